@@ -1,0 +1,53 @@
+# Every project target gets the same standard, warnings, sanitizers and include root.
+
+set(CLIENT_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
+
+function(client_apply_flags target)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CLIENT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(CLIENT_TSAN)
+    target_compile_options(${target} PUBLIC -fsanitize=thread)
+    target_link_options(${target} PUBLIC -fsanitize=thread)
+  else()
+    if(CLIENT_ASAN)
+      target_compile_options(${target} PUBLIC -fsanitize=address -fno-omit-frame-pointer)
+      target_link_options(${target} PUBLIC -fsanitize=address)
+    endif()
+  endif()
+  if(CLIENT_UBSAN)
+    target_compile_options(${target} PUBLIC -fsanitize=undefined -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=undefined)
+  endif()
+endfunction()
+
+# client_add_library(<name> [SOURCES ...] [DEPS ...])
+# Creates the static library client_<name> from the listed sources, or from every
+# .cpp of the calling folder when none are listed. Hot pixel code asks for -O2 itself.
+function(client_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  set(target client_${name})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${CLIENT_SOURCE_ROOT})
+  client_apply_flags(${target})
+  if(ARG_DEPS)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  endif()
+  if(CLIENT_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY CLIENT_LIBRARIES ${target})
+endfunction()
+
+# Links every project library into <target>; the game-zone libraries call each other,
+# so they are linked as one group.
+function(client_link_all target)
+  get_property(libs GLOBAL PROPERTY CLIENT_LIBRARIES)
+  list(JOIN libs "," joined)
+  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${joined}>")
+endfunction()

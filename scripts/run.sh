@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the client, makes the sample game folder, starts the scripted server on
+# loopback and runs the client on it; the server stops when the client ends.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+
+build="$root/build/run"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCLIENT_ASAN=OFF -DCLIENT_UBSAN=OFF -DBUILD_TESTING=OFF -DCLIENT_BENCHMARKS=OFF
+cmake --build "$build"
+
+game="$build/sample-game"
+if [[ -x "$build/tools/make_sample_game" ]]; then
+  "$build/tools/make_sample_game" "$game"
+else
+  mkdir -p "$game"
+fi
+
+server_pid=""
+if [[ -x "$build/tools/sample_server" ]]; then
+  "$build/tools/sample_server" --game "$game" &
+  server_pid=$!
+  trap '[[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null || true' EXIT
+fi
+
+ORVEL_GAME_DIR="$game" "$build/src/orvel" "$@"

@@ -1,0 +1,318 @@
+// Game-folder file access with Windows-style, case-insensitive names (platform layer).
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace orvel::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> &FolderOverride()
+{
+	static std::optional<fs::path> folder;
+	return folder;
+}
+
+fs::path DefaultGameFolder()
+{
+	if (const char *env = std::getenv("ORVEL_GAME_DIR"); env != nullptr && *env != '\0')
+		return fs::path(env);
+	std::error_code ec;
+	fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+	if (!ec)
+		return exe.parent_path();
+	return fs::current_path(ec);
+}
+
+unsigned char FoldAscii(unsigned char c)
+{
+	return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool HasDrivePrefix(std::string_view name)
+{
+	return name.size() >= 2 && name[1] == ':'
+	    && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
+
+// Splits on either slash, dropping empty and "." parts; nothing when ".." appears.
+std::optional<std::vector<std::string>> SplitComponents(std::string_view name)
+{
+	std::vector<std::string> parts;
+	std::size_t i = 0;
+	while (i <= name.size()) {
+		std::size_t j = i;
+		while (j < name.size() && !IsSeparator(name[j]))
+			++j;
+		std::string_view part = name.substr(i, j - i);
+		if (part == "..")
+			return std::nullopt;
+		if (!part.empty() && part != ".")
+			parts.emplace_back(part);
+		i = j + 1;
+	}
+	return parts;
+}
+
+// Finds each component under base, matching letter case loosely.
+fs::path ResolveComponents(const fs::path &base, const std::vector<std::string> &parts)
+{
+	fs::path current = base;
+	bool exists = true;
+	for (const std::string &part : parts) {
+		if (exists) {
+			std::error_code ec;
+			fs::path exact = current / part;
+			if (fs::exists(exact, ec)) {
+				current = exact;
+				continue;
+			}
+			bool found = false;
+			if (fs::is_directory(current, ec)) {
+				for (const auto &entry : fs::directory_iterator(current, ec)) {
+					if (EqualsNoCase(entry.path().filename().string(), part)) {
+						current = entry.path();
+						found = true;
+						break;
+					}
+				}
+			}
+			if (found)
+				continue;
+			exists = false;
+		}
+		current /= part;
+	}
+	return current;
+}
+
+} // namespace
+
+const fs::path &GameFolder()
+{
+	static fs::path defaultFolder = DefaultGameFolder();
+	return FolderOverride() ? *FolderOverride() : defaultFolder;
+}
+
+void SetGameFolder(fs::path folder)
+{
+	FolderOverride() = std::move(folder);
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+	if (a.size() != b.size())
+		return false;
+	for (std::size_t i = 0; i < a.size(); ++i) {
+		if (FoldAscii(static_cast<unsigned char>(a[i])) != FoldAscii(static_cast<unsigned char>(b[i])))
+			return false;
+	}
+	return true;
+}
+
+bool WildcardMatch(std::string_view pattern, std::string_view name)
+{
+	std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+	while (n < name.size()) {
+		if (p < pattern.size() && pattern[p] == '*') {
+			starP = p++;
+			starN = n;
+		} else if (p < pattern.size()
+		    && (pattern[p] == '?'
+		        || FoldAscii(static_cast<unsigned char>(pattern[p])) == FoldAscii(static_cast<unsigned char>(name[n])))) {
+			++p;
+			++n;
+		} else if (starP != std::string_view::npos) {
+			p = starP + 1;
+			n = ++starN;
+		} else {
+			return false;
+		}
+	}
+	while (p < pattern.size() && pattern[p] == '*')
+		++p;
+	return p == pattern.size();
+}
+
+std::optional<fs::path> ResolveGamePath(std::string_view name)
+{
+	if (HasDrivePrefix(name))
+		name.remove_prefix(2);
+	if (name.find('\0') != std::string_view::npos)
+		return std::nullopt;
+	auto parts = SplitComponents(name);
+	if (!parts)
+		return std::nullopt;
+	return ResolveComponents(GameFolder(), *parts);
+}
+
+bool IsSafeRelativeName(std::string_view name)
+{
+	if (name.empty() || IsSeparator(name.front()) || HasDrivePrefix(name))
+		return false;
+	for (char c : name) {
+		if (static_cast<unsigned char>(c) < 0x20 || c == ':')
+			return false;
+	}
+	auto parts = SplitComponents(name);
+	return parts && !parts->empty();
+}
+
+std::optional<fs::path> ResolveUntrustedName(std::string_view folder, std::string_view name)
+{
+	if (!IsSafeRelativeName(name))
+		return std::nullopt;
+	auto base = SplitComponents(folder);
+	auto rest = SplitComponents(name);
+	if (!base || !rest)
+		return std::nullopt;
+	base->insert(base->end(), rest->begin(), rest->end());
+	return ResolveComponents(GameFolder(), *base);
+}
+
+base::Result<std::string> ReadGameFile(std::string_view name)
+{
+	auto path = ResolveGamePath(name);
+	if (!path)
+		return base::LoadError { std::string(name), base::LoadReason::Refused };
+	std::ifstream in(*path, std::ios::binary);
+	if (!in) {
+		std::error_code ec;
+		auto reason = fs::exists(*path, ec) ? base::LoadReason::OpenFailed : base::LoadReason::NotFound;
+		return base::LoadError { std::string(name), reason };
+	}
+	std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	if (in.bad())
+		return base::LoadError { std::string(name), base::LoadReason::BadRead };
+	return bytes;
+}
+
+std::optional<std::string> TryReadGameFile(std::string_view name)
+{
+	auto result = ReadGameFile(name);
+	if (!result)
+		return std::nullopt;
+	return std::move(result.value());
+}
+
+namespace {
+
+bool WriteWith(std::string_view name, std::string_view bytes, std::ios::openmode mode)
+{
+	auto path = ResolveGamePath(name);
+	if (!path)
+		return false;
+	std::error_code ec;
+	if (path->has_parent_path())
+		fs::create_directories(path->parent_path(), ec);
+	std::ofstream out(*path, std::ios::binary | mode);
+	if (!out)
+		return false;
+	out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+	return static_cast<bool>(out);
+}
+
+} // namespace
+
+bool WriteGameFile(std::string_view name, std::string_view bytes)
+{
+	return WriteWith(name, bytes, std::ios::trunc);
+}
+
+bool AppendGameFile(std::string_view name, std::string_view bytes)
+{
+	return WriteWith(name, bytes, std::ios::app);
+}
+
+bool GameFileExists(std::string_view name)
+{
+	auto path = ResolveGamePath(name);
+	std::error_code ec;
+	return path && fs::is_regular_file(*path, ec);
+}
+
+bool GameFolderExists(std::string_view name)
+{
+	auto path = ResolveGamePath(name);
+	std::error_code ec;
+	return path && fs::is_directory(*path, ec);
+}
+
+std::int64_t GameFileSize(std::string_view name)
+{
+	auto path = ResolveGamePath(name);
+	std::error_code ec;
+	if (!path || !fs::is_regular_file(*path, ec))
+		return -1;
+	auto size = fs::file_size(*path, ec);
+	return ec ? -1 : static_cast<std::int64_t>(size);
+}
+
+bool MakeGameFolder(std::string_view name)
+{
+	auto path = ResolveGamePath(name);
+	if (!path)
+		return false;
+	std::error_code ec;
+	fs::create_directories(*path, ec);
+	return fs::is_directory(*path, ec);
+}
+
+bool RenameGameFile(std::string_view from, std::string_view to)
+{
+	auto a = ResolveGamePath(from);
+	auto b = ResolveGamePath(to);
+	if (!a || !b)
+		return false;
+	std::error_code ec;
+	fs::rename(*a, *b, ec);
+	return !ec;
+}
+
+bool CopyGameFile(std::string_view from, std::string_view to)
+{
+	auto a = ResolveGamePath(from);
+	auto b = ResolveGamePath(to);
+	if (!a || !b)
+		return false;
+	std::error_code ec;
+	fs::copy_file(*a, *b, fs::copy_options::overwrite_existing, ec);
+	return !ec;
+}
+
+bool DeleteGameFile(std::string_view name)
+{
+	auto path = ResolveGamePath(name);
+	if (!path)
+		return false;
+	std::error_code ec;
+	return fs::remove(*path, ec) && !ec;
+}
+
+std::vector<std::string> ListGameFolder(std::string_view folder, std::string_view pattern)
+{
+	std::vector<std::string> names;
+	auto path = ResolveGamePath(folder);
+	std::error_code ec;
+	if (!path || !fs::is_directory(*path, ec))
+		return names;
+	for (const auto &entry : fs::directory_iterator(*path, ec)) {
+		if (!entry.is_regular_file(ec))
+			continue;
+		std::string leaf = entry.path().filename().string();
+		if (WildcardMatch(pattern, leaf))
+			names.push_back(std::move(leaf));
+	}
+	std::sort(names.begin(), names.end());
+	return names;
+}
+
+} // namespace orvel::platform

@@ -1,0 +1,62 @@
+// Game-folder file access (platform layer). Names are written Windows-style
+// ("Data\Item.dat", "\sound\x.wav"); they resolve under the game folder with either
+// slash as separator and without regard to letter case.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Result.h"
+
+namespace orvel::platform {
+
+// The folder every game name resolves under: ORVEL_GAME_DIR when set, else the
+// executable's folder.
+const std::filesystem::path &GameFolder();
+// Points the game folder elsewhere (tests, tools).
+void SetGameFolder(std::filesystem::path folder);
+
+// Resolves a name the program builds itself. Leading separators and a drive prefix
+// are dropped (the name is always under the game folder); ".." is refused.
+// Components that do not exist yet keep their spelling, so new files can be made.
+std::optional<std::filesystem::path> ResolveGamePath(std::string_view name);
+
+// Resolves a name that came from outside input (server, data files) inside `folder`
+// (itself a program-built game name). Refuses absolute names, drive letters, "..",
+// empty names and control bytes, so the result can never leave the folder.
+std::optional<std::filesystem::path> ResolveUntrustedName(std::string_view folder, std::string_view name);
+
+// True when `name` is acceptable to ResolveUntrustedName.
+bool IsSafeRelativeName(std::string_view name);
+
+// Whole-file read of a game name.
+base::Result<std::string> ReadGameFile(std::string_view name);
+// Convenience: the bytes, or nothing when the file is missing or unreadable.
+std::optional<std::string> TryReadGameFile(std::string_view name);
+// Writes the whole file, creating missing parent folders. False on failure.
+bool WriteGameFile(std::string_view name, std::string_view bytes);
+bool AppendGameFile(std::string_view name, std::string_view bytes);
+
+bool GameFileExists(std::string_view name);
+bool GameFolderExists(std::string_view name);
+// Size in bytes, or -1 when missing.
+std::int64_t GameFileSize(std::string_view name);
+bool MakeGameFolder(std::string_view name);
+bool RenameGameFile(std::string_view from, std::string_view to);
+bool CopyGameFile(std::string_view from, std::string_view to);
+bool DeleteGameFile(std::string_view name);
+
+// Names of the plain files in a folder whose names match `pattern` (a Windows-style
+// wildcard with * and ?, compared without regard to case), sorted.
+std::vector<std::string> ListGameFolder(std::string_view folder, std::string_view pattern = "*");
+
+// Wildcard match with * and ?, ASCII letters compared without case.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+// ASCII-only case-insensitive equality (double-byte text bytes compare exactly).
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+} // namespace orvel::platform
