@@ -1,0 +1,67 @@
+// Basic drawing types of the picture and font layer: rectangles, colour values and the
+// conversions between TColor, ARGB and 16-bit pixels.
+#pragma once
+
+#include <cstdint>
+
+namespace orvel {
+
+// A rectangle in pixels. Most routines read Right and Bottom as exclusive edges; the
+// rectangle fills and frames read them as inclusive (the pixel at Right, Bottom is drawn).
+struct TRect {
+	std::int32_t Left = 0;
+	std::int32_t Top = 0;
+	std::int32_t Right = 0;
+	std::int32_t Bottom = 0;
+
+	constexpr std::int32_t Width() const { return Right - Left; }
+	constexpr std::int32_t Height() const { return Bottom - Top; }
+	constexpr bool operator==(const TRect &) const = default;
+};
+
+// A solid colour 0x00BBGGRR: red in the low byte.
+using TColor = std::uint32_t;
+
+// A translucent colour 0xAARRGGBB for the alpha fills.
+constexpr std::uint32_t MakeARGB(std::uint8_t A, std::uint8_t R, std::uint8_t G, std::uint8_t B)
+{
+	return (std::uint32_t { A } << 24) | (std::uint32_t { R } << 16) | (std::uint32_t { G } << 8) | B;
+}
+
+// The TColor's red and blue change places under the given alpha.
+constexpr std::uint32_t ColorToARGB(std::uint8_t Alpha, TColor Color)
+{
+	return (std::uint32_t { Alpha } << 24) | ((Color & 0xFFu) << 16) | (Color & 0xFF00u) | ((Color & 0xFF0000u) >> 16);
+}
+
+// TColor to an RGB565 pixel: the top 5, 6 and 5 bits of red, green and blue.
+constexpr std::uint16_t ColorToRgb565(TColor Color)
+{
+	const std::uint32_t r = Color & 0xFFu;
+	const std::uint32_t g = (Color >> 8) & 0xFFu;
+	const std::uint32_t b = (Color >> 16) & 0xFFu;
+	return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+// RGB565 to RGB555: red moves down one bit, green loses its lowest bit.
+constexpr std::uint16_t Rgb565To555(std::uint16_t p)
+{
+	return static_cast<std::uint16_t>(((p & 0xFFC0u) >> 1) + (p & 0x001Fu));
+}
+
+// ARGB to a 16-bit pixel of either layout (the alpha byte is dropped).
+constexpr std::uint16_t ArgbToPixel(std::uint32_t argb, bool is565)
+{
+	const std::uint32_t r = (argb >> 16) & 0xFFu;
+	const std::uint32_t g = (argb >> 8) & 0xFFu;
+	const std::uint32_t b = argb & 0xFFu;
+	if (is565)
+		return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+	return static_cast<std::uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
+}
+
+// A row count for a block whose height the caller does not pass: the routine then trusts
+// the caller for the bottom edge (widths are always known from the pitch).
+inline constexpr std::int32_t kRowsUnchecked = INT32_MAX;
+
+} // namespace orvel
