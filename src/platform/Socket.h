@@ -1,0 +1,89 @@
+// Non-blocking TCP client socket polled from the main loop (platform layer).
+// Events run on the thread that calls Poll(), so game code needs no locks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvel::platform {
+
+// Error codes given to GameSocket::OnError: errno values (ECONNREFUSED, ECONNRESET,
+// ETIMEDOUT, ...) or this one when the host name does not resolve.
+inline constexpr int SocketErrorHostNotFound = -1;
+
+class GameSocket {
+public:
+	GameSocket();
+	// Closes without running any event: the owner is going away.
+	~GameSocket();
+	GameSocket(const GameSocket &) = delete;
+	GameSocket &operator=(const GameSocket &) = delete;
+
+	// Events. Connect, read and error run only inside Poll(); disconnect runs inside
+	// Poll() when the peer closes, and inside Close() when the program closes.
+	std::function<void()> OnConnect;
+	std::function<void(std::string_view received)> OnRead;
+	std::function<void()> OnDisconnect;
+	// The socket is still open (not connected) while this runs; a handler usually
+	// calls Close(). When it does not, the socket is closed quietly afterwards.
+	std::function<void(int code)> OnError;
+
+	// Starts connecting to host (name or dotted address) and port; closes an open
+	// socket first (running its disconnect event). Names other than numeric addresses
+	// and "localhost" are looked up on a worker thread; the result is picked up by Poll().
+	void Open(std::string_view host, std::uint16_t port);
+	// Closes the socket; runs OnDisconnect when a connection was open or under way.
+	void Close();
+	// True while the connection is established.
+	bool Connected() const;
+	// True from Open() until the socket is closed (looking up, connecting or connected).
+	bool Active() const;
+
+	// Writes what the system accepts at once: the number of bytes accepted, 0 when not
+	// connected, -1 when the system buffer is full (or the write failed; the failure is
+	// then reported by the next Poll()).
+	int Send(std::string_view bytes);
+
+	// Dotted addresses of the two ends; empty when not connected.
+	std::string LocalAddress() const;
+	std::string RemoteAddress() const;
+
+	// Advances the look-up and the connection and delivers pending events.
+	void Poll();
+
+private:
+	enum class State { Idle, LookingUp, Connecting, Connected, Failed };
+	struct Lookup;
+
+	void StartConnect();
+	bool TryNextAddress();
+	void PollConnecting();
+	void PollConnected();
+	void ReportError(int code);
+	void CloseHandle();
+
+	State state_ = State::Idle;
+	int fd_ = -1;
+	std::uint16_t port_ = 0;
+	std::uint32_t generation_ = 0; // bumped on every open and close
+	int pendingError_ = 0;
+	std::shared_ptr<Lookup> lookup_;
+	std::vector<std::vector<std::uint8_t>> addresses_; // sockaddr bytes still to try
+	std::size_t nextAddress_ = 0;
+	int lastConnectError_ = 0;
+	std::vector<char> readBuffer_;
+};
+
+// The computer's own IPv4 address in dotted form, as the screenshot record notes it:
+// the last of (at most 11) interface addresses, loopback only when there is no other;
+// empty when none can be read.
+std::string LocalHostAddress();
+
+// Picks the address LocalHostAddress reports from a list in system order.
+std::string ChooseLocalHostAddress(const std::vector<std::string> &addresses);
+
+} // namespace orvel::platform
