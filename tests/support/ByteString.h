@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace test {
+namespace orvel::test {
 
 inline std::string Bytes(std::initializer_list<int> values)
 {
@@ -55,4 +55,4 @@ inline std::string ToHex(std::string_view bytes)
 	return out;
 }
 
-} // namespace test
+} // namespace orvel::test

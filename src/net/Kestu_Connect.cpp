@@ -1,0 +1,41 @@
+// The message builder's entry: the send gate and the table of kinds (server
+// protocol). Each family's cases live in net/Kestu_Connect_Send_<Family>.cpp.
+#include "net/Kestu_Connect.h"
+
+#include "base/Log.h"
+#include "net/SendLogin.h"
+#include "net/SendSink.h"
+
+namespace orvel::net {
+
+std::uint8_t MaySend = 0;
+TFConnect *FConnect = nullptr;
+
+TFConnect::TFConnect(SendSink &queue, NoticeBox &notice, SendRandom &random)
+    : queue_(queue), notice_(notice), random_(random)
+{
+}
+
+void TFConnect::Queue(std::string body) { queue_.Hobra_AddSedQueue(std::move(body)); }
+
+void TFConnect::NoteUnwired(MsgKind kind)
+{
+	base::LogWarn("message kind " + std::to_string(static_cast<int>(kind)) + " not sent: its client state is not wired yet");
+}
+
+void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t param)
+{
+	if (MaySend == 0 || kind > kLastMsgKind)
+		return;
+	switch (static_cast<MsgKind>(kind)) {
+	case MsgKind::ConnectStart: SendConnectStart(); break;
+	case MsgKind::Chat: SendChat(sub); break;
+	case MsgKind::Walk: SendWalk(sub); break;
+	case MsgKind::Jump: SendJump(); break;
+	case MsgKind::Login: SendLogin(sub, param); break;
+	case MsgKind::KeepAlive: Queue(EncodeKeepAlive()); break;
+	default: break; // kinds without a case send nothing
+	}
+}
+
+} // namespace orvel::net

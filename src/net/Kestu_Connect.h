@@ -1,0 +1,116 @@
+// The protocol object TFConnect (server protocol): the message builder that turns a
+// kind, a sub-code and a parameter into one body for the send queue. The fields
+// of a body are read from the client state through one small state interface per
+// message family (declared in net/Send<Family>.h, implemented by the subsystems
+// that own the state); a family whose state is not wired yet sends nothing.
+// The receive dispatcher joins this class later.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "net/MessageKinds.h"
+#include "net/TBasicConnect.h"
+
+namespace orvel::net {
+
+class SendSink;
+class NoticeBox;
+class SendRandom;
+class StartSendState;
+class SmallSendState;
+class CharacterSendState;
+class BattleSendState;
+class SocialSendState;
+class PartnerSendState;
+class GmToolsSendState;
+class TalkSendState;
+class TradeSendState;
+class StoreSendState;
+class PasswordSendState;
+class ActionsSendState;
+class LoginSendState;
+
+// Where each family reads its fields; null until the owning subsystem is wired.
+struct SendSources {
+	StartSendState *start = nullptr;       // kinds 0, 2, 6, 7
+	SmallSendState *small = nullptr;       // kinds 5, 8, 12
+	CharacterSendState *character = nullptr; // kinds 9, 10
+	BattleSendState *battle = nullptr;     // kinds 11, 50, 51
+	SocialSendState *social = nullptr;     // kinds 13, 14
+	PartnerSendState *partner = nullptr;   // kind 15
+	GmToolsSendState *gmTools = nullptr;   // kind 16
+	TalkSendState *talk = nullptr;         // kinds 18 to 22, 24
+	TradeSendState *trade = nullptr;       // kinds 25, 26
+	StoreSendState *store = nullptr;       // kinds 27, 29, 30, 31
+	PasswordSendState *password = nullptr; // kind 35
+	ActionsSendState *actions = nullptr;   // kinds 28, 32, 33, 36, 37, 40, 44, 55
+	LoginSendState *login = nullptr;       // kind 63
+};
+
+// The shipped value of the default second password setting.
+inline constexpr std::string_view kShippedDefaultSecondPass = "580946";
+
+class TFConnect : public TBasicConnect {
+public:
+	TFConnect(SendSink &queue, NoticeBox &notice, SendRandom &random);
+
+	SendSources &Sources() { return sources_; }
+
+	// Builds the message of that kind from the client state and queues it, or
+	// sends nothing (gate closed, unknown kind or sub-code, a refusal). A range
+	// error leaves before anything of that message is queued.
+	void SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t param);
+	void SendMessage(MsgKind kind) { SendMessage(static_cast<std::uint8_t>(kind), 0, 0); }
+	template <typename Sub>
+	void SendMessage(MsgKind kind, Sub sub, std::int32_t param = 0)
+	{
+		SendMessage(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(sub), param);
+	}
+
+	// The second password the login and creation messages put back (a setting).
+	const std::string &DefaultSecondPass() const { return defaultSecondPass_; }
+	void SetDefaultSecondPass(std::string value) { defaultSecondPass_ = std::move(value); }
+
+private:
+	void Queue(std::string body);
+	// Null (and a log line) when the family's state is not wired yet.
+	template <typename State>
+	State *Source(State *state, MsgKind kind)
+	{
+		if (state == nullptr)
+			NoteUnwired(kind);
+		return state;
+	}
+	static void NoteUnwired(MsgKind kind);
+
+	// Connection start, chat, walking, jump.
+	void SendConnectStart();
+	void SendChat(std::uint8_t sub);
+	void SendWalk(std::uint8_t sub);
+	void SendJump();
+
+	// Login, account, keep-alive.
+	void SendLogin(std::uint8_t sub, std::int32_t param);
+	void SendAccountLogin();
+	void SendFullAccountLogin();
+	void SendChooseCharacter(std::int32_t param);
+	std::pair<std::string, std::uint8_t> LoginSizeText(LoginSendState &state);
+	void ResetLoginAccount(LoginSendState &state, std::string_view account);
+
+	SendSink &queue_;
+	NoticeBox &notice_;
+	SendRandom &random_;
+	SendSources sources_;
+	std::string defaultSecondPass_{kShippedDefaultSecondPass};
+};
+
+// Set to 1 by every routine that opens the game connection; while 0 the builder
+// sends nothing.
+extern std::uint8_t MaySend;
+// The one protocol object, made by the main window's creation.
+extern TFConnect *FConnect;
+
+} // namespace orvel::net

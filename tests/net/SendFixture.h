@@ -1,0 +1,83 @@
+// Test doubles for the message builder: a send queue that records bodies, a
+// notice box that records texts, a scripted random source, and a fixture that
+// opens the send gate around each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "net/Kestu_Connect.h"
+#include "net/NetErrors.h"
+#include "net/NoticeBox.h"
+#include "net/SendRandom.h"
+#include "net/SendSink.h"
+#include "support/ByteString.h"
+
+namespace orvel::net::testing {
+
+class RecordingSink : public SendSink {
+public:
+	void Hobra_AddSedQueue(std::string body) override
+	{
+		if (body.size() > 65535)
+			throw RangeError("body too long");
+		bodies.push_back(std::move(body));
+	}
+	std::vector<std::string> bodies;
+};
+
+class RecordingNotice : public NoticeBox {
+public:
+	void ShowText(std::string_view text, int durationMs) override { shown.emplace_back(std::string(text), durationMs); }
+	std::vector<std::pair<std::string, int>> shown;
+};
+
+// Hands out the queued values in order, then 0; records each maximum asked for.
+class ScriptedRandom : public SendRandom {
+public:
+	std::uint8_t Below(std::uint8_t maxInclusive) override
+	{
+		maxima.push_back(maxInclusive);
+		if (values.empty())
+			return 0;
+		auto v = values.front();
+		values.pop_front();
+		return v;
+	}
+	std::deque<std::uint8_t> values;
+	std::vector<std::uint8_t> maxima;
+};
+
+class SendTest : public ::testing::Test {
+protected:
+	void SetUp() override { MaySend = 1; }
+	void TearDown() override { MaySend = 0; }
+
+	// The bodies queued so far, as hex, for readable failures.
+	std::vector<std::string> SentHex() const
+	{
+		std::vector<std::string> out;
+		for (const auto &b : sink.bodies)
+			out.push_back(test::ToHex(b));
+		return out;
+	}
+	std::vector<std::string> Expect(std::initializer_list<std::string> bodies) const
+	{
+		std::vector<std::string> out;
+		for (const auto &b : bodies)
+			out.push_back(test::ToHex(b));
+		return out;
+	}
+
+	RecordingSink sink;
+	RecordingNotice notice;
+	ScriptedRandom random;
+	TFConnect connect{sink, notice, random};
+};
+
+} // namespace orvel::net::testing
