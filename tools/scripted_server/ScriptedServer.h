@@ -1,0 +1,156 @@
+// Scripted game server for tests and local runs: listens on loopback, serves one
+// client at a time over the framed, scrambled game stream, records every body it
+// receives and answers by rules or by direct calls from a test. It runs on its own
+// thread; every public call is thread-safe.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "net/WireFrame.h"
+
+namespace orvel::scripted {
+
+using Millis = std::chrono::milliseconds;
+
+// Which received bodies a rule or a wait is about. Unset parts match anything.
+struct BodyMatch {
+	std::optional<std::uint8_t> kind;    // byte 0
+	std::optional<std::uint8_t> subCode; // byte 1
+	std::string prefix;                  // leading bytes of the whole body
+
+	bool Matches(std::string_view body) const;
+};
+
+inline BodyMatch AnyBody() { return {}; }
+inline BodyMatch Kind(std::uint8_t kind) { return { kind, std::nullopt, {} }; }
+inline BodyMatch KindSub(std::uint8_t kind, std::uint8_t subCode) { return { kind, subCode, {} }; }
+inline BodyMatch Prefix(std::string prefix) { return { std::nullopt, std::nullopt, std::move(prefix) }; }
+
+// Builds the answers to one received body (runs on the server thread).
+using Responder = std::function<std::vector<std::string>(std::string_view body)>;
+
+class ScriptedServer {
+public:
+	struct Options {
+		std::uint16_t port = 0;      // 0: an ephemeral port
+		std::uint8_t streamKey = 0;  // 0: the built-in stream key
+		Millis splitPause{ 20 };     // pause between the pieces of a split write
+	};
+
+	ScriptedServer();
+	explicit ScriptedServer(Options options);
+	~ScriptedServer();
+	ScriptedServer(const ScriptedServer &) = delete;
+	ScriptedServer &operator=(const ScriptedServer &) = delete;
+
+	// Binds 127.0.0.1 and starts serving; false (see ErrorText) when that fails.
+	bool Start();
+	// Closes the client and the listening socket and ends the thread.
+	void Stop();
+	std::uint16_t Port() const;
+	std::string ErrorText() const;
+
+	// Rules. For each received body the newest matching rule answers; a rule added
+	// with times > 0 answers that many bodies and then drops out.
+	void Answer(BodyMatch when, std::vector<std::string> bodies, int times = -1);
+	void Respond(BodyMatch when, Responder responder, int times = -1);
+	// Closes the connection (after what is queued before) when such a body arrives.
+	void CloseOn(BodyMatch when, int times = -1);
+	void ClearRules();
+	// Runs for every received body before the rules (server thread), e.g. to log.
+	void SetBodyObserver(std::function<void(std::string_view body)> observer);
+
+	// While on, rule answers (and rule closes) are held back; release sends them in order.
+	void Withhold(bool on);
+	void ReleaseWithheld();
+
+	// Direct writes to the connected client; dropped when no client is connected.
+	// One framed body in one write.
+	void SendBody(std::string_view body);
+	// Unscrambled stream bytes (frames, stray bytes), scrambled and written in pieces
+	// cut at the given offsets, with the split pause between pieces.
+	void SendStream(std::string_view bytes, std::vector<std::size_t> cuts = {});
+	// Bytes written exactly as given (no scramble).
+	void SendWire(std::string_view wire);
+	// From now on every write goes out in pieces of at most `bytes` (0: whole writes).
+	void SetWriteChunk(std::size_t bytes);
+	// Closes the current connection once what is queued before has been written.
+	void CloseClient();
+
+	// Observation.
+	bool ClientConnected() const;
+	int Connections() const; // clients accepted so far
+	bool WaitForConnections(int count, Millis timeout) const;
+	bool WaitForDisconnect(Millis timeout) const;
+	// Every body received, in order, over all connections.
+	std::vector<std::string> Bodies() const;
+	// The first matching body that no earlier wait returned; nothing on time-out.
+	std::optional<std::string> WaitForBody(const BodyMatch &match, Millis timeout);
+	std::optional<std::string> WaitForBody(const std::function<bool(std::string_view)> &match, Millis timeout);
+
+private:
+	struct Rule {
+		BodyMatch when;
+		std::shared_ptr<Responder> responder; // null: the rule closes
+		int remaining;                        // -1: forever
+	};
+	struct Outgoing {
+		std::string bytes; // as written on the wire
+		bool pauseBefore = false;
+		bool close = false;
+	};
+	struct Received {
+		std::string body;
+		bool claimed = false;
+	};
+
+	void Run();
+	void Wake();
+	void AcceptClient();
+	void ReadClient();
+	void WriteClient();
+	void DropClientLocked(); // caller holds mu_
+	void HandleBody(const std::string &body);
+	// Queues (or holds) wire bytes, split by the write chunk; caller holds mu_.
+	void QueueLocked(std::string wire, std::vector<std::size_t> cuts, bool held);
+	int PollTimeoutMs() const;
+
+	Options options_;
+	std::uint8_t key_;
+	int listenFd_ = -1;
+	int clientFd_ = -1;
+	int wakeFds_[2] = { -1, -1 };
+	std::uint16_t port_ = 0;
+	std::thread thread_;
+
+	mutable std::mutex mu_;
+	mutable std::condition_variable changed_;
+	bool running_ = false;
+	bool connected_ = false;
+	int connections_ = 0;
+	std::string error_;
+	std::vector<Rule> rules_;
+	std::shared_ptr<std::function<void(std::string_view)>> observer_;
+	bool withhold_ = false;
+	std::vector<Outgoing> held_;
+	std::deque<Outgoing> outgoing_;
+	std::chrono::steady_clock::time_point nextWrite_{};
+	std::size_t writeChunk_ = 0;
+	std::vector<Received> received_;
+
+	FrameCutter cutter_; // server thread only
+};
+
+} // namespace orvel::scripted
