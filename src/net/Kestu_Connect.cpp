@@ -32,6 +32,11 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::Chat: SendChat(sub); break;
 	case MsgKind::Walk: SendWalk(sub); break;
 	case MsgKind::Jump: SendJump(); break;
+	case MsgKind::SmallWindow: SendSmallWindow(sub); break;
+	case MsgKind::PreparedText: SendPreparedText(sub); break;
+	case MsgKind::MapChangeDone: SendMapChangeDone(sub); break;
+	case MsgKind::CharacterCreate: SendCharacterCreate(sub); break;
+	case MsgKind::Profile: SendProfile(sub); break;
 	case MsgKind::Login: SendLogin(sub, param); break;
 	case MsgKind::KeepAlive: Queue(EncodeKeepAlive()); break;
 	default: break; // kinds without a case send nothing

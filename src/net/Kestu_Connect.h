@@ -92,6 +92,18 @@ private:
 	void SendWalk(std::uint8_t sub);
 	void SendJump();
 
+	// Small window requests, prepared texts, map change done.
+	void SendSmallWindow(std::uint8_t sub);
+	void SendPreparedText(std::uint8_t sub);
+	void SendMapChangeDone(std::uint8_t sub);
+
+	// Character creation, naming, profile.
+	void SendCharacterCreate(std::uint8_t sub);
+	void SendCreateCharacter(CharacterSendState &state);
+	void SendCreateTestAccount(CharacterSendState &state);
+	void SaveReconnectRecord(CharacterSendState &state, std::string_view password);
+	void SendProfile(std::uint8_t sub);
+
 	// Login, account, keep-alive.
 	void SendLogin(std::uint8_t sub, std::int32_t param);
 	void SendAccountLogin();

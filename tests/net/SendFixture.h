@@ -53,8 +53,30 @@ public:
 	std::vector<std::uint8_t> maxima;
 };
 
+// One call of the builder and the single body it must queue (empty: none).
+struct SendCase {
+	int kind;
+	int sub;
+	std::string expected;
+	std::int32_t param = 0;
+};
+
 class SendTest : public ::testing::Test {
 protected:
+	// Runs each call on an empty queue and checks the body it queued.
+	void CheckSends(std::initializer_list<SendCase> cases)
+	{
+		for (const auto &c : cases) {
+			sink.bodies.clear();
+			connect.SendMessage(static_cast<std::uint8_t>(c.kind), static_cast<std::uint8_t>(c.sub), c.param);
+			const std::string where = std::to_string(c.kind) + "/" + std::to_string(c.sub) + " param " + std::to_string(c.param);
+			if (c.expected.empty())
+				EXPECT_TRUE(sink.bodies.empty()) << where << " sent " << (sink.bodies.empty() ? "" : test::ToHex(sink.bodies[0]));
+			else
+				EXPECT_EQ(SentHex(), Expect({c.expected})) << where;
+		}
+	}
+
 	void SetUp() override { MaySend = 1; }
 	void TearDown() override { MaySend = 0; }
 
