@@ -37,6 +37,9 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::MapChangeDone: SendMapChangeDone(sub); break;
 	case MsgKind::CharacterCreate: SendCharacterCreate(sub); break;
 	case MsgKind::Profile: SendProfile(sub); break;
+	case MsgKind::BattleEntry: SendBattleEntry(sub); break;
+	case MsgKind::FightCommand: SendFightCommand(sub); break;
+	case MsgKind::SkillOutside: SendSkillOutside(sub); break;
 	case MsgKind::Login: SendLogin(sub, param); break;
 	case MsgKind::KeepAlive: Queue(EncodeKeepAlive()); break;
 	default: break; // kinds without a case send nothing

@@ -23,6 +23,7 @@ class StartSendState;
 class SmallSendState;
 class CharacterSendState;
 class BattleSendState;
+struct ActingFighter;
 class SocialSendState;
 class PartnerSendState;
 class GmToolsSendState;
@@ -103,6 +104,12 @@ private:
 	void SendCreateTestAccount(CharacterSendState &state);
 	void SaveReconnectRecord(CharacterSendState &state, std::string_view password);
 	void SendProfile(std::uint8_t sub);
+
+	// Battle entry, battle commands, skills outside battle.
+	void SendBattleEntry(std::uint8_t sub);
+	void SendFightCommand(std::uint8_t sub);
+	void SendSkillOutside(std::uint8_t sub);
+	static ActingFighter ActingFighterOf(BattleSendState &state);
 
 	// Login, account, keep-alive.
 	void SendLogin(std::uint8_t sub, std::int32_t param);

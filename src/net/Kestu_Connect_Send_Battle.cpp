@@ -1,0 +1,156 @@
+// Battle entry, battle command and out-of-battle skill messages (server protocol).
+#include "net/SendBattle.h"
+
+#include "net/Kestu_Connect.h"
+#include "net/NetErrors.h"
+#include "net/SendBody.h"
+#include "net/SendRandom.h"
+
+namespace orvel::net {
+
+std::string EncodeBattleStateChoice(BattleEntrySub sub, std::uint8_t choice)
+{
+	return StartBody(MsgKind::BattleEntry, sub).U8(choice).Take();
+}
+
+std::string EncodeBattleApplication(BattleEntrySub sub, const BattleApplication &application)
+{
+	return StartBody(MsgKind::BattleEntry, sub).U8(application.kind).I32(application.targetId).U16(application.extra).Take();
+}
+
+std::string EncodeBattleApplyTarget(std::int32_t targetId, std::uint16_t extra)
+{
+	return StartBody(MsgKind::BattleEntry, BattleEntrySub::ApplyTarget).I32(targetId).U16(extra).Take();
+}
+
+std::string EncodeBattleTest() { return HeaderOnly(MsgKind::BattleEntry, BattleEntrySub::Test); }
+
+std::string EncodeFightCommand(FightCommandSub sub, const FightCommand &c)
+{
+	return StartBody(MsgKind::FightCommand, sub)
+	    .U8(c.actorX)
+	    .U8(c.actorY)
+	    .U8(c.targetX)
+	    .U8(c.targetY)
+	    .U16(c.number)
+	    .U8(c.fillerA)
+	    .U8(c.fillerB)
+	    .U8(c.slot)
+	    .Take();
+}
+
+std::string EncodeFightMove(std::uint8_t actorX, std::uint8_t actorY, std::uint8_t destX, std::uint8_t destY)
+{
+	return StartBody(MsgKind::FightCommand, FightCommandSub::Move).U8(actorX).U8(actorY).U8(destX).U8(destY).Take();
+}
+
+std::string EncodeFightLeave() { return HeaderOnly(MsgKind::FightCommand, FightCommandSub::Leave); }
+
+std::string EncodeFightEndTurn(std::uint8_t actorX, std::uint8_t actorY)
+{
+	return StartBody(MsgKind::FightCommand, FightCommandSub::EndTurn).U8(actorX).U8(actorY).Take();
+}
+
+std::string EncodeSkillOutside(const SkillUseRequest &r)
+{
+	return StartBody(MsgKind::SkillOutside, SkillOutsideSub::Use)
+	    .U8(r.user)
+	    .U8(r.targetKind)
+	    .I32(r.targetId)
+	    .I32(r.targetOwner)
+	    .U16(r.skill)
+	    .Take();
+}
+
+void TFConnect::SendBattleEntry(std::uint8_t sub)
+{
+	using S = BattleEntrySub;
+	const auto s = static_cast<S>(sub);
+	if (s == S::Test) {
+		Queue(EncodeBattleTest());
+		return;
+	}
+	if (s != S::StateChoiceA && s != S::StateChoice && s != S::Apply && s != S::ApplyTarget && s != S::FightPartner
+	    && s != S::GuildWarJoin)
+		return;
+	auto *state = Source(sources_.battle, MsgKind::BattleEntry);
+	if (state == nullptr)
+		return;
+	if (s == S::StateChoiceA || s == S::StateChoice) {
+		Queue(EncodeBattleStateChoice(s, state->BattleStateChoice()));
+		return;
+	}
+	const BattleApplication application = state->Application();
+	if (s == S::ApplyTarget)
+		Queue(EncodeBattleApplyTarget(application.targetId, application.extra));
+	else
+		Queue(EncodeBattleApplication(s, application));
+}
+
+// The fighter in the acting slot; a slot outside 0..100 or an empty one raises.
+ActingFighter TFConnect::ActingFighterOf(BattleSendState &state)
+{
+	const std::int32_t slot = state.ActingSlot();
+	CheckRange(slot, 0, 100, "acting fighter slot");
+	auto fighter = state.FighterAt(slot);
+	if (!fighter)
+		throw RangeError("no fighter in acting slot " + std::to_string(slot));
+	return *fighter;
+}
+
+void TFConnect::SendFightCommand(std::uint8_t sub)
+{
+	using S = FightCommandSub;
+	// Both check bytes are drawn for every sub-code before it is looked at.
+	const std::uint8_t fillerA = random_.Below(255);
+	const std::uint8_t fillerB = random_.Below(255);
+	const auto s = static_cast<S>(sub);
+	if (s == S::Leave) {
+		Queue(EncodeFightLeave());
+		return;
+	}
+	if (s != S::Skill && s != S::UseItem && s != S::Move && s != S::EndTurn)
+		return;
+	auto *state = Source(sources_.battle, MsgKind::FightCommand);
+	if (state == nullptr)
+		return;
+	const ActingFighter fighter = ActingFighterOf(*state);
+	if (s == S::Move) {
+		Queue(EncodeFightMove(fighter.cellX, fighter.cellY, fighter.moveCellX, fighter.moveCellY));
+		return;
+	}
+	if (s == S::EndTurn) {
+		Queue(EncodeFightEndTurn(fighter.cellX, fighter.cellY));
+		return;
+	}
+	const BattleCell target = state->TargetCell();
+	FightCommand command;
+	command.actorX = fighter.cellX;
+	command.actorY = fighter.cellY;
+	command.targetX = target.x;
+	command.targetY = target.y;
+	command.number = s == S::Skill ? fighter.chosenSkill : fighter.chosenItem;
+	command.fillerA = fillerA;
+	command.fillerB = fillerB;
+	command.slot = s == S::Skill ? fighter.skillItemSlot : fighter.chosenItemSlot;
+	Queue(EncodeFightCommand(s, command));
+}
+
+void TFConnect::SendSkillOutside(std::uint8_t sub)
+{
+	if (static_cast<SkillOutsideSub>(sub) != SkillOutsideSub::Use)
+		return;
+	auto *state = Source(sources_.battle, MsgKind::SkillOutside);
+	if (state == nullptr)
+		return;
+	const SkillWindowFields fields = state->SkillWindow();
+	SkillUseRequest request;
+	request.user = fields.user;
+	request.targetKind = fields.targetKind;
+	request.targetId = fields.targetId;
+	request.targetOwner = fields.targetOwner;
+	request.skill = CheckedU16(fields.skillToUse, "skill to use");
+	Queue(EncodeSkillOutside(request));
+}
+
+} // namespace orvel::net
