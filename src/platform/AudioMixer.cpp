@@ -1,0 +1,293 @@
+// Software mixing of PCM voices: format conversion, linear resampling, volume and pan
+// (platform layer).
+#include "platform/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace orvel::platform {
+
+namespace {
+
+constexpr std::size_t MixerReadFrames = 1024;
+constexpr int MinSampleRate = 1000;
+constexpr int MaxSampleRate = 384000;
+
+float GainForAttenuation(std::int32_t hundredthsOfDb)
+{
+	if (hundredthsOfDb <= VolumeSilent)
+		return 0.0f;
+	if (hundredthsOfDb >= 0)
+		return 1.0f;
+	return static_cast<float>(std::pow(10.0, hundredthsOfDb / 2000.0));
+}
+
+// Decodes whole frames of `format` into stereo float pairs in 16-bit sample units.
+void DecodePcmFrames(const PcmFormat &format, const std::uint8_t *bytes, std::size_t frames, float *out)
+{
+	const bool stereo = format.channels == 2;
+	for (std::size_t i = 0; i < frames; ++i) {
+		float left;
+		float right;
+		if (format.bitsPerSample == 16) {
+			const auto sample = [&](std::size_t at) {
+				return static_cast<float>(static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8)));
+			};
+			left = sample(0);
+			right = stereo ? sample(2) : left;
+		} else {
+			left = (static_cast<float>(bytes[0]) - 128.0f) * 256.0f;
+			right = stereo ? (static_cast<float>(bytes[1]) - 128.0f) * 256.0f : left;
+		}
+		out[2 * i] = left;
+		out[2 * i + 1] = right;
+		bytes += format.BlockAlign();
+	}
+}
+
+} // namespace
+
+bool PcmFormat::Playable() const
+{
+	return sampleRate >= MinSampleRate && sampleRate <= MaxSampleRate && (channels == 1 || channels == 2)
+	    && (bitsPerSample == 8 || bitsPerSample == 16);
+}
+
+std::uint64_t PcmBuffer::FrameCount() const
+{
+	const int align = format.BlockAlign();
+	return align > 0 ? bytes.size() / static_cast<std::size_t>(align) : 0;
+}
+
+PcmBufferSource::PcmBufferSource(std::shared_ptr<const PcmBuffer> buffer) : buffer_(std::move(buffer)) {}
+
+std::size_t PcmBufferSource::Read(std::span<std::uint8_t> out)
+{
+	const std::size_t count = std::min(out.size(), buffer_->bytes.size() - offset_);
+	std::memcpy(out.data(), buffer_->bytes.data() + offset_, count);
+	offset_ += count;
+	return count;
+}
+
+bool PcmBufferSource::Seek(std::uint64_t frame)
+{
+	const std::uint64_t frames = buffer_->FrameCount();
+	if (frame > frames) {
+		offset_ = buffer_->bytes.size();
+		return false;
+	}
+	offset_ = static_cast<std::size_t>(frame) * static_cast<std::size_t>(buffer_->format.BlockAlign());
+	return true;
+}
+
+StereoGain GainForVolumeAndPan(std::int32_t volume, std::int32_t pan)
+{
+	const std::int32_t v = std::clamp(volume, VolumeSilent, VolumeFull);
+	const std::int32_t p = std::clamp(pan, PanLeft, PanRight);
+	// Pan turns the far side down; the near side keeps the voice's volume.
+	return { GainForAttenuation(p > 0 ? v - p : v), GainForAttenuation(p < 0 ? v + p : v) };
+}
+
+// One playing voice: its source, settings and a window of decoded frames around the
+// read position. Frames are counted from the start of the data; the position moves in
+// steps of source frames per output frame, in 32.32 fixed point.
+struct AudioMixer::Voice {
+	VoiceId id = NoVoice;
+	std::shared_ptr<PcmSource> source;
+	PcmFormat format;
+	std::int32_t volume = VolumeFull;
+	std::int32_t pan = 0;
+	bool looping = false;
+	StereoGain gain;
+	std::uint64_t step = 0;
+
+	std::vector<float> frames;   // stereo pairs
+	std::size_t frameCount = 0;  // valid pairs in `frames`
+	std::uint64_t firstFrame = 0; // data frame held in frames[0]
+	std::uint64_t position = 0;
+	std::uint32_t fraction = 0;
+	bool sourceEnded = false;
+	bool finished = false;
+	std::vector<std::uint8_t> raw;
+	std::size_t carry = 0; // bytes of a partial frame waiting at the front of `raw`
+
+	void ResetWindow(std::uint64_t frame)
+	{
+		frameCount = 0;
+		firstFrame = frame;
+		position = frame;
+		fraction = 0;
+		sourceEnded = false;
+		carry = 0;
+	}
+
+	// Makes data frame k available; false when the data ends before it.
+	bool EnsureFrame(std::uint64_t k)
+	{
+		const std::size_t align = static_cast<std::size_t>(format.BlockAlign());
+		while (k >= firstFrame + frameCount) {
+			if (sourceEnded)
+				return false;
+			// Callers copy what they need of the old window before asking for more.
+			firstFrame += frameCount;
+			frameCount = 0;
+			const std::size_t want = MixerReadFrames * align;
+			raw.resize(carry + want);
+			const std::size_t got = std::min(source->Read(std::span(raw.data() + carry, want)), want);
+			if (got == 0) {
+				sourceEnded = true;
+				return false;
+			}
+			const std::size_t total = carry + got;
+			const std::size_t whole = total / align;
+			frames.resize(2 * (frameCount + whole));
+			DecodePcmFrames(format, raw.data(), whole, frames.data() + 2 * frameCount);
+			frameCount += whole;
+			carry = total - whole * align;
+			std::memmove(raw.data(), raw.data() + whole * align, carry);
+		}
+		return true;
+	}
+
+	bool RestartLoop()
+	{
+		if (!source->Seek(0))
+			return false;
+		ResetWindow(0);
+		return EnsureFrame(0);
+	}
+
+	void MixInto(float *out, std::size_t outFrames)
+	{
+		for (std::size_t i = 0; i < outFrames; ++i) {
+			if (!EnsureFrame(position) && !(looping && RestartLoop())) {
+				finished = true;
+				return;
+			}
+			const std::size_t at = static_cast<std::size_t>(position - firstFrame);
+			const float aLeft = frames[2 * at];
+			const float aRight = frames[2 * at + 1];
+			float left = aLeft;
+			float right = aRight;
+			if (fraction != 0 && EnsureFrame(position + 1)) {
+				const std::size_t next = static_cast<std::size_t>(position + 1 - firstFrame);
+				const float t = static_cast<float>(fraction) / 4294967296.0f;
+				left += (frames[2 * next] - aLeft) * t;
+				right += (frames[2 * next + 1] - aRight) * t;
+			}
+			out[2 * i] += left * gain.left;
+			out[2 * i + 1] += right * gain.right;
+			const std::uint64_t sum = static_cast<std::uint64_t>(fraction) + (step & 0xFFFFFFFFu);
+			position += (step >> 32) + (sum >> 32);
+			fraction = static_cast<std::uint32_t>(sum);
+		}
+	}
+};
+
+AudioMixer::AudioMixer(int outputRate) : output_ { outputRate, 2, 16 } {}
+
+AudioMixer::~AudioMixer() = default;
+
+AudioMixer::Voice *AudioMixer::Find(VoiceId voice) const
+{
+	const auto it = voices_.find(voice);
+	return it == voices_.end() ? nullptr : it->second.get();
+}
+
+VoiceId AudioMixer::Start(std::shared_ptr<PcmSource> source, const VoiceSettings &settings)
+{
+	if (!source || voices_.size() >= MaxVoices)
+		return NoVoice;
+	const PcmFormat format = source->Format();
+	if (!format.Playable())
+		return NoVoice;
+	if (settings.startFrame != 0 && !source->Seek(settings.startFrame))
+		return NoVoice;
+	if (settings.startFrame == 0)
+		source->Seek(0);
+	auto voice = std::make_unique<Voice>();
+	voice->id = nextId_++;
+	if (nextId_ == NoVoice)
+		nextId_ = 1;
+	voice->source = std::move(source);
+	voice->format = format;
+	voice->volume = settings.volume;
+	voice->pan = settings.pan;
+	voice->looping = settings.looping;
+	voice->gain = GainForVolumeAndPan(settings.volume, settings.pan);
+	voice->step = (static_cast<std::uint64_t>(format.sampleRate) << 32) / static_cast<std::uint64_t>(output_.sampleRate);
+	voice->ResetWindow(settings.startFrame);
+	const VoiceId id = voice->id;
+	voices_.emplace(id, std::move(voice));
+	return id;
+}
+
+void AudioMixer::Stop(VoiceId voice) { voices_.erase(voice); }
+
+void AudioMixer::StopAll() { voices_.clear(); }
+
+bool AudioMixer::IsPlaying(VoiceId voice) const { return Find(voice) != nullptr; }
+
+void AudioMixer::SetVolume(VoiceId voice, std::int32_t volume)
+{
+	if (Voice *v = Find(voice)) {
+		v->volume = volume;
+		v->gain = GainForVolumeAndPan(v->volume, v->pan);
+	}
+}
+
+void AudioMixer::SetPan(VoiceId voice, std::int32_t pan)
+{
+	if (Voice *v = Find(voice)) {
+		v->pan = pan;
+		v->gain = GainForVolumeAndPan(v->volume, v->pan);
+	}
+}
+
+void AudioMixer::SetLooping(VoiceId voice, bool looping)
+{
+	if (Voice *v = Find(voice))
+		v->looping = looping;
+}
+
+void AudioMixer::SetPosition(VoiceId voice, std::uint64_t frame)
+{
+	Voice *v = Find(voice);
+	if (v == nullptr)
+		return;
+	if (!v->source->Seek(frame)) {
+		voices_.erase(voice);
+		return;
+	}
+	v->ResetWindow(frame);
+}
+
+std::optional<VoiceState> AudioMixer::State(VoiceId voice) const
+{
+	const Voice *v = Find(voice);
+	if (v == nullptr)
+		return std::nullopt;
+	return VoiceState { v->volume, v->pan, v->looping, v->position, v->format };
+}
+
+void AudioMixer::SetMasterGain(float gain) { master_ = std::clamp(gain, 0.0f, 1.0f); }
+
+void AudioMixer::Mix(std::span<std::int16_t> out)
+{
+	const std::size_t frames = out.size() / 2;
+	accumulator_.assign(frames * 2, 0.0f);
+	for (auto it = voices_.begin(); it != voices_.end();) {
+		Voice &voice = *it->second;
+		voice.MixInto(accumulator_.data(), frames);
+		it = voice.finished ? voices_.erase(it) : std::next(it);
+	}
+	for (std::size_t i = 0; i < frames * 2; ++i) {
+		const float sample = std::round(accumulator_[i] * master_);
+		out[i] = static_cast<std::int16_t>(std::clamp(sample, -32768.0f, 32767.0f));
+	}
+	if (out.size() % 2 != 0)
+		out.back() = 0;
+}
+
+} // namespace orvel::platform
