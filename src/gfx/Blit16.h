@@ -125,7 +125,7 @@ void SurfaceKeyCopy555(const std::uint16_t *SrcBits, std::uint16_t *DestBits, co
 // A block of at least Size bytes, valid until the next call; two blocks are kept and the
 // more recently allocated one is replaced when neither fits. Contents are undefined.
 void *GetScratchBuffer(std::int32_t Size);
-// Called by the main window's teardown; nothing to release early.
+// Called by the main window's teardown: releases the scratch blocks.
 void BlitShutdown16();
 
 } // namespace orvel

@@ -1,0 +1,88 @@
+// Shared clipping and channel arithmetic of the 16-bit blit routines (internal to the
+// blit units).
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "gfx/GfxTypes.h"
+
+namespace orvel::blit16 {
+
+// A clipped blit: W x H pixels from source (SrcX, SrcY) to destination (DstX, DstY).
+struct BlitSpan {
+	std::int64_t SrcX = 0, SrcY = 0, DstX = 0, DstY = 0;
+	std::int64_t W = 0, H = 0;
+};
+
+// Pixels per row a pitch in bytes can hold (0 for a pitch below one pixel).
+constexpr std::int64_t PitchPixels(std::int32_t pitch) { return pitch > 0 ? pitch / 2 : 0; }
+
+// Clips SrcRect (exclusive edges, its top-left landing on X, Y) against a destination of
+// destW x destH and a source of srcW x srcH pixels. False when nothing remains.
+inline bool ClipBlit(std::int64_t destW, std::int64_t destH, std::int64_t srcW, std::int64_t srcH, std::int32_t X,
+    std::int32_t Y, const TRect &SrcRect, BlitSpan &out)
+{
+	// Work in source coordinates; 64-bit so extreme positions cannot overflow.
+	const std::int64_t dx = std::int64_t { X } - SrcRect.Left;
+	const std::int64_t dy = std::int64_t { Y } - SrcRect.Top;
+	const std::int64_t left = std::max({ std::int64_t { SrcRect.Left }, -dx, std::int64_t { 0 } });
+	const std::int64_t top = std::max({ std::int64_t { SrcRect.Top }, -dy, std::int64_t { 0 } });
+	const std::int64_t right = std::min({ std::int64_t { SrcRect.Right }, destW - dx, srcW });
+	const std::int64_t bottom = std::min({ std::int64_t { SrcRect.Bottom }, destH - dy, srcH });
+	if (right <= left || bottom <= top)
+		return false;
+	out.SrcX = left;
+	out.SrcY = top;
+	out.DstX = left + dx;
+	out.DstY = top + dy;
+	out.W = right - left;
+	out.H = bottom - top;
+	return true;
+}
+
+// Intersects (0, 0, w, h) placed at X, Y with a destination of destW x destH.
+inline bool ClipPlaced(std::int64_t destW, std::int64_t destH, std::int64_t srcW, std::int64_t srcH, std::int32_t X,
+    std::int32_t Y, std::int32_t w, std::int32_t h, BlitSpan &out)
+{
+	return ClipBlit(destW, destH, srcW, srcH, X, Y, TRect { 0, 0, w, h }, out);
+}
+
+constexpr std::int64_t kUnbounded = INT64_MAX / 4;
+
+constexpr std::int64_t RowsOrUnbounded(std::int32_t rows) { return rows == kRowsUnchecked ? kUnbounded : rows; }
+
+// Channel fields of the two pixel layouts.
+template <bool Is565>
+struct Rgb16 {
+	static constexpr int RShift = Is565 ? 11 : 10;
+	static constexpr int GShift = 5;
+	static constexpr std::uint32_t RMax = 31;
+	static constexpr std::uint32_t GMax = Is565 ? 63 : 31;
+	static constexpr std::uint32_t BMax = 31;
+
+	static constexpr std::uint32_t R(std::uint32_t p) { return (p >> RShift) & RMax; }
+	static constexpr std::uint32_t G(std::uint32_t p) { return (p >> GShift) & GMax; }
+	static constexpr std::uint32_t B(std::uint32_t p) { return p & BMax; }
+	static constexpr std::uint16_t Pack(std::uint32_t r, std::uint32_t g, std::uint32_t b)
+	{
+		return static_cast<std::uint16_t>((r << RShift) | (g << GShift) | b);
+	}
+};
+
+// The blend of one channel: d + floor(((s - d) x A + 64 x (A mod 4)) / 256), kept in
+// non-negative terms; A = 0 gives d, A = 255 and 256 give s.
+constexpr std::uint32_t BlendChannel(std::uint32_t s, std::uint32_t d, std::uint32_t a)
+{
+	return (((s + 64 - d) * a) >> 8) + d - (a >> 2);
+}
+
+template <bool Is565>
+constexpr std::uint16_t BlendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t a)
+{
+	using F = Rgb16<Is565>;
+	return F::Pack(BlendChannel(F::R(s), F::R(d), a), BlendChannel(F::G(s), F::G(d), a),
+	    BlendChannel(F::B(s), F::B(d), a));
+}
+
+} // namespace orvel::blit16

@@ -1,0 +1,271 @@
+// Picture blits: clipping at every edge against an independent per-pixel model, and the
+// exact arithmetic of the key, blend, additive and alpha-map rules.
+#include "gfx/Blit16.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "gfx/BlitTestCanvas.h"
+#include "platform/AppState.h"
+
+namespace orvel {
+namespace {
+
+using test::Canvas;
+
+constexpr std::uint16_t kDestFill = 0x0841;
+
+struct ClipCase {
+	const char *Name;
+	std::int32_t X, Y;
+	TRect SrcRect;
+};
+
+// Destination 8 x 6, source 5 x 4.
+const ClipCase kClipCases[] = {
+	{ "inside", 1, 1, { 0, 0, 5, 4 } },
+	{ "left edge", -2, 1, { 0, 0, 5, 4 } },
+	{ "right edge", 6, 1, { 0, 0, 5, 4 } },
+	{ "top edge", 1, -3, { 0, 0, 5, 4 } },
+	{ "bottom edge", 1, 4, { 0, 0, 5, 4 } },
+	{ "corner", -4, -3, { 0, 0, 5, 4 } },
+	{ "just past right", 8, 0, { 0, 0, 5, 4 } },
+	{ "just past left", -5, 0, { 0, 0, 5, 4 } },
+	{ "just past bottom", 0, 6, { 0, 0, 5, 4 } },
+	{ "just past top", 0, -4, { 0, 0, 5, 4 } },
+	{ "far negative", INT32_MIN, INT32_MIN, { 0, 0, 5, 4 } },
+	{ "far positive", INT32_MAX, INT32_MAX, { 0, 0, 5, 4 } },
+	{ "sub rectangle", 2, 2, { 1, 1, 4, 3 } },
+	{ "rectangle past the source", 0, 0, { 3, 2, 9, 7 } },
+	{ "rectangle before the source", 3, 3, { -2, -1, 3, 2 } },
+	{ "empty rectangle", 1, 1, { 2, 2, 2, 3 } },
+	{ "inverted rectangle", 1, 1, { 4, 3, 1, 1 } },
+	{ "huge rectangle", -100, -100, { INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX } },
+};
+
+// The meaning of a clipped blit, stated per destination pixel: the source pixel under it,
+// when that lies inside both the rectangle and the source.
+bool SourceUnder(const ClipCase &c, int dx, int dy, int srcW, int srcH, int &sx, int &sy)
+{
+	const std::int64_t x = std::int64_t { dx } - c.X + c.SrcRect.Left;
+	const std::int64_t y = std::int64_t { dy } - c.Y + c.SrcRect.Top;
+	if (x < c.SrcRect.Left || x >= c.SrcRect.Right || y < c.SrcRect.Top || y >= c.SrcRect.Bottom)
+		return false;
+	if (x < 0 || x >= srcW || y < 0 || y >= srcH)
+		return false;
+	sx = static_cast<int>(x);
+	sy = static_cast<int>(y);
+	return true;
+}
+
+struct BlitKind {
+	const char *Name;
+	std::function<void(Canvas &, const Canvas &, const ClipCase &)> Run;
+	std::function<std::uint16_t(std::uint16_t s, std::uint16_t d)> Expect;
+};
+
+std::uint16_t Keyed(std::uint16_t s, std::uint16_t d) { return s == 0 ? d : s; }
+
+const BlitKind kBlitKinds[] = {
+	{ "KeyBlt16",
+	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
+		    KeyBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, s.H);
+	    },
+	    Keyed },
+	{ "CopyBlt16",
+	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
+		    CopyBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, s.H);
+	    },
+	    [](std::uint16_t s, std::uint16_t) { return s; } },
+	{ "BlendBlt16 at 256",
+	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
+		    BlendBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, 256, s.H);
+	    },
+	    Keyed },
+	{ "AddBlt16 at 32 onto black",
+	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
+		    std::fill(d.Px.begin(), d.Px.end(), 0);
+		    AddBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, 32, s.H);
+	    },
+	    [](std::uint16_t s, std::uint16_t) { return s; } },
+	{ "CopyRect16",
+	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
+		    CopyRect16(d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, d.H, s.H);
+	    },
+	    [](std::uint16_t s, std::uint16_t) { return s; } },
+	{ "SurfaceKeyCopy16",
+	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
+		    SurfaceKeyCopy16(s.Bits(), d.Bits(), c.SrcRect, c.X, c.Y, 0, s.Pitch(), d.Pitch(), s.H, d.H);
+	    },
+	    Keyed },
+};
+
+TEST(PictureBlits, ClipToBothBlocksAtEveryEdge)
+{
+	Canvas src = test::PatternCanvas(5, 4);
+	src.At(2, 1) = 0; // one key pixel
+	for (const BlitKind &kind : kBlitKinds) {
+		for (const ClipCase &c : kClipCases) {
+			Canvas dest(8, 6, kDestFill);
+			kind.Run(dest, src, c);
+			const std::uint16_t background = std::string_view(kind.Name).starts_with("AddBlt16") ? 0 : kDestFill;
+			for (int y = 0; y < dest.H; ++y) {
+				for (int x = 0; x < dest.W; ++x) {
+					int sx = 0, sy = 0;
+					const std::uint16_t want = SourceUnder(c, x, y, src.W, src.H, sx, sy)
+					    ? kind.Expect(src.At(sx, sy), background)
+					    : background;
+					ASSERT_EQ(dest.At(x, y), want) << kind.Name << ", " << c.Name << " at " << x << "," << y;
+				}
+			}
+		}
+	}
+}
+
+TEST(PictureBlits, SourceWiderThanItsPitchIsNotReadPastTheRow)
+{
+	// A rectangle wider than the pitch allows would wrap into the next row: it is cut.
+	Canvas src = test::PatternCanvas(3, 2);
+	Canvas dest(6, 2, kDestFill);
+	CopyBlt16(dest.W, dest.H, dest.Bits(), src.Bits(), dest.Pitch(), src.Pitch(), 0, 0, TRect { 0, 0, 6, 2 }, 2);
+	EXPECT_EQ(dest.At(2, 0), src.At(2, 0));
+	EXPECT_EQ(dest.At(3, 0), kDestFill);
+}
+
+TEST(PictureBlits, RowWidthsOneToFiveChangeExactlyThatMany)
+{
+	for (int w = 1; w <= 5; ++w) {
+		Canvas src = test::PatternCanvas(8, 1);
+		Canvas dest(8, 1, kDestFill);
+		KeyBlt16(dest.W, dest.H, dest.Bits(), src.Bits(), dest.Pitch(), src.Pitch(), 0, 0, TRect { 0, 0, w, 1 }, 1);
+		EXPECT_EQ(dest.CountNot(kDestFill), w);
+		EXPECT_EQ(dest.At(w - 1, 0), src.At(w - 1, 0));
+	}
+}
+
+TEST(PictureBlits, NegativeXDrawsTheRightPartFromColumnZero)
+{
+	Canvas src = test::PatternCanvas(10, 1);
+	Canvas dest(20, 1, kDestFill);
+	KeyBlt16(dest.W, dest.H, dest.Bits(), src.Bits(), dest.Pitch(), src.Pitch(), -5, 0, TRect { 0, 0, 10, 1 });
+	EXPECT_EQ(dest.At(0, 0), src.At(5, 0));
+	EXPECT_EQ(dest.At(4, 0), src.At(9, 0));
+	EXPECT_EQ(dest.CountNot(kDestFill), 5);
+}
+
+TEST(PictureBlits, NullBlocksAndMinimisedDrawNothing)
+{
+	Canvas src = test::PatternCanvas(2, 2);
+	Canvas dest(2, 2, kDestFill);
+	KeyBlt16(2, 2, dest.Bits(), nullptr, 4, 4, 0, 0, TRect { 0, 0, 2, 2 });
+	KeyBlt16(2, 2, nullptr, src.Bits(), 4, 4, 0, 0, TRect { 0, 0, 2, 2 });
+	AlphaMapBlt16(2, 2, dest.Bits(), src.Bits(), nullptr, 4, 4, 0, 0, TRect { 0, 0, 2, 2 });
+	platform::SetAppMinimised(true);
+	KeyBlt16(2, 2, dest.Bits(), src.Bits(), 4, 4, 0, 0, TRect { 0, 0, 2, 2 });
+	FillBlt16(2, 2, dest.Bits(), 4, 7, 0, 0, TRect { 0, 0, 2, 2 });
+	EXPECT_EQ(dest.CountNot(kDestFill), 0);
+	// The surface copy is the one that still works while minimised.
+	SurfaceKeyCopy16(src.Bits(), dest.Bits(), TRect { 0, 0, 2, 2 }, 0, 0, 0, 4, 4, 2, 2);
+	platform::SetAppMinimised(false);
+	EXPECT_EQ(dest.At(1, 1), src.At(1, 1));
+}
+
+TEST(PictureBlits, FillBltFillsTheClippedArea)
+{
+	Canvas dest(4, 3, kDestFill);
+	FillBlt16(dest.W, dest.H, dest.Bits(), dest.Pitch(), 0x1234, 2, -1, TRect { 0, 0, 5, 3 });
+	EXPECT_EQ(dest.Rows(kDestFill), "..##\n..##\n....\n");
+	EXPECT_EQ(dest.At(3, 1), 0x1234);
+}
+
+struct PixelCase {
+	std::uint16_t Src, Dest, Amount, Want;
+};
+
+TEST(PictureBlits, BlendArithmetic)
+{
+	const PixelCase cases[] = {
+		{ 0xF800, 0x0000, 0, 0x0000 },            // alpha 0 keeps the destination
+		{ 0xF800, 0x0000, 128, 15u << 11 },       // red 31 over 0 at 128 gives 15
+		{ 0x07E0, 0x0000, 128, 31u << 5 },        // six-bit green: 63 over 0 gives 31
+		{ 0xFFFF, 0x1234, 255, 0xFFFF },          // 255 gives the source exactly
+		{ 0x1234, 0xFFFF, 256, 0x1234 },          // so does 256
+		{ 0x1234, 0xFFFF, 300, 0x1234 },          // above 256 counts as 256
+		{ 0x1234, 0xFFFF, 65535, 0x1234 },
+		{ 20u << 11, 10u << 11, 100, 13u << 11 }, // 10 + floor(1000 / 256)
+		{ 20u << 11, 10u << 11, 101, 14u << 11 }, // the rounding term 64 x (A mod 4) counts
+		{ 10u << 11, 20u << 11, 100, 16u << 11 }, // toward a darker source
+		{ 0x0000, 0x5555, 256, 0x5555 },          // the key is never blended
+	};
+	for (const PixelCase &c : cases) {
+		Canvas src(1, 1, c.Src), dest(1, 1, c.Dest);
+		BlendBlt16(1, 1, dest.Bits(), src.Bits(), 2, 2, 0, 0, TRect { 0, 0, 1, 1 }, c.Amount);
+		EXPECT_EQ(dest.At(0, 0), c.Want) << std::hex << c.Src << " over " << c.Dest << " at " << std::dec << c.Amount;
+	}
+}
+
+TEST(PictureBlits, BlendInRgb555UsesItsFields)
+{
+	PixelFormat565 = false;
+	Canvas src(2, 1), dest(2, 1, 0);
+	src.At(0, 0) = 0x7C00; // red 31
+	src.At(1, 0) = 0x03E0; // green 31
+	BlendBlt16(2, 1, dest.Bits(), src.Bits(), 4, 4, 0, 0, TRect { 0, 0, 2, 1 }, 128);
+	PixelFormat565 = true;
+	EXPECT_EQ(dest.At(0, 0), 15u << 10);
+	EXPECT_EQ(dest.At(1, 0), 15u << 5);
+}
+
+TEST(PictureBlits, AddArithmetic)
+{
+	const PixelCase cases[] = {
+		{ 20u << 11, 20u << 11, 32, 31u << 11 },     // red saturates at 31
+		{ 40u << 5, 40u << 5, 32, 63u << 5 },        // green at 63
+		{ 0xFFFF, 0x1234, 0, 0x1234 },               // level 0 adds nothing
+		{ 1, 2, 300, 10 },                           // above 256 counts as 256: eight times
+		{ 1u << 5, 31, 16, (1u << 5) | 31 },         // half a unit of green plus the blue carry-in
+		{ 1u << 5, 0, 16, 0 },                       // without the carry-in it rounds away
+		{ 1u << 11, 31u << 6, 16, (1u << 11) | (31u << 6) }, // red's carry-in is the top of green
+		{ 0x0000, 0x4321, 256, 0x4321 },             // key pixels keep the destination
+	};
+	for (const PixelCase &c : cases) {
+		Canvas src(1, 1, c.Src), dest(1, 1, c.Dest);
+		AddBlt16(1, 1, dest.Bits(), src.Bits(), 2, 2, 0, 0, TRect { 0, 0, 1, 1 }, c.Amount);
+		EXPECT_EQ(dest.At(0, 0), c.Want) << std::hex << c.Src << " onto " << c.Dest << " at " << std::dec << c.Amount;
+	}
+}
+
+TEST(PictureBlits, AlphaMapArithmetic)
+{
+	const PixelCase cases[] = {
+		{ 0xF81F, 0x0000, 31, 0xF81F }, // alpha 31: source red and blue
+		{ 0x0000, 0xF81F, 0, 0xF81F },  // alpha 0: destination
+		{ 62u << 5, 0, 31, 63u << 5 },  // green keeps its top five bits; 62 becomes 63
+		{ 0, 62u << 5, 0, 63u << 5 },
+		{ 31u << 11, 0, 16, 16u << 11 },
+		{ 0x0000, 0xFFFF, 31, 0x0000 }, // no colour key: black is drawn
+		{ 31u << 11, 0, 200, 31u << 11 }, // alpha past 31 counts as 31
+	};
+	for (const PixelCase &c : cases) {
+		Canvas src(1, 1, c.Src), dest(1, 1, c.Dest);
+		const std::uint8_t alpha = static_cast<std::uint8_t>(c.Amount);
+		AlphaMapBlt16(1, 1, dest.Bits(), src.Bits(), &alpha, 2, 2, 0, 0, TRect { 0, 0, 1, 1 });
+		EXPECT_EQ(dest.At(0, 0), c.Want) << std::hex << c.Src << " over " << c.Dest << " at " << std::dec << c.Amount;
+	}
+}
+
+TEST(PictureBlits, AlphaMapReadsTheAlphaOfTheClippedPixel)
+{
+	// Alpha bytes are laid out like the source; clipping must pick the matching byte.
+	Canvas src(3, 2, 31u << 11), dest(2, 1, 0);
+	const std::uint8_t alpha[6] = { 0, 0, 0, 0, 31, 0 };
+	AlphaMapBlt16(dest.W, dest.H, dest.Bits(), src.Bits(), alpha, dest.Pitch(), src.Pitch(), -1, 0,
+	    TRect { 0, 1, 3, 2 }, 2);
+	EXPECT_EQ(dest.At(0, 0), 31u << 11);
+	EXPECT_EQ(dest.At(1, 0), 0);
+}
+
+} // namespace
+} // namespace orvel
