@@ -11,15 +11,17 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build"
 
 game="$build/sample-game"
-if [[ -x "$build/tools/make_sample_game" ]]; then
-  "$build/tools/make_sample_game" "$game"
+if [[ -x "$build/tools/sample_game/make_sample_game" ]]; then
+  "$build/tools/sample_game/make_sample_game" "$game"
 else
   mkdir -p "$game"
 fi
 
 server_pid=""
-if [[ -x "$build/tools/sample_server" ]]; then
-  "$build/tools/sample_server" --game "$game" &
+# The server listens on ORVEL_GAME_PORT (default 6414, the client's game port);
+# both ends take the stream key from ORVEL_STREAM_KEY when it is set.
+if [[ -x "$build/tools/sample_server/sample_server" ]]; then
+  "$build/tools/sample_server/sample_server" --game "$game" &
   server_pid=$!
   trap '[[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null || true' EXIT
 fi

@@ -2,19 +2,29 @@
 // with the sample script; ends on SIGTERM or SIGINT.
 //   sample_server [--port N] [--game FOLDER]
 // The port defaults to ORVEL_GAME_PORT, else 6414 (the client's game port).
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include <pthread.h>
+#include <unistd.h>
 
 #include "SampleScript.h"
 
 namespace {
 
 constexpr int DefaultGamePort = 6414;
+
+// The stop signal may land on any thread; its handler only writes to this pipe.
+int stopPipe[2] = { -1, -1 };
+
+void OnStopSignal(int)
+{
+	char byte = 1;
+	[[maybe_unused]] auto ignored = ::write(stopPipe[1], &byte, 1);
+}
 
 bool ParsePort(std::string_view text, int &port)
 {
@@ -63,12 +73,15 @@ int main(int argc, char **argv)
 		}
 	}
 
-	// Block the stop signals before the server thread starts, so only sigwait sees them.
-	sigset_t stopSignals;
-	sigemptyset(&stopSignals);
-	sigaddset(&stopSignals, SIGTERM);
-	sigaddset(&stopSignals, SIGINT);
-	pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+	if (::pipe(stopPipe) != 0) {
+		std::perror("sample_server: pipe");
+		return 1;
+	}
+	struct sigaction action {};
+	action.sa_handler = OnStopSignal;
+	sigemptyset(&action.sa_mask);
+	sigaction(SIGTERM, &action, nullptr);
+	sigaction(SIGINT, &action, nullptr);
 
 	orvel::scripted::ScriptedServer::Options options;
 	options.port = static_cast<std::uint16_t>(port);
@@ -83,8 +96,9 @@ int main(int argc, char **argv)
 	}
 	std::fprintf(stderr, "sample_server: listening on 127.0.0.1:%u\n", server.Port());
 
-	int signal = 0;
-	sigwait(&stopSignals, &signal);
+	char byte = 0;
+	while (::read(stopPipe[0], &byte, 1) < 0 && errno == EINTR) {
+	}
 	server.Stop();
 	std::fprintf(stderr, "sample_server: stopped\n");
 	return 0;

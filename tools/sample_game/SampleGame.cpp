@@ -1,0 +1,74 @@
+// Sample folder writing, the step runner and the settings and font steps.
+#include "SampleGame.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "SampleFonts.h"
+#include "support/FixtureSettings.h"
+
+namespace orvel::sample {
+
+bool SampleFolder::Write(std::string_view name, std::string_view bytes)
+{
+	std::string relative(name);
+	for (char &c : relative)
+		if (c == '\\')
+			c = '/';
+	const std::filesystem::path path = root_ / relative;
+	std::error_code ec;
+	std::filesystem::create_directories(path.parent_path(), ec);
+	std::ofstream out(path, std::ios::binary | std::ios::trunc);
+	out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+	if (!out) {
+		error_ = "cannot write " + path.string();
+		return false;
+	}
+	return true;
+}
+
+bool WriteLaunchSettings(SampleFolder &folder, const SampleGameOptions &)
+{
+	// A window rather than full screen, traditional texts, full memory.
+	return folder.Write("Sinfo.txt", test::SinfoFile({ true, false, "FullMemory" }));
+}
+
+bool WriteServerList(SampleFolder &folder, const SampleGameOptions &options)
+{
+	const test::ServerIniGroup groups[] = {
+		{ 1, "Local", 'G', 1, { { "Sample server", options.serverAddress } } },
+	};
+	return folder.Write("SERVER.INI", test::ServerIniFile(groups));
+}
+
+bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options)
+{
+	std::ifstream in(options.unifontHex, std::ios::binary);
+	if (!in) {
+		folder.Fail("cannot read " + options.unifontHex.string() + " (Debian package unifont)");
+		return false;
+	}
+	std::stringstream text;
+	text << in.rdbuf();
+	const GlyphMap glyphs = ParseUnifontHex(text.str());
+	const Big5Mapper big5 = SystemBig5Mapper();
+	for (const FontFileSpec &spec : SampleFontFiles)
+		if (!folder.Write(std::string("Font\\") + spec.name, BuildFontFile(spec, glyphs, big5)))
+			return false;
+	return true;
+}
+
+bool MakeSampleGame(const std::filesystem::path &root, const SampleGameOptions &options, std::string &error)
+{
+	SampleFolder folder(root);
+	for (const SampleStep &step : SampleSteps) {
+		if (!step.run(folder, options)) {
+			error = std::string(step.name) + ": " + folder.Error();
+			return false;
+		}
+	}
+	return true;
+}
+
+} // namespace orvel::sample

@@ -1,0 +1,54 @@
+// The sample game folder: the smallest set of files the client starts on, made by
+// one step per content kind. A new kind of content is one more step in the table.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace orvel::sample {
+
+struct SampleGameOptions {
+	std::string serverAddress = "127.0.0.1"; // the address SERVER.INI lists
+	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
+};
+
+// Writes files under the sample folder's root; names are Windows-style game names
+// ("Font\EM0612.fnt"), stored with the spelling given.
+class SampleFolder {
+public:
+	explicit SampleFolder(std::filesystem::path root) : root_(std::move(root)) {}
+	const std::filesystem::path &Root() const { return root_; }
+	// False, with Error() set, when the file cannot be written.
+	bool Write(std::string_view name, std::string_view bytes);
+	const std::string &Error() const { return error_; }
+	void Fail(std::string text) { error_ = std::move(text); }
+
+private:
+	std::filesystem::path root_;
+	std::string error_;
+};
+
+struct SampleStep {
+	const char *name;
+	bool (*run)(SampleFolder &folder, const SampleGameOptions &options);
+};
+
+bool WriteLaunchSettings(SampleFolder &folder, const SampleGameOptions &options); // Sinfo.txt
+bool WriteServerList(SampleFolder &folder, const SampleGameOptions &options);     // SERVER.INI
+bool WriteLoadingPictures(SampleFolder &folder, const SampleGameOptions &options); // pic\*.bmp
+bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &options);   // skin bitmaps
+bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options);           // Font\*.fnt
+
+inline constexpr SampleStep SampleSteps[] = {
+	{ "launch settings", WriteLaunchSettings },
+	{ "server list", WriteServerList },
+	{ "loading pictures", WriteLoadingPictures },
+	{ "login pictures", WriteLoginPictures },
+	{ "fonts", WriteFonts },
+};
+
+// Runs every step in order; false with `error` naming the failed step.
+bool MakeSampleGame(const std::filesystem::path &root, const SampleGameOptions &options, std::string &error);
+
+} // namespace orvel::sample
