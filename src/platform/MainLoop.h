@@ -1,0 +1,166 @@
+// The main thread's message loop (platform layer): private messages posted to the main
+// window and handled by id, the periodic tick that posts the frame message with at most
+// one pending, pollers for the sockets, and one-shot callbacks after a delay measured by
+// the Clock, so nothing in a frame ever sleeps. The loop waits for events; it never spins.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace orvel::platform {
+
+// The first private message: closes the main window exactly as its close button does.
+inline constexpr std::uint32_t kMsgClose = 0x8001;
+// The second private message: one frame, posted by the tick.
+inline constexpr std::uint32_t kMsgTick = 0x8002;
+
+inline constexpr std::uint32_t kTickPeriodMs = 30;
+// Pollers run at least this often while any is registered.
+inline constexpr std::uint32_t kPollIntervalMs = 10;
+
+// What the loop needs of a window system.
+class LoopBackend {
+public:
+	virtual ~LoopBackend() = default;
+	// Handles every window-system event already queued (main thread).
+	virtual void PumpEvents() = 0;
+	// Blocks until an event arrives, Wake() is called or timeoutMs passes, and handles
+	// what arrived (main thread).
+	virtual void WaitEvents(std::uint32_t timeoutMs) = 0;
+	// Ends a wait early; called from any thread.
+	virtual void Wake() = 0;
+};
+
+// The wait of a back end that has no window-system events to wait on.
+class CondVarWaiter {
+public:
+	void Wait(std::uint32_t timeoutMs);
+	void Wake();
+
+private:
+	std::mutex mutex_;
+	std::condition_variable cv_;
+	bool woken_ = false;
+};
+
+using MessageHandler = std::function<void(std::uintptr_t wparam, std::intptr_t lparam)>;
+
+class MainLoop {
+public:
+	using PollerId = std::uint32_t;
+	using TimerId = std::uint32_t;
+
+	explicit MainLoop(LoopBackend &backend);
+	~MainLoop(); // stops the tick thread
+	MainLoop(const MainLoop &) = delete;
+	MainLoop &operator=(const MainLoop &) = delete;
+
+	// --- Messages. Handlers run on the main thread in the order the messages were posted;
+	// an exception that escapes one is logged and dropped, and the loop goes on.
+	void SetHandler(std::uint32_t msg, MessageHandler handler); // an empty handler removes it
+	void PostMessage(std::uint32_t msg, std::uintptr_t wparam = 0, std::intptr_t lparam = 0); // any thread
+	std::size_t PendingMessages() const;
+
+	// --- The tick. The timer posts kMsgTick only while ready and only when the previous
+	// tick has been handled; a tick that finds one pending is dropped, never queued.
+	void SetReady(bool ready);
+	bool IsReady() const { return ready_.load(); }
+	// Starts the periodic timer on its own thread (restarts it when running).
+	void StartTick(std::uint32_t periodMs = kTickPeriodMs);
+	void StopTick();
+	bool IsTickRunning() const;
+	// One firing of the timer (the timer thread calls it; the headless frame driver too).
+	// True when a tick was posted.
+	bool FireTimer();
+	std::uint32_t TicksPosted() const { return ticksPosted_.load(); }
+	// Ticks whose handler has returned (or thrown).
+	std::uint32_t TicksDone() const { return ticksDone_.load(); }
+	// Firings that found a tick still pending.
+	std::uint32_t TicksDropped() const { return ticksDropped_.load(); }
+
+	// --- Pollers: run on the main thread at every wake-up and at least every
+	// kPollIntervalMs while registered (main thread only).
+	PollerId AddPoller(std::function<void()> poll);
+	void RemovePoller(PollerId id);
+
+	// --- One-shot callbacks on the main thread once `delayMs` have passed on the Clock.
+	// Callbacks due together run in the order of their due times, then of posting.
+	TimerId PostDelayed(std::uint32_t delayMs, std::function<void()> callback); // any thread
+	bool CancelDelayed(TimerId id);
+
+	// --- Closing. RequestClose runs the close handler (the main window's close button,
+	// kMsgClose without a handler of its own); without one it quits.
+	void SetCloseHandler(std::function<void()> handler);
+	void RequestClose();
+	void Quit(int exitCode = 0); // any thread
+	bool QuitRequested() const { return quit_.load(); }
+
+	// --- Running.
+	// Runs until Quit; returns its exit code.
+	int Run();
+	// One pass without waiting: window events, the messages posted so far, due delayed
+	// callbacks, pollers.
+	void RunPending();
+	// Waits until something is due (at most maxWaitMs), then one pass.
+	void RunOnce(std::uint32_t maxWaitMs);
+
+private:
+	struct Message {
+		std::uint32_t msg;
+		std::uintptr_t wparam;
+		std::intptr_t lparam;
+	};
+	struct Delayed {
+		TimerId id;
+		std::uint64_t due;
+		std::function<void()> callback;
+	};
+	struct Poller {
+		PollerId id;
+		std::function<void()> poll;
+	};
+
+	void Dispatch(const Message &message);
+	void RunDueDelayed();
+	void RunPollers();
+	std::uint32_t WaitBudget(std::uint32_t maxWaitMs);
+	std::uint64_t ElapsedLocked(); // mutex_ held
+	void TickThreadMain(std::uint32_t periodMs);
+
+	LoopBackend &backend_;
+
+	mutable std::mutex mutex_; // guards the queue, the delayed list and the elapsed time
+	std::deque<Message> queue_;
+	std::vector<Delayed> delayed_;
+	TimerId nextTimerId_ = 1;
+	std::uint32_t lastClockTick_ = 0;
+	std::uint64_t elapsed_ = 0;
+
+	std::unordered_map<std::uint32_t, MessageHandler> handlers_;
+	std::vector<Poller> pollers_;
+	PollerId nextPollerId_ = 1;
+	bool pollersChanged_ = false;
+	std::function<void()> closeHandler_;
+
+	std::atomic<bool> ready_ { false };
+	std::atomic<std::uint32_t> ticksPosted_ { 0 };
+	std::atomic<std::uint32_t> ticksDone_ { 0 };
+	std::atomic<std::uint32_t> ticksDropped_ { 0 };
+
+	std::atomic<bool> quit_ { false };
+	std::atomic<int> exitCode_ { 0 };
+
+	std::mutex tickMutex_;
+	std::condition_variable tickCv_;
+	bool tickStop_ = false;
+	std::thread tickThread_;
+};
+
+} // namespace orvel::platform

@@ -1,0 +1,122 @@
+// The main window and the chat window over SDL2 windows and renderers (SDL back end).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Display.h"
+
+namespace orvel::platform::sdl {
+
+// One SDL window with its renderer and a streaming 16-bit texture of the last picture.
+class SdlWindowHost {
+public:
+	SdlWindowHost() = default;
+	~SdlWindowHost() { Destroy(); }
+	SdlWindowHost(const SdlWindowHost &) = delete;
+	SdlWindowHost &operator=(const SdlWindowHost &) = delete;
+
+	bool Create(const std::string &title, Rect bounds, std::uint32_t flags);
+	void Destroy();
+	bool Exists() const { return window_ != nullptr; }
+	SDL_Window *Window() const { return window_; }
+	std::uint32_t Id() const { return id_; }
+	Size WindowSize() const;
+
+	// Uploads the picture and shows it: scaled into the letterbox, or one to one at the
+	// top-left. Black around it.
+	void Show(const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox);
+	// Shows the last uploaded picture again (after an expose or a resize).
+	void Redraw();
+	// The renderer lost its textures; the next picture makes a new one.
+	void DropTexture();
+
+private:
+	void Draw();
+
+	SDL_Window *window_ = nullptr;
+	SDL_Renderer *renderer_ = nullptr;
+	SDL_Texture *texture_ = nullptr;
+	std::uint32_t id_ = 0;
+	Size textureSize_;
+	bool letterbox_ = true;
+};
+
+class SdlDisplay final : public Display {
+public:
+	bool Open(const DisplayOptions &options) override;
+	bool IsOpen() const override { return host_.Exists(); }
+	void Present(const std::uint16_t *pixels, int width, int height, int pitchBytes) override;
+	using Display::Present;
+	void SetScreenMode(ScreenMode mode) override;
+	ScreenMode GetScreenMode() const override { return mode_; }
+	void SetScreenSize(Size size) override;
+	Size GetScreenSize() const override { return screen_; }
+	void SetTitle(std::string_view utf8Title) override;
+	Rect GetWindowBounds() const override;
+	Size GetDesktopSize() const override;
+	bool IsMinimised() const override { return minimised_; }
+	bool IsActive() const override { return active_; }
+
+	// --- For the SDL platform.
+	std::uint32_t WindowNumber() const { return host_.Id(); }
+	// A pointer position of the window as a back-buffer position; `inside` tells whether
+	// it lies on the picture rather than on a black bar or outside.
+	Point ToScreen(int windowX, int windowY, bool *inside) const;
+	// Returns true for a close request.
+	bool HandleWindowEvent(const SDL_WindowEvent &event);
+	void DropTexture() { host_.DropTexture(); }
+	void Close() { host_.Destroy(); }
+
+private:
+	Rect UsableDesktop() const;
+	Size FitWindow(Size screen) const;
+	void ApplyWindowMode();
+
+	SdlWindowHost host_;
+	ScreenMode mode_ = ScreenMode::Window;
+	Size screen_ = kScreenNormal;
+	std::string title_;
+	bool minimised_ = false;
+	bool active_ = false;
+};
+
+class SdlChatWindow final : public ChatWindow {
+public:
+	void Show() override;
+	void Hide() override;
+	bool IsVisible() const override { return visible_; }
+	bool IsActive() const override { return active_; }
+	void SetBounds(Rect clientArea) override;
+	Rect GetBounds() const override;
+	void SetSizeLimits(Size minimum, Size maximum) override;
+	void SetTitle(std::string_view utf8Title) override;
+	void Present(const std::uint16_t *pixels, int width, int height, int pitchBytes) override;
+	void SetCloseHandler(std::function<void()> handler) override { onClose_ = std::move(handler); }
+	void SetResizeHandler(std::function<void(Size)> handler) override { onResize_ = std::move(handler); }
+
+	// --- For the SDL platform.
+	std::uint32_t WindowNumber() const { return host_.Id(); }
+	Point ToSurface(int windowX, int windowY, bool *inside) const;
+	void HandleWindowEvent(const SDL_WindowEvent &event);
+	void DropTexture() { host_.DropTexture(); }
+	void Close() { host_.Destroy(); }
+
+private:
+	void ApplyLimits();
+
+	SdlWindowHost host_;
+	Rect bounds_ { SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 464, 464 };
+	Size min_ {};
+	Size max_ {};
+	std::string title_ = "Orvel Online";
+	bool visible_ = false;
+	bool active_ = false;
+	std::function<void()> onClose_;
+	std::function<void(Size)> onResize_;
+};
+
+} // namespace orvel::platform::sdl
