@@ -40,6 +40,10 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::BattleEntry: SendBattleEntry(sub); break;
 	case MsgKind::FightCommand: SendFightCommand(sub); break;
 	case MsgKind::SkillOutside: SendSkillOutside(sub); break;
+	case MsgKind::Team: SendTeam(sub); break;
+	case MsgKind::Social: SendSocial(sub, param); break;
+	case MsgKind::Partner: SendPartner(sub); break;
+	case MsgKind::GmQuestion: SendGmQuestion(sub); break;
 	case MsgKind::Login: SendLogin(sub, param); break;
 	case MsgKind::KeepAlive: Queue(EncodeKeepAlive()); break;
 	default: break; // kinds without a case send nothing

@@ -111,6 +111,17 @@ private:
 	void SendSkillOutside(std::uint8_t sub);
 	static ActingFighter ActingFighterOf(BattleSendState &state);
 
+	// Team, friends, mail, blacklist.
+	void SendTeam(std::uint8_t sub);
+	void SendSocial(std::uint8_t sub, std::int32_t param);
+
+	// Partners, vehicles, riding.
+	void SendPartner(std::uint8_t sub);
+	static std::int32_t PartnerIdOf(PartnerSendState &state, std::uint8_t slot);
+
+	// Game-master questions and tools.
+	void SendGmQuestion(std::uint8_t sub);
+
 	// Login, account, keep-alive.
 	void SendLogin(std::uint8_t sub, std::int32_t param);
 	void SendAccountLogin();
