@@ -44,6 +44,13 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::Social: SendSocial(sub, param); break;
 	case MsgKind::Partner: SendPartner(sub); break;
 	case MsgKind::GmQuestion: SendGmQuestion(sub); break;
+	case MsgKind::SocialText: SendSocialText(sub); break;
+	case MsgKind::PartnerCommand: SendPartnerCommand(sub); break;
+	case MsgKind::NpcTalk: SendNpcTalk(sub); break;
+	case MsgKind::AccountCheck: SendAccountCheck(sub); break;
+	case MsgKind::SceneNpcReport: SendSceneNpcReport(sub); break;
+	case MsgKind::Task: SendTask(sub); break;
+	case MsgKind::Guild: SendGuild(sub); break;
 	case MsgKind::Login: SendLogin(sub, param); break;
 	case MsgKind::KeepAlive: Queue(EncodeKeepAlive()); break;
 	default: break; // kinds without a case send nothing

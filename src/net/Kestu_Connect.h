@@ -24,6 +24,7 @@ class SmallSendState;
 class CharacterSendState;
 class BattleSendState;
 struct ActingFighter;
+struct TalkRequest;
 class SocialSendState;
 class PartnerSendState;
 class GmToolsSendState;
@@ -121,6 +122,18 @@ private:
 
 	// Game-master questions and tools.
 	void SendGmQuestion(std::uint8_t sub);
+
+	// Social text, partner commands, NPC talk, account check, scene NPCs, tasks.
+	void SendSocialText(std::uint8_t sub);
+	void SendPartnerCommand(std::uint8_t sub);
+	void SendNpcTalk(std::uint8_t sub);
+	void SendTalkToNpc(TalkSendState &state, const TalkRequest &talk);
+	void SendAccountCheck(std::uint8_t sub);
+	void SendSceneNpcReport(std::uint8_t sub);
+	void SendTask(std::uint8_t sub);
+
+	// Guilds.
+	void SendGuild(std::uint8_t sub);
 
 	// Login, account, keep-alive.
 	void SendLogin(std::uint8_t sub, std::int32_t param);

@@ -84,17 +84,6 @@ std::string EncodeLoginHeader(std::uint8_t sub) { return HeaderOnly(MsgKind::Log
 
 std::string EncodeKeepAlive() { return StartBody(MsgKind::KeepAlive).Take(); }
 
-std::int32_t FoldLocalPart(std::int32_t value)
-{
-	return value >= 4500001 && value <= 9000000 ? value % 4500000 : value;
-}
-
-bool IsStaffNumber(std::int32_t value)
-{
-	const std::int32_t local = FoldLocalPart(value);
-	return local >= 100 && local <= 500;
-}
-
 void TFConnect::SendLogin(std::uint8_t sub, std::int32_t param)
 {
 	switch (static_cast<LoginSub>(sub)) {

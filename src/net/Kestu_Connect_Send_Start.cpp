@@ -6,6 +6,7 @@
 #include "net/NoticeBox.h"
 #include "net/SendBody.h"
 #include "net/SendRandom.h"
+#include "platform/TextCodec.h"
 
 namespace orvel::net {
 
@@ -84,7 +85,7 @@ void TFConnect::SendChat(std::uint8_t sub)
 	if (state == nullptr)
 		return;
 	if (rule->channelOn != nullptr && state->Channels().*(rule->channelOn) == 0) {
-		notice_.ShowText(rule->refusal, kChatRefusalMs);
+		notice_.ShowText(platform::Utf8ToBig5(rule->refusal), kChatRefusalMs);
 		return;
 	}
 	const std::string text = state->ChatText();

@@ -45,4 +45,15 @@ std::int32_t ReadEditorInt(std::string_view text)
 	return static_cast<std::int32_t>(value);
 }
 
+std::int32_t FoldLocalPart(std::int32_t value)
+{
+	return value >= 4500001 && value <= 9000000 ? value % 4500000 : value;
+}
+
+bool IsStaffNumber(std::int32_t value)
+{
+	const std::int32_t local = FoldLocalPart(value);
+	return local >= 100 && local <= 500;
+}
+
 } // namespace orvel::net

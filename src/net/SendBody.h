@@ -55,4 +55,10 @@ void CheckRange(std::int64_t value, std::int64_t low, std::int64_t high, const c
 // ConvertError.
 std::int32_t ReadEditorInt(std::string_view text);
 
+// Folds an id of the second block of 4,500,000 onto the first.
+std::int32_t FoldLocalPart(std::int32_t value);
+// True for numbers whose folded value lies in 100..500: the game-master accounts
+// and characters.
+bool IsStaffNumber(std::int32_t value);
+
 } // namespace orvel::net

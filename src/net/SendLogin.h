@@ -49,12 +49,6 @@ std::string EncodeTestAccountPassword(std::string_view newPassword);
 std::string EncodeLoginHeader(std::uint8_t sub);
 std::string EncodeKeepAlive();
 
-// Folds an id of the second block of 4,500,000 onto the first.
-std::int32_t FoldLocalPart(std::int32_t value);
-// True for numbers whose folded value lies in 100..500: the game-master accounts
-// and characters.
-bool IsStaffNumber(std::int32_t value);
-
 class LoginSendState {
 public:
 	virtual ~LoginSendState() = default;

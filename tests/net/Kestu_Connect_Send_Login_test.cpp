@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "net/SendBody.h"
 #include "net/SendFixture.h"
 #include "support/TempDir.h"
 

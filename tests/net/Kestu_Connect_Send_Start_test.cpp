@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "net/SendFixture.h"
+#include "platform/TextCodec.h"
 
 namespace orvel::net {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(StartMessages, SwitchedOffChannelsRefuseWithTheirText)
 		notice.shown.clear();
 		connect.SendMessage(MsgKind::Chat, c.sub);
 		ASSERT_EQ(notice.shown.size(), 1u);
-		EXPECT_EQ(notice.shown[0], std::make_pair(c.text, 2000));
+		EXPECT_EQ(notice.shown[0], std::make_pair(platform::Utf8ToBig5(c.text), 2000));
 	}
 	EXPECT_TRUE(sink.bodies.empty());
 	EXPECT_TRUE(state.said.empty());
