@@ -35,8 +35,8 @@ std::optional<TableBytes> CheckTableBytes(const TableFileSpec &spec, std::string
 	}
 	int data = static_cast<int>(whole - 1);
 	if (data > spec.capacity) {
-		base::LogWarn(name + ": " + std::to_string(data) + " records, only the first "
-		    + std::to_string(spec.capacity) + " are read");
+		base::LogWarn(name + ": only " + std::to_string(spec.capacity) + " of its " + std::to_string(data)
+		    + " records after the header are read");
 		data = spec.capacity;
 	}
 	bytes.resize((static_cast<std::size_t>(data) + 1) * spec.recordSize);
