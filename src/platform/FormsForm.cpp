@@ -1,0 +1,186 @@
+// Desktop forms: building, showing, closing and modal runs, and the headless
+// presenter (platform layer).
+#include "platform/Forms.h"
+
+#include <cassert>
+
+#include "base/Log.h"
+
+namespace orvel::platform {
+
+namespace {
+
+// Presents nothing; a modal run plays the next queued script instead of a person.
+class HeadlessFormPresenter final : public FormPresenter {
+public:
+	void FormShown(DesktopForm &) override {}
+	void FormHidden(DesktopForm &) override {}
+	void FormDestroyed(DesktopForm &) override {}
+	void RunModal(DesktopForm &form) override
+	{
+		if (scripts.empty()) {
+			base::LogInfo("form " + form.Name() + " shown modally without a screen; closed");
+		} else {
+			std::function<void(DesktopForm &)> script = std::move(scripts.front());
+			scripts.pop_front();
+			script(form);
+		}
+		if (form.Result() == ModalResult::None && form.Visible())
+			form.Close();
+	}
+
+	std::deque<std::function<void(DesktopForm &)>> scripts;
+};
+
+HeadlessFormPresenter &HeadlessForms()
+{
+	static HeadlessFormPresenter presenter;
+	return presenter;
+}
+
+FormPresenter *&InstalledFormPresenter()
+{
+	static FormPresenter *presenter = nullptr;
+	return presenter;
+}
+
+FormPresenter &ActiveFormPresenter()
+{
+	FormPresenter *installed = InstalledFormPresenter();
+	return installed != nullptr ? *installed : HeadlessForms();
+}
+
+template <class T>
+std::unique_ptr<FormControl> MakeFormControl(DesktopForm &form, std::string name, FormControl *parent)
+{
+	return std::make_unique<T>(form, std::move(name), parent);
+}
+
+std::unique_ptr<FormControl> MakeFormControlOfKind(ControlKind kind, DesktopForm &form, std::string name, FormControl *parent)
+{
+	switch (kind) {
+	case ControlKind::Label: return MakeFormControl<FormLabel>(form, std::move(name), parent);
+	case ControlKind::Edit: return MakeFormControl<FormEdit>(form, std::move(name), parent);
+	case ControlKind::Memo: return MakeFormControl<FormMemo>(form, std::move(name), parent);
+	case ControlKind::Button: return MakeFormControl<FormButton>(form, std::move(name), parent);
+	case ControlKind::CheckBox: return MakeFormControl<FormCheckBox>(form, std::move(name), parent);
+	case ControlKind::RadioButton: return MakeFormControl<FormRadioButton>(form, std::move(name), parent);
+	case ControlKind::ComboBox: return MakeFormControl<FormComboBox>(form, std::move(name), parent);
+	case ControlKind::StringGrid: return MakeFormControl<FormStringGrid>(form, std::move(name), parent);
+	case ControlKind::TreeView: return MakeFormControl<FormTreeView>(form, std::move(name), parent);
+	case ControlKind::PageControl: return MakeFormControl<FormPageControl>(form, std::move(name), parent);
+	case ControlKind::TabSheet: return MakeFormControl<FormTabSheet>(form, std::move(name), parent);
+	case ControlKind::GroupBox: return MakeFormControl<FormGroupBox>(form, std::move(name), parent);
+	case ControlKind::UpDown: return MakeFormControl<FormUpDown>(form, std::move(name), parent);
+	case ControlKind::WebView: return MakeFormControl<FormWebView>(form, std::move(name), parent);
+	}
+	return nullptr;
+}
+
+} // namespace
+
+DesktopForm::DesktopForm(std::string name, std::string caption) : name_(std::move(name)), caption_(std::move(caption)) {}
+
+DesktopForm::~DesktopForm() { ActiveFormPresenter().FormDestroyed(*this); }
+
+FormControl &DesktopForm::AddControl(ControlKind kind, std::string name, FormControl *parent)
+{
+	if (FormControl *existing = FindControl(name)) {
+		assert(existing->Kind() == kind && "a control name is taken by another kind");
+		return *existing;
+	}
+	if (parent != nullptr && &parent->Form() != this)
+		parent = nullptr;
+	// Tab sheets live in page controls, and page controls hold nothing else.
+	if (kind == ControlKind::TabSheet) {
+		assert(parent != nullptr && parent->Kind() == ControlKind::PageControl);
+	} else if (parent != nullptr && parent->Kind() == ControlKind::PageControl) {
+		assert(!"only tab sheets go into a page control");
+		parent = parent->Parent();
+	}
+	std::unique_ptr<FormControl> control = MakeFormControlOfKind(kind, *this, std::move(name), parent);
+	FormControl &added = *control;
+	(parent != nullptr ? parent->children_ : top_).push_back(&added);
+	controls_.push_back(std::move(control));
+	return added;
+}
+
+FormControl *DesktopForm::FindControl(std::string_view name) const
+{
+	for (const auto &control : controls_)
+		if (control->Name() == name)
+			return control.get();
+	return nullptr;
+}
+
+void DesktopForm::Show()
+{
+	if (visible_)
+		return;
+	visible_ = true;
+	if (OnShow)
+		OnShow(*this);
+	ActiveFormPresenter().FormShown(*this);
+}
+
+void DesktopForm::Hide()
+{
+	if (!visible_)
+		return;
+	visible_ = false;
+	ActiveFormPresenter().FormHidden(*this);
+}
+
+void DesktopForm::Close()
+{
+	if (OnClose)
+		OnClose(*this);
+	if (modal_) {
+		if (result_ == ModalResult::None)
+			result_ = ModalResult::Cancel;
+		return; // the modal run hides the form as it ends
+	}
+	Hide();
+}
+
+void DesktopForm::PressCloseButton()
+{
+	if (closeButton_ && visible_)
+		Close();
+}
+
+ModalResult DesktopForm::ShowModal()
+{
+	if (modal_)
+		return ModalResult::None; // already running
+	result_ = ModalResult::None;
+	modal_ = true;
+	Show();
+	ActiveFormPresenter().RunModal(*this);
+	if (result_ == ModalResult::None)
+		result_ = ModalResult::Cancel; // hidden from outside
+	modal_ = false;
+	Hide();
+	return result_;
+}
+
+void DesktopForm::ResizedTo(int width, int height)
+{
+	if (width == bounds_.width && height == bounds_.height)
+		return;
+	bounds_.width = width;
+	bounds_.height = height;
+	if (OnResize)
+		OnResize(*this);
+}
+
+void SetFormPresenter(FormPresenter *presenter) { InstalledFormPresenter() = presenter; }
+
+void QueueHeadlessModalScript(std::function<void(DesktopForm &)> script)
+{
+	HeadlessForms().scripts.push_back(std::move(script));
+}
+
+void ClearHeadlessModalScripts() { HeadlessForms().scripts.clear(); }
+
+} // namespace orvel::platform
