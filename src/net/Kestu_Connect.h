@@ -132,6 +132,29 @@ private:
 	void SendSceneNpcReport(std::uint8_t sub);
 	void SendTask(std::uint8_t sub);
 
+	// Trade, express delivery, gold.
+	void SendTrade(std::uint8_t sub);
+	void SendGold(std::uint8_t sub);
+
+	// NPC stores, money, bank, inn.
+	void SendNpcStore(std::uint8_t sub);
+	void SendMoney(std::uint8_t sub);
+	void SendItemBank(std::uint8_t sub);
+	void SendInn(std::uint8_t sub);
+
+	// Passwords and security codes.
+	void SendPassword(std::uint8_t sub, std::int32_t param);
+
+	// Skill study, emotes, settings, board, world entry, hot keys, upgrade, cafe code.
+	void SendSkillStudy(std::uint8_t sub);
+	void SendEmote(std::uint8_t sub);
+	void SendSettings(std::uint8_t sub);
+	void SendMessageBoard(std::uint8_t sub);
+	void SendEnterWorld(std::uint8_t sub);
+	void SendHotKey(std::uint8_t sub);
+	void SendPartnerUpgrade(std::uint8_t sub);
+	void SendCafeCode(std::uint8_t sub);
+
 	// Guilds.
 	void SendGuild(std::uint8_t sub);
 
