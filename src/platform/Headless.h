@@ -13,27 +13,10 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/DisplayFrame.h"
 #include "platform/Platform.h"
 
 namespace orvel::platform {
-
-// Keeps a copy of the last picture it was shown.
-class FrameStore {
-public:
-	void Store(const std::uint16_t *pixels, int width, int height, int pitchBytes);
-	bool HasFrame() const { return !pixels_.empty(); }
-	// A tightly packed view (pitch = width x 2) of the last picture.
-	FrameView View() const;
-	// The pixel at (x, y) of the last picture, 0 outside it.
-	std::uint16_t PixelAt(int x, int y) const;
-	int PresentCount() const { return presents_; }
-	bool SaveBmp(const std::filesystem::path &path) const;
-
-private:
-	std::vector<std::uint16_t> pixels_;
-	Size size_;
-	int presents_ = 0;
-};
 
 class HeadlessDisplay final : public Display {
 public:

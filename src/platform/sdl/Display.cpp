@@ -71,11 +71,15 @@ void SdlWindowHost::DropTexture()
 		SDL_DestroyTexture(texture_);
 	texture_ = nullptr;
 	textureSize_ = {};
+	shown_.Clear();
+	stale_ = true;
 }
 
 void SdlWindowHost::Show(const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox)
 {
-	if (renderer_ == nullptr || pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2)
+	if (renderer_ == nullptr || pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2 || pitchBytes % 2 != 0)
+		return;
+	if (!stale_ && letterbox == letterbox_ && shown_.Matches(pixels, width, height, pitchBytes))
 		return;
 	if (texture_ == nullptr || textureSize_ != Size { width, height }) {
 		DropTexture();
@@ -88,13 +92,15 @@ void SdlWindowHost::Show(const std::uint16_t *pixels, int width, int height, int
 	}
 	if (SDL_UpdateTexture(texture_, nullptr, pixels, pitchBytes) != 0)
 		return;
+	shown_.Store(pixels, width, height, pitchBytes);
 	letterbox_ = letterbox;
 	Draw();
 }
 
 void SdlWindowHost::Redraw()
 {
-	if (renderer_ != nullptr)
+	stale_ = true;
+	if (renderer_ != nullptr && texture_ != nullptr)
 		Draw();
 }
 
@@ -120,6 +126,7 @@ void SdlWindowHost::Draw()
 		SDL_RenderCopy(renderer_, texture_, nullptr, &target);
 	}
 	SDL_RenderPresent(renderer_);
+	stale_ = texture_ == nullptr;
 }
 
 // --- SdlDisplay -------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Display.h"
+#include "platform/DisplayFrame.h"
 
 namespace orvel::platform::sdl {
 
@@ -27,7 +28,8 @@ public:
 	Size WindowSize() const;
 
 	// Uploads the picture and shows it: scaled into the letterbox, or one to one at the
-	// top-left. Black around it.
+	// top-left. Black around it. A picture equal to the one on screen costs only the
+	// comparison, so a still screen keeps the machine idle.
 	void Show(const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox);
 	// Shows the last uploaded picture again (after an expose or a resize).
 	void Redraw();
@@ -43,6 +45,8 @@ private:
 	std::uint32_t id_ = 0;
 	Size textureSize_;
 	bool letterbox_ = true;
+	bool stale_ = true; // the window needs drawing whatever the picture
+	FrameStore shown_; // the picture on screen
 };
 
 class SdlDisplay final : public Display {

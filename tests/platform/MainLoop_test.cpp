@@ -1,0 +1,280 @@
+// The main loop: message order, the coalesced tick, pollers, delayed callbacks, closing.
+#include "platform/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Clock.h"
+
+namespace orvel::platform {
+namespace {
+
+class CountingBackend final : public LoopBackend {
+public:
+	void PumpEvents() override { ++pumps; }
+	void WaitEvents(std::uint32_t timeoutMs) override
+	{
+		++waits;
+		waiter.Wait(timeoutMs);
+	}
+	void Wake() override { waiter.Wake(); }
+
+	std::atomic<int> pumps { 0 };
+	std::atomic<int> waits { 0 };
+	CondVarWaiter waiter;
+};
+
+// Installs a fake clock for the test's lifetime.
+struct FakeTime {
+	FakeClock clock { 1000 };
+	FakeTime() { SetClock(&clock); }
+	~FakeTime() { SetClock(nullptr); }
+};
+
+TEST(MainLoop, MessagesRunInPostOrderWithTheirParameters)
+{
+	CountingBackend backend;
+	MainLoop loop(backend);
+	std::vector<std::string> seen;
+	auto record = [&seen](const char *name) {
+		return [&seen, name](std::uintptr_t w, std::intptr_t l) { seen.push_back(std::string(name) + std::to_string(w) + "," + std::to_string(l)); };
+	};
+	loop.SetHandler(0x9001, record("a"));
+	loop.SetHandler(0x9002, record("b"));
+	loop.PostMessage(0x9002, 1, -1);
+	loop.PostMessage(0x9001, 2, 0);
+	loop.PostMessage(0x9003); // no handler: dropped quietly
+	loop.PostMessage(0x9002, 3, 7);
+	loop.RunPending();
+	EXPECT_EQ(seen, (std::vector<std::string> { "b1,-1", "a2,0", "b3,7" }));
+	EXPECT_EQ(loop.PendingMessages(), 0u);
+	EXPECT_EQ(backend.pumps.load(), 1);
+}
+
+TEST(MainLoop, MessagePostedByAHandlerWaitsForTheNextPass)
+{
+	CountingBackend backend;
+	MainLoop loop(backend);
+	int runs = 0;
+	loop.SetHandler(0x9001, [&](std::uintptr_t, std::intptr_t) {
+		++runs;
+		loop.PostMessage(0x9001); // would loop forever if drained in the same pass
+	});
+	loop.PostMessage(0x9001);
+	loop.RunPending();
+	EXPECT_EQ(runs, 1);
+	EXPECT_EQ(loop.PendingMessages(), 1u);
+	loop.RunPending();
+	EXPECT_EQ(runs, 2);
+}
+
+TEST(MainLoop, PostsFromManyThreadsArriveOnceEachInPerThreadOrder)
+{
+	CountingBackend backend;
+	MainLoop loop(backend);
+	constexpr int kThreads = 4, kPerThread = 500;
+	std::vector<std::vector<int>> got(kThreads);
+	loop.SetHandler(0x9001, [&](std::uintptr_t thread, std::intptr_t n) { got[thread].push_back(static_cast<int>(n)); });
+	std::vector<std::thread> posters;
+	for (int t = 0; t < kThreads; ++t)
+		posters.emplace_back([&loop, t] {
+			for (int i = 0; i < kPerThread; ++i)
+				loop.PostMessage(0x9001, static_cast<std::uintptr_t>(t), i);
+		});
+	for (auto &p : posters)
+		p.join();
+	loop.RunPending();
+	for (int t = 0; t < kThreads; ++t) {
+		ASSERT_EQ(got[t].size(), static_cast<std::size_t>(kPerThread));
+		for (int i = 0; i < kPerThread; ++i)
+			EXPECT_EQ(got[t][i], i);
+	}
+}
+
+TEST(MainLoop, AFailingHandlerStopsNeitherTheOthersNorTheTickCount)
+{
+	CountingBackend backend;
+	MainLoop loop(backend);
+	int after = 0;
+	loop.SetHandler(kMsgTick, [](std::uintptr_t, std::intptr_t) { throw std::runtime_error("frame failed"); });
+	loop.SetHandler(0x9001, [&](std::uintptr_t, std::intptr_t) { ++after; });
+	loop.SetReady(true);
+	ASSERT_TRUE(loop.FireTimer());
+	loop.PostMessage(0x9001);
+	loop.RunPending();
+	EXPECT_EQ(after, 1);
+	EXPECT_EQ(loop.TicksDone(), 1u);
+	EXPECT_TRUE(loop.FireTimer()) << "the failed frame still counts as done, so ticks go on";
+}
+
+TEST(MainLoop, TimerPostsOnlyWhenReadyAndNoTickIsPending)
+{
+	CountingBackend backend;
+	MainLoop loop(backend);
+	int frames = 0;
+	loop.SetHandler(kMsgTick, [&](std::uintptr_t, std::intptr_t) { ++frames; });
+
+	EXPECT_FALSE(loop.FireTimer()) << "not ready: no tick";
+	loop.SetReady(true);
+	EXPECT_TRUE(loop.FireTimer());
+	EXPECT_FALSE(loop.FireTimer()) << "the first is still pending";
+	EXPECT_FALSE(loop.FireTimer());
+	EXPECT_EQ(loop.PendingMessages(), 1u);
+	EXPECT_EQ(loop.TicksPosted(), 1u);
+	EXPECT_EQ(loop.TicksDropped(), 2u);
+
+	loop.RunPending();
+	EXPECT_EQ(frames, 1);
+	EXPECT_EQ(loop.TicksDone(), 1u);
+	EXPECT_TRUE(loop.FireTimer());
+	loop.RunPending();
+	EXPECT_EQ(frames, 2);
+}
+
+TEST(MainLoop, ATickPostedByHandNeverBlocksTheTimer)
+{
+	CountingBackend backend;
+	MainLoop loop(backend);
+	loop.SetReady(true);
+	loop.PostMessage(kMsgTick); // counted as done without the timer having posted it
+	loop.RunPending();
+	EXPECT_EQ(loop.TicksDone(), 1u);
+	EXPECT_TRUE(loop.FireTimer());
+}
+
+TEST(MainLoop, TimerThreadKeepsAtMostOneTickPendingWhileAFrameIsSlow)
+{
+	CountingBackend backend;
+	MainLoop loop(backend);
+	std::atomic<int> frames { 0 };
+	std::atomic<std::size_t> mostPending { 0 };
+	std::atomic<int> worstOutstanding { 0 };
+	loop.SetHandler(kMsgTick, [&](std::uintptr_t, std::intptr_t) {
+		// A slow frame: the timer fires many times meanwhile; none of those may queue.
+		for (int i = 0; i < 8; ++i) {
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+			mostPending = std::max(mostPending.load(), loop.PendingMessages());
+			worstOutstanding = std::max(worstOutstanding.load(), static_cast<int>(loop.TicksPosted() - loop.TicksDone()));
+		}
+		if (++frames == 4)
+			loop.Quit(0);
+	});
+	loop.SetReady(true);
+	loop.StartTick(5);
+	EXPECT_EQ(loop.Run(), 0);
+	loop.StopTick();
+	loop.RunPending(); // a tick posted just before the stop
+
+	EXPECT_GE(frames.load(), 4);
+	EXPECT_EQ(mostPending.load(), 0u) << "a tick was queued behind the running frame";
+	EXPECT_EQ(worstOutstanding.load(), 1);
+	EXPECT_GT(loop.TicksDropped(), 0u);
+	EXPECT_EQ(loop.TicksPosted(), loop.TicksDone());
+}
+
+TEST(MainLoop, PollersRunEveryPassAndCanRemoveThemselves)
+{
+	CountingBackend backend;
+	MainLoop loop(backend);
+	int a = 0, b = 0;
+	const auto idA = loop.AddPoller([&] { ++a; });
+	MainLoop::PollerId idB = 0;
+	idB = loop.AddPoller([&] {
+		if (++b == 2)
+			loop.RemovePoller(idB);
+	});
+	for (int i = 0; i < 3; ++i)
+		loop.RunPending();
+	EXPECT_EQ(a, 3);
+	EXPECT_EQ(b, 2);
+	loop.RemovePoller(idA);
+	loop.RunPending();
+	EXPECT_EQ(a, 3);
+}
+
+TEST(MainLoop, WaitsInsteadOfSpinningAndWakesPollersOften)
+{
+	CountingBackend idleBackend;
+	MainLoop idle(idleBackend);
+	idle.PostDelayed(200, [&] { idle.Quit(0); });
+	idle.Run();
+	EXPECT_LE(idleBackend.waits.load(), 4) << "an idle loop without pollers should sleep until the next due time";
+
+	CountingBackend pollBackend;
+	MainLoop polling(pollBackend);
+	int polls = 0;
+	polling.AddPoller([&] { ++polls; });
+	polling.PostDelayed(200, [&] { polling.Quit(0); });
+	polling.Run();
+	EXPECT_GE(polls, 10) << "pollers run at least every 10 ms";
+	EXPECT_LE(polls, 60);
+}
+
+TEST(MainLoop, DelayedCallbacksFireByTheClockInDueOrder)
+{
+	FakeTime time;
+	CountingBackend backend;
+	MainLoop loop(backend);
+	std::vector<std::string> fired;
+	loop.PostDelayed(50, [&] { fired.push_back("late"); });
+	loop.PostDelayed(20, [&] { fired.push_back("first"); });
+	loop.PostDelayed(20, [&] { fired.push_back("second"); });
+	const auto cancelled = loop.PostDelayed(30, [&] { fired.push_back("cancelled"); });
+	EXPECT_TRUE(loop.CancelDelayed(cancelled));
+	EXPECT_FALSE(loop.CancelDelayed(cancelled));
+
+	time.clock.Advance(19);
+	loop.RunPending();
+	EXPECT_TRUE(fired.empty());
+	time.clock.Advance(1);
+	loop.RunPending();
+	EXPECT_EQ(fired, (std::vector<std::string> { "first", "second" }));
+	time.clock.Advance(100); // one big step: still due order
+	loop.PostDelayed(0, [&] { fired.push_back("zero"); });
+	loop.RunPending();
+	EXPECT_EQ(fired, (std::vector<std::string> { "first", "second", "late", "zero" }));
+}
+
+TEST(MainLoop, DelayedCallbacksSurviveTheTickCountWrap)
+{
+	FakeTime time;
+	time.clock.SetTick(0xFFFFFFF0u);
+	CountingBackend backend;
+	MainLoop loop(backend);
+	int fired = 0;
+	loop.PostDelayed(50, [&] { ++fired; });
+	time.clock.Advance(40); // wraps past zero
+	loop.RunPending();
+	EXPECT_EQ(fired, 0);
+	time.clock.Advance(10);
+	loop.RunPending();
+	EXPECT_EQ(fired, 1);
+}
+
+TEST(MainLoop, ClosingGoesThroughTheCloseHandler)
+{
+	CountingBackend backend;
+	MainLoop loop(backend);
+	loop.PostMessage(kMsgClose);
+	loop.RunPending();
+	EXPECT_TRUE(loop.QuitRequested()) << "without a close handler a close quits";
+	EXPECT_EQ(loop.Run(), 0);
+	EXPECT_FALSE(loop.QuitRequested());
+
+	int asked = 0;
+	loop.SetCloseHandler([&] { ++asked; }); // the game may ask first and refuse
+	loop.PostMessage(kMsgClose);
+	loop.RunPending();
+	loop.RequestClose();
+	EXPECT_EQ(asked, 2);
+	EXPECT_FALSE(loop.QuitRequested());
+}
+
+} // namespace
+} // namespace orvel::platform
