@@ -1,0 +1,41 @@
+// Bitmap (BMP) decoding for the picture cache (pictures subsystem): a whole BMP file of
+// any common depth becomes 24-bit rows, which then become the cache's RGB565 pixels by
+// the colour rules that keep black visible and make pure green transparent.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace orvel {
+
+// Largest bitmap accepted, per side and in pixels; bigger files are treated as unreadable.
+inline constexpr std::int32_t BmpMaxSide = 16384;
+inline constexpr std::int64_t BmpMaxPixels = 16 * 1024 * 1024;
+
+// A decoded bitmap: Width x Height pixels of blue, green, red bytes, rows top to bottom.
+struct BmpImage {
+	std::int32_t Width = 0;
+	std::int32_t Height = 0;
+	std::vector<std::uint8_t> Bgr;
+};
+
+// Reads a whole BMP file: 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed, with bit
+// fields or run-length coded, bottom-up or top-down, with the 12-byte or any later
+// information header. Nothing when the data is not a bitmap this reader can read
+// completely (a truncated file is unreadable, never read past).
+std::optional<BmpImage> LoadBmpImage(std::span<const std::uint8_t> file);
+
+// The colour rules for one pixel: all channels below 8 get blue 8 (so black is never the
+// transparent 0); pure green (0, 255, 0) becomes 0; otherwise Tint (bits 16..23 red,
+// 8..15 green, 0..7 blue) is added with saturation, except to the exact (0, 0, 8).
+// The result is packed as RGB565.
+std::uint16_t BmpColourTo565(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint32_t tint, bool applyTint);
+
+// Converts image into a block of destWidth x destHeight pixels (rows top to bottom, no
+// gap). Only the overlap of the two sizes is converted; the rest of the block becomes 0.
+void ConvertBmpTo565(const BmpImage &image, std::span<std::uint16_t> dest, std::int32_t destWidth,
+    std::int32_t destHeight, std::uint32_t tint, bool applyTint);
+
+} // namespace orvel

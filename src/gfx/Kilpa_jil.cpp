@@ -1,0 +1,255 @@
+// The JPEG decoder object of the picture cache (pictures subsystem).
+#include "gfx/Kilpa_jil.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+
+#include "base/Log.h"
+#include "platform/Files.h"
+
+namespace orvel {
+
+namespace {
+
+// libjpeg reports fatal errors through error_exit, which must not return: it jumps back
+// to the call that set jump. Only plain C data lives between the two.
+struct JilErrorMgr {
+	jpeg_error_mgr pub;
+	std::jmp_buf jump;
+	int code;
+	char message[JMSG_LENGTH_MAX];
+};
+
+void JilErrorExit(j_common_ptr cinfo)
+{
+	auto *err = reinterpret_cast<JilErrorMgr *>(cinfo->err);
+	err->code = cinfo->err->msg_code;
+	(*cinfo->err->format_message)(cinfo, err->message);
+	std::longjmp(err->jump, 1);
+}
+
+void JilQuietMessage(j_common_ptr) { }
+
+void JilInitError(jpeg_decompress_struct &cinfo, JilErrorMgr &err)
+{
+	cinfo.err = jpeg_std_error(&err.pub);
+	err.pub.error_exit = JilErrorExit;
+	err.pub.output_message = JilQuietMessage;
+	err.code = 0;
+	err.message[0] = '\0';
+}
+
+struct JilHeader {
+	int width;
+	int height;
+	int channels;
+};
+
+// Creates the decompressor on data and reads its header; may jump to the caller's
+// error point.
+void JilOpen(jpeg_decompress_struct &cinfo, const std::string &data)
+{
+	jpeg_create_decompress(&cinfo);
+	jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.data()), static_cast<unsigned long>(data.size()));
+	jpeg_read_header(&cinfo, TRUE);
+}
+
+bool JilReadHeader(const std::string &data, JilHeader &header, JilErrorMgr &err)
+{
+	jpeg_decompress_struct cinfo;
+	JilInitError(cinfo, err);
+	if (setjmp(err.jump)) {
+		jpeg_destroy_decompress(&cinfo);
+		return false;
+	}
+	JilOpen(cinfo, data);
+	header.width = static_cast<int>(cinfo.image_width);
+	header.height = static_cast<int>(cinfo.image_height);
+	header.channels = cinfo.num_components;
+	jpeg_destroy_decompress(&cinfo);
+	return true;
+}
+
+// Decodes picture rows top..top+h-1, columns left..left+w-1 (inside the picture) as
+// blue-green-red triples into out, rowSize bytes apart.
+bool JilDecodeRegion(const std::string &data, int left, int top, int w, int h, std::uint8_t *out,
+    std::size_t rowSize, JilErrorMgr &err)
+{
+	jpeg_decompress_struct cinfo;
+	JilInitError(cinfo, err);
+	if (setjmp(err.jump)) {
+		jpeg_destroy_decompress(&cinfo);
+		return false;
+	}
+	JilOpen(cinfo, data);
+	cinfo.out_color_space = JCS_EXT_BGR;
+	jpeg_start_decompress(&cinfo);
+	// The crop is widened by one block column on each side: colour samples are smoothed
+	// across their neighbours, so the region's edge pixels then equal a whole decode.
+	const int margin = cinfo.max_h_samp_factor * DCTSIZE;
+	const int cropLeft = left > margin ? left - margin : 0;
+	const int cropRight = std::min(left + w + margin, static_cast<int>(cinfo.output_width));
+	JDIMENSION xOffset = static_cast<JDIMENSION>(cropLeft);
+	JDIMENSION cropWidth = static_cast<JDIMENSION>(cropRight - cropLeft);
+	jpeg_crop_scanline(&cinfo, &xOffset, &cropWidth);
+	const std::size_t skip = static_cast<std::size_t>(left) - xOffset;
+	if (top > 0)
+		jpeg_skip_scanlines(&cinfo, static_cast<JDIMENSION>(top));
+	JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+	    cinfo.output_width * static_cast<JDIMENSION>(cinfo.output_components), 1);
+	for (int r = 0; r < h; ++r) {
+		if (jpeg_read_scanlines(&cinfo, row, 1) != 1)
+			break;
+		std::memcpy(out + std::size_t(r) * rowSize, row[0] + skip * 3, std::size_t(w) * 3);
+	}
+	jpeg_destroy_decompress(&cinfo);
+	return true;
+}
+
+std::uint8_t JilAddTint(std::uint8_t value, std::uint32_t add)
+{
+	return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, value + add));
+}
+
+} // namespace
+
+std::vector<TRect> JpgStripPlan(const TRect &rect)
+{
+	const std::int64_t area = std::int64_t { rect.Width() } * rect.Height();
+	const int halvings = area > 8388608 ? 4 : area > 2097152 ? 2 : 0;
+	std::vector<TRect> strips;
+	TRect rest = rect;
+	for (int i = 0; i < halvings; ++i) {
+		TRect strip = rest;
+		strip.Bottom = rest.Bottom - rest.Height() / 2;
+		rest.Top = strip.Bottom;
+		strips.push_back(strip);
+	}
+	strips.push_back(rest);
+	return strips;
+}
+
+bool TIJL_JpgToBmp::LoadFromFile(std::string_view fileName)
+{
+	ready_ = false;
+	fileName_ = std::string(fileName);
+	data_ = platform::TryReadGameFile(fileName).value_or(std::string());
+	return ReadParameters();
+}
+
+bool TIJL_JpgToBmp::LoadFromStream(std::string_view bytes)
+{
+	ready_ = false;
+	fileName_.clear();
+	data_ = std::string(bytes);
+	return ReadParameters();
+}
+
+bool TIJL_JpgToBmp::ReadParameters()
+{
+	JilErrorMgr err;
+	JilHeader header {};
+	if (data_.empty() || !JilReadHeader(data_, header, err) || header.channels == 4 || header.width <= 0
+	    || header.height <= 0)
+		return false;
+	width_ = header.width;
+	height_ = header.height;
+	channels_ = header.channels;
+	ready_ = true;
+	return true;
+}
+
+bool TIJL_JpgToBmp::DecodeRectBgr(std::span<std::uint8_t> buffer, const TRect &rect)
+{
+	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0)
+		return false;
+	const std::size_t rowSize = static_cast<std::size_t>(BgrRowSize(rect.Width()));
+	if (buffer.size() < rowSize * static_cast<std::size_t>(rect.Height()))
+		return false;
+	const int left = std::max(rect.Left, 0), top = std::max(rect.Top, 0);
+	const int right = std::min(rect.Right, width_), bottom = std::min(rect.Bottom, height_);
+	std::fill(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(rowSize * rect.Height()), std::uint8_t { 0 });
+	if (right <= left || bottom <= top)
+		return false;
+	std::uint8_t *out = buffer.data() + std::size_t(top - rect.Top) * rowSize + std::size_t(left - rect.Left) * 3;
+	JilErrorMgr err;
+	if (!JilDecodeRegion(data_, left, top, right - left, bottom - top, out, rowSize, err)) {
+		base::LogError("JPEG decode failed: " + std::string(err.message) + "(" + std::to_string(err.code) + ")");
+		ready_ = false;
+		return false;
+	}
+	return true;
+}
+
+void TIJL_JpgToBmp::ConvertBgrTo16(const std::uint8_t *bgr, std::int32_t rowSize, std::uint16_t *dest,
+    std::int32_t w, std::int32_t h, std::uint32_t tint) const
+{
+	for (std::int32_t y = 0; y < h; ++y) {
+		const std::uint8_t *src = bgr + std::size_t(y) * rowSize;
+		std::uint16_t *out = dest + std::size_t(y) * w;
+		for (std::int32_t x = 0; x < w; ++x, src += 3) {
+			std::uint8_t b = src[0], g = src[1], r = src[2];
+			if ((r | g | b) >= 4) {
+				r = JilAddTint(r, (tint >> 16) & 0xFF);
+				g = JilAddTint(g, (tint >> 8) & 0xFF);
+				b = JilAddTint(b, tint & 0xFF);
+			}
+			out[x] = static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+		}
+	}
+}
+
+bool TIJL_JpgToBmp::DecodeRectTo16(
+    std::span<std::uint16_t> dest, const TRect &rect, std::uint32_t tint, std::span<std::uint8_t> scratch)
+{
+	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0)
+		return false;
+	const std::int32_t w = rect.Width(), h = rect.Height();
+	if (dest.size() < std::size_t(w) * h)
+		return false;
+	const std::size_t need = std::size_t(BgrRowSize(w)) * h;
+	std::vector<std::uint8_t> temporary;
+	if (scratch.size() < need) {
+		temporary.resize(need);
+		scratch = temporary;
+	}
+	if (!DecodeRectBgr(scratch, rect))
+		return false;
+	ConvertBgrTo16(scratch.data(), BgrRowSize(w), dest.data(), w, h, tint);
+	return true;
+}
+
+PixelBlock TIJL_JpgToBmp::DecodeRect(const TRect &rect, std::uint32_t tint)
+{
+	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0)
+		return {};
+	const std::int32_t w = rect.Width();
+	PixelBlock pixels = MakePixelBlock(w, rect.Height());
+	std::vector<std::uint8_t> scratch;
+	for (const TRect &strip : JpgStripPlan(rect)) {
+		if (strip.Height() <= 0)
+			continue;
+		scratch.resize(std::size_t(BgrRowSize(w)) * strip.Height());
+		if (!DecodeRectBgr(scratch, strip))
+			break;
+		ConvertBgrTo16(scratch.data(), BgrRowSize(w), pixels.data() + std::size_t(strip.Top - rect.Top) * w, w,
+		    strip.Height(), tint);
+	}
+	return pixels;
+}
+
+std::string TIJL_JpgToBmp::ErrorText(int code)
+{
+	jpeg_error_mgr mgr;
+	jpeg_std_error(&mgr);
+	std::string text = "unknown error";
+	if (code >= 0 && code <= mgr.last_jpeg_message && mgr.jpeg_message_table[code] != nullptr)
+		text = mgr.jpeg_message_table[code];
+	return text + "(" + std::to_string(code) + ")";
+}
+
+} // namespace orvel

@@ -1,0 +1,71 @@
+// The JPEG decoder object of the picture cache (pictures subsystem): holds one compressed
+// JPEG picture and decodes rectangles of it into blue-green-red triples or RGB565 pixels,
+// large rectangles in shrinking strips. Decoding goes through libjpeg(-turbo).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gfx/GfxTypes.h"
+#include "gfx/PixelBlock.h"
+
+namespace orvel {
+
+// The strips a rectangle is decoded in: above 8,388,608 pixels four halvings of the rest,
+// above 2,097,152 two, else none; each strip is the upper part of what is left, the last
+// strip the remainder (3,000 rows: 1,500, 750, 375, 188, 187).
+std::vector<TRect> JpgStripPlan(const TRect &rect);
+
+class TIJL_JpgToBmp {
+public:
+	TIJL_JpgToBmp() = default;
+	TIJL_JpgToBmp(const TIJL_JpgToBmp &) = delete;
+	TIJL_JpgToBmp &operator=(const TIJL_JpgToBmp &) = delete;
+
+	// Loads a game file (or bytes) and reads the picture's size; true when Ready.
+	// Unreadable data and four-channel pictures leave the decoder not Ready.
+	bool LoadFromFile(std::string_view fileName);
+	bool LoadFromStream(std::string_view bytes);
+
+	// Bytes per row of decoded triples for a rectangle w pixels wide (padded to 4).
+	static std::int32_t BgrRowSize(std::int32_t w) { return (w * 3 + 3) / 4 * 4; }
+
+	// Decodes Rect into buffer as blue, green, red triples, BgrRowSize(w) bytes a row.
+	// The part of Rect outside the picture reads as black. False when nothing was decoded
+	// (not Ready, Rect misses the picture, buffer too small, or a library failure, which
+	// is logged and leaves the decoder not Ready).
+	bool DecodeRectBgr(std::span<std::uint8_t> buffer, const TRect &rect);
+	// Decodes Rect into dest as RGB565 (w pixels a row), adding Tint to every pixel whose
+	// channels, or-ed together, are 4 or more; scratch, when large enough, holds the triples.
+	bool DecodeRectTo16(std::span<std::uint16_t> dest, const TRect &rect, std::uint32_t tint,
+	    std::span<std::uint8_t> scratch = {});
+	// A new block of Rect's pixels decoded in strips (JpgStripPlan); empty when not Ready.
+	PixelBlock DecodeRect(const TRect &rect, std::uint32_t tint);
+
+	std::int32_t CompressedSize() const { return static_cast<std::int32_t>(data_.size()); }
+	// The library's text for an error code, then "(", the code and ")".
+	static std::string ErrorText(int code);
+
+	bool Ready() const { return ready_; }
+	std::int32_t Width() const { return width_; }
+	std::int32_t Height() const { return height_; }
+	std::int32_t Channels() const { return channels_; }
+	const std::string &FileName() const { return fileName_; }
+
+private:
+	bool ReadParameters();
+	void ConvertBgrTo16(const std::uint8_t *bgr, std::int32_t rowSize, std::uint16_t *dest, std::int32_t w,
+	    std::int32_t h, std::uint32_t tint) const;
+
+	std::string fileName_;
+	std::string data_;
+	bool ready_ = false;
+	std::int32_t width_ = 0;
+	std::int32_t height_ = 0;
+	std::int32_t channels_ = 0;
+};
+
+} // namespace orvel

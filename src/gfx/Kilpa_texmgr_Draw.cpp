@@ -1,0 +1,316 @@
+// The picture cache (pictures subsystem): look-up by name, size and pixel queries, and
+// the draw family onto the back buffer (software path) or through picture surfaces.
+#include "gfx/Kilpa_texmgr.h"
+
+#include <algorithm>
+
+#include "gfx/Blit16.h"
+#include "platform/AppState.h"
+#include "platform/Files.h"
+
+namespace orvel {
+
+namespace {
+
+TRect IntersectDrawRects(const TRect &a, const TRect &b)
+{
+	TRect r { std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom) };
+	if (r.Right <= r.Left || r.Bottom <= r.Top)
+		return {};
+	return r;
+}
+
+bool EmptyDrawRect(const TRect &r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+
+TRect WholePic(const TJarvo_BmpMem &entry) { return { 0, 0, entry.Width, entry.Height }; }
+
+} // namespace
+
+// ---- Look-up and queries
+
+std::int32_t TJarvo_CachePicDB::GetPicIndex(std::string_view Name)
+{
+	if (Name.empty())
+		return -1;
+	std::int32_t index = NameList.Find(Name);
+	if (index < 0) {
+		// Misses are not remembered: a name found nowhere is looked for again next time.
+		const std::string file = std::string(Name) + ".bmp";
+		if (!SkinDir1.empty() && platform::GameFileExists(SkinDir1 + file))
+			LoadPicFile(SkinDir1, Name, 0, true);
+		else if (!SkinDir2.empty() && platform::GameFileExists(SkinDir2 + file))
+			LoadPicFile(SkinDir2, Name, 0, true);
+		else
+			LoadPicFromArchives(Name, 0, 0, true);
+		index = NameList.Find(Name);
+		if (index < 0)
+			return -1;
+	}
+	return Entry(index).Registered ? index : -1;
+}
+
+std::int32_t TJarvo_CachePicDB::GetPicWidth(std::int32_t Index)
+{
+	if (!ValidIndex(Index))
+		return 0;
+	EnsurePicLoaded(Index);
+	return Entry(Index).Width;
+}
+
+std::int32_t TJarvo_CachePicDB::GetPicHeight(std::int32_t Index) const
+{
+	return ValidIndex(Index) ? Entries[static_cast<std::size_t>(Index)].Height : 0;
+}
+
+std::uint16_t TJarvo_CachePicDB::GetPixel(std::int32_t Index, std::int32_t X, std::int32_t Y)
+{
+	if (!ValidIndex(Index))
+		return 0;
+	EnsurePicLoaded(Index);
+	if (!PreparePic(Index))
+		return 0;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	if (X < 0 || Y < 0 || X >= entry.Width || Y >= entry.Height || !entry.HasPixels())
+		return 0;
+	return entry.Pixels[std::size_t(Y) * entry.Width + X];
+}
+
+bool TJarvo_CachePicDB::IsOpaqueAt(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint16_t ColorKey)
+{
+	if (!ValidIndex(Index))
+		return false;
+	EnsurePicLoaded(Index);
+	if (!PreparePic(Index))
+		return false;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	if (X < 0 || Y < 0 || X >= entry.Width || Y >= entry.Height || !entry.HasPixels())
+		return false;
+	return entry.Pixels[std::size_t(Y) * entry.Width + X] != ColorKey;
+}
+
+// ---- Shared steps of the draws
+
+bool TJarvo_CachePicDB::SoftwarePath() const
+{
+	return Host().UseSoftwareDraw() && BackBits != nullptr;
+}
+
+bool TJarvo_CachePicDB::DestinationReady() const
+{
+	return DrawControl != nullptr && DrawControl->Width() > 0 && DrawControl->Height() > 0;
+}
+
+// Every draw marks its picture as used, so the budget releases what is not drawn.
+bool TJarvo_CachePicDB::DrawPreamble(std::int32_t Index, bool checkMinimised)
+{
+	if ((checkMinimised && platform::IsAppMinimised()) || !ValidIndex(Index))
+		return false;
+	EnsurePicLoaded(Index);
+	return PreparePic(Index) && Entry(Index).HasPixels() && DestinationReady();
+}
+
+// ---- The draw family
+
+void TJarvo_CachePicDB::DrawPicRect(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, bool Transparent, std::uint32_t ColorKey)
+{
+	if (!DrawPreamble(Index, true))
+		return;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	const TRect clip = IntersectDrawRects(SrcRect, WholePic(entry));
+	if (EmptyDrawRect(clip))
+		return;
+	if (SoftwarePath()) {
+		const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
+		if (Transparent)
+			KeyBlt16(dw, dh, BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, X, Y, clip, entry.Height);
+		else
+			CopyBlt16(dw, dh, BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, X, Y, clip, entry.Height);
+		return;
+	}
+	// The key of the call that makes the surface stays the surface's key.
+	if (SoftSurface *surface = SurfaceFor(Index, ColorKey))
+		surface->Draw(DrawControl->Surface(), X, Y, clip, Transparent);
+}
+
+void TJarvo_CachePicDB::DrawPic(std::int32_t Index, std::int32_t X, std::int32_t Y, bool Transparent, std::uint32_t ColorKey)
+{
+	if (!ValidIndex(Index))
+		return;
+	DrawPicRect(Index, X, Y, WholePic(Entry(Index)), Transparent, ColorKey);
+}
+
+void TJarvo_CachePicDB::DrawPicRectToBuffer(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint16_t *DestBits)
+{
+	if (!DrawPreamble(Index, true))
+		return;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
+	KeyBlt16(dw, dh, DestBits != nullptr ? DestBits : BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, X, Y,
+	    SrcRect, entry.Height);
+}
+
+void TJarvo_CachePicDB::DrawPicToBuffer(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint16_t *DestBits)
+{
+	if (!ValidIndex(Index))
+		return;
+	DrawPicRectToBuffer(Index, X, Y, WholePic(Entry(Index)), DestBits);
+}
+
+void TJarvo_CachePicDB::DrawPicRectAdd(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Level, const TRect &SrcRect)
+{
+	if (!DrawPreamble(Index, true))
+		return;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
+	AddBlt16(dw, dh, BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, X, Y, SrcRect, Level, entry.Height);
+}
+
+void TJarvo_CachePicDB::DrawPicAdd(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Level)
+{
+	if (!ValidIndex(Index))
+		return;
+	DrawPicRectAdd(Index, X, Y, Level, WholePic(Entry(Index)));
+}
+
+void TJarvo_CachePicDB::DrawPicPartAdd(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint8_t Level)
+{
+	DrawPicRectAdd(Index, X, Y, Level, SrcRect);
+}
+
+void TJarvo_CachePicDB::DrawPicRectAlpha(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Alpha, const TRect &SrcRect)
+{
+	if (!DrawPreamble(Index, true))
+		return;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
+	BlendBlt16(dw, dh, BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, X, Y, SrcRect, Alpha, entry.Height);
+}
+
+void TJarvo_CachePicDB::DrawPicAlpha(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Alpha)
+{
+	if (!ValidIndex(Index))
+		return;
+	DrawPicRectAlpha(Index, X, Y, Alpha, WholePic(Entry(Index)));
+}
+
+// The whole picture scaled by Percent into a new block, placed so that it stays centred
+// where the unscaled picture would stand; nothing when the scaled size is empty.
+std::optional<TJarvo_CachePicDB::ScaledPic> TJarvo_CachePicDB::ScalePic(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint16_t Percent)
+{
+	if (!DrawPreamble(Index, true) || EmptyDrawRect(SrcRect))
+		return std::nullopt;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	if (Percent == 0)
+		Percent = 100;
+	ScaledPic scaled;
+	scaled.Width = Percent * entry.Width / 100;
+	scaled.Height = Percent * entry.Height / 100;
+	if (scaled.Width == 0 || scaled.Height == 0)
+		return std::nullopt;
+	scaled.Pixels = MakePixelBlock(scaled.Width, scaled.Height);
+	ScaleCopy16(scaled.Pixels.data(), entry.Pixels.data(), scaled.Width * 2, entry.Width * 2,
+	    { 0, 0, scaled.Width, scaled.Height }, WholePic(entry), scaled.Height, entry.Height);
+	scaled.X = X - (scaled.Width - entry.Width) / 2;
+	scaled.Y = Y - (scaled.Height - entry.Height) / 2;
+	return scaled;
+}
+
+void TJarvo_CachePicDB::DrawPicScaled(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint16_t Percent)
+{
+	auto scaled = ScalePic(Index, X, Y, SrcRect, Percent);
+	if (!scaled)
+		return;
+	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
+	KeyBlt16(dw, dh, BackBits, scaled->Pixels.data(), dw * 2, scaled->Width * 2, scaled->X, scaled->Y,
+	    { 0, 0, scaled->Width, scaled->Height }, scaled->Height);
+}
+
+void TJarvo_CachePicDB::DrawPicScaledAdd(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
+    std::uint8_t Level, std::uint16_t Percent)
+{
+	auto scaled = ScalePic(Index, X, Y, SrcRect, Percent);
+	if (!scaled)
+		return;
+	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
+	AddBlt16(dw, dh, BackBits, scaled->Pixels.data(), dw * 2, scaled->Width * 2, scaled->X, scaled->Y,
+	    { 0, 0, scaled->Width, scaled->Height }, Level, scaled->Height);
+}
+
+void TJarvo_CachePicDB::StretchDrawPic(
+    std::int32_t Index, const TRect &DestRect, const TRect &SrcRect, bool Transparent, std::uint32_t ColorKey)
+{
+	if (!DrawPreamble(Index, true))
+		return;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	if (SoftwarePath()) {
+		if (std::min({ DestRect.Left, DestRect.Top, DestRect.Right, DestRect.Bottom, SrcRect.Left, SrcRect.Top,
+		        SrcRect.Right, SrcRect.Bottom })
+		    < 0)
+			return;
+		const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
+		if (Transparent)
+			StretchBlt16(BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, DestRect, SrcRect, dh, entry.Height);
+		else
+			ScaleCopy16(BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, DestRect, SrcRect, dh, entry.Height);
+		return;
+	}
+	SoftSurface *surface = SurfaceFor(Index, ColorKey);
+	if (surface == nullptr)
+		return;
+	// Pictures whose corner is black (1 after decoding) lose their black background.
+	if (Transparent && surface->PixelAt(0, 0) == 1)
+		surface->SetColorKey(1);
+	surface->StretchDraw(DrawControl->Surface(), DestRect, SrcRect, Transparent);
+}
+
+void TJarvo_CachePicDB::StretchPicToBuffer(
+    std::int32_t Index, const TRect &DestRect, const TRect &SrcRect, std::uint16_t *DestBits)
+{
+	if (!DrawPreamble(Index, true))
+		return;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
+	StretchBlt16(DestBits != nullptr ? DestBits : BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, DestRect,
+	    SrcRect, dh, entry.Height);
+}
+
+void TJarvo_CachePicDB::StretchWholePicToBuffer(std::int32_t Index, const TRect &DestRect, std::uint16_t *DestBits)
+{
+	// The blit makes the minimised test itself.
+	if (!DrawPreamble(Index, false))
+		return;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
+	StretchBlt16(DestBits != nullptr ? DestBits : BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, DestRect,
+	    WholePic(entry), dh, entry.Height);
+}
+
+void TJarvo_CachePicDB::CopyPicToSurface(std::int32_t Index, std::uint16_t *DestBits, std::int32_t X, std::int32_t Y,
+    std::int32_t DestWidth, std::int32_t DestHeight, std::int32_t DestPitch, bool Transparent)
+{
+	if (platform::IsAppMinimised() || DestBits == nullptr || !PreparePic(Index) || !Entry(Index).HasPixels())
+		return;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	const TRect clip = IntersectDrawRects(WholePic(entry), { -X, -Y, -X + DestWidth, -Y + DestHeight });
+	if (EmptyDrawRect(clip))
+		return;
+	if (Transparent) {
+		SurfaceKeyCopy16(entry.Pixels.data(), DestBits, clip, clip.Left + X, clip.Top + Y, 0, entry.Width * 2, DestPitch,
+		    entry.Height, DestHeight);
+		return;
+	}
+	for (std::int32_t row = clip.Top; row < clip.Bottom; ++row) {
+		const std::uint16_t *src = entry.Pixels.data() + std::size_t(row) * entry.Width + clip.Left;
+		std::uint16_t *dst = DestBits + std::size_t(row + Y) * (DestPitch / 2) + (clip.Left + X);
+		std::copy(src, src + clip.Width(), dst);
+	}
+}
+
+} // namespace orvel

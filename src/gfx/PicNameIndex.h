@@ -1,0 +1,41 @@
+// Sorted picture-name index (pictures subsystem): names compared without regard to
+// the case of A..Z, each with an associated number; a name added twice keeps its first
+// number. Used for archive directories and the picture cache's name lists.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+// Orders names by their bytes with A..Z folded to a..z (other bytes, such as
+// double-byte text, compare exactly).
+struct NoCaseLess {
+	using is_transparent = void;
+	bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// True when two names are equal without regard to the case of A..Z.
+bool SameNameNoCase(std::string_view a, std::string_view b);
+
+class PicNameIndex {
+public:
+	// Adds name with value; false (and no change) when the name is already present.
+	bool Add(std::string_view name, std::int32_t value);
+	// The value of name, or -1 when absent.
+	std::int32_t Find(std::string_view name) const;
+	bool Contains(std::string_view name) const { return names_.find(name) != names_.end(); }
+	void Clear() { names_.clear(); }
+	int Count() const { return static_cast<int>(names_.size()); }
+
+	using Map = std::map<std::string, std::int32_t, NoCaseLess>;
+	Map::const_iterator begin() const { return names_.begin(); }
+	Map::const_iterator end() const { return names_.end(); }
+
+private:
+	Map names_;
+};
+
+} // namespace orvel

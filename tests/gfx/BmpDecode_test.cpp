@@ -1,0 +1,169 @@
+// Bitmap decoding: the depths and layouts read, the colour rules that keep black visible
+// and make pure green transparent, the tint, and files that must be refused.
+#include "gfx/BmpDecode.h"
+
+#include <gtest/gtest.h>
+
+#include "base/ByteWriter.h"
+#include "support/FixtureBmp.h"
+
+namespace orvel {
+namespace {
+
+using test::Rgb;
+
+std::span<const std::uint8_t> AsBytes(const std::string &s)
+{
+	return { reinterpret_cast<const std::uint8_t *>(s.data()), s.size() };
+}
+
+std::vector<std::uint16_t> Decode565(const std::string &file, std::uint32_t tint = 0, bool applyTint = true)
+{
+	auto image = LoadBmpImage(AsBytes(file));
+	if (!image)
+		return {};
+	std::vector<std::uint16_t> out(std::size_t(image->Width) * image->Height);
+	ConvertBmpTo565(*image, out, image->Width, image->Height, tint, applyTint);
+	return out;
+}
+
+// A bitmap of a depth the shared writer does not make: 1, 4 or 32 bits, uncompressed,
+// or 8-bit run-length coded data given as its raw bytes.
+std::string RawBmp(int width, int height, int bits, std::uint32_t compression, const std::vector<Rgb> &palette,
+    const std::string &data)
+{
+	const std::uint32_t paletteBytes = static_cast<std::uint32_t>(palette.size() * 4);
+	const std::uint32_t offset = 14 + 40 + paletteBytes;
+	base::ByteWriter w;
+	w.U8('B').U8('M').U32(offset + static_cast<std::uint32_t>(data.size())).U32(0).U32(offset);
+	w.U32(40).I32(width).I32(height).U16(1).U16(static_cast<std::uint16_t>(bits)).U32(compression);
+	w.U32(static_cast<std::uint32_t>(data.size())).U32(0).U32(0).U32(static_cast<std::uint32_t>(palette.size())).U32(0);
+	for (const Rgb &c : palette)
+		w.U8(c.b).U8(c.g).U8(c.r).U8(0);
+	w.Bytes(data);
+	return w.Take();
+}
+
+constexpr std::uint16_t Red565 = 0xF800, White565 = 0xFFFF, Blue565 = 0x001F;
+
+TEST(BmpColourRules, NearBlackPureGreenAndTint)
+{
+	struct Case {
+		Rgb in;
+		std::uint32_t tint;
+		std::uint16_t out;
+		const char *what;
+	};
+	const Case cases[] = {
+		{ { 0, 255, 0 }, 0, 0, "pure green is the transparent 0" },
+		{ { 0, 255, 0 }, 0x101010, 0, "pure green takes no tint" },
+		{ { 0, 254, 0 }, 0, (254 >> 2) << 5, "nearly pure green stays visible" },
+		{ { 0, 0, 0 }, 0, 1, "black becomes blue 8, value 1" },
+		{ { 3, 5, 7 }, 0, 33, "near black keeps its green and gets blue 8" },
+		{ { 0, 0, 0 }, 0x400000, 1, "exact (0, 0, 8) after the near-black rule takes no tint" },
+		{ { 3, 5, 7 }, 0x400000, static_cast<std::uint16_t>((67 >> 3) << 11 | 1 << 5 | 1), "other near black is tinted" },
+		{ { 255, 255, 255 }, 0x100000, White565, "tint saturates at 255" },
+		{ { 100, 100, 100 }, 0x100000, static_cast<std::uint16_t>((116 >> 3) << 11 | (100 >> 2) << 5 | (100 >> 3)), "grey plus red 16" },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(BmpColourTo565(c.in.r, c.in.g, c.in.b, c.tint, true), c.out) << c.what;
+	EXPECT_EQ(BmpColourTo565(100, 100, 100, 0x100000, false), BmpColourTo565(100, 100, 100, 0, true));
+}
+
+TEST(BmpDecode, TwentyFourBitBottomUpAndTopDownAgree)
+{
+	const std::vector<Rgb> pixels { { 255, 0, 0 }, { 0, 0, 255 }, { 255, 255, 255 }, { 0, 255, 0 }, { 0, 0, 0 }, { 3, 5, 7 } };
+	const std::vector<std::uint16_t> expected { Red565, Blue565, White565, 0, 1, 33 };
+	// Width 3 makes the rows need padding (9 bytes stored in 12).
+	EXPECT_EQ(Decode565(test::BmpFile24(3, 2, pixels)), expected);
+	EXPECT_EQ(Decode565(test::BmpFile24(3, 2, pixels, { .topDown = true })), expected);
+}
+
+TEST(BmpDecode, EightBitReadsAsManyPaletteEntriesAsColoursUsed)
+{
+	std::vector<Rgb> palette(16);
+	palette[2] = { 255, 0, 0 };
+	palette[15] = { 0, 255, 0 };
+	const std::vector<std::uint8_t> indices { 2, 15, 0, 2, 2, 15 };
+	auto file = test::BmpFile8(3, 2, palette, indices, { .coloursUsed = 16 });
+	EXPECT_EQ(Decode565(file), (std::vector<std::uint16_t> { Red565, 0, 1, Red565, Red565, 0 }));
+	auto full = test::BmpFile8(3, 2, palette, indices, { .topDown = true });
+	EXPECT_EQ(Decode565(full), (std::vector<std::uint16_t> { Red565, 0, 1, Red565, Red565, 0 }));
+}
+
+TEST(BmpDecode, SixteenBitFieldsWidenToFullIntensity)
+{
+	// Full green in 6 bits widens to 255, so it is keyed like 24-bit pure green.
+	const std::vector<std::uint16_t> pixels { 0xF800, 0x07E0, 0x001F, 0x0000 };
+	EXPECT_EQ(Decode565(test::BmpFile16(2, 2, pixels)), (std::vector<std::uint16_t> { 0xF800, 0, 0x001F, 1 }));
+}
+
+TEST(BmpDecode, OneFourAndThirtyTwoBitDepths)
+{
+	const std::vector<Rgb> twoColours { { 0, 0, 255 }, { 255, 0, 0 } };
+	// 1 bit: row "10" then padding; bottom-up, so the file's first row is the picture's last.
+	EXPECT_EQ(Decode565(RawBmp(2, 2, 1, 0, twoColours, std::string("\x40\0\0\0\x80\0\0\0", 8))),
+	    (std::vector<std::uint16_t> { Red565, Blue565, Blue565, Red565 }));
+	// 4 bits: one row of three pixels 1, 0, 1.
+	EXPECT_EQ(Decode565(RawBmp(3, 1, 4, 0, twoColours, std::string("\x10\x10\0\0", 4))),
+	    (std::vector<std::uint16_t> { Red565, Blue565, Red565 }));
+	// 32 bits: blue, green, red, unused.
+	EXPECT_EQ(Decode565(RawBmp(2, 1, 32, 0, {}, std::string("\0\0\xFF\0\xFF\0\0\0", 8))),
+	    (std::vector<std::uint16_t> { Red565, Blue565 }));
+}
+
+TEST(BmpDecode, RunLengthEightBit)
+{
+	const std::vector<Rgb> palette { { 0, 0, 255 }, { 255, 0, 0 } };
+	// Bottom row: run of 3 x colour 1; end of line; top row: literal 0, 1, 0 (padded);
+	// end of bitmap.
+	const std::string data("\x03\x01\x00\x00\x00\x03\x00\x01\x00\x00\x00\x01", 12);
+	EXPECT_EQ(Decode565(RawBmp(3, 2, 8, 1, palette, data)),
+	    (std::vector<std::uint16_t> { Blue565, Red565, Blue565, Red565, Red565, Red565 }));
+	// A literal run cut by the end of the data is unreadable.
+	EXPECT_FALSE(LoadBmpImage(AsBytes(RawBmp(3, 1, 8, 1, palette, std::string("\x00\x05\x01", 3)))));
+}
+
+TEST(BmpDecode, RefusesWhatItCannotReadWhole)
+{
+	const std::string good = test::BmpFile24(4, 4, test::SolidPixels(4, 4, { 10, 20, 30 }));
+	struct Case {
+		std::string file;
+		const char *what;
+	};
+	std::string badType = good;
+	badType[0] = 'X';
+	std::string depth12 = good;
+	depth12[28] = 12;
+	std::string huge = test::BmpFile24(1, 1, test::SolidPixels(1, 1, {}));
+	huge[18] = 0x00;
+	huge[19] = 0x00;
+	huge[20] = 0x01; // width 65,536
+	const Case cases[] = {
+		{ good.substr(0, good.size() - 1), "pixel data one byte short" },
+		{ good.substr(0, 40), "headers cut" },
+		{ badType, "not a bitmap" },
+		{ depth12, "unknown depth" },
+		{ huge, "wider than the limit" },
+		{ RawBmp(0, 1, 24, 0, {}, std::string(4, '\0')), "zero width" },
+		{ RawBmp(2, 2, 8, 7, { { 1, 2, 3 } }, std::string(8, '\0')), "unknown compression" },
+	};
+	for (const Case &c : cases)
+		EXPECT_FALSE(LoadBmpImage(AsBytes(c.file)).has_value()) << c.what;
+	EXPECT_TRUE(LoadBmpImage(AsBytes(good)).has_value());
+}
+
+TEST(BmpDecode, ConversionIntoAnotherSizeKeepsTheOverlapOnly)
+{
+	auto image = LoadBmpImage(AsBytes(test::BmpFile24(2, 2, test::SolidPixels(2, 2, { 255, 0, 0 }))));
+	ASSERT_TRUE(image);
+	std::vector<std::uint16_t> block(9, 0x1234);
+	ConvertBmpTo565(*image, block, 3, 3, 0, true);
+	EXPECT_EQ(block, (std::vector<std::uint16_t> { Red565, Red565, 0, Red565, Red565, 0, 0, 0, 0 }));
+	std::vector<std::uint16_t> small(1, 0);
+	ConvertBmpTo565(*image, small, 1, 1, 0, true);
+	EXPECT_EQ(small[0], Red565);
+}
+
+} // namespace
+} // namespace orvel
