@@ -2,6 +2,8 @@
 // protocol). Each family's cases live in net/Kestu_Connect_Send_<Family>.cpp.
 #include "net/Kestu_Connect.h"
 
+#include <cstdlib>
+
 #include "base/Log.h"
 #include "net/SendLogin.h"
 #include "net/SendSink.h"
@@ -11,8 +13,14 @@ namespace orvel::net {
 std::uint8_t MaySend = 0;
 TFConnect *FConnect = nullptr;
 
+std::string DefaultSecondPassSetting()
+{
+	const char *text = std::getenv(DefaultSecondPassVariable);
+	return text != nullptr && *text != '\0' ? std::string(text) : std::string(kShippedDefaultSecondPass);
+}
+
 TFConnect::TFConnect(SendSink &queue, NoticeBox &notice, SendRandom &random)
-    : queue_(queue), notice_(notice), random_(random)
+    : queue_(queue), notice_(notice), random_(random), defaultSecondPass_(DefaultSecondPassSetting())
 {
 }
 

@@ -52,8 +52,11 @@ struct SendSources {
 	LoginSendState *login = nullptr;       // kind 63
 };
 
-// The shipped value of the default second password setting.
+// The default second password the login and creation messages put back: the
+// setting ORVEL_DEFAULT_SECOND_PASS when it is set, else the shipped value.
+inline constexpr const char *DefaultSecondPassVariable = "ORVEL_DEFAULT_SECOND_PASS";
 inline constexpr std::string_view kShippedDefaultSecondPass = "580946";
+std::string DefaultSecondPassSetting();
 
 class TFConnect : public TBasicConnect {
 public:
@@ -170,7 +173,7 @@ private:
 	NoticeBox &notice_;
 	SendRandom &random_;
 	SendSources sources_;
-	std::string defaultSecondPass_{kShippedDefaultSecondPass};
+	std::string defaultSecondPass_;
 };
 
 // Set to 1 by every routine that opens the game connection; while 0 the builder

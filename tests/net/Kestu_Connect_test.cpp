@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "base/Log.h"
 #include "net/SendStart.h"
 #include "net/SendFixture.h"
@@ -72,6 +74,18 @@ TEST_F(BuilderGates, AFamilyWithoutItsStateSendsNothingAndSaysSo)
 	EXPECT_TRUE(sink.bodies.empty());
 	ASSERT_EQ(logged.size(), 2u);
 	EXPECT_NE(logged[0].find("kind 2 "), std::string::npos);
+}
+
+TEST_F(BuilderGates, DefaultSecondPasswordIsASetting)
+{
+	EXPECT_EQ(connect.DefaultSecondPass(), "580946");
+	::setenv(DefaultSecondPassVariable, "123123", 1);
+	TFConnect configured(sink, notice, random);
+	::unsetenv(DefaultSecondPassVariable);
+	EXPECT_EQ(configured.DefaultSecondPass(), "123123");
+	::setenv(DefaultSecondPassVariable, "", 1);
+	EXPECT_EQ(DefaultSecondPassSetting(), "580946");
+	::unsetenv(DefaultSecondPassVariable);
 }
 
 } // namespace
