@@ -9,23 +9,14 @@
 namespace orvel {
 namespace {
 
-using test::Canvas;
 using test::FontTestFolder;
 using test::kBig5Char;
 using test::LitColumns;
+using DirectTarget = test::FontTarget;
 
-constexpr TColor kWhite = 0xFFFFFF;
-constexpr TColor kRed = 0x0000FF;
-constexpr std::uint16_t kRed565 = 0xF800;
-
-struct DirectTarget {
-	Canvas Px;
-	DirectTarget(TDrawFont &font, int w, int h)
-	    : Px(w, h)
-	{
-		font.SetTarget(w, h, Px.Bits());
-	}
-};
+constexpr TColor kWhite = test::kTextWhite;
+constexpr TColor kRed = test::kTextRed;
+constexpr std::uint16_t kRed565 = test::kTextRed565;
 
 TEST(LineText, SixPixelsPerByteAndUnderline)
 {

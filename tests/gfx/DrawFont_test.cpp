@@ -16,18 +16,10 @@ using test::Canvas;
 using test::FontTestFolder;
 using test::kBig5Char;
 using test::LitColumns;
+using Target = test::FontTarget;
 
-constexpr TColor kWhite = 0xFFFFFF;
+constexpr TColor kWhite = test::kTextWhite;
 constexpr std::uint16_t kWhite565 = 0xFFFF;
-
-struct Target {
-	Canvas Px;
-	explicit Target(TDrawFont &font, int w = 200, int h = 60)
-	    : Px(w, h)
-	{
-		font.SetTarget(w, h, Px.Bits());
-	}
-};
 
 TEST(FontFiles, NamesFollowKindDepthAndSize)
 {

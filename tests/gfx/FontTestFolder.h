@@ -63,6 +63,20 @@ struct FontTestFolder {
 	std::unique_ptr<ScopedGameFolder> Scope;
 };
 
+inline constexpr TColor kTextWhite = 0xFFFFFF;
+inline constexpr TColor kTextRed = 0x0000FF;
+inline constexpr std::uint16_t kTextRed565 = 0xF800;
+
+// A canvas the font draws on (made its target).
+struct FontTarget {
+	Canvas Px;
+	explicit FontTarget(TDrawFont &font, int w = 200, int h = 60)
+	    : Px(w, h)
+	{
+		font.SetTarget(w, h, Px.Bits());
+	}
+};
+
 // The x positions in row y where the canvas is not `background`.
 inline std::vector<int> LitColumns(const Canvas &c, int y, std::uint16_t background = 0)
 {
