@@ -17,21 +17,30 @@ constexpr std::string_view kInterserverNoResponse = "Server not responding, try 
 std::string_view InterserverReasonA(std::uint8_t a)
 {
 	switch (a) {
-	case 3: return ": Server is busy?";
-	case 4: return ": Please login again";
-	case 7: return ": Interserver wasnt done";
-	case 10: return ": Cancel and reapply to interserver again";
-	default: return {};
+	case 3:
+		return ": Server is busy?";
+	case 4:
+		return ": Please login again";
+	case 7:
+		return ": Interserver wasnt done";
+	case 10:
+		return ": Cancel and reapply to interserver again";
+	default:
+		return {};
 	}
 }
 
 std::string_view InterserverReasonB(std::uint8_t b)
 {
 	switch (b) {
-	case 1: return ": Server is full";
-	case 5: return ": Haven't logged off";
-	case 6: return ":server lost player info";
-	default: return {};
+	case 1:
+		return ": Server is full";
+	case 5:
+		return ": Haven't logged off";
+	case 6:
+		return ":server lost player info";
+	default:
+		return {};
 	}
 }
 
@@ -41,8 +50,7 @@ std::string InterserverReplyText(std::uint8_t a, std::uint8_t b)
 {
 	const bool success = ((a == 1 || a == 2) && (b == 2 || b == 3)) || (a == 0 && b == 7);
 	// The directory has no server name to put between the two words.
-	if (success)
-		return "IntersrvSuccess";
+	if (success) return "IntersrvSuccess";
 	std::string text = "Intrsrv down";
 	if (a == 5)
 		text.append(":").append(kInterserverNoResponse);
@@ -59,8 +67,7 @@ std::string InterserverReplyText(std::uint8_t a, std::uint8_t b)
 
 void HandleInterserverReply(std::string_view payload, NoticeBox &notice)
 {
-	if (payload.size() < 4)
-		throw RangeError("server-move reply shorter than its result codes");
+	if (payload.size() < 4) throw RangeError("server-move reply shorter than its result codes");
 	const auto a = static_cast<std::uint8_t>(payload[2]);
 	const auto b = static_cast<std::uint8_t>(payload[3]);
 	notice.ShowText(InterserverReplyText(a, b), kInterserverNoticeMs);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "base/Log.h"
-#include "net/SendLogin.h"
+#include "net/Kestu_Connect_Send_Login.h"
 #include "net/SendSink.h"
 
 namespace orvel::net {
@@ -20,7 +20,10 @@ std::string DefaultSecondPassSetting()
 }
 
 TFConnect::TFConnect(SendSink &queue, NoticeBox &notice, SendRandom &random)
-    : queue_(queue), notice_(notice), random_(random), defaultSecondPass_(DefaultSecondPassSetting())
+    : queue_(queue)
+    , notice_(notice)
+    , random_(random)
+    , defaultSecondPass_(DefaultSecondPassSetting())
 {
 }
 
@@ -28,55 +31,136 @@ void TFConnect::Queue(std::string body) { queue_.Hobra_AddSedQueue(std::move(bod
 
 void TFConnect::NoteUnwired(MsgKind kind)
 {
-	base::LogWarn("message kind " + std::to_string(static_cast<int>(kind)) + " not sent: its client state is not wired yet");
+	base::LogWarn(
+	    "message kind " + std::to_string(static_cast<int>(kind)) + " not sent: its client state is not wired yet");
 }
 
 void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t param)
 {
-	if (MaySend == 0 || kind > kLastMsgKind)
-		return;
+	if (MaySend == 0 || kind > kLastMsgKind) return;
 	switch (static_cast<MsgKind>(kind)) {
-	case MsgKind::ConnectStart: SendConnectStart(); break;
-	case MsgKind::Chat: SendChat(sub); break;
-	case MsgKind::Walk: SendWalk(sub); break;
-	case MsgKind::Jump: SendJump(); break;
-	case MsgKind::SmallWindow: SendSmallWindow(sub); break;
-	case MsgKind::PreparedText: SendPreparedText(sub); break;
-	case MsgKind::MapChangeDone: SendMapChangeDone(sub); break;
-	case MsgKind::CharacterCreate: SendCharacterCreate(sub); break;
-	case MsgKind::Profile: SendProfile(sub); break;
-	case MsgKind::BattleEntry: SendBattleEntry(sub); break;
-	case MsgKind::FightCommand: SendFightCommand(sub); break;
-	case MsgKind::SkillOutside: SendSkillOutside(sub); break;
-	case MsgKind::Team: SendTeam(sub); break;
-	case MsgKind::Social: SendSocial(sub, param); break;
-	case MsgKind::Partner: SendPartner(sub); break;
-	case MsgKind::GmQuestion: SendGmQuestion(sub); break;
-	case MsgKind::SocialText: SendSocialText(sub); break;
-	case MsgKind::PartnerCommand: SendPartnerCommand(sub); break;
-	case MsgKind::NpcTalk: SendNpcTalk(sub); break;
-	case MsgKind::AccountCheck: SendAccountCheck(sub); break;
-	case MsgKind::SceneNpcReport: SendSceneNpcReport(sub); break;
-	case MsgKind::Task: SendTask(sub); break;
-	case MsgKind::Trade: SendTrade(sub); break;
-	case MsgKind::Gold: SendGold(sub); break;
-	case MsgKind::NpcStore: SendNpcStore(sub); break;
-	case MsgKind::Money: SendMoney(sub); break;
-	case MsgKind::ItemBank: SendItemBank(sub); break;
-	case MsgKind::Inn: SendInn(sub); break;
-	case MsgKind::Password: SendPassword(sub, param); break;
-	case MsgKind::SkillStudy: SendSkillStudy(sub); break;
-	case MsgKind::Emote: SendEmote(sub); break;
-	case MsgKind::Settings: SendSettings(sub); break;
-	case MsgKind::MessageBoard: SendMessageBoard(sub); break;
-	case MsgKind::EnterWorld: SendEnterWorld(sub); break;
-	case MsgKind::HotKey: SendHotKey(sub); break;
-	case MsgKind::PartnerUpgrade: SendPartnerUpgrade(sub); break;
-	case MsgKind::CafeCode: SendCafeCode(sub); break;
-	case MsgKind::Guild: SendGuild(sub); break;
-	case MsgKind::Login: SendLogin(sub, param); break;
-	case MsgKind::KeepAlive: Queue(EncodeKeepAlive()); break;
-	default: break; // kinds without a case send nothing
+	case MsgKind::ConnectStart:
+		SendConnectStart();
+		break;
+	case MsgKind::Chat:
+		SendChat(sub);
+		break;
+	case MsgKind::Walk:
+		SendWalk(sub);
+		break;
+	case MsgKind::Jump:
+		SendJump();
+		break;
+	case MsgKind::SmallWindow:
+		SendSmallWindow(sub);
+		break;
+	case MsgKind::PreparedText:
+		SendPreparedText(sub);
+		break;
+	case MsgKind::MapChangeDone:
+		SendMapChangeDone(sub);
+		break;
+	case MsgKind::CharacterCreate:
+		SendCharacterCreate(sub);
+		break;
+	case MsgKind::Profile:
+		SendProfile(sub);
+		break;
+	case MsgKind::BattleEntry:
+		SendBattleEntry(sub);
+		break;
+	case MsgKind::FightCommand:
+		SendFightCommand(sub);
+		break;
+	case MsgKind::SkillOutside:
+		SendSkillOutside(sub);
+		break;
+	case MsgKind::Team:
+		SendTeam(sub);
+		break;
+	case MsgKind::Social:
+		SendSocial(sub, param);
+		break;
+	case MsgKind::Partner:
+		SendPartner(sub);
+		break;
+	case MsgKind::GmQuestion:
+		SendGmQuestion(sub);
+		break;
+	case MsgKind::SocialText:
+		SendSocialText(sub);
+		break;
+	case MsgKind::PartnerCommand:
+		SendPartnerCommand(sub);
+		break;
+	case MsgKind::NpcTalk:
+		SendNpcTalk(sub);
+		break;
+	case MsgKind::AccountCheck:
+		SendAccountCheck(sub);
+		break;
+	case MsgKind::SceneNpcReport:
+		SendSceneNpcReport(sub);
+		break;
+	case MsgKind::Task:
+		SendTask(sub);
+		break;
+	case MsgKind::Trade:
+		SendTrade(sub);
+		break;
+	case MsgKind::Gold:
+		SendGold(sub);
+		break;
+	case MsgKind::NpcStore:
+		SendNpcStore(sub);
+		break;
+	case MsgKind::Money:
+		SendMoney(sub);
+		break;
+	case MsgKind::ItemBank:
+		SendItemBank(sub);
+		break;
+	case MsgKind::Inn:
+		SendInn(sub);
+		break;
+	case MsgKind::Password:
+		SendPassword(sub, param);
+		break;
+	case MsgKind::SkillStudy:
+		SendSkillStudy(sub);
+		break;
+	case MsgKind::Emote:
+		SendEmote(sub);
+		break;
+	case MsgKind::Settings:
+		SendSettings(sub);
+		break;
+	case MsgKind::MessageBoard:
+		SendMessageBoard(sub);
+		break;
+	case MsgKind::EnterWorld:
+		SendEnterWorld(sub);
+		break;
+	case MsgKind::HotKey:
+		SendHotKey(sub);
+		break;
+	case MsgKind::PartnerUpgrade:
+		SendPartnerUpgrade(sub);
+		break;
+	case MsgKind::CafeCode:
+		SendCafeCode(sub);
+		break;
+	case MsgKind::Guild:
+		SendGuild(sub);
+		break;
+	case MsgKind::Login:
+		SendLogin(sub, param);
+		break;
+	case MsgKind::KeepAlive:
+		Queue(EncodeKeepAlive());
+		break;
+	default:
+		break; // kinds without a case send nothing
 	}
 }
 

@@ -1,7 +1,7 @@
 // The protocol object TFConnect (server protocol): the message builder that turns a
 // kind, a sub-code and a parameter into one body for the send queue. The fields
 // of a body are read from the client state through one small state interface per
-// message family (declared in net/Send<Family>.h, implemented by the subsystems
+// message family (declared in net/Kestu_Connect_Send_<Family>.h, implemented by the subsystems
 // that own the state); a family whose state is not wired yet sends nothing.
 // The receive dispatcher joins this class later.
 #pragma once
@@ -37,19 +37,19 @@ class LoginSendState;
 
 // Where each family reads its fields; null until the owning subsystem is wired.
 struct SendSources {
-	StartSendState *start = nullptr;       // kinds 0, 2, 6, 7
-	SmallSendState *small = nullptr;       // kinds 5, 8, 12
+	StartSendState *start = nullptr; // kinds 0, 2, 6, 7
+	SmallSendState *small = nullptr; // kinds 5, 8, 12
 	CharacterSendState *character = nullptr; // kinds 9, 10
-	BattleSendState *battle = nullptr;     // kinds 11, 50, 51
-	SocialSendState *social = nullptr;     // kinds 13, 14
-	PartnerSendState *partner = nullptr;   // kind 15
-	GmToolsSendState *gmTools = nullptr;   // kind 16
-	TalkSendState *talk = nullptr;         // kinds 18 to 22, 24
-	TradeSendState *trade = nullptr;       // kinds 25, 26
-	StoreSendState *store = nullptr;       // kinds 27, 29, 30, 31
+	BattleSendState *battle = nullptr; // kinds 11, 50, 51
+	SocialSendState *social = nullptr; // kinds 13, 14
+	PartnerSendState *partner = nullptr; // kind 15
+	GmToolsSendState *gmTools = nullptr; // kind 16
+	TalkSendState *talk = nullptr; // kinds 18 to 22, 24
+	TradeSendState *trade = nullptr; // kinds 25, 26
+	StoreSendState *store = nullptr; // kinds 27, 29, 30, 31
 	PasswordSendState *password = nullptr; // kind 35
-	ActionsSendState *actions = nullptr;   // kinds 28, 32, 33, 36, 37, 40, 44, 55
-	LoginSendState *login = nullptr;       // kind 63
+	ActionsSendState *actions = nullptr; // kinds 28, 32, 33, 36, 37, 40, 44, 55
+	LoginSendState *login = nullptr; // kind 63
 };
 
 // The default second password the login and creation messages put back: the
@@ -69,8 +69,7 @@ public:
 	// error leaves before anything of that message is queued.
 	void SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t param);
 	void SendMessage(MsgKind kind) { SendMessage(static_cast<std::uint8_t>(kind), 0, 0); }
-	template <typename Sub>
-	void SendMessage(MsgKind kind, Sub sub, std::int32_t param = 0)
+	template <typename Sub> void SendMessage(MsgKind kind, Sub sub, std::int32_t param = 0)
 	{
 		SendMessage(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(sub), param);
 	}
@@ -82,11 +81,9 @@ public:
 private:
 	void Queue(std::string body);
 	// Null (and a log line) when the family's state is not wired yet.
-	template <typename State>
-	State *Source(State *state, MsgKind kind)
+	template <typename State> State *Source(State *state, MsgKind kind)
 	{
-		if (state == nullptr)
-			NoteUnwired(kind);
+		if (state == nullptr) NoteUnwired(kind);
 		return state;
 	}
 	static void NoteUnwired(MsgKind kind);

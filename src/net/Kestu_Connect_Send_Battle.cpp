@@ -1,5 +1,5 @@
 // Battle entry, battle command and out-of-battle skill messages (server protocol).
-#include "net/SendBattle.h"
+#include "net/Kestu_Connect_Send_Battle.h"
 
 #include "net/Kestu_Connect.h"
 #include "net/NetErrors.h"
@@ -15,7 +15,11 @@ std::string EncodeBattleStateChoice(BattleEntrySub sub, std::uint8_t choice)
 
 std::string EncodeBattleApplication(BattleEntrySub sub, const BattleApplication &application)
 {
-	return StartBody(MsgKind::BattleEntry, sub).U8(application.kind).I32(application.targetId).U16(application.extra).Take();
+	return StartBody(MsgKind::BattleEntry, sub)
+	    .U8(application.kind)
+	    .I32(application.targetId)
+	    .U16(application.extra)
+	    .Take();
 }
 
 std::string EncodeBattleApplyTarget(std::int32_t targetId, std::uint16_t extra)
@@ -74,8 +78,7 @@ void TFConnect::SendBattleEntry(std::uint8_t sub)
 	    && s != S::GuildWarJoin)
 		return;
 	auto *state = Source(sources_.battle, MsgKind::BattleEntry);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	if (s == S::StateChoiceA || s == S::StateChoice) {
 		Queue(EncodeBattleStateChoice(s, state->BattleStateChoice()));
 		return;
@@ -93,8 +96,7 @@ ActingFighter TFConnect::ActingFighterOf(BattleSendState &state)
 	const std::int32_t slot = state.ActingSlot();
 	CheckRange(slot, 0, 100, "acting fighter slot");
 	auto fighter = state.FighterAt(slot);
-	if (!fighter)
-		throw RangeError("no fighter in acting slot " + std::to_string(slot));
+	if (!fighter) throw RangeError("no fighter in acting slot " + std::to_string(slot));
 	return *fighter;
 }
 
@@ -109,11 +111,9 @@ void TFConnect::SendFightCommand(std::uint8_t sub)
 		Queue(EncodeFightLeave());
 		return;
 	}
-	if (s != S::Skill && s != S::UseItem && s != S::Move && s != S::EndTurn)
-		return;
+	if (s != S::Skill && s != S::UseItem && s != S::Move && s != S::EndTurn) return;
 	auto *state = Source(sources_.battle, MsgKind::FightCommand);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	const ActingFighter fighter = ActingFighterOf(*state);
 	if (s == S::Move) {
 		Queue(EncodeFightMove(fighter.cellX, fighter.cellY, fighter.moveCellX, fighter.moveCellY));
@@ -138,11 +138,9 @@ void TFConnect::SendFightCommand(std::uint8_t sub)
 
 void TFConnect::SendSkillOutside(std::uint8_t sub)
 {
-	if (static_cast<SkillOutsideSub>(sub) != SkillOutsideSub::Use)
-		return;
+	if (static_cast<SkillOutsideSub>(sub) != SkillOutsideSub::Use) return;
 	auto *state = Source(sources_.battle, MsgKind::SkillOutside);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	const SkillWindowFields fields = state->SkillWindow();
 	SkillUseRequest request;
 	request.user = fields.user;

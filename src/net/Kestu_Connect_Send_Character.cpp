@@ -1,5 +1,5 @@
 // Character creation, naming and profile messages (server protocol).
-#include "net/SendCharacter.h"
+#include "net/Kestu_Connect_Send_Character.h"
 
 #include <exception>
 
@@ -44,7 +44,10 @@ std::string EncodeCreateTestAccount(const CreationRecord &record, std::string_vi
 	return Str8(w, newPassword).Take();
 }
 
-std::string EncodeAskName(std::string_view name) { return HeaderAndText(MsgKind::CharacterCreate, CharacterCreateSub::AskName, name); }
+std::string EncodeAskName(std::string_view name)
+{
+	return HeaderAndText(MsgKind::CharacterCreate, CharacterCreateSub::AskName, name);
+}
 
 std::string EncodeProfileName(std::string_view name)
 {
@@ -71,11 +74,11 @@ std::string EncodeRename(std::int32_t itemSlot, std::string_view newName)
 void TFConnect::SendCharacterCreate(std::uint8_t sub)
 {
 	const auto s = static_cast<CharacterCreateSub>(sub);
-	if (s != CharacterCreateSub::Create && s != CharacterCreateSub::AskName && s != CharacterCreateSub::CreateTestAccount)
+	if (s != CharacterCreateSub::Create && s != CharacterCreateSub::AskName
+	    && s != CharacterCreateSub::CreateTestAccount)
 		return;
 	auto *state = Source(sources_.character, MsgKind::CharacterCreate);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	if (s == CharacterCreateSub::AskName) {
 		Queue(EncodeAskName(state->WizardName()));
 		return;
@@ -90,8 +93,7 @@ void TFConnect::SendCreateCharacter(CharacterSendState &state)
 {
 	const bool hasPassword = state.NoPassword() == 0;
 	std::optional<CreationPasswords> passwords;
-	if (hasPassword)
-		passwords = CreationPasswords{state.WizardPassword(), state.WizardSecondPassword()};
+	if (hasPassword) passwords = CreationPasswords { state.WizardPassword(), state.WizardSecondPassword() };
 	Queue(EncodeCreateCharacter(state.Creation(), passwords));
 	state.SetSecondPass(defaultSecondPass_);
 	SaveReconnectRecord(state, hasPassword ? passwords->password : state.KeptAccountPassword());
@@ -108,8 +110,7 @@ void TFConnect::SendCreateTestAccount(CharacterSendState &state)
 void TFConnect::SaveReconnectRecord(CharacterSendState &state, std::string_view password)
 {
 	state.SetReconnectRecord(state.ChosenSlot(), password);
-	if (!CharacterKeepsReconnectFile(state.PlayerId()))
-		return;
+	if (!CharacterKeepsReconnectFile(state.PlayerId())) return;
 	try {
 		state.SaveConnectFile();
 	} catch (const std::exception &e) {
@@ -120,11 +121,9 @@ void TFConnect::SaveReconnectRecord(CharacterSendState &state, std::string_view 
 void TFConnect::SendProfile(std::uint8_t sub)
 {
 	const auto s = static_cast<ProfileSub>(sub);
-	if (s != ProfileSub::Name && s != ProfileSub::Profile && s != ProfileSub::Rename)
-		return;
+	if (s != ProfileSub::Name && s != ProfileSub::Profile && s != ProfileSub::Rename) return;
 	auto *state = Source(sources_.character, MsgKind::Profile);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	if (s == ProfileSub::Name)
 		Queue(EncodeProfileName(state->PlayerName()));
 	else if (s == ProfileSub::Profile)

@@ -1,5 +1,5 @@
 // Game-master question and tool messages (server protocol).
-#include "net/SendGmTools.h"
+#include "net/Kestu_Connect_Send_GmTools.h"
 
 #include "net/Kestu_Connect.h"
 #include "net/MessageKinds.h"
@@ -32,11 +32,9 @@ void TFConnect::SendGmQuestion(std::uint8_t sub)
 {
 	using S = GmQuestionSub;
 	const auto s = static_cast<S>(sub);
-	if (s != S::Answer && s != S::ToolRequest && s != S::SecondIdRequest && s != S::ToolText)
-		return;
+	if (s != S::Answer && s != S::ToolRequest && s != S::SecondIdRequest && s != S::ToolText) return;
 	auto *state = Source(sources_.gmTools, MsgKind::GmQuestion);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	switch (s) {
 	case S::Answer: {
 		// The mode follows the question state; Param is not read.
@@ -47,9 +45,15 @@ void TFConnect::SendGmQuestion(std::uint8_t sub)
 			Queue(EncodeQuestionAnswer(2, state->QuestionId()));
 		break;
 	}
-	case S::ToolRequest: Queue(EncodeGmToolRequest(state->GmFirstId(), state->GmToolByte(), state->GmToolValue())); break;
-	case S::SecondIdRequest: Queue(EncodeGmSecondIdRequest(state->GmSecondId())); break;
-	case S::ToolText: Queue(EncodeGmToolText(state->GmEditText())); break;
+	case S::ToolRequest:
+		Queue(EncodeGmToolRequest(state->GmFirstId(), state->GmToolByte(), state->GmToolValue()));
+		break;
+	case S::SecondIdRequest:
+		Queue(EncodeGmSecondIdRequest(state->GmSecondId()));
+		break;
+	case S::ToolText:
+		Queue(EncodeGmToolText(state->GmEditText()));
+		break;
 	}
 }
 

@@ -2,7 +2,6 @@
 // sanctuary map is built here so far; the rest of the guild family joins with the
 // guild windows.
 #include "net/Kestu_Connect.h"
-
 #include "net/SendBody.h"
 
 namespace orvel::net {

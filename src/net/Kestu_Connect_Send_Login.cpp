@@ -1,5 +1,5 @@
 // Login, account and keep-alive messages (server protocol).
-#include "net/SendLogin.h"
+#include "net/Kestu_Connect_Send_Login.h"
 
 #include "net/Kestu_Connect.h"
 #include "net/SendBody.h"
@@ -17,11 +17,9 @@ std::int32_t LoginAccountNumber(std::string_view rest)
 {
 	std::int64_t value = 0;
 	for (char c : rest) {
-		if (c < '0' || c > '9')
-			return 0;
+		if (c < '0' || c > '9') return 0;
 		value = value * 10 + (c - '0');
-		if (value > 2147483647)
-			return 0;
+		if (value > 2147483647) return 0;
 	}
 	return static_cast<std::int32_t>(value);
 }
@@ -37,9 +35,8 @@ void LoginAppendSizeText(base::ByteWriter &w, std::string_view sizeText, std::ui
 
 AccountSplit SplitAccount(std::string_view account)
 {
-	if (account.size() < 2)
-		return {"  ", 0};
-	return {std::string(account.substr(0, 2)), LoginAccountNumber(account.substr(2))};
+	if (account.size() < 2) return { "  ", 0 };
+	return { std::string(account.substr(0, 2)), LoginAccountNumber(account.substr(2)) };
 }
 
 std::string ScrambleSizeText(std::int32_t itemFileSize, std::uint8_t key)
@@ -72,7 +69,10 @@ std::string EncodeFullAccountLogin(const FullAccountLoginRequest &request)
 	return w.Take();
 }
 
-std::string EncodeChooseCharacter(std::uint8_t slot) { return StartBody(MsgKind::Login, LoginSub::ChooseCharacter).U8(slot).Take(); }
+std::string EncodeChooseCharacter(std::uint8_t slot)
+{
+	return StartBody(MsgKind::Login, LoginSub::ChooseCharacter).U8(slot).Take();
+}
 
 std::string EncodeTestAccountPassword(std::string_view newPassword)
 {
@@ -89,10 +89,18 @@ void TFConnect::SendLogin(std::uint8_t sub, std::int32_t param)
 	switch (static_cast<LoginSub>(sub)) {
 	case LoginSub::BackToAccount:
 	case LoginSub::BackFromCreation:
-	case LoginSub::TestAccountCancel: Queue(EncodeLoginHeader(sub)); return;
-	case LoginSub::Login: SendAccountLogin(); return;
-	case LoginSub::FullAccountLogin: SendFullAccountLogin(); return;
-	case LoginSub::ChooseCharacter: SendChooseCharacter(param); return;
+	case LoginSub::TestAccountCancel:
+		Queue(EncodeLoginHeader(sub));
+		return;
+	case LoginSub::Login:
+		SendAccountLogin();
+		return;
+	case LoginSub::FullAccountLogin:
+		SendFullAccountLogin();
+		return;
+	case LoginSub::ChooseCharacter:
+		SendChooseCharacter(param);
+		return;
 	case LoginSub::TestAccountPassword:
 		if (auto *state = Source(sources_.login, MsgKind::Login))
 			Queue(EncodeTestAccountPassword(state->NewTestPassword()));
@@ -103,10 +111,9 @@ void TFConnect::SendLogin(std::uint8_t sub, std::int32_t param)
 // The size text and its key; empty with key 0 when the item table is missing.
 std::pair<std::string, std::uint8_t> TFConnect::LoginSizeText(LoginSendState &state)
 {
-	if (!platform::GameFileExists(kLoginItemTable))
-		return {std::string(), 0};
+	if (!platform::GameFileExists(kLoginItemTable)) return { std::string(), 0 };
 	const std::uint8_t key = random_.Below(254);
-	return {ScrambleSizeText(state.ItemFileSize(), key), key};
+	return { ScrambleSizeText(state.ItemFileSize(), key), key };
 }
 
 // Puts the player's account fields back to a fresh login before the body is built.
@@ -120,8 +127,7 @@ void TFConnect::ResetLoginAccount(LoginSendState &state, std::string_view accoun
 void TFConnect::SendAccountLogin()
 {
 	auto *state = Source(sources_.login, MsgKind::Login);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	const std::string account = state->AccountText();
 	ResetLoginAccount(*state, account);
 	const AccountSplit split = SplitAccount(account);
@@ -137,8 +143,7 @@ void TFConnect::SendAccountLogin()
 void TFConnect::SendFullAccountLogin()
 {
 	auto *state = Source(sources_.login, MsgKind::Login);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	FullAccountLoginRequest request;
 	request.account = state->AccountText();
 	ResetLoginAccount(*state, request.account);
@@ -153,8 +158,7 @@ void TFConnect::SendChooseCharacter(std::int32_t param)
 		// A game-master account may not sign in a second character; the
 		// character window tells the player.
 		auto *state = Source(sources_.login, MsgKind::Login);
-		if (state == nullptr || IsStaffNumber(state->AccountNo()))
-			return;
+		if (state == nullptr || IsStaffNumber(state->AccountNo())) return;
 	}
 	Queue(EncodeChooseCharacter(static_cast<std::uint8_t>(param)));
 }

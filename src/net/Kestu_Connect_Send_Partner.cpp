@@ -1,5 +1,5 @@
 // Partner, vehicle and riding messages (server protocol).
-#include "net/SendPartner.h"
+#include "net/Kestu_Connect_Send_Partner.h"
 
 #include "net/Kestu_Connect.h"
 #include "net/SendBody.h"
@@ -55,7 +55,10 @@ std::string EncodeStarSky(std::uint8_t firstChoice, std::uint8_t secondChoice)
 	return StartBody(MsgKind::Partner, PartnerSub::StarSky).U8(firstChoice).U8(secondChoice).Take();
 }
 
-std::string EncodePartnerInn(std::string_view innText) { return HeaderAndText(MsgKind::Partner, PartnerSub::Inn, innText); }
+std::string EncodePartnerInn(std::string_view innText)
+{
+	return HeaderAndText(MsgKind::Partner, PartnerSub::Inn, innText);
+}
 
 // The id of the partner in a slot; a slot above 10 raises.
 std::int32_t TFConnect::PartnerIdOf(PartnerSendState &state, std::uint8_t slot)
@@ -71,7 +74,9 @@ void TFConnect::SendPartner(std::uint8_t sub)
 	switch (s) {
 	case S::MouseRequest:
 	case S::StatusRequest:
-	case S::RidingPet: Queue(EncodePartnerHeader(s)); return;
+	case S::RidingPet:
+		Queue(EncodePartnerHeader(s));
+		return;
 	case S::Dismiss:
 	case S::RidingQuery:
 	case S::PartnerName:
@@ -84,16 +89,23 @@ void TFConnect::SendPartner(std::uint8_t sub)
 	case S::RideOrTrain:
 	case S::VehicleQuery:
 	case S::StarSky:
-	case S::Inn: break;
-	default: return;
+	case S::Inn:
+		break;
+	default:
+		return;
 	}
 	auto *state = Source(sources_.partner, MsgKind::Partner);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	switch (s) {
-	case S::Dismiss: Queue(EncodePartnerDismiss(state->TeamFormPartnerSlot())); break;
-	case S::RidingQuery: Queue(EncodePartnerRidingQuery(PartnerIdOf(*state, state->RidingMenuPartnerSlot()))); break;
-	case S::PartnerName: Queue(EncodePartnerName(state->TeamFormPartnerSlot(), state->TeamFormPartnerName())); break;
+	case S::Dismiss:
+		Queue(EncodePartnerDismiss(state->TeamFormPartnerSlot()));
+		break;
+	case S::RidingQuery:
+		Queue(EncodePartnerRidingQuery(PartnerIdOf(*state, state->RidingMenuPartnerSlot())));
+		break;
+	case S::PartnerName:
+		Queue(EncodePartnerName(state->TeamFormPartnerSlot(), state->TeamFormPartnerName()));
+		break;
 	case S::UseVehicle: {
 		const std::uint8_t slot = state->CurrentVehicleSlot();
 		CheckRange(slot, 0, kVehicleLastSlot, "vehicle slot");
@@ -104,21 +116,28 @@ void TFConnect::SendPartner(std::uint8_t sub)
 	case S::VehicleRequest8:
 	case S::VehicleRequest9:
 	case S::OversizedItem:
-	case S::WalkRequest: Queue(EncodeVehicleRequest(s, state->VehicleRequestSlot(), state->VehicleRequestItem())); break;
+	case S::WalkRequest:
+		Queue(EncodeVehicleRequest(s, state->VehicleRequestSlot(), state->VehicleRequestItem()));
+		break;
 	case S::Ride:
 	case S::RideOrTrain: {
 		const std::uint8_t slot = state->PlayerPartnerSlot();
 		Queue(EncodePartnerRide(s, slot, PartnerIdOf(*state, slot)));
 		break;
 	}
-	case S::VehicleQuery: Queue(EncodeVehicleQuery(state->VehicleRequestId())); break;
+	case S::VehicleQuery:
+		Queue(EncodeVehicleQuery(state->VehicleRequestId()));
+		break;
 	case S::StarSky: {
 		const StarSkyChoice choice = state->StarSky();
 		Queue(EncodeStarSky(choice.first, choice.second));
 		break;
 	}
-	case S::Inn: Queue(EncodePartnerInn(state->InnRequestText())); break;
-	default: break;
+	case S::Inn:
+		Queue(EncodePartnerInn(state->InnRequestText()));
+		break;
+	default:
+		break;
 	}
 }
 

@@ -1,5 +1,5 @@
 // Password and security code messages (server protocol).
-#include "net/SendPassword.h"
+#include "net/Kestu_Connect_Send_Password.h"
 
 #include "net/Kestu_Connect.h"
 #include "net/SendBody.h"
@@ -50,30 +50,47 @@ void TFConnect::SendPassword(std::uint8_t sub, std::int32_t param)
 	using S = PasswordSub;
 	const auto s = static_cast<S>(sub);
 	switch (s) {
-	case S::Payment: Queue(EncodePayment()); return;
+	case S::Payment:
+		Queue(EncodePayment());
+		return;
 	case S::ChangePasswords:
 	case S::SecondPassword:
 	case S::Refill:
 	case S::TradeLockSet:
 	case S::TradeUnlock:
 	case S::ExchangeLockChange:
-	case S::ExchangeLockCancel: break;
-	default: return;
+	case S::ExchangeLockCancel:
+		break;
+	default:
+		return;
 	}
 	auto *state = Source(sources_.password, MsgKind::Password);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	switch (s) {
-	case S::ChangePasswords: Queue(EncodeChangePasswords(state->ChangePasswordTexts())); break;
-	case S::SecondPassword:
-		Queue(EncodeSecondPassword(static_cast<std::uint8_t>(param), state->SecondPasswordText1(), state->SecondPasswordText2()));
+	case S::ChangePasswords:
+		Queue(EncodeChangePasswords(state->ChangePasswordTexts()));
 		break;
-	case S::Refill: Queue(EncodeRefill(state->RefillNumberText(), state->RefillPasswordText(), state->RefillRewardChoice())); break;
-	case S::TradeLockSet: Queue(EncodeSecurityCode(s, state->TradeLockNewCode())); break;
-	case S::TradeUnlock: Queue(EncodeSecurityCode(s, state->TradeUnlockCode())); break;
-	case S::ExchangeLockChange: Queue(EncodeExchangeLockChange(state->ExchangeLockCode(), state->ExchangeLockNewCode())); break;
-	case S::ExchangeLockCancel: Queue(EncodeSecurityCode(s, state->ExchangeCancelCode())); break;
-	default: break;
+	case S::SecondPassword:
+		Queue(EncodeSecondPassword(
+		    static_cast<std::uint8_t>(param), state->SecondPasswordText1(), state->SecondPasswordText2()));
+		break;
+	case S::Refill:
+		Queue(EncodeRefill(state->RefillNumberText(), state->RefillPasswordText(), state->RefillRewardChoice()));
+		break;
+	case S::TradeLockSet:
+		Queue(EncodeSecurityCode(s, state->TradeLockNewCode()));
+		break;
+	case S::TradeUnlock:
+		Queue(EncodeSecurityCode(s, state->TradeUnlockCode()));
+		break;
+	case S::ExchangeLockChange:
+		Queue(EncodeExchangeLockChange(state->ExchangeLockCode(), state->ExchangeLockNewCode()));
+		break;
+	case S::ExchangeLockCancel:
+		Queue(EncodeSecurityCode(s, state->ExchangeCancelCode()));
+		break;
+	default:
+		break;
 	}
 }
 

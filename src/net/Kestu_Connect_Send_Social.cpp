@@ -1,5 +1,5 @@
 // Team, friend, mail and blacklist messages (server protocol).
-#include "net/SendSocial.h"
+#include "net/Kestu_Connect_Send_Social.h"
 
 #include "net/Kestu_Connect.h"
 #include "net/SendBody.h"
@@ -13,7 +13,10 @@ std::string EncodeTeamAnswer(TeamSub sub, std::uint8_t answer, std::int32_t id)
 	return StartBody(MsgKind::Team, sub).U8(answer).I32(id).Take();
 }
 
-std::string EncodeTeamRequest(TeamSub sub, std::string_view requestText) { return HeaderAndText(MsgKind::Team, sub, requestText); }
+std::string EncodeTeamRequest(TeamSub sub, std::string_view requestText)
+{
+	return HeaderAndText(MsgKind::Team, sub, requestText);
+}
 
 std::string EncodeMail(std::string_view addressPart, std::string_view mailText)
 {
@@ -40,7 +43,8 @@ std::string EncodeBlacklist(BlacklistAction action, std::int32_t id, std::string
 	return w.Take();
 }
 
-std::string EncodeFurnitureLetter(SocialSub sub, std::int32_t playerId, std::string_view recipient, std::string_view letter)
+std::string EncodeFurnitureLetter(
+    SocialSub sub, std::int32_t playerId, std::string_view recipient, std::string_view letter)
 {
 	auto w = StartBody(MsgKind::Social, sub);
 	w.I32(playerId);
@@ -61,22 +65,35 @@ void TFConnect::SendTeam(std::uint8_t sub)
 	case S::MemberRequest:
 	case S::AnswerApplicationButton:
 	case S::TeamRequest14:
-	case S::TeamRequest15: break;
-	default: return;
+	case S::TeamRequest15:
+		break;
+	default:
+		return;
 	}
 	auto *state = Source(sources_.social, MsgKind::Team);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	switch (s) {
 	case S::ApplyToJoin:
-	case S::Invite: Queue(EncodeTeamId(s, state->TeamTargetId())); break;
+	case S::Invite:
+		Queue(EncodeTeamId(s, state->TeamTargetId()));
+		break;
 	case S::AnswerApplication:
-	case S::AnswerApplicationButton: Queue(EncodeTeamAnswer(s, state->AskTeamAnswer(), state->TeamApplicantId())); break;
-	case S::Leave: Queue(EncodeTeamId(s, state->TeamLeaderId())); break;
-	case S::AnswerInvitation: Queue(EncodeTeamAnswer(s, state->InviteTeamAnswer(), state->InviterId())); break;
-	case S::MemberRequest: Queue(EncodeTeamId(s, state->TeamMemberId())); break;
+	case S::AnswerApplicationButton:
+		Queue(EncodeTeamAnswer(s, state->AskTeamAnswer(), state->TeamApplicantId()));
+		break;
+	case S::Leave:
+		Queue(EncodeTeamId(s, state->TeamLeaderId()));
+		break;
+	case S::AnswerInvitation:
+		Queue(EncodeTeamAnswer(s, state->InviteTeamAnswer(), state->InviterId()));
+		break;
+	case S::MemberRequest:
+		Queue(EncodeTeamId(s, state->TeamMemberId()));
+		break;
 	case S::TeamRequest14:
-	case S::TeamRequest15: Queue(EncodeTeamRequest(s, state->TeamRequestText())); break;
+	case S::TeamRequest15:
+		Queue(EncodeTeamRequest(s, state->TeamRequestText()));
+		break;
 	}
 }
 
@@ -84,21 +101,27 @@ void TFConnect::SendSocial(std::uint8_t sub, std::int32_t param)
 {
 	using S = SocialSub;
 	const auto s = static_cast<S>(sub);
-	if (sub < static_cast<std::uint8_t>(S::Mail) || sub > static_cast<std::uint8_t>(S::FurnitureLetter7))
-		return;
+	if (sub < static_cast<std::uint8_t>(S::Mail) || sub > static_cast<std::uint8_t>(S::FurnitureLetter7)) return;
 	// The blacklist reads Param as its action; 0 and above 4 send nothing.
-	if (s == S::Blacklist && (param < 1 || param > 4))
-		return;
+	if (s == S::Blacklist && (param < 1 || param > 4)) return;
 	auto *state = Source(sources_.social, MsgKind::Social);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	switch (s) {
-	case S::Mail: Queue(EncodeMail(state->MailAddressPart(), state->MailText())); break;
-	case S::FriendRequest: Queue(EncodeFriendId(s, state->FriendTargetId())); break;
-	case S::FriendAnswer: Queue(EncodeFriendAnswer(state->FriendTargetId(), state->FriendAnswer())); break;
-	case S::FriendQuery: Queue(EncodeFriendId(s, state->SelectedFriendId())); break;
+	case S::Mail:
+		Queue(EncodeMail(state->MailAddressPart(), state->MailText()));
+		break;
+	case S::FriendRequest:
+		Queue(EncodeFriendId(s, state->FriendTargetId()));
+		break;
+	case S::FriendAnswer:
+		Queue(EncodeFriendAnswer(state->FriendTargetId(), state->FriendAnswer()));
+		break;
+	case S::FriendQuery:
+		Queue(EncodeFriendId(s, state->SelectedFriendId()));
+		break;
 	case S::Blacklist:
-		Queue(EncodeBlacklist(static_cast<BlacklistAction>(param), state->BlacklistEntryId(), state->BlacklistEntryName()));
+		Queue(EncodeBlacklist(
+		    static_cast<BlacklistAction>(param), state->BlacklistEntryId(), state->BlacklistEntryName()));
 		break;
 	case S::FurnitureLetter6:
 	case S::FurnitureLetter7:

@@ -1,5 +1,5 @@
 // Connection start, chat, walking and jump messages (server protocol).
-#include "net/SendStart.h"
+#include "net/Kestu_Connect_Send_Start.h"
 
 #include "base/ByteWriter.h"
 #include "net/Kestu_Connect.h"
@@ -24,13 +24,13 @@ struct ChatRule {
 
 // Switch, refusal text and own-balloon echo of each chat channel.
 constexpr ChatRule kChatRules[] = {
-	{ChatSub::World, &ChatChannels::worldOn, "Your World chat is off", true},
-	{ChatSub::Local, &ChatChannels::localOn, "Your Local chat is off", true},
-	{ChatSub::Whisper, &ChatChannels::whisperOn, "Your Whisper chat is off", false},
-	{ChatSub::GameMaster, nullptr, nullptr, false},
-	{ChatSub::Team, &ChatChannels::teamOn, "Your Team chat is off", true},
-	{ChatSub::Guild, &ChatChannels::guildOn, "您關閉組頻，無法組頻發話", true},
-	{ChatSub::Alliance, nullptr, nullptr, false},
+	{ ChatSub::World, &ChatChannels::worldOn, "Your World chat is off", true },
+	{ ChatSub::Local, &ChatChannels::localOn, "Your Local chat is off", true },
+	{ ChatSub::Whisper, &ChatChannels::whisperOn, "Your Whisper chat is off", false },
+	{ ChatSub::GameMaster, nullptr, nullptr, false },
+	{ ChatSub::Team, &ChatChannels::teamOn, "Your Team chat is off", true },
+	{ ChatSub::Guild, &ChatChannels::guildOn, "您關閉組頻，無法組頻發話", true },
+	{ ChatSub::Alliance, nullptr, nullptr, false },
 };
 
 constexpr int kChatRefusalMs = 2000;
@@ -77,13 +77,10 @@ void TFConnect::SendChat(std::uint8_t sub)
 {
 	const ChatRule *rule = nullptr;
 	for (const auto &r : kChatRules)
-		if (static_cast<std::uint8_t>(r.sub) == sub)
-			rule = &r;
-	if (rule == nullptr)
-		return;
+		if (static_cast<std::uint8_t>(r.sub) == sub) rule = &r;
+	if (rule == nullptr) return;
 	auto *state = Source(sources_.start, MsgKind::Chat);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	if (rule->channelOn != nullptr && state->Channels().*(rule->channelOn) == 0) {
 		notice_.ShowText(platform::Utf8ToBig5(rule->refusal), kChatRefusalMs);
 		return;
@@ -93,18 +90,15 @@ void TFConnect::SendChat(std::uint8_t sub)
 		Queue(EncodeWhisper(state->WhisperTarget(), text));
 	else
 		Queue(EncodeChat(rule->sub, text));
-	if (rule->ownBalloon && !state->IsPlayerInCityWar())
-		state->SayOwnLine(text);
+	if (rule->ownBalloon && !state->IsPlayerInCityWar()) state->SayOwnLine(text);
 }
 
 void TFConnect::SendWalk(std::uint8_t sub)
 {
 	auto *state = Source(sources_.start, MsgKind::Walk);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	const WalkState walk = state->Walk();
-	if (walk.moveBlocked != 0 || (walk.targetX == walk.sentTargetX && walk.targetY == walk.sentTargetY))
-		return;
+	if (walk.moveBlocked != 0 || (walk.targetX == walk.sentTargetX && walk.targetY == walk.sentTargetY)) return;
 	WalkRequest request;
 	request.direction = walk.direction;
 	request.targetX = walk.targetX;
@@ -117,8 +111,7 @@ void TFConnect::SendWalk(std::uint8_t sub)
 
 void TFConnect::SendJump()
 {
-	if (auto *state = Source(sources_.start, MsgKind::Jump))
-		Queue(EncodeJump(state->Jump()));
+	if (auto *state = Source(sources_.start, MsgKind::Jump)) Queue(EncodeJump(state->Jump()));
 }
 
 } // namespace orvel::net

@@ -1,6 +1,6 @@
 // Social text, partner command, NPC talk, account check, scene NPC report and
 // task messages (server protocol).
-#include "net/SendTalk.h"
+#include "net/Kestu_Connect_Send_Talk.h"
 
 #include "net/Kestu_Connect.h"
 #include "net/NoticeBox.h"
@@ -55,7 +55,10 @@ std::string EncodeSceneEvent(std::uint8_t eventSub, std::uint16_t eventNo)
 
 std::string EncodeEndTalk() { return HeaderOnly(MsgKind::NpcTalk, NpcTalkSub::EndTalk); }
 
-std::string EncodeShopPage(std::uint8_t shopCode) { return StartBody(MsgKind::NpcTalk, NpcTalkSub::ShopPage).U8(shopCode).Take(); }
+std::string EncodeShopPage(std::uint8_t shopCode)
+{
+	return StartBody(MsgKind::NpcTalk, NpcTalkSub::ShopPage).U8(shopCode).Take();
+}
 
 std::string EncodeAccountCheck(AccountCheckSub sub, std::string_view account, std::string_view password)
 {
@@ -69,14 +72,16 @@ std::string EncodeSceneNpcReport(std::uint16_t npcIndex)
 	return StartBody(MsgKind::SceneNpcReport, SceneNpcReportSub::Report).U16(npcIndex).U8(0).Take();
 }
 
-std::string EncodeTask(TaskSub sub, std::uint16_t task, std::uint8_t step) { return StartBody(MsgKind::Task, sub).U16(task).U8(step).Take(); }
+std::string EncodeTask(TaskSub sub, std::uint16_t task, std::uint8_t step)
+{
+	return StartBody(MsgKind::Task, sub).U16(task).U8(step).Take();
+}
 
 std::string EncodeTaskHeader(TaskSub sub) { return HeaderOnly(MsgKind::Task, sub); }
 
 void TFConnect::SendSocialText(std::uint8_t sub)
 {
-	if (static_cast<SocialTextSub>(sub) != SocialTextSub::PartnerText)
-		return;
+	if (static_cast<SocialTextSub>(sub) != SocialTextSub::PartnerText) return;
 	if (auto *state = Source(sources_.talk, MsgKind::SocialText))
 		Queue(EncodeSocialText(state->EmotionPartnerNo(), state->EmotionPartnerText()));
 }
@@ -89,18 +94,25 @@ void TFConnect::SendPartnerCommand(std::uint8_t sub)
 		Queue(EncodePartnerWithdraw());
 		return;
 	}
-	if (s != S::Fight && s != S::PutInBattle && s != S::ExtraFight && s != S::Cage && s != S::Dismiss)
-		return;
+	if (s != S::Fight && s != S::PutInBattle && s != S::ExtraFight && s != S::Cage && s != S::Dismiss) return;
 	auto *state = Source(sources_.talk, MsgKind::PartnerCommand);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	switch (s) {
-	case S::Fight: Queue(EncodePartnerFight(state->TeamFormPartnerNo())); break;
-	case S::PutInBattle: Queue(EncodePartnerCommand16(s, CheckedU16(state->TeamFormPartnerNo(), "partner number"))); break;
+	case S::Fight:
+		Queue(EncodePartnerFight(state->TeamFormPartnerNo()));
+		break;
+	case S::PutInBattle:
+		Queue(EncodePartnerCommand16(s, CheckedU16(state->TeamFormPartnerNo(), "partner number")));
+		break;
 	case S::ExtraFight:
-	case S::Dismiss: Queue(EncodePartnerCommand16(s, static_cast<std::uint16_t>(state->TeamFormPartnerNo()))); break;
-	case S::Cage: Queue(EncodePartnerCage(state->CageRequest())); break;
-	default: break;
+	case S::Dismiss:
+		Queue(EncodePartnerCommand16(s, static_cast<std::uint16_t>(state->TeamFormPartnerNo())));
+		break;
+	case S::Cage:
+		Queue(EncodePartnerCage(state->CageRequest()));
+		break;
+	default:
+		break;
 	}
 }
 
@@ -108,11 +120,11 @@ void TFConnect::SendNpcTalk(std::uint8_t sub)
 {
 	using S = NpcTalkSub;
 	const auto s = static_cast<S>(sub);
-	if (s != S::Talk && s != S::EventTalk2 && s != S::EventTalk3 && s != S::SceneEvent && s != S::EndTalk && s != S::ShopPage)
+	if (s != S::Talk && s != S::EventTalk2 && s != S::EventTalk3 && s != S::SceneEvent && s != S::EndTalk
+	    && s != S::ShopPage)
 		return;
 	auto *state = Source(sources_.talk, MsgKind::NpcTalk);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	const TalkRequest talk = state->Talk();
 	switch (s) {
 	case S::SceneEvent:
@@ -123,8 +135,12 @@ void TFConnect::SendNpcTalk(std::uint8_t sub)
 		Queue(EncodeEndTalk());
 		state->SetTalkPending();
 		break;
-	case S::ShopPage: Queue(EncodeShopPage(talk.shopCode)); break;
-	default: SendTalkToNpc(*state, talk); break;
+	case S::ShopPage:
+		Queue(EncodeShopPage(talk.shopCode));
+		break;
+	default:
+		SendTalkToNpc(*state, talk);
+		break;
 	}
 }
 
@@ -134,8 +150,7 @@ void TFConnect::SendNpcTalk(std::uint8_t sub)
 void TFConnect::SendTalkToNpc(TalkSendState &state, const TalkRequest &talk)
 {
 	const std::int32_t playerId = state.PlayerId();
-	if (IsStaffNumber(playerId))
-		return;
+	if (IsStaffNumber(playerId)) return;
 	if (talk.talkMapNo == kTalkAllyMap) {
 		CheckRange(talk.talkNpc, 0, kTalkLastNpcIndex, "talk NPC index");
 		const std::int32_t npcId = state.NpcAt(talk.talkNpc).id;
@@ -146,11 +161,11 @@ void TFConnect::SendTalkToNpc(TalkSendState &state, const TalkRequest &talk)
 			notice_.ShowText(platform::Utf8ToBig5("同盟軍團成員僅能參戰"), kTalkNoticeMs);
 			return;
 		}
-		if (!freeNpc && state.PlayerTeamId() != 0)
-			SendMessage(MsgKind::Guild, GuildSub::BeforeAllyTalk);
+		if (!freeNpc && state.PlayerTeamId() != 0) SendMessage(MsgKind::Guild, GuildSub::BeforeAllyTalk);
 		if (sameArmy && allyArmy != " " && !freeNpc && npcId != kTalkFreeNpcC) {
 			const std::int32_t flag = state.BlessingMarkFlag();
-			if (flag != 0 && !state.PlayerHasMarkFlag(flag) && state.InArmy() == 1 && state.ArmyLeaderId() != playerId) {
+			if (flag != 0 && !state.PlayerHasMarkFlag(flag) && state.InArmy() == 1
+			    && state.ArmyLeaderId() != playerId) {
 				notice_.ShowText(platform::Utf8ToBig5("該軍團軍團長尚未領取軍團祝福丸，故無法進行活動"), kTalkNoticeMs);
 				return;
 			}
@@ -162,27 +177,24 @@ void TFConnect::SendTalkToNpc(TalkSendState &state, const TalkRequest &talk)
 
 void TFConnect::SendAccountCheck(std::uint8_t sub)
 {
-	if (sub < 1 || sub > 4)
-		return;
+	if (sub < 1 || sub > 4) return;
 	if (auto *state = Source(sources_.talk, MsgKind::AccountCheck))
-		Queue(EncodeAccountCheck(static_cast<AccountCheckSub>(sub), state->IdPwAccountText(), state->IdPwPasswordText()));
+		Queue(
+		    EncodeAccountCheck(static_cast<AccountCheckSub>(sub), state->IdPwAccountText(), state->IdPwPasswordText()));
 }
 
 // One body for every marked NPC of the 20000 range; a count above the table's
 // 100 entries raises once the lower entries are queued.
 void TFConnect::SendSceneNpcReport(std::uint8_t sub)
 {
-	if (static_cast<SceneNpcReportSub>(sub) != SceneNpcReportSub::Report)
-		return;
+	if (static_cast<SceneNpcReportSub>(sub) != SceneNpcReportSub::Report) return;
 	auto *state = Source(sources_.talk, MsgKind::SceneNpcReport);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	const std::int32_t count = state->NpcCount();
 	for (std::int32_t i = 1; i <= count; ++i) {
 		CheckRange(i, 0, kTalkLastNpcIndex, "scene NPC index");
 		const MapNpcEntry npc = state->NpcAt(i);
-		if (npc.id / 1000 == 20 && npc.marked == 1)
-			Queue(EncodeSceneNpcReport(static_cast<std::uint16_t>(i)));
+		if (npc.id / 1000 == 20 && npc.marked == 1) Queue(EncodeSceneNpcReport(static_cast<std::uint16_t>(i)));
 	}
 }
 
@@ -192,16 +204,19 @@ void TFConnect::SendTask(std::uint8_t sub)
 	const auto s = static_cast<S>(sub);
 	switch (s) {
 	case S::GroupPvp:
-	case S::SceneChanged: Queue(EncodeTaskHeader(s)); return;
+	case S::SceneChanged:
+		Queue(EncodeTaskHeader(s));
+		return;
 	case S::Mission:
 	case S::TaskView2:
 	case S::NextStep:
-	case S::TaskView6: break;
-	default: return;
+	case S::TaskView6:
+		break;
+	default:
+		return;
 	}
 	auto *state = Source(sources_.talk, MsgKind::Task);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	const std::int32_t task = ReadEditorInt(state->MissionTaskText());
 	const std::int32_t step = ReadEditorInt(state->MissionStepText());
 	Queue(EncodeTask(s, static_cast<std::uint16_t>(task), static_cast<std::uint8_t>(step)));

@@ -1,5 +1,5 @@
 // Trade, express delivery and gold messages (server protocol).
-#include "net/SendTrade.h"
+#include "net/Kestu_Connect_Send_Trade.h"
 
 #include "net/Kestu_Connect.h"
 #include "net/SendBody.h"
@@ -23,27 +23,42 @@ std::string TradeOfferBody(TradeSub sub, std::int32_t gold, std::span<const std:
 
 } // namespace
 
-std::string EncodeTradeTarget(TradeSub sub, std::int32_t targetId) { return StartBody(MsgKind::Trade, sub).I32(targetId).Take(); }
+std::string EncodeTradeTarget(TradeSub sub, std::int32_t targetId)
+{
+	return StartBody(MsgKind::Trade, sub).I32(targetId).Take();
+}
 
 std::string EncodeTradeOffer(std::int32_t gold, std::span<const std::uint8_t> slots)
 {
 	return TradeOfferBody(TradeSub::Offer, gold, slots);
 }
 
-std::string EncodeTradeState(TradeSub sub, std::uint8_t state) { return StartBody(MsgKind::Trade, sub).U8(state).Take(); }
+std::string EncodeTradeState(TradeSub sub, std::uint8_t state)
+{
+	return StartBody(MsgKind::Trade, sub).U8(state).Take();
+}
 
 std::string EncodePartnerTradeOffer(std::int32_t gold, std::uint8_t partner)
 {
 	return StartBody(MsgKind::Trade, TradeSub::PartnerOffer).I32(gold).U8(partner).Take();
 }
 
-std::string EncodeExpress(std::string_view expressRequest) { return HeaderAndText(MsgKind::Trade, TradeSub::Express, expressRequest); }
+std::string EncodeExpress(std::string_view expressRequest)
+{
+	return HeaderAndText(MsgKind::Trade, TradeSub::Express, expressRequest);
+}
 
 std::string EncodeExpressCancel() { return HeaderOnly(MsgKind::Trade, TradeSub::ExpressCancel); }
 
-std::string EncodeUseTradeItem(std::uint8_t slot) { return StartBody(MsgKind::Trade, TradeSub::UseTradeItem).U8(slot).Take(); }
+std::string EncodeUseTradeItem(std::uint8_t slot)
+{
+	return StartBody(MsgKind::Trade, TradeSub::UseTradeItem).U8(slot).Take();
+}
 
-std::string EncodeGoldAmount(GoldSub sub, std::int32_t amount) { return StartBody(MsgKind::Gold, sub).I32(amount).Take(); }
+std::string EncodeGoldAmount(GoldSub sub, std::int32_t amount)
+{
+	return StartBody(MsgKind::Gold, sub).I32(amount).Take();
+}
 
 std::string BuildExpressRequest(std::int32_t firstId, std::int32_t receiverId, std::span<const ExpressItem> items)
 {
@@ -79,32 +94,54 @@ void TFConnect::SendTrade(std::uint8_t sub)
 	case S::AskUtensilTrade:
 	case S::UtensilOffer:
 	case S::UtensilState:
-	case S::UseTradeItem: break;
-	default: return;
+	case S::UseTradeItem:
+		break;
+	default:
+		return;
 	}
 	auto *state = Source(sources_.trade, MsgKind::Trade);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	switch (s) {
-	case S::AskTrade: Queue(EncodeTradeTarget(s, state->TradeTargetId())); break;
+	case S::AskTrade:
+		Queue(EncodeTradeTarget(s, state->TradeTargetId()));
+		break;
 	case S::Offer: {
 		const std::int32_t gold = TradeGoldOf(state->TradeGoldText());
 		Queue(EncodeTradeOffer(gold, state->TradeOfferSlots()));
 		break;
 	}
-	case S::State: Queue(EncodeTradeState(s, state->TradeState())); break;
-	case S::AskPartnerTrade: Queue(EncodeTradeTarget(s, state->PartnerTradeTargetId())); break;
+	case S::State:
+		Queue(EncodeTradeState(s, state->TradeState()));
+		break;
+	case S::AskPartnerTrade:
+		Queue(EncodeTradeTarget(s, state->PartnerTradeTargetId()));
+		break;
 	case S::PartnerOffer:
 		Queue(EncodePartnerTradeOffer(TradeGoldOf(state->PartnerTradeGoldText()), state->PartnerTradePartner()));
 		break;
-	case S::PartnerState: Queue(EncodeTradeState(s, state->PartnerTradeState())); break;
-	case S::Express: Queue(EncodeExpress(state->ExpressRequest())); break;
-	case S::SendToLover: Queue(EncodeTradeTarget(s, state->LoverReceiverId())); break;
-	case S::AskUtensilTrade: Queue(EncodeTradeTarget(s, state->UtensilTradeTargetId())); break;
-	case S::UtensilOffer: Queue(state->UtensilTradeBody()); break; // prepared whole, header included
-	case S::UtensilState: Queue(EncodeTradeState(s, state->UtensilTradeState())); break;
-	case S::UseTradeItem: Queue(EncodeUseTradeItem(state->TradeUseSlot())); break;
-	default: break;
+	case S::PartnerState:
+		Queue(EncodeTradeState(s, state->PartnerTradeState()));
+		break;
+	case S::Express:
+		Queue(EncodeExpress(state->ExpressRequest()));
+		break;
+	case S::SendToLover:
+		Queue(EncodeTradeTarget(s, state->LoverReceiverId()));
+		break;
+	case S::AskUtensilTrade:
+		Queue(EncodeTradeTarget(s, state->UtensilTradeTargetId()));
+		break;
+	case S::UtensilOffer:
+		Queue(state->UtensilTradeBody());
+		break; // prepared whole, header included
+	case S::UtensilState:
+		Queue(EncodeTradeState(s, state->UtensilTradeState()));
+		break;
+	case S::UseTradeItem:
+		Queue(EncodeUseTradeItem(state->TradeUseSlot()));
+		break;
+	default:
+		break;
 	}
 }
 
@@ -112,19 +149,16 @@ void TFConnect::SendGold(std::uint8_t sub)
 {
 	using S = GoldSub;
 	const auto s = static_cast<S>(sub);
-	if (s != S::GoldButton1 && s != S::GoldButton2 && s != S::SaleAmount1 && s != S::SaleAmount2)
-		return;
+	if (s != S::GoldButton1 && s != S::GoldButton2 && s != S::SaleAmount1 && s != S::SaleAmount2) return;
 	auto *state = Source(sources_.trade, MsgKind::Gold);
-	if (state == nullptr)
-		return;
+	if (state == nullptr) return;
 	if (s == S::GoldButton1 || s == S::GoldButton2) {
 		Queue(EncodeGoldAmount(s, state->GoldFormAmount()));
 		return;
 	}
 	// A sale amount goes only when it is above 0.
 	const std::int32_t amount = TradeGoldOf(s == S::SaleAmount1 ? state->SaleAmountText1() : state->SaleAmountText2());
-	if (amount > 0)
-		Queue(EncodeGoldAmount(s, amount));
+	if (amount > 0) Queue(EncodeGoldAmount(s, amount));
 }
 
 } // namespace orvel::net

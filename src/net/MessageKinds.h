@@ -54,7 +54,15 @@ enum class MsgKind : std::uint8_t {
 // The highest kind the builder knows; anything above sends nothing.
 inline constexpr std::uint8_t kLastMsgKind = 201;
 
-enum class ChatSub : std::uint8_t { World = 1, Local = 2, Whisper = 3, GameMaster = 4, Team = 5, Guild = 6, Alliance = 7 };
+enum class ChatSub : std::uint8_t {
+	World = 1,
+	Local = 2,
+	Whisper = 3,
+	GameMaster = 4,
+	Team = 5,
+	Guild = 6,
+	Alliance = 7
+};
 
 enum class WalkSub : std::uint8_t { Step = 1, Stop = 2 };
 
@@ -141,15 +149,36 @@ enum class GmQuestionSub : std::uint8_t { Answer = 1, ToolRequest = 3, SecondIdR
 
 enum class SocialTextSub : std::uint8_t { PartnerText = 1 };
 
-enum class PartnerCommandSub : std::uint8_t { Fight = 1, Withdraw = 2, PutInBattle = 4, ExtraFight = 5, Cage = 7, Dismiss = 8 };
+enum class PartnerCommandSub : std::uint8_t {
+	Fight = 1,
+	Withdraw = 2,
+	PutInBattle = 4,
+	ExtraFight = 5,
+	Cage = 7,
+	Dismiss = 8
+};
 
-enum class NpcTalkSub : std::uint8_t { Talk = 1, EventTalk2 = 2, EventTalk3 = 3, SceneEvent = 4, EndTalk = 6, ShopPage = 9 };
+enum class NpcTalkSub : std::uint8_t {
+	Talk = 1,
+	EventTalk2 = 2,
+	EventTalk3 = 3,
+	SceneEvent = 4,
+	EndTalk = 6,
+	ShopPage = 9
+};
 
 enum class AccountCheckSub : std::uint8_t { Mode1 = 1, Mode2 = 2, Mode3 = 3, Mode4 = 4 };
 
 enum class SceneNpcReportSub : std::uint8_t { Report = 1 };
 
-enum class TaskSub : std::uint8_t { Mission = 1, TaskView2 = 2, NextStep = 3, GroupPvp = 4, SceneChanged = 5, TaskView6 = 6 };
+enum class TaskSub : std::uint8_t {
+	Mission = 1,
+	TaskView2 = 2,
+	NextStep = 3,
+	GroupPvp = 4,
+	SceneChanged = 5,
+	TaskView6 = 6
+};
 
 enum class TradeSub : std::uint8_t {
 	AskTrade = 1,

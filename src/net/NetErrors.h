@@ -12,12 +12,18 @@ namespace orvel::net {
 
 class RangeError : public std::out_of_range {
 public:
-	explicit RangeError(const std::string &what) : std::out_of_range(what) {}
+	explicit RangeError(const std::string &what)
+	    : std::out_of_range(what)
+	{
+	}
 };
 
 class ConvertError : public std::invalid_argument {
 public:
-	explicit ConvertError(const std::string &what) : std::invalid_argument(what) {}
+	explicit ConvertError(const std::string &what)
+	    : std::invalid_argument(what)
+	{
+	}
 };
 
 } // namespace orvel::net

@@ -15,8 +15,7 @@ std::uint16_t CheckedU16(std::int64_t value, const char *what)
 
 void CheckRange(std::int64_t value, std::int64_t low, std::int64_t high, const char *what)
 {
-	if (value < low || value > high)
-		throw RangeError(std::string(what) + " out of range: " + std::to_string(value));
+	if (value < low || value > high) throw RangeError(std::string(what) + " out of range: " + std::to_string(value));
 }
 
 std::int32_t ReadEditorInt(std::string_view text)
@@ -25,21 +24,17 @@ std::int32_t ReadEditorInt(std::string_view text)
 	while (i < text.size() && text[i] == ' ')
 		++i;
 	bool negative = false;
-	if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-		negative = text[i++] == '-';
-	if (i == text.size())
-		throw ConvertError("not a number: '" + std::string(text) + "'");
+	if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+	if (i == text.size()) throw ConvertError("not a number: '" + std::string(text) + "'");
 	std::int64_t value = 0;
 	for (; i < text.size(); ++i) {
 		const char c = text[i];
-		if (c < '0' || c > '9')
-			throw ConvertError("not a number: '" + std::string(text) + "'");
+		if (c < '0' || c > '9') throw ConvertError("not a number: '" + std::string(text) + "'");
 		value = value * 10 + (c - '0');
 		if (value > static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1)
 			throw ConvertError("number too large: '" + std::string(text) + "'");
 	}
-	if (negative)
-		value = -value;
+	if (negative) value = -value;
 	if (value > std::numeric_limits<std::int32_t>::max())
 		throw ConvertError("number too large: '" + std::string(text) + "'");
 	return static_cast<std::int32_t>(value);

@@ -22,22 +22,16 @@ inline base::ByteWriter StartBody(MsgKind kind)
 // A body that starts with the kind byte and the sub-code byte.
 inline base::ByteWriter StartBody(MsgKind kind, std::uint8_t sub) { return std::move(StartBody(kind).U8(sub)); }
 
-template <typename Sub>
-base::ByteWriter StartBody(MsgKind kind, Sub sub)
+template <typename Sub> base::ByteWriter StartBody(MsgKind kind, Sub sub)
 {
 	return StartBody(kind, static_cast<std::uint8_t>(sub));
 }
 
 // The two header bytes with nothing after them.
-template <typename Sub>
-std::string HeaderOnly(MsgKind kind, Sub sub)
-{
-	return StartBody(kind, sub).Take();
-}
+template <typename Sub> std::string HeaderOnly(MsgKind kind, Sub sub) { return StartBody(kind, sub).Take(); }
 
 // The header bytes followed by a text that runs to the end of the body.
-template <typename Sub>
-std::string HeaderAndText(MsgKind kind, Sub sub, std::string_view text)
+template <typename Sub> std::string HeaderAndText(MsgKind kind, Sub sub, std::string_view text)
 {
 	return StartBody(kind, sub).Bytes(text).Take();
 }

@@ -3,7 +3,10 @@
 
 namespace orvel::net {
 
-DefaultSendRandom::DefaultSendRandom() : engine_(std::random_device{}()) {}
+DefaultSendRandom::DefaultSendRandom()
+    : engine_(std::random_device {}())
+{
+}
 
 std::uint8_t DefaultSendRandom::Below(std::uint8_t maxInclusive)
 {

@@ -1,10 +1,9 @@
 // Tests of the character creation, naming and profile messages.
-#include "net/SendCharacter.h"
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "net/Kestu_Connect_Send_Character.h"
 #include "net/SendFixture.h"
 
 namespace orvel::net {
@@ -21,7 +20,7 @@ CreationRecord SampleRecord()
 	r.lookCode1 = 1234;
 	r.lookCode2 = -1;
 	r.patronNo = 3;
-	r.statBytes = {1, 2, 3, 4, 5};
+	r.statBytes = { 1, 2, 3, 4, 5 };
 	r.personality = 7;
 	return r;
 }
@@ -47,7 +46,7 @@ public:
 		secondPass = v;
 		log.push_back("SecondPass=" + secondPass);
 	}
-	ProfileRequest Profile() override { return {1, 0, {9, 8, 7}}; }
+	ProfileRequest Profile() override { return { 1, 0, { 9, 8, 7 } }; }
 	void SetReconnectRecord(std::uint8_t slot, std::string_view password) override
 	{
 		log.push_back("Record=" + std::to_string(slot) + "," + std::string(password));
@@ -55,8 +54,7 @@ public:
 	void SaveConnectFile() override
 	{
 		log.push_back("Save");
-		if (saveFails)
-			throw std::runtime_error("disk full");
+		if (saveFails) throw std::runtime_error("disk full");
 	}
 	std::int32_t RenameItemSlot() override { return 12; }
 	std::string RenameText() override { return "Cy"; }
@@ -71,13 +69,15 @@ public:
 TEST(CharacterEncoders, ExactBodies)
 {
 	EXPECT_EQ(EncodeCreateCharacter(SampleRecord(), std::nullopt).size(), 21u);
-	EXPECT_EQ(test::ToHex(EncodeCreateCharacter(SampleRecord(), std::nullopt)), test::ToHex(Hex("09 01") + kRecordTail));
-	EXPECT_EQ(test::ToHex(EncodeCreateCharacter(SampleRecord(), CreationPasswords{"pw", ""})),
+	EXPECT_EQ(
+	    test::ToHex(EncodeCreateCharacter(SampleRecord(), std::nullopt)), test::ToHex(Hex("09 01") + kRecordTail));
+	EXPECT_EQ(test::ToHex(EncodeCreateCharacter(SampleRecord(), CreationPasswords { "pw", "" })),
 	    test::ToHex(Hex("09 01") + kRecordTail + Hex("02 70 77 00")));
-	EXPECT_EQ(test::ToHex(EncodeCreateTestAccount(SampleRecord(), "ab")), test::ToHex(Hex("09 03") + kRecordTail + Hex("02 61 62")));
+	EXPECT_EQ(test::ToHex(EncodeCreateTestAccount(SampleRecord(), "ab")),
+	    test::ToHex(Hex("09 03") + kRecordTail + Hex("02 61 62")));
 	EXPECT_EQ(test::ToHex(EncodeAskName("Ann")), "09 02 41 6E 6E");
 	EXPECT_EQ(test::ToHex(EncodeProfileName("Bob")), "0A 01 03 42 6F 62");
-	EXPECT_EQ(test::ToHex(EncodeProfile({1, 2, {3, 4, 5}})), "0A 02 01 02 03 04 05");
+	EXPECT_EQ(test::ToHex(EncodeProfile({ 1, 2, { 3, 4, 5 } })), "0A 02 01 02 03 04 05");
 	EXPECT_EQ(test::ToHex(EncodeRename(-1, "Cy")), "0A 03 FF FF FF FF 43 79");
 	// a text over 255 bytes is cut so its length byte stays true
 	const auto longName = EncodeProfileName(std::string(300, 'x'));
@@ -98,37 +98,37 @@ protected:
 TEST_F(CharacterMessages, CreationResetsTheSecondPasswordAndKeepsTheReconnectionRecord)
 {
 	connect.SendMessage(MsgKind::CharacterCreate, CharacterCreateSub::Create);
-	EXPECT_EQ(SentHex(), Expect({Hex("09 01") + kRecordTail + Hex("02 70 77 02 32 32")}));
-	EXPECT_EQ(state.log, (std::vector<std::string>{"SecondPass=580946", "Record=2,pw", "Save"}));
+	EXPECT_EQ(SentHex(), Expect({ Hex("09 01") + kRecordTail + Hex("02 70 77 02 32 32") }));
+	EXPECT_EQ(state.log, (std::vector<std::string> { "SecondPass=580946", "Record=2,pw", "Save" }));
 
 	sink.bodies.clear();
 	state.log.clear();
 	state.noPassword = 1;
 	state.playerId = 101; // keeps no file, but the message goes all the same
 	connect.SendMessage(MsgKind::CharacterCreate, CharacterCreateSub::Create);
-	EXPECT_EQ(SentHex(), Expect({Hex("09 01") + kRecordTail}));
-	EXPECT_EQ(state.log, (std::vector<std::string>{"SecondPass=580946", "Record=2,kept"}));
+	EXPECT_EQ(SentHex(), Expect({ Hex("09 01") + kRecordTail }));
+	EXPECT_EQ(state.log, (std::vector<std::string> { "SecondPass=580946", "Record=2,kept" }));
 }
 
 TEST_F(CharacterMessages, TestAccountRecordTakesTheCurrentSecondPasswordFirst)
 {
 	state.saveFails = true; // a failed write is ignored
 	connect.SendMessage(MsgKind::CharacterCreate, CharacterCreateSub::CreateTestAccount);
-	EXPECT_EQ(SentHex(), Expect({Hex("09 03") + kRecordTail + Hex("03 6E 65 77")}));
-	EXPECT_EQ(state.log, (std::vector<std::string>{"Record=2,old", "Save", "SecondPass=580946"}));
+	EXPECT_EQ(SentHex(), Expect({ Hex("09 03") + kRecordTail + Hex("03 6E 65 77") }));
+	EXPECT_EQ(state.log, (std::vector<std::string> { "Record=2,old", "Save", "SecondPass=580946" }));
 }
 
 TEST_F(CharacterMessages, NamingAndProfileSubCodes)
 {
 	CheckSends({
-		{9, 2, Hex("09 02 41 6E 6E")},
-		{9, 0, ""},
-		{9, 4, ""},
-		{10, 1, Hex("0A 01 03 42 6F 62")},
-		{10, 2, Hex("0A 02 01 00 09 08 07")},
-		{10, 3, Hex("0A 03 0C 00 00 00 43 79")},
-		{10, 0, ""},
-		{10, 4, ""},
+	    { 9, 2, Hex("09 02 41 6E 6E") },
+	    { 9, 0, "" },
+	    { 9, 4, "" },
+	    { 10, 1, Hex("0A 01 03 42 6F 62") },
+	    { 10, 2, Hex("0A 02 01 00 09 08 07") },
+	    { 10, 3, Hex("0A 03 0C 00 00 00 43 79") },
+	    { 10, 0, "" },
+	    { 10, 4, "" },
 	});
 }
 

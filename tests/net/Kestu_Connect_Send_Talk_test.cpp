@@ -1,11 +1,10 @@
 // Tests of the social text, partner command, NPC talk, account check, scene NPC
 // report and task messages.
-#include "net/SendTalk.h"
+#include <map>
 
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "net/Kestu_Connect_Send_Talk.h"
 #include "net/SendFixture.h"
 #include "platform/TextCodec.h"
 
@@ -27,7 +26,7 @@ public:
 	MapNpcEntry NpcAt(std::int32_t index) override
 	{
 		auto it = npcs.find(index);
-		return it == npcs.end() ? MapNpcEntry{} : it->second;
+		return it == npcs.end() ? MapNpcEntry {} : it->second;
 	}
 	std::int32_t PlayerId() override { return playerId; }
 	std::string PlayerArmyName() override { return armyName; }
@@ -42,7 +41,7 @@ public:
 	std::string MissionStepText() override { return stepText; }
 
 	std::int32_t partnerNo = 0x12345;
-	TalkRequest talk{2, 5, 8, 0x0304, 100, 21};
+	TalkRequest talk { 2, 5, 8, 0x0304, 100, 21 };
 	std::string allyArmy = " ";
 	int pendingSets = 0;
 	std::int32_t npcCount = 0;
@@ -68,8 +67,8 @@ protected:
 	// Sets up a talk to NPC index 5 on the sanctuary map.
 	void OnAllyMap(std::int32_t npcId)
 	{
-		state.talk = {1, 5, 0, 0, 11197, 0};
-		state.npcs[5] = {npcId, 0};
+		state.talk = { 1, 5, 0, 0, 11197, 0 };
+		state.npcs[5] = { npcId, 0 };
 	}
 	FakeTalk state;
 };
@@ -77,32 +76,32 @@ protected:
 TEST_F(TalkMessages, SubCodesOfKinds18To21And24)
 {
 	CheckSends({
-		{18, 1, Hex("12 01 03 00 00 00 6F 6B")},
-		{18, 2, ""},
-		{19, 1, Hex("13 01 45 23 01 00")},
-		{19, 2, Hex("13 02")},
-		{19, 5, Hex("13 05 45 23")}, // low 16 bits
-		{19, 7, Hex("13 07 02 09")},
-		{19, 8, Hex("13 08 45 23")},
-		{19, 0, ""},
-		{19, 3, ""},
-		{19, 9, ""},
-		{20, 4, Hex("14 08 04 03")}, // the event manager's sub byte
-		{20, 6, Hex("14 06")},
-		{20, 9, Hex("14 09 15")},
-		{20, 5, ""},
-		{20, 7, ""},
-		{20, 8, ""},
-		{21, 1, Hex("15 01 03 41 42 31 00")},
-		{21, 4, Hex("15 04 03 41 42 31 00")},
-		{21, 0, ""},
-		{21, 5, ""},
-		{24, 1, Hex("18 01 70 11 02")}, // editors read as integers, then cut
-		{24, 6, Hex("18 06 70 11 02")},
-		{24, 4, Hex("18 04")},
-		{24, 5, Hex("18 05")},
-		{24, 0, ""},
-		{24, 7, ""},
+	    { 18, 1, Hex("12 01 03 00 00 00 6F 6B") },
+	    { 18, 2, "" },
+	    { 19, 1, Hex("13 01 45 23 01 00") },
+	    { 19, 2, Hex("13 02") },
+	    { 19, 5, Hex("13 05 45 23") }, // low 16 bits
+	    { 19, 7, Hex("13 07 02 09") },
+	    { 19, 8, Hex("13 08 45 23") },
+	    { 19, 0, "" },
+	    { 19, 3, "" },
+	    { 19, 9, "" },
+	    { 20, 4, Hex("14 08 04 03") }, // the event manager's sub byte
+	    { 20, 6, Hex("14 06") },
+	    { 20, 9, Hex("14 09 15") },
+	    { 20, 5, "" },
+	    { 20, 7, "" },
+	    { 20, 8, "" },
+	    { 21, 1, Hex("15 01 03 41 42 31 00") },
+	    { 21, 4, Hex("15 04 03 41 42 31 00") },
+	    { 21, 0, "" },
+	    { 21, 5, "" },
+	    { 24, 1, Hex("18 01 70 11 02") }, // editors read as integers, then cut
+	    { 24, 6, Hex("18 06 70 11 02") },
+	    { 24, 4, Hex("18 04") },
+	    { 24, 5, Hex("18 05") },
+	    { 24, 0, "" },
+	    { 24, 7, "" },
 	});
 	EXPECT_EQ(state.pendingSets, 2); // after 20/4 and 20/6, not after 20/9
 	EXPECT_THROW(connect.SendMessage(MsgKind::PartnerCommand, PartnerCommandSub::PutInBattle), RangeError);
@@ -110,15 +109,15 @@ TEST_F(TalkMessages, SubCodesOfKinds18To21And24)
 	EXPECT_THROW(connect.SendMessage(MsgKind::Task, TaskSub::Mission), ConvertError);
 	state.partnerNo = 65535;
 	state.taskText = " -1";
-	CheckSends({{19, 4, Hex("13 04 FF FF")}, {24, 3, Hex("18 03 FF FF 02")}});
+	CheckSends({ { 19, 4, Hex("13 04 FF FF") }, { 24, 3, Hex("18 03 FF FF 02") } });
 }
 
 TEST_F(TalkMessages, TalkSendsTheManagersSubByteAndMarksTheTalkPending)
 {
-	CheckSends({{20, 1, Hex("14 02 05 00")}, {20, 3, Hex("14 02 05 00")}});
+	CheckSends({ { 20, 1, Hex("14 02 05 00") }, { 20, 3, Hex("14 02 05 00") } });
 	EXPECT_EQ(state.pendingSets, 2);
 	state.playerId = 4500300; // a game-master character talks to nobody
-	CheckSends({{20, 1, ""}});
+	CheckSends({ { 20, 1, "" } });
 	EXPECT_EQ(state.pendingSets, 2);
 	EXPECT_TRUE(notice.shown.empty());
 }
@@ -143,17 +142,17 @@ TEST_F(TalkMessages, SanctuaryMapArmyRules)
 		std::string shown;
 	};
 	const std::vector<Case> cases = {
-		{"other army", 1, "Blue", 0, 0, false, 0, {}, notAlly},
-		{"other army, free NPC", 13047, "Blue", 0, 0, false, 0, {talkBody}, ""},
-		{"no ally army", 1, " ", 0, 0, false, 0, {talkBody}, ""},
-		{"in a team", 1, " ", 9, 0, false, 0, {marker, talkBody}, ""},
-		{"in a team, free NPC", 13058, " ", 9, 0, false, 0, {talkBody}, ""},
-		{"no blessing yet", 1, "Red", 0, 40, false, 0, {}, noBlessing},
-		{"no blessing, in a team", 1, "Red", 9, 40, false, 0, {marker}, noBlessing},
-		{"no blessing, third free NPC", 13059, "Red", 0, 40, false, 0, {talkBody}, ""},
-		{"blessing held", 1, "Red", 0, 40, true, 0, {talkBody}, ""},
-		{"player leads the army", 1, "Red", 0, 40, false, 5000, {talkBody}, ""},
-		{"mark has no flag", 1, "Red", 0, 0, false, 0, {talkBody}, ""},
+		{ "other army", 1, "Blue", 0, 0, false, 0, {}, notAlly },
+		{ "other army, free NPC", 13047, "Blue", 0, 0, false, 0, { talkBody }, "" },
+		{ "no ally army", 1, " ", 0, 0, false, 0, { talkBody }, "" },
+		{ "in a team", 1, " ", 9, 0, false, 0, { marker, talkBody }, "" },
+		{ "in a team, free NPC", 13058, " ", 9, 0, false, 0, { talkBody }, "" },
+		{ "no blessing yet", 1, "Red", 0, 40, false, 0, {}, noBlessing },
+		{ "no blessing, in a team", 1, "Red", 9, 40, false, 0, { marker }, noBlessing },
+		{ "no blessing, third free NPC", 13059, "Red", 0, 40, false, 0, { talkBody }, "" },
+		{ "blessing held", 1, "Red", 0, 40, true, 0, { talkBody }, "" },
+		{ "player leads the army", 1, "Red", 0, 40, false, 5000, { talkBody }, "" },
+		{ "mark has no flag", 1, "Red", 0, 0, false, 0, { talkBody }, "" },
 	};
 	for (const auto &c : cases) {
 		sink.bodies.clear();
@@ -183,19 +182,20 @@ TEST_F(TalkMessages, SanctuaryMapArmyRules)
 
 TEST_F(TalkMessages, SanctuaryTalkToAnNpcIndexPast100Raises)
 {
-	state.talk = {1, 101, 0, 0, 11197, 0};
+	state.talk = { 1, 101, 0, 0, 11197, 0 };
 	EXPECT_THROW(connect.SendMessage(MsgKind::NpcTalk, NpcTalkSub::Talk), RangeError);
 	state.talk.talkMapNo = 12000; // elsewhere the index is only sent
 	connect.SendMessage(MsgKind::NpcTalk, NpcTalkSub::Talk);
-	EXPECT_EQ(SentHex(), Expect({Hex("14 01 65 00")}));
+	EXPECT_EQ(SentHex(), Expect({ Hex("14 01 65 00") }));
 }
 
 TEST_F(TalkMessages, SceneNpcReportQueuesOneBodyPerMarkedNpc)
 {
 	state.npcCount = 6;
-	state.npcs = {{1, {20000, 1}}, {2, {20999, 0}}, {3, {21000, 1}}, {4, {19999, 1}}, {6, {20500, 1}}};
+	state.npcs
+	    = { { 1, { 20000, 1 } }, { 2, { 20999, 0 } }, { 3, { 21000, 1 } }, { 4, { 19999, 1 } }, { 6, { 20500, 1 } } };
 	connect.SendMessage(MsgKind::SceneNpcReport, SceneNpcReportSub::Report);
-	EXPECT_EQ(SentHex(), Expect({Hex("16 01 01 00 00"), Hex("16 01 06 00 00")}));
+	EXPECT_EQ(SentHex(), Expect({ Hex("16 01 01 00 00"), Hex("16 01 06 00 00") }));
 
 	sink.bodies.clear();
 	state.npcCount = 0;
@@ -206,9 +206,9 @@ TEST_F(TalkMessages, SceneNpcReportQueuesOneBodyPerMarkedNpc)
 	EXPECT_TRUE(sink.bodies.empty());
 
 	state.npcCount = 120; // past the table: the lower entries go, then the error
-	state.npcs = {{100, {20001, 1}}};
+	state.npcs = { { 100, { 20001, 1 } } };
 	EXPECT_THROW(connect.SendMessage(MsgKind::SceneNpcReport, SceneNpcReportSub::Report), RangeError);
-	EXPECT_EQ(SentHex(), Expect({Hex("16 01 64 00 00")}));
+	EXPECT_EQ(SentHex(), Expect({ Hex("16 01 64 00 00") }));
 }
 
 } // namespace

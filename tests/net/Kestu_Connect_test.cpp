@@ -1,13 +1,12 @@
 // Tests of the message builder's gates: the send flag, the kind table and the
 // families whose client state is not wired yet.
-#include "net/Kestu_Connect.h"
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "base/Log.h"
-#include "net/SendStart.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_Start.h"
 #include "net/SendFixture.h"
 
 namespace orvel::net {
@@ -21,13 +20,13 @@ public:
 	std::int32_t WhisperTarget() override { return 1; }
 	ChatChannels Channels() override { return {}; }
 	bool IsPlayerInCityWar() override { return false; }
-	void SayOwnLine(std::string_view) override {}
-	WalkState Walk() override { return {0, 1, 5, 6, 0, 0, 1, 1}; }
-	void SetSentTarget(std::int32_t, std::int32_t) override {}
-	JumpRequest Jump() override { return {1, 2, 3}; }
+	void SayOwnLine(std::string_view) override { }
+	WalkState Walk() override { return { 0, 1, 5, 6, 0, 0, 1, 1 }; }
+	void SetSentTarget(std::int32_t, std::int32_t) override { }
+	JumpRequest Jump() override { return { 1, 2, 3 }; }
 };
 
-class BuilderGates : public testing::SendTest {};
+class BuilderGates : public testing::SendTest { };
 
 TEST_F(BuilderGates, NothingIsSentBeforeTheFirstConnection)
 {
@@ -35,19 +34,19 @@ TEST_F(BuilderGates, NothingIsSentBeforeTheFirstConnection)
 	connect.Sources().start = &start;
 	MaySend = 0;
 	for (int kind = 0; kind <= 255; ++kind)
-		for (int sub : {0, 1, 2, 3})
+		for (int sub : { 0, 1, 2, 3 })
 			connect.SendMessage(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(sub), 0);
 	EXPECT_TRUE(sink.bodies.empty());
 	MaySend = 1;
 	connect.SendMessage(MsgKind::KeepAlive);
-	EXPECT_EQ(SentHex(), Expect({Hex("C9")}));
+	EXPECT_EQ(SentHex(), Expect({ Hex("C9") }));
 }
 
 TEST_F(BuilderGates, KindsWithoutACaseAndKindsAbove201SendNothing)
 {
 	GateStart start;
 	connect.Sources().start = &start;
-	for (int kind : {1, 3, 4, 17, 202, 230, 255})
+	for (int kind : { 1, 3, 4, 17, 202, 230, 255 })
 		for (int sub = 0; sub < 256; sub += 17)
 			connect.SendMessage(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(sub), 1);
 	EXPECT_TRUE(sink.bodies.empty());
@@ -61,7 +60,7 @@ TEST_F(BuilderGates, KindsWithoutSubCodeIgnoreSubAndParamAndCarryNoTerminator)
 	connect.SendMessage(0, 9, 77);
 	connect.SendMessage(201, 3, -1);
 	connect.SendMessage(7, 200, 5);
-	EXPECT_EQ(SentHex(), Expect({Hex("00"), Hex("C9"), Hex("07 01 00 02 00 03 00")}));
+	EXPECT_EQ(SentHex(), Expect({ Hex("00"), Hex("C9"), Hex("07 01 00 02 00 03 00") }));
 }
 
 TEST_F(BuilderGates, AFamilyWithoutItsStateSendsNothingAndSaysSo)

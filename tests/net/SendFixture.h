@@ -3,13 +3,13 @@
 // opens the send gate around each test.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "net/Kestu_Connect.h"
 #include "net/NetErrors.h"
@@ -24,8 +24,7 @@ class RecordingSink : public SendSink {
 public:
 	void Hobra_AddSedQueue(std::string body) override
 	{
-		if (body.size() > 65535)
-			throw RangeError("body too long");
+		if (body.size() > 65535) throw RangeError("body too long");
 		bodies.push_back(std::move(body));
 	}
 	std::vector<std::string> bodies;
@@ -43,8 +42,7 @@ public:
 	std::uint8_t Below(std::uint8_t maxInclusive) override
 	{
 		maxima.push_back(maxInclusive);
-		if (values.empty())
-			return 0;
+		if (values.empty()) return 0;
 		auto v = values.front();
 		values.pop_front();
 		return v;
@@ -69,11 +67,13 @@ protected:
 		for (const auto &c : cases) {
 			sink.bodies.clear();
 			connect.SendMessage(static_cast<std::uint8_t>(c.kind), static_cast<std::uint8_t>(c.sub), c.param);
-			const std::string where = std::to_string(c.kind) + "/" + std::to_string(c.sub) + " param " + std::to_string(c.param);
+			const std::string where
+			    = std::to_string(c.kind) + "/" + std::to_string(c.sub) + " param " + std::to_string(c.param);
 			if (c.expected.empty())
-				EXPECT_TRUE(sink.bodies.empty()) << where << " sent " << (sink.bodies.empty() ? "" : test::ToHex(sink.bodies[0]));
+				EXPECT_TRUE(sink.bodies.empty())
+				    << where << " sent " << (sink.bodies.empty() ? "" : test::ToHex(sink.bodies[0]));
 			else
-				EXPECT_EQ(SentHex(), Expect({c.expected})) << where;
+				EXPECT_EQ(SentHex(), Expect({ c.expected })) << where;
 		}
 	}
 
@@ -99,7 +99,7 @@ protected:
 	RecordingSink sink;
 	RecordingNotice notice;
 	ScriptedRandom random;
-	TFConnect connect{sink, notice, random};
+	TFConnect connect { sink, notice, random };
 };
 
 } // namespace orvel::net::testing

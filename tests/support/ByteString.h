@@ -22,12 +22,9 @@ inline std::string Bytes(std::initializer_list<int> values)
 inline std::string Hex(std::string_view text)
 {
 	auto digit = [](char c) -> int {
-		if (c >= '0' && c <= '9')
-			return c - '0';
-		if (c >= 'a' && c <= 'f')
-			return c - 'a' + 10;
-		if (c >= 'A' && c <= 'F')
-			return c - 'A' + 10;
+		if (c >= '0' && c <= '9') return c - '0';
+		if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+		if (c >= 'A' && c <= 'F') return c - 'A' + 10;
 		throw std::invalid_argument("not a hex digit");
 	};
 	std::string out;
@@ -36,8 +33,7 @@ inline std::string Hex(std::string_view text)
 			++i;
 			continue;
 		}
-		if (i + 1 >= text.size())
-			throw std::invalid_argument("odd number of hex digits");
+		if (i + 1 >= text.size()) throw std::invalid_argument("odd number of hex digits");
 		out.push_back(static_cast<char>(digit(text[i]) * 16 + digit(text[i + 1])));
 		i += 2;
 	}

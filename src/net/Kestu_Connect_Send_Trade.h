@@ -37,21 +37,21 @@ std::string BuildUtensilOfferBody(std::int32_t gold, std::span<const std::uint8_
 class TradeSendState {
 public:
 	virtual ~TradeSendState() = default;
-	virtual std::int32_t TradeTargetId() = 0;        // TTradeManage.TargetId
-	virtual std::string TradeGoldText() = 0;         // TZello_TradeItemForm's gold editor
+	virtual std::int32_t TradeTargetId() = 0; // TTradeManage.TargetId
+	virtual std::string TradeGoldText() = 0; // TZello_TradeItemForm's gold editor
 	virtual std::vector<std::uint8_t> TradeOfferSlots() = 0; // TZello_TradeItemForm.OfferList
-	virtual std::uint8_t TradeState() = 0;           // TZello_TradeItemForm.TradeState
+	virtual std::uint8_t TradeState() = 0; // TZello_TradeItemForm.TradeState
 	virtual std::int32_t PartnerTradeTargetId() = 0; // TTradeFNpcManage.TargetId
-	virtual std::string PartnerTradeGoldText() = 0;  // THobra_TradeFNpcMenu's gold editor
+	virtual std::string PartnerTradeGoldText() = 0; // THobra_TradeFNpcMenu's gold editor
 	virtual std::uint8_t PartnerTradePartner() = 0;
 	virtual std::uint8_t PartnerTradeState() = 0;
 	virtual std::int32_t UtensilTradeTargetId() = 0; // TTradeUtensilManage.TargetId
-	virtual std::string UtensilTradeBody() = 0;      // TZello_TradeUtensilForm.Request
+	virtual std::string UtensilTradeBody() = 0; // TZello_TradeUtensilForm.Request
 	virtual std::uint8_t UtensilTradeState() = 0;
-	virtual std::string ExpressRequest() = 0;        // TCirva_ExpressForm.Request
-	virtual std::int32_t LoverReceiverId() = 0;      // TDoska_SendLoverForm.ReceiverId
-	virtual std::uint8_t TradeUseSlot() = 0;         // TJarvo_EquipForm2.UseSlot
-	virtual std::int32_t GoldFormAmount() = 0;       // TGoldForm.Amount
+	virtual std::string ExpressRequest() = 0; // TCirva_ExpressForm.Request
+	virtual std::int32_t LoverReceiverId() = 0; // TDoska_SendLoverForm.ReceiverId
+	virtual std::uint8_t TradeUseSlot() = 0; // TJarvo_EquipForm2.UseSlot
+	virtual std::int32_t GoldFormAmount() = 0; // TGoldForm.Amount
 	// THobra_SaleMenu's two amount editors.
 	virtual std::string SaleAmountText1() = 0;
 	virtual std::string SaleAmountText2() = 0;

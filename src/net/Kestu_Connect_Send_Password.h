@@ -32,11 +32,11 @@ public:
 	virtual std::string RefillNumberText() = 0;
 	virtual std::string RefillPasswordText() = 0;
 	virtual std::uint8_t RefillRewardChoice() = 0;
-	virtual std::string TradeLockNewCode() = 0;     // TDrobi_SaveTradePassSetForm
-	virtual std::string TradeUnlockCode() = 0;      // TDrobi_SaveTradeUnLockForm
-	virtual std::string ExchangeLockCode() = 0;     // TExchangeLockChangForm, first editor
-	virtual std::string ExchangeLockNewCode() = 0;  // its second editor
-	virtual std::string ExchangeCancelCode() = 0;   // TExchangeLockCancelForm
+	virtual std::string TradeLockNewCode() = 0; // TDrobi_SaveTradePassSetForm
+	virtual std::string TradeUnlockCode() = 0; // TDrobi_SaveTradeUnLockForm
+	virtual std::string ExchangeLockCode() = 0; // TExchangeLockChangForm, first editor
+	virtual std::string ExchangeLockNewCode() = 0; // its second editor
+	virtual std::string ExchangeCancelCode() = 0; // TExchangeLockCancelForm
 };
 
 } // namespace orvel::net

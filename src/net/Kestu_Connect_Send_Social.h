@@ -24,26 +24,27 @@ std::string EncodeFriendAnswer(std::int32_t id, std::uint8_t answer);
 // The blacklist; the id travels only when adding with an id or removing.
 std::string EncodeBlacklist(BlacklistAction action, std::int32_t id, std::string_view name);
 // Sub-codes 6 and 7: a letter of a home's furniture mailbox.
-std::string EncodeFurnitureLetter(SocialSub sub, std::int32_t playerId, std::string_view recipient, std::string_view letter);
+std::string EncodeFurnitureLetter(
+    SocialSub sub, std::int32_t playerId, std::string_view recipient, std::string_view letter);
 
 class SocialSendState {
 public:
 	virtual ~SocialSendState() = default;
 	// Team rules and question boxes.
-	virtual std::int32_t TeamTargetId() = 0;         // THobra_TeamManage.TargetId
-	virtual std::int32_t TeamApplicantId() = 0;      // THobra_TeamManage.ApplicantId
-	virtual std::uint8_t AskTeamAnswer() = 0;        // THobra_AskTeamMenu.Answer
-	virtual std::uint8_t InviteTeamAnswer() = 0;     // THobra_InviteTeamMenu.Answer
-	virtual std::int32_t InviterId() = 0;            // THobra_InviteTeamMenu.InviterId
-	virtual std::int32_t TeamLeaderId() = 0;         // the player's THuman.TeamLeaderId
-	virtual std::int32_t TeamMemberId() = 0;         // TWenki_TeamForm.MemberId
-	virtual std::string TeamRequestText() = 0;       // TWenki_TeamForm.RequestText
+	virtual std::int32_t TeamTargetId() = 0; // THobra_TeamManage.TargetId
+	virtual std::int32_t TeamApplicantId() = 0; // THobra_TeamManage.ApplicantId
+	virtual std::uint8_t AskTeamAnswer() = 0; // THobra_AskTeamMenu.Answer
+	virtual std::uint8_t InviteTeamAnswer() = 0; // THobra_InviteTeamMenu.Answer
+	virtual std::int32_t InviterId() = 0; // THobra_InviteTeamMenu.InviterId
+	virtual std::int32_t TeamLeaderId() = 0; // the player's THuman.TeamLeaderId
+	virtual std::int32_t TeamMemberId() = 0; // TWenki_TeamForm.MemberId
+	virtual std::string TeamRequestText() = 0; // TWenki_TeamForm.RequestText
 	// Mail and friends.
-	virtual std::string MailAddressPart() = 0;       // TJarvo_SendMailForm.AddressPart
-	virtual std::string MailText() = 0;              // the mail window's memo
-	virtual std::int32_t FriendTargetId() = 0;       // TBrelo_ICQList.TargetId
-	virtual std::uint8_t FriendAnswer() = 0;         // TBrelo_ICQList.Answer
-	virtual std::int32_t SelectedFriendId() = 0;     // TBrelo_ICQList.SelectedFriendId
+	virtual std::string MailAddressPart() = 0; // TJarvo_SendMailForm.AddressPart
+	virtual std::string MailText() = 0; // the mail window's memo
+	virtual std::int32_t FriendTargetId() = 0; // TBrelo_ICQList.TargetId
+	virtual std::uint8_t FriendAnswer() = 0; // TBrelo_ICQList.Answer
+	virtual std::int32_t SelectedFriendId() = 0; // TBrelo_ICQList.SelectedFriendId
 	// Blacklist window.
 	virtual std::int32_t BlacklistEntryId() = 0;
 	virtual std::string BlacklistEntryName() = 0;

@@ -12,13 +12,13 @@ namespace orvel::net {
 
 // The 19 bytes after the header that both creation messages start with.
 struct CreationRecord {
-	std::uint8_t figureSet = 0;     // of the wizard's preview character
+	std::uint8_t figureSet = 0; // of the wizard's preview character
 	std::uint8_t figureNo = 0;
-	std::uint16_t figureWord = 0;   // sent as its low byte
+	std::uint16_t figureWord = 0; // sent as its low byte
 	std::int32_t lookCode1 = 0;
 	std::int32_t lookCode2 = 0;
 	std::uint8_t patronNo = 0;
-	std::array<std::uint8_t, 5> statBytes{}; // the wizard's StatBytes[1..5]
+	std::array<std::uint8_t, 5> statBytes {}; // the wizard's StatBytes[1..5]
 	std::uint8_t personality = 0;
 };
 
@@ -36,7 +36,7 @@ std::string EncodeAskName(std::string_view name);
 struct ProfileRequest {
 	std::uint8_t flag1 = 0;
 	std::uint8_t flag2 = 0;
-	std::array<std::uint8_t, 3> values{}; // ProfileValues[1..3]
+	std::array<std::uint8_t, 3> values {}; // ProfileValues[1..3]
 };
 
 std::string EncodeProfileName(std::string_view name);
@@ -49,12 +49,12 @@ public:
 	// The new-character wizard.
 	virtual CreationRecord Creation() = 0;
 	virtual std::uint8_t NoPassword() = 0;
-	virtual std::string WizardPassword() = 0;       // TZello_InputPwAndDarkPw
+	virtual std::string WizardPassword() = 0; // TZello_InputPwAndDarkPw
 	virtual std::string WizardSecondPassword() = 0;
-	virtual std::string WizardName() = 0;           // the name editor
+	virtual std::string WizardName() = 0; // the name editor
 	virtual std::string TestAccountNewPassword() = 0; // TWenki_ZabriAccChangePass
-	virtual std::uint8_t ChosenSlot() = 0;          // TJarvo_SelectCharacter
-	virtual std::string KeptAccountPassword() = 0;  // TJarvo_IDPassored
+	virtual std::uint8_t ChosenSlot() = 0; // TJarvo_SelectCharacter
+	virtual std::string KeptAccountPassword() = 0; // TJarvo_IDPassored
 	// The local player.
 	virtual std::int32_t PlayerId() = 0;
 	virtual std::string PlayerName() = 0;

@@ -12,9 +12,9 @@ namespace orvel::net {
 
 // The battle manager's stored application.
 struct BattleApplication {
-	std::uint8_t kind = 0;      // ApplyKind: 4 watch, 5 join, 21 own partner, ...
-	std::int32_t targetId = 0;  // ApplyTargetId
-	std::uint16_t extra = 0;    // ApplyParam
+	std::uint8_t kind = 0; // ApplyKind: 4 watch, 5 join, 21 own partner, ...
+	std::int32_t targetId = 0; // ApplyTargetId
+	std::uint16_t extra = 0; // ApplyParam
 };
 
 // Sub-codes 0 and 1: the battle-state window's choice.
@@ -81,7 +81,7 @@ class BattleSendState {
 public:
 	virtual ~BattleSendState() = default;
 	virtual std::uint8_t BattleStateChoice() = 0; // TFightForm1.StateChoice
-	virtual BattleApplication Application() = 0;  // TFightManage
+	virtual BattleApplication Application() = 0; // TFightManage
 	// The running battle field: the acting slot, the fighter in a slot (none when
 	// the slot is empty) and the target cell of the pending command.
 	virtual std::int32_t ActingSlot() = 0;

@@ -50,10 +50,10 @@ struct MapNpcEntry {
 class TalkSendState {
 public:
 	virtual ~TalkSendState() = default;
-	virtual std::int32_t EmotionPartnerNo() = 0;    // TJarvo_EmotiomForm.PartnerNo
-	virtual std::string EmotionPartnerText() = 0;   // TJarvo_EmotiomForm.PartnerText
-	virtual std::int32_t TeamFormPartnerNo() = 0;   // TWenki_TeamForm.PartnerNo
-	virtual std::string CageRequest() = 0;          // TWenki_NPCCageForm.Request
+	virtual std::int32_t EmotionPartnerNo() = 0; // TJarvo_EmotiomForm.PartnerNo
+	virtual std::string EmotionPartnerText() = 0; // TJarvo_EmotiomForm.PartnerText
+	virtual std::int32_t TeamFormPartnerNo() = 0; // TWenki_TeamForm.PartnerNo
+	virtual std::string CageRequest() = 0; // TWenki_NPCCageForm.Request
 	// The event manager.
 	virtual TalkRequest Talk() = 0;
 	virtual std::string AllyArmyName() = 0;
@@ -68,8 +68,8 @@ public:
 	// The flag number of the army blessing mark (mark 50367); 0 when it has none.
 	virtual std::int32_t BlessingMarkFlag() = 0;
 	virtual bool PlayerHasMarkFlag(std::int32_t flag) = 0;
-	virtual std::uint8_t InArmy() = 0;              // THobra_OrganManage.InArmy
-	virtual std::int32_t ArmyLeaderId() = 0;        // ArmyInfo.LeaderId
+	virtual std::uint8_t InArmy() = 0; // THobra_OrganManage.InArmy
+	virtual std::int32_t ArmyLeaderId() = 0; // ArmyInfo.LeaderId
 	// The account-and-password confirmation window.
 	virtual std::string IdPwAccountText() = 0;
 	virtual std::string IdPwPasswordText() = 0;

@@ -17,13 +17,13 @@ std::string EncodeGmToolText(std::string_view text);
 class GmToolsSendState {
 public:
 	virtual ~GmToolsSendState() = default;
-	virtual std::uint8_t QuestionState() = 0;   // TPlayer.QuestionState
-	virtual std::int32_t QuestionId() = 0;      // TBrelo_Question.QuestionId
-	virtual std::int32_t GmFirstId() = 0;       // TBrelo_GMForm.FirstId
-	virtual std::int32_t GmSecondId() = 0;      // TBrelo_GMForm.SecondId
-	virtual std::uint8_t GmToolByte() = 0;      // TGmForm.ToolByte
-	virtual std::uint32_t GmToolValue() = 0;    // TGmForm.ToolValue
-	virtual std::string GmEditText() = 0;       // the game-master window's edit box
+	virtual std::uint8_t QuestionState() = 0; // TPlayer.QuestionState
+	virtual std::int32_t QuestionId() = 0; // TBrelo_Question.QuestionId
+	virtual std::int32_t GmFirstId() = 0; // TBrelo_GMForm.FirstId
+	virtual std::int32_t GmSecondId() = 0; // TBrelo_GMForm.SecondId
+	virtual std::uint8_t GmToolByte() = 0; // TGmForm.ToolByte
+	virtual std::uint32_t GmToolValue() = 0; // TGmForm.ToolValue
+	virtual std::string GmEditText() = 0; // the game-master window's edit box
 };
 
 } // namespace orvel::net

@@ -34,7 +34,8 @@ struct StoreLine {
 std::string BuildStoreBuyText(std::uint8_t chosenCount, std::span<const StoreLine, 10> lines);
 // The sale window's whole body: 27 2, the bag slots (1..50) whose cell state is
 // 3, at most saleCount of them, then the sale mode.
-std::string BuildSaleToNpcBody(std::span<const std::uint8_t, 50> cellStates, std::uint8_t saleCount, std::uint8_t saleMode);
+std::string BuildSaleToNpcBody(
+    std::span<const std::uint8_t, 50> cellStates, std::uint8_t saleCount, std::uint8_t saleMode);
 // The transfer window's text: the receiver's id and the amount.
 std::string BuildTransferText(std::int32_t receiverId, std::int32_t amount);
 // The bank window's text: the marked slot numbers (1..50), ascending.
@@ -43,12 +44,12 @@ std::string BuildBankSlotsText(std::span<const bool, 50> marked);
 class StoreSendState {
 public:
 	virtual ~StoreSendState() = default;
-	virtual std::string NpcStoreBody() = 0;       // TZello_NpcStoreForm.Body
-	virtual std::string SaleToNpcBody() = 0;      // TZello_SaleToNpcForm.Body
+	virtual std::string NpcStoreBody() = 0; // TZello_NpcStoreForm.Body
+	virtual std::string SaleToNpcBody() = 0; // TZello_SaleToNpcForm.Body
 	virtual std::int32_t MoneyAccountAmount() = 0; // TMoneyAccountForm.Amount
-	virtual std::int32_t AtmDepositAmount() = 0;  // TATMDepositForm.Amount
-	virtual std::string AtmTransferBody() = 0;    // TATMTransferForm.Body
-	virtual std::string BankItemBody() = 0;       // TCirva_BankItemForm.Body
+	virtual std::int32_t AtmDepositAmount() = 0; // TATMDepositForm.Amount
+	virtual std::string AtmTransferBody() = 0; // TATMTransferForm.Body
+	virtual std::string BankItemBody() = 0; // TCirva_BankItemForm.Body
 	virtual std::array<std::uint8_t, 10> InnListA() = 0; // TZello_InnForm.ListA
 	virtual std::array<std::uint8_t, 10> InnListB() = 0;
 };

@@ -29,15 +29,15 @@ std::string BuildAttributePointsText(const std::array<std::int32_t, 5> &pendingP
 class SmallSendState {
 public:
 	virtual ~SmallSendState() = default;
-	virtual std::uint8_t FriendOnlineState() = 0;      // TBrelo_ICQList.OnlineState
-	virtual std::string BookCaseText() = 0;            // TCirva_UseBookCaseForm.BookText
-	virtual std::string BookDeskText() = 0;            // TCirva_UseBookDeskForm.BookText
-	virtual std::uint8_t TimeEffectFirstSwitch() = 0;  // TTimeEffectStatusForm.FirstSwitch
+	virtual std::uint8_t FriendOnlineState() = 0; // TBrelo_ICQList.OnlineState
+	virtual std::string BookCaseText() = 0; // TCirva_UseBookCaseForm.BookText
+	virtual std::string BookDeskText() = 0; // TCirva_UseBookDeskForm.BookText
+	virtual std::uint8_t TimeEffectFirstSwitch() = 0; // TTimeEffectStatusForm.FirstSwitch
 	virtual std::uint8_t TimeEffectSecondSwitch() = 0; // TTimeEffectStatusForm.SecondSwitch
-	virtual std::uint8_t SystemMenuChoice() = 0;       // TJarvo_SystemForm.MenuChoice
-	virtual std::string SkillRecordCode() = 0;         // TZello_SkillRecordForm.RecordCode
-	virtual std::string AttributePointsText() = 0;     // TJarvo_EquipForm2.PointsText
-	virtual std::string DebugCommandText() = 0;        // TKestu_DebugMenu.CommandText
+	virtual std::uint8_t SystemMenuChoice() = 0; // TJarvo_SystemForm.MenuChoice
+	virtual std::string SkillRecordCode() = 0; // TZello_SkillRecordForm.RecordCode
+	virtual std::string AttributePointsText() = 0; // TJarvo_EquipForm2.PointsText
+	virtual std::string DebugCommandText() = 0; // TKestu_DebugMenu.CommandText
 };
 
 } // namespace orvel::net

@@ -37,10 +37,10 @@ struct StarSkyChoice {
 class PartnerSendState {
 public:
 	virtual ~PartnerSendState() = default;
-	virtual std::uint8_t TeamFormPartnerSlot() = 0;     // TWenki_TeamForm.PartnerSlot
-	virtual std::string TeamFormPartnerName() = 0;      // TWenki_TeamForm.PartnerName
-	virtual std::uint8_t RidingMenuPartnerSlot() = 0;   // THobra_RidingMenu.PartnerSlot
-	virtual std::uint8_t PlayerPartnerSlot() = 0;       // TPlayer.PartnerSlot
+	virtual std::uint8_t TeamFormPartnerSlot() = 0; // TWenki_TeamForm.PartnerSlot
+	virtual std::string TeamFormPartnerName() = 0; // TWenki_TeamForm.PartnerName
+	virtual std::uint8_t RidingMenuPartnerSlot() = 0; // THobra_RidingMenu.PartnerSlot
+	virtual std::uint8_t PlayerPartnerSlot() = 0; // TPlayer.PartnerSlot
 	// The id of the player's partner in slot 0..10.
 	virtual std::int32_t PartnerId(std::uint8_t slot) = 0;
 	// The vehicle manager: its current slot and the vehicle in a slot 0..50.
@@ -49,8 +49,8 @@ public:
 	virtual std::uint8_t VehicleRequestSlot() = 0;
 	virtual std::uint16_t VehicleRequestItem() = 0;
 	virtual std::int32_t VehicleRequestId() = 0;
-	virtual StarSkyChoice StarSky() = 0;                // Fivra_StarSystem
-	virtual std::string InnRequestText() = 0;           // TZello_InnForm.RequestText
+	virtual StarSkyChoice StarSky() = 0; // Fivra_StarSystem
+	virtual std::string InnRequestText() = 0; // TZello_InnForm.RequestText
 };
 
 } // namespace orvel::net

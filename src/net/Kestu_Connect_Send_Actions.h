@@ -34,21 +34,21 @@ public:
 	virtual ~ActionsSendState() = default;
 	// The study text of the window that asks (skill window or skill record window).
 	virtual std::string SkillStudyBody() = 0;
-	virtual std::uint8_t EmoteNo() = 0;              // TJarvo_EmotiomForm.EmoteNo
-	virtual std::uint8_t PlayerActionNo() = 0;       // TPlayer.ActionNo
+	virtual std::uint8_t EmoteNo() = 0; // TJarvo_EmotiomForm.EmoteNo
+	virtual std::uint8_t PlayerActionNo() = 0; // TPlayer.ActionNo
 	// TJarvo_SystemForm switches 1, 2 and 6.
 	virtual std::uint8_t SystemSwitch1() = 0;
 	virtual std::uint8_t SystemSwitch2() = 0;
 	virtual std::uint8_t SystemSwitch6() = 0;
-	virtual std::uint8_t ChannelMask() = 0;          // TCirva_channelForm.ChannelMask
+	virtual std::uint8_t ChannelMask() = 0; // TCirva_channelForm.ChannelMask
 	// The message board window: its editor and the selected message's index (-1
 	// when none).
 	virtual std::string BoardEditorText() = 0;
 	virtual std::int32_t BoardSelectedIndex() = 0;
-	virtual std::string PeerAddress() = 0;           // TFCtrl.PeerAddress
-	virtual std::string HotKeyBody() = 0;            // TJarvo_HotKeyForm.KeyBody
-	virtual std::uint8_t UpgradeSlot() = 0;          // TJarvo_NPCUpgradeForm.UpgradeSlot
-	virtual std::string CafeCodeText() = 0;          // TJarvo_CafeIDForm's editor
+	virtual std::string PeerAddress() = 0; // TFCtrl.PeerAddress
+	virtual std::string HotKeyBody() = 0; // TJarvo_HotKeyForm.KeyBody
+	virtual std::uint8_t UpgradeSlot() = 0; // TJarvo_NPCUpgradeForm.UpgradeSlot
+	virtual std::string CafeCodeText() = 0; // TJarvo_CafeIDForm's editor
 };
 
 } // namespace orvel::net
