@@ -1,9 +1,9 @@
 // The protocol object TFConnect (server protocol): the message builder that turns a
-// kind, a sub-code and a parameter into one body for the send queue. The fields
-// of a body are read from the client state through one small state interface per
-// message family (declared in net/Kestu_Connect_Send_<Family>.h, implemented by the subsystems
-// that own the state); a family whose state is not wired yet sends nothing.
-// The receive dispatcher joins this class later.
+// kind, a sub-code and a parameter into one body for the send queue. The fields of
+// a body are read from the client state through one small state interface per
+// message family (declared in net/Kestu_Connect_Send_<Family>.h and implemented by
+// the subsystems that own the state); a family whose state is not wired yet sends
+// nothing. The receive side is a separate dispatcher.
 #pragma once
 
 #include <cstdint>
