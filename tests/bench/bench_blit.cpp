@@ -1,0 +1,89 @@
+// Speed of the hot drawing paths: keyed and blended 64 x 64 pictures onto the 800 x 600
+// back buffer, and a line of text through the glyph cells.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gfx/Blit16.h"
+#include "gfx/DrawFont.h"
+#include "platform/Files.h"
+
+namespace {
+
+constexpr int kScreenW = 800, kScreenH = 600, kPicture = 64;
+
+// A picture with a transparent border and a few key holes, like a sprite.
+std::vector<std::uint16_t> BenchPicture()
+{
+	std::vector<std::uint16_t> pic(kPicture * kPicture);
+	for (int y = 0; y < kPicture; ++y)
+		for (int x = 0; x < kPicture; ++x) {
+			const bool edge = x < 4 || y < 4 || x >= kPicture - 4 || y >= kPicture - 4 || (x * y) % 11 == 0;
+			pic[static_cast<std::size_t>(y * kPicture + x)] = edge ? 0 : static_cast<std::uint16_t>(0x1000 + x * 37 + y);
+		}
+	return pic;
+}
+
+template <typename Draw>
+void RunPictureBench(benchmark::State &state, Draw draw)
+{
+	std::vector<std::uint16_t> screen(kScreenW * kScreenH, 0x4208);
+	const std::vector<std::uint16_t> pic = BenchPicture();
+	int n = 0;
+	for (auto _ : state) {
+		// Walk across the screen so positions (and a few clipped ones) vary.
+		const int x = (n * 53) % (kScreenW + kPicture) - kPicture / 2;
+		const int y = (n * 29) % (kScreenH + kPicture) - kPicture / 2;
+		draw(screen.data(), pic.data(), x, y);
+		benchmark::DoNotOptimize(screen.data());
+		benchmark::ClobberMemory();
+		++n;
+	}
+	state.SetItemsProcessed(state.iterations() * kPicture * kPicture);
+	state.SetBytesProcessed(state.iterations() * kPicture * kPicture * 2);
+}
+
+void BM_KeyBlt16(benchmark::State &state)
+{
+	RunPictureBench(state, [](std::uint16_t *screen, const std::uint16_t *pic, int x, int y) {
+		orvel::KeyBlt16(kScreenW, kScreenH, screen, pic, kScreenW * 2, kPicture * 2, x, y,
+		    orvel::TRect { 0, 0, kPicture, kPicture }, kPicture);
+	});
+}
+BENCHMARK(BM_KeyBlt16);
+
+void BM_BlendBlt16(benchmark::State &state)
+{
+	RunPictureBench(state, [](std::uint16_t *screen, const std::uint16_t *pic, int x, int y) {
+		orvel::BlendBlt16(kScreenW, kScreenH, screen, pic, kScreenW * 2, kPicture * 2, x, y,
+		    orvel::TRect { 0, 0, kPicture, kPicture }, 160, kPicture);
+	});
+}
+BENCHMARK(BM_BlendBlt16);
+
+// A line of 40 letters through the cached glyph cells (every glyph a 16-pixel block).
+void BM_DrawTextLine(benchmark::State &state)
+{
+	const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orvel_bench_font";
+	std::filesystem::create_directories(dir / "Font");
+	orvel::platform::SetGameFolder(dir);
+	std::string half(96 * 16, '\x5A');
+	orvel::platform::WriteGameFile("Font\\EM0816.fnt", half);
+	orvel::TDrawFont font("Font");
+	std::vector<std::uint16_t> screen(kScreenW * kScreenH, 0);
+	font.SetTarget(kScreenW, kScreenH, screen.data());
+	const std::string line = "The quick brown fox jumps over the lazy";
+	for (auto _ : state) {
+		font.DrawText(10, 300, line, 780, 16, 0xFFFFFF, 0, 1);
+		benchmark::DoNotOptimize(screen.data());
+		benchmark::ClobberMemory();
+	}
+	state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(line.size()));
+	state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(line.size()) * 10 * 18 * 2);
+	std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DrawTextLine);
+
+} // namespace
