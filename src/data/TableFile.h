@@ -84,22 +84,23 @@ class FixedTable {
 public:
 	FixedTable() : records_(1) {}
 
-	// Reads the file; false (and an empty table) when it is missing or short.
+	// Reads the file; false (and an empty table) when it is missing or short. Records that
+	// repeat an id are noted unless `repeatsExpected` (tables filed by a shared key).
 	template <class IdOf>
-	bool Load(const TableFileSpec &spec, IdOf idOf)
+	bool Load(const TableFileSpec &spec, IdOf idOf, bool repeatsExpected = false)
 	{
 		auto file = ReadTableFile(spec);
 		if (!file) {
 			Clear();
 			return false;
 		}
-		Fill(spec, *file, idOf);
+		Fill(spec, *file, idOf, repeatsExpected);
 		return true;
 	}
 
 	// Decodes a checked file; the stored header stays readable through Header().
 	template <class IdOf>
-	void Fill(const TableFileSpec &spec, const TableBytes &file, IdOf idOf)
+	void Fill(const TableFileSpec &spec, const TableBytes &file, IdOf idOf, bool repeatsExpected = false)
 	{
 		DecodeTable(spec, file, records_);
 		header_ = records_[0];
@@ -107,7 +108,8 @@ public:
 		index_.Clear();
 		for (std::size_t i = 1; i < records_.size(); ++i)
 			index_.Add(idOf(records_[i]), static_cast<std::uint16_t>(i));
-		NoteDuplicates(spec, index_);
+		if (!repeatsExpected)
+			NoteDuplicates(spec, index_);
 	}
 
 	void Clear()

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/EventTextTable.h"
 #include "data/RecordLayout.h"
+#include "data/TFightSceInfo.h"
 #include "data/TableFile.h"
 #include "support/TempDir.h"
 
@@ -38,5 +40,13 @@ void WriteTable(const TempDir &dir, const data::TableFileSpec &spec, const std::
 
 // Writes raw bytes as a table's file (for short and odd-sized files).
 void WriteTableBytes(const TempDir &dir, const data::TableFileSpec &spec, std::string_view bytes);
+
+// Bytes of "Data\Chip.dat": the chip count, then each chip's head, cells and ground
+// objects; each head's cell count is written as the number of cells it holds.
+std::string ChipFileBytes(const std::vector<rFightSceInfo> &chips);
+void WriteChipFile(const TempDir &dir, const std::vector<rFightSceInfo> &chips);
+
+// Bytes that LoadEventTextTable reads: a 16-bit count and the 24-byte records.
+std::string EventTextBytes(const std::vector<rEventTextRec> &records);
 
 } // namespace orvel::test
