@@ -7,7 +7,7 @@ namespace orvel::platform {
 
 namespace {
 
-ShiftState ButtonBit(MouseButton button)
+ShiftState InputButtonBit(MouseButton button)
 {
 	switch (button) {
 	case MouseButton::Left: return ssLeft;
@@ -114,6 +114,8 @@ void Input::FeedText(WindowId window, std::string_view utf8)
 	e.kind = InputKind::Char;
 	e.window = window;
 	e.shift = shift;
+	e.x = mouse_[Index(window)].x;
+	e.y = mouse_[Index(window)].y;
 	for (char c : big5) {
 		const auto byte = static_cast<std::uint8_t>(c);
 		if (byte < 0x20 || byte == 0x7F)
@@ -126,7 +128,7 @@ void Input::FeedText(WindowId window, std::string_view utf8)
 void Input::FeedMouseButton(WindowId window, MouseButton button, bool down, int clicks, Point position, bool inside)
 {
 	const std::size_t w = Index(window);
-	const ShiftState bit = ButtonBit(button);
+	const ShiftState bit = InputButtonBit(button);
 	if (down)
 		buttons_ |= bit; // before the shift state is taken: a press reports its own button
 	else

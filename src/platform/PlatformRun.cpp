@@ -22,7 +22,7 @@ std::optional<std::uint32_t> ParseFrameCount(std::string_view text)
 	return value;
 }
 
-constexpr std::uint16_t Rgb565(unsigned r, unsigned g, unsigned b)
+constexpr std::uint16_t PlaceholderRgb565(unsigned r, unsigned g, unsigned b)
 {
 	return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
@@ -93,8 +93,8 @@ void DrawPlaceholderFrame(std::span<std::uint16_t> pixels, Size size, std::uint3
 {
 	if (size.width <= 0 || size.height <= 0 || pixels.size() < static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height))
 		return;
-	constexpr std::uint16_t kBackground = Rgb565(16, 20, 32);
-	constexpr std::uint16_t kBar = Rgb565(232, 160, 48);
+	constexpr std::uint16_t kBackground = PlaceholderRgb565(16, 20, 32);
+	constexpr std::uint16_t kBar = PlaceholderRgb565(232, 160, 48);
 	std::fill(pixels.begin(), pixels.begin() + size.width * size.height, kBackground);
 	const int barWidth = std::max(size.width / 8, 1);
 	const int barHeight = std::max(size.height / 50, 1);
