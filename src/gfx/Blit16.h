@@ -87,8 +87,8 @@ void FillRect16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bi
 // Each channel becomes the floor of the mean of the pixel and the colour.
 void BlendRectHalf16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, TRect &Rect, TColor Color);
 // As BlendRectHalf16 with an RGB565 colour value (in both pixel formats).
-void BlendRectHalfRgb16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, TRect &Rect,
-    std::uint16_t Color);
+void BlendRectHalfRgb16(
+    std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, TRect &Rect, std::uint16_t Color);
 // Blends an ARGB colour over Width x Height pixels at X, Y (its own pitch); with KeepKey,
 // pixels equal to BlitColorKey stay.
 void FillRectAlpha16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, std::int32_t Pitch,
@@ -108,9 +108,9 @@ void BlitConvert16(std::int32_t Width, std::int32_t Height, void *DestBits, cons
     std::int32_t Depth, std::int32_t DestPitch, std::int32_t SrcPitch);
 // The source block's Width x Height pixels placed at X, Y of a DestWidth x DestHeight
 // destination and clipped. Reserved is not read.
-void BlitConvertClipped16(std::int32_t DestWidth, std::int32_t DestHeight, void *DestBits,
-    const std::uint16_t *SrcBits, std::int32_t Depth, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X,
-    std::int32_t Y, std::int32_t Width, std::int32_t Height, std::int32_t Reserved);
+void BlitConvertClipped16(std::int32_t DestWidth, std::int32_t DestHeight, void *DestBits, const std::uint16_t *SrcBits,
+    std::int32_t Depth, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y,
+    std::int32_t Width, std::int32_t Height, std::int32_t Reserved);
 // Copies SrcRect to X, Y leaving pixels equal to Key; not gated by the minimised state.
 void SurfaceKeyCopy16(const std::uint16_t *SrcBits, std::uint16_t *DestBits, const TRect &SrcRect, std::int32_t X,
     std::int32_t Y, std::uint16_t Key, std::int32_t SrcPitch, std::int32_t DestPitch,

@@ -30,8 +30,7 @@ inline bool ClipBlit(std::int64_t destW, std::int64_t destH, std::int64_t srcW, 
 	const std::int64_t top = std::max({ std::int64_t { SrcRect.Top }, -dy, std::int64_t { 0 } });
 	const std::int64_t right = std::min({ std::int64_t { SrcRect.Right }, destW - dx, srcW });
 	const std::int64_t bottom = std::min({ std::int64_t { SrcRect.Bottom }, destH - dy, srcH });
-	if (right <= left || bottom <= top)
-		return false;
+	if (right <= left || bottom <= top) return false;
 	out.SrcX = left;
 	out.SrcY = top;
 	out.DstX = left + dx;
@@ -53,8 +52,7 @@ constexpr std::int64_t kUnbounded = INT64_MAX / 4;
 constexpr std::int64_t RowsOrUnbounded(std::int32_t rows) { return rows == kRowsUnchecked ? kUnbounded : rows; }
 
 // Channel fields of the two pixel layouts.
-template <bool Is565>
-struct Rgb16 {
+template <bool Is565> struct Rgb16 {
 	static constexpr int RShift = Is565 ? 11 : 10;
 	static constexpr int GShift = 5;
 	static constexpr std::uint32_t RMax = 31;
@@ -77,12 +75,11 @@ constexpr std::uint32_t BlendChannel(std::uint32_t s, std::uint32_t d, std::uint
 	return (((s + 64 - d) * a) >> 8) + d - (a >> 2);
 }
 
-template <bool Is565>
-constexpr std::uint16_t BlendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t a)
+template <bool Is565> constexpr std::uint16_t BlendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t a)
 {
 	using F = Rgb16<Is565>;
-	return F::Pack(BlendChannel(F::R(s), F::R(d), a), BlendChannel(F::G(s), F::G(d), a),
-	    BlendChannel(F::B(s), F::B(d), a));
+	return F::Pack(
+	    BlendChannel(F::R(s), F::R(d), a), BlendChannel(F::G(s), F::G(d), a), BlendChannel(F::B(s), F::B(d), a));
 }
 
 } // namespace orvel::blit16

@@ -1,8 +1,7 @@
 // Copies of the RGB565 back buffer to the screen's depth (15, 16, 24 or 32 bits).
-#include "gfx/Blit16.h"
-
 #include <cstring>
 
+#include "gfx/Blit16.h"
 #include "gfx/Blit16_Clip.h"
 #include "platform/AppState.h"
 
@@ -46,8 +45,7 @@ void ConvertRow(std::uint8_t *d, const std::uint16_t *s, std::int64_t w, std::in
 			out[0] = static_cast<std::uint8_t>((p & 0x1F) << 3);
 			out[1] = static_cast<std::uint8_t>(((p >> 5) & 0x3F) << 2);
 			out[2] = static_cast<std::uint8_t>((p >> 11) << 3);
-			if (bpp == 4)
-				out[3] = 0;
+			if (bpp == 4) out[3] = 0;
 		}
 		return;
 	}
@@ -60,30 +58,26 @@ void BlitConvert16(std::int32_t Width, std::int32_t Height, void *DestBits, cons
     std::int32_t Depth, std::int32_t DestPitch, std::int32_t SrcPitch)
 {
 	const int bpp = ConvertBytesPerPixel(Depth);
-	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr || bpp == 0 || DestPitch <= 0)
-		return;
+	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr || bpp == 0 || DestPitch <= 0) return;
 	// Every pixel of a row is converted (not only whole groups of four), bounded by both pitches.
 	const std::int64_t w = std::min<std::int64_t>({ Width, blit16::PitchPixels(SrcPitch), DestPitch / bpp });
-	if (w <= 0)
-		return;
+	if (w <= 0) return;
 	auto *d = static_cast<std::uint8_t *>(DestBits);
 	const std::uint16_t *s = SrcBits;
 	for (std::int32_t row = 0; row < Height; ++row, d += DestPitch, s += blit16::PitchPixels(SrcPitch))
 		ConvertRow(d, s, w, Depth);
 }
 
-void BlitConvertClipped16(std::int32_t DestWidth, std::int32_t DestHeight, void *DestBits,
-    const std::uint16_t *SrcBits, std::int32_t Depth, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X,
-    std::int32_t Y, std::int32_t Width, std::int32_t Height, std::int32_t /*Reserved*/)
+void BlitConvertClipped16(std::int32_t DestWidth, std::int32_t DestHeight, void *DestBits, const std::uint16_t *SrcBits,
+    std::int32_t Depth, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y,
+    std::int32_t Width, std::int32_t Height, std::int32_t /*Reserved*/)
 {
 	const int bpp = ConvertBytesPerPixel(Depth);
-	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr || bpp == 0 || DestPitch <= 0)
-		return;
+	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr || bpp == 0 || DestPitch <= 0) return;
 	const std::int64_t destW = std::min<std::int64_t>(DestWidth, DestPitch / bpp);
 	const std::int64_t srcW = std::min<std::int64_t>(Width, blit16::PitchPixels(SrcPitch));
 	blit16::BlitSpan span;
-	if (!blit16::ClipBlit(destW, DestHeight, srcW, Height, X, Y, TRect { 0, 0, Width, Height }, span))
-		return;
+	if (!blit16::ClipBlit(destW, DestHeight, srcW, Height, X, Y, TRect { 0, 0, Width, Height }, span)) return;
 	const std::int64_t srcStride = blit16::PitchPixels(SrcPitch);
 	auto *d = static_cast<std::uint8_t *>(DestBits) + span.DstY * DestPitch + span.DstX * bpp;
 	const std::uint16_t *s = SrcBits + span.SrcY * srcStride + span.SrcX;

@@ -1,9 +1,8 @@
 // Rectangle fills, half blends, alpha fills, frames and lines on a buffer whose rows are
 // BufWidth pixels (the alpha fill takes its own pitch).
-#include "gfx/Blit16.h"
-
 #include <utility>
 
+#include "gfx/Blit16.h"
 #include "gfx/Blit16_Clip.h"
 #include "platform/AppState.h"
 
@@ -20,10 +19,8 @@ std::uint16_t RectPixelOf(TColor Color)
 
 void OrderRectCorners(TRect &Rect)
 {
-	if (Rect.Left > Rect.Right)
-		std::swap(Rect.Left, Rect.Right);
-	if (Rect.Top > Rect.Bottom)
-		std::swap(Rect.Top, Rect.Bottom);
+	if (Rect.Left > Rect.Right) std::swap(Rect.Left, Rect.Right);
+	if (Rect.Top > Rect.Bottom) std::swap(Rect.Top, Rect.Bottom);
 }
 
 // An inclusive range of columns x0..x1 and rows y0..y1 clipped to the buffer.
@@ -32,18 +29,18 @@ struct RectRange {
 	bool Empty() const { return x1 < x0 || y1 < y0; }
 };
 
-RectRange ClipInclusive(std::int32_t BufWidth, std::int32_t BufHeight, std::int64_t l, std::int64_t t, std::int64_t r,
-    std::int64_t b)
+RectRange ClipInclusive(
+    std::int32_t BufWidth, std::int32_t BufHeight, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b)
 {
 	return RectRange { std::max<std::int64_t>(l, 0), std::max<std::int64_t>(t, 0),
-		std::min<std::int64_t>(r, std::int64_t { BufWidth } - 1), std::min<std::int64_t>(b, std::int64_t { BufHeight } - 1) };
+		std::min<std::int64_t>(r, std::int64_t { BufWidth } - 1),
+		std::min<std::int64_t>(b, std::int64_t { BufHeight } - 1) };
 }
 
 template <typename PixelOp>
 void ForEachRectPixel(std::int32_t BufWidth, std::uint16_t *Bits, const RectRange &range, PixelOp op)
 {
-	if (range.Empty())
-		return;
+	if (range.Empty()) return;
 	for (std::int64_t y = range.y0; y <= range.y1; ++y) {
 		std::uint16_t *row = Bits + y * BufWidth;
 		for (std::int64_t x = range.x0; x <= range.x1; ++x)
@@ -53,8 +50,7 @@ void ForEachRectPixel(std::int32_t BufWidth, std::uint16_t *Bits, const RectRang
 
 void FillRange(std::int32_t BufWidth, std::uint16_t *Bits, const RectRange &range, std::uint16_t pixel)
 {
-	if (range.Empty())
-		return;
+	if (range.Empty()) return;
 	for (std::int64_t y = range.y0; y <= range.y1; ++y) {
 		std::uint16_t *row = Bits + y * BufWidth;
 		std::fill(row + range.x0, row + range.x1 + 1, pixel);
@@ -71,16 +67,14 @@ void HalfBlendRange(std::int32_t BufWidth, std::uint16_t *Bits, const RectRange 
     std::uint32_t kg, std::uint32_t kb)
 {
 	using F = blit16::Rgb16<Is565>;
-	ForEachRectPixel(BufWidth, Bits, range, [=](std::uint16_t p) {
-		return F::Pack((F::R(p) + kr) >> 1, (F::G(p) + kg) >> 1, (F::B(p) + kb) >> 1);
-	});
+	ForEachRectPixel(BufWidth, Bits, range,
+	    [=](std::uint16_t p) { return F::Pack((F::R(p) + kr) >> 1, (F::G(p) + kg) >> 1, (F::B(p) + kb) >> 1); });
 }
 
 void HalfBlendRect(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, TRect &Rect, std::uint32_t kr,
     std::uint32_t kg565, std::uint32_t kb)
 {
-	if (!RectBufferUsable(BufWidth, BufHeight, Bits))
-		return;
+	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
 	OrderRectCorners(Rect);
 	const RectRange range = ClipInclusive(BufWidth, BufHeight, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
 	if (PixelFormat565)
@@ -90,8 +84,8 @@ void HalfBlendRect(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t 
 }
 
 template <bool Is565>
-void AlphaFillRows(const blit16::BlitSpan &span, std::uint16_t *Bits, std::int64_t stride, std::uint32_t color,
-    bool keepKey)
+void AlphaFillRows(
+    const blit16::BlitSpan &span, std::uint16_t *Bits, std::int64_t stride, std::uint32_t color, bool keepKey)
 {
 	const std::uint32_t a = color >> 24;
 	const std::uint16_t s = ArgbToPixel(color, Is565);
@@ -99,8 +93,7 @@ void AlphaFillRows(const blit16::BlitSpan &span, std::uint16_t *Bits, std::int64
 	for (std::int64_t y = 0; y < span.H; ++y) {
 		std::uint16_t *row = Bits + (span.DstY + y) * stride + span.DstX;
 		for (std::int64_t x = 0; x < span.W; ++x) {
-			if (keepKey && row[x] == key)
-				continue;
+			if (keepKey && row[x] == key) continue;
 			row[x] = blit16::BlendPixel<Is565>(s, row[x], a);
 		}
 	}
@@ -110,8 +103,7 @@ void AlphaFillRows(const blit16::BlitSpan &span, std::uint16_t *Bits, std::int64
 
 void FillRect16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, TRect &Rect, TColor Color)
 {
-	if (!RectBufferUsable(BufWidth, BufHeight, Bits))
-		return;
+	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
 	OrderRectCorners(Rect);
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom),
 	    RectPixelOf(Color));
@@ -123,8 +115,8 @@ void BlendRectHalf16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_
 	    ((Color >> 16) & 0xFFu) >> 3);
 }
 
-void BlendRectHalfRgb16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, TRect &Rect,
-    std::uint16_t Color)
+void BlendRectHalfRgb16(
+    std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, TRect &Rect, std::uint16_t Color)
 {
 	HalfBlendRect(BufWidth, BufHeight, Bits, Rect, Color >> 11, (Color >> 5) & 63u, Color & 31u);
 }
@@ -132,8 +124,7 @@ void BlendRectHalfRgb16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint
 void FillRectAlpha16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, std::int32_t Pitch,
     std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, std::uint32_t Color, bool KeepKey)
 {
-	if (platform::IsAppMinimised() || Bits == nullptr)
-		return;
+	if (platform::IsAppMinimised() || Bits == nullptr) return;
 	const std::int64_t destW = std::min<std::int64_t>(BufWidth, blit16::PitchPixels(Pitch));
 	blit16::BlitSpan span;
 	if (!blit16::ClipPlaced(destW, BufHeight, blit16::kUnbounded, blit16::kUnbounded, X, Y, Width, Height, span))
@@ -147,14 +138,11 @@ void FillRectAlpha16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_
 void FrameRect16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, TRect &Rect, TColor Color,
     std::uint16_t LineWidth)
 {
-	if (!RectBufferUsable(BufWidth, BufHeight, Bits))
-		return;
+	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
 	// Tested on the corners as passed, before they are put in order.
-	if (Rect.Right < 0 || Rect.Left >= BufWidth || Rect.Bottom < 0 || Rect.Top >= BufHeight)
-		return;
+	if (Rect.Right < 0 || Rect.Left >= BufWidth || Rect.Bottom < 0 || Rect.Top >= BufHeight) return;
 	OrderRectCorners(Rect);
-	if (LineWidth == 0)
-		return;
+	if (LineWidth == 0) return;
 	const std::int64_t L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom, W = LineWidth;
 	const std::uint16_t pixel = RectPixelOf(Color);
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, L, T, R, std::min(T + W - 1, B)), pixel);
@@ -166,8 +154,7 @@ void FrameRect16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *B
 void HLine16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, std::int32_t X, std::int32_t Y,
     std::int32_t Length, TColor Color)
 {
-	if (!RectBufferUsable(BufWidth, BufHeight, Bits) || Y < 0 || Y >= BufHeight)
-		return;
+	if (!RectBufferUsable(BufWidth, BufHeight, Bits) || Y < 0 || Y >= BufHeight) return;
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, X, Y, std::int64_t { X } + Length - 1, Y),
 	    RectPixelOf(Color));
 }
@@ -175,8 +162,7 @@ void HLine16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits,
 void VLine16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, std::int32_t X, std::int32_t Y,
     std::int32_t Length, TColor Color)
 {
-	if (!RectBufferUsable(BufWidth, BufHeight, Bits) || X < 0 || X >= BufWidth)
-		return;
+	if (!RectBufferUsable(BufWidth, BufHeight, Bits) || X < 0 || X >= BufWidth) return;
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, X, Y, X, std::int64_t { Y } + Length - 1),
 	    RectPixelOf(Color));
 }

@@ -1,12 +1,11 @@
 // Scaled blits (nearest-pixel copy and keyed stretch, the palette stretch of sprite
 // layers), the wave blit and the two scratch blocks.
-#include "gfx/Blit16.h"
-
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
 
+#include "gfx/Blit16.h"
 #include "gfx/Blit16_Clip.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
@@ -46,36 +45,30 @@ template <bool Keyed>
 void ScaleBlit(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     const TRect &DestRect, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
-	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr)
-		return;
+	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr) return;
 	const std::int64_t dstW = DestRect.Width(), dstH = DestRect.Height();
 	const std::int64_t srcW = SrcRect.Width(), srcH = SrcRect.Height();
-	if (dstW <= 0 || dstH <= 0 || srcW <= 0 || srcH <= 0)
-		return;
+	if (dstW <= 0 || dstH <= 0 || srcW <= 0 || srcH <= 0) return;
 	const std::int64_t destCols = blit16::PitchPixels(DestPitch), destRows = blit16::RowsOrUnbounded(DestHeight);
 	const std::int64_t srcCols = blit16::PitchPixels(SrcPitch), srcRows = blit16::RowsOrUnbounded(SrcHeight);
 	const std::int64_t i0 = std::max<std::int64_t>(0, -std::int64_t { DestRect.Left });
 	const std::int64_t i1 = std::min<std::int64_t>(dstW, destCols - DestRect.Left);
 	const std::int64_t j0 = std::max<std::int64_t>(0, -std::int64_t { DestRect.Top });
 	const std::int64_t j1 = std::min<std::int64_t>(dstH, destRows - DestRect.Top);
-	if (i1 <= i0 || j1 <= j0)
-		return;
+	if (i1 <= i0 || j1 <= j0) return;
 	const std::uint16_t key = BlitColorKey;
 	ScaleStepper rows(srcH, dstH, j0);
 	for (std::int64_t j = j0; j < j1; ++j, rows.Advance()) {
 		const std::int64_t sy = SrcRect.Top + rows.Pos;
-		if (sy < 0 || sy >= srcRows)
-			continue;
+		if (sy < 0 || sy >= srcRows) continue;
 		const std::uint16_t *srcRow = SrcBits + sy * srcCols;
 		std::uint16_t *dstRow = DestBits + (DestRect.Top + j) * destCols;
 		ScaleStepper cols(srcW, dstW, i0);
 		for (std::int64_t i = i0; i < i1; ++i, cols.Advance()) {
 			const std::int64_t sx = SrcRect.Left + cols.Pos;
-			if (sx < 0 || sx >= srcCols)
-				continue;
+			if (sx < 0 || sx >= srcCols) continue;
 			const std::uint16_t p = srcRow[sx];
-			if (!Keyed || p != key)
-				dstRow[DestRect.Left + i] = p;
+			if (!Keyed || p != key) dstRow[DestRect.Left + i] = p;
 		}
 	}
 }
@@ -99,8 +92,7 @@ std::uint16_t PaletteModePixel(std::uint32_t mode, std::uint32_t P, std::uint32_
 			v = (((P & F) * a) >> 5) + (D & F);
 		else
 			v = (((P & F) * (31 - a)) >> 5) + (((T & F) * a) >> 5);
-		if (v >= F)
-			v = F;
+		if (v >= F) v = F;
 		out |= v & F;
 	}
 	return static_cast<std::uint16_t>(out);
@@ -146,8 +138,7 @@ void PaletteStretchBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::u
 		return;
 	const std::int64_t dstW = DestRect.Width(), dstH = DestRect.Height();
 	const std::int64_t srcW = SrcRect.Width(), srcH = SrcRect.Height();
-	if (dstW <= 0 || dstH <= 0 || srcW <= 0 || srcH <= 0)
-		return;
+	if (dstW <= 0 || dstH <= 0 || srcW <= 0 || srcH <= 0) return;
 	const std::int64_t ratioX = srcW * 100 / dstW, ratioY = srcH * 100 / dstH;
 	const std::uint32_t a = (Color >> 24) >> 3;
 	const std::uint32_t T = ArgbToPixel(Color, Is565);
@@ -180,21 +171,18 @@ void PaletteStretchBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::u
 	const std::int64_t destStride = blit16::PitchPixels(DestPitch);
 	for (std::int64_t j = 0; j < DestRect.Height(); ++j) {
 		const std::int64_t sy = SrcRect.Top + ratioY * j / 100;
-		if (sy < 0 || sy >= srcRows)
-			continue;
+		if (sy < 0 || sy >= srcRows) continue;
 		const std::uint8_t *srcRow = SrcBits + sy * SrcPitch;
 		std::uint16_t *dstRow = DestBits + (DestRect.Top + j) * destStride + DestRect.Left;
 		for (std::int64_t i = 0; i < DestRect.Width(); ++i) {
 			const std::int64_t sx = SrcRect.Left + ratioX * i / 100;
-			if (sx < 0 || sx >= SrcPitch)
-				continue;
+			if (sx < 0 || sx >= SrcPitch) continue;
 			const std::uint16_t P = Palette[srcRow[sx]];
 			if (Mode == 0) {
 				dstRow[i] = P;
 				continue;
 			}
-			if (P == 0)
-				continue; // palette colour 0 is transparent
+			if (P == 0) continue; // palette colour 0 is transparent
 			dstRow[i] = Mode == 1 ? P : PaletteModePixel(Mode, P, dstRow[i], T, a, masks);
 		}
 	}
@@ -209,8 +197,7 @@ void WaveBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
 	const std::int64_t workWidth = std::int64_t { SrcWidth } + 2 * std::int64_t { Amplitude };
 	const std::int64_t workHeight = SrcHeight;
 	const std::int64_t bytes = workWidth * workHeight * 2 + 16;
-	if (workWidth <= 0 || bytes > INT32_MAX)
-		return;
+	if (workWidth <= 0 || bytes > INT32_MAX) return;
 	auto *work = static_cast<std::uint16_t *>(GetScratchBuffer(static_cast<std::int32_t>(bytes)));
 	std::memset(work, 0, static_cast<std::size_t>(bytes));
 
@@ -230,8 +217,7 @@ void WaveBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
 		double pos = 0;
 		while (static_cast<double>(r + phase) > pos) {
 			t += 0.02;
-			if (t > 5.0)
-				break;
+			if (t > 5.0) break;
 			off = static_cast<std::int64_t>(std::nearbyint(2 * t * (1 - t) * static_cast<double>(amp)));
 			pos = std::nearbyint((1 - t) * (1 - t) * static_cast<double>(segStart) + t * t * static_cast<double>(segEnd)
 			    + 2 * t * (1 - t) * static_cast<double>(mid));
@@ -246,10 +232,10 @@ void WaveBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
 	}
 	const TRect whole { 0, 0, static_cast<std::int32_t>(workWidth), static_cast<std::int32_t>(workHeight) };
 	const std::int64_t destPitch = std::int64_t { DestWidth } * 2;
-	if (destPitch > INT32_MAX || destPitch <= 0)
-		return;
+	if (destPitch > INT32_MAX || destPitch <= 0) return;
 	const std::int32_t workPitch = static_cast<std::int32_t>(workWidth * 2);
-	const auto left = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t { X } - Amplitude, INT32_MIN, INT32_MAX));
+	const auto left
+	    = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t { X } - Amplitude, INT32_MIN, INT32_MAX));
 	if (AddMode)
 		AddBlt16(DestWidth, DestHeight, DestBits, work, static_cast<std::int32_t>(destPitch), workPitch, left, Y, whole,
 		    Level, static_cast<std::int32_t>(workHeight));
@@ -263,12 +249,10 @@ void *GetScratchBuffer(std::int32_t Size)
 	const std::int32_t size = std::max<std::int32_t>(Size, 0);
 	try {
 		for (ScratchSlot &slot : g_scratchSlots) {
-			if (slot.Size == size && slot.Memory)
-				return slot.Memory.get();
+			if (slot.Size == size && slot.Memory) return slot.Memory.get();
 		}
 		for (ScratchSlot &slot : g_scratchSlots) {
-			if (slot.Size == 0)
-				return AllocateScratchSlot(slot, size);
+			if (slot.Size == 0) return AllocateScratchSlot(slot, size);
 		}
 		ScratchSlot &recent = g_scratchSlots[1].Stamp > g_scratchSlots[0].Stamp ? g_scratchSlots[1] : g_scratchSlots[0];
 		return AllocateScratchSlot(recent, size);

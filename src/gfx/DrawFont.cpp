@@ -19,14 +19,20 @@ struct FontCacheShape {
 	std::int32_t CellW, CellH;
 };
 // Full width 12 and 16 pixels, half width (16-pixel glyphs for both sizes).
-constexpr FontCacheShape kFontCacheShapes[TDrawFont::GlyphCacheCount] = { { 400, 14, 14 }, { 400, 18, 18 }, { 100, 10, 18 } };
+constexpr FontCacheShape kFontCacheShapes[TDrawFont::GlyphCacheCount]
+    = { { 400, 14, 14 }, { 400, 18, 18 }, { 100, 10, 18 } };
 
 // Size, kind and depth of each block in load order.
 struct FontBlockFile {
 	std::int32_t Size, Kind, Big;
 };
 constexpr FontBlockFile kFontBlockFiles[TDrawFont::FontBlockCount] = {
-	{ 12, 0, 0 }, { 12, 1, 0 }, { 16, 0, 0 }, { 16, 1, 0 }, { 24, 0, 1 }, { 24, 1, 1 },
+	{ 12, 0, 0 },
+	{ 12, 1, 0 },
+	{ 16, 0, 0 },
+	{ 16, 1, 0 },
+	{ 24, 0, 1 },
+	{ 24, 1, 1 },
 };
 
 // Bytes below 33 at both ends only: such a text draws nothing at all.
@@ -51,8 +57,8 @@ public:
 
 std::int32_t FontClampToInt32(std::int64_t v)
 {
-	return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-	    std::numeric_limits<std::int32_t>::max()));
+	return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+	    v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
@@ -63,12 +69,10 @@ std::int32_t GlyphOffset(std::uint8_t First, std::uint8_t Second, std::int32_t S
 		const std::int32_t bytes = (Size * (Size / 2) + 7) / 8;
 		return First >= 32 && First <= 127 ? (First - 32) * bytes : 0;
 	}
-	if (CodePage < 0 || CodePage >= static_cast<std::int32_t>(CodePageRanges.size()))
-		return 0;
+	if (CodePage < 0 || CodePage >= static_cast<std::int32_t>(CodePageRanges.size())) return 0;
 	const std::int32_t bytes = (Size * Size + 7) / 8;
 	const TCodePageRange &row = CodePageRanges[static_cast<std::size_t>(CodePage)];
-	if (First < row.LeadLow || First > row.LeadHigh)
-		return 0;
+	if (First < row.LeadLow || First > row.LeadHigh) return 0;
 	const std::int32_t perLead = (row.Trail1High - row.Trail1Low) + (row.Trail2High - row.Trail2Low) + 2;
 	const std::int32_t leadBase = (First - row.LeadLow) * perLead;
 	std::int32_t index;
@@ -84,15 +88,12 @@ std::int32_t GlyphOffset(std::uint8_t First, std::uint8_t Second, std::int32_t S
 void PlotGlyph(std::int32_t BufW, std::int32_t BufH, std::uint16_t *Buf, std::span<const std::uint8_t> Glyph,
     std::int32_t X0, std::int32_t Y0, std::uint16_t Colour, std::int32_t GlyphW, std::int32_t GlyphH)
 {
-	if (Buf == nullptr || X0 < 0 || Y0 < 0 || GlyphW <= 0 || GlyphH <= 0)
-		return;
+	if (Buf == nullptr || X0 < 0 || Y0 < 0 || GlyphW <= 0 || GlyphH <= 0) return;
 	const std::int64_t bits = std::min<std::int64_t>(std::int64_t { GlyphW } * GlyphH, std::int64_t(Glyph.size()) * 8);
 	for (std::int64_t bit = 0; bit < bits; ++bit) {
 		const std::int64_t r = bit / GlyphW, c = bit % GlyphW;
-		if (Y0 + r >= BufH)
-			return;
-		if ((Glyph[static_cast<std::size_t>(bit >> 3)] & (0x80u >> (bit & 7))) == 0 || X0 + c >= BufW)
-			continue;
+		if (Y0 + r >= BufH) return;
+		if ((Glyph[static_cast<std::size_t>(bit >> 3)] & (0x80u >> (bit & 7))) == 0 || X0 + c >= BufW) continue;
 		Buf[(Y0 + r) * std::int64_t { BufW } + X0 + c] = Colour;
 	}
 }
@@ -113,22 +114,19 @@ TDrawFont::~TDrawFont()
 
 std::string TDrawFont::FontFileName(std::int32_t Size, std::int32_t Kind, std::int32_t Big)
 {
-	if (Kind < 0 || Kind > 1 || Big < 0 || Big > 1)
-		return {};
+	if (Kind < 0 || Kind > 1 || Big < 0 || Big > 1) return {};
 	const std::int32_t glyphW = Kind == 1 ? Size : HalfWidth(Size);
 	char digits[32];
 	std::snprintf(digits, sizeof digits, "%.2d%.2d.fnt", glyphW, Size);
 	std::string name = std::string(Kind == 1 ? "C" : "E") + (Big == 1 ? "Q" : "M") + digits;
-	if (Kind == 1 && IsSimplifiedChineseLocale())
-		name.insert(0, "S");
+	if (Kind == 1 && IsSimplifiedChineseLocale()) name.insert(0, "S");
 	return name;
 }
 
 void TDrawFont::LoadFontFiles(std::string_view FontDir)
 {
 	std::string folder(FontDir);
-	if (!folder.empty() && folder.back() != '\\' && folder.back() != '/')
-		folder += '\\';
+	if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
 	for (int b = 0; b < FontBlockCount; ++b) {
 		const FontBlockFile &f = kFontBlockFiles[b];
 		if (auto bytes = platform::TryReadGameFile(folder + FontFileName(f.Size, f.Kind, f.Big)))
@@ -177,19 +175,17 @@ void TDrawFont::DrawTextScrolled(std::int32_t X, std::int32_t Y, std::string_vie
 std::span<const std::uint8_t> TDrawFont::GlyphBytes(TFontBlock block, std::int64_t offset, std::int32_t bytes) const
 {
 	const std::string &data = Blocks_[static_cast<std::size_t>(block)];
-	if (offset < 0 || bytes <= 0 || offset + bytes > static_cast<std::int64_t>(data.size()))
-		return {};
+	if (offset < 0 || bytes <= 0 || offset + bytes > static_cast<std::int64_t>(data.size())) return {};
 	return { reinterpret_cast<const std::uint8_t *>(data.data()) + offset, static_cast<std::size_t>(bytes) };
 }
 
-bool TDrawFont::RenderCell(TGlyphCacheEntry &entry, const CellGlyph &glyph, std::uint16_t c1, std::uint16_t c2,
-    std::uint8_t style)
+bool TDrawFont::RenderCell(
+    TGlyphCacheEntry &entry, const CellGlyph &glyph, std::uint16_t c1, std::uint16_t c2, std::uint8_t style)
 {
 	std::span<const std::uint8_t> bits;
 	if (glyph.Offset != 0 && style <= 5) {
 		bits = GlyphBytes(glyph.Block, glyph.Offset, (glyph.GlyphW * glyph.GlyphH + 7) / 8);
-		if (bits.empty())
-			return false; // the entry stays marked -1
+		if (bits.empty()) return false; // the entry stays marked -1
 	}
 	entry.Offset = glyph.Offset;
 	entry.Colour = c1;
@@ -199,14 +195,12 @@ bool TDrawFont::RenderCell(TGlyphCacheEntry &entry, const CellGlyph &glyph, std:
 	// Rows padded to whole 8-byte blocks, as the cell buffers always were.
 	const std::size_t rowBytes = static_cast<std::size_t>(cellW) * 2;
 	const std::size_t bytes = (rowBytes % 8 == 0 ? rowBytes : (rowBytes + 7) / 8 * 8) * static_cast<std::size_t>(cellH);
-	if (entry.Cell.size() != bytes / 2)
-		entry.Cell.assign(bytes / 2, 0);
+	if (entry.Cell.size() != bytes / 2) entry.Cell.assign(bytes / 2, 0);
 	std::uint16_t *cell = entry.Cell.data();
 	const std::size_t cellPixels = static_cast<std::size_t>(cellW) * static_cast<std::size_t>(cellH);
 	std::fill(cell, cell + cellPixels, CellKeyColour);
 	++RenderedCells_;
-	if (glyph.Offset == 0 || style > 5)
-		return true;
+	if (glyph.Offset == 0 || style > 5) return true;
 	auto plot = [&](std::int32_t x, std::int32_t y, std::uint16_t colour) {
 		PlotGlyph(cellW, cellH, cell, bits, x, y, colour, glyph.GlyphW, glyph.GlyphH);
 	};
@@ -216,7 +210,8 @@ bool TDrawFont::RenderCell(TGlyphCacheEntry &entry, const CellGlyph &glyph, std:
 		plot(1, 2, c2);
 		break;
 	case 2: {
-		static constexpr int kOutline[8][2] = { { -1, 0 }, { -1, -1 }, { 0, -1 }, { 1, -1 }, { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 } };
+		static constexpr int kOutline[8][2]
+		    = { { -1, 0 }, { -1, -1 }, { 0, -1 }, { 1, -1 }, { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 } };
 		for (const auto &d : kOutline)
 			plot(1 + d[0], 1 + d[1], c2);
 		break;
@@ -234,8 +229,8 @@ bool TDrawFont::RenderCell(TGlyphCacheEntry &entry, const CellGlyph &glyph, std:
 	return true;
 }
 
-const TGlyphCacheEntry *TDrawFont::GetGlyphCache(const CellGlyph &glyph, std::uint16_t c1, std::uint16_t c2,
-    std::uint8_t style, bool &failed)
+const TGlyphCacheEntry *TDrawFont::GetGlyphCache(
+    const CellGlyph &glyph, std::uint16_t c1, std::uint16_t c2, std::uint8_t style, bool &failed)
 {
 	failed = false;
 	GlyphCache &cache = Caches_[static_cast<std::size_t>(glyph.Cache)];
@@ -271,8 +266,7 @@ void TDrawFont::DrawTextCore(std::int32_t Size, std::int32_t X, std::int32_t Y, 
     std::int32_t BoxWidth, std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style,
     std::int32_t Spacing)
 {
-	if (FontTextIsBlank(Text) || CodePage != 0)
-		return;
+	if (FontTextIsBlank(Text) || CodePage != 0) return;
 	const bool small = Size == 12;
 	const std::int32_t cellW = Size + 2, halfCellW = HalfWidth(Size) + 2, cellH = Size + 2;
 	const std::int32_t half16CellW = 10, half16CellH = 18;
@@ -290,8 +284,7 @@ void TDrawFont::DrawTextCore(std::int32_t Size, std::int32_t X, std::int32_t Y, 
 			const CellGlyph glyph { small ? CacheFull12 : CacheFull16, small ? Font12Full : Font16Full, Size, Size,
 				GlyphOffset(b, next, Size, true, CodePage) };
 			const TGlyphCacheEntry *entry = GetGlyphCache(glyph, c1, c2, Style, failed);
-			if (failed)
-				return;
+			if (failed) return;
 			CopyCell(*entry, cellW, cellH, std::int64_t { X } + adv - 1, std::int64_t { Y } + lineY - 1,
 			    TRect { 0, 0, cellW, cellH });
 			i += 2;
@@ -304,8 +297,7 @@ void TDrawFont::DrawTextCore(std::int32_t Size, std::int32_t X, std::int32_t Y, 
 				adv = 0;
 			}
 			const TGlyphCacheEntry *entry = GetGlyphCache(glyph, c1, c2, Style, failed);
-			if (failed)
-				return;
+			if (failed) return;
 			CopyCell(*entry, half16CellW, half16CellH, std::int64_t { X } + adv - 1,
 			    std::int64_t { Y } + lineY - 1 - (small ? 2 : 0), TRect { 0, 0, half16CellW, half16CellH });
 			i += 1;
@@ -317,8 +309,7 @@ void TDrawFont::DrawTextCore(std::int32_t Size, std::int32_t X, std::int32_t Y, 
 void TDrawFont::DrawScrolledCore(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
     TColor Colour, TColor Colour2, std::uint8_t Style, std::int32_t ScrollX, std::int32_t Spacing)
 {
-	if (FontTextIsBlank(Text) || CodePage != 0)
-		return;
+	if (FontTextIsBlank(Text) || CodePage != 0) return;
 	const std::int32_t cellW = 18, halfCellW = 10, cellH = 18;
 	const std::int64_t halfStep = halfCellW + Spacing;
 	const std::uint16_t c1 = ColorToRgb565(Colour), c2 = ColorToRgb565(Colour2);
@@ -330,8 +321,7 @@ void TDrawFont::DrawScrolledCore(std::int32_t X, std::int32_t Y, std::string_vie
 		std::size_t j = 0;
 		while (j < Text.size()) {
 			j += pairAt(j) ? 2 : 1;
-			if (halfStep * static_cast<std::int64_t>(j) >= ScrollX)
-				break;
+			if (halfStep * static_cast<std::int64_t>(j) >= ScrollX) break;
 			i = j;
 		}
 	}
@@ -339,16 +329,14 @@ void TDrawFont::DrawScrolledCore(std::int32_t X, std::int32_t Y, std::string_vie
 	while (i < Text.size()) {
 		const bool pair = pairAt(i);
 		const std::int32_t w = pair ? cellW : halfCellW;
-		if (pair ? adv > BoxWidth : adv + halfCellW + Spacing > BoxWidth)
-			return;
+		if (pair ? adv > BoxWidth : adv + halfCellW + Spacing > BoxWidth) return;
 		const std::uint8_t b = FontByteAt(Text, i);
 		const CellGlyph glyph = pair
 		    ? CellGlyph { CacheFull16, Font16Full, 16, 16, GlyphOffset(b, FontByteAt(Text, i + 1), 16, true, CodePage) }
 		    : CellGlyph { CacheHalf16, Font16Half, 8, 16, GlyphOffset(b, 0, 16, false, CodePage) };
 		bool failed = false;
 		const TGlyphCacheEntry *entry = GetGlyphCache(glyph, c1, c2, Style, failed);
-		if (failed)
-			return;
+		if (failed) return;
 		// ClipScrolledCell: cut the cell at the window's edges.
 		const std::int64_t step = w + Spacing;
 		const std::int64_t place = static_cast<std::int64_t>(i) * halfStep;
@@ -362,8 +350,7 @@ void TDrawFont::DrawScrolledCore(std::int32_t X, std::int32_t Y, std::string_vie
 			part = TRect { 0, 0, FontClampToInt32(step - (place + step - ScrollX - BoxWidth)), cellH };
 		CopyCell(*entry, w, cellH, std::int64_t { X } + adv - 1, std::int64_t { Y } - 1, part);
 		adv += w + Spacing;
-		if (cut < 0)
-			adv += cut;
+		if (cut < 0) adv += cut;
 		i += pair ? 2 : 1;
 	}
 }

@@ -87,8 +87,8 @@ public:
 	void DrawTextScrolled(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth, TColor Colour,
 	    TColor Colour2, std::uint8_t Style, std::int32_t ScrollX);
 	// One line of 12-pixel text plotted straight onto the target, 6 pixels per byte.
-	void DrawStyledText(std::int32_t X, std::int32_t Y, std::string_view Text, TColor Colour, TColor Colour2,
-	    std::uint8_t Style);
+	void DrawStyledText(
+	    std::int32_t X, std::int32_t Y, std::string_view Text, TColor Colour, TColor Colour2, std::uint8_t Style);
 	// 24-pixel anti-aliased text blended onto the target, wrapped after the box width.
 	void DrawBigStyledText(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
 	    std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style);
@@ -123,20 +123,19 @@ private:
 		std::int32_t GlyphW, GlyphH, Offset;
 	};
 
-	void DrawTextCore(std::int32_t Size, std::int32_t X, std::int32_t Y, std::string_view Text,
-	    std::int32_t BoxWidth, std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style,
-	    std::int32_t Spacing);
+	void DrawTextCore(std::int32_t Size, std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
+	    std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style, std::int32_t Spacing);
 	void DrawScrolledCore(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth, TColor Colour,
 	    TColor Colour2, std::uint8_t Style, std::int32_t ScrollX, std::int32_t Spacing);
 	// The cached cell of a glyph in these colours and style, rendered on a miss; nullptr
 	// when the glyph cannot be drawn (its entry is then left marked -1).
-	const TGlyphCacheEntry *GetGlyphCache(const CellGlyph &glyph, std::uint16_t c1, std::uint16_t c2,
-	    std::uint8_t style, bool &failed);
-	bool RenderCell(TGlyphCacheEntry &entry, const CellGlyph &glyph, std::uint16_t c1, std::uint16_t c2,
-	    std::uint8_t style);
+	const TGlyphCacheEntry *GetGlyphCache(
+	    const CellGlyph &glyph, std::uint16_t c1, std::uint16_t c2, std::uint8_t style, bool &failed);
+	bool RenderCell(
+	    TGlyphCacheEntry &entry, const CellGlyph &glyph, std::uint16_t c1, std::uint16_t c2, std::uint8_t style);
 	// Copies a cell's rectangle to a target point with the cell key colour transparent.
-	void CopyCell(const TGlyphCacheEntry &entry, std::int32_t cellW, std::int32_t cellH, std::int64_t x,
-	    std::int64_t y, const TRect &part);
+	void CopyCell(const TGlyphCacheEntry &entry, std::int32_t cellW, std::int32_t cellH, std::int64_t x, std::int64_t y,
+	    const TRect &part);
 	// The glyph's bytes, or an empty span when its block does not hold it.
 	std::span<const std::uint8_t> GlyphBytes(TFontBlock block, std::int64_t offset, std::int32_t bytes) const;
 
@@ -144,8 +143,8 @@ private:
 	void DrawGlyphLine(std::string_view Text, std::int32_t X, std::int32_t Y, TColor Colour);
 	void DrawAAText(std::int32_t BoxWidth, std::int32_t LineHeight, std::string_view Text, std::int32_t X,
 	    std::int32_t Y, TColor Colour);
-	void BlendGlyph4(std::span<const std::uint8_t> glyph, std::int32_t glyphW, std::int32_t penX, std::int32_t penY,
-	    TColor Colour);
+	void BlendGlyph4(
+	    std::span<const std::uint8_t> glyph, std::int32_t glyphW, std::int32_t penX, std::int32_t penY, TColor Colour);
 	void FillTargetRows(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint16_t pixel);
 
 	std::array<std::string, FontBlockCount> Blocks_;

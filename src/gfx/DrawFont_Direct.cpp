@@ -1,25 +1,23 @@
 // The font engine's direct renderers: one line of 12-pixel 1-bit text plotted onto the
 // target, and 24-pixel anti-aliased text blended onto it with wrapping.
-#include "gfx/DrawFont.h"
-
 #include <algorithm>
+
+#include "gfx/DrawFont.h"
 
 namespace orvel {
 
 namespace {
 
-constexpr int kDirectNeighbours[8][2] = { { -1, 0 }, { -1, -1 }, { 0, -1 }, { 1, -1 }, { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 } };
+constexpr int kDirectNeighbours[8][2]
+    = { { -1, 0 }, { -1, -1 }, { 0, -1 }, { 1, -1 }, { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 } };
 
 // Glyph number of a pair in the 24-pixel full-width file, or -1 when it has none.
 std::int64_t BigGlyphIndex(std::uint8_t lead, std::uint8_t trail)
 {
-	if (lead < 0xA1 || lead > 0xFE)
-		return -1;
+	if (lead < 0xA1 || lead > 0xFE) return -1;
 	const std::int64_t base = std::int64_t { lead - 0xA1 } * 157;
-	if (trail >= 0x40 && trail <= 0x7E)
-		return base + (trail - 0x40);
-	if (trail >= 0xA1 && trail <= 0xFE)
-		return base + 63 + (trail - 0xA1);
+	if (trail >= 0x40 && trail <= 0x7E) return base + (trail - 0x40);
+	if (trail >= 0xA1 && trail <= 0xFE) return base + 63 + (trail - 0xA1);
 	return -1;
 }
 
@@ -34,8 +32,7 @@ std::int32_t DirectShift(std::int32_t v, int d)
 
 void TDrawFont::FillTargetRows(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint16_t pixel)
 {
-	if (Bits == nullptr)
-		return;
+	if (Bits == nullptr) return;
 	x0 = std::max<std::int64_t>(x0, 0);
 	y0 = std::max<std::int64_t>(y0, 0);
 	x1 = std::min<std::int64_t>(x1, std::int64_t { Width } - 1);
@@ -46,14 +43,12 @@ void TDrawFont::FillTargetRows(std::int64_t x0, std::int64_t x1, std::int64_t y0
 
 void TDrawFont::DrawGlyphLine(std::string_view Text, std::int32_t X, std::int32_t Y, TColor Colour)
 {
-	if (Bits == nullptr || X < 0 || Y < 0 || X > Width - 1 || Y > Height - 1 || CodePage != 0)
-		return;
+	if (Bits == nullptr || X < 0 || Y < 0 || X > Width - 1 || Y > Height - 1 || CodePage != 0) return;
 	const std::uint16_t c = ColorToRgb565(Colour);
 	std::size_t j = 0;
 	while (j < Text.size() && Text[j] != '\0') {
 		const std::int64_t x = std::int64_t { X } + 6 * static_cast<std::int64_t>(j);
-		if (x >= Width)
-			return; // everything further is past the right edge
+		if (x >= Width) return; // everything further is past the right edge
 		const auto b = static_cast<std::uint8_t>(Text[j]);
 		const auto next = j + 1 < Text.size() ? static_cast<std::uint8_t>(Text[j + 1]) : std::uint8_t { 0 };
 		if (FontIsBig5Pair(b, next)) {
@@ -69,13 +64,13 @@ void TDrawFont::DrawGlyphLine(std::string_view Text, std::int32_t X, std::int32_
 	}
 }
 
-void TDrawFont::DrawStyledText(std::int32_t X, std::int32_t Y, std::string_view Text, TColor Colour, TColor Colour2,
-    std::uint8_t Style)
+void TDrawFont::DrawStyledText(
+    std::int32_t X, std::int32_t Y, std::string_view Text, TColor Colour, TColor Colour2, std::uint8_t Style)
 {
-	if (Style > 5)
-		return;
+	if (Style > 5) return;
 	const std::int64_t x0 = std::max<std::int32_t>(X, 0);
-	const std::int64_t x1 = std::min<std::int64_t>(std::int64_t { X } + 6 * static_cast<std::int64_t>(Text.size()), Width) - 1;
+	const std::int64_t x1
+	    = std::min<std::int64_t>(std::int64_t { X } + 6 * static_cast<std::int64_t>(Text.size()), Width) - 1;
 	switch (Style) {
 	case 1:
 		DrawGlyphLine(Text, DirectShift(X, 1), DirectShift(Y, 1), Colour2);
@@ -97,8 +92,8 @@ void TDrawFont::DrawStyledText(std::int32_t X, std::int32_t Y, std::string_view 
 		FillTargetRows(x0, x1, underline, underline, ColorToRgb565(Colour2));
 }
 
-void TDrawFont::BlendGlyph4(std::span<const std::uint8_t> glyph, std::int32_t glyphW, std::int32_t penX,
-    std::int32_t penY, TColor Colour)
+void TDrawFont::BlendGlyph4(
+    std::span<const std::uint8_t> glyph, std::int32_t glyphW, std::int32_t penX, std::int32_t penY, TColor Colour)
 {
 	const int cr = static_cast<int>((Colour & 0xFFu) >> 3);
 	const int cg = static_cast<int>(((Colour >> 8) & 0xFFu) >> 2);
@@ -108,13 +103,11 @@ void TDrawFont::BlendGlyph4(std::span<const std::uint8_t> glyph, std::int32_t gl
 		std::uint16_t *row = Bits + (std::int64_t { penY } + r) * Width + penX;
 		const std::uint8_t *cov = glyph.data() + static_cast<std::size_t>(r) * rowBytes;
 		for (std::size_t k = 0; k < rowBytes; k += 2) {
-			if (cov[k] == 0 && cov[k + 1] == 0)
-				continue; // four transparent pixels
+			if (cov[k] == 0 && cov[k + 1] == 0) continue; // four transparent pixels
 			for (int p = 0; p < 4; ++p) {
 				const std::uint8_t byte = cov[k + static_cast<std::size_t>(p / 2)];
 				const int a = p % 2 == 0 ? byte >> 4 : byte & 0x0F;
-				if (a == 0)
-					continue;
+				if (a == 0) continue;
 				std::uint16_t &d = row[k * 2 + static_cast<std::size_t>(p)];
 				const int dr = d >> 11, dg = (d >> 5) & 63, db = d & 31;
 				// Toward the colour by a / 16: full coverage never quite reaches it.
@@ -130,16 +123,14 @@ void TDrawFont::BlendGlyph4(std::span<const std::uint8_t> glyph, std::int32_t gl
 void TDrawFont::DrawAAText(std::int32_t BoxWidth, std::int32_t LineHeight, std::string_view Text, std::int32_t X,
     std::int32_t Y, TColor Colour)
 {
-	if (Bits == nullptr || X < 0 || Y < 0 || std::int64_t { Y } + 24 > Height || CodePage != 0)
-		return;
+	if (Bits == nullptr || X < 0 || Y < 0 || std::int64_t { Y } + 24 > Height || CodePage != 0) return;
 	std::int64_t penX = X, penY = Y, adv = 0;
 	std::size_t j = 0;
 	while (j < Text.size() && Text[j] != '\0') {
 		const auto b = static_cast<std::uint8_t>(Text[j]);
 		const std::int64_t glyphW = b < 128 ? 12 : 24;
 		// A line height that moves the pen above the target stops the text too.
-		if (penX + glyphW > Width || penY + 24 > Height || penY < 0)
-			return;
+		if (penX + glyphW > Width || penY + 24 > Height || penY < 0) return;
 		if (b < 128) {
 			if (b >= 32) {
 				auto glyph = GlyphBytes(Font24Half, std::int64_t { b - 32 } * 144, 144);
@@ -149,8 +140,7 @@ void TDrawFont::DrawAAText(std::int32_t BoxWidth, std::int32_t LineHeight, std::
 			j += 1;
 		} else {
 			// A lead byte with no trail ends the text.
-			if (j + 1 >= Text.size() || Text[j + 1] == '\0')
-				return;
+			if (j + 1 >= Text.size() || Text[j + 1] == '\0') return;
 			const std::int64_t index = BigGlyphIndex(b, static_cast<std::uint8_t>(Text[j + 1]));
 			if (index >= 0) {
 				auto glyph = GlyphBytes(Font24Full, index * 288, 288);
@@ -173,11 +163,12 @@ void TDrawFont::DrawAAText(std::int32_t BoxWidth, std::int32_t LineHeight, std::
 void TDrawFont::DrawBigStyledText(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
     std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style)
 {
-	if (Text.empty() || Style > 5)
-		return;
+	if (Text.empty() || Style > 5) return;
 	const std::int64_t s = std::max<std::int32_t>(X, 0);
 	const std::int64_t x1 = std::min<std::int64_t>(s + 12 * static_cast<std::int64_t>(Text.size()), Width) - 1;
-	auto pass = [&](int dx, int dy, TColor c) { DrawAAText(BoxWidth, LineHeight, Text, DirectShift(X, dx), DirectShift(Y, dy), c); };
+	auto pass = [&](int dx, int dy, TColor c) {
+		DrawAAText(BoxWidth, LineHeight, Text, DirectShift(X, dx), DirectShift(Y, dy), c);
+	};
 	switch (Style) {
 	case 0:
 		pass(0, 0, Colour);
@@ -197,8 +188,7 @@ void TDrawFont::DrawBigStyledText(std::int32_t X, std::int32_t Y, std::string_vi
 	case 4: {
 		pass(0, 0, Colour);
 		const std::int64_t underline = std::int64_t { Y } + 23;
-		if (underline >= 0 && underline < Height)
-			FillTargetRows(s, x1, underline, underline, ColorToRgb565(Colour2));
+		if (underline >= 0 && underline < Height) FillTargetRows(s, x1, underline, underline, ColorToRgb565(Colour2));
 		return;
 	}
 	case 5:

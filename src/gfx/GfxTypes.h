@@ -55,8 +55,7 @@ constexpr std::uint16_t ArgbToPixel(std::uint32_t argb, bool is565)
 	const std::uint32_t r = (argb >> 16) & 0xFFu;
 	const std::uint32_t g = (argb >> 8) & 0xFFu;
 	const std::uint32_t b = argb & 0xFFu;
-	if (is565)
-		return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+	if (is565) return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 	return static_cast<std::uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
 }
 

@@ -35,21 +35,22 @@ std::string_view SystemLocaleName()
 {
 	for (const char *var : { "LC_ALL", "LC_CTYPE", "LANG" }) {
 		const char *value = std::getenv(var);
-		if (value != nullptr && *value != '\0')
-			return value;
+		if (value != nullptr && *value != '\0') return value;
 	}
 	return {};
 }
 
 TDrawFont *TextEntryFont(std::string_view text)
 {
-	if (platform::IsAppMinimised() || text.empty())
-		return nullptr;
+	if (platform::IsAppMinimised() || text.empty()) return nullptr;
 	return g_drawFont;
 }
 
 // Styles outside 0..255 stay out of range (draw nothing) instead of wrapping to a valid one.
-std::uint8_t EntryStyle(std::int32_t style) { return style < 0 || style > 255 ? 255 : static_cast<std::uint8_t>(style); }
+std::uint8_t EntryStyle(std::int32_t style)
+{
+	return style < 0 || style > 255 ? 255 : static_cast<std::uint8_t>(style);
+}
 
 } // namespace
 
@@ -83,8 +84,7 @@ void TKilpa_Chinese::DrawTextBox(std::int32_t X, std::int32_t Y, std::int32_t St
 void TKilpa_Chinese::DrawTextLine(std::int32_t X, std::int32_t Y, std::uint8_t Style, TColor Colour, TColor Colour2,
     std::int32_t, std::int32_t, std::string_view Text, const void *, bool)
 {
-	if (TDrawFont *font = TextEntryFont(Text))
-		font->DrawStyledText(X, Y, Text, Colour, Colour2, Style);
+	if (TDrawFont *font = TextEntryFont(Text)) font->DrawStyledText(X, Y, Text, Colour, Colour2, Style);
 }
 
 void TKilpa_Chinese::DrawBigText(std::int32_t X, std::int32_t Y, std::uint8_t Style, TColor Colour, TColor Colour2,
@@ -94,8 +94,8 @@ void TKilpa_Chinese::DrawBigText(std::int32_t X, std::int32_t Y, std::uint8_t St
 		font->DrawBigStyledText(X, Y, Text, BoxWidth, LineHeight, Colour, Colour2, Style);
 }
 
-void TKilpa_Chinese::DrawTextScrolled(std::int32_t X, std::int32_t Y, std::int32_t Style, TColor Colour,
-    TColor Colour2, std::int32_t BoxWidth, std::int32_t, std::string_view Text, std::int32_t ScrollX)
+void TKilpa_Chinese::DrawTextScrolled(std::int32_t X, std::int32_t Y, std::int32_t Style, TColor Colour, TColor Colour2,
+    std::int32_t BoxWidth, std::int32_t, std::string_view Text, std::int32_t ScrollX)
 {
 	if (TDrawFont *font = TextEntryFont(Text))
 		font->DrawTextScrolled(X, Y, Text, BoxWidth, Colour, Colour2, EntryStyle(Style == 2 ? 1 : Style), ScrollX);

@@ -8,8 +8,7 @@ namespace orvel {
 TSmallRecordPool::TSmallRecordPool(std::int32_t Count, std::int32_t RecSize)
     : RecSize_(RecSize)
 {
-	if (Count < 0 || RecSize <= 0)
-		throw std::invalid_argument("Small record pool size error !");
+	if (Count < 0 || RecSize <= 0) throw std::invalid_argument("Small record pool size error !");
 	AddBlock(Count);
 }
 
@@ -26,26 +25,23 @@ void TSmallRecordPool::AddBlock(std::int32_t Count)
 	Capacity_ += Count;
 	FreeList_.resize(static_cast<std::size_t>(Capacity_));
 	for (std::int32_t i = 0; i < Count; ++i)
-		FreeList_[static_cast<std::size_t>(i)] = base + static_cast<std::size_t>(i) * static_cast<std::size_t>(RecSize_);
+		FreeList_[static_cast<std::size_t>(i)]
+		    = base + static_cast<std::size_t>(i) * static_cast<std::size_t>(RecSize_);
 	FreeCount_ = Count;
 }
 
 void *TSmallRecordPool::Alloc()
 {
-	if (FreeCount_ < 1)
-		Grow();
-	if (FreeCount_ < 1)
-		throw std::runtime_error("Small record pool alloc record error !");
+	if (FreeCount_ < 1) Grow();
+	if (FreeCount_ < 1) throw std::runtime_error("Small record pool alloc record error !");
 	--FreeCount_;
 	return FreeList_[static_cast<std::size_t>(FreeCount_)];
 }
 
 void TSmallRecordPool::Free(void *Rec)
 {
-	if (Rec == nullptr)
-		return;
-	if (FreeCount_ >= Capacity_)
-		throw std::runtime_error("Small record pool free record error !");
+	if (Rec == nullptr) return;
+	if (FreeCount_ >= Capacity_) throw std::runtime_error("Small record pool free record error !");
 	FreeList_[static_cast<std::size_t>(FreeCount_)] = Rec;
 	++FreeCount_;
 }

@@ -9,8 +9,7 @@ namespace orvel {
 std::int32_t TSinThreadIntfObj::_Release()
 {
 	const std::int32_t count = --RefCount_;
-	if (count == 0)
-		delete this;
+	if (count == 0) delete this;
 	return count;
 }
 
@@ -33,38 +32,33 @@ public:
 	bool HasPrevious() override { return Current_ != &List_.Head; }
 	std::int32_t Next() override
 	{
-		if (AtEnd())
-			throw std::runtime_error("Next bi direction list end error !");
+		if (AtEnd()) throw std::runtime_error("Next bi direction list end error !");
 		const std::int32_t value = Current_->Value;
 		Current_ = Current_->Next;
 		return value;
 	}
 	std::int32_t Previous() override
 	{
-		if (AtEnd())
-			throw std::runtime_error("Previous bi direction list end error !");
+		if (AtEnd()) throw std::runtime_error("Previous bi direction list end error !");
 		const std::int32_t value = Current_->Value;
 		Current_ = Current_->Prev;
 		return value;
 	}
 	void MoveToFront() override
 	{
-		if (AtEnd())
-			return;
+		if (AtEnd()) return;
 		TDbLinkList::Unlink(Current_);
 		List_.LinkBefore(Current_, List_.Head.Next);
 	}
 	void MoveToBack() override
 	{
-		if (AtEnd())
-			return;
+		if (AtEnd()) return;
 		TDbLinkList::Unlink(Current_);
 		List_.LinkBefore(Current_, &List_.Head);
 	}
 	void Remove() override
 	{
-		if (AtEnd())
-			throw std::runtime_error("Remove bi direction list end error !");
+		if (AtEnd()) throw std::runtime_error("Remove bi direction list end error !");
 		TDbListNode *node = Current_;
 		Current_ = node->Next;
 		TDbLinkList::Unlink(node);
@@ -101,8 +95,7 @@ TDbLinkList::TDbLinkList(TSmallRecordPool *Pool)
 TDbLinkList::~TDbLinkList()
 {
 	Clear();
-	if (OwnsPool_)
-		delete Pool_;
+	if (OwnsPool_) delete Pool_;
 }
 
 void TDbLinkList::Clear()

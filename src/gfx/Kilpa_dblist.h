@@ -22,16 +22,14 @@ protected:
 };
 
 // Holds one reference to an interface object; copies add one, destruction drops one.
-template <typename T>
-class TIntfRef {
+template <typename T> class TIntfRef {
 public:
 	TIntfRef() = default;
-	TIntfRef(std::nullptr_t) {}
+	TIntfRef(std::nullptr_t) { }
 	explicit TIntfRef(T *p)
 	    : p_(p)
 	{
-		if (p_ != nullptr)
-			p_->_AddRef();
+		if (p_ != nullptr) p_->_AddRef();
 	}
 	TIntfRef(const TIntfRef &o)
 	    : TIntfRef(o.p_)
@@ -48,8 +46,7 @@ public:
 	}
 	~TIntfRef()
 	{
-		if (p_ != nullptr)
-			p_->_Release();
+		if (p_ != nullptr) p_->_Release();
 	}
 
 	T *operator->() const { return p_; }

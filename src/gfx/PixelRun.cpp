@@ -29,8 +29,7 @@ constexpr std::array<PixelRunCode, 16> MakePixelRunCodes()
 	std::array<PixelRunCode, 16> codes {};
 	for (int code = 0; code < 16; ++code) {
 		const int a = code & 3, b = code >> 2;
-		if (a == 3 || b == 3)
-			continue;
+		if (a == 3 || b == 3) continue;
 		PixelRunCode c;
 		for (int i = 0; i < a; ++i)
 			c.Picks[c.Count++] = 0;
@@ -62,8 +61,7 @@ void LoadPixelRuns()
 {
 	FreePixelRuns();
 	const std::optional<std::string> file = platform::TryReadGameFile("Data\\pxlbits.dat");
-	if (!file)
-		return; // no table: the remapping is simply not applied
+	if (!file) return; // no table: the remapping is simply not applied
 	base::ByteReader reader { std::string_view(*file) };
 	TPixelRunHeader header;
 	header.SrcWidth = reader.ReadI32();
@@ -88,8 +86,7 @@ void FreePixelRuns()
 void PlotPixelRuns(std::span<const std::uint16_t> Src, std::span<std::uint16_t> Dst, std::span<const std::uint8_t> Runs,
     const TPixelRunHeader &Header)
 {
-	if (Header.RecordCount < 1 || Header.SrcWidth <= 0 || Header.DstWidth <= 0)
-		return;
+	if (Header.RecordCount < 1 || Header.SrcWidth <= 0 || Header.DstWidth <= 0) return;
 	const std::size_t words = static_cast<std::size_t>(Header.SrcWidth) / 16;
 	const std::size_t recordBytes = 8 + words * 4;
 	const std::int64_t srcRows = static_cast<std::int64_t>(Src.size()) / Header.SrcWidth;
@@ -108,8 +105,7 @@ void PlotPixelRuns(std::span<const std::uint16_t> Src, std::span<std::uint16_t> 
 			for (int k = 0; k < 8; ++k, word >>= 4, src += 2) {
 				const PixelRunCode &code = kPixelRunCodes[word & 0x0F];
 				for (std::uint8_t p = 0; p < code.Count; ++p) {
-					if (dst == dstEnd)
-						break;
+					if (dst == dstEnd) break;
 					*dst++ = src[code.Picks[p]];
 				}
 			}

@@ -1,10 +1,10 @@
 // Speed of the hot drawing paths: keyed and blended 64 x 64 pictures onto the 800 x 600
 // back buffer, and a line of text through the glyph cells.
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
@@ -21,13 +21,13 @@ std::vector<std::uint16_t> BenchPicture()
 	for (int y = 0; y < kPicture; ++y)
 		for (int x = 0; x < kPicture; ++x) {
 			const bool edge = x < 4 || y < 4 || x >= kPicture - 4 || y >= kPicture - 4 || (x * y) % 11 == 0;
-			pic[static_cast<std::size_t>(y * kPicture + x)] = edge ? 0 : static_cast<std::uint16_t>(0x1000 + x * 37 + y);
+			pic[static_cast<std::size_t>(y * kPicture + x)]
+			    = edge ? 0 : static_cast<std::uint16_t>(0x1000 + x * 37 + y);
 		}
 	return pic;
 }
 
-template <typename Draw>
-void RunPictureBench(benchmark::State &state, Draw draw)
+template <typename Draw> void RunPictureBench(benchmark::State &state, Draw draw)
 {
 	std::vector<std::uint16_t> screen(kScreenW * kScreenH, 0x4208);
 	const std::vector<std::uint16_t> pic = BenchPicture();

@@ -1,11 +1,10 @@
 // Rectangle fills, half blends, alpha fills, frames and lines with inclusive corners, and
 // the copies to the screen's depth.
-#include "gfx/Blit16.h"
+#include <climits>
 
 #include <gtest/gtest.h>
 
-#include <climits>
-
+#include "gfx/Blit16.h"
 #include "gfx/BlitTestCanvas.h"
 
 namespace orvel {
@@ -59,15 +58,15 @@ TEST(RectFills, ColoursConvertFromTColor)
 TEST(RectFills, HalfBlendsAverageEachChannel)
 {
 	Canvas buf(2, 1);
-	buf.At(0, 0) = 0xF800;      // red 31
+	buf.At(0, 0) = 0xF800; // red 31
 	buf.At(1, 0) = 0x0000;
-	TRect r { 1, 0, 0, 0 };     // inverted, both pixels
+	TRect r { 1, 0, 0, 0 }; // inverted, both pixels
 	BlendRectHalf16(2, 1, buf.Bits(), r, 0x00FF00); // green 63
 	EXPECT_EQ(buf.At(0, 0), (15u << 11) | (31u << 5));
 	EXPECT_EQ(buf.At(1, 0), 31u << 5);
 	EXPECT_EQ(r, (TRect { 0, 0, 1, 0 }));
 
-	Canvas b2(1, 1, 0x001F);    // blue 31
+	Canvas b2(1, 1, 0x001F); // blue 31
 	TRect whole { 0, 0, 0, 0 };
 	BlendRectHalfRgb16(1, 1, b2.Bits(), whole, 0xF800);
 	EXPECT_EQ(b2.At(0, 0), (15u << 11) | 15u);
@@ -234,8 +233,8 @@ TEST(ScreenCopies, ClippedConvertPlacesAndCuts)
 	};
 	for (const Case &c : cases) {
 		Canvas dest(4, 3);
-		BlitConvertClipped16(dest.W, dest.H, dest.Bits(), src.Bits(), 16, dest.Pitch(), src.Pitch(), c.X, c.Y, src.W,
-		    src.H, 0);
+		BlitConvertClipped16(
+		    dest.W, dest.H, dest.Bits(), src.Bits(), 16, dest.Pitch(), src.Pitch(), c.X, c.Y, src.W, src.H, 0);
 		EXPECT_EQ(dest.Rows(), c.Rows) << c.X << "," << c.Y;
 	}
 	Canvas dest(4, 3);

@@ -1,11 +1,10 @@
 // Scaled, palette and wave blits, and the two scratch blocks.
-#include "gfx/Blit16.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <climits>
 
+#include <gtest/gtest.h>
+
+#include "gfx/Blit16.h"
 #include "gfx/BlitTestCanvas.h"
 #include "platform/Clock.h"
 
@@ -53,8 +52,7 @@ TEST(ScaledBlits, StretchSkipsKeyAndEmptySizesDrawNothing)
 	const TRect destRects[] = { { 0, 0, 0, 4 }, { 0, 0, 4, 4 }, { 2, 2, 1, 1 } };
 	for (const TRect &s : srcRects)
 		for (const TRect &d : destRects) {
-			if (s.Width() > 0 && s.Height() > 0 && d.Width() > 0)
-				continue;
+			if (s.Width() > 0 && s.Height() > 0 && d.Width() > 0) continue;
 			ScaleCopy16(untouched.Bits(), src.Bits(), 8, 4, d, s, 4, 1);
 			StretchBlt16(untouched.Bits(), src.Bits(), 8, 4, d, s, 4, 1);
 		}
@@ -115,12 +113,12 @@ TEST(PaletteBlits, ModesAndTransparentIndexZero)
 		std::uint16_t Want0, Want1; // over a destination of 0x001F
 	};
 	const Case cases[] = {
-		{ 0, 0, 0x0000, 0xF800 },                         // copies index 0's colour too
-		{ 1, 0, 0x001F, 0xF800 },                         // colour 0 transparent
+		{ 0, 0, 0x0000, 0xF800 }, // copies index 0's colour too
+		{ 1, 0, 0x001F, 0xF800 }, // colour 0 transparent
 		{ 2, MakeARGB(0xFF, 0, 0, 0), 0x001F, 0xF000 | 0x0000 }, // a = 31: 31/32 of the source
 		{ 3, MakeARGB(0xFF, 0, 0, 0), 0x001F, 0xF000 | 0x001F }, // add 31/32 of the source
-		{ 4, MakeARGB(0x00, 0, 0, 0xFF), 0x001F, 0xF000 },       // a = 0: source alone, scaled
-		{ 5, 0, 0x001F, 0x001F },                         // unknown mode: nothing
+		{ 4, MakeARGB(0x00, 0, 0, 0xFF), 0x001F, 0xF000 }, // a = 0: source alone, scaled
+		{ 5, 0, 0x001F, 0x001F }, // unknown mode: nothing
 	};
 	for (const Case &c : cases) {
 		std::uint16_t dest[2] = { 0x001F, 0x001F };

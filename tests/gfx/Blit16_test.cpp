@@ -1,12 +1,11 @@
 // Picture blits: clipping at every edge against an independent per-pixel model, and the
 // exact arithmetic of the key, blend, additive and alpha-map rules.
-#include "gfx/Blit16.h"
-
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <functional>
 
+#include <gtest/gtest.h>
+
+#include "gfx/Blit16.h"
 #include "gfx/BlitTestCanvas.h"
 #include "platform/AppState.h"
 
@@ -51,10 +50,8 @@ bool SourceUnder(const ClipCase &c, int dx, int dy, int srcW, int srcH, int &sx,
 {
 	const std::int64_t x = std::int64_t { dx } - c.X + c.SrcRect.Left;
 	const std::int64_t y = std::int64_t { dy } - c.Y + c.SrcRect.Top;
-	if (x < c.SrcRect.Left || x >= c.SrcRect.Right || y < c.SrcRect.Top || y >= c.SrcRect.Bottom)
-		return false;
-	if (x < 0 || x >= srcW || y < 0 || y >= srcH)
-		return false;
+	if (x < c.SrcRect.Left || x >= c.SrcRect.Right || y < c.SrcRect.Top || y >= c.SrcRect.Bottom) return false;
+	if (x < 0 || x >= srcW || y < 0 || y >= srcH) return false;
 	sx = static_cast<int>(x);
 	sy = static_cast<int>(y);
 	return true;
@@ -71,33 +68,33 @@ std::uint16_t Keyed(std::uint16_t s, std::uint16_t d) { return s == 0 ? d : s; }
 const BlitKind kBlitKinds[] = {
 	{ "KeyBlt16",
 	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
-		    KeyBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, s.H);
+	        KeyBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, s.H);
 	    },
 	    Keyed },
 	{ "CopyBlt16",
 	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
-		    CopyBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, s.H);
+	        CopyBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, s.H);
 	    },
 	    [](std::uint16_t s, std::uint16_t) { return s; } },
 	{ "BlendBlt16 at 256",
 	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
-		    BlendBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, 256, s.H);
+	        BlendBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, 256, s.H);
 	    },
 	    Keyed },
 	{ "AddBlt16 at 32 onto black",
 	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
-		    std::fill(d.Px.begin(), d.Px.end(), 0);
-		    AddBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, 32, s.H);
+	        std::fill(d.Px.begin(), d.Px.end(), 0);
+	        AddBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, 32, s.H);
 	    },
 	    [](std::uint16_t s, std::uint16_t) { return s; } },
 	{ "CopyRect16",
 	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
-		    CopyRect16(d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, d.H, s.H);
+	        CopyRect16(d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), c.X, c.Y, c.SrcRect, d.H, s.H);
 	    },
 	    [](std::uint16_t s, std::uint16_t) { return s; } },
 	{ "SurfaceKeyCopy16",
 	    [](Canvas &d, const Canvas &s, const ClipCase &c) {
-		    SurfaceKeyCopy16(s.Bits(), d.Bits(), c.SrcRect, c.X, c.Y, 0, s.Pitch(), d.Pitch(), s.H, d.H);
+	        SurfaceKeyCopy16(s.Bits(), d.Bits(), c.SrcRect, c.X, c.Y, 0, s.Pitch(), d.Pitch(), s.H, d.H);
 	    },
 	    Keyed },
 };
@@ -187,17 +184,16 @@ struct PixelCase {
 TEST(PictureBlits, BlendArithmetic)
 {
 	const PixelCase cases[] = {
-		{ 0xF800, 0x0000, 0, 0x0000 },            // alpha 0 keeps the destination
-		{ 0xF800, 0x0000, 128, 15u << 11 },       // red 31 over 0 at 128 gives 15
-		{ 0x07E0, 0x0000, 128, 31u << 5 },        // six-bit green: 63 over 0 gives 31
-		{ 0xFFFF, 0x1234, 255, 0xFFFF },          // 255 gives the source exactly
-		{ 0x1234, 0xFFFF, 256, 0x1234 },          // so does 256
-		{ 0x1234, 0xFFFF, 300, 0x1234 },          // above 256 counts as 256
-		{ 0x1234, 0xFFFF, 65535, 0x1234 },
-		{ 20u << 11, 10u << 11, 100, 13u << 11 }, // 10 + floor(1000 / 256)
+		{ 0xF800, 0x0000, 0, 0x0000 }, // alpha 0 keeps the destination
+		{ 0xF800, 0x0000, 128, 15u << 11 }, // red 31 over 0 at 128 gives 15
+		{ 0x07E0, 0x0000, 128, 31u << 5 }, // six-bit green: 63 over 0 gives 31
+		{ 0xFFFF, 0x1234, 255, 0xFFFF }, // 255 gives the source exactly
+		{ 0x1234, 0xFFFF, 256, 0x1234 }, // so does 256
+		{ 0x1234, 0xFFFF, 300, 0x1234 }, // above 256 counts as 256
+		{ 0x1234, 0xFFFF, 65535, 0x1234 }, { 20u << 11, 10u << 11, 100, 13u << 11 }, // 10 + floor(1000 / 256)
 		{ 20u << 11, 10u << 11, 101, 14u << 11 }, // the rounding term 64 x (A mod 4) counts
 		{ 10u << 11, 20u << 11, 100, 16u << 11 }, // toward a darker source
-		{ 0x0000, 0x5555, 256, 0x5555 },          // the key is never blended
+		{ 0x0000, 0x5555, 256, 0x5555 }, // the key is never blended
 	};
 	for (const PixelCase &c : cases) {
 		Canvas src(1, 1, c.Src), dest(1, 1, c.Dest);
@@ -221,14 +217,14 @@ TEST(PictureBlits, BlendInRgb555UsesItsFields)
 TEST(PictureBlits, AddArithmetic)
 {
 	const PixelCase cases[] = {
-		{ 20u << 11, 20u << 11, 32, 31u << 11 },     // red saturates at 31
-		{ 40u << 5, 40u << 5, 32, 63u << 5 },        // green at 63
-		{ 0xFFFF, 0x1234, 0, 0x1234 },               // level 0 adds nothing
-		{ 1, 2, 300, 10 },                           // above 256 counts as 256: eight times
-		{ 1u << 5, 31, 16, (1u << 5) | 31 },         // half a unit of green plus the blue carry-in
-		{ 1u << 5, 0, 16, 0 },                       // without the carry-in it rounds away
+		{ 20u << 11, 20u << 11, 32, 31u << 11 }, // red saturates at 31
+		{ 40u << 5, 40u << 5, 32, 63u << 5 }, // green at 63
+		{ 0xFFFF, 0x1234, 0, 0x1234 }, // level 0 adds nothing
+		{ 1, 2, 300, 10 }, // above 256 counts as 256: eight times
+		{ 1u << 5, 31, 16, (1u << 5) | 31 }, // half a unit of green plus the blue carry-in
+		{ 1u << 5, 0, 16, 0 }, // without the carry-in it rounds away
 		{ 1u << 11, 31u << 6, 16, (1u << 11) | (31u << 6) }, // red's carry-in is the top of green
-		{ 0x0000, 0x4321, 256, 0x4321 },             // key pixels keep the destination
+		{ 0x0000, 0x4321, 256, 0x4321 }, // key pixels keep the destination
 	};
 	for (const PixelCase &c : cases) {
 		Canvas src(1, 1, c.Src), dest(1, 1, c.Dest);
@@ -241,10 +237,9 @@ TEST(PictureBlits, AlphaMapArithmetic)
 {
 	const PixelCase cases[] = {
 		{ 0xF81F, 0x0000, 31, 0xF81F }, // alpha 31: source red and blue
-		{ 0x0000, 0xF81F, 0, 0xF81F },  // alpha 0: destination
-		{ 62u << 5, 0, 31, 63u << 5 },  // green keeps its top five bits; 62 becomes 63
-		{ 0, 62u << 5, 0, 63u << 5 },
-		{ 31u << 11, 0, 16, 16u << 11 },
+		{ 0x0000, 0xF81F, 0, 0xF81F }, // alpha 0: destination
+		{ 62u << 5, 0, 31, 63u << 5 }, // green keeps its top five bits; 62 becomes 63
+		{ 0, 62u << 5, 0, 63u << 5 }, { 31u << 11, 0, 16, 16u << 11 },
 		{ 0x0000, 0xFFFF, 31, 0x0000 }, // no colour key: black is drawn
 		{ 31u << 11, 0, 200, 31u << 11 }, // alpha past 31 counts as 31
 	};
@@ -261,8 +256,8 @@ TEST(PictureBlits, AlphaMapReadsTheAlphaOfTheClippedPixel)
 	// Alpha bytes are laid out like the source; clipping must pick the matching byte.
 	Canvas src(3, 2, 31u << 11), dest(2, 1, 0);
 	const std::uint8_t alpha[6] = { 0, 0, 0, 0, 31, 0 };
-	AlphaMapBlt16(dest.W, dest.H, dest.Bits(), src.Bits(), alpha, dest.Pitch(), src.Pitch(), -1, 0,
-	    TRect { 0, 1, 3, 2 }, 2);
+	AlphaMapBlt16(
+	    dest.W, dest.H, dest.Bits(), src.Bits(), alpha, dest.Pitch(), src.Pitch(), -1, 0, TRect { 0, 1, 3, 2 }, 2);
 	EXPECT_EQ(dest.At(0, 0), 31u << 11);
 	EXPECT_EQ(dest.At(1, 0), 0);
 }

@@ -1,9 +1,8 @@
 // The direct renderers: one-line 12-pixel text plotted onto the target and 24-pixel
 // anti-aliased text blended with wrapping, edges and styles.
-#include "gfx/DrawFont.h"
-
 #include <gtest/gtest.h>
 
+#include "gfx/DrawFont.h"
 #include "gfx/FontTestFolder.h"
 
 namespace orvel {
@@ -134,11 +133,20 @@ TEST(BigText, CharactersAndPairs)
 	};
 	const Case cases[] = {
 		{ "Big5 pair then a letter", kBig5Char + "A", { 0, 24 } },
-		{ "a high byte below 0xA1 is a blank pair", "\x90x" "A", { 24 } },
-		{ "a pair outside the ranges is blank", "\xA4\x30" "A", { 24 } },
+		{ "a high byte below 0xA1 is a blank pair",
+		    "\x90x"
+		    "A",
+		    { 24 } },
+		{ "a pair outside the ranges is blank",
+		    "\xA4\x30"
+		    "A",
+		    { 24 } },
 		{ "a lone lead byte ends the text", "A\xA4", { 0 } },
 		{ "a zero byte ends the text", std::string("A\0A", 3), { 0 } },
-		{ "control bytes are blank", "\x05" "A", { 12 } },
+		{ "control bytes are blank",
+		    "\x05"
+		    "A",
+		    { 12 } },
 	};
 	FontTestFolder fonts;
 	auto font = fonts.Load();

@@ -1,12 +1,11 @@
 // The font engine's files, glyph offsets, bit-stream glyphs and the cached-cell renderers
 // (wrapping and scrolled): positions, line breaks, double-byte rules, styles and caches.
-#include "gfx/DrawFont.h"
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "gfx/Blit16.h"
+#include "gfx/DrawFont.h"
 #include "gfx/FontTestFolder.h"
 
 namespace orvel {
@@ -28,9 +27,14 @@ TEST(FontFiles, NamesFollowKindDepthAndSize)
 		const char *Name;
 	};
 	const Case cases[] = {
-		{ 12, 0, 0, "EM0612.fnt" }, { 12, 1, 0, "CM1212.fnt" }, { 16, 0, 0, "EM0816.fnt" },
-		{ 16, 1, 0, "CM1616.fnt" }, { 24, 0, 1, "EQ1224.fnt" }, { 24, 1, 1, "CQ2424.fnt" },
-		{ 16, 2, 0, "" }, { 16, 0, 2, "" },
+		{ 12, 0, 0, "EM0612.fnt" },
+		{ 12, 1, 0, "CM1212.fnt" },
+		{ 16, 0, 0, "EM0816.fnt" },
+		{ 16, 1, 0, "CM1616.fnt" },
+		{ 24, 0, 1, "EQ1224.fnt" },
+		{ 24, 1, 1, "CQ2424.fnt" },
+		{ 16, 2, 0, "" },
+		{ 16, 0, 2, "" },
 	};
 	setenv("LC_ALL", "en_US.UTF-8", 1);
 	for (const Case &c : cases)
@@ -53,14 +57,25 @@ TEST(FontFiles, GlyphOffsets)
 		std::int32_t Want;
 	};
 	const Case cases[] = {
-		{ 'A', 0, 16, false, 33 * 16 }, { 'A', 0, 12, false, 33 * 9 }, { ' ', 0, 16, false, 0 },
-		{ 31, 0, 16, false, 0 }, { 128, 0, 16, false, 0 }, { 127, 0, 16, false, 95 * 16 },
-		{ 0xA1, 0x40, 16, true, 0 }, { 0xA1, 0x7E, 16, true, 62 * 32 }, { 0xA1, 0xA1, 16, true, 63 * 32 },
-		{ 0xA1, 0xFE, 16, true, 156 * 32 }, { 0xA2, 0x40, 16, true, 157 * 32 }, { 0xA2, 0x40, 12, true, 157 * 18 },
-		{ 0xA1, 0x7F, 16, true, 0 }, { 0xA1, 0x80, 16, true, 0 }, { 0xA0, 0x40, 16, true, 0 },
+		{ 'A', 0, 16, false, 33 * 16 },
+		{ 'A', 0, 12, false, 33 * 9 },
+		{ ' ', 0, 16, false, 0 },
+		{ 31, 0, 16, false, 0 },
+		{ 128, 0, 16, false, 0 },
+		{ 127, 0, 16, false, 95 * 16 },
+		{ 0xA1, 0x40, 16, true, 0 },
+		{ 0xA1, 0x7E, 16, true, 62 * 32 },
+		{ 0xA1, 0xA1, 16, true, 63 * 32 },
+		{ 0xA1, 0xFE, 16, true, 156 * 32 },
+		{ 0xA2, 0x40, 16, true, 157 * 32 },
+		{ 0xA2, 0x40, 12, true, 157 * 18 },
+		{ 0xA1, 0x7F, 16, true, 0 },
+		{ 0xA1, 0x80, 16, true, 0 },
+		{ 0xA0, 0x40, 16, true, 0 },
 	};
 	for (const Case &c : cases)
-		EXPECT_EQ(GlyphOffset(c.First, c.Second, c.Size, c.Full, 0), c.Want) << int { c.First } << "," << int { c.Second };
+		EXPECT_EQ(GlyphOffset(c.First, c.Second, c.Size, c.Full, 0), c.Want)
+		    << int { c.First } << "," << int { c.Second };
 }
 
 TEST(FontFiles, OneBitGlyphRowsAreNotPaddedToBytes)
@@ -114,12 +129,27 @@ TEST(CellText, DoubleByteRules)
 		std::vector<int> Lit; // row 0
 	};
 	const Case cases[] = {
-		{ "trail 0x7F is no pair: its own glyph", "\xA4\x7F" "A", { 8, 16 } },
-		{ "trail 0x80 is no pair", "\xA4\x80" "A", { 16 } },
-		{ "space and ideographic space draw nothing", " A\xA1\x40" "A", { 8, 32 } },
-		{ "lead past 0xF9 is a blank byte, its trail a letter", "\xFA" "A", { 8 } },
+		{ "trail 0x7F is no pair: its own glyph",
+		    "\xA4\x7F"
+		    "A",
+		    { 8, 16 } },
+		{ "trail 0x80 is no pair",
+		    "\xA4\x80"
+		    "A",
+		    { 16 } },
+		{ "space and ideographic space draw nothing",
+		    " A\xA1\x40"
+		    "A",
+		    { 8, 32 } },
+		{ "lead past 0xF9 is a blank byte, its trail a letter",
+		    "\xFA"
+		    "A",
+		    { 8 } },
 		{ "a lone lead byte at the end is blank", "A\xA4", { 0 } },
-		{ "control bytes are blank characters", "\x01" "A", { 8 } },
+		{ "control bytes are blank characters",
+		    "\x01"
+		    "A",
+		    { 8 } },
 	};
 	FontTestFolder fonts;
 	auto font = fonts.Load();
@@ -240,7 +270,8 @@ TEST(CellText, DrawsNothingOutsideTheTarget)
 	FontTestFolder fonts;
 	auto font = fonts.Load();
 	Target t(*font, 30, 20);
-	const std::int32_t points[][2] = { { -100, 0 }, { 25, 15 }, { 0, -30 }, { INT32_MAX, INT32_MAX }, { INT32_MIN, 0 } };
+	const std::int32_t points[][2]
+	    = { { -100, 0 }, { 25, 15 }, { 0, -30 }, { INT32_MAX, INT32_MAX }, { INT32_MIN, 0 } };
 	for (const auto &p : points) {
 		font->DrawText(p[0], p[1], "ABCDEF" + kBig5Char, 1000, 16, kWhite, 0xFF, 5);
 		font->DrawTextScrolled(p[0], p[1], "ABCDEF", 1000, kWhite, 0xFF, 5, 9);

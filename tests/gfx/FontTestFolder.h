@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "gfx/DrawFont.h"
 #include "gfx/BlitTestCanvas.h"
+#include "gfx/DrawFont.h"
 #include "support/FixtureFont.h"
 #include "support/TempDir.h"
 
@@ -54,8 +54,7 @@ struct FontTestFolder {
 	std::unique_ptr<TDrawFont> Load(const FixtureFont *skip = nullptr)
 	{
 		for (FixtureFont *f : All())
-			if (f != skip)
-				Dir.Write("Font/" + f->FileName(), f->Bytes());
+			if (f != skip) Dir.Write("Font/" + f->FileName(), f->Bytes());
 		Scope = std::make_unique<ScopedGameFolder>(Dir.Path());
 		return std::make_unique<TDrawFont>("Font");
 	}
@@ -82,8 +81,7 @@ inline std::vector<int> LitColumns(const Canvas &c, int y, std::uint16_t backgro
 {
 	std::vector<int> xs;
 	for (int x = 0; x < c.W; ++x)
-		if (c.At(x, y) != background)
-			xs.push_back(x);
+		if (c.At(x, y) != background) xs.push_back(x);
 	return xs;
 }
 

@@ -1,10 +1,9 @@
 // The text entry points: the minimised and empty-text gates, the style rules of each
 // entry, the missing font instance, and the locale tests.
-#include "gfx/Kilpa_Chinese.h"
-
 #include <gtest/gtest.h>
 
 #include "gfx/FontTestFolder.h"
+#include "gfx/Kilpa_Chinese.h"
 #include "platform/AppState.h"
 
 namespace orvel {
@@ -111,9 +110,16 @@ TEST(ChineseLocale, NamesOfLocales)
 		bool Chinese, Simplified;
 	};
 	const Case cases[] = {
-		{ "zh_CN.UTF-8", true, true }, { "zh_SG", true, true }, { "zh_TW.Big5", true, false },
-		{ "zh_HK.UTF-8", true, false }, { "ZH_cn", true, true }, { "zh", true, false },
-		{ "en_US.UTF-8", false, false }, { "C", false, false }, { "", false, false }, { "zh_CN@euro", true, true },
+		{ "zh_CN.UTF-8", true, true },
+		{ "zh_SG", true, true },
+		{ "zh_TW.Big5", true, false },
+		{ "zh_HK.UTF-8", true, false },
+		{ "ZH_cn", true, true },
+		{ "zh", true, false },
+		{ "en_US.UTF-8", false, false },
+		{ "C", false, false },
+		{ "", false, false },
+		{ "zh_CN@euro", true, true },
 	};
 	for (const Case &c : cases) {
 		EXPECT_EQ(LocaleNameIsChinese(c.Name), c.Chinese) << c.Name;

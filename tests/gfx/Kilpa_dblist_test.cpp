@@ -1,12 +1,11 @@
 // Record pools and the pooled doubly linked list with its iterator.
-#include "gfx/Kilpa_dblist.h"
-
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "gfx/Kilpa_alloc.h"
+#include "gfx/Kilpa_dblist.h"
 
 namespace orvel {
 namespace {
@@ -120,27 +119,32 @@ TEST(LinkedList, AddInsertMoveAndRemoveKeepBothDirections)
 	const Step steps[] = {
 		{ "add three",
 		    [](TDbLinkList &l, std::vector<IDbListIteratorRef> &h) {
-			    for (std::int32_t v : { 1, 2, 3 })
-				    h.push_back(l.Add(v));
+		        for (std::int32_t v : { 1, 2, 3 })
+			        h.push_back(l.Add(v));
 		    },
 		    { 1, 2, 3 } },
-		{ "move last to back", [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) { h[2]->MoveToBack(); }, { 1, 2, 3 } },
-		{ "move first to front", [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) { h[0]->MoveToFront(); }, { 1, 2, 3 } },
-		{ "move first to back", [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) { h[0]->MoveToBack(); }, { 2, 3, 1 } },
-		{ "move last to front", [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) { h[0]->MoveToFront(); }, { 1, 2, 3 } },
-		{ "insert before the middle", [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) { h[1]->Insert(9); }, { 1, 9, 2, 3 } },
+		{ "move last to back", [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) { h[2]->MoveToBack(); },
+		    { 1, 2, 3 } },
+		{ "move first to front", [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) { h[0]->MoveToFront(); },
+		    { 1, 2, 3 } },
+		{ "move first to back", [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) { h[0]->MoveToBack(); },
+		    { 2, 3, 1 } },
+		{ "move last to front", [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) { h[0]->MoveToFront(); },
+		    { 1, 2, 3 } },
+		{ "insert before the middle", [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) { h[1]->Insert(9); },
+		    { 1, 9, 2, 3 } },
 		{ "set a value", [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) { h[1]->SetValue(5); }, { 1, 9, 5, 3 } },
 		{ "remove the middle",
 		    [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) {
-			    h[1]->Remove();
-			    EXPECT_EQ(h[1]->GetValue(), 3); // stands on the node that followed
+		        h[1]->Remove();
+		        EXPECT_EQ(h[1]->GetValue(), 3); // stands on the node that followed
 		    },
 		    { 1, 9, 3 } },
 		{ "remove the last",
 		    [](TDbLinkList &, std::vector<IDbListIteratorRef> &h) {
-			    h[2]->Remove();
-			    EXPECT_FALSE(h[2]->HasNext());
-			    h[2]->Insert(7); // at the end: appends
+		        h[2]->Remove();
+		        EXPECT_FALSE(h[2]->HasNext());
+		        h[2]->Insert(7); // at the end: appends
 		    },
 		    { 1, 9, 7 } },
 	};

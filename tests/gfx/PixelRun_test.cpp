@@ -1,9 +1,8 @@
 // Pixel-run tables: the codes of a row, record order, and files that are missing, short or
 // out of range for the buffers.
-#include "gfx/PixelRun.h"
-
 #include <gtest/gtest.h>
 
+#include "gfx/PixelRun.h"
 #include "support/FixturePixelRuns.h"
 #include "support/TempDir.h"
 
@@ -24,8 +23,7 @@ struct Loaded {
 	std::unique_ptr<test::ScopedGameFolder> Scope;
 	explicit Loaded(const std::string &bytes, bool write = true)
 	{
-		if (write)
-			Dir.Write("Data/pxlbits.dat", bytes);
+		if (write) Dir.Write("Data/pxlbits.dat", bytes);
 		Scope = std::make_unique<test::ScopedGameFolder>(Dir.Path());
 		LoadPixelRuns();
 	}
@@ -39,9 +37,9 @@ TEST(PixelRuns, CodesSayHowOftenEachPixelOfAPairIsWritten)
 		std::vector<std::uint16_t> Row; // the start of destination row 0
 	};
 	const Case cases[] = {
-		{ 5, { 100, 101, 102, 103 } },           // A, B: the row unchanged
+		{ 5, { 100, 101, 102, 103 } }, // A, B: the row unchanged
 		{ 10, { 100, 100, 101, 101, 102, 102 } }, // doubled
-		{ 1, { 100, 102, 104, 106 } },           // every second pixel
+		{ 1, { 100, 102, 104, 106 } }, // every second pixel
 		{ 4, { 101, 103, 105 } },
 		{ 6, { 100, 100, 101, 102, 102, 103 } },
 		{ 9, { 100, 101, 101, 102, 103, 103 } },
@@ -79,7 +77,7 @@ TEST(PixelRuns, WholeRowsAndRecordOrder)
 	EXPECT_EQ(dst[39], 130);
 	EXPECT_EQ(dst[40], 108); // past the later record's 8 pixels, the first one's
 	EXPECT_EQ(dst[47], 115);
-	EXPECT_EQ(dst[48], 7);   // never written
+	EXPECT_EQ(dst[48], 7); // never written
 }
 
 TEST(PixelRuns, BadFilesAndRowsStayInsideTheBuffers)

@@ -7,7 +7,8 @@ namespace orvel::test {
 
 void FixturePixelRuns::AddUniform(std::int32_t srcRow, std::int32_t dstRow, std::uint8_t code)
 {
-	FixturePixelRunRecord r { srcRow, dstRow, std::vector<std::uint8_t>(static_cast<std::size_t>(srcWidth_ / 2), code) };
+	FixturePixelRunRecord r { srcRow, dstRow,
+		std::vector<std::uint8_t>(static_cast<std::size_t>(srcWidth_ / 2), code) };
 	records_.push_back(std::move(r));
 }
 
