@@ -1,0 +1,182 @@
+// Small valid data tables for a sample game folder (data tables subsystem).
+#include "data/SampleTables.h"
+
+#include <span>
+
+#include "data/DataTables.h"
+#include "data/RecordLayout.h"
+#include "platform/Files.h"
+
+namespace orvel {
+
+namespace {
+
+template <class Rec>
+SampleTableFile SampleTable(const data::TableFileSpec &spec, const std::vector<Rec> &records, const Rec &header = {})
+{
+	return { std::string(spec.fileName), data::EncodeTableFile<Rec>(header, std::span<const Rec>(records)) };
+}
+
+rItemRec SampleItem(std::uint16_t id, const char *name, std::uint8_t cls, std::uint8_t kind, std::uint16_t icon)
+{
+	rItemRec r;
+	r.Id = id;
+	r.Name = name;
+	r.Class = cls;
+	r.Kind = kind;
+	r.BodyPic = { icon, icon, icon, icon };
+	r.PicNo = icon;
+	r.LookWord = 1000;
+	r.EffectValue = { 100, 100 };
+	r.Price = 10 * id;
+	r.SalePrice = 5 * id;
+	r.BagCellsAcross = 1;
+	r.BagCellsDown = 1;
+	r.Description = std::string("A sample ") + name + ".";
+	return r;
+}
+
+std::vector<rItemRec> SampleItems()
+{
+	std::vector<rItemRec> items { SampleItem(1001, "Wood Sword", 1, 3, 1001), SampleItem(1002, "Cloth Coat", 1, 2, 1002),
+		SampleItem(1003, "Straw Hat", 1, 1, 1003), SampleItem(2001, "Red Herb", 3, 0, 2001),
+		SampleItem(2002, "Blue Herb", 3, 0, 2002) };
+	items[3].EffectKind[0] = 25; // restores HP
+	items[3].EffectValue[0] = 150;
+	items[4].EffectKind[0] = 26; // restores SP
+	items[4].EffectValue[0] = 130;
+	return items;
+}
+
+std::vector<rNpcRec> SampleNpcs()
+{
+	std::vector<rNpcRec> npcs(3);
+	const char *names[] = { "Guard", "Merchant", "Slime" };
+	for (std::size_t i = 0; i < npcs.size(); ++i) {
+		rNpcRec &r = npcs[i];
+		r.Id = static_cast<std::uint16_t>(10001 + i);
+		r.Name = names[i];
+		r.Type = static_cast<std::uint8_t>(i == 2 ? 1 : 0);
+		r.PicWord = static_cast<std::uint16_t>(1 + i);
+		r.Model = 1;
+		r.Level = static_cast<std::uint8_t>(5 * (i + 1));
+		r.MaxHp = 100 * static_cast<std::int32_t>(i + 1);
+		r.MaxSp = 20;
+		r.BaseStats = { 10, 10, 10, 10, 10 };
+		r.Byte109 = 1;
+	}
+	npcs[2].Skills[0] = 10101;
+	return npcs;
+}
+
+std::vector<rSkillRec> SampleSkills()
+{
+	std::vector<rSkillRec> skills(3);
+	const char *names[] = { "Attack", "Heal", "Fire Ball" };
+	const std::uint8_t kinds[] = { 1, 6, 2 };
+	for (std::size_t i = 0; i < skills.size(); ++i) {
+		rSkillRec &r = skills[i];
+		r.Id = static_cast<std::uint16_t>(10100 + i);
+		r.Name = names[i];
+		r.Description = std::string("Sample ") + names[i];
+		r.Byte29 = kinds[i];
+		r.Key = static_cast<std::uint16_t>(1 + i);
+		r.SpCost = static_cast<std::uint16_t>(5 * i);
+		r.MaxGrade = 10;
+		r.IconNo = static_cast<std::uint16_t>(1 + i);
+		r.SePerGrade = 100;
+	}
+	skills[1].TargetKind = 1;
+	return skills;
+}
+
+std::vector<rSceneRec> SampleScenes()
+{
+	std::vector<rSceneRec> scenes(3);
+	const std::uint16_t ids[] = { 1, 2, 11197 };
+	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall" };
+	const std::uint8_t classes[] = { 1, 4, 2 };
+	for (std::size_t i = 0; i < scenes.size(); ++i) {
+		scenes[i].Id = ids[i];
+		scenes[i].Name = names[i];
+		scenes[i].Class = classes[i];
+		scenes[i].Music = "BGM0011";
+		scenes[i].MaxPlayers = 100;
+	}
+	return scenes;
+}
+
+} // namespace
+
+std::vector<SampleTableFile> SampleTableFiles()
+{
+	rItemRec itemHeader;
+	itemHeader.Price = 9; // the version in byte 114
+	rMarkRec markHeader;
+	markHeader.FlagNo = 1;
+	std::vector<rMarkRec> marks(2);
+	marks[0] = { "Sample quest", 13001, 1, "#01 Talk to the guard.", 0, 0, 1, 1, 0, 1, 10, 20 };
+	marks[1] = { "Sample quest done", 13002, 2, "#01 Done.", 0, 0, 0, 0, 0, 1, 10, 20 };
+	std::vector<rTalkRec> talk { { 10001, "Welcome to the sample town." }, { 10002, "Good luck." } };
+	rBuildingRec hall;
+	hall.Id = 1;
+	hall.Name = "Hall";
+	hall.MaxLevel = 5;
+	hall.CostBase = 100;
+	hall.CostFactor = 0.5;
+	hall.Description = "The sample hall.";
+	hall.Stats[0] = { 100, 1.0, 1.0 };
+	rFormulaRec formula;
+	formula.Version = 3;
+	formula.HpBase = 50;
+	formula.SpBase = 20;
+	formula.HourDivisor = 60;
+	rCompound2Rec recipe;
+	recipe.MainId = 2002;
+	recipe.Yield = 1;
+	recipe.Materials[0] = { 2001, 2 };
+	recipe.MaterialCount = 1;
+	recipe.Minutes = 1;
+	std::vector<rSkillMenuRec> menu(1);
+	menu[0].SkillId = 10100;
+	menu[0].Row = 1;
+	menu[0].Column = 1;
+	menu[0].Sheet = 1;
+	rFightEnterInfo entry;
+	entry.Key = 59001;
+	entry.SceneNo = 2;
+	entry.CellCount = 2;
+	entry.Cells[0] = { 10, 50, 2 };
+	entry.Cells[1] = { 40, 50, 3 };
+	std::vector<rFixedActionRec> actions { { 1, "The sample event begins.", "The sample event ends." } };
+
+	return {
+		SampleTable(TFItem::Spec, SampleItems(), itemHeader),
+		SampleTable(TFNpc::Spec, SampleNpcs()),
+		SampleTable(TFSkill::Spec, SampleSkills()),
+		SampleTable(TFSceneData::Spec, SampleScenes()),
+		SampleTable(TFMark::Spec, marks, markHeader),
+		SampleTable(TFTalk::Spec, talk),
+		SampleTable(TFBuilding::Spec, std::vector<rBuildingRec> { hall }),
+		SampleTable(TFRobot::Spec, std::vector<rRobotRec> {}),
+		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
+		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe }),
+		SampleTable(TFSkillMenu::Spec, menu),
+		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry }),
+		{ std::string(TFightSceInfo::FileName), std::string(2, '\0') }, // no chips
+		SampleTable(TFixedActionMgr::Spec, actions),
+	};
+}
+
+bool WriteSampleTables(const std::filesystem::path &gameFolder)
+{
+	std::filesystem::path previous = platform::GameFolder();
+	platform::SetGameFolder(gameFolder);
+	bool ok = true;
+	for (const SampleTableFile &file : SampleTableFiles())
+		ok = platform::WriteGameFile(file.name, file.bytes) && ok;
+	platform::SetGameFolder(previous);
+	return ok;
+}
+
+} // namespace orvel

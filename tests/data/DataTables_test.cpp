@@ -1,0 +1,87 @@
+// The table globals and the sample tables: a sample folder loads every table without a
+// complaint, and teardown clears every global.
+#include "data/DataTables.h"
+
+#include <gtest/gtest.h>
+
+#include "data/SampleTables.h"
+#include "data/TableServices.h"
+#include "data/DataTestSupport.h"
+#include "platform/Files.h"
+
+namespace orvel {
+namespace {
+
+class CountingHooks : public SceneLoadHooks {
+public:
+	int groups = 0;
+	int places = 0;
+	void AddGroup(std::uint16_t, int) override { ++groups; }
+	void AddPlace(std::uint16_t, std::uint16_t) override { ++places; }
+};
+
+TEST(DataTables, SampleFolderLoadsEveryTable)
+{
+	test::TempDir sample;
+	std::filesystem::path before = platform::GameFolder();
+	ASSERT_TRUE(WriteSampleTables(sample.Path()));
+	EXPECT_EQ(platform::GameFolder(), before);
+
+	test::ScopedGameFolder scope(sample.Path());
+	test::LogCapture log;
+	CountingHooks hooks;
+	CreateDataTables(&hooks);
+	CreateFixedActionMgr();
+	EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+
+	ASSERT_NE(FItem, nullptr);
+	EXPECT_EQ(FItem->Version(), 9);
+	EXPECT_EQ(FItem->GetItemName(1001), "Wood Sword");
+	EXPECT_EQ(FItem->GetMagicBottleKind(2001), 0); // a herb, not a bottle
+	EXPECT_EQ(FNpc->GetNpcName(10003), "Slime");
+	EXPECT_EQ(FNpc->SkillSlotOf(10003, 10101), 1);
+	EXPECT_EQ(FSkill->SkillIdOfKey(2), 10101);
+	EXPECT_EQ(FSceneData->GetSceneClass(1), 1);
+	EXPECT_EQ(hooks.places, 150);
+	EXPECT_EQ(FMark->GetMarkName(13001), "Sample quest");
+	EXPECT_EQ(FMark->BookMarkAt(1), 13001);
+	EXPECT_EQ(FTalk->GetTalkRecord(10002).Text, "Good luck.");
+	EXPECT_EQ(FBuilding->GetBuildingCost(1, 2), 200);
+	EXPECT_EQ(Formula->Record().Version, 3);
+	EXPECT_EQ(FCompound2->FindRecipe(2002, 0), 1);
+	EXPECT_EQ(SkillMenuEntryCount, 1);
+	EXPECT_EQ(FightEnterInfo->FindEntry(59001), 1);
+	EXPECT_EQ(FightSceInfo->RecordCount(), 0);
+	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
+	EXPECT_EQ(ItemFileSize, 6 * 451);
+
+	FreeDataTables();
+	for (const void *global : { static_cast<const void *>(FTalk), static_cast<const void *>(FItem),
+	         static_cast<const void *>(FSkillMenu), static_cast<const void *>(FBuilding),
+	         static_cast<const void *>(FRobot), static_cast<const void *>(FNpc), static_cast<const void *>(FMark),
+	         static_cast<const void *>(Formula), static_cast<const void *>(FSkill),
+	         static_cast<const void *>(FSceneData), static_cast<const void *>(FCompound2),
+	         static_cast<const void *>(FightSceInfo), static_cast<const void *>(FightEnterInfo),
+	         static_cast<const void *>(FixedActionMgr) })
+		EXPECT_EQ(global, nullptr);
+}
+
+TEST(DataTables, EmptyFolderGivesEmptyTablesAndNotes)
+{
+	test::TableFolder folder;
+	test::LogCapture log;
+	CreateDataTables(nullptr);
+	CreateFixedActionMgr();
+	EXPECT_EQ(FItem->RecordCount(), 0);
+	EXPECT_EQ(FItem->GetItemName(1001), "");
+	EXPECT_EQ(FSceneData->IndexOfId(63251), 0);
+	EXPECT_EQ(ItemFileSize, 0);
+	EXPECT_TRUE(log.Contains("Item table not loaded"));
+	EXPECT_TRUE(log.Contains("Battle chip table not loaded"));
+	EXPECT_GE(log.Lines().size(), 14u);
+	FreeDataTables();
+	EXPECT_EQ(FItem, nullptr);
+}
+
+} // namespace
+} // namespace orvel
