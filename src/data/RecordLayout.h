@@ -4,6 +4,7 @@
 // them for the fixture and sample writers, so the two cannot drift apart.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -74,8 +75,8 @@ private:
 	void Put(std::size_t offset, const base::ByteWriter &w)
 	{
 		const std::string &b = w.Data();
-		if (offset + b.size() <= bytes_.size())
-			bytes_.replace(offset, b.size(), b);
+		if (offset <= bytes_.size() && b.size() <= bytes_.size() - offset)
+			std::copy(b.begin(), b.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
 	}
 
 	std::string bytes_;
