@@ -21,6 +21,12 @@ void RunRecvHooks(const std::vector<ReceiveHandler> &hooks, const BodyReader &bo
 	}
 }
 
+// The sub-code byte of a body for counting and notes, -1 where it has none.
+int RecvSubOf(std::uint8_t kind, std::string_view rest)
+{
+	return KindHasSubCode(kind) && !rest.empty() ? static_cast<std::uint8_t>(rest[0]) : -1;
+}
+
 std::string RecvNoteHex(std::string_view bytes)
 {
 	static constexpr char digits[] = "0123456789ABCDEF";
@@ -41,7 +47,7 @@ DispatchResult ReceiveDispatcher::ReceiveMessage(std::uint8_t kind, std::string_
 	const bool hasSub = KindHasSubCode(kind);
 	try {
 		if (kind > kLastRecvKind) {
-			CountUnhandled(kind, hasSub && !rest.empty() ? static_cast<std::uint8_t>(rest[0]) : -1);
+			CountUnhandled(kind, RecvSubOf(kind, rest));
 			return DispatchResult::Unhandled;
 		}
 		BodyReader body(kind, rest, hasSub ? 2 : 1);
@@ -63,7 +69,7 @@ DispatchResult ReceiveDispatcher::ReceiveMessage(std::uint8_t kind, std::string_
 		RunRecvHooks(whole.after, body);
 
 		if (!handler) {
-			CountUnhandled(kind, hasSub && !rest.empty() ? static_cast<std::uint8_t>(rest[0]) : -1);
+			CountUnhandled(kind, RecvSubOf(kind, rest));
 			return DispatchResult::Unhandled;
 		}
 		++handled_;
@@ -90,7 +96,14 @@ void ReceiveDispatcher::CountUnhandled(std::uint8_t kind, int sub)
 	if (reported_.test(key))
 		return;
 	reported_.set(key);
-	base::Log(base::LogLevel::Debug, "received message " + std::to_string(kind) + (sub >= 0 ? "/" + std::to_string(sub) : std::string()) + " has no handler yet; dropped");
+	std::string text = "received message ";
+	text += std::to_string(kind);
+	if (sub >= 0) {
+		text += '/';
+		text += std::to_string(sub);
+	}
+	text += " has no handler yet; dropped";
+	base::Log(base::LogLevel::Debug, text);
 }
 
 void ReceiveDispatcher::NoteFailure(std::uint8_t kind, std::string_view rest, std::string_view what)
@@ -99,16 +112,23 @@ void ReceiveDispatcher::NoteFailure(std::uint8_t kind, std::string_view rest, st
 	// The original memo line held the whole raw body; here it is the kind, the
 	// sub-code and the length, and the error and a short hex piece only of bodies
 	// that carry no login, password or security data.
-	const bool hasSub = KindHasSubCode(kind) && !rest.empty();
-	const std::optional<std::uint8_t> sub = hasSub ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(rest[0])) : std::nullopt;
-	std::string line = "error: " + std::to_string(kind);
-	if (sub)
-		line += "," + std::to_string(*sub);
-	line += " length " + std::to_string(rest.size() + 1);
+	const int sub = RecvSubOf(kind, rest);
+	std::string line = "error: ";
+	line += std::to_string(kind);
+	if (sub >= 0) {
+		line += ',';
+		line += std::to_string(sub);
+	}
+	line += " length ";
+	line += std::to_string(rest.size() + 1);
 	if (!IsSecretBody(kind, sub)) {
-		line += ": " + std::string(what);
-		const std::string body = static_cast<char>(kind) + std::string(rest.substr(0, kNoteBodyBytes - 1));
-		line += " [" + RecvNoteHex(body) + (rest.size() + 1 > kNoteBodyBytes ? " ...]" : "]");
+		line += ": ";
+		line += what;
+		std::string body(1, static_cast<char>(kind));
+		body += rest.substr(0, kNoteBodyBytes - 1);
+		line += " [";
+		line += RecvNoteHex(body);
+		line += rest.size() + 1 > kNoteBodyBytes ? " ...]" : "]";
 	}
 	if (memo_)
 		memo_(line);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace orvel::net {
@@ -35,12 +34,12 @@ constexpr bool KindHasSubCode(std::uint8_t kind)
 
 // Bodies whose bytes never go into a diagnostic note: the account check (21),
 // passwords and security codes (35), login and account (63), the phone lock (1/11)
-// and the phone lock list (104/21).
-constexpr bool IsSecretBody(std::uint8_t kind, std::optional<std::uint8_t> sub)
+// and the phone lock list (104/21). sub is -1 where the body has none.
+constexpr bool IsSecretBody(std::uint8_t kind, int sub = -1)
 {
 	if (kind == 21 || kind == 35 || kind == 63)
 		return true;
-	return sub && ((kind == 1 && *sub == 11) || (kind == 104 && *sub == 21));
+	return (kind == 1 && sub == 11) || (kind == 104 && sub == 21);
 }
 
 class ReceiveRegistry {

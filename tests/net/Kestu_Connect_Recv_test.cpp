@@ -179,13 +179,13 @@ TEST_F(Dispatcher, MapChangeStepsRunInOrder)
 TEST(SecretBodies, LoginPasswordAndSecurityKindsAreSecret)
 {
 	for (int kind : {21, 35, 63})
-		EXPECT_TRUE(IsSecretBody(static_cast<std::uint8_t>(kind), std::nullopt)) << kind;
+		EXPECT_TRUE(IsSecretBody(static_cast<std::uint8_t>(kind))) << kind;
 	EXPECT_TRUE(IsSecretBody(1, 11));
 	EXPECT_TRUE(IsSecretBody(104, 21));
 	EXPECT_FALSE(IsSecretBody(1, 9));
 	EXPECT_FALSE(IsSecretBody(104, 20));
 	EXPECT_FALSE(IsSecretBody(2, 2));
-	EXPECT_FALSE(IsSecretBody(1, std::nullopt));
+	EXPECT_FALSE(IsSecretBody(1));
 }
 
 } // namespace
