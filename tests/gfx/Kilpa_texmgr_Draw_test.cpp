@@ -1,0 +1,252 @@
+// The draw family on a small back buffer: clipping at the edges, colour key, source
+// rectangles cut to the picture, scaling about the centre, alpha and additive draws,
+// stretching, the wipe gauge, pixel queries, and nothing at all while minimised.
+#include "gfx/Kilpa_texmgr.h"
+
+#include <functional>
+
+#include "PicCacheTestKit.h"
+
+namespace orvel {
+namespace {
+
+using testkit::PatternBmp;
+using testkit::PatternPixel;
+using testkit::SolidBmp;
+using testkit::Untouched;
+
+class DrawTest : public testkit::PicCacheTest {
+protected:
+	void SetUp() override
+	{
+		// "pat": a 4 x 3 pattern whose top-left pixel is pure green, the transparent 0.
+		std::vector<test::Rgb> pixels;
+		for (int y = 0; y < 3; ++y)
+			for (int x = 0; x < 4; ++x)
+				pixels.push_back(x == 0 && y == 0 ? test::Rgb { 0, 255, 0 } : testkit::PatternColour(x, y));
+		dir.Write("pic/pat.bmp", test::BmpFile24(4, 3, pixels));
+		cache.LoadPicFile("pic\\", "pat", 0, true);
+		pat = cache.GetPicIndex("pat");
+		ASSERT_EQ(pat, 0);
+	}
+	std::uint16_t Pat(int x, int y) const { return x == 0 && y == 0 ? 0 : PatternPixel(x, y); }
+	bool BackUntouched() const
+	{
+		return std::all_of(back.begin(), back.end(), [](std::uint16_t p) { return p == Untouched; });
+	}
+
+	std::int32_t pat = -1;
+};
+
+TEST_F(DrawTest, DrawPicClipsAtTheEdgesAndSkipsKeyPixels)
+{
+	cache.DrawPic(pat, -2, 0, true, 0);
+	EXPECT_EQ(Row(0, 0, 3), (std::vector<std::uint16_t> { Pat(2, 0), Pat(3, 0), Untouched }));
+	EXPECT_EQ(Row(2, 0, 2), (std::vector<std::uint16_t> { Pat(2, 2), Pat(3, 2) }));
+	ClearBack();
+	cache.DrawPic(pat, 18, 8, true, 0);
+	EXPECT_EQ(Row(8, 17, 3), (std::vector<std::uint16_t> { Untouched, Untouched, Pat(1, 0) }));
+	EXPECT_EQ(Row(9, 18, 2), (std::vector<std::uint16_t> { Pat(0, 1), Pat(1, 1) }));
+	ClearBack();
+	cache.DrawPic(pat, 20, 0, true, 0);
+	cache.DrawPic(pat, 0, -3, true, 0);
+	cache.DrawPic(-1, 0, 0, true, 0);
+	EXPECT_TRUE(BackUntouched());
+	cache.DrawPic(pat, 5, 5, false, 0); // opaque: the key pixel is copied too
+	EXPECT_EQ(Row(5, 5, 4), (std::vector<std::uint16_t> { 0, Pat(1, 0), Pat(2, 0), Pat(3, 0) }));
+}
+
+TEST_F(DrawTest, DrawPicRectCutsTheSourceToThePicture)
+{
+	cache.DrawPicRect(pat, 3, 2, { -5, -5, 20, 20 }, true, 0);
+	for (int y = 0; y < 3; ++y)
+		EXPECT_EQ(Row(2 + y, 3, 5), (std::vector<std::uint16_t> { y == 0 ? Untouched : Pat(0, y), Pat(1, y), Pat(2, y), Pat(3, y), Untouched }));
+	ClearBack();
+	cache.DrawPicRect(pat, 0, 0, { 2, 1, 4, 3 }, false, 0);
+	EXPECT_EQ(Row(0, 0, 3), (std::vector<std::uint16_t> { Pat(2, 1), Pat(3, 1), Untouched }));
+	EXPECT_EQ(Row(1, 0, 3), (std::vector<std::uint16_t> { Pat(2, 2), Pat(3, 2), Untouched }));
+	ClearBack();
+	cache.DrawPicRect(pat, 0, 0, { 4, 0, 9, 3 }, false, 0);
+	EXPECT_TRUE(BackUntouched());
+}
+
+TEST_F(DrawTest, ScaledDrawStaysCentredOnItsPlace)
+{
+	dir.Write("pic/wide.bmp", PatternBmp(6, 4));
+	cache.LoadPicFile("pic\\", "wide", 0, true);
+	const std::int32_t wide = cache.GetPicIndex("wide");
+	ASSERT_GE(wide, 0);
+	cache.DrawPicScaled(wide, 5, 2, { 0, 0, 1, 1 }, 50);
+	// 3 x 2 at (5 + 1, 2 + 1), from source columns and rows sampled by the scaler.
+	EXPECT_EQ(Row(3, 5, 5)[0], Untouched);
+	EXPECT_NE(Row(3, 5, 5)[1], Untouched);
+	EXPECT_NE(Row(4, 5, 5)[3], Untouched);
+	EXPECT_EQ(Row(4, 5, 5)[4], Untouched);
+	EXPECT_EQ(At(6, 2), Untouched);
+	EXPECT_EQ(At(6, 5), Untouched);
+	// Percent 0 draws as 100; an empty source rectangle draws nothing.
+	ClearBack();
+	cache.DrawPicScaled(wide, 1, 1, { 3, 3, 9, 9 }, 0);
+	EXPECT_EQ(Row(1, 1, 6), (std::vector<std::uint16_t> { PatternPixel(0, 0), PatternPixel(1, 0), PatternPixel(2, 0),
+	                            PatternPixel(3, 0), PatternPixel(4, 0), PatternPixel(5, 0) }));
+	ClearBack();
+	cache.DrawPicScaled(wide, 1, 1, { 3, 3, 3, 9 }, 100);
+	cache.DrawPicScaledAdd(wide, 1, 1, { 0, 5, 9, 5 }, 32, 100);
+	EXPECT_TRUE(BackUntouched());
+}
+
+TEST_F(DrawTest, AlphaAndAdditiveDraws)
+{
+	std::fill(back.begin(), back.end(), std::uint16_t { 0 });
+	dir.Write("pic/red.bmp", SolidBmp(2, 1, { 255, 0, 0 }));
+	cache.LoadPicFile("pic\\", "red", 0, true);
+	const std::int32_t red = cache.GetPicIndex("red");
+	cache.DrawPicAlpha(red, 0, 0, 0);
+	EXPECT_EQ(Row(0, 0, 2), (std::vector<std::uint16_t> { 0, 0 }));
+	cache.DrawPicAlpha(red, 0, 0, 255);
+	EXPECT_EQ(Row(0, 0, 2), (std::vector<std::uint16_t> { 0xF800, 0xF800 }));
+	cache.DrawPicRectAlpha(red, 0, 1, 128, { 1, 0, 2, 1 });
+	EXPECT_EQ(Row(1, 0, 2), (std::vector<std::uint16_t> { 15 << 11, 0 }));
+	cache.DrawPicAdd(red, 4, 0, 32);
+	cache.DrawPicAdd(red, 4, 0, 32); // saturates at full red
+	EXPECT_EQ(Row(0, 4, 2), (std::vector<std::uint16_t> { 0xF800, 0xF800 }));
+	cache.DrawPicPartAdd(red, 4, 1, { 0, 0, 1, 1 }, 32);
+	EXPECT_EQ(Row(1, 4, 2), (std::vector<std::uint16_t> { 0xF800, 0 }));
+}
+
+TEST_F(DrawTest, StretchDrawsRefuseNegativeCoordinatesOnTheSoftwarePath)
+{
+	dir.Write("pic/two.bmp", test::BmpFile24(2, 1, std::vector<test::Rgb> { { 255, 0, 0 }, { 0, 0, 255 } }));
+	cache.LoadPicFile("pic\\", "two", 0, true);
+	const std::int32_t two = cache.GetPicIndex("two");
+	cache.StretchDrawPic(two, { -1, 0, 3, 2 }, { 0, 0, 2, 1 }, true, 0);
+	EXPECT_TRUE(BackUntouched());
+	cache.StretchDrawPic(two, { 0, 0, 4, 2 }, { 0, 0, 2, 1 }, true, 0);
+	EXPECT_EQ(Row(0, 0, 5), (std::vector<std::uint16_t> { 0xF800, 0xF800, 0x001F, 0x001F, Untouched }));
+	EXPECT_EQ(Row(1, 0, 5), Row(0, 0, 5));
+	std::vector<std::uint16_t> other(back.size(), Untouched);
+	cache.StretchWholePicToBuffer(two, { 0, 0, 2, 2 }, other.data());
+	EXPECT_EQ(other[0], 0xF800);
+	EXPECT_EQ(other[20 + 1], 0x001F);
+	cache.DrawPicToBuffer(pat, 10, 0, other.data());
+	EXPECT_EQ(other[11], Pat(1, 0));
+}
+
+TEST_F(DrawTest, NothingIsDrawnWhileMinimised)
+{
+	platform::SetAppMinimised(true);
+	const TRect part { 0, 0, 2, 2 };
+	const std::vector<std::function<void()>> draws {
+		[&] { cache.DrawPic(pat, 0, 0, true, 0); },
+		[&] { cache.DrawPicRect(pat, 0, 0, part, false, 0); },
+		[&] { cache.DrawPicToBuffer(pat, 0, 0, nullptr); },
+		[&] { cache.DrawPicRectToBuffer(pat, 0, 0, part, nullptr); },
+		[&] { cache.DrawPicAdd(pat, 0, 0, 32); },
+		[&] { cache.DrawPicAlpha(pat, 0, 0, 255); },
+		[&] { cache.DrawPicScaled(pat, 0, 0, part, 100); },
+		[&] { cache.StretchDrawPic(pat, part, part, true, 0); },
+		[&] { cache.StretchPicToBuffer(pat, part, part, nullptr); },
+		[&] { cache.DrawPicWave(pat, 0, 0, 4, 1, 0, 255, false); },
+	};
+	for (const auto &draw : draws)
+		draw();
+	EXPECT_TRUE(BackUntouched());
+	host.software = false;
+	cache.DrawPic(pat, 0, 0, true, 0);
+	EXPECT_EQ(cache.GetSlotCount(), 0);
+}
+
+TEST_F(DrawTest, PixelQueries)
+{
+	struct Case {
+		std::int32_t index, x, y;
+		bool opaque;
+		std::uint16_t pixel;
+	};
+	const Case cases[] = {
+		{ pat, 0, 0, false, 0 }, // the key pixel
+		{ pat, 1, 0, true, PatternPixel(1, 0) },
+		{ pat, 3, 2, true, PatternPixel(3, 2) },
+		{ pat, 4, 0, false, 0 }, // X = Width
+		{ pat, 0, 3, false, 0 },
+		{ pat, -1, 1, false, 0 },
+		{ -1, 1, 1, false, 0 },
+		{ 9, 1, 1, false, 0 },
+	};
+	for (const Case &c : cases) {
+		EXPECT_EQ(cache.IsOpaqueAt(c.index, c.x, c.y, 0), c.opaque) << c.index << " " << c.x << "," << c.y;
+		EXPECT_EQ(cache.GetPixel(c.index, c.x, c.y), c.pixel) << c.index << " " << c.x << "," << c.y;
+	}
+}
+
+TEST(WipeSlope, SlopeGrowsThenJumpsToTheSteepSide)
+{
+	struct Case {
+		std::int32_t level;
+		double k;
+	};
+	for (const Case &c : { Case { 0, -0.01 }, Case { 5, -0.08 }, Case { 41, -1.921 }, Case { 60, -10.0 },
+	         Case { 69, -900.1 }, Case { 70, 999.0 }, Case { 71, 9.3 }, Case { 95, 1.25 }, Case { 100, 0.0 },
+	         Case { -3, 0.0 }, Case { 101, 0.0 } })
+		EXPECT_NEAR(TJarvo_CachePicDB::WipeSlope(c.level), c.k, 1e-9) << c.level;
+	for (std::int32_t level = 1; level < 70; ++level)
+		EXPECT_LT(TJarvo_CachePicDB::WipeSlope(level), TJarvo_CachePicDB::WipeSlope(level - 1)) << level;
+}
+
+class WipeTest : public testkit::PicCacheTest {
+protected:
+	WipeTest() : PicCacheTest(80, 6) { host.still.assign(80 * 6, 0x1111); }
+	void SetUp() override
+	{
+		dir.Write("pic/bar.bmp", PatternBmp(60, 3));
+		cache.LoadPicFile("pic\\", "bar", 0, true);
+		bar = cache.GetPicIndex("bar");
+	}
+	// Which pixels of the picture's three rows were drawn, as '#' and '.'.
+	std::string Drawn(std::int32_t y) const
+	{
+		std::string s;
+		for (std::int32_t x = 0; x < 60; ++x)
+			s += At(x, y) == Untouched ? '.' : '#';
+		return s;
+	}
+	std::int32_t bar = -1;
+};
+
+TEST_F(WipeTest, LevelsKeepOneSideOfTheTurningLine)
+{
+	const std::string left52 = std::string(52, '#') + std::string(8, '.');
+	const std::string left53 = std::string(53, '#') + std::string(7, '.'); // the line's own column below row 0
+	const std::string none(60, '.'), all(60, '#');
+	struct Case {
+		std::int32_t level;
+		std::string rows[3];
+	};
+	const Case cases[] = {
+		{ 0, { left52, none, none } },
+		{ 70, { left52, left53, left53 } },
+		{ 100, { none, all, all } },
+	};
+	for (const Case &c : cases) {
+		ClearBack();
+		ASSERT_TRUE(cache.DrawPicWipe(c.level, bar, 0, 0)) << c.level;
+		for (int y = 0; y < 3; ++y)
+			EXPECT_EQ(Drawn(y), c.rows[y]) << "level " << c.level << " row " << y;
+	}
+	EXPECT_EQ(At(0, 1), PatternPixel(0, 1));
+}
+
+TEST_F(WipeTest, RefusedWhileTheStillBufferIsBusyOrTooSmall)
+{
+	host.stillBusy = true;
+	EXPECT_FALSE(cache.DrawPicWipe(50, bar, 0, 0));
+	host.stillBusy = false;
+	EXPECT_FALSE(cache.DrawPicWipe(50, -1, 0, 0));
+	host.still.resize(80 * 2);
+	EXPECT_FALSE(cache.DrawPicWipe(50, bar, 0, 0));
+	EXPECT_TRUE(std::all_of(back.begin(), back.end(), [](std::uint16_t p) { return p == Untouched; }));
+	EXPECT_EQ(host.still[0], 0x1111);
+}
+
+} // namespace
+} // namespace orvel

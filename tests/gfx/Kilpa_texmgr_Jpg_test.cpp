@@ -1,0 +1,258 @@
+// Tiled (JPEG) pictures: grids from archives and loose files, the visible-tile pass,
+// decoding once in full memory and recycling blocks in the reduced modes, tints kept by
+// decoded tiles, removal, the scaled view and the flying view with its sky band.
+#include "gfx/Kilpa_texmgr.h"
+
+#include "PicCacheTestKit.h"
+#include "platform/Clock.h"
+#include "support/FixtureJpeg.h"
+
+namespace orvel {
+namespace {
+
+using testkit::Untouched;
+
+std::vector<test::Rgb> Bands(int width, int height)
+{
+	// Each 64-pixel tile column gets its own grey level, so tiles can be told apart.
+	std::vector<test::Rgb> pixels;
+	for (int y = 0; y < height; ++y)
+		for (int x = 0; x < width; ++x) {
+			auto level = static_cast<std::uint8_t>(40 + (x / 64) * 20 + (y / 64) * 5);
+			pixels.push_back({ level, level, level });
+		}
+	return pixels;
+}
+
+class JpgTest : public testkit::PicCacheTest {
+protected:
+	JpgTest() : PicCacheTest(200, 150) { }
+
+	std::int32_t AddArchivePic(const std::string &name, int width, int height)
+	{
+		dir.Write("pic/" + name + ".JMg", test::FixtureArchive(1).Add(name + ".jpg", test::JpegFile(width, height, Bands(width, height))).Build());
+		cache.AddArchiveFile("pic\\" + name + ".JMg");
+		cache.LoadPicFromArchives(name, 1, 0, false);
+		return cache.FindJpgPic(name);
+	}
+	const TJarvo_JpgGrid &TileOf(std::int32_t index, int column, int row) const
+	{
+		return cache.GetJpgGrids(index)->Grid[std::size_t(column)][std::size_t(row)];
+	}
+	std::vector<std::pair<int, int>> DecodedTiles(std::int32_t index) const
+	{
+		std::vector<std::pair<int, int>> out;
+		const TJarvo_JpgGrids *g = cache.GetJpgGrids(index);
+		for (int c = 0; c < g->Columns; ++c)
+			for (int r = 0; r < g->Rows; ++r)
+				if (g->Grid[std::size_t(c)][std::size_t(r)].Decoded)
+					out.emplace_back(c, r);
+		return out;
+	}
+};
+
+TEST_F(JpgTest, ArchiveGridsRoundUpAndLooseFilesDropPartialTiles)
+{
+	const std::int32_t big = AddArchivePic("Big", 1000, 600);
+	ASSERT_EQ(big, 0);
+	EXPECT_EQ(cache.GetJpgTileCols(big), 16);
+	EXPECT_EQ(cache.GetJpgTileRows(big), 10);
+	EXPECT_EQ(cache.GetJpgPicWidth(big), 1024);
+	EXPECT_EQ(cache.GetJpgPicHeight(big), 640);
+	EXPECT_NE(cache.GetJpgGrids(big)->TileList, nullptr);
+
+	dir.Write("pic/small.jpg", test::JpegFile(100, 130, Bands(100, 130)));
+	cache.LoadJpgPic("pic\\", "small");
+	const std::int32_t small = cache.FindJpgPic("SMALL");
+	ASSERT_EQ(small, 1);
+	EXPECT_EQ(cache.GetJpgTileCols(small), 1);
+	EXPECT_EQ(cache.GetJpgTileRows(small), 2);
+	EXPECT_EQ(cache.GetJpgGrids(small)->TileList, nullptr); // full memory: no tile list
+
+	// A loose file loaded twice is two pictures; the look-up finds the first.
+	cache.LoadJpgPic("pic\\", "small");
+	EXPECT_EQ(cache.JpgPicCount(), 3);
+	EXPECT_EQ(cache.FindJpgPic("small"), 1);
+	cache.LoadJpgPic("pic\\", "absent");
+	EXPECT_EQ(cache.JpgPicCount(), 3);
+	for (std::int32_t bad : { -1, 3 }) {
+		EXPECT_EQ(cache.GetJpgPicWidth(bad), 0);
+		EXPECT_EQ(cache.GetJpgTileRows(bad), 0);
+		EXPECT_EQ(cache.GetJpgTilePixels(bad, 0, 0), nullptr);
+	}
+}
+
+TEST_F(JpgTest, AKnownNameOnlyCountsAUse)
+{
+	const std::int32_t index = AddArchivePic("map", 64, 64);
+	EXPECT_EQ(cache.GetJpgUseCount(index), 0);
+	cache.LoadPicFromArchives("MAP", 1, 0, false);
+	cache.LoadPicFromArchives("map", 1, 0, false);
+	EXPECT_EQ(cache.JpgPicCount(), 1);
+	EXPECT_EQ(cache.GetJpgUseCount(index), 2);
+	// An unreadable stream still registers its name, with no tiles.
+	dir.Write("pic/junk.JMg", test::FixtureArchive(1).Add("junk.jpg", "garbage").Build());
+	cache.AddArchiveFile("pic\\junk.JMg");
+	cache.LoadPicFromArchives("junk", 1, 0, false);
+	EXPECT_EQ(cache.GetJpgTileCols(cache.FindJpgPic("junk")), 0);
+	cache.DrawJpgPic(cache.FindJpgPic("junk"), 0, 0, 0);
+}
+
+TEST_F(JpgTest, OnlyTilesTouchingTheScreenAreDecodedAndDrawn)
+{
+	const std::int32_t index = AddArchivePic("field", 1000, 600);
+	cache.DrawJpgPic(index, -100, 0, 0);
+	// From column 1 (at x -36) to the last column that starts on the 200-pixel screen.
+	auto decoded = DecodedTiles(index);
+	ASSERT_FALSE(decoded.empty());
+	EXPECT_EQ(decoded.front(), std::make_pair(1, 0));
+	EXPECT_EQ(decoded.back(), std::make_pair(4, 2));
+	EXPECT_EQ(decoded.size(), 4u * 3u);
+	// The screen shows the picture shifted left by 100.
+	TIJL_JpgToBmp reference;
+	reference.LoadFromStream(test::JpegFile(1000, 600, Bands(1000, 600)));
+	std::vector<std::uint16_t> strip(200);
+	ASSERT_TRUE(reference.DecodeRectTo16(strip, { 100, 70, 300, 71 }, 0));
+	EXPECT_EQ(Row(70, 0, 200), strip);
+
+	ClearBack();
+	const std::int32_t other = AddArchivePic("far", 640, 320);
+	cache.DrawJpgPic(other, 900, 0, 0);
+	EXPECT_TRUE(DecodedTiles(other).empty());
+	EXPECT_EQ(At(0, 0), Untouched);
+}
+
+TEST_F(JpgTest, FullMemoryDecodesATileOnceAndKeepsItsTint)
+{
+	const std::int32_t index = AddArchivePic("sea", 128, 64);
+	cache.DrawJpgPic(index, 0, 0, 0x200000);
+	const std::uint16_t *first = cache.GetJpgTilePixels(index, 0, 0);
+	ASSERT_NE(first, nullptr);
+	const std::uint16_t tinted = At(3, 3);
+	cache.DrawJpgPic(index, 0, 0, 0);
+	EXPECT_EQ(cache.GetJpgTilePixels(index, 0, 0), first);
+	EXPECT_EQ(At(3, 3), tinted);
+	TIJL_JpgToBmp plain;
+	plain.LoadFromStream(test::JpegFile(128, 64, Bands(128, 64)));
+	std::vector<std::uint16_t> pixel(1);
+	plain.DecodeRectTo16(pixel, { 3, 3, 4, 4 }, 0);
+	EXPECT_GT(tinted >> 11, pixel[0] >> 11);
+}
+
+TEST_F(JpgTest, ReducedMemoryRecyclesTheLeastRecentlyDrawnTile)
+{
+	host.memoryMode = 1;
+	cache.SetJpgTileLimit(2);
+	const std::int32_t index = AddArchivePic("wide", 192, 64); // three tiles in a row
+	cache.DecodeJpgTile(index, 0, 0, 0);
+	cache.DecodeJpgTile(index, 1, 0, 0);
+	cache.DrawJpgTile(index, 0, 0, 0, 0); // tile 0 is now the most recently drawn
+	const std::uint16_t *block1 = cache.GetJpgTilePixels(index, 1, 0);
+	cache.DecodeJpgTile(index, 2, 0, 0);
+	EXPECT_EQ(cache.GetJpgGrids(index)->DecodedTiles, 2);
+	EXPECT_FALSE(TileOf(index, 1, 0).Decoded);
+	EXPECT_EQ(cache.GetJpgTilePixels(index, 1, 0), nullptr);
+	EXPECT_EQ(cache.GetJpgTilePixels(index, 2, 0), block1);
+	EXPECT_EQ(cache.GetJpgGrids(index)->TileList->Count(), 2);
+	// The recycled tile is decoded again when it is next drawn.
+	cache.DrawJpgPic(index, 0, 0, 0);
+	EXPECT_TRUE(TileOf(index, 1, 0).Decoded);
+	EXPECT_EQ(cache.GetJpgGrids(index)->TileList->Count(), 2);
+	EXPECT_EQ(DecodedTiles(index).size(), 2u);
+}
+
+TEST_F(JpgTest, RemovingAPictureMovesTheLaterOnesDown)
+{
+	AddArchivePic("first", 64, 64);
+	AddArchivePic("second", 128, 64);
+	const std::int64_t memory = host.pictureMemory;
+	EXPECT_GT(memory, 0);
+	cache.RemoveJpgPic(0);
+	EXPECT_EQ(cache.FindJpgPic("second"), 0);
+	EXPECT_EQ(cache.FindJpgPic("first"), -1);
+	EXPECT_EQ(cache.GetJpgTileCols(0), 2);
+	EXPECT_LT(host.pictureMemory, memory);
+	cache.RemoveJpgPic(5);
+	cache.FreeJpgPics();
+	EXPECT_EQ(cache.JpgPicCount(), 0);
+	EXPECT_EQ(host.pictureMemory, 0);
+}
+
+TEST_F(JpgTest, ScaledViewAtZeroPercentIsTheUnscaledView)
+{
+	const std::int32_t index = AddArchivePic("view", 128, 128);
+	cache.DrawJpgPicScaled(index, 0, 0, { 0, 0, 1, 1 }, 100);
+	const std::vector<std::uint16_t> at100 = back;
+	ClearBack();
+	cache.DrawJpgPicScaled(index, 0, 0, { 0, 0, 1, 1 }, 0);
+	EXPECT_EQ(back, at100);
+	// The 800 x 600 scratch image is copied centred: its top-left corner lands at 0, 0.
+	EXPECT_NE(At(0, 0), Untouched);
+	ClearBack();
+	cache.DrawJpgPicScaled(index, 0, 0, { 5, 5, 5, 9 }, 100);
+	EXPECT_EQ(At(0, 0), Untouched);
+}
+
+class FlyTest : public JpgTest {
+protected:
+	void SetUp() override
+	{
+		host.flyMap.assign(std::size_t(FlyMapWidth) * FlyMapHeight, 0);
+		host.flyView.assign(200 * 150, 0x0123);
+		host.flying = true;
+		platform::SetClock(&clock);
+	}
+	void TearDown() override { platform::SetClock(nullptr); }
+	platform::FakeClock clock { 1000 };
+};
+
+TEST_F(FlyTest, MapBufferIsRedrawnOnlyWhenTheViewMoves)
+{
+	const std::int32_t index = AddArchivePic("sky", 256, 128);
+	cache.DrawFlyingMapView(index, 0, 0, 0);
+	cache.DrawFlyingMapView(index, 0, 0, 0);
+	EXPECT_EQ(host.projections, 1);
+	// The tile at column 0, row 0 sits at (0 + round(200 x 0.75) / 2, 0 + 600) of the map buffer.
+	EXPECT_NE(host.flyMap[std::size_t(600) * FlyMapWidth + 75], 0);
+	EXPECT_EQ(host.flyMap[std::size_t(600) * FlyMapWidth + 74], 0);
+	EXPECT_EQ(At(5, 5), 0x0123); // the view buffer is what reaches the screen
+	host.playerView = { 10, 0 };
+	cache.DrawFlyingMapView(index, 0, 0, 0);
+	EXPECT_EQ(host.projections, 2);
+}
+
+TEST_F(FlyTest, SkyBandScrollsAgainstThePlayerAndWraps)
+{
+	dir.Write("menu/skins/default/Sky_1.bmp", testkit::SolidBmp(800, 104, { 0, 0, 255 }));
+	const std::int32_t index = AddArchivePic("land", 64, 64);
+	std::vector<std::int32_t> offsets;
+	for (std::int32_t x : { 10, 20, 20, 15 }) {
+		host.playerView = { x, 0 };
+		clock.Advance(11);
+		cache.DrawFlyingMapView(index, 0, 0, 0);
+		offsets.push_back(cache.GetSkyOffset());
+	}
+	EXPECT_EQ(offsets, (std::vector<std::int32_t> { -5, -10, -10, -5 }));
+	// Not more often than every 10 ms.
+	host.playerView = { 30, 0 };
+	clock.Advance(5);
+	cache.DrawFlyingMapView(index, 0, 0, 0);
+	EXPECT_EQ(cache.GetSkyOffset(), -5);
+	// Past 800 either way the band starts again from 0.
+	auto moveRight = [&](int steps) {
+		for (int i = 0; i < steps; ++i) {
+			host.playerView.first += 1;
+			clock.Advance(11);
+			cache.DrawFlyingMapView(index, 0, 0, 0);
+		}
+	};
+	moveRight(159);
+	EXPECT_EQ(cache.GetSkyOffset(), -800);
+	moveRight(1);
+	EXPECT_EQ(cache.GetSkyOffset(), 0);
+	EXPECT_GE(At(0, 0) & 0x1F, 28); // the blue band is blended over the top rows
+	EXPECT_EQ(At(0, 104), 0x0123);
+}
+
+} // namespace
+} // namespace orvel
