@@ -196,9 +196,12 @@ public:
 		vScroll_ = vertical;
 	}
 	void TypeText(std::string_view text);
+	// Counts the changes of the lines, so a presenter can tell when to copy them again.
+	std::uint64_t Revision() const { return revision_; }
 
 private:
 	std::vector<std::string> lines_;
+	std::uint64_t revision_ = 0;
 	bool readOnly_ = false;
 	bool hScroll_ = false;
 	bool vScroll_ = false;

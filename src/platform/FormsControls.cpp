@@ -112,9 +112,11 @@ void FormControl::PressKeyUp(FormKey key)
 
 void FormButton::UserClick()
 {
-	RaiseClick();
+	// The result goes to the form before the click event, which may change it again
+	// (or even destroy the form).
 	if (result_ != ModalResult::None)
 		Form().SetResult(result_);
+	RaiseClick();
 }
 
 void FormCheckBox::SetChecked(bool checked)
@@ -173,12 +175,14 @@ void FormMemo::SetText(std::string_view text)
 	if (lines == lines_)
 		return;
 	lines_ = std::move(lines);
+	++revision_;
 	RaiseChange();
 }
 
 void FormMemo::AddLine(std::string line)
 {
 	lines_.push_back(std::move(line));
+	++revision_;
 	RaiseChange();
 }
 
@@ -187,6 +191,7 @@ void FormMemo::Clear()
 	if (lines_.empty())
 		return;
 	lines_.clear();
+	++revision_;
 	RaiseChange();
 }
 
