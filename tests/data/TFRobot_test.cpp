@@ -1,0 +1,60 @@
+// Robot table: look-up by key, the picture-word search and the byte 43 default.
+#include "data/TFRobot.h"
+
+#include <gtest/gtest.h>
+
+#include "data/DataTestSupport.h"
+
+namespace orvel {
+namespace {
+
+TEST(RobotTable, LookUpsByKeyAndPictureWord)
+{
+	std::vector<rRobotRec> robots(4);
+	robots[0] = { 700, 12052, 18, 0, 0, 0, { -1, 300, 7 } };
+	robots[1] = { 701, 0, 19, 5, 0, 50, {} };
+	robots[2] = { 702, 0, 19, 6, 48, 0, {} };
+	robots[3] = { 700, 0, 20, 9, 1, 1, {} }; // repeats key 700
+	test::TableFolder folder;
+	test::LogCapture log;
+	test::WriteTable(folder.Dir(), TFRobot::Spec, robots);
+	TFRobot table;
+	ASSERT_TRUE(table.ReadFile());
+	EXPECT_EQ(table.GetRobotRecord(700), robots[0]);
+	EXPECT_EQ(table.IndexOfKey(702), 3);
+	EXPECT_TRUE(log.Contains("id 700 at record 4"));
+	struct Case {
+		std::uint16_t key;
+		bool words50;
+		int byte43;
+	};
+	const Case cases[] = { { 700, false, 0 }, { 701, true, 5 }, { 702, true, 6 }, { 703, false, 1 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.key);
+		EXPECT_EQ(table.HasRobotWords50(c.key), c.words50);
+		EXPECT_EQ(table.GetRobotByte43(c.key), c.byte43);
+	}
+	EXPECT_EQ(table.FindByWord18(19), 2); // the first record with that word
+	EXPECT_EQ(table.FindByWord18(20), 4); // found by word even when its key repeats
+	EXPECT_EQ(table.FindByWord18(21), 0);
+	EXPECT_EQ(table.FindByWord18(0), 0);
+}
+
+TEST(RobotTable, CapacityOf200Records)
+{
+	std::vector<rRobotRec> robots(201);
+	for (std::size_t i = 0; i < robots.size(); ++i)
+		robots[i].Key = static_cast<std::uint16_t>(1 + i);
+	test::TableFolder folder;
+	test::LogCapture log;
+	test::WriteTable(folder.Dir(), TFRobot::Spec, robots);
+	TFRobot table;
+	ASSERT_TRUE(table.ReadFile());
+	EXPECT_EQ(table.RecordCount(), 200);
+	EXPECT_EQ(table.IndexOfKey(200), 200);
+	EXPECT_EQ(table.IndexOfKey(201), 0);
+	EXPECT_TRUE(log.Contains("only 200 of its 201"));
+}
+
+} // namespace
+} // namespace orvel
