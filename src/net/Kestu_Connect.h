@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "net/Kestu_Connect_Recv.h"
 #include "net/MessageKinds.h"
 #include "net/TBasicConnect.h"
 
@@ -77,6 +78,13 @@ public:
 	// The second password the login and creation messages put back (a setting).
 	const std::string &DefaultSecondPass() const { return defaultSecondPass_; }
 	void SetDefaultSecondPass(std::string value) { defaultSecondPass_ = std::move(value); }
+
+	// Receive side (net/Kestu_Connect_Recv*): hands one received body to the handler
+	// its subsystem registered in Receiver().Registry(); never raises.
+	ReceiveDispatcher &Receiver() { return receiver_; }
+	DispatchResult ReceiveMessage(std::uint8_t kind, std::string_view rest) { return receiver_.ReceiveMessage(kind, rest); }
+	// The map-change step: the registered resets in order, then 23/132 and 12/1.
+	void AfterMapChange();
 
 private:
 	void Queue(std::string body);
@@ -171,6 +179,7 @@ private:
 	SendRandom &random_;
 	SendSources sources_;
 	std::string defaultSecondPass_;
+	ReceiveDispatcher receiver_;
 };
 
 // Set to 1 by every routine that opens the game connection; while 0 the builder

@@ -27,6 +27,17 @@ int RecvSubOf(std::uint8_t kind, std::string_view rest)
 	return KindHasSubCode(kind) && !rest.empty() ? static_cast<std::uint8_t>(rest[0]) : -1;
 }
 
+// "kind", or "kind" + separator + "sub" where the body has a sub-code.
+std::string RecvPairText(std::uint8_t kind, int sub, char separator)
+{
+	std::string text = std::to_string(kind);
+	if (sub >= 0) {
+		text += separator;
+		text += std::to_string(sub);
+	}
+	return text;
+}
+
 std::string RecvNoteHex(std::string_view bytes)
 {
 	static constexpr char digits[] = "0123456789ABCDEF";
@@ -97,11 +108,7 @@ void ReceiveDispatcher::CountUnhandled(std::uint8_t kind, int sub)
 		return;
 	reported_.set(key);
 	std::string text = "received message ";
-	text += std::to_string(kind);
-	if (sub >= 0) {
-		text += '/';
-		text += std::to_string(sub);
-	}
+	text += RecvPairText(kind, sub, '/');
 	text += " has no handler yet; dropped";
 	base::Log(base::LogLevel::Debug, text);
 }
@@ -114,11 +121,7 @@ void ReceiveDispatcher::NoteFailure(std::uint8_t kind, std::string_view rest, st
 	// that carry no login, password or security data.
 	const int sub = RecvSubOf(kind, rest);
 	std::string line = "error: ";
-	line += std::to_string(kind);
-	if (sub >= 0) {
-		line += ',';
-		line += std::to_string(sub);
-	}
+	line += RecvPairText(kind, sub, ',');
 	line += " length ";
 	line += std::to_string(rest.size() + 1);
 	if (!IsSecretBody(kind, sub)) {
