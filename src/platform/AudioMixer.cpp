@@ -11,8 +11,8 @@ namespace orvel::platform {
 namespace {
 
 constexpr std::size_t MixerReadFrames = 1024;
-constexpr int MinSampleRate = 1000;
-constexpr int MaxSampleRate = 384000;
+constexpr int MixerMinSampleRate = 1000;
+constexpr int MixerMaxSampleRate = 384000;
 
 float GainForAttenuation(std::int32_t hundredthsOfDb)
 {
@@ -50,7 +50,7 @@ void DecodePcmFrames(const PcmFormat &format, const std::uint8_t *bytes, std::si
 
 bool PcmFormat::Playable() const
 {
-	return sampleRate >= MinSampleRate && sampleRate <= MaxSampleRate && (channels == 1 || channels == 2)
+	return sampleRate >= MixerMinSampleRate && sampleRate <= MixerMaxSampleRate && (channels == 1 || channels == 2)
 	    && (bitsPerSample == 8 || bitsPerSample == 16);
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<std::string_view, 20> WebBlockTags = { "br", "p", "div", "li", "tr", "table", "h1", "h2", "h3", "h4",
 	"h5", "h6", "ul", "ol", "hr", "blockquote", "pre", "title", "dt", "dd" };
 
-void AppendUtf8(std::string &out, std::uint32_t code)
+void AppendWebUtf8(std::string &out, std::uint32_t code)
 {
 	if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
 		code = 0xFFFD;
@@ -193,7 +193,7 @@ std::string WebPageText(std::string_view page)
 		if (c == '&') {
 			std::size_t length = 0;
 			if (const auto code = DecodeWebReference(html.substr(i), length)) {
-				AppendUtf8(text, *code);
+				AppendWebUtf8(text, *code);
 				i += length;
 				continue;
 			}

@@ -82,7 +82,7 @@ std::string SocketAddressText(const sockaddr_storage &address)
 }
 
 // The dotted address of one end of a socket, read by getsockname or getpeername.
-std::string EndAddress(int fd, int (*query)(int, sockaddr *, socklen_t *))
+std::string SocketEndAddress(int fd, int (*query)(int, sockaddr *, socklen_t *))
 {
 	sockaddr_storage address {};
 	socklen_t length = sizeof address;
@@ -169,9 +169,9 @@ int GameSocket::Send(std::string_view bytes)
 	}
 }
 
-std::string GameSocket::LocalAddress() const { return state_ == State::Connected ? EndAddress(fd_, getsockname) : std::string(); }
+std::string GameSocket::LocalAddress() const { return state_ == State::Connected ? SocketEndAddress(fd_, getsockname) : std::string(); }
 
-std::string GameSocket::RemoteAddress() const { return state_ == State::Connected ? EndAddress(fd_, getpeername) : std::string(); }
+std::string GameSocket::RemoteAddress() const { return state_ == State::Connected ? SocketEndAddress(fd_, getpeername) : std::string(); }
 
 void GameSocket::Poll()
 {
