@@ -38,8 +38,7 @@ BmpMaskChannel MakeBmpMask(std::uint32_t mask)
 {
 	BmpMaskChannel channel;
 	channel.mask = mask;
-	if (mask == 0)
-		return channel;
+	if (mask == 0) return channel;
 	while (((mask >> channel.shift) & 1) == 0)
 		++channel.shift;
 	while (channel.shift + channel.bits < 32 && ((mask >> (channel.shift + channel.bits)) & 1) != 0)
@@ -50,11 +49,9 @@ BmpMaskChannel MakeBmpMask(std::uint32_t mask)
 // Widens a channel to 8 bits by repeating its bits, so full intensity stays 255.
 std::uint8_t BmpMaskedByte(std::uint32_t pixel, const BmpMaskChannel &channel)
 {
-	if (channel.bits == 0)
-		return 0;
+	if (channel.bits == 0) return 0;
 	std::uint32_t value = (pixel & channel.mask) >> channel.shift;
-	if (channel.bits >= 8)
-		return static_cast<std::uint8_t>(value >> (channel.bits - 8));
+	if (channel.bits >= 8) return static_cast<std::uint8_t>(value >> (channel.bits - 8));
 	std::uint32_t out = 0;
 	int filled = 0;
 	while (filled < 8) {
@@ -67,19 +64,23 @@ std::uint8_t BmpMaskedByte(std::uint32_t pixel, const BmpMaskChannel &channel)
 bool BmpDepthAllowed(int bits, std::uint32_t compression)
 {
 	switch (compression) {
-	case BmpCompressionRgb: return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-	case BmpCompressionRle8: return bits == 8;
-	case BmpCompressionRle4: return bits == 4;
-	case BmpCompressionBitFields: return bits == 16 || bits == 32;
-	default: return false;
+	case BmpCompressionRgb:
+		return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+	case BmpCompressionRle8:
+		return bits == 8;
+	case BmpCompressionRle4:
+		return bits == 4;
+	case BmpCompressionBitFields:
+		return bits == 16 || bits == 32;
+	default:
+		return false;
 	}
 }
 
 std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> file)
 {
 	base::ByteReader in(file);
-	if (in.ReadU8() != 'B' || in.ReadU8() != 'M')
-		return std::nullopt;
+	if (in.ReadU8() != 'B' || in.ReadU8() != 'M') return std::nullopt;
 	in.Seek(10);
 	std::uint32_t dataOffset = in.ReadU32();
 	std::uint32_t headerSize = in.ReadU32();
@@ -104,16 +105,14 @@ std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> file)
 		in.Skip(4);
 		if (layout.compression == BmpCompressionBitFields) {
 			// A plain 40-byte header keeps its three masks just after it.
-			if (headerSize == 40)
-				paletteStart += 12;
+			if (headerSize == 40) paletteStart += 12;
 			for (auto &mask : layout.masks)
 				mask = MakeBmpMask(in.ReadU32());
 		}
 	} else {
 		return std::nullopt;
 	}
-	if (!in.ok() || !BmpDepthAllowed(layout.bitsPerPixel, layout.compression))
-		return std::nullopt;
+	if (!in.ok() || !BmpDepthAllowed(layout.bitsPerPixel, layout.compression)) return std::nullopt;
 	if (layout.height < 0) {
 		if (layout.compression == BmpCompressionRle4 || layout.compression == BmpCompressionRle8
 		    || layout.height == INT32_MIN)
@@ -133,8 +132,7 @@ std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> file)
 	if (layout.bitsPerPixel <= 8) {
 		std::size_t maxColours = std::size_t { 1 } << layout.bitsPerPixel;
 		std::size_t count = colourCount == 0 ? maxColours : std::min<std::size_t>(colourCount, 256);
-		if (paletteStart + count * paletteEntrySize > file.size())
-			return std::nullopt;
+		if (paletteStart + count * paletteEntrySize > file.size()) return std::nullopt;
 		for (std::size_t i = 0; i < count; ++i) {
 			const std::uint8_t *entry = file.data() + paletteStart + i * paletteEntrySize;
 			layout.palette.push_back({ entry[0], entry[1], entry[2] });
@@ -142,15 +140,13 @@ std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> file)
 		paletteEnd = paletteStart + count * paletteEntrySize;
 	}
 	layout.dataStart = dataOffset != 0 ? dataOffset : paletteEnd;
-	if (layout.dataStart >= file.size())
-		return std::nullopt;
+	if (layout.dataStart >= file.size()) return std::nullopt;
 	return layout;
 }
 
 void PutBmpPaletteColour(BmpImage &image, const BmpLayout &layout, std::int32_t x, std::int32_t y, std::size_t index)
 {
-	if (index >= layout.palette.size())
-		return; // an index past the palette stays black
+	if (index >= layout.palette.size()) return; // an index past the palette stays black
 	std::uint8_t *out = image.Bgr.data() + (std::size_t(y) * image.Width + x) * 3;
 	const auto &colour = layout.palette[index];
 	std::copy(colour.begin(), colour.end(), out);
@@ -161,8 +157,7 @@ bool ReadBmpUncompressed(std::span<const std::uint8_t> file, const BmpLayout &la
 	const int bits = layout.bitsPerPixel;
 	const std::size_t stride = ((std::size_t(layout.width) * bits + 31) / 32) * 4;
 	const std::size_t lastRowBytes = (std::size_t(layout.width) * bits + 7) / 8;
-	if (layout.dataStart + stride * (layout.height - 1) + lastRowBytes > file.size())
-		return false;
+	if (layout.dataStart + stride * (layout.height - 1) + lastRowBytes > file.size()) return false;
 	for (std::int32_t row = 0; row < layout.height; ++row) {
 		const std::uint8_t *src = file.data() + layout.dataStart + stride * row;
 		std::int32_t y = layout.topDown ? row : layout.height - 1 - row;
@@ -194,7 +189,8 @@ bool ReadBmpRunLength(std::span<const std::uint8_t> file, const BmpLayout &layou
 	std::int64_t x = 0, row = 0;
 	auto put = [&](std::size_t index) {
 		if (x < layout.width && row < layout.height)
-			PutBmpPaletteColour(image, layout, static_cast<std::int32_t>(x), static_cast<std::int32_t>(layout.height - 1 - row), index);
+			PutBmpPaletteColour(
+			    image, layout, static_cast<std::int32_t>(x), static_cast<std::int32_t>(layout.height - 1 - row), index);
 		++x;
 	};
 	while (pos + 1 < file.size() && row < layout.height) {
@@ -209,15 +205,13 @@ bool ReadBmpRunLength(std::span<const std::uint8_t> file, const BmpLayout &layou
 		} else if (value == 1) {
 			break;
 		} else if (value == 2) {
-			if (pos + 1 >= file.size())
-				return false;
+			if (pos + 1 >= file.size()) return false;
 			x += file[pos];
 			row += file[pos + 1];
 			pos += 2;
 		} else {
 			std::size_t bytes = fourBit ? (value + 1u) / 2 : value;
-			if (pos + bytes > file.size())
-				return false;
+			if (pos + bytes > file.size()) return false;
 			for (int i = 0; i < value; ++i) {
 				std::uint8_t b = file[pos + (fourBit ? i / 2 : i)];
 				put(fourBit ? ((i & 1) ? b & 0x0F : b >> 4) : b);
@@ -238,8 +232,7 @@ std::uint8_t AddTintChannel(std::uint8_t value, std::uint32_t add)
 std::optional<BmpImage> LoadBmpImage(std::span<const std::uint8_t> file)
 {
 	auto layout = ReadBmpLayout(file);
-	if (!layout)
-		return std::nullopt;
+	if (!layout) return std::nullopt;
 	BmpImage image;
 	image.Width = layout->width;
 	image.Height = layout->height;
@@ -247,17 +240,15 @@ std::optional<BmpImage> LoadBmpImage(std::span<const std::uint8_t> file)
 	bool ok = (layout->compression == BmpCompressionRle8 || layout->compression == BmpCompressionRle4)
 	    ? ReadBmpRunLength(file, *layout, image)
 	    : ReadBmpUncompressed(file, *layout, image);
-	if (!ok)
-		return std::nullopt;
+	if (!ok) return std::nullopt;
 	return image;
 }
 
-std::uint16_t BmpColourTo565(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint32_t tint, bool applyTint)
+std::uint16_t BmpColourTo565(
+    std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint32_t tint, bool applyTint)
 {
-	if (red < 8 && green < 8 && blue < 8)
-		blue = 8;
-	if (red == 0 && green == 255 && blue == 0)
-		return 0;
+	if (red < 8 && green < 8 && blue < 8) blue = 8;
+	if (red == 0 && green == 255 && blue == 0) return 0;
 	if (applyTint && !(red == 0 && green == 0 && blue == 8)) {
 		red = AddTintChannel(red, (tint >> 16) & 0xFF);
 		green = AddTintChannel(green, (tint >> 8) & 0xFF);
@@ -269,8 +260,7 @@ std::uint16_t BmpColourTo565(std::uint8_t red, std::uint8_t green, std::uint8_t 
 void ConvertBmpTo565(const BmpImage &image, std::span<std::uint16_t> dest, std::int32_t destWidth,
     std::int32_t destHeight, std::uint32_t tint, bool applyTint)
 {
-	if (destWidth <= 0 || destHeight <= 0)
-		return;
+	if (destWidth <= 0 || destHeight <= 0) return;
 	const std::size_t pixels = std::min(dest.size(), std::size_t(destWidth) * destHeight);
 	std::fill(dest.begin(), dest.begin() + static_cast<std::ptrdiff_t>(pixels), std::uint16_t { 0 });
 	const std::int32_t width = std::min(image.Width, destWidth);
@@ -279,8 +269,7 @@ void ConvertBmpTo565(const BmpImage &image, std::span<std::uint16_t> dest, std::
 		const std::uint8_t *src = image.Bgr.data() + std::size_t(y) * image.Width * 3;
 		for (std::int32_t x = 0; x < width; ++x, src += 3) {
 			std::size_t at = std::size_t(y) * destWidth + x;
-			if (at < pixels)
-				dest[at] = BmpColourTo565(src[2], src[1], src[0], tint, applyTint);
+			if (at < pixels) dest[at] = BmpColourTo565(src[2], src[1], src[0], tint, applyTint);
 		}
 	}
 }

@@ -31,7 +31,8 @@ std::optional<BmpImage> LoadBmpImage(std::span<const std::uint8_t> file);
 // transparent 0); pure green (0, 255, 0) becomes 0; otherwise Tint (bits 16..23 red,
 // 8..15 green, 0..7 blue) is added with saturation, except to the exact (0, 0, 8).
 // The result is packed as RGB565.
-std::uint16_t BmpColourTo565(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint32_t tint, bool applyTint);
+std::uint16_t BmpColourTo565(
+    std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint32_t tint, bool applyTint);
 
 // Converts image into a block of destWidth x destHeight pixels (rows top to bottom, no
 // gap). Only the overlap of the two sizes is converted; the rest of the block becomes 0.

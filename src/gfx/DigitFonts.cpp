@@ -52,11 +52,9 @@ bool InsideScreen(const TRect &r, std::int32_t width, std::int32_t height)
 
 const TDigitFont *UsableDigitFont(std::uint8_t style)
 {
-	if (style >= DigitFonts.size())
-		return nullptr;
+	if (style >= DigitFonts.size()) return nullptr;
 	const TDigitFont &font = DigitFonts[style];
-	if (style == 0 || font.PicIndex < 0 || font.Width == 0 || font.Height == 0)
-		return nullptr;
+	if (style == 0 || font.PicIndex < 0 || font.Width == 0 || font.Height == 0) return nullptr;
 	return &font;
 }
 
@@ -83,8 +81,7 @@ int FindDigitFont(TJarvo_CachePicDB &cache, std::string_view name)
 void InitDigitFonts(TJarvo_CachePicDB *cache)
 {
 	TJarvo_CachePicDB *pics = FontCache(cache);
-	if (pics == nullptr)
-		return;
+	if (pics == nullptr) return;
 	for (std::size_t k = 1; k < DigitFonts.size(); ++k) {
 		TDigitFont &font = DigitFonts[k];
 		font.PicIndex = pics->GetPicIndex(DigitStripNames[k]);
@@ -96,8 +93,7 @@ void InitDigitFonts(TJarvo_CachePicDB *cache)
 void InitWordFonts(TJarvo_CachePicDB *cache)
 {
 	TJarvo_CachePicDB *pics = FontCache(cache);
-	if (pics == nullptr)
-		return;
+	if (pics == nullptr) return;
 	for (std::size_t k = 1; k < WordFonts.size(); ++k) {
 		TWordFont &font = WordFonts[k];
 		font.PicIndex = pics->GetPicIndex(WordStrips[k].name);
@@ -112,8 +108,7 @@ void DrawNumber(std::int32_t X, std::int32_t Y, std::int32_t Value, std::uint8_t
 {
 	TJarvo_CachePicDB *cache = GetPicCache();
 	const TDigitFont *font = UsableDigitFont(Style);
-	if (cache == nullptr || font == nullptr || Layout > NaturalLayout)
-		return;
+	if (cache == nullptr || font == nullptr || Layout > NaturalLayout) return;
 	const std::string digits = DigitsOf(Value);
 	const auto n = static_cast<std::int32_t>(digits.size());
 	const std::int32_t w = font->Width, h = font->Height;
@@ -123,8 +118,7 @@ void DrawNumber(std::int32_t X, std::int32_t Y, std::int32_t Value, std::uint8_t
 		const std::int32_t d = digits[static_cast<std::size_t>(i)] - '0';
 		const std::int32_t x = X + i * layout.advance - offset;
 		const TRect cell { x, Y, x + layout.cellWidth, Y + layout.cellHeight };
-		if (!InsideScreen(cell, cache->ScreenWidth(), cache->ScreenHeight()))
-			continue;
+		if (!InsideScreen(cell, cache->ScreenWidth(), cache->ScreenHeight())) continue;
 		const TRect glyph { 0, d * h, w, d * h + h };
 		if (Layout != NaturalLayout) {
 			StretchGlyph(*cache, font->PicIndex, cell, glyph, ToBuffer);
@@ -141,8 +135,7 @@ void DrawNumberText(std::int32_t X, std::int32_t Y, std::int32_t Value, std::str
     bool UseLayout, bool ToBuffer)
 {
 	TJarvo_CachePicDB *cache = GetPicCache();
-	if (cache == nullptr)
-		return;
+	if (cache == nullptr) return;
 	if (int style = FindDigitFont(*cache, FontName); style != 0)
 		DrawNumber(X, Y, Value, static_cast<std::uint8_t>(style), Layout, UseLayout, ToBuffer);
 }
@@ -152,8 +145,7 @@ void DrawNumberScaled(std::int32_t X, std::int32_t Y, std::int32_t Value, std::u
 {
 	TJarvo_CachePicDB *cache = GetPicCache();
 	const TDigitFont *font = UsableDigitFont(Style);
-	if (cache == nullptr || font == nullptr)
-		return;
+	if (cache == nullptr || font == nullptr) return;
 	const std::string digits = DigitsOf(Value);
 	const auto n = static_cast<std::int32_t>(digits.size());
 	const std::int32_t w = font->Width, h = font->Height, p = ScalePercent;
@@ -172,10 +164,8 @@ void DrawNumberTextScaled(std::int32_t X, std::int32_t Y, std::int32_t Value, st
     std::uint16_t ScalePercent, bool UseAltFont, bool RightAlign, bool ToBuffer)
 {
 	TJarvo_CachePicDB *cache = GetPicCache();
-	if (cache == nullptr)
-		return;
-	if (UseAltFont)
-		FontName = "Num_YellowRed10_5";
+	if (cache == nullptr) return;
+	if (UseAltFont) FontName = "Num_YellowRed10_5";
 	if (int style = FindDigitFont(*cache, FontName); style != 0)
 		DrawNumberScaled(X, Y, Value, static_cast<std::uint8_t>(style), ScalePercent, RightAlign, ToBuffer);
 }
@@ -184,10 +174,8 @@ void DrawBigWord(std::int32_t X, std::int32_t Y, std::string_view Text, std::uin
     std::int32_t StepX, std::int32_t StepY, bool Centred, bool ToBuffer)
 {
 	TJarvo_CachePicDB *cache = GetPicCache();
-	if (cache == nullptr)
-		return;
-	if (Style == 0 || Style > 6)
-		Style = 1;
+	if (cache == nullptr) return;
+	if (Style == 0 || Style > 6) Style = 1;
 	const auto length = static_cast<std::int32_t>(Text.size());
 	const std::int32_t shiftX = Centred ? -(length * StepX) / 2 : 0, shiftY = Centred ? -(length * StepY) / 2 : 0;
 	const bool styleUpper = WordFonts[Style].UpperCase != 0;
@@ -205,23 +193,20 @@ void DrawBigWord(std::int32_t X, std::int32_t Y, std::string_view Text, std::uin
 			continue;
 		}
 		const TWordFont &font = WordFonts[static_cast<std::size_t>(fontIndex)];
-		if (font.PicIndex < 0 || font.Width == 0 || font.Height == 0)
-			continue;
+		if (font.PicIndex < 0 || font.Width == 0 || font.Height == 0) continue;
 		const std::int32_t x = X + i * StepX + shiftX, y = Y + i * StepY + shiftY;
 		const TRect dest { x, y, x + static_cast<std::int32_t>(font.Width * Scale),
 			y + static_cast<std::int32_t>(font.Height * Scale) };
-		if (!InsideScreen(dest, WordScreenWidth, WordScreenHeight))
-			continue;
-		StretchGlyph(*cache, font.PicIndex, dest, { 0, letter * font.Height, font.Width, (letter + 1) * font.Height },
-		    ToBuffer);
+		if (!InsideScreen(dest, WordScreenWidth, WordScreenHeight)) continue;
+		StretchGlyph(
+		    *cache, font.PicIndex, dest, { 0, letter * font.Height, font.Width, (letter + 1) * font.Height }, ToBuffer);
 	}
 }
 
 int FindWordFont(std::string_view FontName)
 {
 	TJarvo_CachePicDB *cache = GetPicCache();
-	if (cache == nullptr)
-		return 0;
+	if (cache == nullptr) return 0;
 	for (int k = 1; k < static_cast<int>(WordFonts.size()); ++k) {
 		if (WordFonts[static_cast<std::size_t>(k)].PicIndex >= 0
 		    && cache->GetPicName(WordFonts[static_cast<std::size_t>(k)].PicIndex) == FontName)

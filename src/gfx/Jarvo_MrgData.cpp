@@ -15,20 +15,22 @@ namespace {
 // The archive file stays open for the archive's whole life, as entries are read on demand.
 class MrgFileSource final : public ArchiveSource {
 public:
-	MrgFileSource(std::ifstream in, std::int64_t size) : in_(std::move(in)), size_(size) {}
+	MrgFileSource(std::ifstream in, std::int64_t size)
+	    : in_(std::move(in))
+	    , size_(size)
+	{
+	}
 
 	std::int64_t Size() const override { return size_; }
 
 	bool ReadAt(std::int64_t offset, std::size_t size, std::string &out) override
 	{
-		if (offset < 0 || offset > size_ || static_cast<std::int64_t>(size) > size_ - offset)
-			return false;
+		if (offset < 0 || offset > size_ || static_cast<std::int64_t>(size) > size_ - offset) return false;
 		std::string bytes(size, '\0');
 		in_.clear();
 		in_.seekg(offset);
 		in_.read(bytes.data(), static_cast<std::streamsize>(size));
-		if (!in_ || in_.gcount() != static_cast<std::streamsize>(size))
-			return false;
+		if (!in_ || in_.gcount() != static_cast<std::streamsize>(size)) return false;
 		out = std::move(bytes);
 		return true;
 	}
@@ -45,12 +47,12 @@ struct MrgExtensionRule {
 };
 
 constexpr std::array<MrgExtensionRule, 6> MrgExtensionRules { {
-    { MrgKind32, ".BMg", PicType::Bmp },
-    { MrgKind32, ".JMg", PicType::Jpg },
-    { MrgKind32, ".TMg", PicType::Tga },
-    { MrgKind36, ".BMeg", PicType::Bmp },
-    { MrgKind36, ".ini", PicType::Jpg },
-    { MrgKind36, ".TMeg", PicType::Tga },
+	{ MrgKind32, ".BMg", PicType::Bmp },
+	{ MrgKind32, ".JMg", PicType::Jpg },
+	{ MrgKind32, ".TMg", PicType::Tga },
+	{ MrgKind36, ".BMeg", PicType::Bmp },
+	{ MrgKind36, ".ini", PicType::Jpg },
+	{ MrgKind36, ".TMeg", PicType::Tga },
 } };
 
 // Kind 1 stores up to 23 name characters after the length byte; kind 2 has an unused
@@ -70,8 +72,7 @@ TMrgDirEntry ReadMrgEntry(base::ByteReader &in, std::uint8_t kind)
 	}
 	entry.Offset = in.ReadI32();
 	entry.Size = in.ReadI32();
-	if (kind == MrgKind36)
-		in.Skip(4);
+	if (kind == MrgKind36) in.Skip(4);
 	return entry;
 }
 
@@ -85,9 +86,12 @@ bool MrgEntryInsideFile(const TMrgDirEntry &entry, std::int64_t fileSize)
 std::string_view PicTypeExtension(PicType type)
 {
 	switch (type) {
-	case PicType::Bmp: return ".bmp";
-	case PicType::Jpg: return ".jpg";
-	case PicType::Tga: return ".tga";
+	case PicType::Bmp:
+		return ".bmp";
+	case PicType::Jpg:
+		return ".jpg";
+	case PicType::Tga:
+		return ".tga";
 	}
 	return ".bmp";
 }
@@ -95,12 +99,10 @@ std::string_view PicTypeExtension(PicType type)
 std::optional<PicType> ArchiveTypeForName(std::string_view fileName, std::uint8_t kind)
 {
 	auto dot = fileName.rfind('.');
-	if (dot == std::string_view::npos)
-		return std::nullopt;
+	if (dot == std::string_view::npos) return std::nullopt;
 	std::string_view extension = fileName.substr(dot);
 	for (const MrgExtensionRule &rule : MrgExtensionRules) {
-		if (rule.kind == kind && SameNameNoCase(rule.extension, extension))
-			return rule.type;
+		if (rule.kind == kind && SameNameNoCase(rule.extension, extension)) return rule.type;
 	}
 	return std::nullopt;
 }
@@ -108,15 +110,12 @@ std::optional<PicType> ArchiveTypeForName(std::string_view fileName, std::uint8_
 std::unique_ptr<ArchiveSource> OpenArchiveSource(std::string_view gameName)
 {
 	auto path = platform::ResolveGamePath(gameName);
-	if (!path)
-		return nullptr;
+	if (!path) return nullptr;
 	std::ifstream in(*path, std::ios::binary);
-	if (!in)
-		return nullptr;
+	if (!in) return nullptr;
 	in.seekg(0, std::ios::end);
 	std::int64_t size = in.tellg();
-	if (size < 0)
-		return nullptr;
+	if (size < 0) return nullptr;
 	in.seekg(0);
 	return std::make_unique<MrgFileSource>(std::move(in), size);
 }
@@ -126,7 +125,8 @@ base::Result<std::unique_ptr<TJarvo_MrgData>> TJarvo_MrgData::Create(std::string
 	auto source = OpenArchiveSource(fileName);
 	if (!source) {
 		bool exists = platform::GameFileExists(fileName);
-		return base::LoadError { std::string(fileName), exists ? base::LoadReason::OpenFailed : base::LoadReason::NotFound };
+		return base::LoadError { std::string(fileName),
+			exists ? base::LoadReason::OpenFailed : base::LoadReason::NotFound };
 	}
 	return Create(std::move(source), fileName, kind);
 }
@@ -177,8 +177,7 @@ const TMrgDirEntry *TJarvo_MrgData::FindEntry(std::string_view name) const
 bool TJarvo_MrgData::Extract(std::string_view name, std::string &dest)
 {
 	const TMrgDirEntry *entry = FindEntry(name);
-	if (entry == nullptr)
-		return false;
+	if (entry == nullptr) return false;
 	return stream_->ReadAt(entry->Offset, static_cast<std::size_t>(entry->Size), dest);
 }
 
@@ -195,24 +194,21 @@ std::optional<base::LoadError> TMrgDataList::AddArchive36(std::string_view fileN
 std::optional<base::LoadError> TMrgDataList::Append(std::string_view fileName, std::uint8_t kind)
 {
 	auto archive = TJarvo_MrgData::Create(fileName, kind);
-	if (!archive)
-		return archive.error();
+	if (!archive) return archive.error();
 	archives_.push_back(std::move(archive.value()));
 	return std::nullopt;
 }
 
 TJarvo_MrgData *TMrgDataList::GetArchive(int position) const
 {
-	if (position < 0 || position >= Count())
-		return nullptr;
+	if (position < 0 || position >= Count()) return nullptr;
 	return archives_[static_cast<std::size_t>(position)].get();
 }
 
 bool TMrgDataList::ExtractLatest(std::string_view name, std::string &dest) const
 {
 	for (auto it = archives_.rbegin(); it != archives_.rend(); ++it) {
-		if ((*it)->Extract(name, dest))
-			return true;
+		if ((*it)->Extract(name, dest)) return true;
 	}
 	return false;
 }

@@ -76,8 +76,8 @@ bool JilReadHeader(const std::string &data, JilHeader &header, JilErrorMgr &err)
 
 // Decodes picture rows top..top+h-1, columns left..left+w-1 (inside the picture) as
 // blue-green-red triples into out, rowSize bytes apart.
-bool JilDecodeRegion(const std::string &data, int left, int top, int w, int h, std::uint8_t *out,
-    std::size_t rowSize, JilErrorMgr &err)
+bool JilDecodeRegion(
+    const std::string &data, int left, int top, int w, int h, std::uint8_t *out, std::size_t rowSize, JilErrorMgr &err)
 {
 	jpeg_decompress_struct cinfo;
 	JilInitError(cinfo, err);
@@ -97,13 +97,11 @@ bool JilDecodeRegion(const std::string &data, int left, int top, int w, int h, s
 	JDIMENSION cropWidth = static_cast<JDIMENSION>(cropRight - cropLeft);
 	jpeg_crop_scanline(&cinfo, &xOffset, &cropWidth);
 	const std::size_t skip = static_cast<std::size_t>(left) - xOffset;
-	if (top > 0)
-		jpeg_skip_scanlines(&cinfo, static_cast<JDIMENSION>(top));
+	if (top > 0) jpeg_skip_scanlines(&cinfo, static_cast<JDIMENSION>(top));
 	JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
 	    cinfo.output_width * static_cast<JDIMENSION>(cinfo.output_components), 1);
 	for (int r = 0; r < h; ++r) {
-		if (jpeg_read_scanlines(&cinfo, row, 1) != 1)
-			break;
+		if (jpeg_read_scanlines(&cinfo, row, 1) != 1) break;
 		std::memcpy(out + std::size_t(r) * rowSize, row[0] + skip * 3, std::size_t(w) * 3);
 	}
 	jpeg_destroy_decompress(&cinfo);
@@ -165,16 +163,14 @@ bool TIJL_JpgToBmp::ReadParameters()
 
 bool TIJL_JpgToBmp::DecodeRectBgr(std::span<std::uint8_t> buffer, const TRect &rect)
 {
-	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0)
-		return false;
+	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0) return false;
 	const std::size_t rowSize = static_cast<std::size_t>(BgrRowSize(rect.Width()));
-	if (buffer.size() < rowSize * static_cast<std::size_t>(rect.Height()))
-		return false;
+	if (buffer.size() < rowSize * static_cast<std::size_t>(rect.Height())) return false;
 	const int left = std::max(rect.Left, 0), top = std::max(rect.Top, 0);
 	const int right = std::min(rect.Right, width_), bottom = std::min(rect.Bottom, height_);
-	std::fill(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(rowSize * rect.Height()), std::uint8_t { 0 });
-	if (right <= left || bottom <= top)
-		return false;
+	std::fill(
+	    buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(rowSize * rect.Height()), std::uint8_t { 0 });
+	if (right <= left || bottom <= top) return false;
 	std::uint8_t *out = buffer.data() + std::size_t(top - rect.Top) * rowSize + std::size_t(left - rect.Left) * 3;
 	JilErrorMgr err;
 	if (!JilDecodeRegion(data_, left, top, right - left, bottom - top, out, rowSize, err)) {
@@ -185,8 +181,8 @@ bool TIJL_JpgToBmp::DecodeRectBgr(std::span<std::uint8_t> buffer, const TRect &r
 	return true;
 }
 
-void TIJL_JpgToBmp::ConvertBgrTo16(const std::uint8_t *bgr, std::int32_t rowSize, std::uint16_t *dest,
-    std::int32_t w, std::int32_t h, std::uint32_t tint) const
+void TIJL_JpgToBmp::ConvertBgrTo16(const std::uint8_t *bgr, std::int32_t rowSize, std::uint16_t *dest, std::int32_t w,
+    std::int32_t h, std::uint32_t tint) const
 {
 	for (std::int32_t y = 0; y < h; ++y) {
 		const std::uint8_t *src = bgr + std::size_t(y) * rowSize;
@@ -206,36 +202,30 @@ void TIJL_JpgToBmp::ConvertBgrTo16(const std::uint8_t *bgr, std::int32_t rowSize
 bool TIJL_JpgToBmp::DecodeRectTo16(
     std::span<std::uint16_t> dest, const TRect &rect, std::uint32_t tint, std::span<std::uint8_t> scratch)
 {
-	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0)
-		return false;
+	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0) return false;
 	const std::int32_t w = rect.Width(), h = rect.Height();
-	if (dest.size() < std::size_t(w) * h)
-		return false;
+	if (dest.size() < std::size_t(w) * h) return false;
 	const std::size_t need = std::size_t(BgrRowSize(w)) * h;
 	std::vector<std::uint8_t> temporary;
 	if (scratch.size() < need) {
 		temporary.resize(need);
 		scratch = temporary;
 	}
-	if (!DecodeRectBgr(scratch, rect))
-		return false;
+	if (!DecodeRectBgr(scratch, rect)) return false;
 	ConvertBgrTo16(scratch.data(), BgrRowSize(w), dest.data(), w, h, tint);
 	return true;
 }
 
 PixelBlock TIJL_JpgToBmp::DecodeRect(const TRect &rect, std::uint32_t tint)
 {
-	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0)
-		return {};
+	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0) return {};
 	const std::int32_t w = rect.Width();
 	PixelBlock pixels = MakePixelBlock(w, rect.Height());
 	std::vector<std::uint8_t> scratch;
 	for (const TRect &strip : JpgStripPlan(rect)) {
-		if (strip.Height() <= 0)
-			continue;
+		if (strip.Height() <= 0) continue;
 		scratch.resize(std::size_t(BgrRowSize(w)) * strip.Height());
-		if (!DecodeRectBgr(scratch, strip))
-			break;
+		if (!DecodeRectBgr(scratch, strip)) break;
 		ConvertBgrTo16(scratch.data(), BgrRowSize(w), pixels.data() + std::size_t(strip.Top - rect.Top) * w, w,
 		    strip.Height(), tint);
 	}

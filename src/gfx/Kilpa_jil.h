@@ -40,8 +40,8 @@ public:
 	bool DecodeRectBgr(std::span<std::uint8_t> buffer, const TRect &rect);
 	// Decodes Rect into dest as RGB565 (w pixels a row), adding Tint to every pixel whose
 	// channels, or-ed together, are 4 or more; scratch, when large enough, holds the triples.
-	bool DecodeRectTo16(std::span<std::uint16_t> dest, const TRect &rect, std::uint32_t tint,
-	    std::span<std::uint8_t> scratch = {});
+	bool DecodeRectTo16(
+	    std::span<std::uint16_t> dest, const TRect &rect, std::uint32_t tint, std::span<std::uint8_t> scratch = {});
 	// A new block of Rect's pixels decoded in strips (JpgStripPlan); empty when not Ready.
 	PixelBlock DecodeRect(const TRect &rect, std::uint32_t tint);
 

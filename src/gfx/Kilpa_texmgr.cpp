@@ -23,15 +23,11 @@ std::span<const std::uint8_t> TexmgrBytes(std::string_view bytes)
 std::optional<PicType> PreloadListType(std::string_view fileName)
 {
 	auto dot = fileName.rfind('.');
-	if (dot == std::string_view::npos)
-		return std::nullopt;
+	if (dot == std::string_view::npos) return std::nullopt;
 	std::string_view extension = fileName.substr(dot);
-	if (SameNameNoCase(extension, ".BLs"))
-		return PicType::Bmp;
-	if (SameNameNoCase(extension, ".JLs"))
-		return PicType::Jpg;
-	if (SameNameNoCase(extension, ".TLs"))
-		return PicType::Tga;
+	if (SameNameNoCase(extension, ".BLs")) return PicType::Bmp;
+	if (SameNameNoCase(extension, ".JLs")) return PicType::Jpg;
+	if (SameNameNoCase(extension, ".TLs")) return PicType::Tga;
 	return std::nullopt;
 }
 
@@ -42,12 +38,11 @@ std::vector<std::string> TexmgrLines(std::string_view text)
 	std::size_t start = 0;
 	while (start < text.size()) {
 		std::size_t end = text.find('\n', start);
-		std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-		if (!line.empty() && line.back() == '\r')
-			line.remove_suffix(1);
+		std::string_view line
+		    = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+		if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 		lines.emplace_back(line);
-		if (end == std::string_view::npos)
-			break;
+		if (end == std::string_view::npos) break;
 		start = end + 1;
 	}
 	return lines;
@@ -67,8 +62,7 @@ bool ParsePreloadCount(std::string_view line)
 // Use counts are one byte; they stop at 255 rather than wrap.
 void RaiseUseCount(std::uint8_t &count)
 {
-	if (count < 255)
-		++count;
+	if (count < 255) ++count;
 }
 
 } // namespace
@@ -93,8 +87,7 @@ TJarvo_CachePicDB::~TJarvo_CachePicDB()
 	FreeAllPics();
 	FreeJpgPics();
 	FreeTgaPics();
-	if (g_picCache == this)
-		g_picCache = nullptr;
+	if (g_picCache == this) g_picCache = nullptr;
 }
 
 void TJarvo_CachePicDB::SetSkinDirs(std::string Dir1, std::string Dir2)
@@ -112,8 +105,7 @@ bool TJarvo_CachePicDB::AddArchiveFile(std::string_view FileName)
 		return false;
 	}
 	auto type = ArchiveTypeForName(FileName, MrgKind32);
-	if (!type)
-		return false;
+	if (!type) return false;
 	if (auto error = ArchivesOf(*type)->AddArchive(FileName)) {
 		base::LogWarn("picture archive skipped: " + error->Describe());
 		return false;
@@ -123,19 +115,16 @@ bool TJarvo_CachePicDB::AddArchiveFile(std::string_view FileName)
 
 std::optional<base::LoadError> TJarvo_CachePicDB::AddArchiveFile36(std::string_view FileName)
 {
-	if (!platform::GameFileExists(FileName))
-		return std::nullopt;
+	if (!platform::GameFileExists(FileName)) return std::nullopt;
 	auto type = ArchiveTypeForName(FileName, MrgKind36);
-	if (!type)
-		return std::nullopt;
+	if (!type) return std::nullopt;
 	return ArchivesOf(*type)->AddArchive36(FileName);
 }
 
 std::int32_t TJarvo_CachePicDB::GetArchiveEntrySize(std::uint8_t Kind, std::string_view Name) const
 {
 	const TMrgDataList *list = Kind == 1 || Kind == 3 ? &JpgArchives : Kind == 2 ? &BmpArchives : nullptr;
-	if (list == nullptr || list->Count() == 0)
-		return 0;
+	if (list == nullptr || list->Count() == 0) return 0;
 	const TMrgDirEntry *entry = list->GetArchive(0)->FindEntry(Name);
 	return entry == nullptr ? 0 : entry->Size;
 }
@@ -143,9 +132,12 @@ std::int32_t TJarvo_CachePicDB::GetArchiveEntrySize(std::uint8_t Kind, std::stri
 TMrgDataList *TJarvo_CachePicDB::ArchivesOf(PicType Kind)
 {
 	switch (Kind) {
-	case PicType::Bmp: return &BmpArchives;
-	case PicType::Jpg: return &JpgArchives;
-	case PicType::Tga: return &TgaArchives;
+	case PicType::Bmp:
+		return &BmpArchives;
+	case PicType::Jpg:
+		return &JpgArchives;
+	case PicType::Tga:
+		return &TgaArchives;
 	}
 	return &BmpArchives;
 }
@@ -160,12 +152,10 @@ void TJarvo_CachePicDB::AllocCountedBlock(TJarvo_BmpMem &entry)
 
 void TJarvo_CachePicDB::ReleaseBlock(TJarvo_BmpMem &entry)
 {
-	if (!entry.HasPixels())
-		return;
+	if (!entry.HasPixels()) return;
 	const std::int64_t bytes = PixelBytesOf(entry.Width, entry.Height);
 	Host().AdjustPictureMemory(1, bytes + 16);
-	if (!entry.LoadNow)
-		PixelBytes -= bytes;
+	if (!entry.LoadNow) PixelBytes -= bytes;
 	entry.Pixels = PixelBlock();
 }
 
@@ -200,20 +190,17 @@ void TJarvo_CachePicDB::RegisterBmpBytes(
     std::string_view Stream, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow)
 {
 	const std::int32_t index = NameList.Find(Name);
-	if (index >= 0 && Entry(index).Registered)
-		return;
+	if (index >= 0 && Entry(index).Registered) return;
 	auto image = index < 0 || LoadNow ? LoadBmpImage(TexmgrBytes(Stream)) : std::nullopt;
 	if (index < 0) {
-		if (image)
-			RegisterNewEntry(*image, Name, Dir, Tint, LoadNow);
+		if (image) RegisterNewEntry(*image, Name, Dir, Tint, LoadNow);
 		return;
 	}
 	// A released entry comes back under its old index; without LoadNow its pixels come
 	// at the next draw.
 	TJarvo_BmpMem &entry = Entry(index);
 	Reregister(entry, Dir, Tint, LoadNow);
-	if (!image)
-		return;
+	if (!image) return;
 	entry.Width = image->Width;
 	entry.Height = image->Height;
 	AllocCountedBlock(entry);
@@ -223,8 +210,7 @@ void TJarvo_CachePicDB::RegisterBmpBytes(
 void TJarvo_CachePicDB::LoadPicFile(std::string_view Dir, std::string_view Name, std::uint32_t Tint, bool LoadNow)
 {
 	const std::int32_t index = NameList.Find(Name);
-	if (index >= 0 && Entry(index).Registered)
-		return;
+	if (index >= 0 && Entry(index).Registered) return;
 	if (index >= 0 && !LoadNow) {
 		Reregister(Entry(index), Dir, Tint, false);
 		return;
@@ -248,8 +234,7 @@ void TJarvo_CachePicDB::RegisterFromArchiveStream(std::string_view Name, PicType
 	case PicType::Bmp: {
 		// An already registered name is left as it is, so its archive copy is not read.
 		std::int32_t index = NameList.Find(Name);
-		if (index >= 0 && Entry(index).Registered)
-			return;
+		if (index >= 0 && Entry(index).Registered) return;
 		break;
 	}
 	case PicType::Jpg:
@@ -266,8 +251,7 @@ void TJarvo_CachePicDB::RegisterFromArchiveStream(std::string_view Name, PicType
 		break;
 	}
 	std::string stream;
-	if (!ArchivesOf(Kind)->ExtractLatest(Name, stream))
-		return;
+	if (!ArchivesOf(Kind)->ExtractLatest(Name, stream)) return;
 	if (Kind == PicType::Bmp)
 		LoadBmpFromStream(stream, Name, {}, Tint, LoadNow);
 	else if (Kind == PicType::Jpg)
@@ -277,23 +261,19 @@ void TJarvo_CachePicDB::RegisterFromArchiveStream(std::string_view Name, PicType
 
 void TJarvo_CachePicDB::LoadPicFromArchives(std::string_view Name, std::uint8_t Kind, std::uint32_t Tint, bool LoadNow)
 {
-	if (Kind > 2)
-		return;
+	if (Kind > 2) return;
 	RegisterFromArchiveStream(Name, static_cast<PicType>(Kind), Tint, LoadNow);
 }
 
 void TJarvo_CachePicDB::PreloadPicList(std::string_view FileName, std::uint32_t Tint, bool LoadNow)
 {
 	auto type = PreloadListType(FileName);
-	if (!type)
-		return;
+	if (!type) return;
 	auto text = platform::TryReadGameFile(FileName);
-	if (!text)
-		return;
+	if (!text) return;
 	std::vector<std::string> lines = TexmgrLines(*text);
 	// The first line is a title; the second a count that is read but not used.
-	if (lines.size() < 2 || !ParsePreloadCount(lines[1]))
-		return;
+	if (lines.size() < 2 || !ParsePreloadCount(lines[1])) return;
 	try {
 		for (std::size_t i = 2; i < lines.size(); ++i)
 			RegisterFromArchiveStream(lines[i], *type, Tint, LoadNow);
@@ -313,21 +293,16 @@ void TJarvo_CachePicDB::RetintPic(std::string_view Name, std::uint8_t Kind, std:
 {
 	// A tiled picture keeps the tint its tiles were decoded with, and TGA pictures are
 	// never decoded, so only bitmaps change here.
-	if (Kind != 0)
-		return;
+	if (Kind != 0) return;
 	const std::int32_t index = NameList.Find(Name);
-	if (index < 0)
-		return;
+	if (index < 0) return;
 	std::string stream;
-	if (!BmpArchives.ExtractLatest(Name, stream))
-		return;
+	if (!BmpArchives.ExtractLatest(Name, stream)) return;
 	TJarvo_BmpMem &entry = Entry(index);
 	entry.Tint = Tint;
-	if (!entry.HasPixels())
-		return;
+	if (!entry.HasPixels()) return;
 	auto image = LoadBmpImage(TexmgrBytes(stream));
-	if (!image)
-		return;
+	if (!image) return;
 	ConvertBmpTo565(*image, entry.Pixels, entry.Width, entry.Height, Tint, true);
 	// The surface copy is made again from the new pixels at the next draw.
 	if (entry.SurfaceSlot >= 0 && entry.SurfaceSlot < SurfaceSlotCount) {
@@ -340,8 +315,7 @@ void TJarvo_CachePicDB::RetintPic(std::string_view Name, std::uint8_t Kind, std:
 
 void TJarvo_CachePicDB::FreePicData(std::int32_t Index)
 {
-	if (!ValidIndex(Index))
-		return;
+	if (!ValidIndex(Index)) return;
 	TJarvo_BmpMem &entry = Entry(Index);
 	entry.Registered = false;
 	if (entry.SurfaceSlot >= 0 && entry.SurfaceSlot < SurfaceSlotCount
@@ -359,8 +333,7 @@ void TJarvo_CachePicDB::FreeAllSurfaces()
 {
 	for (std::int32_t s = 0; s < SlotCount; ++s) {
 		TSurfaceSlot &slot = Slots[static_cast<std::size_t>(s)];
-		if (ValidIndex(slot.PicIndex) && Entry(slot.PicIndex).SurfaceSlot == s)
-			Entry(slot.PicIndex).SurfaceSlot = -1;
+		if (ValidIndex(slot.PicIndex) && Entry(slot.PicIndex).SurfaceSlot == s) Entry(slot.PicIndex).SurfaceSlot = -1;
 		slot.Surface.reset();
 		slot.PicIndex = -1;
 	}
@@ -377,8 +350,7 @@ std::string TJarvo_CachePicDB::GetPicName(std::int32_t Index) const
 
 const std::uint16_t *TJarvo_CachePicDB::GetPicPixels(std::int32_t Index) const
 {
-	if (!ValidIndex(Index) || !Entries[static_cast<std::size_t>(Index)].HasPixels())
-		return nullptr;
+	if (!ValidIndex(Index) || !Entries[static_cast<std::size_t>(Index)].HasPixels()) return nullptr;
 	return Entries[static_cast<std::size_t>(Index)].Pixels.data();
 }
 
@@ -390,8 +362,7 @@ const TJarvo_BmpMem *TJarvo_CachePicDB::GetEntry(std::int32_t Index) const
 bool TJarvo_CachePicDB::NameListInOrder() const
 {
 	for (const auto &[name, index] : NameList) {
-		if (!ValidIndex(index) || Entries[static_cast<std::size_t>(index)].Name != name)
-			return false;
+		if (!ValidIndex(index) || Entries[static_cast<std::size_t>(index)].Name != name) return false;
 	}
 	return true;
 }

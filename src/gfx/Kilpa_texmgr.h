@@ -139,8 +139,8 @@ public:
 	// Registers the bitmap file Dir + Name + ".bmp"; a name registered already is left.
 	void LoadPicFile(std::string_view Dir, std::string_view Name, std::uint32_t Tint, bool LoadNow);
 	// Registers a bitmap held in memory (from an archive); Dir is recorded as given.
-	void LoadBmpFromStream(std::string_view Stream, std::string_view Name, std::string_view Dir, std::uint32_t Tint,
-	    bool LoadNow);
+	void LoadBmpFromStream(
+	    std::string_view Stream, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow);
 	// Kind 0 BMP, 1 JPEG (tiled), 2 TGA: finds Name in that kind's archives, last
 	// registered first, and registers it; JPEG and TGA names known already only count a use.
 	void LoadPicFromArchives(std::string_view Name, std::uint8_t Kind, std::uint32_t Tint, bool LoadNow);
@@ -239,8 +239,8 @@ public:
 	// The whole picture scaled by Percent (0 counts as 100), centred on its unscaled place;
 	// nothing for an empty SrcRect, which otherwise plays no part.
 	void DrawPicScaled(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint16_t Percent);
-	void DrawPicScaledAdd(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
-	    std::uint8_t Level, std::uint16_t Percent);
+	void DrawPicScaledAdd(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint8_t Level,
+	    std::uint16_t Percent);
 	// SrcRect stretched into DestRect, keyed.
 	void StretchDrawPic(
 	    std::int32_t Index, const TRect &DestRect, const TRect &SrcRect, bool Transparent, std::uint32_t ColorKey);
@@ -342,10 +342,10 @@ private:
 
 	// registration
 	void Reregister(TJarvo_BmpMem &entry, std::string_view Dir, std::uint32_t Tint, bool LoadNow);
-	void RegisterBmpBytes(std::string_view Stream, std::string_view Name, std::string_view Dir, std::uint32_t Tint,
-	    bool LoadNow);
-	void RegisterNewEntry(const BmpImage &image, std::string_view Name, std::string_view Dir, std::uint32_t Tint,
-	    bool LoadNow);
+	void RegisterBmpBytes(
+	    std::string_view Stream, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow);
+	void RegisterNewEntry(
+	    const BmpImage &image, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow);
 	void RegisterFromArchiveStream(std::string_view Name, PicType Kind, std::uint32_t Tint, bool LoadNow);
 	TMrgDataList *ArchivesOf(PicType Kind);
 	void AllocCountedBlock(TJarvo_BmpMem &entry);

@@ -5,11 +5,10 @@
 // in LruList from the moment it is loaded, whichever call loads it, and every draw marks
 // its picture as used; so the budget can always release what it counts. Blocks are
 // also added to and taken from the program-wide picture memory count, so the two agree.
-#include "gfx/Kilpa_texmgr.h"
-
 #include <set>
 
 #include "gfx/BmpDecode.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -27,12 +26,9 @@ std::span<const std::uint8_t> BudgetBytes(std::string_view bytes)
 
 bool TJarvo_CachePicDB::PreparePic(std::int32_t Index)
 {
-	if (!ValidIndex(Index) || !Entry(Index).Registered)
-		return false;
-	if (!Entry(Index).HasPixels() && !LoadPicPixels(Index))
-		return false;
-	if (!Entry(Index).LoadNow)
-		MarkUsed(Index);
+	if (!ValidIndex(Index) || !Entry(Index).Registered) return false;
+	if (!Entry(Index).HasPixels() && !LoadPicPixels(Index)) return false;
+	if (!Entry(Index).LoadNow) MarkUsed(Index);
 	return true;
 }
 
@@ -50,8 +46,7 @@ void TJarvo_CachePicDB::AllocPicPixels(std::int32_t Index)
 	TJarvo_BmpMem &entry = Entry(Index);
 	const std::int64_t n = PixelBytesOf(entry.Width, entry.Height);
 	// The limit steers the release; it never refuses a picture.
-	if (PixelBytes + n > PixelLimit)
-		FreeOldPixels(PixelBytes + n - PixelLimit);
+	if (PixelBytes + n > PixelLimit) FreeOldPixels(PixelBytes + n - PixelLimit);
 	entry.Pixels = MakePixelBlock(entry.Width, entry.Height);
 	PixelBytes += n;
 	Host().AdjustPictureMemory(0, n + 16);
@@ -64,19 +59,16 @@ void TJarvo_CachePicDB::FreeOldPixels(std::int64_t Bytes)
 	while (walk->HasNext()) {
 		// Next steps on before the node is removed through the entry's own handle.
 		const std::int32_t index = walk->Next();
-		if (!ValidIndex(index))
-			continue;
+		if (!ValidIndex(index)) continue;
 		TJarvo_BmpMem &entry = Entry(index);
-		if (entry.SurfaceSlot != -1)
-			continue;
+		if (entry.SurfaceSlot != -1) continue;
 		freed += PixelBytesOf(entry.Width, entry.Height);
 		ReleaseBlock(entry);
 		if (entry.LruHandle) {
 			entry.LruHandle->Remove();
 			entry.LruHandle.reset();
 		}
-		if (freed >= Bytes)
-			break;
+		if (freed >= Bytes) break;
 	}
 }
 
@@ -85,25 +77,20 @@ std::optional<std::string> TJarvo_CachePicDB::FindPicSource(const TJarvo_BmpMem 
 	// The entry's own folder first, so a picture reloaded from the chosen skin stays
 	// that skin's picture; then the skin folders, the picture folder and the archives.
 	for (const std::string &dir : { entry.Dir, SkinDir1, SkinDir2, std::string(PicFolder) }) {
-		if (dir.empty())
-			continue;
-		if (auto bytes = platform::TryReadGameFile(dir + entry.Name + ".bmp"))
-			return bytes;
+		if (dir.empty()) continue;
+		if (auto bytes = platform::TryReadGameFile(dir + entry.Name + ".bmp")) return bytes;
 	}
 	std::string stream;
-	if (BmpArchives.ExtractLatest(entry.Name, stream))
-		return stream;
+	if (BmpArchives.ExtractLatest(entry.Name, stream)) return stream;
 	return std::nullopt;
 }
 
 bool TJarvo_CachePicDB::LoadPicPixels(std::int32_t Index)
 {
 	auto source = FindPicSource(Entry(Index));
-	if (!source)
-		return false;
+	if (!source) return false;
 	auto image = LoadBmpImage(BudgetBytes(*source));
-	if (!image)
-		return false;
+	if (!image) return false;
 	TJarvo_BmpMem &entry = Entry(Index);
 	// The pixels take the file's size unless a surface copy still holds the old one.
 	if (entry.SurfaceSlot == -1) {
@@ -122,8 +109,7 @@ bool TJarvo_CachePicDB::LoadPicPixels(std::int32_t Index)
 
 void TJarvo_CachePicDB::EnsurePicLoaded(std::int32_t Index)
 {
-	if (!ValidIndex(Index) || !Entry(Index).Registered || Entry(Index).HasPixels())
-		return;
+	if (!ValidIndex(Index) || !Entry(Index).Registered || Entry(Index).HasPixels()) return;
 	LoadPicPixels(Index);
 }
 
@@ -141,8 +127,7 @@ void TJarvo_CachePicDB::ReloadFolder(std::string_view Dir, std::uint32_t Tint)
 void TJarvo_CachePicDB::ReloadPicFile(std::string_view Dir, std::string_view Name, std::uint32_t Tint)
 {
 	const std::int32_t index = NameList.Find(Name);
-	if (index < 0)
-		return;
+	if (index < 0) return;
 	TJarvo_BmpMem &entry = Entry(index);
 	entry.Dir = std::string(Dir);
 	entry.Tint = Tint;
@@ -152,8 +137,7 @@ void TJarvo_CachePicDB::ReloadPicFile(std::string_view Dir, std::string_view Nam
 	entry.SurfaceSlot = -1;
 	auto bytes = platform::TryReadGameFile(std::string(Dir) + std::string(Name) + ".bmp");
 	auto image = bytes ? LoadBmpImage(BudgetBytes(*bytes)) : std::nullopt;
-	if (!image)
-		return;
+	if (!image) return;
 	if (!entry.HasPixels()) {
 		entry.Width = image->Width;
 		entry.Height = image->Height;
@@ -164,8 +148,7 @@ void TJarvo_CachePicDB::ReloadPicFile(std::string_view Dir, std::string_view Nam
 		const std::int64_t newBytes = PixelBytesOf(image->Width, image->Height);
 		Host().AdjustPictureMemory(1, oldBytes + 16);
 		Host().AdjustPictureMemory(0, newBytes + 16);
-		if (!entry.LoadNow)
-			PixelBytes += newBytes - oldBytes;
+		if (!entry.LoadNow) PixelBytes += newBytes - oldBytes;
 		entry.Width = image->Width;
 		entry.Height = image->Height;
 		entry.Pixels = MakePixelBlock(entry.Width, entry.Height);

@@ -1,10 +1,9 @@
 // The picture cache (pictures subsystem): look-up by name, size and pixel queries, and
 // the draw family onto the back buffer (software path) or through picture surfaces.
-#include "gfx/Kilpa_texmgr.h"
-
 #include <algorithm>
 
 #include "gfx/Blit16.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
 #include "platform/Files.h"
 
@@ -14,9 +13,9 @@ namespace {
 
 TRect IntersectDrawRects(const TRect &a, const TRect &b)
 {
-	TRect r { std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom) };
-	if (r.Right <= r.Left || r.Bottom <= r.Top)
-		return {};
+	TRect r { std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+		std::min(a.Bottom, b.Bottom) };
+	if (r.Right <= r.Left || r.Bottom <= r.Top) return {};
 	return r;
 }
 
@@ -30,8 +29,7 @@ TRect WholePic(const TJarvo_BmpMem &entry) { return { 0, 0, entry.Width, entry.H
 
 std::int32_t TJarvo_CachePicDB::GetPicIndex(std::string_view Name)
 {
-	if (Name.empty())
-		return -1;
+	if (Name.empty()) return -1;
 	std::int32_t index = NameList.Find(Name);
 	if (index < 0) {
 		// Misses are not remembered: a name found nowhere is looked for again next time.
@@ -43,16 +41,14 @@ std::int32_t TJarvo_CachePicDB::GetPicIndex(std::string_view Name)
 		else
 			LoadPicFromArchives(Name, 0, 0, true);
 		index = NameList.Find(Name);
-		if (index < 0)
-			return -1;
+		if (index < 0) return -1;
 	}
 	return Entry(index).Registered ? index : -1;
 }
 
 std::int32_t TJarvo_CachePicDB::GetPicWidth(std::int32_t Index)
 {
-	if (!ValidIndex(Index))
-		return 0;
+	if (!ValidIndex(Index)) return 0;
 	EnsurePicLoaded(Index);
 	return Entry(Index).Width;
 }
@@ -64,36 +60,27 @@ std::int32_t TJarvo_CachePicDB::GetPicHeight(std::int32_t Index) const
 
 std::uint16_t TJarvo_CachePicDB::GetPixel(std::int32_t Index, std::int32_t X, std::int32_t Y)
 {
-	if (!ValidIndex(Index))
-		return 0;
+	if (!ValidIndex(Index)) return 0;
 	EnsurePicLoaded(Index);
-	if (!PreparePic(Index))
-		return 0;
+	if (!PreparePic(Index)) return 0;
 	const TJarvo_BmpMem &entry = Entry(Index);
-	if (X < 0 || Y < 0 || X >= entry.Width || Y >= entry.Height || !entry.HasPixels())
-		return 0;
+	if (X < 0 || Y < 0 || X >= entry.Width || Y >= entry.Height || !entry.HasPixels()) return 0;
 	return entry.Pixels[std::size_t(Y) * entry.Width + X];
 }
 
 bool TJarvo_CachePicDB::IsOpaqueAt(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint16_t ColorKey)
 {
-	if (!ValidIndex(Index))
-		return false;
+	if (!ValidIndex(Index)) return false;
 	EnsurePicLoaded(Index);
-	if (!PreparePic(Index))
-		return false;
+	if (!PreparePic(Index)) return false;
 	const TJarvo_BmpMem &entry = Entry(Index);
-	if (X < 0 || Y < 0 || X >= entry.Width || Y >= entry.Height || !entry.HasPixels())
-		return false;
+	if (X < 0 || Y < 0 || X >= entry.Width || Y >= entry.Height || !entry.HasPixels()) return false;
 	return entry.Pixels[std::size_t(Y) * entry.Width + X] != ColorKey;
 }
 
 // ---- Shared steps of the draws
 
-bool TJarvo_CachePicDB::SoftwarePath() const
-{
-	return Host().UseSoftwareDraw() && BackBits != nullptr;
-}
+bool TJarvo_CachePicDB::SoftwarePath() const { return Host().UseSoftwareDraw() && BackBits != nullptr; }
 
 bool TJarvo_CachePicDB::DestinationReady() const
 {
@@ -103,8 +90,7 @@ bool TJarvo_CachePicDB::DestinationReady() const
 // Every draw marks its picture as used, so the budget releases what is not drawn.
 bool TJarvo_CachePicDB::DrawPreamble(std::int32_t Index, bool checkMinimised)
 {
-	if ((checkMinimised && platform::IsAppMinimised()) || !ValidIndex(Index))
-		return false;
+	if ((checkMinimised && platform::IsAppMinimised()) || !ValidIndex(Index)) return false;
 	EnsurePicLoaded(Index);
 	return PreparePic(Index) && Entry(Index).HasPixels() && DestinationReady();
 }
@@ -114,12 +100,10 @@ bool TJarvo_CachePicDB::DrawPreamble(std::int32_t Index, bool checkMinimised)
 void TJarvo_CachePicDB::DrawPicRect(
     std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, bool Transparent, std::uint32_t ColorKey)
 {
-	if (!DrawPreamble(Index, true))
-		return;
+	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
 	const TRect clip = IntersectDrawRects(SrcRect, WholePic(entry));
-	if (EmptyDrawRect(clip))
-		return;
+	if (EmptyDrawRect(clip)) return;
 	if (SoftwarePath()) {
 		const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 		if (Transparent)
@@ -133,18 +117,17 @@ void TJarvo_CachePicDB::DrawPicRect(
 		surface->Draw(DrawControl->Surface(), X, Y, clip, Transparent);
 }
 
-void TJarvo_CachePicDB::DrawPic(std::int32_t Index, std::int32_t X, std::int32_t Y, bool Transparent, std::uint32_t ColorKey)
+void TJarvo_CachePicDB::DrawPic(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, bool Transparent, std::uint32_t ColorKey)
 {
-	if (!ValidIndex(Index))
-		return;
+	if (!ValidIndex(Index)) return;
 	DrawPicRect(Index, X, Y, WholePic(Entry(Index)), Transparent, ColorKey);
 }
 
 void TJarvo_CachePicDB::DrawPicRectToBuffer(
     std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint16_t *DestBits)
 {
-	if (!DrawPreamble(Index, true))
-		return;
+	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	KeyBlt16(dw, dh, DestBits != nullptr ? DestBits : BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, X, Y,
@@ -153,16 +136,14 @@ void TJarvo_CachePicDB::DrawPicRectToBuffer(
 
 void TJarvo_CachePicDB::DrawPicToBuffer(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint16_t *DestBits)
 {
-	if (!ValidIndex(Index))
-		return;
+	if (!ValidIndex(Index)) return;
 	DrawPicRectToBuffer(Index, X, Y, WholePic(Entry(Index)), DestBits);
 }
 
 void TJarvo_CachePicDB::DrawPicRectAdd(
     std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Level, const TRect &SrcRect)
 {
-	if (!DrawPreamble(Index, true))
-		return;
+	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	AddBlt16(dw, dh, BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, X, Y, SrcRect, Level, entry.Height);
@@ -170,8 +151,7 @@ void TJarvo_CachePicDB::DrawPicRectAdd(
 
 void TJarvo_CachePicDB::DrawPicAdd(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Level)
 {
-	if (!ValidIndex(Index))
-		return;
+	if (!ValidIndex(Index)) return;
 	DrawPicRectAdd(Index, X, Y, Level, WholePic(Entry(Index)));
 }
 
@@ -184,8 +164,7 @@ void TJarvo_CachePicDB::DrawPicPartAdd(
 void TJarvo_CachePicDB::DrawPicRectAlpha(
     std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Alpha, const TRect &SrcRect)
 {
-	if (!DrawPreamble(Index, true))
-		return;
+	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	BlendBlt16(dw, dh, BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, X, Y, SrcRect, Alpha, entry.Height);
@@ -193,8 +172,7 @@ void TJarvo_CachePicDB::DrawPicRectAlpha(
 
 void TJarvo_CachePicDB::DrawPicAlpha(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Alpha)
 {
-	if (!ValidIndex(Index))
-		return;
+	if (!ValidIndex(Index)) return;
 	DrawPicRectAlpha(Index, X, Y, Alpha, WholePic(Entry(Index)));
 }
 
@@ -203,16 +181,13 @@ void TJarvo_CachePicDB::DrawPicAlpha(std::int32_t Index, std::int32_t X, std::in
 std::optional<TJarvo_CachePicDB::ScaledPic> TJarvo_CachePicDB::ScalePic(
     std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint16_t Percent)
 {
-	if (!DrawPreamble(Index, true) || EmptyDrawRect(SrcRect))
-		return std::nullopt;
+	if (!DrawPreamble(Index, true) || EmptyDrawRect(SrcRect)) return std::nullopt;
 	const TJarvo_BmpMem &entry = Entry(Index);
-	if (Percent == 0)
-		Percent = 100;
+	if (Percent == 0) Percent = 100;
 	ScaledPic scaled;
 	scaled.Width = Percent * entry.Width / 100;
 	scaled.Height = Percent * entry.Height / 100;
-	if (scaled.Width == 0 || scaled.Height == 0)
-		return std::nullopt;
+	if (scaled.Width == 0 || scaled.Height == 0) return std::nullopt;
 	scaled.Pixels = MakePixelBlock(scaled.Width, scaled.Height);
 	ScaleCopy16(scaled.Pixels.data(), entry.Pixels.data(), scaled.Width * 2, entry.Width * 2,
 	    { 0, 0, scaled.Width, scaled.Height }, WholePic(entry), scaled.Height, entry.Height);
@@ -225,19 +200,17 @@ void TJarvo_CachePicDB::DrawPicScaled(
     std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint16_t Percent)
 {
 	auto scaled = ScalePic(Index, X, Y, SrcRect, Percent);
-	if (!scaled)
-		return;
+	if (!scaled) return;
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	KeyBlt16(dw, dh, BackBits, scaled->Pixels.data(), dw * 2, scaled->Width * 2, scaled->X, scaled->Y,
 	    { 0, 0, scaled->Width, scaled->Height }, scaled->Height);
 }
 
-void TJarvo_CachePicDB::DrawPicScaledAdd(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
-    std::uint8_t Level, std::uint16_t Percent)
+void TJarvo_CachePicDB::DrawPicScaledAdd(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint8_t Level, std::uint16_t Percent)
 {
 	auto scaled = ScalePic(Index, X, Y, SrcRect, Percent);
-	if (!scaled)
-		return;
+	if (!scaled) return;
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	AddBlt16(dw, dh, BackBits, scaled->Pixels.data(), dw * 2, scaled->Width * 2, scaled->X, scaled->Y,
 	    { 0, 0, scaled->Width, scaled->Height }, Level, scaled->Height);
@@ -246,8 +219,7 @@ void TJarvo_CachePicDB::DrawPicScaledAdd(std::int32_t Index, std::int32_t X, std
 void TJarvo_CachePicDB::StretchDrawPic(
     std::int32_t Index, const TRect &DestRect, const TRect &SrcRect, bool Transparent, std::uint32_t ColorKey)
 {
-	if (!DrawPreamble(Index, true))
-		return;
+	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
 	if (SoftwarePath()) {
 		if (std::min({ DestRect.Left, DestRect.Top, DestRect.Right, DestRect.Bottom, SrcRect.Left, SrcRect.Top,
@@ -262,19 +234,16 @@ void TJarvo_CachePicDB::StretchDrawPic(
 		return;
 	}
 	SoftSurface *surface = SurfaceFor(Index, ColorKey);
-	if (surface == nullptr)
-		return;
+	if (surface == nullptr) return;
 	// Pictures whose corner is black (1 after decoding) lose their black background.
-	if (Transparent && surface->PixelAt(0, 0) == 1)
-		surface->SetColorKey(1);
+	if (Transparent && surface->PixelAt(0, 0) == 1) surface->SetColorKey(1);
 	surface->StretchDraw(DrawControl->Surface(), DestRect, SrcRect, Transparent);
 }
 
 void TJarvo_CachePicDB::StretchPicToBuffer(
     std::int32_t Index, const TRect &DestRect, const TRect &SrcRect, std::uint16_t *DestBits)
 {
-	if (!DrawPreamble(Index, true))
-		return;
+	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	StretchBlt16(DestBits != nullptr ? DestBits : BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, DestRect,
@@ -284,8 +253,7 @@ void TJarvo_CachePicDB::StretchPicToBuffer(
 void TJarvo_CachePicDB::StretchWholePicToBuffer(std::int32_t Index, const TRect &DestRect, std::uint16_t *DestBits)
 {
 	// The blit makes the minimised test itself.
-	if (!DrawPreamble(Index, false))
-		return;
+	if (!DrawPreamble(Index, false)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	StretchBlt16(DestBits != nullptr ? DestBits : BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, DestRect,
@@ -295,15 +263,13 @@ void TJarvo_CachePicDB::StretchWholePicToBuffer(std::int32_t Index, const TRect 
 void TJarvo_CachePicDB::CopyPicToSurface(std::int32_t Index, std::uint16_t *DestBits, std::int32_t X, std::int32_t Y,
     std::int32_t DestWidth, std::int32_t DestHeight, std::int32_t DestPitch, bool Transparent)
 {
-	if (platform::IsAppMinimised() || DestBits == nullptr || !PreparePic(Index) || !Entry(Index).HasPixels())
-		return;
+	if (platform::IsAppMinimised() || DestBits == nullptr || !PreparePic(Index) || !Entry(Index).HasPixels()) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
 	const TRect clip = IntersectDrawRects(WholePic(entry), { -X, -Y, -X + DestWidth, -Y + DestHeight });
-	if (EmptyDrawRect(clip))
-		return;
+	if (EmptyDrawRect(clip)) return;
 	if (Transparent) {
-		SurfaceKeyCopy16(entry.Pixels.data(), DestBits, clip, clip.Left + X, clip.Top + Y, 0, entry.Width * 2, DestPitch,
-		    entry.Height, DestHeight);
+		SurfaceKeyCopy16(entry.Pixels.data(), DestBits, clip, clip.Left + X, clip.Top + Y, 0, entry.Width * 2,
+		    DestPitch, entry.Height, DestHeight);
 		return;
 	}
 	for (std::int32_t row = clip.Top; row < clip.Bottom; ++row) {

@@ -1,8 +1,7 @@
 // The picture cache (pictures subsystem): the alpha-blended surface draw, the wipe
 // (gauge) draw and the wave draw.
-#include "gfx/Kilpa_texmgr.h"
-
 #include "gfx/Blit16.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
 
 namespace orvel {
@@ -10,32 +9,36 @@ namespace orvel {
 void TJarvo_CachePicDB::DrawPicAlphaSurface(std::int32_t Index, const TRect &DestRect, const TRect &SrcRect,
     std::uint8_t Alpha, bool Transparent, std::uint32_t ColorKey)
 {
-	if (platform::IsAppMinimised() || !ValidIndex(Index))
-		return;
+	if (platform::IsAppMinimised() || !ValidIndex(Index)) return;
 	EnsurePicLoaded(Index);
 	SoftSurface *surface = SurfaceFor(Index, ColorKey);
-	if (surface == nullptr || DrawControl == nullptr)
-		return;
+	if (surface == nullptr || DrawControl == nullptr) return;
 	surface->AlphaStretchDraw(DrawControl->Surface(), DestRect, SrcRect, Transparent, Alpha);
 }
 
 double TJarvo_CachePicDB::WipeSlope(std::int32_t Level)
 {
-	if (Level < 0 || Level >= 100)
-		return 0.0;
+	if (Level < 0 || Level >= 100) return 0.0;
 	// Per tens: the slope at the round level and its step per further unit.
 	struct WipeBand {
 		double start;
 		double step;
 	};
 	static constexpr WipeBand Bands[10] = {
-		{ -0.01, -0.014 }, { -0.15, -0.025 }, { -0.4, -0.09 }, { -1.3, -0.06 }, { -1.9, -0.021 },
-		{ -4.0, -0.6 }, { -10.0, -98.9 }, { 999.0, -0.7 }, { 3.0, -0.15 }, { 1.5, -0.05 },
+		{ -0.01, -0.014 },
+		{ -0.15, -0.025 },
+		{ -0.4, -0.09 },
+		{ -1.3, -0.06 },
+		{ -1.9, -0.021 },
+		{ -4.0, -0.6 },
+		{ -10.0, -98.9 },
+		{ 999.0, -0.7 },
+		{ 3.0, -0.15 },
+		{ 1.5, -0.05 },
 	};
 	const WipeBand &band = Bands[Level / 10];
 	const int r = Level % 10;
-	if (r == 0)
-		return band.start;
+	if (r == 0) return band.start;
 	// From 71 on the steep side starts again at 10, not at 999.
 	const double from = Level / 10 == 7 ? 10.0 : band.start;
 	return from + r * band.step;
@@ -43,17 +46,14 @@ double TJarvo_CachePicDB::WipeSlope(std::int32_t Level)
 
 bool TJarvo_CachePicDB::DrawPicWipe(std::int32_t Level, std::int32_t Index, std::int32_t X, std::int32_t Y)
 {
-	if (Host().StillBufferBusy() || !ValidIndex(Index))
-		return false;
+	if (Host().StillBufferBusy() || !ValidIndex(Index)) return false;
 	EnsurePicLoaded(Index);
-	if (!PreparePic(Index) || !DestinationReady())
-		return false;
+	if (!PreparePic(Index) || !DestinationReady()) return false;
 	const TJarvo_BmpMem &entry = Entry(Index);
 	const std::int32_t w = entry.Width, h = entry.Height, pitch = Host().ScreenWidth();
 	std::span<std::uint16_t> still = Host().StillBuffer();
 	// The still buffer is the work area; a picture that does not fit is refused.
-	if (!entry.HasPixels() || w > pitch || std::size_t(h) * pitch > still.size())
-		return false;
+	if (!entry.HasPixels() || w > pitch || std::size_t(h) * pitch > still.size()) return false;
 	const double k = WipeSlope(Level);
 	for (std::int32_t y = 0; y < h; ++y) {
 		for (std::int32_t x = 0; x < w; ++x) {
@@ -71,8 +71,7 @@ bool TJarvo_CachePicDB::DrawPicWipe(std::int32_t Level, std::int32_t Index, std:
 void TJarvo_CachePicDB::DrawPicWave(std::int32_t Index, std::int32_t X, std::int32_t Y, std::int32_t Period,
     std::int32_t Amplitude, std::int32_t Phase, std::uint8_t Level, bool AddMode)
 {
-	if (!DrawPreamble(Index, true))
-		return;
+	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
 	WaveBlt16(DrawControl->Width(), DrawControl->Height(), BackBits, entry.Pixels.data(), entry.Width, entry.Height, X,
 	    Y, Period, Amplitude, Phase, Level, AddMode);

@@ -1,13 +1,12 @@
 // The picture cache (pictures subsystem): the flying view of a tiled map — a wide map
 // buffer redrawn only when the view moves, optionally projected by the pixel-run table —
 // and the sky band that scrolls against the player's horizontal movement.
-#include "gfx/Kilpa_texmgr.h"
-
 #include <cmath>
 #include <stdexcept>
 
 #include "base/Log.h"
 #include "gfx/Blit16.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 
@@ -16,8 +15,7 @@ namespace orvel {
 void TJarvo_CachePicDB::DrawFlyingMapView(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint32_t Tint)
 {
 	TJarvo_JpgGrids *grids = Grids(Index);
-	if (platform::IsAppMinimised() || grids == nullptr || !DestinationReady())
-		return;
+	if (platform::IsAppMinimised() || grids == nullptr || !DestinationReady()) return;
 	const std::int32_t screenWidth = Host().ScreenWidth(), screenHeight = Host().ScreenHeight();
 	const auto [viewX, viewY] = Host().PlayerViewPosition();
 	if (FlyViewWidth != screenWidth || FlyViewX != viewX || FlyViewY != viewY) {
@@ -33,8 +31,7 @@ void TJarvo_CachePicDB::DrawFlyingMapView(std::int32_t Index, std::int32_t X, st
 		for (std::int32_t column = firstColumn; column <= lastColumn; ++column) {
 			for (std::int32_t row = firstRow; row <= lastRow; ++row) {
 				const std::int32_t tileX = X + column * tw, tileY = Y + row * th;
-				if (tileX < wide.Left || tileX >= wide.Right || tileY < wide.Top || tileY >= wide.Bottom)
-					continue;
+				if (tileX < wide.Left || tileX >= wide.Right || tileY < wide.Top || tileY >= wide.Bottom) continue;
 				try {
 					if (!grids->Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Decoded)
 						DecodeJpgTile(Index, column, row, Tint);
@@ -52,8 +49,8 @@ void TJarvo_CachePicDB::DrawFlyingMapView(std::int32_t Index, std::int32_t X, st
 	std::span<std::uint16_t> view = Host().FlyViewBuffer();
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	if (!view.empty() && view.size() >= std::size_t(dw) * dh)
-		CopyRect16(BackBits, view.data(), dw * 2, dw * 2, 0, 0, { 0, 0, std::min(screenWidth, dw), std::min(screenHeight, dh) },
-		    dh, dh);
+		CopyRect16(BackBits, view.data(), dw * 2, dw * 2, 0, 0,
+		    { 0, 0, std::min(screenWidth, dw), std::min(screenHeight, dh) }, dh, dh);
 	FlyViewX = viewX;
 	FlyViewY = viewY;
 	FlyViewWidth = screenWidth;
@@ -63,8 +60,7 @@ void TJarvo_CachePicDB::DrawFlyingMapView(std::int32_t Index, std::int32_t X, st
 void TJarvo_CachePicDB::DrawSkyBand()
 {
 	const std::int32_t sky = GetPicIndex("Sky_1");
-	if (sky == -1)
-		return;
+	if (sky == -1) return;
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, SkyTick) > 10) {
 		SkyTick = now;
@@ -75,8 +71,7 @@ void TJarvo_CachePicDB::DrawSkyBand()
 			SkyOffset += 5;
 		SkyLastX = playerX;
 	}
-	if (SkyOffset > 800 || SkyOffset < -800)
-		SkyOffset = 0;
+	if (SkyOffset > 800 || SkyOffset < -800) SkyOffset = 0;
 	// The sky picture is 800 pixels wide; its top 104 rows wrap around horizontally.
 	const std::int32_t s = SkyOffset, w = Host().ScreenWidth();
 	if (s >= 0) {

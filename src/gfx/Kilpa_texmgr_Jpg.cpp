@@ -1,12 +1,11 @@
 // The picture cache (pictures subsystem): tiled (JPEG) pictures — registration from
 // archives and loose files, tile decoding with the per-picture tile cap of the reduced
 // memory modes, tile draws, the visible-tile pass and the scaled view.
-#include "gfx/Kilpa_texmgr.h"
-
 #include <stdexcept>
 
 #include "base/Log.h"
 #include "gfx/Blit16.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
 #include "platform/Files.h"
 
@@ -29,23 +28,20 @@ bool TJarvo_CachePicDB::ReducedMemory() const
 
 TJarvo_JpgGrids *TJarvo_CachePicDB::Grids(std::int32_t Index)
 {
-	if (Index < 0 || Index >= JpgPicCount())
-		return nullptr;
+	if (Index < 0 || Index >= JpgPicCount()) return nullptr;
 	return &JpgPics[static_cast<std::size_t>(Index)];
 }
 
 const TJarvo_JpgGrids *TJarvo_CachePicDB::GetJpgGrids(std::int32_t Index) const
 {
-	if (Index < 0 || Index >= JpgPicCount())
-		return nullptr;
+	if (Index < 0 || Index >= JpgPicCount()) return nullptr;
 	return &JpgPics[static_cast<std::size_t>(Index)];
 }
 
 TJarvo_JpgGrid *TJarvo_CachePicDB::Tile(std::int32_t Index, std::int32_t Column, std::int32_t Row)
 {
 	TJarvo_JpgGrids *grids = Grids(Index);
-	if (grids == nullptr || Column < 0 || Row < 0 || Column >= grids->Columns || Row >= grids->Rows)
-		return nullptr;
+	if (grids == nullptr || Column < 0 || Row < 0 || Column >= grids->Columns || Row >= grids->Rows) return nullptr;
 	return &grids->Grid[static_cast<std::size_t>(Column)][static_cast<std::size_t>(Row)];
 }
 
@@ -54,8 +50,7 @@ void TJarvo_CachePicDB::AppendJpgPic(
 {
 	Host().AdjustPictureMemory(0, decoder->CompressedSize());
 	TJarvo_JpgGrids grids;
-	if (withList)
-		grids.TileList = std::make_unique<TDbLinkList>();
+	if (withList) grids.TileList = std::make_unique<TDbLinkList>();
 	// Archive pictures count partial edge tiles as whole ones; loose files drop them.
 	auto tiles = [roundUp](std::int32_t size) {
 		std::int32_t n = roundUp ? (size + 63) / 64 : size / 64;
@@ -73,8 +68,7 @@ void TJarvo_CachePicDB::AppendJpgPic(
 
 void TJarvo_CachePicDB::LoadJpgFromStream(std::string_view Stream, std::string_view Name)
 {
-	if (FindJpgPic(Name) >= 0)
-		return;
+	if (FindJpgPic(Name) >= 0) return;
 	auto decoder = std::make_unique<TIJL_JpgToBmp>();
 	decoder->LoadFromStream(Stream); // an unreadable stream still registers the name, with no tiles
 	AppendJpgPic(std::move(decoder), Name, true, true);
@@ -83,8 +77,7 @@ void TJarvo_CachePicDB::LoadJpgFromStream(std::string_view Stream, std::string_v
 void TJarvo_CachePicDB::LoadJpgPic(std::string_view Dir, std::string_view Name)
 {
 	const std::string fileName = std::string(Dir) + std::string(Name) + ".jpg";
-	if (!platform::GameFileExists(fileName))
-		return;
+	if (!platform::GameFileExists(fileName)) return;
 	auto decoder = std::make_unique<TIJL_JpgToBmp>();
 	decoder->LoadFromFile(fileName);
 	AppendJpgPic(std::move(decoder), Name, false, ReducedMemory());
@@ -93,16 +86,14 @@ void TJarvo_CachePicDB::LoadJpgPic(std::string_view Dir, std::string_view Name)
 std::int32_t TJarvo_CachePicDB::FindJpgPic(std::string_view Name) const
 {
 	for (std::size_t i = 0; i < JpgNames.size(); ++i) {
-		if (SameNameNoCase(JpgNames[i], Name))
-			return static_cast<std::int32_t>(i);
+		if (SameNameNoCase(JpgNames[i], Name)) return static_cast<std::int32_t>(i);
 	}
 	return -1;
 }
 
 void TJarvo_CachePicDB::RemoveJpgPic(std::int32_t Index)
 {
-	if (Grids(Index) == nullptr)
-		return;
+	if (Grids(Index) == nullptr) return;
 	const auto at = static_cast<std::size_t>(Index);
 	for (auto &column : JpgPics[at].Grid) {
 		for (TJarvo_JpgGrid &tile : column)
@@ -153,11 +144,11 @@ std::int32_t TJarvo_CachePicDB::GetJpgTileRows(std::int32_t Index) const
 	return grids == nullptr ? 0 : grids->Rows;
 }
 
-const std::uint16_t *TJarvo_CachePicDB::GetJpgTilePixels(std::int32_t Index, std::int32_t Column, std::int32_t Row) const
+const std::uint16_t *TJarvo_CachePicDB::GetJpgTilePixels(
+    std::int32_t Index, std::int32_t Column, std::int32_t Row) const
 {
 	const TJarvo_JpgGrids *grids = GetJpgGrids(Index);
-	if (grids == nullptr || Column < 0 || Row < 0 || Column >= grids->Columns || Row >= grids->Rows)
-		return nullptr;
+	if (grids == nullptr || Column < 0 || Row < 0 || Column >= grids->Columns || Row >= grids->Rows) return nullptr;
 	const TJarvo_JpgGrid &tile = grids->Grid[static_cast<std::size_t>(Column)][static_cast<std::size_t>(Row)];
 	return tile.Pixels.empty() ? nullptr : tile.Pixels.data();
 }
@@ -170,8 +161,7 @@ std::uint8_t TJarvo_CachePicDB::GetJpgUseCount(std::int32_t Index) const
 void TJarvo_CachePicDB::DecodeJpgTile(std::int32_t Index, std::int32_t Column, std::int32_t Row, std::uint32_t Tint)
 {
 	TJarvo_JpgGrid *tile = Tile(Index, Column, Row);
-	if (tile == nullptr)
-		return;
+	if (tile == nullptr) return;
 	TJarvo_JpgGrids &grids = *Grids(Index);
 	TIJL_JpgToBmp &decoder = *JpgDecoders[static_cast<std::size_t>(Index)].Decoder;
 	const TRect rect { Column * grids.TileWidth, Row * grids.TileHeight, (Column + 1) * grids.TileWidth,
@@ -179,8 +169,7 @@ void TJarvo_CachePicDB::DecodeJpgTile(std::int32_t Index, std::int32_t Column, s
 	if (!ReducedMemory()) {
 		tile->Pixels = decoder.DecodeRect(rect, Tint);
 	} else {
-		if (!grids.TileList)
-			grids.TileList = std::make_unique<TDbLinkList>();
+		if (!grids.TileList) grids.TileList = std::make_unique<TDbLinkList>();
 		if (tile->TileNode) {
 			// Decoded again in place: it keeps its block and goes to the back.
 			tile->TileNode->Remove();
@@ -202,8 +191,7 @@ void TJarvo_CachePicDB::DecodeJpgTile(std::int32_t Index, std::int32_t Column, s
 			++grids.DecodedTiles;
 		}
 		tile->TileNode = grids.TileList->Add(TileNodeValue(Column, Row));
-		if (tile->Pixels.empty())
-			tile->Pixels = MakePixelBlock(grids.TileWidth, grids.TileHeight);
+		if (tile->Pixels.empty()) tile->Pixels = MakePixelBlock(grids.TileWidth, grids.TileHeight);
 		if (!decoder.DecodeRectTo16(tile->Pixels, rect, Tint))
 			std::fill(tile->Pixels.begin(), tile->Pixels.end(), std::uint16_t { 0 });
 	}
@@ -215,8 +203,7 @@ void TJarvo_CachePicDB::DrawTileTo(std::uint16_t *dest, std::int32_t destWidth, 
     std::int32_t Index, std::int32_t Column, std::int32_t Row, std::int32_t TileX, std::int32_t TileY)
 {
 	TJarvo_JpgGrid *tile = Tile(Index, Column, Row);
-	if (tile == nullptr || tile->Pixels.empty() || dest == nullptr)
-		return;
+	if (tile == nullptr || tile->Pixels.empty() || dest == nullptr) return;
 	const TJarvo_JpgGrids &grids = *Grids(Index);
 	const TRect whole { 0, 0, grids.TileWidth, grids.TileHeight };
 	// Tiles are opaque; a tile wholly inside takes the copy without clipping.
@@ -226,36 +213,34 @@ void TJarvo_CachePicDB::DrawTileTo(std::uint16_t *dest, std::int32_t destWidth, 
 	else
 		CopyBlt16(destWidth, destHeight, dest, tile->Pixels.data(), destWidth * 2, grids.TileWidth * 2, TileX, TileY,
 		    whole, grids.TileHeight);
-	if (ReducedMemory() && tile->TileNode)
-		tile->TileNode->MoveToBack();
+	if (ReducedMemory() && tile->TileNode) tile->TileNode->MoveToBack();
 }
 
 void TJarvo_CachePicDB::DrawJpgTile(
     std::int32_t Index, std::int32_t Column, std::int32_t Row, std::int32_t TileX, std::int32_t TileY)
 {
-	if (platform::IsAppMinimised() || !DestinationReady())
-		return;
+	if (platform::IsAppMinimised() || !DestinationReady()) return;
 	DrawTileTo(BackBits, DrawControl->Width(), DrawControl->Height(), Index, Column, Row, TileX, TileY);
 }
 
 void TJarvo_CachePicDB::DrawJpgTileToScratch(
     std::int32_t Index, std::int32_t Column, std::int32_t Row, std::int32_t TileX, std::int32_t TileY)
 {
-	if (platform::IsAppMinimised() || JpgScratch.empty())
-		return;
+	if (platform::IsAppMinimised() || JpgScratch.empty()) return;
 	DrawTileTo(JpgScratch.data(), JpgScratchWidth, JpgScratchHeight, Index, Column, Row, TileX, TileY);
 }
 
-void TJarvo_CachePicDB::DrawMapTile(std::int32_t Index, std::int32_t Column, std::int32_t Row, std::int32_t X, std::int32_t Y)
+void TJarvo_CachePicDB::DrawMapTile(
+    std::int32_t Index, std::int32_t Column, std::int32_t Row, std::int32_t X, std::int32_t Y)
 {
 	std::span<std::uint16_t> map = Host().FlyMapBuffer();
-	if (platform::IsAppMinimised() || map.size() < std::size_t(FlyMapWidth) * FlyMapHeight)
-		return;
+	if (platform::IsAppMinimised() || map.size() < std::size_t(FlyMapWidth) * FlyMapHeight) return;
 	// Moving the node to the back in the reduced modes happens inside.
 	DrawTileTo(map.data(), FlyMapWidth, FlyMapHeight, Index, Column, Row, X, Y);
 }
 
-void TJarvo_CachePicDB::ForVisibleTiles(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint32_t Tint, bool toScratch)
+void TJarvo_CachePicDB::ForVisibleTiles(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint32_t Tint, bool toScratch)
 {
 	TJarvo_JpgGrids &grids = *Grids(Index);
 	const bool reduced = ReducedMemory();
@@ -297,22 +282,18 @@ void TJarvo_CachePicDB::ForVisibleTiles(std::int32_t Index, std::int32_t X, std:
 
 void TJarvo_CachePicDB::DrawJpgPic(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint32_t Tint)
 {
-	if (platform::IsAppMinimised() || Grids(Index) == nullptr || Host().MemoryMode() > 2)
-		return;
+	if (platform::IsAppMinimised() || Grids(Index) == nullptr || Host().MemoryMode() > 2) return;
 	ForVisibleTiles(Index, X, Y, Tint, false);
 }
 
 void TJarvo_CachePicDB::DrawJpgPicScaled(
     std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Area, std::uint16_t Percent)
 {
-	if (platform::IsAppMinimised() || Grids(Index) == nullptr || !DestinationReady())
-		return;
-	if (Percent == 0)
-		Percent = 100;
+	if (platform::IsAppMinimised() || Grids(Index) == nullptr || !DestinationReady()) return;
+	if (Percent == 0) Percent = 100;
 	// What the tiles do not cover stays black.
 	JpgScratch.assign(std::size_t(JpgScratchWidth) * JpgScratchHeight + PixelBlockSpare, 0);
-	if (Host().MemoryMode() <= 2)
-		ForVisibleTiles(Index, X, Y, 0, true);
+	if (Host().MemoryMode() <= 2) ForVisibleTiles(Index, X, Y, 0, true);
 	const std::int32_t newWidth = Percent * JpgScratchWidth / 100, newHeight = Percent * JpgScratchHeight / 100;
 	if (Area.Right != Area.Left && Area.Bottom != Area.Top && newWidth != 0 && newHeight != 0) {
 		PixelBlock scaled = MakePixelBlock(newWidth, newHeight);

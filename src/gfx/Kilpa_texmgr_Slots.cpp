@@ -11,8 +11,7 @@ void TJarvo_CachePicDB::SetSurfaceBudget(const PicDrawControl *Control, std::int
 {
 	SurfaceLimit = MinBytes;
 	std::optional<std::int64_t> freeBytes = Control != nullptr ? Control->FreeSurfaceMemory() : std::nullopt;
-	if (!freeBytes || MinBytes >= *freeBytes)
-		return;
+	if (!freeBytes || MinBytes >= *freeBytes) return;
 	const std::int64_t mib = *freeBytes / 1048576;
 	if (mib >= 17)
 		SurfaceLimit = 8388608;
@@ -24,14 +23,12 @@ void TJarvo_CachePicDB::SetSurfaceBudget(const PicDrawControl *Control, std::int
 		SurfaceLimit = 2097152;
 	else if (mib >= 3)
 		SurfaceLimit = static_cast<std::int32_t>((*freeBytes / 1024) * 512);
-	if (SurfaceLimit < MinBytes)
-		SurfaceLimit = MinBytes;
+	if (SurfaceLimit < MinBytes) SurfaceLimit = MinBytes;
 }
 
 std::int32_t TJarvo_CachePicDB::GetSurfaceSlot(std::int32_t Index)
 {
-	if (!ValidIndex(Index))
-		return NoSurfaceSlot;
+	if (!ValidIndex(Index)) return NoSurfaceSlot;
 	TJarvo_BmpMem &entry = Entry(Index);
 	std::int32_t s = entry.SurfaceSlot;
 	if (s < 0 || s >= SurfaceSlotCount || Slots[static_cast<std::size_t>(s)].PicIndex != Index) {
@@ -45,8 +42,7 @@ std::int32_t TJarvo_CachePicDB::GetSurfaceSlot(std::int32_t Index)
 			}
 		}
 		if (s == -1) {
-			if (SlotCount >= SurfaceSlotCount)
-				return NoSurfaceSlot;
+			if (SlotCount >= SurfaceSlotCount) return NoSurfaceSlot;
 			s = SlotCount++;
 		}
 		entry.SurfaceSlot = s;
@@ -64,8 +60,7 @@ void TJarvo_CachePicDB::AgeSurfaces()
 {
 	for (std::int32_t s = 0; s < SlotCount; ++s) {
 		TSurfaceSlot &slot = Slots[static_cast<std::size_t>(s)];
-		if (slot.Life > -1)
-			--slot.Life;
+		if (slot.Life > -1) --slot.Life;
 	}
 }
 
@@ -83,10 +78,8 @@ void TJarvo_CachePicDB::FreeUnusedSurfaces()
 {
 	for (std::int32_t s = 0; s < SlotCount; ++s) {
 		TSurfaceSlot &slot = Slots[static_cast<std::size_t>(s)];
-		if (!slot.Surface || slot.Life >= 1)
-			continue;
-		if (ValidIndex(slot.PicIndex) && Entry(slot.PicIndex).SurfaceSlot == s)
-			Entry(slot.PicIndex).SurfaceSlot = -1;
+		if (!slot.Surface || slot.Life >= 1) continue;
+		if (ValidIndex(slot.PicIndex) && Entry(slot.PicIndex).SurfaceSlot == s) Entry(slot.PicIndex).SurfaceSlot = -1;
 		FreeSlotSurface(s);
 	}
 }
@@ -108,8 +101,7 @@ void TJarvo_CachePicDB::FreeAllPics()
 SoftSurface *TJarvo_CachePicDB::SurfaceFor(std::int32_t Index, std::uint32_t ColorKey)
 {
 	const std::int32_t s = GetSurfaceSlot(Index);
-	if (s >= SurfaceSlotCount)
-		return nullptr;
+	if (s >= SurfaceSlotCount) return nullptr;
 	TSurfaceSlot &slot = Slots[static_cast<std::size_t>(s)];
 	if (!slot.Surface) {
 		const TJarvo_BmpMem &entry = Entry(Index);

@@ -1,11 +1,10 @@
 // The picture cache (pictures subsystem): TGA picture records — names from a folder scan,
 // one record each, drawn by a per-pixel alpha map. Nothing here reads TGA files, so the
 // records stay empty and draw nothing until a reader fills them.
-#include "gfx/Kilpa_texmgr.h"
-
 #include <set>
 
 #include "gfx/Blit16.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
 #include "platform/Files.h"
 
@@ -27,15 +26,9 @@ void TJarvo_CachePicDB::ScanTgaFolder(std::string_view Dir)
 	}
 }
 
-void TJarvo_CachePicDB::AddTgaRecord(std::string_view)
-{
-	TgaRecords.emplace_back();
-}
+void TJarvo_CachePicDB::AddTgaRecord(std::string_view) { TgaRecords.emplace_back(); }
 
-std::int32_t TJarvo_CachePicDB::FindTgaPic(std::string_view Name) const
-{
-	return TgaNames.Find(Name);
-}
+std::int32_t TJarvo_CachePicDB::FindTgaPic(std::string_view Name) const { return TgaNames.Find(Name); }
 
 std::int32_t TJarvo_CachePicDB::GetTgaHeight(std::int32_t Index) const
 {
@@ -52,10 +45,10 @@ std::uint8_t TJarvo_CachePicDB::GetTgaUseCount(std::int32_t Index) const
 	return Index >= 0 && Index < TgaRecordCount() ? TgaRecords[static_cast<std::size_t>(Index)].UseCount : 0;
 }
 
-void TJarvo_CachePicDB::DrawTgaPic(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint8_t Level)
+void TJarvo_CachePicDB::DrawTgaPic(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint8_t Level)
 {
-	if (platform::IsAppMinimised() || Index < 0 || Index >= TgaRecordCount() || !DestinationReady())
-		return;
+	if (platform::IsAppMinimised() || Index < 0 || Index >= TgaRecordCount() || !DestinationReady()) return;
 	const TgaRecord &record = TgaRecords[static_cast<std::size_t>(Index)];
 	const std::size_t pixels = std::size_t(std::max(record.Width, 0)) * std::size_t(std::max(record.Height, 0));
 	if (pixels == 0 || record.Pixels.size() < pixels || record.Alpha.size() < pixels || pixels > AlphaScratch.size())

@@ -17,8 +17,8 @@ unsigned char FoldNameByte(char c)
 
 bool NoCaseLess::operator()(std::string_view a, std::string_view b) const
 {
-	return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-	    [](char x, char y) { return FoldNameByte(x) < FoldNameByte(y); });
+	return std::lexicographical_compare(
+	    a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return FoldNameByte(x) < FoldNameByte(y); });
 }
 
 bool SameNameNoCase(std::string_view a, std::string_view b)

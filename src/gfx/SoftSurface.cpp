@@ -28,15 +28,13 @@ SoftSurface::SoftSurface(std::int32_t width, std::int32_t height)
 
 std::uint16_t SoftSurface::PixelAt(std::int32_t x, std::int32_t y) const
 {
-	if (x < 0 || y < 0 || x >= width_ || y >= height_)
-		return 0;
+	if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
 	return pixels_[std::size_t(y) * width_ + x];
 }
 
 void SoftSurface::Draw(const SurfaceView &dest, std::int32_t x, std::int32_t y, const TRect &srcRect, bool useKey) const
 {
-	if (dest.Bits == nullptr)
-		return;
+	if (dest.Bits == nullptr) return;
 	TRect src = ClipSurfaceRect(srcRect, width_, height_);
 	// Where the clipped source lands, then clipped again to the destination.
 	std::int32_t dx0 = x + (src.Left - srcRect.Left), dy0 = y + (src.Top - srcRect.Top);
@@ -46,8 +44,7 @@ void SoftSurface::Draw(const SurfaceView &dest, std::int32_t x, std::int32_t y, 
 		const std::uint16_t *in = pixels_.data() + std::size_t(src.Top + dy - dy0) * width_ + (src.Left + left - dx0);
 		std::uint16_t *out = dest.Bits + std::size_t(dy) * (dest.Pitch / 2) + left;
 		for (std::int32_t dx = left; dx < right; ++dx, ++in, ++out) {
-			if (!useKey || *in != colorKey_)
-				*out = *in;
+			if (!useKey || *in != colorKey_) *out = *in;
 		}
 	}
 }
@@ -61,17 +58,16 @@ void SoftSurface::StretchEach(
 		return;
 	TRect clip = ClipSurfaceRect(destRect, dest.Width, dest.Height);
 	for (std::int32_t dy = clip.Top; dy < clip.Bottom; ++dy) {
-		std::int32_t sy = srcRect.Top + static_cast<std::int32_t>(std::int64_t { dy - destRect.Top } * srcRect.Height() / destRect.Height());
-		if (sy < 0 || sy >= height_)
-			continue;
+		std::int32_t sy = srcRect.Top
+		    + static_cast<std::int32_t>(std::int64_t { dy - destRect.Top } * srcRect.Height() / destRect.Height());
+		if (sy < 0 || sy >= height_) continue;
 		std::uint16_t *out = dest.Bits + std::size_t(dy) * (dest.Pitch / 2);
 		for (std::int32_t dx = clip.Left; dx < clip.Right; ++dx) {
-			std::int32_t sx = srcRect.Left + static_cast<std::int32_t>(std::int64_t { dx - destRect.Left } * srcRect.Width() / destRect.Width());
-			if (sx < 0 || sx >= width_)
-				continue;
+			std::int32_t sx = srcRect.Left
+			    + static_cast<std::int32_t>(std::int64_t { dx - destRect.Left } * srcRect.Width() / destRect.Width());
+			if (sx < 0 || sx >= width_) continue;
 			std::uint16_t pixel = pixels_[std::size_t(sy) * width_ + sx];
-			if (!useKey || pixel != colorKey_)
-				out[dx] = plot(out[dx], pixel);
+			if (!useKey || pixel != colorKey_) out[dx] = plot(out[dx], pixel);
 		}
 	}
 }
@@ -84,8 +80,7 @@ void SoftSurface::StretchDraw(const SurfaceView &dest, const TRect &destRect, co
 void SoftSurface::AlphaStretchDraw(
     const SurfaceView &dest, const TRect &destRect, const TRect &srcRect, bool useKey, std::uint8_t alpha) const
 {
-	if (alpha == 0)
-		return;
+	if (alpha == 0) return;
 	StretchEach(dest, destRect, srcRect, useKey,
 	    [alpha](std::uint16_t d, std::uint16_t s) { return BlendRgb565(d, s, alpha); });
 }

@@ -45,7 +45,8 @@ public:
 
 private:
 	template <typename Plot>
-	void StretchEach(const SurfaceView &dest, const TRect &destRect, const TRect &srcRect, bool useKey, Plot plot) const;
+	void StretchEach(
+	    const SurfaceView &dest, const TRect &destRect, const TRect &srcRect, bool useKey, Plot plot) const;
 
 	std::int32_t width_;
 	std::int32_t height_;

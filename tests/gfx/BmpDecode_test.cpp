@@ -1,10 +1,9 @@
 // Bitmap decoding: the depths and layouts read, the colour rules that keep black visible
 // and make pure green transparent, the tint, and files that must be refused.
-#include "gfx/BmpDecode.h"
-
 #include <gtest/gtest.h>
 
 #include "base/ByteWriter.h"
+#include "gfx/BmpDecode.h"
 #include "support/FixtureBmp.h"
 
 namespace orvel {
@@ -20,8 +19,7 @@ std::span<const std::uint8_t> AsBytes(const std::string &s)
 std::vector<std::uint16_t> Decode565(const std::string &file, std::uint32_t tint = 0, bool applyTint = true)
 {
 	auto image = LoadBmpImage(AsBytes(file));
-	if (!image)
-		return {};
+	if (!image) return {};
 	std::vector<std::uint16_t> out(std::size_t(image->Width) * image->Height);
 	ConvertBmpTo565(*image, out, image->Width, image->Height, tint, applyTint);
 	return out;
@@ -61,9 +59,11 @@ TEST(BmpColourRules, NearBlackPureGreenAndTint)
 		{ { 0, 0, 0 }, 0, 1, "black becomes blue 8, value 1" },
 		{ { 3, 5, 7 }, 0, 33, "near black keeps its green and gets blue 8" },
 		{ { 0, 0, 0 }, 0x400000, 1, "exact (0, 0, 8) after the near-black rule takes no tint" },
-		{ { 3, 5, 7 }, 0x400000, static_cast<std::uint16_t>((67 >> 3) << 11 | 1 << 5 | 1), "other near black is tinted" },
+		{ { 3, 5, 7 }, 0x400000, static_cast<std::uint16_t>((67 >> 3) << 11 | 1 << 5 | 1),
+		    "other near black is tinted" },
 		{ { 255, 255, 255 }, 0x100000, White565, "tint saturates at 255" },
-		{ { 100, 100, 100 }, 0x100000, static_cast<std::uint16_t>((116 >> 3) << 11 | (100 >> 2) << 5 | (100 >> 3)), "grey plus red 16" },
+		{ { 100, 100, 100 }, 0x100000, static_cast<std::uint16_t>((116 >> 3) << 11 | (100 >> 2) << 5 | (100 >> 3)),
+		    "grey plus red 16" },
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(BmpColourTo565(c.in.r, c.in.g, c.in.b, c.tint, true), c.out) << c.what;
@@ -72,7 +72,8 @@ TEST(BmpColourRules, NearBlackPureGreenAndTint)
 
 TEST(BmpDecode, TwentyFourBitBottomUpAndTopDownAgree)
 {
-	const std::vector<Rgb> pixels { { 255, 0, 0 }, { 0, 0, 255 }, { 255, 255, 255 }, { 0, 255, 0 }, { 0, 0, 0 }, { 3, 5, 7 } };
+	const std::vector<Rgb> pixels { { 255, 0, 0 }, { 0, 0, 255 }, { 255, 255, 255 }, { 0, 255, 0 }, { 0, 0, 0 },
+		{ 3, 5, 7 } };
 	const std::vector<std::uint16_t> expected { Red565, Blue565, White565, 0, 1, 33 };
 	// Width 3 makes the rows need padding (9 bytes stored in 12).
 	EXPECT_EQ(Decode565(test::BmpFile24(3, 2, pixels)), expected);

@@ -1,9 +1,8 @@
 // Digit fonts and big words: the strip tables, digit cells by layout and alignment,
 // digits off the screen, fonts found by exact name, scaled numbers, and letters taken
 // from the strip of their case in the colour of the style.
-#include "gfx/DigitFonts.h"
-
 #include "PicCacheTestKit.h"
+#include "gfx/DigitFonts.h"
 
 namespace orvel {
 namespace {
@@ -11,7 +10,10 @@ namespace {
 using testkit::Untouched;
 
 // Band g of a strip (glyph g) has its own colour; base tells strips apart.
-test::Rgb GlyphColour(int base, int g) { return { static_cast<std::uint8_t>(base * 8), static_cast<std::uint8_t>((g + 1) * 8), 8 }; }
+test::Rgb GlyphColour(int base, int g)
+{
+	return { static_cast<std::uint8_t>(base * 8), static_cast<std::uint8_t>((g + 1) * 8), 8 };
+}
 std::uint16_t GlyphPixel(int base, int g) { return static_cast<std::uint16_t>((base << 11) | ((g + 1) * 2) << 5 | 1); }
 
 std::string StripBmp(int width, int glyphHeight, int glyphs, int base)
@@ -25,7 +27,10 @@ std::string StripBmp(int width, int glyphHeight, int glyphs, int base)
 
 class DigitFontsTest : public testkit::PicCacheTest {
 protected:
-	DigitFontsTest() : PicCacheTest(200, 60) { }
+	DigitFontsTest()
+	    : PicCacheTest(200, 60)
+	{
+	}
 	void SetUp() override
 	{
 		const std::string skin = "menu/skins/default/";

@@ -1,9 +1,8 @@
 // Picture archives: directory reading of both kinds, look-up rules, and archives whose
 // directory is cut short or points outside the file.
-#include "gfx/Jarvo_MrgData.h"
-
 #include <gtest/gtest.h>
 
+#include "gfx/Jarvo_MrgData.h"
 #include "support/FixtureArchive.h"
 #include "support/TempDir.h"
 
@@ -74,7 +73,8 @@ TEST_F(MrgDataTest, Kind36NamesKeepTwentyCharacters)
 
 TEST_F(MrgDataTest, Kind32NameLengthAbove23IsCut)
 {
-	auto archive = Open("c.BMg", test::FixtureArchive(1).AddWithLengthByte("abcdefghijklmnopqrs.bmp", 200, "X").Build());
+	auto archive
+	    = Open("c.BMg", test::FixtureArchive(1).AddWithLengthByte("abcdefghijklmnopqrs.bmp", 200, "X").Build());
 	ASSERT_NE(archive, nullptr);
 	EXPECT_EQ(archive->Directory()[0].Name, "abcdefghijklmnopqrs.bmp");
 	EXPECT_EQ(ExtractOr(*archive, "abcdefghijklmnopqrs"), "X");
@@ -87,7 +87,8 @@ TEST_F(MrgDataTest, DirectoryCutShortIsRefused)
 		std::size_t keep;
 		const char *what;
 	};
-	for (const Case &c : { Case { 0, "empty file" }, Case { 1, "half a count" }, Case { 2 + 32 + 10, "second entry cut" } }) {
+	for (const Case &c :
+	    { Case { 0, "empty file" }, Case { 1, "half a count" }, Case { 2 + 32 + 10, "second entry cut" } }) {
 		dir.Write("cut.BMg", whole.substr(0, c.keep));
 		auto archive = TJarvo_MrgData::Create("cut.BMg", 1);
 		ASSERT_FALSE(archive.ok()) << c.what;
@@ -134,10 +135,18 @@ TEST(MrgExtensionTest, ExtensionAndKindChooseThePictureType)
 		std::optional<PicType> type;
 	};
 	const Case cases[] = {
-		{ "a.BMg", 1, PicType::Bmp }, { "a.BMG", 1, PicType::Bmp }, { "a.jmg", 1, PicType::Jpg },
-		{ "a.TMg", 1, PicType::Tga }, { "a.BMeg", 2, PicType::Bmp }, { "a.INI", 2, PicType::Jpg },
-		{ "a.tmeg", 2, PicType::Tga }, { "a.ini", 1, std::nullopt }, { "a.BMg", 2, std::nullopt },
-		{ "a.x.BMg", 1, PicType::Bmp }, { "a.BMg.bak", 1, std::nullopt }, { "noext", 1, std::nullopt },
+		{ "a.BMg", 1, PicType::Bmp },
+		{ "a.BMG", 1, PicType::Bmp },
+		{ "a.jmg", 1, PicType::Jpg },
+		{ "a.TMg", 1, PicType::Tga },
+		{ "a.BMeg", 2, PicType::Bmp },
+		{ "a.INI", 2, PicType::Jpg },
+		{ "a.tmeg", 2, PicType::Tga },
+		{ "a.ini", 1, std::nullopt },
+		{ "a.BMg", 2, std::nullopt },
+		{ "a.x.BMg", 1, PicType::Bmp },
+		{ "a.BMg.bak", 1, std::nullopt },
+		{ "noext", 1, std::nullopt },
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(ArchiveTypeForName(c.file, c.kind), c.type) << c.file << " kind " << int(c.kind);

@@ -1,9 +1,8 @@
 // The JPEG decoder object: loading, region decoding against a whole-picture decode,
 // the strip plan of large regions, the tint rule and unreadable data.
-#include "gfx/Kilpa_jil.h"
-
 #include <gtest/gtest.h>
 
+#include "gfx/Kilpa_jil.h"
 #include "support/FixtureJpeg.h"
 #include "support/TempDir.h"
 
@@ -18,7 +17,8 @@ std::vector<Rgb> Gradient(int width, int height)
 	for (int y = 0; y < height; ++y) {
 		for (int x = 0; x < width; ++x)
 			pixels[std::size_t(y) * width + x] = { static_cast<std::uint8_t>(x * 255 / std::max(width - 1, 1)),
-				static_cast<std::uint8_t>(y * 255 / std::max(height - 1, 1)), static_cast<std::uint8_t>((x + y) % 256) };
+				static_cast<std::uint8_t>(y * 255 / std::max(height - 1, 1)),
+				static_cast<std::uint8_t>((x + y) % 256) };
 	}
 	return pixels;
 }
@@ -87,7 +87,8 @@ TEST(JpgToBmp, RegionsMatchTheWholePicture)
 	TIJL_JpgToBmp jpg;
 	ASSERT_TRUE(jpg.LoadFromStream(test::JpegFile(150, 100, Gradient(150, 100))));
 	const std::vector<std::uint16_t> whole = Whole16(jpg);
-	for (const TRect &r : { TRect { 0, 0, 64, 64 }, TRect { 64, 64, 128, 100 }, TRect { 17, 9, 51, 42 }, TRect { 149, 99, 150, 100 } }) {
+	for (const TRect &r :
+	    { TRect { 0, 0, 64, 64 }, TRect { 64, 64, 128, 100 }, TRect { 17, 9, 51, 42 }, TRect { 149, 99, 150, 100 } }) {
 		std::vector<std::uint16_t> part(std::size_t(r.Width()) * r.Height());
 		ASSERT_TRUE(jpg.DecodeRectTo16(part, r, 0));
 		for (int y = 0; y < r.Height(); ++y) {

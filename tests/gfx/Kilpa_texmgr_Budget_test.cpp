@@ -1,9 +1,8 @@
 // The pixel budget: least-recently-used release, pictures passed over while they hold a
 // surface, the memory counts, reloading dropped pixels from the right place with the
 // right tint, and the reload of a skin folder.
-#include "gfx/Kilpa_texmgr.h"
-
 #include "PicCacheTestKit.h"
+#include "gfx/Kilpa_texmgr.h"
 
 namespace orvel {
 namespace {
@@ -34,8 +33,7 @@ protected:
 	{
 		std::vector<std::int32_t> out;
 		for (std::int32_t i = 0; i < cache.EntryCount(); ++i)
-			if (Loaded(i))
-				out.push_back(i);
+			if (Loaded(i)) out.push_back(i);
 		return out;
 	}
 };
@@ -167,8 +165,7 @@ TEST_F(BudgetTest, ArchivePicturesLookInTheFoldersFirstWhenReloaded)
 	};
 	const test::Rgb colours[] = { {}, { 0, 0, 255 }, { 255, 0, 0 }, { 255, 255, 255 } };
 	for (std::size_t i = 0; i < std::size(cases); ++i) {
-		if (cases[i].file != nullptr)
-			dir.Write(cases[i].file, SolidBmp(10, 10, colours[i]));
+		if (cases[i].file != nullptr) dir.Write(cases[i].file, SolidBmp(10, 10, colours[i]));
 		cache.FreeOldPixels(1 << 20);
 		cache.EnsurePicLoaded(0);
 		ASSERT_TRUE(Loaded(0)) << i;

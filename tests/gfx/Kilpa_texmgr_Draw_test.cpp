@@ -1,11 +1,10 @@
 // The draw family on a small back buffer: clipping at the edges, colour key, source
 // rectangles cut to the picture, scaling about the centre, alpha and additive draws,
 // stretching, the wipe gauge, pixel queries, and nothing at all while minimised.
-#include "gfx/Kilpa_texmgr.h"
-
 #include <functional>
 
 #include "PicCacheTestKit.h"
+#include "gfx/Kilpa_texmgr.h"
 
 namespace orvel {
 namespace {
@@ -60,7 +59,9 @@ TEST_F(DrawTest, DrawPicRectCutsTheSourceToThePicture)
 {
 	cache.DrawPicRect(pat, 3, 2, { -5, -5, 20, 20 }, true, 0);
 	for (int y = 0; y < 3; ++y)
-		EXPECT_EQ(Row(2 + y, 3, 5), (std::vector<std::uint16_t> { y == 0 ? Untouched : Pat(0, y), Pat(1, y), Pat(2, y), Pat(3, y), Untouched }));
+		EXPECT_EQ(Row(2 + y, 3, 5),
+		    (std::vector<std::uint16_t> {
+		        y == 0 ? Untouched : Pat(0, y), Pat(1, y), Pat(2, y), Pat(3, y), Untouched }));
 	ClearBack();
 	cache.DrawPicRect(pat, 0, 0, { 2, 1, 4, 3 }, false, 0);
 	EXPECT_EQ(Row(0, 0, 3), (std::vector<std::uint16_t> { Pat(2, 1), Pat(3, 1), Untouched }));
@@ -87,8 +88,9 @@ TEST_F(DrawTest, ScaledDrawStaysCentredOnItsPlace)
 	// Percent 0 draws as 100; an empty source rectangle draws nothing.
 	ClearBack();
 	cache.DrawPicScaled(wide, 1, 1, { 3, 3, 9, 9 }, 0);
-	EXPECT_EQ(Row(1, 1, 6), (std::vector<std::uint16_t> { PatternPixel(0, 0), PatternPixel(1, 0), PatternPixel(2, 0),
-	                            PatternPixel(3, 0), PatternPixel(4, 0), PatternPixel(5, 0) }));
+	EXPECT_EQ(Row(1, 1, 6),
+	    (std::vector<std::uint16_t> { PatternPixel(0, 0), PatternPixel(1, 0), PatternPixel(2, 0), PatternPixel(3, 0),
+	        PatternPixel(4, 0), PatternPixel(5, 0) }));
 	ClearBack();
 	cache.DrawPicScaled(wide, 1, 1, { 3, 3, 3, 9 }, 100);
 	cache.DrawPicScaledAdd(wide, 1, 1, { 0, 5, 9, 5 }, 32, 100);
@@ -195,7 +197,11 @@ TEST(WipeSlope, SlopeGrowsThenJumpsToTheSteepSide)
 
 class WipeTest : public testkit::PicCacheTest {
 protected:
-	WipeTest() : PicCacheTest(80, 6) { host.still.assign(80 * 6, 0x1111); }
+	WipeTest()
+	    : PicCacheTest(80, 6)
+	{
+		host.still.assign(80 * 6, 0x1111);
+	}
 	void SetUp() override
 	{
 		dir.Write("pic/bar.bmp", PatternBmp(60, 3));

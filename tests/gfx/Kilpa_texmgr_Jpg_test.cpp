@@ -1,9 +1,8 @@
 // Tiled (JPEG) pictures: grids from archives and loose files, the visible-tile pass,
 // decoding once in full memory and recycling blocks in the reduced modes, tints kept by
 // decoded tiles, removal, the scaled view and the flying view with its sky band.
-#include "gfx/Kilpa_texmgr.h"
-
 #include "PicCacheTestKit.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
 #include "support/FixtureJpeg.h"
 
@@ -26,11 +25,15 @@ std::vector<test::Rgb> Bands(int width, int height)
 
 class JpgTest : public testkit::PicCacheTest {
 protected:
-	JpgTest() : PicCacheTest(200, 150) { }
+	JpgTest()
+	    : PicCacheTest(200, 150)
+	{
+	}
 
 	std::int32_t AddArchivePic(const std::string &name, int width, int height)
 	{
-		dir.Write("pic/" + name + ".JMg", test::FixtureArchive(1).Add(name + ".jpg", test::JpegFile(width, height, Bands(width, height))).Build());
+		dir.Write("pic/" + name + ".JMg",
+		    test::FixtureArchive(1).Add(name + ".jpg", test::JpegFile(width, height, Bands(width, height))).Build());
 		cache.AddArchiveFile("pic\\" + name + ".JMg");
 		cache.LoadPicFromArchives(name, 1, 0, false);
 		return cache.FindJpgPic(name);
@@ -45,8 +48,7 @@ protected:
 		const TJarvo_JpgGrids *g = cache.GetJpgGrids(index);
 		for (int c = 0; c < g->Columns; ++c)
 			for (int r = 0; r < g->Rows; ++r)
-				if (g->Grid[std::size_t(c)][std::size_t(r)].Decoded)
-					out.emplace_back(c, r);
+				if (g->Grid[std::size_t(c)][std::size_t(r)].Decoded) out.emplace_back(c, r);
 		return out;
 	}
 };

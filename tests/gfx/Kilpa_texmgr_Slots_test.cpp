@@ -1,8 +1,7 @@
 // Surface slots: the budget from free surface memory, slot ageing and release, unloading,
 // the reset after lost surfaces, a full table, and drawing through the surface path.
-#include "gfx/Kilpa_texmgr.h"
-
 #include "PicCacheTestKit.h"
+#include "gfx/Kilpa_texmgr.h"
 
 namespace orvel {
 namespace {
@@ -22,7 +21,10 @@ protected:
 			cache.LoadBmpFromStream(bmp, "s" + std::to_string(i), "", 0, true);
 	}
 	const TSurfaceSlot &SlotOf(std::int32_t index) { return cache.GetSlot(cache.GetEntry(index)->SurfaceSlot); }
-	std::uint16_t ScreenAt(std::int32_t x, std::int32_t y) const { return control.screen[std::size_t(y) * control.Width() + x]; }
+	std::uint16_t ScreenAt(std::int32_t x, std::int32_t y) const
+	{
+		return control.screen[std::size_t(y) * control.Width() + x];
+	}
 };
 
 TEST_F(SlotsTest, BudgetFollowsTheFreeSurfaceMemory)
@@ -32,14 +34,9 @@ TEST_F(SlotsTest, BudgetFollowsTheFreeSurfaceMemory)
 		std::int32_t budget;
 	};
 	const Case cases[] = {
-		{ std::nullopt, 1638400 },
-		{ 20 * 1048576, 8388608 },
-		{ 14 * 1048576, 6291456 },
-		{ 12 * 1048576, 4194304 },
-		{ 5 * 1048576, 2097152 },
-		{ 3670016, 1835008 }, // 3.5 MiB: half, rounded down to 512 bytes
-		{ 2 * 1048576, 1638400 },
-		{ 1638400, 1638400 }, // not more than the minimum
+		{ std::nullopt, 1638400 }, { 20 * 1048576, 8388608 }, { 14 * 1048576, 6291456 }, { 12 * 1048576, 4194304 },
+		{ 5 * 1048576, 2097152 }, { 3670016, 1835008 }, // 3.5 MiB: half, rounded down to 512 bytes
+		{ 2 * 1048576, 1638400 }, { 1638400, 1638400 }, // not more than the minimum
 	};
 	for (const Case &c : cases) {
 		control.freeMemory = c.freeBytes;

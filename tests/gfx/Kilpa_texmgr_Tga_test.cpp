@@ -1,8 +1,7 @@
 // TGA records: the folder scan of base names, look-up without case, use counts from the
 // archives, and draws of records that nothing fills.
-#include "gfx/Kilpa_texmgr.h"
-
 #include "PicCacheTestKit.h"
+#include "gfx/Kilpa_texmgr.h"
 
 namespace orvel {
 namespace {
@@ -11,8 +10,8 @@ class TgaTest : public testkit::PicCacheTest { };
 
 TEST_F(TgaTest, FolderScanKeepsOneRecordPerBaseName)
 {
-	for (const char *file : { "SkillLight/b.tga", "SkillLight/A.tga", "SkillLight/a.glow.tga", "SkillLight/c.TGA",
-	         "SkillLight/notes.txt" })
+	for (const char *file :
+	    { "SkillLight/b.tga", "SkillLight/A.tga", "SkillLight/a.glow.tga", "SkillLight/c.TGA", "SkillLight/notes.txt" })
 		dir.Write(file, "x");
 	cache.ScanTgaFolder("SkillLight\\");
 	EXPECT_EQ(cache.TgaRecordCount(), 3);

@@ -1,9 +1,8 @@
 // The picture cache: archive registration, picture registration from folders, archives
 // and preload lists, look-up by name without case and in the right order, release and
 // reuse of entries, and the retint.
-#include "gfx/Kilpa_texmgr.h"
-
 #include "PicCacheTestKit.h"
+#include "gfx/Kilpa_texmgr.h"
 
 namespace orvel {
 namespace {
@@ -42,8 +41,8 @@ TEST_F(TexmgrTest, LookUpOrderIsSkinOneSkinTwoThenTheLatestArchive)
 		std::uint16_t pixel;
 		const char *dir;
 	};
-	for (const Case &c : { Case { "both", Red, "menu\\skins\\default\\" }, Case { "second", Blue, "menu\\skins\\white\\" },
-	         Case { "packed", White, "" } }) {
+	for (const Case &c : { Case { "both", Red, "menu\\skins\\default\\" },
+	         Case { "second", Blue, "menu\\skins\\white\\" }, Case { "packed", White, "" } }) {
 		const std::int32_t index = cache.GetPicIndex(c.name);
 		ASSERT_GE(index, 0) << c.name;
 		EXPECT_EQ(FirstPixel(index), c.pixel) << c.name;

@@ -3,10 +3,10 @@
 // decoded pixels are easy to name.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
@@ -22,7 +22,9 @@ inline constexpr std::uint16_t Untouched = 0x7777;
 class FakeDrawControl final : public PicDrawControl {
 public:
 	FakeDrawControl(std::int32_t width, std::int32_t height)
-	    : width_(width), height_(height), screen(std::size_t(width) * height + 8, Untouched)
+	    : width_(width)
+	    , height_(height)
+	    , screen(std::size_t(width) * height + 8, Untouched)
 	{
 	}
 	std::int32_t Width() const override { return width_; }
@@ -103,7 +105,8 @@ inline std::string SolidBmp(int width, int height, test::Rgb colour)
 class PicCacheTest : public ::testing::Test {
 protected:
 	explicit PicCacheTest(std::int32_t width = 20, std::int32_t height = 10)
-	    : control(width, height), back(std::size_t(width) * height + 8, Untouched)
+	    : control(width, height)
+	    , back(std::size_t(width) * height + 8, Untouched)
 	{
 		host.screenWidth = width;
 		host.screenHeight = height;
@@ -119,7 +122,8 @@ protected:
 	// Row y of the back buffer from x0, n pixels.
 	std::vector<std::uint16_t> Row(std::int32_t y, std::int32_t x0, std::int32_t n) const
 	{
-		return { back.begin() + std::ptrdiff_t(y) * control.Width() + x0, back.begin() + std::ptrdiff_t(y) * control.Width() + x0 + n };
+		return { back.begin() + std::ptrdiff_t(y) * control.Width() + x0,
+			back.begin() + std::ptrdiff_t(y) * control.Width() + x0 + n };
 	}
 
 	test::TempDir dir;

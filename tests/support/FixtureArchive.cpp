@@ -34,16 +34,14 @@ std::string FixtureArchive::Build() const
 	std::size_t dataAt = 2 + entries_.size() * entrySize;
 	std::string data;
 	for (const Entry &e : entries_) {
-		if (kind_ == 2)
-			out.U8(0);
+		if (kind_ == 2) out.U8(0);
 		out.U8(e.lengthByte);
 		std::string field = e.name.substr(0, std::min(e.name.size(), nameField));
 		field.resize(nameField, '\0');
 		out.Bytes(field);
 		out.I32(e.offset.value_or(static_cast<std::int32_t>(dataAt + data.size())));
 		out.I32(e.size.value_or(static_cast<std::int32_t>(e.bytes.size())));
-		if (kind_ == 2)
-			out.U32(0);
+		if (kind_ == 2) out.U32(0);
 		data += e.bytes;
 	}
 	out.Bytes(data);

@@ -13,7 +13,10 @@ namespace orvel::test {
 
 class FixtureArchive {
 public:
-	explicit FixtureArchive(std::uint8_t kind = 1) : kind_(kind) {}
+	explicit FixtureArchive(std::uint8_t kind = 1)
+	    : kind_(kind)
+	{
+	}
 
 	// An entry named name (with its extension) holding bytes.
 	FixtureArchive &Add(std::string_view name, std::string_view bytes);
