@@ -46,15 +46,13 @@ DataTableOwners &DataTableStore()
 	return owners;
 }
 
-template <class T>
-T *DataTableMake(std::unique_ptr<T> &owner)
+template <class T> T *DataTableMake(std::unique_ptr<T> &owner)
 {
 	owner = std::make_unique<T>();
 	return owner.get();
 }
 
-template <class T>
-void DataTableFree(std::unique_ptr<T> &owner, T *&global)
+template <class T> void DataTableFree(std::unique_ptr<T> &owner, T *&global)
 {
 	global = nullptr;
 	owner.reset();
@@ -96,12 +94,9 @@ void CreateDataTables(SceneLoadHooks *sceneHooks)
 
 void LinkDataTables(const TablePictures *pictures, const TablePlayer *player, const TableCalculator *calculator)
 {
-	if (FItem)
-		FItem->SetLinks(pictures, player, FRobot);
-	if (FSkill)
-		FSkill->SetCalculator(calculator);
-	if (FBuilding)
-		FBuilding->SetCalculator(calculator);
+	if (FItem) FItem->SetLinks(pictures, player, FRobot);
+	if (FSkill) FSkill->SetCalculator(calculator);
+	if (FBuilding) FBuilding->SetCalculator(calculator);
 }
 
 void CreateFixedActionMgr()

@@ -9,8 +9,7 @@ TEventTextTable EventTextTable;
 
 const rEventTextRec &TEventTextTable::RecordAt(int index) const
 {
-	if (index < 1 || index >= static_cast<int>(records_.size()))
-		return records_[0];
+	if (index < 1 || index >= static_cast<int>(records_.size())) return records_[0];
 	return records_[static_cast<std::size_t>(index)];
 }
 
@@ -22,8 +21,7 @@ void TEventTextTable::Clear()
 
 void TEventTextTable::Add(const rEventTextRec &rec)
 {
-	if (records_.size() > 65535)
-		return;
+	if (records_.size() > 65535) return;
 	records_.push_back(rec);
 	index_.Add(rec.Id, static_cast<std::uint16_t>(records_.size() - 1));
 }

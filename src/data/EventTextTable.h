@@ -15,17 +15,15 @@ namespace orvel {
 struct rEventTextRec {
 	std::uint16_t Id = 0; // 0
 	std::uint8_t Sub = 0; // 2, sub-number
-	std::string Text;     // 3, short string, at most 20 characters
+	std::string Text; // 3, short string, at most 20 characters
 
 	bool operator==(const rEventTextRec &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<rEventTextRec> {
+template <> struct RecordLayout<rEventTextRec> {
 	static constexpr std::size_t Size = 24;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.U16(0, r.Id);
 		v.U8(2, r.Sub);

@@ -15,25 +15,21 @@ struct IdRange {
 constexpr bool InRanges(std::uint16_t id, std::span<const IdRange> ranges)
 {
 	for (const IdRange &r : ranges) {
-		if (id >= r.first && id <= r.last)
-			return true;
+		if (id >= r.first && id <= r.last) return true;
 	}
 	return false;
 }
 
-template <class T>
-struct IdValue {
+template <class T> struct IdValue {
 	std::uint16_t id;
 	T value;
 };
 
 // The value listed for an id, or `fallback`.
-template <class T>
-constexpr T ValueOf(std::uint16_t id, std::span<const IdValue<T>> table, T fallback = T {})
+template <class T> constexpr T ValueOf(std::uint16_t id, std::span<const IdValue<T>> table, T fallback = T {})
 {
 	for (const IdValue<T> &e : table) {
-		if (e.id == id)
-			return e.value;
+		if (e.id == id) return e.value;
 	}
 	return fallback;
 }
@@ -42,8 +38,7 @@ constexpr T ValueOf(std::uint16_t id, std::span<const IdValue<T>> table, T fallb
 constexpr int PlaceIn(std::uint16_t id, std::span<const std::uint16_t> list)
 {
 	for (std::size_t i = 0; i < list.size(); ++i) {
-		if (list[i] == id)
-			return static_cast<int>(i) + 1;
+		if (list[i] == id) return static_cast<int>(i) + 1;
 	}
 	return 0;
 }

@@ -11,62 +11,60 @@
 namespace orvel {
 
 struct rItemRec {
-	std::string Name;                      // 0, short string, at most 14 characters
-	std::uint8_t Class = 0;                // 15
-	std::uint16_t Id = 0;                  // 16
-	std::uint16_t PicNo = 0;               // 18, picture number (vehicle light, status icon)
-	std::uint16_t LookWord = 0;            // 20, look number; 1000 = no show picture
+	std::string Name; // 0, short string, at most 14 characters
+	std::uint8_t Class = 0; // 15
+	std::uint16_t Id = 0; // 16
+	std::uint16_t PicNo = 0; // 18, picture number (vehicle light, status icon)
+	std::uint16_t LookWord = 0; // 20, look number; 1000 = no show picture
 	std::array<std::uint16_t, 4> BodyPic {}; // 22, 24, 26, 28: picture words of body types 1..4; 22 is the icon
 	std::array<std::uint16_t, 2> EffectKind {}; // 30, 32
-	std::array<std::uint8_t, 2> EffectByte {};  // 34, 35
+	std::array<std::uint8_t, 2> EffectByte {}; // 34, 35
 	std::array<std::int32_t, 2> EffectValue {}; // 36, 40: stored as the value + 100
-	std::uint8_t Material = 0;             // 44, material kind
-	std::uint8_t Grade = 0;                // 45
-	std::uint8_t Kind = 0;                 // 46
-	std::uint8_t SubKind = 0;              // 47
+	std::uint8_t Material = 0; // 44, material kind
+	std::uint8_t Grade = 0; // 45
+	std::uint8_t Kind = 0; // 46
+	std::uint8_t SubKind = 0; // 47
 	std::array<std::array<std::int32_t, 4>, 4> LookCodes {}; // 48 + 16 (g - 1) + 4 (b - 1): group g, body type b
-	std::uint8_t Lock = 0;                 // 112
-	std::uint8_t ReqLevel = 0;             // 113
-	std::int32_t Price = 0;                // 114 (record 0: byte 114 holds the version)
-	std::int32_t SalePrice = 0;            // 118
-	std::uint8_t BodyReq = 0;              // 122, body / gender requirement
-	std::uint16_t Flags = 0;               // 123
-	std::uint8_t Flag128 = 0;              // 128
-	std::uint8_t SetNo = 0;                // 129
-	std::int32_t TradeLock = 0;            // 130, above 0: not tradable
-	std::uint16_t SkillWord = 0;           // 134
-	std::uint16_t MaterialWord = 0;        // 136, material / compounding sort word
-	std::string Description;               // 146, short string, at most 254 characters
+	std::uint8_t Lock = 0; // 112
+	std::uint8_t ReqLevel = 0; // 113
+	std::int32_t Price = 0; // 114 (record 0: byte 114 holds the version)
+	std::int32_t SalePrice = 0; // 118
+	std::uint8_t BodyReq = 0; // 122, body / gender requirement
+	std::uint16_t Flags = 0; // 123
+	std::uint8_t Flag128 = 0; // 128
+	std::uint8_t SetNo = 0; // 129
+	std::int32_t TradeLock = 0; // 130, above 0: not tradable
+	std::uint16_t SkillWord = 0; // 134
+	std::uint16_t MaterialWord = 0; // 136, material / compounding sort word
+	std::string Description; // 146, short string, at most 254 characters
 	std::array<std::uint8_t, 3> HouseSize {}; // 401, 402, 403: depth, width, height in layers
-	std::uint8_t BagCellsAcross = 0;       // 406 (0 counts as 1)
-	std::uint8_t BagCellsDown = 0;         // 407 (0 counts as 1)
-	std::uint8_t LookStyle = 0;            // 408
-	std::uint16_t FurniturePic = 0;        // 409
-	std::uint16_t TurnedPic = 0;           // 411
-	std::uint16_t NpcWord = 0;             // 413
-	std::uint8_t FurnitureFlags = 0;       // 415
-	std::uint8_t AntiSeal = 0;             // 416
-	std::uint8_t CraftAnim = 0;            // 417
-	std::uint8_t RobotPart = 0;            // 418
-	std::uint8_t MakeFlags = 0;            // 419
-	std::uint16_t TimeLimit = 0;           // 421, hours / maximum forge level of kinds 1..7
-	std::uint16_t UseCount = 0;            // 423
-	std::uint16_t LinkedItem = 0;          // 425
-	std::uint16_t Word427 = 0;             // 427, second picture number / durability
-	std::uint16_t Word429 = 0;             // 429, question-mark word
-	std::uint16_t SecondIcon = 0;          // 431, icon of body types 2 and 4 when not 0
+	std::uint8_t BagCellsAcross = 0; // 406 (0 counts as 1)
+	std::uint8_t BagCellsDown = 0; // 407 (0 counts as 1)
+	std::uint8_t LookStyle = 0; // 408
+	std::uint16_t FurniturePic = 0; // 409
+	std::uint16_t TurnedPic = 0; // 411
+	std::uint16_t NpcWord = 0; // 413
+	std::uint8_t FurnitureFlags = 0; // 415
+	std::uint8_t AntiSeal = 0; // 416
+	std::uint8_t CraftAnim = 0; // 417
+	std::uint8_t RobotPart = 0; // 418
+	std::uint8_t MakeFlags = 0; // 419
+	std::uint16_t TimeLimit = 0; // 421, hours / maximum forge level of kinds 1..7
+	std::uint16_t UseCount = 0; // 423
+	std::uint16_t LinkedItem = 0; // 425
+	std::uint16_t Word427 = 0; // 427, second picture number / durability
+	std::uint16_t Word429 = 0; // 429, question-mark word
+	std::uint16_t SecondIcon = 0; // 431, icon of body types 2 and 4 when not 0
 
 	bool operator==(const rItemRec &) const = default;
 };
 
 namespace data {
 
-template <>
-struct RecordLayout<rItemRec> {
+template <> struct RecordLayout<rItemRec> {
 	static constexpr std::size_t Size = 451;
 
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.Str(0, 15, r.Name);
 		v.U8(15, r.Class);

@@ -20,22 +20,56 @@ namespace orvel::data {
 // `template <class V, class R> static void Visit(V &v, R &rec)`, which calls
 // v.U8 / I8 / U16 / I16 / U32 / I32 / F32 / F64 (offset, field) and
 // v.Str (offset, width, field) for a short string held in a fixed field of width bytes.
-template <class Rec>
-struct RecordLayout;
+template <class Rec> struct RecordLayout;
 
 // Decodes fields from one stored record. The loader hands it exactly Size bytes.
 class FieldReader {
 public:
-	explicit FieldReader(std::span<const std::uint8_t> record) : reader_(record) {}
+	explicit FieldReader(std::span<const std::uint8_t> record)
+	    : reader_(record)
+	{
+	}
 
-	void U8(std::size_t offset, std::uint8_t &v) { At(offset); v = reader_.ReadU8(); }
-	void I8(std::size_t offset, std::int8_t &v) { At(offset); v = reader_.ReadI8(); }
-	void U16(std::size_t offset, std::uint16_t &v) { At(offset); v = reader_.ReadU16(); }
-	void I16(std::size_t offset, std::int16_t &v) { At(offset); v = reader_.ReadI16(); }
-	void U32(std::size_t offset, std::uint32_t &v) { At(offset); v = reader_.ReadU32(); }
-	void I32(std::size_t offset, std::int32_t &v) { At(offset); v = reader_.ReadI32(); }
-	void F32(std::size_t offset, float &v) { At(offset); v = reader_.ReadF32(); }
-	void F64(std::size_t offset, double &v) { At(offset); v = reader_.ReadF64(); }
+	void U8(std::size_t offset, std::uint8_t &v)
+	{
+		At(offset);
+		v = reader_.ReadU8();
+	}
+	void I8(std::size_t offset, std::int8_t &v)
+	{
+		At(offset);
+		v = reader_.ReadI8();
+	}
+	void U16(std::size_t offset, std::uint16_t &v)
+	{
+		At(offset);
+		v = reader_.ReadU16();
+	}
+	void I16(std::size_t offset, std::int16_t &v)
+	{
+		At(offset);
+		v = reader_.ReadI16();
+	}
+	void U32(std::size_t offset, std::uint32_t &v)
+	{
+		At(offset);
+		v = reader_.ReadU32();
+	}
+	void I32(std::size_t offset, std::int32_t &v)
+	{
+		At(offset);
+		v = reader_.ReadI32();
+	}
+	void F32(std::size_t offset, float &v)
+	{
+		At(offset);
+		v = reader_.ReadF32();
+	}
+	void F64(std::size_t offset, double &v)
+	{
+		At(offset);
+		v = reader_.ReadF64();
+	}
 	// The length byte is cut to the field, so a bad length never reaches the next field.
 	void Str(std::size_t offset, std::size_t width, std::string &v)
 	{
@@ -54,7 +88,10 @@ private:
 // Encodes fields into one zero-filled record of a given size.
 class FieldWriter {
 public:
-	explicit FieldWriter(std::size_t size) : bytes_(size, '\0') {}
+	explicit FieldWriter(std::size_t size)
+	    : bytes_(size, '\0')
+	{
+	}
 
 	void U8(std::size_t offset, std::uint8_t v) { Put(offset, base::ByteWriter().U8(v)); }
 	void I8(std::size_t offset, std::int8_t v) { Put(offset, base::ByteWriter().I8(v)); }
@@ -82,8 +119,7 @@ private:
 	std::string bytes_;
 };
 
-template <class Rec>
-Rec DecodeRecord(std::span<const std::uint8_t> bytes)
+template <class Rec> Rec DecodeRecord(std::span<const std::uint8_t> bytes)
 {
 	Rec rec {};
 	FieldReader reader(bytes);
@@ -91,8 +127,7 @@ Rec DecodeRecord(std::span<const std::uint8_t> bytes)
 	return rec;
 }
 
-template <class Rec>
-std::string EncodeRecord(const Rec &rec)
+template <class Rec> std::string EncodeRecord(const Rec &rec)
 {
 	FieldWriter writer(RecordLayout<Rec>::Size);
 	RecordLayout<Rec>::Visit(writer, rec);
@@ -100,8 +135,7 @@ std::string EncodeRecord(const Rec &rec)
 }
 
 // A whole table file: the header record, then the data records in order.
-template <class Rec>
-std::string EncodeTableFile(const Rec &header, std::span<const Rec> records)
+template <class Rec> std::string EncodeTableFile(const Rec &header, std::span<const Rec> records)
 {
 	std::string out = EncodeRecord(header);
 	out.reserve(RecordLayout<Rec>::Size * (records.size() + 1));

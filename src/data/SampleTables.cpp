@@ -38,9 +38,9 @@ rItemRec SampleItem(std::uint16_t id, const char *name, std::uint8_t cls, std::u
 
 std::vector<rItemRec> SampleItems()
 {
-	std::vector<rItemRec> items { SampleItem(1001, "Wood Sword", 1, 3, 1001), SampleItem(1002, "Cloth Coat", 1, 2, 1002),
-		SampleItem(1003, "Straw Hat", 1, 1, 1003), SampleItem(2001, "Red Herb", 3, 0, 2001),
-		SampleItem(2002, "Blue Herb", 3, 0, 2002) };
+	std::vector<rItemRec> items { SampleItem(1001, "Wood Sword", 1, 3, 1001),
+		SampleItem(1002, "Cloth Coat", 1, 2, 1002), SampleItem(1003, "Straw Hat", 1, 1, 1003),
+		SampleItem(2001, "Red Herb", 3, 0, 2001), SampleItem(2002, "Blue Herb", 3, 0, 2002) };
 	items[3].EffectKind[0] = 25; // restores HP
 	items[3].EffectValue[0] = 150;
 	items[4].EffectKind[0] = 26; // restores SP

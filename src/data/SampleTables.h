@@ -10,7 +10,7 @@
 namespace orvel {
 
 struct SampleTableFile {
-	std::string name;  // game name, such as "Data\\Item.Dat"
+	std::string name; // game name, such as "Data\\Item.Dat"
 	std::string bytes;
 };
 

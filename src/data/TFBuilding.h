@@ -24,37 +24,35 @@ struct TBuildingStat {
 };
 
 struct rBuildingRec {
-	std::string Name;              // 0, short string, at most 14 characters
-	std::uint16_t Id = 0;          // 15
+	std::string Name; // 0, short string, at most 14 characters
+	std::uint16_t Id = 0; // 15
 	std::array<std::uint16_t, 3> LevelPics {}; // 17, 19, 21
-	std::uint8_t NotListed = 0;    // 23
-	std::uint8_t MaxLevel = 0;     // 24
-	std::uint16_t CostBase = 0;    // 25, also the road kind of building 122
-	double CostFactor = 0;         // 27
-	std::uint16_t Producer = 0;    // 35, producer and first prerequisite
+	std::uint8_t NotListed = 0; // 23
+	std::uint8_t MaxLevel = 0; // 24
+	std::uint16_t CostBase = 0; // 25, also the road kind of building 122
+	double CostFactor = 0; // 27
+	std::uint16_t Producer = 0; // 35, producer and first prerequisite
 	std::uint8_t PrereqLevel1 = 0; // 37
-	std::uint16_t Prereq2 = 0;     // 41
+	std::uint16_t Prereq2 = 0; // 41
 	std::uint8_t PrereqLevel2 = 0; // 43
-	std::uint16_t Prereq3 = 0;     // 44
+	std::uint16_t Prereq3 = 0; // 44
 	std::uint8_t PrereqLevel3 = 0; // 46
-	std::uint16_t GuardNpc = 0;    // 73
-	std::string Description;       // 75, short string, at most 100 characters
-	std::uint8_t Kind = 0;         // 176
-	float Rate = 0;                // 177, production rate
+	std::uint16_t GuardNpc = 0; // 73
+	std::string Description; // 75, short string, at most 100 characters
+	std::uint8_t Kind = 0; // 176
+	float Rate = 0; // 177, production rate
 	std::array<TBuildingStat, 5> Stats {}; // 181 + 20 (k - 1): i32 base, f64 factor, f64 exponent
-	std::uint8_t MaxCount = 0;     // 330
-	std::uint8_t BlockFlag = 0;    // 333
-	std::uint8_t SortByte = 0;     // 334
+	std::uint8_t MaxCount = 0; // 330
+	std::uint8_t BlockFlag = 0; // 333
+	std::uint8_t SortByte = 0; // 334
 
 	bool operator==(const rBuildingRec &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<rBuildingRec> {
+template <> struct RecordLayout<rBuildingRec> {
 	static constexpr std::size_t Size = 365;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.Str(0, 15, r.Name);
 		v.U16(15, r.Id);

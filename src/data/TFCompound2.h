@@ -19,24 +19,22 @@ struct TCompoundMaterial {
 };
 
 struct rCompound2Rec {
-	std::uint16_t MainId = 0;    // 0, the product the recipe is filed under
-	std::uint16_t ToolId = 0;    // 2, blueprint / tool item, 0 none
-	std::uint16_t SecondId = 0;  // 5, second item / group key (work furniture)
-	std::uint8_t Yield = 0;      // 7, items one making gives
+	std::uint16_t MainId = 0; // 0, the product the recipe is filed under
+	std::uint16_t ToolId = 0; // 2, blueprint / tool item, 0 none
+	std::uint16_t SecondId = 0; // 5, second item / group key (work furniture)
+	std::uint8_t Yield = 0; // 7, items one making gives
 	std::array<TCompoundMaterial, 5> Materials {}; // 11 + 3 (i - 1): u16 item, u8 count
 	std::uint8_t MaterialCount = 0; // 26
-	std::uint16_t Minutes = 0;   // 27, making time per unit
+	std::uint16_t Minutes = 0; // 27, making time per unit
 	std::uint16_t UpgradeId = 0; // 35
 
 	bool operator==(const rCompound2Rec &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<rCompound2Rec> {
+template <> struct RecordLayout<rCompound2Rec> {
 	static constexpr std::size_t Size = 65;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.U16(0, r.MainId);
 		v.U16(2, r.ToolId);

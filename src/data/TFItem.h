@@ -32,7 +32,7 @@ struct TItemEffect {
 
 // What the dye window takes from a dye item.
 struct TColorChange {
-	int Mode = 0;        // 1..3
+	int Mode = 0; // 1..3
 	bool PetMode = false;
 };
 

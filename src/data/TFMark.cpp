@@ -13,8 +13,7 @@ bool TFMark::ReadFile()
 	int clashes = 0;
 	for (int i = 1; i <= table_.Count(); ++i) {
 		const rMarkRec &r = table_.At(i);
-		if (r.BookPos == 0 || r.BookPos > BookPositions)
-			continue;
+		if (r.BookPos == 0 || r.BookPos > BookPositions) continue;
 		if (book_[r.BookPos] != 0) {
 			++clashes; // the first mark keeps the place
 			continue;
@@ -23,15 +22,15 @@ bool TFMark::ReadFile()
 		++bookCount_;
 	}
 	if (clashes != 0)
-		base::LogWarn("Data\\Mark.Dat: " + std::to_string(clashes) + " marks share a photo-book place with an earlier one");
+		base::LogWarn(
+		    "Data\\Mark.Dat: " + std::to_string(clashes) + " marks share a photo-book place with an earlier one");
 	return loaded;
 }
 
 std::uint16_t TFMark::IndexOfFlagNumber(std::uint16_t flagNo) const
 {
 	for (int i = 0; i <= table_.Count(); ++i) {
-		if (table_.At(i).FlagNo == flagNo)
-			return static_cast<std::uint16_t>(i);
+		if (table_.At(i).FlagNo == flagNo) return static_cast<std::uint16_t>(i);
 	}
 	return 0;
 }

@@ -13,28 +13,26 @@
 namespace orvel {
 
 struct rMarkRec {
-	std::string Name;         // 0, short string, at most 255 characters
-	std::uint16_t Id = 0;     // 256
+	std::string Name; // 0, short string, at most 255 characters
+	std::uint16_t Id = 0; // 256
 	std::uint16_t FlagNo = 0; // 258, flag in the player's mark flag set (header: the version)
-	std::string Text;         // 261, short string, at most 254 characters
-	std::uint8_t Level = 0;   // 516
-	std::uint8_t Hidden = 0;  // 517
+	std::string Text; // 261, short string, at most 254 characters
+	std::uint8_t Level = 0; // 516
+	std::uint8_t Hidden = 0; // 517
 	std::uint8_t StoryPos = 0; // 518
 	std::uint8_t BookPos = 0; // 519, photo-book position 1..200, 0 none
 	std::uint8_t BattleNo = 0; // 520
-	std::uint16_t MapNo = 0;  // 523
-	std::uint16_t X = 0;      // 525
-	std::uint16_t Y = 0;      // 527
+	std::uint16_t MapNo = 0; // 523
+	std::uint16_t X = 0; // 525
+	std::uint16_t Y = 0; // 527
 
 	bool operator==(const rMarkRec &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<rMarkRec> {
+template <> struct RecordLayout<rMarkRec> {
 	static constexpr std::size_t Size = 553;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.Str(0, 256, r.Name);
 		v.U16(256, r.Id);

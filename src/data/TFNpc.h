@@ -13,62 +13,60 @@
 namespace orvel {
 
 struct rNpcRec {
-	std::string Name;                      // 0, short string, at most 10 characters
-	std::uint8_t Type = 0;                 // 11
-	std::uint16_t Id = 0;                  // 12
-	std::uint16_t PicWord = 0;             // 14, figure / type number (an action id)
-	std::uint16_t PicWord2 = 0;            // 16, second picture word
+	std::string Name; // 0, short string, at most 10 characters
+	std::uint8_t Type = 0; // 11
+	std::uint16_t Id = 0; // 12
+	std::uint16_t PicWord = 0; // 14, figure / type number (an action id)
+	std::uint16_t PicWord2 = 0; // 16, second picture word
 	std::array<std::int32_t, 4> LookCodes {}; // 18, 22, 26, 30
-	std::uint8_t Byte34 = 0;               // 34, no capture / special reaction
-	std::uint8_t Model = 0;                // 35, body type 1..4
-	std::uint8_t WeaponClass = 0;          // 36
-	std::uint8_t Level = 0;                // 37
-	std::int32_t MaxHp = 0;                // 38
-	std::int32_t MaxSp = 0;                // 42
+	std::uint8_t Byte34 = 0; // 34, no capture / special reaction
+	std::uint8_t Model = 0; // 35, body type 1..4
+	std::uint8_t WeaponClass = 0; // 36
+	std::uint8_t Level = 0; // 37
+	std::int32_t MaxHp = 0; // 38
+	std::int32_t MaxSp = 0; // 42
 	std::array<std::uint16_t, 5> BaseStats {}; // 46, 48, 50, 52, 54: STR, CON, INT, WIS, AGI
-	std::uint8_t Byte56 = 0;               // 56, size class / raised figure
-	std::uint8_t Element = 0;              // 57, element / restriction byte
+	std::uint8_t Byte56 = 0; // 56, size class / raised figure
+	std::uint8_t Element = 0; // 57, element / restriction byte
 	std::array<std::uint16_t, 6> Skills {}; // 58..68, skill slots 1..6
-	std::uint8_t Shadow = 0;               // 80
-	std::uint16_t ClassCode = 0;           // 81
+	std::uint8_t Shadow = 0; // 80
+	std::uint16_t ClassCode = 0; // 81
 	std::array<std::uint16_t, 3> PosePics {}; // 83, 85, 87
-	std::uint8_t Byte89 = 0;               // 89, motion style / form
-	std::uint16_t WeaponPic = 0;           // 90
-	std::uint8_t AttackForm = 0;           // 92
-	std::uint8_t Byte93 = 0;               // 93, tall figure / size class
-	std::uint16_t HeadPic = 0;             // 94
-	std::uint16_t SoundNo = 0;             // 98
-	std::uint16_t FixedSkill = 0;          // 102
-	std::uint8_t WeaponSwitch = 0;         // 104
-	std::uint8_t Byte105 = 0;              // 105
-	std::uint8_t NoFight = 0;              // 106
-	std::uint8_t Byte109 = 0;              // 109, body / footprint size
-	std::uint8_t VoiceNo = 0;              // 110
-	std::uint8_t LevelClass = 0;           // 111
-	std::uint8_t Byte112 = 0;              // 112
-	std::int16_t MercenaryCode = 0;        // 116
-	std::uint16_t PosePic1 = 0;            // 118
-	std::uint16_t Word120 = 0;             // 120, portrait / robot key / item code
-	std::uint16_t Word122 = 0;             // 122, replacement / group word
-	std::uint16_t BaseNpcId = 0;           // 124, 0 = its own base
-	std::int32_t WeaponItem = 0;           // 128
-	std::int32_t Dword132 = 0;             // 132, drawing mode
-	std::int32_t Dword136 = 0;             // 136, low byte the look set
-	std::uint8_t OverlayKind = 0;          // 140
-	std::uint16_t OverlayPic = 0;          // 141
-	std::uint8_t Byte144 = 0;              // 144, weapon class byte
-	std::uint8_t Tradeable = 0;            // 149, 1 = tradeable
-	std::string PicFile;                   // 150, short string, at most 20 characters
+	std::uint8_t Byte89 = 0; // 89, motion style / form
+	std::uint16_t WeaponPic = 0; // 90
+	std::uint8_t AttackForm = 0; // 92
+	std::uint8_t Byte93 = 0; // 93, tall figure / size class
+	std::uint16_t HeadPic = 0; // 94
+	std::uint16_t SoundNo = 0; // 98
+	std::uint16_t FixedSkill = 0; // 102
+	std::uint8_t WeaponSwitch = 0; // 104
+	std::uint8_t Byte105 = 0; // 105
+	std::uint8_t NoFight = 0; // 106
+	std::uint8_t Byte109 = 0; // 109, body / footprint size
+	std::uint8_t VoiceNo = 0; // 110
+	std::uint8_t LevelClass = 0; // 111
+	std::uint8_t Byte112 = 0; // 112
+	std::int16_t MercenaryCode = 0; // 116
+	std::uint16_t PosePic1 = 0; // 118
+	std::uint16_t Word120 = 0; // 120, portrait / robot key / item code
+	std::uint16_t Word122 = 0; // 122, replacement / group word
+	std::uint16_t BaseNpcId = 0; // 124, 0 = its own base
+	std::int32_t WeaponItem = 0; // 128
+	std::int32_t Dword132 = 0; // 132, drawing mode
+	std::int32_t Dword136 = 0; // 136, low byte the look set
+	std::uint8_t OverlayKind = 0; // 140
+	std::uint16_t OverlayPic = 0; // 141
+	std::uint8_t Byte144 = 0; // 144, weapon class byte
+	std::uint8_t Tradeable = 0; // 149, 1 = tradeable
+	std::string PicFile; // 150, short string, at most 20 characters
 
 	bool operator==(const rNpcRec &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<rNpcRec> {
+template <> struct RecordLayout<rNpcRec> {
 	static constexpr std::size_t Size = 179;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.Str(0, 11, r.Name);
 		v.U8(11, r.Type);

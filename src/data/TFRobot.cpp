@@ -16,11 +16,9 @@ bool TFRobot::HasRobotWords50(std::uint16_t key) const
 
 std::uint16_t TFRobot::FindByWord18(std::uint16_t word) const
 {
-	if (word == 0)
-		return 0;
+	if (word == 0) return 0;
 	for (int i = 1; i <= table_.Count(); ++i) {
-		if (table_.At(i).BodyPic == word)
-			return static_cast<std::uint16_t>(i);
+		if (table_.At(i).BodyPic == word) return static_cast<std::uint16_t>(i);
 	}
 	return 0;
 }

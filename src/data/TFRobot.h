@@ -11,10 +11,10 @@
 namespace orvel {
 
 struct rRobotRec {
-	std::uint16_t Key = 0;    // 0, the item look word the robot belongs to
-	std::uint16_t Model = 0;  // 2, the model (partner NPC id) the robot is for; 0 none
+	std::uint16_t Key = 0; // 0, the item look word the robot belongs to
+	std::uint16_t Model = 0; // 2, the model (partner NPC id) the robot is for; 0 none
 	std::uint16_t BodyPic = 0; // 18
-	std::uint8_t Byte43 = 0;  // 43; 0 marks a robot for the height corrections
+	std::uint8_t Byte43 = 0; // 43; 0 marks a robot for the height corrections
 	std::uint16_t PartPicB = 0; // 48
 	std::uint16_t PartPicA = 0; // 50
 	std::array<std::int32_t, 3> Offsets {}; // 58, 62, 66
@@ -23,11 +23,9 @@ struct rRobotRec {
 };
 
 namespace data {
-template <>
-struct RecordLayout<rRobotRec> {
+template <> struct RecordLayout<rRobotRec> {
 	static constexpr std::size_t Size = 78;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.U16(0, r.Key);
 		v.U16(2, r.Model);

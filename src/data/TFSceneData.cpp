@@ -8,13 +8,11 @@ namespace orvel {
 
 bool TFSceneData::ReadFile(SceneLoadHooks *hooks)
 {
-	if (!table_.Load(Spec, [](const rSceneRec &r) { return r.Id; }))
-		return false;
+	if (!table_.Load(Spec, [](const rSceneRec &r) { return r.Id; })) return false;
 	if (hooks) {
 		for (int i = 1; i <= table_.Count(); ++i) {
 			const rSceneRec &r = table_.At(i);
-			if (r.InstanceBase != 0 && r.InstanceSecond == 0)
-				hooks->AddGroup(r.Id, i);
+			if (r.InstanceBase != 0 && r.InstanceSecond == 0) hooks->AddGroup(r.Id, i);
 		}
 	}
 	// The place maps are copies of one scene, each under its own map number.
@@ -29,8 +27,7 @@ bool TFSceneData::ReadFile(SceneLoadHooks *hooks)
 		auto index = static_cast<std::uint16_t>(records.size() - 1);
 		if (!table_.Index().Add(place.Id, index))
 			base::LogWarn("Data\\Scene.Dat: place map " + std::to_string(place.Id) + " already has a scene record");
-		if (hooks)
-			hooks->AddPlace(place.Id, index);
+		if (hooks) hooks->AddPlace(place.Id, index);
 	}
 	return true;
 }

@@ -15,34 +15,32 @@ namespace orvel {
 class SceneLoadHooks;
 
 struct rSceneRec {
-	std::uint16_t Id = 0;          // 0, map number
-	std::string Name;              // 2, short string, at most 20 characters
-	std::uint8_t Class = 0;        // 23
-	std::uint8_t Kind = 0;         // 25
-	std::uint8_t Rules = 0;        // 33, rule bits
-	std::uint8_t Effect = 0;       // 35, scene effect code
-	std::string Music;             // 36, short string, at most 20 characters
-	std::uint16_t TitlePic1 = 0;   // 57, also the title number
-	std::uint16_t TitlePic2 = 0;   // 59
+	std::uint16_t Id = 0; // 0, map number
+	std::string Name; // 2, short string, at most 20 characters
+	std::uint8_t Class = 0; // 23
+	std::uint8_t Kind = 0; // 25
+	std::uint8_t Rules = 0; // 33, rule bits
+	std::uint8_t Effect = 0; // 35, scene effect code
+	std::string Music; // 36, short string, at most 20 characters
+	std::uint16_t TitlePic1 = 0; // 57, also the title number
+	std::uint16_t TitlePic2 = 0; // 59
 	std::uint8_t InstanceBase = 0; // 61
 	std::uint8_t InstanceSecond = 0; // 62
 	std::array<std::uint16_t, 3> BackPics {}; // 82, 84, 86
-	std::array<std::uint16_t, 2> LayerY {};   // 88, 90
-	std::uint8_t MaxPlayers = 0;   // 96
-	std::uint8_t HourlyReset = 0;  // 98
+	std::array<std::uint16_t, 2> LayerY {}; // 88, 90
+	std::uint8_t MaxPlayers = 0; // 96
+	std::uint8_t HourlyReset = 0; // 98
 	std::uint16_t MarkPlusOne = 0; // 101, mark number + 1, 0 none
-	std::uint16_t LevelLimit = 0;  // 103
-	std::uint16_t TimeLimit = 0;   // 105, minutes
+	std::uint16_t LevelLimit = 0; // 103
+	std::uint16_t TimeLimit = 0; // 105, minutes
 
 	bool operator==(const rSceneRec &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<rSceneRec> {
+template <> struct RecordLayout<rSceneRec> {
 	static constexpr std::size_t Size = 131;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.U16(0, r.Id);
 		v.Str(2, 21, r.Name);

@@ -16,17 +16,14 @@ namespace {
 using data::IdRange;
 
 constexpr std::array<IdRange, 11> SkillPassiveList { { { 12710, 12711 }, { 13708, 13709 }, { 14014, 14032 },
-    { 14034, 14051 }, { 14053, 14056 }, { 14059, 14059 }, { 14061, 14062 }, { 14064, 14065 }, { 14067, 14070 },
-    { 21052, 21052 }, { 21077, 21077 } } };
+	{ 14034, 14051 }, { 14053, 14056 }, { 14059, 14059 }, { 14061, 14062 }, { 14064, 14065 }, { 14067, 14070 },
+	{ 21052, 21052 }, { 21077, 21077 } } };
 constexpr std::array<IdRange, 2> Skill12512Group { { { 12512, 12514 }, { 13512, 13514 } } };
 constexpr std::array<IdRange, 3> Skill14079Group { { { 14079, 14082 }, { 21088, 21088 }, { 21090, 21090 } } };
 
 constexpr std::uint32_t SkillSeCap = std::numeric_limits<std::uint32_t>::max();
 
-std::uint32_t SkillCapSe(std::uint64_t v)
-{
-	return v > SkillSeCap ? SkillSeCap : static_cast<std::uint32_t>(v);
-}
+std::uint32_t SkillCapSe(std::uint64_t v) { return v > SkillSeCap ? SkillSeCap : static_cast<std::uint32_t>(v); }
 
 } // namespace
 
@@ -61,52 +58,44 @@ bool TFSkill::IsKey31To34Skill(std::uint16_t id) const
 
 std::uint16_t TFSkill::GetSkillSpCost(std::uint16_t id, std::int32_t maxSp) const
 {
-	if (IndexOfId(id) == 0)
-		return 65535;
+	if (IndexOfId(id) == 0) return 65535;
 	const rSkillRec &r = GetSkillRecord(id);
-	if (r.SpPercent == 0 || maxSp == 0)
-		return r.SpCost;
+	if (r.SpPercent == 0 || maxSp == 0) return r.SpCost;
 	std::int64_t cost = static_cast<std::int64_t>(maxSp) * r.SpPercent / 100;
 	return static_cast<std::uint16_t>(std::clamp<std::int64_t>(cost, 0, 65535));
 }
 
 bool TFSkill::HasSkillByte52(std::uint16_t id) const
 {
-	if (id == 10008 || IsSkill14076Group(id))
-		return true;
+	if (id == 10008 || IsSkill14076Group(id)) return true;
 	const rSkillRec &r = GetSkillRecord(id);
-	if (r.TargetKind != 0)
-		return false;
+	if (r.TargetKind != 0) return false;
 	return r.StatusCode != 0;
 }
 
 bool TFSkill::IsPassiveSkill(std::uint16_t id) const
 {
-	if (IndexOfId(id) == 0)
-		return false;
+	if (IndexOfId(id) == 0) return false;
 	const rSkillRec &r = GetSkillRecord(id);
 	return data::InRanges(id, SkillPassiveList) || r.Word64 == 1 || r.Class == 9;
 }
 
 bool TFSkill::IsKeyedBattleSkill(std::uint16_t id) const
 {
-	if (IndexOfId(id) == 0)
-		return false;
+	if (IndexOfId(id) == 0) return false;
 	std::uint16_t key = GetSkillKey(id);
 	return key >= 1 && key <= KeyCount;
 }
 
 std::uint32_t TFSkill::SeForGrade(std::uint16_t id, int grade) const
 {
-	if (grade <= 0)
-		return 0;
+	if (grade <= 0) return 0;
 	return SkillCapSe(static_cast<std::uint64_t>(GetSkillRecord(id).SePerGrade) * static_cast<std::uint64_t>(grade));
 }
 
 std::uint32_t TFSkill::TotalSeForGrade(std::uint16_t id, int grade) const
 {
-	if (grade <= 0)
-		return 0;
+	if (grade <= 0) return 0;
 	auto g = static_cast<std::uint64_t>(grade);
 	return SkillCapSe(static_cast<std::uint64_t>(GetSkillRecord(id).SePerGrade) * (g * (g + 1) / 2));
 }
@@ -119,8 +108,7 @@ std::uint32_t TFSkill::TotalSeForGradeScaled(std::uint16_t id, int grade) const
 		double factor = calculator_ ? calculator_->SkillGradeFactor(g) : 1.0;
 		total += std::trunc(se * factor);
 	}
-	if (!(total > 0))
-		return 0;
+	if (!(total > 0)) return 0;
 	return total >= static_cast<double>(SkillSeCap) ? SkillSeCap : static_cast<std::uint32_t>(total);
 }
 

@@ -14,51 +14,49 @@ namespace orvel {
 class TableCalculator;
 
 struct rSkillRec {
-	std::string Name;            // 0, short string, at most 20 characters
-	std::uint8_t Class = 0;      // 21; 9 passive
-	std::uint16_t Id = 0;        // 22
-	std::uint16_t SpCost = 0;    // 24, fixed SP cost
-	std::uint16_t Word27 = 0;    // 27, close-up flag / range word
-	std::uint8_t Byte29 = 0;     // 29, use kind / category
+	std::string Name; // 0, short string, at most 20 characters
+	std::uint8_t Class = 0; // 21; 9 passive
+	std::uint16_t Id = 0; // 22
+	std::uint16_t SpCost = 0; // 24, fixed SP cost
+	std::uint16_t Word27 = 0; // 27, close-up flag / range word
+	std::uint8_t Byte29 = 0; // 29, use kind / category
 	std::uint8_t TargetCount = 0; // 31
-	std::uint8_t Basic = 0;      // 48, 1 or 2: cannot be forgotten
+	std::uint8_t Basic = 0; // 48, 1 or 2: cannot be forgotten
 	std::uint8_t WeatherStrength = 0; // 51
 	std::uint8_t StatusCode = 0; // 52
-	std::uint8_t LearnCost = 0;  // 53
-	std::uint16_t Prereq1 = 0;   // 54
-	std::uint16_t Word56 = 0;    // 56, called NPC / battle message code
-	std::uint16_t Power = 0;     // 58
-	std::uint16_t Word64 = 0;    // 64; 1 passive
-	std::string Description;     // 66, short string, at most 30 characters
-	std::uint16_t Key = 0;       // 97, place 1..500 in the learned-skill table
+	std::uint8_t LearnCost = 0; // 53
+	std::uint16_t Prereq1 = 0; // 54
+	std::uint16_t Word56 = 0; // 56, called NPC / battle message code
+	std::uint16_t Power = 0; // 58
+	std::uint16_t Word64 = 0; // 64; 1 passive
+	std::string Description; // 66, short string, at most 30 characters
+	std::uint16_t Key = 0; // 97, place 1..500 in the learned-skill table
 	std::uint8_t TargetKind = 0; // 99
-	std::uint16_t IconNo = 0;    // 100
-	std::uint16_t Word102 = 0;   // 102, status motion
-	std::uint8_t Byte104 = 0;    // 104, has a status motion
-	std::uint8_t MaxGrade = 0;   // 105
+	std::uint16_t IconNo = 0; // 100
+	std::uint16_t Word102 = 0; // 102, status motion
+	std::uint8_t Byte104 = 0; // 104, has a status motion
+	std::uint8_t MaxGrade = 0; // 105
 	std::uint8_t StatusStrength = 0; // 106
-	std::uint8_t FlagByte = 0;   // 109
-	std::uint8_t Byte110 = 0;    // 110, minimum distance / lowest battle level
+	std::uint8_t FlagByte = 0; // 109
+	std::uint8_t Byte110 = 0; // 110, minimum distance / lowest battle level
 	std::uint8_t GrowthMode = 0; // 112
-	std::uint8_t Byte114 = 0;    // 114, range / fixed-level kind
+	std::uint8_t Byte114 = 0; // 114, range / fixed-level kind
 	std::uint8_t MaxBattleLevel = 0; // 115
-	std::uint8_t Byte116 = 0;    // 116, area class
-	std::uint8_t SpPercent = 0;  // 117
-	std::uint16_t MotionNo = 0;  // 120
-	std::uint16_t Energy = 0;    // 122
-	std::uint16_t Prereq2 = 0;   // 124
+	std::uint8_t Byte116 = 0; // 116, area class
+	std::uint8_t SpPercent = 0; // 117
+	std::uint16_t MotionNo = 0; // 120
+	std::uint16_t Energy = 0; // 122
+	std::uint16_t Prereq2 = 0; // 124
 	std::uint32_t SePerGrade = 0; // 128
-	std::uint32_t Source = 0;    // 132
+	std::uint32_t Source = 0; // 132
 
 	bool operator==(const rSkillRec &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<rSkillRec> {
+template <> struct RecordLayout<rSkillRec> {
 	static constexpr std::size_t Size = 148;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.Str(0, 21, r.Name);
 		v.U8(21, r.Class);

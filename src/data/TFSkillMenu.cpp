@@ -19,11 +19,10 @@ void TFSkillMenu::BuildCareerLists() const
 	SkillMenuEntryCount = 0;
 	for (int i = 1; i <= table_.Count() && SkillMenuEntryCount < SkillMenuEntryMax; ++i) {
 		const rSkillMenuRec &r = table_.At(i);
-		if (r.Skip != 0)
-			continue;
+		if (r.Skip != 0) continue;
 		TSkillMenuEntry &e = SkillMenuEntries[++SkillMenuEntryCount];
-		e.Words = { 0, r.SkillId, r.Row, r.Column, r.Sheet, r.Element, r.PartnerNpcId, r.Requirement1,
-			r.Requirement2, r.GradeSource, r.Column2, r.Sheet2, r.Page, r.RangeValue };
+		e.Words = { 0, r.SkillId, r.Row, r.Column, r.Sheet, r.Element, r.PartnerNpcId, r.Requirement1, r.Requirement2,
+			r.GradeSource, r.Column2, r.Sheet2, r.Page, r.RangeValue };
 	}
 }
 
@@ -31,8 +30,7 @@ std::uint16_t TFSkillMenu::ValueOfSkill(std::uint16_t skillId) const
 {
 	for (int i = 1; i <= table_.Count(); ++i) {
 		const rSkillMenuRec &r = table_.At(i);
-		if (r.Skip == 0 && r.SkillId == skillId)
-			return r.QuestNo;
+		if (r.Skip == 0 && r.SkillId == skillId) return r.QuestNo;
 	}
 	return 0;
 }

@@ -11,31 +11,29 @@
 namespace orvel {
 
 struct rSkillMenuRec {
-	std::uint16_t SkillId = 0;      // 0
-	std::uint8_t Row = 0;           // 2, page 1
-	std::uint8_t Column = 0;        // 3, page 1
-	std::uint8_t Sheet = 0;         // 4, page 1
-	std::uint8_t Element = 0;       // 5
+	std::uint16_t SkillId = 0; // 0
+	std::uint8_t Row = 0; // 2, page 1
+	std::uint8_t Column = 0; // 3, page 1
+	std::uint8_t Sheet = 0; // 4, page 1
+	std::uint8_t Element = 0; // 5
 	std::uint16_t PartnerNpcId = 0; // 6, 0 for the player's own skills
 	std::uint16_t Requirement1 = 0; // 8
 	std::uint16_t Requirement2 = 0; // 10
-	std::uint8_t GradeSource = 0;   // 12, third requirement / row on pages 2..5
-	std::uint8_t Column2 = 0;       // 13, pages 2..5
-	std::uint8_t Sheet2 = 0;        // 14, pages 2..5
-	std::uint8_t Page = 0;          // 15, 2..5
-	std::uint16_t RangeValue = 0;   // 16
-	std::uint8_t Skip = 0;          // 18, not 0: no entry is built
-	std::uint16_t QuestNo = 0;      // 23, quest of a skill taught by an NPC
+	std::uint8_t GradeSource = 0; // 12, third requirement / row on pages 2..5
+	std::uint8_t Column2 = 0; // 13, pages 2..5
+	std::uint8_t Sheet2 = 0; // 14, pages 2..5
+	std::uint8_t Page = 0; // 15, 2..5
+	std::uint16_t RangeValue = 0; // 16
+	std::uint8_t Skip = 0; // 18, not 0: no entry is built
+	std::uint16_t QuestNo = 0; // 23, quest of a skill taught by an NPC
 
 	bool operator==(const rSkillMenuRec &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<rSkillMenuRec> {
+template <> struct RecordLayout<rSkillMenuRec> {
 	static constexpr std::size_t Size = 53;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.U16(0, r.SkillId);
 		v.U8(2, r.Row);

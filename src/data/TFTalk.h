@@ -12,17 +12,15 @@ namespace orvel {
 
 struct rTalkRec {
 	std::uint16_t Id = 0; // 0
-	std::string Text;     // 2, short string, at most 255 characters
+	std::string Text; // 2, short string, at most 255 characters
 
 	bool operator==(const rTalkRec &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<rTalkRec> {
+template <> struct RecordLayout<rTalkRec> {
 	static constexpr std::size_t Size = 292;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.U16(0, r.Id);
 		v.Str(2, 256, r.Text);

@@ -23,13 +23,13 @@ bool TFightEnterInfo::LoadEnterFile()
 	}
 	std::sort(byKey_.begin(), byKey_.end());
 	for (std::size_t i = 1; i < byKey_.size(); ++i) {
-		if (byKey_[i].first == byKey_[i - 1].first)
-			++repeated;
+		if (byKey_[i].first == byKey_[i - 1].first) ++repeated;
 	}
 	if (cut != 0)
 		base::LogWarn("Data\\Enter.dat: " + std::to_string(cut) + " entries list more than 200 cells, cut to 200");
 	if (repeated != 0)
-		base::LogWarn("Data\\Enter.dat: " + std::to_string(repeated) + " entries repeat an earlier entry number; the earlier wins");
+		base::LogWarn("Data\\Enter.dat: " + std::to_string(repeated)
+		    + " entries repeat an earlier entry number; the earlier wins");
 	return loaded;
 }
 

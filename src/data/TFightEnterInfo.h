@@ -24,8 +24,8 @@ struct TEnterCell {
 struct rFightEnterInfo {
 	static constexpr int MaxCells = 200;
 
-	std::int32_t Key = 0;       // 0, the entry number
-	std::uint16_t SceneNo = 0;  // 7, the battle-field chip's scene number
+	std::int32_t Key = 0; // 0, the entry number
+	std::uint16_t SceneNo = 0; // 7, the battle-field chip's scene number
 	std::uint8_t CellCount = 0; // 11, at most 200 (cut to 200 when read)
 	std::array<TEnterCell, MaxCells> Cells {}; // 15 + 3 (i - 1): x, y, type
 
@@ -33,11 +33,9 @@ struct rFightEnterInfo {
 };
 
 namespace data {
-template <>
-struct RecordLayout<rFightEnterInfo> {
+template <> struct RecordLayout<rFightEnterInfo> {
 	static constexpr std::size_t Size = 15 + 3 * rFightEnterInfo::MaxCells;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.I32(0, r.Key);
 		v.U16(7, r.SceneNo);
@@ -53,7 +51,8 @@ struct RecordLayout<rFightEnterInfo> {
 
 class TFightEnterInfo {
 public:
-	static constexpr data::TableFileSpec Spec { "Battle entry", "Data\\Enter.dat", data::RecordLayout<rFightEnterInfo>::Size, 2600 };
+	static constexpr data::TableFileSpec Spec { "Battle entry", "Data\\Enter.dat",
+		data::RecordLayout<rFightEnterInfo>::Size, 2600 };
 
 	bool LoadEnterFile();
 

@@ -12,12 +12,10 @@ namespace orvel {
 namespace {
 
 // Decodes `count` fixed records of Rec from the reader; false when the bytes run out.
-template <class Rec>
-bool ChipReadRecords(base::ByteReader &in, std::size_t count, std::vector<Rec> &out)
+template <class Rec> bool ChipReadRecords(base::ByteReader &in, std::size_t count, std::vector<Rec> &out)
 {
 	constexpr std::size_t size = data::RecordLayout<Rec>::Size;
-	if (count > in.Remaining() / size)
-		return false;
+	if (count > in.Remaining() / size) return false;
 	out.reserve(count);
 	for (std::size_t i = 0; i < count; ++i) {
 		out.push_back(data::DecodeRecord<Rec>(in.Rest().first(size)));
@@ -29,12 +27,10 @@ bool ChipReadRecords(base::ByteReader &in, std::size_t count, std::vector<Rec> &
 bool ChipReadOne(base::ByteReader &in, rFightSceInfo &chip)
 {
 	constexpr std::size_t head = data::RecordLayout<rFightSceInfo>::Size;
-	if (in.Remaining() < head)
-		return false;
+	if (in.Remaining() < head) return false;
 	chip = data::DecodeRecord<rFightSceInfo>(in.Rest().first(head));
 	in.Skip(head);
-	if (!ChipReadRecords(in, chip.CellCount, chip.Cells) || in.Remaining() < 2)
-		return false;
+	if (!ChipReadRecords(in, chip.CellCount, chip.Cells) || in.Remaining() < 2) return false;
 	std::uint16_t objects = in.ReadU16();
 	return ChipReadRecords(in, objects, chip.Objects);
 }
@@ -63,7 +59,8 @@ bool TFightSceInfo::LoadChipFile()
 	for (int i = 1; i <= count; ++i) {
 		rFightSceInfo chip;
 		if (!ChipReadOne(in, chip)) {
-			base::LogWarn("Data\\Chip.dat: chip " + std::to_string(i) + " runs past the end of the file; it and the rest are left out");
+			base::LogWarn("Data\\Chip.dat: chip " + std::to_string(i)
+			    + " runs past the end of the file; it and the rest are left out");
 			break;
 		}
 		chips_.push_back(std::move(chip));
@@ -75,8 +72,7 @@ bool TFightSceInfo::LoadChipFile()
 
 const rFightSceInfo &TFightSceInfo::ChipAt(int index) const
 {
-	if (index < 1 || index >= static_cast<int>(chips_.size()))
-		return chips_[0];
+	if (index < 1 || index >= static_cast<int>(chips_.size())) return chips_[0];
 	return chips_[static_cast<std::size_t>(index)];
 }
 

@@ -14,13 +14,13 @@
 namespace orvel {
 
 struct TChipCell {
-	std::uint8_t X = 0;        // 0
-	std::uint8_t Y = 0;        // 1
-	std::uint8_t Terrain = 0;  // 2, cell kind
+	std::uint8_t X = 0; // 0
+	std::uint8_t Y = 0; // 1
+	std::uint8_t Terrain = 0; // 2, cell kind
 	std::uint8_t MoveCost = 0; // 3
-	std::int32_t LinkX = 0;    // 4
-	std::int32_t LinkY = 0;    // 8
-	std::int8_t Height = 0;    // 12, height level
+	std::int32_t LinkX = 0; // 4
+	std::int32_t LinkY = 0; // 8
+	std::int8_t Height = 0; // 12, height level
 
 	bool operator==(const TChipCell &) const = default;
 };
@@ -34,25 +34,23 @@ struct TGroundObject {
 };
 
 struct rFightSceInfo {
-	std::uint16_t SceneNo = 0;  // 0, the search key
+	std::uint16_t SceneNo = 0; // 0, the search key
 	std::uint8_t GroundMode = 0; // 2: 1 scene map, 2 and 3 picture layers
-	std::uint16_t Pic1 = 0;     // 3
-	std::uint16_t Pic2 = 0;     // 5
+	std::uint16_t Pic1 = 0; // 3
+	std::uint16_t Pic2 = 0; // 5
 	std::uint16_t CellCount = 0; // 7
-	std::int32_t Ground1 = 0;   // 9
-	std::int32_t Ground2 = 0;   // 13
-	std::vector<TChipCell> Cells;       // after the head, CellCount of them
+	std::int32_t Ground1 = 0; // 9
+	std::int32_t Ground2 = 0; // 13
+	std::vector<TChipCell> Cells; // after the head, CellCount of them
 	std::vector<TGroundObject> Objects; // after the cells and their 16-bit count
 
 	bool operator==(const rFightSceInfo &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<TChipCell> {
+template <> struct RecordLayout<TChipCell> {
 	static constexpr std::size_t Size = 13;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.U8(0, r.X);
 		v.U8(1, r.Y);
@@ -64,11 +62,9 @@ struct RecordLayout<TChipCell> {
 	}
 };
 
-template <>
-struct RecordLayout<TGroundObject> {
+template <> struct RecordLayout<TGroundObject> {
 	static constexpr std::size_t Size = 8;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.I32(0, r.Id);
 		v.U16(4, r.X);
@@ -77,11 +73,9 @@ struct RecordLayout<TGroundObject> {
 };
 
 // The head only; cells and objects follow it in the file.
-template <>
-struct RecordLayout<rFightSceInfo> {
+template <> struct RecordLayout<rFightSceInfo> {
 	static constexpr std::size_t Size = 17;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.U16(0, r.SceneNo);
 		v.U8(2, r.GroundMode);

@@ -11,10 +11,8 @@ bool TFixedActionMgr::Create()
 std::string TFixedActionMgr::GetActionText(int textNo, std::uint16_t actionId) const
 {
 	const rFixedActionRec &r = table_.ById(actionId);
-	if (textNo == 1)
-		return r.Text1;
-	if (textNo == 2)
-		return r.Text2;
+	if (textNo == 1) return r.Text1;
+	if (textNo == 2) return r.Text2;
 	return {};
 }
 

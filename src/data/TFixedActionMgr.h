@@ -13,18 +13,16 @@ namespace orvel {
 
 struct rFixedActionRec {
 	std::uint16_t Id = 0; // 0
-	std::string Text1;    // 2, short string, at most 100 characters
-	std::string Text2;    // 103, short string, at most 100 characters
+	std::string Text1; // 2, short string, at most 100 characters
+	std::string Text2; // 103, short string, at most 100 characters
 
 	bool operator==(const rFixedActionRec &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<rFixedActionRec> {
+template <> struct RecordLayout<rFixedActionRec> {
 	static constexpr std::size_t Size = 204;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.U16(0, r.Id);
 		v.Str(2, 101, r.Text1);

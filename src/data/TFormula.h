@@ -16,29 +16,27 @@ struct rFormulaRec {
 	// Attributes 41..45: three coefficients each at 1 + 32 (a - 41) + 8 j (statistic,
 	// level, bonus); attribute 41's first two are also the soldier coefficients.
 	std::array<std::array<double, 3>, 5> AttrCoef {};
-	double ExpExponent = 0;      // 241, first-career EXP exponent below level 90
-	double HpLevelFactor = 0;    // 249
-	double HpProductFactor = 0;  // 257
-	double HpLevelExponent = 0;  // 265
-	double HpConFactor = 0;      // 273
-	double SpLevelFactor = 0;    // 281
-	double SpProductFactor = 0;  // 289
-	double SpLevelExponent = 0;  // 297
-	double SpWisFactor = 0;      // 305
-	double HourDivisor = 0;      // 361, time divisor of the hourly village gains
-	std::int32_t ExpAddend = 0;  // 393
-	std::uint16_t HpBase = 0;    // 397
-	std::uint16_t SpBase = 0;    // 399
+	double ExpExponent = 0; // 241, first-career EXP exponent below level 90
+	double HpLevelFactor = 0; // 249
+	double HpProductFactor = 0; // 257
+	double HpLevelExponent = 0; // 265
+	double HpConFactor = 0; // 273
+	double SpLevelFactor = 0; // 281
+	double SpProductFactor = 0; // 289
+	double SpLevelExponent = 0; // 297
+	double SpWisFactor = 0; // 305
+	double HourDivisor = 0; // 361, time divisor of the hourly village gains
+	std::int32_t ExpAddend = 0; // 393
+	std::uint16_t HpBase = 0; // 397
+	std::uint16_t SpBase = 0; // 399
 
 	bool operator==(const rFormulaRec &) const = default;
 };
 
 namespace data {
-template <>
-struct RecordLayout<rFormulaRec> {
+template <> struct RecordLayout<rFormulaRec> {
 	static constexpr std::size_t Size = 439;
-	template <class V, class R>
-	static void Visit(V &v, R &r)
+	template <class V, class R> static void Visit(V &v, R &r)
 	{
 		v.U8(0, r.Version);
 		for (std::size_t a = 0; a < 5; ++a) {

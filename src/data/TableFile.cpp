@@ -30,8 +30,8 @@ std::optional<TableBytes> CheckTableBytes(const TableFileSpec &spec, std::string
 	}
 	std::size_t whole = bytes.size() / spec.recordSize;
 	if (bytes.size() % spec.recordSize != 0) {
-		base::LogWarn(name + ": " + std::to_string(bytes.size() % spec.recordSize)
-		    + " bytes of a partial last record left out");
+		base::LogWarn(
+		    name + ": " + std::to_string(bytes.size() % spec.recordSize) + " bytes of a partial last record left out");
 	}
 	int data = static_cast<int>(whole - 1);
 	if (data > spec.capacity) {
@@ -53,8 +53,7 @@ void IdIndex::Clear()
 
 bool IdIndex::Add(std::uint16_t id, std::uint16_t index)
 {
-	if (id == 0)
-		return true;
+	if (id == 0) return true;
 	if (slots_[id] != 0) {
 		if (duplicates_++ == 0) {
 			firstDuplicateId_ = id;
@@ -68,8 +67,7 @@ bool IdIndex::Add(std::uint16_t id, std::uint16_t index)
 
 void NoteDuplicates(const TableFileSpec &spec, const IdIndex &index)
 {
-	if (index.Duplicates() == 0)
-		return;
+	if (index.Duplicates() == 0) return;
 	base::LogWarn(std::string(spec.fileName) + ": " + std::to_string(index.Duplicates())
 	    + " records repeat an id already filed and are not found by id (first: id "
 	    + std::to_string(index.FirstDuplicateId()) + " at record " + std::to_string(index.FirstDuplicateRecord())

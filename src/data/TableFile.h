@@ -16,7 +16,7 @@
 namespace orvel::data {
 
 struct TableFileSpec {
-	std::string_view label;    // table name used in log notes
+	std::string_view label; // table name used in log notes
 	std::string_view fileName; // game name of the file
 	std::size_t recordSize;
 	int capacity; // data records 1..capacity
@@ -44,7 +44,10 @@ std::optional<TableBytes> CheckTableBytes(const TableFileSpec &spec, std::string
 // Index from a 16-bit id to a record index; id 0 and unknown ids give 0.
 class IdIndex {
 public:
-	IdIndex() : slots_(65536, 0) {}
+	IdIndex()
+	    : slots_(65536, 0)
+	{
+	}
 
 	void Clear();
 	// Files an id; id 0 is never filed. A repeated id keeps the first record and
@@ -68,8 +71,7 @@ void NoteDuplicates(const TableFileSpec &spec, const IdIndex &index);
 
 // Decodes the header and the data records of a read file into `records`
 // (records[0] is the header as stored).
-template <class Rec>
-void DecodeTable(const TableFileSpec &spec, const TableBytes &file, std::vector<Rec> &records)
+template <class Rec> void DecodeTable(const TableFileSpec &spec, const TableBytes &file, std::vector<Rec> &records)
 {
 	records.clear();
 	records.reserve(static_cast<std::size_t>(file.dataRecords) + 1);
@@ -79,15 +81,16 @@ void DecodeTable(const TableFileSpec &spec, const TableBytes &file, std::vector<
 
 // The decoded records of one table: record 0 is the blank answer for anything missing,
 // records 1..Count() the data, reachable by the 16-bit id that `idOf` gives.
-template <class Rec>
-class FixedTable {
+template <class Rec> class FixedTable {
 public:
-	FixedTable() : records_(1) {}
+	FixedTable()
+	    : records_(1)
+	{
+	}
 
 	// Reads the file; false (and an empty table) when it is missing or short. Records that
 	// repeat an id are noted unless `repeatsExpected` (tables filed by a shared key).
-	template <class IdOf>
-	bool Load(const TableFileSpec &spec, IdOf idOf, bool repeatsExpected = false)
+	template <class IdOf> bool Load(const TableFileSpec &spec, IdOf idOf, bool repeatsExpected = false)
 	{
 		auto file = ReadTableFile(spec);
 		if (!file) {
@@ -108,8 +111,7 @@ public:
 		index_.Clear();
 		for (std::size_t i = 1; i < records_.size(); ++i)
 			index_.Add(idOf(records_[i]), static_cast<std::uint16_t>(i));
-		if (!repeatsExpected)
-			NoteDuplicates(spec, index_);
+		if (!repeatsExpected) NoteDuplicates(spec, index_);
 	}
 
 	void Clear()
@@ -124,8 +126,7 @@ public:
 	// The record at an index; the blank record 0 outside 1..Count().
 	const Rec &At(int index) const
 	{
-		if (index < 1 || index >= static_cast<int>(records_.size()))
-			return records_[0];
+		if (index < 1 || index >= static_cast<int>(records_.size())) return records_[0];
 		return records_[static_cast<std::size_t>(index)];
 	}
 	std::uint16_t Count() const { return static_cast<std::uint16_t>(records_.size() - 1); }

@@ -1,11 +1,11 @@
 // Benchmarks of the game data tables: loading a full-size set of table files written by
 // the fixture writers, and look-ups by id.
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "base/Log.h"
 #include "data/DataTables.h"
@@ -20,8 +20,7 @@ constexpr int BenchNpcs = 5000;
 constexpr int BenchSkills = 3000;
 constexpr int BenchScenes = 1000;
 
-template <class Rec, class Fill>
-std::vector<Rec> BenchRecords(int count, Fill fill)
+template <class Rec, class Fill> std::vector<Rec> BenchRecords(int count, Fill fill)
 {
 	std::vector<Rec> out(static_cast<std::size_t>(count));
 	for (int i = 0; i < count; ++i)
@@ -120,7 +119,10 @@ const BenchTableFolder &BenchFolder()
 // Keeps the capacity notes of the oversized set out of the output.
 class QuietLog {
 public:
-	QuietLog() : previous_(base::SetLogSink([](base::LogLevel, std::string_view) {})) {}
+	QuietLog()
+	    : previous_(base::SetLogSink([](base::LogLevel, std::string_view) {}))
+	{
+	}
 	~QuietLog() { base::SetLogSink(previous_); }
 
 private:

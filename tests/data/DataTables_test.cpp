@@ -1,12 +1,11 @@
 // The table globals and the sample tables: a sample folder loads every table without a
 // complaint, and teardown clears every global.
-#include "data/DataTables.h"
-
 #include <gtest/gtest.h>
 
+#include "data/DataTables.h"
+#include "data/DataTestSupport.h"
 #include "data/SampleTables.h"
 #include "data/TableServices.h"
-#include "data/DataTestSupport.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -56,13 +55,13 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(ItemFileSize, 6 * 451);
 
 	FreeDataTables();
-	for (const void *global : { static_cast<const void *>(FTalk), static_cast<const void *>(FItem),
-	         static_cast<const void *>(FSkillMenu), static_cast<const void *>(FBuilding),
-	         static_cast<const void *>(FRobot), static_cast<const void *>(FNpc), static_cast<const void *>(FMark),
-	         static_cast<const void *>(Formula), static_cast<const void *>(FSkill),
-	         static_cast<const void *>(FSceneData), static_cast<const void *>(FCompound2),
-	         static_cast<const void *>(FightSceInfo), static_cast<const void *>(FightEnterInfo),
-	         static_cast<const void *>(FixedActionMgr) })
+	for (const void *global :
+	    { static_cast<const void *>(FTalk), static_cast<const void *>(FItem), static_cast<const void *>(FSkillMenu),
+	        static_cast<const void *>(FBuilding), static_cast<const void *>(FRobot), static_cast<const void *>(FNpc),
+	        static_cast<const void *>(FMark), static_cast<const void *>(Formula), static_cast<const void *>(FSkill),
+	        static_cast<const void *>(FSceneData), static_cast<const void *>(FCompound2),
+	        static_cast<const void *>(FightSceInfo), static_cast<const void *>(FightEnterInfo),
+	        static_cast<const void *>(FixedActionMgr) })
 		EXPECT_EQ(global, nullptr);
 }
 

@@ -25,8 +25,7 @@ public:
 	bool Contains(std::string_view part) const
 	{
 		for (const std::string &line : lines_) {
-			if (line.find(part) != std::string::npos)
-				return true;
+			if (line.find(part) != std::string::npos) return true;
 		}
 		return false;
 	}
@@ -39,7 +38,10 @@ private:
 // A temporary game folder made current for one test.
 class TableFolder {
 public:
-	TableFolder() : scope_(dir_.Path()) {}
+	TableFolder()
+	    : scope_(dir_.Path())
+	{
+	}
 	const TempDir &Dir() const { return dir_; }
 
 private:

@@ -1,8 +1,6 @@
 // Record layouts of every table: each field lies inside its record and no two fields
 // share a byte, so a mistyped offset cannot pass unnoticed; a short string's length byte
 // is cut to its field.
-#include "data/RecordLayout.h"
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -12,10 +10,9 @@
 
 #include "data/EventTextTable.h"
 #include "data/ItemRecord.h"
+#include "data/RecordLayout.h"
 #include "data/TFBuilding.h"
 #include "data/TFCompound2.h"
-#include "data/TFightEnterInfo.h"
-#include "data/TFightSceInfo.h"
 #include "data/TFMark.h"
 #include "data/TFNpc.h"
 #include "data/TFRobot.h"
@@ -23,6 +20,8 @@
 #include "data/TFSkill.h"
 #include "data/TFSkillMenu.h"
 #include "data/TFTalk.h"
+#include "data/TFightEnterInfo.h"
+#include "data/TFightSceInfo.h"
 #include "data/TFixedActionMgr.h"
 #include "data/TFormula.h"
 
@@ -34,8 +33,7 @@ class RangeCollector {
 public:
 	std::vector<std::pair<std::size_t, std::size_t>> ranges; // offset, size
 
-	template <class T>
-	void Add(std::size_t offset, const T &) { ranges.emplace_back(offset, sizeof(T)); }
+	template <class T> void Add(std::size_t offset, const T &) { ranges.emplace_back(offset, sizeof(T)); }
 	void U8(std::size_t o, const std::uint8_t &v) { Add(o, v); }
 	void I8(std::size_t o, const std::int8_t &v) { Add(o, v); }
 	void U16(std::size_t o, const std::uint16_t &v) { Add(o, v); }
@@ -47,8 +45,8 @@ public:
 	void Str(std::size_t o, std::size_t width, const std::string &) { ranges.emplace_back(o, width); }
 };
 
-template <class Rec>
-class RecordLayoutTest : public ::testing::Test {};
+template <class Rec> class RecordLayoutTest : public ::testing::Test {
+};
 
 using AllRecords = ::testing::Types<rItemRec, rNpcRec, rSkillRec, rSceneRec, rMarkRec, rBuildingRec, rRobotRec,
     rTalkRec, rFormulaRec, rCompound2Rec, rSkillMenuRec, rFightEnterInfo, rFightSceInfo, TChipCell, TGroundObject,
@@ -84,8 +82,7 @@ TEST(RecordLayout, ShortStringLengthIsCutToItsField)
 	bytes[0] = static_cast<char>(200);
 	for (int i = 1; i < 15; ++i)
 		bytes[static_cast<std::size_t>(i)] = 'a';
-	auto decoded = data::DecodeRecord<rItemRec>(
-	    { reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size() });
+	auto decoded = data::DecodeRecord<rItemRec>({ reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size() });
 	EXPECT_EQ(decoded.Name, std::string(14, 'a'));
 	EXPECT_EQ(decoded.Class, 42);
 	// Writing a longer text keeps the field's width.

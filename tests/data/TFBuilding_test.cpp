@@ -1,15 +1,14 @@
 // Building table: loading, costs, statistics, searches and the availability flags; and
 // the talk and formula tables, which only load and index.
-#include "data/TFBuilding.h"
-
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "data/DataTestSupport.h"
+#include "data/TFBuilding.h"
 #include "data/TFTalk.h"
 #include "data/TFormula.h"
 #include "data/TableServices.h"
-#include "data/DataTestSupport.h"
 
 namespace orvel {
 namespace {
@@ -83,9 +82,9 @@ TEST_F(BuildingTableTest, CostByLevel)
 	};
 	const Case cases[] = {
 		{ 1, 0, 100 }, { 1, 3, 250 }, { 2, 1, 65535 }, // capped
-		{ 3, 9, 0 }, { 4, 1, 0 },                      // never below 0
-		{ 5, 1, 0 },                                   // a factor that is not a number
-		{ 99, 1, 1 },                                  // unknown building
+		{ 3, 9, 0 }, { 4, 1, 0 }, // never below 0
+		{ 5, 1, 0 }, // a factor that is not a number
+		{ 99, 1, 1 }, // unknown building
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
@@ -148,7 +147,7 @@ TEST(BuildingRules, WeightedStatsAndFixedIds)
 		std::int32_t base, a, b, result;
 	};
 	const Case cases[] = { { 0, 100, 100, 0 }, { 10, 10, 0, 13 }, { 10, 5, 0, 12 }, // 1.5 rounds to 2
-		{ 10, 15, 0, 14 },                                                        // 4.5 rounds to 4
+		{ 10, 15, 0, 14 }, // 4.5 rounds to 4
 		{ 10, 0, 100, 12 }, { -5, 10, 0, -2 } };
 	for (const Case &c : cases) {
 		SCOPED_TRACE(testing::Message() << c.base << " " << c.a << " " << c.b);

@@ -1,10 +1,9 @@
 // Compounding table and skill menu: recipe searches, the entry list and its reload.
-#include "data/TFCompound2.h"
-
 #include <gtest/gtest.h>
 
-#include "data/TFSkillMenu.h"
 #include "data/DataTestSupport.h"
+#include "data/TFCompound2.h"
+#include "data/TFSkillMenu.h"
 
 namespace orvel {
 namespace {
@@ -59,7 +58,14 @@ TEST_F(CompoundTableTest, RecipeSearches)
 		int index;
 	};
 	const Case cases[] = {
-		{ 10, 0, 1 }, { 10, 1, 1 }, { 10, 2, 3 }, { 10, 3, 4 }, { 10, 9, 0 }, { 30, 2, 5 }, { 40, 0, 0 }, { 0, 0, 0 },
+		{ 10, 0, 1 },
+		{ 10, 1, 1 },
+		{ 10, 2, 3 },
+		{ 10, 3, 4 },
+		{ 10, 9, 0 },
+		{ 30, 2, 5 },
+		{ 40, 0, 0 },
+		{ 0, 0, 0 },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(testing::Message() << c.main << "/" << c.second);

@@ -1,14 +1,13 @@
 // Item table: the placement, sale, insert, dye, robot and player rules, and the fixed
 // item-number tables.
-#include "data/TFItem.h"
-
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "data/DataTestSupport.h"
+#include "data/TFItem.h"
 #include "data/TFRobot.h"
 #include "data/TableServices.h"
-#include "data/DataTestSupport.h"
 
 namespace orvel {
 namespace {
@@ -29,8 +28,7 @@ protected:
 		for (const Spec &s : specs) {
 			rItemRec r;
 			r.Id = s.id;
-			if (s.fill)
-				s.fill(r);
+			if (s.fill) s.fill(r);
 			items.push_back(r);
 		}
 		test::WriteTable(folder.Dir(), TFItem::Spec, items);
@@ -41,20 +39,55 @@ protected:
 	TFItem table;
 };
 
-auto Cls(std::uint8_t c) { return [c](rItemRec &r) { r.Class = c; }; }
+auto Cls(std::uint8_t c)
+{
+	return [c](rItemRec &r) { r.Class = c; };
+}
 
 TEST_F(ItemRulesTest, BagKindAndFootprints)
 {
 	Load({
-	    { 1, Cls(3) },                                                                    // ordinary item
-	    { 2, [](rItemRec &r) { r.Class = 29; } },                                         // single-cell tool, no pictures
-	    { 3, [](rItemRec &r) { r.Class = 29; r.FurniturePic = 5; r.HouseSize = { 1, 1, 1 }; } }, // placeable tool
-	    { 4, [](rItemRec &r) { r.Class = 28; r.BagCellsAcross = 1; r.BagCellsDown = 1; } }, // single-cell part
-	    { 5, [](rItemRec &r) { r.Class = 30; r.SubKind = 152; r.HouseSize = { 2, 2, 1 }; } }, // furniture family
-	    { 6, [](rItemRec &r) { r.Class = 30; r.HouseSize = { 2, 2, 1 }; } },              // house furniture
-	    { 7, [](rItemRec &r) { r.Class = 30; r.HouseSize = { 2, 0, 1 }; } },              // no height in a house
-	    { 8, [](rItemRec &r) { r.Class = 28; r.BagCellsAcross = 2; r.HouseSize = { 1, 1, 1 }; } }, // multi-cell part
-	    { 9, [](rItemRec &r) { r.Class = 29; r.BagCellsDown = 3; } },                     // multi-cell tool
+	    { 1, Cls(3) }, // ordinary item
+	    { 2, [](rItemRec &r) { r.Class = 29; } }, // single-cell tool, no pictures
+	    { 3,
+	        [](rItemRec &r) {
+		        r.Class = 29;
+		        r.FurniturePic = 5;
+		        r.HouseSize = { 1, 1, 1 };
+	        } }, // placeable tool
+	    { 4,
+	        [](rItemRec &r) {
+		        r.Class = 28;
+		        r.BagCellsAcross = 1;
+		        r.BagCellsDown = 1;
+	        } }, // single-cell part
+	    { 5,
+	        [](rItemRec &r) {
+		        r.Class = 30;
+		        r.SubKind = 152;
+		        r.HouseSize = { 2, 2, 1 };
+	        } }, // furniture family
+	    { 6,
+	        [](rItemRec &r) {
+		        r.Class = 30;
+		        r.HouseSize = { 2, 2, 1 };
+	        } }, // house furniture
+	    { 7,
+	        [](rItemRec &r) {
+		        r.Class = 30;
+		        r.HouseSize = { 2, 0, 1 };
+	        } }, // no height in a house
+	    { 8,
+	        [](rItemRec &r) {
+		        r.Class = 28;
+		        r.BagCellsAcross = 2;
+		        r.HouseSize = { 1, 1, 1 };
+	        } }, // multi-cell part
+	    { 9,
+	        [](rItemRec &r) {
+		        r.Class = 29;
+		        r.BagCellsDown = 3;
+	        } }, // multi-cell tool
 	});
 	struct Case {
 		std::uint16_t id;
@@ -62,8 +95,16 @@ TEST_F(ItemRulesTest, BagKindAndFootprints)
 		bool multiCell;
 	};
 	const Case cases[] = {
-		{ 1, 1, false }, { 2, 2, false }, { 3, 0, false }, { 4, 3, false }, { 5, 255, false },
-		{ 6, 0, false }, { 7, 255, false }, { 8, 0, true }, { 9, 255, true }, { 999, 255, false },
+		{ 1, 1, false },
+		{ 2, 2, false },
+		{ 3, 0, false },
+		{ 4, 3, false },
+		{ 5, 255, false },
+		{ 6, 0, false },
+		{ 7, 255, false },
+		{ 8, 0, true },
+		{ 9, 255, true },
+		{ 999, 255, false },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.id);
@@ -75,18 +116,29 @@ TEST_F(ItemRulesTest, BagKindAndFootprints)
 TEST_F(ItemRulesTest, StackingAndFacing)
 {
 	Load({
-	    { 1, Cls(3) },
-	    { 2, [](rItemRec &r) { r.Kind = 2; } },
-	    { 3, [](rItemRec &r) { r.Kind = 7; } },
-	    { 4, [](rItemRec &r) { r.Kind = 15; } },
-	    { 5, Cls(39) },
-	    { 6, [](rItemRec &r) { r.BagCellsAcross = 2; } },
-	    { 7, [](rItemRec &r) { r.SubKind = 135; } },
-	    { 25154, Cls(3) },                                                    // tactics bag
-	    { 10, [](rItemRec &r) { r.FurnitureFlags = 4; r.HouseSize = { 1, 1, 1 }; } },
-	    { 11, [](rItemRec &r) { r.FurnitureFlags = 4 | 2; r.HouseSize = { 1, 1, 4 }; } },
-	    { 12, [](rItemRec &r) { r.FurnitureFlags = 2; r.HouseSize = { 1, 1, 2 }; } }, // not a wall item
-	    { 13, [](rItemRec &r) { r.FurnitureFlags = 4; r.HouseSize = { 1, 1, 5 }; } }, // no layer 5
+	    { 1, Cls(3) }, { 2, [](rItemRec &r) { r.Kind = 2; } }, { 3, [](rItemRec &r) { r.Kind = 7; } },
+	    { 4, [](rItemRec &r) { r.Kind = 15; } }, { 5, Cls(39) }, { 6, [](rItemRec &r) { r.BagCellsAcross = 2; } },
+	    { 7, [](rItemRec &r) { r.SubKind = 135; } }, { 25154, Cls(3) }, // tactics bag
+	    { 10,
+	        [](rItemRec &r) {
+		        r.FurnitureFlags = 4;
+		        r.HouseSize = { 1, 1, 1 };
+	        } },
+	    { 11,
+	        [](rItemRec &r) {
+		        r.FurnitureFlags = 4 | 2;
+		        r.HouseSize = { 1, 1, 4 };
+	        } },
+	    { 12,
+	        [](rItemRec &r) {
+		        r.FurnitureFlags = 2;
+		        r.HouseSize = { 1, 1, 2 };
+	        } }, // not a wall item
+	    { 13,
+	        [](rItemRec &r) {
+		        r.FurnitureFlags = 4;
+		        r.HouseSize = { 1, 1, 5 };
+	        } }, // no layer 5
 	});
 	const std::pair<std::uint16_t, bool> stack[] = { { 1, true }, { 2, false }, { 3, false }, { 4, false },
 		{ 5, false }, { 6, false }, { 7, false }, { 25154, false }, { 999, false } };
@@ -114,9 +166,21 @@ TEST_F(ItemRulesTest, RecyclerInsertAndSaleRules)
 	    { 8, [](rItemRec &r) { r.SkillWord = 10; } },
 	    { 9, [](rItemRec &r) { r.SubKind = 142; } },
 	    { 10, [](rItemRec &r) { r.Kind = 1; } },
-	    { 11, [](rItemRec &r) { r.Flags = 0x0010; r.Kind = 1; } },
-	    { 12, [](rItemRec &r) { r.Class = 30; r.BagCellsDown = 2; } },
-	    { 13, [](rItemRec &r) { r.Class = 28; r.BagCellsDown = 2; } },
+	    { 11,
+	        [](rItemRec &r) {
+		        r.Flags = 0x0010;
+		        r.Kind = 1;
+	        } },
+	    { 12,
+	        [](rItemRec &r) {
+		        r.Class = 30;
+		        r.BagCellsDown = 2;
+	        } },
+	    { 13,
+	        [](rItemRec &r) {
+		        r.Class = 28;
+		        r.BagCellsDown = 2;
+	        } },
 	    { 14, [](rItemRec &r) { r.Flags = 0x0002; } },
 	    { 15, [](rItemRec &r) { r.TradeLock = 5; } },
 	});
@@ -176,13 +240,16 @@ TEST_F(ItemRulesTest, DyeItemsSetTheModeAndThePetFlag)
 TEST_F(ItemRulesTest, GradesOfSubKindFamilies)
 {
 	auto graded = [](std::uint8_t sub, std::uint8_t grade) {
-		return [sub, grade](rItemRec &r) { r.SubKind = sub; r.Grade = grade; };
+		return [sub, grade](rItemRec &r) {
+			r.SubKind = sub;
+			r.Grade = grade;
+		};
 	};
 	Load({ { 1, graded(107, 3) }, { 2, graded(108, 4) }, { 3, graded(109, 5) }, { 4, graded(110, 1) },
 	    { 5, graded(111, 2) }, { 6, graded(112, 6) }, { 7, graded(141, 7) }, { 39058, graded(3, 9) },
 	    { 39177, graded(3, 9) }, { 34360, graded(3, 8) }, { 39073, graded(3, 6) },
-	    { 34059, [](rItemRec &r) { r.Kind = 9; } }, { 8, [](rItemRec &r) { r.Kind = 9; } },
-	    { 9, graded(161, 0) }, { 10, graded(127, 0) } });
+	    { 34059, [](rItemRec &r) { r.Kind = 9; } }, { 8, [](rItemRec &r) { r.Kind = 9; } }, { 9, graded(161, 0) },
+	    { 10, graded(127, 0) } });
 	struct Case {
 		const char *name;
 		std::function<int(const TFItem &, std::uint16_t)> call;
@@ -256,7 +323,12 @@ TEST_F(ItemRulesTest, RobotPartsFitTheirModel)
 	TFRobot robotTable;
 	ASSERT_TRUE(robotTable.ReadFile());
 	table.SetLinks(nullptr, nullptr, &robotTable);
-	auto part = [](std::uint16_t look) { return [look](rItemRec &r) { r.Class = 55; r.BodyPic[0] = look; }; };
+	auto part = [](std::uint16_t look) {
+		return [look](rItemRec &r) {
+			r.Class = 55;
+			r.BodyPic[0] = look;
+		};
+	};
 	Load({ { 1, part(700) }, { 2, part(701) }, { 3, part(702) }, { 4, [](rItemRec &r) { r.BodyPic[0] = 700; } } });
 	struct Case {
 		std::uint32_t model;
@@ -275,8 +347,18 @@ TEST_F(ItemRulesTest, ClassKindAndIdGroupTests)
 {
 	Load({ { 1, Cls(11) }, { 2, Cls(24) }, { 3, Cls(26) }, { 4, Cls(28) }, { 5, Cls(30) }, { 6, Cls(40) },
 	    { 7, Cls(54) }, { 8, Cls(53) }, { 9, [](rItemRec &r) { r.Kind = 18; } },
-	    { 10, [](rItemRec &r) { r.Kind = 2; r.LookWord = 1001; r.Flags = 0x200; } },
-	    { 11, [](rItemRec &r) { r.Kind = 2; r.LookWord = 1000; r.Flags = 0x200; } },
+	    { 10,
+	        [](rItemRec &r) {
+		        r.Kind = 2;
+		        r.LookWord = 1001;
+		        r.Flags = 0x200;
+	        } },
+	    { 11,
+	        [](rItemRec &r) {
+		        r.Kind = 2;
+		        r.LookWord = 1000;
+		        r.Flags = 0x200;
+	        } },
 	    { 22155, [](rItemRec &r) { r.Lock = 1; } }, { 22156, {} }, { 12, [](rItemRec &r) { r.SubKind = 104; } } });
 	EXPECT_TRUE(table.IsFirearm(1));
 	EXPECT_TRUE(table.IsClass24OrItem30000(2));

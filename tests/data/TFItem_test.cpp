@@ -1,14 +1,13 @@
 // Item table: loading, the index, missing ids and the item rules.
-#include "data/TFItem.h"
-
 #include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
 
+#include "data/DataTestSupport.h"
+#include "data/TFItem.h"
 #include "data/TFRobot.h"
 #include "data/TableServices.h"
-#include "data/DataTestSupport.h"
 
 namespace orvel {
 namespace {
@@ -21,8 +20,7 @@ rItemRec Item(std::uint16_t id, const std::function<void(rItemRec &)> &fill = {}
 	rItemRec r;
 	r.Id = id;
 	r.Name = "item" + std::to_string(id);
-	if (fill)
-		fill(r);
+	if (fill) fill(r);
 	return r;
 }
 
@@ -169,8 +167,7 @@ TEST(ItemTableFile, MissingShortAndPartialFiles)
 		LogCapture log;
 		std::vector<rItemRec> items { Item(11), Item(12) };
 		std::string bytes = test::TableFileBytes<rItemRec>(items);
-		if (c.write)
-			test::WriteTableBytes(folder.Dir(), TFItem::Spec, bytes.substr(0, c.bytes));
+		if (c.write) test::WriteTableBytes(folder.Dir(), TFItem::Spec, bytes.substr(0, c.bytes));
 		TFItem table;
 		EXPECT_EQ(table.ReadFile(), c.loaded);
 		EXPECT_EQ(table.RecordCount(), c.records);
@@ -183,20 +180,21 @@ TEST(ItemTableFile, MissingShortAndPartialFiles)
 
 TEST_F(ItemTableTest, FieldLookUps)
 {
-	Load({ Item(100, [](rItemRec &r) {
-		r.Class = 17;
-		r.Kind = 3;
-		r.SubKind = 47;
-		r.Flags = 0x1234;
-		r.ReqLevel = 30;
-		r.Word429 = 429;
-		r.SkillWord = 555;
-		r.LinkedItem = 4242;
-		r.BodyPic = { 1, 2, 26, 28 };
-		r.TimeLimit = 72;
-		r.UseCount = 3;
-		r.RobotPart = 9;
-	}),
+	Load({ Item(100,
+	           [](rItemRec &r) {
+		           r.Class = 17;
+		           r.Kind = 3;
+		           r.SubKind = 47;
+		           r.Flags = 0x1234;
+		           r.ReqLevel = 30;
+		           r.Word429 = 429;
+		           r.SkillWord = 555;
+		           r.LinkedItem = 4242;
+		           r.BodyPic = { 1, 2, 26, 28 };
+		           r.TimeLimit = 72;
+		           r.UseCount = 3;
+		           r.RobotPart = 9;
+	           }),
 	    Item(101, [](rItemRec &r) {
 		    r.Kind = 12;
 		    r.RobotPart = 9;
@@ -224,7 +222,8 @@ TEST_F(ItemTableTest, FieldLookUps)
 		{ "forge level, kind 3", [](const TFItem &t, std::uint16_t id) { return t.GetMaxForgeLevel(id); }, 72, 0 },
 		{ "time limit", [](const TFItem &t, std::uint16_t id) { return t.GetTimeLimit(id); }, 72, 0 },
 		{ "use count", [](const TFItem &t, std::uint16_t id) { return t.HasUseCount(id); }, 1, 0 },
-		{ "robot byte, not a part", [](const TFItem &t, std::uint16_t id) { return t.GetRobotPartByte(id); }, 255, 255 },
+		{ "robot byte, not a part", [](const TFItem &t, std::uint16_t id) { return t.GetRobotPartByte(id); }, 255,
+		    255 },
 		{ "weapon is equipment", [](const TFItem &t, std::uint16_t id) { return t.IsEquipment(id); }, 1, 0 },
 	};
 	for (const Case &c : cases) {
@@ -242,17 +241,19 @@ TEST_F(ItemTableTest, FieldLookUps)
 
 TEST_F(ItemTableTest, EffectsAreTheStoredValueMinus100)
 {
-	Load({ Item(20, [](rItemRec &r) {
-		r.SubKind = 154;
-		r.EffectKind = { 25, 7 };
-		r.EffectByte = { 1, 2 };
-		r.EffectValue = { 600, std::numeric_limits<std::int32_t>::min() };
-	}),
-	    Item(21, [](rItemRec &r) {
-		    r.SubKind = 154;
-		    r.EffectKind = { 26, 0 };
-		    r.EffectValue = { 150, 0 };
-	    }),
+	Load({ Item(20,
+	           [](rItemRec &r) {
+		           r.SubKind = 154;
+		           r.EffectKind = { 25, 7 };
+		           r.EffectByte = { 1, 2 };
+		           r.EffectValue = { 600, std::numeric_limits<std::int32_t>::min() };
+	           }),
+	    Item(21,
+	        [](rItemRec &r) {
+		        r.SubKind = 154;
+		        r.EffectKind = { 26, 0 };
+		        r.EffectValue = { 150, 0 };
+	        }),
 	    Item(22, [](rItemRec &r) {
 		    r.SubKind = 153;
 		    r.EffectKind = { 25, 0 };
@@ -286,7 +287,11 @@ TEST_F(ItemTableTest, IconsFollowTheBodyTypeAndFallBackToPicture1000)
 	pictures.pics["777"] = 77;
 	FakePlayer player;
 	table.SetLinks(&pictures, &player, nullptr);
-	Load({ Item(1, [](rItemRec &r) { r.BodyPic[0] = 501; r.SecondIcon = 777; }),
+	Load({ Item(1,
+	           [](rItemRec &r) {
+		           r.BodyPic[0] = 501;
+		           r.SecondIcon = 777;
+	           }),
 	    Item(2, [](rItemRec &r) { r.BodyPic[0] = 502; }), Item(3, [](rItemRec &r) { r.BodyPic[0] = 501; }) });
 	struct Case {
 		std::uint8_t body;
@@ -295,9 +300,9 @@ TEST_F(ItemTableTest, IconsFollowTheBodyTypeAndFallBackToPicture1000)
 	};
 	const Case cases[] = {
 		{ 1, 1, 51 }, { 3, 1, 51 }, { 2, 1, 77 }, { 4, 1, 77 }, // second icon for body types 2 and 4
-		{ 2, 3, 51 },                                           // no second icon: the first
-		{ 1, 2, 7 },                                            // picture 502 missing
-		{ 1, 999, 7 },                                          // unknown id
+		{ 2, 3, 51 }, // no second icon: the first
+		{ 1, 2, 7 }, // picture 502 missing
+		{ 1, 999, 7 }, // unknown id
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(testing::Message() << "body " << int(c.body) << " id " << c.id);
@@ -310,10 +315,22 @@ TEST_F(ItemTableTest, IconsFollowTheBodyTypeAndFallBackToPicture1000)
 
 TEST_F(ItemTableTest, SkillItemsAndSecondIndexAreBuiltAtLoad)
 {
-	Load({ Item(1, [](rItemRec &r) { r.Class = 24; r.SkillWord = 12000; }),
-	    Item(2, [](rItemRec &r) { r.Class = 24; r.SkillWord = 12000; }), // later item of the same skill
+	Load({ Item(1,
+	           [](rItemRec &r) {
+		           r.Class = 24;
+		           r.SkillWord = 12000;
+	           }),
+	    Item(2,
+	        [](rItemRec &r) {
+		        r.Class = 24;
+		        r.SkillWord = 12000;
+	        }), // later item of the same skill
 	    Item(30000, [](rItemRec &r) { r.SkillWord = 13000; }),
-	    Item(4, [](rItemRec &r) { r.Class = 3; r.SkillWord = 14000; }), // not a skill item
+	    Item(4,
+	        [](rItemRec &r) {
+		        r.Class = 3;
+		        r.SkillWord = 14000;
+	        }), // not a skill item
 	    Item(5, [](rItemRec &r) { r.LookWord = 1234; }), Item(6, [](rItemRec &r) { r.LookWord = 1234; }),
 	    Item(7, [](rItemRec &r) { r.LookWord = 1000; }) });
 	EXPECT_EQ(table.ItemIdOfSkill(12000), 1);

@@ -1,9 +1,8 @@
 // Mark table: loading, the version, the flag-number search and the photo-book list.
-#include "data/TFMark.h"
-
 #include <gtest/gtest.h>
 
 #include "data/DataTestSupport.h"
+#include "data/TFMark.h"
 
 namespace orvel {
 namespace {
@@ -64,8 +63,8 @@ TEST_F(MarkTableTest, FlagNumberSearchSkipsTheVersionInTheHeader)
 	};
 	const Case cases[] = {
 		{ 12, 1 }, // the first of two
-		{ 7, 2 },  // the version number in the header is not a flag
-		{ 0, 0 },  // record 0 answers: 0
+		{ 7, 2 }, // the version number in the header is not a flag
+		{ 0, 0 }, // record 0 answers: 0
 		{ 99, 0 },
 	};
 	for (const Case &c : cases) {

@@ -1,11 +1,10 @@
 // NPC table: loading, missing ids, the NPC rules and the fixed NPC lists.
-#include "data/TFNpc.h"
-
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "data/DataTestSupport.h"
+#include "data/TFNpc.h"
 
 namespace orvel {
 namespace {
@@ -15,8 +14,7 @@ rNpcRec Npc(std::uint16_t id, const std::function<void(rNpcRec &)> &fill = {})
 	rNpcRec r;
 	r.Id = id;
 	r.Name = "npc" + std::to_string(id % 1000);
-	if (fill)
-		fill(r);
+	if (fill) fill(r);
 	return r;
 }
 
@@ -125,10 +123,29 @@ TEST_F(NpcTableTest, EveryFieldReadsBackAndMissingIdsAnswerRecord0)
 
 TEST_F(NpcTableTest, TypeWordAndSkillRules)
 {
-	Load({ Npc(1, [](rNpcRec &r) { r.Type = 6; r.PicWord = 2000; }),
-	    Npc(2, [](rNpcRec &r) { r.Type = 10; r.PicWord = 9999; r.Byte89 = 8; }),
-	    Npc(3, [](rNpcRec &r) { r.Type = 23; r.PicWord = 3000; r.Tradeable = 1; }),
-	    Npc(4, [](rNpcRec &r) { r.Type = 2; r.PicWord = 9499; r.Skills = { 10000, 10001, 0, 0, 0, 10001 }; }),
+	Load({ Npc(1,
+	           [](rNpcRec &r) {
+		           r.Type = 6;
+		           r.PicWord = 2000;
+	           }),
+	    Npc(2,
+	        [](rNpcRec &r) {
+		        r.Type = 10;
+		        r.PicWord = 9999;
+		        r.Byte89 = 8;
+	        }),
+	    Npc(3,
+	        [](rNpcRec &r) {
+		        r.Type = 23;
+		        r.PicWord = 3000;
+		        r.Tradeable = 1;
+	        }),
+	    Npc(4,
+	        [](rNpcRec &r) {
+		        r.Type = 2;
+		        r.PicWord = 9499;
+		        r.Skills = { 10000, 10001, 0, 0, 0, 10001 };
+	        }),
 	    Npc(20499) });
 	EXPECT_TRUE(table.IsNpcType6Or9Or10(1));
 	EXPECT_TRUE(table.IsNpcType11OrWord14In2000s(1));
@@ -143,8 +160,8 @@ TEST_F(NpcTableTest, TypeWordAndSkillRules)
 	EXPECT_FALSE(table.IsNpcTradeable(4));
 	EXPECT_TRUE(table.IsNpcTradeable(20499));
 	EXPECT_TRUE(table.IsNpcTradeable(20500)); // listed even without a record
-	EXPECT_EQ(table.SkillSlotOf(4, 10000), 0);  // at most 10000 never matches
-	EXPECT_EQ(table.SkillSlotOf(4, 10001), 2);  // the first slot holding it
+	EXPECT_EQ(table.SkillSlotOf(4, 10000), 0); // at most 10000 never matches
+	EXPECT_EQ(table.SkillSlotOf(4, 10001), 2); // the first slot holding it
 	EXPECT_EQ(table.SkillSlotOf(4, 0), 0);
 	EXPECT_FALSE(table.IsNpcType9(999));
 	EXPECT_FALSE(table.IsNpcType6Or9Or10(999));
@@ -157,7 +174,7 @@ TEST_F(NpcTableTest, MaidsAreNamedByTheirRecords)
 	EXPECT_EQ(table.MaidIdOfName("Amy"), 12002);
 	EXPECT_EQ(table.MaidIdOfName("Zoe"), 12028);
 	EXPECT_EQ(table.MaidIdOfName("Bob"), 0); // not a maid
-	EXPECT_EQ(table.MaidIdOfName(""), 0);     // maids without a record have empty names
+	EXPECT_EQ(table.MaidIdOfName(""), 0); // maids without a record have empty names
 	EXPECT_EQ(table.MaidNameOfId(12028), "Zoe");
 	EXPECT_EQ(table.MaidNameOfId(12003), "");
 	EXPECT_EQ(table.MaidNameOfId(12004), "");

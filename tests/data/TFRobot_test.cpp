@@ -1,9 +1,8 @@
 // Robot table: look-up by key, the picture-word search and the byte 43 default.
-#include "data/TFRobot.h"
-
 #include <gtest/gtest.h>
 
 #include "data/DataTestSupport.h"
+#include "data/TFRobot.h"
 
 namespace orvel {
 namespace {

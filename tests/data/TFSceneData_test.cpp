@@ -1,14 +1,13 @@
 // Scene table: loading, the instance groups and place records it registers, and the
 // scene look-ups.
-#include "data/TFSceneData.h"
-
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "data/TableServices.h"
 #include "data/DataTestSupport.h"
+#include "data/TFSceneData.h"
+#include "data/TableServices.h"
 
 namespace orvel {
 namespace {

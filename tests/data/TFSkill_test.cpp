@@ -1,12 +1,11 @@
 // Skill table: loading, keys, SP costs, skill experience and the skill rules.
-#include "data/TFSkill.h"
-
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "data/TableServices.h"
 #include "data/DataTestSupport.h"
+#include "data/TFSkill.h"
+#include "data/TableServices.h"
 
 namespace orvel {
 namespace {
@@ -16,8 +15,7 @@ rSkillRec Skill(std::uint16_t id, const std::function<void(rSkillRec &)> &fill =
 	rSkillRec r;
 	r.Id = id;
 	r.Name = "skill" + std::to_string(id);
-	if (fill)
-		fill(r);
+	if (fill) fill(r);
 	return r;
 }
 
@@ -90,7 +88,12 @@ TEST_F(SkillTableTest, EveryFieldReadsBackAndKeysMapBothWays)
 
 TEST_F(SkillTableTest, SpCost)
 {
-	Load({ Skill(1, [](rSkillRec &r) { r.SpCost = 40; r.SpPercent = 15; }), Skill(2, [](rSkillRec &r) { r.SpCost = 40; }) });
+	Load({ Skill(1,
+	           [](rSkillRec &r) {
+		           r.SpCost = 40;
+		           r.SpPercent = 15;
+	           }),
+	    Skill(2, [](rSkillRec &r) { r.SpCost = 40; }) });
 	struct Case {
 		std::uint16_t id;
 		std::int32_t maxSp;
@@ -98,10 +101,9 @@ TEST_F(SkillTableTest, SpCost)
 	};
 	const Case cases[] = {
 		{ 1, 999, 149 }, // 999 x 15 / 100, integer division
-		{ 1, 0, 40 },    // no maximum: the fixed cost
-		{ 2, 999, 40 },  // no percentage: the fixed cost
-		{ 1, 2000000000, 65535 },
-		{ 999, 999, 65535 }, // unknown skill
+		{ 1, 0, 40 }, // no maximum: the fixed cost
+		{ 2, 999, 40 }, // no percentage: the fixed cost
+		{ 1, 2000000000, 65535 }, { 999, 999, 65535 }, // unknown skill
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.id);
@@ -118,19 +120,26 @@ public:
 TEST_F(SkillTableTest, SkillExperienceByGrade)
 {
 	FakeCalculator calculator;
-	Load({ Skill(1, [](rSkillRec &r) { r.SePerGrade = 100; r.MaxGrade = 5; }),
-	    Skill(2, [](rSkillRec &r) { r.SePerGrade = 4000000000u; r.MaxGrade = 3; }) });
+	Load({ Skill(1,
+	           [](rSkillRec &r) {
+		           r.SePerGrade = 100;
+		           r.MaxGrade = 5;
+	           }),
+	    Skill(2, [](rSkillRec &r) {
+		    r.SePerGrade = 4000000000u;
+		    r.MaxGrade = 3;
+	    }) });
 	EXPECT_EQ(table.SeForGrade(1, 3), 300u);
 	EXPECT_EQ(table.TotalSeForGrade(1, 3), 600u); // 100 + 200 + 300
 	EXPECT_EQ(table.TotalSeForGrade(1, 0), 0u);
 	EXPECT_EQ(table.TotalSeForGradeScaled(1, 3), 300u); // factor 1 without a calculator
 	table.SetCalculator(&calculator);
 	EXPECT_EQ(table.TotalSeForGradeScaled(1, 3), 675u); // 125 + 225 + 325
-	EXPECT_EQ(table.SeForGrade(2, 2), 4294967295u);     // capped, not wrapped
+	EXPECT_EQ(table.SeForGrade(2, 2), 4294967295u); // capped, not wrapped
 	EXPECT_EQ(table.TotalSeForGrade(2, 3), 4294967295u);
 
-	const std::pair<std::uint32_t, int> grades[] = { { 0, 0 }, { 99, 0 }, { 100, 1 }, { 599, 2 }, { 600, 3 },
-		{ 1500, 5 }, { 999999, 5 } };
+	const std::pair<std::uint32_t, int> grades[]
+	    = { { 0, 0 }, { 99, 0 }, { 100, 1 }, { 599, 2 }, { 600, 3 }, { 1500, 5 }, { 999999, 5 } };
 	for (auto [exp, grade] : grades) {
 		SCOPED_TRACE(exp);
 		EXPECT_EQ(table.GradeForSe(1, exp), grade);
@@ -141,9 +150,21 @@ TEST_F(SkillTableTest, SkillExperienceByGrade)
 TEST_F(SkillTableTest, SkillTests)
 {
 	Load({ Skill(1, [](rSkillRec &r) { r.StatusCode = 4; }),
-	    Skill(2, [](rSkillRec &r) { r.StatusCode = 4; r.TargetKind = 3; r.Byte114 = 5; r.Key = 32; }),
-	    Skill(3, [](rSkillRec &r) { r.Word64 = 1; r.Energy = 1; r.Key = 35; }), Skill(4, [](rSkillRec &r) { r.Class = 9; }),
-	    Skill(14020), Skill(14076, [](rSkillRec &r) { r.TargetKind = 1; }) });
+	    Skill(2,
+	        [](rSkillRec &r) {
+		        r.StatusCode = 4;
+		        r.TargetKind = 3;
+		        r.Byte114 = 5;
+		        r.Key = 32;
+	        }),
+	    Skill(3,
+	        [](rSkillRec &r) {
+		        r.Word64 = 1;
+		        r.Energy = 1;
+		        r.Key = 35;
+	        }),
+	    Skill(4, [](rSkillRec &r) { r.Class = 9; }), Skill(14020),
+	    Skill(14076, [](rSkillRec &r) { r.TargetKind = 1; }) });
 	struct Case {
 		std::uint16_t id;
 		bool byte52, passive, keyed, kind3, byte114, key31to34, word122;
@@ -151,8 +172,7 @@ TEST_F(SkillTableTest, SkillTests)
 	const Case cases[] = {
 		{ 1, true, false, false, false, false, false, false },
 		{ 2, false, false, true, true, true, true, false }, // a target kind other than 0 has no status test
-		{ 3, false, true, true, false, false, false, true },
-		{ 4, false, true, false, false, false, false, false },
+		{ 3, false, true, true, false, false, false, true }, { 4, false, true, false, false, false, false, false },
 		{ 14020, false, true, false, false, false, false, false }, // fixed passive list
 		{ 14076, true, false, false, false, false, false, false },
 		{ 10008, true, false, false, false, false, false, false }, // named even without a record

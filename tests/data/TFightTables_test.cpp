@@ -1,13 +1,12 @@
 // Battle entry and chip tables, fixed actions, event texts and the shared texts.
-#include "data/TFightEnterInfo.h"
-
 #include <gtest/gtest.h>
 
+#include "data/DataTestSupport.h"
 #include "data/DataTexts.h"
 #include "data/EventTextTable.h"
+#include "data/TFightEnterInfo.h"
 #include "data/TFightSceInfo.h"
 #include "data/TFixedActionMgr.h"
-#include "data/DataTestSupport.h"
 #include "platform/TextCodec.h"
 
 namespace orvel {
@@ -20,7 +19,8 @@ rFightEnterInfo Entry(std::int32_t key, std::uint16_t scene, std::uint8_t cells)
 	r.SceneNo = scene;
 	r.CellCount = cells;
 	for (std::size_t i = 0; i < r.Cells.size(); ++i)
-		r.Cells[i] = { static_cast<std::uint8_t>(i % 51), static_cast<std::uint8_t>(i % 101), static_cast<std::uint8_t>(i % 4) };
+		r.Cells[i] = { static_cast<std::uint8_t>(i % 51), static_cast<std::uint8_t>(i % 101),
+			static_cast<std::uint8_t>(i % 4) };
 	return r;
 }
 
@@ -136,7 +136,8 @@ TEST(FixedActions, TextsById)
 	TFixedActionMgr actions;
 	EXPECT_FALSE(actions.Create());
 	EXPECT_EQ(actions.GetActionText(1, 5), "");
-	std::vector<rFixedActionRec> records { { 5, "Discount begins", "Discount ends" }, { 6, std::string(100, 'a'), "" } };
+	std::vector<rFixedActionRec> records { { 5, "Discount begins", "Discount ends" },
+		{ 6, std::string(100, 'a'), "" } };
 	test::WriteTable(folder.Dir(), TFixedActionMgr::Spec, records);
 	ASSERT_TRUE(actions.Create());
 	EXPECT_EQ(actions.GetActionText(1, 5), "Discount begins");
@@ -172,10 +173,7 @@ TEST(EventTexts, ReadFromThePackStream)
 	EXPECT_EQ(EventTextTable.Count(), 0);
 }
 
-TEST(DataTexts, OfflinePlayerTextIsBig5)
-{
-	EXPECT_EQ(platform::Big5ToUtf8(OfflinePlayerText), "該玩家目前不在線上");
-}
+TEST(DataTexts, OfflinePlayerTextIsBig5) { EXPECT_EQ(platform::Big5ToUtf8(OfflinePlayerText), "該玩家目前不在線上"); }
 
 } // namespace
 } // namespace orvel

@@ -17,23 +17,22 @@
 namespace orvel::test {
 
 // Bytes of a fixed-record table file: the header record, then the records in order.
-template <class Rec>
-std::string TableFileBytes(std::span<const Rec> records, const Rec &header = {})
+template <class Rec> std::string TableFileBytes(std::span<const Rec> records, const Rec &header = {})
 {
 	return data::EncodeTableFile<Rec>(header, records);
 }
 
 // Writes a fixed-record table under its own file name in `dir`.
 template <class Rec>
-void WriteTable(const TempDir &dir, const data::TableFileSpec &spec, std::span<const Rec> records,
-    const Rec &header = {})
+void WriteTable(
+    const TempDir &dir, const data::TableFileSpec &spec, std::span<const Rec> records, const Rec &header = {})
 {
 	dir.Write(spec.fileName, TableFileBytes<Rec>(records, header));
 }
 
 template <class Rec>
-void WriteTable(const TempDir &dir, const data::TableFileSpec &spec, const std::vector<Rec> &records,
-    const Rec &header = {})
+void WriteTable(
+    const TempDir &dir, const data::TableFileSpec &spec, const std::vector<Rec> &records, const Rec &header = {})
 {
 	WriteTable<Rec>(dir, spec, std::span<const Rec>(records), header);
 }
