@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace orvel::platform::sdl {
@@ -19,6 +20,8 @@ std::shared_ptr<PcmBuffer> Tone(int frames)
 
 TEST(SdlAudioTest, VoicesPlayOutOnTheOutputThread)
 {
+	// The dummy output consumes audio in real time on any machine, sound card or not.
+	setenv("SDL_AUDIODRIVER", "dummy", 0);
 	std::unique_ptr<AudioDevice> device = OpenAudioDevice();
 	ASSERT_NE(device, nullptr);
 	if (device->IsSilent())
