@@ -9,6 +9,8 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DCLIENT_ASAN=ON -DCLIENT_UBSAN=ON \
   -DCLIENT_WERROR=ON -DCLIENT_UNITY_BUILD=ON -DCLIENT_BENCHMARKS=ON
 cmake --build "$build"
+# No screen or sound card in CI: SDL runs on its dummy drivers.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
