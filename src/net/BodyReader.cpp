@@ -13,8 +13,7 @@ std::string_view BodyReader::Window(std::size_t offset, std::size_t n, char (&sc
 {
 	if (offset >= 1) {
 		const std::size_t at = offset - 1;
-		if (at >= rest_.size())
-			return {};
+		if (at >= rest_.size()) return {};
 		return rest_.substr(at, n);
 	}
 	// Only a value read at the kind byte itself needs the kind in front of the rest.
@@ -26,8 +25,7 @@ std::string_view BodyReader::Window(std::size_t offset, std::size_t n, char (&sc
 
 std::uint8_t BodyReader::U8(std::size_t offset) const
 {
-	if (offset == 0)
-		return kind_;
+	if (offset == 0) return kind_;
 	if (offset - 1 >= rest_.size())
 		throw RangeError("byte at offset " + std::to_string(offset) + " outside a body of " + std::to_string(Length()));
 	return static_cast<std::uint8_t>(rest_[offset - 1]);
@@ -61,10 +59,8 @@ double BodyReader::F64(std::size_t offset) const
 
 std::string_view BodyReader::Text(std::size_t offset, std::size_t n) const
 {
-	if (offset == 0)
-		throw RangeError("text read at the kind byte");
-	if (offset - 1 >= rest_.size())
-		return {};
+	if (offset == 0) throw RangeError("text read at the kind byte");
+	if (offset - 1 >= rest_.size()) return {};
 	return rest_.substr(offset - 1, n);
 }
 
@@ -95,7 +91,8 @@ void BodyReader::Skip(std::size_t n)
 std::int64_t CheckRange(std::int64_t value, std::int64_t lo, std::int64_t hi, std::string_view what)
 {
 	if (value < lo || value > hi)
-		throw RangeError(std::string(what) + " " + std::to_string(value) + " outside " + std::to_string(lo) + ".." + std::to_string(hi));
+		throw RangeError(std::string(what) + " " + std::to_string(value) + " outside " + std::to_string(lo) + ".."
+		    + std::to_string(hi));
 	return value;
 }
 

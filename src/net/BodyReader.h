@@ -21,7 +21,9 @@ public:
 	// rest: the body after its kind byte (sub-code first). firstField: where the
 	// cursor starts (the dispatcher puts it after the sub-code where there is one).
 	BodyReader(std::uint8_t kind, std::string_view rest, std::size_t firstField = 1)
-	    : kind_(kind), rest_(rest), pos_(firstField)
+	    : kind_(kind)
+	    , rest_(rest)
+	    , pos_(firstField)
 	{
 	}
 

@@ -12,10 +12,10 @@ namespace orvel::net {
 
 // Which buttons the disconnect window shows for a server's disconnect notice.
 enum class DisconnectButtons : std::uint8_t {
-	BackAndExit,   // back to the login screen, or end the program
+	BackAndExit, // back to the login screen, or end the program
 	UpdateAndExit, // the server asks for updated game files
 	AddressLocked, // the blocked-address picture without text, and the finish button
-	FinishOnly,    // end the program
+	FinishOnly, // end the program
 };
 
 // A disconnect notice of the server (kind 0) as the disconnect window shows it.

@@ -43,8 +43,7 @@ std::string RecvNoteHex(std::string_view bytes)
 	static constexpr char digits[] = "0123456789ABCDEF";
 	std::string out;
 	for (unsigned char c : bytes) {
-		if (!out.empty())
-			out.push_back(' ');
+		if (!out.empty()) out.push_back(' ');
 		out.push_back(digits[c >> 4]);
 		out.push_back(digits[c & 15]);
 	}
@@ -65,18 +64,18 @@ DispatchResult ReceiveDispatcher::ReceiveMessage(std::uint8_t kind, std::string_
 		const ReceiveRegistry::Slot &whole = registry_.KindSlot(kind);
 		// The sub-code is read only where the kind routes by it; a body too short
 		// to hold it then fails like any other byte read outside the body.
-		const ReceiveRegistry::Slot *sub = hasSub && registry_.HasSubSlots(kind) ? registry_.SubSlot(kind, body.SubCode()) : nullptr;
+		const ReceiveRegistry::Slot *sub
+		    = hasSub && registry_.HasSubSlots(kind) ? registry_.SubSlot(kind, body.SubCode()) : nullptr;
 
 		RunRecvHooks(whole.before, body);
-		if (sub)
-			RunRecvHooks(sub->before, body);
-		const ReceiveHandler *handler = sub && sub->handler ? &sub->handler : (whole.handler ? &whole.handler : nullptr);
+		if (sub) RunRecvHooks(sub->before, body);
+		const ReceiveHandler *handler
+		    = sub && sub->handler ? &sub->handler : (whole.handler ? &whole.handler : nullptr);
 		if (handler) {
 			BodyReader copy = body;
 			(*handler)(copy);
 		}
-		if (sub)
-			RunRecvHooks(sub->after, body);
+		if (sub) RunRecvHooks(sub->after, body);
 		RunRecvHooks(whole.after, body);
 
 		if (!handler) {
@@ -104,8 +103,7 @@ void ReceiveDispatcher::CountUnhandled(std::uint8_t kind, int sub)
 	++unhandled_;
 	++unhandledByKind_[kind];
 	const std::size_t key = static_cast<std::size_t>(kind) * 257 + static_cast<std::size_t>(sub + 1);
-	if (reported_.test(key))
-		return;
+	if (reported_.test(key)) return;
 	reported_.set(key);
 	std::string text = "received message ";
 	text += RecvPairText(kind, sub, '/');

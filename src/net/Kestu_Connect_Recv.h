@@ -1,27 +1,26 @@
 // The receive dispatcher of the protocol object (server protocol): routes every
 // received body by kind and sub-code to the handler its subsystem registered,
 // catches what a handler raises and notes it on the debug memo, counts the bodies
-// that have no handler yet. Also the general handlers of the connection and
-// session messages, which no feature owns.
+// that have no handler yet.
 #pragma once
 
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
 
-#include "net/ConnectionState.h"
 #include "net/ReceiveRegistry.h"
 
 namespace orvel::net {
 
 // What became of one received body.
 enum class DispatchResult : std::uint8_t {
-	Handled,   // its handler ran to the end
+	Handled, // its handler ran to the end
 	Unhandled, // no handler yet (or a kind above 201): counted and dropped
-	Failed,    // a handler or a read raised: noted on the memo and dropped
+	Failed, // a handler or a read raised: noted on the memo and dropped
 };
 
 // The hidden debug memo of the main window, as the dispatcher writes to it.
@@ -56,20 +55,11 @@ private:
 	std::uint64_t handled_ = 0;
 	std::uint64_t unhandled_ = 0;
 	std::uint64_t failed_ = 0;
-	std::array<std::uint64_t, 256> unhandledByKind_{};
+	std::array<std::uint64_t, 256> unhandledByKind_ {};
 	std::bitset<256 * 257> reported_; // kind/sub-code pairs already logged as unhandled
 };
 
 // Longest piece of a body, in bytes, that a failure note shows in hex.
 inline constexpr std::size_t kNoteBodyBytes = 32;
-
-// Registers the handlers that belong to the connection itself: the keep-alive
-// answer (201), the disconnect notices (0), the logged-in flag (1, 3), entering the
-// world (3), the hold flag (12, 31/10, 101), the end of a story wait (20) and the
-// general resets of the map-change routine.
-void RegisterGeneralHandlers(ReceiveDispatcher &dispatcher, ConnectionState &state);
-
-// The disconnect window's buttons for a server's disconnect reason.
-DisconnectButtons DisconnectButtonsFor(std::uint8_t reason);
 
 } // namespace orvel::net

@@ -13,8 +13,7 @@ void ReceiveStream::Append(std::string_view wire)
 std::size_t ReceiveStream::FrameAt(std::size_t at) const
 {
 	const auto byte = [this, at](std::size_t i) { return static_cast<std::uint8_t>(buffer_[at + i]); };
-	if (byte(0) != FrameMarker1 || byte(1) != FrameMarker2)
-		return kNoMarker;
+	if (byte(0) != FrameMarker1 || byte(1) != FrameMarker2) return kNoMarker;
 	return byte(2) | (static_cast<std::size_t>(byte(3)) << 8);
 }
 

@@ -17,13 +17,15 @@ namespace orvel::net {
 class ReceiveStream {
 public:
 	// key 0 selects the built-in stream key.
-	explicit ReceiveStream(std::uint8_t key = 0) : key_(key) {}
+	explicit ReceiveStream(std::uint8_t key = 0)
+	    : key_(key)
+	{
+	}
 
 	// Appends one read (scrambled, as on the wire) and calls onBody(std::string_view)
 	// for each frame now complete, in order; a frame of length 0 gives an empty view.
 	// A view lives until onBody returns.
-	template <typename OnBody>
-	void Feed(std::string_view wire, OnBody &&onBody)
+	template <typename OnBody> void Feed(std::string_view wire, OnBody &&onBody)
 	{
 		Append(wire);
 		std::size_t at = 0;
@@ -33,8 +35,7 @@ public:
 				at += 2;
 				continue;
 			}
-			if (buffer_.size() - at - FrameHeaderSize < length)
-				break; // incomplete: wait for the next read
+			if (buffer_.size() - at - FrameHeaderSize < length) break; // incomplete: wait for the next read
 			onBody(std::string_view(buffer_).substr(at + FrameHeaderSize, length));
 			at += FrameHeaderSize + length;
 		}

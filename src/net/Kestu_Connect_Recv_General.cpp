@@ -1,6 +1,6 @@
 // General receive handlers (server protocol): the messages that belong to the
 // connection and the session rather than to a feature.
-#include "net/Kestu_Connect_Recv.h"
+#include "net/Kestu_Connect_Recv_General.h"
 
 #include <array>
 
@@ -26,7 +26,7 @@ enum class GeneralKind : std::uint8_t {
 constexpr std::uint8_t kStoryEventEnd = 8; // 20/8: the server ends the running event
 constexpr std::uint8_t kInnRestStart = 10; // 31/10: the inn rest scene starts
 
-constexpr std::uint8_t kHoldForEntry = 1;   // kinds 12 and 101
+constexpr std::uint8_t kHoldForEntry = 1; // kinds 12 and 101
 constexpr std::uint8_t kHoldForInnRest = 6; // until the inn rest scene ends
 constexpr std::uint8_t kDisplayWaitsForServer = 2;
 
@@ -34,10 +34,10 @@ constexpr std::uint8_t K(GeneralKind kind) { return static_cast<std::uint8_t>(ki
 
 // Reasons whose notice offers the way back to the login screen.
 constexpr std::array<bool, 256> kBackAndExitReasons = [] {
-	std::array<bool, 256> t{};
-	for (int r : {2, 19, 25, 29, 37, 38, 41, 43, 44, 47, 48, 50, 51, 70, 79, 80})
+	std::array<bool, 256> t {};
+	for (int r : { 2, 19, 25, 29, 37, 38, 41, 43, 44, 47, 48, 50, 51, 70, 79, 80 })
 		t[static_cast<std::size_t>(r)] = true;
-	for (auto [lo, hi] : {std::pair{4, 15}, std::pair{53, 55}, std::pair{58, 62}, std::pair{72, 77}})
+	for (auto [lo, hi] : { std::pair { 4, 15 }, std::pair { 53, 55 }, std::pair { 58, 62 }, std::pair { 72, 77 } })
 		for (int r = lo; r <= hi; ++r)
 			t[static_cast<std::size_t>(r)] = true;
 	return t;
@@ -50,10 +50,8 @@ constexpr std::uint8_t kReasonAddressLocked = 82;
 
 DisconnectButtons DisconnectButtonsFor(std::uint8_t reason)
 {
-	if (reason == kReasonUpdateFiles)
-		return DisconnectButtons::UpdateAndExit;
-	if (reason == kReasonAddressLocked)
-		return DisconnectButtons::AddressLocked;
+	if (reason == kReasonUpdateFiles) return DisconnectButtons::UpdateAndExit;
+	if (reason == kReasonAddressLocked) return DisconnectButtons::AddressLocked;
 	return kBackAndExitReasons[reason] ? DisconnectButtons::BackAndExit : DisconnectButtons::FinishOnly;
 }
 
@@ -87,19 +85,18 @@ void RegisterGeneralHandlers(ReceiveDispatcher &dispatcher, ConnectionState &sta
 	r.AddHook(K(GeneralKind::EnterMap), HookStage::After, holdForEntry);
 	r.AddHook(K(GeneralKind::HoldAndLight), HookStage::After, holdForEntry);
 	// Only the start of the inn rest holds the queue; the end of the rest clears it.
-	r.AddHook(K(GeneralKind::Inn), kInnRestStart, HookStage::After, [&state](BodyReader &) { state.SetHoldFlag(kHoldForInnRest); });
+	r.AddHook(K(GeneralKind::Inn), kInnRestStart, HookStage::After,
+	    [&state](BodyReader &) { state.SetHoldFlag(kHoldForInnRest); });
 
 	r.AddHook(K(GeneralKind::StoryEvent), HookStage::After, [&state](BodyReader &) { state.RestoreQuestionBox(); });
 	// The wait after a finished movie ends with the event, not with any kind-20
 	// message: 20/7 still needs the ended movie's picture on screen.
 	r.AddHook(K(GeneralKind::StoryEvent), kStoryEventEnd, HookStage::After, [&state](BodyReader &) {
-		if (state.DisplayMode() == kDisplayWaitsForServer)
-			state.SetDisplayMode(0);
+		if (state.DisplayMode() == kDisplayWaitsForServer) state.SetDisplayMode(0);
 	});
 
 	dispatcher.AddMapChangeStep([&state] {
-		if (state.DisplayMode() == kDisplayWaitsForServer)
-			state.SetDisplayMode(0);
+		if (state.DisplayMode() == kDisplayWaitsForServer) state.SetDisplayMode(0);
 		state.SetHoldFlag(0);
 		state.ClearStillCopied();
 	});

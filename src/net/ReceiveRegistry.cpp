@@ -18,26 +18,24 @@ std::string RegistryPairName(std::uint8_t kind, std::uint8_t sub)
 
 void ReceiveRegistry::CheckKind(std::uint8_t kind)
 {
-	if (kind > kLastRecvKind)
-		throw std::logic_error("no message of kind " + std::to_string(kind) + " is received");
+	if (kind > kLastRecvKind) throw std::logic_error("no message of kind " + std::to_string(kind) + " is received");
 }
 
 ReceiveRegistry::Slot &ReceiveRegistry::SubSlotFor(std::uint8_t kind, std::uint8_t sub)
 {
 	CheckKind(kind);
 	if (!KindHasSubCode(kind))
-		throw std::logic_error("kind " + std::to_string(kind) + " has no sub-code, so " + RegistryPairName(kind, sub) + " cannot be registered");
+		throw std::logic_error("kind " + std::to_string(kind) + " has no sub-code, so " + RegistryPairName(kind, sub)
+		    + " cannot be registered");
 	auto &subs = kinds_[kind].subs;
-	if (!subs)
-		subs = std::make_unique<std::array<Slot, 256>>();
+	if (!subs) subs = std::make_unique<std::array<Slot, 256>>();
 	return (*subs)[sub];
 }
 
 void ReceiveRegistry::Register(std::uint8_t kind, std::uint8_t sub, ReceiveHandler handler)
 {
 	Slot &slot = SubSlotFor(kind, sub);
-	if (slot.handler)
-		throw std::logic_error("a handler of " + RegistryPairName(kind, sub) + " is already registered");
+	if (slot.handler) throw std::logic_error("a handler of " + RegistryPairName(kind, sub) + " is already registered");
 	slot.handler = std::move(handler);
 }
 
@@ -45,8 +43,7 @@ void ReceiveRegistry::RegisterKind(std::uint8_t kind, ReceiveHandler handler)
 {
 	CheckKind(kind);
 	Slot &slot = kinds_[kind].whole;
-	if (slot.handler)
-		throw std::logic_error("a handler of kind " + std::to_string(kind) + " is already registered");
+	if (slot.handler) throw std::logic_error("a handler of kind " + std::to_string(kind) + " is already registered");
 	slot.handler = std::move(handler);
 }
 

@@ -37,8 +37,7 @@ constexpr bool KindHasSubCode(std::uint8_t kind)
 // and the phone lock list (104/21). sub is -1 where the body has none.
 constexpr bool IsSecretBody(std::uint8_t kind, int sub = -1)
 {
-	if (kind == 21 || kind == 35 || kind == 63)
-		return true;
+	if (kind == 21 || kind == 35 || kind == 63) return true;
 	return (kind == 1 && sub == 11) || (kind == 104 && sub == 21);
 }
 

@@ -3,8 +3,6 @@
 // the descrambler and the dispatcher into handlers that read a few fields each;
 // beside it the frame cutter's string-per-body road and a plain memcpy of the same
 // bytes. Counters: frames per second and heap allocations per frame.
-#include <benchmark/benchmark.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -14,15 +12,18 @@
 #include <string_view>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "net/BodyReader.h"
 #include "net/ConnectionState.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_RecvStream.h"
+#include "net/Kestu_Connect_Recv_General.h"
 #include "net/WireFrame.h"
 
 namespace {
 
-std::atomic<std::uint64_t> g_benchAllocations{0};
+std::atomic<std::uint64_t> g_benchAllocations { 0 };
 
 } // namespace
 
@@ -31,8 +32,7 @@ std::atomic<std::uint64_t> g_benchAllocations{0};
 void *operator new(std::size_t size)
 {
 	g_benchAllocations.fetch_add(1, std::memory_order_relaxed);
-	if (void *p = std::malloc(size == 0 ? 1 : size))
-		return p;
+	if (void *p = std::malloc(size == 0 ? 1 : size)) return p;
 	throw std::bad_alloc();
 }
 // The replaced new takes its memory from malloc, so free is the matching release.
@@ -51,18 +51,18 @@ constexpr std::size_t kBenchRead = 4096;
 
 class BenchState : public ConnectionState {
 public:
-	void SetKeepAlivePending(bool) override {}
-	void SetKeepAliveTime(std::uint32_t) override {}
-	void SetLoggedIn(bool) override {}
-	void SetDisconnectReason(std::string_view) override {}
-	void ShowDisconnectNotice(const DisconnectNotice &) override {}
+	void SetKeepAlivePending(bool) override { }
+	void SetKeepAliveTime(std::uint32_t) override { }
+	void SetLoggedIn(bool) override { }
+	void SetDisconnectReason(std::string_view) override { }
+	void ShowDisconnectNotice(const DisconnectNotice &) override { }
 	std::uint8_t HoldFlag() const override { return 0; }
-	void SetHoldFlag(std::uint8_t) override {}
+	void SetHoldFlag(std::uint8_t) override { }
 	std::uint8_t DisplayMode() const override { return 0; }
-	void SetDisplayMode(std::uint8_t) override {}
-	void EnterWorld() override {}
-	void RestoreQuestionBox() override {}
-	void ClearStillCopied() override {}
+	void SetDisplayMode(std::uint8_t) override { }
+	void EnterWorld() override { }
+	void RestoreQuestionBox() override { }
+	void ClearStillCopied() override { }
 };
 
 // The recorded session: scrambled wire bytes of the frames, and their count.
@@ -77,7 +77,8 @@ const RecordedStream &Recording()
 		// Kind, sub-code and shortest well-formed body of the mix: chat, walking, map
 		// NPCs, items, a character entering a map (no sub-code), the keep-alive
 		// answer and a kind nobody owns.
-		static constexpr std::uint8_t kinds[][3] = {{2, 2, 6}, {6, 1, 11}, {6, 1, 11}, {22, 3, 7}, {23, 5, 6}, {23, 9, 6}, {23, 77, 6}, {12, 0, 11}, {201, 0, 3}, {150, 4, 3}};
+		static constexpr std::uint8_t kinds[][3] = { { 2, 2, 6 }, { 6, 1, 11 }, { 6, 1, 11 }, { 22, 3, 7 },
+			{ 23, 5, 6 }, { 23, 9, 6 }, { 23, 77, 6 }, { 12, 0, 11 }, { 201, 0, 3 }, { 150, 4, 3 } };
 		std::mt19937 rng(7);
 		RecordedStream r;
 		std::string plain;
@@ -110,19 +111,23 @@ struct BenchDispatcher {
 		dispatcher.SetMemo([this](std::string_view) { ++notes; }); // short bodies fail, as on a real line
 		RegisterGeneralHandlers(dispatcher, state);
 		auto &r = dispatcher.Registry();
-		r.Register(2, 2, [this](BodyReader &b) { sum += static_cast<std::uint32_t>(b.ReadI32()) + b.ReadTextToEnd().size(); });
-		r.Register(6, 1, [this](BodyReader &b) { sum += static_cast<std::uint32_t>(b.ReadI32()) + b.ReadU8() + b.ReadU16() + b.ReadU16(); });
+		r.Register(
+		    2, 2, [this](BodyReader &b) { sum += static_cast<std::uint32_t>(b.ReadI32()) + b.ReadTextToEnd().size(); });
+		r.Register(6, 1, [this](BodyReader &b) {
+			sum += static_cast<std::uint32_t>(b.ReadI32()) + b.ReadU8() + b.ReadU16() + b.ReadU16();
+		});
 		r.Register(22, 3, [this](BodyReader &b) { sum += b.ReadU16() + b.ReadU16() + b.ReadU8(); });
 		auto item = [this](BodyReader &b) { sum += b.ReadU8() + b.ReadU16() + b.ReadU8(); };
 		r.Register(23, 5, item);
 		r.Register(23, 9, item);
 		r.Register(23, 77, item);
-		r.RegisterKind(12, [this](BodyReader &b) { sum += static_cast<std::uint32_t>(b.ReadI32()) + b.ReadU16() + b.ReadU16() + b.ReadU16(); });
+		r.RegisterKind(12, [this](BodyReader &b) {
+			sum += static_cast<std::uint32_t>(b.ReadI32()) + b.ReadU16() + b.ReadU16() + b.ReadU16();
+		});
 	}
 	void Dispatch(std::string_view body)
 	{
-		if (!body.empty())
-			dispatcher.ReceiveMessage(static_cast<std::uint8_t>(body[0]), body.substr(1));
+		if (!body.empty()) dispatcher.ReceiveMessage(static_cast<std::uint8_t>(body[0]), body.substr(1));
 	}
 };
 
@@ -145,7 +150,8 @@ void BM_ReceiveStreamToHandlers(benchmark::State &state)
 	for (auto _ : state) {
 		const auto before = g_benchAllocations.load();
 		for (std::size_t at = 0; at < rec.wire.size(); at += kBenchRead)
-			stream.Feed(std::string_view(rec.wire).substr(at, kBenchRead), [&bench](std::string_view body) { bench.Dispatch(body); });
+			stream.Feed(std::string_view(rec.wire).substr(at, kBenchRead),
+			    [&bench](std::string_view body) { bench.Dispatch(body); });
 		allocations += g_benchAllocations.load() - before;
 		benchmark::DoNotOptimize(bench.sum);
 	}

@@ -11,6 +11,7 @@
 #include "net/ConnectionState.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_RecvStream.h"
+#include "net/Kestu_Connect_Recv_General.h"
 #include "net/NetErrors.h"
 
 namespace orvel::net {
@@ -18,18 +19,18 @@ namespace {
 
 class FuzzState : public ConnectionState {
 public:
-	void SetKeepAlivePending(bool) override {}
-	void SetKeepAliveTime(std::uint32_t) override {}
-	void SetLoggedIn(bool) override {}
+	void SetKeepAlivePending(bool) override { }
+	void SetKeepAliveTime(std::uint32_t) override { }
+	void SetLoggedIn(bool) override { }
 	void SetDisconnectReason(std::string_view reason) override { reason_ = std::string(reason); }
 	void ShowDisconnectNotice(const DisconnectNotice &notice) override { reason_ = notice.text; }
 	std::uint8_t HoldFlag() const override { return hold_; }
 	void SetHoldFlag(std::uint8_t value) override { hold_ = value; }
 	std::uint8_t DisplayMode() const override { return mode_; }
 	void SetDisplayMode(std::uint8_t mode) override { mode_ = mode; }
-	void EnterWorld() override {}
-	void RestoreQuestionBox() override {}
-	void ClearStillCopied() override {}
+	void EnterWorld() override { }
+	void RestoreQuestionBox() override { }
+	void ClearStillCopied() override { }
 
 private:
 	std::string reason_;
@@ -46,24 +47,51 @@ void ReadAsTheBodySays(BodyReader &body)
 		const std::uint8_t op = body.ReadU8();
 		const std::size_t at = body.U16(body.Position()) % 300;
 		switch (op % 14) {
-		case 0: sink += body.ReadU16(); break;
-		case 1: sink += body.ReadU32(); break;
-		case 2: sink += static_cast<std::uint64_t>(body.ReadF64() != 0.0); break;
-		case 3: sink += body.ReadStr8().size(); break;
-		case 4: sink += body.ReadText(op).size(); break;
-		case 5: body.Skip(op % 9); break;
-		case 6: sink += body.U8(at); break;
-		case 7: sink += body.Bool(at); break;
-		case 8: sink += static_cast<std::uint64_t>(body.I32(at)); break;
-		case 9: sink += body.Str8(at).size(); break;
-		case 10: sink += body.Text(at == 0 ? 1 : at, op).size() + body.TextToEnd(at == 0 ? 1 : at).size(); break;
-		case 11: sink += static_cast<std::uint64_t>(CheckRange(body.ReadI16(), 1, 1500, "player slot")); break;
-		case 12: body.Seek(at); break;
-		case 13: sink += body.ReadTextToEnd().size(); break;
+		case 0:
+			sink += body.ReadU16();
+			break;
+		case 1:
+			sink += body.ReadU32();
+			break;
+		case 2:
+			sink += static_cast<std::uint64_t>(body.ReadF64() != 0.0);
+			break;
+		case 3:
+			sink += body.ReadStr8().size();
+			break;
+		case 4:
+			sink += body.ReadText(op).size();
+			break;
+		case 5:
+			body.Skip(op % 9);
+			break;
+		case 6:
+			sink += body.U8(at);
+			break;
+		case 7:
+			sink += body.Bool(at);
+			break;
+		case 8:
+			sink += static_cast<std::uint64_t>(body.I32(at));
+			break;
+		case 9:
+			sink += body.Str8(at).size();
+			break;
+		case 10:
+			sink += body.Text(at == 0 ? 1 : at, op).size() + body.TextToEnd(at == 0 ? 1 : at).size();
+			break;
+		case 11:
+			sink += static_cast<std::uint64_t>(CheckRange(body.ReadI16(), 1, 1500, "player slot"));
+			break;
+		case 12:
+			body.Seek(at);
+			break;
+		case 13:
+			sink += body.ReadTextToEnd().size();
+			break;
 		}
 	}
-	if (sink == 0x5EED)
-		throw RangeError("a value the handler refuses");
+	if (sink == 0x5EED) throw RangeError("a value the handler refuses");
 }
 
 struct FuzzSetup {
@@ -78,8 +106,7 @@ struct FuzzSetup {
 		ReceiveRegistry &r = dispatcher.Registry();
 		for (int kind = 0; kind <= kLastRecvKind; ++kind) {
 			const auto k = static_cast<std::uint8_t>(kind);
-			if (kind == 0 || kind == 201)
-				continue; // the general handlers own them
+			if (kind == 0 || kind == 201) continue; // the general handlers own them
 			if (!KindHasSubCode(k) || kind % 3 == 0) {
 				r.RegisterKind(k, ReadAsTheBodySays);
 				continue;
@@ -90,8 +117,7 @@ struct FuzzSetup {
 		}
 		// A handler that hands a body it builds back to the dispatcher, as some do.
 		r.AddHook(26, HookStage::Before, [this](BodyReader &body) {
-			if (depth >= 3 || body.Remaining() < 2)
-				return;
+			if (depth >= 3 || body.Remaining() < 2) return;
 			++depth;
 			const std::string_view inner = body.TextToEnd(body.Position());
 			dispatcher.ReceiveMessage(static_cast<std::uint8_t>(inner[0]), inner.substr(1));
@@ -113,8 +139,7 @@ FuzzSetup &TheFuzzSetup()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
 	orvel::net::FuzzSetup &setup = orvel::net::TheFuzzSetup();
-	if (size == 0)
-		return 0;
+	if (size == 0) return 0;
 	const std::string_view input(reinterpret_cast<const char *>(data), size);
 	if (input[0] & 1) {
 		orvel::net::ReceiveStream stream(0x5A);
@@ -122,8 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		const std::size_t piece = size > 1 ? 1 + static_cast<std::uint8_t>(input[1]) * 16 : 1;
 		for (std::size_t at = 2; at < size; at += piece)
 			stream.Feed(input.substr(at, piece), [&setup](std::string_view body) {
-				if (!body.empty())
-					setup.dispatcher.ReceiveMessage(static_cast<std::uint8_t>(body[0]), body.substr(1));
+				if (!body.empty()) setup.dispatcher.ReceiveMessage(static_cast<std::uint8_t>(body[0]), body.substr(1));
 			});
 	} else if (size > 1) {
 		setup.dispatcher.ReceiveMessage(static_cast<std::uint8_t>(input[1]), input.substr(2));

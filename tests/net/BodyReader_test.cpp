@@ -1,11 +1,10 @@
 // Tests of the received-body reader: offsets counted from the kind byte, the
 // codec's short-read rules, range errors, cursor reads and the range check.
-#include "net/BodyReader.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "net/BodyReader.h"
 #include "net/NetErrors.h"
 #include "net/TBasicConnect.h"
 #include "support/ByteString.h"
@@ -49,14 +48,14 @@ TEST(BodyReader, ShortReadsFollowTheCodec)
 		std::uint64_t got;
 		std::uint64_t expected;
 	} cases[] = {
-	    {"word at the last byte", r.U16(4), 0},
-	    {"word past the end", r.U16(9), 0},
-	    {"32-bit value cut short", r.U32(2), 0},
-	    {"signed 32-bit cut short", static_cast<std::uint64_t>(r.I32(3)), 0},
-	    {"32-bit value exactly at the end", r.U32(1), 0x03020105},
-	    {"text cut at the end", r.Text(3, 10).size(), 2},
-	    {"text past the end", r.TextToEnd(5).size(), 0},
-	    {"length byte fits, text cut", r.Str8(3).size(), 1},
+		{ "word at the last byte", r.U16(4), 0 },
+		{ "word past the end", r.U16(9), 0 },
+		{ "32-bit value cut short", r.U32(2), 0 },
+		{ "signed 32-bit cut short", static_cast<std::uint64_t>(r.I32(3)), 0 },
+		{ "32-bit value exactly at the end", r.U32(1), 0x03020105 },
+		{ "text cut at the end", r.Text(3, 10).size(), 2 },
+		{ "text past the end", r.TextToEnd(5).size(), 0 },
+		{ "length byte fits, text cut", r.Str8(3).size(), 1 },
 	};
 	for (const auto &c : cases)
 		EXPECT_EQ(c.got, c.expected) << c.what;

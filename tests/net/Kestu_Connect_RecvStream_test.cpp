@@ -1,10 +1,6 @@
 // From the wire to the handlers: the allocation-free stream cutter against the
 // frame cutter, and bodies sent by the scripted test server through a real
 // loopback socket, the frame cutter and the dispatcher into registered handlers.
-#include "net/Kestu_Connect_RecvStream.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -15,7 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "net/BodyReader.h"
+#include "net/Kestu_Connect_RecvStream.h"
+#include "net/Kestu_Connect_Recv_General.h"
 #include "net/RecvFixture.h"
 #include "net/WireFrame.h"
 #include "platform/Clock.h"
@@ -77,10 +77,10 @@ TEST(ReceiveStream, KeepsAHalfFrameAndResynchronisesTwoBytesAtATime)
 	const std::string frames = "xy" + BuildFrame(Hex("02 02 41")) + BuildFrame("") + BuildFrame(Hex("C9"));
 	const std::string wire = ScrambleStream(frames, kStreamTestKey);
 	receiver.Feed(wire.substr(0, 11), collect); // the stray pair, a whole frame and two bytes
-	EXPECT_EQ(got, std::vector<std::string>{Hex("02 02 41")});
+	EXPECT_EQ(got, std::vector<std::string> { Hex("02 02 41") });
 	EXPECT_EQ(receiver.Pending().size(), 2u);
 	receiver.Feed(wire.substr(11), collect);
-	EXPECT_EQ(got, (std::vector<std::string>{Hex("02 02 41"), "", Hex("C9")}));
+	EXPECT_EQ(got, (std::vector<std::string> { Hex("02 02 41"), "", Hex("C9") }));
 	EXPECT_TRUE(receiver.Pending().empty());
 }
 
@@ -137,19 +137,17 @@ protected:
 	// One frame's hand-over of the receive queue.
 	void HandOver()
 	{
-		if (state.holdFlag != 0)
-			return;
+		if (state.holdFlag != 0) return;
 		for (int n = 0; n < 50 && !queue.empty(); ++n) {
 			const std::string body = std::move(queue.front());
 			queue.pop_front();
 			if (!body.empty())
 				dispatcher.ReceiveMessage(static_cast<std::uint8_t>(body[0]), std::string_view(body).substr(1));
-			if (state.holdFlag != 0)
-				break;
+			if (state.holdFlag != 0) break;
 		}
 	}
 
-	platform::FakeClock clock{5000};
+	platform::FakeClock clock { 5000 };
 	testing::FakeConnectionState state;
 	std::unique_ptr<scripted::ScriptedServer> server;
 	platform::GameSocket socket;
@@ -161,19 +159,19 @@ protected:
 TEST_F(WireToHandlers, BodiesReachTheirHandlersInOrderAcrossSplitWritesAndHolds)
 {
 	const std::string stream = BuildFrame(Hex("02 02 07 00 00 00") + "hello") + "zz" // two stray bytes
-	    + BuildFrame(Hex("05 03 01"))                                                // no handler yet
-	    + BuildFrame(Hex("0C 09 00 00 00 F9 03 0A 00 14 00 00 00"))                 // holds the queue
-	    + BuildFrame("")                                                              // empty frame
-	    + BuildFrame(Hex("02 02 08 00 00 00") + "after the hold")                    //
-	    + BuildFrame(Hex("02 02 09"))                                                 // cut short: sender 0
-	    + BuildFrame(Hex("00"))                                                       // notice without a reason: fails
+	    + BuildFrame(Hex("05 03 01")) // no handler yet
+	    + BuildFrame(Hex("0C 09 00 00 00 F9 03 0A 00 14 00 00 00")) // holds the queue
+	    + BuildFrame("") // empty frame
+	    + BuildFrame(Hex("02 02 08 00 00 00") + "after the hold") //
+	    + BuildFrame(Hex("02 02 09")) // cut short: sender 0
+	    + BuildFrame(Hex("00")) // notice without a reason: fails
 	    + BuildFrame(Hex("C9"));
-	server->SendStream(stream, {3, 11, 40, 41, 70});
+	server->SendStream(stream, { 3, 11, 40, 41, 70 });
 	ASSERT_TRUE(PollUntil([this] { return queue.size() == 8; })) << queue.size();
 
 	state.keepAlivePending = true;
 	HandOver();
-	EXPECT_EQ(lines, (std::vector<std::string>{"7:hello", "enter 9 map 1017"}));
+	EXPECT_EQ(lines, (std::vector<std::string> { "7:hello", "enter 9 map 1017" }));
 	EXPECT_EQ(state.holdFlag, 1);
 	EXPECT_EQ(queue.size(), 5u);
 	HandOver(); // still held
@@ -181,12 +179,12 @@ TEST_F(WireToHandlers, BodiesReachTheirHandlersInOrderAcrossSplitWritesAndHolds)
 
 	state.holdFlag = 0; // a later frame releases it
 	HandOver();
-	EXPECT_EQ(lines, (std::vector<std::string>{"7:hello", "enter 9 map 1017", "8:after the hold", "0:"}));
+	EXPECT_EQ(lines, (std::vector<std::string> { "7:hello", "enter 9 map 1017", "8:after the hold", "0:" }));
 	EXPECT_TRUE(queue.empty());
 	EXPECT_FALSE(state.keepAlivePending);
 	EXPECT_EQ(state.keepAliveTime, 5000u);
 	EXPECT_EQ(dispatcher.UnhandledCount(5), 1u);
-	EXPECT_EQ(memo, std::vector<std::string>{"error: 0 length 1: byte at offset 1 outside a body of 1 [00]"});
+	EXPECT_EQ(memo, std::vector<std::string> { "error: 0 length 1: byte at offset 1 outside a body of 1 [00]" });
 }
 
 } // namespace

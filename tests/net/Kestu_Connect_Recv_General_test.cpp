@@ -1,11 +1,11 @@
 // Tests of the general receive handlers: keep-alive answer, disconnect notices,
 // logged-in flag, entering the world, hold flag, the end of a story wait and the
 // map-change resets, against a recording connection state.
-#include "net/Kestu_Connect_Recv.h"
-
 #include <gtest/gtest.h>
 
 #include "net/BodyReader.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "net/Kestu_Connect_Recv_General.h"
 #include "net/RecvFixture.h"
 #include "platform/Clock.h"
 
@@ -24,7 +24,7 @@ protected:
 	}
 	void TearDown() override { platform::SetClock(nullptr); }
 
-	platform::FakeClock clock{123456};
+	platform::FakeClock clock { 123456 };
 	testing::FakeConnectionState state;
 };
 
@@ -65,15 +65,31 @@ TEST(DisconnectButtons, ReasonTable)
 		int reason;
 		DisconnectButtons buttons;
 	} cases[] = {
-	    {0, DisconnectButtons::FinishOnly},   {1, DisconnectButtons::FinishOnly},  {2, DisconnectButtons::BackAndExit},
-	    {3, DisconnectButtons::FinishOnly},   {4, DisconnectButtons::BackAndExit}, {15, DisconnectButtons::BackAndExit},
-	    {16, DisconnectButtons::FinishOnly},  {17, DisconnectButtons::UpdateAndExit}, {18, DisconnectButtons::FinishOnly},
-	    {19, DisconnectButtons::BackAndExit}, {52, DisconnectButtons::FinishOnly}, {53, DisconnectButtons::BackAndExit},
-	    {55, DisconnectButtons::BackAndExit}, {56, DisconnectButtons::FinishOnly}, {58, DisconnectButtons::BackAndExit},
-	    {62, DisconnectButtons::BackAndExit}, {63, DisconnectButtons::FinishOnly}, {71, DisconnectButtons::FinishOnly},
-	    {72, DisconnectButtons::BackAndExit}, {77, DisconnectButtons::BackAndExit}, {78, DisconnectButtons::FinishOnly},
-	    {80, DisconnectButtons::BackAndExit}, {81, DisconnectButtons::FinishOnly}, {82, DisconnectButtons::AddressLocked},
-	    {255, DisconnectButtons::FinishOnly},
+		{ 0, DisconnectButtons::FinishOnly },
+		{ 1, DisconnectButtons::FinishOnly },
+		{ 2, DisconnectButtons::BackAndExit },
+		{ 3, DisconnectButtons::FinishOnly },
+		{ 4, DisconnectButtons::BackAndExit },
+		{ 15, DisconnectButtons::BackAndExit },
+		{ 16, DisconnectButtons::FinishOnly },
+		{ 17, DisconnectButtons::UpdateAndExit },
+		{ 18, DisconnectButtons::FinishOnly },
+		{ 19, DisconnectButtons::BackAndExit },
+		{ 52, DisconnectButtons::FinishOnly },
+		{ 53, DisconnectButtons::BackAndExit },
+		{ 55, DisconnectButtons::BackAndExit },
+		{ 56, DisconnectButtons::FinishOnly },
+		{ 58, DisconnectButtons::BackAndExit },
+		{ 62, DisconnectButtons::BackAndExit },
+		{ 63, DisconnectButtons::FinishOnly },
+		{ 71, DisconnectButtons::FinishOnly },
+		{ 72, DisconnectButtons::BackAndExit },
+		{ 77, DisconnectButtons::BackAndExit },
+		{ 78, DisconnectButtons::FinishOnly },
+		{ 80, DisconnectButtons::BackAndExit },
+		{ 81, DisconnectButtons::FinishOnly },
+		{ 82, DisconnectButtons::AddressLocked },
+		{ 255, DisconnectButtons::FinishOnly },
 	};
 	for (const auto &c : cases)
 		EXPECT_EQ(DisconnectButtonsFor(static_cast<std::uint8_t>(c.reason)), c.buttons) << c.reason;
@@ -81,12 +97,11 @@ TEST(DisconnectButtons, ReasonTable)
 
 TEST_F(GeneralHandlers, OwnRecordLogsInAndEntersTheWorldAfterTheRecordIsStored)
 {
-	dispatcher.Registry().RegisterKind(3, [this](BodyReader &body) {
-		state.events.push_back("record " + std::to_string(body.ReadI32()));
-	});
+	dispatcher.Registry().RegisterKind(
+	    3, [this](BodyReader &body) { state.events.push_back("record " + std::to_string(body.ReadI32())); });
 	EXPECT_EQ(Receive(Hex("03 39 30 00 00")), DispatchResult::Handled);
 	EXPECT_TRUE(state.loggedIn);
-	EXPECT_EQ(state.events, (std::vector<std::string>{"record 12345", "EnterWorld"}));
+	EXPECT_EQ(state.events, (std::vector<std::string> { "record 12345", "EnterWorld" }));
 }
 
 TEST_F(GeneralHandlers, ARecordThatFailsDoesNotEnterTheWorld)
@@ -110,13 +125,13 @@ TEST_F(GeneralHandlers, HoldFlagValues)
 		const char *body;
 		std::uint8_t hold;
 	} cases[] = {
-	    {"0C 01 00 00 00 F9 03 0A 00 14 00 00 00", 1}, // a character enters a map
-	    {"0C", 1},                                     // set whatever the body holds
-	    {"65 03", 1},
-	    {"1F 0A", 6}, // the inn rest starts
-	    {"1F 01 01", 0},
-	    {"1F 0C", 0},
-	    {"14 08", 0},
+		{ "0C 01 00 00 00 F9 03 0A 00 14 00 00 00", 1 }, // a character enters a map
+		{ "0C", 1 }, // set whatever the body holds
+		{ "65 03", 1 },
+		{ "1F 0A", 6 }, // the inn rest starts
+		{ "1F 01 01", 0 },
+		{ "1F 0C", 0 },
+		{ "14 08", 0 },
 	};
 	for (const auto &c : cases) {
 		state.holdFlag = 0;
@@ -132,11 +147,11 @@ TEST_F(GeneralHandlers, TheEventEndReturnsTheDisplayFromItsWaitAndEveryStoryMess
 		std::uint8_t modeBefore;
 		std::uint8_t modeAfter;
 	} cases[] = {
-	    {"14 07", 2, 2}, // the event is ending: the ended movie's picture stays
-	    {"14 2A 09 00 00 00 00", 2, 2},
-	    {"14 08", 2, 0},
-	    {"14 08", 4, 4}, // a running movie is not touched here
-	    {"14 08", 0, 0},
+		{ "14 07", 2, 2 }, // the event is ending: the ended movie's picture stays
+		{ "14 2A 09 00 00 00 00", 2, 2 },
+		{ "14 08", 2, 0 },
+		{ "14 08", 4, 4 }, // a running movie is not touched here
+		{ "14 08", 0, 0 },
 	};
 	int restores = 0;
 	for (const auto &c : cases) {

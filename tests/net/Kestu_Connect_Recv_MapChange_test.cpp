@@ -1,14 +1,13 @@
 // The protocol object's receive entry and map-change step: bodies reach the
 // registered handlers through TFConnect, and the map change runs every registered
 // reset before it reports the scene to the server.
-#include "net/Kestu_Connect.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "net/BodyReader.h"
+#include "net/Kestu_Connect.h"
 #include "net/SendFixture.h"
 
 namespace orvel::net {
@@ -16,7 +15,7 @@ namespace {
 
 using test::Hex;
 
-class ProtocolObjectReceive : public testing::SendTest {};
+class ProtocolObjectReceive : public testing::SendTest { };
 
 TEST_F(ProtocolObjectReceive, ReceiveMessageRoutesThroughTheRegistry)
 {
@@ -25,7 +24,7 @@ TEST_F(ProtocolObjectReceive, ReceiveMessageRoutesThroughTheRegistry)
 	const std::string rest = Hex("02 2A 00 00 00") + "hi";
 	EXPECT_EQ(connect.ReceiveMessage(2, rest), DispatchResult::Handled);
 	EXPECT_EQ(connect.ReceiveMessage(2, Hex("03")), DispatchResult::Unhandled);
-	EXPECT_EQ(seen, std::vector<int>{42});
+	EXPECT_EQ(seen, std::vector<int> { 42 });
 }
 
 TEST_F(ProtocolObjectReceive, MapChangeRunsTheResetsBeforeReportingTheScene)
@@ -34,7 +33,7 @@ TEST_F(ProtocolObjectReceive, MapChangeRunsTheResetsBeforeReportingTheScene)
 	connect.Receiver().AddMapChangeStep([&] { sentWhenRun.push_back(sink.bodies.size()); });
 	connect.Receiver().AddMapChangeStep([&] { sentWhenRun.push_back(sink.bodies.size()); });
 	connect.AfterMapChange();
-	EXPECT_EQ(sentWhenRun, (std::vector<std::size_t>{0, 0}));
+	EXPECT_EQ(sentWhenRun, (std::vector<std::size_t> { 0, 0 }));
 	ASSERT_FALSE(sink.bodies.empty());
 	EXPECT_EQ(test::ToHex(sink.bodies.back()), "0C 01"); // the scene is set up: last
 }

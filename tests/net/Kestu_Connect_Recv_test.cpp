@@ -1,16 +1,15 @@
 // Tests of the receive dispatcher and its registry: routing by kind and sub-code,
 // kinds without a sub-code byte, hooks, bodies without a handler, failures and
 // their memo notes, and the registration mistakes caught at start-up.
-#include "net/Kestu_Connect_Recv.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "net/BodyReader.h"
+#include "net/Kestu_Connect_Recv.h"
 #include "net/NetErrors.h"
 #include "net/RecvFixture.h"
 
@@ -45,18 +44,18 @@ TEST_F(Dispatcher, RoutesBySubCodeThenByWholeKind)
 		DispatchResult result;
 		const char *call;
 	} cases[] = {
-	    {"17 05 2A", DispatchResult::Handled, "23/5:42"},
-	    {"17 06 2B", DispatchResult::Handled, "23/6:43"},
-	    {"17 07 2C", DispatchResult::Handled, "23/*:44"},
-	    {"5F 03 09", DispatchResult::Handled, "95/*:9"},
-	    {"5F", DispatchResult::Handled, "95/*:-"}, // the whole-kind handler reads for itself
-	    {"0C 07", DispatchResult::Handled, "12:7"},
-	    {"0C", DispatchResult::Handled, "12:-"},
+		{ "17 05 2A", DispatchResult::Handled, "23/5:42" },
+		{ "17 06 2B", DispatchResult::Handled, "23/6:43" },
+		{ "17 07 2C", DispatchResult::Handled, "23/*:44" },
+		{ "5F 03 09", DispatchResult::Handled, "95/*:9" },
+		{ "5F", DispatchResult::Handled, "95/*:-" }, // the whole-kind handler reads for itself
+		{ "0C 07", DispatchResult::Handled, "12:7" },
+		{ "0C", DispatchResult::Handled, "12:-" },
 	};
 	for (const auto &c : cases) {
 		calls.clear();
 		EXPECT_EQ(Receive(Hex(c.body)), c.result) << c.body;
-		EXPECT_EQ(calls, std::vector<std::string>{c.call}) << c.body;
+		EXPECT_EQ(calls, std::vector<std::string> { c.call }) << c.body;
 	}
 	EXPECT_TRUE(memo.empty());
 }
@@ -64,7 +63,7 @@ TEST_F(Dispatcher, RoutesBySubCodeThenByWholeKind)
 TEST_F(Dispatcher, BodiesWithoutAHandlerAreCountedAndDropped)
 {
 	dispatcher.Registry().Register(40, 1, Recorder("40/1"));
-	for (const char *body : {"28 02 00", "28 00", "07 01 02", "CA 01", "FF", "C9"})
+	for (const char *body : { "28 02 00", "28 00", "07 01 02", "CA 01", "FF", "C9" })
 		EXPECT_EQ(Receive(Hex(body)), DispatchResult::Unhandled) << body;
 	EXPECT_EQ(dispatcher.UnhandledCount(), 6u);
 	EXPECT_EQ(dispatcher.UnhandledCount(40), 2u);
@@ -88,11 +87,13 @@ TEST_F(Dispatcher, HooksRunAroundTheHandlerInOrderAndAlsoWithoutOne)
 	});
 
 	EXPECT_EQ(Receive(Hex("14 08 05")), DispatchResult::Handled);
-	EXPECT_EQ(calls, (std::vector<std::string>{"kind-before:5", "sub-before:5", "handler", "sub-after:5", "sub-after2:5", "kind-after:5"}));
+	EXPECT_EQ(calls,
+	    (std::vector<std::string> {
+	        "kind-before:5", "sub-before:5", "handler", "sub-after:5", "sub-after2:5", "kind-after:5" }));
 
 	calls.clear();
 	EXPECT_EQ(Receive(Hex("14 09 06")), DispatchResult::Unhandled);
-	EXPECT_EQ(calls, (std::vector<std::string>{"kind-before:6", "kind-after:6"}));
+	EXPECT_EQ(calls, (std::vector<std::string> { "kind-before:6", "kind-after:6" }));
 }
 
 TEST_F(Dispatcher, AFailureEndsThatBodyOnlyAndIsNotedWithoutSecrets)
@@ -109,19 +110,19 @@ TEST_F(Dispatcher, AFailureEndsThatBodyOnlyAndIsNotedWithoutSecrets)
 		std::string body;
 		std::string line;
 	} cases[] = {
-	    {Hex("05 03 01"), "error: 5,3 length 3: byte at offset 9 outside a body of 3 [05 03 01]"},
-	    {Hex("3F 01") + "passw0rd", "error: 63,1 length 10"},
-	    {Hex("01 0B 31 32 33 34"), "error: 1,11 length 6"},
-	    {Hex("23 02 39 39"), "error: 35,2 length 4"},
+		{ Hex("05 03 01"), "error: 5,3 length 3: byte at offset 9 outside a body of 3 [05 03 01]" },
+		{ Hex("3F 01") + "passw0rd", "error: 63,1 length 10" },
+		{ Hex("01 0B 31 32 33 34"), "error: 1,11 length 6" },
+		{ Hex("23 02 39 39"), "error: 35,2 length 4" },
 	};
 	for (const auto &c : cases) {
 		memo.clear();
 		EXPECT_EQ(Receive(c.body), DispatchResult::Failed) << c.line;
-		EXPECT_EQ(memo, std::vector<std::string>{c.line});
+		EXPECT_EQ(memo, std::vector<std::string> { c.line });
 	}
 	EXPECT_TRUE(calls.empty()); // the after-hook of a failed body does not run
 	EXPECT_EQ(Receive(Hex("02 02 07")), DispatchResult::Handled); // and the next body goes on
-	EXPECT_EQ(calls, std::vector<std::string>{"chat:7"});
+	EXPECT_EQ(calls, std::vector<std::string> { "chat:7" });
 	EXPECT_EQ(dispatcher.FailedCount(), 4u);
 	EXPECT_EQ(dispatcher.HandledCount(), 1u);
 }
@@ -138,7 +139,7 @@ TEST_F(Dispatcher, LongBodiesAreNotedInPartAndAMissingSubCodeFails)
 
 	memo.clear();
 	EXPECT_EQ(Receive(Hex("17")), DispatchResult::Failed); // kind 23 routes by a sub-code it lacks
-	EXPECT_EQ(memo, std::vector<std::string>{"error: 23 length 1: byte at offset 1 outside a body of 1 [17]"});
+	EXPECT_EQ(memo, std::vector<std::string> { "error: 23 length 1: byte at offset 1 outside a body of 1 [17]" });
 }
 
 TEST_F(Dispatcher, AHandlerMayDispatchABodyItBuilds)
@@ -151,7 +152,7 @@ TEST_F(Dispatcher, AHandlerMayDispatchABodyItBuilds)
 		calls.push_back("chess:" + std::to_string(body.ReadU8()));
 	});
 	EXPECT_EQ(Receive(Hex("3C 03 04")), DispatchResult::Handled);
-	EXPECT_EQ(calls, (std::vector<std::string>{"gold:99", "chess:4"}));
+	EXPECT_EQ(calls, (std::vector<std::string> { "gold:99", "chess:4" }));
 }
 
 TEST_F(Dispatcher, RegistrationMistakesAreRefusedAtStartUp)
@@ -173,12 +174,12 @@ TEST_F(Dispatcher, MapChangeStepsRunInOrder)
 	dispatcher.AddMapChangeStep([this] { calls.push_back("first"); });
 	dispatcher.AddMapChangeStep([this] { calls.push_back("second"); });
 	dispatcher.RunMapChangeSteps();
-	EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+	EXPECT_EQ(calls, (std::vector<std::string> { "first", "second" }));
 }
 
 TEST(SecretBodies, LoginPasswordAndSecurityKindsAreSecret)
 {
-	for (int kind : {21, 35, 63})
+	for (int kind : { 21, 35, 63 })
 		EXPECT_TRUE(IsSecretBody(static_cast<std::uint8_t>(kind))) << kind;
 	EXPECT_TRUE(IsSecretBody(1, 11));
 	EXPECT_TRUE(IsSecretBody(104, 21));

@@ -2,12 +2,12 @@
 // general handlers set, and a dispatcher fixture that collects the memo lines.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "net/ConnectionState.h"
 #include "net/Kestu_Connect_Recv.h"
