@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "gfx/PixelRun.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 
@@ -43,8 +44,7 @@ void TJarvo_CachePicDB::DrawFlyingMapView(std::int32_t Index, std::int32_t X, st
 		}
 		std::span<std::uint16_t> map = Host().FlyMapBuffer();
 		std::span<std::uint16_t> view = Host().FlyViewBuffer();
-		if (Host().PlayerIsRobotOrFlying() && !map.empty() && !view.empty())
-			Host().ProjectFlyView(map.data(), view.data());
+		if (Host().PlayerIsRobotOrFlying()) PlotPixelRuns(map, view, PixelRuns, PixelRunHeader);
 	}
 	std::span<std::uint16_t> view = Host().FlyViewBuffer();
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();

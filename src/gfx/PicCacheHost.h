@@ -49,13 +49,12 @@ public:
 	virtual bool StillBufferBusy() const { return false; }
 
 	// The flying view: its 1,792 x 1,536 map buffer and screen-sized view buffer, the
-	// local player's two map-view position fields, its robot or flying form, and the
-	// pixel-run projection of the map buffer into the view buffer.
+	// local player's two map-view position fields and its robot or flying form (which
+	// projects the map buffer into the view buffer by the pixel-run table).
 	virtual std::span<std::uint16_t> FlyMapBuffer() { return {}; }
 	virtual std::span<std::uint16_t> FlyViewBuffer() { return {}; }
 	virtual std::pair<std::int32_t, std::int32_t> PlayerViewPosition() const { return { 0, 0 }; }
 	virtual bool PlayerIsRobotOrFlying() const { return false; }
-	virtual void ProjectFlyView(const std::uint16_t *, std::uint16_t *) { }
 };
 
 } // namespace orvel

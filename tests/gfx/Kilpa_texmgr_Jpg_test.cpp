@@ -211,16 +211,18 @@ protected:
 TEST_F(FlyTest, MapBufferIsRedrawnOnlyWhenTheViewMoves)
 {
 	const std::int32_t index = AddArchivePic("sky", 256, 128);
-	cache.DrawFlyingMapView(index, 0, 0, 0);
-	cache.DrawFlyingMapView(index, 0, 0, 0);
-	EXPECT_EQ(host.projections, 1);
 	// The tile at column 0, row 0 sits at (0 + round(200 x 0.75) / 2, 0 + 600) of the map buffer.
-	EXPECT_NE(host.flyMap[std::size_t(600) * FlyMapWidth + 75], 0);
-	EXPECT_EQ(host.flyMap[std::size_t(600) * FlyMapWidth + 74], 0);
+	const std::size_t corner = std::size_t(600) * FlyMapWidth + 75;
+	cache.DrawFlyingMapView(index, 0, 0, 0);
+	EXPECT_NE(host.flyMap[corner], 0);
+	EXPECT_EQ(host.flyMap[corner - 1], 0);
 	EXPECT_EQ(At(5, 5), 0x0123); // the view buffer is what reaches the screen
+	std::fill(host.flyMap.begin(), host.flyMap.end(), std::uint16_t { 0 });
+	cache.DrawFlyingMapView(index, 0, 0, 0);
+	EXPECT_EQ(host.flyMap[corner], 0);
 	host.playerView = { 10, 0 };
 	cache.DrawFlyingMapView(index, 0, 0, 0);
-	EXPECT_EQ(host.projections, 2);
+	EXPECT_NE(host.flyMap[corner], 0);
 }
 
 TEST_F(FlyTest, SkyBandScrollsAgainstThePlayerAndWraps)

@@ -57,11 +57,6 @@ public:
 	std::span<std::uint16_t> FlyViewBuffer() override { return flyView; }
 	std::pair<std::int32_t, std::int32_t> PlayerViewPosition() const override { return playerView; }
 	bool PlayerIsRobotOrFlying() const override { return flying; }
-	void ProjectFlyView(const std::uint16_t *map, std::uint16_t *view) override
-	{
-		++projections;
-		view[0] = map[0];
-	}
 
 	int memoryMode = 0;
 	std::int32_t screenWidth = 20, screenHeight = 10;
@@ -73,7 +68,6 @@ public:
 	std::vector<std::uint16_t> flyMap, flyView;
 	std::pair<std::int32_t, std::int32_t> playerView { 0, 0 };
 	bool flying = false;
-	int projections = 0;
 };
 
 // The colour of pattern pixel (x, y) and its decoded RGB565 value: each pixel is distinct
