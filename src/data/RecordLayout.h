@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -22,67 +23,70 @@ namespace orvel::data {
 // v.Str (offset, width, field) for a short string held in a fixed field of width bytes.
 template <class Rec> struct RecordLayout;
 
-// Decodes fields from one stored record. The loader hands it exactly Size bytes.
+// Decodes fields from one stored record. The loader hands it exactly Size bytes; a field
+// past the end (never in a checked layout) reads 0 and marks the reader failed.
 class FieldReader {
 public:
 	explicit FieldReader(std::span<const std::uint8_t> record)
-	    : reader_(record)
+	    : record_(record)
 	{
 	}
 
-	void U8(std::size_t offset, std::uint8_t &v)
-	{
-		At(offset);
-		v = reader_.ReadU8();
-	}
+	void U8(std::size_t offset, std::uint8_t &v) { v = Has(offset, 1) ? record_[offset] : 0; }
 	void I8(std::size_t offset, std::int8_t &v)
 	{
-		At(offset);
-		v = reader_.ReadI8();
+		std::uint8_t u = 0;
+		U8(offset, u);
+		v = static_cast<std::int8_t>(u);
 	}
-	void U16(std::size_t offset, std::uint16_t &v)
-	{
-		At(offset);
-		v = reader_.ReadU16();
-	}
+	void U16(std::size_t offset, std::uint16_t &v) { v = Has(offset, 2) ? base::LoadU16(record_.data() + offset) : 0; }
 	void I16(std::size_t offset, std::int16_t &v)
 	{
-		At(offset);
-		v = reader_.ReadI16();
+		std::uint16_t u = 0;
+		U16(offset, u);
+		v = static_cast<std::int16_t>(u);
 	}
-	void U32(std::size_t offset, std::uint32_t &v)
-	{
-		At(offset);
-		v = reader_.ReadU32();
-	}
+	void U32(std::size_t offset, std::uint32_t &v) { v = Has(offset, 4) ? base::LoadU32(record_.data() + offset) : 0; }
 	void I32(std::size_t offset, std::int32_t &v)
 	{
-		At(offset);
-		v = reader_.ReadI32();
+		std::uint32_t u = 0;
+		U32(offset, u);
+		v = static_cast<std::int32_t>(u);
 	}
 	void F32(std::size_t offset, float &v)
 	{
-		At(offset);
-		v = reader_.ReadF32();
+		std::uint32_t u = 0;
+		U32(offset, u);
+		v = std::bit_cast<float>(u);
 	}
 	void F64(std::size_t offset, double &v)
 	{
-		At(offset);
-		v = reader_.ReadF64();
+		std::uint32_t lo = 0, hi = 0;
+		U32(offset, lo);
+		U32(offset + 4, hi);
+		v = std::bit_cast<double>(static_cast<std::uint64_t>(lo) | (static_cast<std::uint64_t>(hi) << 32));
 	}
 	// The length byte is cut to the field, so a bad length never reaches the next field.
 	void Str(std::size_t offset, std::size_t width, std::string &v)
 	{
-		At(offset);
-		v = reader_.ReadFixedShortString(width);
+		base::ByteReader reader(record_);
+		reader.Seek(offset);
+		v = reader.ReadFixedShortString(width);
+		ok_ = ok_ && reader.ok();
 	}
 
-	bool ok() const { return reader_.ok(); }
+	bool ok() const { return ok_; }
 
 private:
-	void At(std::size_t offset) { reader_.Seek(offset); }
+	bool Has(std::size_t offset, std::size_t n)
+	{
+		bool has = offset <= record_.size() && n <= record_.size() - offset;
+		ok_ = ok_ && has;
+		return has;
+	}
 
-	base::ByteReader reader_;
+	std::span<const std::uint8_t> record_;
+	bool ok_ = true;
 };
 
 // Encodes fields into one zero-filled record of a given size.
