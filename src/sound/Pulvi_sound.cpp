@@ -139,6 +139,8 @@ void PlaySoundEffect(std::string_view FileName, int)
 		return;
 	channel->SetPosition(0);
 	channel->SetVolume(SoundPlayer->EffectVolume);
+	// A channel that last held a looped effect would otherwise loop this one forever.
+	channel->SetLooped(false);
 	if (EffectsMayStart())
 		channel->Play();
 }

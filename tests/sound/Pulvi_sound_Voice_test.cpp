@@ -1,0 +1,161 @@
+// Voices: names ending in ".ogg" found in the voice packs in their fixed order and
+// played on the nine voice channels.
+#include "sound/Pulvi_sound.h"
+
+#include <gtest/gtest.h>
+
+#include "OggClip.h"
+#include "SoundModuleFixture.h"
+
+namespace orvel {
+namespace {
+
+class VoiceTest : public test::SoundModuleTest {
+protected:
+	// A clip of `frames` frames, so which pack played shows in the channel's size.
+	static std::string Clip(int frames)
+	{
+		return test::EncodeOggVorbis(test::SineSamples(440, 8000, frames, 1), 1, 8000);
+	}
+	void WritePack(VoicePack pack, std::span<const test::PackMember> members)
+	{
+		dir.Write(std::string(VoicePackFileName(pack)), test::PackFile(members));
+	}
+	Taudioogg &Voice(int i) { return *VoicePlayer->Players[static_cast<std::size_t>(i)]; }
+	int PlayingVoices()
+	{
+		int n = 0;
+		for (auto &player : VoicePlayer->Players)
+			n += player->Playing();
+		return n;
+	}
+};
+
+TEST_F(VoiceTest, TheFirstPackInTheLookupOrderPlaysTheClip)
+{
+	// "Voice" comes before "odd", and "odd_d01" before both.
+	const test::PackMember odd[] = { { "101.ogg", Clip(4000) }, { "7.ogg", Clip(1000) } };
+	const test::PackMember voice[] = { { "101.ogg", Clip(2000) } };
+	WritePack(VoicePack::Odd, odd);
+	WritePack(VoicePack::Voice, voice);
+	LoadVoicePacks();
+	EXPECT_TRUE(IsVoiceInPacks("101.ogg"));
+	EXPECT_TRUE(IsVoiceInPacks("7.OGG"));
+	EXPECT_FALSE(IsVoiceInPacks("8.ogg"));
+
+	PlaySoundEffect("101.ogg", 0);
+	ASSERT_TRUE(Voice(0).Playing());
+	EXPECT_EQ(Voice(0).VoiceName, "101.ogg");
+	EXPECT_EQ(Voice(0).Size(), 2000u * 2);
+
+	const test::PackMember d01[] = { { "7.ogg", Clip(3000) } };
+	WritePack(VoicePack::OddD01, d01);
+	LoadVoicePacks();
+	PlaySoundEffect("7.ogg", 0);
+	ASSERT_TRUE(Voice(1).Playing());
+	EXPECT_EQ(Voice(1).Size(), 3000u * 2);
+	EXPECT_TRUE(PlayingChannels().empty()); // voices never take a sound channel
+}
+
+TEST_F(VoiceTest, VoiceSwitchOffSilencesTheVoiceWithoutTryingOtherPacks)
+{
+	const test::PackMember members[] = { { "5.ogg", Clip(1000) } };
+	WritePack(VoicePack::Voice, members);
+	LoadVoicePacks();
+	host.systemVoiceOn = false;
+	PlaySoundEffect("5.ogg", 0);
+	EXPECT_EQ(PlayingVoices(), 0);
+	EXPECT_TRUE(Voice(0).VoiceName.empty());
+}
+
+TEST_F(VoiceTest, NineVoicesAtOnceAndTheTenthIsDropped)
+{
+	std::vector<test::PackMember> members;
+	for (int i = 1; i <= 10; ++i)
+		members.push_back({ std::to_string(i) + ".ogg", Clip(8000) });
+	WritePack(VoicePack::VoiceA01, members);
+	LoadVoicePacks();
+	for (int i = 1; i <= 10; ++i)
+		PlaySoundEffect(std::to_string(i) + ".ogg", 0);
+	EXPECT_EQ(PlayingVoices(), 9);
+	for (int i = 0; i < 9; ++i)
+		EXPECT_EQ(Voice(i).VoiceName, std::to_string(i + 1) + ".ogg");
+
+	StopAllVoices();
+	EXPECT_EQ(PlayingVoices(), 0);
+	Run(100);
+	PlaySoundEffect("10.ogg", 0);
+	EXPECT_EQ(Voice(0).VoiceName, "10.ogg");
+}
+
+TEST_F(VoiceTest, ClipsThatCannotPlayAreDroppedSilently)
+{
+	std::vector<test::PackMember> members = {
+		{ "empty.ogg", "" },
+		{ "wave.ogg", test::SteadyWave(100) },
+		{ "good.ogg", Clip(800) },
+	};
+	WritePack(VoicePack::Voice, members);
+	LoadVoicePacks();
+	PlaySoundEffect("empty.ogg", 0); // listed with length 0: absent
+	EXPECT_TRUE(Voice(0).VoiceName.empty());
+	PlaySoundEffect("wave.ogg", 0); // not Ogg Vorbis
+	EXPECT_EQ(PlayingVoices(), 0);
+	EXPECT_TRUE(Voice(0).VoiceName.empty());
+	EXPECT_EQ(Voice(0).WaveStream(), nullptr);
+	PlaySoundEffect("missing.ogg", 0);
+	EXPECT_EQ(PlayingVoices(), 0);
+
+	SoundPlayer->EffectsMuted = 1;
+	PlaySoundEffect("good.ogg", 0);
+	EXPECT_EQ(PlayingVoices(), 0);
+	SoundPlayer->EffectsMuted = 0;
+	PlaySoundEffect("good.ogg", 0);
+	EXPECT_EQ(PlayingVoices(), 1);
+	SoundPlayer->EffectsMuted = 1;
+	StopAllVoices(); // muted: leaves playing voices alone
+	EXPECT_EQ(PlayingVoices(), 1);
+}
+
+TEST_F(VoiceTest, WithSoundOffTheClipLoadsAndIsNotReadAgainLater)
+{
+	const test::PackMember members[] = { { "9.ogg", Clip(800) } };
+	WritePack(VoicePack::Odd, members);
+	LoadVoicePacks();
+	host.systemSoundOn = false;
+	PlaySoundEffect("9.ogg", 0);
+	EXPECT_EQ(Voice(0).VoiceName, "9.ogg");
+	EXPECT_FALSE(Voice(0).Playing());
+	const WaveSource *loaded = Voice(0).WaveStream().get();
+
+	host.systemSoundOn = true;
+	PlaySoundEffect("9.ogg", 0);
+	EXPECT_TRUE(Voice(0).Playing());
+	EXPECT_EQ(Voice(0).WaveStream().get(), loaded);
+	EXPECT_EQ(Voice(0).Volume(), SoundPlayer->EffectVolume);
+}
+
+TEST_F(VoiceTest, NameWithAFolderIsNotFoundByThePackChoice)
+{
+	const test::PackMember members[] = { { "3.ogg", Clip(800) } };
+	WritePack(VoicePack::Voice, members);
+	LoadVoicePacks();
+	PlaySoundEffect("npc\\3.ogg", 0);
+	EXPECT_EQ(PlayingVoices(), 0);
+}
+
+TEST(VoicePackTest, LookupWorksBeforeSoundStarts)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder(dir.Path());
+	const test::PackMember members[] = { { "44.ogg", "x" } };
+	dir.Write("voice/voice_a02.dat", test::PackFile(members));
+	LoadVoicePacks();
+	EXPECT_EQ(SoundInitialised, 0);
+	EXPECT_TRUE(IsVoiceInPacks("44.ogg"));
+	FreeVoicePacks();
+	EXPECT_FALSE(IsVoiceInPacks("44.ogg"));
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,104 @@
+// The sound module started on the silent device with a fake clock and a fake host,
+// over a temporary game folder; shared by the module's tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/Clock.h"
+#include "sound/Pulvi_sound.h"
+#include "sound/TMediaPlayer.h"
+#include "support/FixtureSound.h"
+#include "support/TempDir.h"
+
+namespace orvel::test {
+
+// The game state the sound module reads, as plain fields a test sets.
+class FakeSoundHost final : public SoundHost {
+public:
+	bool SystemMusicOn() const override { return systemMusicOn; }
+	bool SystemSoundOn() const override { return systemSoundOn; }
+	bool SystemVoiceOn() const override { return systemVoiceOn; }
+	int SystemMusicLevel() const override { return musicLevel; }
+	int SystemSoundLevel() const override { return soundLevel; }
+	bool OptionMusicOn() const override { return optionMusicOn; }
+	bool OptionSoundOn() const override { return optionSoundOn; }
+	bool IsShortMemory() const override { return shortMemory; }
+	TMediaPlayer *MusicMediaPlayer() override { return mediaPlayer; }
+	bool InGame() const override { return inGame; }
+	bool InBattle() const override { return inBattle; }
+	bool MapExists() const override { return mapExists; }
+	std::uint16_t CurrentMapNumber() const override { return mapNumber; }
+	int CurrentSceneClass() const override { return sceneClass; }
+	bool MinigameRunning() const override { return minigame; }
+	bool PlayerStateSet() const override { return playerState; }
+	PlayerMusicMemory GetPlayerMusicMemory() const override { return music; }
+	void SetPlayerMusicMemory(const PlayerMusicMemory &memory) override { music = memory; }
+	void ClearVolumeFormFlag() override { volumeFlagCleared = true; }
+
+	bool systemMusicOn = true, systemSoundOn = true, systemVoiceOn = true;
+	int musicLevel = 10, soundLevel = 10;
+	bool optionMusicOn = true, optionSoundOn = true;
+	bool shortMemory = false;
+	TMediaPlayer *mediaPlayer = nullptr;
+	bool inGame = true, inBattle = false, mapExists = true;
+	std::uint16_t mapNumber = 1;
+	int sceneClass = 0;
+	bool minigame = false, playerState = false;
+	PlayerMusicMemory music;
+	bool volumeFlagCleared = false;
+};
+
+class ClockInstall {
+public:
+	explicit ClockInstall(platform::Clock &clock) { platform::SetClock(&clock); }
+	~ClockInstall() { platform::SetClock(nullptr); }
+	ClockInstall(const ClockInstall &) = delete;
+	ClockInstall &operator=(const ClockInstall &) = delete;
+};
+
+// A wave of one steady level, 44,100 Hz stereo, so the mixer neither resamples nor
+// blurs it: what the silent device renders is that level times the channel's gain.
+inline std::string SteadyWave(int frames, std::int16_t level = 10000)
+{
+	return PcmWaveFile(2, 44100, std::vector<std::int16_t>(static_cast<std::size_t>(frames) * 2, level));
+}
+
+class SoundModuleTest : public ::testing::Test {
+protected:
+	SoundModuleTest()
+	{
+		MusicMode = MusicThroughMediaPlayer;
+		CurrentMusicName.clear();
+		InitSound(&device, &host);
+	}
+	~SoundModuleTest() override
+	{
+		FreeSound();
+		FreeVoicePacks();
+	}
+
+	// Moves the clock on and lets the silent device play that time.
+	void Run(std::uint32_t ms)
+	{
+		clock.Advance(ms);
+		device.Update();
+	}
+	TKilpa_AudioFileStream &Channel(int i) { return *SoundPlayer->Channels[static_cast<std::size_t>(i)]; }
+	std::vector<int> PlayingChannels()
+	{
+		std::vector<int> playing;
+		for (int i = 0; i < SoundChannelCount; ++i)
+			if (Channel(i).Playing())
+				playing.push_back(i);
+		return playing;
+	}
+
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	platform::FakeClock clock { 1000 };
+	ClockInstall clockInstall { clock };
+	platform::SilentAudioDevice device;
+	FakeSoundHost host;
+};
+
+} // namespace orvel::test
