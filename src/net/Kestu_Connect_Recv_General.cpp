@@ -30,7 +30,7 @@ constexpr std::uint8_t kHoldForEntry = 1; // kinds 12 and 101
 constexpr std::uint8_t kHoldForInnRest = 6; // until the inn rest scene ends
 constexpr std::uint8_t kDisplayWaitsForServer = 2;
 
-constexpr std::uint8_t K(GeneralKind kind) { return static_cast<std::uint8_t>(kind); }
+constexpr std::uint8_t GeneralKindByte(GeneralKind kind) { return static_cast<std::uint8_t>(kind); }
 
 // Reasons whose notice offers the way back to the login screen.
 constexpr std::array<bool, 256> kBackAndExitReasons = [] {
@@ -60,13 +60,13 @@ void RegisterGeneralHandlers(ReceiveDispatcher &dispatcher, ConnectionState &sta
 	ReceiveRegistry &r = dispatcher.Registry();
 
 	// The server's answer to our keep-alive: the next one goes out 60,000 ms from now.
-	r.RegisterKind(K(GeneralKind::KeepAlive), [&state](BodyReader &) {
+	r.RegisterKind(GeneralKindByte(GeneralKind::KeepAlive), [&state](BodyReader &) {
 		state.SetKeepAlivePending(false);
 		state.SetKeepAliveTime(platform::TickCount());
 	});
 
 	// Disconnect notice: the reason code in the sub-code place, then its text.
-	r.RegisterKind(K(GeneralKind::Notice), [&state](BodyReader &body) {
+	r.RegisterKind(GeneralKindByte(GeneralKind::Notice), [&state](BodyReader &body) {
 		DisconnectNotice notice;
 		notice.reason = body.U8(1);
 		notice.text = std::string(body.TextToEnd(2));
@@ -76,22 +76,24 @@ void RegisterGeneralHandlers(ReceiveDispatcher &dispatcher, ConnectionState &sta
 	});
 
 	auto loggedIn = [&state](BodyReader &) { state.SetLoggedIn(true); };
-	r.AddHook(K(GeneralKind::WorldPlayer), HookStage::Before, loggedIn);
-	r.AddHook(K(GeneralKind::OwnRecord), HookStage::Before, loggedIn);
+	r.AddHook(GeneralKindByte(GeneralKind::WorldPlayer), HookStage::Before, loggedIn);
+	r.AddHook(GeneralKindByte(GeneralKind::OwnRecord), HookStage::Before, loggedIn);
 	// The own record is stored by its handler first; only then the world is entered.
-	r.AddHook(K(GeneralKind::OwnRecord), HookStage::After, [&state](BodyReader &) { state.EnterWorld(); });
+	r.AddHook(
+	    GeneralKindByte(GeneralKind::OwnRecord), HookStage::After, [&state](BodyReader &) { state.EnterWorld(); });
 
 	auto holdForEntry = [&state](BodyReader &) { state.SetHoldFlag(kHoldForEntry); };
-	r.AddHook(K(GeneralKind::EnterMap), HookStage::After, holdForEntry);
-	r.AddHook(K(GeneralKind::HoldAndLight), HookStage::After, holdForEntry);
+	r.AddHook(GeneralKindByte(GeneralKind::EnterMap), HookStage::After, holdForEntry);
+	r.AddHook(GeneralKindByte(GeneralKind::HoldAndLight), HookStage::After, holdForEntry);
 	// Only the start of the inn rest holds the queue; the end of the rest clears it.
-	r.AddHook(K(GeneralKind::Inn), kInnRestStart, HookStage::After,
+	r.AddHook(GeneralKindByte(GeneralKind::Inn), kInnRestStart, HookStage::After,
 	    [&state](BodyReader &) { state.SetHoldFlag(kHoldForInnRest); });
 
-	r.AddHook(K(GeneralKind::StoryEvent), HookStage::After, [&state](BodyReader &) { state.RestoreQuestionBox(); });
+	r.AddHook(GeneralKindByte(GeneralKind::StoryEvent), HookStage::After,
+	    [&state](BodyReader &) { state.RestoreQuestionBox(); });
 	// The wait after a finished movie ends with the event, not with any kind-20
 	// message: 20/7 still needs the ended movie's picture on screen.
-	r.AddHook(K(GeneralKind::StoryEvent), kStoryEventEnd, HookStage::After, [&state](BodyReader &) {
+	r.AddHook(GeneralKindByte(GeneralKind::StoryEvent), kStoryEventEnd, HookStage::After, [&state](BodyReader &) {
 		if (state.DisplayMode() == kDisplayWaitsForServer) state.SetDisplayMode(0);
 	});
 
