@@ -91,5 +91,24 @@ TEST(RecordLayout, ShortStringLengthIsCutToItsField)
 	EXPECT_EQ(data::EncodeRecord(item)[15], 42);
 }
 
+TEST(RecordLayout, FieldsPastAShortSpanReadZero)
+{
+	rItemRec item;
+	item.Name = "sword";
+	item.Id = 0x1234;
+	item.PicNo = 0x5678;
+	item.Price = 99;
+	std::string bytes = data::EncodeRecord(item).substr(0, 19); // ends inside the picture word
+	data::FieldReader reader({ reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size() });
+	rItemRec decoded;
+	data::RecordLayout<rItemRec>::Visit(reader, decoded);
+	EXPECT_FALSE(reader.ok());
+	EXPECT_EQ(decoded.Name, "sword");
+	EXPECT_EQ(decoded.Id, 0x1234);
+	EXPECT_EQ(decoded.PicNo, 0);
+	EXPECT_EQ(decoded.Price, 0);
+	EXPECT_EQ(decoded.Description, "");
+}
+
 } // namespace
 } // namespace orvel
