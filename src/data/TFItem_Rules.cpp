@@ -199,7 +199,7 @@ int TFItem::NpcSaleRuleB(std::uint16_t id) const
 
 int TFItem::StallSaleRule(std::uint16_t id) const
 {
-	if (IndexOfId(id) == 0) return 1;
+	if (IndexOfId(id) == 0) return 0;
 	const rItemRec &r = GetItemRecord(id);
 	if ((r.Flags & 0x0002) != 0 || r.Lock != 0 || r.TradeLock > 0) return 1;
 	return r.Class == 39 ? -1 : 0;

@@ -204,7 +204,7 @@ TEST_F(ItemRulesTest, RecyclerInsertAndSaleRules)
 		{ 13, 0, 4, -1, -1, 0 },
 		{ 14, 0, 4, -1, 0, 1 },
 		{ 15, 0, 4, -1, 0, 1 },
-		{ 999, 255, 255, -1, -1, 1 },
+		{ 999, 255, 255, -1, -1, 0 },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.id);
