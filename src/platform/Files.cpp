@@ -189,8 +189,15 @@ base::Result<std::string> ReadGameFile(std::string_view name)
 		auto reason = fs::exists(*path, ec) ? base::LoadReason::OpenFailed : base::LoadReason::NotFound;
 		return base::LoadError { std::string(name), reason };
 	}
-	std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-	if (in.bad())
+	// One block read: data tables are read whole at start-up.
+	in.seekg(0, std::ios::end);
+	std::streamoff size = in.tellg();
+	in.seekg(0, std::ios::beg);
+	if (size < 0)
+		return base::LoadError { std::string(name), base::LoadReason::BadRead };
+	std::string bytes(static_cast<std::size_t>(size), '\0');
+	in.read(bytes.data(), size);
+	if (in.gcount() != size)
 		return base::LoadError { std::string(name), base::LoadReason::BadRead };
 	return bytes;
 }

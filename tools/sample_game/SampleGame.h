@@ -39,6 +39,7 @@ bool WriteServerList(SampleFolder &folder, const SampleGameOptions &options);   
 bool WriteLoadingPictures(SampleFolder &folder, const SampleGameOptions &options); // pic\*.bmp
 bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &options);   // skin bitmaps
 bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options);           // Font\*.fnt
+bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options);      // Data\*
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -46,6 +47,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "loading pictures", WriteLoadingPictures },
 	{ "login pictures", WriteLoginPictures },
 	{ "fonts", WriteFonts },
+	{ "data tables", WriteDataTables },
 };
 
 // Runs every step in order; false with `error` naming the failed step.
