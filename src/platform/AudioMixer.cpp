@@ -129,9 +129,15 @@ struct AudioMixer::Voice {
 		while (k >= firstFrame + frameCount) {
 			if (sourceEnded)
 				return false;
-			// Callers copy what they need of the old window before asking for more.
-			firstFrame += frameCount;
-			frameCount = 0;
+			// Keep the frames from the read position on: when the source is slower than
+			// the output, the position stays on the current frame after the next one
+			// has been fetched for interpolation.
+			const std::uint64_t keepFrom = std::clamp(position, firstFrame, firstFrame + frameCount);
+			const auto drop = static_cast<std::size_t>(keepFrom - firstFrame);
+			std::copy(frames.begin() + static_cast<std::ptrdiff_t>(2 * drop),
+			    frames.begin() + static_cast<std::ptrdiff_t>(2 * frameCount), frames.begin());
+			frameCount -= drop;
+			firstFrame = keepFrom;
 			const std::size_t want = MixerReadFrames * align;
 			raw.resize(carry + want);
 			const std::size_t got = std::min(source->Read(std::span(raw.data() + carry, want)), want);
