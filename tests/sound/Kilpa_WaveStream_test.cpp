@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FixtureSound.h"
-#include "support/TempDir.h"
+#include "SoundModuleFixture.h"
 
 namespace orvel {
 namespace {
@@ -16,19 +15,7 @@ std::shared_ptr<TKilpa_WaveStream> ParsedWave(const std::string &bytes)
 	return wave;
 }
 
-// Everything the stream hands out from its current position, read in odd-sized
-// pieces so hand-out across conversion steps is exercised.
-std::vector<std::int16_t> ReadAllSamples(platform::PcmSource &source)
-{
-	std::vector<std::uint8_t> bytes;
-	std::vector<std::uint8_t> piece(1001);
-	while (std::size_t got = source.Read(piece))
-		bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got));
-	std::vector<std::int16_t> samples(bytes.size() / 2);
-	for (std::size_t i = 0; i < samples.size(); ++i)
-		samples[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-	return samples;
-}
+using test::ReadAllSamples;
 
 TEST(WaveStreamTest, PcmAfterOtherChunksPlaysFromItsFirstSample)
 {

@@ -163,6 +163,25 @@ TEST_F(EffectTest, DeviceRendersTheChannelVolumeAndLoopsPastTheEnd)
 	EXPECT_FALSE(Channel(8).Playing());
 }
 
+TEST_F(EffectTest, SlowerRateEffectsRenderSteadilyAcrossTheMixersReadWindows)
+{
+	// The game's effects run at 22,050 Hz and below: the mixer interpolates between
+	// source frames and fetches its next window while still on the old one's last frame.
+	for (int rate : { 22050, 11025, 8000 }) {
+		SCOPED_TRACE(rate);
+		dir.Write("sound/wav0200.wav", test::PcmWaveFile(1, rate, std::vector<std::int16_t>(static_cast<std::size_t>(rate), 8000)));
+		Channel(8).SetFileName({});
+		PlaySoundEffect("sound\\wav0200.wav", 0);
+		std::vector<std::int16_t> out(44100 * 2 * 9 / 10);
+		device.Render(out);
+		std::size_t steady = 0;
+		while (steady < out.size() && out[steady] == 8000)
+			++steady;
+		EXPECT_EQ(steady, out.size());
+		StopEffectChannel(0);
+	}
+}
+
 TEST(SoundModuleOffTest, EveryRoutineIsSilentWithoutADevice)
 {
 	test::FakeSoundHost host;

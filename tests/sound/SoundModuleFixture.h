@@ -63,6 +63,20 @@ inline std::string SteadyWave(int frames, std::int16_t level = 10000)
 	return PcmWaveFile(2, 44100, std::vector<std::int16_t>(static_cast<std::size_t>(frames) * 2, level));
 }
 
+// Everything a source hands out from its position on, read in odd-sized pieces so
+// hand-out across decode steps is exercised, as 16-bit samples.
+inline std::vector<std::int16_t> ReadAllSamples(platform::PcmSource &source)
+{
+	std::vector<std::uint8_t> bytes;
+	std::vector<std::uint8_t> piece(1001);
+	while (std::size_t got = source.Read(piece))
+		bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got));
+	std::vector<std::int16_t> samples(bytes.size() / 2);
+	for (std::size_t i = 0; i < samples.size(); ++i)
+		samples[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+	return samples;
+}
+
 class SoundModuleTest : public ::testing::Test {
 protected:
 	SoundModuleTest()

@@ -7,22 +7,12 @@
 #include <cmath>
 
 #include "OggClip.h"
-#include "support/FixtureSound.h"
+#include "SoundModuleFixture.h"
 
 namespace orvel {
 namespace {
 
-std::vector<std::int16_t> DecodeAll(TOggStream &stream)
-{
-	std::vector<std::uint8_t> bytes;
-	std::vector<std::uint8_t> piece(3000);
-	while (std::size_t got = stream.Read(piece))
-		bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got));
-	std::vector<std::int16_t> samples(bytes.size() / 2);
-	for (std::size_t i = 0; i < samples.size(); ++i)
-		samples[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-	return samples;
-}
+std::vector<std::int16_t> DecodeAll(TOggStream &stream) { return test::ReadAllSamples(stream); }
 
 int SignChanges(std::span<const std::int16_t> samples, int channels)
 {

@@ -263,6 +263,22 @@ std::vector<std::int16_t> SineSamples(double frequency, int sampleRate, int fram
 	return out;
 }
 
+std::string SilentMp3(int frames)
+{
+	// Header FF FB 90 C0: MPEG-1, layer III, no CRC, 128 kbit/s, 44,100 Hz, mono. Zero
+	// side information and main data decode as silence.
+	constexpr std::size_t FrameBytes = 144 * 128000 / 44100;
+	std::string frame(FrameBytes, '\0');
+	frame[0] = static_cast<char>(0xFF);
+	frame[1] = static_cast<char>(0xFB);
+	frame[2] = static_cast<char>(0x90);
+	frame[3] = static_cast<char>(0xC0);
+	std::string out;
+	for (int i = 0; i < frames; ++i)
+		out += frame;
+	return out;
+}
+
 std::string PackFile(std::span<const PackMember> members)
 {
 	std::string data;

@@ -46,6 +46,10 @@ std::string CompressedWaveFile(const EncodedWave &wave, bool withFact = true);
 // Interleaved samples of a sine tone, the same on every channel.
 std::vector<std::int16_t> SineSamples(double frequency, int sampleRate, int frames, int channels, double amplitude = 12000);
 
+// MPEG-1 Layer III frames of silence (44,100 Hz mono, 128 kbit/s, 1,152 samples a
+// frame): the smallest MP3 data a decoder reads.
+std::string SilentMp3(int frames);
+
 // A pack member written into the pack's data area.
 struct PackMember {
 	std::string name;
