@@ -40,6 +40,7 @@ bool WriteLoadingPictures(SampleFolder &folder, const SampleGameOptions &options
 bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &options);   // skin bitmaps
 bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options);           // Font\*.fnt
 bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options);      // Data\*
+bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options);      // Sound\BGM0013.wav
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -48,6 +49,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "login pictures", WriteLoginPictures },
 	{ "fonts", WriteFonts },
 	{ "data tables", WriteDataTables },
+	{ "title music", WriteTitleMusic },
 };
 
 // Runs every step in order; false with `error` naming the failed step.
