@@ -153,6 +153,9 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::Guild:
 		SendGuild(sub);
 		break;
+	case MsgKind::Item:
+		SendItem(sub, param);
+		break;
 	case MsgKind::Login:
 		SendLogin(sub, param);
 		break;

@@ -35,6 +35,22 @@ class StoreSendState;
 class PasswordSendState;
 class ActionsSendState;
 class LoginSendState;
+class ItemSendState;
+class StallSendState;
+class ItemServiceSendState;
+class HomeItemSendState;
+class FurnitureSendState;
+class GuildSendState;
+class MinigameSendState;
+class MarriageSendState;
+class HouseSendState;
+class MallSendState;
+class BoardSendState;
+class TravelSendState;
+class VillageSendState;
+class MachineGameSendState;
+class AssortedSendState;
+class ToolsSendState;
 
 // Where each family reads its fields; null until the owning subsystem is wired.
 struct SendSources {
@@ -51,6 +67,22 @@ struct SendSources {
 	PasswordSendState *password = nullptr; // kind 35
 	ActionsSendState *actions = nullptr; // kinds 28, 32, 33, 36, 37, 40, 44, 55
 	LoginSendState *login = nullptr; // kind 63
+	ItemSendState *item = nullptr; // kind 23: inventory, equipment, ground, work items
+	StallSendState *stall = nullptr; // kind 23: stalls, storage, selling, money
+	ItemServiceSendState *itemService = nullptr; // kind 23: item services, crafting
+	HomeItemSendState *homeItem = nullptr; // kind 23: home, vehicles, pets, skills, other uses
+	FurnitureSendState *furniture = nullptr; // kind 62
+	GuildSendState *guild = nullptr; // kinds 39, 43
+	MinigameSendState *minigame = nullptr; // kinds 34, 57, 59, 60, 61
+	MarriageSendState *marriage = nullptr; // kind 45
+	HouseSendState *house = nullptr; // kinds 64, 65, 68, 72, 76, 81
+	MallSendState *mall = nullptr; // kinds 75, 78, 79, 80, 99, 100
+	BoardSendState *board = nullptr; // kinds 82, 84, 95
+	TravelSendState *travel = nullptr; // kinds 74, 85, 87, 88, 96, 97
+	VillageSendState *village = nullptr; // kinds 70, 90, 92, 93
+	MachineGameSendState *machineGame = nullptr; // kinds 71, 106
+	AssortedSendState *assorted = nullptr; // kind 94
+	ToolsSendState *tools = nullptr; // kinds 67, 69, 77, 86, 89, 199, 200
 };
 
 // The default second password the login and creation messages put back: the
@@ -163,8 +195,85 @@ private:
 	void SendPartnerUpgrade(std::uint8_t sub);
 	void SendCafeCode(std::uint8_t sub);
 
-	// Guilds.
+	// Guilds and alliances.
 	void SendGuild(std::uint8_t sub);
+	void SendGuildWithState(GuildSendState &state, GuildSub sub);
+	void SendAlliance(std::uint8_t sub);
+
+	// Items: inventory, equipment, ground and work items; stalls, storage and
+	// money; item services; home, vehicles, pets, skills and other uses. Each
+	// family answers whether the sub-code is one of its own.
+	void SendItem(std::uint8_t sub, std::int32_t param);
+	bool SendItemInventory(std::uint8_t sub, std::int32_t param);
+	bool SendItemEquipment(std::uint8_t sub);
+	bool SendItemStall(std::uint8_t sub);
+	bool SendItemService(std::uint8_t sub, std::int32_t param);
+	bool SendItemHome(std::uint8_t sub, std::int32_t param);
+	bool SendItemOneWindow(std::uint8_t sub, std::int32_t param);
+
+	// Home furniture.
+	void SendFurniture(std::uint8_t sub, std::int32_t param);
+	void SendFurnitureWindow(FurnitureSendState &state, std::uint8_t sub, std::int32_t param);
+
+	// Points, minigame moves and results, betting, chess, lotto.
+	void SendPoints(std::uint8_t sub, std::int32_t param);
+	void SendMinigame(std::uint8_t sub, std::int32_t param);
+	void SendBettingGame(std::uint8_t sub);
+	void SendChessGame(std::uint8_t sub);
+	void SendLotto(std::uint8_t sub);
+
+	// Marriage.
+	void SendMarriage(std::uint8_t sub, std::int32_t param);
+
+	// House, camps, pack window, blackboard, maid, special floors.
+	void SendCrafting(std::uint8_t sub);
+	void SendHouseCamp(std::uint8_t sub);
+	void SendPackWindow(std::uint8_t sub);
+	void SendBlackboard(std::uint8_t sub);
+	void SendMaid(std::uint8_t sub);
+	void SendSpecialFloor(std::uint8_t sub);
+
+	// Mall, calculator, job change, points store, tactics bag, share cards.
+	void SendMall(std::uint8_t sub, std::int32_t param);
+	void SendCalculator(std::uint8_t sub);
+	void SendJobChange(std::uint8_t sub);
+	void SendPointsStore(std::uint8_t sub);
+	void SendTacticsBag(std::uint8_t sub);
+	void SendShareCard(std::uint8_t sub);
+
+	// Notice boards, rankings, auction.
+	void SendNoticeBoard(std::uint8_t sub);
+	void SendRanking(std::uint8_t sub);
+	void SendAuction(std::uint8_t sub);
+
+	// GPS, instances, sightseeing, stages, look-for-group board, scene bonuses.
+	void SendGps(std::uint8_t sub);
+	void SendInstance(std::uint8_t sub);
+	void SendSightseeing(std::uint8_t sub);
+	void SendStage(std::uint8_t sub, std::int32_t param);
+	void SendLookForGroup(std::uint8_t sub);
+
+	// Castle editing, strategic map, city buildings, city shops.
+	void SendCastleEdit(std::uint8_t sub);
+	void SendVillage(std::uint8_t sub, std::int32_t param);
+	void SendCityBuilding(std::uint8_t sub, std::int32_t param);
+	void SendCityShop(std::uint8_t sub);
+
+	// Machine minigames, lobby games and item reset.
+	void SendMachineGame(std::uint8_t sub);
+	void SendLobbyGame(std::uint8_t sub, std::int32_t param);
+
+	// Assorted small services.
+	void SendAssorted(std::uint8_t sub, std::int32_t param);
+
+	// Game master, monitor, debug menu, building test, transport, battle party.
+	void SendGameMaster(std::uint8_t sub);
+	void SendMonitor(std::uint8_t sub);
+	void SendDebugMenu(std::uint8_t sub);
+	void SendBuildingTest(std::uint8_t sub);
+	void SendVehicleTransport(std::uint8_t sub);
+	void SendPlayerRequest();
+	void SendBattleParty(std::uint8_t sub);
 
 	// Login, account, keep-alive.
 	void SendLogin(std::uint8_t sub, std::int32_t param);

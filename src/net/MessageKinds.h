@@ -1,6 +1,7 @@
 // Kinds and sub-codes of the messages the client sends to the game server
 // (server protocol). A body starts with the kind byte and, in most kinds, the
-// sub-code byte; kinds 0, 7 and 201 carry no sub-code.
+// sub-code byte; kinds 0, 7, 77, 78 and 201 carry no sub-code, and the body of
+// 64/1 starts with a prepared text in its place.
 #pragma once
 
 #include <cstdint>
@@ -38,16 +39,59 @@ enum class MsgKind : std::uint8_t {
 	Inn = 31,
 	Emote = 32,
 	Settings = 33,
+	Points = 34,
 	Password = 35,
 	MessageBoard = 36,
 	EnterWorld = 37,
 	Guild = 39,
 	HotKey = 40,
+	Alliance = 43,
 	PartnerUpgrade = 44,
+	Marriage = 45,
 	FightCommand = 50,
 	SkillOutside = 51,
 	CafeCode = 55,
+	Minigame = 57,
+	BettingGame = 59,
+	ChessGame = 60,
+	Lotto = 61,
+	Furniture = 62,
 	Login = 63,
+	Crafting = 64,
+	HouseCamp = 65,
+	DebugMenu = 67,
+	PackWindow = 68,
+	VehicleTransport = 69,
+	CastleEdit = 70,
+	MachineGame = 71,
+	Blackboard = 72,
+	Gps = 74,
+	Mall = 75,
+	Maid = 76,
+	PlayerRequest = 77,
+	Calculator = 78,
+	JobChange = 79,
+	PointsStore = 80,
+	SpecialFloor = 81,
+	NoticeBoard = 82,
+	Ranking = 84,
+	Instance = 85,
+	BattleParty = 86,
+	Sightseeing = 87,
+	Stage = 88,
+	BuildingTest = 89,
+	Village = 90,
+	CityBuilding = 92,
+	CityShop = 93,
+	Assorted = 94,
+	Auction = 95,
+	LookForGroup = 96,
+	SceneBonus = 97,
+	TacticsBag = 99,
+	ShareCard = 100,
+	LobbyGame = 106,
+	GameMaster = 199,
+	Monitor = 200,
 	KeepAlive = 201,
 };
 
@@ -227,7 +271,44 @@ enum class MessageBoardSub : std::uint8_t { Post = 1, Delete = 2 };
 
 enum class EnterWorldSub : std::uint8_t { Address = 1 };
 
-enum class GuildSub : std::uint8_t { BeforeAllyTalk = 59 };
+enum class GuildSub : std::uint8_t {
+	Found = 1,
+	Invite = 2,
+	AnswerInvitation = 3,
+	Mail = 4,
+	Leave = 6,
+	Expel = 7,
+	Disband = 8,
+	Declaration = 9,
+	MakeVice = 10,
+	RemoveVice = 11,
+	HandOverLeader = 12,
+	AnswerLeader = 13,
+	AnswerVice = 14,
+	Donate = 15,
+	Rights = 16,
+	AllyFunctions = 17,
+	UploadEmblem = 18,
+	RequestEmblems = 19,
+	MercenaryList = 20,
+	HireMercenaries = 21,
+	SummonWindow = 23,
+	StopWork = 50,
+	StopMakeWork = 51,
+	WeaponBankLeft = 52,
+	WeaponBankRight = 53,
+	NamedMail = 56,
+	GoStronghold = 57,
+	LeaveStronghold = 58,
+	BeforeAllyTalk = 59,
+	GuildVillages = 60,
+	GuildPage = 61,
+	EnterSanctuary = 62,
+	Storage = 63,
+	Resources = 64,
+};
+
+enum class AllianceSub : std::uint8_t { Invite = 1, Answer = 2, Leave = 3, Refresh = 4 };
 
 enum class HotKeySub : std::uint8_t { Store = 1 };
 
