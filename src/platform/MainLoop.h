@@ -64,7 +64,8 @@ public:
 
 	// --- Messages. Handlers run on the main thread in the order the messages were posted;
 	// an exception that escapes one is logged and dropped, and the loop goes on.
-	void SetHandler(std::uint32_t msg, MessageHandler handler); // an empty handler removes it
+	// Main thread only; an empty handler removes it.
+	void SetHandler(std::uint32_t msg, MessageHandler handler);
 	void PostMessage(std::uint32_t msg, std::uintptr_t wparam = 0, std::intptr_t lparam = 0); // any thread
 	std::size_t PendingMessages() const;
 
