@@ -39,8 +39,10 @@ bool TKilpa_WaveStream::Fail(std::string text)
 
 bool TKilpa_WaveStream::ReadHeader()
 {
-	if (parsed_)
-		return Fail("Stream has already been opened");
+	if (parsed_) {
+		error_ = "Stream has already been opened"; // the parsed stream stays as it is
+		return false;
+	}
 	parsed_ = true;
 	std::string riff;
 	if (!stream_ || !stream_->ReadExact(headerPos_, 12, riff) || riff.compare(0, 4, "RIFF") != 0
@@ -63,6 +65,7 @@ bool TKilpa_WaveStream::ReadHeader()
 		return Fail("Wave is invalid");
 
 	if (IsPlainPcm(formatTag_, fileFormat_)) {
+		outFormat_ = fileFormat_;
 		const auto align = static_cast<std::uint32_t>(fileFormat_.BlockAlign());
 		size_ = sourceSize_ - sourceSize_ % align;
 		sampleCount_ = sourceSize_ / align;
@@ -114,6 +117,7 @@ bool TKilpa_WaveStream::OpenConversion(bool haveFact)
 		return Fail(reason);
 	if (converter_->Channels() != fileFormat_.channels)
 		return Fail("Open stream failed !");
+	outFormat_ = { converter_->SampleRate(), converter_->Channels(), 16 };
 	// The "fact" count says how many frames the data holds; without one the decoder's
 	// own count stands.
 	const std::int64_t decoded = std::max<std::int64_t>(converter_->Frames(), 0);
@@ -123,12 +127,6 @@ bool TKilpa_WaveStream::OpenConversion(bool haveFact)
 	return true;
 }
 
-platform::PcmFormat TKilpa_WaveStream::Format() const
-{
-	if (!converter_)
-		return fileFormat_;
-	return { converter_->SampleRate(), converter_->Channels(), 16 };
-}
 
 std::size_t TKilpa_WaveStream::Read(std::span<std::uint8_t> out)
 {

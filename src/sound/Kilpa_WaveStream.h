@@ -35,7 +35,8 @@ public:
 
 	// The PCM handed out: 16-bit at the file's rate and channels while converting, else
 	// the file's own format.
-	platform::PcmFormat Format() const override;
+	// Kept from parsing, so the channel can ask while the device reads the stream.
+	platform::PcmFormat Format() const override { return outFormat_; }
 	std::size_t Read(std::span<std::uint8_t> out) override;
 	bool Seek(std::uint64_t frame) override;
 	// 0 until parsed.
@@ -59,6 +60,7 @@ private:
 	std::string error_;
 	std::uint16_t formatTag_ = 0;
 	platform::PcmFormat fileFormat_;
+	platform::PcmFormat outFormat_;
 	std::uint32_t dataStart_ = 0;
 	std::uint32_t sourceSize_ = 0;
 	std::uint32_t sampleCount_ = 0;

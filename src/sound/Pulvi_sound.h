@@ -87,7 +87,8 @@ extern std::unique_ptr<TTembraOggPlayer> VoicePlayer;
 extern std::array<TAmbientSource, SoundChannelCount> AmbientSources;
 
 // Starts the module on a sound device (the platform's, or the silent one) with the
-// game state it reads. Without a device or host the module stays silent for the run.
+// game state it reads; both must outlive FreeSound. Without a device or host the
+// module stays silent for the run.
 void InitSound(platform::AudioDevice *device, SoundHost *host);
 void FreeSound();
 // The host given to InitSound; nullptr while the module is not started.

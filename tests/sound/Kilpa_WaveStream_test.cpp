@@ -72,6 +72,7 @@ TEST(WaveStreamTest, BadHeadersFailWithTheirReason)
 	EXPECT_TRUE(twice.ReadHeader());
 	EXPECT_FALSE(twice.ReadHeader());
 	EXPECT_EQ(twice.Error(), "Stream has already been opened");
+	EXPECT_EQ(twice.Size(), samples.size() * 2);
 }
 
 TEST(WaveStreamTest, DataChunkClaimingMoreThanTheFileIsCutAtTheEnd)
