@@ -97,6 +97,7 @@ void InitSound(platform::AudioDevice *device, SoundHost *host)
 	if (!SoundInitialised)
 		return;
 	SoundModuleHostPtr = host;
+	MusicMode = MusicThroughMediaPlayer; // the title music plays on the media player
 	SoundPlayer = std::make_unique<Tsound>(device);
 	VoicePlayer = std::make_unique<TTembraOggPlayer>(device);
 	AmbientSources = {};
