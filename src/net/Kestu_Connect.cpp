@@ -156,6 +156,9 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::Item:
 		SendItem(sub, param);
 		break;
+	case MsgKind::Furniture:
+		SendFurniture(sub, param);
+		break;
 	case MsgKind::Login:
 		SendLogin(sub, param);
 		break;
