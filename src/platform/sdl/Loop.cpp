@@ -24,6 +24,7 @@ std::vector<HookEntry> &Hooks()
 }
 
 SdlHookId g_nextHookId = 1;
+SdlLoopBackend *g_activeBackend = nullptr; // the platform's, for DeliverSdlEvent
 
 } // namespace
 
@@ -50,15 +51,30 @@ bool RunSdlEventHooks(const void *sdlEvent)
 	return false;
 }
 
+void DeliverSdlEvent(const void *sdlEvent)
+{
+	if (g_activeBackend != nullptr)
+		g_activeBackend->Handle(sdlEvent);
+	else
+		RunSdlEventHooks(sdlEvent);
+}
+
 SdlLoopBackend::SdlLoopBackend(EventHandler handler)
     : handler_(std::move(handler))
 {
+	g_activeBackend = this;
 	wakeEventType_ = SDL_RegisterEvents(1);
 	const char *driver = SDL_GetCurrentVideoDriver();
 	if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
 		waitOnSdl_ = false;
 	if (wakeEventType_ == static_cast<std::uint32_t>(-1))
 		waitOnSdl_ = false;
+}
+
+SdlLoopBackend::~SdlLoopBackend()
+{
+	if (g_activeBackend == this)
+		g_activeBackend = nullptr;
 }
 
 void SdlLoopBackend::Handle(const void *sdlEvent)
@@ -76,6 +92,9 @@ void SdlLoopBackend::Handle(const void *sdlEvent)
 
 void SdlLoopBackend::PumpEvents()
 {
+	// Cleared before the loop looks at its queue: a wake-up event that some other loop
+	// took must not keep later wake-ups from being sent.
+	wakePending_.store(false);
 	SDL_Event event;
 	while (SDL_PollEvent(&event) != 0)
 		Handle(&event);

@@ -19,19 +19,28 @@ SdlHookId AddSdlEventHook(SdlEventHook hook);
 void RemoveSdlEventHook(SdlHookId id);
 // Offers one event to the hooks; true when one consumed it.
 bool RunSdlEventHooks(const void *sdlEvent);
+// Handles one event as the main loop would: the hooks, then the platform's windows and
+// input. A modal loop of its own (a desktop form) passes on what it does not use, so the
+// game's windows keep their state meanwhile.
+void DeliverSdlEvent(const void *sdlEvent);
 
 class SdlLoopBackend final : public LoopBackend {
 public:
 	using EventHandler = std::function<void(const void *sdlEvent)>;
 	// SDL's video must be initialised; `handler` gets every event the hooks leave.
 	explicit SdlLoopBackend(EventHandler handler);
+	~SdlLoopBackend() override;
+	SdlLoopBackend(const SdlLoopBackend &) = delete;
+	SdlLoopBackend &operator=(const SdlLoopBackend &) = delete;
 
 	void PumpEvents() override;
 	void WaitEvents(std::uint32_t timeoutMs) override;
 	void Wake() override;
 
-private:
+	// Hooks first, then the handler; the loop's own wake-up events are dropped.
 	void Handle(const void *sdlEvent);
+
+private:
 
 	EventHandler handler_;
 	std::uint32_t wakeEventType_ = 0;
