@@ -131,8 +131,10 @@ void ClearSoundVolFormFlag();
 // Sets EffectsAllowed once more than DelayMs have passed since ActiveSince.
 void AllowEffectsAfter(Tsound &Sound, double DelayMs);
 
-// The frame's window-focus handling while in the game: an inactive game window mutes
-// new effects; once active again effects stay silent for 500 ms.
+// The frame's window-focus handling, called each frame while in the game and the
+// window is not minimised; gameWindowActive is true when the main or the separate chat
+// window is active. An inactive game window mutes new effects and voices; once active
+// again they stay silent for 500 ms.
 void HandleSoundWindowFocus(bool gameWindowActive);
 
 // The ambient sound file of a map source's sound number: "sound\wav0007.wav".
