@@ -372,7 +372,14 @@ void SdlChatWindow::HandleWindowEvent(const SDL_WindowEvent &event)
 			Hide();
 		break;
 	case SDL_WINDOWEVENT_SIZE_CHANGED: {
-		const Rect b = GetBounds();
+		Rect b = GetBounds();
+		// Not every window manager keeps to the size limits: snap back into them.
+		const Size clamped = ClampSize({ b.width, b.height }, min_, max_);
+		if (clamped != Size { b.width, b.height }) {
+			SDL_SetWindowSize(host_.Window(), clamped.width, clamped.height);
+			b.width = clamped.width;
+			b.height = clamped.height;
+		}
 		bounds_ = b;
 		host_.Redraw();
 		if (onResize_)
