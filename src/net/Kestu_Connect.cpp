@@ -159,6 +159,9 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::Furniture:
 		SendFurniture(sub, param);
 		break;
+	case MsgKind::Alliance:
+		SendAlliance(sub);
+		break;
 	case MsgKind::Login:
 		SendLogin(sub, param);
 		break;
