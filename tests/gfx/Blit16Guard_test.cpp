@@ -1,0 +1,273 @@
+// Every blit routine at row widths 1 to 5 and across the widths where whole-row loops
+// switch between wide steps and single pixels: each destination row is followed by guard
+// bytes that must stay as they were, the source (and alpha map) ends exactly after its
+// last row so a read past it is a sanitizer report, and each pixel must equal what the
+// same routine gives for that pixel alone.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gfx/Blit16.h"
+
+namespace orvel {
+namespace {
+
+constexpr int kGuardRows = 3;
+constexpr int kGuardBytes = 16;
+constexpr std::uint8_t kGuardByte = 0xA5;
+
+// What one case draws on: W x H pixels of source (pitch W x 2, nothing after it), their
+// alpha bytes, and a destination whose rows are Pitch bytes.
+struct GuardArgs {
+	std::uint8_t *Dest;
+	int Pitch;
+	const std::uint16_t *Src;
+	const std::uint8_t *Alpha;
+	int W, H;
+
+	// The destination storage is 16-bit; the screen copies see it as bytes.
+	std::uint16_t *Dest16() const { return reinterpret_cast<std::uint16_t *>(Dest); }
+	int DestPixels() const { return Pitch / 2; }
+};
+
+struct GuardBlit {
+	const char *Name;
+	int BytesPerPixel;
+	void (*Draw)(const GuardArgs &);
+};
+
+// The palette blit's 8-bit source: the low byte of each pixel, in a block of its own.
+void GuardPaletteDraw(const GuardArgs &a, std::uint8_t mode)
+{
+	std::vector<std::uint8_t> indexes(std::size_t(a.W) * a.H);
+	for (std::size_t i = 0; i < indexes.size(); ++i)
+		indexes[i] = static_cast<std::uint8_t>(a.Src[i]);
+	std::vector<std::uint16_t> palette(256);
+	for (int i = 1; i < 256; ++i)
+		palette[std::size_t(i)] = static_cast<std::uint16_t>(0x1000 + i * 97);
+	TRect dest { 0, 0, a.W, a.H }, src { 0, 0, a.W, a.H };
+	PaletteStretchBlt16(a.DestPixels(), a.H, a.Dest16(), indexes.data(), palette.data(), a.Pitch, a.W, dest, src, mode,
+	    MakeARGB(160, 200, 40, 90), true, a.H);
+}
+
+template <bool Is565, typename Fn> void GuardInFormat(Fn fn)
+{
+	PixelFormat565 = Is565;
+	fn();
+	PixelFormat565 = true;
+}
+
+TRect WholeOf(const GuardArgs &a) { return TRect { 0, 0, a.W, a.H }; }
+TRect InclusiveOf(const GuardArgs &a) { return TRect { 0, 0, a.W - 1, a.H - 1 }; }
+
+const GuardBlit kGuardBlits[] = {
+	{ "KeyBlt16", 2,
+	    [](const GuardArgs &a) {
+	        KeyBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), a.H);
+	    } },
+	{ "CopyBlt16", 2,
+	    [](const GuardArgs &a) {
+	        CopyBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), a.H);
+	    } },
+	{ "BlendBlt16", 2,
+	    [](const GuardArgs &a) {
+	        BlendBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 101, a.H);
+	    } },
+	{ "BlendBlt16 in RGB555", 2,
+	    [](const GuardArgs &a) {
+	        GuardInFormat<false>([&] {
+		        BlendBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 77, a.H);
+	        });
+	    } },
+	{ "AddBlt16", 2,
+	    [](const GuardArgs &a) {
+	        AddBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 23, a.H);
+	    } },
+	{ "AddBlt16 in RGB555", 2,
+	    [](const GuardArgs &a) {
+	        GuardInFormat<false>([&] {
+		        AddBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 300, a.H);
+	        });
+	    } },
+	{ "AlphaMapBlt16", 2,
+	    [](const GuardArgs &a) {
+	        AlphaMapBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Alpha, a.Pitch, a.W * 2, 0, 0, WholeOf(a), a.H);
+	    } },
+	{ "AlphaMapBlt16 in RGB555", 2,
+	    [](const GuardArgs &a) {
+	        GuardInFormat<false>([&] {
+		        AlphaMapBlt16(
+		            a.DestPixels(), a.H, a.Dest16(), a.Src, a.Alpha, a.Pitch, a.W * 2, 0, 0, WholeOf(a), a.H);
+	        });
+	    } },
+	{ "FillBlt16", 2,
+	    [](const GuardArgs &a) { FillBlt16(a.DestPixels(), a.H, a.Dest16(), a.Pitch, 0x1357, 0, 0, WholeOf(a)); } },
+	{ "CopyRect16", 2,
+	    [](const GuardArgs &a) { CopyRect16(a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), a.H, a.H); } },
+	{ "ScaleCopy16", 2,
+	    [](const GuardArgs &a) {
+	        ScaleCopy16(a.Dest16(), a.Src, a.Pitch, a.W * 2, WholeOf(a), WholeOf(a), a.H, a.H);
+	    } },
+	{ "StretchBlt16", 2,
+	    [](const GuardArgs &a) {
+	        StretchBlt16(a.Dest16(), a.Src, a.Pitch, a.W * 2, WholeOf(a), WholeOf(a), a.H, a.H);
+	    } },
+	{ "PaletteStretchBlt16 keyed", 2, [](const GuardArgs &a) { GuardPaletteDraw(a, 1); } },
+	{ "PaletteStretchBlt16 blended", 2, [](const GuardArgs &a) { GuardPaletteDraw(a, 2); } },
+	{ "WaveBlt16 blended", 2,
+	    [](const GuardArgs &a) { WaveBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.W, a.H, 0, 0, 4, 0, 0, 90, false); } },
+	{ "WaveBlt16 added", 2,
+	    [](const GuardArgs &a) { WaveBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.W, a.H, 0, 0, 4, 0, 0, 40, true); } },
+	{ "FillRect16", 2,
+	    [](const GuardArgs &a) {
+	        TRect r = InclusiveOf(a);
+	        FillRect16(a.DestPixels(), a.H, a.Dest16(), r, 0x336699);
+	    } },
+	{ "BlendRectHalf16", 2,
+	    [](const GuardArgs &a) {
+	        TRect r = InclusiveOf(a);
+	        BlendRectHalf16(a.DestPixels(), a.H, a.Dest16(), r, 0x336699);
+	    } },
+	{ "BlendRectHalfRgb16", 2,
+	    [](const GuardArgs &a) {
+	        TRect r = InclusiveOf(a);
+	        BlendRectHalfRgb16(a.DestPixels(), a.H, a.Dest16(), r, 0x9A5F);
+	    } },
+	{ "FillRectAlpha16", 2,
+	    [](const GuardArgs &a) {
+	        FillRectAlpha16(a.DestPixels(), a.H, a.Dest16(), a.Pitch, 0, 0, a.W, a.H, MakeARGB(99, 10, 200, 30), true);
+	    } },
+	{ "FrameRect16 filled", 2,
+	    [](const GuardArgs &a) {
+	        TRect r = InclusiveOf(a);
+	        FrameRect16(a.DestPixels(), a.H, a.Dest16(), r, 0x00FF00, 40);
+	    } },
+	{ "HLine16", 2,
+	    [](const GuardArgs &a) {
+	        for (int y = 0; y < a.H; ++y)
+		        HLine16(a.DestPixels(), a.H, a.Dest16(), 0, y, a.W, 0xFF00FF);
+	    } },
+	{ "VLine16", 2,
+	    [](const GuardArgs &a) {
+	        for (int x = 0; x < a.W; ++x)
+		        VLine16(a.DestPixels(), a.H, a.Dest16(), x, 0, a.H, 0xFF00FF);
+	    } },
+	{ "BlitConvert16 to 15 bits", 2,
+	    [](const GuardArgs &a) { BlitConvert16(a.W, a.H, a.Dest, a.Src, 15, a.Pitch, a.W * 2); } },
+	{ "BlitConvert16 to 16 bits", 2,
+	    [](const GuardArgs &a) { BlitConvert16(a.W, a.H, a.Dest, a.Src, 16, a.Pitch, a.W * 2); } },
+	{ "BlitConvert16 to 24 bits", 3,
+	    [](const GuardArgs &a) { BlitConvert16(a.W, a.H, a.Dest, a.Src, 24, a.Pitch, a.W * 2); } },
+	{ "BlitConvert16 to 32 bits", 4,
+	    [](const GuardArgs &a) { BlitConvert16(a.W, a.H, a.Dest, a.Src, 32, a.Pitch, a.W * 2); } },
+	{ "BlitConvertClipped16 to 24 bits", 3,
+	    [](const GuardArgs &a) {
+	        BlitConvertClipped16(a.Pitch / 3, a.H, a.Dest, a.Src, 24, a.Pitch, a.W * 2, 0, 0, a.W, a.H, 0);
+	    } },
+	{ "BlitConvertClipped16 to 32 bits", 4,
+	    [](const GuardArgs &a) {
+	        BlitConvertClipped16(a.Pitch / 4, a.H, a.Dest, a.Src, 32, a.Pitch, a.W * 2, 0, 0, a.W, a.H, 0);
+	    } },
+	{ "SurfaceKeyCopy16", 2,
+	    [](const GuardArgs &a) {
+	        SurfaceKeyCopy16(a.Src, a.Dest16(), WholeOf(a), 0, 0, 0, a.W * 2, a.Pitch, a.H, a.H);
+	    } },
+	{ "SurfaceKeyCopy555", 2,
+	    [](const GuardArgs &a) {
+	        SurfaceKeyCopy555(a.Src, a.Dest16(), WholeOf(a), 0, 0, 0x0020, a.W * 2, a.Pitch, a.H, a.H);
+	    } },
+};
+
+// Source pixels: distinct, with a scatter of key pixels (0) and of 0x0020, which the
+// RGB555 surface copy keys out too.
+std::uint16_t GuardSourcePixel(int x, int y)
+{
+	if ((x + 2 * y) % 5 == 2) return 0;
+	if ((x + y) % 7 == 3) return 0x0020;
+	return static_cast<std::uint16_t>(0x0841 + x * 2179 + y * 911);
+}
+// Destination pixels inside the rows, with a few key pixels for the keep-key fill.
+std::uint16_t GuardDestPixel(int x, int y)
+{
+	return (x * 3 + y) % 6 == 0 ? 0 : static_cast<std::uint16_t>(0xF0F0 - x * 1543 - y * 331);
+}
+std::uint8_t GuardAlpha(int x, int y) { return static_cast<std::uint8_t>((x * 5 + y * 3) % 40); }
+
+// A destination of H rows of W pixels, each row followed by guard bytes; its size is
+// exact, and a whole number of 16-bit pixels.
+struct GuardedDest {
+	int Bpp, W, H, Pitch;
+	std::vector<std::uint16_t> Storage;
+
+	GuardedDest(int bpp, int w, int h)
+	    : Bpp(bpp)
+	    , W(w)
+	    , H(h)
+	    , Pitch((w * bpp + kGuardBytes + 1) / 2 * 2)
+	    , Storage(std::size_t(Pitch) * h / 2)
+	{
+		std::memset(Bytes(), kGuardByte, Storage.size() * 2);
+	}
+	std::uint8_t *Bytes() { return reinterpret_cast<std::uint8_t *>(Storage.data()); }
+	std::uint8_t *PixelAt(int x, int y) { return Bytes() + std::size_t(y) * Pitch + std::size_t(x) * Bpp; }
+	// Fills a pixel's bytes from a 16-bit value (its low bytes for wider pixels).
+	void Set(int x, int y, std::uint16_t v)
+	{
+		std::uint8_t *p = PixelAt(x, y);
+		for (int b = 0; b < Bpp; ++b)
+			p[b] = b < 2 ? static_cast<std::uint8_t>(v >> (8 * b)) : std::uint8_t { 0x5A };
+	}
+	std::string Pixel(int x, int y) { return { reinterpret_cast<const char *>(PixelAt(x, y)), std::size_t(Bpp) }; }
+};
+
+// The pixel (x, y) of a case drawn alone: a 1 x 1 block with that pixel's source,
+// alpha and destination values.
+std::string GuardAlone(const GuardBlit &blit, int x, int y)
+{
+	GuardedDest dest(blit.BytesPerPixel, 1, 1);
+	dest.Set(0, 0, GuardDestPixel(x, y));
+	const std::vector<std::uint16_t> src { GuardSourcePixel(x, y) };
+	const std::vector<std::uint8_t> alpha { GuardAlpha(x, y) };
+	blit.Draw({ dest.Bytes(), dest.Pitch, src.data(), alpha.data(), 1, 1 });
+	return dest.Pixel(0, 0);
+}
+
+TEST(BlitRowGuards, EveryRoutineChangesItsRowsOnlyAndMatchesItsOnePixelResult)
+{
+	const int widths[] = { 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47 };
+	for (const GuardBlit &blit : kGuardBlits) {
+		for (const int w : widths) {
+			std::vector<std::uint16_t> src(std::size_t(w) * kGuardRows);
+			std::vector<std::uint8_t> alpha(src.size());
+			GuardedDest dest(blit.BytesPerPixel, w, kGuardRows);
+			for (int y = 0; y < kGuardRows; ++y)
+				for (int x = 0; x < w; ++x) {
+					src[std::size_t(y) * w + x] = GuardSourcePixel(x, y);
+					alpha[std::size_t(y) * w + x] = GuardAlpha(x, y);
+					dest.Set(x, y, GuardDestPixel(x, y));
+				}
+			GuardedDest before = dest;
+			blit.Draw({ dest.Bytes(), dest.Pitch, src.data(), alpha.data(), w, kGuardRows });
+			// The last column is drawn too (a routine that drew nothing would match itself).
+			bool lastColumnDrawn = false;
+			for (int y = 0; y < kGuardRows; ++y)
+				lastColumnDrawn = lastColumnDrawn || dest.Pixel(w - 1, y) != before.Pixel(w - 1, y);
+			EXPECT_TRUE(lastColumnDrawn) << blit.Name << ", width " << w;
+			for (int y = 0; y < kGuardRows; ++y) {
+				for (int x = 0; x < w; ++x)
+					ASSERT_EQ(dest.Pixel(x, y), GuardAlone(blit, x, y))
+					    << blit.Name << ", width " << w << ", pixel " << x << "," << y;
+				const std::uint8_t *guard = dest.PixelAt(w, y);
+				const int guardBytes = dest.Pitch - w * blit.BytesPerPixel;
+				for (int b = 0; b < guardBytes; ++b)
+					ASSERT_EQ(guard[b], kGuardByte) << blit.Name << ", width " << w << ", row " << y << " guard " << b;
+			}
+		}
+	}
+}
+
+} // namespace
+} // namespace orvel
