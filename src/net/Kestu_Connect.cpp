@@ -162,6 +162,24 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::Alliance:
 		SendAlliance(sub);
 		break;
+	case MsgKind::Points:
+		SendPoints(sub, param);
+		break;
+	case MsgKind::Minigame:
+		SendMinigame(sub, param);
+		break;
+	case MsgKind::BettingGame:
+		SendBettingGame(sub);
+		break;
+	case MsgKind::ChessGame:
+		SendChessGame(sub);
+		break;
+	case MsgKind::Lotto:
+		SendLotto(sub);
+		break;
+	case MsgKind::Marriage:
+		SendMarriage(sub, param);
+		break;
 	case MsgKind::Login:
 		SendLogin(sub, param);
 		break;
