@@ -180,6 +180,24 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::Marriage:
 		SendMarriage(sub, param);
 		break;
+	case MsgKind::Crafting:
+		SendCrafting(sub);
+		break;
+	case MsgKind::HouseCamp:
+		SendHouseCamp(sub);
+		break;
+	case MsgKind::PackWindow:
+		SendPackWindow(sub);
+		break;
+	case MsgKind::Blackboard:
+		SendBlackboard(sub);
+		break;
+	case MsgKind::Maid:
+		SendMaid(sub);
+		break;
+	case MsgKind::SpecialFloor:
+		SendSpecialFloor(sub);
+		break;
 	case MsgKind::Login:
 		SendLogin(sub, param);
 		break;
