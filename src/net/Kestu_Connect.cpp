@@ -198,6 +198,24 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::SpecialFloor:
 		SendSpecialFloor(sub);
 		break;
+	case MsgKind::Mall:
+		SendMall(sub, param);
+		break;
+	case MsgKind::Calculator:
+		SendCalculator(sub);
+		break;
+	case MsgKind::JobChange:
+		SendJobChange(sub);
+		break;
+	case MsgKind::PointsStore:
+		SendPointsStore(sub);
+		break;
+	case MsgKind::TacticsBag:
+		SendTacticsBag(sub);
+		break;
+	case MsgKind::ShareCard:
+		SendShareCard(sub);
+		break;
 	case MsgKind::Login:
 		SendLogin(sub, param);
 		break;
