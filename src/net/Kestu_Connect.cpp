@@ -216,6 +216,15 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::ShareCard:
 		SendShareCard(sub);
 		break;
+	case MsgKind::NoticeBoard:
+		SendNoticeBoard(sub);
+		break;
+	case MsgKind::Ranking:
+		SendRanking(sub);
+		break;
+	case MsgKind::Auction:
+		SendAuction(sub);
+		break;
 	case MsgKind::Login:
 		SendLogin(sub, param);
 		break;

@@ -8,6 +8,7 @@
 #include "net/Kestu_Connect.h"
 #include "net/NetErrors.h"
 #include "net/SendFields.h"
+#include "net/SendRandom.h"
 
 namespace orvel::net {
 
