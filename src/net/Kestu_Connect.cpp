@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "net/Kestu_Connect_Send_Login.h"
+#include "net/Kestu_Connect_Send_Travel.h"
 #include "net/SendSink.h"
 
 namespace orvel::net {
@@ -224,6 +225,24 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 		break;
 	case MsgKind::Auction:
 		SendAuction(sub);
+		break;
+	case MsgKind::Gps:
+		SendGps(sub);
+		break;
+	case MsgKind::Instance:
+		SendInstance(sub);
+		break;
+	case MsgKind::Sightseeing:
+		SendSightseeing(sub);
+		break;
+	case MsgKind::Stage:
+		SendStage(sub, param);
+		break;
+	case MsgKind::LookForGroup:
+		SendLookForGroup(sub);
+		break;
+	case MsgKind::SceneBonus:
+		Queue(EncodeTravelInt(MsgKind::SceneBonus, sub, param)); // any sub-code
 		break;
 	case MsgKind::Login:
 		SendLogin(sub, param);
