@@ -28,15 +28,24 @@ GridCell CellGridSteps(std::int32_t X, std::int32_t Y, std::int64_t N, std::uint
 	const std::int64_t right = odd != 0 ? 1 + (N - 1) / 2 : N / 2; // column gain of RT and RB
 	const std::int64_t left = odd != 0 ? N / 2 : 1 + (N - 1) / 2; // column loss of LT and LB
 	switch (Dir) {
-	case DirT: return CellGridMake(x, y - 2 * N);
-	case DirRT: return CellGridMake(x + right, y - N);
-	case DirR: return CellGridMake(x + N, y);
-	case DirRB: return CellGridMake(x + right, y + N);
-	case DirB: return CellGridMake(x, y + 2 * N);
-	case DirLB: return CellGridMake(x - left, y + N);
-	case DirL: return CellGridMake(x - N, y);
-	case DirLT: return CellGridMake(x - left, y - N);
-	default: return { X, Y };
+	case DirT:
+		return CellGridMake(x, y - 2 * N);
+	case DirRT:
+		return CellGridMake(x + right, y - N);
+	case DirR:
+		return CellGridMake(x + N, y);
+	case DirRB:
+		return CellGridMake(x + right, y + N);
+	case DirB:
+		return CellGridMake(x, y + 2 * N);
+	case DirLB:
+		return CellGridMake(x - left, y + N);
+	case DirL:
+		return CellGridMake(x - N, y);
+	case DirLT:
+		return CellGridMake(x - left, y - N);
+	default:
+		return { X, Y };
 	}
 }
 
@@ -152,8 +161,7 @@ std::uint8_t SideDirNear(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std:
 	return DirNone;
 }
 
-std::uint8_t StraightSectorOf(
-    std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, bool DiagonalAsSide)
+std::uint8_t StraightSectorOf(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, bool DiagonalAsSide)
 {
 	const bool right = CellGridIsRight(X1, Y1, X2);
 	const bool down = Y2 >= Y1;

@@ -90,8 +90,7 @@ std::uint8_t SideDirNear(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std:
 // T, R, B or L: the quarter between the two diagonals through cell 1 that holds cell 2.
 // A cell on a diagonal gives R or L with DiagonalAsSide, else 0; so do cell 1 itself and
 // cells more than 50 diagonal steps away.
-std::uint8_t StraightSectorOf(
-    std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, bool DiagonalAsSide);
+std::uint8_t StraightSectorOf(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, bool DiagonalAsSide);
 // The direction in which cell 2 lies 1 to MaxSteps steps away (tested T, B, R, L, LT, RT,
 // LB, RB for each distance), else 0.
 std::uint8_t DirOnLineTo(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, std::int32_t MaxSteps);
@@ -113,10 +112,7 @@ constexpr bool IsSameCell(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std
 std::string CellText(std::int32_t X, std::int32_t Y);
 
 // N - 1, wrapping at the bottom of the range instead of overflowing.
-constexpr std::int32_t DecOne(std::int32_t N)
-{
-	return static_cast<std::int32_t>(static_cast<std::uint32_t>(N) - 1u);
-}
+constexpr std::int32_t DecOne(std::int32_t N) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(N) - 1u); }
 constexpr bool IsValidByteIndex(std::int32_t V) { return V >= 0 && V < 255; }
 
 } // namespace orvel

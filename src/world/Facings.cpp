@@ -33,10 +33,14 @@ MotionLayer FacingsRotateLow(std::int32_t m, std::int32_t layer, std::uint8_t fa
 		if (r == 4 || r == 6) return FacingsMake(b + 1, layer);
 		// An odd turn lands on a diagonal, drawn from the other layout.
 		switch (b) {
-		case 16: return FacingsMake(r + 8, layer + 4);
-		case 34: return FacingsMake(34 + r / 2, layer / 2 + 4);
-		case 42: return FacingsMake(40 + r / 2, layer + 4);
-		default: return FacingsMake(b + r / 2, layer + 4);
+		case 16:
+			return FacingsMake(r + 8, layer + 4);
+		case 34:
+			return FacingsMake(34 + r / 2, layer / 2 + 4);
+		case 42:
+			return FacingsMake(40 + r / 2, layer + 4);
+		default:
+			return FacingsMake(b + r / 2, layer + 4);
 		}
 	}
 	for (std::int32_t b : { 28, 32, 36, 38, 40, 44, 64 })
@@ -127,15 +131,20 @@ MotionLayer RotateMotionForFacing(std::uint8_t Motion, std::uint8_t Layer, std::
 
 void CodeToPair(std::int32_t Code, PosePair &Pair)
 {
-	if (Code >= 1 && Code <= 3) Pair = { 3, static_cast<std::uint8_t>(Code == 1 ? 3 : Code == 2 ? 2 : 4) };
-	else if (Code >= 4 && Code <= 16) Pair = { static_cast<std::uint8_t>(Code + 16), 0 };
+	if (Code >= 1 && Code <= 3)
+		Pair = { 3, static_cast<std::uint8_t>(Code == 1 ? 3 : Code == 2 ? 2 : 4) };
+	else if (Code >= 4 && Code <= 16)
+		Pair = { static_cast<std::uint8_t>(Code + 16), 0 };
 }
 
 void CodeToPairSingle(std::int32_t Code, PosePair &Pair)
 {
-	if (Code >= 1 && Code <= 3) Pair = { 2, static_cast<std::uint8_t>(Code == 1 ? 3 : Code == 2 ? 2 : 4) };
-	else if (Code >= 4 && Code <= 16) Pair = { static_cast<std::uint8_t>(Code + 1), 0 };
-	else if (Code == 17) Pair = { 2, 1 };
+	if (Code >= 1 && Code <= 3)
+		Pair = { 2, static_cast<std::uint8_t>(Code == 1 ? 3 : Code == 2 ? 2 : 4) };
+	else if (Code >= 4 && Code <= 16)
+		Pair = { static_cast<std::uint8_t>(Code + 1), 0 };
+	else if (Code == 17)
+		Pair = { 2, 1 };
 }
 
 } // namespace orvel

@@ -9,10 +9,7 @@ namespace orvel {
 namespace {
 
 // The second server block's ids count by their local part (so 9,000,000 folds to 0).
-constexpr std::int32_t IdKindsFold(std::int32_t id)
-{
-	return id >= 4500001 && id <= 9000000 ? id % 4500000 : id;
-}
+constexpr std::int32_t IdKindsFold(std::int32_t id) { return id >= 4500001 && id <= 9000000 ? id % 4500000 : id; }
 
 struct IdKindsRange {
 	std::int32_t first, last;
@@ -37,11 +34,16 @@ enum : std::uint8_t { AllowDev = 1, Allow105 = 2, Allow106 = 4, Allow107 = 8 };
 constexpr std::uint8_t IdKindsBit(std::uint8_t kind)
 {
 	switch (kind) {
-	case IdKindDeveloper: return AllowDev;
-	case IdKindGm105: return Allow105;
-	case IdKindGm106: return Allow106;
-	case IdKindGm107: return Allow107;
-	default: return 0;
+	case IdKindDeveloper:
+		return AllowDev;
+	case IdKindGm105:
+		return Allow105;
+	case IdKindGm106:
+		return Allow106;
+	case IdKindGm107:
+		return Allow107;
+	default:
+		return 0;
 	}
 }
 

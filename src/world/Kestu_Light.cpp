@@ -52,8 +52,8 @@ void TLight::StartByPicIndex(std::int32_t PicIndex, std::int32_t Interval, std::
 {
 	TJarvo_CachePicDB *cache = GetPicCache();
 	if (PicIndex == -1 || cache == nullptr) return;
-	StartRun(cache->GetPicName(PicIndex), PicSource::Archives, Interval, FirstFrame, LastFrame, FrameCount, MoveMode,
-	    X, Y, Level, Loop, YOffset, TargetX, TargetY, Speed);
+	StartRun(cache->GetPicName(PicIndex), PicSource::Archives, Interval, FirstFrame, LastFrame, FrameCount, MoveMode, X,
+	    Y, Level, Loop, YOffset, TargetX, TargetY, Speed);
 }
 
 void TLight::StartSkillLight(std::string_view PicName, std::int32_t Interval, std::uint8_t FirstFrame,

@@ -28,9 +28,9 @@ public:
 	    std::uint8_t FrameCount, std::uint8_t MoveMode, std::int32_t X, std::int32_t Y, std::uint8_t Level, bool Loop,
 	    std::uint16_t YOffset, std::int32_t TargetX, std::int32_t TargetY, double Speed);
 	// As Start for a picture already cached, by its index; nothing at all for -1.
-	void StartByPicIndex(std::int32_t PicIndex, std::int32_t Interval, std::uint8_t FirstFrame,
-	    std::uint8_t LastFrame, std::uint8_t FrameCount, std::uint8_t MoveMode, std::int32_t X, std::int32_t Y,
-	    std::uint8_t Level, bool Loop, std::uint16_t YOffset, std::int32_t TargetX, std::int32_t TargetY, double Speed);
+	void StartByPicIndex(std::int32_t PicIndex, std::int32_t Interval, std::uint8_t FirstFrame, std::uint8_t LastFrame,
+	    std::uint8_t FrameCount, std::uint8_t MoveMode, std::int32_t X, std::int32_t Y, std::uint8_t Level, bool Loop,
+	    std::uint16_t YOffset, std::int32_t TargetX, std::int32_t TargetY, double Speed);
 	// As Start, a missing picture loaded from "SkillLight\" + PicName + ".bmp".
 	void StartSkillLight(std::string_view PicName, std::int32_t Interval, std::uint8_t FirstFrame,
 	    std::uint8_t LastFrame, std::uint8_t FrameCount, std::uint8_t MoveMode, std::int32_t X, std::int32_t Y,
@@ -87,8 +87,7 @@ private:
 	enum class PicSource { Archives, SkillFolder };
 	void StartRun(std::string_view name, PicSource source, std::int32_t interval, std::uint8_t firstFrame,
 	    std::uint8_t lastFrame, std::uint8_t frameCount, std::uint8_t moveMode, std::int32_t x, std::int32_t y,
-	    std::uint8_t level, bool loop, std::uint16_t yOffset, std::int32_t targetX, std::int32_t targetY,
-	    double speed);
+	    std::uint8_t level, bool loop, std::uint16_t yOffset, std::int32_t targetX, std::int32_t targetY, double speed);
 	void DrawShadowAndLift();
 	bool AdvanceFrame();
 };

@@ -38,10 +38,7 @@ TRect EffectBox(std::int32_t width, std::int32_t height) { return { 0, 0, width,
 
 } // namespace
 
-TMLight::TMLight()
-{
-	Reset();
-}
+TMLight::TMLight() { Reset(); }
 
 TMLight::TMLight(std::string_view code, std::uint8_t frameCount)
     : Code(code)
@@ -101,10 +98,7 @@ void TMLight::PlayPendingSound()
 	SoundFrame = 0;
 }
 
-bool TMLight::IntervalPassed() const
-{
-	return EffectSince(FrameTime) > Interval;
-}
+bool TMLight::IntervalPassed() const { return EffectSince(FrameTime) > Interval; }
 
 void TMLight::StepForward(std::string_view stepSound)
 {
@@ -166,10 +160,7 @@ TExplodeLight::TExplodeLight()
 {
 }
 
-void TExplodeLight::Restart()
-{
-	*this = TExplodeLight();
-}
+void TExplodeLight::Restart() { *this = TExplodeLight(); }
 
 void TExplodeLight::RestartWithSound()
 {
@@ -280,10 +271,7 @@ TGodFeather::TGodFeather()
 {
 }
 
-TMAlphaLight::TMAlphaLight()
-{
-	Reset();
-}
+TMAlphaLight::TMAlphaLight() { Reset(); }
 
 void TMAlphaLight::Reset()
 {
@@ -318,7 +306,8 @@ void TMAlphaLight::Draw(std::int32_t X, std::int32_t Y)
 		StepForward();
 	}
 	if (Wave) {
-		WavePhase = static_cast<std::int32_t>(static_cast<std::uint32_t>(WavePhase) + static_cast<std::uint32_t>(WaveStep));
+		WavePhase
+		    = static_cast<std::int32_t>(static_cast<std::uint32_t>(WavePhase) + static_cast<std::uint32_t>(WaveStep));
 		// A half period of 0 has no multiple to start again at; the phase then runs on.
 		const std::int64_t period = 2 * std::int64_t { WaveHalfPeriod };
 		if (period > 0 && WavePhase >= 1 && WavePhase % period == 0) WavePhase = 0;

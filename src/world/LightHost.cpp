@@ -15,9 +15,6 @@ LightHost &GetLightHost()
 	return g_lightHost != nullptr ? *g_lightHost : defaultHost;
 }
 
-void SetLightHost(LightHost *host)
-{
-	g_lightHost = host;
-}
+void SetLightHost(LightHost *host) { g_lightHost = host; }
 
 } // namespace orvel

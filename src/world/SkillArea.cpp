@@ -76,19 +76,32 @@ bool SkillAreaShape(std::uint8_t areaKind, std::uint8_t mode, std::int32_t SX, s
     std::int32_t TY, std::int32_t Range, std::uint8_t minDistance)
 {
 	switch (areaKind) {
-	case 0: return IsDistanceInBand(SX, SY, TX, TY, 1, Range);
-	case 1: return IsCellOnDiagonalArms(mode, SX, SY, TX, TY, Range, false);
-	case 2: return InShapeRingsFrom1(SX, SY, TX, TY, Range);
-	case 3: return IsDistanceInRing(SX, SY, TX, TY, Range);
-	case 4: return InShapeRingsFrom2(SX, SY, TX, TY, Range);
-	case 5: return InShapeSixArms(SX, SY, TX, TY, Range);
-	case 6: return InShapeEvenRows(SX, SY, TX, TY, Range);
-	case 7: return InShapeThickArmsFrom2(SX, SY, TX, TY, Range);
-	case 8: return InShapeThickArmsFrom1(SX, SY, TX, TY, Range);
-	case 9: return InShapeSideBands(SX, SY, TX, TY, Range);
-	case 10: return InShapeSideSquares(SX, SY, TX, TY, Range);
-	case 11: return IsDistanceInBand(SX, SY, TX, TY, minDistance, Range);
-	default: return false;
+	case 0:
+		return IsDistanceInBand(SX, SY, TX, TY, 1, Range);
+	case 1:
+		return IsCellOnDiagonalArms(mode, SX, SY, TX, TY, Range, false);
+	case 2:
+		return InShapeRingsFrom1(SX, SY, TX, TY, Range);
+	case 3:
+		return IsDistanceInRing(SX, SY, TX, TY, Range);
+	case 4:
+		return InShapeRingsFrom2(SX, SY, TX, TY, Range);
+	case 5:
+		return InShapeSixArms(SX, SY, TX, TY, Range);
+	case 6:
+		return InShapeEvenRows(SX, SY, TX, TY, Range);
+	case 7:
+		return InShapeThickArmsFrom2(SX, SY, TX, TY, Range);
+	case 8:
+		return InShapeThickArmsFrom1(SX, SY, TX, TY, Range);
+	case 9:
+		return InShapeSideBands(SX, SY, TX, TY, Range);
+	case 10:
+		return InShapeSideSquares(SX, SY, TX, TY, Range);
+	case 11:
+		return IsDistanceInBand(SX, SY, TX, TY, minDistance, Range);
+	default:
+		return false;
 	}
 }
 

@@ -1,11 +1,11 @@
 // The staggered battle grid: cell and pixel conversion at row, column and grid edges,
 // the corner and edge rules of the pixel test, steps from odd and even rows, distances,
 // the direction queries and the cell's text.
-#include "world/CellGrid.h"
-
 #include <climits>
 
 #include <gtest/gtest.h>
+
+#include "world/CellGrid.h"
 
 namespace orvel {
 namespace {
@@ -18,15 +18,10 @@ struct CellPixel {
 TEST(CellGridTest, CellToScreenGivesTheBoundingBoxCorner)
 {
 	const CellPixel cases[] = {
-		{ { 0, 0 }, { -150, -25 } },
-		{ { 1, 0 }, { -50, -25 } },
-		{ { 1, 1 }, { 0, 0 } },
+		{ { 0, 0 }, { -150, -25 } }, { { 1, 0 }, { -50, -25 } }, { { 1, 1 }, { 0, 0 } },
 		{ { 0, 1 }, { -100, 0 } }, // odd rows sit half a cell right
-		{ { 50, 0 }, { 4850, -25 } },
-		{ { 0, 100 }, { -150, 2475 } },
-		{ { 50, 99 }, { 4900, 2450 } },
-		{ { 50, 100 }, { 4850, 2475 } },
-		{ { 0, -1 }, { -100, -50 } }, // a negative odd row is odd too
+		{ { 50, 0 }, { 4850, -25 } }, { { 0, 100 }, { -150, 2475 } }, { { 50, 99 }, { 4900, 2450 } },
+		{ { 50, 100 }, { 4850, 2475 } }, { { 0, -1 }, { -100, -50 } }, // a negative odd row is odd too
 	};
 	for (const CellPixel &c : cases)
 		EXPECT_EQ(CellToScreen(c.cell.X, c.cell.Y), c.pixel) << c.cell.X << "," << c.cell.Y;
@@ -127,10 +122,10 @@ TEST(CellGridTest, ManyStepsMatchRepeatedSingleStepsInEveryForm)
 	static const char *names[] = { "T", "RT", "R", "RB", "B", "LB", "L", "LT" };
 	using CellForm = GridCell (*)(GridCell, std::int32_t);
 	using XYForm = GridCell (*)(std::int32_t, std::int32_t, std::int32_t);
-	static const CellForm cellForms[] = { CellStepT, CellStepRT, CellStepR, CellStepRB, CellStepB, CellStepLB,
-		CellStepL, CellStepLT };
-	static const XYForm xyForms[] = { CellStepTXY, CellStepRTXY, CellStepRXY, CellStepRBXY, CellStepBXY,
-		CellStepLBXY, CellStepLXY, CellStepLTXY };
+	static const CellForm cellForms[]
+	    = { CellStepT, CellStepRT, CellStepR, CellStepRB, CellStepB, CellStepLB, CellStepL, CellStepLT };
+	static const XYForm xyForms[] = { CellStepTXY, CellStepRTXY, CellStepRXY, CellStepRBXY, CellStepBXY, CellStepLBXY,
+		CellStepLXY, CellStepLTXY };
 	for (GridCell start : { GridCell { 10, 4 }, GridCell { 10, 5 }, GridCell { 0, 0 }, GridCell { 3, -3 } })
 		for (std::uint8_t dir = 1; dir <= 8; ++dir) {
 			GridCell walked = start;
@@ -168,12 +163,8 @@ TEST(CellGridTest, DistanceCountsStraightStepsTwice)
 		{ { 10, 10 }, { 10, 12 }, 2 }, // one B step
 		{ { 10, 10 }, { 11, 10 }, 2 }, // one R step
 		{ { 10, 10 }, { 10, 11 }, 1 }, // one RB step
-		{ { 10, 10 }, { 12, 15 }, 5 },
-		{ { 10, 10 }, { 10, 10 }, 0 },
-		{ { 10, 11 }, { 10, 14 }, 3 },
-		{ { 0, 0 }, { 50, 100 }, 100 },
-		{ { 0, 100 }, { 50, 0 }, 100 },
-		{ { 0, 50 }, { 50, 50 }, 100 },
+		{ { 10, 10 }, { 12, 15 }, 5 }, { { 10, 10 }, { 10, 10 }, 0 }, { { 10, 11 }, { 10, 14 }, 3 },
+		{ { 0, 0 }, { 50, 100 }, 100 }, { { 0, 100 }, { 50, 0 }, 100 }, { { 0, 50 }, { 50, 50 }, 100 },
 		{ { 5, 5 }, { 9, 6 }, 7 }, // mostly sideways: 7 diagonal steps across
 	};
 	for (const Case &c : cases) {

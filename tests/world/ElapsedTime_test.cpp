@@ -1,14 +1,13 @@
 // The elapsed-time tests on the fake clock: rounding of date-time differences, "at
 // least" on both clocks, the tick count's wrap, and starts that a clock change or a bad
 // value leaves in the future or out of range.
-#include "world/ElapsedTime.h"
-
 #include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
+#include "world/ElapsedTime.h"
 
 namespace orvel {
 namespace {

@@ -1,8 +1,8 @@
 // Facings toward a point in eight and sixteen ways, fighters' facing codes, the motion
 // turned to a facing in both sprite layouts, and the pose and digit codes.
-#include "world/Facings.h"
-
 #include <gtest/gtest.h>
+
+#include "world/Facings.h"
 
 namespace orvel {
 namespace {
@@ -15,11 +15,24 @@ struct FacingCase {
 TEST(FacingsTest, FacingToward8CoversEveryDirection)
 {
 	const FacingCase cases[] = {
-		{ 0, -5, 0 }, { -5, -5, 1 }, { -5, 0, 2 }, { -5, 5, 3 }, { 0, 5, 4 }, { 5, 5, 5 }, { 5, 0, 6 },
-		{ 5, -5, 7 }, { 0, 0, 0 },
+		{ 0, -5, 0 },
+		{ -5, -5, 1 },
+		{ -5, 0, 2 },
+		{ -5, 5, 3 },
+		{ 0, 5, 4 },
+		{ 5, 5, 5 },
+		{ 5, 0, 6 },
+		{ 5, -5, 7 },
+		{ 0, 0, 0 },
 		// Slope 1/4 from the horizontal still counts as straight; slope 1 from the
 		// vertical too.
-		{ 4, -1, 6 }, { -4, -1, 2 }, { 4, 1, 6 }, { 3, 1, 5 }, { 1, 2, 4 }, { 1, -2, 0 }, { -1, -1, 1 },
+		{ 4, -1, 6 },
+		{ -4, -1, 2 },
+		{ 4, 1, 6 },
+		{ 3, 1, 5 },
+		{ 1, 2, 4 },
+		{ 1, -2, 0 },
+		{ -1, -1, 1 },
 	};
 	for (const FacingCase &c : cases)
 		EXPECT_EQ(FacingToward8(100, 100, 100 + c.dx, 100 + c.dy), c.facing) << c.dx << "," << c.dy;
@@ -28,12 +41,24 @@ TEST(FacingsTest, FacingToward8CoversEveryDirection)
 TEST(FacingsTest, FacingToward16CoversEveryDirectionAndItsBoundaries)
 {
 	const FacingCase cases[] = {
-		{ 0, -5, 16 }, { 5, 0, 4 }, { 0, 5, 8 }, { -5, 0, 12 }, { 0, 0, 16 }, { 10, -10, 2 }, { 10, 10, 6 },
-		{ -10, 10, 10 }, { -10, -10, 14 }, { 1, -10, 16 }, { -1, -10, 16 }, { 1, -2, 1 }, { 1, 4, 7 },
+		{ 0, -5, 16 },
+		{ 5, 0, 4 },
+		{ 0, 5, 8 },
+		{ -5, 0, 12 },
+		{ 0, 0, 16 },
+		{ 10, -10, 2 },
+		{ 10, 10, 6 },
+		{ -10, 10, 10 },
+		{ -10, -10, 14 },
+		{ 1, -10, 16 },
+		{ -1, -10, 16 },
+		{ 1, -2, 1 },
+		{ 1, 4, 7 },
 		{ 1, -4, 16 },
 		// Exactly on the line between 15 and 16, left of up: the sixteenth sector, not
 		// the fall-through value 6 (down-right).
-		{ -1, -4, 15 }, { -3, -12, 15 },
+		{ -1, -4, 15 },
+		{ -3, -12, 15 },
 	};
 	for (const FacingCase &c : cases)
 		EXPECT_EQ(FacingToward16(0, 0, c.dx, c.dy), c.facing) << c.dx << "," << c.dy;

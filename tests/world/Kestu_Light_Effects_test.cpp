@@ -2,9 +2,8 @@
 // to the last with their intervals, sounds at a frame, centring on the first frame's box,
 // delayed starts and the clock's wrap, backward playing and the wave, the typhoon's trip,
 // the explosion's delay on a fighter and the looping and map-placed kinds.
-#include "world/Kestu_Light_Effects.h"
-
 #include "LightTestKit.h"
+#include "world/Kestu_Light_Effects.h"
 
 namespace orvel {
 namespace {

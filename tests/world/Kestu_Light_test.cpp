@@ -1,9 +1,8 @@
 // TLight on the fake clock: frames forward and backward with their intervals, the end of
 // a run (held, hidden, looping), travelling straight and along the arc, the shake offset,
 // the start operations, and timing across the tick count's wrap.
-#include "world/Kestu_Light.h"
-
 #include "LightTestKit.h"
+#include "world/Kestu_Light.h"
 
 namespace orvel {
 namespace {

@@ -2,8 +2,6 @@
 // the grid's corners and edges, checked against sets built by walking the grid with the
 // step routines; then the battle's rules before the shape (blocked cells, the war wall,
 // castle guards, silence, aiming at oneself).
-#include "world/SkillArea.h"
-
 #include <map>
 #include <set>
 #include <utility>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "world/CellGrid.h"
+#include "world/SkillArea.h"
 
 namespace orvel {
 namespace {
@@ -155,8 +154,8 @@ FakeWorld WorldWithArea(std::uint8_t areaKind, std::uint8_t minDistance = 0)
 }
 
 // Starts in the middle on both row parities, at the four corners and on two edges.
-const GridCell Starts[] = { { 25, 50 }, { 25, 51 }, { 0, 0 }, { 50, 0 }, { 0, 100 }, { 50, 100 }, { 0, 51 },
-	{ 50, 49 } };
+const GridCell Starts[]
+    = { { 25, 50 }, { 25, 51 }, { 0, 0 }, { 50, 0 }, { 0, 100 }, { 50, 100 }, { 0, 51 }, { 50, 49 } };
 
 TEST(SkillAreaTest, DiamondOfDistanceR)
 {
@@ -214,7 +213,8 @@ TEST(SkillAreaTest, SixArmsLeaveOutLeftAndRight)
 {
 	for (GridCell start : Starts)
 		for (std::int32_t r : { 1, 3 })
-			EXPECT_EQ(AreaOf(WorldWithArea(5), start, r), ArmCells(start, { DirLT, DirT, DirRT, DirRB, DirB, DirLB }, r))
+			EXPECT_EQ(
+			    AreaOf(WorldWithArea(5), start, r), ArmCells(start, { DirLT, DirT, DirRT, DirRB, DirB, DirLB }, r))
 			    << start.X << "," << start.Y;
 }
 
