@@ -241,6 +241,18 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::LookForGroup:
 		SendLookForGroup(sub);
 		break;
+	case MsgKind::CastleEdit:
+		SendCastleEdit(sub);
+		break;
+	case MsgKind::Village:
+		SendVillage(sub, param);
+		break;
+	case MsgKind::CityBuilding:
+		SendCityBuilding(sub, param);
+		break;
+	case MsgKind::CityShop:
+		SendCityShop(sub);
+		break;
 	case MsgKind::SceneBonus:
 		Queue(EncodeTravelInt(MsgKind::SceneBonus, sub, param)); // any sub-code
 		break;
