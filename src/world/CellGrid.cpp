@@ -28,21 +28,21 @@ GridCell CellGridSteps(std::int32_t X, std::int32_t Y, std::int64_t N, std::uint
 	const std::int64_t right = odd != 0 ? 1 + (N - 1) / 2 : N / 2; // column gain of RT and RB
 	const std::int64_t left = odd != 0 ? N / 2 : 1 + (N - 1) / 2; // column loss of LT and LB
 	switch (Dir) {
-	case DirT:
+	case GridDirT:
 		return CellGridMake(x, y - 2 * N);
-	case DirRT:
+	case GridDirRT:
 		return CellGridMake(x + right, y - N);
-	case DirR:
+	case GridDirR:
 		return CellGridMake(x + N, y);
-	case DirRB:
+	case GridDirRB:
 		return CellGridMake(x + right, y + N);
-	case DirB:
+	case GridDirB:
 		return CellGridMake(x, y + 2 * N);
-	case DirLB:
+	case GridDirLB:
 		return CellGridMake(x - left, y + N);
-	case DirL:
+	case GridDirL:
 		return CellGridMake(x - N, y);
-	case DirLT:
+	case GridDirLT:
 		return CellGridMake(x - left, y - N);
 	default:
 		return { X, Y };
@@ -99,22 +99,22 @@ GridCell ScreenToCell(std::int32_t x, std::int32_t y)
 	return CellGridMake(bx + ox, 2 * by + oy);
 }
 
-GridCell CellStepT(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, DirT); }
-GridCell CellStepRT(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, DirRT); }
-GridCell CellStepR(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, DirR); }
-GridCell CellStepRB(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, DirRB); }
-GridCell CellStepB(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, DirB); }
-GridCell CellStepLB(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, DirLB); }
-GridCell CellStepL(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, DirL); }
-GridCell CellStepLT(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, DirLT); }
-GridCell CellStepTXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, DirT); }
-GridCell CellStepRTXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, DirRT); }
-GridCell CellStepRXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, DirR); }
-GridCell CellStepRBXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, DirRB); }
-GridCell CellStepBXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, DirB); }
-GridCell CellStepLBXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, DirLB); }
-GridCell CellStepLXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, DirL); }
-GridCell CellStepLTXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, DirLT); }
+GridCell CellStepT(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, GridDirT); }
+GridCell CellStepRT(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, GridDirRT); }
+GridCell CellStepR(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, GridDirR); }
+GridCell CellStepRB(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, GridDirRB); }
+GridCell CellStepB(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, GridDirB); }
+GridCell CellStepLB(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, GridDirLB); }
+GridCell CellStepL(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, GridDirL); }
+GridCell CellStepLT(GridCell Start, std::int32_t N) { return CellGridSteps(Start.X, Start.Y, N, GridDirLT); }
+GridCell CellStepTXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, GridDirT); }
+GridCell CellStepRTXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, GridDirRT); }
+GridCell CellStepRXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, GridDirR); }
+GridCell CellStepRBXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, GridDirRB); }
+GridCell CellStepBXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, GridDirB); }
+GridCell CellStepLBXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, GridDirLB); }
+GridCell CellStepLXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, GridDirL); }
+GridCell CellStepLTXY(std::int32_t X, std::int32_t Y, std::int32_t N) { return CellGridSteps(X, Y, N, GridDirLT); }
 
 GridCell CellStepDir(std::int32_t X, std::int32_t Y, std::int32_t N, std::uint8_t Dir)
 {
@@ -141,68 +141,69 @@ std::int32_t CellDistance(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std
 
 std::uint8_t DiagonalDirTo(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2)
 {
-	if (CellGridIsRight(X1, Y1, X2)) return Y2 <= Y1 ? DirRT : DirRB;
-	return Y2 > Y1 ? DirLB : DirLT;
+	if (CellGridIsRight(X1, Y1, X2)) return Y2 <= Y1 ? GridDirRT : GridDirRB;
+	return Y2 > Y1 ? GridDirLB : GridDirLT;
 }
 
 std::uint8_t SideDirTo(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t)
 {
-	return CellGridIsRight(X1, Y1, X2) ? DirR : DirL;
+	return CellGridIsRight(X1, Y1, X2) ? GridDirR : GridDirL;
 }
 
 std::uint8_t SideDirNear(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2)
 {
 	const std::uint8_t side = SideDirTo(X1, Y1, X2, Y2);
 	const GridCell start { X1, Y1 };
-	const GridCell upper = CellGridSteps(X1, Y1, 1, side == DirR ? DirRT : DirLT);
-	const GridCell lower = CellGridSteps(X1, Y1, 1, side == DirR ? DirRB : DirLB);
+	const GridCell upper = CellGridSteps(X1, Y1, 1, side == GridDirR ? GridDirRT : GridDirLT);
+	const GridCell lower = CellGridSteps(X1, Y1, 1, side == GridDirR ? GridDirRB : GridDirLB);
 	for (const GridCell &c : { start, upper, lower })
 		if (CellGridInBand(c, X2, Y2)) return side;
-	return DirNone;
+	return GridDirNone;
 }
 
 std::uint8_t StraightSectorOf(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, bool DiagonalAsSide)
 {
 	const bool right = CellGridIsRight(X1, Y1, X2);
 	const bool down = Y2 >= Y1;
-	const std::uint8_t walk = down ? (right ? DirRB : DirLB) : (right ? DirRT : DirLT);
+	const std::uint8_t walk = down ? (right ? GridDirRB : GridDirLB) : (right ? GridDirRT : GridDirLT);
 	GridCell at { X1, Y1 };
 	for (int i = 0; i < 50; ++i) {
 		at = CellGridSteps(at.X, at.Y, 1, walk);
-		if (at.X == X2 && at.Y == Y2) return DiagonalAsSide ? (right ? DirR : DirL) : DirNone;
+		if (at.X == X2 && at.Y == Y2) return DiagonalAsSide ? (right ? GridDirR : GridDirL) : GridDirNone;
 		const std::uint8_t seen = DiagonalDirTo(at.X, at.Y, X2, Y2);
 		switch (walk) {
-		case DirRB:
-			if (seen == DirRT) return DirR;
-			if (seen == DirLB) return DirB;
+		case GridDirRB:
+			if (seen == GridDirRT) return GridDirR;
+			if (seen == GridDirLB) return GridDirB;
 			break;
-		case DirRT:
-			if (seen == DirRB) return DirR;
-			if (seen == DirLT) return DirT;
+		case GridDirRT:
+			if (seen == GridDirRB) return GridDirR;
+			if (seen == GridDirLT) return GridDirT;
 			break;
-		case DirLB:
-			if (seen == DirRB) return DirB;
-			if (seen == DirLT) return DirL;
+		case GridDirLB:
+			if (seen == GridDirRB) return GridDirB;
+			if (seen == GridDirLT) return GridDirL;
 			break;
-		default: // DirLT
-			if (seen == DirRT) return DirT;
-			if (seen == DirLB) return DirL;
+		default: // GridDirLT
+			if (seen == GridDirRT) return GridDirT;
+			if (seen == GridDirLB) return GridDirL;
 			break;
 		}
 	}
-	return DirNone;
+	return GridDirNone;
 }
 
 std::uint8_t DirOnLineTo(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, std::int32_t MaxSteps)
 {
-	if (X1 == X2 && Y1 == Y2) return DirNone;
-	static constexpr std::uint8_t order[] = { DirT, DirB, DirR, DirL, DirLT, DirRT, DirLB, DirRB };
+	if (X1 == X2 && Y1 == Y2) return GridDirNone;
+	static constexpr std::uint8_t order[]
+	    = { GridDirT, GridDirB, GridDirR, GridDirL, GridDirLT, GridDirRT, GridDirLB, GridDirRB };
 	// No cell farther than the distance can be reached by N steps in one direction.
 	const std::int32_t last = std::min(MaxSteps, CellDistance(X1, Y1, X2, Y2));
 	for (std::int32_t n = 1; n <= last; ++n)
 		for (std::uint8_t dir : order)
 			if (CellGridSteps(X1, Y1, n, dir) == GridCell { X2, Y2 }) return dir;
-	return DirNone;
+	return GridDirNone;
 }
 
 bool IsCellAtDirStep(

@@ -29,15 +29,15 @@ inline constexpr std::int32_t GridRows = 101;
 
 // Direction codes: 0 none, then clockwise from up.
 enum GridDir : std::uint8_t {
-	DirNone = 0,
-	DirT = 1,
-	DirRT = 2,
-	DirR = 3,
-	DirRB = 4,
-	DirB = 5,
-	DirLB = 6,
-	DirL = 7,
-	DirLT = 8,
+	GridDirNone = 0,
+	GridDirT = 1,
+	GridDirRT = 2,
+	GridDirR = 3,
+	GridDirRB = 4,
+	GridDirB = 5,
+	GridDirLB = 6,
+	GridDirL = 7,
+	GridDirLT = 8,
 };
 
 constexpr std::int32_t GridOriginX() { return 150; }

@@ -9,14 +9,14 @@ namespace orvel {
 
 namespace {
 
-constexpr double MsPerDay = 86400000.0;
-constexpr double TickRange = 4294967296.0; // 2^32
+constexpr double ElapsedMsPerDay = 86400000.0;
+constexpr double ElapsedTickRange = 4294967296.0; // 2^32
 
 } // namespace
 
 bool IsTimeElapsedMs(std::uint32_t Ms, double Start)
 {
-	const double elapsed = std::nearbyint((platform::Now() - Start) * MsPerDay);
+	const double elapsed = std::nearbyint((platform::Now() - Start) * ElapsedMsPerDay);
 	// Compared as doubles: no conversion that a far-off or broken start could overflow.
 	if (!std::isfinite(elapsed) || elapsed < 0) return true;
 	return elapsed >= static_cast<double>(Ms);
@@ -25,10 +25,10 @@ bool IsTimeElapsedMs(std::uint32_t Ms, double Start)
 bool IsTickElapsed(std::uint32_t Ms, double Start)
 {
 	if (!std::isfinite(Start)) return true;
-	double start = std::fmod(Start, TickRange);
-	if (start < 0) start += TickRange;
+	double start = std::fmod(Start, ElapsedTickRange);
+	if (start < 0) start += ElapsedTickRange;
 	double elapsed = static_cast<double>(platform::TickCount()) - start;
-	if (elapsed < 0) elapsed += TickRange; // the counter wrapped since the start
+	if (elapsed < 0) elapsed += ElapsedTickRange; // the counter wrapped since the start
 	return elapsed >= static_cast<double>(Ms);
 }
 

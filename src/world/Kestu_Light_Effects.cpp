@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 18> EffectKeyedCodes { "S10130", "S10540"
 	"S10912", "S10905", "S10922", "S10927", "S10906", "S10910", "S10911", "S10913", "S10916", "S10920", "S10960",
 	"S10961", "S10962" };
 
-constexpr std::int32_t ExplosionDelayMs = 600;
+constexpr std::int32_t EffectExplosionDelayMs = 600;
 
 // Milliseconds from a frame-clock stamp to the current frame; negative while the stamp
 // lies ahead (an owner delaying the effect).
@@ -174,7 +174,7 @@ void TExplodeLight::DrawForFighter(std::int32_t X, std::int32_t Y, std::int32_t 
 	if (!host.BattleRunning() || FighterSlot < 1 || FighterSlot > 200) return;
 	if (FrameCount != 0 && CurrentFrame == FrameCount) return;
 	if (!host.FighterExplosionShown(FighterSlot)) {
-		if (host.FighterExplosionPending(FighterSlot) && EffectSince(FrameTime) > ExplosionDelayMs) {
+		if (host.FighterExplosionPending(FighterSlot) && EffectSince(FrameTime) > EffectExplosionDelayMs) {
 			host.SetFighterExplosionShown(FighterSlot);
 			FrameTime = FrameClock;
 		}

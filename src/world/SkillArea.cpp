@@ -34,8 +34,8 @@ bool SkillAreaThickArms(const SkillAreaUV &o, std::int64_t firstRing, std::int64
 	return o.Ring() >= firstRing && o.Ring() <= lastRing && o.Across() <= 1;
 }
 
-constexpr std::int32_t WarBuilding = 130;
-constexpr std::uint8_t SilenceStatus = 181;
+constexpr std::int32_t SkillAreaWarBuilding = 130;
+constexpr std::uint8_t SkillAreaSilenceStatus = 181;
 
 bool SkillAreaIsWarKind(std::uint8_t kind) { return kind == 5 || kind == 12 || kind == 17 || kind == 18; }
 
@@ -60,8 +60,8 @@ bool SkillAreaWarWallUp(const SkillAreaWorld &world)
 {
 	std::int32_t best = 0;
 	for (const SkillAreaObject &o : world.Objects())
-		if (SkillAreaStands(o) && o.BuildingNo == WarBuilding) best = std::max<std::int32_t>(best, o.Value);
-	return world.BuildingCost(WarBuilding, 4) <= best;
+		if (SkillAreaStands(o) && o.BuildingNo == SkillAreaWarBuilding) best = std::max<std::int32_t>(best, o.Value);
+	return world.BuildingCost(SkillAreaWarBuilding, 4) <= best;
 }
 
 // A target the user's fighter cannot walk to; outside the grid nothing is reachable.
@@ -125,7 +125,7 @@ bool IsCellInSkillArea(const SkillAreaWorld &World, std::uint8_t Mode, std::int3
 				return false;
 			if (restricted && SkillAreaGuardStands(World) && SkillAreaUnreachable(World, slot, TX, TY)) return false;
 			if (user.PendingTarget != 0 && user.PendingFlag != 0) selfAim = false;
-			if ((user.StatusA == SilenceStatus || user.StatusB == SilenceStatus)
+			if ((user.StatusA == SkillAreaSilenceStatus || user.StatusB == SkillAreaSilenceStatus)
 			    && (skill.SpCost != 0 || skill.SpPercent != 0))
 				return false;
 		}
@@ -198,7 +198,7 @@ bool InShapeSideBands(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::in
 {
 	if (SX == TX && SY == TY) return false;
 	const std::uint8_t side = SideDirNear(SX, SY, TX, TY);
-	return side == DirR || side == DirL;
+	return side == GridDirR || side == GridDirL;
 }
 
 bool InShapeSideSquares(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range)

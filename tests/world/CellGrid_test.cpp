@@ -99,14 +99,14 @@ TEST(CellGridTest, OneStepInEachDirectionFromOddAndEvenRows)
 		GridCell fromEven, fromOdd; // from (10, 4) and from (10, 5)
 	};
 	const Case cases[] = {
-		{ DirT, { 10, 2 }, { 10, 3 } },
-		{ DirRT, { 10, 3 }, { 11, 4 } },
-		{ DirR, { 11, 4 }, { 11, 5 } },
-		{ DirRB, { 10, 5 }, { 11, 6 } },
-		{ DirB, { 10, 6 }, { 10, 7 } },
-		{ DirLB, { 9, 5 }, { 10, 6 } },
-		{ DirL, { 9, 4 }, { 9, 5 } },
-		{ DirLT, { 9, 3 }, { 10, 4 } },
+		{ GridDirT, { 10, 2 }, { 10, 3 } },
+		{ GridDirRT, { 10, 3 }, { 11, 4 } },
+		{ GridDirR, { 11, 4 }, { 11, 5 } },
+		{ GridDirRB, { 10, 5 }, { 11, 6 } },
+		{ GridDirB, { 10, 6 }, { 10, 7 } },
+		{ GridDirLB, { 9, 5 }, { 10, 6 } },
+		{ GridDirL, { 9, 4 }, { 9, 5 } },
+		{ GridDirLT, { 9, 3 }, { 10, 4 } },
 	};
 	for (const Case &c : cases) {
 		EXPECT_EQ(CellStepDir(10, 4, 1, c.dir), c.fromEven) << int(c.dir);
@@ -142,15 +142,15 @@ TEST(CellGridTest, ManyStepsMatchRepeatedSingleStepsInEveryForm)
 
 TEST(CellGridTest, StepsThatGoNowhere)
 {
-	EXPECT_EQ(CellStepDir(10, 4, 0, DirT), (GridCell { 10, 4 }));
-	EXPECT_EQ(CellStepDir(10, 4, -3, DirR), (GridCell { 10, 4 }));
-	EXPECT_EQ(CellStepDir(10, 4, 2, DirNone), (GridCell { 10, 4 }));
+	EXPECT_EQ(CellStepDir(10, 4, 0, GridDirT), (GridCell { 10, 4 }));
+	EXPECT_EQ(CellStepDir(10, 4, -3, GridDirR), (GridCell { 10, 4 }));
+	EXPECT_EQ(CellStepDir(10, 4, 2, GridDirNone), (GridCell { 10, 4 }));
 	EXPECT_EQ(CellStepDir(10, 4, 2, 9), (GridCell { 10, 4 }));
 	EXPECT_EQ(CellMoveByName("rt", { 10, 4 }, 1), (GridCell { 0, 0 }));
 	EXPECT_EQ(CellMoveByName("", { 10, 4 }, 1), (GridCell { 0, 0 }));
 	EXPECT_FALSE(IsCellAtDirStep(9, 1, 10, 2, 10, 4));
 	EXPECT_TRUE(IsCellAtDirStep(0, 3, 10, 4, 10, 4));
-	EXPECT_TRUE(IsCellAtDirStep(DirT, 1, 10, 2, 10, 4));
+	EXPECT_TRUE(IsCellAtDirStep(GridDirT, 1, 10, 2, 10, 4));
 }
 
 TEST(CellGridTest, DistanceCountsStraightStepsTwice)
@@ -176,51 +176,51 @@ TEST(CellGridTest, DistanceCountsStraightStepsTwice)
 TEST(CellGridTest, SidesAndDiagonalsHonourTheRowOffset)
 {
 	// The same column is right of an even row's cell but left of an odd row's.
-	EXPECT_EQ(SideDirTo(10, 10, 10, 10), DirR);
-	EXPECT_EQ(SideDirTo(10, 11, 10, 11), DirL);
-	EXPECT_EQ(SideDirTo(10, 11, 11, 30), DirR);
-	EXPECT_EQ(DiagonalDirTo(10, 10, 10, 9), DirRT);
-	EXPECT_EQ(DiagonalDirTo(10, 10, 10, 11), DirRB);
-	EXPECT_EQ(DiagonalDirTo(10, 10, 10, 10), DirRT);
-	EXPECT_EQ(DiagonalDirTo(10, 11, 10, 12), DirLB);
-	EXPECT_EQ(DiagonalDirTo(10, 11, 10, 10), DirLT);
-	EXPECT_EQ(DiagonalDirTo(10, 11, 10, 11), DirLT);
+	EXPECT_EQ(SideDirTo(10, 10, 10, 10), GridDirR);
+	EXPECT_EQ(SideDirTo(10, 11, 10, 11), GridDirL);
+	EXPECT_EQ(SideDirTo(10, 11, 11, 30), GridDirR);
+	EXPECT_EQ(DiagonalDirTo(10, 10, 10, 9), GridDirRT);
+	EXPECT_EQ(DiagonalDirTo(10, 10, 10, 11), GridDirRB);
+	EXPECT_EQ(DiagonalDirTo(10, 10, 10, 10), GridDirRT);
+	EXPECT_EQ(DiagonalDirTo(10, 11, 10, 12), GridDirLB);
+	EXPECT_EQ(DiagonalDirTo(10, 11, 10, 10), GridDirLT);
+	EXPECT_EQ(DiagonalDirTo(10, 11, 10, 11), GridDirLT);
 }
 
 TEST(CellGridTest, SideDirNearLooksAtTheStartAndItsTwoNeighboursOnThatSide)
 {
-	EXPECT_EQ(SideDirNear(10, 10, 50, 10), DirR); // far along the row
-	EXPECT_EQ(SideDirNear(10, 10, 12, 14), DirR); // |dy| 4 within 2 x 2 columns
-	EXPECT_EQ(SideDirNear(10, 10, 12, 15), DirR); // through the lower neighbour (10, 11)
-	EXPECT_EQ(SideDirNear(10, 10, 12, 16), DirNone);
-	EXPECT_EQ(SideDirNear(10, 10, 10, 12), DirNone); // straight below
-	EXPECT_EQ(SideDirNear(10, 10, 8, 13), DirL); // within the start's own band
-	EXPECT_EQ(SideDirNear(10, 11, 9, 14), DirL); // through the lower-left neighbour (10, 12)
-	EXPECT_EQ(SideDirNear(10, 10, 10, 10), DirR); // the start itself counts
+	EXPECT_EQ(SideDirNear(10, 10, 50, 10), GridDirR); // far along the row
+	EXPECT_EQ(SideDirNear(10, 10, 12, 14), GridDirR); // |dy| 4 within 2 x 2 columns
+	EXPECT_EQ(SideDirNear(10, 10, 12, 15), GridDirR); // through the lower neighbour (10, 11)
+	EXPECT_EQ(SideDirNear(10, 10, 12, 16), GridDirNone);
+	EXPECT_EQ(SideDirNear(10, 10, 10, 12), GridDirNone); // straight below
+	EXPECT_EQ(SideDirNear(10, 10, 8, 13), GridDirL); // within the start's own band
+	EXPECT_EQ(SideDirNear(10, 11, 9, 14), GridDirL); // through the lower-left neighbour (10, 12)
+	EXPECT_EQ(SideDirNear(10, 10, 10, 10), GridDirR); // the start itself counts
 }
 
 TEST(CellGridTest, StraightSectorOfWalksTheDiagonalTowardTheTarget)
 {
-	EXPECT_EQ(StraightSectorOf(10, 10, 12, 10, false), DirR);
-	EXPECT_EQ(StraightSectorOf(10, 10, 10, 4, false), DirT);
-	EXPECT_EQ(StraightSectorOf(10, 10, 10, 16, false), DirB);
-	EXPECT_EQ(StraightSectorOf(10, 10, 7, 10, false), DirL);
+	EXPECT_EQ(StraightSectorOf(10, 10, 12, 10, false), GridDirR);
+	EXPECT_EQ(StraightSectorOf(10, 10, 10, 4, false), GridDirT);
+	EXPECT_EQ(StraightSectorOf(10, 10, 10, 16, false), GridDirB);
+	EXPECT_EQ(StraightSectorOf(10, 10, 7, 10, false), GridDirL);
 	// (11, 13) is three RB steps away: on the diagonal.
-	EXPECT_EQ(StraightSectorOf(10, 10, 11, 13, true), DirR);
-	EXPECT_EQ(StraightSectorOf(10, 10, 11, 13, false), DirNone);
-	EXPECT_EQ(StraightSectorOf(10, 10, 8, 13, true), DirL); // three LB steps
-	EXPECT_EQ(StraightSectorOf(10, 10, 10, 10, true), DirNone);
+	EXPECT_EQ(StraightSectorOf(10, 10, 11, 13, true), GridDirR);
+	EXPECT_EQ(StraightSectorOf(10, 10, 11, 13, false), GridDirNone);
+	EXPECT_EQ(StraightSectorOf(10, 10, 8, 13, true), GridDirL); // three LB steps
+	EXPECT_EQ(StraightSectorOf(10, 10, 10, 10, true), GridDirNone);
 }
 
 TEST(CellGridTest, DirOnLineToTriesEachDistanceUpToTheLimit)
 {
-	EXPECT_EQ(DirOnLineTo(10, 10, 10, 6, 2), DirT);
-	EXPECT_EQ(DirOnLineTo(10, 10, 10, 6, 1), DirNone);
-	EXPECT_EQ(DirOnLineTo(10, 10, 13, 10, 3), DirR);
-	EXPECT_EQ(DirOnLineTo(10, 10, 11, 13, 3), DirRB);
-	EXPECT_EQ(DirOnLineTo(10, 10, 10, 10, 5), DirNone);
-	EXPECT_EQ(DirOnLineTo(10, 10, 12, 11, 5), DirNone); // on no line
-	EXPECT_EQ(DirOnLineTo(0, 0, 0, 100, INT_MAX), DirB); // a huge limit ends at the distance
+	EXPECT_EQ(DirOnLineTo(10, 10, 10, 6, 2), GridDirT);
+	EXPECT_EQ(DirOnLineTo(10, 10, 10, 6, 1), GridDirNone);
+	EXPECT_EQ(DirOnLineTo(10, 10, 13, 10, 3), GridDirR);
+	EXPECT_EQ(DirOnLineTo(10, 10, 11, 13, 3), GridDirRB);
+	EXPECT_EQ(DirOnLineTo(10, 10, 10, 10, 5), GridDirNone);
+	EXPECT_EQ(DirOnLineTo(10, 10, 12, 11, 5), GridDirNone); // on no line
+	EXPECT_EQ(DirOnLineTo(0, 0, 0, 100, INT_MAX), GridDirB); // a huge limit ends at the distance
 }
 
 TEST(CellGridTest, CellTextEndsWithOneBlank)

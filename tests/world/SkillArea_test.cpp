@@ -17,7 +17,7 @@ namespace {
 
 using CellSet = std::set<std::pair<std::int32_t, std::int32_t>>;
 
-constexpr std::uint8_t Diagonals[] = { DirRT, DirRB, DirLB, DirLT };
+constexpr std::uint8_t Diagonals[] = { GridDirRT, GridDirRB, GridDirLB, GridDirLT };
 
 CellSet InGrid(const CellSet &cells)
 {
@@ -161,10 +161,10 @@ TEST(SkillAreaTest, DiamondOfDistanceR)
 {
 	const FakeWorld w = WorldWithArea(0);
 	const GridCell s { 25, 50 };
-	EXPECT_EQ(AreaOf(w, s, 1), ArmCells(s, { DirRT, DirRB, DirLB, DirLT }, 1));
+	EXPECT_EQ(AreaOf(w, s, 1), ArmCells(s, { GridDirRT, GridDirRB, GridDirLB, GridDirLT }, 1));
 	// Range 2 adds the straight neighbours and the cells two diagonal steps away.
-	CellSet two = ArmCells(s, { DirRT, DirRB, DirLB, DirLT }, 2);
-	for (std::uint8_t dir : { DirT, DirR, DirB, DirL })
+	CellSet two = ArmCells(s, { GridDirRT, GridDirRB, GridDirLB, GridDirLT }, 2);
+	for (std::uint8_t dir : { GridDirT, GridDirR, GridDirB, GridDirL })
 		two.merge(ArmCells(s, { dir }, 1));
 	EXPECT_EQ(two.size(), 12u);
 	EXPECT_EQ(AreaOf(w, s, 2), two);
@@ -213,8 +213,8 @@ TEST(SkillAreaTest, SixArmsLeaveOutLeftAndRight)
 {
 	for (GridCell start : Starts)
 		for (std::int32_t r : { 1, 3 })
-			EXPECT_EQ(
-			    AreaOf(WorldWithArea(5), start, r), ArmCells(start, { DirLT, DirT, DirRT, DirRB, DirB, DirLB }, r))
+			EXPECT_EQ(AreaOf(WorldWithArea(5), start, r),
+			    ArmCells(start, { GridDirLT, GridDirT, GridDirRT, GridDirRB, GridDirB, GridDirLB }, r))
 			    << start.X << "," << start.Y;
 }
 
@@ -227,7 +227,8 @@ TEST(SkillAreaTest, EvenRowsOfTheRings)
 		EXPECT_EQ(AreaOf(WorldWithArea(6), start, 2), expected) << start.X << "," << start.Y;
 	}
 	// Ring 1 on even rows: T, B, L and R.
-	EXPECT_EQ(AreaOf(WorldWithArea(6), { 25, 50 }, 1), ArmCells({ 25, 50 }, { DirT, DirB, DirL, DirR }, 1));
+	EXPECT_EQ(
+	    AreaOf(WorldWithArea(6), { 25, 50 }, 1), ArmCells({ 25, 50 }, { GridDirT, GridDirB, GridDirL, GridDirR }, 1));
 }
 
 TEST(SkillAreaTest, ThickDiagonalArms)
@@ -235,7 +236,7 @@ TEST(SkillAreaTest, ThickDiagonalArms)
 	const GridCell s { 25, 50 };
 	// Ring 2 without its four corners.
 	CellSet ring2 = RingCells(s, 2, 2);
-	for (std::uint8_t dir : { DirT, DirR, DirB, DirL })
+	for (std::uint8_t dir : { GridDirT, GridDirR, GridDirB, GridDirL })
 		ring2.erase({ CellStepDir(s.X, s.Y, 2, dir).X, CellStepDir(s.X, s.Y, 2, dir).Y });
 	EXPECT_EQ(ring2.size(), 12u);
 	EXPECT_EQ(AreaOf(WorldWithArea(7), s, 1), ring2);
@@ -254,7 +255,8 @@ TEST(SkillAreaTest, ThickDiagonalArms)
 TEST(SkillAreaTest, ThinDiagonalArms)
 {
 	for (GridCell start : Starts)
-		EXPECT_EQ(AreaOf(WorldWithArea(1), start, 3, 1), ArmCells(start, { DirRT, DirRB, DirLB, DirLT }, 3));
+		EXPECT_EQ(
+		    AreaOf(WorldWithArea(1), start, 3, 1), ArmCells(start, { GridDirRT, GridDirRB, GridDirLB, GridDirLT }, 3));
 	const GridCell s { 25, 50 };
 	EXPECT_TRUE(IsCellOnDiagonalArms(0, s.X, s.Y, s.X, s.Y, 2, true));
 	EXPECT_FALSE(IsCellOnDiagonalArms(0, s.X, s.Y, s.X, s.Y, 2, false));
@@ -272,7 +274,7 @@ TEST(SkillAreaTest, SideBandsIgnoreTheRange)
 		CellSet expected;
 		for (std::int32_t y = 0; y <= 100; ++y)
 			for (std::int32_t x = 0; x <= 50; ++x)
-				if ((x != start.X || y != start.Y) && SideDirNear(start.X, start.Y, x, y) != DirNone)
+				if ((x != start.X || y != start.Y) && SideDirNear(start.X, start.Y, x, y) != GridDirNone)
 					expected.insert({ x, y });
 		EXPECT_EQ(AreaOf(w, start, 2), expected);
 	}
