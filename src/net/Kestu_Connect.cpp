@@ -253,6 +253,15 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::CityShop:
 		SendCityShop(sub);
 		break;
+	case MsgKind::MachineGame:
+		SendMachineGame(sub);
+		break;
+	case MsgKind::LobbyGame:
+		SendLobbyGame(sub, param);
+		break;
+	case MsgKind::Assorted:
+		SendAssorted(sub, param);
+		break;
 	case MsgKind::SceneBonus:
 		Queue(EncodeTravelInt(MsgKind::SceneBonus, sub, param)); // any sub-code
 		break;
