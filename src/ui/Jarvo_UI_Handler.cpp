@@ -1,0 +1,234 @@
+// The window handler (window and widget subsystem): registration, activation and z-order,
+// the paint passes and the per-frame hover work, and Escape.
+#include "ui/Jarvo_UI_Handler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_Input.h"
+
+namespace orvel {
+
+namespace {
+
+bool HandlerIsTopMostPanel(const TJarvo_Component *w)
+{
+	const auto *panel = dynamic_cast<const TJarvo_panel *>(w);
+	return panel != nullptr && panel->TopMost;
+}
+
+bool HandlerIsForm(const TJarvo_Component *w)
+{
+	return dynamic_cast<const TJarvo_Form *>(w) != nullptr || dynamic_cast<const TJarvo_FixedForm *>(w) != nullptr;
+}
+
+} // namespace
+
+TJarvo_UIHandler::TJarvo_UIHandler(TJarvo_HInputDevice *AInputDevice)
+    : InputDevice(AInputDevice)
+{
+}
+
+TJarvo_UIHandler::~TJarvo_UIHandler() { FreeAllWindows(); }
+
+std::int32_t TJarvo_UIHandler::IndexOf(const TJarvo_Component *Window) const
+{
+	auto it = std::find(Windows.begin(), Windows.end(), Window);
+	return it == Windows.end() ? -1 : static_cast<std::int32_t>(it - Windows.begin());
+}
+
+bool TJarvo_UIHandler::IsRegistered(const TJarvo_Component *Window) const { return IndexOf(Window) >= 0; }
+
+void TJarvo_UIHandler::AddWindow(TJarvo_Component *Window)
+{
+	// A second registration would paint the window twice and free it twice.
+	if (Window == nullptr || IsRegistered(Window)) return;
+	Windows.push_back(Window);
+	Window->SetHandler(this);
+	Window->SetFontColor(FontColor);
+	Count = static_cast<std::int32_t>(Windows.size());
+}
+
+bool TJarvo_UIHandler::RemoveWindow(TJarvo_Component *Window)
+{
+	if (Window == nullptr) return false;
+	if (InputDevice != nullptr) InputDevice->Forget(Window);
+	Window->SetHandler(nullptr);
+	const std::int32_t index = IndexOf(Window);
+	if (index < 0) return false;
+	Windows.erase(Windows.begin() + index);
+	if (ModalWindow == Window) ModalWindow = nullptr;
+	if (ActiveWindow == Window) ActiveWindow = nullptr;
+	Count = static_cast<std::int32_t>(Windows.size());
+	return true;
+}
+
+void TJarvo_UIHandler::ForgetWindow(const TJarvo_Component *Window)
+{
+	const std::int32_t index = IndexOf(Window);
+	if (index >= 0) Windows.erase(Windows.begin() + index);
+	if (ModalWindow == Window) ModalWindow = nullptr;
+	if (ActiveWindow == Window) ActiveWindow = nullptr;
+	Count = static_cast<std::int32_t>(Windows.size());
+}
+
+void TJarvo_UIHandler::SetActiveWindow(TJarvo_Component *Window, bool Active)
+{
+	if (Active) {
+		ActiveWindow = Window;
+		const std::int32_t index = IndexOf(Window);
+		if (index < 0) return;
+		Windows.erase(Windows.begin() + index);
+		Windows.push_back(Window);
+		if (Windows.size() >= 2) {
+			// Only the top window acts on SetActive(false), so these change nothing more.
+			const std::vector<TJarvo_Component *> below(Windows.begin(), Windows.end() - 1);
+			for (TJarvo_Component *w : below)
+				if (IsRegistered(w) && HandlerIsForm(w)) w->SetActive(false);
+		}
+		return;
+	}
+	if (Window == nullptr || TopWindow() != Window) return;
+	for (std::size_t i = Windows.size() - 1; i-- > 0;) {
+		if (Windows[i] != nullptr && Windows[i]->Visible) {
+			SetActiveWindow(Windows[i], true);
+			return;
+		}
+	}
+}
+
+void TJarvo_UIHandler::SetModal(bool Value, TJarvo_Component *Window)
+{
+	if (Value) {
+		SetActiveWindow(Window, true);
+		ModalWindow = Window;
+	} else {
+		ModalWindow = nullptr;
+	}
+}
+
+void TJarvo_UIHandler::SetWindowIndex(TJarvo_Component *Window, std::int32_t Index)
+{
+	const std::int32_t from = IndexOf(Window);
+	if (from < 0) return;
+	Windows.erase(Windows.begin() + from);
+	const auto to = std::clamp<std::int32_t>(Index, 0, static_cast<std::int32_t>(Windows.size()));
+	Windows.insert(Windows.begin() + to, Window);
+}
+
+void TJarvo_UIHandler::HideAll()
+{
+	for (TJarvo_Component *w : Windows)
+		w->Visible = false;
+}
+
+void TJarvo_UIHandler::SetFontColor(TColor Color)
+{
+	FontColor = Color;
+	for (TJarvo_Component *w : Windows)
+		w->SetFontColor(Color);
+}
+
+void TJarvo_UIHandler::SetAutoFocus(bool Value)
+{
+	AutoFocus = Value;
+	if (Value && InputDevice != nullptr && ActiveWindow != nullptr)
+		InputDevice->SetFocus(ActiveWindow->GetFocusChild());
+}
+
+void TJarvo_UIHandler::Update()
+{
+	for (std::size_t i = 0; i < Windows.size(); ++i)
+		Windows[i]->Update();
+}
+
+void TJarvo_UIHandler::Paint()
+{
+	if (InputDevice == nullptr) return;
+	// First pass: every ordinary window, each inside its own guard.
+	for (std::size_t i = 0; i < Windows.size(); ++i) {
+		TJarvo_Component *w = Windows[i];
+		if (w == nullptr || HandlerIsTopMostPanel(w)) continue;
+		if (HideUI && !w->ShowInHideUI) continue;
+		try {
+			w->Paint(*InputDevice);
+		} catch (const std::exception &) {
+		} catch (...) {
+		}
+	}
+	// Second pass: the top-most panels above everything, also while the interface is hidden.
+	for (std::size_t i = 0; i < Windows.size(); ++i)
+		if (HandlerIsTopMostPanel(Windows[i])) Windows[i]->Paint(*InputDevice);
+	HoverWork();
+}
+
+void TJarvo_UIHandler::HoverWork()
+{
+	UiGameHooks &hooks = UiHooks();
+	TJarvo_GrBasic *under = InputDevice->FStopObject;
+	if (under != nullptr) under->DrawHint();
+	hooks.SetPointerOverInterface(under != nullptr);
+	if (under == nullptr || !under->ShowHoverInfo()) {
+		if (hooks.PopInfoVisible() && !hooks.EquipPreviewHeld()) hooks.HidePopInfo();
+		hooks.HideSkillInfo();
+	}
+	hooks.HoverFrameDone(under);
+	SetHoverCursor(under);
+}
+
+void TJarvo_UIHandler::SetHoverCursor(TJarvo_GrBasic *under)
+{
+	if (MouseInfo == nullptr) return;
+	if (under == nullptr) {
+		MouseInfo->SetCursorKind(-1);
+		return;
+	}
+	const THoverCursor cursor = under->HoverCursor();
+	switch (cursor.Rule) {
+	case THoverCursorRule::Keep: break;
+	case THoverCursorRule::Reset: MouseInfo->SetCursorKind(-1); break;
+	case THoverCursorRule::UseKind: MouseInfo->SetHoverCursor(cursor.Kind); break;
+	}
+}
+
+void TJarvo_UIHandler::PaintSimple()
+{
+	if (InputDevice == nullptr) return;
+	for (std::size_t i = 0; i < Windows.size(); ++i)
+		Windows[i]->Paint(*InputDevice);
+	if (InputDevice->FStopObject != nullptr) InputDevice->FStopObject->DrawHint();
+}
+
+void TJarvo_UIHandler::CloseTopWindow()
+{
+	auto listed = [](const std::vector<const TJarvo_Component *> &list, const TJarvo_Component *w) {
+		return std::find(list.begin(), list.end(), w) != list.end();
+	};
+	for (std::size_t i = Windows.size(); i-- > 0;) {
+		TJarvo_Component *w = Windows[i];
+		if (!w->Visible || !w->EscapeCloses || listed(escapeSkipped_, w)) continue;
+		if (listed(escapeBlockers_, w)) return;
+		w->Hide();
+		PlayUiSound(ReleaseSoundFile);
+		return;
+	}
+}
+
+void TJarvo_UIHandler::FreeAllWindows()
+{
+	std::vector<TJarvo_Component *> windows;
+	windows.swap(Windows);
+	Count = 0;
+	ModalWindow = nullptr;
+	ActiveWindow = nullptr;
+	for (TJarvo_Component *w : windows) {
+		w->SetHandler(nullptr);
+		delete w;
+	}
+}
+
+} // namespace orvel

@@ -1,0 +1,77 @@
+// The window handler TJarvo_UIHandler (window and widget subsystem): the registered top
+// windows in z-order with the active and the modal window, hiding the interface, the
+// common text colour, the per-frame update and paint passes with the hover work (hint,
+// information pop-ups, battle flag, cursor kind) and closing the top window on Escape.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gfx/GfxTypes.h"
+#include "ui/UiFwd.h"
+
+namespace orvel {
+
+class TJarvo_UIHandler {
+public:
+	explicit TJarvo_UIHandler(TJarvo_HInputDevice *AInputDevice);
+	~TJarvo_UIHandler(); // frees every registered window
+	TJarvo_UIHandler(const TJarvo_UIHandler &) = delete;
+	TJarvo_UIHandler &operator=(const TJarvo_UIHandler &) = delete;
+
+	// Index 0 is drawn first (bottom); the last entry is the top window.
+	std::vector<TJarvo_Component *> Windows;
+	std::int32_t Count = 0;
+	TJarvo_Component *ModalWindow = nullptr;
+	TJarvo_Component *ActiveWindow = nullptr;
+	bool HideUI = false;
+	TJarvo_HInputDevice *InputDevice = nullptr;
+	bool AutoFocus = false;
+	TColor FontColor = 0;
+	// The pointer state whose cursor kinds the hover work sets (the main handler's).
+	TMouseInfo *MouseInfo = nullptr;
+
+	// Registers a top window on top of the others and takes ownership of it; it does not
+	// become active. A window registered already is left where it is.
+	void AddWindow(TJarvo_Component *Window);
+	// Unregisters a window and hands its ownership back to the caller; the router's
+	// references to it and its handler links are cleared. False when it was not registered.
+	bool RemoveWindow(TJarvo_Component *Window);
+	void SetActiveWindow(TJarvo_Component *Window, bool Active);
+	void SetModal(bool Value, TJarvo_Component *Window);
+	void SetWindowIndex(TJarvo_Component *Window, std::int32_t Index);
+	void SetHideUI(bool Value) { HideUI = Value; }
+	// Every registered window invisible, without Hide and without events.
+	void HideAll();
+	void SetFontColor(TColor Color);
+	void SetAutoFocus(bool Value);
+	// Per frame: every window's Update, bottom to top, visible or not.
+	void Update();
+	// Per frame: the paint passes and the hover work.
+	void Paint();
+	// Per frame, the separate chat window's handler: paint passes and the hint only.
+	void PaintSimple();
+	// Escape: hides the highest visible window that Escape may close.
+	void CloseTopWindow();
+	void FreeAllWindows();
+
+	// Windows Escape passes over (the button bars, the hot-key bar, the chat box, the
+	// waymark window) and windows that stop it when they are the one found (the minimap).
+	void AddEscapeSkipped(const TJarvo_Component *Window) { escapeSkipped_.push_back(Window); }
+	void AddEscapeBlocker(const TJarvo_Component *Window) { escapeBlockers_.push_back(Window); }
+
+	bool IsRegistered(const TJarvo_Component *Window) const;
+	TJarvo_Component *TopWindow() const { return Windows.empty() ? nullptr : Windows.back(); }
+	// Drops a window being destroyed from every list, without freeing it.
+	void ForgetWindow(const TJarvo_Component *Window);
+
+private:
+	std::int32_t IndexOf(const TJarvo_Component *Window) const;
+	void HoverWork();
+	void SetHoverCursor(TJarvo_GrBasic *under);
+
+	std::vector<const TJarvo_Component *> escapeSkipped_;
+	std::vector<const TJarvo_Component *> escapeBlockers_;
+};
+
+} // namespace orvel
