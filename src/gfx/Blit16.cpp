@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gfx/Blit16_Clip.h"
+#include "gfx/Blit16_Lanes.h"
 #include "platform/AppState.h"
 
 namespace orvel {
@@ -39,27 +40,84 @@ bool ClipPictureBlit(std::int32_t DestWidth, std::int32_t DestHeight, const std:
 	    destW, DestHeight, blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span);
 }
 
-// Clips, then runs rowOp over every row of the picture blit.
-template <typename RowOp>
+// Clips, then runs a kernel over every row of the picture blit.
+template <typename Kernel>
 void RunPictureBlit(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits,
     const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y,
-    const TRect &SrcRect, std::int32_t SrcHeight, RowOp rowOp)
+    const TRect &SrcRect, std::int32_t SrcHeight, const Kernel &kernel)
 {
 	BlitSpan span;
 	if (!ClipPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span))
 		return;
-	ForEachBlitRow(span, DestBits, blit16::PitchPixels(DestPitch), SrcBits, blit16::PitchPixels(SrcPitch), rowOp);
+	blit16::RunKernelRows(
+	    span, DestBits, blit16::PitchPixels(DestPitch), SrcBits, blit16::PitchPixels(SrcPitch), kernel);
 }
 
-template <bool Is565> struct BlitBlendRow {
+// The per-pixel rules of the picture blits as kernels of the whole-row loops: Group does
+// 16 pixels on 16-bit lanes with the arithmetic Pixel does on one (or an exactly
+// equivalent form). No value in these rules reaches 32,768 before a shift, so the lanes
+// give exactly the per-pixel results.
+using blit16::Lanes;
+
+struct BlitKeyKernel {
+	Lanes KeyLanes;
+	std::uint16_t Key;
+
+	explicit BlitKeyKernel(std::uint16_t key)
+	    : Key(key)
+	{
+		blit16::SplatLanes(KeyLanes, key);
+	}
+	[[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	{
+		Lanes sv, dv;
+		blit16::LoadLanes(sv, s + i);
+		blit16::LoadLanes(dv, d + i);
+		blit16::KeepLanes(sv, (Lanes)(sv == KeyLanes), dv);
+		blit16::StoreLanes(d + i, sv);
+	}
+	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const { return s != Key ? s : d; }
+	void NextRow() { }
+};
+
+template <bool Is565> struct BlitBlendKernel {
+	Lanes KeyLanes, AlphaLanes, BiasLanes;
 	std::uint16_t Key;
 	std::uint32_t Alpha;
-	void operator()(std::uint16_t *d, const std::uint16_t *s, int w) const
+
+	BlitBlendKernel(std::uint16_t key, std::uint32_t alpha)
+	    : Key(key)
+	    , Alpha(alpha)
 	{
-		for (int i = 0; i < w; ++i) {
-			if (s[i] != Key) d[i] = blit16::BlendPixel<Is565>(s[i], d[i], Alpha);
-		}
+		blit16::SplatLanes(KeyLanes, key);
+		blit16::SplatLanes(AlphaLanes, alpha);
+		blit16::SplatLanes(BiasLanes, 64 * (alpha % 4));
 	}
+	// One channel in the equivalent signed form d + floor(((s - d) x A + 64 x (A mod 4)) / 256)
+	// of blit16::BlendChannel, one operation fewer a channel; |(s - d) x A| <= 16,128.
+	[[gnu::always_inline]] void Channel(Lanes &c, const Lanes &s, const Lanes &d) const
+	{
+		using blit16::SignedLanes;
+		c = d + (Lanes)(((SignedLanes)(s - d) * (SignedLanes)AlphaLanes + (SignedLanes)BiasLanes) >> 8);
+	}
+	[[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	{
+		Lanes sv, dv, r, g, b, out;
+		blit16::LoadLanes(sv, s + i);
+		blit16::LoadLanes(dv, d + i);
+		const blit16::LaneFields<Is565> sf(sv), df(dv);
+		Channel(r, sf.R, df.R);
+		Channel(g, sf.G, df.G);
+		Channel(b, sf.B, df.B);
+		blit16::PackLanes<Is565>(out, r, g, b);
+		blit16::KeepLanes(out, (Lanes)(sv == KeyLanes), dv);
+		blit16::StoreLanes(d + i, out);
+	}
+	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
+	{
+		return s != Key ? blit16::BlendPixel<Is565>(s, d, Alpha) : d;
+	}
+	void NextRow() { }
 };
 
 // One channel of the additive blit; carry holds the destination bits just below the field.
@@ -69,55 +127,116 @@ constexpr std::uint32_t BlitAddChannel(
 	return std::min(max, d + ((level * s + carry) >> 5));
 }
 
-template <bool Is565> struct BlitAddRow {
+template <bool Is565> struct BlitAddKernel {
+	using F = blit16::Rgb16<Is565>;
+	// The five destination bits below red: the top of green in RGB565, green in RGB555.
+	static constexpr int RedCarryShift = Is565 ? 6 : 5;
+
+	Lanes KeyLanes, LevelLanes;
 	std::uint16_t Key;
 	std::uint32_t Level;
-	void operator()(std::uint16_t *d, const std::uint16_t *s, int w) const
+
+	BlitAddKernel(std::uint16_t key, std::uint32_t level)
+	    : Key(key)
+	    , Level(level)
 	{
-		using F = blit16::Rgb16<Is565>;
-		for (int i = 0; i < w; ++i) {
-			if (s[i] == Key) continue;
-			const std::uint32_t sp = s[i];
-			const std::uint32_t dp = d[i];
-			const std::uint32_t redCarry = Is565 ? (dp >> 6) & 31 : (dp >> 5) & 31;
-			d[i] = F::Pack(BlitAddChannel(F::R(sp), F::R(dp), Level, redCarry, F::RMax),
-			    BlitAddChannel(F::G(sp), F::G(dp), Level, dp & 31, F::GMax),
-			    BlitAddChannel(F::B(sp), F::B(dp), Level, 0, F::BMax));
-		}
+		blit16::SplatLanes(KeyLanes, key);
+		blit16::SplatLanes(LevelLanes, level);
 	}
+	[[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	{
+		Lanes sv, dv, out;
+		blit16::LoadLanes(sv, s + i);
+		blit16::LoadLanes(dv, d + i);
+		const blit16::LaneFields<Is565> sf(sv), df(dv);
+		Lanes r = df.R + ((LevelLanes * sf.R + ((dv >> RedCarryShift) & 31)) >> 5);
+		Lanes g = df.G + ((LevelLanes * sf.G + (dv & 31)) >> 5);
+		Lanes b = df.B + ((LevelLanes * sf.B) >> 5);
+		blit16::ClampLanes<F::RMax>(r);
+		blit16::ClampLanes<F::GMax>(g);
+		blit16::ClampLanes<F::BMax>(b);
+		blit16::PackLanes<Is565>(out, r, g, b);
+		blit16::KeepLanes(out, (Lanes)(sv == KeyLanes), dv);
+		blit16::StoreLanes(d + i, out);
+	}
+	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
+	{
+		if (s == Key) return d;
+		const std::uint32_t sp = s, dp = d;
+		return F::Pack(BlitAddChannel(F::R(sp), F::R(dp), Level, (dp >> RedCarryShift) & 31, F::RMax),
+		    BlitAddChannel(F::G(sp), F::G(dp), Level, dp & 31, F::GMax),
+		    BlitAddChannel(F::B(sp), F::B(dp), Level, 0, F::BMax));
+	}
+	void NextRow() { }
 };
 
-template <bool Is565>
-void BlitAlphaMapRows(const BlitSpan &span, std::uint16_t *DestBits, std::int64_t destStride,
-    const std::uint16_t *SrcBits, std::int64_t srcStride, const std::uint8_t *AlphaBits)
-{
+// The alpha map walks beside the source: one byte per source pixel, rows of the source's
+// stride. 17 / 512 stands in for 1 / 31.
+template <bool Is565> struct BlitAlphaMapKernel {
 	using F = blit16::Rgb16<Is565>;
-	const std::uint8_t *alphaRow = AlphaBits + span.SrcY * srcStride + span.SrcX;
-	ForEachBlitRow(
-	    span, DestBits, destStride, SrcBits, srcStride, [&](std::uint16_t *d, const std::uint16_t *s, int w) {
-		    for (int i = 0; i < w; ++i) {
-			    const std::uint32_t a = std::min<std::uint32_t>(alphaRow[i], 31);
-			    const std::uint32_t sp = s[i];
-			    const std::uint32_t dp = d[i];
-			    // 17 / 512 stands in for 1 / 31.
-			    const std::uint32_t r = ((F::R(sp) * a + F::R(dp) * (31 - a)) * 17) >> 9;
-			    const std::uint32_t b = ((F::B(sp) * a + F::B(dp) * (31 - a)) * 17) >> 9;
-			    std::uint32_t g;
-			    if constexpr (Is565)
-				    g = (((F::G(sp) >> 1) * a + (F::G(dp) >> 1) * (31 - a)) * 17) >> 8;
-			    else
-				    g = ((F::G(sp) * a + F::G(dp) * (31 - a)) * 17) >> 9;
-			    d[i] = F::Pack(r, g, b);
-		    }
-		    alphaRow += srcStride;
-	    });
-}
+	const std::uint8_t *AlphaRow;
+	std::int64_t AlphaStride;
 
-void BlitKeyedRow(std::uint16_t *d, const std::uint16_t *s, int w, std::uint16_t key)
-{
-	for (int i = 0; i < w; ++i)
-		d[i] = s[i] != key ? s[i] : d[i];
-}
+	[[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	{
+		Lanes sv, dv, a, g, out;
+		blit16::LoadLanes(sv, s + i);
+		blit16::LoadLanes(dv, d + i);
+		blit16::LoadByteLanes(a, AlphaRow + i);
+		blit16::ClampLanes<31>(a);
+		const Lanes na = 31 - a;
+		const blit16::LaneFields<Is565> sf(sv), df(dv);
+		const Lanes r = ((sf.R * a + df.R * na) * 17) >> 9;
+		const Lanes b = ((sf.B * a + df.B * na) * 17) >> 9;
+		if constexpr (Is565)
+			g = (((sf.G >> 1) * a + (df.G >> 1) * na) * 17) >> 8;
+		else
+			g = ((sf.G * a + df.G * na) * 17) >> 9;
+		blit16::PackLanes<Is565>(out, r, g, b);
+		blit16::StoreLanes(d + i, out);
+	}
+	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int i) const
+	{
+		const std::uint32_t a = std::min<std::uint32_t>(AlphaRow[i], 31);
+		const std::uint32_t sp = s, dp = d;
+		const std::uint32_t r = ((F::R(sp) * a + F::R(dp) * (31 - a)) * 17) >> 9;
+		const std::uint32_t b = ((F::B(sp) * a + F::B(dp) * (31 - a)) * 17) >> 9;
+		std::uint32_t g;
+		if constexpr (Is565)
+			g = (((F::G(sp) >> 1) * a + (F::G(dp) >> 1) * (31 - a)) * 17) >> 8;
+		else
+			g = ((F::G(sp) * a + F::G(dp) * (31 - a)) * 17) >> 9;
+		return F::Pack(r, g, b);
+	}
+	void NextRow() { AlphaRow += AlphaStride; }
+};
+
+// The RGB555 surface copy: source pixels and key converted first.
+struct BlitKey555Kernel {
+	Lanes KeyLanes;
+	std::uint16_t Key555;
+
+	explicit BlitKey555Kernel(std::uint16_t key)
+	    : Key555(Rgb565To555(key))
+	{
+		blit16::SplatLanes(KeyLanes, Key555);
+	}
+	[[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	{
+		Lanes sv, dv;
+		blit16::LoadLanes(sv, s + i);
+		blit16::LoadLanes(dv, d + i);
+		Lanes p = ((sv & 0xFFC0) >> 1) + (sv & 0x001F);
+		blit16::KeepLanes(p, (Lanes)(p == KeyLanes), dv);
+		blit16::StoreLanes(d + i, p);
+	}
+	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
+	{
+		const std::uint16_t p = Rgb565To555(s);
+		return p != Key555 ? p : d;
+	}
+	void NextRow() { }
+};
 
 // memmove: a block may be copied within itself.
 void BlitCopyRow(std::uint16_t *d, const std::uint16_t *s, int w)
@@ -136,14 +255,11 @@ void SurfaceKeyCopyImpl(const std::uint16_t *SrcBits, std::uint16_t *DestBits, c
 	if (!blit16::ClipBlit(blit16::PitchPixels(DestPitch), blit16::RowsOrUnbounded(DestHeight),
 	        blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span))
 		return;
-	const std::uint16_t key = To555 ? Rgb565To555(Key) : Key;
-	ForEachBlitRow(span, DestBits, blit16::PitchPixels(DestPitch), SrcBits, blit16::PitchPixels(SrcPitch),
-	    [key](std::uint16_t *d, const std::uint16_t *s, int w) {
-		    for (int i = 0; i < w; ++i) {
-			    const std::uint16_t p = To555 ? Rgb565To555(s[i]) : s[i];
-			    if (p != key) d[i] = p;
-		    }
-	    });
+	const std::int64_t destStride = blit16::PitchPixels(DestPitch), srcStride = blit16::PitchPixels(SrcPitch);
+	if constexpr (To555)
+		blit16::RunKernelRows(span, DestBits, destStride, SrcBits, srcStride, BlitKey555Kernel(Key));
+	else
+		blit16::RunKernelRows(span, DestBits, destStride, SrcBits, srcStride, BlitKeyKernel(Key));
 }
 
 } // namespace
@@ -152,17 +268,18 @@ void KeyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::int32_t SrcHeight)
 {
-	const std::uint16_t key = BlitColorKey;
 	RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-	    [key](std::uint16_t *d, const std::uint16_t *s, int w) { BlitKeyedRow(d, s, w, key); });
+	    BlitKeyKernel(BlitColorKey));
 }
 
 void CopyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, const std::uint16_t *SrcBits,
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::int32_t SrcHeight)
 {
-	RunPictureBlit(
-	    DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, BlitCopyRow);
+	BlitSpan span;
+	if (!ClipPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span))
+		return;
+	ForEachBlitRow(span, DestBits, blit16::PitchPixels(DestPitch), SrcBits, blit16::PitchPixels(SrcPitch), BlitCopyRow);
 }
 
 void BlendBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, const std::uint16_t *SrcBits,
@@ -172,10 +289,10 @@ void BlendBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *
 	const std::uint32_t a = std::min<std::uint32_t>(Alpha, 256);
 	if (PixelFormat565)
 		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-		    BlitBlendRow<true> { BlitColorKey, a });
+		    BlitBlendKernel<true>(BlitColorKey, a));
 	else
 		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-		    BlitBlendRow<false> { BlitColorKey, a });
+		    BlitBlendKernel<false>(BlitColorKey, a));
 }
 
 void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, const std::uint16_t *SrcBits,
@@ -185,10 +302,10 @@ void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
 	const std::uint32_t level = std::min<std::uint32_t>(Level, 256);
 	if (PixelFormat565)
 		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-		    BlitAddRow<true> { BlitColorKey, level });
+		    BlitAddKernel<true>(BlitColorKey, level));
 	else
 		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-		    BlitAddRow<false> { BlitColorKey, level });
+		    BlitAddKernel<false>(BlitColorKey, level));
 }
 
 void AlphaMapBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits,
@@ -203,10 +320,13 @@ void AlphaMapBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_
 		return;
 	const std::int64_t destStride = blit16::PitchPixels(DestPitch);
 	const std::int64_t srcStride = blit16::PitchPixels(SrcPitch);
+	const std::uint8_t *alphaRow = AlphaBits + span.SrcY * srcStride + span.SrcX;
 	if (PixelFormat565)
-		BlitAlphaMapRows<true>(span, DestBits, destStride, SrcBits, srcStride, AlphaBits);
+		blit16::RunKernelRows(
+		    span, DestBits, destStride, SrcBits, srcStride, BlitAlphaMapKernel<true> { alphaRow, srcStride });
 	else
-		BlitAlphaMapRows<false>(span, DestBits, destStride, SrcBits, srcStride, AlphaBits);
+		blit16::RunKernelRows(
+		    span, DestBits, destStride, SrcBits, srcStride, BlitAlphaMapKernel<false> { alphaRow, srcStride });
 }
 
 void FillBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, std::int32_t DestPitch,

@@ -1,8 +1,9 @@
 // Every blit routine at row widths 1 to 5 and across the widths where whole-row loops
-// switch between wide steps and single pixels: each destination row is followed by guard
-// bytes that must stay as they were, the source (and alpha map) ends exactly after its
-// last row so a read past it is a sanitizer report, and each pixel must equal what the
-// same routine gives for that pixel alone.
+// switch between vector groups and single pixels, in both the widest and the baseline
+// vector loops: each destination row is followed by guard bytes that must stay as they
+// were, the source (and alpha map) ends exactly after its last row so a read past it is a
+// sanitizer report, and each pixel must equal what the same routine gives for that pixel
+// alone (which goes through the single-pixel rule).
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/Blit16.h"
+#include "gfx/Blit16_Lanes.h"
 
 namespace orvel {
 namespace {
@@ -235,7 +237,7 @@ std::string GuardAlone(const GuardBlit &blit, int x, int y)
 	return dest.Pixel(0, 0);
 }
 
-TEST(BlitRowGuards, EveryRoutineChangesItsRowsOnlyAndMatchesItsOnePixelResult)
+void GuardEveryBlit()
 {
 	const int widths[] = { 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47 };
 	for (const GuardBlit &blit : kGuardBlits) {
@@ -268,6 +270,54 @@ TEST(BlitRowGuards, EveryRoutineChangesItsRowsOnlyAndMatchesItsOnePixelResult)
 		}
 	}
 }
+
+// The whole-row loops run in the processor's widest vectors where it has them, else in the
+// baseline ones; both are checked here.
+class BlitRowGuards : public ::testing::TestWithParam<bool> {
+protected:
+	void SetUp() override { blit16::AllowAvx2 = GetParam(); }
+	void TearDown() override { blit16::AllowAvx2 = true; }
+};
+
+TEST_P(BlitRowGuards, EveryRoutineChangesItsRowsOnlyAndMatchesItsOnePixelResult) { GuardEveryBlit(); }
+
+// Rows of two whole vector groups and three single pixels at every blend alpha and additive
+// level (and past 256): the grouped pixels must equal the one-pixel results.
+TEST_P(BlitRowGuards, BlendAndAddGroupsMatchOnePixelAtEveryAmount)
+{
+	constexpr int w = 2 * blit16::kLanes + 3;
+	std::vector<std::uint16_t> src(w), start(w);
+	for (int x = 0; x < w; ++x) {
+		src[std::size_t(x)] = static_cast<std::uint16_t>(x == 5 ? 0 : 0x1234 + x * 40503u);
+		start[std::size_t(x)] = static_cast<std::uint16_t>(0xFEDC - x * 30011u);
+	}
+	for (const bool is565 : { true, false }) {
+		PixelFormat565 = is565;
+		for (int amount = 0; amount <= 260; ++amount) {
+			for (const bool add : { false, true }) {
+				auto draw = [&](std::uint16_t *d, const std::uint16_t *s, int n) {
+					const auto a = static_cast<std::uint16_t>(amount);
+					if (add)
+						AddBlt16(n, 1, d, s, n * 2, n * 2, 0, 0, TRect { 0, 0, n, 1 }, a, 1);
+					else
+						BlendBlt16(n, 1, d, s, n * 2, n * 2, 0, 0, TRect { 0, 0, n, 1 }, a, 1);
+				};
+				std::vector<std::uint16_t> row = start;
+				draw(row.data(), src.data(), w);
+				for (int x = 0; x < w; ++x) {
+					std::uint16_t alone = start[std::size_t(x)];
+					draw(&alone, &src[std::size_t(x)], 1);
+					ASSERT_EQ(row[std::size_t(x)], alone) << (add ? "AddBlt16" : "BlendBlt16") << " at " << amount
+					                                      << (is565 ? "" : " in RGB555") << ", pixel " << x;
+				}
+			}
+		}
+	}
+	PixelFormat565 = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlitRowGuards, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "WidestVectors" : "BaselineVectors"; });
 
 } // namespace
 } // namespace orvel
