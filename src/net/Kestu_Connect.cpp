@@ -262,6 +262,27 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::Assorted:
 		SendAssorted(sub, param);
 		break;
+	case MsgKind::GameMaster:
+		SendGameMaster(sub);
+		break;
+	case MsgKind::Monitor:
+		SendMonitor(sub);
+		break;
+	case MsgKind::DebugMenu:
+		SendDebugMenu(sub);
+		break;
+	case MsgKind::BuildingTest:
+		SendBuildingTest(sub);
+		break;
+	case MsgKind::VehicleTransport:
+		SendVehicleTransport(sub);
+		break;
+	case MsgKind::PlayerRequest:
+		SendPlayerRequest();
+		break;
+	case MsgKind::BattleParty:
+		SendBattleParty(sub);
+		break;
 	case MsgKind::SceneBonus:
 		Queue(EncodeTravelInt(MsgKind::SceneBonus, sub, param)); // any sub-code
 		break;

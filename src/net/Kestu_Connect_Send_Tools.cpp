@@ -1,0 +1,145 @@
+// Game-master, monitor, debug, building test, transport, player request and
+// battle party messages (server protocol).
+#include "net/Kestu_Connect_Send_Tools.h"
+
+#include "net/Kestu_Connect.h"
+#include "net/SendFields.h"
+
+namespace orvel::net {
+
+std::string EncodeGmTarget(std::int32_t target, std::int32_t playerId)
+{
+	return StartBody(MsgKind::GameMaster, GameMasterSub::Target).I32(target).I32(playerId).Take();
+}
+
+std::string EncodeGmRecord(std::int32_t playerId, const GmRecord &record)
+{
+	auto w = StartBody(MsgKind::GameMaster, GameMasterSub::Record);
+	return w.I32(playerId).U16(record.word).I32(record.value).F64(record.time).Bytes(record.text).Take();
+}
+
+std::string EncodeToolText(MsgKind kind, std::uint8_t sub, std::string_view text)
+{
+	return HeaderAndText(kind, sub, text);
+}
+
+std::string EncodeVehicleTransport(std::uint8_t transport) { return HeaderOnly(MsgKind::VehicleTransport, transport); }
+
+std::string EncodePlayerRequest(std::uint8_t value) { return HeaderOnly(MsgKind::PlayerRequest, value); }
+
+std::uint8_t TransportItemVariant(std::int32_t itemNo)
+{
+	switch (itemNo) {
+	case 48013:
+		return 1;
+	case 48017:
+		return 2;
+	case 48018:
+		return 3;
+	default:
+		return 0;
+	}
+}
+
+std::optional<std::array<std::uint8_t, 4>> ParseMonitorAddress(std::string_view dotted)
+{
+	std::array<std::uint8_t, 4> parts {};
+	std::size_t part = 0;
+	int value = -1;
+	for (char c : dotted) {
+		if (c == '.') {
+			if (value < 0 || part == 3) return std::nullopt;
+			parts[part++] = static_cast<std::uint8_t>(value);
+			value = -1;
+		} else if (c >= '0' && c <= '9') {
+			value = (value < 0 ? 0 : value * 10) + (c - '0');
+			if (value > 255) return std::nullopt;
+		} else {
+			return std::nullopt;
+		}
+	}
+	if (value < 0 || part != 3) return std::nullopt;
+	parts[3] = static_cast<std::uint8_t>(value);
+	return parts;
+}
+
+void TFConnect::SendGameMaster(std::uint8_t sub)
+{
+	const auto s = static_cast<GameMasterSub>(sub);
+	if (s != GameMasterSub::Target && s != GameMasterSub::Record) return;
+	auto *state = Source(sources_.tools, MsgKind::GameMaster);
+	if (state == nullptr) return;
+	if (s == GameMasterSub::Target) {
+		Queue(EncodeGmTarget(state->GmTarget(), state->PlayerId()));
+		return;
+	}
+	const std::int32_t index = state->GmRecordIndex();
+	CheckRange(index, 0, kGmLastRecord, "game-master record");
+	Queue(EncodeGmRecord(state->PlayerId(), state->GmRecordAt(index)));
+}
+
+void TFConnect::SendMonitor(std::uint8_t sub)
+{
+	if (auto *state = Source(sources_.tools, MsgKind::Monitor))
+		Queue(EncodeToolText(MsgKind::Monitor, sub, state->MonitorText())); // any sub-code
+}
+
+void TFConnect::SendDebugMenu(std::uint8_t sub)
+{
+	if (static_cast<DebugMenuSub>(sub) != DebugMenuSub::Command) return;
+	if (auto *state = Source(sources_.tools, MsgKind::DebugMenu))
+		Queue(EncodeToolText(MsgKind::DebugMenu, sub, state->DebugMenuText()));
+}
+
+void TFConnect::SendBuildingTest(std::uint8_t sub)
+{
+	const auto s = static_cast<BuildingTestSub>(sub);
+	if (s != BuildingTestSub::First && s != BuildingTestSub::Second) return;
+	if (auto *state = Source(sources_.tools, MsgKind::BuildingTest))
+		Queue(EncodeToolText(MsgKind::BuildingTest, sub, state->BuildingTestText()));
+}
+
+void TFConnect::SendVehicleTransport(std::uint8_t sub)
+{
+	auto *state = Source(sources_.tools, MsgKind::VehicleTransport);
+	if (state == nullptr) return;
+	// Only a transport item of the kind the chosen transport needs may go.
+	if (TransportItemVariant(state->TransportItemNo()) == state->RequiredTransportKind())
+		Queue(EncodeVehicleTransport(sub));
+}
+
+void TFConnect::SendPlayerRequest()
+{
+	if (auto *state = Source(sources_.tools, MsgKind::PlayerRequest))
+		Queue(EncodePlayerRequest(state->PlayerRequestByte()));
+}
+
+void TFConnect::SendBattleParty(std::uint8_t sub)
+{
+	using S = BattlePartySub;
+	const auto s = static_cast<S>(sub);
+	constexpr MsgKind k = MsgKind::BattleParty;
+	if (s != S::Party && s != S::Order && s != S::Flag && s != S::Review && s != S::Summon) {
+		Queue(HeaderOnly(k, sub)); // every other sub-code: the two header bytes
+		return;
+	}
+	auto *state = Source(sources_.tools, k);
+	if (state == nullptr) return;
+	switch (s) {
+	case S::Party:
+	case S::Flag:
+		Queue(EncodeToolText(k, sub, state->PartyText()));
+		break;
+	case S::Order:
+		Queue(EncodeToolText(k, sub, state->PartyOrderText()));
+		break;
+	case S::Review:
+		Queue(EncodeToolText(k, sub, state->ReviewText()));
+		break;
+	default:
+		Queue(EncodeToolText(k, sub, state->SummonText()));
+		break;
+	}
+}
+
+} // namespace orvel::net
