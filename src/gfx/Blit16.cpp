@@ -54,26 +54,27 @@ void RunPictureBlit(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16
 }
 
 // The per-pixel rules of the picture blits as kernels of the whole-row loops: Group does
-// 16 pixels on 16-bit lanes with the arithmetic Pixel does on one (or an exactly
+// a vector of pixels on 16-bit lanes with the arithmetic Pixel does on one (or an exactly
 // equivalent form). No value in these rules reaches 32,768 before a shift, so the lanes
 // give exactly the per-pixel results.
-using blit16::Lanes;
+using blit16::LaneValue;
 
 struct BlitKeyKernel {
-	Lanes KeyLanes;
+	LaneValue KeyLanes;
 	std::uint16_t Key;
 
 	explicit BlitKeyKernel(std::uint16_t key)
-	    : Key(key)
+	    : KeyLanes(key)
+	    , Key(key)
 	{
-		blit16::SplatLanes(KeyLanes, key);
 	}
-	[[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	template <typename L> [[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
-		Lanes sv, dv;
+		typename L::U sv, dv, key;
 		blit16::LoadLanes(sv, s + i);
 		blit16::LoadLanes(dv, d + i);
-		blit16::KeepLanes(sv, (Lanes)(sv == KeyLanes), dv);
+		KeyLanes.Get(key);
+		blit16::KeepLanes(sv, (typename L::U)(sv == key), dv);
 		blit16::StoreLanes(d + i, sv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const { return s != Key ? s : d; }
@@ -81,36 +82,43 @@ struct BlitKeyKernel {
 };
 
 template <bool Is565> struct BlitBlendKernel {
-	Lanes KeyLanes, AlphaLanes, BiasLanes;
+	LaneValue KeyLanes, AlphaLanes, BiasLanes;
 	std::uint16_t Key;
 	std::uint32_t Alpha;
 
 	BlitBlendKernel(std::uint16_t key, std::uint32_t alpha)
-	    : Key(key)
+	    : KeyLanes(key)
+	    , AlphaLanes(alpha)
+	    , BiasLanes(64 * (alpha % 4))
+	    , Key(key)
 	    , Alpha(alpha)
 	{
-		blit16::SplatLanes(KeyLanes, key);
-		blit16::SplatLanes(AlphaLanes, alpha);
-		blit16::SplatLanes(BiasLanes, 64 * (alpha % 4));
 	}
 	// One channel in the equivalent signed form d + floor(((s - d) x A + 64 x (A mod 4)) / 256)
 	// of blit16::BlendChannel, one operation fewer a channel; |(s - d) x A| <= 16,128.
-	[[gnu::always_inline]] void Channel(Lanes &c, const Lanes &s, const Lanes &d) const
+	template <typename L>
+	[[gnu::always_inline]] static void Channel(typename L::U &c, const typename L::U &s, const typename L::U &d,
+	    const typename L::S &alpha, const typename L::S &bias)
 	{
-		using blit16::SignedLanes;
-		c = d + (Lanes)(((SignedLanes)(s - d) * (SignedLanes)AlphaLanes + (SignedLanes)BiasLanes) >> 8);
+		using S = typename L::S;
+		c = d + (typename L::U)(((S)(s - d) * alpha + bias) >> 8);
 	}
-	[[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	template <typename L> [[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
-		Lanes sv, dv, r, g, b, out;
+		using U = typename L::U;
+		U sv, dv, r, g, b, out, key;
+		typename L::S alpha, bias;
 		blit16::LoadLanes(sv, s + i);
 		blit16::LoadLanes(dv, d + i);
-		const blit16::LaneFields<Is565> sf(sv), df(dv);
-		Channel(r, sf.R, df.R);
-		Channel(g, sf.G, df.G);
-		Channel(b, sf.B, df.B);
+		KeyLanes.Get(key);
+		AlphaLanes.Get(alpha);
+		BiasLanes.Get(bias);
+		const blit16::LaneFields<Is565, U> sf(sv), df(dv);
+		Channel<L>(r, sf.R, df.R, alpha, bias);
+		Channel<L>(g, sf.G, df.G, alpha, bias);
+		Channel<L>(b, sf.B, df.B, alpha, bias);
 		blit16::PackLanes<Is565>(out, r, g, b);
-		blit16::KeepLanes(out, (Lanes)(sv == KeyLanes), dv);
+		blit16::KeepLanes(out, (U)(sv == key), dv);
 		blit16::StoreLanes(d + i, out);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
@@ -132,31 +140,34 @@ template <bool Is565> struct BlitAddKernel {
 	// The five destination bits below red: the top of green in RGB565, green in RGB555.
 	static constexpr int RedCarryShift = Is565 ? 6 : 5;
 
-	Lanes KeyLanes, LevelLanes;
+	LaneValue KeyLanes, LevelLanes;
 	std::uint16_t Key;
 	std::uint32_t Level;
 
 	BlitAddKernel(std::uint16_t key, std::uint32_t level)
-	    : Key(key)
+	    : KeyLanes(key)
+	    , LevelLanes(level)
+	    , Key(key)
 	    , Level(level)
 	{
-		blit16::SplatLanes(KeyLanes, key);
-		blit16::SplatLanes(LevelLanes, level);
 	}
-	[[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	template <typename L> [[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
-		Lanes sv, dv, out;
+		using U = typename L::U;
+		U sv, dv, out, key, level;
 		blit16::LoadLanes(sv, s + i);
 		blit16::LoadLanes(dv, d + i);
-		const blit16::LaneFields<Is565> sf(sv), df(dv);
-		Lanes r = df.R + ((LevelLanes * sf.R + ((dv >> RedCarryShift) & 31)) >> 5);
-		Lanes g = df.G + ((LevelLanes * sf.G + (dv & 31)) >> 5);
-		Lanes b = df.B + ((LevelLanes * sf.B) >> 5);
-		blit16::ClampLanes<F::RMax>(r);
-		blit16::ClampLanes<F::GMax>(g);
-		blit16::ClampLanes<F::BMax>(b);
+		KeyLanes.Get(key);
+		LevelLanes.Get(level);
+		const blit16::LaneFields<Is565, U> sf(sv), df(dv);
+		U r = df.R + ((level * sf.R + ((dv >> RedCarryShift) & 31)) >> 5);
+		U g = df.G + ((level * sf.G + (dv & 31)) >> 5);
+		U b = df.B + ((level * sf.B) >> 5);
+		blit16::ClampLanes<L, F::RMax>(r);
+		blit16::ClampLanes<L, F::GMax>(g);
+		blit16::ClampLanes<L, F::BMax>(b);
 		blit16::PackLanes<Is565>(out, r, g, b);
-		blit16::KeepLanes(out, (Lanes)(sv == KeyLanes), dv);
+		blit16::KeepLanes(out, (U)(sv == key), dv);
 		blit16::StoreLanes(d + i, out);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
@@ -177,17 +188,18 @@ template <bool Is565> struct BlitAlphaMapKernel {
 	const std::uint8_t *AlphaRow;
 	std::int64_t AlphaStride;
 
-	[[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	template <typename L> [[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
-		Lanes sv, dv, a, g, out;
+		using U = typename L::U;
+		U sv, dv, a, g, out;
 		blit16::LoadLanes(sv, s + i);
 		blit16::LoadLanes(dv, d + i);
-		blit16::LoadByteLanes(a, AlphaRow + i);
-		blit16::ClampLanes<31>(a);
-		const Lanes na = 31 - a;
-		const blit16::LaneFields<Is565> sf(sv), df(dv);
-		const Lanes r = ((sf.R * a + df.R * na) * 17) >> 9;
-		const Lanes b = ((sf.B * a + df.B * na) * 17) >> 9;
+		blit16::LoadByteLanes<L>(a, AlphaRow + i);
+		blit16::ClampLanes<L, 31>(a);
+		const U na = 31 - a;
+		const blit16::LaneFields<Is565, U> sf(sv), df(dv);
+		const U r = ((sf.R * a + df.R * na) * 17) >> 9;
+		const U b = ((sf.B * a + df.B * na) * 17) >> 9;
 		if constexpr (Is565)
 			g = (((sf.G >> 1) * a + (df.G >> 1) * na) * 17) >> 8;
 		else
@@ -213,21 +225,23 @@ template <bool Is565> struct BlitAlphaMapKernel {
 
 // The RGB555 surface copy: source pixels and key converted first.
 struct BlitKey555Kernel {
-	Lanes KeyLanes;
 	std::uint16_t Key555;
+	LaneValue KeyLanes;
 
 	explicit BlitKey555Kernel(std::uint16_t key)
 	    : Key555(Rgb565To555(key))
+	    , KeyLanes(Key555)
 	{
-		blit16::SplatLanes(KeyLanes, Key555);
 	}
-	[[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	template <typename L> [[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
-		Lanes sv, dv;
+		using U = typename L::U;
+		U sv, dv, key;
 		blit16::LoadLanes(sv, s + i);
 		blit16::LoadLanes(dv, d + i);
-		Lanes p = ((sv & 0xFFC0) >> 1) + (sv & 0x001F);
-		blit16::KeepLanes(p, (Lanes)(p == KeyLanes), dv);
+		KeyLanes.Get(key);
+		U p = ((sv & 0xFFC0) >> 1) + (sv & 0x001F);
+		blit16::KeepLanes(p, (U)(p == key), dv);
 		blit16::StoreLanes(d + i, p);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const

@@ -15,6 +15,7 @@
 #include <pixman.h>
 
 #include "gfx/Blit16.h"
+#include "gfx/Blit16_Lanes.h"
 #include "gfx/DrawFont.h"
 #include "support/FixtureFont.h"
 #include "support/TempDir.h"
@@ -198,6 +199,14 @@ void BM_PixmanOverHalf(benchmark::State &state) { RunPixman(state, PixmanBlend::
 void BM_PixmanOverA8Mask(benchmark::State &state) { RunPixman(state, PixmanBlend::AlphaMap); }
 void BM_PixmanAdd(benchmark::State &state) { RunPixman(state, PixmanBlend::Add); }
 
+// Ours again in the baseline vector loops, as on a processor without AVX2.
+template <void (*Bench)(benchmark::State &)> void BM_Baseline(benchmark::State &state)
+{
+	blit16::AllowAvx2 = false;
+	Bench(state);
+	blit16::AllowAvx2 = true;
+}
+
 #define BENCH_BOTH_SIZES(fn) BENCHMARK(fn)->Args({ 800, 600 })->Args({ 64, 64 })->ArgNames({ "w", "h" })
 BENCH_BOTH_SIZES(BM_Memcpy);
 BENCH_BOTH_SIZES(BM_KeyBlt16);
@@ -208,6 +217,10 @@ BENCH_BOTH_SIZES(BM_AlphaMapBlt16);
 BENCH_BOTH_SIZES(BM_PixmanOverA8Mask);
 BENCH_BOTH_SIZES(BM_AddBlt16);
 BENCH_BOTH_SIZES(BM_PixmanAdd);
+BENCH_BOTH_SIZES(BM_Baseline<BM_KeyBlt16>);
+BENCH_BOTH_SIZES(BM_Baseline<BM_BlendBlt16Half>);
+BENCH_BOTH_SIZES(BM_Baseline<BM_AlphaMapBlt16>);
+BENCH_BOTH_SIZES(BM_Baseline<BM_AddBlt16>);
 
 // ---- A line of 40 Big5 characters (16-pixel font, cells cached after the first pass).
 

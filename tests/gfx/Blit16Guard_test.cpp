@@ -285,7 +285,7 @@ TEST_P(BlitRowGuards, EveryRoutineChangesItsRowsOnlyAndMatchesItsOnePixelResult)
 // level (and past 256): the grouped pixels must equal the one-pixel results.
 TEST_P(BlitRowGuards, BlendAndAddGroupsMatchOnePixelAtEveryAmount)
 {
-	constexpr int w = 2 * blit16::kLanes + 3;
+	constexpr int w = 2 * blit16::kMaxLanes + 3;
 	std::vector<std::uint16_t> src(w), start(w);
 	for (int x = 0; x < w; ++x) {
 		src[std::size_t(x)] = static_cast<std::uint16_t>(x == 5 ? 0 : 0x1234 + x * 40503u);
