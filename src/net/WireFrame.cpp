@@ -68,29 +68,9 @@ std::string BuildFrame(std::string_view body)
 
 std::vector<std::string> FrameCutter::Feed(std::string_view bytes)
 {
-	buffer_.append(bytes);
 	std::vector<std::string> bodies;
-	auto at = [this](std::size_t i) { return static_cast<std::uint8_t>(buffer_[start_ + i]); };
-	for (int step = 0; step < MaxStepsPerFeed && buffer_.size() - start_ >= FrameHeaderSize; ++step) {
-		if (at(0) != FrameMarker1 || at(1) != FrameMarker2) {
-			start_ += 2; // resynchronise two bytes at a time, as the server expects
-			continue;
-		}
-		std::size_t length = at(2) | (static_cast<std::size_t>(at(3)) << 8);
-		if (buffer_.size() - start_ - FrameHeaderSize < length)
-			break; // incomplete: wait for the next read
-		bodies.emplace_back(buffer_, start_ + FrameHeaderSize, length);
-		start_ += FrameHeaderSize + length;
-	}
-	buffer_.erase(0, start_);
-	start_ = 0;
+	FeedEach(bytes, [&bodies](std::string_view body) { bodies.emplace_back(body); });
 	return bodies;
-}
-
-void FrameCutter::Reset()
-{
-	buffer_.clear();
-	start_ = 0;
 }
 
 } // namespace orvel

@@ -48,14 +48,47 @@ public:
 	// Appends bytes and returns the bodies of the frames now complete, in order.
 	// A frame of length 0 yields an empty body. Feeding nothing resumes cutting.
 	std::vector<std::string> Feed(std::string_view bytes);
+	// The same without a string per body: calls onBody(std::string_view) for each
+	// frame now complete, in order. A view lives until onBody returns.
+	template <typename OnBody> void FeedEach(std::string_view bytes, OnBody &&onBody)
+	{
+		buffer_.append(bytes);
+		CutBuffered(onBody);
+	}
+	// FeedEach for bytes still scrambled with key (as on the wire; 0 selects the
+	// built-in key), descrambled as they are buffered.
+	template <typename OnBody> void FeedScrambledEach(std::string_view wire, std::uint8_t key, OnBody &&onBody)
+	{
+		const std::size_t from = buffer_.size();
+		buffer_.append(wire);
+		ScrambleInPlace(buffer_, key, from);
+		CutBuffered(onBody);
+	}
 	// Forgets buffered bytes (a new connection).
-	void Reset();
+	void Reset() { buffer_.clear(); }
 	// Bytes received and not yet cut.
-	std::string_view Pending() const { return std::string_view(buffer_).substr(start_); }
+	std::string_view Pending() const { return buffer_; }
 
 private:
+	template <typename OnBody> void CutBuffered(OnBody &onBody)
+	{
+		const std::string_view buffered(buffer_);
+		std::size_t at = 0;
+		for (int step = 0; step < MaxStepsPerFeed && buffered.size() - at >= FrameHeaderSize; ++step) {
+			const auto byte = [&buffered, at](std::size_t i) { return static_cast<std::uint8_t>(buffered[at + i]); };
+			if (byte(0) != FrameMarker1 || byte(1) != FrameMarker2) {
+				at += 2; // resynchronise two bytes at a time, as the server expects
+				continue;
+			}
+			const std::size_t length = byte(2) | (static_cast<std::size_t>(byte(3)) << 8);
+			if (buffered.size() - at - FrameHeaderSize < length) break; // incomplete: wait for the next read
+			onBody(buffered.substr(at + FrameHeaderSize, length));
+			at += FrameHeaderSize + length;
+		}
+		buffer_.erase(0, at);
+	}
+
 	std::string buffer_;
-	std::size_t start_ = 0; // consumed prefix, dropped once per Feed
 };
 
 } // namespace orvel
