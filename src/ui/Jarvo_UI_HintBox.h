@@ -1,0 +1,32 @@
+// Floating text boxes (window and widget subsystem): a translucent rectangle with a blue
+// frame and white text, kept on the screen, drawn on the main surface or on the separate
+// chat window's surface. The plain forms place the box by its bottom-right corner and
+// wrap at 40 characters; the extended forms place it by its top-left corner and wrap at
+// a given number of characters.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "gfx/GfxTypes.h"
+
+namespace orvel {
+
+// The box of the plain form for a text of N bytes whose bottom-right corner is X, Y,
+// after it was kept on the screen (left, top, right, bottom; right and bottom exclusive).
+TRect HintBoxRect(std::int32_t X, std::int32_t Y, std::int32_t N);
+// The box of the extended form, kept inside a surface SurfaceHeight pixels high.
+TRect HintBoxRectEx(std::int32_t X, std::int32_t Y, std::int32_t N, std::int32_t CharsPerLine,
+    std::int32_t LineHeight, std::int32_t SurfaceHeight);
+
+void DrawTextHintBox(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t Ignored1, TColor BackColor,
+    std::int32_t Ignored2);
+// As DrawTextHintBox on the separate chat window's surface, only while that window is shown.
+void DrawTextHintBoxOnChatWindow(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t Ignored1,
+    TColor BackColor, std::int32_t Ignored2);
+void DrawTextHintBoxEx(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t CharsPerLine,
+    std::int32_t LineHeight, std::int32_t Ignored1, TColor BackColor, std::int32_t Ignored2);
+void DrawTextHintBoxOnChatWindowEx(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t CharsPerLine,
+    std::int32_t LineHeight, std::int32_t Ignored1, TColor BackColor, std::int32_t Ignored2);
+
+} // namespace orvel
