@@ -277,6 +277,14 @@ TJarvo_Component::TJarvo_Component(TJarvo_GrBasic *AParent)
     : TJarvo_GrBasic(AParent)
 {
 	ClassText = "TJarvo_Component";
+	// An element added to a registered window takes the window's handler link at once, so
+	// that it is blocked by a modal window and activates its window like the others.
+	for (TJarvo_GrBasic *e = Parent; e != nullptr; e = e->Parent) {
+		if (auto *c = dynamic_cast<TJarvo_Component *>(e); c != nullptr && c->Handler != nullptr) {
+			Handler = c->Handler;
+			break;
+		}
+	}
 }
 
 TJarvo_Component::~TJarvo_Component()

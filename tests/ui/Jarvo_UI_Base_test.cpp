@@ -1,0 +1,228 @@
+// Tests of the element base and the component: hit order in the paint pass, pixel hit
+// test, the hint box's place and pixels, focus child, destruction, modal blocking, the
+// release swallow and the click sounds.
+#include <string>
+#include <vector>
+
+#include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Form.h"
+#include "UiTestKit.h"
+
+namespace orvel {
+namespace {
+
+using uitest::Background;
+
+class BaseTest : public uitest::UiFrameTest { };
+
+// A window at (100, 100), 200 x 150, with its own picture-free hit test.
+TJarvo_Form *PlainWindow(BaseTest &, TJarvo_UIHandler &handler)
+{
+	auto *w = new TJarvo_Form(nullptr);
+	w->Setup("", 100, 100, 200, 150);
+	w->PixelHitTest = false;
+	handler.AddWindow(w);
+	w->Show();
+	return w;
+}
+
+TEST_F(BaseTest, PaintPassFindsTheLastPaintedElementUnderThePointer)
+{
+	TJarvo_Form *w = PlainWindow(*this, handler);
+	auto *first = Make<TJarvo_Image>(w);
+	auto *second = Make<TJarvo_Image>(w);
+	first->Setup("", 10, 10, 50, 50);
+	second->Setup("", 30, 30, 50, 50);
+	first->PixelHitTest = second->PixelHitTest = false;
+
+	struct Case {
+		int x, y;
+		TJarvo_GrBasic *expected;
+	};
+	const Case cases[] = {
+		{ 140, 140, first },  // overlap: the earlier child is painted last
+		{ 175, 175, second }, // second only
+		{ 290, 240, w },      // the window itself
+		{ 50, 50, nullptr },  // the map
+	};
+	for (const Case &c : cases) {
+		MoveTo(c.x, c.y);
+		EXPECT_EQ(router.FStopObject, c.expected) << c.x << "," << c.y;
+	}
+	w->Visible = false; // children of a hidden window are never hit, visible or not
+	MoveTo(140, 140);
+	EXPECT_EQ(router.FStopObject, nullptr);
+}
+
+TEST_F(BaseTest, BlackPixelLetsTheClickThroughToTheElementBelow)
+{
+	TJarvo_Form *w = PlainWindow(*this, handler);
+	// Left half transparent, right half lit.
+	std::vector<std::uint16_t> px(20 * 10, uitest::Clear);
+	for (int y = 0; y < 10; ++y)
+		for (int x = 10; x < 20; ++x)
+			px[std::size_t(y) * 20 + x] = 0xF800;
+	AddPic("half", 20, 10, px);
+	auto *image = Make<TJarvo_Image>(w);
+	image->Setup("half", 0, 0, 20, 10);
+	Frame(); // the first draw looks the picture up
+	MoveTo(105, 105);
+	EXPECT_EQ(router.FStopObject, w);
+	MoveTo(115, 105);
+	EXPECT_EQ(router.FStopObject, image);
+	EXPECT_EQ(At(115, 105), 0xF800);
+	EXPECT_EQ(At(105, 105), Background); // black is not drawn
+}
+
+TEST_F(BaseTest, HintBoxKeepsOnScreen)
+{
+	auto *w = new TJarvo_Image(nullptr);
+	handler.AddWindow(w);
+	w->PixelHitTest = false;
+	struct Case {
+		int x, y;
+		int left, top; // the box's expected corner
+	};
+	const Case cases[] = {
+		{ 795, 100, 711, 74 }, // right edge moved to 798: 87 wide
+		{ 0, 10, 2, 34 },      // left edge to 2, 50 pixels lower
+		{ 300, 300, 299, 274 },
+	};
+	for (const Case &c : cases) {
+		ClearBack();
+		w->Setup("", c.x, c.y, 5, 5);
+		w->SetHint("0123456789");
+		MoveTo(c.x + 1, c.y + 1);
+		// Framed in blue (TColor 0xFF0000) on all four sides of the 87 x 23 box.
+		EXPECT_EQ(At(c.left, c.top), 0x001F) << c.x;
+		EXPECT_EQ(At(c.left + 86, c.top + 22), 0x001F) << c.x;
+		if (c.left + 87 < uitest::FrameW) {
+			EXPECT_EQ(At(c.left + 87, c.top), Background) << c.x;
+		}
+		EXPECT_NE(At(c.left + 40, c.top + 11), Background) << c.x; // the translucent wash
+	}
+	ClearBack();
+	w->SetHint("");
+	MoveTo(301, 301);
+	EXPECT_EQ(At(299, 274), Background);
+}
+
+TEST_F(BaseTest, HintMovesClearOfTheInformationPopUp)
+{
+	auto *w = new TJarvo_Image(nullptr);
+	handler.AddWindow(w);
+	w->PixelHitTest = false;
+	w->Setup("", 400, 300, 5, 5);
+	w->SetHint("0123456789");
+	hooks.popVisible = true;
+	hooks.popPos = { 500, 200 };
+	MoveTo(401, 301);
+	// Rebuilt at sx - 1 - (n * 8 - 25) = 344, ending 31 pixels right of the element.
+	EXPECT_EQ(At(344, 274), 0x001F);
+	EXPECT_EQ(At(344 + 86, 274), 0x001F);
+}
+
+TEST_F(BaseTest, FocusChildSkipsAHiddenRememberedChild)
+{
+	TJarvo_Component window;
+	auto *a = Make<TJarvo_Image>(&window);
+	auto *b = Make<TJarvo_Image>(&window);
+	auto *c = Make<TJarvo_Image>(&window);
+	window.FocusIndex = 0;
+	EXPECT_EQ(window.GetFocusChild(), a);
+	a->Visible = false;
+	b->FocusCandidate = false;
+	EXPECT_EQ(window.GetFocusChild(), c);
+	EXPECT_EQ(window.FocusIndex, 2);
+	c->Visible = false;
+	EXPECT_EQ(window.GetFocusChild(), &window);
+}
+
+TEST_F(BaseTest, DestroyingRemovesChildrenLastFirstAndClearsTheRouter)
+{
+	std::vector<std::string> order;
+	struct Noted : TJarvo_Image {
+		Noted(TJarvo_GrBasic *parent, std::vector<std::string> &log, std::string name)
+		    : TJarvo_Image(parent)
+		    , log_(log)
+		    , name_(std::move(name))
+		{
+		}
+		~Noted() override { log_.push_back(name_); }
+		std::vector<std::string> &log_;
+		std::string name_;
+	};
+	TJarvo_Component root;
+	auto *panel = Make<Noted>(&root, order, "panel");
+	Make<Noted>(panel, order, "a");
+	auto *b = Make<Noted>(panel, order, "b");
+	router.SetFocus(b);
+	delete panel;
+	// The element's own destructor body runs first; then its children go, last first.
+	EXPECT_EQ(order, (std::vector<std::string> { "panel", "b", "a" }));
+	EXPECT_EQ(root.ChildCount, 0);
+	EXPECT_EQ(router.FFocusedObject, nullptr);
+	EXPECT_EQ(router.FStopObject, nullptr);
+}
+
+TEST_F(BaseTest, ModalWindowBlocksActivationButNotThePressEvents)
+{
+	TJarvo_Form *other = PlainWindow(*this, handler);
+	TJarvo_Form *modal = PlainWindow(*this, handler);
+	modal->SetPosition(500, 100);
+	handler.SetModal(true, modal);
+	auto *button = Make<TJarvo_Button>(other);
+	button->Setup("", 10, 10, 50, 20);
+	button->PixelHitTest = false;
+	int downs = 0, downTags = 0, ups = 0;
+	button->OnMouseDown = [&] { ++downs; };
+	button->OnMouseDownTag = [&](std::int32_t) { ++downTags; };
+	button->OnMouseUp = [&] { ++ups; };
+	ClickAt(120, 115);
+	EXPECT_EQ(downs, 1);
+	EXPECT_EQ(downTags, 1);
+	EXPECT_EQ(ups, 0);                    // a blocked push button gives no click
+	EXPECT_EQ(handler.TopWindow(), modal); // and its window stays below
+}
+
+TEST_F(BaseTest, SwallowedReleaseFiresNothingOnce)
+{
+	TJarvo_Form *w = PlainWindow(*this, handler);
+	auto *image = Make<TJarvo_Image>(w);
+	image->Setup("", 0, 0, 50, 50);
+	image->PixelHitTest = false;
+	int ups = 0;
+	image->OnMouseUp = [&] { ++ups; };
+	hooks.swallow = true;
+	ClickAt(110, 110);
+	EXPECT_EQ(ups, 0);
+	ClickAt(110, 110);
+	EXPECT_EQ(ups, 1);
+}
+
+TEST_F(BaseTest, ClickSoundsAreQueuedNeverWaitedFor)
+{
+	TJarvo_Form *w = PlainWindow(*this, handler);
+	auto *pressing = Make<TJarvo_Image>(w);
+	auto *releasing = Make<TJarvo_Image>(w);
+	pressing->Setup("", 0, 0, 50, 50);
+	releasing->Setup("", 60, 0, 50, 50);
+	pressing->PixelHitTest = releasing->PixelHitTest = false;
+	releasing->ReleaseSound = true;
+	ClickAt(110, 110);
+	ASSERT_EQ(sounds.size(), 1u);
+	EXPECT_EQ(sounds[0].first, std::string(PressSoundFile));
+	EXPECT_EQ(sounds[0].second, PressSoundDelayMs);
+	sounds.clear();
+	ClickAt(170, 110);
+	ASSERT_EQ(sounds.size(), 1u);
+	EXPECT_EQ(sounds[0].first, std::string(ReleaseSoundFile));
+	EXPECT_EQ(sounds[0].second, 0u);
+	sounds.clear();
+	ClickAt(290, 240); // the window itself has no press sound
+	EXPECT_TRUE(sounds.empty());
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,268 @@
+// Tests of the input router and the window handler driven by real press, move and release
+// sequences: focus moves, map presses, drag drops, wheel and character targets, activation
+// order, hidden interface, Escape, failing windows and the hover work.
+#include <stdexcept>
+#include <vector>
+
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_Tree.h"
+#include "UiTestKit.h"
+
+namespace orvel {
+namespace {
+
+class HandlerTest : public uitest::UiFrameTest {
+protected:
+	TJarvo_Form *Window(int x, int y, int w = 100, int h = 100, bool show = true)
+	{
+		auto *form = new TJarvo_Form(nullptr);
+		form->Setup("", x, y, w, h);
+		form->PixelHitTest = false;
+		handler.AddWindow(form);
+		if (show) form->Show();
+		return form;
+	}
+};
+
+// Records the events it receives.
+struct Probe : TJarvo_Image {
+	using TJarvo_Image::TJarvo_Image;
+	void MouseDown(ShiftState s, std::int32_t x, std::int32_t y) override
+	{
+		log.push_back("down");
+		TJarvo_Image::MouseDown(s, x, y);
+	}
+	void MouseUp(ShiftState s, std::int32_t x, std::int32_t y) override
+	{
+		log.push_back("up");
+		TJarvo_Image::MouseUp(s, x, y);
+	}
+	void MouseMove(ShiftState, std::int32_t, std::int32_t) override { log.push_back("move"); }
+	void MouseWheelDown(ShiftState, TPoint, bool &) override { log.push_back("wheel"); }
+	void CharInput(std::uint16_t ch) override { chars.push_back(ch); }
+	std::vector<std::string> log;
+	std::vector<std::uint16_t> chars;
+};
+
+// An element of the map that the router does not press (an item lying on the ground).
+struct GroundItem : TJarvo_GrBasic {
+	using TJarvo_GrBasic::TJarvo_GrBasic;
+	void MouseDown(ShiftState, std::int32_t, std::int32_t) override { ++downs; }
+	int downs = 0;
+};
+
+TEST_F(HandlerTest, PressOverTheMapClearsTheFocusAndIsNotTaken)
+{
+	TJarvo_Form *w = Window(100, 100);
+	MoveTo(150, 150);
+	EXPECT_TRUE(router.MouseDown(0, platform::ssLeft, 150, 150));
+	EXPECT_EQ(router.FFocusedObject, w);
+	router.MouseUp(0, 0, 150, 150);
+	MoveTo(10, 10);
+	EXPECT_FALSE(router.MouseDown(0, platform::ssLeft, 10, 10));
+	EXPECT_EQ(router.FFocusedObject, nullptr);
+	EXPECT_FALSE(router.MouseDown(2, 0, 10, 10)); // other buttons are never taken
+	EXPECT_EQ(hooks.presses, 3);                  // the context menus hear of every press
+}
+
+TEST_F(HandlerTest, ItemOnTheMapTakesThePressWithoutAMouseDown)
+{
+	auto *item = new GroundItem(nullptr);
+	item->Setup("", 300, 300, 20, 20);
+	item->PixelHitTest = false;
+	auto *holder = Window(0, 0, 800, 575);
+	holder->AddChild(item);
+	MoveTo(310, 310);
+	ASSERT_EQ(router.FStopObject, item);
+	EXPECT_TRUE(router.MouseDown(0, platform::ssLeft, 310, 310));
+	EXPECT_EQ(item->downs, 0);
+}
+
+TEST_F(HandlerTest, DragItemGetsTheReleaseBeforeTheElementUnderIt)
+{
+	TJarvo_Form *w = Window(100, 100);
+	std::vector<std::string> order;
+	auto *target = Make<Probe>(w);
+	target->Setup("", 0, 0, 50, 50);
+	target->PixelHitTest = false;
+	Probe drag(nullptr);
+	drag.Dragging = true;
+	router.DragObject = &drag;
+	MoveTo(110, 110);
+	EXPECT_EQ(drag.log, (std::vector<std::string> { "move" }));
+	target->log.clear();
+	router.MouseUp(0, 0, 110, 110);
+	EXPECT_EQ(drag.log, (std::vector<std::string> { "move", "up" }));
+	EXPECT_EQ(target->log, (std::vector<std::string> { "up" }));
+	router.DragObject = nullptr;
+}
+
+TEST_F(HandlerTest, WheelAndCharactersGoToTheFocusedElement)
+{
+	TJarvo_Form *w = Window(100, 100);
+	auto *editor = Make<Probe>(w);
+	auto *other = Make<Probe>(w);
+	auto *button = Make<TJarvo_Button>(w);
+	editor->Setup("", 0, 0, 40, 40);
+	other->Setup("", 50, 0, 40, 40);
+	button->Setup("", 0, 50, 40, 40);
+	editor->PixelHitTest = other->PixelHitTest = button->PixelHitTest = false;
+	bool handled = false;
+	router.MouseWheelDown(0, {}, handled); // no focus: nothing
+	ClickAt(110, 110);                    // focus the editor
+	MoveTo(160, 110);                     // pointer over the other element
+	router.MouseWheelDown(0, { 160, 110 }, handled);
+	router.KeyPress('a');
+	EXPECT_EQ(std::count(editor->log.begin(), editor->log.end(), "wheel"), 1);
+	EXPECT_EQ(std::count(other->log.begin(), other->log.end(), "wheel"), 0);
+	EXPECT_EQ(editor->chars, (std::vector<std::uint16_t> { 'a' }));
+	ClickAt(110, 160); // a button has the focus: typed characters are dropped
+	router.KeyPress('b');
+	EXPECT_EQ(editor->chars.size(), 1u);
+	EXPECT_EQ(router.FFocusedObject, button);
+}
+
+TEST_F(HandlerTest, HidingTheTopWindowActivatesTheHighestVisibleBelow)
+{
+	TJarvo_Form *a = Window(0, 0);
+	TJarvo_Form *b = Window(200, 0);
+	TJarvo_Form *c = Window(400, 0);
+	EXPECT_EQ(handler.Windows, (std::vector<TJarvo_Component *> { a, b, c }));
+	a->Hide(); // not on top: no order change
+	EXPECT_EQ(handler.Windows, (std::vector<TJarvo_Component *> { a, b, c }));
+	c->Hide();
+	EXPECT_EQ(handler.Windows, (std::vector<TJarvo_Component *> { a, c, b }));
+	EXPECT_EQ(handler.ActiveWindow, b);
+	ClickAt(10, 10); // a hidden window is not hit: the press goes to the map
+	EXPECT_EQ(handler.TopWindow(), b);
+	a->Show();
+	EXPECT_EQ(handler.TopWindow(), a);
+}
+
+TEST_F(HandlerTest, ShowingBringsAWindowAboveTheModalOneWhichStillBlocks)
+{
+	TJarvo_Form *modal = Window(0, 0);
+	TJarvo_Form *other = Window(300, 0, 100, 100, false);
+	handler.SetModal(true, modal);
+	other->Show();
+	EXPECT_EQ(handler.TopWindow(), other);
+	auto *button = Make<TJarvo_Button>(other);
+	button->Setup("", 0, 0, 50, 50);
+	button->PixelHitTest = false;
+	int clicks = 0;
+	button->OnMouseUp = [&] { ++clicks; };
+	ClickAt(310, 10);
+	EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(HandlerTest, HiddenInterfaceStillDrawsAndHitsTopMostPanels)
+{
+	SolidPic("solid", 10, 10, uitest::Yellow);
+	TJarvo_Form *ordinary = Window(0, 0);
+	ordinary->Setup("solid", 0, 0, 100, 100);
+	ordinary->PixelHitTest = false;
+	auto *top = new TJarvo_panel(nullptr);
+	top->Setup("solid", 300, 0, 100, 100);
+	top->PixelHitTest = false;
+	top->TopMost = true;
+	handler.AddWindow(top);
+	handler.SetHideUI(true);
+	MoveTo(50, 50);
+	EXPECT_EQ(router.FStopObject, nullptr);
+	EXPECT_EQ(At(5, 5), uitest::Background);
+	MoveTo(350, 50);
+	EXPECT_EQ(router.FStopObject, top);
+	EXPECT_EQ(At(305, 5), uitest::Yellow);
+}
+
+TEST_F(HandlerTest, EscapeSkipsTheBarsAndStopsAtTheMinimap)
+{
+	TJarvo_Form *closable = Window(0, 0);
+	TJarvo_Form *minimap = Window(200, 0);
+	TJarvo_Form *chatBox = Window(400, 0);
+	handler.AddEscapeSkipped(chatBox);
+	handler.AddEscapeBlocker(minimap);
+	handler.CloseTopWindow(); // the chat box is passed over, the minimap stops it
+	EXPECT_TRUE(closable->Visible);
+	EXPECT_TRUE(minimap->Visible);
+	minimap->Visible = false;
+	handler.CloseTopWindow();
+	EXPECT_FALSE(closable->Visible);
+	EXPECT_TRUE(chatBox->Visible);
+	ASSERT_EQ(sounds.size(), 1u);
+	EXPECT_EQ(sounds[0].first, std::string(ReleaseSoundFile));
+	handler.CloseTopWindow(); // only the chat box is left: nothing
+	EXPECT_TRUE(chatBox->Visible);
+}
+
+TEST_F(HandlerTest, AWindowThatThrowsInItsPaintDoesNotStopTheOthers)
+{
+	struct Throwing : TJarvo_Form {
+		using TJarvo_Form::TJarvo_Form;
+		void Paint(TJarvo_HInputDevice &) override { throw std::runtime_error("paint"); }
+	};
+	SolidPic("solid", 10, 10, 0xF800);
+	auto *bad = new Throwing(nullptr);
+	handler.AddWindow(bad);
+	bad->Show();
+	TJarvo_Form *good = Window(200, 0);
+	good->Setup("solid", 200, 0, 10, 10);
+	EXPECT_NO_THROW(Frame());
+	EXPECT_EQ(At(205, 5), 0xF800);
+}
+
+TEST_F(HandlerTest, RegistrationRefusesDuplicatesAndRemovalHandsTheWindowBack)
+{
+	TJarvo_Form *w = Window(0, 0);
+	handler.AddWindow(w);
+	EXPECT_EQ(handler.Count, 1);
+	TJarvo_Form stranger(nullptr);
+	EXPECT_FALSE(handler.RemoveWindow(&stranger));
+	EXPECT_EQ(handler.Count, 1);
+	router.SetFocus(w);
+	handler.SetModal(true, w);
+	ASSERT_TRUE(handler.RemoveWindow(w));
+	EXPECT_EQ(handler.Count, 0);
+	EXPECT_EQ(router.FFocusedObject, nullptr);
+	EXPECT_EQ(handler.ModalWindow, nullptr);
+	EXPECT_EQ(w->Handler, nullptr);
+	delete w;
+	// A registered window deleted by its owner leaves the handler too.
+	TJarvo_Form *gone = Window(0, 0);
+	delete gone;
+	EXPECT_EQ(handler.Count, 0);
+	EXPECT_NO_THROW(Frame());
+}
+
+TEST_F(HandlerTest, HoverWorkSetsTheCursorBattleFlagAndPopUps)
+{
+	TMouseInfo mouse;
+	handler.MouseInfo = &mouse;
+	TJarvo_Form *w = Window(100, 100, 300, 200);
+	auto *button = Make<TJarvo_Button>(w);
+	button->Setup("", 10, 10, 50, 20);
+	button->PixelHitTest = false;
+	button->CursorKind = 5;
+	auto *tree = Make<TZello_TreeList>(w);
+	tree->SetBounds(10, 50, 100, 100, 20, 0);
+
+	MoveTo(120, 115);
+	EXPECT_EQ(mouse.HoverKind, 5);
+	EXPECT_EQ(mouse.OverElement, 1);
+	EXPECT_EQ(hooks.pointerOver, true);
+	MoveTo(250, 250); // the window: windows use kind 0
+	EXPECT_EQ(mouse.HoverKind, 0);
+	hooks.popVisible = true;
+	MoveTo(130, 170); // the tree list shows its hovered line
+	EXPECT_EQ(hooks.treeInfos, 1);
+	EXPECT_TRUE(hooks.popVisible);
+	MoveTo(10, 10); // over the map: the pop-up hides and the base kind returns
+	EXPECT_FALSE(hooks.popVisible);
+	EXPECT_EQ(mouse.OverElement, 0);
+	EXPECT_EQ(hooks.pointerOver, false);
+}
+
+} // namespace
+} // namespace orvel
