@@ -9,6 +9,7 @@
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "platform/Files.h"
+#include "text/ChineseCodePage.h"
 
 namespace orvel {
 
@@ -276,7 +277,7 @@ void TDrawFont::DrawTextCore(std::int32_t Size, std::int32_t X, std::int32_t Y, 
 	while (i < Text.size()) {
 		const std::uint8_t b = FontByteAt(Text, i), next = FontByteAt(Text, i + 1);
 		bool failed = false;
-		if (FontIsBig5Pair(b, next)) {
+		if (IsBig5PairBytes(b, next)) {
 			if (adv + cellW + Spacing > BoxWidth) {
 				lineY += LineHeight;
 				adv = 0;
@@ -313,7 +314,7 @@ void TDrawFont::DrawScrolledCore(std::int32_t X, std::int32_t Y, std::string_vie
 	const std::int32_t cellW = 18, halfCellW = 10, cellH = 18;
 	const std::int64_t halfStep = halfCellW + Spacing;
 	const std::uint16_t c1 = ColorToRgb565(Colour), c2 = ColorToRgb565(Colour2);
-	auto pairAt = [&](std::size_t at) { return FontIsBig5Pair(FontByteAt(Text, at), FontByteAt(Text, at + 1)); };
+	auto pairAt = [&](std::size_t at) { return IsBig5PairBytes(FontByteAt(Text, at), FontByteAt(Text, at + 1)); };
 
 	// Start with the character that straddles the window's left edge.
 	std::size_t i = 0;

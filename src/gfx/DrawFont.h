@@ -26,14 +26,6 @@ inline constexpr std::array<TCodePageRange, 4> CodePageRanges { {
 	{ 0x89, 0xFE, 0x21, 0xFE, 0x01, 0x00 },
 } };
 
-// Whether the two bytes start a double-byte character for the 1-bit renderers: lead
-// 0xA1..0xF9 and trail 0x40..0x7E or 0xA1..0xFE. (The same rule as the code-page unit's
-// pair test, kept here so the font needs nothing beside the platform.)
-constexpr bool FontIsBig5Pair(std::uint8_t lead, std::uint8_t trail)
-{
-	return lead >= 0xA1 && lead <= 0xF9 && ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE));
-}
-
 // Byte offset of a 1-bit glyph in its font file; 0 (the file's first glyph) is drawn as
 // nothing by the cell renderers. Half width: codes 32..127.
 std::int32_t GlyphOffset(std::uint8_t First, std::uint8_t Second, std::int32_t Size, bool Full, std::int32_t CodePage);

@@ -1,8 +1,10 @@
 // The font engine's direct renderers: one line of 12-pixel 1-bit text plotted onto the
 // target, and 24-pixel anti-aliased text blended onto it with wrapping.
+#include "gfx/DrawFont.h"
+
 #include <algorithm>
 
-#include "gfx/DrawFont.h"
+#include "text/ChineseCodePage.h"
 
 namespace orvel {
 
@@ -51,7 +53,7 @@ void TDrawFont::DrawGlyphLine(std::string_view Text, std::int32_t X, std::int32_
 		if (x >= Width) return; // everything further is past the right edge
 		const auto b = static_cast<std::uint8_t>(Text[j]);
 		const auto next = j + 1 < Text.size() ? static_cast<std::uint8_t>(Text[j + 1]) : std::uint8_t { 0 };
-		if (FontIsBig5Pair(b, next)) {
+		if (IsBig5PairBytes(b, next)) {
 			// Unlike the cell renderers, glyph 0 is plotted like any other.
 			PlotGlyph(Width, Height, Bits, GlyphBytes(Font12Full, GlyphOffset(b, next, 12, true, CodePage), 18),
 			    static_cast<std::int32_t>(x), Y, c, 12, 12);

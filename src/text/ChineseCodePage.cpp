@@ -21,16 +21,6 @@ constexpr bool IsGbPairBytes(std::uint8_t lead, std::uint8_t trail)
 	return lead >= 0xA1 && lead <= 0xFE && trail >= 0xA1 && trail <= 0xFE;
 }
 
-constexpr bool IsBig5TrailByte(std::uint8_t trail)
-{
-	return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE);
-}
-
-constexpr bool IsBig5PairBytes(std::uint8_t lead, std::uint8_t trail)
-{
-	return lead >= 0xA1 && lead <= 0xF9 && IsBig5TrailByte(trail);
-}
-
 constexpr std::int32_t GbIndexOf(std::uint8_t lead, std::uint8_t trail)
 {
 	return (lead - 0xA1) * GbCellsPerRow + (trail - 0xA1);

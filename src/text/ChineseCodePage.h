@@ -15,6 +15,17 @@ bool IsGbCode(std::string_view text);
 // True when the text has two bytes or more and the first two form a Big5 pair
 // (lead 0xA1..0xF9, trail 0x40..0x7E or 0xA1..0xFE).
 bool IsBig5Code(std::string_view text);
+// A Big5 trail byte: 0x40..0x7E or 0xA1..0xFE.
+constexpr bool IsBig5TrailByte(std::uint8_t trail)
+{
+	return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE);
+}
+// The Big5 pair test on two bytes already read (lead 0xA1..0xF9 and a trail byte);
+// a zero in either place fails it.
+constexpr bool IsBig5PairBytes(std::uint8_t lead, std::uint8_t trail)
+{
+	return lead >= 0xA1 && lead <= 0xF9 && IsBig5TrailByte(trail);
+}
 // The Big5 pair test on the two bytes at p, which the caller guarantees are readable;
 // a text's terminating zero fails the test in either place.
 bool IsBig5Pair(const char *p);
