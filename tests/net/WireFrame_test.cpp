@@ -5,16 +5,12 @@
 
 #include <stdexcept>
 
+#include "support/ByteString.h"
+
 namespace orvel {
 namespace {
 
-std::string Bytes(std::initializer_list<int> values)
-{
-	std::string out;
-	for (int v : values)
-		out.push_back(static_cast<char>(v));
-	return out;
-}
+using test::Bytes;
 
 TEST(StreamScramble, EveryByteIsXoredWithTheKey)
 {

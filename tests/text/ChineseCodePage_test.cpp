@@ -5,23 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ByteString.h"
 #include "text/ChineseCodePage.h"
 
 namespace orvel {
 namespace {
 
-std::string Hex(std::string_view bytes)
-{
-	static constexpr char digits[] = "0123456789ABCDEF";
-	std::string out;
-	for (char c : bytes) {
-		auto b = static_cast<std::uint8_t>(c);
-		if (!out.empty()) out += ' ';
-		out += digits[b >> 4];
-		out += digits[b & 0x0F];
-	}
-	return out;
-}
+using test::ToHex;
 
 enum class Direction { GbToBig5, Big5ToGb };
 
@@ -73,7 +63,7 @@ TEST_P(ConversionTest, ConvertsPairByPair)
 	const auto &c = GetParam();
 	std::string in(c.in);
 	std::string out = c.direction == Direction::GbToBig5 ? ConvertChineseText(in) : Big5ToGb(in);
-	EXPECT_EQ(Hex(out), Hex(c.out)) << c.what;
+	EXPECT_EQ(ToHex(out), ToHex(c.out)) << c.what;
 	EXPECT_EQ(in, c.in) << "argument left unchanged";
 }
 
@@ -85,11 +75,11 @@ TEST(ChineseConversion, EveryTextKeepsItsLength)
 	for (int lead = 0; lead < 256; ++lead) {
 		for (int trail = 0; trail < 256; ++trail) {
 			std::string pair { static_cast<char>(lead), static_cast<char>(trail) };
-			ASSERT_EQ(ConvertChineseText(pair).size(), 2u) << Hex(pair);
-			ASSERT_EQ(Big5ToGb(pair).size(), 2u) << Hex(pair);
+			ASSERT_EQ(ConvertChineseText(pair).size(), 2u) << ToHex(pair);
+			ASSERT_EQ(Big5ToGb(pair).size(), 2u) << ToHex(pair);
 			std::string three = pair + '\xB9';
-			ASSERT_EQ(ConvertChineseText(three).size(), 3u) << Hex(three);
-			ASSERT_EQ(Big5ToGb(three).size(), 3u) << Hex(three);
+			ASSERT_EQ(ConvertChineseText(three).size(), 3u) << ToHex(three);
+			ASSERT_EQ(Big5ToGb(three).size(), 3u) << ToHex(three);
 		}
 	}
 }
@@ -119,10 +109,10 @@ constexpr PairTestCase PairTestCases[] = {
 TEST(ChinesePairTests, RecogniseLeadAndTrailRanges)
 {
 	for (const auto &c : PairTestCases) {
-		EXPECT_EQ(IsGbCode(c.text), c.gb) << Hex(c.text);
-		EXPECT_EQ(IsBig5Code(c.text), c.big5) << Hex(c.text);
+		EXPECT_EQ(IsGbCode(c.text), c.gb) << ToHex(c.text);
+		EXPECT_EQ(IsBig5Code(c.text), c.big5) << ToHex(c.text);
 		if (c.text.size() == 2) {
-			EXPECT_EQ(IsBig5Pair(c.text.data()), c.big5) << Hex(c.text);
+			EXPECT_EQ(IsBig5Pair(c.text.data()), c.big5) << ToHex(c.text);
 		}
 	}
 }
@@ -165,8 +155,8 @@ TEST(ChineseSpecialPairs, RecogniseOnlyTheThreeGbkCodes)
 	EXPECT_EQ(SpecialPairIndex("\xB5\x6B\x41"), 2);
 	EXPECT_EQ(SpecialPairIndex("\xB5\x6C"), -1);
 	EXPECT_EQ(SpecialPairIndex("\xB5"), -1);
-	EXPECT_EQ(Hex(PairFromCode(0xB0EA)), "B0 EA");
-	EXPECT_EQ(Hex(PairFromCode(0x2020)), "20 20");
+	EXPECT_EQ(ToHex(PairFromCode(0xB0EA)), "B0 EA");
+	EXPECT_EQ(ToHex(PairFromCode(0x2020)), "20 20");
 }
 
 } // namespace

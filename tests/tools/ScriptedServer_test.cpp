@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "net/WireFrame.h"
+#include "support/ByteString.h"
 
 namespace orvel::scripted {
 namespace {
@@ -100,13 +101,7 @@ private:
 	std::vector<std::string> bodies_;
 };
 
-std::string Bytes(std::initializer_list<int> values)
-{
-	std::string out;
-	for (int v : values)
-		out.push_back(static_cast<char>(v));
-	return out;
-}
+using test::Bytes;
 
 class ScriptedServerTest : public ::testing::Test {
 protected:
