@@ -1,0 +1,277 @@
+// Tests of the framed panel, the push button, the picture button and the top-level
+// windows: nine-slice pieces against a pattern picture, state rows, the pressed-inside
+// click rule, blink frames, toggles, dragging with the keep-on-screen rules and docking.
+#include <vector>
+
+#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Form.h"
+#include "UiTestKit.h"
+
+namespace orvel {
+namespace {
+
+using uitest::Background;
+
+class ButtonTest : public uitest::UiFrameTest {
+protected:
+	// Pixel (x, y) of the pattern picture: distinct, never near black or pure green.
+	static std::uint16_t Pattern(int x, int y)
+	{
+		return static_cast<std::uint16_t>(((x % 31 + 1) << 11) | ((y % 62 + 1) << 5) | 1);
+	}
+	std::int32_t PatternPic(const std::string &name, int w, int h)
+	{
+		std::vector<std::uint16_t> px;
+		for (int y = 0; y < h; ++y)
+			for (int x = 0; x < w; ++x)
+				px.push_back(Pattern(x, y));
+		return AddPic(name, w, h, px);
+	}
+	TJarvo_Form *Window()
+	{
+		auto *w = AddWindow<TJarvo_Form>();
+		w->Setup("", 100, 100, 300, 200);
+		w->PixelHitTest = false;
+		w->Show();
+		return w;
+	}
+};
+
+TEST_F(ButtonTest, NineSlicePiecesRepeatAndCutTheirLastPiece)
+{
+	PatternPic("frame", 20, 20);
+	auto *panel = AddWindow<TJarvo_panel>();
+	panel->Setup("frame", 10, 10, 100, 50, true, 0, 0, 20, 20); // PW = PH = 8
+	panel->HoverHighlight = false;
+	Frame();
+	// Top edge: 11 whole pieces of 8 from x 6, then none left over; corners at both ends.
+	for (int x = 6; x < 94; ++x)
+		EXPECT_EQ(At(10 + x, 10), Pattern(6 + (x - 6) % 8, 0)) << x;
+	for (int x = 94; x < 100; ++x)
+		EXPECT_EQ(At(10 + x, 10), Pattern(20 - (100 - x), 0)) << x;
+	// Left edge: 4 whole pieces from y 6, then a piece 6 rows high (rows 6..11 of the picture).
+	for (int y = 6; y < 44; ++y)
+		EXPECT_EQ(At(10, 10 + y), Pattern(0, 6 + (y - 6) % 8)) << y;
+	for (int y = 44; y < 50; ++y)
+		EXPECT_EQ(At(10, 10 + y), Pattern(0, 20 - (50 - y))) << y;
+	EXPECT_EQ(At(10 + 50, 10 + 25), Pattern(6 + 44 % 8, 6 + 19 % 8)); // the centre
+	EXPECT_EQ(At(110, 10), Background);
+	EXPECT_EQ(At(10, 60), Background);
+}
+
+TEST_F(ButtonTest, PanelWithoutSourceRectReassemblesItsPicture)
+{
+	PatternPic("whole", 20, 20);
+	auto *panel = AddWindow<TJarvo_panel>();
+	panel->Setup("whole", 0, 0, 20, 20);
+	Frame();
+	for (int y = 0; y < 20; ++y)
+		for (int x = 0; x < 20; ++x)
+			ASSERT_EQ(At(x, y), Pattern(x, y)) << x << "," << y;
+}
+
+TEST_F(ButtonTest, ButtonRowsFollowHoverPressAndTheInsideRule)
+{
+	StripPic("strip", 40, 20, { uitest::Red, uitest::Blue, uitest::Yellow });
+	TJarvo_Form *w = Window();
+	auto *button = Make<TJarvo_Button>(w);
+	button->Setup("strip", 10, 10, 40, 20, true, 0, 0, 40, 20);
+	int clicks = 0;
+	button->OnMouseUp = [&] { ++clicks; };
+	Frame();
+	EXPECT_EQ(At(130, 120), uitest::Red);
+	MoveTo(130, 120);
+	MoveTo(130, 120);
+	EXPECT_EQ(At(130, 120), uitest::Blue); // hover row
+	Press(130, 120);
+	EXPECT_EQ(At(130, 120), uitest::Yellow); // pressed row
+	MoveTo(250, 250); // off while pressed: row 0, no longer pressed
+	Frame();          // (a frame draws the state the previous pass left)
+	EXPECT_EQ(At(130, 120), uitest::Red);
+	MoveTo(130, 120);
+	Release(130, 120);
+	EXPECT_EQ(clicks, 0); // the press left the button before the release
+	ClickAt(130, 120);
+	EXPECT_EQ(clicks, 1);
+	router.MouseUp(0, 0, 130, 120); // a second release without a press fires nothing
+	EXPECT_EQ(clicks, 1);
+	button->Enabled = false;
+	ClickAt(130, 120);
+	EXPECT_EQ(clicks, 1);
+	button->Enabled = true;
+	button->Sticky = true;
+	MoveTo(250, 250);
+	Frame();
+	EXPECT_EQ(At(130, 120), uitest::Yellow);
+}
+
+TEST_F(ButtonTest, CaptionIsCentredByByteLength)
+{
+	struct Case {
+		const char *text;
+		std::uint8_t size;
+		std::int32_t x, y; // offsets from the button's corner
+	};
+	const Case cases[] = { { "OK", 0, 42, 2 }, { "Cancel", 1, 20, 0 }, { "Go", 2, 38, -2 }, { "\xA4\x40", 0, 42, 2 } };
+	for (const Case &c : cases) {
+		TJarvo_Button button;
+		button.Setup("", 5, 7, 100, 20);
+		button.SetFontSize(c.size);
+		button.SetCaption(c.text);
+		EXPECT_EQ(button.CaptionX - 5, c.x) << c.text;
+		EXPECT_EQ(button.CaptionY - 7, c.y) << c.text;
+	}
+	TJarvo_Button button;
+	button.SetFontSize(7); // other sizes keep the cell
+	EXPECT_EQ(button.CellWidth, 8);
+}
+
+TEST_F(ButtonTest, PictureButtonBlinkCyclesItsFrames)
+{
+	StripPic("blink", 10, 10, { 0x1000, 0x2000, 0x3000, 0x4000 });
+	TJarvo_FixedButton button;
+	struct Case {
+		std::uint8_t first, last;
+		std::vector<int> frames; // shown in successive intervals
+	};
+	const Case cases[] = { { 0, 0, { 1, 2, 3, 4, 1 } }, { 3, 2, { 3, 3, 3 } }, { 2, 9, { 2, 3, 4, 2 } } };
+	for (const Case &c : cases) {
+		ASSERT_TRUE(button.SetBlink("blink", 0, 0, 10, 10, 500, c.first, c.last));
+		EXPECT_EQ(button.FrameCount, 4);
+		button.StartBlink();
+		std::vector<int> seen { button.CurrentFrame };
+		for (std::size_t i = 1; i < c.frames.size(); ++i) {
+			clock.Advance(499);
+			button.Paint(router);
+			EXPECT_EQ(button.CurrentFrame, seen.back()); // not yet
+			clock.Advance(1);
+			button.Paint(router);
+			seen.push_back(button.CurrentFrame);
+		}
+		EXPECT_EQ(seen, c.frames);
+	}
+	EXPECT_FALSE(button.SetBlink("blink", 0, 0, 10, 0, 500, 0, 0));
+	button.SetBlink("missing", 0, 0, 10, 10, 500, 0, 0);
+	EXPECT_EQ(button.BlinkPicIndex, -1);
+}
+
+TEST_F(ButtonTest, PictureButtonToggleAndProgramClick)
+{
+	StripPic("fixed", 20, 10, { uitest::Red, uitest::Blue, uitest::Yellow });
+	TJarvo_Form *w = Window();
+	auto *toggle = Make<TJarvo_FixedButton>(w);
+	toggle->Setup("fixed", 10, 10, 20, 10, true, 0, 0, 20, 10);
+	toggle->Toggle = true;
+	int ups = 0;
+	toggle->OnMouseUp = [&] { ++ups; };
+	ClickAt(115, 115);
+	EXPECT_TRUE(toggle->Checked);
+	EXPECT_EQ(At(115, 115), uitest::Yellow);
+	ClickAt(115, 115);
+	EXPECT_FALSE(toggle->Checked);
+	EXPECT_EQ(At(115, 115), uitest::Blue); // hover while the pointer stays
+	EXPECT_EQ(ups, 2);
+	toggle->ProgramClick(); // no flip
+	EXPECT_EQ(ups, 3);
+	EXPECT_FALSE(toggle->Checked);
+	toggle->Enabled = false;
+	toggle->ProgramClick();
+	toggle->Enabled = true;
+	w->Hide();
+	toggle->ProgramClick();
+	EXPECT_EQ(ups, 3);
+}
+
+TEST_F(ButtonTest, LeavingAPictureButtonWithAnIconKeepsItsFrame)
+{
+	StripPic("fixed", 20, 10, { uitest::Red, uitest::Blue, uitest::Yellow });
+	SolidPic("icon", 2, 2, uitest::White);
+	TJarvo_Form *w = Window();
+	auto *plain = Make<TJarvo_FixedButton>(w);
+	auto *iconic = Make<TJarvo_FixedButton>(w);
+	plain->Setup("fixed", 10, 10, 20, 10, true, 0, 0, 20, 10);
+	iconic->Setup("fixed", 50, 10, 20, 10, true, 0, 0, 20, 10);
+	iconic->SetIcon("icon", 0, 0, 2, 2);
+	MoveTo(115, 115);
+	MoveTo(155, 115);
+	MoveTo(250, 250);
+	EXPECT_EQ(At(112, 112), uitest::Red);
+	EXPECT_EQ(At(152, 112), uitest::Blue);
+	EXPECT_EQ(At(160, 115), uitest::White); // the icon, centred
+}
+
+TEST_F(ButtonTest, FormsSnapToTheEdgesWhileDragged)
+{
+	struct Case {
+		int toX, toY;
+		TFormScreenRule rule;
+		int left, top;
+	};
+	const Case cases[] = {
+		{ 3 + 20, 200, TFormScreenRule::Normal, 0, 180 },   // left edge at 3 snaps to 0
+		{ 300, 7 + 20, TFormScreenRule::Normal, 280, 0 },   // top at 7 snaps to 0
+		{ 300, 7 + 20, TFormScreenRule::MapFrame, 280, 7 }, // the minimap frame stays
+		{ 795, 200, TFormScreenRule::Normal, 600, 180 },    // against the right edge
+		{ 300, 590, TFormScreenRule::Normal, 280, 475 },    // bottom kept 25 above the screen's
+	};
+	for (const Case &c : cases) {
+		auto *form = AddWindow<TJarvo_Form>();
+		form->Setup("", 300, 300, 200, 100);
+		form->PixelHitTest = false;
+		form->ScreenRule = c.rule;
+		form->Show();
+		Drag(320, 320, c.toX, c.toY);
+		EXPECT_EQ(form->Left, c.left) << c.toX << "," << c.toY;
+		EXPECT_EQ(form->Top, c.top) << c.toX << "," << c.toY;
+		EXPECT_FALSE(form->Dragging);
+		form->Hide();
+	}
+}
+
+TEST_F(ButtonTest, RightClicksToggleDockingAndHintsNeedTheTitleStrip)
+{
+	auto *form = AddWindow<TJarvo_Form>();
+	form->Setup("", 300, 300, 200, 100);
+	form->PixelHitTest = false;
+	form->SetHint("Window");
+	form->Show();
+	ClickAt(350, 350, 1);
+	EXPECT_TRUE(form->Docked);
+	ClickAt(350, 350, 1);
+	EXPECT_FALSE(form->Docked);
+	MoveTo(350, 350); // below the title strip: no hint
+	EXPECT_EQ(At(299, 274), Background);
+	MoveTo(350, 310);
+	EXPECT_EQ(At(299, 274), uitest::Blue);
+}
+
+TEST_F(ButtonTest, ToggleVisibleRefusesOnTheClosedMap)
+{
+	auto *form = AddWindow<TJarvo_Form>();
+	hooks.mapNumber = 10701;
+	form->ToggleVisible();
+	EXPECT_FALSE(form->Visible);
+	ASSERT_EQ(hooks.notices.size(), 1u);
+	EXPECT_EQ(hooks.notices[0], (std::pair<std::string, std::uint32_t> { "Temporarily unavailable here", 1200 }));
+	hooks.mapNumber = 1;
+	form->ToggleVisible();
+	EXPECT_TRUE(form->Visible);
+	EXPECT_EQ(handler.TopWindow(), form);
+}
+
+TEST_F(ButtonTest, FixedFormDragsWithinTheScreen)
+{
+	SolidPic("board", 100, 60, uitest::Blue);
+	auto *form = AddWindow<TJarvo_FixedForm>();
+	form->Setup("board", 200, 200, 100, 60);
+	form->Show();
+	Frame();
+	Drag(210, 210, 5, 590);
+	EXPECT_EQ(form->Left, 0);
+	EXPECT_EQ(form->Top, 600 - 25 - 60);
+	EXPECT_EQ(At(1, 600 - 25 - 59), uitest::Blue);
+}
+
+} // namespace
+} // namespace orvel
