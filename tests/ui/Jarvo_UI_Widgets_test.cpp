@@ -1,0 +1,262 @@
+// Tests of the smaller widgets: gauges and the element icon panel, the skin chooser, the
+// picture list box, the word-wrapping and two-line lists, and the window class registry.
+#include <string>
+#include <vector>
+
+#include "ui/Jarvo_UI_Gauge.h"
+#include "ui/Jarvo_UI_ImgListBox.h"
+#include "ui/Jarvo_UI_SelectTextPlus.h"
+#include "ui/Jarvo_UI_Skin.h"
+#include "ui/WindowRegistry.h"
+#include "UiTestKit.h"
+
+namespace orvel {
+namespace {
+
+using uitest::Background;
+
+class WidgetTest : public uitest::UiFrameTest {
+protected:
+	TJarvo_Form *Window()
+	{
+		auto *w = AddWindow<TJarvo_Form>();
+		w->Setup("", 100, 100, 400, 300);
+		w->PixelHitTest = false;
+		w->Show();
+		return w;
+	}
+	static std::vector<std::string> Texts(const TJarvo_SelectText &list)
+	{
+		std::vector<std::string> out;
+		for (const TListLine &line : list.GetLines())
+			out.push_back(line.Text);
+		return out;
+	}
+};
+
+TEST_F(WidgetTest, GaugeBarIsCutToTheValueRoundedUp)
+{
+	SolidPic("Main_Empty", 100, 4, uitest::Blue);
+	SolidPic("Main_Hp", 100, 4, uitest::Red);
+	struct Case {
+		int value, max, lit; // red pixels drawn in the bar's row
+	};
+	for (const Case &c : { Case { 1, 300, 1 }, Case { 0, 300, 0 }, Case { 150, 300, 50 }, Case { 900, 300, 100 },
+	         Case { 5, 0, 0 } }) {
+		ClearBack();
+		DrawHpGauge(c.value, c.max, { 10, 10 }, { 10, 20 });
+		int lit = 0;
+		for (int x = 0; x < 200; ++x)
+			lit += At(x, 21) == uitest::Red;
+		EXPECT_EQ(lit, c.lit) << c.value << "/" << c.max;
+		EXPECT_EQ(At(10, 10), uitest::Blue); // the empty frame always
+	}
+	ClearBack();
+	DrawSpGauge(5, 10, { 10, 10 }, { 10, 20 }); // no "Main_Sp": nothing at all, not even the frame
+	EXPECT_EQ(At(10, 10), Background);
+}
+
+TEST_F(WidgetTest, ElementPanelTakesItsPictureAndHint)
+{
+	TZello_ElementIconPanel panel;
+	panel.SetPosition(40, 50);
+	panel.Setup(2, -1, -1, 24, 24, "", 3, false);
+	EXPECT_EQ(panel.PicName, "Icon_Element_2_1");
+	EXPECT_EQ(panel.Hint, "Watr");
+	EXPECT_EQ(panel.Left, 40);
+	EXPECT_EQ(panel.Top, 50);
+	EXPECT_EQ(panel.CursorKind, 3);
+	panel.Setup(12, 0, 0, 24, 24, "", 3, false);
+	EXPECT_FALSE(panel.HasHint);
+	panel.Setup(12, 0, 0, 24, 24, "Spirit", 3, false);
+	EXPECT_EQ(panel.Hint, "Spirit");
+}
+
+TEST_F(WidgetTest, ChoosingASkinColoursEveryWindowAndReloadsOnlyOnChange)
+{
+	auto *skins = AddWindow<TJarvo_SkinSelectForm>();
+	skins->Setup();
+	auto *other = AddWindow<TJarvo_Form>();
+	skins->AddSkin("menu\\skins\\default\\", 0x001F);
+	skins->AddSkin("menu\\skins\\white\\", 0x07E0);
+	skins->SelectSkin(0); // the skin in use: colour only
+	EXPECT_EQ(other->FontColor, 0x001Fu);
+	EXPECT_EQ(skins->CurrentSkin, 0);
+	skins->SelectSkin(1);
+	EXPECT_EQ(skins->CurrentSkin, 1);
+	EXPECT_EQ(other->FontColor, 0x07E0u);
+	auto *later = AddWindow<TJarvo_Form>();
+	EXPECT_EQ(later->FontColor, 0x07E0u); // windows registered later take the colour too
+	skins->SelectSkin(5);
+	EXPECT_EQ(skins->CurrentSkin, 1);
+
+	skins->Show();
+	for (TJarvo_FixedButton *button : { skins->CloseButtonSmall, skins->CloseButton }) {
+		skins->Show();
+		button->PixelHitTest = false;
+		sounds.clear();
+		const TPoint p = button->GetScreenPos();
+		ClickAt(p.X + 2, p.Y + 2);
+		EXPECT_FALSE(skins->Visible);
+		ASSERT_EQ(sounds.size(), 1u);
+		EXPECT_EQ(sounds[0].first, std::string(ReleaseSoundFile));
+	}
+	EXPECT_EQ(skins->CloseButton->Hint, "[ESC]");
+}
+
+TEST_F(WidgetTest, PictureListBoxSelectionAndRows)
+{
+	TDoska_ImgListBox sized;
+	sized.RowHeight = 40;
+	sized.SetBounds(0, 0, 100, 130);
+	EXPECT_EQ(sized.VisibleRows, 3);
+
+	TJarvo_Form *w = Window();
+	auto *box = Make<TDoska_ImgListBox>(w);
+	box->SetBounds(10, 10, 150, 100); // 5 rows of 20
+	for (int i = 0; i < 10; ++i)
+		box->AddImageItem("P" + std::to_string(i), "");
+	box->AddItem("plain"); // gets a row record as well
+	ASSERT_EQ(box->RowRecords.size(), 11u);
+	EXPECT_EQ(box->GetData(0), "0");
+	box->TopIndex = 3;
+	box->SetItemIndex(5);
+	Frame();
+	EXPECT_EQ(box->SelectedRow, 2);
+	box->TopIndex = 6;
+	Frame();
+	EXPECT_EQ(box->SelectedRow, -1);
+	EXPECT_EQ(box->SelectedLine, 5);
+	box->SetItemIndex(box->GetCount());
+	EXPECT_EQ(box->SelectedLine, 5);
+	box->ClearSelection();
+	EXPECT_EQ(box->SelectedLine, -1);
+
+	box->Clear();
+	box->AddImageItem("A", "");
+	box->AddImageItem("B", "");
+	std::vector<int> selected;
+	box->OnSelect = [&](std::int32_t i) { selected.push_back(i); };
+	ClickAt(120, 185); // row 3, below the last of two lines: the last line
+	EXPECT_EQ(selected, (std::vector<int> { 1 }));
+	box->WheelScroll = false;
+	box->TopIndex = 0;
+	bool handled = false;
+	for (int i = 0; i < 3; ++i)
+		box->AddImageItem("more", "");
+	box->MouseWheelDown(0, {}, handled);
+	EXPECT_EQ(box->TopIndex, 0);
+}
+
+TEST_F(WidgetTest, WordWrapCutsWithIndentAndAtLineBreaks)
+{
+	struct Case {
+		std::string text;
+		bool indent;
+		std::vector<std::string> lines;
+	};
+	const std::string letters = "abcdefghijklmnopqrstuvwxy"; // 25
+	const Case cases[] = {
+		{ letters, false, { "abcdefghij", "klmnopqrst", "uvwxy" } },
+		{ letters, true, { "abcdefghij", "    klmnop", "    qrstuv", "    wxy" } },
+		{ "ab\rcd", true, { "ab", "cd" } },
+		{ "\rxy", false, { "xy" } },
+		{ "abcdefghi\xA4\x40z", false, { "abcdefghi", "\xA4\x40z" } },
+	};
+	for (const Case &c : cases) {
+		TJarvo_SelectTextPlus list;
+		list.SetBounds(0, 0, 80, 100);
+		ASSERT_EQ(list.CharsPerLine, 10);
+		list.AddText(c.text, 0xFFFF, c.indent, 7);
+		EXPECT_EQ(Texts(list), c.lines) << c.text;
+		EXPECT_EQ(list.EntryInfo.back().LineCount, c.lines.size());
+		EXPECT_EQ(list.LineValues, std::vector<std::int32_t>(c.lines.size(), 7));
+	}
+}
+
+TEST_F(WidgetTest, WordWrapEndsOnListsTooNarrowForItsCharacters)
+{
+	// One byte per line cannot hold a double-byte character, and a line no wider than
+	// the indent cannot shorten an indented rest: both still come to an end.
+	TJarvo_SelectTextPlus narrow;
+	narrow.SetBounds(0, 0, 8, 100);
+	narrow.AddText("\xA4\x40\xA4\x40", 0, false, 0);
+	EXPECT_EQ(Texts(narrow), (std::vector<std::string> { "\xA4\x40", "\xA4\x40" }));
+	TJarvo_SelectTextPlus four;
+	four.SetBounds(0, 0, 32, 100);
+	four.AddText("abcdefgh", 0, true, 0);
+	EXPECT_EQ(Texts(four), (std::vector<std::string> { "abcd", "efgh" }));
+	TJarvo_SelectTextPlus unsized; // no width yet: one line per break
+	unsized.AddText("long line\rnext", 0, true, 0);
+	EXPECT_EQ(Texts(unsized), (std::vector<std::string> { "long line", "next" }));
+}
+
+TEST_F(WidgetTest, WordWrapRemembersTheLastHundredEntries)
+{
+	TJarvo_SelectTextPlus list;
+	list.SetBounds(0, 0, 80, 100);
+	for (int i = 0; i < 101; ++i)
+		list.AddText("entry" + std::to_string(i), 0, false, i);
+	EXPECT_EQ(list.Entries.size(), 100u);
+	EXPECT_EQ(list.Entries.front(), "entry1");
+	EXPECT_EQ(list.GetCount(), 101); // the lines of a forgotten entry stay
+	list.SetBounds(0, 0, 40, 100); // a new width rebuilds from the remembered entries
+	EXPECT_EQ(list.CharsPerLine, 5);
+	EXPECT_EQ(list.GetItem(0), "entry");
+	EXPECT_EQ(list.GetItem(1), "1");
+	EXPECT_EQ(list.TopIndex, list.GetCount() - list.VisibleRows);
+	list.Clear(); // keeps the entries
+	list.SetBounds(0, 0, 80, 100);
+	EXPECT_GT(list.GetCount(), 0);
+	list.ClearAll();
+	list.SetBounds(0, 0, 40, 100);
+	EXPECT_EQ(list.GetCount(), 0);
+	EXPECT_FALSE(list.PtIn(1, 1));
+	list.PixelHitTest = false;
+	EXPECT_TRUE(list.PtIn(49, 99));
+	EXPECT_FALSE(list.PtIn(50, 1));
+}
+
+TEST_F(WidgetTest, TwoLineListKeepsSecondLinesInStep)
+{
+	TGPSList list;
+	list.SetBounds(0, 0, 100, 100);
+	list.AddItem("home");
+	list.AddLine(" ");
+	list.AddItem("town");
+	list.AddLine("12, 34");
+	list.Insert("inn", 0); // an inserted line has no second line
+	EXPECT_EQ(list.SecondLines, (std::vector<std::string> { " ", " ", "12, 34" }));
+	list.Delete(1);
+	EXPECT_EQ(list.SecondLines, (std::vector<std::string> { " ", "12, 34" }));
+	list.AddItem("no second line yet");
+	EXPECT_NO_THROW(Frame());
+	list.Paint(router); // a line without a second line entry draws as one line
+	list.Clear();
+	EXPECT_TRUE(list.SecondLines.empty());
+}
+
+TEST_F(WidgetTest, RegistryMakesKnownClassesAndStandsInForOthers)
+{
+	struct Status : TJarvo_FixedForm {
+		using TJarvo_FixedForm::TJarvo_FixedForm;
+	};
+	RegisterWindowClass("TJarvo_StatusInfoForm", [] { return std::make_unique<Status>(nullptr); });
+	TJarvo_Component *known = CreateWindowOfClass("TJarvo_StatusInfoForm", handler);
+	TJarvo_Component *unknown = CreateWindowOfClass("TNotBuiltYetForm", handler);
+	EXPECT_NE(dynamic_cast<Status *>(known), nullptr);
+	auto *standIn = dynamic_cast<TJarvo_StandInForm *>(unknown);
+	ASSERT_NE(standIn, nullptr);
+	EXPECT_EQ(standIn->StandInFor, "TNotBuiltYetForm");
+	EXPECT_FALSE(unknown->Visible);
+	EXPECT_EQ(handler.Count, 2);
+	EXPECT_EQ(unknown->Handler, &handler);
+	RegisterWindowClass("TEmptyForm", [] { return std::unique_ptr<TJarvo_Component>(); });
+	EXPECT_NE(dynamic_cast<TJarvo_StandInForm *>(MakeWindowOfClass("TEmptyForm").get()), nullptr);
+	UnregisterWindowClass("TEmptyForm");
+	UnregisterWindowClass("TJarvo_StatusInfoForm");
+	EXPECT_FALSE(IsWindowClassRegistered("TJarvo_StatusInfoForm"));
+}
+
+} // namespace
+} // namespace orvel
