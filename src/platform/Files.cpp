@@ -2,9 +2,14 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvel::platform {
@@ -237,6 +242,92 @@ bool WriteGameFile(std::string_view name, std::string_view bytes)
 bool AppendGameFile(std::string_view name, std::string_view bytes)
 {
 	return WriteWith(name, bytes, std::ios::app);
+}
+
+GameFileReader::~GameFileReader() { Close(); }
+
+GameFileReader::GameFileReader(GameFileReader &&other) noexcept
+    : fd_(std::exchange(other.fd_, -1))
+    , size_(std::exchange(other.size_, 0))
+{
+}
+
+GameFileReader &GameFileReader::operator=(GameFileReader &&other) noexcept
+{
+	if (this != &other) {
+		Close();
+		fd_ = std::exchange(other.fd_, -1);
+		size_ = std::exchange(other.size_, 0);
+	}
+	return *this;
+}
+
+bool GameFileReader::Open(std::string_view name)
+{
+	Close();
+	auto path = ResolveGamePath(name);
+	if (!path)
+		return false;
+	// Non-blocking so a pipe or device under the name cannot hang the open; it is then
+	// refused as not a plain file.
+	int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+	if (fd < 0)
+		return false;
+	struct stat info {};
+	if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+		::close(fd);
+		return false;
+	}
+	fd_ = fd;
+	size_ = static_cast<std::int64_t>(info.st_size);
+	return true;
+}
+
+void GameFileReader::Close()
+{
+	if (fd_ >= 0)
+		::close(fd_);
+	fd_ = -1;
+	size_ = 0;
+}
+
+std::size_t GameFileReader::ReadSome(std::int64_t offset, std::span<std::uint8_t> out)
+{
+	if (fd_ < 0 || offset < 0 || offset >= size_ || out.empty())
+		return 0;
+	const auto want = static_cast<std::size_t>(std::min<std::int64_t>(size_ - offset, static_cast<std::int64_t>(out.size())));
+	std::size_t got = 0;
+	while (got < want) {
+		const ssize_t n = ::pread(fd_, out.data() + got, want - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+		if (n < 0 && errno == EINTR)
+			continue;
+		if (n <= 0)
+			break; // a failure or a file cut short since it was opened: what was read stands
+		got += static_cast<std::size_t>(n);
+	}
+	return got;
+}
+
+bool GameFileReader::Holds(std::int64_t offset, std::size_t size) const
+{
+	return fd_ >= 0 && offset >= 0 && offset <= size_ && size <= static_cast<std::uint64_t>(size_ - offset);
+}
+
+bool GameFileReader::ReadAt(std::int64_t offset, std::span<std::uint8_t> out)
+{
+	if (!Holds(offset, out.size()))
+		return false;
+	return out.empty() || ReadSome(offset, out) == out.size();
+}
+
+std::optional<std::string> GameFileReader::ReadAt(std::int64_t offset, std::size_t size)
+{
+	if (!Holds(offset, size))
+		return std::nullopt;
+	std::string bytes(size, '\0');
+	if (!ReadAt(offset, std::span(reinterpret_cast<std::uint8_t *>(bytes.data()), size)))
+		return std::nullopt;
+	return bytes;
 }
 
 bool GameFileExists(std::string_view name)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,42 @@ std::optional<std::string> TryReadGameFile(std::string_view name);
 // Writes the whole file, creating missing parent folders. False on failure.
 bool WriteGameFile(std::string_view name, std::string_view bytes);
 bool AppendGameFile(std::string_view name, std::string_view bytes);
+
+// A game file held open for reads at any offset, for archives and packs that read
+// their entries on demand. Move-only; the file closes with the reader.
+class GameFileReader {
+public:
+	GameFileReader() = default;
+	~GameFileReader();
+	GameFileReader(GameFileReader &&other) noexcept;
+	GameFileReader &operator=(GameFileReader &&other) noexcept;
+	GameFileReader(const GameFileReader &) = delete;
+	GameFileReader &operator=(const GameFileReader &) = delete;
+
+	// Opens a program-built game name, closing any file open before; false when the
+	// name is refused, missing, not a plain file or cannot be opened.
+	bool Open(std::string_view name);
+	void Close();
+	bool IsOpen() const { return fd_ >= 0; }
+	// Size in bytes when it was opened; 0 while closed.
+	std::int64_t Size() const { return size_; }
+
+	// Copies up to out.size() bytes from offset and returns how many: fewer at the end
+	// of the file, 0 past it, while closed or on a read failure.
+	std::size_t ReadSome(std::int64_t offset, std::span<std::uint8_t> out);
+	// Exactly out.size() bytes at offset; false when they are not all inside the file
+	// or the read fails.
+	bool ReadAt(std::int64_t offset, std::span<std::uint8_t> out);
+	// The same into a new string; nothing when the bytes are not all there.
+	std::optional<std::string> ReadAt(std::int64_t offset, std::size_t size);
+
+private:
+	// True while open and the size bytes at offset all lie inside the file.
+	bool Holds(std::int64_t offset, std::size_t size) const;
+
+	int fd_ = -1;
+	std::int64_t size_ = 0;
+};
 
 bool GameFileExists(std::string_view name);
 bool GameFolderExists(std::string_view name);

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <sys/stat.h>
+
 #include "support/TempDir.h"
 
 namespace orvel::platform {
@@ -95,6 +103,86 @@ TEST_F(FilesTest, WriteCreatesFoldersAndListMatchesWildcards)
 	EXPECT_TRUE(DeleteGameFile("user\\notes2.txt"));
 	EXPECT_FALSE(GameFileExists("user\\notes2.txt"));
 	EXPECT_TRUE(GameFileExists("user\\notes3.txt"));
+}
+
+TEST_F(FilesTest, ReaderReadsExactRangesInsideTheFileOnly)
+{
+	dir.Write("Data/Pack.mrg", "0123456789");
+	GameFileReader file;
+	ASSERT_TRUE(file.Open("data\\PACK.MRG"));
+	EXPECT_EQ(file.Size(), 10);
+	const struct {
+		std::int64_t offset;
+		std::size_t size;
+		std::optional<std::string> want;
+	} cases[] = {
+		{ 0, 4, "0123" },
+		{ 6, 4, "6789" },
+		{ 0, 10, "0123456789" },
+		{ 10, 0, "" },
+		{ 9, 2, std::nullopt }, // runs one byte past the end
+		{ 11, 0, std::nullopt },
+		{ -1, 1, std::nullopt },
+		{ 2, std::numeric_limits<std::size_t>::max(), std::nullopt },
+		{ std::numeric_limits<std::int64_t>::max(), 1, std::nullopt },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(testing::Message() << c.offset << " + " << c.size);
+		EXPECT_EQ(file.ReadAt(c.offset, c.size), c.want);
+	}
+	std::uint8_t four[4] = { 0xEE, 0xEE, 0xEE, 0xEE };
+	EXPECT_FALSE(file.ReadAt(8, std::span(four)));
+	EXPECT_TRUE(file.ReadAt(3, std::span(four)));
+	EXPECT_EQ(std::string(four, four + 4), "3456");
+}
+
+TEST_F(FilesTest, ReaderReadSomeStopsAtTheEnd)
+{
+	dir.Write("Sound/Pack.wmg", "abcdef");
+	GameFileReader file;
+	ASSERT_TRUE(file.Open("sound\\pack.wmg"));
+	std::uint8_t buffer[4] = {};
+	EXPECT_EQ(file.ReadSome(0, std::span(buffer)), 4u);
+	EXPECT_EQ(file.ReadSome(4, std::span(buffer)), 2u);
+	EXPECT_EQ(std::string(buffer, buffer + 2), "ef");
+	EXPECT_EQ(file.ReadSome(6, std::span(buffer)), 0u);
+	EXPECT_EQ(file.ReadSome(-1, std::span(buffer)), 0u);
+	EXPECT_EQ(file.ReadSome(0, std::span(buffer, 0)), 0u);
+}
+
+TEST_F(FilesTest, ReaderRefusesWhatIsNoPlainFileAndReadsNothingClosed)
+{
+	dir.Write("Data/Real.dat", "x");
+	ASSERT_EQ(::mkfifo((dir.Path() / "Data" / "pipe").c_str(), 0600), 0);
+	GameFileReader file;
+	for (const char *name : { "Data\\None.dat", "Data", "Data\\pipe", "..\\Data\\Real.dat" }) {
+		SCOPED_TRACE(name);
+		EXPECT_FALSE(file.Open(name)); // the pipe must not block the open
+		EXPECT_FALSE(file.IsOpen());
+		EXPECT_EQ(file.Size(), 0);
+		EXPECT_EQ(file.ReadAt(0, 0), std::nullopt);
+	}
+	// A failed open also closes what was open before.
+	ASSERT_TRUE(file.Open("Data\\Real.dat"));
+	EXPECT_FALSE(file.Open("Data\\None.dat"));
+	EXPECT_EQ(file.ReadAt(0, 1), std::nullopt);
+}
+
+TEST_F(FilesTest, ReaderMovesItsOpenFile)
+{
+	dir.Write("Data/A.dat", "aaa");
+	dir.Write("Data/B.dat", "bb");
+	GameFileReader a;
+	ASSERT_TRUE(a.Open("Data\\A.dat"));
+	GameFileReader moved(std::move(a));
+	EXPECT_FALSE(a.IsOpen());
+	EXPECT_EQ(moved.ReadAt(0, 3), "aaa");
+	GameFileReader b;
+	ASSERT_TRUE(b.Open("Data\\B.dat"));
+	moved = std::move(b);
+	EXPECT_EQ(moved.Size(), 2);
+	EXPECT_EQ(moved.ReadAt(0, 2), "bb");
+	EXPECT_FALSE(b.IsOpen());
 }
 
 TEST(Wildcard, Patterns)
