@@ -2,7 +2,7 @@
 #include "gfx/Jarvo_MrgData.h"
 
 #include <array>
-#include <fstream>
+#include <utility>
 
 #include "base/ByteReader.h"
 #include "base/Log.h"
@@ -15,29 +15,23 @@ namespace {
 // The archive file stays open for the archive's whole life, as entries are read on demand.
 class MrgFileSource final : public ArchiveSource {
 public:
-	MrgFileSource(std::ifstream in, std::int64_t size)
-	    : in_(std::move(in))
-	    , size_(size)
+	explicit MrgFileSource(platform::GameFileReader file)
+	    : file_(std::move(file))
 	{
 	}
 
-	std::int64_t Size() const override { return size_; }
+	std::int64_t Size() const override { return file_.Size(); }
 
 	bool ReadAt(std::int64_t offset, std::size_t size, std::string &out) override
 	{
-		if (offset < 0 || offset > size_ || static_cast<std::int64_t>(size) > size_ - offset) return false;
-		std::string bytes(size, '\0');
-		in_.clear();
-		in_.seekg(offset);
-		in_.read(bytes.data(), static_cast<std::streamsize>(size));
-		if (!in_ || in_.gcount() != static_cast<std::streamsize>(size)) return false;
-		out = std::move(bytes);
+		auto bytes = file_.ReadAt(offset, size);
+		if (!bytes) return false;
+		out = std::move(*bytes);
 		return true;
 	}
 
 private:
-	std::ifstream in_;
-	std::int64_t size_;
+	platform::GameFileReader file_;
 };
 
 struct MrgExtensionRule {
@@ -109,15 +103,9 @@ std::optional<PicType> ArchiveTypeForName(std::string_view fileName, std::uint8_
 
 std::unique_ptr<ArchiveSource> OpenArchiveSource(std::string_view gameName)
 {
-	auto path = platform::ResolveGamePath(gameName);
-	if (!path) return nullptr;
-	std::ifstream in(*path, std::ios::binary);
-	if (!in) return nullptr;
-	in.seekg(0, std::ios::end);
-	std::int64_t size = in.tellg();
-	if (size < 0) return nullptr;
-	in.seekg(0);
-	return std::make_unique<MrgFileSource>(std::move(in), size);
+	platform::GameFileReader file;
+	if (!file.Open(gameName)) return nullptr;
+	return std::make_unique<MrgFileSource>(std::move(file));
 }
 
 base::Result<std::unique_ptr<TJarvo_MrgData>> TJarvo_MrgData::Create(std::string_view fileName, std::uint8_t kind)

@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <utility>
 
 #include "platform/Files.h"
 
@@ -15,22 +13,12 @@ namespace {
 
 class GameFileByteSource final : public ByteSource {
 public:
-	GameFileByteSource(std::ifstream in, std::int64_t size) : in_(std::move(in)), size_(size) {}
-	std::int64_t Size() const override { return size_; }
-	std::size_t ReadAt(std::int64_t offset, std::span<std::uint8_t> out) override
-	{
-		if (offset < 0 || offset >= size_ || out.empty())
-			return 0;
-		const auto count = static_cast<std::size_t>(std::min<std::int64_t>(size_ - offset, static_cast<std::int64_t>(out.size())));
-		in_.clear();
-		in_.seekg(offset);
-		in_.read(reinterpret_cast<char *>(out.data()), static_cast<std::streamsize>(count));
-		return static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0));
-	}
+	explicit GameFileByteSource(platform::GameFileReader file) : file_(std::move(file)) {}
+	std::int64_t Size() const override { return file_.Size(); }
+	std::size_t ReadAt(std::int64_t offset, std::span<std::uint8_t> out) override { return file_.ReadSome(offset, out); }
 
 private:
-	std::ifstream in_;
-	std::int64_t size_;
+	platform::GameFileReader file_;
 };
 
 class MemoryByteSource final : public ByteSource {
@@ -65,18 +53,10 @@ bool ByteSource::ReadExact(std::int64_t offset, std::size_t size, std::string &o
 
 std::unique_ptr<ByteSource> OpenGameFileSource(std::string_view name)
 {
-	const auto path = platform::ResolveGamePath(name);
-	std::error_code ec;
-	if (!path || !std::filesystem::is_regular_file(*path, ec))
+	platform::GameFileReader file;
+	if (!file.Open(name))
 		return nullptr;
-	std::ifstream in(*path, std::ios::binary);
-	if (!in)
-		return nullptr;
-	in.seekg(0, std::ios::end);
-	const std::int64_t size = in.tellg();
-	if (size < 0)
-		return nullptr;
-	return std::make_unique<GameFileByteSource>(std::move(in), size);
+	return std::make_unique<GameFileByteSource>(std::move(file));
 }
 
 std::unique_ptr<ByteSource> MakeMemorySource(std::string bytes)
