@@ -39,6 +39,7 @@ bool WriteServerList(SampleFolder &folder, const SampleGameOptions &options);   
 bool WriteLoadingPictures(SampleFolder &folder, const SampleGameOptions &options); // pic\*.bmp
 bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &options);   // skin bitmaps
 bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options);           // Font\*.fnt
+bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options);      // word lists, agreement, page
 bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options);      // Data\*
 bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options);      // Sound\BGM0013.wav
 
@@ -48,6 +49,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "loading pictures", WriteLoadingPictures },
 	{ "login pictures", WriteLoginPictures },
 	{ "fonts", WriteFonts },
+	{ "shell texts", WriteShellTexts },
 	{ "data tables", WriteDataTables },
 	{ "title music", WriteTitleMusic },
 };

@@ -1,0 +1,39 @@
+// The web window.
+#include "shell/Kestu_Browser.h"
+
+#include <cstdlib>
+
+namespace orvel {
+
+TForm2 *Form2 = nullptr;
+
+std::string SalePageSetting()
+{
+	const char *value = std::getenv(SalePageVariable);
+	return value != nullptr && *value != '\0' ? std::string(value) : std::string(DefaultSalePage);
+}
+
+TForm2::TForm2() : form_("Form2"), WebBrowser1(form_.Add<platform::FormWebView>("WebBrowser1"))
+{
+	FormCreate();
+}
+
+void TForm2::FormCreate()
+{
+	form_.SetBounds({ 0, 0, 800, 600 });
+	FormResize();
+	form_.OnResize = [this](platform::DesktopForm &) { FormResize(); };
+}
+
+void TForm2::FormResize()
+{
+	WebBrowser1.SetBounds({ 5, 5, form_.Bounds().width - 20, form_.Bounds().height - 40 });
+}
+
+void TForm2::ShowSaleNet()
+{
+	WebBrowser1.Navigate(SalePageSetting());
+	form_.Show();
+}
+
+} // namespace orvel

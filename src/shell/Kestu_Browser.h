@@ -1,0 +1,33 @@
+// The web window TForm2 (client shell): shows web pages for other windows, among them
+// the sale page of the game's operator.
+#pragma once
+
+#include <string>
+
+#include "platform/Forms.h"
+
+namespace orvel {
+
+// The sale page: the setting ORVEL_SALE_PAGE, else the operator's default address.
+inline constexpr const char *SalePageVariable = "ORVEL_SALE_PAGE";
+inline constexpr const char *DefaultSalePage = "https://www.orvel-online.example/sale";
+std::string SalePageSetting();
+
+class TForm2 {
+	platform::DesktopForm form_; // first: the controls below live in it
+
+public:
+	TForm2();
+
+	platform::DesktopForm &Form() { return form_; }
+	void FormCreate();
+	void FormResize();
+	// Opens the sale page in the window and shows it.
+	void ShowSaleNet();
+
+	platform::FormWebView &WebBrowser1;
+};
+
+extern TForm2 *Form2;
+
+} // namespace orvel

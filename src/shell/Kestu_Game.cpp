@@ -1,0 +1,177 @@
+// The main window: its globals, construction, the debug memo and the small helper
+// classes.
+#include "shell/Kestu_Game.h"
+
+#include <algorithm>
+
+#include "gfx/DrawFont.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "net/Kestu_Connect.h"
+#include "net/SendRandom.h"
+#include "platform/Platform.h"
+#include "shell/GameConnection.h"
+#include "shell/GetUrl_1.h"
+#include "shell/Jarvo_loadingThread.h"
+#include "shell/Kestu_Game_Internal.h"
+#include "shell/Managers.h"
+#include "shell/ShellHelpers.h"
+#include "shell/ShellHooks.h"
+#include "shell/StatusConnection.h"
+#include "sound/TMediaPlayer.h"
+#include "sound/TMp3Player.h"
+
+namespace orvel {
+
+TForm1 *Form1 = nullptr;
+std::string AppPath;
+std::uint16_t TextMode = 1;
+std::uint16_t ScreenWidth = 800;
+std::uint16_t ScreenHeight = 600;
+std::uint16_t ScreenHalfWidth = 400;
+std::uint16_t ScreenHalfHeight = 300;
+std::uint16_t CurrentServerNumber = 0;
+std::uint8_t CurrentServerFlag = 0;
+std::string CurrentServerName;
+
+namespace {
+
+// The memo keeps the newest lines; older ones go so a long run cannot fill memory.
+constexpr std::size_t kMemoLines = 2000;
+
+} // namespace
+
+TForm1::TForm1(platform::Platform &platform, ShellHooks &hooks, TForm1Options options)
+    : platform_(platform)
+    , hooks_(hooks)
+    , options_(std::move(options))
+    , mainThread_(std::this_thread::get_id())
+    , managers_(std::make_unique<ManagerSet>())
+{
+	Form1 = this;
+}
+
+TForm1::~TForm1()
+{
+	FormDestroy();
+	if (Form1 == this)
+		Form1 = nullptr;
+}
+
+void TForm1::AddMemoLine(std::string_view line)
+{
+	std::lock_guard lock(memoMutex_);
+	if (memo_.size() >= kMemoLines)
+		memo_.erase(memo_.begin(), memo_.begin() + static_cast<std::ptrdiff_t>(kMemoLines / 4));
+	memo_.emplace_back(line);
+}
+
+std::vector<std::string> TForm1::Memo1() const
+{
+	std::lock_guard lock(memoMutex_);
+	return memo_;
+}
+
+void TForm1::ClearMemo()
+{
+	std::lock_guard lock(memoMutex_);
+	memo_.clear();
+}
+
+void TForm1::LogStep(std::string_view) { }
+
+std::size_t TForm1::ScreenPixels() const
+{
+	return std::min(BackBuffer.size(), static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
+}
+
+SurfaceView TForm1::PicHost::Surface()
+{
+	return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 };
+}
+
+void TForm1::PicHost::AdjustPictureMemory(int mode, std::int64_t bytes)
+{
+	if (mode == 0)
+		pictureMemory_ += bytes;
+	else if (mode == 1)
+		pictureMemory_ = std::max<std::int64_t>(0, pictureMemory_ - bytes);
+}
+
+void TForm1::Notice::ShowText(std::string_view text, int durationMs) { hooks_.ShowNotice(text, durationMs); }
+
+// ---- The connection state the general receive handlers change.
+
+void TForm1::SetKeepAlivePending(bool pending)
+{
+	if (connection_)
+		connection_->KeepAlivePending = pending ? 1 : 0;
+}
+
+void TForm1::SetKeepAliveTime(std::uint32_t tick)
+{
+	if (connection_)
+		connection_->KeepAliveTime = tick;
+}
+
+void TForm1::SetLoggedIn(bool loggedIn)
+{
+	if (ctrl_)
+		ctrl_->LoggedIn = loggedIn ? 1 : 0;
+}
+
+void TForm1::SetDisconnectReason(std::string_view reason)
+{
+	if (ctrl_)
+		ctrl_->DisconnectReason = std::string(reason);
+}
+
+void TForm1::ShowDisconnectNotice(const net::DisconnectNotice &notice) { hooks_.ShowDisconnectNotice(notice); }
+
+std::uint8_t TForm1::HoldFlag() const { return ctrl_ ? ctrl_->HoldFlag : 0; }
+
+void TForm1::SetHoldFlag(std::uint8_t value)
+{
+	if (ctrl_)
+		ctrl_->HoldFlag = value;
+}
+
+std::uint8_t TForm1::DisplayMode() const { return ctrl_ ? ctrl_->DisplayMode : 0; }
+
+void TForm1::SetDisplayMode(std::uint8_t mode)
+{
+	if (ctrl_)
+		ctrl_->DisplayMode = mode;
+}
+
+void TForm1::EnterWorld()
+{
+	if (ctrl_) {
+		ctrl_->InGame = 1;
+		ctrl_->ConnectionLost = 0;
+		ctrl_->DisplayMode = DisplayMap;
+	}
+	// The first keep-alive goes out on the first frame in the world.
+	SetKeepAliveTime(0);
+	SetKeepAlivePending(false);
+	if (connection_)
+		connection_->KeepAliveFresh = true;
+	hooks_.EnterWorld();
+}
+
+void TForm1::RestoreQuestionBox() { hooks_.RestoreQuestionBox(); }
+
+void TForm1::ClearStillCopied() { StillCopied = 0; }
+
+void TForm1::CancelDelayedAction()
+{
+	DelayedAction = 0;
+	DelayedSince = 0;
+}
+
+bool TForm1::LocalPlayerIsStaff() const
+{
+	const int kind = hooks_.MapKindOf(hooks_.LocalPlayerId());
+	return kind >= 105 && kind <= 107;
+}
+
+} // namespace orvel

@@ -1,0 +1,301 @@
+// The main window TForm1 (client shell): the owner of the running game. Its creation
+// builds every long-lived object in the steps e1 to e16 and starts the loader and the
+// 30 ms tick; each tick runs one frame in a fixed order; it carries the game connection's
+// queues and the drawing buffers. Declarations only: the work is split over the
+// Kestu_Game_*.cpp files by concern.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "gfx/GfxTypes.h"
+#include "net/ConnectionState.h"
+#include "net/SendSink.h"
+#include "shell/Kestu_Ctrl.h"
+
+namespace orvel::platform {
+class AudioDevice;
+class Platform;
+}
+
+namespace orvel::net {
+class BodyReader;
+class DefaultSendRandom;
+class TFConnect;
+}
+
+namespace orvel {
+
+class GameConnection;
+class ManagerSet;
+class ShellHooks;
+class StatusConnection;
+class TDrawFont;
+class TGetUrl;
+class TJarvo_CachePicDB;
+class TLoadingThread;
+class TMediaPlayer;
+class TMp3Player;
+class TfMouse;
+class TForm1;
+
+// The start-up loader's work, run on the loading thread once the creation is done.
+// It ends by calling TForm1::SetReady.
+class StartupLoader {
+public:
+	virtual ~StartupLoader() = default;
+	virtual void LoadMenu(TForm1 &form) = 0;
+};
+
+struct TForm1Options {
+	std::vector<std::string> args;        // the game's command-line parameters
+	platform::AudioDevice *audio = nullptr;
+	StartupLoader *loader = nullptr;      // nullptr: the stand-in loader
+	std::uint32_t standInLoadPauseMs = 0; // the stand-in loader's pause between redraws
+};
+
+// Every game name is relative to the game folder, so the program folder is empty.
+extern std::string AppPath;
+extern std::uint16_t TextMode; // 0 simplified (GB2312), 1 traditional (Big5)
+extern std::uint16_t ScreenWidth;
+extern std::uint16_t ScreenHeight;
+extern std::uint16_t ScreenHalfWidth;
+extern std::uint16_t ScreenHalfHeight;
+// The current server of the server information message.
+extern std::uint16_t CurrentServerNumber;
+extern std::uint8_t CurrentServerFlag;
+extern std::string CurrentServerName;
+
+inline constexpr std::size_t BufferBytes = 1572864; // 1024 x 768 16-bit pixels
+inline constexpr std::uint32_t MsgLoaderFrame = 0x8003; // a loading-screen frame to show
+
+class TForm1 final : public net::SendSink, public net::ConnectionState, public CtrlHost {
+public:
+	TForm1(platform::Platform &platform, ShellHooks &hooks, TForm1Options options);
+	// Runs the teardown when it has not run yet.
+	~TForm1() override;
+	TForm1(const TForm1 &) = delete;
+	TForm1 &operator=(const TForm1 &) = delete;
+
+	// ---- Creation and teardown (Kestu_Game_Create.cpp).
+	// The creation steps e1 to e16. False when a step of e1 to e14 failed: the
+	// "Pendro error: " box has been shown and the client must end.
+	bool FormCreate();
+	void FormDestroy();
+	const std::string &StepMarker() const { return marker_; }
+	// Receives the progress texts of the creation and the loader; keeps nothing.
+	void LogStep(std::string_view Text);
+	void WindowsKind(std::uint8_t Mode);
+	void InitialDXDraw();
+
+	// ---- Window life (Kestu_Game_Window.cpp).
+	// The close button, the close message 0x8001 and the restart path.
+	void RequestClose();
+	// Asks "Want to quit?" unless CloseMode is 2; true when the window closes.
+	bool FormClose();
+	void DXTimer1Activate();
+	void DXTimer1Deactivate();
+	void DXDraw1RestoreSurface();
+	void SetSystemVolume(std::uint8_t Mode);
+	void CheckStartMusic();
+	// Posts the close message to the program's windows.
+	void PostCloseToWindows();
+
+	// ---- The tick and the frame (Kestu_Game_Frame.cpp).
+	void InitMMXTimer();
+	void StopTimer();
+	bool TimerStarted() const { return timerStarted_; }
+	// The handler of the tick message: one frame; whatever it raises is dropped.
+	void WMMMSTimer();
+	void DXTimer1Timer();
+	void PresentBackBuffer(bool Clear);
+	void PresentToChatWindow();
+	void RestoreStillFrame();
+	void DrawZoomed(const TRect &Rect);
+	void PanZoomRect();
+	// Shows the display surface unless the window is minimised.
+	void Flip();
+	// The keep-alive of the game connection (the last step of the in-game pass).
+	void CheckKeepAlive();
+
+	// ---- The loading screen and the loader (Kestu_Game_Loading.cpp).
+	void DrawLoadingScreen(std::uint8_t Mode);
+	void LoadMenu();
+	// The loader's last step: frames and input may run from now on.
+	void SetReady();
+	bool IsReady() const { return Ready.load(std::memory_order_acquire) != 0; }
+
+	// ---- The game connection (Kestu_Game_Net.cpp).
+	void Hobra_AddSedQueue(std::string body) override;
+	void Hobra_DelSedQueue();
+	void Hobra_AddRevQueue(std::string body);
+	void Hobra_DelRevQueue();
+	// Kind 1, sub-code 9: the chosen server's number, flag and name.
+	void HandleServerInfo(net::BodyReader &body);
+	GameConnection &Connection() { return *connection_; }
+	bool HasConnection() const { return connection_ != nullptr; }
+	StatusConnection &Status() { return *status_; }
+	TGetUrl &ForumClient() { return *forumClient_; }
+
+	// net::ConnectionState
+	void SetKeepAlivePending(bool pending) override;
+	void SetKeepAliveTime(std::uint32_t tick) override;
+	void SetLoggedIn(bool loggedIn) override;
+	void SetDisconnectReason(std::string_view reason) override;
+	void ShowDisconnectNotice(const net::DisconnectNotice &notice) override;
+	std::uint8_t HoldFlag() const override;
+	void SetHoldFlag(std::uint8_t value) override;
+	std::uint8_t DisplayMode() const override;
+	void SetDisplayMode(std::uint8_t mode) override;
+	void EnterWorld() override;
+	void RestoreQuestionBox() override;
+	void ClearStillCopied() override;
+
+	// CtrlHost
+	void CancelDelayedAction() override;
+	bool LocalPlayerIsStaff() const override;
+
+	// ---- The hidden debug memo.
+	void AddMemoLine(std::string_view line);
+	std::vector<std::string> Memo1() const;
+	void ClearMemo();
+
+	// ---- Fields.
+	std::uint8_t ScreenMode = 0;  // 1 full screen, 2 window
+	std::uint8_t MemoryMode = 0;  // 0 full, 1 half, 2 short
+	std::uint8_t TitleMusicOn = 0;
+	std::uint8_t CloseMode = 0;   // 0 ask, 1 refused, 2 close without asking
+	std::uint8_t VolumeMode = 0;
+	std::atomic<std::uint8_t> Ready { 0 };
+	std::int32_t WebPic = -1;
+	std::int32_t WebPicWidth = 0;
+	std::int32_t WebPicThirdHeight = 0;
+	TRect ZoomRect;
+	std::int32_t ZoomStep = 0;
+	bool Pic555 = false;
+
+	// The loading screen.
+	std::int32_t LoadStartupPic = -1;
+	std::int32_t LoadBackPic0 = -1;
+	std::int32_t LoadBackPic1 = -1;
+	std::int32_t LoadAnimPic = -1;
+	std::int32_t LoadAnimPicWidth = 0;
+	std::int32_t LoadAnimPicHeight = 0;
+	std::int32_t LoadBarBackPic = -1;
+	std::int32_t LoadBarFrontPic = -1;
+	std::int32_t LoadStep = 0;
+	std::int32_t LoadAnimFrame = 0;
+	std::uint32_t LoadAnimTime = 0;
+
+	// The frame.
+	std::uint8_t DelayedAction = 0;
+	double DelayedSince = 0;
+	std::uint32_t ChatDrawTime = 0;
+	std::uint32_t FrameTime = 0;
+	std::uint8_t LoginStarted = 0;
+	std::uint8_t StillCopied = 0;
+
+	// The 16-bit buffers (1,572,864 bytes each) and the display surface.
+	std::vector<std::uint16_t> BackBuffer;
+	std::vector<std::uint16_t> StillBuffer;
+	std::vector<std::uint16_t> SurfaceBuffer;
+
+	// Objects of the creation that the shell uses itself.
+	std::unique_ptr<TJarvo_CachePicDB> PicCache;
+	std::unique_ptr<TDrawFont> Font;
+	std::unique_ptr<TMediaPlayer> MediaPlayer1;
+	std::unique_ptr<TMediaPlayer> MediaPlayer2;
+	std::unique_ptr<TMp3Player> Mp3Player;
+	std::unique_ptr<TLoadingThread> LoadingThread;
+	std::unique_ptr<TfMouse> MouseInfo;
+	std::unique_ptr<TfMouse> MouseInfo2;
+
+	ManagerSet &Managers() { return *managers_; }
+	ShellHooks &Hooks() { return hooks_; }
+	platform::Platform &GetPlatform() { return platform_; }
+	const TForm1Options &Options() const { return options_; }
+	// Whether the window may be closed now (window mode greys the close out until
+	// loading is done).
+	bool CloseEnabled() const { return closeEnabled_.load(); }
+
+private:
+	class PicHost;
+	class Notice;
+	class SoundHostImpl;
+	friend class SoundHostImpl;
+
+	// Creation steps.
+	void StepE1();
+	void StepE2();
+	void StepE3();
+	void StepE4();
+	void StepE5();
+	void StepE6();
+	void StepE7();
+	void StepE8();
+	void StepE9();
+	void StepE10();
+	void StepE14();
+	void Make(std::string_view className, std::string_view globalName = {});
+	void LoadLoadingPictures();
+	void WireConnection();
+	// Opens and plays the title music on MediaPlayer1; disables the player when it fails.
+	void StartTitleMusic();
+
+	// Frame parts.
+	bool DelayedActionStep();
+	void ChatWindowStep();
+	bool ReconnectStep();
+	void OutsideGameFrame();
+	void InGameFrame();
+	void MoviePass();
+	void DrawWebButton();
+	void ClearBackBuffer();
+	std::size_t ScreenPixels() const;
+
+	bool OnMainThread() const { return std::this_thread::get_id() == mainThread_; }
+	void ShowLoaderFrame();
+
+	platform::Platform &platform_;
+	ShellHooks &hooks_;
+	TForm1Options options_;
+	std::thread::id mainThread_;
+	std::string marker_;
+	bool created_ = false;
+	bool destroyed_ = false;
+	bool timerStarted_ = false;
+	std::atomic<bool> closeEnabled_ { false };
+	std::uint32_t lastGlyphFree_ = 0;
+
+	mutable std::mutex memoMutex_; // the loader notes missing archives from its thread
+	std::vector<std::string> memo_;
+	std::unique_ptr<ManagerSet> managers_;
+	std::unique_ptr<TFCtrl> ctrl_;
+	std::unique_ptr<TfMouse> mouse_;
+	std::unique_ptr<GameConnection> connection_;
+	std::unique_ptr<StatusConnection> status_;
+	std::unique_ptr<TGetUrl> forumClient_;
+	std::unique_ptr<PicHost> picHost_;
+	std::unique_ptr<Notice> notice_;
+	std::unique_ptr<SoundHostImpl> soundHost_;
+	std::unique_ptr<net::DefaultSendRandom> random_;
+	std::unique_ptr<net::TFConnect> connect_;
+	std::unique_ptr<StartupLoader> standInLoader_;
+	std::uint32_t socketPoller_ = 0;
+	bool wasActive_ = true;
+
+	std::mutex loaderFrameMutex_;
+	std::vector<std::uint16_t> loaderFrame_;
+	bool loaderFramePosted_ = false;
+};
+
+// The one main window; set while it exists.
+extern TForm1 *Form1;
+
+} // namespace orvel

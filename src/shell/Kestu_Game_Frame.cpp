@@ -1,0 +1,380 @@
+// The 30 ms tick and the frame: its fixed order of work, presenting and flipping.
+#include "shell/Kestu_Game.h"
+
+#include <algorithm>
+
+#include "gfx/Blit16.h"
+#include "gfx/DrawFont.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "platform/AppState.h"
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/Input.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "shell/GameConnection.h"
+#include "shell/Kestu_Game_Internal.h"
+#include "shell/ShellHelpers.h"
+#include "shell/ShellHooks.h"
+#include "sound/Pulvi_sound.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint32_t kDelayedLeaveMs = 3200;
+constexpr std::uint32_t kDelayedSelectMs = 3100;
+constexpr std::uint32_t kChatRedrawMs = 250;
+constexpr std::uint32_t kConnectTimeoutMs = 30000;
+constexpr std::uint32_t kIdleEmoteMs = 30000;
+constexpr std::uint32_t kGlyphCacheFreeMs = 60000;
+
+// Runs one step whose failure must not end the frame.
+template <typename Step> void FrameGuarded(Step step)
+{
+	try {
+		step();
+	} catch (...) {
+		// dropped: the frame goes on
+	}
+}
+
+} // namespace
+
+void TForm1::InitMMXTimer()
+{
+	platform::MainLoop &loop = platform_.GetLoop();
+	loop.SetHandler(platform::kMsgTick, [this](std::uintptr_t, std::intptr_t) { WMMMSTimer(); });
+	// The headless frame driver fires the timer itself; everywhere else the timer thread.
+	if (platform_.Kind() != platform::PlatformKind::Headless)
+		loop.StartTick(platform::kTickPeriodMs);
+	timerStarted_ = true;
+}
+
+void TForm1::StopTimer()
+{
+	if (!timerStarted_)
+		return;
+	platform::MainLoop &loop = platform_.GetLoop();
+	loop.StopTick();
+	loop.SetReady(false);
+	loop.SetHandler(platform::kMsgTick, nullptr);
+	timerStarted_ = false;
+}
+
+void TForm1::WMMMSTimer()
+{
+	// The loop counts the tick as done whatever happens here.
+	try {
+		DXTimer1Timer();
+	} catch (...) {
+		// an exception that escapes the frame is dropped
+	}
+}
+
+void TForm1::DXTimer1Timer()
+{
+	if (!IsReady() || !ctrl_ || !connection_)
+		return;
+	try {
+		marker_ = "e1";
+		if (!DelayedActionStep())
+			return;
+		ChatWindowStep();
+		marker_ = "e2";
+		hooks_.HideMinimapWindows();
+		hooks_.RuleUpkeep();
+		Hobra_DelSedQueue();
+		Hobra_DelRevQueue();
+		if (ReconnectStep())
+			return;
+		if (ctrl_->InterserverFlag != 0) {
+			DrawLoadingScreen(0);
+			return;
+		}
+		hooks_.AutoItemStep();
+		ClearBackBuffer();
+		FrameTime = platform::TickCount();
+		hooks_.ClearStopObject();
+		if (PicCache)
+			PicCache->AgeSurfaces();
+		if (ctrl_->InGame == 0) {
+			OutsideGameFrame();
+			return;
+		}
+		marker_ = "e3";
+		InGameFrame();
+	} catch (...) {
+		// an exception ends the frame; the next tick starts a new one
+	}
+}
+
+bool TForm1::DelayedActionStep()
+{
+	switch (DelayedAction) {
+	case 0: return true;
+	case 1:
+	case 2:
+		if (TimeHasPassed(kDelayedLeaveMs, 0, DelayedSince)) {
+			if (DelayedAction == 1) {
+				hooks_.ReturnToSelect();
+				hooks_.StopPositionalSounds();
+				StopMusic();
+			} else {
+				hooks_.SecondLeave();
+			}
+			DelayedAction = 0;
+			DelayedSince = 0;
+		}
+		Flip();
+		return false; // only the flip while it waits
+	case 3:
+	case 4:
+		if (TimeHasPassed(kDelayedSelectMs, 0, DelayedSince)) {
+			hooks_.ServerSelectionContinue(DelayedAction == 3 ? 1 : 2);
+			DelayedAction = 0;
+		}
+		return true;
+	default: DelayedAction = 0; return true;
+	}
+}
+
+void TForm1::ChatWindowStep()
+{
+	if (platform::IsAppMinimised() || !hooks_.ChatWindowVisible())
+		return;
+	if (!hooks_.ChatWindowEveryFrame() && platform::TicksSince(FrameTime, ChatDrawTime) <= kChatRedrawMs)
+		return;
+	platform::ChatWindow &chat = platform_.GetChatWindow();
+	const platform::Rect bounds = chat.GetBounds();
+	const int width = std::clamp(bounds.width, 0, 1024);
+	const int height = std::clamp(bounds.height, 0, static_cast<int>(BackBuffer.size() / 1024));
+	FrameGuarded([&] {
+		if (picHost_)
+			picHost_->TargetChat(width, height);
+		if (Font)
+			Font->SetTarget(width, height, BackBuffer.data());
+		if (hooks_.PaintChatWindows())
+			PresentToChatWindow();
+	});
+	if (picHost_)
+		picHost_->TargetMain();
+	if (Font)
+		Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
+	ChatDrawTime = FrameTime;
+}
+
+bool TForm1::ReconnectStep()
+{
+	if (hooks_.ReconnectState() == 0)
+		return false;
+	if (hooks_.ReconnectDue()) {
+		hooks_.StartReconnect();
+		hooks_.SetReconnectState(2);
+	}
+	DrawLoadingScreen(hooks_.ReconnectSecondStyle() ? 1 : 0);
+	if (ctrl_->InGame == 0) {
+		SetSystemVolume(1);
+		CheckStartMusic();
+	}
+	return true;
+}
+
+void TForm1::OutsideGameFrame()
+{
+	if (LoginStarted != 0)
+		hooks_.LoginFrameStep();
+	CheckStartMusic();
+	hooks_.LoginBackgroundFrame();
+	const std::uint32_t connectStart = hooks_.ConnectStartTime();
+	if (connectStart != 0 && platform::TicksSince(platform::TickCount(), connectStart) > kConnectTimeoutMs) {
+		hooks_.ShowDialogueText("Could not connect to server", 2000);
+		hooks_.CancelConnect();
+	}
+	if (hooks_.TransitionRunning())
+		hooks_.Transition();
+	DrawWebButton();
+	FrameGuarded([&] { hooks_.WindowsUpdate(); });
+	FrameGuarded([&] { hooks_.WindowsPaint(); });
+	if (LoginStarted == 0) {
+		hooks_.LoginFrameStep();
+		LoginStarted = 1;
+	}
+	hooks_.AboutSound();
+	hooks_.CursorUpdate();
+	PresentBackBuffer(true);
+	Flip();
+}
+
+void TForm1::InGameFrame()
+{
+	hooks_.SoundWhileInactive();
+	if (hooks_.MapAllowsAction(hooks_.LocalPlayerId(), 101))
+		hooks_.GmFrameStep();
+	const std::uint32_t now = platform::TickCount();
+	if (platform::TicksSince(now, hooks_.LastInputTick()) > kIdleEmoteMs) {
+		if (!hooks_.PlayerIdle()) {
+			hooks_.SetPlayerIdle(true);
+			hooks_.UseIdleEmote();
+		}
+	} else {
+		hooks_.SetPlayerIdle(false);
+	}
+	if (platform::TicksSince(now, lastGlyphFree_) >= kGlyphCacheFreeMs) {
+		if (Font)
+			Font->FreeGlyphCaches();
+		lastGlyphFree_ = now;
+	}
+	hooks_.EventFrameSteps();
+	hooks_.MissionWindowStep();
+
+	marker_ = "e4";
+	const std::uint8_t mode = ctrl_->DisplayMode;
+	if (mode == 1 || mode == 3 || mode == 4 || (mode == 2 && StillCopied != 0)) {
+		if (StillCopied != 0)
+			return; // the last frame stays on screen
+		MoviePass();
+		return;
+	}
+	hooks_.InGamePass(*this);
+	CheckKeepAlive();
+}
+
+void TForm1::MoviePass()
+{
+	hooks_.StopStoryScene();
+	hooks_.ClearFieldTransitionIf16();
+	FrameGuarded([&] { hooks_.WindowsUpdate(); });
+	hooks_.MovieUpdateDraw();
+	FrameGuarded([&] {
+		if (hooks_.StoryChoiceIdle())
+			hooks_.WindowsUpdate();
+	});
+	if (hooks_.MovieState() == 2) {
+		std::copy(BackBuffer.begin(), BackBuffer.end(), StillBuffer.begin());
+		StillCopied = 1;
+	}
+	hooks_.MovieSecondDraw();
+	FrameGuarded([&] { hooks_.WindowsPaint(); });
+	DrawZoomed({ 0, 0, ScreenWidth, ScreenHeight });
+	PresentBackBuffer(true);
+	marker_ = "e5";
+	hooks_.HideHudWindows();
+	Flip();
+	const int state = hooks_.MovieState();
+	if (state == 1 || state >= 3) {
+		Flip();
+		marker_ = "e6";
+		hooks_.StoryScreenshotRequested();
+		return;
+	}
+	hooks_.MovieEnded();
+}
+
+void TForm1::CheckKeepAlive()
+{
+	if (connection_)
+		connection_->CheckKeepAlive();
+}
+
+void TForm1::DrawWebButton()
+{
+	if (!PicCache || WebPic < 0)
+		return;
+	const std::int32_t top = hooks_.BrowserButtonState() * WebPicThirdHeight;
+	PicCache->DrawPicRect(WebPic, 0, 555, { 0, top, WebPicWidth, top + WebPicThirdHeight }, true, 0);
+}
+
+void TForm1::ClearBackBuffer()
+{
+	std::fill_n(SurfaceBuffer.begin(), ScreenPixels(), std::uint16_t { 0 });
+}
+
+void TForm1::PresentBackBuffer(bool Clear)
+{
+	const std::size_t pixels = ScreenPixels();
+	if (SurfaceBuffer.size() < pixels)
+		return;
+	std::copy_n(BackBuffer.begin(), pixels, SurfaceBuffer.begin());
+	if (Clear)
+		std::fill_n(BackBuffer.begin(), pixels, std::uint16_t { 0 });
+}
+
+void TForm1::PresentToChatWindow()
+{
+	platform::ChatWindow &chat = platform_.GetChatWindow();
+	if (!chat.IsVisible())
+		return;
+	const platform::Rect bounds = chat.GetBounds();
+	const int width = std::clamp(bounds.width, 0, 1024);
+	const int height = std::clamp(bounds.height, 0, static_cast<int>(BackBuffer.size() / 1024));
+	chat.Present(BackBuffer.data(), width, height, width * 2);
+	std::fill_n(BackBuffer.begin(), static_cast<std::size_t>(width) * height, std::uint16_t { 0 });
+}
+
+void TForm1::RestoreStillFrame() { std::copy(StillBuffer.begin(), StillBuffer.end(), BackBuffer.begin()); }
+
+void TForm1::DrawZoomed(const TRect &Rect)
+{
+	std::copy(BackBuffer.begin(), BackBuffer.end(), StillBuffer.begin());
+	const std::int32_t pitch = ScreenWidth * 2;
+	ScaleCopy16(BackBuffer.data(), StillBuffer.data(), pitch, pitch, { 0, 0, ScreenWidth, ScreenHeight }, Rect,
+	    ScreenHeight, ScreenHeight);
+}
+
+void TForm1::PanZoomRect()
+{
+	if (ZoomStep == 0)
+		return;
+	const platform::Point at = platform_.GetInput().MousePosition(platform::WindowId::Main);
+	if (at.x >= 0 && at.x <= 10 && ZoomRect.Left - 10 >= 0) {
+		ZoomRect.Left -= 10;
+		ZoomRect.Right -= 10;
+	}
+	if (at.x >= ScreenWidth - 10 && at.x <= ScreenWidth && ZoomRect.Right + 10 <= ScreenWidth) {
+		ZoomRect.Left += 10;
+		ZoomRect.Right += 10;
+	}
+	if (at.y >= 0 && at.y <= 10 && ZoomRect.Top - 10 >= 0) {
+		ZoomRect.Top -= 10;
+		ZoomRect.Bottom -= 10;
+	}
+	if (at.y >= ScreenHeight - 10 && at.y <= ScreenHeight && ZoomRect.Bottom + 10 <= 600) {
+		ZoomRect.Top += 10;
+		ZoomRect.Bottom += 10;
+	}
+}
+
+void TForm1::Flip()
+{
+	if (platform::IsAppMinimised() || SurfaceBuffer.empty())
+		return;
+	if (OnMainThread()) {
+		platform_.GetDisplay().Present(SurfaceBuffer.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2);
+		return;
+	}
+	// The loader draws on its own thread; the window shows its frames on the main one.
+	bool post = false;
+	{
+		std::lock_guard lock(loaderFrameMutex_);
+		loaderFrame_.assign(SurfaceBuffer.begin(), SurfaceBuffer.begin() + static_cast<std::ptrdiff_t>(ScreenPixels()));
+		post = !loaderFramePosted_;
+		loaderFramePosted_ = true;
+	}
+	if (post)
+		platform_.GetLoop().PostMessage(MsgLoaderFrame);
+}
+
+void TForm1::ShowLoaderFrame()
+{
+	std::vector<std::uint16_t> frame;
+	{
+		std::lock_guard lock(loaderFrameMutex_);
+		frame.swap(loaderFrame_);
+		loaderFramePosted_ = false;
+	}
+	if (!frame.empty() && frame.size() >= static_cast<std::size_t>(ScreenWidth) * ScreenHeight)
+		platform_.GetDisplay().Present(frame.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2);
+}
+
+} // namespace orvel

@@ -1,0 +1,56 @@
+// The main window's part of the game connection: its legacy queue entry points and the
+// server information message.
+#include "shell/Kestu_Game.h"
+
+#include "net/BodyReader.h"
+#include "shell/GameConnection.h"
+#include "shell/ShellHooks.h"
+
+namespace orvel {
+
+void TForm1::Hobra_AddSedQueue(std::string body)
+{
+	if (connection_)
+		connection_->Hobra_AddSedQueue(std::move(body));
+}
+
+void TForm1::Hobra_DelSedQueue()
+{
+	if (connection_)
+		connection_->Hobra_DelSedQueue();
+}
+
+void TForm1::Hobra_AddRevQueue(std::string body)
+{
+	if (connection_)
+		connection_->Hobra_AddRevQueue(std::move(body));
+}
+
+void TForm1::Hobra_DelRevQueue()
+{
+	if (connection_)
+		connection_->Hobra_DelRevQueue();
+}
+
+void TForm1::HandleServerInfo(net::BodyReader &body)
+{
+	// Every field is read before anything changes, so a short body changes nothing.
+	const std::uint16_t server = body.U16(2);
+	const bool flag = body.U8(4) == 1;
+	const std::string name(body.TextToEnd(5));
+
+	CurrentServerNumber = server;
+	hooks_.HideServerWindow();
+	CurrentServerFlag = flag ? 1 : 0;
+	CurrentServerName = name;
+	hooks_.SetWelcomeLineFlag();
+	hooks_.CopyServerSelectionToSystemWindow();
+	hooks_.ShowIdWindow();
+	hooks_.AdvanceLoginBackground();
+	// Servers up to number 1,000 (a hundredth of 10 or less) take the alternative account
+	// check; servers of the hundreds 95 keep the one they have.
+	if (!hooks_.InterServerLinkFlag() && server / 100 != 95 && ctrl_)
+		ctrl_->AltLogin = server <= 1000 ? 1 : 0;
+}
+
+} // namespace orvel

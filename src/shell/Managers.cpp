@@ -1,0 +1,72 @@
+// The manager factories and the set of made managers.
+#include "shell/Managers.h"
+
+#include <map>
+
+namespace orvel {
+
+namespace {
+
+std::map<std::string, ManagerFactory, std::less<>> &ManagerFactories()
+{
+	static std::map<std::string, ManagerFactory, std::less<>> factories;
+	return factories;
+}
+
+} // namespace
+
+void SetManagerFactory(std::string_view className, ManagerFactory factory)
+{
+	auto &factories = ManagerFactories();
+	if (factory)
+		factories[std::string(className)] = std::move(factory);
+	else if (auto it = factories.find(className); it != factories.end())
+		factories.erase(it);
+}
+
+void ClearManagerFactories() { ManagerFactories().clear(); }
+
+std::unique_ptr<ManagerObject> MakeManager(std::string_view className)
+{
+	const auto &factories = ManagerFactories();
+	if (auto it = factories.find(className); it != factories.end())
+		return it->second();
+	return std::make_unique<StandInManager>(std::string(className));
+}
+
+ManagerObject &ManagerSet::Create(std::string_view className, std::string_view globalName)
+{
+	std::unique_ptr<ManagerObject> object = MakeManager(className);
+	ManagerObject &made = *object;
+	objects_.emplace_back(std::string(globalName.empty() ? className : globalName), std::move(object));
+	return made;
+}
+
+void ManagerSet::Adopt(std::string_view globalName, std::unique_ptr<ManagerObject> object)
+{
+	objects_.emplace_back(std::string(globalName), std::move(object));
+}
+
+ManagerObject *ManagerSet::Find(std::string_view globalName) const
+{
+	for (const auto &[name, object] : objects_)
+		if (name == globalName)
+			return object.get();
+	return nullptr;
+}
+
+void ManagerSet::FreeAll()
+{
+	while (!objects_.empty())
+		objects_.pop_back();
+}
+
+std::vector<std::string> ManagerSet::Names() const
+{
+	std::vector<std::string> names;
+	for (const auto &entry : objects_)
+		names.push_back(entry.first);
+	return names;
+}
+
+} // namespace orvel

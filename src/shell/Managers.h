@@ -1,0 +1,62 @@
+// Long-lived managers of the subsystems that the main window's creation makes (client
+// shell). Each creation step makes its objects by class name through a small factory;
+// until a subsystem registers its own factory, a plain named object stands in, so the
+// steps keep their order and every global has its object.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orvel {
+
+class ManagerObject {
+public:
+	virtual ~ManagerObject() = default;
+};
+
+class StandInManager final : public ManagerObject {
+public:
+	explicit StandInManager(std::string className) : ClassName(std::move(className)) {}
+	std::string ClassName;
+};
+
+using ManagerFactory = std::function<std::unique_ptr<ManagerObject>()>;
+
+// A subsystem's start-up registration of the factory of one class name; an empty
+// factory restores the stand-in.
+void SetManagerFactory(std::string_view className, ManagerFactory factory);
+void ClearManagerFactories();
+std::unique_ptr<ManagerObject> MakeManager(std::string_view className);
+
+// The objects made so far, in creation order, each under its global's name.
+class ManagerSet {
+public:
+	ManagerSet() = default;
+	~ManagerSet() { FreeAll(); }
+	ManagerSet(const ManagerSet &) = delete;
+	ManagerSet &operator=(const ManagerSet &) = delete;
+
+	// Makes the object of className into the global of that name (or globalName).
+	ManagerObject &Create(std::string_view className, std::string_view globalName = {});
+	// Keeps an object made by other means under the global's name.
+	void Adopt(std::string_view globalName, std::unique_ptr<ManagerObject> object);
+	// nullptr when the global holds nothing.
+	ManagerObject *Find(std::string_view globalName) const;
+	template <typename T> T *FindAs(std::string_view globalName) const
+	{
+		return dynamic_cast<T *>(Find(globalName));
+	}
+	// Frees the objects in the reverse of their creation order.
+	void FreeAll();
+	std::vector<std::string> Names() const;
+	std::size_t Count() const { return objects_.size(); }
+
+private:
+	std::vector<std::pair<std::string, std::unique_ptr<ManagerObject>>> objects_;
+};
+
+} // namespace orvel

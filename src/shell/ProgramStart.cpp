@@ -1,0 +1,164 @@
+// The program block and the start-up list scan.
+#include "shell/ProgramStart.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "base/Log.h"
+#include "platform/DisplayBmp.h"
+#include "platform/Forms.h"
+#include "platform/Headless.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "platform/Registry.h"
+#include "platform/System.h"
+#include "shell/Kestu_Browser.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Lorvi_Agreement.h"
+#include "shell/Lorvi_Boardcast.h"
+#include "shell/Managers.h"
+#include "shell/StandInScreens.h"
+
+namespace orvel {
+
+namespace {
+
+std::string StartUpper(std::string_view text)
+{
+	std::string out(text);
+	for (char &c : out)
+		c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+	return out;
+}
+
+void StartReport(std::string_view what)
+{
+	platform::ShowMessage("Suspicious app detected" + std::string(what) + "\r" + "Please restart after check", {},
+	    platform::MessageKind::Warning);
+}
+
+// The 8 characters that start 4 before the first ".", as the command's program name.
+std::string StartProgramName(std::string_view upperData)
+{
+	const std::size_t dot = upperData.find('.');
+	const std::size_t from = dot == std::string_view::npos || dot < 4 ? 0 : dot - 4;
+	return std::string(upperData.substr(from, 8));
+}
+
+// Runs frames on the headless platform until `frames` ran or the loop was asked to quit.
+// The loader works on its own thread meanwhile, so frames start once it is done.
+void StartRunHeadless(platform::HeadlessPlatform &headless, std::uint32_t frames)
+{
+	const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+	std::uint32_t ran = 0;
+	while (ran < frames && !headless.GetLoop().QuitRequested() && std::chrono::steady_clock::now() < giveUp) {
+		const std::uint32_t n = headless.RunFrames(1);
+		ran += n;
+		if (n == 0)
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	}
+}
+
+} // namespace
+
+bool CheckRunKeyMalware(platform::RegistryStore &store)
+{
+	bool reported = false;
+	for (const platform::RegistryRoot root : { platform::RegistryRoot::CurrentUser, platform::RegistryRoot::LocalMachine }) {
+		const std::optional<std::vector<std::string>> names = store.ValueNames(root, RunKey);
+		if (!names)
+			continue; // a key that does not open is skipped
+		for (const std::string &name : *names) {
+			const std::string prefix = StartUpper(std::string_view(name).substr(0, 4));
+			if (prefix == "KAVO" || prefix == "KAVA") {
+				StartReport(name);
+				reported = true;
+				continue; // one report per entry
+			}
+			const std::string data = StartUpper(store.ReadString(root, RunKey, name).value_or(""));
+			if (StartProgramName(data) == "KAVO.EXE") {
+				StartReport(store.ReadString(root, RunKey, name).value_or(""));
+				reported = true;
+			}
+		}
+	}
+	return reported;
+}
+
+int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
+{
+	platform::RegistryStore registry;
+	CheckRunKeyMalware(registry);
+
+	const platform::Size desktop = platform.GetDisplay().GetDesktopSize();
+	auto agreement = std::make_unique<TForm3>(run.args, desktop);
+	if (run.autoAccept)
+		platform::QueueHeadlessModalScript([&agreement](platform::DesktopForm &) { agreement->Agree.PressClick(); });
+	if (agreement->ShowModal() != platform::ModalResult::Ok)
+		return 0;
+	{
+		TForm4 launcher(run.args, desktop);
+		if (run.autoAccept)
+			platform::QueueHeadlessModalScript([&launcher](platform::DesktopForm &) { launcher.Button1.PressClick(); });
+		if (launcher.ShowModal() != platform::ModalResult::Ok)
+			return 0;
+	}
+
+	std::unique_ptr<StandInScreens> standIn;
+	ShellHooks *hooks = run.hooks;
+	if (hooks == nullptr) {
+		standIn = std::make_unique<StandInScreens>();
+		hooks = standIn.get();
+	}
+	TForm1Options options;
+	options.args = run.args;
+	options.audio = run.audio;
+	options.loader = run.loader;
+	options.standInLoadPauseMs = run.standInLoadPauseMs;
+	TForm1 main(platform, *hooks, std::move(options));
+	if (!main.FormCreate()) {
+		main.FormDestroy();
+		return 1;
+	}
+	// The chat, monitor and tuning windows of their subsystems.
+	std::vector<std::unique_ptr<ManagerObject>> windows;
+	for (const char *name : { "TForm6", "TForm5", "TForm7" })
+		windows.push_back(MakeManager(name));
+	agreement.reset();
+	TForm2 web;
+	Form2 = &web;
+	windows.push_back(MakeManager("TGmForm"));
+
+	platform::MainLoop &loop = platform.GetLoop();
+	int exitCode = 0;
+	if (platform.Kind() == platform::PlatformKind::Headless) {
+		StartRunHeadless(static_cast<platform::HeadlessPlatform &>(platform), run.frames.value_or(1));
+		exitCode = loop.QuitRequested() ? loop.Run() : 0; // Run returns the quit code at once
+	} else {
+		std::uint32_t poller = 0;
+		if (run.frames) {
+			const std::uint32_t frames = *run.frames;
+			poller = loop.AddPoller([&loop, frames] {
+				if (loop.TicksDone() >= frames)
+					loop.Quit(0);
+			});
+		}
+		exitCode = loop.Run();
+		if (poller != 0)
+			loop.RemovePoller(poller);
+	}
+	if (!run.screenshot.empty()
+	    && !platform::WriteBmpFile(run.screenshot,
+	        { main.SurfaceBuffer.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2 })) {
+		base::LogError("could not write " + run.screenshot);
+		exitCode = exitCode == 0 ? 1 : exitCode;
+	}
+	main.FormDestroy();
+	Form2 = nullptr;
+	return exitCode;
+}
+
+} // namespace orvel

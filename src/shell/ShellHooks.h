@@ -1,0 +1,145 @@
+// What the client shell needs of the subsystems built after it (client shell): the
+// login screens, the main interface and system window, the widget framework's passes,
+// the story movie, the in-game pass and the managers' frame steps. Every operation has
+// a do-nothing answer here, so this class itself is the stand-in until each subsystem
+// lands and overrides its part; tests override what they watch.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "net/ConnectionState.h"
+
+namespace orvel {
+
+class SoundHost;
+class TForm1;
+
+class ShellHooks {
+public:
+	virtual ~ShellHooks() = default;
+
+	// ---- Connection events of the game socket (login screens and interface windows).
+	virtual bool AutoReconnectOn() const { return false; }        // system window option
+	virtual bool ReconnectInProgress() const { return false; }    // ID window's reconnecting flag
+	virtual bool ReconnectLoginStarted() const { return false; }  // server window's reconnect-login flag
+	virtual void RunReconnectLogin() { }                          // its login step; sets the flag
+	virtual bool AnyLoginWindowShown() const { return false; }    // ID, selection, creation, passwords
+	virtual bool ConnectionLostWindowShown() const { return false; }
+	virtual void HideLoginWindows() { }                           // ID, selection, creation, password
+	virtual bool AccountPassWindowShown() const { return false; }
+	// Clears the local player's two id fields and hides the account password window.
+	virtual void CancelAccountPassWindow() { }
+	// Puts text into the connection-lost window and shows it with its two buttons.
+	virtual void ShowConnectionLost(std::string_view text) { (void)text; }
+	virtual bool AutoPlayRunning() const { return false; }
+	virtual bool ServerWindowShown() const { return false; }
+	// Hides the ID, selection and creation windows, sets the reconnecting flag and shows
+	// the server window.
+	virtual void ShowServerWindowForReconnect() { }
+	virtual bool PhoneLockShown() const { return false; }
+	virtual void HidePhoneLock() { }
+	// The screen transition of its kind (1 after a lost connection).
+	virtual void SetTransition(int kind) { (void)kind; }
+
+	// ---- Received messages the connection state hands on.
+	virtual void ShowDisconnectNotice(const net::DisconnectNotice &notice) { (void)notice; }
+	virtual void RestoreQuestionBox() { }
+	// The rest of entering the world, after the shell has set its own flags.
+	virtual void EnterWorld() { }
+
+	// ---- Server information message (kind 1, sub-code 9).
+	virtual void HideServerWindow() { }
+	virtual void SetWelcomeLineFlag() { }
+	virtual void CopyServerSelectionToSystemWindow() { }
+	virtual void ShowIdWindow() { }
+	virtual void AdvanceLoginBackground() { }
+	virtual bool InterServerLinkFlag() const { return false; }
+
+	// ---- Server status rows of the server window: the shown group (1..99), each group's
+	// row count, and the state of row R (1-based) of the shown group.
+	virtual int ShownServerGroup() const { return 0; }
+	virtual int ServerGroupRowCount(int group) const { (void)group; return 0; }
+	virtual void SetServerRowState(int row, std::uint8_t state) { (void)row; (void)state; }
+
+	// ---- Player and map rules.
+	virtual std::int32_t LocalPlayerId() const { return 0; }
+	// The kind of the map a number leads to; 105 to 107 mark staff ids.
+	virtual int MapKindOf(std::int32_t number) const;
+	virtual bool MapAllowsAction(std::int32_t id, int action) const { (void)id; (void)action; return false; }
+
+	// ---- The frame: delayed actions.
+	virtual void ReturnToSelect() { }                 // delayed action 1
+	virtual void StopPositionalSounds() { }
+	virtual void SecondLeave() { }                    // delayed action 2
+	virtual void ServerSelectionContinue(int mode) { (void)mode; } // delayed actions 3, 4
+
+	// ---- The frame: separate chat window.
+	virtual bool ChatWindowVisible() const { return false; }
+	virtual bool ChatWindowEveryFrame() const { return false; }
+	// Paints the second window handler's windows onto the back buffer at the chat size.
+	virtual bool PaintChatWindows() { return false; }
+
+	// ---- The frame: every frame.
+	virtual void HideMinimapWindows() { }
+	virtual void RuleUpkeep() { }
+	virtual int ReconnectState() const { return 0; }
+	virtual bool ReconnectDue() { return false; }
+	virtual bool ReconnectSecondStyle() const { return false; }
+	virtual void StartReconnect() { }                 // on the login screen, by the window's flag
+	virtual void SetReconnectState(int state) { (void)state; }
+	virtual void AutoItemStep() { }
+	virtual void ClearStopObject() { }                // input router forgets the pointed element
+
+	// ---- The frame outside the game.
+	virtual void LoginFrameStep() { }
+	virtual void LoginBackgroundFrame() { }
+	virtual std::uint32_t ConnectStartTime() const { return 0; }
+	virtual void CancelConnect() { }
+	virtual void ShowDialogueText(std::string_view text, int ms) { (void)text; (void)ms; }
+	virtual bool TransitionRunning() const { return false; }
+	virtual void Transition() { }
+	virtual std::uint8_t BrowserButtonState() const { return 0; }
+	virtual void WindowsUpdate() { }
+	virtual void WindowsPaint() { }
+	virtual void AboutSound() { }
+	virtual void CursorUpdate() { }
+
+	// ---- The frame in the game.
+	virtual void SoundWhileInactive() { }
+	virtual void GmFrameStep() { }
+	virtual std::uint32_t LastInputTick() const { return 0; }
+	virtual bool PlayerIdle() const { return false; }
+	virtual void SetPlayerIdle(bool idle) { (void)idle; }
+	virtual void UseIdleEmote() { }
+	virtual void EventFrameSteps() { }
+	virtual void MissionWindowStep() { }
+	virtual void InGamePass(TForm1 &form) { (void)form; }
+
+	// ---- The story movie pass.
+	virtual void StopStoryScene() { }
+	virtual void ClearFieldTransitionIf16() { }
+	virtual void MovieUpdateDraw() { }
+	virtual bool StoryChoiceIdle() const { return true; }
+	virtual int MovieState() const { return 0; }
+	virtual void MovieSecondDraw() { }
+	virtual void HideHudWindows() { }
+	virtual bool StoryScreenshotRequested() { return false; }
+	virtual void MovieEnded() { }                     // the ended movie's follow-up
+
+	// ---- Main window life.
+	virtual void RestartMusicAndVolumes() { }         // activation while in the game
+	virtual void LeaveGameOnQuit() { }                // quit while logged in: flags, 23/54, express, record
+	virtual void ResetGameSession() { }               // back to the server choice
+	virtual void SaveChatSettings() { }               // teardown while in the game
+	virtual void RebuildOwnSurfaces() { }             // guild, emblem and friend windows
+	// The first screen once loading is done: the server choice window.
+	virtual void ShowFirstScreen() { }
+	// Notices of the notice window (subsystem 3).
+	virtual void ShowNotice(std::string_view text, int ms) { (void)text; (void)ms; }
+	// The game state the sound module reads; nullptr: the shell's own stand-in answers.
+	virtual SoundHost *GameSoundHost() { return nullptr; }
+};
+
+} // namespace orvel

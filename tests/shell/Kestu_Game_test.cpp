@@ -1,0 +1,384 @@
+// The main window: its creation steps and their guard, the frame's fixed order in each
+// branch, the delayed actions, the tick, the loading screen, closing, the server
+// information message and a whole exchange with the scripted server.
+#include "shell/Kestu_Game.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "ShellTestSupport.h"
+#include "data/DataTables.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Headless.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/GameConnection.h"
+#include "shell/Managers.h"
+#include "support/FixtureBmp.h"
+#include "support/FixtureSettings.h"
+#include "support/TempDir.h"
+
+namespace orvel {
+namespace {
+
+class ReadyLoader final : public StartupLoader {
+public:
+	void LoadMenu(TForm1 &form) override { form.SetReady(); }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+	~MainWindowTest() override
+	{
+		form.reset();
+		ClearManagerFactories();
+	}
+
+	void Make()
+	{
+		TForm1Options options;
+		options.loader = loaderInUse;
+		form = std::make_unique<TForm1>(headless, hooks, options);
+	}
+	// Creates the window and waits for the loader to make it ready.
+	void Create()
+	{
+		Make();
+		ASSERT_TRUE(form->FormCreate());
+		ASSERT_TRUE(test::PumpUntil([this] { headless.GetLoop().RunPending(); }, [this] { return form->IsReady(); }));
+		hooks.Clear();
+	}
+	std::vector<std::string> OneFrame()
+	{
+		hooks.Clear();
+		EXPECT_EQ(headless.RunFrames(1), 1u);
+		return hooks.calls;
+	}
+	std::ptrdiff_t At(const std::vector<std::string> &names, std::string_view name)
+	{
+		return std::find(names.begin(), names.end(), name) - names.begin();
+	}
+
+	test::TempDir dir;
+	test::ScopedGameFolder folder { dir.Path() };
+	platform::HeadlessPlatform headless { 100000 };
+	test::RecordingHooks hooks;
+	ReadyLoader loader;
+	StartupLoader *loaderInUse = &loader;
+	std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MainWindowTest, CreationMakesEveryStepInOrder)
+{
+	dir.Write("Menu/Skins/default/btn_Action_16.bmp", "stale");
+	Create();
+	EXPECT_EQ(form->StepMarker(), "e16");
+	const std::vector<std::string> names = form->Managers().Names();
+	const char *order[] = { "TJarvo_HInputDevice", "TDupMisManage", "THobra_Door", "THobra_OrganManage",
+		"TCastleManage", "GroundPack", "WemPack", "TMap", "TGround", "TThingManage", "DragItem2", "TMorla_EffectManage",
+		"TAvgManage", "TDrobi_VillageCardManage", "TCastleEdit", "TSpecActionSet", "TEffectLight", "TChangeBody" };
+	for (std::size_t i = 1; i < std::size(order); ++i)
+		EXPECT_LT(At(names, order[i - 1]), At(names, order[i])) << order[i - 1] << " before " << order[i];
+	EXPECT_NE(FCtrl, nullptr);
+	EXPECT_NE(net::FConnect, nullptr);
+	EXPECT_NE(FixedActionMgr, nullptr);
+	EXPECT_TRUE(form->TimerStarted());
+	EXPECT_EQ(form->BackBuffer.size() * 2, BufferBytes);
+	for (const char *folderName : { "Photo", "User", "Mp3s" })
+		EXPECT_TRUE(platform::GameFolderExists(folderName)) << folderName;
+	EXPECT_FALSE(platform::GameFileExists("Menu\\Skins\\default\\btn_Action_16.bmp"));
+	EXPECT_EQ(form->ZoomRect, (TRect { 0, 0, 800, 600 }));
+}
+
+TEST_F(MainWindowTest, FailingStepShowsItsMarkerAndTheClientEnds)
+{
+	struct Case {
+		const char *className;
+		const char *marker;
+	} cases[] = { { "THobra_Door", "e7" }, { "TINNManage", "e10-13" }, { "TAvgManage", "e11" } };
+	for (const Case &c : cases) {
+		SetManagerFactory(c.className, []() -> std::unique_ptr<ManagerObject> { throw std::runtime_error("no"); });
+		test::RecordingMessageBox boxes;
+		Make();
+		EXPECT_FALSE(form->FormCreate()) << c.className;
+		ASSERT_EQ(boxes.shown.size(), 1u);
+		EXPECT_EQ(boxes.shown[0], std::string("Pendro error: ") + c.marker);
+		// The rest of e1 to e14 is skipped; e15 and e16 still run.
+		EXPECT_EQ(form->Managers().Find("TSpecActionSet"), nullptr);
+		EXPECT_FALSE(form->TimerStarted());
+		EXPECT_NE(form->Managers().Find("TChangeBody"), nullptr);
+		EXPECT_NE(FixedActionMgr, nullptr);
+		EXPECT_FALSE(form->IsReady());
+		form.reset();
+		SetManagerFactory(c.className, nullptr);
+	}
+}
+
+TEST_F(MainWindowTest, LaunchSettingsComeFromSinfo)
+{
+	dir.Write("Sinfo.txt", test::SinfoFile({ true, true, "ShortMemory" }));
+	Create();
+	EXPECT_EQ(form->ScreenMode, 2);
+	EXPECT_EQ(TextMode, 0);
+	EXPECT_EQ(form->MemoryMode, 2);
+	EXPECT_EQ(headless.Screen().GetScreenMode(), platform::ScreenMode::Window);
+	EXPECT_EQ(headless.Screen().Title(), "Orvel Online");
+}
+
+TEST_F(MainWindowTest, FrameOrderOutsideTheGame)
+{
+	Create();
+	const std::vector<std::string> first { "HideMinimapWindows", "RuleUpkeep", "AutoItemStep", "ClearStopObject",
+		"LoginBackgroundFrame", "WindowsUpdate", "WindowsPaint", "LoginFrameStep", "AboutSound", "CursorUpdate" };
+	EXPECT_EQ(OneFrame(), first);
+	// From the second frame on the login step comes first.
+	const std::vector<std::string> second { "HideMinimapWindows", "RuleUpkeep", "AutoItemStep", "ClearStopObject",
+		"LoginFrameStep", "LoginBackgroundFrame", "WindowsUpdate", "WindowsPaint", "AboutSound", "CursorUpdate" };
+	EXPECT_EQ(OneFrame(), second);
+	EXPECT_GE(headless.Screen().Frames().PresentCount(), 2);
+}
+
+TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
+{
+	Create();
+	FCtrl->InGame = 1;
+	const std::vector<std::string> head { "HideMinimapWindows", "RuleUpkeep", "AutoItemStep", "ClearStopObject",
+		"SoundWhileInactive", "EventFrameSteps", "MissionWindowStep" };
+	std::vector<std::string> inGame = head;
+	inGame.push_back("InGamePass");
+	EXPECT_EQ(OneFrame(), inGame);
+
+	FCtrl->DisplayMode = 1;
+	hooks.movieState = 2; // the movie has ended: its still picture is taken
+	std::vector<std::string> movie = head;
+	for (const char *step : { "StopStoryScene", "ClearFieldTransitionIf16", "WindowsUpdate", "MovieUpdateDraw",
+	         "WindowsUpdate", "MovieSecondDraw", "WindowsPaint", "HideHudWindows", "MovieEnded" })
+		movie.push_back(step);
+	EXPECT_EQ(OneFrame(), movie);
+	EXPECT_EQ(form->StillCopied, 1);
+
+	// Waiting for the server with the still picture: the frame ends at once.
+	FCtrl->DisplayMode = 2;
+	EXPECT_EQ(OneFrame(), head);
+	form->ClearStillCopied();
+	inGame = head;
+	inGame.push_back("InGamePass");
+	EXPECT_EQ(OneFrame(), inGame);
+}
+
+TEST_F(MainWindowTest, DelayedLeaveLetsOnlyTheFlipRun)
+{
+	Create();
+	form->Hobra_AddRevQueue("\x05\x01");
+	form->DelayedAction = 1;
+	form->DelayedSince = platform::Now();
+	const int presents = headless.Screen().Frames().PresentCount();
+	for (int i = 0; i < 106; ++i) // 3,180 ms
+		EXPECT_TRUE(OneFrame().empty());
+	EXPECT_EQ(form->Connection().RecvQueue().size(), 1u); // no network step either
+	EXPECT_GE(headless.Screen().Frames().PresentCount(), presents + 100);
+	// 3,210 ms: the action runs, and still nothing else of the frame.
+	EXPECT_EQ(OneFrame(), (std::vector<std::string> { "ReturnToSelect", "StopPositionalSounds" }));
+	EXPECT_EQ(form->DelayedAction, 0);
+	EXPECT_EQ(OneFrame().front(), "HideMinimapWindows");
+}
+
+TEST_F(MainWindowTest, DelayedActionsRunTheirWorkAfterTheirTime)
+{
+	Create();
+	struct Case {
+		std::uint8_t action;
+		int frames;
+		const char *expected;
+		bool frameRuns;
+	} cases[] = { { 1, 107, "ReturnToSelect", false }, { 2, 107, "SecondLeave", false },
+		{ 3, 104, "ServerSelectionContinue:1", true }, { 4, 104, "ServerSelectionContinue:2", true } };
+	for (const Case &c : cases) {
+		form->DelayedAction = c.action;
+		form->DelayedSince = platform::Now();
+		std::vector<std::string> all;
+		for (int i = 0; i < c.frames; ++i) {
+			const std::vector<std::string> calls = OneFrame();
+			all.insert(all.end(), calls.begin(), calls.end());
+		}
+		EXPECT_EQ(form->DelayedAction, 0) << int(c.action);
+		EXPECT_EQ(std::count(all.begin(), all.end(), c.expected), 1) << int(c.action);
+		EXPECT_EQ(std::count(all.begin(), all.end(), "RuleUpkeep") > 0, c.frameRuns) << int(c.action);
+	}
+}
+
+TEST_F(MainWindowTest, ConnectionAttemptTimesOutAfterThirtySeconds)
+{
+	Create();
+	hooks.connectStart = platform::TickCount();
+	std::vector<std::string> all;
+	for (int i = 0; i < 1000; ++i) { // 30,000 ms
+		const std::vector<std::string> calls = OneFrame();
+		all.insert(all.end(), calls.begin(), calls.end());
+	}
+	EXPECT_EQ(std::count(all.begin(), all.end(), "CancelConnect"), 0);
+	const std::vector<std::string> calls = OneFrame();
+	EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowDialogueText:Could not connect to server:2000"), 1);
+	EXPECT_EQ(std::count(calls.begin(), calls.end(), "CancelConnect"), 1);
+}
+
+TEST_F(MainWindowTest, TicksWaitForReadyAndAPendingTickIsDropped)
+{
+	class NeverReady final : public StartupLoader {
+	public:
+		void LoadMenu(TForm1 &) override { }
+	} never;
+	loaderInUse = &never;
+	Make();
+	ASSERT_TRUE(form->FormCreate());
+	// The loader ends without making the window ready: the client says so and ends.
+	test::RecordingMessageBox boxes;
+	ASSERT_TRUE(test::PumpUntil([this] { headless.GetLoop().RunPending(); },
+	    [this] { return headless.GetLoop().QuitRequested(); }));
+	EXPECT_EQ(boxes.shown, std::vector<std::string> { "Loading failed" });
+	EXPECT_EQ(headless.GetLoop().Run(), 1); // takes the quit request back
+	EXPECT_EQ(headless.RunFrames(5), 0u);
+	EXPECT_EQ(headless.GetLoop().TicksPosted(), 0u);
+	EXPECT_TRUE(hooks.calls.empty());
+
+	form->SetReady();
+	platform::MainLoop &loop = headless.GetLoop();
+	EXPECT_TRUE(loop.FireTimer());
+	EXPECT_FALSE(loop.FireTimer()); // the previous tick is still pending
+	EXPECT_EQ(loop.TicksDropped(), 1u);
+	hooks.Clear();
+	loop.RunPending();
+	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "RuleUpkeep"), 1);
+
+	// A frame that raises still counts, and the next tick comes.
+	hooks.throwInAutoItem = true;
+	hooks.Clear();
+	const std::uint32_t done = loop.TicksDone();
+	EXPECT_EQ(headless.RunFrames(3), 3u);
+	EXPECT_EQ(loop.TicksDone(), done + 3);
+	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "ClearStopObject"), 0);
+}
+
+TEST_F(MainWindowTest, LoadingScreenBarGrowsByAThirtiethOfItsWidth)
+{
+	const test::Rgb red { 255, 0, 0 }, blue { 0, 0, 255 };
+	dir.Write("pic/LoadingBarF.bmp", test::BmpFile24(95, 4, test::SolidPixels(95, 4, red)));
+	dir.Write("pic/LoadingBarB.bmp", test::BmpFile24(95, 4, test::SolidPixels(95, 4, blue)));
+	dir.Write("pic/LoadingPic.bmp", test::BmpFile24(8, 10, test::SolidPixels(8, 10, red)));
+	Create();
+	ASSERT_NE(form->LoadBarFrontPic, -1);
+	EXPECT_EQ(form->LoadAnimPicHeight, 10);
+	auto at = [this](int x, int y) { return form->SurfaceBuffer[static_cast<std::size_t>(y) * 800 + x]; };
+	const std::uint16_t r = test::Rgb565(red), b = test::Rgb565(blue);
+
+	form->DrawLoadingScreen(0);
+	EXPECT_EQ(at(502, 581), r);
+	EXPECT_EQ(at(503, 581), b);
+	for (int i = 0; i < 40; ++i)
+		form->DrawLoadingScreen(0);
+	EXPECT_EQ(form->LoadStep, 30);
+	EXPECT_EQ(at(589, 581), r);
+	EXPECT_EQ(at(590, 581), b); // 30 x (95 div 30) = 90 pixels, never the whole bar
+	// The animation frame advances only after more than 250 ms.
+	const std::int32_t frame = form->LoadAnimFrame;
+	headless.Time().Advance(250);
+	form->DrawLoadingScreen(0);
+	EXPECT_EQ(form->LoadAnimFrame, frame);
+	headless.Time().Advance(1);
+	form->DrawLoadingScreen(0);
+	EXPECT_EQ(form->LoadAnimFrame, (frame + 1) % 4);
+	// Frame 1 of a 10-row strip covers rows 2 to 4 (10 div 4 = 2, 20 div 4 = 5).
+	EXPECT_EQ(at(499, 550), r);
+	EXPECT_EQ(at(499, 553), 0);
+}
+
+TEST_F(MainWindowTest, ClosingAsksAndTheNextCloseAsksAgain)
+{
+	Create();
+	test::RecordingMessageBox boxes;
+	form->RequestClose();
+	EXPECT_EQ(boxes.asked, std::vector<std::string> { "Want to quit?" });
+	EXPECT_FALSE(headless.GetLoop().QuitRequested());
+	EXPECT_EQ(form->CloseMode, 0);
+
+	boxes.answer = true;
+	FCtrl->LoggedIn = 1;
+	headless.GetLoop().PostMessage(platform::kMsgClose);
+	headless.GetLoop().RunPending();
+	EXPECT_EQ(boxes.asked.size(), 2u);
+	EXPECT_EQ(hooks.calls, (std::vector<std::string> { "LeaveGameOnQuit", "ResetGameSession" }));
+	EXPECT_TRUE(headless.GetLoop().QuitRequested());
+}
+
+TEST_F(MainWindowTest, CloseModeTwoClosesWithoutAsking)
+{
+	Create();
+	test::RecordingMessageBox boxes;
+	form->CloseMode = 2;
+	EXPECT_TRUE(form->FormClose());
+	EXPECT_TRUE(boxes.asked.empty());
+}
+
+TEST_F(MainWindowTest, ServerInformationSetsTheServerAndTheAccountCheck)
+{
+	Create();
+	auto info = [](std::uint16_t number, char flag, std::string name) {
+		std::string rest = "\x09";
+		rest.push_back(static_cast<char>(number & 0xFF));
+		rest.push_back(static_cast<char>(number >> 8));
+		rest.push_back(flag);
+		return rest + name;
+	};
+	struct Case {
+		std::uint16_t number;
+		std::uint8_t altLogin;
+	} cases[] = { { 1000, 1 }, { 1099, 0 }, { 99, 1 } };
+	for (const Case &c : cases) {
+		FCtrl->AltLogin = 7;
+		EXPECT_EQ(net::FConnect->ReceiveMessage(1, info(c.number, 1, "Orvo")), net::DispatchResult::Handled);
+		EXPECT_EQ(CurrentServerNumber, c.number);
+		EXPECT_EQ(CurrentServerFlag, 1);
+		EXPECT_EQ(CurrentServerName, "Orvo");
+		EXPECT_EQ(FCtrl->AltLogin, c.altLogin) << c.number;
+	}
+	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "ShowIdWindow"), 3);
+	// A body cut short changes nothing.
+	FCtrl->AltLogin = 7;
+	EXPECT_EQ(net::FConnect->ReceiveMessage(1, std::string("\x09\x05", 2)), net::DispatchResult::Failed);
+	EXPECT_EQ(CurrentServerNumber, 99);
+	EXPECT_EQ(FCtrl->AltLogin, 7);
+}
+
+TEST_F(MainWindowTest, KeepAliveRoundTripWithTheScriptedServer)
+{
+	Create();
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	server.Answer(scripted::Kind(201), { "\xC9" });
+	server.Answer(scripted::Kind(2), { std::string("\x02\x07", 2) + "reply" });
+	form->Connection().Socket().Open("127.0.0.1", server.Port());
+	ASSERT_TRUE(test::PumpUntil([this] { headless.GetLoop().RunPending(); },
+	    [this] { return form->Connection().Socket().Connected(); }));
+	net::MaySend = 1;
+	form->EnterWorld();
+	EXPECT_EQ(hooks.calls, std::vector<std::string> { "EnterWorld" });
+	// The first in-game frame sends the keep-alive; the paced writer puts it on the wire.
+	for (int i = 0; i < 5; ++i)
+		headless.RunFrames(1);
+	ASSERT_EQ(server.WaitForBody(scripted::Kind(201), scripted::Millis(2000)), std::string("\xC9"));
+	// The answer clears the flag once a frame hands it to its handler.
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [this] { return form->Connection().KeepAlivePending == 0; }));
+	// A body of a later subsystem goes out framed and scrambled.
+	form->Hobra_AddSedQueue(std::string("\x02\x02", 2) + "hello");
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&] { return server.Bodies().size() >= 2; }));
+	EXPECT_EQ(server.Bodies()[1], std::string("\x02\x02", 2) + "hello");
+	net::MaySend = 0;
+	form->Connection().Socket().Close();
+}
+
+} // namespace
+} // namespace orvel
