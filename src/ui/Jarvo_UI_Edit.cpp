@@ -30,16 +30,6 @@ bool EditIsAlnum(std::uint8_t c)
 	return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool EditCellOfSize(std::uint8_t size, std::int32_t &w, std::int32_t &h)
-{
-	switch (size) {
-	case 0: w = 8, h = 15; return true;
-	case 1: w = 10, h = 19; return true;
-	case 2: w = 12, h = 24; return true;
-	default: return false;
-	}
-}
-
 } // namespace
 
 TJarvo_Editor::TJarvo_Editor(TJarvo_GrBasic *AParent)
@@ -81,7 +71,8 @@ void TJarvo_Editor::SetAlignment(std::uint8_t Value)
 void TJarvo_Editor::SetFontSize(std::uint8_t Value)
 {
 	FontSize = Value;
-	EditCellOfSize(Value, CharWidth, CharHeight);
+	// The editor's cells are the caption cells of the buttons.
+	CaptionCellOfSize(Value, CharWidth, CharHeight);
 }
 
 void TJarvo_Editor::SetMaxLength(std::int32_t Value)
