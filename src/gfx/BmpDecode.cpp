@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/ByteReader.h"
+#include "gfx/GfxTypes.h"
 
 namespace orvel {
 
@@ -222,11 +223,6 @@ bool ReadBmpRunLength(std::span<const std::uint8_t> file, const BmpLayout &layou
 	return true;
 }
 
-std::uint8_t AddTintChannel(std::uint8_t value, std::uint32_t add)
-{
-	return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, value + add));
-}
-
 } // namespace
 
 std::optional<BmpImage> LoadBmpImage(std::span<const std::uint8_t> file)
@@ -249,12 +245,8 @@ std::uint16_t BmpColourTo565(
 {
 	if (red < 8 && green < 8 && blue < 8) blue = 8;
 	if (red == 0 && green == 255 && blue == 0) return 0;
-	if (applyTint && !(red == 0 && green == 0 && blue == 8)) {
-		red = AddTintChannel(red, (tint >> 16) & 0xFF);
-		green = AddTintChannel(green, (tint >> 8) & 0xFF);
-		blue = AddTintChannel(blue, tint & 0xFF);
-	}
-	return static_cast<std::uint16_t>(((red >> 3) << 11) | ((green >> 2) << 5) | (blue >> 3));
+	if (applyTint && !(red == 0 && green == 0 && blue == 8)) AddPictureTint(red, green, blue, tint);
+	return Rgb888To565(red, green, blue);
 }
 
 void ConvertBmpTo565(const BmpImage &image, std::span<std::uint16_t> dest, std::int32_t destWidth,

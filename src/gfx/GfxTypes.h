@@ -34,13 +34,28 @@ constexpr std::uint32_t ColorToARGB(std::uint8_t Alpha, TColor Color)
 	return (std::uint32_t { Alpha } << 24) | ((Color & 0xFFu) << 16) | (Color & 0xFF00u) | ((Color & 0xFF0000u) >> 16);
 }
 
-// TColor to an RGB565 pixel: the top 5, 6 and 5 bits of red, green and blue.
+// Eight-bit red, green and blue as an RGB565 pixel: the top 5, 6 and 5 bits of each.
+constexpr std::uint16_t Rgb888To565(std::uint32_t r, std::uint32_t g, std::uint32_t b)
+{
+	return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+// TColor to an RGB565 pixel.
 constexpr std::uint16_t ColorToRgb565(TColor Color)
 {
-	const std::uint32_t r = Color & 0xFFu;
-	const std::uint32_t g = (Color >> 8) & 0xFFu;
-	const std::uint32_t b = (Color >> 16) & 0xFFu;
-	return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+	return Rgb888To565(Color & 0xFFu, (Color >> 8) & 0xFFu, (Color >> 16) & 0xFFu);
+}
+
+// Adds a decoder's tint 0x00RRGGBB to a pixel channel by channel; each sum stops at 255.
+constexpr void AddPictureTint(std::uint8_t &r, std::uint8_t &g, std::uint8_t &b, std::uint32_t tint)
+{
+	const auto add = [](std::uint8_t value, std::uint32_t amount) {
+		const std::uint32_t sum = value + amount;
+		return static_cast<std::uint8_t>(sum > 255 ? 255 : sum);
+	};
+	r = add(r, (tint >> 16) & 0xFFu);
+	g = add(g, (tint >> 8) & 0xFFu);
+	b = add(b, tint & 0xFFu);
 }
 
 // RGB565 to RGB555: red moves down one bit, green loses its lowest bit.
@@ -55,7 +70,7 @@ constexpr std::uint16_t ArgbToPixel(std::uint32_t argb, bool is565)
 	const std::uint32_t r = (argb >> 16) & 0xFFu;
 	const std::uint32_t g = (argb >> 8) & 0xFFu;
 	const std::uint32_t b = argb & 0xFFu;
-	if (is565) return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+	if (is565) return Rgb888To565(r, g, b);
 	return static_cast<std::uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
 }
 

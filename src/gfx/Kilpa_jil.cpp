@@ -108,11 +108,6 @@ bool JilDecodeRegion(
 	return true;
 }
 
-std::uint8_t JilAddTint(std::uint8_t value, std::uint32_t add)
-{
-	return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, value + add));
-}
-
 } // namespace
 
 std::vector<TRect> JpgStripPlan(const TRect &rect)
@@ -189,12 +184,8 @@ void TIJL_JpgToBmp::ConvertBgrTo16(const std::uint8_t *bgr, std::int32_t rowSize
 		std::uint16_t *out = dest + std::size_t(y) * w;
 		for (std::int32_t x = 0; x < w; ++x, src += 3) {
 			std::uint8_t b = src[0], g = src[1], r = src[2];
-			if ((r | g | b) >= 4) {
-				r = JilAddTint(r, (tint >> 16) & 0xFF);
-				g = JilAddTint(g, (tint >> 8) & 0xFF);
-				b = JilAddTint(b, tint & 0xFF);
-			}
-			out[x] = static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+			if ((r | g | b) >= 4) AddPictureTint(r, g, b, tint);
+			out[x] = Rgb888To565(r, g, b);
 		}
 	}
 }
