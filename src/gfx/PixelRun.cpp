@@ -46,8 +46,7 @@ constexpr std::size_t kPixelRunHeaderBytes = 20;
 
 std::uint32_t PixelRunWord(std::span<const std::uint8_t> runs, std::size_t at)
 {
-	return std::uint32_t { runs[at] } | (std::uint32_t { runs[at + 1] } << 8) | (std::uint32_t { runs[at + 2] } << 16)
-	    | (std::uint32_t { runs[at + 3] } << 24);
+	return base::LoadU32(runs.subspan(at, 4).data());
 }
 
 std::int32_t PixelRunInt(std::span<const std::uint8_t> runs, std::size_t at)

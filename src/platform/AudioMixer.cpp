@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/ByteReader.h"
+
 namespace orvel::platform {
 
 namespace {
@@ -32,7 +34,7 @@ void DecodePcmFrames(const PcmFormat &format, const std::uint8_t *bytes, std::si
 		float right;
 		if (format.bitsPerSample == 16) {
 			const auto sample = [&](std::size_t at) {
-				return static_cast<float>(static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8)));
+				return static_cast<float>(static_cast<std::int16_t>(base::LoadU16(bytes + at)));
 			};
 			left = sample(0);
 			right = stereo ? sample(2) : left;
