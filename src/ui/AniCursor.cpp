@@ -218,10 +218,11 @@ std::optional<TAniCursor> ReadAniCursor(std::string_view Bytes)
 	// Only icon frames are read (the header's first flag).
 	if ((header.Flags & 1) == 0) return std::nullopt;
 
-	const std::size_t steps = header.Steps != 0 ? std::min<std::size_t>(header.Steps, AniMaxSteps) : cursor.Frames.size();
+	const std::size_t steps
+	    = header.Steps != 0 ? std::min<std::size_t>(header.Steps, AniMaxSteps) : cursor.Frames.size();
 	for (std::size_t i = 0; i < steps; ++i) {
-		const std::uint32_t frame = (header.Flags & 2) != 0 && i < sequence.size() ? sequence[i]
-		                                                                            : static_cast<std::uint32_t>(i);
+		const std::uint32_t frame
+		    = (header.Flags & 2) != 0 && i < sequence.size() ? sequence[i] : static_cast<std::uint32_t>(i);
 		if (frame >= cursor.Frames.size()) return std::nullopt;
 		const std::uint32_t rate = i < rates.size() ? rates[i] : header.DispRate;
 		cursor.StepFrames.push_back(frame);

@@ -93,8 +93,7 @@ void UpdateSleepMark(TSleepSceneHost &Host, const UiSurface &Surface)
 	const bool haveBed = Host.BedPicture(bed, rect);
 	const std::int32_t rw = rect.Right - rect.Left + 1, rh = rect.Bottom - rect.Top + 1;
 	Host.PlaceSleeper(Surface.Width / 2, Surface.Height / 2 - 10);
-	if (haveBed)
-		UiDrawPicPart(bed, (Surface.Width - rw) / 2, (Surface.Height - rh) / 2, rect.Left, rect.Top, rw, rh);
+	if (haveBed) UiDrawPicPart(bed, (Surface.Width - rw) / 2, (Surface.Height - rh) / 2, rect.Left, rect.Top, rw, rh);
 	Host.DrawSleeper();
 	if (s.SleepZIndex == -1) {
 		// From "pic\" first, else from the archives; tried again next frame when missing.
@@ -103,8 +102,8 @@ void UpdateSleepMark(TSleepSceneHost &Host, const UiSurface &Surface)
 		s.SleepZIndex = UiPicIndex("SleepZ");
 	}
 	if (s.SleepZIndex != -1)
-		UiDrawPicPart(s.SleepZIndex, Host.SecondFigureX() - 383, (Surface.Height - rh) / 2 - 55, 0, 71 * s.Frame, 58,
-		    71);
+		UiDrawPicPart(
+		    s.SleepZIndex, Host.SecondFigureX() - 383, (Surface.Height - rh) / 2 - 55, 0, 71 * s.Frame, 58, 71);
 }
 
 } // namespace orvel

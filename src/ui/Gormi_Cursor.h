@@ -27,7 +27,7 @@ public:
 
 class TMouseInfo : public TfMouse {
 public:
-	std::int32_t BaseKind = 0;  // chosen by the features
+	std::int32_t BaseKind = 0; // chosen by the features
 	std::int32_t HoverKind = 0; // of the element under the pointer
 	std::uint8_t OverElement = 0;
 
@@ -43,13 +43,27 @@ struct TCursorFile {
 	const char *File;
 };
 inline constexpr TCursorFile CursorFiles[] = {
-	{ 12, "cursor\\cursor1.ani" }, { 1, "cursor\\cursor3.ani" }, { 2, "cursor\\cursor4.ani" },
-	{ 3, "cursor\\cursor5.ani" }, { 4, "cursor\\cursor11.ani" }, { 5, "cursor\\cursor4.ani" },
-	{ 6, "cursor\\cursor3.ani" }, { 7, "cursor\\cursor6.ani" }, { 8, "cursor\\cursor8.ani" },
-	{ 9, "cursor\\cursor2.ani" }, { 10, "cursor\\cursor9.ani" }, { 11, "cursor\\cursor10.ani" },
-	{ 13, "cursor\\cursor12.ani" }, { 14, "cursor\\cursor13.ani" }, { 15, "cursor\\cursor14.ani" },
-	{ 16, "cursor\\cursor15.ani" }, { 20, "cursor\\cursor16.ani" }, { 17, "cursor\\cursor17.ani" },
-	{ 18, "cursor\\cursor18.ani" }, { 19, "cursor\\cursor19.ani" }, { 99, "cursor\\cursor99.ani" },
+	{ 12, "cursor\\cursor1.ani" },
+	{ 1, "cursor\\cursor3.ani" },
+	{ 2, "cursor\\cursor4.ani" },
+	{ 3, "cursor\\cursor5.ani" },
+	{ 4, "cursor\\cursor11.ani" },
+	{ 5, "cursor\\cursor4.ani" },
+	{ 6, "cursor\\cursor3.ani" },
+	{ 7, "cursor\\cursor6.ani" },
+	{ 8, "cursor\\cursor8.ani" },
+	{ 9, "cursor\\cursor2.ani" },
+	{ 10, "cursor\\cursor9.ani" },
+	{ 11, "cursor\\cursor10.ani" },
+	{ 13, "cursor\\cursor12.ani" },
+	{ 14, "cursor\\cursor13.ani" },
+	{ 15, "cursor\\cursor14.ani" },
+	{ 16, "cursor\\cursor15.ani" },
+	{ 20, "cursor\\cursor16.ani" },
+	{ 17, "cursor\\cursor17.ani" },
+	{ 18, "cursor\\cursor18.ani" },
+	{ 19, "cursor\\cursor19.ani" },
+	{ 99, "cursor\\cursor99.ani" },
 };
 
 class TGormi_Cursor {

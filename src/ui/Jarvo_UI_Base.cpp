@@ -12,13 +12,13 @@ namespace orvel {
 
 namespace {
 
-struct HintBoxRect {
+struct BaseHintBoxRect {
 	std::int32_t Left, Top, Width, Height;
 };
 
 // Keeps the hint box on screen: 2 pixels inside the right and left edges, and 50 pixels
 // lower when it would stick out at the top.
-void FitHintBox(HintBoxRect &box)
+void BaseFitHintBox(BaseHintBoxRect &box)
 {
 	const std::int32_t right = box.Left + box.Width;
 	if (right > ScreenWidth) box.Left += ScreenWidth - right - 2;
@@ -151,8 +151,8 @@ void TJarvo_GrBasic::DrawHintBox()
 {
 	const auto n = static_cast<std::int32_t>(std::min<std::size_t>(Hint.size(), 4096));
 	const TPoint s = GetScreenPos();
-	HintBoxRect box { s.X - 1, s.Y - 26, n * 8 + 7, 23 };
-	FitHintBox(box);
+	BaseHintBoxRect box { s.X - 1, s.Y - 26, n * 8 + 7, 23 };
+	BaseFitHintBox(box);
 
 	const bool onChat = Parent != nullptr && UiHooks().IsChatHostedWindow(Parent);
 	if (onChat && !IsChatWindowShown()) return;
@@ -163,7 +163,7 @@ void TJarvo_GrBasic::DrawHintBox()
 		const TPoint pop = UiHooks().PopInfoPosition();
 		if (s.Y - 3 >= pop.Y && s.X < pop.X) {
 			box = { s.X - 1 - (n * 8 - 25), s.Y - 26, n * 8 + 7, 23 };
-			FitHintBox(box);
+			BaseFitHintBox(box);
 		}
 	}
 	UiFillRectAlpha(surface, box.Left, box.Top, box.Width, box.Height, 0xF98B3D, InfoBoxAlpha);

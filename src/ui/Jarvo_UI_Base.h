@@ -40,8 +40,8 @@ template <class F, class... A> void FireCopy(const F &event, A &&...args)
 // What the window handler does with the cursor while an element is under the pointer.
 enum class THoverCursorRule : std::uint8_t {
 	UseKind, // the element's kind becomes the hover cursor
-	Reset,   // the cursor goes back to the features' base kind
-	Keep,    // nothing changes this frame
+	Reset, // the cursor goes back to the features' base kind
+	Keep, // nothing changes this frame
 };
 struct THoverCursor {
 	THoverCursorRule Rule = THoverCursorRule::UseKind;
@@ -211,8 +211,8 @@ public:
 
 // Sets the centred icon of an element that has one (IconIndex, IconSrcX, ... fields).
 template <class E>
-void AssignIcon(E &element, std::string_view PicName, std::int32_t SrcX, std::int32_t SrcY, std::int32_t Width,
-    std::int32_t Height)
+void AssignIcon(
+    E &element, std::string_view PicName, std::int32_t SrcX, std::int32_t SrcY, std::int32_t Width, std::int32_t Height)
 {
 	element.IconIndex = UiPicIndex(PicName);
 	element.IconSrcX = SrcX;

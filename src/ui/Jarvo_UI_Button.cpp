@@ -26,8 +26,8 @@ void PanelTileStrip(std::int32_t pic, std::int32_t sx, std::int32_t sy, std::int
 
 // The picture coordinate of a point dx into a span of total length `size` cut into a
 // start border, a repeated middle of `piece` and an end border.
-std::int32_t PanelPicCoord(std::int32_t d, std::int32_t first, std::int32_t last, std::int32_t piece,
-    std::int32_t size, std::int32_t srcSize)
+std::int32_t PanelPicCoord(
+    std::int32_t d, std::int32_t first, std::int32_t last, std::int32_t piece, std::int32_t size, std::int32_t srcSize)
 {
 	if (d <= first) return d;
 	if (d <= size - last) return piece > 0 ? first + (d - first) % piece : d;
@@ -39,10 +39,17 @@ std::int32_t PanelPicCoord(std::int32_t d, std::int32_t first, std::int32_t last
 bool CaptionCellOfSize(std::uint8_t Size, std::int32_t &CellWidth, std::int32_t &CellHeight)
 {
 	switch (Size) {
-	case 0: CellWidth = 8, CellHeight = 15; return true;
-	case 1: CellWidth = 10, CellHeight = 19; return true;
-	case 2: CellWidth = 12, CellHeight = 24; return true;
-	default: return false;
+	case 0:
+		CellWidth = 8, CellHeight = 15;
+		return true;
+	case 1:
+		CellWidth = 10, CellHeight = 19;
+		return true;
+	case 2:
+		CellWidth = 12, CellHeight = 24;
+		return true;
+	default:
+		return false;
 	}
 }
 
@@ -200,8 +207,8 @@ void TJarvo_Button::SetFontSize(std::uint8_t Size)
 	CaptionCellOfSize(Size, CellWidth, CellHeight);
 }
 
-void TJarvo_Button::SetIconMode(std::string_view APicName, std::int32_t ASrcX, std::int32_t ASrcY,
-    std::int32_t AWidth, std::int32_t AHeight, bool AIconMode)
+void TJarvo_Button::SetIconMode(std::string_view APicName, std::int32_t ASrcX, std::int32_t ASrcY, std::int32_t AWidth,
+    std::int32_t AHeight, bool AIconMode)
 {
 	SetIcon(APicName, ASrcX, ASrcY, AWidth, AHeight);
 	IconMode = AIconMode;
@@ -220,8 +227,8 @@ void TJarvo_Button::DrawCenter(TPoint Origin)
 {
 	TJarvo_panel::DrawCenter(Origin);
 	CenterCaption();
-	UiTextBox(Origin.X + CaptionX, Origin.Y + CaptionY, TextStyle, FontColor, FontBackColor, Width, CellHeight,
-	    Caption);
+	UiTextBox(
+	    Origin.X + CaptionX, Origin.Y + CaptionY, TextStyle, FontColor, FontBackColor, Width, CellHeight, Caption);
 }
 
 void TJarvo_Button::Paint(TJarvo_HInputDevice &Input)

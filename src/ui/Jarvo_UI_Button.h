@@ -36,8 +36,8 @@ public:
 
 	virtual void SetBorder(std::int32_t L, std::int32_t T, std::int32_t R, std::int32_t B);
 	// The icon picture (looked up at once) and the part of it that is drawn.
-	virtual void SetIcon(std::string_view APicName, std::int32_t ASrcX, std::int32_t ASrcY, std::int32_t AWidth,
-	    std::int32_t AHeight);
+	virtual void SetIcon(
+	    std::string_view APicName, std::int32_t ASrcX, std::int32_t ASrcY, std::int32_t AWidth, std::int32_t AHeight);
 	// The nine-slice pieces, each drawn relative to the screen origin of the parent.
 	virtual void DrawIcon(TPoint Origin);
 	virtual void DrawCenter(TPoint Origin);

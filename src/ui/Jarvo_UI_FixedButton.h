@@ -48,8 +48,8 @@ public:
 	void SetCaption(std::string_view Text);
 	void SetFontSize(std::uint8_t Size);
 	// Sets the centred icon and its source part.
-	void SetIcon(std::string_view APicName, std::int32_t ASrcX, std::int32_t ASrcY, std::int32_t AWidth,
-	    std::int32_t AHeight);
+	void SetIcon(
+	    std::string_view APicName, std::int32_t ASrcX, std::int32_t ASrcY, std::int32_t AWidth, std::int32_t AHeight);
 	// The blink strip: frames FrameWidth x FrameHeight one under the other from (SrcX, SrcY),
 	// cycling AFirstFrame..ALastFrame (0 or out of range: the first or last frame) every
 	// Interval ms. False, leaving the other blink fields as they were, when FrameHeight is

@@ -15,8 +15,8 @@ namespace orvel {
 enum class TFormScreenRule : std::uint8_t {
 	Normal,
 	ChatInputBar, // the separate chat window's input bar: no bottom rule
-	ChatBox,      // the separate chat window's chat box: a negative top becomes 0
-	MapFrame,     // the minimap frame: its top does not snap to 0
+	ChatBox, // the separate chat window's chat box: a negative top becomes 0
+	MapFrame, // the minimap frame: its top does not snap to 0
 };
 
 class TJarvo_Form : public TJarvo_panel {

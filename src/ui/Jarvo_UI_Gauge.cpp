@@ -9,8 +9,8 @@ namespace orvel {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> GaugeElementNames { "None", "Eart", "Watr", "Fire", "Wind", "Light",
-	"Dark", "Hades", "Animal" };
+constexpr std::array<std::string_view, 9> GaugeElementNames { "None", "Eart", "Watr", "Fire", "Wind", "Light", "Dark",
+	"Hades", "Animal" };
 
 void GaugeDraw(std::int32_t Value, std::int32_t Max, TPoint EmptyPos, TPoint BarPos, std::int32_t BarPic,
     std::int32_t EmptyPic, std::string_view barName)
@@ -45,14 +45,14 @@ void TZello_ElementIconPanel::Setup(std::uint8_t Element, std::int32_t ALeft, st
 	SetHint(AHint.empty() ? ElementName(Element) : AHint);
 }
 
-void DrawHpGauge(std::int32_t Value, std::int32_t Max, TPoint EmptyPos, TPoint BarPos, std::int32_t BarPic,
-    std::int32_t EmptyPic)
+void DrawHpGauge(
+    std::int32_t Value, std::int32_t Max, TPoint EmptyPos, TPoint BarPos, std::int32_t BarPic, std::int32_t EmptyPic)
 {
 	GaugeDraw(Value, Max, EmptyPos, BarPos, BarPic, EmptyPic, "Main_Hp");
 }
 
-void DrawSpGauge(std::int32_t Value, std::int32_t Max, TPoint EmptyPos, TPoint BarPos, std::int32_t BarPic,
-    std::int32_t EmptyPic)
+void DrawSpGauge(
+    std::int32_t Value, std::int32_t Max, TPoint EmptyPos, TPoint BarPos, std::int32_t BarPic, std::int32_t EmptyPic)
 {
 	GaugeDraw(Value, Max, EmptyPos, BarPos, BarPic, EmptyPic, "Main_Sp");
 }

@@ -16,8 +16,8 @@ std::string_view ElementName(std::uint8_t Element);
 
 class TZello_ElementIconPanel : public TJarvo_panel {
 public:
-	using TJarvo_panel::TJarvo_panel;
 	using TJarvo_panel::Setup;
+	using TJarvo_panel::TJarvo_panel;
 
 	// Picture "Icon_Element_<n>_1"; a bound of -1 keeps the current value; an empty hint
 	// takes the element's name.

@@ -189,9 +189,14 @@ void TJarvo_UIHandler::SetHoverCursor(TJarvo_GrBasic *under)
 	}
 	const THoverCursor cursor = under->HoverCursor();
 	switch (cursor.Rule) {
-	case THoverCursorRule::Keep: break;
-	case THoverCursorRule::Reset: MouseInfo->SetCursorKind(-1); break;
-	case THoverCursorRule::UseKind: MouseInfo->SetHoverCursor(cursor.Kind); break;
+	case THoverCursorRule::Keep:
+		break;
+	case THoverCursorRule::Reset:
+		MouseInfo->SetCursorKind(-1);
+		break;
+	case THoverCursorRule::UseKind:
+		MouseInfo->SetHoverCursor(cursor.Kind);
+		break;
 	}
 }
 

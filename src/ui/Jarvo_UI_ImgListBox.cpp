@@ -108,16 +108,16 @@ void TDoska_ImgListBox::Draw()
 	std::int32_t dy = 0;
 	if (TextAlign == 2) dy = RowHeight / 2 - MinLineHeight / 2;
 	if (TextAlign == 3) dy = RowHeight - MinLineHeight;
-	auto hasText = [this](std::int32_t line) {
-		return LineExists(line) && !Lines[static_cast<std::size_t>(line)].Text.empty();
-	};
+	auto hasText
+	    = [this](std::int32_t line) { return LineExists(line) && !Lines[static_cast<std::size_t>(line)].Text.empty(); };
 	if (SelectedLine >= 0 && SelectedRow >= 0 && hasText(TopIndex + SelectedRow))
 		DrawRowBar(s.X, s.Y, SelectedRow, SelectedColor);
 	if (IsBlockedByModal()) return;
 	if (UnderPointer() && CurrentRow >= 0 && hasText(TopIndex + CurrentRow)) {
 		DrawRowBar(s.X, s.Y, CurrentRow, HoverColor);
 		PulseValue = static_cast<std::int8_t>(PulseValue + PulseStep);
-		if (PulseValue <= 0 || PulseValue >= static_cast<std::int32_t>(PulseBound)) PulseStep = static_cast<std::int8_t>(-PulseStep);
+		if (PulseValue <= 0 || PulseValue >= static_cast<std::int32_t>(PulseBound))
+			PulseStep = static_cast<std::int8_t>(-PulseStep);
 	}
 	for (std::int32_t r = 0; r < VisibleRows; ++r) {
 		const std::int32_t i = TopIndex + r;

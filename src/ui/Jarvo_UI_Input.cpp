@@ -13,7 +13,7 @@ namespace orvel {
 namespace {
 
 // Every live router, so that a destroyed element can be cleared from all of them.
-std::vector<TJarvo_HInputDevice *> &LiveRouters()
+std::vector<TJarvo_HInputDevice *> &InputLiveRouters()
 {
 	static std::vector<TJarvo_HInputDevice *> routers;
 	return routers;
@@ -21,17 +21,17 @@ std::vector<TJarvo_HInputDevice *> &LiveRouters()
 
 } // namespace
 
-TJarvo_HInputDevice::TJarvo_HInputDevice() { LiveRouters().push_back(this); }
+TJarvo_HInputDevice::TJarvo_HInputDevice() { InputLiveRouters().push_back(this); }
 
 TJarvo_HInputDevice::~TJarvo_HInputDevice()
 {
-	auto &routers = LiveRouters();
+	auto &routers = InputLiveRouters();
 	routers.erase(std::remove(routers.begin(), routers.end(), this), routers.end());
 }
 
 void TJarvo_HInputDevice::ForgetElement(const TJarvo_GrBasic *Element)
 {
-	for (TJarvo_HInputDevice *router : LiveRouters())
+	for (TJarvo_HInputDevice *router : InputLiveRouters())
 		router->Forget(Element);
 }
 

@@ -26,7 +26,8 @@ TZello_ImgListItem::TZello_ImgListItem(TJarvo_GrBasic *AParent)
 // never shift against the lines.
 void TZello_ImgListItem::LineInserted(std::int32_t Index)
 {
-	const auto at = static_cast<std::size_t>(std::clamp<std::int32_t>(Index, 0, static_cast<std::int32_t>(Records.size())));
+	const auto at
+	    = static_cast<std::size_t>(std::clamp<std::int32_t>(Index, 0, static_cast<std::int32_t>(Records.size())));
 	Records.insert(Records.begin() + static_cast<std::ptrdiff_t>(at), RecordListBlank());
 	Flags.insert(Flags.begin() + static_cast<std::ptrdiff_t>(at), false);
 }
@@ -74,7 +75,8 @@ void TZello_ImgListItem::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t 
 	TJarvo_SelectText::MouseUp(Shift, X, Y);
 	if (Mode != 1) return;
 	const std::int32_t sel = GetSelectedIndex();
-	if (sel >= 0 && static_cast<std::size_t>(sel) < Flags.size()) Flags[static_cast<std::size_t>(sel)] = !Flags[static_cast<std::size_t>(sel)];
+	if (sel >= 0 && static_cast<std::size_t>(sel) < Flags.size())
+		Flags[static_cast<std::size_t>(sel)] = !Flags[static_cast<std::size_t>(sel)];
 }
 
 void TZello_ImgListItem::Draw()

@@ -12,8 +12,7 @@ namespace orvel {
 namespace {
 
 // A middle part of `piece` pixels repeated along `span`, then the first span mod piece of it.
-template <class DrawPart>
-void ScrollTileSpan(std::int32_t span, std::int32_t piece, DrawPart draw)
+template <class DrawPart> void ScrollTileSpan(std::int32_t span, std::int32_t piece, DrawPart draw)
 {
 	if (piece <= 0 || span <= 0) return;
 	const std::int32_t n = span / piece, r = span % piece;
@@ -34,8 +33,8 @@ TJarvo_ScrollButton::TJarvo_ScrollButton(TJarvo_GrBasic *AParent)
 	ThumbPicture = -1;
 }
 
-void TJarvo_ScrollButton::SetThumbPicture(std::string_view Name, std::int32_t X, std::int32_t Y, std::int32_t W,
-    std::int32_t H)
+void TJarvo_ScrollButton::SetThumbPicture(
+    std::string_view Name, std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H)
 {
 	ThumbSrcX = X;
 	ThumbSrcY = Y;
@@ -44,8 +43,8 @@ void TJarvo_ScrollButton::SetThumbPicture(std::string_view Name, std::int32_t X,
 	ThumbPicture = UiPicIndex(Name);
 }
 
-void TJarvo_ScrollButton::SetGripPicture(std::string_view Name, std::int32_t X, std::int32_t Y, std::int32_t W,
-    std::int32_t H)
+void TJarvo_ScrollButton::SetGripPicture(
+    std::string_view Name, std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H)
 {
 	GripSrcX = X;
 	GripSrcY = Y;
@@ -74,8 +73,7 @@ void TJarvo_ScrollButton::PlaceThumb()
 		ThumbPos = 0;
 		return;
 	}
-	ThumbPos = static_cast<std::int32_t>(
-	    static_cast<double>(Position) / (Max - Page) * (TrackLength() - ThumbLength));
+	ThumbPos = static_cast<std::int32_t>(static_cast<double>(Position) / (Max - Page) * (TrackLength() - ThumbLength));
 }
 
 void TJarvo_ScrollButton::SetVertical(bool Value)
@@ -102,7 +100,8 @@ void TJarvo_ScrollButton::SetMax(std::int32_t Value)
 void TJarvo_ScrollButton::SetLength(std::int32_t Value)
 {
 	Height = Value;
-	if (Max != 0) ThumbLength = Page < Max ? static_cast<std::int32_t>(static_cast<double>(Page) / Max * Height) : Height;
+	if (Max != 0)
+		ThumbLength = Page < Max ? static_cast<std::int32_t>(static_cast<double>(Page) / Max * Height) : Height;
 }
 
 void TJarvo_ScrollButton::SetPosition(std::int32_t Value)
@@ -235,8 +234,8 @@ void TJarvo_ScrollButton::DrawVertical(TPoint s)
 	const std::int32_t fx = ThumbSrcX + ThumbState * ThumbSrcW;
 	const std::int32_t tx = s.X + (SrcW - ThumbSrcW) / 2, ty = s.Y + ThumbPos;
 	UiDrawPicPart(ThumbPicture, tx, ty + ThumbInset, fx, ThumbSrcY, ThumbSrcW, ThumbCap);
-	ScrollTileSpan(ThumbLength - 2 * ThumbCap, ThumbSrcH - 2 * ThumbCap,
-	    [&](std::int32_t at, std::int32_t len, bool rest) {
+	ScrollTileSpan(
+	    ThumbLength - 2 * ThumbCap, ThumbSrcH - 2 * ThumbCap, [&](std::int32_t at, std::int32_t len, bool rest) {
 		    const std::int32_t y = rest ? ty + ThumbLength - len - ThumbCap : ty + ThumbCap + at;
 		    UiDrawPicPart(ThumbPicture, tx, y, fx, ThumbSrcY + ThumbCap, ThumbSrcW, len);
 	    });
@@ -259,8 +258,8 @@ void TJarvo_ScrollButton::DrawHorizontal(TPoint s)
 	const std::int32_t fy = ThumbSrcY + ThumbState * ThumbSrcH;
 	const std::int32_t tx = s.X + ThumbPos, ty = s.Y + (SrcH - ThumbSrcH) / 2;
 	UiDrawPicPart(ThumbPicture, tx + ThumbInset, ty, ThumbSrcX, fy, ThumbCap, ThumbSrcH);
-	ScrollTileSpan(ThumbLength - 2 * ThumbCap, ThumbSrcW - 2 * ThumbCap,
-	    [&](std::int32_t at, std::int32_t len, bool rest) {
+	ScrollTileSpan(
+	    ThumbLength - 2 * ThumbCap, ThumbSrcW - 2 * ThumbCap, [&](std::int32_t at, std::int32_t len, bool rest) {
 		    const std::int32_t x = rest ? tx + ThumbLength - len - ThumbCap : tx + ThumbCap + at;
 		    UiDrawPicPart(ThumbPicture, x, ty, ThumbSrcX + ThumbCap, fy, len, ThumbSrcH);
 	    });

@@ -59,20 +59,20 @@ void TJarvo_SelectText::AddColorItem(
     std::string_view Text, std::uint16_t Color, std::string_view BmpName, std::string_view AData)
 {
 	if (Text.empty()) return;
-	AppendLine({ std::string(Text), 0, TColor { Color }, BmpName.empty() ? -1 : UiPicIndex(BmpName),
-	    std::string(AData) });
+	AppendLine(
+	    { std::string(Text), 0, TColor { Color }, BmpName.empty() ? -1 : UiPicIndex(BmpName), std::string(AData) });
 }
 
 void TJarvo_SelectText::AddObjectItem(
     std::string_view Text, std::uint8_t ALineTag, std::string_view BmpName, std::string_view AData)
 {
 	if (Text.empty()) return;
-	AppendLine({ std::string(Text), ALineTag, FontColor, BmpName.empty() ? -1 : UiPicIndex(BmpName),
-	    std::string(AData) });
+	AppendLine(
+	    { std::string(Text), ALineTag, FontColor, BmpName.empty() ? -1 : UiPicIndex(BmpName), std::string(AData) });
 }
 
-bool TJarvo_SelectText::Insert(std::string_view Text, std::int32_t Index, std::string_view BmpName,
-    std::string_view AData)
+bool TJarvo_SelectText::Insert(
+    std::string_view Text, std::int32_t Index, std::string_view BmpName, std::string_view AData)
 {
 	if (Index < 0 || Index > GetCount()) return false;
 	Lines.insert(Lines.begin() + Index,
@@ -426,9 +426,14 @@ void TJarvo_SelectText::KeyDown(std::uint16_t &Key, ShiftState)
 		if (sel >= 0) FireCopy(OnSelect, sel);
 		break;
 	}
-	case platform::VK_PRIOR: ScrollUp(); break;
-	case platform::VK_NEXT: ScrollDown(); break;
-	default: break;
+	case platform::VK_PRIOR:
+		ScrollUp();
+		break;
+	case platform::VK_NEXT:
+		ScrollDown();
+		break;
+	default:
+		break;
 	}
 }
 

@@ -30,9 +30,9 @@ struct TListLine {
 // Lists of other windows that draw differently (set by the window that owns the list).
 enum class TSelectTextKind : std::uint8_t {
 	Plain,
-	DialogueChoice,  // the choice lists of the dialogue boxes: rows of 24, big glyphs
+	DialogueChoice, // the choice lists of the dialogue boxes: rows of 24, big glyphs
 	AccountDropDown, // the account combo box's drop-down: hover bar 3 pixels narrower
-	MissionList,     // the instance-creation window's missions: "(Event)" after lines tagged 1
+	MissionList, // the instance-creation window's missions: "(Event)" after lines tagged 1
 };
 
 class TJarvo_SelectText : public TJarvo_Component {
@@ -100,8 +100,8 @@ public:
 	virtual void Delete(std::int32_t Index);
 	// Before Index (0 .. count; count appends); an empty text is inserted too. False when
 	// Index is outside 0 .. count.
-	virtual bool Insert(std::string_view Text, std::int32_t Index, std::string_view BmpName = {},
-	    std::string_view AData = {});
+	virtual bool Insert(
+	    std::string_view Text, std::int32_t Index, std::string_view BmpName = {}, std::string_view AData = {});
 	virtual void Clear();
 	virtual void ScrollUp();
 	virtual void ScrollDown();

@@ -142,14 +142,16 @@ void TGPSList::LineInserted(std::int32_t Index)
 
 void TGPSList::LineDeleted(std::int32_t Index)
 {
-	if (Index >= 0 && static_cast<std::size_t>(Index) < SecondLines.size()) SecondLines.erase(SecondLines.begin() + Index);
+	if (Index >= 0 && static_cast<std::size_t>(Index) < SecondLines.size())
+		SecondLines.erase(SecondLines.begin() + Index);
 }
 
 void TGPSList::DrawLineText(std::int32_t Index, std::int32_t x, std::int32_t y)
 {
 	const TListLine &line = Lines[static_cast<std::size_t>(Index)];
 	const std::int32_t style = Outline ? 2 : 0;
-	const bool hasSecond = static_cast<std::size_t>(Index) < SecondLines.size() && SecondLines[static_cast<std::size_t>(Index)] != " ";
+	const bool hasSecond
+	    = static_cast<std::size_t>(Index) < SecondLines.size() && SecondLines[static_cast<std::size_t>(Index)] != " ";
 	if (!hasSecond) {
 		UiTextBox(x, y, style, line.Color, FontBackColor, Width, MinLineHeight, line.Text);
 		return;

@@ -28,9 +28,9 @@ public:
 	explicit TJarvo_SelectTextPlus(TJarvo_GrBasic *AParent = nullptr);
 
 	std::int32_t CharsPerLine = 0;
-	std::vector<std::string> Entries;      // the last 100 texts, oldest first
+	std::vector<std::string> Entries; // the last 100 texts, oldest first
 	std::vector<TTextEntryInfo> EntryInfo; // in step with Entries
-	std::vector<std::int32_t> LineValues;  // one per line
+	std::vector<std::int32_t> LineValues; // one per line
 	bool TopAligned = true;
 
 	void Draw() override;

@@ -80,7 +80,8 @@ void TJarvo_SelectText::Draw()
 		const std::int32_t w = ListKind == TSelectTextKind::AccountDropDown ? Width - 3 : Width;
 		const std::int32_t y = sy + (dialogue ? -1 : -2) + pitch * CurrentRow;
 		const bool onChat = UiHooks().IsChatInputPanel(Parent);
-		if (!onChat || IsChatWindowShown()) FillBar(onChat ? ChatSurface() : MainSurface(), sx, y, w, LineHeight, BlendHover);
+		if (!onChat || IsChatWindowShown())
+			FillBar(onChat ? ChatSurface() : MainSurface(), sx, y, w, LineHeight, BlendHover);
 	}
 	if (ShowMark && LineExists(MarkedLine) && MarkedLine >= TopIndex && MarkedLine < TopIndex + VisibleRows)
 		FillBar(MainSurface(), sx, sy - 2 + pitch * (MarkedLine - TopIndex), Width, LineHeight, BlendMark);

@@ -50,7 +50,8 @@ void TJarvo_SkinSelectForm::AddSkin(std::string_view Name, std::uint16_t Color)
 
 void TJarvo_SkinSelectForm::SelectSkin(std::int32_t Index)
 {
-	if (Index < 0 || static_cast<std::size_t>(Index) >= SkinNames.size() || static_cast<std::size_t>(Index) >= SkinColors.size())
+	if (Index < 0 || static_cast<std::size_t>(Index) >= SkinNames.size()
+	    || static_cast<std::size_t>(Index) >= SkinColors.size())
 		return;
 	if (Handler != nullptr) Handler->SetFontColor(SkinColors[static_cast<std::size_t>(Index)]);
 	if (Index == CurrentSkin) return;

@@ -20,7 +20,7 @@ public:
 	explicit TJarvo_SkinSelectForm(TJarvo_GrBasic *AParent = nullptr);
 
 	TJarvo_SelectText *SkinList = nullptr; // child of InnerPanel
-	std::vector<std::string> SkinNames;    // per skin: its name, which is its picture folder
+	std::vector<std::string> SkinNames; // per skin: its name, which is its picture folder
 	std::vector<std::uint16_t> SkinColors; // per skin: its text colour
 	std::int32_t CurrentSkin = 0;
 	TJarvo_panel *InnerPanel = nullptr;

@@ -54,7 +54,8 @@ void DrawTreeNodeRec(const TTreeNodeRec &Rec, std::int32_t X, std::int32_t Y, st
 			const std::int32_t y = TreeAlignPicture(Y + p.Y, p.VAlign, p.BoxHeight, p.PicHeight);
 			if (p.SrcRect != TRect {})
 				UiStretchPic(p.PicIndex,
-				    { x + p.DestRect.Left, y + p.DestRect.Top, x + p.DestRect.Right, y + p.DestRect.Bottom }, p.SrcRect);
+				    { x + p.DestRect.Left, y + p.DestRect.Top, x + p.DestRect.Right, y + p.DestRect.Bottom },
+				    p.SrcRect);
 			else
 				UiDrawPic(p.PicIndex, x, y);
 			if (p.ShowNumber) UiTextBox(x + 2, y + 20, 0, 0x000000, 0, 20, 15, std::to_string(p.Number));
@@ -184,7 +185,8 @@ std::int32_t TZello_TreeList::AddNode(
     const TTreeNodeRec &ARecord, std::int32_t Level, std::int32_t I1, std::int32_t I2, std::int32_t I3)
 {
 	switch (Level) {
-	case 1: return Root->AddChild(ARecord, I1);
+	case 1:
+		return Root->AddChild(ARecord, I1);
 	case 2: {
 		TZello_TreeLine *top = I1 >= 1 ? Root->Child(I1) : nullptr;
 		return top != nullptr ? top->AddChild(ARecord, I2) : 0;
@@ -194,7 +196,8 @@ std::int32_t TZello_TreeList::AddNode(
 		TZello_TreeLine *second = top != nullptr && I2 >= 1 ? top->Child(I2) : nullptr;
 		return second != nullptr ? second->AddChild(ARecord, I3) : 0;
 	}
-	default: return 0;
+	default:
+		return 0;
 	}
 }
 

@@ -27,7 +27,7 @@ struct TNodePicture {
 	std::uint8_t Number = 0;
 	bool ShowNumber = false;
 	bool Visible = true;
-	TRect SrcRect;  // all zero: the whole picture unscaled
+	TRect SrcRect; // all zero: the whole picture unscaled
 	TRect DestRect; // offsets added to the aligned position
 };
 
@@ -137,8 +137,8 @@ public:
 	void SetSelectPicture(std::string_view APicName, std::uint8_t Unused = 255);
 	// Level 1: a top-level line at I1; 2: under top-level line I1 at I2; 3: under line I2
 	// of top-level line I1 at I3. Positions 0 append. The new position, 0 when refused.
-	std::int32_t AddNode(const TTreeNodeRec &ARecord, std::int32_t Level, std::int32_t I1 = 0, std::int32_t I2 = 0,
-	    std::int32_t I3 = 0);
+	std::int32_t AddNode(
+	    const TTreeNodeRec &ARecord, std::int32_t Level, std::int32_t I1 = 0, std::int32_t I2 = 0, std::int32_t I3 = 0);
 	bool Clear();
 	std::uint32_t VisibleLineCount() const;
 	// The line shown as number N (from 1), or nullptr.
@@ -162,8 +162,8 @@ public:
 	explicit TZello_ImgListItem(TJarvo_GrBasic *AParent = nullptr);
 
 	std::vector<TTreeNodeRec> Records; // one per line
-	std::vector<bool> Flags;           // one per line
-	std::uint8_t Mode = 0;             // 0 plain, 1 clicks flip flags, 2 flags shown only
+	std::vector<bool> Flags; // one per line
+	std::uint8_t Mode = 0; // 0 plain, 1 clicks flip flags, 2 flags shown only
 	std::int32_t MarkPicture = -1;
 
 	void Draw() override;

@@ -125,8 +125,8 @@ void UiBlendRectHalf(const UiSurface &s, std::int32_t x, std::int32_t y, std::in
 	BlendRectHalf16(s.Width, s.Height, s.Bits, r, color);
 }
 
-void UiFillRectAlpha(
-    const UiSurface &s, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, TColor color, std::uint8_t alpha)
+void UiFillRectAlpha(const UiSurface &s, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, TColor color,
+    std::uint8_t alpha)
 {
 	if (!s.Usable() || w <= 0 || h <= 0) return;
 	FillRectAlpha16(s.Width, s.Height, s.Bits, s.Width * 2, x, y, w, h, ColorToARGB(alpha, color), false);

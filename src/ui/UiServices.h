@@ -85,8 +85,8 @@ void UiLoadSkinFolder(std::string_view folder);
 // Fills and frames on a surface; rectangles are given by left, top, width and height.
 void UiFillRect(const UiSurface &s, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, TColor color);
 void UiBlendRectHalf(const UiSurface &s, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, TColor color);
-void UiFillRectAlpha(
-    const UiSurface &s, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, TColor color, std::uint8_t alpha);
+void UiFillRectAlpha(const UiSurface &s, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, TColor color,
+    std::uint8_t alpha);
 // A frame LineWidth pixels thick inside the rectangle whose inclusive corners are given.
 void UiFrameRect(const UiSurface &s, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
     TColor color, std::uint16_t lineWidth);
@@ -173,9 +173,12 @@ public:
 	// ---- Extra steps of the input router for the map objects and menus of other subsystems.
 	// Before a press is delivered (closes context menus).
 	virtual void BeforePress(TJarvo_HInputDevice & /*router*/) { }
-	virtual void AfterRightPress(TJarvo_HInputDevice & /*router*/, std::uint8_t /*shift*/, std::int32_t, std::int32_t) { }
-	virtual void AfterRightRelease(
-	    TJarvo_HInputDevice & /*router*/, std::uint8_t /*shift*/, std::int32_t, std::int32_t) { }
+	virtual void AfterRightPress(TJarvo_HInputDevice & /*router*/, std::uint8_t /*shift*/, std::int32_t, std::int32_t)
+	{
+	}
+	virtual void AfterRightRelease(TJarvo_HInputDevice & /*router*/, std::uint8_t /*shift*/, std::int32_t, std::int32_t)
+	{
+	}
 };
 
 // The hooks in use (a do-nothing object until SetUiHooks; nullptr restores it).

@@ -38,7 +38,8 @@ inline std::string CurFile1(int w, int h, const std::vector<std::string> &colour
 		for (int y = h - 1; y >= 0; --y) {
 			std::string row(stride, '\0');
 			for (int x = 0; x < w; ++x)
-				if (bits[std::size_t(y)][std::size_t(x)] == '1') row[std::size_t(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+				if (bits[std::size_t(y)][std::size_t(x)] == '1')
+					row[std::size_t(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
 			out += row;
 		}
 		return out;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "AniFixture.h"
+#include "UiTestKit.h"
 #include "support/TempDir.h"
 #include "ui/AniCursor.h"
 #include "ui/Gormi_Cursor.h"
-#include "AniFixture.h"
-#include "UiTestKit.h"
 
 namespace orvel {
 namespace {
@@ -104,9 +104,9 @@ TEST_F(CursorTest, MaskedPixelsAreClearOrInvertTheScreen)
 	const auto frame = ReadCursorImage(cur);
 	ASSERT_TRUE(frame);
 	DrawAniFrame(MainSurface(), *frame, 10, 10);
-	EXPECT_EQ(At(10, 10), 0x0000);       // black shown
-	EXPECT_EQ(At(11, 10), 0xFFFF);       // white shown
-	EXPECT_EQ(At(12, 10), Background);   // see-through
+	EXPECT_EQ(At(10, 10), 0x0000); // black shown
+	EXPECT_EQ(At(11, 10), 0xFFFF); // white shown
+	EXPECT_EQ(At(12, 10), Background); // see-through
 	EXPECT_EQ(At(13, 10), 0xFFFF ^ Background); // inverted
 	EXPECT_EQ(At(14, 10), Background);
 
@@ -127,7 +127,7 @@ TEST_F(CursorTest, CursorSetLoadsByKindAndPicksTheShownKind)
 	spec.frames = { SolidCursor(0xFFFF0000) };
 	dir.Write("cursor/cursor1.ani", AniFile(spec)); // kind 12
 	dir.Write("cursor/cursor6.ani", AniFile(spec)); // kind 7
-	dir.Write("cursor/cursor2.ani", "RIFF");         // kind 9, damaged
+	dir.Write("cursor/cursor2.ani", "RIFF"); // kind 9, damaged
 	TMouseInfo mouse;
 	TGormi_Cursor cursors(&mouse);
 	EXPECT_TRUE(cursors.HasCursor(12));
@@ -155,11 +155,9 @@ TEST_F(CursorTest, CursorSetLoadsByKindAndPicksTheShownKind)
 		int shown;
 	};
 	const Case cases[] = {
-		{ 3, 2, false, false, false, 3 },
-		{ 3, 2, true, false, false, 2 },
-		{ 7, 2, true, false, true, 7 },  // a target over a shown character figure
-		{ 7, 2, true, false, false, 2 },
-		{ 5, 2, false, true, false, 2 }, // a held button keeps the cursor
+		{ 3, 2, false, false, false, 3 }, { 3, 2, true, false, false, 2 },
+		{ 7, 2, true, false, true, 7 }, // a target over a shown character figure
+		{ 7, 2, true, false, false, 2 }, { 5, 2, false, true, false, 2 }, // a held button keeps the cursor
 	};
 	for (const Case &c : cases) {
 		mouse.BaseKind = c.baseKind;

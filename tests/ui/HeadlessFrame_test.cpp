@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "UiTestKit.h"
 #include "gfx/FontTestFolder.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "platform/DisplayBmp.h"
@@ -15,14 +16,13 @@
 #include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_Tree.h"
-#include "UiTestKit.h"
 
 namespace orvel {
 namespace {
 
 using uitest::Background;
 
-constexpr std::uint16_t FrameEdge = 0x001F;   // the window's border
+constexpr std::uint16_t FrameEdge = 0x001F; // the window's border
 constexpr std::uint16_t FrameInside = 0x4208; // its centre
 constexpr std::uint16_t Track = 0x8410;
 constexpr std::uint16_t Thumb = 0xFFE0;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "UiTestKit.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Form.h"
-#include "UiTestKit.h"
 
 namespace orvel {
 namespace {
@@ -41,10 +41,10 @@ TEST_F(BaseTest, PaintPassFindsTheLastPaintedElementUnderThePointer)
 		TJarvo_GrBasic *expected;
 	};
 	const Case cases[] = {
-		{ 140, 140, first },  // overlap: the earlier child is painted last
+		{ 140, 140, first }, // overlap: the earlier child is painted last
 		{ 175, 175, second }, // second only
-		{ 290, 240, w },      // the window itself
-		{ 50, 50, nullptr },  // the map
+		{ 290, 240, w }, // the window itself
+		{ 50, 50, nullptr }, // the map
 	};
 	for (const Case &c : cases) {
 		MoveTo(c.x, c.y);
@@ -86,7 +86,7 @@ TEST_F(BaseTest, HintBoxKeepsOnScreen)
 	};
 	const Case cases[] = {
 		{ 795, 100, 711, 74 }, // right edge moved to 798: 87 wide
-		{ 0, 10, 2, 34 },      // left edge to 2, 50 pixels lower
+		{ 0, 10, 2, 34 }, // left edge to 2, 50 pixels lower
 		{ 300, 300, 299, 274 },
 	};
 	for (const Case &c : cases) {
@@ -182,7 +182,7 @@ TEST_F(BaseTest, ModalWindowBlocksActivationButNotThePressEvents)
 	ClickAt(120, 115);
 	EXPECT_EQ(downs, 1);
 	EXPECT_EQ(downTags, 1);
-	EXPECT_EQ(ups, 0);                    // a blocked push button gives no click
+	EXPECT_EQ(ups, 0); // a blocked push button gives no click
 	EXPECT_EQ(handler.TopWindow(), modal); // and its window stays below
 }
 

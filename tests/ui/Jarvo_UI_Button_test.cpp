@@ -3,10 +3,10 @@
 // click rule, blink frames, toggles, dragging with the keep-on-screen rules and docking.
 #include <vector>
 
+#include "UiTestKit.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
-#include "UiTestKit.h"
 
 namespace orvel {
 namespace {
@@ -87,7 +87,7 @@ TEST_F(ButtonTest, ButtonRowsFollowHoverPressAndTheInsideRule)
 	Press(130, 120);
 	EXPECT_EQ(At(130, 120), uitest::Yellow); // pressed row
 	MoveTo(250, 250); // off while pressed: row 0, no longer pressed
-	Frame();          // (a frame draws the state the previous pass left)
+	Frame(); // (a frame draws the state the previous pass left)
 	EXPECT_EQ(At(130, 120), uitest::Red);
 	MoveTo(130, 120);
 	Release(130, 120);
@@ -209,11 +209,11 @@ TEST_F(ButtonTest, FormsSnapToTheEdgesWhileDragged)
 		int left, top;
 	};
 	const Case cases[] = {
-		{ 3 + 20, 200, TFormScreenRule::Normal, 0, 180 },   // left edge at 3 snaps to 0
-		{ 300, 7 + 20, TFormScreenRule::Normal, 280, 0 },   // top at 7 snaps to 0
+		{ 3 + 20, 200, TFormScreenRule::Normal, 0, 180 }, // left edge at 3 snaps to 0
+		{ 300, 7 + 20, TFormScreenRule::Normal, 280, 0 }, // top at 7 snaps to 0
 		{ 300, 7 + 20, TFormScreenRule::MapFrame, 280, 7 }, // the minimap frame stays
-		{ 795, 200, TFormScreenRule::Normal, 600, 180 },    // against the right edge
-		{ 300, 590, TFormScreenRule::Normal, 280, 475 },    // bottom kept 25 above the screen's
+		{ 795, 200, TFormScreenRule::Normal, 600, 180 }, // against the right edge
+		{ 300, 590, TFormScreenRule::Normal, 280, 475 }, // bottom kept 25 above the screen's
 	};
 	for (const Case &c : cases) {
 		auto *form = AddWindow<TJarvo_Form>();

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "UiTestKit.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Tree.h"
-#include "UiTestKit.h"
 
 namespace orvel {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(HandlerTest, PressOverTheMapClearsTheFocusAndIsNotTaken)
 	EXPECT_FALSE(router.MouseDown(0, platform::ssLeft, 10, 10));
 	EXPECT_EQ(router.FFocusedObject, nullptr);
 	EXPECT_FALSE(router.MouseDown(2, 0, 10, 10)); // other buttons are never taken
-	EXPECT_EQ(hooks.presses, 3);                  // the context menus hear of every press
+	EXPECT_EQ(hooks.presses, 3); // the context menus hear of every press
 }
 
 TEST_F(HandlerTest, ItemOnTheMapTakesThePressWithoutAMouseDown)
@@ -111,8 +111,8 @@ TEST_F(HandlerTest, WheelAndCharactersGoToTheFocusedElement)
 	editor->PixelHitTest = other->PixelHitTest = button->PixelHitTest = false;
 	bool handled = false;
 	router.MouseWheelDown(0, {}, handled); // no focus: nothing
-	ClickAt(110, 110);                    // focus the editor
-	MoveTo(160, 110);                     // pointer over the other element
+	ClickAt(110, 110); // focus the editor
+	MoveTo(160, 110); // pointer over the other element
 	router.MouseWheelDown(0, { 160, 110 }, handled);
 	router.KeyPress('a');
 	EXPECT_EQ(std::count(editor->log.begin(), editor->log.end(), "wheel"), 1);

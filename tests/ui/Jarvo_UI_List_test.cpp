@@ -3,10 +3,10 @@
 // marks, the events of real clicks, keys and the list kept in step with its bar.
 #include <vector>
 
+#include "UiTestKit.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
-#include "UiTestKit.h"
 
 namespace orvel {
 namespace {
@@ -50,9 +50,8 @@ TEST_F(ListTest, ThumbLengthAndPlaceFollowTheRange)
 		int thumbLength, freeTrack, thumbPos;
 	};
 	const Case cases[] = {
-		{ 100, 10, 45, 17, 153, 76 },
-		{ 1000, 10, 0, 14, 156, 0 }, // raised to twice the cap
-		{ 5, 10, 3, 170, 0, 0 },     // Max held at Page: everything fits
+		{ 100, 10, 45, 17, 153, 76 }, { 1000, 10, 0, 14, 156, 0 }, // raised to twice the cap
+		{ 5, 10, 3, 170, 0, 0 }, // Max held at Page: everything fits
 	};
 	for (const Case &c : cases) {
 		bar.SetRange(c.max, c.page);
@@ -166,10 +165,9 @@ TEST_F(ListTest, RowsThatFitAndTheRowUnderThePointer)
 		int row;
 	};
 	const RowCase rows[] = {
-		{ 50, 0, 10, false, 2 },
-		{ 22, 5, 10, false, -1 }, // in the gap below row 0
-		{ 85, 0, 3, false, -1 },  // below the last line
-		{ 85, 0, 3, true, 2 },    // ...which a sticky list takes
+		{ 50, 0, 10, false, 2 }, { 22, 5, 10, false, -1 }, // in the gap below row 0
+		{ 85, 0, 3, false, -1 }, // below the last line
+		{ 85, 0, 3, true, 2 }, // ...which a sticky list takes
 	};
 	for (const RowCase &c : rows) {
 		list->Clear();

@@ -3,9 +3,9 @@
 // refused positions, record drawing, and record and flag arrays kept in step.
 #include <vector>
 
+#include "UiTestKit.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Tree.h"
-#include "UiTestKit.h"
 
 namespace orvel {
 namespace {
@@ -34,7 +34,8 @@ TEST_F(TreeTest, RowsThatFitAndTheGapBelowARow)
 	struct Case {
 		int height, rowHeight, gap, rows;
 	};
-	for (const Case &c : { Case { 100, 20, 5, 4 }, Case { 95, 20, 5, 4 }, Case { 90, 20, 5, 3 }, Case { 50, 0, 0, 0 } }) {
+	for (const Case &c :
+	    { Case { 100, 20, 5, 4 }, Case { 95, 20, 5, 4 }, Case { 90, 20, 5, 3 }, Case { 50, 0, 0, 0 } }) {
 		TZello_TreeList tree;
 		tree.SetBounds(0, 0, 100, c.height, c.rowHeight, c.gap);
 		EXPECT_EQ(tree.VisibleRows, c.rows) << c.height;
@@ -90,8 +91,8 @@ TEST_F(TreeTest, ClicksFoldOrCallTheLinesHandler)
 	TJarvo_Form *w = Window();
 	auto *tree = Make<TZello_TreeList>(w);
 	tree->SetBounds(10, 10, 200, 100, 20, 0);
-	tree->AddNode(Rec(), 1);            // a folder: empty third text
-	tree->AddNode(Rec("open"), 1);      // a leaf with a handler
+	tree->AddNode(Rec(), 1); // a folder: empty third text
+	tree->AddNode(Rec("open"), 1); // a leaf with a handler
 	tree->AddNode(Rec("child"), 2, 1);
 	int calls = 0;
 	tree->Root->Child(2)->OnLineClick = [&](TZello_TreeLine &line) { calls += line.Record.Texts[2].Text == "open"; };

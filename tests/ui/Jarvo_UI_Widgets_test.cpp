@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "UiTestKit.h"
 #include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_ImgListBox.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectTextPlus.h"
 #include "ui/Jarvo_UI_Skin.h"
 #include "ui/WindowRegistry.h"
-#include "UiTestKit.h"
 
 namespace orvel {
 namespace {
@@ -41,8 +42,8 @@ TEST_F(WidgetTest, GaugeBarIsCutToTheValueRoundedUp)
 	struct Case {
 		int value, max, lit; // red pixels drawn in the bar's row
 	};
-	for (const Case &c : { Case { 1, 300, 1 }, Case { 0, 300, 0 }, Case { 150, 300, 50 }, Case { 900, 300, 100 },
-	         Case { 5, 0, 0 } }) {
+	for (const Case &c :
+	    { Case { 1, 300, 1 }, Case { 0, 300, 0 }, Case { 150, 300, 50 }, Case { 900, 300, 100 }, Case { 5, 0, 0 } }) {
 		ClearBack();
 		DrawHpGauge(c.value, c.max, { 10, 10 }, { 10, 20 });
 		int lit = 0;
@@ -234,6 +235,45 @@ TEST_F(WidgetTest, TwoLineListKeepsSecondLinesInStep)
 	list.Paint(router); // a line without a second line entry draws as one line
 	list.Clear();
 	EXPECT_TRUE(list.SecondLines.empty());
+}
+
+TEST_F(WidgetTest, SliderHintTellsTheAmountOfItsPercentage)
+{
+	TPerScrollBar slider;
+	slider.Tag = 1;
+	slider.SetRange(100, 1);
+	slider.SetPosition(70);
+	slider.UpdateHint(); // no hint mode: nothing
+	EXPECT_FALSE(slider.HasHint);
+	slider.HintMode = 2;
+	slider.UpdateHint();
+	EXPECT_EQ(slider.Hint, "700(70%)");
+}
+
+TEST_F(WidgetTest, HintsOfTheChatWindowsGoToItsSurfaceOnlyWhileItIsShown)
+{
+	struct ChatHooks : uitest::RecordingHooks {
+		bool IsChatHostedWindow(const TJarvo_GrBasic *w) const override { return w == chatBox; }
+		const TJarvo_GrBasic *chatBox = nullptr;
+	} chatHooks;
+	SetUiHooks(&chatHooks);
+	std::vector<std::uint16_t> chat(std::size_t(400) * 300, Background);
+	SetChatSurface({ chat.data(), 400, 300 });
+	TJarvo_Form *box = Window();
+	chatHooks.chatBox = box;
+	auto *button = Make<TJarvo_Image>(box);
+	button->Setup("", 50, 50, 20, 20);
+	button->PixelHitTest = false;
+	button->SetHint("Send");
+	MoveTo(155, 155);
+	EXPECT_EQ(chat[std::size_t(124) * 400 + 149], Background); // the chat window is hidden
+	SetChatWindowShown(true);
+	MoveTo(156, 156);
+	EXPECT_EQ(chat[std::size_t(124) * 400 + 149], uitest::Blue);
+	EXPECT_EQ(At(149, 124), Background); // and nothing on the main surface
+	SetChatWindowShown(false);
+	SetChatSurface({});
+	SetUiHooks(&hooks);
 }
 
 TEST_F(WidgetTest, RegistryMakesKnownClassesAndStandsInForOthers)

@@ -100,7 +100,8 @@ protected:
 		SetPicCache(&cache);
 		SetMainSurface({ back.data(), FrameW, FrameH });
 		SetUiHooks(&hooks);
-		SetUiSoundPlayer([this](std::string_view file, std::uint32_t delay) { sounds.emplace_back(std::string(file), delay); });
+		SetUiSoundPlayer(
+		    [this](std::string_view file, std::uint32_t delay) { sounds.emplace_back(std::string(file), delay); });
 		platform::SetClock(&clock);
 	}
 	~UiFrameTest() override
