@@ -64,8 +64,8 @@ void GameConnection::Hobra_DelRevQueue()
 	const std::uint64_t generation = recvGeneration_;
 	int handed = 0;
 	for (std::size_t i = 0; i < queued; ++i) {
-		// A handler may queue more or replace the queue; the body is copied first.
-		const std::string body = recvQueue_.front();
+		// A handler may queue more or replace the queue, so the body is taken out first.
+		const std::string body = std::move(recvQueue_.front());
 		if (!body.empty() && dispatch_) {
 			// The dispatcher catches and notes what a handler raises (never the bytes of
 			// login, password or security bodies); anything that still escapes is caught

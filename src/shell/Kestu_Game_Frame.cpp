@@ -7,6 +7,7 @@
 #include "gfx/DrawFont.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
@@ -64,6 +65,9 @@ void TForm1::StopTimer()
 
 void TForm1::WMMMSTimer()
 {
+	// The sound device moves on once a frame (the silent one by the clock).
+	if (options_.audio != nullptr)
+		options_.audio->Update();
 	// The loop counts the tick as done whatever happens here.
 	try {
 		DXTimer1Timer();
@@ -208,7 +212,8 @@ void TForm1::OutsideGameFrame()
 
 void TForm1::InGameFrame()
 {
-	hooks_.SoundWhileInactive();
+	if (!platform::IsAppMinimised() && SoundInitialised != 0)
+		HandleSoundWindowFocus(platform::IsAppActive());
 	if (hooks_.MapAllowsAction(hooks_.LocalPlayerId(), 101))
 		hooks_.GmFrameStep();
 	const std::uint32_t now = platform::TickCount();

@@ -30,9 +30,10 @@ bool TForm1::FormClose()
 		if (!platform::AskYesNo("Want to quit?")) {
 			CloseMode = 1;
 		} else if (ctrl_ && ctrl_->LoggedIn != 0) {
-			hooks_.LeaveGameOnQuit();
+			hooks_.LeaveGameBeforeNotice();
 			if (net::FConnect != nullptr)
 				net::FConnect->SendMessage(23, 54, 0);
+			hooks_.LeaveGameAfterNotice();
 			hooks_.ResetGameSession();
 		}
 	}

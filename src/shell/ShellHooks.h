@@ -107,7 +107,6 @@ public:
 	virtual void CursorUpdate() { }
 
 	// ---- The frame in the game.
-	virtual void SoundWhileInactive() { }
 	virtual void GmFrameStep() { }
 	virtual std::uint32_t LastInputTick() const { return 0; }
 	virtual bool PlayerIdle() const { return false; }
@@ -130,7 +129,11 @@ public:
 
 	// ---- Main window life.
 	virtual void RestartMusicAndVolumes() { }         // activation while in the game
-	virtual void LeaveGameOnQuit() { }                // quit while logged in: flags, 23/54, express, record
+	// Quitting while logged in: before the leave message 23/54 (the player's first flags,
+	// the dialogue box) and after it (the express cancel, the further flags, the
+	// reconnection record).
+	virtual void LeaveGameBeforeNotice() { }
+	virtual void LeaveGameAfterNotice() { }
 	virtual void ResetGameSession() { }               // back to the server choice
 	virtual void SaveChatSettings() { }               // teardown while in the game
 	virtual void RebuildOwnSurfaces() { }             // guild, emblem and friend windows

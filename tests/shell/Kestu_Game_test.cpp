@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
 	Create();
 	FCtrl->InGame = 1;
 	const std::vector<std::string> head { "HideMinimapWindows", "RuleUpkeep", "AutoItemStep", "ClearStopObject",
-		"SoundWhileInactive", "EventFrameSteps", "MissionWindowStep" };
+		"EventFrameSteps", "MissionWindowStep" };
 	std::vector<std::string> inGame = head;
 	inGame.push_back("InGamePass");
 	EXPECT_EQ(OneFrame(), inGame);
@@ -308,7 +308,7 @@ TEST_F(MainWindowTest, ClosingAsksAndTheNextCloseAsksAgain)
 	headless.GetLoop().PostMessage(platform::kMsgClose);
 	headless.GetLoop().RunPending();
 	EXPECT_EQ(boxes.asked.size(), 2u);
-	EXPECT_EQ(hooks.calls, (std::vector<std::string> { "LeaveGameOnQuit", "ResetGameSession" }));
+	EXPECT_EQ(hooks.calls, (std::vector<std::string> { "LeaveGameBeforeNotice", "LeaveGameAfterNotice", "ResetGameSession" }));
 	EXPECT_TRUE(headless.GetLoop().QuitRequested());
 }
 

@@ -53,7 +53,6 @@ public:
 	}
 	void AboutSound() override { Note("AboutSound"); }
 	void CursorUpdate() override { Note("CursorUpdate"); }
-	void SoundWhileInactive() override { Note("SoundWhileInactive"); }
 	void GmFrameStep() override { Note("GmFrameStep"); }
 	void EventFrameSteps() override { Note("EventFrameSteps"); }
 	void MissionWindowStep() override { Note("MissionWindowStep"); }
@@ -81,7 +80,8 @@ public:
 	{
 		Note("ShowNotice:" + std::string(text) + ":" + std::to_string(ms));
 	}
-	void LeaveGameOnQuit() override { Note("LeaveGameOnQuit"); }
+	void LeaveGameBeforeNotice() override { Note("LeaveGameBeforeNotice"); }
+	void LeaveGameAfterNotice() override { Note("LeaveGameAfterNotice"); }
 	void ResetGameSession() override { Note("ResetGameSession"); }
 	void HideServerWindow() override { Note("HideServerWindow"); }
 	void ShowIdWindow() override { Note("ShowIdWindow"); }
