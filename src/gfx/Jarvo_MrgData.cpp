@@ -96,7 +96,7 @@ std::optional<PicType> ArchiveTypeForName(std::string_view fileName, std::uint8_
 	if (dot == std::string_view::npos) return std::nullopt;
 	std::string_view extension = fileName.substr(dot);
 	for (const MrgExtensionRule &rule : MrgExtensionRules) {
-		if (rule.kind == kind && SameNameNoCase(rule.extension, extension)) return rule.type;
+		if (rule.kind == kind && platform::EqualsNoCase(rule.extension, extension)) return rule.type;
 	}
 	return std::nullopt;
 }

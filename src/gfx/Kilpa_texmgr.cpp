@@ -25,9 +25,9 @@ std::optional<PicType> PreloadListType(std::string_view fileName)
 	auto dot = fileName.rfind('.');
 	if (dot == std::string_view::npos) return std::nullopt;
 	std::string_view extension = fileName.substr(dot);
-	if (SameNameNoCase(extension, ".BLs")) return PicType::Bmp;
-	if (SameNameNoCase(extension, ".JLs")) return PicType::Jpg;
-	if (SameNameNoCase(extension, ".TLs")) return PicType::Tga;
+	if (platform::EqualsNoCase(extension, ".BLs")) return PicType::Bmp;
+	if (platform::EqualsNoCase(extension, ".JLs")) return PicType::Jpg;
+	if (platform::EqualsNoCase(extension, ".TLs")) return PicType::Tga;
 	return std::nullopt;
 }
 

@@ -86,7 +86,7 @@ void TJarvo_CachePicDB::LoadJpgPic(std::string_view Dir, std::string_view Name)
 std::int32_t TJarvo_CachePicDB::FindJpgPic(std::string_view Name) const
 {
 	for (std::size_t i = 0; i < JpgNames.size(); ++i) {
-		if (SameNameNoCase(JpgNames[i], Name)) return static_cast<std::int32_t>(i);
+		if (platform::EqualsNoCase(JpgNames[i], Name)) return static_cast<std::int32_t>(i);
 	}
 	return -1;
 }

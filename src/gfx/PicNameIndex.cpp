@@ -21,12 +21,6 @@ bool NoCaseLess::operator()(std::string_view a, std::string_view b) const
 	    a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return FoldNameByte(x) < FoldNameByte(y); });
 }
 
-bool SameNameNoCase(std::string_view a, std::string_view b)
-{
-	return a.size() == b.size()
-	    && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldNameByte(x) == FoldNameByte(y); });
-}
-
 bool PicNameIndex::Add(std::string_view name, std::int32_t value)
 {
 	return names_.emplace(std::string(name), value).second;

@@ -17,9 +17,6 @@ struct NoCaseLess {
 	bool operator()(std::string_view a, std::string_view b) const;
 };
 
-// True when two names are equal without regard to the case of A..Z.
-bool SameNameNoCase(std::string_view a, std::string_view b);
-
 class PicNameIndex {
 public:
 	// Adds name with value; false (and no change) when the name is already present.
