@@ -122,6 +122,8 @@ public:
 
 	// Grades (byte 45) of sub-kind families, 0 for other items.
 	std::uint8_t GetSubKind141Grade(std::uint16_t id) const { return SubKindGrade(id, 141); }
+	// True for a book (sub-kind 141), also one of grade 0, with its grade.
+	bool GetSubKind141Grade(std::uint16_t id, std::uint8_t &grade) const;
 	std::uint8_t GetSubKindKGrade(std::uint16_t id) const { return SubKindGrade(id, 107); }
 	std::uint8_t GetSubKindLGrade(std::uint16_t id) const { return SubKindGrade(id, 108); }
 	std::uint8_t GetSubKindMGrade(std::uint16_t id) const { return SubKindGrade(id, 109); }
@@ -205,6 +207,7 @@ public:
 	static bool IsUtensilGroupD(std::uint16_t id);
 	static bool IsUtensilGroupE(std::uint16_t id);
 	static bool IsUtensilGroupF(std::uint16_t id);
+	// The robot style parts of the 5 x 6 style table.
 	static bool IsInSetTable(std::uint16_t id);
 	static bool IsItem22152Group(std::uint16_t id);
 	static bool IsItem25043Group(std::uint16_t id);

@@ -76,6 +76,15 @@ constexpr std::array<IdRange, 16> ItemUtensilGroupF { { { 39116, 39116 }, { 3913
 	{ 39404, 39404 }, { 39457, 39457 }, { 39464, 39464 }, { 39479, 39480 }, { 39482, 39482 }, { 39511, 39511 },
 	{ 39568, 39568 } } };
 
+// The robot style parts: style rows 1..5, variant columns 1..6.
+constexpr std::array<std::array<std::uint16_t, 6>, 5> ItemRobotSetTable { {
+	{ 19003, 19001, 19004, 19002, 19005, 19006 },
+	{ 19018, 19016, 19019, 19017, 19020, 19021 },
+	{ 19024, 19022, 19025, 19023, 19026, 19027 },
+	{ 19030, 19028, 19031, 19029, 19032, 19033 },
+	{ 19036, 19034, 19037, 19035, 19038, 19039 },
+} };
+
 constexpr std::array<IdRange, 2> Item22152Group { { { 22152, 22168 }, { 22176, 22177 } } };
 constexpr std::array<IdRange, 2> Item25043Group { { { 25043, 25044 }, { 25069, 25069 } } };
 constexpr std::array<IdRange, 3> Item30045Group { { { 30045, 30052 }, { 30064, 30067 }, { 34075, 34075 } } };
@@ -168,9 +177,17 @@ std::uint16_t TFItem::UtensilIdOfNo(int no)
 
 bool TFItem::IsUtensilGroupA(std::uint16_t id) { return ItemInRanges(id, ItemUtensilGroupA); }
 bool TFItem::IsUtensilGroupB(std::uint16_t id) { return ItemInRanges(id, ItemUtensilGroupB); }
-// No item numbers are known for this group or the robot-set table; they hold none.
+// No item numbers are known for this group; it holds none.
 bool TFItem::IsUtensilGroupD(std::uint16_t) { return false; }
-bool TFItem::IsInSetTable(std::uint16_t) { return false; }
+
+bool TFItem::IsInSetTable(std::uint16_t id)
+{
+	for (const auto &row : ItemRobotSetTable) {
+		if (data::PlaceIn(id, row) != 0) return true;
+	}
+	return false;
+}
+
 bool TFItem::IsUtensilGroupE(std::uint16_t id) { return ItemInRanges(id, ItemUtensilGroupE); }
 bool TFItem::IsUtensilGroupF(std::uint16_t id) { return ItemInRanges(id, ItemUtensilGroupF); }
 bool TFItem::IsItem22152Group(std::uint16_t id) { return ItemInRanges(id, Item22152Group); }

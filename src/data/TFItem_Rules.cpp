@@ -57,6 +57,13 @@ std::uint8_t TFItem::SubKindGrade(std::uint16_t id, std::uint8_t subKind) const
 	return r.SubKind == subKind ? r.Grade : 0;
 }
 
+bool TFItem::GetSubKind141Grade(std::uint16_t id, std::uint8_t &grade) const
+{
+	const rItemRec &r = GetItemRecord(id);
+	grade = r.SubKind == 141 ? r.Grade : 0;
+	return r.SubKind == 141;
+}
+
 std::uint8_t TFItem::GetSubKindOGrade(std::uint16_t id) const { return id == 39058 ? 1 : SubKindGrade(id, 111); }
 
 std::uint8_t TFItem::GetSubKindPGrade(std::uint16_t id) const { return id == 39177 ? 1 : SubKindGrade(id, 112); }

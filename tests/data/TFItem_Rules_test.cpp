@@ -1,6 +1,8 @@
 // Item table: the placement, sale, insert, dye, robot and player rules, and the fixed
 // item-number tables.
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,25 @@ TEST_F(ItemRulesTest, BagKindAndFootprints)
 		        r.Class = 29;
 		        r.BagCellsDown = 3;
 	        } }, // multi-cell tool
+	    { 10,
+	        [](rItemRec &r) {
+		        r.Class = 29;
+		        r.TurnedPic = 7;
+		        r.HouseSize = { 1, 1, 1 };
+	        } }, // single-cell tool with a turned picture: a house piece
+	    { 11,
+	        [](rItemRec &r) {
+		        r.Class = 29;
+		        r.SubKind = 152;
+		        r.BagCellsAcross = 2;
+		        r.HouseSize = { 1, 1, 1 };
+	        } }, // sub-kind 152 outside furniture
+	    { 12,
+	        [](rItemRec &r) {
+		        r.Class = 30;
+		        r.SubKind = 153;
+		        r.HouseSize = { 1, 1, 1 };
+	        } }, // furniture family
 	});
 	struct Case {
 		std::uint16_t id;
@@ -104,6 +125,9 @@ TEST_F(ItemRulesTest, BagKindAndFootprints)
 		{ 7, 255, false },
 		{ 8, 0, true },
 		{ 9, 255, true },
+		{ 10, 0, false },
+		{ 11, 0, true },
+		{ 12, 255, false },
 		{ 999, 255, false },
 	};
 	for (const Case &c : cases) {
@@ -119,6 +143,9 @@ TEST_F(ItemRulesTest, StackingAndFacing)
 	    { 1, Cls(3) }, { 2, [](rItemRec &r) { r.Kind = 2; } }, { 3, [](rItemRec &r) { r.Kind = 7; } },
 	    { 4, [](rItemRec &r) { r.Kind = 15; } }, { 5, Cls(39) }, { 6, [](rItemRec &r) { r.BagCellsAcross = 2; } },
 	    { 7, [](rItemRec &r) { r.SubKind = 135; } }, { 25154, Cls(3) }, // tactics bag
+	    { 20, [](rItemRec &r) { r.SubKind = 130; } }, { 21, [](rItemRec &r) { r.SubKind = 151; } },
+	    { 22, [](rItemRec &r) { r.Kind = 11; } }, { 23, [](rItemRec &r) { r.Kind = 8; } },
+	    { 24, [](rItemRec &r) { r.Kind = 19; } },
 	    { 10,
 	        [](rItemRec &r) {
 		        r.FurnitureFlags = 4;
@@ -141,7 +168,8 @@ TEST_F(ItemRulesTest, StackingAndFacing)
 	        } }, // no layer 5
 	});
 	const std::pair<std::uint16_t, bool> stack[] = { { 1, true }, { 2, false }, { 3, false }, { 4, false },
-		{ 5, false }, { 6, false }, { 7, false }, { 25154, false }, { 999, false } };
+		{ 5, false }, { 6, false }, { 7, false }, { 25154, false }, { 20, false }, { 21, false }, { 22, false },
+		{ 23, true }, { 24, true }, { 999, false } };
 	for (auto [id, expected] : stack) {
 		SCOPED_TRACE(id);
 		EXPECT_EQ(table.IsStackable(id), expected);
@@ -284,6 +312,29 @@ TEST_F(ItemRulesTest, GradesOfSubKindFamilies)
 	}
 }
 
+TEST_F(ItemRulesTest, BookGradeTellsABookOfGrade0FromOtherItems)
+{
+	Load({ { 1,
+	           [](rItemRec &r) {
+		           r.SubKind = 141;
+		           r.Grade = 4;
+	           } },
+	    { 2, [](rItemRec &r) { r.SubKind = 141; } }, { 3, [](rItemRec &r) { r.Grade = 4; } } });
+	struct Case {
+		std::uint16_t id;
+		bool book;
+		int grade;
+	};
+	const Case cases[] = { { 1, true, 4 }, { 2, true, 0 }, { 3, false, 0 }, { 999, false, 0 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.id);
+		std::uint8_t grade = 99;
+		EXPECT_EQ(table.GetSubKind141Grade(c.id, grade), c.book);
+		EXPECT_EQ(grade, c.grade);
+		EXPECT_EQ(table.GetSubKind141Grade(c.id), c.grade);
+	}
+}
+
 class FakePlayer : public TablePlayer {
 public:
 	std::uint8_t element = 0;
@@ -306,7 +357,9 @@ TEST_F(ItemRulesTest, RulesThatAskTheLocalPlayer)
 
 	player.grade = 3;
 	const std::pair<std::uint16_t, std::int32_t> amounts[] = { { 34206, 13000 }, { 34220, 13000 }, { 34232, 20000 },
-		{ 34414, 16900 }, { 34237, 13000 }, { 34360, 15600 }, { 34395, 10000 }, { 34207, 0 } };
+		{ 34414, 16900 }, { 34237, 13000 }, { 34360, 15600 }, { 34394, 10000 }, { 34396, 10000 },
+		{ 34253, 344500 }, // its grade look-up answers 255
+		{ 34207, 0 }, { 34397, 0 } };
 	for (auto [id, amount] : amounts) {
 		SCOPED_TRACE(id);
 		EXPECT_EQ(table.GetItem34206Amount(id), amount);
@@ -433,6 +486,70 @@ TEST(ItemFixedTables, ValuesOfListedIds)
 		{ "22152 group", [](std::uint16_t id) -> long { return TFItem::IsItem22152Group(id); }, 22177, 1 },
 		{ "30045 group", [](std::uint16_t id) -> long { return TFItem::IsItem30045Group(id); }, 34075, 1 },
 		{ "34278 group", [](std::uint16_t id) -> long { return TFItem::IsItem34278Group(id); }, 34405, 1 },
+		{ "robot set first", [](std::uint16_t id) -> long { return TFItem::IsInSetTable(id); }, 19001, 1 },
+		{ "robot set row 1 end", [](std::uint16_t id) -> long { return TFItem::IsInSetTable(id); }, 19006, 1 },
+		{ "robot set gap", [](std::uint16_t id) -> long { return TFItem::IsInSetTable(id); }, 19007, 0 },
+		{ "robot set gap end", [](std::uint16_t id) -> long { return TFItem::IsInSetTable(id); }, 19015, 0 },
+		{ "robot set row 2", [](std::uint16_t id) -> long { return TFItem::IsInSetTable(id); }, 19016, 1 },
+		{ "robot set last", [](std::uint16_t id) -> long { return TFItem::IsInSetTable(id); }, 19039, 1 },
+		{ "robot set past", [](std::uint16_t id) -> long { return TFItem::IsInSetTable(id); }, 19040, 0 },
+		{ "accessory first", [](std::uint16_t id) -> long { return TFItem::GetItem25075No(id); }, 25075, 1 },
+		{ "accessory first run end", [](std::uint16_t id) -> long { return TFItem::GetItem25075No(id); }, 25079, 5 },
+		{ "not an accessory", [](std::uint16_t id) -> long { return TFItem::GetItem25075No(id); }, 25080, 0 },
+		{ "map item third run start", [](std::uint16_t id) -> long { return TFItem::GetMapItemNo(id); }, 25131, 11 },
+		{ "map item last number", [](std::uint16_t id) -> long { return TFItem::GetMapItemNo(id); }, 25136, 12 },
+		{ "not a map item", [](std::uint16_t id) -> long { return TFItem::GetMapItemNo(id); }, 25030, 0 },
+		{ "maid piece first", [](std::uint16_t id) -> long { return TFItem::GetUtensilSlotNo(id); }, 39096, 1 },
+		{ "maid piece second", [](std::uint16_t id) -> long { return TFItem::GetUtensilSlotNo(id); }, 39302, 2 },
+		{ "special level 2", [](std::uint16_t id) -> long { return TFItem::GetSpecialItemLevel(id); }, 34076, 2 },
+		{ "special level 1", [](std::uint16_t id) -> long { return TFItem::GetSpecialItemLevel(id); }, 39070, 1 },
+		{ "utensil bit 1", [](std::uint16_t id) -> long { return TFItem::GetUtensilFlagBits(id); }, 39053, 1 },
+		{ "house shape first", [](std::uint16_t id) -> long { return TFItem::GetItem34494No(id); }, 34494, 6 },
+		{ "house shape 1", [](std::uint16_t id) -> long { return TFItem::GetItem34494No(id); }, 34511, 1 },
+		{ "house shape 18", [](std::uint16_t id) -> long { return TFItem::GetItem34494No(id); }, 34638, 18 },
+		{ "not a house shape", [](std::uint16_t id) -> long { return TFItem::GetItem34494No(id); }, 34512, 0 },
+		{ "30275 itself", [](std::uint16_t id) -> long { return TFItem::GetItem30275Variant(id); }, 30275, 2 },
+		{ "34518 first", [](std::uint16_t id) -> long { return TFItem::GetItem34518Value(id); }, 34518, 301 },
+		{ "34518 second run", [](std::uint16_t id) -> long { return TFItem::GetItem34518Value(id); }, 34327, 301 },
+		{ "34518 past", [](std::uint16_t id) -> long { return TFItem::GetItem34518Value(id); }, 34523, 0 },
+		{ "30045 link first", [](std::uint16_t id) -> long { return TFItem::LinkedIdOf30045Group(id); }, 30045,
+		    48003 },
+		{ "30045 link 30064", [](std::uint16_t id) -> long { return TFItem::LinkedIdOf30045Group(id); }, 30064,
+		    48013 },
+		{ "30045 group no link", [](std::uint16_t id) -> long { return TFItem::LinkedIdOf30045Group(id); }, 34075,
+		    0 },
+		{ "group C 39107", [](std::uint16_t id) -> long { return TFItem::GetUtensilGroupCId(id); }, 39107, 39107 },
+		{ "not group C", [](std::uint16_t id) -> long { return TFItem::GetUtensilGroupCId(id); }, 39109, 0 },
+		{ "maid slot first", [](std::uint16_t id) -> long { return TFItem::MaidItemSlot(id); }, 36100, 1 },
+		{ "maid slot sixth", [](std::uint16_t id) -> long { return TFItem::MaidItemSlot(id); }, 36105, 6 },
+		{ "before the maid items", [](std::uint16_t id) -> long { return TFItem::MaidItemSlot(id); }, 36099, 0 },
+		{ "maid npc first", [](std::uint16_t id) -> long { return TFItem::MaidNpcOfItem(id); }, 36105, 12002 },
+		{ "utensil of no 1", [](std::uint16_t id) -> long { return TFItem::UtensilIdOfNo(id); }, 1, 39107 },
+		{ "group A first", [](std::uint16_t id) -> long { return TFItem::IsUtensilGroupA(id); }, 39224, 1 },
+		{ "group A last", [](std::uint16_t id) -> long { return TFItem::IsUtensilGroupA(id); }, 39494, 1 },
+		{ "group A gap", [](std::uint16_t id) -> long { return TFItem::IsUtensilGroupA(id); }, 39236, 0 },
+		{ "group B first", [](std::uint16_t id) -> long { return TFItem::IsUtensilGroupB(id); }, 39218, 1 },
+		{ "group B last", [](std::uint16_t id) -> long { return TFItem::IsUtensilGroupB(id); }, 39562, 1 },
+		{ "group B gap", [](std::uint16_t id) -> long { return TFItem::IsUtensilGroupB(id); }, 39231, 0 },
+		{ "group E first", [](std::uint16_t id) -> long { return TFItem::IsUtensilGroupE(id); }, 39166, 1 },
+		{ "group E last", [](std::uint16_t id) -> long { return TFItem::IsUtensilGroupE(id); }, 39556, 1 },
+		{ "group E gap", [](std::uint16_t id) -> long { return TFItem::IsUtensilGroupE(id); }, 39476, 0 },
+		{ "group F first", [](std::uint16_t id) -> long { return TFItem::IsUtensilGroupF(id); }, 39116, 1 },
+		{ "group F last", [](std::uint16_t id) -> long { return TFItem::IsUtensilGroupF(id); }, 39568, 1 },
+		{ "22152 group run end", [](std::uint16_t id) -> long { return TFItem::IsItem22152Group(id); }, 22168, 1 },
+		{ "22152 group gap", [](std::uint16_t id) -> long { return TFItem::IsItem22152Group(id); }, 22169, 0 },
+		{ "22152 group second run", [](std::uint16_t id) -> long { return TFItem::IsItem22152Group(id); }, 22176,
+		    1 },
+		{ "25043 group", [](std::uint16_t id) -> long { return TFItem::IsItem25043Group(id); }, 25069, 1 },
+		{ "25043 group gap", [](std::uint16_t id) -> long { return TFItem::IsItem25043Group(id); }, 25045, 0 },
+		{ "30045 group run end", [](std::uint16_t id) -> long { return TFItem::IsItem30045Group(id); }, 30067, 1 },
+		{ "30045 group gap", [](std::uint16_t id) -> long { return TFItem::IsItem30045Group(id); }, 30053, 0 },
+		{ "34206 group", [](std::uint16_t id) -> long { return TFItem::IsItem34206Group(id); }, 34253, 1 },
+		{ "34206 group gap", [](std::uint16_t id) -> long { return TFItem::IsItem34206Group(id); }, 34221, 0 },
+		{ "34237 group run", [](std::uint16_t id) -> long { return TFItem::IsItem34237Group(id); }, 34365, 1 },
+		{ "34237 group past", [](std::uint16_t id) -> long { return TFItem::IsItem34237Group(id); }, 34366, 0 },
+		{ "34278 group run", [](std::uint16_t id) -> long { return TFItem::IsItem34278Group(id); }, 34283, 1 },
+		{ "34278 group past", [](std::uint16_t id) -> long { return TFItem::IsItem34278Group(id); }, 34284, 0 },
 		{ "single id", [](std::uint16_t id) -> long { return TFItem::IsItem39056Or39488(id); }, 39488, 1 },
 	};
 	for (const Case &c : cases) {
@@ -440,6 +557,68 @@ TEST(ItemFixedTables, ValuesOfListedIds)
 		EXPECT_EQ(c.call(c.id), c.expected);
 		EXPECT_EQ(c.call(0), 0);
 		EXPECT_EQ(c.call(65535), 0);
+	}
+}
+
+// Each single item-number test is true for its own numbers and for no neighbour.
+TEST(ItemFixedTables, SingleItemNumberTests)
+{
+	struct Case {
+		const char *name;
+		bool (*call)(std::uint16_t);
+		std::vector<std::uint16_t> ids;
+	};
+	const Case cases[] = {
+		{ "19043Or19009", TFItem::IsItem19043Or19009, { 19043, 19009 } },
+		{ "20044Or20045", TFItem::IsItem20044Or20045, { 20044, 20045 } },
+		{ "22127Or24093", TFItem::IsItem22127Or24093, { 22127, 24093 } },
+		{ "25074Or25115", TFItem::IsItem25074Or25115, { 25074, 25115 } },
+		{ "34006Or34195", TFItem::IsItem34006Or34195, { 34006, 34195 } },
+		{ "34026Or34029", TFItem::IsItem34026Or34029, { 34026, 34029 } },
+		{ "34031", TFItem::IsItem34031, { 34031 } },
+		{ "34106", TFItem::IsItem34106, { 34106 } },
+		{ "34164Or34464", TFItem::IsItem34164Or34464, { 34164, 34464 } },
+		{ "34168", TFItem::IsItem34168, { 34168 } },
+		{ "34289", TFItem::IsItem34289, { 34289 } },
+		{ "34397", TFItem::IsItem34397, { 34397 } },
+		{ "39001", TFItem::IsItem39001, { 39001 } },
+		{ "39008", TFItem::IsItem39008, { 39008 } },
+		{ "39019", TFItem::IsItem39019, { 39019 } },
+		{ "39020", TFItem::IsItem39020, { 39020 } },
+		{ "39046", TFItem::IsItem39046, { 39046 } },
+		{ "39051", TFItem::IsItem39051, { 39051 } },
+		{ "39054", TFItem::IsItem39054, { 39054 } },
+		{ "39056Or39488", TFItem::IsItem39056Or39488, { 39056, 39488 } },
+		{ "39057", TFItem::IsItem39057, { 39057 } },
+		{ "39060", TFItem::IsItem39060, { 39060 } },
+		{ "39069", TFItem::IsItem39069, { 39069 } },
+		{ "39071", TFItem::IsItem39071, { 39071 } },
+		{ "39072", TFItem::IsItem39072, { 39072 } },
+		{ "39074Or39097", TFItem::IsItem39074Or39097, { 39074, 39097 } },
+		{ "39092", TFItem::IsItem39092, { 39092 } },
+		{ "39094", TFItem::IsItem39094, { 39094 } },
+		{ "39099", TFItem::IsItem39099, { 39099 } },
+		{ "39100", TFItem::IsItem39100, { 39100 } },
+		{ "39105", TFItem::IsItem39105, { 39105 } },
+		{ "39110", TFItem::IsItem39110, { 39110 } },
+		{ "39113", TFItem::IsItem39113, { 39113 } },
+		{ "39114", TFItem::IsItem39114, { 39114 } },
+		{ "39115", TFItem::IsItem39115, { 39115 } },
+		{ "39190Or39427", TFItem::IsItem39190Or39427, { 39190, 39427 } },
+		{ "39229", TFItem::IsItem39229, { 39229 } },
+		{ "48008", TFItem::IsItem48008, { 48008 } },
+		{ "48014", TFItem::IsItem48014, { 48014 } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		auto listed = [&c](std::uint16_t id) { return std::find(c.ids.begin(), c.ids.end(), id) != c.ids.end(); };
+		for (std::uint16_t id : c.ids) {
+			for (std::uint16_t probe : { static_cast<std::uint16_t>(id - 1), id, static_cast<std::uint16_t>(id + 1) }) {
+				SCOPED_TRACE(probe);
+				EXPECT_EQ(c.call(probe), listed(probe));
+			}
+		}
+		EXPECT_FALSE(c.call(0));
 	}
 }
 

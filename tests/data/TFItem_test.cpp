@@ -120,6 +120,78 @@ TEST_F(ItemTableTest, EveryFieldReadsBackAtItsOffset)
 	EXPECT_EQ(ItemFileSize, 3 * 451);
 }
 
+// The offsets, widths and signs of the item record as the game's files store them, checked
+// on raw bytes rather than through the shared layout.
+TEST(ItemRecordBytes, FieldsAtTheirStoredOffsets)
+{
+	using F = test::StoredInt<rItemRec>;
+	const F ints[] = {
+		{ "class", 15, 1, 0xF1, [](const rItemRec &r) { return r.Class; } },
+		{ "id", 16, 2, 0xC3F1, [](const rItemRec &r) { return r.Id; } },
+		{ "picture number", 18, 2, 0xC3F2, [](const rItemRec &r) { return r.PicNo; } },
+		{ "look word", 20, 2, 0xC3F3, [](const rItemRec &r) { return r.LookWord; } },
+		{ "picture, body type 1", 22, 2, 0xC3F4, [](const rItemRec &r) { return r.BodyPic[0]; } },
+		{ "picture, body type 2", 24, 2, 0xC3F5, [](const rItemRec &r) { return r.BodyPic[1]; } },
+		{ "picture, body type 3", 26, 2, 0xC3F6, [](const rItemRec &r) { return r.BodyPic[2]; } },
+		{ "picture, body type 4", 28, 2, 0xC3F7, [](const rItemRec &r) { return r.BodyPic[3]; } },
+		{ "effect 1 kind", 30, 2, 0xC3F8, [](const rItemRec &r) { return r.EffectKind[0]; } },
+		{ "effect 2 kind", 32, 2, 0xC3F9, [](const rItemRec &r) { return r.EffectKind[1]; } },
+		{ "effect 1 byte", 34, 1, 0xF2, [](const rItemRec &r) { return r.EffectByte[0]; } },
+		{ "effect 2 byte", 35, 1, 0xF3, [](const rItemRec &r) { return r.EffectByte[1]; } },
+		{ "effect 1 value, signed", 36, 4, -123456789, [](const rItemRec &r) { return r.EffectValue[0]; } },
+		{ "effect 2 value, signed", 40, 4, -123456790, [](const rItemRec &r) { return r.EffectValue[1]; } },
+		{ "material", 44, 1, 0xF4, [](const rItemRec &r) { return r.Material; } },
+		{ "grade", 45, 1, 0xF5, [](const rItemRec &r) { return r.Grade; } },
+		{ "kind", 46, 1, 0xF6, [](const rItemRec &r) { return r.Kind; } },
+		{ "sub-kind", 47, 1, 0xF7, [](const rItemRec &r) { return r.SubKind; } },
+		{ "look code g1 b1", 48, 4, -20000001, [](const rItemRec &r) { return r.LookCodes[0][0]; } },
+		{ "look code g1 b4", 60, 4, -20000002, [](const rItemRec &r) { return r.LookCodes[0][3]; } },
+		{ "look code g2 b1", 64, 4, -20000003, [](const rItemRec &r) { return r.LookCodes[1][0]; } },
+		{ "look code g2 b4", 76, 4, -20000004, [](const rItemRec &r) { return r.LookCodes[1][3]; } },
+		{ "look code g3 b2", 84, 4, -20000005, [](const rItemRec &r) { return r.LookCodes[2][1]; } },
+		{ "look code g4 b1", 96, 4, -20000006, [](const rItemRec &r) { return r.LookCodes[3][0]; } },
+		{ "look code g4 b4 (guard pattern)", 108, 4, -20000007, [](const rItemRec &r) { return r.LookCodes[3][3]; } },
+		{ "lock", 112, 1, 0xF8, [](const rItemRec &r) { return r.Lock; } },
+		{ "level", 113, 1, 0xF9, [](const rItemRec &r) { return r.ReqLevel; } },
+		{ "price, signed", 114, 4, -7654321, [](const rItemRec &r) { return r.Price; } },
+		{ "sale price, signed", 118, 4, -7654322, [](const rItemRec &r) { return r.SalePrice; } },
+		{ "body requirement", 122, 1, 0xFA, [](const rItemRec &r) { return r.BodyReq; } },
+		{ "flags", 123, 2, 0xC3FA, [](const rItemRec &r) { return r.Flags; } },
+		{ "flag byte 128", 128, 1, 0xFB, [](const rItemRec &r) { return r.Flag128; } },
+		{ "set number", 129, 1, 0xFC, [](const rItemRec &r) { return r.SetNo; } },
+		{ "trade lock, signed", 130, 4, -7654323, [](const rItemRec &r) { return r.TradeLock; } },
+		{ "skill", 134, 2, 0xC3FB, [](const rItemRec &r) { return r.SkillWord; } },
+		{ "material word", 136, 2, 0xC3FC, [](const rItemRec &r) { return r.MaterialWord; } },
+		{ "house depth", 401, 1, 0xE1, [](const rItemRec &r) { return r.HouseSize[0]; } },
+		{ "house width", 402, 1, 0xE2, [](const rItemRec &r) { return r.HouseSize[1]; } },
+		{ "house height", 403, 1, 0xE3, [](const rItemRec &r) { return r.HouseSize[2]; } },
+		{ "bag cells across", 406, 1, 0xE4, [](const rItemRec &r) { return r.BagCellsAcross; } },
+		{ "bag cells down", 407, 1, 0xE5, [](const rItemRec &r) { return r.BagCellsDown; } },
+		{ "look style", 408, 1, 0xE6, [](const rItemRec &r) { return r.LookStyle; } },
+		{ "placed picture", 409, 2, 0xD1E1, [](const rItemRec &r) { return r.FurniturePic; } },
+		{ "turned picture", 411, 2, 0xD1E2, [](const rItemRec &r) { return r.TurnedPic; } },
+		{ "NPC word", 413, 2, 0xD1E3, [](const rItemRec &r) { return r.NpcWord; } },
+		{ "furniture flags", 415, 1, 0xE7, [](const rItemRec &r) { return r.FurnitureFlags; } },
+		{ "anti-seal", 416, 1, 0xE8, [](const rItemRec &r) { return r.AntiSeal; } },
+		{ "craft animation", 417, 1, 0xE9, [](const rItemRec &r) { return r.CraftAnim; } },
+		{ "robot part", 418, 1, 0xEA, [](const rItemRec &r) { return r.RobotPart; } },
+		{ "making flags", 419, 1, 0xEB, [](const rItemRec &r) { return r.MakeFlags; } },
+		{ "time limit", 421, 2, 0xD1E4, [](const rItemRec &r) { return r.TimeLimit; } },
+		{ "use count", 423, 2, 0xD1E5, [](const rItemRec &r) { return r.UseCount; } },
+		{ "linked item", 425, 2, 0xD1E6, [](const rItemRec &r) { return r.LinkedItem; } },
+		{ "word 427", 427, 2, 0xD1E7, [](const rItemRec &r) { return r.Word427; } },
+		{ "word 429", 429, 2, 0xD1E8, [](const rItemRec &r) { return r.Word429; } },
+		{ "second icon", 431, 2, 0xD1E9, [](const rItemRec &r) { return r.SecondIcon; } },
+	};
+	test::ExpectStoredInts<rItemRec>(ints);
+	using T = test::StoredText<rItemRec>;
+	const T texts[] = {
+		{ "name", 0, 14, [](const rItemRec &r) { return r.Name; } },
+		{ "description", 146, 254, [](const rItemRec &r) { return r.Description; } },
+	};
+	test::ExpectStoredTexts<rItemRec>(texts);
+}
+
 TEST_F(ItemTableTest, HeaderGivesTheVersionAndMissingIdsABlankRecord)
 {
 	rItemRec header;
