@@ -57,8 +57,8 @@ struct rNpcRec {
 	std::uint8_t OverlayKind = 0; // 140
 	std::uint16_t OverlayPic = 0; // 141
 	std::uint8_t Byte144 = 0; // 144, weapon class byte
-	std::uint8_t Tradeable = 0; // 149, 1 = tradeable
-	std::string PicFile; // 150, short string, at most 20 characters
+	std::uint8_t Tradeable = 0; // 149, 1 = tradeable (byte 150 stays free: also read as a 16-bit 149)
+	std::string PicFile; // 151, short string, at most 20 characters
 
 	bool operator==(const rNpcRec &) const = default;
 };
@@ -117,7 +117,7 @@ template <> struct RecordLayout<rNpcRec> {
 		v.U16(141, r.OverlayPic);
 		v.U8(144, r.Byte144);
 		v.U8(149, r.Tradeable);
-		v.Str(150, 21, r.PicFile);
+		v.Str(151, 21, r.PicFile);
 	}
 };
 } // namespace data

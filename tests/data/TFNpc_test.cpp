@@ -121,6 +121,85 @@ TEST_F(NpcTableTest, EveryFieldReadsBackAndMissingIdsAnswerRecord0)
 	EXPECT_EQ(table.GetNpcName(999), "");
 }
 
+TEST(NpcRecordBytes, FieldsAtTheirStoredOffsets)
+{
+	using F = test::StoredInt<rNpcRec>;
+	const F ints[] = {
+		{ "type", 11, 1, 0xF1, [](const rNpcRec &r) { return r.Type; } },
+		{ "id", 12, 2, 0xC3F1, [](const rNpcRec &r) { return r.Id; } },
+		{ "picture word", 14, 2, 0xC3F2, [](const rNpcRec &r) { return r.PicWord; } },
+		{ "picture number", 16, 2, 0xC3F3, [](const rNpcRec &r) { return r.PicWord2; } },
+		{ "look code 1, signed", 18, 4, -10000001, [](const rNpcRec &r) { return r.LookCodes[0]; } },
+		{ "look code 2, signed", 22, 4, -10000002, [](const rNpcRec &r) { return r.LookCodes[1]; } },
+		{ "look code 3, signed", 26, 4, -10000003, [](const rNpcRec &r) { return r.LookCodes[2]; } },
+		{ "look code 4, signed", 30, 4, -10000004, [](const rNpcRec &r) { return r.LookCodes[3]; } },
+		{ "byte 34", 34, 1, 0xF2, [](const rNpcRec &r) { return r.Byte34; } },
+		{ "model", 35, 1, 0xF3, [](const rNpcRec &r) { return r.Model; } },
+		{ "weapon class", 36, 1, 0xF4, [](const rNpcRec &r) { return r.WeaponClass; } },
+		{ "level", 37, 1, 0xF5, [](const rNpcRec &r) { return r.Level; } },
+		{ "maximum HP, signed", 38, 4, -3838383, [](const rNpcRec &r) { return r.MaxHp; } },
+		{ "maximum SP, signed", 42, 4, -4242424, [](const rNpcRec &r) { return r.MaxSp; } },
+		{ "STR", 46, 2, 0xC3F4, [](const rNpcRec &r) { return r.BaseStats[0]; } },
+		{ "CON", 48, 2, 0xC3F5, [](const rNpcRec &r) { return r.BaseStats[1]; } },
+		{ "INT", 50, 2, 0xC3F6, [](const rNpcRec &r) { return r.BaseStats[2]; } },
+		{ "WIS", 52, 2, 0xC3F7, [](const rNpcRec &r) { return r.BaseStats[3]; } },
+		{ "AGI", 54, 2, 0xC3F8, [](const rNpcRec &r) { return r.BaseStats[4]; } },
+		{ "byte 56", 56, 1, 0xF6, [](const rNpcRec &r) { return r.Byte56; } },
+		{ "element", 57, 1, 0xF7, [](const rNpcRec &r) { return r.Element; } },
+		{ "skill 1", 58, 2, 0xB1C1, [](const rNpcRec &r) { return r.Skills[0]; } },
+		{ "skill 2", 60, 2, 0xB1C2, [](const rNpcRec &r) { return r.Skills[1]; } },
+		{ "skill 3", 62, 2, 0xB1C3, [](const rNpcRec &r) { return r.Skills[2]; } },
+		{ "skill 4", 64, 2, 0xB1C4, [](const rNpcRec &r) { return r.Skills[3]; } },
+		{ "skill 5", 66, 2, 0xB1C5, [](const rNpcRec &r) { return r.Skills[4]; } },
+		{ "skill 6", 68, 2, 0xB1C6, [](const rNpcRec &r) { return r.Skills[5]; } },
+		{ "shadow", 80, 1, 0xF8, [](const rNpcRec &r) { return r.Shadow; } },
+		{ "class code", 81, 2, 0xC3F9, [](const rNpcRec &r) { return r.ClassCode; } },
+		{ "pose picture 83", 83, 2, 0xC3FA, [](const rNpcRec &r) { return r.PosePics[0]; } },
+		{ "pose picture 85", 85, 2, 0xC3FB, [](const rNpcRec &r) { return r.PosePics[1]; } },
+		{ "pose picture 87", 87, 2, 0xC3FC, [](const rNpcRec &r) { return r.PosePics[2]; } },
+		{ "byte 89", 89, 1, 0xF9, [](const rNpcRec &r) { return r.Byte89; } },
+		{ "weapon picture", 90, 2, 0xC3FD, [](const rNpcRec &r) { return r.WeaponPic; } },
+		{ "attack form", 92, 1, 0xFA, [](const rNpcRec &r) { return r.AttackForm; } },
+		{ "byte 93", 93, 1, 0xFB, [](const rNpcRec &r) { return r.Byte93; } },
+		{ "head picture", 94, 2, 0xC3FE, [](const rNpcRec &r) { return r.HeadPic; } },
+		{ "sound", 98, 2, 0xD1E1, [](const rNpcRec &r) { return r.SoundNo; } },
+		{ "fixed skill", 102, 2, 0xD1E2, [](const rNpcRec &r) { return r.FixedSkill; } },
+		{ "weapon switch", 104, 1, 0xFC, [](const rNpcRec &r) { return r.WeaponSwitch; } },
+		{ "byte 105", 105, 1, 0xFD, [](const rNpcRec &r) { return r.Byte105; } },
+		{ "no fight", 106, 1, 0xFE, [](const rNpcRec &r) { return r.NoFight; } },
+		{ "byte 109", 109, 1, 0xE1, [](const rNpcRec &r) { return r.Byte109; } },
+		{ "voice", 110, 1, 0xE2, [](const rNpcRec &r) { return r.VoiceNo; } },
+		{ "level class", 111, 1, 0xE3, [](const rNpcRec &r) { return r.LevelClass; } },
+		{ "byte 112", 112, 1, 0xE4, [](const rNpcRec &r) { return r.Byte112; } },
+		{ "mercenary code, signed", 116, 2, -2, [](const rNpcRec &r) { return r.MercenaryCode; } },
+		{ "first pose picture", 118, 2, 0xD1E3, [](const rNpcRec &r) { return r.PosePic1; } },
+		{ "word 120", 120, 2, 0xD1E4, [](const rNpcRec &r) { return r.Word120; } },
+		{ "word 122", 122, 2, 0xD1E5, [](const rNpcRec &r) { return r.Word122; } },
+		{ "base NPC", 124, 2, 0xD1E6, [](const rNpcRec &r) { return r.BaseNpcId; } },
+		{ "weapon item, signed", 128, 4, -1282828, [](const rNpcRec &r) { return r.WeaponItem; } },
+		{ "dword 132, signed", 132, 4, -1323232, [](const rNpcRec &r) { return r.Dword132; } },
+		{ "dword 136, signed", 136, 4, -1363636, [](const rNpcRec &r) { return r.Dword136; } },
+		{ "overlay kind", 140, 1, 0xE5, [](const rNpcRec &r) { return r.OverlayKind; } },
+		{ "overlay picture", 141, 2, 0xD1E7, [](const rNpcRec &r) { return r.OverlayPic; } },
+		{ "byte 144", 144, 1, 0xE6, [](const rNpcRec &r) { return r.Byte144; } },
+		{ "tradeable", 149, 1, 0xE7, [](const rNpcRec &r) { return r.Tradeable; } },
+	};
+	test::ExpectStoredInts<rNpcRec>(ints);
+	using T = test::StoredText<rNpcRec>;
+	const T texts[] = {
+		{ "name", 0, 10, [](const rNpcRec &r) { return r.Name; } },
+		{ "picture file", 151, 20, [](const rNpcRec &r) { return r.PicFile; } },
+	};
+	test::ExpectStoredTexts<rNpcRec>(texts);
+
+	// The tradeable value read as a 16-bit word at 149: its high byte is no other field.
+	rNpcRec r = EveryFieldNpc();
+	r.Tradeable = 1;
+	std::string bytes = data::EncodeRecord(r);
+	EXPECT_EQ(bytes[149], 1);
+	EXPECT_EQ(bytes[150], 0);
+}
+
 TEST_F(NpcTableTest, TypeWordAndSkillRules)
 {
 	Load({ Npc(1,
