@@ -270,7 +270,7 @@ void TForm1::MoviePass()
 	if (state == 1 || state >= 3) {
 		Flip();
 		marker_ = "e6";
-		hooks_.StoryScreenshotRequested();
+		hooks_.StoryScreenshotStep();
 		return;
 	}
 	hooks_.MovieEnded();

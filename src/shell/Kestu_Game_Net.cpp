@@ -5,6 +5,7 @@
 #include "net/BodyReader.h"
 #include "shell/GameConnection.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellServices.h"
 
 namespace orvel {
 
@@ -51,6 +52,14 @@ void TForm1::HandleServerInfo(net::BodyReader &body)
 	// check; servers of the hundreds 95 keep the one they have.
 	if (!hooks_.InterServerLinkFlag() && server / 100 != 95 && ctrl_)
 		ctrl_->AltLogin = server <= 1000 ? 1 : 0;
+}
+
+net::SendSink *GameSendQueue() { return Form1; }
+
+void PostCloseToMainWindows()
+{
+	if (Form1 != nullptr)
+		Form1->PostCloseToWindows();
 }
 
 } // namespace orvel

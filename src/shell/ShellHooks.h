@@ -124,7 +124,8 @@ public:
 	virtual int MovieState() const { return 0; }
 	virtual void MovieSecondDraw() { }
 	virtual void HideHudWindows() { }
-	virtual bool StoryScreenshotRequested() { return false; }
+	// Takes the story window's requested screenshot and clears the request.
+	virtual void StoryScreenshotStep() { }
 	virtual void MovieEnded() { }                     // the ended movie's follow-up
 
 	// ---- Main window life.

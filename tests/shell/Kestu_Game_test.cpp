@@ -16,6 +16,7 @@
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
 #include "shell/Managers.h"
+#include "shell/ShellServices.h"
 #include "support/FixtureBmp.h"
 #include "support/FixtureSettings.h"
 #include "support/TempDir.h"
@@ -90,6 +91,10 @@ TEST_F(MainWindowTest, CreationMakesEveryStepInOrder)
 		EXPECT_TRUE(platform::GameFolderExists(folderName)) << folderName;
 	EXPECT_FALSE(platform::GameFileExists("Menu\\Skins\\default\\btn_Action_16.bmp"));
 	EXPECT_EQ(form->ZoomRect, (TRect { 0, 0, 800, 600 }));
+	// Features that build their own bodies queue them through the small services header.
+	ASSERT_EQ(GameSendQueue(), form.get());
+	GameSendQueue()->Hobra_AddSedQueue("\x05\x01");
+	EXPECT_EQ(form->Connection().SendQueue().size(), 1u);
 }
 
 TEST_F(MainWindowTest, FailingStepShowsItsMarkerAndTheClientEnds)
