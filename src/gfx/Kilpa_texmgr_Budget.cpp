@@ -117,7 +117,7 @@ void TJarvo_CachePicDB::ReloadFolder(std::string_view Dir, std::uint32_t Tint)
 {
 	// A picture's name is its file name up to the first point; two files that agree
 	// there are one picture.
-	std::set<std::string, NoCaseLess> names;
+	std::set<std::string, platform::NoCaseLess> names;
 	for (const std::string &file : platform::ListGameFolder(Dir, "*.bmp"))
 		names.insert(file.substr(0, file.find('.')));
 	for (const std::string &name : names)

@@ -15,7 +15,7 @@ void TJarvo_CachePicDB::ScanTgaFolder(std::string_view Dir)
 	// The folder part of Dir, up to its last separator.
 	const auto cut = Dir.find_last_of("\\/");
 	const std::string_view folder = cut == std::string_view::npos ? std::string_view() : Dir.substr(0, cut + 1);
-	std::set<std::string, NoCaseLess> names;
+	std::set<std::string, platform::NoCaseLess> names;
 	for (const std::string &file : platform::ListGameFolder(folder, "*.tga"))
 		names.insert(file.substr(0, file.find('.')));
 	FreeTgaPics();

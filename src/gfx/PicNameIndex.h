@@ -8,14 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace orvel {
+#include "platform/Files.h"
 
-// Orders names by their bytes with A..Z folded to a..z (other bytes, such as
-// double-byte text, compare exactly).
-struct NoCaseLess {
-	using is_transparent = void;
-	bool operator()(std::string_view a, std::string_view b) const;
-};
+namespace orvel {
 
 class PicNameIndex {
 public:
@@ -27,7 +22,7 @@ public:
 	void Clear() { names_.clear(); }
 	int Count() const { return static_cast<int>(names_.size()); }
 
-	using Map = std::map<std::string, std::int32_t, NoCaseLess>;
+	using Map = std::map<std::string, std::int32_t, platform::NoCaseLess>;
 	Map::const_iterator begin() const { return names_.begin(); }
 	Map::const_iterator end() const { return names_.end(); }
 

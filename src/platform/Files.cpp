@@ -123,6 +123,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 	return true;
 }
 
+bool NoCaseLess::operator()(std::string_view a, std::string_view b) const
+{
+	return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+		return FoldAscii(static_cast<unsigned char>(x)) < FoldAscii(static_cast<unsigned char>(y));
+	});
+}
+
 bool WildcardMatch(std::string_view pattern, std::string_view name)
 {
 	std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;

@@ -95,5 +95,11 @@ std::vector<std::string> ListGameFolder(std::string_view folder, std::string_vie
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 // ASCII-only case-insensitive equality (double-byte text bytes compare exactly).
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// The matching order, for sets and maps keyed by names: bytes compared with ASCII
+// letters folded to lower case. Transparent, so string views look up without a copy.
+struct NoCaseLess {
+	using is_transparent = void;
+	bool operator()(std::string_view a, std::string_view b) const;
+};
 
 } // namespace orvel::platform

@@ -12,17 +12,6 @@ namespace orvel {
 
 namespace {
 
-// Member names are single-byte ASCII in practice; double-byte text compares exactly,
-// as the game's case-insensitive list does for it.
-std::string FoldWmgName(std::string_view name)
-{
-	std::string folded(name);
-	for (char &c : folded)
-		if (c >= 'A' && c <= 'Z')
-			c = static_cast<char>(c + 32);
-	return folded;
-}
-
 base::Result<THobra_WmgData> ParseWmgIndex(ByteSource &source, std::string_view fileName,
     std::vector<rWmgIndexRec> &records, int &skipped)
 {
@@ -90,14 +79,14 @@ void THobra_WmgData::BuildNames()
 {
 	// When two records carry the same name the first in index order answers.
 	for (std::size_t i = 0; i < Records.size(); ++i)
-		byName_.try_emplace(FoldWmgName(Records[i].Name), i);
+		byName_.try_emplace(Records[i].Name, i);
 	if (skipped_ > 0)
 		base::LogWarn(fileName_ + ": " + std::to_string(skipped_) + " unreadable index records left out (data outside the pack or name too long)");
 }
 
 const rWmgIndexRec *THobra_WmgData::Find(std::string_view Name) const
 {
-	const auto it = byName_.find(FoldWmgName(Name));
+	const auto it = byName_.find(Name);
 	return it == byName_.end() ? nullptr : &Records[it->second];
 }
 

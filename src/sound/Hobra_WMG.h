@@ -9,10 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "base/Result.h"
+#include "platform/Files.h"
 
 namespace orvel {
 
@@ -60,7 +61,9 @@ private:
 	const rWmgIndexRec *Find(std::string_view Name) const;
 
 	std::vector<rWmgIndexRec> Records;
-	std::unordered_map<std::string, std::size_t> byName_; // folded name -> first record
+	// Name -> first record. ASCII letters compare without case; double-byte text compares
+	// exactly, as the game's case-insensitive list does for it.
+	std::map<std::string, std::size_t, platform::NoCaseLess> byName_;
 	std::string fileName_;
 	int skipped_ = 0;
 };

@@ -185,6 +185,22 @@ TEST_F(FilesTest, ReaderMovesItsOpenFile)
 	EXPECT_FALSE(b.IsOpen());
 }
 
+TEST(NameCase, EqualityAndOrderFoldOnlyAsciiLetters)
+{
+	const NoCaseLess less;
+	EXPECT_TRUE(EqualsNoCase("Menu01.BMG", "menu01.bmg"));
+	EXPECT_FALSE(less("Menu01.BMG", "menu01.bmg"));
+	EXPECT_FALSE(less("menu01.bmg", "Menu01.BMG"));
+	EXPECT_TRUE(less("ABC", "abd"));
+	EXPECT_TRUE(less("ab", "ABC"));
+	// '[' lies between 'Z' and 'a': letters fold to lower case, so it orders before "Z".
+	EXPECT_TRUE(less("[", "Z"));
+	// Bytes above 0x7F are no letters here.
+	EXPECT_FALSE(EqualsNoCase("\xC4", "\xE4"));
+	EXPECT_TRUE(less("\xC4", "\xE4"));
+	EXPECT_FALSE(EqualsNoCase("ab", "abc"));
+}
+
 TEST(Wildcard, Patterns)
 {
 	struct Case {
