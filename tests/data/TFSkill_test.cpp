@@ -190,6 +190,71 @@ TEST_F(SkillTableTest, SkillTests)
 	}
 }
 
+TEST_F(SkillTableTest, FixedPassiveListHasItsGaps)
+{
+	const std::pair<std::uint16_t, bool> ids[] = { { 12710, true }, { 12711, true }, { 12712, false },
+		{ 13708, true }, { 13709, true }, { 14013, false }, { 14014, true }, { 14032, true }, { 14033, false },
+		{ 14034, true }, { 14051, true }, { 14052, false }, { 14053, true }, { 14056, true }, { 14057, false },
+		{ 14058, false }, { 14059, true }, { 14060, false }, { 14061, true }, { 14062, true }, { 14063, false },
+		{ 14064, true }, { 14065, true }, { 14066, false }, { 14067, true }, { 14070, true }, { 14071, false },
+		{ 21052, true }, { 21077, true }, { 21078, false } };
+	std::vector<rSkillRec> skills;
+	for (auto [id, passive] : ids)
+		skills.push_back(Skill(id));
+	Load(skills);
+	for (auto [id, passive] : ids) {
+		SCOPED_TRACE(id);
+		EXPECT_EQ(table.IsPassiveSkill(id), passive);
+	}
+}
+
+TEST(SkillRecordBytes, FieldsAtTheirStoredOffsets)
+{
+	using F = test::StoredInt<rSkillRec>;
+	const F ints[] = {
+		{ "class", 21, 1, 0xF1, [](const rSkillRec &r) { return r.Class; } },
+		{ "id", 22, 2, 0xC3F1, [](const rSkillRec &r) { return r.Id; } },
+		{ "SP cost", 24, 2, 0xC3F2, [](const rSkillRec &r) { return r.SpCost; } },
+		{ "word 27", 27, 2, 0xC3F3, [](const rSkillRec &r) { return r.Word27; } },
+		{ "byte 29", 29, 1, 0xF2, [](const rSkillRec &r) { return r.Byte29; } },
+		{ "target count", 31, 1, 0xF3, [](const rSkillRec &r) { return r.TargetCount; } },
+		{ "basic", 48, 1, 0xF4, [](const rSkillRec &r) { return r.Basic; } },
+		{ "weather strength", 51, 1, 0xF5, [](const rSkillRec &r) { return r.WeatherStrength; } },
+		{ "status code", 52, 1, 0xF6, [](const rSkillRec &r) { return r.StatusCode; } },
+		{ "learning cost", 53, 1, 0xF7, [](const rSkillRec &r) { return r.LearnCost; } },
+		{ "first requirement", 54, 2, 0xC3F4, [](const rSkillRec &r) { return r.Prereq1; } },
+		{ "word 56", 56, 2, 0xC3F5, [](const rSkillRec &r) { return r.Word56; } },
+		{ "power", 58, 2, 0xC3F6, [](const rSkillRec &r) { return r.Power; } },
+		{ "word 64", 64, 2, 0xC3F7, [](const rSkillRec &r) { return r.Word64; } },
+		{ "key", 97, 2, 0xC3F8, [](const rSkillRec &r) { return r.Key; } },
+		{ "target kind", 99, 1, 0xF8, [](const rSkillRec &r) { return r.TargetKind; } },
+		{ "icon", 100, 2, 0xC3F9, [](const rSkillRec &r) { return r.IconNo; } },
+		{ "word 102", 102, 2, 0xC3FA, [](const rSkillRec &r) { return r.Word102; } },
+		{ "byte 104", 104, 1, 0xF9, [](const rSkillRec &r) { return r.Byte104; } },
+		{ "maximum grade", 105, 1, 0xFA, [](const rSkillRec &r) { return r.MaxGrade; } },
+		{ "status strength", 106, 1, 0xFB, [](const rSkillRec &r) { return r.StatusStrength; } },
+		{ "flag byte", 109, 1, 0xFC, [](const rSkillRec &r) { return r.FlagByte; } },
+		{ "byte 110", 110, 1, 0xFD, [](const rSkillRec &r) { return r.Byte110; } },
+		{ "growth mode", 112, 1, 0xFE, [](const rSkillRec &r) { return r.GrowthMode; } },
+		{ "byte 114", 114, 1, 0xE1, [](const rSkillRec &r) { return r.Byte114; } },
+		{ "highest battle level", 115, 1, 0xE2, [](const rSkillRec &r) { return r.MaxBattleLevel; } },
+		{ "byte 116", 116, 1, 0xE3, [](const rSkillRec &r) { return r.Byte116; } },
+		{ "SP percentage", 117, 1, 0xE4, [](const rSkillRec &r) { return r.SpPercent; } },
+		{ "motion", 120, 2, 0xC3FB, [](const rSkillRec &r) { return r.MotionNo; } },
+		{ "energy", 122, 2, 0xC3FC, [](const rSkillRec &r) { return r.Energy; } },
+		{ "second requirement", 124, 2, 0xC3FD, [](const rSkillRec &r) { return r.Prereq2; } },
+		{ "experience per grade, unsigned", 128, 4, 0xF1E2D3C4, [](const rSkillRec &r) { return r.SePerGrade; } },
+		{ "source, unsigned", 132, 4, 0xF1E2D3C5, [](const rSkillRec &r) { return r.Source; } },
+	};
+	test::ExpectStoredInts<rSkillRec>(ints);
+	using T = test::StoredText<rSkillRec>;
+	const T texts[] = {
+		{ "name", 0, 20, [](const rSkillRec &r) { return r.Name; } },
+		{ "description", 66, 30, [](const rSkillRec &r) { return r.Description; } },
+	};
+	test::ExpectStoredTexts<rSkillRec>(texts);
+}
+
 TEST(SkillGroups, Membership)
 {
 	EXPECT_EQ(TFSkill::MapStudySkillId(2, 13708), 12710);
