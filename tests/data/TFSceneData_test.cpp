@@ -63,6 +63,56 @@ TEST(SceneTable, EveryFieldReadsBack)
 	EXPECT_EQ(table.GetSceneRecord(1), rSceneRec {});
 }
 
+TEST(SceneRecordBytes, FieldsAtTheirStoredOffsets)
+{
+	using F = test::StoredInt<rSceneRec>;
+	const F ints[] = {
+		{ "map number", 0, 2, 0xC3F1, [](const rSceneRec &r) { return r.Id; } },
+		{ "class", 23, 1, 0xF1, [](const rSceneRec &r) { return r.Class; } },
+		{ "kind", 25, 1, 0xF2, [](const rSceneRec &r) { return r.Kind; } },
+		{ "rules", 33, 1, 0xF3, [](const rSceneRec &r) { return r.Rules; } },
+		{ "effect", 35, 1, 0xF4, [](const rSceneRec &r) { return r.Effect; } },
+		{ "title picture 1", 57, 2, 0xC3F2, [](const rSceneRec &r) { return r.TitlePic1; } },
+		{ "title picture 2", 59, 2, 0xC3F3, [](const rSceneRec &r) { return r.TitlePic2; } },
+		{ "instance base", 61, 1, 0xF5, [](const rSceneRec &r) { return r.InstanceBase; } },
+		{ "second instance", 62, 1, 0xF6, [](const rSceneRec &r) { return r.InstanceSecond; } },
+		{ "background 1", 82, 2, 0xC3F4, [](const rSceneRec &r) { return r.BackPics[0]; } },
+		{ "background 2", 84, 2, 0xC3F5, [](const rSceneRec &r) { return r.BackPics[1]; } },
+		{ "background 3", 86, 2, 0xC3F6, [](const rSceneRec &r) { return r.BackPics[2]; } },
+		{ "layer 1 height", 88, 2, 0xC3F7, [](const rSceneRec &r) { return r.LayerY[0]; } },
+		{ "layer 2 height", 90, 2, 0xC3F8, [](const rSceneRec &r) { return r.LayerY[1]; } },
+		{ "maximum players", 96, 1, 0xF7, [](const rSceneRec &r) { return r.MaxPlayers; } },
+		{ "hourly reset", 98, 1, 0xF8, [](const rSceneRec &r) { return r.HourlyReset; } },
+		{ "mark number + 1", 101, 2, 0xC3F9, [](const rSceneRec &r) { return r.MarkPlusOne; } },
+		{ "level limit", 103, 2, 0xC3FA, [](const rSceneRec &r) { return r.LevelLimit; } },
+		{ "time limit", 105, 2, 0xC3FB, [](const rSceneRec &r) { return r.TimeLimit; } },
+	};
+	test::ExpectStoredInts<rSceneRec>(ints);
+	using T = test::StoredText<rSceneRec>;
+	const T texts[] = {
+		{ "name", 2, 20, [](const rSceneRec &r) { return r.Name; } },
+		{ "music", 36, 20, [](const rSceneRec &r) { return r.Music; } },
+	};
+	test::ExpectStoredTexts<rSceneRec>(texts);
+}
+
+TEST(SceneTable, PlacesWithoutScene11197AreBlankRecordsUnderTheirNumbers)
+{
+	test::TableFolder folder;
+	test::WriteTable(folder.Dir(), TFSceneData::Spec, std::vector<rSceneRec> { Scene(100, 14, 4) });
+	test::LogCapture log;
+	RecordingHooks hooks;
+	TFSceneData table;
+	ASSERT_TRUE(table.ReadFile(&hooks));
+	EXPECT_EQ(hooks.places.size(), 150u);
+	EXPECT_EQ(table.IndexOfId(63251), 2);
+	rSceneRec blank;
+	blank.Id = 63251;
+	EXPECT_EQ(table.GetSceneRecord(63251), blank);
+	EXPECT_EQ(table.GetSceneClass(63400), 0);
+	EXPECT_TRUE(log.Contains("no scene 11197"));
+}
+
 TEST(SceneTable, InstanceGroupsAndPlaceRecords)
 {
 	std::vector<rSceneRec> scenes { Scene(100), Scene(11197, 14, 0x84), Scene(300), Scene(400) };
