@@ -53,6 +53,30 @@ TEST_F(MarkTableTest, EveryFieldReadsBack)
 	EXPECT_EQ(table.IndexOfId(13002), 0);
 }
 
+TEST(MarkRecordBytes, FieldsAtTheirStoredOffsets)
+{
+	using F = test::StoredInt<rMarkRec>;
+	const F ints[] = {
+		{ "id", 256, 2, 0xC3F1, [](const rMarkRec &r) { return r.Id; } },
+		{ "flag number", 258, 2, 0xC3F2, [](const rMarkRec &r) { return r.FlagNo; } },
+		{ "level", 516, 1, 0xF1, [](const rMarkRec &r) { return r.Level; } },
+		{ "hidden", 517, 1, 0xF2, [](const rMarkRec &r) { return r.Hidden; } },
+		{ "story position", 518, 1, 0xF3, [](const rMarkRec &r) { return r.StoryPos; } },
+		{ "photo-book position", 519, 1, 0xF4, [](const rMarkRec &r) { return r.BookPos; } },
+		{ "battle number", 520, 1, 0xF5, [](const rMarkRec &r) { return r.BattleNo; } },
+		{ "location map", 523, 2, 0xC3F3, [](const rMarkRec &r) { return r.MapNo; } },
+		{ "location x", 525, 2, 0xC3F4, [](const rMarkRec &r) { return r.X; } },
+		{ "location y", 527, 2, 0xC3F5, [](const rMarkRec &r) { return r.Y; } },
+	};
+	test::ExpectStoredInts<rMarkRec>(ints);
+	using T = test::StoredText<rMarkRec>;
+	const T texts[] = {
+		{ "name", 0, 255, [](const rMarkRec &r) { return r.Name; } },
+		{ "stage text", 261, 254, [](const rMarkRec &r) { return r.Text; } },
+	};
+	test::ExpectStoredTexts<rMarkRec>(texts);
+}
+
 TEST_F(MarkTableTest, FlagNumberSearchSkipsTheVersionInTheHeader)
 {
 	Load({ Mark(50, 12), Mark(51, 7), Mark(52, 12), Mark(53, 0) }, 7);
