@@ -11,14 +11,17 @@
 
 namespace orvel::base {
 
+// The bytes of a string as a span, for readers and decoders that take bytes.
+inline std::span<const std::uint8_t> AsBytes(std::string_view bytes)
+{
+	return { reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size() };
+}
+
 class ByteReader {
 public:
 	ByteReader() = default;
 	explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-	explicit ByteReader(std::string_view bytes)
-	    : bytes_(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size())
-	{
-	}
+	explicit ByteReader(std::string_view bytes) : bytes_(AsBytes(bytes)) {}
 
 	std::uint8_t ReadU8();
 	std::uint16_t ReadU16();

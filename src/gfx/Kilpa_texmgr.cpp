@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "base/ByteReader.h"
 #include "base/Log.h"
 #include "gfx/BmpDecode.h"
 #include "platform/Files.h"
@@ -14,11 +15,6 @@ namespace orvel {
 namespace {
 
 TJarvo_CachePicDB *g_picCache = nullptr;
-
-std::span<const std::uint8_t> TexmgrBytes(std::string_view bytes)
-{
-	return { reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size() };
-}
 
 std::optional<PicType> PreloadListType(std::string_view fileName)
 {
@@ -191,7 +187,7 @@ void TJarvo_CachePicDB::RegisterBmpBytes(
 {
 	const std::int32_t index = NameList.Find(Name);
 	if (index >= 0 && Entry(index).Registered) return;
-	auto image = index < 0 || LoadNow ? LoadBmpImage(TexmgrBytes(Stream)) : std::nullopt;
+	auto image = index < 0 || LoadNow ? LoadBmpImage(base::AsBytes(Stream)) : std::nullopt;
 	if (index < 0) {
 		if (image) RegisterNewEntry(*image, Name, Dir, Tint, LoadNow);
 		return;
@@ -301,7 +297,7 @@ void TJarvo_CachePicDB::RetintPic(std::string_view Name, std::uint8_t Kind, std:
 	TJarvo_BmpMem &entry = Entry(index);
 	entry.Tint = Tint;
 	if (!entry.HasPixels()) return;
-	auto image = LoadBmpImage(TexmgrBytes(stream));
+	auto image = LoadBmpImage(base::AsBytes(stream));
 	if (!image) return;
 	ConvertBmpTo565(*image, entry.Pixels, entry.Width, entry.Height, Tint, true);
 	// The surface copy is made again from the new pixels at the next draw.

@@ -7,6 +7,7 @@
 // also added to and taken from the program-wide picture memory count, so the two agree.
 #include <set>
 
+#include "base/ByteReader.h"
 #include "gfx/BmpDecode.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Files.h"
@@ -16,11 +17,6 @@ namespace orvel {
 namespace {
 
 constexpr std::string_view PicFolder = "pic\\";
-
-std::span<const std::uint8_t> BudgetBytes(std::string_view bytes)
-{
-	return { reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size() };
-}
 
 } // namespace
 
@@ -89,7 +85,7 @@ bool TJarvo_CachePicDB::LoadPicPixels(std::int32_t Index)
 {
 	auto source = FindPicSource(Entry(Index));
 	if (!source) return false;
-	auto image = LoadBmpImage(BudgetBytes(*source));
+	auto image = LoadBmpImage(base::AsBytes(*source));
 	if (!image) return false;
 	TJarvo_BmpMem &entry = Entry(Index);
 	// The pixels take the file's size unless a surface copy still holds the old one.
@@ -136,7 +132,7 @@ void TJarvo_CachePicDB::ReloadPicFile(std::string_view Dir, std::string_view Nam
 		FreeSlotSurface(entry.SurfaceSlot);
 	entry.SurfaceSlot = -1;
 	auto bytes = platform::TryReadGameFile(std::string(Dir) + std::string(Name) + ".bmp");
-	auto image = bytes ? LoadBmpImage(BudgetBytes(*bytes)) : std::nullopt;
+	auto image = bytes ? LoadBmpImage(base::AsBytes(*bytes)) : std::nullopt;
 	if (!image) return;
 	if (!entry.HasPixels()) {
 		entry.Width = image->Width;

@@ -2,6 +2,7 @@
 // and make pure green transparent, the tint, and files that must be refused.
 #include <gtest/gtest.h>
 
+#include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "gfx/BmpDecode.h"
 #include "support/FixtureBmp.h"
@@ -11,10 +12,7 @@ namespace {
 
 using test::Rgb;
 
-std::span<const std::uint8_t> AsBytes(const std::string &s)
-{
-	return { reinterpret_cast<const std::uint8_t *>(s.data()), s.size() };
-}
+using base::AsBytes;
 
 std::vector<std::uint16_t> Decode565(const std::string &file, std::uint32_t tint = 0, bool applyTint = true)
 {
