@@ -71,6 +71,49 @@ TEST_F(BuildingTableTest, EveryFieldReadsBack)
 	EXPECT_EQ(table.GetBuildingRecord(1516), rBuildingRec {});
 }
 
+TEST(BuildingRecordBytes, FieldsAtTheirStoredOffsets)
+{
+	using F = test::StoredInt<rBuildingRec>;
+	const F ints[] = {
+		{ "id", 15, 2, 0xC3F1, [](const rBuildingRec &r) { return r.Id; } },
+		{ "level 1 picture", 17, 2, 0xC3F2, [](const rBuildingRec &r) { return r.LevelPics[0]; } },
+		{ "level 2 picture", 19, 2, 0xC3F3, [](const rBuildingRec &r) { return r.LevelPics[1]; } },
+		{ "level 3 picture", 21, 2, 0xC3F4, [](const rBuildingRec &r) { return r.LevelPics[2]; } },
+		{ "not listed", 23, 1, 0xF1, [](const rBuildingRec &r) { return r.NotListed; } },
+		{ "maximum level", 24, 1, 0xF2, [](const rBuildingRec &r) { return r.MaxLevel; } },
+		{ "cost base", 25, 2, 0xC3F5, [](const rBuildingRec &r) { return r.CostBase; } },
+		{ "producer", 35, 2, 0xC3F6, [](const rBuildingRec &r) { return r.Producer; } },
+		{ "first requirement level", 37, 1, 0xF3, [](const rBuildingRec &r) { return r.PrereqLevel1; } },
+		{ "second requirement", 41, 2, 0xC3F7, [](const rBuildingRec &r) { return r.Prereq2; } },
+		{ "second requirement level", 43, 1, 0xF4, [](const rBuildingRec &r) { return r.PrereqLevel2; } },
+		{ "third requirement", 44, 2, 0xC3F8, [](const rBuildingRec &r) { return r.Prereq3; } },
+		{ "third requirement level", 46, 1, 0xF5, [](const rBuildingRec &r) { return r.PrereqLevel3; } },
+		{ "guard NPC", 73, 2, 0xC3F9, [](const rBuildingRec &r) { return r.GuardNpc; } },
+		{ "kind", 176, 1, 0xF6, [](const rBuildingRec &r) { return r.Kind; } },
+		{ "gold base, signed", 181, 4, -181181, [](const rBuildingRec &r) { return r.Stats[0].Base; } },
+		{ "people base, signed", 261, 4, -261261, [](const rBuildingRec &r) { return r.Stats[4].Base; } },
+		{ "maximum count", 330, 1, 0xF7, [](const rBuildingRec &r) { return r.MaxCount; } },
+		{ "block flag", 333, 1, 0xF8, [](const rBuildingRec &r) { return r.BlockFlag; } },
+		{ "sort byte", 334, 1, 0xF9, [](const rBuildingRec &r) { return r.SortByte; } },
+	};
+	test::ExpectStoredInts<rBuildingRec>(ints);
+	using R = test::StoredReal<rBuildingRec>;
+	const R reals[] = {
+		{ "cost factor", 27, 8, -0.27, [](const rBuildingRec &r) { return r.CostFactor; } },
+		{ "production rate", 177, 4, 1.25, [](const rBuildingRec &r) { return r.Rate; } },
+		{ "gold factor", 185, 8, 1.85, [](const rBuildingRec &r) { return r.Stats[0].Factor; } },
+		{ "gold exponent", 193, 8, 1.93, [](const rBuildingRec &r) { return r.Stats[0].Exponent; } },
+		{ "people exponent", 273, 8, 2.73, [](const rBuildingRec &r) { return r.Stats[4].Exponent; } },
+	};
+	test::ExpectStoredReals<rBuildingRec>(reals);
+	using T = test::StoredText<rBuildingRec>;
+	const T texts[] = {
+		{ "name", 0, 14, [](const rBuildingRec &r) { return r.Name; } },
+		{ "description", 75, 100, [](const rBuildingRec &r) { return r.Description; } },
+	};
+	test::ExpectStoredTexts<rBuildingRec>(texts);
+}
+
 TEST_F(BuildingTableTest, CostByLevel)
 {
 	Load({ Building(1, 100, 0.5), Building(2, 60000, 1.0), Building(3, 0, 2.0), Building(4, 100, -2.0),
@@ -177,6 +220,54 @@ TEST(TalkTable, LinesByIdAndMissingFile)
 	EXPECT_EQ(table.IndexOfId(10001), 2);
 	EXPECT_EQ(table.GetTalkRecord(45022), lines[0]);
 	EXPECT_EQ(table.GetTalkRecord(45023).Text, "");
+}
+
+TEST(TalkRecordBytes, FieldsAtTheirStoredOffsets)
+{
+	const test::StoredInt<rTalkRec> ints[] = { { "id", 0, 2, 0xC3F1, [](const rTalkRec &r) { return r.Id; } } };
+	test::ExpectStoredInts<rTalkRec>(ints);
+	const test::StoredText<rTalkRec> texts[] = { { "text", 2, 255, [](const rTalkRec &r) { return r.Text; } } };
+	test::ExpectStoredTexts<rTalkRec>(texts);
+}
+
+TEST(FormulaRecordBytes, FieldsAtTheirFileOffsets)
+{
+	using F = test::StoredInt<rFormulaRec>;
+	const F ints[] = {
+		{ "version", 0, 1, 0xF1, [](const rFormulaRec &r) { return r.Version; } },
+		{ "EXP addend, signed", 393, 4, -393393, [](const rFormulaRec &r) { return r.ExpAddend; } },
+		{ "HP base", 397, 2, 0xC3F1, [](const rFormulaRec &r) { return r.HpBase; } },
+		{ "SP base", 399, 2, 0xC3F2, [](const rFormulaRec &r) { return r.SpBase; } },
+	};
+	test::ExpectStoredInts<rFormulaRec>(ints);
+	using R = test::StoredReal<rFormulaRec>;
+	const R reals[] = {
+		{ "attribute 41 statistic", 1, 8, 41.0, [](const rFormulaRec &r) { return r.AttrCoef[0][0]; } },
+		{ "attribute 41 level", 9, 8, 41.1, [](const rFormulaRec &r) { return r.AttrCoef[0][1]; } },
+		{ "attribute 41 bonus", 17, 8, 41.2, [](const rFormulaRec &r) { return r.AttrCoef[0][2]; } },
+		{ "attribute 42 statistic", 33, 8, 42.0, [](const rFormulaRec &r) { return r.AttrCoef[1][0]; } },
+		{ "attribute 42 bonus", 49, 8, 42.2, [](const rFormulaRec &r) { return r.AttrCoef[1][2]; } },
+		{ "attribute 43 statistic", 65, 8, 43.0, [](const rFormulaRec &r) { return r.AttrCoef[2][0]; } },
+		{ "attribute 43 level", 73, 8, 43.1, [](const rFormulaRec &r) { return r.AttrCoef[2][1]; } },
+		{ "attribute 43 bonus", 81, 8, 43.2, [](const rFormulaRec &r) { return r.AttrCoef[2][2]; } },
+		{ "attribute 44 statistic", 97, 8, 44.0, [](const rFormulaRec &r) { return r.AttrCoef[3][0]; } },
+		{ "attribute 44 level", 105, 8, 44.1, [](const rFormulaRec &r) { return r.AttrCoef[3][1]; } },
+		{ "attribute 44 bonus", 113, 8, 44.2, [](const rFormulaRec &r) { return r.AttrCoef[3][2]; } },
+		{ "attribute 45 statistic", 129, 8, 45.0, [](const rFormulaRec &r) { return r.AttrCoef[4][0]; } },
+		{ "attribute 45 level", 137, 8, 45.1, [](const rFormulaRec &r) { return r.AttrCoef[4][1]; } },
+		{ "attribute 45 bonus", 145, 8, 45.2, [](const rFormulaRec &r) { return r.AttrCoef[4][2]; } },
+		{ "EXP exponent", 241, 8, 2.41, [](const rFormulaRec &r) { return r.ExpExponent; } },
+		{ "HP level factor", 249, 8, 2.49, [](const rFormulaRec &r) { return r.HpLevelFactor; } },
+		{ "HP product factor", 257, 8, 2.57, [](const rFormulaRec &r) { return r.HpProductFactor; } },
+		{ "HP level exponent", 265, 8, 2.65, [](const rFormulaRec &r) { return r.HpLevelExponent; } },
+		{ "HP CON factor", 273, 8, 2.73, [](const rFormulaRec &r) { return r.HpConFactor; } },
+		{ "SP level factor", 281, 8, 2.81, [](const rFormulaRec &r) { return r.SpLevelFactor; } },
+		{ "SP product factor", 289, 8, 2.89, [](const rFormulaRec &r) { return r.SpProductFactor; } },
+		{ "SP level exponent", 297, 8, 2.97, [](const rFormulaRec &r) { return r.SpLevelExponent; } },
+		{ "SP WIS factor", 305, 8, 3.05, [](const rFormulaRec &r) { return r.SpWisFactor; } },
+		{ "hour divisor", 361, 8, 3.61, [](const rFormulaRec &r) { return r.HourDivisor; } },
+	};
+	test::ExpectStoredReals<rFormulaRec>(reals);
 }
 
 TEST(FormulaTable, OneRecordAtFileOffsets)
