@@ -48,6 +48,27 @@ TEST_F(CompoundTableTest, EveryFieldReadsBack)
 	EXPECT_EQ(table.GetRecipe(1001), rCompound2Rec {});
 }
 
+TEST(CompoundRecordBytes, FieldsAtTheirStoredOffsets)
+{
+	using F = test::StoredInt<rCompound2Rec>;
+	const F ints[] = {
+		{ "product", 0, 2, 0xC3F1, [](const rCompound2Rec &r) { return r.MainId; } },
+		{ "tool", 2, 2, 0xC3F2, [](const rCompound2Rec &r) { return r.ToolId; } },
+		{ "second item", 5, 2, 0xC3F3, [](const rCompound2Rec &r) { return r.SecondId; } },
+		{ "yield", 7, 1, 0xF1, [](const rCompound2Rec &r) { return r.Yield; } },
+		{ "material 1", 11, 2, 0xC3F4, [](const rCompound2Rec &r) { return r.Materials[0].ItemId; } },
+		{ "material 1 count", 13, 1, 0xF2, [](const rCompound2Rec &r) { return r.Materials[0].Count; } },
+		{ "material 2", 14, 2, 0xC3F5, [](const rCompound2Rec &r) { return r.Materials[1].ItemId; } },
+		{ "material 3 count", 19, 1, 0xF3, [](const rCompound2Rec &r) { return r.Materials[2].Count; } },
+		{ "material 5", 23, 2, 0xC3F6, [](const rCompound2Rec &r) { return r.Materials[4].ItemId; } },
+		{ "material 5 count", 25, 1, 0xF4, [](const rCompound2Rec &r) { return r.Materials[4].Count; } },
+		{ "material count", 26, 1, 0xF5, [](const rCompound2Rec &r) { return r.MaterialCount; } },
+		{ "minutes", 27, 2, 0xC3F7, [](const rCompound2Rec &r) { return r.Minutes; } },
+		{ "upgraded item", 35, 2, 0xC3F8, [](const rCompound2Rec &r) { return r.UpgradeId; } },
+	};
+	test::ExpectStoredInts<rCompound2Rec>(ints);
+}
+
 TEST_F(CompoundTableTest, RecipeSearches)
 {
 	test::LogCapture log;
@@ -129,6 +150,29 @@ TEST(SkillMenuTable, EntriesCopyTheRecordsNotSkipped)
 	EXPECT_EQ(SkillMenuEntryCount, 1);
 	EXPECT_EQ(SkillMenuEntries[1].Words[1], 14000);
 	EXPECT_EQ(SkillMenuEntries[2], TSkillMenuEntry {});
+}
+
+TEST(SkillMenuRecordBytes, FieldsAtTheirStoredOffsets)
+{
+	using F = test::StoredInt<rSkillMenuRec>;
+	const F ints[] = {
+		{ "skill", 0, 2, 0xC3F1, [](const rSkillMenuRec &r) { return r.SkillId; } },
+		{ "byte 2", 2, 1, 0xF1, [](const rSkillMenuRec &r) { return r.Row; } },
+		{ "byte 3", 3, 1, 0xF2, [](const rSkillMenuRec &r) { return r.Column; } },
+		{ "byte 4", 4, 1, 0xF3, [](const rSkillMenuRec &r) { return r.Sheet; } },
+		{ "byte 5", 5, 1, 0xF4, [](const rSkillMenuRec &r) { return r.Element; } },
+		{ "partner", 6, 2, 0xC3F2, [](const rSkillMenuRec &r) { return r.PartnerNpcId; } },
+		{ "word 8", 8, 2, 0xC3F3, [](const rSkillMenuRec &r) { return r.Requirement1; } },
+		{ "word 10", 10, 2, 0xC3F4, [](const rSkillMenuRec &r) { return r.Requirement2; } },
+		{ "byte 12", 12, 1, 0xF5, [](const rSkillMenuRec &r) { return r.GradeSource; } },
+		{ "byte 13", 13, 1, 0xF6, [](const rSkillMenuRec &r) { return r.Column2; } },
+		{ "byte 14", 14, 1, 0xF7, [](const rSkillMenuRec &r) { return r.Sheet2; } },
+		{ "byte 15", 15, 1, 0xF8, [](const rSkillMenuRec &r) { return r.Page; } },
+		{ "range value", 16, 2, 0xC3F5, [](const rSkillMenuRec &r) { return r.RangeValue; } },
+		{ "skip", 18, 1, 0xF9, [](const rSkillMenuRec &r) { return r.Skip; } },
+		{ "quest", 23, 2, 0xC3F6, [](const rSkillMenuRec &r) { return r.QuestNo; } },
+	};
+	test::ExpectStoredInts<rSkillMenuRec>(ints);
 }
 
 TEST(SkillMenuTable, AtMost400Entries)
