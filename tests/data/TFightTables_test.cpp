@@ -49,6 +49,44 @@ TEST(BattleEntryTable, EntriesByNumber)
 	EXPECT_TRUE(log.Contains("repeat an earlier entry number"));
 }
 
+TEST(BattleEntryRecordBytes, FieldsAtTheirStoredOffsets)
+{
+	using F = test::StoredInt<rFightEnterInfo>;
+	const F ints[] = {
+		{ "entry number, signed", 0, 4, -59001, [](const rFightEnterInfo &r) { return r.Key; } },
+		{ "scene", 7, 2, 0xC3F1, [](const rFightEnterInfo &r) { return r.SceneNo; } },
+		{ "cell count", 11, 1, 0xC8, [](const rFightEnterInfo &r) { return r.CellCount; } },
+		{ "cell 1 x", 15, 1, 0xF1, [](const rFightEnterInfo &r) { return r.Cells[0].X; } },
+		{ "cell 1 y", 16, 1, 0xF2, [](const rFightEnterInfo &r) { return r.Cells[0].Y; } },
+		{ "cell 1 type", 17, 1, 0xF3, [](const rFightEnterInfo &r) { return r.Cells[0].Type; } },
+		{ "cell 2 x", 18, 1, 0xF4, [](const rFightEnterInfo &r) { return r.Cells[1].X; } },
+		{ "cell 200 type", 614, 1, 0xF5, [](const rFightEnterInfo &r) { return r.Cells[199].Type; } },
+	};
+	test::ExpectStoredInts<rFightEnterInfo>(ints);
+}
+
+TEST(BattleChipRecordBytes, CellsAndGroundObjectsAtTheirStoredOffsets)
+{
+	using C = test::StoredInt<TChipCell>;
+	const C cells[] = {
+		{ "x", 0, 1, 0xF1, [](const TChipCell &r) { return r.X; } },
+		{ "y", 1, 1, 0xF2, [](const TChipCell &r) { return r.Y; } },
+		{ "terrain", 2, 1, 0xF3, [](const TChipCell &r) { return r.Terrain; } },
+		{ "move cost", 3, 1, 0xF4, [](const TChipCell &r) { return r.MoveCost; } },
+		{ "link x, signed", 4, 4, -4444, [](const TChipCell &r) { return r.LinkX; } },
+		{ "link y, signed", 8, 4, -8888, [](const TChipCell &r) { return r.LinkY; } },
+		{ "height, signed", 12, 1, -3, [](const TChipCell &r) { return r.Height; } },
+	};
+	test::ExpectStoredInts<TChipCell>(cells);
+	using O = test::StoredInt<TGroundObject>;
+	const O objects[] = {
+		{ "id, signed", 0, 4, -1000, [](const TGroundObject &r) { return r.Id; } },
+		{ "x", 4, 2, 0xC3F1, [](const TGroundObject &r) { return r.X; } },
+		{ "y", 6, 2, 0xC3F2, [](const TGroundObject &r) { return r.Y; } },
+	};
+	test::ExpectStoredInts<TGroundObject>(objects);
+}
+
 rFightSceInfo Chip(std::uint16_t scene, int cells, int objects)
 {
 	rFightSceInfo c;
@@ -171,6 +209,19 @@ TEST(EventTexts, ReadFromThePackStream)
 	base::ByteReader none(std::string_view {});
 	LoadEventTextTable(none);
 	EXPECT_EQ(EventTextTable.Count(), 0);
+}
+
+TEST(EventTextRecordBytes, FieldsAtTheirStoredOffsets)
+{
+	using F = test::StoredInt<rEventTextRec>;
+	const F ints[] = {
+		{ "id", 0, 2, 0xC3F1, [](const rEventTextRec &r) { return r.Id; } },
+		{ "sub-number", 2, 1, 0xF1, [](const rEventTextRec &r) { return r.Sub; } },
+	};
+	test::ExpectStoredInts<rEventTextRec>(ints);
+	const test::StoredText<rEventTextRec> texts[] = { { "text", 3, 20,
+		[](const rEventTextRec &r) { return r.Text; } } };
+	test::ExpectStoredTexts<rEventTextRec>(texts);
 }
 
 TEST(DataTexts, OfflinePlayerTextIsBig5) { EXPECT_EQ(platform::Big5ToUtf8(OfflinePlayerText), "該玩家目前不在線上"); }
