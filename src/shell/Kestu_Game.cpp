@@ -25,8 +25,6 @@ namespace orvel {
 TForm1 *Form1 = nullptr;
 std::string AppPath;
 std::uint16_t TextMode = 1;
-std::uint16_t ScreenWidth = 800;
-std::uint16_t ScreenHeight = 600;
 std::uint16_t ScreenHalfWidth = 400;
 std::uint16_t ScreenHalfHeight = 300;
 std::uint16_t CurrentServerNumber = 0;

@@ -43,6 +43,7 @@ class TLoadingThread;
 class TMediaPlayer;
 class TMp3Player;
 class TfMouse;
+class TMouseInfo;
 class TForm1;
 
 // The start-up loader's work, run on the loading thread once the creation is done.
@@ -63,6 +64,7 @@ struct TForm1Options {
 // Every game name is relative to the game folder, so the program folder is empty.
 extern std::string AppPath;
 extern std::uint16_t TextMode; // 0 simplified (GB2312), 1 traditional (Big5)
+// The screen size; defined with the widget framework, which centres windows by it.
 extern std::uint16_t ScreenWidth;
 extern std::uint16_t ScreenHeight;
 extern std::uint16_t ScreenHalfWidth;
@@ -213,8 +215,8 @@ public:
 	std::unique_ptr<TMediaPlayer> MediaPlayer2;
 	std::unique_ptr<TMp3Player> Mp3Player;
 	std::unique_ptr<TLoadingThread> LoadingThread;
-	std::unique_ptr<TfMouse> MouseInfo;
-	std::unique_ptr<TfMouse> MouseInfo2;
+	std::unique_ptr<TMouseInfo> MouseInfo;
+	std::unique_ptr<TMouseInfo> MouseInfo2;
 
 	ManagerSet &Managers() { return *managers_; }
 	ShellHooks &Hooks() { return hooks_; }

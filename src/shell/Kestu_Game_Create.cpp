@@ -212,8 +212,8 @@ void TForm1::StepE4()
 	FCtrl = ctrl_.get();
 	mouse_ = std::make_unique<TfMouse>();
 	fMouse = mouse_.get();
-	MouseInfo = std::make_unique<TfMouse>();
-	MouseInfo2 = std::make_unique<TfMouse>();
+	MouseInfo = std::make_unique<TMouseInfo>();
+	MouseInfo2 = std::make_unique<TMouseInfo>();
 }
 
 void TForm1::LoadLoadingPictures()

@@ -10,7 +10,6 @@
 namespace orvel {
 
 std::array<std::int8_t, 256> CursorTable {};
-std::uint8_t HoldToWalk = 0;
 TfMouse *fMouse = nullptr;
 
 namespace {
@@ -70,18 +69,5 @@ std::int32_t GetBitField(std::uint32_t Value, std::uint8_t Width, std::uint8_t I
 bool DirExists(std::string_view Path) { return platform::GameFolderExists(Path); }
 
 void ResetCursorTable() { CursorTable.fill(-1); }
-
-bool TfMouse::Elapsed(std::int32_t N)
-{
-	if (Pressed == 0 && HoldToWalk == 0)
-		return false;
-	const double now = platform::Now();
-	const std::int32_t ms = RoundHalfUp((now - PressTime) * kMsPerDay);
-	if (ms > N) {
-		PressTime = now;
-		return true;
-	}
-	return false;
-}
 
 } // namespace orvel

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ui/Gormi_Cursor.h"
+
 namespace orvel {
 
 // Units of TimeHasPassed: 1 seconds, 2 minutes, 3 hours, 4 days; anything else counts
@@ -34,28 +36,8 @@ bool DirExists(std::string_view Path);
 extern std::array<std::int8_t, 256> CursorTable;
 void ResetCursorTable();
 
-// Hold-to-walk: while set, the walking gate opens without a held button.
-extern std::uint8_t HoldToWalk;
-
-// The pointer and button state of the last mouse events.
-class TfMouse {
-public:
-	TfMouse() = default;
-	virtual ~TfMouse() = default;
-
-	// True when a button is held (or hold-to-walk is on) and more than N ms, rounded,
-	// have passed since PressTime; PressTime then moves to now.
-	bool Elapsed(std::int32_t N);
-
-	std::int32_t X = 0;
-	std::int32_t Y = 0;
-	std::uint8_t Pressed = 0;
-	double PressTime = 0; // date-time of the press, then of the last walk step
-	std::uint16_t Shift = 0;
-	std::int32_t RightPointX = 0; // last right press in battle
-	std::int32_t RightPointY = 0;
-};
-
+// The pointer and button state of the last mouse events (TfMouse, with the walking
+// gate TfMouse::Elapsed and the flag HoldToWalk, is the widget framework's).
 extern TfMouse *fMouse;
 
 } // namespace orvel

@@ -1,11 +1,29 @@
 // The pointer state, the cursor set and the inn's rest scene (window and widget subsystem).
 #include "ui/Gormi_Cursor.h"
 
+#include <cmath>
+
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
 namespace orvel {
+
+std::uint8_t HoldToWalk = 0;
+
+bool TfMouse::Elapsed(std::int32_t N)
+{
+	if (Pressed == 0 && HoldToWalk == 0) return false;
+	const double now = platform::Now();
+	// Milliseconds rounded half up: the ceiling from a fraction of 0.5 on, else the floor.
+	const double ms = (now - PressTime) * 86400000.0;
+	const double rounded = ms - std::trunc(ms) >= 0.5 ? std::ceil(ms) : std::floor(ms);
+	if (rounded > static_cast<double>(N)) {
+		PressTime = now;
+		return true;
+	}
+	return false;
+}
 
 void TMouseInfo::SetCursorKind(std::int32_t Kind)
 {
@@ -52,7 +70,7 @@ void TGormi_Cursor::ApplyCursor()
 void TGormi_Cursor::Update()
 {
 	ApplyCursor();
-	if (Mouse == nullptr || Mouse->ButtonHeld != 0) return; // no change during a click or drag
+	if (Mouse == nullptr || Mouse->Pressed != 0) return; // no change during a click or drag
 	if (UiHooks().InGame() && !UiHooks().WorldReady()) return;
 	if (Mouse->OverElement == 0) {
 		SetCursor(Mouse->BaseKind);

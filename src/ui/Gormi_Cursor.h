@@ -13,17 +13,28 @@
 
 namespace orvel {
 
-// The main window's pointer state: last position, a button held on the drawing surface,
-// the shift state and time of the last press.
+// The main window's pointer state (the shell's walking gate fMouse and the cursor state
+// below share it): last position, a button held on the drawing surface, the shift state
+// and time of the last press.
 class TfMouse {
 public:
 	virtual ~TfMouse() = default;
+
+	// True when a button is held (or hold-to-walk is on) and more than N ms, rounded,
+	// have passed since PressTime; PressTime then moves to now.
+	bool Elapsed(std::int32_t N);
+
 	std::int32_t X = 0;
 	std::int32_t Y = 0;
-	std::uint8_t ButtonHeld = 0;
-	std::uint8_t Shift = 0;
-	std::uint32_t PressTime = 0;
+	std::uint8_t Pressed = 0;
+	double PressTime = 0; // date-time of the press, then of the last walk step
+	std::uint16_t Shift = 0;
+	std::int32_t RightPointX = 0; // last right press in battle
+	std::int32_t RightPointY = 0;
 };
+
+// Hold-to-walk: while set, the walking gate opens without a held button.
+extern std::uint8_t HoldToWalk;
 
 class TMouseInfo : public TfMouse {
 public:

@@ -9,8 +9,9 @@ namespace orvel {
 
 namespace {
 
-constexpr std::int32_t FormScreenW = ScreenWidth;
-constexpr std::int32_t FormScreenH = ScreenHeight;
+// The movable windows keep to the 800 by 600 screen whatever its size.
+constexpr std::int32_t FormScreenW = 800;
+constexpr std::int32_t FormScreenH = 600;
 constexpr std::uint16_t FormUnavailableMap = 10701;
 
 // The hint is drawn only while the pointer lies in the top 24 pixels of the window.

@@ -11,6 +11,9 @@
 
 namespace orvel {
 
+std::uint16_t ScreenWidth = 800;
+std::uint16_t ScreenHeight = 600;
+
 namespace {
 
 UiSurface uiMainSurface;

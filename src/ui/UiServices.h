@@ -22,9 +22,10 @@ struct TPoint {
 	constexpr bool operator==(const TPoint &) const = default;
 };
 
-// The program-wide screen size, used for centring and for keeping windows on screen.
-inline constexpr std::int32_t ScreenWidth = 800;
-inline constexpr std::int32_t ScreenHeight = 600;
+// The program-wide screen size (800 by 600, or 1024 by 748 after the main window's screen
+// size switch), used for centring and for keeping windows on screen.
+extern std::uint16_t ScreenWidth;
+extern std::uint16_t ScreenHeight;
 // The alpha of the hint boxes.
 inline constexpr std::uint8_t InfoBoxAlpha = 200;
 

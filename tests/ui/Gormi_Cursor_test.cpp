@@ -163,12 +163,12 @@ TEST_F(CursorTest, CursorSetLoadsByKindAndPicksTheShownKind)
 		mouse.BaseKind = c.baseKind;
 		mouse.HoverKind = c.hoverKind;
 		mouse.OverElement = c.over;
-		mouse.ButtonHeld = c.held;
+		mouse.Pressed = c.held;
 		hooks.overFigure = c.figure;
 		cursors.Update();
 		EXPECT_EQ(cursors.CurrentKind, c.shown) << c.baseKind << " " << c.over;
 	}
-	mouse.ButtonHeld = 0;
+	mouse.Pressed = 0;
 	hooks.inGame = true;
 	hooks.worldReady = false;
 	mouse.OverElement = 0;
