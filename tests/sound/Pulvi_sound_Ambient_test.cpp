@@ -25,15 +25,18 @@ TEST_F(AmbientTest, StartsInRangeWithPanAndVolumeByDistance)
 		int listenerX, listenerY, sourceX, sourceY, range;
 		bool starts;
 		std::int32_t pan, volume;
+		bool optionSoundOn = true;
 	};
 	const Case cases[] = {
 		{ "to the right", 100, 100, 130, 140, 60, true, 300, -500 - 3 * 50 },
 		{ "to the left", 100, 100, 40, 100, 61, true, -600, -500 - 3 * 60 },
 		{ "exactly at its range", 100, 100, 130, 140, 50, false, 0, 0 },
 		{ "out of range", 0, 0, 300, 400, 100, false, 0, 0 },
+		{ "options sound off: starts silent", 100, 100, 130, 140, 60, true, 300, -10000, false },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
+		host.optionSoundOn = c.optionSoundOn;
 		UpdateAmbientSounds(-1, -1);
 		PlayAmbientSound(file, c.listenerX, c.listenerY, c.sourceX, c.sourceY, c.range);
 		EXPECT_EQ(Channel(2).Playing(), c.starts);
@@ -65,6 +68,11 @@ TEST_F(AmbientTest, AKnownSourceFollowsTheListenerAndEndsOutOfRange)
 	UpdateAmbientSounds(0, 100); // distance 60, still in range: refreshed
 	EXPECT_EQ(Channel(2).Volume(), -500 - 3 * 60);
 	EXPECT_TRUE(Channel(2).Looped());
+	PlayAmbientSound(file, 0, 140, 0, 40, 100); // the known source, distance 100 = range
+	EXPECT_FALSE(Channel(2).Looped());
+	EXPECT_EQ(Channel(2).Volume(), -500 - 3 * 60); // left as it was
+	EXPECT_EQ(PlayingChannels(), (std::vector<int> { 2 }));
+	Channel(2).SetLooped(true);
 	UpdateAmbientSounds(0, 140); // distance 100 = range: stops looping
 	EXPECT_FALSE(Channel(2).Looped());
 	Run(150);

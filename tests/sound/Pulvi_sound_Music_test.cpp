@@ -80,6 +80,10 @@ TEST_F(MusicTest, RequestsThatChangeNothingOrOnlyTheName)
 	Music().Play();
 	StopMusic(); // short memory: nothing
 	EXPECT_TRUE(Music().Playing());
+	MusicMode = MusicOnChannel;
+	Music().SetLooped(false);
+	SetMusicLooped(true); // short memory: nothing either
+	EXPECT_FALSE(Music().Looped());
 }
 
 TEST_F(MusicTest, SameMusicAgainMovesToTheStartPositionWithoutRestarting)
@@ -150,6 +154,54 @@ TEST_F(MusicTest, BattleAndEventMusicStartFromTheBeginning)
 	SoundPlayer->MusicStartPos = 999;
 	PlayMusic("Sound\\BGM0013.wav", true);
 	EXPECT_EQ(SoundPlayer->MusicStartPos, 0u);
+
+	// Event music that channel 0 already holds keeps the start position, and an event
+	// never consults the map's remembered positions.
+	host.sceneClass = 1;
+	SoundPlayer->MusicStartPos = 1000;
+	PlayMusic("Sound\\BGM0013.wav", true);
+	EXPECT_EQ(SoundPlayer->MusicStartPos, 1000u);
+	EXPECT_EQ(Music().Position(), 1000u);
+}
+
+TEST_F(MusicTest, RememberedMapPositionsComeFromTheMatchingPair)
+{
+	// Channel 0 stands at 0 when each request is made, so a position taken from the
+	// channel shows as 0.
+	const PlayerMusicMemory before { 10, 4000, 20, 8000 };
+	struct Case {
+		const char *what;
+		int sceneClass;
+		std::uint16_t map;
+		bool minigame, playerState;
+		std::uint32_t start;
+		PlayerMusicMemory after;
+	};
+	const Case cases[] = {
+		{ "the map left last", 1, 10, false, false, 4000, before },
+		{ "the map before it", 2, 20, false, false, 8000, { 20, 0, 10, 4000 } },
+		{ "a third map", 1, 30, false, false, 0, { 30, 0, 10, 4000 } },
+		{ "the map before it during a minigame", 1, 20, true, false, 0, { 20, 0, 10, 4000 } },
+		{ "the map before it with the state byte set", 2, 20, false, true, 0, { 20, 0, 10, 4000 } },
+		{ "a map of another class", 3, 20, false, false, 1200, before },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Music().SetFileName({});
+		host.music = before;
+		host.sceneClass = c.sceneClass;
+		host.mapNumber = c.map;
+		host.minigame = c.minigame;
+		host.playerState = c.playerState;
+		SoundPlayer->MusicStartPos = 1200;
+		PlayMusic("Sound\\BGM0013.wav", false);
+		EXPECT_EQ(SoundPlayer->MusicStartPos, c.start);
+		EXPECT_EQ(Music().Position(), c.start);
+		EXPECT_EQ(host.music.LastMusicMap, c.after.LastMusicMap);
+		EXPECT_EQ(host.music.LastMusicPos, c.after.LastMusicPos);
+		EXPECT_EQ(host.music.PrevMusicMap, c.after.PrevMusicMap);
+		EXPECT_EQ(host.music.PrevMusicPos, c.after.PrevMusicPos);
+	}
 }
 
 TEST_F(MusicTest, TitleMusicIsSwappedOnlyForTheMediaPlayer)

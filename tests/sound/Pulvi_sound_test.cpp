@@ -82,6 +82,14 @@ TEST_F(EffectTest, LoopedEffectNeverStopsTheMusic)
 	EXPECT_EQ(PlayLoopedSoundEffect("sound\\missing.wav", 0, 8), NoEffectChannel);
 	EXPECT_EQ(PlayingChannels(), (std::vector<int> { 0 }));
 	EXPECT_FALSE(Channel(8).Looped());
+
+	// The "no channel" answer, and values outside the sixteen channels, stop nothing.
+	for (int old : { NoEffectChannel, 16, 99, 1 << 20 }) {
+		SCOPED_TRACE(old);
+		EXPECT_EQ(PlayLoopedSoundEffect("sound\\wav0151.wav", 0, old), 8);
+		EXPECT_EQ(PlayingChannels(), (std::vector<int> { 0, 8 }));
+		StopEffectChannel(8);
+	}
 }
 
 TEST_F(EffectTest, StopEffectChannelStopsOnlyEffectChannels)
@@ -123,15 +131,23 @@ TEST_F(EffectTest, EffectsStaySilentFor500MsAfterTheWindowIsActiveAgain)
 
 TEST_F(EffectTest, FocusSweepsMovePlayingVolumesByOneHundredth)
 {
+	host.musicLevel = 7;
+	PlayMusic("Sound\\BGM0013.wav", false);
+	ASSERT_EQ(Channel(0).Volume(), -900);
 	SoundPlayer->EffectVolume = -600;
 	PlaySoundEffect("sound\\wav0151.wav", 0);
 	HandleSoundWindowFocus(true);
 	EXPECT_EQ(Channel(8).Volume(), -601); // a multiple of 100 moves down
+	EXPECT_EQ(Channel(0).Volume(), -901); // the music is swept too
 	HandleSoundWindowFocus(true);
 	EXPECT_EQ(Channel(8).Volume(), -600);
-	SoundPlayer->EffectVolume = -900;
+	EXPECT_EQ(Channel(0).Volume(), -900);
+	SoundPlayer->EffectVolume = -700;
 	HandleSoundWindowFocus(false); // the effects volume goes back onto every channel
-	EXPECT_EQ(Channel(8).Volume(), -900);
+	EXPECT_EQ(Channel(8).Volume(), -700);
+	EXPECT_EQ(Channel(0).Volume(), -700); // the music channel included, until the upkeep
+	UpdateMusicState();
+	EXPECT_EQ(Channel(0).Volume(), -900);
 }
 
 TEST_F(EffectTest, DeviceRendersTheChannelVolumeAndLoopsPastTheEnd)
