@@ -63,6 +63,38 @@ TEST_F(WmgPackTest, FirstOfTwoEqualNamesAnswers)
 	EXPECT_EQ(pack->ReadMember("X.wem"), "AA");
 }
 
+TEST_F(WmgPackTest, IndexIsTheRecordsRightBeforeTheCountNamedByTheirLengthByte)
+{
+	// Three records written but a count of 2: the first record is member data, and the
+	// index starts 2 x 29 + 2 bytes before the end.
+	const test::PackIndexRecord records[] = {
+		{ "first.x", 0, 1 },
+		{ "abcdef.x", 0, 2, 3 }, // the length byte keeps "abc"
+		{ "b.x", 2, 3 },
+	};
+	auto pack = Load(test::PackFileWithIndex("AABBB", records, 2));
+	ASSERT_TRUE(pack) << pack.error().Describe();
+	EXPECT_EQ(pack->Count(), 2);
+	struct Case {
+		const char *name;
+		bool found;
+		std::int32_t offset, length;
+	};
+	const Case cases[] = {
+		{ "first.x", false, 0, 0 },
+		{ "abc", true, 0, 2 },
+		{ "abcdef.x", false, 0, 0 },
+		{ "b.x", true, 2, 3 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		EXPECT_EQ(pack->IndexOfName(c.name), c.found);
+		EXPECT_EQ(pack->OffsetOf(c.name), c.offset);
+		EXPECT_EQ(pack->LengthOf(c.name), c.length);
+	}
+	EXPECT_EQ(pack->ReadMember("b.x"), "BBB");
+}
+
 TEST_F(WmgPackTest, MissingOrEmptyPackAnswersNothing)
 {
 	auto missing = THobra_WmgData::Create("Data\\NoSuch.MMG");
