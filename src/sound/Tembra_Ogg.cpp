@@ -145,11 +145,13 @@ void TOggMemStream::SetDataSize(std::size_t Count)
 {
 	if (Count != data_.size())
 		data_.resize(Count);
+	// The read position stays inside the data, so a shrink never leaves it past the end.
+	readPos_ = std::min(readPos_, data_.size());
 }
 
 std::size_t TOggMemStream::ReadData(void *buffer, std::size_t itemSize, std::size_t itemCount)
 {
-	if (itemSize == 0 || itemCount == 0)
+	if (itemSize == 0 || itemCount == 0 || readPos_ >= data_.size())
 		return 0;
 	const std::size_t wanted = itemSize * itemCount;
 	const std::size_t bytes = std::min(wanted, data_.size() - readPos_);

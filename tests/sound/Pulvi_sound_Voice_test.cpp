@@ -57,6 +57,70 @@ TEST_F(VoiceTest, TheFirstPackInTheLookupOrderPlaysTheClip)
 	EXPECT_TRUE(PlayingChannels().empty()); // voices never take a sound channel
 }
 
+TEST_F(VoiceTest, EveryPackGivesWayToThoseBeforeItInTheLookupOrder)
+{
+	// "n.ogg" is held by the packs from position n of the order on, each pack with a
+	// clip of its own length: the pack at position n must play it.
+	const auto frames = [](int position) { return 400 + 50 * position; };
+	for (int position = 0; position < VoicePackCount; ++position) {
+		const std::string clip = Clip(frames(position));
+		std::vector<test::PackMember> members;
+		for (int n = 0; n <= position; ++n)
+			members.push_back({ std::to_string(n) + ".ogg", clip });
+		WritePack(VoicePackOrder[static_cast<std::size_t>(position)], members);
+	}
+	LoadVoicePacks();
+	for (int n = 0; n < VoicePackCount; ++n) {
+		SCOPED_TRACE(n);
+		PlaySoundEffect(std::to_string(n) + ".ogg", 0);
+		ASSERT_TRUE(Voice(n).Playing());
+		EXPECT_EQ(Voice(n).VoiceName, std::to_string(n) + ".ogg");
+		EXPECT_EQ(Voice(n).Size(), static_cast<std::uint32_t>(frames(n)) * 2);
+	}
+}
+
+TEST_F(VoiceTest, AnEmptyEntryInTheFirstPackHoldingTheNameSilencesLaterPacks)
+{
+	const test::PackMember empty[] = { { "12.ogg", "" } };
+	const test::PackMember real[] = { { "12.ogg", Clip(800) } };
+	WritePack(VoicePack::OddD01, empty);
+	WritePack(VoicePack::OddA02, real);
+	LoadVoicePacks();
+	EXPECT_TRUE(IsVoiceInPacks("12.ogg"));
+	PlaySoundEffect("12.ogg", 0);
+	EXPECT_EQ(PlayingVoices(), 0);
+	EXPECT_TRUE(Voice(0).VoiceName.empty());
+}
+
+TEST_F(VoiceTest, GatesThatLoadTheClipWithoutPlayingIt)
+{
+	const test::PackMember members[] = { { "4.ogg", Clip(800) } };
+	WritePack(VoicePack::VoiceA02, members);
+	LoadVoicePacks();
+	struct Case {
+		const char *what;
+		bool soundOn, allowed;
+		bool plays;
+	};
+	const Case cases[] = {
+		{ "plays", true, true, true },
+		{ "sound switched off", false, true, false },
+		{ "just after focus", true, false, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		StopAllVoices();
+		host.systemSoundOn = c.soundOn;
+		SoundPlayer->EffectsAllowed = c.allowed ? 1 : 0;
+		SoundPlayer->EffectVolume = -700;
+		PlaySoundEffect("4.ogg", 0);
+		EXPECT_EQ(Voice(0).VoiceName, "4.ogg");
+		EXPECT_NE(Voice(0).WaveStream(), nullptr);
+		EXPECT_EQ(Voice(0).Volume(), -700);
+		EXPECT_EQ(Voice(0).Playing(), c.plays);
+	}
+}
+
 TEST_F(VoiceTest, VoiceSwitchOffSilencesTheVoiceWithoutTryingOtherPacks)
 {
 	const test::PackMember members[] = { { "5.ogg", Clip(1000) } };
@@ -142,6 +206,15 @@ TEST_F(VoiceTest, NameWithAFolderIsNotFoundByThePackChoice)
 	LoadVoicePacks();
 	PlaySoundEffect("npc\\3.ogg", 0);
 	EXPECT_EQ(PlayingVoices(), 0);
+	// The play routine's length test uses the whole name too ...
+	VoicePlayer->PlayFromPack(VoicePack::Voice, "npc\\3.ogg");
+	EXPECT_EQ(PlayingVoices(), 0);
+	EXPECT_TRUE(Voice(0).VoiceName.empty());
+	// ... while loading finds the clip by the name's last component.
+	EXPECT_TRUE(Voice(0).LoadFromPack(VoicePack::Voice, "npc\\3.ogg"));
+	EXPECT_EQ(Voice(0).VoiceName, "npc\\3.ogg");
+	ASSERT_NE(Voice(0).WaveStream(), nullptr);
+	EXPECT_EQ(Voice(0).Size(), 800u * 2);
 }
 
 TEST(VoicePackTest, LookupWorksBeforeSoundStarts)

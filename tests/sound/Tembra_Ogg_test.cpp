@@ -135,8 +135,13 @@ TEST(OggMemStreamTest, CallbacksStayInsideTheData)
 	EXPECT_EQ(mem.ReadData(buffer, 3, 5), 1u); // 4 bytes left: one whole item of 3
 	EXPECT_EQ(mem.ReadPos(), 10u);
 	EXPECT_EQ(mem.ReadData(buffer, 0, 5), 0u);
-	mem.SetDataSize(4);
+	mem.SetDataSize(4); // shrinks under the read position
 	EXPECT_EQ(mem.DataSize(), 4u);
+	EXPECT_EQ(mem.ReadPos(), 4u);
+	EXPECT_EQ(mem.ReadData(buffer, 1, 16), 0u);
+	mem.SeekData(1, SEEK_SET);
+	EXPECT_EQ(mem.ReadData(buffer, 1, 16), 3u);
+	EXPECT_EQ(std::string(buffer, 3), "123");
 }
 
 } // namespace
