@@ -93,6 +93,47 @@ TEST_F(TexmgrTest, FirstRegistrationKeepsItsTintAndFolder)
 	EXPECT_EQ(FirstPixel(index), ((116 >> 3) << 11) | ((100 >> 2) << 5) | (100 >> 3));
 }
 
+TEST_F(TexmgrTest, WhicheverRegistrationOfANameRunsFirstKeepsIt)
+{
+	// The same name in a skin folder (red) and in an archive (blue).
+	dir.Write("menu/skins/default/dual.bmp", SolidBmp(1, 1, { 255, 0, 0 }));
+	dir.Write("p.BMg", test::FixtureArchive(1).Add("dual.bmp", SolidBmp(1, 1, { 0, 0, 255 })).Build());
+	struct Case {
+		bool archiveFirst;
+		std::uint16_t pixel;
+		const char *dir;
+	};
+	for (const Case &c : { Case { true, Blue, "" }, Case { false, Red, "menu\\skins\\default\\" } }) {
+		TJarvo_CachePicDB pics(&host);
+		pics.SetSkinDirs("menu\\skins\\default\\", "menu\\skins\\white\\");
+		pics.AddArchiveFile("p.BMg");
+		auto fromArchive = [&] { pics.LoadPicFromArchives("dual", 0, 0, true); };
+		auto fromFolder = [&] { pics.LoadPicFile("menu\\skins\\default\\", "dual", 0, true); };
+		if (c.archiveFirst) {
+			fromArchive();
+			fromFolder();
+		} else {
+			fromFolder();
+			fromArchive();
+		}
+		// The look-up finds the registered name and does not look again.
+		const std::int32_t index = pics.GetPicIndex("dual");
+		ASSERT_EQ(index, 0) << c.archiveFirst;
+		EXPECT_EQ(pics.EntryCount(), 1) << c.archiveFirst;
+		EXPECT_EQ(pics.GetPicPixels(index)[0], c.pixel) << c.archiveFirst;
+		EXPECT_EQ(pics.GetEntry(index)->Dir, c.dir) << c.archiveFirst;
+	}
+}
+
+TEST_F(TexmgrTest, AnEmptyNameIsNotLookedForOnDisk)
+{
+	// Were the empty name looked for, these files would be found as SkinDir + "" + ".bmp".
+	dir.Write("menu/skins/default/.bmp", SolidBmp(1, 1, { 255, 0, 0 }));
+	dir.Write("menu/skins/white/.bmp", SolidBmp(1, 1, { 255, 0, 0 }));
+	EXPECT_EQ(cache.GetPicIndex(""), -1);
+	EXPECT_EQ(cache.EntryCount(), 0);
+}
+
 TEST_F(TexmgrTest, ReleasedEntryKeepsItsIndexAndNameUntilRegisteredAgain)
 {
 	dir.Write("pic/a.bmp", PatternBmp(2, 2));
