@@ -173,6 +173,32 @@ TEST_F(BudgetTest, ArchivePicturesLookInTheFoldersFirstWhenReloaded)
 	}
 }
 
+TEST_F(BudgetTest, DroppedArchivePicturesComeFromTheLatestArchive)
+{
+	// A later archive holding p0 again overrides the first for the reload too.
+	dir.Write("q.BMg", test::FixtureArchive(1).Add("p0.bmp", SolidBmp(10, 10, { 255, 0, 0 })).Build());
+	cache.AddArchiveFile("q.BMg");
+	cache.FreeOldPixels(1 << 20);
+	cache.EnsurePicLoaded(0);
+	ASSERT_TRUE(Loaded(0));
+	EXPECT_EQ(cache.GetPicPixels(0)[0], 0xF800);
+}
+
+TEST_F(BudgetTest, ReloadFolderTakesTheNewTintForLoadedAndDroppedPictures)
+{
+	// p0 has pixels, p1 has none when the skin is chosen; both then show the new tint.
+	ASSERT_TRUE(cache.PreparePic(0));
+	for (const char *name : { "p0", "p1" })
+		dir.Write(std::string("menu/skins/grey/") + name + ".bmp", SolidBmp(10, 10, { 100, 100, 100 }));
+	cache.ReloadFolder("menu\\skins\\grey\\", 0x100000);
+	const std::uint16_t tinted = ((116 >> 3) << 11) | ((100 >> 2) << 5) | (100 >> 3);
+	for (std::int32_t index : { 0, 1 }) {
+		EXPECT_EQ(cache.GetEntry(index)->Tint, 0x100000u) << index;
+		ASSERT_TRUE(cache.PreparePic(index)) << index;
+		EXPECT_EQ(cache.GetPicPixels(index)[0], tinted) << index;
+	}
+}
+
 TEST_F(BudgetTest, ReloadFolderDecodesOnlyRegisteredPictures)
 {
 	dir.Write("menu/skins/default/skin.bmp", SolidBmp(2, 2, { 255, 0, 0 }));
