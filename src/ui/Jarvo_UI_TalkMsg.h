@@ -25,6 +25,7 @@ class TJarvo_TalkMsgFormPlus;
 struct TTalkBoxSet {
 	TJarvo_TalkMsgFormPlus *MainDialogue = nullptr; // NPC talk and most questions
 	TJarvo_TalkMsgFormPlus *Notice = nullptr;       // the program-wide notice box (a TZello_TalkMsgFormPlus_1)
+	TJarvo_TalkMsgFormPlus *MidNotice = nullptr;    // the mid-screen notice box (TZello_TalkMsgFormPlus_2)
 	TJarvo_TalkMsgFormPlus *Story = nullptr;        // TAvgMsgForm
 	TJarvo_TalkMsgFormPlus *CutScene = nullptr;     // TMorla_TalkMsgFormPlus_1
 	TJarvo_TalkMsgFormPlus *Quiz = nullptr;         // TMorla_TalkMsgFormPlus_2
