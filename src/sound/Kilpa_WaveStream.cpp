@@ -75,7 +75,9 @@ bool TKilpa_WaveStream::ReadHeader()
 }
 
 // Walks the chunks after the RIFF header. Chunks are padded to an even size as RIFF
-// requires; a chunk that claims more than the file holds is cut at the file's end.
+// requires, with a zero byte; a writer that left the pad out has the next chunk's id
+// (never starting with a zero byte) right after an odd body, so a non-zero byte there
+// is not skipped. A chunk that claims more than the file holds is cut at the file's end.
 bool TKilpa_WaveStream::ReadChunks(std::int64_t at, std::int64_t end, std::string &format, bool &haveFact)
 {
 	bool haveFormat = false;
@@ -104,7 +106,12 @@ bool TKilpa_WaveStream::ReadChunks(std::int64_t at, std::int64_t end, std::strin
 				haveFact = true;
 			}
 		}
-		at = body + size + (size & 1);
+		at = body + size;
+		if ((size & 1) != 0) {
+			std::string pad;
+			if (!stream_->ReadExact(at, 1, pad) || pad[0] == '\0')
+				++at;
+		}
 	}
 	return haveFormat ? true : Fail("Wave is invalid");
 }

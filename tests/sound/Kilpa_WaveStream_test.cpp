@@ -29,6 +29,9 @@ TEST(WaveStreamTest, PcmAfterOtherChunksPlaysFromItsFirstSample)
 		{ "LIST chunk", { { "LIST", "INFOISFT\x05\0\0\0test\0\0" } } },
 		{ "odd-sized chunk, padded", { { "junk", "abc" } } },
 		{ "two odd chunks", { { "junk", "a" }, { "LIST", "INFOx" } } },
+		// Written without the pad byte: the next chunk follows the odd body at once.
+		{ "odd-sized chunk, unpadded", { { "junk", "abc", -1, false } } },
+		{ "padded and unpadded odd chunks", { { "junk", "a" }, { "LIST", "INFOx", -1, false } } },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);

@@ -111,7 +111,7 @@ std::string RiffWave(std::span<const WaveChunk> chunks)
 		const auto size = chunk.sizeOverride >= 0 ? static_cast<std::uint32_t>(chunk.sizeOverride)
 		                                          : static_cast<std::uint32_t>(chunk.body.size());
 		body.Bytes(chunk.id).U32(size).Bytes(chunk.body);
-		if (chunk.body.size() % 2 != 0)
+		if (chunk.body.size() % 2 != 0 && chunk.padded)
 			body.U8(0);
 	}
 	base::ByteWriter w;

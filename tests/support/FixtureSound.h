@@ -11,12 +11,14 @@
 
 namespace orvel::test {
 
-// One RIFF chunk; the writer pads odd sizes to an even length.
+// One RIFF chunk; the writer pads odd sizes to an even length unless told not to.
 struct WaveChunk {
 	std::string id; // four characters
 	std::string body;
 	// Written as the chunk's size instead of the body's length, for lying headers.
 	std::int64_t sizeOverride = -1;
+	// False leaves out the pad byte after an odd-sized body, as some writers do.
+	bool padded = true;
 };
 
 // "RIFF", the size, "WAVE", then the chunks in order.
