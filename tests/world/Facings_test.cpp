@@ -62,6 +62,15 @@ TEST(FacingsTest, FacingToward16CoversEveryDirectionAndItsBoundaries)
 	};
 	for (const FacingCase &c : cases)
 		EXPECT_EQ(FacingToward16(0, 0, c.dx, c.dy), c.facing) << c.dx << "," << c.dy;
+	// The middle of every sector, clockwise from up in steps of 22.5 degrees: (sin, -cos)
+	// x 100, rounded.
+	const FacingCase middles[] = {
+		{ 0, -100, 16 }, { 38, -92, 1 }, { 71, -71, 2 }, { 92, -38, 3 }, { 100, 0, 4 }, { 92, 38, 5 },
+		{ 71, 71, 6 }, { 38, 92, 7 }, { 0, 100, 8 }, { -38, 92, 9 }, { -71, 71, 10 }, { -92, 38, 11 },
+		{ -100, 0, 12 }, { -92, -38, 13 }, { -71, -71, 14 }, { -38, -92, 15 },
+	};
+	for (const FacingCase &c : middles)
+		EXPECT_EQ(FacingToward16(0, 0, c.dx, c.dy), c.facing) << c.dx << "," << c.dy;
 	for (std::int32_t dx = -12; dx <= 12; ++dx)
 		for (std::int32_t dy = -12; dy <= 12; ++dy) {
 			const std::uint8_t f = FacingToward16(0, 0, dx, dy);
