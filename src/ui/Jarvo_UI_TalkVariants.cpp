@@ -44,6 +44,18 @@ void VariantSetHud(TalkUiHost &host, bool visible, bool mapFrame)
 	if (mapFrame) host.SetMapFrameVisible(visible);
 }
 
+// The full-width boxes hide the main interface while shown and bring it back when hidden,
+// unless a minigame runs or the story box still covers it.
+void VariantWideBoxShown(bool shown)
+{
+	TalkUiHost &host = TalkHost();
+	if (!VariantMayTouchHud(host)) return;
+	if (shown)
+		VariantSetHud(host, false, true);
+	else if (!host.MinigameRunning() && !VariantStoryHidHud())
+		VariantSetHud(host, true, true);
+}
+
 // The full-width boxes' choice list: as wide as the longest choice in 24-pixel glyphs,
 // within 357 and 576 pixels, centred in the 700-pixel box.
 std::int32_t VariantChoiceWidth(const TJarvo_SelectText &list)
@@ -294,15 +306,13 @@ void TWenki_TalkMsgFormPlus::Update()
 void TWenki_TalkMsgFormPlus::Show()
 {
 	TJarvo_TalkMsgFormPlus::Show();
-	TalkUiHost &host = TalkHost();
-	if (VariantMayTouchHud(host)) VariantSetHud(host, false, true);
+	VariantWideBoxShown(true);
 }
 
 void TWenki_TalkMsgFormPlus::Hide()
 {
 	TJarvo_TalkMsgFormPlus::Hide();
-	TalkUiHost &host = TalkHost();
-	if (VariantMayTouchHud(host) && !host.MinigameRunning() && !VariantStoryHidHud()) VariantSetHud(host, true, true);
+	VariantWideBoxShown(false);
 }
 
 std::int32_t TWenki_TalkMsgFormPlus::LayoutChoices(std::int32_t, std::int32_t, std::int32_t N, std::int32_t C)
@@ -396,15 +406,13 @@ void TWenki_TalkMsgFormPlus_2::Paint(TJarvo_HInputDevice &Input)
 void TWenki_TalkMsgFormPlus_2::Show()
 {
 	TJarvo_TalkMsgFormPlus::Show();
-	TalkUiHost &host = TalkHost();
-	if (VariantMayTouchHud(host)) VariantSetHud(host, false, true);
+	VariantWideBoxShown(true);
 }
 
 void TWenki_TalkMsgFormPlus_2::Hide()
 {
 	TJarvo_TalkMsgFormPlus::Hide();
-	TalkUiHost &host = TalkHost();
-	if (VariantMayTouchHud(host) && !host.MinigameRunning() && !VariantStoryHidHud()) VariantSetHud(host, true, true);
+	VariantWideBoxShown(false);
 }
 
 std::int32_t TWenki_TalkMsgFormPlus_2::LayoutChoices(std::int32_t BW, std::int32_t BH, std::int32_t N, std::int32_t C)
