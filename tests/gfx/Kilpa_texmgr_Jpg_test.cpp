@@ -225,6 +225,58 @@ TEST_F(FlyTest, MapBufferIsRedrawnOnlyWhenTheViewMoves)
 	EXPECT_NE(host.flyMap[corner], 0);
 }
 
+TEST_F(FlyTest, MapTilesAreCutOnlyByTheMapBuffer)
+{
+	const std::int32_t index = AddArchivePic("tile", 64, 64);
+	cache.DecodeJpgTile(index, 0, 0, 0);
+	struct Case {
+		std::int32_t x, y;
+		std::int32_t firstColumn, columns, rows;
+	};
+	// Past the screen's width the tile is still whole inside the 1,792 x 1,536 buffer.
+	const Case cases[] = {
+		{ 735, 0, 735, 64, 64 },
+		{ 736, 0, 736, 64, 64 },
+		{ 780, 560, 780, 64, 64 },
+		{ 1728, 0, 1728, 64, 64 },
+		{ 1740, 0, 1740, 52, 64 },
+		{ -10, 1500, 0, 54, 36 },
+	};
+	for (const Case &c : cases) {
+		std::fill(host.flyMap.begin(), host.flyMap.end(), std::uint16_t { 0 });
+		cache.DrawMapTile(index, 0, 0, c.x, c.y);
+		std::int32_t first = -1, columns = 0, rows = 0;
+		for (std::int32_t y = 0; y < FlyMapHeight; ++y) {
+			std::int32_t lit = 0;
+			for (std::int32_t x = 0; x < FlyMapWidth; ++x) {
+				if (host.flyMap[std::size_t(y) * FlyMapWidth + x] == 0) continue;
+				if (lit++ == 0 && first == -1) first = x;
+			}
+			if (lit == 0) continue;
+			columns = lit;
+			++rows;
+		}
+		EXPECT_EQ(first, c.firstColumn) << c.x << "," << c.y;
+		EXPECT_EQ(columns, c.columns) << c.x << "," << c.y;
+		EXPECT_EQ(rows, c.rows) << c.x << "," << c.y;
+	}
+}
+
+TEST_F(JpgTest, AStreamForAKnownNameLeavesTheFirstPictureAsItWas)
+{
+	const std::int32_t index = AddArchivePic("once", 64, 64);
+	const std::int64_t memory = host.pictureMemory;
+	cache.LoadJpgFromStream(test::JpegFile(256, 128, Bands(256, 128)), "ONCE");
+	EXPECT_EQ(cache.JpgPicCount(), 1);
+	EXPECT_EQ(cache.GetJpgTileCols(index), 1);
+	EXPECT_EQ(cache.GetJpgTileRows(index), 1);
+	EXPECT_EQ(host.pictureMemory, memory);
+	// A retint of a tiled picture keeps its grid too.
+	cache.RetintPic("once", 1, 0x400000);
+	EXPECT_EQ(cache.JpgPicCount(), 1);
+	EXPECT_EQ(cache.GetJpgTileCols(index), 1);
+}
+
 TEST_F(FlyTest, SkyBandScrollsAgainstThePlayerAndWraps)
 {
 	dir.Write("menu/skins/default/Sky_1.bmp", testkit::SolidBmp(800, 104, { 0, 0, 255 }));
