@@ -193,6 +193,11 @@ TEST(WipeSlope, SlopeGrowsThenJumpsToTheSteepSide)
 		EXPECT_NEAR(TJarvo_CachePicDB::WipeSlope(c.level), c.k, 1e-9) << c.level;
 	for (std::int32_t level = 1; level < 70; ++level)
 		EXPECT_LT(TJarvo_CachePicDB::WipeSlope(level), TJarvo_CachePicDB::WipeSlope(level - 1)) << level;
+	// From the steep positive side at 70 the slope falls back toward 0 at every step.
+	for (std::int32_t level = 71; level <= 100; ++level) {
+		EXPECT_LT(TJarvo_CachePicDB::WipeSlope(level), TJarvo_CachePicDB::WipeSlope(level - 1)) << level;
+		EXPECT_GE(TJarvo_CachePicDB::WipeSlope(level), 0.0) << level;
+	}
 }
 
 class WipeTest : public testkit::PicCacheTest {
