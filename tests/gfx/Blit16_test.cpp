@@ -251,6 +251,32 @@ TEST(PictureBlits, AlphaMapArithmetic)
 	}
 }
 
+TEST(PictureBlits, AlphaMapEndsKeepOneSideForEveryPixelValue)
+{
+	// Alpha 31 over a fixed destination gives every source's red and blue exactly and the
+	// top five bits of its green; alpha 0 does the same with every destination.
+	constexpr int kValues = 65536;
+	Canvas values(kValues, 1), fixed(kValues, 1, 0x5A5A);
+	for (int v = 0; v < kValues; ++v)
+		values.At(v, 0) = static_cast<std::uint16_t>(v);
+	struct Case {
+		std::uint8_t Alpha;
+		bool SourceSide;
+	};
+	for (const Case &c : { Case { 31, true }, Case { 0, false } }) {
+		const std::vector<std::uint8_t> alpha(kValues, c.Alpha);
+		Canvas src = c.SourceSide ? values : fixed;
+		Canvas dest = c.SourceSide ? fixed : values;
+		AlphaMapBlt16(dest.W, 1, dest.Bits(), src.Bits(), alpha.data(), dest.Pitch(), src.Pitch(), 0, 0,
+		    TRect { 0, 0, kValues, 1 }, 1);
+		for (int v = 0; v < kValues; ++v) {
+			const std::uint16_t got = dest.At(v, 0);
+			ASSERT_EQ(got & 0xF81F, v & 0xF81F) << "alpha " << int { c.Alpha } << " value " << v;
+			ASSERT_EQ(got >> 6 & 31, v >> 6 & 31) << "alpha " << int { c.Alpha } << " value " << v;
+		}
+	}
+}
+
 TEST(PictureBlits, AlphaMapReadsTheAlphaOfTheClippedPixel)
 {
 	// Alpha bytes are laid out like the source; clipping must pick the matching byte.
