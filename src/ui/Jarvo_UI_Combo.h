@@ -18,10 +18,10 @@ class TWenki_ComboBox : public TJarvo_Editor {
 public:
 	explicit TWenki_ComboBox(TJarvo_GrBasic *AParent = nullptr);
 
-	TJarvo_SelectText *List = nullptr;          // child
-	TJarvo_FixedButton *ArrowButton = nullptr;  // child
+	TJarvo_SelectText *List = nullptr; // child
+	TJarvo_FixedButton *ArrowButton = nullptr; // child
 	TJarvo_ScrollButton *ListScrollBar = nullptr; // child
-	std::uint8_t MaxRows = 4;     // rows shown before the list scrolls
+	std::uint8_t MaxRows = 4; // rows shown before the list scrolls
 	std::uint8_t ListHeight = 100; // the list's height once it scrolls
 	std::int32_t FrameOffsetX = 0, FrameOffsetY = 0;
 	std::int32_t FramePicture = -1;

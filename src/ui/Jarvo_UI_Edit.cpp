@@ -25,10 +25,7 @@ using uitext::CharWidthBefore;
 
 constexpr std::uint32_t EditBlinkMs = 300;
 
-bool EditIsAlnum(std::uint8_t c)
-{
-	return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool EditIsAlnum(std::uint8_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 } // namespace
 
@@ -262,24 +259,41 @@ void TJarvo_Editor::KeyDown(std::uint16_t &Key, ShiftState Shift)
 		return;
 	}
 	switch (Key) {
-	case platform::VK_BACK: BackspaceKey(); break;
+	case platform::VK_BACK:
+		BackspaceKey();
+		break;
 	case platform::VK_RETURN:
 		FireEvent(OnEnter);
 		break;
-	case platform::VK_ESCAPE: Clear(); break;
+	case platform::VK_ESCAPE:
+		Clear();
+		break;
 	case platform::VK_PRIOR:
 		FireEvent(OnPageUp);
 		break;
 	case platform::VK_NEXT:
 		FireEvent(OnPageDown);
 		break;
-	case platform::VK_END: EndKey(); break;
-	case platform::VK_HOME: HomeKey(); break;
-	case platform::VK_LEFT: LeftKey(); break;
-	case platform::VK_RIGHT: RightKey(); break;
-	case platform::VK_INSERT: InsertMode = !InsertMode; break;
-	case platform::VK_DELETE: DeleteKey(); break;
-	default: break;
+	case platform::VK_END:
+		EndKey();
+		break;
+	case platform::VK_HOME:
+		HomeKey();
+		break;
+	case platform::VK_LEFT:
+		LeftKey();
+		break;
+	case platform::VK_RIGHT:
+		RightKey();
+		break;
+	case platform::VK_INSERT:
+		InsertMode = !InsertMode;
+		break;
+	case platform::VK_DELETE:
+		DeleteKey();
+		break;
+	default:
+		break;
 	}
 }
 
@@ -426,7 +440,8 @@ std::int32_t TJarvo_Editor::CaretX() const
 	return TextX + CaretColumn * CharWidth;
 }
 
-void TJarvo_Editor::DrawEditorText(std::int32_t X, std::int32_t Y, TColor Color, TColor Color2, std::string_view S) const
+void TJarvo_Editor::DrawEditorText(
+    std::int32_t X, std::int32_t Y, TColor Color, TColor Color2, std::string_view S) const
 {
 	switch (FontSize) {
 	case 0:
@@ -435,9 +450,14 @@ void TJarvo_Editor::DrawEditorText(std::int32_t X, std::int32_t Y, TColor Color,
 		else
 			UiTextBox(X, Y, TextStyle, Color, Color2, Width, CharHeight, S);
 		break;
-	case 1: TKilpa_Chinese::DrawMediumText(X, Y, TextStyle, Color, Color2, Width, CharHeight, S); break;
-	case 2: UiBigText(X, Y, TextStyle, Color, Color2, Width, CharHeight, S); break;
-	default: break;
+	case 1:
+		TKilpa_Chinese::DrawMediumText(X, Y, TextStyle, Color, Color2, Width, CharHeight, S);
+		break;
+	case 2:
+		UiBigText(X, Y, TextStyle, Color, Color2, Width, CharHeight, S);
+		break;
+	default:
+		break;
 	}
 }
 

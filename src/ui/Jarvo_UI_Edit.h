@@ -26,7 +26,7 @@ public:
 	std::uint32_t BlinkTime = 0; // frame time of the last caret blink toggle
 	bool CaretVisible = false;
 	std::uint8_t Alignment = 0; // 0 left, 2 right
-	std::uint8_t FontSize = 0;  // 0, 1 or 2
+	std::uint8_t FontSize = 0; // 0, 1 or 2
 	std::string Text;
 	std::string StarText;
 	std::int32_t TextLength = 0;
@@ -39,9 +39,9 @@ public:
 	std::string PendingChar;
 	std::uint8_t CharFilter = 0; // 0 any, 1 digits, 2 letters and digits, 3 as 2 plus two-byte characters
 	std::int32_t CaretPicture = -1;
-	TNotifyEvent OnEnter;    // Return
-	TNotifyEvent OnTab;      // Tab released
-	TNotifyEvent OnChange;   // a character inserted, or a Backspace character typed
+	TNotifyEvent OnEnter; // Return
+	TNotifyEvent OnTab; // Tab released
+	TNotifyEvent OnChange; // a character inserted, or a Backspace character typed
 	TNotifyEvent OnPageUp;
 	TNotifyEvent OnPageDown;
 	bool PasswordMode = false;
@@ -49,7 +49,7 @@ public:
 	std::int32_t CharHeight = 15;
 	bool SwallowNextChar = false; // the character after Ctrl+V is dropped
 	bool PasteAllowed = false;
-	std::int32_t CaretPos = 0;    // bytes before the caret
+	std::int32_t CaretPos = 0; // bytes before the caret
 	std::int32_t CaretColumn = 0; // caret column inside the text window
 	bool InsertMode = true;
 	bool ReadOnly = false;

@@ -62,8 +62,8 @@ TRect HintBoxRect(std::int32_t X, std::int32_t Y, std::int32_t N)
 	return { left, top, left + w, top + h };
 }
 
-TRect HintBoxRectEx(std::int32_t X, std::int32_t Y, std::int32_t N, std::int32_t CharsPerLine,
-    std::int32_t LineHeight, std::int32_t SurfaceHeight)
+TRect HintBoxRectEx(std::int32_t X, std::int32_t Y, std::int32_t N, std::int32_t CharsPerLine, std::int32_t LineHeight,
+    std::int32_t SurfaceHeight)
 {
 	const std::int32_t cpl = std::max(CharsPerLine, 1);
 	const std::int32_t w = cpl * 8 + 6, h = (N / cpl + 1) * LineHeight + 4;
@@ -75,7 +75,8 @@ TRect HintBoxRectEx(std::int32_t X, std::int32_t Y, std::int32_t N, std::int32_t
 	return { left, top, left + w, top + h };
 }
 
-void DrawTextHintBox(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t, TColor BackColor, std::int32_t)
+void DrawTextHintBox(
+    std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t, TColor BackColor, std::int32_t)
 {
 	HintPlain(MainSurface(), X, Y, Text, BackColor);
 }

@@ -16,8 +16,8 @@ namespace orvel {
 // after it was kept on the screen (left, top, right, bottom; right and bottom exclusive).
 TRect HintBoxRect(std::int32_t X, std::int32_t Y, std::int32_t N);
 // The box of the extended form, kept inside a surface SurfaceHeight pixels high.
-TRect HintBoxRectEx(std::int32_t X, std::int32_t Y, std::int32_t N, std::int32_t CharsPerLine,
-    std::int32_t LineHeight, std::int32_t SurfaceHeight);
+TRect HintBoxRectEx(std::int32_t X, std::int32_t Y, std::int32_t N, std::int32_t CharsPerLine, std::int32_t LineHeight,
+    std::int32_t SurfaceHeight);
 
 void DrawTextHintBox(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t Ignored1, TColor BackColor,
     std::int32_t Ignored2);

@@ -30,19 +30,26 @@ MarkupTagInfo MarkupTagAt(std::string_view t, std::int32_t p)
 {
 	switch (MarkupCharAt(t, p)) {
 	case 'B':
-	case 'b': return { SpanBold, 2 };
+	case 'b':
+		return { SpanBold, 2 };
 	case 'R':
-	case 'r': return { SpanRed, 2 };
+	case 'r':
+		return { SpanRed, 2 };
 	case 'S':
-	case 's': return { SpanSound, 9 };
+	case 's':
+		return { SpanSound, 9 };
 	case 'P':
-	case 'p': return { SpanPlain, 2 };
+	case 'p':
+		return { SpanPlain, 2 };
 	case 'N':
-	case 'n': return { SpanPlayerName, 2 };
+	case 'n':
+		return { SpanPlayerName, 2 };
 	case 'E':
-	case 'e': return { SpanLineBreak, 2 };
+	case 'e':
+		return { SpanLineBreak, 2 };
 	case 'G':
-	case 'g': return { SpanCastleGuild, 2 };
+	case 'g':
+		return { SpanCastleGuild, 2 };
 	case 'F':
 	case 'f': {
 		const char d1 = MarkupCharAt(t, p + 1), d2 = MarkupCharAt(t, p + 2);
@@ -51,7 +58,8 @@ MarkupTagInfo MarkupTagAt(std::string_view t, std::int32_t p)
 		if (MarkupIsDigit(d1) && d1 != '0') return { static_cast<std::uint8_t>(7 + (d1 - '0')), 3 };
 		return { SpanFirstFace, 3 };
 	}
-	default: return {};
+	default:
+		return {};
 	}
 }
 
@@ -170,8 +178,12 @@ void ParseMessageMarkup(std::string &Text, TMsgSpans &Spans, const TMarkupNames 
 		std::string inserted;
 		const std::int32_t at = spans[i].Start;
 		switch (spans[i].Kind) {
-		case SpanPlayerName: inserted = Names.PlayerName; break;
-		case SpanLineBreak: inserted = "\r"; break;
+		case SpanPlayerName:
+			inserted = Names.PlayerName;
+			break;
+		case SpanLineBreak:
+			inserted = "\r";
+			break;
 		case SpanCastleGuild:
 			if (Names.CastleGuild.empty()) {
 				// The whole text gives way to the notice; no span is left to draw by.
@@ -181,7 +193,8 @@ void ParseMessageMarkup(std::string &Text, TMsgSpans &Spans, const TMarkupNames 
 			}
 			inserted = "[ " + Names.CastleGuild + " ]";
 			break;
-		default: continue;
+		default:
+			continue;
 		}
 		Text.insert(MarkupTextOffset(Text, at), inserted);
 		// A line break is not drawn, so it moves no drawn position.

@@ -46,7 +46,7 @@ using TMsgSpans = std::array<TMsgSpan, MaxMsgSpans>;
 
 // What the substitutions insert.
 struct TMarkupNames {
-	std::string PlayerName;  // the local player's name
+	std::string PlayerName; // the local player's name
 	std::string CastleGuild; // the guild that owns the castle; empty when none
 };
 

@@ -30,10 +30,17 @@ constexpr std::size_t MemoIndentSpaces = 4;
 bool MemoCellOfSize(std::uint8_t size, std::int32_t &w, std::int32_t &h)
 {
 	switch (size) {
-	case 0: w = 8, h = 18; return true;
-	case 1: w = 10, h = 22; return true;
-	case 2: w = 12, h = 27; return true;
-	default: return false;
+	case 0:
+		w = 8, h = 18;
+		return true;
+	case 1:
+		w = 10, h = 22;
+		return true;
+	case 2:
+		w = 12, h = 27;
+		return true;
+	default:
+		return false;
 	}
 }
 
@@ -161,7 +168,8 @@ std::string TJarvo_Memo::CaretLine() const
 
 std::int32_t TJarvo_Memo::CaretOffset() const
 {
-	const auto rows = static_cast<std::size_t>(std::clamp<std::int32_t>(TopLine + CaretRow, 0, static_cast<std::int32_t>(Lines.size())));
+	const auto rows = static_cast<std::size_t>(
+	    std::clamp<std::int32_t>(TopLine + CaretRow, 0, static_cast<std::int32_t>(Lines.size())));
 	std::size_t sum = 0;
 	for (std::size_t i = 0; i < rows; ++i) {
 		sum += Lines[i].size();
@@ -195,13 +203,15 @@ void TJarvo_Memo::WrapInto(std::string Text, std::int32_t Mode, bool letter)
 	const bool endsWithBreak = Mode == 2 && Text.back() == LineBreak;
 	std::string_view rest = Text;
 	while (!rest.empty()) {
-		const std::int32_t w =
-		    letter && static_cast<std::int32_t>(Lines.size()) >= MemoLetterNarrowFrom ? MemoLetterWidth : CharsPerLine;
+		const std::int32_t w = letter && static_cast<std::int32_t>(Lines.size()) >= MemoLetterNarrowFrom
+		    ? MemoLetterWidth
+		    : CharsPerLine;
 		const std::int32_t p = uitext::FirstBreak(rest);
 		if (p > w || p == 0) {
 			// A paragraph without a break after it wraps at the memo's own width.
 			const std::int32_t width = p == 0 ? CharsPerLine : w;
-			const std::int32_t n = uitext::Length(rest) > width || p != 0 ? MemoCutAt(rest, width) : uitext::Length(rest);
+			const std::int32_t n
+			    = uitext::Length(rest) > width || p != 0 ? MemoCutAt(rest, width) : uitext::Length(rest);
 			Lines.emplace_back(rest.substr(0, static_cast<std::size_t>(n)));
 			rest.remove_prefix(static_cast<std::size_t>(n));
 			if (p != 0 && !rest.empty() && rest.front() == LineBreak) rest.remove_prefix(1);
@@ -294,7 +304,8 @@ void TJarvo_Memo::TypeByte(std::uint8_t Code, bool letter)
 			const std::int32_t at = CharEndsAtOrStart(CurLine, CaretCol) ? p : p + 1;
 			FullText.insert(static_cast<std::size_t>(std::min(at, uitext::Length(FullText))), PendingChar);
 		} else {
-			FullText.replace(static_cast<std::size_t>(p), static_cast<std::size_t>(MemoCharAt(FullText, p)), PendingChar);
+			FullText.replace(
+			    static_cast<std::size_t>(p), static_cast<std::size_t>(MemoCharAt(FullText, p)), PendingChar);
 		}
 	} else {
 		FullText += PendingChar;
@@ -453,24 +464,39 @@ void TJarvo_Memo::KeyDown(std::uint16_t &Key, ShiftState Shift)
 	CurLineLength = uitext::Length(CurLine);
 	CaretCol = std::clamp(CaretCol, 0, CurLineLength);
 	switch (Key) {
-	case platform::VK_BACK: BackspaceKey(); break;
-	case platform::VK_DELETE: DeleteKey(); break;
+	case platform::VK_BACK:
+		BackspaceKey();
+		break;
+	case platform::VK_DELETE:
+		DeleteKey();
+		break;
 	case platform::VK_LEFT:
 		if (!LeftKey()) return;
 		break;
 	case platform::VK_RIGHT:
 		if (!RightKey()) return;
 		break;
-	case platform::VK_UP: UpKey(); break;
-	case platform::VK_DOWN: DownKey(); break;
-	case platform::VK_HOME: CaretCol = 0; break;
-	case platform::VK_END: CaretCol = CurLineLength; break;
-	case platform::VK_INSERT: InsertMode = !InsertMode; break;
+	case platform::VK_UP:
+		UpKey();
+		break;
+	case platform::VK_DOWN:
+		DownKey();
+		break;
+	case platform::VK_HOME:
+		CaretCol = 0;
+		break;
+	case platform::VK_END:
+		CaretCol = CurLineLength;
+		break;
+	case platform::VK_INSERT:
+		InsertMode = !InsertMode;
+		break;
 	case platform::VK_RETURN:
 		if (IsFull()) return;
 		ReturnKey();
 		break;
-	default: return;
+	default:
+		return;
 	}
 	if (ScrollBar != nullptr) ScrollBar->SetPosition(TopLine);
 	FireEvent(OnKeyDown, Key);
@@ -497,7 +523,10 @@ void TJarvo_Memo::ScrollUp()
 	if (ScrollBar != nullptr) ScrollBar->SetPosition(TopLine);
 }
 
-void TJarvo_Memo::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) { TJarvo_Component::MouseDown(Shift, X, Y); }
+void TJarvo_Memo::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_Component::MouseDown(Shift, X, Y);
+}
 
 void TJarvo_Memo::MouseWheelDown(ShiftState, TPoint, bool &) { ScrollDown(); }
 
@@ -547,8 +576,8 @@ void TJarvo_Memo::Draw()
 			}
 		}
 		if (StyleText == "UtensilStallMemo")
-			TKilpa_Chinese::DrawTextBox(s.X + TextOffsetX, s.Y + y, 0, FontColor, 0, Width, CharHeight, shown, nullptr,
-			    false, true);
+			TKilpa_Chinese::DrawTextBox(
+			    s.X + TextOffsetX, s.Y + y, 0, FontColor, 0, Width, CharHeight, shown, nullptr, false, true);
 		else
 			TKilpa_Chinese::DrawTextBox(
 			    s.X + TextOffsetX, s.Y + y, TextStyle, FontColor, FontBackColor, Width, CharHeight, shown);

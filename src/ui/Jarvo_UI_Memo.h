@@ -43,11 +43,11 @@ public:
 	std::uint8_t DigitsOnly = 0;
 	bool SwallowNextChar = false;
 	std::function<void(std::uint16_t)> OnKeyDown; // after every handled key
-	TNotifyEvent OnScrollEnd;                     // the wheel scrolled down at the end
+	TNotifyEvent OnScrollEnd; // the wheel scrolled down at the end
 	std::int32_t CharWidth = 8;
 	std::int32_t CharHeight = 18;
 	TJarvo_ScrollButton *ScrollBar = nullptr; // not owned
-	std::vector<std::string> Lines;           // the display lines
+	std::vector<std::string> Lines; // the display lines
 	bool ReadOnly = false;
 	bool HitTestOn = true;
 	std::int32_t TopLine = 0;
@@ -57,7 +57,7 @@ public:
 	std::int32_t EmoticonPhase = 0;
 	bool ShowEmoticons = false;
 	std::string StyleText = "NormalMemo"; // or "BulletinMemo", "UtensilStallMemo"
-	std::vector<std::string> AddedTexts;  // every text given to AddWrappedText
+	std::vector<std::string> AddedTexts; // every text given to AddWrappedText
 
 	// ---- Operations.
 	// Bounds, wrap width (cells less one) and shown lines.

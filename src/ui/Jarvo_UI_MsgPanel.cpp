@@ -26,7 +26,8 @@ std::int32_t MsgEven(std::int32_t v) { return v + (v & 1); }
 
 std::int32_t MsgElapsedSteps(std::uint32_t since, double stepMs)
 {
-	const double steps = std::trunc(static_cast<double>(platform::TicksSince(FrameTime(), since)) / std::max(stepMs, 1e-6));
+	const double steps
+	    = std::trunc(static_cast<double>(platform::TicksSince(FrameTime(), since)) / std::max(stepMs, 1e-6));
 	return static_cast<std::int32_t>(std::min(steps, 1e9));
 }
 
@@ -379,7 +380,8 @@ void TJarvo_ShortMsgPanel::AddSegment(std::vector<TMsgDrawOp> &ops, const std::s
 	const std::int32_t glyph = look.Big ? 12 : 8;
 	const std::int32_t x = look.SegmentX + (a - 1 - before) * glyph;
 	const auto from = static_cast<std::size_t>(a - 1 - before);
-	const std::string_view seg = std::string_view(line).substr(std::min(from, line.size()), static_cast<std::size_t>(b - a + 1));
+	const std::string_view seg
+	    = std::string_view(line).substr(std::min(from, line.size()), static_cast<std::size_t>(b - a + 1));
 	std::string text;
 	for (std::size_t i = 0; i < seg.size();) {
 		if (uitext::IsLeadByte(seg[i])) {
@@ -480,8 +482,8 @@ void TJarvo_ShortMsgPanel::DrawOps(const std::vector<TMsgDrawOp> &ops) const
 		else if (op.Big)
 			UiBigText(op.X, op.Y, op.Style, op.Color, op.Color2, op.Width, op.LineHeight, op.Text);
 		else
-			TKilpa_Chinese::DrawTextBox(op.X, op.Y, op.Style, op.Color, op.Color2, op.Width, op.LineHeight, op.Text,
-			    nullptr, op.Bold);
+			TKilpa_Chinese::DrawTextBox(
+			    op.X, op.Y, op.Style, op.Color, op.Color2, op.Width, op.LineHeight, op.Text, nullptr, op.Bold);
 	}
 }
 
@@ -497,7 +499,8 @@ void TJarvo_ShortMsgPanel::Draw()
 	if (Spans[0].Kind != SpanFree) PlaySpanSound();
 	DrawOps(BuildTextDraws());
 	if (ShowCountdown && Timed) {
-		const auto left = static_cast<double>(DurationMs) - static_cast<double>(platform::TicksSince(FrameTime(), ShownAt));
+		const auto left
+		    = static_cast<double>(DurationMs) - static_cast<double>(platform::TicksSince(FrameTime(), ShownAt));
 		const auto seconds = static_cast<std::int32_t>(std::trunc(left / 1000.0 + 1.0));
 		UiTextBox(Left + BoxWidth - TextMarginRight, Top + BoxHeight - TextMarginBottom, 0,
 		    CountdownBlack() ? 0 : 0x008410, 0, 60, 20, std::to_string(seconds));

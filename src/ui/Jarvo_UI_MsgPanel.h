@@ -17,14 +17,14 @@ namespace orvel {
 
 // How a box draws a line of its text (the dialogue boxes choose by skin and speaker).
 struct TMsgLineLook {
-	bool Big = false;              // 24-pixel glyphs, 12 pixels a character
-	TColor Color = 0x00FFFF;       // colour of a plain line
+	bool Big = false; // 24-pixel glyphs, 12 pixels a character
+	TColor Color = 0x00FFFF; // colour of a plain line
 	TColor Color2 = 0;
 	std::uint8_t Style = 2;
-	bool PlainBlack = false;       // the box draws black text (dialogue skins other than 1)
+	bool PlainBlack = false; // the box draws black text (dialogue skins other than 1)
 	TColor SegmentColor = 0x00FFFF; // colour of a marked-up segment that is not red
-	std::int32_t X = 0, Y = 0;     // where a plain line is drawn
-	std::int32_t SegmentX = 0;     // the line's x that segments count from
+	std::int32_t X = 0, Y = 0; // where a plain line is drawn
+	std::int32_t SegmentX = 0; // the line's x that segments count from
 	std::int32_t SegmentDX = 0, SegmentDY = 0;
 	std::int32_t LineHeight = 20;
 };
@@ -55,8 +55,8 @@ public:
 	std::uint32_t AnimStart = 0, AnimLast = 0;
 	double StepMs = 1.0;
 	std::vector<std::string> Lines;
-	TNotifyEvent OnClick;  // left release on the panel, or any key sent to it
-	TNotifyEvent OnPress;  // left press on the panel
+	TNotifyEvent OnClick; // left release on the panel, or any key sent to it
+	TNotifyEvent OnPress; // left press on the panel
 	TNotifyEvent OnFinish; // once, when the panel has folded away; cleared as it fires
 	std::int32_t Col = 0, Row = 0;
 	std::int32_t Cols = 4, Rows = 4;

@@ -88,7 +88,8 @@ void TZello_TalkMsgFormPlus_1::QueueText(std::string_view Text, std::int32_t ADu
 		Enqueue(ADurationMs, lines[i]);
 }
 
-void TZello_TalkMsgFormPlus_1::ShowText(std::string_view Text, std::int32_t ADurationMs, bool AModal, bool IndentWrapped)
+void TZello_TalkMsgFormPlus_1::ShowText(
+    std::string_view Text, std::int32_t ADurationMs, bool AModal, bool IndentWrapped)
 {
 	// A failing notice never reaches the caller.
 	try {

@@ -19,7 +19,7 @@ namespace orvel {
 struct NoticeEntry {
 	std::int32_t DurationMs = 0;
 	double QueuedAt = 0; // date-time
-	std::string Text;    // at most 255 bytes
+	std::string Text; // at most 255 bytes
 };
 
 class TZello_TalkMsgFormPlus_1 : public TJarvo_TalkMsgFormPlus {

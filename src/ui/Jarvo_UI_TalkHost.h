@@ -24,10 +24,10 @@ class TTalkFigure {
 public:
 	virtual ~TTalkFigure() = default;
 
-	std::int32_t Id = 0;      // 0: no speaker
-	std::uint16_t AltId = 0;  // the id used for the portraits of kind-1 and kind-2 figures
+	std::int32_t Id = 0; // 0: no speaker
+	std::uint16_t AltId = 0; // the id used for the portraits of kind-1 and kind-2 figures
 	std::uint8_t BodyType = 0; // 0 for NPC figures, 250 for a special kind
-	std::uint8_t Kind = 0;     // 1 and 2 player-like figures, 3 story actors
+	std::uint8_t Kind = 0; // 1 and 2 player-like figures, 3 story actors
 	std::uint8_t Look = 0;
 	std::string Name;
 	std::int32_t MapX = 0, MapY = 0; // a figure at 0, 0 is not drawn
@@ -55,7 +55,7 @@ public:
 struct TNpcTalkInfo {
 	bool Found = false;
 	bool RaisedFigure = false; // draw the figure higher
-	bool TallFigure = false;   // the box grows by 68 pixels
+	bool TallFigure = false; // the box grows by 68 pixels
 	std::uint16_t TypeNo = 0;
 	std::int16_t PortraitNo = 0; // 0 or less: no portrait
 };

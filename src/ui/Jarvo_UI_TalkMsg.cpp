@@ -83,8 +83,8 @@ TJarvo_TalkMsgFormPlus::~TJarvo_TalkMsgFormPlus()
 {
 	// A destroyed box leaves no stale entry among the singled-out ones.
 	TTalkBoxSet &set = TalkBoxes();
-	for (TJarvo_TalkMsgFormPlus **slot : { &set.MainDialogue, &set.Notice, &set.MidNotice, &set.Story, &set.CutScene, &set.Quiz,
-	         &set.Choice, &set.Talk, &set.Talk2 })
+	for (TJarvo_TalkMsgFormPlus **slot : { &set.MainDialogue, &set.Notice, &set.MidNotice, &set.Story, &set.CutScene,
+	         &set.Quiz, &set.Choice, &set.Talk, &set.Talk2 })
 		if (*slot == this) *slot = nullptr;
 }
 

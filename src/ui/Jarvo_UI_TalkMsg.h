@@ -24,14 +24,14 @@ class TJarvo_TalkMsgFormPlus;
 // The instances that the rules single out; the window creation sets them.
 struct TTalkBoxSet {
 	TJarvo_TalkMsgFormPlus *MainDialogue = nullptr; // NPC talk and most questions
-	TJarvo_TalkMsgFormPlus *Notice = nullptr;       // the program-wide notice box (a TZello_TalkMsgFormPlus_1)
-	TJarvo_TalkMsgFormPlus *MidNotice = nullptr;    // the mid-screen notice box (TZello_TalkMsgFormPlus_2)
-	TJarvo_TalkMsgFormPlus *Story = nullptr;        // TAvgMsgForm
-	TJarvo_TalkMsgFormPlus *CutScene = nullptr;     // TMorla_TalkMsgFormPlus_1
-	TJarvo_TalkMsgFormPlus *Quiz = nullptr;         // TMorla_TalkMsgFormPlus_2
-	TJarvo_TalkMsgFormPlus *Choice = nullptr;       // TWenki_TalkMsgFormPlus
-	TJarvo_TalkMsgFormPlus *Talk = nullptr;         // the first TWenki_TalkMsgFormPlus_2
-	TJarvo_TalkMsgFormPlus *Talk2 = nullptr;        // the second one
+	TJarvo_TalkMsgFormPlus *Notice = nullptr; // the program-wide notice box (a TZello_TalkMsgFormPlus_1)
+	TJarvo_TalkMsgFormPlus *MidNotice = nullptr; // the mid-screen notice box (TZello_TalkMsgFormPlus_2)
+	TJarvo_TalkMsgFormPlus *Story = nullptr; // TAvgMsgForm
+	TJarvo_TalkMsgFormPlus *CutScene = nullptr; // TMorla_TalkMsgFormPlus_1
+	TJarvo_TalkMsgFormPlus *Quiz = nullptr; // TMorla_TalkMsgFormPlus_2
+	TJarvo_TalkMsgFormPlus *Choice = nullptr; // TWenki_TalkMsgFormPlus
+	TJarvo_TalkMsgFormPlus *Talk = nullptr; // the first TWenki_TalkMsgFormPlus_2
+	TJarvo_TalkMsgFormPlus *Talk2 = nullptr; // the second one
 };
 TTalkBoxSet &TalkBoxes();
 
@@ -52,7 +52,7 @@ public:
 	bool IsChoiceBox = false;
 	TNotifyEvent OnOk, OnCancel, OnClose;
 	TIndexEvent OnChoose; // with the 0-based choice
-	TNotifyEvent OnHide;  // the box was hidden without an answer
+	TNotifyEvent OnHide; // the box was hidden without an answer
 	TNotifyEvent OnComplete;
 	TJarvo_ScrollButton *ChoiceScrollBar = nullptr;
 	TJarvo_panel *ChoicePanel = nullptr;
@@ -82,8 +82,8 @@ public:
 	bool PhotoRequested = false;
 
 	// ---- The Show family: each clears the buttons, stores its handlers and shows the text.
-	void ShowMessage(std::string_view Text, bool AModal, TNotifyEvent AOnOk, TNotifyEvent AOnCancel,
-	    bool IndentWrapped = false);
+	void ShowMessage(
+	    std::string_view Text, bool AModal, TNotifyEvent AOnOk, TNotifyEvent AOnCancel, bool IndentWrapped = false);
 	void ShowMessage3(std::string_view Text, bool AModal, TNotifyEvent AOnOk, TNotifyEvent AOnCancel,
 	    TNotifyEvent AOnClose, bool IndentWrapped = false);
 	void ShowMessage4(std::string_view Text, bool AModal, TNotifyEvent AOnOk, TNotifyEvent AOnCancel,
@@ -92,13 +92,13 @@ public:
 	void ShowMessageEx(std::string_view Text, std::int32_t ADurationMs, TNotifyEvent AOnOk, TNotifyEvent AOnCancel,
 	    TNotifyEvent AOnHide, bool AModal, bool IndentWrapped = false);
 	// As ShowMessage with the Cancel button showing the close picture.
-	void ShowMessageOwnButton(std::string_view Text, bool AModal, TNotifyEvent AOnOk, TNotifyEvent AOnCancel,
-	    bool IndentWrapped = false);
+	void ShowMessageOwnButton(
+	    std::string_view Text, bool AModal, TNotifyEvent AOnOk, TNotifyEvent AOnCancel, bool IndentWrapped = false);
 	// Choices: one per line of Choices.
 	void ShowChoices(std::string_view Text, std::string_view Choices, TIndexEvent AOnChoose, TNotifyEvent AOnClose,
 	    bool AModal, bool IndentWrapped = false);
-	void ShowChoiceList(
-	    std::string_view Text, std::string_view Choices, TIndexEvent AOnChoose, bool AModal, bool IndentWrapped = false);
+	void ShowChoiceList(std::string_view Text, std::string_view Choices, TIndexEvent AOnChoose, bool AModal,
+	    bool IndentWrapped = false);
 	void ShowTextWithClick(std::string_view Text, std::int32_t ADurationMs, TNotifyEvent AOnFinish, bool AModal,
 	    bool IndentWrapped) override;
 

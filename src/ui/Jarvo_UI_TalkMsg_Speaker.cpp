@@ -2,8 +2,6 @@
 // subsystem): the character copied in by SetSpeaker, drawn as a standing figure or as a
 // portrait with blinking eyes and its name, the "next" indicator, the colours and places
 // of the text lines by box and skin, the per-player skin file and the voice clips.
-#include "ui/Jarvo_UI_TalkMsg.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_SelectText.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/Jarvo_UI_TextBytes.h"
 
 namespace orvel {
@@ -296,7 +295,8 @@ TMsgLineLook TJarvo_TalkMsgFormPlus::LineLook(std::int32_t I, std::int32_t Len) 
 		look.Y = Top + TextMarginTop + 2 + I * (LineHeight + LineGap + 6) - (role == TTalkRole::Choice ? 27 : 5);
 		break;
 	}
-	default: break;
+	default:
+		break;
 	}
 	return look;
 }

@@ -243,7 +243,8 @@ void TMorla_TalkMsgFormPlus_2::Draw()
 {
 	TJarvo_TalkMsgFormPlus::Draw();
 	// The number's place does not add Top: the box stands at the top of the screen.
-	if (Visible && QuizNumber >= 0) DrawNumberText(Left + Width / 2, BoxHeight - 33, QuizNumber, "Num_White5_1", 11, true, false);
+	if (Visible && QuizNumber >= 0)
+		DrawNumberText(Left + Width / 2, BoxHeight - 33, QuizNumber, "Num_White5_1", 11, true, false);
 	CloseButton->Visible = false;
 }
 
@@ -283,8 +284,8 @@ void TWenki_TalkMsgFormPlus::DrawStrips()
 	if (OuterFramePicture == -1) OuterFramePicture = UiPicIndex("Form_AvgOutFrame");
 	auto strip = [&](std::int32_t y, std::int32_t fromRow, std::int32_t rows, std::int32_t blendShift) {
 		if (FramePicture >= 0)
-			cache->DrawPicRectAlpha(FramePicture, Left + blendShift, y, 100,
-			    TRect { 0, fromRow, WideBoxWidth, fromRow + rows });
+			cache->DrawPicRectAlpha(
+			    FramePicture, Left + blendShift, y, 100, TRect { 0, fromRow, WideBoxWidth, fromRow + rows });
 		UiDrawPicPart(OuterFramePicture, Left, y, 0, fromRow, WideBoxWidth, rows);
 	};
 	for (std::int32_t y : { 245, 270, 295, 320 })
@@ -422,8 +423,8 @@ std::int32_t TWenki_TalkMsgFormPlus_2::LayoutChoices(std::int32_t BW, std::int32
 	std::int32_t listHeight = 72;
 	if (C <= 3) {
 		listHeight = C * 24;
-		VariantPlaceWideList(*ChoicePanel, *ChoiceList, *ChoiceScrollBar, width, (3 - C) * 24 + 77, C * 24 + 12,
-		    listHeight);
+		VariantPlaceWideList(
+		    *ChoicePanel, *ChoiceList, *ChoiceScrollBar, width, (3 - C) * 24 + 77, C * 24 + 12, listHeight);
 	} else {
 		VariantPlaceWideList(*ChoicePanel, *ChoiceList, *ChoiceScrollBar, width, 79, 72, 72);
 	}

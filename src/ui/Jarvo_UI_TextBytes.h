@@ -19,8 +19,9 @@ constexpr bool IsLeadByte(char c) { return static_cast<unsigned char>(c) >= 128;
 // The byte at 1-based position p as an unsigned value; 0 outside the text.
 constexpr std::uint8_t ByteAt(std::string_view t, std::int32_t p)
 {
-	return p >= 1 && p <= static_cast<std::int32_t>(t.size()) ? static_cast<std::uint8_t>(t[static_cast<std::size_t>(p - 1)])
-	                                                          : 0;
+	return p >= 1 && p <= static_cast<std::int32_t>(t.size())
+	    ? static_cast<std::uint8_t>(t[static_cast<std::size_t>(p - 1)])
+	    : 0;
 }
 
 constexpr std::int32_t Length(std::string_view t) { return static_cast<std::int32_t>(t.size()); }
@@ -53,8 +54,36 @@ std::int32_t FirstBreak(std::string_view t);
 
 // The 30 two-character emoticon codes, numbered 1 to 30 in table order (index 0 is code 1).
 inline constexpr std::string_view EmoticonCodes[30] = {
-	"@|", ":$", ">|", "-\"", "XD", "TT", ":D", ":S", "==", "8D", "%#", "8(", ":)", "^T", ">@",
-	":(", ":!", "JL", "8o", ":[", ":m", ":o", "|T", "\"_", "*:", "j-", ":P", "|E", "zZ", "@#",
+	"@|",
+	":$",
+	">|",
+	"-\"",
+	"XD",
+	"TT",
+	":D",
+	":S",
+	"==",
+	"8D",
+	"%#",
+	"8(",
+	":)",
+	"^T",
+	">@",
+	":(",
+	":!",
+	"JL",
+	"8o",
+	":[",
+	":m",
+	":o",
+	"|T",
+	"\"_",
+	"*:",
+	"j-",
+	":P",
+	"|E",
+	"zZ",
+	"@#",
 };
 
 // The number (1 to 30) of the first emoticon code that the text at 0-based offset `at`

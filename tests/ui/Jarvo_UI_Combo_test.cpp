@@ -1,9 +1,8 @@
 // Tests of the combo box: distinct rows, the drop-down's height and scrolling, choosing a
 // row into the read-only field, and closing the list when the focus leaves it.
-#include "ui/Jarvo_UI_Combo.h"
-
 #include <gtest/gtest.h>
 
+#include "ui/Jarvo_UI_Combo.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"

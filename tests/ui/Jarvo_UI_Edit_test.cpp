@@ -1,15 +1,14 @@
 // Tests of the single-line editor: typed byte sequences over Big5 text (caret, insert,
 // overwrite, filters, limits), the caret keys, scrolling of the text window, stars,
 // paste and the caret blink.
-#include "ui/Jarvo_UI_Edit.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/Clipboard.h"
 #include "platform/Keys.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_TalkHost.h"
 
@@ -100,10 +99,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorTyping,
         // A lead byte alone shows nothing; its second byte inserts both at once.
         TypingCase { "LeadByteWaits", 0, "editor", 0, Typed("a\xA4"), "a", 1 },
         TypingCase { "PairInsertsWhole", 0, "editor", 0, Typed("a" + Zhong), "a" + Zhong, 3 },
-        TypingCase { "InsertBeforeBig5", 0, "editor", 0, Typed(Zhong) + Key(platform::VK_HOME) + Typed("x"),
-            "x" + Zhong, 1 },
+        TypingCase {
+            "InsertBeforeBig5", 0, "editor", 0, Typed(Zhong) + Key(platform::VK_HOME) + Typed("x"), "x" + Zhong, 1 },
         // Limit counts bytes: a letter fits into the tenth byte, a two-byte character does not.
-        TypingCase { "LimitTakesLetter", 0, "editor", 10, Typed("abcdefghi" "j"), "abcdefghij", 10 },
+        TypingCase { "LimitTakesLetter", 0, "editor", 10,
+            Typed("abcdefghi"
+                  "j"),
+            "abcdefghij", 10 },
         TypingCase { "LimitRefusesPair", 0, "editor", 10, Typed("abcdefghi" + Zhong), "abcdefghi", 9 },
         // Overwrite of a two-byte character replaces both bytes even at the limit.
         TypingCase { "OverwritePairAtLimit", 0, "editor", 4,
@@ -119,16 +121,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorTyping,
         TypingCase { "DigitAfterZeroElsewhere", 1, "NumberField", 0, Typed("05"), "05", 2 },
         TypingCase { "DigitsRefuseLettersAndBig5", 1, "editor", 0, Typed("1a" + Zhong + "2"), "12", 2 },
         TypingCase { "AlnumRefusesBig5", 2, "editor", 0, Typed("a" + Zhong + "-1"), "a1", 2 },
-        TypingCase { "Filter3TakesBig5NotPunctuation", 3, "editor", 0, Typed("a " + Zhong + "!1"), "a" + Zhong + "1", 4 },
+        TypingCase {
+            "Filter3TakesBig5NotPunctuation", 3, "editor", 0, Typed("a " + Zhong + "!1"), "a" + Zhong + "1", 4 },
         TypingCase { "IdFieldCapitals", 0, "IDField", 0, Typed("ab1"), "AB1", 3 },
         TypingCase { "IdFieldKeepsTrailByte", 0, "IDField", 0, Typed("a" + LetterTrail), "A" + LetterTrail, 3 },
         TypingCase { "RoleNameRefusesSpace", 0, "CreateRoleName", 0, Typed("a b"), "ab", 2 },
         // Control characters are keys, not text.
-        TypingCase { "ControlCharsDropped", 0, "editor", 0, Typed("a\x08\x09\x0D\x1B" "b"), "ab", 2 },
+        TypingCase { "ControlCharsDropped", 0, "editor", 0,
+            Typed("a\x08\x09\x0D\x1B"
+                  "b"),
+            "ab", 2 },
         // Editing keys step over whole characters.
         TypingCase { "BackspacePair", 0, "editor", 0, Typed("a" + Zhong) + Key(platform::VK_BACK), "a", 1 },
-        TypingCase { "LeftOverPairThenInsert", 0, "editor", 0,
-            Typed(Zhong + Wen) + Key(platform::VK_LEFT) + Typed("x"), Zhong + "x" + Wen, 3 },
+        TypingCase { "LeftOverPairThenInsert", 0, "editor", 0, Typed(Zhong + Wen) + Key(platform::VK_LEFT) + Typed("x"),
+            Zhong + "x" + Wen, 3 },
         TypingCase { "DeletePair", 0, "editor", 0,
             Typed("a" + Zhong + "b") + Key(platform::VK_HOME) + Key(platform::VK_RIGHT) + Key(platform::VK_DELETE),
             "ab", 1 },
@@ -171,28 +177,25 @@ TEST_P(EditorColumns, CaretColumnAndTextWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditorColumns,
-    ::testing::Values(
-        ColumnCase { "FitsInWindow", Typed("abcdefghij"), 10, 10, "abcdefghij" },
+    ::testing::Values(ColumnCase { "FitsInWindow", Typed("abcdefghij"), 10, 10, "abcdefghij" },
         // Passing the right edge scrolls so that the caret stands 3 columns from it.
         ColumnCase { "ScrollsAtRightEdge", Typed("abcdefghijk"), 11, 7, "efghijk" },
         ColumnCase { "KeepsCreepingToTheEdge", Typed("abcdefghijklmn"), 14, 10, "efghijklmn" },
         // With a two-byte character in the way the caret stands 4 columns from the edge.
         ColumnCase { "ScrollsOverBig5", Typed("abcde" + Zhong + "fghi"), 11, 6, Zhong + "fghi" },
         ColumnCase { "HomeShowsStart", Typed("abcdefghijklmno") + Key(platform::VK_HOME), 0, 0, "abcdefghij" },
-        ColumnCase { "EndShowsEnd", Typed("abcdefghijklmno") + Key(platform::VK_HOME) + Key(platform::VK_END), 15,
-            10, "fghijklmno" },
+        ColumnCase { "EndShowsEnd", Typed("abcdefghijklmno") + Key(platform::VK_HOME) + Key(platform::VK_END), 15, 10,
+            "fghijklmno" },
         // End never cuts a two-byte character at the window's left edge.
-        ColumnCase { "EndKeepsPairWhole", Typed("ab" + Zhong + "efghijklm") + Key(platform::VK_HOME)
-                                               + Key(platform::VK_END),
-            13, 9, "efghijklm" },
+        ColumnCase { "EndKeepsPairWhole",
+            Typed("ab" + Zhong + "efghijklm") + Key(platform::VK_HOME) + Key(platform::VK_END), 13, 9, "efghijklm" },
         // A window of two-byte characters never ends in half a character.
-        ColumnCase { "WindowEndsOnWholeChar", Typed("a" + Zhong + Zhong + Zhong + Zhong + Zhong)
-                                                  + Key(platform::VK_HOME),
-            0, 0, "a" + Zhong + Zhong + Zhong + Zhong },
-        ColumnCase { "LeftPastWindowStartScrollsBack", Typed("abcdefghijklmno") + Key(platform::VK_END)
-                                                           + Key(platform::VK_HOME) + Key(platform::VK_END)
-                                                           + std::vector<Step>(10, { true, platform::VK_LEFT, 0 })
-                                                           + Key(platform::VK_LEFT),
+        ColumnCase { "WindowEndsOnWholeChar",
+            Typed("a" + Zhong + Zhong + Zhong + Zhong + Zhong) + Key(platform::VK_HOME), 0, 0,
+            "a" + Zhong + Zhong + Zhong + Zhong },
+        ColumnCase { "LeftPastWindowStartScrollsBack",
+            Typed("abcdefghijklmno") + Key(platform::VK_END) + Key(platform::VK_HOME) + Key(platform::VK_END)
+                + std::vector<Step>(10, { true, platform::VK_LEFT, 0 }) + Key(platform::VK_LEFT),
             4, 4, "abcdefghij" }),
     [](const ::testing::TestParamInfo<ColumnCase> &info) { return std::string(info.param.Name); });
 

@@ -1,12 +1,11 @@
 // Tests of the message text markup: tag removal, span positions, substitutions, the
 // limits of ten spans and 255 bytes, and the byte rules shared with the text boxes.
-#include "ui/Jarvo_UI_Markup.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "ui/Jarvo_UI_Markup.h"
 #include "ui/Jarvo_UI_TextBytes.h"
 
 namespace orvel {
@@ -62,13 +61,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Markup,
         MarkupCase { "NoTagLetter", "#1 and #x", "#1 and #x", {} },
         MarkupCase { "Nested", "#B#Rx/#R/#B!", "x!", { { SpanBold, 1, 2 }, { SpanRed, 1, 2 } } },
         MarkupCase { "PlayerName", "#N/#N, welcome", "Ann, welcome", { { SpanPlayerName, 4, 4 } } },
-        MarkupCase { "NameShiftsLaterSpans", "#N/#N #Rhi/#R", "Ann hi", { { SpanPlayerName, 4, 4 }, { SpanRed, 5, 7 } } },
+        MarkupCase {
+            "NameShiftsLaterSpans", "#N/#N #Rhi/#R", "Ann hi", { { SpanPlayerName, 4, 4 }, { SpanRed, 5, 7 } } },
         MarkupCase { "NameAfterLineBreakLandsOnItsLine", "Hi\r#N/#N!", "Hi\rAnn!", { { SpanPlayerName, 6, 6 } } },
         MarkupCase { "PositionsSkipLineBreaks", "ab\r#Rcd/#R", "ab\rcd", { { SpanRed, 3, 5 } } },
         MarkupCase { "LineBreakTag", "one#E/#Etwo", "one\rtwo", { { SpanLineBreak, 4, 4 } } },
         MarkupCase { "NoCastleOwner", "Castle: #G/#G now", "No guild own castle", {} },
-        MarkupCase { "CastleOwner", "Castle: #G/#G now", "Castle: [ Wolves ] now", { { SpanCastleGuild, 19, 19 } },
-            "Wolves" },
+        MarkupCase {
+            "CastleOwner", "Castle: #G/#G now", "Castle: [ Wolves ] now", { { SpanCastleGuild, 19, 19 } }, "Wolves" },
         MarkupCase { "FaceDigit", "#F3hello/#F", "hello", { { 10, 1, 6 } } },
         MarkupCase { "FaceTwoDigits", "#F17x/#F", "x", { { 24, 1, 2 } } },
         MarkupCase { "FaceOtherCharIsFaceOne", "#Fxab/#F", "ab", { { 8, 1, 3 } } },
@@ -95,7 +95,8 @@ TEST(Markup, SoundSpanKeepsItsName)
 TEST(TextBytes, BoundariesOverBig5)
 {
 	// Bytes: a, lead, trail, b.
-	const std::string t = "a\xA4\xA4" "b";
+	const std::string t = "a\xA4\xA4"
+	                      "b";
 	EXPECT_TRUE(uitext::CharStartsAt(t, 2));
 	EXPECT_FALSE(uitext::CharStartsAt(t, 3));
 	EXPECT_FALSE(uitext::CharEndsAt(t, 2));
@@ -111,8 +112,14 @@ TEST(TextBytes, BoundariesOverBig5)
 TEST(TextBytes, CutAndBreakPoints)
 {
 	EXPECT_EQ(uitext::WrapCutLength("abcdef", 4), 4);
-	EXPECT_EQ(uitext::WrapCutLength("abc\xA4\xA4" "d", 4), 3);
-	EXPECT_EQ(uitext::WrapCutLength("ab\xA4\xA4" "d", 4), 4);
+	EXPECT_EQ(uitext::WrapCutLength("abc\xA4\xA4"
+	                                "d",
+	              4),
+	    3);
+	EXPECT_EQ(uitext::WrapCutLength("ab\xA4\xA4"
+	                                "d",
+	              4),
+	    4);
 	EXPECT_EQ(uitext::WrapCutLength("\xA4\xA4", 1), 2) << "a width too small still takes one character";
 	const std::string words = "aaaa bbbb cccc";
 	EXPECT_EQ(uitext::MessageBreakPoint(words, 12), 10) << "breaks after the last space";

@@ -1,15 +1,14 @@
 // Tests of the multi-line memo: wrapping of Big5 text into display lines, the letter
 // wrap, typed bytes at the wrap edge, the byte limit, the editing and caret keys, and
 // scrolling by wheel and scroll bar.
-#include "ui/Jarvo_UI_Memo.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/Keys.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_Scroll.h"
 
 namespace orvel {
@@ -181,8 +180,7 @@ TEST_P(MemoLimit, DisplayBytesStopTyping)
 INSTANTIATE_TEST_SUITE_P(Cases, MemoLimit,
     ::testing::Values(LimitCase { "StopsAt40", 40, A(45), true, A(40) },
         LimitCase { "BreaksNotCounted", 40, "ab\r" + A(40), false, "ab\r" + A(38) },
-        LimitCase { "OneMeansNoLimit", 1, A(100), false, A(100) },
-        LimitCase { "ZeroRefusesAll", 0, "ab", true, "" }),
+        LimitCase { "OneMeansNoLimit", 1, A(100), false, A(100) }, LimitCase { "ZeroRefusesAll", 0, "ab", true, "" }),
     [](const ::testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.Name); });
 
 TEST(Memo, BackspaceJoinsParagraphsButOnlyMovesOverAWrap)

@@ -1,16 +1,15 @@
 // Tests of the message panel: cutting texts into lines, the timed showing from unfolding
 // to the end event, clicks and keys, the modal state, the marked-up segments, the
 // span sound and emoticons, and the hint box placement.
-#include "ui/Jarvo_UI_MsgPanel.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_MsgPanel.h"
 
 namespace orvel {
 namespace {
@@ -63,7 +62,8 @@ TEST_P(PanelCut, LinesOfTheShownText)
 const std::string Words = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii"; // 44 bytes
 
 INSTANTIATE_TEST_SUITE_P(Cases, PanelCut,
-    ::testing::Values(CutCase { "BreaksAtLastSpace", Words, false, { "aaaa bbbb cccc dddd eeee ffff gggg hhhh ", "iiii" } },
+    ::testing::Values(
+        CutCase { "BreaksAtLastSpace", Words, false, { "aaaa bbbb cccc dddd eeee ffff gggg hhhh ", "iiii" } },
         CutCase { "PairMovesWhole", std::string(39, 'a') + Zhong + "b", false, { std::string(39, 'a'), Zhong + "b" } },
         CutCase { "IndentsContinuations", Words, true, { "aaaa bbbb cccc dddd eeee ffff gggg hhhh ", "    iiii" } },
         CutCase { "BreakDoesNotIndent", "one\rtwo", true, { "one", "two" } },
@@ -85,7 +85,8 @@ TEST(MsgPanel, TimedTextFoldsAwayAfterItsTimeAndFinishesOnce)
 {
 	PanelRig rig;
 	int finished = 0;
-	rig.panel->ShowTextWithClick("hello", 3000, [&] { ++finished; }, false, false);
+	rig.panel->ShowTextWithClick(
+	    "hello", 3000, [&] { ++finished; }, false, false);
 	EXPECT_TRUE(rig.panel->Visible);
 	rig.FramesUntil(90);
 	EXPECT_TRUE(rig.panel->Opened);
@@ -110,7 +111,8 @@ TEST(MsgPanel, ClickEndsTheTextAndKeysOnlyReport)
 	int clicks = 0, presses = 0, finished = 0;
 	rig.panel->OnClick = [&] { ++clicks; };
 	rig.panel->OnPress = [&] { ++presses; };
-	rig.panel->ShowTextWithClick("hello", 3000, [&] { ++finished; }, false, false);
+	rig.panel->ShowTextWithClick(
+	    "hello", 3000, [&] { ++finished; }, false, false);
 	rig.FramesUntil(300);
 	std::uint16_t key = 'A';
 	rig.panel->KeyDown(key, 0);
@@ -148,9 +150,13 @@ TEST(MsgPanel, ShowingANewTextKeepsTheFinishHandlerAHandlerSets)
 {
 	PanelRig rig;
 	int second = 0;
-	rig.panel->ShowTextWithClick("first", 100, [&] {
-		rig.panel->ShowTextWithClick("second", 100, [&] { ++second; }, false, false);
-	}, false, false);
+	rig.panel->ShowTextWithClick(
+	    "first", 100,
+	    [&] {
+		    rig.panel->ShowTextWithClick(
+		        "second", 100, [&] { ++second; }, false, false);
+	    },
+	    false, false);
 	rig.FramesUntil(700);
 	EXPECT_EQ(rig.panel->Lines, std::vector<std::string> {}) << "the second text ran to its end too";
 	EXPECT_EQ(second, 1);

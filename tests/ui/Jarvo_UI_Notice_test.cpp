@@ -1,17 +1,16 @@
 // Tests of the notice boxes and the dialogue variants: the notice queue's expiry on the
 // fake clock, its limits, following the main dialogue box, the choice boxes' click check,
 // the story box's automatic advance and the main interface the story boxes hide.
-#include "ui/Jarvo_UI_Notice.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkVariants.h"
 #include "ui/WindowRegistry.h"
@@ -153,7 +152,8 @@ TEST(Notice, ChoiceBoxAsksToChooseOnAPressBesideItsChoices)
 	auto *notice = rig.Add<TZello_TalkMsgFormPlus_1>();
 	auto *box = rig.Add<TWenki_TalkMsgFormPlus>();
 	TalkBoxes().Notice = notice;
-	box->ShowChoices("Which way?", "north\rsouth\reast", [](std::int32_t) {}, nullptr, false);
+	box->ShowChoices(
+	    "Which way?", "north\rsouth\reast", [](std::int32_t) {}, nullptr, false);
 	rig.Until(300);
 	ASSERT_TRUE(box->ChoiceList->Visible);
 	rig.router.SetMousePos(box->ChoicePanel->Left + box->Left + 5, box->ChoicePanel->Top + box->Top + 5);
@@ -207,7 +207,8 @@ TEST(TalkVariants, QuizBoxNeverShowsCloseAndIgnoresChoices)
 	NoticeRig rig;
 	auto *quiz = rig.Add<TMorla_TalkMsgFormPlus_2>();
 	int chosen = 0;
-	quiz->ShowChoices("2 + 2?", "3\r4", [&](std::int32_t) { ++chosen; }, [] {}, false);
+	quiz->ShowChoices(
+	    "2 + 2?", "3\r4", [&](std::int32_t) { ++chosen; }, [] {}, false);
 	EXPECT_EQ(quiz->QuizNumber, -1);
 	rig.Until(300);
 	EXPECT_FALSE(quiz->CloseButton->Visible);
@@ -219,8 +220,8 @@ TEST(TalkVariants, QuizBoxNeverShowsCloseAndIgnoresChoices)
 TEST(TalkVariants, BoxClassesAreMadeByName)
 {
 	RegisterTalkBoxClasses();
-	for (std::string_view name : { "TJarvo_TalkMsgFormPlus", "TZello_TalkMsgFormPlus_1", "TAvgMsgForm",
-	         "TWenki_TalkMsgFormPlus_2" }) {
+	for (std::string_view name :
+	    { "TJarvo_TalkMsgFormPlus", "TZello_TalkMsgFormPlus_1", "TAvgMsgForm", "TWenki_TalkMsgFormPlus_2" }) {
 		const std::unique_ptr<TJarvo_Component> box = MakeWindowOfClass(name);
 		EXPECT_NE(dynamic_cast<TJarvo_TalkMsgFormPlus *>(box.get()), nullptr) << name;
 		EXPECT_FALSE(box->Visible) << name;

@@ -2,13 +2,11 @@
 // box shown again from a handler keeps its buttons, timed boxes report their hiding,
 // Escape, clicks on a box without answers, choices, sizing, the skin file, the voice
 // and the portrait's eye blink.
-#include "ui/Jarvo_UI_TalkMsg.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Clock.h"
 #include "support/TempDir.h"
@@ -17,6 +15,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 namespace {
@@ -92,7 +91,8 @@ TEST(TalkMsg, OkOnlyShowsOneButtonAndAnswersOnce)
 {
 	TalkRig rig;
 	int ok = 0;
-	rig.box->ShowMessage("Sell it?", false, [&] { ++ok; }, nullptr);
+	rig.box->ShowMessage(
+	    "Sell it?", false, [&] { ++ok; }, nullptr);
 	EXPECT_FALSE(rig.box->OkButton->Visible) << "buttons wait for the box to unfold";
 	rig.Frames(4);
 	EXPECT_TRUE(rig.box->OkButton->Visible);
@@ -126,8 +126,8 @@ TEST(TalkMsg, EachAnswerFiresOnlyItsHandler)
 	for (const Case &c : cases) {
 		TalkRig rig;
 		std::vector<int> got(4, 0);
-		rig.box->ShowMessage4("Which?", false, [&] { ++got[0]; }, [&] { ++got[1]; }, [&] { ++got[2]; },
-		    [&] { ++got[3]; });
+		rig.box->ShowMessage4(
+		    "Which?", false, [&] { ++got[0]; }, [&] { ++got[1]; }, [&] { ++got[2]; }, [&] { ++got[3]; });
 		rig.Frames(4);
 		c.Press(*rig.box);
 		rig.box->ClickOk();
@@ -143,7 +143,12 @@ TEST(TalkMsg, ABoxShownAgainFromItsAnswerKeepsItsButtons)
 {
 	TalkRig rig;
 	int second = 0;
-	rig.box->ShowMessage("First?", false, [&] { rig.box->ShowMessage("Second?", false, [&] { ++second; }, nullptr); },
+	rig.box->ShowMessage(
+	    "First?", false,
+	    [&] {
+		    rig.box->ShowMessage(
+		        "Second?", false, [&] { ++second; }, nullptr);
+	    },
 	    nullptr);
 	rig.Frames(4);
 	rig.ClickOn(*rig.box->OkButton);
@@ -161,7 +166,8 @@ TEST(TalkMsg, TimedBoxReportsItsHideOnlyWithoutAnAnswer)
 	{
 		TalkRig rig;
 		int ok = 0, hidden = 0;
-		rig.box->ShowMessageEx("Join?", 1000, [&] { ++ok; }, nullptr, [&] { ++hidden; }, false);
+		rig.box->ShowMessageEx(
+		    "Join?", 1000, [&] { ++ok; }, nullptr, [&] { ++hidden; }, false);
 		rig.Frames(50);
 		EXPECT_EQ(ok, 0);
 		EXPECT_EQ(hidden, 1);
@@ -172,7 +178,8 @@ TEST(TalkMsg, TimedBoxReportsItsHideOnlyWithoutAnAnswer)
 	{
 		TalkRig rig;
 		int ok = 0, hidden = 0;
-		rig.box->ShowMessageEx("Join?", 1000, [&] { ++ok; }, nullptr, [&] { ++hidden; }, false);
+		rig.box->ShowMessageEx(
+		    "Join?", 1000, [&] { ++ok; }, nullptr, [&] { ++hidden; }, false);
 		rig.Frames(4);
 		rig.box->ClickOk();
 		rig.Frames(50);
@@ -185,13 +192,15 @@ TEST(TalkMsg, EscapeClosesOnlyWhileTheCloseButtonShows)
 {
 	TalkRig rig;
 	int closed = 0;
-	rig.box->ShowMessage3("Leave?", false, [] {}, [] {}, [&] { ++closed; });
+	rig.box->ShowMessage3(
+	    "Leave?", false, [] {}, [] {}, [&] { ++closed; });
 	rig.Key(platform::VK_ESCAPE);
 	EXPECT_EQ(closed, 0) << "not before the buttons show";
 	rig.Frames(4);
 	rig.Key(platform::VK_ESCAPE);
 	EXPECT_EQ(closed, 1);
-	rig.box->ShowMessage("Stay?", false, [] {}, [] {});
+	rig.box->ShowMessage(
+	    "Stay?", false, [] {}, [] {});
 	rig.Frames(4);
 	rig.Key(platform::VK_ESCAPE);
 	EXPECT_EQ(closed, 1);
@@ -213,7 +222,8 @@ TEST(TalkMsg, ABoxWithoutAnswersEndsOnPressAndReportsTheRelease)
 	rig.Frames(6);
 	EXPECT_FALSE(rig.box->Visible);
 	// With an answer set, neither the press nor the release ends the question.
-	rig.box->ShowMessage("Sure?", false, [] {}, nullptr);
+	rig.box->ShowMessage(
+	    "Sure?", false, [] {}, nullptr);
 	rig.Frames(4);
 	rig.box->MouseDown(0, 0, 0);
 	rig.box->MouseUp(0, 0, 0);
@@ -225,12 +235,14 @@ TEST(TalkMsg, ChoicesScrollOnlyBeyondFiveAndAnswerWithTheirIndex)
 {
 	TalkRig rig;
 	std::vector<std::int32_t> chosen;
-	rig.box->ShowChoices("Where to?", "a\rb\rc\rd\re", [&](std::int32_t i) { chosen.push_back(i); }, nullptr, false);
+	rig.box->ShowChoices(
+	    "Where to?", "a\rb\rc\rd\re", [&](std::int32_t i) { chosen.push_back(i); }, nullptr, false);
 	rig.Frames(4);
 	EXPECT_TRUE(rig.box->ChoiceList->Visible);
 	EXPECT_FALSE(rig.box->ChoiceScrollBar->Visible);
 	EXPECT_EQ(rig.box->ChoiceList->Height, 5 * 20);
-	rig.box->ShowChoices("Where to?", "a\rb\rc\rd\re\rf\rg", [&](std::int32_t i) { chosen.push_back(i); }, nullptr, false);
+	rig.box->ShowChoices(
+	    "Where to?", "a\rb\rc\rd\re\rf\rg", [&](std::int32_t i) { chosen.push_back(i); }, nullptr, false);
 	rig.Frames(4);
 	EXPECT_TRUE(rig.box->ChoiceScrollBar->Visible);
 	EXPECT_EQ(rig.box->ChoiceList->Height, 100);
@@ -244,7 +256,8 @@ TEST(TalkMsg, ChoicesScrollOnlyBeyondFiveAndAnswerWithTheirIndex)
 TEST(TalkMsg, SizeFollowsTheTextAndTheButtons)
 {
 	TalkRig rig;
-	rig.box->ShowMessage("abc", false, [] {}, nullptr);
+	rig.box->ShowMessage(
+	    "abc", false, [] {}, nullptr);
 	EXPECT_EQ(rig.box->BoxWidth, 170);
 	EXPECT_EQ(rig.box->BoxHeight, 15 + 31 + 31 + 4 + 40 + 5);
 	rig.box->ShowText(std::string(30, 'x'), 0, false, false);
