@@ -174,9 +174,17 @@ bool TJarvo_Editor::RefuseByFilter(std::uint8_t &Code)
 	return ClassText == "CreateRoleName" && Code == ' ';
 }
 
+void TJarvo_Editor::SyncLength()
+{
+	// Windows may set Text directly; the length and the caret follow it.
+	TextLength = uitext::Length(Text);
+	CaretPos = std::clamp(CaretPos, 0, TextLength);
+}
+
 void TJarvo_Editor::KeyPress(std::uint8_t Code)
 {
 	if (ReadOnly || SwallowNextChar) return;
+	SyncLength();
 	if (Code == 8) FireEvent(OnChange);
 	if (!LeadBytePending && (Code == 8 || Code == 9 || Code == 13 || Code == 27)) return;
 	if (RefuseByFilter(Code)) return;
@@ -251,6 +259,7 @@ void TJarvo_Editor::KeyDown(std::uint16_t &Key, ShiftState Shift)
 {
 	if (ReadOnly) return;
 	SwallowNextChar = false;
+	SyncLength();
 	if (Key == 'V' && Shift == platform::ssCtrl) {
 		if (PasteAllowed)
 			Paste();

@@ -109,6 +109,7 @@ private:
 	// Moves the column left by w, scrolling back when the caret would leave the window.
 	void ColumnBack(std::int32_t w);
 	bool RefuseByFilter(std::uint8_t &Code);
+	void SyncLength();
 	void InsertPending();
 };
 

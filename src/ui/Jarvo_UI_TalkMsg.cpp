@@ -66,6 +66,8 @@ TJarvo_TalkMsgFormPlus::TJarvo_TalkMsgFormPlus(TJarvo_GrBasic *AParent)
 	AnimMode = 1;
 	SpeakerFigure = TalkHost().NewFigure();
 	SecondFigure = TalkHost().NewFigure();
+	if (!SpeakerFigure) SpeakerFigure = std::make_unique<TTalkFigure>();
+	if (!SecondFigure) SecondFigure = std::make_unique<TTalkFigure>();
 	MakeButtons();
 	MakeChoices();
 	ClearButtons();

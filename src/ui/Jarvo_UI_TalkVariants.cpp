@@ -96,6 +96,7 @@ TAvgMsgForm::TAvgMsgForm(TJarvo_GrBasic *AParent)
     : TJarvo_TalkMsgFormPlus(AParent)
 {
 	ActorFigure = TalkHost().NewFigure();
+	if (!ActorFigure) ActorFigure = std::make_unique<TTalkFigure>();
 	ActorFigure->Kind = 3;
 	HomeTop = ScreenHeight - 195;
 }

@@ -350,6 +350,16 @@ TEST(Editor, CaretBlinksOnlyWhileFocused)
 	SetFrameTime(0);
 }
 
+TEST(Editor, TextSetDirectlyByAWindowIsFollowed)
+{
+	EditorFixture f;
+	Play(f.e, Typed("hello"));
+	f.e.Text = "x"; // as a window clearing its field by hand
+	Play(f.e, Typed("y") + Key(platform::VK_BACK) + Key(platform::VK_BACK) + Key(platform::VK_BACK));
+	EXPECT_EQ(f.e.Text, "");
+	EXPECT_EQ(f.e.CaretPos, 0);
+}
+
 TEST(Editor, RouterDeliversTypedBytesToTheFocusedEditor)
 {
 	EditorFixture f;
