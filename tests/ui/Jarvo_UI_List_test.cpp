@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestKit.h"
+#include "UiTextKit.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
@@ -13,14 +14,7 @@ namespace {
 
 class ListTest : public uitest::UiFrameTest {
 protected:
-	TJarvo_Form *Window()
-	{
-		auto *w = AddWindow<TJarvo_Form>();
-		w->Setup("", 100, 100, 400, 300);
-		w->PixelHitTest = false;
-		w->Show();
-		return w;
-	}
+	TJarvo_Form *Window() { return uitest::ShownWindow(handler); }
 	// A list of `lines` lines "L0".. at (10, 10) of the window, rows of 20.
 	TJarvo_SelectText *List(TJarvo_Form *w, int lines, int height = 100, int gap = 0)
 	{
@@ -344,6 +338,239 @@ TEST_F(ListTest, DragOutNeedsAPictureAndANumber)
 	EXPECT_EQ(hooks.drags[0].ItemNo, 4711);
 	EXPECT_EQ(hooks.drags[0].Left, 120 - 12);
 	EXPECT_EQ(list->DragRow, 0);
+}
+
+// ---- Row geometry, drawn with the fixture font (one dot per character).
+
+class ListDrawTest : public uitest::UiTextFrameTest {
+protected:
+	static constexpr std::uint16_t Bar = 0xF800; // HoverColor 0x0000FF
+	// Six white lines at (10, 10) of the window (screen 110, 110), 150 x 100, gap 5.
+	TJarvo_SelectText *List(TJarvo_Form *w)
+	{
+		auto *list = Make<TJarvo_SelectText>(w);
+		list->RowGap = 5;
+		list->SetBounds(10, 10, 150, 100);
+		list->Outline = false;
+		list->FrameOnHover = false;
+		list->HoverColor = 0x0000FF;
+		list->FontColor = 0xFFFFFF;
+		for (const char *text : { "A", "B", "C", "D", "E", "F" })
+			list->AddItem(text);
+		return list;
+	}
+	// The rows [top, bottom) of column x that hold the bar colour.
+	std::pair<int, int> BarRows(int x) const
+	{
+		int top = -1, bottom = -1;
+		for (int y = 0; y < uitest::FrameH; ++y)
+			if (At(x, y) == Bar) {
+				if (top < 0) top = y;
+				bottom = y + 1;
+			}
+		return { top, bottom };
+	}
+};
+
+TEST_F(ListDrawTest, HoverBarPicturesAndTextsSitAtTheirRowPitch)
+{
+	SolidPic("gem", 4, 4, uitest::Yellow);
+	struct Case {
+		TSelectTextKind kind;
+		int textDx, textDy, pictureDy;
+		int lineHeight, barDy, barWidth;
+	};
+	const Case cases[] = {
+		{ TSelectTextKind::Plain, 0, 0, 0, 20, -2, 150 }, { TSelectTextKind::Plain, 20, 3, 6, 20, -2, 150 },
+		{ TSelectTextKind::AccountDropDown, 0, 0, 0, 20, -2, 147 },
+		{ TSelectTextKind::DialogueChoice, 0, 0, 0, 24, -1, 150 }, // rows of 24, the bar one lower
+	};
+	for (const Case &c : cases) {
+		handler.FreeAllWindows();
+		TJarvo_Form *w = Window();
+		TJarvo_SelectText *list = List(w);
+		list->ListKind = c.kind;
+		list->TextOffsetX = c.textDx;
+		list->TextOffsetY = c.textDy;
+		list->PictureOffsetY = c.pictureDy;
+		list->Insert("G", 2, "gem");
+		list->SetTopIndex(1);
+		const int pitch = c.lineHeight + 5, sx = 110, sy = 110;
+		MoveTo(sx + 60, sy + pitch + 5); // row 1
+		ClearBack();
+		Frame(); // drawn with the row the last pass found
+		const auto [top, bottom] = BarRows(sx + 60);
+		EXPECT_EQ(top, sy + c.barDy + pitch) << int(c.kind);
+		EXPECT_EQ(bottom - top, c.lineHeight) << int(c.kind);
+		EXPECT_EQ(At(sx + c.barWidth - 1, top), Bar) << int(c.kind);
+		EXPECT_NE(At(sx + c.barWidth, top), Bar) << int(c.kind);
+		// Row 1 shows line 2 ("G", with the picture); its text lies over the bar.
+		// (The big glyphs' style blends their dot a little: white in the upper bits is enough.)
+		for (int r = 0; r < 3; ++r)
+			EXPECT_EQ(At(sx + 2 + c.textDx, sy + pitch * r + c.textDy) & 0xF7DE, 0xF7DE) << int(c.kind) << " " << r;
+		EXPECT_EQ(At(sx + 5, sy + pitch - 2 + c.pictureDy), uitest::Yellow) << int(c.kind);
+		EXPECT_NE(At(sx + 5, sy + pitch - 3 + c.pictureDy), uitest::Yellow) << int(c.kind);
+	}
+}
+
+TEST_F(ListDrawTest, MarkBarEmptyLinesEventTagsAndTheFocusFrame)
+{
+	TJarvo_Form *w = Window();
+	TJarvo_SelectText *list = List(w);
+	list->Insert("", 0); // an empty line is never drawn nor highlighted
+	MoveTo(170, 115); // row 0: the empty line
+	ClearBack();
+	Frame();
+	EXPECT_EQ(BarRows(170).first, -1);
+	EXPECT_EQ(FirstDot(uitest::White, 110, 108, 260, 130), (TPoint { -1, -1 }));
+	EXPECT_EQ(At(112, 135), uitest::White); // row 1: "A"
+
+	MoveTo(600, 500);
+	list->ShowMark = true;
+	struct Mark {
+		int line, top;
+		int barTop; // -1: no bar
+	};
+	for (const Mark &m :
+	    { Mark { 3, 1, 108 + 2 * 25 }, Mark { 0, 1, -1 }, Mark { 6, 1, -1 }, Mark { 6, 3, 108 + 3 * 25 } }) {
+		list->MarkedLine = static_cast<std::int16_t>(m.line);
+		list->SetTopIndex(m.top);
+		ClearBack();
+		Frame();
+		if (m.barTop < 0) {
+			EXPECT_EQ(BarRows(170).first, -1) << m.line;
+		} else {
+			EXPECT_EQ(BarRows(170), (std::pair<int, int> { m.barTop, m.barTop + 20 })) << m.line;
+		}
+	}
+	list->MarkedLine = 7; // no such line
+	ClearBack();
+	Frame();
+	EXPECT_EQ(BarRows(170).first, -1);
+
+	// The mission list marks lines tagged 1 with "(Event)" after the text.
+	list->ShowMark = false;
+	list->Clear();
+	list->ListKind = TSelectTextKind::MissionList;
+	list->AddObjectItem("AB", 1);
+	list->AddObjectItem("CD", 0);
+	ClearBack();
+	Frame();
+	EXPECT_EQ(At(112 + 16, 110 + 3), uitest::White);
+	EXPECT_NE(At(112 + 16, 135 + 3), uitest::White);
+
+	// The focus frame, 2 pixels wide, while the pointer is over the list and nothing blocks it.
+	list->FrameOnHover = true;
+	list->HighlightRow = false;
+	MoveTo(170, 115);
+	ClearBack();
+	Frame();
+	const std::uint16_t frameColour = At(109, 107);
+	EXPECT_NE(frameColour, uitest::Background);
+	EXPECT_EQ(At(110, 108), frameColour);
+	EXPECT_EQ(At(262, 210), frameColour); // right and bottom edges as handed to the frame
+	EXPECT_EQ(At(108, 107), uitest::Background);
+	uitest::ShowModalWindow(handler);
+	ClearBack();
+	Frame();
+	EXPECT_EQ(At(109, 107), uitest::Background);
+}
+
+TEST_F(ListTest, GapReleasesFireNothingAndModalBlocksScrolling)
+{
+	TJarvo_Form *w = Window();
+	TJarvo_SelectText *list = List(w, 10, 100, 5);
+	std::vector<int> events;
+	list->OnSelect = [&](std::int32_t i) { events.push_back(i); };
+	list->OnClick = [&](std::int32_t i) { events.push_back(100 + i); };
+	list->SetTopIndex(3);
+	ClickAt(120, 110 + 22); // in the gap below row 0
+	EXPECT_TRUE(events.empty());
+	ClickAt(120, 110 + 30); // row 1 shows line 4
+	EXPECT_EQ(events, (std::vector<int> { 104, 4 })); // the router's click comes before the release
+
+	uitest::ShowModalWindow(handler);
+	list->ScrollDown();
+	list->ScrollUp();
+	EXPECT_EQ(list->TopIndex, 3);
+	std::uint16_t key = platform::VK_NEXT;
+	list->KeyDown(key, 0);
+	EXPECT_EQ(list->TopIndex, 3);
+	handler.SetModal(false, nullptr);
+	list->KeyDown(key, 0);
+	EXPECT_EQ(list->TopIndex, 4);
+}
+
+TEST_F(ListTest, ThumbFramesFollowItsStateAlongEitherTrack)
+{
+	constexpr std::uint16_t Normal = 0x1000, Hover = 0x2000, Pressed = 0x3000, Fill = 0x0410;
+	SolidPic("rail", 152, 152, 0x8410);
+	// Vertical: three frames of 11 x 17 side by side; horizontal: 17 x 11 one under the other.
+	std::vector<std::uint16_t> side;
+	for (int y = 0; y < 17; ++y)
+		for (int x = 0; x < 33; ++x)
+			side.push_back(x < 11 ? Normal : x < 22 ? Hover : Pressed);
+	AddPic("vthumb", 33, 17, side);
+	StripPic("hthumb", 17, 11, { Normal, Hover, Pressed });
+	SolidPic("fill", 1, 13, Fill);
+	TJarvo_Form *w = Window();
+	TJarvo_ScrollButton *v = Bar(w); // screen (300, 110), 13 x 170
+	v->SetThumbPicture("vthumb", 0, 0, 11, 17);
+	v->SetRange(100, 10);
+	auto *h = Make<TJarvo_ScrollButton>(w);
+	h->Setup("rail", 10, 250, 170, 13, true, 0, 0, 152, 13); // screen (110, 350)
+	h->SetCapSizes(7, 16);
+	h->SetVertical(false);
+	h->SetThumbPicture("hthumb", 0, 0, 17, 11);
+	h->SetGripPicture("fill", 0, 0, 1, 13);
+	h->SetRange(100, 10);
+	h->SetPosition(45); // thumb at 76
+	ASSERT_EQ(h->ThumbPos, 76);
+
+	struct Case {
+		int x, y; // the pointer
+		bool press;
+		std::uint16_t vertical, horizontal; // the thumbs' colours
+	};
+	const Case cases[] = {
+		{ 600, 500, false, Normal, Normal }, { 305, 118, false, Hover, Normal }, // on the vertical thumb
+		{ 305, 118, true, Pressed, Normal }, // pressed on it
+		{ 110 + 80, 350 - 10, false, Normal, Hover }, // a horizontal thumb is taken above its track
+		{ 110 + 20, 350 + 5, true, Normal, Pressed }, // paging before the thumb
+	};
+	for (const Case &c : cases) {
+		MoveTo(c.x, c.y);
+		if (c.press) Press(c.x, c.y);
+		EXPECT_EQ(At(306, 118), c.vertical) << c.x << "," << c.y;
+		EXPECT_EQ(At(110 + h->ThumbPos + 8, 350 + 5), c.horizontal) << c.x << "," << c.y;
+		if (c.press) router.MouseUp(0, 0, c.x, c.y);
+	}
+	// The fill runs from the track's start up to the thumb.
+	EXPECT_EQ(At(110, 350), Fill);
+	EXPECT_EQ(At(110 + h->ThumbPos, 350), Fill);
+	EXPECT_NE(At(110 + h->ThumbPos + h->ThumbLength + 1, 350), Fill);
+	EXPECT_FALSE(h->PtIn(110 + 20, 350 - 10));
+}
+
+TEST_F(ListTest, ThumbDragNeedsTheLeftButtonAlone)
+{
+	TJarvo_Form *w = Window();
+	TJarvo_ScrollButton *bar = Bar(w);
+	bar->SetRange(100, 10);
+	struct Case {
+		platform::ShiftState shift;
+		int position;
+	};
+	for (const Case &c : { Case { platform::ssLeft | platform::ssShift, 0 }, Case { platform::ssRight, 0 },
+	         Case { platform::ssLeft, 23 } }) {
+		bar->SetPosition(0);
+		MoveTo(305, 112);
+		Press(305, 112);
+		MoveTo(305, 152, c.shift);
+		EXPECT_EQ(bar->Position, c.position) << int(c.shift); // Trunc(40 / 153 x 90)
+		router.MouseUp(0, 0, 305, 152);
+		Frame();
+	}
 }
 
 } // namespace
