@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "UiTestKit.h"
+#include "UiTextKit.h"
+#include "support/FixtureBmp.h"
+#include "support/TempDir.h"
 #include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_ImgListBox.h"
 #include "ui/Jarvo_UI_Scroll.h"
@@ -18,14 +21,7 @@ using uitest::Background;
 
 class WidgetTest : public uitest::UiFrameTest {
 protected:
-	TJarvo_Form *Window()
-	{
-		auto *w = AddWindow<TJarvo_Form>();
-		w->Setup("", 100, 100, 400, 300);
-		w->PixelHitTest = false;
-		w->Show();
-		return w;
-	}
+	TJarvo_Form *Window() { return uitest::ShownWindow(handler); }
 	static std::vector<std::string> Texts(const TJarvo_SelectText &list)
 	{
 		std::vector<std::string> out;
@@ -296,6 +292,163 @@ TEST_F(WidgetTest, RegistryMakesKnownClassesAndStandsInForOthers)
 	UnregisterWindowClass("TEmptyForm");
 	UnregisterWindowClass("TJarvo_StatusInfoForm");
 	EXPECT_FALSE(IsWindowClassRegistered("TJarvo_StatusInfoForm"));
+}
+
+TEST_F(WidgetTest, SkinChooserLayoutAndReloadingOnlyAChangedSkin)
+{
+	SolidPic("icon_Skin_1", 4, 4, uitest::Yellow);
+	SolidPic("skinned", 4, 4, uitest::Red);
+	test::TempDir dir;
+	test::ScopedGameFolder game(dir.Path());
+	dir.Write("skins/first/skinned.bmp", test::BmpFile16(4, 4, std::vector<std::uint16_t>(16, uitest::White)));
+	dir.Write("skins/second/skinned.bmp", test::BmpFile16(4, 4, std::vector<std::uint16_t>(16, uitest::Blue)));
+	auto *skins = AddWindow<TJarvo_SkinSelectForm>();
+	skins->Setup();
+	struct Bounds {
+		const TJarvo_GrBasic *element;
+		int left, top, width, height;
+	};
+	for (const Bounds &b : { Bounds { skins, 100, 30, 218, 218 }, Bounds { skins->InnerPanel, 60, 62, 100, 100 },
+	         Bounds { skins->SkinList, 5, 6, 90, 90 }, Bounds { skins->CloseButtonSmall, 173, 26, 17, 17 },
+	         Bounds { skins->CloseButton, 82, 181, 56, 20 } }) {
+		EXPECT_EQ(b.element->Left, b.left) << b.element->ClassText;
+		EXPECT_EQ(b.element->Top, b.top) << b.element->ClassText;
+		EXPECT_EQ(b.element->Width, b.width) << b.element->ClassText;
+		EXPECT_EQ(b.element->Height, b.height) << b.element->ClassText;
+	}
+	EXPECT_EQ(skins->BorderLeft, 58);
+	EXPECT_EQ(skins->BorderBottom, 150);
+	EXPECT_EQ(skins->InnerPanel->BorderTop, 7);
+	EXPECT_FALSE(skins->InnerPanel->HoverHighlight);
+	skins->Show();
+	Frame();
+	EXPECT_EQ(At(135, 57), uitest::Yellow); // the skin icon
+	EXPECT_EQ(At(134, 57), Background);
+
+	skins->AddSkin("skins\\first\\", 0xFFFF);
+	skins->AddSkin("skins\\second\\", 0x00FF);
+	const std::int32_t pic = cache.GetPicIndex("skinned");
+	struct Choice {
+		int index;
+		std::uint16_t shown;
+	};
+	// Skin 0 is in use from the start: choosing it reloads nothing.
+	for (const Choice &c : { Choice { 0, uitest::Red }, Choice { 1, uitest::Blue }, Choice { 1, uitest::Blue } }) {
+		skins->SelectSkin(c.index);
+		UiDrawPic(pic, 600, 500);
+		EXPECT_EQ(At(601, 501), c.shown) << c.index;
+	}
+}
+
+class WidgetTextTest : public uitest::UiTextFrameTest { };
+
+TEST_F(WidgetTextTest, PictureListBoxPlacesTextsByAlignmentAndPicturesByRecord)
+{
+	SolidPic("face", 6, 6, uitest::Yellow);
+	struct Case {
+		std::uint8_t align;
+		int dy;
+	};
+	for (const Case &c : { Case { 1, 0 }, Case { 2, 10 }, Case { 3, 20 }, Case { 7, 0 } }) {
+		handler.FreeAllWindows();
+		TJarvo_Form *w = Window();
+		auto *box = Make<TDoska_ImgListBox>(w);
+		box->RowHeight = 40;
+		box->SetBounds(10, 10, 150, 200); // screen (110, 110), 5 rows
+		box->Outline = false;
+		box->FontColor = 0xFFFFFF;
+		box->TextAlign = c.align;
+		box->TextIndent = 5;
+		box->AddImageItem("A", "");
+		box->AddImageItem("B", "face");
+		box->RowRecords[1].PicX = 60;
+		box->RowRecords[1].PicY = 3;
+		box->AddColorItem("C", 0x00FF); // drawn in the box's own colour all the same
+		ClearBack();
+		Frame();
+		for (int r = 0; r < 3; ++r)
+			EXPECT_EQ(At(110 + 2 + 5, 110 + c.dy + 40 * r), uitest::White) << int(c.align) << " " << r;
+		EXPECT_EQ(At(110 + 60, 110 + 3 + 40), uitest::Yellow) << int(c.align);
+		EXPECT_NE(At(110 + 59, 110 + 3 + 40), uitest::Yellow) << int(c.align);
+		EXPECT_EQ(box->GetLineColor(2), 0xFFFFFFu);
+	}
+}
+
+TEST_F(WidgetTextTest, PictureListBoxBehindAModalWindowDrawsOnlyItsSelection)
+{
+	SolidPic("face", 6, 6, uitest::Yellow);
+	TJarvo_Form *w = Window();
+	auto *box = Make<TDoska_ImgListBox>(w);
+	box->RowHeight = 40;
+	box->SetBounds(10, 10, 150, 200);
+	box->Outline = false;
+	box->FontColor = 0xFFFFFF;
+	box->TextAlign = 1;
+	for (const char *text : { "A", "B", "C" })
+		box->AddImageItem(text, "face");
+	box->SetItemIndex(1);
+	MoveTo(170, 115); // hovering row 0
+	uitest::ShowModalWindow(handler);
+	ClearBack();
+	Frame();
+	Frame();
+	// The selection bar: (110, 110 - 2 + 40) to (110 + 150 - 3, 110 - 2 + 80), exclusive.
+	EXPECT_NE(At(110, 148), Background);
+	EXPECT_NE(At(256, 187), Background);
+	EXPECT_EQ(At(110, 147), Background);
+	EXPECT_EQ(At(257, 160), Background);
+	EXPECT_EQ(At(110, 188), Background);
+	EXPECT_EQ(At(170, 115), Background); // no hover bar
+	EXPECT_EQ(Dots(uitest::White).size(), 0u); // no texts
+	EXPECT_EQ(Dots(uitest::Yellow).size(), 0u); // no pictures
+}
+
+TEST_F(WidgetTextTest, WordWrapListStacksFewLinesAtTheBottomUnlessTopAligned)
+{
+	TJarvo_Form *w = Window();
+	auto *list = Make<TJarvo_SelectTextPlus>(w);
+	list->SetBounds(10, 10, 160, 100); // 5 rows of 20
+	list->Outline = false;
+	for (const char *text : { "A", "B", "C" })
+		list->AddText(text, 0xFFFF, false, 0);
+	struct Case {
+		bool topAligned;
+		int firstRow;
+	};
+	for (const Case &c : { Case { false, 2 }, Case { true, 0 } }) {
+		list->TopAligned = c.topAligned;
+		ClearBack();
+		Frame();
+		const std::vector<TPoint> dots = Dots(uitest::Yellow);
+		ASSERT_EQ(dots.size(), 3u) << c.topAligned;
+		for (int i = 0; i < 3; ++i)
+			EXPECT_EQ(dots[static_cast<std::size_t>(i)], (TPoint { 112, 110 + 20 * (c.firstRow + i) })) << c.topAligned;
+	}
+	for (int i = 0; i < 3; ++i) // as many lines as rows: from the top again
+		list->AddText("D", 0xFFFF, false, 0);
+	ClearBack();
+	Frame();
+	EXPECT_EQ(FirstDot(uitest::Yellow), (TPoint { 112, 110 }));
+}
+
+TEST_F(WidgetTextTest, TwoLineListLiftsALineThatHasASecondLine)
+{
+	TJarvo_Form *w = Window();
+	auto *list = Make<TGPSList>(w);
+	list->SetBounds(10, 10, 160, 100);
+	list->Outline = false;
+	list->FrameOnHover = false;
+	list->AddColorItem("A", 0xFFFF);
+	list->AddLine(" ");
+	list->AddColorItem("B", 0xFFFF);
+	list->AddLine("1234");
+	ClearBack();
+	Frame();
+	const std::vector<TPoint> dots = Dots(uitest::Yellow);
+	// "A" in its row; "B" 6 pixels higher and its second line (12-pixel glyphs) 10 lower.
+	const std::vector<TPoint> expected { { 112, 110 }, { 112, 130 - 6 }, { 112, 140 }, { 118, 140 }, { 124, 140 },
+		{ 130, 140 } };
+	EXPECT_EQ(dots, expected);
 }
 
 } // namespace
