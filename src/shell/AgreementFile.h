@@ -27,26 +27,41 @@ inline std::string EncodeAgreementFile(std::span<const std::string> lines)
 	return out;
 }
 
-// The lines of a file; reading stops when at most one unread byte remains (so a last
-// record of a single length byte 0 is not a line). Nothing when a record runs past the
-// end of the file.
-inline std::optional<std::vector<std::string>> DecodeAgreementFile(std::string_view bytes)
-{
+// The lines of a file as far as its records are whole; reading stops when at most one
+// unread byte remains (so a last record of a single length byte 0 is not a line).
+// Complete is false when a record runs past the end of the file.
+struct AgreementRecords {
 	std::vector<std::string> lines;
+	bool complete = true;
+};
+inline AgreementRecords DecodeAgreementRecords(std::string_view bytes)
+{
+	AgreementRecords records;
 	std::size_t position = 1; // counts from 1, as the reader always did
 	std::size_t at = 0;
 	while (position < bytes.size()) {
 		const std::size_t n = static_cast<std::uint8_t>(bytes[at]);
-		if (at + 1 + n > bytes.size())
-			return std::nullopt;
+		if (at + 1 + n > bytes.size()) {
+			records.complete = false;
+			break;
+		}
 		std::string line(bytes.substr(at + 1, n));
 		for (char &c : line)
 			c = static_cast<char>(static_cast<std::uint8_t>(c) ^ AgreementFileKey);
-		lines.push_back(std::move(line));
+		records.lines.push_back(std::move(line));
 		at += n + 1;
 		position += n + 1;
 	}
-	return lines;
+	return records;
+}
+
+// The lines of a file; nothing when a record runs past the end of the file.
+inline std::optional<std::vector<std::string>> DecodeAgreementFile(std::string_view bytes)
+{
+	AgreementRecords records = DecodeAgreementRecords(bytes);
+	if (!records.complete)
+		return std::nullopt;
+	return std::move(records.lines);
 }
 
 } // namespace orvel

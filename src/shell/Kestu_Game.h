@@ -131,6 +131,14 @@ public:
 	void LoadMenu();
 	// The loader's last step: frames and input may run from now on.
 	void SetReady();
+	// Sets ContentLevel and ExpansionFlags from the size of "jma\001.jma".
+	void CheckContentLevel();
+	// Creates the 169 sprite sets, then gives them their first picture numbers.
+	void PreloadSpriteSets();
+	void AssignFirstPicNos();
+	void FreeSpriteSets();
+	// Teardown of what the loader made besides the managers: sprite sets, cursor, routers.
+	void FreeLoadedObjects();
 	bool IsReady() const { return Ready.load(std::memory_order_acquire) != 0; }
 
 	// ---- The game connection (Kestu_Game_Net.cpp).
@@ -288,7 +296,6 @@ private:
 	std::unique_ptr<SoundHostImpl> soundHost_;
 	std::unique_ptr<net::DefaultSendRandom> random_;
 	std::unique_ptr<net::TFConnect> connect_;
-	std::unique_ptr<StartupLoader> standInLoader_;
 	std::uint32_t socketPoller_ = 0;
 	bool wasActive_ = true;
 

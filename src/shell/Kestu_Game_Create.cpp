@@ -30,6 +30,7 @@
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/StatusConnection.h"
+#include "shell/WindowDirectory.h"
 #include "sound/Hobra_WMG.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
@@ -255,8 +256,7 @@ void TForm1::StepE5()
 		WebPic = PicCache->GetPicIndex("Web01");
 		WebPicWidth = PicCache->GetPicWidth(WebPic);
 		WebPicThirdHeight = PicCache->GetPicHeight(WebPic) / 3;
-		Make("TJarvo_HInputDevice");
-		Make("TJarvo_UIHandler");
+		MakeMainUi(*this, *managers_);
 	}
 	// Created suspended: its work starts once every creation step has run.
 	LoadingThread = std::make_unique<TLoadingThread>(true, [this] { LoadMenu(); }, 0);
@@ -439,6 +439,7 @@ void TForm1::FormDestroy()
 	if (connection_)
 		connection_->Socket().OnDisconnect = nullptr;
 	status_.reset();
+	FreeLoadedObjects();
 	managers_->FreeAll();
 	if (net::FConnect == connect_.get())
 		net::FConnect = nullptr;

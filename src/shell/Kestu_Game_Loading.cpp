@@ -1,9 +1,6 @@
 // The loading screen and the loader's run on the loading thread.
 #include "shell/Kestu_Game.h"
 
-#include <chrono>
-#include <thread>
-
 #include "base/Log.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
@@ -11,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "shell/ShellHooks.h"
+#include "shell/StartupLoader.h"
 
 namespace orvel {
 
@@ -18,27 +16,6 @@ namespace {
 
 constexpr std::int32_t kLoadSteps = 30;
 constexpr std::uint32_t kLoadAnimMs = 250;
-
-// Until the loader of the start-up content lands: the loading screen is drawn until its
-// bar is full, the first screen is shown and the window made ready.
-class StandInLoader final : public StartupLoader {
-public:
-	explicit StandInLoader(std::uint32_t pauseMs) : pauseMs_(pauseMs) {}
-	void LoadMenu(TForm1 &form) override
-	{
-		for (std::int32_t step = 0; step < kLoadSteps; ++step) {
-			form.DrawLoadingScreen(0);
-			// The loading thread may wait; the frames do not run yet.
-			if (pauseMs_ != 0)
-				std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs_));
-		}
-		form.Hooks().ShowFirstScreen();
-		form.SetReady();
-	}
-
-private:
-	std::uint32_t pauseMs_;
-};
 
 } // namespace
 
@@ -78,12 +55,7 @@ void TForm1::DrawLoadingScreen(std::uint8_t Mode)
 
 void TForm1::LoadMenu()
 {
-	StartupLoader *loader = options_.loader;
-	if (loader == nullptr) {
-		if (!standInLoader_)
-			standInLoader_ = std::make_unique<StandInLoader>(options_.standInLoadPauseMs);
-		loader = standInLoader_.get();
-	}
+	StartupLoader *loader = options_.loader != nullptr ? options_.loader : &DefaultStartupLoader();
 	try {
 		loader->LoadMenu(*this);
 	} catch (const std::exception &e) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "ui/Gormi_Cursor.h"
 
@@ -28,6 +29,10 @@ std::int32_t RoundHalfUp(double X);
 // Bits Width x (Index - 1) up of Value, Width of them (Index counts from 1); 0 when the
 // width or index leaves the 32-bit value.
 std::int32_t GetBitField(std::uint32_t Value, std::uint8_t Width, std::uint8_t Index);
+
+// The lines of a text without their CR LF or LF endings (a last line without an ending
+// counts; an empty text has none).
+std::vector<std::string_view> SplitTextLines(std::string_view Text);
 
 // True when Path names an existing folder (a game-folder name).
 bool DirExists(std::string_view Path);

@@ -1,0 +1,136 @@
+// The directory of in-game windows and the input routers and window handlers.
+#include "shell/WindowDirectory.h"
+
+#include "shell/Kestu_Game.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+namespace {
+
+class InputDeviceObject final : public ManagerObject {
+public:
+	TJarvo_HInputDevice Device;
+};
+
+class UIHandlerObject final : public ManagerObject {
+public:
+	explicit UIHandlerObject(TJarvo_HInputDevice *device) : Handler(device) {}
+	TJarvo_UIHandler Handler;
+};
+
+TJarvo_HInputDevice *dirMainDevice = nullptr;
+TJarvo_UIHandler *dirMainHandler = nullptr;
+TJarvo_HInputDevice *dirChatDevice = nullptr;
+TJarvo_UIHandler *dirChatHandler = nullptr;
+
+TJarvo_HInputDevice *DirMakeDevice(ManagerSet &managers, std::string_view global)
+{
+	auto device = std::make_unique<InputDeviceObject>();
+	TJarvo_HInputDevice *made = &device->Device;
+	managers.Adopt(global, std::move(device));
+	return made;
+}
+
+TJarvo_UIHandler *DirMakeHandler(ManagerSet &managers, std::string_view global, TJarvo_HInputDevice *device)
+{
+	auto handler = std::make_unique<UIHandlerObject>(device);
+	TJarvo_UIHandler *made = &handler->Handler;
+	managers.Adopt(global, std::move(handler));
+	return made;
+}
+
+} // namespace
+
+void WindowDirectory::Add(WindowDirectoryEntry entry) { entries_.push_back(std::move(entry)); }
+
+const WindowDirectoryEntry *WindowDirectory::Entry(std::string_view globalName) const
+{
+	for (const WindowDirectoryEntry &entry : entries_)
+		if (entry.GlobalName == globalName)
+			return &entry;
+	return nullptr;
+}
+
+TJarvo_GrBasic *WindowDirectory::Find(std::string_view globalName) const
+{
+	const WindowDirectoryEntry *entry = Entry(globalName);
+	return entry != nullptr ? entry->Window : nullptr;
+}
+
+TJarvo_GrBasic *WindowDirectory::FindClass(std::string_view className, int instance) const
+{
+	for (const WindowDirectoryEntry &entry : entries_)
+		if (entry.ClassName == className && --instance == 0)
+			return entry.Window;
+	return nullptr;
+}
+
+bool WindowDirectory::Visible(std::string_view globalName) const
+{
+	const TJarvo_GrBasic *window = Find(globalName);
+	return window != nullptr && window->Visible;
+}
+
+void WindowDirectory::Show(std::string_view globalName) const
+{
+	if (TJarvo_GrBasic *window = Find(globalName))
+		window->Show();
+}
+
+void WindowDirectory::Hide(std::string_view globalName) const
+{
+	if (TJarvo_GrBasic *window = Find(globalName))
+		window->Hide();
+}
+
+void WindowDirectory::SetVisibleFlag(std::string_view globalName, bool visible) const
+{
+	if (TJarvo_GrBasic *window = Find(globalName))
+		window->SetVisible(visible);
+}
+
+WindowDirectory &Windows()
+{
+	static WindowDirectory directory;
+	return directory;
+}
+
+TJarvo_HInputDevice *MainInputDevice() { return dirMainDevice; }
+TJarvo_UIHandler *MainUIHandler() { return dirMainHandler; }
+TJarvo_HInputDevice *ChatInputDevice() { return dirChatDevice; }
+TJarvo_UIHandler *ChatUIHandler() { return dirChatHandler; }
+
+void MakeMainUi(TForm1 &form, ManagerSet &managers)
+{
+	dirMainDevice = DirMakeDevice(managers, "TJarvo_HInputDevice");
+	dirMainHandler = DirMakeHandler(managers, "TJarvo_UIHandler", dirMainDevice);
+	dirMainHandler->MouseInfo = form.MouseInfo.get();
+	SetMainSurface({ form.BackBuffer.data(), ScreenWidth, ScreenHeight });
+}
+
+void MakeChatInputDevice(ManagerSet &managers, std::string_view global)
+{
+	dirChatDevice = DirMakeDevice(managers, global);
+}
+
+void MakeChatUIHandler(ManagerSet &managers, std::string_view global)
+{
+	dirChatHandler = DirMakeHandler(managers, global, dirChatDevice);
+}
+
+void ForgetUi()
+{
+	Windows().Clear();
+	dirMainDevice = nullptr;
+	dirMainHandler = nullptr;
+	dirChatDevice = nullptr;
+	dirChatHandler = nullptr;
+	SetMainSurface({});
+}
+
+} // namespace orvel

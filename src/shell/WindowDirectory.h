@@ -1,0 +1,73 @@
+// The in-game windows and objects the start-up loader creates, found by the name of their
+// global (client shell): the main window's and the separate chat window's input routers
+// and window handlers, and every window of the creation list with its class and owning
+// subsystem. The shell's routines show, hide and test windows through it, whether a
+// window is its subsystem's own class or the plain window standing in for it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/Managers.h"
+#include "ui/UiFwd.h"
+
+namespace orvel {
+
+class TForm1;
+
+struct WindowDirectoryEntry {
+	std::string GlobalName;
+	std::string ClassName;
+	std::uint8_t Owner = 0;          // the owning subsystem's number
+	TJarvo_GrBasic *Window = nullptr; // a window, or nullptr for an object that is not one
+	ManagerObject *Object = nullptr;  // an object that is not a window
+	bool StandIn = false;            // a plain window standing in for its class
+};
+
+class WindowDirectory {
+public:
+	void Add(WindowDirectoryEntry entry);
+	// nullptr when the global is empty (never created, or a window of short memory).
+	TJarvo_GrBasic *Find(std::string_view globalName) const;
+	const WindowDirectoryEntry *Entry(std::string_view globalName) const;
+	// Instance N (from 1) of a class.
+	TJarvo_GrBasic *FindClass(std::string_view className, int instance = 1) const;
+	// The window's visible flag; false for an empty global.
+	bool Visible(std::string_view globalName) const;
+	// The window's show and hide operations; nothing for an empty global.
+	void Show(std::string_view globalName) const;
+	void Hide(std::string_view globalName) const;
+	// The visible flag alone, without the show or hide operation.
+	void SetVisibleFlag(std::string_view globalName, bool visible) const;
+	const std::vector<WindowDirectoryEntry> &Entries() const { return entries_; }
+	void Clear() { entries_.clear(); }
+
+private:
+	std::vector<WindowDirectoryEntry> entries_;
+};
+
+// The program's one directory; written by the loader, read on the main thread after it.
+WindowDirectory &Windows();
+
+// The input routers and window handlers: the main window's come from its creation, the
+// separate chat window's from the loader. nullptr until made.
+TJarvo_HInputDevice *MainInputDevice();
+TJarvo_UIHandler *MainUIHandler();
+TJarvo_HInputDevice *ChatInputDevice();
+TJarvo_UIHandler *ChatUIHandler();
+
+// Makes the main router and handler into the main window's objects (under the globals
+// "TJarvo_HInputDevice" and "TJarvo_UIHandler") and points the widget framework at the
+// main window's back buffer.
+void MakeMainUi(TForm1 &form, ManagerSet &managers);
+// The separate chat window's router and then its handler on that router (the loader's
+// entries 431 and 432).
+void MakeChatInputDevice(ManagerSet &managers, std::string_view global);
+void MakeChatUIHandler(ManagerSet &managers, std::string_view global);
+// Forgets the routers and handlers (their objects are freed with the main window's).
+void ForgetUi();
+
+} // namespace orvel

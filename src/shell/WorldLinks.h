@@ -1,0 +1,89 @@
+// What the shell's game-side routines need of the subsystems that land after it (client
+// shell): the in-game pass, the input routing, keyboard walking, entering and leaving
+// the world, the automatic item use and the ambience. Each need is one named entry of a
+// table: a step (an action without arguments), a value (a number, a flag as 0 or 1, or an
+// entry of a numbered table) or a call (an action with pointer, key or value arguments
+// that may answer "taken"). The subsystem that owns an entry installs its function at
+// start-up, so each subsystem fills its own entries without a class shared by all. Until
+// an entry is filled a step does nothing, a value is 0 and a call is not taken, and the
+// shell's routines run their fixed order with nothing behind them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/Keys.h"
+#include "shell/WorldLinkNames.h"
+
+namespace orvel {
+
+enum class WorldStep : std::uint16_t {
+#define ORVEL_WORLD_ENUM(name) name,
+	ORVEL_WORLD_STEPS(ORVEL_WORLD_ENUM)
+	Count
+};
+
+enum class WorldValue : std::uint16_t {
+	ORVEL_WORLD_VALUES(ORVEL_WORLD_ENUM)
+	Count
+};
+
+enum class WorldCall : std::uint16_t {
+	ORVEL_WORLD_CALLS(ORVEL_WORLD_ENUM)
+	Count
+#undef ORVEL_WORLD_ENUM
+};
+
+// The arguments of a call; each entry's comment says which fields it reads.
+struct WorldArgs {
+	std::uint8_t Button = 0; // 0 left, 1 right, 2 middle
+	platform::ShiftState Shift = 0;
+	std::int32_t X = 0;
+	std::int32_t Y = 0;
+	std::uint16_t Key = 0;
+	std::int32_t Value = 0;
+	std::string_view Text;
+};
+
+std::string_view WorldStepName(WorldStep step);
+std::string_view WorldValueName(WorldValue value);
+std::string_view WorldCallName(WorldCall call);
+
+class WorldLinks {
+public:
+	using StepFunction = std::function<void()>;
+	using ValueFunction = std::function<std::int32_t(std::int32_t index)>;
+	using CallFunction = std::function<bool(const WorldArgs &args)>;
+
+	// Installs (or, with an empty function, removes) the function of an entry.
+	void Set(WorldStep step, StepFunction function);
+	void Set(WorldValue value, ValueFunction function);
+	void Set(WorldCall call, CallFunction function);
+	// A value that always answers the same.
+	void SetConstant(WorldValue value, std::int32_t answer);
+	// Every entry back to nothing.
+	void Clear();
+
+	void Run(WorldStep step) const;
+	std::int32_t Get(WorldValue value, std::int32_t index = 0) const;
+	bool Is(WorldValue value, std::int32_t index = 0) const { return Get(value, index) != 0; }
+	bool Call(WorldCall call, const WorldArgs &args = {}) const;
+
+	// Runs every step, value and call through one observer before its function (tests
+	// record the order with it); nullptr removes it.
+	using Observer = std::function<void(std::string_view name)>;
+	void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
+private:
+	std::array<StepFunction, static_cast<std::size_t>(WorldStep::Count)> steps_;
+	std::array<ValueFunction, static_cast<std::size_t>(WorldValue::Count)> values_;
+	std::array<CallFunction, static_cast<std::size_t>(WorldCall::Count)> calls_;
+	Observer observer_;
+};
+
+// The program's one table (main thread only).
+WorldLinks &World();
+
+} // namespace orvel

@@ -1,0 +1,88 @@
+// Shared pieces of the tests of the shell's game-side routines: a main window made on the
+// headless platform with a chosen loader, and a recorder of the later subsystems' table
+// (steps and calls by name, values answered as a test sets them).
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ShellTestSupport.h"
+#include "platform/Headless.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
+#include "shell/WindowCreation.h"
+#include "shell/WorldLinks.h"
+#include "support/TempDir.h"
+#include "ui/WindowRegistry.h"
+
+namespace orvel::test {
+
+// Records the steps and calls of the table in order; values answer what Set gave them.
+class WorldRecorder {
+public:
+	WorldRecorder()
+	{
+		World().Clear();
+		World().SetObserver([this](std::string_view name) { calls.emplace_back(name); });
+	}
+	~WorldRecorder() { World().Clear(); }
+	WorldRecorder(const WorldRecorder &) = delete;
+	WorldRecorder &operator=(const WorldRecorder &) = delete;
+
+	void Set(WorldValue value, std::int32_t answer) { World().SetConstant(value, answer); }
+	// A call that answers "taken".
+	void Take(WorldCall call)
+	{
+		World().Set(call, [](const WorldArgs &) { return true; });
+	}
+	bool Saw(std::string_view name) const { return std::find(calls.begin(), calls.end(), name) != calls.end(); }
+	std::size_t Count(std::string_view name) const
+	{
+		return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), name));
+	}
+	// Position of the first record of name (calls.size() when missing).
+	std::size_t At(std::string_view name) const
+	{
+		return static_cast<std::size_t>(std::find(calls.begin(), calls.end(), name) - calls.begin());
+	}
+	void Clear() { calls.clear(); }
+
+	std::vector<std::string> calls;
+};
+
+// A main window on the headless platform in its own game folder.
+class WorldWindowTest : public ::testing::Test {
+protected:
+	~WorldWindowTest() override
+	{
+		form.reset();
+		ClearManagerFactories();
+		ClearWindowSetUps();
+	}
+
+	// Creates the window and waits until its loader has made it ready.
+	void Create(StartupLoader *loader)
+	{
+		TForm1Options options;
+		options.loader = loader;
+		form = std::make_unique<TForm1>(headless, hooks, options);
+		ASSERT_TRUE(form->FormCreate());
+		ASSERT_TRUE(PumpUntil([this] { headless.GetLoop().RunPending(); }, [this] { return form->IsReady(); },
+		    std::chrono::milliseconds(20000)));
+		hooks.Clear();
+	}
+
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	platform::HeadlessPlatform headless { 100000 };
+	RecordingHooks hooks;
+	std::unique_ptr<TForm1> form;
+};
+
+} // namespace orvel::test
