@@ -1,6 +1,7 @@
 // Tests of the element base and the component: hit order in the paint pass, pixel hit
 // test, the hint box's place and pixels, focus child, destruction, modal blocking, the
 // release swallow and the click sounds.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,124 @@ TEST_F(BaseTest, ClickSoundsAreQueuedNeverWaitedFor)
 	sounds.clear();
 	ClickAt(290, 240); // the window itself has no press sound
 	EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(BaseTest, HintNeedsBothTheFlagAndAText)
+{
+	auto *w = new TJarvo_Image(nullptr);
+	handler.AddWindow(w);
+	w->PixelHitTest = false;
+	w->Setup("", 300, 300, 5, 5);
+	struct Case {
+		const char *hint;
+		bool hasHint;
+		bool drawn;
+	};
+	for (const Case &c : { Case { "Tip", true, true }, Case { "Tip", false, false }, Case { "", true, false } }) {
+		w->Hint = c.hint;
+		w->HasHint = c.hasHint;
+		ClearBack();
+		MoveTo(301, 301);
+		EXPECT_EQ(At(299, 274) == uitest::Blue, c.drawn) << c.hint << " " << c.hasHint;
+	}
+}
+
+TEST_F(BaseTest, EveryPressAndReleaseFiresThePlainEventThenTheTagEvent)
+{
+	TJarvo_Form *w = PlainWindow(*this, handler);
+	auto *image = Make<TJarvo_Image>(w);
+	image->Setup("", 0, 0, 50, 50);
+	image->PixelHitTest = false;
+	image->Tag = 7;
+	std::vector<std::string> log;
+	auto plain = [&](const char *name) { return [&log, name] { log.push_back(name); }; };
+	auto tagged = [&](const char *name) {
+		return [&log, name](std::int32_t tag) { log.push_back(std::string(name) + ":" + std::to_string(tag)); };
+	};
+	image->OnMouseDown = plain("down");
+	image->OnMouseDownTag = tagged("down");
+	image->OnMouseUp = plain("up");
+	image->OnMouseUpTag = tagged("up");
+	image->OnRightMouseDown = plain("rdown");
+	image->OnRightMouseDownTag = tagged("rdown");
+	image->OnRightMouseUp = plain("rup");
+	image->OnRightMouseUpTag = tagged("rup");
+	image->OnDblClickTag = tagged("dbl");
+	ClickAt(110, 110);
+	ClickAt(110, 110, 1);
+	router.DblClick();
+	EXPECT_EQ(log,
+	    (std::vector<std::string> { "down", "down:7", "up", "up:7", "rdown", "rdown:7", "rup", "rup:7", "dbl:7" }));
+	// Elements of a hidden window fire nothing, even when called directly.
+	log.clear();
+	w->Visible = false;
+	image->MouseDown(0, 110, 110);
+	image->MouseUp(0, 110, 110);
+	image->RightMouseDown(0, 110, 110);
+	image->RightMouseUp(0, 110, 110);
+	image->DblClick();
+	EXPECT_TRUE(log.empty());
+}
+
+TEST_F(BaseTest, ClickSoundsFollowTheirFlags)
+{
+	TJarvo_Form *w = PlainWindow(*this, handler);
+	struct Case {
+		std::uint8_t pressSound;
+		bool release, rightDown, rightUp, rightRelease;
+		std::uint8_t button;
+		std::vector<std::pair<std::string, std::uint32_t>> onPress, onRelease;
+	};
+	const std::string press(PressSoundFile), release(ReleaseSoundFile);
+	const Case cases[] = {
+		{ 0, false, false, false, false, 0, { { press, 50 } }, {} },
+		{ 0, true, false, false, false, 0, {}, { { release, 0 } } }, // the click sounds on the release
+		{ 255, false, false, false, false, 0, {}, {} },
+		{ 0, false, false, false, false, 1, {}, {} }, // the right button is silent by default
+		{ 0, false, true, false, false, 1, { { press, 50 } }, {} },
+		{ 0, false, true, false, true, 1, {}, {} }, // moved to the release, which has no sound
+		{ 0, false, false, true, true, 1, {}, { { release, 50 } } },
+		{ 0, false, false, true, false, 1, {}, {} },
+	};
+	for (const Case &c : cases) {
+		auto *image = Make<TJarvo_Image>(w);
+		image->Setup("", 0, 0, 50, 50);
+		image->PixelHitTest = false;
+		image->PressSound = c.pressSound;
+		image->ReleaseSound = c.release;
+		image->RightDownSound = c.rightDown;
+		image->RightUpSound = c.rightUp;
+		image->RightReleaseSound = c.rightRelease;
+		MoveTo(110, 110);
+		sounds.clear();
+		Press(110, 110, c.button);
+		EXPECT_EQ(sounds, c.onPress) << &c - cases;
+		sounds.clear();
+		Release(110, 110, c.button);
+		EXPECT_EQ(sounds, c.onRelease) << &c - cases;
+		delete image;
+	}
+}
+
+TEST_F(BaseTest, AFailingChildEndsOnlyItsParentsChildLoop)
+{
+	struct Throwing : TJarvo_Image {
+		using TJarvo_Image::TJarvo_Image;
+		void Paint(TJarvo_HInputDevice &) override { throw std::runtime_error("paint"); }
+	};
+	SolidPic("red", 10, 10, uitest::Red);
+	SolidPic("blue", 10, 10, uitest::Blue);
+	TJarvo_Form *w = PlainWindow(*this, handler);
+	auto *sibling = Make<TJarvo_Image>(w); // painted after the panel (children go last first)
+	auto *panel = Make<TJarvo_Image>(w);
+	auto *skipped = Make<TJarvo_Image>(panel);
+	Make<Throwing>(panel);
+	sibling->Setup("red", 0, 0, 10, 10);
+	panel->Setup("", 50, 0, 40, 40);
+	skipped->Setup("blue", 0, 0, 10, 10);
+	EXPECT_NO_THROW(Frame());
+	EXPECT_EQ(At(105, 105), uitest::Red);
+	EXPECT_EQ(At(155, 105), Background);
 }
 
 } // namespace
