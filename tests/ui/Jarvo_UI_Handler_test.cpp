@@ -264,5 +264,124 @@ TEST_F(HandlerTest, HoverWorkSetsTheCursorBattleFlagAndPopUps)
 	EXPECT_EQ(hooks.pointerOver, false);
 }
 
+TEST_F(HandlerTest, PressResultAndFocusDependOnTheButton)
+{
+	TJarvo_Form *w = Window(100, 100);
+	auto *probe = Make<Probe>(w);
+	probe->Setup("", 0, 0, 50, 50);
+	probe->PixelHitTest = false;
+	int rightDowns = 0;
+	probe->OnRightMouseDown = [&] { ++rightDowns; };
+	struct Case {
+		std::uint8_t button;
+		bool overElement;
+		bool taken;
+		int downs, rightDowns;
+	};
+	const Case cases[] = {
+		{ 0, true, true, 1, 0 }, { 0, false, false, 0, 0 }, { 1, true, true, 0, 1 }, { 1, false, false, 0, 0 },
+		{ 2, true, false, 0, 0 }, // the middle button is never taken, but it moves the focus
+	};
+	for (const Case &c : cases) {
+		probe->log.clear();
+		rightDowns = 0;
+		const int x = c.overElement ? 110 : 10;
+		MoveTo(x, x);
+		EXPECT_EQ(router.MouseDown(c.button, 0, x, x), c.taken) << int(c.button) << c.overElement;
+		EXPECT_EQ(router.FFocusedObject, c.overElement ? probe : nullptr) << int(c.button) << c.overElement;
+		EXPECT_EQ(std::count(probe->log.begin(), probe->log.end(), "down"), c.downs) << int(c.button);
+		EXPECT_EQ(rightDowns, c.rightDowns) << int(c.button);
+		router.MouseUp(c.button, 0, x, x);
+	}
+}
+
+TEST_F(HandlerTest, PressingAWindowAboveTheModalOneBringsTheModalOneBack)
+{
+	TJarvo_Form *modal = Window(0, 0);
+	TJarvo_Form *other = Window(300, 0, 100, 100, false);
+	handler.SetModal(true, modal);
+	other->Show();
+	ASSERT_EQ(handler.TopWindow(), other);
+	// The press first tells the window it is no longer active; being blocked it is not
+	// activated again by its own press.
+	ClickAt(350, 50);
+	EXPECT_EQ(handler.TopWindow(), modal);
+	EXPECT_EQ(handler.ActiveWindow, modal);
+	handler.SetModal(false, nullptr);
+	ClickAt(350, 50); // without a modal window the pressed window comes to the front
+	EXPECT_EQ(handler.TopWindow(), other);
+}
+
+TEST_F(HandlerTest, ContextMenusHearOfThePressAfterTheFocusMovedAndBeforeItIsDelivered)
+{
+	struct MenuHooks : uitest::RecordingHooks {
+		void BeforePress(TJarvo_HInputDevice &r) override
+		{
+			log->push_back(r.FFocusedObject == r.FStopObject ? "menu check" : "focus not moved");
+			// The menu stays open only while the pointer is on it.
+			if (r.FStopObject == nullptr || r.FStopObject->GetRoot() != menu) menu->Hide();
+		}
+		TJarvo_Form *menu = nullptr;
+		std::vector<std::string> *log = nullptr;
+	} menuHooks;
+	SetUiHooks(&menuHooks);
+	TJarvo_Form *w = Window(100, 100);
+	auto *target = Make<Probe>(w);
+	target->Setup("", 0, 0, 50, 50);
+	target->PixelHitTest = false;
+	TJarvo_Form *menu = Window(400, 100);
+	auto *item = Make<Probe>(menu);
+	item->Setup("", 0, 0, 50, 20);
+	item->PixelHitTest = false;
+	menuHooks.menu = menu;
+	menuHooks.log = &target->log;
+
+	ClickAt(410, 105); // one of its items: the menu stays
+	EXPECT_TRUE(menu->Visible);
+	EXPECT_EQ(item->log.front(), "down");
+	ClickAt(110, 110); // elsewhere: hidden before the press reaches the element
+	EXPECT_FALSE(menu->Visible);
+	EXPECT_EQ(target->log, (std::vector<std::string> { "menu check", "menu check", "down", "up" }));
+	menu->Show();
+	ClickAt(10, 10, 1); // a right press over the map hides it too
+	EXPECT_FALSE(menu->Visible);
+	SetUiHooks(&hooks);
+}
+
+TEST_F(HandlerTest, ActivationModalColourUpdateAndAutoFocusRules)
+{
+	struct Counting : TJarvo_Form {
+		using TJarvo_Form::TJarvo_Form;
+		void Update() override { ++updates; }
+		int updates = 0;
+	};
+	handler.SetFontColor(0x123456);
+	auto *hidden = new Counting(nullptr);
+	handler.AddWindow(hidden);
+	EXPECT_EQ(hidden->FontColor, 0x123456u); // registration hands the common colour over
+	EXPECT_EQ(handler.TopWindow(), hidden); // registered on top, not active
+	EXPECT_EQ(handler.ActiveWindow, nullptr);
+	TJarvo_Form *a = Window(0, 0);
+	TJarvo_Form *b = Window(200, 0);
+	handler.Update();
+	EXPECT_EQ(hidden->updates, 1); // hidden windows are updated too
+
+	TJarvo_Form stranger(nullptr);
+	handler.SetActiveWindow(&stranger, true); // not registered: only the active window changes
+	EXPECT_EQ(handler.ActiveWindow, &stranger);
+	EXPECT_EQ(handler.Windows, (std::vector<TJarvo_Component *> { hidden, a, b }));
+	handler.SetModal(true, a); // the modal window comes to the top and is active
+	EXPECT_EQ(handler.TopWindow(), a);
+	EXPECT_EQ(handler.ActiveWindow, a);
+	EXPECT_EQ(handler.ModalWindow, a);
+
+	auto *first = Make<TJarvo_Image>(a);
+	auto *second = Make<TJarvo_Image>(a);
+	first->FocusCandidate = false;
+	handler.SetAutoFocus(true); // the keyboard focus goes to the active window's focus child
+	EXPECT_EQ(router.FFocusedObject, second);
+	handler.SetAutoFocus(false);
+}
+
 } // namespace
 } // namespace orvel
