@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestKit.h"
+#include "UiTextKit.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -35,6 +36,15 @@ protected:
 		w->PixelHitTest = false;
 		w->Show();
 		return w;
+	}
+	// A picture button at (10, 10) of a new window (screen 110, 110), 20 x 10, drawn from a
+	// strip of red, blue and yellow state rows.
+	TJarvo_FixedButton *StateButton()
+	{
+		if (cache.GetPicIndex("fixed") == -1) StripPic("fixed", 20, 10, { uitest::Red, uitest::Blue, uitest::Yellow });
+		auto *button = Make<TJarvo_FixedButton>(Window());
+		button->Setup("fixed", 10, 10, 20, 10, true, 0, 0, 20, 10);
+		return button;
 	}
 };
 
@@ -158,10 +168,8 @@ TEST_F(ButtonTest, PictureButtonBlinkCyclesItsFrames)
 
 TEST_F(ButtonTest, PictureButtonToggleAndProgramClick)
 {
-	StripPic("fixed", 20, 10, { uitest::Red, uitest::Blue, uitest::Yellow });
-	TJarvo_Form *w = Window();
-	auto *toggle = Make<TJarvo_FixedButton>(w);
-	toggle->Setup("fixed", 10, 10, 20, 10, true, 0, 0, 20, 10);
+	TJarvo_FixedButton *toggle = StateButton();
+	TJarvo_GrBasic *w = toggle->Parent;
 	toggle->Toggle = true;
 	int ups = 0;
 	toggle->OnMouseUp = [&] { ++ups; };
@@ -271,6 +279,193 @@ TEST_F(ButtonTest, FixedFormDragsWithinTheScreen)
 	EXPECT_EQ(form->Left, 0);
 	EXPECT_EQ(form->Top, 600 - 25 - 60);
 	EXPECT_EQ(At(1, 600 - 25 - 59), uitest::Blue);
+}
+
+TEST_F(ButtonTest, PanelPixelHitFollowsTheNineSliceCut)
+{
+	// A 20 x 20 frame, borders 6 (PW = 8), on a panel 100 x 50 at (200, 200); each picture
+	// is opaque except one clear column (or row) of its first frame.
+	struct Case {
+		int clearColumn, clearRow, srcY;
+		int dx, dy;
+		bool hit;
+	};
+	const Case cases[] = {
+		{ 2, -1, 0, 2, 25, false }, { 2, -1, 0, 3, 25, true },
+		{ 6, -1, 0, 6, 25, false }, // the left border reaches its own width
+		{ 9, -1, 0, 17, 25, false }, // the middle repeats every 8
+		{ 9, -1, 0, 16, 25, true }, { 6, -1, 0, 94, 25, false }, // the middle reaches Width - R
+		{ 14, -1, 0, 94, 25, true },
+		{ 15, -1, 0, 95, 25, false }, // the right border counts from the picture's right edge
+		{ 19, -1, 0, 99, 25, false }, { -1, 3, 0, 50, 3, false }, { -1, 17, 0, 50, 47, false },
+		{ 9, -1, 20, 9, 25, false }, // always the first frame, whatever the source rectangle
+	};
+	int n = 0;
+	for (const Case &c : cases) {
+		std::vector<std::uint16_t> px(20 * 40, uitest::Red);
+		for (int y = 0; y < 20; ++y)
+			for (int x = 0; x < 20; ++x)
+				if (x == c.clearColumn || y == c.clearRow) px[std::size_t(y) * 20 + x] = uitest::Clear;
+		const std::string name = "cut" + std::to_string(n++);
+		AddPic(name, 20, 40, px);
+		auto *panel = AddWindow<TJarvo_panel>();
+		panel->Setup(name, 200, 200, 100, 50, true, 0, c.srcY, 20, 20);
+		EXPECT_FALSE(panel->PtIn(250, 225)); // not drawn yet: not looked up, not hit
+		Frame();
+		EXPECT_EQ(panel->PtIn(200 + c.dx, 200 + c.dy), c.hit) << c.clearColumn << " " << c.clearRow << " " << c.dx;
+		handler.RemoveWindow(panel);
+		delete panel;
+	}
+}
+
+TEST_F(ButtonTest, HoverRowsNeedAnEnabledUnblockedHighlight)
+{
+	StripPic("rows", 20, 20, { uitest::Red, uitest::Blue, uitest::Yellow });
+	struct Case {
+		bool button, enabled, highlight, sticky, modal;
+		std::uint16_t hovered;
+	};
+	const Case cases[] = {
+		{ false, true, true, false, false, uitest::Blue },
+		{ false, true, false, false, false, uitest::Red }, // no hover highlight
+		{ false, false, true, false, false, uitest::Red },
+		{ false, true, true, false, true, uitest::Red }, // blocked by a modal window
+		{ true, true, true, false, false, uitest::Blue },
+		{ true, true, true, true, false, uitest::Yellow }, // sticky: pressed also under the pointer
+		{ true, false, true, false, false, uitest::Red },
+		{ true, true, true, false, true, uitest::Red },
+	};
+	for (const Case &c : cases) {
+		handler.FreeAllWindows();
+		TJarvo_Form *w = Window();
+		TJarvo_panel *panel = c.button ? Make<TJarvo_Button>(w) : Make<TJarvo_panel>(w);
+		panel->Setup("rows", 10, 10, 20, 20, true, 0, 0, 20, 20);
+		panel->PixelHitTest = false;
+		panel->Enabled = c.enabled;
+		panel->HoverHighlight = c.highlight;
+		int downs = 0;
+		panel->OnMouseDown = [&] { ++downs; };
+		if (c.button) static_cast<TJarvo_Button *>(panel)->Sticky = c.sticky;
+		if (c.modal) uitest::ShowModalWindow(handler);
+		MoveTo(115, 115);
+		Frame();
+		EXPECT_EQ(At(115, 115), c.hovered) << &c - cases;
+		if (c.button && !c.enabled) {
+			Press(115, 115);
+			EXPECT_EQ(downs, 0); // a disabled push button takes no press at all
+			EXPECT_EQ(At(115, 115), uitest::Red);
+		}
+	}
+}
+
+TEST_F(ButtonTest, DisabledPictureButtonLooksPressedButItsReleaseFiresNothing)
+{
+	TJarvo_FixedButton *button = StateButton();
+	button->Enabled = false;
+	int downs = 0, ups = 0;
+	button->OnMouseDown = [&] { ++downs; };
+	button->OnMouseUp = [&] { ++ups; };
+	MoveTo(115, 115);
+	Press(115, 115);
+	EXPECT_EQ(At(115, 115), uitest::Yellow);
+	EXPECT_EQ(downs, 1); // the press events are the component's, which knows no disabled state
+	Release(115, 115);
+	EXPECT_EQ(ups, 0);
+	MoveTo(250, 250);
+	EXPECT_EQ(At(115, 115), uitest::Red);
+	button->Enabled = true;
+	MoveTo(250, 115); // pressed outside, released on it: nothing
+	Press(250, 115);
+	MoveTo(115, 115);
+	Release(115, 115);
+	EXPECT_EQ(ups, 0);
+}
+
+TEST_F(ButtonTest, BlinkingDrawsTheStripFrameAndAFailedSetupKeepsTheOldStrip)
+{
+	StripPic("blink", 20, 10, { 0x1000, 0x2000, 0x3000, 0x4000 });
+	TJarvo_FixedButton *button = StateButton();
+	ASSERT_TRUE(button->SetBlink("blink", 0, 0, 20, 10, 500, 2, 3));
+	button->StartBlink();
+	Frame();
+	EXPECT_EQ(At(115, 115), 0x2000); // frame 2 is the strip's second
+	clock.Advance(500);
+	Frame();
+	EXPECT_EQ(At(115, 115), 0x3000);
+	button->StopBlink();
+	Frame();
+	EXPECT_EQ(At(115, 115), uitest::Red);
+
+	EXPECT_FALSE(button->SetBlink("blink", 0, 0, 20, 0, 100, 1, 1));
+	EXPECT_EQ(button->FrameCount, 4);
+	EXPECT_EQ(button->FirstFrame, 2);
+	EXPECT_EQ(button->LastFrame, 3);
+	EXPECT_EQ(button->BlinkInterval, 500);
+	std::vector<std::uint16_t> column(256, uitest::Red);
+	AddPic("tall", 1, 256, column);
+	EXPECT_FALSE(button->SetBlink("tall", 0, 0, 1, 1, 100, 0, 0)); // 256 frames do not fit a byte
+	EXPECT_EQ(button->FrameCount, 4);
+	ASSERT_TRUE(button->SetBlink("tall", 0, 0, 1, 2, 100, 0, 0));
+	EXPECT_EQ(button->FrameCount, 128);
+	EXPECT_EQ(button->LastFrame, 128);
+}
+
+TEST_F(ButtonTest, DockedFormsStayAboveTheBottomStripWhileDragged)
+{
+	auto *form = AddWindow<TJarvo_Form>();
+	form->Setup("", 300, 540, 200, 16); // BorderTop 6
+	form->PixelHitTest = false;
+	form->Docked = true;
+	form->Show();
+	struct Move {
+		int x, y; // where the pointer is dragged, from 20 and 5 into the window
+		int left, top;
+	};
+	const Move moves[] = {
+		{ 320, 590, 300, 600 - 50 - 6 }, // held at 600 - 50 - BorderTop
+		{ 25, 549, 0, 544 }, // a left edge within 10 of the screen's goes to 0
+		{ 790, 549, 600, 544 }, // a right edge within 10 of the screen's goes against it
+	};
+	for (const Move &m : moves) {
+		form->Docked = true; // (each release at 544 undocks: see the release rule below)
+		const TPoint grip { form->Left + 20, form->Top + 5 };
+		MoveTo(grip.X, grip.Y);
+		Press(grip.X, grip.Y);
+		router.MouseMove(platform::ssLeft, m.x, m.y);
+		EXPECT_EQ(form->Left, m.left) << m.x << "," << m.y;
+		EXPECT_EQ(form->Top, m.top) << m.x << "," << m.y;
+		EXPECT_TRUE(form->Docked);
+		router.MouseUp(0, 0, m.x, m.y);
+	}
+	// Releasing undocks a window whose top lies above 600 - 35 - BorderTop.
+	struct Release {
+		int top;
+		bool docked;
+	};
+	for (const Release &r : { Release { 559, true }, Release { 558, false } }) {
+		form->SetPosition(300, r.top);
+		form->Docked = true;
+		ClickAt(320, r.top + 5);
+		EXPECT_EQ(form->Docked, r.docked) << r.top;
+	}
+}
+
+TEST_F(ButtonTest, WindowHintNeedsThePointerInTheTop24Pixels)
+{
+	auto *form = AddWindow<TJarvo_Form>();
+	form->Setup("", 300, 300, 200, 100);
+	form->PixelHitTest = false;
+	form->SetHint("Window");
+	form->Show();
+	struct Case {
+		int dy;
+		bool drawn;
+	};
+	for (const Case &c : { Case { 0, true }, Case { 23, true }, Case { 24, false } }) {
+		ClearBack();
+		MoveTo(350, 300 + c.dy);
+		EXPECT_EQ(At(299, 274) == uitest::Blue, c.drawn) << c.dy;
+	}
 }
 
 } // namespace
