@@ -2,6 +2,7 @@
 // rates, sequences) and refusing damaged ones, drawing with hot spot, mask and inverting
 // pixels, loading by kind from the game folder, the kind shown each frame, and the inn's
 // rest scene animation.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,48 @@ TEST_F(CursorTest, SleepMarkStepsEveryThreeHundredMilliseconds)
 	EXPECT_EQ(frames, (std::vector<int> { 1, 2, 3, 4, 0, 1, 2 }));
 	EXPECT_EQ(host.placed, (TPoint { 400, 290 }));
 	EXPECT_EQ(host.drawn, 7);
+}
+
+TEST_F(CursorTest, SleepMarkWaitsTheWholeIntervalAndDrawsBedFigureAndMarkInOrder)
+{
+	struct Host : TSleepSceneHost {
+		bool BedPicture(std::int32_t &pic, TRect &rect) override
+		{
+			pic = bed;
+			rect = { 0, 0, 31, 19 }; // inclusive corners: 32 x 20
+			return true;
+		}
+		void PlaceSleeper(std::int32_t, std::int32_t) override { }
+		void DrawSleeper() override { onDraw(); }
+		std::int32_t SecondFigureX() const override { return 500; }
+		std::int32_t bed = -1;
+		std::function<void()> onDraw;
+	} host;
+	// The figure is drawn over the bed and under the mark.
+	int drawnOverBedUnderMark = 0;
+	host.onDraw = [&] { drawnOverBedUnderMark += At(384, 290) == uitest::Blue && At(117, 235) == Background; };
+	host.bed = SolidPic("bed", 40, 40, uitest::Blue);
+	StripPic("SleepZ", 58, 71, { 0x1000, 0x2000, 0x3000, 0x4000, 0x5000 });
+	SleepMarkState() = {};
+	UpdateSleepMark(host, MainSurface()); // the first call steps at once
+	EXPECT_EQ(SleepMarkState().Frame, 1);
+	// The bed's part, centred with both edges counted: (800 - 32) / 2, (600 - 20) / 2.
+	EXPECT_EQ(At(384, 290), uitest::Blue);
+	EXPECT_EQ(At(383, 290), Background);
+	EXPECT_EQ(At(415, 309), uitest::Blue);
+	EXPECT_EQ(At(416, 309), Background);
+	// The mark: x of the second figure - 383, 55 above the bed's top.
+	EXPECT_EQ(At(117, 290 - 55), 0x2000);
+	struct Step {
+		std::uint32_t advance;
+		int frame;
+	};
+	for (const Step &s : { Step { 299, 1 }, Step { 1, 2 }, Step { 299, 2 }, Step { 1, 3 } }) {
+		clock.Advance(s.advance);
+		UpdateSleepMark(host, MainSurface());
+		EXPECT_EQ(SleepMarkState().Frame, s.frame) << s.advance;
+	}
+	EXPECT_EQ(drawnOverBedUnderMark, 1); // only the first call found the mark's place empty
 }
 
 } // namespace
