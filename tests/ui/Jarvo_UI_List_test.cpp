@@ -1,6 +1,8 @@
 // Tests of the scroll bar and the text list: range and thumb rules, paging (also held on
 // the track, paced by the frame time), dragging, rows under the pointer, line operations,
 // marks, the events of real clicks, keys and the list kept in step with its bar.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "UiTestKit.h"
@@ -573,5 +575,136 @@ TEST_F(ListTest, ThumbDragNeedsTheLeftButtonAlone)
 	}
 }
 
+TEST_F(ListTest, TopIndexOperationsClampAndMoveTheBar)
+{
+	TJarvo_Form *w = Window();
+	TJarvo_SelectText *list = List(w, 12); // 5 rows
+	TJarvo_ScrollButton *bar = Bar(w);
+	list->SetScrollBar(bar);
+	struct Case {
+		const char *name;
+		std::function<void()> op;
+		int from, to;
+	};
+	const Case cases[] = {
+		{ "SetTopIndex(-3)", [&] { list->SetTopIndex(-3); }, 4, 0 },
+		{ "SetTopIndex(11)", [&] { list->SetTopIndex(11); }, 4, 11 }, // any existing line, even past the last page
+		{ "SetTopIndex(12)", [&] { list->SetTopIndex(12); }, 4, 4 }, // no such line: unchanged
+		{ "ScrollTo(10)", [&] { list->ScrollTo(10); }, 0, 7 },
+		{ "ScrollTo(-2)", [&] { list->ScrollTo(-2); }, 3, 0 },
+		{ "ScrollToEnd", [&] { list->ScrollToEnd(); }, 0, 7 },
+		{ "ScrollToTop", [&] { list->ScrollToTop(); }, 6, 0 },
+		{ "ScrollDown", [&] { list->ScrollDown(); }, 6, 7 },
+		{ "ScrollDown at the last page", [&] { list->ScrollDown(); }, 7, 7 },
+	};
+	for (const Case &c : cases) {
+		list->TopIndex = c.from;
+		c.op();
+		EXPECT_EQ(list->TopIndex, c.to) << c.name;
+		if (c.from != c.to) {
+			EXPECT_EQ(bar->Position, c.to) << c.name;
+		}
+	}
+	list->Clear();
+	list->SetTopIndex(5); // an empty list always shows from 0
+	EXPECT_EQ(list->TopIndex, 0);
+	EXPECT_EQ(bar->Max, bar->Page);
+}
+
+TEST_F(ListTest, KeysMoveTheCurrentRowBeforeTheyScroll)
+{
+	TJarvo_Form *w = Window();
+	TJarvo_SelectText *list = List(w, 12); // 5 rows
+	std::vector<int> selected;
+	list->OnSelect = [&](std::int32_t i) { selected.push_back(i); };
+	struct Case {
+		std::uint16_t key;
+		int row, top;
+		int rowAfter, topAfter;
+	};
+	const Case cases[] = {
+		{ platform::VK_UP, 2, 3, 1, 3 }, { platform::VK_UP, 0, 3, 0, 2 }, // the top row: the list scrolls
+		{ platform::VK_UP, 0, 0, 0, 0 }, { platform::VK_DOWN, 3, 3, 4, 3 },
+		{ platform::VK_DOWN, 4, 3, 4, 4 }, // the last row: the list scrolls
+		{ platform::VK_DOWN, 4, 7, 4, 7 }, // and stops at the last line
+		{ platform::VK_PRIOR, 2, 3, 2, 2 }, // page keys move by one line
+		{ platform::VK_NEXT, 2, 3, 2, 4 }, { platform::VK_RETURN, 2, 3, 2, 3 },
+		{ platform::VK_RETURN, -1, 3, -1, 3 }, // no current row: nothing to confirm
+	};
+	for (const Case &c : cases) {
+		list->CurrentRow = c.row;
+		list->TopIndex = c.top;
+		std::uint16_t key = c.key;
+		list->KeyDown(key, 0);
+		EXPECT_EQ(list->CurrentRow, c.rowAfter) << int(c.key) << " " << c.row << " " << c.top;
+		EXPECT_EQ(list->TopIndex, c.topAfter) << int(c.key) << " " << c.row << " " << c.top;
+	}
+	EXPECT_EQ(selected, (std::vector<int> { 5 }));
+}
+
+TEST_F(ListTest, EachBarOperationFiresItsOwnEvent)
+{
+	TJarvo_ScrollButton bar;
+	bar.Setup("", 0, 0, 13, 170);
+	bar.SetCapSizes(7, 16);
+	std::string fired;
+	bar.OnChange = [&](TJarvo_ScrollButton &) { fired += "change "; };
+	bar.OnPageForward = [&](TJarvo_ScrollButton &) { fired += "forward "; };
+	bar.OnPageUp = [&](TJarvo_ScrollButton &) { fired += "up "; };
+	struct Case {
+		int max, page, from;
+		void (TJarvo_ScrollButton::*op)();
+		const char *events;
+		int to;
+	};
+	const Case cases[] = {
+		{ 100, 10, 50, &TJarvo_ScrollButton::LineDown, "change ", 51 },
+		{ 100, 10, 50, &TJarvo_ScrollButton::LineUp, "change ", 49 },
+		{ 100, 10, 50, &TJarvo_ScrollButton::PageForward, "forward ", 60 },
+		{ 100, 10, 50, &TJarvo_ScrollButton::PageUp, "up ", 40 },
+		{ 100, 10, 50, &TJarvo_ScrollButton::PageDown, "", 60 },
+		{ 10, 10, 0, &TJarvo_ScrollButton::PageForward, "", 0 }, // everything fits
+		{ 10, 10, 0, &TJarvo_ScrollButton::PageUp, "", 0 },
+	};
+	for (const Case &c : cases) {
+		bar.SetRange(c.max, c.page);
+		bar.Position = c.from;
+		fired.clear();
+		(bar.*c.op)();
+		EXPECT_EQ(fired, c.events) << c.from << " " << c.to;
+		EXPECT_EQ(bar.Position, c.to) << c.events;
+	}
+	bar.SetRange(10, 10);
+	fired.clear();
+	bar.ThumbPos = 30;
+	bar.SetPosition(4); // everything fits: the thumb goes home and nothing fires
+	EXPECT_EQ(bar.ThumbPos, 0);
+	EXPECT_EQ(fired, "");
+	bar.SetRange(100, 10);
+	bar.SetLength(100); // the thumb length follows without the caps' minimum
+	EXPECT_EQ(bar.ThumbLength, 10);
+	bar.SetRange(100, 100);
+	bar.SetLength(90);
+	EXPECT_EQ(bar.ThumbLength, 90);
+}
+
+TEST_F(ListTest, DialogueListHeightCountsRowsOf24AndSetsTheBarQuietly)
+{
+	TJarvo_Form *w = Window();
+	TJarvo_SelectText *list = List(w, 12);
+	TJarvo_ScrollButton *bar = Bar(w);
+	list->SetScrollBar(bar);
+	list->ListKind = TSelectTextKind::DialogueChoice;
+	list->RowGap = 5; // not counted here
+	list->TopIndex = 3;
+	int changes = 0;
+	bar->OnChange = [&](TJarvo_ScrollButton &) { ++changes; };
+	list->SetHeight(100);
+	EXPECT_EQ(list->LineHeight, 24);
+	EXPECT_EQ(list->VisibleRows, 4);
+	EXPECT_EQ(bar->Page, 4);
+	EXPECT_EQ(bar->Position, 3);
+	EXPECT_EQ(changes, 0);
+}
 } // namespace
 } // namespace orvel
