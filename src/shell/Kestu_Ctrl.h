@@ -72,6 +72,12 @@ public:
 	void LoadMusicTable();
 	void CancelDelayedAction();
 
+	// Switches from the login screens to the game (the dispatcher's kind-3 handler calls
+	// it); InGame is set only when every step has run. A step that fails is noted and
+	// the player goes back to the server choice.
+	void EnterWorld();
+	void ResetWorldWindows();
+
 	// True while a story movie has the screen (display modes 1, 3, 4).
 	bool IsActionLocked() const;
 
@@ -93,6 +99,7 @@ public:
 
 private:
 	bool IsStaff() const;
+	void EnterWorldFailed(std::string_view Reason);
 
 	CtrlHost *host_;
 	WordLists words_;

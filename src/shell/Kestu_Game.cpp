@@ -143,16 +143,10 @@ void TForm1::SetDisplayMode(std::uint8_t mode)
 
 void TForm1::EnterWorld()
 {
-	if (ctrl_) {
-		ctrl_->InGame = 1;
-		ctrl_->ConnectionLost = 0;
-		ctrl_->DisplayMode = DisplayMap;
-	}
-	// The first keep-alive goes out on the first frame in the world.
-	SetKeepAliveTime(0);
-	SetKeepAlivePending(false);
-	if (connection_)
-		connection_->KeepAliveFresh = true;
+	// The entry's steps (EnterWorld.cpp) also reset the keep-alive, so the first one goes
+	// out on the first frame in the world.
+	if (ctrl_)
+		ctrl_->EnterWorld();
 	hooks_.EnterWorld();
 }
 

@@ -5,8 +5,10 @@
 // Kestu_Game_*.cpp files by concern.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,11 +19,13 @@
 #include "gfx/GfxTypes.h"
 #include "net/ConnectionState.h"
 #include "net/SendSink.h"
+#include "platform/Keys.h"
 #include "shell/Kestu_Ctrl.h"
 
 namespace orvel::platform {
 class AudioDevice;
 class Platform;
+struct InputEvent;
 }
 
 namespace orvel::net {
@@ -141,6 +145,85 @@ public:
 	void FreeLoadedObjects();
 	bool IsReady() const { return Ready.load(std::memory_order_acquire) != 0; }
 
+	// ---- Screen transitions and frame effects (Kestu_Game_Transition.cpp).
+	// Starts transition Kind 0..17; a callback left by the last one runs first.
+	void SetTransition(std::uint8_t Kind);
+	// One step of the running transition, after the scene is drawn.
+	void Transition();
+	void CopyBufToStillBuf(bool Unused = false);
+	void CopyBufToGridBuf();
+	void freeGridBuf();
+	// Kind 16 ends at once and runs its callback.
+	void ClearRemainFieldTrans();
+	void GrowZoomRect();
+	void ShrinkZoomRect();
+	// Colour-keyed copy of SrcRect of a 16-bit block onto the back buffer at X, Y.
+	void DrawBitsKeyed(const std::uint16_t *SrcBits, std::int32_t SrcPitchBytes, std::int32_t X, std::int32_t Y,
+	    const TRect &SrcRect);
+	// The ground marker of a walking click at a map point, and its battle twin.
+	void StartClickArrow(std::int32_t MapX, std::int32_t MapY);
+	void MouseArrowPlay();
+	void BattleArrowPlay();
+	// MouseMode := Kind; the surface's system cursor from the cursor table.
+	void SetupMouse(std::uint8_t Kind);
+	// Mode 1: 1024 by 748; any other: 800 by 600.
+	void ChangeScreenSize(std::int32_t Mode);
+	// Saves the shown screen as "photo\" + stamp + ".bmp" with its ".bft" record and shows
+	// where; raises when a file cannot be written.
+	void GetPicAndSave2();
+
+	std::uint8_t TransKind = 0;
+	std::uint8_t TransStep = 0;
+	std::uint8_t TransCovered = 0;
+	std::uint8_t TransDone = 0;
+	std::uint32_t TransStart = 0; // tick count of the start
+	std::function<void()> TransCallback;
+	std::int8_t SystemCursor = -1; // the cursor table's value shown over the surface
+	// Kinds 7 to 14: the back buffer cut into 20 x 15 tiles of 40 x 40 pixels, tile (c, r)
+	// at (c x 15 + r) x 1,600, and the falling tiles' speeds.
+	std::vector<std::uint16_t> GridBuffer;
+	std::array<std::array<std::int32_t, 15>, 20> FallSpeeds {};
+
+	// ---- The in-game frame pass and its per-frame routines (Kestu_Game_InGame.cpp,
+	// AutoItemUse.cpp, Ambience.cpp).
+	// The last branch of a frame in the world: scene or battle, managers, presenting.
+	void InGamePass();
+	// Bottles, listed items, worn equipment and throw-aways of auto-play, once a frame.
+	void AutoItemStep();
+	// The scene's positional ambient sounds and the music, at most every 500 ms.
+	void AboutSound();
+	// The developers' debug overlays of the scene.
+	void AboutTest();
+	// Hides the main interface windows while a story movie plays.
+	void HideHudWindows();
+
+	// ---- Main window input (Kestu_Game_Input.cpp, Kestu_Game_Keys.cpp, KeyboardWalk.cpp).
+	// Hands one event of the platform's main window to its handler below.
+	void HandleInputEvent(const platform::InputEvent &Event);
+	void DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
+	void DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
+	void DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
+	void DXDraw1Click();
+	void DXDraw1DblClick();
+	void FormMouseWheelUp(platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
+	void FormMouseWheelDown(platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
+	void FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift);
+	void DXDraw1KeyDown(std::uint16_t &Key, platform::ShiftState Shift);
+	void FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift);
+	void WMChar(std::uint8_t Ch);
+	// True when the key was a hot key of the game (the next character is then dropped).
+	bool HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift);
+	// Arrow keys held turn into a walk target 80 pixels away, at most every 400 ms.
+	void KeyboardWalk();
+	// The developer panel's small-map check box.
+	bool SmallMapWanted() const;
+
+	std::uint8_t SkipNextChar = 0;
+	std::uint8_t BrowserBtnState = 0; // the web button: 0 normal, 1 pointer over it, 2 pressed
+	std::uint32_t LastInputTick = 0;  // the last press, wheel turn or key press
+	std::uint8_t WalkCursorFlag = 0;  // the walking cursor since the last press
+	double WalkCursorTime = 0;
+
 	// ---- The game connection (Kestu_Game_Net.cpp).
 	void Hobra_AddSedQueue(std::string body) override;
 	void Hobra_DelSedQueue();
@@ -258,7 +341,20 @@ private:
 	// Opens and plays the title music on MediaPlayer1; disables the player when it fails.
 	void StartTitleMusic();
 
+	// Input parts.
+	void ResetPressCursor();
+	bool CampPress();
+	bool MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
+	bool CityPress(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
+	void MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
+	bool MouseWheelGate();
+	void RouteKeyDown(std::uint16_t &Key, platform::ShiftState Shift);
+	void ClearChatPanes();
+
 	// Frame parts.
+	void CoveredBattleScene();
+	void MapScene(bool minimised, bool movieBackground);
+	void LateDrawing(bool inBattle, bool movieBackground, bool storyPlays);
 	bool DelayedActionStep();
 	void ChatWindowStep();
 	bool ReconnectStep();

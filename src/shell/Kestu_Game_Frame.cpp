@@ -18,6 +18,7 @@
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "sound/Pulvi_sound.h"
+#include "world/FrameClock.h"
 
 namespace orvel {
 
@@ -80,6 +81,8 @@ void TForm1::DXTimer1Timer()
 {
 	if (!IsReady() || !ctrl_ || !connection_)
 		return;
+	// The lights and effects of this frame run on its tick.
+	FrameClock = platform::TickCount();
 	try {
 		marker_ = "e1";
 		if (!DelayedActionStep())

@@ -2,7 +2,10 @@
 // login screens, the main interface and system window, the widget framework's passes,
 // the story movie, the in-game pass and the managers' frame steps. Every operation has
 // a do-nothing answer here, so this class itself is the stand-in until each subsystem
-// lands and overrides its part; tests override what they watch.
+// lands and overrides its part; tests override what they watch. The operations that
+// are the shell's own routines (the transitions, the in-game pass, the automatic item
+// use, the ambience, the window passes, the return to login) run them by default
+// (ShellSteps.cpp), so a test can still stand in for them.
 #pragma once
 
 #include <cstdint>
@@ -41,11 +44,11 @@ public:
 	virtual bool PhoneLockShown() const { return false; }
 	virtual void HidePhoneLock() { }
 	// The screen transition of its kind (1 after a lost connection).
-	virtual void SetTransition(int kind) { (void)kind; }
+	virtual void SetTransition(int kind);
 
 	// ---- Received messages the connection state hands on.
 	virtual void ShowDisconnectNotice(const net::DisconnectNotice &notice) { (void)notice; }
-	virtual void RestoreQuestionBox() { }
+	virtual void RestoreQuestionBox();
 	// The rest of entering the world, after the shell has set its own flags.
 	virtual void EnterWorld() { }
 
@@ -89,8 +92,8 @@ public:
 	virtual bool ReconnectSecondStyle() const { return false; }
 	virtual void StartReconnect() { }                 // on the login screen, by the window's flag
 	virtual void SetReconnectState(int state) { (void)state; }
-	virtual void AutoItemStep() { }
-	virtual void ClearStopObject() { }                // input router forgets the pointed element
+	virtual void AutoItemStep();
+	virtual void ClearStopObject();                   // input router forgets the pointed element
 
 	// ---- The frame outside the game.
 	virtual void LoginFrameStep() { }
@@ -98,23 +101,23 @@ public:
 	virtual std::uint32_t ConnectStartTime() const { return 0; }
 	virtual void CancelConnect() { }
 	virtual void ShowDialogueText(std::string_view text, int ms) { (void)text; (void)ms; }
-	virtual bool TransitionRunning() const { return false; }
-	virtual void Transition() { }
-	virtual std::uint8_t BrowserButtonState() const { return 0; }
-	virtual void WindowsUpdate() { }
-	virtual void WindowsPaint() { }
-	virtual void AboutSound() { }
-	virtual void CursorUpdate() { }
+	virtual bool TransitionRunning() const;
+	virtual void Transition();
+	virtual std::uint8_t BrowserButtonState() const;
+	virtual void WindowsUpdate();
+	virtual void WindowsPaint();
+	virtual void AboutSound();
+	virtual void CursorUpdate();
 
 	// ---- The frame in the game.
 	virtual void GmFrameStep() { }
-	virtual std::uint32_t LastInputTick() const { return 0; }
+	virtual std::uint32_t LastInputTick() const;
 	virtual bool PlayerIdle() const { return false; }
 	virtual void SetPlayerIdle(bool idle) { (void)idle; }
 	virtual void UseIdleEmote() { }
 	virtual void EventFrameSteps() { }
 	virtual void MissionWindowStep() { }
-	virtual void InGamePass(TForm1 &form) { (void)form; }
+	virtual void InGamePass(TForm1 &form);
 
 	// ---- The story movie pass.
 	virtual void StopStoryScene() { }
@@ -123,9 +126,9 @@ public:
 	virtual bool StoryChoiceIdle() const { return true; }
 	virtual int MovieState() const { return 0; }
 	virtual void MovieSecondDraw() { }
-	virtual void HideHudWindows() { }
+	virtual void HideHudWindows();
 	// Takes the story window's requested screenshot and clears the request.
-	virtual void StoryScreenshotStep() { }
+	virtual void StoryScreenshotStep();
 	virtual void MovieEnded() { }                     // the ended movie's follow-up
 
 	// ---- Main window life.
@@ -135,13 +138,13 @@ public:
 	// reconnection record).
 	virtual void LeaveGameBeforeNotice() { }
 	virtual void LeaveGameAfterNotice() { }
-	virtual void ResetGameSession() { }               // back to the server choice
+	virtual void ResetGameSession();                  // back to the server choice
 	virtual void SaveChatSettings() { }               // teardown while in the game
 	virtual void RebuildOwnSurfaces() { }             // guild, emblem and friend windows
 	// The first screen once loading is done: the server choice window.
 	virtual void ShowFirstScreen() { }
 	// Notices of the notice window (subsystem 3).
-	virtual void ShowNotice(std::string_view text, int ms) { (void)text; (void)ms; }
+	virtual void ShowNotice(std::string_view text, int ms);
 	// The game state the sound module reads; nullptr: the shell's own stand-in answers.
 	virtual SoundHost *GameSoundHost() { return nullptr; }
 };

@@ -32,6 +32,7 @@ void StandInScreens::ShowFirstScreen()
 
 void StandInScreens::WindowsPaint()
 {
+	ShellHooks::WindowsPaint();
 	if (!shown_)
 		return;
 	constexpr TColor kTitle = 0x0040C0F0;

@@ -6,6 +6,7 @@
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Files.h"
+#include "shell/DevPanel.h"
 #include "shell/Managers.h"
 #include "shell/ShellHooks.h"
 #include "shell/SpriteSets.h"
@@ -272,7 +273,8 @@ void TForm1::FreeLoadedObjects()
 	FreeSpriteSets();
 	Gormi_Cursor = nullptr;
 	gLoaderCursor.reset();
-	ForgetUi();
+	ForgetUi(*this);
+	FreeDevPanel();
 }
 
 void TStartupLoader::Redraw(TForm1 &form)

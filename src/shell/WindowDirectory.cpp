@@ -1,7 +1,11 @@
 // The directory of in-game windows and the input routers and window handlers.
 #include "shell/WindowDirectory.h"
 
+#include "platform/Input.h"
+#include "platform/Platform.h"
 #include "shell/Kestu_Game.h"
+#include "shell/Screenshot.h"
+#include "shell/WindowGroups.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -111,6 +115,11 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	dirMainHandler = DirMakeHandler(managers, "TJarvo_UIHandler", dirMainDevice);
 	dirMainHandler->MouseInfo = form.MouseInfo.get();
 	SetMainSurface({ form.BackBuffer.data(), ScreenWidth, ScreenHeight });
+	// The shell's own objects of the later creation steps.
+	SetManagerFactory("TAllFormManager", [] { return std::make_unique<TAllFormManager>(); });
+	SetManagerFactory("TLorvi_CheckBmp", [] { return std::make_unique<TLorvi_CheckBmp>(); });
+	// The main window's input reaches its handlers once the loader has made it ready.
+	form.GetPlatform().GetInput().SetHandler([&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
 }
 
 void MakeChatInputDevice(ManagerSet &managers, std::string_view global)
@@ -123,8 +132,9 @@ void MakeChatUIHandler(ManagerSet &managers, std::string_view global)
 	dirChatHandler = DirMakeHandler(managers, global, dirChatDevice);
 }
 
-void ForgetUi()
+void ForgetUi(TForm1 &form)
 {
+	form.GetPlatform().GetInput().SetHandler(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

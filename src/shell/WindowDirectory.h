@@ -67,7 +67,8 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers);
 // entries 431 and 432).
 void MakeChatInputDevice(ManagerSet &managers, std::string_view global);
 void MakeChatUIHandler(ManagerSet &managers, std::string_view global);
-// Forgets the routers and handlers (their objects are freed with the main window's).
-void ForgetUi();
+// Forgets the routers, handlers and windows (their objects are freed with the main
+// window's) and stops the main window's input.
+void ForgetUi(TForm1 &form);
 
 } // namespace orvel

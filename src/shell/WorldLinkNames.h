@@ -1,18 +1,517 @@
 // The entries of the shell's table of what later subsystems provide (client shell): each
-// list names one entry a line with its owner and what it does. Steps take no arguments;
-// values answer a number (flags 0 or 1; "(index)" entries are numbered tables); calls read
-// the WorldArgs fields named and answer whether the target took the event.
+// list names one entry a line with what it stands for. Steps take no arguments; values
+// answer a number (flags 0 or 1; "(index)" entries are numbered tables, "(x|y<<16)" packs
+// a cell into the index); calls read the WorldArgs fields named and answer whether the
+// target took the event.
 #pragma once
 
 // clang-format off
 #define ORVEL_WORLD_STEPS(X) \
 	/* ---- Start-up loading. */ \
-	X(ClearChosenTarget)          /* THumManage.SetChosenTarget(-1): no chosen target */ \
-	X(MarkSpeakerFigure)          /* the fourth spare THuman gets display kind 3 */
+	X(ClearChosenTarget)           /* THumManage.SetChosenTarget(-1) */ \
+	X(MarkSpeakerFigure)           /* the fourth spare THuman gets display kind 3 */ \
+	/* ---- The screen size switch. */ \
+	X(CenterMapOnPlayer)           /* TMap.CenterView on the local player */ \
+	X(PlacePlayerAgain)            /* THuman.PlaceAt of the local player at its position */ \
+	X(ArrangeFuncButtons)          /* TZello_FuncBtnForm.ArrangeButtons(its mode) */ \
+	X(ArrangeMainButtons)          /* TZello_MainBtnForm.ArrangeButtons(its mode) */ \
+	/* ---- Entering the world. */ \
+	X(ClearDragItem)               /* the dragged item cleared, not shown, made the router's dragged item */ \
+	X(ClearEventFlagsForEntry)     /* eight flags of the event manager and its entry flag */ \
+	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
+	X(MarkEquipWindowForEntry)     /* a flag of TJarvo_EquipForm2 */ \
+	X(LoadSceneEvents)             /* TEventManage.LoadSceneEvents */ \
+	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
+	X(CopySelectionToSystemWindow) /* a byte setting of the character selection into the system window */ \
+	X(ClearExpansionNotices)       /* the three one-time notices of missing expansions */ \
+	X(FreeLoginBackground)         /* the login background TGround is freed */ \
+	X(ClearCharacterTable)         /* entries 1 to 50 of a table of THumManage */ \
+	X(FillPlayerValuePairs)        /* the local player's 11 value pairs from its current values */ \
+	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
+	X(ResetMainStatus)             /* the main status bar, fight mode off */ \
+	X(ResetInputBar)               /* the chat input bar */ \
+	X(ResetTimeEffectBar)          /* the timed-effect status bar */ \
+	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
+	X(RefreshHotKeys)              /* the hot-key bar */ \
+	X(ClearChatWindow)             /* the chat window's text */ \
+	X(ClearChatPanes)              /* the second chat pane, the world-message panes and the second input bar */ \
+	X(HideMapFrameMaps)            /* the small-map frames' maps */ \
+	X(ShowSmallMapFrame)           /* the current map loaded into the small-map frame, shown */ \
+	X(ClearWelcomeFlag)            /* the local player's welcome-line flag */ \
+	X(LoadChatBlockList)           /* the chat block list of this server */ \
+	X(ResetNewCharacterWizard)     /* TPulvi_mansel */ \
+	X(BuildFurnitureManager)       /* a new TZello_FurnitureMng of the local player (grid 60, 30, 960, 1472) */ \
+	X(BuildFurnitureDrawer)        /* the furniture drawing object, made once, with "\\Pic\\Grid.bmp" */ \
+	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
+	X(ResetUtensilRequests)        /* the utensil manager's requests; its owner := the local player */ \
+	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
+	X(ResetSkillAndCompoundWindows)/* battle skill, skill and compounding windows */ \
+	X(ClearItemGridsForEntry)      /* equipment, garage and small item grids; two player counters */ \
+	X(FreeCampEntries)             /* both TZello_CampManage's entries */ \
+	X(ResetPlayerWorkState)        /* the local player's work state */ \
+	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action, pillar placing */ \
+	X(LoadDialogueSkins)           /* TJarvo_TalkMsgFormPlus.LoadMsgSkin of the two dialogue boxes */ \
+	X(ResetStallAndBattleBars)     /* the utensil stall window and the battle command bar */ \
+	X(ResetSocialMemberPage)       /* the social window's member page */ \
+	X(ShowSocialGuildPage)         /* its hot-key actions loaded, TJarvo_EmotiomForm.ShowGuildPage */ \
+	X(ClearPlayerFlagsBeforeNotice)/* three flags of the local player */ \
+	X(ClearPlayerFlagsAfterNotice) /* six further flags of the local player */ \
+	X(ResetSmallItemGrid)          /* the eight-twelve window's flag and the small item grid */ \
+	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
+	X(LoadAutoPlayMessages)        /* the auto-play return messages */ \
+	X(ResetTradeLockWindow)        /* the trade lock window's buttons and flags */ \
+	X(ResetPlayerStateBlock)       /* a state block, lottery bets 255, timed and activity flags */ \
+	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, guild time, a manager table */ \
+	X(ResetHomeWindows)            /* home computer, inn flag, furniture mailbox and its reader */ \
+	X(UpdateInterserverLink)       /* the system window's inter-server link flag from its target texts */ \
+	X(ReloadMailBoxes)             /* the mail readers' flags and the saved mail box from its log */ \
+	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
+	X(ResetTownRecord)             /* TTownRecordForm.Reset */ \
+	X(ReloadTownMessages)          /* the town record's unread messages */ \
+	X(ReloadAutoPlaySettings)      /* the auto-play settings */ \
+	X(ResetForaging)               /* the foraging window */ \
+	X(LoadAutoPlayRemoteProfile)   /* TCirva_AutoPlayForm.LoadRemoteProfile */ \
+	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
+	X(FreeStoryMovie)              /* the story movie player TMovie, when there is one */ \
+	X(ResetBattleManager)          /* TFightManage's reset */ \
+	X(ResetPlayerLight)            /* the local player's light */ \
+	X(PlaySceneMusic)              /* the current map's music */ \
+	X(ResetTimedStateGroups)       /* two groups of the local player's timed states */ \
+	X(ResetRankingWindow)          /* TRuvo_Top100Form */ \
+	X(SendSocialStatusRequest)     /* the social window's status request */ \
+	X(ResetSocialPage)             /* another social window page */ \
+	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
+	X(RefreshChatWindow)           /* the chat window marked and refreshed */ \
+	X(ResetVehicleRepairWindow)    /* the vehicle repair window */ \
+	X(ClearPianoFlag)              /* the piano window's flag */ \
+	X(MakeSpecialFloorThings)      /* the floor items of special scenes, made when missing */ \
+	X(ResetMallWindow)             /* the mall window */ \
+	X(ResetStallCaseSewingExpress) /* stall case, sewing kit and express delivery windows */ \
+	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
+	X(ResetInstanceMissionWindow)  /* the instance mission window */ \
+	X(ResetStoryScenePlayer)       /* the story-scene player TAvgManage */ \
+	X(ResetBattleOrganAndTownWindows)/* battle organisation, timed-effect, village search, town record */ \
+	X(ResetItemObtainWindow)       /* the item obtaining window */ \
+	X(ClearRankingPages)           /* the top-100 window's two page values */ \
+	X(ClearMaidFlag)               /* a flag of the maid manager */ \
+	X(ResetWeddingCard)            /* the wedding card window */ \
+	/* ---- The return to login. */ \
+	X(ClearStarSky)                /* the star-sky scene's state */ \
+	X(ClearSocialFlags)            /* ten flags of the social window */ \
+	X(RenewVehicleManager)         /* a new Fivra_TTrafficManage */ \
+	X(ResetInterfaceForReturn)     /* top-up window, status bar flags, input bar, guild name, activity window */ \
+	X(SaveGuildEmblems)            /* the guild emblems of this server saved, the guild lists cleared */ \
+	X(ResetSocialAndMailWindows)   /* guild, alliance, chat, mail, furniture mail, saved mail, town messages */ \
+	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
+	X(ClearMallLists)              /* the shopping window's flag and both mall lists */ \
+	X(PrepareServerReturn)         /* the server choice's return preparation ("sound\\closedoor2.wav") */ \
+	X(ResetStrategicMap)           /* the strategic map */ \
+	X(ClearFriends)                /* the friend count and table */ \
+	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
+	X(FreeBattleField)             /* the battle field TFightField */ \
+	X(FreeOtherPlayers)            /* the other players' objects, the world player manager, the counts */ \
+	X(ClearChatText)               /* TTalkMsgForm.ClearText */ \
+	X(HideChatWindow)              /* the separate chat window TForm6 */ \
+	X(ResetEventScene)             /* the event manager's scene state */ \
+	X(FreeGroundItems)             /* the 255 items lying on the map and their count */ \
+	X(EndMinigame)                 /* TSportManage.EndSport */ \
+	X(RenewLoginBackground)        /* a new TGround, its picture counter advanced by 1 */ \
+	X(ClearWorldPlayerCount)       /* world players, a manager flag, the mail window's flag, a player block */ \
+	X(ResetButtonBarsForReturn)    /* function bar team mode, equipment window, bag windows */ \
+	X(ResetBagWindows)             /* the tool, material and pledge bag windows */ \
+	X(SaveAutoPlayMessages)        /* the auto-play messages under "user\\SaveAutoPlayMsg\\" */ \
+	X(RenewMap)                    /* a new TMap on the main drawing surface */ \
+	X(ClearPointedTarget)          /* THumManage.SetPointedTarget(-1) */ \
+	X(ClearFlagsAfterReturn)       /* express, small-map, story, top-100, guild store, special-action flags */ \
+	/* ---- The window groups. */ \
+	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
+	X(CloseReferToMaterial)        /* TReferToMaterial's own close */ \
+	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
+	/* ---- The in-game pass. */ \
+	X(PlayerStepRoute)             /* TPlayer.StepRoute */ \
+	X(ClearSelectedBattleTarget)   /* TFightManage.SetSelectedTarget(0) */ \
+	X(MarkMouseWalking)            /* the local player walks by the mouse */ \
+	X(PlayerWalkToPointer)         /* TPlayer.WalkToPointer */ \
+	X(MarkWalkStarted)             /* the local player's walk has started */ \
+	X(ClearMinimapWalk)            /* the walk to a point picked on the minimap */ \
+	X(MapCityStep)                 /* the map's city step */ \
+	X(MapCastleEditStep)           /* the map's castle-editor step */ \
+	X(CharacterManagerFrame)       /* THumManage's frame step */ \
+	X(GroundItemsFrame)            /* TGdThingManage's frame step */ \
+	X(MinigameFrame)               /* TSportManage's frame step */ \
+	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
+	X(PlayerMinimapWalk)           /* the local player's walk to a point picked on the minimap */ \
+	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
+	X(DrawMapGround)               /* the map's ground */ \
+	X(BattleGroundStep)            /* Fivra_TBattleGround's frame step */ \
+	X(BattleFieldSceneStep)        /* the battle field's scene step */ \
+	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
+	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
+	X(PillarDraw)                  /* TPillarManage's drawing */ \
+	X(UtensilDraw)                 /* TUtensilManage's drawing */ \
+	X(BuildDrawList)               /* THumManage.BuildDrawList */ \
+	X(EffectDrawPass1)             /* TLorvi_EffectManage.DrawPass1(0) */ \
+	X(SpecialFloorThingsStep)      /* TGdThingInSpecFloor's step with the input router */ \
+	X(PlayerMinimisedStep)         /* the local player's step for a minimised window */ \
+	X(DrawCharacterScene)          /* THumManage.DrawScene */ \
+	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
+	X(RobotStyleStep)              /* TRuvo_RobotStyle's step */ \
+	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
+	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
+	X(CloudStep)                   /* TJarvo_CloudManage's step */ \
+	X(DoorLightsDraw)              /* THobra_Door.DrawLights */ \
+	X(EffectDrawPass2)             /* TLorvi_EffectManage.DrawPass2(0) */ \
+	X(EffectDrawPass3)             /* the effect manager's third pass */ \
+	X(MinigameDraw)                /* TSportManage's drawing */ \
+	X(GuideBookStep)               /* TfirstBookForm's step */ \
+	X(StarSkyModeStep)             /* Fivra_StarSystem's step of modes 1 to 3 */ \
+	X(StarSkyClickStep)            /* Fivra_StarSystem's step of mode 4 */ \
+	X(UpdateSleepMark)             /* UpdateSleepMark of the inn's rest */ \
+	X(CharacterSleepStep)          /* THumManage's sleep step */ \
+	X(BattleFieldUpdate)           /* TFightField.Update */ \
+	X(BattleFieldDraw)             /* TFightField.Draw */ \
+	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
+	X(BattleEndRoutine)            /* TFightManage's end-of-battle routine (the exit transition's callback) */ \
+	X(CompoundWindowStep)          /* TZello_CompoundForm's step */ \
+	X(GuildManagerStep)            /* THobra_OrganManage's step */ \
+	X(EffectManagerStep)           /* TMorla_EffectManage's step */ \
+	X(PlayerTimedStateSteps)       /* the local player's two timed-state steps */ \
+	X(FurnitureHouseDraw)          /* TZello_DrawFurniture: house preparation, view origin, target, draw */ \
+	X(FurnitureCityDraw)           /* TZello_DrawFurniture's city drawing */ \
+	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
+	X(LateCharacterPass)           /* THumManage.LateCharacterPass */ \
+	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
+	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
+	X(PillarLateStep)              /* TPillarManage's late step */ \
+	X(MinigameLateStep)            /* TSportManage's late step */ \
+	X(BattleFieldEventSteps)       /* the battle field's four server-event steps */ \
+	X(BattleFieldTurnStep)         /* the battle field's turn-state step */ \
+	X(BattleFieldManagerStep)      /* the battle field's battle-manager step */ \
+	X(GroundItemsSecondStep)       /* TGdThingManage's second step */ \
+	X(EquipWindowFrame)            /* TJarvo_EquipForm2's frame operation */ \
+	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
+	X(DragItemPaint)               /* TJarvo_DragItem's paint with the input router */ \
+	X(CharacterInfoStep)           /* TCirva_SHowHumInfoForm's step */ \
+	X(EventManagerStep)            /* TEventManage's step */ \
+	X(GamePlatformStep)            /* TDoska_GamePlatform's step */ \
+	X(TaskViewStep)                /* TGormi_TaskView's step */ \
+	X(InnAnswerStep)               /* TINNAnsForm's step */ \
+	X(ClearInnAnswerState)         /* TINNAnsForm's state := 0 */ \
+	X(StorySceneSteps)             /* TAvgManage's three steps */ \
+	X(PlayerShowLevelUp)           /* TPlayer.ShowLevelUp */ \
+	X(InterfaceHideStep)           /* the main interface's hide step */ \
+	X(MapDebugOverlays)            /* the map's four debug overlay passes */ \
+	/* ---- Main window input. */ \
+	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
+	X(ClearChatNameClicks)         /* the name-clicked flags of both chat windows */ \
+	X(DeployVehicleHere)           /* TPlayer.DeployVehicleHere */ \
+	X(ClearGroundClicked)          /* TGdThingManage's clicked-on-the-ground flag */ \
+	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars and the player menu, unless pointed at */ \
+	X(HideBarsAndPlayerMenu)       /* the three button bars and the player menu */ \
+	X(ClickTargetLeft)             /* THumManage.ClickTargetLeft */ \
+	X(ClickTargetRight)            /* THumManage.ClickTargetRight */ \
+	X(MouseModeClick)              /* TPlayer.MouseModeClick */ \
+	X(CancelBattleChoice)          /* TFightManage.CancelChoice */ \
+	X(BattleFieldClick)            /* TFightManage.FieldClick */ \
+	X(StoreBattleDragOrigin)       /* the battle field's scroll position as its drag origin */ \
+	X(BattleWatchClick)            /* TFightManage.WatchClick */ \
+	X(EventClickNpc)               /* TEventManage.ClickNpc */ \
+	X(ResetWalkState)              /* TPlayer.ResetWalkState */ \
+	X(ClearAutoTravelTarget)       /* the local player's auto-travel target word */ \
+	X(ClickMapEvent)               /* TEventManage.ClickMapEvent */ \
+	X(MallMouseUp)                 /* TMorla_ShoppingForm.MouseUpAt */ \
+	X(MallIndexMouseUp)            /* TWenki_ShoppingIndexItemForm.MouseUpAt */ \
+	X(ClearEventSwallowRelease)    /* the event manager's swallow-release flag */ \
+	X(ClearPendingSkill)           /* the pending skill's id, flags and targets */ \
+	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
+	X(FinishTradeDrop)             /* the trade window's pending drop */ \
+	X(CancelBattleCommand)         /* the battle command cancelled, camera on the commanding fighter */ \
+	X(MinigameClick)               /* TSportManage's Click */ \
+	X(BattleDoubleClick)           /* TFightManage.DoubleClick */ \
+	X(MapDoubleClick)              /* THumManage.DoubleClick */ \
+	X(ClearEventSwallowDoubleClick)/* the event manager's swallow-double-click flag */ \
+	X(MinigameDoubleClick)         /* TSportManage's DblClick */ \
+	X(BattleBarDoubleClick)        /* TZello_BattleMainForm.DoubleClick */ \
+	X(PlayDebugStory)              /* TKestu_DebugMenu.PlaySelectedStory */ \
+	X(ClearEmoteDrag)              /* the social window's drag flag */ \
+	X(ClearSeparateChatPane1)      /* TWenkiTalkMsgForm.ClearText, first pane */ \
+	X(ClearWorldChatText)          /* the world chat window's TTalkMsgForm.ClearText */ \
+	X(ClearSeparateChatPane2)      /* TWenkiTalkMsgForm.ClearText, second pane */ \
+	X(ToggleEquipWindow)           /* TJarvo_EquipForm2.ToggleVisible */ \
+	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
+	X(ToggleTeamWindow)            /* TWenki_TeamForm.Toggle */ \
+	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
+	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
+	X(FocusInputBarEdit)           /* the chat input bar's edit box takes the focus */ \
+	X(FocusChatInputBarEdit)       /* the separate chat window's input box takes the focus of both routers */ \
+	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */ \
+	X(PlayerWalkToTarget)          /* TPlayer.WalkToTarget */ \
+	/* ---- Automatic item use. */ \
+	X(StopAutoWalk)                /* TPlayer.StopAutoWalk */ \
+	X(EndAutoPlay)                 /* the system window ends auto-play */ \
+	X(OpenAutoPlayNotice)          /* the auto-play notice opens */ \
+	/* ---- The developer panel. */ \
+	X(ToggleMapDebugOverlay)       /* the map's debug-overlay flag */ \
+	X(TogglePlayerTranslucent)     /* the local player's translucent drawing flag */ \
+	X(TogglePlayerUpsideDown)      /* the local player's upside-down drawing flag */
 
 #define ORVEL_WORLD_VALUES(X) \
-	X(PlayerId)                   /* the local player's id */
+	/* ---- The local player (characters on the map, player rules). */ \
+	X(PlayerId)                    /* its id */ \
+	X(PlayerMapNumber)             /* its current map number */ \
+	X(PlayerBattleState)           /* battle state byte: 0 none, 4 watched, 12 passive */ \
+	X(PlayerOnSkyMap)              /* IsSkyMap(map, false, false) */ \
+	X(PlayerX)                     /* its map position in pixels */ \
+	X(PlayerY) \
+	X(PlayerWelcomeFlag)           /* set by the server information message */ \
+	X(PlayerRouteWalking)          /* it walks a stored route */ \
+	X(PlayerPlayingPiano)          /* it plays the piano */ \
+	X(PlayerQuestionPending)       /* it has a pending game-master question */ \
+	X(AutoPlayRunning)             /* TCirva_AutoPlayForm's running flag */ \
+	X(PlayerBusy)                  /* its busy flag */ \
+	X(PlayerActionState)           /* its action state (2 blocks mouse walking and the event step) */ \
+	X(PlayerWalkBlocked)           /* one of its four walk-blocking flags */ \
+	X(PlayerHouseArea)             /* its house area number */ \
+	X(PlayerRobotOrFlying)         /* THuman.IsRobotOrFlying */ \
+	X(PlayerStoryFlags)            /* one of its two story flags */ \
+	X(PlayerNoCloud)               /* its no-cloud flag */ \
+	X(PlayerQuestLogFlags)         /* one of its two quest-log flags */ \
+	X(PlayerRiding)                /* its riding state byte */ \
+	X(PlayerVehicleState)          /* its vehicle state (2 rides a vehicle) */ \
+	X(PlayerTeamFollow)            /* its team follow state (2 follows a leader) */ \
+	X(PlayerActionLock)            /* its action lock */ \
+	X(PlayerSeatUtensil)           /* its seat utensil id */ \
+	X(SeatUtensilFunction)         /* the item function of that utensil */ \
+	X(PlayerMoveLock)              /* its movement lock */ \
+	X(PlayerMoveLock2)             /* its second movement lock */ \
+	X(PlayerWorkState)             /* its work state */ \
+	X(PlayerCraftJob)              /* its crafting job */ \
+	X(PlayerCraftPose)             /* its crafting pose */ \
+	X(PlayerStallOpen)             /* one of its three stalls is open */ \
+	X(PlayerPhotoBook)             /* its photo-book state */ \
+	X(PlayerGuideBook)             /* its guide-book state */ \
+	X(PlayerStageLock)             /* its stage lock */ \
+	X(PlayerCareerChange)          /* its career-change state */ \
+	X(PlayerRouteStored)           /* a route is stored */ \
+	X(PlayerAutoWalking)           /* its auto-walk flag or one of the two auto-play flags */ \
+	X(PlayerStoryLock)             /* its story lock */ \
+	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
+	X(PlayerCampNumber)            /* TZello_CampManage.FindCampOfOwner of its id */ \
+	X(PlayerWalkTargetX)           /* its walk target */ \
+	X(PlayerWalkTargetY) \
+	X(PlayerHp)                    /* its current and max HP and SP */ \
+	X(PlayerMaxHp) \
+	X(PlayerSp) \
+	X(PlayerMaxSp) \
+	X(PartnerNumber)               /* the active partner's number, 0 for none */ \
+	X(PartnerHp)                   /* the active partner's current and max HP and SP */ \
+	X(PartnerMaxHp) \
+	X(PartnerSp) \
+	X(PartnerMaxSp) \
+	X(HouseOwner)                  /* the house owner id of the house the player is in */ \
+	/* ---- The other players (slots 1 to the character manager's count). */ \
+	X(OtherPlayerCount)            /* the character manager's count of other players */ \
+	X(OtherPlayerSlotUsed)         /* (slot) the slot holds a player */ \
+	X(OtherPlayerId)               /* (slot) */ \
+	X(OtherPlayerX)                /* (slot) map position */ \
+	X(OtherPlayerY)                /* (slot) */ \
+	/* ---- The map and the battle field. */ \
+	X(MapViewLeft)                 /* the map view origin in pixels */ \
+	X(MapViewTop) \
+	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
+	X(InstanceBaseMap)             /* (map) TDupMisManage.BaseMapOf */ \
+	X(BattleFieldScrollX)          /* the battle field's scroll position */ \
+	X(BattleFieldScrollY) \
+	X(BattleCellLift)              /* (x|y<<16) TFightField.GetCellLift */ \
+	X(MapMinimapFlag)              /* the map's minimap flag */ \
+	X(MapDebugOverlay)             /* the map's debug-overlay flag */ \
+	X(MapOriginX)                  /* the map origin in pixels */ \
+	X(MapOriginY) \
+	X(MapAttrAt)                   /* (x|y<<16) the attribute of a 20-pixel cell */ \
+	X(MapAttrAtPlayer)             /* the attribute of the player's own cell */ \
+	X(MapAcceptsWalking)           /* the character manager's map-accepts-walking flag */ \
+	X(CityAllowsWalking)           /* the city allows walking */ \
+	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
+	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
+	X(CityPlacementSubMode)        /* its sub-mode */ \
+	X(SoundAreaAt)                 /* (x|y<<16) the sound area of an attribute cell */ \
+	X(SoundAreaX)                  /* (area 1..255) the source's cell */ \
+	X(SoundAreaY)                  /* (area) */ \
+	X(SoundAreaNumber)             /* (area) the sound number */ \
+	X(SoundAreaRange)              /* (area) the range in cells */ \
+	X(BattleFieldExists)           /* FightField holds a TFightField */ \
+	X(BattleFieldSkyFlag)          /* the battle field's flag that asks for the sky on map 60016 */ \
+	X(BattleGroundMode)            /* Fivra_TBattleGround's mode */ \
+	X(BattleWaitsForTarget)        /* the battle manager waits for a target */ \
+	X(BattleExitTransitionKind)    /* the kind of the battle-exit transition */ \
+	X(WarBattle)                   /* TFightField.IsWarBattle */ \
+	X(TownTacticSide)              /* the town tactic window's side byte */ \
+	X(PointedTargetKind)           /* THumManage's pointed target kind (20 a camp), 0 none */ \
+	X(PointedTargetIndex)          /* its index */ \
+	X(CampPlacing)                 /* a camp placement is under way */ \
+	X(CampKind)                    /* (camp 1..300) its kind */ \
+	X(CampMap)                     /* (camp) its map */ \
+	X(CampOwner)                   /* (camp) its owner */ \
+	X(CampItemSlot)                /* (camp) TPlayer.FindItemSlot of its item, 0 none */ \
+	/* ---- The bag and the equipment. */ \
+	X(BagItem)                     /* (slot 1..50) the item id */ \
+	X(BagCount)                    /* (slot) the item count */ \
+	X(BagSlotLocked)               /* (slot) TThingManage.CheckSlotLock */ \
+	X(BagSlotUsable)               /* (slot) TThingManage.CanUseSlot */ \
+	X(BagCellUsed)                 /* (cell 0..49) the item window's grid cell is taken */ \
+	X(EquipItem)                   /* (owner x 8 + slot 1..6; owner 0 player, 1 partner) the item id */ \
+	X(EquipWear)                   /* (owner x 8 + slot) the wear byte */ \
+	X(GroundClicked)               /* TGdThingManage's clicked-on-the-ground flag */ \
+	/* ---- Windows, scenes and managers. */ \
+	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
+	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
+	X(StorySceneRunning)           /* TAvgManage runs a scene (its clicks choose) */ \
+	X(StoryChoiceState)            /* TAvgMsgForm's choice state */ \
+	X(StarSkyMode)                 /* Fivra_StarSystem's mode */ \
+	X(StarSkyActive)               /* Fivra_StarSystem's active byte */ \
+	X(StarSkyState)                /* Fivra_StarSystem's state (4 takes clicks) */ \
+	X(EventManagerBusy)            /* TEventManage's busy flag */ \
+	X(EventWaitsForClick)          /* an event script waits for a click */ \
+	X(EventSwallowsRelease)        /* the event manager's swallow-release flag */ \
+	X(EventSwallowsDoubleClick)    /* its swallow-double-click flag */ \
+	X(EventDialogueHoldsInput)     /* an event dialogue holds the input */ \
+	X(EventNpcCount)               /* the event manager's NPC count */ \
+	X(EventAreaEdges)              /* (area x 4 + edge) left, top, right, bottom of an event area */ \
+	X(ObjectAreaEdges)             /* (area x 4 + edge) of an object area */ \
+	X(NpcAreaEdges)                /* (npc x 4 + edge) of a map NPC's click area */ \
+	X(NpcAreaValue)                /* (npc) its 16-bit area value */ \
+	X(MovieBackgroundShown)        /* TMovie's background flag */ \
+	X(MovieBackgroundPic)          /* its picture index (-1 none) */ \
+	X(MovieBackgroundX)            /* its offsets */ \
+	X(MovieBackgroundY) \
+	X(SceneLightElements)          /* (slot 1..6) the elements of an event scene light */ \
+	X(SceneLightFixed)             /* (slot) the light is fixed */ \
+	X(SceneLightX)                 /* (slot) its map position */ \
+	X(SceneLightY)                 /* (slot) */ \
+	X(InnSleeping)                 /* TINNAnsForm's sleep flag */ \
+	X(InnAnswerState)              /* TINNAnsForm's state byte */ \
+	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
+	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
+	X(GamePlatformStepFlag)        /* TDoska_GamePlatform's step flag */ \
+	X(CraftEntryActive)            /* TUtensilManage.FindCraftEntry(0) finds an entry */ \
+	X(UtensilAsking)               /* the utensil manager is asking already */ \
+	X(UtensilOwner)                /* the utensil manager's owner id */ \
+	X(PillarEditing)               /* pillar editing is on */ \
+	X(PillarEditMode)              /* TPillarManage's edit mode */ \
+	X(PillarUnderPointer)          /* the element under the pointer is a THomePillar */ \
+	X(DraggingFurniture)           /* the dragged item's bag kind is 0 (furniture) */ \
+	X(MaidPlacing)                 /* the maid is being placed */ \
+	X(ExclusiveWindowOpen)         /* IsExclusiveWindowOpen */ \
+	X(RobotStyleHoldsInput)        /* TRuvo_RobotStyle holds the input */ \
+	X(QuizActive)                  /* TConundrumGame's active flag */ \
+	X(ChatNameListVisible)         /* the chat window's name list is visible */ \
+	X(InputBarPopupShown)          /* the input bar's pop-up is shown */ \
+	X(ChatNameUnderPointer)        /* (pane 0 chat, 1 world chat) the player id under the pointer, 0 none */ \
+	X(ChatNameClicked)             /* either chat window's name-clicked flag */ \
+	X(ChatDisplayMode)             /* the chat window's display mode (2: the input bar is not used) */ \
+	X(ChatInputFocused)            /* the focused element is the separate chat window's input box */ \
+	X(SkillTargetPending)          /* a skill target is pending */ \
+	X(TradeDropPending)            /* the trade window holds a pending drop */ \
+	X(WindowClosingBlocked)        /* the main window's window-closing block */ \
+	X(SystemSoundOn)               /* the system window's sound option */ \
+	/* ---- The developer panel. */ \
+	X(FighterSquash)               /* the acting fighter's squash value 0..10 */ \
+	X(SpriteStepFrameCount)        /* (action id) Trole_show.StepFrameCount */ \
+	X(PartyTeamStatus)             /* the party manager's team status */ \
+	X(PartyLeaderId)               /* its leader id */ \
+	X(PartyPartnerNum)             /* its partner number */ \
+	X(PartyNpcCount)               /* its NPC follower count */ \
+	X(PartyMemberCount)            /* its member count */ \
+	X(PartyMemberId)               /* (member 1..) a member's id */ \
+	X(PlayerTestValue)             /* the local player's 32-bit test value */ \
+	X(MapNpcUsed)                  /* (npc 1..100) the map NPC slot holds one */ \
+	X(MapNpcX)                     /* (npc) map position */ \
+	X(MapNpcY)                     /* (npc) */
 
 #define ORVEL_WORLD_CALLS(X) \
-	X(SetWalkTarget)              /* TPlayer walk target := (X, Y) */
+	/* ---- Calls. */ \
+	X(SetWalkTarget)               /* X, Y: the local player's walk target */ \
+	X(ShowMainInterface)           /* Value: ShowMainInterface mode (2 hides for the zoom, 1 shows) */ \
+	X(DrawBattleCellMarker)        /* X, Y: the commanding fighter's cell marker at a screen point */ \
+	X(LoadMap)                     /* Text, Value: TMap.LoadMap(file, flag); may raise */ \
+	X(SetMapViewPos)               /* X, Y: TMap.SetViewPos */ \
+	X(SetEventScene)               /* Text, Value: the event manager's scene name and map number */ \
+	X(LoadSystemSettings)          /* Text: the "[System]" section of the per-character file */ \
+	X(LoadTalkSettings)            /* Text: the chat window's "[Talk]" section */ \
+	X(SaveTalkSettings)            /* Text: the chat window's "[Talk]" section saved */ \
+	X(SaveWorldMsgSettings)        /* Text: the world-message window's settings file */ \
+	X(AddSystemChatLine)           /* Text, Value: TTalkMsgForm.AddMessage on the system channel, speaker Value */ \
+	X(SetPlayerSecondMap)          /* Value: the local player's second map-number field */ \
+	X(SetCharacterScene)           /* Text, Value: the character manager's scene name and map number */ \
+	X(RenewLocalPlayer)            /* Text: a new TPlayer with the old account and id, password field Text */ \
+	X(PlaceSceneLight)             /* X, Y, Value: an event scene light (slot Value) placed at a screen point */ \
+	X(DrawSceneLight)              /* Value: the light of slot Value drawn */ \
+	X(UseBagItem)                  /* X, Value: the bag slot X used on target Value (0 the player) */ \
+	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
+	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
+	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
+	X(SetChatNameClicked)          /* Value: the name-clicked flag of pane Value */ \
+	X(OpenPlayerMenuFromChat)      /* X, Y, Value: TPlayerRBForm for id Value (kind 4, from chat) at SetMenuPos(X, Y) */ \
+	X(SetWhisperTarget)            /* Value: TJarvo_InputBar.SetWhisperTarget */ \
+	X(InputBarMouseDown)           /* X, Y: TJarvo_InputBar.BarMouseDown */ \
+	X(InputBarMouseUp)             /* X, Y: TJarvo_InputBar.BarMouseUp */ \
+	X(SetJudgeWindowState)         /* Value: TWenki_BattleJudgeCdnForm's state */ \
+	X(AskStopCrafting)             /* Text: the utensil manager remembers the entry and asks in the dialogue box */ \
+	X(StoreCampItemSlot)           /* Value: the camp item's bag slot stored in the camp manager */ \
+	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
+	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
+	X(PillarLeftDown)              /* Shift, X, Y: TPillarManage.LeftDown */ \
+	X(PillarLeftUp)                /* Shift, X, Y: TPillarManage.LeftUp */ \
+	X(PillarRightClick)            /* Shift, X, Y: TPillarManage.RightClick */ \
+	X(SetPillarEditMode)           /* Value: TPillarManage.SetEditMode */ \
+	X(CityLeftPress)               /* Shift, X, Y: TStructManage.LeftPress; true when mode 0 took it */ \
+	X(CityRightPress)              /* X, Y: TStructManage.RightPress; true when taken */ \
+	X(CityConfirmPlacement)        /* Shift, X, Y: TStructManage.ConfirmPlacement */ \
+	X(CityClickMode)               /* Value: the click of mode 2 to 7 (2, 4 roads; 3, 5, 6, 7 structures) */ \
+	X(CityCancelPlacement)         /* TStructManage.CancelPlacement */ \
+	X(TurnToScreenPoint)           /* X, Y: THuman.TurnToScreenPoint of the local player */ \
+	X(WaymarkMapClick)             /* X, Y: TWaymarkForm.MapClick */ \
+	X(WaymarkMouseMove)            /* Shift, X, Y: the waymark window's mouse move */ \
+	X(ChooseBattleTarget)          /* Value: TFightField.ChooseTargetAt(side) */ \
+	X(MinigameMouseDown)           /* Button, Shift, X, Y */ \
+	X(MinigameMouseUp)             /* Button, Shift, X, Y */ \
+	X(MinigameMouseMove)           /* Shift, X, Y */ \
+	X(MinigameKeyDown)             /* Key, Shift */ \
+	X(MinigameKeyUp)               /* Key, Shift */ \
+	X(MinigameArrowKey)            /* Key: TSportManage.ArrowKey */ \
+	X(CastleEditMouseDown)         /* Button, Shift, X, Y: TCastleEdit.MouseDown */ \
+	X(CastleEditMouseUp)           /* Button, Shift, X, Y */ \
+	X(CastleEditMouseMove)         /* Shift, X, Y */ \
+	X(QuizMouseUp)                 /* X, Y: TConundrumGame.MouseUp */ \
+	X(StarSkyRelease)              /* Button: the star-sky scene's release in its state 4 */ \
+	X(GamePlatformMouseMove)       /* X, Y: TDoska_GamePlatform.MouseMoveAt */ \
+	X(MoveFurniturePlacement)      /* X, Y: TZello_FurnitureMng.MovePlacement to a map point */ \
+	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
+	X(BattleBarMouseMove)          /* X, Y: TZello_BattleMainForm.MouseMoveAt */ \
+	X(BattleFieldMouseMove)        /* X, Y: TFightField.MouseMoveAt */ \
+	X(UseQuickPhrase)              /* Value: TJarvo_EmotiomForm.UseQuickPhrase(1..5) */ \
+	X(UseEmoteSlot)                /* Value: TJarvo_EmotiomForm.UseEmoteSlot(1..8) */ \
+	X(PianoPlayKey)                /* Key: TPianoForm.PlayKey */ \
+	X(BattleScrollKeyDown)         /* Key: TFightField.ScrollKeyDown */ \
+	X(BattleScrollKeyUp)           /* Key: TFightField.ScrollKeyUp */ \
+	X(StrategicMapKeyDown)         /* Key: TVillageStrategicMap.KeyDown */ \
+	X(StrategicMapKeyUp)           /* Key: TVillageStrategicMap.KeyUp */ \
+	X(MapScrollKeyDown)            /* Key: TMap.ScrollKeyDown */ \
+	X(MapScrollKeyUp)              /* Key: TMap.ScrollKeyUp */ \
+	X(SocialHotKey)                /* Key, Shift: TJarvo_EmotiomForm.HotKey; true when taken */ \
+	X(PressHotKeySlot)             /* Value: THotKeyImage.Press of hot-key slot 1..8 */ \
+	X(InputBarBattleKey)           /* Key, Shift: TJarvo_InputBar.BattleKey; true when taken */ \
+	X(SetFighterSquash)            /* Value: the acting fighter's squash value */ \
+	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \
+	X(ShowLightPic)                /* Text, Value: ShowLightPic(picture, value) */ \
+	X(SetTestCharacterNpc)         /* Value: THuman.SetNpc on the test character */ \
+	X(SetPlayerLook)               /* Value: the local player's 16-bit look value */ \
+	X(SetCloudByte)                /* Value: a byte of TJarvo_CloudManage */ \
+	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \
+	X(SetPlayerTestValue)          /* Value: the local player's 32-bit test value (up to 10) */ \
+	X(SetPlayerTestByte)           /* Value: the local player's test byte (up to 10) */ \
+	X(SetPlayerMapNumber)          /* Value: the local player's 16-bit map number */ \
+	X(SetPlayerPosition)           /* X, Y: the local player's position fields */ \
+	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */
+
 // clang-format on

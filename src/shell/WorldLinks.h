@@ -47,6 +47,44 @@ struct WorldArgs {
 	std::string_view Text;
 };
 
+inline WorldArgs ArgValue(std::int32_t value)
+{
+	WorldArgs args;
+	args.Value = value;
+	return args;
+}
+inline WorldArgs ArgPoint(std::int32_t x, std::int32_t y, std::int32_t value = 0)
+{
+	WorldArgs args;
+	args.X = x;
+	args.Y = y;
+	args.Value = value;
+	return args;
+}
+inline WorldArgs ArgPointer(std::uint8_t button, platform::ShiftState shift, std::int32_t x, std::int32_t y)
+{
+	WorldArgs args;
+	args.Button = button;
+	args.Shift = shift;
+	args.X = x;
+	args.Y = y;
+	return args;
+}
+inline WorldArgs ArgKey(std::uint16_t key, platform::ShiftState shift = 0)
+{
+	WorldArgs args;
+	args.Key = key;
+	args.Shift = shift;
+	return args;
+}
+inline WorldArgs ArgText(std::string_view text, std::int32_t value = 0)
+{
+	WorldArgs args;
+	args.Text = text;
+	args.Value = value;
+	return args;
+}
+
 std::string_view WorldStepName(WorldStep step);
 std::string_view WorldValueName(WorldValue value);
 std::string_view WorldCallName(WorldCall call);

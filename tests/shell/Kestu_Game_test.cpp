@@ -369,18 +369,21 @@ TEST_F(MainWindowTest, KeepAliveRoundTripWithTheScriptedServer)
 	net::MaySend = 1;
 	form->EnterWorld();
 	EXPECT_EQ(hooks.calls, std::vector<std::string> { "EnterWorld" });
-	// The first in-game frame sends the keep-alive; the paced writer puts it on the wire.
-	for (int i = 0; i < 5; ++i)
-		headless.RunFrames(1);
-	ASSERT_EQ(server.WaitForBody(scripted::Kind(201), scripted::Millis(2000)), std::string("\xC9"));
+	// The first in-game frame queues the keep-alive after the entry's first requests; the
+	// paced writer puts them on the wire one per 100 ms.
+	std::optional<std::string> keepAlive;
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] {
+		keepAlive = server.WaitForBody(scripted::Kind(201), scripted::Millis(1));
+		return keepAlive.has_value();
+	}));
+	ASSERT_EQ(keepAlive, std::string("\xC9"));
 	// The answer clears the flag once a frame hands it to its handler.
 	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
 	    [this] { return form->Connection().KeepAlivePending == 0; }));
 	// A body of a later subsystem goes out framed and scrambled.
 	form->Hobra_AddSedQueue(std::string("\x02\x02", 2) + "hello");
 	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
-	    [&] { return server.Bodies().size() >= 2; }));
-	EXPECT_EQ(server.Bodies()[1], std::string("\x02\x02", 2) + "hello");
+	    [&] { return server.Bodies().back() == std::string("\x02\x02", 2) + "hello"; }));
 	net::MaySend = 0;
 	form->Connection().Socket().Close();
 }

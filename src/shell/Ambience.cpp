@@ -1,0 +1,100 @@
+// The scene's ambient sounds as the local player moves, and the developers' debug
+// overlays of the scene (obstacles, sound areas, event and object areas, NPC click areas).
+#include "shell/Kestu_Game.h"
+
+#include "gfx/Blit16.h"
+#include "platform/Clock.h"
+#include "shell/FrameEffects.h"
+#include "shell/ShellHelpers.h"
+#include "shell/WorldLinks.h"
+#include "sound/Pulvi_sound.h"
+#include "world/IdKinds.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint32_t kAmbientPeriodMs = 500;
+constexpr std::int32_t kAmbientCell = 20;
+constexpr std::int32_t kAmbientMaxArea = 255;
+constexpr std::int32_t kDebugEventAreas = 300;
+constexpr std::int32_t kDebugObjectAreas = 30;
+constexpr std::int32_t kDebugNpcs = 100;
+constexpr TColor kDebugEventColour = 0x0000FF;
+constexpr TColor kDebugObjectColour = 0xFF0000;
+constexpr TColor kDebugNpcColour = 0x00FF00;
+
+double gLastAmbience = 0;
+
+// The sound file of a sound number: "wav" and at least four digits.
+std::string AmbienceFileName(std::int32_t number)
+{
+	std::string digits = std::to_string(number);
+	while (digits.size() < 4)
+		digits.insert(digits.begin(), '0');
+	return AppPath + "sound\\wav" + digits + ".wav";
+}
+
+// One area of a list of the event manager, relative to the map view; false when empty.
+bool DebugArea(WorldValue edges, std::int32_t index, TRect &rect)
+{
+	const std::int32_t at = index * 4;
+	rect = { World().Get(edges, at), World().Get(edges, at + 1), World().Get(edges, at + 2), World().Get(edges, at + 3) };
+	if (rect.Left == 0 && rect.Top == 0 && rect.Right == 0 && rect.Bottom == 0)
+		return false;
+	const std::int32_t dx = World().Get(WorldValue::MapViewLeft);
+	const std::int32_t dy = World().Get(WorldValue::MapViewTop);
+	rect = { rect.Left - dx, rect.Top - dy, rect.Right - dx, rect.Bottom - dy };
+	return true;
+}
+
+} // namespace
+
+std::string AmbientSoundFile(std::int32_t Number) { return AmbienceFileName(Number); }
+
+void TForm1::AboutSound()
+{
+	if (FCtrl == nullptr || FCtrl->InGame == 0 || World().Get(WorldValue::PlayerBattleState) != 0
+	    || FCtrl->IsActionLocked() || !World().Is(WorldValue::SystemSoundOn))
+		return;
+	if (!TimeHasPassed(kAmbientPeriodMs + 1, 0, gLastAmbience))
+		return;
+	gLastAmbience = platform::Now();
+	UpdateMusicState();
+	ClearSoundVolFormFlag();
+	const std::int32_t x = World().Get(WorldValue::PlayerX);
+	const std::int32_t y = World().Get(WorldValue::PlayerY);
+	UpdateAmbientSounds(x, y);
+	// The original waited 50 ms here; the frame never sleeps.
+	const std::int32_t cellX = x / kAmbientCell;
+	const std::int32_t cellY = y / kAmbientCell;
+	const std::int32_t area = World().Get(WorldValue::SoundAreaAt, (cellY << 16) | (cellX & 0xFFFF));
+	if (area < 1 || area > kAmbientMaxArea)
+		return;
+	PlayAmbientSound(AmbienceFileName(World().Get(WorldValue::SoundAreaNumber, area)), x, y,
+	    World().Get(WorldValue::SoundAreaX, area) * kAmbientCell, World().Get(WorldValue::SoundAreaY, area) * kAmbientCell,
+	    World().Get(WorldValue::SoundAreaRange, area) * kAmbientCell);
+}
+
+void TForm1::AboutTest()
+{
+	if (World().Is(WorldValue::MapDebugOverlay) && IdKindOf(World().Get(WorldValue::PlayerId)) == IdKindDeveloper)
+		World().Run(WorldStep::MapDebugOverlays);
+	if (FCtrl == nullptr || FCtrl->DevSwitch1 != 0)
+		return;
+	const std::int32_t w = ScreenWidth;
+	const std::int32_t h = ScreenHeight;
+	TRect rect;
+	for (std::int32_t i = 1; i <= kDebugEventAreas; ++i)
+		if (DebugArea(WorldValue::EventAreaEdges, i, rect))
+			FrameRect16(w, h, BackBuffer.data(), rect, kDebugEventColour, 3);
+	for (std::int32_t i = 1; i <= kDebugObjectAreas; ++i)
+		if (DebugArea(WorldValue::ObjectAreaEdges, i, rect))
+			FrameRect16(w, h, BackBuffer.data(), rect, kDebugObjectColour, 3);
+	const std::int32_t npcs = std::min(World().Get(WorldValue::EventNpcCount), kDebugNpcs);
+	for (std::int32_t i = 1; i <= npcs; ++i)
+		if (World().Get(WorldValue::NpcAreaValue, i) != 0 && DebugArea(WorldValue::NpcAreaEdges, i, rect))
+			BlendRectHalf16(w, h, BackBuffer.data(), rect, kDebugNpcColour);
+}
+
+} // namespace orvel

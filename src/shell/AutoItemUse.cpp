@@ -1,0 +1,256 @@
+// The automatic item use of auto-play, once a frame: bottles for the player and the
+// active partner, the listed items, worn equipment taken off, the throw-away list and the
+// stops of auto-play.
+#include "shell/AutoItemUse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/DataTables.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellHelpers.h"
+#include "shell/WorldLinks.h"
+
+namespace orvel {
+
+namespace {
+
+AutoPlayState gShellAutoPlay;
+AutoPlayState *gAutoPlay = nullptr;
+
+constexpr int kAutoBagSlots = 50;
+constexpr int kAutoEquipSlots = 6;
+
+struct AutoBottleKind {
+	std::uint16_t EffectKind;   // 25 HP, 26 SP
+	std::uint8_t MagicKind;     // the magic bottle kind
+	std::uint16_t PartnerItem;  // the bottle for the partner's slot
+	WorldValue Current, Max, PartnerCurrent, PartnerMax;
+};
+
+constexpr AutoBottleKind kAutoHp { 25, 1, PartnerHpBottleItem, WorldValue::PlayerHp, WorldValue::PlayerMaxHp,
+	WorldValue::PartnerHp, WorldValue::PartnerMaxHp };
+constexpr AutoBottleKind kAutoSp { 26, 2, PartnerSpBottleItem, WorldValue::PlayerSp, WorldValue::PlayerMaxSp,
+	WorldValue::PartnerSp, WorldValue::PartnerMaxSp };
+
+std::uint16_t AutoBagItem(int slot) { return static_cast<std::uint16_t>(World().Get(WorldValue::BagItem, slot)); }
+
+bool AutoSlotUsable(int slot)
+{
+	return !World().Is(WorldValue::BagSlotLocked, slot) && World().Is(WorldValue::BagSlotUsable, slot);
+}
+
+bool AutoInThrowList(const AutoPlayState &s, std::uint16_t id)
+{
+	return s.ThrowListOn != 0 && id != 0 && std::find(s.ThrowIds.begin(), s.ThrowIds.end(), id) != s.ThrowIds.end();
+}
+
+// Below the threshold: Ceil(max x percent / 100) is above the current value, which is below max.
+bool AutoBelow(std::int32_t current, std::int32_t max, std::uint8_t percent)
+{
+	const std::int64_t needed = (static_cast<std::int64_t>(max) * percent + 99) / 100;
+	return needed > current && current < max;
+}
+
+// The bottle's value when it fits the kind: its effect's value, the magic bottle's, or 1
+// for the partner's bottle while the player holds some; -1 when it does not fit.
+std::int32_t AutoBottleValue(const AutoPlayState &s, const AutoBottleKind &kind, std::uint16_t id)
+{
+	if (FItem == nullptr || FItem->IndexOfId(id) == 0 || FItem->IsClass24OrItem30000(id))
+		return -1;
+	const int record = FItem->IndexOfId(id);
+	for (int k = 1; k <= 2; ++k) {
+		const TItemEffect effect = FItem->GetItemEffect(record, k);
+		if (effect.Kind == kind.EffectKind && effect.Value > 0)
+			return effect.Value + 100; // the stored value, above 100
+	}
+	if (FItem->GetMagicBottleKind(id) == kind.MagicKind)
+		return FItem->GetMagicBottleValue(id);
+	const std::int32_t held = kind.PartnerItem == PartnerHpBottleItem ? s.PartnerHpBottleCount : s.PartnerSpBottleCount;
+	if (id == kind.PartnerItem && held > 0)
+		return 0;
+	return -1;
+}
+
+// The bag slot of the bottle to use, 0 when none fits.
+int AutoFindBottle(const AutoPlayState &s, const AutoBottleKind &kind)
+{
+	const int first = std::clamp<int>(s.FirstSlot, 1, kAutoBagSlots);
+	const int last = std::clamp<int>(s.LastSlot, 1, kAutoBagSlots);
+	int best = 0;
+	std::int32_t smallest = 65535;
+	for (int slot = first; slot <= last; ++slot) {
+		const std::uint16_t id = AutoBagItem(slot);
+		if (id == 0 || AutoInThrowList(s, id) || !AutoSlotUsable(slot))
+			continue;
+		const std::int32_t value = AutoBottleValue(s, kind, id);
+		if (value < 0)
+			continue;
+		if (s.PreferSmallest == 0)
+			return slot;
+		if (value < smallest) {
+			smallest = value;
+			best = slot;
+		}
+	}
+	return best;
+}
+
+// One kind of bottle; false when a target needed one and none was found.
+bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::uint8_t percent, std::uint8_t partnerPercent)
+{
+	std::int32_t target = -1;
+	if (AutoBelow(World().Get(kind.Current), World().Get(kind.Max), percent)) {
+		target = 0;
+	} else if (const std::int32_t partner = World().Get(WorldValue::PartnerNumber);
+	           partner != 0
+	           && AutoBelow(World().Get(kind.PartnerCurrent), World().Get(kind.PartnerMax), partnerPercent)) {
+		target = partner;
+	}
+	if (target < 0)
+		return true;
+	const int slot = AutoFindBottle(s, kind);
+	if (slot == 0)
+		return false;
+	if (AutoBagItem(slot) == kind.PartnerItem) {
+		World().Call(WorldCall::SelectPartnerSlot, ArgValue(target));
+		if (net::FConnect != nullptr)
+			net::FConnect->SendMessage(94, 2, 0);
+	} else {
+		WorldArgs use = ArgValue(target);
+		use.X = slot;
+		World().Call(WorldCall::UseBagItem, use);
+	}
+	s.BottleJustUsed = 1;
+	return true;
+}
+
+void AutoStopPlay(AutoPlayState &s)
+{
+	World().Run(WorldStep::StopAutoWalk);
+	World().Run(WorldStep::EndAutoPlay);
+	s.Stopped = 1;
+	s.StoppedSince = platform::Now();
+}
+
+} // namespace
+
+AutoPlayState &AutoPlay() { return gAutoPlay != nullptr ? *gAutoPlay : gShellAutoPlay; }
+void SetAutoPlayState(AutoPlayState *State) { gAutoPlay = State; }
+
+bool EquipmentWornOut(bool HasUseCount, std::uint8_t Wear, std::uint16_t Durability)
+{
+	if (!HasUseCount)
+		return Wear == 230;
+	if (Durability == 0 || Durability > 250)
+		return false;
+	return (250 - static_cast<int>(Wear)) / (250 / static_cast<int>(Durability)) < 3;
+}
+
+void TForm1::AutoItemStep()
+{
+	if (FCtrl == nullptr || FCtrl->InGame == 0 || FCtrl->ConnectionLost == 1)
+		return;
+	AutoPlayState &s = AutoPlay();
+	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
+	if (s.BottleJustUsed != 0 && battle != 0 && battle != 4)
+		s.BottleJustUsed = 0;
+
+	if (battle == 0 && s.AutoPlayOn != 0 && s.BottleUseOn != 0 && s.BottleJustUsed == 0) {
+		for (std::uint8_t *percent : { &s.HpPercent, &s.SpPercent, &s.PartnerHpPercent, &s.PartnerSpPercent })
+			*percent = std::min<std::uint8_t>(*percent, 99);
+		const bool hpFound = AutoDrink(s, kAutoHp, s.HpPercent, s.PartnerHpPercent);
+		AutoDrink(s, kAutoSp, s.SpPercent, s.PartnerSpPercent);
+		if (!hpFound && s.StopWhenOut != 0 && s.Mode == 1) {
+			if (s.Stopped == 0) {
+				World().Run(WorldStep::StopAutoWalk);
+				if (net::FConnect != nullptr)
+					net::FConnect->SendMessage(23, 81, 0);
+				World().Run(WorldStep::EndAutoPlay);
+				s.Stopped = 1;
+				s.StoppedSince = platform::Now();
+				World().Run(WorldStep::OpenAutoPlayNotice);
+			}
+			if (TimeHasPassed(5000, 0, s.NoticeTime)) {
+				s.NoticeTime = platform::Now();
+				if (s.NoticeMessageForbidden == 0) {
+					s.NoticeState = 3;
+					if (net::FConnect != nullptr)
+						net::FConnect->SendMessage(5, 14, 0);
+				}
+				if (s.EmptyBodyForbidden == 0)
+					Hobra_AddSedQueue(std::string());
+			}
+			return;
+		}
+	}
+
+	if (s.AutoPlayOn != 0 && s.ListedOn != 0 && s.ListedDone == 0 && s.ListedForbidden == 0) {
+		for (const std::uint16_t id : s.ListedIds) {
+			if (id == 0)
+				continue;
+			for (int slot = 1; slot <= kAutoBagSlots; ++slot) {
+				if (AutoBagItem(slot) == id && AutoSlotUsable(slot)) {
+					WorldArgs use = ArgValue(0);
+					use.X = slot;
+					World().Call(WorldCall::UseBagItem, use);
+					break;
+				}
+			}
+		}
+		s.ListedDone = 1;
+	}
+
+	if (battle == 0 && s.AutoPlayOn != 0) {
+		if (s.TakeOffOn != 0 && s.TakeOffBlocked1 == 0 && s.TakeOffBlocked2 == 0) {
+			// A copy of the bag grid: each taken-off item takes the first free cell.
+			std::array<bool, kAutoBagSlots> used {};
+			for (int cell = 0; cell < kAutoBagSlots; ++cell)
+				used[static_cast<std::size_t>(cell)] = World().Is(WorldValue::BagCellUsed, cell);
+			const bool partner = World().Get(WorldValue::PartnerNumber) != 0;
+			for (int owner = 0; owner < (partner ? 2 : 1); ++owner)
+				for (int slot = 1; slot <= kAutoEquipSlots; ++slot) {
+					const std::int32_t index = owner * 8 + slot;
+					const std::uint16_t id = static_cast<std::uint16_t>(World().Get(WorldValue::EquipItem, index));
+					if (id == 0 || FItem == nullptr)
+						continue;
+					const std::uint8_t wear = static_cast<std::uint8_t>(World().Get(WorldValue::EquipWear, index));
+					if (!EquipmentWornOut(FItem->HasUseCount(id), wear, FItem->GetItemRecord(id).Word427))
+						continue;
+					const auto free = std::find(used.begin(), used.end(), false);
+					if (free == used.end())
+						continue;
+					*free = true;
+					World().Call(WorldCall::TakeOffEquip, ArgPoint(owner, slot, static_cast<std::int32_t>(free - used.begin())));
+				}
+		}
+		if (s.ThrowListOn != 0) {
+			if (s.ThrowState == 2) {
+				for (const std::uint16_t id : s.ThrowIds) {
+					if (id == 0)
+						continue;
+					for (int slot = 1; slot <= kAutoBagSlots; ++slot)
+						if (AutoBagItem(slot) == id && AutoSlotUsable(slot)) {
+							WorldArgs drop = ArgValue(World().Get(WorldValue::BagCount, slot));
+							drop.X = slot;
+							World().Call(WorldCall::ThrowBagItem, drop);
+						}
+				}
+				s.ThrowState = 0;
+			} else if (s.ThrowState == 1) {
+				s.ThrowState = 2;
+			}
+		}
+	}
+
+	if (s.Stopped != 0 && TimeHasPassed(3, TimeUnitSeconds, s.StoppedSince))
+		s.Stopped = 0;
+	const bool countReached
+	    = (s.CountStop1On != 0 && s.Counter1 >= s.Limit1) || (s.CountStop2On != 0 && s.Counter2 >= s.Limit2);
+	if (countReached && s.Stopped == 0)
+		AutoStopPlay(s);
+}
+
+} // namespace orvel

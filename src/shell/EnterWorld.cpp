@@ -1,0 +1,245 @@
+// Entering the world: the switch from the login screens to the game once the server has
+// sent the chosen character's record. Each step in the order the game needs; the
+// subsystems' parts run through the shell's table.
+#include "shell/Kestu_Ctrl.h"
+
+#include <exception>
+#include <string>
+
+#include "base/Log.h"
+#include "data/DataTables.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
+#include "shell/GameConnection.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Lorvi_Agree.h"
+#include "shell/WorldSession.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "sound/Pulvi_sound.h"
+#include "sound/TMediaPlayer.h"
+
+namespace orvel {
+
+namespace {
+
+// A step whose failure must not end the entry.
+template <typename Step> void EntryGuarded(Step step)
+{
+	try {
+		step();
+	} catch (...) {
+		// dropped: the entry goes on
+	}
+}
+
+void EntryRun(WorldStep step) { World().Run(step); }
+
+void EntryGuardedRun(WorldStep step)
+{
+	EntryGuarded([step] { World().Run(step); });
+}
+
+void EntrySend(std::uint8_t kind, std::uint8_t sub)
+{
+	if (net::FConnect != nullptr)
+		net::FConnect->SendMessage(kind, sub, 0);
+}
+
+std::string EntryUserFile(std::int32_t id, std::string_view tail)
+{
+	return "user\\save" + std::to_string(id) + std::string(tail);
+}
+
+} // namespace
+
+std::string EnterWorldMapFile(std::uint16_t MapNumber)
+{
+	std::uint16_t file = MapNumber;
+	if (World().Is(WorldValue::IsInstanceMap, MapNumber))
+		file = static_cast<std::uint16_t>(World().Get(WorldValue::InstanceBaseMap, MapNumber));
+	return AppPath + "data\\" + std::to_string(file) + ".Map";
+}
+
+void TFCtrl::EnterWorld()
+{
+	TForm1 *form = Form1;
+	try {
+		// Leaving the login state.
+		EntryRun(WorldStep::ClearDragItem);
+		if (SoundInitialised != 0 && form != nullptr && form->MediaPlayer1 && form->MediaPlayer1->Enabled) {
+			EntryGuarded([form] { form->MediaPlayer1->Stop(); });
+			form->MediaPlayer1->Enabled = false;
+		}
+		StopChannel1();
+		EntryRun(WorldStep::ClearEventFlagsForEntry);
+		DisplayMode = DisplayMap;
+		EntryRun(WorldStep::ResetStrategicMapMarkers);
+		EntryRun(WorldStep::MarkEquipWindowForEntry);
+
+		// Loading the map and its events.
+		const std::int32_t id = World().Get(WorldValue::PlayerId);
+		const std::uint16_t map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
+		World().Call(WorldCall::LoadMap, ArgText(EnterWorldMapFile(map), 0));
+		World().Call(WorldCall::SetMapViewPos, ArgPoint(0, 0));
+		EntryRun(WorldStep::LoadSceneEvents);
+		EntryRun(WorldStep::ClearEventPendingText);
+		const std::string scene = FSceneData != nullptr ? FSceneData->GetSceneRecord(map).Name.substr(0, 20) : "";
+		World().Call(WorldCall::SetEventScene, ArgText(scene, map));
+
+		// Per-character settings.
+		EntryRun(WorldStep::CopySelectionToSystemWindow);
+		World().Call(WorldCall::LoadSystemSettings, ArgText(EntryUserFile(id, ".dat")));
+		World().Call(WorldCall::LoadTalkSettings, ArgText(EntryUserFile(id, ".dat")));
+		EntryRun(WorldStep::ClearExpansionNotices);
+		EntryRun(WorldStep::FreeLoginBackground);
+		// The world counts as entered only once every step below has run (InGame last).
+		ConnectionLost = 0;
+		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView")))
+			officers->Clear();
+		EntryRun(WorldStep::ClearCharacterTable);
+		EntrySend(37, 1);
+		EntryRun(WorldStep::FillPlayerValuePairs);
+		EntryRun(WorldStep::ClearQuestProgress);
+
+		// The main interface.
+		Windows().Show("WaymarkForm");
+		Windows().SetVisibleFlag("WaymarkForm", false);
+		EntryRun(WorldStep::ResetMainStatus);
+		Windows().Show("Jarvo_MainStatus");
+		EntryRun(WorldStep::ResetInputBar);
+		Windows().Show("Jarvo_InputBar");
+		EntryRun(WorldStep::ResetTimeEffectBar);
+		Windows().Show("TimeEffectStatusForm");
+		EntryRun(WorldStep::ResetInstanceSelection);
+		EntryRun(WorldStep::RefreshHotKeys);
+		Windows().Show("Jarvo_HotKeyForm");
+		EntryRun(WorldStep::ClearChatWindow);
+		Windows().Show("TalkMsgForm");
+		EntryRun(WorldStep::ClearChatPanes);
+		EntryRun(WorldStep::HideMapFrameMaps);
+		Windows().Hide("Jarvo_MapFrame1");
+		if (form != nullptr && form->SmallMapWanted())
+			EntryRun(WorldStep::ShowSmallMapFrame);
+		Windows().Hide("Jarvo_MapFrame2");
+		Windows().Hide("Fivra_TMiniMapForm_World");
+		if (World().Is(WorldValue::PlayerWelcomeFlag)) {
+			WorldArgs line = ArgText("Welcome to [" + CurrentServerName + "]" + " Server", id);
+			World().Call(WorldCall::AddSystemChatLine, line);
+			EntryRun(WorldStep::ClearWelcomeFlag);
+		}
+		Windows().Show("Zello_MainBtnForm");
+		EntryRun(WorldStep::ArrangeFuncButtons);
+		Windows().Show("Zello_FuncBtnForm");
+		EntryRun(WorldStep::LoadChatBlockList);
+		EntryRun(WorldStep::ResetNewCharacterWizard);
+		if (form != nullptr)
+			form->SetTransition(2);
+
+		// The house and village editors.
+		EntryRun(WorldStep::BuildFurnitureManager);
+		EntryRun(WorldStep::BuildFurnitureDrawer);
+		EntryRun(WorldStep::BuildArchitectureManager);
+		EntryRun(WorldStep::ResetUtensilRequests);
+		EntryRun(WorldStep::ResetVillageManagers);
+
+		// Feature windows and state left from an earlier character.
+		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
+		EntryRun(WorldStep::ClearItemGridsForEntry);
+		EntryRun(WorldStep::FreeCampEntries);
+		EntryRun(WorldStep::ResetPlayerWorkState);
+		EntryRun(WorldStep::ResetEquipPartsAndSocialPages);
+		LoadMusicTable();
+		EntryRun(WorldStep::LoadDialogueSkins);
+		EntrySend(23, 66);
+		EntryRun(WorldStep::ResetStallAndBattleBars);
+		EntryGuardedRun(WorldStep::ResetSocialMemberPage);
+		EntryRun(WorldStep::ShowSocialGuildPage);
+		World().Call(WorldCall::SetPlayerSecondMap, ArgValue(map));
+		EntrySend(23, 52);
+		EntryRun(WorldStep::ClearPlayerFlagsBeforeNotice);
+		EntrySend(23, 54);
+		EntryRun(WorldStep::ClearPlayerFlagsAfterNotice);
+		EntryRun(WorldStep::ResetSmallItemGrid);
+		EntryRun(WorldStep::ResetPlayerValueTable);
+		EntryGuardedRun(WorldStep::LoadAutoPlayMessages);
+		EntryRun(WorldStep::ResetTradeLockWindow);
+		EntryRun(WorldStep::ResetPlayerStateBlock);
+		World().Call(WorldCall::SetCharacterScene, ArgText(scene, map));
+		EntryRun(WorldStep::ResetAfterSceneStored);
+		EntryRun(WorldStep::ResetHomeWindows);
+		EntryRun(WorldStep::UpdateInterserverLink);
+		EntryGuardedRun(WorldStep::ReloadMailBoxes);
+		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
+		EntryRun(WorldStep::ResetTownRecord);
+		EntryGuardedRun(WorldStep::ReloadTownMessages);
+		EntryRun(WorldStep::ReloadAutoPlaySettings);
+		EntryGuardedRun(WorldStep::ResetForaging);
+		EntryGuardedRun(WorldStep::LoadAutoPlayRemoteProfile);
+		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
+		EntryGuardedRun(WorldStep::FreeStoryMovie);
+		EntryRun(WorldStep::ResetBattleManager);
+		CancelDelayedAction();
+		if (form != nullptr) {
+			form->SetKeepAliveTime(0);
+			form->SetKeepAlivePending(false);
+			if (form->HasConnection())
+				form->Connection().KeepAliveFresh = true;
+		}
+		ResetWorldWindows();
+		EntryRun(WorldStep::ResetPlayerLight);
+		EntryRun(WorldStep::PlaySceneMusic);
+		EntryRun(WorldStep::ResetTimedStateGroups);
+		WalkTick = platform::TickCount();
+		if (form != nullptr)
+			form->LastInputTick = WalkTick;
+		EntryRun(WorldStep::ResetRankingWindow);
+		EntryGuardedRun(WorldStep::SendSocialStatusRequest);
+		EntryGuardedRun(WorldStep::ResetSocialPage);
+		EntryRun(WorldStep::ClearPlayerFlagsAtEntryEnd);
+	} catch (const std::exception &e) {
+		EnterWorldFailed(e.what());
+		return;
+	} catch (...) {
+		EnterWorldFailed("unknown error");
+		return;
+	}
+	InGame = 1;
+}
+
+void TFCtrl::EnterWorldFailed(std::string_view Reason)
+{
+	// A world half entered would leave the game drawing an unloaded map: the player goes
+	// back to the server choice instead.
+	const std::string text = "entering the world failed: " + std::string(Reason);
+	base::LogError(text);
+	if (Form1 != nullptr)
+		Form1->AddMemoLine(text);
+	InGame = 0;
+	ResetGameSession();
+}
+
+void TFCtrl::ResetWorldWindows()
+{
+	static constexpr WorldStep kSteps[] = {
+		WorldStep::RefreshChatWindow,
+		WorldStep::ResetVehicleRepairWindow,
+		WorldStep::ClearPianoFlag,
+		WorldStep::MakeSpecialFloorThings,
+		WorldStep::ResetMallWindow,
+		WorldStep::ResetStallCaseSewingExpress,
+		WorldStep::RefreshSocialGuildPage,
+		WorldStep::ResetInstanceMissionWindow,
+		WorldStep::ResetStoryScenePlayer,
+		WorldStep::ResetBattleOrganAndTownWindows,
+		WorldStep::ArrangeMainButtons,
+		WorldStep::ResetItemObtainWindow,
+		WorldStep::ClearRankingPages,
+		WorldStep::ClearMaidFlag,
+		WorldStep::ResetWeddingCard,
+	};
+	for (const WorldStep step : kSteps)
+		EntryGuardedRun(step);
+}
+
+} // namespace orvel

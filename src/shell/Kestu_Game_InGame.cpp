@@ -1,0 +1,391 @@
+// The in-game frame pass: the local player's walking, the map scene or the battle scene
+// or a frozen picture, the managers' and windows' frame steps, presenting and the flip,
+// in their fixed order; and the hiding of the main interface during a story movie.
+#include "shell/Kestu_Game.h"
+
+#include <algorithm>
+
+#include "data/DataTables.h"
+#include "gfx/Blit16.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "platform/AppState.h"
+#include "platform/Clock.h"
+#include "shell/FrameEffects.h"
+#include "shell/MapRules.h"
+#include "shell/ShellHelpers.h"
+#include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::int32_t kPassWalkPaceMs = 400;
+constexpr double kPassHoldToWalkDays = 1000.0 / 86400000.0;
+constexpr std::int32_t kPassSkyMap = 60016;
+
+// A step that ignores its own failure.
+template <typename Step> void PassGuarded(Step step)
+{
+	try {
+		step();
+	} catch (...) {
+		// dropped: the pass goes on
+	}
+}
+
+void PassRun(WorldStep step) { World().Run(step); }
+bool PassIs(WorldValue value, std::int32_t index = 0) { return World().Is(value, index); }
+std::int32_t PassGet(WorldValue value, std::int32_t index = 0) { return World().Get(value, index); }
+
+// The scene record's kind byte of the local player's map (1: the world minimap hides).
+std::uint8_t PassSceneKind()
+{
+	if (FSceneData == nullptr)
+		return 0;
+	return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(PassGet(WorldValue::PlayerMapNumber))).Kind;
+}
+
+bool PassInHouseArea()
+{
+	return IsHouseMap(PassGet(WorldValue::PlayerMapNumber)) && IsOrdinaryHouseArea(PassGet(WorldValue::PlayerHouseArea));
+}
+
+void PassUpdateWindows()
+{
+	PassGuarded([] {
+		if (TJarvo_UIHandler *handler = MainUIHandler())
+			handler->Update();
+	});
+}
+
+void PassPaintWindows()
+{
+	PassGuarded([] {
+		if (TJarvo_UIHandler *handler = MainUIHandler())
+			handler->Paint();
+	});
+}
+
+} // namespace
+
+void TForm1::InGamePass()
+{
+	const bool minimised = platform::IsAppMinimised();
+	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	const bool inBattle = PassGet(WorldValue::PlayerBattleState) != 0;
+	const bool storyPlays = PassIs(WorldValue::StoryScenePlaying);
+	const bool movieBackground = PassIs(WorldValue::MovieBackgroundShown);
+
+	marker_ = "e6";
+	if (PassIs(WorldValue::PlayerRouteWalking))
+		PassRun(WorldStep::PlayerStepRoute);
+	PassRun(inBattle ? WorldStep::ClearSelectedBattleTarget : WorldStep::ClearPointedTarget);
+	// Walking by holding the mouse button.
+	const TJarvo_HInputDevice *router = MainInputDevice();
+	if (fMouse != nullptr && fMouse->Elapsed(kPassWalkPaceMs) && !PassIs(WorldValue::PlayerBusy)
+	    && (router == nullptr || router->FStopObject == nullptr) && PassGet(WorldValue::PlayerActionState) != 2
+	    && !PassIs(WorldValue::PlayerWalkBlocked) && PassGet(WorldValue::MinigameNumber) == 0
+	    && !(IsHouseMap(map) && PassIs(WorldValue::CraftEntryActive))) {
+		PassRun(WorldStep::MarkMouseWalking);
+		World().Call(WorldCall::SetWalkTarget,
+		    ArgPoint(fMouse->X + PassGet(WorldValue::MapViewLeft), fMouse->Y + PassGet(WorldValue::MapViewTop)));
+		PassRun(WorldStep::PlayerWalkToPointer);
+		PassRun(WorldStep::MarkWalkStarted);
+		if (HoldToWalk == 0 && platform::Now() - WalkCursorTime > kPassHoldToWalkDays) {
+			HoldToWalk = 1;
+			if (Gormi_Cursor != nullptr)
+				Gormi_Cursor->SetCursor(0);
+		}
+	}
+
+	marker_ = "e7";
+	const bool field = PassIs(WorldValue::BattleFieldExists);
+	if (field)
+		PassRun(WorldStep::ClearMinimapWalk);
+	if (IsCityMap(map)) {
+		PassRun(WorldStep::MapCityStep);
+	} else if (IsCastleEditMap(map)) {
+		PassRun(WorldStep::MapCityStep);
+		PassRun(WorldStep::MapCastleEditStep);
+	}
+	PassRun(WorldStep::CharacterManagerFrame);
+	PassRun(WorldStep::GroundItemsFrame);
+	PassRun(WorldStep::MinigameFrame);
+	PassRun(WorldStep::PlayerWorkGroundCheck);
+	PassRun(WorldStep::PlayerMinimapWalk);
+	if (Windows().Visible("Jarvo_MapFrame2"))
+		PassRun(WorldStep::MapFrame2Step);
+
+	if (TransCovered != 0) {
+		if (TransKind == 0 && !field) {
+			RestoreStillFrame(); // the frozen picture stays on screen
+		} else if (TransKind == 0) {
+			CoveredBattleScene();
+		}
+	} else if (!storyPlays) {
+		MapScene(minimised, movieBackground);
+	}
+
+	marker_ = "e9";
+	if (PassIs(WorldValue::InnSleeping)) {
+		PassRun(WorldStep::UpdateSleepMark);
+		PassRun(WorldStep::CharacterSleepStep);
+	}
+	if (!inBattle && TransKind == 16)
+		RestoreStillFrame();
+	if (inBattle) {
+		if (TransCovered != 0 && FCtrl != nullptr)
+			FCtrl->BattleSceneFlag = 0;
+		PassRun(WorldStep::BattleFieldUpdate);
+		if (!minimised)
+			PassRun(WorldStep::BattleFieldDraw);
+		BattleArrowPlay();
+	} else if (field && TransKind == 2) {
+		if (FCtrl != nullptr)
+			FCtrl->BattleSceneFlag = 0;
+	} else if (field) {
+		// The battle is over: its exit transition ends it at the turning point.
+		PassRun(WorldStep::ClearBattleEntered);
+		if (FCtrl != nullptr) {
+			FCtrl->HoldFlag = 0;
+			FCtrl->BattleSceneFlag = 0;
+		}
+		SetTransition(static_cast<std::uint8_t>(PassGet(WorldValue::BattleExitTransitionKind)));
+		TransCallback = [] { World().Run(WorldStep::BattleEndRoutine); };
+	}
+	if (TransKind != 0)
+		Transition();
+	if (PassGet(WorldValue::MinigameNumber) != 18)
+		PassRun(WorldStep::CompoundWindowStep);
+	PassRun(WorldStep::GuildManagerStep);
+	PassRun(WorldStep::EffectManagerStep);
+	if (storyPlays || PassGet(WorldValue::StoryChoiceState) == 0)
+		PassUpdateWindows();
+
+	marker_ = "e10";
+	KeyboardWalk();
+	PassRun(WorldStep::PlayerTimedStateSteps);
+	if (!minimised)
+		LateDrawing(inBattle, movieBackground, storyPlays);
+	if (PicCache)
+		PicCache->AgeSurfaces();
+
+	// Presenting.
+	if (ZoomStep != 0 && PassIs(WorldValue::PlayerRobotOrFlying) && TransKind == 17) {
+		ZoomRect.Left = std::max(ZoomRect.Left, 0);
+		ZoomRect.Top = std::max(ZoomRect.Top, 0);
+		ZoomRect.Right = std::min<std::int32_t>(ZoomRect.Right, ScreenWidth);
+		ZoomRect.Bottom = std::min<std::int32_t>(ZoomRect.Bottom, ScreenHeight);
+		DrawZoomed(ZoomRect);
+		PresentBackBuffer(true);
+		PanZoomRect();
+	} else {
+		if (ZoomStep == 0 && Windows().Visible("Cirva_SHowHumInfoForm"))
+			PassRun(WorldStep::CharacterInfoStep);
+		PresentBackBuffer(true);
+	}
+	if (!minimised)
+		AboutSound();
+	if (PassGet(WorldValue::PlayerActionState) != 2 && !Windows().Visible("Jarvo_ReFillForm"))
+		PassRun(WorldStep::EventManagerStep);
+	if (PassIs(WorldValue::GamePlatformStepFlag))
+		PassRun(WorldStep::GamePlatformStep);
+	if (PassIs(WorldValue::PlayerQuestLogFlags))
+		PassRun(WorldStep::TaskViewStep);
+	PassRun(WorldStep::InnAnswerStep);
+	if (PassIs(WorldValue::InnSleeping) && PassGet(WorldValue::InnAnswerState) != 3)
+		PassRun(WorldStep::ClearInnAnswerState);
+	if (storyPlays) {
+		if (Windows().Visible("Jarvo_MapFrame1"))
+			Windows().Hide("Jarvo_MapFrame1");
+		PassRun(WorldStep::StorySceneSteps);
+		if (PassGet(WorldValue::StoryChoiceState) == 0)
+			PassUpdateWindows();
+		PassPaintWindows();
+		PresentBackBuffer(true);
+		HideHudWindows();
+	}
+	if (!PassIs(WorldValue::EventManagerBusy))
+		PassRun(WorldStep::PlayerShowLevelUp);
+	if (Gormi_Cursor != nullptr)
+		Gormi_Cursor->Update();
+	if (!storyPlays && PassGet(WorldValue::StoryChoiceState) == 1)
+		PassUpdateWindows();
+	Flip();
+	hooks_.StoryScreenshotStep();
+	if (field && FCtrl != nullptr && FCtrl->InGame != 0 && inBattle && MouseInfo && MouseInfo->BaseKind == 16
+	    && MouseInfo->Pressed != 0 && Gormi_Cursor != nullptr)
+		Gormi_Cursor->SetCursor(20);
+}
+
+void TForm1::CoveredBattleScene()
+{
+	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	if (MemoryMode != 2) {
+		if (PassGet(WorldValue::MapMinimapFlag) == 1 && Windows().Visible("Fivra_TMiniMapForm"))
+			Windows().Hide("Fivra_TMiniMapForm");
+		if (PassSceneKind() == 1 && Windows().Visible("Fivra_TMiniMapForm_World"))
+			Windows().Hide("Fivra_TMiniMapForm_World");
+	}
+	if (map == kPassSkyMap && PassGet(WorldValue::BattleGroundMode) == 2 && PassIs(WorldValue::BattleFieldSkyFlag)) {
+		PassRun(WorldStep::DrawMapGround);
+		const std::int32_t sky = PicCache ? PicCache->GetPicIndex("Sky_2") : -1;
+		if (PassIs(WorldValue::PlayerOnSkyMap) && PassIs(WorldValue::PlayerRobotOrFlying) && sky != -1) {
+			if (const std::uint16_t *pixels = PicCache->GetPicPixels(sky))
+				AddBlt16(ScreenWidth, ScreenHeight, BackBuffer.data(), pixels, ScreenWidth * 2,
+				    PicCache->GetPicWidth(sky) * 2, 0, 0, { 0, 0, ScreenWidth, 200 }, 20, PicCache->GetPicHeight(sky));
+		}
+		FillRectAlpha16(ScreenWidth, ScreenHeight, BackBuffer.data(), ScreenWidth * 2, 0, 0, ScreenWidth, ScreenHeight,
+		    MakeARGB(60, 0, 0, 0), false);
+	}
+	PassRun(WorldStep::BattleGroundStep);
+	PassRun(WorldStep::BattleFieldSceneStep);
+	if (!Windows().Visible("Jarvo_MapFrame2"))
+		Windows().Show("Jarvo_MapFrame2");
+}
+
+void TForm1::MapScene(bool minimised, bool movieBackground)
+{
+	marker_ = "e8";
+	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	// Minimap windows.
+	const bool hide = Windows().Visible("Cirva_SHowHumInfoForm")
+	    || (FCtrl != nullptr && FCtrl->DisplayMode != 0 && FCtrl->DisplayMode != 2) || PassGet(WorldValue::MinigameNumber) != 0
+	    || PassGet(WorldValue::StarSkyMode) != 0;
+	if (MemoryMode != 2) {
+		const bool minimapFlag = PassGet(WorldValue::MapMinimapFlag) == 1;
+		if (!hide) {
+			if (minimapFlag && !Windows().Visible("Jarvo_MapFrame1") && !PassIs(WorldValue::BattleFieldExists)
+			    && !PassIs(WorldValue::PlayerStoryFlags))
+				Windows().Show("Jarvo_MapFrame1");
+		} else {
+			// A hide operation also passes the active-window mark on.
+			if (minimapFlag && !Windows().Visible("Fivra_TMiniMapForm"))
+				Windows().Hide("Fivra_TMiniMapForm");
+			if (PassSceneKind() == 1 && !Windows().Visible("Fivra_TMiniMapForm_World")) {
+				Windows().Hide("Fivra_TMiniMapForm_World");
+				Windows().Hide("Jarvo_MapFrame1");
+			}
+		}
+	}
+	// Ground.
+	const std::int32_t moviePic = PassGet(WorldValue::MovieBackgroundPic);
+	if (PassIs(WorldValue::EventManagerBusy) && movieBackground && moviePic != -1) {
+		if (PicCache)
+			PicCache->DrawJpgPic(moviePic, -PassGet(WorldValue::MovieBackgroundX), -PassGet(WorldValue::MovieBackgroundY), 0);
+	} else {
+		PassRun(WorldStep::ClearMovieBackground);
+		movieBackground = false;
+		if (!minimised)
+			PassRun(WorldStep::DrawMapGround);
+	}
+	PassRun(WorldStep::MapFrame1Step);
+	const bool house = PassInHouseArea();
+	if (!minimised && house) {
+		PassRun(WorldStep::PillarDraw);
+		PassRun(WorldStep::UtensilDraw);
+	}
+	if (!minimised && !movieBackground)
+		PassRun(WorldStep::BuildDrawList);
+	if (!minimised) {
+		PassRun(WorldStep::EffectDrawPass1);
+		PassRun(WorldStep::SpecialFloorThingsStep);
+	}
+	if (minimised)
+		PassRun(WorldStep::PlayerMinimisedStep);
+	else if (!movieBackground)
+		PassRun(WorldStep::DrawCharacterScene);
+	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map))
+		PassRun(WorldStep::CastleEditorDraw);
+	if (!minimised)
+		PassRun(WorldStep::RobotStyleStep);
+	if (!minimised && !movieBackground)
+		PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
+	if (!minimised && !movieBackground)
+		PassRun(WorldStep::EventSceneDraw);
+	if (!minimised && !PassIs(WorldValue::PlayerNoCloud))
+		PassRun(WorldStep::CloudStep);
+	if (!minimised && !movieBackground)
+		PassRun(WorldStep::DoorLightsDraw);
+	if (house)
+		if (TJarvo_GrBasic *waymarks = Windows().Find("WaymarkForm"))
+			waymarks->Draw();
+	if (!minimised) {
+		PassRun(WorldStep::EffectDrawPass2);
+		PassRun(WorldStep::EffectDrawPass3);
+	}
+	// The event manager's six scene lights follow the map view, 40 pixels lower.
+	for (std::int32_t slot = 1; slot <= 6; ++slot) {
+		if (PassGet(WorldValue::SceneLightElements, slot) <= 0)
+			continue;
+		if (!PassIs(WorldValue::SceneLightFixed, slot))
+			World().Call(WorldCall::PlaceSceneLight,
+			    ArgPoint(PassGet(WorldValue::SceneLightX, slot) - PassGet(WorldValue::MapViewLeft),
+			        PassGet(WorldValue::SceneLightY, slot) - PassGet(WorldValue::MapViewTop) + 40, slot));
+		World().Call(WorldCall::DrawSceneLight, ArgValue(slot));
+	}
+	PassRun(WorldStep::MinigameDraw);
+	if (const TJarvo_GrBasic *guide = Windows().FindClass("TfirstBookForm"); guide != nullptr && guide->Visible)
+		PassRun(WorldStep::GuideBookStep);
+	MouseArrowPlay();
+	const std::int32_t starMode = PassGet(WorldValue::StarSkyMode);
+	if (starMode >= 1 && starMode <= 3)
+		PassRun(WorldStep::StarSkyModeStep);
+	else if (starMode == 4)
+		PassRun(WorldStep::StarSkyClickStep);
+}
+
+void TForm1::LateDrawing(bool inBattle, bool movieBackground, bool storyPlays)
+{
+	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	if (PassInHouseArea())
+		PassRun(WorldStep::FurnitureHouseDraw);
+	else if (IsCityMap(map))
+		PassRun(WorldStep::FurnitureCityDraw);
+	if (PassIs(WorldValue::IdleTalkOn))
+		PassRun(WorldStep::NpcIdleTalkStep);
+	if (!inBattle)
+		AboutTest();
+	const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
+	if (mode != 1 && mode != 3 && mode != 4 && TransCovered == 0 && TransKind == 0 && !movieBackground && !storyPlays) {
+		PassRun(WorldStep::LateCharacterPass);
+		PassRun(IsCastleEditMap(map) ? WorldStep::CastleEditLatePass : WorldStep::WorldPlayerLatePass);
+	}
+	PassRun(WorldStep::PillarLateStep);
+	PassRun(WorldStep::MinigameLateStep);
+	if (inBattle) {
+		PassRun(WorldStep::BattleFieldEventSteps);
+		PassRun(WorldStep::BattleFieldTurnStep);
+		PassRun(WorldStep::BattleFieldManagerStep);
+	}
+	PassRun(WorldStep::GroundItemsSecondStep);
+	PassRun(WorldStep::EquipWindowFrame);
+	PassPaintWindows();
+	if (PassIs(WorldValue::SocialStepFlag))
+		PassRun(WorldStep::SocialWindowStep);
+	PassRun(WorldStep::DragItemPaint);
+}
+
+void TForm1::HideHudWindows()
+{
+	Windows().SetVisibleFlag("Jarvo_InputBar", false);
+	Windows().Hide("TimeEffectStatusForm");
+	for (const char *global : { "Zello_MainBtnForm", "Zello_FuncBtnForm", "Jarvo_MainStatus", "Jarvo_HotKeyForm",
+	         "TalkMsgForm" })
+		Windows().SetVisibleFlag(global, false);
+	PassRun(WorldStep::InterfaceHideStep);
+	if (MemoryMode != 2) {
+		Windows().SetVisibleFlag("Fivra_TMiniMapForm", false);
+		Windows().SetVisibleFlag("Fivra_TMiniMapForm_World", false);
+	}
+	if (Windows().Visible("Jarvo_MapFrame1"))
+		Windows().Hide("Jarvo_MapFrame1");
+}
+
+} // namespace orvel

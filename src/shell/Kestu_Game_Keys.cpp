@@ -1,0 +1,267 @@
+// Main window input, the keyboard: key presses and releases with the game's hot keys, the
+// typed characters that give a text box the focus, and the shared tests of the handlers.
+#include "shell/Kestu_Game.h"
+
+#include "data/DataTables.h"
+#include "platform/Clock.h"
+#include "shell/InputGates.h"
+#include "shell/MapRules.h"
+#include "shell/ShellHooks.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Memo.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+
+namespace {
+
+// Minigames that keep Escape and the keys to the window handler.
+bool KeysMinigameKeepsKeys(std::int32_t game) { return game == 18 || game == 41 || game == 42 || game == 44; }
+
+bool KeysIsArrowOrGameKey(std::uint16_t key)
+{
+	return (key >= platform::VK_LEFT && key <= platform::VK_DOWN) || key == 'Q' || key == platform::VK_SPACE;
+}
+
+void KeysToggle(std::string_view className)
+{
+	if (TJarvo_GrBasic *window = Windows().FindClass(className)) {
+		if (window->Visible)
+			window->Hide();
+		else
+			window->Show();
+	}
+}
+
+// A bag slot 1..50 holds an item of sub-kind 100 (a mission item).
+bool KeysBagHoldsMissionItem()
+{
+	if (FItem == nullptr)
+		return false;
+	for (std::int32_t slot = 1; slot <= 50; ++slot)
+		if (FItem->IsSubKindD(static_cast<std::uint16_t>(World().Get(WorldValue::BagItem, slot))))
+			return true;
+	return false;
+}
+
+} // namespace
+
+bool InPlayerGame() { return FCtrl != nullptr && FCtrl->InGame != 0; }
+bool InPlayerBattle() { return World().Get(WorldValue::PlayerBattleState) != 0; }
+
+bool FocusIsTextBox(const TJarvo_HInputDevice *Router)
+{
+	if (Router == nullptr || Router->FFocusedObject == nullptr)
+		return false;
+	return dynamic_cast<const TJarvo_Editor *>(Router->FFocusedObject) != nullptr
+	    || dynamic_cast<const TJarvo_Memo *>(Router->FFocusedObject) != nullptr;
+}
+
+void TForm1::ClearChatPanes()
+{
+	for (const WorldStep step : { WorldStep::ClearSeparateChatPane1, WorldStep::ClearChatText, WorldStep::ClearWorldChatText,
+	         WorldStep::ClearSeparateChatPane2 })
+		World().Run(step);
+}
+
+void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
+{
+	if (DelayedAction != 0)
+		return;
+	LastInputTick = platform::TickCount();
+	const bool inGame = InPlayerGame();
+	const std::int32_t game = World().Get(WorldValue::MinigameNumber);
+	if (inGame) {
+		if (World().Is(WorldValue::StarSkyActive))
+			return;
+		if (game != 0 && !KeysMinigameKeepsKeys(game)) {
+			World().Call(WorldCall::MinigameKeyDown, ArgKey(Key, Shift));
+			return;
+		}
+	}
+	if (Key == platform::VK_ESCAPE) {
+		if (KeysMinigameKeepsKeys(game))
+			return;
+		if (!World().Is(WorldValue::WindowClosingBlocked) && !InPlayerBattle() && !Windows().Visible("ConundrumGame")
+		    && !Windows().Visible("WaterMelonGame"))
+			if (TJarvo_UIHandler *handler = MainUIHandler())
+				handler->CloseTopWindow();
+	}
+	if (game != 0 && KeysIsArrowOrGameKey(Key))
+		World().Call(WorldCall::MinigameArrowKey, ArgKey(Key));
+
+	// The key table: Shift must be exactly the set given.
+	if (Key == platform::VK_F8 && Shift == platform::ssCtrl)
+		World().Run(WorldStep::PlayDebugStory);
+	if (Shift == platform::ssAlt && Key >= '1' && Key <= '5')
+		World().Call(WorldCall::UseQuickPhrase, ArgValue(Key - '0'));
+	if (Shift == platform::ssCtrl && Key >= '1' && Key <= '8') {
+		World().Call(WorldCall::UseEmoteSlot, ArgValue(Key - '0'));
+		World().Run(WorldStep::ClearEmoteDrag);
+	}
+	if (Key == platform::VK_DELETE && MainInputDevice() != nullptr && ChatInputDevice() != nullptr
+	    && !FocusIsTextBox(MainInputDevice())) {
+		ClearChatPanes();
+		return;
+	}
+
+	SkipNextChar = HandleHotKeys(Key, Shift) ? 1 : 0;
+	if (SkipNextChar != 0)
+		return;
+	if (Key == 'P' && (Shift & platform::ssAlt) != 0)
+		GetPicAndSave2();
+	if (FCtrl != nullptr && FCtrl->IsActionLocked())
+		return;
+	if (Key == platform::VK_ESCAPE && World().Is(WorldValue::PlayerStoryLock) && TalkBoxes().MainDialogue != nullptr
+	    && TalkBoxes().MainDialogue->Visible)
+		return;
+	if (inGame && Windows().Visible("PianoForm") && Key <= 255) {
+		try {
+			World().Call(WorldCall::PianoPlayKey, ArgKey(Key));
+		} catch (...) {
+			// a failing note is ignored
+		}
+	}
+	RouteKeyDown(Key, Shift);
+	const bool strategic = Windows().Visible("VillageStrategicMap");
+	if (inGame && InPlayerBattle() && !strategic)
+		World().Call(WorldCall::BattleScrollKeyDown, ArgKey(Key));
+	if (inGame && strategic)
+		World().Call(WorldCall::StrategicMapKeyDown, ArgKey(Key));
+	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
+	if (inGame && !InPlayerBattle() && ((!strategic && IsCityMap(map)) || IsCastleEditMap(map)))
+		World().Call(WorldCall::MapScrollKeyDown, ArgKey(Key));
+}
+
+void TForm1::RouteKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
+{
+	TJarvo_HInputDevice *main = MainInputDevice();
+	TJarvo_HInputDevice *chat = ChatInputDevice();
+	if (hooks_.ChatWindowVisible() && chat != nullptr && (main == nullptr || main->FStopObject == nullptr))
+		chat->KeyDown(Key, Shift);
+	else if (main != nullptr)
+		main->KeyDown(Key, Shift);
+}
+
+void TForm1::DXDraw1KeyDown(std::uint16_t &Key, platform::ShiftState Shift)
+{
+	if (!IsReady() || DelayedAction != 0)
+		return;
+	if (FCtrl != nullptr && FCtrl->IsActionLocked())
+		return;
+	if (InPlayerGame() && (World().Is(WorldValue::StarSkyActive) || World().Is(WorldValue::QuizActive)))
+		return;
+	if (Key == platform::VK_DELETE)
+		ClearChatPanes();
+	RouteKeyDown(Key, Shift);
+}
+
+bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
+{
+	if (!InPlayerGame())
+		return false;
+	if (Windows().Find("Jarvo_EmotiomForm") != nullptr
+	    && dynamic_cast<const TJarvo_Editor *>(MainInputDevice() != nullptr ? MainInputDevice()->FFocusedObject : nullptr)
+	        == nullptr
+	    && World().Call(WorldCall::SocialHotKey, ArgKey(Key, Shift)))
+		return true;
+	if ((Shift & platform::ssAlt) == 0 && Key >= platform::VK_F1 && Key <= platform::VK_F8 && Windows().Visible("Jarvo_HotKeyForm"))
+		World().Call(WorldCall::PressHotKeySlot, ArgValue(Key - 111)); // the key is not taken by this
+	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
+	if (battle != 0 && battle != 4 && battle != 12 && Windows().Find("Jarvo_InputBar") != nullptr
+	    && World().Call(WorldCall::InputBarBattleKey, ArgKey(Key, Shift)))
+		return true;
+	static constexpr std::string_view kCtrlLetters = "AEFGIMST";
+	if ((Shift & platform::ssCtrl) == 0 || Key > 0xFF || kCtrlLetters.find(static_cast<char>(Key)) == std::string_view::npos)
+		return false;
+	if (World().Get(WorldValue::MinigameNumber) == 18)
+		return true;
+	switch (Key) {
+	case 'E': KeysToggle("TJarvo_EmotiomForm"); break;
+	case 'G': KeysToggle("THobra_MoneyMenu"); break;
+	case 'I': World().Run(WorldStep::ToggleEquipWindow); break;
+	case 'M':
+		if (KeysBagHoldsMissionItem())
+			World().Run(WorldStep::ShowMissions);
+		else
+			hooks_.ShowNotice("No mission event record", 1200);
+		break;
+	case 'S': KeysToggle("TZello_SkillForm"); break;
+	case 'T': World().Run(WorldStep::ToggleTeamWindow); break;
+	default: break; // A and F do nothing
+	}
+	return true;
+}
+
+void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
+{
+	if (DelayedAction != 0)
+		return;
+	const bool inGame = InPlayerGame();
+	if (inGame) {
+		if (World().Is(WorldValue::StarSkyActive))
+			return;
+		if (World().Get(WorldValue::MinigameNumber) != 0) {
+			World().Call(WorldCall::MinigameKeyUp, ArgKey(Key, Shift));
+			return;
+		}
+		if (World().Is(WorldValue::QuizActive))
+			return;
+	}
+	if (TJarvo_HInputDevice *main = MainInputDevice())
+		main->KeyUp(Key, Shift);
+	if (inGame && Windows().Visible("PianoForm")) {
+		try {
+			World().Run(WorldStep::ClearPianoHeldNote);
+		} catch (...) {
+			// ignored
+		}
+	}
+	const bool strategic = Windows().Visible("VillageStrategicMap");
+	if (inGame && InPlayerBattle() && !strategic)
+		World().Call(WorldCall::BattleScrollKeyUp, ArgKey(Key));
+	if (inGame && strategic)
+		World().Call(WorldCall::StrategicMapKeyUp, ArgKey(Key));
+	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
+	if (inGame && !InPlayerBattle() && (IsCityMap(map) || IsCastleEditMap(map)))
+		World().Call(WorldCall::MapScrollKeyUp, ArgKey(Key));
+}
+
+void TForm1::WMChar(std::uint8_t Ch)
+{
+	TJarvo_HInputDevice *main = MainInputDevice();
+	if (main == nullptr)
+		return;
+	if (SkipNextChar != 0) {
+		SkipNextChar = 0;
+		return;
+	}
+	const bool inGame = InPlayerGame();
+	if (!FocusIsTextBox(main) && inGame) {
+		// The character gives the first open text box the focus.
+		if (Windows().Visible("Jarvo_SendMailForm"))
+			World().Run(WorldStep::FocusMailTextBox);
+		else if (Windows().Visible("Jarvo_InputBar") && World().Get(WorldValue::ChatDisplayMode) != 2)
+			World().Run(WorldStep::FocusInputBarEdit);
+		else if (hooks_.ChatWindowVisible()) {
+			Windows().Hide("PlayerRBForm1");
+			World().Run(WorldStep::FocusChatInputBarEdit);
+		}
+		if (Windows().Visible("NoticeBoardForm"))
+			World().Run(WorldStep::FocusNoticeBoardEdit);
+	}
+	if (inGame && Windows().Visible("PianoForm"))
+		main->FFocusedObject = Windows().Find("PianoForm");
+	TJarvo_HInputDevice *chat = ChatInputDevice();
+	if (hooks_.ChatWindowVisible() && chat != nullptr && World().Is(WorldValue::ChatInputFocused))
+		chat->KeyPress(Ch);
+	else
+		main->KeyPress(Ch);
+}
+
+} // namespace orvel

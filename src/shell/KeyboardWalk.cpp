@@ -1,0 +1,97 @@
+// Keyboard walking: the arrow keys held, polled once a frame from the keyboard state,
+// turn into a walk target 80 pixels away on each axis, at most once every 400 ms.
+#include "shell/Kestu_Game.h"
+
+#include "data/DataTables.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Platform.h"
+#include "shell/FrameEffects.h"
+#include "shell/InputGates.h"
+#include "shell/MapRules.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint32_t kKeyWalkPaceMs = 400;
+constexpr std::int32_t kKeyWalkStep = 80;
+
+// Every state that keeps the keys from walking, in the order the rules name them.
+bool KeyWalkAllowed()
+{
+	auto is = [](WorldValue value) { return World().Is(value); };
+	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
+	return !is(WorldValue::PlayerMoveLock2) && InPlayerGame() && World().Get(WorldValue::PlayerTeamFollow) != 2
+	    && !InPlayerBattle() && !is(WorldValue::CampPlacing) && !is(WorldValue::PlayerCareerChange)
+	    && !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0 && is(WorldValue::MapAcceptsWalking)
+	    && !is(WorldValue::PlayerStallOpen) && !is(WorldValue::PlayerAutoWalking)
+	    && World().Get(WorldValue::MinigameNumber) == 0 && !is(WorldValue::StarSkyActive)
+	    && !Windows().Visible("Morla_ShoppingForm") && !Windows().Visible("Morla_ShoppingCarForm")
+	    && !is(WorldValue::MaidPlacing) && !Windows().Visible("VillageStrategicMap")
+	    && !is(WorldValue::RobotStyleHoldsInput) && !Windows().Visible("Ruvo_PetChoseForm")
+	    && !Windows().Visible("Ruvo_PetClsMenu") && !Windows().Visible("ConundrumGame")
+	    && !FocusIsTextBox(MainInputDevice()) && !IsCityMap(map) && !IsCastleEditMap(map);
+}
+
+} // namespace
+
+void TForm1::KeyboardWalk()
+{
+	const platform::Input &input = platform_.GetInput();
+	if (!input.AnyKeyDown())
+		return;
+	if (!KeyWalkAllowed() || FCtrl == nullptr)
+		return;
+	if (World().Is(WorldValue::PlayerRouteStored))
+		World().Run(WorldStep::ResetWalkState);
+	World().Run(WorldStep::ClearAutoTravelTarget);
+	// The slot is stamped before any key is tested, so a frame with another key held uses it up.
+	const std::uint32_t now = platform::TickCount();
+	if (platform::TicksSince(now, FCtrl->WalkTick) <= kKeyWalkPaceMs)
+		return;
+	FCtrl->WalkTick = now;
+	const std::uint16_t map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
+	if (FSceneData != nullptr) {
+		const std::uint8_t kind = FSceneData->GetSceneRecord(map).Kind;
+		if ((kind == 8 || kind == 14) && World().Get(WorldValue::PlayerVehicleState) != 2)
+			return;
+	}
+	const std::int32_t x = World().Get(WorldValue::PlayerX);
+	const std::int32_t y = World().Get(WorldValue::PlayerY);
+	std::int32_t targetX = World().Get(WorldValue::PlayerWalkTargetX);
+	std::int32_t targetY = World().Get(WorldValue::PlayerWalkTargetY);
+	bool moved = false;
+	// Right wins over Left and Down over Up: they are tested later.
+	if (input.IsKeyDown(platform::VK_LEFT)) {
+		targetX = x - kKeyWalkStep;
+		moved = true;
+	}
+	if (input.IsKeyDown(platform::VK_RIGHT)) {
+		targetX = x + kKeyWalkStep;
+		moved = true;
+	}
+	if (input.IsKeyDown(platform::VK_UP)) {
+		targetY = y - kKeyWalkStep;
+		moved = true;
+	}
+	if (input.IsKeyDown(platform::VK_DOWN)) {
+		targetY = y + kKeyWalkStep;
+		moved = true;
+	}
+	if (!moved)
+		return;
+	if (IsHouseMap(map) && World().Get(WorldValue::UtensilOwner) == World().Get(WorldValue::PlayerId)
+	    && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive)) {
+		if (!World().Is(WorldValue::UtensilAsking))
+			World().Call(WorldCall::AskStopCrafting, ArgText("Moving will stop crafting"));
+		World().Call(WorldCall::SetWalkTarget, ArgPoint(x, y));
+		return;
+	}
+	World().Call(WorldCall::SetWalkTarget, ArgPoint(targetX, targetY));
+	World().Run(WorldStep::PlayerWalkToTarget);
+}
+
+} // namespace orvel

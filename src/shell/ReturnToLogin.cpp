@@ -1,0 +1,124 @@
+// The return to the server choice: files saved, the connection closed, every window
+// hidden, and after a world entry a fresh local player, map and queues.
+#include "shell/WorldSession.h"
+
+#include <exception>
+
+#include "net/Kestu_Connect.h"
+#include "shell/GameConnection.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellHooks.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Handler.h"
+
+namespace orvel {
+
+namespace {
+
+template <typename Step> void ReturnGuarded(Step step)
+{
+	try {
+		step();
+	} catch (...) {
+		// dropped: the return goes on
+	}
+}
+
+void ReturnRun(WorldStep step) { World().Run(step); }
+
+// The always-run part, up to the logged-in flag.
+void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
+{
+	// The original paused 50 ms after each stop; nothing waits in a frame here.
+	UpdateAmbientSounds(-1, -1);
+	StopMusic();
+	ReturnRun(WorldStep::ClearStarSky);
+	const std::int32_t id = World().Get(WorldValue::PlayerId);
+	World().Call(WorldCall::SaveTalkSettings, ArgText("user\\save" + std::to_string(id) + ".dat"));
+	World().Call(WorldCall::SaveWorldMsgSettings, ArgText("user\\save" + std::to_string(id) + "_2.dat"));
+	ctrl.ConnectionLost = 1;
+	ReturnRun(WorldStep::ClearSocialFlags);
+	ReturnRun(WorldStep::RenewVehicleManager);
+	// The disconnect event runs at once, with InGame still as it was.
+	if (form != nullptr && form->HasConnection())
+		form->Connection().Socket().Close();
+	ReturnRun(WorldStep::ResetInterfaceForReturn);
+	ReturnRun(WorldStep::SaveGuildEmblems);
+	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	ReturnRun(WorldStep::SaveChatBlockList);
+	ReturnRun(WorldStep::ClearMallLists);
+	if (TJarvo_UIHandler *handler = MainUIHandler())
+		handler->HideAll();
+	ReturnRun(WorldStep::PrepareServerReturn);
+	Windows().Show("Jarvo_SelectServer");
+	const WindowDirectoryEntry *server = Windows().Entry("Jarvo_SelectServer");
+	if (form != nullptr && server != nullptr && server->StandIn)
+		form->Hooks().ShowFirstScreen();
+	if (form != nullptr)
+		form->TransCallback = nullptr;
+	ReturnRun(WorldStep::ResetStrategicMap);
+	ReturnRun(WorldStep::ClearFriends);
+	ctrl.LoggedIn = 0;
+}
+
+// The part that only runs after a world entry.
+void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
+{
+	if (form != nullptr && form->LocalPlayerIsStaff())
+		ReturnRun(WorldStep::ApplyGmPreset);
+	if (World().Get(WorldValue::PlayerBattleState) != 0)
+		ReturnRun(WorldStep::FreeBattleField);
+	// Bodies not yet handed over and frames not yet written are dropped.
+	ctrl.RecvBuffer.Reset();
+	if (form != nullptr && form->HasConnection()) {
+		form->Connection().ReplaceRecvQueue();
+		form->Connection().SendQueue().clear();
+	}
+	// A fresh local player keeps the account name and the old id; its password field gets
+	// the default second password of the settings.
+	const std::string placeholder
+	    = net::FConnect != nullptr ? net::FConnect->DefaultSecondPass() : net::DefaultSecondPassSetting();
+	World().Call(WorldCall::RenewLocalPlayer, ArgText(placeholder));
+	ReturnRun(WorldStep::FreeOtherPlayers);
+	ReturnRun(WorldStep::ClearQuestProgress);
+	ReturnRun(WorldStep::ClearChatText);
+	ReturnRun(WorldStep::HideChatWindow);
+	ReturnRun(WorldStep::ResetEventScene);
+	ReturnRun(WorldStep::FreeGroundItems);
+	ReturnRun(WorldStep::EndMinigame);
+	ReturnRun(WorldStep::RenewLoginBackground);
+	ctrl.DisconnectReason.clear();
+	ctrl.LoggedIn = 0;
+	ctrl.InGame = 0;
+	ReturnRun(WorldStep::ClearWorldPlayerCount);
+	ReturnRun(WorldStep::ResetButtonBarsForReturn);
+	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
+	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });
+	ReturnRun(WorldStep::RenewMap);
+	ReturnRun(WorldStep::ClearChosenTarget);
+	ReturnRun(WorldStep::ClearPointedTarget);
+	ReturnRun(WorldStep::ClearFlagsAfterReturn);
+}
+
+} // namespace
+
+void ResetGameSession()
+{
+	if (FCtrl == nullptr)
+		return;
+	TFCtrl &ctrl = *FCtrl;
+	TForm1 *form = Form1;
+	try {
+		ReturnCommonSteps(form, ctrl);
+		if (ctrl.InGame == 1)
+			ReturnWorldSteps(form, ctrl);
+	} catch (...) {
+		// the steps after a failing one are skipped
+	}
+	ctrl.CancelDelayedAction();
+}
+
+} // namespace orvel
