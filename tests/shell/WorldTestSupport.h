@@ -56,6 +56,12 @@ public:
 	std::vector<std::string> calls;
 };
 
+// A loader that only makes the window ready (no archives, windows or sprite sets).
+class ReadyOnlyLoader final : public StartupLoader {
+public:
+	void LoadMenu(TForm1 &form) override { form.SetReady(); }
+};
+
 // A main window on the headless platform in its own game folder.
 class WorldWindowTest : public ::testing::Test {
 protected:
@@ -78,6 +84,9 @@ protected:
 		hooks.Clear();
 	}
 
+	void CreateBare() { Create(&readyOnly); }
+
+	ReadyOnlyLoader readyOnly;
 	TempDir dir;
 	ScopedGameFolder folder { dir.Path() };
 	platform::HeadlessPlatform headless { 100000 };

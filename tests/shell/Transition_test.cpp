@@ -1,0 +1,212 @@
+// Screen transitions: the step counts of each kind, when the screen is covered, the order
+// in which callbacks run (also when one kind replaces another), what is drawn in and out
+// of the game, the zoom steps of the wheel and of kind 17, and the click arrow's frames on
+// the fake clock.
+#include <numeric>
+
+#include "WorldTestSupport.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "shell/FrameEffects.h"
+#include "support/FixtureBmp.h"
+
+namespace orvel {
+namespace {
+
+class TransitionTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		CreateBare();
+		FCtrl->InGame = 1;
+	}
+	void FillBack(std::uint16_t pixel) { std::fill(form->BackBuffer.begin(), form->BackBuffer.end(), pixel); }
+	std::uint16_t Back(int x, int y) const { return form->BackBuffer[static_cast<std::size_t>(y) * 800 + x]; }
+	// Steps until the transition has ended; the number of steps taken.
+	int RunToEnd(int limit = 40)
+	{
+		int steps = 0;
+		while (form->TransKind != 0 && steps < limit) {
+			form->Transition();
+			++steps;
+		}
+		return steps;
+	}
+	test::WorldRecorder world;
+	std::vector<std::string> order;
+};
+
+TEST_F(TransitionTest, StepCountsCoverAndCallbacksOfEachKind)
+{
+	struct Case {
+		std::uint8_t kind;
+		int steps;
+		std::uint8_t coveredAfter;
+	} cases[] = { { 1, 15, 1 }, { 2, 15, 0 }, { 3, 20, 0 }, { 4, 20, 0 }, { 5, 20, 0 }, { 6, 20, 0 }, { 7, 20, 0 },
+		{ 8, 20, 0 }, { 9, 20, 0 }, { 10, 20, 0 }, { 11, 20, 0 }, { 12, 20, 0 }, { 13, 20, 0 }, { 14, 20, 0 },
+		{ 16, 15, 0 }, { 17, 15, 1 } };
+	for (const Case &c : cases) {
+		int calls = 0;
+		form->SetTransition(c.kind);
+		form->TransCallback = [&calls] { ++calls; };
+		EXPECT_EQ(RunToEnd(), c.steps) << int(c.kind);
+		EXPECT_EQ(calls, 1) << int(c.kind);
+		EXPECT_EQ(form->TransCovered, c.coveredAfter) << int(c.kind);
+		EXPECT_TRUE(form->GridBuffer.empty()) << int(c.kind);
+		form->TransCovered = 0;
+	}
+}
+
+TEST_F(TransitionTest, FadeOutOutsideTheGameDrawsNothingAndThenRunsItsCallback)
+{
+	FCtrl->InGame = 0;
+	FillBack(0xFFFF);
+	form->SetTransition(1);
+	form->TransCallback = [this] { order.push_back("callback at step " + std::to_string(form->TransStep)); };
+	for (int i = 0; i < 14; ++i)
+		form->Transition();
+	EXPECT_TRUE(order.empty());
+	EXPECT_EQ(Back(400, 300), 0xFFFF); // nothing drawn outside the game
+	form->Transition();
+	EXPECT_EQ(order, std::vector<std::string> { "callback at step 15" });
+	EXPECT_EQ(form->TransCovered, 1);
+	EXPECT_EQ(form->StillBuffer[0], 0xFFFF); // the still picture is the last frame
+}
+
+TEST_F(TransitionTest, FadesBlendBlackByTwelveAStep)
+{
+	FillBack(0xFFFF);
+	form->SetTransition(1);
+	form->Transition(); // alpha 12
+	const std::uint16_t once = Back(10, 10);
+	EXPECT_LT(once, 0xFFFF);
+	EXPECT_GT(once, 0xE000);
+	FillBack(0xFFFF);
+	form->SetTransition(2);
+	form->Transition(); // step 15: alpha 180
+	EXPECT_LT(Back(10, 10) >> 11, 12);
+}
+
+TEST_F(TransitionTest, ANewTransitionRunsTheOldCallbackFirstAndOnce)
+{
+	form->SetTransition(3);
+	form->TransCallback = [this] { order.push_back("squeeze"); };
+	form->Transition();
+	form->Transition();
+	form->SetTransition(4);
+	form->TransCallback = [this] { order.push_back("open"); };
+	EXPECT_EQ(order, std::vector<std::string> { "squeeze" });
+	EXPECT_EQ(form->TransStep, 20);
+	RunToEnd();
+	EXPECT_EQ(order, (std::vector<std::string> { "squeeze", "open" }));
+
+	// A callback that starts the next transition does not run itself again.
+	form->SetTransition(1);
+	form->TransCallback = [this] {
+		order.push_back("fade out");
+		form->SetTransition(2);
+	};
+	RunToEnd(60);
+	EXPECT_EQ(std::count(order.begin(), order.end(), "fade out"), 1);
+	EXPECT_EQ(form->TransKind, 0);
+}
+
+TEST_F(TransitionTest, TilesFallAtTheirRowSpeeds)
+{
+	form->SetTransition(13);
+	form->Transition();
+	ASSERT_FALSE(form->GridBuffer.empty());
+	EXPECT_EQ(form->TransCovered, 1);
+	for (std::size_t c = 0; c < 20; ++c) {
+		EXPECT_GE(form->FallSpeeds[c][0], 30);
+		EXPECT_LE(form->FallSpeeds[c][0], 60);
+		EXPECT_GE(form->FallSpeeds[c][14], 2);
+		EXPECT_LE(form->FallSpeeds[c][14], 32);
+		EXPECT_EQ((form->FallSpeeds[c][3] - 30 + 2 * 3) % 10, 0);
+	}
+	RunToEnd();
+	EXPECT_TRUE(form->GridBuffer.empty());
+	EXPECT_EQ(form->TransCovered, 0);
+}
+
+TEST_F(TransitionTest, HeldStillPictureEndsByItsClearAndOnlyThen)
+{
+	FillBack(0x1234);
+	form->SetTransition(16);
+	form->Transition();
+	EXPECT_EQ(form->TransCovered, 1);
+	FillBack(0);
+	form->Transition(); // the still picture is copied over the frame, hardly shaded yet
+	EXPECT_NE(Back(5, 5), 0);
+	int calls = 0;
+	form->TransCallback = [&calls] { ++calls; };
+	form->ClearRemainFieldTrans();
+	EXPECT_EQ(calls, 1);
+	EXPECT_EQ(form->TransKind, 0);
+	EXPECT_EQ(form->TransCovered, 0);
+	form->ClearRemainFieldTrans(); // only kind 16 ends this way
+	EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TransitionTest, ZoomToBlackStepsTheZoomAndRestoresIt)
+{
+	form->SetTransition(17);
+	for (int i = 0; i < 14; ++i)
+		form->Transition();
+	EXPECT_EQ(form->ZoomStep, 14);
+	EXPECT_EQ(form->ZoomRect, (TRect { 280, 210, 520, 390 }));
+	EXPECT_EQ(world.Count("ShowMainInterface"), 14u);
+	// On a sky map with the hold flag at 1, the end fades in again.
+	world.Set(WorldValue::PlayerOnSkyMap, 1);
+	FCtrl->HoldFlag = 1;
+	form->Transition();
+	EXPECT_EQ(form->ZoomStep, 0);
+	EXPECT_EQ(form->ZoomRect, (TRect { 0, 0, 800, 600 }));
+	EXPECT_EQ(FCtrl->HoldFlag, 0);
+	EXPECT_EQ(form->TransKind, 2);
+	EXPECT_EQ(form->TransCovered, 0); // the fade-in that started clears it
+	EXPECT_EQ(world.Count("ShowMainInterface"), 16u);
+}
+
+TEST_F(TransitionTest, WheelZoomStopsAtNineAndGrowsBackInsideTheScreen)
+{
+	for (int i = 0; i < 10; ++i)
+		form->ShrinkZoomRect();
+	EXPECT_EQ(form->ZoomStep, 9);
+	EXPECT_EQ(form->ZoomRect, (TRect { 180, 135, 620, 465 }));
+	// Panned to the left edge, growing moves the rectangle back inside at each step.
+	form->ZoomRect = { 0, 135, 440, 465 };
+	for (int i = 0; i < 10; ++i) {
+		form->GrowZoomRect();
+		EXPECT_GE(form->ZoomRect.Left, 0);
+		EXPECT_LE(form->ZoomRect.Right, 800);
+	}
+	EXPECT_EQ(form->ZoomStep, 0);
+	EXPECT_EQ(form->ZoomRect, (TRect { 0, 0, 800, 600 }));
+}
+
+TEST_F(TransitionTest, ClickArrowShowsFramesTwoToFourThenStops)
+{
+	for (int n = 1; n <= 4; ++n)
+		dir.Write("menu/skins/default/Arrow" + std::to_string(n) + ".bmp",
+		    test::BmpFile24(64, 64, test::SolidPixels(64, 64, { static_cast<std::uint8_t>(60 * n), 0, 0 })));
+	world.Set(WorldValue::MapViewLeft, 100);
+	world.Set(WorldValue::MapViewTop, 50);
+	form->StartClickArrow(500, 350); // screen 400, 300: drawn from 368, 268
+	std::vector<std::int32_t> shown;
+	for (int frame = 0; frame < 20 && ClickArrow.Active != 0; ++frame) {
+		headless.Time().Advance(61);
+		form->MouseArrowPlay();
+		if (ClickArrow.Active != 0)
+			shown.push_back(ClickArrow.Frame);
+	}
+	EXPECT_EQ(ClickArrow.Active, 0);
+	// Each frame holds for more than 120 ms (two 61 ms steps), frames 2 to 4 in turn.
+	EXPECT_EQ(shown, (std::vector<std::int32_t> { 2, 2, 3, 3, 4, 4 }));
+	EXPECT_EQ(form->PicCache->GetPicName(ClickArrow.Pic), "Arrow4");
+	form->StartClickArrow(0, 0);
+	EXPECT_EQ(ClickArrow.Frame, 1);
+	EXPECT_EQ(ClickArrow.Active, 1);
+}
+
+} // namespace
+} // namespace orvel
