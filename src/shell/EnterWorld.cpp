@@ -124,8 +124,8 @@ void TFCtrl::EnterWorld()
 		Windows().Hide("Jarvo_MapFrame2");
 		Windows().Hide("Fivra_TMiniMapForm_World");
 		if (World().Is(WorldValue::PlayerWelcomeFlag)) {
-			WorldArgs line = ArgText("Welcome to [" + CurrentServerName + "]" + " Server", id);
-			World().Call(WorldCall::AddSystemChatLine, line);
+			const std::string line = "Welcome to [" + CurrentServerName + "]" + " Server";
+			World().Call(WorldCall::AddSystemChatLine, ArgText(line, id));
 			EntryRun(WorldStep::ClearWelcomeFlag);
 		}
 		Windows().Show("Zello_MainBtnForm");

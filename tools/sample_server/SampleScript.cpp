@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "SampleWorld.h"
+
 namespace orvel::sample {
 
 namespace {
@@ -17,6 +19,7 @@ void InstallKeepAlive(scripted::ScriptedServer &server)
 void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
+	InstallWorldEntry(server);
 }
 
 } // namespace orvel::sample

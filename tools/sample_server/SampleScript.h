@@ -15,7 +15,8 @@ struct SampleServerConfig {
 // Installs every rule set below, in order.
 void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
-// The keep-alive (kind 201, one byte) is answered with a keep-alive.
+// The keep-alive (kind 201, one byte) is answered with a keep-alive. The sign-in and the
+// world entry are in SampleWorld.h.
 void InstallKeepAlive(scripted::ScriptedServer &server);
 
 } // namespace orvel::sample

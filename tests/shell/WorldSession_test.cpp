@@ -1,0 +1,196 @@
+// Entering the world and the return to login: a whole sign-in, entry and return against
+// the scripted server with the sample server's answers, the map file of instance maps,
+// an entry whose step fails, the return from a login screen and from a battle, and the
+// default second password the fresh player gets.
+#include "shell/WorldSession.h"
+
+#include <cstdlib>
+
+#include "WorldTestSupport.h"
+#include "net/Kestu_Connect.h"
+#include "sample_server/SampleWorld.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/GameConnection.h"
+#include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Base.h"
+
+namespace orvel {
+namespace {
+
+class WorldSessionTest : public test::WorldWindowTest {
+protected:
+	~WorldSessionTest() override { net::MaySend = 0; }
+
+	// The names of the steps and calls in the order they ran, from the first of `from`.
+	std::vector<std::string> From(std::string_view from) const
+	{
+		const std::size_t at = world.At(from);
+		return at < world.calls.size() ? std::vector<std::string>(world.calls.begin() + static_cast<std::ptrdiff_t>(at), world.calls.end())
+		                               : std::vector<std::string> {};
+	}
+	bool Before(std::string_view first, std::string_view second) const
+	{
+		return world.At(first) < world.At(second) && world.At(second) < world.calls.size();
+	}
+
+	TStartupLoader loader;
+	test::WorldRecorder world;
+	std::vector<std::string> loadedMaps;
+	std::vector<std::string> passwords;
+	void Watch()
+	{
+		World().Set(WorldCall::LoadMap, [this](const WorldArgs &args) {
+			loadedMaps.emplace_back(args.Text);
+			return true;
+		});
+		World().Set(WorldCall::RenewLocalPlayer, [this](const WorldArgs &args) {
+			passwords.emplace_back(args.Text);
+			return true;
+		});
+	}
+};
+
+TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
+{
+	Create(&loader);
+	Watch();
+	world.Set(WorldValue::PlayerMapNumber, 1001);
+	world.Set(WorldValue::PlayerId, 4242);
+	world.Set(WorldValue::PlayerWelcomeFlag, 1);
+	std::string welcome;
+	World().Set(WorldCall::AddSystemChatLine, [&welcome](const WorldArgs &args) {
+		welcome = std::string(args.Text) + " from " + std::to_string(args.Value);
+		return true;
+	});
+
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	sample::InstallWorldEntry(server);
+	server.Answer(scripted::Kind(201), { "\xC9" });
+	form->Connection().Socket().Open("127.0.0.1", server.Port());
+	ASSERT_TRUE(test::PumpUntil([this] { headless.GetLoop().RunPending(); },
+	    [this] { return form->Connection().Socket().Connected(); }));
+	net::MaySend = 1;
+	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
+
+	// The login screen's sign-in; the server's answers take the client into the world.
+	form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [] { return FCtrl->InGame == 1; }));
+	EXPECT_EQ(FCtrl->LoggedIn, 1);
+	EXPECT_EQ(FCtrl->ConnectionLost, 0);
+	EXPECT_EQ(CurrentServerName, "Sample server");
+	EXPECT_EQ(loadedMaps, std::vector<std::string> { "data\\1001.Map" });
+	EXPECT_EQ(welcome, "Welcome to [Sample server] Server from 4242");
+	EXPECT_EQ(form->TransKind, 2); // the fade in from black
+	EXPECT_TRUE(Before("ClearDragItem", "LoadSceneEvents"));
+	EXPECT_TRUE(Before("LoadSceneEvents", "BuildFurnitureManager"));
+	EXPECT_TRUE(Before("ResetBattleManager", "RefreshChatWindow")); // the world windows last
+	EXPECT_TRUE(Before("RefreshChatWindow", "PlaySceneMusic"));
+	EXPECT_TRUE(Windows().Visible("Jarvo_MainStatus"));
+	EXPECT_TRUE(Windows().Visible("Zello_FuncBtnForm"));
+	EXPECT_FALSE(Windows().Visible("WaymarkForm")); // set up by showing, then made invisible
+	// The keep-alive of the first in-game frame goes out after the entry's requests.
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&] { return server.WaitForBody(scripted::Kind(201), scripted::Millis(1)).has_value(); }));
+
+	// Back to the server choice: frames still queued are never sent.
+	form->Hobra_AddSedQueue(std::string("\x02\x07", 2) + "never sent");
+	world.Clear();
+	ResetGameSession();
+	EXPECT_EQ(FCtrl->InGame, 0);
+	EXPECT_EQ(FCtrl->LoggedIn, 0);
+	EXPECT_EQ(FCtrl->ConnectionLost, 1);
+	EXPECT_TRUE(form->Connection().SendQueue().empty());
+	EXPECT_TRUE(server.WaitForDisconnect(scripted::Millis(2000)));
+	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
+	EXPECT_FALSE(Windows().Visible("Jarvo_MainStatus"));
+	EXPECT_EQ(passwords, std::vector<std::string> { "580946" });
+	EXPECT_TRUE(Before("PrepareServerReturn", "RenewLocalPlayer"));
+	EXPECT_TRUE(Before("RenewLocalPlayer", "RenewMap"));
+	for (int i = 0; i < 10; ++i)
+		headless.RunFrames(1);
+	for (const std::string &body : server.Bodies())
+		EXPECT_EQ(body.find("never sent"), std::string::npos);
+}
+
+TEST_F(WorldSessionTest, InstanceMapsLoadTheirBaseMap)
+{
+	CreateBare();
+	World().Set(WorldValue::IsInstanceMap, [](std::int32_t map) { return map == 5001 ? 1 : 0; });
+	World().Set(WorldValue::InstanceBaseMap, [](std::int32_t map) { return map == 5001 ? 1203 : 0; });
+	EXPECT_EQ(EnterWorldMapFile(5001), "data\\1203.Map");
+	EXPECT_EQ(EnterWorldMapFile(5002), "data\\5002.Map");
+}
+
+TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServerChoice)
+{
+	Create(&loader);
+	Watch();
+	World().Set(WorldCall::LoadMap, [](const WorldArgs &) -> bool { throw std::runtime_error("map file unreadable"); });
+	FCtrl->LoggedIn = 1;
+	form->EnterWorld();
+	EXPECT_EQ(FCtrl->InGame, 0);
+	EXPECT_EQ(FCtrl->LoggedIn, 0);
+	EXPECT_EQ(FCtrl->ConnectionLost, 1);
+	EXPECT_FALSE(world.Saw("LoadSceneEvents")); // nothing after the failing step
+	EXPECT_TRUE(world.Saw("PrepareServerReturn"));
+	EXPECT_TRUE(passwords.empty()); // never in the world: the player object stays
+	const std::vector<std::string> memo = form->Memo1();
+	EXPECT_NE(std::find(memo.begin(), memo.end(), "entering the world failed: map file unreadable"), memo.end());
+	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
+}
+
+TEST_F(WorldSessionTest, ReturnFromALoginScreenKeepsThePlayerMapAndQueues)
+{
+	CreateBare();
+	Watch();
+	form->Hobra_AddRevQueue(std::string("\x05\x01", 2));
+	ResetGameSession();
+	EXPECT_TRUE(world.Saw("ClearFriends"));
+	for (const char *step : { "RenewLocalPlayer", "FreeBattleField", "RenewMap", "FreeOtherPlayers" })
+		EXPECT_FALSE(world.Saw(step)) << step;
+	EXPECT_EQ(form->Connection().RecvQueue().size(), 1u);
+	EXPECT_EQ(FCtrl->ConnectionLost, 1);
+}
+
+TEST_F(WorldSessionTest, ReturnInABattleFreesTheFieldBeforeThePlayerAndUsesTheSetting)
+{
+	CreateBare();
+	Watch();
+	FCtrl->InGame = 1;
+	world.Set(WorldValue::PlayerBattleState, 1);
+	::setenv(net::DefaultSecondPassVariable, "135791", 1);
+	net::FConnect->SetDefaultSecondPass(net::DefaultSecondPassSetting());
+	ResetGameSession();
+	::unsetenv(net::DefaultSecondPassVariable);
+	net::FConnect->SetDefaultSecondPass(net::DefaultSecondPassSetting());
+	EXPECT_TRUE(Before("FreeBattleField", "RenewLocalPlayer"));
+	EXPECT_EQ(passwords, std::vector<std::string> { "135791" });
+	EXPECT_EQ(FCtrl->InGame, 0);
+	EXPECT_TRUE(world.Saw("ClearChosenTarget"));
+	EXPECT_TRUE(world.Saw("ClearPointedTarget"));
+}
+
+TEST_F(WorldSessionTest, NoWelcomeLineWithoutTheFlagAndTheKeepAliveIsDueAtOnce)
+{
+	CreateBare();
+	bool line = false;
+	World().Set(WorldCall::AddSystemChatLine, [&line](const WorldArgs &) { return line = true; });
+	form->SetKeepAliveTime(12345);
+	form->SetKeepAlivePending(true);
+	form->DelayedAction = 3;
+	form->EnterWorld();
+	EXPECT_EQ(FCtrl->InGame, 1);
+	EXPECT_FALSE(line);
+	EXPECT_EQ(form->Connection().KeepAliveTime, 0u);
+	EXPECT_EQ(form->Connection().KeepAlivePending, 0);
+	EXPECT_TRUE(form->Connection().KeepAliveFresh);
+	EXPECT_EQ(form->DelayedAction, 0);
+	// A second entry in the same run builds the editors again.
+	form->EnterWorld();
+	EXPECT_EQ(world.Count("BuildFurnitureManager"), 2u);
+}
+
+} // namespace
+} // namespace orvel
