@@ -31,7 +31,7 @@ constexpr std::uint8_t kLeft = 0;
 constexpr std::uint8_t kRight = 1;
 constexpr std::uint8_t kMiddle = 2;
 constexpr std::int32_t kWalkBlockedMap = 10136;
-constexpr double kRightCancelDays = 150.0 / 86400000.0;
+constexpr std::int32_t kRightCancelMs = 150;
 
 bool MouseRouterDown(std::uint8_t button, platform::ShiftState shift, std::int32_t x, std::int32_t y)
 {
@@ -501,7 +501,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		World().Call(WorldCall::CastleEditMouseUp, ArgPointer(Button, Shift, X, Y));
 	if (inBattle && World().Get(WorldValue::PlayerBattleState) != 4 && Button == kRight
 	    && World().Is(WorldValue::BattleFieldExists) && fMouse != nullptr) {
-		const bool quick = MouseInfo && platform::Now() - MouseInfo->PressTime < kRightCancelDays;
+		// Whole milliseconds, so a press of exactly 150 ms never reads as a hair shorter.
+		const bool quick = MouseInfo && RoundHalfUp((platform::Now() - MouseInfo->PressTime) * 86400000.0) < kRightCancelMs;
 		const bool still = std::abs(X - fMouse->RightPointX) < 30 && std::abs(Y - fMouse->RightPointY) < 30;
 		if (quick || still) {
 			World().Run(WorldStep::CancelBattleCommand);

@@ -1,0 +1,385 @@
+// Main window input with injected platform events: the gates of a mouse press in their
+// order (each case stops at its target and nothing after it runs), the release of a right
+// click in battle, the hot keys and the key table, typed characters finding a text box,
+// the wheel's zoom, and keyboard walking.
+#include <filesystem>
+
+#include "WorldTestSupport.h"
+#include "platform/Keys.h"
+#include "shell/FrameEffects.h"
+#include "shell/ShellHelpers.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Form.h"
+
+namespace orvel {
+namespace {
+
+using platform::MouseButton;
+
+class InputTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		CreateBare();
+		FCtrl->InGame = 1;
+		world.Set(WorldValue::PlayerId, 77);
+	}
+	// A plain window in the directory under a global name, hidden or shown.
+	TJarvo_Form &AddWindow(const std::string &global, bool visible)
+	{
+		windows.push_back(std::make_unique<TJarvo_Form>());
+		windows.back()->Visible = visible;
+		Windows().Add({ global, "T" + global, 0, windows.back().get(), nullptr, true });
+		return *windows.back();
+	}
+	void Press(MouseButton button, int x = 400, int y = 300)
+	{
+		headless.PressMouse(button, { x, y });
+		headless.GetLoop().RunPending();
+	}
+	void Release(MouseButton button, int x = 400, int y = 300)
+	{
+		headless.ReleaseMouse(button, { x, y });
+		headless.GetLoop().RunPending();
+	}
+	void Tap(std::uint16_t key, platform::ShiftState shift = 0)
+	{
+		std::uint16_t k = key;
+		form->FormKeyDown(k, shift);
+	}
+	std::vector<std::string> Calls() const { return world.calls; }
+
+	test::WorldRecorder world;
+	std::vector<std::unique_ptr<TJarvo_Form>> windows;
+};
+
+TEST_F(InputTest, APressDuringADelayedActionChangesNothing)
+{
+	form->LastInputTick = 5;
+	form->DelayedAction = 1;
+	Press(MouseButton::Left);
+	EXPECT_EQ(form->LastInputTick, 5u);
+	EXPECT_TRUE(world.calls.empty());
+	form->DelayedAction = 0;
+	Press(MouseButton::Left);
+	EXPECT_EQ(form->LastInputTick, headless.Time().TickCount());
+}
+
+TEST_F(InputTest, PressGatesStopAtTheirTarget)
+{
+	struct Case {
+		const char *name;
+		std::function<void()> set;
+		MouseButton button;
+		const char *target; // the last record of the press
+	} cases[] = {
+		{ "hold flag", [] { FCtrl->HoldFlag = 1; }, MouseButton::Left, "CancelSkillTarget" },
+		{ "story scene", [this] { world.Take(WorldCall::StorySceneMouseDown); }, MouseButton::Left, "StorySceneMouseDown" },
+		{ "city mode 0 takes it",
+		    [this] {
+			    world.Set(WorldValue::PlayerMapNumber, 61002);
+			    world.Take(WorldCall::CityLeftPress);
+		    },
+		    MouseButton::Left, "CityLeftPress" },
+		{ "city mode 1 right cancels",
+		    [this] {
+			    world.Set(WorldValue::PlayerMapNumber, 61002);
+			    world.Set(WorldValue::CityPlacementMode, 1);
+		    },
+		    MouseButton::Right, "CityCancelPlacement" },
+		{ "battle target",
+		    [this] {
+			    world.Set(WorldValue::PlayerBattleState, 1);
+			    world.Set(WorldValue::BattleWaitsForTarget, 1);
+			    world.Set(WorldValue::BattleFieldExists, 1);
+		    },
+		    MouseButton::Left, "ChooseBattleTarget" },
+		{ "minigame", [this] { world.Set(WorldValue::MinigameNumber, 7); }, MouseButton::Left, "MinigameMouseDown" },
+		{ "event wait", [this] { world.Set(WorldValue::EventWaitsForClick, 1); }, MouseButton::Left, "EventClickNpc" },
+		{ "crafting",
+		    [this] {
+			    world.Set(WorldValue::CraftEntryActive, 1);
+			    world.Set(WorldValue::MapAcceptsWalking, 1);
+		    },
+		    MouseButton::Left, "AskStopCrafting" },
+		{ "locked walk",
+		    [this] {
+			    world.Set(WorldValue::MapAcceptsWalking, 1);
+			    world.Set(WorldValue::PlayerMoveLock, 1);
+		    },
+		    MouseButton::Left, "InputBarMouseDown" },
+	};
+	for (const Case &c : cases) {
+		World().Clear();
+		World().SetObserver([this](std::string_view name) { world.calls.emplace_back(name); });
+		world.calls.clear();
+		world.Set(WorldValue::PlayerId, 77);
+		FCtrl->HoldFlag = 0;
+		c.set();
+		Press(c.button);
+		Release(c.button);
+		const std::size_t at = world.At(c.target);
+		ASSERT_LT(at, world.calls.size()) << c.name;
+		// Nothing of the press runs after its target (the release comes after it).
+		const std::vector<std::string> pressed(world.calls.begin(), world.calls.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+		EXPECT_FALSE(std::count(pressed.begin(), pressed.end(), "PlayerWalkToPointer")) << c.name;
+		EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ClickMapEvent"), 0) << c.name;
+	}
+}
+
+TEST_F(InputTest, AWalkingClickStartsTheArrowAtTheMapPointAndThenTheMapEvents)
+{
+	world.Set(WorldValue::MapAcceptsWalking, 1);
+	world.Set(WorldValue::MapViewLeft, 1000);
+	world.Set(WorldValue::MapViewTop, 2000);
+	Press(MouseButton::Left, 120, 80);
+	EXPECT_LT(world.At("PlayerWalkToPointer"), world.At("ClickMapEvent"));
+	EXPECT_EQ(ClickArrow.Active, 1);
+	EXPECT_EQ(ClickArrow.X, 1120);
+	EXPECT_EQ(ClickArrow.Y, 2080);
+	EXPECT_EQ(fMouse->Pressed, 1);
+	EXPECT_EQ(HoldToWalk, 0);
+	// A battle, a follower or the quiz window each keep the map from the click.
+	world.calls.clear();
+	world.Set(WorldValue::PlayerTeamFollow, 2);
+	Press(MouseButton::Left, 120, 80);
+	EXPECT_FALSE(world.Saw("PlayerWalkToPointer"));
+	EXPECT_FALSE(world.Saw("ClickMapEvent"));
+}
+
+TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
+{
+	world.Set(WorldValue::PlayerVehicleState, 2);
+	world.Set(WorldValue::MapAttrAtPlayer, 5);
+	Press(MouseButton::Right);
+	EXPECT_NE(std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:Unable to stop here:2000"), hooks.calls.end());
+	EXPECT_FALSE(world.Saw("DeployVehicleHere"));
+	EXPECT_FALSE(world.Saw("ClearGroundClicked"));
+	world.Set(WorldValue::MapAttrAtPlayer, 8);
+	world.calls.clear();
+	Press(MouseButton::Right);
+	EXPECT_TRUE(world.Saw("DeployVehicleHere"));
+	EXPECT_TRUE(world.Saw("ClearGroundClicked"));
+
+	world.Set(WorldValue::PlayerVehicleState, 0);
+	world.Set(WorldValue::PointedTargetKind, 20);
+	world.Set(WorldValue::PointedTargetIndex, 12);
+	world.Set(WorldValue::CampKind, 36003);
+	world.Set(WorldValue::CampMap, 0);
+	world.Set(WorldValue::CampOwner, 77);
+	world.Set(WorldValue::CampItemSlot, 9);
+	world.Set(WorldValue::PlayerCampNumber, 12);
+	std::int32_t stored = 0;
+	World().Set(WorldCall::StoreCampItemSlot, [&stored](const WorldArgs &args) { return stored = args.Value, true; });
+	world.calls.clear();
+	Press(MouseButton::Right);
+	EXPECT_EQ(stored, 9);
+	EXPECT_FALSE(world.Saw("ClearGroundClicked")); // the press ends there
+	// While a craft runs in the house, the player is asked first.
+	world.Set(WorldValue::CraftEntryActive, 1);
+	std::string asked;
+	World().Set(WorldCall::AskStopCrafting, [&asked](const WorldArgs &args) { return asked = args.Text, true; });
+	stored = 0;
+	Press(MouseButton::Right);
+	EXPECT_EQ(asked, "Taking house back will stop crafting");
+	EXPECT_EQ(stored, 0);
+}
+
+TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
+{
+	world.Set(WorldValue::ChatNameListVisible, 1);
+	std::int32_t menuFor = 0, whisperTo = 0;
+	World().Set(WorldCall::OpenPlayerMenuFromChat, [&menuFor](const WorldArgs &a) { return menuFor = a.Value, true; });
+	World().Set(WorldCall::SetWhisperTarget, [&whisperTo](const WorldArgs &a) { return whisperTo = a.Value, true; });
+	World().Set(WorldValue::ChatNameUnderPointer, [](std::int32_t pane) { return pane == 0 ? 77 : 0; });
+	Press(MouseButton::Right);
+	EXPECT_EQ(menuFor, 0); // no menu on one's own name
+	Press(MouseButton::Left);
+	EXPECT_EQ(whisperTo, 77); // but the whisper target may be oneself
+	World().Set(WorldValue::ChatNameUnderPointer, [](std::int32_t pane) { return pane == 0 ? 91 : 0; });
+	Press(MouseButton::Right);
+	EXPECT_EQ(menuFor, 91);
+}
+
+TEST_F(InputTest, ARightClickInBattleCancelsWhenShortOrStill)
+{
+	world.Set(WorldValue::PlayerBattleState, 1);
+	world.Set(WorldValue::BattleFieldExists, 1);
+	struct Case {
+		std::uint32_t heldMs;
+		int moveX;
+		bool cancels;
+	} cases[] = { { 149, 200, true }, { 150, 30, false }, { 150, 29, true }, { 500, 0, true } };
+	for (const Case &c : cases) {
+		world.calls.clear();
+		Press(MouseButton::Right, 300, 300);
+		headless.Time().Advance(c.heldMs);
+		Release(MouseButton::Right, 300 + c.moveX, 300);
+		EXPECT_EQ(world.Saw("CancelBattleCommand"), c.cancels) << c.heldMs << " ms, " << c.moveX << " px";
+		EXPECT_TRUE(world.Saw("StoreBattleDragOrigin"));
+	}
+}
+
+TEST_F(InputTest, HotKeysAndTheKeyTable)
+{
+	AddWindow("Jarvo_HotKeyForm", true);
+	std::vector<std::int32_t> slots, emotes, phrases;
+	World().Set(WorldCall::PressHotKeySlot, [&slots](const WorldArgs &a) { return slots.push_back(a.Value), false; });
+	World().Set(WorldCall::UseEmoteSlot, [&emotes](const WorldArgs &a) { return emotes.push_back(a.Value), true; });
+	World().Set(WorldCall::UseQuickPhrase, [&phrases](const WorldArgs &a) { return phrases.push_back(a.Value), true; });
+	Tap(platform::VK_F1 + 2);
+	EXPECT_EQ(slots, std::vector<std::int32_t> { 3 });
+	EXPECT_EQ(form->SkipNextChar, 0); // hot-key slots never take the key
+	Tap(platform::VK_F1 + 2, platform::ssCtrl);
+	EXPECT_EQ(slots.size(), 2u); // Ctrl+F3 presses the slot too, but is no hot key
+	Tap(platform::VK_F1 + 3, platform::ssAlt);
+	EXPECT_EQ(slots.size(), 2u); // with Alt the F keys press nothing
+	Tap('1', platform::ssCtrl);
+	Tap('9', platform::ssCtrl);
+	Tap('1', platform::ssAlt);
+	Tap('6', platform::ssAlt);
+	EXPECT_EQ(emotes, std::vector<std::int32_t> { 1 });
+	EXPECT_EQ(phrases, std::vector<std::int32_t> { 1 });
+	Tap('M', platform::ssCtrl);
+	EXPECT_EQ(form->SkipNextChar, 1);
+	EXPECT_NE(std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:No mission event record:1200"),
+	    hooks.calls.end());
+	TJarvo_Form &social = AddWindow("Jarvo_EmotiomForm", false);
+	Tap('E', platform::ssCtrl);
+	EXPECT_TRUE(social.Visible);
+	Tap('E', platform::ssCtrl);
+	EXPECT_FALSE(social.Visible);
+	Tap('A', platform::ssCtrl);
+	EXPECT_EQ(form->SkipNextChar, 1); // taken, though it does nothing
+	// Minigame 18 takes the Ctrl letters without their action.
+	world.Set(WorldValue::MinigameNumber, 18);
+	Tap('E', platform::ssCtrl);
+	EXPECT_FALSE(social.Visible);
+}
+
+TEST_F(InputTest, AltPTakesAScreenshotOutsideTheGame)
+{
+	FCtrl->InGame = 0;
+	Tap('P', platform::ssAlt);
+	std::size_t shots = 0;
+	for (const auto &entry : std::filesystem::directory_iterator(dir.Path() / "Photo"))
+		if (entry.path().extension() == ".bmp" || entry.path().extension() == ".bft")
+			++shots;
+	EXPECT_EQ(shots, 2u);
+}
+
+TEST_F(InputTest, TypingFocusesTheFirstOpenTextBox)
+{
+	AddWindow("Jarvo_InputBar", true);
+	form->WMChar('a');
+	EXPECT_TRUE(world.Saw("FocusInputBarEdit"));
+	world.calls.clear();
+	AddWindow("Jarvo_SendMailForm", true);
+	form->WMChar('b');
+	EXPECT_TRUE(world.Saw("FocusMailTextBox"));
+	EXPECT_FALSE(world.Saw("FocusInputBarEdit"));
+	// The character that follows a hot key is dropped.
+	world.calls.clear();
+	form->SkipNextChar = 1;
+	form->WMChar('c');
+	EXPECT_TRUE(world.calls.empty());
+	EXPECT_EQ(form->SkipNextChar, 0);
+}
+
+TEST_F(InputTest, CtrlWheelZoomsWithoutReadyNothing)
+{
+	for (int i = 0; i < 10; ++i) {
+		headless.PressKey(platform::VK_CONTROL);
+		headless.TurnWheel(-1, { 400, 300 });
+		headless.GetLoop().RunPending();
+	}
+	EXPECT_EQ(form->ZoomStep, 9);
+	headless.TurnWheel(1, { 400, 300 });
+	headless.GetLoop().RunPending();
+	EXPECT_EQ(form->ZoomStep, 8);
+	headless.ReleaseKey(platform::VK_CONTROL);
+	headless.TurnWheel(1, { 400, 300 });
+	headless.GetLoop().RunPending();
+	EXPECT_EQ(form->ZoomStep, 8); // without Ctrl the wheel only scrolls
+}
+
+class KeyboardWalkTest : public InputTest {
+protected:
+	void SetUp() override
+	{
+		InputTest::SetUp();
+		world.Set(WorldValue::MapAcceptsWalking, 1);
+		world.Set(WorldValue::PlayerX, 1000);
+		world.Set(WorldValue::PlayerY, 500);
+		World().Set(WorldCall::SetWalkTarget, [this](const WorldArgs &a) {
+			targets.emplace_back(a.X, a.Y);
+			return true;
+		});
+		headless.Time().Advance(1000);
+	}
+	void Hold(std::initializer_list<std::uint16_t> keys)
+	{
+		for (std::uint16_t key : keys)
+			headless.PressKey(key);
+		headless.GetLoop().RunPending();
+	}
+	void ReleaseAll(std::initializer_list<std::uint16_t> keys)
+	{
+		for (std::uint16_t key : keys)
+			headless.ReleaseKey(key);
+		headless.GetLoop().RunPending();
+	}
+	std::vector<std::pair<std::int32_t, std::int32_t>> targets;
+};
+
+TEST_F(KeyboardWalkTest, ArrowsMakeTargetsEightyPixelsAwayOncePerSlot)
+{
+	struct Case {
+		std::initializer_list<std::uint16_t> keys;
+		std::pair<std::int32_t, std::int32_t> target;
+	} cases[] = {
+		{ { platform::VK_LEFT, platform::VK_UP }, { 920, 420 } },
+		{ { platform::VK_LEFT, platform::VK_RIGHT }, { 1080, 0 } },
+		{ { platform::VK_UP, platform::VK_DOWN }, { 0, 580 } },
+	};
+	for (const Case &c : cases) {
+		targets.clear();
+		Hold(c.keys);
+		headless.Time().Advance(401);
+		form->KeyboardWalk();
+		headless.Time().Advance(100);
+		form->KeyboardWalk(); // 100 ms later: the same slot
+		ReleaseAll(c.keys);
+		ASSERT_EQ(targets.size(), 1u);
+		EXPECT_EQ(targets[0], c.target);
+	}
+	EXPECT_EQ(world.Count("PlayerWalkToTarget"), 3u);
+}
+
+TEST_F(KeyboardWalkTest, TypingCraftingAndTheCityNeverWalk)
+{
+	// In the player's own house during crafting the player is asked and stays.
+	world.Set(WorldValue::PlayerMapNumber, 63600);
+	world.Set(WorldValue::UtensilOwner, 77);
+	world.Set(WorldValue::CraftEntryActive, 1);
+	Hold({ platform::VK_RIGHT });
+	headless.Time().Advance(401);
+	form->KeyboardWalk();
+	EXPECT_TRUE(world.Saw("AskStopCrafting"));
+	EXPECT_EQ(targets, (std::vector<std::pair<std::int32_t, std::int32_t>> { { 1000, 500 } }));
+	EXPECT_FALSE(world.Saw("PlayerWalkToTarget"));
+	world.Set(WorldValue::CraftEntryActive, 0);
+	targets.clear();
+	world.Set(WorldValue::PlayerMapNumber, 61002); // a city map scrolls instead
+	headless.Time().Advance(401);
+	form->KeyboardWalk();
+	world.Set(WorldValue::PlayerMapNumber, 1);
+	world.Set(WorldValue::PlayerTeamFollow, 2); // a follower walks with the leader
+	headless.Time().Advance(401);
+	form->KeyboardWalk();
+	EXPECT_TRUE(targets.empty());
+	ReleaseAll({ platform::VK_RIGHT });
+}
+
+} // namespace
+} // namespace orvel
