@@ -24,8 +24,6 @@ constexpr TColor kDebugEventColour = 0x0000FF;
 constexpr TColor kDebugObjectColour = 0xFF0000;
 constexpr TColor kDebugNpcColour = 0x00FF00;
 
-double gLastAmbience = 0;
-
 // The sound file of a sound number: "wav" and at least four digits.
 std::string AmbienceFileName(std::int32_t number)
 {
@@ -57,9 +55,10 @@ void TForm1::AboutSound()
 	if (FCtrl == nullptr || FCtrl->InGame == 0 || World().Get(WorldValue::PlayerBattleState) != 0
 	    || FCtrl->IsActionLocked() || !World().Is(WorldValue::SystemSoundOn))
 		return;
-	if (!TimeHasPassed(kAmbientPeriodMs + 1, 0, gLastAmbience))
+	// Whole milliseconds, so exactly 501 ms never reads as a hair less.
+	if (RoundHalfUp((platform::Now() - AmbienceTime) * 86400000.0) <= static_cast<std::int32_t>(kAmbientPeriodMs))
 		return;
-	gLastAmbience = platform::Now();
+	AmbienceTime = platform::Now();
 	UpdateMusicState();
 	ClearSoundVolFormFlag();
 	const std::int32_t x = World().Get(WorldValue::PlayerX);

@@ -272,11 +272,13 @@ void TDevPanel::BuildValueControls()
 void TDevPanel::LimitedEdit(std::string_view editName, std::string_view value)
 {
 	const auto number = DevNumber(value);
-	if (!number)
+	if (!number || replacing_)
 		return;
 	if (*number > 10) {
 		// Larger values are replaced by 10 and nothing is stored.
+		replacing_ = true;
 		tab_.Find<platform::FormEdit>(editName)->SetText("10");
+		replacing_ = false;
 		return;
 	}
 	World().Call(editName == "Edit3" ? WorldCall::SetPlayerTestValue : WorldCall::SetPlayerTestByte, ArgValue(*number));

@@ -53,9 +53,9 @@ private:
 	platform::DesktopForm panel1_ { "Panel1" };
 	platform::DesktopForm panel4_ { "Panel4" };
 	int statusCounter_ = 0;
+	bool replacing_ = false; // a limited edit is being put back to "10"
 	bool marking_ = false;
 	std::vector<std::int32_t> marked_; // NPC slots 1..100, other players 1001..2500
-	std::string capturedHint_;
 };
 
 // The one panel, made with the main window's first use of it; nullptr before.

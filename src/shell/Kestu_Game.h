@@ -223,6 +223,7 @@ public:
 	std::uint32_t LastInputTick = 0;  // the last press, wheel turn or key press
 	std::uint8_t WalkCursorFlag = 0;  // the walking cursor since the last press
 	double WalkCursorTime = 0;
+	double AmbienceTime = 0;          // when the ambience step last ran (date-time)
 
 	// ---- The game connection (Kestu_Game_Net.cpp).
 	void Hobra_AddSedQueue(std::string body) override;

@@ -1,0 +1,169 @@
+// The in-game frame pass: its fixed order, the covered screen with and without a
+// transition, a story scene, the end of a battle starting its exit transition, a
+// minimised window, and the hiding of the main interface; plus the ambience file names.
+#include "WorldTestSupport.h"
+#include "platform/AppState.h"
+#include "shell/FrameEffects.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Form.h"
+
+namespace orvel {
+namespace {
+
+class InGamePassTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		CreateBare();
+		FCtrl->InGame = 1;
+		world.calls.clear();
+	}
+	TJarvo_Form &AddWindow(const std::string &global, bool visible)
+	{
+		windows.push_back(std::make_unique<TJarvo_Form>());
+		windows.back()->Visible = visible;
+		Windows().Add({ global, "T" + global, 0, windows.back().get(), nullptr, true });
+		return *windows.back();
+	}
+	void Pass()
+	{
+		world.calls.clear();
+		form->InGamePass();
+	}
+	bool InOrder(std::initializer_list<std::string_view> names) const
+	{
+		std::size_t last = 0;
+		for (std::string_view name : names) {
+			const std::size_t at = world.At(name);
+			if (at >= world.calls.size() || at < last)
+				return false;
+			last = at;
+		}
+		return true;
+	}
+	test::WorldRecorder world;
+	std::vector<std::unique_ptr<TJarvo_Form>> windows;
+};
+
+TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
+{
+	world.Set(WorldValue::PlayerRouteWalking, 1);
+	world.Set(WorldValue::IdleTalkOn, 1);
+	Pass();
+	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "ClearPointedTarget", "CharacterManagerFrame", "GroundItemsFrame",
+	    "MinigameFrame", "PlayerWorkGroundCheck", "PlayerMinimapWalk", "ClearMovieBackground", "DrawMapGround",
+	    "MapFrame1Step", "BuildDrawList", "EffectDrawPass1", "SpecialFloorThingsStep", "DrawCharacterScene",
+	    "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw", "CloudStep", "DoorLightsDraw", "EffectDrawPass2",
+	    "EffectDrawPass3", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep", "EffectManagerStep",
+	    "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep",
+	    "MinigameLateStep", "GroundItemsSecondStep", "EquipWindowFrame", "DragItemPaint", "EventManagerStep",
+	    "InnAnswerStep", "PlayerShowLevelUp" }));
+	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
+	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
+	EXPECT_FALSE(world.Saw("StorySceneSteps"));
+}
+
+TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATransition)
+{
+	std::fill(form->StillBuffer.begin(), form->StillBuffer.end(), std::uint16_t { 0x7777 });
+	form->TransCovered = 1;
+	Pass();
+	EXPECT_FALSE(world.Saw("DrawMapGround"));
+	EXPECT_FALSE(world.Saw("LateCharacterPass"));
+	// The frozen picture is what the frame presents.
+	EXPECT_EQ(form->SurfaceBuffer[1234], 0x7777);
+	form->SetTransition(3);
+	form->TransCovered = 1;
+	Pass();
+	EXPECT_FALSE(world.Saw("DrawMapGround"));
+	EXPECT_FALSE(world.Saw("BattleGroundStep"));
+	// With the battle field and no transition: the battle scene.
+	form->TransKind = 0;
+	world.Set(WorldValue::BattleFieldExists, 1);
+	world.Set(WorldValue::PlayerBattleState, 1);
+	TJarvo_Form &frame = AddWindow("Jarvo_MapFrame2", false);
+	Pass();
+	EXPECT_TRUE(InOrder({ "ClearSelectedBattleTarget", "BattleGroundStep", "BattleFieldSceneStep", "BattleFieldUpdate",
+	    "BattleFieldDraw" }));
+	EXPECT_TRUE(frame.Visible);
+	EXPECT_EQ(FCtrl->BattleSceneFlag, 0);
+}
+
+TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
+{
+	world.Set(WorldValue::StoryScenePlaying, 1);
+	TJarvo_Form &status = AddWindow("Jarvo_MainStatus", true);
+	Pass();
+	EXPECT_FALSE(world.Saw("DrawMapGround"));
+	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
+	EXPECT_TRUE(InOrder({ "InnAnswerStep", "StorySceneSteps", "InterfaceHideStep", "PlayerShowLevelUp" }));
+	EXPECT_FALSE(status.Visible); // the main interface is hidden for it
+}
+
+TEST_F(InGamePassTest, TheEndOfABattleStartsItsExitTransitionWithTheEndRoutine)
+{
+	world.Set(WorldValue::BattleFieldExists, 1);
+	world.Set(WorldValue::BattleExitTransitionKind, 4);
+	FCtrl->HoldFlag = 1;
+	FCtrl->BattleSceneFlag = 1;
+	Pass();
+	EXPECT_TRUE(world.Saw("ClearBattleEntered"));
+	EXPECT_EQ(FCtrl->HoldFlag, 0);
+	EXPECT_EQ(FCtrl->BattleSceneFlag, 0);
+	EXPECT_EQ(form->TransKind, 4);
+	EXPECT_FALSE(world.Saw("BattleEndRoutine"));
+	world.Set(WorldValue::BattleFieldExists, 0);
+	for (int i = 0; i < 25 && !world.Saw("BattleEndRoutine"); ++i)
+		form->InGamePass();
+	EXPECT_TRUE(world.Saw("BattleEndRoutine"));
+	EXPECT_EQ(form->TransKind, 0);
+}
+
+TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
+{
+	platform::SetAppMinimised(true);
+	Pass();
+	platform::SetAppMinimised(false);
+	EXPECT_FALSE(world.Saw("DrawMapGround"));
+	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
+	EXPECT_TRUE(world.Saw("PlayerMinimisedStep"));
+	EXPECT_TRUE(world.Saw("CharacterManagerFrame"));
+	EXPECT_TRUE(world.Saw("EventManagerStep"));
+}
+
+TEST_F(InGamePassTest, HidingTheInterfaceHidesItsWindowsAndTheMinimaps)
+{
+	TJarvo_Form &bar = AddWindow("Jarvo_InputBar", true);
+	TJarvo_Form &buttons = AddWindow("Zello_MainBtnForm", true);
+	TJarvo_Form &minimap = AddWindow("Fivra_TMiniMapForm", true);
+	TJarvo_Form &frame = AddWindow("Jarvo_MapFrame1", true);
+	form->HideHudWindows();
+	EXPECT_FALSE(bar.Visible);
+	EXPECT_FALSE(buttons.Visible);
+	EXPECT_FALSE(minimap.Visible);
+	EXPECT_FALSE(frame.Visible);
+	EXPECT_TRUE(world.Saw("InterfaceHideStep"));
+}
+
+TEST_F(InGamePassTest, AmbientSoundsRunEveryHalfSecondAtMost)
+{
+	EXPECT_EQ(AmbientSoundFile(12), "sound\\wav0012.wav");
+	EXPECT_EQ(AmbientSoundFile(12345), "sound\\wav12345.wav");
+	std::vector<std::int32_t> looked;
+	World().Set(WorldValue::SoundAreaAt, [&looked](std::int32_t cell) { return looked.push_back(cell), 0; });
+	world.Set(WorldValue::PlayerX, 45);
+	world.Set(WorldValue::PlayerY, 61);
+	form->AboutSound(); // the sound option is off: nothing
+	EXPECT_TRUE(looked.empty());
+	world.Set(WorldValue::SystemSoundOn, 1);
+	form->AboutSound();
+	form->AboutSound();
+	ASSERT_EQ(looked.size(), 1u);
+	EXPECT_EQ(looked[0], (3 << 16) | 2); // the cell (45 div 20, 61 div 20)
+	headless.Time().Advance(501);
+	form->AboutSound();
+	EXPECT_EQ(looked.size(), 2u);
+}
+
+} // namespace
+} // namespace orvel

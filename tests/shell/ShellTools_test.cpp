@@ -1,0 +1,203 @@
+// Screenshots with their record, the window groups with the question box rule, and the
+// developer panel's gate and controls.
+#include <cstdlib>
+#include <filesystem>
+
+#include "WorldTestSupport.h"
+#include "platform/Files.h"
+#include "shell/DevPanel.h"
+#include "shell/Screenshot.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WindowGroups.h"
+#include "ui/Jarvo_UI_Form.h"
+
+namespace orvel {
+namespace {
+
+class ShellToolsTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { CreateBare(); }
+	TJarvo_Form &AddWindow(const std::string &className, bool visible)
+	{
+		windows.push_back(std::make_unique<TJarvo_Form>());
+		windows.back()->Visible = visible;
+		Windows().Add({ className.substr(1), className, 0, windows.back().get(), nullptr, true });
+		return *windows.back();
+	}
+	std::vector<std::filesystem::path> Photos(std::string_view extension) const
+	{
+		std::vector<std::filesystem::path> found;
+		for (const auto &entry : std::filesystem::directory_iterator(dir.Path() / "Photo"))
+			if (entry.path().extension() == extension)
+				found.push_back(entry.path());
+		return found;
+	}
+	test::WorldRecorder world;
+	std::vector<std::unique_ptr<TJarvo_Form>> windows;
+};
+
+TEST_F(ShellToolsTest, ScreenshotRecordAndItsUnscrambledFields)
+{
+	world.Set(WorldValue::PlayerId, 123456);
+	world.Set(WorldValue::PlayerMapNumber, 1001);
+	world.Set(WorldValue::PlayerX, 640);
+	world.Set(WorldValue::PlayerY, 480);
+	world.Set(WorldValue::OtherPlayerCount, 3);
+	World().Set(WorldValue::OtherPlayerSlotUsed, [](std::int32_t slot) { return slot != 2 ? 1 : 0; });
+	World().Set(WorldValue::OtherPlayerId, [](std::int32_t slot) { return 900 + slot; });
+	std::fill(form->SurfaceBuffer.begin(), form->SurfaceBuffer.end(), std::uint16_t { 0xF800 });
+	form->GetPicAndSave2();
+	const auto records = Photos(".bft");
+	ASSERT_EQ(records.size(), 1u);
+	ASSERT_EQ(Photos(".bmp").size(), 1u);
+	EXPECT_EQ(records[0].stem(), Photos(".bmp")[0].stem());
+	EXPECT_EQ(records[0].stem().string().size(), 10u); // mmddhhnnss
+	std::string bytes = dir.Read("Photo/" + records[0].filename().string());
+	ASSERT_EQ(bytes.size(), CheckRecordSize);
+	for (char &c : bytes)
+		c = static_cast<char>(c ^ CheckRecordKey);
+	auto u32 = [&bytes](std::size_t at) {
+		return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at])
+		    | static_cast<std::uint8_t>(bytes[at + 1]) << 8 | static_cast<std::uint8_t>(bytes[at + 2]) << 16
+		    | static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3])) << 24);
+	};
+	EXPECT_EQ(u32(0), 123456u);
+	EXPECT_EQ(u32(4) & 0xFFFF, 1001u);
+	EXPECT_EQ(u32(8), 640u);
+	EXPECT_EQ(u32(12), 480u);
+	EXPECT_EQ(bytes[16], '\0'); // no address without the setting
+	EXPECT_EQ(bytes[37], '\x0A');
+	EXPECT_EQ(bytes.substr(38, 10), records[0].stem().string());
+	EXPECT_GT(u32(56), u32(60)); // a red picture: far more red than green (the date is white)
+	EXPECT_EQ(u32(80), 2u);      // slots 1 and 3 hold players
+	EXPECT_EQ(u32(96), 901u);
+	EXPECT_EQ(u32(108), 903u);
+	EXPECT_EQ(u32(84), 0u); // entry 0 stays reserved
+	EXPECT_NE(std::find(hooks.calls.begin(), hooks.calls.end(),
+	              "ShowNotice:Saved to photo\\" + records[0].stem().string() + ".bmp:2000"),
+	    hooks.calls.end());
+
+	// A second shot in the same second takes the next second's name instead of waiting.
+	form->GetPicAndSave2();
+	EXPECT_EQ(Photos(".bft").size(), 2u);
+	EXPECT_EQ(Photos(".bmp").size(), 2u);
+}
+
+TEST_F(ShellToolsTest, TheAddressOnlyWithItsSetting)
+{
+	::setenv(ScreenshotAddressVariable, "1", 1);
+	EXPECT_TRUE(ScreenshotAddressSetting());
+	::setenv(ScreenshotAddressVariable, "yes", 1);
+	EXPECT_FALSE(ScreenshotAddressSetting());
+	::unsetenv(ScreenshotAddressVariable);
+	EXPECT_FALSE(ScreenshotAddressSetting());
+	TCheckRecord record;
+	record.Address = "192.168.100.200.300.400";
+	record.Stamp = "1231235959overflow";
+	for (int i = 0; i < 1600; ++i)
+		record.Players.push_back({ i, i, i });
+	const std::string bytes = EncodeCheckRecord(record);
+	EXPECT_EQ(bytes.size(), CheckRecordSize);
+	EXPECT_EQ(bytes[16], '\x14'); // cut to 20 characters
+	EXPECT_EQ(bytes[37], '\x0F'); // cut to 15
+	EXPECT_EQ(static_cast<std::uint8_t>(bytes[80]) | static_cast<std::uint8_t>(bytes[81]) << 8, 1500);
+}
+
+TEST_F(ShellToolsTest, ScreenshotDateAndStampTexts)
+{
+	platform::DateParts at { 2024, 3, 9, 14, 5, 7, 0 };
+	const double time = platform::EncodeDateTime(at);
+	EXPECT_EQ(ScreenshotStamp(time), "0309140507");
+	EXPECT_EQ(ScreenshotDateText(time), "Saturday, March 9\xA4\xE9, 2024, 02:05:07 PM");
+	at.hour = 0;
+	EXPECT_EQ(ScreenshotDateText(platform::EncodeDateTime(at)), "Saturday, March 9\xA4\xE9, 2024, 12:05:07 AM");
+}
+
+TEST_F(ShellToolsTest, WindowGroupsAndTheQuestionBox)
+{
+	TJarvo_Form &question = AddWindow("TBrelo_Question", true);
+	TJarvo_Form &mall = AddWindow("TMorla_ShoppingForm", true);
+	TJarvo_Form &equipment = AddWindow("TJarvo_EquipForm2", true);
+	TJarvo_Form &exchange = AddWindow("TExchange", true);
+	TAllFormManager *groups = AllFormManager();
+	ASSERT_NE(groups, nullptr);
+	world.Set(WorldValue::PlayerQuestionPending, 1);
+
+	// A map change leaves the question box open.
+	groups->HideSceneWindows();
+	EXPECT_TRUE(question.Visible);
+	EXPECT_FALSE(mall.Visible);
+	EXPECT_TRUE(equipment.Visible); // not of the scene group
+
+	// A battle while walking a route keeps the mall open, closes the rest of its group.
+	mall.Visible = true;
+	world.Set(WorldValue::PlayerRouteWalking, 1);
+	groups->HideFightWindows();
+	EXPECT_TRUE(mall.Visible);
+	EXPECT_FALSE(exchange.Visible);
+	EXPECT_FALSE(question.Visible);
+	EXPECT_EQ(groups->QuestionBoxHidden, 1);
+	EXPECT_TRUE(world.Saw("CloseNoteBook"));
+
+	groups->RestoreQuestionBox();
+	EXPECT_TRUE(question.Visible);
+	EXPECT_EQ(groups->QuestionBoxHidden, 0);
+	// Without a pending question the box is neither hidden nor shown again.
+	world.Set(WorldValue::PlayerQuestionPending, 0);
+	groups->HideGameWindows();
+	EXPECT_TRUE(question.Visible);
+	EXPECT_FALSE(equipment.Visible);
+	question.Visible = false;
+	groups->RestoreQuestionBox();
+	EXPECT_FALSE(question.Visible);
+}
+
+TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)
+{
+	TDevPanel &panel = MakeDevPanel(*form);
+	EXPECT_FALSE(panel.Panel().Visible());
+	EXPECT_EQ(panel.Panel().Bounds().left, 10);
+	EXPECT_EQ(panel.Panel().Bounds().top, 50);
+	world.Set(WorldValue::PlayerId, 50000); // an ordinary player: the test button does nothing
+	panel.TestButton();
+	EXPECT_FALSE(panel.Panel().Visible());
+	world.Set(WorldValue::PlayerId, 42); // a developer id
+	panel.TestButton();
+	EXPECT_TRUE(panel.Panel().Visible());
+	EXPECT_EQ(FCtrl->DevSwitch1, 0);
+	EXPECT_EQ(FCtrl->DevSwitch2, 0);
+
+	// "1" on a covered screen only uncovers it.
+	form->TransCovered = 1;
+	panel.Control("Trans1")->PressClick();
+	EXPECT_EQ(form->TransCovered, 0);
+	EXPECT_EQ(form->TransKind, 0);
+	panel.Control("Trans1")->PressClick();
+	EXPECT_EQ(form->TransKind, 1);
+
+	// Values above 10 are put back as "10" and nothing is stored.
+	std::vector<std::int32_t> stored;
+	World().Set(WorldCall::SetPlayerTestValue, [&stored](const WorldArgs &a) { return stored.push_back(a.Value), true; });
+	auto *edit3 = panel.Panel().Find<platform::FormEdit>("Edit3");
+	edit3->TypeText("11");
+	EXPECT_EQ(edit3->Text(), "10");
+	EXPECT_TRUE(stored.empty());
+	edit3->TypeText("7");
+	EXPECT_EQ(stored.back(), 7);
+
+	// The jump with an empty X edit asks for it and moves nothing.
+	bool moved = false;
+	World().Set(WorldCall::SetPlayerPosition, [&moved](const WorldArgs &) { return moved = true; });
+	panel.JumpPanel().Show();
+	panel.JumpPanel().Find<platform::FormEdit>("EditMap")->TypeText("1001");
+	panel.JumpPanel().Find<platform::FormButton>("btTwinkle")->PressClick();
+	EXPECT_NE(std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:EnterX coord:2000"), hooks.calls.end());
+	EXPECT_FALSE(moved);
+	EXPECT_TRUE(panel.JumpPanel().Visible());
+
+	panel.Control("Button44")->PressClick();
+	EXPECT_FALSE(panel.Panel().Visible());
+}
+
+} // namespace
+} // namespace orvel
