@@ -18,13 +18,6 @@ protected:
 		FCtrl->InGame = 1;
 		world.calls.clear();
 	}
-	TJarvo_Form &AddWindow(const std::string &global, bool visible)
-	{
-		windows.push_back(std::make_unique<TJarvo_Form>());
-		windows.back()->Visible = visible;
-		Windows().Add({ global, "T" + global, 0, windows.back().get(), nullptr, true });
-		return *windows.back();
-	}
 	void Pass()
 	{
 		world.calls.clear();
@@ -42,7 +35,6 @@ protected:
 		return true;
 	}
 	test::WorldRecorder world;
-	std::vector<std::unique_ptr<TJarvo_Form>> windows;
 };
 
 TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)

@@ -24,14 +24,6 @@ protected:
 		FCtrl->InGame = 1;
 		world.Set(WorldValue::PlayerId, 77);
 	}
-	// A plain window in the directory under a global name, hidden or shown.
-	TJarvo_Form &AddWindow(const std::string &global, bool visible)
-	{
-		windows.push_back(std::make_unique<TJarvo_Form>());
-		windows.back()->Visible = visible;
-		Windows().Add({ global, "T" + global, 0, windows.back().get(), nullptr, true });
-		return *windows.back();
-	}
 	void Press(MouseButton button, int x = 400, int y = 300)
 	{
 		headless.PressMouse(button, { x, y });
@@ -50,7 +42,6 @@ protected:
 	std::vector<std::string> Calls() const { return world.calls; }
 
 	test::WorldRecorder world;
-	std::vector<std::unique_ptr<TJarvo_Form>> windows;
 };
 
 TEST_F(InputTest, APressDuringADelayedActionChangesNothing)

@@ -17,12 +17,9 @@ namespace {
 class ShellToolsTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override { CreateBare(); }
-	TJarvo_Form &AddWindow(const std::string &className, bool visible)
+	TJarvo_Form &AddClassWindow(const std::string &className, bool visible)
 	{
-		windows.push_back(std::make_unique<TJarvo_Form>());
-		windows.back()->Visible = visible;
-		Windows().Add({ className.substr(1), className, 0, windows.back().get(), nullptr, true });
-		return *windows.back();
+		return AddWindow(className.substr(1), visible, className);
 	}
 	std::vector<std::filesystem::path> Photos(std::string_view extension) const
 	{
@@ -33,7 +30,6 @@ protected:
 		return found;
 	}
 	test::WorldRecorder world;
-	std::vector<std::unique_ptr<TJarvo_Form>> windows;
 };
 
 TEST_F(ShellToolsTest, ScreenshotRecordAndItsUnscrambledFields)
@@ -115,10 +111,10 @@ TEST_F(ShellToolsTest, ScreenshotDateAndStampTexts)
 
 TEST_F(ShellToolsTest, WindowGroupsAndTheQuestionBox)
 {
-	TJarvo_Form &question = AddWindow("TBrelo_Question", true);
-	TJarvo_Form &mall = AddWindow("TMorla_ShoppingForm", true);
-	TJarvo_Form &equipment = AddWindow("TJarvo_EquipForm2", true);
-	TJarvo_Form &exchange = AddWindow("TExchange", true);
+	TJarvo_Form &question = AddClassWindow("TBrelo_Question", true);
+	TJarvo_Form &mall = AddClassWindow("TMorla_ShoppingForm", true);
+	TJarvo_Form &equipment = AddClassWindow("TJarvo_EquipForm2", true);
+	TJarvo_Form &exchange = AddClassWindow("TExchange", true);
 	TAllFormManager *groups = AllFormManager();
 	ASSERT_NE(groups, nullptr);
 	world.Set(WorldValue::PlayerQuestionPending, 1);

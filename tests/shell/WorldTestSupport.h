@@ -16,9 +16,11 @@
 #include "platform/Headless.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WindowCreation.h"
 #include "shell/WorldLinks.h"
 #include "support/TempDir.h"
+#include "ui/Jarvo_UI_Form.h"
 #include "ui/WindowRegistry.h"
 
 namespace orvel::test {
@@ -85,6 +87,15 @@ protected:
 	}
 
 	void CreateBare() { Create(&readyOnly); }
+	// A plain window the test owns, in the directory under a global (and class) name.
+	TJarvo_Form &AddWindow(const std::string &global, bool visible, std::string className = {})
+	{
+		testWindows.push_back(std::make_unique<TJarvo_Form>());
+		testWindows.back()->Visible = visible;
+		Windows().Add({ global, className.empty() ? "T" + global : std::move(className), 0, testWindows.back().get(),
+		    nullptr, true });
+		return *testWindows.back();
+	}
 
 	ReadyOnlyLoader readyOnly;
 	TempDir dir;
@@ -92,6 +103,7 @@ protected:
 	platform::HeadlessPlatform headless { 100000 };
 	RecordingHooks hooks;
 	std::unique_ptr<TForm1> form;
+	std::vector<std::unique_ptr<TJarvo_Form>> testWindows;
 };
 
 } // namespace orvel::test
