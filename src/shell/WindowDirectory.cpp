@@ -118,6 +118,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	// The shell's own objects of the later creation steps.
 	SetManagerFactory("TAllFormManager", [] { return std::make_unique<TAllFormManager>(); });
 	SetManagerFactory("TLorvi_CheckBmp", [] { return std::make_unique<TLorvi_CheckBmp>(); });
+	InstallShellLightHost(true);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler([&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
 }
@@ -135,6 +136,7 @@ void MakeChatUIHandler(ManagerSet &managers, std::string_view global)
 void ForgetUi(TForm1 &form)
 {
 	form.GetPlatform().GetInput().SetHandler(nullptr);
+	InstallShellLightHost(false);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

@@ -353,6 +353,13 @@
 	X(CampMap)                     /* (camp) its map */ \
 	X(CampOwner)                   /* (camp) its owner */ \
 	X(CampItemSlot)                /* (camp) TPlayer.FindItemSlot of its item, 0 none */ \
+	X(BattleShakeX)                /* the battle field's screen-shake offset */ \
+	X(BattleShakeY) \
+	X(FighterExplosionPending)     /* (fighter slot 1..200) its explosion is pending */ \
+	X(FighterExplosionShown)       /* (fighter slot) its explosion is shown */ \
+	X(BuildingCellInGrid)          /* (x|y<<16) the cell lies in the local player's village building grid */ \
+	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
+	X(BuildingCellPixelY)          /* (x|y<<16) */ \
 	/* ---- The bag and the equipment. */ \
 	X(BagItem)                     /* (slot 1..50) the item id */ \
 	X(BagCount)                    /* (slot) the item count */ \
@@ -512,6 +519,7 @@
 	X(SetPlayerTestByte)           /* Value: the local player's test byte (up to 10) */ \
 	X(SetPlayerMapNumber)          /* Value: the local player's 16-bit map number */ \
 	X(SetPlayerPosition)           /* X, Y: the local player's position fields */ \
-	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */
+	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \
+	X(SetFighterExplosionShown)    /* Value: the fighter's explosion shown flag set */
 
 // clang-format on
