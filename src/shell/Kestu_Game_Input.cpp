@@ -155,7 +155,8 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		MouseRouterDown(Button, Shift, X, Y);
 		return;
 	}
-	if (inBattle && Windows().Visible("Wenki_BattleJudgeCdnForm"))
+	// Until the loader is done it still makes the windows: none is looked at before then.
+	if (inBattle && IsReady() && Windows().Visible("Wenki_BattleJudgeCdnForm"))
 		World().Call(WorldCall::SetJudgeWindowState, ArgValue(2));
 	if (MouseInfo) {
 		MouseInfo->X = X;

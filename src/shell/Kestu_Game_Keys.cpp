@@ -84,7 +84,10 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 			return;
 		}
 	}
-	if (Key == platform::VK_ESCAPE) {
+	// Until the loader is done it still makes the windows and the chat window's router:
+	// the handlers look at neither before then.
+	const bool ready = IsReady();
+	if (Key == platform::VK_ESCAPE && ready) {
 		if (KeysMinigameKeepsKeys(game))
 			return;
 		if (!World().Is(WorldValue::WindowClosingBlocked) && !InPlayerBattle() && !Windows().Visible("ConundrumGame")
@@ -104,7 +107,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 		World().Call(WorldCall::UseEmoteSlot, ArgValue(Key - '0'));
 		World().Run(WorldStep::ClearEmoteDrag);
 	}
-	if (Key == platform::VK_DELETE && MainInputDevice() != nullptr && ChatInputDevice() != nullptr
+	if (Key == platform::VK_DELETE && ready && MainInputDevice() != nullptr && ChatInputDevice() != nullptr
 	    && !FocusIsTextBox(MainInputDevice())) {
 		ClearChatPanes();
 		return;
@@ -113,7 +116,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	SkipNextChar = HandleHotKeys(Key, Shift) ? 1 : 0;
 	if (SkipNextChar != 0)
 		return;
-	if (Key == 'P' && (Shift & platform::ssAlt) != 0)
+	if (Key == 'P' && (Shift & platform::ssAlt) != 0 && ready)
 		GetPicAndSave2();
 	if (FCtrl != nullptr && FCtrl->IsActionLocked())
 		return;
@@ -128,7 +131,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 		}
 	}
 	RouteKeyDown(Key, Shift);
-	const bool strategic = Windows().Visible("VillageStrategicMap");
+	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
 	if (inGame && InPlayerBattle() && !strategic)
 		World().Call(WorldCall::BattleScrollKeyDown, ArgKey(Key));
 	if (inGame && strategic)
@@ -141,7 +144,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 void TForm1::RouteKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 {
 	TJarvo_HInputDevice *main = MainInputDevice();
-	TJarvo_HInputDevice *chat = ChatInputDevice();
+	TJarvo_HInputDevice *chat = IsReady() ? ChatInputDevice() : nullptr;
 	if (hooks_.ChatWindowVisible() && chat != nullptr && (main == nullptr || main->FStopObject == nullptr))
 		chat->KeyDown(Key, Shift);
 	else if (main != nullptr)
@@ -222,7 +225,7 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 			// ignored
 		}
 	}
-	const bool strategic = Windows().Visible("VillageStrategicMap");
+	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
 	if (inGame && InPlayerBattle() && !strategic)
 		World().Call(WorldCall::BattleScrollKeyUp, ArgKey(Key));
 	if (inGame && strategic)
@@ -257,7 +260,7 @@ void TForm1::WMChar(std::uint8_t Ch)
 	}
 	if (inGame && Windows().Visible("PianoForm"))
 		main->FFocusedObject = Windows().Find("PianoForm");
-	TJarvo_HInputDevice *chat = ChatInputDevice();
+	TJarvo_HInputDevice *chat = IsReady() ? ChatInputDevice() : nullptr;
 	if (hooks_.ChatWindowVisible() && chat != nullptr && World().Is(WorldValue::ChatInputFocused))
 		chat->KeyPress(Ch);
 	else
