@@ -37,9 +37,9 @@ std::string AmbienceFileName(std::int32_t number)
 bool DebugArea(WorldValue edges, std::int32_t index, TRect &rect)
 {
 	const std::int32_t at = index * 4;
-	rect = { World().Get(edges, at), World().Get(edges, at + 1), World().Get(edges, at + 2), World().Get(edges, at + 3) };
-	if (rect.Left == 0 && rect.Top == 0 && rect.Right == 0 && rect.Bottom == 0)
-		return false;
+	rect = { World().Get(edges, at), World().Get(edges, at + 1), World().Get(edges, at + 2),
+		World().Get(edges, at + 3) };
+	if (rect.Left == 0 && rect.Top == 0 && rect.Right == 0 && rect.Bottom == 0) return false;
 	const std::int32_t dx = World().Get(WorldValue::MapViewLeft);
 	const std::int32_t dy = World().Get(WorldValue::MapViewTop);
 	rect = { rect.Left - dx, rect.Top - dy, rect.Right - dx, rect.Bottom - dy };
@@ -68,10 +68,10 @@ void TForm1::AboutSound()
 	const std::int32_t cellX = x / kAmbientCell;
 	const std::int32_t cellY = y / kAmbientCell;
 	const std::int32_t area = World().Get(WorldValue::SoundAreaAt, (cellY << 16) | (cellX & 0xFFFF));
-	if (area < 1 || area > kAmbientMaxArea)
-		return;
+	if (area < 1 || area > kAmbientMaxArea) return;
 	PlayAmbientSound(AmbienceFileName(World().Get(WorldValue::SoundAreaNumber, area)), x, y,
-	    World().Get(WorldValue::SoundAreaX, area) * kAmbientCell, World().Get(WorldValue::SoundAreaY, area) * kAmbientCell,
+	    World().Get(WorldValue::SoundAreaX, area) * kAmbientCell,
+	    World().Get(WorldValue::SoundAreaY, area) * kAmbientCell,
 	    World().Get(WorldValue::SoundAreaRange, area) * kAmbientCell);
 }
 
@@ -79,8 +79,7 @@ void TForm1::AboutTest()
 {
 	if (World().Is(WorldValue::MapDebugOverlay) && IdKindOf(World().Get(WorldValue::PlayerId)) == IdKindDeveloper)
 		World().Run(WorldStep::MapDebugOverlays);
-	if (FCtrl == nullptr || FCtrl->DevSwitch1 != 0)
-		return;
+	if (FCtrl == nullptr || FCtrl->DevSwitch1 != 0) return;
 	const std::int32_t w = ScreenWidth;
 	const std::int32_t h = ScreenHeight;
 	TRect rect;

@@ -24,9 +24,9 @@ constexpr int kAutoBagSlots = 50;
 constexpr int kAutoEquipSlots = 6;
 
 struct AutoBottleKind {
-	std::uint16_t EffectKind;   // 25 HP, 26 SP
-	std::uint8_t MagicKind;     // the magic bottle kind
-	std::uint16_t PartnerItem;  // the bottle for the partner's slot
+	std::uint16_t EffectKind; // 25 HP, 26 SP
+	std::uint8_t MagicKind; // the magic bottle kind
+	std::uint16_t PartnerItem; // the bottle for the partner's slot
 	WorldValue Current, Max, PartnerCurrent, PartnerMax;
 };
 
@@ -58,19 +58,16 @@ bool AutoBelow(std::int32_t current, std::int32_t max, std::uint8_t percent)
 // for the partner's bottle while the player holds some; -1 when it does not fit.
 std::int32_t AutoBottleValue(const AutoPlayState &s, const AutoBottleKind &kind, std::uint16_t id)
 {
-	if (FItem == nullptr || FItem->IndexOfId(id) == 0 || FItem->IsClass24OrItem30000(id))
-		return -1;
+	if (FItem == nullptr || FItem->IndexOfId(id) == 0 || FItem->IsClass24OrItem30000(id)) return -1;
 	const int record = FItem->IndexOfId(id);
 	for (int k = 1; k <= 2; ++k) {
 		const TItemEffect effect = FItem->GetItemEffect(record, k);
 		if (effect.Kind == kind.EffectKind && effect.Value > 0)
 			return effect.Value + 100; // the stored value, above 100
 	}
-	if (FItem->GetMagicBottleKind(id) == kind.MagicKind)
-		return FItem->GetMagicBottleValue(id);
+	if (FItem->GetMagicBottleKind(id) == kind.MagicKind) return FItem->GetMagicBottleValue(id);
 	const std::int32_t held = kind.PartnerItem == PartnerHpBottleItem ? s.PartnerHpBottleCount : s.PartnerSpBottleCount;
-	if (id == kind.PartnerItem && held > 0)
-		return 0;
+	if (id == kind.PartnerItem && held > 0) return 0;
 	return -1;
 }
 
@@ -83,13 +80,10 @@ int AutoFindBottle(const AutoPlayState &s, const AutoBottleKind &kind)
 	std::int32_t smallest = 65535;
 	for (int slot = first; slot <= last; ++slot) {
 		const std::uint16_t id = AutoBagItem(slot);
-		if (id == 0 || AutoInThrowList(s, id) || !AutoSlotUsable(slot))
-			continue;
+		if (id == 0 || AutoInThrowList(s, id) || !AutoSlotUsable(slot)) continue;
 		const std::int32_t value = AutoBottleValue(s, kind, id);
-		if (value < 0)
-			continue;
-		if (s.PreferSmallest == 0)
-			return slot;
+		if (value < 0) continue;
+		if (s.PreferSmallest == 0) return slot;
 		if (value < smallest) {
 			smallest = value;
 			best = slot;
@@ -104,20 +98,16 @@ bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::uint8_t percen
 	std::int32_t target = -1;
 	if (AutoBelow(World().Get(kind.Current), World().Get(kind.Max), percent)) {
 		target = 0;
-	} else if (const std::int32_t partner = World().Get(WorldValue::PartnerNumber);
-	           partner != 0
+	} else if (const std::int32_t partner = World().Get(WorldValue::PartnerNumber); partner != 0
 	           && AutoBelow(World().Get(kind.PartnerCurrent), World().Get(kind.PartnerMax), partnerPercent)) {
 		target = partner;
 	}
-	if (target < 0)
-		return true;
+	if (target < 0) return true;
 	const int slot = AutoFindBottle(s, kind);
-	if (slot == 0)
-		return false;
+	if (slot == 0) return false;
 	if (AutoBagItem(slot) == kind.PartnerItem) {
 		World().Call(WorldCall::SelectPartnerSlot, ArgValue(target));
-		if (net::FConnect != nullptr)
-			net::FConnect->SendMessage(94, 2, 0);
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(94, 2, 0);
 	} else {
 		WorldArgs use = ArgValue(target);
 		use.X = slot;
@@ -142,21 +132,17 @@ void SetAutoPlayState(AutoPlayState *State) { gAutoPlay = State; }
 
 bool EquipmentWornOut(bool HasUseCount, std::uint8_t Wear, std::uint16_t Durability)
 {
-	if (!HasUseCount)
-		return Wear == 230;
-	if (Durability == 0 || Durability > 250)
-		return false;
+	if (!HasUseCount) return Wear == 230;
+	if (Durability == 0 || Durability > 250) return false;
 	return (250 - static_cast<int>(Wear)) / (250 / static_cast<int>(Durability)) < 3;
 }
 
 void TForm1::AutoItemStep()
 {
-	if (FCtrl == nullptr || FCtrl->InGame == 0 || FCtrl->ConnectionLost == 1)
-		return;
+	if (FCtrl == nullptr || FCtrl->InGame == 0 || FCtrl->ConnectionLost == 1) return;
 	AutoPlayState &s = AutoPlay();
 	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
-	if (s.BottleJustUsed != 0 && battle != 0 && battle != 4)
-		s.BottleJustUsed = 0;
+	if (s.BottleJustUsed != 0 && battle != 0 && battle != 4) s.BottleJustUsed = 0;
 
 	if (battle == 0 && s.AutoPlayOn != 0 && s.BottleUseOn != 0 && s.BottleJustUsed == 0) {
 		for (std::uint8_t *percent : { &s.HpPercent, &s.SpPercent, &s.PartnerHpPercent, &s.PartnerSpPercent })
@@ -166,8 +152,7 @@ void TForm1::AutoItemStep()
 		if (!hpFound && s.StopWhenOut != 0 && s.Mode == 1) {
 			if (s.Stopped == 0) {
 				World().Run(WorldStep::StopAutoWalk);
-				if (net::FConnect != nullptr)
-					net::FConnect->SendMessage(23, 81, 0);
+				if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 81, 0);
 				World().Run(WorldStep::EndAutoPlay);
 				s.Stopped = 1;
 				s.StoppedSince = platform::Now();
@@ -177,11 +162,9 @@ void TForm1::AutoItemStep()
 				s.NoticeTime = platform::Now();
 				if (s.NoticeMessageForbidden == 0) {
 					s.NoticeState = 3;
-					if (net::FConnect != nullptr)
-						net::FConnect->SendMessage(5, 14, 0);
+					if (net::FConnect != nullptr) net::FConnect->SendMessage(5, 14, 0);
 				}
-				if (s.EmptyBodyForbidden == 0)
-					Hobra_AddSedQueue(std::string());
+				if (s.EmptyBodyForbidden == 0) Hobra_AddSedQueue(std::string());
 			}
 			return;
 		}
@@ -189,8 +172,7 @@ void TForm1::AutoItemStep()
 
 	if (s.AutoPlayOn != 0 && s.ListedOn != 0 && s.ListedDone == 0 && s.ListedForbidden == 0) {
 		for (const std::uint16_t id : s.ListedIds) {
-			if (id == 0)
-				continue;
+			if (id == 0) continue;
 			for (int slot = 1; slot <= kAutoBagSlots; ++slot) {
 				if (AutoBagItem(slot) == id && AutoSlotUsable(slot)) {
 					WorldArgs use = ArgValue(0);
@@ -214,23 +196,20 @@ void TForm1::AutoItemStep()
 				for (int slot = 1; slot <= kAutoEquipSlots; ++slot) {
 					const std::int32_t index = owner * 8 + slot;
 					const std::uint16_t id = static_cast<std::uint16_t>(World().Get(WorldValue::EquipItem, index));
-					if (id == 0 || FItem == nullptr)
-						continue;
+					if (id == 0 || FItem == nullptr) continue;
 					const std::uint8_t wear = static_cast<std::uint8_t>(World().Get(WorldValue::EquipWear, index));
-					if (!EquipmentWornOut(FItem->HasUseCount(id), wear, FItem->GetItemRecord(id).Word427))
-						continue;
+					if (!EquipmentWornOut(FItem->HasUseCount(id), wear, FItem->GetItemRecord(id).Word427)) continue;
 					const auto free = std::find(used.begin(), used.end(), false);
-					if (free == used.end())
-						continue;
+					if (free == used.end()) continue;
 					*free = true;
-					World().Call(WorldCall::TakeOffEquip, ArgPoint(owner, slot, static_cast<std::int32_t>(free - used.begin())));
+					World().Call(
+					    WorldCall::TakeOffEquip, ArgPoint(owner, slot, static_cast<std::int32_t>(free - used.begin())));
 				}
 		}
 		if (s.ThrowListOn != 0) {
 			if (s.ThrowState == 2) {
 				for (const std::uint16_t id : s.ThrowIds) {
-					if (id == 0)
-						continue;
+					if (id == 0) continue;
 					for (int slot = 1; slot <= kAutoBagSlots; ++slot)
 						if (AutoBagItem(slot) == id && AutoSlotUsable(slot)) {
 							WorldArgs drop = ArgValue(World().Get(WorldValue::BagCount, slot));
@@ -245,12 +224,10 @@ void TForm1::AutoItemStep()
 		}
 	}
 
-	if (s.Stopped != 0 && TimeHasPassed(3, TimeUnitSeconds, s.StoppedSince))
-		s.Stopped = 0;
+	if (s.Stopped != 0 && TimeHasPassed(3, TimeUnitSeconds, s.StoppedSince)) s.Stopped = 0;
 	const bool countReached
 	    = (s.CountStop1On != 0 && s.Counter1 >= s.Limit1) || (s.CountStop2On != 0 && s.Counter2 >= s.Limit2);
-	if (countReached && s.Stopped == 0)
-		AutoStopPlay(s);
+	if (countReached && s.Stopped == 0) AutoStopPlay(s);
 }
 
 } // namespace orvel

@@ -31,8 +31,7 @@ std::optional<std::int32_t> DevNumber(std::string_view text)
 {
 	std::int32_t value = 0;
 	const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-	if (error != std::errc() || end != text.data() + text.size() || text.empty())
-		return std::nullopt;
+	if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
 	return value;
 }
 
@@ -53,8 +52,7 @@ platform::FormButton &TDevPanel::Button(std::string name, std::string caption, s
 {
 	platform::FormButton &button = tab_.Add<platform::FormButton>(std::move(name));
 	button.SetCaption(std::move(caption));
-	if (click)
-		button.OnClick = [click = std::move(click)](platform::FormControl &) { click(); };
+	if (click) button.OnClick = [click = std::move(click)](platform::FormControl &) { click(); };
 	return button;
 }
 
@@ -79,9 +77,10 @@ void TDevPanel::Build()
 			tree->SetBounds({ 0, 0, panel.Bounds().width, panel.Bounds().height });
 	};
 	tab_.Add<platform::FormMemo>("Memo1");
-	for (const char *name : { "ChkSmallMap", "ChkOldLocate", "ChkSecFix", "ChkThirdFix", "ChkFourFix", "CheckBox1",
-	         "CheckBox2", "ChkUseSoft", "ChkFightMap", "ChkFreeGridbuf", "ChkSeeJma", "ChkNoDrawJma", "CheckBoxFightHumGrid",
-	         "CBoxShowCarpet", "Wenki_ShowRobot", "Morla_Used1", "Morla_Move", "Morla_FixFirst", "Morla_Sit" })
+	for (const char *name :
+	    { "ChkSmallMap", "ChkOldLocate", "ChkSecFix", "ChkThirdFix", "ChkFourFix", "CheckBox1", "CheckBox2",
+	        "ChkUseSoft", "ChkFightMap", "ChkFreeGridbuf", "ChkSeeJma", "ChkNoDrawJma", "CheckBoxFightHumGrid",
+	        "CBoxShowCarpet", "Wenki_ShowRobot", "Morla_Used1", "Morla_Move", "Morla_FixFirst", "Morla_Sit" })
 		tab_.Add<platform::FormCheckBox>(name).SetCaption(name);
 }
 
@@ -108,9 +107,15 @@ void TDevPanel::BuildSwitchButtons()
 	});
 	Button("Button1", "SendToSer", [] { Windows().Show("ReferToMaterial"); });
 	Button("Button11", "障", [] { World().Run(WorldStep::ToggleMapDebugOverlay); });
-	Button("Button14", "徑", [] { if (FCtrl != nullptr) DevFlip(FCtrl->DevSwitch3); });
-	Button("Button50", "Slg", [] { if (FCtrl != nullptr) DevFlip(FCtrl->DevSwitch4); });
-	Button("Button40", "Button40", [] { if (FCtrl != nullptr) DevFlip(FCtrl->DevSwitch1); });
+	Button("Button14", "徑", [] {
+		if (FCtrl != nullptr) DevFlip(FCtrl->DevSwitch3);
+	});
+	Button("Button50", "Slg", [] {
+		if (FCtrl != nullptr) DevFlip(FCtrl->DevSwitch4);
+	});
+	Button("Button40", "Button40", [] {
+		if (FCtrl != nullptr) DevFlip(FCtrl->DevSwitch1);
+	});
 	Button("Button29", "透明", [] { World().Run(WorldStep::TogglePlayerTranslucent); });
 	Button("Button30", "顛倒", [] { World().Run(WorldStep::TogglePlayerUpsideDown); });
 	Button("Button31", "壓扁", [] {
@@ -120,8 +125,7 @@ void TDevPanel::BuildSwitchButtons()
 		World().Call(WorldCall::SetFighterSquash, ArgValue(std::max(World().Get(WorldValue::FighterSquash) - 1, 0)));
 	});
 	Button("Button35", "戰", [] {
-		if (net::FConnect != nullptr)
-			net::FConnect->SendMessage(11, 250, 0);
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(11, 250, 0);
 	});
 	Button("Button33", "Button33", [this] {
 		// The test frame: 10000 as a 16-bit value, two random characters, a fixed tail.
@@ -163,9 +167,9 @@ void TDevPanel::BuildSwitchButtons()
 	});
 	Button("Button52", "村", [] {
 		const std::int32_t id = World().Get(WorldValue::PlayerId);
-		if (!IdAllowsAction(id, 51) || FSceneData == nullptr)
-			return;
-		const auto &scene = FSceneData->GetSceneRecord(static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber)));
+		if (!IdAllowsAction(id, 51) || FSceneData == nullptr) return;
+		const auto &scene
+		    = FSceneData->GetSceneRecord(static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber)));
 		World().Call(WorldCall::ShowLightPic, ArgText("T" + std::to_string(scene.TitlePic1), 50));
 	});
 	Button("Button55", "勝敗", [] {
@@ -185,8 +189,8 @@ void TDevPanel::BuildSwitchButtons()
 	});
 	Button("Button58", "Button58", [this] { form_.ChangeScreenSize(1); });
 	Button("Button59", "Button59", [this] { form_.ChangeScreenSize(0); });
-	for (const char *name : { "Button2", "Button7", "Button9", "Button12", "Button13", "Button36", "Button39", "Button49",
-	         "Button53" })
+	for (const char *name :
+	    { "Button2", "Button7", "Button9", "Button12", "Button13", "Button36", "Button39", "Button49", "Button53" })
 		Button(name, name, nullptr); // no action
 }
 
@@ -195,8 +199,7 @@ void TDevPanel::BuildValueControls()
 	tab_.Add<platform::FormEdit>("Edit1").SetText("12");
 	Button("Button6", "身", [this] {
 		const auto *edit = tab_.Find<platform::FormEdit>("Edit1");
-		if (const auto look = DevNumber(edit->Text()))
-			World().Call(WorldCall::SetPlayerLook, ArgValue(*look));
+		if (const auto look = DevNumber(edit->Text())) World().Call(WorldCall::SetPlayerLook, ArgValue(*look));
 	});
 	Button("Button3", "隊", [this] {
 		panel1_.Show();
@@ -209,9 +212,9 @@ void TDevPanel::BuildValueControls()
 		bar.SetPosition(i == 4 ? 10 : 0);
 		tab_.Add<platform::FormLabel>("Label" + std::to_string(i + 4)).SetCaption(std::to_string(bar.Position()));
 		bar.OnArrow = [this, i](platform::FormUpDown &moved, bool) {
-			tab_.Find<platform::FormLabel>("Label" + std::to_string(i + 4))->SetCaption(std::to_string(moved.Position()));
-			if (i == 4)
-				World().Call(WorldCall::SetCloudByte, ArgValue(moved.Position()));
+			tab_.Find<platform::FormLabel>("Label" + std::to_string(i + 4))
+			    ->SetCaption(std::to_string(moved.Position()));
+			if (i == 4) World().Call(WorldCall::SetCloudByte, ArgValue(moved.Position()));
 		};
 	}
 	tab_.Add<platform::FormEdit>("Zello_TestLightVal1").SetText("S10247");
@@ -272,8 +275,7 @@ void TDevPanel::BuildValueControls()
 void TDevPanel::LimitedEdit(std::string_view editName, std::string_view value)
 {
 	const auto number = DevNumber(value);
-	if (!number || replacing_)
-		return;
+	if (!number || replacing_) return;
 	if (*number > 10) {
 		// Larger values are replaced by 10 and nothing is stored.
 		replacing_ = true;
@@ -298,8 +300,7 @@ void TDevPanel::BuildJumpPanel()
 
 void TDevPanel::JumpClick()
 {
-	if (World().Is(WorldValue::PlayerRiding) && net::FConnect != nullptr)
-		net::FConnect->SendMessage(13, 4, 0);
+	if (World().Is(WorldValue::PlayerRiding) && net::FConnect != nullptr) net::FConnect->SendMessage(13, 4, 0);
 	struct Field {
 		const char *edit;
 		const char *prompt;
@@ -312,26 +313,24 @@ void TDevPanel::JumpClick()
 			return;
 		}
 		values[i] = *number;
-		if (i == 0)
-			World().Call(WorldCall::SetPlayerMapNumber, ArgValue(values[0]));
+		if (i == 0) World().Call(WorldCall::SetPlayerMapNumber, ArgValue(values[0]));
 	}
 	World().Call(WorldCall::SetPlayerPosition, ArgPoint(values[1], values[2]));
-	if (DevInGame() && net::FConnect != nullptr)
-		net::FConnect->SendMessage(7, 0, 0);
+	if (DevInGame() && net::FConnect != nullptr) net::FConnect->SendMessage(7, 0, 0);
 	panel4_.Hide();
 }
 
 void TDevPanel::PartyReport()
 {
 	auto *tree = panel1_.Find<platform::FormTreeView>("TreeView1");
-	if (tree == nullptr)
-		return;
+	if (tree == nullptr) return;
 	auto flag = [](WorldValue value) { return std::string(World().Is(value) ? "T" : "F"); };
 	const platform::FormTreeView::NodeId team = tree->AddNode(-1,
-	    "TeamStatus: " + std::to_string(World().Get(WorldValue::PartyTeamStatus)) + "-LeaderID: "
-	        + std::to_string(World().Get(WorldValue::PartyLeaderId)) + "-PartnerNum: "
-	        + std::to_string(World().Get(WorldValue::PartyPartnerNum)) + "-NpcCount: "
-	        + std::to_string(World().Get(WorldValue::PartyNpcCount)) + "-Following: " + flag(WorldValue::PlayerTeamFollow));
+	    "TeamStatus: " + std::to_string(World().Get(WorldValue::PartyTeamStatus))
+	        + "-LeaderID: " + std::to_string(World().Get(WorldValue::PartyLeaderId))
+	        + "-PartnerNum: " + std::to_string(World().Get(WorldValue::PartyPartnerNum))
+	        + "-NpcCount: " + std::to_string(World().Get(WorldValue::PartyNpcCount))
+	        + "-Following: " + flag(WorldValue::PlayerTeamFollow));
 	const std::int32_t members = std::clamp(World().Get(WorldValue::PartyMemberCount), 0, 10);
 	for (std::int32_t i = 1; i <= members; ++i)
 		tree->AddNode(team, "MemberID: " + std::to_string(World().Get(WorldValue::PartyMemberId, i)));
@@ -339,8 +338,7 @@ void TDevPanel::PartyReport()
 
 void TDevPanel::TestButton()
 {
-	if (!IdAllowsAction(World().Get(WorldValue::PlayerId), 50) || FCtrl == nullptr)
-		return;
+	if (!IdAllowsAction(World().Get(WorldValue::PlayerId), 50) || FCtrl == nullptr) return;
 	DevFlip(FCtrl->DevSwitch1);
 	DevFlip(FCtrl->DevSwitch2);
 	if (tab_.Visible()) {
@@ -360,7 +358,8 @@ void TDevPanel::MarkArea(std::int32_t X, std::int32_t Y)
 		return dx * dx + dy * dy <= 1.0;
 	};
 	for (std::int32_t npc = 1; npc <= 100; ++npc)
-		if (World().Is(WorldValue::MapNpcUsed, npc) && inside(World().Get(WorldValue::MapNpcX, npc), World().Get(WorldValue::MapNpcY, npc))) {
+		if (World().Is(WorldValue::MapNpcUsed, npc)
+		    && inside(World().Get(WorldValue::MapNpcX, npc), World().Get(WorldValue::MapNpcY, npc))) {
 			marked_.push_back(npc);
 			World().Call(WorldCall::MarkCharacter, ArgText("Diamond", npc));
 		}
@@ -376,8 +375,7 @@ TDevPanel *DevPanel() { return gDevPanel.get(); }
 
 TDevPanel &MakeDevPanel(TForm1 &Form)
 {
-	if (!gDevPanel)
-		gDevPanel = std::make_unique<TDevPanel>(Form);
+	if (!gDevPanel) gDevPanel = std::make_unique<TDevPanel>(Form);
 	return *gDevPanel;
 }
 

@@ -13,9 +13,9 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
-#include "shell/WorldSession.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldSession.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
 
@@ -42,8 +42,7 @@ void EntryGuardedRun(WorldStep step)
 
 void EntrySend(std::uint8_t kind, std::uint8_t sub)
 {
-	if (net::FConnect != nullptr)
-		net::FConnect->SendMessage(kind, sub, 0);
+	if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, 0);
 }
 
 std::string EntryUserFile(std::int32_t id, std::string_view tail)
@@ -95,8 +94,7 @@ void TFCtrl::EnterWorld()
 		EntryRun(WorldStep::FreeLoginBackground);
 		// The world counts as entered only once every step below has run (InGame last).
 		ConnectionLost = 0;
-		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView")))
-			officers->Clear();
+		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView"))) officers->Clear();
 		EntryRun(WorldStep::ClearCharacterTable);
 		EntrySend(37, 1);
 		EntryRun(WorldStep::FillPlayerValuePairs);
@@ -119,8 +117,7 @@ void TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ClearChatPanes);
 		EntryRun(WorldStep::HideMapFrameMaps);
 		Windows().Hide("Jarvo_MapFrame1");
-		if (form != nullptr && form->SmallMapWanted())
-			EntryRun(WorldStep::ShowSmallMapFrame);
+		if (form != nullptr && form->SmallMapWanted()) EntryRun(WorldStep::ShowSmallMapFrame);
 		Windows().Hide("Jarvo_MapFrame2");
 		Windows().Hide("Fivra_TMiniMapForm_World");
 		if (World().Is(WorldValue::PlayerWelcomeFlag)) {
@@ -133,8 +130,7 @@ void TFCtrl::EnterWorld()
 		Windows().Show("Zello_FuncBtnForm");
 		EntryRun(WorldStep::LoadChatBlockList);
 		EntryRun(WorldStep::ResetNewCharacterWizard);
-		if (form != nullptr)
-			form->SetTransition(2);
+		if (form != nullptr) form->SetTransition(2);
 
 		// The house and village editors.
 		EntryRun(WorldStep::BuildFurnitureManager);
@@ -183,16 +179,14 @@ void TFCtrl::EnterWorld()
 		if (form != nullptr) {
 			form->SetKeepAliveTime(0);
 			form->SetKeepAlivePending(false);
-			if (form->HasConnection())
-				form->Connection().KeepAliveFresh = true;
+			if (form->HasConnection()) form->Connection().KeepAliveFresh = true;
 		}
 		ResetWorldWindows();
 		EntryRun(WorldStep::ResetPlayerLight);
 		EntryRun(WorldStep::PlaySceneMusic);
 		EntryRun(WorldStep::ResetTimedStateGroups);
 		WalkTick = platform::TickCount();
-		if (form != nullptr)
-			form->LastInputTick = WalkTick;
+		if (form != nullptr) form->LastInputTick = WalkTick;
 		EntryRun(WorldStep::ResetRankingWindow);
 		EntryGuardedRun(WorldStep::SendSocialStatusRequest);
 		EntryGuardedRun(WorldStep::ResetSocialPage);
@@ -213,8 +207,7 @@ void TFCtrl::EnterWorldFailed(std::string_view Reason)
 	// back to the server choice instead.
 	const std::string text = "entering the world failed: " + std::string(Reason);
 	base::LogError(text);
-	if (Form1 != nullptr)
-		Form1->AddMemoLine(text);
+	if (Form1 != nullptr) Form1->AddMemoLine(text);
 	InGame = 0;
 	ResetGameSession();
 }

@@ -14,7 +14,7 @@ extern std::uint8_t MouseMode;
 struct ClickArrowState {
 	std::uint8_t Active = 0;
 	std::uint8_t Frame = 1; // 1..4, shared with the battle arrow
-	std::int32_t X = 0;     // a map point (the battle arrow: a battle cell)
+	std::int32_t X = 0; // a map point (the battle arrow: a battle cell)
 	std::int32_t Y = 0;
 	std::uint32_t Time = 0; // tick count of the last frame
 	std::int32_t Pic = -1;

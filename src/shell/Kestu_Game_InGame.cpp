@@ -46,29 +46,27 @@ std::int32_t PassGet(WorldValue value, std::int32_t index = 0) { return World().
 // The scene record's kind byte of the local player's map (1: the world minimap hides).
 std::uint8_t PassSceneKind()
 {
-	if (FSceneData == nullptr)
-		return 0;
+	if (FSceneData == nullptr) return 0;
 	return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(PassGet(WorldValue::PlayerMapNumber))).Kind;
 }
 
 bool PassInHouseArea()
 {
-	return IsHouseMap(PassGet(WorldValue::PlayerMapNumber)) && IsOrdinaryHouseArea(PassGet(WorldValue::PlayerHouseArea));
+	return IsHouseMap(PassGet(WorldValue::PlayerMapNumber))
+	    && IsOrdinaryHouseArea(PassGet(WorldValue::PlayerHouseArea));
 }
 
 void PassUpdateWindows()
 {
 	PassGuarded([] {
-		if (TJarvo_UIHandler *handler = MainUIHandler())
-			handler->Update();
+		if (TJarvo_UIHandler *handler = MainUIHandler()) handler->Update();
 	});
 }
 
 void PassPaintWindows()
 {
 	PassGuarded([] {
-		if (TJarvo_UIHandler *handler = MainUIHandler())
-			handler->Paint();
+		if (TJarvo_UIHandler *handler = MainUIHandler()) handler->Paint();
 	});
 }
 
@@ -83,8 +81,7 @@ void TForm1::InGamePass()
 	const bool movieBackground = PassIs(WorldValue::MovieBackgroundShown);
 
 	marker_ = "e6";
-	if (PassIs(WorldValue::PlayerRouteWalking))
-		PassRun(WorldStep::PlayerStepRoute);
+	if (PassIs(WorldValue::PlayerRouteWalking)) PassRun(WorldStep::PlayerStepRoute);
 	PassRun(inBattle ? WorldStep::ClearSelectedBattleTarget : WorldStep::ClearPointedTarget);
 	// Walking by holding the mouse button.
 	const TJarvo_HInputDevice *router = MainInputDevice();
@@ -99,15 +96,13 @@ void TForm1::InGamePass()
 		PassRun(WorldStep::MarkWalkStarted);
 		if (HoldToWalk == 0 && platform::Now() - WalkCursorTime > kPassHoldToWalkDays) {
 			HoldToWalk = 1;
-			if (Gormi_Cursor != nullptr)
-				Gormi_Cursor->SetCursor(0);
+			if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(0);
 		}
 	}
 
 	marker_ = "e7";
 	const bool field = PassIs(WorldValue::BattleFieldExists);
-	if (field)
-		PassRun(WorldStep::ClearMinimapWalk);
+	if (field) PassRun(WorldStep::ClearMinimapWalk);
 	if (IsCityMap(map)) {
 		PassRun(WorldStep::MapCityStep);
 	} else if (IsCastleEditMap(map)) {
@@ -119,8 +114,7 @@ void TForm1::InGamePass()
 	PassRun(WorldStep::MinigameFrame);
 	PassRun(WorldStep::PlayerWorkGroundCheck);
 	PassRun(WorldStep::PlayerMinimapWalk);
-	if (Windows().Visible("Jarvo_MapFrame2"))
-		PassRun(WorldStep::MapFrame2Step);
+	if (Windows().Visible("Jarvo_MapFrame2")) PassRun(WorldStep::MapFrame2Step);
 
 	if (TransCovered != 0) {
 		if (TransKind == 0 && !field) {
@@ -137,18 +131,14 @@ void TForm1::InGamePass()
 		PassRun(WorldStep::UpdateSleepMark);
 		PassRun(WorldStep::CharacterSleepStep);
 	}
-	if (!inBattle && TransKind == 16)
-		RestoreStillFrame();
+	if (!inBattle && TransKind == 16) RestoreStillFrame();
 	if (inBattle) {
-		if (TransCovered != 0 && FCtrl != nullptr)
-			FCtrl->BattleSceneFlag = 0;
+		if (TransCovered != 0 && FCtrl != nullptr) FCtrl->BattleSceneFlag = 0;
 		PassRun(WorldStep::BattleFieldUpdate);
-		if (!minimised)
-			PassRun(WorldStep::BattleFieldDraw);
+		if (!minimised) PassRun(WorldStep::BattleFieldDraw);
 		BattleArrowPlay();
 	} else if (field && TransKind == 2) {
-		if (FCtrl != nullptr)
-			FCtrl->BattleSceneFlag = 0;
+		if (FCtrl != nullptr) FCtrl->BattleSceneFlag = 0;
 	} else if (field) {
 		// The battle is over: its exit transition ends it at the turning point.
 		PassRun(WorldStep::ClearBattleEntered);
@@ -159,22 +149,17 @@ void TForm1::InGamePass()
 		SetTransition(static_cast<std::uint8_t>(PassGet(WorldValue::BattleExitTransitionKind)));
 		TransCallback = [] { World().Run(WorldStep::BattleEndRoutine); };
 	}
-	if (TransKind != 0)
-		Transition();
-	if (PassGet(WorldValue::MinigameNumber) != 18)
-		PassRun(WorldStep::CompoundWindowStep);
+	if (TransKind != 0) Transition();
+	if (PassGet(WorldValue::MinigameNumber) != 18) PassRun(WorldStep::CompoundWindowStep);
 	PassRun(WorldStep::GuildManagerStep);
 	PassRun(WorldStep::EffectManagerStep);
-	if (storyPlays || PassGet(WorldValue::StoryChoiceState) == 0)
-		PassUpdateWindows();
+	if (storyPlays || PassGet(WorldValue::StoryChoiceState) == 0) PassUpdateWindows();
 
 	marker_ = "e10";
 	KeyboardWalk();
 	PassRun(WorldStep::PlayerTimedStateSteps);
-	if (!minimised)
-		LateDrawing(inBattle, movieBackground, storyPlays);
-	if (PicCache)
-		PicCache->AgeSurfaces();
+	if (!minimised) LateDrawing(inBattle, movieBackground, storyPlays);
+	if (PicCache) PicCache->AgeSurfaces();
 
 	// Presenting.
 	if (ZoomStep != 0 && PassIs(WorldValue::PlayerRobotOrFlying) && TransKind == 17) {
@@ -186,37 +171,28 @@ void TForm1::InGamePass()
 		PresentBackBuffer(true);
 		PanZoomRect();
 	} else {
-		if (ZoomStep == 0 && Windows().Visible("Cirva_SHowHumInfoForm"))
-			PassRun(WorldStep::CharacterInfoStep);
+		if (ZoomStep == 0 && Windows().Visible("Cirva_SHowHumInfoForm")) PassRun(WorldStep::CharacterInfoStep);
 		PresentBackBuffer(true);
 	}
-	if (!minimised)
-		AboutSound();
+	if (!minimised) AboutSound();
 	if (PassGet(WorldValue::PlayerActionState) != 2 && !Windows().Visible("Jarvo_ReFillForm"))
 		PassRun(WorldStep::EventManagerStep);
-	if (PassIs(WorldValue::GamePlatformStepFlag))
-		PassRun(WorldStep::GamePlatformStep);
-	if (PassIs(WorldValue::PlayerQuestLogFlags))
-		PassRun(WorldStep::TaskViewStep);
+	if (PassIs(WorldValue::GamePlatformStepFlag)) PassRun(WorldStep::GamePlatformStep);
+	if (PassIs(WorldValue::PlayerQuestLogFlags)) PassRun(WorldStep::TaskViewStep);
 	PassRun(WorldStep::InnAnswerStep);
 	if (PassIs(WorldValue::InnSleeping) && PassGet(WorldValue::InnAnswerState) != 3)
 		PassRun(WorldStep::ClearInnAnswerState);
 	if (storyPlays) {
-		if (Windows().Visible("Jarvo_MapFrame1"))
-			Windows().Hide("Jarvo_MapFrame1");
+		if (Windows().Visible("Jarvo_MapFrame1")) Windows().Hide("Jarvo_MapFrame1");
 		PassRun(WorldStep::StorySceneSteps);
-		if (PassGet(WorldValue::StoryChoiceState) == 0)
-			PassUpdateWindows();
+		if (PassGet(WorldValue::StoryChoiceState) == 0) PassUpdateWindows();
 		PassPaintWindows();
 		PresentBackBuffer(true);
 		HideHudWindows();
 	}
-	if (!PassIs(WorldValue::EventManagerBusy))
-		PassRun(WorldStep::PlayerShowLevelUp);
-	if (Gormi_Cursor != nullptr)
-		Gormi_Cursor->Update();
-	if (!storyPlays && PassGet(WorldValue::StoryChoiceState) == 1)
-		PassUpdateWindows();
+	if (!PassIs(WorldValue::EventManagerBusy)) PassRun(WorldStep::PlayerShowLevelUp);
+	if (Gormi_Cursor != nullptr) Gormi_Cursor->Update();
+	if (!storyPlays && PassGet(WorldValue::StoryChoiceState) == 1) PassUpdateWindows();
 	Flip();
 	hooks_.StoryScreenshotStep();
 	if (field && FCtrl != nullptr && FCtrl->InGame != 0 && inBattle && MouseInfo && MouseInfo->BaseKind == 16
@@ -246,8 +222,7 @@ void TForm1::CoveredBattleScene()
 	}
 	PassRun(WorldStep::BattleGroundStep);
 	PassRun(WorldStep::BattleFieldSceneStep);
-	if (!Windows().Visible("Jarvo_MapFrame2"))
-		Windows().Show("Jarvo_MapFrame2");
+	if (!Windows().Visible("Jarvo_MapFrame2")) Windows().Show("Jarvo_MapFrame2");
 }
 
 void TForm1::MapScene(bool minimised, bool movieBackground)
@@ -256,8 +231,8 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
 	// Minimap windows.
 	const bool hide = Windows().Visible("Cirva_SHowHumInfoForm")
-	    || (FCtrl != nullptr && FCtrl->DisplayMode != 0 && FCtrl->DisplayMode != 2) || PassGet(WorldValue::MinigameNumber) != 0
-	    || PassGet(WorldValue::StarSkyMode) != 0;
+	    || (FCtrl != nullptr && FCtrl->DisplayMode != 0 && FCtrl->DisplayMode != 2)
+	    || PassGet(WorldValue::MinigameNumber) != 0 || PassGet(WorldValue::StarSkyMode) != 0;
 	if (MemoryMode != 2) {
 		const bool minimapFlag = PassGet(WorldValue::MapMinimapFlag) == 1;
 		if (!hide) {
@@ -266,8 +241,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 				Windows().Show("Jarvo_MapFrame1");
 		} else {
 			// A hide operation also passes the active-window mark on.
-			if (minimapFlag && !Windows().Visible("Fivra_TMiniMapForm"))
-				Windows().Hide("Fivra_TMiniMapForm");
+			if (minimapFlag && !Windows().Visible("Fivra_TMiniMapForm")) Windows().Hide("Fivra_TMiniMapForm");
 			if (PassSceneKind() == 1 && !Windows().Visible("Fivra_TMiniMapForm_World")) {
 				Windows().Hide("Fivra_TMiniMapForm_World");
 				Windows().Hide("Jarvo_MapFrame1");
@@ -278,12 +252,12 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	const std::int32_t moviePic = PassGet(WorldValue::MovieBackgroundPic);
 	if (PassIs(WorldValue::EventManagerBusy) && movieBackground && moviePic != -1) {
 		if (PicCache)
-			PicCache->DrawJpgPic(moviePic, -PassGet(WorldValue::MovieBackgroundX), -PassGet(WorldValue::MovieBackgroundY), 0);
+			PicCache->DrawJpgPic(
+			    moviePic, -PassGet(WorldValue::MovieBackgroundX), -PassGet(WorldValue::MovieBackgroundY), 0);
 	} else {
 		PassRun(WorldStep::ClearMovieBackground);
 		movieBackground = false;
-		if (!minimised)
-			PassRun(WorldStep::DrawMapGround);
+		if (!minimised) PassRun(WorldStep::DrawMapGround);
 	}
 	PassRun(WorldStep::MapFrame1Step);
 	const bool house = PassInHouseArea();
@@ -291,8 +265,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		PassRun(WorldStep::PillarDraw);
 		PassRun(WorldStep::UtensilDraw);
 	}
-	if (!minimised && !movieBackground)
-		PassRun(WorldStep::BuildDrawList);
+	if (!minimised && !movieBackground) PassRun(WorldStep::BuildDrawList);
 	if (!minimised) {
 		PassRun(WorldStep::EffectDrawPass1);
 		PassRun(WorldStep::SpecialFloorThingsStep);
@@ -301,29 +274,21 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		PassRun(WorldStep::PlayerMinimisedStep);
 	else if (!movieBackground)
 		PassRun(WorldStep::DrawCharacterScene);
-	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map))
-		PassRun(WorldStep::CastleEditorDraw);
-	if (!minimised)
-		PassRun(WorldStep::RobotStyleStep);
-	if (!minimised && !movieBackground)
-		PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
-	if (!minimised && !movieBackground)
-		PassRun(WorldStep::EventSceneDraw);
-	if (!minimised && !PassIs(WorldValue::PlayerNoCloud))
-		PassRun(WorldStep::CloudStep);
-	if (!minimised && !movieBackground)
-		PassRun(WorldStep::DoorLightsDraw);
+	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map)) PassRun(WorldStep::CastleEditorDraw);
+	if (!minimised) PassRun(WorldStep::RobotStyleStep);
+	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
+	if (!minimised && !movieBackground) PassRun(WorldStep::EventSceneDraw);
+	if (!minimised && !PassIs(WorldValue::PlayerNoCloud)) PassRun(WorldStep::CloudStep);
+	if (!minimised && !movieBackground) PassRun(WorldStep::DoorLightsDraw);
 	if (house)
-		if (TJarvo_GrBasic *waymarks = Windows().Find("WaymarkForm"))
-			waymarks->Draw();
+		if (TJarvo_GrBasic *waymarks = Windows().Find("WaymarkForm")) waymarks->Draw();
 	if (!minimised) {
 		PassRun(WorldStep::EffectDrawPass2);
 		PassRun(WorldStep::EffectDrawPass3);
 	}
 	// The event manager's six scene lights follow the map view, 40 pixels lower.
 	for (std::int32_t slot = 1; slot <= 6; ++slot) {
-		if (PassGet(WorldValue::SceneLightElements, slot) <= 0)
-			continue;
+		if (PassGet(WorldValue::SceneLightElements, slot) <= 0) continue;
 		if (!PassIs(WorldValue::SceneLightFixed, slot))
 			World().Call(WorldCall::PlaceSceneLight,
 			    ArgPoint(PassGet(WorldValue::SceneLightX, slot) - PassGet(WorldValue::MapViewLeft),
@@ -348,10 +313,8 @@ void TForm1::LateDrawing(bool inBattle, bool movieBackground, bool storyPlays)
 		PassRun(WorldStep::FurnitureHouseDraw);
 	else if (IsCityMap(map))
 		PassRun(WorldStep::FurnitureCityDraw);
-	if (PassIs(WorldValue::IdleTalkOn))
-		PassRun(WorldStep::NpcIdleTalkStep);
-	if (!inBattle)
-		AboutTest();
+	if (PassIs(WorldValue::IdleTalkOn)) PassRun(WorldStep::NpcIdleTalkStep);
+	if (!inBattle) AboutTest();
 	const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
 	if (mode != 1 && mode != 3 && mode != 4 && TransCovered == 0 && TransKind == 0 && !movieBackground && !storyPlays) {
 		PassRun(WorldStep::LateCharacterPass);
@@ -367,8 +330,7 @@ void TForm1::LateDrawing(bool inBattle, bool movieBackground, bool storyPlays)
 	PassRun(WorldStep::GroundItemsSecondStep);
 	PassRun(WorldStep::EquipWindowFrame);
 	PassPaintWindows();
-	if (PassIs(WorldValue::SocialStepFlag))
-		PassRun(WorldStep::SocialWindowStep);
+	if (PassIs(WorldValue::SocialStepFlag)) PassRun(WorldStep::SocialWindowStep);
 	PassRun(WorldStep::DragItemPaint);
 }
 
@@ -376,16 +338,15 @@ void TForm1::HideHudWindows()
 {
 	Windows().SetVisibleFlag("Jarvo_InputBar", false);
 	Windows().Hide("TimeEffectStatusForm");
-	for (const char *global : { "Zello_MainBtnForm", "Zello_FuncBtnForm", "Jarvo_MainStatus", "Jarvo_HotKeyForm",
-	         "TalkMsgForm" })
+	for (const char *global :
+	    { "Zello_MainBtnForm", "Zello_FuncBtnForm", "Jarvo_MainStatus", "Jarvo_HotKeyForm", "TalkMsgForm" })
 		Windows().SetVisibleFlag(global, false);
 	PassRun(WorldStep::InterfaceHideStep);
 	if (MemoryMode != 2) {
 		Windows().SetVisibleFlag("Fivra_TMiniMapForm", false);
 		Windows().SetVisibleFlag("Fivra_TMiniMapForm_World", false);
 	}
-	if (Windows().Visible("Jarvo_MapFrame1"))
-		Windows().Hide("Jarvo_MapFrame1");
+	if (Windows().Visible("Jarvo_MapFrame1")) Windows().Hide("Jarvo_MapFrame1");
 }
 
 } // namespace orvel

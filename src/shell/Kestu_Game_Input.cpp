@@ -41,14 +41,12 @@ bool MouseRouterDown(std::uint8_t button, platform::ShiftState shift, std::int32
 
 void MouseCancelSkillTargetOutsideBattle()
 {
-	if (!InPlayerBattle())
-		World().Run(WorldStep::CancelSkillTarget);
+	if (!InPlayerBattle()) World().Run(WorldStep::CancelSkillTarget);
 }
 
 void MouseClosePlayerMenu()
 {
-	if (Windows().Visible("PlayerRBForm1"))
-		Windows().Hide("PlayerRBForm1");
+	if (Windows().Visible("PlayerRBForm1")) Windows().Hide("PlayerRBForm1");
 }
 
 // Rule 27's nearness: the attribute cell under the pointer within six cells of the
@@ -69,23 +67,42 @@ bool MouseNearPlayer(std::int32_t x, std::int32_t y)
 
 void TForm1::HandleInputEvent(const platform::InputEvent &Event)
 {
-	if (Event.window != platform::WindowId::Main)
-		return; // the separate chat window's own handlers take its events
+	if (Event.window != platform::WindowId::Main) return; // the separate chat window's own handlers take its events
 	std::uint16_t key = Event.key;
 	const std::uint8_t button = static_cast<std::uint8_t>(Event.button);
 	// Every handler's failure is its own: the next event comes as usual.
 	try {
 		switch (Event.kind) {
-		case platform::InputKind::MouseDown: DXDraw1MouseDown(button, Event.shift, Event.x, Event.y); break;
-		case platform::InputKind::MouseUp: DXDraw1MouseUp(button, Event.shift, Event.x, Event.y); break;
-		case platform::InputKind::MouseMove: DXDraw1MouseMove(Event.shift, Event.x, Event.y); break;
-		case platform::InputKind::Click: DXDraw1Click(); break;
-		case platform::InputKind::DoubleClick: DXDraw1DblClick(); break;
-		case platform::InputKind::WheelUp: FormMouseWheelUp(Event.shift, Event.x, Event.y); break;
-		case platform::InputKind::WheelDown: FormMouseWheelDown(Event.shift, Event.x, Event.y); break;
-		case platform::InputKind::KeyDown: FormKeyDown(key, Event.shift); break;
-		case platform::InputKind::KeyUp: FormKeyUp(key, Event.shift); break;
-		case platform::InputKind::Char: WMChar(Event.ch); break;
+		case platform::InputKind::MouseDown:
+			DXDraw1MouseDown(button, Event.shift, Event.x, Event.y);
+			break;
+		case platform::InputKind::MouseUp:
+			DXDraw1MouseUp(button, Event.shift, Event.x, Event.y);
+			break;
+		case platform::InputKind::MouseMove:
+			DXDraw1MouseMove(Event.shift, Event.x, Event.y);
+			break;
+		case platform::InputKind::Click:
+			DXDraw1Click();
+			break;
+		case platform::InputKind::DoubleClick:
+			DXDraw1DblClick();
+			break;
+		case platform::InputKind::WheelUp:
+			FormMouseWheelUp(Event.shift, Event.x, Event.y);
+			break;
+		case platform::InputKind::WheelDown:
+			FormMouseWheelDown(Event.shift, Event.x, Event.y);
+			break;
+		case platform::InputKind::KeyDown:
+			FormKeyDown(key, Event.shift);
+			break;
+		case platform::InputKind::KeyUp:
+			FormKeyUp(key, Event.shift);
+			break;
+		case platform::InputKind::Char:
+			WMChar(Event.ch);
+			break;
 		}
 	} catch (...) {
 		// dropped, as the windowing library's event handlers dropped them
@@ -94,8 +111,7 @@ void TForm1::HandleInputEvent(const platform::InputEvent &Event)
 
 void TForm1::ResetPressCursor()
 {
-	if (SystemCursor != -2)
-		SetupMouse(0);
+	if (SystemCursor != -2) SetupMouse(0);
 	const TJarvo_HInputDevice *router = MainInputDevice();
 	if ((router == nullptr || router->FStopObject == nullptr) && World().Get(WorldValue::PointedTargetKind) == 0
 	    && MouseInfo)
@@ -104,8 +120,7 @@ void TForm1::ResetPressCursor()
 
 void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
-	if (DelayedAction != 0)
-		return;
+	if (DelayedAction != 0) return;
 	LastInputTick = platform::TickCount();
 	if (MediaPlayer1 && MediaPlayer1->Enabled && TitleMusicOn == 0) {
 		TitleMusicOn = 1;
@@ -120,37 +135,30 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	if (inGame) {
 		if (Windows().Visible("Morla_ShoppingForm") || Windows().Visible("Morla_ShoppingCarForm")
 		    || World().Is(WorldValue::MaidPlacing) || World().Is(WorldValue::ExclusiveWindowOpen)) {
-			if (fMouse != nullptr)
-				fMouse->Shift = Shift;
+			if (fMouse != nullptr) fMouse->Shift = Shift;
 			MouseRouterDown(Button, Shift, X, Y);
 			return;
 		}
-		if (World().Is(WorldValue::RobotStyleHoldsInput))
-			return;
+		if (World().Is(WorldValue::RobotStyleHoldsInput)) return;
 	}
 	World().Run(WorldStep::ClearChatNameClicks);
 	if (inGame && World().Is(WorldValue::ChatNameListVisible) && !World().Is(WorldValue::InputBarPopupShown)) {
 		const std::int32_t self = World().Get(WorldValue::PlayerId);
 		for (std::int32_t pane = 0; pane < 2; ++pane) {
 			const std::int32_t id = World().Get(WorldValue::ChatNameUnderPointer, pane);
-			if (id == 0)
-				continue;
+			if (id == 0) continue;
 			World().Call(WorldCall::SetChatNameClicked, ArgValue(pane));
-			if (pane == 0 && World().Is(WorldValue::PlayerInCityWar))
-				continue;
+			if (pane == 0 && World().Is(WorldValue::PlayerInCityWar)) continue;
 			if (Button == kRight) {
-				if (id != self)
-					World().Call(WorldCall::OpenPlayerMenuFromChat, ArgPoint(X, Y, id));
+				if (id != self) World().Call(WorldCall::OpenPlayerMenuFromChat, ArgPoint(X, Y, id));
 			} else {
 				World().Call(WorldCall::SetWhisperTarget, ArgValue(id));
 				MouseClosePlayerMenu();
 			}
 		}
 	}
-	if (World().Is(WorldValue::ChatNameClicked))
-		return;
-	if (inGame && Button == kLeft)
-		World().Call(WorldCall::InputBarMouseDown, ArgPoint(X, Y));
+	if (World().Is(WorldValue::ChatNameClicked)) return;
+	if (inGame && Button == kLeft) World().Call(WorldCall::InputBarMouseDown, ArgPoint(X, Y));
 	if (inGame && World().Is(WorldValue::QuizActive)) {
 		MouseRouterDown(Button, Shift, X, Y);
 		return;
@@ -168,26 +176,25 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	if (inGame) {
 		if (auto *talk = dynamic_cast<TWenki_TalkMsgFormPlus_2 *>(TalkBoxes().Talk); talk != nullptr && talk->Visible)
 			talk->CheckChoiceClick();
-		if (auto *choice = dynamic_cast<TWenki_TalkMsgFormPlus *>(TalkBoxes().Choice); choice != nullptr && choice->Visible)
+		if (auto *choice = dynamic_cast<TWenki_TalkMsgFormPlus *>(TalkBoxes().Choice);
+		    choice != nullptr && choice->Visible)
 			choice->CheckChoiceClick();
 	}
 	if (FCtrl != nullptr && FCtrl->HoldFlag != 0) {
 		MouseCancelSkillTargetOutsideBattle();
 		return;
 	}
-	if (!IsReady())
-		return;
+	if (!IsReady()) return;
 	if (FCtrl != nullptr && FCtrl->IsActionLocked()) {
 		MouseCancelSkillTargetOutsideBattle();
 		MouseRouterDown(Button, Shift, X, Y);
 		return;
 	}
 	if (Button == kRight && World().Is(WorldValue::PlayerRiding) && !inBattle) {
-		if (!MouseRouterDown(Button, Shift, X, Y) && net::FConnect != nullptr)
-			net::FConnect->SendMessage(15, 5, 0);
+		if (!MouseRouterDown(Button, Shift, X, Y) && net::FConnect != nullptr) net::FConnect->SendMessage(15, 5, 0);
 	}
-	if (Button == kRight && World().Get(WorldValue::PlayerVehicleState) == 2 && World().Get(WorldValue::PlayerTeamFollow) != 2
-	    && !inBattle) {
+	if (Button == kRight && World().Get(WorldValue::PlayerVehicleState) == 2
+	    && World().Get(WorldValue::PlayerTeamFollow) != 2 && !inBattle) {
 		if (!MouseRouterDown(Button, Shift, X, Y)) {
 			const std::int32_t attr = World().Get(WorldValue::MapAttrAtPlayer);
 			if (attr != 0 && attr != 8) {
@@ -198,8 +205,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 			World().Run(WorldStep::DeployVehicleHere);
 		}
 	}
-	if (Button == kRight && CampPress())
-		return;
+	if (Button == kRight && CampPress()) return;
 	if (fMouse != nullptr) {
 		fMouse->X = X;
 		fMouse->Y = Y;
@@ -209,31 +215,24 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	if (MouseRouterDown(Button, Shift, X, Y)) {
 		World().Run(WorldStep::HideBarsUnlessPointed);
 		MouseCancelSkillTargetOutsideBattle();
-		if (!World().Is(WorldValue::GroundClicked))
-			return;
+		if (!World().Is(WorldValue::GroundClicked)) return;
 	} else {
 		World().Run(WorldStep::HideBarsAndPlayerMenu);
 	}
-	if (World().Is(WorldValue::PlayerPhotoBook))
-		return;
-	if (World().Call(WorldCall::StorySceneMouseDown, ArgPointer(Button, Shift, X, Y)))
-		return;
-	if (MapPress(Button, Shift, X, Y))
-		return;
+	if (World().Is(WorldValue::PlayerPhotoBook)) return;
+	if (World().Call(WorldCall::StorySceneMouseDown, ArgPointer(Button, Shift, X, Y))) return;
+	if (MapPress(Button, Shift, X, Y)) return;
 	MapWalkPress(Button, Shift, X, Y);
 }
 
 // Rule 19: taking a camp of the player's back by a right click on it.
 bool TForm1::CampPress()
 {
-	if (World().Get(WorldValue::PointedTargetKind) != 20)
-		return false;
+	if (World().Get(WorldValue::PointedTargetKind) != 20) return false;
 	const std::int32_t camp = World().Get(WorldValue::PointedTargetIndex);
-	if (camp < 1 || camp > 300)
-		return false;
+	if (camp < 1 || camp > 300) return false;
 	const std::int32_t kind = World().Get(WorldValue::CampKind, camp);
-	if (kind != 36002 && kind != 36003)
-		return false;
+	if (kind != 36002 && kind != 36003) return false;
 	const std::int32_t self = World().Get(WorldValue::PlayerId);
 	const std::int32_t slot = World().Get(WorldValue::CampItemSlot, camp);
 	if (World().Get(WorldValue::CampMap, camp) != World().Get(WorldValue::PlayerMapNumber) || slot == 0
@@ -245,8 +244,7 @@ bool TForm1::CampPress()
 		return true;
 	}
 	World().Call(WorldCall::StoreCampItemSlot, ArgValue(slot));
-	if (net::FConnect != nullptr)
-		net::FConnect->SendMessage(65, 2, 0);
+	if (net::FConnect != nullptr) net::FConnect->SendMessage(65, 2, 0);
 	return true;
 }
 
@@ -264,11 +262,9 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 			World().Call(WorldCall::PillarLeftDown, pointer);
 		else if (Button == kRight && !World().Is(WorldValue::PillarUnderPointer))
 			World().Call(WorldCall::PillarRightClick, pointer);
-		if (Button != kMiddle)
-			return true;
+		if (Button != kMiddle) return true;
 	}
-	if (inGame && !inBattle && IsCityMap(map) && CityPress(Button, Shift, X, Y))
-		return true;
+	if (inGame && !inBattle && IsCityMap(map) && CityPress(Button, Shift, X, Y)) return true;
 	if (!inBattle && World().Is(WorldValue::StorySceneRunning)) {
 		World().Call(WorldCall::StorySceneClick, ArgPoint(X, Y));
 		return true;
@@ -277,21 +273,18 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	if (!inBattle && Button == kRight && World().Is(WorldValue::PlayerActionLock)) {
 		if (World().Get(WorldValue::PlayerSeatUtensil) != 0 && World().Get(WorldValue::SeatUtensilFunction) != 39116)
 			return true;
-		if (World().Is(WorldValue::PlayerMoveLock2))
-			return true;
-		if (work == 0 || MouseNearPlayer(X, Y))
-			World().Call(WorldCall::TurnToScreenPoint, ArgPoint(X, Y));
+		if (World().Is(WorldValue::PlayerMoveLock2)) return true;
+		if (work == 0 || MouseNearPlayer(X, Y)) World().Call(WorldCall::TurnToScreenPoint, ArgPoint(X, Y));
 		ResetPressCursor();
 		MouseCancelSkillTargetOutsideBattle();
 		if (World().Get(WorldValue::HouseOwner) != 0 && World().Get(WorldValue::PlayerTeamFollow) != 2) {
 			World().Run(WorldStep::ClickTargetRight);
-			if (World().Get(WorldValue::PointedTargetKind) == 0)
-				MouseClosePlayerMenu();
+			if (World().Get(WorldValue::PointedTargetKind) == 0) MouseClosePlayerMenu();
 		}
 		return true;
 	}
-	const bool turnOnly = (Button == kRight && World().Get(WorldValue::PlayerCraftJob) == 0
-	                          && World().Is(WorldValue::PlayerCraftPose))
+	const bool turnOnly
+	    = (Button == kRight && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::PlayerCraftPose))
 	    || (work == 0 && Button == kRight && World().Is(WorldValue::PlayerStallOpen));
 	if (!inBattle && turnOnly) {
 		World().Call(WorldCall::TurnToScreenPoint, ArgPoint(X, Y));
@@ -299,33 +292,27 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		MouseCancelSkillTargetOutsideBattle();
 		return true;
 	}
-	if (house && World().Get(WorldValue::MinigameNumber) == 0)
-		World().Call(WorldCall::WaymarkMapClick, ArgPoint(X, Y));
+	if (house && World().Get(WorldValue::MinigameNumber) == 0) World().Call(WorldCall::WaymarkMapClick, ArgPoint(X, Y));
 	const std::int32_t follow = World().Get(WorldValue::PlayerTeamFollow);
-	const bool followingMode = MouseMode == 5 || MouseMode == 9 || MouseMode == 10 || MouseMode == 15 || MouseMode == 19;
+	const bool followingMode
+	    = MouseMode == 5 || MouseMode == 9 || MouseMode == 10 || MouseMode == 15 || MouseMode == 19;
 	if (World().Get(WorldValue::HouseOwner) != 0 && (follow != 2 || followingMode) && !inBattle
 	    && !World().Is(WorldValue::PlayerMoveLock2)) {
 		if (Button == kLeft)
 			World().Run(WorldStep::ClickTargetLeft);
 		else if (Button == kRight)
 			World().Run(WorldStep::ClickTargetRight);
-		if (World().Get(WorldValue::PointedTargetKind) != 0 && Windows().Visible("PlayerRBForm1"))
-			return true;
+		if (World().Get(WorldValue::PointedTargetKind) != 0 && Windows().Visible("PlayerRBForm1")) return true;
 	}
 	MouseClosePlayerMenu();
-	if (!inBattle && Button == kLeft && (MouseMode == 20 || MouseMode == 22))
-		World().Run(WorldStep::MouseModeClick);
-	if (Windows().Visible("Cirva_SHowHumInfoForm"))
-		return true;
-	if (!inGame && CheckBrowser(X, Y))
-		BrowserBtnState = 2;
-	if ((FCtrl != nullptr && FCtrl->ConnectionLost != 0) || TransKind != 0)
-		return true;
+	if (!inBattle && Button == kLeft && (MouseMode == 20 || MouseMode == 22)) World().Run(WorldStep::MouseModeClick);
+	if (Windows().Visible("Cirva_SHowHumInfoForm")) return true;
+	if (!inGame && CheckBrowser(X, Y)) BrowserBtnState = 2;
+	if ((FCtrl != nullptr && FCtrl->ConnectionLost != 0) || TransKind != 0) return true;
 	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
 	if (inBattle && World().Is(WorldValue::BattleWaitsForTarget) && World().Is(WorldValue::BattleFieldExists)) {
 		if (Button == kLeft) {
-			if (Gormi_Cursor != nullptr)
-				Gormi_Cursor->SetCursor(7);
+			if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(7);
 			World().Call(WorldCall::ChooseBattleTarget, ArgValue(World().Get(WorldValue::TownTacticSide)));
 		} else if (Button == kRight) {
 			World().Run(WorldStep::CancelBattleChoice);
@@ -341,8 +328,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 			World().Run(WorldStep::StoreBattleDragOrigin);
 		}
 	}
-	if (battle == 4 && World().Is(WorldValue::WarBattle))
-		World().Run(WorldStep::BattleWatchClick);
+	if (battle == 4 && World().Is(WorldValue::WarBattle)) World().Run(WorldStep::BattleWatchClick);
 	if (World().Get(WorldValue::MinigameNumber) != 0) {
 		World().Call(WorldCall::MinigameMouseDown, pointer);
 		return true;
@@ -360,10 +346,8 @@ bool TForm1::CityPress(std::uint8_t Button, platform::ShiftState Shift, std::int
 	const WorldArgs pointer = ArgPointer(Button, Shift, X, Y);
 	const std::int32_t mode = World().Get(WorldValue::CityPlacementMode);
 	if (mode == 0) {
-		if (Button == kLeft && World().Call(WorldCall::CityLeftPress, pointer))
-			return true;
-		if (Button == kRight && World().Call(WorldCall::CityRightPress, pointer))
-			return true;
+		if (Button == kLeft && World().Call(WorldCall::CityLeftPress, pointer)) return true;
+		if (Button == kRight && World().Call(WorldCall::CityRightPress, pointer)) return true;
 	} else if (mode >= 1 && mode <= 7) {
 		if (Button == kLeft) {
 			// Mode 1 confirms a structure; 2 and 4 are road clicks, 3, 5, 6 and 7 structures'.
@@ -376,8 +360,7 @@ bool TForm1::CityPress(std::uint8_t Button, platform::ShiftState Shift, std::int
 		return true; // the middle button stops too
 	}
 	const std::int32_t sub = World().Get(WorldValue::CityPlacementSubMode);
-	if (sub != 5 && sub != 6)
-		return false;
+	if (sub != 5 && sub != 6) return false;
 	if (Button == kLeft) {
 		WorldArgs click = pointer;
 		click.Value = sub == 5 ? 5 : 3;
@@ -411,25 +394,22 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	    && !World().Is(WorldValue::PlayerCareerChange) && walkable;
 	if (walking) {
 		if (World().Is(WorldValue::PlayerMoveLock) || World().Is(WorldValue::PlayerMoveLock2)
-		    || World().Is(WorldValue::PlayerPhotoBook) || World().Is(WorldValue::PlayerGuideBook) || map == kWalkBlockedMap
-		    || World().Is(WorldValue::PlayerStageLock))
+		    || World().Is(WorldValue::PlayerPhotoBook) || World().Is(WorldValue::PlayerGuideBook)
+		    || map == kWalkBlockedMap || World().Is(WorldValue::PlayerStageLock))
 			return;
 		MouseClosePlayerMenu();
-		if (World().Is(WorldValue::PlayerRouteStored))
-			World().Run(WorldStep::ResetWalkState);
+		if (World().Is(WorldValue::PlayerRouteStored)) World().Run(WorldStep::ResetWalkState);
 		World().Run(WorldStep::ClearAutoTravelTarget);
-		if (IsCityMap(map) && !World().Is(WorldValue::CityAllowsWalking))
-			return;
-		if (IsCastleEditMap(map) && !World().Is(WorldValue::CastleAllowsWalking))
-			return;
+		if (IsCityMap(map) && !World().Is(WorldValue::CityAllowsWalking)) return;
+		if (IsCastleEditMap(map) && !World().Is(WorldValue::CastleAllowsWalking)) return;
 		StartClickArrow(X + World().Get(WorldValue::MapViewLeft), Y + World().Get(WorldValue::MapViewTop));
 		World().Run(WorldStep::PlayerWalkToPointer);
 		MouseCancelSkillTargetOutsideBattle();
 	}
-	if (!follows && World().Get(WorldValue::PointedTargetKind) == 0 && !Windows().Visible("Jarvo_ReFillForm") && !inBattle)
+	if (!follows && World().Get(WorldValue::PointedTargetKind) == 0 && !Windows().Visible("Jarvo_ReFillForm")
+	    && !inBattle)
 		World().Run(WorldStep::ClickMapEvent);
-	if (inGame && IsCastleEditMap(map))
-		World().Call(WorldCall::CastleEditMouseDown, ArgPointer(Button, Shift, X, Y));
+	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseDown, ArgPointer(Button, Shift, X, Y));
 	if (fMouse != nullptr) {
 		fMouse->Pressed = 1;
 		fMouse->PressTime = platform::Now();
@@ -441,8 +421,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 
 void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
-	if (!IsReady() || DelayedAction != 0)
-		return;
+	if (!IsReady() || DelayedAction != 0) return;
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
 	if (!inGame && CheckBrowser(X, Y) && Form2 != nullptr) {
@@ -453,12 +432,9 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 	}
 	if (inGame) {
 		const TJarvo_GrBasic *mall = Windows().Find("Morla_ShoppingForm");
-		if (mall != nullptr && mall->Visible)
-			World().Run(WorldStep::MallMouseUp);
-		if (World().Is(WorldValue::QuizActive))
-			World().Call(WorldCall::QuizMouseUp, ArgPoint(X, Y));
-		if (Windows().Visible("Wenki_ShoppingIndexItemForm"))
-			World().Run(WorldStep::MallIndexMouseUp);
+		if (mall != nullptr && mall->Visible) World().Run(WorldStep::MallMouseUp);
+		if (World().Is(WorldValue::QuizActive)) World().Call(WorldCall::QuizMouseUp, ArgPoint(X, Y));
+		if (Windows().Visible("Wenki_ShoppingIndexItemForm")) World().Run(WorldStep::MallIndexMouseUp);
 	}
 	if (World().Is(WorldValue::EventSwallowsRelease))
 		World().Run(WorldStep::ClearEventSwallowRelease);
@@ -496,14 +472,13 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		World().Run(WorldStep::FinishTradeDrop);
 		return;
 	}
-	if (inGame && Button == kLeft)
-		World().Call(WorldCall::InputBarMouseUp, ArgPoint(X, Y));
-	if (inGame && IsCastleEditMap(map))
-		World().Call(WorldCall::CastleEditMouseUp, ArgPointer(Button, Shift, X, Y));
+	if (inGame && Button == kLeft) World().Call(WorldCall::InputBarMouseUp, ArgPoint(X, Y));
+	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseUp, ArgPointer(Button, Shift, X, Y));
 	if (inBattle && World().Get(WorldValue::PlayerBattleState) != 4 && Button == kRight
 	    && World().Is(WorldValue::BattleFieldExists) && fMouse != nullptr) {
 		// Whole milliseconds, so a press of exactly 150 ms never reads as a hair shorter.
-		const bool quick = MouseInfo && RoundHalfUp((platform::Now() - MouseInfo->PressTime) * 86400000.0) < kRightCancelMs;
+		const bool quick
+		    = MouseInfo && RoundHalfUp((platform::Now() - MouseInfo->PressTime) * 86400000.0) < kRightCancelMs;
 		const bool still = std::abs(X - fMouse->RightPointX) < 30 && std::abs(Y - fMouse->RightPointY) < 30;
 		if (quick || still) {
 			World().Run(WorldStep::CancelBattleCommand);
@@ -514,8 +489,7 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 
 void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
-	if (!IsReady() || DelayedAction != 0)
-		return;
+	if (!IsReady() || DelayedAction != 0) return;
 	if (MouseInfo) {
 		MouseInfo->X = X;
 		MouseInfo->Y = Y;
@@ -526,47 +500,38 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	}
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
-	if (!inGame)
-		BrowserBtnState = CheckBrowser(X, Y) ? 1 : 0;
+	if (!inGame) BrowserBtnState = CheckBrowser(X, Y) ? 1 : 0;
 	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
 	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(World().Get(WorldValue::PlayerHouseArea));
 	if (house && !inBattle && Shift == platform::ssLeft && World().Is(WorldValue::PillarEditing)
 	    && World().Get(WorldValue::PillarEditMode) != 3)
 		World().Call(WorldCall::SetPillarEditMode, ArgValue(3));
-	if (TJarvo_HInputDevice *router = MainInputDevice())
-		router->MouseMove(Shift, X, Y);
-	if (inGame)
-		World().Call(WorldCall::GamePlatformMouseMove, ArgPoint(X, Y));
+	if (TJarvo_HInputDevice *router = MainInputDevice()) router->MouseMove(Shift, X, Y);
+	if (inGame) World().Call(WorldCall::GamePlatformMouseMove, ArgPoint(X, Y));
 	World().Call(WorldCall::MinigameMouseMove, ArgPointer(0, Shift, X, Y));
 	const bool furnitureDrag = World().Is(WorldValue::DraggingFurniture);
-	const WorldArgs mapPoint = ArgPoint(X + World().Get(WorldValue::MapViewLeft), Y + World().Get(WorldValue::MapViewTop));
-	if (house && furnitureDrag)
-		World().Call(WorldCall::MoveFurniturePlacement, mapPoint);
-	if (IsCityMap(map) && furnitureDrag)
-		World().Call(WorldCall::MoveArchitecturePlacement, mapPoint);
-	if (house)
-		World().Call(WorldCall::WaymarkMouseMove, ArgPointer(0, Shift, X, Y));
+	const WorldArgs mapPoint
+	    = ArgPoint(X + World().Get(WorldValue::MapViewLeft), Y + World().Get(WorldValue::MapViewTop));
+	if (house && furnitureDrag) World().Call(WorldCall::MoveFurniturePlacement, mapPoint);
+	if (IsCityMap(map) && furnitureDrag) World().Call(WorldCall::MoveArchitecturePlacement, mapPoint);
+	if (house) World().Call(WorldCall::WaymarkMouseMove, ArgPointer(0, Shift, X, Y));
 	if (inBattle && World().Is(WorldValue::BattleFieldExists))
 		World().Call(WorldCall::BattleBarMouseMove, ArgPoint(X, Y));
 	if (inGame && IsCastleEditMap(map) && !inBattle)
 		World().Call(WorldCall::CastleEditMouseMove, ArgPointer(0, Shift, X, Y));
-	if (inGame && inBattle)
-		World().Call(WorldCall::BattleFieldMouseMove, ArgPoint(X, Y));
+	if (inGame && inBattle) World().Call(WorldCall::BattleFieldMouseMove, ArgPoint(X, Y));
 }
 
 void TForm1::DXDraw1Click()
 {
-	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && World().Is(WorldValue::StarSkyActive)))
-		return;
-	if (TJarvo_HInputDevice *router = MainInputDevice())
-		router->Click();
+	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && World().Is(WorldValue::StarSkyActive))) return;
+	if (TJarvo_HInputDevice *router = MainInputDevice()) router->Click();
 	World().Run(WorldStep::MinigameClick);
 }
 
 void TForm1::DXDraw1DblClick()
 {
-	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && World().Is(WorldValue::StarSkyActive)))
-		return;
+	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && World().Is(WorldValue::StarSkyActive))) return;
 	TJarvo_HInputDevice *router = MainInputDevice();
 	if ((router == nullptr || router->FStopObject == nullptr) && !World().Is(WorldValue::PlayerPhotoBook))
 		World().Run(InPlayerBattle() ? WorldStep::BattleDoubleClick : WorldStep::MapDoubleClick);
@@ -575,8 +540,7 @@ void TForm1::DXDraw1DblClick()
 	else if (router != nullptr)
 		router->DblClick();
 	World().Run(WorldStep::MinigameDoubleClick);
-	if (Windows().Visible("Zello_BattleMainForm"))
-		World().Run(WorldStep::BattleBarDoubleClick);
+	if (Windows().Visible("Zello_BattleMainForm")) World().Run(WorldStep::BattleBarDoubleClick);
 }
 
 void TForm1::FormMouseWheelUp(platform::ShiftState Shift, std::int32_t X, std::int32_t Y)
@@ -584,8 +548,7 @@ void TForm1::FormMouseWheelUp(platform::ShiftState Shift, std::int32_t X, std::i
 	if (MouseWheelGate()) {
 		bool handled = false;
 		MainInputDevice()->MouseWheelUp(Shift, { X, Y }, handled);
-		if ((Shift & platform::ssCtrl) != 0)
-			GrowZoomRect();
+		if ((Shift & platform::ssCtrl) != 0) GrowZoomRect();
 	}
 }
 
@@ -594,8 +557,7 @@ void TForm1::FormMouseWheelDown(platform::ShiftState Shift, std::int32_t X, std:
 	if (MouseWheelGate()) {
 		bool handled = false;
 		MainInputDevice()->MouseWheelDown(Shift, { X, Y }, handled);
-		if ((Shift & platform::ssCtrl) != 0)
-			ShrinkZoomRect();
+		if ((Shift & platform::ssCtrl) != 0) ShrinkZoomRect();
 	}
 }
 
@@ -603,8 +565,7 @@ void TForm1::FormMouseWheelDown(platform::ShiftState Shift, std::int32_t X, std:
 bool TForm1::MouseWheelGate()
 {
 	LastInputTick = platform::TickCount();
-	if (!IsReady() || DelayedAction != 0 || MainInputDevice() == nullptr)
-		return false;
+	if (!IsReady() || DelayedAction != 0 || MainInputDevice() == nullptr) return false;
 	return !(InPlayerGame() && (World().Is(WorldValue::StarSkyActive) || World().Is(WorldValue::QuizActive)));
 }
 

@@ -41,11 +41,9 @@ void KeysToggle(std::string_view className)
 // A bag slot 1..50 holds an item of sub-kind 100 (a mission item).
 bool KeysBagHoldsMissionItem()
 {
-	if (FItem == nullptr)
-		return false;
+	if (FItem == nullptr) return false;
 	for (std::int32_t slot = 1; slot <= 50; ++slot)
-		if (FItem->IsSubKindD(static_cast<std::uint16_t>(World().Get(WorldValue::BagItem, slot))))
-			return true;
+		if (FItem->IsSubKindD(static_cast<std::uint16_t>(World().Get(WorldValue::BagItem, slot)))) return true;
 	return false;
 }
 
@@ -56,29 +54,26 @@ bool InPlayerBattle() { return World().Get(WorldValue::PlayerBattleState) != 0; 
 
 bool FocusIsTextBox(const TJarvo_HInputDevice *Router)
 {
-	if (Router == nullptr || Router->FFocusedObject == nullptr)
-		return false;
+	if (Router == nullptr || Router->FFocusedObject == nullptr) return false;
 	return dynamic_cast<const TJarvo_Editor *>(Router->FFocusedObject) != nullptr
 	    || dynamic_cast<const TJarvo_Memo *>(Router->FFocusedObject) != nullptr;
 }
 
 void TForm1::ClearChatPanes()
 {
-	for (const WorldStep step : { WorldStep::ClearSeparateChatPane1, WorldStep::ClearChatText, WorldStep::ClearWorldChatText,
-	         WorldStep::ClearSeparateChatPane2 })
+	for (const WorldStep step : { WorldStep::ClearSeparateChatPane1, WorldStep::ClearChatText,
+	         WorldStep::ClearWorldChatText, WorldStep::ClearSeparateChatPane2 })
 		World().Run(step);
 }
 
 void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 {
-	if (DelayedAction != 0)
-		return;
+	if (DelayedAction != 0) return;
 	LastInputTick = platform::TickCount();
 	const bool inGame = InPlayerGame();
 	const std::int32_t game = World().Get(WorldValue::MinigameNumber);
 	if (inGame) {
-		if (World().Is(WorldValue::StarSkyActive))
-			return;
+		if (World().Is(WorldValue::StarSkyActive)) return;
 		if (game != 0 && !KeysMinigameKeepsKeys(game)) {
 			World().Call(WorldCall::MinigameKeyDown, ArgKey(Key, Shift));
 			return;
@@ -88,19 +83,15 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	// the handlers look at neither before then.
 	const bool ready = IsReady();
 	if (Key == platform::VK_ESCAPE && ready) {
-		if (KeysMinigameKeepsKeys(game))
-			return;
+		if (KeysMinigameKeepsKeys(game)) return;
 		if (!World().Is(WorldValue::WindowClosingBlocked) && !InPlayerBattle() && !Windows().Visible("ConundrumGame")
 		    && !Windows().Visible("WaterMelonGame"))
-			if (TJarvo_UIHandler *handler = MainUIHandler())
-				handler->CloseTopWindow();
+			if (TJarvo_UIHandler *handler = MainUIHandler()) handler->CloseTopWindow();
 	}
-	if (game != 0 && KeysIsArrowOrGameKey(Key))
-		World().Call(WorldCall::MinigameArrowKey, ArgKey(Key));
+	if (game != 0 && KeysIsArrowOrGameKey(Key)) World().Call(WorldCall::MinigameArrowKey, ArgKey(Key));
 
 	// The key table: Shift must be exactly the set given.
-	if (Key == platform::VK_F8 && Shift == platform::ssCtrl)
-		World().Run(WorldStep::PlayDebugStory);
+	if (Key == platform::VK_F8 && Shift == platform::ssCtrl) World().Run(WorldStep::PlayDebugStory);
 	if (Shift == platform::ssAlt && Key >= '1' && Key <= '5')
 		World().Call(WorldCall::UseQuickPhrase, ArgValue(Key - '0'));
 	if (Shift == platform::ssCtrl && Key >= '1' && Key <= '8') {
@@ -114,12 +105,9 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	}
 
 	SkipNextChar = HandleHotKeys(Key, Shift) ? 1 : 0;
-	if (SkipNextChar != 0)
-		return;
-	if (Key == 'P' && (Shift & platform::ssAlt) != 0 && ready)
-		GetPicAndSave2();
-	if (FCtrl != nullptr && FCtrl->IsActionLocked())
-		return;
+	if (SkipNextChar != 0) return;
+	if (Key == 'P' && (Shift & platform::ssAlt) != 0 && ready) GetPicAndSave2();
+	if (FCtrl != nullptr && FCtrl->IsActionLocked()) return;
 	if (Key == platform::VK_ESCAPE && World().Is(WorldValue::PlayerStoryLock) && TalkBoxes().MainDialogue != nullptr
 	    && TalkBoxes().MainDialogue->Visible)
 		return;
@@ -132,10 +120,8 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	}
 	RouteKeyDown(Key, Shift);
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
-	if (inGame && InPlayerBattle() && !strategic)
-		World().Call(WorldCall::BattleScrollKeyDown, ArgKey(Key));
-	if (inGame && strategic)
-		World().Call(WorldCall::StrategicMapKeyDown, ArgKey(Key));
+	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyDown, ArgKey(Key));
+	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyDown, ArgKey(Key));
 	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
 	if (inGame && !InPlayerBattle() && ((!strategic && IsCityMap(map)) || IsCastleEditMap(map)))
 		World().Call(WorldCall::MapScrollKeyDown, ArgKey(Key));
@@ -153,71 +139,75 @@ void TForm1::RouteKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 
 void TForm1::DXDraw1KeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 {
-	if (!IsReady() || DelayedAction != 0)
-		return;
-	if (FCtrl != nullptr && FCtrl->IsActionLocked())
-		return;
-	if (InPlayerGame() && (World().Is(WorldValue::StarSkyActive) || World().Is(WorldValue::QuizActive)))
-		return;
-	if (Key == platform::VK_DELETE)
-		ClearChatPanes();
+	if (!IsReady() || DelayedAction != 0) return;
+	if (FCtrl != nullptr && FCtrl->IsActionLocked()) return;
+	if (InPlayerGame() && (World().Is(WorldValue::StarSkyActive) || World().Is(WorldValue::QuizActive))) return;
+	if (Key == platform::VK_DELETE) ClearChatPanes();
 	RouteKeyDown(Key, Shift);
 }
 
 bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 {
-	if (!InPlayerGame())
-		return false;
+	if (!InPlayerGame()) return false;
 	if (Windows().Find("Jarvo_EmotiomForm") != nullptr
-	    && dynamic_cast<const TJarvo_Editor *>(MainInputDevice() != nullptr ? MainInputDevice()->FFocusedObject : nullptr)
+	    && dynamic_cast<const TJarvo_Editor *>(
+	           MainInputDevice() != nullptr ? MainInputDevice()->FFocusedObject : nullptr)
 	        == nullptr
 	    && World().Call(WorldCall::SocialHotKey, ArgKey(Key, Shift)))
 		return true;
-	if ((Shift & platform::ssAlt) == 0 && Key >= platform::VK_F1 && Key <= platform::VK_F8 && Windows().Visible("Jarvo_HotKeyForm"))
+	if ((Shift & platform::ssAlt) == 0 && Key >= platform::VK_F1 && Key <= platform::VK_F8
+	    && Windows().Visible("Jarvo_HotKeyForm"))
 		World().Call(WorldCall::PressHotKeySlot, ArgValue(Key - 111)); // the key is not taken by this
 	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
 	if (battle != 0 && battle != 4 && battle != 12 && Windows().Find("Jarvo_InputBar") != nullptr
 	    && World().Call(WorldCall::InputBarBattleKey, ArgKey(Key, Shift)))
 		return true;
 	static constexpr std::string_view kCtrlLetters = "AEFGIMST";
-	if ((Shift & platform::ssCtrl) == 0 || Key > 0xFF || kCtrlLetters.find(static_cast<char>(Key)) == std::string_view::npos)
+	if ((Shift & platform::ssCtrl) == 0 || Key > 0xFF
+	    || kCtrlLetters.find(static_cast<char>(Key)) == std::string_view::npos)
 		return false;
-	if (World().Get(WorldValue::MinigameNumber) == 18)
-		return true;
+	if (World().Get(WorldValue::MinigameNumber) == 18) return true;
 	switch (Key) {
-	case 'E': KeysToggle("TJarvo_EmotiomForm"); break;
-	case 'G': KeysToggle("THobra_MoneyMenu"); break;
-	case 'I': World().Run(WorldStep::ToggleEquipWindow); break;
+	case 'E':
+		KeysToggle("TJarvo_EmotiomForm");
+		break;
+	case 'G':
+		KeysToggle("THobra_MoneyMenu");
+		break;
+	case 'I':
+		World().Run(WorldStep::ToggleEquipWindow);
+		break;
 	case 'M':
 		if (KeysBagHoldsMissionItem())
 			World().Run(WorldStep::ShowMissions);
 		else
 			hooks_.ShowNotice("No mission event record", 1200);
 		break;
-	case 'S': KeysToggle("TZello_SkillForm"); break;
-	case 'T': World().Run(WorldStep::ToggleTeamWindow); break;
-	default: break; // A and F do nothing
+	case 'S':
+		KeysToggle("TZello_SkillForm");
+		break;
+	case 'T':
+		World().Run(WorldStep::ToggleTeamWindow);
+		break;
+	default:
+		break; // A and F do nothing
 	}
 	return true;
 }
 
 void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 {
-	if (DelayedAction != 0)
-		return;
+	if (DelayedAction != 0) return;
 	const bool inGame = InPlayerGame();
 	if (inGame) {
-		if (World().Is(WorldValue::StarSkyActive))
-			return;
+		if (World().Is(WorldValue::StarSkyActive)) return;
 		if (World().Get(WorldValue::MinigameNumber) != 0) {
 			World().Call(WorldCall::MinigameKeyUp, ArgKey(Key, Shift));
 			return;
 		}
-		if (World().Is(WorldValue::QuizActive))
-			return;
+		if (World().Is(WorldValue::QuizActive)) return;
 	}
-	if (TJarvo_HInputDevice *main = MainInputDevice())
-		main->KeyUp(Key, Shift);
+	if (TJarvo_HInputDevice *main = MainInputDevice()) main->KeyUp(Key, Shift);
 	if (inGame && Windows().Visible("PianoForm")) {
 		try {
 			World().Run(WorldStep::ClearPianoHeldNote);
@@ -226,10 +216,8 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 		}
 	}
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
-	if (inGame && InPlayerBattle() && !strategic)
-		World().Call(WorldCall::BattleScrollKeyUp, ArgKey(Key));
-	if (inGame && strategic)
-		World().Call(WorldCall::StrategicMapKeyUp, ArgKey(Key));
+	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyUp, ArgKey(Key));
+	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyUp, ArgKey(Key));
 	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
 	if (inGame && !InPlayerBattle() && (IsCityMap(map) || IsCastleEditMap(map)))
 		World().Call(WorldCall::MapScrollKeyUp, ArgKey(Key));
@@ -238,8 +226,7 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 void TForm1::WMChar(std::uint8_t Ch)
 {
 	TJarvo_HInputDevice *main = MainInputDevice();
-	if (main == nullptr)
-		return;
+	if (main == nullptr) return;
 	if (SkipNextChar != 0) {
 		SkipNextChar = 0;
 		return;
@@ -255,11 +242,9 @@ void TForm1::WMChar(std::uint8_t Ch)
 			Windows().Hide("PlayerRBForm1");
 			World().Run(WorldStep::FocusChatInputBarEdit);
 		}
-		if (Windows().Visible("NoticeBoardForm"))
-			World().Run(WorldStep::FocusNoticeBoardEdit);
+		if (Windows().Visible("NoticeBoardForm")) World().Run(WorldStep::FocusNoticeBoardEdit);
 	}
-	if (inGame && Windows().Visible("PianoForm"))
-		main->FFocusedObject = Windows().Find("PianoForm");
+	if (inGame && Windows().Visible("PianoForm")) main->FFocusedObject = Windows().Find("PianoForm");
 	TJarvo_HInputDevice *chat = IsReady() ? ChatInputDevice() : nullptr;
 	if (hooks_.ChatWindowVisible() && chat != nullptr && World().Is(WorldValue::ChatInputFocused))
 		chat->KeyPress(Ch);

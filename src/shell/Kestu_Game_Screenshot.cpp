@@ -46,7 +46,10 @@ std::string ShotTwoDigits(int value)
 
 // The pixel's check variant: every colour byte moved by at most 1 so that its lowest bit
 // follows the pattern of the pixel's place (red, green, blue: 1 0 1, then 0 1 0).
-std::uint8_t ShotVariant(std::uint8_t value, bool wantOdd) { return (value & 1) == (wantOdd ? 1 : 0) ? value : value ^ 1; }
+std::uint8_t ShotVariant(std::uint8_t value, bool wantOdd)
+{
+	return (value & 1) == (wantOdd ? 1 : 0) ? value : value ^ 1;
+}
 
 } // namespace
 
@@ -87,8 +90,7 @@ void ComputePictureChecks(std::span<const std::uint16_t> Pixels, std::int32_t Wi
 {
 	Record.RedSum = Record.GreenSum = Record.BlueSum = 0;
 	Record.Check1 = Record.Check2 = Record.Check3 = 0;
-	if (Width <= 0)
-		return;
+	if (Width <= 0) return;
 	for (std::size_t i = 0; i < Pixels.size(); ++i) {
 		const platform::Rgb888 c = platform::ExpandRgb565(Pixels[i]);
 		Record.RedSum += c.r;
@@ -99,8 +101,12 @@ void ComputePictureChecks(std::span<const std::uint16_t> Pixels, std::int32_t Wi
 		// Rows 0, 3, 6 ... sum the green variants, 1, 4, 7 ... the blue ones; rows 2, 5, 8
 		// ... fold the red variants in by adding and rotating.
 		switch (row % 3) {
-		case 0: Record.Check1 += ShotVariant(c.g, !first); break;
-		case 1: Record.Check2 += ShotVariant(c.b, first); break;
+		case 0:
+			Record.Check1 += ShotVariant(c.g, !first);
+			break;
+		case 1:
+			Record.Check2 += ShotVariant(c.b, first);
+			break;
 		default:
 			Record.Check3 = ((Record.Check3 << 1) | (Record.Check3 >> 31)) + ShotVariant(c.r, first);
 			break;
@@ -117,10 +123,10 @@ std::string ScreenshotStamp(double DateTime)
 
 std::string ScreenshotDateText(double DateTime)
 {
-	static constexpr const char *kDays[] = { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-		"Saturday" };
-	static constexpr const char *kMonths[] = { "January", "February", "March", "April", "May", "June", "July",
-		"August", "September", "October", "November", "December" };
+	static constexpr const char *kDays[]
+	    = { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday" };
+	static constexpr const char *kMonths[] = { "January", "February", "March", "April", "May", "June", "July", "August",
+		"September", "October", "November", "December" };
 	const platform::DateParts d = platform::DecodeDateTime(DateTime);
 	// Day 0 of the date-time count, 30 December 1899, was a Saturday.
 	const long long day = static_cast<long long>(std::floor(DateTime));
@@ -153,13 +159,13 @@ void TForm1::GetPicAndSave2()
 
 	const std::int32_t w = ScreenWidth;
 	const std::int32_t h = ScreenHeight;
-	std::vector<std::uint16_t> picture(SurfaceBuffer.begin(), SurfaceBuffer.begin() + static_cast<std::ptrdiff_t>(w) * h);
+	std::vector<std::uint16_t> picture(
+	    SurfaceBuffer.begin(), SurfaceBuffer.begin() + static_cast<std::ptrdiff_t>(w) * h);
 	const std::string address = ScreenshotAddressSetting() ? GetIP() : std::string();
 	if (Font) {
 		Font->SetTarget(w, h, picture.data());
 		TKilpa_Chinese::DrawTextBox(0, 0, 0, 0xFFFFFF, 0, w, 16, ScreenshotDateText(platform::Now()));
-		if (!address.empty())
-			TKilpa_Chinese::DrawTextBox(0, 15, 0, 0xFFFFFF, 0, w, 16, address);
+		if (!address.empty()) TKilpa_Chinese::DrawTextBox(0, 15, 0, 0xFFFFFF, 0, w, 16, address);
 		Font->SetTarget(w, h, BackBuffer.data());
 	}
 
@@ -181,8 +187,8 @@ void TForm1::GetPicAndSave2()
 	const std::int32_t others = std::clamp(World().Get(WorldValue::OtherPlayerCount), 0, CheckRecordMaxPlayers);
 	for (std::int32_t i = 1; i <= others; ++i)
 		if (World().Is(WorldValue::OtherPlayerSlotUsed, i))
-			record.Players.push_back({ World().Get(WorldValue::OtherPlayerId, i), World().Get(WorldValue::OtherPlayerX, i),
-			    World().Get(WorldValue::OtherPlayerY, i) });
+			record.Players.push_back({ World().Get(WorldValue::OtherPlayerId, i),
+			    World().Get(WorldValue::OtherPlayerX, i), World().Get(WorldValue::OtherPlayerY, i) });
 	if (!TLorvi_CheckBmp::SaveCheckFile(base + ".bft", record))
 		throw std::runtime_error("cannot write " + base + ".bft");
 	if (!platform::WriteGameFile(base + ".bmp", platform::EncodeBmp24({ picture.data(), w, h, w * 2 })))

@@ -46,8 +46,7 @@ void TransRunCallback(std::function<void()> &callback)
 {
 	std::function<void()> run = std::move(callback);
 	callback = nullptr;
-	if (!run)
-		return;
+	if (!run) return;
 	try {
 		run();
 	} catch (...) {
@@ -79,14 +78,19 @@ void TForm1::SetTransition(std::uint8_t Kind)
 	TransStart = platform::TickCount();
 	switch (Kind) {
 	case 2:
-	case 16: TransStep = 15; break;
+	case 16:
+		TransStep = 15;
+		break;
 	case 4:
 	case 6:
 	case 8:
 	case 10:
 	case 12:
-	case 14: TransStep = 20; break;
-	default: break;
+	case 14:
+		TransStep = 20;
+		break;
+	default:
+		break;
 	}
 }
 
@@ -98,8 +102,9 @@ void TForm1::CopyBufToGridBuf()
 	const std::int32_t pitch = ScreenWidth * 2;
 	for (int c = 0; c < kTransGridCols; ++c)
 		for (int r = 0; r < kTransGridRows; ++r)
-			CopyBlt16(kTransTile, kTransTile, &GridBuffer[static_cast<std::size_t>(c * kTransGridRows + r) * kTransTilePixels],
-			    BackBuffer.data(), kTransTile * 2, pitch, 0, 0,
+			CopyBlt16(kTransTile, kTransTile,
+			    &GridBuffer[static_cast<std::size_t>(c * kTransGridRows + r) * kTransTilePixels], BackBuffer.data(),
+			    kTransTile * 2, pitch, 0, 0,
 			    { c * kTransTile, r * kTransTile, (c + 1) * kTransTile, (r + 1) * kTransTile }, ScreenHeight);
 }
 
@@ -107,8 +112,7 @@ void TForm1::freeGridBuf() { GridBuffer = {}; }
 
 void TForm1::ClearRemainFieldTrans()
 {
-	if (TransKind != 16)
-		return;
+	if (TransKind != 16) return;
 	TransCovered = 0;
 	TransKind = 0;
 	TransStep = 0;
@@ -130,10 +134,12 @@ void TForm1::Transition()
 	};
 	auto clearBack = [&] { std::fill_n(BackBuffer.begin(), static_cast<std::size_t>(w) * h, std::uint16_t { 0 }); };
 	auto blendBlack = [&](std::int32_t alpha) {
-		FillRectAlpha16(w, h, BackBuffer.data(), pitch, 0, 0, w, h, MakeARGB(static_cast<std::uint8_t>(alpha), 0, 0, 0),
-		    false);
+		FillRectAlpha16(
+		    w, h, BackBuffer.data(), pitch, 0, 0, w, h, MakeARGB(static_cast<std::uint8_t>(alpha), 0, 0, 0), false);
 	};
-	auto tile = [&](int c, int r) { return &GridBuffer[static_cast<std::size_t>(c * kTransGridRows + r) * kTransTilePixels]; };
+	auto tile = [&](int c, int r) {
+		return &GridBuffer[static_cast<std::size_t>(c * kTransGridRows + r) * kTransTilePixels];
+	};
 	auto drawTile = [&](int c, int r, const TRect &part, std::int32_t x, std::int32_t y) {
 		if (!GridBuffer.empty())
 			CopyBlt16(w, h, BackBuffer.data(), tile(c, r), pitch, kTransTile * 2, x, y, part, kTransTile);
@@ -142,10 +148,8 @@ void TForm1::Transition()
 
 	switch (TransKind) {
 	case 1:
-		if (s > 15)
-			return;
-		if (draw)
-			blendBlack(12 * s);
+		if (s > 15) return;
+		if (draw) blendBlack(12 * s);
 		if (s == 15) {
 			TransRunCallback(TransCallback);
 			CopyBufToStillBuf();
@@ -157,10 +161,8 @@ void TForm1::Transition()
 		++TransStep;
 		return;
 	case 2:
-		if (s > 15)
-			return;
-		if (draw && s > 0)
-			blendBlack(12 * s);
+		if (s > 15) return;
+		if (draw && s > 0) blendBlack(12 * s);
 		if (s <= 1) {
 			end(0);
 			return;
@@ -222,7 +224,9 @@ void TForm1::Transition()
 					const std::int32_t y = r * kTransTile;
 					switch (TransKind) {
 					case 7:
-					case 8: drawTile(c, r, { s, s, 41 - s, 41 - s }, x + s, y + s); break;
+					case 8:
+						drawTile(c, r, { s, s, 41 - s, 41 - s }, x + s, y + s);
+						break;
 					case 9:
 					case 10: {
 						const std::int32_t d = static_cast<std::int32_t>(Sin256(64 * s / 20) * s * 40);
@@ -251,8 +255,7 @@ void TForm1::Transition()
 		return;
 	}
 	case 16:
-		if (s == 15)
-			CopyBufToStillBuf();
+		if (s == 15) CopyBufToStillBuf();
 		TransCovered = 1;
 		if (draw) {
 			std::copy_n(StillBuffer.begin(), static_cast<std::size_t>(w) * h, BackBuffer.begin());
@@ -265,8 +268,7 @@ void TForm1::Transition()
 		--TransStep;
 		return;
 	case 17: {
-		if (s > 15)
-			return;
+		if (s > 15) return;
 		World().Call(WorldCall::ShowMainInterface, ArgValue(2));
 		if (ZoomStep < kZoomMaxStep) {
 			++ZoomStep;
@@ -277,8 +279,7 @@ void TForm1::Transition()
 			return;
 		}
 		TransRunCallback(TransCallback);
-		if (draw)
-			blendBlack(255);
+		if (draw) blendBlack(255);
 		ZoomStep = 0;
 		ZoomRect = { 0, 0, w, h };
 		TransCovered = 1;
@@ -292,35 +293,30 @@ void TForm1::Transition()
 		World().Call(WorldCall::ShowMainInterface, ArgValue(1));
 		return;
 	}
-	default: return; // 0 and 15 do nothing
+	default:
+		return; // 0 and 15 do nothing
 	}
 }
 
 void TForm1::ShrinkZoomRect()
 {
-	if (ZoomStep >= kZoomMaxWheelStep)
-		return;
+	if (ZoomStep >= kZoomMaxWheelStep) return;
 	++ZoomStep;
 	ZoomRect = { ZoomRect.Left + 20, ZoomRect.Top + 15, ZoomRect.Right - 20, ZoomRect.Bottom - 15 };
 }
 
 void TForm1::GrowZoomRect()
 {
-	if (ZoomStep <= 0)
-		return;
+	if (ZoomStep <= 0) return;
 	--ZoomStep;
 	ZoomRect = { ZoomRect.Left - 20, ZoomRect.Top - 15, ZoomRect.Right + 20, ZoomRect.Bottom + 15 };
 	auto shift = [this](std::int32_t dx, std::int32_t dy) {
 		ZoomRect = { ZoomRect.Left + dx, ZoomRect.Top + dy, ZoomRect.Right + dx, ZoomRect.Bottom + dy };
 	};
-	if (ZoomRect.Left < 0)
-		shift(-ZoomRect.Left, 0);
-	if (ZoomRect.Right > ScreenWidth)
-		shift(ScreenWidth - ZoomRect.Right, 0);
-	if (ZoomRect.Top < 0)
-		shift(0, -ZoomRect.Top);
-	if (ZoomRect.Bottom > ScreenHeight)
-		shift(0, ScreenHeight - ZoomRect.Bottom);
+	if (ZoomRect.Left < 0) shift(-ZoomRect.Left, 0);
+	if (ZoomRect.Right > ScreenWidth) shift(ScreenWidth - ZoomRect.Right, 0);
+	if (ZoomRect.Top < 0) shift(0, -ZoomRect.Top);
+	if (ZoomRect.Bottom > ScreenHeight) shift(0, ScreenHeight - ZoomRect.Bottom);
 }
 
 void TForm1::DrawBitsKeyed(
@@ -339,8 +335,7 @@ void TForm1::StartClickArrow(std::int32_t MapX, std::int32_t MapY)
 
 void TForm1::MouseArrowPlay()
 {
-	if (ClickArrow.Active == 0 || !PicCache)
-		return;
+	if (ClickArrow.Active == 0 || !PicCache) return;
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, ClickArrow.Time) > kArrowFrameMs) {
 		if (ClickArrow.Frame >= 4) {
@@ -359,10 +354,8 @@ void TForm1::MouseArrowPlay()
 
 void TForm1::BattleArrowPlay()
 {
-	if (World().Get(WorldValue::PlayerBattleState) == 4)
-		BattleArrowActive = 0;
-	if (BattleArrowActive == 0 || !PicCache)
-		return;
+	if (World().Get(WorldValue::PlayerBattleState) == 4) BattleArrowActive = 0;
+	if (BattleArrowActive == 0 || !PicCache) return;
 	const ScreenPoint at = CellToScreen(ClickArrow.X, ClickArrow.Y);
 	const std::int32_t lift = World().Get(WorldValue::BattleCellLift, (ClickArrow.Y << 16) | (ClickArrow.X & 0xFFFF));
 	World().Call(WorldCall::DrawBattleCellMarker, ArgPoint(at.X, at.Y + lift));
@@ -392,20 +385,17 @@ void TForm1::ChangeScreenSize(std::int32_t Mode)
 	ScreenHeight = static_cast<std::uint16_t>(newSize.height);
 	ScreenHalfWidth = ScreenWidth / 2;
 	ScreenHalfHeight = ScreenHeight / 2;
-	if (Font)
-		Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
+	if (Font) Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
 	World().Run(WorldStep::CenterMapOnPlayer);
 	World().Run(WorldStep::PlacePlayerAgain);
 	World().Run(WorldStep::ArrangeFuncButtons);
 	World().Run(WorldStep::ArrangeMainButtons);
 	if (TJarvo_GrBasic *bar = Windows().Find("Jarvo_InputBar"))
 		bar->Setup("main_input_1", 0, newSize.height - 21, 471, 26);
-	if (TJarvo_GrBasic *chat = Windows().Find("TalkMsgForm"))
-		chat->Top = newSize.height - 50;
+	if (TJarvo_GrBasic *chat = Windows().Find("TalkMsgForm")) chat->Top = newSize.height - 50;
 	for (const char *global : { "Jarvo_MapFrame1", "Jarvo_MapFrame2" }) {
 		TJarvo_GrBasic *frame = Windows().Find(global);
-		if (frame == nullptr)
-			continue;
+		if (frame == nullptr) continue;
 		if (frame->Left + frame->Width + 3 < oldSize.width) {
 			frame->Left = TransScaled(frame->Left, newSize.width, oldSize.width);
 			frame->Top = TransScaled(frame->Top, newSize.height, oldSize.height);
@@ -420,10 +410,8 @@ void TForm1::ChangeScreenSize(std::int32_t Mode)
 		hotKeys->Top = hotKeys->Top + hotKeys->Height + 50 < oldSize.height
 		    ? TransScaled(hotKeys->Top, newSize.height, oldSize.height)
 		    : newSize.height - 50;
-		if (hotKeys->Left + hotKeys->Width > newSize.width)
-			hotKeys->Left = newSize.width - hotKeys->Width;
-		if (hotKeys->Top + hotKeys->Height > newSize.height - 50)
-			hotKeys->Top = newSize.height - 50 - hotKeys->Height;
+		if (hotKeys->Left + hotKeys->Width > newSize.width) hotKeys->Left = newSize.width - hotKeys->Width;
+		if (hotKeys->Top + hotKeys->Height > newSize.height - 50) hotKeys->Top = newSize.height - 50 - hotKeys->Height;
 	}
 }
 

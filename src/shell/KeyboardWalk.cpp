@@ -41,23 +41,18 @@ bool KeyWalkAllowed()
 void TForm1::KeyboardWalk()
 {
 	const platform::Input &input = platform_.GetInput();
-	if (!input.AnyKeyDown())
-		return;
-	if (!KeyWalkAllowed() || FCtrl == nullptr)
-		return;
-	if (World().Is(WorldValue::PlayerRouteStored))
-		World().Run(WorldStep::ResetWalkState);
+	if (!input.AnyKeyDown()) return;
+	if (!KeyWalkAllowed() || FCtrl == nullptr) return;
+	if (World().Is(WorldValue::PlayerRouteStored)) World().Run(WorldStep::ResetWalkState);
 	World().Run(WorldStep::ClearAutoTravelTarget);
 	// The slot is stamped before any key is tested, so a frame with another key held uses it up.
 	const std::uint32_t now = platform::TickCount();
-	if (platform::TicksSince(now, FCtrl->WalkTick) <= kKeyWalkPaceMs)
-		return;
+	if (platform::TicksSince(now, FCtrl->WalkTick) <= kKeyWalkPaceMs) return;
 	FCtrl->WalkTick = now;
 	const std::uint16_t map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
 	if (FSceneData != nullptr) {
 		const std::uint8_t kind = FSceneData->GetSceneRecord(map).Kind;
-		if ((kind == 8 || kind == 14) && World().Get(WorldValue::PlayerVehicleState) != 2)
-			return;
+		if ((kind == 8 || kind == 14) && World().Get(WorldValue::PlayerVehicleState) != 2) return;
 	}
 	const std::int32_t x = World().Get(WorldValue::PlayerX);
 	const std::int32_t y = World().Get(WorldValue::PlayerY);
@@ -81,8 +76,7 @@ void TForm1::KeyboardWalk()
 		targetY = y + kKeyWalkStep;
 		moved = true;
 	}
-	if (!moved)
-		return;
+	if (!moved) return;
 	if (IsHouseMap(map) && World().Get(WorldValue::UtensilOwner) == World().Get(WorldValue::PlayerId)
 	    && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive)) {
 		if (!World().Is(WorldValue::UtensilAsking))

@@ -96,8 +96,7 @@ void TLorvi_Agree::LoadText()
 			lines.emplace_back(line);
 	}
 	for (const std::string &line : lines)
-		if (!line.empty())
-			TextMemo->AddLine(line);
+		if (!line.empty()) TextMemo->AddLine(line);
 }
 
 void TLorvi_Agree::TurnOffClick() { Hide(); }
@@ -176,8 +175,7 @@ void TLorvi_OfficerView::Clear()
 
 void TLorvi_OfficerView::SetMemberFlag(std::int32_t Number, bool Value)
 {
-	if (Number < 1 || Number > MemberCount)
-		return;
+	if (Number < 1 || Number > MemberCount) return;
 	const std::size_t byte = static_cast<std::size_t>(Number - 1) / 8;
 	const std::uint8_t bit = static_cast<std::uint8_t>(0x80u >> ((Number - 1) % 8));
 	if (Value)
@@ -189,8 +187,7 @@ void TLorvi_OfficerView::SetMemberFlag(std::int32_t Number, bool Value)
 
 bool TLorvi_OfficerView::MemberBit(std::int32_t Number) const
 {
-	if (Number < 1 || Number > MemberCount)
-		return false;
+	if (Number < 1 || Number > MemberCount) return false;
 	return (MemberBits[static_cast<std::size_t>(Number - 1) / 8] & (0x80u >> ((Number - 1) % 8))) != 0;
 }
 

@@ -43,22 +43,18 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::ClearSocialFlags);
 	ReturnRun(WorldStep::RenewVehicleManager);
 	// The disconnect event runs at once, with InGame still as it was.
-	if (form != nullptr && form->HasConnection())
-		form->Connection().Socket().Close();
+	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
 	ReturnRun(WorldStep::SaveGuildEmblems);
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
-	if (TJarvo_UIHandler *handler = MainUIHandler())
-		handler->HideAll();
+	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
 	ReturnRun(WorldStep::PrepareServerReturn);
 	Windows().Show("Jarvo_SelectServer");
 	const WindowDirectoryEntry *server = Windows().Entry("Jarvo_SelectServer");
-	if (form != nullptr && server != nullptr && server->StandIn)
-		form->Hooks().ShowFirstScreen();
-	if (form != nullptr)
-		form->TransCallback = nullptr;
+	if (form != nullptr && server != nullptr && server->StandIn) form->Hooks().ShowFirstScreen();
+	if (form != nullptr) form->TransCallback = nullptr;
 	ReturnRun(WorldStep::ResetStrategicMap);
 	ReturnRun(WorldStep::ClearFriends);
 	ctrl.LoggedIn = 0;
@@ -67,10 +63,8 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 // The part that only runs after a world entry.
 void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 {
-	if (form != nullptr && form->LocalPlayerIsStaff())
-		ReturnRun(WorldStep::ApplyGmPreset);
-	if (World().Get(WorldValue::PlayerBattleState) != 0)
-		ReturnRun(WorldStep::FreeBattleField);
+	if (form != nullptr && form->LocalPlayerIsStaff()) ReturnRun(WorldStep::ApplyGmPreset);
+	if (World().Get(WorldValue::PlayerBattleState) != 0) ReturnRun(WorldStep::FreeBattleField);
 	// Bodies not yet handed over and frames not yet written are dropped.
 	ctrl.RecvBuffer.Reset();
 	if (form != nullptr && form->HasConnection()) {
@@ -107,14 +101,12 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 
 void ResetGameSession()
 {
-	if (FCtrl == nullptr)
-		return;
+	if (FCtrl == nullptr) return;
 	TFCtrl &ctrl = *FCtrl;
 	TForm1 *form = Form1;
 	try {
 		ReturnCommonSteps(form, ctrl);
-		if (ctrl.InGame == 1)
-			ReturnWorldSteps(form, ctrl);
+		if (ctrl.InGame == 1) ReturnWorldSteps(form, ctrl);
 	} catch (...) {
 		// the steps after a failing one are skipped
 	}

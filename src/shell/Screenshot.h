@@ -37,7 +37,7 @@ struct TCheckRecord {
 	std::int32_t X = 0;
 	std::int32_t Y = 0;
 	std::string Address; // at most 20 characters
-	std::string Stamp;   // at most 15 characters
+	std::string Stamp; // at most 15 characters
 	std::uint32_t RedSum = 0, GreenSum = 0, BlueSum = 0;
 	std::uint32_t Check1 = 0, Check2 = 0, Check3 = 0;
 	std::vector<CheckPlayer> Players; // at most 1,500

@@ -40,8 +40,7 @@ public:
 	ScreenPoint BuildingCellToPixel(std::int32_t x, std::int32_t y) const override
 	{
 		const std::int32_t cell = (y << 16) | (x & 0xFFFF);
-		if (!World().Is(WorldValue::BuildingCellInGrid, cell))
-			return { -1, -1 };
+		if (!World().Is(WorldValue::BuildingCellInGrid, cell)) return { -1, -1 };
 		return { World().Get(WorldValue::BuildingCellPixelX, cell), World().Get(WorldValue::BuildingCellPixelY, cell) };
 	}
 	void PlaySound(std::string_view name) override { PlaySoundEffect(AppPath + std::string(name)); }

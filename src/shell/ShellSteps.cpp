@@ -19,58 +19,49 @@ namespace orvel {
 
 void ShellHooks::SetTransition(int kind)
 {
-	if (Form1 != nullptr)
-		Form1->SetTransition(static_cast<std::uint8_t>(kind));
+	if (Form1 != nullptr) Form1->SetTransition(static_cast<std::uint8_t>(kind));
 }
 
 bool ShellHooks::TransitionRunning() const { return Form1 != nullptr && Form1->TransKind != 0; }
 
 void ShellHooks::Transition()
 {
-	if (Form1 != nullptr)
-		Form1->Transition();
+	if (Form1 != nullptr) Form1->Transition();
 }
 
 void ShellHooks::RestoreQuestionBox()
 {
-	if (TAllFormManager *manager = AllFormManager())
-		manager->RestoreQuestionBox();
+	if (TAllFormManager *manager = AllFormManager()) manager->RestoreQuestionBox();
 }
 
 void ShellHooks::AutoItemStep()
 {
-	if (Form1 != nullptr)
-		Form1->AutoItemStep();
+	if (Form1 != nullptr) Form1->AutoItemStep();
 }
 
 void ShellHooks::ClearStopObject()
 {
-	if (TJarvo_HInputDevice *device = MainInputDevice())
-		device->ClearStopObject();
+	if (TJarvo_HInputDevice *device = MainInputDevice()) device->ClearStopObject();
 }
 
 void ShellHooks::WindowsUpdate()
 {
-	if (TJarvo_UIHandler *handler = MainUIHandler())
-		handler->Update();
+	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->Update();
 }
 
 void ShellHooks::WindowsPaint()
 {
-	if (TJarvo_UIHandler *handler = MainUIHandler())
-		handler->Paint();
+	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->Paint();
 }
 
 void ShellHooks::AboutSound()
 {
-	if (Form1 != nullptr)
-		Form1->AboutSound();
+	if (Form1 != nullptr) Form1->AboutSound();
 }
 
 void ShellHooks::CursorUpdate()
 {
-	if (Gormi_Cursor == nullptr)
-		return;
+	if (Gormi_Cursor == nullptr) return;
 	Gormi_Cursor->Update();
 	if (Form1 != nullptr && Form1->MouseInfo)
 		Gormi_Cursor->Draw(MainSurface(), Form1->MouseInfo->X, Form1->MouseInfo->Y);
@@ -82,15 +73,13 @@ void ShellHooks::InGamePass(TForm1 &form) { form.InGamePass(); }
 
 void ShellHooks::HideHudWindows()
 {
-	if (Form1 != nullptr)
-		Form1->HideHudWindows();
+	if (Form1 != nullptr) Form1->HideHudWindows();
 }
 
 void ShellHooks::StoryScreenshotStep()
 {
 	TJarvo_TalkMsgFormPlus *story = TalkBoxes().Story;
-	if (story == nullptr || !story->PhotoRequested || Form1 == nullptr)
-		return;
+	if (story == nullptr || !story->PhotoRequested || Form1 == nullptr) return;
 	story->PhotoRequested = false;
 	Form1->GetPicAndSave2();
 }

@@ -206,31 +206,26 @@ void SetSpriteSetFactory(SpriteSetFactory Factory) { SpriteFactory() = std::move
 
 bool SpriteSetDropsAtLevel(std::string_view Name, std::uint8_t Level)
 {
-	if (Name == "005w_01")
-		return false;
-	if (Name == "006_a01" || Name == "009_a01")
-		return Level >= 5;
-	if (Name == "004f_b01" || Name == "005f_b01")
-		return Level == 5;
-	if (SpriteEndsWith(Name, "_1") || SpriteEndsWith(Name, "_01"))
-		return Level >= 3;
-	if (SpriteEndsWith(Name, "_a01"))
-		return Level >= 4;
+	if (Name == "005w_01") return false;
+	if (Name == "006_a01" || Name == "009_a01") return Level >= 5;
+	if (Name == "004f_b01" || Name == "005f_b01") return Level == 5;
+	if (SpriteEndsWith(Name, "_1") || SpriteEndsWith(Name, "_01")) return Level >= 3;
+	if (SpriteEndsWith(Name, "_a01")) return Level >= 4;
 	for (std::string_view ending : { "_b01", "_b02", "_b03", "_b04", "_b05", "_b06" })
-		if (SpriteEndsWith(Name, ending))
-			return Level >= 5;
-	if (SpriteEndsWith(Name, "_c01"))
-		return Level >= 6;
+		if (SpriteEndsWith(Name, ending)) return Level >= 5;
+	if (SpriteEndsWith(Name, "_c01")) return Level >= 6;
 	return false;
 }
 
-SpriteSetObject *SpriteSetAt(std::size_t Index) { return Index < gSpriteSets.size() ? gSpriteSets[Index].get() : nullptr; }
+SpriteSetObject *SpriteSetAt(std::size_t Index)
+{
+	return Index < gSpriteSets.size() ? gSpriteSets[Index].get() : nullptr;
+}
 
 SpriteSetObject *FindSpriteSet(std::string_view Name)
 {
 	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
-		if (SpriteSetTable[i].Name == Name)
-			return gSpriteSets[i].get();
+		if (SpriteSetTable[i].Name == Name) return gSpriteSets[i].get();
 	return nullptr;
 }
 
@@ -244,10 +239,8 @@ void TForm1::PreloadSpriteSets()
 			DrawLoadingScreen(0);
 		}
 		std::unique_ptr<SpriteSetObject> set;
-		if (const SpriteSetFactory factory = SpriteFactory())
-			set = factory(spec.Name, true);
-		if (!set)
-			set = std::make_unique<StandInSpriteSet>(spec.Name);
+		if (const SpriteSetFactory factory = SpriteFactory()) set = factory(spec.Name, true);
+		if (!set) set = std::make_unique<StandInSpriteSet>(spec.Name);
 		gSpriteSets[i] = std::move(set);
 	}
 	AssignFirstPicNos();
@@ -257,12 +250,9 @@ void TForm1::AssignFirstPicNos()
 {
 	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i) {
 		SpriteSetObject *set = gSpriteSets[i].get();
-		if (set == nullptr)
-			continue;
-		if (SpriteSetTable[i].FirstPicNo != 0)
-			set->FirstPicNo = SpriteSetTable[i].FirstPicNo;
-		if (SpriteSetDropsAtLevel(SpriteSetTable[i].Name, ContentLevel))
-			set->FirstPicNo = 0;
+		if (set == nullptr) continue;
+		if (SpriteSetTable[i].FirstPicNo != 0) set->FirstPicNo = SpriteSetTable[i].FirstPicNo;
+		if (SpriteSetDropsAtLevel(SpriteSetTable[i].Name, ContentLevel)) set->FirstPicNo = 0;
 	}
 }
 

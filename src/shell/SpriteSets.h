@@ -38,7 +38,7 @@ public:
 struct SpriteSetSpec {
 	std::string_view Name;
 	std::int32_t FirstPicNo; // given after creation; 0 keeps the constructor's 0
-	std::uint8_t Row;        // the loading screen is redrawn before each row
+	std::uint8_t Row; // the loading screen is redrawn before each row
 };
 
 inline constexpr std::size_t SpriteSetCount = 169;

@@ -291,13 +291,11 @@ void TStartupLoader::RegisterArchives(TForm1 &form)
 	for (std::size_t i = 0; i < kLoaderKind1Count; ++i) {
 		const LoaderArchive &archive = archives[i];
 		if (archive.ShortMemory || !shortMemory) {
-			if (archive.Redraw)
-				Redraw(form);
+			if (archive.Redraw) Redraw(form);
 			const std::string name = AppPath + std::string(archive.Name);
 			report_.ArchivesTried.push_back(name);
 			++report_.Kind1Tried;
-			if (cache.AddArchiveFile(name))
-				++report_.Kind1Registered;
+			if (cache.AddArchiveFile(name)) ++report_.Kind1Registered;
 		}
 		if (i + 1 == kLoaderFirstGroupSize) {
 			Redraw(form);
@@ -332,16 +330,13 @@ void TStartupLoader::MakeSpareObjects(TForm1 &form)
 {
 	ManagerSet &managers = form.Managers();
 	for (const char *global : { "TempHuman1", "TempHuman2", "TempHuman3", "TempHuman4" }) {
-		if (managers.Find(global) != nullptr)
-			continue;
+		if (managers.Find(global) != nullptr) continue;
 		managers.Create("THuman", global);
 		// The fourth spare figure speaks in the dialogue box.
-		if (std::string_view(global) == "TempHuman4")
-			World().Run(WorldStep::MarkSpeakerFigure);
+		if (std::string_view(global) == "TempHuman4") World().Run(WorldStep::MarkSpeakerFigure);
 	}
 	for (const char *global : { "TempRoleImage1", "TempRoleImage2" })
-		if (managers.Find(global) == nullptr)
-			managers.Create("TPulvi_RoleImage", global);
+		if (managers.Find(global) == nullptr) managers.Create("TPulvi_RoleImage", global);
 }
 
 void TStartupLoader::FillPictureTables(TForm1 &form)
@@ -361,8 +356,7 @@ void TStartupLoader::FillPictureTables(TForm1 &form)
 
 void TStartupLoader::LoadMenu(TForm1 &form)
 {
-	if (!form.PicCache)
-		throw std::runtime_error("the picture cache is missing");
+	if (!form.PicCache) throw std::runtime_error("the picture cache is missing");
 	report_ = {};
 	form.CheckContentLevel();
 	RegisterArchives(form);

@@ -41,7 +41,7 @@ struct LoaderArchive {
 	std::string_view Name;
 	std::uint8_t Kind;
 	bool ShortMemory; // also registered in the short memory mode
-	bool Redraw;      // the loading screen is redrawn before it
+	bool Redraw; // the loading screen is redrawn before it
 };
 // Every archive in the order of registration, the TGA folder scan between them left out.
 const std::vector<LoaderArchive> &LoaderArchives();
@@ -52,8 +52,8 @@ struct LoaderReport {
 	int Kind1Tried = 0, Kind1Registered = 0;
 	int Kind2Tried = 0;
 	std::vector<std::string> PreloadLists;
-	int Redraws = 0;          // loading-screen redraws of the loader itself
-	int WindowsCreated = 0;   // entries of the creation list made
+	int Redraws = 0; // loading-screen redraws of the loader itself
+	int WindowsCreated = 0; // entries of the creation list made
 	int MainRegistered = 0;
 	int SecondRegistered = 0;
 };

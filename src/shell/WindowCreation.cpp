@@ -48,9 +48,7 @@ std::map<std::string, WindowSetUp, std::less<>> &CreationSetUps()
 // The boxes the dialogue rules single out, by their place in the list.
 void CreationFillTalkBoxes()
 {
-	auto box = [](std::string_view global) {
-		return dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(global));
-	};
+	auto box = [](std::string_view global) { return dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(global)); };
 	TTalkBoxSet &boxes = TalkBoxes();
 	boxes.MainDialogue = box("Jarvo_TalkMsgFormPlus24");
 	boxes.Notice = box("Zello_TalkMsgFormPlus_1_1");
@@ -91,8 +89,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form, ShellHooks &Hooks)
 	CreationRegisterFrameworkClasses();
 	RegisterShellWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
-	if (main == nullptr)
-		throw std::runtime_error("the main window handler is missing");
+	if (main == nullptr) throw std::runtime_error("the main window handler is missing");
 
 	WindowCreationReport report;
 	std::map<std::string_view, int> instances;
@@ -128,8 +125,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form, ShellHooks &Hooks)
 		}
 		TJarvo_Component *shown = window.get();
 		TJarvo_UIHandler *handler = item.Handler == WindowHandlerKind::Second ? ChatUIHandler() : main;
-		if (handler == nullptr)
-			throw std::runtime_error("the separate chat window's handler is missing");
+		if (handler == nullptr) throw std::runtime_error("the separate chat window's handler is missing");
 		handler->AddWindow(window.release());
 		made.Window = shown;
 		Windows().Add(std::move(made));
@@ -137,13 +133,10 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form, ShellHooks &Hooks)
 		++(item.Handler == WindowHandlerKind::Second ? report.SecondRegistered : report.MainRegistered);
 
 		if (entry == kSkinChooserEntry)
-			if (auto *skins = dynamic_cast<TJarvo_SkinSelectForm *>(shown))
-				skins->Setup();
+			if (auto *skins = dynamic_cast<TJarvo_SkinSelectForm *>(shown)) skins->Setup();
 		if (CreationKeepsInterface(entry))
-			if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(shown))
-				box->SetHideUI(false);
-		if (entry == kSecondMapFrameEntry)
-			shown->Top = 0;
+			if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(shown)) box->SetHideUI(false);
+		if (entry == kSecondMapFrameEntry) shown->Top = 0;
 		if (auto it = CreationSetUps().find(item.ClassName); it != CreationSetUps().end()) {
 			const WindowSetUp setUp = it->second;
 			setUp(*shown, instance);
@@ -153,8 +146,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form, ShellHooks &Hooks)
 			Windows().Show(server.GlobalName);
 			// Until the login screens land, the stand-in screens show the server list.
 			const WindowDirectoryEntry *shownServer = Windows().Entry(server.GlobalName);
-			if (shownServer != nullptr && shownServer->StandIn)
-				Hooks.ShowFirstScreen();
+			if (shownServer != nullptr && shownServer->StandIn) Hooks.ShowFirstScreen();
 		}
 	}
 	CreationFillTalkBoxes();

@@ -18,7 +18,7 @@ class ShellHooks;
 class TForm1;
 
 enum class WindowHandlerKind : std::uint8_t {
-	Main,   // registered with the main window handler
+	Main, // registered with the main window handler
 	Second, // registered with the separate chat window's handler
 	Object, // not a window, not registered
 };
@@ -41,7 +41,7 @@ void SetWindowSetUp(std::string_view ClassName, WindowSetUp SetUp);
 void ClearWindowSetUps();
 
 struct WindowCreationReport {
-	int Created = 0;        // objects and windows made
+	int Created = 0; // objects and windows made
 	int MainRegistered = 0; // windows the list registered with the main handler
 	int SecondRegistered = 0;
 };

@@ -23,7 +23,10 @@ public:
 
 class UIHandlerObject final : public ManagerObject {
 public:
-	explicit UIHandlerObject(TJarvo_HInputDevice *device) : Handler(device) {}
+	explicit UIHandlerObject(TJarvo_HInputDevice *device)
+	    : Handler(device)
+	{
+	}
 	TJarvo_UIHandler Handler;
 };
 
@@ -55,8 +58,7 @@ void WindowDirectory::Add(WindowDirectoryEntry entry) { entries_.push_back(std::
 const WindowDirectoryEntry *WindowDirectory::Entry(std::string_view globalName) const
 {
 	for (const WindowDirectoryEntry &entry : entries_)
-		if (entry.GlobalName == globalName)
-			return &entry;
+		if (entry.GlobalName == globalName) return &entry;
 	return nullptr;
 }
 
@@ -69,8 +71,7 @@ TJarvo_GrBasic *WindowDirectory::Find(std::string_view globalName) const
 TJarvo_GrBasic *WindowDirectory::FindClass(std::string_view className, int instance) const
 {
 	for (const WindowDirectoryEntry &entry : entries_)
-		if (entry.ClassName == className && --instance == 0)
-			return entry.Window;
+		if (entry.ClassName == className && --instance == 0) return entry.Window;
 	return nullptr;
 }
 
@@ -82,20 +83,17 @@ bool WindowDirectory::Visible(std::string_view globalName) const
 
 void WindowDirectory::Show(std::string_view globalName) const
 {
-	if (TJarvo_GrBasic *window = Find(globalName))
-		window->Show();
+	if (TJarvo_GrBasic *window = Find(globalName)) window->Show();
 }
 
 void WindowDirectory::Hide(std::string_view globalName) const
 {
-	if (TJarvo_GrBasic *window = Find(globalName))
-		window->Hide();
+	if (TJarvo_GrBasic *window = Find(globalName)) window->Hide();
 }
 
 void WindowDirectory::SetVisibleFlag(std::string_view globalName, bool visible) const
 {
-	if (TJarvo_GrBasic *window = Find(globalName))
-		window->SetVisible(visible);
+	if (TJarvo_GrBasic *window = Find(globalName)) window->SetVisible(visible);
 }
 
 WindowDirectory &Windows()
@@ -120,7 +118,8 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	SetManagerFactory("TLorvi_CheckBmp", [] { return std::make_unique<TLorvi_CheckBmp>(); });
 	InstallShellLightHost(true);
 	// The main window's input reaches its handlers once the loader has made it ready.
-	form.GetPlatform().GetInput().SetHandler([&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
+	form.GetPlatform().GetInput().SetHandler(
+	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
 }
 
 void MakeChatInputDevice(ManagerSet &managers, std::string_view global)

@@ -21,10 +21,10 @@ class TForm1;
 struct WindowDirectoryEntry {
 	std::string GlobalName;
 	std::string ClassName;
-	std::uint8_t Owner = 0;          // the owning subsystem's number
+	std::uint8_t Owner = 0; // the owning subsystem's number
 	TJarvo_GrBasic *Window = nullptr; // a window, or nullptr for an object that is not one
-	ManagerObject *Object = nullptr;  // an object that is not a window
-	bool StandIn = false;            // a plain window standing in for its class
+	ManagerObject *Object = nullptr; // an object that is not a window
+	bool StandIn = false; // a plain window standing in for its class
 };
 
 class WindowDirectory {

@@ -13,11 +13,11 @@ namespace orvel {
 namespace {
 
 enum class GroupOp : std::uint8_t {
-	Hide,                 // the window's hide operation
-	HideUnlessBusy,       // the same, unless the player walks a route or runs auto-play
-	CloseNoteBook,        // the notebook's own close operation
+	Hide, // the window's hide operation
+	HideUnlessBusy, // the same, unless the player walks a route or runs auto-play
+	CloseNoteBook, // the notebook's own close operation
 	CloseReferToMaterial, // the material reference window's close, when it is visible
-	ClosePiano,           // a piano being played stops and its window closes
+	ClosePiano, // a piano being played stops and its window closes
 };
 
 struct GroupItem {
@@ -206,23 +206,22 @@ template <std::size_t N> void GroupHide(const GroupItem (&items)[N])
 	for (const GroupItem &item : items) {
 		switch (item.Op) {
 		case GroupOp::Hide:
-			if (TJarvo_GrBasic *window = Windows().FindClass(item.ClassName))
-				window->Hide();
+			if (TJarvo_GrBasic *window = Windows().FindClass(item.ClassName)) window->Hide();
 			break;
 		case GroupOp::HideUnlessBusy:
-			if (World().Is(WorldValue::PlayerRouteWalking) || World().Is(WorldValue::AutoPlayRunning))
-				break;
-			if (TJarvo_GrBasic *window = Windows().FindClass(item.ClassName))
-				window->Hide();
+			if (World().Is(WorldValue::PlayerRouteWalking) || World().Is(WorldValue::AutoPlayRunning)) break;
+			if (TJarvo_GrBasic *window = Windows().FindClass(item.ClassName)) window->Hide();
 			break;
-		case GroupOp::CloseNoteBook: World().Run(WorldStep::CloseNoteBook); break;
+		case GroupOp::CloseNoteBook:
+			World().Run(WorldStep::CloseNoteBook);
+			break;
 		case GroupOp::CloseReferToMaterial:
-			if (const TJarvo_GrBasic *window = Windows().FindClass("TReferToMaterial"); window != nullptr && window->Visible)
+			if (const TJarvo_GrBasic *window = Windows().FindClass("TReferToMaterial");
+			    window != nullptr && window->Visible)
 				World().Run(WorldStep::CloseReferToMaterial);
 			break;
 		case GroupOp::ClosePiano:
-			if (World().Is(WorldValue::PlayerPlayingPiano))
-				World().Run(WorldStep::ClosePiano);
+			if (World().Is(WorldValue::PlayerPlayingPiano)) World().Run(WorldStep::ClosePiano);
 			break;
 		}
 	}

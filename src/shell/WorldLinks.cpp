@@ -45,11 +45,9 @@ void WorldLinks::Clear()
 
 void WorldLinks::Run(WorldStep step) const
 {
-	if (observer_)
-		observer_(WorldStepName(step));
+	if (observer_) observer_(WorldStepName(step));
 	// A copy: a step may install or remove entries.
-	if (const StepFunction f = steps_[WorldIndex(step)])
-		f();
+	if (const StepFunction f = steps_[WorldIndex(step)]) f();
 }
 
 std::int32_t WorldLinks::Get(WorldValue value, std::int32_t index) const
@@ -60,10 +58,8 @@ std::int32_t WorldLinks::Get(WorldValue value, std::int32_t index) const
 
 bool WorldLinks::Call(WorldCall call, const WorldArgs &args) const
 {
-	if (observer_)
-		observer_(WorldCallName(call));
-	if (const CallFunction f = calls_[WorldIndex(call)])
-		return f(args);
+	if (observer_) observer_(WorldCallName(call));
+	if (const CallFunction f = calls_[WorldIndex(call)]) return f(args);
 	return false;
 }
 

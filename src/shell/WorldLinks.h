@@ -21,18 +21,13 @@ namespace orvel {
 
 enum class WorldStep : std::uint16_t {
 #define ORVEL_WORLD_ENUM(name) name,
-	ORVEL_WORLD_STEPS(ORVEL_WORLD_ENUM)
-	Count
+	ORVEL_WORLD_STEPS(ORVEL_WORLD_ENUM) Count
 };
 
-enum class WorldValue : std::uint16_t {
-	ORVEL_WORLD_VALUES(ORVEL_WORLD_ENUM)
-	Count
-};
+enum class WorldValue : std::uint16_t { ORVEL_WORLD_VALUES(ORVEL_WORLD_ENUM) Count };
 
 enum class WorldCall : std::uint16_t {
-	ORVEL_WORLD_CALLS(ORVEL_WORLD_ENUM)
-	Count
+	ORVEL_WORLD_CALLS(ORVEL_WORLD_ENUM) Count
 #undef ORVEL_WORLD_ENUM
 };
 

@@ -33,9 +33,14 @@ protected:
 	void SetUp() override
 	{
 		const std::vector<rItemRec> items {
-			AutoItem(30001, 1, 25, 300), AutoItem(30002, 1, 25, 200), AutoItem(30003, 1, 26, 250),
-			AutoItem(30010, 2, 0, 0, 1, 50), AutoItem(30011, 2, 0, 0), AutoItem(30012, 2, 0, 0, 1, 0),
-			AutoItem(30013, 2, 0, 0, 1, 300), AutoItem(30020, 24, 25, 500),
+			AutoItem(30001, 1, 25, 300),
+			AutoItem(30002, 1, 25, 200),
+			AutoItem(30003, 1, 26, 250),
+			AutoItem(30010, 2, 0, 0, 1, 50),
+			AutoItem(30011, 2, 0, 0),
+			AutoItem(30012, 2, 0, 0, 1, 0),
+			AutoItem(30013, 2, 0, 0, 1, 300),
+			AutoItem(30020, 24, 25, 500),
 		};
 		test::WriteTable<rItemRec>(dir, TFItem::Spec, items);
 		CreateBare();

@@ -28,8 +28,7 @@ protected:
 		std::size_t last = 0;
 		for (std::string_view name : names) {
 			const std::size_t at = world.At(name);
-			if (at >= world.calls.size() || at < last)
-				return false;
+			if (at >= world.calls.size() || at < last) return false;
 			last = at;
 		}
 		return true;

@@ -65,38 +65,39 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		const char *target; // the last record of the press
 	} cases[] = {
 		{ "hold flag", [] { FCtrl->HoldFlag = 1; }, MouseButton::Left, "CancelSkillTarget" },
-		{ "story scene", [this] { world.Take(WorldCall::StorySceneMouseDown); }, MouseButton::Left, "StorySceneMouseDown" },
+		{ "story scene", [this] { world.Take(WorldCall::StorySceneMouseDown); }, MouseButton::Left,
+		    "StorySceneMouseDown" },
 		{ "city mode 0 takes it",
 		    [this] {
-			    world.Set(WorldValue::PlayerMapNumber, 61002);
-			    world.Take(WorldCall::CityLeftPress);
+		        world.Set(WorldValue::PlayerMapNumber, 61002);
+		        world.Take(WorldCall::CityLeftPress);
 		    },
 		    MouseButton::Left, "CityLeftPress" },
 		{ "city mode 1 right cancels",
 		    [this] {
-			    world.Set(WorldValue::PlayerMapNumber, 61002);
-			    world.Set(WorldValue::CityPlacementMode, 1);
+		        world.Set(WorldValue::PlayerMapNumber, 61002);
+		        world.Set(WorldValue::CityPlacementMode, 1);
 		    },
 		    MouseButton::Right, "CityCancelPlacement" },
 		{ "battle target",
 		    [this] {
-			    world.Set(WorldValue::PlayerBattleState, 1);
-			    world.Set(WorldValue::BattleWaitsForTarget, 1);
-			    world.Set(WorldValue::BattleFieldExists, 1);
+		        world.Set(WorldValue::PlayerBattleState, 1);
+		        world.Set(WorldValue::BattleWaitsForTarget, 1);
+		        world.Set(WorldValue::BattleFieldExists, 1);
 		    },
 		    MouseButton::Left, "ChooseBattleTarget" },
 		{ "minigame", [this] { world.Set(WorldValue::MinigameNumber, 7); }, MouseButton::Left, "MinigameMouseDown" },
 		{ "event wait", [this] { world.Set(WorldValue::EventWaitsForClick, 1); }, MouseButton::Left, "EventClickNpc" },
 		{ "crafting",
 		    [this] {
-			    world.Set(WorldValue::CraftEntryActive, 1);
-			    world.Set(WorldValue::MapAcceptsWalking, 1);
+		        world.Set(WorldValue::CraftEntryActive, 1);
+		        world.Set(WorldValue::MapAcceptsWalking, 1);
 		    },
 		    MouseButton::Left, "AskStopCrafting" },
 		{ "locked walk",
 		    [this] {
-			    world.Set(WorldValue::MapAcceptsWalking, 1);
-			    world.Set(WorldValue::PlayerMoveLock, 1);
+		        world.Set(WorldValue::MapAcceptsWalking, 1);
+		        world.Set(WorldValue::PlayerMoveLock, 1);
 		    },
 		    MouseButton::Left, "InputBarMouseDown" },
 	};
@@ -112,7 +113,8 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		const std::size_t at = world.At(c.target);
 		ASSERT_LT(at, world.calls.size()) << c.name;
 		// Nothing of the press runs after its target (the release comes after it).
-		const std::vector<std::string> pressed(world.calls.begin(), world.calls.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+		const std::vector<std::string> pressed(
+		    world.calls.begin(), world.calls.begin() + static_cast<std::ptrdiff_t>(at) + 1);
 		EXPECT_FALSE(std::count(pressed.begin(), pressed.end(), "PlayerWalkToPointer")) << c.name;
 		EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ClickMapEvent"), 0) << c.name;
 	}
@@ -143,7 +145,8 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 	world.Set(WorldValue::PlayerVehicleState, 2);
 	world.Set(WorldValue::MapAttrAtPlayer, 5);
 	Press(MouseButton::Right);
-	EXPECT_NE(std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:Unable to stop here:2000"), hooks.calls.end());
+	EXPECT_NE(
+	    std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:Unable to stop here:2000"), hooks.calls.end());
 	EXPECT_FALSE(world.Saw("DeployVehicleHere"));
 	EXPECT_FALSE(world.Saw("ClearGroundClicked"));
 	world.Set(WorldValue::MapAttrAtPlayer, 8);
@@ -254,8 +257,7 @@ TEST_F(InputTest, AltPTakesAScreenshotOutsideTheGame)
 	Tap('P', platform::ssAlt);
 	std::size_t shots = 0;
 	for (const auto &entry : std::filesystem::directory_iterator(dir.Path() / "Photo"))
-		if (entry.path().extension() == ".bmp" || entry.path().extension() == ".bft")
-			++shots;
+		if (entry.path().extension() == ".bmp" || entry.path().extension() == ".bft") ++shots;
 	EXPECT_EQ(shots, 2u);
 }
 

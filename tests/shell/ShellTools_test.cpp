@@ -25,8 +25,7 @@ protected:
 	{
 		std::vector<std::filesystem::path> found;
 		for (const auto &entry : std::filesystem::directory_iterator(dir.Path() / "Photo"))
-			if (entry.path().extension() == extension)
-				found.push_back(entry.path());
+			if (entry.path().extension() == extension) found.push_back(entry.path());
 		return found;
 	}
 	test::WorldRecorder world;
@@ -65,7 +64,7 @@ TEST_F(ShellToolsTest, ScreenshotRecordAndItsUnscrambledFields)
 	EXPECT_EQ(bytes[37], '\x0A');
 	EXPECT_EQ(bytes.substr(38, 10), records[0].stem().string());
 	EXPECT_GT(u32(56), u32(60)); // a red picture: far more red than green (the date is white)
-	EXPECT_EQ(u32(80), 2u);      // slots 1 and 3 hold players
+	EXPECT_EQ(u32(80), 2u); // slots 1 and 3 hold players
 	EXPECT_EQ(u32(96), 901u);
 	EXPECT_EQ(u32(108), 903u);
 	EXPECT_EQ(u32(84), 0u); // entry 0 stays reserved
@@ -173,7 +172,8 @@ TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)
 
 	// Values above 10 are put back as "10" and nothing is stored.
 	std::vector<std::int32_t> stored;
-	World().Set(WorldCall::SetPlayerTestValue, [&stored](const WorldArgs &a) { return stored.push_back(a.Value), true; });
+	World().Set(
+	    WorldCall::SetPlayerTestValue, [&stored](const WorldArgs &a) { return stored.push_back(a.Value), true; });
 	auto *edit3 = panel.Panel().Find<platform::FormEdit>("Edit3");
 	edit3->TypeText("11");
 	EXPECT_EQ(edit3->Text(), "10");

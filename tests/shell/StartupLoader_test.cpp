@@ -52,8 +52,7 @@ TEST(SpriteSetTest, FirstPicturesDropByContentLevel)
 	for (auto [level, expected] : counts) {
 		int dropped = 0;
 		for (const SpriteSetSpec &spec : SpriteSetTable)
-			if (spec.FirstPicNo != 0 && SpriteSetDropsAtLevel(spec.Name, level))
-				++dropped;
+			if (spec.FirstPicNo != 0 && SpriteSetDropsAtLevel(spec.Name, level)) ++dropped;
 		EXPECT_EQ(dropped, expected) << int(level);
 	}
 	struct Case {
@@ -61,10 +60,22 @@ TEST(SpriteSetTest, FirstPicturesDropByContentLevel)
 		std::uint8_t level;
 		bool drops;
 	} cases[] = {
-		{ "001_1", 3, true }, { "001_a01", 3, false }, { "001_a01", 4, true }, { "002_d01", 6, false },
-		{ "003_d01", 6, false }, { "004f_b01", 5, true }, { "004f_b01", 6, false }, { "005f_b01", 5, true },
-		{ "005w_01", 6, false }, { "006_a01", 4, false }, { "006_a01", 5, true }, { "009_a01", 6, true },
-		{ "001_c01", 5, false }, { "001_c01", 6, true }, { "002_b06", 5, true }, { "003", 6, false },
+		{ "001_1", 3, true },
+		{ "001_a01", 3, false },
+		{ "001_a01", 4, true },
+		{ "002_d01", 6, false },
+		{ "003_d01", 6, false },
+		{ "004f_b01", 5, true },
+		{ "004f_b01", 6, false },
+		{ "005f_b01", 5, true },
+		{ "005w_01", 6, false },
+		{ "006_a01", 4, false },
+		{ "006_a01", 5, true },
+		{ "009_a01", 6, true },
+		{ "001_c01", 5, false },
+		{ "001_c01", 6, true },
+		{ "002_b06", 5, true },
+		{ "003", 6, false },
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(SpriteSetDropsAtLevel(c.name, c.level), c.drops) << c.name << " at " << int(c.level);
@@ -82,12 +93,17 @@ TEST(CreationListTest, OwnersHandlersAndNamesOfTheList)
 	for (const WindowCreationEntry &e : WindowCreationList) {
 		EXPECT_TRUE(globals.insert(e.GlobalName).second) << e.GlobalName;
 		switch (e.Handler) {
-		case WindowHandlerKind::Main: ++main; break;
-		case WindowHandlerKind::Second: ++second; break;
-		case WindowHandlerKind::Object: ++objects; break;
+		case WindowHandlerKind::Main:
+			++main;
+			break;
+		case WindowHandlerKind::Second:
+			++second;
+			break;
+		case WindowHandlerKind::Object:
+			++objects;
+			break;
 		}
-		if (e.Handler != WindowHandlerKind::Object)
-			++windowsOf[e.Owner];
+		if (e.Handler != WindowHandlerKind::Object) ++windowsOf[e.Owner];
 	}
 	EXPECT_EQ(main, 480);
 	EXPECT_EQ(second, 5);
@@ -189,8 +205,7 @@ TEST_F(LoaderTest, WindowsOfTheListInOrderWithTheirHandlers)
 	expectedMain.erase(std::find(expectedMain.begin(), expectedMain.end(), server));
 	std::vector<TJarvo_GrBasic *> mainList;
 	for (TJarvo_Component *w : MainUIHandler()->Windows)
-		if (std::find(expectedMain.begin(), expectedMain.end(), w) != expectedMain.end())
-			mainList.push_back(w);
+		if (std::find(expectedMain.begin(), expectedMain.end(), w) != expectedMain.end()) mainList.push_back(w);
 	EXPECT_EQ(mainList, expectedMain);
 	EXPECT_EQ(std::vector<TJarvo_GrBasic *>(ChatUIHandler()->Windows.begin(), ChatUIHandler()->Windows.end()),
 	    expectedSecond);
@@ -245,9 +260,8 @@ TEST_F(LoaderTest, RegisteredClassesAndSetUpsReplaceStandInsWithoutTouchingTheLi
 		int mailKind = -1;
 	};
 	RegisterWindowClass("TJarvo_ReadMailForm", [] { return std::make_unique<MailReader>(); });
-	SetWindowSetUp("TJarvo_ReadMailForm", [](TJarvo_GrBasic &w, int instance) {
-		static_cast<MailReader &>(w).mailKind = instance - 1;
-	});
+	SetWindowSetUp("TJarvo_ReadMailForm",
+	    [](TJarvo_GrBasic &w, int instance) { static_cast<MailReader &>(w).mailKind = instance - 1; });
 	Start("FullMemory");
 	UnregisterWindowClass("TJarvo_ReadMailForm");
 	auto *first = dynamic_cast<MailReader *>(Windows().Find("Jarvo_ReadMailForm1"));
@@ -286,8 +300,8 @@ TEST_F(LoaderTest, SpriteSetsPictureTablesAndSpareObjects)
 	EXPECT_EQ(ItemGridPics[0][1][1], 0);
 	EXPECT_EQ(ItemGridPics[1][0][3], 0);
 	EXPECT_EQ(ElementIconPics[8], -1);
-	for (const char *global : { "THumManage", "TWHumManage", "TEquipManage", "TempHuman1", "TempHuman4",
-	         "TempRoleImage2", "TempItemGrid" })
+	for (const char *global :
+	    { "THumManage", "TWHumManage", "TEquipManage", "TempHuman1", "TempHuman4", "TempRoleImage2", "TempItemGrid" })
 		EXPECT_NE(form->Managers().Find(global), nullptr) << global;
 	EXPECT_NE(Gormi_Cursor, nullptr);
 	form.reset();

@@ -196,8 +196,7 @@ TEST_F(TransitionTest, ClickArrowShowsFramesTwoToFourThenStops)
 	for (int frame = 0; frame < 20 && ClickArrow.Active != 0; ++frame) {
 		headless.Time().Advance(61);
 		form->MouseArrowPlay();
-		if (ClickArrow.Active != 0)
-			shown.push_back(ClickArrow.Frame);
+		if (ClickArrow.Active != 0) shown.push_back(ClickArrow.Frame);
 	}
 	EXPECT_EQ(ClickArrow.Active, 0);
 	// Each frame holds for more than 120 ms (two 61 ms steps), frames 2 to 4 in turn.

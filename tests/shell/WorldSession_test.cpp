@@ -26,8 +26,9 @@ protected:
 	std::vector<std::string> From(std::string_view from) const
 	{
 		const std::size_t at = world.At(from);
-		return at < world.calls.size() ? std::vector<std::string>(world.calls.begin() + static_cast<std::ptrdiff_t>(at), world.calls.end())
-		                               : std::vector<std::string> {};
+		return at < world.calls.size()
+		    ? std::vector<std::string>(world.calls.begin() + static_cast<std::ptrdiff_t>(at), world.calls.end())
+		    : std::vector<std::string> {};
 	}
 	bool Before(std::string_view first, std::string_view second) const
 	{
@@ -69,8 +70,8 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	sample::InstallWorldEntry(server);
 	server.Answer(scripted::Kind(201), { "\xC9" });
 	form->Connection().Socket().Open("127.0.0.1", server.Port());
-	ASSERT_TRUE(test::PumpUntil([this] { headless.GetLoop().RunPending(); },
-	    [this] { return form->Connection().Socket().Connected(); }));
+	ASSERT_TRUE(test::PumpUntil(
+	    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
 	net::MaySend = 1;
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
 

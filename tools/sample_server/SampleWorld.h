@@ -36,7 +36,8 @@ inline std::string SampleOwnRecordBody() { return std::string(1, static_cast<cha
 inline void InstallWorldEntry(
     scripted::ScriptedServer &server, std::uint16_t serverNumber = 1001, std::string_view name = "Sample server")
 {
-	server.Answer(scripted::Kind(SampleSignInKind), { SampleServerInfoBody(serverNumber, name), SampleOwnRecordBody() });
+	server.Answer(
+	    scripted::Kind(SampleSignInKind), { SampleServerInfoBody(serverNumber, name), SampleOwnRecordBody() });
 }
 
 } // namespace orvel::sample
