@@ -18,6 +18,7 @@
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/UiServices.h"
 #include "world/FrameClock.h"
 
 namespace orvel {
@@ -102,6 +103,8 @@ void TForm1::DXTimer1Timer()
 		hooks_.AutoItemStep();
 		ClearBackBuffer();
 		FrameTime = platform::TickCount();
+		// The widgets time their notices, carets and hovers by the frame's time.
+		SetFrameTime(FrameTime);
 		hooks_.ClearStopObject();
 		if (PicCache)
 			PicCache->AgeSurfaces();

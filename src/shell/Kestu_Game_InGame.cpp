@@ -13,6 +13,7 @@
 #include "shell/FrameEffects.h"
 #include "shell/MapRules.h"
 #include "shell/ShellHelpers.h"
+#include "shell/ShellHooks.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
