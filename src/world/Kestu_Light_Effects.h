@@ -89,19 +89,22 @@ public:
 class TtyphoonLight : public TMLight {
 public:
 	TtyphoonLight();
-	// Travels from one cell of the village building grid to another in about 150 steps.
+	// Travels from one cell of the village building grid to another in about 150 steps
+	// (fewer on trips under 150 pixels), in a straight line.
 	void Start(std::int32_t FromX, std::int32_t FromY, std::int32_t ToX, std::int32_t ToY);
-	// One step of the trip; nothing once it has arrived.
+	// One step of the trip; the last one lands exactly on the target. Nothing once arrived.
 	void MoveStep();
 	// Loops its frames at its map position, added at level 30 and 70 percent.
 	void DrawOnMap();
 
 	std::int32_t TargetX = 0;
 	std::int32_t TargetY = 0;
+	// Whole pixels a step usually covers on each axis; some steps cover one more.
 	std::int32_t StepX = 0;
 	std::int32_t StepY = 0;
+	std::int32_t StepsLeft = 0;
 	std::uint8_t Moving = 0;
-	std::uint8_t Direction = 0; // 2 toward the right and up, 1 toward the left and down
+	std::uint8_t Direction = 0; // 2 when the target cell's x is the start's or more, 1 when less
 };
 
 class TDefendSmoke : public TMLight {

@@ -2,6 +2,8 @@
 // to the last with their intervals, sounds at a frame, centring on the first frame's box,
 // delayed starts and the clock's wrap, backward playing and the wave, the typhoon's trip,
 // the explosion's delay on a fighter and the looping and map-placed kinds.
+#include <cstdint>
+
 #include "LightTestKit.h"
 #include "world/Kestu_Light_Effects.h"
 
@@ -202,6 +204,8 @@ TEST_F(EffectTest, TyphoonTravelsInAboutOneHundredAndFiftySteps)
 	for (int i = 0; i < 149; ++i)
 		right.MoveStep();
 	EXPECT_EQ(right.Moving, 1);
+	EXPECT_EQ(right.PosX, 398);
+	EXPECT_EQ(right.PosY, 251);
 	right.MoveStep();
 	EXPECT_EQ(right.Moving, 0);
 	EXPECT_EQ(right.PosX, 400);
@@ -212,25 +216,49 @@ TEST_F(EffectTest, TyphoonTravelsInAboutOneHundredAndFiftySteps)
 	TtyphoonLight left;
 	left.Start(4, 25, 1, 40);
 	EXPECT_EQ(left.Direction, 1);
-	int steps = 0;
-	while (left.Moving == 1 && steps < 1000) {
-		left.MoveStep();
-		++steps;
-	}
-	EXPECT_EQ(steps, 150);
-	EXPECT_EQ(left.PosX, 100);
-	EXPECT_EQ(left.PosY, 400);
+}
 
-	// Under 150 pixels across the step would be 0 and the trip would never end.
-	TtyphoonLight shortTrip;
-	shortTrip.Start(1, 40, 2, 10);
-	EXPECT_EQ(shortTrip.StepX, 1);
-	steps = 0;
-	while (shortTrip.Moving == 1 && steps < 1000) {
-		shortTrip.MoveStep();
-		++steps;
+TEST_F(EffectTest, TyphoonTripsArriveExactlyWhereTheyWereSent)
+{
+	struct Trip {
+		const char *what;
+		std::int32_t fromX, fromY, toX, toY; // cells: pixel (100 x, 10 y)
+		int steps;
+	};
+	const Trip trips[] = {
+		{ "300 right and 150 up", 1, 40, 4, 25, 150 },
+		{ "300 left and 150 down", 4, 25, 1, 40, 150 },
+		{ "100 across and 100 up", 1, 20, 2, 10, 100 },
+		{ "100 right and 300 up", 1, 40, 2, 10, 150 },
+		{ "200 right and 200 down", 1, 10, 3, 30, 200 },
+		{ "200 left and 200 up", 3, 30, 1, 10, 200 },
+		{ "straight up", 2, 40, 2, 10, 150 },
+		{ "10 down, the shortest", 1, 1, 1, 2, 10 },
+		{ "2000 right and 50 down", 0, 0, 20, 5, 154 },
+		{ "into negative pixels", 2, 5, -3, -20, 167 },
+		{ "nowhere", 3, 3, 3, 3, 1 },
+	};
+	for (const Trip &trip : trips) {
+		SCOPED_TRACE(trip.what);
+		TtyphoonLight typhoon;
+		typhoon.Start(trip.fromX, trip.fromY, trip.toX, trip.toY);
+		const std::int32_t toX = trip.toX * 100, toY = trip.toY * 10;
+		const std::int32_t signX = toX > typhoon.PosX ? 1 : -1, signY = toY > typhoon.PosY ? 1 : -1;
+		int steps = 0;
+		while (typhoon.Moving == 1 && steps < 1000) {
+			typhoon.MoveStep();
+			++steps;
+			// Each axis only comes nearer and never passes its target.
+			ASSERT_LE(signX * (typhoon.PosX - toX), 0) << "step " << steps;
+			ASSERT_LE(signY * (typhoon.PosY - toY), 0) << "step " << steps;
+		}
+		EXPECT_EQ(steps, trip.steps);
+		EXPECT_EQ(typhoon.PosX, toX);
+		EXPECT_EQ(typhoon.PosY, toY);
+		typhoon.MoveStep();
+		EXPECT_EQ(typhoon.PosX, toX);
+		EXPECT_EQ(typhoon.PosY, toY);
 	}
-	EXPECT_EQ(steps, 100);
 }
 
 TEST_F(EffectTest, TyphoonLoopsItsFramesAtItsMapPosition)
