@@ -1,5 +1,6 @@
-// Tests of the GB2312 <-> Big5 mapping tables: their layout rules, sample rows, the
-// special pairs, and that the generator still reproduces the committed sources.
+// Tests of the GB2312 <-> Big5 mapping tables: their layout rules, that the font draws every
+// code the GB2312 table gives, sample rows, the special pairs, and that the generator still
+// reproduces the committed sources.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -30,11 +32,10 @@ std::uint16_t Big5Entry(std::uint16_t big5Code)
 	return Big5ToGbTable.at(static_cast<std::size_t>(index));
 }
 
-bool IsBig5ShapedCode(std::uint16_t code)
+// What the bitmap font draws as one full-width character.
+bool FontDrawsAsOneCharacter(std::uint16_t code)
 {
-	int lead = code >> 8;
-	int trail = code & 0xFF;
-	return lead >= 0x81 && lead <= 0xFE && ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE));
+	return IsBig5PairBytes(static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code & 0xFF));
 }
 
 TEST(CodePageTables, EntriesAreCodesOrNoCounterpart)
@@ -67,9 +68,10 @@ TEST(CodePageTables, EmptyAreasHoldNoCounterpart)
 		ASSERT_EQ(Big5ToGbTable[i], NoCounterpartCode) << i;
 }
 
-TEST(CodePageTables, EveryGb2312IdeographMapsToABig5Code)
+TEST(CodePageTables, EveryGb2312IdeographMapsToACodeTheFontDraws)
 {
-	// Rows 0xB0..0xF7 are full, except the last five cells of row 0xD7.
+	// Rows 0xB0..0xF7 are full, except the last five cells of row 0xD7. A code outside
+	// Big5 proper (HKSCS leads 0x81..0xA0 and 0xFA..0xFE) would draw as two stray bytes.
 	int ideographs = 0;
 	int withoutCounterpart = 0;
 	for (int row = 0xB0; row <= 0xF7; ++row) {
@@ -80,15 +82,36 @@ TEST(CodePageTables, EveryGb2312IdeographMapsToABig5Code)
 				continue;
 			}
 			++ideographs;
-			ASSERT_NE(entry, 0) << row << ' ' << cell;
 			if (entry == NoCounterpartCode)
 				++withoutCounterpart;
 			else
-				ASSERT_TRUE(IsBig5ShapedCode(entry)) << row << ' ' << cell << " -> " << entry;
+				EXPECT_TRUE(FontDrawsAsOneCharacter(entry)) << std::hex << (row << 8 | cell) << " -> " << entry;
 		}
 	}
 	EXPECT_EQ(ideographs, 6763);
-	EXPECT_LE(withoutCounterpart, 5);
+	// Some 230 rare ideographs have no form in Big5 or in the part of HKSCS the font draws.
+	EXPECT_LE(withoutCounterpart, 240);
+}
+
+TEST(CodePageTables, SymbolsMapToCodesTheFontDraws)
+{
+	int mapped = 0;
+	for (int row = 0xA1; row <= 0xA9; ++row) {
+		for (int cell = 0xA1; cell <= 0xFE; ++cell) {
+			auto entry = GbEntry(static_cast<std::uint16_t>(row << 8 | cell));
+			if (entry == NoCounterpartCode) continue;
+			++mapped;
+			EXPECT_TRUE(FontDrawsAsOneCharacter(entry)) << std::hex << (row << 8 | cell) << " -> " << entry;
+		}
+	}
+	// No fewer than the client's table has always mapped.
+	EXPECT_GE(mapped, 466);
+	// Every hiragana (0xA4A1..0xA4F3) and katakana (0xA5A1..0xA5F6) has a drawn form.
+	for (auto [row, last] : { std::pair { 0xA4, 0xF3 }, std::pair { 0xA5, 0xF6 } }) {
+		for (int cell = 0xA1; cell <= last; ++cell)
+			EXPECT_NE(GbEntry(static_cast<std::uint16_t>(row << 8 | cell)), NoCounterpartCode)
+			    << std::hex << row << cell;
+	}
 }
 
 struct TableRow {
@@ -108,7 +131,14 @@ constexpr TableRow GbToBig5Rows[] = {
 	{ "left double quotation mark", 0xA1B0, 0xA1A7 },
 	{ "middle dot look-alike", 0xA1A4, 0xA145 },
 	{ "heavy line to double line", 0xA9A5, 0xF9F9 },
-	{ "radical to its HKSCS code", 0xD8E9, 0x8BC7 },
+	{ "radical to the same radical in the HKSCS area the font draws", 0xD8BC, 0xC6BF },
+	{ "坂 to 阪, the traditional form OpenCC pairs it with", 0xDBE0, 0xA8C1 },
+	{ "hiragana a", 0xA4A2, 0xC6E8 },
+	{ "katakana a", 0xA5A2, 0xC77C },
+	{ "circled digit one", 0xA2D9, 0xC6A1 },
+	{ "Cyrillic A stays without counterpart", 0xA7A1, NoCounterpartCode },
+	{ "锨, whose 鍁 only HKSCS has beyond the font's leads", 0xCFC7, NoCounterpartCode },
+	{ "radical 亻, only in HKSCS beyond the font's leads", 0xD8E9, NoCounterpartCode },
 	{ "ideographic space", 0xA1A1, NoCounterpartCode },
 	{ "齄", 0xF7FE, NoCounterpartCode },
 };

@@ -16,8 +16,12 @@ Inputs, all from Debian packages:
 
 Rules: the same character where both code pages have it; otherwise, towards Big5, the
 first OpenCC traditional candidate (or its Taiwan form) that Big5 has, then one that
-HKSCS has; towards GB2312, the first simplified candidate that GB2312 has; symbols the
-other side lacks go through the look-alike lists below; a few fixed choices override.
+HKSCS has within the leads the client's font draws, then another form that OpenCC pairs
+the character with and Big5 has; towards GB2312, the first simplified candidate that
+GB2312 has. Symbols the other side lacks go through the look-alike lists below, then,
+towards Big5, through HKSCS within the font's leads. A few fixed choices override. No
+entry of the GB2312 table is a code that the font would draw as two stray bytes: 0x2020
+stands where nothing fits.
 
 The output is committed; the build never runs this script. Run it again only when a
 rule below changes, then commit the regenerated sources:
@@ -54,6 +58,9 @@ BIG5_TABLE_CODES = [lead << 8 | trail for lead in BIG5_LEADS for trail in BIG5_T
 BIG5_SYMBOLS = (0xA140, 0xA3BF)
 BIG5_IDEOGRAPHS = ((0xA440, 0xC67E), (0xC940, 0xF9D5))
 BIG5_DOUBLE_BOX = (0xF9DD, 0xF9F9)
+# The leads of the pairs the client's bitmap font draws as one character. Most HKSCS codes
+# lie outside (leads 0x87..0xA0 and 0xFA..0xFE); its ETEN area 0xC6A1..0xC8FE lies inside.
+FONT_LEADS = range(0xA1, 0xFA)
 
 
 class MissingInput(Exception):
@@ -218,6 +225,8 @@ GB_FIXED = {
     0xB2C5: 0xC5D7,          # 才 becomes 纔
     0xF7FE: NO_COUNTERPART,  # 齄
 }
+# GB rows the client's table has always left without counterpart, although HKSCS has them.
+GB_ROWS_WITHOUT_COUNTERPART = (0xA7,)  # the Cyrillic letters
 BIG5_FIXED = {
     0xA140: NO_COUNTERPART,  # the ideographic space is written as two spaces
     0xA14B: 0xA9A9,          # ellipsis -> the dashed box-drawing line
@@ -255,10 +264,24 @@ class Sources:
         self.big5_codes = reverse(self.big5, proper)
         self.big5_ideographs = reverse(self.big5, lambda code: any(in_area(code, a) for a in BIG5_IDEOGRAPHS))
         self.big5_double_box = reverse(self.big5, lambda code: in_area(code, BIG5_DOUBLE_BOX))
-        self.hkscs_codes = reverse(hkscs, lambda code: not proper(code))
+        self.hkscs_drawn = reverse(hkscs, lambda code: not proper(code) and (code >> 8) in FONT_LEADS)
+        self.drawn_chars = {**self.big5, **{code: hkscs[code] for code in self.hkscs_drawn.values()}}
+        self.paired_forms = paired_forms(self.t_to_s, self.s_to_t)
         self.gb_codes = reverse(self.gb)
         self.gb_ideographs = reverse(self.gb, lambda code: (code >> 8) in GB_IDEOGRAPH_ROWS)
         self.gbk_kept = {self.big5_codes[c]: encode_one("GBK", c) for c in GBK_KEPT}
+
+
+def paired_forms(t_to_s, s_to_t):
+    """Character to the forms OpenCC pairs it with the other way round: the traditional
+    characters whose simplified form it is, then the simplified ones it is a form of."""
+    forms = {}
+    for table in (t_to_s, s_to_t):
+        for key, values in table.items():
+            for value in values:
+                if value != key and key not in forms.setdefault(value, []):
+                    forms[value].append(key)
+    return forms
 
 
 def with_self(candidates, char):
@@ -271,17 +294,22 @@ def gb_symbol_to_big5(src, char):
     box = double_box_lookalike(char)
     if box in src.big5_double_box:
         return src.big5_double_box[box]
-    return src.big5_codes.get(GB_SYMBOL_LOOKALIKES.get(char), NO_COUNTERPART)
+    lookalike = GB_SYMBOL_LOOKALIKES.get(char)
+    if lookalike in src.big5_codes:
+        return src.big5_codes[lookalike]
+    return src.hkscs_drawn.get(char, NO_COUNTERPART)
 
 
 def gb_ideograph_to_big5(src, char):
     # Each traditional candidate, most usual first, then its Taiwan standard form;
-    # HKSCS only when Big5 has none of them.
+    # HKSCS only when Big5 has none of them; a form OpenCC pairs the other way round
+    # only when neither has any.
     candidates = []
     for candidate in with_self(src.s_to_t.get(char, []), char):
         candidates += [candidate] + src.tw_forms.get(candidate, [])
-    for codes in (src.big5_ideographs, src.hkscs_codes):
-        for candidate in candidates:
+    for codes, tried in ((src.big5_ideographs, candidates), (src.hkscs_drawn, candidates),
+                         (src.big5_ideographs, src.paired_forms.get(char, []))):
+        for candidate in tried:
             if candidate in codes:
                 return codes[candidate]
     return NO_COUNTERPART
@@ -301,6 +329,8 @@ def big5_ideograph_to_gb(src, char):
 
 
 def gb_cell_to_big5(src, code, char):
+    if (code >> 8) in GB_ROWS_WITHOUT_COUNTERPART:
+        return NO_COUNTERPART
     if (code >> 8) in GB_SYMBOL_ROWS:
         return gb_symbol_to_big5(src, char)
     return gb_ideograph_to_big5(src, char)
@@ -393,15 +423,17 @@ def print_stats(src, gb_table, big5_table):
         print(text % values, file=sys.stderr)
 
     n = NO_COUNTERPART
-    line("GbToBig5Table: %d codes, %d times 0x2020", sum(v != n for v in gb_table), gb_table.count(n))
+    drawn = src.drawn_chars
+    line("GbToBig5Table: %d codes, %d times 0x2020, %d the font cannot draw", sum(v != n for v in gb_table),
+         gb_table.count(n), sum(v != n and (v >> 8) not in FONT_LEADS for v in gb_table))
     sym = [(gb_code(i), v) for i, v in enumerate(gb_table) if (gb_code(i) >> 8) in GB_SYMBOL_ROWS]
     present = [(c, v) for c, v in sym if c in src.gb]
-    same = sum(v != n and src.big5.get(v) == src.gb[c] for c, v in present)
+    same = sum(v != n and drawn.get(v) == src.gb[c] for c, v in present)
     line("  symbol rows: %d cells, %d symbols: %d same, %d look-alike, %d times 0x2020", len(sym), len(present),
          same, sum(v != n for _, v in present) - same, sum(v == n for _, v in sym))
     ideo = [(c, v) for c, v in ((gb_code(i), v) for i, v in enumerate(gb_table)) if c in src.gb and (c >> 8) in GB_IDEOGRAPH_ROWS]
-    same = sum(v != n and src.big5.get(v) == src.gb[c] for c, v in ideo)
-    other = [(c, v) for c, v in ideo if v != n and src.big5.get(v) != src.gb[c]]
+    same = sum(v != n and drawn.get(v) == src.gb[c] for c, v in ideo)
+    other = [(c, v) for c, v in ideo if v != n and drawn.get(v) != src.gb[c]]
     lacks = sum(src.gb[c] not in src.big5_ideographs for c, _ in other)
     hk = sum(v not in src.big5 or not any(in_area(v, a) for a in BIG5_IDEOGRAPHS) for _, v in ideo if v != n)
     line("  ideographs: %d: %d same, %d traditional (%d lacking in Big5, %d present), %d times 0x2020, %d HKSCS",
