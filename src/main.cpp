@@ -36,6 +36,8 @@ int main(int argc, char **argv)
 	run.args = options.rest;
 	run.frames = options.frames;
 	run.screenshot = options.screenshot;
+	run.script = options.script;
+	run.dumpDir = options.dumpDir.empty() ? std::string(".") : options.dumpDir;
 	std::unique_ptr<AudioDevice> audio;
 #if defined(ORVEL_HAVE_SDL)
 	std::unique_ptr<sdl::SdlFormPresenter> forms;

@@ -8,6 +8,7 @@
 
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
+#include "gfx/TextRecord.h"
 #include "platform/Files.h"
 #include "text/ChineseCodePage.h"
 
@@ -158,18 +159,21 @@ void TDrawFont::FreeGlyphCaches()
 void TDrawFont::DrawText(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
     std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style)
 {
+	RecordDrawnText(Bits, X, Y, Text);
 	DrawTextCore(16, X, Y, Text, BoxWidth, LineHeight, Colour, Colour2, Style, -2);
 }
 
 void TDrawFont::DrawTextSmall(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
     std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style)
 {
+	RecordDrawnText(Bits, X, Y, Text);
 	DrawTextCore(12, X, Y, Text, BoxWidth, LineHeight, Colour, Colour2, Style, 0);
 }
 
 void TDrawFont::DrawTextScrolled(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
     TColor Colour, TColor Colour2, std::uint8_t Style, std::int32_t ScrollX)
 {
+	RecordDrawnText(Bits, X, Y, Text);
 	DrawScrolledCore(X, Y, Text, BoxWidth, Colour, Colour2, Style, ScrollX, -2);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gfx/TextRecord.h"
 #include "text/ChineseCodePage.h"
 
 namespace orvel {
@@ -70,6 +71,7 @@ void TDrawFont::DrawStyledText(
     std::int32_t X, std::int32_t Y, std::string_view Text, TColor Colour, TColor Colour2, std::uint8_t Style)
 {
 	if (Style > 5) return;
+	RecordDrawnText(Bits, X, Y, Text);
 	const std::int64_t x0 = std::max<std::int32_t>(X, 0);
 	const std::int64_t x1
 	    = std::min<std::int64_t>(std::int64_t { X } + 6 * static_cast<std::int64_t>(Text.size()), Width) - 1;
@@ -166,6 +168,7 @@ void TDrawFont::DrawBigStyledText(std::int32_t X, std::int32_t Y, std::string_vi
     std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style)
 {
 	if (Text.empty() || Style > 5) return;
+	RecordDrawnText(Bits, X, Y, Text);
 	const std::int64_t s = std::max<std::int32_t>(X, 0);
 	const std::int64_t x1 = std::min<std::int64_t>(s + 12 * static_cast<std::int64_t>(Text.size()), Width) - 1;
 	auto pass = [&](int dx, int dy, TColor c) {

@@ -46,6 +46,13 @@ ClientOptions ParseClientOptions(int argc, const char *const *argv, const char *
 				options.screenshot = argv[++i];
 			else
 				options.error = "--screenshot needs a file name";
+		} else if (arg == "--script" || arg == "--dump-dir") {
+			if (!hasValue) {
+				options.error = std::string(arg) + " needs a file name";
+				continue;
+			}
+			(arg == "--script" ? options.script : options.dumpDir) = argv[++i];
+			headless = headless || arg == "--script";
 		} else if (arg == "--headless") {
 			headless = true;
 		} else if (arg == "--sdl") {

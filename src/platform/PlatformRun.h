@@ -19,12 +19,15 @@ struct ClientOptions {
 	PlatformKind kind = PlatformKind::Sdl;
 	std::optional<std::uint32_t> frames; // stop after this many frames
 	std::string screenshot;              // save the last frame here (24-bit BMP)
+	std::string script;                  // a headless input script (platform/HeadlessScript.h)
+	std::string dumpDir;                 // where the script's dumps go (default: the current folder)
 	std::vector<std::string> rest;       // arguments left for the game
 	std::string error;                   // not empty when the command line was refused
 };
 
 // Reads "--frames N" (a headless run unless "--sdl" is given too), "--screenshot FILE",
-// "--headless" and "--sdl"; ORVEL_HEADLESS_FRAMES=N in the environment stands for
+// "--headless", "--sdl", "--script FILE" (a headless run) and "--dump-dir DIR";
+// ORVEL_HEADLESS_FRAMES=N in the environment stands for
 // "--frames N" when the command line gives none. Other arguments go to `rest` in order.
 ClientOptions ParseClientOptions(int argc, const char *const *argv, const char *headlessFramesEnv);
 

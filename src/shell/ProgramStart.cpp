@@ -4,13 +4,22 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "base/Log.h"
+#include "gfx/TextRecord.h"
 #include "platform/DisplayBmp.h"
 #include "platform/Forms.h"
 #include "platform/Headless.h"
+#include "platform/HeadlessScript.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/Registry.h"
@@ -21,10 +30,29 @@
 #include "shell/Lorvi_Boardcast.h"
 #include "shell/Managers.h"
 #include "shell/StandInScreens.h"
+#include "shell/StateDump.h"
 
 namespace orvel {
 
 namespace {
+
+std::optional<std::string> ReadScriptFile(const std::string &path)
+{
+	std::ifstream file(path, std::ios::binary);
+	if (!file)
+		return std::nullopt;
+	return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A failed script step ends the run with code 3 after saying why.
+int ScriptEnd(const std::string &failure, int exitCode)
+{
+	if (failure.empty())
+		return exitCode;
+	std::fprintf(stderr, "orvel: script: %s\n", failure.c_str());
+	SetTextRecording(false);
+	return 3;
+}
 
 std::string StartUpper(std::string_view text)
 {
@@ -48,19 +76,54 @@ std::string StartProgramName(std::string_view upperData)
 	return std::string(upperData.substr(from, 8));
 }
 
-// Runs frames on the headless platform until `frames` ran or the loop was asked to quit.
-// The loader works on its own thread meanwhile, so frames start once it is done.
-void StartRunHeadless(platform::HeadlessPlatform &headless, std::uint32_t frames)
-{
-	const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-	std::uint32_t ran = 0;
-	while (ran < frames && !headless.GetLoop().QuitRequested() && std::chrono::steady_clock::now() < giveUp) {
-		const std::uint32_t n = headless.RunFrames(1);
-		ran += n;
-		if (n == 0)
-			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// A headless run: frames until `frames` ran, the script ended or the loop was asked to
+// quit. The loader works on its own thread meanwhile, so frames start once it is done.
+class HeadlessRun {
+public:
+	HeadlessRun(platform::HeadlessPlatform &headless, TForm1 &form, std::vector<platform::ScriptStep> steps,
+	    const std::filesystem::path &dumpDir)
+	    : headless_(headless),
+	      player_(headless, std::move(steps), dumpDir,
+	          { [this] { return DescribeClientState(form_, frameTexts_); },
+	              [this] { return headless_.GetLoop().TicksDone(); },
+	              [this] { return headless_.Screen().Frames().PresentCount() > 0; } }),
+	      form_(form)
+	{
 	}
-}
+
+	// Returns the script's failure, empty when it ran through.
+	std::string Run(std::optional<std::uint32_t> frames, bool scripted)
+	{
+		const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(scripted ? 120 : 60);
+		platform::MainLoop &loop = headless_.GetLoop();
+		const std::uint32_t limit = frames.value_or(scripted ? UINT32_MAX : 1);
+		std::uint32_t ran = 0;
+		if (scripted)
+			player_.Step();
+		while (ran < limit && !loop.QuitRequested() && std::chrono::steady_clock::now() < giveUp) {
+			const std::uint32_t n = headless_.RunFrames(1);
+			ran += n;
+			if (scripted) {
+				std::vector<DrawnText> texts = TakeDrawnTexts();
+				if (n > 0 || !texts.empty())
+					frameTexts_ = std::move(texts);
+				if (!player_.Step())
+					break;
+			}
+			if (n == 0)
+				std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		}
+		if (scripted && player_.Failure().empty() && !player_.Finished())
+			return "the run ended before the script did";
+		return player_.Failure();
+	}
+
+private:
+	platform::HeadlessPlatform &headless_;
+	platform::ScriptPlayer player_;
+	TForm1 &form_;
+	std::vector<DrawnText> frameTexts_;
+};
 
 } // namespace
 
@@ -93,18 +156,39 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	platform::RegistryStore registry;
 	CheckRunKeyMalware(registry);
 
+	platform::HeadlessScript script;
+	std::string scriptFailure;
+	if (!run.script.empty()) {
+		const std::optional<std::string> text = ReadScriptFile(run.script);
+		platform::ScriptParse parse = text ? platform::ParseHeadlessScript(*text) : platform::ScriptParse {};
+		if (!text)
+			parse.error = "cannot read it";
+		if (!parse.error.empty()) {
+			std::fprintf(stderr, "orvel: script %s: %s\n", run.script.c_str(), parse.error.c_str());
+			return 2;
+		}
+		script = std::move(parse.script);
+		SetTextRecording(true);
+		platform::QueueFormSteps(script.forms, run.dumpDir, [&scriptFailure](const std::string &why) {
+			if (scriptFailure.empty())
+				scriptFailure = why;
+		});
+	}
+	// A script that plays the forms' user leaves nothing to the automatic answers.
+	const bool autoAccept = run.autoAccept && script.forms.empty();
+
 	const platform::Size desktop = platform.GetDisplay().GetDesktopSize();
 	auto agreement = std::make_unique<TForm3>(run.args, desktop);
-	if (run.autoAccept)
+	if (autoAccept)
 		platform::QueueHeadlessModalScript([&agreement](platform::DesktopForm &) { agreement->Agree.PressClick(); });
 	if (agreement->ShowModal() != platform::ModalResult::Ok)
-		return 0;
+		return ScriptEnd(scriptFailure, 0);
 	{
 		TForm4 launcher(run.args, desktop);
-		if (run.autoAccept)
+		if (autoAccept)
 			platform::QueueHeadlessModalScript([&launcher](platform::DesktopForm &) { launcher.Button1.PressClick(); });
 		if (launcher.ShowModal() != platform::ModalResult::Ok)
-			return 0;
+			return ScriptEnd(scriptFailure, 0);
 	}
 
 	std::unique_ptr<StandInScreens> standIn;
@@ -135,7 +219,11 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	platform::MainLoop &loop = platform.GetLoop();
 	int exitCode = 0;
 	if (platform.Kind() == platform::PlatformKind::Headless) {
-		StartRunHeadless(static_cast<platform::HeadlessPlatform &>(platform), run.frames.value_or(1));
+		HeadlessRun headless(static_cast<platform::HeadlessPlatform &>(platform), main, std::move(script.steps),
+		    run.dumpDir);
+		const std::string failure = headless.Run(run.frames, !run.script.empty());
+		if (scriptFailure.empty())
+			scriptFailure = failure;
 		exitCode = loop.QuitRequested() ? loop.Run() : 0; // Run returns the quit code at once
 	} else {
 		std::uint32_t poller = 0;
@@ -158,7 +246,8 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	}
 	main.FormDestroy();
 	Form2 = nullptr;
-	return exitCode;
+	SetTextRecording(false);
+	return ScriptEnd(scriptFailure, exitCode);
 }
 
 } // namespace orvel

@@ -32,6 +32,8 @@ struct ClientRun {
 	platform::AudioDevice *audio = nullptr;
 	std::optional<std::uint32_t> frames;    // stop after this many frames
 	std::string screenshot;                 // save the last shown frame here (24-bit BMP)
+	std::string script;                     // a headless run's input script (platform/HeadlessScript.h)
+	std::string dumpDir;                    // where its dumps go
 	bool autoAccept = false;                // a run without a player: agree and play by themselves
 	ShellHooks *hooks = nullptr;            // nullptr: the stand-in screens
 	StartupLoader *loader = nullptr;        // nullptr: the stand-in loader

@@ -1,0 +1,95 @@
+// The text dump of what the client shows.
+#include "shell/StateDump.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/TextCodec.h"
+#include "shell/GameConnection.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Handler.h"
+
+namespace orvel {
+
+namespace {
+
+std::string Quoted(std::string_view big5)
+{
+	std::string out = "\"";
+	for (const char c : platform::Big5ToUtf8(big5)) {
+		if (c == '\n')
+			out += "\\n";
+		else if (c == '"' || c == '\\')
+			out += std::string("\\") + c;
+		else if (c != '\r')
+			out += c;
+	}
+	return out + "\"";
+}
+
+std::string Box(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
+{
+	return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" + std::to_string(h);
+}
+
+std::string_view ScreenOf(TForm1 &form)
+{
+	if (!form.IsReady())
+		return "loading";
+	if (FCtrl == nullptr || FCtrl->InGame == 0)
+		return "login";
+	return FCtrl->IsActionLocked() ? "movie" : "game";
+}
+
+// Visible children with a caption, at their screen places, below their window.
+void DescribeChildren(const TJarvo_GrBasic &element, std::int32_t left, std::int32_t top, int depth, std::string &out)
+{
+	for (const TJarvo_GrBasic *child : element.Children) {
+		if (child == nullptr || !child->Visible)
+			continue;
+		const std::int32_t x = left + child->Left;
+		const std::int32_t y = top + child->Top;
+		if (!child->Caption.empty()) {
+			out.append(static_cast<std::size_t>(depth) * 2, ' ');
+			out += child->ClassText + " " + Quoted(child->Caption) + " " + Box(x, y, child->Width, child->Height) + "\n";
+		}
+		DescribeChildren(*child, x, y, depth + 1, out);
+	}
+}
+
+} // namespace
+
+std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &frameTexts)
+{
+	std::string out;
+	const auto fact = [&out](std::string_view name, std::int64_t value) {
+		out += std::string(name) + " " + std::to_string(value) + "\n";
+	};
+	out += "screen " + std::string(ScreenOf(form)) + "\n";
+	fact("connected", form.HasConnection() && form.Connection().Socket().Connected() ? 1 : 0);
+	fact("logged-in", FCtrl != nullptr ? FCtrl->LoggedIn : 0);
+	fact("in-game", FCtrl != nullptr ? FCtrl->InGame : 0);
+	fact("map", World().Get(WorldValue::PlayerMapNumber));
+	// The loader makes the windows on its own thread; they are looked at once it is done.
+	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
+	if (handler != nullptr) {
+		for (const TJarvo_Component *window : handler->Windows) {
+			if (window == nullptr || !window->Visible)
+				continue;
+			out += "window " + window->ClassText + " " + Quoted(window->Caption) + " "
+			    + Box(window->Left, window->Top, window->Width, window->Height)
+			    + (window == handler->ModalWindow ? " modal" : "") + (window == handler->ActiveWindow ? " active" : "")
+			    + "\n";
+			DescribeChildren(*window, window->Left, window->Top, 1, out);
+		}
+	}
+	for (const DrawnText &text : frameTexts)
+		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
+	return out;
+}
+
+} // namespace orvel

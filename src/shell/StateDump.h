@@ -1,0 +1,20 @@
+// What the client shows, as text (client shell): the main state (screen, connection,
+// sign-in, world, map), the shown windows of the main window handler with their visible
+// captions, and the texts drawn in the last frame. The headless runs write it into their
+// dumps and wait on its lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gfx/TextRecord.h"
+
+namespace orvel {
+
+class TForm1;
+
+// One line per fact: "screen login", "connected 0", "window TJarvo_Form \"Caption\" 10,20 300x200",
+// "  TJarvo_Button \"OK\" 40,60 80x24", "text 320,200 \"Choose a server\"". Texts are UTF-8.
+std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &frameTexts);
+
+} // namespace orvel
