@@ -1,6 +1,7 @@
 // Rule sets of the sample server.
 #include "SampleScript.h"
 
+#include <array>
 #include <string>
 
 #include "SampleWorld.h"
@@ -20,6 +21,41 @@ void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerCon
 {
 	InstallKeepAlive(server);
 	InstallWorldEntry(server);
+}
+
+namespace {
+
+struct Scenario {
+	std::string_view name;
+	void (*install)(scripted::ScriptedServer &, const SampleServerConfig &);
+};
+
+// Each later part of the game adds the scenario its road test plays.
+constexpr std::array Scenarios {
+	Scenario { "sample", InstallSampleScript },
+	// The first screens reach no server; whatever arrives is recorded and answered as usual.
+	Scenario { "first-screens", InstallSampleScript },
+};
+
+} // namespace
+
+bool InstallScenario(scripted::ScriptedServer &server, std::string_view name, const SampleServerConfig &config)
+{
+	for (const Scenario &scenario : Scenarios) {
+		if (scenario.name == name) {
+			scenario.install(server, config);
+			return true;
+		}
+	}
+	return false;
+}
+
+std::vector<std::string_view> ScenarioNames()
+{
+	std::vector<std::string_view> names;
+	for (const Scenario &scenario : Scenarios)
+		names.push_back(scenario.name);
+	return names;
 }
 
 } // namespace orvel::sample

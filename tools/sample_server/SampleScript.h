@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "scripted_server/ScriptedServer.h"
 
@@ -14,6 +16,11 @@ struct SampleServerConfig {
 
 // Installs every rule set below, in order.
 void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// The named scenarios the road tests run against; "sample" is what scripts/run.sh plays.
+// False for a name that is not one of them.
+bool InstallScenario(scripted::ScriptedServer &server, std::string_view name, const SampleServerConfig &config);
+std::vector<std::string_view> ScenarioNames();
 
 // The keep-alive (kind 201, one byte) is answered with a keep-alive. The sign-in and the
 // world entry are in SampleWorld.h.

@@ -1,11 +1,15 @@
-// Sample game server for local runs: the scripted server on a fixed loopback port
-// with the sample script; ends on SIGTERM or SIGINT.
-//   sample_server [--port N] [--game FOLDER]
-// The port defaults to ORVEL_GAME_PORT, else 6414 (the client's game port).
+// Sample game server for local runs and road tests: the scripted server on a loopback
+// port with a named scenario; ends on SIGTERM or SIGINT.
+//   sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record FILE]
+// The port defaults to ORVEL_GAME_PORT, else 6414 (the client's game port); 0 takes a free
+// one, written to the port file once the server listens. The record file gets one line
+// per received body: "kind/sub length hex".
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -31,13 +35,33 @@ bool ParsePort(std::string_view text, int &port)
 	try {
 		std::size_t used = 0;
 		int value = std::stoi(std::string(text), &used);
-		if (used != text.size() || value < 1 || value > 65535)
+		if (used != text.size() || value < 0 || value > 65535)
 			return false;
 		port = value;
 		return true;
 	} catch (const std::exception &) {
 		return false;
 	}
+}
+
+std::string RecordLine(std::string_view body)
+{
+	static constexpr char Hex[] = "0123456789abcdef";
+	std::string line = std::to_string(body.empty() ? -1 : static_cast<unsigned char>(body[0])) + "/"
+	    + std::to_string(body.size() > 1 ? static_cast<unsigned char>(body[1]) : -1) + " "
+	    + std::to_string(body.size()) + " ";
+	for (const char c : body) {
+		line += Hex[static_cast<unsigned char>(c) >> 4];
+		line += Hex[static_cast<unsigned char>(c) & 15];
+	}
+	return line + "\n";
+}
+
+bool WriteWhole(const std::string &path, const std::string &text)
+{
+	std::ofstream file(path, std::ios::binary | std::ios::trunc);
+	file << text;
+	return static_cast<bool>(file);
 }
 
 std::string DescribeBody(std::string_view body)
@@ -58,6 +82,9 @@ int main(int argc, char **argv)
 		return 2;
 	}
 	orvel::sample::SampleServerConfig config;
+	std::string scenario = "sample";
+	std::string portFile;
+	std::string recordFile;
 	for (int i = 1; i < argc; ++i) {
 		std::string_view arg = argv[i];
 		if (arg == "--port" && i + 1 < argc) {
@@ -67,8 +94,15 @@ int main(int argc, char **argv)
 			}
 		} else if (arg == "--game" && i + 1 < argc) {
 			config.gameFolder = argv[++i];
+		} else if (arg == "--scenario" && i + 1 < argc) {
+			scenario = argv[++i];
+		} else if (arg == "--port-file" && i + 1 < argc) {
+			portFile = argv[++i];
+		} else if (arg == "--record" && i + 1 < argc) {
+			recordFile = argv[++i];
 		} else {
-			std::fprintf(stderr, "usage: sample_server [--port N] [--game FOLDER]\n");
+			std::fprintf(stderr,
+			    "usage: sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record FILE]\n");
 			return 2;
 		}
 	}
@@ -86,15 +120,42 @@ int main(int argc, char **argv)
 	orvel::scripted::ScriptedServer::Options options;
 	options.port = static_cast<std::uint16_t>(port);
 	orvel::scripted::ScriptedServer server(options);
-	server.SetBodyObserver([](std::string_view body) {
+	std::ofstream record;
+	if (!recordFile.empty()) {
+		record.open(recordFile, std::ios::binary | std::ios::trunc);
+		if (!record) {
+			std::fprintf(stderr, "sample_server: cannot write %s\n", recordFile.c_str());
+			return 1;
+		}
+	}
+	std::mutex recordMutex;
+	server.SetBodyObserver([&](std::string_view body) {
 		std::fprintf(stderr, "sample_server: received %s\n", DescribeBody(body).c_str());
+		if (record.is_open()) {
+			std::lock_guard lock(recordMutex);
+			record << RecordLine(body) << std::flush;
+		}
 	});
-	orvel::sample::InstallSampleScript(server, config);
+	if (!orvel::sample::InstallScenario(server, scenario, config)) {
+		std::string names;
+		for (const std::string_view name : orvel::sample::ScenarioNames())
+			names += " " + std::string(name);
+		std::fprintf(stderr, "sample_server: no scenario %s; there are:%s\n", scenario.c_str(), names.c_str());
+		return 2;
+	}
 	if (!server.Start()) {
 		std::fprintf(stderr, "sample_server: cannot listen on port %d: %s\n", port, server.ErrorText().c_str());
 		return 1;
 	}
-	std::fprintf(stderr, "sample_server: listening on 127.0.0.1:%u\n", server.Port());
+	std::fprintf(stderr, "sample_server: listening on 127.0.0.1:%u (%s)\n", server.Port(), scenario.c_str());
+	// Written once listening, under another name first, so a reader never sees half a number.
+	if (!portFile.empty()
+	    && (!WriteWhole(portFile + ".part", std::to_string(server.Port()) + "\n")
+	        || std::rename((portFile + ".part").c_str(), portFile.c_str()) != 0)) {
+		std::fprintf(stderr, "sample_server: cannot write %s\n", portFile.c_str());
+		server.Stop();
+		return 1;
+	}
 
 	char byte = 0;
 	while (::read(stopPipe[0], &byte, 1) < 0 && errno == EINTR) {

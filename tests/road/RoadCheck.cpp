@@ -1,0 +1,178 @@
+// Road test checks.
+#include "RoadCheck.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+namespace orvel::road {
+
+namespace {
+
+std::vector<std::string_view> LinesOf(std::string_view text)
+{
+	std::vector<std::string_view> lines;
+	while (!text.empty()) {
+		const std::size_t end = std::min(text.find('\n'), text.size());
+		std::string_view line = text.substr(0, end);
+		if (!line.empty() && line.back() == '\r')
+			line.remove_suffix(1);
+		lines.push_back(line);
+		text.remove_prefix(std::min(end + 1, text.size()));
+	}
+	return lines;
+}
+
+std::vector<std::string_view> Words(std::string_view line)
+{
+	std::vector<std::string_view> words;
+	while (!line.empty()) {
+		const std::size_t start = line.find_first_not_of(" \t");
+		if (start == std::string_view::npos)
+			break;
+		line.remove_prefix(start);
+		const std::size_t end = std::min(line.find_first_of(" \t"), line.size());
+		words.push_back(line.substr(0, end));
+		line.remove_prefix(end);
+	}
+	return words;
+}
+
+template <class Int> bool NumberOf(std::string_view text, Int &value, int base = 10)
+{
+	const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+	return error == std::errc() && end == text.data() + text.size();
+}
+
+std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, int size)
+{
+	std::uint32_t value = 0;
+	for (int i = size - 1; i >= 0; --i)
+		value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+	return value;
+}
+
+std::string Hex(std::uint32_t rgb)
+{
+	char text[8];
+	std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+	return text;
+}
+
+} // namespace
+
+bool GlobMatch(std::string_view pattern, std::string_view text)
+{
+	std::size_t p = 0, t = 0, starP = std::string_view::npos, starT = 0;
+	while (t < text.size()) {
+		if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
+			++p;
+			++t;
+		} else if (p < pattern.size() && pattern[p] == '*') {
+			starP = p++;
+			starT = t;
+		} else if (starP != std::string_view::npos) {
+			p = starP + 1;
+			t = ++starT;
+		} else {
+			return false;
+		}
+	}
+	while (p < pattern.size() && pattern[p] == '*')
+		++p;
+	return p == pattern.size();
+}
+
+std::vector<std::string> CheckLines(std::string_view expected, std::string_view actual)
+{
+	const std::vector<std::string_view> lines = LinesOf(actual);
+	std::vector<std::string> failures;
+	std::size_t from = 0;
+	for (const std::string_view pattern : LinesOf(expected)) {
+		if (pattern.empty() || pattern.front() == '#')
+			continue;
+		if (pattern.front() == '!') {
+			for (const std::string_view line : lines)
+				if (GlobMatch(pattern.substr(1), line))
+					failures.push_back("unexpected line \"" + std::string(line) + "\" (" + std::string(pattern) + ")");
+			continue;
+		}
+		std::size_t i = from;
+		while (i < lines.size() && !GlobMatch(pattern, lines[i]))
+			++i;
+		if (i == lines.size()) {
+			failures.push_back("no line matches \"" + std::string(pattern) + "\" after line " + std::to_string(from));
+			continue;
+		}
+		from = i + 1;
+	}
+	return failures;
+}
+
+std::optional<std::vector<PixelCheck>> ParsePixelChecks(std::string_view text, std::string &error)
+{
+	std::vector<PixelCheck> checks;
+	int lineNumber = 0;
+	for (const std::string_view line : LinesOf(text)) {
+		++lineNumber;
+		const std::vector<std::string_view> words = Words(line);
+		if (words.empty() || words[0].front() == '#')
+			continue;
+		PixelCheck check;
+		check.line = lineNumber;
+		bool ok = words.size() == 4 || words.size() == 5;
+		if (ok) {
+			check.dump = std::string(words[0]);
+			std::string_view colour = words[3];
+			check.differs = colour.starts_with('!');
+			if (check.differs)
+				colour.remove_prefix(1);
+			ok = NumberOf(words[1], check.x) && NumberOf(words[2], check.y) && colour.size() == 7
+			    && colour.front() == '#' && NumberOf(colour.substr(1), check.rgb, 16)
+			    && (words.size() == 4 || NumberOf(words[4], check.tolerance));
+		}
+		if (!ok) {
+			error = "line " + std::to_string(lineNumber) + ": expected NAME X Y #RRGGBB [TOLERANCE] or NAME X Y !#RRGGBB";
+			return std::nullopt;
+		}
+		checks.push_back(std::move(check));
+	}
+	return checks;
+}
+
+std::optional<std::uint32_t> BmpPixel(std::string_view bmp, int x, int y)
+{
+	if (bmp.size() < 54 || bmp[0] != 'B' || bmp[1] != 'M' || LittleEndian(bmp, 28, 2) != 24)
+		return std::nullopt;
+	const std::uint32_t offset = LittleEndian(bmp, 10, 4);
+	const auto width = static_cast<std::int32_t>(LittleEndian(bmp, 18, 4));
+	const auto height = static_cast<std::int32_t>(LittleEndian(bmp, 22, 4));
+	const std::int32_t rows = height < 0 ? -height : height;
+	if (x < 0 || y < 0 || x >= width || y >= rows)
+		return std::nullopt;
+	const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t { 3 };
+	const std::size_t row = height < 0 ? static_cast<std::size_t>(y) : static_cast<std::size_t>(rows - 1 - y);
+	const std::size_t at = offset + row * rowBytes + static_cast<std::size_t>(x) * 3;
+	if (at + 3 > bmp.size())
+		return std::nullopt;
+	const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bmp[i])); };
+	return (byte(at + 2) << 16) | (byte(at + 1) << 8) | byte(at);
+}
+
+std::vector<std::string> CheckPixel(const PixelCheck &check, std::string_view bmp)
+{
+	const std::string where = check.dump + " " + std::to_string(check.x) + "," + std::to_string(check.y);
+	const std::optional<std::uint32_t> pixel = BmpPixel(bmp, check.x, check.y);
+	if (!pixel)
+		return { where + ": no such pixel" };
+	bool near = true;
+	for (const int shift : { 16, 8, 0 }) {
+		const int a = static_cast<int>((*pixel >> shift) & 0xFF), b = static_cast<int>((check.rgb >> shift) & 0xFF);
+		near = near && std::abs(a - b) <= check.tolerance;
+	}
+	if (near == check.differs)
+		return { where + " is " + Hex(*pixel) + ", expected " + (check.differs ? "anything but " : "") + Hex(check.rgb) };
+	return {};
+}
+
+} // namespace orvel::road

@@ -1,0 +1,38 @@
+// Checks of a road test's results: the client's text dumps and the server's record
+// against expected lines, and the dumped pictures at chosen pixels.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvel::road {
+
+// "*" matches any run of characters, "?" one; everything else itself.
+bool GlobMatch(std::string_view pattern, std::string_view text);
+
+// Expected lines: each pattern must match a line of `actual` after the line the previous
+// pattern matched; a pattern "!P" must match no line at all. Blank lines and lines
+// starting with "#" are skipped. Returns one message per failed pattern.
+std::vector<std::string> CheckLines(std::string_view expected, std::string_view actual);
+
+struct PixelCheck {
+	int line = 0;
+	std::string dump; // picture NAME.bmp
+	int x = 0, y = 0;
+	std::uint32_t rgb = 0; // 0xRRGGBB
+	bool differs = false;  // "!#RRGGBB": any colour but this one
+	int tolerance = 0;     // per channel
+};
+
+// Lines "NAME X Y #RRGGBB [TOLERANCE]" or "NAME X Y !#RRGGBB"; a message when refused.
+std::optional<std::vector<PixelCheck>> ParsePixelChecks(std::string_view text, std::string &error);
+
+// A 24-bit bitmap's pixel as 0xRRGGBB; nothing outside it or for another format.
+std::optional<std::uint32_t> BmpPixel(std::string_view bmp, int x, int y);
+
+std::vector<std::string> CheckPixel(const PixelCheck &check, std::string_view bmp);
+
+} // namespace orvel::road

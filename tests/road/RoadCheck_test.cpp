@@ -1,0 +1,82 @@
+// The road tests' own checks: a check that passes by mistake hides every fault behind it.
+#include "road/RoadCheck.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/DisplayBmp.h"
+#include "platform/Display.h"
+
+namespace orvel::road {
+namespace {
+
+TEST(RoadGlob, MatchesWholeLinesOnly)
+{
+	struct Case {
+		const char *pattern, *text;
+		bool match;
+	} cases[] = {
+		{ "screen login", "screen login", true },
+		{ "screen login", "screen login2", false },
+		{ "text * \"Saved to *\"", "text 285,58 \"Saved to photo\\\\1.bmp\"", true },
+		{ "text * \"Saved to *\"", "text 285,58 \"Choose a server\"", false },
+		{ "a?c", "abc", true },
+		{ "a?c", "ac", false },
+		{ "*", "", true },
+		{ "**x", "yyx", true },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(GlobMatch(c.pattern, c.text), c.match) << c.pattern << " / " << c.text;
+}
+
+TEST(RoadLines, PatternsMatchInOrderAndNegationsNowhere)
+{
+	const char *dump = "screen login\nwindow A\ntext 1,1 \"x\"\nwindow B\n";
+	EXPECT_TRUE(CheckLines("screen login\nwindow B\n", dump).empty());
+	EXPECT_TRUE(CheckLines("# a comment\n\n!window C\n", dump).empty());
+	// Out of order: B is found, A is not after it.
+	EXPECT_EQ(CheckLines("window B\nwindow A\n", dump).size(), 1u);
+	EXPECT_EQ(CheckLines("!window *\n", dump).size(), 2u);
+	EXPECT_EQ(CheckLines("screen game\n", dump).size(), 1u);
+	// An empty record matches "!*" and nothing else.
+	EXPECT_TRUE(CheckLines("!*\n", "").empty());
+	EXPECT_EQ(CheckLines("!*\n", "63/2 40 3f02\n").size(), 1u);
+}
+
+TEST(RoadPixels, ParsesChecksAndRefusesMalformedLines)
+{
+	std::string error;
+	const auto checks = ParsePixelChecks("# c\nnotice 300 40 #204080 8\nnotice-gone 300 40 !#000000\n", error);
+	ASSERT_TRUE(checks) << error;
+	ASSERT_EQ(checks->size(), 2u);
+	EXPECT_EQ((*checks)[0].rgb, 0x204080u);
+	EXPECT_EQ((*checks)[0].tolerance, 8);
+	EXPECT_TRUE((*checks)[1].differs);
+	EXPECT_EQ((*checks)[1].line, 3);
+	for (const char *bad : { "notice 300 #204080", "notice x 40 #204080", "notice 1 2 204080", "notice 1 2 #20408" })
+		EXPECT_FALSE(ParsePixelChecks(bad, error)) << bad;
+}
+
+TEST(RoadPixels, ReadsTheWrittenBitmapTopDown)
+{
+	// 2 x 2: red, green / blue, white (RGB565).
+	const std::uint16_t pixels[] = { 0xF800, 0x07E0, 0x001F, 0xFFFF };
+	const std::string bmp = platform::EncodeBmp24({ pixels, 2, 2, 4 });
+	EXPECT_EQ(BmpPixel(bmp, 0, 0), 0xFF0000u);
+	EXPECT_EQ(BmpPixel(bmp, 1, 0), 0x00FF00u);
+	EXPECT_EQ(BmpPixel(bmp, 0, 1), 0x0000FFu);
+	EXPECT_EQ(BmpPixel(bmp, 1, 1), 0xFFFFFFu);
+	EXPECT_FALSE(BmpPixel(bmp, 2, 0));
+	EXPECT_FALSE(BmpPixel("BM", 0, 0));
+
+	PixelCheck near { 1, "p", 0, 0, 0xFB0303, false, 4 };
+	EXPECT_TRUE(CheckPixel(near, bmp).empty());
+	near.tolerance = 3;
+	EXPECT_EQ(CheckPixel(near, bmp).size(), 1u);
+	PixelCheck differs { 1, "p", 1, 1, 0x000000, true, 0 };
+	EXPECT_TRUE(CheckPixel(differs, bmp).empty());
+	differs.rgb = 0xFFFFFF;
+	EXPECT_EQ(CheckPixel(differs, bmp).size(), 1u);
+}
+
+} // namespace
+} // namespace orvel::road
