@@ -5,10 +5,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 
+"$root/scripts/build-run.sh"
 build="$root/build/run"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCLIENT_ASAN=OFF -DCLIENT_UBSAN=OFF -DBUILD_TESTING=OFF -DCLIENT_BENCHMARKS=OFF
-cmake --build "$build"
 
 game="$build/sample-game"
 if [[ -x "$build/tools/sample_game/make_sample_game" ]]; then

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the sanitizer test build and runs every test.
+# Builds what the player runs (the run configuration), then the sanitizer test build, and
+# runs every test, the road tests that drive the real client among them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
+
+"$root/scripts/build-run.sh"
 
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja \

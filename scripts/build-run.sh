@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures and builds the run configuration under build/run: what scripts/run.sh
+# starts. Not a unity build and warnings are errors, so every file includes what it
+# uses; the test command builds it too.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build/run"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCLIENT_ASAN=OFF -DCLIENT_UBSAN=OFF -DCLIENT_WERROR=ON -DCLIENT_UNITY_BUILD=OFF \
+  -DBUILD_TESTING=OFF -DCLIENT_BENCHMARKS=OFF
+cmake --build "$build"
