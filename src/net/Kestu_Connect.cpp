@@ -30,6 +30,11 @@ TFConnect::TFConnect(SendSink &queue, NoticeBox &notice, SendRandom &random)
 
 void TFConnect::Queue(std::string body) { queue_.Hobra_AddSedQueue(std::move(body)); }
 
+void TFConnect::QueuePrepared(std::string body)
+{
+	if (!body.empty()) Queue(std::move(body));
+}
+
 void TFConnect::NoteUnwired(MsgKind kind)
 {
 	base::LogWarn(

@@ -3,7 +3,9 @@
 // a body are read from the client state through one small state interface per
 // message family (declared in net/Kestu_Connect_Send_<Family>.h and implemented by
 // the subsystems that own the state); a family whose state is not wired yet sends
-// nothing. The receive side is a separate dispatcher.
+// nothing. A value that the caller clears after the call is read with Take…: the
+// state hands it over and forgets it, so it goes once. The receive side is a
+// separate dispatcher.
 #pragma once
 
 #include <cstdint>
@@ -120,6 +122,9 @@ public:
 
 private:
 	void Queue(std::string body);
+	// A body its window prepared whole, header included; none prepared (empty),
+	// nothing is sent.
+	void QueuePrepared(std::string body);
 	// Null (and a log line) when the family's state is not wired yet.
 	template <typename State> State *Source(State *state, MsgKind kind)
 	{

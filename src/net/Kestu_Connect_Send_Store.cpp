@@ -107,57 +107,67 @@ std::string BuildBankSlotsText(std::span<const bool, 50> marked)
 
 void TFConnect::SendNpcStore(std::uint8_t sub)
 {
-	const auto s = static_cast<NpcStoreSub>(sub);
-	if (s != NpcStoreSub::Buy && s != NpcStoreSub::Sell) return;
-	auto *state = Source(sources_.store, MsgKind::NpcStore);
-	if (state == nullptr) return;
-	if (s == NpcStoreSub::Buy)
-		Queue(EncodeStoreBuy(state->NpcStoreBody()));
-	else
-		Queue(state->SaleToNpcBody()); // prepared whole, header included
+	const auto state = [this] { return Source(sources_.store, MsgKind::NpcStore); };
+	switch (static_cast<NpcStoreSub>(sub)) {
+	case NpcStoreSub::Buy:
+		if (auto *st = state()) Queue(EncodeStoreBuy(st->NpcStoreBody()));
+		return;
+	case NpcStoreSub::Sell:
+		if (auto *st = state()) QueuePrepared(st->SaleToNpcBody());
+		return;
+	}
 }
 
 void TFConnect::SendMoney(std::uint8_t sub)
 {
 	using S = MoneySub;
 	const auto s = static_cast<S>(sub);
-	if (sub < static_cast<std::uint8_t>(S::Withdraw) || sub > static_cast<std::uint8_t>(S::Transfer)) return;
-	auto *state = Source(sources_.store, MsgKind::Money);
-	if (state == nullptr) return;
-	if (s == S::Withdraw || s == S::Deposit)
-		Queue(EncodeMoneyAmount(s, state->MoneyAccountAmount()));
-	else if (s == S::AtmDeposit || s == S::AtmWithdraw)
-		Queue(EncodeMoneyAmount(s, state->AtmDepositAmount()));
-	else
-		Queue(EncodeMoneyTransfer(state->AtmTransferBody()));
+	const auto state = [this] { return Source(sources_.store, MsgKind::Money); };
+	switch (s) {
+	case S::Withdraw:
+	case S::Deposit:
+		if (auto *st = state()) Queue(EncodeMoneyAmount(s, st->MoneyAccountAmount()));
+		return;
+	case S::AtmDeposit:
+	case S::AtmWithdraw:
+		if (auto *st = state()) Queue(EncodeMoneyAmount(s, st->AtmDepositAmount()));
+		return;
+	case S::Transfer:
+		if (auto *st = state()) Queue(EncodeMoneyTransfer(st->AtmTransferBody()));
+		return;
+	}
 }
 
 void TFConnect::SendItemBank(std::uint8_t sub)
 {
 	const auto s = static_cast<ItemBankSub>(sub);
-	if (s != ItemBankSub::Take && s != ItemBankSub::Store) return;
-	if (auto *state = Source(sources_.store, MsgKind::ItemBank)) Queue(EncodeItemBank(s, state->BankItemBody()));
+	switch (s) {
+	case ItemBankSub::Take:
+	case ItemBankSub::Store:
+		if (auto *st = Source(sources_.store, MsgKind::ItemBank)) Queue(EncodeItemBank(s, st->BankItemBody()));
+		return;
+	}
 }
 
 void TFConnect::SendInn(std::uint8_t sub)
 {
 	using S = InnSub;
 	const auto s = static_cast<S>(sub);
-	if (s == S::Pay) {
+	const auto state = [this] { return Source(sources_.store, MsgKind::Inn); };
+	switch (s) {
+	case S::Pay:
 		Queue(EncodeInnPay());
 		return;
+	case S::StoreListA:
+		if (auto *st = state()) Queue(EncodeInnList(s, st->InnListA()));
+		return;
+	case S::StoreListB:
+		if (auto *st = state()) Queue(EncodeInnList(s, st->InnListB()));
+		return;
+	case S::BothLists:
+		if (auto *st = state()) Queue(EncodeInnBothLists(st->InnListA(), st->InnListB()));
+		return;
 	}
-	if (s != S::StoreListA && s != S::StoreListB && s != S::BothLists) return;
-	auto *state = Source(sources_.store, MsgKind::Inn);
-	if (state == nullptr) return;
-	const auto listA = state->InnListA();
-	const auto listB = state->InnListB();
-	if (s == S::StoreListA)
-		Queue(EncodeInnList(s, listA));
-	else if (s == S::StoreListB)
-		Queue(EncodeInnList(s, listB));
-	else
-		Queue(EncodeInnBothLists(listA, listB));
 }
 
 } // namespace orvel::net

@@ -78,70 +78,48 @@ void TFConnect::SendTrade(std::uint8_t sub)
 {
 	using S = TradeSub;
 	const auto s = static_cast<S>(sub);
-	if (s == S::ExpressCancel) {
+	const auto state = [this] { return Source(sources_.trade, MsgKind::Trade); };
+	switch (s) {
+	case S::AskTrade:
+		if (auto *st = state()) Queue(EncodeTradeTarget(s, st->TradeTargetId()));
+		return;
+	case S::Offer:
+		if (auto *st = state()) Queue(EncodeTradeOffer(TradeGoldOf(st->TradeGoldText()), st->TradeOfferSlots()));
+		return;
+	case S::State:
+		if (auto *st = state()) Queue(EncodeTradeState(s, st->TradeState()));
+		return;
+	case S::AskPartnerTrade:
+		if (auto *st = state()) Queue(EncodeTradeTarget(s, st->PartnerTradeTargetId()));
+		return;
+	case S::PartnerOffer:
+		if (auto *st = state())
+			Queue(EncodePartnerTradeOffer(TradeGoldOf(st->PartnerTradeGoldText()), st->PartnerTradePartner()));
+		return;
+	case S::PartnerState:
+		if (auto *st = state()) Queue(EncodeTradeState(s, st->PartnerTradeState()));
+		return;
+	case S::Express:
+		if (auto *st = state()) Queue(EncodeExpress(st->ExpressRequest()));
+		return;
+	case S::ExpressCancel:
 		Queue(EncodeExpressCancel());
 		return;
-	}
-	switch (s) {
-	case S::AskTrade:
-	case S::Offer:
-	case S::State:
-	case S::AskPartnerTrade:
-	case S::PartnerOffer:
-	case S::PartnerState:
-	case S::Express:
 	case S::SendToLover:
-	case S::AskUtensilTrade:
-	case S::UtensilOffer:
-	case S::UtensilState:
-	case S::UseTradeItem:
-		break;
-	default:
+		if (auto *st = state()) Queue(EncodeTradeTarget(s, st->LoverReceiverId()));
 		return;
-	}
-	auto *state = Source(sources_.trade, MsgKind::Trade);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::AskTrade:
-		Queue(EncodeTradeTarget(s, state->TradeTargetId()));
-		break;
-	case S::Offer: {
-		const std::int32_t gold = TradeGoldOf(state->TradeGoldText());
-		Queue(EncodeTradeOffer(gold, state->TradeOfferSlots()));
-		break;
-	}
-	case S::State:
-		Queue(EncodeTradeState(s, state->TradeState()));
-		break;
-	case S::AskPartnerTrade:
-		Queue(EncodeTradeTarget(s, state->PartnerTradeTargetId()));
-		break;
-	case S::PartnerOffer:
-		Queue(EncodePartnerTradeOffer(TradeGoldOf(state->PartnerTradeGoldText()), state->PartnerTradePartner()));
-		break;
-	case S::PartnerState:
-		Queue(EncodeTradeState(s, state->PartnerTradeState()));
-		break;
-	case S::Express:
-		Queue(EncodeExpress(state->ExpressRequest()));
-		break;
-	case S::SendToLover:
-		Queue(EncodeTradeTarget(s, state->LoverReceiverId()));
-		break;
 	case S::AskUtensilTrade:
-		Queue(EncodeTradeTarget(s, state->UtensilTradeTargetId()));
-		break;
+		if (auto *st = state()) Queue(EncodeTradeTarget(s, st->UtensilTradeTargetId()));
+		return;
 	case S::UtensilOffer:
-		Queue(state->UtensilTradeBody());
-		break; // prepared whole, header included
+		if (auto *st = state()) QueuePrepared(st->UtensilTradeBody());
+		return;
 	case S::UtensilState:
-		Queue(EncodeTradeState(s, state->UtensilTradeState()));
-		break;
+		if (auto *st = state()) Queue(EncodeTradeState(s, st->UtensilTradeState()));
+		return;
 	case S::UseTradeItem:
-		Queue(EncodeUseTradeItem(state->TradeUseSlot()));
-		break;
-	default:
-		break;
+		if (auto *st = state()) Queue(EncodeUseTradeItem(st->TradeUseSlot()));
+		return;
 	}
 }
 
@@ -149,16 +127,23 @@ void TFConnect::SendGold(std::uint8_t sub)
 {
 	using S = GoldSub;
 	const auto s = static_cast<S>(sub);
-	if (s != S::GoldButton1 && s != S::GoldButton2 && s != S::SaleAmount1 && s != S::SaleAmount2) return;
-	auto *state = Source(sources_.trade, MsgKind::Gold);
-	if (state == nullptr) return;
-	if (s == S::GoldButton1 || s == S::GoldButton2) {
-		Queue(EncodeGoldAmount(s, state->GoldFormAmount()));
+	const auto state = [this] { return Source(sources_.trade, MsgKind::Gold); };
+	// A sale amount goes only when it is above 0.
+	const auto queueSale = [this, s](std::string_view text) {
+		if (const std::int32_t amount = TradeGoldOf(text); amount > 0) Queue(EncodeGoldAmount(s, amount));
+	};
+	switch (s) {
+	case S::GoldButton1:
+	case S::GoldButton2:
+		if (auto *st = state()) Queue(EncodeGoldAmount(s, st->GoldFormAmount()));
+		return;
+	case S::SaleAmount1:
+		if (auto *st = state()) queueSale(st->SaleAmountText1());
+		return;
+	case S::SaleAmount2:
+		if (auto *st = state()) queueSale(st->SaleAmountText2());
 		return;
 	}
-	// A sale amount goes only when it is above 0.
-	const std::int32_t amount = TradeGoldOf(s == S::SaleAmount1 ? state->SaleAmountText1() : state->SaleAmountText2());
-	if (amount > 0) Queue(EncodeGoldAmount(s, amount));
 }
 
 } // namespace orvel::net

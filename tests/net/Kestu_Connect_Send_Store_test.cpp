@@ -86,5 +86,12 @@ TEST_F(StoreMessages, EverySubCode)
 	CheckSends({ { 31, 4, Hex("1F 04 0A 01 02 03 04 05 06 07 08 09 0A 00") }, { 31, 2, Hex("1F 02") } });
 }
 
+// The sale window prepares the whole body; with none prepared no empty frame goes out.
+TEST_F(StoreMessages, NoSalePreparedSendsNothing)
+{
+	state.saleBody.clear();
+	CheckSends({ { 27, 2, "" } });
+}
+
 } // namespace
 } // namespace orvel::net

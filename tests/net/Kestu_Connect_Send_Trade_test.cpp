@@ -1,4 +1,6 @@
 // Tests of the trade, express delivery and gold messages.
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "net/Kestu_Connect_Send_Trade.h"
@@ -20,11 +22,7 @@ public:
 	std::uint8_t PartnerTradePartner() override { return 4; }
 	std::uint8_t PartnerTradeState() override { return 2; }
 	std::int32_t UtensilTradeTargetId() override { return 0x303; }
-	std::string UtensilTradeBody() override
-	{
-		const std::uint8_t cells[] = { 7, 8 };
-		return BuildUtensilOfferBody(10, cells);
-	}
+	std::string UtensilTradeBody() override { return utensilBody; }
 	std::uint8_t UtensilTradeState() override { return 1; }
 	std::string ExpressRequest() override
 	{
@@ -39,6 +37,7 @@ public:
 
 	std::string goldText;
 	std::vector<std::uint8_t> offer { 1, 2, 3 };
+	std::string utensilBody = BuildUtensilOfferBody(10, std::array<std::uint8_t, 2> { 7, 8 });
 	std::string sale1 = "1000";
 	std::string sale2 = "";
 };
@@ -79,6 +78,13 @@ TEST_F(TradeMessages, TradeSubCodes)
 	CheckSends({ { 25, 2, Hex("19 02 C4 09 00 00") } });
 	state.goldText = "lots";
 	EXPECT_THROW(connect.SendMessage(MsgKind::Trade, TradeSub::Offer), ConvertError);
+}
+
+// The utensil window prepares the whole body; with none prepared no empty frame goes out.
+TEST_F(TradeMessages, NoUtensilOfferPreparedSendsNothing)
+{
+	state.utensilBody.clear();
+	CheckSends({ { 25, 41, "" } });
 }
 
 TEST_F(TradeMessages, GoldAmountsAndSaleAmountsAboveZero)
