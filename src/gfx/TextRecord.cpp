@@ -27,8 +27,7 @@ bool TextRecordingOn() { return recording.load(std::memory_order_relaxed); }
 
 void RecordDrawnText(const std::uint16_t *target, std::int32_t x, std::int32_t y, std::string_view text)
 {
-	if (!TextRecordingOn() || text.empty())
-		return;
+	if (!TextRecordingOn() || text.empty()) return;
 	std::lock_guard lock(recordMutex);
 	recorded.push_back({ x, y, std::string(text), target });
 }

@@ -49,8 +49,7 @@ template <class Int> std::optional<Int> NumberOf(std::string_view text)
 {
 	Int value {};
 	const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-	if (error != std::errc() || end != text.data() + text.size())
-		return std::nullopt;
+	if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
 	return value;
 }
 
@@ -87,18 +86,15 @@ std::optional<std::uint16_t> KeyOf(std::string_view name)
 {
 	if (name.size() == 1) {
 		const char c = name[0];
-		if (c >= 'a' && c <= 'z')
-			return static_cast<std::uint16_t>(VK_A + (c - 'a'));
-		if (c >= '0' && c <= '9')
-			return static_cast<std::uint16_t>(VK_0 + (c - '0'));
+		if (c >= 'a' && c <= 'z') return static_cast<std::uint16_t>(VK_A + (c - 'a'));
+		if (c >= '0' && c <= '9') return static_cast<std::uint16_t>(VK_0 + (c - '0'));
 	}
 	if (name.size() >= 2 && name[0] == 'f') {
 		if (const auto n = NumberOf<int>(name.substr(1)); n && *n >= 1 && *n <= 24)
 			return static_cast<std::uint16_t>(VK_F1 + *n - 1);
 	}
 	for (const NamedKey &key : NamedKeys)
-		if (key.name == name)
-			return key.vk;
+		if (key.name == name) return key.vk;
 	return std::nullopt;
 }
 
@@ -106,12 +102,9 @@ bool IsModifier(std::uint16_t vk) { return vk == VK_MENU || vk == VK_CONTROL || 
 
 std::optional<MouseButton> ButtonOf(std::string_view name)
 {
-	if (name == "left")
-		return MouseButton::Left;
-	if (name == "right")
-		return MouseButton::Right;
-	if (name == "middle")
-		return MouseButton::Middle;
+	if (name == "left") return MouseButton::Left;
+	if (name == "right") return MouseButton::Right;
+	if (name == "middle") return MouseButton::Middle;
 	return std::nullopt;
 }
 
@@ -119,8 +112,7 @@ std::optional<Point> PointOf(std::string_view &rest)
 {
 	const auto x = NumberOf<int>(NextWord(rest));
 	const auto y = NumberOf<int>(NextWord(rest));
-	if (!x || !y)
-		return std::nullopt;
+	if (!x || !y) return std::nullopt;
 	return Point { *x, *y };
 }
 
@@ -130,24 +122,21 @@ std::string ParseAction(std::string_view rest, ScriptStep &step)
 	const std::string verb = Lower(NextWord(rest));
 	const auto needPoint = [&]() -> std::string {
 		const std::optional<Point> at = PointOf(rest);
-		if (!at)
-			return verb + " needs X Y";
+		if (!at) return verb + " needs X Y";
 		step.at = *at;
 		return {};
 	};
 	const auto needButtonPoint = [&](ScriptAction action) -> std::string {
 		step.action = action;
 		const std::optional<MouseButton> button = ButtonOf(Lower(NextWord(rest)));
-		if (!button)
-			return verb + " needs a button (left, right, middle)";
+		if (!button) return verb + " needs a button (left, right, middle)";
 		step.button = *button;
 		return needPoint();
 	};
 	const auto needKey = [&](ScriptAction action) -> std::string {
 		step.action = action;
 		const std::optional<ScriptKey> key = ParseKeyCombo(Lower(NextWord(rest)));
-		if (!key)
-			return verb + " needs a known key";
+		if (!key) return verb + " needs a known key";
 		step.key = *key;
 		return {};
 	};
@@ -155,34 +144,25 @@ std::string ParseAction(std::string_view rest, ScriptStep &step)
 		step.action = ScriptAction::Move;
 		return needPoint();
 	}
-	if (verb == "press")
-		return needButtonPoint(ScriptAction::Press);
-	if (verb == "release")
-		return needButtonPoint(ScriptAction::Release);
-	if (verb == "click")
-		return needButtonPoint(ScriptAction::Click);
-	if (verb == "double")
-		return needButtonPoint(ScriptAction::DoubleClick);
+	if (verb == "press") return needButtonPoint(ScriptAction::Press);
+	if (verb == "release") return needButtonPoint(ScriptAction::Release);
+	if (verb == "click") return needButtonPoint(ScriptAction::Click);
+	if (verb == "double") return needButtonPoint(ScriptAction::DoubleClick);
 	if (verb == "wheel") {
 		step.action = ScriptAction::Wheel;
 		const auto notches = NumberOf<int>(NextWord(rest));
-		if (!notches)
-			return "wheel needs a number of notches";
+		if (!notches) return "wheel needs a number of notches";
 		step.notches = *notches;
 		return needPoint();
 	}
-	if (verb == "key")
-		return needKey(ScriptAction::KeyTap);
-	if (verb == "keydown")
-		return needKey(ScriptAction::KeyDown);
-	if (verb == "keyup")
-		return needKey(ScriptAction::KeyUp);
+	if (verb == "key") return needKey(ScriptAction::KeyTap);
+	if (verb == "keydown") return needKey(ScriptAction::KeyDown);
+	if (verb == "keyup") return needKey(ScriptAction::KeyUp);
 	if (verb == "type" || verb == "wait" || verb == "dump") {
 		step.action = verb == "type" ? ScriptAction::Type : verb == "wait" ? ScriptAction::Wait : ScriptAction::Dump;
 		step.text = std::string(rest);
 		rest = {};
-		if (step.text.empty())
-			return verb + " needs a text";
+		if (step.text.empty()) return verb + " needs a text";
 		if (step.action == ScriptAction::Dump
 		    && step.text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_") != std::string::npos)
 			return "a dump name has only lower-case letters, digits, - and _";
@@ -199,8 +179,7 @@ std::string ParseFormLine(std::string_view rest, FormStep &step)
 {
 	step.form = std::string(NextWord(rest));
 	const std::string verb = Lower(NextWord(rest));
-	if (step.form.empty())
-		return "form needs a form name";
+	if (step.form.empty()) return "form needs a form name";
 	if (verb == "dump") {
 		step.action = FormAction::Dump;
 		step.text = std::string(NextWord(rest));
@@ -223,20 +202,34 @@ std::string ParseFormLine(std::string_view rest, FormStep &step)
 std::string_view KindName(ControlKind kind)
 {
 	switch (kind) {
-	case ControlKind::Label: return "label";
-	case ControlKind::Edit: return "edit";
-	case ControlKind::Memo: return "memo";
-	case ControlKind::Button: return "button";
-	case ControlKind::CheckBox: return "checkbox";
-	case ControlKind::RadioButton: return "radio";
-	case ControlKind::ComboBox: return "combo";
-	case ControlKind::StringGrid: return "grid";
-	case ControlKind::TreeView: return "tree";
-	case ControlKind::PageControl: return "pages";
-	case ControlKind::TabSheet: return "tab";
-	case ControlKind::GroupBox: return "group";
-	case ControlKind::UpDown: return "updown";
-	case ControlKind::WebView: return "web";
+	case ControlKind::Label:
+		return "label";
+	case ControlKind::Edit:
+		return "edit";
+	case ControlKind::Memo:
+		return "memo";
+	case ControlKind::Button:
+		return "button";
+	case ControlKind::CheckBox:
+		return "checkbox";
+	case ControlKind::RadioButton:
+		return "radio";
+	case ControlKind::ComboBox:
+		return "combo";
+	case ControlKind::StringGrid:
+		return "grid";
+	case ControlKind::TreeView:
+		return "tree";
+	case ControlKind::PageControl:
+		return "pages";
+	case ControlKind::TabSheet:
+		return "tab";
+	case ControlKind::GroupBox:
+		return "group";
+	case ControlKind::UpDown:
+		return "updown";
+	case ControlKind::WebView:
+		return "web";
 	}
 	return "control";
 }
@@ -251,8 +244,7 @@ std::string OneLine(std::string_view text)
 		else if (c != '\r')
 			out += c;
 	}
-	if (text.size() > 200)
-		out += "...";
+	if (text.size() > 200) out += "...";
 	return out;
 }
 
@@ -315,10 +307,11 @@ void PlayFormSteps(DesktopForm &form, const std::vector<FormStep> &steps, const 
 				failed(where + step.control + " takes no typing");
 			break;
 		}
-		case FormAction::Close: form.PressCloseButton(); break;
+		case FormAction::Close:
+			form.PressCloseButton();
+			break;
 		}
-		if (form.Result() != ModalResult::None || !form.Visible())
-			return;
+		if (form.Result() != ModalResult::None || !form.Visible()) return;
 	}
 }
 
@@ -331,20 +324,18 @@ std::optional<ScriptKey> ParseKeyCombo(std::string_view combo)
 	while (!rest.empty()) {
 		const std::size_t plus = rest.find('+', 1);
 		const std::string name = Lower(rest.substr(0, plus));
+		if (plus + 1 == rest.size()) return std::nullopt; // "alt+" names no key
 		rest = plus == std::string_view::npos ? std::string_view() : rest.substr(plus + 1);
 		const std::optional<std::uint16_t> vk = KeyOf(name);
-		if (!vk)
-			return std::nullopt;
+		if (!vk) return std::nullopt;
 		if (rest.empty()) {
 			key.key = *vk;
 		} else {
-			if (!IsModifier(*vk))
-				return std::nullopt;
+			if (!IsModifier(*vk)) return std::nullopt;
 			key.modifiers.push_back(*vk);
 		}
 	}
-	if (key.key == 0)
-		return std::nullopt;
+	if (key.key == 0) return std::nullopt;
 	return key;
 }
 
@@ -357,11 +348,9 @@ ScriptParse ParseHeadlessScript(std::string_view text)
 		std::string_view line = text.substr(0, end);
 		text.remove_prefix(std::min(end + 1, text.size()));
 		++lineNumber;
-		if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
-			line = line.substr(0, hash);
+		if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
 		line = Trim(line);
-		if (line.empty())
-			continue;
+		if (line.empty()) continue;
 		const std::string where = "line " + std::to_string(lineNumber) + ": ";
 		std::string_view rest = line;
 		const std::string_view when = NextWord(rest);
@@ -384,8 +373,7 @@ ScriptParse ParseHeadlessScript(std::string_view text)
 				else
 					step.frame = *frame;
 			}
-			if (error.empty())
-				error = ParseAction(rest, step);
+			if (error.empty()) error = ParseAction(rest, step);
 			parse.script.steps.push_back(std::move(step));
 		}
 		if (!error.empty()) {
@@ -416,25 +404,26 @@ void QueueFormSteps(const std::vector<FormStep> &steps, const std::filesystem::p
 		std::size_t j = i;
 		while (j < steps.size() && steps[j].form == steps[i].form)
 			++j;
-		std::vector<FormStep> run(steps.begin() + static_cast<std::ptrdiff_t>(i),
-		    steps.begin() + static_cast<std::ptrdiff_t>(j));
-		QueueHeadlessModalScript([run = std::move(run), dumpDir, report](DesktopForm &form) {
-			PlayFormSteps(form, run, dumpDir, *report);
-		});
+		std::vector<FormStep> run(
+		    steps.begin() + static_cast<std::ptrdiff_t>(i), steps.begin() + static_cast<std::ptrdiff_t>(j));
+		QueueHeadlessModalScript(
+		    [run = std::move(run), dumpDir, report](DesktopForm &form) { PlayFormSteps(form, run, dumpDir, *report); });
 		i = j;
 	}
 }
 
 ScriptPlayer::ScriptPlayer(
     HeadlessPlatform &platform, std::vector<ScriptStep> steps, std::filesystem::path dumpDir, Host host)
-    : platform_(platform), steps_(std::move(steps)), dumpDir_(std::move(dumpDir)), host_(std::move(host))
+    : platform_(platform)
+    , steps_(std::move(steps))
+    , dumpDir_(std::move(dumpDir))
+    , host_(std::move(host))
 {
 }
 
 bool ScriptPlayer::Due(const ScriptStep &step) const
 {
-	if (step.atLoading)
-		return host_.loadingShown();
+	if (step.atLoading) return host_.loadingShown();
 	const std::uint32_t at = step.relative ? lastFrame_ + step.frame : step.frame;
 	return host_.framesRun() >= at;
 }
@@ -443,11 +432,9 @@ bool ScriptPlayer::Step()
 {
 	while (!Finished() && failure_.empty()) {
 		const ScriptStep &step = steps_[next_];
-		if (!waitSince_ && !Due(step))
-			break;
+		if (!waitSince_ && !Due(step)) break;
 		if (step.action == ScriptAction::Wait) {
-			if (!WaitDone(step))
-				break;
+			if (!WaitDone(step)) break;
 		} else {
 			Play(step);
 		}
@@ -460,16 +447,15 @@ bool ScriptPlayer::Step()
 bool ScriptPlayer::WaitDone(const ScriptStep &step)
 {
 	const std::uint32_t now = host_.framesRun();
-	if (!waitSince_)
-		waitSince_ = now;
+	if (!waitSince_) waitSince_ = now;
 	const std::string state = host_.describeState();
 	if (state.find(step.text) != std::string::npos) {
 		waitSince_.reset();
 		return true;
 	}
 	if (now - *waitSince_ >= WaitFrames) {
-		failure_ = "line " + std::to_string(step.line) + ": waited " + std::to_string(WaitFrames)
-		    + " frames for \"" + step.text + "\"";
+		failure_ = "line " + std::to_string(step.line) + ": waited " + std::to_string(WaitFrames) + " frames for \""
+		    + step.text + "\"";
 		Dump("wait-failed");
 	}
 	return false;
@@ -478,15 +464,25 @@ bool ScriptPlayer::WaitDone(const ScriptStep &step)
 void ScriptPlayer::Play(const ScriptStep &step)
 {
 	switch (step.action) {
-	case ScriptAction::Move: platform_.MoveMouse(step.at); break;
-	case ScriptAction::Press: platform_.PressMouse(step.button, step.at); break;
-	case ScriptAction::Release: platform_.ReleaseMouse(step.button, step.at); break;
-	case ScriptAction::Click: platform_.ClickMouse(step.button, step.at); break;
+	case ScriptAction::Move:
+		platform_.MoveMouse(step.at);
+		break;
+	case ScriptAction::Press:
+		platform_.PressMouse(step.button, step.at);
+		break;
+	case ScriptAction::Release:
+		platform_.ReleaseMouse(step.button, step.at);
+		break;
+	case ScriptAction::Click:
+		platform_.ClickMouse(step.button, step.at);
+		break;
 	case ScriptAction::DoubleClick:
 		platform_.ClickMouse(step.button, step.at);
 		platform_.ClickMouse(step.button, step.at, 2);
 		break;
-	case ScriptAction::Wheel: platform_.TurnWheel(step.notches, step.at); break;
+	case ScriptAction::Wheel:
+		platform_.TurnWheel(step.notches, step.at);
+		break;
 	case ScriptAction::KeyDown:
 	case ScriptAction::KeyTap:
 		for (const std::uint16_t modifier : step.key.modifiers)
@@ -504,10 +500,17 @@ void ScriptPlayer::Play(const ScriptStep &step)
 		for (auto it = step.key.modifiers.rbegin(); it != step.key.modifiers.rend(); ++it)
 			platform_.ReleaseKey(*it);
 		break;
-	case ScriptAction::Type: platform_.TypeText(step.text); break;
-	case ScriptAction::Dump: Dump(step.text); break;
-	case ScriptAction::Wait: break;
-	case ScriptAction::Quit: quit_ = true; break;
+	case ScriptAction::Type:
+		platform_.TypeText(step.text);
+		break;
+	case ScriptAction::Dump:
+		Dump(step.text);
+		break;
+	case ScriptAction::Wait:
+		break;
+	case ScriptAction::Quit:
+		quit_ = true;
+		break;
 	}
 }
 

@@ -39,16 +39,14 @@ namespace {
 std::optional<std::string> ReadScriptFile(const std::string &path)
 {
 	std::ifstream file(path, std::ios::binary);
-	if (!file)
-		return std::nullopt;
+	if (!file) return std::nullopt;
 	return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 // A failed script step ends the run with code 3 after saying why.
 int ScriptEnd(const std::string &failure, int exitCode)
 {
-	if (failure.empty())
-		return exitCode;
+	if (failure.empty()) return exitCode;
 	std::fprintf(stderr, "orvel: script: %s\n", failure.c_str());
 	SetTextRecording(false);
 	return 3;
@@ -82,12 +80,12 @@ class HeadlessRun {
 public:
 	HeadlessRun(platform::HeadlessPlatform &headless, TForm1 &form, std::vector<platform::ScriptStep> steps,
 	    const std::filesystem::path &dumpDir)
-	    : headless_(headless),
-	      player_(headless, std::move(steps), dumpDir,
+	    : headless_(headless)
+	    , player_(headless, std::move(steps), dumpDir,
 	          { [this] { return DescribeClientState(form_, frameTexts_); },
 	              [this] { return headless_.GetLoop().TicksDone(); },
-	              [this] { return headless_.Screen().Frames().PresentCount() > 0; } }),
-	      form_(form)
+	              [this] { return headless_.Screen().Frames().PresentCount() > 0; } })
+	    , form_(form)
 	{
 	}
 
@@ -98,23 +96,18 @@ public:
 		platform::MainLoop &loop = headless_.GetLoop();
 		const std::uint32_t limit = frames.value_or(scripted ? UINT32_MAX : 1);
 		std::uint32_t ran = 0;
-		if (scripted)
-			player_.Step();
+		if (scripted) player_.Step();
 		while (ran < limit && !loop.QuitRequested() && std::chrono::steady_clock::now() < giveUp) {
 			const std::uint32_t n = headless_.RunFrames(1);
 			ran += n;
 			if (scripted) {
 				std::vector<DrawnText> texts = TakeDrawnTexts();
-				if (n > 0 || !texts.empty())
-					frameTexts_ = std::move(texts);
-				if (!player_.Step())
-					break;
+				if (n > 0 || !texts.empty()) frameTexts_ = std::move(texts);
+				if (!player_.Step()) break;
 			}
-			if (n == 0)
-				std::this_thread::sleep_for(std::chrono::milliseconds(1));
+			if (n == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 		}
-		if (scripted && player_.Failure().empty() && !player_.Finished())
-			return "the run ended before the script did";
+		if (scripted && player_.Failure().empty() && !player_.Finished()) return "the run ended before the script did";
 		return player_.Failure();
 	}
 
@@ -130,10 +123,10 @@ private:
 bool CheckRunKeyMalware(platform::RegistryStore &store)
 {
 	bool reported = false;
-	for (const platform::RegistryRoot root : { platform::RegistryRoot::CurrentUser, platform::RegistryRoot::LocalMachine }) {
+	for (const platform::RegistryRoot root :
+	    { platform::RegistryRoot::CurrentUser, platform::RegistryRoot::LocalMachine }) {
 		const std::optional<std::vector<std::string>> names = store.ValueNames(root, RunKey);
-		if (!names)
-			continue; // a key that does not open is skipped
+		if (!names) continue; // a key that does not open is skipped
 		for (const std::string &name : *names) {
 			const std::string prefix = StartUpper(std::string_view(name).substr(0, 4));
 			if (prefix == "KAVO" || prefix == "KAVA") {
@@ -161,8 +154,7 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	if (!run.script.empty()) {
 		const std::optional<std::string> text = ReadScriptFile(run.script);
 		platform::ScriptParse parse = text ? platform::ParseHeadlessScript(*text) : platform::ScriptParse {};
-		if (!text)
-			parse.error = "cannot read it";
+		if (!text) parse.error = "cannot read it";
 		if (!parse.error.empty()) {
 			std::fprintf(stderr, "orvel: script %s: %s\n", run.script.c_str(), parse.error.c_str());
 			return 2;
@@ -170,8 +162,7 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 		script = std::move(parse.script);
 		SetTextRecording(true);
 		platform::QueueFormSteps(script.forms, run.dumpDir, [&scriptFailure](const std::string &why) {
-			if (scriptFailure.empty())
-				scriptFailure = why;
+			if (scriptFailure.empty()) scriptFailure = why;
 		});
 	}
 	// A script that plays the forms' user leaves nothing to the automatic answers.
@@ -181,14 +172,12 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	auto agreement = std::make_unique<TForm3>(run.args, desktop);
 	if (autoAccept)
 		platform::QueueHeadlessModalScript([&agreement](platform::DesktopForm &) { agreement->Agree.PressClick(); });
-	if (agreement->ShowModal() != platform::ModalResult::Ok)
-		return ScriptEnd(scriptFailure, 0);
+	if (agreement->ShowModal() != platform::ModalResult::Ok) return ScriptEnd(scriptFailure, 0);
 	{
 		TForm4 launcher(run.args, desktop);
 		if (autoAccept)
 			platform::QueueHeadlessModalScript([&launcher](platform::DesktopForm &) { launcher.Button1.PressClick(); });
-		if (launcher.ShowModal() != platform::ModalResult::Ok)
-			return ScriptEnd(scriptFailure, 0);
+		if (launcher.ShowModal() != platform::ModalResult::Ok) return ScriptEnd(scriptFailure, 0);
 	}
 
 	std::unique_ptr<StandInScreens> standIn;
@@ -219,28 +208,25 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	platform::MainLoop &loop = platform.GetLoop();
 	int exitCode = 0;
 	if (platform.Kind() == platform::PlatformKind::Headless) {
-		HeadlessRun headless(static_cast<platform::HeadlessPlatform &>(platform), main, std::move(script.steps),
-		    run.dumpDir);
+		HeadlessRun headless(
+		    static_cast<platform::HeadlessPlatform &>(platform), main, std::move(script.steps), run.dumpDir);
 		const std::string failure = headless.Run(run.frames, !run.script.empty());
-		if (scriptFailure.empty())
-			scriptFailure = failure;
+		if (scriptFailure.empty()) scriptFailure = failure;
 		exitCode = loop.QuitRequested() ? loop.Run() : 0; // Run returns the quit code at once
 	} else {
 		std::uint32_t poller = 0;
 		if (run.frames) {
 			const std::uint32_t frames = *run.frames;
 			poller = loop.AddPoller([&loop, frames] {
-				if (loop.TicksDone() >= frames)
-					loop.Quit(0);
+				if (loop.TicksDone() >= frames) loop.Quit(0);
 			});
 		}
 		exitCode = loop.Run();
-		if (poller != 0)
-			loop.RemovePoller(poller);
+		if (poller != 0) loop.RemovePoller(poller);
 	}
 	if (!run.screenshot.empty()
-	    && !platform::WriteBmpFile(run.screenshot,
-	        { main.SurfaceBuffer.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2 })) {
+	    && !platform::WriteBmpFile(
+	        run.screenshot, { main.SurfaceBuffer.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2 })) {
 		base::LogError("could not write " + run.screenshot);
 		exitCode = exitCode == 0 ? 1 : exitCode;
 	}

@@ -38,10 +38,8 @@ std::string Box(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 
 std::string_view ScreenOf(TForm1 &form)
 {
-	if (!form.IsReady())
-		return "loading";
-	if (FCtrl == nullptr || FCtrl->InGame == 0)
-		return "login";
+	if (!form.IsReady()) return "loading";
+	if (FCtrl == nullptr || FCtrl->InGame == 0) return "login";
 	return FCtrl->IsActionLocked() ? "movie" : "game";
 }
 
@@ -49,13 +47,13 @@ std::string_view ScreenOf(TForm1 &form)
 void DescribeChildren(const TJarvo_GrBasic &element, std::int32_t left, std::int32_t top, int depth, std::string &out)
 {
 	for (const TJarvo_GrBasic *child : element.Children) {
-		if (child == nullptr || !child->Visible)
-			continue;
+		if (child == nullptr || !child->Visible) continue;
 		const std::int32_t x = left + child->Left;
 		const std::int32_t y = top + child->Top;
 		if (!child->Caption.empty()) {
 			out.append(static_cast<std::size_t>(depth) * 2, ' ');
-			out += child->ClassText + " " + Quoted(child->Caption) + " " + Box(x, y, child->Width, child->Height) + "\n";
+			out += child->ClassText + " " + Quoted(child->Caption) + " " + Box(x, y, child->Width, child->Height)
+			    + "\n";
 		}
 		DescribeChildren(*child, x, y, depth + 1, out);
 	}
@@ -78,8 +76,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
 	if (handler != nullptr) {
 		for (const TJarvo_Component *window : handler->Windows) {
-			if (window == nullptr || !window->Visible)
-				continue;
+			if (window == nullptr || !window->Visible) continue;
 			out += "window " + window->ClassText + " " + Quoted(window->Caption) + " "
 			    + Box(window->Left, window->Top, window->Width, window->Height)
 			    + (window == handler->ModalWindow ? " modal" : "") + (window == handler->ActiveWindow ? " active" : "")

@@ -15,8 +15,7 @@ std::vector<std::string_view> LinesOf(std::string_view text)
 	while (!text.empty()) {
 		const std::size_t end = std::min(text.find('\n'), text.size());
 		std::string_view line = text.substr(0, end);
-		if (!line.empty() && line.back() == '\r')
-			line.remove_suffix(1);
+		if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 		lines.push_back(line);
 		text.remove_prefix(std::min(end + 1, text.size()));
 	}
@@ -28,8 +27,7 @@ std::vector<std::string_view> Words(std::string_view line)
 	std::vector<std::string_view> words;
 	while (!line.empty()) {
 		const std::size_t start = line.find_first_not_of(" \t");
-		if (start == std::string_view::npos)
-			break;
+		if (start == std::string_view::npos) break;
 		line.remove_prefix(start);
 		const std::size_t end = std::min(line.find_first_of(" \t"), line.size());
 		words.push_back(line.substr(0, end));
@@ -89,8 +87,7 @@ std::vector<std::string> CheckLines(std::string_view expected, std::string_view 
 	std::vector<std::string> failures;
 	std::size_t from = 0;
 	for (const std::string_view pattern : LinesOf(expected)) {
-		if (pattern.empty() || pattern.front() == '#')
-			continue;
+		if (pattern.empty() || pattern.front() == '#') continue;
 		if (pattern.front() == '!') {
 			for (const std::string_view line : lines)
 				if (GlobMatch(pattern.substr(1), line))
@@ -116,8 +113,7 @@ std::optional<std::vector<PixelCheck>> ParsePixelChecks(std::string_view text, s
 	for (const std::string_view line : LinesOf(text)) {
 		++lineNumber;
 		const std::vector<std::string_view> words = Words(line);
-		if (words.empty() || words[0].front() == '#')
-			continue;
+		if (words.empty() || words[0].front() == '#') continue;
 		PixelCheck check;
 		check.line = lineNumber;
 		bool ok = words.size() == 4 || words.size() == 5;
@@ -125,14 +121,14 @@ std::optional<std::vector<PixelCheck>> ParsePixelChecks(std::string_view text, s
 			check.dump = std::string(words[0]);
 			std::string_view colour = words[3];
 			check.differs = colour.starts_with('!');
-			if (check.differs)
-				colour.remove_prefix(1);
+			if (check.differs) colour.remove_prefix(1);
 			ok = NumberOf(words[1], check.x) && NumberOf(words[2], check.y) && colour.size() == 7
 			    && colour.front() == '#' && NumberOf(colour.substr(1), check.rgb, 16)
 			    && (words.size() == 4 || NumberOf(words[4], check.tolerance));
 		}
 		if (!ok) {
-			error = "line " + std::to_string(lineNumber) + ": expected NAME X Y #RRGGBB [TOLERANCE] or NAME X Y !#RRGGBB";
+			error
+			    = "line " + std::to_string(lineNumber) + ": expected NAME X Y #RRGGBB [TOLERANCE] or NAME X Y !#RRGGBB";
 			return std::nullopt;
 		}
 		checks.push_back(std::move(check));
@@ -142,19 +138,16 @@ std::optional<std::vector<PixelCheck>> ParsePixelChecks(std::string_view text, s
 
 std::optional<std::uint32_t> BmpPixel(std::string_view bmp, int x, int y)
 {
-	if (bmp.size() < 54 || bmp[0] != 'B' || bmp[1] != 'M' || LittleEndian(bmp, 28, 2) != 24)
-		return std::nullopt;
+	if (bmp.size() < 54 || bmp[0] != 'B' || bmp[1] != 'M' || LittleEndian(bmp, 28, 2) != 24) return std::nullopt;
 	const std::uint32_t offset = LittleEndian(bmp, 10, 4);
 	const auto width = static_cast<std::int32_t>(LittleEndian(bmp, 18, 4));
 	const auto height = static_cast<std::int32_t>(LittleEndian(bmp, 22, 4));
 	const std::int32_t rows = height < 0 ? -height : height;
-	if (x < 0 || y < 0 || x >= width || y >= rows)
-		return std::nullopt;
+	if (x < 0 || y < 0 || x >= width || y >= rows) return std::nullopt;
 	const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t { 3 };
 	const std::size_t row = height < 0 ? static_cast<std::size_t>(y) : static_cast<std::size_t>(rows - 1 - y);
 	const std::size_t at = offset + row * rowBytes + static_cast<std::size_t>(x) * 3;
-	if (at + 3 > bmp.size())
-		return std::nullopt;
+	if (at + 3 > bmp.size()) return std::nullopt;
 	const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bmp[i])); };
 	return (byte(at + 2) << 16) | (byte(at + 1) << 8) | byte(at);
 }
@@ -163,15 +156,15 @@ std::vector<std::string> CheckPixel(const PixelCheck &check, std::string_view bm
 {
 	const std::string where = check.dump + " " + std::to_string(check.x) + "," + std::to_string(check.y);
 	const std::optional<std::uint32_t> pixel = BmpPixel(bmp, check.x, check.y);
-	if (!pixel)
-		return { where + ": no such pixel" };
+	if (!pixel) return { where + ": no such pixel" };
 	bool near = true;
 	for (const int shift : { 16, 8, 0 }) {
 		const int a = static_cast<int>((*pixel >> shift) & 0xFF), b = static_cast<int>((check.rgb >> shift) & 0xFF);
 		near = near && std::abs(a - b) <= check.tolerance;
 	}
 	if (near == check.differs)
-		return { where + " is " + Hex(*pixel) + ", expected " + (check.differs ? "anything but " : "") + Hex(check.rgb) };
+		return { where + " is " + Hex(*pixel) + ", expected " + (check.differs ? "anything but " : "")
+			+ Hex(check.rgb) };
 	return {};
 }
 

@@ -23,8 +23,8 @@ struct PixelCheck {
 	std::string dump; // picture NAME.bmp
 	int x = 0, y = 0;
 	std::uint32_t rgb = 0; // 0xRRGGBB
-	bool differs = false;  // "!#RRGGBB": any colour but this one
-	int tolerance = 0;     // per channel
+	bool differs = false; // "!#RRGGBB": any colour but this one
+	int tolerance = 0; // per channel
 };
 
 // Lines "NAME X Y #RRGGBB [TOLERANCE]" or "NAME X Y !#RRGGBB"; a message when refused.

@@ -1,10 +1,9 @@
 // The road tests' own checks: a check that passes by mistake hides every fault behind it.
-#include "road/RoadCheck.h"
-
 #include <gtest/gtest.h>
 
-#include "platform/DisplayBmp.h"
 #include "platform/Display.h"
+#include "platform/DisplayBmp.h"
+#include "road/RoadCheck.h"
 
 namespace orvel::road {
 namespace {

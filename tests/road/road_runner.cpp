@@ -32,8 +32,7 @@ namespace {
 std::optional<std::string> ReadFile(const fs::path &path)
 {
 	std::ifstream file(path, std::ios::binary);
-	if (!file)
-		return std::nullopt;
+	if (!file) return std::nullopt;
 	return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
@@ -41,12 +40,10 @@ std::optional<std::string> ReadFile(const fs::path &path)
 pid_t Start(const std::vector<std::string> &args, const std::map<std::string, std::string> &env, const fs::path &log)
 {
 	const pid_t pid = ::fork();
-	if (pid != 0)
-		return pid;
+	if (pid != 0) return pid;
 	for (const auto &[name, value] : env)
 		::setenv(name.c_str(), value.c_str(), 1);
-	if (std::FILE *out = std::freopen(log.c_str(), "w", stderr))
-		::dup2(::fileno(out), STDOUT_FILENO);
+	if (std::FILE *out = std::freopen(log.c_str(), "w", stderr)) ::dup2(::fileno(out), STDOUT_FILENO);
 	std::vector<char *> argv;
 	for (const std::string &arg : args)
 		argv.push_back(const_cast<char *>(arg.c_str()));
@@ -63,10 +60,8 @@ std::optional<int> WaitFor(pid_t pid, std::chrono::steady_clock::duration limit)
 	for (;;) {
 		int status = 0;
 		const pid_t done = ::waitpid(pid, &status, WNOHANG);
-		if (done == pid)
-			return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-		if (done < 0 || std::chrono::steady_clock::now() >= end)
-			return std::nullopt;
+		if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+		if (done < 0 || std::chrono::steady_clock::now() >= end) return std::nullopt;
 		std::this_thread::sleep_for(10ms);
 	}
 }
@@ -142,8 +137,7 @@ int main(int argc, char **argv)
 	for (auto end = std::chrono::steady_clock::now() + 10s; !port && std::chrono::steady_clock::now() < end;) {
 		port = ReadFile(portFile);
 		if (!port) {
-			if (WaitFor(server, 0s))
-				break; // it ended
+			if (WaitFor(server, 0s)) break; // it ended
 			std::this_thread::sleep_for(10ms);
 		}
 	}
@@ -167,8 +161,7 @@ int main(int argc, char **argv)
 	        { "SDL_AUDIODRIVER", "dummy" } },
 	    work / "client.log");
 	const std::optional<int> code = WaitFor(run, 180s);
-	if (!code)
-		Stop(run);
+	if (!code) Stop(run);
 	Stop(server);
 
 	std::vector<std::string> failures;
@@ -177,8 +170,7 @@ int main(int argc, char **argv)
 	else if (*code != 0)
 		failures.push_back("the client ended with code " + std::to_string(*code));
 	for (const fs::directory_entry &entry : fs::directory_iterator(caseDir / "expect", error)) {
-		if (entry.path().extension() != ".txt")
-			continue;
+		if (entry.path().extension() != ".txt") continue;
 		const std::string name = entry.path().stem().string();
 		const fs::path actualPath = name == "server" ? work / "server.txt" : work / "dumps" / (name + ".txt");
 		const std::optional<std::string> actual = ReadFile(actualPath);
@@ -192,8 +184,7 @@ int main(int argc, char **argv)
 	if (const std::optional<std::string> pixels = ReadFile(caseDir / "pixels.txt")) {
 		std::string why;
 		const auto checks = orvel::road::ParsePixelChecks(*pixels, why);
-		if (!checks)
-			failures.push_back("pixels.txt " + why);
+		if (!checks) failures.push_back("pixels.txt " + why);
 		for (const orvel::road::PixelCheck &check : checks.value_or(std::vector<orvel::road::PixelCheck> {})) {
 			const std::optional<std::string> bmp = ReadFile(work / "dumps" / (check.dump + ".bmp"));
 			for (const std::string &failure : orvel::road::CheckPixel(check, bmp.value_or("")))

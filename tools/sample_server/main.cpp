@@ -35,8 +35,7 @@ bool ParsePort(std::string_view text, int &port)
 	try {
 		std::size_t used = 0;
 		int value = std::stoi(std::string(text), &used);
-		if (used != text.size() || value < 0 || value > 65535)
-			return false;
+		if (used != text.size() || value < 0 || value > 65535) return false;
 		port = value;
 		return true;
 	} catch (const std::exception &) {
@@ -48,8 +47,8 @@ std::string RecordLine(std::string_view body)
 {
 	static constexpr char Hex[] = "0123456789abcdef";
 	std::string line = std::to_string(body.empty() ? -1 : static_cast<unsigned char>(body[0])) + "/"
-	    + std::to_string(body.size() > 1 ? static_cast<unsigned char>(body[1]) : -1) + " "
-	    + std::to_string(body.size()) + " ";
+	    + std::to_string(body.size() > 1 ? static_cast<unsigned char>(body[1]) : -1) + " " + std::to_string(body.size())
+	    + " ";
 	for (const char c : body) {
 		line += Hex[static_cast<unsigned char>(c) >> 4];
 		line += Hex[static_cast<unsigned char>(c) & 15];
@@ -67,8 +66,7 @@ bool WriteWhole(const std::string &path, const std::string &text)
 std::string DescribeBody(std::string_view body)
 {
 	std::string text = "kind " + std::to_string(body.empty() ? -1 : static_cast<unsigned char>(body[0]));
-	if (body.size() > 1)
-		text += ", sub-code " + std::to_string(static_cast<unsigned char>(body[1]));
+	if (body.size() > 1) text += ", sub-code " + std::to_string(static_cast<unsigned char>(body[1]));
 	return text + ", " + std::to_string(body.size()) + " bytes";
 }
 
@@ -102,7 +100,8 @@ int main(int argc, char **argv)
 			recordFile = argv[++i];
 		} else {
 			std::fprintf(stderr,
-			    "usage: sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record FILE]\n");
+			    "usage: sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record "
+			    "FILE]\n");
 			return 2;
 		}
 	}
@@ -111,7 +110,7 @@ int main(int argc, char **argv)
 		std::perror("sample_server: pipe");
 		return 1;
 	}
-	struct sigaction action {};
+	struct sigaction action { };
 	action.sa_handler = OnStopSignal;
 	sigemptyset(&action.sa_mask);
 	sigaction(SIGTERM, &action, nullptr);
@@ -158,8 +157,7 @@ int main(int argc, char **argv)
 	}
 
 	char byte = 0;
-	while (::read(stopPipe[0], &byte, 1) < 0 && errno == EINTR) {
-	}
+	while (::read(stopPipe[0], &byte, 1) < 0 && errno == EINTR) { }
 	server.Stop();
 	std::fprintf(stderr, "sample_server: stopped\n");
 	return 0;

@@ -1,0 +1,200 @@
+// Headless scripts: the parser's refusals, key combinations, and the player's timing of
+// steps, waits and dumps.
+#include <gtest/gtest.h>
+
+#include "platform/Forms.h"
+#include "platform/Headless.h"
+#include "platform/HeadlessScript.h"
+#include "platform/Keys.h"
+#include "platform/PlatformRun.h"
+#include "support/TempDir.h"
+
+namespace orvel::platform {
+namespace {
+
+TEST(HeadlessScriptKeys, CombinationsHoldTheirModifiersBeforeTheKey)
+{
+	struct Case {
+		const char *combo;
+		std::vector<std::uint16_t> modifiers;
+		std::uint16_t key; // 0: refused
+	} cases[] = {
+		{ "alt+p", { VK_MENU }, 'P' },
+		{ "ctrl+shift+f1", { VK_CONTROL, VK_SHIFT }, VK_F1 },
+		{ "Enter", {}, VK_RETURN },
+		{ "5", {}, '5' },
+		{ "f24", {}, VK_F24 },
+		{ "alt", {}, VK_MENU },
+		{ "f25", {}, 0 },
+		{ "p+alt", {}, 0 }, // only modifiers go before the key
+		{ "alt+", {}, 0 },
+		{ "hyper+x", {}, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.combo);
+		const std::optional<ScriptKey> key = ParseKeyCombo(c.combo);
+		ASSERT_EQ(key.has_value(), c.key != 0);
+		if (key) {
+			EXPECT_EQ(key->modifiers, c.modifiers);
+			EXPECT_EQ(key->key, c.key);
+		}
+	}
+}
+
+TEST(HeadlessScriptParse, RefusesAMalformedLineWithItsNumber)
+{
+	struct Case {
+		const char *script;
+		const char *error;
+	} cases[] = {
+		{ "10 move 1\n", "line 1: move needs X Y" },
+		{ "# fine\n\n10 click up 1 2\n", "line 3: click needs a button (left, right, middle)" },
+		{ "soon dump a\n", "line 1: a step starts with a frame, +N or loading" },
+		{ "1 key hyper+x\n", "line 1: key needs a known key" },
+		{ "1 dump ../a\n", "line 1: a dump name has only lower-case letters, digits, - and _" },
+		{ "1 wait\n", "line 1: wait needs a text" },
+		{ "1 fly 2 3\n", "line 1: unknown action \"fly\"" },
+		{ "form Form3 press Agree\n", "line 1: unknown form action \"press\"" },
+		{ "form Form3 click\n", "line 1: form click needs a control name" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.script);
+		const ScriptParse parse = ParseHeadlessScript(c.script);
+		EXPECT_EQ(parse.error, c.error);
+		EXPECT_TRUE(parse.script.steps.empty());
+	}
+}
+
+TEST(HeadlessScriptParse, ReadsWhenActionAndArguments)
+{
+	const ScriptParse parse = ParseHeadlessScript("form Form3 type Edit1 a b  # note\n"
+	                                              "loading dump first\n"
+	                                              "12 double right 5 6\n"
+	                                              "+3 wheel -2 7 8\n"
+	                                              "+0 type hello world\n"
+	                                              "+0 wait screen login\n");
+	ASSERT_EQ(parse.error, "");
+	ASSERT_EQ(parse.script.forms.size(), 1u);
+	EXPECT_EQ(parse.script.forms[0].control, "Edit1");
+	EXPECT_EQ(parse.script.forms[0].text, "a b");
+	const std::vector<ScriptStep> &s = parse.script.steps;
+	ASSERT_EQ(s.size(), 5u);
+	EXPECT_TRUE(s[0].atLoading);
+	EXPECT_EQ(s[0].text, "first");
+	EXPECT_EQ(s[1].action, ScriptAction::DoubleClick);
+	EXPECT_EQ(s[1].button, MouseButton::Right);
+	EXPECT_EQ(s[1].frame, 12u);
+	EXPECT_FALSE(s[1].relative);
+	EXPECT_EQ(s[2].notches, -2);
+	EXPECT_TRUE(s[2].relative);
+	EXPECT_EQ(s[2].frame, 3u);
+	EXPECT_EQ(s[3].text, "hello world");
+	EXPECT_EQ(s[4].text, "screen login");
+	EXPECT_EQ(s[4].line, 6);
+}
+
+TEST(HeadlessScriptOptions, AScriptRunsHeadlessAndNamesItsDumpFolder)
+{
+	const char *argv[] = { "orvel", "--script", "s.txt", "--dump-dir", "out", "7" };
+	const ClientOptions o = ParseClientOptions(6, argv, nullptr);
+	EXPECT_EQ(o.error, "");
+	EXPECT_EQ(o.kind, PlatformKind::Headless);
+	EXPECT_EQ(o.script, "s.txt");
+	EXPECT_EQ(o.dumpDir, "out");
+	EXPECT_EQ(o.rest, std::vector<std::string> { "7" });
+	const char *missing[] = { "orvel", "--dump-dir" };
+	EXPECT_NE(ParseClientOptions(2, missing, nullptr).error, "");
+}
+
+// A player over a headless platform whose frame count and state the test sets.
+struct PlayerRig {
+	explicit PlayerRig(const char *script)
+	{
+		platform.GetInput().SetHandler([this](const InputEvent &e) { events.push_back(e); });
+		ScriptParse parse = ParseHeadlessScript(script);
+		EXPECT_EQ(parse.error, "");
+		player = std::make_unique<ScriptPlayer>(platform, std::move(parse.script.steps), dir.Path(),
+		    ScriptPlayer::Host { [this] { return state; }, [this] { return frames; }, [this] { return loading; } });
+	}
+	// One frame: the loop delivers what the script queued, then the player looks again.
+	bool Frame()
+	{
+		platform.GetLoop().RunPending();
+		++frames;
+		return player->Step();
+	}
+
+	HeadlessPlatform platform;
+	test::TempDir dir;
+	std::vector<InputEvent> events;
+	std::string state = "screen loading\n";
+	std::uint32_t frames = 0;
+	bool loading = false;
+	std::unique_ptr<ScriptPlayer> player;
+};
+
+TEST(HeadlessScriptPlayer, RelativeStepsCountFromTheEndOfAWait)
+{
+	PlayerRig rig("loading dump early\n"
+	              "0 wait screen login\n"
+	              "+2 key alt+p\n"
+	              "+1 dump later\n");
+	EXPECT_TRUE(rig.player->Step());
+	rig.loading = true;
+	EXPECT_TRUE(rig.Frame()); // frame 1: the loading dump
+	EXPECT_TRUE(std::filesystem::exists(rig.dir.Path() / "early.txt"));
+	rig.Frame();
+	rig.state = "screen login\n";
+	rig.Frame(); // frame 3: the wait ends
+	rig.Frame(); // frame 4
+	EXPECT_TRUE(rig.events.empty());
+	rig.Frame(); // frame 5: the key is queued
+	rig.platform.GetLoop().RunPending();
+	ASSERT_EQ(rig.events.size(), 4u); // Alt down, P down, P up, Alt up
+	EXPECT_TRUE(rig.events[0].key == VK_MENU || rig.events[0].key == VK_LMENU);
+	EXPECT_EQ(rig.events[1].key, 'P');
+	EXPECT_FALSE(std::filesystem::exists(rig.dir.Path() / "later.txt"));
+	EXPECT_FALSE(rig.Frame()); // frame 6: the last dump ends the script
+	EXPECT_EQ(rig.dir.Read("later.txt"), "frame 6\nscreen login\n");
+	EXPECT_EQ(rig.player->Failure(), "");
+}
+
+TEST(HeadlessScriptPlayer, AWaitThatNeverEndsFailsWithADump)
+{
+	PlayerRig rig("0 wait screen game\n1 quit\n");
+	bool running = true;
+	for (std::uint32_t i = 0; running && i < ScriptPlayer::WaitFrames + 5; ++i)
+		running = rig.Frame();
+	EXPECT_FALSE(running);
+	EXPECT_EQ(rig.player->Failure(), "line 1: waited 900 frames for \"screen game\"");
+	EXPECT_FALSE(rig.player->QuitAsked());
+	EXPECT_TRUE(std::filesystem::exists(rig.dir.Path() / "wait-failed.txt"));
+}
+
+TEST(HeadlessScriptForms, StepsPlayTheUserOfEachFormInTurnAndRefuseAnotherForm)
+{
+	test::TempDir dir;
+	std::vector<std::string> failures;
+	const ScriptParse parse = ParseHeadlessScript("form A type Name bob\nform A dump a\nform A click OK\n"
+	                                              "form B click OK\n");
+	ASSERT_EQ(parse.error, "");
+	QueueFormSteps(parse.script.forms, dir.Path(), [&](const std::string &why) { failures.push_back(why); });
+
+	DesktopForm a("A", "First");
+	a.Add<FormEdit>("Name");
+	a.Add<FormButton>("OK").OnClick = [&a](FormControl &) { a.SetResult(ModalResult::Ok); };
+	EXPECT_EQ(a.ShowModal(), ModalResult::Ok);
+	EXPECT_EQ(a.Find<FormEdit>("Name")->Text(), "bob");
+	const std::string dump = dir.Read("a.txt");
+	EXPECT_NE(dump.find("form A \"First\""), std::string::npos) << dump;
+	EXPECT_NE(dump.find("edit Name \"\" text \"bob\" visible"), std::string::npos) << dump;
+
+	DesktopForm c("C");
+	EXPECT_EQ(c.ShowModal(), ModalResult::Cancel);
+	ASSERT_EQ(failures.size(), 1u);
+	EXPECT_EQ(failures[0], "line 4: expected form B, shown C");
+	ClearHeadlessModalScripts();
+}
+
+} // namespace
+} // namespace orvel::platform
