@@ -1,6 +1,7 @@
 // The connection and session state that the general receive handlers change
-// (server protocol): the keep-alive, the logged-in flag, the disconnect reason,
-// the hold flag, the display mode and entering the world. The client shell (the
+// (server protocol): the keep-alive, the logged-in flag, the disconnect reason and
+// what a disconnect notice changes, the hold flag, the display mode and entering the
+// world. The client shell (the
 // main window and the connection control object) implements it; tests use a fake.
 #pragma once
 
@@ -38,11 +39,17 @@ public:
 	// TFCtrl.DisconnectReason: the text of the connection-lost window.
 	virtual void SetDisconnectReason(std::string_view reason) = 0;
 	// Shows the disconnect window with the notice's text and buttons. For
-	// UpdateAndExit the shell also switches automatic reconnection off (and clears
-	// the account window's automatic login) and resets the updater's marker files;
-	// for AddressLocked it shows the blocked-address picture without the text. It
-	// hides the phone-lock window first when that is shown.
+	// UpdateAndExit the shell also resets the updater's marker files; for
+	// AddressLocked it shows the blocked-address picture without the text. It hides
+	// the phone-lock window first when that is shown.
 	virtual void ShowDisconnectNotice(const DisconnectNotice &notice) = 0;
+	// Switches automatic reconnection off and clears the account window's automatic
+	// login: a server that asks for newer game files is not reconnected to.
+	virtual void StopAutoReconnect() = 0;
+	// TJarvo_SystemForm.ClearPendingRelogin: forgets a pending login after a server move.
+	virtual void ClearPendingRelogin() = 0;
+	// Queues the connection start (kind 0, the single byte 00).
+	virtual void SendConnectStart() = 0;
 
 	// TFCtrl.HoldFlag: 0 lets received bodies flow; any other value holds the rest
 	// of the receive queue until a later frame.

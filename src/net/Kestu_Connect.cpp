@@ -1,5 +1,7 @@
 // The message builder's entry: the send gate and the table of kinds (server
-// protocol). Each family's cases live in net/Kestu_Connect_Send_<Family>.cpp.
+// protocol). Each family's cases live in net/Kestu_Connect_Send_<Family>.cpp,
+// where every sub-code is named once, with its body, in one switch or table; a
+// sub-code a family does not name sends nothing.
 #include "net/Kestu_Connect.h"
 
 #include <cstdlib>

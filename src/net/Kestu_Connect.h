@@ -202,7 +202,6 @@ private:
 
 	// Guilds and alliances.
 	void SendGuild(std::uint8_t sub);
-	void SendGuildWithState(GuildSendState &state, GuildSub sub);
 	void SendAlliance(std::uint8_t sub);
 
 	// Items: inventory, equipment, ground and work items; stalls, storage and
@@ -218,7 +217,6 @@ private:
 
 	// Home furniture.
 	void SendFurniture(std::uint8_t sub, std::int32_t param);
-	void SendFurnitureWindow(FurnitureSendState &state, std::uint8_t sub, std::int32_t param);
 
 	// Points, minigame moves and results, betting, chess, lotto.
 	void SendPoints(std::uint8_t sub, std::int32_t param);

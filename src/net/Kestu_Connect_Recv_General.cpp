@@ -3,9 +3,13 @@
 #include "net/Kestu_Connect_Recv_General.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "net/BodyReader.h"
 #include "net/ConnectionState.h"
+#include "net/InterServer.h"
 #include "platform/Clock.h"
 
 namespace orvel::net {
@@ -19,12 +23,14 @@ enum class GeneralKind : std::uint8_t {
 	EnterMap = 12,
 	StoryEvent = 20,
 	Inn = 31,
+	ServerMove = 46,
 	HoldAndLight = 101,
 	KeepAlive = 201,
 };
 
 constexpr std::uint8_t kStoryEventEnd = 8; // 20/8: the server ends the running event
 constexpr std::uint8_t kInnRestStart = 10; // 31/10: the inn rest scene starts
+constexpr std::uint8_t kServerMoveReply = 1; // 46/1: the outcome of a move between servers
 
 constexpr std::uint8_t kHoldForEntry = 1; // kinds 12 and 101
 constexpr std::uint8_t kHoldForInnRest = 6; // until the inn rest scene ends
@@ -45,6 +51,8 @@ constexpr std::array<bool, 256> kBackAndExitReasons = [] {
 
 constexpr std::uint8_t kReasonUpdateFiles = 17;
 constexpr std::uint8_t kReasonAddressLocked = 82;
+// The notice of a cancelled account, whatever its reason code.
+constexpr std::string_view kAccountCancelText = "Account cancel";
 
 } // namespace
 
@@ -55,7 +63,7 @@ DisconnectButtons DisconnectButtonsFor(std::uint8_t reason)
 	return kBackAndExitReasons[reason] ? DisconnectButtons::BackAndExit : DisconnectButtons::FinishOnly;
 }
 
-void RegisterGeneralHandlers(ReceiveDispatcher &dispatcher, ConnectionState &state)
+void RegisterGeneralHandlers(ReceiveDispatcher &dispatcher, ConnectionState &state, NoticeBox &notice)
 {
 	ReceiveRegistry &r = dispatcher.Registry();
 
@@ -67,13 +75,22 @@ void RegisterGeneralHandlers(ReceiveDispatcher &dispatcher, ConnectionState &sta
 
 	// Disconnect notice: the reason code in the sub-code place, then its text.
 	r.RegisterKind(GeneralKindByte(GeneralKind::Notice), [&state](BodyReader &body) {
-		DisconnectNotice notice;
-		notice.reason = body.U8(1);
-		notice.text = std::string(body.TextToEnd(2));
-		notice.buttons = DisconnectButtonsFor(notice.reason);
-		state.SetDisconnectReason(notice.text);
-		state.ShowDisconnectNotice(notice);
+		DisconnectNotice disconnect;
+		disconnect.reason = body.U8(1);
+		disconnect.text = std::string(body.TextToEnd(2));
+		disconnect.buttons = DisconnectButtonsFor(disconnect.reason);
+		state.SetDisconnectReason(disconnect.text);
+		// Off before the window shows: it would otherwise go back to the login by itself.
+		if (disconnect.reason == kReasonUpdateFiles) state.StopAutoReconnect();
+		state.ShowDisconnectNotice(disconnect);
+		if (disconnect.text == kAccountCancelText) {
+			state.ClearPendingRelogin();
+			state.SendConnectStart();
+		}
 	});
+
+	r.Register(GeneralKindByte(GeneralKind::ServerMove), kServerMoveReply,
+	    [&notice](BodyReader &body) { HandleInterserverReply(body.Payload(), notice); });
 
 	auto loggedIn = [&state](BodyReader &) { state.SetLoggedIn(true); };
 	r.AddHook(GeneralKindByte(GeneralKind::WorldPlayer), HookStage::Before, loggedIn);

@@ -62,75 +62,93 @@ std::string EncodeCafeCode(std::uint8_t sub, std::string_view code)
 
 void TFConnect::SendSkillStudy(std::uint8_t sub)
 {
-	if (static_cast<SkillStudySub>(sub) != SkillStudySub::Study) return;
-	if (auto *state = Source(sources_.actions, MsgKind::SkillStudy)) Queue(EncodeSkillStudy(state->SkillStudyBody()));
+	switch (static_cast<SkillStudySub>(sub)) {
+	case SkillStudySub::Study:
+		if (auto *st = Source(sources_.actions, MsgKind::SkillStudy)) Queue(EncodeSkillStudy(st->SkillStudyBody()));
+		return;
+	}
 }
 
 void TFConnect::SendEmote(std::uint8_t sub)
 {
 	using S = EmoteSub;
 	const auto s = static_cast<S>(sub);
-	if (s == S::ActionEnd) {
+	const auto state = [this] { return Source(sources_.actions, MsgKind::Emote); };
+	switch (s) {
+	case S::Emote:
+		if (auto *st = state()) Queue(EncodeEmote(s, st->EmoteNo()));
+		return;
+	case S::ActionStart:
+		if (auto *st = state()) Queue(EncodeEmote(s, st->PlayerActionNo()));
+		return;
+	case S::ActionEnd:
 		Queue(EncodeActionEnd());
 		return;
 	}
-	if (s != S::Emote && s != S::ActionStart) return;
-	if (auto *state = Source(sources_.actions, MsgKind::Emote))
-		Queue(EncodeEmote(s, s == S::Emote ? state->EmoteNo() : state->PlayerActionNo()));
 }
 
 void TFConnect::SendSettings(std::uint8_t sub)
 {
 	using S = SettingsSub;
 	const auto s = static_cast<S>(sub);
-	if (sub < static_cast<std::uint8_t>(S::Switch1) || sub > static_cast<std::uint8_t>(S::Switch6)) return;
-	auto *state = Source(sources_.actions, MsgKind::Settings);
-	if (state == nullptr) return;
+	const auto state = [this] { return Source(sources_.actions, MsgKind::Settings); };
 	switch (s) {
 	case S::Switch1:
-		Queue(EncodeSetting(s, state->SystemSwitch1()));
-		break;
+		if (auto *st = state()) Queue(EncodeSetting(s, st->SystemSwitch1()));
+		return;
 	case S::Switch2:
-		Queue(EncodeSetting(s, state->SystemSwitch2()));
-		break;
+		if (auto *st = state()) Queue(EncodeSetting(s, st->SystemSwitch2()));
+		return;
 	case S::Channels:
-		Queue(EncodeSetting(s, state->ChannelMask()));
-		break;
+		if (auto *st = state()) Queue(EncodeSetting(s, st->ChannelMask()));
+		return;
 	case S::Switch6:
-		Queue(EncodeSetting(s, state->SystemSwitch6()));
-		break;
+		if (auto *st = state()) Queue(EncodeSetting(s, st->SystemSwitch6()));
+		return;
 	}
 }
 
 void TFConnect::SendMessageBoard(std::uint8_t sub)
 {
-	const auto s = static_cast<MessageBoardSub>(sub);
-	if (s != MessageBoardSub::Post && s != MessageBoardSub::Delete) return;
-	auto *state = Source(sources_.actions, MsgKind::MessageBoard);
-	if (state == nullptr) return;
-	if (s == MessageBoardSub::Post)
-		Queue(EncodeBoardPost(state->BoardEditorText()));
-	else
-		Queue(EncodeBoardDelete(CheckedU16(static_cast<std::int64_t>(state->BoardSelectedIndex()) + 1, "board entry")));
+	const auto state = [this] { return Source(sources_.actions, MsgKind::MessageBoard); };
+	switch (static_cast<MessageBoardSub>(sub)) {
+	case MessageBoardSub::Post:
+		if (auto *st = state()) Queue(EncodeBoardPost(st->BoardEditorText()));
+		return;
+	case MessageBoardSub::Delete:
+		if (auto *st = state())
+			Queue(
+			    EncodeBoardDelete(CheckedU16(static_cast<std::int64_t>(st->BoardSelectedIndex()) + 1, "board entry")));
+		return;
+	}
 }
 
 void TFConnect::SendEnterWorld(std::uint8_t sub)
 {
-	if (static_cast<EnterWorldSub>(sub) != EnterWorldSub::Address) return;
-	if (auto *state = Source(sources_.actions, MsgKind::EnterWorld)) Queue(EncodeEnterWorld(state->PeerAddress()));
+	switch (static_cast<EnterWorldSub>(sub)) {
+	case EnterWorldSub::Address:
+		if (auto *st = Source(sources_.actions, MsgKind::EnterWorld)) Queue(EncodeEnterWorld(st->PeerAddress()));
+		return;
+	}
 }
 
 void TFConnect::SendHotKey(std::uint8_t sub)
 {
-	if (static_cast<HotKeySub>(sub) != HotKeySub::Store) return;
-	if (auto *state = Source(sources_.actions, MsgKind::HotKey)) Queue(EncodeHotKey(state->HotKeyBody()));
+	switch (static_cast<HotKeySub>(sub)) {
+	case HotKeySub::Store:
+		if (auto *st = Source(sources_.actions, MsgKind::HotKey)) Queue(EncodeHotKey(st->HotKeyBody()));
+		return;
+	}
 }
 
 void TFConnect::SendPartnerUpgrade(std::uint8_t sub)
 {
-	if (static_cast<PartnerUpgradeSub>(sub) != PartnerUpgradeSub::Upgrade) return;
-	if (auto *state = Source(sources_.actions, MsgKind::PartnerUpgrade))
-		Queue(EncodePartnerUpgrade(state->UpgradeSlot()));
+	switch (static_cast<PartnerUpgradeSub>(sub)) {
+	case PartnerUpgradeSub::Upgrade:
+		if (auto *st = Source(sources_.actions, MsgKind::PartnerUpgrade))
+			Queue(EncodePartnerUpgrade(st->UpgradeSlot()));
+		return;
+	}
 }
 
 // The cafe code has no sub-code test: the byte is written as given.

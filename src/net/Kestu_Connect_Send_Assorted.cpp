@@ -65,10 +65,12 @@ std::string BuildRidePetExpText(std::uint8_t first, std::uint8_t second, std::in
 	return base::ByteWriter().U8(first).U8(second).I32(value).Take();
 }
 
+// 0, 23 to 26 and above 28 send nothing.
 void TFConnect::SendAssorted(std::uint8_t sub, std::int32_t param)
 {
 	using S = AssortedSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.assorted, MsgKind::Assorted); };
 	switch (s) {
 	case S::LuckyStarInfo:
 	case S::LuckyStarRules:
@@ -83,13 +85,29 @@ void TFConnect::SendAssorted(std::uint8_t sub, std::int32_t param)
 		Queue(EncodeAssortedByte(s, Low8(param)));
 		return;
 	case S::PetEgg:
+		if (auto *st = state()) Queue(EncodeAssortedPair(s, st->PetEggPets()));
+		return;
 	case S::UseBottle:
+		if (auto *st = state()) Queue(EncodeAssortedPair(s, st->MagicBottle()));
+		return;
 	case S::RefillBottle:
+		if (auto *st = state()) Queue(EncodeRefillBottle(Low8(st->MagicBottle().second), st->BottleRefillText()));
+		return;
 	case S::LuckyStarBet:
+		if (auto *st = state()) Queue(EncodeAssortedPair(s, st->LuckyStar()));
+		return;
 	case S::MagicSpar:
+		if (auto *st = state()) Queue(EncodeAssortedPair(s, st->MagicSpar()));
+		return;
 	case S::SkillStudy:
+		if (auto *st = state()) Queue(EncodeSkillTreeStudy(st->SkillTreeView()));
+		return;
 	case S::ForgetPartnerSkill:
+		if (auto *st = state()) Queue(EncodeForgetPartnerSkill(st->SkillNpcView()));
+		return;
 	case S::PlayerMenu:
+		if (auto *st = state()) Queue(EncodeAssortedByte(s, st->PlayerMenuByte()));
+		return;
 	case S::MemoryCard:
 	case S::WasherRestore:
 	case S::TestPanel:
@@ -100,40 +118,8 @@ void TFConnect::SendAssorted(std::uint8_t sub, std::int32_t param)
 	case S::RidePetExp:
 	case S::ForgingTransfer:
 	case S::Gift:
-		break;
-	default:
-		return; // 0, 23 to 26 and above 28
-	}
-	auto *state = Source(sources_.assorted, MsgKind::Assorted);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::PetEgg:
-		Queue(EncodeAssortedPair(s, state->PetEggPets()));
-		break;
-	case S::UseBottle:
-		Queue(EncodeAssortedPair(s, state->MagicBottle()));
-		break;
-	case S::RefillBottle:
-		Queue(EncodeRefillBottle(Low8(state->MagicBottle().second), state->BottleRefillText()));
-		break;
-	case S::LuckyStarBet:
-		Queue(EncodeAssortedPair(s, state->LuckyStar()));
-		break;
-	case S::MagicSpar:
-		Queue(EncodeAssortedPair(s, state->MagicSpar()));
-		break;
-	case S::SkillStudy:
-		Queue(EncodeSkillTreeStudy(state->SkillTreeView()));
-		break;
-	case S::ForgetPartnerSkill:
-		Queue(EncodeForgetPartnerSkill(state->SkillNpcView()));
-		break;
-	case S::PlayerMenu:
-		Queue(EncodeAssortedByte(s, state->PlayerMenuByte()));
-		break;
-	default:
-		Queue(EncodeAssortedText(s, state->WindowText(s)));
-		break;
+		if (auto *st = state()) Queue(EncodeAssortedText(s, st->WindowText(s)));
+		return;
 	}
 }
 

@@ -70,24 +70,27 @@ void TFConnect::SendBattleEntry(std::uint8_t sub)
 {
 	using S = BattleEntrySub;
 	const auto s = static_cast<S>(sub);
-	if (s == S::Test) {
+	const auto state = [this] { return Source(sources_.battle, MsgKind::BattleEntry); };
+	switch (s) {
+	case S::StateChoiceA:
+	case S::StateChoice:
+		if (auto *st = state()) Queue(EncodeBattleStateChoice(s, st->BattleStateChoice()));
+		return;
+	case S::Apply:
+	case S::FightPartner:
+	case S::GuildWarJoin:
+		if (auto *st = state()) Queue(EncodeBattleApplication(s, st->Application()));
+		return;
+	case S::ApplyTarget:
+		if (auto *st = state()) {
+			const BattleApplication application = st->Application();
+			Queue(EncodeBattleApplyTarget(application.targetId, application.extra));
+		}
+		return;
+	case S::Test:
 		Queue(EncodeBattleTest());
 		return;
 	}
-	if (s != S::StateChoiceA && s != S::StateChoice && s != S::Apply && s != S::ApplyTarget && s != S::FightPartner
-	    && s != S::GuildWarJoin)
-		return;
-	auto *state = Source(sources_.battle, MsgKind::BattleEntry);
-	if (state == nullptr) return;
-	if (s == S::StateChoiceA || s == S::StateChoice) {
-		Queue(EncodeBattleStateChoice(s, state->BattleStateChoice()));
-		return;
-	}
-	const BattleApplication application = state->Application();
-	if (s == S::ApplyTarget)
-		Queue(EncodeBattleApplyTarget(application.targetId, application.extra));
-	else
-		Queue(EncodeBattleApplication(s, application));
 }
 
 // The fighter in the acting slot; a slot outside 0..100 or an empty one raises.
@@ -107,48 +110,63 @@ void TFConnect::SendFightCommand(std::uint8_t sub)
 	const std::uint8_t fillerA = random_.Below(255);
 	const std::uint8_t fillerB = random_.Below(255);
 	const auto s = static_cast<S>(sub);
-	if (s == S::Leave) {
+	const auto state = [this] { return Source(sources_.battle, MsgKind::FightCommand); };
+	// A skill or an item on the target cell of the pending command.
+	const auto onTarget = [&](BattleSendState &st, bool skill) {
+		const ActingFighter fighter = ActingFighterOf(st);
+		const BattleCell target = st.TakeTargetCell();
+		FightCommand command;
+		command.actorX = fighter.cellX;
+		command.actorY = fighter.cellY;
+		command.targetX = target.x;
+		command.targetY = target.y;
+		command.number = skill ? fighter.chosenSkill : fighter.chosenItem;
+		command.fillerA = fillerA;
+		command.fillerB = fillerB;
+		command.slot = skill ? fighter.skillItemSlot : fighter.chosenItemSlot;
+		Queue(EncodeFightCommand(s, command));
+	};
+	switch (s) {
+	case S::Skill:
+		if (auto *st = state()) onTarget(*st, true);
+		return;
+	case S::UseItem:
+		if (auto *st = state()) onTarget(*st, false);
+		return;
+	case S::Move:
+		if (auto *st = state()) {
+			const ActingFighter fighter = ActingFighterOf(*st);
+			Queue(EncodeFightMove(fighter.cellX, fighter.cellY, fighter.moveCellX, fighter.moveCellY));
+		}
+		return;
+	case S::Leave:
 		Queue(EncodeFightLeave());
 		return;
-	}
-	if (s != S::Skill && s != S::UseItem && s != S::Move && s != S::EndTurn) return;
-	auto *state = Source(sources_.battle, MsgKind::FightCommand);
-	if (state == nullptr) return;
-	const ActingFighter fighter = ActingFighterOf(*state);
-	if (s == S::Move) {
-		Queue(EncodeFightMove(fighter.cellX, fighter.cellY, fighter.moveCellX, fighter.moveCellY));
+	case S::EndTurn:
+		if (auto *st = state()) {
+			const ActingFighter fighter = ActingFighterOf(*st);
+			Queue(EncodeFightEndTurn(fighter.cellX, fighter.cellY));
+		}
 		return;
 	}
-	if (s == S::EndTurn) {
-		Queue(EncodeFightEndTurn(fighter.cellX, fighter.cellY));
-		return;
-	}
-	const BattleCell target = state->TargetCell();
-	FightCommand command;
-	command.actorX = fighter.cellX;
-	command.actorY = fighter.cellY;
-	command.targetX = target.x;
-	command.targetY = target.y;
-	command.number = s == S::Skill ? fighter.chosenSkill : fighter.chosenItem;
-	command.fillerA = fillerA;
-	command.fillerB = fillerB;
-	command.slot = s == S::Skill ? fighter.skillItemSlot : fighter.chosenItemSlot;
-	Queue(EncodeFightCommand(s, command));
 }
 
 void TFConnect::SendSkillOutside(std::uint8_t sub)
 {
-	if (static_cast<SkillOutsideSub>(sub) != SkillOutsideSub::Use) return;
-	auto *state = Source(sources_.battle, MsgKind::SkillOutside);
-	if (state == nullptr) return;
-	const SkillWindowFields fields = state->SkillWindow();
-	SkillUseRequest request;
-	request.user = fields.user;
-	request.targetKind = fields.targetKind;
-	request.targetId = fields.targetId;
-	request.targetOwner = fields.targetOwner;
-	request.skill = CheckedU16(fields.skillToUse, "skill to use");
-	Queue(EncodeSkillOutside(request));
+	switch (static_cast<SkillOutsideSub>(sub)) {
+	case SkillOutsideSub::Use:
+		if (auto *st = Source(sources_.battle, MsgKind::SkillOutside)) {
+			const SkillWindowFields fields = st->SkillWindow();
+			SkillUseRequest request;
+			request.user = fields.user;
+			request.targetKind = fields.targetKind;
+			request.targetId = fields.targetId;
+			request.targetOwner = fields.targetOwner;
+			request.skill = CheckedU16(fields.skillToUse, "skill to use");
+			Queue(EncodeSkillOutside(request));
+		}
+		return;
+	}
 }
 
 } // namespace orvel::net

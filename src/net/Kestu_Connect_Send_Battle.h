@@ -83,10 +83,11 @@ public:
 	virtual std::uint8_t BattleStateChoice() = 0; // TFightForm1.StateChoice
 	virtual BattleApplication Application() = 0; // TFightManage
 	// The running battle field: the acting slot, the fighter in a slot (none when
-	// the slot is empty) and the target cell of the pending command.
+	// the slot is empty) and the target cell of the pending command, which its
+	// caller sets back to 0 after the call.
 	virtual std::int32_t ActingSlot() = 0;
 	virtual std::optional<ActingFighter> FighterAt(std::int32_t slot) = 0;
-	virtual BattleCell TargetCell() = 0;
+	virtual BattleCell TakeTargetCell() = 0;
 	virtual SkillWindowFields SkillWindow() = 0; // TZello_SkillForm
 };
 

@@ -81,66 +81,74 @@ void TFConnect::SendNoticeBoard(std::uint8_t sub)
 {
 	using S = NoticeSub;
 	const auto s = static_cast<S>(sub);
-	if (sub < static_cast<std::uint8_t>(S::Post) || sub > static_cast<std::uint8_t>(S::GuildMailPoster)) return;
-	auto *state = Source(sources_.board, MsgKind::NoticeBoard);
-	if (state == nullptr) return;
+	const auto state = [this] { return Source(sources_.board, MsgKind::NoticeBoard); };
+	// The guild twins read the guild board's windows.
 	const bool guild = sub >= static_cast<std::uint8_t>(S::GuildPost);
 	switch (s) {
 	case S::Post:
-	case S::GuildPost: {
-		const NoticePostFields post = state->NoticePost(guild);
-		Queue(EncodeNoticePost(s, { post.postText, guild ? state->NoticeBoard(true).board : post.board }));
-		break;
-	}
+	case S::GuildPost:
+		if (auto *st = state()) {
+			const NoticePostFields post = st->NoticePost(guild);
+			Queue(EncodeNoticePost(s, { post.postText, guild ? st->NoticeBoard(true).board : post.board }));
+		}
+		return;
 	case S::List:
-	case S::GuildList: {
-		const NoticeBoardView view = state->NoticeBoard(guild);
-		Queue(EncodeNoticeList(s, view.page, view.board));
-		break;
-	}
+	case S::GuildList:
+		if (auto *st = state()) {
+			const NoticeBoardView view = st->NoticeBoard(guild);
+			Queue(EncodeNoticeList(s, view.page, view.board));
+		}
+		return;
 	case S::Read:
 	case S::GuildRead:
-	case S::GuildDelete: {
-		const NoticeBoardView view = state->NoticeBoard(guild);
-		Queue(EncodeNoticeSelect(s, view, view.board));
-		break;
-	}
+	case S::GuildDelete:
+		if (auto *st = state()) {
+			const NoticeBoardView view = st->NoticeBoard(guild);
+			Queue(EncodeNoticeSelect(s, view, view.board));
+		}
+		return;
 	case S::Delete:
-		Queue(EncodeNoticeSelect(s, state->NoticeBoard(false), state->ReadNoticeBoard()));
-		break;
+		if (auto *st = state()) Queue(EncodeNoticeSelect(s, st->NoticeBoard(false), st->ReadNoticeBoard()));
+		return;
 	case S::AskWrite:
 	case S::GuildAskWrite:
-		Queue(EncodeNoticeAskWrite(s, state->NoticeBoard(guild).board));
-		break;
+		if (auto *st = state()) Queue(EncodeNoticeAskWrite(s, st->NoticeBoard(guild).board));
+		return;
 	case S::MailPoster:
 	case S::GuildMailPoster:
-		Queue(EncodeNoticeMail(s, state->PlayerId(), state->PosterName(guild), state->NoticeMailText()));
-		break;
-	default:
-		break;
+		if (auto *st = state()) Queue(EncodeNoticeMail(s, st->PlayerId(), st->PosterName(guild), st->NoticeMailText()));
+		return;
 	}
 }
 
 void TFConnect::SendRanking(std::uint8_t sub)
 {
-	if (static_cast<RankingSub>(sub) != RankingSub::Page) return;
-	if (auto *state = Source(sources_.board, MsgKind::Ranking)) Queue(EncodeRankingPage(state->Ranking()));
+	switch (static_cast<RankingSub>(sub)) {
+	case RankingSub::Page:
+		if (auto *st = Source(sources_.board, MsgKind::Ranking)) Queue(EncodeRankingPage(st->Ranking()));
+		return;
+	}
 }
 
 void TFConnect::SendAuction(std::uint8_t sub)
 {
-	const auto s = static_cast<AuctionSub>(sub);
-	if (s != AuctionSub::Offer && s != AuctionSub::Bid) return;
-	auto *state = Source(sources_.board, MsgKind::Auction);
-	if (state == nullptr) return;
-	if (s == AuctionSub::Offer) {
-		const AuctionOfferFields offer = state->AuctionOffer();
-		Queue(EncodeAuctionOffer(offer.position, offer.bagSlot, ReadEditorInt(offer.priceText)));
+	const auto state = [this] { return Source(sources_.board, MsgKind::Auction); };
+	switch (static_cast<AuctionSub>(sub)) {
+	case AuctionSub::Offer:
+		if (auto *st = state()) {
+			const AuctionOfferFields offer = st->AuctionOffer();
+			Queue(EncodeAuctionOffer(offer.position, offer.bagSlot, ReadEditorInt(offer.priceText)));
+		}
+		return;
+	case AuctionSub::Bid:
+		if (auto *st = state()) {
+			const AuctionBidFields bid = st->AuctionBid();
+			const std::int32_t amount = ReadEditorInt(bid.bidText);
+			if (amount > bid.lotPrice)
+				Queue(EncodeAuctionBid(bid.position, amount, bid.lotId)); // only a higher bid goes
+		}
 		return;
 	}
-	const AuctionBidFields bid = state->AuctionBid();
-	const std::int32_t amount = ReadEditorInt(bid.bidText);
-	if (amount > bid.lotPrice) Queue(EncodeAuctionBid(bid.position, amount, bid.lotId)); // only a higher bid goes
 }
 
 } // namespace orvel::net

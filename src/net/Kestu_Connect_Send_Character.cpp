@@ -73,20 +73,19 @@ std::string EncodeRename(std::int32_t itemSlot, std::string_view newName)
 
 void TFConnect::SendCharacterCreate(std::uint8_t sub)
 {
-	const auto s = static_cast<CharacterCreateSub>(sub);
-	if (s != CharacterCreateSub::Create && s != CharacterCreateSub::AskName
-	    && s != CharacterCreateSub::CreateTestAccount)
+	using S = CharacterCreateSub;
+	const auto state = [this] { return Source(sources_.character, MsgKind::CharacterCreate); };
+	switch (static_cast<S>(sub)) {
+	case S::Create:
+		if (auto *st = state()) SendCreateCharacter(*st);
 		return;
-	auto *state = Source(sources_.character, MsgKind::CharacterCreate);
-	if (state == nullptr) return;
-	if (s == CharacterCreateSub::AskName) {
-		Queue(EncodeAskName(state->WizardName()));
+	case S::AskName:
+		if (auto *st = state()) Queue(EncodeAskName(st->WizardName()));
+		return;
+	case S::CreateTestAccount:
+		if (auto *st = state()) SendCreateTestAccount(*st);
 		return;
 	}
-	if (s == CharacterCreateSub::Create)
-		SendCreateCharacter(*state);
-	else
-		SendCreateTestAccount(*state);
 }
 
 void TFConnect::SendCreateCharacter(CharacterSendState &state)
@@ -120,16 +119,19 @@ void TFConnect::SaveReconnectRecord(CharacterSendState &state, std::string_view 
 
 void TFConnect::SendProfile(std::uint8_t sub)
 {
-	const auto s = static_cast<ProfileSub>(sub);
-	if (s != ProfileSub::Name && s != ProfileSub::Profile && s != ProfileSub::Rename) return;
-	auto *state = Source(sources_.character, MsgKind::Profile);
-	if (state == nullptr) return;
-	if (s == ProfileSub::Name)
-		Queue(EncodeProfileName(state->PlayerName()));
-	else if (s == ProfileSub::Profile)
-		Queue(EncodeProfile(state->Profile()));
-	else
-		Queue(EncodeRename(state->RenameItemSlot(), state->RenameText()));
+	using S = ProfileSub;
+	const auto state = [this] { return Source(sources_.character, MsgKind::Profile); };
+	switch (static_cast<S>(sub)) {
+	case S::Name:
+		if (auto *st = state()) Queue(EncodeProfileName(st->PlayerName()));
+		return;
+	case S::Profile:
+		if (auto *st = state()) Queue(EncodeProfile(st->Profile()));
+		return;
+	case S::Rename:
+		if (auto *st = state()) Queue(EncodeRename(st->RenameItemSlot(), st->RenameText()));
+		return;
+	}
 }
 
 } // namespace orvel::net

@@ -176,10 +176,12 @@ std::string BuildApronStopText(std::uint16_t number, std::int32_t pending)
 	return base::ByteWriter().U16(number).I32(pending).I32(pending).Take();
 }
 
+// Sub-codes 4, 7, 8 and 13 have no known body and send nothing.
 void TFConnect::SendFurniture(std::uint8_t sub, std::int32_t param)
 {
 	using S = FurnitureSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.furniture, MsgKind::Furniture); };
 	switch (s) {
 	case S::DoorPlateClear:
 	case S::UseItem34106:
@@ -192,161 +194,144 @@ void TFConnect::SendFurniture(std::uint8_t sub, std::int32_t param)
 		return;
 	case S::IceBox:
 		if (param != 1 && param != 2) return;
-		break;
+		if (auto *st = state()) Queue(EncodeIceBox(Low8(param), st->IceBox()));
+		return;
 	case S::DropOnFloor:
+		if (auto *st = state()) {
+			const FurnitureRequest r = st->Request();
+			Queue(EncodeFurnitureDrop(Low8(r.reqNo), r.dropX, r.dropY, r.dropLayer, r.dropFacing));
+		}
+		return;
 	case S::TakeBack:
-	case S::Move:
-	case S::RecycleBagItem:
-	case S::RecyclePiece:
-	case S::StoreTake:
-	case S::DropKind152:
-	case S::DropKind153:
-	case S::RecycleStoreItem:
 	case S::Use:
 	case S::UseState1:
 	case S::UseState4:
+		if (auto *st = state()) Queue(EncodeFurnitureNumber(s, st->Request().reqNo));
+		return;
+	case S::Move:
+		if (auto *st = state()) {
+			const FurnitureRequest r = st->Request();
+			Queue(EncodeFurnitureMove(r.reqNo, r.dropX, r.dropY, r.dropLayer, r.dropFacing));
+		}
+		return;
+	case S::RecycleBagItem:
+		if (auto *st = state()) {
+			const FurnitureRequest r = st->Request();
+			Queue(EncodeRecycleBagItem(Low8(r.reqNo), Low8(r.reqNo3), r.reqNo2));
+		}
+		return;
+	case S::RecyclePiece:
+		if (auto *st = state()) {
+			const FurnitureRequest r = st->Request();
+			Queue(EncodeRecyclePiece(r.reqNo, r.reqNo2));
+		}
+		return;
+	case S::StoreTake:
+		if (auto *st = state()) Queue(EncodeFurnitureStoreTake(st->StoreTake(), st->GarageStoreNo()));
+		return;
+	case S::DropKind152:
+	case S::DropKind153:
+		if (auto *st = state()) Queue(EncodeFurnitureSlot(s, Low8(st->Request().reqNo)));
+		return;
+	case S::RecycleStoreItem:
+		if (auto *st = state()) {
+			const FurnitureRequest r = st->Request();
+			Queue(EncodeRecycleStoreItem(Low8(r.reqNo), Low8(r.reqNo3), r.reqNo2, st->GarageStoreNo()));
+		}
+		return;
 	case S::DoorPlateSet:
+		if (auto *st = state()) Queue(EncodeFurnitureText(s, st->DoorPlateText()));
+		return;
 	case S::Hourglass:
+		if (auto *st = state()) {
+			const FurnitureRequest r = st->Request();
+			Queue(EncodeHourglass(r.hourglassFlag, r.reqFlag));
+		}
+		return;
 	case S::TvGame:
+		if (auto *st = state()) {
+			const FurnitureRequest r = st->Request();
+			CheckRange(r.pointedIndex, 0, kFurnitureLastPiece, "furniture index");
+			Queue(EncodeTvGame(Low8(st->FurnitureNoAt(r.pointedIndex)), Low8(r.extraNo), r.actionCode));
+		}
+		return;
 	case S::PianoKey:
+		if (auto *st = state()) Queue(EncodePianoKey(st->PianoKey()));
+		return;
 	case S::MusicTrack:
-	case S::Transmit:
-	case S::UseWithState:
-		break;
-	default:
-		if (auto *state = Source(sources_.furniture, MsgKind::Furniture)) SendFurnitureWindow(*state, sub, param);
+		if (auto *st = state()) {
+			const std::int32_t track = st->MusicTrack();
+			const auto tracks = st->MusicTrackList();
+			CheckRange(track, 0, static_cast<std::int64_t>(tracks.size()) - 1, "music track");
+			Queue(EncodeMusicTrack(track, tracks[static_cast<std::size_t>(track)]));
+		}
 		return;
-	}
-	auto *state = Source(sources_.furniture, MsgKind::Furniture);
-	if (state == nullptr) return;
-	if (s == S::IceBox) {
-		Queue(EncodeIceBox(Low8(param), state->IceBox()));
-		return;
-	}
-	const FurnitureRequest r = state->Request();
-	switch (s) {
-	case S::DropOnFloor:
-		Queue(EncodeFurnitureDrop(Low8(r.reqNo), r.dropX, r.dropY, r.dropLayer, r.dropFacing));
-		break;
-	case S::TakeBack:
-	case S::Use:
-	case S::UseState1:
-	case S::UseState4:
-		Queue(EncodeFurnitureNumber(s, r.reqNo));
-		break;
-	case S::Move:
-		Queue(EncodeFurnitureMove(r.reqNo, r.dropX, r.dropY, r.dropLayer, r.dropFacing));
-		break;
-	case S::RecycleBagItem:
-		Queue(EncodeRecycleBagItem(Low8(r.reqNo), Low8(r.reqNo3), r.reqNo2));
-		break;
-	case S::RecyclePiece:
-		Queue(EncodeRecyclePiece(r.reqNo, r.reqNo2));
-		break;
-	case S::StoreTake:
-		Queue(EncodeFurnitureStoreTake(state->StoreTake(), state->GarageStoreNo()));
-		break;
-	case S::DropKind152:
-	case S::DropKind153:
-		Queue(EncodeFurnitureSlot(s, Low8(r.reqNo)));
-		break;
-	case S::RecycleStoreItem:
-		Queue(EncodeRecycleStoreItem(Low8(r.reqNo), Low8(r.reqNo3), r.reqNo2, state->GarageStoreNo()));
-		break;
-	case S::DoorPlateSet:
-		Queue(EncodeFurnitureText(s, state->DoorPlateText()));
-		break;
-	case S::Hourglass:
-		Queue(EncodeHourglass(r.hourglassFlag, r.reqFlag));
-		break;
-	case S::TvGame:
-		CheckRange(r.pointedIndex, 0, kFurnitureLastPiece, "furniture index");
-		Queue(EncodeTvGame(Low8(state->FurnitureNoAt(r.pointedIndex)), Low8(r.extraNo), r.actionCode));
-		break;
-	case S::PianoKey:
-		Queue(EncodePianoKey(state->PianoKey()));
-		break;
-	case S::MusicTrack: {
-		const std::int32_t track = state->MusicTrack();
-		const auto tracks = state->MusicTrackList();
-		CheckRange(track, 0, static_cast<std::int64_t>(tracks.size()) - 1, "music track");
-		Queue(EncodeMusicTrack(track, tracks[static_cast<std::size_t>(track)]));
-		break;
-	}
 	case S::Transmit:
-		Queue(EncodeTransmit(r.reqNo, Low8(state->TransmitChoice())));
-		break;
+		if (auto *st = state()) Queue(EncodeTransmit(st->Request().reqNo, Low8(st->TransmitChoice())));
+		return;
 	case S::UseWithState:
-		CheckRange(r.reqNo, 0, kFurnitureLastPiece, "furniture number");
-		Queue(EncodeFurnitureUseState(r.reqNo, state->FurnitureRecordState(r.reqNo)));
-		break;
-	default:
-		break;
-	}
-}
-
-void TFConnect::SendFurnitureWindow(FurnitureSendState &state, std::uint8_t sub, std::int32_t param)
-{
-	using S = FurnitureSub;
-	const auto s = static_cast<S>(sub);
-	switch (s) {
+		if (auto *st = state()) {
+			const std::uint16_t number = st->Request().reqNo;
+			CheckRange(number, 0, kFurnitureLastPiece, "furniture number");
+			Queue(EncodeFurnitureUseState(number, st->FurnitureRecordState(number)));
+		}
+		return;
 	case S::StallItemPut:
 	case S::StallItemPutSecond:
-		Queue(EncodeFurnitureText(s, state.StallInFurBody()));
-		break;
+		if (auto *st = state()) Queue(EncodeFurnitureText(s, st->StallInFurBody()));
+		return;
 	case S::StallEntry:
 	case S::StallBuy:
 	case S::StallBuySecond:
 	case S::VendingStop:
 	case S::StallBuyThird:
-		Queue(EncodeFurnitureText(s, state.ReqBody()));
-		break;
+		if (auto *st = state()) Queue(EncodeFurnitureText(s, st->ReqBody()));
+		return;
 	case S::EggMachineSetup:
 	case S::EggMachineReward:
 	case S::EggMachineTakeBack:
-		Queue(EncodeFurnitureText(s, state.SellEggMachineBody()));
-		break;
+		if (auto *st = state()) Queue(EncodeFurnitureText(s, st->SellEggMachineBody()));
+		return;
 	case S::EggMachineBuy:
-		Queue(EncodeEggMachineBuy(state.Request().houseOwnerId, state.EggMachineBuy()));
-		break;
+		if (auto *st = state()) Queue(EncodeEggMachineBuy(st->Request().houseOwnerId, st->EggMachineBuy()));
+		return;
 	case S::EggMachineOpen:
-		Queue(EncodeFurnitureText(s, state.BuyEggMachineBody()));
-		break;
+		if (auto *st = state()) Queue(EncodeFurnitureText(s, st->BuyEggMachineBody()));
+		return;
 	case S::UseKind9Item:
-		Queue(EncodeFurnitureSlot(s, state.EquipFormUseSlot()));
-		break;
+		if (auto *st = state()) Queue(EncodeFurnitureSlot(s, st->EquipFormUseSlot()));
+		return;
 	case S::CupboardPut:
 	case S::CupboardTake:
-		Queue(EncodeFurnitureText(s, state.CupboardBody()));
-		break;
+		if (auto *st = state()) Queue(EncodeFurnitureText(s, st->CupboardBody()));
+		return;
 	case S::BedPut:
-	case S::BedTake: {
-		// One message per chosen entry, up to the first empty one.
-		const std::size_t most = s == S::BedPut ? kFurnitureBedPutMost : kFurnitureBedTakeMost;
-		const std::uint16_t furnitureNo = state.BedFurnitureNo();
-		const auto entries = state.BedEntries();
-		for (std::size_t i = 0; i < entries.size() && i < most && entries[i] != 0; ++i)
-			Queue(EncodeFurnitureText(s, BuildFurnitureByteText(furnitureNo, entries[i])));
-		break;
-	}
+	case S::BedTake:
+		if (auto *st = state()) {
+			// One message per chosen entry, up to the first empty one.
+			const std::size_t most = s == S::BedPut ? kFurnitureBedPutMost : kFurnitureBedTakeMost;
+			const std::uint16_t furnitureNo = st->BedFurnitureNo();
+			const auto entries = st->BedEntries();
+			for (std::size_t i = 0; i < entries.size() && i < most && entries[i] != 0; ++i)
+				Queue(EncodeFurnitureText(s, BuildFurnitureByteText(furnitureNo, entries[i])));
+		}
+		return;
 	case S::CarCasePut:
 	case S::CarCaseTake:
-		Queue(EncodeFurnitureText(s, state.CarCaseBody()));
-		break;
+		if (auto *st = state()) Queue(EncodeFurnitureText(s, st->CarCaseBody()));
+		return;
 	case S::CarCaseOpen:
-		Queue(EncodeFurnitureNumber(s, state.CarCaseFurnitureNo()));
-		break;
+		if (auto *st = state()) Queue(EncodeFurnitureNumber(s, st->CarCaseFurnitureNo()));
+		return;
 	case S::ApronStop:
-		Queue(EncodeFurnitureText(s, state.ApronBody()));
-		break;
+		if (auto *st = state()) Queue(EncodeFurnitureText(s, st->ApronBody()));
+		return;
 	case S::ApronOpen:
-		Queue(EncodeFurnitureNumber(s, state.ApronFurnitureNo()));
-		break;
+		if (auto *st = state()) Queue(EncodeFurnitureNumber(s, st->ApronFurnitureNo()));
+		return;
 	case S::StallCase:
-		Queue(EncodeStallCase(Low8(param), state.StallCaseBody()));
-		break;
-	default:
-		break; // no row: nothing is sent
+		if (auto *st = state()) Queue(EncodeStallCase(Low8(param), st->TakeStallCaseBody()));
+		return;
 	}
 }
 

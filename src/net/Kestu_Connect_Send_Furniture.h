@@ -177,7 +177,7 @@ public:
 	virtual std::string ApronBody() = 0; // TUseApronForm.Body
 	virtual std::uint16_t ApronFurnitureNo() = 0;
 	virtual FurnitureIceBox IceBox() = 0; // TMorla_IceBoxForm
-	virtual std::string StallCaseBody() = 0; // TMorla_StallCaseForm.Body
+	virtual std::string TakeStallCaseBody() = 0; // TMorla_StallCaseForm.Body, cleared after the call
 };
 
 } // namespace orvel::net

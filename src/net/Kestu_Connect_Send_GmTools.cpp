@@ -31,29 +31,27 @@ std::string EncodeGmToolText(std::string_view text)
 void TFConnect::SendGmQuestion(std::uint8_t sub)
 {
 	using S = GmQuestionSub;
-	const auto s = static_cast<S>(sub);
-	if (s != S::Answer && s != S::ToolRequest && s != S::SecondIdRequest && s != S::ToolText) return;
-	auto *state = Source(sources_.gmTools, MsgKind::GmQuestion);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::Answer: {
+	const auto state = [this] { return Source(sources_.gmTools, MsgKind::GmQuestion); };
+	switch (static_cast<S>(sub)) {
+	case S::Answer:
 		// The mode follows the question state; Param is not read.
-		const std::uint8_t questionState = state->QuestionState();
-		if (questionState == 1)
-			Queue(EncodeQuestionAnswer(1, state->QuestionId()));
-		else if (questionState == 199)
-			Queue(EncodeQuestionAnswer(2, state->QuestionId()));
-		break;
-	}
+		if (auto *st = state()) {
+			const std::uint8_t questionState = st->QuestionState();
+			if (questionState == 1)
+				Queue(EncodeQuestionAnswer(1, st->QuestionId()));
+			else if (questionState == 199)
+				Queue(EncodeQuestionAnswer(2, st->QuestionId()));
+		}
+		return;
 	case S::ToolRequest:
-		Queue(EncodeGmToolRequest(state->GmFirstId(), state->GmToolByte(), state->GmToolValue()));
-		break;
+		if (auto *st = state()) Queue(EncodeGmToolRequest(st->GmFirstId(), st->GmToolByte(), st->GmToolValue()));
+		return;
 	case S::SecondIdRequest:
-		Queue(EncodeGmSecondIdRequest(state->GmSecondId()));
-		break;
+		if (auto *st = state()) Queue(EncodeGmSecondIdRequest(st->GmSecondId()));
+		return;
 	case S::ToolText:
-		Queue(EncodeGmToolText(state->GmEditText()));
-		break;
+		if (auto *st = state()) Queue(EncodeGmToolText(st->GmEditText()));
+		return;
 	}
 }
 

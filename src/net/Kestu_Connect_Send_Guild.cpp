@@ -124,10 +124,12 @@ std::string BuildHireMercenaryText(std::uint8_t mercenaryKind, std::int32_t amou
 	return base::ByteWriter().U8(mercenaryKind).U16(CheckedU16(amount, "mercenary amount")).Take();
 }
 
+// Sub-codes 5, 22, 31 to 33, 54 and 55 have no known body and send nothing.
 void TFConnect::SendGuild(std::uint8_t sub)
 {
 	using S = GuildSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.guild, MsgKind::Guild); };
 	switch (s) {
 	case S::Leave:
 	case S::Disband:
@@ -142,108 +144,74 @@ void TFConnect::SendGuild(std::uint8_t sub)
 		Queue(EncodeGuildHeader(s));
 		return;
 	case S::Found:
-	case S::Invite:
-	case S::AnswerInvitation:
-	case S::Mail:
-	case S::Expel:
-	case S::Declaration:
-	case S::MakeVice:
-	case S::RemoveVice:
-	case S::HandOverLeader:
-	case S::AnswerLeader:
-	case S::AnswerVice:
-	case S::Donate:
-	case S::Rights:
-	case S::AllyFunctions:
-	case S::UploadEmblem:
-	case S::RequestEmblems:
-	case S::HireMercenaries:
-	case S::WeaponBankLeft:
-	case S::WeaponBankRight:
-	case S::NamedMail:
-	case S::GoStronghold:
-	case S::GuildPage:
-	case S::Storage:
-	case S::Resources:
-		if (auto *state = Source(sources_.guild, MsgKind::Guild)) SendGuildWithState(*state, s);
+		if (auto *st = state()) Queue(EncodeGuildText(s, st->GuildNameText()));
 		return;
-	default:
-		return; // no row: nothing is sent
-	}
-}
-
-void TFConnect::SendGuildWithState(GuildSendState &state, GuildSub sub)
-{
-	using S = GuildSub;
-	switch (sub) {
-	case S::Found:
-		Queue(EncodeGuildText(sub, state.GuildNameText()));
-		break;
 	case S::Invite:
 	case S::Expel:
 	case S::MakeVice:
 	case S::RemoveVice:
 	case S::HandOverLeader:
-		Queue(EncodeGuildTarget(sub, state.TargetId()));
-		break;
+		if (auto *st = state()) Queue(EncodeGuildTarget(s, st->TargetId()));
+		return;
 	case S::AnswerInvitation:
 	case S::AnswerLeader:
 	case S::AnswerVice:
-		Queue(EncodeGuildAnswer(sub, state.TargetId(), state.Answer()));
-		break;
-	case S::Mail: {
-		const GuildMailFields mail = state.GuildMail();
-		Queue(EncodeGuildMail(mail.addressPart, mail.mailText));
-		break;
-	}
+		if (auto *st = state()) Queue(EncodeGuildAnswer(s, st->TargetId(), st->Answer()));
+		return;
+	case S::Mail:
+		if (auto *st = state()) {
+			const GuildMailFields mail = st->GuildMail();
+			Queue(EncodeGuildMail(mail.addressPart, mail.mailText));
+		}
+		return;
 	case S::Declaration:
-		Queue(EncodeGuildText(sub, state.DeclarationText()));
-		break;
+		if (auto *st = state()) Queue(EncodeGuildText(s, st->DeclarationText()));
+		return;
 	case S::Donate:
-		Queue(EncodeGuildText(sub, state.DonationBody()));
-		break;
+		if (auto *st = state()) Queue(EncodeGuildText(s, st->DonationBody()));
+		return;
 	case S::Rights:
-		if (auto rights = state.TakeGuildRights()) Queue(EncodeGuildRights(*rights));
-		break;
+		if (auto *st = state())
+			if (auto rights = st->TakeGuildRights()) Queue(EncodeGuildRights(*rights));
+		return;
 	case S::AllyFunctions:
-		Queue(EncodeAllyFunctions(state.AllyFuncOff() ? 0 : 1));
-		break;
+		if (auto *st = state()) Queue(EncodeAllyFunctions(st->AllyFuncOff() ? 0 : 1));
+		return;
 	case S::UploadEmblem:
-		Queue(EncodeGuildEmblem(state.EmblemPicture()));
-		break;
-	case S::RequestEmblems: {
-		const std::string ids = state.EmblemRequest();
-		if (!ids.empty()) Queue(EncodeGuildText(sub, ids));
-		break;
-	}
+		if (auto *st = state()) Queue(EncodeGuildEmblem(st->EmblemPicture()));
+		return;
+	case S::RequestEmblems:
+		if (auto *st = state())
+			if (const std::string ids = st->TakeEmblemRequest(); !ids.empty()) Queue(EncodeGuildText(s, ids));
+		return;
 	case S::HireMercenaries:
-		Queue(EncodeGuildText(sub, state.MercenaryBody()));
-		break;
+		if (auto *st = state()) Queue(EncodeGuildText(s, st->MercenaryBody()));
+		return;
 	case S::WeaponBankLeft:
 	case S::WeaponBankRight:
-		Queue(EncodeGuildText(sub, state.WeaponBankBody()));
-		break;
-	case S::NamedMail: {
-		const GuildNamedMail mail = state.NamedMail();
-		Queue(EncodeNamedGuildMail(state.PlayerId(), mail.recipientName, mail.mailText));
-		break;
-	}
-	case S::GoStronghold: {
-		const GuildPlaceTrip trip = state.PlaceTrip();
-		if (trip.placeNo != 0) Queue(EncodeGoStronghold(state.PlayerId(), trip));
-		break;
-	}
+		if (auto *st = state()) Queue(EncodeGuildText(s, st->WeaponBankBody()));
+		return;
+	case S::NamedMail:
+		if (auto *st = state()) {
+			const GuildNamedMail mail = st->NamedMail();
+			Queue(EncodeNamedGuildMail(st->PlayerId(), mail.recipientName, mail.mailText));
+		}
+		return;
+	case S::GoStronghold:
+		if (auto *st = state()) {
+			const GuildPlaceTrip trip = st->PlaceTrip();
+			if (trip.placeNo != 0) Queue(EncodeGoStronghold(st->PlayerId(), trip));
+		}
+		return;
 	case S::GuildPage:
-		Queue(EncodeGuildText(sub, state.GuildEntries()));
-		break;
+		if (auto *st = state()) Queue(EncodeGuildText(s, st->GuildEntries()));
+		return;
 	case S::Storage:
-		Queue(EncodeGuildText(sub, state.StorageBody()));
-		break;
+		if (auto *st = state()) Queue(EncodeGuildText(s, st->StorageBody()));
+		return;
 	case S::Resources:
-		Queue(EncodeGuildResource(state.ResourceChoice()));
-		break;
-	default:
-		break;
+		if (auto *st = state()) Queue(EncodeGuildResource(st->ResourceChoice()));
+		return;
 	}
 }
 
@@ -251,17 +219,19 @@ void TFConnect::SendAlliance(std::uint8_t sub)
 {
 	using S = AllianceSub;
 	const auto s = static_cast<S>(sub);
-	if (s == S::Leave || s == S::Refresh) {
+	const auto state = [this] { return Source(sources_.guild, MsgKind::Alliance); };
+	switch (s) {
+	case S::Invite:
+		if (auto *st = state()) Queue(EncodeAllianceInvite(st->TakeAllyTarget()));
+		return;
+	case S::Answer:
+		if (auto *st = state()) Queue(EncodeAllianceAnswer(st->AllyTarget(), st->AllyQuestionValues(), st->Answer()));
+		return;
+	case S::Leave:
+	case S::Refresh:
 		Queue(EncodeAllianceHeader(s));
 		return;
 	}
-	if (s != S::Invite && s != S::Answer) return;
-	auto *state = Source(sources_.guild, MsgKind::Alliance);
-	if (state == nullptr) return;
-	if (s == S::Invite)
-		Queue(EncodeAllianceInvite(state->AllyTarget()));
-	else
-		Queue(EncodeAllianceAnswer(state->AllyTarget(), state->AllyQuestionValues(), state->Answer()));
 }
 
 } // namespace orvel::net

@@ -95,7 +95,8 @@ public:
 	virtual std::optional<GuildRights> TakeGuildRights() = 0;
 	virtual bool AllyFuncOff() = 0; // from the server's guild information
 	virtual std::array<std::uint8_t, kGuildEmblemBytes> EmblemPicture() = 0; // TJarvo_EmotiomForm
-	virtual std::string EmblemRequest() = 0; // Hobra_OrganManage.EmblemRequest
+	// Hobra_OrganManage.EmblemRequest, cleared after the call.
+	virtual std::string TakeEmblemRequest() = 0;
 	virtual std::string MercenaryBody() = 0; // TOrgHireMercenaryForm.Body
 	virtual std::string WeaponBankBody() = 0; // TJarvo_ArmyWeaponBank.Body
 	virtual std::int32_t PlayerId() = 0;
@@ -105,6 +106,7 @@ public:
 	virtual std::string StorageBody() = 0; // TNiska_OrgStoreHouseForm.Body
 	virtual std::uint8_t ResourceChoice() = 0; // TDrobi_DebugTestForm.Choice
 	virtual std::int32_t AllyTarget() = 0; // Hobra_OrganManage.AllyTarget
+	virtual std::int32_t TakeAllyTarget() = 0; // AllyTarget, cleared after an invitation
 	virtual AllyValues AllyQuestionValues() = 0; // AllyValueA, AllyValueB
 };
 

@@ -172,6 +172,7 @@ bool TFConnect::SendItemHome(std::uint8_t sub, std::int32_t param)
 {
 	using S = ItemSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.homeItem, MsgKind::Item); };
 	switch (s) {
 	case S::UtensilAfterClick:
 	case S::TrainingUtensil:
@@ -182,138 +183,104 @@ bool TFConnect::SendItemHome(std::uint8_t sub, std::int32_t param)
 	case S::UtensilValue:
 		Queue(EncodeUtensilValue(Low16(param)));
 		return true;
+	case S::UtensilStart:
+		if (auto *st = state()) Queue(EncodeUtensilStart(st->UtensilActiveId(), Low16(param)));
+		return true;
+	case S::UtensilStop:
+		if (auto *st = state()) Queue(EncodeUtensilStop(st->UtensilActiveId(), st->SeatUtensil()));
+		return true;
+	case S::UtensilClick:
+		if (auto *st = state()) Queue(EncodeUtensilClick(st->UtensilSeat()));
+		return true;
 	case S::RecycleUtensil:
 		if (param != 1) return true; // only the confirmed recycle sends
-		break;
-	case S::UtensilStart:
-	case S::UtensilStop:
-	case S::UtensilClick:
+		if (auto *st = state()) {
+			const RecycleFields recycle = st->UtensilRecycle();
+			CheckRange(recycle.index, 0, kHomeLastUtensil, "utensil record");
+			Queue(EncodeRecycleUtensil(Low8(st->UtensilKindWord(recycle.index)), Low8(recycle.value)));
+		}
+		return true;
 	case S::UtensilBuy:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->UtensilBuyRequest()));
+		return true;
 	case S::UtensilSet:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->UtensilSetRequest()));
+		return true;
 	case S::Park:
 	case S::Unpark:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->ParkRequest()));
+		return true;
 	case S::RepairVehicle:
+		if (auto *st = state()) Queue(EncodeItemSlot(s, st->FixVehicleSlot()));
+		return true;
 	case S::ChangeCamp:
+		if (auto *st = state()) Queue(EncodeChangeCamp(st->ChangeCamp()));
+		return true;
 	case S::FishBox:
+		if (auto *st = state()) Queue(EncodeFishBox(st->FishBox().state));
+		return true;
 	case S::FishBoxRequest:
+		if (auto *st = state()) Queue(EncodeFishBoxRequest(st->FishBox()));
+		return true;
 	case S::AutoPlayStart:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->AutoPlaySettings()));
+		return true;
 	case S::FightTest:
+		if (auto *st = state()) {
+			const WindowBytes bytes = st->FightTestBytes();
+			Queue(EncodeFightTest(Low8(bytes.a), bytes.b));
+		}
+		return true;
 	case S::RobotStyle:
+		if (auto *st = state()) Queue(EncodeWindowBytes(s, st->RobotStyle()));
+		return true;
 	case S::MapState:
+		if (auto *st = state()) Queue(EncodeItemSlot(s, st->MapStateByte()));
+		return true;
 	case S::PartnerClass:
+		if (auto *st = state()) Queue(EncodePartnerClass(st->PartnerClass()));
+		return true;
 	case S::NpcExpCard:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->NpcExpCardRequest()));
+		return true;
 	case S::ShareCard:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->ShareCardRequest()));
+		return true;
 	case S::SkillTree:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->SkillTreeRequest()));
+		return true;
 	case S::SkillStudy:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->SkillStudyRequest()));
+		return true;
 	case S::NpcSkillStudy:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->NpcSkillStudyRequest()));
+		return true;
 	case S::SkillBookWindow:
 	case S::SkillBookUse:
+		if (auto *st = state()) Queue(EncodeItemSlot(s, st->SkillBook()));
+		return true;
 	case S::BookUse:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->BookRequest()));
+		return true;
 	case S::Brewing:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->BeerRequest()));
+		return true;
 	case S::StructChangeInfo:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->StructChangeInfoRequest()));
+		return true;
 	case S::StructChange:
-		break;
+		if (auto *st = state()) Queue(EncodeItemText(s, st->StructChangeRequest()));
+		return true;
 	default:
-		return false;
+		return false; // another family's sub-code
 	}
-	auto *state = Source(sources_.homeItem, MsgKind::Item);
-	if (state == nullptr) return true;
-	switch (s) {
-	case S::UtensilStart:
-		Queue(EncodeUtensilStart(state->UtensilActiveId(), Low16(param)));
-		break;
-	case S::UtensilStop:
-		Queue(EncodeUtensilStop(state->UtensilActiveId(), state->SeatUtensil()));
-		break;
-	case S::UtensilClick:
-		Queue(EncodeUtensilClick(state->UtensilSeat()));
-		break;
-	case S::RecycleUtensil: {
-		const RecycleFields recycle = state->UtensilRecycle();
-		CheckRange(recycle.index, 0, kHomeLastUtensil, "utensil record");
-		Queue(EncodeRecycleUtensil(Low8(state->UtensilKindWord(recycle.index)), Low8(recycle.value)));
-		break;
-	}
-	case S::UtensilBuy:
-		Queue(EncodeItemText(s, state->UtensilBuyRequest()));
-		break;
-	case S::UtensilSet:
-		Queue(EncodeItemText(s, state->UtensilSetRequest()));
-		break;
-	case S::Park:
-	case S::Unpark:
-		Queue(EncodeItemText(s, state->ParkRequest()));
-		break;
-	case S::RepairVehicle:
-		Queue(EncodeItemSlot(s, state->FixVehicleSlot()));
-		break;
-	case S::ChangeCamp:
-		Queue(EncodeChangeCamp(state->ChangeCamp()));
-		break;
-	case S::FishBox:
-		Queue(EncodeFishBox(state->FishBox().state));
-		break;
-	case S::FishBoxRequest:
-		Queue(EncodeFishBoxRequest(state->FishBox()));
-		break;
-	case S::AutoPlayStart:
-		Queue(EncodeItemText(s, state->AutoPlaySettings()));
-		break;
-	case S::FightTest: {
-		const WindowBytes bytes = state->FightTestBytes();
-		Queue(EncodeFightTest(Low8(bytes.a), bytes.b));
-		break;
-	}
-	case S::RobotStyle:
-		Queue(EncodeWindowBytes(s, state->RobotStyle()));
-		break;
-	case S::MapState:
-		Queue(EncodeItemSlot(s, state->MapStateByte()));
-		break;
-	case S::PartnerClass:
-		Queue(EncodePartnerClass(state->PartnerClass()));
-		break;
-	case S::NpcExpCard:
-		Queue(EncodeItemText(s, state->NpcExpCardRequest()));
-		break;
-	case S::ShareCard:
-		Queue(EncodeItemText(s, state->ShareCardRequest()));
-		break;
-	case S::SkillTree:
-		Queue(EncodeItemText(s, state->SkillTreeRequest()));
-		break;
-	case S::SkillStudy:
-		Queue(EncodeItemText(s, state->SkillStudyRequest()));
-		break;
-	case S::NpcSkillStudy:
-		Queue(EncodeItemText(s, state->NpcSkillStudyRequest()));
-		break;
-	case S::SkillBookWindow:
-	case S::SkillBookUse:
-		Queue(EncodeItemSlot(s, state->SkillBook()));
-		break;
-	case S::BookUse:
-		Queue(EncodeItemText(s, state->BookRequest()));
-		break;
-	case S::Brewing:
-		Queue(EncodeItemText(s, state->BeerRequest()));
-		break;
-	case S::StructChangeInfo:
-		Queue(EncodeItemText(s, state->StructChangeInfoRequest()));
-		break;
-	case S::StructChange:
-		Queue(EncodeItemText(s, state->StructChangeRequest()));
-		break;
-	default:
-		break;
-	}
-	return true;
 }
 
 bool TFConnect::SendItemOneWindow(std::uint8_t sub, std::int32_t param)
 {
 	using S = ItemSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.homeItem, MsgKind::Item); };
 	switch (s) {
 	case S::Mine:
 	case S::StageVictory:
@@ -324,59 +291,40 @@ bool TFConnect::SendItemOneWindow(std::uint8_t sub, std::int32_t param)
 		return true;
 	case S::Magnet:
 		if (param < 1 || param > 4) return true;
-		break;
+		if (auto *st = state()) Queue(EncodeMagnet(Low8(param), st->Magnet()));
+		return true;
 	case S::Spray:
 		if (param != 2 && param != 3) return true;
-		break;
+		if (auto *st = state()) Queue(EncodeSpray(Low8(param), param == 3 ? st->EquipFormUseSlot() : 0));
+		return true;
 	case S::BodyChanger:
 		if (param < 1 || param > 4) return true;
-		break;
+		if (auto *st = state()) Queue(EncodeBodyChanger(Low8(param), param == 1 ? st->EquipFormUseSlot() : 0));
+		return true;
 	case S::MagicMap:
+		if (auto *st = state()) Queue(EncodeWindowBytes(s, st->MagicMap()));
+		return true;
 	case S::BattleItem:
+		if (auto *st = state()) {
+			const std::int32_t slot = st->BattleItemSlot();
+			if (slot >= 1 && slot <= kHomeLastSlot) Queue(EncodeItemSlot(s, Low8(slot)));
+		}
+		return true;
 	case S::Maid:
+		if (auto *st = state()) Queue(EncodeMaid(Low8(st->MaidChoice()), st->MaidRequest()));
+		return true;
 	case S::EnterMessage:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->EnterMessageRequest()));
+		return true;
 	case S::GpsRequest:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->GpsRequest()));
+		return true;
 	case S::GiftExchangeCard:
-		break;
+		if (auto *st = state()) Queue(EncodeItemText(s, st->GiftExchangeRequest()));
+		return true;
 	default:
-		return false;
+		return false; // no kind-23 family sends it
 	}
-	auto *state = Source(sources_.homeItem, MsgKind::Item);
-	if (state == nullptr) return true;
-	switch (s) {
-	case S::Magnet:
-		Queue(EncodeMagnet(Low8(param), state->Magnet()));
-		break;
-	case S::Spray:
-		Queue(EncodeSpray(Low8(param), param == 3 ? state->EquipFormUseSlot() : 0));
-		break;
-	case S::BodyChanger:
-		Queue(EncodeBodyChanger(Low8(param), param == 1 ? state->EquipFormUseSlot() : 0));
-		break;
-	case S::MagicMap:
-		Queue(EncodeWindowBytes(s, state->MagicMap()));
-		break;
-	case S::BattleItem: {
-		const std::int32_t slot = state->BattleItemSlot();
-		if (slot >= 1 && slot <= kHomeLastSlot) Queue(EncodeItemSlot(s, Low8(slot)));
-		break;
-	}
-	case S::Maid:
-		Queue(EncodeMaid(Low8(state->MaidChoice()), state->MaidRequest()));
-		break;
-	case S::EnterMessage:
-		Queue(EncodeItemText(s, state->EnterMessageRequest()));
-		break;
-	case S::GpsRequest:
-		Queue(EncodeItemText(s, state->GpsRequest()));
-		break;
-	case S::GiftExchangeCard:
-		Queue(EncodeItemText(s, state->GiftExchangeRequest()));
-		break;
-	default:
-		break;
-	}
-	return true;
 }
 
 } // namespace orvel::net

@@ -121,25 +121,26 @@ void TFConnect::SendCrafting(std::uint8_t sub)
 {
 	using S = CraftingSub;
 	const auto s = static_cast<S>(sub);
-	if (s != S::Start && s != S::Next && s != S::QueueNext && s != S::Stop) return;
-	auto *state = Source(sources_.house, MsgKind::Crafting);
-	if (state == nullptr) return;
+	const auto state = [this] { return Source(sources_.house, MsgKind::Crafting); };
 	switch (s) {
-	case S::Start: {
-		const std::string request = state->CraftRequestText();
-		if (!request.empty()) Queue(EncodeCraftStart(request, state->CraftToolPlace(), state->CraftingPartner()));
-		break;
-	}
-	case S::Next: {
-		const std::int32_t index = state->CurrentUtensilIndex();
-		CheckRange(index, 0, kHouseLastUtensil, "current utensil");
-		Queue(EncodeCraftNext(state->UtensilRecordId(index), Low8(state->CraftEntry()), state->CraftToolPlace(),
-		    state->CraftingPartner()));
-		break;
-	}
-	default:
-		Queue(EncodeCraftEntry(s, Low8(state->CraftEntry())));
-		break;
+	case S::Start:
+		if (auto *st = state()) {
+			const std::string request = st->CraftRequestText();
+			if (!request.empty()) Queue(EncodeCraftStart(request, st->CraftToolPlace(), st->CraftingPartner()));
+		}
+		return;
+	case S::Next:
+		if (auto *st = state()) {
+			const std::int32_t index = st->CurrentUtensilIndex();
+			CheckRange(index, 0, kHouseLastUtensil, "current utensil");
+			Queue(EncodeCraftNext(
+			    st->UtensilRecordId(index), Low8(st->CraftEntry()), st->CraftToolPlace(), st->CraftingPartner()));
+		}
+		return;
+	case S::QueueNext:
+	case S::Stop:
+		if (auto *st = state()) Queue(EncodeCraftEntry(s, Low8(st->CraftEntry())));
+		return;
 	}
 }
 
@@ -147,47 +148,34 @@ void TFConnect::SendHouseCamp(std::uint8_t sub)
 {
 	using S = HouseCampSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.house, MsgKind::HouseCamp); };
 	switch (s) {
 	case S::Use:
+		if (auto *st = state()) Queue(EncodeCampUse(st->CampUse()));
+		return;
 	case S::TakeBack:
+		if (auto *st = state()) Queue(EncodeHouseCampByte(s, st->CampTakeBackSlot()));
+		return;
 	case S::UtensilFirst:
 	case S::UtensilSecond:
-	case S::Layout:
-	case S::Pillars:
-	case S::Shape:
-		break;
-	default:
+		if (auto *st = state()) {
+			const std::int32_t index = st->CurrentUtensilIndex();
+			CheckRange(index, 0, kHouseLastUtensil, "current utensil");
+			Queue(EncodeHouseUtensil(s, st->UtensilRecordId(index)));
+		}
 		return;
-	}
-	auto *state = Source(sources_.house, MsgKind::HouseCamp);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::Use:
-		Queue(EncodeCampUse(state->CampUse()));
-		break;
-	case S::TakeBack:
-		Queue(EncodeHouseCampByte(s, state->CampTakeBackSlot()));
-		break;
-	case S::UtensilFirst:
-	case S::UtensilSecond: {
-		const std::int32_t index = state->CurrentUtensilIndex();
-		CheckRange(index, 0, kHouseLastUtensil, "current utensil");
-		Queue(EncodeHouseUtensil(s, state->UtensilRecordId(index)));
-		break;
-	}
 	case S::Layout:
-		Queue(EncodeHouseCampByte(s, state->HouseLayout()));
-		break;
-	case S::Pillars: {
-		const std::string changes = state->PillarChanges();
-		if (!changes.empty()) Queue(EncodePillarChanges(changes)); // no pillar changed: nothing to store
-		break;
-	}
+		if (auto *st = state()) Queue(EncodeHouseCampByte(s, st->HouseLayout()));
+		return;
+	case S::Pillars:
+		if (auto *st = state()) {
+			const std::string changes = st->PillarChanges();
+			if (!changes.empty()) Queue(EncodePillarChanges(changes)); // no pillar changed: nothing to store
+		}
+		return;
 	case S::Shape:
-		Queue(EncodeHouseShape(state->HouseShape()));
-		break;
-	default:
-		break;
+		if (auto *st = state()) Queue(EncodeHouseShape(st->HouseShape()));
+		return;
 	}
 }
 
@@ -195,22 +183,33 @@ void TFConnect::SendPackWindow(std::uint8_t sub)
 {
 	using S = PackSub;
 	const auto s = static_cast<S>(sub);
-	if (s != S::ToBag && s != S::Within && s != S::FromBag && s != S::TakeOut) return;
-	auto *state = Source(sources_.house, MsgKind::PackWindow);
-	if (state == nullptr) return;
-	const PackMoveFields move = state->PackMove();
-	Queue(s == S::TakeOut ? EncodePackTakeOut(move.first) : EncodePackMove(s, move));
+	const auto state = [this] { return Source(sources_.house, MsgKind::PackWindow); };
+	switch (s) {
+	case S::ToBag:
+	case S::Within:
+	case S::FromBag:
+		if (auto *st = state()) Queue(EncodePackMove(s, st->PackMove()));
+		return;
+	case S::TakeOut:
+		if (auto *st = state()) Queue(EncodePackTakeOut(st->PackMove().first));
+		return;
+	}
 }
 
 void TFConnect::SendBlackboard(std::uint8_t sub)
 {
 	using S = BlackboardSub;
 	const auto s = static_cast<S>(sub);
-	if (s != S::Open && s != S::Write && s != S::Delete) return;
-	auto *state = Source(sources_.house, MsgKind::Blackboard);
-	if (state == nullptr) return;
-	const std::int32_t utensilId = state->BlackboardUtensilId();
-	Queue(s == S::Open ? EncodeBlackboard(s, utensilId) : EncodeBlackboard(s, utensilId, state->BlackboardText()));
+	const auto state = [this] { return Source(sources_.house, MsgKind::Blackboard); };
+	switch (s) {
+	case S::Open:
+		if (auto *st = state()) Queue(EncodeBlackboard(s, st->BlackboardUtensilId()));
+		return;
+	case S::Write:
+	case S::Delete:
+		if (auto *st = state()) Queue(EncodeBlackboard(s, st->BlackboardUtensilId(), st->BlackboardText()));
+		return;
+	}
 }
 
 void TFConnect::SendMaid(std::uint8_t sub)

@@ -23,6 +23,7 @@ struct EquipRow {
 	ItemSub sub;
 	bool partner;
 	std::array<EquipField, 3> fields;
+	bool tacticsBag = false; // its cells are cleared after the call
 };
 
 using EF = EquipField;
@@ -43,10 +44,10 @@ constexpr std::array<EquipRow, 20> kItemsEquipRows { {
 	{ ItemSub::PartnerRobotDropEquip, true, { EF::Position } },
 	{ ItemSub::RobotDestroyEquip, false, { EF::Position } },
 	{ ItemSub::PartnerRobotDestroyEquip, true, { EF::Position } },
-	{ ItemSub::TacticsPut, false, { EF::Slot, EF::BagCell } },
-	{ ItemSub::PartnerTacticsPut, true, { EF::Slot, EF::BagCell } },
-	{ ItemSub::TacticsTake, false, { EF::BagTarget, EF::BagCell } },
-	{ ItemSub::PartnerTacticsTake, true, { EF::BagTarget, EF::BagCell } },
+	{ ItemSub::TacticsPut, false, { EF::Slot, EF::BagCell }, true },
+	{ ItemSub::PartnerTacticsPut, true, { EF::Slot, EF::BagCell }, true },
+	{ ItemSub::TacticsTake, false, { EF::BagTarget, EF::BagCell }, true },
+	{ ItemSub::PartnerTacticsTake, true, { EF::BagTarget, EF::BagCell }, true },
 } };
 
 const EquipRow *ItemsEquipRowOf(ItemSub sub)
@@ -91,6 +92,20 @@ constexpr std::array<GameMenuEntry, 14> kItemsGameMenu { {
 	{ 13497, "Guitar", 40 },
 	{ 21295, "Skiing", 43 },
 } };
+
+// Two attributes of 10 ask for a random pair.
+std::string ItemsDebugCreateBody(const DebugItemRequest &request, SendRandom &random)
+{
+	const std::uint16_t itemNo = CheckedU16(ReadEditorInt(request.itemText), "item number");
+	const std::uint16_t count = CheckedU16(ReadEditorInt(request.countText), "item count");
+	int high = ReadEditorInt(request.highText);
+	int low = ReadEditorInt(request.lowText);
+	if (high == 10 && low == 10) {
+		high = random.Below(14) - 7;
+		low = random.Below(14) - 7;
+	}
+	return EncodeDebugCreateItem(itemNo, count, request.mode, DebugItemAttribute(high, low));
+}
 
 base::ByteWriter ItemsUseBody(ItemSub sub, const ItemUse &use)
 {
@@ -232,6 +247,8 @@ std::vector<GameMenuEntry> GameMenuFor(const std::function<bool(std::int32_t mar
 	return lines;
 }
 
+// Each family answers whether the sub-code is one of its own. Sub-codes 36, 37,
+// 45, 70 and 145 have no known body and send nothing.
 void TFConnect::SendItem(std::uint8_t sub, std::int32_t param)
 {
 	if (SendItemInventory(sub, param)) return;
@@ -245,8 +262,10 @@ void TFConnect::SendItem(std::uint8_t sub, std::int32_t param)
 bool TFConnect::SendItemEquipment(std::uint8_t sub)
 {
 	const auto s = static_cast<ItemSub>(sub);
-	if (ItemsEquipRowOf(s) == nullptr) return false;
-	if (auto *state = Source(sources_.item, MsgKind::Item)) Queue(EncodeEquipment(s, state->EquipFields()));
+	const EquipRow *row = ItemsEquipRowOf(s);
+	if (row == nullptr) return false;
+	if (auto *state = Source(sources_.item, MsgKind::Item))
+		Queue(EncodeEquipment(s, row->tacticsBag ? state->TakeTacticsBagRequest() : state->EquipFields()));
 	return true;
 }
 
@@ -254,6 +273,7 @@ bool TFConnect::SendItemInventory(std::uint8_t sub, std::int32_t param)
 {
 	using S = ItemSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.item, MsgKind::Item); };
 	switch (s) {
 	case S::QueueEmpty:
 	case S::BathEnter:
@@ -269,147 +289,110 @@ bool TFConnect::SendItemInventory(std::uint8_t sub, std::int32_t param)
 		Queue(EncodeItemSlot(s, Low8(param)));
 		return true;
 	case S::PickUp:
+		if (auto *st = state()) Queue(EncodePickUp(st->GroundPickIndex()));
+		return true;
 	case S::Drop:
+		if (auto *st = state()) Queue(EncodeItemDrop(st->DropRequest()));
+		return true;
 	case S::DestroyConfirm:
+		if (auto *st = state()) {
+			const ItemDrop drop = st->DropRequest();
+			Queue(EncodeDestroyConfirm(drop.slot, drop.count));
+		}
+		return true;
 	case S::Swap:
+		if (auto *st = state()) {
+			const ItemMove move = st->MoveRequest();
+			Queue(EncodeItemSwap(move.from, move.to));
+		}
+		return true;
 	case S::MoveSplit:
+		if (auto *st = state()) Queue(EncodeItemSplit(st->MoveRequest()));
+		return true;
 	case S::Use:
+		if (auto *st = state()) Queue(EncodeItemUse(st->UseRequest()));
+		return true;
 	case S::UseConfirmed:
+		if (auto *st = state()) {
+			const ItemUse use = st->UseRequest();
+			CheckRange(use.slot, 0, kItemsLastSlot, "inventory slot");
+			Queue(EncodeItemUseConfirmed(use, st->InventoryItemNo(use.slot)));
+		}
+		return true;
 	case S::UseOneChoice:
+		if (auto *st = state()) Queue(EncodeItemUseOneChoice(st->UseRequest(), st->EquipFormUseFields().choice1));
+		return true;
 	case S::UseTwoChoices:
+		if (auto *st = state()) {
+			const EquipFormUse choices = st->EquipFormUseFields();
+			Queue(EncodeItemUseTwoChoices(st->UseRequest(), choices.choice1, choices.choice2));
+		}
+		return true;
 	case S::DropGold:
+		if (auto *st = state()) Queue(EncodeDropGold(ReadEditorInt(st->DropGoldText())));
+		return true;
 	case S::Bag1:
 	case S::Bag2:
 	case S::Bag3:
-	case S::UseAtPointer:
-	case S::ExpPotionYes:
-	case S::UseQuestionYes:
-	case S::ExpPotionSecond:
-	case S::RenameItem:
-	case S::HotKeyUse:
-	case S::PlayerOnlyUse:
-	case S::UseFreeSlot:
-	case S::UseWithChoice:
-	case S::RemoteControl:
-	case S::DivorceItem:
-	case S::StartFishing:
-	case S::Collect:
-	case S::GameMenu:
-	case S::DebugCreate:
-		break;
-	default:
-		return false;
-	}
-	auto *state = Source(sources_.item, MsgKind::Item);
-	if (state == nullptr) return true;
-	switch (s) {
-	case S::PickUp:
-		Queue(EncodePickUp(state->GroundPickIndex()));
-		break;
-	case S::Drop:
-		Queue(EncodeItemDrop(state->DropRequest()));
-		break;
-	case S::DestroyConfirm: {
-		const ItemDrop drop = state->DropRequest();
-		Queue(EncodeDestroyConfirm(drop.slot, drop.count));
-		break;
-	}
-	case S::Swap: {
-		const ItemMove move = state->MoveRequest();
-		Queue(EncodeItemSwap(move.from, move.to));
-		break;
-	}
-	case S::MoveSplit:
-		Queue(EncodeItemSplit(state->MoveRequest()));
-		break;
-	case S::Use:
-		Queue(EncodeItemUse(state->UseRequest()));
-		break;
-	case S::UseConfirmed: {
-		const ItemUse use = state->UseRequest();
-		CheckRange(use.slot, 0, kItemsLastSlot, "inventory slot");
-		Queue(EncodeItemUseConfirmed(use, state->InventoryItemNo(use.slot)));
-		break;
-	}
-	case S::UseOneChoice:
-		Queue(EncodeItemUseOneChoice(state->UseRequest(), state->EquipFormUseFields().choice1));
-		break;
-	case S::UseTwoChoices: {
-		const EquipFormUse choices = state->EquipFormUseFields();
-		Queue(EncodeItemUseTwoChoices(state->UseRequest(), choices.choice1, choices.choice2));
-		break;
-	}
-	case S::DropGold:
-		Queue(EncodeDropGold(ReadEditorInt(state->DropGoldText())));
-		break;
-	case S::Bag1:
-	case S::Bag2:
-	case S::Bag3: {
-		const int bag = sub - 140;
-		Queue(EncodeItemBag(bag, Low8(param), state->BagRequest(bag)));
-		break;
-	}
-	case S::UseAtPointer: {
-		const PointerUse use = state->PointerUseRequest();
-		const std::uint16_t x = CheckedU16(std::int64_t { use.viewX } + use.pointerX, "map x");
-		const std::uint16_t y = CheckedU16(std::int64_t { use.viewY } + use.pointerY, "map y");
-		Queue(EncodeUseAtPointer(use.slot, x, y));
-		break;
-	}
-	case S::ExpPotionYes:
-	case S::UseQuestionYes:
-	case S::ExpPotionSecond:
-	case S::RenameItem:
-		Queue(EncodeItemSlot(s, state->UseRequest().slot));
-		break;
-	case S::HotKeyUse:
-		Queue(EncodeHotKeyUse(state->HotKeyRequest()));
-		break;
-	case S::PlayerOnlyUse:
-	case S::UseFreeSlot:
-		Queue(EncodeItemSlot(s, state->EquipFormUseFields().useSlot));
-		break;
-	case S::UseWithChoice: {
-		const EquipFormUse use = state->EquipFormUseFields();
-		Queue(EncodeItemSlotChoice(use.useSlot, use.choice1));
-		break;
-	}
-	case S::RemoteControl:
-		Queue(EncodeItemSlot(s, state->RemoteSlot()));
-		break;
-	case S::DivorceItem: {
-		const std::int32_t slot = state->DivorceSlot();
-		if (slot >= 1 && slot <= kItemsLastSlot) Queue(EncodeItemSlot(s, Low8(slot)));
-		break;
-	}
-	case S::StartFishing:
-		Queue(EncodeStartFishing(state->FishingWork()));
-		break;
-	case S::Collect:
-		Queue(EncodeCollect(state->CollectCode()));
-		break;
-	case S::GameMenu: {
-		const std::string code = state->GameCode();
-		if (!code.empty()) Queue(EncodeGameChoice(static_cast<std::uint8_t>(code[0])));
-		break;
-	}
-	case S::DebugCreate: {
-		const DebugItemRequest request = state->DebugGetItem();
-		const std::uint16_t itemNo = CheckedU16(ReadEditorInt(request.itemText), "item number");
-		const std::uint16_t count = CheckedU16(ReadEditorInt(request.countText), "item count");
-		int high = ReadEditorInt(request.highText);
-		int low = ReadEditorInt(request.lowText);
-		if (high == 10 && low == 10) {
-			high = random_.Below(14) - 7;
-			low = random_.Below(14) - 7;
+		if (auto *st = state()) {
+			const int bag = sub - 140;
+			Queue(EncodeItemBag(bag, Low8(param), st->BagRequest(bag)));
 		}
-		Queue(EncodeDebugCreateItem(itemNo, count, request.mode, DebugItemAttribute(high, low)));
-		break;
-	}
+		return true;
+	case S::UseAtPointer:
+		if (auto *st = state()) {
+			const PointerUse use = st->TakePointerUseRequest();
+			const std::uint16_t x = CheckedU16(std::int64_t { use.viewX } + use.pointerX, "map x");
+			const std::uint16_t y = CheckedU16(std::int64_t { use.viewY } + use.pointerY, "map y");
+			Queue(EncodeUseAtPointer(use.slot, x, y));
+		}
+		return true;
+	case S::ExpPotionYes:
+	case S::UseQuestionYes:
+	case S::ExpPotionSecond:
+	case S::RenameItem:
+		if (auto *st = state()) Queue(EncodeItemSlot(s, st->UseRequest().slot));
+		return true;
+	case S::HotKeyUse:
+		if (auto *st = state()) Queue(EncodeHotKeyUse(st->HotKeyRequest()));
+		return true;
+	case S::PlayerOnlyUse:
+	case S::UseFreeSlot:
+		if (auto *st = state()) Queue(EncodeItemSlot(s, st->EquipFormUseFields().useSlot));
+		return true;
+	case S::UseWithChoice:
+		if (auto *st = state()) {
+			const EquipFormUse use = st->EquipFormUseFields();
+			Queue(EncodeItemSlotChoice(use.useSlot, use.choice1));
+		}
+		return true;
+	case S::RemoteControl:
+		if (auto *st = state()) Queue(EncodeItemSlot(s, st->RemoteSlot()));
+		return true;
+	case S::DivorceItem:
+		if (auto *st = state()) {
+			const std::int32_t slot = st->TakeDivorceSlot();
+			if (slot >= 1 && slot <= kItemsLastSlot) Queue(EncodeItemSlot(s, Low8(slot)));
+		}
+		return true;
+	case S::StartFishing:
+		if (auto *st = state()) Queue(EncodeStartFishing(st->FishingWork()));
+		return true;
+	case S::Collect:
+		if (auto *st = state()) Queue(EncodeCollect(st->CollectCode()));
+		return true;
+	case S::GameMenu:
+		if (auto *st = state()) {
+			const std::string code = st->GameCode();
+			if (!code.empty()) Queue(EncodeGameChoice(static_cast<std::uint8_t>(code[0])));
+		}
+		return true;
+	case S::DebugCreate:
+		if (auto *st = state()) Queue(ItemsDebugCreateBody(st->DebugGetItem(), random_));
+		return true;
 	default:
-		break;
+		return false; // another family's sub-code
 	}
-	return true;
 }
 
 } // namespace orvel::net

@@ -300,11 +300,15 @@ public:
 	virtual EquipFormUse EquipFormUseFields() = 0; // TJarvo_EquipForm2
 	virtual std::string DropGoldText() = 0; // THobra_ThrowMoenyMenu's amount editor
 	virtual std::string BagRequest(int bag) = 0; // TSarni_Form.BagRequest of bag 1 to 3
-	virtual PointerUse PointerUseRequest() = 0;
+	// The pointer use with TThingManage.UseSlot, which is cleared after the call.
+	virtual PointerUse TakePointerUseRequest() = 0;
 	virtual EquipRequest EquipFields() = 0; // TEquipManage
+	// EquipFields for the tactics bag; its BagCell and BagTarget are cleared after
+	// the call.
+	virtual EquipRequest TakeTacticsBagRequest() = 0;
 	virtual HotKeyTarget HotKeyRequest() = 0; // TJarvo_HotKeyForm
 	virtual std::uint8_t RemoteSlot() = 0; // TPlayer.RemoteSlot
-	virtual std::int32_t DivorceSlot() = 0; // TPlayer.DivorceSlot
+	virtual std::int32_t TakeDivorceSlot() = 0; // TPlayer.DivorceSlot, cleared after the call
 	virtual WorkItem FishingWork() = 0; // TPlayer.WorkSlot and WorkCode
 	virtual std::uint8_t CollectCode() = 0; // TPlayer.CollectCode
 	virtual std::string GameCode() = 0; // TThingManage.GameCode (one byte)

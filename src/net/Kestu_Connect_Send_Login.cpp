@@ -84,6 +84,7 @@ std::string EncodeLoginHeader(std::uint8_t sub) { return HeaderOnly(MsgKind::Log
 
 std::string EncodeKeepAlive() { return StartBody(MsgKind::KeepAlive).Take(); }
 
+// Sub-code 100 has no known body and sends nothing.
 void TFConnect::SendLogin(std::uint8_t sub, std::int32_t param)
 {
 	switch (static_cast<LoginSub>(sub)) {

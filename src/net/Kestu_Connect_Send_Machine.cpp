@@ -59,79 +59,74 @@ void TFConnect::SendMachineGame(std::uint8_t sub)
 {
 	using S = MachineGameSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.machineGame, MsgKind::MachineGame); };
 	switch (s) {
 	case S::PicturesFirst:
 		Queue(EncodeMachineHeader(s));
 		return;
 	case S::EggTurn:
 	case S::EggTurnSecond:
+		if (auto *st = state()) Queue(EncodeMachineByte(s, st->EggSecondPayment() ? 2 : 1));
+		return;
 	case S::Crane:
+		if (auto *st = state()) {
+			const CraneFields crane = st->Crane();
+			const bool holds = crane.catcherState == kMachineCraneHolds && crane.dollIndex >= 0
+			    && crane.dollIndex <= kMachineLastDoll;
+			Queue(EncodeMachinePair(
+			    s, { crane.value, holds ? Low8(st->DollValue(crane.dollIndex)) : std::uint8_t { 0 } }));
+		}
+		return;
 	case S::SlotFirst:
 	case S::SlotSecond:
 	case S::SlotThird:
+		if (auto *st = state()) Queue(EncodeSlotPlay(s, st->GameByte(s), st->EggFormFlag()));
+		return;
 	case S::Boxing:
 	case S::Dig:
+		if (auto *st = state()) Queue(EncodeMachinePair(s, st->GameBytes(s)));
+		return;
 	case S::PicturesSecond:
 	case S::PicturesThird:
 	case S::CardGame:
 	case S::Wheel:
-		break;
-	default:
+		if (auto *st = state()) Queue(EncodeMachineByte(s, st->GameByte(s)));
 		return;
-	}
-	auto *state = Source(sources_.machineGame, MsgKind::MachineGame);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::EggTurn:
-	case S::EggTurnSecond:
-		Queue(EncodeMachineByte(s, state->EggSecondPayment() ? 2 : 1));
-		break;
-	case S::Crane: {
-		const CraneFields crane = state->Crane();
-		const bool holds
-		    = crane.catcherState == kMachineCraneHolds && crane.dollIndex >= 0 && crane.dollIndex <= kMachineLastDoll;
-		Queue(EncodeMachinePair(
-		    s, { crane.value, holds ? Low8(state->DollValue(crane.dollIndex)) : std::uint8_t { 0 } }));
-		break;
-	}
-	case S::SlotFirst:
-	case S::SlotSecond:
-	case S::SlotThird:
-		Queue(EncodeSlotPlay(s, state->GameByte(s), state->EggFormFlag()));
-		break;
-	case S::Boxing:
-	case S::Dig:
-		Queue(EncodeMachinePair(s, state->GameBytes(s)));
-		break;
-	default:
-		Queue(EncodeMachineByte(s, state->GameByte(s)));
-		break;
 	}
 }
 
+// Param is the lobby game's command: 3 takes a seat, 5 sends the game's values,
+// the others up to the game's last command go alone.
 void TFConnect::SendLobbyGame(std::uint8_t sub, std::int32_t param)
 {
 	using S = LobbyGameSub;
 	const auto s = static_cast<S>(sub);
-	const bool accepted = (s == S::Reset && param == 1) || (s == S::Touch && param >= 0 && param <= 8)
-	    || (s == S::Water && param >= 0 && param <= 7);
-	if (!accepted) return;
-	if (s != S::Reset && param != 3 && param != 5) {
-		Queue(EncodeLobbyAction(s, Low8(param)));
+	const auto state = [this] { return Source(sources_.machineGame, MsgKind::LobbyGame); };
+	const auto command = [&](std::int32_t lastCommand, auto valuesBody) {
+		if (param < 0 || param > lastCommand) return;
+		if (param != 3 && param != 5) {
+			Queue(EncodeLobbyAction(s, Low8(param)));
+		} else if (auto *st = state()) {
+			if (param == 5) {
+				Queue(valuesBody(*st));
+				return;
+			}
+			const std::int32_t seat = st->LobbySeat(s);
+			CheckRange(seat, 0, kLobbyLastSeat, "lobby seat");
+			Queue(EncodeLobbySeat(s, Low8(seat), Low8(st->LobbySeatValue(s, seat))));
+		}
+	};
+	switch (s) {
+	case S::Reset:
+		if (param == 1)
+			if (auto *st = state()) Queue(EncodeItemReset(st->ResetText()));
 		return;
-	}
-	auto *state = Source(sources_.machineGame, MsgKind::LobbyGame);
-	if (state == nullptr) return;
-	if (s == S::Reset) {
-		Queue(EncodeItemReset(state->ResetText()));
-	} else if (param == 3) {
-		const std::int32_t seat = state->LobbySeat(s);
-		CheckRange(seat, 0, kLobbyLastSeat, "lobby seat");
-		Queue(EncodeLobbySeat(s, Low8(seat), Low8(state->LobbySeatValue(s, seat))));
-	} else if (s == S::Touch) {
-		Queue(EncodeTouchGameText(state->TouchGameText()));
-	} else {
-		Queue(EncodeWaterValues(state->WaterGameValues()));
+	case S::Touch:
+		command(8, [](MachineGameSendState &st) { return EncodeTouchGameText(st.TouchGameText()); });
+		return;
+	case S::Water:
+		command(7, [](MachineGameSendState &st) { return EncodeWaterValues(st.WaterGameValues()); });
+		return;
 	}
 }
 

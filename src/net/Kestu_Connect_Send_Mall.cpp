@@ -88,10 +88,12 @@ std::string BuildDepotWithdrawText(std::uint8_t position, std::uint16_t itemNo, 
 	return base::ByteWriter().U8(position).U16(itemNo).U8(count).Take();
 }
 
+// 0 and 2 (which the shopping manager asks for) send nothing.
 void TFConnect::SendMall(std::uint8_t sub, std::int32_t param)
 {
 	using S = MallSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.mall, MsgKind::Mall); };
 	switch (s) {
 	case S::ItemInfo:
 		Queue(EncodeMallHeader(s));
@@ -102,75 +104,73 @@ void TFConnect::SendMall(std::uint8_t sub, std::int32_t param)
 	case S::BuyCart:
 	case S::BuyCartSecond:
 	case S::BuyCartThird:
+		if (auto *st = state())
+			if (const std::string cart = st->CartText(); !cart.empty()) Queue(EncodeMallText(s, cart));
+		return;
 	case S::Forge:
+		if (auto *st = state()) Queue(EncodeMallByte(s, st->ForgeSlot()));
+		return;
 	case S::Gift:
 	case S::GiftByGold:
 	case S::GiftByBonus:
+		if (auto *st = state()) Queue(EncodeMallText(s, st->GiftText()));
+		return;
 	case S::TryOn:
 	case S::TakeOff:
-		break;
-	default:
-		return; // 0 and 2 (which the shopping manager asks for) send nothing
-	}
-	auto *state = Source(sources_.mall, MsgKind::Mall);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::BuyCart:
-	case S::BuyCartSecond:
-	case S::BuyCartThird: {
-		const std::string cart = state->CartText();
-		if (!cart.empty()) Queue(EncodeMallText(s, cart));
-		break;
-	}
-	case S::Forge:
-		Queue(EncodeMallByte(s, state->ForgeSlot()));
-		break;
-	case S::Gift:
-	case S::GiftByGold:
-	case S::GiftByBonus:
-		Queue(EncodeMallText(s, state->GiftText()));
-		break;
-	case S::TryOn:
-	case S::TakeOff:
-		Queue(EncodeMallItem(s, state->TryOnItem()));
-		break;
-	default:
-		break;
+		if (auto *st = state()) Queue(EncodeMallItem(s, st->TryOnItem()));
+		return;
 	}
 }
 
 void TFConnect::SendCalculator(std::uint8_t sub)
 {
-	const auto s = static_cast<CalculatorSub>(sub);
-	if (s != CalculatorSub::Pending && s != CalculatorSub::Current) return;
-	auto *state = Source(sources_.mall, MsgKind::Calculator);
-	if (state == nullptr) return;
-	const CalculatorFields c = state->Calculator();
-	Queue(EncodeCalculator(c.first, c.second, s == CalculatorSub::Pending ? c.pendingOperation : c.currentOperation));
+	// Both carry the two numbers; they differ in the operation that follows.
+	const auto queue = [this](std::int32_t CalculatorFields::*operation) {
+		if (auto *st = Source(sources_.mall, MsgKind::Calculator)) {
+			const CalculatorFields c = st->Calculator();
+			Queue(EncodeCalculator(c.first, c.second, c.*operation));
+		}
+	};
+	switch (static_cast<CalculatorSub>(sub)) {
+	case CalculatorSub::Pending:
+		queue(&CalculatorFields::pendingOperation);
+		return;
+	case CalculatorSub::Current:
+		queue(&CalculatorFields::currentOperation);
+		return;
+	}
 }
 
 void TFConnect::SendJobChange(std::uint8_t sub)
 {
-	const auto s = static_cast<JobChangeSub>(sub);
-	if (s != JobChangeSub::Ask && s != JobChangeSub::Change) return;
-	auto *state = Source(sources_.mall, MsgKind::JobChange);
-	if (state == nullptr) return;
-	const CareerChoice choice = state->Career();
-	Queue(s == JobChangeSub::Ask ? EncodeJobAsk(choice.career) : EncodeJobChange(choice));
+	const auto state = [this] { return Source(sources_.mall, MsgKind::JobChange); };
+	switch (static_cast<JobChangeSub>(sub)) {
+	case JobChangeSub::Ask:
+		if (auto *st = state()) Queue(EncodeJobAsk(st->Career().career));
+		return;
+	case JobChangeSub::Change:
+		if (auto *st = state()) Queue(EncodeJobChange(st->Career()));
+		return;
+	}
 }
 
 void TFConnect::SendPointsStore(std::uint8_t sub)
 {
 	using S = PointsStoreSub;
 	const auto s = static_cast<S>(sub);
-	if (s == S::Open || s == S::SecondPage) {
+	const auto state = [this] { return Source(sources_.mall, MsgKind::PointsStore); };
+	switch (s) {
+	case S::Buy:
+		if (auto *st = state()) Queue(EncodePointsStoreText(s, st->PointsPurchaseText()));
+		return;
+	case S::Open:
+	case S::SecondPage:
 		Queue(EncodePointsStoreHeader(s));
 		return;
+	case S::DepotWithdraw:
+		if (auto *st = state()) Queue(EncodePointsStoreText(s, st->DepotWithdrawText()));
+		return;
 	}
-	if (s != S::Buy && s != S::DepotWithdraw) return;
-	auto *state = Source(sources_.mall, MsgKind::PointsStore);
-	if (state == nullptr) return;
-	Queue(EncodePointsStoreText(s, s == S::Buy ? state->PointsPurchaseText() : state->DepotWithdrawText()));
 }
 
 void TFConnect::SendTacticsBag(std::uint8_t sub)
@@ -182,19 +182,17 @@ void TFConnect::SendShareCard(std::uint8_t sub)
 {
 	using S = ShareCardSub;
 	const auto s = static_cast<S>(sub);
-	if (s != S::SkillExp && s != S::PartnerExp && s != S::PartnerExpLarge) return;
-	auto *state = Source(sources_.mall, MsgKind::ShareCard);
-	if (state == nullptr) return;
+	const auto state = [this] { return Source(sources_.mall, MsgKind::ShareCard); };
 	switch (s) {
 	case S::SkillExp:
-		Queue(EncodeShareCard(s, { state->ToShareAmount(), 0 }));
-		break;
+		if (auto *st = state()) Queue(EncodeShareCard(s, { st->ToShareAmount(), 0 }));
+		return;
 	case S::PartnerExp:
-		Queue(EncodeShareCard(s, state->PartnerExpExchange()));
-		break;
-	default:
-		Queue(EncodeShareCard(s, state->RedExpExchange()));
-		break;
+		if (auto *st = state()) Queue(EncodeShareCard(s, st->PartnerExpExchange()));
+		return;
+	case S::PartnerExpLarge:
+		if (auto *st = state()) Queue(EncodeShareCard(s, st->RedExpExchange()));
+		return;
 	}
 }
 

@@ -27,6 +27,7 @@ void TFConnect::SendMarriage(std::uint8_t sub, std::int32_t param)
 {
 	using S = MarriageSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.marriage, MsgKind::Marriage); };
 	switch (s) {
 	case S::GiftWindow:
 	case S::CoupleInfo:
@@ -36,34 +37,21 @@ void TFConnect::SendMarriage(std::uint8_t sub, std::int32_t param)
 		Queue(EncodeMarriageHeader(s));
 		return;
 	case S::Propose:
-	case S::WalkTogether:
-	case S::Answer:
-	case S::Wedding:
-	case S::Divorce:
-		break;
-	default:
+		if (auto *st = state())
+			if (auto target = st->TakeProposalTarget()) Queue(EncodeMarriagePlayer(s, *target));
 		return;
-	}
-	auto *state = Source(sources_.marriage, MsgKind::Marriage);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::Propose:
-		if (auto target = state->TakeProposalTarget()) Queue(EncodeMarriagePlayer(s, *target));
-		break;
 	case S::WalkTogether:
-		if (state->MarryToken() != 0) Queue(EncodeMarriagePlayer(s, state->PlayerId()));
-		break;
+		if (auto *st = state(); st != nullptr && st->MarryToken() != 0) Queue(EncodeMarriagePlayer(s, st->PlayerId()));
+		return;
 	case S::Answer:
-		if (state->MarryToken() != 0) Queue(EncodeMarriageAnswer(Low8(param)));
-		break;
+		if (auto *st = state(); st != nullptr && st->MarryToken() != 0) Queue(EncodeMarriageAnswer(Low8(param)));
+		return;
 	case S::Wedding:
-		Queue(EncodeCoupleAnswer(s, state->WeddingPair(), Low8(param)));
-		break;
+		if (auto *st = state()) Queue(EncodeCoupleAnswer(s, st->WeddingPair(), Low8(param)));
+		return;
 	case S::Divorce:
-		Queue(EncodeCoupleAnswer(s, state->DivorcePair(), Low8(param)));
-		break;
-	default:
-		break;
+		if (auto *st = state()) Queue(EncodeCoupleAnswer(s, st->DivorcePair(), Low8(param)));
+		return;
 	}
 }
 

@@ -1,6 +1,8 @@
 // Points, minigame, betting, chess and lotto messages (server protocol).
 #include "net/Kestu_Connect_Send_Minigame.h"
 
+#include <initializer_list>
+
 #include "net/Kestu_Connect.h"
 #include "net/SendFields.h"
 
@@ -94,68 +96,84 @@ std::string BuildChessBoardMove(std::span<const std::uint8_t, 5> board)
 
 void TFConnect::SendPoints(std::uint8_t sub, std::int32_t param)
 {
-	if (static_cast<PointsSub>(sub) == PointsSub::Balance) Queue(EncodePointsBalance(Low8(param)));
-	if (static_cast<PointsSub>(sub) == PointsSub::Account) Queue(EncodePointsAccount());
+	switch (static_cast<PointsSub>(sub)) {
+	case PointsSub::Balance:
+		Queue(EncodePointsBalance(Low8(param)));
+		return;
+	case PointsSub::Account:
+		Queue(EncodePointsAccount());
+		return;
+	}
 }
 
+// Param is the game's command: some go alone, some with the game's fields, any
+// other sends nothing.
 void TFConnect::SendMinigame(std::uint8_t sub, std::int32_t param)
 {
 	using S = MinigameSub;
 	const auto s = static_cast<S>(sub);
-	if (s == S::TestPullbar) {
-		Queue(EncodeMinigameHeader(s));
-		return;
-	}
-	// The commands that go alone, by game.
-	const bool plain = (s == S::Riddle && param == 2) || (s == S::CardGuess && (param == 2 || param == 4))
-	    || (s == S::Melon && param == 2) || (s == S::Gobang && (param == 0 || param == 2 || param == 4 || param == 6))
-	    || (s == S::DodgeMissile && (param == 0 || param == 2)) || (s == S::TurnGame && (param == 1 || param == 3));
-	if (plain) {
-		Queue(EncodeGameCommand(s, Low8(param)));
-		return;
-	}
-	const bool withFields = s == S::Result || (s == S::Riddle && param == 3) || (s == S::CardGuess && param == 3)
-	    || (s == S::Gobang && (param == 3 || param == 5)) || (s == S::DodgeMissile && param == 3)
-	    || (s == S::ShootBird && (param == 3 || param == 4)) || (s == S::TurnGame && param == 2);
-	if (!withFields) return;
-	auto *state = Source(sources_.minigame, MsgKind::Minigame);
-	if (state == nullptr) return;
+	const auto state = [this] { return Source(sources_.minigame, MsgKind::Minigame); };
+	const auto sendAlone = [&](std::initializer_list<std::int32_t> commands) {
+		for (std::int32_t c : commands)
+			if (c == param) {
+				Queue(EncodeGameCommand(s, Low8(param)));
+				return true;
+			}
+		return false;
+	};
 	switch (s) {
 	case S::Result:
-		Queue(EncodeMinigameResult(state->SportResult()));
-		break;
+		if (auto *st = state()) Queue(EncodeMinigameResult(st->SportResult()));
+		return;
+	case S::TestPullbar:
+		Queue(EncodeMinigameHeader(s));
+		return;
 	case S::Riddle:
-		Queue(EncodeRiddleAnswer(state->RiddleAnswer()));
-		break;
+		if (sendAlone({ 2 })) return;
+		if (param == 3)
+			if (auto *st = state()) Queue(EncodeRiddleAnswer(st->RiddleAnswer()));
+		return;
 	case S::CardGuess:
-		Queue(EncodeCardGuess(state->PokeCard()));
-		break;
+		if (sendAlone({ 2, 4 })) return;
+		if (param == 3)
+			if (auto *st = state()) Queue(EncodeCardGuess(st->PokeCard()));
+		return;
+	case S::Melon:
+		sendAlone({ 2 });
+		return;
 	case S::Gobang:
-		if (param == 5) {
-			Queue(EncodeGobangCell(state->GobangLastCell()));
-		} else {
-			const std::int32_t seat = state->GobangSeat();
-			CheckRange(seat, 0, kMinigameLastSeat, "five-in-a-row seat");
-			Queue(EncodeGobangSeat(Low8(seat), Low8(state->GobangStake(seat))));
+		if (sendAlone({ 0, 2, 4, 6 })) return;
+		if (param == 3) {
+			if (auto *st = state()) {
+				const std::int32_t seat = st->GobangSeat();
+				CheckRange(seat, 0, kMinigameLastSeat, "five-in-a-row seat");
+				Queue(EncodeGobangSeat(Low8(seat), Low8(st->GobangStake(seat))));
+			}
+		} else if (param == 5) {
+			if (auto *st = state()) Queue(EncodeGobangCell(st->GobangLastCell()));
 		}
-		break;
+		return;
 	case S::DodgeMissile:
-		Queue(EncodeDodgeFigure(state->DodgeFigure()));
-		break;
+		if (sendAlone({ 0, 2 })) return;
+		if (param == 3)
+			if (auto *st = state()) Queue(EncodeDodgeFigure(st->DodgeFigure()));
+		return;
 	case S::ShootBird:
 		if (param == 3) {
-			Queue(EncodeBirdShot(state->BirdShotNo(), state->BirdFigureValue()));
-		} else {
-			const std::int32_t bird = state->BirdIndex();
-			CheckRange(bird, 0, kMinigameLastBird, "bird");
-			Queue(EncodeBirdHit(Low8(bird), state->BirdValue(bird), state->BirdTickStamp()));
+			if (auto *st = state()) Queue(EncodeBirdShot(st->BirdShotNo(), st->BirdFigureValue()));
+		} else if (param == 4) {
+			if (auto *st = state()) {
+				const std::int32_t bird = st->BirdIndex();
+				CheckRange(bird, 0, kMinigameLastBird, "bird");
+				Queue(EncodeBirdHit(Low8(bird), st->BirdValue(bird), st->BirdTickStamp()));
+			}
 		}
-		break;
+		return;
 	case S::TurnGame:
-		Queue(EncodeTurnState(state->TurnState()));
-		break;
-	default:
-		break;
+		if (sendAlone({ 1, 3 })) return;
+		if (param == 2)
+			if (auto *st = state()) Queue(EncodeTurnState(st->TurnState()));
+		return;
 	}
 }
 
@@ -167,12 +185,14 @@ void TFConnect::SendBettingGame(std::uint8_t sub)
 
 void TFConnect::SendChessGame(std::uint8_t sub)
 {
-	if (static_cast<ChessSub>(sub) == ChessSub::Result) {
+	switch (static_cast<ChessSub>(sub)) {
+	case ChessSub::Move:
+		if (auto *st = Source(sources_.minigame, MsgKind::ChessGame)) Queue(EncodeChessMove(st->TakeChessMove()));
+		return;
+	case ChessSub::Result:
 		Queue(EncodeChessResult());
 		return;
 	}
-	if (static_cast<ChessSub>(sub) != ChessSub::Move) return;
-	if (auto *state = Source(sources_.minigame, MsgKind::ChessGame)) Queue(EncodeChessMove(state->ChessMove()));
 }
 
 void TFConnect::SendLotto(std::uint8_t sub)

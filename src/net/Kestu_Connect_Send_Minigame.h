@@ -87,7 +87,7 @@ public:
 	virtual double BirdTickStamp() = 0; // TSportShootBird.TickStamp
 	virtual std::uint8_t TurnState() = 0; // TTurnGameForm.TurnState
 	virtual std::int32_t BettingStake() = 0; // TShiBaDoMain.Stake
-	virtual std::string ChessMove() = 0; // TZello_ZMChessWait.Move
+	virtual std::string TakeChessMove() = 0; // TZello_ZMChessWait.Move, cleared after the call
 	virtual std::array<std::uint8_t, 5> LottoNumbers() = 0; // TLottoMain.Numbers
 };
 

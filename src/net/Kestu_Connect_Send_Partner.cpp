@@ -71,6 +71,7 @@ void TFConnect::SendPartner(std::uint8_t sub)
 {
 	using S = PartnerSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.partner, MsgKind::Partner); };
 	switch (s) {
 	case S::MouseRequest:
 	case S::StatusRequest:
@@ -78,66 +79,47 @@ void TFConnect::SendPartner(std::uint8_t sub)
 		Queue(EncodePartnerHeader(s));
 		return;
 	case S::Dismiss:
+		if (auto *st = state()) Queue(EncodePartnerDismiss(st->TeamFormPartnerSlot()));
+		return;
 	case S::RidingQuery:
+		if (auto *st = state()) Queue(EncodePartnerRidingQuery(PartnerIdOf(*st, st->RidingMenuPartnerSlot())));
+		return;
 	case S::PartnerName:
+		if (auto *st = state()) Queue(EncodePartnerName(st->TeamFormPartnerSlot(), st->TeamFormPartnerName()));
+		return;
 	case S::UseVehicle:
+		if (auto *st = state()) {
+			const std::uint8_t slot = st->CurrentVehicleSlot();
+			CheckRange(slot, 0, kVehicleLastSlot, "vehicle slot");
+			const VehicleFields vehicle = st->Vehicle(slot);
+			Queue(EncodeUseVehicle(vehicle.rideByte, CheckedU16(vehicle.id, "vehicle id")));
+		}
+		return;
 	case S::VehicleRequest8:
 	case S::VehicleRequest9:
 	case S::OversizedItem:
 	case S::WalkRequest:
+		if (auto *st = state()) Queue(EncodeVehicleRequest(s, st->VehicleRequestSlot(), st->VehicleRequestItem()));
+		return;
 	case S::Ride:
 	case S::RideOrTrain:
-	case S::VehicleQuery:
-	case S::StarSky:
-	case S::Inn:
-		break;
-	default:
+		if (auto *st = state()) {
+			const std::uint8_t slot = st->PlayerPartnerSlot();
+			Queue(EncodePartnerRide(s, slot, PartnerIdOf(*st, slot)));
+		}
 		return;
-	}
-	auto *state = Source(sources_.partner, MsgKind::Partner);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::Dismiss:
-		Queue(EncodePartnerDismiss(state->TeamFormPartnerSlot()));
-		break;
-	case S::RidingQuery:
-		Queue(EncodePartnerRidingQuery(PartnerIdOf(*state, state->RidingMenuPartnerSlot())));
-		break;
-	case S::PartnerName:
-		Queue(EncodePartnerName(state->TeamFormPartnerSlot(), state->TeamFormPartnerName()));
-		break;
-	case S::UseVehicle: {
-		const std::uint8_t slot = state->CurrentVehicleSlot();
-		CheckRange(slot, 0, kVehicleLastSlot, "vehicle slot");
-		const VehicleFields vehicle = state->Vehicle(slot);
-		Queue(EncodeUseVehicle(vehicle.rideByte, CheckedU16(vehicle.id, "vehicle id")));
-		break;
-	}
-	case S::VehicleRequest8:
-	case S::VehicleRequest9:
-	case S::OversizedItem:
-	case S::WalkRequest:
-		Queue(EncodeVehicleRequest(s, state->VehicleRequestSlot(), state->VehicleRequestItem()));
-		break;
-	case S::Ride:
-	case S::RideOrTrain: {
-		const std::uint8_t slot = state->PlayerPartnerSlot();
-		Queue(EncodePartnerRide(s, slot, PartnerIdOf(*state, slot)));
-		break;
-	}
 	case S::VehicleQuery:
-		Queue(EncodeVehicleQuery(state->VehicleRequestId()));
-		break;
-	case S::StarSky: {
-		const StarSkyChoice choice = state->StarSky();
-		Queue(EncodeStarSky(choice.first, choice.second));
-		break;
-	}
+		if (auto *st = state()) Queue(EncodeVehicleQuery(st->VehicleRequestId()));
+		return;
+	case S::StarSky:
+		if (auto *st = state()) {
+			const StarSkyChoice choice = st->StarSky();
+			Queue(EncodeStarSky(choice.first, choice.second));
+		}
+		return;
 	case S::Inn:
-		Queue(EncodePartnerInn(state->InnRequestText()));
-		break;
-	default:
-		break;
+		if (auto *st = state()) Queue(EncodePartnerInn(st->InnRequestText()));
+		return;
 	}
 }
 

@@ -45,52 +45,40 @@ std::string EncodeExchangeLockChange(std::string_view code, std::string_view new
 
 std::string EncodePayment() { return HeaderOnly(MsgKind::Password, PasswordSub::Payment); }
 
+// Sub-code 255 has no known body and sends nothing.
 void TFConnect::SendPassword(std::uint8_t sub, std::int32_t param)
 {
 	using S = PasswordSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.password, MsgKind::Password); };
 	switch (s) {
+	case S::ChangePasswords:
+		if (auto *st = state()) Queue(EncodeChangePasswords(st->ChangePasswordTexts()));
+		return;
+	case S::SecondPassword:
+		if (auto *st = state())
+			Queue(EncodeSecondPassword(
+			    static_cast<std::uint8_t>(param), st->SecondPasswordText1(), st->SecondPasswordText2()));
+		return;
+	case S::Refill:
+		if (auto *st = state())
+			Queue(EncodeRefill(st->RefillNumberText(), st->RefillPasswordText(), st->RefillRewardChoice()));
+		return;
+	case S::TradeLockSet:
+		if (auto *st = state()) Queue(EncodeSecurityCode(s, st->TradeLockNewCode()));
+		return;
+	case S::TradeUnlock:
+		if (auto *st = state()) Queue(EncodeSecurityCode(s, st->TradeUnlockCode()));
+		return;
+	case S::ExchangeLockChange:
+		if (auto *st = state()) Queue(EncodeExchangeLockChange(st->ExchangeLockCode(), st->ExchangeLockNewCode()));
+		return;
+	case S::ExchangeLockCancel:
+		if (auto *st = state()) Queue(EncodeSecurityCode(s, st->ExchangeCancelCode()));
+		return;
 	case S::Payment:
 		Queue(EncodePayment());
 		return;
-	case S::ChangePasswords:
-	case S::SecondPassword:
-	case S::Refill:
-	case S::TradeLockSet:
-	case S::TradeUnlock:
-	case S::ExchangeLockChange:
-	case S::ExchangeLockCancel:
-		break;
-	default:
-		return;
-	}
-	auto *state = Source(sources_.password, MsgKind::Password);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::ChangePasswords:
-		Queue(EncodeChangePasswords(state->ChangePasswordTexts()));
-		break;
-	case S::SecondPassword:
-		Queue(EncodeSecondPassword(
-		    static_cast<std::uint8_t>(param), state->SecondPasswordText1(), state->SecondPasswordText2()));
-		break;
-	case S::Refill:
-		Queue(EncodeRefill(state->RefillNumberText(), state->RefillPasswordText(), state->RefillRewardChoice()));
-		break;
-	case S::TradeLockSet:
-		Queue(EncodeSecurityCode(s, state->TradeLockNewCode()));
-		break;
-	case S::TradeUnlock:
-		Queue(EncodeSecurityCode(s, state->TradeUnlockCode()));
-		break;
-	case S::ExchangeLockChange:
-		Queue(EncodeExchangeLockChange(state->ExchangeLockCode(), state->ExchangeLockNewCode()));
-		break;
-	case S::ExchangeLockCancel:
-		Queue(EncodeSecurityCode(s, state->ExchangeCancelCode()));
-		break;
-	default:
-		break;
 	}
 }
 

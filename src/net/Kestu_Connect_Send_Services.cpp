@@ -126,107 +126,79 @@ bool TFConnect::SendItemService(std::uint8_t sub, std::int32_t param)
 {
 	using S = ItemSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.itemService, MsgKind::Item); };
 	switch (s) {
 	case S::Compound:
+		if (auto *st = state()) QueuePrepared(st->CompoundBody());
+		return true;
 	case S::MakeFromFormula:
+		if (auto *st = state()) {
+			const MakeRequest make = st->MakeFields();
+			const std::int32_t count = ReadEditorInt(make.countText);
+			Queue(EncodeMakeFromFormula(make.formula, count == 0 ? 1 : Low16(count)));
+		}
+		return true;
 	case S::Dye:
+		if (auto *st = state()) Queue(EncodeDye(st->DyeWindowFields()));
+		return true;
 	case S::DyeSecond:
+		if (auto *st = state()) Queue(EncodeDyeSecond(st->DyeWindowFields()));
+		return true;
 	case S::Repair:
+		if (auto *st = state()) Queue(EncodeItemTool(s, st->TakeRepairFields()));
+		return true;
 	case S::RemoveGem:
+		if (auto *st = state()) Queue(EncodeRemoveGem(st->TakePlierWindowFields()));
+		return true;
 	case S::Enhance:
 	case S::EnhanceSmall:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->EnhanceRequest()));
+		return true;
 	case S::EnhanceRecover:
+		if (auto *st = state()) Queue(EncodeItemTool(s, st->TakeEnhanceRecoverFields()));
+		return true;
 	case S::PetPotential:
+		if (auto *st = state()) Queue(EncodePetPotential(st->PotentialWindowFields()));
+		return true;
 	case S::PotentialRestore:
+		if (auto *st = state()) Queue(EncodePotentialRestore(st->PotentialRestoreWindowFields()));
+		return true;
 	case S::SewingKit:
+		if (auto *st = state()) Queue(EncodeSewingKit(Low8(param), st->SewingKitFields()));
+		return true;
 	case S::GiftPacking:
+		if (auto *st = state()) Queue(EncodeGiftPacking(Low8(param), st->PackingRequest()));
+		return true;
 	case S::Oven:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->OvenRequest()));
+		return true;
 	case S::Washer:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->WasherRequest()));
+		return true;
 	case S::Transfusion:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->BalanceRequest()));
+		return true;
 	case S::Copy:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->CopyRequest()));
+		return true;
 	case S::Restore:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->RestoreRequest()));
+		return true;
 	case S::BodyPartExchange:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->BodyOffRequest()));
+		return true;
 	case S::Forage:
+		if (auto *st = state()) Queue(EncodeForage(st->ForageWindowFields()));
+		return true;
 	case S::ReferMaterial:
-		break;
+		if (auto *st = state()) {
+			const ItemToolFields refer = st->ReferMaterialFields();
+			Queue(EncodeReferMaterial(refer.itemNo, refer.itemSlot));
+		}
+		return true;
 	default:
-		return false;
+		return false; // another family's sub-code
 	}
-	auto *state = Source(sources_.itemService, MsgKind::Item);
-	if (state == nullptr) return true;
-	switch (s) {
-	case S::Compound: {
-		std::string body = state->CompoundBody();
-		if (!body.empty()) Queue(std::move(body));
-		break;
-	}
-	case S::MakeFromFormula: {
-		const MakeRequest make = state->MakeFields();
-		const std::int32_t count = ReadEditorInt(make.countText);
-		Queue(EncodeMakeFromFormula(make.formula, count == 0 ? 1 : Low16(count)));
-		break;
-	}
-	case S::Dye:
-		Queue(EncodeDye(state->DyeWindowFields()));
-		break;
-	case S::DyeSecond:
-		Queue(EncodeDyeSecond(state->DyeWindowFields()));
-		break;
-	case S::Repair:
-		Queue(EncodeItemTool(s, state->RepairFields()));
-		break;
-	case S::RemoveGem:
-		Queue(EncodeRemoveGem(state->PlierWindowFields()));
-		break;
-	case S::Enhance:
-	case S::EnhanceSmall:
-		Queue(EncodeItemText(s, state->EnhanceRequest()));
-		break;
-	case S::EnhanceRecover:
-		Queue(EncodeItemTool(s, state->EnhanceRecoverFields()));
-		break;
-	case S::PetPotential:
-		Queue(EncodePetPotential(state->PotentialWindowFields()));
-		break;
-	case S::PotentialRestore:
-		Queue(EncodePotentialRestore(state->PotentialRestoreWindowFields()));
-		break;
-	case S::SewingKit:
-		Queue(EncodeSewingKit(Low8(param), state->SewingKitFields()));
-		break;
-	case S::GiftPacking:
-		Queue(EncodeGiftPacking(Low8(param), state->PackingRequest()));
-		break;
-	case S::Oven:
-		Queue(EncodeItemText(s, state->OvenRequest()));
-		break;
-	case S::Washer:
-		Queue(EncodeItemText(s, state->WasherRequest()));
-		break;
-	case S::Transfusion:
-		Queue(EncodeItemText(s, state->BalanceRequest()));
-		break;
-	case S::Copy:
-		Queue(EncodeItemText(s, state->CopyRequest()));
-		break;
-	case S::Restore:
-		Queue(EncodeItemText(s, state->RestoreRequest()));
-		break;
-	case S::BodyPartExchange:
-		Queue(EncodeItemText(s, state->BodyOffRequest()));
-		break;
-	case S::Forage:
-		Queue(EncodeForage(state->ForageWindowFields()));
-		break;
-	case S::ReferMaterial: {
-		const ItemToolFields refer = state->ReferMaterialFields();
-		Queue(EncodeReferMaterial(refer.itemNo, refer.itemSlot));
-		break;
-	}
-	default:
-		break;
-	}
-	return true;
 }
 
 } // namespace orvel::net

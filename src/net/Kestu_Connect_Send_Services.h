@@ -114,10 +114,11 @@ public:
 	virtual std::string CompoundBody() = 0; // TZello_CompoundForm.Request, header included
 	virtual MakeRequest MakeFields() = 0; // TZello_MakeThingInfoForm
 	virtual DyeFields DyeWindowFields() = 0; // TCirva_ChangeColorForm
-	virtual ItemToolFields RepairFields() = 0; // TYorva_RepairForm
-	virtual PlierFields PlierWindowFields() = 0; // TUlvo_plierForm
+	virtual ItemToolFields TakeRepairFields() = 0; // TYorva_RepairForm, cleared after the call
+	// TUlvo_plierForm; its item slot is cleared after the call.
+	virtual PlierFields TakePlierWindowFields() = 0;
 	virtual std::string EnhanceRequest() = 0; // TEnhanceEquipForm.Request
-	virtual ItemToolFields EnhanceRecoverFields() = 0; // TEquipEnhanceRecoverForm
+	virtual ItemToolFields TakeEnhanceRecoverFields() = 0; // TEquipEnhanceRecoverForm, cleared after the call
 	virtual PotentialFields PotentialWindowFields() = 0; // TPotentialForm
 	virtual PotentialRestoreFields PotentialRestoreWindowFields() = 0; // TPotentialRecoverForm
 	virtual SewingFields SewingKitFields() = 0; // TMorla_SewingKitForm

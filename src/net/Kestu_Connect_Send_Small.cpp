@@ -51,8 +51,7 @@ void TFConnect::SendSmallWindow(std::uint8_t sub)
 {
 	using S = SmallWindowSub;
 	const auto s = static_cast<S>(sub);
-	auto state = [this] { return Source(sources_.small, MsgKind::SmallWindow); };
-	SmallSendState *st = nullptr;
+	const auto state = [this] { return Source(sources_.small, MsgKind::SmallWindow); };
 	switch (s) {
 	case S::SystemMenu:
 	case S::TimeEffectButton15:
@@ -60,41 +59,45 @@ void TFConnect::SendSmallWindow(std::uint8_t sub)
 	case S::TimeEffectButton19:
 	case S::Gps:
 		Queue(EncodeSmallWindow(s));
-		break;
+		return;
 	case S::OnlineState:
-		if ((st = state())) Queue(EncodeSmallWindow(s, st->FriendOnlineState()));
-		break;
+		if (auto *st = state()) Queue(EncodeSmallWindow(s, st->FriendOnlineState()));
+		return;
 	case S::TimeEffectFirstSwitch:
-		if ((st = state())) Queue(EncodeSmallWindow(s, st->TimeEffectFirstSwitch()));
-		break;
+		if (auto *st = state()) Queue(EncodeSmallWindow(s, st->TimeEffectFirstSwitch()));
+		return;
 	case S::RecordPoint:
-		if ((st = state())) Queue(EncodeSmallWindow(s, st->SystemMenuChoice()));
-		break;
+		if (auto *st = state()) Queue(EncodeSmallWindow(s, st->SystemMenuChoice()));
+		return;
 	case S::TimeEffectSecondSwitch:
-		if ((st = state())) Queue(EncodeSmallWindow(s, st->TimeEffectSecondSwitch()));
-		break;
+		if (auto *st = state()) Queue(EncodeSmallWindow(s, st->TimeEffectSecondSwitch()));
+		return;
 	case S::BookCasePut:
 	case S::BookCaseTake:
-		if ((st = state())) Queue(EncodeSmallWindow(s, std::string_view(st->BookCaseText())));
-		break;
+		if (auto *st = state()) Queue(EncodeSmallWindow(s, std::string_view(st->BookCaseText())));
+		return;
 	case S::BookDeskPut:
 	case S::BookDeskTake:
-		if ((st = state())) Queue(EncodeSmallWindow(s, std::string_view(st->BookDeskText())));
-		break;
+		if (auto *st = state()) Queue(EncodeSmallWindow(s, std::string_view(st->BookDeskText())));
+		return;
 	case S::RecordCode:
-		if ((st = state())) Queue(EncodeSmallWindow(s, std::string_view(st->SkillRecordCode())));
-		break;
+		if (auto *st = state()) Queue(EncodeSmallWindow(s, std::string_view(st->SkillRecordCode())));
+		return;
 	}
 }
 
 void TFConnect::SendPreparedText(std::uint8_t sub)
 {
 	const auto s = static_cast<PreparedTextSub>(sub);
-	if (s != PreparedTextSub::AttributePoints && s != PreparedTextSub::DebugCommand) return;
-	auto *state = Source(sources_.small, MsgKind::PreparedText);
-	if (state == nullptr) return;
-	Queue(EncodePreparedText(
-	    s, s == PreparedTextSub::AttributePoints ? state->AttributePointsText() : state->DebugCommandText()));
+	const auto state = [this] { return Source(sources_.small, MsgKind::PreparedText); };
+	switch (s) {
+	case PreparedTextSub::AttributePoints:
+		if (auto *st = state()) Queue(EncodePreparedText(s, st->AttributePointsText()));
+		return;
+	case PreparedTextSub::DebugCommand:
+		if (auto *st = state()) Queue(EncodePreparedText(s, st->DebugCommandText()));
+		return;
+	}
 }
 
 void TFConnect::SendMapChangeDone(std::uint8_t sub)

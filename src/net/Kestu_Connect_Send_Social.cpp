@@ -56,44 +56,29 @@ void TFConnect::SendTeam(std::uint8_t sub)
 {
 	using S = TeamSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.social, MsgKind::Team); };
 	switch (s) {
 	case S::ApplyToJoin:
-	case S::AnswerApplication:
-	case S::Leave:
 	case S::Invite:
-	case S::AnswerInvitation:
-	case S::MemberRequest:
-	case S::AnswerApplicationButton:
-	case S::TeamRequest14:
-	case S::TeamRequest15:
-		break;
-	default:
+		if (auto *st = state()) Queue(EncodeTeamId(s, st->TeamTargetId()));
 		return;
-	}
-	auto *state = Source(sources_.social, MsgKind::Team);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::ApplyToJoin:
-	case S::Invite:
-		Queue(EncodeTeamId(s, state->TeamTargetId()));
-		break;
 	case S::AnswerApplication:
 	case S::AnswerApplicationButton:
-		Queue(EncodeTeamAnswer(s, state->AskTeamAnswer(), state->TeamApplicantId()));
-		break;
+		if (auto *st = state()) Queue(EncodeTeamAnswer(s, st->AskTeamAnswer(), st->TeamApplicantId()));
+		return;
 	case S::Leave:
-		Queue(EncodeTeamId(s, state->TeamLeaderId()));
-		break;
+		if (auto *st = state()) Queue(EncodeTeamId(s, st->TeamLeaderId()));
+		return;
 	case S::AnswerInvitation:
-		Queue(EncodeTeamAnswer(s, state->InviteTeamAnswer(), state->InviterId()));
-		break;
+		if (auto *st = state()) Queue(EncodeTeamAnswer(s, st->InviteTeamAnswer(), st->InviterId()));
+		return;
 	case S::MemberRequest:
-		Queue(EncodeTeamId(s, state->TeamMemberId()));
-		break;
+		if (auto *st = state()) Queue(EncodeTeamId(s, st->TeamMemberId()));
+		return;
 	case S::TeamRequest14:
 	case S::TeamRequest15:
-		Queue(EncodeTeamRequest(s, state->TeamRequestText()));
-		break;
+		if (auto *st = state()) Queue(EncodeTeamRequest(s, st->TeamRequestText()));
+		return;
 	}
 }
 
@@ -101,32 +86,32 @@ void TFConnect::SendSocial(std::uint8_t sub, std::int32_t param)
 {
 	using S = SocialSub;
 	const auto s = static_cast<S>(sub);
-	if (sub < static_cast<std::uint8_t>(S::Mail) || sub > static_cast<std::uint8_t>(S::FurnitureLetter7)) return;
-	// The blacklist reads Param as its action; 0 and above 4 send nothing.
-	if (s == S::Blacklist && (param < 1 || param > 4)) return;
-	auto *state = Source(sources_.social, MsgKind::Social);
-	if (state == nullptr) return;
+	const auto state = [this] { return Source(sources_.social, MsgKind::Social); };
 	switch (s) {
 	case S::Mail:
-		Queue(EncodeMail(state->MailAddressPart(), state->MailText()));
-		break;
+		if (auto *st = state()) Queue(EncodeMail(st->MailAddressPart(), st->MailText()));
+		return;
 	case S::FriendRequest:
-		Queue(EncodeFriendId(s, state->FriendTargetId()));
-		break;
+		if (auto *st = state()) Queue(EncodeFriendId(s, st->FriendTargetId()));
+		return;
 	case S::FriendAnswer:
-		Queue(EncodeFriendAnswer(state->FriendTargetId(), state->FriendAnswer()));
-		break;
+		if (auto *st = state()) Queue(EncodeFriendAnswer(st->FriendTargetId(), st->FriendAnswer()));
+		return;
 	case S::FriendQuery:
-		Queue(EncodeFriendId(s, state->SelectedFriendId()));
-		break;
+		if (auto *st = state()) Queue(EncodeFriendId(s, st->SelectedFriendId()));
+		return;
 	case S::Blacklist:
-		Queue(EncodeBlacklist(
-		    static_cast<BlacklistAction>(param), state->BlacklistEntryId(), state->BlacklistEntryName()));
-		break;
+		// Param is the action; 0 and above 4 send nothing.
+		if (param < 1 || param > 4) return;
+		if (auto *st = state())
+			Queue(
+			    EncodeBlacklist(static_cast<BlacklistAction>(param), st->BlacklistEntryId(), st->BlacklistEntryName()));
+		return;
 	case S::FurnitureLetter6:
 	case S::FurnitureLetter7:
-		Queue(EncodeFurnitureLetter(s, state->PlayerId(), state->MailboxRecipient(), state->MailboxLetter()));
-		break;
+		if (auto *st = state())
+			Queue(EncodeFurnitureLetter(s, st->PlayerId(), st->MailboxRecipient(), st->MailboxLetter()));
+		return;
 	}
 }
 

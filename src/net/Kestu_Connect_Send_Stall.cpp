@@ -137,6 +137,11 @@ bool TFConnect::SendItemStall(std::uint8_t sub)
 {
 	using S = ItemSub;
 	const auto s = static_cast<S>(sub);
+	const auto state = [this] { return Source(sources_.stall, MsgKind::Item); };
+	// An empty list means nothing was marked: nothing to send.
+	const auto queueList = [this, s](const std::vector<std::uint8_t> &list) {
+		if (!list.empty()) Queue(EncodeItemSlotList(s, list));
+	};
 	switch (s) {
 	case S::StallNoTicket:
 	case S::CancelItemStall:
@@ -147,102 +152,68 @@ bool TFConnect::SendItemStall(std::uint8_t sub)
 		Queue(EncodeItemHeader(s));
 		return true;
 	case S::OpenItemStall:
+		if (auto *st = state()) Queue(EncodeOpenItemStall(st->ItemStallOpening()));
+		return true;
 	case S::StallSecondList:
+		if (auto *st = state()) {
+			const auto entries = st->ItemStallSecondList();
+			if (!entries.empty()) Queue(EncodeStallSecondList(entries));
+		}
+		return true;
 	case S::RenameItemStall:
+		if (auto *st = state()) Queue(EncodeRenameItemStall(st->ItemStallName()));
+		return true;
 	case S::OpenPetStall:
+		if (auto *st = state()) Queue(EncodeOpenPetStall(st->PetStallOpening()));
+		return true;
 	case S::OpenUtensilStall:
+		if (auto *st = state()) Queue(EncodeOpenUtensilStall(st->UtensilStallOpening()));
+		return true;
 	case S::OpenOtherItemStall:
 	case S::OpenOtherPetStall:
 	case S::OpenOtherUtensilStall:
+		if (auto *st = state()) Queue(EncodeOtherStall(s, st->VenderOwnerId()));
+		return true;
 	case S::BuyFromItemStall:
+		if (auto *st = state()) QueuePrepared(st->TakeItemStallPurchase());
+		return true;
 	case S::BuyPets:
+		if (auto *st = state()) QueuePrepared(st->PetStallPurchase());
+		return true;
 	case S::BuyUtensils:
+		if (auto *st = state()) QueuePrepared(st->UtensilStallPurchase());
+		return true;
 	case S::WareStore:
 	case S::WareTake:
+		if (auto *st = state()) queueList(st->TakeWareSlotList());
+		return true;
 	case S::SaleCells:
+		if (auto *st = state()) queueList(st->SaleCellList(1));
+		return true;
 	case S::SaleSecondCells:
+		if (auto *st = state()) queueList(st->SaleCellList(2));
+		return true;
 	case S::SaleNet:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->SaleNetRequest()));
+		return true;
 	case S::Exchange:
+		if (auto *st = state()) Queue(EncodeExchange(ReadEditorInt(st->ExchangeAmountText())));
+		return true;
 	case S::SavingsBox:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->PiggyRequest()));
+		return true;
 	case S::Purse:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->PurseRequest()));
+		return true;
 	case S::PuppetBox:
+		if (auto *st = state()) Queue(EncodeItemText(s, st->PuppetRequest()));
+		return true;
 	case S::GoldItem:
-		break;
+		if (auto *st = state()) Queue(EncodeItemText(s, st->GoldItemRequest()));
+		return true;
 	default:
-		return false;
+		return false; // another family's sub-code
 	}
-	auto *state = Source(sources_.stall, MsgKind::Item);
-	if (state == nullptr) return true;
-	// A purchase body is queued as its window prepared it; none prepared, none sent.
-	auto queuePrepared = [this](std::string body) {
-		if (!body.empty()) Queue(std::move(body));
-	};
-	// An empty list means nothing was marked: nothing to send.
-	auto queueList = [this, s](const std::vector<std::uint8_t> &list) {
-		if (!list.empty()) Queue(EncodeItemSlotList(s, list));
-	};
-	switch (s) {
-	case S::OpenItemStall:
-		Queue(EncodeOpenItemStall(state->ItemStallOpening()));
-		break;
-	case S::StallSecondList: {
-		const auto entries = state->ItemStallSecondList();
-		if (!entries.empty()) Queue(EncodeStallSecondList(entries));
-		break;
-	}
-	case S::RenameItemStall:
-		Queue(EncodeRenameItemStall(state->ItemStallName()));
-		break;
-	case S::OpenPetStall:
-		Queue(EncodeOpenPetStall(state->PetStallOpening()));
-		break;
-	case S::OpenUtensilStall:
-		Queue(EncodeOpenUtensilStall(state->UtensilStallOpening()));
-		break;
-	case S::OpenOtherItemStall:
-	case S::OpenOtherPetStall:
-	case S::OpenOtherUtensilStall:
-		Queue(EncodeOtherStall(s, state->VenderOwnerId()));
-		break;
-	case S::BuyFromItemStall:
-		queuePrepared(state->TakeItemStallPurchase());
-		break;
-	case S::BuyPets:
-		queuePrepared(state->PetStallPurchase());
-		break;
-	case S::BuyUtensils:
-		queuePrepared(state->UtensilStallPurchase());
-		break;
-	case S::WareStore:
-	case S::WareTake:
-		queueList(state->WareSlotList());
-		break;
-	case S::SaleCells:
-	case S::SaleSecondCells:
-		queueList(state->SaleCellList(s == S::SaleCells ? 1 : 2));
-		break;
-	case S::SaleNet:
-		Queue(EncodeItemText(s, state->SaleNetRequest()));
-		break;
-	case S::Exchange:
-		Queue(EncodeExchange(ReadEditorInt(state->ExchangeAmountText())));
-		break;
-	case S::SavingsBox:
-		Queue(EncodeItemText(s, state->PiggyRequest()));
-		break;
-	case S::Purse:
-		Queue(EncodeItemText(s, state->PurseRequest()));
-		break;
-	case S::PuppetBox:
-		Queue(EncodeItemText(s, state->PuppetRequest()));
-		break;
-	case S::GoldItem:
-		Queue(EncodeItemText(s, state->GoldItemRequest()));
-		break;
-	default:
-		break;
-	}
-	return true;
 }
 
 } // namespace orvel::net

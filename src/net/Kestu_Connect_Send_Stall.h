@@ -94,7 +94,8 @@ public:
 	virtual std::string TakeItemStallPurchase() = 0;
 	virtual std::string PetStallPurchase() = 0; // TCirva_BuyPetSallForm.BuyRequest
 	virtual std::string UtensilStallPurchase() = 0; // TCirva_BuyUtensilForm.BuyRequest
-	virtual std::vector<std::uint8_t> WareSlotList() = 0; // THobra_WareMenu.SlotList
+	// THobra_WareMenu.SlotList; the window's marks are cleared after the call.
+	virtual std::vector<std::uint8_t> TakeWareSlotList() = 0;
 	virtual std::vector<std::uint8_t> SaleCellList(int grid) = 0; // THobra_SaleMenu.CellList, grid 1 or 2
 	virtual std::string SaleNetRequest() = 0; // THobra_SaleNetMenu.Request
 	virtual std::string ExchangeAmountText() = 0; // TExchange's amount editor

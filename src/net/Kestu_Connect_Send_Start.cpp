@@ -81,11 +81,11 @@ void TFConnect::SendChat(std::uint8_t sub)
 	if (rule == nullptr) return;
 	auto *state = Source(sources_.start, MsgKind::Chat);
 	if (state == nullptr) return;
+	const std::string text = state->TakeChatText(); // refused or not
 	if (rule->channelOn != nullptr && state->Channels().*(rule->channelOn) == 0) {
 		notice_.ShowText(platform::Utf8ToBig5(rule->refusal), kChatRefusalMs);
 		return;
 	}
-	const std::string text = state->ChatText();
 	if (rule->sub == ChatSub::Whisper)
 		Queue(EncodeWhisper(state->WhisperTarget(), text));
 	else

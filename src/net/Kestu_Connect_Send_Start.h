@@ -60,8 +60,9 @@ class StartSendState {
 public:
 	virtual ~StartSendState() = default;
 	// ChatText and WhisperTarget of the input bar in use: the separate chat
-	// window's bar while that window is shown, else the main bar.
-	virtual std::string ChatText() = 0;
+	// window's bar while that window is shown, else the main bar. The bar clears
+	// ChatText after the call.
+	virtual std::string TakeChatText() = 0;
 	virtual std::int32_t WhisperTarget() = 0;
 	virtual ChatChannels Channels() = 0;
 	virtual bool IsPlayerInCityWar() = 0;

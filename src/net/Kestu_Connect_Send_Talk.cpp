@@ -81,66 +81,65 @@ std::string EncodeTaskHeader(TaskSub sub) { return HeaderOnly(MsgKind::Task, sub
 
 void TFConnect::SendSocialText(std::uint8_t sub)
 {
-	if (static_cast<SocialTextSub>(sub) != SocialTextSub::PartnerText) return;
-	if (auto *state = Source(sources_.talk, MsgKind::SocialText))
-		Queue(EncodeSocialText(state->EmotionPartnerNo(), state->EmotionPartnerText()));
+	switch (static_cast<SocialTextSub>(sub)) {
+	case SocialTextSub::PartnerText:
+		if (auto *st = Source(sources_.talk, MsgKind::SocialText))
+			Queue(EncodeSocialText(st->EmotionPartnerNo(), st->EmotionPartnerText()));
+		return;
+	}
 }
 
 void TFConnect::SendPartnerCommand(std::uint8_t sub)
 {
 	using S = PartnerCommandSub;
 	const auto s = static_cast<S>(sub);
-	if (s == S::Withdraw) {
-		Queue(EncodePartnerWithdraw());
-		return;
-	}
-	if (s != S::Fight && s != S::PutInBattle && s != S::ExtraFight && s != S::Cage && s != S::Dismiss) return;
-	auto *state = Source(sources_.talk, MsgKind::PartnerCommand);
-	if (state == nullptr) return;
+	const auto state = [this] { return Source(sources_.talk, MsgKind::PartnerCommand); };
 	switch (s) {
 	case S::Fight:
-		Queue(EncodePartnerFight(state->TeamFormPartnerNo()));
-		break;
+		if (auto *st = state()) Queue(EncodePartnerFight(st->TeamFormPartnerNo()));
+		return;
+	case S::Withdraw:
+		Queue(EncodePartnerWithdraw());
+		return;
 	case S::PutInBattle:
-		Queue(EncodePartnerCommand16(s, CheckedU16(state->TeamFormPartnerNo(), "partner number")));
-		break;
+		if (auto *st = state()) Queue(EncodePartnerCommand16(s, CheckedU16(st->TeamFormPartnerNo(), "partner number")));
+		return;
 	case S::ExtraFight:
 	case S::Dismiss:
-		Queue(EncodePartnerCommand16(s, static_cast<std::uint16_t>(state->TeamFormPartnerNo())));
-		break;
+		if (auto *st = state()) Queue(EncodePartnerCommand16(s, static_cast<std::uint16_t>(st->TeamFormPartnerNo())));
+		return;
 	case S::Cage:
-		Queue(EncodePartnerCage(state->CageRequest()));
-		break;
-	default:
-		break;
+		if (auto *st = state()) Queue(EncodePartnerCage(st->CageRequest()));
+		return;
 	}
 }
 
 void TFConnect::SendNpcTalk(std::uint8_t sub)
 {
 	using S = NpcTalkSub;
-	const auto s = static_cast<S>(sub);
-	if (s != S::Talk && s != S::EventTalk2 && s != S::EventTalk3 && s != S::SceneEvent && s != S::EndTalk
-	    && s != S::ShopPage)
+	const auto state = [this] { return Source(sources_.talk, MsgKind::NpcTalk); };
+	switch (static_cast<S>(sub)) {
+	case S::Talk:
+	case S::EventTalk2:
+	case S::EventTalk3:
+		if (auto *st = state()) SendTalkToNpc(*st, st->Talk());
 		return;
-	auto *state = Source(sources_.talk, MsgKind::NpcTalk);
-	if (state == nullptr) return;
-	const TalkRequest talk = state->Talk();
-	switch (s) {
 	case S::SceneEvent:
-		Queue(EncodeSceneEvent(talk.eventSub, talk.eventNo));
-		state->SetTalkPending();
-		break;
+		if (auto *st = state()) {
+			const TalkRequest talk = st->Talk();
+			Queue(EncodeSceneEvent(talk.eventSub, talk.eventNo));
+			st->SetTalkPending();
+		}
+		return;
 	case S::EndTalk:
-		Queue(EncodeEndTalk());
-		state->SetTalkPending();
-		break;
+		if (auto *st = state()) {
+			Queue(EncodeEndTalk());
+			st->SetTalkPending();
+		}
+		return;
 	case S::ShopPage:
-		Queue(EncodeShopPage(talk.shopCode));
-		break;
-	default:
-		SendTalkToNpc(*state, talk);
-		break;
+		if (auto *st = state()) Queue(EncodeShopPage(st->Talk().shopCode));
+		return;
 	}
 }
 
@@ -177,24 +176,34 @@ void TFConnect::SendTalkToNpc(TalkSendState &state, const TalkRequest &talk)
 
 void TFConnect::SendAccountCheck(std::uint8_t sub)
 {
-	if (sub < 1 || sub > 4) return;
-	if (auto *state = Source(sources_.talk, MsgKind::AccountCheck))
-		Queue(
-		    EncodeAccountCheck(static_cast<AccountCheckSub>(sub), state->IdPwAccountText(), state->IdPwPasswordText()));
+	using S = AccountCheckSub;
+	const auto s = static_cast<S>(sub);
+	switch (s) {
+	case S::Mode1:
+	case S::Mode2:
+	case S::Mode3:
+	case S::Mode4:
+		if (auto *st = Source(sources_.talk, MsgKind::AccountCheck))
+			Queue(EncodeAccountCheck(s, st->IdPwAccountText(), st->IdPwPasswordText()));
+		return;
+	}
 }
 
 // One body for every marked NPC of the 20000 range; a count above the table's
 // 100 entries raises once the lower entries are queued.
 void TFConnect::SendSceneNpcReport(std::uint8_t sub)
 {
-	if (static_cast<SceneNpcReportSub>(sub) != SceneNpcReportSub::Report) return;
-	auto *state = Source(sources_.talk, MsgKind::SceneNpcReport);
-	if (state == nullptr) return;
-	const std::int32_t count = state->NpcCount();
-	for (std::int32_t i = 1; i <= count; ++i) {
-		CheckRange(i, 0, kTalkLastNpcIndex, "scene NPC index");
-		const MapNpcEntry npc = state->NpcAt(i);
-		if (npc.id / 1000 == 20 && npc.marked == 1) Queue(EncodeSceneNpcReport(static_cast<std::uint16_t>(i)));
+	switch (static_cast<SceneNpcReportSub>(sub)) {
+	case SceneNpcReportSub::Report:
+		if (auto *st = Source(sources_.talk, MsgKind::SceneNpcReport)) {
+			const std::int32_t count = st->NpcCount();
+			for (std::int32_t i = 1; i <= count; ++i) {
+				CheckRange(i, 0, kTalkLastNpcIndex, "scene NPC index");
+				const MapNpcEntry npc = st->NpcAt(i);
+				if (npc.id / 1000 == 20 && npc.marked == 1) Queue(EncodeSceneNpcReport(static_cast<std::uint16_t>(i)));
+			}
+		}
+		return;
 	}
 }
 
@@ -211,15 +220,13 @@ void TFConnect::SendTask(std::uint8_t sub)
 	case S::TaskView2:
 	case S::NextStep:
 	case S::TaskView6:
-		break;
-	default:
+		if (auto *st = Source(sources_.talk, MsgKind::Task)) {
+			const std::int32_t task = ReadEditorInt(st->MissionTaskText());
+			const std::int32_t step = ReadEditorInt(st->MissionStepText());
+			Queue(EncodeTask(s, static_cast<std::uint16_t>(task), static_cast<std::uint8_t>(step)));
+		}
 		return;
 	}
-	auto *state = Source(sources_.talk, MsgKind::Task);
-	if (state == nullptr) return;
-	const std::int32_t task = ReadEditorInt(state->MissionTaskText());
-	const std::int32_t step = ReadEditorInt(state->MissionStepText());
-	Queue(EncodeTask(s, static_cast<std::uint16_t>(task), static_cast<std::uint8_t>(step)));
 }
 
 } // namespace orvel::net

@@ -65,17 +65,19 @@ std::optional<std::array<std::uint8_t, 4>> ParseMonitorAddress(std::string_view 
 
 void TFConnect::SendGameMaster(std::uint8_t sub)
 {
-	const auto s = static_cast<GameMasterSub>(sub);
-	if (s != GameMasterSub::Target && s != GameMasterSub::Record) return;
-	auto *state = Source(sources_.tools, MsgKind::GameMaster);
-	if (state == nullptr) return;
-	if (s == GameMasterSub::Target) {
-		Queue(EncodeGmTarget(state->GmTarget(), state->PlayerId()));
+	const auto state = [this] { return Source(sources_.tools, MsgKind::GameMaster); };
+	switch (static_cast<GameMasterSub>(sub)) {
+	case GameMasterSub::Target:
+		if (auto *st = state()) Queue(EncodeGmTarget(st->GmTarget(), st->PlayerId()));
+		return;
+	case GameMasterSub::Record:
+		if (auto *st = state()) {
+			const std::int32_t index = st->GmRecordIndex();
+			CheckRange(index, 0, kGmLastRecord, "game-master record");
+			Queue(EncodeGmRecord(st->PlayerId(), st->GmRecordAt(index)));
+		}
 		return;
 	}
-	const std::int32_t index = state->GmRecordIndex();
-	CheckRange(index, 0, kGmLastRecord, "game-master record");
-	Queue(EncodeGmRecord(state->PlayerId(), state->GmRecordAt(index)));
 }
 
 void TFConnect::SendMonitor(std::uint8_t sub)
@@ -86,17 +88,23 @@ void TFConnect::SendMonitor(std::uint8_t sub)
 
 void TFConnect::SendDebugMenu(std::uint8_t sub)
 {
-	if (static_cast<DebugMenuSub>(sub) != DebugMenuSub::Command) return;
-	if (auto *state = Source(sources_.tools, MsgKind::DebugMenu))
-		Queue(EncodeToolText(MsgKind::DebugMenu, sub, state->DebugMenuText()));
+	switch (static_cast<DebugMenuSub>(sub)) {
+	case DebugMenuSub::Command:
+		if (auto *st = Source(sources_.tools, MsgKind::DebugMenu))
+			Queue(EncodeToolText(MsgKind::DebugMenu, sub, st->DebugMenuText()));
+		return;
+	}
 }
 
 void TFConnect::SendBuildingTest(std::uint8_t sub)
 {
-	const auto s = static_cast<BuildingTestSub>(sub);
-	if (s != BuildingTestSub::First && s != BuildingTestSub::Second) return;
-	if (auto *state = Source(sources_.tools, MsgKind::BuildingTest))
-		Queue(EncodeToolText(MsgKind::BuildingTest, sub, state->BuildingTestText()));
+	switch (static_cast<BuildingTestSub>(sub)) {
+	case BuildingTestSub::First:
+	case BuildingTestSub::Second:
+		if (auto *st = Source(sources_.tools, MsgKind::BuildingTest))
+			Queue(EncodeToolText(MsgKind::BuildingTest, sub, st->BuildingTestText()));
+		return;
+	}
 }
 
 void TFConnect::SendVehicleTransport(std::uint8_t sub)
@@ -117,29 +125,24 @@ void TFConnect::SendPlayerRequest()
 void TFConnect::SendBattleParty(std::uint8_t sub)
 {
 	using S = BattlePartySub;
-	const auto s = static_cast<S>(sub);
 	constexpr MsgKind k = MsgKind::BattleParty;
-	if (s != S::Party && s != S::Order && s != S::Flag && s != S::Review && s != S::Summon) {
-		Queue(HeaderOnly(k, sub)); // every other sub-code: the two header bytes
-		return;
-	}
-	auto *state = Source(sources_.tools, k);
-	if (state == nullptr) return;
-	switch (s) {
+	const auto state = [this] { return Source(sources_.tools, k); };
+	switch (static_cast<S>(sub)) {
 	case S::Party:
 	case S::Flag:
-		Queue(EncodeToolText(k, sub, state->PartyText()));
-		break;
+		if (auto *st = state()) Queue(EncodeToolText(k, sub, st->PartyText()));
+		return;
 	case S::Order:
-		Queue(EncodeToolText(k, sub, state->PartyOrderText()));
-		break;
+		if (auto *st = state()) Queue(EncodeToolText(k, sub, st->PartyOrderText()));
+		return;
 	case S::Review:
-		Queue(EncodeToolText(k, sub, state->ReviewText()));
-		break;
-	default:
-		Queue(EncodeToolText(k, sub, state->SummonText()));
-		break;
+		if (auto *st = state()) Queue(EncodeToolText(k, sub, st->ReviewText()));
+		return;
+	case S::Summon:
+		if (auto *st = state()) Queue(EncodeToolText(k, sub, st->SummonText()));
+		return;
 	}
+	Queue(HeaderOnly(k, sub)); // every other sub-code: the two header bytes
 }
 
 } // namespace orvel::net

@@ -58,26 +58,28 @@ std::string BuildRecruitText(std::uint16_t value, std::uint8_t levelLimit, std::
 
 void TFConnect::SendGps(std::uint8_t sub)
 {
-	const auto s = static_cast<GpsSub>(sub);
-	if (s == GpsSub::Exit) {
-		Queue(EncodeTravelHeader(MsgKind::Gps, sub));
+	constexpr MsgKind k = MsgKind::Gps;
+	const auto state = [this] { return Source(sources_.travel, k); };
+	switch (static_cast<GpsSub>(sub)) {
+	case GpsSub::Point:
+	case GpsSub::WorldPoint:
+		if (auto *st = state()) Queue(EncodeTravelByte(k, sub, st->GpsPoint()));
+		return;
+	case GpsSub::Exit:
+		Queue(EncodeTravelHeader(k, sub));
+		return;
+	case GpsSub::Text:
+		if (auto *st = state()) Queue(EncodeTravelText(k, sub, st->TakeGpsText()));
 		return;
 	}
-	if (s != GpsSub::Point && s != GpsSub::WorldPoint && s != GpsSub::Text) return;
-	auto *state = Source(sources_.travel, MsgKind::Gps);
-	if (state == nullptr) return;
-	if (s == GpsSub::Text)
-		Queue(EncodeTravelText(MsgKind::Gps, sub, state->GpsText()));
-	else
-		Queue(EncodeTravelByte(MsgKind::Gps, sub, state->GpsPoint()));
 }
 
 void TFConnect::SendInstance(std::uint8_t sub)
 {
 	using S = InstanceSub;
-	const auto s = static_cast<S>(sub);
 	constexpr MsgKind k = MsgKind::Instance;
-	switch (s) {
+	const auto state = [this] { return Source(sources_.travel, k); };
+	switch (static_cast<S>(sub)) {
 	case S::List:
 	case S::Request6:
 	case S::Request7:
@@ -87,58 +89,49 @@ void TFConnect::SendInstance(std::uint8_t sub)
 		Queue(EncodeTravelHeader(k, sub));
 		return;
 	case S::Page:
-	case S::Create:
-	case S::JoinRoom:
-	case S::JoinDetail:
-	case S::SecondPage:
-	case S::Entry:
-		break;
-	default:
+		if (auto *st = state()) Queue(EncodeTravelByte(k, sub, st->InstancePage()));
 		return;
-	}
-	auto *state = Source(sources_.travel, k);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::Page:
-		Queue(EncodeTravelByte(k, sub, state->InstancePage()));
-		break;
 	case S::Create:
-		Queue(EncodeTravelText(k, sub, state->InstanceCreation()));
-		break;
+		if (auto *st = state()) Queue(EncodeTravelText(k, sub, st->InstanceCreation()));
+		return;
 	case S::JoinRoom:
-		Queue(EncodeTravelText(k, sub, state->InstanceRoomText()));
-		break;
+		if (auto *st = state()) Queue(EncodeTravelText(k, sub, st->InstanceRoomText()));
+		return;
 	case S::JoinDetail:
-		Queue(EncodeTravelWord(k, sub, state->DetailInstance()));
-		break;
+		if (auto *st = state()) Queue(EncodeTravelWord(k, sub, st->DetailInstance()));
+		return;
 	case S::SecondPage:
-		Queue(EncodeTravelByte(k, sub, state->SecondListPage()));
-		break;
-	default:
-		Queue(EncodeInstanceEntry(state->InstanceListChoice()));
-		break;
+		if (auto *st = state()) Queue(EncodeTravelByte(k, sub, st->SecondListPage()));
+		return;
+	case S::Entry:
+		if (auto *st = state()) Queue(EncodeInstanceEntry(st->InstanceListChoice()));
+		return;
 	}
 }
 
 void TFConnect::SendSightseeing(std::uint8_t sub)
 {
 	using S = SightseeingSub;
-	const auto s = static_cast<S>(sub);
-	if (s == S::Request11 || s == S::Request12 || s == S::Story) {
-		Queue(EncodeTravelHeader(MsgKind::Sightseeing, sub));
+	constexpr MsgKind k = MsgKind::Sightseeing;
+	switch (static_cast<S>(sub)) {
+	case S::Close:
+		if (auto *st = Source(sources_.travel, k)) Queue(EncodeTravelByte(k, sub, st->SightseeingPlace()));
+		return;
+	case S::Request11:
+	case S::Request12:
+	case S::Story:
+		Queue(EncodeTravelHeader(k, sub));
 		return;
 	}
-	if (s != S::Close) return;
-	if (auto *state = Source(sources_.travel, MsgKind::Sightseeing))
-		Queue(EncodeTravelByte(MsgKind::Sightseeing, sub, state->SightseeingPlace()));
 }
 
+// 0, 7, 17, 25 to 100 and above 103 send nothing.
 void TFConnect::SendStage(std::uint8_t sub, std::int32_t param)
 {
 	using S = StageSub;
-	const auto s = static_cast<S>(sub);
 	constexpr MsgKind k = MsgKind::Stage;
-	switch (s) {
+	const auto state = [this] { return Source(sources_.travel, k); };
+	switch (static_cast<S>(sub)) {
 	case S::Button3:
 	case S::Button4:
 	case S::Button5:
@@ -159,73 +152,63 @@ void TFConnect::SendStage(std::uint8_t sub, std::int32_t param)
 		Queue(EncodeTravelInt(k, sub, param));
 		return;
 	case S::Target:
+		if (auto *st = state()) {
+			st->StopWalking(); // its own message goes first
+			Queue(EncodeTravelInt(k, sub, st->MapFrameTarget()));
+		}
+		return;
 	case S::Back:
+		if (auto *st = state()) Queue(EncodeStageBack(st->PopStageHistory().value_or(StageHistoryEntry {})));
+		return;
 	case S::Teleport:
+		if (auto *st = state()) Queue(EncodeTravelWord(k, sub, st->TeleportTarget()));
+		return;
 	case S::RouteStep:
+		if (auto *st = state()) Queue(EncodeTravelWord(k, sub, st->RouteStep()));
+		return;
 	case S::Event:
+		if (auto *st = state()) Queue(EncodeTravelText(k, sub, st->ActivityText()));
+		return;
 	case S::Quest:
+		if (auto *st = state()) Queue(EncodeTravelWord(k, sub, st->QuestDetail().first));
+		return;
 	case S::QuestSecond:
+		if (auto *st = state()) Queue(EncodeTravelWord(k, sub, st->QuestDetail().second));
+		return;
 	case S::Forum:
+		if (auto *st = state()) Queue(EncodeTravelWord(k, sub, st->ForumByte()));
+		return;
 	case S::ForgeA:
 	case S::ForgeB:
 	case S::ForgeC:
+		if (auto *st = state()) Queue(EncodeTravelText(k, sub, st->PointForgeText()));
+		return;
 	case S::TravelToPlayer:
-		break;
-	default:
-		return; // 0, 7, 17, 25 to 100 and above 103
-	}
-	auto *state = Source(sources_.travel, k);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::Target:
-		state->StopWalking(); // its own message goes first
-		Queue(EncodeTravelInt(k, sub, state->MapFrameTarget()));
-		break;
-	case S::Back:
-		Queue(EncodeStageBack(state->PopStageHistory().value_or(StageHistoryEntry {})));
-		break;
-	case S::Teleport:
-		Queue(EncodeTravelWord(k, sub, state->TeleportTarget()));
-		break;
-	case S::RouteStep:
-		Queue(EncodeTravelWord(k, sub, state->RouteStep()));
-		break;
-	case S::Event:
-		Queue(EncodeTravelText(k, sub, state->ActivityText()));
-		break;
-	case S::Quest:
-		Queue(EncodeTravelWord(k, sub, state->QuestDetail().first));
-		break;
-	case S::QuestSecond:
-		Queue(EncodeTravelWord(k, sub, state->QuestDetail().second));
-		break;
-	case S::Forum:
-		Queue(EncodeTravelWord(k, sub, state->ForumByte()));
-		break;
-	case S::ForgeA:
-	case S::ForgeB:
-	case S::ForgeC:
-		Queue(EncodeTravelText(k, sub, state->PointForgeText()));
-		break;
-	default:
-		Queue(EncodeTravelInt(k, sub, state->TravelTargetPlayer()));
-		break;
+		if (auto *st = state()) Queue(EncodeTravelInt(k, sub, st->TravelTargetPlayer()));
+		return;
 	}
 }
 
 void TFConnect::SendLookForGroup(std::uint8_t sub)
 {
+	using S = LookForGroupSub;
 	constexpr MsgKind k = MsgKind::LookForGroup;
-	if (static_cast<LookForGroupSub>(sub) == LookForGroupSub::Open) {
+	const auto state = [this] { return Source(sources_.travel, k); };
+	switch (static_cast<S>(sub)) {
+	case S::Open:
 		Queue(EncodeTravelHeader(k, sub));
 		return;
+	case S::Post:
+		if (auto *st = state()) Queue(EncodeTravelText(k, sub, st->RecruitText()));
+		return;
+	case S::Entry3:
+	case S::Entry4:
+	case S::Entry5:
+	case S::Entry6:
+	case S::Entry7:
+		if (auto *st = state()) Queue(EncodeTravelText(k, sub, st->LookForGroupEntry()));
+		return;
 	}
-	const bool entry = sub >= static_cast<std::uint8_t>(LookForGroupSub::Entry3)
-	    && sub <= static_cast<std::uint8_t>(LookForGroupSub::Entry7);
-	if (!entry && static_cast<LookForGroupSub>(sub) != LookForGroupSub::Post) return;
-	auto *state = Source(sources_.travel, k);
-	if (state == nullptr) return;
-	Queue(EncodeTravelText(k, sub, entry ? state->LookForGroupEntry() : state->RecruitText()));
 }
 
 } // namespace orvel::net

@@ -56,7 +56,15 @@ enum class StageSub : std::uint8_t {
 	WalkStopped = 102,
 	TravelToPlayer = 103,
 };
-enum class LookForGroupSub : std::uint8_t { Open = 1, Post = 2, Entry3 = 3, Entry7 = 7 };
+enum class LookForGroupSub : std::uint8_t {
+	Open = 1,
+	Post = 2,
+	Entry3 = 3,
+	Entry4 = 4,
+	Entry5 = 5,
+	Entry6 = 6,
+	Entry7 = 7
+};
 
 // The top entry of the stage menu's history stack.
 struct StageHistoryEntry {
@@ -96,7 +104,7 @@ class TravelSendState {
 public:
 	virtual ~TravelSendState() = default;
 	virtual std::uint8_t GpsPoint() = 0; // TGPSForm's chosen point
-	virtual std::string GpsText() = 0; // TGPSForm's text
+	virtual std::string TakeGpsText() = 0; // TGPSForm's text, cleared after the call
 	virtual std::uint8_t InstancePage() = 0; // TDupMisForm
 	virtual std::string InstanceCreation() = 0; // TCreateDupMisForm
 	virtual std::string InstanceRoomText() = 0; // TDupOrderList's chosen room

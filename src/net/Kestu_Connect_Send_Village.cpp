@@ -63,125 +63,115 @@ bool IsVillageTextSub(std::uint8_t sub) { return VillageListed(kVillageTextSubs,
 
 bool IsBuildingTextSub(std::uint8_t sub) { return VillageListed(kVillageBuildingTextSubs, sub); }
 
+// 5, 6 and everything outside the table send nothing.
 void TFConnect::SendCastleEdit(std::uint8_t sub)
 {
 	using S = CastleEditSub;
-	const auto s = static_cast<S>(sub);
 	constexpr MsgKind k = MsgKind::CastleEdit;
-	switch (s) {
+	const auto state = [this] { return Source(sources_.village, k); };
+	switch (static_cast<S>(sub)) {
 	case S::StatusExit:
 	case S::WorldCode:
 	case S::SummonWindow:
 		Queue(EncodeVillageHeader(k, sub));
 		return;
 	case S::Editor:
+		if (auto *st = state()) {
+			const CastleEditorBytes bytes = st->CastleEditor();
+			Queue(EncodeVillageBytes(k, sub, bytes.first, bytes.second));
+		}
+		return;
 	case S::EditWindow:
+		if (auto *st = state()) Queue(EncodeVillageBytes(k, sub, st->CastleEditWindowByte()));
+		return;
 	case S::PlaceBase:
+		if (auto *st = state()) Queue(EncodeVillageText(k, sub, st->CastleText()));
+		return;
 	case S::Summon:
-		break;
-	default:
-		return; // 5, 6 and everything outside the table send nothing
-	}
-	auto *state = Source(sources_.village, k);
-	if (state == nullptr) return;
-	switch (s) {
-	case S::Editor: {
-		const CastleEditorBytes bytes = state->CastleEditor();
-		Queue(EncodeVillageBytes(k, sub, bytes.first, bytes.second));
-		break;
-	}
-	case S::EditWindow:
-		Queue(EncodeVillageBytes(k, sub, state->CastleEditWindowByte()));
-		break;
-	case S::PlaceBase:
-		Queue(EncodeVillageText(k, sub, state->CastleText()));
-		break;
-	default:
-		Queue(EncodeVillageText(k, sub, state->SummonText()));
-		break;
+		if (auto *st = state()) Queue(EncodeVillageText(k, sub, st->SummonText()));
+		return;
 	}
 }
 
+// The sub-codes of the manager's request text stand in their table, the others
+// in the switch.
 void TFConnect::SendVillage(std::uint8_t sub, std::int32_t param)
 {
 	using S = VillageSub;
-	const auto s = static_cast<S>(sub);
 	constexpr MsgKind k = MsgKind::Village;
-	if (s == S::MapOpen || s == S::MapRequest) {
-		Queue(EncodeVillageHeader(k, sub));
+	const auto state = [this] { return Source(sources_.village, k); };
+	if (IsVillageTextSub(sub)) {
+		if (auto *st = state()) Queue(EncodeVillageText(k, sub, st->VillageRequest()));
 		return;
 	}
-	if (s == S::ManagerValue) {
+	switch (static_cast<S>(sub)) {
+	case S::MapOpen:
+	case S::MapRequest:
+		Queue(EncodeVillageHeader(k, sub));
+		return;
+	case S::Tactic:
+		if (auto *st = state()) Queue(EncodeVillageText(k, sub, st->TacticText()));
+		return;
+	case S::Retreat:
+		if (auto *st = state()) Queue(EncodeVillageText(k, sub, st->RetreatText()));
+		return;
+	case S::Card:
+		if (auto *st = state()) Queue(EncodeVillageCard(st->CardInUse()));
+		return;
+	case S::EquipSlot:
+		if (auto *st = state()) Queue(EncodeVillageBytes(k, sub, st->ThingSlot()));
+		return;
+	case S::ManagerValue:
 		Queue(EncodeVillageBytes(k, sub, Low8(param)));
 		return;
 	}
-	const bool text = IsVillageTextSub(sub);
-	if (!text && s != S::Tactic && s != S::Retreat && s != S::Card && s != S::EquipSlot) return;
-	auto *state = Source(sources_.village, k);
-	if (state == nullptr) return;
-	if (text) {
-		Queue(EncodeVillageText(k, sub, state->VillageRequest()));
-		return;
-	}
-	switch (s) {
-	case S::Tactic:
-		Queue(EncodeVillageText(k, sub, state->TacticText()));
-		break;
-	case S::Retreat:
-		Queue(EncodeVillageText(k, sub, state->RetreatText()));
-		break;
-	case S::Card:
-		Queue(EncodeVillageCard(state->CardInUse()));
-		break;
-	default:
-		Queue(EncodeVillageBytes(k, sub, state->ThingSlot()));
-		break;
-	}
 }
 
+// As the strategic map: the header-only and the text sub-codes in their tables.
 void TFConnect::SendCityBuilding(std::uint8_t sub, std::int32_t param)
 {
 	using S = CityBuildingSub;
-	const auto s = static_cast<S>(sub);
 	constexpr MsgKind k = MsgKind::CityBuilding;
+	const auto state = [this] { return Source(sources_.village, k); };
 	if (VillageListed(kVillageBuildingHeaderSubs, sub)) {
 		Queue(EncodeVillageHeader(k, sub));
 		return;
 	}
-	if (s == S::StatusValue) {
+	if (IsBuildingTextSub(sub)) {
+		if (auto *st = state()) Queue(EncodeVillageText(k, sub, st->StructRequest()));
+		return;
+	}
+	switch (static_cast<S>(sub)) {
+	case S::Owner:
+		if (auto *st = state()) Queue(EncodeCityOwner(st->PlayerId()));
+		return;
+	case S::Change:
+		if (auto *st = state()) Queue(EncodeVillageText(k, sub, st->StructChangeText()));
+		return;
+	case S::StatusValue:
 		Queue(EncodeVillageBytes(k, sub, Low8(param)));
 		return;
-	}
-	const bool text = IsBuildingTextSub(sub);
-	if (!text && s != S::Owner && s != S::Change && s != S::Restock) return;
-	auto *state = Source(sources_.village, k);
-	if (state == nullptr) return;
-	if (text) {
-		Queue(EncodeVillageText(k, sub, state->StructRequest()));
+	case S::Restock:
+		if (auto *st = state()) {
+			const MillFields mill = st->Mill();
+			Queue(EncodeVillageBytes(k, sub, Low8(ReadEditorInt(mill.amountText)), mill.value));
+		}
 		return;
-	}
-	switch (s) {
-	case S::Owner:
-		Queue(EncodeCityOwner(state->PlayerId()));
-		break;
-	case S::Change:
-		Queue(EncodeVillageText(k, sub, state->StructChangeText()));
-		break;
-	default: {
-		const MillFields mill = state->Mill();
-		Queue(EncodeVillageBytes(k, sub, Low8(ReadEditorInt(mill.amountText)), mill.value));
-		break;
-	}
 	}
 }
 
 void TFConnect::SendCityShop(std::uint8_t sub)
 {
-	const auto s = static_cast<CityShopSub>(sub);
-	if (s != CityShopSub::Buy && s != CityShopSub::Sell) return;
-	auto *state = Source(sources_.village, MsgKind::CityShop);
-	if (state == nullptr) return;
-	Queue(EncodeVillageText(MsgKind::CityShop, sub, s == CityShopSub::Buy ? state->ShopText() : state->SaleText()));
+	constexpr MsgKind k = MsgKind::CityShop;
+	const auto state = [this] { return Source(sources_.village, k); };
+	switch (static_cast<CityShopSub>(sub)) {
+	case CityShopSub::Buy:
+		if (auto *st = state()) Queue(EncodeVillageText(k, sub, st->ShopText()));
+		return;
+	case CityShopSub::Sell:
+		if (auto *st = state()) Queue(EncodeVillageText(k, sub, st->SaleText()));
+		return;
+	}
 }
 
 } // namespace orvel::net

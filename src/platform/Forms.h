@@ -9,6 +9,8 @@
 // Events follow the windowing library the forms came from: setting an edit's or a
 // memo's text runs its change event, setting a check box runs its click event; a
 // combo box, grid, tree or page control runs events only for the user's actions.
+// Every change of what a form shows is counted (DesktopForm::Revision), so a presenter
+// draws a form again only when something changed.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Keys.h"
@@ -45,14 +48,15 @@ struct FormRect {
 	int top = 0;
 	int width = 0;
 	int height = 0;
+	friend bool operator==(const FormRect &, const FormRect &) = default;
 };
 
 // The windowing library's modal results, with its numbers.
 enum class ModalResult : int { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
 struct FormKey {
-	std::uint16_t key = 0;  // virtual-key code (platform/Keys.h)
-	ShiftState shift = 0;   // ssShift, ssCtrl, ssAlt
+	std::uint16_t key = 0; // virtual-key code (platform/Keys.h)
+	ShiftState shift = 0; // ssShift, ssCtrl, ssAlt
 };
 
 class DesktopForm;
@@ -72,25 +76,25 @@ public:
 	const std::vector<FormControl *> &Children() const { return children_; }
 
 	const std::string &Caption() const { return caption_; }
-	void SetCaption(std::string caption) { caption_ = std::move(caption); }
+	void SetCaption(std::string caption) { Update(caption_, std::move(caption)); }
 	const FormRect &Bounds() const { return bounds_; }
-	void SetBounds(FormRect bounds) { bounds_ = bounds; }
+	void SetBounds(FormRect bounds) { Update(bounds_, bounds); }
 	bool Visible() const { return visible_; }
-	void SetVisible(bool visible) { visible_ = visible; }
+	void SetVisible(bool visible) { Update(visible_, visible); }
 	bool Enabled() const { return enabled_; }
-	void SetEnabled(bool enabled) { enabled_ = enabled; }
+	void SetEnabled(bool enabled) { Update(enabled_, enabled); }
 	// Shown and usable: this control and every parent are visible and enabled (a
 	// control on a page that is not the active one is not showing).
 	bool Usable() const;
 	std::int32_t Tag() const { return tag_; }
 	void SetTag(std::int32_t tag) { tag_ = tag; }
 	const std::string &Hint() const { return hint_; }
-	void SetHint(std::string hint) { hint_ = std::move(hint); }
+	void SetHint(std::string hint) { Update(hint_, std::move(hint)); }
 	// Text colour as 0x00RRGGBB (0 = the default) and bold type.
 	std::uint32_t TextColour() const { return textColour_; }
-	void SetTextColour(std::uint32_t rgb) { textColour_ = rgb; }
+	void SetTextColour(std::uint32_t rgb) { Update(textColour_, rgb); }
 	bool Bold() const { return bold_; }
-	void SetBold(bool bold) { bold_ = bold; }
+	void SetBold(bool bold) { Update(bold_, bold); }
 
 	// Events; each receives the control that raised it.
 	std::function<void(FormControl &)> OnClick;
@@ -111,6 +115,15 @@ protected:
 	void RaiseClick();
 	void RaiseChange();
 	virtual void UserClick() { RaiseClick(); }
+	// Counts a change of what the control shows on its form.
+	void NoteChange();
+	// Stores a shown value; counts a change only when it differs.
+	template <class T, class V> void Update(T &field, V &&value)
+	{
+		if (field == value) return;
+		field = std::forward<V>(value);
+		NoteChange();
+	}
 
 private:
 	friend class DesktopForm;
@@ -135,14 +148,20 @@ private:
 class FormLabel final : public FormControl {
 public:
 	static constexpr ControlKind KindOf = ControlKind::Label;
-	FormLabel(DesktopForm &form, std::string name, FormControl *parent) : FormControl(form, KindOf, std::move(name), parent) {}
+	FormLabel(DesktopForm &form, std::string name, FormControl *parent)
+	    : FormControl(form, KindOf, std::move(name), parent)
+	{
+	}
 };
 
 // A push button; one with a modal result ends the form's modal run with it.
 class FormButton final : public FormControl {
 public:
 	static constexpr ControlKind KindOf = ControlKind::Button;
-	FormButton(DesktopForm &form, std::string name, FormControl *parent) : FormControl(form, KindOf, std::move(name), parent) {}
+	FormButton(DesktopForm &form, std::string name, FormControl *parent)
+	    : FormControl(form, KindOf, std::move(name), parent)
+	{
+	}
 	ModalResult Result() const { return result_; }
 	void SetResult(ModalResult result) { result_ = result; }
 
@@ -155,7 +174,10 @@ private:
 class FormEdit final : public FormControl {
 public:
 	static constexpr ControlKind KindOf = ControlKind::Edit;
-	FormEdit(DesktopForm &form, std::string name, FormControl *parent) : FormControl(form, KindOf, std::move(name), parent) {}
+	FormEdit(DesktopForm &form, std::string name, FormControl *parent)
+	    : FormControl(form, KindOf, std::move(name), parent)
+	{
+	}
 	const std::string &Text() const { return text_; }
 	// Runs the change event when the text changes. Longer text than the limit is cut
 	// (at a character boundary).
@@ -164,7 +186,7 @@ public:
 	std::size_t MaxLength() const { return maxLength_; }
 	void SetMaxLength(std::size_t length) { maxLength_ = length; }
 	bool ReadOnly() const { return readOnly_; }
-	void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+	void SetReadOnly(bool readOnly) { Update(readOnly_, readOnly); }
 	// The user types: replaces the text unless read-only.
 	void TypeText(std::string text);
 
@@ -178,7 +200,10 @@ private:
 class FormMemo final : public FormControl {
 public:
 	static constexpr ControlKind KindOf = ControlKind::Memo;
-	FormMemo(DesktopForm &form, std::string name, FormControl *parent) : FormControl(form, KindOf, std::move(name), parent) {}
+	FormMemo(DesktopForm &form, std::string name, FormControl *parent)
+	    : FormControl(form, KindOf, std::move(name), parent)
+	{
+	}
 	const std::vector<std::string> &Lines() const { return lines_; }
 	// The lines joined with line feeds.
 	std::string Text() const;
@@ -187,13 +212,13 @@ public:
 	void AddLine(std::string line);
 	void Clear();
 	bool ReadOnly() const { return readOnly_; }
-	void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+	void SetReadOnly(bool readOnly) { Update(readOnly_, readOnly); }
 	bool HorizontalScroll() const { return hScroll_; }
 	bool VerticalScroll() const { return vScroll_; }
 	void SetScrollBars(bool horizontal, bool vertical)
 	{
-		hScroll_ = horizontal;
-		vScroll_ = vertical;
+		Update(hScroll_, horizontal);
+		Update(vScroll_, vertical);
 	}
 	void TypeText(std::string_view text);
 	// Counts the changes of the lines, so a presenter can tell when to copy them again.
@@ -210,7 +235,10 @@ private:
 class FormCheckBox final : public FormControl {
 public:
 	static constexpr ControlKind KindOf = ControlKind::CheckBox;
-	FormCheckBox(DesktopForm &form, std::string name, FormControl *parent) : FormControl(form, KindOf, std::move(name), parent) {}
+	FormCheckBox(DesktopForm &form, std::string name, FormControl *parent)
+	    : FormControl(form, KindOf, std::move(name), parent)
+	{
+	}
 	bool Checked() const { return checked_; }
 	// Runs the click event when the state changes.
 	void SetChecked(bool checked);
@@ -239,10 +267,13 @@ private:
 class FormComboBox final : public FormControl {
 public:
 	static constexpr ControlKind KindOf = ControlKind::ComboBox;
-	FormComboBox(DesktopForm &form, std::string name, FormControl *parent) : FormControl(form, KindOf, std::move(name), parent) {}
+	FormComboBox(DesktopForm &form, std::string name, FormControl *parent)
+	    : FormControl(form, KindOf, std::move(name), parent)
+	{
+	}
 	const std::vector<std::string> &Items() const { return items_; }
 	void SetItems(std::vector<std::string> items);
-	void AddItem(std::string item) { items_.push_back(std::move(item)); }
+	void AddItem(std::string item);
 	// -1 when the text is not one of the items.
 	int ItemIndex() const { return itemIndex_; }
 	void SetItemIndex(int index);
@@ -250,7 +281,7 @@ public:
 	void SetText(std::string text);
 	// A list-only box takes no typed text.
 	bool ListOnly() const { return listOnly_; }
-	void SetListOnly(bool listOnly) { listOnly_ = listOnly; }
+	void SetListOnly(bool listOnly) { Update(listOnly_, listOnly); }
 	// The user picks an item or types; the change event runs when the text changes.
 	void SelectItem(int index);
 	void TypeText(std::string text);
@@ -279,11 +310,11 @@ public:
 	int ColWidth(int col) const;
 	void SetColWidth(int col, int width);
 	int DefaultColWidth() const { return defaultColWidth_; }
-	void SetDefaultColWidth(int width) { defaultColWidth_ = width; }
+	void SetDefaultColWidth(int width) { Update(defaultColWidth_, width); }
 	int RowHeight() const { return rowHeight_; }
-	void SetRowHeight(int height) { rowHeight_ = height; }
+	void SetRowHeight(int height) { Update(rowHeight_, height); }
 	bool RowSelect() const { return rowSelect_; }
-	void SetRowSelect(bool rowSelect) { rowSelect_ = rowSelect; }
+	void SetRowSelect(bool rowSelect) { Update(rowSelect_, rowSelect); }
 	// Empty outside the grid.
 	const std::string &Cell(int col, int row) const;
 	// Ignored outside the grid.
@@ -320,7 +351,10 @@ public:
 		NodeId parent = -1;
 		std::vector<NodeId> children;
 	};
-	FormTreeView(DesktopForm &form, std::string name, FormControl *parent) : FormControl(form, KindOf, std::move(name), parent) {}
+	FormTreeView(DesktopForm &form, std::string name, FormControl *parent)
+	    : FormControl(form, KindOf, std::move(name), parent)
+	{
+	}
 	// Adds a node under `parent` (-1 for the top level) and returns its id.
 	NodeId AddNode(NodeId parent, std::string text, std::vector<std::int32_t> data = {});
 	void ClearNodes();
@@ -359,10 +393,13 @@ private:
 class FormTabSheet final : public FormControl {
 public:
 	static constexpr ControlKind KindOf = ControlKind::TabSheet;
-	FormTabSheet(DesktopForm &form, std::string name, FormControl *parent) : FormControl(form, KindOf, std::move(name), parent) {}
+	FormTabSheet(DesktopForm &form, std::string name, FormControl *parent)
+	    : FormControl(form, KindOf, std::move(name), parent)
+	{
+	}
 	// A page whose tab is hidden cannot be picked by the user, but may be made active.
 	bool TabVisible() const { return tabVisible_; }
-	void SetTabVisible(bool visible) { tabVisible_ = visible; }
+	void SetTabVisible(bool visible) { Update(tabVisible_, visible); }
 	int PageIndex() const;
 
 private:
@@ -372,14 +409,20 @@ private:
 class FormGroupBox final : public FormControl {
 public:
 	static constexpr ControlKind KindOf = ControlKind::GroupBox;
-	FormGroupBox(DesktopForm &form, std::string name, FormControl *parent) : FormControl(form, KindOf, std::move(name), parent) {}
+	FormGroupBox(DesktopForm &form, std::string name, FormControl *parent)
+	    : FormControl(form, KindOf, std::move(name), parent)
+	{
+	}
 };
 
 // A pair of arrow buttons moving a position between a minimum and a maximum.
 class FormUpDown final : public FormControl {
 public:
 	static constexpr ControlKind KindOf = ControlKind::UpDown;
-	FormUpDown(DesktopForm &form, std::string name, FormControl *parent) : FormControl(form, KindOf, std::move(name), parent) {}
+	FormUpDown(DesktopForm &form, std::string name, FormControl *parent)
+	    : FormControl(form, KindOf, std::move(name), parent)
+	{
+	}
 	int Min() const { return min_; }
 	int Max() const { return max_; }
 	void SetRange(int min, int max);
@@ -403,7 +446,10 @@ private:
 class FormWebView final : public FormControl {
 public:
 	static constexpr ControlKind KindOf = ControlKind::WebView;
-	FormWebView(DesktopForm &form, std::string name, FormControl *parent) : FormControl(form, KindOf, std::move(name), parent) {}
+	FormWebView(DesktopForm &form, std::string name, FormControl *parent)
+	    : FormControl(form, KindOf, std::move(name), parent)
+	{
+	}
 	// A web address, or a game-folder file name (an HTML page shown as its text).
 	void Navigate(std::string address);
 	const std::string &Address() const { return address_; }
@@ -431,10 +477,10 @@ public:
 
 	const std::string &Name() const { return name_; }
 	const std::string &Caption() const { return caption_; }
-	void SetCaption(std::string caption) { caption_ = std::move(caption); }
+	void SetCaption(std::string caption);
 	// The client area on the desktop.
 	const FormRect &Bounds() const { return bounds_; }
-	void SetBounds(FormRect bounds) { bounds_ = bounds; }
+	void SetBounds(FormRect bounds);
 	bool StayOnTop() const { return stayOnTop_; }
 	void SetStayOnTop(bool onTop) { stayOnTop_ = onTop; }
 	// Without it the window's close button does nothing; other ways of closing work.
@@ -444,16 +490,14 @@ public:
 	// Adds a control by kind and name under `parent` (nullptr: the form itself). Names
 	// are unique in a form: adding a taken name returns the control already there when
 	// it is of the same kind. Page controls hold only tab sheets.
-	template <class T>
-	T &Add(std::string name, FormControl *parent = nullptr)
+	template <class T> T &Add(std::string name, FormControl *parent = nullptr)
 	{
 		return static_cast<T &>(AddControl(T::KindOf, std::move(name), parent));
 	}
 	FormControl &AddControl(ControlKind kind, std::string name, FormControl *parent = nullptr);
 	FormControl *FindControl(std::string_view name) const;
 	// The control of that name and kind; nullptr when there is none.
-	template <class T>
-	T *Find(std::string_view name) const
+	template <class T> T *Find(std::string_view name) const
 	{
 		FormControl *control = FindControl(name);
 		return control != nullptr && control->Kind() == T::KindOf ? static_cast<T *>(control) : nullptr;
@@ -484,6 +528,11 @@ public:
 	// The presenter calls this when the user resizes the window.
 	void ResizedTo(int width, int height);
 
+	// Counts the changes of what the form shows: its caption and size, showing it, its
+	// controls and their values. A presenter draws again when the count moved.
+	std::uint64_t Revision() const { return revision_; }
+	void NoteChange() { ++revision_; }
+
 private:
 	std::string name_;
 	std::string caption_;
@@ -493,6 +542,7 @@ private:
 	bool visible_ = false;
 	bool modal_ = false;
 	ModalResult result_ = ModalResult::None;
+	std::uint64_t revision_ = 0;
 	std::vector<std::unique_ptr<FormControl>> controls_;
 	std::vector<FormControl *> top_;
 };

@@ -13,9 +13,9 @@ namespace {
 // Presents nothing; a modal run plays the next queued script instead of a person.
 class HeadlessFormPresenter final : public FormPresenter {
 public:
-	void FormShown(DesktopForm &) override {}
-	void FormHidden(DesktopForm &) override {}
-	void FormDestroyed(DesktopForm &) override {}
+	void FormShown(DesktopForm &) override { }
+	void FormHidden(DesktopForm &) override { }
+	void FormDestroyed(DesktopForm &) override { }
 	void RunModal(DesktopForm &form) override
 	{
 		if (scripts.empty()) {
@@ -25,8 +25,7 @@ public:
 			scripts.pop_front();
 			script(form);
 		}
-		if (form.Result() == ModalResult::None && form.Visible())
-			form.Close();
+		if (form.Result() == ModalResult::None && form.Visible()) form.Close();
 	}
 
 	std::deque<std::function<void(DesktopForm &)>> scripts;
@@ -56,32 +55,65 @@ std::unique_ptr<FormControl> MakeFormControl(DesktopForm &form, std::string name
 	return std::make_unique<T>(form, std::move(name), parent);
 }
 
-std::unique_ptr<FormControl> MakeFormControlOfKind(ControlKind kind, DesktopForm &form, std::string name, FormControl *parent)
+std::unique_ptr<FormControl> MakeFormControlOfKind(
+    ControlKind kind, DesktopForm &form, std::string name, FormControl *parent)
 {
 	switch (kind) {
-	case ControlKind::Label: return MakeFormControl<FormLabel>(form, std::move(name), parent);
-	case ControlKind::Edit: return MakeFormControl<FormEdit>(form, std::move(name), parent);
-	case ControlKind::Memo: return MakeFormControl<FormMemo>(form, std::move(name), parent);
-	case ControlKind::Button: return MakeFormControl<FormButton>(form, std::move(name), parent);
-	case ControlKind::CheckBox: return MakeFormControl<FormCheckBox>(form, std::move(name), parent);
-	case ControlKind::RadioButton: return MakeFormControl<FormRadioButton>(form, std::move(name), parent);
-	case ControlKind::ComboBox: return MakeFormControl<FormComboBox>(form, std::move(name), parent);
-	case ControlKind::StringGrid: return MakeFormControl<FormStringGrid>(form, std::move(name), parent);
-	case ControlKind::TreeView: return MakeFormControl<FormTreeView>(form, std::move(name), parent);
-	case ControlKind::PageControl: return MakeFormControl<FormPageControl>(form, std::move(name), parent);
-	case ControlKind::TabSheet: return MakeFormControl<FormTabSheet>(form, std::move(name), parent);
-	case ControlKind::GroupBox: return MakeFormControl<FormGroupBox>(form, std::move(name), parent);
-	case ControlKind::UpDown: return MakeFormControl<FormUpDown>(form, std::move(name), parent);
-	case ControlKind::WebView: return MakeFormControl<FormWebView>(form, std::move(name), parent);
+	case ControlKind::Label:
+		return MakeFormControl<FormLabel>(form, std::move(name), parent);
+	case ControlKind::Edit:
+		return MakeFormControl<FormEdit>(form, std::move(name), parent);
+	case ControlKind::Memo:
+		return MakeFormControl<FormMemo>(form, std::move(name), parent);
+	case ControlKind::Button:
+		return MakeFormControl<FormButton>(form, std::move(name), parent);
+	case ControlKind::CheckBox:
+		return MakeFormControl<FormCheckBox>(form, std::move(name), parent);
+	case ControlKind::RadioButton:
+		return MakeFormControl<FormRadioButton>(form, std::move(name), parent);
+	case ControlKind::ComboBox:
+		return MakeFormControl<FormComboBox>(form, std::move(name), parent);
+	case ControlKind::StringGrid:
+		return MakeFormControl<FormStringGrid>(form, std::move(name), parent);
+	case ControlKind::TreeView:
+		return MakeFormControl<FormTreeView>(form, std::move(name), parent);
+	case ControlKind::PageControl:
+		return MakeFormControl<FormPageControl>(form, std::move(name), parent);
+	case ControlKind::TabSheet:
+		return MakeFormControl<FormTabSheet>(form, std::move(name), parent);
+	case ControlKind::GroupBox:
+		return MakeFormControl<FormGroupBox>(form, std::move(name), parent);
+	case ControlKind::UpDown:
+		return MakeFormControl<FormUpDown>(form, std::move(name), parent);
+	case ControlKind::WebView:
+		return MakeFormControl<FormWebView>(form, std::move(name), parent);
 	}
 	return nullptr;
 }
 
 } // namespace
 
-DesktopForm::DesktopForm(std::string name, std::string caption) : name_(std::move(name)), caption_(std::move(caption)) {}
+DesktopForm::DesktopForm(std::string name, std::string caption)
+    : name_(std::move(name))
+    , caption_(std::move(caption))
+{
+}
 
 DesktopForm::~DesktopForm() { ActiveFormPresenter().FormDestroyed(*this); }
+
+void DesktopForm::SetCaption(std::string caption)
+{
+	if (caption == caption_) return;
+	caption_ = std::move(caption);
+	NoteChange();
+}
+
+void DesktopForm::SetBounds(FormRect bounds)
+{
+	if (bounds == bounds_) return;
+	bounds_ = bounds;
+	NoteChange();
+}
 
 FormControl &DesktopForm::AddControl(ControlKind kind, std::string name, FormControl *parent)
 {
@@ -89,8 +121,7 @@ FormControl &DesktopForm::AddControl(ControlKind kind, std::string name, FormCon
 		assert(existing->Kind() == kind && "a control name is taken by another kind");
 		return *existing;
 	}
-	if (parent != nullptr && &parent->Form() != this)
-		parent = nullptr;
+	if (parent != nullptr && &parent->Form() != this) parent = nullptr;
 	// Tab sheets live in page controls, and page controls hold nothing else.
 	if (kind == ControlKind::TabSheet) {
 		assert(parent != nullptr && parent->Kind() == ControlKind::PageControl);
@@ -102,42 +133,39 @@ FormControl &DesktopForm::AddControl(ControlKind kind, std::string name, FormCon
 	FormControl &added = *control;
 	(parent != nullptr ? parent->children_ : top_).push_back(&added);
 	controls_.push_back(std::move(control));
+	NoteChange();
 	return added;
 }
 
 FormControl *DesktopForm::FindControl(std::string_view name) const
 {
 	for (const auto &control : controls_)
-		if (control->Name() == name)
-			return control.get();
+		if (control->Name() == name) return control.get();
 	return nullptr;
 }
 
 void DesktopForm::Show()
 {
-	if (visible_)
-		return;
+	if (visible_) return;
 	visible_ = true;
-	if (OnShow)
-		OnShow(*this);
+	NoteChange();
+	if (OnShow) OnShow(*this);
 	ActiveFormPresenter().FormShown(*this);
 }
 
 void DesktopForm::Hide()
 {
-	if (!visible_)
-		return;
+	if (!visible_) return;
 	visible_ = false;
+	NoteChange();
 	ActiveFormPresenter().FormHidden(*this);
 }
 
 void DesktopForm::Close()
 {
-	if (OnClose)
-		OnClose(*this);
+	if (OnClose) OnClose(*this);
 	if (modal_) {
-		if (result_ == ModalResult::None)
-			result_ = ModalResult::Cancel;
+		if (result_ == ModalResult::None) result_ = ModalResult::Cancel;
 		return; // the modal run hides the form as it ends
 	}
 	Hide();
@@ -145,20 +173,17 @@ void DesktopForm::Close()
 
 void DesktopForm::PressCloseButton()
 {
-	if (closeButton_ && visible_)
-		Close();
+	if (closeButton_ && visible_) Close();
 }
 
 ModalResult DesktopForm::ShowModal()
 {
-	if (modal_)
-		return ModalResult::None; // already running
+	if (modal_) return ModalResult::None; // already running
 	result_ = ModalResult::None;
 	modal_ = true;
 	Show();
 	ActiveFormPresenter().RunModal(*this);
-	if (result_ == ModalResult::None)
-		result_ = ModalResult::Cancel; // hidden from outside
+	if (result_ == ModalResult::None) result_ = ModalResult::Cancel; // hidden from outside
 	modal_ = false;
 	Hide();
 	return result_;
@@ -166,12 +191,11 @@ ModalResult DesktopForm::ShowModal()
 
 void DesktopForm::ResizedTo(int width, int height)
 {
-	if (width == bounds_.width && height == bounds_.height)
-		return;
+	if (width == bounds_.width && height == bounds_.height) return;
 	bounds_.width = width;
 	bounds_.height = height;
-	if (OnResize)
-		OnResize(*this);
+	NoteChange();
+	if (OnResize) OnResize(*this);
 }
 
 void SetFormPresenter(FormPresenter *presenter) { InstalledFormPresenter() = presenter; }

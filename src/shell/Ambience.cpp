@@ -4,8 +4,8 @@
 
 #include "gfx/Blit16.h"
 #include "platform/Clock.h"
+#include "platform/ElapsedTime.h"
 #include "shell/FrameEffects.h"
-#include "shell/ShellHelpers.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 #include "world/IdKinds.h"
@@ -55,9 +55,8 @@ void TForm1::AboutSound()
 	if (FCtrl == nullptr || FCtrl->InGame == 0 || World().Get(WorldValue::PlayerBattleState) != 0
 	    || FCtrl->IsActionLocked() || !World().Is(WorldValue::SystemSoundOn))
 		return;
-	// Whole milliseconds, so exactly 501 ms never reads as a hair less.
-	if (RoundHalfUp((platform::Now() - AmbienceTime) * 86400000.0) <= static_cast<std::int32_t>(kAmbientPeriodMs))
-		return;
+	// More than the period in whole milliseconds.
+	if (!IsTimeElapsedMs(std::int64_t { kAmbientPeriodMs } + 1, AmbienceTime)) return;
 	AmbienceTime = platform::Now();
 	UpdateMusicState();
 	ClearSoundVolFormFlag();

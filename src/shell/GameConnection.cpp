@@ -39,13 +39,26 @@ void GameConnection::Hobra_DelSedQueue()
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, ctrl_.LastSendTick) < SendPacingMs)
 		return;
+	WriteHead();
+	ctrl_.LastSendTick = now;
+}
+
+int GameConnection::WriteHead()
+{
 	std::string &head = sendQueue_.front();
 	const int accepted = Write(TFCtrl::EncodeText(head, 0));
 	if (accepted >= static_cast<int>(head.size()))
 		sendQueue_.pop_front();
 	else if (accepted > 0)
 		head.erase(0, static_cast<std::size_t>(accepted)); // the rest goes out before any other frame
-	ctrl_.LastSendTick = now;
+	return accepted;
+}
+
+void GameConnection::FlushSendQueue()
+{
+	if (sendQueue_.empty()) return;
+	while (!sendQueue_.empty() && WriteHead() > 0) { }
+	ctrl_.LastSendTick = platform::TickCount();
 }
 
 void GameConnection::Hobra_AddRevQueue(std::string body) { recvQueue_.push_back(std::move(body)); }

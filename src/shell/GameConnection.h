@@ -52,6 +52,10 @@ public:
 	void Hobra_AddSedQueue(std::string body);
 	// Writes at most one frame, or the unsent rest of one, at most once per 100 ms.
 	void Hobra_DelSedQueue();
+	// Writes every queued frame now, whatever the pacing, until the socket takes no more:
+	// what the client sends last before it closes the socket (the leave message) must
+	// reach the server, and the disconnect drops whatever is still queued.
+	void FlushSendQueue();
 	// Appends one received body to the receive queue.
 	void Hobra_AddRevQueue(std::string body);
 	// Hands up to 50 queued bodies to the dispatcher unless the hold flag is set.
@@ -82,6 +86,8 @@ public:
 
 private:
 	int Write(std::string_view bytes);
+	// Writes the head frame, or its unsent rest, once; the bytes the socket took.
+	int WriteHead();
 
 	TFCtrl &ctrl_;
 	ShellHooks &hooks_;

@@ -243,6 +243,9 @@ public:
 	void SetLoggedIn(bool loggedIn) override;
 	void SetDisconnectReason(std::string_view reason) override;
 	void ShowDisconnectNotice(const net::DisconnectNotice &notice) override;
+	void StopAutoReconnect() override;
+	void ClearPendingRelogin() override;
+	void SendConnectStart() override;
 	std::uint8_t HoldFlag() const override;
 	void SetHoldFlag(std::uint8_t value) override;
 	std::uint8_t DisplayMode() const override;

@@ -335,7 +335,7 @@ void TForm1::WireConnection()
 	net::FConnect = connect_.get();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
-	net::RegisterGeneralHandlers(receiver, *this);
+	net::RegisterGeneralHandlers(receiver, *this, *notice_);
 	receiver.Registry().Register(1, 9, [this](net::BodyReader &body) { HandleServerInfo(body); });
 	connection_->SetDispatcher(
 	    [this](std::uint8_t kind, std::string_view rest) { connect_->ReceiveMessage(kind, rest); });

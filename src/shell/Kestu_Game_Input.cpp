@@ -6,6 +6,7 @@
 
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "platform/ElapsedTime.h"
 #include "platform/Input.h"
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
@@ -476,9 +477,7 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseUp, ArgPointer(Button, Shift, X, Y));
 	if (inBattle && World().Get(WorldValue::PlayerBattleState) != 4 && Button == kRight
 	    && World().Is(WorldValue::BattleFieldExists) && fMouse != nullptr) {
-		// Whole milliseconds, so a press of exactly 150 ms never reads as a hair shorter.
-		const bool quick
-		    = MouseInfo && RoundHalfUp((platform::Now() - MouseInfo->PressTime) * 86400000.0) < kRightCancelMs;
+		const bool quick = MouseInfo && !IsTimeElapsedMs(kRightCancelMs, MouseInfo->PressTime);
 		const bool still = std::abs(X - fMouse->RightPointX) < 30 && std::abs(Y - fMouse->RightPointY) < 30;
 		if (quick || still) {
 			World().Run(WorldStep::CancelBattleCommand);

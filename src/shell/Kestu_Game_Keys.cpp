@@ -2,6 +2,10 @@
 // typed characters that give a text box the focus, and the shared tests of the handlers.
 #include "shell/Kestu_Game.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "data/DataTables.h"
 #include "platform/Clock.h"
 #include "shell/InputGates.h"
@@ -36,6 +40,18 @@ void KeysToggle(std::string_view className)
 		else
 			window->Show();
 	}
+}
+
+// Escape closes the top closable window, passing over the button bars, the hot-key bar,
+// the chat box and the waymark window; the minimap stops it.
+void KeysCloseTopWindow(TJarvo_UIHandler &handler)
+{
+	std::vector<const TJarvo_GrBasic *> kept;
+	for (std::string_view global :
+	    { "Zello_MainBtnForm", "Zello_FuncBtnForm", "Jarvo_HotKeyForm", "TalkMsgForm", "WaymarkForm" })
+		kept.push_back(Windows().Find(global));
+	handler.SetEscapeExceptions(std::move(kept), Windows().Find("Fivra_TMiniMapForm"));
+	handler.CloseTopWindow();
 }
 
 // A bag slot 1..50 holds an item of sub-kind 100 (a mission item).
@@ -86,7 +102,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 		if (KeysMinigameKeepsKeys(game)) return;
 		if (!World().Is(WorldValue::WindowClosingBlocked) && !InPlayerBattle() && !Windows().Visible("ConundrumGame")
 		    && !Windows().Visible("WaterMelonGame"))
-			if (TJarvo_UIHandler *handler = MainUIHandler()) handler->CloseTopWindow();
+			if (TJarvo_UIHandler *handler = MainUIHandler()) KeysCloseTopWindow(*handler);
 	}
 	if (game != 0 && KeysIsArrowOrGameKey(Key)) World().Call(WorldCall::MinigameArrowKey, ArgKey(Key));
 

@@ -1,8 +1,9 @@
-// The main window's part of the game connection: its legacy queue entry points and the
-// server information message.
+// The main window's part of the game connection: its legacy queue entry points, the
+// server information message and what a disconnect notice changes.
 #include "shell/Kestu_Game.h"
 
 #include "net/BodyReader.h"
+#include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellServices.h"
@@ -52,6 +53,15 @@ void TForm1::HandleServerInfo(net::BodyReader &body)
 	// check; servers of the hundreds 95 keep the one they have.
 	if (!hooks_.InterServerLinkFlag() && server / 100 != 95 && ctrl_)
 		ctrl_->AltLogin = server <= 1000 ? 1 : 0;
+}
+
+void TForm1::StopAutoReconnect() { hooks_.StopAutoReconnect(); }
+
+void TForm1::ClearPendingRelogin() { hooks_.ClearPendingRelogin(); }
+
+void TForm1::SendConnectStart()
+{
+	if (connect_) connect_->SendMessage(net::MsgKind::ConnectStart);
 }
 
 net::SendSink *GameSendQueue() { return Form1; }

@@ -9,6 +9,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "shell/GameConnection.h"
 #include "shell/ShellHooks.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
@@ -34,6 +35,9 @@ bool TForm1::FormClose()
 			if (net::FConnect != nullptr)
 				net::FConnect->SendMessage(23, 54, 0);
 			hooks_.LeaveGameAfterNotice();
+			// The return to login closes the socket and drops what is queued, so the leave
+			// message goes out now.
+			if (connection_) connection_->FlushSendQueue();
 			hooks_.ResetGameSession();
 		}
 	}

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Clock.h"
+#include "platform/ElapsedTime.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -14,16 +14,19 @@ TfMouse *fMouse = nullptr;
 
 namespace {
 
-constexpr double kMsPerDay = 86400000.0;
-
-double HelperUnitLengthMs(std::uint8_t unit)
+std::int64_t HelperUnitLengthMs(std::uint8_t unit)
 {
 	switch (unit) {
-	case TimeUnitSeconds: return 1000.0;
-	case TimeUnitMinutes: return 60000.0;
-	case TimeUnitHours: return 3600000.0;
-	case TimeUnitDays: return 86400000.0;
-	default: return 1.0;
+	case TimeUnitSeconds:
+		return 1000;
+	case TimeUnitMinutes:
+		return 60000;
+	case TimeUnitHours:
+		return 3600000;
+	case TimeUnitDays:
+		return 86400000;
+	default:
+		return 1;
 	}
 }
 
@@ -31,38 +34,29 @@ double HelperUnitLengthMs(std::uint8_t unit)
 
 bool TimeHasPassed(std::uint32_t N, std::uint8_t Unit, double Start)
 {
-	const double unitsPerDay = std::floor(kMsPerDay / HelperUnitLengthMs(Unit));
-	const double elapsed = (platform::Now() - Start) * unitsPerDay;
-	// The date-time holds milliseconds as a fraction of a day; a hair of slack keeps an
-	// exact N from reading as just short of it.
-	return static_cast<double>(N) <= elapsed + 1e-6;
+	return IsTimeElapsedMs(static_cast<std::int64_t>(N) * HelperUnitLengthMs(Unit), Start);
 }
 
 std::int32_t RoundHalfUp(double X)
 {
-	if (std::isnan(X))
-		return 0;
+	if (std::isnan(X)) return 0;
 	const double whole = std::trunc(X);
 	const double fraction = X - whole;
 	// A negative fraction is never 0.5 or more, so negative halves round down.
 	const double rounded = fraction >= 0.5 ? std::ceil(X) : std::floor(X);
 	constexpr double lo = std::numeric_limits<std::int32_t>::min();
 	constexpr double hi = std::numeric_limits<std::int32_t>::max();
-	if (rounded <= lo)
-		return std::numeric_limits<std::int32_t>::min();
-	if (rounded >= hi)
-		return std::numeric_limits<std::int32_t>::max();
+	if (rounded <= lo) return std::numeric_limits<std::int32_t>::min();
+	if (rounded >= hi) return std::numeric_limits<std::int32_t>::max();
 	return static_cast<std::int32_t>(rounded);
 }
 
 std::int32_t GetBitField(std::uint32_t Value, std::uint8_t Width, std::uint8_t Index)
 {
-	if (Width == 0 || Index == 0)
-		return 0;
+	if (Width == 0 || Index == 0) return 0;
 	const std::uint32_t shift = static_cast<std::uint32_t>(Width) * (static_cast<std::uint32_t>(Index) - 1);
 	// The result is an integer: a field of 31 bits or more would not fit it.
-	if (Width > 30 || shift >= 32)
-		return 0;
+	if (Width > 30 || shift >= 32) return 0;
 	return static_cast<std::int32_t>((Value >> shift) & ((1u << Width) - 1));
 }
 
@@ -72,11 +66,9 @@ std::vector<std::string_view> SplitTextLines(std::string_view Text)
 	while (!Text.empty()) {
 		const std::size_t end = Text.find('\n');
 		std::string_view line = Text.substr(0, end);
-		if (!line.empty() && line.back() == '\r')
-			line.remove_suffix(1);
+		if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 		lines.push_back(line);
-		if (end == std::string_view::npos)
-			break;
+		if (end == std::string_view::npos) break;
 		Text.remove_prefix(end + 1);
 	}
 	return lines;

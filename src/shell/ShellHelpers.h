@@ -1,4 +1,4 @@
-// Small shared helpers of the client shell: the elapsed-time test on date-time values,
+// Small shared helpers of the client shell: the elapsed-time test in units of time,
 // rounding, bit fields, the folder test, the cursor table and the mouse-state object
 // with its walking gate.
 #pragma once
@@ -19,7 +19,8 @@ inline constexpr std::uint8_t TimeUnitMinutes = 2;
 inline constexpr std::uint8_t TimeUnitHours = 3;
 inline constexpr std::uint8_t TimeUnitDays = 4;
 
-// True when at least N units have passed since Start (a date-time) on the clock.
+// True when at least N units have passed since Start (a date-time): IsTimeElapsedMs
+// with N units in milliseconds.
 bool TimeHasPassed(std::uint32_t N, std::uint8_t Unit, double Start);
 
 // 2.5 gives 3, 2.4 gives 2, -1.3 and -1.7 give -2: the ceiling when the signed fraction
@@ -42,7 +43,7 @@ extern std::array<std::int8_t, 256> CursorTable;
 void ResetCursorTable();
 
 // The pointer and button state of the last mouse events (TfMouse, with the walking
-// gate TfMouse::Elapsed and the flag HoldToWalk, is the widget framework's).
+// gate TfMouse::Elapsed, is the widget framework's; hold-to-walk is TForm1's).
 extern TfMouse *fMouse;
 
 } // namespace orvel

@@ -48,6 +48,10 @@ public:
 
 	// ---- Received messages the connection state hands on.
 	virtual void ShowDisconnectNotice(const net::DisconnectNotice &notice) { (void)notice; }
+	// The system window's automatic reconnection off, the account window's automatic login
+	// cleared.
+	virtual void StopAutoReconnect() { }
+	virtual void ClearPendingRelogin() { }          // the system window's pending login
 	virtual void RestoreQuestionBox();
 	// The rest of entering the world, after the shell has set its own flags.
 	virtual void EnterWorld() { }

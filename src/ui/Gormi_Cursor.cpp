@@ -1,10 +1,9 @@
 // The pointer state, the cursor set and the inn's rest scene (window and widget subsystem).
 #include "ui/Gormi_Cursor.h"
 
-#include <cmath>
-
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
+#include "platform/ElapsedTime.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -14,15 +13,10 @@ std::uint8_t HoldToWalk = 0;
 bool TfMouse::Elapsed(std::int32_t N)
 {
 	if (Pressed == 0 && HoldToWalk == 0) return false;
-	const double now = platform::Now();
-	// Milliseconds rounded half up: the ceiling from a fraction of 0.5 on, else the floor.
-	const double ms = (now - PressTime) * 86400000.0;
-	const double rounded = ms - std::trunc(ms) >= 0.5 ? std::ceil(ms) : std::floor(ms);
-	if (rounded > static_cast<double>(N)) {
-		PressTime = now;
-		return true;
-	}
-	return false;
+	// More than N whole milliseconds: at least N + 1.
+	if (!IsTimeElapsedMs(static_cast<std::int64_t>(N) + 1, PressTime)) return false;
+	PressTime = platform::Now();
+	return true;
 }
 
 void TMouseInfo::SetCursorKind(std::int32_t Kind)

@@ -6,27 +6,10 @@
 #include <exception>
 
 #include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
-
-namespace {
-
-struct BaseHintBoxRect {
-	std::int32_t Left, Top, Width, Height;
-};
-
-// Keeps the hint box on screen: 2 pixels inside the right and left edges, and 50 pixels
-// lower when it would stick out at the top.
-void BaseFitHintBox(BaseHintBoxRect &box)
-{
-	const std::int32_t right = box.Left + box.Width;
-	if (right > ScreenWidth) box.Left += ScreenWidth - right - 2;
-	if (box.Left < 0) box.Left = 2;
-	if (box.Top < 0) box.Top += 50;
-}
-
-} // namespace
 
 // ---- TJarvo_GrBasic
 
@@ -151,8 +134,9 @@ void TJarvo_GrBasic::DrawHintBox()
 {
 	const auto n = static_cast<std::int32_t>(std::min<std::size_t>(Hint.size(), 4096));
 	const TPoint s = GetScreenPos();
-	BaseHintBoxRect box { s.X - 1, s.Y - 26, n * 8 + 7, 23 };
-	BaseFitHintBox(box);
+	const std::int32_t w = n * 8 + 7, h = 23;
+	const auto placed = [&](std::int32_t left) { return KeepHintOnScreen({ left, s.Y - 26, left + w, s.Y - 26 + h }); };
+	TRect box = placed(s.X - 1);
 
 	const bool onChat = Parent != nullptr && UiHooks().IsChatHostedWindow(Parent);
 	if (onChat && !IsChatWindowShown()) return;
@@ -162,12 +146,11 @@ void TJarvo_GrBasic::DrawHintBox()
 		// Keep the box clear of the information pop-up: end it 31 pixels right of the element.
 		const TPoint pop = UiHooks().PopInfoPosition();
 		if (s.Y - 3 >= pop.Y && s.X < pop.X) {
-			box = { s.X - 1 - (n * 8 - 25), s.Y - 26, n * 8 + 7, 23 };
-			BaseFitHintBox(box);
+			box = placed(s.X - 1 - (n * 8 - 25));
 		}
 	}
-	UiFillRectAlpha(surface, box.Left, box.Top, box.Width, box.Height, 0xF98B3D, InfoBoxAlpha);
-	UiFrameRect(surface, box.Left, box.Top, box.Left + box.Width - 1, box.Top + box.Height - 1, 0xFF0000, 1);
+	UiFillRectAlpha(surface, box.Left, box.Top, w, h, 0xF98B3D, InfoBoxAlpha);
+	UiFrameRect(surface, box.Left, box.Top, box.Right - 1, box.Bottom - 1, 0xFF0000, 1);
 	if (onChat) {
 		FontTargetScope scope(surface);
 		UiTextBox(box.Left + 3, box.Top + 4, 2, 0xFFFFFF, 0, textWidth, 16, Hint);

@@ -187,6 +187,9 @@ public:
 	void RightMouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	// Top windows make themselves the active window.
 	virtual void SetActive(bool) { }
+	// The window handler paints such a window after all others, also while the interface
+	// is hidden (the top-most panels); asked every frame, so it is a flag, not a cast.
+	virtual bool PaintsOnTop() const { return false; }
 
 	bool TakesRouterPress() const override { return true; }
 	THoverCursor HoverCursor() const override { return { THoverCursorRule::UseKind, CursorKind }; }

@@ -33,6 +33,7 @@ public:
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
 	bool PtIn(std::int32_t X, std::int32_t Y) override;
+	bool PaintsOnTop() const override { return TopMost; }
 
 	virtual void SetBorder(std::int32_t L, std::int32_t T, std::int32_t R, std::int32_t B);
 	// The icon picture (looked up at once) and the part of it that is drawn.

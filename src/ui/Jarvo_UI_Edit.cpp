@@ -502,11 +502,9 @@ void TEditor::DrawHint()
 {
 	if (!Visible || !HasHint || Hint.empty()) return;
 	const TPoint s = GetScreenPos();
-	std::int32_t left = s.X - 1, top = s.Y - 26;
 	const std::int32_t width = uitext::Length(Hint) * 8 + 7;
-	if (left + width > ScreenWidth) left += ScreenWidth - (left + width) - 2;
-	if (left < 0) left += 2 - left;
-	if (top < 0) top += 50;
+	const TRect box = KeepHintOnScreen({ s.X - 1, s.Y - 26, s.X - 1 + width, s.Y - 26 + 23 });
+	const std::int32_t left = box.Left, top = box.Top;
 	TalkUiHost &host = TalkHost();
 	constexpr std::int32_t hintLineHeight = 16, hintChars = 27;
 	if (host.IsSecondChatInputBar(Parent))

@@ -4,6 +4,7 @@
 
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -141,7 +142,7 @@ void TJarvo_Form::DrawTitleIcon() { FormDrawTitleIcon(TitleIcon, *this); }
 void TJarvo_Form::ToggleVisible()
 {
 	if (UiHooks().PlayerMapNumber() == FormUnavailableMap) {
-		UiHooks().ShowNotice("Temporarily unavailable here", 1200);
+		ShowNoticeText("Temporarily unavailable here", 1200);
 		return;
 	}
 	if (Visible)

@@ -4,22 +4,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
-#include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 
 namespace {
-
-bool HandlerIsTopMostPanel(const TJarvo_Component *w)
-{
-	const auto *panel = dynamic_cast<const TJarvo_panel *>(w);
-	return panel != nullptr && panel->TopMost;
-}
 
 bool HandlerIsForm(const TJarvo_Component *w)
 {
@@ -152,7 +146,7 @@ void TJarvo_UIHandler::Paint()
 	// First pass: every ordinary window, each inside its own guard.
 	for (std::size_t i = 0; i < Windows.size(); ++i) {
 		TJarvo_Component *w = Windows[i];
-		if (w == nullptr || HandlerIsTopMostPanel(w)) continue;
+		if (w == nullptr || w->PaintsOnTop()) continue;
 		if (HideUI && !w->ShowInHideUI) continue;
 		try {
 			w->Paint(*InputDevice);
@@ -162,7 +156,7 @@ void TJarvo_UIHandler::Paint()
 	}
 	// Second pass: the top-most panels above everything, also while the interface is hidden.
 	for (std::size_t i = 0; i < Windows.size(); ++i)
-		if (HandlerIsTopMostPanel(Windows[i])) Windows[i]->Paint(*InputDevice);
+		if (Windows[i] != nullptr && Windows[i]->PaintsOnTop()) Windows[i]->Paint(*InputDevice);
 	HoverWork();
 }
 
@@ -208,15 +202,20 @@ void TJarvo_UIHandler::PaintSimple()
 	if (InputDevice->FStopObject != nullptr) InputDevice->FStopObject->DrawHint();
 }
 
+void TJarvo_UIHandler::SetEscapeExceptions(
+    std::vector<const TJarvo_GrBasic *> PassedOver, const TJarvo_GrBasic *Stopper)
+{
+	escapePassedOver_ = std::move(PassedOver);
+	escapeStopper_ = Stopper;
+}
+
 void TJarvo_UIHandler::CloseTopWindow()
 {
-	auto listed = [](const std::vector<const TJarvo_Component *> &list, const TJarvo_Component *w) {
-		return std::find(list.begin(), list.end(), w) != list.end();
-	};
 	for (std::size_t i = Windows.size(); i-- > 0;) {
 		TJarvo_Component *w = Windows[i];
-		if (!w->Visible || !w->EscapeCloses || listed(escapeSkipped_, w)) continue;
-		if (listed(escapeBlockers_, w)) return;
+		if (!w->Visible || !w->EscapeCloses) continue;
+		if (std::find(escapePassedOver_.begin(), escapePassedOver_.end(), w) != escapePassedOver_.end()) continue;
+		if (w == escapeStopper_) return;
 		w->Hide();
 		PlayUiSound(ReleaseSoundFile);
 		return;

@@ -55,10 +55,11 @@ public:
 	void CloseTopWindow();
 	void FreeAllWindows();
 
-	// Windows Escape passes over (the button bars, the hot-key bar, the chat box, the
-	// waymark window) and windows that stop it when they are the one found (the minimap).
-	void AddEscapeSkipped(const TJarvo_Component *Window) { escapeSkipped_.push_back(Window); }
-	void AddEscapeBlocker(const TJarvo_Component *Window) { escapeBlockers_.push_back(Window); }
+	// The windows Escape passes over (the button bars, the hot-key bar, the chat box, the
+	// waymark window) and the one that stops it when it is the window found (the minimap).
+	// They belong to other subsystems, so the key handler names them; nullptr entries are
+	// windows that do not exist.
+	void SetEscapeExceptions(std::vector<const TJarvo_GrBasic *> PassedOver, const TJarvo_GrBasic *Stopper);
 
 	bool IsRegistered(const TJarvo_Component *Window) const;
 	TJarvo_Component *TopWindow() const { return Windows.empty() ? nullptr : Windows.back(); }
@@ -70,8 +71,8 @@ private:
 	void HoverWork();
 	void SetHoverCursor(TJarvo_GrBasic *under);
 
-	std::vector<const TJarvo_Component *> escapeSkipped_;
-	std::vector<const TJarvo_Component *> escapeBlockers_;
+	std::vector<const TJarvo_GrBasic *> escapePassedOver_;
+	const TJarvo_GrBasic *escapeStopper_ = nullptr;
 };
 
 } // namespace orvel

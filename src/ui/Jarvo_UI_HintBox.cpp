@@ -50,16 +50,22 @@ void HintExtended(const UiSurface &surface, std::int32_t x, std::int32_t y, std:
 
 } // namespace
 
+TRect KeepHintOnScreen(TRect Box)
+{
+	const std::int32_t w = Box.Width(), h = Box.Height();
+	if (Box.Right > ScreenWidth) Box.Left = ScreenWidth - 2 - w;
+	if (Box.Left < 0) Box.Left = 2;
+	if (Box.Top < 0) Box.Top += 50;
+	return { Box.Left, Box.Top, Box.Left + w, Box.Top + h };
+}
+
 TRect HintBoxRect(std::int32_t X, std::int32_t Y, std::int32_t N)
 {
 	const std::int32_t rows = N / HintPlainChars + 1;
 	const std::int32_t w = std::min(N, HintPlainChars) * 8 + 6, h = rows * 20 + 4;
-	std::int32_t left = X - w, top = Y - h;
-	if (left + w > ScreenWidth) left = ScreenWidth - 2 - w;
-	if (left < 0) left = 2;
-	if (top < 0) top += 50;
-	if (top + h > HintPlainBottom) top = HintPlainBottom - h;
-	return { left, top, left + w, top + h };
+	TRect box = KeepHintOnScreen({ X - w, Y - h, X, Y });
+	if (box.Bottom > HintPlainBottom) box = { box.Left, HintPlainBottom - h, box.Right, HintPlainBottom };
+	return box;
 }
 
 TRect HintBoxRectEx(std::int32_t X, std::int32_t Y, std::int32_t N, std::int32_t CharsPerLine, std::int32_t LineHeight,

@@ -12,6 +12,11 @@
 
 namespace orvel {
 
+// Keeps a hint box on the screen, the rule of every hint of the elements and editors: a
+// right edge past the screen width moves the box to end 2 pixels inside, a negative left
+// moves it to start at 2, a negative top moves it 50 pixels down.
+TRect KeepHintOnScreen(TRect Box);
+
 // The box of the plain form for a text of N bytes whose bottom-right corner is X, Y,
 // after it was kept on the screen (left, top, right, bottom; right and bottom exclusive).
 TRect HintBoxRect(std::int32_t X, std::int32_t Y, std::int32_t N);

@@ -3,6 +3,7 @@
 #include "ui/Jarvo_UI_Memo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "gfx/Kilpa_Chinese.h"
 #include "platform/Clipboard.h"
@@ -25,7 +26,6 @@ using uitext::LineBreak;
 constexpr std::uint32_t MemoBlinkMs = 300;
 constexpr std::int32_t MemoLetterNarrowFrom = 6; // display lines before the narrow letter width
 constexpr std::int32_t MemoLetterWidth = 17;
-constexpr std::size_t MemoIndentSpaces = 4;
 
 bool MemoCellOfSize(std::uint8_t size, std::int32_t &w, std::int32_t &h)
 {
@@ -42,17 +42,6 @@ bool MemoCellOfSize(std::uint8_t size, std::int32_t &w, std::int32_t &h)
 	default:
 		return false;
 	}
-}
-
-// Bytes of the first display line cut at width w: w, or one less when a two-byte
-// character would be split; at least one whole character.
-std::int32_t MemoCutAt(std::string_view text, std::int32_t w)
-{
-	const std::int32_t len = uitext::Length(text);
-	std::int32_t n = w;
-	if (w >= 1 && w <= len && !uitext::CharEndsAt(text.substr(0, static_cast<std::size_t>(w)), w)) n = w - 1;
-	if (n <= 0) n = std::min(len, uitext::IsLeadByte(text.empty() ? '\0' : text[0]) ? 2 : 1);
-	return std::min(n, len);
 }
 
 // Bytes of the character that starts at offset p of a text (a line break is one byte).
@@ -145,10 +134,14 @@ void TJarvo_Memo::ResetLines()
 
 void TJarvo_Memo::SetText(std::string_view Value)
 {
+	// The End key on the given line: KeyDown would read the caret's display line again
+	// and put the caret at the end of that one instead.
+	SwallowNextChar = false;
 	CurLine = Value;
 	CurLineLength = uitext::Length(CurLine);
+	CaretCol = CurLineLength;
 	std::uint16_t key = platform::VK_END;
-	KeyDown(key, 0);
+	KeyDone(key);
 }
 
 void TJarvo_Memo::SetScrollBar(TJarvo_ScrollButton *Bar)
@@ -210,8 +203,7 @@ void TJarvo_Memo::WrapInto(std::string Text, std::int32_t Mode, bool letter)
 		if (p > w || p == 0) {
 			// A paragraph without a break after it wraps at the memo's own width.
 			const std::int32_t width = p == 0 ? CharsPerLine : w;
-			const std::int32_t n
-			    = uitext::Length(rest) > width || p != 0 ? MemoCutAt(rest, width) : uitext::Length(rest);
+			const std::int32_t n = uitext::WrapCutLength(rest, width);
 			Lines.emplace_back(rest.substr(0, static_cast<std::size_t>(n)));
 			rest.remove_prefix(static_cast<std::size_t>(n));
 			if (p != 0 && !rest.empty() && rest.front() == LineBreak) rest.remove_prefix(1);
@@ -243,23 +235,8 @@ void TJarvo_Memo::AfterWrap()
 void TJarvo_Memo::AddWrappedText(std::string_view Text, bool Indent)
 {
 	if (!Text.empty()) AddedTexts.emplace_back(Text);
-	const std::int32_t w = CharsPerLine;
-	// Continuations are indented only where a line holds more than the indent, so the
-	// cutting always moves on.
-	const bool indent = Indent && w > static_cast<std::int32_t>(MemoIndentSpaces);
-	std::string rest(Text);
-	while (!rest.empty()) {
-		const std::int32_t p = uitext::FirstBreak(rest);
-		if (p >= 1 && p <= w) {
-			Lines.push_back(rest.substr(0, static_cast<std::size_t>(p - 1)));
-			rest.erase(0, static_cast<std::size_t>(p));
-		} else {
-			const std::int32_t n = uitext::WrapCutLength(rest, w);
-			Lines.push_back(rest.substr(0, static_cast<std::size_t>(n)));
-			rest.erase(0, static_cast<std::size_t>(n));
-			if (indent && !rest.empty()) rest.insert(0, MemoIndentSpaces, ' ');
-		}
-	}
+	for (std::string &line : uitext::WrapLines(Text, CharsPerLine, uitext::TCutBreak::AtWidth, Indent))
+		Lines.push_back(std::move(line));
 	AfterWrap();
 }
 
@@ -498,6 +475,11 @@ void TJarvo_Memo::KeyDown(std::uint16_t &Key, ShiftState Shift)
 	default:
 		return;
 	}
+	KeyDone(Key);
+}
+
+void TJarvo_Memo::KeyDone(std::uint16_t &Key)
+{
 	if (ScrollBar != nullptr) ScrollBar->SetPosition(TopLine);
 	FireEvent(OnKeyDown, Key);
 }

@@ -118,6 +118,8 @@ private:
 	void UpKey();
 	void DownKey();
 	void ReturnKey();
+	// The common end of a handled key: the scroll bar follows, then OnKeyDown.
+	void KeyDone(std::uint16_t &Key);
 };
 
 class TLetterMemo : public TJarvo_Memo {

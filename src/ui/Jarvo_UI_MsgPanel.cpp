@@ -18,7 +18,6 @@ namespace {
 
 constexpr TColor MsgWashColor = 0xD4703E;
 constexpr TColor MsgRedColor = 0x0000FF;
-constexpr std::int32_t MsgIndentSpaces = 4;
 // Span positions are bytes: the drawing examines spans only at positions up to 255.
 constexpr std::int32_t MsgLastSpanPos = 255;
 
@@ -115,22 +114,7 @@ void TJarvo_ShortMsgPanel::ParseMarkup(std::string &Text)
 void TJarvo_ShortMsgPanel::CutIntoLines(std::string_view Text, bool IndentWrapped)
 {
 	if (Text.empty()) return;
-	Lines.clear();
-	// A limit that holds no more than the indent would never use the text up.
-	const bool indent = IndentWrapped && MaxLineChars > MsgIndentSpaces;
-	std::string rest(Text);
-	while (!rest.empty()) {
-		const std::int32_t p = uitext::FirstBreak(rest);
-		if (p > 0 && p <= MaxLineChars) {
-			Lines.push_back(rest.substr(0, static_cast<std::size_t>(p - 1)));
-			rest.erase(0, static_cast<std::size_t>(p));
-			continue;
-		}
-		const std::int32_t n = uitext::MessageBreakPoint(rest, MaxLineChars);
-		Lines.push_back(rest.substr(0, static_cast<std::size_t>(n)));
-		rest.erase(0, static_cast<std::size_t>(n));
-		if (indent && !rest.empty()) rest.insert(0, static_cast<std::size_t>(MsgIndentSpaces), ' ');
-	}
+	Lines = uitext::WrapLines(Text, MaxLineChars, uitext::TCutBreak::AfterSpace, IndentWrapped);
 }
 
 void TJarvo_ShortMsgPanel::ShowText(std::string_view Text, std::int32_t ADurationMs, bool AModal, bool IndentWrapped)

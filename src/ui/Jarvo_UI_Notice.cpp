@@ -3,11 +3,11 @@
 #include "ui/Jarvo_UI_Notice.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/ElapsedTime.h"
 
 namespace orvel {
 
@@ -15,14 +15,6 @@ namespace {
 
 constexpr std::size_t NoticeTextMax = 255;
 constexpr std::size_t NoticeMaxPasses = 10000;
-
-// At least Ms milliseconds (rounded) have passed since the date-time Start.
-bool NoticeElapsed(std::int32_t ms, double start)
-{
-	const double elapsed = std::nearbyint((platform::Now() - start) * 86400000.0);
-	if (!std::isfinite(elapsed) || elapsed < 0) return true;
-	return elapsed >= ms;
-}
 
 // The text cut after each line break; a break that ends the text starts no line.
 std::vector<std::string_view> NoticeLines(std::string_view text)
@@ -114,7 +106,7 @@ void TZello_TalkMsgFormPlus_1::Paint(TJarvo_HInputDevice &Input)
 	if (QueueCount >= 2) {
 		for (std::int32_t i = 1; i <= QueueCount; ++i) {
 			const NoticeEntry &e = Queue[static_cast<std::size_t>(i)];
-			if (NoticeElapsed(e.DurationMs, e.QueuedAt)) {
+			if (IsTimeElapsedMs(e.DurationMs, e.QueuedAt)) {
 				DropQueued(i); // at most one a frame
 				break;
 			}

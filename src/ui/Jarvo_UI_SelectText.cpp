@@ -9,6 +9,7 @@
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Scroll.h"
+#include "ui/Jarvo_UI_TextBytes.h"
 
 namespace orvel {
 
@@ -173,15 +174,9 @@ std::int32_t TJarvo_SelectText::GetSelectedIndex()
 
 std::int32_t TJarvo_SelectText::GetCutLength(std::string_view Text, std::int32_t MaxBytes)
 {
-	if (MaxBytes <= 0) return 0;
-	if (Text.size() <= static_cast<std::size_t>(MaxBytes)) return static_cast<std::int32_t>(Text.size());
-	std::int32_t pos = 0;
-	while (pos < MaxBytes) {
-		const bool lead = static_cast<std::uint8_t>(Text[static_cast<std::size_t>(pos)]) > 0x7F;
-		if (lead && pos + 2 > MaxBytes) return MaxBytes - 1; // the character would straddle the limit
-		pos += lead ? 2 : 1;
-	}
-	return MaxBytes;
+	// The shared cut takes at least one character; the list's answer never passes its limit.
+	const std::int32_t n = uitext::WrapCutLength(Text, MaxBytes);
+	return n <= MaxBytes ? n : 0;
 }
 
 // ---- Scrolling

@@ -4,24 +4,9 @@
 #include <algorithm>
 
 #include "ui/Jarvo_UI_Scroll.h"
+#include "ui/Jarvo_UI_TextBytes.h"
 
 namespace orvel {
-
-namespace {
-
-constexpr std::string_view TextPlusIndent = "    ";
-
-// How many bytes the next line takes: the double-byte safe cut, but always at least one
-// whole character, so that a list too narrow for one character still ends.
-std::size_t TextPlusCut(std::string_view text, std::int32_t charsPerLine)
-{
-	if (charsPerLine <= 0) return text.size(); // no width yet: cut at line breaks only
-	const auto k = static_cast<std::size_t>(TJarvo_SelectText::GetCutLength(text, charsPerLine));
-	if (k > 0) return k;
-	return std::min<std::size_t>(text.size(), static_cast<std::uint8_t>(text[0]) > 0x7F ? 2 : 1);
-}
-
-} // namespace
 
 TJarvo_SelectTextPlus::TJarvo_SelectTextPlus(TJarvo_GrBasic *AParent)
     : TJarvo_SelectText(AParent)
@@ -53,23 +38,9 @@ void TJarvo_SelectTextPlus::AddText(std::string_view Text, std::uint16_t Color, 
 	EntryInfo.push_back({ 0, Color, Value, Indent });
 	const std::size_t info = EntryInfo.size() - 1;
 	const std::int32_t first = GetCount();
-	// Indenting a list no wider than the indent would never shorten the rest.
-	const bool indent = Indent && CharsPerLine > static_cast<std::int32_t>(TextPlusIndent.size());
-	std::string rest(Text);
-	while (!rest.empty()) {
-		const std::size_t cr = rest.find('\r');
-		std::string line;
-		if (cr != std::string::npos && (CharsPerLine <= 0 || static_cast<std::int64_t>(cr) + 1 <= CharsPerLine)) {
-			line = rest.substr(0, cr);
-			rest.erase(0, cr + 1); // a line feed after it stays at the start of the rest
-		} else {
-			const std::size_t k = TextPlusCut(rest, CharsPerLine);
-			line = rest.substr(0, k);
-			rest.erase(0, k);
-			if (indent && !rest.empty()) rest.insert(0, TextPlusIndent);
-		}
+	// An empty piece (the text before a line break at its start) adds no line.
+	for (const std::string &line : uitext::WrapLines(Text, CharsPerLine, uitext::TCutBreak::AtWidth, Indent))
 		AddLine(line, Color, Value);
-	}
 	EntryInfo[info].LineCount = static_cast<std::uint8_t>(std::min(GetCount() - first, 255));
 	if (Entries.size() > TextPlusEntryLimit) {
 		Entries.erase(Entries.begin());

@@ -1,9 +1,30 @@
 // The skin chooser (window and widget subsystem).
 #include "ui/Jarvo_UI_Skin.h"
 
+#include <algorithm>
+
+#include "gfx/Kilpa_texmgr.h"
 #include "ui/Jarvo_UI_Handler.h"
 
 namespace orvel {
+
+namespace {
+
+// The skins of the picture cache keep the text colour every window has until a skin is
+// chosen (black).
+constexpr std::uint16_t SkinTextColor = 0;
+
+// The line shown for a skin folder: its last name ("white" for "menu\skins\white\").
+std::string_view SkinShownName(std::string_view folder)
+{
+	std::string_view name = folder;
+	while (!name.empty() && (name.back() == '\\' || name.back() == '/'))
+		name.remove_suffix(1);
+	if (const std::size_t cut = name.find_last_of("\\/"); cut != std::string_view::npos) name.remove_prefix(cut + 1);
+	return name.empty() ? folder : name;
+}
+
+} // namespace
 
 TJarvo_SkinSelectForm::TJarvo_SkinSelectForm(TJarvo_GrBasic *AParent)
     : TJarvo_Form(AParent)
@@ -32,6 +53,10 @@ void TJarvo_SkinSelectForm::Setup()
 	SkinList->SetBounds(5, 6, 90, 90);
 	CloseButtonSmall->Setup("Btn_Close_s_1", Width - 45, 26, 17, 17, true, 0, 0, 17, 17);
 	CloseButton->Setup("Btn_Close_1", (Width - 70) / 2 + 8, Height - 37, 56, 20, true, 0, 0, 56, 20);
+	if (const TJarvo_CachePicDB *cache = GetPicCache()) {
+		AddSkin(cache->GetSkinDir1(), SkinTextColor);
+		AddSkin(cache->GetSkinDir2(), SkinTextColor);
+	}
 }
 
 void TJarvo_SkinSelectForm::Draw()
@@ -40,11 +65,11 @@ void TJarvo_SkinSelectForm::Draw()
 	if (Visible) UiDrawPic(SkinIcon, Left + 35, Top + 27);
 }
 
-void TJarvo_SkinSelectForm::AddSkin(std::string_view Name, std::uint16_t Color)
+void TJarvo_SkinSelectForm::AddSkin(std::string_view Folder, std::uint16_t Color)
 {
-	if (Name.empty()) return;
-	SkinList->AddItem(Name);
-	SkinNames.emplace_back(Name);
+	if (Folder.empty() || std::find(SkinNames.begin(), SkinNames.end(), Folder) != SkinNames.end()) return;
+	SkinList->AddItem(SkinShownName(Folder));
+	SkinNames.emplace_back(Folder);
 	SkinColors.push_back(Color);
 }
 

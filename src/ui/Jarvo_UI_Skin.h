@@ -29,11 +29,13 @@ public:
 	std::int32_t SkinIcon = -1;
 
 	using TJarvo_Form::Setup;
-	// Lays the window out; called once after registration.
+	// Lays the window out and lists the picture cache's skin folders; called once after
+	// registration.
 	void Setup();
 	void Draw() override;
-	// Adds a skin: its line, its folder name and its colour, in step.
-	void AddSkin(std::string_view Name, std::uint16_t Color);
+	// Adds a skin in step: its line (the folder's last name), its folder and its colour.
+	// A folder listed already is not added again.
+	void AddSkin(std::string_view Folder, std::uint16_t Color);
 	// The list's click: line Index names the skin. An index without a skin does nothing.
 	void SelectSkin(std::int32_t Index);
 };

@@ -443,12 +443,20 @@ std::int32_t TJarvo_TalkMsgFormPlus::LayoutChoices(std::int32_t BW, std::int32_t
 		listH = 100;
 		listW = ChoicePanel->Width - 40;
 	}
-	ChoiceList->SetBounds(ChoiceList->Left, ChoiceList->Top, listW, listH);
-	ChoiceScrollBar->Left = ChoiceList->Left + listW + 2;
-	ChoiceScrollBar->Top = ChoiceList->Top;
-	ChoiceScrollBar->SetLength(listH);
+	PlaceChoiceList(listW, listH);
 	ChoiceList->ScrollToTop();
 	return listH;
+}
+
+void TJarvo_TalkMsgFormPlus::PlaceChoiceList(std::int32_t Width, std::int32_t Height)
+{
+	ChoiceList->Width = Width;
+	// The list's height sets its rows (24 pixels in the full-width boxes) and the bar's
+	// range for the choices it now holds.
+	ChoiceList->SetHeight(Height);
+	ChoiceScrollBar->Left = ChoiceList->Left + Width + 2;
+	ChoiceScrollBar->Top = ChoiceList->Top;
+	ChoiceScrollBar->SetLength(Height);
 }
 
 void TJarvo_TalkMsgFormPlus::PlaceCloseButton(std::int32_t BW, std::int32_t BH, std::int32_t)

@@ -149,6 +149,9 @@ protected:
 	void SetFullFrame(std::int32_t Left, std::int32_t Width);
 	// The choice panel's layout; returns the list's height.
 	virtual std::int32_t LayoutChoices(std::int32_t BW, std::int32_t BH, std::int32_t N, std::int32_t C);
+	// The choice list's size, with its rows and the scroll bar's range and length to match,
+	// and the bar right beside it.
+	void PlaceChoiceList(std::int32_t Width, std::int32_t Height);
 	// The Close button's place for a box of the given size.
 	virtual void PlaceCloseButton(std::int32_t BW, std::int32_t BH, std::int32_t N);
 	// The Wenki choice box shows its choice panel whether or not it is a choice box.

@@ -4,9 +4,9 @@
 // of the text lines by box and skin, the per-player skin file and the voice clips.
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "platform/Clock.h"
+#include "platform/ElapsedTime.h"
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_SelectText.h"
@@ -19,15 +19,6 @@ namespace {
 
 constexpr std::int32_t SpeakerSpecialNpc = 19436; // drawn 40 pixels further right in the story frames
 constexpr std::uint16_t SpeakerTallType = 2068;
-
-// At least Ms milliseconds (rounded) have passed since the date-time Start; a start in
-// the future (the clock was set back) counts as passed.
-bool SpeakerElapsedMs(std::int32_t ms, double start)
-{
-	const double elapsed = std::nearbyint((platform::Now() - start) * 86400000.0);
-	if (!std::isfinite(elapsed) || elapsed < 0) return true;
-	return elapsed >= ms;
-}
 
 } // namespace
 
@@ -84,12 +75,12 @@ std::uint8_t TJarvo_TalkMsgFormPlus::ColourSkin() const
 
 void TJarvo_TalkMsgFormPlus::StepEyeBlink()
 {
-	if (SpeakerElapsedMs(EyeBlinkIntervalMs, EyeBlinkStart)) {
+	if (IsTimeElapsedMs(EyeBlinkIntervalMs, EyeBlinkStart)) {
 		EyesClosed = true;
 		EyeBlinkIntervalMs = TalkEyeBlinkInterval();
 		EyeBlinkStart = platform::Now();
 	}
-	if (EyesClosed && SpeakerElapsedMs(50, EyeBlinkStart)) EyesClosed = false;
+	if (EyesClosed && IsTimeElapsedMs(50, EyeBlinkStart)) EyesClosed = false;
 }
 
 void TJarvo_TalkMsgFormPlus::DrawSpeakerFigure()

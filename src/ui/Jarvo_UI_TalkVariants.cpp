@@ -75,17 +75,12 @@ std::int32_t VariantLongChoiceShift(const TJarvo_SelectText &list)
 	return shift;
 }
 
-void VariantPlaceWideList(TJarvo_panel &panel, TJarvo_SelectText &list, TJarvo_ScrollButton &bar, std::int32_t width,
-    std::int32_t top, std::int32_t panelHeight, std::int32_t listHeight)
+void VariantPlaceWidePanel(TJarvo_panel &panel, std::int32_t width, std::int32_t top, std::int32_t height)
 {
 	panel.Left = (WideBoxWidth - width) / 2 + 20;
 	panel.Top = top;
 	panel.Width = width;
-	panel.Height = panelHeight;
-	list.SetBounds(list.Left, list.Top, width, listHeight);
-	bar.Left = list.Left + width + 2;
-	bar.Top = list.Top;
-	bar.SetLength(listHeight);
+	panel.Height = height;
 }
 
 } // namespace
@@ -323,11 +318,11 @@ std::int32_t TWenki_TalkMsgFormPlus::LayoutChoices(std::int32_t, std::int32_t, s
 	std::int32_t listHeight = 100;
 	if (C <= 4) {
 		listHeight = C * 24;
-		VariantPlaceWideList(*ChoicePanel, *ChoiceList, *ChoiceScrollBar, width,
-		    (4 - C) / 2 * 24 + (Top - 180) + (N - 1) * 24, C * 24 + 12, listHeight);
+		VariantPlaceWidePanel(*ChoicePanel, width, (4 - C) / 2 * 24 + (Top - 180) + (N - 1) * 24, C * 24 + 12);
 	} else {
-		VariantPlaceWideList(*ChoicePanel, *ChoiceList, *ChoiceScrollBar, width, (N - 1) * 24 + Top - 180, 100, 100);
+		VariantPlaceWidePanel(*ChoicePanel, width, (N - 1) * 24 + Top - 180, 100);
 	}
+	PlaceChoiceList(width, listHeight);
 	if (PortraitShown) ChoicePanel->Left += VariantLongChoiceShift(*ChoiceList);
 	ChoiceScrollBar->Left += 2;
 	ChoiceList->ScrollToTop();
@@ -424,11 +419,11 @@ std::int32_t TWenki_TalkMsgFormPlus_2::LayoutChoices(std::int32_t BW, std::int32
 	std::int32_t listHeight = 72;
 	if (C <= 3) {
 		listHeight = C * 24;
-		VariantPlaceWideList(
-		    *ChoicePanel, *ChoiceList, *ChoiceScrollBar, width, (3 - C) * 24 + 77, C * 24 + 12, listHeight);
+		VariantPlaceWidePanel(*ChoicePanel, width, (3 - C) * 24 + 77, C * 24 + 12);
 	} else {
-		VariantPlaceWideList(*ChoicePanel, *ChoiceList, *ChoiceScrollBar, width, 79, 72, 72);
+		VariantPlaceWidePanel(*ChoicePanel, width, 79, 72);
 	}
+	PlaceChoiceList(width, listHeight);
 	if (PortraitShown) ChoicePanel->Left += VariantLongChoiceShift(*ChoiceList);
 	ChoiceScrollBar->Left += 2;
 	ChoiceList->ScrollToTop();

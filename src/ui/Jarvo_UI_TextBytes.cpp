@@ -51,46 +51,65 @@ std::int32_t CharWidthAfter(std::string_view t, std::int32_t c)
 	return std::min(w, len - c);
 }
 
-std::int32_t WrapCutLength(std::string_view t, std::int32_t w)
+std::int32_t WrapCutLength(std::string_view t, std::int32_t w, TCutBreak rule, std::int32_t indent)
 {
 	const std::int32_t len = Length(t);
 	if (len <= w) return len;
-	std::int32_t pos = 1, last = 1, steps = 0;
-	while (steps < w && pos <= w) {
-		last = ByteAt(t, pos) > 127 ? 2 : 1;
-		pos += last;
-		++steps;
-	}
-	std::int32_t n = w;
-	if (last == 2 && pos != w + 1) n = w - 1;
-	// A width that holds no character still takes the first one.
-	if (n <= 0) n = std::min(len, ByteAt(t, 1) >= 128 ? 2 : 1);
-	return n;
-}
-
-std::int32_t MessageBreakPoint(std::string_view t, std::int32_t limit)
-{
-	const std::int32_t len = Length(t);
-	if (len <= limit) return len;
 	std::int32_t pos = 1, last = 1;
-	while (pos <= limit) {
+	while (pos <= w) {
 		last = ByteAt(t, pos) >= 128 ? 2 : 1;
 		pos += last;
 	}
-	std::int32_t n = limit;
+	std::int32_t n = w;
 	if (last == 2) {
-		if (pos - 1 != limit) n = limit - 1;
-	} else if (ByteAt(t, limit) < 128 && ByteAt(t, limit + 1) < 128) {
-		// Break after the last space so that words stay whole; the space ends the line.
-		for (std::int32_t p = limit; p >= 1; --p) {
+		if (pos - 1 != w) n = w - 1; // the character would cross the width
+	} else if (rule == TCutBreak::AfterSpace && ByteAt(t, w) < 128 && ByteAt(t, w + 1) < 128) {
+		for (std::int32_t p = w; p > indent; --p) {
 			if (ByteAt(t, p) == ' ') {
 				n = p;
 				break;
 			}
 		}
 	}
-	if (n <= 0) n = std::min(len, ByteAt(t, 1) >= 128 ? 2 : 1);
+	indent = std::clamp(indent, 0, len);
+	if (n <= indent) n = std::min(len, indent + (ByteAt(t, indent + 1) >= 128 ? 2 : 1));
 	return n;
+}
+
+std::vector<std::string> WrapLines(std::string_view t, std::int32_t w, TCutBreak rule, bool indent)
+{
+	constexpr std::int32_t indentBytes = 4;
+	// A width that holds no more than the indent would never shorten the rest.
+	const bool indents = indent && w > indentBytes;
+	std::vector<std::string> lines;
+	std::string_view rest = t;
+	std::int32_t lead = 0; // blanks before the rest: it goes on from a cut line
+	std::string head;
+	while (!rest.empty()) {
+		// A cut looks no further than two bytes past the width, and without a width the
+		// line ends at the next break: only that much of a long rest is copied.
+		std::size_t look = rest.size();
+		if (w > 0)
+			look = std::min(look, static_cast<std::size_t>(w) + 2);
+		else if (const std::size_t next = rest.find(LineBreak); next != std::string_view::npos)
+			look = next + 1;
+		head.assign(static_cast<std::size_t>(lead), ' ');
+		head.append(rest.substr(0, look));
+		const std::int32_t p = FirstBreak(head);
+		std::int32_t n = 0, used = 0;
+		if (p >= 1 && (w <= 0 || p <= w)) {
+			n = p - 1;
+			used = p;
+		} else if (w <= 0) {
+			n = used = Length(head);
+		} else {
+			n = used = WrapCutLength(head, w, rule, lead);
+		}
+		lines.push_back(head.substr(0, static_cast<std::size_t>(n)));
+		rest.remove_prefix(static_cast<std::size_t>(used - lead));
+		lead = indents && n == used && !rest.empty() ? indentBytes : 0;
+	}
+	return lines;
 }
 
 std::int32_t FirstBreak(std::string_view t)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvel::uitext {
 
@@ -39,15 +40,26 @@ std::int32_t CharWidthBefore(std::string_view t, std::int32_t c);
 // so a lead byte cut off at the end of a text counts as one byte.
 std::int32_t CharWidthAfter(std::string_view t, std::int32_t c);
 
-// Bytes of the first piece of a text cut for a width of w bytes, a two-byte character
-// that would cross the width moving whole to the next piece. At least one character
-// when w is too small to hold one, so a cutting loop always moves on.
-std::int32_t WrapCutLength(std::string_view t, std::int32_t w);
+// Where a cut may end a line of one-byte characters.
+enum class TCutBreak : std::uint8_t {
+	AtWidth, // at the width
+	AfterSpace, // after the last space at or before the width, so that words stay whole
+};
 
-// The break point of a message line for a limit of `limit` bytes: as WrapCutLength, and
-// a line of one-byte characters breaks after its last space at or before the limit,
-// unless a two-byte character sits at or right after the limit.
-std::int32_t MessageBreakPoint(std::string_view t, std::int32_t limit);
+// Bytes of the first piece of a text cut for a width of w bytes: the whole text when it
+// fits; else w, or w - 1 when a two-byte character would cross the width. With
+// AfterSpace a line of one-byte characters ends after its last space at or before the
+// width (the space stays on the line), unless a two-byte character sits at or right after
+// the width. The first `indent` bytes are the blanks put before a continuation line: no
+// place to break, and never the whole piece. The piece takes at least one whole character
+// after them, so a cutting loop always moves on.
+std::int32_t WrapCutLength(
+    std::string_view t, std::int32_t w, TCutBreak rule = TCutBreak::AtWidth, std::int32_t indent = 0);
+
+// The lines of a text wrapped at w bytes: a line break at or before the width ends a line
+// and is dropped; a longer stretch is cut with WrapCutLength, and with `indent` the rest of a
+// cut line goes on after four blanks. A width of 0 or less cuts at line breaks only.
+std::vector<std::string> WrapLines(std::string_view t, std::int32_t w, TCutBreak rule, bool indent);
 
 // 1-based position of the first line break, 0 when there is none.
 std::int32_t FirstBreak(std::string_view t);

@@ -147,8 +147,7 @@ public:
 	// The amount text of the auto-play sliders ("850(70%)").
 	virtual std::string StatPercentText(std::int32_t /*kind*/, std::int32_t /*percent*/) const { return {}; }
 
-	// ---- Notices and drags.
-	virtual void ShowNotice(std::string_view /*text*/, std::uint32_t /*ms*/) { }
+	// ---- Drags (notices go to the notice box, ShowNoticeText).
 	virtual void StartListDrag(const ListDragStart & /*drag*/) { }
 
 	// ---- The separate chat window's windows.

@@ -19,6 +19,7 @@
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_RecvStream.h"
 #include "net/Kestu_Connect_Recv_General.h"
+#include "net/NoticeBox.h"
 #include "net/WireFrame.h"
 
 namespace {
@@ -49,7 +50,7 @@ constexpr std::uint8_t kBenchKey = 0x5A;
 constexpr std::size_t kBenchFrames = 1000000;
 constexpr std::size_t kBenchRead = 4096;
 
-class BenchState : public ConnectionState {
+class BenchState : public ConnectionState, public NoticeBox {
 public:
 	void SetKeepAlivePending(bool) override { }
 	void SetKeepAliveTime(std::uint32_t) override { }
@@ -63,6 +64,10 @@ public:
 	void EnterWorld() override { }
 	void RestoreQuestionBox() override { }
 	void ClearStillCopied() override { }
+	void StopAutoReconnect() override { }
+	void ClearPendingRelogin() override { }
+	void SendConnectStart() override { }
+	void ShowText(std::string_view, int) override { }
 };
 
 // The recorded session: scrambled wire bytes of the frames, and their count.
@@ -109,7 +114,7 @@ struct BenchDispatcher {
 	BenchDispatcher()
 	{
 		dispatcher.SetMemo([this](std::string_view) { ++notes; }); // short bodies fail, as on a real line
-		RegisterGeneralHandlers(dispatcher, state);
+		RegisterGeneralHandlers(dispatcher, state, state);
 		auto &r = dispatcher.Registry();
 		r.Register(
 		    2, 2, [this](BodyReader &b) { sum += static_cast<std::uint32_t>(b.ReadI32()) + b.ReadTextToEnd().size(); });

@@ -13,11 +13,12 @@
 #include "net/Kestu_Connect_RecvStream.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/NetErrors.h"
+#include "net/NoticeBox.h"
 
 namespace orvel::net {
 namespace {
 
-class FuzzState : public ConnectionState {
+class FuzzState : public ConnectionState, public NoticeBox {
 public:
 	void SetKeepAlivePending(bool) override { }
 	void SetKeepAliveTime(std::uint32_t) override { }
@@ -31,6 +32,10 @@ public:
 	void EnterWorld() override { }
 	void RestoreQuestionBox() override { }
 	void ClearStillCopied() override { }
+	void StopAutoReconnect() override { }
+	void ClearPendingRelogin() override { }
+	void SendConnectStart() override { }
+	void ShowText(std::string_view, int) override { }
 
 private:
 	std::string reason_;
@@ -102,7 +107,7 @@ struct FuzzSetup {
 	FuzzSetup()
 	{
 		dispatcher.SetMemo([](std::string_view) {});
-		RegisterGeneralHandlers(dispatcher, state);
+		RegisterGeneralHandlers(dispatcher, state, state);
 		ReceiveRegistry &r = dispatcher.Registry();
 		for (int kind = 0; kind <= kLastRecvKind; ++kind) {
 			const auto k = static_cast<std::uint8_t>(kind);

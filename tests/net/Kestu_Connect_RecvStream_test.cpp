@@ -17,6 +17,7 @@
 #include "net/Kestu_Connect_RecvStream.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/RecvFixture.h"
+#include "net/SendFixture.h"
 #include "net/WireFrame.h"
 #include "platform/Clock.h"
 #include "platform/Socket.h"
@@ -93,7 +94,7 @@ protected:
 	{
 		RecvTest::SetUp();
 		platform::SetClock(&clock);
-		RegisterGeneralHandlers(dispatcher, state);
+		RegisterGeneralHandlers(dispatcher, state, notice);
 		auto &r = dispatcher.Registry();
 		r.Register(2, 2, [this](BodyReader &body) {
 			const std::int32_t sender = body.ReadI32();
@@ -149,6 +150,7 @@ protected:
 
 	platform::FakeClock clock { 5000 };
 	testing::FakeConnectionState state;
+	testing::RecordingNotice notice;
 	std::unique_ptr<scripted::ScriptedServer> server;
 	platform::GameSocket socket;
 	FrameCutter cutter;

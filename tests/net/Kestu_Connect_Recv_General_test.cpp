@@ -1,12 +1,18 @@
 // Tests of the general receive handlers: keep-alive answer, disconnect notices,
-// logged-in flag, entering the world, hold flag, the end of a story wait and the
-// map-change resets, against a recording connection state.
+// logged-in flag, entering the world, hold flag, the end of a story wait, the reply
+// to a server move and the map-change resets, against a recording connection state.
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/RecvFixture.h"
+#include "net/SendFixture.h"
 #include "platform/Clock.h"
 
 namespace orvel::net {
@@ -20,12 +26,13 @@ protected:
 	{
 		RecvTest::SetUp();
 		platform::SetClock(&clock);
-		RegisterGeneralHandlers(dispatcher, state);
+		RegisterGeneralHandlers(dispatcher, state, notice);
 	}
 	void TearDown() override { platform::SetClock(nullptr); }
 
 	platform::FakeClock clock { 123456 };
 	testing::FakeConnectionState state;
+	testing::RecordingNotice notice;
 };
 
 TEST_F(GeneralHandlers, KeepAliveAnswerClearsThePendingFlagAndRestartsTheClock)
@@ -57,6 +64,41 @@ TEST_F(GeneralHandlers, DisconnectNoticeSetsTheReasonAndChoosesTheButtons)
 
 	EXPECT_EQ(Receive(Hex("00")), DispatchResult::Failed); // no reason code
 	EXPECT_EQ(state.notices.size(), 2u);
+}
+
+TEST_F(GeneralHandlers, UpdateNoticeStopsReconnectingAndACancelledAccountStartsAfresh)
+{
+	const std::vector<std::string> shown { "ShowDisconnectNotice" };
+	const std::vector<std::string> cancelled { "ShowDisconnectNotice", "ClearPendingRelogin", "SendConnectStart" };
+	struct Case {
+		std::string body;
+		std::vector<std::string> events;
+	} cases[] = {
+		{ Hex("00 11") + "Update game files", { "StopAutoReconnect", "ShowDisconnectNotice" } },
+		{ Hex("00 11"), { "StopAutoReconnect", "ShowDisconnectNotice" } }, // by the code, not the text
+		{ Hex("00 05") + "Update game files", shown },
+		{ Hex("00 05") + "Account cancel", cancelled },
+		{ Hex("00 02") + "Account cancel", cancelled }, // by the text, whatever the code
+		{ Hex("00 05") + "Account cancelled", shown },
+		{ Hex("00 05") + "account cancel", shown },
+	};
+	for (const auto &c : cases) {
+		state.events.clear();
+		EXPECT_EQ(Receive(c.body), DispatchResult::Handled) << c.body;
+		EXPECT_EQ(state.events, c.events) << c.body;
+	}
+}
+
+TEST_F(GeneralHandlers, ServerMoveReplyShowsOneNotice)
+{
+	EXPECT_EQ(Receive(Hex("2E 01 05 03 01")), DispatchResult::Handled);
+	EXPECT_EQ(notice.shown,
+	    (std::vector<std::pair<std::string, int>> { { "Intrsrv down: Server is busy?: Server is full", 2000 } }));
+	EXPECT_EQ(Receive(Hex("2E 01 05 03")), DispatchResult::Failed); // no second result code
+	EXPECT_EQ(Receive(Hex("2E 02 05 02 03")), DispatchResult::Unhandled);
+	EXPECT_EQ(notice.shown.size(), 1u);
+	// The general handlers are registered once; a second registration is a start-up fault.
+	EXPECT_THROW(RegisterGeneralHandlers(dispatcher, state, notice), std::logic_error);
 }
 
 TEST(DisconnectButtons, ReasonTable)

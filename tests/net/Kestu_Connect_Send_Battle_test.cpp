@@ -19,13 +19,19 @@ public:
 		if (slot == 0) return std::nullopt;
 		return fighter;
 	}
-	BattleCell TargetCell() override { return { 7, 8 }; }
+	// The command's caller writes the cell again before each call.
+	BattleCell TakeTargetCell() override
+	{
+		++targetTaken;
+		return { 7, 8 };
+	}
 	SkillWindowFields SkillWindow() override { return skill; }
 
 	BattleApplication application { 4, 1000, 0 };
 	std::int32_t actingSlot = 3;
 	ActingFighter fighter { 10, 20, 0x0201, 0x0403, 5, 6, 11, 21 };
 	SkillWindowFields skill { 1, 2, 1000, -1, 0x1234 };
+	int targetTaken = 0;
 };
 
 TEST(BattleEncoders, ExactBodies)
@@ -84,6 +90,7 @@ TEST_F(BattleMessages, CommandsCarryTheActingFighterAndTheTargetCell)
 	    { 50, 6, "" },
 	});
 	EXPECT_EQ(random.maxima.size(), 14u); // two check bytes for every sub-code
+	EXPECT_EQ(state.targetTaken, 2); // the skill and the item take the target cell
 }
 
 TEST_F(BattleMessages, ActingSlotOutOfRangeOrEmptyLeavesBeforeQueueing)

@@ -1,4 +1,6 @@
 // Tests of the home furniture messages (kind 62).
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "net/Kestu_Connect_Send_Furniture.h"
@@ -35,13 +37,14 @@ public:
 	std::string ApronBody() override { return BuildApronStopText(4, 0); }
 	std::uint16_t ApronFurnitureNo() override { return 0x0E; }
 	FurnitureIceBox IceBox() override { return { 0x105, 2, 3 }; }
-	std::string StallCaseBody() override { return Hex("0A 0B"); }
+	std::string TakeStallCaseBody() override { return std::exchange(stallCase, {}); }
 
 	FurnitureRequest request { 0x11223344, 5, 0x0109, 100, -2, 1, 1, 0x0120, 0x0203, 0x0101, 1, 1, 14 };
 	std::int32_t track = 1;
 	std::optional<std::uint8_t> stallSlot;
 	std::string reqBody = BuildFurnitureWordText(0x0304);
 	std::vector<std::uint8_t> bed { 1, 2, 0, 4 };
+	std::string stallCase = Hex("0A 0B");
 };
 
 class FurnitureMessages : public testing::SendTest {
@@ -145,7 +148,14 @@ TEST_F(FurnitureMessages, IndexesOutsideTheirTablesSendNothing)
 	state.request.reqNo = 131;
 	EXPECT_THROW(connect.SendMessage(MsgKind::Furniture, FurnitureSub::UseWithState), RangeError);
 	EXPECT_TRUE(sink.bodies.empty());
-	CheckSends({ { 62, 0, "" }, { 62, 4, "" }, { 62, 13, "" }, { 62, 40, "" }, { 62, 67, "" } });
+	CheckSends(
+	    { { 62, 0, "" }, { 62, 4, "" }, { 62, 7, "" }, { 62, 8, "" }, { 62, 13, "" }, { 62, 40, "" }, { 62, 67, "" } });
+}
+
+// The stall case window clears its tail after the call.
+TEST_F(FurnitureMessages, StallCaseTailGoesOnce)
+{
+	CheckSends({ { 62, 58, Hex("3E 3A 01 0A 0B"), 1 }, { 62, 58, Hex("3E 3A 01"), 1 } });
 }
 
 TEST(FurnitureTvGame, ChoiceLinesToActionCodes)

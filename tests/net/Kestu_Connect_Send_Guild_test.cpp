@@ -1,4 +1,6 @@
 // Tests of the guild and alliance messages (kinds 39 and 43).
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "net/Kestu_Connect_Send_Guild.h"
@@ -26,7 +28,7 @@ public:
 		e[287] = 0x34;
 		return e;
 	}
-	std::string EmblemRequest() override { return emblems; }
+	std::string TakeEmblemRequest() override { return std::exchange(emblems, {}); }
 	std::string MercenaryBody() override { return BuildHireMercenaryText(2, 300); }
 	std::string WeaponBankBody() override { return Hex("64 00 00 00"); }
 	std::int32_t PlayerId() override { return 0x01020304; }
@@ -36,6 +38,12 @@ public:
 	std::string StorageBody() override { return Hex("0A"); }
 	std::uint8_t ResourceChoice() override { return 2; }
 	std::int32_t AllyTarget() override { return allyTarget; }
+	// The menu sets the target again before each invitation.
+	std::int32_t TakeAllyTarget() override
+	{
+		++allyTaken;
+		return allyTarget;
+	}
 	AllyValues AllyQuestionValues() override { return { -1, 2 }; }
 
 	GuildMailFields mail { BuildGuildMailAddress(7), "m" };
@@ -44,6 +52,7 @@ public:
 	std::string emblems;
 	GuildPlaceTrip trip { 10068, 1, 1 };
 	std::int32_t allyTarget = 0x55;
+	int allyTaken = 0;
 };
 
 class GuildMessages : public testing::SendTest {
@@ -95,6 +104,10 @@ TEST_F(GuildMessages, GuildBodies)
 	    { 39, 5, "" },
 	    { 39, 22, "" },
 	    { 39, 31, "" },
+	    { 39, 32, "" },
+	    { 39, 33, "" },
+	    { 39, 54, "" },
+	    { 39, 55, "" },
 	    { 39, 65, "" },
 	});
 	const std::int32_t members[] = { 1, 2 };
@@ -127,6 +140,15 @@ TEST_F(GuildMessages, NothingWithoutAPlaceOrMissingEmblems)
 	EXPECT_EQ(sink.bodies[0].size(), 2u + 40u);
 	EXPECT_EQ(test::ToHex(sink.bodies[0].substr(0, 6)), "27 13 01 00 00 00");
 	EXPECT_THROW(BuildHireMercenaryText(1, 65536), RangeError);
+}
+
+// The emblem request and the alliance invitation's target are cleared after the call.
+TEST_F(GuildMessages, EmblemRequestAndAllyInvitationTakeTheirValues)
+{
+	state.emblems = Hex("07 00 00 00");
+	CheckSends({ { 39, 19, Hex("27 13 07 00 00 00") }, { 39, 19, "" } });
+	CheckSends({ { 43, 1, Hex("2B 01 55 00 00 00") }, { 43, 2, Hex("2B 02 55 00 00 00 FF FF FF FF 02 00 00 00 01") } });
+	EXPECT_EQ(state.allyTaken, 1);
 }
 
 TEST_F(GuildMessages, AllianceBodiesAndTheUnsignedLeader)

@@ -1,5 +1,7 @@
 // Tests of the inventory, bag, equipment, hot-key, ground and work-item messages
 // of kind 23, and of the sub-codes of kind 23 that send nothing.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "net/Kestu_Connect_Send_Items.h"
@@ -20,11 +22,22 @@ public:
 	EquipFormUse EquipFormUseFields() override { return { 21, 2, 3 }; }
 	std::string DropGoldText() override { return goldText; }
 	std::string BagRequest(int bag) override { return BuildBagRequest(static_cast<std::uint8_t>(bag), 12, 30); }
-	PointerUse PointerUseRequest() override { return pointer; }
+	PointerUse TakePointerUseRequest() override
+	{
+		const PointerUse use = pointer;
+		pointer.slot = 0;
+		return use;
+	}
 	EquipRequest EquipFields() override { return { 2, 5, 3, 1, 4, 8 }; }
+	// The equipment manager fills the cells again before each call.
+	EquipRequest TakeTacticsBagRequest() override
+	{
+		++tacticsTaken;
+		return EquipFields();
+	}
 	HotKeyTarget HotKeyRequest() override { return { 6, 0xFFFF, 3, 4, 2, 0x0102 }; }
 	std::uint8_t RemoteSlot() override { return 55; }
-	std::int32_t DivorceSlot() override { return divorceSlot; }
+	std::int32_t TakeDivorceSlot() override { return std::exchange(divorceSlot, 0); }
 	WorkItem FishingWork() override { return { 51, 9 }; }
 	std::uint8_t CollectCode() override { return 0; }
 	std::string GameCode() override { return gameCode; }
@@ -36,6 +49,7 @@ public:
 	std::string goldText = "500";
 	PointerUse pointer { 9, 1000, 2000, 15, 25 };
 	std::int32_t divorceSlot = 12;
+	int tacticsTaken = 0;
 	std::string gameCode = "\x1A";
 	DebugItemRequest debug { "40001", "5", 1, "-3", "2" };
 };
@@ -117,6 +131,22 @@ TEST_F(ItemMessages, EquipmentPairsDifferOnlyByTheOwnerByte)
 	    { 23, 116, Hex("17 74 08 04") },
 	    { 23, 120, Hex("17 78 02 08 04") },
 	});
+}
+
+// The slots and cells that their windows clear after the call go once.
+TEST_F(ItemMessages, ClearedFieldsAreTakenByTheirCall)
+{
+	CheckSends({
+	    { 23, 144, Hex("17 90 09 F7 03 E9 07") },
+	    { 23, 144, Hex("17 90 00 F7 03 E9 07") },
+	    { 23, 176, Hex("17 B0 0C") },
+	    { 23, 176, "" },
+	    { 23, 11, Hex("17 0B 05") },
+	});
+	EXPECT_EQ(state.tacticsTaken, 0);
+	CheckSends({ { 23, 114, Hex("17 72 05 04") }, { 23, 115, Hex("17 73 02 05 04") }, { 23, 116, Hex("17 74 08 04") },
+	    { 23, 120, Hex("17 78 02 08 04") } });
+	EXPECT_EQ(state.tacticsTaken, 4);
 }
 
 // A drop confirmed after a destroy must not go out as a destroy of the old item.

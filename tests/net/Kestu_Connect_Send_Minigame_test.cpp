@@ -1,4 +1,6 @@
 // Tests of the points, minigame, betting, chess and lotto messages.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "net/Kestu_Connect_Send_Minigame.h"
@@ -25,7 +27,7 @@ public:
 	double BirdTickStamp() override { return 1.0; }
 	std::uint8_t TurnState() override { return 1; }
 	std::int32_t BettingStake() override { return 1000; }
-	std::string ChessMove() override { return move; }
+	std::string TakeChessMove() override { return std::exchange(move, {}); }
 	std::array<std::uint8_t, 5> LottoNumbers() override { return { 1, 9, 17, 25, 33 }; }
 
 	std::int32_t seat = 16;
@@ -108,6 +110,7 @@ TEST_F(MinigameMessages, BettingChessAndLotto)
 	    { 61, 1, Hex("3D 01 01 09 11 19 21") },
 	    { 61, 4, Hex("3D 04 01 09 11 19 21") },
 	});
+	CheckSends({ { 60, 1, Hex("3C 01") } }); // the move step clears its move after the call
 	state.move = BuildChessPieceMove(12);
 	CheckSends({ { 60, 1, Hex("3C 01 05 0C") } });
 	const std::uint8_t board[] = { 1, 2, 3, 4, 5 };

@@ -1,4 +1,6 @@
 // Tests of the item service and crafting messages of kind 23.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "net/Kestu_Connect_Send_Services.h"
@@ -14,10 +16,15 @@ public:
 	std::string CompoundBody() override { return compound; }
 	MakeRequest MakeFields() override { return { 0x0203, countText }; }
 	DyeFields DyeWindowFields() override { return { 4, 0x1FF, 2, 3, 0x101 }; }
-	ItemToolFields RepairFields() override { return { 0x0506, 7, 8 }; }
-	PlierFields PlierWindowFields() override { return { 9, 10, 2 }; }
+	ItemToolFields TakeRepairFields() override { return std::exchange(repair, {}); }
+	PlierFields TakePlierWindowFields() override
+	{
+		const PlierFields fields = plier;
+		plier.itemSlot = 0;
+		return fields;
+	}
 	std::string EnhanceRequest() override { return Hex("01 02 03"); }
-	ItemToolFields EnhanceRecoverFields() override { return { 0x3039, 11, 12 }; }
+	ItemToolFields TakeEnhanceRecoverFields() override { return std::exchange(recover, {}); }
 	PotentialFields PotentialWindowFields() override { return { 2, 5 }; }
 	PotentialRestoreFields PotentialRestoreWindowFields() override { return { 0x12345, 3, 0x10F }; }
 	SewingFields SewingKitFields() override { return { 20, 0x201, 3 }; }
@@ -38,6 +45,9 @@ public:
 	std::string compound;
 	std::string countText = "0";
 	std::string washer;
+	ItemToolFields repair { 0x0506, 7, 8 };
+	PlierFields plier { 9, 10, 2 };
+	ItemToolFields recover { 0x3039, 11, 12 };
 };
 
 class ServiceMessages : public testing::SendTest {
@@ -79,6 +89,20 @@ TEST_F(ServiceMessages, ServiceBodies)
 	});
 	state.countText = "12";
 	CheckSends({ { 23, 152, Hex("17 98 03 02 0C 00") } });
+}
+
+// The repair and recovery windows clear their fields after the call, the plier
+// window its item slot.
+TEST_F(ServiceMessages, ClearedFieldsAreTakenByTheirCall)
+{
+	CheckSends({
+	    { 23, 84, Hex("17 54 06 05 07 08") },
+	    { 23, 84, Hex("17 54 00 00 00 00") },
+	    { 23, 86, Hex("17 56 09 0A 02") },
+	    { 23, 86, Hex("17 56 00 0A 02") },
+	    { 23, 159, Hex("17 9F 39 30 0B 0C") },
+	    { 23, 159, Hex("17 9F 00 00 00 00") },
+	});
 }
 
 TEST(ServiceTexts, CompoundCatalystBookAndCookingCells)

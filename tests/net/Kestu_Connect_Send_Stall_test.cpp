@@ -30,7 +30,12 @@ public:
 		const StallPurchaseUtensil utensils[] = { { 2, 1 } };
 		return BuildUtensilStallPurchase(7, utensils);
 	}
-	std::vector<std::uint8_t> WareSlotList() override { return wareSlots; }
+	// The player marks the slots again before each call.
+	std::vector<std::uint8_t> TakeWareSlotList() override
+	{
+		++wareTaken;
+		return wareSlots;
+	}
 	std::vector<std::uint8_t> SaleCellList(int grid) override
 	{
 		return grid == 1 ? std::vector<std::uint8_t> { 1, 50 } : std::vector<std::uint8_t> { 10 };
@@ -50,6 +55,7 @@ public:
 	std::vector<StallItemEntry> secondList { { 4, 5, 6, 0 } };
 	std::string itemPurchase;
 	std::vector<std::uint8_t> wareSlots { 3, 17 };
+	int wareTaken = 0;
 	std::string purse = BuildPurseItemText(4, 12, 300);
 	std::string puppet = BuildPuppetPutText(6);
 };
@@ -109,6 +115,13 @@ TEST_F(StallMessages, ItemStallPurchaseIsNotRepeated)
 	connect.SendMessage(MsgKind::Item, ItemSub::BuyFromItemStall);
 	connect.SendMessage(MsgKind::Item, ItemSub::BuyFromItemStall);
 	EXPECT_EQ(sink.bodies.size(), 1u);
+}
+
+// The warehouse window clears its marks after the call.
+TEST_F(StallMessages, WarehouseMarksAreTakenByTheirCall)
+{
+	CheckSends({ { 23, 34, Hex("17 22 03 11") }, { 23, 35, Hex("17 23 03 11") }, { 23, 40, Hex("17 28 01 32") } });
+	EXPECT_EQ(state.wareTaken, 2);
 }
 
 TEST_F(StallMessages, EmptyMarkedListsSendNothingButAnEmptyStallStillOpens)

@@ -12,7 +12,12 @@ using test::Hex;
 
 class FakeStart : public StartSendState {
 public:
-	std::string ChatText() override { return chatText; }
+	// The bar stores its text again before each call.
+	std::string TakeChatText() override
+	{
+		++chatTaken;
+		return chatText;
+	}
 	std::int32_t WhisperTarget() override { return whisperTarget; }
 	ChatChannels Channels() override { return channels; }
 	bool IsPlayerInCityWar() override { return inCityWar; }
@@ -26,6 +31,7 @@ public:
 	JumpRequest Jump() override { return jump; }
 
 	std::string chatText = "hi";
+	int chatTaken = 0;
 	std::int32_t whisperTarget = 1234;
 	ChatChannels channels;
 	bool inCityWar = false;
@@ -122,6 +128,7 @@ TEST_F(StartMessages, SwitchedOffChannelsRefuseWithTheirText)
 	}
 	EXPECT_TRUE(sink.bodies.empty());
 	EXPECT_TRUE(state.said.empty());
+	EXPECT_EQ(state.chatTaken, 5); // a refused line is cleared too
 	state.channels = { 0, 0, 0, 0, 0 }; // the game-master and alliance channels have no switch
 	connect.SendMessage(MsgKind::Chat, ChatSub::GameMaster);
 	connect.SendMessage(MsgKind::Chat, ChatSub::Alliance);

@@ -1,5 +1,7 @@
 // Tests of the GPS, instance, sightseeing, stage, look-for-group and scene bonus
 // messages.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "net/Kestu_Connect_Send_Travel.h"
@@ -17,7 +19,7 @@ public:
 	{
 	}
 	std::uint8_t GpsPoint() override { return 4; }
-	std::string GpsText() override { return gpsText; }
+	std::string TakeGpsText() override { return std::exchange(gpsText, {}); }
 	std::uint8_t InstancePage() override { return 2; }
 	std::string InstanceCreation() override { return BuildInstanceCreation(0x0102, "go"); }
 	std::string InstanceRoomText() override { return Hex("05 06"); }
@@ -96,8 +98,8 @@ TEST_F(TravelMessages, GpsInstanceSightseeingLookForGroupAndBonusBodies)
 	    { 97, 0, Hex("61 00 FE FF FF FF"), -2 },
 	    { 97, 9, Hex("61 09 01 00 00 00"), 1 },
 	});
-	state.gpsText.clear();
-	CheckSends({ { 74, 5, Hex("4A 05") } });
+	state.gpsText = "abc";
+	CheckSends({ { 74, 5, Hex("4A 05 616263") }, { 74, 5, Hex("4A 05") } }); // the window clears it after the call
 }
 
 TEST_F(TravelMessages, StageBodies)

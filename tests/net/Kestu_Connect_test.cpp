@@ -16,7 +16,7 @@ using test::Hex;
 
 class GateStart : public StartSendState {
 public:
-	std::string ChatText() override { return "x"; }
+	std::string TakeChatText() override { return "x"; }
 	std::int32_t WhisperTarget() override { return 1; }
 	ChatChannels Channels() override { return {}; }
 	bool IsPlayerInCityWar() override { return false; }

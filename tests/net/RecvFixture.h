@@ -21,7 +21,14 @@ public:
 	void SetKeepAliveTime(std::uint32_t tick) override { keepAliveTime = tick; }
 	void SetLoggedIn(bool value) override { loggedIn = value; }
 	void SetDisconnectReason(std::string_view reason) override { disconnectReason = std::string(reason); }
-	void ShowDisconnectNotice(const DisconnectNotice &notice) override { notices.push_back(notice); }
+	void ShowDisconnectNotice(const DisconnectNotice &notice) override
+	{
+		notices.push_back(notice);
+		events.push_back("ShowDisconnectNotice");
+	}
+	void StopAutoReconnect() override { events.push_back("StopAutoReconnect"); }
+	void ClearPendingRelogin() override { events.push_back("ClearPendingRelogin"); }
+	void SendConnectStart() override { events.push_back("SendConnectStart"); }
 	std::uint8_t HoldFlag() const override { return holdFlag; }
 	void SetHoldFlag(std::uint8_t value) override { holdFlag = value; }
 	std::uint8_t DisplayMode() const override { return displayMode; }

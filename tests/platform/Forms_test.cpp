@@ -1,6 +1,8 @@
 // Desktop forms without a screen: building by name and kind, the user's actions and
-// the events they raise, modal runs, and pages shown as text.
+// the events they raise, modal runs, pages shown as text, and the count of changes.
 #include "platform/Forms.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -44,8 +46,7 @@ TEST_F(FormsTest, ModalRunEndsWithTheButtonsResultOrCancelOnClose)
 		std::vector<std::string> log;
 	};
 	const Case cases[] = {
-		{ "Agree", ModalResult::Ok, { "agree" } },
-		{ "DisAgree", ModalResult::Cancel, { "disagree", "close" } },
+		{ "Agree", ModalResult::Ok, { "agree" } }, { "DisAgree", ModalResult::Cancel, { "disagree", "close" } },
 		{ nullptr, ModalResult::Cancel, { "close" } }, // nobody there: closed at once
 	};
 	for (const Case &c : cases) {
@@ -265,6 +266,127 @@ TEST_F(FormsTest, TreeSelectionComboAndUpDown)
 	EXPECT_EQ(positions, (std::vector<int> { 1, 2, 2, 1, 0, 2 }));
 }
 
+// A form with one control of each kind the presenters draw, for the change count.
+struct ShownForm {
+	ShownForm()
+	{
+		auto &page1 = form.Add<FormTabSheet>("TabSheet1", &pages);
+		form.Add<FormTabSheet>("TabSheet2", &pages);
+		form.Add<FormLabel>("Label2", &page1);
+	}
+	DesktopForm form { "Form5", "Monitor" };
+	FormLabel &label = form.Add<FormLabel>("Label1");
+	FormEdit &edit = form.Add<FormEdit>("Edit1");
+	FormMemo &memo = form.Add<FormMemo>("Memo1");
+	FormCheckBox &box = form.Add<FormCheckBox>("CheckBox1");
+	FormRadioButton &radio = form.Add<FormRadioButton>("RadioButton1");
+	FormComboBox &combo = form.Add<FormComboBox>("ComboBox1");
+	FormStringGrid &grid = form.Add<FormStringGrid>("StringGrid1");
+	FormTreeView &tree = form.Add<FormTreeView>("TreeView1");
+	FormPageControl &pages = form.Add<FormPageControl>("PageControl1");
+	FormUpDown &updown = form.Add<FormUpDown>("UpDown1");
+	FormWebView &web = form.Add<FormWebView>("WebBrowser1");
+};
+
+struct FormStep {
+	const char *what;
+	std::function<void(ShownForm &)> step;
+};
+
+TEST_F(FormsTest, EveryChangeOfWhatAFormShowsIsCounted)
+{
+	const FormStep steps[] = {
+		{ "form caption", [](ShownForm &f) { f.form.SetCaption("Monitor 2"); } },
+		{ "form bounds",
+		    [](ShownForm &f) {
+		        f.form.SetBounds({ 10, 10, 300, 200 });
+		    } },
+		{ "shown", [](ShownForm &f) { f.form.Show(); } },
+		{ "resized by the user", [](ShownForm &f) { f.form.ResizedTo(320, 240); } },
+		{ "control added", [](ShownForm &f) { f.form.Add<FormButton>("Button1"); } },
+		{ "caption", [](ShownForm &f) { f.label.SetCaption("Online: 3"); } },
+		{ "bounds",
+		    [](ShownForm &f) {
+		        f.label.SetBounds({ 4, 4, 80, 16 });
+		    } },
+		{ "visibility", [](ShownForm &f) { f.label.SetVisible(false); } },
+		{ "enabled", [](ShownForm &f) { f.label.SetEnabled(false); } },
+		{ "hint", [](ShownForm &f) { f.label.SetHint("players"); } },
+		{ "colour", [](ShownForm &f) { f.label.SetTextColour(0xFF0000); } },
+		{ "bold", [](ShownForm &f) { f.label.SetBold(true); } },
+		{ "edit text", [](ShownForm &f) { f.edit.SetText("abc"); } },
+		{ "edit read-only", [](ShownForm &f) { f.edit.SetReadOnly(true); } },
+		{ "memo line", [](ShownForm &f) { f.memo.AddLine("joined"); } },
+		{ "memo text", [](ShownForm &f) { f.memo.SetText("a\nb"); } },
+		{ "memo cleared", [](ShownForm &f) { f.memo.Clear(); } },
+		{ "memo scroll bars", [](ShownForm &f) { f.memo.SetScrollBars(false, true); } },
+		{ "check box", [](ShownForm &f) { f.box.SetChecked(true); } },
+		{ "radio button", [](ShownForm &f) { f.radio.SetChecked(true); } },
+		{ "combo items",
+		    [](ShownForm &f) {
+		        f.combo.SetItems({ "one", "two" });
+		    } },
+		{ "combo item added", [](ShownForm &f) { f.combo.AddItem("three"); } },
+		{ "combo picked", [](ShownForm &f) { f.combo.SelectItem(1); } },
+		{ "combo text", [](ShownForm &f) { f.combo.SetText("four"); } },
+		{ "grid cell", [](ShownForm &f) { f.grid.SetCell(1, 1, "x"); } },
+		{ "grid rows", [](ShownForm &f) { f.grid.SetRowCount(9); } },
+		{ "grid current cell", [](ShownForm &f) { f.grid.PressCell(2, 3); } },
+		{ "grid column width", [](ShownForm &f) { f.grid.SetColWidth(0, 90); } },
+		{ "tree node", [](ShownForm &f) { f.tree.AddNode(-1, "Town"); } },
+		{ "tree selection", [](ShownForm &f) { f.tree.PressNode(0); } },
+		{ "tree cleared", [](ShownForm &f) { f.tree.ClearNodes(); } },
+		{ "page picked", [](ShownForm &f) { f.pages.SelectPage(1); } },
+		{ "page set", [](ShownForm &f) { f.pages.SetActivePageIndex(0); } },
+		{ "tab hidden", [](ShownForm &f) { f.form.Find<FormTabSheet>("TabSheet2")->SetTabVisible(false); } },
+		{ "control on a page", [](ShownForm &f) { f.form.Find<FormLabel>("Label2")->SetCaption("on page"); } },
+		{ "up-down position", [](ShownForm &f) { f.updown.PressArrow(true); } },
+		{ "up-down range", [](ShownForm &f) { f.updown.SetRange(5, 10); } },
+		{ "web page", [](ShownForm &f) { f.web.Navigate("https://example.com/news"); } },
+		{ "hidden", [](ShownForm &f) { f.form.Hide(); } },
+	};
+	ShownForm f;
+	for (const FormStep &s : steps) {
+		const std::uint64_t before = f.form.Revision();
+		s.step(f);
+		EXPECT_GT(f.form.Revision(), before) << s.what;
+	}
+}
+
+TEST_F(FormsTest, SettingWhatIsShownAlreadyCountsNoChange)
+{
+	const FormStep steps[] = {
+		{ "form caption", [](ShownForm &f) { f.form.SetCaption("Monitor"); } },
+		{ "form bounds", [](ShownForm &f) { f.form.SetBounds(f.form.Bounds()); } },
+		{ "caption", [](ShownForm &f) { f.label.SetCaption("Online: 3"); } },
+		{ "visibility", [](ShownForm &f) { f.label.SetVisible(true); } },
+		{ "edit text", [](ShownForm &f) { f.edit.SetText("abc"); } },
+		{ "memo text", [](ShownForm &f) { f.memo.SetText("a\r\nb"); } },
+		{ "check box", [](ShownForm &f) { f.box.SetChecked(true); } },
+		{ "combo index", [](ShownForm &f) { f.combo.SetItemIndex(1); } },
+		{ "grid cell", [](ShownForm &f) { f.grid.SetCell(1, 1, "x"); } },
+		{ "tree selection", [](ShownForm &f) { f.tree.SetSelected(0); } },
+		{ "page", [](ShownForm &f) { f.pages.SetActivePageIndex(1); } },
+		{ "up-down position", [](ShownForm &f) { f.updown.SetPosition(4); } },
+		{ "resized to its size",
+		    [](ShownForm &f) { f.form.ResizedTo(f.form.Bounds().width, f.form.Bounds().height); } },
+	};
+	ShownForm f;
+	f.combo.SetItems({ "one", "two" });
+	f.tree.AddNode(-1, "Town");
+	for (const FormStep &s : steps) {
+		s.step(f);
+		const std::uint64_t before = f.form.Revision();
+		s.step(f);
+		EXPECT_EQ(f.form.Revision(), before) << s.what;
+	}
+	// Work that shows nothing new counts nothing either.
+	const std::uint64_t before = f.form.Revision();
+	f.label.SetTag(7);
+	f.edit.SetMaxLength(10);
+	EXPECT_EQ(f.form.Revision(), before);
+}
+
 class RecordingBrowser final : public ProcessLauncher {
 public:
 	RecordingBrowser() { SetProcessLauncher(this); }
@@ -281,9 +403,10 @@ TEST_F(FormsTest, WebViewShowsLocalPagesAsTextAndOpensWebPagesInTheBrowser)
 {
 	test::TempDir dir;
 	test::ScopedGameFolder folder(dir.Path());
-	dir.Write("index1.html", "<html><head><title>News</title><style>p{x}</style></head>"
-	                         "<body><p>Server   up</p>Line&nbsp;two<br>&lt;3 &#20013;&#x6587;<script>var a='<p>';</script>"
-	                         "<!-- hidden --></body></html>");
+	dir.Write("index1.html",
+	    "<html><head><title>News</title><style>p{x}</style></head>"
+	    "<body><p>Server   up</p>Line&nbsp;two<br>&lt;3 &#20013;&#x6587;<script>var a='<p>';</script>"
+	    "<!-- hidden --></body></html>");
 	RecordingBrowser browser;
 	DesktopForm form("Form4");
 	auto &web = form.Add<FormWebView>("WebBrowser1");

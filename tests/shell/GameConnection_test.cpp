@@ -1,16 +1,25 @@
 // The game connection's stream: cutting reads into bodies, handing them over, framing and
-// the paced writer, the socket events, and the keep-alive, partly against the scripted
-// test server.
+// the paced writer with its flush, the socket events, and the keep-alive, partly against
+// the scripted test server; and the main window's connection against it: quitting while
+// signed in, and server messages that reach the connection's own rules.
 #include "shell/GameConnection.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
+#include "WorldTestSupport.h"
+#include "net/Kestu_Connect.h"
 #include "net/NetErrors.h"
 #include "net/WireFrame.h"
 #include "platform/Headless.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/Kestu_Ctrl.h"
+#include "shell/WorldSession.h"
 #include "support/ByteString.h"
 
 namespace orvel {
@@ -194,6 +203,30 @@ TEST_F(ConnectionTest, RefusedWritesKeepTheFrameWhole)
 	EXPECT_EQ(connection.SendQueue().front(), BuildFrame("\x01\x02\x03"));
 }
 
+TEST_F(ConnectionTest, FlushWritesEveryFrameAtOnceUntilTheSocketTakesNoMore)
+{
+	std::vector<int> answers { 10, 0x7FFF, 0x7FFF, -1 }; // in part, whole, whole, would block
+	std::vector<std::string> writes;
+	connection.SetSendFunction([&](std::string_view bytes) {
+		const int answer = writes.size() < answers.size() ? answers[writes.size()] : 0;
+		const int accepted = std::min<int>(answer, static_cast<int>(bytes.size()));
+		writes.push_back(ScrambleStream(bytes.substr(0, static_cast<std::size_t>(std::max(accepted, 0))), 0));
+		return accepted;
+	});
+	const std::string first = std::string("\x0B\x01") + std::string(24, 'a');
+	for (const std::string &body : { first, std::string("\x0B\x02"), std::string("\x17\x36") })
+		connection.Hobra_AddSedQueue(body);
+	connection.Hobra_DelSedQueue(); // the pacing still holds for the ordinary writer
+	EXPECT_TRUE(writes.empty());
+
+	connection.FlushSendQueue();
+	EXPECT_EQ(writes,
+	    (std::vector<std::string> {
+	        BuildFrame(first).substr(0, 10), BuildFrame(first).substr(10), BuildFrame("\x0B\x02"), "" }));
+	ASSERT_EQ(connection.SendQueue().size(), 1u); // refused: kept whole for later
+	EXPECT_EQ(connection.SendQueue().front(), BuildFrame("\x17\x36"));
+}
+
 TEST_F(ConnectionTest, LosingTheConnectionShowsItAndDropsUnsentFramesAndPartialFrames)
 {
 	ctrl.InGame = 1;
@@ -329,6 +362,64 @@ TEST_F(ConnectionServerTest, ServerClosingRunsTheDisconnectRules)
 	server->CloseClient();
 	ASSERT_TRUE(PumpUntil([this] { Poll(); }, [this] { return ctrl.ConnectionLost == 1; }));
 	EXPECT_EQ(ctrl.DisconnectReason, "Unable to connect");
+}
+
+// ---- The main window's connection against the scripted server.
+
+class RunningConnectionTest : public test::WorldWindowTest {
+protected:
+	~RunningConnectionTest() override { net::MaySend = 0; }
+
+	void Connect()
+	{
+		CreateBare();
+		ASSERT_TRUE(server.Start()) << server.ErrorText();
+		form->Connection().Socket().Open("127.0.0.1", server.Port());
+		ASSERT_TRUE(PumpUntil(
+		    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
+		ASSERT_TRUE(server.WaitForConnections(1, scripted::Millis(2000)));
+		net::MaySend = 1;
+	}
+	bool Saw(const std::string &call) const
+	{
+		return std::find(hooks.calls.begin(), hooks.calls.end(), call) != hooks.calls.end();
+	}
+
+	scripted::ScriptedServer server;
+};
+
+TEST_F(RunningConnectionTest, QuittingWhileSignedInSendsTheLeaveMessageBeforeTheSocketCloses)
+{
+	ASSERT_NO_FATAL_FAILURE(Connect());
+	FCtrl->LoggedIn = 1;
+	// A frame has just gone out, so the writer's pacing would hold the next one back.
+	form->Hobra_AddSedQueue(std::string("\x02\x02", 2) + "bye");
+	headless.Time().Advance(SendPacingMs);
+	form->Hobra_DelSedQueue();
+
+	test::RecordingMessageBox boxes;
+	boxes.answer = true;
+	EXPECT_TRUE(form->FormClose());
+	ResetGameSession(); // what the shell's own hook runs in place of the recording one
+	ASSERT_TRUE(server.WaitForDisconnect(scripted::Millis(2000)));
+	EXPECT_EQ(server.Bodies(), (std::vector<std::string> { Hex("02 02") + "bye", Hex("17 36") }));
+}
+
+TEST_F(RunningConnectionTest, ServerMoveReplyAndCancelledAccountReachTheirRules)
+{
+	ASSERT_NO_FATAL_FAILURE(Connect());
+	server.SendBody(Hex("2E 01 05 03 01"));
+	const std::string notice = "ShowNotice:Intrsrv down: Server is busy?: Server is full:2000";
+	ASSERT_TRUE(PumpUntil([this] { headless.RunFrames(1); }, [&] { return Saw(notice); }));
+	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), notice), 1);
+
+	// A cancelled account starts the connection afresh.
+	server.SendBody(std::string("\x00\x05", 2) + "Account cancel");
+	std::optional<std::string> hello;
+	ASSERT_TRUE(PumpUntil([this] { headless.RunFrames(1); },
+	    [&] { return (hello = server.WaitForBody(scripted::Kind(0), scripted::Millis(1))).has_value(); }));
+	EXPECT_EQ(*hello, std::string(1, '\0'));
+	EXPECT_EQ(FCtrl->DisconnectReason, "Account cancel");
 }
 
 } // namespace

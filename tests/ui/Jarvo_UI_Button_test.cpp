@@ -8,6 +8,7 @@
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 namespace {
@@ -257,11 +258,16 @@ TEST_F(ButtonTest, RightClicksToggleDockingAndHintsNeedTheTitleStrip)
 TEST_F(ButtonTest, ToggleVisibleRefusesOnTheClosedMap)
 {
 	auto *form = AddWindow<TJarvo_Form>();
+	auto *notice = AddWindow<TZello_TalkMsgFormPlus_1>();
+	TalkBoxes().Notice = notice;
 	hooks.mapNumber = 10701;
 	form->ToggleVisible();
+	TalkBoxes().Notice = nullptr;
 	EXPECT_FALSE(form->Visible);
-	ASSERT_EQ(hooks.notices.size(), 1u);
-	EXPECT_EQ(hooks.notices[0], (std::pair<std::string, std::uint32_t> { "Temporarily unavailable here", 1200 }));
+	ASSERT_EQ(notice->QueueCount, 1);
+	EXPECT_EQ(notice->Queue[1].Text, "Temporarily unavailable here");
+	EXPECT_EQ(notice->Queue[1].DurationMs, 1200);
+	EXPECT_TRUE(notice->Visible) << "the notice box shows it";
 	hooks.mapNumber = 1;
 	form->ToggleVisible();
 	EXPECT_TRUE(form->Visible);

@@ -182,8 +182,7 @@ TEST_F(HandlerTest, EscapeSkipsTheBarsAndStopsAtTheMinimap)
 	TJarvo_Form *closable = Window(0, 0);
 	TJarvo_Form *minimap = Window(200, 0);
 	TJarvo_Form *chatBox = Window(400, 0);
-	handler.AddEscapeSkipped(chatBox);
-	handler.AddEscapeBlocker(minimap);
+	handler.SetEscapeExceptions({ chatBox, nullptr }, minimap);
 	handler.CloseTopWindow(); // the chat box is passed over, the minimap stops it
 	EXPECT_TRUE(closable->Visible);
 	EXPECT_TRUE(minimap->Visible);

@@ -111,21 +111,38 @@ TEST(TextBytes, BoundariesOverBig5)
 
 TEST(TextBytes, CutAndBreakPoints)
 {
-	EXPECT_EQ(uitext::WrapCutLength("abcdef", 4), 4);
-	EXPECT_EQ(uitext::WrapCutLength("abc\xA4\xA4"
-	                                "d",
-	              4),
-	    3);
-	EXPECT_EQ(uitext::WrapCutLength("ab\xA4\xA4"
-	                                "d",
-	              4),
-	    4);
-	EXPECT_EQ(uitext::WrapCutLength("\xA4\xA4", 1), 2) << "a width too small still takes one character";
-	const std::string words = "aaaa bbbb cccc";
-	EXPECT_EQ(uitext::MessageBreakPoint(words, 12), 10) << "breaks after the last space";
-	EXPECT_EQ(uitext::MessageBreakPoint("aaaaaaaaaaaaaa", 12), 12);
-	EXPECT_EQ(uitext::MessageBreakPoint("aaaa bbbbbbb\xA4\xA4", 12), 12) << "a two-byte character follows";
-	EXPECT_EQ(uitext::MessageBreakPoint("aaaa bbbbbb\xA4\xA4", 12), 11) << "the pair would straddle the limit";
+	using uitext::TCutBreak;
+	struct Case {
+		std::string text;
+		std::int32_t width;
+		TCutBreak rule;
+		std::int32_t indent;
+		std::int32_t cut;
+		const char *why;
+	};
+	const Case cases[] = {
+		{ "abcdef", 4, TCutBreak::AtWidth, 0, 4, "one-byte characters cut at the width" },
+		{ "abc\xA4\xA4"
+		  "d",
+		    4, TCutBreak::AtWidth, 0, 3, "the pair would cross the width" },
+		{ "ab\xA4\xA4"
+		  "d",
+		    4, TCutBreak::AtWidth, 0, 4, "the pair ends at the width" },
+		{ "\xA4\xA4", 1, TCutBreak::AtWidth, 0, 2, "a width too small still takes one character" },
+		{ "abc", 0, TCutBreak::AtWidth, 0, 1, "no width still takes one character" },
+		{ "aaaa bbbb cccc", 12, TCutBreak::AfterSpace, 0, 10, "breaks after the last space" },
+		{ "aaaa bbbb cccc", 12, TCutBreak::AtWidth, 0, 12, "only the message rule looks for spaces" },
+		{ "aaaaaaaaaaaaaa", 12, TCutBreak::AfterSpace, 0, 12, "no space: at the width" },
+		{ "aaaa bbbbbbb\xA4\xA4", 12, TCutBreak::AfterSpace, 0, 12, "a two-byte character follows" },
+		{ "aaaa bbbbbb\xA4\xA4", 12, TCutBreak::AfterSpace, 0, 11, "the pair would straddle the limit" },
+		{ "    " + std::string(20, 'w'), 12, TCutBreak::AfterSpace, 4, 12, "the indent is no place to break" },
+		{ "    ab " + std::string(20, 'w'), 12, TCutBreak::AfterSpace, 4, 7, "a space after the indent is" },
+		{ "    \xA4\xA4"
+		  "b",
+		    5, TCutBreak::AtWidth, 4, 6, "never only the indent" },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(uitext::WrapCutLength(c.text, c.width, c.rule, c.indent), c.cut) << c.why;
 	EXPECT_EQ(uitext::BlankEmoticons("a:)\xA4:)"), "a  \xA4:)") << "a trail byte never starts a code";
 }
 

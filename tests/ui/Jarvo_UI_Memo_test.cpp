@@ -283,6 +283,22 @@ TEST(Memo, WheelStopsBeforeTheLastLineAndReportsTheEnd)
 	EXPECT_EQ(memo.TopLine, 6);
 }
 
+TEST(Memo, SetTextPutsTheCaretAtTheEndOfTheGivenText)
+{
+	TJarvo_Memo memo;
+	MemoFixture f(memo);
+	std::vector<std::uint16_t> keys;
+	memo.OnKeyDown = [&](std::uint16_t key) { keys.push_back(key); };
+	f.Type("hello");
+	ASSERT_EQ(memo.CaretCol, 5);
+	memo.SetText("");
+	EXPECT_EQ(memo.CaretCol, 0);
+	EXPECT_EQ(memo.FullText, "hello") << "the text itself stays";
+	memo.SetText("abc");
+	EXPECT_EQ(memo.CaretCol, 3);
+	EXPECT_EQ(keys, (std::vector<std::uint16_t> { platform::VK_END, platform::VK_END }));
+}
+
 TEST(Memo, ReadOnlyMovesTheCaretButEditsNothing)
 {
 	TJarvo_Memo memo;

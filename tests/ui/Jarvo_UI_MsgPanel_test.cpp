@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelCut,
         CutCase { "PairMovesWhole", std::string(39, 'a') + Zhong + "b", false, { std::string(39, 'a'), Zhong + "b" } },
         CutCase { "IndentsContinuations", Words, true, { "aaaa bbbb cccc dddd eeee ffff gggg hhhh ", "    iiii" } },
         CutCase { "BreakDoesNotIndent", "one\rtwo", true, { "one", "two" } },
+        // The blanks before a continuation are no place to break: a long word after them
+        // is cut at the limit instead of leaving a line of blanks again and again.
+        CutCase { "LongWordAfterAnIndent", "aaaa " + std::string(45, 'x'), true,
+            { "aaaa ", "    " + std::string(36, 'x'), "    " + std::string(9, 'x') } },
         CutCase { "EmptyLineKept", "a\r\rb", false, { "a", "", "b" } }),
     [](const ::testing::TestParamInfo<CutCase> &info) { return std::string(info.param.Name); });
 

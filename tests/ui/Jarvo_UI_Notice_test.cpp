@@ -11,6 +11,7 @@
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkVariants.h"
 #include "ui/WindowRegistry.h"
@@ -165,6 +166,22 @@ TEST(Notice, ChoiceBoxAsksToChooseOnAPressBesideItsChoices)
 	EXPECT_EQ(notice->Queue[1].Text, "Choose ");
 	EXPECT_EQ(notice->Queue[1].DurationMs, 2000);
 	EXPECT_FALSE(notice->Modal);
+}
+
+TEST(TalkVariants, FullWidthChoiceListShowsRowsOfTwentyFourAndScrollsToTheLast)
+{
+	NoticeRig rig;
+	auto *box = rig.Add<TWenki_TalkMsgFormPlus>();
+	box->ShowChoices(
+	    "Which way?", "n\rs\re\rw\rup\rdown", [](std::int32_t) {}, nullptr, false);
+	rig.Until(300);
+	const TJarvo_SelectText &list = *box->ChoiceList;
+	ASSERT_EQ(list.Height, 100);
+	EXPECT_EQ(list.VisibleRows, 4);
+	TJarvo_ScrollButton &bar = *box->ChoiceScrollBar;
+	bar.SetPosition(bar.Max - bar.Page);
+	rig.Until(330);
+	EXPECT_EQ(list.TopIndex + list.VisibleRows, 6);
 }
 
 TEST(TalkVariants, StoryLineWithAutomaticAdvanceStaysThirtyMillisecondsAByte)

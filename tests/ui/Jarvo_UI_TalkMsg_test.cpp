@@ -253,6 +253,20 @@ TEST(TalkMsg, ChoicesScrollOnlyBeyondFiveAndAnswerWithTheirIndex)
 	EXPECT_EQ(rig.box->ChoiceList->GetCount(), 0);
 }
 
+TEST(TalkMsg, TheScrollBarReachesTheLastChoice)
+{
+	TalkRig rig;
+	rig.box->ShowChoices(
+	    "Where to?", "a\rb\rc\rd\re\rf\rg", [](std::int32_t) {}, nullptr, false);
+	rig.Frames(4);
+	TJarvo_ScrollButton &bar = *rig.box->ChoiceScrollBar;
+	const TJarvo_SelectText &list = *rig.box->ChoiceList;
+	EXPECT_EQ(list.VisibleRows, 5) << "rows of 20 in the 100-pixel list";
+	bar.SetPosition(bar.Max - bar.Page); // the thumb at the end of its track
+	rig.Frames(1);
+	EXPECT_EQ(list.TopIndex + list.VisibleRows, 7) << "the last choice is shown";
+}
+
 TEST(TalkMsg, SizeFollowsTheTextAndTheButtons)
 {
 	TalkRig rig;

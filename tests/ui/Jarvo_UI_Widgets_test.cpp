@@ -101,6 +101,21 @@ TEST_F(WidgetTest, ChoosingASkinColoursEveryWindowAndReloadsOnlyOnChange)
 	EXPECT_EQ(skins->CloseButton->Hint, "[ESC]");
 }
 
+TEST_F(WidgetTest, SkinChooserListsThePictureCachesSkinFolders)
+{
+	cache.SetSkinDirs("menu\\skins\\default\\", "menu\\skins\\white\\");
+	auto *skins = AddWindow<TJarvo_SkinSelectForm>();
+	skins->Setup();
+	skins->Setup(); // laid out again: no skin twice
+	ASSERT_EQ(skins->SkinList->GetCount(), 2);
+	EXPECT_EQ(skins->SkinList->GetItem(0), "default");
+	EXPECT_EQ(skins->SkinList->GetItem(1), "white");
+	EXPECT_EQ(skins->SkinNames, (std::vector<std::string> { "menu\\skins\\default\\", "menu\\skins\\white\\" }));
+	EXPECT_EQ(skins->SkinColors.size(), 2u);
+	skins->SkinList->OnClick(1);
+	EXPECT_EQ(skins->CurrentSkin, 1);
+}
+
 TEST_F(WidgetTest, PictureListBoxSelectionAndRows)
 {
 	TDoska_ImgListBox sized;

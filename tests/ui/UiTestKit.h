@@ -61,7 +61,6 @@ public:
 		swallow = false;
 		return was;
 	}
-	void ShowNotice(std::string_view text, std::uint32_t ms) override { notices.emplace_back(std::string(text), ms); }
 	void StartListDrag(const ListDragStart &drag) override { drags.push_back(drag); }
 	void SetPointerOverInterface(bool over) override { pointerOver = over; }
 	bool PopInfoVisible() const override { return popVisible; }
@@ -84,7 +83,6 @@ public:
 	TPoint popPos;
 	std::optional<bool> pointerOver;
 	int popHides = 0, treeInfos = 0, presses = 0;
-	std::vector<std::pair<std::string, std::uint32_t>> notices;
 	std::vector<ListDragStart> drags;
 };
 

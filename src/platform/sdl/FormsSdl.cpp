@@ -2,12 +2,13 @@
 // modal runs (SDL back end).
 #include "platform/sdl/FormsSdl.h"
 
-#include "platform/sdl/FormsSdlImGui.h"
-
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "base/Log.h"
 #include "platform/Clock.h"
+#include "platform/sdl/FormsSdlImGui.h"
 #include "platform/sdl/Input.h"
 #include "platform/sdl/Loop.h"
 
@@ -18,6 +19,11 @@ namespace {
 constexpr std::uint32_t FormFrameMs = 33;
 // New characters arriving in bursts (a chat log) rebuild the font at most this often.
 constexpr std::uint32_t FormFontRebuildMs = 250;
+// Frames drawn for an input or a change, the first included.
+constexpr int FormSettleFrames = 3;
+// A modal run with nothing to draw waits for the next event, but no longer than this: a
+// quit signal caught on another thread reaches SDL's queue without waking the wait.
+constexpr std::uint32_t FormIdleWaitMs = 5000;
 
 const char *FormClipboardText(void *)
 {
@@ -65,6 +71,7 @@ ImGuiContext *NewFormContext()
 	};
 	for (auto [key, scancode] : keys)
 		io.KeyMap[key] = scancode;
+	io.ConfigInputTextCursorBlink = false; // a blinking caret would need frames all the time
 	ImGui::StyleColorsLight();
 	ImGuiStyle &style = ImGui::GetStyle();
 	style.FrameBorderSize = 1.0f;
@@ -76,38 +83,66 @@ ImGuiContext *NewFormContext()
 ShiftState FormShiftState(std::uint16_t mods)
 {
 	ShiftState shift = 0;
-	if ((mods & KMOD_SHIFT) != 0)
-		shift |= ssShift;
-	if ((mods & KMOD_CTRL) != 0)
-		shift |= ssCtrl;
-	if ((mods & KMOD_ALT) != 0)
-		shift |= ssAlt;
+	if ((mods & KMOD_SHIFT) != 0) shift |= ssShift;
+	if ((mods & KMOD_CTRL) != 0) shift |= ssCtrl;
+	if ((mods & KMOD_ALT) != 0) shift |= ssAlt;
 	return shift;
 }
 
 std::uint32_t FormEventWindowId(const SDL_Event &event)
 {
 	switch (event.type) {
-	case SDL_WINDOWEVENT: return event.window.windowID;
+	case SDL_WINDOWEVENT:
+		return event.window.windowID;
 	case SDL_KEYDOWN:
-	case SDL_KEYUP: return event.key.windowID;
-	case SDL_TEXTINPUT: return event.text.windowID;
-	case SDL_MOUSEMOTION: return event.motion.windowID;
+	case SDL_KEYUP:
+		return event.key.windowID;
+	case SDL_TEXTINPUT:
+		return event.text.windowID;
+	case SDL_MOUSEMOTION:
+		return event.motion.windowID;
 	case SDL_MOUSEBUTTONDOWN:
-	case SDL_MOUSEBUTTONUP: return event.button.windowID;
-	case SDL_MOUSEWHEEL: return event.wheel.windowID;
-	default: return 0;
+	case SDL_MOUSEBUTTONUP:
+		return event.button.windowID;
+	case SDL_MOUSEWHEEL:
+		return event.wheel.windowID;
+	default:
+		return 0;
 	}
 }
 
 int FormMouseButton(std::uint8_t sdlButton)
 {
 	switch (sdlButton) {
-	case SDL_BUTTON_LEFT: return 0;
-	case SDL_BUTTON_RIGHT: return 1;
-	case SDL_BUTTON_MIDDLE: return 2;
-	default: return -1;
+	case SDL_BUTTON_LEFT:
+		return 0;
+	case SDL_BUTTON_RIGHT:
+		return 1;
+	case SDL_BUTTON_MIDDLE:
+		return 2;
+	default:
+		return -1;
 	}
+}
+
+bool FormInputHeld(const FormWindow &w)
+{
+	return std::any_of(std::begin(w.mouseDown), std::end(w.mouseDown), [](bool down) { return down; })
+	    || std::any_of(std::begin(w.keysDown), std::end(w.keysDown), [](bool down) { return down; });
+}
+
+// How long until the window needs a frame: at once after a change, while input waits or
+// is held (Dear ImGui repeats held keys) and while it settles; once the font is due to
+// take new glyphs; never while it shows what it should.
+std::optional<std::uint32_t> FormFrameDueIn(const FormWindow &w, std::uint32_t now)
+{
+	if (w.destroyed || w.window == nullptr || w.form == nullptr || !w.form->Visible()) return std::nullopt;
+	if (w.drawnFrames == 0 || w.form->Revision() != w.drawnRevision || !w.input.empty() || w.settleFrames > 0
+	    || FormInputHeld(w))
+		return 0;
+	if (w.missingGlyphs.empty()) return std::nullopt;
+	const std::uint32_t since = TicksSince(now, w.fontBuiltAt);
+	return since >= FormFontRebuildMs ? 0 : FormFontRebuildMs - since;
 }
 
 // Feeds queued input to ImGui for one frame. A press and its release never land in the
@@ -120,34 +155,40 @@ void ApplyFormInput(FormWindow &w)
 	const bool typing = io.WantTextInput;
 	while (!w.input.empty()) {
 		const FormInput in = w.input.front();
-		if (in.type == FormInput::Type::Up && pressedNow[in.button])
-			break;
-		if (in.type == FormInput::Type::KeyUp && keyPressedNow.test(static_cast<std::size_t>(in.scancode)))
-			break;
+		if (in.type == FormInput::Type::Up && pressedNow[in.button]) break;
+		if (in.type == FormInput::Type::KeyUp && keyPressedNow.test(static_cast<std::size_t>(in.scancode))) break;
 		w.input.pop_front();
 		switch (in.type) {
-		case FormInput::Type::Move: io.MousePos = ImVec2(static_cast<float>(in.x), static_cast<float>(in.y)); break;
+		case FormInput::Type::Move:
+			io.MousePos = ImVec2(static_cast<float>(in.x), static_cast<float>(in.y));
+			break;
 		case FormInput::Type::Down:
 			io.MousePos = ImVec2(static_cast<float>(in.x), static_cast<float>(in.y));
 			w.mouseDown[in.button] = true;
 			pressedNow[in.button] = true;
 			break;
-		case FormInput::Type::Up: w.mouseDown[in.button] = false; break;
-		case FormInput::Type::Wheel: io.MouseWheel += static_cast<float>(in.y); break;
-		case FormInput::Type::Text: io.AddInputCharactersUTF8(in.text.c_str()); break;
+		case FormInput::Type::Up:
+			w.mouseDown[in.button] = false;
+			break;
+		case FormInput::Type::Wheel:
+			io.MouseWheel += static_cast<float>(in.y);
+			break;
+		case FormInput::Type::Text:
+			io.AddInputCharactersUTF8(in.text.c_str());
+			break;
 		case FormInput::Type::KeyDown:
 		case FormInput::Type::KeyUp: {
 			const bool down = in.type == FormInput::Type::KeyDown;
 			w.keysDown[in.scancode] = down;
-			if (down)
-				keyPressedNow.set(static_cast<std::size_t>(in.scancode));
+			if (down) keyPressedNow.set(static_cast<std::size_t>(in.scancode));
 			// Keys also go to the control last used, unless they were typing into a box.
 			if (w.focus != nullptr && !typing) {
 				const VkCodes vk = VkFromSdlKey(in.keycode, in.scancode, (in.mods & KMOD_NUM) != 0);
 				const FormKey key { vk.event, FormShiftState(in.mods) };
 				FormControl *focus = w.focus;
 				if (vk.event != 0)
-					w.actions.push_back([focus, key, down] { down ? focus->PressKeyDown(key) : focus->PressKeyUp(key); });
+					w.actions.push_back(
+					    [focus, key, down] { down ? focus->PressKeyDown(key) : focus->PressKeyUp(key); });
 			}
 			break;
 		}
@@ -166,7 +207,8 @@ void ApplyFormInput(FormWindow &w)
 
 } // namespace
 
-SdlFormPresenter::SdlFormPresenter(MainLoop *loop) : loop_(loop)
+SdlFormPresenter::SdlFormPresenter(MainLoop *loop)
+    : loop_(loop)
 {
 	// Closing the last form window is the form's business, not a request to quit.
 	SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -174,8 +216,7 @@ SdlFormPresenter::SdlFormPresenter(MainLoop *loop) : loop_(loop)
 	if (loop_ != nullptr)
 		poller_ = loop_->AddPoller([this] {
 			const std::uint32_t now = TickCount();
-			if (TicksSince(now, lastDrawTick_) < FormFrameMs)
-				return;
+			if (TicksSince(now, lastDrawTick_) < FormFrameMs) return;
 			lastDrawTick_ = now;
 			DrawAll();
 		});
@@ -183,8 +224,7 @@ SdlFormPresenter::SdlFormPresenter(MainLoop *loop) : loop_(loop)
 
 SdlFormPresenter::~SdlFormPresenter()
 {
-	if (loop_ != nullptr)
-		loop_->RemovePoller(poller_);
+	if (loop_ != nullptr) loop_->RemovePoller(poller_);
 	RemoveSdlEventHook(hook_);
 	for (auto &[form, window] : windows_)
 		Close(*window);
@@ -204,18 +244,16 @@ FormWindow *SdlFormPresenter::Open(DesktopForm &form)
 	window->form = &form;
 	const FormRect &b = form.Bounds();
 	Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
-	if (form.StayOnTop())
-		flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+	if (form.StayOnTop()) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
 	// A window placed off the desktop's top-left corner comes back onto it.
-	window->window = SDL_CreateWindow(form.Caption().c_str(), std::max(b.left, 0), std::max(b.top, 0), std::max(b.width, 1),
-	    std::max(b.height, 1), flags);
+	window->window = SDL_CreateWindow(form.Caption().c_str(), std::max(b.left, 0), std::max(b.top, 0),
+	    std::max(b.width, 1), std::max(b.height, 1), flags);
 	if (window->window == nullptr) {
 		base::LogWarn("form " + form.Name() + " has no window: " + SDL_GetError());
 		return nullptr;
 	}
 	window->renderer = SDL_CreateRenderer(window->window, -1, 0);
-	if (window->renderer == nullptr)
-		window->renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_SOFTWARE);
+	if (window->renderer == nullptr) window->renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_SOFTWARE);
 	if (window->renderer == nullptr) {
 		base::LogWarn("form " + form.Name() + " has no renderer: " + SDL_GetError());
 		SDL_DestroyWindow(window->window);
@@ -239,12 +277,9 @@ void SdlFormPresenter::Close(FormWindow &window)
 		ImGui::DestroyContext(window.context);
 		window.context = nullptr;
 	}
-	if (window.fontTexture != nullptr)
-		SDL_DestroyTexture(window.fontTexture);
-	if (window.renderer != nullptr)
-		SDL_DestroyRenderer(window.renderer);
-	if (window.window != nullptr)
-		SDL_DestroyWindow(window.window);
+	if (window.fontTexture != nullptr) SDL_DestroyTexture(window.fontTexture);
+	if (window.renderer != nullptr) SDL_DestroyRenderer(window.renderer);
+	if (window.window != nullptr) SDL_DestroyWindow(window.window);
 	window.fontTexture = nullptr;
 	window.renderer = nullptr;
 	window.window = nullptr;
@@ -262,15 +297,13 @@ void SdlFormPresenter::FormShown(DesktopForm &form)
 
 void SdlFormPresenter::FormHidden(DesktopForm &form)
 {
-	if (FormWindow *window = WindowOf(form))
-		SDL_HideWindow(window->window);
+	if (FormWindow *window = WindowOf(form)) SDL_HideWindow(window->window);
 }
 
 void SdlFormPresenter::FormDestroyed(DesktopForm &form)
 {
 	const auto it = windows_.find(&form);
-	if (it == windows_.end())
-		return;
+	if (it == windows_.end()) return;
 	// The window may be in the middle of a frame or of its actions; it is closed once
 	// nothing runs on it. Its slot is freed now, as another form may get the address.
 	it->second->destroyed = true;
@@ -278,15 +311,13 @@ void SdlFormPresenter::FormDestroyed(DesktopForm &form)
 	SDL_HideWindow(it->second->window);
 	graveyard_.push_back(std::move(it->second));
 	windows_.erase(it);
-	if (drawDepth_ == 0)
-		DropDestroyed();
+	if (drawDepth_ == 0) DropDestroyed();
 }
 
 void SdlFormPresenter::DropDestroyed()
 {
 	for (auto &window : graveyard_)
-		if (!window->inFrame)
-			Close(*window);
+		if (!window->inFrame) Close(*window);
 	std::erase_if(graveyard_, [](const std::unique_ptr<FormWindow> &w) { return w->window == nullptr; });
 }
 
@@ -294,15 +325,13 @@ bool SdlFormPresenter::HandleEvent(const void *sdlEvent)
 {
 	const SDL_Event &event = *static_cast<const SDL_Event *>(sdlEvent);
 	const std::uint32_t id = FormEventWindowId(event);
-	if (id == 0)
-		return false;
+	if (id == 0) return false;
 	SDL_Window *target = SDL_GetWindowFromID(id);
 	FormWindow *window = nullptr;
 	for (auto &[form, w] : windows_)
-		if (w->window == target)
-			window = w.get();
-	if (window == nullptr)
-		return false;
+		if (w->window == target) window = w.get();
+	if (window == nullptr) return false;
+	window->settleFrames = FormSettleFrames; // exposed, resized, entered, or input below
 	FormInput in;
 	switch (event.type) {
 	case SDL_WINDOWEVENT:
@@ -320,8 +349,7 @@ bool SdlFormPresenter::HandleEvent(const void *sdlEvent)
 		in.x = event.button.x;
 		in.y = event.button.y;
 		in.button = FormMouseButton(event.button.button);
-		if (in.button < 0)
-			return true;
+		if (in.button < 0) return true;
 		break;
 	case SDL_MOUSEWHEEL:
 		in.type = FormInput::Type::Wheel;
@@ -338,7 +366,8 @@ bool SdlFormPresenter::HandleEvent(const void *sdlEvent)
 		in.keycode = event.key.keysym.sym;
 		in.mods = event.key.keysym.mod;
 		break;
-	default: return true;
+	default:
+		return true;
 	}
 	window->input.push_back(std::move(in));
 	return true;
@@ -346,9 +375,11 @@ bool SdlFormPresenter::HandleEvent(const void *sdlEvent)
 
 void SdlFormPresenter::DrawFrame(FormWindow &w)
 {
-	if (w.inFrame || w.destroyed || w.window == nullptr)
-		return;
+	if (w.inFrame || w.destroyed || w.window == nullptr) return;
 	w.inFrame = true;
+	if (w.drawnFrames == 0 || w.form->Revision() != w.drawnRevision || !w.input.empty())
+		w.settleFrames = FormSettleFrames;
+	w.drawnRevision = w.form->Revision();
 	ImGuiContext *previous = ImGui::GetCurrentContext();
 	ImGui::SetCurrentContext(w.context);
 	const std::uint32_t now = TickCount();
@@ -367,8 +398,7 @@ void SdlFormPresenter::DrawFrame(FormWindow &w)
 	w.lastFrameTick = now;
 	// ImGui finds what lies under the pointer among the last frame's items, so input
 	// waits until the form has been drawn once.
-	if (w.drawnFrames > 0)
-		ApplyFormInput(w);
+	if (w.drawnFrames > 0) ApplyFormInput(w);
 	if (w.title != w.form->Caption()) {
 		w.title = w.form->Caption();
 		SDL_SetWindowTitle(w.window, w.title.c_str());
@@ -390,6 +420,7 @@ void SdlFormPresenter::DrawFrame(FormWindow &w)
 	}
 	SDL_RenderPresent(w.renderer);
 	++w.drawnFrames;
+	if (w.settleFrames > 0) --w.settleFrames;
 	ImGui::SetCurrentContext(previous);
 	w.inFrame = false;
 	RunActions(w);
@@ -400,24 +431,31 @@ void SdlFormPresenter::RunActions(FormWindow &window)
 	std::vector<std::function<void()>> actions = std::move(window.actions);
 	window.actions.clear();
 	for (auto &action : actions) {
-		if (window.destroyed)
-			return;
+		if (window.destroyed) return;
 		action();
 	}
+}
+
+std::optional<std::uint32_t> SdlFormPresenter::NextFrameIn(std::uint32_t now) const
+{
+	std::optional<std::uint32_t> next;
+	for (const auto &[form, window] : windows_)
+		if (const std::optional<std::uint32_t> due = FormFrameDueIn(*window, now))
+			next = std::min(next.value_or(*due), *due);
+	return next;
 }
 
 void SdlFormPresenter::DrawAll()
 {
 	++drawDepth_;
+	const std::uint32_t now = TickCount();
 	std::vector<FormWindow *> shown;
 	for (auto &[form, window] : windows_)
-		if (form->Visible())
-			shown.push_back(window.get());
+		if (FormFrameDueIn(*window, now) == 0u) shown.push_back(window.get());
 	for (FormWindow *window : shown)
 		DrawFrame(*window); // a window destroyed by an earlier one's action is skipped
 	--drawDepth_;
-	if (drawDepth_ == 0)
-		DropDestroyed();
+	if (drawDepth_ == 0) DropDestroyed();
 }
 
 void SdlFormPresenter::RunModal(DesktopForm &form)
@@ -428,11 +466,13 @@ void SdlFormPresenter::RunModal(DesktopForm &form)
 		return;
 	}
 	while (form.Result() == ModalResult::None && form.Visible()) {
+		// Frames about FormFrameMs apart while a window needs them; else the next event.
+		const std::optional<std::uint32_t> due = NextFrameIn(TickCount());
+		const std::uint32_t wait = !due ? FormIdleWaitMs : *due == 0 ? FormFrameMs : std::min(*due, FormIdleWaitMs);
 		SDL_Event event;
-		if (SDL_WaitEventTimeout(&event, static_cast<int>(FormFrameMs)) != 0) {
+		if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
 			do {
-				if (HandleEvent(&event))
-					continue;
+				if (HandleEvent(&event)) continue;
 				if (event.type == SDL_QUIT)
 					form.Close(); // the session ends: the form closes as by any other means
 				else
@@ -446,8 +486,7 @@ void SdlFormPresenter::RunModal(DesktopForm &form)
 void SdlFormPresenter::ClickAt(DesktopForm &form, int x, int y)
 {
 	FormWindow *window = WindowOf(form);
-	if (window == nullptr)
-		return;
+	if (window == nullptr) return;
 	window->input.push_back(FormInput::Mouse(FormInput::Type::Move, x, y));
 	window->input.push_back(FormInput::Mouse(FormInput::Type::Down, x, y));
 	window->input.push_back(FormInput::Mouse(FormInput::Type::Up, x, y));
@@ -468,8 +507,7 @@ std::vector<std::uint32_t> SdlFormPresenter::ReadPixels(DesktopForm &form, int &
 	width = 0;
 	height = 0;
 	FormWindow *window = WindowOf(form);
-	if (window == nullptr || !form.Visible())
-		return {};
+	if (window == nullptr || !form.Visible()) return {};
 	window->capture = true;
 	DrawFrame(*window);
 	width = window->capturedWidth;

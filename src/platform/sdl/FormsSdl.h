@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,10 @@ struct FormWindow;
 class SdlFormPresenter final : public FormPresenter {
 public:
 	// Sees SDL's events through the platform's event hook. With a loop, shown forms are
-	// drawn from one of its pollers about 30 times a second; without, the owner calls
-	// DrawAll(). Modal runs have their own event loop either way.
+	// drawn from one of its pollers, at most about 30 times a second; without, the owner
+	// calls DrawAll(). Modal runs have their own event loop either way. A form is drawn
+	// again only after a change, its window's input or events, so a still form costs
+	// nothing.
 	explicit SdlFormPresenter(MainLoop *loop = nullptr);
 	~SdlFormPresenter() override;
 	SdlFormPresenter(const SdlFormPresenter &) = delete;
@@ -31,7 +34,8 @@ public:
 	void RunModal(DesktopForm &form) override;
 	void FormDestroyed(DesktopForm &form) override;
 
-	// Draws every shown form once and runs the actions its user took.
+	// Draws every shown form that has changed or has input to take, and runs the actions
+	// its user took.
 	void DrawAll();
 
 	// --- Test side: the user's input on a shown form's window, used by the frames that
@@ -50,6 +54,8 @@ private:
 	void Close(FormWindow &window);
 	bool HandleEvent(const void *sdlEvent);
 	void DrawFrame(FormWindow &window);
+	// Milliseconds until a shown form needs a frame; nullopt when none does.
+	std::optional<std::uint32_t> NextFrameIn(std::uint32_t now) const;
 	void RunActions(FormWindow &window);
 	void DropDestroyed();
 

@@ -3,18 +3,18 @@
 // (SDL back end, internal to the forms presenter).
 #pragma once
 
-#include <SDL.h>
-#include <imgui.h>
-
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-#include <functional>
+
+#include <SDL.h>
+#include <imgui.h>
 
 #include "platform/Forms.h"
 
@@ -61,7 +61,7 @@ struct FormWindow {
 
 	// What the drawing remembers between frames.
 	struct ControlState {
-		int shownPage = -1;                         // page controls: the page last made active
+		int shownPage = -1; // page controls: the page last made active
 		std::uint64_t memoRevision = ~std::uint64_t { 0 }; // memos: the lines copied into `memoText`
 		std::string memoText;
 	};
@@ -70,6 +70,11 @@ struct FormWindow {
 	std::string title;
 	std::uint32_t lastFrameTick = 0;
 	std::uint32_t drawnFrames = 0;
+	// A still form is not drawn again: frames follow its changes (the form's count at
+	// the last frame) and the window's input, with a few more after each for Dear ImGui
+	// to settle (it places and hit-tests with the last frame's items).
+	std::uint64_t drawnRevision = 0;
+	int settleFrames = 0;
 	bool inFrame = false;
 	bool capture = false; // read the pixels of the next frame into `captured`
 	std::vector<std::uint32_t> captured;

@@ -1,7 +1,12 @@
 // Desktop forms drawn with Dear ImGui in SDL windows (on SDL's dummy video driver):
-// clicks and typing reach the controls, modal runs end, Chinese captions get glyphs.
+// clicks and typing reach the controls, modal runs end, Chinese captions get glyphs,
+// still forms are not drawn again.
 #include "platform/sdl/FormsSdl.h"
 
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
@@ -99,6 +104,54 @@ TEST_F(SdlFormsTest, ModalRunEndsWhenAButtonGivesAResult)
 	presenter->ClickAt(form, 60, 70);
 	EXPECT_EQ(form.ShowModal(), ModalResult::Ok);
 	EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(SdlFormsTest, AStillFormIsDrawnAgainOnlyAfterAChangeOrInput)
+{
+	DesktopForm form("Form4", "Launcher");
+	form.SetBounds({ 0, 0, 200, 100 });
+	auto &label = form.Add<FormLabel>("Label1");
+	label.SetCaption("Welcome");
+	label.SetBounds({ 4, 4, 150, 20 });
+	form.Show();
+	// Each burst of frames ends after a few, however many are offered.
+	auto framesFor = [&](auto &&what) {
+		const std::uint32_t before = presenter->FramesDrawn(form);
+		what();
+		Frames(10);
+		return presenter->FramesDrawn(form) - before;
+	};
+	const std::uint32_t shown = framesFor([] {});
+	EXPECT_GE(shown, 1u);
+	EXPECT_LT(shown, 10u);
+	EXPECT_EQ(framesFor([] {}), 0u) << "nothing changed";
+	EXPECT_EQ(framesFor([&] { label.SetCaption("Welcome"); }), 0u) << "the same caption again";
+
+	const std::uint32_t changed = framesFor([&] { label.SetCaption("Welcome back"); });
+	EXPECT_GE(changed, 1u);
+	EXPECT_LT(changed, 10u);
+	const std::uint32_t clicked = framesFor([&] { presenter->ClickAt(form, 150, 80); }); // on no control
+	EXPECT_GE(clicked, 2u) << "the press and the release";
+	EXPECT_LT(clicked, 10u);
+	EXPECT_EQ(framesFor([] {}), 0u);
+}
+
+TEST_F(SdlFormsTest, AModalRunWaitsForEventsWithoutDrawingAStillForm)
+{
+	DesktopForm form("Form3", "Licence");
+	form.SetBounds({ 0, 0, 300, 120 });
+	form.Add<FormLabel>("Label1").SetCaption("Terms");
+	// The session ends a while later; meanwhile the form has nothing new to show.
+	std::thread quit([] {
+		std::this_thread::sleep_for(std::chrono::milliseconds(400));
+		SDL_Event event {};
+		event.type = SDL_QUIT;
+		SDL_PushEvent(&event);
+	});
+	EXPECT_EQ(form.ShowModal(), ModalResult::Cancel);
+	quit.join();
+	EXPECT_GE(presenter->FramesDrawn(form), 1u);
+	EXPECT_LE(presenter->FramesDrawn(form), 4u) << "not one frame every 33 ms";
 }
 
 TEST_F(SdlFormsTest, ChineseCaptionsAreDrawnWithTheirOwnGlyphs)

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
-#include "world/ElapsedTime.h"
+#include "platform/ElapsedTime.h"
 
 namespace orvel {
 namespace {

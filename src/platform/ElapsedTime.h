@@ -1,6 +1,7 @@
-// Elapsed-time tests of the maps and effects subsystem, asked by everything in the client
-// that paces itself: has at least Ms milliseconds passed since a stored start? They keep
-// no state; the caller stores the start and restarts it after a True answer.
+// Elapsed-time tests, asked by everything in the client that paces itself: has at least
+// Ms milliseconds passed since a stored start? They keep no state; the caller stores the
+// start and restarts it after a True answer. Every date-time pacing of the client goes
+// through IsTimeElapsedMs, so all of it rounds and treats a clock set back alike.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,9 @@ namespace orvel {
 // difference is rounded to whole milliseconds, halves to even. A start after the current
 // date-time means the wall clock was set back (or a daylight-saving hour ended): that
 // counts as elapsed, so the caller restarts from the new time instead of waiting for the
-// clock to catch up. A start that is not a number counts as elapsed too.
-bool IsTimeElapsedMs(std::uint32_t Ms, double Start);
+// clock to catch up. A start that is not a number counts as elapsed too, and so does any
+// Ms of 0 or less.
+bool IsTimeElapsedMs(std::int64_t Ms, double Start);
 
 // Start is a value of the 32-bit tick count (platform::TickCount()) kept in a double.
 // The difference is taken modulo 2^32, so a start from before the counter wrapped still

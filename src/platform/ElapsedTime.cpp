@@ -1,5 +1,5 @@
-// Elapsed-time tests (maps and effects subsystem).
-#include "world/ElapsedTime.h"
+// Elapsed-time tests on the date-time and on the tick count.
+#include "platform/ElapsedTime.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@ constexpr double ElapsedTickRange = 4294967296.0; // 2^32
 
 } // namespace
 
-bool IsTimeElapsedMs(std::uint32_t Ms, double Start)
+bool IsTimeElapsedMs(std::int64_t Ms, double Start)
 {
 	const double elapsed = std::nearbyint((platform::Now() - Start) * ElapsedMsPerDay);
 	// Compared as doubles: no conversion that a far-off or broken start could overflow.

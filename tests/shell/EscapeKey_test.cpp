@@ -1,0 +1,59 @@
+// The Escape key of the main window: it closes the top closable window of the main
+// window handler, passes over the button bars, the hot-key bar, the chat box and the
+// waymark window, and stops at the minimap.
+#include <string>
+#include <vector>
+
+#include "WorldTestSupport.h"
+#include "platform/Keys.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_Handler.h"
+
+namespace orvel {
+namespace {
+
+class EscapeKeyTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		CreateBare();
+		FCtrl->InGame = 1;
+	}
+	// A shown window registered with the main handler (which owns it), under its global.
+	TJarvo_Form &Shown(const std::string &global)
+	{
+		auto *w = new TJarvo_Form(nullptr);
+		MainUIHandler()->AddWindow(w);
+		Windows().Add({ global, "T" + global, 0, w, nullptr, true });
+		w->Show();
+		return *w;
+	}
+	void Escape()
+	{
+		std::uint16_t key = platform::VK_ESCAPE;
+		form->FormKeyDown(key, 0);
+	}
+};
+
+TEST_F(EscapeKeyTest, PassesOverTheBarsTheChatBoxAndTheWaymarksAndStopsAtTheMinimap)
+{
+	ASSERT_NE(MainUIHandler(), nullptr);
+	TJarvo_Form &closable = Shown("Cirva_channelForm");
+	TJarvo_Form &minimap = Shown("Fivra_TMiniMapForm");
+	std::vector<TJarvo_Form *> kept;
+	for (const char *global :
+	    { "Zello_MainBtnForm", "Zello_FuncBtnForm", "Jarvo_HotKeyForm", "TalkMsgForm", "WaymarkForm" })
+		kept.push_back(&Shown(global));
+	Escape();
+	EXPECT_TRUE(minimap.Visible);
+	EXPECT_TRUE(closable.Visible) << "the minimap found first stops Escape";
+	minimap.Hide();
+	Escape();
+	EXPECT_FALSE(closable.Visible);
+	for (const TJarvo_Form *w : kept)
+		EXPECT_TRUE(w->Visible);
+}
+
+} // namespace
+} // namespace orvel
