@@ -27,6 +27,7 @@ sources=(
   src/net/ReceiveRegistry.cpp
   src/net/Kestu_Connect_Recv.cpp
   src/net/Kestu_Connect_Recv_General.cpp
+  src/net/InterServer.cpp
   src/net/TBasicConnect.cpp
   src/net/WireFrame.cpp
   src/base/Log.cpp
