@@ -60,7 +60,7 @@ std::string EnterWorldMapFile(std::uint16_t MapNumber)
 	return AppPath + "data\\" + std::to_string(file) + ".Map";
 }
 
-void TFCtrl::EnterWorld()
+bool TFCtrl::EnterWorld()
 {
 	TForm1 *form = Form1;
 	try {
@@ -193,12 +193,13 @@ void TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ClearPlayerFlagsAtEntryEnd);
 	} catch (const std::exception &e) {
 		EnterWorldFailed(e.what());
-		return;
+		return false;
 	} catch (...) {
 		EnterWorldFailed("unknown error");
-		return;
+		return false;
 	}
 	InGame = 1;
+	return true;
 }
 
 void TFCtrl::EnterWorldFailed(std::string_view Reason)

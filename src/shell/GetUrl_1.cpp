@@ -1,4 +1,4 @@
-// Cutting the forum topics into lines and the call on its worker thread.
+// Cutting the forum topics into lines and the calls on their worker thread.
 #include "shell/GetUrl_1.h"
 
 #include "platform/MainLoop.h"
@@ -18,10 +18,8 @@ std::size_t ForumPos(std::string_view needle, std::string_view text)
 // first character, a count below 1 or an index past the end gives nothing.
 std::string_view ForumCopy(std::string_view text, long long index, long long count)
 {
-	if (index < 1)
-		index = 1;
-	if (count < 1 || index > static_cast<long long>(text.size()))
-		return {};
+	if (index < 1) index = 1;
+	if (count < 1 || index > static_cast<long long>(text.size())) return {};
 	return text.substr(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count));
 }
 
@@ -62,17 +60,22 @@ std::string CutForumTopics(const std::vector<std::string> &topics)
 }
 
 TGetUrl::TGetUrl(platform::MainLoop *loop, ForumServiceSettings settings)
-    : loop_(loop), settings_(std::move(settings)), alive_(std::make_shared<std::atomic<bool>>(true))
+    : loop_(loop)
+    , settings_(std::move(settings))
+    , alive_(std::make_shared<std::atomic<bool>>(true))
 {
 }
 
 TGetUrl::~TGetUrl()
 {
 	alive_->store(false);
-	std::lock_guard lock(mutex_);
-	for (std::thread &worker : workers_)
-		if (worker.joinable())
-			worker.join();
+	{
+		std::lock_guard lock(mutex_);
+		stopping_ = true;
+		pending_.clear();
+	}
+	wake_.notify_all();
+	if (worker_.joinable()) worker_.join();
 }
 
 std::string TGetUrl::FetchForumLines(const ForumServiceSettings &settings)
@@ -80,8 +83,7 @@ std::string TGetUrl::FetchForumLines(const ForumServiceSettings &settings)
 	// Any failure, also in the middle of the cutting, gives the empty string.
 	try {
 		const std::optional<std::string> answer = PostSoap(settings, "GetOrvelForumTopic");
-		if (!answer)
-			return {};
+		if (!answer) return {};
 		const std::optional<std::vector<std::string>> topics = ParseForumTopicResponse(*answer);
 		return topics ? CutForumTopics(*topics) : std::string();
 	} catch (...) {
@@ -91,22 +93,38 @@ std::string TGetUrl::FetchForumLines(const ForumServiceSettings &settings)
 
 void TGetUrl::GetForumUrl(std::function<void(std::string Result)> done)
 {
-	auto alive = alive_;
-	platform::MainLoop *loop = loop_;
-	const ForumServiceSettings settings = settings_;
-	std::lock_guard lock(mutex_);
-	workers_.emplace_back([alive, loop, settings, done = std::move(done)]() mutable {
-		std::string lines = FetchForumLines(settings);
-		if (!alive->load() || !done)
-			return;
-		if (loop == nullptr) {
-			done(std::move(lines));
-			return;
+	{
+		std::lock_guard lock(mutex_);
+		pending_.push_back(std::move(done));
+		if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+	}
+	wake_.notify_one();
+}
+
+void TGetUrl::WorkerLoop()
+{
+	for (;;) {
+		Answer done;
+		{
+			std::unique_lock lock(mutex_);
+			wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+			if (stopping_) return;
+			done = std::move(pending_.front());
+			pending_.pop_front();
 		}
-		loop->PostDelayed(0, [alive, done = std::move(done), lines = std::move(lines)]() mutable {
-			if (alive->load())
-				done(std::move(lines));
-		});
+		Deliver(std::move(done), FetchForumLines(settings_));
+	}
+}
+
+void TGetUrl::Deliver(Answer done, std::string lines) const
+{
+	if (!alive_->load() || !done) return;
+	if (loop_ == nullptr) {
+		done(std::move(lines));
+		return;
+	}
+	loop_->PostDelayed(0, [alive = alive_, done = std::move(done), lines = std::move(lines)]() mutable {
+		if (alive->load()) done(std::move(lines));
 	});
 }
 

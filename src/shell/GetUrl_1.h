@@ -1,10 +1,13 @@
 // The forum-topic client TGetUrl (client shell): asks the forum web service for the
 // newest topics and turns each into four display lines (link, tag, word, title), each
-// ended by a carriage return. The call runs on a worker thread with a time-out, so the
-// frame never waits for the network; the answer comes back on the main thread.
+// ended by a carriage return. The calls run one after another on one worker thread with
+// a time-out, so the frame never waits for the network; the answer comes back on the
+// main thread.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -29,13 +32,13 @@ class TGetUrl {
 public:
 	// Answers are handed to the main thread through loop (directly when it is null).
 	TGetUrl(platform::MainLoop *loop, ForumServiceSettings settings);
-	// Waits for calls still running; their answers are dropped.
+	// Waits for the call still running; its answer and the calls not started are dropped.
 	~TGetUrl();
 	TGetUrl(const TGetUrl &) = delete;
 	TGetUrl &operator=(const TGetUrl &) = delete;
 
-	// Fetches the topic lines; done receives them, or the empty string when the call
-	// failed in any way.
+	// Fetches the topic lines once the calls before it are done; done receives them, or
+	// the empty string when the call failed in any way.
 	void GetForumUrl(std::function<void(std::string Result)> done);
 
 	// The whole call on the calling thread (what the worker runs).
@@ -44,11 +47,18 @@ public:
 	const ForumServiceSettings &Settings() const { return settings_; }
 
 private:
+	using Answer = std::function<void(std::string Result)>;
+	void WorkerLoop();
+	void Deliver(Answer done, std::string lines) const;
+
 	platform::MainLoop *loop_;
 	ForumServiceSettings settings_;
 	std::shared_ptr<std::atomic<bool>> alive_;
 	std::mutex mutex_;
-	std::vector<std::thread> workers_;
+	std::condition_variable wake_;
+	std::deque<Answer> pending_;
+	bool stopping_ = false;
+	std::thread worker_; // started by the first call
 };
 
 } // namespace orvel

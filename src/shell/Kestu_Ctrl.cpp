@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/System.h"
+#include "shell/ShellHelpers.h"
 
 namespace orvel {
 
@@ -16,28 +17,9 @@ TFCtrl *FCtrl = nullptr;
 std::array<std::string, MusicTableSize + 1> MusicTable;
 int MusicTableCount = 0;
 
-namespace {
-
-// The file's lines without their CR LF or LF endings.
-std::vector<std::string_view> CtrlSplitLines(std::string_view text)
-{
-	std::vector<std::string_view> lines;
-	while (!text.empty()) {
-		const std::size_t end = text.find('\n');
-		std::string_view line = text.substr(0, end);
-		if (!line.empty() && line.back() == '\r')
-			line.remove_suffix(1);
-		lines.push_back(line);
-		if (end == std::string_view::npos)
-			break;
-		text.remove_prefix(end + 1);
-	}
-	return lines;
-}
-
-} // namespace
-
-TFCtrl::TFCtrl(CtrlHost *host, WordLists words) : host_(host), words_(std::move(words))
+TFCtrl::TFCtrl(CtrlHost *host, WordLists words)
+    : host_(host)
+    , words_(std::move(words))
 {
 	LastSendTick = platform::TickCount();
 	WalkTick = LastSendTick;
@@ -49,20 +31,16 @@ TFCtrl::~TFCtrl() = default;
 void TFCtrl::ReadLoginSet()
 {
 	const std::optional<std::string> text = platform::TryReadGameFile("AmbrelLoginSet.txt");
-	if (!text)
-		return;
-	const std::vector<std::string_view> lines = CtrlSplitLines(*text);
-	if (lines.empty())
-		return;
+	if (!text) return;
+	const std::vector<std::string_view> lines = SplitTextLines(*text);
+	if (lines.empty()) return;
 	std::string_view first = lines.front();
 	while (!first.empty() && first.back() == ' ')
 		first.remove_suffix(1);
 	std::int32_t value = 0;
 	const auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), value);
-	if (ec != std::errc() || end != first.data() + first.size())
-		value = 0; // not a number counts as 0
-	if (value != 0)
-		AltLogin = 1;
+	if (ec != std::errc() || end != first.data() + first.size()) value = 0; // not a number counts as 0
+	if (value != 0) AltLogin = 1;
 }
 
 std::string TFCtrl::EncodeText(std::string_view Text, std::uint8_t Key) { return ScrambleStream(Text, Key); }
@@ -74,7 +52,7 @@ void TFCtrl::LoadMusicTable()
 		platform::ShowMessage("Music file not found");
 		return;
 	}
-	const std::vector<std::string_view> lines = CtrlSplitLines(*text);
+	const std::vector<std::string_view> lines = SplitTextLines(*text);
 	int stored = 0;
 	for (std::size_t i = 1; i < lines.size(); ++i) {
 		// The table holds 1,000 names; a longer list keeps its first 1,000.
@@ -89,8 +67,7 @@ void TFCtrl::LoadMusicTable()
 
 void TFCtrl::CancelDelayedAction()
 {
-	if (host_ != nullptr)
-		host_->CancelDelayedAction();
+	if (host_ != nullptr) host_->CancelDelayedAction();
 }
 
 bool TFCtrl::IsActionLocked() const { return DisplayMode == 1 || DisplayMode == 3 || DisplayMode == 4; }

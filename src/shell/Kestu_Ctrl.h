@@ -20,7 +20,7 @@ public:
 	virtual ~CtrlHost() = default;
 	// Clears the main window's pending delayed action and its start time.
 	virtual void CancelDelayedAction() = 0;
-	// The local player is staff (its id leads to a map kind of 105 to 107).
+	// The local player is staff: its id is a game-master id (kind 105 to 107).
 	virtual bool LocalPlayerIsStaff() const = 0;
 };
 
@@ -73,9 +73,9 @@ public:
 	void CancelDelayedAction();
 
 	// Switches from the login screens to the game (the dispatcher's kind-3 handler calls
-	// it); InGame is set only when every step has run. A step that fails is noted and
-	// the player goes back to the server choice.
-	void EnterWorld();
+	// it); InGame is set only when every step has run. A step that fails is noted, the
+	// player goes back to the server choice and the answer is false.
+	bool EnterWorld();
 	void ResetWorldWindows();
 
 	// True while a story movie has the screen (display modes 1, 3, 4).

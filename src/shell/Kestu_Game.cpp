@@ -17,8 +17,10 @@
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/StatusConnection.h"
+#include "shell/WorldLinks.h"
 #include "sound/TMediaPlayer.h"
 #include "sound/TMp3Player.h"
+#include "world/IdKinds.h"
 
 namespace orvel {
 
@@ -51,8 +53,7 @@ TForm1::TForm1(platform::Platform &platform, ShellHooks &hooks, TForm1Options op
 TForm1::~TForm1()
 {
 	FormDestroy();
-	if (Form1 == this)
-		Form1 = nullptr;
+	if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::AddMemoLine(std::string_view line)
@@ -82,10 +83,7 @@ std::size_t TForm1::ScreenPixels() const
 	return std::min(BackBuffer.size(), static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
 }
 
-SurfaceView TForm1::PicHost::Surface()
-{
-	return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 };
-}
+SurfaceView TForm1::PicHost::Surface() { return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 }; }
 
 void TForm1::PicHost::AdjustPictureMemory(int mode, std::int64_t bytes)
 {
@@ -101,26 +99,22 @@ void TForm1::Notice::ShowText(std::string_view text, int durationMs) { hooks_.Sh
 
 void TForm1::SetKeepAlivePending(bool pending)
 {
-	if (connection_)
-		connection_->KeepAlivePending = pending ? 1 : 0;
+	if (connection_) connection_->KeepAlivePending = pending ? 1 : 0;
 }
 
 void TForm1::SetKeepAliveTime(std::uint32_t tick)
 {
-	if (connection_)
-		connection_->KeepAliveTime = tick;
+	if (connection_) connection_->KeepAliveTime = tick;
 }
 
 void TForm1::SetLoggedIn(bool loggedIn)
 {
-	if (ctrl_)
-		ctrl_->LoggedIn = loggedIn ? 1 : 0;
+	if (ctrl_) ctrl_->LoggedIn = loggedIn ? 1 : 0;
 }
 
 void TForm1::SetDisconnectReason(std::string_view reason)
 {
-	if (ctrl_)
-		ctrl_->DisconnectReason = std::string(reason);
+	if (ctrl_) ctrl_->DisconnectReason = std::string(reason);
 }
 
 void TForm1::ShowDisconnectNotice(const net::DisconnectNotice &notice) { hooks_.ShowDisconnectNotice(notice); }
@@ -129,25 +123,22 @@ std::uint8_t TForm1::HoldFlag() const { return ctrl_ ? ctrl_->HoldFlag : 0; }
 
 void TForm1::SetHoldFlag(std::uint8_t value)
 {
-	if (ctrl_)
-		ctrl_->HoldFlag = value;
+	if (ctrl_) ctrl_->HoldFlag = value;
 }
 
 std::uint8_t TForm1::DisplayMode() const { return ctrl_ ? ctrl_->DisplayMode : 0; }
 
 void TForm1::SetDisplayMode(std::uint8_t mode)
 {
-	if (ctrl_)
-		ctrl_->DisplayMode = mode;
+	if (ctrl_) ctrl_->DisplayMode = mode;
 }
 
 void TForm1::EnterWorld()
 {
 	// The entry's steps (EnterWorld.cpp) also reset the keep-alive, so the first one goes
-	// out on the first frame in the world.
-	if (ctrl_)
-		ctrl_->EnterWorld();
-	hooks_.EnterWorld();
+	// out on the first frame in the world. A failed entry has gone back to the server
+	// choice: nothing of the world may follow it.
+	if (ctrl_ && ctrl_->EnterWorld()) hooks_.EnterWorld();
 }
 
 void TForm1::RestoreQuestionBox() { hooks_.RestoreQuestionBox(); }
@@ -160,10 +151,6 @@ void TForm1::CancelDelayedAction()
 	DelayedSince = 0;
 }
 
-bool TForm1::LocalPlayerIsStaff() const
-{
-	const int kind = hooks_.MapKindOf(hooks_.LocalPlayerId());
-	return kind >= 105 && kind <= 107;
-}
+bool TForm1::LocalPlayerIsStaff() const { return IsGameMasterId(World().Get(WorldValue::PlayerId)); }
 
 } // namespace orvel

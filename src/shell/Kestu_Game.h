@@ -221,7 +221,7 @@ public:
 	std::uint8_t SkipNextChar = 0;
 	std::uint8_t BrowserBtnState = 0; // the web button: 0 normal, 1 pointer over it, 2 pressed
 	std::uint32_t LastInputTick = 0;  // the last press, wheel turn or key press
-	std::uint8_t WalkCursorFlag = 0;  // the walking cursor since the last press
+	std::uint8_t WalkCursorFlag = 0;  // hold-to-walk: from a second's press to the next press
 	double WalkCursorTime = 0;
 	double AmbienceTime = 0;          // when the ambience step last ran (date-time)
 
@@ -358,7 +358,7 @@ private:
 	// Frame parts.
 	void CoveredBattleScene();
 	void MapScene(bool minimised, bool movieBackground);
-	void LateDrawing(bool inBattle, bool movieBackground, bool storyPlays);
+	void LateDrawing(bool minimised, bool inBattle, bool movieBackground, bool storyPlays);
 	bool DelayedActionStep();
 	void ChatWindowStep();
 	bool ReconnectStep();

@@ -17,9 +17,11 @@
 #include "shell/Kestu_Game_Internal.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/UiServices.h"
 #include "world/FrameClock.h"
+#include "world/IdKinds.h"
 
 namespace orvel {
 
@@ -220,8 +222,7 @@ void TForm1::InGameFrame()
 {
 	if (!platform::IsAppMinimised() && SoundInitialised != 0)
 		HandleSoundWindowFocus(platform::IsAppActive());
-	if (hooks_.MapAllowsAction(hooks_.LocalPlayerId(), 101))
-		hooks_.GmFrameStep();
+	if (IdAllowsAction(World().Get(WorldValue::PlayerId), 101)) hooks_.GmFrameStep();
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, hooks_.LastInputTick()) > kIdleEmoteMs) {
 		if (!hooks_.PlayerIdle()) {

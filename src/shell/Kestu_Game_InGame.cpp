@@ -95,8 +95,8 @@ void TForm1::InGamePass()
 		    ArgPoint(fMouse->X + PassGet(WorldValue::MapViewLeft), fMouse->Y + PassGet(WorldValue::MapViewTop)));
 		PassRun(WorldStep::PlayerWalkToPointer);
 		PassRun(WorldStep::MarkWalkStarted);
-		if (HoldToWalk == 0 && platform::Now() - WalkCursorTime > kPassHoldToWalkDays) {
-			HoldToWalk = 1;
+		if (WalkCursorFlag == 0 && platform::Now() - WalkCursorTime > kPassHoldToWalkDays) {
+			WalkCursorFlag = 1;
 			if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(0);
 		}
 	}
@@ -159,7 +159,7 @@ void TForm1::InGamePass()
 	marker_ = "e10";
 	KeyboardWalk();
 	PassRun(WorldStep::PlayerTimedStateSteps);
-	if (!minimised) LateDrawing(inBattle, movieBackground, storyPlays);
+	LateDrawing(minimised, inBattle, movieBackground, storyPlays);
 	if (PicCache) PicCache->AgeSurfaces();
 
 	// Presenting.
@@ -307,8 +307,9 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		PassRun(WorldStep::StarSkyClickStep);
 }
 
-void TForm1::LateDrawing(bool inBattle, bool movieBackground, bool storyPlays)
+void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bool storyPlays)
 {
+	// A minimised window skips only the characters' late pass and the battle's event steps.
 	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
 	if (PassInHouseArea())
 		PassRun(WorldStep::FurnitureHouseDraw);
@@ -317,13 +318,14 @@ void TForm1::LateDrawing(bool inBattle, bool movieBackground, bool storyPlays)
 	if (PassIs(WorldValue::IdleTalkOn)) PassRun(WorldStep::NpcIdleTalkStep);
 	if (!inBattle) AboutTest();
 	const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
-	if (mode != 1 && mode != 3 && mode != 4 && TransCovered == 0 && TransKind == 0 && !movieBackground && !storyPlays) {
+	if (!minimised && mode != 1 && mode != 3 && mode != 4 && TransCovered == 0 && TransKind == 0 && !movieBackground
+	    && !storyPlays) {
 		PassRun(WorldStep::LateCharacterPass);
 		PassRun(IsCastleEditMap(map) ? WorldStep::CastleEditLatePass : WorldStep::WorldPlayerLatePass);
 	}
 	PassRun(WorldStep::PillarLateStep);
 	PassRun(WorldStep::MinigameLateStep);
-	if (inBattle) {
+	if (!minimised && inBattle) {
 		PassRun(WorldStep::BattleFieldEventSteps);
 		PassRun(WorldStep::BattleFieldTurnStep);
 		PassRun(WorldStep::BattleFieldManagerStep);

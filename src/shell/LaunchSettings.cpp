@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/Files.h"
+#include "shell/ShellHelpers.h"
 
 namespace orvel {
 
@@ -22,20 +23,10 @@ std::string_view SinfoLine(const std::vector<std::string> &lines, std::size_t in
 std::optional<std::vector<std::string>> ReadSinfoLines()
 {
 	const std::optional<std::string> text = platform::TryReadGameFile("Sinfo.txt");
-	if (!text)
-		return std::nullopt;
+	if (!text) return std::nullopt;
 	std::vector<std::string> lines;
-	std::string_view rest = *text;
-	while (!rest.empty()) {
-		const std::size_t end = rest.find('\n');
-		std::string_view line = rest.substr(0, end);
-		if (!line.empty() && line.back() == '\r')
-			line.remove_suffix(1);
+	for (const std::string_view line : SplitTextLines(*text))
 		lines.emplace_back(line);
-		if (end == std::string_view::npos)
-			break;
-		rest.remove_prefix(end + 1);
-	}
 	return lines;
 }
 
@@ -45,51 +36,44 @@ std::optional<std::int32_t> ParseIntParameter(std::string_view text)
 		text.remove_prefix(1);
 	while (!text.empty() && text.back() == ' ')
 		text.remove_suffix(1);
-	if (!text.empty() && text.front() == '+')
-		text.remove_prefix(1);
+	if (!text.empty() && text.front() == '+') text.remove_prefix(1);
 	std::int32_t value = 0;
 	const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-	if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-		return std::nullopt;
+	if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
 	return value;
 }
 
-AgreementSettings AgreementLaunchSettings(std::span<const std::string> args,
-    const std::optional<std::vector<std::string>> &sinfo)
+AgreementSettings AgreementLaunchSettings(
+    std::span<const std::string> args, const std::optional<std::vector<std::string>> &sinfo)
 {
 	if (args.size() == 3) {
 		const auto screen = ParseIntParameter(args[0]);
 		const auto text = ParseIntParameter(args[1]);
 		// A text mode that does not fit its byte counts as not a number.
-		if (!screen || !text || *text < 0 || *text > 255)
-			return { 2, {} };
+		if (!screen || !text || *text < 0 || *text > 255) return { 2, {} };
 		const auto mode = static_cast<std::uint8_t>(*text);
 		return { mode, mode == 1 ? "txt\\Agrees" : mode == 2 ? "txt\\Agree" : "" };
 	}
-	if (!sinfo)
-		return { 2, "txt\\Agree" };
-	if (SinfoLine(*sinfo, 1) == kSimplified)
-		return { 1, "txt\\Agrees" };
+	if (!sinfo) return { 2, "txt\\Agree" };
+	if (SinfoLine(*sinfo, 1) == kSimplified) return { 1, "txt\\Agrees" };
 	return { 2, "txt\\Agree" };
 }
 
-LauncherSettings LauncherLaunchSettings(std::span<const std::string> args,
-    const std::optional<std::vector<std::string>> &sinfo)
+LauncherSettings LauncherLaunchSettings(
+    std::span<const std::string> args, const std::optional<std::vector<std::string>> &sinfo)
 {
 	if (args.size() == 3) {
 		const auto screen = ParseIntParameter(args[0]);
 		const auto text = ParseIntParameter(args[1]);
-		if (!screen || !text)
-			return { 1, 2 };
+		if (!screen || !text) return { 1, 2 };
 		return { *screen, *text };
 	}
-	if (!sinfo)
-		return { 1, 2 };
+	if (!sinfo) return { 1, 2 };
 	return { SinfoLine(*sinfo, 0) == kWindowScreen ? 2 : 1, SinfoLine(*sinfo, 1) == kSimplified ? 1 : 2 };
 }
 
-MainSettings MainLaunchSettings(std::span<const std::string> args, const std::optional<std::vector<std::string>> &sinfo,
-    MainSettings current)
+MainSettings MainLaunchSettings(
+    std::span<const std::string> args, const std::optional<std::vector<std::string>> &sinfo, MainSettings current)
 {
 	MainSettings s = current;
 	if (args.size() == 3) {

@@ -70,12 +70,6 @@ public:
 	virtual int ServerGroupRowCount(int group) const { (void)group; return 0; }
 	virtual void SetServerRowState(int row, std::uint8_t state) { (void)row; (void)state; }
 
-	// ---- Player and map rules.
-	virtual std::int32_t LocalPlayerId() const { return 0; }
-	// The kind of the map a number leads to; 105 to 107 mark staff ids.
-	virtual int MapKindOf(std::int32_t number) const;
-	virtual bool MapAllowsAction(std::int32_t id, int action) const { (void)id; (void)action; return false; }
-
 	// ---- The frame: delayed actions.
 	virtual void ReturnToSelect() { }                 // delayed action 1
 	virtual void StopPositionalSounds() { }

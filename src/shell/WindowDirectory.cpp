@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Screenshot.h"
+#include "shell/ShellUiHooks.h"
 #include "shell/WindowGroups.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
@@ -117,6 +118,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	SetManagerFactory("TAllFormManager", [] { return std::make_unique<TAllFormManager>(); });
 	SetManagerFactory("TLorvi_CheckBmp", [] { return std::make_unique<TLorvi_CheckBmp>(); });
 	InstallShellLightHost(true);
+	InstallShellUiHooks(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -136,6 +138,7 @@ void ForgetUi(TForm1 &form)
 {
 	form.GetPlatform().GetInput().SetHandler(nullptr);
 	InstallShellLightHost(false);
+	InstallShellUiHooks(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

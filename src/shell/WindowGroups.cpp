@@ -16,6 +16,7 @@ enum class GroupOp : std::uint8_t {
 	Hide, // the window's hide operation
 	HideUnlessBusy, // the same, unless the player walks a route or runs auto-play
 	CloseNoteBook, // the notebook's own close operation
+	HideMainButtonPopup, // the main button bar's pop-up menu (the bar itself stays)
 	CloseReferToMaterial, // the material reference window's close, when it is visible
 	ClosePiano, // a piano being played stops and its window closes
 };
@@ -51,7 +52,7 @@ constexpr GroupItem kGroupGame[] = {
 	{ GroupOp::Hide, "TCirva_channelForm" },
 	{ GroupOp::Hide, "TCirva_HuminfoForm" },
 	{ GroupOp::Hide, "TZello_RetainFurForm" },
-	{ GroupOp::Hide, "TZello_MainBtnForm" },
+	{ GroupOp::HideMainButtonPopup, {} },
 	{ GroupOp::Hide, "THobra_MoneyMenu" },
 	{ GroupOp::Hide, "THobra_ThrowMoenyMenu" },
 	{ GroupOp::Hide, "TZello_ItemStallForm" },
@@ -214,6 +215,9 @@ template <std::size_t N> void GroupHide(const GroupItem (&items)[N])
 			break;
 		case GroupOp::CloseNoteBook:
 			World().Run(WorldStep::CloseNoteBook);
+			break;
+		case GroupOp::HideMainButtonPopup:
+			World().Run(WorldStep::HideMainButtonPopup);
 			break;
 		case GroupOp::CloseReferToMaterial:
 			if (const TJarvo_GrBasic *window = Windows().FindClass("TReferToMaterial");

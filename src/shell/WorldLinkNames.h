@@ -125,6 +125,7 @@
 	X(ClearFlagsAfterReturn)       /* express, small-map, story, top-100, guild store, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
+	X(HideMainButtonPopup)         /* the pop-up menu of TZello_MainBtnForm hidden (the bar stays) */ \
 	X(CloseReferToMaterial)        /* TReferToMaterial's own close */ \
 	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
 	/* ---- The in-game pass. */ \

@@ -8,11 +8,9 @@
 
 namespace orvel {
 
-std::uint8_t HoldToWalk = 0;
-
 bool TfMouse::Elapsed(std::int32_t N)
 {
-	if (Pressed == 0 && HoldToWalk == 0) return false;
+	if (Pressed == 0 && !UiHooks().HoldToWalk()) return false;
 	// More than N whole milliseconds: at least N + 1.
 	if (!IsTimeElapsedMs(static_cast<std::int64_t>(N) + 1, PressTime)) return false;
 	PressTime = platform::Now();

@@ -20,8 +20,8 @@ class TfMouse {
 public:
 	virtual ~TfMouse() = default;
 
-	// True when a button is held (or hold-to-walk is on) and more than N ms, rounded,
-	// have passed since PressTime; PressTime then moves to now.
+	// True when a button is held (or the game's hold-to-walk is on, UiGameHooks) and more
+	// than N ms, rounded, have passed since PressTime; PressTime then moves to now.
 	bool Elapsed(std::int32_t N);
 
 	std::int32_t X = 0;
@@ -32,9 +32,6 @@ public:
 	std::int32_t RightPointX = 0; // last right press in battle
 	std::int32_t RightPointY = 0;
 };
-
-// Hold-to-walk: while set, the walking gate opens without a held button.
-extern std::uint8_t HoldToWalk;
 
 class TMouseInfo : public TfMouse {
 public:

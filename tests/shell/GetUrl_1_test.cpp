@@ -2,20 +2,20 @@
 // listener, faults, time-outs, and the cutting of topics into display lines.
 #include "shell/GetUrl_1.h"
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
-#include <gtest/gtest.h>
-
+#include "ShellTestSupport.h"
 #include "platform/Headless.h"
 #include "shell/ForumSoap.h"
-#include "ShellTestSupport.h"
 
 namespace orvel {
 namespace {
@@ -41,7 +41,9 @@ const std::string kTopic2 = "&lt;a href='http://forum.test/t?2'&gt;[Guide] Mina 
 class TinyHttpServer {
 public:
 	explicit TinyHttpServer(std::string status, std::string body, bool silent = false)
-	    : status_(std::move(status)), body_(std::move(body)), silent_(silent)
+	    : status_(std::move(status))
+	    , body_(std::move(body))
+	    , silent_(silent)
 	{
 		fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
 		sockaddr_in addr {};
@@ -73,8 +75,7 @@ private:
 	{
 		while (!stop_) {
 			const int client = ::accept(fd_, nullptr, nullptr);
-			if (client < 0)
-				return;
+			if (client < 0) return;
 			std::string got;
 			char buf[4096];
 			for (;;) {
@@ -82,12 +83,10 @@ private:
 				if (head != std::string::npos) {
 					const std::size_t at = got.find("Content-Length: ");
 					const std::size_t length = at == std::string::npos ? 0 : std::stoul(got.substr(at + 16));
-					if (got.size() >= head + 4 + length)
-						break;
+					if (got.size() >= head + 4 + length) break;
 				}
 				const ssize_t n = ::recv(client, buf, sizeof buf, 0);
-				if (n <= 0)
-					break;
+				if (n <= 0) break;
 				got.append(buf, static_cast<std::size_t>(n));
 			}
 			{
@@ -137,9 +136,10 @@ TEST(ForumCutTest, EachTopicGivesLinkTagWordAndTitle)
 TEST(ForumSoapTest, RequestEnvelopeNamesTheOperationInItsNamespace)
 {
 	const std::string request = BuildSoapRequest(kNs, "GetOrvelForumTopic");
-	EXPECT_NE(request.find("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\""), std::string::npos);
-	EXPECT_NE(request.find("<soap:Body><GetOrvelForumTopic xmlns=\"http://forum.test/ws/\"/></soap:Body>"),
-	    std::string::npos)
+	EXPECT_NE(
+	    request.find("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\""), std::string::npos);
+	EXPECT_NE(
+	    request.find("<soap:Body><GetOrvelForumTopic xmlns=\"http://forum.test/ws/\"/></soap:Body>"), std::string::npos)
 	    << request;
 	const ForumServiceSettings settings { "http://forum.test", 100 };
 	EXPECT_EQ(settings.Endpoint(), "http://forum.test/ws/service1.asmx");
@@ -166,8 +166,8 @@ TEST(ForumServiceTest, RecordedAnswerFromALoopbackListener)
 {
 	TinyHttpServer server("200 OK", ForumAnswer({ kTopic1, kTopic2 }));
 	const std::string lines = TGetUrl::FetchForumLines(SettingsFor(server));
-	EXPECT_EQ(lines,
-	    "http://forum.test/t?1\rNews\rAdmin\rServer opens\rhttp://forum.test/t?2\rGuide\rMina\rFirst steps\r");
+	EXPECT_EQ(
+	    lines, "http://forum.test/t?1\rNews\rAdmin\rServer opens\rhttp://forum.test/t?2\rGuide\rMina\rFirst steps\r");
 	const std::string request = server.Request();
 	EXPECT_EQ(request.rfind("POST /ws/service1.asmx HTTP/1.1\r\n", 0), 0u) << request;
 	EXPECT_NE(request.find("SOAPAction: \"" + server.Base() + "/ws/GetOrvelForumTopic\""), std::string::npos);
@@ -207,6 +207,33 @@ TEST(ForumServiceTest, AnswerArrivesOnTheMainThreadWithoutBlockingTheLoop)
 	ASSERT_TRUE(test::PumpUntil([&] { headless.GetLoop().RunPending(); }, [&] { return result.has_value(); }));
 	EXPECT_EQ(*result, "http://forum.test/t?1\rNews\rAdmin\rServer opens\r");
 	EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+// The threads of this process (each has an entry under /proc/self/task).
+std::size_t ThreadCount()
+{
+	std::size_t count = 0;
+	for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("/proc/self/task"))
+		++count;
+	return count;
+}
+
+TEST(ForumServiceTest, CallsShareOneWorkerThread)
+{
+	platform::HeadlessPlatform headless;
+	TinyHttpServer silent("200 OK", "", true); // every call runs into its time-out
+	TGetUrl client(&headless.GetLoop(), SettingsFor(silent, 150));
+	const std::size_t before = ThreadCount();
+	int answers = 0;
+	constexpr int kCalls = 6;
+	for (int i = 0; i < kCalls; ++i)
+		client.GetForumUrl([&answers](std::string lines) {
+			EXPECT_EQ(lines, "");
+			++answers;
+		});
+	EXPECT_LE(ThreadCount(), before + 2); // the worker, and a name look-up at most
+	ASSERT_TRUE(test::PumpUntil([&] { headless.GetLoop().RunPending(); }, [&] { return answers == kCalls; }));
+	EXPECT_LE(ThreadCount(), before + 2);
 }
 
 } // namespace

@@ -112,14 +112,27 @@ TEST_F(InGamePassTest, TheEndOfABattleStartsItsExitTransitionWithTheEndRoutine)
 
 TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 {
+	world.Set(WorldValue::IdleTalkOn, 1);
 	platform::SetAppMinimised(true);
 	Pass();
+	const std::vector<std::string> outOfBattle = world.calls;
+	world.Set(WorldValue::PlayerBattleState, 1);
+	Pass();
 	platform::SetAppMinimised(false);
+	EXPECT_TRUE(world.Saw("BattleFieldUpdate"));
+	EXPECT_FALSE(world.Saw("BattleFieldDraw"));
+	EXPECT_FALSE(world.Saw("BattleFieldEventSteps"));
+	EXPECT_FALSE(world.Saw("BattleFieldTurnStep"));
+	world.calls = outOfBattle;
 	EXPECT_FALSE(world.Saw("DrawMapGround"));
 	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
+	EXPECT_FALSE(world.Saw("LateCharacterPass"));
 	EXPECT_TRUE(world.Saw("PlayerMinimisedStep"));
 	EXPECT_TRUE(world.Saw("CharacterManagerFrame"));
 	EXPECT_TRUE(world.Saw("EventManagerStep"));
+	// The late steps but the characters' late pass and the battle's event steps still run.
+	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep", "GroundItemsSecondStep",
+	    "EquipWindowFrame", "DragItemPaint" }));
 }
 
 TEST_F(InGamePassTest, HidingTheInterfaceHidesItsWindowsAndTheMinimaps)

@@ -8,6 +8,7 @@
 #include "platform/Keys.h"
 #include "shell/FrameEffects.h"
 #include "shell/ShellHelpers.h"
+#include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
 
@@ -43,6 +44,26 @@ protected:
 
 	test::WorldRecorder world;
 };
+
+TEST_F(InputTest, HoldingTheButtonASecondTurnsOnHoldToWalkAndItsCursor)
+{
+	TGormi_Cursor cursor;
+	cursor.CurrentKind = 12; // the default pointer is shown
+	Gormi_Cursor = &cursor;
+	Press(MouseButton::Left, 120, 80);
+	headless.Time().Advance(1001);
+	form->InGamePass();
+	Gormi_Cursor = nullptr;
+	EXPECT_EQ(cursor.CurrentKind, 9);
+	// The button let go, the gate still opens while hold-to-walk is on; the next press ends it.
+	Release(MouseButton::Left, 120, 80);
+	headless.Time().Advance(401);
+	EXPECT_TRUE(fMouse->Elapsed(400));
+	Press(MouseButton::Left, 120, 80);
+	Release(MouseButton::Left, 120, 80);
+	headless.Time().Advance(401);
+	EXPECT_FALSE(fMouse->Elapsed(400));
+}
 
 TEST_F(InputTest, APressDuringADelayedActionChangesNothing)
 {
@@ -131,7 +152,7 @@ TEST_F(InputTest, AWalkingClickStartsTheArrowAtTheMapPointAndThenTheMapEvents)
 	EXPECT_EQ(ClickArrow.X, 1120);
 	EXPECT_EQ(ClickArrow.Y, 2080);
 	EXPECT_EQ(fMouse->Pressed, 1);
-	EXPECT_EQ(HoldToWalk, 0);
+	EXPECT_FALSE(UiHooks().HoldToWalk());
 	// A battle, a follower or the quiz window each keep the map from the click.
 	world.calls.clear();
 	world.Set(WorldValue::PlayerTeamFollow, 2);

@@ -85,15 +85,15 @@ TEST_F(CtrlFilterTest, NamesAreRefusedByReservedNameAndBannedWords)
 	} cases[] = {
 		{ "", true },
 		{ "Hero", true },
-		{ "xgMx", false },           // lower-case g, upper-case M
-		{ "\xA2\xD5Mage", false },   // full-width G before M
-		{ "Gxavier", true },         // G followed by x
-		{ "MyGameMaster", false },   // a name word
-		{ "Tom&Jerry", false },      // a single-character name word
-		{ "Fuckers", false },        // reserved, though not a banned word
-		{ "\xB7\x46x", false },      // a banned Big5 word
-		{ "\xA4\xB7\x46", true },    // the same bytes starting on a trail byte
-		{ "ILoveCupid", false },     // exempt only for staff
+		{ "xgMx", false }, // lower-case g, upper-case M
+		{ "\xA2\xD5Mage", false }, // full-width G before M
+		{ "Gxavier", true }, // G followed by x
+		{ "MyGameMaster", false }, // a name word
+		{ "Tom&Jerry", false }, // a single-character name word
+		{ "Fuckers", false }, // reserved, though not a banned word
+		{ "\xB7\x46x", false }, // a banned Big5 word
+		{ "\xA4\xB7\x46", true }, // the same bytes starting on a trail byte
+		{ "ILoveCupid", false }, // exempt only for staff
 		{ "\xAA\xF4\xA4\xF1\xAF\x53", false },
 	};
 	for (const Case &c : cases)
@@ -108,6 +108,28 @@ TEST_F(CtrlFilterTest, StaffPlayersAreForgivenOnlyTheExemptWords)
 	EXPECT_TRUE(ctrl.IsNameAllowed("\xA4\xF1\xAF\x53"));
 	EXPECT_FALSE(ctrl.IsNameAllowed("MyGameMaster"));
 	EXPECT_FALSE(ctrl.IsNameAllowed("\xB7\x46"));
+}
+
+TEST_F(CtrlFilterTest, TheGivenWordsHoldWithoutAFileAndAFileOnlyAdds)
+{
+	for (const bool withFile : { false, true }) {
+		if (withFile) dir.Write("txt/WordLists.txt", "[Names]\r\nVillain\r\n");
+		host.staff = false;
+		const TFCtrl filters(&host, LoadWordLists());
+		for (const char *name : { "GMaster", "xgN", "\xA2\xEF\xA2\xF5x", "Fuck", "gamemaster", "Tom&Jerry", "a~b",
+		         "ILoveCupid", "\xAA\xF4\xA4\xF1\xAF\x53" })
+			EXPECT_FALSE(filters.IsNameAllowed(name)) << name << (withFile ? " with the file" : "");
+		EXPECT_TRUE(filters.IsNameAllowed("Hero"));
+		EXPECT_EQ(filters.IsNameAllowed("Villain"), !withFile);
+		EXPECT_FALSE(filters.HasNoAccountWord("\xB1\x62\xB8\xB9"));
+		EXPECT_FALSE(filters.IsTextClean("oh fuck"));
+		std::string masked;
+		filters.MaskBannedWords(" FUCK it ", masked);
+		EXPECT_EQ(masked, "**** it");
+		host.staff = true;
+		EXPECT_TRUE(filters.IsNameAllowed("ILoveCupid"));
+		EXPECT_TRUE(filters.IsNameAllowed("\xA4\xF1\xAF\x53"));
+	}
 }
 
 TEST_F(CtrlFilterTest, AccountWordAndCleanTexts)
@@ -160,8 +182,7 @@ TEST_F(CtrlFilterTest, LoginSetFileSetsTheAlternativeLogin)
 	} cases[] = { { "1\r\n0\r\n", 1 }, { "0\r\n", 0 }, { "abc\r\n", 0 }, { "-3", 1 }, { nullptr, 0 } };
 	for (const Case &c : cases) {
 		std::filesystem::remove(dir.Path() / "AmbrelLoginSet.txt");
-		if (c.file != nullptr)
-			dir.Write("AmbrelLoginSet.txt", c.file);
+		if (c.file != nullptr) dir.Write("AmbrelLoginSet.txt", c.file);
 		TFCtrl fresh(&host, {});
 		EXPECT_EQ(fresh.AltLogin, c.altLogin) << (c.file ? c.file : "(no file)");
 	}

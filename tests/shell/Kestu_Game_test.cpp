@@ -17,6 +17,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Managers.h"
 #include "shell/ShellServices.h"
+#include "shell/WorldLinks.h"
 #include "support/FixtureBmp.h"
 #include "support/FixtureSettings.h"
 #include "support/TempDir.h"
@@ -173,6 +174,30 @@ TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
 	EXPECT_EQ(OneFrame(), inGame);
 }
 
+TEST_F(MainWindowTest, StaffAndTheGameMasterStepFollowTheIdKinds)
+{
+	Create();
+	FCtrl->InGame = 1;
+	struct Case {
+		std::int32_t id;
+		bool staff;
+		bool gmStep;
+	} cases[] = {
+		{ 50000, false, false }, // an ordinary player
+		{ 42, false, true }, // a developer may run the step but is no staff
+		{ 150, true, true }, // a game master
+		{ 4500150, true, true }, // an id of the second server block counts by its local part
+		{ 90, false, false }, // a monitor id
+	};
+	for (const Case &c : cases) {
+		World().SetConstant(WorldValue::PlayerId, c.id);
+		EXPECT_EQ(form->LocalPlayerIsStaff(), c.staff) << c.id;
+		const std::vector<std::string> frame = OneFrame();
+		EXPECT_EQ(std::count(frame.begin(), frame.end(), "GmFrameStep"), c.gmStep ? 1 : 0) << c.id;
+	}
+	World().Clear();
+}
+
 TEST_F(MainWindowTest, DelayedLeaveLetsOnlyTheFlipRun)
 {
 	Create();
@@ -240,8 +265,8 @@ TEST_F(MainWindowTest, TicksWaitForReadyAndAPendingTickIsDropped)
 	ASSERT_TRUE(form->FormCreate());
 	// The loader ends without making the window ready: the client says so and ends.
 	test::RecordingMessageBox boxes;
-	ASSERT_TRUE(test::PumpUntil([this] { headless.GetLoop().RunPending(); },
-	    [this] { return headless.GetLoop().QuitRequested(); }));
+	ASSERT_TRUE(test::PumpUntil(
+	    [this] { headless.GetLoop().RunPending(); }, [this] { return headless.GetLoop().QuitRequested(); }));
 	EXPECT_EQ(boxes.shown, std::vector<std::string> { "Loading failed" });
 	EXPECT_EQ(headless.GetLoop().Run(), 1); // takes the quit request back
 	EXPECT_EQ(headless.RunFrames(5), 0u);
@@ -313,7 +338,8 @@ TEST_F(MainWindowTest, ClosingAsksAndTheNextCloseAsksAgain)
 	headless.GetLoop().PostMessage(platform::kMsgClose);
 	headless.GetLoop().RunPending();
 	EXPECT_EQ(boxes.asked.size(), 2u);
-	EXPECT_EQ(hooks.calls, (std::vector<std::string> { "LeaveGameBeforeNotice", "LeaveGameAfterNotice", "ResetGameSession" }));
+	EXPECT_EQ(hooks.calls,
+	    (std::vector<std::string> { "LeaveGameBeforeNotice", "LeaveGameAfterNotice", "ResetGameSession" }));
 	EXPECT_TRUE(headless.GetLoop().QuitRequested());
 }
 
@@ -364,22 +390,23 @@ TEST_F(MainWindowTest, KeepAliveRoundTripWithTheScriptedServer)
 	server.Answer(scripted::Kind(201), { "\xC9" });
 	server.Answer(scripted::Kind(2), { std::string("\x02\x07", 2) + "reply" });
 	form->Connection().Socket().Open("127.0.0.1", server.Port());
-	ASSERT_TRUE(test::PumpUntil([this] { headless.GetLoop().RunPending(); },
-	    [this] { return form->Connection().Socket().Connected(); }));
+	ASSERT_TRUE(test::PumpUntil(
+	    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
 	net::MaySend = 1;
 	form->EnterWorld();
 	EXPECT_EQ(hooks.calls, std::vector<std::string> { "EnterWorld" });
 	// The first in-game frame queues the keep-alive after the entry's first requests; the
 	// paced writer puts them on the wire one per 100 ms.
 	std::optional<std::string> keepAlive;
-	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] {
-		keepAlive = server.WaitForBody(scripted::Kind(201), scripted::Millis(1));
-		return keepAlive.has_value();
-	}));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&] {
+		    keepAlive = server.WaitForBody(scripted::Kind(201), scripted::Millis(1));
+		    return keepAlive.has_value();
+	    }));
 	ASSERT_EQ(keepAlive, std::string("\xC9"));
 	// The answer clears the flag once a frame hands it to its handler.
-	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
-	    [this] { return form->Connection().KeepAlivePending == 0; }));
+	ASSERT_TRUE(test::PumpUntil(
+	    [this] { headless.RunFrames(1); }, [this] { return form->Connection().KeepAlivePending == 0; }));
 	// A body of a later subsystem goes out framed and scrambled.
 	form->Hobra_AddSedQueue(std::string("\x02\x02", 2) + "hello");
 	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },

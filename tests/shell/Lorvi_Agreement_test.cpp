@@ -1,12 +1,12 @@
-// The agreement window (texts, captions, buttons) and the updater hand-off with its
-// integrity check.
+// The agreement window (texts, captions, buttons) and the updater hand-off.
 #include "shell/Lorvi_Agreement.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "platform/Files.h"
 #include "shell/AgreementFile.h"
-#include "shell/Sha256.h"
 #include "shell/UpdateHandOff.h"
 #include "support/FixtureSettings.h"
 #include "support/TempDir.h"
@@ -95,27 +95,13 @@ TEST_F(AgreementTest, ButtonsEndTheModalRunAndApplyTheUpdate)
 	for (const bool agree : { true, false }) {
 		dir.Write("Main.exe", "old program");
 		dir.Write("Mainupdate.exe", "new program");
-		dir.Write("Mainupdate.exe.sha256", *Sha256Hex("new program") + "  Mainupdate.exe\n");
 		TForm3 form(noArgs, screen);
-		platform::QueueHeadlessModalScript([&form, agree](platform::DesktopForm &) {
-			(agree ? form.Agree : form.DisAgree).PressClick();
-		});
+		platform::QueueHeadlessModalScript(
+		    [&form, agree](platform::DesktopForm &) { (agree ? form.Agree : form.DisAgree).PressClick(); });
 		EXPECT_EQ(form.ShowModal(), agree ? platform::ModalResult::Ok : platform::ModalResult::Cancel);
 		EXPECT_EQ(dir.Read("Main.exe"), "new program") << "agree " << agree;
 		EXPECT_FALSE(platform::GameFileExists("Mainupdate.exe"));
 	}
-}
-
-TEST(Sha256Test, KnownDigestsAndDigestFiles)
-{
-	EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-	EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-	const std::string digest = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
-	EXPECT_EQ(ParseSha256File(digest + "  Mainupdate.exe\n"), *Sha256Hex("abc"));
-	EXPECT_EQ(ParseSha256File("\n" + digest), *Sha256Hex("abc"));
-	EXPECT_FALSE(ParseSha256File(digest.substr(0, 63)).has_value());
-	EXPECT_FALSE(ParseSha256File(digest + "0").has_value());
-	EXPECT_FALSE(ParseSha256File("zz" + digest.substr(2)).has_value());
 }
 
 class HandOffTest : public ::testing::Test {
@@ -123,12 +109,6 @@ protected:
 	test::TempDir dir;
 	test::ScopedGameFolder folder { dir.Path() };
 
-	void Update(std::string_view bytes, std::optional<std::string> digest)
-	{
-		dir.Write("Mainupdate.exe", bytes);
-		if (digest)
-			dir.Write("Mainupdate.exe.sha256", *digest + "  Mainupdate.exe\n");
-	}
 	static bool Exists(std::string_view name) { return platform::GameFileExists(name); }
 };
 
@@ -141,52 +121,34 @@ TEST_F(HandOffTest, NoUpdateTouchesNothing)
 	EXPECT_EQ(dir.Read("Main.tmp"), "older");
 }
 
-TEST_F(HandOffTest, VerifiedUpdateReplacesTheProgram)
-{
-	dir.Write("Main.exe", "old");
-	Update("new", Sha256Hex("new"));
-	EXPECT_EQ(UpdateMain(), UpdateOutcome::Installed);
-	EXPECT_EQ(dir.Read("Main.exe"), "new");
-	EXPECT_FALSE(Exists("Main.tmp"));
-	EXPECT_FALSE(Exists("Mainupdate.exe"));
-	EXPECT_FALSE(Exists("Mainupdate.exe.sha256"));
-}
-
-TEST_F(HandOffTest, UnverifiedUpdatesAreRefused)
+TEST_F(HandOffTest, TheUpdateBecomesTheProgramAndNothingElseStays)
 {
 	struct Case {
 		const char *what;
-		std::string update;
-		std::optional<std::string> digest;
+		const char *program; // nullptr: no such file
+		const char *backup;
 	} cases[] = {
-		{ "no digest file", "new", std::nullopt },
-		{ "a wrong digest", "new", Sha256Hex("other") },
-		{ "a malformed digest", "new", std::string("not a digest") },
-		{ "an empty update", "", Sha256Hex("") },
+		{ "the program beside it", "old", nullptr },
+		{ "a backup left by an earlier run", nullptr, "old" },
+		{ "both", "old", "older" },
+		{ "no program yet", nullptr, nullptr },
 	};
 	for (const Case &c : cases) {
-		dir.Write("Main.exe", "old");
-		std::filesystem::remove(dir.Path() / "Mainupdate.exe.sha256");
-		Update(c.update, c.digest);
-		EXPECT_EQ(UpdateMain(), UpdateOutcome::Refused) << c.what;
-		EXPECT_EQ(dir.Read("Main.exe"), "old") << c.what;
+		for (const char *name : { "Main.exe", "Main.tmp" })
+			std::filesystem::remove(dir.Path() / name);
+		if (c.program != nullptr) dir.Write("Main.exe", c.program);
+		if (c.backup != nullptr) dir.Write("Main.tmp", c.backup);
+		dir.Write("Mainupdate.exe", "new");
+		EXPECT_EQ(UpdateMain(), UpdateOutcome::Installed) << c.what;
+		EXPECT_EQ(dir.Read("Main.exe"), "new") << c.what;
 		EXPECT_FALSE(Exists("Main.tmp")) << c.what;
-		EXPECT_TRUE(Exists("Mainupdate.exe")) << c.what;
+		EXPECT_FALSE(Exists("Mainupdate.exe")) << c.what;
 	}
-}
-
-TEST_F(HandOffTest, BackupLeftByAnEarlierRunIsReplacedByTheUpdate)
-{
-	dir.Write("Main.tmp", "old");
-	Update("new", Sha256Hex("new"));
-	EXPECT_EQ(UpdateMain(), UpdateOutcome::Installed);
-	EXPECT_EQ(dir.Read("Main.exe"), "new");
-	EXPECT_FALSE(Exists("Main.tmp"));
 }
 
 TEST_F(HandOffTest, UpdateThatCannotBePutInPlaceKeepsTheOldProgram)
 {
-	Update("new", Sha256Hex("new"));
+	dir.Write("Mainupdate.exe", "new");
 	// A folder where the program goes: neither the update nor the old program can be
 	// written there.
 	std::filesystem::create_directories(dir.Path() / "Main.exe" / "inside");

@@ -49,11 +49,18 @@ TEST_F(HelpersClockTest, MouseGateOpensMoreThanNMillisecondsAfterThePress)
 	clock.Advance(1);
 	EXPECT_TRUE(mouse.Elapsed(400));
 
+	// Hold-to-walk opens the gate without a held button.
+	class HoldToWalkHooks final : public UiGameHooks {
+	public:
+		bool HoldToWalk() const override { return true; }
+	} holding;
 	mouse.Pressed = 0;
-	HoldToWalk = 1;
+	SetUiHooks(&holding);
 	clock.Advance(500);
 	EXPECT_TRUE(mouse.Elapsed(400));
-	HoldToWalk = 0;
+	SetUiHooks(nullptr);
+	clock.Advance(500);
+	EXPECT_FALSE(mouse.Elapsed(400));
 }
 
 TEST(HelpersTest, RoundHalfUp)
@@ -74,7 +81,7 @@ TEST(HelpersTest, BitFields)
 	EXPECT_EQ(GetBitField(0xABCD, 4, 4), 0xA);
 	EXPECT_EQ(GetBitField(0xFFFFFFFF, 30, 1), 0x3FFFFFFF);
 	EXPECT_EQ(GetBitField(0xFFFFFFFF, 31, 1), 0); // would not fit the integer result
-	EXPECT_EQ(GetBitField(0xABCD, 8, 5), 0);      // past the 32 bits
+	EXPECT_EQ(GetBitField(0xABCD, 8, 5), 0); // past the 32 bits
 	EXPECT_EQ(GetBitField(0xABCD, 4, 0), 0);
 }
 

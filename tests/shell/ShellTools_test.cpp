@@ -147,6 +147,14 @@ TEST_F(ShellToolsTest, WindowGroupsAndTheQuestionBox)
 	EXPECT_FALSE(question.Visible);
 }
 
+TEST_F(ShellToolsTest, TheMinigameGroupClosesTheMainBarsPopUpAndKeepsTheBar)
+{
+	TJarvo_Form &bar = AddClassWindow("TZello_MainBtnForm", true);
+	AllFormManager()->HideGameWindows();
+	EXPECT_TRUE(bar.Visible);
+	EXPECT_TRUE(world.Saw("HideMainButtonPopup"));
+}
+
 TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)
 {
 	TDevPanel &panel = MakeDevPanel(*form);
