@@ -42,10 +42,10 @@ public:
 	}
 	std::uint16_t Port() const { return port_; }
 
-	bool Accept()
+	bool Accept(int waitMs = 2000)
 	{
 		pollfd entry { fd_, POLLIN, 0 };
-		if (::poll(&entry, 1, 2000) != 1)
+		if (::poll(&entry, 1, waitMs) != 1)
 			return false;
 		peer_ = ::accept(fd_, nullptr, nullptr);
 		return peer_ >= 0;
@@ -132,7 +132,9 @@ protected:
 	void ConnectAndAccept(std::string_view host = "127.0.0.1")
 	{
 		socket.Open(host, listener.Port());
-		ASSERT_TRUE(listener.Accept());
+		// A name with several addresses (localhost as ::1 and 127.0.0.1) moves on to the
+		// next one only while the socket is polled.
+		ASSERT_TRUE(PollUntil(socket, [&] { return listener.Accept(0); }));
 		ASSERT_TRUE(PollUntil(socket, [&] { return socket.Connected(); }));
 	}
 	Listener listener;
