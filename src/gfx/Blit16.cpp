@@ -60,6 +60,7 @@ void RunPictureBlit(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16
 using blit16::LaneValue;
 
 struct BlitKeyKernel {
+	static constexpr bool ReadsSource = true;
 	LaneValue KeyLanes;
 	std::uint16_t Key;
 
@@ -68,58 +69,43 @@ struct BlitKeyKernel {
 	    , Key(key)
 	{
 	}
-	template <typename L> [[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	template <typename L>
+	[[gnu::always_inline]] void Group(typename L::U &out, const std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
-		typename L::U sv, dv, key;
-		blit16::LoadLanes(sv, s + i);
+		typename L::U dv, key;
+		blit16::LoadLanes(out, s + i);
 		blit16::LoadLanes(dv, d + i);
 		KeyLanes.Get(key);
-		blit16::KeepLanes(sv, (typename L::U)(sv == key), dv);
-		blit16::StoreLanes(d + i, sv);
+		blit16::KeepLanes(out, (typename L::U)(out == key), dv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const { return s != Key ? s : d; }
 	void NextRow() { }
 };
 
 template <bool Is565> struct BlitBlendKernel {
-	LaneValue KeyLanes, AlphaLanes, BiasLanes;
+	static constexpr bool ReadsSource = true;
+	LaneValue KeyLanes;
+	blit16::BlendLaneValues Blend;
 	std::uint16_t Key;
 	std::uint32_t Alpha;
 
 	BlitBlendKernel(std::uint16_t key, std::uint32_t alpha)
 	    : KeyLanes(key)
-	    , AlphaLanes(alpha)
-	    , BiasLanes(64 * (alpha % 4))
+	    , Blend(alpha)
 	    , Key(key)
 	    , Alpha(alpha)
 	{
 	}
-	// One channel in the equivalent signed form d + floor(((s - d) x A + 64 x (A mod 4)) / 256)
-	// of blit16::BlendChannel, one operation fewer a channel; |(s - d) x A| <= 16,128.
 	template <typename L>
-	[[gnu::always_inline]] static void Channel(typename L::U &c, const typename L::U &s, const typename L::U &d,
-	    const typename L::S &alpha, const typename L::S &bias)
-	{
-		using S = typename L::S;
-		c = d + (typename L::U)(((S)(s - d) * alpha + bias) >> 8);
-	}
-	template <typename L> [[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	[[gnu::always_inline]] void Group(typename L::U &out, const std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
 		using U = typename L::U;
-		U sv, dv, r, g, b, out, key;
-		typename L::S alpha, bias;
+		U sv, dv, key;
 		blit16::LoadLanes(sv, s + i);
 		blit16::LoadLanes(dv, d + i);
 		KeyLanes.Get(key);
-		AlphaLanes.Get(alpha);
-		BiasLanes.Get(bias);
-		const blit16::LaneFields<Is565, U> sf(sv), df(dv);
-		Channel<L>(r, sf.R, df.R, alpha, bias);
-		Channel<L>(g, sf.G, df.G, alpha, bias);
-		Channel<L>(b, sf.B, df.B, alpha, bias);
-		blit16::PackLanes<Is565>(out, r, g, b);
+		Blend.Blend<Is565, L>(out, sv, dv);
 		blit16::KeepLanes(out, (U)(sv == key), dv);
-		blit16::StoreLanes(d + i, out);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
 	{
@@ -136,6 +122,7 @@ constexpr std::uint32_t BlitAddChannel(
 }
 
 template <bool Is565> struct BlitAddKernel {
+	static constexpr bool ReadsSource = true;
 	using F = blit16::Rgb16<Is565>;
 	// The five destination bits below red: the top of green in RGB565, green in RGB555.
 	static constexpr int RedCarryShift = Is565 ? 6 : 5;
@@ -151,10 +138,11 @@ template <bool Is565> struct BlitAddKernel {
 	    , Level(level)
 	{
 	}
-	template <typename L> [[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	template <typename L>
+	[[gnu::always_inline]] void Group(typename L::U &out, const std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
 		using U = typename L::U;
-		U sv, dv, out, key, level;
+		U sv, dv, key, level;
 		blit16::LoadLanes(sv, s + i);
 		blit16::LoadLanes(dv, d + i);
 		KeyLanes.Get(key);
@@ -168,7 +156,6 @@ template <bool Is565> struct BlitAddKernel {
 		blit16::ClampLanes<L, F::BMax>(b);
 		blit16::PackLanes<Is565>(out, r, g, b);
 		blit16::KeepLanes(out, (U)(sv == key), dv);
-		blit16::StoreLanes(d + i, out);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
 	{
@@ -184,28 +171,40 @@ template <bool Is565> struct BlitAddKernel {
 // The alpha map walks beside the source: one byte per source pixel, rows of the source's
 // stride. 17 / 512 stands in for 1 / 31.
 template <bool Is565> struct BlitAlphaMapKernel {
+	static constexpr bool ReadsSource = true;
 	using F = blit16::Rgb16<Is565>;
 	const std::uint8_t *AlphaRow;
 	std::int64_t AlphaStride;
 
-	template <typename L> [[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	// The lanes keep the channel fields in place: a field f at bit n, masked, times
+	// a << (16 - n) has f x a as its high half. Green in RGB565 counts its top five bits.
+	template <typename L>
+	[[gnu::always_inline]] void Group(typename L::U &out, const std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
 		using U = typename L::U;
-		U sv, dv, a, g, out;
+		constexpr int redAt = F::RShift, greenAt = Is565 ? 6 : 5;
+		constexpr std::uint16_t redMask = 31 << redAt, greenMask = 31 << greenAt;
+		U sv, dv, a;
 		blit16::LoadLanes(sv, s + i);
 		blit16::LoadLanes(dv, d + i);
 		blit16::LoadByteLanes<L>(a, AlphaRow + i);
 		blit16::ClampLanes<L, 31>(a);
-		const U na = 31 - a;
-		const blit16::LaneFields<Is565, U> sf(sv), df(dv);
-		const U r = ((sf.R * a + df.R * na) * 17) >> 9;
-		const U b = ((sf.B * a + df.B * na) * 17) >> 9;
-		if constexpr (Is565)
-			g = (((sf.G >> 1) * a + (df.G >> 1) * na) * 17) >> 8;
-		else
-			g = ((sf.G * a + df.G * na) * 17) >> 9;
-		blit16::PackLanes<Is565>(out, r, g, b);
-		blit16::StoreLanes(d + i, out);
+		const U aRed = a << (16 - redAt), aGreen = a << (16 - greenAt);
+		const U naRed = (31 << (16 - redAt)) - aRed, naGreen = (31 << (16 - greenAt)) - aGreen;
+		U r = sv & redMask, dr = dv & redMask, g = sv & greenMask, dg = dv & greenMask;
+		blit16::MulHiLanes(r, aRed);
+		blit16::MulHiLanes(dr, naRed);
+		blit16::MulHiLanes(g, aGreen);
+		blit16::MulHiLanes(dg, naGreen);
+		r += dr;
+		g += dg;
+		U b = (sv & 31) * a + (dv & 31) * (31 - a);
+		// x 17 >> 9 (green in RGB565: >> 8) as the high half of x times 2,176 (4,352).
+		const U by2176 = U {} + 2176, greenBy = U {} + (Is565 ? 4352 : 2176);
+		blit16::MulHiLanes(r, by2176);
+		blit16::MulHiLanes(g, greenBy);
+		blit16::MulHiLanes(b, by2176);
+		out = (r << F::RShift) | (g << F::GShift) | b;
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int i) const
 	{
@@ -225,6 +224,7 @@ template <bool Is565> struct BlitAlphaMapKernel {
 
 // The RGB555 surface copy: source pixels and key converted first.
 struct BlitKey555Kernel {
+	static constexpr bool ReadsSource = true;
 	std::uint16_t Key555;
 	LaneValue KeyLanes;
 
@@ -233,16 +233,16 @@ struct BlitKey555Kernel {
 	    , KeyLanes(Key555)
 	{
 	}
-	template <typename L> [[gnu::always_inline]] void Group(std::uint16_t *d, const std::uint16_t *s, int i) const
+	template <typename L>
+	[[gnu::always_inline]] void Group(typename L::U &out, const std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
 		using U = typename L::U;
 		U sv, dv, key;
 		blit16::LoadLanes(sv, s + i);
 		blit16::LoadLanes(dv, d + i);
 		KeyLanes.Get(key);
-		U p = ((sv & 0xFFC0) >> 1) + (sv & 0x001F);
-		blit16::KeepLanes(p, (U)(p == key), dv);
-		blit16::StoreLanes(d + i, p);
+		out = ((sv & 0xFFC0) >> 1) + (sv & 0x001F);
+		blit16::KeepLanes(out, (U)(out == key), dv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
 	{

@@ -1,9 +1,12 @@
 // Whole-row pixel loops of the 16-bit blit routines (internal to the blit units): 8
 // pixels at a time in GCC / Clang vector types, which the compiler turns into the
 // machine's vector instructions (SSE2, NEON), or 16 at a time in an AVX2 copy of each loop
-// chosen at run time where an x86 processor has it; the last pixels of a row one at a
-// time by the routine's per-pixel rule. The lane arithmetic is the per-pixel arithmetic on 16-bit
-// lanes, so results are bit for bit the same.
+// chosen at run time where an x86 processor has it. A row at least one group wide ends in
+// one more group that overlaps the one before it: it is computed from the untouched
+// destination before the row is drawn and stored last, so no pixel is blended twice.
+// Narrower rows go one pixel at a time by the routine's per-pixel rule. The lane
+// arithmetic is the per-pixel arithmetic on 16-bit lanes (or an exactly equivalent form),
+// so results are bit for bit the same.
 //
 // Vectors never pass through a function's arguments or result by value (only by
 // reference), so the AVX2 copies and the baseline share helpers without ABI trouble.
@@ -16,6 +19,9 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #define BLIT16_LANES_AVX2 1
+// Declares the AVX2 builtins the AVX2 copies of the loops use, whatever the build's -m
+// options.
+#include <immintrin.h>
 #endif
 
 namespace orvel::blit16 {
@@ -47,12 +53,7 @@ template <typename U> [[gnu::always_inline]] inline void StoreLanes(std::uint16_
 	std::memcpy(p, &v, sizeof v);
 }
 // Alpha bytes widened to one lane each.
-template <typename L> [[gnu::always_inline]] inline void LoadByteLanes(typename L::U &v, const std::uint8_t *p)
-{
-	typename L::A b;
-	std::memcpy(&b, p, sizeof b);
-	v = __builtin_convertvector(b, typename L::U);
-}
+template <typename L> [[gnu::always_inline]] inline void LoadByteLanes(typename L::U &v, const std::uint8_t *p);
 // A value in every lane, kept by a kernel beside its loop as plain pixels.
 struct LaneValue {
 	std::uint16_t Px[kMaxLanes];
@@ -63,20 +64,90 @@ struct LaneValue {
 	}
 	template <typename U> [[gnu::always_inline]] void Get(U &v) const { std::memcpy(&v, Px, sizeof v); }
 };
+// The machine's own forms of two lane operations, where it has them. Only GCC takes an
+// AVX2 builtin in a helper that is inlined into AVX2 code; other compilers get the
+// plain forms.
+#if defined(BLIT16_LANES_AVX2) && defined(__GNUC__) && !defined(__clang__)
+#define BLIT16_LANES_BUILTINS 1
+#endif
+#if defined(BLIT16_LANES_BUILTINS) && defined(__SSE2__)
+typedef short MachineHalves16 __attribute__((vector_size(16)));
+#endif
+#ifdef BLIT16_LANES_BUILTINS
+typedef char MachineBytes16 __attribute__((vector_size(16)));
+typedef char MachineBytes32 __attribute__((vector_size(32)));
+typedef short MachineHalves32 __attribute__((vector_size(32)));
+#endif
+
+// The builtins' 256-bit results only ever land in AVX2 code (these helpers are always
+// inlined), so the ABI note about them does not apply.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+// out := keep's lanes where mask (all ones or all zeros a lane) is set, out's own
+// elsewhere.
+template <typename U> [[gnu::always_inline]] inline void KeepLanes(U &out, const U &mask, const U &keep)
+{
+#ifdef BLIT16_LANES_BUILTINS
+	if constexpr (sizeof(U) == 32) {
+		out = (U)__builtin_ia32_pblendvb256((MachineBytes32)out, (MachineBytes32)keep, (MachineBytes32)mask);
+		return;
+	}
+#endif
+	out = (keep & mask) | (out & ~mask);
+}
+// v := the high half of v x m, unsigned: floor(v x m / 65,536).
+template <typename U> [[gnu::always_inline]] inline void MulHiLanes(U &v, const U &m)
+{
+#ifdef BLIT16_LANES_BUILTINS
+	if constexpr (sizeof(U) == 32) {
+		v = (U)__builtin_ia32_pmulhuw256((MachineHalves32)v, (MachineHalves32)m);
+		return;
+	}
+#endif
+#if defined(BLIT16_LANES_BUILTINS) && defined(__SSE2__)
+	if constexpr (sizeof(U) == 16) {
+		v = (U)__builtin_ia32_pmulhuw128((MachineHalves16)v, (MachineHalves16)m);
+		return;
+	}
+#endif
+	typedef std::uint32_t Wide __attribute__((vector_size(sizeof(U) * 2)));
+	v = __builtin_convertvector((__builtin_convertvector(v, Wide) * __builtin_convertvector(m, Wide)) >> 16, U);
+}
 // v := min(v, Max) for lane values below 32,768 (a signed compare, which every vector
 // unit has).
 template <typename L, std::uint16_t Max> [[gnu::always_inline]] inline void ClampLanes(typename L::U &v)
 {
 	using U = typename L::U;
 	using S = typename L::S;
+#ifdef BLIT16_LANES_BUILTINS
+	const U max = U {} + Max;
+	if constexpr (sizeof(U) == 32) {
+		v = (U)__builtin_ia32_pminuw256((MachineHalves32)v, (MachineHalves32)max);
+		return;
+	}
+#if defined(__SSE2__)
+	if constexpr (sizeof(U) == 16) {
+		v = (U)__builtin_ia32_pminsw128((MachineHalves16)v, (MachineHalves16)max);
+		return;
+	}
+#endif
+#endif
 	const U over = (U)((S)v > static_cast<std::int16_t>(Max));
 	v = (v & ~over) | (over & Max);
 }
-// out := keep's lanes where mask is set, out's own elsewhere.
-template <typename U> [[gnu::always_inline]] inline void KeepLanes(U &out, const U &mask, const U &keep)
+template <typename L> [[gnu::always_inline]] inline void LoadByteLanes(typename L::U &v, const std::uint8_t *p)
 {
-	out = (keep & mask) | (out & ~mask);
+	typename L::A b;
+	std::memcpy(&b, p, sizeof b);
+#ifdef BLIT16_LANES_BUILTINS
+	if constexpr (sizeof(b) == 16) {
+		v = (typename L::U)__builtin_ia32_pmovzxbw256((MachineBytes16)b);
+		return;
+	}
+#endif
+	v = __builtin_convertvector(b, typename L::U);
 }
+#pragma GCC diagnostic pop
 
 // The channel fields of a layout, shifted down, and back.
 template <bool Is565, typename U> struct LaneFields {
@@ -94,6 +165,44 @@ template <bool Is565, typename U>
 	out = (r << Rgb16<Is565>::RShift) | (g << Rgb16<Is565>::GShift) | b;
 }
 
+// The blend of every lane by one alpha A (0..256), the rule of blit16::BlendChannel.
+struct BlendLaneValues {
+	LaneValue Alpha, Bias, Alpha8, GreenDrop;
+
+	explicit BlendLaneValues(std::uint32_t a)
+	    : Alpha(a)
+	    , Bias(64 * (a % 4))
+	    , Alpha8(8 * a)
+	    , GreenDrop((a >> 2) << 5)
+	{
+	}
+	template <bool Is565, typename L>
+	[[gnu::always_inline]] void Blend(typename L::U &out, const typename L::U &s, const typename L::U &d) const
+	{
+		using U = typename L::U;
+		using S = typename L::S;
+		U alpha, bias, alpha8, greenDrop;
+		Alpha.Get(alpha);
+		Bias.Get(bias);
+		Alpha8.Get(alpha8);
+		GreenDrop.Get(greenDrop);
+		// Red and blue in the signed form d + floor(((s - d) x A + 64 x (A mod 4)) / 256);
+		// |(s - d) x A| <= 7,936.
+		const U sr = Is565 ? s >> 11 : (s >> 10) & 31, dr = Is565 ? d >> 11 : (d >> 10) & 31;
+		const U r = dr + (U)(((S)(sr - dr) * (S)alpha + (S)bias) >> 8);
+		const U sb = s & 31, db = d & 31;
+		const U b = db + (U)(((S)(sb - db) * (S)alpha + (S)bias) >> 8);
+		// Green in its place: d + floor((s - d + 64) x A / 256) - floor(A / 4), the quotient
+		// being the high half of (s - d + 64) x 32 times 8 x A.
+		constexpr std::uint16_t greenMask = Rgb16<Is565>::GMax << Rgb16<Is565>::GShift;
+		const U dg = d & greenMask;
+		U m = (s & greenMask) - dg + (64 << Rgb16<Is565>::GShift);
+		MulHiLanes(m, alpha8);
+		const U g = dg + (m << Rgb16<Is565>::GShift) - greenDrop;
+		out = (r << Rgb16<Is565>::RShift) | g | b;
+	}
+};
+
 // Whether a source row and a destination row share memory: such a row is done pixel by
 // pixel in order, as a plain loop would.
 inline bool RowsOverlap(const std::uint16_t *d, const std::uint16_t *s, std::int64_t w)
@@ -103,23 +212,34 @@ inline bool RowsOverlap(const std::uint16_t *d, const std::uint16_t *s, std::int
 	return dp < sp + bytes && sp < dp + bytes;
 }
 
-// A kernel gives Group<L>(d, s, i), which does the lanes of set L from column i of the
-// rows d and s, Pixel(s, d, i) for one pixel, and NextRow() between rows (for kernels
-// that walk a map beside the source).
+// A kernel gives Group<L>(out, d, s, i), which computes the lanes of set L from column i
+// of the rows d and s into out (without storing), Pixel(s, d, i) for one pixel, and
+// NextRow() between rows (for kernels that walk a map beside the source). A kernel with
+// ReadsSource false (a fill) is run with the destination standing in as its source.
 template <typename L, typename Kernel>
 [[gnu::always_inline]] inline void KernelRowsBody(const BlitSpan &span, std::uint16_t *destBits,
     std::int64_t destStride, const std::uint16_t *srcBits, std::int64_t srcStride, const Kernel &rowKernel)
 {
-	constexpr int lanes = sizeof(typename L::U) / 2;
+	using U = typename L::U;
+	constexpr int lanes = sizeof(U) / 2;
 	Kernel kernel = rowKernel; // NextRow moves it on
 	std::uint16_t *d = destBits + span.DstY * destStride + span.DstX;
 	const std::uint16_t *s = srcBits + span.SrcY * srcStride + span.SrcX;
 	const int w = static_cast<int>(span.W);
 	for (std::int64_t row = 0; row < span.H; ++row, d += destStride, s += srcStride) {
 		int i = 0;
-		if (!RowsOverlap(d, s, w)) {
-			for (; i + lanes <= w; i += lanes)
-				kernel.template Group<L>(d, s, i);
+		if (w >= lanes && !(Kernel::ReadsSource && RowsOverlap(d, s, w))) {
+			const int lastAt = w - lanes;
+			const bool ragged = w % lanes != 0;
+			U last {};
+			if (ragged) kernel.template Group<L>(last, d, s, lastAt);
+			for (; i + lanes <= w; i += lanes) {
+				U out;
+				kernel.template Group<L>(out, d, s, i);
+				StoreLanes(d + i, out);
+			}
+			if (ragged) StoreLanes(d + lastAt, last);
+			i = w;
 		}
 		for (; i < w; ++i)
 			d[i] = kernel.Pixel(s[i], d[i], i);
@@ -155,8 +275,8 @@ inline bool CpuHasAvx2()
 
 // Runs a kernel over every row of a clipped span.
 template <typename Kernel>
-void RunKernelRows(const BlitSpan &span, std::uint16_t *destBits, std::int64_t destStride,
-    const std::uint16_t *srcBits, std::int64_t srcStride, const Kernel &kernel)
+void RunKernelRows(const BlitSpan &span, std::uint16_t *destBits, std::int64_t destStride, const std::uint16_t *srcBits,
+    std::int64_t srcStride, const Kernel &kernel)
 {
 #ifdef BLIT16_LANES_AVX2
 	if (AllowAvx2 && CpuHasAvx2()) {

@@ -4,6 +4,7 @@
 
 #include "gfx/Blit16.h"
 #include "gfx/Blit16_Clip.h"
+#include "gfx/Blit16_Lanes.h"
 #include "platform/AppState.h"
 
 namespace orvel {
@@ -37,17 +38,6 @@ RectRange ClipInclusive(
 		std::min<std::int64_t>(b, std::int64_t { BufHeight } - 1) };
 }
 
-template <typename PixelOp>
-void ForEachRectPixel(std::int32_t BufWidth, std::uint16_t *Bits, const RectRange &range, PixelOp op)
-{
-	if (range.Empty()) return;
-	for (std::int64_t y = range.y0; y <= range.y1; ++y) {
-		std::uint16_t *row = Bits + y * BufWidth;
-		for (std::int64_t x = range.x0; x <= range.x1; ++x)
-			row[x] = op(row[x]);
-	}
-}
-
 void FillRange(std::int32_t BufWidth, std::uint16_t *Bits, const RectRange &range, std::uint16_t pixel)
 {
 	if (range.Empty()) return;
@@ -62,13 +52,96 @@ bool RectBufferUsable(std::int32_t BufWidth, std::int32_t BufHeight, const std::
 	return !platform::IsAppMinimised() && Bits != nullptr && BufWidth > 0 && BufHeight > 0;
 }
 
+// The fills as kernels of the whole-row loops, with the destination standing in as the
+// source.
+void RunFillKernel(blit16::BlitSpan span, std::uint16_t *Bits, std::int64_t stride, const auto &kernel)
+{
+	span.SrcX = span.DstX;
+	span.SrcY = span.DstY;
+	blit16::RunKernelRows(span, Bits, stride, Bits, stride, kernel);
+}
+
+// Each channel the floor of the mean with the colour's: in the lanes, (d and k) plus half
+// of (d xor k) with each field's lowest bit dropped first, so no bit crosses into the field
+// below.
+template <bool Is565> struct HalfBlendKernel {
+	static constexpr bool ReadsSource = false;
+	using F = blit16::Rgb16<Is565>;
+	static constexpr std::uint16_t HalfMask = Is565 ? 0xF7DE : 0x7BDE; // RGB555 has no bit 15
+	blit16::LaneValue ColorLanes;
+	std::uint32_t Kr, Kg, Kb;
+
+	HalfBlendKernel(std::uint32_t kr, std::uint32_t kg, std::uint32_t kb)
+	    : ColorLanes(F::Pack(kr, kg, kb))
+	    , Kr(kr)
+	    , Kg(kg)
+	    , Kb(kb)
+	{
+	}
+	template <typename L>
+	[[gnu::always_inline]] void Group(typename L::U &out, const std::uint16_t *d, const std::uint16_t *, int i) const
+	{
+		typename L::U dv, k;
+		blit16::LoadLanes(dv, d + i);
+		ColorLanes.Get(k);
+		out = (dv & k) + (((dv ^ k) & HalfMask) >> 1);
+	}
+	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t, std::uint16_t p, int) const
+	{
+		return F::Pack((F::R(p) + Kr) >> 1, (F::G(p) + Kg) >> 1, (F::B(p) + Kb) >> 1);
+	}
+	void NextRow() { }
+};
+
+template <bool Is565, bool KeepKey> struct AlphaFillKernel {
+	static constexpr bool ReadsSource = false;
+	blit16::LaneValue ColorLanes, KeyLanes;
+	blit16::BlendLaneValues Blend;
+	std::uint16_t Color, Key;
+	std::uint32_t Alpha;
+
+	AlphaFillKernel(std::uint32_t argb, std::uint16_t key)
+	    : ColorLanes(ArgbToPixel(argb, Is565))
+	    , KeyLanes(key)
+	    , Blend(argb >> 24)
+	    , Color(ArgbToPixel(argb, Is565))
+	    , Key(key)
+	    , Alpha(argb >> 24)
+	{
+	}
+	template <typename L>
+	[[gnu::always_inline]] void Group(typename L::U &out, const std::uint16_t *d, const std::uint16_t *, int i) const
+	{
+		using U = typename L::U;
+		U dv, color;
+		blit16::LoadLanes(dv, d + i);
+		ColorLanes.Get(color);
+		Blend.Blend<Is565, L>(out, color, dv);
+		if constexpr (KeepKey) {
+			U key;
+			KeyLanes.Get(key);
+			blit16::KeepLanes(out, (U)(dv == key), dv);
+		}
+	}
+	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t, std::uint16_t d, int) const
+	{
+		if (KeepKey && d == Key) return d;
+		return blit16::BlendPixel<Is565>(Color, d, Alpha);
+	}
+	void NextRow() { }
+};
+
 template <bool Is565>
 void HalfBlendRange(std::int32_t BufWidth, std::uint16_t *Bits, const RectRange &range, std::uint32_t kr,
     std::uint32_t kg, std::uint32_t kb)
 {
-	using F = blit16::Rgb16<Is565>;
-	ForEachRectPixel(BufWidth, Bits, range,
-	    [=](std::uint16_t p) { return F::Pack((F::R(p) + kr) >> 1, (F::G(p) + kg) >> 1, (F::B(p) + kb) >> 1); });
+	if (range.Empty()) return;
+	blit16::BlitSpan span;
+	span.DstX = range.x0;
+	span.DstY = range.y0;
+	span.W = range.x1 - range.x0 + 1;
+	span.H = range.y1 - range.y0 + 1;
+	RunFillKernel(span, Bits, BufWidth, HalfBlendKernel<Is565>(kr, kg, kb));
 }
 
 void HalfBlendRect(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, TRect &Rect, std::uint32_t kr,
@@ -87,16 +160,10 @@ template <bool Is565>
 void AlphaFillRows(
     const blit16::BlitSpan &span, std::uint16_t *Bits, std::int64_t stride, std::uint32_t color, bool keepKey)
 {
-	const std::uint32_t a = color >> 24;
-	const std::uint16_t s = ArgbToPixel(color, Is565);
-	const std::uint16_t key = BlitColorKey;
-	for (std::int64_t y = 0; y < span.H; ++y) {
-		std::uint16_t *row = Bits + (span.DstY + y) * stride + span.DstX;
-		for (std::int64_t x = 0; x < span.W; ++x) {
-			if (keepKey && row[x] == key) continue;
-			row[x] = blit16::BlendPixel<Is565>(s, row[x], a);
-		}
-	}
+	if (keepKey)
+		RunFillKernel(span, Bits, stride, AlphaFillKernel<Is565, true>(color, BlitColorKey));
+	else
+		RunFillKernel(span, Bits, stride, AlphaFillKernel<Is565, false>(color, BlitColorKey));
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include <fcntl.h>
@@ -67,6 +70,84 @@ std::optional<std::vector<std::string>> SplitComponents(std::string_view name)
 	return parts;
 }
 
+std::string FoldName(std::string_view name)
+{
+	std::string folded(name);
+	for (char &c : folded)
+		c = static_cast<char>(FoldAscii(static_cast<unsigned char>(c)));
+	return folded;
+}
+
+// Case-folded indexes of the folders a look-up has listed, so a name spelt in another case
+// (or missing) costs a hash look-up instead of a listing. An index holds while its folder's
+// change time is the one seen when it was listed; one listed within a couple of seconds of
+// that change may have missed a later change in the same clock tick, so a miss in it lists
+// the folder again. The client's own writes drop the index of the folder they write in.
+class FolderIndexes {
+public:
+	// The entry of folder whose name folds to the same as part, as it is spelt there.
+	std::optional<std::string> Find(const fs::path &folder, std::string_view part)
+	{
+		struct stat info { };
+		if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+		const std::string key = folder.string(), folded = FoldName(part);
+		std::lock_guard lock(mutex_);
+		auto it = indexes_.find(key);
+		if (it != indexes_.end() && SameTime(it->second.Changed, info.st_mtim)) {
+			if (auto hit = it->second.Names.find(folded); hit != it->second.Names.end()) return hit->second;
+			if (it->second.Settled) return std::nullopt;
+		}
+		Index &index = indexes_[key];
+		index = List(folder, info.st_mtim);
+		auto hit = index.Names.find(folded);
+		return hit == index.Names.end() ? std::nullopt : std::optional<std::string>(hit->second);
+	}
+	void Forget(const fs::path &folder)
+	{
+		std::lock_guard lock(mutex_);
+		indexes_.erase(folder.string());
+	}
+
+private:
+	struct Index {
+		timespec Changed {};
+		bool Settled = false;
+		std::unordered_map<std::string, std::string> Names; // folded name -> name
+	};
+
+	static bool SameTime(const timespec &a, const timespec &b)
+	{
+		return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+	}
+
+	static Index List(const fs::path &folder, const timespec &changed)
+	{
+		Index index;
+		index.Changed = changed;
+		timespec now {};
+		::clock_gettime(CLOCK_REALTIME, &now);
+		index.Settled = now.tv_sec - changed.tv_sec > 2;
+		std::error_code ec;
+		for (const auto &entry : fs::directory_iterator(folder, ec)) {
+			std::string name = entry.path().filename().string();
+			index.Names.try_emplace(FoldName(name), std::move(name));
+		}
+		return index;
+	}
+
+	std::mutex mutex_;
+	std::unordered_map<std::string, Index> indexes_;
+};
+
+FolderIndexes &Indexes()
+{
+	static FolderIndexes indexes;
+	return indexes;
+}
+
+// After the client itself changed what a folder holds.
+void ForgetFolderOf(const fs::path &path) { Indexes().Forget(path.parent_path()); }
+
 // Finds each component under base, matching letter case loosely.
 fs::path ResolveComponents(const fs::path &base, const std::vector<std::string> &parts)
 {
@@ -80,18 +161,10 @@ fs::path ResolveComponents(const fs::path &base, const std::vector<std::string> 
 				current = exact;
 				continue;
 			}
-			bool found = false;
-			if (fs::is_directory(current, ec)) {
-				for (const auto &entry : fs::directory_iterator(current, ec)) {
-					if (EqualsNoCase(entry.path().filename().string(), part)) {
-						current = entry.path();
-						found = true;
-						break;
-					}
-				}
-			}
-			if (found)
+			if (auto found = Indexes().Find(current, part)) {
+				current /= *found;
 				continue;
+			}
 			exists = false;
 		}
 		current /= part;
@@ -230,9 +303,12 @@ bool WriteWith(std::string_view name, std::string_view bytes, std::ios::openmode
 	if (!path)
 		return false;
 	std::error_code ec;
-	if (path->has_parent_path())
+	if (path->has_parent_path()) {
 		fs::create_directories(path->parent_path(), ec);
+		ForgetFolderOf(path->parent_path());
+	}
 	std::ofstream out(*path, std::ios::binary | mode);
+	ForgetFolderOf(*path);
 	if (!out)
 		return false;
 	out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -368,6 +444,7 @@ bool MakeGameFolder(std::string_view name)
 		return false;
 	std::error_code ec;
 	fs::create_directories(*path, ec);
+	ForgetFolderOf(*path);
 	return fs::is_directory(*path, ec);
 }
 
@@ -379,6 +456,8 @@ bool RenameGameFile(std::string_view from, std::string_view to)
 		return false;
 	std::error_code ec;
 	fs::rename(*a, *b, ec);
+	ForgetFolderOf(*a);
+	ForgetFolderOf(*b);
 	return !ec;
 }
 
@@ -390,6 +469,7 @@ bool CopyGameFile(std::string_view from, std::string_view to)
 		return false;
 	std::error_code ec;
 	fs::copy_file(*a, *b, fs::copy_options::overwrite_existing, ec);
+	ForgetFolderOf(*b);
 	return !ec;
 }
 
@@ -399,7 +479,9 @@ bool DeleteGameFile(std::string_view name)
 	if (!path)
 		return false;
 	std::error_code ec;
-	return fs::remove(*path, ec) && !ec;
+	const bool removed = fs::remove(*path, ec) && !ec;
+	ForgetFolderOf(*path);
+	return removed;
 }
 
 std::vector<std::string> ListGameFolder(std::string_view folder, std::string_view pattern)

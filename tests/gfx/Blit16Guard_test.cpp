@@ -1,6 +1,6 @@
-// Every blit routine at row widths 1 to 5 and across the widths where whole-row loops
-// switch between vector groups and single pixels, in both the widest and the baseline
-// vector loops: each destination row is followed by guard bytes that must stay as they
+// Every blit routine at every row width 1 to 80 (single pixels, whole vector groups and
+// rows ending in a group that overlaps the one before it), in both the widest and the
+// baseline vector loops: each destination row is followed by guard bytes that must stay as they
 // were, the source (and alpha map) ends exactly after its last row so a read past it is a
 // sanitizer report, and each pixel must equal what the same routine gives for that pixel
 // alone (which goes through the single-pixel rule).
@@ -101,8 +101,7 @@ const GuardBlit kGuardBlits[] = {
 	{ "AlphaMapBlt16 in RGB555", 2,
 	    [](const GuardArgs &a) {
 	        GuardInFormat<false>([&] {
-		        AlphaMapBlt16(
-		            a.DestPixels(), a.H, a.Dest16(), a.Src, a.Alpha, a.Pitch, a.W * 2, 0, 0, WholeOf(a), a.H);
+		        AlphaMapBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Alpha, a.Pitch, a.W * 2, 0, 0, WholeOf(a), a.H);
 	        });
 	    } },
 	{ "FillBlt16", 2,
@@ -120,9 +119,13 @@ const GuardBlit kGuardBlits[] = {
 	{ "PaletteStretchBlt16 keyed", 2, [](const GuardArgs &a) { GuardPaletteDraw(a, 1); } },
 	{ "PaletteStretchBlt16 blended", 2, [](const GuardArgs &a) { GuardPaletteDraw(a, 2); } },
 	{ "WaveBlt16 blended", 2,
-	    [](const GuardArgs &a) { WaveBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.W, a.H, 0, 0, 4, 0, 0, 90, false); } },
+	    [](const GuardArgs &a) {
+	        WaveBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.W, a.H, 0, 0, 4, 0, 0, 90, false);
+	    } },
 	{ "WaveBlt16 added", 2,
-	    [](const GuardArgs &a) { WaveBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.W, a.H, 0, 0, 4, 0, 0, 40, true); } },
+	    [](const GuardArgs &a) {
+	        WaveBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.W, a.H, 0, 0, 4, 0, 0, 40, true);
+	    } },
 	{ "FillRect16", 2,
 	    [](const GuardArgs &a) {
 	        TRect r = InclusiveOf(a);
@@ -138,9 +141,28 @@ const GuardBlit kGuardBlits[] = {
 	        TRect r = InclusiveOf(a);
 	        BlendRectHalfRgb16(a.DestPixels(), a.H, a.Dest16(), r, 0x9A5F);
 	    } },
-	{ "FillRectAlpha16", 2,
+	{ "BlendRectHalf16 in RGB555", 2,
+	    [](const GuardArgs &a) {
+	        GuardInFormat<false>([&] {
+		        TRect r = InclusiveOf(a);
+		        BlendRectHalf16(a.DestPixels(), a.H, a.Dest16(), r, 0xFF8040);
+	        });
+	    } },
+	{ "FillRectAlpha16 keeping the key", 2,
 	    [](const GuardArgs &a) {
 	        FillRectAlpha16(a.DestPixels(), a.H, a.Dest16(), a.Pitch, 0, 0, a.W, a.H, MakeARGB(99, 10, 200, 30), true);
+	    } },
+	{ "FillRectAlpha16", 2,
+	    [](const GuardArgs &a) {
+	        FillRectAlpha16(
+	            a.DestPixels(), a.H, a.Dest16(), a.Pitch, 0, 0, a.W, a.H, MakeARGB(255, 250, 3, 128), false);
+	    } },
+	{ "FillRectAlpha16 in RGB555", 2,
+	    [](const GuardArgs &a) {
+	        GuardInFormat<false>([&] {
+		        FillRectAlpha16(
+		            a.DestPixels(), a.H, a.Dest16(), a.Pitch, 0, 0, a.W, a.H, MakeARGB(130, 77, 180, 220), true);
+	        });
 	    } },
 	{ "FrameRect16 filled", 2,
 	    [](const GuardArgs &a) {
@@ -239,9 +261,8 @@ std::string GuardAlone(const GuardBlit &blit, int x, int y)
 
 void GuardEveryBlit()
 {
-	const int widths[] = { 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47 };
 	for (const GuardBlit &blit : kGuardBlits) {
-		for (const int w : widths) {
+		for (int w = 1; w <= 80; ++w) {
 			std::vector<std::uint16_t> src(std::size_t(w) * kGuardRows);
 			std::vector<std::uint8_t> alpha(src.size());
 			GuardedDest dest(blit.BytesPerPixel, w, kGuardRows);
@@ -310,6 +331,102 @@ TEST_P(BlitRowGuards, BlendAndAddGroupsMatchOnePixelAtEveryAmount)
 					ASSERT_EQ(row[std::size_t(x)], alone) << (add ? "AddBlt16" : "BlendBlt16") << " at " << amount
 					                                      << (is565 ? "" : " in RGB555") << ", pixel " << x;
 				}
+			}
+		}
+	}
+	PixelFormat565 = true;
+}
+
+// Every pair of source and destination channel values (and, in RGB555, the unused top
+// bit both ways) at every amount: one long row, drawn in vector groups, against the same
+// pixels drawn as rows of one pixel each, which go through the per-pixel rule.
+std::vector<std::uint16_t> ChannelPairPixels(bool is565, bool source)
+{
+	std::vector<std::uint16_t> px;
+	for (std::uint32_t a = 0; a < 64; ++a)
+		for (std::uint32_t b = 0; b < 64; ++b) {
+			const std::uint32_t v = source ? a : b, v5 = v & 31;
+			const std::uint32_t top = is565 ? 0 : ((a + b) & 1) << 15;
+			px.push_back(
+			    static_cast<std::uint16_t>(is565 ? (v5 << 11 | v << 5 | v5) : (top | v5 << 10 | v5 << 5 | v5)));
+		}
+	return px;
+}
+
+// Draws start once as one row of n pixels and once as n rows of one (draw(pixels, w));
+// the first pixel that differs, with its index, as a failure.
+template <typename Draw>
+::testing::AssertionResult SameAsOnePixelRows(const std::vector<std::uint16_t> &start, Draw draw)
+{
+	std::vector<std::uint16_t> row = start, alone = start;
+	draw(row.data(), static_cast<int>(start.size()));
+	draw(alone.data(), 1);
+	for (std::size_t x = 0; x < start.size(); ++x)
+		if (row[x] != alone[x])
+			return ::testing::AssertionFailure()
+			    << "pixel " << x << " from " << start[x] << ": " << row[x] << " in a row, " << alone[x] << " alone";
+	return ::testing::AssertionSuccess();
+}
+
+TEST_P(BlitRowGuards, PictureBlendsMatchOnePixelForEveryChannelPair)
+{
+	for (const bool is565 : { true, false }) {
+		PixelFormat565 = is565;
+		const std::vector<std::uint16_t> src = ChannelPairPixels(is565, true), start = ChannelPairPixels(is565, false);
+		const int n = static_cast<int>(src.size());
+		std::vector<std::uint8_t> alpha(src.size());
+		for (int amount = 0; amount <= 260; ++amount) {
+			for (std::size_t i = 0; i < alpha.size(); ++i)
+				alpha[i] = static_cast<std::uint8_t>((amount + i / 64) % 40);
+			for (const int kind : { 0, 1, 2 }) {
+				if (kind == 2 && amount > 40) continue;
+				// As one row of n pixels (w = n) or as n rows of one.
+				auto draw = [&](std::uint16_t *d, int w) {
+					const int h = n / w;
+					const TRect whole { 0, 0, w, h };
+					const auto a = static_cast<std::uint16_t>(amount);
+					if (kind == 0) BlendBlt16(w, h, d, src.data(), w * 2, w * 2, 0, 0, whole, a, h);
+					if (kind == 1) AddBlt16(w, h, d, src.data(), w * 2, w * 2, 0, 0, whole, a, h);
+					if (kind == 2) AlphaMapBlt16(w, h, d, src.data(), alpha.data(), w * 2, w * 2, 0, 0, whole, h);
+				};
+				ASSERT_TRUE(SameAsOnePixelRows(start, draw)) << (kind == 0 ? "BlendBlt16"
+				        : kind == 1                                        ? "AddBlt16"
+				                                                           : "AlphaMapBlt16") << " at "
+				                                             << amount << (is565 ? "" : " in RGB555");
+			}
+		}
+	}
+	PixelFormat565 = true;
+}
+
+// The fills over every destination pixel value: every alpha of the alpha fill, and colours
+// that give every channel value of the half blend.
+TEST_P(BlitRowGuards, FillsMatchOnePixelForEveryDestinationValue)
+{
+	std::vector<std::uint16_t> start(65536);
+	for (std::size_t i = 0; i < start.size(); ++i)
+		start[i] = static_cast<std::uint16_t>(i);
+	const int n = static_cast<int>(start.size());
+	for (const bool is565 : { true, false }) {
+		PixelFormat565 = is565;
+		for (std::uint32_t step = 0; step < 256; ++step) {
+			const std::uint32_t argb = MakeARGB(step, step * 7, step * 13, step * 29);
+			const TColor rgb = MakeARGB(0, (step % 32) * 8, (step % 64) * 4, (step * 5 % 32) * 8);
+			for (const int kind : { 0, 1, 2 }) {
+				// Keeping the key changes key pixels only; the half blend's colours repeat past 64.
+				if ((kind == 1 && step % 16 != 0) || (kind == 2 && step >= 64)) continue;
+				auto draw = [&](std::uint16_t *d, int w) {
+					const int h = n / w;
+					TRect r { 0, 0, w - 1, h - 1 };
+					if (kind == 2)
+						BlendRectHalf16(w, h, d, r, rgb);
+					else
+						FillRectAlpha16(w, h, d, w * 2, 0, 0, w, h, argb, kind == 1);
+				};
+				ASSERT_TRUE(SameAsOnePixelRows(start, draw)) << (kind == 2 ? "BlendRectHalf16"
+				        : kind == 1                                        ? "FillRectAlpha16 keeping the key"
+				                                                           : "FillRectAlpha16") << " step "
+				                                             << step << (is565 ? "" : " in RGB555");
 			}
 		}
 	}

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "support/TempDir.h"
@@ -103,6 +106,44 @@ TEST_F(FilesTest, WriteCreatesFoldersAndListMatchesWildcards)
 	EXPECT_TRUE(DeleteGameFile("user\\notes2.txt"));
 	EXPECT_FALSE(GameFileExists("user\\notes2.txt"));
 	EXPECT_TRUE(GameFileExists("user\\notes3.txt"));
+}
+
+// Sets a folder's change time to a fixed moment long past, so a look-up's folder index is
+// one whose folder has not changed since.
+void AgeFolder(const std::filesystem::path &folder)
+{
+	const timespec past[2] = { { 1600000000, 0 }, { 1600000000, 0 } };
+	ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), past, 0), 0);
+}
+
+// Names in another case are looked up in an index of the folder; it must follow changes
+// made by other programs and by the client itself.
+TEST_F(FilesTest, CaseFreeLookUpsFollowChangesToTheFolder)
+{
+	dir.Write("pic/Back.bmp", "b");
+	for (const bool aged : { false, true }) {
+		SCOPED_TRACE(aged ? "index older than the folder" : "index made just after a change");
+		if (aged) AgeFolder(dir.Path() / "pic");
+		EXPECT_FALSE(GameFileExists("pic\\sky_1.bmp"));
+		// Another program adds a file, then renames it.
+		dir.Write("pic/SKY_1.BMP", "sky");
+		EXPECT_EQ(TryReadGameFile("PIC\\sky_1.bmp"), "sky");
+		if (aged) AgeFolder(dir.Path() / "pic");
+		std::filesystem::rename(dir.Path() / "pic/SKY_1.BMP", dir.Path() / "pic/Sky_2.bmp");
+		EXPECT_FALSE(GameFileExists("pic\\sky_1.bmp"));
+		EXPECT_TRUE(GameFileExists("pic\\SKY_2.BMP"));
+		std::filesystem::remove(dir.Path() / "pic/Sky_2.bmp");
+	}
+	// The client's own write counts even where the folder's change time does not move.
+	AgeFolder(dir.Path() / "pic");
+	EXPECT_FALSE(GameFileExists("pic\\mine.bmp"));
+	ASSERT_TRUE(WriteGameFile("pic\\Mine.bmp", "m"));
+	AgeFolder(dir.Path() / "pic");
+	EXPECT_TRUE(GameFileExists("pic\\MINE.BMP"));
+	EXPECT_TRUE(DeleteGameFile("pic\\mine.bmp"));
+	AgeFolder(dir.Path() / "pic");
+	EXPECT_FALSE(GameFileExists("pic\\Mine.bmp"));
+	EXPECT_TRUE(GameFileExists("PIC\\back.BMP"));
 }
 
 TEST_F(FilesTest, ReaderReadsExactRangesInsideTheFileOnly)
