@@ -85,22 +85,33 @@ std::string FoldName(std::string_view name)
 // the folder again. The client's own writes drop the index of the folder they write in.
 class FolderIndexes {
 public:
-	// The entry of folder whose name folds to the same as part, as it is spelt there.
-	std::optional<std::string> Find(const fs::path &folder, std::string_view part)
+	struct Answer {
+		bool Known = false; // false: the folder has no index that can tell
+		std::optional<std::string> Name; // the entry as it is spelt in the folder
+	};
+	// The entry of folder whose name folds to the same as part. With list false only an
+	// index that is current and settled answers; with list true the folder is listed when
+	// its index cannot tell.
+	Answer Find(const fs::path &folder, std::string_view part, bool list)
 	{
 		struct stat info { };
-		if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+		if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return { true, std::nullopt };
 		const std::string key = folder.string(), folded = FoldName(part);
 		std::lock_guard lock(mutex_);
 		auto it = indexes_.find(key);
 		if (it != indexes_.end() && SameTime(it->second.Changed, info.st_mtim)) {
-			if (auto hit = it->second.Names.find(folded); hit != it->second.Names.end()) return hit->second;
-			if (it->second.Settled) return std::nullopt;
+			if (auto hit = it->second.Names.find(folded); hit != it->second.Names.end()) {
+				// Names that differ in case only: the one spelt as asked wins.
+				if (hit->second.Several && !list) return {};
+				return { true, hit->second.First };
+			}
+			if (it->second.Settled) return { true, std::nullopt };
 		}
+		if (!list) return {};
 		Index &index = indexes_[key];
 		index = List(folder, info.st_mtim);
 		auto hit = index.Names.find(folded);
-		return hit == index.Names.end() ? std::nullopt : std::optional<std::string>(hit->second);
+		return { true, hit == index.Names.end() ? std::nullopt : std::optional<std::string>(hit->second.First) };
 	}
 	void Forget(const fs::path &folder)
 	{
@@ -112,7 +123,11 @@ private:
 	struct Index {
 		timespec Changed {};
 		bool Settled = false;
-		std::unordered_map<std::string, std::string> Names; // folded name -> name
+		struct Entry {
+			std::string First; // as spelt in the folder, the first listed
+			bool Several = false;
+		};
+		std::unordered_map<std::string, Entry> Names; // by folded name
 	};
 
 	static bool SameTime(const timespec &a, const timespec &b)
@@ -130,7 +145,8 @@ private:
 		std::error_code ec;
 		for (const auto &entry : fs::directory_iterator(folder, ec)) {
 			std::string name = entry.path().filename().string();
-			index.Names.try_emplace(FoldName(name), std::move(name));
+			auto [at, added] = index.Names.try_emplace(FoldName(name), Index::Entry { name });
+			if (!added) at->second.Several = true;
 		}
 		return index;
 	}
@@ -155,14 +171,18 @@ fs::path ResolveComponents(const fs::path &base, const std::vector<std::string> 
 	bool exists = true;
 	for (const std::string &part : parts) {
 		if (exists) {
-			std::error_code ec;
-			fs::path exact = current / part;
-			if (fs::exists(exact, ec)) {
-				current = exact;
-				continue;
+			// A current index answers at once; else the name as spelt, then a listing.
+			FolderIndexes::Answer found = Indexes().Find(current, part, false);
+			if (!found.Known) {
+				std::error_code ec;
+				if (fs::exists(current / part, ec)) {
+					current /= part;
+					continue;
+				}
+				found = Indexes().Find(current, part, true);
 			}
-			if (auto found = Indexes().Find(current, part)) {
-				current /= *found;
+			if (found.Name) {
+				current /= *found.Name;
 				continue;
 			}
 			exists = false;

@@ -144,6 +144,13 @@ TEST_F(FilesTest, CaseFreeLookUpsFollowChangesToTheFolder)
 	AgeFolder(dir.Path() / "pic");
 	EXPECT_FALSE(GameFileExists("pic\\Mine.bmp"));
 	EXPECT_TRUE(GameFileExists("PIC\\back.BMP"));
+	// Of two names that differ in case only, the one spelt as asked.
+	dir.Write("pic/a.bmp", "lower");
+	dir.Write("pic/A.bmp", "upper");
+	AgeFolder(dir.Path() / "pic");
+	EXPECT_FALSE(GameFileExists("pic\\none.bmp"));
+	EXPECT_EQ(TryReadGameFile("pic\\A.bmp"), "upper");
+	EXPECT_EQ(TryReadGameFile("pic\\a.bmp"), "lower");
 }
 
 TEST_F(FilesTest, ReaderReadsExactRangesInsideTheFileOnly)
