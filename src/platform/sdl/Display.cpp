@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "platform/AppState.h"
+#include "platform/sdl/Loop.h"
 
 namespace orvel::platform::sdl {
 
@@ -15,8 +16,7 @@ void LogSdlFailure(const char *what) { base::LogError(std::string(what) + ": " +
 Size OutputSizeOf(SDL_Renderer *renderer)
 {
 	int w = 0, h = 0;
-	if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0)
-		return {};
+	if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return {};
 	return { w, h };
 }
 
@@ -33,24 +33,22 @@ bool SdlWindowHost::Create(const std::string &title, Rect bounds, std::uint32_t 
 		return false;
 	}
 	renderer_ = SDL_CreateRenderer(window_, -1, 0);
-	if (renderer_ == nullptr)
-		renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+	if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
 	if (renderer_ == nullptr) {
 		LogSdlFailure("SDL_CreateRenderer");
 		Destroy();
 		return false;
 	}
 	id_ = SDL_GetWindowID(window_);
+	NoteSdlWindow(window_);
 	return true;
 }
 
 void SdlWindowHost::Destroy()
 {
 	DropTexture();
-	if (renderer_ != nullptr)
-		SDL_DestroyRenderer(renderer_);
-	if (window_ != nullptr)
-		SDL_DestroyWindow(window_);
+	if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+	if (window_ != nullptr) SDL_DestroyWindow(window_);
 	renderer_ = nullptr;
 	window_ = nullptr;
 	id_ = 0;
@@ -58,8 +56,7 @@ void SdlWindowHost::Destroy()
 
 Size SdlWindowHost::WindowSize() const
 {
-	if (window_ == nullptr)
-		return {};
+	if (window_ == nullptr) return {};
 	int w = 0, h = 0;
 	SDL_GetWindowSize(window_, &w, &h);
 	return { w, h };
@@ -67,8 +64,7 @@ Size SdlWindowHost::WindowSize() const
 
 void SdlWindowHost::DropTexture()
 {
-	if (texture_ != nullptr)
-		SDL_DestroyTexture(texture_);
+	if (texture_ != nullptr) SDL_DestroyTexture(texture_);
 	texture_ = nullptr;
 	textureSize_ = {};
 	shown_.Clear();
@@ -77,10 +73,10 @@ void SdlWindowHost::DropTexture()
 
 void SdlWindowHost::Show(const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox)
 {
-	if (renderer_ == nullptr || pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2 || pitchBytes % 2 != 0)
+	if (renderer_ == nullptr || pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2
+	    || pitchBytes % 2 != 0)
 		return;
-	if (!stale_ && letterbox == letterbox_ && shown_.Matches(pixels, width, height, pitchBytes))
-		return;
+	if (!stale_ && letterbox == letterbox_ && shown_.Matches(pixels, width, height, pitchBytes)) return;
 	if (texture_ == nullptr || textureSize_ != Size { width, height }) {
 		DropTexture();
 		texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -90,8 +86,7 @@ void SdlWindowHost::Show(const std::uint16_t *pixels, int width, int height, int
 		}
 		textureSize_ = { width, height };
 	}
-	if (SDL_UpdateTexture(texture_, nullptr, pixels, pitchBytes) != 0)
-		return;
+	if (SDL_UpdateTexture(texture_, nullptr, pixels, pitchBytes) != 0) return;
 	shown_.Store(pixels, width, height, pitchBytes);
 	letterbox_ = letterbox;
 	Draw();
@@ -100,8 +95,7 @@ void SdlWindowHost::Show(const std::uint16_t *pixels, int width, int height, int
 void SdlWindowHost::Redraw()
 {
 	stale_ = true;
-	if (renderer_ != nullptr && texture_ != nullptr)
-		Draw();
+	if (renderer_ != nullptr && texture_ != nullptr) Draw();
 }
 
 void SdlWindowHost::Draw()
@@ -135,8 +129,7 @@ Rect SdlDisplay::UsableDesktop() const
 {
 	const int index = host_.Exists() ? std::max(SDL_GetWindowDisplayIndex(host_.Window()), 0) : 0;
 	SDL_Rect r;
-	if (SDL_GetDisplayUsableBounds(index, &r) != 0)
-		return { 0, 0, 0, 0 };
+	if (SDL_GetDisplayUsableBounds(index, &r) != 0) return { 0, 0, 0, 0 };
 	return { r.x, r.y, r.w, r.h };
 }
 
@@ -162,11 +155,9 @@ bool SdlDisplay::Open(const DisplayOptions &options)
 	const Rect usable = UsableDesktop();
 	const Size size = FitWindow(screen_);
 	std::uint32_t flags = SDL_WINDOW_RESIZABLE;
-	if (mode_ == ScreenMode::FullScreen)
-		flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+	if (mode_ == ScreenMode::FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 	// At the desktop's top-left, where the chat window's placement expects it.
-	if (!host_.Create(title_, { usable.x, usable.y, size.width, size.height }, flags))
-		return false;
+	if (!host_.Create(title_, { usable.x, usable.y, size.width, size.height }, flags)) return false;
 	SDL_SetWindowMinimumSize(host_.Window(), std::max(screen_.width / 4, 1), std::max(screen_.height / 4, 1));
 	ApplyWindowMode();
 	const std::uint32_t state = SDL_GetWindowFlags(host_.Window());
@@ -180,8 +171,7 @@ bool SdlDisplay::Open(const DisplayOptions &options)
 void SdlDisplay::ApplyWindowMode()
 {
 	SDL_Window *window = host_.Window();
-	if (window == nullptr)
-		return;
+	if (window == nullptr) return;
 	if (mode_ == ScreenMode::FullScreen) {
 		SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 		return;
@@ -196,8 +186,7 @@ void SdlDisplay::ApplyWindowMode()
 
 void SdlDisplay::Present(const std::uint16_t *pixels, int width, int height, int pitchBytes)
 {
-	if (!host_.Exists() || minimised_)
-		return;
+	if (!host_.Exists() || minimised_) return;
 	host_.Show(pixels, width, height, pitchBytes, true);
 }
 
@@ -209,8 +198,7 @@ void SdlDisplay::SetScreenMode(ScreenMode mode)
 
 void SdlDisplay::SetScreenSize(Size size)
 {
-	if (size.width <= 0 || size.height <= 0)
-		return;
+	if (size.width <= 0 || size.height <= 0) return;
 	screen_ = size;
 	if (host_.Exists()) {
 		SDL_SetWindowMinimumSize(host_.Window(), std::max(screen_.width / 4, 1), std::max(screen_.height / 4, 1));
@@ -221,14 +209,12 @@ void SdlDisplay::SetScreenSize(Size size)
 void SdlDisplay::SetTitle(std::string_view utf8Title)
 {
 	title_ = utf8Title;
-	if (host_.Exists())
-		SDL_SetWindowTitle(host_.Window(), title_.c_str());
+	if (host_.Exists()) SDL_SetWindowTitle(host_.Window(), title_.c_str());
 }
 
 Rect SdlDisplay::GetWindowBounds() const
 {
-	if (!host_.Exists())
-		return {};
+	if (!host_.Exists()) return {};
 	int x = 0, y = 0;
 	SDL_GetWindowPosition(host_.Window(), &x, &y);
 	const Size s = host_.WindowSize();
@@ -239,8 +225,7 @@ Size SdlDisplay::GetDesktopSize() const
 {
 	const int index = host_.Exists() ? std::max(SDL_GetWindowDisplayIndex(host_.Window()), 0) : 0;
 	SDL_DisplayMode mode;
-	if (SDL_GetDesktopDisplayMode(index, &mode) != 0)
-		return {};
+	if (SDL_GetDesktopDisplayMode(index, &mode) != 0) return {};
 	return { mode.w, mode.h };
 }
 
@@ -256,7 +241,8 @@ Point SdlDisplay::ToScreen(int windowX, int windowY, bool *inside) const
 bool SdlDisplay::HandleWindowEvent(const SDL_WindowEvent &event)
 {
 	switch (event.event) {
-	case SDL_WINDOWEVENT_CLOSE: return true;
+	case SDL_WINDOWEVENT_CLOSE:
+		return true;
 	case SDL_WINDOWEVENT_MINIMIZED:
 		minimised_ = true;
 		SetAppMinimised(true);
@@ -269,12 +255,16 @@ bool SdlDisplay::HandleWindowEvent(const SDL_WindowEvent &event)
 		break;
 	case SDL_WINDOWEVENT_EXPOSED:
 	case SDL_WINDOWEVENT_SIZE_CHANGED:
-		if (!minimised_)
-			host_.Redraw();
+		if (!minimised_) host_.Redraw();
 		break;
-	case SDL_WINDOWEVENT_FOCUS_GAINED: active_ = true; break;
-	case SDL_WINDOWEVENT_FOCUS_LOST: active_ = false; break;
-	default: break;
+	case SDL_WINDOWEVENT_FOCUS_GAINED:
+		active_ = true;
+		break;
+	case SDL_WINDOWEVENT_FOCUS_LOST:
+		active_ = false;
+		break;
+	default:
+		break;
 	}
 	return false;
 }
@@ -285,7 +275,8 @@ void SdlChatWindow::Show()
 {
 	if (!host_.Exists()) {
 		const Size s = ClampSize({ bounds_.width, bounds_.height }, min_, max_);
-		if (!host_.Create(title_, { bounds_.x, bounds_.y, s.width, s.height }, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN))
+		if (!host_.Create(
+		        title_, { bounds_.x, bounds_.y, s.width, s.height }, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN))
 			return;
 		ApplyLimits();
 	}
@@ -297,8 +288,7 @@ void SdlChatWindow::Show()
 
 void SdlChatWindow::Hide()
 {
-	if (host_.Exists())
-		SDL_HideWindow(host_.Window());
+	if (host_.Exists()) SDL_HideWindow(host_.Window());
 	visible_ = false;
 	active_ = false;
 }
@@ -315,8 +305,7 @@ void SdlChatWindow::SetBounds(Rect clientArea)
 
 Rect SdlChatWindow::GetBounds() const
 {
-	if (!host_.Exists())
-		return bounds_;
+	if (!host_.Exists()) return bounds_;
 	int x = 0, y = 0;
 	SDL_GetWindowPosition(host_.Window(), &x, &y);
 	const Size s = host_.WindowSize();
@@ -333,32 +322,29 @@ void SdlChatWindow::SetSizeLimits(Size minimum, Size maximum)
 
 void SdlChatWindow::ApplyLimits()
 {
-	if (!host_.Exists())
-		return;
+	if (!host_.Exists()) return;
 	if (min_.width > 0 || min_.height > 0)
 		SDL_SetWindowMinimumSize(host_.Window(), std::max(min_.width, 1), std::max(min_.height, 1));
 	if (max_.width > 0 || max_.height > 0)
-		SDL_SetWindowMaximumSize(host_.Window(), max_.width > 0 ? max_.width : 16384, max_.height > 0 ? max_.height : 16384);
+		SDL_SetWindowMaximumSize(
+		    host_.Window(), max_.width > 0 ? max_.width : 16384, max_.height > 0 ? max_.height : 16384);
 }
 
 void SdlChatWindow::SetTitle(std::string_view utf8Title)
 {
 	title_ = utf8Title;
-	if (host_.Exists())
-		SDL_SetWindowTitle(host_.Window(), title_.c_str());
+	if (host_.Exists()) SDL_SetWindowTitle(host_.Window(), title_.c_str());
 }
 
 void SdlChatWindow::Present(const std::uint16_t *pixels, int width, int height, int pitchBytes)
 {
-	if (visible_ && !IsAppMinimised())
-		host_.Show(pixels, width, height, pitchBytes, false);
+	if (visible_ && !IsAppMinimised()) host_.Show(pixels, width, height, pitchBytes, false);
 }
 
 Point SdlChatWindow::ToSurface(int windowX, int windowY, bool *inside) const
 {
 	const Size s = host_.WindowSize();
-	if (inside != nullptr)
-		*inside = windowX >= 0 && windowY >= 0 && windowX < s.width && windowY < s.height;
+	if (inside != nullptr) *inside = windowX >= 0 && windowY >= 0 && windowX < s.width && windowY < s.height;
 	return { std::clamp(windowX, 0, std::max(s.width - 1, 0)), std::clamp(windowY, 0, std::max(s.height - 1, 0)) };
 }
 
@@ -382,15 +368,23 @@ void SdlChatWindow::HandleWindowEvent(const SDL_WindowEvent &event)
 		}
 		bounds_ = b;
 		host_.Redraw();
-		if (onResize_)
-			onResize_({ b.width, b.height });
+		if (onResize_) onResize_({ b.width, b.height });
 		break;
 	}
-	case SDL_WINDOWEVENT_EXPOSED: host_.Redraw(); break;
-	case SDL_WINDOWEVENT_MOVED: bounds_ = GetBounds(); break;
-	case SDL_WINDOWEVENT_FOCUS_GAINED: active_ = true; break;
-	case SDL_WINDOWEVENT_FOCUS_LOST: active_ = false; break;
-	default: break;
+	case SDL_WINDOWEVENT_EXPOSED:
+		host_.Redraw();
+		break;
+	case SDL_WINDOWEVENT_MOVED:
+		bounds_ = GetBounds();
+		break;
+	case SDL_WINDOWEVENT_FOCUS_GAINED:
+		active_ = true;
+		break;
+	case SDL_WINDOWEVENT_FOCUS_LOST:
+		active_ = false;
+		break;
+	default:
+		break;
 	}
 }
 

@@ -1,12 +1,22 @@
 // SDL event wait, wake-up and event hooks (SDL back end).
 #include "platform/sdl/Loop.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
+
+#include <SDL.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+// Last, as Xlib's macros (None, Bool, Status...) would meet the other headers.
+#include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(__linux__)
+#define ORVEL_LOOP_WAITS_ON_X11 1
+#endif
 
 namespace orvel::platform::sdl {
 
@@ -45,8 +55,7 @@ bool RunSdlEventHooks(const void *sdlEvent)
 	// A copy, so a hook may add or remove hooks.
 	const std::vector<HookEntry> hooks = Hooks();
 	for (const HookEntry &e : hooks) {
-		if (e.hook && e.hook(sdlEvent))
-			return true;
+		if (e.hook && e.hook(sdlEvent)) return true;
 	}
 	return false;
 }
@@ -59,6 +68,98 @@ void DeliverSdlEvent(const void *sdlEvent)
 		RunSdlEventHooks(sdlEvent);
 }
 
+void NoteSdlWindow(void *sdlWindow)
+{
+	if (g_activeBackend != nullptr) g_activeBackend->WaitOnDisplayOf(sdlWindow);
+}
+
+#if defined(ORVEL_LOOP_WAITS_ON_X11)
+
+namespace {
+
+// SDL keeps time-driven work in its pump (focus changes it holds back a moment, quit
+// signals, the screen saver), so the loop pumps this often also without input.
+constexpr std::uint32_t kIdlePumpMs = 30;
+
+void DrainWakes(int eventFd)
+{
+	std::uint64_t count = 0;
+	const bool drained = read(eventFd, &count, sizeof count) == sizeof count;
+	static_cast<void>(drained); // nothing to read: an earlier pass took the wake-ups
+}
+
+} // namespace
+
+struct SdlLoopBackend::DisplayWait {
+	using EventsQueued = int (*)(Display *, int);
+
+	DisplayWait() = default;
+	DisplayWait(const DisplayWait &) = delete;
+	DisplayWait &operator=(const DisplayWait &) = delete;
+	~DisplayWait()
+	{
+		if (wake >= 0) close(wake);
+		if (library != nullptr) SDL_UnloadObject(library);
+	}
+
+	void *library = nullptr; // libX11, which SDL has loaded already
+	EventsQueued eventsQueued = nullptr;
+	Display *display = nullptr;
+	int connection = -1;
+	int wake = -1; // an eventfd
+	bool polled = false; // the last wait looked at the connection, nothing ran since
+	bool pumpDue = false; // the connection has input SDL has not taken
+	std::uint32_t lastPump = 0;
+};
+
+bool SdlLoopBackend::WaitOnDisplayOf(void *sdlWindow)
+{
+	if (display_ != nullptr || !waitOnSdl_ || sdlWindow == nullptr) return display_ != nullptr;
+	SDL_SysWMinfo info;
+	SDL_VERSION(&info.version);
+	if (SDL_GetWindowWMInfo(static_cast<SDL_Window *>(sdlWindow), &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+		return false;
+	auto wait = std::make_unique<DisplayWait>();
+	wait->library = SDL_LoadObject("libX11.so.6");
+	if (wait->library != nullptr)
+		wait->eventsQueued
+		    = reinterpret_cast<DisplayWait::EventsQueued>(SDL_LoadFunction(wait->library, "XEventsQueued"));
+	wait->wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+	if (wait->eventsQueued == nullptr || wait->wake < 0 || info.info.x11.display == nullptr) return false;
+	wait->display = info.info.x11.display;
+	wait->connection = ConnectionNumber(wait->display);
+	display_ = std::move(wait);
+	wakeFd_.store(display_->wake);
+	return true;
+}
+
+void SdlLoopBackend::HandleQueued()
+{
+	DisplayWait &d = *display_;
+	// Without a wait just before, the connection may have input nobody looked at.
+	if (!d.polled && d.eventsQueued(d.display, QueuedAfterReading) > 0) d.pumpDue = true;
+	d.polled = false;
+	const std::uint32_t now = SDL_GetTicks();
+	if (d.pumpDue || now - d.lastPump >= kIdlePumpMs) {
+		d.pumpDue = false;
+		d.lastPump = now;
+		SDL_PumpEvents();
+	}
+	SDL_Event event;
+	while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+		Handle(&event);
+}
+
+#else
+
+struct SdlLoopBackend::DisplayWait { };
+
+bool SdlLoopBackend::WaitOnDisplayOf(void *) { return false; }
+
+void SdlLoopBackend::HandleQueued() { }
+
+#endif
+
 SdlLoopBackend::SdlLoopBackend(EventHandler handler)
     : handler_(std::move(handler))
 {
@@ -67,14 +168,13 @@ SdlLoopBackend::SdlLoopBackend(EventHandler handler)
 	const char *driver = SDL_GetCurrentVideoDriver();
 	if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
 		waitOnSdl_ = false;
-	if (wakeEventType_ == static_cast<std::uint32_t>(-1))
-		waitOnSdl_ = false;
+	if (wakeEventType_ == static_cast<std::uint32_t>(-1)) waitOnSdl_ = false;
 }
 
 SdlLoopBackend::~SdlLoopBackend()
 {
-	if (g_activeBackend == this)
-		g_activeBackend = nullptr;
+	wakeFd_.store(-1);
+	if (g_activeBackend == this) g_activeBackend = nullptr;
 }
 
 void SdlLoopBackend::Handle(const void *sdlEvent)
@@ -84,10 +184,8 @@ void SdlLoopBackend::Handle(const void *sdlEvent)
 		wakePending_.store(false); // before the loop looks at its queue again
 		return;
 	}
-	if (RunSdlEventHooks(sdlEvent))
-		return;
-	if (handler_)
-		handler_(sdlEvent);
+	if (RunSdlEventHooks(sdlEvent)) return;
+	if (handler_) handler_(sdlEvent);
 }
 
 void SdlLoopBackend::PumpEvents()
@@ -95,6 +193,10 @@ void SdlLoopBackend::PumpEvents()
 	// Cleared before the loop looks at its queue: a wake-up event that some other loop
 	// took must not keep later wake-ups from being sent.
 	wakePending_.store(false);
+	if (display_ != nullptr) {
+		HandleQueued();
+		return;
+	}
 	SDL_Event event;
 	while (SDL_PollEvent(&event) != 0)
 		Handle(&event);
@@ -106,10 +208,28 @@ void SdlLoopBackend::WaitEvents(std::uint32_t timeoutMs)
 		waiter_.Wait(timeoutMs);
 		return;
 	}
-	SDL_Event event;
 	const int timeout = static_cast<int>(std::min<std::uint32_t>(timeoutMs, INT_MAX));
-	if (SDL_WaitEventTimeout(&event, timeout) != 0)
-		Handle(&event);
+#if defined(ORVEL_LOOP_WAITS_ON_X11)
+	if (display_ != nullptr) {
+		// What arrives is handled by the pump that the loop runs after every wait. Events
+		// read off the connection already (while drawing) or put in SDL's queue by
+		// another thread would not end the wait, so they cut it short.
+		DisplayWait &d = *display_;
+		d.polled = true;
+		if (d.eventsQueued(d.display, QueuedAfterFlush) > 0) {
+			d.pumpDue = true;
+			return;
+		}
+		if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return;
+		pollfd fds[] = { { d.connection, POLLIN, 0 }, { d.wake, POLLIN, 0 } };
+		if (poll(fds, 2, timeout) <= 0) return;
+		if (fds[0].revents != 0) d.pumpDue = true;
+		if (fds[1].revents != 0) DrainWakes(d.wake);
+		return;
+	}
+#endif
+	SDL_Event event;
+	if (SDL_WaitEventTimeout(&event, timeout) != 0) Handle(&event);
 }
 
 void SdlLoopBackend::Wake()
@@ -118,8 +238,12 @@ void SdlLoopBackend::Wake()
 		waiter_.Wake();
 		return;
 	}
-	if (wakePending_.exchange(true))
+	if (wakePending_.exchange(true)) return;
+	if (const int fd = wakeFd_.load(); fd >= 0) {
+		const std::uint64_t one = 1;
+		if (write(fd, &one, sizeof one) != sizeof one) wakePending_.store(false);
 		return;
+	}
 	SDL_Event event;
 	SDL_zero(event);
 	event.type = wakeEventType_;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/MainLoop.h"
 
@@ -23,6 +24,9 @@ bool RunSdlEventHooks(const void *sdlEvent);
 // input. A modal loop of its own (a desktop form) passes on what it does not use, so the
 // game's windows keep their state meanwhile.
 void DeliverSdlEvent(const void *sdlEvent);
+// A window of the platform was made; on X11 the loop then waits on its display's
+// connection itself (SDL_Window *).
+void NoteSdlWindow(void *sdlWindow);
 
 class SdlLoopBackend final : public LoopBackend {
 public:
@@ -39,8 +43,13 @@ public:
 
 	// Hooks first, then the handler; the loop's own wake-up events are dropped.
 	void Handle(const void *sdlEvent);
+	// Waits on the X display connection of the window (SDL_Window *) and a wake-up
+	// descriptor from now on; false when the window is not an X11 one.
+	bool WaitOnDisplayOf(void *sdlWindow);
 
 private:
+	struct DisplayWait;
+	void HandleQueued();
 
 	EventHandler handler_;
 	std::uint32_t wakeEventType_ = 0;
@@ -50,6 +59,11 @@ private:
 	// they wait on a condition variable instead, as they deliver no input anyway.
 	bool waitOnSdl_ = true;
 	CondVarWaiter waiter_;
+	// SDL's own wait pumps the display connection several times around each wait and is
+	// woken from other threads by a message through the X server; waiting on the
+	// connection and an eventfd costs a fraction of that on each of the loop's wake-ups.
+	std::unique_ptr<DisplayWait> display_;
+	std::atomic<int> wakeFd_ { -1 }; // the display wait's eventfd, for Wake() on any thread
 };
 
 } // namespace orvel::platform::sdl

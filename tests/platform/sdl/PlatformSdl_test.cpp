@@ -1,15 +1,20 @@
 // The SDL platform on SDL's dummy video driver: windows open and show frames, the tick
-// runs frames without keeping a core busy, other SDL code sees the events first.
+// runs frames without keeping a core busy, other SDL code sees the events first; on an
+// X display (SDL_VIDEODRIVER=x11) also the loop's own wait on the display connection.
 #include "platform/Platform.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 #include <vector>
 
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "platform/Input.h"
+#include "platform/sdl/Display.h"
 #include "platform/sdl/Loop.h"
 
 namespace orvel::platform {
@@ -76,8 +81,7 @@ TEST(SdlPlatform, TickRunsFramesWhileTheLoopMostlySleeps)
 	int frames = 0;
 	loop.SetHandler(kMsgTick, [&](std::uintptr_t, std::intptr_t) {
 		platform->GetDisplay().Present(still.data(), 800, 600, 1600);
-		if (++frames == 20)
-			loop.Quit(7);
+		if (++frames == 20) loop.Quit(7);
 	});
 	loop.SetReady(true);
 	const double cpuBefore = CpuSeconds();
@@ -111,6 +115,48 @@ TEST(SdlPlatform, EventHooksSeeSdlEventsFirst)
 	platform->GetChatWindow().Show();
 	platform->GetLoop().RunPending();
 	EXPECT_EQ(seen, 0);
+}
+
+TEST(SdlPlatform, OnAnXDisplayTheWaitEndsForInputAndForWakeUps)
+{
+	const auto platform = MakeSdlPlatform();
+	ASSERT_NE(platform, nullptr);
+	if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) GTEST_SKIP() << "needs an X display";
+	ASSERT_TRUE(platform->GetDisplay().Open({}));
+	MainLoop &loop = platform->GetLoop();
+	for (int i = 0; i < 20; ++i)
+		loop.RunOnce(20); // the window's first events
+	using Clock = std::chrono::steady_clock;
+	auto waited = [&](auto &&done) {
+		const auto start = Clock::now();
+		while (!done() && Clock::now() - start < std::chrono::seconds(3))
+			loop.RunOnce(1000);
+		return Clock::now() - start;
+	};
+
+	// Another thread's message ends a long wait at once.
+	bool handled = false;
+	loop.SetHandler(0x8100, [&](std::uintptr_t, std::intptr_t) { handled = true; });
+	std::thread poster([&loop] {
+		std::this_thread::sleep_for(std::chrono::milliseconds(50));
+		loop.PostMessage(0x8100);
+	});
+	EXPECT_LT(waited([&] { return handled; }), std::chrono::milliseconds(500));
+	poster.join();
+	EXPECT_TRUE(handled);
+
+	// Pointer motion from the X server does too.
+	auto &display = static_cast<sdl::SdlDisplay &>(platform->GetDisplay());
+	SDL_Window *window = SDL_GetWindowFromID(display.WindowNumber());
+	ASSERT_NE(window, nullptr);
+	const Point before = platform->GetInput().MousePosition(WindowId::Main);
+	int width = 0;
+	int height = 0;
+	SDL_GetWindowSize(window, &width, &height);
+	SDL_WarpMouseInWindow(window, before.x < 100 ? width - 10 : 10, height / 2);
+	EXPECT_LT(waited([&] { return !(platform->GetInput().MousePosition(WindowId::Main) == before); }),
+	    std::chrono::milliseconds(500));
+	EXPECT_FALSE(platform->GetInput().MousePosition(WindowId::Main) == before);
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+// The kept copy of a window's last picture: a picture equal to it is recognised whatever
+// its row padding, so the SDL windows skip uploading a still screen again.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/DisplayFrame.h"
+
+namespace orvel::platform {
+namespace {
+
+// A 4 x 3 picture with `pad` pixels after each row; the padding holds other values.
+std::vector<std::uint16_t> Picture(int pad, std::uint16_t seed = 1)
+{
+	std::vector<std::uint16_t> pixels;
+	for (int y = 0; y < 3; ++y) {
+		for (int x = 0; x < 4; ++x)
+			pixels.push_back(static_cast<std::uint16_t>(seed + y * 4 + x));
+		pixels.insert(pixels.end(), static_cast<std::size_t>(pad), std::uint16_t { 0xDEAD });
+	}
+	return pixels;
+}
+
+TEST(FrameStoreTest, APictureMatchesTheKeptOneOnlyWhenEveryShownPixelIsEqual)
+{
+	FrameStore store;
+	const std::vector<std::uint16_t> kept = Picture(0);
+	EXPECT_FALSE(store.Matches(kept.data(), 4, 3, 8)) << "nothing kept yet";
+	store.Store(kept.data(), 4, 3, 8);
+	EXPECT_EQ(store.PresentCount(), 1);
+
+	std::vector<std::uint16_t> oneOff = Picture(0);
+	oneOff[11] ^= 1;
+	const std::vector<std::uint16_t> padded = Picture(2);
+	struct Case {
+		const char *what;
+		const std::uint16_t *pixels;
+		int width;
+		int height;
+		int pitchBytes;
+		bool matches;
+	};
+	const Case cases[] = {
+		{ "the same picture", kept.data(), 4, 3, 8, true },
+		{ "the same rows with padding after them", padded.data(), 4, 3, 12, true },
+		{ "the last pixel differs", oneOff.data(), 4, 3, 8, false },
+		{ "fewer rows", kept.data(), 4, 2, 8, false },
+		{ "a narrower picture", kept.data(), 3, 3, 8, false },
+		{ "a pitch shorter than a row", kept.data(), 4, 3, 6, false },
+		{ "no pixels", nullptr, 4, 3, 8, false },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(store.Matches(c.pixels, c.width, c.height, c.pitchBytes), c.matches) << c.what;
+
+	store.Store(padded.data(), 4, 3, 12);
+	EXPECT_EQ(store.PresentCount(), 2);
+	EXPECT_TRUE(store.Matches(kept.data(), 4, 3, 8)) << "kept without its padding";
+	EXPECT_EQ(store.PixelAt(3, 2), 12);
+	store.Clear();
+	EXPECT_FALSE(store.Matches(kept.data(), 4, 3, 8));
+}
+
+} // namespace
+} // namespace orvel::platform
