@@ -380,6 +380,8 @@ private:
 	bool created_ = false;
 	bool destroyed_ = false;
 	bool timerStarted_ = false;
+	// The frame's fill of the surface, skipped when the frame presents over all of it.
+	bool surfaceClearPending_ = false;
 	std::atomic<bool> closeEnabled_ { false };
 	std::uint32_t lastGlyphFree_ = 0;
 

@@ -34,6 +34,12 @@ constexpr std::uint32_t kConnectTimeoutMs = 30000;
 constexpr std::uint32_t kIdleEmoteMs = 30000;
 constexpr std::uint32_t kGlyphCacheFreeMs = 60000;
 
+// Runs `done` when it goes out of scope, however the scope is left.
+template <typename Done> struct AtFrameEnd {
+	Done done;
+	~AtFrameEnd() { done(); }
+};
+
 // Runs one step whose failure must not end the frame.
 template <typename Step> void FrameGuarded(Step step)
 {
@@ -51,15 +57,13 @@ void TForm1::InitMMXTimer()
 	platform::MainLoop &loop = platform_.GetLoop();
 	loop.SetHandler(platform::kMsgTick, [this](std::uintptr_t, std::intptr_t) { WMMMSTimer(); });
 	// The headless frame driver fires the timer itself; everywhere else the timer thread.
-	if (platform_.Kind() != platform::PlatformKind::Headless)
-		loop.StartTick(platform::kTickPeriodMs);
+	if (platform_.Kind() != platform::PlatformKind::Headless) loop.StartTick(platform::kTickPeriodMs);
 	timerStarted_ = true;
 }
 
 void TForm1::StopTimer()
 {
-	if (!timerStarted_)
-		return;
+	if (!timerStarted_) return;
 	platform::MainLoop &loop = platform_.GetLoop();
 	loop.StopTick();
 	loop.SetReady(false);
@@ -70,8 +74,7 @@ void TForm1::StopTimer()
 void TForm1::WMMMSTimer()
 {
 	// The sound device moves on once a frame (the silent one by the clock).
-	if (options_.audio != nullptr)
-		options_.audio->Update();
+	if (options_.audio != nullptr) options_.audio->Update();
 	// The loop counts the tick as done whatever happens here.
 	try {
 		DXTimer1Timer();
@@ -82,22 +85,25 @@ void TForm1::WMMMSTimer()
 
 void TForm1::DXTimer1Timer()
 {
-	if (!IsReady() || !ctrl_ || !connection_)
-		return;
+	if (!IsReady() || !ctrl_ || !connection_) return;
 	// The lights and effects of this frame run on its tick.
 	FrameClock = platform::TickCount();
+	// The surface is filled with 0 only when the frame ends without presenting over it.
+	const AtFrameEnd settleClear { [this] {
+		if (!surfaceClearPending_) return;
+		std::fill_n(SurfaceBuffer.begin(), std::min(SurfaceBuffer.size(), ScreenPixels()), std::uint16_t { 0 });
+		surfaceClearPending_ = false;
+	} };
 	try {
 		marker_ = "e1";
-		if (!DelayedActionStep())
-			return;
+		if (!DelayedActionStep()) return;
 		ChatWindowStep();
 		marker_ = "e2";
 		hooks_.HideMinimapWindows();
 		hooks_.RuleUpkeep();
 		Hobra_DelSedQueue();
 		Hobra_DelRevQueue();
-		if (ReconnectStep())
-			return;
+		if (ReconnectStep()) return;
 		if (ctrl_->InterserverFlag != 0) {
 			DrawLoadingScreen(0);
 			return;
@@ -108,8 +114,7 @@ void TForm1::DXTimer1Timer()
 		// The widgets time their notices, carets and hovers by the frame's time.
 		SetFrameTime(FrameTime);
 		hooks_.ClearStopObject();
-		if (PicCache)
-			PicCache->AgeSurfaces();
+		if (PicCache) PicCache->AgeSurfaces();
 		if (ctrl_->InGame == 0) {
 			OutsideGameFrame();
 			return;
@@ -124,7 +129,8 @@ void TForm1::DXTimer1Timer()
 bool TForm1::DelayedActionStep()
 {
 	switch (DelayedAction) {
-	case 0: return true;
+	case 0:
+		return true;
 	case 1:
 	case 2:
 		if (TimeHasPassed(kDelayedLeaveMs, 0, DelayedSince)) {
@@ -147,39 +153,33 @@ bool TForm1::DelayedActionStep()
 			DelayedAction = 0;
 		}
 		return true;
-	default: DelayedAction = 0; return true;
+	default:
+		DelayedAction = 0;
+		return true;
 	}
 }
 
 void TForm1::ChatWindowStep()
 {
-	if (platform::IsAppMinimised() || !hooks_.ChatWindowVisible())
-		return;
-	if (!hooks_.ChatWindowEveryFrame() && platform::TicksSince(FrameTime, ChatDrawTime) <= kChatRedrawMs)
-		return;
+	if (platform::IsAppMinimised() || !hooks_.ChatWindowVisible()) return;
+	if (!hooks_.ChatWindowEveryFrame() && platform::TicksSince(FrameTime, ChatDrawTime) <= kChatRedrawMs) return;
 	platform::ChatWindow &chat = platform_.GetChatWindow();
 	const platform::Rect bounds = chat.GetBounds();
 	const int width = std::clamp(bounds.width, 0, 1024);
 	const int height = std::clamp(bounds.height, 0, static_cast<int>(BackBuffer.size() / 1024));
 	FrameGuarded([&] {
-		if (picHost_)
-			picHost_->TargetChat(width, height);
-		if (Font)
-			Font->SetTarget(width, height, BackBuffer.data());
-		if (hooks_.PaintChatWindows())
-			PresentToChatWindow();
+		if (picHost_) picHost_->TargetChat(width, height);
+		if (Font) Font->SetTarget(width, height, BackBuffer.data());
+		if (hooks_.PaintChatWindows()) PresentToChatWindow();
 	});
-	if (picHost_)
-		picHost_->TargetMain();
-	if (Font)
-		Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
+	if (picHost_) picHost_->TargetMain();
+	if (Font) Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
 	ChatDrawTime = FrameTime;
 }
 
 bool TForm1::ReconnectStep()
 {
-	if (hooks_.ReconnectState() == 0)
-		return false;
+	if (hooks_.ReconnectState() == 0) return false;
 	if (hooks_.ReconnectDue()) {
 		hooks_.StartReconnect();
 		hooks_.SetReconnectState(2);
@@ -194,8 +194,7 @@ bool TForm1::ReconnectStep()
 
 void TForm1::OutsideGameFrame()
 {
-	if (LoginStarted != 0)
-		hooks_.LoginFrameStep();
+	if (LoginStarted != 0) hooks_.LoginFrameStep();
 	CheckStartMusic();
 	hooks_.LoginBackgroundFrame();
 	const std::uint32_t connectStart = hooks_.ConnectStartTime();
@@ -203,8 +202,7 @@ void TForm1::OutsideGameFrame()
 		hooks_.ShowDialogueText("Could not connect to server", 2000);
 		hooks_.CancelConnect();
 	}
-	if (hooks_.TransitionRunning())
-		hooks_.Transition();
+	if (hooks_.TransitionRunning()) hooks_.Transition();
 	DrawWebButton();
 	FrameGuarded([&] { hooks_.WindowsUpdate(); });
 	FrameGuarded([&] { hooks_.WindowsPaint(); });
@@ -220,8 +218,7 @@ void TForm1::OutsideGameFrame()
 
 void TForm1::InGameFrame()
 {
-	if (!platform::IsAppMinimised() && SoundInitialised != 0)
-		HandleSoundWindowFocus(platform::IsAppActive());
+	if (!platform::IsAppMinimised() && SoundInitialised != 0) HandleSoundWindowFocus(platform::IsAppActive());
 	if (IdAllowsAction(World().Get(WorldValue::PlayerId), 101)) hooks_.GmFrameStep();
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, hooks_.LastInputTick()) > kIdleEmoteMs) {
@@ -233,8 +230,7 @@ void TForm1::InGameFrame()
 		hooks_.SetPlayerIdle(false);
 	}
 	if (platform::TicksSince(now, lastGlyphFree_) >= kGlyphCacheFreeMs) {
-		if (Font)
-			Font->FreeGlyphCaches();
+		if (Font) Font->FreeGlyphCaches();
 		lastGlyphFree_ = now;
 	}
 	hooks_.EventFrameSteps();
@@ -243,8 +239,7 @@ void TForm1::InGameFrame()
 	marker_ = "e4";
 	const std::uint8_t mode = ctrl_->DisplayMode;
 	if (mode == 1 || mode == 3 || mode == 4 || (mode == 2 && StillCopied != 0)) {
-		if (StillCopied != 0)
-			return; // the last frame stays on screen
+		if (StillCopied != 0) return; // the last frame stays on screen
 		MoviePass();
 		return;
 	}
@@ -259,8 +254,7 @@ void TForm1::MoviePass()
 	FrameGuarded([&] { hooks_.WindowsUpdate(); });
 	hooks_.MovieUpdateDraw();
 	FrameGuarded([&] {
-		if (hooks_.StoryChoiceIdle())
-			hooks_.WindowsUpdate();
+		if (hooks_.StoryChoiceIdle()) hooks_.WindowsUpdate();
 	});
 	if (hooks_.MovieState() == 2) {
 		std::copy(BackBuffer.begin(), BackBuffer.end(), StillBuffer.begin());
@@ -285,38 +279,36 @@ void TForm1::MoviePass()
 
 void TForm1::CheckKeepAlive()
 {
-	if (connection_)
-		connection_->CheckKeepAlive();
+	if (connection_) connection_->CheckKeepAlive();
 }
 
 void TForm1::DrawWebButton()
 {
-	if (!PicCache || WebPic < 0)
-		return;
+	if (!PicCache || WebPic < 0) return;
 	const std::int32_t top = hooks_.BrowserButtonState() * WebPicThirdHeight;
 	PicCache->DrawPicRect(WebPic, 0, 555, { 0, top, WebPicWidth, top + WebPicThirdHeight }, true, 0);
 }
 
 void TForm1::ClearBackBuffer()
 {
-	std::fill_n(SurfaceBuffer.begin(), ScreenPixels(), std::uint16_t { 0 });
+	// Left to the end of the frame: presenting overwrites the whole surface, which makes
+	// the fill of a still screen's every frame a pass for nothing.
+	surfaceClearPending_ = true;
 }
 
 void TForm1::PresentBackBuffer(bool Clear)
 {
 	const std::size_t pixels = ScreenPixels();
-	if (SurfaceBuffer.size() < pixels)
-		return;
+	if (SurfaceBuffer.size() < pixels) return;
 	std::copy_n(BackBuffer.begin(), pixels, SurfaceBuffer.begin());
-	if (Clear)
-		std::fill_n(BackBuffer.begin(), pixels, std::uint16_t { 0 });
+	surfaceClearPending_ = false;
+	if (Clear) std::fill_n(BackBuffer.begin(), pixels, std::uint16_t { 0 });
 }
 
 void TForm1::PresentToChatWindow()
 {
 	platform::ChatWindow &chat = platform_.GetChatWindow();
-	if (!chat.IsVisible())
-		return;
+	if (!chat.IsVisible()) return;
 	const platform::Rect bounds = chat.GetBounds();
 	const int width = std::clamp(bounds.width, 0, 1024);
 	const int height = std::clamp(bounds.height, 0, static_cast<int>(BackBuffer.size() / 1024));
@@ -336,8 +328,7 @@ void TForm1::DrawZoomed(const TRect &Rect)
 
 void TForm1::PanZoomRect()
 {
-	if (ZoomStep == 0)
-		return;
+	if (ZoomStep == 0) return;
 	const platform::Point at = platform_.GetInput().MousePosition(platform::WindowId::Main);
 	if (at.x >= 0 && at.x <= 10 && ZoomRect.Left - 10 >= 0) {
 		ZoomRect.Left -= 10;
@@ -359,8 +350,7 @@ void TForm1::PanZoomRect()
 
 void TForm1::Flip()
 {
-	if (platform::IsAppMinimised() || SurfaceBuffer.empty())
-		return;
+	if (platform::IsAppMinimised() || SurfaceBuffer.empty()) return;
 	if (OnMainThread()) {
 		platform_.GetDisplay().Present(SurfaceBuffer.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2);
 		return;
@@ -373,8 +363,7 @@ void TForm1::Flip()
 		post = !loaderFramePosted_;
 		loaderFramePosted_ = true;
 	}
-	if (post)
-		platform_.GetLoop().PostMessage(MsgLoaderFrame);
+	if (post) platform_.GetLoop().PostMessage(MsgLoaderFrame);
 }
 
 void TForm1::ShowLoaderFrame()
