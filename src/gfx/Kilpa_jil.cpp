@@ -147,7 +147,7 @@ bool TIJL_JpgToBmp::ReadParameters()
 	JilErrorMgr err;
 	JilHeader header {};
 	if (data_.empty() || !JilReadHeader(data_, header, err) || header.channels == 4 || header.width <= 0
-	    || header.height <= 0)
+	    || header.height <= 0 || header.width > JpgMaxSide || header.height > JpgMaxSide)
 		return false;
 	width_ = header.width;
 	height_ = header.height;

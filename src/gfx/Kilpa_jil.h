@@ -9,10 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/BmpDecode.h"
 #include "gfx/GfxTypes.h"
 #include "gfx/PixelBlock.h"
 
 namespace orvel {
+
+// No map the game has comes near this; a header claiming more is refused before any grid
+// or decode is sized from it (as bitmaps are).
+inline constexpr std::int32_t JpgMaxSide = BmpMaxSide;
 
 // The strips a rectangle is decoded in: above 8,388,608 pixels four halvings of the rest,
 // above 2,097,152 two, else none; each strip is the upper part of what is left, the last
@@ -26,7 +31,8 @@ public:
 	TIJL_JpgToBmp &operator=(const TIJL_JpgToBmp &) = delete;
 
 	// Loads a game file (or bytes) and reads the picture's size; true when Ready.
-	// Unreadable data and four-channel pictures leave the decoder not Ready.
+	// Unreadable data, four-channel pictures and pictures wider or taller than JpgMaxSide
+	// leave the decoder not Ready.
 	bool LoadFromFile(std::string_view fileName);
 	bool LoadFromStream(std::string_view bytes);
 

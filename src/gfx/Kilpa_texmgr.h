@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -369,6 +370,15 @@ private:
 	bool ReducedMemory() const;
 	void DrawTileTo(std::uint16_t *dest, std::int32_t destWidth, std::int32_t destHeight, std::int32_t Index,
 	    std::int32_t Column, std::int32_t Row, std::int32_t TileX, std::int32_t TileY);
+	// A tile's block in the reduced modes (a new one, or the least recently drawn tile's
+	// beyond the cap), filled by fill; false from fill leaves it black.
+	void GiveReducedTile(std::int32_t Index, std::int32_t Column, std::int32_t Row,
+	    const std::function<bool(std::span<std::uint16_t>)> &fill);
+	// Decodes every tile not yet decoded for which wanted(column, row) holds, within the
+	// columns and rows given (inclusive), in one decoder pass over the rectangle around
+	// them. Tiles the pass cannot give (a decoder failure) are left undecoded.
+	void DecodeJpgTiles(std::int32_t Index, std::int32_t FirstColumn, std::int32_t LastColumn, std::int32_t FirstRow,
+	    std::int32_t LastRow, std::uint32_t Tint, const std::function<bool(std::int32_t, std::int32_t)> &wanted);
 	void ForVisibleTiles(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint32_t Tint, bool toScratch);
 	void DrawSkyBand();
 

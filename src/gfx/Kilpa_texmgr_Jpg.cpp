@@ -1,6 +1,10 @@
 // The picture cache (pictures subsystem): tiled (JPEG) pictures — registration from
 // archives and loose files, tile decoding with the per-picture tile cap of the reduced
-// memory modes, tile draws, the visible-tile pass and the scaled view.
+// memory modes, tile draws, the visible-tile pass and the scaled view. The tiles a pass
+// needs are decoded together: one decoder pass over the rectangle around them instead of
+// one per tile, each of which would start the decoder again and skip down to its row.
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -158,45 +162,113 @@ std::uint8_t TJarvo_CachePicDB::GetJpgUseCount(std::int32_t Index) const
 	return GetJpgGrids(Index) == nullptr ? 0 : JpgDecoders[static_cast<std::size_t>(Index)].UseCount;
 }
 
-void TJarvo_CachePicDB::DecodeJpgTile(std::int32_t Index, std::int32_t Column, std::int32_t Row, std::uint32_t Tint)
+void TJarvo_CachePicDB::GiveReducedTile(std::int32_t Index, std::int32_t Column, std::int32_t Row,
+    const std::function<bool(std::span<std::uint16_t>)> &fill)
 {
 	TJarvo_JpgGrid *tile = Tile(Index, Column, Row);
 	if (tile == nullptr) return;
 	TJarvo_JpgGrids &grids = *Grids(Index);
+	if (!grids.TileList) grids.TileList = std::make_unique<TDbLinkList>();
+	if (tile->TileNode) {
+		// Decoded again in place: it keeps its block and goes to the back.
+		tile->TileNode->Remove();
+		tile->TileNode.reset();
+	} else if (grids.DecodedTiles >= JpgTileCap && grids.TileList->Count() > 0) {
+		// The least recently drawn tile gives up its block.
+		IDbListIteratorRef front = grids.TileList->GetIterator();
+		const std::int32_t value = front->GetValue();
+		TJarvo_JpgGrid *old = Tile(Index, value >> 16, value & 0xFFFF);
+		if (old != nullptr && old != tile) {
+			tile->Pixels = std::move(old->Pixels);
+			old->Pixels = PixelBlock();
+			old->TileNode.reset();
+			old->Decoded = false;
+		}
+		front->Remove();
+	} else {
+		tile->Pixels = MakePixelBlock(grids.TileWidth, grids.TileHeight);
+		++grids.DecodedTiles;
+	}
+	tile->TileNode = grids.TileList->Add(TileNodeValue(Column, Row));
+	if (tile->Pixels.empty()) tile->Pixels = MakePixelBlock(grids.TileWidth, grids.TileHeight);
+	if (!fill(tile->Pixels)) std::fill(tile->Pixels.begin(), tile->Pixels.end(), std::uint16_t { 0 });
+	// A failed decode still counts: the tile is not tried again until it loses its block.
+	tile->Decoded = true;
+}
+
+void TJarvo_CachePicDB::DecodeJpgTile(std::int32_t Index, std::int32_t Column, std::int32_t Row, std::uint32_t Tint)
+{
+	TJarvo_JpgGrid *tile = Tile(Index, Column, Row);
+	if (tile == nullptr) return;
+	const TJarvo_JpgGrids &grids = *Grids(Index);
 	TIJL_JpgToBmp &decoder = *JpgDecoders[static_cast<std::size_t>(Index)].Decoder;
 	const TRect rect { Column * grids.TileWidth, Row * grids.TileHeight, (Column + 1) * grids.TileWidth,
 		(Row + 1) * grids.TileHeight };
-	if (!ReducedMemory()) {
-		tile->Pixels = decoder.DecodeRect(rect, Tint);
-	} else {
-		if (!grids.TileList) grids.TileList = std::make_unique<TDbLinkList>();
-		if (tile->TileNode) {
-			// Decoded again in place: it keeps its block and goes to the back.
-			tile->TileNode->Remove();
-			tile->TileNode.reset();
-		} else if (grids.DecodedTiles >= JpgTileCap && grids.TileList->Count() > 0) {
-			// The least recently drawn tile gives up its block.
-			IDbListIteratorRef front = grids.TileList->GetIterator();
-			const std::int32_t value = front->GetValue();
-			TJarvo_JpgGrid *old = Tile(Index, value >> 16, value & 0xFFFF);
-			if (old != nullptr && old != tile) {
-				tile->Pixels = std::move(old->Pixels);
-				old->Pixels = PixelBlock();
-				old->TileNode.reset();
-				old->Decoded = false;
-			}
-			front->Remove();
-		} else {
-			tile->Pixels = MakePixelBlock(grids.TileWidth, grids.TileHeight);
-			++grids.DecodedTiles;
-		}
-		tile->TileNode = grids.TileList->Add(TileNodeValue(Column, Row));
-		if (tile->Pixels.empty()) tile->Pixels = MakePixelBlock(grids.TileWidth, grids.TileHeight);
-		if (!decoder.DecodeRectTo16(tile->Pixels, rect, Tint))
-			std::fill(tile->Pixels.begin(), tile->Pixels.end(), std::uint16_t { 0 });
+	if (ReducedMemory()) {
+		GiveReducedTile(Index, Column, Row,
+		    [&](std::span<std::uint16_t> pixels) { return decoder.DecodeRectTo16(pixels, rect, Tint); });
+		return;
 	}
-	// A failed decode still counts: the tile is not tried again until it loses its block.
+	tile->Pixels = decoder.DecodeRect(rect, Tint);
 	tile->Decoded = true;
+}
+
+void TJarvo_CachePicDB::DecodeJpgTiles(std::int32_t Index, std::int32_t FirstColumn, std::int32_t LastColumn,
+    std::int32_t FirstRow, std::int32_t LastRow, std::uint32_t Tint,
+    const std::function<bool(std::int32_t, std::int32_t)> &wanted)
+{
+	TJarvo_JpgGrids *grids = Grids(Index);
+	if (grids == nullptr) return;
+	FirstColumn = std::max(FirstColumn, 0);
+	FirstRow = std::max(FirstRow, 0);
+	LastColumn = std::min<std::int32_t>(LastColumn, grids->Columns - 1);
+	LastRow = std::min<std::int32_t>(LastRow, grids->Rows - 1);
+	auto needed = [&](std::int32_t column, std::int32_t row) {
+		return !grids->Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Decoded
+		    && wanted(column, row);
+	};
+	// The rectangle around the tiles to decode.
+	std::int32_t c0 = LastColumn + 1, c1 = -1, r0 = LastRow + 1, r1 = -1, count = 0;
+	for (std::int32_t column = FirstColumn; column <= LastColumn; ++column)
+		for (std::int32_t row = FirstRow; row <= LastRow; ++row)
+			if (needed(column, row)) {
+				c0 = std::min(c0, column);
+				c1 = std::max(c1, column);
+				r0 = std::min(r0, row);
+				r1 = std::max(r1, row);
+				++count;
+			}
+	// A lone tile goes the single-tile way.
+	if (count < 2) return;
+	const std::int32_t tw = grids->TileWidth, th = grids->TileHeight;
+	TIJL_JpgToBmp &decoder = *JpgDecoders[static_cast<std::size_t>(Index)].Decoder;
+	const TRect area { c0 * tw, r0 * th, (c1 + 1) * tw, (r1 + 1) * th };
+	const PixelBlock pixels = decoder.DecodeRect(area, Tint);
+	// A failure leaves the decoder not Ready; the tiles then go the single-tile way, which
+	// handles it.
+	if (!decoder.Ready() || pixels.empty()) return;
+	const std::int32_t areaWidth = area.Width();
+	auto copyTile = [&](std::int32_t column, std::int32_t row, std::span<std::uint16_t> out) {
+		const std::uint16_t *from
+		    = pixels.data() + std::size_t((row - r0) * th) * areaWidth + std::size_t((column - c0) * tw);
+		for (std::int32_t y = 0; y < th; ++y)
+			std::memcpy(out.data() + std::size_t(y) * tw, from + std::size_t(y) * areaWidth, std::size_t(tw) * 2);
+		return true;
+	};
+	const bool reduced = ReducedMemory();
+	for (std::int32_t column = c0; column <= c1; ++column)
+		for (std::int32_t row = r0; row <= r1; ++row) {
+			if (!needed(column, row)) continue;
+			if (reduced) {
+				GiveReducedTile(
+				    Index, column, row, [&](std::span<std::uint16_t> out) { return copyTile(column, row, out); });
+				continue;
+			}
+			TJarvo_JpgGrid &tile = grids->Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+			tile.Pixels = MakePixelBlock(tw, th);
+			copyTile(column, row, tile.Pixels);
+			tile.Decoded = true;
+		}
 }
 
 void TJarvo_CachePicDB::DrawTileTo(std::uint16_t *dest, std::int32_t destWidth, std::int32_t destHeight,
@@ -254,11 +326,20 @@ void TJarvo_CachePicDB::ForVisibleTiles(
 	const std::int32_t lastColumn = std::min((-X) / grids.TileWidth + TilesAcross, grids.Columns - 1);
 	const std::int32_t firstRow = std::max((-Y) / grids.TileHeight, 0);
 	const std::int32_t lastRow = std::min((-Y) / grids.TileHeight + TilesDown, grids.Rows - 1);
+	auto onScreen = [&](std::int32_t column, std::int32_t row) {
+		const std::int32_t tileX = X + column * grids.TileWidth, tileY = Y + row * grids.TileHeight;
+		return tileX >= -grids.TileWidth && tileX < screenWidth && tileY >= -grids.TileHeight && tileY < screenHeight;
+	};
+	try {
+		DecodeJpgTiles(Index, firstColumn, lastColumn, firstRow, lastRow, Tint, onScreen);
+	} catch (const std::exception &e) {
+		if (!reduced) throw;
+		base::LogWarn(std::string("tiles left to decode one by one: ") + e.what());
+	}
 	for (std::int32_t column = firstColumn; column <= lastColumn; ++column) {
 		for (std::int32_t row = firstRow; row <= lastRow; ++row) {
+			if (!onScreen(column, row)) continue;
 			const std::int32_t tileX = X + column * grids.TileWidth, tileY = Y + row * grids.TileHeight;
-			if (tileX < -grids.TileWidth || tileX >= screenWidth || tileY < -grids.TileHeight || tileY >= screenHeight)
-				continue;
 			auto drawOne = [&] {
 				if (!grids.Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Decoded)
 					DecodeJpgTile(Index, column, row, Tint);

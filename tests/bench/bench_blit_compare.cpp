@@ -2,22 +2,31 @@
 // colour-key copy against SDL2's keyed SDL_BlitSurface on RGB565 surfaces, the blends
 // against pixman's composite operators on r5g6b5 images, and every one against memcpy of
 // the same rows (the memory-bandwidth bound). Pictures of 800 x 600 and 64 x 64 are drawn
-// onto an 800 x 600 back buffer. Last, a line of 40 Big5 characters through the font engine.
-// SDL and pixman are linked into this benchmark only; the game code never sees them.
+// onto an 800 x 600 back buffer, and 64-row blocks of the odd widths 18, 31 and 63 beside
+// the whole width 64. Then the fills on the same areas, a line of 40 Big5 characters
+// through the font engine, a 3200 x 2400 JPEG map's tiles, and picture-name look-ups in
+// large folders. SDL and pixman are linked into this benchmark only; the game code never
+// sees them.
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <pixman.h>
+#include <sys/stat.h>
 
 #include "gfx/Blit16.h"
 #include "gfx/Blit16_Lanes.h"
 #include "gfx/DrawFont.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "platform/Files.h"
 #include "support/FixtureFont.h"
+#include "support/FixtureJpeg.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -98,8 +107,8 @@ void BM_KeyBlt16(benchmark::State &state)
 {
 	BlitColorKey = 0;
 	RunCompare(state, true, [](CompareScene &s) {
-		KeyBlt16(kScreenW, kScreenH, s.Screen.data(), s.Picture.data(), kScreenW * 2, s.W * 2, s.X, s.Y, s.Whole(),
-		    s.H);
+		KeyBlt16(
+		    kScreenW, kScreenH, s.Screen.data(), s.Picture.data(), kScreenW * 2, s.W * 2, s.X, s.Y, s.Whole(), s.H);
 	});
 }
 
@@ -145,8 +154,8 @@ void BM_BlendBlt16Half(benchmark::State &state)
 void BM_AlphaMapBlt16(benchmark::State &state)
 {
 	RunCompare(state, false, [](CompareScene &s) {
-		AlphaMapBlt16(kScreenW, kScreenH, s.Screen.data(), s.Picture.data(), s.Alpha.data(), kScreenW * 2, s.W * 2,
-		    s.X, s.Y, s.Whole(), s.H);
+		AlphaMapBlt16(kScreenW, kScreenH, s.Screen.data(), s.Picture.data(), s.Alpha.data(), kScreenW * 2, s.W * 2, s.X,
+		    s.Y, s.Whole(), s.H);
 	});
 }
 
@@ -154,8 +163,8 @@ void BM_AddBlt16(benchmark::State &state)
 {
 	BlitColorKey = 0;
 	RunCompare(state, false, [](CompareScene &s) {
-		AddBlt16(kScreenW, kScreenH, s.Screen.data(), s.Picture.data(), kScreenW * 2, s.W * 2, s.X, s.Y, s.Whole(),
-		    32, s.H);
+		AddBlt16(
+		    kScreenW, kScreenH, s.Screen.data(), s.Picture.data(), kScreenW * 2, s.W * 2, s.X, s.Y, s.Whole(), 32, s.H);
 	});
 }
 
@@ -171,15 +180,15 @@ void RunPixman(benchmark::State &state, PixmanBlend kind)
 	CompareScene scene(state, false);
 	PixmanImage screen(pixman_image_create_bits(
 	    PIXMAN_r5g6b5, kScreenW, kScreenH, reinterpret_cast<std::uint32_t *>(scene.Screen.data()), kScreenW * 2));
-	PixmanImage picture(pixman_image_create_bits(PIXMAN_r5g6b5, scene.W, scene.H,
-	    reinterpret_cast<std::uint32_t *>(scene.Picture.data()), scene.W * 2));
+	PixmanImage picture(pixman_image_create_bits(
+	    PIXMAN_r5g6b5, scene.W, scene.H, reinterpret_cast<std::uint32_t *>(scene.Picture.data()), scene.W * 2));
 	PixmanImage mask;
 	if (kind == PixmanBlend::Half) {
 		const pixman_color_t half { 0, 0, 0, 0x8000 };
 		mask.reset(pixman_image_create_solid_fill(&half));
 	} else if (kind == PixmanBlend::AlphaMap) {
-		mask.reset(pixman_image_create_bits(PIXMAN_a8, scene.W, scene.H,
-		    reinterpret_cast<std::uint32_t *>(scene.Mask.data()), scene.MaskStride));
+		mask.reset(pixman_image_create_bits(
+		    PIXMAN_a8, scene.W, scene.H, reinterpret_cast<std::uint32_t *>(scene.Mask.data()), scene.MaskStride));
 	}
 	if (!screen || !picture || (kind != PixmanBlend::Add && !mask)) {
 		state.SkipWithError("pixman could not make the images");
@@ -187,8 +196,8 @@ void RunPixman(benchmark::State &state, PixmanBlend kind)
 	}
 	const pixman_op_t op = kind == PixmanBlend::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
 	for (auto _ : state) {
-		pixman_image_composite32(op, picture.get(), mask.get(), screen.get(), 0, 0, 0, 0, scene.X, scene.Y,
-		    scene.W, scene.H);
+		pixman_image_composite32(
+		    op, picture.get(), mask.get(), screen.get(), 0, 0, 0, 0, scene.X, scene.Y, scene.W, scene.H);
 		benchmark::DoNotOptimize(scene.Screen.data());
 		benchmark::ClobberMemory();
 	}
@@ -207,7 +216,14 @@ template <void (*Bench)(benchmark::State &)> void BM_Baseline(benchmark::State &
 	blit16::AllowAvx2 = true;
 }
 
-#define BENCH_BOTH_SIZES(fn) BENCHMARK(fn)->Args({ 800, 600 })->Args({ 64, 64 })->ArgNames({ "w", "h" })
+#define BENCH_BOTH_SIZES(fn)                                                                                           \
+	BENCHMARK(fn)                                                                                                      \
+	    ->Args({ 800, 600 })                                                                                           \
+	    ->Args({ 64, 64 })                                                                                             \
+	    ->Args({ 63, 64 })                                                                                             \
+	    ->Args({ 31, 64 })                                                                                             \
+	    ->Args({ 18, 64 })                                                                                             \
+	    ->ArgNames({ "w", "h" })
 BENCH_BOTH_SIZES(BM_Memcpy);
 BENCH_BOTH_SIZES(BM_KeyBlt16);
 BENCH_BOTH_SIZES(BM_SdlKeyBlit);
@@ -221,6 +237,29 @@ BENCH_BOTH_SIZES(BM_Baseline<BM_KeyBlt16>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_BlendBlt16Half>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_AlphaMapBlt16>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_AddBlt16>);
+
+// ---- Fills on the picture's area: the alpha fill of fades (alpha 128, keeping the key as
+// the game does) and the half blend.
+
+void BM_FillRectAlpha16(benchmark::State &state)
+{
+	BlitColorKey = 0;
+	RunCompare(state, false, [](CompareScene &s) {
+		FillRectAlpha16(
+		    kScreenW, kScreenH, s.Screen.data(), kScreenW * 2, s.X, s.Y, s.W, s.H, MakeARGB(128, 0, 0, 0), true);
+	});
+}
+
+void BM_BlendRectHalf16(benchmark::State &state)
+{
+	RunCompare(state, false, [](CompareScene &s) {
+		TRect r { s.X, s.Y, s.X + s.W - 1, s.Y + s.H - 1 };
+		BlendRectHalf16(kScreenW, kScreenH, s.Screen.data(), r, 0x336699);
+	});
+}
+BENCH_BOTH_SIZES(BM_FillRectAlpha16);
+BENCH_BOTH_SIZES(BM_BlendRectHalf16);
+BENCH_BOTH_SIZES(BM_Baseline<BM_FillRectAlpha16>);
 
 // ---- A line of 40 Big5 characters (16-pixel font, cells cached after the first pass).
 
@@ -255,6 +294,114 @@ void BM_DrawTextBig5Line(benchmark::State &state)
 	state.SetBytesProcessed(state.iterations() * kChars * 18 * 18 * 2);
 }
 BENCHMARK(BM_DrawTextBig5Line);
+
+// ---- A 3200 x 2400 JPEG map (a textured picture, quality 95) through the picture cache
+// onto an 800 x 600 back buffer in full memory: the first view at the bottom right (every
+// visible tile decoded), and one tile row scrolled into view from there, up or down.
+
+class BenchDrawControl final : public PicDrawControl {
+public:
+	std::int32_t Width() const override { return kScreenW; }
+	std::int32_t Height() const override { return kScreenH; }
+	SurfaceView Surface() override { return { Screen.data(), kScreenW, kScreenH, kScreenW * 2 }; }
+	std::vector<std::uint16_t> Screen = std::vector<std::uint16_t>(std::size_t(kScreenW) * kScreenH + 8);
+};
+
+constexpr int kMapW = 3200, kMapH = 2400;
+
+const std::string &MapJpeg()
+{
+	static const std::string bytes = [] {
+		std::vector<test::Rgb> px(std::size_t(kMapW) * kMapH);
+		for (int y = 0; y < kMapH; ++y)
+			for (int x = 0; x < kMapW; ++x) {
+				const unsigned n = (unsigned(x) * 2654435761u) ^ (unsigned(y) * 40503u);
+				px[std::size_t(y) * kMapW + x] = { static_cast<std::uint8_t>(x / 13 + (n >> 28)),
+					static_cast<std::uint8_t>(y / 10 + ((n >> 20) & 15)), static_cast<std::uint8_t>((x + y) / 22) };
+			}
+		return test::JpegFile(kMapW, kMapH, px);
+	}();
+	return bytes;
+}
+
+// A fresh cache holding the map, with the view at X, Y drawn once when drawFirst.
+struct MapScene {
+	BenchDrawControl Control;
+	TJarvo_CachePicDB Cache;
+	std::int32_t Index;
+
+	MapScene()
+	{
+		Cache.SetDrawControl(&Control);
+		Cache.SetBackBuffer(Control.Screen.data());
+		Cache.LoadJpgFromStream(MapJpeg(), "map");
+		Index = Cache.FindJpgPic("map");
+	}
+};
+
+constexpr std::int32_t kViewX = -(kMapW - kScreenW), kViewY = -(kMapH - kScreenH);
+
+void BM_JpgMapFirstView(benchmark::State &state)
+{
+	MapJpeg();
+	for (auto _ : state) {
+		state.PauseTiming();
+		auto scene = std::make_unique<MapScene>();
+		state.ResumeTiming();
+		scene->Cache.DrawJpgPic(scene->Index, kViewX, kViewY + static_cast<std::int32_t>(state.range(0)), 0);
+		benchmark::DoNotOptimize(scene->Control.Screen.data());
+		state.PauseTiming();
+		scene.reset();
+		state.ResumeTiming();
+	}
+}
+// The view at the bottom right and at the top right.
+BENCHMARK(BM_JpgMapFirstView)->Arg(0)->Arg(kMapH - kScreenH)->ArgName("up")->Unit(benchmark::kMillisecond);
+
+// state.range(0): +64 scrolls up (a new row at the top), -64 down (one at the bottom, from
+// a view one row above the bottom).
+void BM_JpgMapScrollRow(benchmark::State &state)
+{
+	MapJpeg();
+	const std::int32_t step = static_cast<std::int32_t>(state.range(0));
+	const std::int32_t start = step > 0 ? kViewY : kViewY - step;
+	for (auto _ : state) {
+		state.PauseTiming();
+		auto scene = std::make_unique<MapScene>();
+		scene->Cache.DrawJpgPic(scene->Index, kViewX, start, 0);
+		state.ResumeTiming();
+		scene->Cache.DrawJpgPic(scene->Index, kViewX, start + step, 0);
+		benchmark::DoNotOptimize(scene->Control.Screen.data());
+		state.PauseTiming();
+		scene.reset();
+		state.ResumeTiming();
+	}
+}
+BENCHMARK(BM_JpgMapScrollRow)->Arg(64)->Arg(-64)->ArgName("by")->Unit(benchmark::kMillisecond);
+
+// ---- A picture name looked up without regard to case in a folder of N files: a name
+// that is missing (as for a picture not there, or "Sky_1" every flying frame), and one in
+// another case than on disk.
+
+void RunNameLookUp(benchmark::State &state, const char *name)
+{
+	test::TempDir dir;
+	for (int i = 0; i < state.range(0); ++i)
+		dir.Write("pic/Pic" + std::to_string(i) + ".bmp", "");
+	dir.Write("pic/Sky_2.bmp", "");
+	// A game's picture folder was last changed long ago (a folder changed in the last
+	// seconds is listed again on each miss, in case a change in the same clock tick went
+	// unseen).
+	const timespec past[2] = { { 1600000000, 0 }, { 1600000000, 0 } };
+	::utimensat(AT_FDCWD, (dir.Path() / "pic").c_str(), past, 0);
+	test::ScopedGameFolder game(dir.Path());
+	for (auto _ : state)
+		benchmark::DoNotOptimize(platform::GameFileExists(name));
+}
+void BM_PictureNameMissing(benchmark::State &state) { RunNameLookUp(state, "pic\\Sky_1.bmp"); }
+void BM_PictureNameOtherCase(benchmark::State &state) { RunNameLookUp(state, "pic\\SKY_2.BMP"); }
+BENCHMARK(BM_PictureNameMissing)->Arg(1000)->Arg(5000)->ArgName("files")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureNameOtherCase)->Arg(1000)->Arg(5000)->ArgName("files")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace orvel

@@ -124,6 +124,62 @@ TEST_F(JpgTest, OnlyTilesTouchingTheScreenAreDecodedAndDrawn)
 	EXPECT_EQ(At(0, 0), Untouched);
 }
 
+// The tiles a view needs are decoded in one pass over the rectangle around them; each must
+// equal the same tile decoded alone, partial edge tiles and tint included, in both memory
+// modes.
+TEST_F(JpgTest, TilesDecodedTogetherEqualTilesDecodedAlone)
+{
+	for (const int mode : { 0, 1 }) {
+		SCOPED_TRACE(mode == 0 ? "full memory" : "reduced memory");
+		host.memoryMode = mode;
+		// 5 x 4 tiles, the last column and row partial; the view shows columns 1 to 4, rows 0 to 3.
+		const std::int32_t together = AddArchivePic("map" + std::to_string(mode), 300, 200);
+		const std::int32_t alone = AddArchivePic("tile" + std::to_string(mode), 300, 200);
+		cache.DrawJpgPic(together, -120, -60, 0x100800);
+		const auto decoded = DecodedTiles(together);
+		ASSERT_EQ(decoded.size(), 16u);
+		for (const auto &[column, row] : decoded) {
+			cache.DecodeJpgTile(alone, column, row, 0x100800);
+			const std::uint16_t *a = cache.GetJpgTilePixels(together, column, row);
+			const std::uint16_t *b = cache.GetJpgTilePixels(alone, column, row);
+			ASSERT_TRUE(a != nullptr && b != nullptr);
+			EXPECT_TRUE(std::equal(a, a + 64 * 64, b)) << "tile " << column << "," << row;
+		}
+	}
+}
+
+// A header claiming a side past 16,384 pixels (more than any map) is refused: no grid is
+// sized from it and nothing is decoded.
+TEST_F(JpgTest, PictureClaimingMoreThanAnyMapIsRefused)
+{
+	const std::string small = test::JpegFile(16, 16, Bands(16, 16));
+	auto claiming = [&](int width, int height) {
+		std::string bytes = small;
+		const std::size_t frame = bytes.find(std::string_view("\xFF\xC0", 2));
+		EXPECT_NE(frame, std::string::npos);
+		bytes[frame + 5] = static_cast<char>(height >> 8);
+		bytes[frame + 6] = static_cast<char>(height);
+		bytes[frame + 7] = static_cast<char>(width >> 8);
+		bytes[frame + 8] = static_cast<char>(width);
+		return bytes;
+	};
+	const struct {
+		int Width, Height;
+		bool Ready;
+	} cases[] = { { 65500, 65500, false }, { 16385, 64, false }, { 64, 16385, false }, { 16384, 64, true } };
+	for (const auto &c : cases) {
+		TIJL_JpgToBmp jpg;
+		EXPECT_EQ(jpg.LoadFromStream(claiming(c.Width, c.Height)), c.Ready) << c.Width << " x " << c.Height;
+	}
+	cache.LoadJpgFromStream(claiming(65500, 65500), "huge");
+	const std::int32_t index = cache.FindJpgPic("huge");
+	ASSERT_GE(index, 0);
+	EXPECT_EQ(cache.GetJpgTileCols(index), 0);
+	EXPECT_EQ(cache.GetJpgTileRows(index), 0);
+	cache.DrawJpgPic(index, 0, 0, 0);
+	EXPECT_EQ(At(0, 0), Untouched);
+}
+
 TEST_F(JpgTest, FullMemoryDecodesATileOnceAndKeepsItsTint)
 {
 	const std::int32_t index = AddArchivePic("sea", 128, 64);
