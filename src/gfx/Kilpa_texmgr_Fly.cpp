@@ -29,10 +29,19 @@ void TJarvo_CachePicDB::DrawFlyingMapView(std::int32_t Index, std::int32_t X, st
 		const std::int32_t firstRow = std::max((-Y) / th - 10, 0);
 		const std::int32_t lastRow = std::min((-Y) / th + TilesDown + 5, grids->Rows - 1);
 		const std::int32_t shiftX = static_cast<std::int32_t>(std::nearbyint(screenWidth * 0.75)) / 2;
+		auto inWide = [&](std::int32_t column, std::int32_t row) {
+			const std::int32_t tileX = X + column * tw, tileY = Y + row * th;
+			return tileX >= wide.Left && tileX < wide.Right && tileY >= wide.Top && tileY < wide.Bottom;
+		};
+		try {
+			DecodeJpgTiles(Index, firstColumn, lastColumn, firstRow, lastRow, Tint, inWide);
+		} catch (const std::exception &e) {
+			base::LogWarn(std::string("tiles left to decode one by one: ") + e.what());
+		}
 		for (std::int32_t column = firstColumn; column <= lastColumn; ++column) {
 			for (std::int32_t row = firstRow; row <= lastRow; ++row) {
+				if (!inWide(column, row)) continue;
 				const std::int32_t tileX = X + column * tw, tileY = Y + row * th;
-				if (tileX < wide.Left || tileX >= wide.Right || tileY < wide.Top || tileY >= wide.Bottom) continue;
 				try {
 					if (!grids->Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Decoded)
 						DecodeJpgTile(Index, column, row, Tint);
