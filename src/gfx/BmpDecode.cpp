@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/ByteReader.h"
+#include "base/Log.h"
 #include "gfx/GfxTypes.h"
 
 namespace orvel {
@@ -181,8 +182,9 @@ bool ReadBmpUncompressed(std::span<const std::uint8_t> file, const BmpLayout &la
 	return true;
 }
 
-// Run-length coded 8- and 4-bit data; pixels the runs skip stay black. The end of the
-// data ends the picture even without its end mark; a run cut short is unreadable.
+// Run-length coded 8- and 4-bit data; pixels the runs skip stay black. Data that ends
+// before its end mark with rows still to fill was cut and is unreadable, as is a run cut
+// short.
 bool ReadBmpRunLength(std::span<const std::uint8_t> file, const BmpLayout &layout, BmpImage &image)
 {
 	const bool fourBit = layout.compression == BmpCompressionRle4;
@@ -204,7 +206,7 @@ bool ReadBmpRunLength(std::span<const std::uint8_t> file, const BmpLayout &layou
 			x = 0;
 			++row;
 		} else if (value == 1) {
-			break;
+			return true;
 		} else if (value == 2) {
 			if (pos + 1 >= file.size()) return false;
 			x += file[pos];
@@ -220,7 +222,9 @@ bool ReadBmpRunLength(std::span<const std::uint8_t> file, const BmpLayout &layou
 			pos += (bytes + 1) & ~std::size_t { 1 };
 		}
 	}
-	return true;
+	if (row >= layout.height || (row == layout.height - 1 && x >= layout.width)) return true;
+	base::LogWarn("Bitmap damaged: its run-length data ends before the picture does");
+	return false;
 }
 
 } // namespace

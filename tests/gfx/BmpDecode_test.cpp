@@ -121,6 +121,10 @@ TEST(BmpDecode, RunLengthEightBit)
 	    (std::vector<std::uint16_t> { Blue565, Red565, Blue565, Red565, Red565, Red565 }));
 	// A literal run cut by the end of the data is unreadable.
 	EXPECT_FALSE(LoadBmpImage(AsBytes(RawBmp(3, 1, 8, 1, palette, std::string("\x00\x05\x01", 3)))));
+	// Data cut before its end mark with a row still to fill is damaged; a last row filled
+	// whole without the mark is not.
+	EXPECT_FALSE(LoadBmpImage(AsBytes(RawBmp(3, 2, 8, 1, palette, data.substr(0, 4)))));
+	EXPECT_TRUE(LoadBmpImage(AsBytes(RawBmp(3, 2, 8, 1, palette, data.substr(0, 10)))));
 }
 
 TEST(BmpDecode, RefusesWhatItCannotReadWhole)
