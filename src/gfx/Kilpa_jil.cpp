@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include <jpeglib.h>
+// The warning codes; after jpeglib.h, which it builds on.
+#include <jerror.h>
 
 #include "base/Log.h"
 #include "platform/Files.h"
@@ -21,6 +23,7 @@ struct JilErrorMgr {
 	jpeg_error_mgr pub;
 	std::jmp_buf jump;
 	int code;
+	bool endedEarly; // libjpeg warned that the data ends early and filled the rest grey
 	char message[JMSG_LENGTH_MAX];
 };
 
@@ -34,12 +37,23 @@ void JilErrorExit(j_common_ptr cinfo)
 
 void JilQuietMessage(j_common_ptr) { }
 
+void JilNoteWarning(j_common_ptr cinfo, int level)
+{
+	if (level >= 0 || cinfo->err->msg_code != JWRN_JPEG_EOF) return;
+	auto *err = reinterpret_cast<JilErrorMgr *>(cinfo->err);
+	err->endedEarly = true;
+	err->code = cinfo->err->msg_code;
+	(*cinfo->err->format_message)(cinfo, err->message);
+}
+
 void JilInitError(jpeg_decompress_struct &cinfo, JilErrorMgr &err)
 {
 	cinfo.err = jpeg_std_error(&err.pub);
 	err.pub.error_exit = JilErrorExit;
 	err.pub.output_message = JilQuietMessage;
+	err.pub.emit_message = JilNoteWarning;
 	err.code = 0;
+	err.endedEarly = false;
 	err.message[0] = '\0';
 }
 
@@ -105,7 +119,8 @@ bool JilDecodeRegion(
 		std::memcpy(out + std::size_t(r) * rowSize, row[0] + skip * 3, std::size_t(w) * 3);
 	}
 	jpeg_destroy_decompress(&cinfo);
-	return true;
+	// Grey filler where the file was cut is no picture.
+	return !err.endedEarly;
 }
 
 } // namespace

@@ -82,6 +82,19 @@ TEST(JpgToBmp, UnreadableDataLeavesTheDecoderIdle)
 	EXPECT_FALSE(jpg.Ready());
 }
 
+TEST(JpgToBmp, PictureCutInsideItsDataIsDamagedNotGrey)
+{
+	const std::string good = test::JpegFile(64, 64, Gradient(64, 64));
+	TIJL_JpgToBmp jpg;
+	ASSERT_TRUE(jpg.LoadFromStream(good.substr(0, good.size() * 2 / 3)));
+	std::vector<std::uint16_t> out(64 * 64);
+	EXPECT_FALSE(jpg.DecodeRectTo16(out, { 0, 0, 64, 64 }, 0));
+	EXPECT_FALSE(jpg.Ready());
+	// The rows before the cut decode as they are.
+	ASSERT_TRUE(jpg.LoadFromStream(good.substr(0, good.size() * 2 / 3)));
+	EXPECT_TRUE(jpg.DecodeRectTo16(out, { 0, 0, 64, 8 }, 0));
+}
+
 TEST(JpgToBmp, RegionsMatchTheWholePicture)
 {
 	TIJL_JpgToBmp jpg;
