@@ -164,8 +164,9 @@ FolderIndexes &Indexes()
 // After the client itself changed what a folder holds.
 void ForgetFolderOf(const fs::path &path) { Indexes().Forget(path.parent_path()); }
 
-// Finds each component under base, matching letter case loosely.
-fs::path ResolveComponents(const fs::path &base, const std::vector<std::string> &parts)
+// Finds each component under base, matching letter case loosely. missing, when given, is
+// set when a folder's index showed a component absent (the path then names nothing).
+fs::path ResolveComponents(const fs::path &base, const std::vector<std::string> &parts, bool *missing = nullptr)
 {
 	fs::path current = base;
 	bool exists = true;
@@ -185,6 +186,8 @@ fs::path ResolveComponents(const fs::path &base, const std::vector<std::string> 
 				current /= *found.Name;
 				continue;
 			}
+			if (missing != nullptr)
+				*missing = true;
 			exists = false;
 		}
 		current /= part;
@@ -247,7 +250,9 @@ bool WildcardMatch(std::string_view pattern, std::string_view name)
 	return p == pattern.size();
 }
 
-std::optional<fs::path> ResolveGamePath(std::string_view name)
+namespace {
+
+std::optional<fs::path> ResolveGamePathNoting(std::string_view name, bool *missing)
 {
 	if (HasDrivePrefix(name))
 		name.remove_prefix(2);
@@ -256,7 +261,25 @@ std::optional<fs::path> ResolveGamePath(std::string_view name)
 	auto parts = SplitComponents(name);
 	if (!parts)
 		return std::nullopt;
-	return ResolveComponents(GameFolder(), *parts);
+	return ResolveComponents(GameFolder(), *parts, missing);
+}
+
+// The path of a name that exists; nothing when refused or known missing (without
+// another test of the file system).
+std::optional<fs::path> ExistingGamePath(std::string_view name)
+{
+	bool missing = false;
+	auto path = ResolveGamePathNoting(name, &missing);
+	if (missing)
+		return std::nullopt;
+	return path;
+}
+
+} // namespace
+
+std::optional<fs::path> ResolveGamePath(std::string_view name)
+{
+	return ResolveGamePathNoting(name, nullptr);
 }
 
 bool IsSafeRelativeName(std::string_view name)
@@ -435,21 +458,21 @@ std::optional<std::string> GameFileReader::ReadAt(std::int64_t offset, std::size
 
 bool GameFileExists(std::string_view name)
 {
-	auto path = ResolveGamePath(name);
+	auto path = ExistingGamePath(name);
 	std::error_code ec;
 	return path && fs::is_regular_file(*path, ec);
 }
 
 bool GameFolderExists(std::string_view name)
 {
-	auto path = ResolveGamePath(name);
+	auto path = ExistingGamePath(name);
 	std::error_code ec;
 	return path && fs::is_directory(*path, ec);
 }
 
 std::int64_t GameFileSize(std::string_view name)
 {
-	auto path = ResolveGamePath(name);
+	auto path = ExistingGamePath(name);
 	std::error_code ec;
 	if (!path || !fs::is_regular_file(*path, ec))
 		return -1;
