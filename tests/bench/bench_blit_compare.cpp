@@ -221,6 +221,7 @@ template <void (*Bench)(benchmark::State &)> void BM_Baseline(benchmark::State &
 	    ->Args({ 800, 600 })                                                                                           \
 	    ->Args({ 64, 64 })                                                                                             \
 	    ->Args({ 63, 64 })                                                                                             \
+	    ->Args({ 32, 64 })                                                                                             \
 	    ->Args({ 31, 64 })                                                                                             \
 	    ->Args({ 18, 64 })                                                                                             \
 	    ->ArgNames({ "w", "h" })
