@@ -39,6 +39,8 @@ template <typename Done> struct AtFrameEnd {
 	Done done;
 	~AtFrameEnd() { done(); }
 };
+// Clang before 17 deduces no aggregate's arguments by itself.
+template <typename Done> AtFrameEnd(Done) -> AtFrameEnd<Done>;
 
 // Runs one step whose failure must not end the frame.
 template <typename Step> void FrameGuarded(Step step)
