@@ -12,7 +12,6 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "gfx/PixelRun.h"
 #include "net/Kestu_Connect.h"
-#include "net/Kestu_Connect_Recv_General.h"
 #include "net/SendRandom.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
@@ -27,6 +26,7 @@
 #include "shell/Kestu_Game_Internal.h"
 #include "shell/LaunchSettings.h"
 #include "shell/Managers.h"
+#include "shell/ReceiveRoutes.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/StatusConnection.h"
@@ -335,8 +335,8 @@ void TForm1::WireConnection()
 	net::FConnect = connect_.get();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
-	net::RegisterGeneralHandlers(receiver, *this, *notice_);
-	receiver.Registry().Register(1, 9, [this](net::BodyReader &body) { HandleServerInfo(body); });
+	RegisterReceiveRoutes(receiver,
+	    { .state = *this, .notice = *notice_, .serverInfo = [this](net::BodyReader &body) { HandleServerInfo(body); } });
 	connection_->SetDispatcher(
 	    [this](std::uint8_t kind, std::string_view rest) { connect_->ReceiveMessage(kind, rest); });
 	connection_->SetMemo([this](std::string_view line) { AddMemoLine(line); }, [this] { ClearMemo(); });

@@ -5,6 +5,7 @@
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
+#include "shell/ReceiveRoutes.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellServices.h"
 
@@ -36,11 +37,7 @@ void TForm1::Hobra_DelRevQueue()
 
 void TForm1::HandleServerInfo(net::BodyReader &body)
 {
-	// Every field is read before anything changes, so a short body changes nothing.
-	const std::uint16_t server = body.U16(2);
-	const bool flag = body.U8(4) == 1;
-	const std::string name(body.TextToEnd(5));
-
+	const auto [server, flag, name] = ReadServerInfo(body);
 	CurrentServerNumber = server;
 	hooks_.HideServerWindow();
 	CurrentServerFlag = flag ? 1 : 0;

@@ -1,7 +1,8 @@
 // Fuzz target of the receive side: random inputs go to the dispatcher either as
-// one body or as a scrambled wire stream through the stream cutter, with the
-// general handlers and handlers that read fields at offsets the input chooses.
-// No input may crash, leak, read out of bounds or escape the dispatcher.
+// one body or as a scrambled wire stream through the stream cutter. The dispatcher has
+// the routes the client registers at start-up; every kind no route takes yet gets a
+// handler that reads fields at offsets the input chooses. No input may crash, leak,
+// read out of bounds or escape the dispatcher.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,9 +12,9 @@
 #include "net/ConnectionState.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_RecvStream.h"
-#include "net/Kestu_Connect_Recv_General.h"
 #include "net/NetErrors.h"
 #include "net/NoticeBox.h"
+#include "shell/ReceiveRoutes.h"
 
 namespace orvel::net {
 namespace {
@@ -107,17 +108,20 @@ struct FuzzSetup {
 	FuzzSetup()
 	{
 		dispatcher.SetMemo([](std::string_view) {});
-		RegisterGeneralHandlers(dispatcher, state, state);
+		// The client's own routes, their targets left empty: each still reads its body.
+		RegisterReceiveRoutes(dispatcher, { .state = state, .notice = state, .serverInfo = {} });
 		ReceiveRegistry &r = dispatcher.Registry();
 		for (int kind = 0; kind <= kLastRecvKind; ++kind) {
 			const auto k = static_cast<std::uint8_t>(kind);
-			if (kind == 0 || kind == 201) continue; // the general handlers own them
+			if (r.KindSlot(k).handler) continue; // a route owns the whole kind
 			if (!KindHasSubCode(k) || kind % 3 == 0) {
 				r.RegisterKind(k, ReadAsTheBodySays);
 				continue;
 			}
-			for (int sub = 0; sub < 256; sub += 1 + kind % 5)
-				r.Register(k, static_cast<std::uint8_t>(sub), ReadAsTheBodySays);
+			for (int sub = 0; sub < 256; sub += 1 + kind % 5) {
+				const ReceiveRegistry::Slot *slot = r.SubSlot(k, static_cast<std::uint8_t>(sub));
+				if (slot == nullptr || !slot->handler) r.Register(k, static_cast<std::uint8_t>(sub), ReadAsTheBodySays);
+			}
 			r.AddHook(k, HookStage::After, [](BodyReader &body) { (void)body.Length(); });
 		}
 		// A handler that hands a body it builds back to the dispatcher, as some do.

@@ -1,0 +1,26 @@
+// Bitmap files: a picture archive's or a folder's bitmap, decoded and converted to the
+// cache's pixels, whole and at a size the input picks (the cache may hold a smaller copy).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "base/ByteReader.h"
+#include "gfx/BmpDecode.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+	orvel::fuzz::Prepare();
+	orvel::fuzz::Input input(data, size);
+	const std::uint8_t tint = input.Byte();
+	const std::int32_t destWidth = input.Byte() % 80, destHeight = input.Byte() % 80;
+	const auto image = orvel::LoadBmpImage(orvel::base::AsBytes(input.Rest()));
+	if (!image) return 0;
+	std::vector<std::uint16_t> pixels(std::size_t(destWidth) * destHeight);
+	orvel::ConvertBmpTo565(*image, pixels, destWidth, destHeight, tint * 0x010101u, tint & 1);
+	if (std::int64_t { image->Width } * image->Height <= 1 << 20) {
+		std::vector<std::uint16_t> whole(std::size_t(image->Width) * image->Height);
+		orvel::ConvertBmpTo565(*image, whole, image->Width, image->Height, 0, false);
+	}
+	return 0;
+}

@@ -1,0 +1,237 @@
+// Writes the seeds of every fuzz target with the fixture writers: small well-formed
+// files of each family, in the input layout each target reads (FuzzSupport.h).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "data/SampleTables.h"
+#include "data/TFightSceInfo.h"
+#include "sound/OggClip.h"
+#include "sound/Tembra_Ogg.h"
+#include "support/FixtureArchive.h"
+#include "support/FixtureBmp.h"
+#include "support/FixtureFont.h"
+#include "support/FixtureJpeg.h"
+#include "support/FixturePixelRuns.h"
+#include "support/FixtureSettings.h"
+#include "support/FixtureSound.h"
+#include "support/FixtureTables.h"
+#include "ui/AniFixture.h"
+
+namespace orvel::fuzz {
+namespace {
+
+std::filesystem::path Root;
+
+void Seed(std::string_view target, std::string_view name, std::string_view bytes)
+{
+	const std::filesystem::path folder = Root / target;
+	std::filesystem::create_directories(folder);
+	std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+	out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<test::Rgb> Gradient(int width, int height)
+{
+	std::vector<test::Rgb> pixels;
+	for (int y = 0; y < height; ++y) {
+		for (int x = 0; x < width; ++x)
+			pixels.push_back({ static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 13),
+			    static_cast<std::uint8_t>((x + y) * 5) });
+	}
+	return pixels;
+}
+
+std::string SmallBmp8()
+{
+	const std::vector<test::Rgb> palette { { 0, 0, 0 }, { 255, 0, 0 }, { 0, 255, 0 } };
+	std::vector<std::uint8_t> indices(6 * 4);
+	for (std::size_t i = 0; i < indices.size(); ++i)
+		indices[i] = static_cast<std::uint8_t>(i % 3);
+	return test::BmpFile8(6, 4, palette, indices, { .coloursUsed = 3 });
+}
+
+void PictureSeeds()
+{
+	const std::string prefix = SeedByte(3) + SeedByte(5) + SeedByte(4);
+	Seed("fuzz_bmp", "8bit", prefix + SmallBmp8());
+	const std::vector<std::uint16_t> pixels16(5 * 3, 0xF81F);
+	Seed("fuzz_bmp", "16bit", prefix + test::BmpFile16(5, 3, pixels16, { .topDown = true }));
+	Seed("fuzz_bmp", "24bit", prefix + test::BmpFile24(7, 5, Gradient(7, 5)));
+
+	const std::string jpegPrefix = SeedByte(9) + SeedByte(1);
+	Seed("fuzz_jpeg", "colour", jpegPrefix + test::JpegFile(40, 24, Gradient(40, 24), { .quality = 50 }));
+	Seed("fuzz_jpeg", "grey", jpegPrefix + test::JpegFile(16, 8, Gradient(16, 8), { .quality = 50, .grey = true }));
+	Seed("fuzz_jpeg", "wide", jpegPrefix + test::JpegFile(300, 9, Gradient(300, 9), { .quality = 20 }));
+
+	const std::string jpeg = test::JpegFile(12, 10, Gradient(12, 10), { .quality = 40 });
+	const std::string bmp = test::BmpFile24(3, 2, Gradient(3, 2));
+	// Choices as fuzz_archive orders its names: .BMg, .JMg, .TMg, .BMeg, .ini, .TMeg.
+	Seed("fuzz_archive", "bmp32",
+	    SeedByte(0) + test::FixtureArchive(1).Add("a.bmp", bmp).Add("b.bmp", SmallBmp8()).Build());
+	Seed("fuzz_archive", "jpg32", SeedByte(1) + test::FixtureArchive(1).Add("a.jpg", jpeg).Build());
+	Seed("fuzz_archive", "bmp36",
+	    SeedByte(3) + test::FixtureArchive(2).Add("c.bmp", bmp).AddLying("d.bmp", 9, 400).Build());
+	Seed("fuzz_archive", "jpg36", SeedByte(4) + test::FixtureArchive(2).Add("e.jpg", jpeg).Build());
+
+	test::FixturePixelRuns runs(32, 48);
+	runs.AddUniform(0, 0, 3);
+	runs.AddUniform(1, 2, 9);
+	Seed("fuzz_pixelruns", "two-rows", SeedU16(32 * 4) + SeedU16(48 * 4) + runs.Bytes());
+}
+
+void FontSeeds()
+{
+	std::string fonts;
+	for (const auto &[size, full] : { std::pair { 12, false }, std::pair { 12, true }, std::pair { 16, false },
+	         std::pair { 16, true }, std::pair { 24, false }, std::pair { 24, true } }) {
+		test::FixtureFont font(size, full);
+		if (full) {
+			font.SetGlyphRows(test::FixtureFont::PairIndex(0xA1, 0x40), { "#..#", ".##.", "#..#" });
+			font.SetGlyphRows(test::FixtureFont::PairIndex(0xA1, 0x42), { "####", "f.8." });
+		} else {
+			font.SetGlyphRows(test::FixtureFont::HalfIndex('A'), { ".#.", "#.#", "###", "#.#" });
+			font.SetGlyphRows(test::FixtureFont::HalfIndex('b'), { "#..", "##.", "#.#", "##." });
+		}
+		fonts += SeedPart(font.Bytes());
+	}
+	const std::string tail = SeedByte(4) + SeedByte(6) + SeedByte(120) + SeedByte(16) + SeedByte(0) + SeedByte(0)
+	    + SeedByte(2) + SeedU16(0x1234);
+	Seed("fuzz_font", "plain", fonts + SeedPart("Ab bA\xA1\x40\xA1\x42 A") + tail);
+	Seed("fuzz_font", "styled",
+	    fonts + SeedPart("\xA1\x40\xA1\x42\xA1\x40 AbAb AbAb") + SeedByte(200) + SeedByte(2) + SeedByte(40)
+	        + SeedByte(14) + SeedByte(3) + SeedByte(1) + SeedByte(9) + SeedU16(7));
+}
+
+void SoundSeeds()
+{
+	const std::vector<std::int16_t> tone = test::SineSamples(440, 11025, 300, 1);
+	const std::vector<std::int16_t> stereo = test::SineSamples(300, 22050, 200, 2);
+	const std::string wavePrefix = SeedU16(40) + SeedByte(10);
+	Seed("fuzz_wave", "pcm", wavePrefix + test::PcmWaveFile(1, 11025, tone));
+	const std::vector<test::WaveChunk> extra { { "LIST", "INFOabc" }, { "junk", "x", -1, false } };
+	Seed("fuzz_wave", "pcm-chunks", wavePrefix + test::PcmWaveFile(2, 22050, stereo, extra));
+	Seed("fuzz_wave", "msadpcm", wavePrefix + test::CompressedWaveFile(test::EncodeMsAdpcm(tone, 1, 11025)));
+	Seed("fuzz_wave", "imaadpcm", wavePrefix + test::CompressedWaveFile(test::EncodeImaAdpcm(stereo, 2, 22050), false));
+
+	Seed("fuzz_mp3", "silence", SeedU16(500) + test::SilentMp3(6));
+
+	const std::string ogg = test::EncodeOggVorbis(tone, 1, 11025);
+	const std::vector<test::PackMember> members { { "hello.ogg", ogg }, { "short.ogg", ogg.substr(0, 90) } };
+	Seed("fuzz_voice", "pack",
+	    SeedByte(static_cast<std::uint8_t>(VoicePack::Voice)) + SeedU16(50) + test::PackFile(members));
+	Seed("fuzz_voice", "bare-clip", SeedByte(0) + SeedU16(10) + ogg);
+}
+
+void CursorSeeds()
+{
+	const std::string red = uitest::CurFile32(4, 4, 1, 2, std::vector<std::uint32_t>(16, 0xFFFF0000));
+	const std::string half = uitest::CurFile32(3, 2, 0, 0, { 0x80FFFFFF, 0, 0xFF00FF00, 0xFF0000FF, 0x10101010, 0 });
+	Seed("fuzz_cursor", "image", SeedByte(3) + SeedByte(5) + SeedU16(100) + red);
+	uitest::AniSpec spec;
+	spec.frames = { red, half };
+	spec.rates = { 6, 12 };
+	Seed("fuzz_cursor", "animated", SeedByte(250) + SeedByte(2) + SeedU16(30) + uitest::AniFile(spec));
+	spec.rates.clear();
+	spec.sequence = { 1, 0, 1 };
+	spec.steps = 3;
+	spec.flags = 3;
+	Seed("fuzz_cursor", "sequence", SeedByte(1) + SeedByte(1) + SeedU16(7) + uitest::AniFile(spec));
+}
+
+void TableSeeds()
+{
+	const std::vector<SampleTableFile> samples = SampleTableFiles();
+	for (std::size_t i = 0; i < samples.size(); ++i) {
+		std::string name = samples[i].name;
+		for (char &c : name) {
+			if (c == '\\' || c == '.') c = '_';
+		}
+		Seed("fuzz_tables", name, SeedByte(static_cast<std::uint8_t>(i)) + SeedU16(1001) + samples[i].bytes);
+	}
+	for (std::size_t i = 0; i < samples.size(); ++i) {
+		if (samples[i].name != "Data\\Chip.dat") continue;
+		rFightSceInfo chip;
+		chip.SceneNo = 5;
+		chip.GroundMode = 2;
+		chip.Cells.resize(3);
+		chip.Cells[1].X = 1;
+		chip.Objects.resize(2);
+		Seed("fuzz_tables", "chips",
+		    SeedByte(static_cast<std::uint8_t>(i)) + SeedU16(5) + test::ChipFileBytes({ chip }));
+	}
+	const std::vector<rEventTextRec> events { { 7, 1, "Doors open" }, { 7, 2, "Doors close" } };
+	Seed("fuzz_tables", "event-texts",
+	    SeedByte(static_cast<std::uint8_t>(samples.size())) + SeedU16(7) + test::EventTextBytes(events));
+}
+
+void TextSeeds()
+{
+	test::ServerIniGroup group;
+	group.number = 1;
+	group.name = "East";
+	group.colour = 'G';
+	group.code = 12;
+	group.servers = { { "One", "127.0.0.1" }, { "Two", "game.example" } };
+	const std::vector<test::ServerIniGroup> groups { group };
+	const std::string arg = SeedPart("2");
+	Seed("fuzz_settings", "sinfo", SeedByte(0) + arg + test::SinfoFile({ .window = false, .memory = "HalfMemory" }));
+	Seed("fuzz_settings", "login-set", SeedByte(1) + arg + test::AmbrelLoginSetFile("1"));
+	const std::vector<std::string> music { "title", "1,town.mp3", "2,field.mp3" };
+	Seed("fuzz_settings", "music", SeedByte(2) + arg + test::TextLines(music));
+	Seed("fuzz_settings", "server-ini", SeedByte(3) + arg + test::ServerIniFile(groups));
+	Seed("fuzz_settings", "word-lists",
+	    SeedByte(4) + arg
+	        + "; "
+	          "words\r\n[Reserved]\r\nGM\r\n[Banned]\r\nbad\r\n[BannedExempt]\r\n\xA4\x6B\r\n[Harmless]\r\nbadge\r\n");
+
+	Seed("fuzz_text", "big5", SeedU16(0xA440) + "Abc \xA4\x40\xA4\x41\xA5\x5A\xF9\xFE\xC6\xA1 x");
+	Seed("fuzz_text", "gb", SeedU16(0xB0A1) + "\xB0\xA1\xC4\xE3\xBA\xC3 ok");
+	Seed("fuzz_text", "utf8", SeedU16(0x4E00) + "\xE4\xB8\x80\xE4\xBA\x8C plain \xF0\x9F\x98\x80");
+	Seed("fuzz_text", "html",
+	    SeedU16(1)
+	        + "<html><head><title>T</title><style>p{}</style></head><body><p>One &amp; two&#65;&nbsp;</p>"
+	          "<br/><script>x</script>\xA4\x40</body></html>");
+
+	Seed("fuzz_markup", "marks", SeedPart("Ann") + SeedPart("Lions") + "#Rbig/#R #bb/#b #N/#N #G/#G one#E/#Etwo");
+	Seed("fuzz_markup", "sound", SeedPart("Bo") + SeedPart("") + "#SSEB0011hey/#S #B#Rx/#R/#B! #F1:)/#F1");
+
+	Seed("fuzz_forum", "topics",
+	    "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+	    "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><GetOrvelForumTopicResponse "
+	    "xmlns=\"http://www.orvel-online.example/ws/\"><GetOrvelForumTopicResult><string>a</string><string>b</string>"
+	    "</GetOrvelForumTopicResult></GetOrvelForumTopicResponse></soap:Body></soap:Envelope>");
+}
+
+void ReceiveSeeds()
+{
+	// Byte 0 even: one body of the kind in byte 1.
+	Seed("fuzz_receive", "server-info", std::string("\x00\x01\x09\x00\x10\x27\x01Home", 11));
+	Seed("fuzz_receive", "keep-alive", std::string("\x00\xC9", 2));
+	Seed("fuzz_receive", "notice", std::string("\x00\x00\x03\x05Bye now", 10));
+	Seed("fuzz_receive", "server-move", std::string("\x00\x2E\x01\x00\x02Go", 7));
+}
+
+} // namespace
+} // namespace orvel::fuzz
+
+int main(int argc, char **argv)
+{
+	if (argc != 2) {
+		std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
+		return 2;
+	}
+	orvel::fuzz::Root = argv[1];
+	orvel::fuzz::PictureSeeds();
+	orvel::fuzz::FontSeeds();
+	orvel::fuzz::SoundSeeds();
+	orvel::fuzz::CursorSeeds();
+	orvel::fuzz::TableSeeds();
+	orvel::fuzz::TextSeeds();
+	orvel::fuzz::ReceiveSeeds();
+	return 0;
+}
