@@ -2,7 +2,7 @@
 # Builds and runs the libFuzzer targets of tests/fuzz/ (clang, AddressSanitizer,
 # UndefinedBehaviorSanitizer) against the project's own libraries.
 #
-#   scripts/fuzz.sh TARGET SECONDS   build, then run one target (e.g. fuzz_bmp) that long
+#   scripts/fuzz.sh TARGET [SECONDS] build, then run one target (e.g. fuzz_bmp) that long
 #   scripts/fuzz.sh [SECONDS]        build, then run every target that long (default 20)
 #   scripts/fuzz.sh --build          only build the targets and write their seeds
 #
@@ -63,6 +63,8 @@ fi
 [[ "${FUZZ_PREBUILT:-0}" == 1 ]] || build_all
 if [[ $# -ge 2 ]]; then
   run "$1" "$2"
+elif [[ $# -eq 1 && ! "$1" =~ ^[0-9]+$ ]]; then
+  run "$1" "${FUZZ_SECONDS:-20}"
 else
   while read -r target; do
     run "$target" "${1:-${FUZZ_SECONDS:-20}}"
