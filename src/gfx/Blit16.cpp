@@ -149,12 +149,14 @@ template <bool Is565> struct BlitAddKernel {
 		LevelLanes.Get(level);
 		const blit16::LaneFields<Is565, U> sf(sv), df(dv);
 		U r = df.R + ((level * sf.R + ((dv >> RedCarryShift) & 31)) >> 5);
-		U g = df.G + ((level * sf.G + (dv & 31)) >> 5);
 		U b = df.B + ((level * sf.B) >> 5);
 		blit16::ClampLanes<L, F::RMax>(r);
-		blit16::ClampLanes<L, F::GMax>(g);
 		blit16::ClampLanes<L, F::BMax>(b);
-		blit16::PackLanes<Is565>(out, r, g, b);
+		// Green in its place: (x >> 5) << 5 is x with its five low bits cleared.
+		constexpr std::uint16_t greenMask = F::GMax << F::GShift;
+		U g = (dv & greenMask) + ((level * sf.G + (dv & 31)) & ~31);
+		blit16::ClampLanes<L, greenMask>(g);
+		out = (r << F::RShift) | g | b;
 		blit16::KeepLanes(out, (U)(sv == key), dv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
