@@ -88,41 +88,6 @@ bool JilReadHeader(const std::string &data, JilHeader &header, JilErrorMgr &err)
 	return true;
 }
 
-// Decodes picture rows top..top+h-1, columns left..left+w-1 (inside the picture) as
-// blue-green-red triples into out, rowSize bytes apart.
-bool JilDecodeRegion(
-    const std::string &data, int left, int top, int w, int h, std::uint8_t *out, std::size_t rowSize, JilErrorMgr &err)
-{
-	jpeg_decompress_struct cinfo;
-	JilInitError(cinfo, err);
-	if (setjmp(err.jump)) {
-		jpeg_destroy_decompress(&cinfo);
-		return false;
-	}
-	JilOpen(cinfo, data);
-	cinfo.out_color_space = JCS_EXT_BGR;
-	jpeg_start_decompress(&cinfo);
-	// The crop is widened by one block column on each side: colour samples are smoothed
-	// across their neighbours, so the region's edge pixels then equal a whole decode.
-	const int margin = cinfo.max_h_samp_factor * DCTSIZE;
-	const int cropLeft = left > margin ? left - margin : 0;
-	const int cropRight = std::min(left + w + margin, static_cast<int>(cinfo.output_width));
-	JDIMENSION xOffset = static_cast<JDIMENSION>(cropLeft);
-	JDIMENSION cropWidth = static_cast<JDIMENSION>(cropRight - cropLeft);
-	jpeg_crop_scanline(&cinfo, &xOffset, &cropWidth);
-	const std::size_t skip = static_cast<std::size_t>(left) - xOffset;
-	if (top > 0) jpeg_skip_scanlines(&cinfo, static_cast<JDIMENSION>(top));
-	JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-	    cinfo.output_width * static_cast<JDIMENSION>(cinfo.output_components), 1);
-	for (int r = 0; r < h; ++r) {
-		if (jpeg_read_scanlines(&cinfo, row, 1) != 1) break;
-		std::memcpy(out + std::size_t(r) * rowSize, row[0] + skip * 3, std::size_t(w) * 3);
-	}
-	jpeg_destroy_decompress(&cinfo);
-	// Grey filler where the file was cut is no picture.
-	return !err.endedEarly;
-}
-
 } // namespace
 
 std::vector<TRect> JpgStripPlan(const TRect &rect)
@@ -141,8 +106,70 @@ std::vector<TRect> JpgStripPlan(const TRect &rect)
 	return strips;
 }
 
+struct TIJL_JpgToBmp::Session {
+	jpeg_decompress_struct cinfo {};
+	JilErrorMgr err {};
+	bool created = false;
+	std::int32_t left = 0, right = 0; // the columns it was opened for
+	std::size_t skip = 0; // pixels from the crop's first column to left
+	std::int32_t nextRow = 0;
+	JSAMPARRAY row = nullptr;
+
+	~Session()
+	{
+		if (created) jpeg_destroy_decompress(&cinfo);
+	}
+};
+
+TIJL_JpgToBmp::TIJL_JpgToBmp() = default;
+TIJL_JpgToBmp::~TIJL_JpgToBmp() = default;
+
+bool TIJL_JpgToBmp::OpenSession(std::int32_t left, std::int32_t w)
+{
+	session_ = std::make_unique<Session>();
+	Session &s = *session_;
+	JilInitError(s.cinfo, s.err);
+	if (setjmp(s.err.jump)) return false;
+	s.created = true;
+	JilOpen(s.cinfo, data_);
+	s.cinfo.out_color_space = JCS_EXT_BGR;
+	jpeg_start_decompress(&s.cinfo);
+	// The crop is widened by one block column on each side: colour samples are smoothed
+	// across their neighbours, so the region's edge pixels then equal a whole decode.
+	const int margin = s.cinfo.max_h_samp_factor * DCTSIZE;
+	const int cropLeft = left > margin ? left - margin : 0;
+	const int cropRight = std::min(left + w + margin, static_cast<int>(s.cinfo.output_width));
+	JDIMENSION xOffset = static_cast<JDIMENSION>(cropLeft);
+	JDIMENSION cropWidth = static_cast<JDIMENSION>(cropRight - cropLeft);
+	jpeg_crop_scanline(&s.cinfo, &xOffset, &cropWidth);
+	s.skip = static_cast<std::size_t>(left) - xOffset;
+	s.left = left;
+	s.right = left + w;
+	s.row = (*s.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s.cinfo), JPOOL_IMAGE,
+	    s.cinfo.output_width * static_cast<JDIMENSION>(s.cinfo.output_components), 1);
+	return true;
+}
+
+bool TIJL_JpgToBmp::ReadSession(
+    std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h, std::uint8_t *out, std::size_t rowSize)
+{
+	Session &s = *session_;
+	if (setjmp(s.err.jump)) return false;
+	if (top > s.nextRow) jpeg_skip_scanlines(&s.cinfo, static_cast<JDIMENSION>(top - s.nextRow));
+	s.nextRow = top;
+	const std::size_t from = (s.skip + static_cast<std::size_t>(left - s.left)) * 3;
+	for (int r = 0; r < h; ++r) {
+		if (jpeg_read_scanlines(&s.cinfo, s.row, 1) != 1) break;
+		std::memcpy(out + std::size_t(r) * rowSize, s.row[0] + from, std::size_t(w) * 3);
+		++s.nextRow;
+	}
+	// Grey filler where the file was cut is no picture.
+	return !s.err.endedEarly;
+}
+
 bool TIJL_JpgToBmp::LoadFromFile(std::string_view fileName)
 {
+	session_.reset(); // it reads the bytes about to be replaced
 	ready_ = false;
 	fileName_ = std::string(fileName);
 	data_ = platform::TryReadGameFile(fileName).value_or(std::string());
@@ -151,6 +178,7 @@ bool TIJL_JpgToBmp::LoadFromFile(std::string_view fileName)
 
 bool TIJL_JpgToBmp::LoadFromStream(std::string_view bytes)
 {
+	session_.reset();
 	ready_ = false;
 	fileName_.clear();
 	data_ = std::string(bytes);
@@ -182,12 +210,16 @@ bool TIJL_JpgToBmp::DecodeRectBgr(std::span<std::uint8_t> buffer, const TRect &r
 	    buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(rowSize * rect.Height()), std::uint8_t { 0 });
 	if (right <= left || bottom <= top) return false;
 	std::uint8_t *out = buffer.data() + std::size_t(top - rect.Top) * rowSize + std::size_t(left - rect.Left) * 3;
-	JilErrorMgr err;
-	if (!JilDecodeRegion(data_, left, top, right - left, bottom - top, out, rowSize, err)) {
-		base::LogError("JPEG decode failed: " + std::string(err.message) + "(" + std::to_string(err.code) + ")");
+	const int w = right - left;
+	const bool goOn = session_ && top >= session_->nextRow && left >= session_->left && right <= session_->right;
+	if (!(goOn || OpenSession(left, w)) || !ReadSession(left, top, w, bottom - top, out, rowSize)) {
+		base::LogError("JPEG decode failed: " + std::string(session_->err.message) + "("
+		    + std::to_string(session_->err.code) + ")");
+		session_.reset();
 		ready_ = false;
 		return false;
 	}
+	if (session_->nextRow >= height_) session_.reset();
 	return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,9 +25,14 @@ inline constexpr std::int32_t JpgMaxSide = BmpMaxSide;
 // strip the remainder (3,000 rows: 1,500, 750, 375, 188, 187).
 std::vector<TRect> JpgStripPlan(const TRect &rect);
 
+// Decoding leaves the library's decoder open after the rows it read: a next rectangle of
+// the same columns (or fewer) further down continues from there instead of starting the
+// decoder again and skipping down, which for a low rectangle of a large picture costs
+// most of the time.
 class TIJL_JpgToBmp {
 public:
-	TIJL_JpgToBmp() = default;
+	TIJL_JpgToBmp();
+	~TIJL_JpgToBmp();
 	TIJL_JpgToBmp(const TIJL_JpgToBmp &) = delete;
 	TIJL_JpgToBmp &operator=(const TIJL_JpgToBmp &) = delete;
 
@@ -62,7 +68,14 @@ public:
 	const std::string &FileName() const { return fileName_; }
 
 private:
+	struct Session; // the open decoder
 	bool ReadParameters();
+	// Opens a decoder on the picture for columns left .. left + w - 1.
+	bool OpenSession(std::int32_t left, std::int32_t w);
+	// Rows top .. top + h - 1 of those columns (inside the picture, top at or below the
+	// session's next row) as triples into out, rowSize bytes apart.
+	bool ReadSession(
+	    std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h, std::uint8_t *out, std::size_t rowSize);
 	void ConvertBgrTo16(const std::uint8_t *bgr, std::int32_t rowSize, std::uint16_t *dest, std::int32_t w,
 	    std::int32_t h, std::uint32_t tint) const;
 
@@ -72,6 +85,7 @@ private:
 	std::int32_t width_ = 0;
 	std::int32_t height_ = 0;
 	std::int32_t channels_ = 0;
+	std::unique_ptr<Session> session_;
 };
 
 } // namespace orvel

@@ -95,6 +95,18 @@ TEST(JpgToBmp, PictureCutInsideItsDataIsDamagedNotGrey)
 	EXPECT_TRUE(jpg.DecodeRectTo16(out, { 0, 0, 64, 8 }, 0));
 }
 
+// Rect decoded alone equals that part of the whole decode (of a 150-pixel-wide picture).
+void ExpectPartOfWhole(TIJL_JpgToBmp &jpg, const std::vector<std::uint16_t> &whole, const TRect &r)
+{
+	std::vector<std::uint16_t> part(std::size_t(r.Width()) * r.Height());
+	ASSERT_TRUE(jpg.DecodeRectTo16(part, r, 0));
+	for (int y = 0; y < r.Height(); ++y) {
+		for (int x = 0; x < r.Width(); ++x)
+			ASSERT_EQ(part[std::size_t(y) * r.Width() + x], whole[std::size_t(r.Top + y) * 150 + r.Left + x])
+			    << "at " << x << "," << y;
+	}
+}
+
 TEST(JpgToBmp, RegionsMatchTheWholePicture)
 {
 	TIJL_JpgToBmp jpg;
@@ -102,14 +114,31 @@ TEST(JpgToBmp, RegionsMatchTheWholePicture)
 	const std::vector<std::uint16_t> whole = Whole16(jpg);
 	for (const TRect &r :
 	    { TRect { 0, 0, 64, 64 }, TRect { 64, 64, 128, 100 }, TRect { 17, 9, 51, 42 }, TRect { 149, 99, 150, 100 } }) {
-		std::vector<std::uint16_t> part(std::size_t(r.Width()) * r.Height());
-		ASSERT_TRUE(jpg.DecodeRectTo16(part, r, 0));
-		for (int y = 0; y < r.Height(); ++y) {
-			for (int x = 0; x < r.Width(); ++x)
-				ASSERT_EQ(part[std::size_t(y) * r.Width() + x], whole[std::size_t(r.Top + y) * 150 + r.Left + x])
-				    << "rect " << r.Left << "," << r.Top << " at " << x << "," << y;
-		}
+		SCOPED_TRACE(::testing::Message() << "rect " << r.Left << "," << r.Top);
+		ExpectPartOfWhole(jpg, whole, r);
 	}
+}
+
+// The decoder stays open after a region: a next region further down within its columns
+// goes on from there (right after it, after a gap, narrower), any other starts again. Every
+// one must equal the whole decode.
+TEST(JpgToBmp, RegionsInAnyOrderMatchTheWholePicture)
+{
+	TIJL_JpgToBmp jpg;
+	ASSERT_TRUE(jpg.LoadFromStream(test::JpegFile(150, 100, Gradient(150, 100))));
+	const std::vector<std::uint16_t> whole = Whole16(jpg);
+	const TRect regions[] = { { 20, 0, 100, 16 }, { 20, 16, 100, 40 }, { 30, 57, 90, 70 }, { 20, 70, 100, 100 },
+		{ 20, 10, 100, 30 }, { 0, 30, 150, 50 }, { 40, 50, 60, 60 }, { 40, 60, 60, 61 }, { 149, 99, 150, 100 } };
+	for (const TRect &r : regions) {
+		SCOPED_TRACE(::testing::Message() << "rect " << r.Left << "," << r.Top);
+		ExpectPartOfWhole(jpg, whole, r);
+	}
+	// New bytes end the open decoder: the next region reads them.
+	ASSERT_TRUE(jpg.LoadFromStream(test::JpegFile(150, 100, test::SolidPixels(150, 100, { 255, 255, 255 }))));
+	std::vector<std::uint16_t> white(80 * 10);
+	ASSERT_TRUE(jpg.DecodeRectTo16(white, { 20, 80, 100, 90 }, 0));
+	EXPECT_EQ(white.front(), 0xFFFF);
+	EXPECT_EQ(white.back(), 0xFFFF);
 }
 
 TEST(JpgToBmp, RegionPastThePictureEdgeReadsBlackThere)
