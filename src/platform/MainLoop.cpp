@@ -86,8 +86,7 @@ void MainLoop::Dispatch(const Message &message)
 		NoteDroppedException(message.msg, "unknown exception");
 	}
 	// Counted in every case, so a failing frame never stops the ticks.
-	if (message.msg == kMsgTick)
-		ticksDone_.fetch_add(1);
+	if (message.msg == kMsgTick) ticksDone_.fetch_add(1);
 }
 
 // --- Tick -------------------------------------------------------------------------------
@@ -96,8 +95,7 @@ void MainLoop::SetReady(bool ready) { ready_.store(ready); }
 
 bool MainLoop::FireTimer()
 {
-	if (!ready_.load())
-		return false;
+	if (!ready_.load()) return false;
 	{
 		std::lock_guard lock(mutex_);
 		// Signed difference: a tick counted as done without being posted by the timer never
@@ -125,8 +123,7 @@ void MainLoop::StartTick(std::uint32_t periodMs)
 
 void MainLoop::StopTick()
 {
-	if (!tickThread_.joinable())
-		return;
+	if (!tickThread_.joinable()) return;
 	{
 		std::lock_guard lock(tickMutex_);
 		tickStop_ = true;
@@ -144,8 +141,7 @@ void MainLoop::TickThreadMain(std::uint32_t periodMs)
 	auto next = clock::now() + period;
 	std::unique_lock lock(tickMutex_);
 	while (!tickStop_) {
-		if (tickCv_.wait_until(lock, next, [this] { return tickStop_; }))
-			break;
+		if (tickCv_.wait_until(lock, next, [this] { return tickStop_; })) break;
 		lock.unlock();
 		FireTimer();
 		lock.lock();
@@ -158,10 +154,10 @@ void MainLoop::TickThreadMain(std::uint32_t periodMs)
 
 // --- Pollers ----------------------------------------------------------------------------
 
-MainLoop::PollerId MainLoop::AddPoller(std::function<void()> poll)
+MainLoop::PollerId MainLoop::AddPoller(std::function<void()> poll, std::function<bool()> busy)
 {
 	const PollerId id = nextPollerId_++;
-	pollers_.push_back({ id, std::move(poll) });
+	pollers_.push_back({ id, std::move(poll), std::move(busy) });
 	return id;
 }
 
@@ -180,8 +176,7 @@ void MainLoop::RunPollers()
 	// Index loop: a poller may add another while this runs.
 	for (std::size_t i = 0; i < pollers_.size(); ++i) {
 		std::function<void()> poll = pollers_[i].poll;
-		if (!poll)
-			continue;
+		if (!poll) continue;
 		try {
 			poll();
 		} catch (const std::exception &e) {
@@ -203,8 +198,7 @@ std::uint64_t MainLoop::ElapsedLocked()
 	const std::uint32_t now = TickCount();
 	const std::uint32_t delta = TicksSince(now, lastClockTick_);
 	// A jump of more than half the range is a clock that went back (or was swapped): no time passed.
-	if (delta < 0x80000000u)
-		elapsed_ += delta;
+	if (delta < 0x80000000u) elapsed_ += delta;
 	lastClockTick_ = now;
 	return elapsed_;
 }
@@ -215,8 +209,7 @@ MainLoop::TimerId MainLoop::PostDelayed(std::uint32_t delayMs, std::function<voi
 	{
 		std::lock_guard lock(mutex_);
 		id = nextTimerId_++;
-		if (nextTimerId_ == 0)
-			nextTimerId_ = 1;
+		if (nextTimerId_ == 0) nextTimerId_ = 1;
 		delayed_.push_back({ id, ElapsedLocked() + delayMs, std::move(callback) });
 	}
 	backend_.Wake();
@@ -235,15 +228,15 @@ void MainLoop::RunDueDelayed()
 	{
 		std::lock_guard lock(mutex_);
 		const std::uint64_t now = ElapsedLocked();
-		auto split = std::stable_partition(delayed_.begin(), delayed_.end(), [now](const Delayed &d) { return d.due > now; });
+		auto split
+		    = std::stable_partition(delayed_.begin(), delayed_.end(), [now](const Delayed &d) { return d.due > now; });
 		due.assign(std::make_move_iterator(split), std::make_move_iterator(delayed_.end()));
 		delayed_.erase(split, delayed_.end());
 	}
 	std::stable_sort(due.begin(), due.end(), [](const Delayed &a, const Delayed &b) { return a.due < b.due; });
 	for (Delayed &d : due) {
 		try {
-			if (d.callback)
-				d.callback();
+			if (d.callback) d.callback();
 		} catch (const std::exception &e) {
 			base::LogWarn(std::string("delayed callback failed: ") + e.what());
 		} catch (...) {
@@ -290,11 +283,11 @@ void MainLoop::RunPending()
 std::uint32_t MainLoop::WaitBudget(std::uint32_t maxWaitMs)
 {
 	std::uint32_t wait = maxWaitMs;
-	if (!pollers_.empty())
-		wait = std::min(wait, kPollIntervalMs);
+	const bool polling = std::any_of(
+	    pollers_.begin(), pollers_.end(), [](const Poller &p) { return p.poll && (!p.busy || p.busy()); });
+	if (polling) wait = std::min(wait, kPollIntervalMs);
 	std::lock_guard lock(mutex_);
-	if (!queue_.empty())
-		return 0;
+	if (!queue_.empty()) return 0;
 	if (!delayed_.empty()) {
 		const std::uint64_t now = ElapsedLocked();
 		std::uint64_t first = std::numeric_limits<std::uint64_t>::max();
@@ -309,8 +302,7 @@ std::uint32_t MainLoop::WaitBudget(std::uint32_t maxWaitMs)
 void MainLoop::RunOnce(std::uint32_t maxWaitMs)
 {
 	const std::uint32_t wait = WaitBudget(maxWaitMs);
-	if (wait > 0 && !quit_.load())
-		backend_.WaitEvents(wait);
+	if (wait > 0 && !quit_.load()) backend_.WaitEvents(wait);
 	RunPending();
 }
 
@@ -320,11 +312,9 @@ int MainLoop::Run()
 	constexpr std::uint32_t kMaxWaitMs = 1000;
 	while (!quit_.load()) {
 		RunPending();
-		if (quit_.load())
-			break;
+		if (quit_.load()) break;
 		const std::uint32_t wait = WaitBudget(kMaxWaitMs);
-		if (wait > 0)
-			backend_.WaitEvents(wait);
+		if (wait > 0) backend_.WaitEvents(wait);
 	}
 	quit_.store(false); // the loop can be run again
 	return exitCode_.load();

@@ -87,8 +87,10 @@ public:
 	std::uint32_t TicksDropped() const { return ticksDropped_.load(); }
 
 	// --- Pollers: run on the main thread at every wake-up and at least every
-	// kPollIntervalMs while registered (main thread only).
-	PollerId AddPoller(std::function<void()> poll);
+	// kPollIntervalMs while registered (main thread only). A poller with `busy` asks for
+	// that interval only while busy() holds (an idle socket, a still form); the loop then
+	// sleeps until its next event, message or delayed callback.
+	PollerId AddPoller(std::function<void()> poll, std::function<bool()> busy = {});
 	void RemovePoller(PollerId id);
 
 	// --- One-shot callbacks on the main thread once `delayMs` have passed on the Clock.
@@ -126,6 +128,7 @@ private:
 	struct Poller {
 		PollerId id;
 		std::function<void()> poll;
+		std::function<bool()> busy; // empty: always
 	};
 
 	void Dispatch(const Message &message);

@@ -356,7 +356,9 @@ void TForm1::WireConnection()
 			else
 				DXTimer1Deactivate();
 		}
-	});
+	},
+	    // Idle sockets have nothing to deliver; window events wake the loop by themselves.
+	    [this] { return connection_->Socket().Active() || status_->Socket().Active(); });
 }
 
 void TForm1::StepE9()

@@ -106,12 +106,13 @@ void TForm1::CheckStartMusic()
 {
 	if (TitleMusicOn == 0 || SoundInitialised == 0 || !MediaPlayer1)
 		return;
-	const bool exists = platform::GameFileExists(TitleMusicFile);
-	if (!MediaPlayer1->Enabled && exists)
+	// The file is looked for only when its answer matters, not on every frame of a playing tune.
+	const auto exists = [] { return platform::GameFileExists(TitleMusicFile); };
+	if (!MediaPlayer1->Enabled && exists())
 		StartTitleMusic();
 	// The title music loops: a track at its end starts again.
-	if (MediaPlayer1->Enabled && exists && MediaPlayer1->IsOpen()
-	    && MediaPlayer1->Position() == MediaPlayer1->Length()) {
+	if (MediaPlayer1->Enabled && MediaPlayer1->IsOpen() && MediaPlayer1->Position() == MediaPlayer1->Length()
+	    && exists()) {
 		MediaPlayer1->Rewind();
 		MediaPlayer1->Play();
 	}

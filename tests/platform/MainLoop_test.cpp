@@ -216,6 +216,24 @@ TEST(MainLoop, WaitsInsteadOfSpinningAndWakesPollersOften)
 	EXPECT_LE(polls, 60);
 }
 
+TEST(MainLoop, AnIdlePollerLetsTheLoopSleepUntilItIsBusy)
+{
+	CountingBackend backend;
+	MainLoop loop(backend);
+	int polls = 0;
+	int idlePolls = -1;
+	bool busy = false;
+	loop.AddPoller([&] { ++polls; }, [&] { return busy; });
+	loop.PostDelayed(200, [&] {
+		idlePolls = polls;
+		busy = true;
+	});
+	loop.PostDelayed(400, [&] { loop.Quit(0); });
+	loop.Run();
+	EXPECT_LE(idlePolls, 4) << "idle, the poller ran only when something else woke the loop";
+	EXPECT_GE(polls - idlePolls, 5) << "busy, it runs at least every 10 ms (loose for a loaded machine)";
+}
+
 TEST(MainLoop, DelayedCallbacksFireByTheClockInDueOrder)
 {
 	FakeTime time;

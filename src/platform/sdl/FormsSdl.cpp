@@ -219,7 +219,7 @@ SdlFormPresenter::SdlFormPresenter(MainLoop *loop)
 			if (TicksSince(now, lastDrawTick_) < FormFrameMs) return;
 			lastDrawTick_ = now;
 			DrawAll();
-		});
+		}, [this] { return NextFrameIn(TickCount()).has_value(); });
 }
 
 SdlFormPresenter::~SdlFormPresenter()
