@@ -15,10 +15,9 @@
 
 namespace orvel {
 
-namespace {
-
 // libjpeg reports fatal errors through error_exit, which must not return: it jumps back
-// to the call that set jump. Only plain C data lives between the two.
+// to the call that set jump. Only plain C data lives between the two. Outside the unnamed
+// namespace because the decoder session, a class of the header, holds one.
 struct JilErrorMgr {
 	jpeg_error_mgr pub;
 	std::jmp_buf jump;
@@ -26,6 +25,8 @@ struct JilErrorMgr {
 	bool endedEarly; // libjpeg warned that the data ends early and filled the rest grey
 	char message[JMSG_LENGTH_MAX];
 };
+
+namespace {
 
 void JilErrorExit(j_common_ptr cinfo)
 {
