@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/TextLines.h"
 #include "platform/Forms.h"
 #include "platform/Headless.h"
 #include "platform/Keys.h"
@@ -343,10 +344,7 @@ ScriptParse ParseHeadlessScript(std::string_view text)
 {
 	ScriptParse parse;
 	int lineNumber = 0;
-	while (!text.empty()) {
-		const std::size_t end = std::min(text.find('\n'), text.size());
-		std::string_view line = text.substr(0, end);
-		text.remove_prefix(std::min(end + 1, text.size()));
+	for (std::string_view line : base::SplitTextLines(text)) {
 		++lineNumber;
 		if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
 		line = Trim(line);

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "base/Log.h"
+#include "base/TextLines.h"
 #include "net/WireFrame.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -32,7 +33,7 @@ void TFCtrl::ReadLoginSet()
 {
 	const std::optional<std::string> text = platform::TryReadGameFile("AmbrelLoginSet.txt");
 	if (!text) return;
-	const std::vector<std::string_view> lines = SplitTextLines(*text);
+	const std::vector<std::string_view> lines = base::SplitTextLines(*text);
 	if (lines.empty()) return;
 	std::string_view first = lines.front();
 	while (!first.empty() && first.back() == ' ')
@@ -52,7 +53,7 @@ void TFCtrl::LoadMusicTable()
 		platform::ShowMessage("Music file not found");
 		return;
 	}
-	const std::vector<std::string_view> lines = SplitTextLines(*text);
+	const std::vector<std::string_view> lines = base::SplitTextLines(*text);
 	int stored = 0;
 	for (std::size_t i = 1; i < lines.size(); ++i) {
 		// The table holds 1,000 names; a longer list keeps its first 1,000.

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "base/TextLines.h"
 #include "platform/Files.h"
 #include "shell/ShellHelpers.h"
 
@@ -25,7 +26,7 @@ std::optional<std::vector<std::string>> ReadSinfoLines()
 	const std::optional<std::string> text = platform::TryReadGameFile("Sinfo.txt");
 	if (!text) return std::nullopt;
 	std::vector<std::string> lines;
-	for (const std::string_view line : SplitTextLines(*text))
+	for (const std::string_view line : base::SplitTextLines(*text))
 		lines.emplace_back(line);
 	return lines;
 }

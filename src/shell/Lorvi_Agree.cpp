@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "base/TextLines.h"
 #include "platform/Files.h"
 #include "shell/AgreementFile.h"
 #include "shell/Managers.h"
@@ -92,7 +93,7 @@ void TLorvi_Agree::LoadText()
 		if (const std::optional<std::string> bytes = platform::TryReadGameFile("txt\\Agree1.dat"))
 			lines = ReadAgreementRecords(*bytes);
 	} else if (const std::optional<std::string> text = platform::TryReadGameFile("txt\\Agree1.txt")) {
-		for (std::string_view line : SplitTextLines(*text))
+		for (std::string_view line : base::SplitTextLines(*text))
 			lines.emplace_back(line);
 	}
 	for (const std::string &line : lines)

@@ -43,12 +43,12 @@ std::optional<std::string> ReadScriptFile(const std::string &path)
 	return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// A failed script step ends the run with code 3 after saying why.
+// The end of a run: the text record stops; a failed script step ends it with code 3 after saying why.
 int ScriptEnd(const std::string &failure, int exitCode)
 {
+	SetTextRecording(false);
 	if (failure.empty()) return exitCode;
 	std::fprintf(stderr, "orvel: script: %s\n", failure.c_str());
-	SetTextRecording(false);
 	return 3;
 }
 
@@ -232,7 +232,6 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	}
 	main.FormDestroy();
 	Form2 = nullptr;
-	SetTextRecording(false);
 	return ScriptEnd(scriptFailure, exitCode);
 }
 

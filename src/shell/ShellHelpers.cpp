@@ -60,20 +60,6 @@ std::int32_t GetBitField(std::uint32_t Value, std::uint8_t Width, std::uint8_t I
 	return static_cast<std::int32_t>((Value >> shift) & ((1u << Width) - 1));
 }
 
-std::vector<std::string_view> SplitTextLines(std::string_view Text)
-{
-	std::vector<std::string_view> lines;
-	while (!Text.empty()) {
-		const std::size_t end = Text.find('\n');
-		std::string_view line = Text.substr(0, end);
-		if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-		lines.push_back(line);
-		if (end == std::string_view::npos) break;
-		Text.remove_prefix(end + 1);
-	}
-	return lines;
-}
-
 bool DirExists(std::string_view Path) { return platform::GameFolderExists(Path); }
 
 void ResetCursorTable() { CursorTable.fill(-1); }

@@ -31,9 +31,6 @@ std::int32_t RoundHalfUp(double X);
 // width or index leaves the 32-bit value.
 std::int32_t GetBitField(std::uint32_t Value, std::uint8_t Width, std::uint8_t Index);
 
-// The lines of a text without their CR LF or LF endings (a last line without an ending
-// counts; an empty text has none).
-std::vector<std::string_view> SplitTextLines(std::string_view Text);
 
 // True when Path names an existing folder (a game-folder name).
 bool DirExists(std::string_view Path);

@@ -1,6 +1,7 @@
 // The stand-in server choice.
 #include "shell/StandInScreens.h"
 
+#include "base/TextLines.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "platform/Files.h"
 #include "shell/ShellHelpers.h"
@@ -10,7 +11,7 @@ namespace orvel {
 std::vector<std::string> ServerNamesOf(std::string_view serverIni)
 {
 	std::vector<std::string> names;
-	for (const std::string_view line : SplitTextLines(serverIni)) {
+	for (const std::string_view line : base::SplitTextLines(serverIni)) {
 		if (const std::size_t star = line.find('*'); star != std::string_view::npos && star > 0)
 			names.emplace_back(line.substr(0, star));
 	}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/TextLines.h"
 #include "platform/Files.h"
 #include "shell/ShellHelpers.h"
 
@@ -92,7 +93,7 @@ WordLists ParseWordLists(std::string_view text)
 {
 	WordLists lists;
 	WordSection section = WordSection::None;
-	for (std::string_view line : SplitTextLines(text)) {
+	for (std::string_view line : base::SplitTextLines(text)) {
 		line = WordTrim(line);
 		if (line.empty() || line.front() == ';') continue;
 		if (line.front() == '[' && line.back() == ']') {

@@ -5,22 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/TextLines.h"
+
 namespace orvel::road {
 
 namespace {
-
-std::vector<std::string_view> LinesOf(std::string_view text)
-{
-	std::vector<std::string_view> lines;
-	while (!text.empty()) {
-		const std::size_t end = std::min(text.find('\n'), text.size());
-		std::string_view line = text.substr(0, end);
-		if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-		lines.push_back(line);
-		text.remove_prefix(std::min(end + 1, text.size()));
-	}
-	return lines;
-}
 
 std::vector<std::string_view> Words(std::string_view line)
 {
@@ -83,10 +72,10 @@ bool GlobMatch(std::string_view pattern, std::string_view text)
 
 std::vector<std::string> CheckLines(std::string_view expected, std::string_view actual)
 {
-	const std::vector<std::string_view> lines = LinesOf(actual);
+	const std::vector<std::string_view> lines = base::SplitTextLines(actual);
 	std::vector<std::string> failures;
 	std::size_t from = 0;
-	for (const std::string_view pattern : LinesOf(expected)) {
+	for (const std::string_view pattern : base::SplitTextLines(expected)) {
 		if (pattern.empty() || pattern.front() == '#') continue;
 		if (pattern.front() == '!') {
 			for (const std::string_view line : lines)
@@ -110,7 +99,7 @@ std::optional<std::vector<PixelCheck>> ParsePixelChecks(std::string_view text, s
 {
 	std::vector<PixelCheck> checks;
 	int lineNumber = 0;
-	for (const std::string_view line : LinesOf(text)) {
+	for (const std::string_view line : base::SplitTextLines(text)) {
 		++lineNumber;
 		const std::vector<std::string_view> words = Words(line);
 		if (words.empty() || words[0].front() == '#') continue;

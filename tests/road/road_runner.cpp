@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "RoadCheck.h"
+#include "base/TextLines.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -78,10 +79,7 @@ void Stop(pid_t pid)
 std::map<std::string, std::string> ReadCase(std::string_view text)
 {
 	std::map<std::string, std::string> entries;
-	while (!text.empty()) {
-		const std::size_t end = std::min(text.find('\n'), text.size());
-		const std::string_view line = text.substr(0, end);
-		text.remove_prefix(std::min(end + 1, text.size()));
+	for (const std::string_view line : orvel::base::SplitTextLines(text)) {
 		const std::size_t space = line.find(' ');
 		if (!line.empty() && line.front() != '#' && space != std::string_view::npos)
 			entries[std::string(line.substr(0, space))] = std::string(line.substr(space + 1));
