@@ -1,0 +1,96 @@
+// What the scene map, its objects and the scene effects (maps and effects subsystem) need
+// of the local player, the scene table, the event manager, the minigames and the windows.
+// The shell installs the real host; until then the defaults answer: the player at (0, 0)
+// on map 0 in house area 0, no scene record, no minigame, nothing shown.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+struct MapPoint {
+	std::int32_t X = 0;
+	std::int32_t Y = 0;
+	constexpr bool operator==(const MapPoint &) const = default;
+};
+
+class MapHost {
+public:
+	virtual ~MapHost() = default;
+
+	// ---- The local player.
+	virtual MapPoint PlayerMapPos() const { return {}; }
+	virtual MapPoint PlayerScreenPos() const { return {}; }
+	virtual void SetPlayerScreenPos(MapPoint) { }
+	// This frame's movement in map pixels.
+	virtual MapPoint PlayerMovement() const { return {}; }
+	virtual std::uint16_t PlayerMapNumber() const { return 0; }
+	virtual std::uint8_t PlayerHouseArea() const { return 0; }
+	// Flies or is in robot form while on a sky map (the perspective drawing).
+	virtual bool PlayerSkyView() const { return false; }
+	virtual bool PlayerChristmas() const { return false; }
+	virtual bool PlayerCeremony() const { return false; }
+	// The view-shake flag and its counter (the counter is the player's, the map steps it).
+	virtual bool PlayerViewShake() const { return false; }
+	virtual std::int32_t PlayerShakeCounter() const { return 0; }
+	virtual void SetPlayerShakeCounter(std::int32_t) { }
+	// The player copies its robot-form flag into the reported byte and sends 23/132.
+	virtual void ReportRobotForm() { }
+	// The player rebuilds its walking data from the map's cells.
+	virtual void GridSizeChanged(std::int32_t, std::int32_t) { }
+	// The battles counted since the big pictures were reloaded go back to 0.
+	virtual void ResetBattlesSinceReload() { }
+
+	// ---- The scene table: the class byte and the effect code of a scene, nothing for a
+	// scene the table does not hold.
+	virtual std::optional<std::uint8_t> SceneClass(std::uint16_t) const { return std::nullopt; }
+	virtual std::optional<std::uint8_t> SceneEffectCode(std::uint16_t) const { return std::nullopt; }
+	virtual std::string SceneName(std::uint16_t) const { return {}; }
+
+	// ---- Map-number rules.
+	virtual bool IsHouseMap(std::uint16_t) const { return false; }
+	virtual bool IsOrdinaryHouseArea(std::uint8_t) const { return false; }
+	virtual bool IsCastleEditMap(std::uint16_t) const { return false; }
+	virtual bool IsBgm0040Map(std::uint16_t) const { return false; }
+	// A utensil of that item number stands in the house.
+	virtual bool HouseHasUtensil(std::int32_t) const { return false; }
+
+	// ---- The event manager: the house look byte of an area (0..7) and of map 10500.
+	virtual std::uint8_t HouseLook(std::uint8_t) const { return 0; }
+	virtual std::uint8_t Map10500Look() const { return 0; }
+
+	// While a cut-scene shows (the scene mode 1, 3 or 4): its view plus its shake offsets,
+	// the origin the weather particles are placed and drawn against.
+	virtual std::optional<MapPoint> CutSceneOrigin() const { return std::nullopt; }
+	// The running cut-scene's colour tint of its current step (alpha, red, green, blue);
+	// nothing when no step tint applies.
+	virtual std::optional<std::uint32_t> CutSceneTint() const { return std::nullopt; }
+
+	// ---- Minigames, the quiz and the windows.
+	virtual std::uint8_t MinigameNumber() const { return 0; }
+	virtual bool QuizShown() const { return false; }
+	virtual bool TextEditorFocused() const { return false; }
+	// The developer tint of the background pictures (0 when all three bars are at 0).
+	virtual std::uint32_t DeveloperTint() const { return 0; }
+	// The content expansions installed (1..3).
+	virtual bool ContentInstalled(int) const { return true; }
+	virtual void ShowNotice(std::string_view, std::int32_t) { }
+
+	// ---- The items lying on the map: makes the item of a slot visible; false when the
+	// slot holds none.
+	virtual bool ShowGroundItem(std::int32_t) { return false; }
+};
+
+MapHost &GetMapHost();
+// Installs the host (nullptr restores the default); the caller keeps ownership.
+void SetMapHost(MapHost *host);
+
+// Uniform whole numbers 0 .. N - 1 (0 for N of 0 or less) for the map objects and effects;
+// tests seed the generator.
+std::int32_t WorldRandom(std::int32_t N);
+void SeedWorldRandom(std::uint32_t seed);
+
+} // namespace orvel
