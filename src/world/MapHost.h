@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvel {
 
@@ -37,6 +38,10 @@ public:
 	virtual bool PlayerViewShake() const { return false; }
 	virtual std::int32_t PlayerShakeCounter() const { return 0; }
 	virtual void SetPlayerShakeCounter(std::int32_t) { }
+	// Its battle state byte (0 outside battles) and the connection's battle phase (0 while no
+	// battle is being entered, fought or left).
+	virtual std::uint8_t PlayerFightState() const { return 0; }
+	virtual std::uint8_t BattlePhase() const { return 0; }
 	// The player copies its robot-form flag into the reported byte and sends 23/132.
 	virtual void ReportRobotForm() { }
 	// The player rebuilds its walking data from the map's cells.
@@ -78,6 +83,16 @@ public:
 	// The content expansions installed (1..3).
 	virtual bool ContentInstalled(int) const { return true; }
 	virtual void ShowNotice(std::string_view, std::int32_t) { }
+
+	// ---- The local player's city: the current and full value of a building slot (1..100)
+	// for a structure's health numbers; nothing for an empty or unknown slot.
+	virtual std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingValues(std::int32_t) const
+	{
+		return std::nullopt;
+	}
+
+	// The character manager's shared picture drawn over the structure numbered 21490.
+	virtual std::int32_t SharedStructurePicture() const { return -1; }
 
 	// ---- The items lying on the map: makes the item of a slot visible; false when the
 	// slot holds none.

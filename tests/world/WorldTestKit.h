@@ -18,6 +18,7 @@
 #include "support/TempDir.h"
 #include "world/FrameClock.h"
 #include "world/Kestu_Map.h"
+#include "world/LightHost.h"
 #include "world/MapHost.h"
 #include "world/WorldPics.h"
 
@@ -210,6 +211,13 @@ private:
 		if (it == m.end()) return std::nullopt;
 		return it->second;
 	}
+};
+
+// Records the sounds the lights and structures play.
+class RecordingLightHostForWorld final : public LightHost {
+public:
+	void PlaySound(std::string_view path) override { sounds.emplace_back(path); }
+	std::vector<std::string> sounds;
 };
 
 // Installs the recording pictures, the steered host, the fake clock and a seeded random.

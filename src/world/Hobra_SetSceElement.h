@@ -1,0 +1,81 @@
+// Structure elements (maps and effects subsystem): TSetSceElement, a scene element that
+// stands as a live object on the battle field or the village map: damage stages, gates that
+// open and close, roads that break, buildings cycling their stages, a health bar and the
+// flying hit numbers. The callers decide when a structure is hit, opened or broken.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "world/CellGrid.h"
+#include "world/Hobra_Swm.h"
+
+namespace orvel {
+
+// One flying number of a hit: an arc (phase 0) or a rise (phase 1).
+struct THitNumber {
+	std::int32_t Amount = 0;
+	std::int32_t X = 0, Y = 0;
+	std::int32_t Counter = 0;
+	std::int32_t Rise = 0;
+	std::int32_t ArcHeight = 0;
+	std::uint8_t State = 0; // 1 active, 2 done
+	std::uint8_t Phase = 0;
+};
+
+class TSetSceElement final : public TSceElement {
+public:
+	TSetSceElement();
+
+	GridCell Cell;
+	std::array<std::array<std::uint16_t, 2>, 31> CoveredCells {}; // entries 1..FootprintCount, offset by 32768
+	std::int32_t HpIcon = -1, RailIcon = -1, RailWidth = 0;
+	std::uint16_t Damage = 0;
+	std::uint16_t DamageGate = 0;
+	std::uint8_t HitSoundPlayed = 0;
+	std::uint8_t Highlight = 0;
+	std::uint8_t Translucent = 0;
+	std::array<std::int32_t, 3> PlinthPic { -1, -1, -1 };
+	std::array<std::int32_t, 5> StageAnim { -1, -1, -1, -1, -1 };
+	std::int32_t RoadDestroyedPic = -1;
+	std::int32_t BrokenRoadPic = -1;
+	std::uint8_t DoorState = 1; // 1 closed, 2 opening, 3 open, 4 closing
+	std::uint8_t DoorHold = 0;
+	std::uint8_t Variant4Flag = 0, SecondFlag = 0;
+	std::uint8_t PlayMode = 0;
+
+	// The damage share 0..100 and its stage 1..3 (stage 1 while no gate applies).
+	std::int32_t DamagePercent() const;
+	static std::uint8_t StageOf(std::int32_t Percent) { return Percent < 34 ? 1 : (Percent < 67 ? 2 : 3); }
+
+	void Assign(const TSceElement &Source) override;
+	void DrawFrame(std::int32_t X, std::int32_t Y, std::int32_t Frame) override;
+	void DrawFrameAlpha(std::int32_t X, std::int32_t Y, std::uint8_t Alpha, std::int32_t Frame);
+	void DrawWholeAlpha(std::int32_t X, std::int32_t Y, std::uint8_t Alpha);
+	void DrawDoor(std::int32_t X, std::int32_t Y, std::uint8_t Alpha, std::int32_t Frame);
+	void DrawRoad(std::int32_t X, std::int32_t Y, std::int32_t Frame);
+	MapPoint DrawPlinthColumn(std::int32_t X, std::int32_t Y, std::int32_t Percent, std::int32_t Frame);
+	// The rail under the element, its fill and, with ShowNumbers, "current/maximum".
+	void DrawHpBar(std::int32_t X, std::int32_t Y, std::int32_t ShowNumbers, bool UseGiven, std::int32_t Current,
+	    std::int32_t Max);
+	static std::int32_t HpFillWidth(std::int32_t Current, std::int32_t Max);
+	void PlayHitSound();
+	void PlaceFootprint();
+	void StepPlayMode();
+	void ResolveStagePictures();
+	void LoadStagePicture(std::uint8_t StageNo);
+	void ResolvePlinthPictures();
+	void ResolveBarIcons();
+	// The arc height of a flying number; a number flies up at most 83 pixels.
+	static std::int32_t HitArc(std::int32_t Counter, std::int32_t BaseY);
+	static void StepHitNumber(THitNumber &Number);
+
+private:
+	void DrawColumn(std::int32_t Picture, std::int32_t X, std::int32_t Y, std::int32_t Frame, bool alpha,
+	    std::uint8_t Alpha);
+	void StageAnimation(std::int32_t X, std::int32_t Y, std::int32_t Frame, bool alpha, std::uint8_t Alpha);
+	void AdvanceStage();
+	std::int32_t StagePicture() const;
+};
+
+} // namespace orvel

@@ -1,0 +1,268 @@
+// Scene elements from the ".swm" pack, structure elements' stages, doors, roads and health
+// bars, fireworks and the title banner.
+#include "world/EffectLight.h"
+#include "world/Hobra_SetSceElement.h"
+#include "world/Hobra_Swm.h"
+#include "world/LightHost.h"
+#include "world/Morla_Effect.h"
+
+#include "WorldTestKit.h"
+
+namespace orvel {
+namespace {
+
+class SwmTest : public testkit::WorldTest {
+protected:
+	test::SwmSpec Spec(std::int32_t picture)
+	{
+		test::SwmSpec spec;
+		spec.pictureNumber = picture;
+		spec.footprint = { { 1, 0 }, { 0, 1 } };
+		spec.columns = { 0, 50, 100 };
+		return spec;
+	}
+};
+
+TEST_F(SwmTest, LoadsThePackInIndexOrderWithOptionalFieldsOnlyWhileBytesRemain)
+{
+	pics.Add("FM20460", 120, 90);
+	test::SwmSpec cut = Spec(20461);
+	cut.stopAfterFootprint = true;
+	test::SwmSpec other = Spec(1);
+	other.version = 3;
+	test::SwmSpec wide = Spec(2);
+	wide.footprint.assign(31, { 1, 1 });
+	THobra_WmgData pack = WritePack("Data/Swm.dat",
+	    { { "20460.swm", test::SwmEntryBytes(Spec(20460)) }, { "20461.swm", test::SwmEntryBytes(cut) },
+	        { "1.swm", test::SwmEntryBytes(other) }, { "2.swm", test::SwmEntryBytes(wide) },
+	        { "3.swm", test::SwmEntryBytes(Spec(3)) } });
+	TSwmData data;
+	data.LoadAll(pack);
+	EXPECT_EQ(data.Names, (std::vector<std::string> { "0", "20460", "20461", "1", "2", "3" }));
+	EXPECT_EQ(data.FindIndex(20460), 1);
+	EXPECT_EQ(data.FindIndex(0), 0);
+	EXPECT_EQ(data.FindIndex(77), 0);
+	const TSceElement &full = *data.Element(1);
+	EXPECT_EQ(full.PicName, "FM20460");
+	EXPECT_EQ(full.Width, 120);
+	EXPECT_EQ(full.FootprintCount, 2);
+	EXPECT_EQ(full.ColumnCount, 3);
+	EXPECT_EQ(full.Columns[2], 100);
+	EXPECT_EQ(full.MaxValue, 9);
+	EXPECT_EQ((std::array<int, 4> { full.SizeX, full.SizeY, full.ExtraD, full.Variant }), (std::array<int, 4> { 2, 2, 4, 0 }));
+	// Mid-pack the entry ends after its footprint: the next entry's bytes are not taken.
+	const TSceElement &short_ = *data.Element(2);
+	EXPECT_EQ(short_.FootprintCount, 2);
+	EXPECT_EQ(short_.ColumnCount, 0);
+	EXPECT_EQ(short_.MaxValue, 5);
+	EXPECT_EQ((std::array<int, 4> { short_.SizeX, short_.SizeY, short_.ExtraD, short_.Variant }),
+	    (std::array<int, 4> { 1, 1, 1, 0 }));
+	EXPECT_EQ(data.Element(3)->PicName, ""); // another version is not loaded
+	EXPECT_EQ(data.Element(4)->FootprintCount, 0); // more than 30 pairs end the reading
+	EXPECT_EQ(data.Element(5)->MaxValue, 9);
+}
+
+TEST_F(SwmTest, APackOfMoreThan600EntriesLoadsTheFirst600)
+{
+	std::vector<test::PackMember> members;
+	for (int i = 1; i <= 602; ++i)
+		members.push_back({ std::to_string(i) + ".swm", test::SwmEntryBytes(Spec(i)) });
+	THobra_WmgData pack = WritePack("Data/Swm.dat", members);
+	TSwmData data;
+	data.LoadAll(pack);
+	EXPECT_EQ(data.Names.size(), 601u);
+	EXPECT_EQ(data.FindIndex(601), 0);
+	EXPECT_EQ(data.Element(600)->PicName, "FM600");
+	EXPECT_EQ(data.Element(601), nullptr);
+}
+
+TEST_F(SwmTest, PicturesOfAnElement)
+{
+	pics.Add("FM10", 70, 40);
+	pics.Add("a_2x2", 70, 30);
+	pics.Add("d_2x2", 70, 30);
+	pics.Add("B10_01", 70, 40);
+	struct {
+		std::uint8_t variant;
+		bool second;
+		const char *base, *damage1, *damage2;
+	} const cases[] = {
+		{ 0, false, "a_2x2", "B10_01", "B10_01" },
+		{ 3, false, "d_2x2", "B10_01", "B10_01" },
+		{ 7, true, "a_2x2", "B10_01", "B10_02" },
+	};
+	for (const auto &c : cases) {
+		if (c.second) pics.Add("B10_02", 70, 40);
+		test::SwmSpec spec = Spec(10);
+		spec.variant = c.variant;
+		TSceElement element;
+		ASSERT_TRUE(element.LoadFromEntry("10", test::SwmEntryBytes(spec)));
+		EXPECT_EQ(pics.GetPicName(element.BasePic), c.base);
+		EXPECT_EQ(pics.GetPicName(element.StagePic[2]), c.damage1);
+		EXPECT_EQ(pics.GetPicName(element.StagePic[3]), c.damage2);
+	}
+	TSceElement element;
+	ASSERT_TRUE(element.LoadFromEntry("10", test::SwmEntryBytes(Spec(10))));
+	pics.draws.clear();
+	element.Columns[1] = 50; // 20 pixels before the right edge: a 20-pixel column
+	element.DrawFrame(5, 6, 1);
+	element.DrawFrame(5, 6, 31); // outside the table: nothing
+	EXPECT_EQ(pics.draws, (std::vector<std::string> { "keyed FM10 (55,6) [50,0,70,40]" }));
+	EXPECT_EQ(element.BaseOffsetX, 0);
+	EXPECT_EQ(element.Number(), 10);
+	EXPECT_EQ(element.GetData().Width, 70);
+}
+
+TEST_F(SwmTest, DamageStages)
+{
+	struct {
+		std::uint16_t max, gate, damage;
+		std::uint8_t stage;
+	} const cases[] = { { 10, 1, 3, 1 }, { 10, 1, 4, 2 }, { 10, 1, 7, 3 }, { 10, 0, 9, 1 }, { 10, 11, 9, 1 } };
+	for (const auto &c : cases) {
+		TSetSceElement s;
+		s.MaxValue = c.max;
+		s.DamageGate = c.gate;
+		s.Damage = c.damage;
+		EXPECT_EQ(TSetSceElement::StageOf(s.DamagePercent()), c.stage) << c.damage;
+	}
+	EXPECT_EQ(TSetSceElement::HpFillWidth(3, 3), 40);
+	EXPECT_EQ(TSetSceElement::HpFillWidth(2, 3), 27); // 80 / 3.01 = 26.6
+}
+
+TEST_F(SwmTest, DoorsOpenWithOneSoundAndCloseUnlessHeld)
+{
+	testkit::RecordingLightHostForWorld lightHost;
+	SetLightHost(&lightHost);
+	pics.Add("FM30", 50, 40);
+	TSetSceElement door;
+	TSceElement source;
+	source.LoadFromEntry("30", test::SwmEntryBytes(Spec(30)));
+	door.Assign(source);
+	door.DoorState = 2;
+	for (int i = 0; i < 6; ++i) {
+		Advance(100);
+		door.DrawDoor(0, 0, 0, 0);
+	}
+	EXPECT_EQ(door.DoorState, 3);
+	EXPECT_EQ(lightHost.sounds, (std::vector<std::string> { "sound\\opendoor1.wav" }));
+	door.DoorState = 4;
+	door.DoorHold = 1;
+	door.DrawDoor(0, 0, 0, 0);
+	EXPECT_EQ(door.DoorState, 3);
+	SetLightHost(nullptr);
+}
+
+TEST_F(SwmTest, RoadsBreak)
+{
+	pics.Add("FM40", 50, 40);
+	pics.Add("BrokenRoad", 50, 40, true);
+	const std::int32_t destroyed = pics.Add("Destroyed", 50, 40);
+	TSetSceElement road;
+	TSceElement source;
+	source.LoadFromEntry("40", test::SwmEntryBytes(Spec(40)));
+	road.Assign(source);
+	road.RoadDestroyedPic = destroyed;
+	for (std::uint16_t damage : { 0, 1, 2 }) {
+		road.Damage = damage;
+		road.DrawRoad(0, 0, 0);
+	}
+	EXPECT_EQ(pics.draws, (std::vector<std::string> { "keyed Destroyed (0,0) [0,0,50,40]", "keyed Destroyed (0,0) [0,0,50,40]",
+	                          "keyed BrokenRoad (0,0) [0,0,50,40]" }));
+}
+
+TEST_F(SwmTest, BuildingsOf20461AnimateFourStagesAMinute)
+{
+	pics.Add("FM20461", 50, 40);
+	for (int i = 1; i <= 4; ++i)
+		pics.Add("M20461_0" + std::to_string(i), 50, 40);
+	TSceElement source;
+	source.LoadFromEntry("20461", test::SwmEntryBytes(Spec(20461)));
+	TSetSceElement building;
+	building.Assign(source);
+	EXPECT_EQ(building.StageCount, 4);
+	EXPECT_EQ(building.StageInterval, 60000);
+	std::vector<int> stages;
+	for (int minute = 0; minute < 5; ++minute) {
+		building.DrawFrame(0, 0, 0);
+		stages.push_back(building.Stage);
+		Advance(60000);
+	}
+	EXPECT_EQ(stages, (std::vector<int> { 1, 2, 3, 4, 1 }));
+}
+
+TEST_F(SwmTest, HitNumbersArcAtMost83Pixels)
+{
+	std::int32_t highest = 0;
+	THitNumber number;
+	number.State = 1;
+	while (number.State == 1) {
+		TSetSceElement::StepHitNumber(number);
+		highest = std::max(highest, 35 - number.ArcHeight);
+	}
+	EXPECT_EQ(highest, 83);
+	EXPECT_EQ(TSetSceElement::HitArc(100, 0), 35);
+}
+
+TEST_F(SwmTest, FireworkBurstsMarkAZoneForOnePass)
+{
+	testkit::RecordingLightHostForWorld lightHost;
+	SetLightHost(&lightHost);
+	pics.Add("3794", 10, 10);
+	pics.Add("S10682", 20, 17 * 20);
+	TMap scene("", nullptr, nullptr);
+	SetSceneMap(&scene);
+	TMorla_EffectManage fireworks;
+	fireworks.LaunchFirework(1, 100, 200, 100, 150);
+	EXPECT_EQ(fireworks.ActiveCount, 1);
+	int passes = 0;
+	while (fireworks.ZoneCount == 0 && passes < 200) {
+		Advance(30);
+		fireworks.Tick();
+		++passes;
+	}
+	ASSERT_EQ(fireworks.ZoneCount, 1);
+	EXPECT_EQ(lightHost.sounds, (std::vector<std::string> { "sound\\SEB0031.wav" }));
+	const TBlastZone zone = fireworks.Zones[0];
+	EXPECT_EQ(zone.Right - zone.Left, 100);
+	EXPECT_EQ(zone.Bottom - zone.Top, 60);
+	EXPECT_EQ(fireworks.ZoneKindAt(zone.Left, zone.Top), 1);
+	EXPECT_EQ(fireworks.ZoneKindAt(zone.Right, zone.Top), 0);
+	Advance(30);
+	fireworks.Tick();
+	EXPECT_EQ(fireworks.ZoneCount, 0);
+	for (int i = 0; i < 45; ++i)
+		fireworks.LaunchFirework(2, 10, 100, 20, 20);
+	EXPECT_EQ(fireworks.ActiveCount, 40);
+	SetLightHost(nullptr);
+}
+
+TEST_F(SwmTest, TitleBannerPulses)
+{
+	pics.Add("T12", 200, 100);
+	TEffectLight banner;
+	banner.Start("T12", 400, 300);
+	std::vector<int> levels;
+	for (int frame = 0; frame < 25; ++frame) {
+		banner.Draw();
+		Advance(30);
+	}
+	EXPECT_EQ(banner.Level, 250);
+	banner.Draw(); // the top: hold
+	Advance(490);
+	banner.Draw();
+	EXPECT_EQ(banner.Level, 250);
+	Advance(30);
+	banner.Draw();
+	EXPECT_EQ(banner.Level, 240);
+	EXPECT_EQ(pics.draws.back(), "alpha T12 (300,250) 240");
+	for (int frame = 0; frame < 30; ++frame)
+		banner.Draw();
+	EXPECT_EQ(banner.Count, 0);
+	const std::size_t drawn = pics.draws.size();
+	banner.Draw();
+	EXPECT_EQ(pics.draws.size(), drawn);
+}
+
+} // namespace
+} // namespace orvel
