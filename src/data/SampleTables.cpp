@@ -92,14 +92,16 @@ std::vector<rSkillRec> SampleSkills()
 
 std::vector<rSceneRec> SampleScenes()
 {
-	std::vector<rSceneRec> scenes(3);
-	const std::uint16_t ids[] = { 1, 2, 11197 };
-	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall" };
-	const std::uint8_t classes[] = { 1, 4, 2 };
+	std::vector<rSceneRec> scenes(5);
+	const std::uint16_t ids[] = { 1, 2, 11197, 10001, 10002 };
+	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Sample Harbour", "Sample Snowfield" };
+	const std::uint8_t classes[] = { 1, 4, 2, 1, 1 };
+	const std::uint8_t effects[] = { 0, 0, 0, 0, 2 }; // the snowfield's snow
 	for (std::size_t i = 0; i < scenes.size(); ++i) {
 		scenes[i].Id = ids[i];
 		scenes[i].Name = names[i];
 		scenes[i].Class = classes[i];
+		scenes[i].Effect = effects[i];
 		scenes[i].Music = "BGM0011";
 		scenes[i].MaxPlayers = 100;
 	}

@@ -7,6 +7,7 @@
 #include "platform/ElapsedTime.h"
 #include "shell/FrameEffects.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "world/IdKinds.h"
 
@@ -40,8 +41,8 @@ bool DebugArea(WorldValue edges, std::int32_t index, TRect &rect)
 	rect = { World().Get(edges, at), World().Get(edges, at + 1), World().Get(edges, at + 2),
 		World().Get(edges, at + 3) };
 	if (rect.Left == 0 && rect.Top == 0 && rect.Right == 0 && rect.Bottom == 0) return false;
-	const std::int32_t dx = World().Get(WorldValue::MapViewLeft);
-	const std::int32_t dy = World().Get(WorldValue::MapViewTop);
+	const std::int32_t dx = MapView().X;
+	const std::int32_t dy = MapView().Y;
 	rect = { rect.Left - dx, rect.Top - dy, rect.Right - dx, rect.Bottom - dy };
 	return true;
 }
@@ -66,18 +67,16 @@ void TForm1::AboutSound()
 	// The original waited 50 ms here; the frame never sleeps.
 	const std::int32_t cellX = x / kAmbientCell;
 	const std::int32_t cellY = y / kAmbientCell;
-	const std::int32_t area = World().Get(WorldValue::SoundAreaAt, (cellY << 16) | (cellX & 0xFFFF));
-	if (area < 1 || area > kAmbientMaxArea) return;
-	PlayAmbientSound(AmbienceFileName(World().Get(WorldValue::SoundAreaNumber, area)), x, y,
-	    World().Get(WorldValue::SoundAreaX, area) * kAmbientCell,
-	    World().Get(WorldValue::SoundAreaY, area) * kAmbientCell,
-	    World().Get(WorldValue::SoundAreaRange, area) * kAmbientCell);
+	const std::int32_t area = SoundAreaAt(cellX, cellY);
+	const TMapSoundArea *sound = area >= 1 && area <= kAmbientMaxArea ? SoundArea(area) : nullptr;
+	if (sound == nullptr) return;
+	PlayAmbientSound(AmbienceFileName(sound->SoundNo), x, y, sound->CellX * kAmbientCell, sound->CellY * kAmbientCell,
+	    sound->Range * kAmbientCell);
 }
 
 void TForm1::AboutTest()
 {
-	if (World().Is(WorldValue::MapDebugOverlay) && IdKindOf(World().Get(WorldValue::PlayerId)) == IdKindDeveloper)
-		World().Run(WorldStep::MapDebugOverlays);
+	if (MapDebugOverlayOn() && IdKindOf(World().Get(WorldValue::PlayerId)) == IdKindDeveloper) DrawMapDebugOverlays();
 	if (FCtrl == nullptr || FCtrl->DevSwitch1 != 0) return;
 	const std::int32_t w = ScreenWidth;
 	const std::int32_t h = ScreenHeight;

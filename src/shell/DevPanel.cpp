@@ -14,6 +14,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "text/ChineseCodePage.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "world/IdKinds.h"
@@ -106,7 +107,7 @@ void TDevPanel::BuildSwitchButtons()
 		form_.RequestClose();
 	});
 	Button("Button1", "SendToSer", [] { Windows().Show("ReferToMaterial"); });
-	Button("Button11", "障", [] { World().Run(WorldStep::ToggleMapDebugOverlay); });
+	Button("Button11", "障", [] { ToggleMapDebugOverlay(); });
 	Button("Button14", "徑", [] {
 		if (FCtrl != nullptr) DevFlip(FCtrl->DevSwitch3);
 	});
@@ -214,7 +215,7 @@ void TDevPanel::BuildValueControls()
 		bar.OnArrow = [this, i](platform::FormUpDown &moved, bool) {
 			tab_.Find<platform::FormLabel>("Label" + std::to_string(i + 4))
 			    ->SetCaption(std::to_string(moved.Position()));
-			if (i == 4) World().Call(WorldCall::SetCloudByte, ArgValue(moved.Position()));
+			if (i == 4) SetCloudLevel(moved.Position());
 		};
 	}
 	tab_.Add<platform::FormEdit>("Zello_TestLightVal1").SetText("S10247");

@@ -15,6 +15,7 @@
 #include "shell/Lorvi_Agree.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "shell/WorldSession.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
@@ -79,8 +80,8 @@ bool TFCtrl::EnterWorld()
 		// Loading the map and its events.
 		const std::int32_t id = World().Get(WorldValue::PlayerId);
 		const std::uint16_t map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
-		World().Call(WorldCall::LoadMap, ArgText(EnterWorldMapFile(map), 0));
-		World().Call(WorldCall::SetMapViewPos, ArgPoint(0, 0));
+		LoadSceneMap(EnterWorldMapFile(map), false);
+		SetMapViewPos(0, 0);
 		EntryRun(WorldStep::LoadSceneEvents);
 		EntryRun(WorldStep::ClearEventPendingText);
 		const std::string scene = FSceneData != nullptr ? FSceneData->GetSceneRecord(map).Name.substr(0, 20) : "";
@@ -91,7 +92,7 @@ bool TFCtrl::EnterWorld()
 		World().Call(WorldCall::LoadSystemSettings, ArgText(EntryUserFile(id, ".dat")));
 		World().Call(WorldCall::LoadTalkSettings, ArgText(EntryUserFile(id, ".dat")));
 		EntryRun(WorldStep::ClearExpansionNotices);
-		EntryRun(WorldStep::FreeLoginBackground);
+		FreeLoginBackground();
 		// The world counts as entered only once every step below has run (InGame last).
 		ConnectionLost = 0;
 		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView"))) officers->Clear();

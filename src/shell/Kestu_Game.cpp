@@ -3,6 +3,7 @@
 #include "shell/Kestu_Game.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "gfx/DrawFont.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -18,6 +19,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/StatusConnection.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "sound/TMediaPlayer.h"
 #include "sound/TMp3Player.h"
 #include "world/IdKinds.h"
@@ -84,6 +86,14 @@ std::size_t TForm1::ScreenPixels() const
 }
 
 SurfaceView TForm1::PicHost::Surface() { return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 }; }
+
+std::pair<std::int32_t, std::int32_t> TForm1::PicHost::PlayerViewPosition() const
+{
+	const MapPoint view = MapView();
+	return { view.X, view.Y };
+}
+
+bool TForm1::PicHost::PlayerIsRobotOrFlying() const { return World().Is(WorldValue::PlayerRobotOrFlying); }
 
 void TForm1::PicHost::AdjustPictureMemory(int mode, std::int64_t bytes)
 {

@@ -31,6 +31,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldScene.h"
 #include "sound/Hobra_WMG.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
@@ -55,13 +56,6 @@ constexpr const char *kStaleSkinFiles[] = {
 	"Menu\\Skins\\default\\Icon_ThingStall_R_4.BMP",
 	"Menu\\Skins\\default\\Icon_ThingStall_L_5.BMP",
 	"Menu\\Skins\\default\\Icon_ThingStall_R_5.BMP",
-};
-
-// The packs with a trailing index that the map and its objects read.
-class WmgPackObject final : public ManagerObject {
-public:
-	explicit WmgPackObject(THobra_WmgData data) : Pack(std::move(data)) {}
-	THobra_WmgData Pack;
 };
 
 std::unique_ptr<ManagerObject> CreateMakePack(std::string_view fileName)

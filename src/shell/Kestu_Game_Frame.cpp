@@ -18,6 +18,7 @@
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/UiServices.h"
 #include "world/FrameClock.h"
@@ -198,7 +199,7 @@ void TForm1::OutsideGameFrame()
 {
 	if (LoginStarted != 0) hooks_.LoginFrameStep();
 	CheckStartMusic();
-	hooks_.LoginBackgroundFrame();
+	DrawLoginBackground();
 	const std::uint32_t connectStart = hooks_.ConnectStartTime();
 	if (connectStart != 0 && platform::TicksSince(platform::TickCount(), connectStart) > kConnectTimeoutMs) {
 		hooks_.ShowDialogueText("Could not connect to server", 2000);

@@ -17,6 +17,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -91,8 +92,7 @@ void TForm1::InGamePass()
 	    && !PassIs(WorldValue::PlayerWalkBlocked) && PassGet(WorldValue::MinigameNumber) == 0
 	    && !(IsHouseMap(map) && PassIs(WorldValue::CraftEntryActive))) {
 		PassRun(WorldStep::MarkMouseWalking);
-		World().Call(WorldCall::SetWalkTarget,
-		    ArgPoint(fMouse->X + PassGet(WorldValue::MapViewLeft), fMouse->Y + PassGet(WorldValue::MapViewTop)));
+		World().Call(WorldCall::SetWalkTarget, ArgPoint(fMouse->X + MapView().X, fMouse->Y + MapView().Y));
 		PassRun(WorldStep::PlayerWalkToPointer);
 		PassRun(WorldStep::MarkWalkStarted);
 		if (WalkCursorFlag == 0 && platform::Now() - WalkCursorTime > kPassHoldToWalkDays) {
@@ -105,10 +105,10 @@ void TForm1::InGamePass()
 	const bool field = PassIs(WorldValue::BattleFieldExists);
 	if (field) PassRun(WorldStep::ClearMinimapWalk);
 	if (IsCityMap(map)) {
-		PassRun(WorldStep::MapCityStep);
+		MapKeyScroll();
 	} else if (IsCastleEditMap(map)) {
-		PassRun(WorldStep::MapCityStep);
-		PassRun(WorldStep::MapCastleEditStep);
+		MapKeyScroll();
+		MapCastleDragScroll();
 	}
 	PassRun(WorldStep::CharacterManagerFrame);
 	PassRun(WorldStep::GroundItemsFrame);
@@ -153,7 +153,7 @@ void TForm1::InGamePass()
 	if (TransKind != 0) Transition();
 	if (PassGet(WorldValue::MinigameNumber) != 18) PassRun(WorldStep::CompoundWindowStep);
 	PassRun(WorldStep::GuildManagerStep);
-	PassRun(WorldStep::EffectManagerStep);
+	FireworksStep();
 	if (storyPlays || PassGet(WorldValue::StoryChoiceState) == 0) PassUpdateWindows();
 
 	marker_ = "e10";
@@ -211,7 +211,7 @@ void TForm1::CoveredBattleScene()
 			Windows().Hide("Fivra_TMiniMapForm_World");
 	}
 	if (map == kPassSkyMap && PassGet(WorldValue::BattleGroundMode) == 2 && PassIs(WorldValue::BattleFieldSkyFlag)) {
-		PassRun(WorldStep::DrawMapGround);
+		DrawMapGround();
 		const std::int32_t sky = PicCache ? PicCache->GetPicIndex("Sky_2") : -1;
 		if (PassIs(WorldValue::PlayerOnSkyMap) && PassIs(WorldValue::PlayerRobotOrFlying) && sky != -1) {
 			if (const std::uint16_t *pixels = PicCache->GetPicPixels(sky))
@@ -258,7 +258,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	} else {
 		PassRun(WorldStep::ClearMovieBackground);
 		movieBackground = false;
-		if (!minimised) PassRun(WorldStep::DrawMapGround);
+		if (!minimised) DrawMapGround();
 	}
 	PassRun(WorldStep::MapFrame1Step);
 	const bool house = PassInHouseArea();
@@ -268,7 +268,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	}
 	if (!minimised && !movieBackground) PassRun(WorldStep::BuildDrawList);
 	if (!minimised) {
-		PassRun(WorldStep::EffectDrawPass1);
+		WeatherPass1();
 		PassRun(WorldStep::SpecialFloorThingsStep);
 	}
 	if (minimised)
@@ -279,21 +279,21 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	if (!minimised) PassRun(WorldStep::RobotStyleStep);
 	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
 	if (!minimised && !movieBackground) PassRun(WorldStep::EventSceneDraw);
-	if (!minimised && !PassIs(WorldValue::PlayerNoCloud)) PassRun(WorldStep::CloudStep);
-	if (!minimised && !movieBackground) PassRun(WorldStep::DoorLightsDraw);
+	if (!minimised && !PassIs(WorldValue::PlayerNoCloud)) DrawCloudLayer();
+	if (!minimised && !movieBackground) DrawDoorLights();
 	if (house)
 		if (TJarvo_GrBasic *waymarks = Windows().Find("WaymarkForm")) waymarks->Draw();
 	if (!minimised) {
-		PassRun(WorldStep::EffectDrawPass2);
-		PassRun(WorldStep::EffectDrawPass3);
+		WeatherPass2();
+		TickFallingBags();
 	}
 	// The event manager's six scene lights follow the map view, 40 pixels lower.
 	for (std::int32_t slot = 1; slot <= 6; ++slot) {
 		if (PassGet(WorldValue::SceneLightElements, slot) <= 0) continue;
 		if (!PassIs(WorldValue::SceneLightFixed, slot))
 			World().Call(WorldCall::PlaceSceneLight,
-			    ArgPoint(PassGet(WorldValue::SceneLightX, slot) - PassGet(WorldValue::MapViewLeft),
-			        PassGet(WorldValue::SceneLightY, slot) - PassGet(WorldValue::MapViewTop) + 40, slot));
+			    ArgPoint(PassGet(WorldValue::SceneLightX, slot) - MapView().X,
+			        PassGet(WorldValue::SceneLightY, slot) - MapView().Y + 40, slot));
 		World().Call(WorldCall::DrawSceneLight, ArgValue(slot));
 	}
 	PassRun(WorldStep::MinigameDraw);

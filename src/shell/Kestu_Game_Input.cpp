@@ -17,6 +17,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "sound/TMediaPlayer.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
@@ -54,14 +55,13 @@ void MouseClosePlayerMenu()
 // player's in both directions (both conditions, the stricter reading).
 bool MouseNearPlayer(std::int32_t x, std::int32_t y)
 {
-	const std::int32_t originX = World().Get(WorldValue::MapOriginX);
-	const std::int32_t originY = World().Get(WorldValue::MapOriginY);
-	const std::int32_t cellX = (x + World().Get(WorldValue::MapViewLeft) - originX) / 20;
-	const std::int32_t cellY = (y + World().Get(WorldValue::MapViewTop) - originY) / 20;
+	const std::int32_t originX = MapOrigin().X;
+	const std::int32_t originY = MapOrigin().Y;
+	const std::int32_t cellX = (x + MapView().X - originX) / 20;
+	const std::int32_t cellY = (y + MapView().Y - originY) / 20;
 	const std::int32_t dx = cellX - (World().Get(WorldValue::PlayerX) - originX) / 20;
 	const std::int32_t dy = cellY - (World().Get(WorldValue::PlayerY) - originY) / 20;
-	return std::abs(dx + 1) <= 6 && std::abs(dy + 1) <= 6
-	    && World().Get(WorldValue::MapAttrAt, (cellY << 16) | (cellX & 0xFFFF)) == 2;
+	return std::abs(dx + 1) <= 6 && std::abs(dy + 1) <= 6 && MapAttrAt(cellX, cellY) == 2;
 }
 
 } // namespace
@@ -197,7 +197,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	if (Button == kRight && World().Get(WorldValue::PlayerVehicleState) == 2
 	    && World().Get(WorldValue::PlayerTeamFollow) != 2 && !inBattle) {
 		if (!MouseRouterDown(Button, Shift, X, Y)) {
-			const std::int32_t attr = World().Get(WorldValue::MapAttrAtPlayer);
+			const std::int32_t attr = MapAttrAtPlayer();
 			if (attr != 0 && attr != 8) {
 				hooks_.ShowNotice("Unable to stop here", 2000);
 				return;
@@ -403,7 +403,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 		World().Run(WorldStep::ClearAutoTravelTarget);
 		if (IsCityMap(map) && !World().Is(WorldValue::CityAllowsWalking)) return;
 		if (IsCastleEditMap(map) && !World().Is(WorldValue::CastleAllowsWalking)) return;
-		StartClickArrow(X + World().Get(WorldValue::MapViewLeft), Y + World().Get(WorldValue::MapViewTop));
+		StartClickArrow(X + MapView().X, Y + MapView().Y);
 		World().Run(WorldStep::PlayerWalkToPointer);
 		MouseCancelSkillTargetOutsideBattle();
 	}
@@ -509,8 +509,7 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	if (inGame) World().Call(WorldCall::GamePlatformMouseMove, ArgPoint(X, Y));
 	World().Call(WorldCall::MinigameMouseMove, ArgPointer(0, Shift, X, Y));
 	const bool furnitureDrag = World().Is(WorldValue::DraggingFurniture);
-	const WorldArgs mapPoint
-	    = ArgPoint(X + World().Get(WorldValue::MapViewLeft), Y + World().Get(WorldValue::MapViewTop));
+	const WorldArgs mapPoint = ArgPoint(X + MapView().X, Y + MapView().Y);
 	if (house && furnitureDrag) World().Call(WorldCall::MoveFurniturePlacement, mapPoint);
 	if (IsCityMap(map) && furnitureDrag) World().Call(WorldCall::MoveArchitecturePlacement, mapPoint);
 	if (house) World().Call(WorldCall::WaymarkMouseMove, ArgPointer(0, Shift, X, Y));

@@ -5,7 +5,10 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "gfx/Kilpa_texmgr.h"
 #include "gfx/PicCacheHost.h"
 #include "net/NoticeBox.h"
 #include "shell/Kestu_Game.h"
@@ -38,9 +41,26 @@ public:
 	std::span<std::uint16_t> StillBuffer() override { return form_.StillBuffer; }
 	bool StillBufferBusy() const override { return form_.StillCopied != 0; }
 
+	// The flying view of the sky maps: the big-picture blit projects the map buffer into the
+	// view buffer; both are made on the first flight.
+	std::span<std::uint16_t> FlyMapBuffer() override
+	{
+		if (flyMap_.empty()) flyMap_.assign(static_cast<std::size_t>(FlyMapWidth) * FlyMapHeight, 0);
+		return flyMap_;
+	}
+	std::span<std::uint16_t> FlyViewBuffer() override
+	{
+		if (flyView_.empty()) flyView_.assign(static_cast<std::size_t>(orvel::ScreenWidth) * orvel::ScreenHeight, 0);
+		return flyView_;
+	}
+	std::pair<std::int32_t, std::int32_t> PlayerViewPosition() const override;
+	bool PlayerIsRobotOrFlying() const override;
+
 	std::int64_t PictureMemory() const { return pictureMemory_; }
 
 private:
+	std::vector<std::uint16_t> flyMap_;
+	std::vector<std::uint16_t> flyView_;
 	TForm1 &form_;
 	std::int32_t width_ = 0;
 	std::int32_t height_ = 0;

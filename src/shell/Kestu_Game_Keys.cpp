@@ -13,6 +13,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -139,8 +140,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyDown, ArgKey(Key));
 	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyDown, ArgKey(Key));
 	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
-	if (inGame && !InPlayerBattle() && ((!strategic && IsCityMap(map)) || IsCastleEditMap(map)))
-		World().Call(WorldCall::MapScrollKeyDown, ArgKey(Key));
+	if (inGame && !InPlayerBattle() && ((!strategic && IsCityMap(map)) || IsCastleEditMap(map))) MapScrollKeyDown(Key);
 }
 
 void TForm1::RouteKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
@@ -235,8 +235,7 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyUp, ArgKey(Key));
 	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyUp, ArgKey(Key));
 	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
-	if (inGame && !InPlayerBattle() && (IsCityMap(map) || IsCastleEditMap(map)))
-		World().Call(WorldCall::MapScrollKeyUp, ArgKey(Key));
+	if (inGame && !InPlayerBattle() && (IsCityMap(map) || IsCastleEditMap(map))) MapScrollKeyUp(Key);
 }
 
 void TForm1::WMChar(std::uint8_t Ch)

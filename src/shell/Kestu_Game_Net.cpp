@@ -8,6 +8,7 @@
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellServices.h"
+#include "shell/WorldScene.h"
 
 namespace orvel {
 
@@ -45,7 +46,7 @@ void TForm1::HandleServerInfo(net::BodyReader &body)
 	hooks_.SetWelcomeLineFlag();
 	hooks_.CopyServerSelectionToSystemWindow();
 	hooks_.ShowIdWindow();
-	hooks_.AdvanceLoginBackground();
+	orvel::AdvanceLoginBackground();
 	// Servers up to number 1,000 (a hundredth of 10 or less) take the alternative account
 	// check; servers of the hundreds 95 keep the one they have.
 	if (!hooks_.InterServerLinkFlag() && server / 100 != 95 && ctrl_)

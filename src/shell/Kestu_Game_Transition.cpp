@@ -17,6 +17,7 @@
 #include "shell/ShellHelpers.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "world/CellGrid.h"
 
@@ -347,8 +348,8 @@ void TForm1::MouseArrowPlay()
 		ClickArrow.Pic = PicCache->GetPicIndex("Arrow" + std::to_string(ClickArrow.Frame));
 		ClickArrow.Time = now;
 	}
-	const std::int32_t x = ClickArrow.X - World().Get(WorldValue::MapViewLeft) - 32;
-	const std::int32_t y = ClickArrow.Y - World().Get(WorldValue::MapViewTop) - 32;
+	const std::int32_t x = ClickArrow.X - MapView().X - 32;
+	const std::int32_t y = ClickArrow.Y - MapView().Y - 32;
 	PicCache->DrawPicRectToBuffer(ClickArrow.Pic, x, y, { 0, 0, 64, 64 }, nullptr);
 }
 
@@ -386,7 +387,7 @@ void TForm1::ChangeScreenSize(std::int32_t Mode)
 	ScreenHalfWidth = ScreenWidth / 2;
 	ScreenHalfHeight = ScreenHeight / 2;
 	if (Font) Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
-	World().Run(WorldStep::CenterMapOnPlayer);
+	CenterMapOnPlayer();
 	World().Run(WorldStep::PlacePlayerAgain);
 	World().Run(WorldStep::ArrangeFuncButtons);
 	World().Run(WorldStep::ArrangeMainButtons);

@@ -11,6 +11,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Handler.h"
 
@@ -83,7 +84,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::ResetEventScene);
 	ReturnRun(WorldStep::FreeGroundItems);
 	ReturnRun(WorldStep::EndMinigame);
-	ReturnRun(WorldStep::RenewLoginBackground);
+	RenewLoginBackground();
 	ctrl.DisconnectReason.clear();
 	ctrl.LoggedIn = 0;
 	ctrl.InGame = 0;
@@ -91,7 +92,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::ResetButtonBarsForReturn);
 	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });
-	ReturnRun(WorldStep::RenewMap);
+	RenewSceneMap();
 	ReturnRun(WorldStep::ClearChosenTarget);
 	ReturnRun(WorldStep::ClearPointedTarget);
 	ReturnRun(WorldStep::ClearFlagsAfterReturn);

@@ -61,7 +61,6 @@ public:
 	virtual void SetWelcomeLineFlag() { }
 	virtual void CopyServerSelectionToSystemWindow() { }
 	virtual void ShowIdWindow() { }
-	virtual void AdvanceLoginBackground() { }
 	virtual bool InterServerLinkFlag() const { return false; }
 
 	// ---- Server status rows of the server window: the shown group (1..99), each group's
@@ -95,7 +94,6 @@ public:
 
 	// ---- The frame outside the game.
 	virtual void LoginFrameStep() { }
-	virtual void LoginBackgroundFrame() { }
 	virtual std::uint32_t ConnectStartTime() const { return 0; }
 	virtual void CancelConnect() { }
 	virtual void ShowDialogueText(std::string_view text, int ms) { (void)text; (void)ms; }

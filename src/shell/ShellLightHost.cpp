@@ -4,6 +4,7 @@
 
 #include "shell/Kestu_Game.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "world/LightHost.h"
 
@@ -35,7 +36,8 @@ public:
 	}
 	ScreenPoint MapView() const override
 	{
-		return { World().Get(WorldValue::MapViewLeft), World().Get(WorldValue::MapViewTop) };
+		const MapPoint view = orvel::MapView();
+		return { view.X, view.Y };
 	}
 	ScreenPoint BuildingCellToPixel(std::int32_t x, std::int32_t y) const override
 	{

@@ -7,6 +7,7 @@
 #include "shell/Screenshot.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/WindowGroups.h"
+#include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -118,6 +119,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	SetManagerFactory("TAllFormManager", [] { return std::make_unique<TAllFormManager>(); });
 	SetManagerFactory("TLorvi_CheckBmp", [] { return std::make_unique<TLorvi_CheckBmp>(); });
 	InstallShellLightHost(true);
+	InstallWorldScene(form, managers);
 	InstallShellUiHooks(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
@@ -138,6 +140,7 @@ void ForgetUi(TForm1 &form)
 {
 	form.GetPlatform().GetInput().SetHandler(nullptr);
 	InstallShellLightHost(false);
+	UninstallWorldScene();
 	InstallShellUiHooks(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;

@@ -11,7 +11,6 @@
 	X(ClearChosenTarget)           /* THumManage.SetChosenTarget(-1) */ \
 	X(MarkSpeakerFigure)           /* the fourth spare THuman gets display kind 3 */ \
 	/* ---- The screen size switch. */ \
-	X(CenterMapOnPlayer)           /* TMap.CenterView on the local player */ \
 	X(PlacePlayerAgain)            /* THuman.PlaceAt of the local player at its position */ \
 	X(ArrangeFuncButtons)          /* TZello_FuncBtnForm.ArrangeButtons(its mode) */ \
 	X(ArrangeMainButtons)          /* TZello_MainBtnForm.ArrangeButtons(its mode) */ \
@@ -24,7 +23,6 @@
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
 	X(CopySelectionToSystemWindow) /* a byte setting of the character selection into the system window */ \
 	X(ClearExpansionNotices)       /* the three one-time notices of missing expansions */ \
-	X(FreeLoginBackground)         /* the login background TGround is freed */ \
 	X(ClearCharacterTable)         /* entries 1 to 50 of a table of THumManage */ \
 	X(FillPlayerValuePairs)        /* the local player's 11 value pairs from its current values */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
@@ -115,12 +113,10 @@
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(FreeGroundItems)             /* the 255 items lying on the map and their count */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
-	X(RenewLoginBackground)        /* a new TGround, its picture counter advanced by 1 */ \
 	X(ClearWorldPlayerCount)       /* world players, a manager flag, the mail window's flag, a player block */ \
 	X(ResetButtonBarsForReturn)    /* function bar team mode, equipment window, bag windows */ \
 	X(ResetBagWindows)             /* the tool, material and pledge bag windows */ \
 	X(SaveAutoPlayMessages)        /* the auto-play messages under "user\\SaveAutoPlayMsg\\" */ \
-	X(RenewMap)                    /* a new TMap on the main drawing surface */ \
 	X(ClearPointedTarget)          /* THumManage.SetPointedTarget(-1) */ \
 	X(ClearFlagsAfterReturn)       /* express, small-map, story, top-100, guild store, special-action flags */ \
 	/* ---- The window groups. */ \
@@ -135,15 +131,12 @@
 	X(PlayerWalkToPointer)         /* TPlayer.WalkToPointer */ \
 	X(MarkWalkStarted)             /* the local player's walk has started */ \
 	X(ClearMinimapWalk)            /* the walk to a point picked on the minimap */ \
-	X(MapCityStep)                 /* the map's city step */ \
-	X(MapCastleEditStep)           /* the map's castle-editor step */ \
 	X(CharacterManagerFrame)       /* THumManage's frame step */ \
 	X(GroundItemsFrame)            /* TGdThingManage's frame step */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
 	X(PlayerMinimapWalk)           /* the local player's walk to a point picked on the minimap */ \
 	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
-	X(DrawMapGround)               /* the map's ground */ \
 	X(BattleGroundStep)            /* Fivra_TBattleGround's frame step */ \
 	X(BattleFieldSceneStep)        /* the battle field's scene step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
@@ -151,7 +144,6 @@
 	X(PillarDraw)                  /* TPillarManage's drawing */ \
 	X(UtensilDraw)                 /* TUtensilManage's drawing */ \
 	X(BuildDrawList)               /* THumManage.BuildDrawList */ \
-	X(EffectDrawPass1)             /* TLorvi_EffectManage.DrawPass1(0) */ \
 	X(SpecialFloorThingsStep)      /* TGdThingInSpecFloor's step with the input router */ \
 	X(PlayerMinimisedStep)         /* the local player's step for a minimised window */ \
 	X(DrawCharacterScene)          /* THumManage.DrawScene */ \
@@ -159,10 +151,6 @@
 	X(RobotStyleStep)              /* TRuvo_RobotStyle's step */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
-	X(CloudStep)                   /* TJarvo_CloudManage's step */ \
-	X(DoorLightsDraw)              /* THobra_Door.DrawLights */ \
-	X(EffectDrawPass2)             /* TLorvi_EffectManage.DrawPass2(0) */ \
-	X(EffectDrawPass3)             /* the effect manager's third pass */ \
 	X(MinigameDraw)                /* TSportManage's drawing */ \
 	X(GuideBookStep)               /* TfirstBookForm's step */ \
 	X(StarSkyModeStep)             /* Fivra_StarSystem's step of modes 1 to 3 */ \
@@ -175,7 +163,6 @@
 	X(BattleEndRoutine)            /* TFightManage's end-of-battle routine (the exit transition's callback) */ \
 	X(CompoundWindowStep)          /* TZello_CompoundForm's step */ \
 	X(GuildManagerStep)            /* THobra_OrganManage's step */ \
-	X(EffectManagerStep)           /* TMorla_EffectManage's step */ \
 	X(PlayerTimedStateSteps)       /* the local player's two timed-state steps */ \
 	X(FurnitureHouseDraw)          /* TZello_DrawFurniture: house preparation, view origin, target, draw */ \
 	X(FurnitureCityDraw)           /* TZello_DrawFurniture's city drawing */ \
@@ -201,7 +188,6 @@
 	X(StorySceneSteps)             /* TAvgManage's three steps */ \
 	X(PlayerShowLevelUp)           /* TPlayer.ShowLevelUp */ \
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
-	X(MapDebugOverlays)            /* the map's four debug overlay passes */ \
 	/* ---- Main window input. */ \
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
 	X(ClearChatNameClicks)         /* the name-clicked flags of both chat windows */ \
@@ -252,7 +238,6 @@
 	X(EndAutoPlay)                 /* the system window ends auto-play */ \
 	X(OpenAutoPlayNotice)          /* the auto-play notice opens */ \
 	/* ---- The developer panel. */ \
-	X(ToggleMapDebugOverlay)       /* the map's debug-overlay flag */ \
 	X(TogglePlayerTranslucent)     /* the local player's translucent drawing flag */ \
 	X(TogglePlayerUpsideDown)      /* the local player's upside-down drawing flag */
 
@@ -317,29 +302,17 @@
 	X(OtherPlayerX)                /* (slot) map position */ \
 	X(OtherPlayerY)                /* (slot) */ \
 	/* ---- The map and the battle field. */ \
-	X(MapViewLeft)                 /* the map view origin in pixels */ \
-	X(MapViewTop) \
 	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
 	X(InstanceBaseMap)             /* (map) TDupMisManage.BaseMapOf */ \
 	X(BattleFieldScrollX)          /* the battle field's scroll position */ \
 	X(BattleFieldScrollY) \
 	X(BattleCellLift)              /* (x|y<<16) TFightField.GetCellLift */ \
 	X(MapMinimapFlag)              /* the map's minimap flag */ \
-	X(MapDebugOverlay)             /* the map's debug-overlay flag */ \
-	X(MapOriginX)                  /* the map origin in pixels */ \
-	X(MapOriginY) \
-	X(MapAttrAt)                   /* (x|y<<16) the attribute of a 20-pixel cell */ \
-	X(MapAttrAtPlayer)             /* the attribute of the player's own cell */ \
 	X(MapAcceptsWalking)           /* the character manager's map-accepts-walking flag */ \
 	X(CityAllowsWalking)           /* the city allows walking */ \
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
 	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
 	X(CityPlacementSubMode)        /* its sub-mode */ \
-	X(SoundAreaAt)                 /* (x|y<<16) the sound area of an attribute cell */ \
-	X(SoundAreaX)                  /* (area 1..255) the source's cell */ \
-	X(SoundAreaY)                  /* (area) */ \
-	X(SoundAreaNumber)             /* (area) the sound number */ \
-	X(SoundAreaRange)              /* (area) the range in cells */ \
 	X(BattleFieldExists)           /* FightField holds a TFightField */ \
 	X(BattleFieldSkyFlag)          /* the battle field's flag that asks for the sky on map 60016 */ \
 	X(BattleGroundMode)            /* Fivra_TBattleGround's mode */ \
@@ -441,8 +414,6 @@
 	X(SetWalkTarget)               /* X, Y: the local player's walk target */ \
 	X(ShowMainInterface)           /* Value: ShowMainInterface mode (2 hides for the zoom, 1 shows) */ \
 	X(DrawBattleCellMarker)        /* X, Y: the commanding fighter's cell marker at a screen point */ \
-	X(LoadMap)                     /* Text, Value: TMap.LoadMap(file, flag); may raise */ \
-	X(SetMapViewPos)               /* X, Y: TMap.SetViewPos */ \
 	X(SetEventScene)               /* Text, Value: the event manager's scene name and map number */ \
 	X(LoadSystemSettings)          /* Text: the "[System]" section of the per-character file */ \
 	X(LoadTalkSettings)            /* Text: the chat window's "[Talk]" section */ \
@@ -504,8 +475,6 @@
 	X(BattleScrollKeyUp)           /* Key: TFightField.ScrollKeyUp */ \
 	X(StrategicMapKeyDown)         /* Key: TVillageStrategicMap.KeyDown */ \
 	X(StrategicMapKeyUp)           /* Key: TVillageStrategicMap.KeyUp */ \
-	X(MapScrollKeyDown)            /* Key: TMap.ScrollKeyDown */ \
-	X(MapScrollKeyUp)              /* Key: TMap.ScrollKeyUp */ \
 	X(SocialHotKey)                /* Key, Shift: TJarvo_EmotiomForm.HotKey; true when taken */ \
 	X(PressHotKeySlot)             /* Value: THotKeyImage.Press of hot-key slot 1..8 */ \
 	X(InputBarBattleKey)           /* Key, Shift: TJarvo_InputBar.BattleKey; true when taken */ \
@@ -514,7 +483,6 @@
 	X(ShowLightPic)                /* Text, Value: ShowLightPic(picture, value) */ \
 	X(SetTestCharacterNpc)         /* Value: THuman.SetNpc on the test character */ \
 	X(SetPlayerLook)               /* Value: the local player's 16-bit look value */ \
-	X(SetCloudByte)                /* Value: a byte of TJarvo_CloudManage */ \
 	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \
 	X(SetPlayerTestValue)          /* Value: the local player's 32-bit test value (up to 10) */ \
 	X(SetPlayerTestByte)           /* Value: the local player's test byte (up to 10) */ \

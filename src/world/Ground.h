@@ -12,7 +12,10 @@ namespace orvel {
 class TGround {
 public:
 	// GameDir is the program folder, under which "pic\LogPic1.jpg" lies.
-	explicit TGround(std::string GameDir_) : GameDir(std::move(GameDir_)) {}
+	explicit TGround(std::string GameDir_)
+	    : GameDir(std::move(GameDir_))
+	{
+	}
 
 	std::string GameDir;
 	std::int32_t X = 0, Y = 0;

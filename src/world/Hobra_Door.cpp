@@ -36,8 +36,8 @@ void THobra_DoorLight::Setup(std::string_view PicName, std::int32_t X_, std::int
 void THobra_DoorLight::Draw(std::int32_t ViewLeft, std::int32_t ViewTop)
 {
 	const TRect src { 0, Frame * FrameHeight, FrameWidth, (Frame + 1) * FrameHeight };
-	GetWorldPics().DrawPicPartAdd(PicIndex, X - ViewLeft - FrameWidth / 2, Y - ViewTop - FrameHeight + FrameHeight / 4,
-	    src, Level);
+	GetWorldPics().DrawPicPartAdd(
+	    PicIndex, X - ViewLeft - FrameWidth / 2, Y - ViewTop - FrameHeight + FrameHeight / 4, src, Level);
 	if (IsTimeElapsedMs(Interval, LastStep)) {
 		Frame = Frame < FrameCount - 1 ? static_cast<std::uint8_t>(Frame + 1) : 0;
 		LastStep = platform::Now();

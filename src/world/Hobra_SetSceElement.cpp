@@ -43,9 +43,12 @@ std::int32_t TSetSceElement::DamagePercent() const
 std::int32_t TSetSceElement::StagePicture() const
 {
 	switch (StageOf(DamagePercent())) {
-	case 2: return StagePic[2];
-	case 3: return StagePic[3];
-	default: return StagePic[1];
+	case 2:
+		return StagePic[2];
+	case 3:
+		return StagePic[3];
+	default:
+		return StagePic[1];
 	}
 }
 
@@ -159,16 +162,7 @@ void TSetSceElement::DrawRoad(std::int32_t X, std::int32_t Y, std::int32_t Frame
 
 MapPoint TSetSceElement::DrawPlinthColumn(std::int32_t X, std::int32_t Y, std::int32_t Percent, std::int32_t Frame)
 {
-	const std::int32_t plinth = PlinthPic[StageOf(Percent) - 1u];
-	if (plinth == -1) return {};
-	WorldPics &pics = GetWorldPics();
-	const std::int32_t w = pics.GetPicWidth(plinth);
-	const std::int32_t h = pics.GetPicHeight(plinth);
-	std::int32_t left = 0, right = 0;
-	if (!ColumnOf(Frame, w, left, right)) return {};
-	const std::int32_t drop = Height - h;
-	pics.DrawPicRectKeyed(plinth, X + left, Y + drop, { left, 0, right, h });
-	return { X + left, Y + drop };
+	return DrawColumnBelow(PlinthPic[StageOf(Percent) - 1u], X, Y, Frame);
 }
 
 std::int32_t TSetSceElement::HpFillWidth(std::int32_t Current, std::int32_t Max)
@@ -201,7 +195,8 @@ void TSetSceElement::DrawHpBar(
 	for (std::size_t i = 0; i < text.size(); ++i) {
 		const std::int32_t row = text[i] == '/' ? 11 : text[i] - '0';
 		if (row < 0) continue; // a minus sign has no digit picture
-		pics.DrawPicRectKeyed(digits, railX + static_cast<std::int32_t>(i) * 8, railY + 10, { 0, 10 * row, 8, 10 * row + 10 });
+		pics.DrawPicRectKeyed(
+		    digits, railX + static_cast<std::int32_t>(i) * 8, railY + 10, { 0, 10 * row, 8, 10 * row + 10 });
 	}
 }
 
@@ -219,14 +214,17 @@ void TSetSceElement::PlaceFootprint()
 		const GridCell stepped = CellStepRBXY(Footprint[k].DX, Footprint[k].DY, 1);
 		const ScreenPoint offset = CellToScreen(stepped.X, stepped.Y);
 		const GridCell covered = ScreenToCell(origin.X + offset.X, origin.Y + offset.Y);
-		CoveredCells[k] = { static_cast<std::uint16_t>(covered.X + 32768), static_cast<std::uint16_t>(covered.Y + 32768) };
+		CoveredCells[k]
+		    = { static_cast<std::uint16_t>(covered.X + 32768), static_cast<std::uint16_t>(covered.Y + 32768) };
 	}
 }
 
 void TSetSceElement::StepPlayMode()
 {
 	switch (PlayMode) {
-	case 1: Stage = StageCount; break;
+	case 1:
+		Stage = StageCount;
+		break;
 	case 2:
 	case 3:
 		if (!Timer.Tick(StageInterval)) break;
@@ -248,7 +246,9 @@ void TSetSceElement::StepPlayMode()
 		Stage = 1;
 		PlayMode = 0;
 		break;
-	default: PlayMode = 0; break;
+	default:
+		PlayMode = 0;
+		break;
 	}
 }
 

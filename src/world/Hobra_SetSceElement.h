@@ -71,8 +71,8 @@ public:
 	static void StepHitNumber(THitNumber &Number);
 
 private:
-	void DrawColumn(std::int32_t Picture, std::int32_t X, std::int32_t Y, std::int32_t Frame, bool alpha,
-	    std::uint8_t Alpha);
+	void DrawColumn(
+	    std::int32_t Picture, std::int32_t X, std::int32_t Y, std::int32_t Frame, bool alpha, std::uint8_t Alpha);
 	void StageAnimation(std::int32_t X, std::int32_t Y, std::int32_t Frame, bool alpha, std::uint8_t Alpha);
 	void AdvanceStage();
 	std::int32_t StagePicture() const;

@@ -23,7 +23,11 @@ std::int32_t SwmPicture(std::string_view Name)
 	return index;
 }
 
-THobra_Time::THobra_Time() : Start(platform::TickCount()) { Mark = ElapsedMs(); }
+THobra_Time::THobra_Time()
+    : Start(platform::TickCount())
+{
+	Mark = ElapsedMs();
+}
 
 std::int32_t THobra_Time::ElapsedMs() const
 {
@@ -159,17 +163,23 @@ void TSceElement::DrawBase(std::int32_t X, std::int32_t Y)
 	GetWorldPics().DrawPicKeyed(BasePic, X + BaseOffsetX, Y + BaseOffsetY);
 }
 
+MapPoint TSceElement::DrawColumnBelow(std::int32_t Picture, std::int32_t X, std::int32_t Y, std::int32_t Frame)
+{
+	if (Picture == -1) return {};
+	WorldPics &pics = GetWorldPics();
+	const std::int32_t w = pics.GetPicWidth(Picture);
+	const std::int32_t h = pics.GetPicHeight(Picture);
+	std::int32_t left = 0, right = 0;
+	if (!ColumnOf(Frame, w, left, right)) return {};
+	// The picture stands on the element's foot line.
+	const std::int32_t drop = Height - h;
+	pics.DrawPicRectKeyed(Picture, X + left, Y + drop, { left, 0, right, h });
+	return { X + left, Y + drop };
+}
+
 MapPoint TSceElement::DrawBaseColumn(std::int32_t X, std::int32_t Y, std::int32_t Frame)
 {
-	if (BasePic == -1) return {};
-	WorldPics &pics = GetWorldPics();
-	const std::int32_t baseW = pics.GetPicWidth(BasePic);
-	const std::int32_t baseH = pics.GetPicHeight(BasePic);
-	std::int32_t left = 0, right = 0;
-	if (!ColumnOf(Frame, baseW, left, right)) return {};
-	const std::int32_t drop = Height - baseH;
-	pics.DrawPicRectKeyed(BasePic, X + left, Y + drop, { left, 0, right, baseH });
-	return { X + left, Y + drop };
+	return DrawColumnBelow(BasePic, X, Y, Frame);
 }
 
 void TSceElement::Assign(const TSceElement &Source)

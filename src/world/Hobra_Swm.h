@@ -59,7 +59,7 @@ public:
 	std::uint16_t KeptWord1 = 0, KeptWord2 = 0;
 	std::uint8_t KeptByte = 0;
 	std::string FileName; // the element's number
-	std::string PicName;  // "FM" and the number
+	std::string PicName; // "FM" and the number
 	std::uint8_t ExtraA = 255, ExtraB = 3, KeptA = 0, KeptB = 0;
 	std::uint8_t Stage = 1;
 	std::uint8_t StageCount = 1;
@@ -98,6 +98,9 @@ protected:
 	// The left edge of a frame's column and its right edge within Limit; false for a frame
 	// outside the table.
 	bool ColumnOf(std::int32_t Frame, std::int32_t Limit, std::int32_t &Left, std::int32_t &Right) const;
+	// The column of one frame of another picture, its bottom on the element's foot line;
+	// the point it was drawn at, (0, 0) for no picture.
+	MapPoint DrawColumnBelow(std::int32_t Picture, std::int32_t X, std::int32_t Y, std::int32_t Frame);
 };
 
 class TSwmData {

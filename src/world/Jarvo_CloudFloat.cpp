@@ -29,7 +29,10 @@ const std::array<double, 256> &CloudCosines()
 
 } // namespace
 
-TJarvo_CloudManage::TJarvo_CloudManage() : Direction(static_cast<std::uint8_t>(WorldRandom(256))) {}
+TJarvo_CloudManage::TJarvo_CloudManage()
+    : Direction(static_cast<std::uint8_t>(WorldRandom(256)))
+{
+}
 
 void TJarvo_CloudManage::Setup(const TMap &Map)
 {

@@ -42,19 +42,27 @@ std::int32_t SubstitutedPicNo(std::string_view shortName, std::int32_t picNo, co
 {
 	if (shortName == "10000" && host.PlayerHouseArea() < 5) {
 		switch (host.HouseLook(host.PlayerHouseArea())) {
-		case 1: return 10005;
-		case 2: return 10004;
-		case 3: return 10000;
-		default: return picNo;
+		case 1:
+			return 10005;
+		case 2:
+			return 10004;
+		case 3:
+			return 10000;
+		default:
+			return picNo;
 		}
 	}
 	if (shortName == "10186") return 10191;
 	if (shortName == "10500") {
 		switch (host.Map10500Look()) {
-		case 1: return 59250;
-		case 2: return 59251;
-		case 3: return 59252;
-		default: return picNo;
+		case 1:
+			return 59250;
+		case 2:
+			return 59251;
+		case 3:
+			return 59252;
+		default:
+			return picNo;
 		}
 	}
 	return picNo;
@@ -66,9 +74,11 @@ TMap *SceneMap() { return gSceneMap; }
 void SetSceneMap(TMap *map) { gSceneMap = map; }
 
 TMap::TMap(std::string BaseDir_, const THobra_WmgData *groundPack, const THobra_WmgData *wemPack)
-    : BaseDir(std::move(BaseDir_)), groundPack_(groundPack), wemPack_(wemPack),
-      cells_(static_cast<std::size_t>(MapMaxCells * MapMaxCells), 1),
-      layoutCells_(static_cast<std::size_t>(MapMaxLayout * MapMaxLayout))
+    : BaseDir(std::move(BaseDir_))
+    , groundPack_(groundPack)
+    , wemPack_(wemPack)
+    , cells_(static_cast<std::size_t>(MapMaxCells * MapMaxCells), 1)
+    , layoutCells_(static_cast<std::size_t>(MapMaxLayout * MapMaxLayout))
 {
 	BackPicIndex.fill(-1);
 	GroundObjs.reserve(MapMaxGroundObjs);
@@ -83,7 +93,8 @@ TMap::~TMap()
 	// The battle ground shares the scene map's pictures, and so does another map of the
 	// same number while the scene map still shows it.
 	const TMap *scene = SceneMap();
-	const bool shared = keepPicturesOnFree_ || (scene != this && scene != nullptr && MapNo != 0 && MapNo == scene->MapNo);
+	const bool shared
+	    = keepPicturesOnFree_ || (scene != this && scene != nullptr && MapNo != 0 && MapNo == scene->MapNo);
 	if (!shared) UnloadGroundObjPics(true);
 	if (gSceneMap == this) gSceneMap = nullptr;
 }
@@ -103,7 +114,8 @@ void TMap::SetCell(std::int32_t Col, std::int32_t Row, std::uint8_t Value)
 std::uint8_t TMap::CellAtPixel(std::int32_t X, std::int32_t Y) const
 {
 	// Rounded up on purpose: the ceiling puts pixel 20 in cell 1 and pixel 0 outside.
-	const auto ceilCell = [](std::int32_t p) { return p > 0 ? (p + MapCellSize - 1) / MapCellSize : -(-p / MapCellSize); };
+	const auto ceilCell
+	    = [](std::int32_t p) { return p > 0 ? (p + MapCellSize - 1) / MapCellSize : -(-p / MapCellSize); };
 	return Cell(ceilCell(X - OffsetX), ceilCell(Y - OffsetY));
 }
 

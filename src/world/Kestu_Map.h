@@ -81,8 +81,17 @@ struct MapRgb {
 
 // Scroll directions: 0 none, 1 up, 2 right, 3 down, 4 left, 5 up-right, 6 down-right,
 // 7 down-left, 8 up-left.
-enum : std::uint8_t { ScrollNone, ScrollUp, ScrollRight, ScrollDown, ScrollLeft, ScrollUpRight, ScrollDownRight,
-	ScrollDownLeft, ScrollUpLeft };
+enum : std::uint8_t {
+	ScrollNone,
+	ScrollUp,
+	ScrollRight,
+	ScrollDown,
+	ScrollLeft,
+	ScrollUpRight,
+	ScrollDownRight,
+	ScrollDownLeft,
+	ScrollUpLeft
+};
 
 class TMap {
 public:

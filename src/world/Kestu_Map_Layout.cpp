@@ -1,10 +1,9 @@
 // The tiled room layouts of the scene map: picture names, preparation and the diamond and
 // square passes (maps and effects subsystem).
-#include "world/Kestu_Map.h"
-
 #include <algorithm>
 #include <string>
 
+#include "world/Kestu_Map.h"
 #include "world/WorldPics.h"
 
 namespace orvel {

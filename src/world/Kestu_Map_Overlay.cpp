@@ -1,9 +1,8 @@
 // The scene map's developer overlays: cell attributes, regions, ground-object labels and
 // sound areas over the scene (maps and effects subsystem).
-#include "world/Kestu_Map.h"
-
 #include <string>
 
+#include "world/Kestu_Map.h"
 #include "world/WorldPics.h"
 
 namespace orvel {
@@ -16,15 +15,21 @@ constexpr TColor kOverlayWhite = 0xFFFFFF;
 TColor CellOverlayColor(std::uint8_t cell, TColor previous)
 {
 	switch (cell) {
-	case 1: return 0x0000FF;
-	case 2: return 0xFF0000;
+	case 1:
+		return 0x0000FF;
+	case 2:
+		return 0xFF0000;
 	case 4:
 	case 5:
-	case 6: return 0x00FFFF;
-	case 8: return 0xFFFF00;
-	case 16: return 0xC0C0C0;
+	case 6:
+		return 0x00FFFF;
+	case 8:
+		return 0xFFFF00;
+	case 16:
+		return 0xC0C0C0;
 	// Other values keep the colour of the cell drawn before (red for the first).
-	default: return previous;
+	default:
+		return previous;
 	}
 }
 
@@ -61,8 +66,8 @@ void TMap::DrawRegionOverlay()
 		const std::int32_t top = region.Top - ViewTop;
 		pics.FrameRect({ left, top, region.Right - ViewLeft, region.Bottom - ViewTop }, 0x00FFFF, 2);
 		const auto scene = static_cast<std::uint16_t>(59000 + region.RegionNo);
-		pics.DrawText(left, top, std::to_string(i + 1) + "-" + host.SceneName(scene) + std::to_string(scene),
-		    kOverlayWhite);
+		pics.DrawText(
+		    left, top, std::to_string(i + 1) + "-" + host.SceneName(scene) + std::to_string(scene), kOverlayWhite);
 	}
 }
 

@@ -1,11 +1,10 @@
 // The scene map's view: centring, following the player, arrow-key and automatic scrolling,
 // the map change and the ground pass (maps and effects subsystem).
-#include "world/Kestu_Map.h"
-
 #include <algorithm>
 #include <iterator>
 #include <string>
 
+#include "world/Kestu_Map.h"
 #include "world/WorldPics.h"
 
 namespace orvel {
@@ -79,36 +78,27 @@ std::uint8_t TMap::FollowPlayer()
 	const std::int32_t oldLeft = ViewLeft;
 	const std::int32_t oldTop = ViewTop;
 	const bool bg = BgViewScene();
-	if (move.X < 0 && screen.X <= MapScreenW / 2) {
-		if (ViewLeft + move.X < 0)
-			ViewLeft = 0;
-		else {
-			if (bg) BgViewLeft = std::max(0, BgViewLeft + move.X / 2);
-			ViewLeft += move.X;
+	// One axis: the view follows a movement away from the screen's middle, within the map.
+	const auto follow = [bg](std::int32_t d, std::int32_t screenPos, std::int32_t half, std::int32_t screenSize,
+	                        std::int32_t size, std::int32_t &view, std::int32_t &bgView, bool lowerLimitAtZero) {
+		if (d < 0 && screenPos <= half) {
+			if (view + d < 0)
+				view = 0;
+			else {
+				if (bg) bgView = std::max(0, bgView + d / 2);
+				view += d;
+			}
+		} else if (d > 0 && screenPos >= half) {
+			if (view + d + screenSize > size) {
+				if (lowerLimitAtZero ? size - screenSize >= 0 : size - screenSize > 0) view = size - screenSize;
+			} else {
+				if (bg) bgView = std::min(size - screenSize, bgView + d / 2);
+				view += d;
+			}
 		}
-	} else if (move.X > 0 && screen.X >= MapScreenW / 2) {
-		if (ViewLeft + move.X + MapScreenW > Width) {
-			if (Width - MapScreenW > 0) ViewLeft = Width - MapScreenW;
-		} else {
-			if (bg) BgViewLeft = std::min(Width - MapScreenW, BgViewLeft + move.X / 2);
-			ViewLeft += move.X;
-		}
-	}
-	if (move.Y < 0 && screen.Y <= MapScreenH / 2) {
-		if (ViewTop + move.Y < 0)
-			ViewTop = 0;
-		else {
-			if (bg) BgViewTop = std::max(0, BgViewTop + move.Y / 2);
-			ViewTop += move.Y;
-		}
-	} else if (move.Y > 0 && screen.Y >= MapScreenH / 2) {
-		if (ViewTop + move.Y + MapScreenH > Height) {
-			if (Height - MapScreenH >= 0) ViewTop = Height - MapScreenH;
-		} else {
-			if (bg) BgViewTop = std::min(Height - MapScreenH, BgViewTop + move.Y / 2);
-			ViewTop += move.Y;
-		}
-	}
+	};
+	follow(move.X, screen.X, MapScreenW / 2, MapScreenW, Width, ViewLeft, BgViewLeft, false);
+	follow(move.Y, screen.Y, MapScreenH / 2, MapScreenH, Height, ViewTop, BgViewTop, true);
 	const std::uint8_t result = static_cast<std::uint8_t>((ViewLeft != oldLeft ? 1 : 0) | (ViewTop != oldTop ? 2 : 0));
 
 	// Far ground objects load once one of their edges comes within 400 across and 300 down.
@@ -116,8 +106,8 @@ std::uint8_t TMap::FollowPlayer()
 	const auto within = [](std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; };
 	for (std::int32_t i = 0; i < GroundObjCount; ++i) {
 		const TGroundObj &obj = GroundObjs[static_cast<std::size_t>(i)];
-		if (GroundObjPlaces.size() <= static_cast<std::size_t>(i) || GroundObjPlaces[static_cast<std::size_t>(i)].ObjNo == 0
-		    || obj.PicIndex != -1)
+		if (GroundObjPlaces.size() <= static_cast<std::size_t>(i)
+		    || GroundObjPlaces[static_cast<std::size_t>(i)].ObjNo == 0 || obj.PicIndex != -1)
 			continue;
 		const bool across = within(obj.X, p.X - 400, p.X + 400) || within(obj.X + obj.Width, p.X - 400, p.X + 400);
 		const bool down = within(obj.Y, p.Y - 300, p.Y + 300) || within(obj.Y + obj.Height, p.Y - 300, p.Y + 300);
@@ -131,11 +121,20 @@ void TMap::KeyDown(std::uint16_t Key)
 	KeyHeld = true;
 	std::uint8_t &d = KeyScrollDir;
 	switch (Key) {
-	case kKeyLeft: d = d == 0 ? 4 : d == 1 ? 8 : d == 3 ? 7 : d; break;
-	case kKeyUp: d = d == 0 ? 1 : d == 2 ? 5 : d == 4 ? 8 : d; break;
-	case kKeyRight: d = d == 0 ? 2 : d == 1 ? 5 : d == 3 ? 6 : d; break;
-	case kKeyDown: d = d == 0 ? 3 : d == 2 ? 6 : d == 4 ? 7 : d; break;
-	default: break;
+	case kKeyLeft:
+		d = d == 0 ? 4 : d == 1 ? 8 : d == 3 ? 7 : d;
+		break;
+	case kKeyUp:
+		d = d == 0 ? 1 : d == 2 ? 5 : d == 4 ? 8 : d;
+		break;
+	case kKeyRight:
+		d = d == 0 ? 2 : d == 1 ? 5 : d == 3 ? 6 : d;
+		break;
+	case kKeyDown:
+		d = d == 0 ? 3 : d == 2 ? 6 : d == 4 ? 7 : d;
+		break;
+	default:
+		break;
 	}
 }
 
@@ -144,11 +143,20 @@ void TMap::KeyUp(std::uint16_t Key)
 	KeyHeld = false;
 	std::uint8_t &d = KeyScrollDir;
 	switch (Key) {
-	case kKeyLeft: d = d == 8 ? 1 : d == 7 ? 3 : 0; break;
-	case kKeyUp: d = d == 8 ? 4 : d == 5 ? 2 : 0; break;
-	case kKeyRight: d = d == 5 ? 1 : d == 6 ? 3 : 0; break;
-	case kKeyDown: d = d == 7 ? 4 : d == 6 ? 2 : 0; break;
-	default: break;
+	case kKeyLeft:
+		d = d == 8 ? 1 : d == 7 ? 3 : 0;
+		break;
+	case kKeyUp:
+		d = d == 8 ? 4 : d == 5 ? 2 : 0;
+		break;
+	case kKeyRight:
+		d = d == 5 ? 1 : d == 6 ? 3 : 0;
+		break;
+	case kKeyDown:
+		d = d == 7 ? 4 : d == 6 ? 2 : 0;
+		break;
+	default:
+		break;
 	}
 }
 
@@ -273,7 +281,8 @@ void TMap::DrawGround()
 void TMap::DrawGroundInMovie(std::int32_t CameraX, std::int32_t CameraY)
 {
 	for (std::size_t i = 0; i < BackPics.size(); ++i)
-		DrawBackPic(i, BackPics[i].X - ViewLeft + OffsetX - CameraX, BackPics[i].Y - ViewTop + OffsetY - CameraY, false);
+		DrawBackPic(
+		    i, BackPics[i].X - ViewLeft + OffsetX - CameraX, BackPics[i].Y - ViewTop + OffsetY - CameraY, false);
 	if (LayoutMode == 1) DrawLayoutInMovie(CameraX, CameraY);
 	if (LayoutMode == 2) DrawLayoutTiles();
 	for (std::int32_t i = 0; i < GroundObjCount; ++i)

@@ -21,9 +21,9 @@ struct ParticleConstants {
 	std::array<const char *, 6> pictures;
 	std::uint8_t pictureCount;
 	std::uint8_t framesReserved; // the picture holds this many frames
-	std::uint8_t lastFrame;      // the frame after which it wraps to 0
+	std::uint8_t lastFrame; // the frame after which it wraps to 0
 	std::array<double, 4> speeds; // speed classes 1, 2, 3 and any other
-	std::uint32_t gate, hold;     // the sway's gate and hold in milliseconds
+	std::uint32_t gate, hold; // the sway's gate and hold in milliseconds
 	bool sways;
 	std::uint8_t additiveLevel; // 0: colour-keyed copy
 	bool perSizeFrames;
@@ -165,7 +165,8 @@ void TSceneParticle::Reset()
 		TargetX = X;
 		TargetY = o.Y - WorldRandom(300);
 		break;
-	case ParticleClass::TBribe: break;
+	case ParticleClass::TBribe:
+		break;
 	}
 	StepTick = platform::TickCount();
 	Arrived = 0;
@@ -240,10 +241,14 @@ void TSceneParticle::Move()
 		rb = dx / (0.001 + dy);
 	const double sx = std::min(static_cast<double>(d), d / (0.001 + ra));
 	const double sy = std::min(static_cast<double>(d), d / (0.001 + rb));
-	if (X < TargetX) X += RoundEven(sx);
-	else if (X > TargetX) X -= RoundEven(sx);
-	if (Y < TargetY) Y += RoundEven(sy);
-	else if (Y > TargetY) Y -= RoundEven(sy);
+	if (X < TargetX)
+		X += RoundEven(sx);
+	else if (X > TargetX)
+		X -= RoundEven(sx);
+	if (Y < TargetY)
+		Y += RoundEven(sy);
+	else if (Y > TargetY)
+		Y -= RoundEven(sy);
 	if (!streak) frameStep();
 }
 
@@ -304,9 +309,15 @@ void TSceneParticle::Draw()
 	std::int32_t picture = -1;
 	switch (Kind) {
 	case ParticleClass::TLeaf:
-	case ParticleClass::TLeaf2: picture = Pictures[0]; break;
-	case ParticleClass::TBribe: picture = Pictures[Variant == 2 ? 1 : 0]; break;
-	default: picture = Size >= 1 && Size <= 6 ? Pictures[Size - 1u] : -1; break;
+	case ParticleClass::TLeaf2:
+		picture = Pictures[0];
+		break;
+	case ParticleClass::TBribe:
+		picture = Pictures[Variant == 2 ? 1 : 0];
+		break;
+	default:
+		picture = Size >= 1 && Size <= 6 ? Pictures[Size - 1u] : -1;
+		break;
 	}
 	WorldPics &pics = GetWorldPics();
 	if (k.additiveLevel != 0)

@@ -20,7 +20,10 @@ enum class ParticleClass : std::uint8_t { TLeaf, TLeaf2, TSnow, TRain, TStar, TS
 
 class TSceneParticle {
 public:
-	explicit TSceneParticle(ParticleClass kind = ParticleClass::TSnow) : Kind(kind) {}
+	explicit TSceneParticle(ParticleClass kind = ParticleClass::TSnow)
+	    : Kind(kind)
+	{
+	}
 
 	ParticleClass Kind;
 	std::uint8_t Active = 0;
@@ -28,7 +31,7 @@ public:
 	std::uint8_t Size = 1; // the size, or a ribbon's variant
 	std::uint8_t Frame = 0;
 	std::uint8_t FrameCount = 0; // bags only
-	std::uint8_t Variant = 1;    // bags only
+	std::uint8_t Variant = 1; // bags only
 	// Per size for steam and bubbles; the others use entry 0 for every size.
 	std::array<std::int32_t, 4> FrameWidth {};
 	std::array<std::int32_t, 4> FrameHeight {};

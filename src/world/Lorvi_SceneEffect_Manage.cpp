@@ -1,11 +1,10 @@
 // The weather manager: kind selection, the two passes, the pools' spawning and retiring,
 // the tints and the falling bags (maps and effects subsystem).
-#include "world/Lorvi_SceneEffect.h"
-
 #include <algorithm>
 
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
+#include "world/Lorvi_SceneEffect.h"
 #include "world/WorldPics.h"
 
 namespace orvel {
@@ -21,14 +20,14 @@ struct PoolTiming {
 };
 // Spawn interval, spawned at a time, retire delay after arriving.
 constexpr PoolTiming kPoolTimings[] = {
-	{ 900, 1, 0 },   // leaves
-	{ 900, 1, 0 },   // second leaves
-	{ 500, 1, 0 },   // snow
+	{ 900, 1, 0 }, // leaves
+	{ 900, 1, 0 }, // second leaves
+	{ 500, 1, 0 }, // snow
 	{ 30, 10, 450 }, // rain
-	{ 2000, 1, 0 },  // stars
-	{ 200, 1, 50 },  // steam
-	{ 200, 1, 50 },  // bubbles
-	{ 500, 1, 0 },   // ribbons
+	{ 2000, 1, 0 }, // stars
+	{ 200, 1, 50 }, // steam
+	{ 200, 1, 50 }, // bubbles
+	{ 500, 1, 0 }, // ribbons
 };
 
 constexpr std::size_t PoolSlot(ParticleClass c) { return static_cast<std::size_t>(c); }
@@ -49,13 +48,20 @@ std::uint32_t &TLorvi_EffectManage::Stamp(ParticleClass Class)
 {
 	switch (Class) {
 	case ParticleClass::TLeaf:
-	case ParticleClass::TLeaf2: return leafStamp_; // shared by both leaf kinds
-	case ParticleClass::TSnow: return snowStamp_;
-	case ParticleClass::TRain: return rainStamp_;
-	case ParticleClass::TStar: return starStamp_;
-	case ParticleClass::TSteam: return steamStamp_;
-	case ParticleClass::TBubble: return bubbleStamp_;
-	default: return ribbonStamp_;
+	case ParticleClass::TLeaf2:
+		return leafStamp_; // shared by both leaf kinds
+	case ParticleClass::TSnow:
+		return snowStamp_;
+	case ParticleClass::TRain:
+		return rainStamp_;
+	case ParticleClass::TStar:
+		return starStamp_;
+	case ParticleClass::TSteam:
+		return steamStamp_;
+	case ParticleClass::TBubble:
+		return bubbleStamp_;
+	default:
+		return ribbonStamp_;
 	}
 }
 
@@ -75,15 +81,23 @@ bool TLorvi_EffectManage::SceneHasEffect(std::uint8_t Kind, std::uint16_t SceneN
 		const auto houseCode = host.SceneEffectCode(10081);
 		return host.IsHouseMap(host.PlayerMapNumber()) && host.PlayerHouseArea() == 2 && houseCode && *houseCode == 1;
 	}
-	case 2: return *code == 2;
-	case 3: return *code == 4;
+	case 2:
+		return *code == 2;
+	case 3:
+		return *code == 4;
 	case 4:
-	case 5: return SceneNo == 10993;
-	case 10: return *code == 3;
-	case 11: return *code == 5;
-	case 12: return *code == 6;
-	case 13: return *code == 7;
-	default: return false;
+	case 5:
+		return SceneNo == 10993;
+	case 10:
+		return *code == 3;
+	case 11:
+		return *code == 5;
+	case 12:
+		return *code == 6;
+	case 13:
+		return *code == 7;
+	default:
+		return false;
 	}
 }
 
@@ -196,12 +210,16 @@ void TLorvi_EffectManage::DrawPass2(std::uint8_t Kind)
 std::int32_t TLorvi_EffectManage::BagStyleForItem(std::int32_t ItemNo)
 {
 	switch (ItemNo) {
-	case 34304: return 3;
-	case 34611: return 4;
+	case 34304:
+		return 3;
+	case 34611:
+		return 4;
 	case 34082:
 	case 34260:
-	case 34303: return 2;
-	default: return 1;
+	case 34303:
+		return 2;
+	default:
+		return 1;
 	}
 }
 

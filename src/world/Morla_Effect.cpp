@@ -36,12 +36,12 @@ constexpr BurstInfo kBursts[] = {
 
 void TMorla_EffectLight::StartAnchored(std::string_view PicName_, std::int32_t Interval_, std::uint8_t FirstFrame_,
     std::uint8_t LastFrame_, std::uint8_t FrameCount_, std::uint8_t MoveMode_, std::int32_t X_, std::int32_t Y_,
-    std::uint8_t Level_, bool Loop_, std::uint16_t YOffset_, std::int32_t TargetX_, std::int32_t TargetY_, double Speed_,
-    std::uint8_t Anchored_, std::uint8_t Tag_)
+    std::uint8_t Level_, bool Loop_, std::uint16_t YOffset_, std::int32_t TargetX_, std::int32_t TargetY_,
+    double Speed_, std::uint8_t Anchored_, std::uint8_t Tag_)
 {
 	if (!Done) return;
-	Start(PicName_, Interval_, FirstFrame_, LastFrame_, FrameCount_, MoveMode_, X_, Y_, Level_, Loop_, YOffset_, TargetX_,
-	    TargetY_, Speed_);
+	Start(PicName_, Interval_, FirstFrame_, LastFrame_, FrameCount_, MoveMode_, X_, Y_, Level_, Loop_, YOffset_,
+	    TargetX_, TargetY_, Speed_);
 	const MapPoint view = FireworkView();
 	AnchorLeft = view.X;
 	AnchorTop = view.Y;
@@ -77,8 +77,8 @@ void TMorla_EffectManage::Launch(std::string_view PicName, std::int32_t Interval
 	if (ActiveCount + 1 > static_cast<std::int32_t>(MaxLights)) return;
 	for (TMorla_EffectLight &light : Lights)
 		if (light.Done) {
-			light.StartAnchored(PicName, Interval, FirstFrame, LastFrame, FrameCount, MoveMode, X, Y, Level, Loop, YOffset,
-			    TargetX, TargetY, Speed, Anchored, Tag);
+			light.StartAnchored(PicName, Interval, FirstFrame, LastFrame, FrameCount, MoveMode, X, Y, Level, Loop,
+			    YOffset, TargetX, TargetY, Speed, Anchored, Tag);
 			++ActiveCount;
 			return;
 		}

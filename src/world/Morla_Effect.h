@@ -15,7 +15,7 @@ class TMorla_EffectLight : public TLight {
 public:
 	TMorla_EffectLight() { Done = true; } // made free
 
-	std::uint8_t Tag = 0;      // 1..3: bursts of that kind when it stops; 0: the slot is freed
+	std::uint8_t Tag = 0; // 1..3: bursts of that kind when it stops; 0: the slot is freed
 	std::uint8_t Anchored = 0; // 1: keeps its place on the map while the view scrolls
 	std::int32_t AnchorLeft = 0, AnchorTop = 0;
 	std::int32_t SavedX = 0, SavedY = 0;

@@ -129,10 +129,10 @@ bool TGroundObj::IsNearPlayer() const
 bool TGroundObj::IsNearPlayerOrView(const TMap &Map) const
 {
 	const MapPoint p = GetMapHost().PlayerMapPos();
-	return InSpan(X, p.X - 800, p.X + 800) || InSpan(X + Width, p.X - 800, p.X + 800)
-	    || InSpan(Y, p.Y - 600, p.Y + 600) || InSpan(Y + Height, p.Y - 600, p.Y + 600)
-	    || InSpan(Map.ViewLeft, X, X + Width) || InSpan(Map.ViewLeft + 800, X, X + Width)
-	    || InSpan(Map.ViewTop, Y, Y + Height) || InSpan(Map.ViewTop + 600, Y, Y + Height);
+	return InSpan(X, p.X - 800, p.X + 800) || InSpan(X + Width, p.X - 800, p.X + 800) || InSpan(Y, p.Y - 600, p.Y + 600)
+	    || InSpan(Y + Height, p.Y - 600, p.Y + 600) || InSpan(Map.ViewLeft, X, X + Width)
+	    || InSpan(Map.ViewLeft + 800, X, X + Width) || InSpan(Map.ViewTop, Y, Y + Height)
+	    || InSpan(Map.ViewTop + 600, Y, Y + Height);
 }
 
 void TGroundObj::Draw(const TMap &Map)

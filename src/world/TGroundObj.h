@@ -16,7 +16,10 @@ class TMap;
 
 class TGroundObj {
 public:
-	explicit TGroundObj(std::int32_t id = 0) : Id(id) {}
+	explicit TGroundObj(std::int32_t id = 0)
+	    : Id(id)
+	{
+	}
 
 	std::string PicName;
 	std::int32_t Id = 0;

@@ -101,19 +101,21 @@ void CachePics::DrawPicAlpha(std::int32_t Index, std::int32_t X, std::int32_t Y,
 {
 	cache_.DrawPicAlpha(Index, X, Y, Alpha);
 }
-void CachePics::DrawPicRectAlpha(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Alpha, const TRect &Src)
+void CachePics::DrawPicRectAlpha(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Alpha, const TRect &Src)
 {
 	cache_.DrawPicRectAlpha(Index, X, Y, Alpha, Src);
 }
-void CachePics::DrawPicScaled(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src, std::uint16_t Percent)
+void CachePics::DrawPicScaled(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src, std::uint16_t Percent)
 {
 	cache_.DrawPicScaled(Index, X, Y, Src, Percent);
 }
 void CachePics::BlendScreen(std::uint32_t Argb)
 {
 	if (back_ == nullptr) return;
-	FillRectAlpha16(kWorldScreenW, kWorldScreenH, back_, kWorldScreenW * 2, 0, 0, kWorldScreenW, kWorldScreenH, Argb,
-	    false);
+	FillRectAlpha16(
+	    kWorldScreenW, kWorldScreenH, back_, kWorldScreenW * 2, 0, 0, kWorldScreenW, kWorldScreenH, Argb, false);
 }
 void CachePics::FillRect(TRect Rect, TColor Color)
 {

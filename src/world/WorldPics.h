@@ -41,14 +41,16 @@ public:
 	// ---- Draws onto the back buffer; rectangles have exclusive right and bottom edges.
 	virtual void DrawPicRectKeyed(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src) = 0;
 	virtual void DrawPicKeyed(std::int32_t Index, std::int32_t X, std::int32_t Y) = 0;
-	virtual void DrawPicPartAdd(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src, std::uint8_t Level)
+	virtual void DrawPicPartAdd(
+	    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src, std::uint8_t Level)
 	    = 0;
 	virtual void DrawPicAdd(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Level) = 0;
 	virtual void DrawPicAlpha(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Alpha) = 0;
 	virtual void DrawPicRectAlpha(
 	    std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Alpha, const TRect &Src)
 	    = 0;
-	virtual void DrawPicScaled(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src, std::uint16_t Percent)
+	virtual void DrawPicScaled(
+	    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src, std::uint16_t Percent)
 	    = 0;
 	// Blends an ARGB colour over the whole 800 x 600 back buffer.
 	virtual void BlendScreen(std::uint32_t Argb) = 0;
@@ -61,7 +63,11 @@ public:
 // The real pictures: the cache and the back buffer it draws onto (800 x 600 pixels).
 class CachePics final : public WorldPics {
 public:
-	CachePics(TJarvo_CachePicDB &cache, std::uint16_t *backBuffer) : cache_(cache), back_(backBuffer) {}
+	CachePics(TJarvo_CachePicDB &cache, std::uint16_t *backBuffer)
+	    : cache_(cache)
+	    , back_(backBuffer)
+	{
+	}
 
 	std::int32_t GetPicIndex(std::string_view Name) override;
 	std::string GetPicName(std::int32_t Index) override;
@@ -80,11 +86,14 @@ public:
 	void DrawJpgPicSky(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint32_t ColorKey) override;
 	void DrawPicRectKeyed(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src) override;
 	void DrawPicKeyed(std::int32_t Index, std::int32_t X, std::int32_t Y) override;
-	void DrawPicPartAdd(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src, std::uint8_t Level) override;
+	void DrawPicPartAdd(
+	    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src, std::uint8_t Level) override;
 	void DrawPicAdd(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Level) override;
 	void DrawPicAlpha(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Alpha) override;
-	void DrawPicRectAlpha(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Alpha, const TRect &Src) override;
-	void DrawPicScaled(std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src, std::uint16_t Percent) override;
+	void DrawPicRectAlpha(
+	    std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint8_t Alpha, const TRect &Src) override;
+	void DrawPicScaled(
+	    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &Src, std::uint16_t Percent) override;
 	void BlendScreen(std::uint32_t Argb) override;
 	void FillRect(TRect Rect, TColor Color) override;
 	void FrameRect(TRect Rect, TColor Color, std::uint16_t LineWidth) override;

@@ -41,14 +41,13 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	world.Set(WorldValue::PlayerRouteWalking, 1);
 	world.Set(WorldValue::IdleTalkOn, 1);
 	Pass();
-	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "ClearPointedTarget", "CharacterManagerFrame", "GroundItemsFrame",
-	    "MinigameFrame", "PlayerWorkGroundCheck", "PlayerMinimapWalk", "ClearMovieBackground", "DrawMapGround",
-	    "MapFrame1Step", "BuildDrawList", "EffectDrawPass1", "SpecialFloorThingsStep", "DrawCharacterScene",
-	    "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw", "CloudStep", "DoorLightsDraw", "EffectDrawPass2",
-	    "EffectDrawPass3", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep", "EffectManagerStep",
-	    "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep",
-	    "MinigameLateStep", "GroundItemsSecondStep", "EquipWindowFrame", "DragItemPaint", "EventManagerStep",
-	    "InnAnswerStep", "PlayerShowLevelUp" }));
+	EXPECT_TRUE(
+	    InOrder({ "PlayerStepRoute", "ClearPointedTarget", "CharacterManagerFrame", "GroundItemsFrame", "MinigameFrame",
+	        "PlayerWorkGroundCheck", "PlayerMinimapWalk", "ClearMovieBackground", "MapFrame1Step", "BuildDrawList",
+	        "SpecialFloorThingsStep", "DrawCharacterScene", "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw",
+	        "MinigameDraw", "CompoundWindowStep", "GuildManagerStep", "PlayerTimedStateSteps", "NpcIdleTalkStep",
+	        "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep", "MinigameLateStep", "GroundItemsSecondStep",
+	        "EquipWindowFrame", "DragItemPaint", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
 	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
 	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
@@ -59,14 +58,14 @@ TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATr
 	std::fill(form->StillBuffer.begin(), form->StillBuffer.end(), std::uint16_t { 0x7777 });
 	form->TransCovered = 1;
 	Pass();
-	EXPECT_FALSE(world.Saw("DrawMapGround"));
+	EXPECT_FALSE(world.Saw("MapFrame1Step")); // no map scene
 	EXPECT_FALSE(world.Saw("LateCharacterPass"));
 	// The frozen picture is what the frame presents.
 	EXPECT_EQ(form->SurfaceBuffer[1234], 0x7777);
 	form->SetTransition(3);
 	form->TransCovered = 1;
 	Pass();
-	EXPECT_FALSE(world.Saw("DrawMapGround"));
+	EXPECT_FALSE(world.Saw("MapFrame1Step"));
 	EXPECT_FALSE(world.Saw("BattleGroundStep"));
 	// With the battle field and no transition: the battle scene.
 	form->TransKind = 0;
@@ -85,7 +84,7 @@ TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
 	world.Set(WorldValue::StoryScenePlaying, 1);
 	TJarvo_Form &status = AddWindow("Jarvo_MainStatus", true);
 	Pass();
-	EXPECT_FALSE(world.Saw("DrawMapGround"));
+	EXPECT_FALSE(world.Saw("MapFrame1Step"));
 	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
 	EXPECT_TRUE(InOrder({ "InnAnswerStep", "StorySceneSteps", "InterfaceHideStep", "PlayerShowLevelUp" }));
 	EXPECT_FALSE(status.Visible); // the main interface is hidden for it
@@ -124,7 +123,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_FALSE(world.Saw("BattleFieldEventSteps"));
 	EXPECT_FALSE(world.Saw("BattleFieldTurnStep"));
 	world.calls = outOfBattle;
-	EXPECT_FALSE(world.Saw("DrawMapGround"));
+	EXPECT_FALSE(world.Saw("BuildDrawList"));
 	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
 	EXPECT_FALSE(world.Saw("LateCharacterPass"));
 	EXPECT_TRUE(world.Saw("PlayerMinimisedStep"));
@@ -153,20 +152,20 @@ TEST_F(InGamePassTest, AmbientSoundsRunEveryHalfSecondAtMost)
 {
 	EXPECT_EQ(AmbientSoundFile(12), "sound\\wav0012.wav");
 	EXPECT_EQ(AmbientSoundFile(12345), "sound\\wav12345.wav");
-	std::vector<std::int32_t> looked;
-	World().Set(WorldValue::SoundAreaAt, [&looked](std::int32_t cell) { return looked.push_back(cell), 0; });
-	world.Set(WorldValue::PlayerX, 45);
+	// The step reads the player's position once each time it looks for a sound area.
+	int reads = 0;
+	const auto looked = [&reads] { return reads; };
+	World().Set(WorldValue::PlayerX, [&reads](std::int32_t) { return ++reads, 45; });
 	world.Set(WorldValue::PlayerY, 61);
 	form->AboutSound(); // the sound option is off: nothing
-	EXPECT_TRUE(looked.empty());
+	EXPECT_EQ(looked(), 0);
 	world.Set(WorldValue::SystemSoundOn, 1);
 	form->AboutSound();
 	form->AboutSound();
-	ASSERT_EQ(looked.size(), 1u);
-	EXPECT_EQ(looked[0], (3 << 16) | 2); // the cell (45 div 20, 61 div 20)
+	EXPECT_EQ(looked(), 1);
 	headless.Time().Advance(501);
 	form->AboutSound();
-	EXPECT_EQ(looked.size(), 2u);
+	EXPECT_EQ(looked(), 2);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 namespace {
@@ -144,8 +145,8 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 TEST_F(InputTest, AWalkingClickStartsTheArrowAtTheMapPointAndThenTheMapEvents)
 {
 	world.Set(WorldValue::MapAcceptsWalking, 1);
-	world.Set(WorldValue::MapViewLeft, 1000);
-	world.Set(WorldValue::MapViewTop, 2000);
+	ASSERT_NE(SceneMap(), nullptr);
+	SceneMap()->SetViewPos(1000, 2000);
 	Press(MouseButton::Left, 120, 80);
 	EXPECT_LT(world.At("PlayerWalkToPointer"), world.At("ClickMapEvent"));
 	EXPECT_EQ(ClickArrow.Active, 1);
@@ -164,13 +165,16 @@ TEST_F(InputTest, AWalkingClickStartsTheArrowAtTheMapPointAndThenTheMapEvents)
 TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 {
 	world.Set(WorldValue::PlayerVehicleState, 2);
-	world.Set(WorldValue::MapAttrAtPlayer, 5);
+	ASSERT_NE(SceneMap(), nullptr);
+	world.Set(WorldValue::PlayerX, 45);
+	world.Set(WorldValue::PlayerY, 61);
+	SceneMap()->SetCell(45 / 20 + 1, 61 / 20 + 1, 5); // the player's own cell
 	Press(MouseButton::Right);
 	EXPECT_NE(
 	    std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:Unable to stop here:2000"), hooks.calls.end());
 	EXPECT_FALSE(world.Saw("DeployVehicleHere"));
 	EXPECT_FALSE(world.Saw("ClearGroundClicked"));
-	world.Set(WorldValue::MapAttrAtPlayer, 8);
+	SceneMap()->SetCell(45 / 20 + 1, 61 / 20 + 1, 8);
 	world.calls.clear();
 	Press(MouseButton::Right);
 	EXPECT_TRUE(world.Saw("DeployVehicleHere"));

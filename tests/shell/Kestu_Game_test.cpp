@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, FailingStepShowsItsMarkerAndTheClientEnds)
 	struct Case {
 		const char *className;
 		const char *marker;
-	} cases[] = { { "THobra_Door", "e7" }, { "TINNManage", "e10-13" }, { "TAvgManage", "e11" } };
+	} cases[] = { { "TCalculator", "e7" }, { "TINNManage", "e10-13" }, { "TAvgManage", "e11" } };
 	for (const Case &c : cases) {
 		SetManagerFactory(c.className, []() -> std::unique_ptr<ManagerObject> { throw std::runtime_error("no"); });
 		test::RecordingMessageBox boxes;
@@ -137,11 +137,11 @@ TEST_F(MainWindowTest, FrameOrderOutsideTheGame)
 {
 	Create();
 	const std::vector<std::string> first { "HideMinimapWindows", "RuleUpkeep", "AutoItemStep", "ClearStopObject",
-		"LoginBackgroundFrame", "WindowsUpdate", "WindowsPaint", "LoginFrameStep", "AboutSound", "CursorUpdate" };
+		"WindowsUpdate", "WindowsPaint", "LoginFrameStep", "AboutSound", "CursorUpdate" };
 	EXPECT_EQ(OneFrame(), first);
 	// From the second frame on the login step comes first.
 	const std::vector<std::string> second { "HideMinimapWindows", "RuleUpkeep", "AutoItemStep", "ClearStopObject",
-		"LoginFrameStep", "LoginBackgroundFrame", "WindowsUpdate", "WindowsPaint", "AboutSound", "CursorUpdate" };
+		"LoginFrameStep", "WindowsUpdate", "WindowsPaint", "AboutSound", "CursorUpdate" };
 	EXPECT_EQ(OneFrame(), second);
 	EXPECT_GE(headless.Screen().Frames().PresentCount(), 2);
 }

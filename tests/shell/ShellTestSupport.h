@@ -37,7 +37,6 @@ public:
 	}
 	void ClearStopObject() override { Note("ClearStopObject"); }
 	void LoginFrameStep() override { Note("LoginFrameStep"); }
-	void LoginBackgroundFrame() override { Note("LoginBackgroundFrame"); }
 	std::uint32_t ConnectStartTime() const override { return connectStart; }
 	void CancelConnect() override { Note("CancelConnect"); }
 	void ShowDialogueText(std::string_view text, int ms) override

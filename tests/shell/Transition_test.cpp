@@ -8,6 +8,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "shell/FrameEffects.h"
 #include "support/FixtureBmp.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 namespace {
@@ -189,8 +190,8 @@ TEST_F(TransitionTest, ClickArrowShowsFramesTwoToFourThenStops)
 	for (int n = 1; n <= 4; ++n)
 		dir.Write("menu/skins/default/Arrow" + std::to_string(n) + ".bmp",
 		    test::BmpFile24(64, 64, test::SolidPixels(64, 64, { static_cast<std::uint8_t>(60 * n), 0, 0 })));
-	world.Set(WorldValue::MapViewLeft, 100);
-	world.Set(WorldValue::MapViewTop, 50);
+	ASSERT_NE(SceneMap(), nullptr);
+	SceneMap()->SetViewPos(100, 50);
 	form->StartClickArrow(500, 350); // screen 400, 300: drawn from 368, 268
 	std::vector<std::int32_t> shown;
 	for (int frame = 0; frame < 20 && ClickArrow.Active != 0; ++frame) {

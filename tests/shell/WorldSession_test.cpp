@@ -14,6 +14,9 @@
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "world/Kestu_Map.h"
+#include "support/FixtureSound.h"
+#include "support/FixtureWorld.h"
 
 namespace orvel {
 namespace {
@@ -37,14 +40,9 @@ protected:
 
 	TStartupLoader loader;
 	test::WorldRecorder world;
-	std::vector<std::string> loadedMaps;
 	std::vector<std::string> passwords;
 	void Watch()
 	{
-		World().Set(WorldCall::LoadMap, [this](const WorldArgs &args) {
-			loadedMaps.emplace_back(args.Text);
-			return true;
-		});
 		World().Set(WorldCall::RenewLocalPlayer, [this](const WorldArgs &args) {
 			passwords.emplace_back(args.Text);
 			return true;
@@ -54,6 +52,8 @@ protected:
 
 TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 {
+	const std::vector<test::PackMember> maps { { "1001.Map", test::MapEntryBytes({}) } };
+	dir.Write("Data/Ground.MMG", test::PackFile(maps));
 	Create(&loader);
 	Watch();
 	world.Set(WorldValue::PlayerMapNumber, 1001);
@@ -81,7 +81,8 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_EQ(FCtrl->LoggedIn, 1);
 	EXPECT_EQ(FCtrl->ConnectionLost, 0);
 	EXPECT_EQ(CurrentServerName, "Sample server");
-	EXPECT_EQ(loadedMaps, std::vector<std::string> { "data\\1001.Map" });
+	ASSERT_NE(SceneMap(), nullptr);
+	EXPECT_EQ(SceneMap()->MapNo, 1001); // the player's map, from the map pack
 	EXPECT_EQ(welcome, "Welcome to [Sample server] Server from 4242");
 	EXPECT_EQ(form->TransKind, 2); // the fade in from black
 	EXPECT_TRUE(Before("ClearDragItem", "LoadSceneEvents"));
@@ -108,7 +109,7 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_FALSE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_EQ(passwords, std::vector<std::string> { "580946" });
 	EXPECT_TRUE(Before("PrepareServerReturn", "RenewLocalPlayer"));
-	EXPECT_TRUE(Before("RenewLocalPlayer", "RenewMap"));
+	EXPECT_EQ(SceneMap()->MapNo, 0); // a new, empty map
 	for (int i = 0; i < 10; ++i)
 		headless.RunFrames(1);
 	for (const std::string &body : server.Bodies())
@@ -128,13 +129,13 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 {
 	Create(&loader);
 	Watch();
-	World().Set(WorldCall::LoadMap, [](const WorldArgs &) -> bool { throw std::runtime_error("map file unreadable"); });
+	World().Set(WorldStep::LoadSceneEvents, [] { throw std::runtime_error("map file unreadable"); });
 	FCtrl->LoggedIn = 1;
 	form->EnterWorld();
 	EXPECT_EQ(FCtrl->InGame, 0);
 	EXPECT_EQ(FCtrl->LoggedIn, 0);
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);
-	EXPECT_FALSE(world.Saw("LoadSceneEvents")); // nothing after the failing step
+	EXPECT_FALSE(world.Saw("ClearEventPendingText")); // nothing after the failing step
 	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "EnterWorld"), 0); // nor the rest of the entry
 	EXPECT_TRUE(world.Saw("PrepareServerReturn"));
 	EXPECT_TRUE(passwords.empty()); // never in the world: the player object stays
@@ -148,9 +149,12 @@ TEST_F(WorldSessionTest, ReturnFromALoginScreenKeepsThePlayerMapAndQueues)
 	CreateBare();
 	Watch();
 	form->Hobra_AddRevQueue(std::string("\x05\x01", 2));
+	ASSERT_NE(SceneMap(), nullptr);
+	SceneMap()->MapNo = 777;
 	ResetGameSession();
+	EXPECT_EQ(SceneMap()->MapNo, 777); // the map is not renewed
 	EXPECT_TRUE(world.Saw("ClearFriends"));
-	for (const char *step : { "RenewLocalPlayer", "FreeBattleField", "RenewMap", "FreeOtherPlayers" })
+	for (const char *step : { "RenewLocalPlayer", "FreeBattleField", "FreeOtherPlayers" })
 		EXPECT_FALSE(world.Saw(step)) << step;
 	EXPECT_EQ(form->Connection().RecvQueue().size(), 1u);
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);

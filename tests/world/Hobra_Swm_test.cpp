@@ -1,12 +1,11 @@
 // Scene elements from the ".swm" pack, structure elements' stages, doors, roads and health
 // bars, fireworks and the title banner.
+#include "WorldTestKit.h"
 #include "world/EffectLight.h"
 #include "world/Hobra_SetSceElement.h"
 #include "world/Hobra_Swm.h"
 #include "world/LightHost.h"
 #include "world/Morla_Effect.h"
-
-#include "WorldTestKit.h"
 
 namespace orvel {
 namespace {
@@ -49,7 +48,8 @@ TEST_F(SwmTest, LoadsThePackInIndexOrderWithOptionalFieldsOnlyWhileBytesRemain)
 	EXPECT_EQ(full.ColumnCount, 3);
 	EXPECT_EQ(full.Columns[2], 100);
 	EXPECT_EQ(full.MaxValue, 9);
-	EXPECT_EQ((std::array<int, 4> { full.SizeX, full.SizeY, full.ExtraD, full.Variant }), (std::array<int, 4> { 2, 2, 4, 0 }));
+	EXPECT_EQ((std::array<int, 4> { full.SizeX, full.SizeY, full.ExtraD, full.Variant }),
+	    (std::array<int, 4> { 2, 2, 4, 0 }));
 	// Mid-pack the entry ends after its footprint: the next entry's bytes are not taken.
 	const TSceElement &short_ = *data.Element(2);
 	EXPECT_EQ(short_.FootprintCount, 2);
@@ -167,8 +167,9 @@ TEST_F(SwmTest, RoadsBreak)
 		road.Damage = damage;
 		road.DrawRoad(0, 0, 0);
 	}
-	EXPECT_EQ(pics.draws, (std::vector<std::string> { "keyed Destroyed (0,0) [0,0,50,40]", "keyed Destroyed (0,0) [0,0,50,40]",
-	                          "keyed BrokenRoad (0,0) [0,0,50,40]" }));
+	EXPECT_EQ(pics.draws,
+	    (std::vector<std::string> { "keyed Destroyed (0,0) [0,0,50,40]", "keyed Destroyed (0,0) [0,0,50,40]",
+	        "keyed BrokenRoad (0,0) [0,0,50,40]" }));
 }
 
 TEST_F(SwmTest, BuildingsOf20461AnimateFourStagesAMinute)

@@ -1,10 +1,9 @@
 // The scene map: loading from the map pack, cells, sound areas, the view and its scrolling,
 // deferred ground objects and the ground pass.
-#include "world/Kestu_Map.h"
-
 #include <algorithm>
 
 #include "WorldTestKit.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 namespace {
@@ -27,8 +26,8 @@ test::MapEntrySpec FixtureMap()
 	spec.layoutMode = 1;
 	spec.layoutRows = 2;
 	spec.layoutCols = 2;
-	spec.layoutCells = { { 1203, 0, 2, 0, 0, 40 }, { 1203, 10000, 9, 13, 2, 80 }, { 1204, 0, 1, 0, 0, 0 },
-		{ 0, 0, 0, 0, 0, 0 } };
+	spec.layoutCells
+	    = { { 1203, 0, 2, 0, 0, 40 }, { 1203, 10000, 9, 13, 2, 80 }, { 1204, 0, 1, 0, 0, 0 }, { 0, 0, 0, 0, 0, 0 } };
 	return spec;
 }
 
@@ -130,8 +129,7 @@ TEST_F(MapTest, LoadRules)
 		{ "plain", "10002.Map", whole, 10002, 0, 0, true, 10002, { 10 }, { 0, 0 }, 2, 0 },
 		{ "house area 5 loads 10186", "10186.Map", Entry(OnePlacement(77)), 10000, 5, 0, true, 10186, { 10191 },
 		    { -173, -139 }, 2, 0 },
-		{ "the house look picks the picture", "10000.Map", whole, 10000, 1, 2, true, 10000, { 10004 }, { 0, 0 }, 2,
-		    0 },
+		{ "the house look picks the picture", "10000.Map", whole, 10000, 1, 2, true, 10000, { 10004 }, { 0, 0 }, 2, 0 },
 		{ "a look of 0 keeps it", "10000.Map", whole, 10000, 1, 0, true, 10000, { 10 }, { 0, 0 }, 2, 0 },
 		{ "robot maps report the form", "58002.Map", whole, 58002, 0, 0, true, 58002, { 10 }, { 0, 0 }, 2, 1 },
 		{ "a cut entry", "10003.Map", whole.substr(0, whole.size() - 5), 10003, 0, 0, false, 999, {}, {}, 1, 0 },
@@ -146,8 +144,7 @@ TEST_F(MapTest, LoadRules)
 		host.robotReports = 0;
 		Write({ { c.entryName, c.entry } });
 		map->MapNo = 999;
-		const std::string file
-		    = c.loadNumber == 0 ? std::string("\\DATA\\abc.Map") : map->MapFileName(c.loadNumber);
+		const std::string file = c.loadNumber == 0 ? std::string("\\DATA\\abc.Map") : map->MapFileName(c.loadNumber);
 		EXPECT_EQ(map->LoadMap(file, false), c.loads);
 		EXPECT_EQ(map->MapNo, c.mapNo);
 		std::vector<std::int32_t> picNos;
@@ -186,8 +183,8 @@ TEST_F(MapTest, CellAtPixelRoundsUpWhileTheOtherStepsDivide)
 	struct {
 		std::int32_t x, y;
 		std::uint8_t cell;
-	} const cases[] = { { 20, 20, 11 }, { 21, 20, 21 }, { 1, 1, 11 }, { 40, 41, 23 }, { 40, 40, 22 }, { 0, 5, 0 }, { 5, 0, 0 },
-		{ -5, 5, 0 } };
+	} const cases[] = { { 20, 20, 11 }, { 21, 20, 21 }, { 1, 1, 11 }, { 40, 41, 23 }, { 40, 40, 22 }, { 0, 5, 0 },
+		{ 5, 0, 0 }, { -5, 5, 0 } };
 	for (const auto &c : cases)
 		EXPECT_EQ(map->CellAtPixel(c.x, c.y), c.cell) << c.x << "," << c.y;
 }
@@ -221,7 +218,7 @@ TEST_F(MapTest, CenterView)
 		std::int32_t w, h, x, y, left, top;
 	} const cases[] = {
 		{ 1200, 600, 1000, 300, 380, 0 }, // stops 20 short of the right edge
-		{ 700, 500, 600, 400, 0, 0 },     // narrower than the screen
+		{ 700, 500, 600, 400, 0, 0 }, // narrower than the screen
 		{ 2000, 2000, 900, 900, 500, 600 },
 		{ 2000, 2000, 1900, 1900, 1180, 1400 },
 		{ 2000, 2000, 100, 100, 0, 0 },
@@ -244,8 +241,7 @@ TEST_F(MapTest, ArrowKeysCombineAndRelease)
 	};
 	const std::vector<std::vector<Step>> cases = {
 		{ { true, 38, 1 }, { true, 39, 5 }, { false, 38, 2 }, { false, 39, 0 } },
-		{ { true, 37, 4 }, { true, 38, 8 }, { false, 37, 1 } },
-		{ { true, 40, 3 }, { true, 37, 7 }, { false, 40, 4 } },
+		{ { true, 37, 4 }, { true, 38, 8 }, { false, 37, 1 } }, { { true, 40, 3 }, { true, 37, 7 }, { false, 40, 4 } },
 		{ { true, 39, 2 }, { true, 40, 6 }, { false, 39, 3 } },
 		{ { true, 38, 1 }, { true, 40, 1 }, { false, 40, 0 } }, // up then down: down changes nothing, releasing ends it
 		{ { true, 65, 0 }, { true, 37, 4 }, { false, 65, 4 } }, // other keys leave it
@@ -280,7 +276,8 @@ TEST_F(MapTest, KeyScrollMovesTheViewAndTheScreenPoint)
 	map->SetAutoScroll(3);
 	EXPECT_EQ(map->AutoScrollDir, 6); // ignored while a key is held
 	map->KeyHeld = false;
-	for (auto [grid, dir] : { std::pair { 1, 1 }, { 2, 5 }, { 3, 2 }, { 4, 6 }, { 5, 3 }, { 6, 7 }, { 7, 4 }, { 8, 8 } }) {
+	for (auto [grid, dir] :
+	    { std::pair { 1, 1 }, { 2, 5 }, { 3, 2 }, { 4, 6 }, { 5, 3 }, { 6, 7 }, { 7, 4 }, { 8, 8 } }) {
 		map->SetAutoScroll(static_cast<std::uint8_t>(grid));
 		EXPECT_EQ(map->AutoScrollDir, dir);
 	}
@@ -345,8 +342,9 @@ TEST_F(MapTest, GroundPassDrawsPicturesLayoutThenHandsTheViewOn)
 	map->DrawGround();
 	// Row by row: tile (1, 1), then (1, 2) with the back part of its object (its floor
 	// "1203" is not a picture), then (2, 1); tile (2, 2) has no floor letter.
-	EXPECT_EQ(pics.draws, (std::vector<std::string> { "jpg 10 (40,40) key 16711935", "jpg 11 (540,40) key 16711935",
-	                          "keyed 1203B (181,1)", "keyed  (1,91)", "keyed 10013B_B (1,-56)", "keyed 1204A (361,91)" }));
+	EXPECT_EQ(pics.draws,
+	    (std::vector<std::string> { "jpg 10 (40,40) key 16711935", "jpg 11 (540,40) key 16711935",
+	        "keyed 1203B (181,1)", "keyed  (1,91)", "keyed 10013B_B (1,-56)", "keyed 1204A (361,91)" }));
 	EXPECT_EQ(map->GroundObjs[0].ViewOffsetX, 0);
 	// Layout objects are drawn by the character pass, at their own place.
 	pics.draws.clear();

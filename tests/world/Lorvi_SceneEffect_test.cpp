@@ -1,9 +1,8 @@
 // Weather particles, the weather manager's kind selection and passes, and the falling bags.
-#include "world/Lorvi_SceneEffect.h"
-
 #include <algorithm>
 
 #include "WorldTestKit.h"
+#include "world/Lorvi_SceneEffect.h"
 
 namespace orvel {
 namespace {
@@ -32,10 +31,24 @@ TEST_F(SceneEffectTest, SceneHasEffect)
 		std::uint16_t scene;
 		bool has;
 	} const cases[] = {
-		{ 1, 1, true }, { 2, 2, true }, { 10, 3, true }, { 3, 4, true }, { 11, 5, true }, { 12, 6, true }, { 13, 7, true },
-		{ 2, 1, false }, { 3, 3, false }, { 1, 8, false }, { 13, 8, false }, // a code above 7 selects nothing
-		{ 4, 10993, true }, { 5, 10993, true }, { 5, 2, false }, { 4, 7, false },
-		{ 7, 1, false }, { 8, 2, false }, { 1, 4242, false }, // kinds named only; a scene the table lacks
+		{ 1, 1, true },
+		{ 2, 2, true },
+		{ 10, 3, true },
+		{ 3, 4, true },
+		{ 11, 5, true },
+		{ 12, 6, true },
+		{ 13, 7, true },
+		{ 2, 1, false },
+		{ 3, 3, false },
+		{ 1, 8, false },
+		{ 13, 8, false }, // a code above 7 selects nothing
+		{ 4, 10993, true },
+		{ 5, 10993, true },
+		{ 5, 2, false },
+		{ 4, 7, false },
+		{ 7, 1, false },
+		{ 8, 2, false },
+		{ 1, 4242, false }, // kinds named only; a scene the table lacks
 		{ 1, 9, false },
 	};
 	TLorvi_EffectManage effects;
@@ -118,7 +131,7 @@ TEST_F(SceneEffectTest, MoveSplitsTheStepOverTheAxes)
 	p.TargetY = 400;
 	p.Move();
 	EXPECT_EQ((MapPoint { p.X, p.Y }), (MapPoint { 0, 0 })); // D of 0 moves nothing
-	Advance(500);                                              // D = 10
+	Advance(500); // D = 10
 	p.Move();
 	EXPECT_EQ((MapPoint { p.X, p.Y }), (MapPoint { 2, 10 }));
 	p.TargetX = p.X;

@@ -1,11 +1,10 @@
 // The layers drawn over the map: clouds, door lights, the login background, and one frame
 // of a fixture map's passes in the game's drawing order.
+#include "WorldTestKit.h"
 #include "world/Ground.h"
 #include "world/Hobra_Door.h"
 #include "world/Jarvo_CloudFloat.h"
 #include "world/Lorvi_SceneEffect.h"
-
-#include "WorldTestKit.h"
 
 namespace orvel {
 namespace {
@@ -67,7 +66,7 @@ TEST_F(MapLayersTest, CloudsDriftAndWrap)
 	EXPECT_EQ(clouds.Clouds[0].X, 501);
 	EXPECT_EQ(clouds.Clouds[0].Y, 501);
 	clouds.Clouds[0].X = 1199; // reaching the edge wraps in the same frame
-	clouds.SetDirection(0);     // straight down
+	clouds.SetDirection(0); // straight down
 	clouds.Draw();
 	EXPECT_EQ(clouds.Clouds[0].X, 1199);
 	EXPECT_EQ(clouds.Clouds[0].Y, 502);
@@ -136,8 +135,9 @@ TEST_F(MapLayersTest, LoginBackgroundAndLogo)
 	TGround ground("");
 	ground.Draw();
 	ground.Draw();
-	EXPECT_EQ(pics.draws, (std::vector<std::string> { "jpg LogPic1 (0,0) key 0", "keyed Icon_LoginLogo_1 (600,0)",
-	                          "jpg LogPic1 (0,0) key 0", "keyed Icon_LoginLogo_1 (600,0)" }));
+	EXPECT_EQ(pics.draws,
+	    (std::vector<std::string> { "jpg LogPic1 (0,0) key 0", "keyed Icon_LoginLogo_1 (600,0)",
+	        "jpg LogPic1 (0,0) key 0", "keyed Icon_LoginLogo_1 (600,0)" }));
 	EXPECT_EQ(std::count(pics.calls.begin(), pics.calls.end(), "jpgfile pic\\LogPic1"), 1);
 	TGround bare("");
 	pics.jpgs.clear();
@@ -150,7 +150,8 @@ TEST_F(MapLayersTest, LoginBackgroundAndLogo)
 TEST_F(MapLayersTest, AFramesPassesInTheGamesOrder)
 {
 	pics.AddJpg("10", 800, 600);
-	for (const char *name : { "cloud1", "cloud2", "cloud3", "cloud4", "cloud5", "icon_Snow1", "icon_Snow2", "icon_Snow3" })
+	for (const char *name :
+	    { "cloud1", "cloud2", "cloud3", "cloud4", "cloud5", "icon_Snow1", "icon_Snow2", "icon_Snow3" })
 		pics.Add(name, 10, 40);
 	pics.Add("DoorLight", 60, 13 * 40);
 	pics.Add("Icon_Pouch_2", 30, 150);
@@ -187,8 +188,8 @@ TEST_F(MapLayersTest, AFramesPassesInTheGamesOrder)
 			kind.pop_back();
 		if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
 	}
-	EXPECT_EQ(kinds, (std::vector<std::string> { "jpg 10", "add cloud", "add DoorLight", "keyed icon_Snow",
-	                     "keyed Icon_Pouch_" }));
+	EXPECT_EQ(kinds,
+	    (std::vector<std::string> { "jpg 10", "add cloud", "add DoorLight", "keyed icon_Snow", "keyed Icon_Pouch_" }));
 	EXPECT_EQ(pics.draws[0], "jpg 10 (-200,-300) key 16711935");
 }
 

@@ -1,7 +1,6 @@
 // Ground objects: their ".wem" entries, deferred pictures, animation steps and blends.
-#include "world/TGroundObj.h"
-
 #include "WorldTestKit.h"
+#include "world/TGroundObj.h"
 
 namespace orvel {
 namespace {

@@ -53,7 +53,10 @@ public:
 	}
 	std::string GetPicName(std::int32_t i) override { return Valid(i) ? pics[static_cast<std::size_t>(i)].name : ""; }
 	std::int32_t GetPicWidth(std::int32_t i) override { return Valid(i) ? pics[static_cast<std::size_t>(i)].width : 0; }
-	std::int32_t GetPicHeight(std::int32_t i) override { return Valid(i) ? pics[static_cast<std::size_t>(i)].height : 0; }
+	std::int32_t GetPicHeight(std::int32_t i) override
+	{
+		return Valid(i) ? pics[static_cast<std::size_t>(i)].height : 0;
+	}
 	std::uint16_t GetPixel(std::int32_t i, std::int32_t, std::int32_t) override
 	{
 		return Valid(i) ? pics[static_cast<std::size_t>(i)].pixel00 : 0;
@@ -85,7 +88,10 @@ public:
 		const std::string n(name);
 		if (jpgFiles.count(n) != 0 && FindJpgPic(n) == -1) jpgs.push_back(jpgFiles[n]);
 	}
-	std::int32_t GetJpgPicWidth(std::int32_t i) override { return JValid(i) ? jpgs[static_cast<std::size_t>(i)].width : 0; }
+	std::int32_t GetJpgPicWidth(std::int32_t i) override
+	{
+		return JValid(i) ? jpgs[static_cast<std::size_t>(i)].width : 0;
+	}
 	std::int32_t GetJpgPicHeight(std::int32_t i) override
 	{
 		return JValid(i) ? jpgs[static_cast<std::size_t>(i)].height : 0;
@@ -107,7 +113,10 @@ public:
 	{
 		Note("keyed " + GetPicName(i) + " " + At(x, y) + " " + Rect(s));
 	}
-	void DrawPicKeyed(std::int32_t i, std::int32_t x, std::int32_t y) override { Note("keyed " + GetPicName(i) + " " + At(x, y)); }
+	void DrawPicKeyed(std::int32_t i, std::int32_t x, std::int32_t y) override
+	{
+		Note("keyed " + GetPicName(i) + " " + At(x, y));
+	}
 	void DrawPicPartAdd(std::int32_t i, std::int32_t x, std::int32_t y, const TRect &s, std::uint8_t level) override
 	{
 		Note("add " + GetPicName(i) + " " + At(x, y) + " " + Rect(s) + " level " + std::to_string(level));
@@ -150,7 +159,10 @@ private:
 	bool Valid(std::int32_t i) const { return i >= 0 && i < static_cast<std::int32_t>(pics.size()); }
 	bool JValid(std::int32_t i) const { return i >= 0 && i < static_cast<std::int32_t>(jpgs.size()); }
 	std::string JName(std::int32_t i) const { return JValid(i) ? jpgs[static_cast<std::size_t>(i)].name : "?"; }
-	static std::string At(std::int32_t x, std::int32_t y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+	static std::string At(std::int32_t x, std::int32_t y)
+	{
+		return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+	}
 	static std::string Rect(const TRect &r)
 	{
 		return "[" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + ","
@@ -177,15 +189,24 @@ public:
 	void ReportRobotForm() override { ++robotReports; }
 	void GridSizeChanged(std::int32_t c, std::int32_t r) override { grid = { c, r }; }
 	std::optional<std::uint8_t> SceneClass(std::uint16_t scene) const override { return Lookup(sceneClasses, scene); }
-	std::optional<std::uint8_t> SceneEffectCode(std::uint16_t scene) const override { return Lookup(effectCodes, scene); }
+	std::optional<std::uint8_t> SceneEffectCode(std::uint16_t scene) const override
+	{
+		return Lookup(effectCodes, scene);
+	}
 	bool IsHouseMap(std::uint16_t map) const override { return map >= 63501 && map <= 65000; }
-	bool IsOrdinaryHouseArea(std::uint8_t area) const override { return area == 0 || area == 1 || area == 5 || area == 6; }
+	bool IsOrdinaryHouseArea(std::uint8_t area) const override
+	{
+		return area == 0 || area == 1 || area == 5 || area == 6;
+	}
 	bool IsBgm0040Map(std::uint16_t map) const override { return map == 10118 || map == 11250; }
 	bool HouseHasUtensil(std::int32_t item) const override { return item == utensil; }
 	std::uint8_t HouseLook(std::uint8_t) const override { return houseLook; }
 	std::uint8_t MinigameNumber() const override { return minigame; }
 	bool ContentInstalled(int level) const override { return level > missingContentBelow; }
-	void ShowNotice(std::string_view text, std::int32_t ms) override { notices.push_back(std::string(text) + " " + std::to_string(ms)); }
+	void ShowNotice(std::string_view text, std::int32_t ms) override
+	{
+		notices.push_back(std::string(text) + " " + std::to_string(ms));
+	}
 	bool ShowGroundItem(std::int32_t slot) override
 	{
 		shownItems.push_back(slot);

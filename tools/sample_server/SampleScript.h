@@ -26,4 +26,7 @@ std::vector<std::string_view> ScenarioNames();
 // world entry are in SampleWorld.h.
 void InstallKeepAlive(scripted::ScriptedServer &server);
 
+// The map change of the local player onto the second sample map and back.
+void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 } // namespace orvel::sample

@@ -1,0 +1,80 @@
+// The scene map and its effects in the running client (client shell): the map, the login
+// background, the weather, cloud, door-light, firework and title-banner objects made by the
+// main window's creation steps, the host that answers them for the player and the windows,
+// and the direct calls the shell's routines make on them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "shell/Managers.h"
+#include "sound/Hobra_WMG.h"
+#include "world/Kestu_Map.h"
+#include "world/MapHost.h"
+
+namespace orvel {
+
+class TForm1;
+class TGround;
+class TJarvo_CloudManage;
+namespace net {
+class ReceiveDispatcher;
+}
+
+// The packs with a trailing index that the map and its objects read.
+class WmgPackObject final : public ManagerObject {
+public:
+	explicit WmgPackObject(THobra_WmgData data)
+	    : Pack(std::move(data))
+	{
+	}
+	THobra_WmgData Pack;
+};
+
+// Installs the pictures and the host of the world objects and the factories that make
+// them in the creation steps; the uninstall restores the defaults.
+void InstallWorldScene(TForm1 &form, ManagerSet &managers);
+void UninstallWorldScene();
+// The after-hooks of the own record (kind 3) and of a character entering a map (kind 12),
+// and the map-change steps.
+void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver);
+
+// ---- The shell's direct calls (each does nothing while its object is missing).
+void CenterMapOnPlayer();
+void RenewSceneMap();
+void FreeLoginBackground();
+void RenewLoginBackground();
+void AdvanceLoginBackground();
+void DrawLoginBackground();
+void MapKeyScroll();
+void MapCastleDragScroll();
+void DrawMapGround();
+void WeatherPass1();
+void WeatherPass2();
+void TickFallingBags();
+void DrawCloudLayer();
+void DrawDoorLights();
+void FireworksStep();
+void DrawMapDebugOverlays();
+void ToggleMapDebugOverlay();
+bool MapDebugOverlayOn();
+MapPoint MapView();
+MapPoint MapOrigin();
+// The attribute byte of a 20-pixel cell counted from 0, and of the player's own cell.
+std::int32_t MapAttrAt(std::int32_t CellX, std::int32_t CellY);
+std::int32_t MapAttrAtPlayer();
+// Sound areas: the area (1..) of a cell, and an area's centre cell, number and range.
+std::int32_t SoundAreaAt(std::int32_t CellX, std::int32_t CellY);
+const TMapSoundArea *SoundArea(std::int32_t Area);
+// Loads a map; false when its entry is missing or cut short.
+bool LoadSceneMap(std::string_view FileName, bool KeepBigPics);
+void SetMapViewPos(std::int32_t Left, std::int32_t Top);
+void MapScrollKeyDown(std::uint16_t Key);
+void MapScrollKeyUp(std::uint16_t Key);
+// The developer panel's fourth up-down: the cloud layer's additive level.
+void SetCloudLevel(std::int32_t Level);
+TJarvo_CloudManage *CloudLayer();
+TGround *LoginBackground();
+
+} // namespace orvel

@@ -1,0 +1,133 @@
+// The sample folder's world: two small maps in "Data\Ground.MMG" with their background
+// pictures in the map archive, ground objects in "Data\Wem.MMG", one scene element in
+// "Data\Swm.dat", the cloud, door-light and snow pictures, and the login background.
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "support/FixtureArchive.h"
+#include "support/FixtureBmp.h"
+#include "support/FixtureJpeg.h"
+#include "support/FixtureSound.h"
+#include "support/FixtureWorld.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr const char *WorldSkin = "menu\\skins\\default\\";
+
+// A picture whose rows go from one colour to another, so a view's place shows in its pixels.
+std::vector<test::Rgb> WorldGradient(int width, int height, test::Rgb top, test::Rgb bottom)
+{
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(width) * height);
+	for (int y = 0; y < height; ++y) {
+		const auto mix = [&](std::uint8_t a, std::uint8_t b) {
+			return static_cast<std::uint8_t>(a + (b - a) * y / std::max(1, height - 1));
+		};
+		const test::Rgb c { mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b) };
+		for (int x = 0; x < width; ++x)
+			pixels[static_cast<std::size_t>(y) * width + x] = c;
+	}
+	return pixels;
+}
+
+bool WriteSkinPicture(SampleFolder &folder, const std::string &name, int width, int height, test::Rgb colour)
+{
+	return folder.Write(std::string(WorldSkin) + name + ".bmp",
+	    test::BmpFile24(width, height, test::SolidPixels(width, height, colour)));
+}
+
+test::MapEntrySpec SampleMap(std::uint16_t picNo, std::int32_t width, std::int32_t height)
+{
+	test::MapEntrySpec map;
+	map.width = width;
+	map.height = height;
+	map.placements = { { picNo, 0, 0 } };
+	map.cols = static_cast<std::uint16_t>(width / 20);
+	map.rows = static_cast<std::uint16_t>(height / 20);
+	map.fill = 1;
+	map.label = "Sample";
+	map.keyR = 0;
+	map.keyG = 0;
+	map.keyB = 0;
+	return map;
+}
+
+} // namespace
+
+bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
+{
+	// The harbour: 1,300 x 700 (two clouds), a blocked edge, a sound area, two objects.
+	test::MapEntrySpec harbour = SampleMap(10001, 1300, 700);
+	harbour.cells.assign(std::size_t { harbour.cols } * harbour.rows, 1);
+	for (std::size_t row = 0; row < harbour.rows; ++row)
+		harbour.cells[row] = 0; // the first column is water
+	harbour.soundAreas = { { 30, 20, 12, 4 } };
+	harbour.groundObjs = { { 7001, 300, 200 }, { 7002, 700, 260 } };
+	// The snowfield: one screen; its scene record asks for snow.
+	test::MapEntrySpec snowfield = SampleMap(10002, 800, 600);
+	snowfield.groundObjs = { { 7001, 500, 300 } };
+	const std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
+		{ "10002.Map", test::MapEntryBytes(snowfield) } };
+	test::WemSpec tree;
+	tree.picNo = 7001;
+	tree.width = 60;
+	tree.height = 90;
+	tree.depthUnits = 4;
+	tree.layer = 3;
+	test::WemSpec lamp;
+	lamp.picNo = 7002;
+	lamp.frameCount = 2;
+	lamp.frameInterval = 400;
+	lamp.width = 30;
+	lamp.height = 80;
+	lamp.startFrame = 1;
+	const std::vector<test::PackMember> objects { { "7001.wem", test::WemEntryBytes(tree) },
+		{ "7002.wem", test::WemEntryBytes(lamp) } };
+	test::SwmSpec gate;
+	gate.pictureNumber = 20460;
+	gate.footprint = { { 0, 0 }, { 1, 0 } };
+	gate.columns = { 0, 50 };
+	const std::vector<test::PackMember> elements { { "20460.swm", test::SwmEntryBytes(gate) } };
+	if (!folder.Write("Data\\Ground.MMG", test::PackFile(maps))
+	    || !folder.Write("Data\\Wem.MMG", test::PackFile(objects))
+	    || !folder.Write("Data\\Swm.dat", test::PackFile(elements)))
+		return false;
+
+	const std::string harbourJpg
+	    = test::JpegFile(1300, 700, WorldGradient(1300, 700, { 40, 110, 160 }, { 200, 180, 120 }));
+	const std::string snowJpg = test::JpegFile(800, 600, WorldGradient(800, 600, { 150, 160, 190 }, { 230, 230, 240 }));
+	test::FixtureArchive archive(1);
+	archive.Add("10001.jpg", harbourJpg).Add("10002.jpg", snowJpg);
+	if (!folder.Write("pic\\map.Jmg", archive.Build())) return false;
+	if (!folder.Write(
+	        "pic\\LogPic1.jpg", test::JpegFile(800, 600, WorldGradient(800, 600, { 120, 40, 60 }, { 30, 30, 90 }))))
+		return false;
+
+	struct {
+		const char *name;
+		int width, height;
+		test::Rgb colour;
+	} const pictures[] = {
+		{ "cloud1", 300, 200, { 60, 60, 64 } },
+		{ "cloud2", 280, 180, { 56, 56, 60 } },
+		{ "cloud3", 320, 220, { 64, 64, 68 } },
+		{ "cloud4", 260, 160, { 52, 52, 56 } },
+		{ "cloud5", 340, 240, { 68, 68, 72 } },
+		{ "7001", 60, 90, { 40, 120, 50 } },
+		{ "7002", 30, 80, { 200, 180, 60 } },
+		{ "DoorLight", 60, 13 * 40, { 120, 100, 40 } },
+		{ "SmallDoorLight", 30, 4 * 20, { 120, 100, 40 } },
+		{ "icon_Snow1", 8, 4 * 8, { 250, 250, 250 } },
+		{ "icon_Snow2", 10, 4 * 10, { 250, 250, 250 } },
+		{ "icon_Snow3", 12, 4 * 12, { 250, 250, 250 } },
+		{ "Icon_LoginLogo_1", 200, 80, { 220, 150, 40 } },
+		{ "FM20460", 100, 120, { 120, 90, 70 } },
+	};
+	for (const auto &pic : pictures)
+		if (!WriteSkinPicture(folder, pic.name, pic.width, pic.height, pic.colour)) return false;
+	return true;
+}
+
+} // namespace orvel::sample
