@@ -95,14 +95,15 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	    || !folder.Write("Data\\Swm.dat", test::PackFile(elements)))
 		return false;
 
+	// Big pictures keep whole tiles of 64 x 64 only: each is cut a little larger than it shows.
 	const std::string harbourJpg
-	    = test::JpegFile(1300, 700, WorldGradient(1300, 700, { 40, 110, 160 }, { 200, 180, 120 }));
-	const std::string snowJpg = test::JpegFile(800, 600, WorldGradient(800, 600, { 150, 160, 190 }, { 230, 230, 240 }));
+	    = test::JpegFile(1344, 768, WorldGradient(1344, 768, { 40, 110, 160 }, { 200, 180, 120 }));
+	const std::string snowJpg = test::JpegFile(832, 640, WorldGradient(832, 640, { 150, 160, 190 }, { 230, 230, 240 }));
 	test::FixtureArchive archive(1);
 	archive.Add("10001.jpg", harbourJpg).Add("10002.jpg", snowJpg);
 	if (!folder.Write("pic\\map.Jmg", archive.Build())) return false;
 	if (!folder.Write(
-	        "pic\\LogPic1.jpg", test::JpegFile(800, 600, WorldGradient(800, 600, { 120, 40, 60 }, { 30, 30, 90 }))))
+	        "pic\\LogPic1.jpg", test::JpegFile(832, 640, WorldGradient(832, 640, { 120, 40, 60 }, { 30, 30, 90 }))))
 		return false;
 
 	struct {
