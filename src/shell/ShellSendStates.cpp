@@ -6,6 +6,7 @@
 
 #include "login/RolePasswordForm.h"
 #include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_Home.h"
 #include "net/Kestu_Connect_Send_Password.h"
 
 namespace orvel {
@@ -37,8 +38,56 @@ public:
 
 SharedPasswordSendState gSharedPasswordSendState;
 
+// Kind 23's home, vehicle, pet and skill uses: only the map change's 23/132 is sent by a
+// landed part; its byte is the local player's reported robot form, 0 until the local
+// player's robot form lands. The other fields answer what their empty windows send.
+class SharedHomeItemSendState final : public net::HomeItemSendState {
+public:
+	std::int32_t UtensilActiveId() override { return 0; }
+	std::uint16_t SeatUtensil() override { return 0; }
+	net::UtensilSeatFields UtensilSeat() override { return {}; }
+	net::RecycleFields UtensilRecycle() override { return {}; }
+	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }
+	std::string UtensilBuyRequest() override { return {}; }
+	std::string UtensilSetRequest() override { return {}; }
+	std::string ParkRequest() override { return {}; }
+	std::uint8_t FixVehicleSlot() override { return 0; }
+	net::CampChangeFields ChangeCamp() override { return {}; }
+	net::FishBoxFields FishBox() override { return {}; }
+	std::string AutoPlaySettings() override { return {}; }
+	net::WindowBytes FightTestBytes() override { return {}; }
+	net::WindowBytes RobotStyle() override { return {}; }
+	std::uint8_t MapStateByte() override { return 0; }
+	net::PartnerClassFields PartnerClass() override { return {}; }
+	std::string NpcExpCardRequest() override { return {}; }
+	std::string ShareCardRequest() override { return {}; }
+	std::string SkillTreeRequest() override { return {}; }
+	std::string SkillStudyRequest() override { return {}; }
+	std::string NpcSkillStudyRequest() override { return {}; }
+	std::uint8_t SkillBook() override { return 0; }
+	std::string BookRequest() override { return {}; }
+	std::string BeerRequest() override { return {}; }
+	std::string StructChangeInfoRequest() override { return {}; }
+	std::string StructChangeRequest() override { return {}; }
+	net::WindowBytes MagicMap() override { return {}; }
+	net::MagnetFields Magnet() override { return {}; }
+	std::int32_t BattleItemSlot() override { return 0; }
+	std::int32_t MaidChoice() override { return 0; }
+	std::string MaidRequest() override { return {}; }
+	std::string EnterMessageRequest() override { return {}; }
+	std::uint8_t EquipFormUseSlot() override { return 0; }
+	std::string GpsRequest() override { return {}; }
+	std::string GiftExchangeRequest() override { return {}; }
+};
+
+SharedHomeItemSendState gSharedHomeItemSendState;
+
 } // namespace
 
-void InstallSharedSendStates(net::TFConnect &connect) { connect.Sources().password = &gSharedPasswordSendState; }
+void InstallSharedSendStates(net::TFConnect &connect)
+{
+	connect.Sources().password = &gSharedPasswordSendState;
+	connect.Sources().homeItem = &gSharedHomeItemSendState;
+}
 
 } // namespace orvel

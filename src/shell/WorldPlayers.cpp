@@ -83,6 +83,16 @@ void InstallWorldPlayers()
 	World().Set(WorldValue::PlayerMapNumber, [](std::int32_t) { return static_cast<std::int32_t>(Own().Map); });
 	World().Set(WorldValue::PlayerX, [](std::int32_t) { return static_cast<std::int32_t>(Own().X); });
 	World().Set(WorldValue::PlayerY, [](std::int32_t) { return static_cast<std::int32_t>(Own().Y); });
+	// The map change and the developer panel's jump place the own character.
+	World().Set(WorldCall::SetPlayerMapNumber, [](const WorldArgs &args) {
+		Own().Map = static_cast<std::uint16_t>(args.Value);
+		return true;
+	});
+	World().Set(WorldCall::SetPlayerPosition, [](const WorldArgs &args) {
+		Own().X = static_cast<std::uint16_t>(args.X);
+		Own().Y = static_cast<std::uint16_t>(args.Y);
+		return true;
+	});
 }
 
 } // namespace orvel

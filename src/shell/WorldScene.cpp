@@ -249,8 +249,13 @@ void UninstallWorldScene()
 
 void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
 {
-	// The own record places the player: the speed reset is the character's, then the clouds.
-	receiver.Registry().AddHook(3, net::HookStage::After, [](net::BodyReader &) { SetUpClouds(); });
+	// The own record places the player (after the world entry loaded its map): the view
+	// centred on it until the local player object does that itself; the speed reset is the
+	// character's; then the clouds.
+	receiver.Registry().AddHook(3, net::HookStage::After, [](net::BodyReader &) {
+		CenterMapOnPlayer();
+		SetUpClouds();
+	});
 	// The local player entering another map is the scene change: the map-change steps, then
 	// the reports that release the held queue on the server's side.
 	receiver.Registry().AddHook(12, net::HookStage::After, [](net::BodyReader &body) {

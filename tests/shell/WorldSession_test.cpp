@@ -13,10 +13,10 @@
 #include "shell/GameConnection.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
-#include "ui/Jarvo_UI_Base.h"
-#include "world/Kestu_Map.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureWorld.h"
+#include "ui/Jarvo_UI_Base.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 namespace {

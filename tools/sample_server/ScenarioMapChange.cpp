@@ -1,9 +1,9 @@
-// The sample server's map change: after the world entry (the client's 37/1) it moves the
-// local player onto the second sample map with a kind-12 record, and on the next
-// keep-alive back onto the first.
+// The sample server's map change: on the client's keep-alives after the world entry it
+// moves the local player onto the second sample map with a kind-12 record, then back.
 #include <cstdint>
 #include <string>
 
+#include "SamplePlayers.h"
 #include "SampleScript.h"
 
 namespace orvel::sample {
@@ -11,11 +11,9 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint8_t kMapChangeEnterMap = 12;
-constexpr std::uint8_t kMapChangeEntryKind = 37;
 constexpr std::uint8_t kMapChangeKeepAlive = 201;
 
-// Kind 12 (no sub-code): the player id, the map, the position and a value word. The
-// sample's own record gives no id, so the local player's id is 0.
+// Kind 12 (no sub-code): the player id, the map, the position and a value word.
 std::string MapChangeBody(std::uint16_t map, std::uint16_t x, std::uint16_t y)
 {
 	std::string body(1, static_cast<char>(kMapChangeEnterMap));
@@ -23,7 +21,9 @@ std::string MapChangeBody(std::uint16_t map, std::uint16_t x, std::uint16_t y)
 		body.push_back(static_cast<char>(v & 0xFF));
 		body.push_back(static_cast<char>(v >> 8));
 	};
-	body.append(4, '\0');
+	const auto id = static_cast<std::uint32_t>(SampleOwnCharacter().id);
+	u16(static_cast<std::uint16_t>(id & 0xFFFF));
+	u16(static_cast<std::uint16_t>(id >> 16));
 	u16(map);
 	u16(x);
 	u16(y);
@@ -36,9 +36,13 @@ std::string MapChangeBody(std::uint16_t map, std::uint16_t x, std::uint16_t y)
 void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
-	server.Answer(scripted::KindSub(kMapChangeEntryKind, 1), { MapChangeBody(10002, 400, 300) }, 1);
-	server.Answer(scripted::Kind(kMapChangeKeepAlive),
-	    { std::string(1, static_cast<char>(kMapChangeKeepAlive)), MapChangeBody(10001, 600, 400) }, 1);
+	// The newest rule answers first: the keep-alive of the first in-game frame is answered
+	// as usual, the next one (a minute later) moves the player onto the snowfield, the third
+	// one back to the harbour.
+	const std::string keepAlive(1, static_cast<char>(kMapChangeKeepAlive));
+	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive, MapChangeBody(10001, 600, 400) }, 1);
+	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive, MapChangeBody(10002, 400, 300) }, 1);
+	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive }, 1);
 }
 
 } // namespace orvel::sample

@@ -1,0 +1,100 @@
+// The scene map in the running client: the local player's kind-12 record for another map
+// runs the map change (the bags cleared, the map loaded and centred, the clouds set up,
+// the hold released) and its two reports; other characters' records and the own map's
+// leave the scene as it is.
+#include "shell/WorldScene.h"
+
+#include <algorithm>
+
+#include "WorldTestSupport.h"
+#include "net/Kestu_Connect.h"
+#include "shell/GameConnection.h"
+#include "shell/Kestu_Ctrl.h"
+#include "support/FixtureSound.h"
+#include "support/FixtureWorld.h"
+#include "world/Jarvo_CloudFloat.h"
+#include "world/Kestu_Map.h"
+#include "world/Lorvi_SceneEffect.h"
+
+namespace orvel {
+namespace {
+
+class WorldSceneTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		test::MapEntrySpec harbour;
+		harbour.width = 1300;
+		harbour.height = 700;
+		harbour.placements = { { 10001, 0, 0 } };
+		test::MapEntrySpec snowfield;
+		snowfield.width = 2000;
+		snowfield.height = 1300;
+		const std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
+			{ "10002.Map", test::MapEntryBytes(snowfield) } };
+		dir.Write("Data/Ground.MMG", test::PackFile(maps));
+		CreateBare();
+		// The bare loader makes no windows; the creation list's cloud layer is made here.
+		form->Managers().Create("TJarvo_CloudManage", "Jarvo_CloudManage");
+		net::MaySend = 1;
+	}
+	void TearDown() override { net::MaySend = 0; }
+
+	// Kind 12 without its kind byte: id, map, position, a value word.
+	void EnterMap(std::int32_t id, std::uint16_t map, std::uint16_t x, std::uint16_t y)
+	{
+		std::string body;
+		const auto u16 = [&body](std::uint32_t v) {
+			body.push_back(static_cast<char>(v & 0xFF));
+			body.push_back(static_cast<char>((v >> 8) & 0xFF));
+		};
+		u16(static_cast<std::uint32_t>(id) & 0xFFFF);
+		u16(static_cast<std::uint32_t>(id) >> 16);
+		u16(map);
+		u16(x);
+		u16(y);
+		u16(0);
+		net::FConnect->ReceiveMessage(12, body);
+	}
+	// The queued frames holding a body that starts with these bytes.
+	std::size_t Sent(std::string_view head) const
+	{
+		std::size_t count = 0;
+		for (const std::string &frame : form->Connection().SendQueue())
+			if (frame.find(head) != std::string::npos) ++count;
+		return count;
+	}
+};
+
+TEST_F(WorldSceneTest, TheLocalPlayersKind12ForAnotherMapChangesTheMap)
+{
+	ASSERT_NE(SceneMap(), nullptr);
+	ASSERT_NE(EffectManage(), nullptr);
+	ASSERT_NE(CloudLayer(), nullptr);
+	EffectManage()->QueueItemBag(3, 1, 100, 100);
+	ASSERT_EQ(EffectManage()->BagCount, 1);
+
+	EnterMap(0, 10002, 1500, 1000); // the own character's id is 0 before its record
+	EXPECT_EQ(SceneMap()->MapNo, 10002);
+	EXPECT_EQ((MapPoint { SceneMap()->ViewLeft, SceneMap()->ViewTop }), (MapPoint { 1100, 700 }));
+	EXPECT_EQ(World().Get(WorldValue::PlayerMapNumber), 10002);
+	EXPECT_EQ(EffectManage()->BagCount, 0);
+	EXPECT_EQ(CloudLayer()->CloudCount, 3 * 2);
+	EXPECT_EQ(FCtrl->HoldFlag, 0); // released, so later bodies are handed on
+	EXPECT_EQ(Sent(std::string("\x17\x84", 2)), 1u);
+	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 1u);
+
+	// Another character, and the own character on the map it stands on, change nothing.
+	EnterMap(77, 10001, 10, 10);
+	EnterMap(0, 10002, 10, 10);
+	EXPECT_EQ(SceneMap()->MapNo, 10002);
+	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 1u);
+
+	EnterMap(0, 10001, 600, 400);
+	EXPECT_EQ(SceneMap()->MapNo, 10001);
+	EXPECT_EQ(CloudLayer()->CloudCount, 2);
+	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 2u);
+}
+
+} // namespace
+} // namespace orvel
