@@ -2,14 +2,13 @@
 // runs the map change (the bags cleared, the map loaded and centred, the clouds set up,
 // the hold released) and its two reports; other characters' records and the own map's
 // leave the scene as it is.
-#include "shell/WorldScene.h"
-
 #include <algorithm>
 
 #include "WorldTestSupport.h"
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
+#include "shell/WorldScene.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureWorld.h"
 #include "world/Jarvo_CloudFloat.h"
