@@ -1,5 +1,5 @@
-// The sample server's map change: on the client's keep-alives after the world entry it
-// moves the local player onto the second sample map with a kind-12 record, then back.
+// The sample server's map change: on the client's first keep-alive in the world it moves
+// the local player onto the second sample map with a kind-12 record, on the next back.
 #include <cstdint>
 #include <string>
 
@@ -36,13 +36,12 @@ std::string MapChangeBody(std::uint16_t map, std::uint16_t x, std::uint16_t y)
 void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
-	// The newest rule answers first: the keep-alive of the first in-game frame is answered
-	// as usual, the next one (a minute later) moves the player onto the snowfield, the third
-	// one back to the harbour.
+	// The newest rule answers first: the keep-alive of the first in-game frame (sent after
+	// the entry's requests) moves the player onto the snowfield, the next one (a minute
+	// later) back to the harbour.
 	const std::string keepAlive(1, static_cast<char>(kMapChangeKeepAlive));
 	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive, MapChangeBody(10001, 600, 400) }, 1);
 	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive, MapChangeBody(10002, 400, 300) }, 1);
-	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive }, 1);
 }
 
 } // namespace orvel::sample
