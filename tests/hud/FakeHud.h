@@ -1,0 +1,75 @@
+// A game around the main interface for its tests: a local player, a few named players,
+// the chat filter and block list, items and skills, and a record of notices and sends.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "hud/HudWorld.h"
+
+namespace orvel::test {
+
+class FakeHud : public HudWorld {
+public:
+	FakeHud() { SetHudWorld(this); }
+	~FakeHud() override { SetHudWorld(nullptr); }
+
+	std::int32_t playerId = 1000;
+	std::string playerName = "Me";
+	std::uint16_t map = 1;
+	std::uint8_t chatItem = 0;
+	bool shortMemory = false;
+	std::map<std::int32_t, std::string> names;
+	std::set<std::int32_t> blocked;
+	std::set<std::string> dirty; // texts the filter rejects
+	std::vector<std::string> log;
+	std::vector<std::string> notices;
+	std::vector<std::tuple<int, int, int>> sent;
+	std::vector<std::string> whispers;
+	std::map<std::uint16_t, std::uint8_t> bag; // item id to its flag byte
+	std::map<std::uint16_t, HotKeyItemInfo> items;
+	std::map<std::uint16_t, HotKeySkillInfo> skills;
+	std::set<std::uint16_t> known;
+
+	std::int32_t PlayerId() const override { return playerId; }
+	std::string PlayerName() const override { return playerName; }
+	std::uint16_t PlayerMap() const override { return map; }
+	std::uint8_t ChatItemKind() const override { return chatItem; }
+	bool ShortMemory() const override { return shortMemory; }
+	std::string TaggedName(std::int32_t id) const override
+	{
+		const auto it = names.find(id);
+		return it == names.end() ? std::string {} : it->second;
+	}
+	bool ChatBlocked(std::int32_t id) const override { return blocked.count(id) != 0; }
+	bool TextClean(std::string_view text) const override { return dirty.count(std::string(text)) == 0; }
+	void AddChatLog(std::string_view text) override { log.emplace_back(text); }
+	void AddWhisperName(std::string_view name) override { whispers.emplace_back(name); }
+	void ShowNotice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override { sent.emplace_back(kind, sub, param); }
+	std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const override
+	{
+		const auto it = bag.find(id);
+		if (it == bag.end()) return std::nullopt;
+		return it->second;
+	}
+	std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const override
+	{
+		const auto it = items.find(id);
+		if (it == items.end()) return std::nullopt;
+		return it->second;
+	}
+	std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const override
+	{
+		const auto it = skills.find(id);
+		if (it == skills.end()) return std::nullopt;
+		return it->second;
+	}
+	bool SkillKnown(std::uint16_t id) const override { return known.count(id) != 0; }
+};
+
+} // namespace orvel::test
