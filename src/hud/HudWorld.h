@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,20 +15,29 @@ namespace orvel {
 
 // What the hot-key bar needs to know of an item id.
 struct HotKeyItemInfo {
-	std::string Name;
+	std::string Name {};
 	std::int32_t IconPicture = -1;
 	bool Stackable = true;
+	std::uint8_t ClassByte = 0;
 	std::uint8_t SubKind = 0;
 	std::uint16_t ContainedItem = 0;
+	std::uint8_t ToolGrade = 0;
+	// The record's two effects: code and stored value (the value plus 100).
+	std::uint8_t EffectCode[2] {};
+	std::int32_t EffectValue[2] {};
 };
 
 // What the hot-key bar needs to know of a skill id.
 struct HotKeySkillInfo {
-	std::string Name;
+	std::string Name {};
 	std::int32_t IconNumber = 0;
 	std::int32_t SpPercent = 0;
-	std::int32_t SpCost = 0;
+	std::int32_t SpCost = 0; // fixed cost
 	std::int32_t Power = 0;
+	bool Passive = false;
+	std::uint8_t UseTarget = 0; // the use-target byte
+	std::uint8_t PlayerLevel = 0; // the player's level byte for the skill's key (0: none)
+	std::int32_t SpNeeded = 0; // the cost for the player's maximum SP
 };
 
 class HudWorld {
@@ -59,6 +69,16 @@ public:
 	// The player's chat log (written out by the player's own rule).
 	virtual void AddChatLog(std::string_view text) { (void)text; }
 
+	// The chat window of the chat subsystem (TCirva_channelForm) lets received chat of
+	// kind 2 with that sub-code through; a line passes only when both windows let it.
+	virtual bool ChatWindowPasses(std::uint8_t sub) const { return (void)sub, true; }
+	// The system window's colour choice for chat channel 1, 2 or 3 (an index into the chat
+	// colours), or nullopt for no choice.
+	virtual std::optional<std::uint8_t> ChosenChannelColour(std::uint8_t channel) const
+	{
+		return (void)channel, std::nullopt;
+	}
+
 	// ---- The chat input bar.
 	virtual std::uint8_t InputChannel() const { return inputChannel_; }
 	virtual void SetInputChannel(std::uint8_t channel) { inputChannel_ = channel; }
@@ -80,6 +100,36 @@ public:
 	// The player or one of its active partners can use the skill.
 	virtual bool SkillKnown(std::uint16_t id) const { return (void)id, false; }
 	virtual std::uint16_t SpecialSkillId() const { return 0; }
+
+	// ---- Sound (the options window's switches and bars act through these).
+	virtual bool SoundAvailable() const { return false; }
+	virtual void SetMusicVolume(std::int32_t hundredthsDb, bool on) { (void)hundredthsDb, (void)on; }
+	virtual void SetSoundVolume(std::int32_t hundredthsDb) { (void)hundredthsDb; }
+	virtual void SetSoundMode(std::uint8_t mode) { (void)mode; }
+	// The system window's setting bytes sent with 33/1 and 33/2.
+	virtual std::uint8_t SystemSettingByte(int which) const { return (void)which, 0; }
+
+	// ---- What a hot-key slot's use asks.
+	virtual std::uint8_t BattleState() const { return 0; }
+	virtual bool BattleFieldExists() const { return false; }
+	virtual std::uint8_t RunningMinigame() const { return 0; }
+	virtual bool InCityWar() const { return false; }
+	virtual std::int32_t PlayerSp() const { return 0; }
+	// The first bag slot 1..50 holding the item, 0 when none.
+	virtual std::int32_t BagSlotOf(std::uint16_t id) const { return (void)id, 0; }
+	// TThingManage.UseItem with the bag slot and 1, 0, 0, 0.
+	virtual void UseItem(std::int32_t bagSlot) { (void)bagSlot; }
+	// The battle field takes the item or the skill as the acting fighter's command.
+	virtual void ChooseBattleItem(std::uint16_t id, std::int32_t bagSlot) { (void)id, (void)bagSlot; }
+	virtual void ChooseBattleSkill(std::uint16_t id) { (void)id; }
+	// TForm1.SetupMouse with a mode and TMouseInfo.SetCursorKind.
+	virtual void SetMouseMode(std::uint8_t mode) { (void)mode; }
+	virtual void SetCursorKind(std::uint8_t kind) { (void)kind; }
+	// The dialogue box's question with OK and Cancel.
+	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel)
+	{
+		(void)text, (void)ok, (void)cancel;
+	}
 
 	// ---- Output.
 	// The notice window's text for ms milliseconds.

@@ -34,6 +34,13 @@ public:
 	std::map<std::uint16_t, HotKeyItemInfo> items;
 	std::map<std::uint16_t, HotKeySkillInfo> skills;
 	std::set<std::uint16_t> known;
+	std::uint8_t battle = 0;
+	std::uint8_t minigame = 0;
+	bool cityWar = false;
+	std::map<std::uint16_t, std::int32_t> bagSlots; // item id to its bag slot
+	std::vector<std::int32_t> used; // bag slots used
+	std::int32_t sp = 100;
+	std::uint8_t cursor = 0;
 
 	std::int32_t PlayerId() const override { return playerId; }
 	std::string PlayerName() const override { return playerName; }
@@ -70,6 +77,17 @@ public:
 		return it->second;
 	}
 	bool SkillKnown(std::uint16_t id) const override { return known.count(id) != 0; }
+	std::uint8_t BattleState() const override { return battle; }
+	std::uint8_t RunningMinigame() const override { return minigame; }
+	bool InCityWar() const override { return cityWar; }
+	std::int32_t PlayerSp() const override { return sp; }
+	std::int32_t BagSlotOf(std::uint16_t id) const override
+	{
+		const auto it = bagSlots.find(id);
+		return it == bagSlots.end() ? 0 : it->second;
+	}
+	void UseItem(std::int32_t bagSlot) override { used.push_back(bagSlot); }
+	void SetCursorKind(std::uint8_t kind) override { cursor = kind; }
 };
 
 } // namespace orvel::test
