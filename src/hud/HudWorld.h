@@ -131,6 +131,46 @@ public:
 		(void)text, (void)ok, (void)cancel;
 	}
 
+	// ---- What the button bars ask.
+	virtual std::uint8_t TeamRole() const { return 0; } // 0 none, 1 leader, 2 member
+	virtual bool PlayerBlocked() const { return false; }
+	virtual bool OnInterserver() const { return false; }
+	virtual std::int32_t FriendCount() const { return 0; }
+	virtual bool SceneForbidsTeams() const { return false; }
+	virtual std::int32_t TradingCounter() const { return 0; }
+	virtual std::uint8_t MouseMode() const { return 0; }
+	virtual bool CanStartMining() const { return false; }
+	virtual bool OnCityOrCastleEditMap() const { return false; }
+	virtual bool IntroQuestDone() const { return false; }
+	virtual bool MallListReceived() const { return false; }
+	virtual bool StarSkyBusy() const { return false; }
+	// Shows a hidden window of that global name and hides a shown one; true when it is shown after.
+	virtual bool ToggleWindow(std::string_view global) { return (void)global, false; }
+	virtual bool WindowVisible(std::string_view global) const { return (void)global, false; }
+	virtual void HideWindow(std::string_view global) { (void)global; }
+	virtual void ShowWindow(std::string_view global) { (void)global; }
+	// The mid-screen notice window (TZello_TalkMsgFormPlus_2).
+	virtual void ShowMidNotice(std::string_view text, std::int32_t ms) { ShowNotice(text, ms); }
+
+	// ---- What the disconnect window asks.
+	virtual bool AutoReconnectArmed() const { return false; }
+	virtual bool AutoPlayOn() const { return false; }
+	virtual bool AutoLogin() const { return false; }
+	virtual void SetAutoLogin() { }
+	virtual std::uint8_t AutoPlayItemSlot() const { return 0; }
+	virtual void SetResumeItemSlot(std::uint8_t slot) { (void)slot; }
+	// ResetGameSession: back to the login screens.
+	virtual void ResetGameSession() { }
+	// The system window's server-switch state, interserver address and flag cleared.
+	virtual void ResetServerSwitch() { }
+	// Closes the main window (asking "Want to quit?" unless without asking) after a delay
+	// of the main loop, never a wait inside the frame.
+	virtual void CloseMainWindowAfter(std::uint32_t ms, bool ask) { (void)ms, (void)ask; }
+	// Starts the updater; false when it could not be started.
+	virtual bool StartUpdater() { return false; }
+	// Tells this program's other running main windows to close.
+	virtual void CloseOtherInstances() { }
+
 	// ---- Output.
 	// The notice window's text for ms milliseconds.
 	virtual void ShowNotice(std::string_view text, std::int32_t ms) { (void)text, (void)ms; }

@@ -41,6 +41,13 @@ public:
 	std::vector<std::int32_t> used; // bag slots used
 	std::int32_t sp = 100;
 	std::uint8_t cursor = 0;
+	std::uint8_t mouseMode = 0;
+	std::uint8_t teamRole = 0;
+	bool armed = false, autoPlay = false, autoLogin = false;
+	std::uint8_t autoPlaySlot = 0, resumeSlot = 0;
+	bool updaterStarts = true;
+	std::vector<std::string> events; // the session calls, in order
+	std::map<std::string, bool> windows; // shown windows by global name
 
 	std::int32_t PlayerId() const override { return playerId; }
 	std::string PlayerName() const override { return playerName; }
@@ -88,6 +95,34 @@ public:
 	}
 	void UseItem(std::int32_t bagSlot) override { used.push_back(bagSlot); }
 	void SetCursorKind(std::uint8_t kind) override { cursor = kind; }
+	void SetMouseMode(std::uint8_t mode) override { mouseMode = mode; }
+	std::uint8_t MouseMode() const override { return mouseMode; }
+	std::uint8_t TeamRole() const override { return teamRole; }
+	bool AutoReconnectArmed() const override { return armed; }
+	bool AutoPlayOn() const override { return autoPlay; }
+	bool AutoLogin() const override { return autoLogin; }
+	void SetAutoLogin() override { autoLogin = true; }
+	std::uint8_t AutoPlayItemSlot() const override { return autoPlaySlot; }
+	void SetResumeItemSlot(std::uint8_t slot) override { resumeSlot = slot; }
+	void ResetGameSession() override { events.emplace_back("ResetGameSession"); }
+	void ResetServerSwitch() override { events.emplace_back("ResetServerSwitch"); }
+	void CloseMainWindowAfter(std::uint32_t ms, bool ask) override
+	{
+		events.push_back("Close after " + std::to_string(ms) + (ask ? " asking" : " without asking"));
+	}
+	bool StartUpdater() override { return events.emplace_back("StartUpdater"), updaterStarts; }
+	void CloseOtherInstances() override { events.emplace_back("CloseOtherInstances"); }
+	bool ToggleWindow(std::string_view global) override
+	{
+		bool &shown = windows[std::string(global)];
+		return shown = !shown;
+	}
+	bool WindowVisible(std::string_view global) const override
+	{
+		const auto it = windows.find(std::string(global));
+		return it != windows.end() && it->second;
+	}
+	void HideWindow(std::string_view global) override { windows[std::string(global)] = false; }
 };
 
 } // namespace orvel::test
