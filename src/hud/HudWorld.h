@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvel {
 
@@ -170,6 +171,20 @@ public:
 	virtual bool StartUpdater() { return false; }
 	// Tells this program's other running main windows to close.
 	virtual void CloseOtherInstances() { }
+
+	// ---- What the game menus ask.
+	virtual void PlaySoundEffect(std::string_view file) { (void)file; }
+	// TForm1.MarkNearbyTargets: the players and NPCs near the local player become PK candidates.
+	virtual void MarkNearbyTargets() { }
+	// The ids of the player's team members (entries 1 to 3 of its member table).
+	virtual std::vector<std::int32_t> TeamMemberIds() const { return {}; }
+	// THobra_TeamManage.ClearTeam for a member id (0: the local player).
+	virtual void ClearTeam(std::int32_t id) { (void)id; }
+	// THuman.StartAction of the local player with the facing kept.
+	virtual void StartPlayerAction(std::uint8_t action) { (void)action; }
+	// The pointer on the main surface.
+	virtual std::int32_t PointerX() const { return 0; }
+	virtual std::int32_t PointerY() const { return 0; }
 
 	// ---- Output.
 	// The notice window's text for ms milliseconds.

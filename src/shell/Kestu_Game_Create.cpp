@@ -11,6 +11,7 @@
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "gfx/PixelRun.h"
+#include "hud/HudShell.h"
 #include "net/Kestu_Connect.h"
 #include "net/SendRandom.h"
 #include "platform/AppState.h"
@@ -29,6 +30,8 @@
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellHudWorld.h"
+#include "shell/ShellSendSources.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
 #include "sound/Hobra_WMG.h"
@@ -207,6 +210,7 @@ void TForm1::StepE4()
 	ScreenHalfWidth = ScreenWidth / 2;
 	ScreenHalfHeight = ScreenHeight / 2;
 	soundHost_ = std::make_unique<SoundHostImpl>(*this);
+	hudWorld_ = InstallShellHudWorld(*this);
 	SoundHost *host = hooks_.GameSoundHost();
 	InitSound(options_.audio, host != nullptr ? host : soundHost_.get());
 	ctrl_ = std::make_unique<TFCtrl>(this, LoadWordLists());
@@ -333,6 +337,7 @@ void TForm1::WireConnection()
 	notice_ = std::make_unique<Notice>(hooks_);
 	connect_ = std::make_unique<net::TFConnect>(*this, *notice_, *random_);
 	net::FConnect = connect_.get();
+	connect_->Sources().actions = &ShellActionsSendSource();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
 	RegisterReceiveRoutes(receiver,
@@ -431,7 +436,8 @@ void TForm1::FormDestroy()
 	StopTimer();
 	platform_.GetLoop().SetHandler(MsgLoaderFrame, nullptr);
 	if (ctrl_ && ctrl_->InGame != 0)
-		hooks_.SaveChatSettings();
+		HudSaveChatLayouts();
+	hudWorld_.reset();
 	platform_.GetLoop().SetCloseHandler(nullptr);
 	if (socketPoller_ != 0) {
 		platform_.GetLoop().RemovePoller(socketPoller_);

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "hud/HudShell.h"
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
@@ -36,9 +37,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	UpdateAmbientSounds(-1, -1);
 	StopMusic();
 	ReturnRun(WorldStep::ClearStarSky);
-	const std::int32_t id = World().Get(WorldValue::PlayerId);
-	World().Call(WorldCall::SaveTalkSettings, ArgText("user\\save" + std::to_string(id) + ".dat"));
-	World().Call(WorldCall::SaveWorldMsgSettings, ArgText("user\\save" + std::to_string(id) + "_2.dat"));
+	HudSaveChatLayouts();
 	ctrl.ConnectionLost = 1;
 	ReturnRun(WorldStep::ClearSocialFlags);
 	ReturnRun(WorldStep::RenewVehicleManager);
@@ -47,6 +46,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
 	ReturnRun(WorldStep::SaveGuildEmblems);
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	HudClearChatBoxes();
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
 	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
@@ -78,7 +78,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	World().Call(WorldCall::RenewLocalPlayer, ArgText(placeholder));
 	ReturnRun(WorldStep::FreeOtherPlayers);
 	ReturnRun(WorldStep::ClearQuestProgress);
-	ReturnRun(WorldStep::ClearChatText);
+	HudClearChatLines(false);
 	ReturnRun(WorldStep::HideChatWindow);
 	ReturnRun(WorldStep::ResetEventScene);
 	ReturnRun(WorldStep::FreeGroundItems);
@@ -88,6 +88,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ctrl.LoggedIn = 0;
 	ctrl.InGame = 0;
 	ReturnRun(WorldStep::ClearWorldPlayerCount);
+	HudResetTeamMode();
 	ReturnRun(WorldStep::ResetButtonBarsForReturn);
 	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });

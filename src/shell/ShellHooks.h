@@ -29,13 +29,10 @@ public:
 	virtual bool ReconnectLoginStarted() const { return false; }  // server window's reconnect-login flag
 	virtual void RunReconnectLogin() { }                          // its login step; sets the flag
 	virtual bool AnyLoginWindowShown() const { return false; }    // ID, selection, creation, passwords
-	virtual bool ConnectionLostWindowShown() const { return false; }
 	virtual void HideLoginWindows() { }                           // ID, selection, creation, password
 	virtual bool AccountPassWindowShown() const { return false; }
 	// Clears the local player's two id fields and hides the account password window.
 	virtual void CancelAccountPassWindow() { }
-	// Puts text into the connection-lost window and shows it with its two buttons.
-	virtual void ShowConnectionLost(std::string_view text) { (void)text; }
 	virtual bool AutoPlayRunning() const { return false; }
 	virtual bool ServerWindowShown() const { return false; }
 	// Hides the ID, selection and creation windows, sets the reconnecting flag and shows
@@ -47,7 +44,6 @@ public:
 	virtual void SetTransition(int kind);
 
 	// ---- Received messages the connection state hands on.
-	virtual void ShowDisconnectNotice(const net::DisconnectNotice &notice) { (void)notice; }
 	// The system window's automatic reconnection off, the account window's automatic login
 	// cleared.
 	virtual void StopAutoReconnect() { }
@@ -137,7 +133,6 @@ public:
 	virtual void LeaveGameBeforeNotice() { }
 	virtual void LeaveGameAfterNotice() { }
 	virtual void ResetGameSession();                  // back to the server choice
-	virtual void SaveChatSettings() { }               // teardown while in the game
 	virtual void RebuildOwnSurfaces() { }             // guild, emblem and friend windows
 	// The first screen once loading is done: the server choice window.
 	virtual void ShowFirstScreen() { }

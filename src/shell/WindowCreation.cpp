@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "hud/HudStart.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
@@ -88,6 +89,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form, ShellHooks &Hooks)
 {
 	CreationRegisterFrameworkClasses();
 	RegisterShellWindowClasses();
+	RegisterHudWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");
 

@@ -48,6 +48,8 @@ public:
 	bool updaterStarts = true;
 	std::vector<std::string> events; // the session calls, in order
 	std::map<std::string, bool> windows; // shown windows by global name
+	std::vector<std::int32_t> teamMembers, clearedTeams;
+	std::vector<std::uint8_t> actions;
 
 	std::int32_t PlayerId() const override { return playerId; }
 	std::string PlayerName() const override { return playerName; }
@@ -123,6 +125,10 @@ public:
 		return it != windows.end() && it->second;
 	}
 	void HideWindow(std::string_view global) override { windows[std::string(global)] = false; }
+	void ShowWindow(std::string_view global) override { windows[std::string(global)] = true; }
+	std::vector<std::int32_t> TeamMemberIds() const override { return teamMembers; }
+	void ClearTeam(std::int32_t id) override { clearedTeams.push_back(id); }
+	void StartPlayerAction(std::uint8_t action) override { actions.push_back(action); }
 };
 
 } // namespace orvel::test

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
+#include "hud/Kestu_WillCloseForm1.h"
 #include "WorldTestSupport.h"
 #include "net/Kestu_Connect.h"
 #include "net/NetErrors.h"
@@ -49,6 +50,7 @@ protected:
 	GameConnection connection { ctrl, hooks };
 	std::vector<std::string> handed;
 	std::vector<std::string> memo;
+	TKestu_WillCloseForm1 lostWindow; // the disconnect window the connection shows
 	std::function<void(std::uint8_t)> onBody;
 };
 
@@ -238,8 +240,11 @@ TEST_F(ConnectionTest, LosingTheConnectionShowsItAndDropsUnsentFramesAndPartialF
 	EXPECT_EQ(ctrl.LoggedIn, 0);
 	EXPECT_EQ(ctrl.ConnectionLost, 1);
 	EXPECT_EQ(ctrl.DisconnectReason, "Unable to connect");
-	EXPECT_EQ(hooks.calls,
-	    (std::vector<std::string> { "HideLoginWindows", "ShowConnectionLost:Unable to connect", "SetTransition:1" }));
+	EXPECT_EQ(hooks.calls, (std::vector<std::string> { "HideLoginWindows", "SetTransition:1" }));
+	EXPECT_TRUE(lostWindow.Visible);
+	EXPECT_EQ(lostWindow.ReasonEditor->Text, "Unable to connect");
+	EXPECT_TRUE(lostWindow.BackButton->Visible);
+	EXPECT_TRUE(lostWindow.ExitButton->Visible);
 	EXPECT_TRUE(connection.SendQueue().empty());
 	EXPECT_TRUE(ctrl.RecvBuffer.Pending().empty());
 	// The whole notice that came before the close is still handed over.
@@ -252,7 +257,9 @@ TEST_F(ConnectionTest, AnErrorClosesAndNamesTheServerUnavailable)
 	int code = 10061;
 	connection.ClientSocket1Error(code);
 	EXPECT_EQ(code, 0);
-	EXPECT_EQ(hooks.calls, std::vector<std::string> { "ShowConnectionLost:Server unavailable" });
+	EXPECT_TRUE(hooks.calls.empty());
+	EXPECT_TRUE(lostWindow.Visible);
+	EXPECT_EQ(lostWindow.ReasonEditor->Text, "Server unavailable");
 }
 
 // ---- Against the scripted server.

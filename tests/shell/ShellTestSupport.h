@@ -73,7 +73,6 @@ public:
 		Note("ShowFirstScreen");
 		StandInScreens::ShowFirstScreen();
 	}
-	void ShowConnectionLost(std::string_view text) override { Note("ShowConnectionLost:" + std::string(text)); }
 	void HideLoginWindows() override { Note("HideLoginWindows"); }
 	void SetTransition(int kind) override { Note("SetTransition:" + std::to_string(kind)); }
 	void ShowNotice(std::string_view text, int ms) override

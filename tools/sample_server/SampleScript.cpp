@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SampleWorld.h"
+#include "ScenarioHud.h"
 
 namespace orvel::sample {
 
@@ -35,6 +36,8 @@ constexpr std::array Scenarios {
 	Scenario { "sample", InstallSampleScript },
 	// The first screens reach no server; whatever arrives is recorded and answered as usual.
 	Scenario { "first-screens", InstallSampleScript },
+	Scenario { "hud", InstallHudScenario },
+	Scenario { "disconnect", InstallDisconnectScenario },
 };
 
 } // namespace
