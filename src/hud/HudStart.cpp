@@ -10,6 +10,7 @@
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Kestu_WillCloseForm1.h"
 #include "hud/Lorvi_ChannelForm.h"
+#include "hud/Lorvi_SelectFeatherForm.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Zello_FuncBtnForm.h"
 #include "hud/Zello_MainBtnForm.h"
@@ -83,6 +84,8 @@ void RegisterHudWindowClasses()
 	HudRegisterClass<THobra_SystemTeam>("THobra_SystemTeam");
 	HudRegisterClass<THobra_ActPose>("THobra_ActPose");
 	HudRegisterClass<TDoska_GamePlatform>("TDoska_GamePlatform");
+	HudRegisterClass<TJarvo_ReFillForm>("TJarvo_ReFillForm");
+	HudRegisterClass<TLorvi_SelectFeatherForm>("TLorvi_SelectFeatherForm");
 }
 
 void RegisterHudReceiveRoutes(net::ReceiveRegistry &registry)

@@ -338,6 +338,7 @@ void TForm1::WireConnection()
 	connect_ = std::make_unique<net::TFConnect>(*this, *notice_, *random_);
 	net::FConnect = connect_.get();
 	connect_->Sources().actions = &ShellActionsSendSource();
+	connect_->Sources().password = &ShellPasswordSendSource();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
 	RegisterReceiveRoutes(receiver,

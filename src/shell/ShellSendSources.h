@@ -5,11 +5,14 @@
 
 namespace orvel::net {
 class ActionsSendState;
-}
+class PasswordSendState;
+} // namespace orvel::net
 
 namespace orvel {
 
 // Kinds 28, 32, 33, 36, 37, 40, 44 and 55.
 net::ActionsSendState &ShellActionsSendSource();
+// Kind 35.
+net::PasswordSendState &ShellPasswordSendSource();
 
 } // namespace orvel
