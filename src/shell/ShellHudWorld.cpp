@@ -10,6 +10,7 @@
 #include "hud/TalkMsgForm.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Files.h"
+#include "platform/InstanceChannel.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
@@ -86,7 +87,7 @@ public:
 		if (program.is_relative()) program = platform::GameFolder() / program;
 		return platform::StartProgram(program.string(), {});
 	}
-	void CloseOtherInstances() override { form_.PostCloseToWindows(); }
+	void CloseOtherInstances() override { instances_.BroadcastClose(); }
 
 	std::uint8_t MouseMode() const override { return orvel::MouseMode; }
 	void SetMouseMode(std::uint8_t mode) override { form_.SetupMouse(mode); }
@@ -98,8 +99,11 @@ public:
 	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 
+	platform::InstanceChannel &Instances() { return instances_; }
+
 private:
 	TForm1 &form_;
+	platform::InstanceChannel instances_;
 };
 
 // The story and choice boxes hide and bring back the main bars.
@@ -119,17 +123,26 @@ public:
 struct ShellHudObjects {
 	explicit ShellHudObjects(TForm1 &form)
 	    : world(form)
+	    , loop(form.GetPlatform().GetLoop())
 	{
 		SetHudWorld(&world);
 		SetTalkUiHost(&talk);
+		// Another instance's updater start closes this main window as its close button does.
+		if (world.Instances().Open())
+			poller = loop.AddPoller([this, &form] {
+				if (world.Instances().TakeClose()) form.RequestClose();
+			});
 	}
 	~ShellHudObjects()
 	{
+		if (poller != 0) loop.RemovePoller(poller);
 		SetHudWorld(nullptr);
 		SetTalkUiHost(nullptr);
 	}
 	ShellHudWorld world;
 	ShellTalkHost talk;
+	platform::MainLoop &loop;
+	platform::MainLoop::PollerId poller = 0;
 };
 
 } // namespace
