@@ -10,6 +10,7 @@
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
 #include "hud/OptionsFile.h"
+#include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/GameConnection.h"
@@ -84,7 +85,7 @@ bool TFCtrl::EnterWorld()
 		World().Call(WorldCall::SetEventScene, ArgText(scene, map));
 
 		// Per-character settings.
-		EntryRun(WorldStep::CopySelectionToSystemWindow);
+		login::CopySelectionToSystemWindow();
 		World().Call(WorldCall::LoadSystemSettings, ArgText(OptionsFileName(id)));
 		HudLoadChatLayout();
 		EntryRun(WorldStep::ClearExpansionNotices);
@@ -126,7 +127,7 @@ bool TFCtrl::EnterWorld()
 		HudArrangeFuncButtons(true);
 		Windows().Show("Zello_FuncBtnForm");
 		EntryRun(WorldStep::LoadChatBlockList);
-		EntryRun(WorldStep::ResetNewCharacterWizard);
+		login::ResetNewCharacterWizard();
 		if (form != nullptr) form->SetTransition(2);
 
 		// The house and village editors.

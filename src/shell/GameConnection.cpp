@@ -9,6 +9,7 @@
 #include "net/WireFrame.h"
 #include "platform/Clock.h"
 #include "shell/Kestu_Ctrl.h"
+#include "login/LoginRoad.h"
 #include "shell/ShellHooks.h"
 
 namespace orvel {
@@ -127,7 +128,7 @@ void GameConnection::ClientSocket1Connect()
 	// body of the old stream that the frames have not handed over yet.
 	ctrl_.RecvBuffer.Reset();
 	ReplaceRecvQueue();
-	if (hooks_.AutoReconnectOn() && hooks_.ReconnectInProgress() && hooks_.ReconnectLoginStarted())
+	if (login::AutoReconnectOn() && login::AutoLoginFlag() && login::ReconnectFlagSet())
 		return;
 	const std::string local = socket_.LocalAddress();
 	if (memoAdd_) {
@@ -136,8 +137,8 @@ void GameConnection::ClientSocket1Connect()
 	}
 	ctrl_.ServerAddress = socket_.RemoteAddress();
 	ctrl_.LocalAddress = local;
-	if (hooks_.AutoReconnectOn() && hooks_.ReconnectInProgress())
-		hooks_.RunReconnectLogin();
+	if (login::AutoReconnectOn() && login::AutoLoginFlag())
+		login::ReconnectConnected();
 }
 
 void GameConnection::ClientSocket1Read(std::string_view received)
@@ -152,12 +153,12 @@ void GameConnection::ClientSocket1Disconnect()
 	ctrl_.LoggedIn = 0;
 	TKestu_WillCloseForm1 *window = HudWindows().WillCloseForm;
 	const bool lostShown = window != nullptr && window->Visible;
-	const bool shown = hooks_.AnyLoginWindowShown() || (ctrl_.InGame == 1 && !lostShown);
+	const bool shown = login::AnyLoginWindowShown() || (ctrl_.InGame == 1 && !lostShown);
 	if (shown) {
-		const bool accountWindow = hooks_.AccountPassWindowShown();
-		hooks_.HideLoginWindows();
+		const bool accountWindow = login::AccountWindowShown();
+		login::HideLoginWindows();
 		if (accountWindow) {
-			hooks_.CancelAccountPassWindow();
+			login::CancelAccountWindow();
 			hooks_.ShowNotice("Account cancel", 2000);
 		}
 		if (ctrl_.DisconnectReason.empty())
@@ -168,9 +169,9 @@ void GameConnection::ClientSocket1Disconnect()
 		}
 		ctrl_.ConnectionLost = 1;
 		hooks_.SetTransition(1);
-	} else if ((hooks_.AutoReconnectOn() || hooks_.AutoPlayRunning() || hooks_.ReconnectInProgress())
-	    && !hooks_.ServerWindowShown()) {
-		hooks_.ShowServerWindowForReconnect();
+	} else if ((login::AutoReconnectOn() || hooks_.AutoPlayRunning() || login::AutoLoginFlag())
+	    && !login::ServerWindowShown()) {
+		login::ShowServerWindowForReconnect();
 	}
 	// Frames not yet written are dropped, and so is a partial frame, which would
 	// otherwise run into the next connection's stream. Whole bodies that came before the
@@ -182,11 +183,11 @@ void GameConnection::ClientSocket1Disconnect()
 void GameConnection::ClientSocket1Error(int &errorCode)
 {
 	socket_.Close();
-	if (!hooks_.ServerWindowShown()) {
+	if (!login::ServerWindowShown()) {
 		if (TKestu_WillCloseForm1 *window = HudWindows().WillCloseForm) window->ShowText("Server unavailable");
-		if (hooks_.PhoneLockShown()) {
+		if (login::PhoneLockShown()) {
 			try {
-				hooks_.HidePhoneLock();
+				login::HidePhoneLock();
 			} catch (...) {
 				// a failure there is ignored
 			}

@@ -9,6 +9,7 @@
 #include "hud/HudShell.h"
 #include "hud/HudWindows.h"
 #include "hud/Kestu_WillCloseForm1.h"
+#include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "net/SendRandom.h"
 #include "platform/Files.h"
@@ -123,7 +124,7 @@ void TForm1::SetDisconnectReason(std::string_view reason)
 
 void TForm1::ShowDisconnectNotice(const net::DisconnectNotice &notice)
 {
-	if (hooks_.PhoneLockShown()) hooks_.HidePhoneLock();
+	if (login::PhoneLockShown()) login::HidePhoneLock();
 	// A client whose talk table is older than the update asks for the update's markers again.
 	constexpr std::int64_t kUpdatedTalkTableSize = 830500;
 	if (notice.buttons == net::DisconnectButtons::UpdateAndExit

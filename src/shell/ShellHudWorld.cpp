@@ -8,6 +8,7 @@
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "hud/TalkMsgForm.h"
+#include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Files.h"
 #include "platform/InstanceChannel.h"
@@ -48,7 +49,7 @@ public:
 		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
 	}
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
-	bool AutoReconnectArmed() const override { return form_.Hooks().AutoReconnectOn(); }
+	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
 	bool AutoPlayOn() const override { return form_.Hooks().AutoPlayRunning(); }
 
 	bool ToggleWindow(std::string_view global) override

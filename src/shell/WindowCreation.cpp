@@ -7,10 +7,10 @@
 #include <string>
 
 #include "hud/HudStart.h"
+#include "login/LoginRoad.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
-#include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Skin.h"
@@ -85,11 +85,12 @@ void SetWindowSetUp(std::string_view ClassName, WindowSetUp SetUp)
 
 void ClearWindowSetUps() { CreationSetUps().clear(); }
 
-WindowCreationReport CreateInGameWindows(TForm1 &Form, ShellHooks &Hooks)
+WindowCreationReport CreateInGameWindows(TForm1 &Form)
 {
 	CreationRegisterFrameworkClasses();
 	RegisterShellWindowClasses();
 	RegisterHudWindowClasses();
+	login::RegisterLoginWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");
 
@@ -146,9 +147,6 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form, ShellHooks &Hooks)
 		if (entry == kShowServerAfterEntry) {
 			const WindowCreationEntry &server = WindowCreationList[kServerChoiceEntry - 1];
 			Windows().Show(server.GlobalName);
-			// Until the login screens land, the stand-in screens show the server list.
-			const WindowDirectoryEntry *shownServer = Windows().Entry(server.GlobalName);
-			if (shownServer != nullptr && shownServer->StandIn) Hooks.ShowFirstScreen();
 		}
 	}
 	CreationFillTalkBoxes();
