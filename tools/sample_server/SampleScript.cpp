@@ -49,6 +49,7 @@ constexpr std::array Scenarios {
 	Scenario { "refused", InstallRefusedSignIn },
 	Scenario { "hud", InstallHudScenario },
 	Scenario { "disconnect", InstallDisconnectScenario },
+	Scenario { "update", InstallUpdateScenario },
 };
 
 } // namespace

@@ -1,13 +1,14 @@
-// The main interface's scenarios of the sample server: "hud" enters the world and then
-// sends chat lines on several channels and the stored hot-key slots; "disconnect" answers
-// the first sign-in with the notice that asks for an update (reason 17) and the second
-// with a plain disconnect (reason 2), which offer different buttons.
+// The main interface's scenarios of the sample server, after the ordinary sign-in: "hud"
+// enters the world with slot 1 and then sends chat lines on several channels and the
+// stored hot-key slots; "disconnect" answers the choice of slot 1 with a plain disconnect
+// notice (reason 2) and "update" with the notice that asks for an update (reason 17).
 #include "ScenarioHud.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "SampleLogin.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr std::uint8_t kHudChatKind = 2;
 constexpr std::uint8_t kHudHotKeyKind = 40;
 constexpr std::uint8_t kHudNoticeKind = 0;
+constexpr std::uint8_t kHudEnterSub = 2; // the choice of a character slot
 
 std::string HudChatBody(std::uint8_t sub, std::int32_t sender, std::string_view text)
 {
@@ -43,17 +45,21 @@ std::string HudNoticeBody(std::uint8_t reason, std::string_view text)
 void InstallHudScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
-	server.Answer(scripted::Kind(SampleSignInKind),
-	    { SampleServerInfoBody(1001, "Sample server"), SampleOwnRecordBody(), HudChatBody(2, 7001, "Hello here"),
-	        HudChatBody(1, 7002, "Hello world"), HudChatBody(5, 7003, "Team up"), HudChatBody(6, 7004, "Guild news"),
-	        HudHotKeyBody() });
+	server.Answer(scripted::KindSub(SampleLoginKind, kHudEnterSub),
+	    { SampleOwnRecordBody(), HudChatBody(2, 7001, "Hello here"), HudChatBody(1, 7002, "Hello world"),
+	        HudChatBody(5, 7003, "Team up"), HudChatBody(6, 7004, "Guild news"), HudHotKeyBody() });
 }
 
 void InstallDisconnectScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
-	server.Answer(scripted::Kind(SampleSignInKind), { HudNoticeBody(2, "Kicked by server") }, 1);
-	server.Answer(scripted::Kind(SampleSignInKind), { HudNoticeBody(17, "Update game files") }, 1);
+	server.Answer(scripted::KindSub(SampleLoginKind, kHudEnterSub), { HudNoticeBody(2, "Kicked by server") });
+}
+
+void InstallUpdateScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kHudEnterSub), { HudNoticeBody(17, "Update game files") });
 }
 
 } // namespace orvel::sample

@@ -7,5 +7,6 @@ namespace orvel::sample {
 
 void InstallHudScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallDisconnectScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallUpdateScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample
