@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "actors/Kestu_WorldPlayer.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "hud/TalkMsgForm.h"
@@ -21,6 +22,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldPlayers.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -41,6 +43,13 @@ public:
 	std::uint16_t PlayerMap() const override
 	{
 		return static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
+	}
+	std::string PlayerName() const override { return OwnCharacterName(); }
+	// The world player list's name (the chat-tag option of the system window is not built).
+	std::string TaggedName(std::int32_t id) const override
+	{
+		const TWorldPlayer *player = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
+		return player != nullptr ? player->Name : std::string {};
 	}
 	bool ShortMemory() const override { return form_.MemoryMode == 2; }
 	bool TextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
