@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SampleLogin.h"
+#include "ScenarioHud.h"
 
 namespace orvel::sample {
 
@@ -47,6 +48,9 @@ constexpr std::array Scenarios {
 	Scenario { "create", InstallSampleScript },
 	Scenario { "refused", InstallRefusedSignIn },
 	Scenario { "map-change", InstallMapChangeScript },
+	Scenario { "hud", InstallHudScenario },
+	Scenario { "disconnect", InstallDisconnectScenario },
+	Scenario { "update", InstallUpdateScenario },
 };
 
 } // namespace
