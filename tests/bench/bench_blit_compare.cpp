@@ -208,12 +208,21 @@ void BM_PixmanOverHalf(benchmark::State &state) { RunPixman(state, PixmanBlend::
 void BM_PixmanOverA8Mask(benchmark::State &state) { RunPixman(state, PixmanBlend::AlphaMap); }
 void BM_PixmanAdd(benchmark::State &state) { RunPixman(state, PixmanBlend::Add); }
 
-// Ours again in the baseline vector loops, as on a processor without AVX2.
+// Ours again in narrower loops: the AVX2 ones, as on a processor without AVX-512, and the
+// baseline ones, as on one without AVX2.
+template <blit16::LaneWidth Width, void (*Bench)(benchmark::State &)> void RunNarrowed(benchmark::State &state)
+{
+	blit16::WidestAllowed = Width;
+	Bench(state);
+	blit16::WidestAllowed = blit16::LaneWidth::Avx512;
+}
+template <void (*Bench)(benchmark::State &)> void BM_Avx2(benchmark::State &state)
+{
+	RunNarrowed<blit16::LaneWidth::Avx2, Bench>(state);
+}
 template <void (*Bench)(benchmark::State &)> void BM_Baseline(benchmark::State &state)
 {
-	blit16::AllowAvx2 = false;
-	Bench(state);
-	blit16::AllowAvx2 = true;
+	RunNarrowed<blit16::LaneWidth::Base, Bench>(state);
 }
 
 #define BENCH_BOTH_SIZES(fn)                                                                                           \
@@ -234,6 +243,10 @@ BENCH_BOTH_SIZES(BM_AlphaMapBlt16);
 BENCH_BOTH_SIZES(BM_PixmanOverA8Mask);
 BENCH_BOTH_SIZES(BM_AddBlt16);
 BENCH_BOTH_SIZES(BM_PixmanAdd);
+BENCH_BOTH_SIZES(BM_Avx2<BM_KeyBlt16>);
+BENCH_BOTH_SIZES(BM_Avx2<BM_BlendBlt16Half>);
+BENCH_BOTH_SIZES(BM_Avx2<BM_AlphaMapBlt16>);
+BENCH_BOTH_SIZES(BM_Avx2<BM_AddBlt16>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_KeyBlt16>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_BlendBlt16Half>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_AlphaMapBlt16>);
@@ -260,6 +273,7 @@ void BM_BlendRectHalf16(benchmark::State &state)
 }
 BENCH_BOTH_SIZES(BM_FillRectAlpha16);
 BENCH_BOTH_SIZES(BM_BlendRectHalf16);
+BENCH_BOTH_SIZES(BM_Avx2<BM_FillRectAlpha16>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_FillRectAlpha16>);
 
 // ---- A line of 40 Big5 characters (16-pixel font, cells cached after the first pass).
