@@ -31,6 +31,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldPlayers.h"
 #include "sound/Hobra_WMG.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
@@ -336,6 +337,7 @@ void TForm1::WireConnection()
 	net::FConnect = connect_.get();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
+	InstallWorldPlayers();
 	RegisterReceiveRoutes(receiver,
 	    { .state = *this, .notice = *notice_, .serverInfo = [this](net::BodyReader &body) { HandleServerInfo(body); } });
 	connection_->SetDispatcher(

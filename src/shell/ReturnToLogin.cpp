@@ -1,9 +1,8 @@
 // The return to the server choice: files saved, the connection closed, every window
 // hidden, and after a world entry a fresh local player, map and queues.
-#include "shell/WorldSession.h"
-
 #include <exception>
 
+#include "actors/Kestu_WorldPlayer.h"
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
@@ -11,6 +10,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldSession.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Handler.h"
 
@@ -87,7 +87,9 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ctrl.DisconnectReason.clear();
 	ctrl.LoggedIn = 0;
 	ctrl.InGame = 0;
-	ReturnRun(WorldStep::ClearWorldPlayerCount);
+	ReturnGuarded([] {
+		if (WHumManage) WHumManage->Clear();
+	});
 	ReturnRun(WorldStep::ResetButtonBarsForReturn);
 	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });

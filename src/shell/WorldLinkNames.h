@@ -116,7 +116,6 @@
 	X(FreeGroundItems)             /* the 255 items lying on the map and their count */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
 	X(RenewLoginBackground)        /* a new TGround, its picture counter advanced by 1 */ \
-	X(ClearWorldPlayerCount)       /* world players, a manager flag, the mail window's flag, a player block */ \
 	X(ResetButtonBarsForReturn)    /* function bar team mode, equipment window, bag windows */ \
 	X(ResetBagWindows)             /* the tool, material and pledge bag windows */ \
 	X(SaveAutoPlayMessages)        /* the auto-play messages under "user\\SaveAutoPlayMsg\\" */ \

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "SamplePlayers.h"
 #include "scripted_server/ScriptedServer.h"
 
 namespace orvel::sample {
@@ -30,8 +31,8 @@ inline std::string SampleServerInfoBody(std::uint16_t number, std::string_view n
 	return body;
 }
 
-// Kind 3: the chosen character's record; the sample gives no fields beyond its kind.
-inline std::string SampleOwnRecordBody() { return std::string(1, static_cast<char>(SampleOwnRecordKind)); }
+// Kind 3: the chosen character's whole record.
+inline std::string SampleOwnRecordBody() { return PlayerRecordBody(SampleOwnRecordKind, SampleOwnCharacter()); }
 
 inline void InstallWorldEntry(
     scripted::ScriptedServer &server, std::uint16_t serverNumber = 1001, std::string_view name = "Sample server")
