@@ -315,17 +315,18 @@ inline bool CpuHasAvx512()
 }
 #endif
 
-// Runs a kernel over every row of a clipped span.
+// Runs a kernel over every row of a clipped span, in the widest loops whose group fits in
+// a row (a narrower row would go one pixel at a time there).
 template <typename Kernel>
 void RunKernelRows(const BlitSpan &span, std::uint16_t *destBits, std::int64_t destStride, const std::uint16_t *srcBits,
     std::int64_t srcStride, const Kernel &kernel)
 {
 #ifdef BLIT16_LANES_AVX2
-	if (WidestAllowed >= LaneWidth::Avx512 && CpuHasAvx512()) {
+	if (WidestAllowed >= LaneWidth::Avx512 && span.W >= 32 && CpuHasAvx512()) {
 		KernelRowsAvx512(span, destBits, destStride, srcBits, srcStride, kernel);
 		return;
 	}
-	if (WidestAllowed >= LaneWidth::Avx2 && CpuHasAvx2()) {
+	if (WidestAllowed >= LaneWidth::Avx2 && span.W >= 16 && CpuHasAvx2()) {
 		KernelRowsAvx2(span, destBits, destStride, srcBits, srcStride, kernel);
 		return;
 	}
