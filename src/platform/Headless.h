@@ -138,7 +138,7 @@ public:
 	// --- Frame driver: per frame, the clock moves msPerFrame, the timer fires (posting a
 	// tick when ready and none is pending) and the loop makes one pass. Returns the frames
 	// whose tick handler ran; stops early once Quit was called (the request stays, so a
-	// test can see it). The tick thread is not used with this driver.
+	// test can see it). The loop's own tick is not started with this driver.
 	std::uint32_t RunFrames(std::uint32_t count, std::uint32_t msPerFrame = kTickPeriodMs);
 	// Moves the clock without a timer firing, then one pass (delayed callbacks fall due).
 	void AdvanceTime(std::uint32_t ms);

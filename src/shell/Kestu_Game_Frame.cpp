@@ -78,7 +78,7 @@ void TForm1::InitMMXTimer()
 {
 	platform::MainLoop &loop = platform_.GetLoop();
 	loop.SetHandler(platform::kMsgTick, [this](std::uintptr_t, std::intptr_t) { WMMMSTimer(); });
-	// The headless frame driver fires the timer itself; everywhere else the timer thread.
+	// The headless frame driver fires the timer itself; everywhere else the main loop's tick.
 	if (platform_.Kind() != platform::PlatformKind::Headless) loop.StartTick(platform::kTickPeriodMs);
 	timerStarted_ = true;
 }
