@@ -88,7 +88,11 @@ std::size_t TForm1::ScreenPixels() const
 	return std::min(BackBuffer.size(), static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
 }
 
-SurfaceView TForm1::PicHost::Surface() { return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 }; }
+SurfaceView TForm1::PicHost::Surface()
+{
+	form_.surfaceShown_ = false; // drawn on
+	return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 };
+}
 
 void TForm1::PicHost::AdjustPictureMemory(int mode, std::int64_t bytes)
 {

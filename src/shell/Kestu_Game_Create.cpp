@@ -248,6 +248,7 @@ void TForm1::StepE5()
 	BackBuffer.assign(BufferBytes / 2, 0);
 	StillBuffer.assign(BufferBytes / 2, 0);
 	SurfaceBuffer.assign(BufferBytes / 2, 0);
+	surfaceShown_ = false;
 	if (!PicCache) {
 		picHost_ = std::make_unique<PicHost>(*this);
 		PicCache = std::make_unique<TJarvo_CachePicDB>(picHost_.get());

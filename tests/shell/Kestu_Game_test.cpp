@@ -198,6 +198,30 @@ TEST_F(MainWindowTest, StaffAndTheGameMasterStepFollowTheIdKinds)
 	World().Clear();
 }
 
+// A frame whose picture equals the one on screen is presented as unchanged, so the window
+// need not compare it again; a frame with one pixel changed, and the next, which clears it
+// again, are presented in full. A claim of "unchanged" for a changed picture would leave
+// the old one on screen.
+TEST_F(MainWindowTest, OnlyAFrameThatChangesNothingIsPresentedAsUnchanged)
+{
+	Create();
+	platform::HeadlessDisplay &display = headless.Screen();
+	OneFrame();
+	const int unchanged = display.UnchangedPresents();
+	OneFrame();
+	EXPECT_EQ(display.UnchangedPresents(), unchanged + 1);
+	constexpr int x = 34, y = 12;
+	form->BackBuffer[std::size_t(y) * ScreenWidth + x] = 0x7BEF; // as a window's paint would draw it
+	OneFrame();
+	EXPECT_EQ(display.Frames().PixelAt(x, y), 0x7BEF);
+	OneFrame();
+	EXPECT_EQ(display.Frames().PixelAt(x, y), 0);
+	EXPECT_EQ(display.UnchangedPresents(), unchanged + 1);
+	OneFrame();
+	EXPECT_EQ(display.UnchangedPresents(), unchanged + 2);
+	EXPECT_EQ(display.WrongUnchangedPresents(), 0);
+}
+
 TEST_F(MainWindowTest, DelayedLeaveLetsOnlyTheFlipRun)
 {
 	Create();
