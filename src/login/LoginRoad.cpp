@@ -42,6 +42,7 @@ public:
 	void Notice(std::string_view, int) override { }
 	void DialogueText(std::string_view, int) override { }
 	void After(std::uint32_t, std::function<void()>) override { }
+	void Ask(std::string_view, std::function<void()>) override { }
 	void SetDelayedAction(std::uint8_t) override { }
 	bool PlainNameLogin() const override { return false; }
 	bool NameAllowed(std::string_view) const override { return true; }
@@ -250,6 +251,7 @@ bool ReconnectFlagSet() { return Jarvo_SelectServer != nullptr && Jarvo_SelectSe
 void ReconnectConnected()
 {
 	if (Jarvo_SelectServer == nullptr) return;
+	Jarvo_SelectServer->TryAutoReconnect();
 	Jarvo_SelectServer->ReconnectFlag = 1;
 }
 

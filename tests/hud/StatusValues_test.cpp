@@ -1,8 +1,8 @@
 // The status bar's value drawing: where the digits of values and pairs go, the bar fills,
 // the text pieces, the rank names and the selection screen's EXP fraction.
-#include <gtest/gtest.h>
-
 #include "hud/StatusValues.h"
+
+#include <gtest/gtest.h>
 
 namespace orvel::hud {
 namespace {
