@@ -6,6 +6,7 @@
 #include "data/TFItem.h"
 #include "login/ClaimForm.h"
 #include "login/CreateCharacterForm.h"
+#include "login/FaceSelForm.h"
 #include "login/Jarvo_IDPassored.h"
 #include "login/Jarvo_SelectCharacter.h"
 #include "login/Jarvo_SelectServer.h"
@@ -142,6 +143,7 @@ void RegisterLoginWindowClasses()
 	RegisterWindowClass("TPulvi_mansel", MakeLoginWindow<TPulvi_mansel>);
 	RegisterWindowClass("TZello_CreateCharacter", MakeLoginWindow<TZello_CreateCharacter>);
 	RegisterWindowClass("TZello_IdAndPwForm", MakeLoginWindow<TZello_IdAndPwForm>);
+	RegisterWindowClass("TBrelo_FaceSel", MakeLoginWindow<TBrelo_FaceSel>);
 }
 
 void RegisterLoginRoutes(net::ReceiveDispatcher &receiver)

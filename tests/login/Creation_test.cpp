@@ -1,8 +1,8 @@
 // The creation window: its pages, the name asked once, the stat and colour rules and the
 // bodies of 9/1 and 9/3; the reconnection record it saves.
-#include "login/CreateCharacterForm.h"
-
 #include "LoginFixture.h"
+#include "login/CreateCharacterForm.h"
+#include "login/FaceSelForm.h"
 #include "login/ReconnectRecord.h"
 #include "support/ByteString.h"
 
@@ -268,6 +268,25 @@ TEST_F(LoginTest, AutomaticLoginFromTheRecordUsesTheKeptPassword)
 	Player().SavedId = 100;
 	account.AutoLoginFromRecord();
 	EXPECT_FALSE(SystemForm().AutoReconnect);
+}
+
+TEST_F(LoginTest, TheFaceSelectionKeepsItsChoiceAndSendsNothing)
+{
+	TBrelo_FaceSel faces;
+	faces.PrevFace();
+	EXPECT_EQ(faces.FaceNumber, 7);
+	faces.NextFace();
+	EXPECT_EQ(faces.FaceNumber, 1);
+	faces.NextFace();
+	faces.NameBox->SetText("Faced");
+	faces.Show();
+	faces.OkClick();
+	EXPECT_EQ(faces.ChosenName, "Faced");
+	EXPECT_EQ(faces.ChosenFace, 2);
+	EXPECT_TRUE(sink.bodies.empty()); // 9/0 has no body
+	EXPECT_FALSE(faces.Visible);
+	faces.CancelClick();
+	EXPECT_TRUE(characters.Visible);
 }
 
 } // namespace
