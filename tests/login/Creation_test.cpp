@@ -1,7 +1,8 @@
 // The creation window: its pages, the name asked once, the stat and colour rules and the
 // bodies of 9/1 and 9/3; the reconnection record it saves.
-#include "LoginFixture.h"
 #include "login/CreateCharacterForm.h"
+
+#include "LoginFixture.h"
 #include "login/FaceSelForm.h"
 #include "login/ReconnectRecord.h"
 #include "support/ByteString.h"
