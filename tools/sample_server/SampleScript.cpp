@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SampleLogin.h"
+#include "ScenarioHud.h"
 
 namespace orvel::sample {
 
@@ -46,6 +47,9 @@ constexpr std::array Scenarios {
 	Scenario { "login", InstallSampleScript },
 	Scenario { "create", InstallSampleScript },
 	Scenario { "refused", InstallRefusedSignIn },
+	Scenario { "hud", InstallHudScenario },
+	Scenario { "disconnect", InstallDisconnectScenario },
+	Scenario { "update", InstallUpdateScenario },
 };
 
 } // namespace
