@@ -4,6 +4,7 @@
 namespace orvel {
 
 class TEquip;
+class TWorldPlayer;
 class THorse;
 class THuman;
 class TMapNpc;

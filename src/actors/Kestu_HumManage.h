@@ -123,6 +123,15 @@ public:
 	std::array<std::int32_t, 51> CharacterTable {}; // entries 1..50
 
 	// ---- Looks members of the manager go below. ----
+	// Makes or reuses the other-player character of a known world player and fills its
+	// identity from the record; nullptr when the id has no record or the table is full.
+	TPlayers *PlaceWorldPlayer(std::int32_t Id);
+	// Frees the other-player character of an id.
+	void RemovePlayer(std::int32_t Id);
+	// The other-player character of an id, nullptr when it is not on the map.
+	TPlayers *WorldPlayerOnMap(std::int32_t Id) const;
+	// Frees every other-player character (after every change of map).
+	void ClearPlayers();
 	// ---- End of looks members. ----
 };
 

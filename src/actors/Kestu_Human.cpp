@@ -121,8 +121,7 @@ void THuman::EndAction()
 {
 	if (ActionLock == 0) return;
 	ActionLock = 0;
-	ActionCode = 0;
-	Motion = static_cast<std::uint8_t>(Motion % 8);
+	SetMotion(0);
 }
 
 RoutePoint &THuman::RouteAt(std::size_t index) { return HumanCheckedAt(Route, index, "route"); }

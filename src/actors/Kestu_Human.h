@@ -268,6 +268,63 @@ public:
 	double CreatedAt = 0;
 
 	// ---- Looks, motions, worn items and drawing: members added by that work go below. ----
+	// Fills the character from a world record: identity, look slots, equipment, look
+	// digits (the record's slot-6 item tints the record first) and the arena fields.
+	void LoadWorldPlayerLook(TWorldPlayer &record);
+	// How an item is drawn on this character: 0 plainly, 1 or 6 over its own part, 2
+	// over the body.
+	std::uint8_t WeaponStyle(std::uint16_t ItemId) const;
+
+	std::uint8_t Loaded = 0;
+	std::uint16_t ServerNumber = 0;
+	std::uint8_t ProfileByte = 0;
+	std::uint8_t SecondCareer = 0;
+	std::uint8_t CopyByteA = 0;
+	std::uint8_t CopyByteB = 0;
+	std::uint8_t PictureKind = 0;
+	std::uint8_t HairNo = 0;
+	std::uint16_t FigureNo = 0;
+	std::string LabelText; // at most 13 bytes
+	std::string LabelTextB;
+	std::uint16_t ArenaNumber = 0;
+	std::uint8_t ArenaRank = 0;
+	std::uint8_t ArenaFlag = 0;
+
+	// Motions and one-shot actions: Motion is the code drawn, ActionCode the first code of
+	// its group, the rest of the code the facing.
+	static bool IsEightWayAction(std::uint8_t Code);
+	// Sets the action and keeps the facing, turned between eight and two facings.
+	void SetMotion(std::uint8_t Action);
+	// Seated codes of a transformed figure without seated facings fall on the diagonals.
+	std::uint8_t ShapeSitMotion(std::uint8_t Code) const;
+	// Starts a one-shot action (Variant 255: none); the local player tells the server.
+	void StartAction(std::uint8_t Action, std::uint8_t Variant);
+	void SetSpeed(double speed) { Speed = speed; }
+	// Turns towards a map point within the current group (eight-way or diagonal only).
+	void FacePoint(std::int32_t X, std::int32_t Y);
+	void FaceDiagonalPoint(std::int32_t X, std::int32_t Y);
+	// Expression icons over the head: started by code, drawn and advanced each frame.
+	void ShowEmote(std::uint8_t Code);
+	void DrawEmote(std::uint16_t *DestBits);
+	// Where the emote of the current code is drawn, from the base point.
+	static void EmoteOffset(std::uint8_t Code, std::int32_t &dx, std::int32_t &dy);
+
+	std::uint8_t Facing = 0; // kept for figures drawn as one NPC picture
+	std::uint8_t PoseVariant = 0;
+	std::uint8_t HeldPoseVariant = 255; // 255: none
+	std::uint8_t PartnerMotionOut = 0;
+	std::uint8_t PoseHeld = 0;
+	std::uint8_t ShownMotion = 0;
+	std::uint16_t RidingFlag = 0; // a ridden copy or a piece of furniture is in use
+	std::uint8_t FighterState = 0;
+	std::uint8_t EmoteCode = 0; // 0 none
+	std::uint8_t EmoteFrame = 0;
+	std::uint8_t EmotePlays = 0;
+	std::int32_t EmotePicture = -1;
+	double EmoteTime = 0;
+	std::uint8_t EmoteExtra = 0;
+	std::uint8_t EmoteLowered = 0;
+	std::uint16_t LabelHeight = 0;
 	// ---- End of looks members. ----
 };
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "actors/Kestu_Human.h"
 
@@ -212,6 +213,50 @@ public:
 	std::unique_ptr<TDefendSmoke> DefendSmoke;
 
 	// ---- Looks members of the local player go below. ----
+	std::uint8_t FullLabelHeight = 0; // emotes over the whole label height
+	std::uint8_t SeatFlag = 0; // a seated action landed on a house seat
+	std::uint8_t UsedUtensilValue = 0;
+
+	// Gold in hand and in the bank, each at most 9,999,999; a change past the cap or
+	// below 0 is refused (false) and changes nothing.
+	static constexpr std::int32_t MaxGold = 9999999;
+	bool AddGold(std::int32_t n);
+	bool SubGold(std::int32_t n);
+	bool AddBankGold(std::int32_t n);
+	bool SubBankGold(std::int32_t n);
+	// The money notices show only while neither money window is open.
+	bool MayShowMoneyNotice() const;
+	std::int32_t Gold = 0;
+	std::int32_t BankGold = 0;
+
+	// Progress marks: a list of up to 200 marks with counts (entries 1..200, number 0 a
+	// free entry) and 4,000 one-bit flags (bytes 1..500).
+	static constexpr std::size_t MarkEntryCount = 200;
+	static constexpr std::size_t MarkFlagBytes = 500;
+	struct MarkEntry {
+		std::uint16_t Number = 0;
+		std::uint8_t Count = 0;
+	};
+	std::uint16_t IndexOfMark(std::uint16_t Number) const;
+	std::uint8_t MarkCount(std::uint16_t Number) const;
+	std::uint16_t FreeMarkEntry() const;
+	std::uint16_t AddMarkCount(std::uint16_t Number, std::uint8_t N);
+	std::uint16_t SubMarkCount(std::uint16_t Number, std::uint8_t N);
+	std::uint16_t DeleteMark(std::uint16_t Number);
+	// Flag numbers 1..4000; 0 reads clear, past 4,000 is a range error (std::out_of_range).
+	std::uint8_t GetMarkFlag(std::uint16_t FlagNumber) const;
+	void SetMarkFlag(std::uint16_t FlagNumber, std::uint8_t Value);
+	bool IsMark13001Set() const;
+	// Asks the server for the story mark of the active partner once (24/6).
+	bool ClaimPartnerStoryMark();
+	// The whole records of 24/6 and 24/7 (the body after the sub-code).
+	void RevMarkCounts(std::string_view groups);
+	void RevMarkFlagBytes(std::string_view groups);
+	std::array<MarkEntry, MarkEntryCount + 1> MarkEntries {};
+	std::uint16_t MarkEntriesUsed = 0;
+	std::array<std::uint8_t, MarkFlagBytes + 1> MarkFlags {};
+	std::uint8_t MarkListChanged = 0;
+	std::uint8_t MarkFlagsChanged = 0;
 	// ---- End of looks members. ----
 };
 

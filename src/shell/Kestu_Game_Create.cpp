@@ -336,7 +336,7 @@ void TForm1::WireConnection()
 	net::FConnect = connect_.get();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
-	InstallWorldPlayers();
+	InstallWorldPlayers(*connect_, *this);
 	RegisterReceiveRoutes(receiver,
 	    { .state = *this, .notice = *notice_, .serverInfo = [this](net::BodyReader &body) { HandleServerInfo(body); } });
 	connection_->SetDispatcher(

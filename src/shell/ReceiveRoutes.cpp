@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 
@@ -22,6 +23,8 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 {
 	net::RegisterGeneralHandlers(receiver, targets.state, targets.notice);
 	RegisterWorldPlayerHandlers(receiver);
+	RegisterActionHandlers(receiver);
+	RegisterPlayerStateHandlers(receiver);
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));

@@ -1,0 +1,26 @@
+// Registration of the characters' look, action, bag and money handlers (characters on
+// the map), one function per group, called once at start-up.
+#pragma once
+
+namespace orvel {
+
+namespace net {
+class ReceiveDispatcher;
+class SendSink;
+} // namespace net
+
+// 32/1, 32/2 and 11/6.
+void RegisterActionHandlers(net::ReceiveDispatcher &dispatcher);
+// The marks of kind 24 and the gold of kinds 26 and 29.
+void RegisterPlayerStateHandlers(net::ReceiveDispatcher &dispatcher);
+
+// Where bodies the characters build whole are queued (the main window's send queue);
+// nullptr until the shell sets it.
+net::SendSink *LooksSendQueue();
+void SetLooksSendQueue(net::SendSink *queue);
+
+// Whether a money window (the money account or the exchange window) is shown; the money
+// notices wait while one is. The windows' owner sets it; none shown until then.
+void SetMoneyWindowShown(bool (*shown)());
+
+} // namespace orvel
