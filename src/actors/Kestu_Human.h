@@ -325,6 +325,35 @@ public:
 	std::uint8_t EmoteExtra = 0;
 	std::uint8_t EmoteLowered = 0;
 	std::uint16_t LabelHeight = 0;
+
+	// Turns the character to a screen point without walking and restarts its action.
+	void TurnToScreenPoint(std::int32_t x, std::int32_t y);
+
+	// Accessories in equipment slots 7..11 that the stat formulas leave out: the same one
+	// worn in an earlier slot, or a higher grade of its category worn in another slot.
+	bool IsRepeatedAccessory(std::size_t slot) const;
+	bool IsOutrankedAccessory(std::size_t slot) const;
+	// The first of slots 7..11 holding the item, 0 when none or the item is unknown.
+	std::size_t FindAccessorySlot(std::uint16_t ItemId) const;
+	// The extra walking speed (pixels per ms) the character's mount gives.
+	double MountSpeedBonus() const;
+	static std::int32_t MountFrameInterval(std::uint16_t FigureNo, std::uint8_t Kind);
+	static std::int32_t SpecialPictureCode() { return -1; }
+	static bool DrawHookPasses() { return true; }
+	bool IsOrdinaryId() const { return Id < 38001 || Id > 38006; }
+	// Tells the notice box what putting on (mode 1) or taking off (mode 2) an item did to
+	// the seven fighting attributes, against the values saved before the change.
+	void ReportEquipChange(std::uint16_t ItemId, std::uint8_t Mode, bool ToStore) const;
+
+	// The seven attributes the equipment report compares, kept up to date by the server.
+	std::int32_t MagicAttack = 0;
+	std::int32_t MagicDefence = 0;
+	std::int32_t Attack = 0;
+	std::int32_t Defence = 0;
+	std::int32_t SpeedValue = 0;
+	std::int32_t RideNo = 0; // the ride record of a riding pet: number, NPC, kind
+	std::uint32_t RideNpc = 0;
+	std::uint8_t RideKind = 0;
 	// ---- End of looks members. ----
 };
 

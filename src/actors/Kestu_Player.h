@@ -35,6 +35,9 @@ public:
 	std::uint8_t SpareB = 0;
 
 	// ---- Looks members of followers go below. ----
+	std::array<std::uint8_t, 7> SkillLearned {}; // the NPC record's skills 1..6 learned
+	std::uint8_t StallMark = 0;
+	std::int32_t StallPrice = 0;
 	// ---- End of looks members. ----
 };
 
@@ -257,6 +260,23 @@ public:
 	std::array<std::uint8_t, MarkFlagBytes + 1> MarkFlags {};
 	std::uint8_t MarkListChanged = 0;
 	std::uint8_t MarkFlagsChanged = 0;
+
+	// Skills: the learned-skill table (5 bytes per skill number 0..500, the first the
+	// learned level) and the skills worn items grant.
+	std::uint16_t SkillNoIfLearned(std::uint16_t SkillId) const;
+	// The level of a skill equipment grants to the player (slot 0) or a partner (1..10).
+	std::uint8_t EquipSkillLevel(std::size_t PartnerSlot, std::uint16_t SkillId) const;
+	bool KnowsSkill14023() const { return SkillNoIfLearned(14023) != 0; }
+	static bool IsPkBlockedHere() { return false; }
+	// A pair of accessories (25120/25160 with 25208, 25121/25161 with 25207) is complete
+	// on the player (partner slot 0) or a partner.
+	bool IsAccessoryPairComplete(std::size_t PartnerSlot, std::size_t slot) const;
+	std::size_t FindPartnerAccessorySlot(std::size_t PartnerSlot, std::uint16_t ItemId) const;
+	void ClearPartnerEquip(std::size_t PartnerSlot, std::size_t slot);
+	void ClearPartnerLook(std::size_t PartnerSlot, std::size_t slot);
+	// Tells the notice box the bonus the active partner's accessory gives with its back item.
+	void ReportPartnerAccessoryBonus(std::size_t PartnerNo, std::uint16_t ItemId, std::uint8_t Mode) const;
+	std::array<std::array<std::uint8_t, 5>, 501> LearnedSkills {};
 	// ---- End of looks members. ----
 };
 

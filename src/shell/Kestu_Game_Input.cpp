@@ -4,6 +4,7 @@
 // and castle editors and the walking on the map.
 #include "shell/Kestu_Game.h"
 
+#include "actors/Kestu_HumManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
@@ -275,7 +276,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		if (World().Get(WorldValue::PlayerSeatUtensil) != 0 && World().Get(WorldValue::SeatUtensilFunction) != 39116)
 			return true;
 		if (World().Is(WorldValue::PlayerMoveLock2)) return true;
-		if (work == 0 || MouseNearPlayer(X, Y)) World().Call(WorldCall::TurnToScreenPoint, ArgPoint(X, Y));
+		if ((work == 0 || MouseNearPlayer(X, Y)) && Player != nullptr) Player->TurnToScreenPoint(X, Y);
 		ResetPressCursor();
 		MouseCancelSkillTargetOutsideBattle();
 		if (World().Get(WorldValue::HouseOwner) != 0 && World().Get(WorldValue::PlayerTeamFollow) != 2) {
@@ -288,7 +289,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	    = (Button == kRight && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::PlayerCraftPose))
 	    || (work == 0 && Button == kRight && World().Is(WorldValue::PlayerStallOpen));
 	if (!inBattle && turnOnly) {
-		World().Call(WorldCall::TurnToScreenPoint, ArgPoint(X, Y));
+		if (Player != nullptr) Player->TurnToScreenPoint(X, Y);
 		ResetPressCursor();
 		MouseCancelSkillTargetOutsideBattle();
 		return true;

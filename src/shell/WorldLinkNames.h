@@ -476,7 +476,6 @@
 	X(CityConfirmPlacement)        /* Shift, X, Y: TStructManage.ConfirmPlacement */ \
 	X(CityClickMode)               /* Value: the click of mode 2 to 7 (2, 4 roads; 3, 5, 6, 7 structures) */ \
 	X(CityCancelPlacement)         /* TStructManage.CancelPlacement */ \
-	X(TurnToScreenPoint)           /* X, Y: THuman.TurnToScreenPoint of the local player */ \
 	X(WaymarkMapClick)             /* X, Y: TWaymarkForm.MapClick */ \
 	X(WaymarkMouseMove)            /* Shift, X, Y: the waymark window's mouse move */ \
 	X(ChooseBattleTarget)          /* Value: TFightField.ChooseTargetAt(side) */ \
