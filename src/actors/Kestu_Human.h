@@ -326,6 +326,17 @@ public:
 	std::uint8_t EmoteLowered = 0;
 	std::uint16_t LabelHeight = 0;
 
+	// Puts an item instance into a slot: equipment of kinds 11..16 and 18 by kind, kind 17
+	// into a named slot 7..11, look items by kind 0..6 (tinting the look digits). Report:
+	// tell the notice box what the change did.
+	void SetEquipItem(const TEquip &item, bool report);
+	void SetEquipItemInSlot(const TEquip &item, bool report, std::size_t slot);
+	void SetLookItem(const TEquip &item, bool report);
+	// Exchanges two equipment slots' instances; ExtraC, ExtraD and the positions stay.
+	void SwapEquipSlots(std::size_t a, std::size_t b);
+	// The body type a worn item is drawn for: a player's own, an NPC-based figure's model.
+	int LookBodyType() const;
+
 	// Turns the character to a screen point without walking and restarts its action.
 	void TurnToScreenPoint(std::int32_t x, std::int32_t y);
 

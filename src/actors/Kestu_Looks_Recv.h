@@ -11,6 +11,8 @@ class SendSink;
 
 // 32/1, 32/2 and 11/6.
 void RegisterActionHandlers(net::ReceiveDispatcher &dispatcher);
+// Worn items: 5/0 to 5/2, 5/29 to 5/32, 23/24 and 23/207.
+void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher);
 // The marks of kind 24 and the gold of kinds 26 and 29.
 void RegisterPlayerStateHandlers(net::ReceiveDispatcher &dispatcher);
 

@@ -25,6 +25,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterWorldPlayerHandlers(receiver);
 	RegisterActionHandlers(receiver);
 	RegisterPlayerStateHandlers(receiver);
+	RegisterWornItemHandlers(receiver);
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
