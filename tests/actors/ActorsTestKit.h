@@ -11,6 +11,7 @@
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
+#include "actors/SpriteCatalogue.h"
 #include "platform/Clock.h"
 #include "support/FixtureSprite.h"
 #include "support/TempDir.h"
@@ -38,7 +39,10 @@ public:
 	}
 	void DrawSprite(SpriteBlit &blit) override
 	{
-		blits.push_back(blit);
+		// The colour of the pass's first source pixel tells the layers apart.
+		const std::uint16_t first
+		    = blit.Pixels != nullptr && blit.Colours != nullptr ? blit.Colours[blit.Pixels[0]] : 0;
+		blits.push_back({ blit.Dest, blit.Mode, blit.Colour, first });
 		ActorWorld::DrawSprite(blit);
 	}
 	void ShowNotice(const char *text, std::uint32_t ms) override
@@ -56,7 +60,13 @@ public:
 	bool walkHeld = false, minigame = false, inGame = true;
 	std::int32_t pointerX = -10000, pointerY = -10000;
 	std::vector<std::uint16_t> surface;
-	std::vector<SpriteBlit> blits;
+	struct Blit {
+		TRect Dest;
+		std::uint8_t Mode;
+		std::uint32_t Colour;
+		std::uint16_t FirstColour;
+	};
+	std::vector<Blit> blits;
 	std::vector<std::string> notices;
 	std::vector<std::string> chat;
 };
@@ -75,6 +85,7 @@ protected:
 	}
 	void TearDown() override
 	{
+		FreeSpriteSets();
 		Players.FreeAll();
 		MapNpc.FreeAll();
 		HumManage = nullptr;
@@ -90,6 +101,13 @@ protected:
 	std::unique_ptr<TPlayer> player;
 	std::unique_ptr<THumManage> manage;
 };
+
+// Makes the catalogue's sets from the game folder (missing files give empty sets).
+inline void MakeCatalogue()
+{
+	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
+		MakeSpriteSet(i, SpriteMemoryMode::Full);
+}
 
 // Writes "jma\<name>.jma" and ".jxa" into the folder.
 inline void WriteSpriteFiles(const TempDir &dir, const std::string &name, const FixtureSpriteSet &set)
