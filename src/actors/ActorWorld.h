@@ -5,7 +5,22 @@
 
 #include <cstdint>
 
+#include "gfx/GfxTypes.h"
+#include "gfx/SoftSurface.h"
+
 namespace orvel {
+
+// One pass of a sprite layer onto the back buffer: 8-bit rows through a colour table.
+struct SpriteBlit {
+	TRect Dest;
+	TRect Src;
+	const std::uint8_t *Pixels = nullptr;
+	std::int32_t SrcPitch = 0;
+	std::int32_t SrcHeight = 0;
+	const std::uint16_t *Colours = nullptr;
+	std::uint8_t Mode = 1;
+	std::uint32_t Colour = 0xFFFFFFFF;
+};
 
 class ActorWorld {
 public:
@@ -22,8 +37,25 @@ public:
 	// Scrolls the view by the local player's step: 3 the player stays, 0 and 2 its screen
 	// X follows, 0 and 1 its screen Y follows.
 	virtual std::uint8_t ScrollForPlayer(std::int32_t, std::int32_t) { return 0; }
-	// The current map is a sky map for the local player's drawing.
-	virtual bool IsSkyMap() const { return false; }
+	// The current map is a sky map for the local player's drawing; the two flags waive
+	// its state and its flying tests.
+	virtual bool IsSkyMap(bool ignoreState = false, bool ignoreFlying = false) const
+	{
+		(void)ignoreState;
+		(void)ignoreFlying;
+		return false;
+	}
+	// The local player's current map number.
+	virtual std::int32_t MapNumber() const { return 0; }
+	// The main window's pointer; the separate chat window's for overlay figures.
+	virtual std::int32_t PointerX() const { return -10000; }
+	virtual std::int32_t PointerY() const { return -10000; }
+	// The back buffer the sprite layers are drawn on; none by default.
+	virtual SurfaceView BackBuffer() { return {}; }
+	// Draws one pass; the default blits onto BackBuffer().
+	virtual void DrawSprite(SpriteBlit &blit);
+	// A battle is on screen and its figures count as fighters.
+	virtual bool InBattle() const { return false; }
 	// The player holds the mouse button down to walk.
 	virtual bool MouseWalkHeld() const { return false; }
 	// A story or scripted action holds the player.
@@ -36,6 +68,8 @@ public:
 	virtual bool NoDrawJma() const { return false; }
 	// Shows a short notice for ms milliseconds.
 	virtual void ShowNotice(const char *, std::uint32_t) { }
+	// Adds a line of the game's own to the chat box.
+	virtual void AddChatLine(const char *) { }
 	virtual std::int32_t ScreenWidth() const { return 800; }
 	virtual std::int32_t ScreenHeight() const { return 600; }
 };

@@ -75,6 +75,8 @@ public:
 	// Motion codes: the group's first code and the direction part.
 	static std::uint8_t MotionGroup(std::uint8_t motion);
 	static std::uint8_t MotionDir(std::uint8_t motion);
+	// A resting group: walking, standing, mounted, seated and two further groups.
+	static bool IsRestMotion(std::uint8_t motion);
 	// group + the current direction; the current motion itself during a one-shot action.
 	std::uint8_t FacedMotion(std::uint8_t group) const;
 	// base + the direction of motion counted in groups of eight.
@@ -251,6 +253,28 @@ public:
 	std::int32_t BubbleAnchorY = 0;
 	std::uint8_t GhostA = 0;
 	std::uint8_t Chosen = 0; // the character last acted on
+
+	// Sprite drawing state.
+	std::int32_t DrawOffsetX = 0;
+	std::int32_t DrawOffsetY = 0;
+	std::uint8_t FlipRows = 0;
+	std::uint8_t FlipColumns = 0;
+	std::uint8_t TintPreset = 0; // 0..8
+	std::uint8_t StripEffect = 0;
+	std::int32_t StripSpread = 0;
+	std::int32_t StripCount = 0;
+	std::uint8_t StripKind = 0;
+	std::uint8_t StripMode = 0;
+	std::uint8_t GhostB = 0;
+	std::uint8_t FightGhost = 0;
+	std::uint8_t HighlightOwn = 0;
+	std::uint8_t OverlayOnly = 0;
+	std::uint8_t ScaleStateByte = 0;
+	std::uint8_t Direction = 0; // 0..7 within a group
+	std::uint8_t SkillMotionOn = 0;
+	std::uint8_t SkillMotion = 0;
+	std::uint8_t FightCounter = 0;
+	std::uint8_t FightDrawOverride = 0;
 
 	// Pictures and lights, owned.
 	std::int32_t PicHpBar = -1;

@@ -89,6 +89,12 @@ std::uint8_t THuman::MotionDir(std::uint8_t motion)
 	return static_cast<std::uint8_t>(motion - MotionGroup(motion));
 }
 
+bool THuman::IsRestMotion(std::uint8_t motion)
+{
+	if (motion > 71) return false;
+	return motion == 0 || motion == 8 || motion == 18 || motion == 46 || motion == 54 || motion == 66;
+}
+
 std::uint8_t THuman::FacedMotion(std::uint8_t group) const
 {
 	if (ActionLock != 0) return Motion;

@@ -19,6 +19,8 @@
 
 namespace orvel {
 
+class THuman;
+
 inline constexpr std::size_t JmaHeaderSize = 14;
 inline constexpr std::size_t JmaActionEntrySize = 28;
 inline constexpr std::size_t JmaFrameEntrySize = 40;
@@ -57,10 +59,6 @@ std::optional<JmaActionEntry> ParseJmaActionEntry(std::span<const std::uint8_t> 
 std::optional<JxaActionEntry> ParseJxaActionEntry(std::span<const std::uint8_t> bytes);
 std::optional<JmaFrameEntry> ParseJmaFrameEntry(std::span<const std::uint8_t> bytes);
 
-// The content level the size of "jma\001.jma" shows: 3 (also for a missing file) to 6.
-std::uint8_t ContentLevelForSize(std::int64_t size);
-std::uint8_t InstalledContentLevel();
-
 // The memory modes of the start-up setting.
 enum class SpriteMemoryMode : std::uint8_t { Full, Half, Short };
 
@@ -97,6 +95,16 @@ public:
 	// a frame was read (a bad one leaves the previous out values and answers false).
 	bool ReadFrame(std::int32_t actionId, std::uint8_t frame, std::uint8_t motion);
 
+	// Draws one layer of a character from this set: the motion picked, the shadow, the
+	// frame advanced and read, the layer composed; true when the pointer lies on it.
+	bool Draw(std::int32_t actionId, std::uint8_t motion, std::uint8_t &frameCountOut, std::uint8_t &frameOut,
+	    THuman &character, std::uint8_t scaleReset, std::uint8_t forcedFrame, std::uint8_t mode, std::uint8_t alpha,
+	    std::uint32_t overlayColour, bool warmRange, std::int32_t dx, std::int32_t dy);
+	// Draws the frame ReadFrame just read as one layer of the character; true when the
+	// pointer lies on an opaque pixel of it (or near a point marker).
+	bool ComposeLayers(std::int32_t actionId, THuman *character, std::uint8_t scaleReset, std::uint8_t mode,
+	    std::uint8_t alpha, std::uint32_t overlayColour, bool warmRange, std::int32_t dx, std::int32_t dy);
+
 	// The current frame's palette and pixel rows, read after ReadFrame; empty when they
 	// are not inside the data.
 	std::span<const std::uint8_t> CurrentPaletteBytes() const;
@@ -130,6 +138,10 @@ public:
 	std::int32_t FrameTop = 0;
 	std::int32_t CurrentSlot = 0;
 	std::int32_t CurrentFrameNo = 0;
+	std::uint8_t PointerHit = 0;
+	std::uint8_t Highlight = 0;
+	std::int32_t DrawnLeft = 0;
+	std::int32_t DrawnTop = 0;
 	// Scratch rows of the frame drawer.
 	std::vector<std::uint8_t> ScratchStream;
 

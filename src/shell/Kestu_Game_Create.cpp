@@ -19,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "shell/CharacterStart.h"
 #include "shell/ForumSoap.h"
 #include "shell/GameConnection.h"
 #include "shell/GetUrl_1.h"
@@ -315,16 +316,19 @@ void TForm1::StepE7()
 void TForm1::StepE8()
 {
 	marker_ = "e8";
-	for (const char *name : { "TCastleManage", "TBrManage", "TSportManage", "Fivra_TTrafficManage", "Fivra_TRidePet" })
+	for (const char *name : { "TCastleManage", "TBrManage", "TSportManage", "Fivra_TTrafficManage" })
 		Make(name);
+	MakeRidePetTable(*managers_);
+	BuildRidePetIndex();
 	managers_->Adopt("GroundPack", CreateMakePack("Data\\Ground.MMG"));
 	managers_->Adopt("SwmPack", CreateMakePack("Data\\Swm.dat"));
 	LoadVoicePacks();
 	managers_->Adopt("WemPack", CreateMakePack("Data\\Wem.MMG"));
 	Make("TSwmData");
 	LoadPixelRuns();
-	for (const char *name : { "TWorldPlayer", "TPlayer", "TPlayers", "THuman", "TLorvi_CheckBmp", "TLorvi_EffectManage",
-	         "PendingMovieList" })
+	Make("TWorldPlayer");
+	MakeLocalPlayer(*managers_);
+	for (const char *name : { "TLorvi_CheckBmp", "TLorvi_EffectManage", "PendingMovieList" })
 		Make(name);
 }
 
@@ -410,7 +414,7 @@ void TForm1::StepE10()
 void TForm1::StepE14()
 {
 	marker_ = "e14";
-	Make("TSpecActionSet");
+	MakeSpecActionSet(*managers_);
 	ZoomRect = { 0, 0, ScreenWidth, ScreenHeight };
 	StatusConnection::ClearTables();
 	VolumeMode = 0;
