@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/ActorWorld.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"

@@ -1,6 +1,7 @@
 // Characters' looks from the world registry and the weapon style of worn items.
 #include <cstdint>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"

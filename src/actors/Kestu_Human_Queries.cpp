@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "actors/Kestu_EquipReport.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"

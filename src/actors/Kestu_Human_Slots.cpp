@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"

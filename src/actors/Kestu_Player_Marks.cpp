@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"

@@ -35,6 +35,7 @@ constexpr std::array Scenarios {
 	Scenario { "sample", InstallSampleScript },
 	// The first screens reach no server; whatever arrives is recorded and answered as usual.
 	Scenario { "first-screens", InstallSampleScript },
+	Scenario { "other-player", InstallOtherPlayer },
 };
 
 } // namespace
