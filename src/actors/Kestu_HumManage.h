@@ -132,6 +132,9 @@ public:
 	TPlayers *WorldPlayerOnMap(std::int32_t Id) const;
 	// Frees every other-player character (after every change of map).
 	void ClearPlayers();
+	// The double click on the map: the pointed object becomes the chosen target and is
+	// clicked (the local player, other players, map NPCs, the player's partners).
+	void ClickPointed();
 	// ---- End of looks members. ----
 };
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "actors/ActorsFwd.h"
 #include "actors/TEquip.h"
@@ -360,6 +361,15 @@ public:
 	void SwapEquipSlots(std::size_t a, std::size_t b);
 	// The body type a worn item is drawn for: a player's own, an NPC-based figure's model.
 	int LookBodyType() const;
+
+	// Starts a named overlay effect ("LevelUP"); the overlay pass draws and ends it.
+	void StartEffect(std::string_view EffectName, std::int32_t Param)
+	{
+		OverlayEffect = EffectName;
+		OverlayEffectParam = Param;
+	}
+	std::string OverlayEffect;
+	std::int32_t OverlayEffectParam = 0;
 
 	// Turns the character to a screen point without walking and restarts its action.
 	void TurnToScreenPoint(std::int32_t x, std::int32_t y);

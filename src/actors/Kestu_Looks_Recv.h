@@ -2,6 +2,8 @@
 // the map), one function per group, called once at start-up.
 #pragma once
 
+#include <cstdint>
+
 namespace orvel {
 
 namespace net {
@@ -13,6 +15,11 @@ class SendSink;
 void RegisterActionHandlers(net::ReceiveDispatcher &dispatcher);
 // Worn items: 5/0 to 5/2, 5/29 to 5/32, 23/24 and 23/207.
 void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher);
+// 5/3, 5/10, 5/18, 5/23 and 19/2.
+void RegisterPlayerMessageHandlers(net::ReceiveDispatcher &dispatcher);
+// The level of an experience, from the stat formulas once they are linked; until then the
+// level byte of 5/3 stands.
+void SetLevelOfExp(std::uint8_t (*levelOf)(std::uint32_t exp, std::uint8_t secondCareer));
 // The marks of kind 24 and the gold of kinds 26 and 29.
 void RegisterPlayerStateHandlers(net::ReceiveDispatcher &dispatcher);
 

@@ -15,6 +15,10 @@
 
 namespace orvel {
 
+namespace net {
+class BodyReader;
+}
+
 class TLight;
 class TGodFeather;
 class TDefendSmoke;
@@ -277,6 +281,17 @@ public:
 	// Tells the notice box the bonus the active partner's accessory gives with its back item.
 	void ReportPartnerAccessoryBonus(std::size_t PartnerNo, std::uint16_t ItemId, std::uint8_t Mode) const;
 	std::array<std::array<std::uint8_t, 5>, 501> LearnedSkills {};
+
+	// The attribute record of 5/3, stored whole; a body cut short keeps what it reached.
+	void RevAttributes(net::BodyReader &body);
+	// Attribute values by code for the codes the character holds no field of.
+	std::array<std::int32_t, 256> AttrValues {};
+	std::uint32_t Experience = 0;
+	std::uint32_t GuildId = 0;
+	std::uint8_t AutoHealPills = 0;
+	std::int32_t PiggyBankAmount = 0;
+	// Releases the partner that follows the player (19/2).
+	void ReleaseActivePartner();
 	// ---- End of looks members. ----
 };
 

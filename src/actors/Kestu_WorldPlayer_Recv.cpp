@@ -115,7 +115,11 @@ void RegisterWorldPlayerHandlers(net::ReceiveDispatcher &dispatcher)
 			Player->PlaceAt(rec.read.X, rec.read.Y);
 			Player->ResetSpeed();
 		}
-		if (PlayerLinks().ownRecord) PlayerLinks().ownRecord(rec.read);
+	});
+
+	// The other players' characters go with every change of map.
+	dispatcher.AddMapChangeStep([] {
+		if (HumManage != nullptr) HumManage->ClearPlayers();
 	});
 
 	r.RegisterKind(KindByte(PlayerKind::OtherRecord), [](net::BodyReader &body) {

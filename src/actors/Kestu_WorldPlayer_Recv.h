@@ -20,9 +20,6 @@ class ReceiveDispatcher;
 struct WorldPlayerLinks {
 	// The picture cache the item icons come from (the program's cache when empty).
 	std::function<LookItemTables()> tables;
-	// Kind 3, after the local player took its record, map and position: for what still
-	// keeps its own copy of the own character.
-	std::function<void(const WorldPlayerRecord &)> ownRecord;
 	// 5/8 goes to the friend list while the server says so.
 	std::function<bool()> statesToFriends;
 	std::function<void(std::int32_t id, std::uint8_t value)> friendState;

@@ -533,8 +533,12 @@ void TForm1::DXDraw1DblClick()
 {
 	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && World().Is(WorldValue::StarSkyActive))) return;
 	TJarvo_HInputDevice *router = MainInputDevice();
-	if ((router == nullptr || router->FStopObject == nullptr) && !World().Is(WorldValue::PlayerPhotoBook))
-		World().Run(InPlayerBattle() ? WorldStep::BattleDoubleClick : WorldStep::MapDoubleClick);
+	if ((router == nullptr || router->FStopObject == nullptr) && !World().Is(WorldValue::PlayerPhotoBook)) {
+		if (InPlayerBattle())
+			World().Run(WorldStep::BattleDoubleClick);
+		else if (HumManage != nullptr)
+			HumManage->ClickPointed();
+	}
 	if (World().Is(WorldValue::EventSwallowsDoubleClick))
 		World().Run(WorldStep::ClearEventSwallowDoubleClick);
 	else if (router != nullptr)

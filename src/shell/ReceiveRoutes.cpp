@@ -26,6 +26,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterActionHandlers(receiver);
 	RegisterPlayerStateHandlers(receiver);
 	RegisterWornItemHandlers(receiver);
+	RegisterPlayerMessageHandlers(receiver);
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));

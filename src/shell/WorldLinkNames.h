@@ -228,7 +228,6 @@
 	X(CancelBattleCommand)         /* the battle command cancelled, camera on the commanding fighter */ \
 	X(MinigameClick)               /* TSportManage's Click */ \
 	X(BattleDoubleClick)           /* TFightManage.DoubleClick */ \
-	X(MapDoubleClick)              /* THumManage.DoubleClick */ \
 	X(ClearEventSwallowDoubleClick)/* the event manager's swallow-double-click flag */ \
 	X(MinigameDoubleClick)         /* TSportManage's DblClick */ \
 	X(BattleBarDoubleClick)        /* TZello_BattleMainForm.DoubleClick */ \

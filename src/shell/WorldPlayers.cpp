@@ -30,22 +30,6 @@ private:
 	TWHumManage manage_;
 };
 
-// The own character as its record gave it, for as long as the start-up makes no local
-// player object (the values below then read that object).
-struct OwnCharacter {
-	std::int32_t Id = 0;
-	std::uint16_t Map = 0;
-	std::uint16_t X = 0;
-	std::uint16_t Y = 0;
-	std::string Name;
-};
-
-OwnCharacter &Own()
-{
-	static OwnCharacter own;
-	return own;
-}
-
 // The actions family of the send builder. Only the local player's action is owned yet;
 // every other field answers what its window sends while empty.
 class ActionsSendAdapter final : public net::ActionsSendState {
@@ -67,7 +51,7 @@ public:
 
 } // namespace
 
-std::string OwnCharacterName() { return Player != nullptr ? Player->Name : Own().Name; }
+std::string OwnCharacterName() { return Player != nullptr ? Player->Name : std::string(); }
 
 void InstallWorldPlayers(net::TFConnect &connect, net::SendSink &queue)
 {
@@ -76,21 +60,13 @@ void InstallWorldPlayers(net::TFConnect &connect, net::SendSink &queue)
 	connect.Sources().actions = &actions;
 	SetManagerFactory("TWHumManage", [] { return std::make_unique<WorldPlayerManager>(); });
 
-	PlayerLinks().ownRecord = [](const WorldPlayerRecord &rec) {
-		OwnCharacter &own = Own();
-		own.Id = rec.Player.Id;
-		own.Map = rec.Player.MapNumber;
-		own.X = rec.X;
-		own.Y = rec.Y;
-		own.Name = rec.Player.Name;
-	};
-
+	// The local player's values the shell's routines read.
 	World().Set(WorldValue::PlayerId,
-	    [](std::int32_t) { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : Own().Id; });
+	    [](std::int32_t) { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; });
 	World().Set(WorldValue::PlayerMapNumber,
-	    [](std::int32_t) { return static_cast<std::int32_t>(Player != nullptr ? Player->MapNo : Own().Map); });
-	World().Set(WorldValue::PlayerX, [](std::int32_t) { return Player != nullptr ? Player->MapX : Own().X; });
-	World().Set(WorldValue::PlayerY, [](std::int32_t) { return Player != nullptr ? Player->MapY : Own().Y; });
+	    [](std::int32_t) { return Player != nullptr ? static_cast<std::int32_t>(Player->MapNo) : 0; });
+	World().Set(WorldValue::PlayerX, [](std::int32_t) { return Player != nullptr ? Player->MapX : 0; });
+	World().Set(WorldValue::PlayerY, [](std::int32_t) { return Player != nullptr ? Player->MapY : 0; });
 }
 
 } // namespace orvel

@@ -242,12 +242,9 @@ TEST_F(WorldPlayerTest, OwnRecordIsStoredBeforeTheWorldIsEnteredAndAShortOneEnte
 	EXPECT_EQ(state.worldEntries, 0);
 	EXPECT_EQ(registry.Count, 0);
 
-	PlayerLinks().ownRecord = [&](const WorldPlayerRecord &r) {
-		state.events.push_back("own " + r.Player.Name + " " + std::to_string(r.X) + "," + std::to_string(r.Y));
-	};
 	ASSERT_EQ(Receive(body), DispatchResult::Handled);
 	EXPECT_TRUE(state.loggedIn);
-	EXPECT_EQ(state.events, (std::vector<std::string> { "own Me 320,240", "EnterWorld" }));
+	EXPECT_EQ(state.events, std::vector<std::string> { "EnterWorld" });
 	EXPECT_EQ(registry.NameOfId(7), "Me");
 	EXPECT_EQ(player->Name, "Me");
 	EXPECT_EQ(player->MapNo, 10001);
