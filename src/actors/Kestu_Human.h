@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actors/ActorsFwd.h"
 #include "actors/TEquip.h"
@@ -370,6 +371,23 @@ public:
 	}
 	std::string OverlayEffect;
 	std::int32_t OverlayEffectParam = 0;
+
+	// One row of the battle HP bar: its offset below the bar's top and the fill's width of
+	// the 40 pixels (the frame is drawn whole).
+	struct HpBarRow {
+		std::int32_t Dy = 0;
+		std::int32_t FillWidth = 0;
+	};
+	// The rows for an HP of a maximum shown in Layers layers (0: one plain row).
+	static std::vector<HpBarRow> HpBarRows(std::int32_t hp, std::int32_t max, std::uint8_t Layers);
+	// Draws the HP bar at the character's feet, moved by the battle field's offset.
+	void DrawHpBar(std::int32_t DX, std::int32_t DY, std::uint16_t *DestBits) const;
+	std::uint8_t HpBarLayers = 0;
+	std::int32_t HpBarLift = 0;
+	std::uint8_t HpBarLiftOn = 0;
+	std::uint16_t HpBarHeight = 0;
+	std::uint16_t HpBarRaise = 0;
+	std::uint8_t DrawMode = 0;
 
 	// Turns the character to a screen point without walking and restarts its action.
 	void TurnToScreenPoint(std::int32_t x, std::int32_t y);

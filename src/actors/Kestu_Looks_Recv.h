@@ -13,7 +13,7 @@ class SendSink;
 
 // 32/1, 32/2 and 11/6.
 void RegisterActionHandlers(net::ReceiveDispatcher &dispatcher);
-// Worn items: 5/0 to 5/2, 5/29 to 5/32, 23/24 and 23/207.
+// Worn items and looks: 5/0 to 5/2, 5/29 to 5/32, 23/24, 23/53, 23/103 and 23/207.
 void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher);
 // 5/3, 5/10, 5/18, 5/23 and 19/2.
 void RegisterPlayerMessageHandlers(net::ReceiveDispatcher &dispatcher);

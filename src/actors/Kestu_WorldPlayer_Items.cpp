@@ -1,7 +1,9 @@
-// Handlers of worn items: other players putting on and taking off items (5/1, 5/2, 5/29,
-// 5/30, 5/32) and their whole equipment (5/31), kept in step in the world record and on
-// the character on the map; the server putting an item on a partner (23/24, 23/207).
+// Handlers of worn items and looks: other players putting on and taking off items (5/1,
+// 5/2, 5/29, 5/30, 5/32) and their whole equipment (5/31), kept in step in the world
+// record and on the character on the map; compact look codes (23/53, 23/103); the server
+// putting an item on a partner (23/24, 23/207).
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
@@ -244,6 +246,25 @@ void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher)
 			e.PictureIndex = WornIcon(e.ItemId, h->BodyType);
 		}
 	});
+
+	// A compact look code changed: 23/53 the first (mode 1), 23/103 the second (mode 5).
+	for (auto [sub, mode] : { std::pair { std::uint8_t { 53 }, 1u }, std::pair { std::uint8_t { 103 }, 5u } }) {
+		r.Register(kItemsKind, sub, [mode](net::BodyReader &body) {
+			const std::int32_t id = body.ReadI32();
+			const std::int32_t code = body.ReadI32();
+			THuman *h = Player != nullptr && Player->Id == static_cast<std::uint32_t>(id)
+			    ? static_cast<THuman *>(Player)
+			    : OnMapCharacter(id);
+			if (h != nullptr) {
+				SeparatePatt(h->DisguiseNpc != 0 ? h->PartColour3 : h->PartColour2, code, mode, -1);
+				// The first look item tints its part over the new code again.
+				const TEquip head = h->LookSlotAt(1);
+				if (head.ItemId != 0) h->SetLookItem(head, false);
+			}
+			if (TWorldPlayer *p = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr)
+				SeparatePatt(p->Look, code, mode, -1);
+		});
+	}
 
 	r.Register(kItemsKind, 24, [](net::BodyReader &body) {
 		const std::uint8_t number = body.ReadU8();

@@ -276,6 +276,25 @@ TEST_F(WornItems, OtherPlayersLevelsJobsAndLevelUps)
 	EXPECT_EQ(scene.player->Job, 3);
 }
 
+TEST_F(WornItems, CompactLookCodesReachTheRecordAndTheCharacter)
+{
+	TPlayers &v = Visitor();
+	v.PartColour2.fill(4);
+	ASSERT_EQ(Receive(test::Hex("05 02 2A 00 00 00 F5 01 00 00")), DispatchResult::Handled); // hat on
+	ASSERT_EQ(Receive(test::Hex("17 35 2A 00 00 00 15 CD 5B 07")), DispatchResult::Handled); // 123456789
+	const TWorldPlayer &rec = *scene.registry.FindById(42);
+	EXPECT_EQ(rec.Look[3], 4);
+	EXPECT_EQ(rec.Look[8], 9);
+	// The hat tints its part (0-2) over the new code again.
+	EXPECT_EQ(v.PartColour2[0], 9);
+	EXPECT_EQ(v.PartColour2[3], 4);
+	EXPECT_EQ(v.PartColour2[8], 9);
+	ASSERT_EQ(Receive(test::Hex("17 67 2A 00 00 00 15 CD 5B 07")), DispatchResult::Handled); // second code
+	EXPECT_EQ(rec.Look[39], 4);
+	EXPECT_EQ(rec.Look[44], 9);
+	EXPECT_EQ(v.PartColour2[42], 7);
+}
+
 TEST_F(WornItems, TheDoubleClickActsOnThePointedCharacter)
 {
 	TPlayer &me = *scene.player;
