@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "actors/Kestu_WorldPlayer.h"
+#include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
@@ -50,10 +51,8 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
 	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
-	ReturnRun(WorldStep::PrepareServerReturn);
+	login::PrepareServerReturn();
 	Windows().Show("Jarvo_SelectServer");
-	const WindowDirectoryEntry *server = Windows().Entry("Jarvo_SelectServer");
-	if (form != nullptr && server != nullptr && server->StandIn) form->Hooks().ShowFirstScreen();
 	if (form != nullptr) form->TransCallback = nullptr;
 	ReturnRun(WorldStep::ResetStrategicMap);
 	ReturnRun(WorldStep::ClearFriends);

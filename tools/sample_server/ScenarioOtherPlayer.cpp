@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
@@ -51,8 +52,9 @@ void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConf
 	actions.push_back(29);
 	std::string gold { 26, 1 };
 	detail::PutU32(gold, 100);
-	server.Answer(scripted::Kind(SampleSignInKind),
-	    { SampleServerInfoBody(1001, "Sample server"), SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, other),
+	// Entering the world with slot 1 (63/2) brings the visitor along.
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, other),
 	        OtherPlayerBody(5, 2, Word(SampleHatItem) + Word(0)), actions, gold });
 	// The player's action ended (32/3): the visitor leaves the world.
 	server.Answer(scripted::KindSub(32, 3), { OtherPlayerBody(1, 1, {}) }, 1);
