@@ -74,6 +74,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	fact("in-game", FCtrl != nullptr ? FCtrl->InGame : 0);
 	fact("map", World().Get(WorldValue::PlayerMapNumber));
 	out += "player-name " + Quoted(OwnCharacterName()) + "\n";
+	DescribeCharacters(fact);
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
 	if (handler != nullptr) {

@@ -53,6 +53,19 @@ public:
 
 std::string OwnCharacterName() { return Player != nullptr ? Player->Name : std::string(); }
 
+void DescribeCharacters(const std::function<void(std::string_view name, std::int64_t value)> &fact)
+{
+	if (Player == nullptr || HumManage == nullptr) return;
+	fact("player-motion", Player->Motion);
+	std::int64_t shown = 0;
+	for (std::int32_t slot = 1; slot <= HumManage->PlayerCount; ++slot)
+		if (const TPlayers *p = Players.At(slot)) {
+			++shown;
+			fact("other-player " + std::to_string(p->Id) + " motion", p->Motion);
+		}
+	fact("other-players", shown);
+}
+
 void InstallWorldPlayers(net::TFConnect &connect, net::SendSink &queue)
 {
 	SetLooksSendQueue(&queue);
@@ -67,6 +80,7 @@ void InstallWorldPlayers(net::TFConnect &connect, net::SendSink &queue)
 	    [](std::int32_t) { return Player != nullptr ? static_cast<std::int32_t>(Player->MapNo) : 0; });
 	World().Set(WorldValue::PlayerX, [](std::int32_t) { return Player != nullptr ? Player->MapX : 0; });
 	World().Set(WorldValue::PlayerY, [](std::int32_t) { return Player != nullptr ? Player->MapY : 0; });
+	World().Set(WorldValue::PlayerActionLock, [](std::int32_t) { return Player != nullptr ? Player->ActionLock : 0; });
 }
 
 } // namespace orvel

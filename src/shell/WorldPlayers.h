@@ -3,7 +3,10 @@
 // the own character as the record of kind 3 gave it until a local player object exists.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace orvel {
 
@@ -18,5 +21,8 @@ void InstallWorldPlayers(net::TFConnect &connect, net::SendSink &queue);
 
 // The own character's name from its record; empty before the record.
 std::string OwnCharacterName();
+// The dump's lines of the characters: the player's motion and the other players on the
+// map with their motions.
+void DescribeCharacters(const std::function<void(std::string_view name, std::int64_t value)> &fact);
 
 } // namespace orvel

@@ -1,6 +1,6 @@
 // The "other-player" scenario: beside the own character another player stands on the
 // same map; the server puts a hat on it, has both act, gives gold, and when the player's
-// action ends the other player leaves.
+// action ends or starts again the other player leaves.
 #include <string>
 #include <vector>
 
@@ -56,8 +56,11 @@ void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConf
 	server.Answer(scripted::KindSub(SampleLoginKind, 2),
 	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, other),
 	        OtherPlayerBody(5, 2, Word(SampleHatItem) + Word(0)), actions, gold });
-	// The player's action ended (32/3): the visitor leaves the world.
+	// The visitor leaves when the player's action ends (32/3) or when the player starts
+	// it again (its second 32/2: the first answers the server's own 32/2).
 	server.Answer(scripted::KindSub(32, 3), { OtherPlayerBody(1, 1, {}) }, 1);
+	server.Answer(scripted::KindSub(32, 2), { OtherPlayerBody(1, 1, {}) }, 1);
+	server.Answer(scripted::KindSub(32, 2), {}, 1);
 }
 
 } // namespace orvel::sample
