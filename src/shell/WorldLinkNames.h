@@ -362,8 +362,6 @@
 	X(BagSlotLocked)               /* (slot) TThingManage.CheckSlotLock */ \
 	X(BagSlotUsable)               /* (slot) TThingManage.CanUseSlot */ \
 	X(BagCellUsed)                 /* (cell 0..49) the item window's grid cell is taken */ \
-	X(EquipItem)                   /* (owner x 8 + slot 1..6; owner 0 player, 1 partner) the item id */ \
-	X(EquipWear)                   /* (owner x 8 + slot) the wear byte */ \
 	X(GroundClicked)               /* TGdThingManage's clicked-on-the-ground flag */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
