@@ -30,6 +30,7 @@
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/StartSendAdapter.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
 #include "sound/Hobra_WMG.h"
@@ -337,6 +338,7 @@ void TForm1::WireConnection()
 	notice_ = std::make_unique<Notice>(hooks_);
 	connect_ = std::make_unique<net::TFConnect>(*this, *notice_, *random_);
 	net::FConnect = connect_.get();
+	connect_->Sources().start = &StartSendAdapter();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
 	RegisterReceiveRoutes(receiver,

@@ -1,10 +1,10 @@
 // The main window's part of the game connection: its legacy queue entry points, the
 // server information message and what a disconnect notice changes.
-#include "shell/Kestu_Game.h"
-
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/Kestu_Game.h"
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellServices.h"
@@ -13,26 +13,22 @@ namespace orvel {
 
 void TForm1::Hobra_AddSedQueue(std::string body)
 {
-	if (connection_)
-		connection_->Hobra_AddSedQueue(std::move(body));
+	if (connection_) connection_->Hobra_AddSedQueue(std::move(body));
 }
 
 void TForm1::Hobra_DelSedQueue()
 {
-	if (connection_)
-		connection_->Hobra_DelSedQueue();
+	if (connection_) connection_->Hobra_DelSedQueue();
 }
 
 void TForm1::Hobra_AddRevQueue(std::string body)
 {
-	if (connection_)
-		connection_->Hobra_AddRevQueue(std::move(body));
+	if (connection_) connection_->Hobra_AddRevQueue(std::move(body));
 }
 
 void TForm1::Hobra_DelRevQueue()
 {
-	if (connection_)
-		connection_->Hobra_DelRevQueue();
+	if (connection_) connection_->Hobra_DelRevQueue();
 }
 
 void TForm1::HandleServerInfo(net::BodyReader &body)
@@ -42,14 +38,13 @@ void TForm1::HandleServerInfo(net::BodyReader &body)
 	hooks_.HideServerWindow();
 	CurrentServerFlag = flag ? 1 : 0;
 	CurrentServerName = name;
-	hooks_.SetWelcomeLineFlag();
+	LocalPlayer().WelcomeFlag = 1;
 	hooks_.CopyServerSelectionToSystemWindow();
 	hooks_.ShowIdWindow();
 	hooks_.AdvanceLoginBackground();
 	// Servers up to number 1,000 (a hundredth of 10 or less) take the alternative account
 	// check; servers of the hundreds 95 keep the one they have.
-	if (!hooks_.InterServerLinkFlag() && server / 100 != 95 && ctrl_)
-		ctrl_->AltLogin = server <= 1000 ? 1 : 0;
+	if (!hooks_.InterServerLinkFlag() && server / 100 != 95 && ctrl_) ctrl_->AltLogin = server <= 1000 ? 1 : 0;
 }
 
 void TForm1::StopAutoReconnect() { hooks_.StopAutoReconnect(); }
@@ -65,8 +60,7 @@ net::SendSink *GameSendQueue() { return Form1; }
 
 void PostCloseToMainWindows()
 {
-	if (Form1 != nullptr)
-		Form1->PostCloseToWindows();
+	if (Form1 != nullptr) Form1->PostCloseToWindows();
 }
 
 } // namespace orvel

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/Actors_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 
 namespace orvel {
@@ -20,6 +21,7 @@ ServerInfo ReadServerInfo(net::BodyReader &body)
 void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteTargets &targets)
 {
 	net::RegisterGeneralHandlers(receiver, targets.state, targets.notice);
+	RegisterActorRoutes(receiver.Registry());
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));

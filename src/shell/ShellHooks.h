@@ -58,7 +58,6 @@ public:
 
 	// ---- Server information message (kind 1, sub-code 9).
 	virtual void HideServerWindow() { }
-	virtual void SetWelcomeLineFlag() { }
 	virtual void CopyServerSelectionToSystemWindow() { }
 	virtual void ShowIdWindow() { }
 	virtual void AdvanceLoginBackground() { }
@@ -110,8 +109,6 @@ public:
 	// ---- The frame in the game.
 	virtual void GmFrameStep() { }
 	virtual std::uint32_t LastInputTick() const;
-	virtual bool PlayerIdle() const { return false; }
-	virtual void SetPlayerIdle(bool idle) { (void)idle; }
 	virtual void UseIdleEmote() { }
 	virtual void EventFrameSteps() { }
 	virtual void MissionWindowStep() { }
