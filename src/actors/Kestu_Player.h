@@ -208,7 +208,8 @@ public:
 	std::uint32_t NpcWalkTarget = 0;
 	std::uint8_t ItemUseWait = 0;
 	std::int32_t TimedStatBonus = 0;
-	std::uint8_t WelcomeFlag = 0; // the welcome line was shown
+	std::uint8_t WelcomeFlag = 0; // the welcome line is due
+	std::uint8_t Idle = 0; // no input for a while: the idle emote was used
 	std::uint8_t Translucent = 0;
 	std::uint8_t UpsideDown = 0;
 	std::int32_t TestValue = 0;
@@ -216,6 +217,9 @@ public:
 	std::array<std::int32_t, ValuePairCount> ValuePairs {};
 	std::uint32_t AccountNo = 0;
 	std::string AccountText;
+	std::string CodeText; // the second code kept while logged in
+	std::int32_t LastSentTargetX = 0; // the walk target last reported to the server
+	std::int32_t LastSentTargetY = 0;
 	double ResetAt = 0;
 	std::unique_ptr<TDefendSmoke> DefendSmoke;
 

@@ -10,6 +10,7 @@
 #include "data/DataTables.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/WorldLinks.h"
@@ -28,13 +29,16 @@ struct AutoBottleKind {
 	std::uint16_t EffectKind; // 25 HP, 26 SP
 	std::uint8_t MagicKind; // the magic bottle kind
 	std::uint16_t PartnerItem; // the bottle for the partner's slot
-	WorldValue Current, Max, PartnerCurrent, PartnerMax;
+	std::int32_t (*Current)();
+	std::int32_t (*Max)();
+	WorldValue PartnerCurrent, PartnerMax;
 };
 
-constexpr AutoBottleKind kAutoHp { 25, 1, PartnerHpBottleItem, WorldValue::PlayerHp, WorldValue::PlayerMaxHp,
-	WorldValue::PartnerHp, WorldValue::PartnerMaxHp };
-constexpr AutoBottleKind kAutoSp { 26, 2, PartnerSpBottleItem, WorldValue::PlayerSp, WorldValue::PlayerMaxSp,
-	WorldValue::PartnerSp, WorldValue::PartnerMaxSp };
+constexpr AutoBottleKind kAutoHp { 25, 1, PartnerHpBottleItem, [] { return LocalPlayer().Hp; },
+	[] { return LocalPlayer().MaxHp; }, WorldValue::PartnerHp, WorldValue::PartnerMaxHp };
+constexpr AutoBottleKind kAutoSp { 26, 2, PartnerSpBottleItem,
+	[] { return static_cast<std::int32_t>(LocalPlayer().Sp); },
+	[] { return static_cast<std::int32_t>(LocalPlayer().MaxSp); }, WorldValue::PartnerSp, WorldValue::PartnerMaxSp };
 
 // A look slot 1..6 of the player (partner 0) or of its partner of that number.
 const TEquip *AutoWornLook(std::int32_t partner, int slot)
@@ -107,7 +111,7 @@ int AutoFindBottle(const AutoPlayState &s, const AutoBottleKind &kind)
 bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::uint8_t percent, std::uint8_t partnerPercent)
 {
 	std::int32_t target = -1;
-	if (AutoBelow(World().Get(kind.Current), World().Get(kind.Max), percent)) {
+	if (AutoBelow(kind.Current(), kind.Max(), percent)) {
 		target = 0;
 	} else if (const std::int32_t partner = World().Get(WorldValue::PartnerNumber); partner != 0
 	           && AutoBelow(World().Get(kind.PartnerCurrent), World().Get(kind.PartnerMax), partnerPercent)) {

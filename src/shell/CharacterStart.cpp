@@ -10,6 +10,8 @@
 #include "actors/TSpecActionSet.h"
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
 
@@ -74,6 +76,86 @@ void MakeSpareFigures(ManagerSet &managers)
 THuman *SpareFigure(std::size_t number)
 {
 	return number >= 1 && number <= SpareFigures.size() ? SpareFigures[number - 1] : nullptr;
+}
+
+void RenewLocalPlayer(ManagerSet &managers, std::string_view code)
+{
+	if (Player == nullptr) return;
+	auto renewed = std::make_unique<TPlayer>();
+	renewed->AccountNo = Player->AccountNo;
+	renewed->AccountText = Player->AccountText;
+	renewed->Id = Player->Id;
+	renewed->CodeText = std::string(code);
+	if (auto *held = managers.FindAs<HeldObject<TPlayer>>("TPlayer")) held->Replace(std::move(renewed));
+}
+
+void SetPlayerWalkTarget(std::int32_t x, std::int32_t y)
+{
+	TPlayer &player = LocalPlayer();
+	player.WalkTargetX = x;
+	player.WalkTargetY = y;
+	if (x == player.MapX && y == player.MapY) return;
+	player.Standing = 0;
+	player.ActionCode = 0;
+	player.FaceTarget();
+}
+
+void FreeOtherPlayers()
+{
+	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; ++slot)
+		Players.Free(slot);
+	if (HumManage != nullptr) HumManage->PlayerCount = 0;
+}
+
+void FillPlayerValuePairs()
+{
+	TPlayer &p = LocalPlayer();
+	p.ValuePairs = { p.Hp, p.MaxHp, p.Sp, p.MaxSp, p.Level, p.Element, p.Job, p.MapNo, p.MapX, p.MapY, p.LookNo };
+}
+
+void FillJumpHolder(std::uint16_t map, std::int32_t x, std::int32_t y)
+{
+	if (auto *holder = dynamic_cast<TBrelo_Twinkle *>(Windows().Find("Brelo_Twinkle"))) {
+		holder->JumpMap = map;
+		holder->JumpX = x;
+		holder->JumpY = y;
+	}
+}
+
+TPlayer &LocalPlayer()
+{
+	if (Player != nullptr) return *Player;
+	static TPlayer blank;
+	return blank;
+}
+
+bool PlayerStallOpen()
+{
+	const TPlayer &p = LocalPlayer();
+	return p.ItemStallOpen != 0 || p.PetStallOpen != 0 || p.UtensilStallOpen != 0;
+}
+
+std::int32_t OtherPlayerCount() { return HumManage != nullptr ? HumManage->PlayerCount : 0; }
+
+TPlayers *OtherPlayerAt(std::int32_t slot)
+{
+	if (slot < 1 || slot > MaxOtherPlayers) return nullptr;
+	TPlayers *player = Players.At(slot);
+	return player != nullptr && player->Id != 0 ? player : nullptr;
+}
+
+TMapNpc *MapNpcAt(std::int32_t slot) { return slot >= 1 && slot <= MaxMapNpcs ? MapNpc.At(slot) : nullptr; }
+
+std::uint8_t PointedTargetKind() { return HumManage != nullptr ? HumManage->Pointed.Kind : 0; }
+
+std::int32_t PointedTargetIndex() { return HumManage != nullptr ? HumManage->Pointed.Index : 0; }
+
+bool MapAcceptsWalking() { return HumManage != nullptr && HumManage->SceneReady != 0; }
+
+std::int32_t SpriteStepFrameCount(std::int32_t actionId)
+{
+	const Trole_show *set = RoleShowForPicNo(actionId, actionId >= 5000 ? "005" : "004");
+	return set != nullptr ? set->StepFrameCount(actionId, LocalPlayer().Motion, true, 0) : 0;
 }
 
 void TForm1::PreloadSpriteSets()

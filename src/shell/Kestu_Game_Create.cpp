@@ -33,6 +33,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/ShellLoginHost.h"
 #include "shell/ShellSendStates.h"
+#include "shell/StartSendAdapter.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldPlayers.h"
@@ -341,6 +342,7 @@ void TForm1::WireConnection()
 	notice_ = std::make_unique<Notice>(hooks_);
 	connect_ = std::make_unique<net::TFConnect>(*this, *notice_, *random_);
 	net::FConnect = connect_.get();
+	connect_->Sources().start = &StartSendAdapter();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
 	InstallWorldPlayers(*connect_, *this);

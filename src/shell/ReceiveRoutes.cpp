@@ -6,6 +6,7 @@
 
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
+#include "actors/Actors_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 
 namespace orvel {
@@ -27,6 +28,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterPlayerStateHandlers(receiver);
 	RegisterWornItemHandlers(receiver);
 	RegisterPlayerMessageHandlers(receiver);
+	RegisterActorRoutes(receiver.Registry());
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));

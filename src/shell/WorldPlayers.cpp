@@ -12,7 +12,6 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Actions.h"
 #include "shell/Managers.h"
-#include "shell/WorldLinks.h"
 
 namespace orvel {
 
@@ -73,14 +72,6 @@ void InstallWorldPlayers(net::TFConnect &connect, net::SendSink &queue)
 	connect.Sources().actions = &actions;
 	SetManagerFactory("TWHumManage", [] { return std::make_unique<WorldPlayerManager>(); });
 
-	// The local player's values the shell's routines read.
-	World().Set(WorldValue::PlayerId,
-	    [](std::int32_t) { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; });
-	World().Set(WorldValue::PlayerMapNumber,
-	    [](std::int32_t) { return Player != nullptr ? static_cast<std::int32_t>(Player->MapNo) : 0; });
-	World().Set(WorldValue::PlayerX, [](std::int32_t) { return Player != nullptr ? Player->MapX : 0; });
-	World().Set(WorldValue::PlayerY, [](std::int32_t) { return Player != nullptr ? Player->MapY : 0; });
-	World().Set(WorldValue::PlayerActionLock, [](std::int32_t) { return Player != nullptr ? Player->ActionLock : 0; });
 }
 
 } // namespace orvel

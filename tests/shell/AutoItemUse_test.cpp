@@ -10,6 +10,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "data/TFItem.h"
 #include "shell/AutoItemUse.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "support/FixtureTables.h"
 
@@ -53,9 +54,9 @@ protected:
 		World().Set(WorldCall::UseBagItem, [this](const WorldArgs &a) { return used.push_back(a.X), true; });
 		World().Set(WorldCall::ThrowBagItem, [this](const WorldArgs &a) { return thrown.push_back(a.X), true; });
 		World().Set(WorldCall::TakeOffEquip, [this](const WorldArgs &a) { return takenOff.push_back(a.Y), true; });
-		world.Set(WorldValue::PlayerMaxHp, 1000);
-		world.Set(WorldValue::PlayerMaxSp, 1000);
-		world.Set(WorldValue::PlayerSp, 1000);
+		LocalPlayer().MaxHp = 1000;
+		LocalPlayer().MaxSp = 1000;
+		LocalPlayer().Sp = 1000;
 		s = {};
 		s.AutoPlayOn = 1;
 		s.BottleUseOn = 1;
@@ -104,7 +105,7 @@ TEST_F(AutoItemTest, BottlesOnlyBelowTheThresholdAndNeverAtMaxHp)
 		used.clear();
 		s.BottleJustUsed = 0;
 		s.HpPercent = c.percent;
-		world.Set(WorldValue::PlayerHp, c.hp);
+		LocalPlayer().Hp = c.hp;
 		form->AutoItemStep();
 		EXPECT_EQ(!used.empty(), c.drinks) << c.hp << " at " << int(c.percent);
 	}
@@ -118,7 +119,7 @@ TEST_F(AutoItemTest, BottlesOnlyBelowTheThresholdAndNeverAtMaxHp)
 
 TEST_F(AutoItemTest, PreferSmallestClassTwentyFourAndTheThrowList)
 {
-	world.Set(WorldValue::PlayerHp, 100);
+	LocalPlayer().Hp = 100;
 	bag = { { 1, 30020 }, { 2, 30001 }, { 5, 30002 } };
 	form->AutoItemStep();
 	EXPECT_EQ(used, std::vector<std::int32_t> { 2 }); // the first that fits; class 24 never does
@@ -178,7 +179,7 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 	s.ListedOn = 1;
 	s.ListedIds = { 30003, 30011 };
 	bag = { { 4, 30011 }, { 9, 30003 } };
-	world.Set(WorldValue::PlayerHp, 1000);
+	LocalPlayer().Hp = 1000;
 	form->AutoItemStep();
 	form->AutoItemStep();
 	EXPECT_EQ(used, (std::vector<std::int32_t> { 9, 4 }));
@@ -186,7 +187,7 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 
 	// Out of HP bottles with the stop on: auto-play ends once, then the notice repeats.
 	bag.clear();
-	world.Set(WorldValue::PlayerHp, 10);
+	LocalPlayer().Hp = 10;
 	s.StopWhenOut = 1;
 	s.Mode = 1;
 	auto emptyBodies = [this] {
@@ -225,7 +226,7 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 TEST_F(AutoItemTest, NothingOutsideTheWorldOrWithTheConnectionLost)
 {
 	bag = { { 1, 30001 } };
-	world.Set(WorldValue::PlayerHp, 1);
+	LocalPlayer().Hp = 1;
 	FCtrl->ConnectionLost = 1;
 	form->AutoItemStep();
 	FCtrl->ConnectionLost = 0;

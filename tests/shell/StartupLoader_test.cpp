@@ -2,16 +2,15 @@
 // of each memory mode against sparse fixture files, the in-game window creation's order,
 // handlers and special entries, the sprite sets' first picture numbers, the picture
 // tables and a failing step that ends start-up.
-#include "shell/StartupLoader.h"
-
 #include <filesystem>
 #include <set>
 
 #include "WorldTestSupport.h"
 #include "login/Jarvo_SelectServer.h"
+#include "actors/SpriteCatalogue.h"
 #include "platform/MainLoop.h"
 #include "shell/Lorvi_Agree.h"
-#include "actors/SpriteCatalogue.h"
+#include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "support/FixtureArchive.h"
 #include "support/FixtureBmp.h"
