@@ -71,7 +71,6 @@ void InstallWorldPlayers(net::TFConnect &connect, net::SendSink &queue)
 	static ActionsSendAdapter actions;
 	connect.Sources().actions = &actions;
 	SetManagerFactory("TWHumManage", [] { return std::make_unique<WorldPlayerManager>(); });
-
 }
 
 } // namespace orvel
