@@ -248,8 +248,13 @@ void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher)
 	});
 
 	// A compact look code changed: 23/53 the first (mode 1), 23/103 the second (mode 5).
-	for (auto [sub, mode] : { std::pair { std::uint8_t { 53 }, 1u }, std::pair { std::uint8_t { 103 }, 5u } }) {
-		r.Register(kItemsKind, sub, [mode](net::BodyReader &body) {
+	struct CompactCode {
+		std::uint8_t sub;
+		std::uint32_t mode;
+	};
+	for (const CompactCode c : { CompactCode { 53, 1 }, CompactCode { 103, 5 } }) {
+		const std::uint32_t mode = c.mode;
+		r.Register(kItemsKind, c.sub, [mode](net::BodyReader &body) {
 			const std::int32_t id = body.ReadI32();
 			const std::int32_t code = body.ReadI32();
 			THuman *h = Player != nullptr && Player->Id == static_cast<std::uint32_t>(id)

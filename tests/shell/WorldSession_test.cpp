@@ -87,8 +87,9 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_EQ(FCtrl->LoggedIn, 1);
 	EXPECT_EQ(FCtrl->ConnectionLost, 0);
 	EXPECT_EQ(CurrentServerName, "Sample server");
-	EXPECT_EQ(loadedMaps, std::vector<std::string> { "data\\1001.Map" });
-	EXPECT_EQ(welcome, "Welcome to [Sample server] Server from 4242");
+	// The own record gives the player its id and map.
+	EXPECT_EQ(loadedMaps, std::vector<std::string> { "data\\10001.Map" });
+	EXPECT_EQ(welcome, "Welcome to [Sample server] Server from 1");
 	EXPECT_EQ(form->TransKind, 2); // the fade in from black
 	EXPECT_TRUE(Before("ClearDragItem", "LoadSceneEvents"));
 	EXPECT_TRUE(Before("LoadSceneEvents", "BuildFurnitureManager"));
@@ -113,8 +114,8 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
 	EXPECT_FALSE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_EQ(passwords, std::vector<std::string> { "580946" });
-	EXPECT_TRUE(Before("PrepareServerReturn", "RenewMap"));
-	EXPECT_EQ(LocalPlayer().Id, 4242u); // the renewed player keeps the id
+	EXPECT_TRUE(Before("ClearMallLists", "RenewMap"));
+	EXPECT_EQ(LocalPlayer().Id, 1u); // the renewed player keeps the id
 	for (int i = 0; i < 10; ++i)
 		headless.RunFrames(1);
 	for (const std::string &body : server.Bodies())
