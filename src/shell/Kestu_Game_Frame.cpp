@@ -1,6 +1,4 @@
 // The 30 ms tick and the frame: its fixed order of work, presenting and flipping.
-#include "shell/Kestu_Game.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -14,7 +12,9 @@
 #include "platform/Input.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/Kestu_Game.h"
 #include "shell/Kestu_Game_Internal.h"
 #include "shell/ShellHelpers.h"
 #include "login/LoginRoad.h"
@@ -238,15 +238,15 @@ void TForm1::OutsideGameFrame()
 void TForm1::InGameFrame()
 {
 	if (!platform::IsAppMinimised() && SoundInitialised != 0) HandleSoundWindowFocus(platform::IsAppActive());
-	if (IdAllowsAction(World().Get(WorldValue::PlayerId), 101)) hooks_.GmFrameStep();
+	if (IdAllowsAction(static_cast<std::int32_t>(LocalPlayer().Id), 101)) hooks_.GmFrameStep();
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, hooks_.LastInputTick()) > kIdleEmoteMs) {
-		if (!hooks_.PlayerIdle()) {
-			hooks_.SetPlayerIdle(true);
+		if (LocalPlayer().Idle == 0) {
+			LocalPlayer().Idle = 1;
 			hooks_.UseIdleEmote();
 		}
 	} else {
-		hooks_.SetPlayerIdle(false);
+		LocalPlayer().Idle = 0;
 	}
 	if (platform::TicksSince(now, lastGlyphFree_) >= kGlyphCacheFreeMs) {
 		if (Font) Font->FreeGlyphCaches();

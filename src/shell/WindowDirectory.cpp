@@ -119,6 +119,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	SetManagerFactory("TLorvi_CheckBmp", [] { return std::make_unique<TLorvi_CheckBmp>(); });
 	InstallShellLightHost(true);
 	InstallShellUiHooks(&form);
+	InstallShellActorWorld(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -139,6 +140,7 @@ void ForgetUi(TForm1 &form)
 	form.GetPlatform().GetInput().SetHandler(nullptr);
 	InstallShellLightHost(false);
 	InstallShellUiHooks(nullptr);
+	InstallShellActorWorld(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

@@ -1,8 +1,6 @@
 // The main window: its creation steps and their guard, the frame's fixed order in each
 // branch, the delayed actions, the tick, the loading screen, closing, the server
 // information message and a whole exchange with the scripted server.
-#include "shell/Kestu_Game.h"
-
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -17,7 +15,9 @@
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "scripted_server/ScriptedServer.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/ShellServices.h"
 #include "shell/WorldLinks.h"
@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, StaffAndTheGameMasterStepFollowTheIdKinds)
 		{ 90, false, false }, // a monitor id
 	};
 	for (const Case &c : cases) {
-		World().SetConstant(WorldValue::PlayerId, c.id);
+		LocalPlayer().Id = c.id;
 		EXPECT_EQ(form->LocalPlayerIsStaff(), c.staff) << c.id;
 		const std::vector<std::string> frame = OneFrame();
 		EXPECT_EQ(std::count(frame.begin(), frame.end(), "GmFrameStep"), c.gmStep ? 1 : 0) << c.id;

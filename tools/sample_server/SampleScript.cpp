@@ -50,6 +50,7 @@ constexpr std::array Scenarios {
 	Scenario { "hud", InstallHudScenario },
 	Scenario { "disconnect", InstallDisconnectScenario },
 	Scenario { "update", InstallUpdateScenario },
+	Scenario { "other-player", InstallOtherPlayer },
 };
 
 } // namespace

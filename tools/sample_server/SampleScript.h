@@ -26,4 +26,8 @@ std::vector<std::string_view> ScenarioNames();
 // SampleLogin.h, the world entry in SampleWorld.h.
 void InstallKeepAlive(scripted::ScriptedServer &server);
 
+// Another player beside the own character: its record, a hat put on, both acting, gold,
+// and its leaving once the player's action ended.
+void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 } // namespace orvel::sample
