@@ -1,10 +1,12 @@
 // The main window's part of the game connection: its legacy queue entry points, the
 // server information message and what a disconnect notice changes.
+#include "shell/Kestu_Game.h"
+
+#include "login/LoginRoad.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
-#include "shell/Kestu_Game.h"
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellServices.h"
@@ -35,21 +37,28 @@ void TForm1::HandleServerInfo(net::BodyReader &body)
 {
 	const auto [server, flag, name] = ReadServerInfo(body);
 	CurrentServerNumber = server;
-	hooks_.HideServerWindow();
 	CurrentServerFlag = flag ? 1 : 0;
 	CurrentServerName = name;
 	LocalPlayer().WelcomeFlag = 1;
-	hooks_.CopyServerSelectionToSystemWindow();
-	hooks_.ShowIdWindow();
+	login::OnWelcome();
 	hooks_.AdvanceLoginBackground();
 	// Servers up to number 1,000 (a hundredth of 10 or less) take the alternative account
 	// check; servers of the hundreds 95 keep the one they have.
-	if (!hooks_.InterServerLinkFlag() && server / 100 != 95 && ctrl_) ctrl_->AltLogin = server <= 1000 ? 1 : 0;
+	if (!login::InterserverLink() && server / 100 != 95 && ctrl_)
+		ctrl_->AltLogin = server <= 1000 ? 1 : 0;
 }
 
-void TForm1::StopAutoReconnect() { hooks_.StopAutoReconnect(); }
+void TForm1::StopAutoReconnect()
+{
+	login::StopAutoReconnect();
+	hooks_.StopAutoReconnect();
+}
 
-void TForm1::ClearPendingRelogin() { hooks_.ClearPendingRelogin(); }
+void TForm1::ClearPendingRelogin()
+{
+	login::ClearPendingRelogin();
+	hooks_.ClearPendingRelogin();
+}
 
 void TForm1::SendConnectStart()
 {

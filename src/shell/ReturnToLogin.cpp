@@ -2,6 +2,8 @@
 // hidden, and after a world entry a fresh local player, map and queues.
 #include <exception>
 
+#include "actors/Kestu_WorldPlayer.h"
+#include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "actors/TSpecActionSet.h"
 #include "shell/CharacterStart.h"
@@ -51,10 +53,8 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
 	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
-	ReturnRun(WorldStep::PrepareServerReturn);
+	login::PrepareServerReturn();
 	Windows().Show("Jarvo_SelectServer");
-	const WindowDirectoryEntry *server = Windows().Entry("Jarvo_SelectServer");
-	if (form != nullptr && server != nullptr && server->StandIn) form->Hooks().ShowFirstScreen();
 	if (form != nullptr) form->TransCallback = nullptr;
 	ReturnRun(WorldStep::ResetStrategicMap);
 	ReturnRun(WorldStep::ClearFriends);
@@ -89,7 +89,9 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ctrl.LoggedIn = 0;
 	ctrl.InGame = 0;
 	if (SpecActionSet != nullptr) SpecActionSet->ClearForSessionReset();
-	ReturnRun(WorldStep::ClearWorldPlayerCount);
+	ReturnGuarded([] {
+		if (WHumManage) WHumManage->Clear();
+	});
 	ReturnRun(WorldStep::ResetButtonBarsForReturn);
 	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });

@@ -11,6 +11,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldPlayers.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
 
@@ -73,6 +74,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	fact("logged-in", FCtrl != nullptr ? FCtrl->LoggedIn : 0);
 	fact("in-game", FCtrl != nullptr ? FCtrl->InGame : 0);
 	fact("map", static_cast<std::int32_t>(LocalPlayer().MapNo));
+	out += "player-name " + Quoted(OwnCharacterName()) + "\n";
+	DescribeCharacters(out);
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
 	if (handler != nullptr) {

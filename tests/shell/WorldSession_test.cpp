@@ -71,7 +71,9 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 
 	scripted::ScriptedServer server;
 	ASSERT_TRUE(server.Start()) << server.ErrorText();
-	sample::InstallWorldEntry(server);
+	// Any sign-in goes straight into the world.
+	server.Answer(
+	    scripted::Kind(63), { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
 	server.Answer(scripted::Kind(201), { "\xC9" });
 	form->Connection().Socket().Open("127.0.0.1", server.Port());
 	ASSERT_TRUE(test::PumpUntil(
@@ -85,8 +87,9 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_EQ(FCtrl->LoggedIn, 1);
 	EXPECT_EQ(FCtrl->ConnectionLost, 0);
 	EXPECT_EQ(CurrentServerName, "Sample server");
-	EXPECT_EQ(loadedMaps, std::vector<std::string> { "data\\1001.Map" });
-	EXPECT_EQ(welcome, "Welcome to [Sample server] Server from 4242");
+	// The own record puts the local player on its map with its id.
+	EXPECT_EQ(loadedMaps, std::vector<std::string> { "data\\10001.Map" });
+	EXPECT_EQ(welcome, "Welcome to [Sample server] Server from 1");
 	EXPECT_EQ(form->TransKind, 2); // the fade in from black
 	EXPECT_TRUE(Before("ClearDragItem", "LoadSceneEvents"));
 	EXPECT_TRUE(Before("LoadSceneEvents", "BuildFurnitureManager"));
@@ -111,8 +114,8 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
 	EXPECT_FALSE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_EQ(passwords, std::vector<std::string> { "580946" });
-	EXPECT_TRUE(Before("PrepareServerReturn", "RenewMap"));
-	EXPECT_EQ(LocalPlayer().Id, 4242u); // the renewed player keeps the id
+	EXPECT_TRUE(Before("ClearMallLists", "RenewMap"));
+	EXPECT_EQ(LocalPlayer().Id, 1u); // the renewed player keeps the id
 	for (int i = 0; i < 10; ++i)
 		headless.RunFrames(1);
 	for (const std::string &body : server.Bodies())
@@ -140,7 +143,7 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);
 	EXPECT_FALSE(world.Saw("LoadSceneEvents")); // nothing after the failing step
 	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "EnterWorld"), 0); // nor the rest of the entry
-	EXPECT_TRUE(world.Saw("PrepareServerReturn"));
+	EXPECT_TRUE(world.Saw("ClearMallLists")); // the return to the server choice ran
 	EXPECT_TRUE(passwords.empty()); // never in the world: the player object stays
 	const std::vector<std::string> memo = form->Memo1();
 	EXPECT_NE(std::find(memo.begin(), memo.end(), "entering the world failed: map file unreadable"), memo.end());

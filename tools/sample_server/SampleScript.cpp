@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "SampleWorld.h"
+#include "SampleLogin.h"
 
 namespace orvel::sample {
 
@@ -20,10 +20,17 @@ void InstallKeepAlive(scripted::ScriptedServer &server)
 void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
-	InstallWorldEntry(server);
+	InstallSignIn(server);
 }
 
 namespace {
+
+// Every sign-in is refused with 63/102.
+void InstallRefusedSignIn(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, true);
+}
 
 struct Scenario {
 	std::string_view name;
@@ -32,9 +39,14 @@ struct Scenario {
 
 // Each later part of the game adds the scenario its road test plays.
 constexpr std::array Scenarios {
-	Scenario { "sample", InstallSampleScript },
+	Scenario { "sample", InstallCharactersScenario },
 	// The first screens reach no server; whatever arrives is recorded and answered as usual.
 	Scenario { "first-screens", InstallSampleScript },
+	// The sign-in to the character window and its entry, and the creation on slot 2.
+	Scenario { "login", InstallSampleScript },
+	Scenario { "create", InstallSampleScript },
+	Scenario { "refused", InstallRefusedSignIn },
+	Scenario { "characters", InstallCharactersScenario },
 };
 
 } // namespace
