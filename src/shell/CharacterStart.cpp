@@ -122,6 +122,24 @@ void FillJumpHolder(std::uint16_t map, std::int32_t x, std::int32_t y)
 	}
 }
 
+void DescribeLocalCharacter(std::string &out)
+{
+	const TPlayer &p = LocalPlayer();
+	const auto line
+	    = [&out](std::string_view name, std::int64_t a) { out += std::string(name) + " " + std::to_string(a) + "\n"; };
+	const auto pair = [&out](std::string_view name, std::int64_t a, std::int64_t b) {
+		out += std::string(name) + " " + std::to_string(a) + "," + std::to_string(b) + "\n";
+	};
+	line("player-id", p.Id);
+	line("player-map", p.MapNo);
+	pair("player-at", p.MapX, p.MapY);
+	pair("player-walk-target", p.WalkTargetX, p.WalkTargetY);
+	line("player-level", p.Level);
+	pair("player-hp", p.Hp, p.MaxHp);
+	line("player-robot-form", p.RobotForm);
+	line("map-npcs", MapNpc.Count);
+}
+
 TPlayer &LocalPlayer()
 {
 	if (Player != nullptr) return *Player;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "shell/Managers.h"
@@ -70,6 +71,9 @@ void FreeOtherPlayers();
 void FillPlayerValuePairs();
 // The jump holder's target, which the jump message sends.
 void FillJumpHolder(std::uint16_t map, std::int32_t x, std::int32_t y);
+
+// The state dump's lines of the local player and the character tables.
+void DescribeLocalCharacter(std::string &out);
 
 // What the shell reads of the characters. The local player, or a blank one before
 // start-up made it.

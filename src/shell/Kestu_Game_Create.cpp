@@ -349,7 +349,7 @@ void TForm1::WireConnection()
 	connect_->Sources().start = &StartSendAdapter();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
-	InstallWorldPlayers(*connect_, *this);
+	InstallWorldPlayers(*this);
 	RegisterReceiveRoutes(receiver,
 	    { .state = *this, .notice = *notice_, .serverInfo = [this](net::BodyReader &body) { HandleServerInfo(body); } });
 	login::RegisterLoginRoutes(receiver);

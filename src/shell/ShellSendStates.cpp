@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "actors/Kestu_HumManage.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
@@ -94,12 +95,12 @@ public:
 SharedTalkSendState gSharedTalkSendState;
 
 // Kinds 28, 32, 33, 36, 37, 40, 44 and 55: the hot-key bar's record is the main
-// interface's; the other windows are not built yet.
+// interface's, the action the local player's; the other windows are not built yet.
 class SharedActionsSendState final : public net::ActionsSendState {
 public:
 	std::string SkillStudyBody() override { return {}; }
 	std::uint8_t EmoteNo() override { return 0; }
-	std::uint8_t PlayerActionNo() override { return 0; }
+	std::uint8_t PlayerActionNo() override { return Player != nullptr ? Player->ActionCode : 0; }
 	std::uint8_t SystemSwitch1() override { return 0; }
 	std::uint8_t SystemSwitch2() override { return 0; }
 	std::uint8_t SystemSwitch6() override { return 0; }

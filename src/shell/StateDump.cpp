@@ -75,6 +75,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	fact("in-game", FCtrl != nullptr ? FCtrl->InGame : 0);
 	fact("map", static_cast<std::int32_t>(LocalPlayer().MapNo));
 	out += "player-name " + Quoted(OwnCharacterName()) + "\n";
+	DescribeLocalCharacter(out);
 	DescribeCharacters(fact);
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;

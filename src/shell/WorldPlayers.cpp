@@ -10,7 +10,6 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "net/Kestu_Connect.h"
-#include "net/Kestu_Connect_Send_Actions.h"
 #include "shell/Managers.h"
 
 namespace orvel {
@@ -27,25 +26,6 @@ public:
 
 private:
 	TWHumManage manage_;
-};
-
-// The actions family of the send builder. Only the local player's action is owned yet;
-// every other field answers what its window sends while empty.
-class ActionsSendAdapter final : public net::ActionsSendState {
-public:
-	std::string SkillStudyBody() override { return {}; }
-	std::uint8_t EmoteNo() override { return 0; }
-	std::uint8_t PlayerActionNo() override { return Player != nullptr ? Player->ActionCode : 0; }
-	std::uint8_t SystemSwitch1() override { return 0; }
-	std::uint8_t SystemSwitch2() override { return 0; }
-	std::uint8_t SystemSwitch6() override { return 0; }
-	std::uint8_t ChannelMask() override { return 0; }
-	std::string BoardEditorText() override { return {}; }
-	std::int32_t BoardSelectedIndex() override { return -1; }
-	std::string PeerAddress() override { return {}; }
-	std::string HotKeyBody() override { return {}; }
-	std::uint8_t UpgradeSlot() override { return 0; }
-	std::string CafeCodeText() override { return {}; }
 };
 
 } // namespace
@@ -65,11 +45,9 @@ void DescribeCharacters(const std::function<void(std::string_view name, std::int
 	fact("other-players", shown);
 }
 
-void InstallWorldPlayers(net::TFConnect &connect, net::SendSink &queue)
+void InstallWorldPlayers(net::SendSink &queue)
 {
 	SetLooksSendQueue(&queue);
-	static ActionsSendAdapter actions;
-	connect.Sources().actions = &actions;
 	SetManagerFactory("TWHumManage", [] { return std::make_unique<WorldPlayerManager>(); });
 }
 

@@ -1,6 +1,5 @@
 // The characters in the running client (client shell): the world registry's manager
-// object, the links of the player handlers, the actions family of the send builder, and
-// the own character as the record of kind 3 gave it until a local player object exists.
+// object and the looks handlers' send queue.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +11,10 @@ namespace orvel {
 
 namespace net {
 class SendSink;
-class TFConnect;
 } // namespace net
 
-// Registers the registry's manager factory, fills the player handlers' links and
-// installs the send builder's actions family.
-void InstallWorldPlayers(net::TFConnect &connect, net::SendSink &queue);
+// Registers the registry's manager factory and gives the looks handlers their send queue.
+void InstallWorldPlayers(net::SendSink &queue);
 
 // The own character's name from its record; empty before the record.
 std::string OwnCharacterName();

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "WorldTestSupport.h"
-#include "login/Jarvo_SelectServer.h"
 #include "actors/SpriteCatalogue.h"
+#include "login/Jarvo_SelectServer.h"
 #include "platform/MainLoop.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/StartupLoader.h"
