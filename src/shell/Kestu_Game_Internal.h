@@ -20,7 +20,10 @@ namespace orvel {
 
 class TForm1::PicHost final : public PicCacheHost, public PicDrawControl {
 public:
-	explicit PicHost(TForm1 &form) : form_(form) {}
+	explicit PicHost(TForm1 &form)
+	    : form_(form)
+	{
+	}
 
 	// PicDrawControl: the main window's surface, or the chat window's size while its
 	// windows are painted.
@@ -42,6 +45,7 @@ public:
 	void AdjustPictureMemory(int mode, std::int64_t bytes) override;
 	std::span<std::uint16_t> StillBuffer() override { return form_.StillBuffer; }
 	bool StillBufferBusy() const override { return form_.StillCopied != 0; }
+	std::pair<std::int32_t, std::int32_t> PlayerViewPosition() const override;
 
 	// The flying view of the sky maps: the big-picture blit projects the map buffer into the
 	// view buffer; both are made on the first flight.
@@ -55,7 +59,6 @@ public:
 		if (flyView_.empty()) flyView_.assign(static_cast<std::size_t>(orvel::ScreenWidth) * orvel::ScreenHeight, 0);
 		return flyView_;
 	}
-	std::pair<std::int32_t, std::int32_t> PlayerViewPosition() const override;
 	bool PlayerIsRobotOrFlying() const override;
 
 	std::int64_t PictureMemory() const { return pictureMemory_; }
@@ -71,7 +74,10 @@ private:
 
 class TForm1::Notice final : public net::NoticeBox {
 public:
-	explicit Notice(ShellHooks &hooks) : hooks_(hooks) {}
+	explicit Notice(ShellHooks &hooks)
+	    : hooks_(hooks)
+	{
+	}
 	void ShowText(std::string_view text, int durationMs) override;
 
 private:
@@ -82,7 +88,10 @@ private:
 // on, full levels, no map, no battle.
 class TForm1::SoundHostImpl final : public SoundHost {
 public:
-	explicit SoundHostImpl(TForm1 &form) : form_(form) {}
+	explicit SoundHostImpl(TForm1 &form)
+	    : form_(form)
+	{
+	}
 	bool SystemMusicOn() const override { return true; }
 	bool SystemSoundOn() const override { return true; }
 	bool SystemVoiceOn() const override { return true; }

@@ -37,9 +37,6 @@ public:
 	// The rest of entering the world, after the shell has set its own flags.
 	virtual void EnterWorld() { }
 
-	// ---- Server information message (kind 1, sub-code 9).
-	virtual void SetWelcomeLineFlag() { }
-
 	// ---- The frame: delayed actions.
 	virtual void ReturnToSelect() { }                 // delayed action 1
 	virtual void StopPositionalSounds() { }
@@ -74,8 +71,6 @@ public:
 	// ---- The frame in the game.
 	virtual void GmFrameStep() { }
 	virtual std::uint32_t LastInputTick() const;
-	virtual bool PlayerIdle() const { return false; }
-	virtual void SetPlayerIdle(bool idle) { (void)idle; }
 	virtual void UseIdleEmote() { }
 	virtual void EventFrameSteps() { }
 	virtual void MissionWindowStep() { }

@@ -1,6 +1,7 @@
 // The shell's answers to the widget framework.
 #include "shell/ShellUiHooks.h"
 
+#include "actors/Kestu_HumManage.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "ui/UiServices.h"
@@ -15,6 +16,8 @@ public:
 
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
 	bool HoldToWalk() const override { return form != nullptr && form->WalkCursorFlag != 0; }
+	bool WorldReady() const override { return HumManage != nullptr && HumManage->SceneReady != 0; }
+	std::uint16_t PlayerMapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
 };
 
 ShellUiHooks gShellUiHooks;

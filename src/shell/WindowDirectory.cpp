@@ -121,6 +121,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellLightHost(true);
 	InstallWorldScene(form, managers);
 	InstallShellUiHooks(&form);
+	InstallShellActorWorld(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -142,6 +143,7 @@ void ForgetUi(TForm1 &form)
 	InstallShellLightHost(false);
 	UninstallWorldScene();
 	InstallShellUiHooks(nullptr);
+	InstallShellActorWorld(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

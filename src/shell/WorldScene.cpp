@@ -11,6 +11,7 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Forms.h"
+#include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
 #include "shell/Kestu_Game.h"
 #include "shell/MapRules.h"
@@ -75,23 +76,23 @@ public:
 
 constexpr std::int32_t kSceneCell = 20;
 
-// The player's values come from the characters' entries of the shell's table until the
-// local player's own object lands; the screen point is kept here for the scrolling.
+// The player's values come from the local player; the screen point is kept here for the
+// scrolling.
 class ShellMapHost final : public MapHost {
 public:
 	MapPoint PlayerMapPos() const override
 	{
-		return { World().Get(WorldValue::PlayerX), World().Get(WorldValue::PlayerY) };
+		return { LocalPlayer().MapX, LocalPlayer().MapY };
 	}
 	MapPoint PlayerScreenPos() const override { return screen_; }
 	void SetPlayerScreenPos(MapPoint p) override { screen_ = p; }
 	std::uint16_t PlayerMapNumber() const override
 	{
-		return static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
+		return LocalPlayer().MapNo;
 	}
 	std::uint8_t PlayerHouseArea() const override
 	{
-		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerHouseArea));
+		return LocalPlayer().HouseArea;
 	}
 	bool PlayerSkyView() const override
 	{
@@ -263,7 +264,7 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
 		const std::uint16_t map = body.ReadU16();
 		const std::uint16_t x = body.ReadU16();
 		const std::uint16_t y = body.ReadU16();
-		if (id != World().Get(WorldValue::PlayerId)) return;
+		if (id != static_cast<std::int32_t>(LocalPlayer().Id)) return;
 		const TMap *scene = SceneMap();
 		if (scene != nullptr && scene->MapNo == map) return;
 		gSceneChange = { map, x, y, true };
@@ -275,8 +276,10 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
 	receiver.AddMapChangeStep([] {
 		if (!gSceneChange.pending) return;
 		gSceneChange.pending = false;
-		World().Call(WorldCall::SetPlayerMapNumber, ArgValue(gSceneChange.map));
-		World().Call(WorldCall::SetPlayerPosition, ArgPoint(gSceneChange.x, gSceneChange.y));
+		TPlayer &player = LocalPlayer();
+		player.MapNo = gSceneChange.map;
+		player.MapX = gSceneChange.x;
+		player.MapY = gSceneChange.y;
 		TMap::ClearMissingNotice();
 		if (TMap *map = SceneMap()) map->ChangeMap(gSceneChange.map, gSceneChange.x, gSceneChange.y);
 	});

@@ -3,6 +3,7 @@
 // minimised window, and the hiding of the main interface; plus the ambience file names.
 #include "WorldTestSupport.h"
 #include "platform/AppState.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -21,8 +22,17 @@ protected:
 	void Pass()
 	{
 		world.calls.clear();
+		// The characters' steps run before the ground items' frame: the pointed target
+		// cleared and every character updated.
+		test::MarkSceneReady(1);
+		HumManage->SetPointedTarget(7);
+		LocalPlayer().LastMoveTick = 1;
+		charactersStepped = false;
+		World().Set(WorldStep::GroundItemsFrame,
+		    [this] { charactersStepped = HumManage->Pointed.Active == 0 && LocalPlayer().LastMoveTick != 1; });
 		form->InGamePass();
 	}
+	bool charactersStepped = false;
 	bool InOrder(std::initializer_list<std::string_view> names) const
 	{
 		std::size_t last = 0;
@@ -41,13 +51,13 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	world.Set(WorldValue::PlayerRouteWalking, 1);
 	world.Set(WorldValue::IdleTalkOn, 1);
 	Pass();
-	EXPECT_TRUE(
-	    InOrder({ "PlayerStepRoute", "ClearPointedTarget", "CharacterManagerFrame", "GroundItemsFrame", "MinigameFrame",
-	        "PlayerWorkGroundCheck", "PlayerMinimapWalk", "ClearMovieBackground", "MapFrame1Step", "BuildDrawList",
-	        "SpecialFloorThingsStep", "DrawCharacterScene", "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw",
-	        "MinigameDraw", "CompoundWindowStep", "GuildManagerStep", "PlayerTimedStateSteps", "NpcIdleTalkStep",
-	        "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep", "MinigameLateStep", "GroundItemsSecondStep",
-	        "EquipWindowFrame", "DragItemPaint", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
+	EXPECT_TRUE(charactersStepped);
+	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "GroundItemsFrame", "MinigameFrame", "PlayerWorkGroundCheck",
+	    "PlayerMinimapWalk", "ClearMovieBackground", "MapFrame1Step", "BuildDrawList", "SpecialFloorThingsStep",
+	    "DrawCharacterScene", "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw",
+	    "CompoundWindowStep", "GuildManagerStep", "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass",
+	    "WorldPlayerLatePass", "PillarLateStep", "MinigameLateStep", "GroundItemsSecondStep", "EquipWindowFrame",
+	    "DragItemPaint", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
 	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
 	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
@@ -115,6 +125,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	platform::SetAppMinimised(true);
 	Pass();
 	const std::vector<std::string> outOfBattle = world.calls;
+	const bool steppedOutOfBattle = charactersStepped;
 	world.Set(WorldValue::PlayerBattleState, 1);
 	Pass();
 	platform::SetAppMinimised(false);
@@ -127,7 +138,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
 	EXPECT_FALSE(world.Saw("LateCharacterPass"));
 	EXPECT_TRUE(world.Saw("PlayerMinimisedStep"));
-	EXPECT_TRUE(world.Saw("CharacterManagerFrame"));
+	EXPECT_TRUE(steppedOutOfBattle);
 	EXPECT_TRUE(world.Saw("EventManagerStep"));
 	// The late steps but the characters' late pass and the battle's event steps still run.
 	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep", "GroundItemsSecondStep",
@@ -152,11 +163,15 @@ TEST_F(InGamePassTest, AmbientSoundsRunEveryHalfSecondAtMost)
 {
 	EXPECT_EQ(AmbientSoundFile(12), "sound\\wav0012.wav");
 	EXPECT_EQ(AmbientSoundFile(12345), "sound\\wav12345.wav");
-	// The step reads the player's position once each time it looks for a sound area.
-	int reads = 0;
-	const auto looked = [&reads] { return reads; };
-	World().Set(WorldValue::PlayerX, [&reads](std::int32_t) { return ++reads, 45; });
-	world.Set(WorldValue::PlayerY, 61);
+	// Each time the step runs past its gate it stamps the time it ran.
+	int runs = 0;
+	double stamped = form->AmbienceTime;
+	const auto looked = [&] {
+		if (form->AmbienceTime != stamped) ++runs, stamped = form->AmbienceTime;
+		return runs;
+	};
+	LocalPlayer().MapX = 45;
+	LocalPlayer().MapY = 61;
 	form->AboutSound(); // the sound option is off: nothing
 	EXPECT_EQ(looked(), 0);
 	world.Set(WorldValue::SystemSoundOn, 1);

@@ -6,6 +6,7 @@
 
 #include "WorldTestSupport.h"
 #include "net/Kestu_Connect.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/WorldScene.h"
@@ -76,7 +77,7 @@ TEST_F(WorldSceneTest, TheLocalPlayersKind12ForAnotherMapChangesTheMap)
 	EnterMap(0, 10002, 1500, 1000); // the own character's id is 0 before its record
 	EXPECT_EQ(SceneMap()->MapNo, 10002);
 	EXPECT_EQ((MapPoint { SceneMap()->ViewLeft, SceneMap()->ViewTop }), (MapPoint { 1100, 700 }));
-	EXPECT_EQ(World().Get(WorldValue::PlayerMapNumber), 10002);
+	EXPECT_EQ(LocalPlayer().MapNo, 10002);
 	EXPECT_EQ(EffectManage()->BagCount, 0);
 	EXPECT_EQ(CloudLayer()->CloudCount, 3 * 2);
 	EXPECT_EQ(FCtrl->HoldFlag, 0); // released, so later bodies are handed on

@@ -2,8 +2,6 @@
 // the scripted server with the sample server's answers, the map file of instance maps,
 // an entry whose step fails, the return from a login screen and from a battle, and the
 // default second password the fresh player gets.
-#include "shell/WorldSession.h"
-
 #include <cstdlib>
 
 #include "WorldTestSupport.h"
@@ -12,9 +10,11 @@
 #include "net/Kestu_Connect.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldSession.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureWorld.h"
 #include "ui/Jarvo_UI_Base.h"
@@ -45,22 +45,26 @@ protected:
 	std::vector<std::string> passwords;
 	void Watch()
 	{
-		World().Set(WorldCall::RenewLocalPlayer, [this](const WorldArgs &args) {
-			passwords.emplace_back(args.Text);
-			return true;
+		// The local player is renewed before the event scene is reset: its code field shows there.
+		World().Set(WorldStep::ResetEventScene, [this] {
+			if (Player != playerBefore) passwords.push_back(LocalPlayer().CodeText);
 		});
+		World().Set(WorldStep::FreeBattleField, [this] { battleFreedWithOldPlayer = Player == playerBefore; });
+		playerBefore = Player;
 	}
+	TPlayer *playerBefore = nullptr;
+	bool battleFreedWithOldPlayer = false;
 };
 
 TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 {
-	const std::vector<test::PackMember> maps { { "1001.Map", test::MapEntryBytes({}) } };
+	const std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes({}) } };
 	dir.Write("Data/Ground.MMG", test::PackFile(maps));
 	Create(&loader);
 	Watch();
-	world.Set(WorldValue::PlayerMapNumber, 1001);
-	world.Set(WorldValue::PlayerId, 4242);
-	world.Set(WorldValue::PlayerWelcomeFlag, 1);
+	LocalPlayer().MapNo = 1001;
+	LocalPlayer().Id = 4242;
+	LocalPlayer().WelcomeFlag = 1;
 
 	scripted::ScriptedServer server;
 	ASSERT_TRUE(server.Start()) << server.ErrorText();
@@ -80,14 +84,15 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_EQ(FCtrl->LoggedIn, 1);
 	EXPECT_EQ(FCtrl->ConnectionLost, 0);
 	EXPECT_EQ(CurrentServerName, "Sample server");
+	// The own record gives the player its id and map.
 	ASSERT_NE(SceneMap(), nullptr);
-	EXPECT_EQ(SceneMap()->MapNo, 1001); // the player's map, from the map pack
+	EXPECT_EQ(SceneMap()->MapNo, 10001); // the player's map, from the map pack
 	// The welcome line is the own player's line of the system channel in the chat box.
 	const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
 	ASSERT_NE(chat, nullptr);
 	ASSERT_GT(chat->Pane->GetCount(), 0);
 	EXPECT_EQ(chat->Pane->GetItem(chat->Pane->GetCount() - 1), "Welcome to [Sample server] Server");
-	EXPECT_EQ(chat->Pane->LineSpeaker(chat->Pane->GetCount() - 1), 4242);
+	EXPECT_EQ(chat->Pane->LineSpeaker(chat->Pane->GetCount() - 1), 1);
 	EXPECT_EQ(form->TransKind, 2); // the fade in from black
 	EXPECT_TRUE(Before("ClearDragItem", "LoadSceneEvents"));
 	EXPECT_TRUE(Before("LoadSceneEvents", "BuildFurnitureManager"));
@@ -112,7 +117,8 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
 	EXPECT_FALSE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_EQ(passwords, std::vector<std::string> { "580946" });
-	EXPECT_TRUE(Before("ClearMallLists", "RenewLocalPlayer"));
+	EXPECT_TRUE(Before("ClearMallLists", "ResetEventScene"));
+	EXPECT_EQ(LocalPlayer().Id, 1u); // the renewed player keeps the id
 	EXPECT_EQ(SceneMap()->MapNo, 0); // a new, empty map
 	for (int i = 0; i < 10; ++i)
 		headless.RunFrames(1);
@@ -158,8 +164,8 @@ TEST_F(WorldSessionTest, ReturnFromALoginScreenKeepsThePlayerMapAndQueues)
 	ResetGameSession();
 	EXPECT_EQ(SceneMap()->MapNo, 777); // the map is not renewed
 	EXPECT_TRUE(world.Saw("ClearFriends"));
-	for (const char *step : { "RenewLocalPlayer", "FreeBattleField", "FreeOtherPlayers" })
-		EXPECT_FALSE(world.Saw(step)) << step;
+	EXPECT_FALSE(world.Saw("FreeBattleField"));
+	EXPECT_EQ(Player, playerBefore);
 	EXPECT_EQ(form->Connection().RecvQueue().size(), 1u);
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);
 }
@@ -170,16 +176,19 @@ TEST_F(WorldSessionTest, ReturnInABattleFreesTheFieldBeforeThePlayerAndUsesTheSe
 	Watch();
 	FCtrl->InGame = 1;
 	world.Set(WorldValue::PlayerBattleState, 1);
+	test::MarkSceneReady(1);
+	HumManage->SetChosenTarget(3);
+	HumManage->SetPointedTarget(4);
 	::setenv(net::DefaultSecondPassVariable, "135791", 1);
 	net::FConnect->SetDefaultSecondPass(net::DefaultSecondPassSetting());
 	ResetGameSession();
 	::unsetenv(net::DefaultSecondPassVariable);
 	net::FConnect->SetDefaultSecondPass(net::DefaultSecondPassSetting());
-	EXPECT_TRUE(Before("FreeBattleField", "RenewLocalPlayer"));
+	EXPECT_TRUE(battleFreedWithOldPlayer);
 	EXPECT_EQ(passwords, std::vector<std::string> { "135791" });
 	EXPECT_EQ(FCtrl->InGame, 0);
-	EXPECT_TRUE(world.Saw("ClearChosenTarget"));
-	EXPECT_TRUE(world.Saw("ClearPointedTarget"));
+	EXPECT_EQ(HumManage->Chosen.Active, 0);
+	EXPECT_EQ(HumManage->Pointed.Active, 0);
 }
 
 TEST_F(WorldSessionTest, NoWelcomeLineWithoutTheFlagAndTheKeepAliveIsDueAtOnce)
