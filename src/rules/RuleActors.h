@@ -116,6 +116,10 @@ public:
 	virtual std::int32_t MapY() const = 0;
 	// The ten item ids used this week.
 	virtual std::uint16_t WeeklyUsedItem(int index) const = 0; // index 1..10
+	virtual std::uint8_t RemoteControlFlag() const = 0;
+	virtual std::uint8_t RemoteControlOption() const = 0;
+	// The item id of record 1..130 of the player's house furniture table.
+	virtual std::uint16_t HouseFurnitureItem(int record) const = 0;
 };
 
 } // namespace orvel

@@ -141,6 +141,12 @@ public:
 	std::int32_t MapX() const override { return mapX; }
 	std::int32_t MapY() const override { return mapY; }
 	std::uint16_t WeeklyUsedItem(int index) const override { return index >= 1 && index <= 10 ? weekly[index] : 0; }
+	std::uint8_t RemoteControlFlag() const override { return remoteFlag; }
+	std::uint8_t RemoteControlOption() const override { return remoteOption; }
+	std::uint16_t HouseFurnitureItem(int record) const override
+	{
+		return record >= 1 && record <= 130 ? furniture[static_cast<std::size_t>(record)] : 0;
+	}
 
 	FakeHuman self;
 	std::uint16_t map = 0;
@@ -164,6 +170,9 @@ public:
 	std::int32_t mapX = 0;
 	std::int32_t mapY = 0;
 	std::array<std::uint16_t, 11> weekly {};
+	std::uint8_t remoteFlag = 0;
+	std::uint8_t remoteOption = 0;
+	std::array<std::uint16_t, 131> furniture {};
 };
 
 // Records what is shown in the notice window.

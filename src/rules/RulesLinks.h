@@ -1,0 +1,89 @@
+// What the rules ask of the subsystems around them (player state and game rules): the
+// local player, the notice window, the windows by class, and narrow views of the
+// minigame, instance, battle-field, skill-motion, event and movie managers. The shell
+// fills the links at start-up; a link left empty answers as when its object does not
+// exist (no player, no window shown, no battle).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvel {
+
+namespace net {
+class NoticeBox;
+}
+class RulePlayer;
+
+// The managers the map-number rules consult.
+class RuleManagers {
+public:
+	virtual ~RuleManagers() = default;
+	virtual std::uint8_t MinigameNumber() const = 0; // 0 while no minigame runs
+	virtual bool IsInstanceMap(std::uint16_t map) const = 0;
+	// The furniture manager's house owner id and the item id of placed piece 1..130.
+	virtual std::int32_t HouseOwnerId() const = 0;
+	virtual std::uint16_t PlacedPieceItem(int piece) const = 0;
+};
+
+// The running battle as the skill-use check reads it.
+class SkillBattleField {
+public:
+	virtual ~SkillBattleField() = default;
+	virtual int CountFighterCopies() const = 0; // copies of the current fighter
+	virtual int CountSideFighters() const = 0; // fighters on the current fighter's side
+	virtual std::uint8_t CurrentFighterStatus() const = 0; // 53 marks invisibility
+	virtual bool CurrentFighterTransformed() const = 0;
+};
+
+// The skill motion data: a motion number's index (0 when missing), the motion count and
+// each motion's five weapon-permission bytes (groups 0..4).
+class SkillMotionData {
+public:
+	virtual ~SkillMotionData() = default;
+	virtual int MotionIndexOf(std::uint16_t motionNo) const = 0;
+	virtual int MotionCount() const = 0;
+	virtual std::uint8_t WeaponPermission(int motionIndex, int group) const = 0;
+};
+
+// In-game windows by class name (instance 1), shown and hidden through their own
+// operations.
+class RuleWindows {
+public:
+	virtual ~RuleWindows() = default;
+	virtual bool Exists(std::string_view className) const = 0;
+	virtual bool Shown(std::string_view className) const = 0;
+	virtual void Show(std::string_view className) = 0;
+	virtual void Hide(std::string_view className) = 0;
+	// The busy flag of the furniture mailbox and its reader; the partner slot the partner
+	// trade window offers; the trade-lock window's lock-enabled flag.
+	virtual bool Busy(std::string_view className) const = 0;
+	virtual int PartnerTradeSlot() const = 0;
+	virtual bool TradeLockEnabled() const = 0;
+	// Closes every window of the window handler (subsystem 3).
+	virtual void HideAll() = 0;
+	virtual void ClearDragItem() = 0;
+};
+
+struct RulesLinks {
+	RulePlayer *player = nullptr;
+	net::NoticeBox *notice = nullptr;
+	const RuleManagers *managers = nullptr;
+	const SkillBattleField *battle = nullptr; // nullptr while no battle runs
+	const SkillMotionData *motions = nullptr;
+	RuleWindows *windows = nullptr;
+	// The movement class (3 flies) of a vehicle item, from the vehicle tables.
+	std::function<std::uint8_t(std::uint16_t vehicleItem)> rideClassOfVehicleItem;
+	// Draws the character manager's battle mark centred on a screen point at an alpha.
+	std::function<void(std::int32_t x, std::int32_t y, int alpha)> drawNpcMark;
+};
+
+RulesLinks &Links();
+
+// Shows text in the notice window when there is one.
+void RuleNotice(std::string_view text, int ms);
+
+} // namespace orvel
