@@ -4,12 +4,14 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "net/NoticeBox.h"
 #include "rules/RuleActors.h"
+#include "rules/RulesLinks.h"
 
 namespace orvel::test {
 
@@ -180,6 +182,39 @@ class FakeNotice : public net::NoticeBox {
 public:
 	void ShowText(std::string_view text, int durationMs) override { shown.emplace_back(std::string(text), durationMs); }
 	std::vector<std::pair<std::string, int>> shown;
+};
+
+// Windows by class: a set of shown classes, the existing ones and what was shown or hidden.
+class FakeWindows : public RuleWindows {
+public:
+	bool Exists(std::string_view cls) const override { return existing.count(std::string(cls)) || Shown(cls); }
+	bool Shown(std::string_view cls) const override { return shown.count(std::string(cls)) != 0; }
+	void Show(std::string_view cls) override
+	{
+		shown.insert(std::string(cls));
+		calls.push_back("Show " + std::string(cls));
+	}
+	void Hide(std::string_view cls) override
+	{
+		shown.erase(std::string(cls));
+		calls.push_back("Hide " + std::string(cls));
+	}
+	bool Busy(std::string_view cls) const override { return busy.count(std::string(cls)) != 0; }
+	int PartnerTradeSlot() const override { return partnerTradeSlot; }
+	bool TradeLockEnabled() const override { return tradeLock; }
+	void HideAll() override
+	{
+		shown.clear();
+		calls.push_back("HideAll");
+	}
+	void ClearDragItem() override { calls.push_back("ClearDragItem"); }
+
+	std::set<std::string> shown;
+	std::set<std::string> existing;
+	std::set<std::string> busy;
+	std::vector<std::string> calls;
+	int partnerTradeSlot = 0;
+	bool tradeLock = false;
 };
 
 } // namespace orvel::test
