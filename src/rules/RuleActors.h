@@ -120,6 +120,11 @@ public:
 	virtual std::uint8_t RemoteControlOption() const = 0;
 	// The item id of record 1..130 of the player's house furniture table.
 	virtual std::uint16_t HouseFurnitureItem(int record) const = 0;
+	// The item word of entry 1..130 of the vending table.
+	virtual std::uint16_t VendingItem(int slot) const = 0;
+	virtual bool PathDoneFlag() const = 0;
+	virtual std::int32_t PathIndex() const = 0;
+	virtual std::int32_t PathCount() const = 0;
 };
 
 } // namespace orvel

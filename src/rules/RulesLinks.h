@@ -37,6 +37,20 @@ public:
 	virtual int CountSideFighters() const = 0; // fighters on the current fighter's side
 	virtual std::uint8_t CurrentFighterStatus() const = 0; // 53 marks invisibility
 	virtual bool CurrentFighterTransformed() const = 0;
+	// The field's order counter, and fighter n's order number (-1 when the slot is empty
+	// or the fighter inactive).
+	virtual int OrderCounter() const = 0;
+	virtual int FighterOrder(int slot) const = 0;
+	// The field's flag that, with the zoom effect, turns the basic battle skills off.
+	virtual bool ZoomSkillFlag() const = 0;
+};
+
+// The guild member list, slots 1..100.
+class RuleGuildList {
+public:
+	virtual ~RuleGuildList() = default;
+	virtual std::int32_t MemberId(int slot) const = 0;
+	virtual std::string MemberName(int slot) const = 0;
 };
 
 // The skill motion data: a motion number's index (0 when missing), the motion count and
@@ -79,6 +93,12 @@ struct RulesLinks {
 	std::function<std::uint8_t(std::uint16_t vehicleItem)> rideClassOfVehicleItem;
 	// Draws the character manager's battle mark centred on a screen point at an alpha.
 	std::function<void(std::int32_t x, std::int32_t y, int alpha)> drawNpcMark;
+	const RuleGuildList *guild = nullptr;
+	// The system tick count in milliseconds; the map view's perspective mode byte; the
+	// position of a scene-element file among those loaded (0 when absent).
+	std::function<std::uint32_t()> tickCount;
+	std::function<std::uint8_t()> perspectiveMode;
+	std::function<int(std::uint16_t fileNo)> sceneElementIndex;
 };
 
 RulesLinks &Links();

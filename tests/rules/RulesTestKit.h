@@ -149,6 +149,13 @@ public:
 	{
 		return record >= 1 && record <= 130 ? furniture[static_cast<std::size_t>(record)] : 0;
 	}
+	std::uint16_t VendingItem(int slot) const override
+	{
+		return slot >= 1 && slot <= 130 ? vending[static_cast<std::size_t>(slot)] : 0;
+	}
+	bool PathDoneFlag() const override { return pathDone; }
+	std::int32_t PathIndex() const override { return pathIndex; }
+	std::int32_t PathCount() const override { return pathCount; }
 
 	FakeHuman self;
 	std::uint16_t map = 0;
@@ -175,6 +182,10 @@ public:
 	std::uint8_t remoteFlag = 0;
 	std::uint8_t remoteOption = 0;
 	std::array<std::uint16_t, 131> furniture {};
+	std::array<std::uint16_t, 131> vending {};
+	bool pathDone = false;
+	std::int32_t pathIndex = 0;
+	std::int32_t pathCount = 0;
 };
 
 // Records what is shown in the notice window.
