@@ -17,6 +17,7 @@ namespace net {
 class NoticeBox;
 }
 class RulePlayer;
+class TJarvo_CachePicDB;
 
 // The managers the map-number rules consult.
 class RuleManagers {
@@ -82,6 +83,38 @@ public:
 	virtual void ClearDragItem() = 0;
 };
 
+// The event manager's objects whose state bytes 22/12 sets: map NPC slots 1..100, event
+// objects 1..300 and the second kind 1..30; a missing object is left alone.
+class RuleEvents {
+public:
+	virtual ~RuleEvents() = default;
+	virtual void SetMapNpcEventState(int slot, std::uint8_t value) = 0;
+	virtual void SetEventObjectState(int number, std::uint8_t value) = 0;
+	virtual void SetSecondEventObjectState(int number, std::uint8_t value) = 0;
+};
+
+// The story movie player and what its end touches: the background music, the map view,
+// the zoom effect, the queue of further movies and the dialogue box.
+class RuleStory {
+public:
+	virtual ~RuleStory() = default;
+	virtual bool MovieRunning() const = 0;
+	virtual std::string MovieMusicName() const = 0; // empty when it remembered none
+	virtual std::int32_t MovieMusicPosition() const = 0;
+	virtual void SetMusicPosition(std::int32_t position) = 0;
+	virtual void PlayMusic(std::string_view name) = 0;
+	// Answers the map-return flag and clears it.
+	virtual bool TakeMapReturnFlag() = 0;
+	virtual void CenterMapOnPlayer() = 0; // centred on the local player and refreshed
+	virtual void FreeMovie() = 0;
+	virtual void RunZoomToEnd() = 0;
+	// The first queued movie name, removed from the queue; false when none waits.
+	virtual bool TakeQueuedMovie(std::string &name) = 0;
+	virtual void PlayMovie(std::string_view name) = 0; // a new movie made and played
+	virtual void SetMovieState(std::uint8_t state) = 0;
+	virtual void RefreshDialogueMouse() = 0;
+};
+
 struct RulesLinks {
 	RulePlayer *player = nullptr;
 	net::NoticeBox *notice = nullptr;
@@ -99,6 +132,15 @@ struct RulesLinks {
 	std::function<std::uint32_t()> tickCount;
 	std::function<std::uint8_t()> perspectiveMode;
 	std::function<int(std::uint16_t fileNo)> sceneElementIndex;
+	RuleEvents *events = nullptr;
+	RuleStory *story = nullptr;
+	TJarvo_CachePicDB *pictures = nullptr;
+	// The main window's memory mode (0, 1, 2), whether a map exists, the zoom-effect
+	// counter, and a main-loop timer event after ms milliseconds.
+	std::function<int()> memoryMode;
+	std::function<bool()> mapExists;
+	std::function<int()> zoomCounter;
+	std::function<void(std::uint32_t ms, std::function<void()> work)> after;
 };
 
 RulesLinks &Links();

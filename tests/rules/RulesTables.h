@@ -30,6 +30,7 @@ public:
 		FSceneData = nullptr;
 		Links() = {};
 	}
+	const TempDir &Dir() const { return dir_; }
 	RulesTables(const RulesTables &) = delete;
 	RulesTables &operator=(const RulesTables &) = delete;
 
