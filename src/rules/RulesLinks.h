@@ -127,9 +127,8 @@ struct RulesLinks {
 	// Draws the character manager's battle mark centred on a screen point at an alpha.
 	std::function<void(std::int32_t x, std::int32_t y, int alpha)> drawNpcMark;
 	const RuleGuildList *guild = nullptr;
-	// The system tick count in milliseconds; the map view's perspective mode byte; the
-	// position of a scene-element file among those loaded (0 when absent).
-	std::function<std::uint32_t()> tickCount;
+	// The map view's perspective mode byte; the position of a scene-element file among
+	// those loaded (0 when absent).
 	std::function<std::uint8_t()> perspectiveMode;
 	std::function<int(std::uint16_t fileNo)> sceneElementIndex;
 	RuleEvents *events = nullptr;

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "net/WireFrame.h"
+#include "platform/Clock.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
 #include "rules/TCalculator.h"
@@ -90,7 +91,7 @@ std::int32_t GridNeighbourCell(std::int32_t cell, std::int32_t rows, std::int32_
 
 bool TickPassed(std::uint32_t ms, double startTick)
 {
-	const std::uint32_t now = Links().tickCount ? Links().tickCount() : 0;
+	const std::uint32_t now = platform::TickCount();
 	const std::int64_t start
 	    = std::isfinite(startTick) && std::fabs(startTick) < 9.0e18 ? static_cast<std::int64_t>(startTick) : 0;
 	// The tick count wraps after 49 days; the difference is taken modulo 2^32.

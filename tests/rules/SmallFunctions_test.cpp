@@ -2,6 +2,7 @@
 // tilted projection, the tick difference across the wrap, look-ups and texts.
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesTestKit.h"
 #include "rules/SmallFunctions.h"
@@ -83,14 +84,14 @@ TEST(SmallFunctionsTest, PerspectiveProjection)
 
 TEST(SmallFunctionsTest, TicksWrapAround)
 {
-	test::RulesTables tables;
-	std::uint32_t now = 100;
-	Links().tickCount = [&now] { return now; };
+	platform::FakeClock clock(100);
+	platform::SetClock(&clock);
 	EXPECT_TRUE(TickPassed(100, 0));
 	EXPECT_FALSE(TickPassed(101, 0));
-	now = 50; // 200 ms after 4294967146
+	clock.SetTick(50); // 200 ms after 4294967146
 	EXPECT_TRUE(TickPassed(200, 4294967146.0));
 	EXPECT_FALSE(TickPassed(201, 4294967146.0));
+	platform::SetClock(nullptr);
 }
 
 class FakeGuild : public RuleGuildList {
