@@ -103,8 +103,9 @@ void TrimPictureMemory()
 	if ((links.player && links.player->BattleState() != 0) || links.battle) return;
 	const int mode = links.memoryMode ? links.memoryMode() : 0;
 	const int budget = mode == 0 ? 130 : mode == 1 ? 100 : 70;
-	if (PictureMemory / 1024000 <= budget || !links.pictures) return;
-	TJarvo_CachePicDB &cache = *links.pictures;
+	TJarvo_CachePicDB *pictures = GetPicCache();
+	if (PictureMemory / 1024000 <= budget || !pictures) return;
+	TJarvo_CachePicDB &cache = *pictures;
 	std::vector<std::string> &names = cache.OnDemandPicNames();
 	while (!names.empty()) {
 		const std::string name = names.back();

@@ -20,7 +20,7 @@ namespace {
 constexpr int kGlyphs = 11;
 constexpr int kMarkGlyph = 10;
 
-TJarvo_CachePicDB *Cache() { return Links().pictures; }
+TJarvo_CachePicDB *Cache() { return GetPicCache(); }
 
 // The plain strip's index, looked up once per cache (-1 until found).
 std::int32_t MainInfoStrip()
@@ -128,27 +128,6 @@ void DrawTextBackground(bool flag, std::int32_t x, std::int32_t y, std::string_v
 	const std::int32_t width = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), 100000)) * 6 + 4;
 	const TRect part { 0, 0, std::min(width, Cache()->GetPicWidth(pic)), std::min(15, Cache()->GetPicHeight(pic)) };
 	Cache()->DrawPicRectAlpha(pic, x - 2, y - 2, 200, part);
-}
-
-void DrawPicTiled(const TRect &rect, std::int32_t pictureIndex)
-{
-	if (pictureIndex == -1 || !Cache()) return;
-	TJarvo_CachePicDB &cache = *Cache();
-	const std::int32_t tw = cache.GetPicWidth(pictureIndex), th = cache.GetPicHeight(pictureIndex);
-	if (tw <= 0 || th <= 0) return;
-	const std::int32_t width = rect.Right - rect.Left + 1, height = rect.Bottom - rect.Top + 1;
-	if (width <= 0 || height <= 0) return;
-	const std::int32_t columns = width / tw, rows = height / th, restW = width % tw, restH = height % th;
-	for (std::int32_t r = 0; r < rows; ++r)
-		for (std::int32_t c = 0; c < columns; ++c)
-			cache.DrawPic(pictureIndex, rect.Left + c * tw, rect.Top + r * th, true, 0);
-	for (std::int32_t r = 0; restW > 0 && r < rows; ++r)
-		cache.DrawPicRect(pictureIndex, rect.Left + columns * tw, rect.Top + r * th, { 0, 0, restW, th }, true, 0);
-	for (std::int32_t c = 0; restH > 0 && c < columns; ++c)
-		cache.DrawPicRect(pictureIndex, rect.Left + c * tw, rect.Top + rows * th, { 0, 0, tw, restH }, true, 0);
-	if (restW > 0 && restH > 0)
-		cache.DrawPicRect(
-		    pictureIndex, rect.Left + columns * tw, rect.Top + rows * th, { 0, 0, restW, restH }, true, 0);
 }
 
 bool ItemFootprintRect(std::uint16_t itemId, TRect &rect, std::int32_t pictureIndex)

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "gfx/GfxTypes.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -20,8 +21,12 @@ void DrawMainInfoDigits(std::int32_t value, std::int32_t x, std::int32_t y);
 void DrawLifeIcons(std::int32_t count, std::int32_t x, std::int32_t y);
 // The box is cut to its picture, however long the text.
 void DrawTextBackground(bool flag, std::int32_t x, std::int32_t y, std::string_view text, int kind);
-// Both edges of the rectangle are filled.
-void DrawPicTiled(const TRect &rect, std::int32_t pictureIndex);
+// Both edges of the rectangle are filled: the widget framework's tiled fill, whose
+// right and bottom edges are exclusive.
+inline void DrawPicTiledInclusive(const TRect &rect, std::int32_t pictureIndex)
+{
+	DrawPicTiled({ rect.Left, rect.Top, rect.Right + 1, rect.Bottom + 1 }, pictureIndex);
+}
 bool ItemFootprintRect(std::uint16_t itemId, TRect &rect, std::int32_t pictureIndex);
 std::uint16_t GetItemIconNo(int itemIndex, int bodyType);
 constexpr std::int32_t FixedTextWidth(std::string_view text, std::int32_t glyphWidth)

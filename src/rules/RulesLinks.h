@@ -17,7 +17,6 @@ namespace net {
 class NoticeBox;
 }
 class RulePlayer;
-class TJarvo_CachePicDB;
 
 // The managers the map-number rules consult.
 class RuleManagers {
@@ -133,7 +132,6 @@ struct RulesLinks {
 	std::function<int(std::uint16_t fileNo)> sceneElementIndex;
 	RuleEvents *events = nullptr;
 	RuleStory *story = nullptr;
-	TJarvo_CachePicDB *pictures = nullptr;
 	// The main window's memory mode (0, 1, 2), whether a map exists, the zoom-effect
 	// counter, and a main-loop timer event after ms milliseconds.
 	std::function<int()> memoryMode;

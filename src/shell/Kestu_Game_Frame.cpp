@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "rules/InterfaceHooks.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Game_Internal.h"
 #include "shell/ShellHelpers.h"
@@ -102,7 +103,7 @@ void TForm1::DXTimer1Timer()
 		ChatWindowStep();
 		marker_ = "e2";
 		hooks_.HideMinimapWindows();
-		hooks_.RuleUpkeep();
+		TrimPictureMemory();
 		Hobra_DelSedQueue();
 		Hobra_DelRevQueue();
 		if (ReconnectStep()) return;

@@ -11,9 +11,10 @@
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "shell/FrameEffects.h"
-#include "shell/MapRules.h"
+#include "rules/MapNumberRules.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -53,8 +54,8 @@ std::uint8_t PassSceneKind()
 
 bool PassInHouseArea()
 {
-	return IsHouseMap(PassGet(WorldValue::PlayerMapNumber))
-	    && IsOrdinaryHouseArea(PassGet(WorldValue::PlayerHouseArea));
+	return IsHouseMap(static_cast<std::uint16_t>(PassGet(WorldValue::PlayerMapNumber)))
+	    && IsOrdinaryHouseArea(static_cast<std::uint8_t>(PassGet(WorldValue::PlayerHouseArea)));
 }
 
 void PassUpdateWindows()
@@ -76,7 +77,7 @@ void PassPaintWindows()
 void TForm1::InGamePass()
 {
 	const bool minimised = platform::IsAppMinimised();
-	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	const auto map = static_cast<std::uint16_t>(PassGet(WorldValue::PlayerMapNumber));
 	const bool inBattle = PassGet(WorldValue::PlayerBattleState) != 0;
 	const bool storyPlays = PassIs(WorldValue::StoryScenePlaying);
 	const bool movieBackground = PassIs(WorldValue::MovieBackgroundShown);
@@ -163,7 +164,7 @@ void TForm1::InGamePass()
 	if (PicCache) PicCache->AgeSurfaces();
 
 	// Presenting.
-	if (ZoomStep != 0 && PassIs(WorldValue::PlayerRobotOrFlying) && TransKind == 17) {
+	if (ZoomStep != 0 && LocalPlayerRobotOrFlying() && TransKind == 17) {
 		ZoomRect.Left = std::max(ZoomRect.Left, 0);
 		ZoomRect.Top = std::max(ZoomRect.Top, 0);
 		ZoomRect.Right = std::min<std::int32_t>(ZoomRect.Right, ScreenWidth);
@@ -203,7 +204,7 @@ void TForm1::InGamePass()
 
 void TForm1::CoveredBattleScene()
 {
-	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	const auto map = static_cast<std::uint16_t>(PassGet(WorldValue::PlayerMapNumber));
 	if (MemoryMode != 2) {
 		if (PassGet(WorldValue::MapMinimapFlag) == 1 && Windows().Visible("Fivra_TMiniMapForm"))
 			Windows().Hide("Fivra_TMiniMapForm");
@@ -213,7 +214,7 @@ void TForm1::CoveredBattleScene()
 	if (map == kPassSkyMap && PassGet(WorldValue::BattleGroundMode) == 2 && PassIs(WorldValue::BattleFieldSkyFlag)) {
 		PassRun(WorldStep::DrawMapGround);
 		const std::int32_t sky = PicCache ? PicCache->GetPicIndex("Sky_2") : -1;
-		if (PassIs(WorldValue::PlayerOnSkyMap) && PassIs(WorldValue::PlayerRobotOrFlying) && sky != -1) {
+		if (LocalPlayerOnSkyMap() && LocalPlayerRobotOrFlying() && sky != -1) {
 			if (const std::uint16_t *pixels = PicCache->GetPicPixels(sky))
 				AddBlt16(ScreenWidth, ScreenHeight, BackBuffer.data(), pixels, ScreenWidth * 2,
 				    PicCache->GetPicWidth(sky) * 2, 0, 0, { 0, 0, ScreenWidth, 200 }, 20, PicCache->GetPicHeight(sky));
@@ -229,7 +230,7 @@ void TForm1::CoveredBattleScene()
 void TForm1::MapScene(bool minimised, bool movieBackground)
 {
 	marker_ = "e8";
-	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	const auto map = static_cast<std::uint16_t>(PassGet(WorldValue::PlayerMapNumber));
 	// Minimap windows.
 	const bool hide = Windows().Visible("Cirva_SHowHumInfoForm")
 	    || (FCtrl != nullptr && FCtrl->DisplayMode != 0 && FCtrl->DisplayMode != 2)
@@ -310,7 +311,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bool storyPlays)
 {
 	// A minimised window skips only the characters' late pass and the battle's event steps.
-	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	const auto map = static_cast<std::uint16_t>(PassGet(WorldValue::PlayerMapNumber));
 	if (PassInHouseArea())
 		PassRun(WorldStep::FurnitureHouseDraw);
 	else if (IsCityMap(map))

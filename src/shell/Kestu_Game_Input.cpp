@@ -11,7 +11,8 @@
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
 #include "shell/Kestu_Browser.h"
-#include "shell/MapRules.h"
+#include "rules/MapNumberRules.h"
+#include "rules/InterfaceHooks.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/StartupLoader.h"
@@ -135,7 +136,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	}
 	if (inGame) {
 		if (Windows().Visible("Morla_ShoppingForm") || Windows().Visible("Morla_ShoppingCarForm")
-		    || World().Is(WorldValue::MaidPlacing) || World().Is(WorldValue::ExclusiveWindowOpen)) {
+		    || World().Is(WorldValue::MaidPlacing) || IsBlockingWindowShown()) {
 			if (fMouse != nullptr) fMouse->Shift = Shift;
 			MouseRouterDown(Button, Shift, X, Y);
 			return;
@@ -255,8 +256,8 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 {
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
-	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(World().Get(WorldValue::PlayerHouseArea));
+	const auto map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
+	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(static_cast<std::uint8_t>(World().Get(WorldValue::PlayerHouseArea)));
 	const WorldArgs pointer = ArgPointer(Button, Shift, X, Y);
 	if (inGame && !inBattle && house && World().Is(WorldValue::PillarEditing)) {
 		if (Button == kLeft)
@@ -378,7 +379,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 {
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
+	const auto map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
 	const bool follows = World().Get(WorldValue::PlayerTeamFollow) == 2;
 	const bool walkable = !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0
 	    && World().Is(WorldValue::MapAcceptsWalking) && !Windows().Visible("Jarvo_ReFillForm")
@@ -449,8 +450,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		MouseInfo->Pressed = 0;
 		MouseInfo->Shift = Shift;
 	}
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
-	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(World().Get(WorldValue::PlayerHouseArea));
+	const auto map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
+	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(static_cast<std::uint8_t>(World().Get(WorldValue::PlayerHouseArea)));
 	if (inGame && !inBattle && house && World().Is(WorldValue::PillarEditing)) {
 		if (Button == kLeft)
 			World().Call(WorldCall::PillarLeftUp, ArgPointer(Button, Shift, X, Y));
@@ -500,8 +501,8 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
 	if (!inGame) BrowserBtnState = CheckBrowser(X, Y) ? 1 : 0;
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
-	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(World().Get(WorldValue::PlayerHouseArea));
+	const auto map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
+	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(static_cast<std::uint8_t>(World().Get(WorldValue::PlayerHouseArea)));
 	if (house && !inBattle && Shift == platform::ssLeft && World().Is(WorldValue::PillarEditing)
 	    && World().Get(WorldValue::PillarEditMode) != 3)
 		World().Call(WorldCall::SetPillarEditMode, ArgValue(3));

@@ -38,13 +38,12 @@ public:
 	std::span<std::uint16_t> StillBuffer() override { return form_.StillBuffer; }
 	bool StillBufferBusy() const override { return form_.StillCopied != 0; }
 
-	std::int64_t PictureMemory() const { return pictureMemory_; }
+	bool PlayerIsRobotOrFlying() const override;
 
 private:
 	TForm1 &form_;
 	std::int32_t width_ = 0;
 	std::int32_t height_ = 0;
-	std::int64_t pictureMemory_ = 0;
 };
 
 class TForm1::Notice final : public net::NoticeBox {

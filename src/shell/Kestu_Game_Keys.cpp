@@ -9,7 +9,7 @@
 #include "data/DataTables.h"
 #include "platform/Clock.h"
 #include "shell/InputGates.h"
-#include "shell/MapRules.h"
+#include "rules/MapNumberRules.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -138,7 +138,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
 	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyDown, ArgKey(Key));
 	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyDown, ArgKey(Key));
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
+	const auto map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
 	if (inGame && !InPlayerBattle() && ((!strategic && IsCityMap(map)) || IsCastleEditMap(map)))
 		World().Call(WorldCall::MapScrollKeyDown, ArgKey(Key));
 }
@@ -234,7 +234,7 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
 	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyUp, ArgKey(Key));
 	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyUp, ArgKey(Key));
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
+	const auto map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
 	if (inGame && !InPlayerBattle() && (IsCityMap(map) || IsCastleEditMap(map)))
 		World().Call(WorldCall::MapScrollKeyUp, ArgKey(Key));
 }

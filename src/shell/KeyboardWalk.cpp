@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
-#include "shell/MapRules.h"
+#include "rules/MapNumberRules.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 
@@ -23,7 +23,7 @@ constexpr std::int32_t kKeyWalkStep = 80;
 bool KeyWalkAllowed()
 {
 	auto is = [](WorldValue value) { return World().Is(value); };
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
+	const auto map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
 	return !is(WorldValue::PlayerMoveLock2) && InPlayerGame() && World().Get(WorldValue::PlayerTeamFollow) != 2
 	    && !InPlayerBattle() && !is(WorldValue::CampPlacing) && !is(WorldValue::PlayerCareerChange)
 	    && !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0 && is(WorldValue::MapAcceptsWalking)

@@ -1,6 +1,9 @@
 // The shell's answers to the widget framework.
 #include "shell/ShellUiHooks.h"
 
+#include <string>
+
+#include "rules/NumberDrawing.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "ui/UiServices.h"
@@ -15,6 +18,10 @@ public:
 
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
 	bool HoldToWalk() const override { return form != nullptr && form->WalkCursorFlag != 0; }
+	std::string StatPercentText(std::int32_t kind, std::int32_t percent) const override
+	{
+		return PercentOfAttrText(kind, percent);
+	}
 };
 
 ShellUiHooks gShellUiHooks;

@@ -5,6 +5,8 @@
 #include "platform/Platform.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Screenshot.h"
+#include "shell/ShellRules.h"
+#include "shell/ShellTalkHost.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/WindowGroups.h"
 #include "ui/Gormi_Cursor.h"
@@ -119,6 +121,9 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	SetManagerFactory("TLorvi_CheckBmp", [] { return std::make_unique<TLorvi_CheckBmp>(); });
 	InstallShellLightHost(true);
 	InstallShellUiHooks(&form);
+	InstallRulesLinks(&form);
+	InstallShellTalkHost(true);
+	RegisterCalculatorFactory();
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -139,6 +144,8 @@ void ForgetUi(TForm1 &form)
 	form.GetPlatform().GetInput().SetHandler(nullptr);
 	InstallShellLightHost(false);
 	InstallShellUiHooks(nullptr);
+	InstallRulesLinks(nullptr);
+	InstallShellTalkHost(false);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

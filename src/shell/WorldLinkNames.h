@@ -261,7 +261,6 @@
 	X(PlayerId)                    /* its id */ \
 	X(PlayerMapNumber)             /* its current map number */ \
 	X(PlayerBattleState)           /* battle state byte: 0 none, 4 watched, 12 passive */ \
-	X(PlayerOnSkyMap)              /* IsSkyMap(map, false, false) */ \
 	X(PlayerX)                     /* its map position in pixels */ \
 	X(PlayerY) \
 	X(PlayerWelcomeFlag)           /* set by the server information message */ \
@@ -273,7 +272,6 @@
 	X(PlayerActionState)           /* its action state (2 blocks mouse walking and the event step) */ \
 	X(PlayerWalkBlocked)           /* one of its four walk-blocking flags */ \
 	X(PlayerHouseArea)             /* its house area number */ \
-	X(PlayerRobotOrFlying)         /* THuman.IsRobotOrFlying */ \
 	X(PlayerStoryFlags)            /* one of its two story flags */ \
 	X(PlayerNoCloud)               /* its no-cloud flag */ \
 	X(PlayerQuestLogFlags)         /* one of its two quest-log flags */ \
@@ -409,7 +407,6 @@
 	X(PillarUnderPointer)          /* the element under the pointer is a THomePillar */ \
 	X(DraggingFurniture)           /* the dragged item's bag kind is 0 (furniture) */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
-	X(ExclusiveWindowOpen)         /* IsExclusiveWindowOpen */ \
 	X(RobotStyleHoldsInput)        /* TRuvo_RobotStyle holds the input */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
 	X(ChatNameListVisible)         /* the chat window's name list is visible */ \
@@ -439,7 +436,6 @@
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \
 	X(SetWalkTarget)               /* X, Y: the local player's walk target */ \
-	X(ShowMainInterface)           /* Value: ShowMainInterface mode (2 hides for the zoom, 1 shows) */ \
 	X(DrawBattleCellMarker)        /* X, Y: the commanding fighter's cell marker at a screen point */ \
 	X(LoadMap)                     /* Text, Value: TMap.LoadMap(file, flag); may raise */ \
 	X(SetMapViewPos)               /* X, Y: TMap.SetViewPos */ \

@@ -110,7 +110,7 @@ TEST_F(InterfaceTest, TrimUnloadsOnDemandPicturesOnlyOutOfBattleAndAboveTheBudge
 	cache.EnsurePicLoaded(alpha);
 	cache.EnsurePicLoaded(beta);
 	EXPECT_EQ(cache.OnDemandPicNames(), (std::vector<std::string> { "Alpha", "Beta" }));
-	Links().pictures = &cache;
+	SetPicCache(&cache);
 	int memory = 1;
 	Links().memoryMode = [&memory] { return memory; };
 	AdjustPictureMemory(0, 100LL * 1024000 + 1023999); // 100 units: at the budget of mode 1
@@ -125,6 +125,7 @@ TEST_F(InterfaceTest, TrimUnloadsOnDemandPicturesOnlyOutOfBattleAndAboveTheBudge
 	EXPECT_TRUE(cache.OnDemandPicNames().empty());
 	EXPECT_FALSE(cache.GetEntry(alpha)->HasPixels());
 	EXPECT_FALSE(cache.GetEntry(beta)->HasPixels());
+	SetPicCache(nullptr);
 }
 
 class FakeEvents : public RuleEvents {

@@ -17,9 +17,13 @@ protected:
 	    : testkit::PicCacheTest(40, 20)
 	{
 		Links() = {};
-		Links().pictures = &cache;
+		SetPicCache(&cache);
 	}
-	~NumberDrawingTest() override { Links() = {}; }
+	~NumberDrawingTest() override
+	{
+		Links() = {};
+		SetPicCache(nullptr);
+	}
 	void Skin(const std::string &name, const std::string &bmp)
 	{
 		dir.Write("menu/skins/default/" + name + ".bmp", bmp);
@@ -57,7 +61,7 @@ TEST_F(NumberDrawingTest, TilesFillBothEdges)
 {
 	Skin("Tile", testkit::PatternBmp(4, 3));
 	const std::int32_t tile = cache.GetPicIndex("Tile");
-	DrawPicTiled({ 0, 0, 9, 4 }, tile); // 10 x 5: two whole columns, a cut one of 2; a cut row of 2
+	DrawPicTiledInclusive({ 0, 0, 9, 4 }, tile); // 10 x 5: two whole columns, a cut one of 2; a cut row of 2
 	EXPECT_EQ(At(4, 0), testkit::PatternPixel(0, 0));
 	EXPECT_EQ(At(9, 4), testkit::PatternPixel(1, 1));
 	EXPECT_EQ(At(10, 0), testkit::Untouched);
@@ -80,7 +84,6 @@ TEST_F(NumberDrawingTest, LifeIconsStopAtTen)
 TEST_F(NumberDrawingTest, FootprintsAndIconNumbers)
 {
 	test::RulesTables tables;
-	Links().pictures = &cache;
 	rItemRec big = test::ItemRecord(30001);
 	big.BodyPic[0] = 777;
 	big.SecondIcon = 778;
