@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -153,7 +154,13 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	std::string scriptFailure;
 	if (!run.script.empty()) {
 		const std::optional<std::string> text = ReadScriptFile(run.script);
-		platform::ScriptParse parse = text ? platform::ParseHeadlessScript(*text) : platform::ScriptParse {};
+		// Included scripts are found beside the script that names them, as a shell would.
+		const std::filesystem::path scriptDir = std::filesystem::path(run.script).parent_path();
+		const platform::ScriptIncludeReader readInclude = [&scriptDir](std::string_view path) {
+			return ReadScriptFile((scriptDir / std::filesystem::path(path)).string());
+		};
+		platform::ScriptParse parse
+		    = text ? platform::ParseHeadlessScript(*text, readInclude) : platform::ScriptParse {};
 		if (!text) parse.error = "cannot read it";
 		if (!parse.error.empty()) {
 			std::fprintf(stderr, "orvel: script %s: %s\n", run.script.c_str(), parse.error.c_str());
