@@ -21,6 +21,7 @@ void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerCon
 {
 	InstallKeepAlive(server);
 	InstallWorldEntry(server);
+	InstallPetBondSample(server);
 }
 
 namespace {
@@ -35,6 +36,7 @@ constexpr std::array Scenarios {
 	Scenario { "sample", InstallSampleScript },
 	// The first screens reach no server; whatever arrives is recorded and answered as usual.
 	Scenario { "first-screens", InstallSampleScript },
+	Scenario { "rules", InstallRulesScenario },
 };
 
 } // namespace

@@ -26,4 +26,9 @@ std::vector<std::string_view> ScenarioNames();
 // world entry are in SampleWorld.h.
 void InstallKeepAlive(scripted::ScriptedServer &server);
 
+// The pet bond table and one change after the world entry (ScenarioRules.cpp), and the
+// "rules" scenario: the table and the same change twice.
+void InstallPetBondSample(scripted::ScriptedServer &server);
+void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 } // namespace orvel::sample
