@@ -59,6 +59,8 @@ public:
 
 	virtual std::int32_t GetAttr(int code) const = 0;
 	virtual void SetAttr(int code, std::int32_t value, std::int32_t extra = 0) = 0;
+	// Sets one of the seven equipment bonus values without the setter's recomputation.
+	virtual void SetEquipBonusField(int code, std::int32_t value) = 0;
 
 	virtual std::int32_t Id() const = 0;
 	virtual std::uint8_t Kind() const = 0; // 1 local player, 2 other player, 3 map NPC, 4/14/24 partners

@@ -16,6 +16,7 @@ namespace orvel {
 namespace net {
 class NoticeBox;
 }
+class RuleHuman;
 class RulePlayer;
 
 // The managers the map-number rules consult.
@@ -138,6 +139,9 @@ struct RulesLinks {
 	std::function<bool()> mapExists;
 	std::function<int()> zoomCounter;
 	std::function<void(std::uint32_t ms, std::function<void()> work)> after;
+	// The character's own accessory rules for extra slots 7..11 (a duplicate, a second of a
+	// category, one barred by another worn accessory); none bar anything without them.
+	std::function<bool(const RuleHuman &character, int slot)> accessoryExcluded;
 };
 
 RulesLinks &Links();

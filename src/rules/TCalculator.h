@@ -77,9 +77,19 @@ public:
 	double SkillGradeFactor(int grade) const override { return Fibonacci(grade); }
 	bool MeetsJobStatRule(const RuleHuman &character) const;
 
+	// The seven equipment bonus values recomputed from what a character wears (the outfit
+	// window's preview copy); always 0.
+	std::int32_t EquipSetTotals(RuleHuman &character, bool apply, bool withExtraSlots) const;
+	bool ExtraSlotTotals(RuleHuman &character, bool apply) const;
+	void ResetEquipBonuses(RuleHuman *character) const;
+	std::int32_t JobEquipBonus(std::uint16_t itemId, int effect, const RuleHuman &character, std::int32_t amount) const;
+	// Grows with the local player's total level (0) or the level of its partner 1..10.
+	std::int32_t LevelBonus(int partner) const;
+
 	const rFormulaRec &Formula() const { return formula_; }
 
 private:
+	struct EquipPass;
 	rFormulaRec formula_;
 };
 

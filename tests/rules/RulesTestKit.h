@@ -31,6 +31,11 @@ public:
 		extras[code] = extra;
 		sets.emplace_back(code, value);
 	}
+	void SetEquipBonusField(int code, std::int32_t value) override
+	{
+		attrs[code] = value;
+		sets.emplace_back(-code, value);
+	}
 	std::int32_t Attr(int code) const
 	{
 		auto it = attrs.find(code);
@@ -89,6 +94,7 @@ public:
 	FakePlayer() { self.kind = 1; }
 	std::int32_t GetAttr(int code) const override { return self.GetAttr(code); }
 	void SetAttr(int code, std::int32_t value, std::int32_t extra = 0) override { self.SetAttr(code, value, extra); }
+	void SetEquipBonusField(int code, std::int32_t value) override { self.SetEquipBonusField(code, value); }
 	std::int32_t Id() const override { return self.id; }
 	std::uint8_t Kind() const override { return self.kind; }
 	std::int32_t NpcId() const override { return self.npcId; }
