@@ -30,7 +30,7 @@
 #include "shell/Lorvi_Agreement.h"
 #include "shell/Lorvi_Boardcast.h"
 #include "shell/Managers.h"
-#include "shell/StandInScreens.h"
+#include "shell/ShellHooks.h"
 #include "shell/StateDump.h"
 
 namespace orvel {
@@ -187,12 +187,8 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 		if (launcher.ShowModal() != platform::ModalResult::Ok) return ScriptEnd(scriptFailure, 0);
 	}
 
-	std::unique_ptr<StandInScreens> standIn;
-	ShellHooks *hooks = run.hooks;
-	if (hooks == nullptr) {
-		standIn = std::make_unique<StandInScreens>();
-		hooks = standIn.get();
-	}
+	ShellHooks standInHooks;
+	ShellHooks *hooks = run.hooks != nullptr ? run.hooks : &standInHooks;
 	TForm1Options options;
 	options.args = run.args;
 	options.audio = run.audio;

@@ -40,13 +40,16 @@ TEST_F(RulesSessionTest, BondChangeAfterTheWorldEntryShowsItsNoticeOnce)
 	scripted::ScriptedServer server;
 	ASSERT_TRUE(server.Start()) << server.ErrorText();
 	const std::string change = sample::SamplePetBondValueBody(1, 250, 1, true);
+	server.Answer(scripted::Kind(0), { sample::SampleServerInfoBody(1001, "Sample server") });
 	sample::InstallPetBondGreeting(server, { change, change });
 	server.Answer(scripted::Kind(201), { "\xC9" });
 	form->Connection().Socket().Open("127.0.0.1", server.Port());
 	ASSERT_TRUE(test::PumpUntil(
 	    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
 	net::MaySend = 1;
-	form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+	// The hello brings the server information; entering slot 1 the record and the bonds.
+	form->Hobra_AddSedQueue(std::string(1, '\0'));
+	form->Hobra_AddSedQueue(std::string("\x3F\x02\x01", 3));
 	const std::string shown = "ShowNotice: Sympathy increased by 40:1500";
 	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return Notices(shown) == 1; }));
 	for (int i = 0; i < 20; ++i)
@@ -57,7 +60,7 @@ TEST_F(RulesSessionTest, BondChangeAfterTheWorldEntryShowsItsNoticeOnce)
 	// Beside the sign-in, the entry's requests and keep-alives, nothing answers the bonds.
 	for (const std::string &body : server.Bodies()) {
 		const auto kind = static_cast<std::uint8_t>(body[0]);
-		EXPECT_TRUE(kind == 63 || kind == 23 || kind == 201) << int(kind);
+		EXPECT_TRUE(kind == 0 || kind == 63 || kind == 23 || kind == 201) << int(kind);
 	}
 }
 

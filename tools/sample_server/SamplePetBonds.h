@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleLogin.h"
 #include "SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 
@@ -30,13 +31,13 @@ inline std::string SamplePetBondValueBody(std::uint8_t field, std::uint8_t value
 		static_cast<char>(kind), static_cast<char>(notify ? 1 : 0) };
 }
 
-// The sign-in is answered with the world entry, then the bond table and the given changes.
+// Entering the character of slot 1 (63/2) is answered with its record, then the bond
+// table and the given changes; the sign-in's own rules answer everything else.
 inline void InstallPetBondGreeting(scripted::ScriptedServer &server, const std::vector<std::string> &changes)
 {
-	std::vector<std::string> bodies { SampleServerInfoBody(1001, "Sample server"), SampleOwnRecordBody(),
-		SamplePetBondTableBody() };
+	std::vector<std::string> bodies { SampleOwnRecordBody(), SamplePetBondTableBody() };
 	bodies.insert(bodies.end(), changes.begin(), changes.end());
-	server.Answer(scripted::Kind(SampleSignInKind), bodies);
+	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }), bodies);
 }
 
 } // namespace orvel::sample

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "SampleWorld.h"
+#include "SampleLogin.h"
 
 namespace orvel::sample {
 
@@ -20,11 +20,18 @@ void InstallKeepAlive(scripted::ScriptedServer &server)
 void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
-	InstallWorldEntry(server);
+	InstallSignIn(server);
 	InstallPetBondSample(server);
 }
 
 namespace {
+
+// Every sign-in is refused with 63/102.
+void InstallRefusedSignIn(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, true);
+}
 
 struct Scenario {
 	std::string_view name;
@@ -37,6 +44,10 @@ constexpr std::array Scenarios {
 	// The first screens reach no server; whatever arrives is recorded and answered as usual.
 	Scenario { "first-screens", InstallSampleScript },
 	Scenario { "rules", InstallRulesScenario },
+	// The sign-in to the character window and its entry, and the creation on slot 2.
+	Scenario { "login", InstallSampleScript },
+	Scenario { "create", InstallSampleScript },
+	Scenario { "refused", InstallRefusedSignIn },
 };
 
 } // namespace

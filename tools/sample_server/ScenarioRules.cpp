@@ -1,4 +1,5 @@
 // The sample server's scenarios of the player state and game rules.
+#include "SampleLogin.h"
 #include "SamplePetBonds.h"
 #include "SampleScript.h"
 
@@ -12,6 +13,7 @@ void InstallPetBondSample(scripted::ScriptedServer &server)
 void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
+	InstallSignIn(server);
 	// The same change twice: the second finds the value at 100 already and shows nothing.
 	InstallPetBondGreeting(
 	    server, { SamplePetBondValueBody(1, 250, 1, true), SamplePetBondValueBody(1, 250, 1, true) });
