@@ -3,6 +3,7 @@
 #include "rules/MapNumberRules.h"
 
 #include "data/DataTables.h"
+#include "rules/CharacterRules.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
 

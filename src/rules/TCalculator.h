@@ -89,7 +89,6 @@ public:
 	const rFormulaRec &Formula() const { return formula_; }
 
 private:
-	struct EquipPass;
 	rFormulaRec formula_;
 };
 

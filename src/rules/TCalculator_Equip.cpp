@@ -158,13 +158,6 @@ SetBonus PlayerSetBonus(const RuleHuman &c, int slot, std::uint16_t id)
 
 } // namespace
 
-// What differs between the worn slots and the extra slots.
-struct TCalculator::EquipPass {
-	bool jobBonus = true;
-	bool sub142Rule = true;
-	bool refineAndSet = true;
-};
-
 std::int32_t TCalculator::JobEquipBonus(std::uint16_t itemId, int effect, const RuleHuman &c, std::int32_t amount) const
 {
 	const rItemRec *item = KnownItem(itemId);
@@ -219,6 +212,40 @@ struct Bases {
 	std::int64_t atk = 0, matk = 0, spd = 0;
 };
 
+// 20 % of each positive base goes to its bonus.
+void AddFifthOfBases(Totals &totals, const Bases &bases)
+{
+	if (bases.atk > 0) totals.Add(attr::AtkBonus, calc::RoundHalfUp(bases.atk * 0.2L));
+	if (bases.matk > 0) totals.Add(attr::MatkBonus, calc::RoundHalfUp(bases.matk * 0.2L));
+	if (bases.spd > 0) totals.Add(attr::SpdBonus, calc::RoundHalfUp(bases.spd * 0.2L));
+}
+
+std::int32_t ByCount(int n, std::int32_t one, std::int32_t two) { return n == 1 ? one : n == 2 ? two : 0; }
+
+// The positive effects whose code is a bonus code, and those whose code is not 250.
+struct PositiveEffects {
+	int bonusCodes = 0;
+	int not250 = 0;
+};
+
+PositiveEffects CountPositive(const rItemRec &r)
+{
+	PositiveEffects n;
+	for (std::size_t k = 0; k < 2; ++k) {
+		if (r.EffectValue[k] > 100 && IsBonusCode(r.EffectKind[k])) ++n.bonusCodes;
+		if (r.EffectValue[k] > 100 && r.EffectKind[k] != 250) ++n.not250;
+	}
+	return n;
+}
+
+// Twice the inlay item's grade for one positive effect, the grade for two; 0 without an
+// inlay of class 52.
+std::int32_t InlayBonusOf(const RuleEquip &worn, const PositiveEffects &n)
+{
+	const rItemRec *gem = KnownItem(worn.InlayId);
+	return gem && gem->Class == 52 ? ByCount(n.not250, 2 * gem->Grade, gem->Grade) : 0;
+}
+
 } // namespace
 
 std::int32_t TCalculator::EquipSetTotals(RuleHuman &c, bool apply, bool withExtraSlots) const
@@ -248,11 +275,8 @@ std::int32_t TCalculator::EquipSetTotals(RuleHuman &c, bool apply, bool withExtr
 		const SetBonus set = PlayerSetBonus(c, s, worn.ItemId);
 		seen = true;
 		const std::uint16_t id = worn.ItemId;
-		int positiveBonus = 0, positiveNot250 = 0;
-		for (std::size_t k = 0; k < 2; ++k) {
-			if (r->EffectValue[k] > 100 && IsBonusCode(r->EffectKind[k])) ++positiveBonus;
-			if (r->EffectValue[k] > 100 && r->EffectKind[k] != 250) ++positiveNot250;
-		}
+		const PositiveEffects positive = CountPositive(*r);
+		const int positiveBonus = positive.bonusCodes;
 		const auto job = [&](int k, std::int32_t amount) { return JobEquipBonus(id, k, c, amount); };
 		const bool elementRule
 		    = c.GetAttr(attr::Element) == 4 && (c.GetAttr(attr::Job) == 3 || c.GetAttr(attr::Job) == 6);
@@ -269,23 +293,19 @@ std::int32_t TCalculator::EquipSetTotals(RuleHuman &c, bool apply, bool withExtr
 			if (IsBonusCode(code)) c.SetAttr(code, 0, 0);
 			if (k == 1 && (r->SubKind == 138 || (r->SubKind == 142 && elementRule))) c.SetAttr(attr::SpdBonus, 0, 0);
 		}
-		const auto byCount = [](int n, std::int32_t one, std::int32_t two) { return n == 1 ? one : n == 2 ? two : 0; };
 		const auto toPositive = [&](std::int32_t bonus) {
 			for (int k = 1; k <= 2; ++k)
 				if (r->EffectValue[static_cast<std::size_t>(k - 1)] > 100)
 					totals.Add(r->EffectKind[static_cast<std::size_t>(k - 1)], calc::Add(bonus, job(k, bonus)));
 		};
-		const std::int32_t enhance = worn.Enhance != 0 ? byCount(positiveBonus, 2 * worn.Enhance, worn.Enhance) : 0;
+		const std::int32_t enhance = worn.Enhance != 0 ? ByCount(positiveBonus, 2 * worn.Enhance, worn.Enhance) : 0;
 		if (worn.Enhance != 0) toPositive(enhance);
 		const std::int32_t refine = worn.Refine >= 1 && worn.Refine <= 10
-		    ? byCount(positiveBonus, kRefineBonusTable[worn.Refine], kRefineBonusTable[worn.Refine] >> 1)
+		    ? ByCount(positiveBonus, kRefineBonusTable[worn.Refine], kRefineBonusTable[worn.Refine] >> 1)
 		    : 0;
 		if (worn.Refine >= 1 && worn.Refine <= 10) toPositive(refine);
-		std::int32_t inlay = 0;
-		if (const rItemRec *gem = KnownItem(worn.InlayId); gem && gem->Class == 52) {
-			inlay = byCount(positiveNot250, 2 * gem->Grade, gem->Grade);
-			if (inlay != 0) toPositive(inlay);
-		}
+		const std::int32_t inlay = InlayBonusOf(worn, positive);
+		if (inlay != 0) toPositive(inlay);
 		const int a[3] = { 0, SignedNibbleOf(worn.Adjust, 1), SignedNibbleOf(worn.Adjust, 2) };
 		if (worn.Adjust != 0)
 			for (int k = 1; k <= 2; ++k)
@@ -310,9 +330,7 @@ std::int32_t TCalculator::EquipSetTotals(RuleHuman &c, bool apply, bool withExtr
 		}
 	}
 	const bool extra = withExtraSlots && ExtraSlotTotals(c, true);
-	if (bases.atk > 0) totals.Add(attr::AtkBonus, calc::RoundHalfUp(bases.atk * 0.2L));
-	if (bases.matk > 0) totals.Add(attr::MatkBonus, calc::RoundHalfUp(bases.matk * 0.2L));
-	if (bases.spd > 0) totals.Add(attr::SpdBonus, calc::RoundHalfUp(bases.spd * 0.2L));
+	AddFifthOfBases(totals, bases);
 	if (!seen && !extra) {
 		ResetEquipBonuses(&c);
 		return 0;
@@ -366,11 +384,8 @@ bool TCalculator::ExtraSlotTotals(RuleHuman &c, bool apply) const
 		if (r->Class == 55 && !FItem->FitsRobotModel(0, worn.ItemId)) continue;
 		if (s >= 7 && s <= 11 && Links().accessoryExcluded && Links().accessoryExcluded(c, s)) continue;
 		seen = true;
-		int positiveBonus = 0, positiveNot250 = 0;
-		for (std::size_t k = 0; k < 2; ++k) {
-			if (r->EffectValue[k] > 100 && IsBonusCode(r->EffectKind[k])) ++positiveBonus;
-			if (r->EffectValue[k] > 100 && r->EffectKind[k] != 250) ++positiveNot250;
-		}
+		const PositiveEffects positive = CountPositive(*r);
+		const int positiveBonus = positive.bonusCodes;
 		for (int k = 1; k <= 2; ++k) {
 			const int code = r->EffectKind[static_cast<std::size_t>(k - 1)];
 			if (code == 0) continue;
@@ -383,18 +398,14 @@ bool TCalculator::ExtraSlotTotals(RuleHuman &c, bool apply) const
 			if (IsBonusCode(code)) c.SetAttr(code, 0, 0);
 			if (k == 1 && r->SubKind == 138) c.SetAttr(attr::SpdBonus, 0, 0);
 		}
-		const auto byCount = [](int n, std::int32_t one, std::int32_t two) { return n == 1 ? one : n == 2 ? two : 0; };
 		const auto toPositive = [&](std::int32_t bonus) {
 			for (std::size_t k = 0; k < 2; ++k)
 				if (r->EffectValue[k] > 100) totals.Add(r->EffectKind[k], bonus);
 		};
-		const std::int32_t enhance = worn.Enhance != 0 ? byCount(positiveBonus, 2 * worn.Enhance, worn.Enhance) : 0;
+		const std::int32_t enhance = worn.Enhance != 0 ? ByCount(positiveBonus, 2 * worn.Enhance, worn.Enhance) : 0;
 		if (worn.Enhance != 0) toPositive(enhance);
-		std::int32_t inlay = 0;
-		if (const rItemRec *gem = KnownItem(worn.InlayId); gem && gem->Class == 52) {
-			inlay = byCount(positiveNot250, 2 * gem->Grade, gem->Grade);
-			if (inlay != 0) toPositive(inlay);
-		}
+		const std::int32_t inlay = InlayBonusOf(worn, positive);
+		if (inlay != 0) toPositive(inlay);
 		const int a[3] = { 0, SignedNibbleOf(worn.Adjust, 1), SignedNibbleOf(worn.Adjust, 2) };
 		if (worn.Adjust != 0)
 			for (std::size_t k = 0; k < 2; ++k)
@@ -422,9 +433,7 @@ bool TCalculator::ExtraSlotTotals(RuleHuman &c, bool apply) const
 			}
 		}
 	}
-	if (bases.atk > 0) totals.Add(attr::AtkBonus, calc::RoundHalfUp(bases.atk * 0.2L));
-	if (bases.matk > 0) totals.Add(attr::MatkBonus, calc::RoundHalfUp(bases.matk * 0.2L));
-	if (bases.spd > 0) totals.Add(attr::SpdBonus, calc::RoundHalfUp(bases.spd * 0.2L));
+	AddFifthOfBases(totals, bases);
 	if (flags.def) {
 		totals.Add(attr::DefBonus, 100);
 		totals.Add(attr::MdefBonus, 100);

@@ -66,7 +66,7 @@ TEST_F(RulesSessionTest, BondChangeAfterTheWorldEntryShowsItsNoticeOnce)
 
 TEST_F(RulesSessionTest, TeleportWhileFishingOnAHouseMapShowsTheMapNotice)
 {
-	Create(&loader);
+	CreateBare();
 	test::FakePlayer player;
 	player.map = 64000;
 	player.fishing = true;
@@ -81,7 +81,7 @@ TEST_F(RulesSessionTest, TeleportWhileFishingOnAHouseMapShowsTheMapNotice)
 TEST_F(RulesSessionTest, StartUpMakesTheCalculator)
 {
 	EXPECT_EQ(Calculator, nullptr);
-	Create(&loader);
+	CreateBare();
 	ASSERT_NE(Calculator, nullptr);
 	EXPECT_EQ(Calculator->RankThreshold(2), 248);
 }
