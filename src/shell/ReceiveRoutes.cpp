@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "actors/Kestu_WorldPlayer_Recv.h"
+#include "hud/HudStart.h"
+#include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
+#include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
 
 namespace orvel {
@@ -26,6 +29,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
+	RegisterHudReceiveRoutes(receiver.Registry());
 	RegisterRulesReceive(receiver.Registry());
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "actors/Kestu_WorldPlayer.h"
+#include "hud/HudShell.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
@@ -37,9 +38,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	UpdateAmbientSounds(-1, -1);
 	StopMusic();
 	ReturnRun(WorldStep::ClearStarSky);
-	const std::int32_t id = World().Get(WorldValue::PlayerId);
-	World().Call(WorldCall::SaveTalkSettings, ArgText("user\\save" + std::to_string(id) + ".dat"));
-	World().Call(WorldCall::SaveWorldMsgSettings, ArgText("user\\save" + std::to_string(id) + "_2.dat"));
+	HudSaveChatLayouts();
 	ctrl.ConnectionLost = 1;
 	ReturnRun(WorldStep::ClearSocialFlags);
 	ReturnRun(WorldStep::RenewVehicleManager);
@@ -48,6 +47,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
 	ReturnRun(WorldStep::SaveGuildEmblems);
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	HudClearChatBoxes();
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
 	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
@@ -77,7 +77,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	World().Call(WorldCall::RenewLocalPlayer, ArgText(placeholder));
 	ReturnRun(WorldStep::FreeOtherPlayers);
 	ReturnRun(WorldStep::ClearQuestProgress);
-	ReturnRun(WorldStep::ClearChatText);
+	HudClearChatLines(false);
 	ReturnRun(WorldStep::HideChatWindow);
 	ReturnRun(WorldStep::ResetEventScene);
 	ReturnRun(WorldStep::FreeGroundItems);
@@ -89,6 +89,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnGuarded([] {
 		if (WHumManage) WHumManage->Clear();
 	});
+	HudResetTeamMode();
 	ReturnRun(WorldStep::ResetButtonBarsForReturn);
 	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });

@@ -6,7 +6,6 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellRules.h"
-#include "shell/ShellTalkHost.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/WindowGroups.h"
 #include "ui/Gormi_Cursor.h"
@@ -122,7 +121,6 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellLightHost(true);
 	InstallShellUiHooks(&form);
 	InstallRulesLinks(&form);
-	InstallShellTalkHost(true);
 	RegisterCalculatorFactory();
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
@@ -145,7 +143,6 @@ void ForgetUi(TForm1 &form)
 	InstallShellLightHost(false);
 	InstallShellUiHooks(nullptr);
 	InstallRulesLinks(nullptr);
-	InstallShellTalkHost(false);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

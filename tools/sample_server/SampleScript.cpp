@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SampleLogin.h"
+#include "ScenarioHud.h"
 
 namespace orvel::sample {
 
@@ -21,7 +22,6 @@ void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerCon
 {
 	InstallKeepAlive(server);
 	InstallSignIn(server);
-	InstallPetBondSample(server);
 }
 
 namespace {
@@ -33,6 +33,13 @@ void InstallRefusedSignIn(scripted::ScriptedServer &server, const SampleServerCo
 	InstallSignIn(server, true);
 }
 
+// What scripts/run.sh plays: the sign-in, and the pet bonds after the world entry.
+void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	InstallPetBondSample(server);
+}
+
 struct Scenario {
 	std::string_view name;
 	void (*install)(scripted::ScriptedServer &, const SampleServerConfig &);
@@ -40,7 +47,7 @@ struct Scenario {
 
 // Each later part of the game adds the scenario its road test plays.
 constexpr std::array Scenarios {
-	Scenario { "sample", InstallSampleScript },
+	Scenario { "sample", InstallSampleRun },
 	// The first screens reach no server; whatever arrives is recorded and answered as usual.
 	Scenario { "first-screens", InstallSampleScript },
 	Scenario { "rules", InstallRulesScenario },
@@ -48,6 +55,9 @@ constexpr std::array Scenarios {
 	Scenario { "login", InstallSampleScript },
 	Scenario { "create", InstallSampleScript },
 	Scenario { "refused", InstallRefusedSignIn },
+	Scenario { "hud", InstallHudScenario },
+	Scenario { "disconnect", InstallDisconnectScenario },
+	Scenario { "update", InstallUpdateScenario },
 };
 
 } // namespace
