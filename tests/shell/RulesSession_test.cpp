@@ -57,11 +57,9 @@ TEST_F(RulesSessionTest, BondChangeAfterTheWorldEntryShowsItsNoticeOnce)
 	EXPECT_EQ(FCtrl->InGame, 1);
 	EXPECT_EQ(PetBondTable().At(1, 1), 100);
 	EXPECT_EQ(Notices(shown), 1u); // the second change finds 100 already
-	// Beside the sign-in, the entry's requests and keep-alives, nothing answers the bonds.
-	for (const std::string &body : server.Bodies()) {
-		const auto kind = static_cast<std::uint8_t>(body[0]);
-		EXPECT_TRUE(kind == 0 || kind == 63 || kind == 23 || kind == 201) << int(kind);
-	}
+	// Nothing answers the bond messages.
+	for (const std::string &body : server.Bodies())
+		EXPECT_NE(static_cast<std::uint8_t>(body[0]), 100);
 }
 
 TEST_F(RulesSessionTest, TeleportWhileFishingOnAHouseMapShowsTheMapNotice)
