@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "rules/InterfaceHooks.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/GetUrl_1.h"
 #include "shell/Jarvo_loadingThread.h"
@@ -90,7 +91,16 @@ std::size_t TForm1::ScreenPixels() const
 	return std::min(BackBuffer.size(), static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
 }
 
-SurfaceView TForm1::PicHost::Surface() { return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 }; }
+std::pair<std::int32_t, std::int32_t> TForm1::PicHost::PlayerViewPosition() const
+{
+	return Player != nullptr ? std::pair { Player->MapX, Player->MapY } : std::pair { 0, 0 };
+}
+
+SurfaceView TForm1::PicHost::Surface()
+{
+	form_.surfaceShown_ = false; // drawn on
+	return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 };
+}
 
 // The rules keep the one count of picture memory that their trim reads.
 void TForm1::PicHost::AdjustPictureMemory(int mode, std::int64_t bytes) { orvel::AdjustPictureMemory(mode, bytes); }
@@ -168,6 +178,6 @@ void TForm1::CancelDelayedAction()
 	DelayedSince = 0;
 }
 
-bool TForm1::LocalPlayerIsStaff() const { return IsGameMasterId(World().Get(WorldValue::PlayerId)); }
+bool TForm1::LocalPlayerIsStaff() const { return IsGameMasterId(static_cast<std::int32_t>(LocalPlayer().Id)); }
 
 } // namespace orvel

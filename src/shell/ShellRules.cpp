@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "net/NoticeBox.h"
 #include "platform/MainLoop.h"
@@ -111,7 +113,7 @@ void RegisterCalculatorFactory()
 
 bool LocalPlayerOnSkyMap()
 {
-	return IsSkyMap(static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber)), false, false);
+	return Player != nullptr && IsSkyMap(Player->MapNo, false, false);
 }
 
 bool LocalPlayerRobotOrFlying()

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "actors/Kestu_HumManage.h"
 #include "rules/NumberDrawing.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -22,6 +23,8 @@ public:
 	{
 		return PercentOfAttrText(kind, percent);
 	}
+	bool WorldReady() const override { return HumManage != nullptr && HumManage->SceneReady != 0; }
+	std::uint16_t PlayerMapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
 };
 
 ShellUiHooks gShellUiHooks;

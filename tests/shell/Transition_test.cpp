@@ -9,6 +9,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTestKit.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "support/FixtureBmp.h"
 
@@ -163,7 +164,7 @@ TEST_F(TransitionTest, ZoomToBlackStepsTheZoomAndRestoresIt)
 	// Each step hides the interface for the zoom.
 	EXPECT_EQ(std::count(windows.calls.begin(), windows.calls.end(), "HideAll"), 14);
 	// On the map that counts as a sky map here with the hold flag at 1, the end fades in again.
-	world.Set(WorldValue::PlayerMapNumber, 11099);
+	LocalPlayer().MapNo = 11099;
 	FCtrl->HoldFlag = 1;
 	form->Transition();
 	EXPECT_EQ(form->ZoomStep, 0);
@@ -173,6 +174,7 @@ TEST_F(TransitionTest, ZoomToBlackStepsTheZoomAndRestoresIt)
 	EXPECT_EQ(form->TransCovered, 0); // the fade-in that started clears it
 	EXPECT_EQ(std::count(windows.calls.begin(), windows.calls.end(), "HideAll"), 15);
 	EXPECT_EQ(windows.calls.back(), "Show TTalkMsgForm"); // then it is shown again
+	LocalPlayer().MapNo = 0;
 	Links().windows = before;
 }
 

@@ -33,10 +33,10 @@ void InstallRefusedSignIn(scripted::ScriptedServer &server, const SampleServerCo
 	InstallSignIn(server, true);
 }
 
-// What scripts/run.sh plays: the sign-in, and the pet bonds after the world entry.
+// What scripts/run.sh plays: the sign-in, the characters, and the pet bonds after the world entry.
 void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
-	InstallSampleScript(server, config);
+	InstallCharactersScenario(server, config);
 	InstallPetBondSample(server);
 }
 
@@ -58,6 +58,8 @@ constexpr std::array Scenarios {
 	Scenario { "hud", InstallHudScenario },
 	Scenario { "disconnect", InstallDisconnectScenario },
 	Scenario { "update", InstallUpdateScenario },
+	Scenario { "other-player", InstallOtherPlayer },
+	Scenario { "characters", InstallCharactersScenario },
 };
 
 } // namespace

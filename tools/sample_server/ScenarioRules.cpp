@@ -7,7 +7,10 @@ namespace orvel::sample {
 
 void InstallPetBondSample(scripted::ScriptedServer &server)
 {
-	InstallPetBondGreeting(server, { SamplePetBondValueBody(1, 250, 1, true) });
+	// Slot 1's entry keeps the characters' answer (the record, then the scene ready) and
+	// adds the bond table and one change.
+	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }),
+	    { SampleOwnRecordBody(), SampleBody(5, 4), SamplePetBondTableBody(), SamplePetBondValueBody(1, 250, 1, true) });
 }
 
 void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
