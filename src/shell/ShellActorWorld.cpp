@@ -4,6 +4,7 @@
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "hud/HudShell.h"
 #include "rules/MapNumberRules.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -42,7 +43,7 @@ public:
 	{
 		if (form != nullptr) form->Hooks().ShowNotice(text, static_cast<int>(ms));
 	}
-	void AddChatLine(const char *text) override { World().Call(WorldCall::AddSystemChatLine, ArgText(text, 0)); }
+	void AddChatLine(const char *text) override { HudAddSystemLine(text, 0); }
 	std::int32_t ScreenWidth() const override { return orvel::ScreenWidth; }
 	std::int32_t ScreenHeight() const override { return orvel::ScreenHeight; }
 };

@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "rules/SkillUseCheck.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -40,11 +41,8 @@ public:
 	{
 	}
 
-	std::int32_t PlayerId() const override { return World().Get(WorldValue::PlayerId); }
-	std::uint16_t PlayerMap() const override
-	{
-		return static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
-	}
+	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }
+	std::uint16_t PlayerMap() const override { return LocalPlayer().MapNo; }
 	std::string PlayerName() const override { return OwnCharacterName(); }
 	// The world player list's name (the chat-tag option of the system window is not built).
 	std::string TaggedName(std::int32_t id) const override
