@@ -11,6 +11,7 @@
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
+#include "rules/Rules_Recv.h"
 
 namespace orvel {
 
@@ -36,6 +37,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
 	RegisterHudReceiveRoutes(receiver.Registry());
+	RegisterRulesReceive(receiver.Registry());
 }
 
 } // namespace orvel

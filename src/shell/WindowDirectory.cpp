@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Screenshot.h"
+#include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/WindowGroups.h"
 #include "ui/Gormi_Cursor.h"
@@ -119,6 +120,8 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	SetManagerFactory("TLorvi_CheckBmp", [] { return std::make_unique<TLorvi_CheckBmp>(); });
 	InstallShellLightHost(true);
 	InstallShellUiHooks(&form);
+	InstallRulesLinks(&form);
+	RegisterCalculatorFactory();
 	InstallShellActorWorld(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
@@ -140,6 +143,7 @@ void ForgetUi(TForm1 &form)
 	form.GetPlatform().GetInput().SetHandler(nullptr);
 	InstallShellLightHost(false);
 	InstallShellUiHooks(nullptr);
+	InstallRulesLinks(nullptr);
 	InstallShellActorWorld(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
