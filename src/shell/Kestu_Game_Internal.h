@@ -61,15 +61,12 @@ public:
 	}
 	bool PlayerIsRobotOrFlying() const override;
 
-	std::int64_t PictureMemory() const { return pictureMemory_; }
-
 private:
 	std::vector<std::uint16_t> flyMap_;
 	std::vector<std::uint16_t> flyView_;
 	TForm1 &form_;
 	std::int32_t width_ = 0;
 	std::int32_t height_ = 0;
-	std::int64_t pictureMemory_ = 0;
 };
 
 class TForm1::Notice final : public net::NoticeBox {

@@ -16,6 +16,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "rules/SkillUseCheck.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
@@ -114,9 +115,16 @@ private:
 	platform::InstanceChannel instances_;
 };
 
-// The story and choice boxes hide and bring back the main bars.
+// The story and choice boxes hide and bring back the main bars; the speaker shows its
+// special form when its current form is the one its body type and look select (code 0
+// has no form of its own).
 class ShellTalkHost final : public TalkUiHost {
 public:
+	bool ShowsSpecialForm(const TTalkFigure &figure) const override
+	{
+		const int code = SpecialSkillCode(figure.BodyType, figure.Look);
+		return code != 0 && SpecialSkillTableWord(code, 3) == figure.FormNo;
+	}
 	void SetMainBarsVisible(bool visible) override
 	{
 		for (std::string_view global : { "Zello_MainBtnForm", "TalkMsgForm" }) {

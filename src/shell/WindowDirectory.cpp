@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Screenshot.h"
+#include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/WindowGroups.h"
 #include "shell/WorldScene.h"
@@ -121,6 +122,8 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellLightHost(true);
 	InstallWorldScene(form, managers);
 	InstallShellUiHooks(&form);
+	InstallRulesLinks(&form);
+	RegisterCalculatorFactory();
 	InstallShellActorWorld(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
@@ -143,6 +146,7 @@ void ForgetUi(TForm1 &form)
 	InstallShellLightHost(false);
 	UninstallWorldScene();
 	InstallShellUiHooks(nullptr);
+	InstallRulesLinks(nullptr);
 	InstallShellActorWorld(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;

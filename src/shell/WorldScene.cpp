@@ -11,10 +11,11 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Forms.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
 #include "shell/Kestu_Game.h"
-#include "shell/MapRules.h"
+#include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -96,7 +97,7 @@ public:
 	}
 	bool PlayerSkyView() const override
 	{
-		return World().Is(WorldValue::PlayerOnSkyMap) && World().Is(WorldValue::PlayerRobotOrFlying);
+		return IsSkyMap(LocalPlayer().MapNo, false, false) && LocalPlayerRobotOrFlying();
 	}
 	std::uint8_t PlayerFightState() const override
 	{

@@ -36,4 +36,8 @@ void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConf
 // The map change of the local player onto the second sample map and back.
 void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
+// The pet bond table and one change after the world entry (ScenarioRules.cpp), and the
+// "rules" scenario: the table and the same change twice.
+void InstallPetBondSample(scripted::ScriptedServer &server);
+void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample
