@@ -251,3 +251,67 @@ public:
 };
 
 } // namespace orvel::test
+
+#include "items/Kestu_BankThing.h"
+#include "items/Kestu_GdThing.h"
+#include "items/Kestu_ThingManage.h"
+
+namespace orvel::test {
+
+class FakeBags : public ItemBagWindows {
+public:
+	struct Cell {
+		std::uint16_t item = 0;
+		int count = 0;
+		bool usable = true;
+	};
+	int CellCount(int bag) const override { return bag >= 1 && bag <= 3 ? cells[bag - 1] : 0; }
+	std::uint16_t CellItem(int bag, int cell) const override { return At(bag, cell).item; }
+	int CellCount(int bag, int cell) const override { return At(bag, cell).count; }
+	bool CanUseSlot(int bag, int cell) const override { return At(bag, cell).usable; }
+	Cell &Set(int bag, int cell) { return content[static_cast<std::size_t>(bag - 1)][static_cast<std::size_t>(cell)]; }
+
+	std::array<int, 3> cells { 25, 25, 25 };
+
+private:
+	Cell At(int bag, int cell) const
+	{
+		if (bag < 1 || bag > 3 || cell < 0 || cell > 25) return {};
+		return content[static_cast<std::size_t>(bag - 1)][static_cast<std::size_t>(cell)];
+	}
+	std::array<std::array<Cell, 26>, 3> content {};
+};
+
+// The whole item model over the fakes.
+struct ItemWorld {
+	TestItems items;
+	FakeHost host;
+	FakePlayer player;
+	FakeRules rules;
+	FakeBags bags;
+	TPlayerItems lists;
+	TThingManage things { items.Table(), lists, host, player, bags, rules };
+	TGdThingManage ground { items.Table(), host, player, things };
+	TBankThingManage bank { items.Table(), lists, host };
+
+	ItemWorld()
+	{
+		lists.Bind(items.Table(), &host, &player);
+		things.SetGround(&ground);
+	}
+
+	// A bag slot filled directly, the grid following.
+	void Hold(int slot, std::uint16_t id, int count)
+	{
+		lists.Bag(slot).AddItem(items.Table(), &host, 0, id, count, {});
+		lists.RefreshCells();
+	}
+};
+
+// One 33-byte bag record of 23/5 and 23/88.
+inline Body &BagRecord(Body &body, int slot, std::uint16_t id, int count, int damage = 0)
+{
+	return body.U8(slot).U16(id).U8(count).U8(damage).Zeros(28);
+}
+
+} // namespace orvel::test
