@@ -1,6 +1,7 @@
 // Items and money lying on the current map.
 #include "items/Kestu_GdThing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -8,6 +9,8 @@
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingManage.h"
 #include "net/BodyReader.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -29,6 +32,34 @@ const char *GroundMoneyPicture(std::int32_t amount)
 	return "GdMoney5";
 }
 
+TGdThing::TGdThing(TGdThingManage *AOwner, int AIndex)
+    : Index(AIndex)
+    , Owner(AOwner)
+{
+	ClassText = "TGdThing";
+}
+
+TGdThing::~TGdThing()
+{
+	if (TJarvo_HInputDevice *input = Owner != nullptr ? Owner->Input() : nullptr) {
+		if (input->FFocusedObject == this) input->FFocusedObject = nullptr;
+		if (input->FStopObject == this) input->FStopObject = nullptr;
+	}
+}
+
+void TGdThing::PlacePicture(const ItemHost &host, const std::string &name)
+{
+	PicName = name;
+	PicIndex = host.PicIndexOf(name);
+	if (PicIndex < 0) {
+		PicName = "1000";
+		PicIndex = host.PicIndexOf(PicName);
+	}
+	Width = Height = 32;
+	SrcX = SrcY = 0;
+	UseSrcRect = false;
+}
+
 void TGdThing::Setup(const TFItem *items, const ItemHost &host, std::uint32_t NewId, std::int32_t X, std::int32_t Y,
     std::int32_t Depth, std::int32_t viewLeft, std::int32_t viewTop)
 {
@@ -45,13 +76,10 @@ void TGdThing::Setup(const TFItem *items, const ItemHost &host, std::uint32_t Ne
 	const rItemRec &rec = items->GetItemRecord(id);
 	// Items of several cells test their pixels; their picture part is the map's business.
 	PixelHitTest = rec.BagCellsAcross >= 2 || rec.BagCellsDown >= 2;
-	PicIndex = host.PicIndexOf(PicName);
-	if (PicIndex < 0) PicIndex = host.PicIndexOf("1000");
-	Width = 32;
-	Height = 32;
-	SrcX = SrcY = 0;
+	PlacePicture(host, PicName);
 	HalfW = static_cast<std::uint8_t>(Width / 2);
 	HalfH = static_cast<std::uint8_t>(Height / 2);
+	SetPosition(ScreenX - HalfW, ScreenY - HalfH);
 }
 
 void TGdThing::SetupMoney(const ItemHost &host, std::int32_t NewAmount, std::int32_t X, std::int32_t Y,
@@ -64,17 +92,60 @@ void TGdThing::SetupMoney(const ItemHost &host, std::int32_t NewAmount, std::int
 	Kind = 2;
 	Amount = NewAmount;
 	DepthOffset = 0;
-	PicName = GroundMoneyPicture(NewAmount);
-	PicIndex = host.PicIndexOf(PicName);
-	if (PicIndex < 0) PicIndex = host.PicIndexOf("1000");
-	Width = Height = 32;
+	PlacePicture(host, GroundMoneyPicture(NewAmount));
 	HalfW = HalfH = 16;
+	SetPosition(ScreenX - HalfW, ScreenY - HalfH);
 }
 
 void TGdThing::UpdateScreenPos(std::int32_t viewLeft, std::int32_t viewTop)
 {
 	ScreenX = MapX - viewLeft;
 	ScreenY = MapY - viewTop;
+	if (!Dragging) SetPosition(ScreenX - HalfW, ScreenY - HalfH);
+}
+
+void TGdThing::Paint(TJarvo_HInputDevice &Input)
+{
+	if (!Settled) return;
+	SetPosition(ScreenX - HalfW, ScreenY - HalfH);
+	if (HitTest(Input.X, Input.Y)) {
+		Input.FStopObject = this;
+		MouseInside = true;
+	} else {
+		MouseInside = false;
+	}
+	Focused = Input.FFocusedObject == this;
+	Draw();
+}
+
+void TGdThing::Draw()
+{
+	if (!Settled || PicIndex < 0) return;
+	const std::int32_t x = ScreenX - HalfW, y = ScreenY - HalfH;
+	UiDrawPicPart(PicIndex, x, y, SrcX, SrcY, Width, Height);
+	TJarvo_CachePicDB *cache = GetPicCache();
+	if (MouseInside && cache != nullptr)
+		cache->DrawPicPartAdd(PicIndex, x, y, { SrcX, SrcY, SrcX + Width, SrcY + Height }, 15);
+	if (Sparkles(Owner != nullptr ? Owner->Items() : nullptr)) {
+		DrawBlink(20);
+		StepBlink();
+	}
+}
+
+void TGdThing::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_GrBasic::MouseDown(Shift, X, Y);
+	ScreenX = X;
+	ScreenY = Y;
+	Dragging = true;
+	if (Owner != nullptr) Owner->GroundClicked = true;
+}
+
+void TGdThing::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_GrBasic::MouseUp(Shift, X, Y);
+	Dragging = false;
+	if (Owner != nullptr) Owner->ClickItem(Index);
 }
 
 bool TGdThing::HitTest(std::int32_t x, std::int32_t y) const
@@ -87,6 +158,13 @@ std::string TGdThing::GetItemName(const TFItem *items) const
 {
 	if (items == nullptr || ItemId > 0xFFFF || items->IndexOfId(static_cast<std::uint16_t>(ItemId)) == 0) return {};
 	return items->GetItemName(static_cast<std::uint16_t>(ItemId));
+}
+
+void TGdThing::ShowHint(std::int32_t pointerX, std::int32_t pointerY)
+{
+	if (Owner != nullptr && Owner->StarSkyOpen && Owner->StarSkyOpen()) return;
+	const std::string text = HintText(Owner != nullptr ? Owner->Items() : nullptr);
+	UiTextBox(pointerX + 15, pointerY, 2, 0, 65535, static_cast<std::int32_t>(8 * text.size()), 12, text);
 }
 
 std::string TGdThing::HintText(const TFItem *items) const
@@ -120,7 +198,7 @@ TGdThingManage::TGdThingManage(const TFItem *items, ItemHost &host, ItemPlayerSt
     , player_(player)
     , things_(things)
 {
-	gdThings_[0] = std::make_unique<TGdThing>(0);
+	gdThings_[0] = std::make_unique<TGdThing>(this, 0);
 }
 
 TGdThingManage::~TGdThingManage() = default;
@@ -144,7 +222,9 @@ int TGdThingManage::FindFreeIndex() const
 TGdThing *TGdThingManage::Store(int index)
 {
 	auto &entry = gdThings_[static_cast<std::size_t>(index)];
-	entry = std::make_unique<TGdThing>(index);
+	// The old item goes first, so the router forgets it before the new one takes its place.
+	entry.reset();
+	entry = std::make_unique<TGdThing>(this, index);
 	return entry.get();
 }
 
@@ -246,7 +326,6 @@ void TGdThingManage::RemoveGroundItem(int Index, bool WithEffect)
 			StartFlight(GroundMoneyPicture(thing.Amount), 10, false, thing.ScreenX, thing.ScreenY, toX, toY);
 	}
 	gdThings_[static_cast<std::size_t>(Index)].reset();
-	if (hovered_ == Index) hovered_ = 0;
 	if (Count >= 1) --Count;
 }
 
@@ -255,7 +334,6 @@ void TGdThingManage::Clear()
 	for (int index = 1; index < kEntries; ++index)
 		gdThings_[static_cast<std::size_t>(index)].reset();
 	Count = 0;
-	hovered_ = 0;
 }
 
 void TGdThingManage::UpdatePositions()
@@ -278,6 +356,25 @@ void TGdThingManage::UpdateFlights()
 		}
 		flights_.erase(flights_.begin() + static_cast<std::ptrdiff_t>(i));
 	}
+}
+
+void TGdThingManage::UpdatePointedHint()
+{
+	if (input_ == nullptr) return;
+	if (auto *thing = dynamic_cast<TGdThing *>(input_->FStopObject)) thing->ShowHint(input_->X, input_->Y);
+}
+
+void TGdThingManage::PaintAll(TJarvo_HInputDevice &input)
+{
+	std::vector<TGdThing *> order;
+	for (int index = 1; index < kEntries; ++index) {
+		if (TGdThing *thing = gdThings_[static_cast<std::size_t>(index)].get()) order.push_back(thing);
+	}
+	const std::int32_t top = ViewTop();
+	std::stable_sort(order.begin(), order.end(),
+	    [top](const TGdThing *a, const TGdThing *b) { return a->DepthKey(top) < b->DepthKey(top); });
+	for (TGdThing *thing : order)
+		thing->Paint(input);
 }
 
 int TGdThingManage::ItemAt(std::int32_t x, std::int32_t y) const
@@ -350,7 +447,6 @@ void TGdThingManage::RevGroundItems(net::BodyReader &body)
 		// Index 0 is the placeholder, and an index past the table names no entry.
 		if (index == 0 || !GroundIndex(index)) continue;
 		// The record takes the place of whatever lies there; the pointer no longer names it.
-		if (hovered_ == static_cast<int>(index)) hovered_ = 0;
 		TGdThing *thing = Store(index);
 		switch (kind) {
 		case 1:

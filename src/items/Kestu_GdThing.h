@@ -6,9 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "items/Jarvo_item.h"
 
 namespace orvel {
 
@@ -18,6 +21,7 @@ class BodyReader;
 
 class TFItem;
 class TThingManage;
+class TGdThingManage;
 class ItemHost;
 class ItemPlayerState;
 
@@ -37,12 +41,10 @@ public:
 	virtual void AddBribe(int particleKind, int index, std::int32_t x, std::int32_t y) = 0;
 };
 
-class TGdThing {
+class TGdThing final : public TJarvo_itemObject {
 public:
-	explicit TGdThing(int Index)
-	    : Index(Index)
-	{
-	}
+	TGdThing(TGdThingManage *Owner, int Index);
+	~TGdThing() override;
 
 	std::uint8_t Kind = 0; // 1 an item, 2 money
 	std::uint32_t ItemId = 0;
@@ -53,13 +55,9 @@ public:
 	std::int32_t MapX = 0, MapY = 0;
 	std::uint8_t HalfW = 0, HalfH = 0;
 	std::int32_t DepthOffset = 0;
-	// The picture and its part.
-	std::string PicName;
-	std::int32_t PicIndex = -1;
-	std::int32_t Width = 0, Height = 0, SrcX = 0, SrcY = 0;
-	bool PixelHitTest = false;
-	std::uint8_t BlinkFrame = 0;
-	bool Hovered = false;
+	TGdThingManage *Owner = nullptr;
+
+	void PlacePicture(const ItemHost &host, const std::string &name);
 
 	void Setup(const TFItem *items, const ItemHost &host, std::uint32_t ItemId, std::int32_t X, std::int32_t Y,
 	    std::int32_t DepthOffset, std::int32_t viewLeft, std::int32_t viewTop);
@@ -71,11 +69,20 @@ public:
 	std::int32_t Top() const { return ScreenY - HalfH; }
 	// The pointer lies on the settled item's rectangle.
 	bool HitTest(std::int32_t x, std::int32_t y) const;
+	// The scene pass's paint in depth order: settled items only, hit-tested and drawn.
+	void Paint(TJarvo_HInputDevice &Input) override;
+	void Draw() override;
+	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// The release over the item: its pick-up request.
+	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	void DblClick() override { }
 	// The depth key of the scene's draw order.
 	std::int32_t DepthKey(std::int32_t viewTop) const { return MapY - viewTop + DepthOffset; }
 	std::string GetItemName(const TFItem *items) const;
 	// The text shown beside the pointer: the amount and "gold", or the item's name.
 	std::string HintText(const TFItem *items) const;
+	// The hint beside the pointer.
+	void ShowHint(std::int32_t pointerX, std::int32_t pointerY);
 	// Sparkles for money and for item classes 1..14 but a few items.
 	bool Sparkles(const TFItem *items) const;
 };
@@ -93,7 +100,13 @@ public:
 	TGdThingManage &operator=(const TGdThingManage &) = delete;
 
 	void SetItemTable(const TFItem *items) { items_ = items; }
+	const TFItem *Items() const { return items_; }
 	void SetScene(GroundScene *scene) { scene_ = scene; }
+	// The router whose pointed and focused element must not outlive a ground item.
+	void SetInput(TJarvo_HInputDevice *input) { input_ = input; }
+	TJarvo_HInputDevice *Input() const { return input_; }
+	// Paints the settled items in the scene's depth order (the character scene calls it).
+	void PaintAll(TJarvo_HInputDevice &input);
 
 	std::int32_t Count = 0;
 	std::uint8_t PickIndex = 0;
@@ -113,9 +126,10 @@ public:
 	void UpdateFlights();
 	// The settled item under the pointer, 0 none (last index first, as drawn last).
 	int ItemAt(std::int32_t x, std::int32_t y) const;
-	// The settled item the pointer is on (the hint's item), kept by the frame's hit test; 0 none.
-	int Hovered() const { return hovered_; }
-	void SetHovered(int index) { hovered_ = At(index) != nullptr ? index : 0; }
+	// The hint of the ground item under the pointer, once a frame.
+	void UpdatePointedHint();
+	// The star-sky scene is open: no names are shown.
+	std::function<bool()> StarSkyOpen;
 	// The release of the left button over a ground item: the pick-up request, or its refusal.
 	void ClickItem(int index);
 
@@ -148,9 +162,9 @@ private:
 	ItemPlayerState &player_;
 	TThingManage &things_;
 	GroundScene *scene_ = nullptr;
+	TJarvo_HInputDevice *input_ = nullptr;
 	std::array<std::unique_ptr<TGdThing>, kEntries> gdThings_;
 	std::vector<Flight> flights_;
-	int hovered_ = 0;
 };
 
 } // namespace orvel

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "items/ItemHost.h"
+#include "items/ItemUseState.h"
 #include "items/Kestu_ThingLists.h"
 
 namespace orvel {
@@ -76,6 +77,14 @@ public:
 	std::uint8_t FindListItem(TThingList list, std::uint16_t ItemId, bool NotFull);
 	std::uint16_t SlotItemId(int Slot) const;
 
+	// ---- Item use: Count pieces of Slot on the partner with that number (0 the player);
+	// Mode 1 after the pet choice, 3 and 4 the automatic potions, which set Auto.
+	void SetUseState(ItemUseState *use) { use_ = use; }
+	void UseItem(int Slot, int Count, int PartnerNo, int Mode, bool Auto);
+	void ConfirmUseRequest();
+	void ConfirmStatPill();
+	void CancelUseRequest();
+
 	// ---- Questions' answers.
 	void ConfirmDestroy();
 	void ConfirmDiscard();
@@ -127,6 +136,10 @@ private:
 	void SendDestroy(std::uint8_t sub);
 	void RefreshUtensilBuyWindow() { }
 	void ApplyBagRecords(net::BodyReader &body, bool keepHeld);
+	void UseGeneralRules(int Slot, int Count, int PartnerNo, int Mode, bool Auto);
+	bool UseEffectRefused(std::uint16_t effect, std::uint16_t id, bool partnerTarget, const UsePartner &p);
+	void SendUse(int Slot, int Count, int Mode, bool Auto);
+	void AskUse(const std::string &question, int Slot, int Count, int Mode, bool Auto, bool voucher);
 
 	const TFItem *items_;
 	TPlayerItems &lists_;
@@ -135,6 +148,7 @@ private:
 	ItemBagWindows &bags_;
 	ItemRules &rules_;
 	const TGdThingManage *ground_ = nullptr;
+	ItemUseState *use_ = nullptr;
 	// The auto-discard values of the request that waits behind the destroy question.
 	std::uint8_t pendingAutoFlag_ = 0;
 	std::uint16_t pendingAutoItem_ = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "net/Kestu_Connect_Recv_General.h"
+#include "shell/ItemShell.h"
 
 namespace orvel {
 
@@ -23,6 +24,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
+	RegisterItemShellRoutes(receiver);
 }
 
 } // namespace orvel

@@ -1,4 +1,5 @@
 // The directory of in-game windows and the input routers and window handlers.
+#include "shell/ItemShell.h"
 #include "shell/WindowDirectory.h"
 
 #include "platform/Input.h"
@@ -119,6 +120,8 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	SetManagerFactory("TLorvi_CheckBmp", [] { return std::make_unique<TLorvi_CheckBmp>(); });
 	InstallShellLightHost(true);
 	InstallShellUiHooks(&form);
+	InstallItemFactories();
+	Items().Attach(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -139,6 +142,7 @@ void ForgetUi(TForm1 &form)
 	form.GetPlatform().GetInput().SetHandler(nullptr);
 	InstallShellLightHost(false);
 	InstallShellUiHooks(nullptr);
+	Items().Attach(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

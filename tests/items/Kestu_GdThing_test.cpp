@@ -3,6 +3,7 @@
 
 #include "ItemTestSupport.h"
 #include "items/Kestu_GdThing.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel::test {
 namespace {
@@ -173,7 +174,10 @@ TEST_F(GroundTest, AGroundListStoresOverItsIndicesAndCountsTheItemsHeld)
 {
 	Lay(BlueHerb, 600, 450); // index 1
 	Lay(BlueHerb, 600, 450); // index 2
-	w.ground.SetHovered(2);
+	TJarvo_HInputDevice router;
+	w.ground.SetInput(&router);
+	router.FStopObject = w.ground.At(2);
+	router.FFocusedObject = w.ground.At(2);
 	Body b(23, 4);
 	b.U8(1).U16(2).I32(Sword).U16(700).U16(500).I32(0);
 	b.U8(2).U16(9).I32(250).U16(700).U16(500).I32(3);
@@ -184,7 +188,9 @@ TEST_F(GroundTest, AGroundListStoresOverItsIndicesAndCountsTheItemsHeld)
 	EXPECT_EQ(w.ground.At(9)->DepthOffset, 3);
 	EXPECT_EQ(w.ground.At(0)->Kind, 0);
 	EXPECT_EQ(w.ground.Count, 3);
-	EXPECT_EQ(w.ground.Hovered(), 0);
+	EXPECT_EQ(router.FStopObject, nullptr);
+	EXPECT_EQ(router.FFocusedObject, nullptr);
+	w.ground.SetInput(nullptr);
 }
 
 TEST_F(GroundTest, DepthOffsetsPastTheWordAddNothing)
@@ -202,6 +208,47 @@ TEST_F(GroundTest, ThePointerFindsOnlySettledItems)
 	EXPECT_EQ(w.ground.ItemAt(500, 400), 1);
 	EXPECT_EQ(w.ground.ItemAt(484, 384), 1);
 	EXPECT_EQ(w.ground.ItemAt(516, 400), 0);
+}
+
+} // namespace
+} // namespace orvel::test
+
+namespace orvel::test {
+namespace {
+
+TEST_F(GroundTest, ThePaintPassPointsAtSettledItemsAndTheReleaseAsksForThePickUp)
+{
+	TJarvo_HInputDevice router;
+	w.ground.SetInput(&router);
+	Lay(BlueHerb, 600, 450); // drawn at 484..515, 384..415
+	Lay(Sword, 610, 450, 1); // still flying
+	router.SetMousePos(500, 400);
+	w.ground.PaintAll(router);
+	EXPECT_EQ(router.FStopObject, w.ground.At(1));
+	w.ground.At(1)->MouseDown(platform::ssLeft, 500, 400);
+	EXPECT_TRUE(w.ground.GroundClicked);
+	w.host.sent.clear();
+	w.ground.At(1)->MouseUp(platform::ssLeft, 500, 400);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 2, 0 } }));
+	router.SetMousePos(700, 400);
+	router.ClearStopObject();
+	w.ground.PaintAll(router);
+	EXPECT_EQ(router.FStopObject, nullptr);
+	w.ground.SetInput(nullptr);
+}
+
+TEST_F(GroundTest, SparklingItemsShowElevenOfEvery101Frames)
+{
+	Lay(BlueHerb, 600, 450);
+	TGdThing &thing = *w.ground.At(1);
+	thing.BlinkFrame = 95;
+	TJarvo_HInputDevice router;
+	for (int i = 0; i < 6; ++i)
+		thing.Paint(router);
+	EXPECT_EQ(thing.BlinkFrame, 0);
+	for (int i = 0; i < 11; ++i)
+		thing.Paint(router);
+	EXPECT_EQ(thing.BlinkFrame, 11);
 }
 
 } // namespace

@@ -1,0 +1,221 @@
+// The item model in the running client.
+#include "shell/ItemShell.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "data/DataTables.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "items/Hobra_Equip.h"
+#include "items/ItemSendSource.h"
+#include "items/Kestu_BankThing.h"
+#include "items/Kestu_GdThing.h"
+#include "items/Kestu_ThingManage.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "platform/Clock.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
+#include "shell/MapRules.h"
+#include "shell/WorldLinks.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+
+// What the item model asks of the client. The player, map and battle facts come from the
+// world table the characters and the map fill; facts whose owners have not landed answer
+// as a fresh player would (no pets, no counters, nothing used this week).
+class ItemShellHost final : public ItemHost,
+                            public ItemPlayerState,
+                            public ItemRules,
+                            public ItemUseState,
+                            public GroundScene {
+public:
+	TForm1 *form = nullptr;
+
+	// ItemHost
+	int PicIndexOf(const std::string &name) const override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? cache->GetPicIndex(name) : -1;
+	}
+	void Notice(std::string_view text, int ms) override { ShowNoticeText(text, ms); }
+	void MidNotice(std::string_view text, int ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
+	}
+	void ChatLine(std::string_view text, int channel) override
+	{
+		World().Call(WorldCall::AddSystemChatLine, ArgText(text, channel));
+	}
+	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
+	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
+	}
+	void DialogueText(std::string_view text, int ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowText(text, ms, false, false);
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	void After(int ms, std::function<void()> action) override
+	{
+		if (form != nullptr)
+			form->GetPlatform().GetLoop().PostDelayed(static_cast<std::uint32_t>(ms), std::move(action));
+	}
+	double Now() const override { return platform::Now(); }
+	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
+
+	// ItemPlayerState
+	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
+	bool IsUsedThisWeek(std::uint16_t) const override { return false; }
+	std::string Name() const override { return {}; }
+	std::string PartnerName(int) const override { return {}; }
+	bool HasPartnerNumber(std::uint16_t) const override { return false; }
+	int BodyType() const override { return 0; }
+	std::uint8_t Level() const override { return 255; }
+	std::int32_t MapX() const override { return World().Get(WorldValue::PlayerX); }
+	std::int32_t MapY() const override { return World().Get(WorldValue::PlayerY); }
+	int MapKind() const override { return 0; }
+	int MinigameNumber() const override { return World().Get(WorldValue::MinigameNumber); }
+
+	// ItemRules
+	bool IsHouseMap() const override { return orvel::IsHouseMap(World().Get(WorldValue::PlayerMapNumber)); }
+	int HouseArea() const override { return World().Get(WorldValue::PlayerHouseArea); }
+	bool IsItemActionLocked(int) override { return false; }
+	bool InHotSpringWater() const override { return false; }
+	std::uint16_t OpenTentItem() const override { return 0; }
+	bool HasOnlineTime() const override { return true; }
+
+	// ItemUseState
+	int PartnerSlotByNo(int) const override { return 0; }
+	UsePartner Partner(int) const override { return {}; }
+	int PetCare(int, int) const override { return 0; }
+	std::int32_t Hp() const override { return World().Get(WorldValue::PlayerHp); }
+	std::int32_t MaxHp() const override { return World().Get(WorldValue::PlayerMaxHp); }
+	std::int32_t Sp() const override { return World().Get(WorldValue::PlayerSp); }
+	std::int32_t MaxSp() const override { return World().Get(WorldValue::PlayerMaxSp); }
+	std::int32_t Gold() const override { return 0; }
+	int StatPill(int) const override { return 0; }
+	int BonusMinutes() const override { return 0; }
+	int TeamState() const override { return 0; }
+	bool SameTypeEffect() const override { return false; }
+	bool LanternOn() const override { return false; }
+	bool IslandTraining() const override { return false; }
+	bool HotSpringBagUsed() const override { return false; }
+	bool CityAttacked() const override { return false; }
+	bool IsCityMap() const override { return orvel::IsCityMap(World().Get(WorldValue::PlayerMapNumber)); }
+	bool IsCastleEditMap() const override { return false; }
+	bool IsTrainingAreaMap() const override { return false; }
+	bool HasMiningSpot() const override { return false; }
+	bool InterServerLink() const override { return false; }
+	bool HasBuildingKind149() const override { return false; }
+	int ShownPartnerNo() const override { return 0; }
+	bool PartnerExpItemFits(int) const override { return false; }
+	void SetEquipRequestSlot(int) override { }
+	bool OpenToolWindow(ItemToolWindow, int, int) override { return false; }
+
+	// GroundScene
+	std::int32_t ViewLeft() const override { return World().Get(WorldValue::MapViewLeft); }
+	std::int32_t ViewTop() const override { return World().Get(WorldValue::MapViewTop); }
+	std::int32_t PlayerScreenX() const override { return MapX() - ViewLeft(); }
+	std::int32_t PlayerScreenY() const override { return MapY() - ViewTop(); }
+	std::int32_t PlayerFigureHeight() const override { return 0; }
+	bool EventNpcPoint(std::int32_t &, std::int32_t &, std::int32_t &) const override { return false; }
+	void AddBribe(int, int, std::int32_t, std::int32_t) override { }
+};
+
+namespace {
+
+// A named global of the main window's creation that stands for one of the item model's objects.
+template <class T> class ItemManagerRef final : public ManagerObject {
+public:
+	explicit ItemManagerRef(T &object)
+	    : Object(object)
+	{
+	}
+	T &Object;
+};
+
+} // namespace
+
+struct ItemShell::Parts {
+	ItemShellHost host;
+	NoBagWindows bags;
+	TPlayerItems lists;
+	TThingManage things { nullptr, lists, host, host, bags, host };
+	TGdThingManage ground { nullptr, host, host, things };
+	TBankThingManage bank { nullptr, lists, host };
+	TEquipManage equip;
+	TZello_ItemGrid tempGrid;
+	ItemSendSource send { things, ground, equip };
+};
+
+ItemShell::ItemShell()
+    : parts_(std::make_unique<Parts>())
+{
+	parts_->lists.Bind(nullptr, &parts_->host, &parts_->host);
+	parts_->things.SetGround(&parts_->ground);
+	parts_->things.SetUseState(&parts_->host);
+	parts_->ground.SetScene(&parts_->host);
+}
+
+ItemShell::~ItemShell() = default;
+
+TThingManage &ItemShell::Things() { return parts_->things; }
+TGdThingManage &ItemShell::Ground() { return parts_->ground; }
+TBankThingManage &ItemShell::Bank() { return parts_->bank; }
+TEquipManage &ItemShell::Equip() { return parts_->equip; }
+TPlayerItems &ItemShell::Lists() { return parts_->lists; }
+TZello_ItemGrid &ItemShell::TempGrid() { return parts_->tempGrid; }
+ItemModel ItemShell::Model() { return { parts_->things, parts_->ground, parts_->bank }; }
+
+void ItemShell::Bind(const TFItem *items)
+{
+	parts_->lists.Bind(items, &parts_->host, &parts_->host);
+	parts_->things.SetItemTable(items);
+	parts_->ground.SetItemTable(items);
+	parts_->bank.SetItemTable(items);
+	parts_->tempGrid.SetItemTable(items);
+	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
+}
+
+void ItemShell::Attach(TForm1 *form) { parts_->host.form = form; }
+
+ItemShell &Items()
+{
+	static ItemShell items;
+	return items;
+}
+
+void RegisterItemShellRoutes(net::ReceiveDispatcher &receiver)
+{
+	RegisterItemRoutes(receiver.Registry(), Items().Model());
+	receiver.AddMapChangeStep([] { Items().Ground().Clear(); });
+}
+
+void InstallItemFactories()
+{
+	SetManagerFactory("TThingManage", [] {
+		Items().Bind(FItem);
+		return std::make_unique<ItemManagerRef<TThingManage>>(Items().Things());
+	});
+	SetManagerFactory(
+	    "TGdThingManage", [] { return std::make_unique<ItemManagerRef<TGdThingManage>>(Items().Ground()); });
+	SetManagerFactory(
+	    "TBankThingManage", [] { return std::make_unique<ItemManagerRef<TBankThingManage>>(Items().Bank()); });
+	SetManagerFactory("TEquipManage", [] { return std::make_unique<ItemManagerRef<TEquipManage>>(Items().Equip()); });
+	SetManagerFactory(
+	    "TZello_ItemGrid", [] { return std::make_unique<ItemManagerRef<TZello_ItemGrid>>(Items().TempGrid()); });
+}
+
+} // namespace orvel
