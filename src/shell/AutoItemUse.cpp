@@ -9,6 +9,7 @@
 #include "data/DataTables.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/WorldLinks.h"
@@ -37,10 +38,7 @@ constexpr AutoBottleKind kAutoSp { 26, 2, PartnerSpBottleItem, WorldValue::Playe
 
 std::uint16_t AutoBagItem(int slot) { return static_cast<std::uint16_t>(World().Get(WorldValue::BagItem, slot)); }
 
-bool AutoSlotUsable(int slot)
-{
-	return !World().Is(WorldValue::BagSlotLocked, slot) && World().Is(WorldValue::BagSlotUsable, slot);
-}
+bool AutoSlotUsable(int slot) { return !BagSlotLocked(slot) && BagSlotUsable(slot); }
 
 bool AutoInThrowList(const AutoPlayState &s, std::uint16_t id)
 {
@@ -190,7 +188,7 @@ void TForm1::AutoItemStep()
 			// A copy of the bag grid: each taken-off item takes the first free cell.
 			std::array<bool, kAutoBagSlots> used {};
 			for (int cell = 0; cell < kAutoBagSlots; ++cell)
-				used[static_cast<std::size_t>(cell)] = World().Is(WorldValue::BagCellUsed, cell);
+				used[static_cast<std::size_t>(cell)] = BagCellUsed(cell);
 			const bool partner = World().Get(WorldValue::PartnerNumber) != 0;
 			for (int owner = 0; owner < (partner ? 2 : 1); ++owner)
 				for (int slot = 1; slot <= kAutoEquipSlots; ++slot) {

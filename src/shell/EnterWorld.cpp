@@ -11,6 +11,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/WindowDirectory.h"
@@ -65,7 +66,7 @@ bool TFCtrl::EnterWorld()
 	TForm1 *form = Form1;
 	try {
 		// Leaving the login state.
-		EntryRun(WorldStep::ClearDragItem);
+		ClearDragItemForEntry();
 		if (SoundInitialised != 0 && form != nullptr && form->MediaPlayer1 && form->MediaPlayer1->Enabled) {
 			EntryGuarded([form] { form->MediaPlayer1->Stop(); });
 			form->MediaPlayer1->Enabled = false;

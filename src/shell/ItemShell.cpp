@@ -8,6 +8,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
+#include "items/Jarvo_item.h"
 #include "items/Kestu_BankThing.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_ThingManage.h"
@@ -20,8 +21,10 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/MapRules.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
@@ -157,6 +160,7 @@ struct ItemShell::Parts {
 	TBankThingManage bank { nullptr, lists, host };
 	TEquipManage equip;
 	TZello_ItemGrid tempGrid;
+	TJarvo_DragItem drags[2];
 	ItemSendSource send { things, ground, equip };
 };
 
@@ -177,6 +181,7 @@ TBankThingManage &ItemShell::Bank() { return parts_->bank; }
 TEquipManage &ItemShell::Equip() { return parts_->equip; }
 TPlayerItems &ItemShell::Lists() { return parts_->lists; }
 TZello_ItemGrid &ItemShell::TempGrid() { return parts_->tempGrid; }
+TJarvo_DragItem &ItemShell::Drag(int n) { return parts_->drags[n == 1 ? 1 : 0]; }
 ItemModel ItemShell::Model() { return { parts_->things, parts_->ground, parts_->bank }; }
 
 void ItemShell::Bind(const TFItem *items)
@@ -189,7 +194,50 @@ void ItemShell::Bind(const TFItem *items)
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }
 
-void ItemShell::Attach(TForm1 *form) { parts_->host.form = form; }
+void ItemShell::Attach(TForm1 *form)
+{
+	parts_->host.form = form;
+	// Without a main window the data tables go too.
+	if (form == nullptr) Bind(nullptr);
+	TJarvo_HInputDevice *input = form != nullptr ? MainInputDevice() : nullptr;
+	parts_->ground.SetInput(input);
+	for (TJarvo_DragItem &drag : parts_->drags)
+		drag.Input = input;
+	parts_->drags[0].HasQuestionMark = [](std::int32_t id) {
+		return FItem != nullptr && id > 0 && id <= 0xFFFF && FItem->GetItemWord429(static_cast<std::uint16_t>(id)) != 0;
+	};
+}
+
+void ClearDragItemForEntry()
+{
+	TJarvo_DragItem &drag = Items().Drag();
+	drag.Clear();
+	drag.Visible = false;
+	if (drag.Input != nullptr) drag.Input->DragObject = &drag;
+}
+
+void PaintDragItem()
+{
+	TJarvo_DragItem &drag = Items().Drag();
+	if (drag.Input != nullptr) drag.Paint(*drag.Input);
+}
+
+void GroundItemsFrameStep() { Items().Ground().UpdatePositions(); }
+void GroundItemsHintStep() { Items().Ground().UpdatePointedHint(); }
+void FreeGroundItems() { Items().Ground().Clear(); }
+void ClearGroundClicked() { Items().Ground().GroundClicked = false; }
+bool GroundClicked() { return Items().Ground().GroundClicked; }
+
+bool DraggingFurniture()
+{
+	return Items().Drag().DraggingFurniture([](std::int32_t id) -> std::uint8_t {
+		return FItem != nullptr && id > 0 && id <= 0xFFFF ? FItem->GetBagKind(static_cast<std::uint16_t>(id)) : 255;
+	});
+}
+
+bool BagSlotLocked(int slot) { return Items().Things().CheckSlotLock(slot, false, 0) != 0; }
+bool BagSlotUsable(int slot) { return Items().Things().CanUseSlot(slot); }
+bool BagCellUsed(int cell) { return Items().Lists().Grid().Cell(cell + 1).Anchor != 0; }
 
 ItemShell &Items()
 {
@@ -214,6 +262,11 @@ void InstallItemFactories()
 	SetManagerFactory(
 	    "TBankThingManage", [] { return std::make_unique<ItemManagerRef<TBankThingManage>>(Items().Bank()); });
 	SetManagerFactory("TEquipManage", [] { return std::make_unique<ItemManagerRef<TEquipManage>>(Items().Equip()); });
+	SetManagerFactory("TJarvo_DragItem", [] {
+		// The creation makes DragItem1, then DragItem2.
+		static int made = 0;
+		return std::make_unique<ItemManagerRef<TJarvo_DragItem>>(Items().Drag(made++ % 2));
+	});
 	SetManagerFactory(
 	    "TZello_ItemGrid", [] { return std::make_unique<ItemManagerRef<TZello_ItemGrid>>(Items().TempGrid()); });
 }

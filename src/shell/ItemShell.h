@@ -21,6 +21,7 @@ class TEquipManage;
 class TPlayerItems;
 class TZello_ItemGrid;
 class TFItem;
+class TJarvo_DragItem;
 
 class ItemShell {
 public:
@@ -35,6 +36,8 @@ public:
 	TEquipManage &Equip();
 	TPlayerItems &Lists();
 	TZello_ItemGrid &TempGrid();
+	// DragItem1 (the drag item of the main window) and DragItem2.
+	TJarvo_DragItem &Drag(int n = 0);
 	ItemModel Model();
 
 	// The item table the model reads; the send builder's item family points here.
@@ -49,6 +52,19 @@ private:
 
 // The program's one item model (main thread only).
 ItemShell &Items();
+
+// What the main window's routines ask of the item model.
+void ClearDragItemForEntry(); // the drag item cleared, hidden and made the router's dragged element
+void PaintDragItem();
+void GroundItemsFrameStep(); // the ground items follow the map's view
+void GroundItemsHintStep(); // the name of the ground item under the pointer
+void FreeGroundItems();
+void ClearGroundClicked();
+bool GroundClicked();
+bool DraggingFurniture();
+bool BagSlotLocked(int slot); // a lock code other windows must respect
+bool BagSlotUsable(int slot);
+bool BagCellUsed(int cell); // cell 0..49 of the bag's grid
 
 // The item model's received routes, and the ground's clearing as a step of every map change.
 void RegisterItemShellRoutes(net::ReceiveDispatcher &receiver);

@@ -11,6 +11,7 @@
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "shell/FrameEffects.h"
+#include "shell/ItemShell.h"
 #include "shell/MapRules.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
@@ -111,7 +112,7 @@ void TForm1::InGamePass()
 		PassRun(WorldStep::MapCastleEditStep);
 	}
 	PassRun(WorldStep::CharacterManagerFrame);
-	PassRun(WorldStep::GroundItemsFrame);
+	GroundItemsFrameStep();
 	PassRun(WorldStep::MinigameFrame);
 	PassRun(WorldStep::PlayerWorkGroundCheck);
 	PassRun(WorldStep::PlayerMinimapWalk);
@@ -330,11 +331,11 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 		PassRun(WorldStep::BattleFieldTurnStep);
 		PassRun(WorldStep::BattleFieldManagerStep);
 	}
-	PassRun(WorldStep::GroundItemsSecondStep);
+	GroundItemsHintStep();
 	PassRun(WorldStep::EquipWindowFrame);
 	PassPaintWindows();
 	if (PassIs(WorldValue::SocialStepFlag)) PassRun(WorldStep::SocialWindowStep);
-	PassRun(WorldStep::DragItemPaint);
+	PaintDragItem();
 }
 
 void TForm1::HideHudWindows()

@@ -2,15 +2,15 @@
 // turn on the drawing surface, routed through the gates in their fixed order to the
 // widget router, the open tool windows, the battle field, the minigame, the house, city
 // and castle editors and the walking on the map.
-#include "shell/Kestu_Game.h"
-
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
 #include "platform/Input.h"
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
+#include "shell/Kestu_Game.h"
 #include "shell/MapRules.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
@@ -212,11 +212,11 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		fMouse->Y = Y;
 		fMouse->Shift = Shift;
 	}
-	World().Run(WorldStep::ClearGroundClicked);
+	ClearGroundClicked();
 	if (MouseRouterDown(Button, Shift, X, Y)) {
 		World().Run(WorldStep::HideBarsUnlessPointed);
 		MouseCancelSkillTargetOutsideBattle();
-		if (!World().Is(WorldValue::GroundClicked)) return;
+		if (!GroundClicked()) return;
 	} else {
 		World().Run(WorldStep::HideBarsAndPlayerMenu);
 	}
@@ -508,7 +508,7 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	if (TJarvo_HInputDevice *router = MainInputDevice()) router->MouseMove(Shift, X, Y);
 	if (inGame) World().Call(WorldCall::GamePlatformMouseMove, ArgPoint(X, Y));
 	World().Call(WorldCall::MinigameMouseMove, ArgPointer(0, Shift, X, Y));
-	const bool furnitureDrag = World().Is(WorldValue::DraggingFurniture);
+	const bool furnitureDrag = DraggingFurniture();
 	const WorldArgs mapPoint
 	    = ArgPoint(X + World().Get(WorldValue::MapViewLeft), Y + World().Get(WorldValue::MapViewTop));
 	if (house && furnitureDrag) World().Call(WorldCall::MoveFurniturePlacement, mapPoint);

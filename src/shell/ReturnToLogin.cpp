@@ -6,6 +6,7 @@
 
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
@@ -81,7 +82,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::ClearChatText);
 	ReturnRun(WorldStep::HideChatWindow);
 	ReturnRun(WorldStep::ResetEventScene);
-	ReturnRun(WorldStep::FreeGroundItems);
+	FreeGroundItems();
 	ReturnRun(WorldStep::EndMinigame);
 	ReturnRun(WorldStep::RenewLoginBackground);
 	ctrl.DisconnectReason.clear();

@@ -16,7 +16,6 @@
 	X(ArrangeFuncButtons)          /* TZello_FuncBtnForm.ArrangeButtons(its mode) */ \
 	X(ArrangeMainButtons)          /* TZello_MainBtnForm.ArrangeButtons(its mode) */ \
 	/* ---- Entering the world. */ \
-	X(ClearDragItem)               /* the dragged item cleared, not shown, made the router's dragged item */ \
 	X(ClearEventFlagsForEntry)     /* eight flags of the event manager and its entry flag */ \
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
 	X(MarkEquipWindowForEntry)     /* a flag of TJarvo_EquipForm2 */ \
@@ -113,7 +112,6 @@
 	X(ClearChatText)               /* TTalkMsgForm.ClearText */ \
 	X(HideChatWindow)              /* the separate chat window TForm6 */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
-	X(FreeGroundItems)             /* the 255 items lying on the map and their count */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
 	X(RenewLoginBackground)        /* a new TGround, its picture counter advanced by 1 */ \
 	X(ClearWorldPlayerCount)       /* world players, a manager flag, the mail window's flag, a player block */ \
@@ -138,7 +136,6 @@
 	X(MapCityStep)                 /* the map's city step */ \
 	X(MapCastleEditStep)           /* the map's castle-editor step */ \
 	X(CharacterManagerFrame)       /* THumManage's frame step */ \
-	X(GroundItemsFrame)            /* TGdThingManage's frame step */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
 	X(PlayerMinimapWalk)           /* the local player's walk to a point picked on the minimap */ \
@@ -188,10 +185,8 @@
 	X(BattleFieldEventSteps)       /* the battle field's four server-event steps */ \
 	X(BattleFieldTurnStep)         /* the battle field's turn-state step */ \
 	X(BattleFieldManagerStep)      /* the battle field's battle-manager step */ \
-	X(GroundItemsSecondStep)       /* TGdThingManage's second step */ \
 	X(EquipWindowFrame)            /* TJarvo_EquipForm2's frame operation */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
-	X(DragItemPaint)               /* TJarvo_DragItem's paint with the input router */ \
 	X(CharacterInfoStep)           /* TCirva_SHowHumInfoForm's step */ \
 	X(EventManagerStep)            /* TEventManage's step */ \
 	X(GamePlatformStep)            /* TDoska_GamePlatform's step */ \
@@ -206,7 +201,6 @@
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
 	X(ClearChatNameClicks)         /* the name-clicked flags of both chat windows */ \
 	X(DeployVehicleHere)           /* TPlayer.DeployVehicleHere */ \
-	X(ClearGroundClicked)          /* TGdThingManage's clicked-on-the-ground flag */ \
 	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars and the player menu, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the three button bars and the player menu */ \
 	X(ClickTargetLeft)             /* THumManage.ClickTargetLeft */ \
@@ -364,12 +358,8 @@
 	/* ---- The bag and the equipment. */ \
 	X(BagItem)                     /* (slot 1..50) the item id */ \
 	X(BagCount)                    /* (slot) the item count */ \
-	X(BagSlotLocked)               /* (slot) TThingManage.CheckSlotLock */ \
-	X(BagSlotUsable)               /* (slot) TThingManage.CanUseSlot */ \
-	X(BagCellUsed)                 /* (cell 0..49) the item window's grid cell is taken */ \
 	X(EquipItem)                   /* (owner x 8 + slot 1..6; owner 0 player, 1 partner) the item id */ \
 	X(EquipWear)                   /* (owner x 8 + slot) the wear byte */ \
-	X(GroundClicked)               /* TGdThingManage's clicked-on-the-ground flag */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
 	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
@@ -407,7 +397,6 @@
 	X(PillarEditing)               /* pillar editing is on */ \
 	X(PillarEditMode)              /* TPillarManage's edit mode */ \
 	X(PillarUnderPointer)          /* the element under the pointer is a THomePillar */ \
-	X(DraggingFurniture)           /* the dragged item's bag kind is 0 (furniture) */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(ExclusiveWindowOpen)         /* IsExclusiveWindowOpen */ \
 	X(RobotStyleHoldsInput)        /* TRuvo_RobotStyle holds the input */ \

@@ -47,7 +47,6 @@ protected:
 		FCtrl->InGame = 1;
 		World().Set(WorldValue::BagItem, [this](std::int32_t slot) { return bag.count(slot) ? bag[slot] : 0; });
 		World().Set(WorldValue::BagCount, [](std::int32_t) { return 4; });
-		World().Set(WorldValue::BagSlotUsable, [](std::int32_t) { return 1; });
 		World().Set(WorldValue::EquipItem, [this](std::int32_t i) { return equip.count(i) ? equip[i].first : 0; });
 		World().Set(WorldValue::EquipWear, [this](std::int32_t i) { return equip.count(i) ? equip[i].second : 0; });
 		World().Set(WorldCall::UseBagItem, [this](const WorldArgs &a) { return used.push_back(a.X), true; });

@@ -41,14 +41,13 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	world.Set(WorldValue::PlayerRouteWalking, 1);
 	world.Set(WorldValue::IdleTalkOn, 1);
 	Pass();
-	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "ClearPointedTarget", "CharacterManagerFrame", "GroundItemsFrame",
-	    "MinigameFrame", "PlayerWorkGroundCheck", "PlayerMinimapWalk", "ClearMovieBackground", "DrawMapGround",
-	    "MapFrame1Step", "BuildDrawList", "EffectDrawPass1", "SpecialFloorThingsStep", "DrawCharacterScene",
-	    "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw", "CloudStep", "DoorLightsDraw", "EffectDrawPass2",
-	    "EffectDrawPass3", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep", "EffectManagerStep",
-	    "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep",
-	    "MinigameLateStep", "GroundItemsSecondStep", "EquipWindowFrame", "DragItemPaint", "EventManagerStep",
-	    "InnAnswerStep", "PlayerShowLevelUp" }));
+	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "ClearPointedTarget", "CharacterManagerFrame", "MinigameFrame",
+	    "PlayerWorkGroundCheck", "PlayerMinimapWalk", "ClearMovieBackground", "DrawMapGround", "MapFrame1Step",
+	    "BuildDrawList", "EffectDrawPass1", "SpecialFloorThingsStep", "DrawCharacterScene", "RobotStyleStep",
+	    "WorldPlayerPass", "EventSceneDraw", "CloudStep", "DoorLightsDraw", "EffectDrawPass2", "EffectDrawPass3",
+	    "MinigameDraw", "CompoundWindowStep", "GuildManagerStep", "EffectManagerStep", "PlayerTimedStateSteps",
+	    "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep", "MinigameLateStep",
+	    "EquipWindowFrame", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
 	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
 	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
@@ -131,8 +130,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_TRUE(world.Saw("CharacterManagerFrame"));
 	EXPECT_TRUE(world.Saw("EventManagerStep"));
 	// The late steps but the characters' late pass and the battle's event steps still run.
-	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep", "GroundItemsSecondStep",
-	    "EquipWindowFrame", "DragItemPaint" }));
+	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep", "EquipWindowFrame" }));
 }
 
 TEST_F(InGamePassTest, HidingTheInterfaceHidesItsWindowsAndTheMinimaps)

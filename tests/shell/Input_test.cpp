@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "WorldTestSupport.h"
+#include "items/Kestu_GdThing.h"
 #include "platform/Keys.h"
 #include "shell/FrameEffects.h"
+#include "shell/ItemShell.h"
 #include "shell/ShellHelpers.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -165,16 +167,17 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 {
 	world.Set(WorldValue::PlayerVehicleState, 2);
 	world.Set(WorldValue::MapAttrAtPlayer, 5);
+	Items().Ground().GroundClicked = true;
 	Press(MouseButton::Right);
 	EXPECT_NE(
 	    std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:Unable to stop here:2000"), hooks.calls.end());
 	EXPECT_FALSE(world.Saw("DeployVehicleHere"));
-	EXPECT_FALSE(world.Saw("ClearGroundClicked"));
+	EXPECT_TRUE(GroundClicked());
 	world.Set(WorldValue::MapAttrAtPlayer, 8);
 	world.calls.clear();
 	Press(MouseButton::Right);
 	EXPECT_TRUE(world.Saw("DeployVehicleHere"));
-	EXPECT_TRUE(world.Saw("ClearGroundClicked"));
+	EXPECT_FALSE(GroundClicked());
 
 	world.Set(WorldValue::PlayerVehicleState, 0);
 	world.Set(WorldValue::PointedTargetKind, 20);
@@ -187,9 +190,10 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 	std::int32_t stored = 0;
 	World().Set(WorldCall::StoreCampItemSlot, [&stored](const WorldArgs &args) { return stored = args.Value, true; });
 	world.calls.clear();
+	Items().Ground().GroundClicked = true;
 	Press(MouseButton::Right);
 	EXPECT_EQ(stored, 9);
-	EXPECT_FALSE(world.Saw("ClearGroundClicked")); // the press ends there
+	EXPECT_TRUE(GroundClicked()); // the press ends there
 	// While a craft runs in the house, the player is asked first.
 	world.Set(WorldValue::CraftEntryActive, 1);
 	std::string asked;

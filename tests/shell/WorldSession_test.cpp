@@ -7,13 +7,16 @@
 #include <cstdlib>
 
 #include "WorldTestSupport.h"
+#include "items/Jarvo_item.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 namespace {
@@ -84,7 +87,9 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_EQ(loadedMaps, std::vector<std::string> { "data\\1001.Map" });
 	EXPECT_EQ(welcome, "Welcome to [Sample server] Server from 4242");
 	EXPECT_EQ(form->TransKind, 2); // the fade in from black
-	EXPECT_TRUE(Before("ClearDragItem", "LoadSceneEvents"));
+	// The drag item left the login state idle and is the router's dragged element.
+	EXPECT_EQ(MainInputDevice()->DragObject, &Items().Drag());
+	EXPECT_FALSE(Items().Drag().Visible);
 	EXPECT_TRUE(Before("LoadSceneEvents", "BuildFurnitureManager"));
 	EXPECT_TRUE(Before("ResetBattleManager", "RefreshChatWindow")); // the world windows last
 	EXPECT_TRUE(Before("RefreshChatWindow", "PlaySceneMusic"));
