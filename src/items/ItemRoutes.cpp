@@ -1,6 +1,7 @@
 // The item model's received routes.
 #include "items/ItemRoutes.h"
 
+#include "items/Hobra_Equip.h"
 #include "items/Kestu_BankThing.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_ThingManage.h"
@@ -53,6 +54,42 @@ void RegisterItemRoutes(net::ReceiveRegistry &registry, const ItemModel &model)
 	item(253, [&t](net::BodyReader &body) { t.RevForgeDemolished(body); });
 	item(254, [&t](net::BodyReader &body) { t.RevChooseMinigame(body); });
 	registry.Register(25, 52, [&t](net::BodyReader &body) { t.RevForgeLevel(body); });
+
+	TEquipManage &e = model.equip;
+	item(11, [&e](net::BodyReader &body) { e.RevWornList(body); });
+	item(204, [&e](net::BodyReader &body) { e.RevRobotList(body); });
+	item(16, [&e](net::BodyReader &body) { e.RevTakeOff(body, false); });
+	item(208, [&e](net::BodyReader &body) { e.RevRobotTakeOff(body); });
+	item(22, [&e](net::BodyReader &body) { e.RevPartnerTakeOff(body, false); });
+	item(209, [&e](net::BodyReader &body) { e.RevPartnerRobotTakeOff(body); });
+	registry.Register(94, 2, [&e](net::BodyReader &body) { e.RevTakeOff(body, true); });
+	registry.Register(94, 3, [&e](net::BodyReader &body) { e.RevPartnerTakeOff(body, true); });
+	item(12, [&e](net::BodyReader &body) { e.RevRemove(body, false, false); });
+	item(210, [&e](net::BodyReader &body) { e.RevRemove(body, false, true); });
+	item(21, [&e](net::BodyReader &body) { e.RevRemove(body, true, false); });
+	item(211, [&e](net::BodyReader &body) { e.RevRemove(body, true, true); });
+	item(19, [&e](net::BodyReader &body) { e.RevClear(body, false); });
+	item(213, [&e](net::BodyReader &body) { e.RevClear(body, true); });
+	item(218, [&e](net::BodyReader &body) { e.RevSwapRobot(body, false); });
+	item(220, [&e](net::BodyReader &body) { e.RevSwapRobot(body, true); });
+	// Nothing is worn: the server's answer needs no change.
+	item(20, [](net::BodyReader &) {});
+	item(17, [&e](net::BodyReader &body) { e.RevWearBagItem(body, false, false, false); });
+	item(205, [&e](net::BodyReader &body) { e.RevWearBagItem(body, false, true, false); });
+	item(217, [&e](net::BodyReader &body) { e.RevWearBagItem(body, false, true, true); });
+	item(23, [&e](net::BodyReader &body) { e.RevWearBagItem(body, true, false, false); });
+	item(206, [&e](net::BodyReader &body) { e.RevWearBagItem(body, true, true, false); });
+	item(219, [&e](net::BodyReader &body) { e.RevWearBagItem(body, true, true, true); });
+	item(27, [&e](net::BodyReader &body) { e.RevEquipDamage(body, false, false); });
+	item(28, [&e](net::BodyReader &body) { e.RevEquipDamage(body, true, false); });
+	item(221, [&e](net::BodyReader &body) { e.RevEquipDamage(body, false, true); });
+	item(222, [&e](net::BodyReader &body) { e.RevEquipDamage(body, true, true); });
+	item(35, [&e](net::BodyReader &body) { e.RevEquipBroken(body, false); });
+	item(212, [&e](net::BodyReader &body) { e.RevEquipBroken(body, true); });
+	item(51, [&e](net::BodyReader &body) { e.RevClearPartnerEquip(body, false); });
+	item(214, [&e](net::BodyReader &body) { e.RevClearPartnerEquip(body, true); });
+	item(242, [&e](net::BodyReader &body) { e.RevForgeFailed(body); });
+	item(250, [&e](net::BodyReader &body) { e.RevUpgradeFailed(body); });
 
 	const auto bank = [&registry](std::uint8_t sub, net::ReceiveHandler handler) {
 		registry.Register(30, sub, std::move(handler));

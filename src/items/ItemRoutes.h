@@ -11,11 +11,13 @@ class ReceiveRegistry;
 class TThingManage;
 class TGdThingManage;
 class TBankThingManage;
+class TEquipManage;
 
 struct ItemModel {
 	TThingManage &things;
 	TGdThingManage &ground;
 	TBankThingManage &bank;
+	TEquipManage &equip;
 };
 
 void RegisterItemRoutes(net::ReceiveRegistry &registry, const ItemModel &model);

@@ -20,6 +20,10 @@ class BodyReader;
 }
 
 class TGdThingManage;
+class TEquipManage;
+
+// "Forge eq failed", then the forging sound after a short pause of the main loop.
+void ShowForgeFailed(ItemHost &host);
 
 class TThingManage {
 public:
@@ -31,6 +35,8 @@ public:
 	TPlayerItems &Lists() { return lists_; }
 	// The ground items, for the floor limit of a drop.
 	void SetGround(const TGdThingManage *ground) { ground_ = ground; }
+	// The worn items whose wear 23/140 reports.
+	void SetEquip(TEquipManage *equip) { equip_ = equip; }
 
 	// ---- Request fields.
 	std::uint8_t SendSlot = 0;
@@ -148,6 +154,7 @@ private:
 	ItemBagWindows &bags_;
 	ItemRules &rules_;
 	const TGdThingManage *ground_ = nullptr;
+	TEquipManage *equip_ = nullptr;
 	ItemUseState *use_ = nullptr;
 	// The auto-discard values of the request that waits behind the destroy question.
 	std::uint8_t pendingAutoFlag_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/TFItem.h"
+#include "items/Hobra_Equip.h"
 #include "items/Kestu_ThingManage.h"
 #include "net/BodyReader.h"
 
@@ -165,6 +166,8 @@ void TThingManage::RevDurability(net::BodyReader &body)
 			host_.Notice("Upgrade failed. Equip damaged by 50", 2000);
 			if (damage == 250 && !player_.InBattle()) host_.Notice(Name(thing.ItemId) + " Broken", 2000);
 		}
+	} else if ((where == 2 || where == 3) && equip_ != nullptr) {
+		equip_->SetWornDamage(where == 2 ? 0 : body.U8(9), index, damage);
 	} else if (where == 7 && bagPlace) {
 		TBankThing &cell = lists_.BankCell(index);
 		if (cell.Count == 0 || (items_ != nullptr && items_->IsStackable(cell.ItemId))) return;
@@ -223,12 +226,14 @@ void TThingManage::RevItemNotices(net::BodyReader &body)
 	}
 }
 
-void TThingManage::ForgeFailedNotice()
+void ShowForgeFailed(ItemHost &host)
 {
-	host_.Notice("Forge eq failed", 2000);
+	host.Notice("Forge eq failed", 2000);
 	// The sound follows after a short pause of the main loop, never a wait inside the handler.
-	host_.After(50, [this] { host_.PlaySound("sound\\wav1607.wav"); });
+	host.After(50, [&host] { host.PlaySound("sound\\wav1607.wav"); });
 }
+
+void TThingManage::ForgeFailedNotice() { ShowForgeFailed(host_); }
 
 void TThingManage::RevForgeDemolished(net::BodyReader &body)
 {

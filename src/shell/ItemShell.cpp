@@ -1,11 +1,14 @@
 // The item model in the running client.
 #include "shell/ItemShell.h"
 
+#include <array>
 #include <cstdlib>
+#include <utility>
 #include <string>
 
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "items/EquipHost.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
 #include "items/Jarvo_item.h"
@@ -37,9 +40,12 @@ class ItemShellHost final : public ItemHost,
                             public ItemPlayerState,
                             public ItemRules,
                             public ItemUseState,
-                            public GroundScene {
+                            public GroundScene,
+                            public EquipHost {
 public:
 	TForm1 *form = nullptr;
+	TPlayerItems *lists = nullptr;
+	const TFItem *items = nullptr;
 
 	// ItemHost
 	int PicIndexOf(const std::string &name) const override
@@ -135,6 +141,74 @@ public:
 	std::int32_t PlayerFigureHeight() const override { return 0; }
 	bool EventNpcPoint(std::int32_t &, std::int32_t &, std::int32_t &) const override { return false; }
 	void AddBribe(int, int, std::int32_t, std::int32_t) override { }
+
+	// EquipHost: the worn sets are kept here until the characters keep their own; a worn
+	// list puts each item at its kind's place.
+	TEquip *Worn(int holder, int position) override
+	{
+		if (holder < 0 || holder > 10 || position < 0 || position > 6) return nullptr;
+		return &worn_[static_cast<std::size_t>(holder)][static_cast<std::size_t>(position)];
+	}
+	TEquip *Robot(int holder, int slot) override
+	{
+		if (holder < 0 || holder > 10 || slot < 0 || slot > 12) return nullptr;
+		return &robot_[static_cast<std::size_t>(holder)][static_cast<std::size_t>(slot)];
+	}
+	void SetLookItem(int holder, const TEquip &item) override
+	{
+		const int kind = items != nullptr ? items->GetItemKind(item.ItemId) : 0;
+		if (TEquip *place = Worn(holder, kind)) Place(*place, item);
+	}
+	void SetEquipItem(int holder, const TEquip &item, int slot) override
+	{
+		const int kind = items != nullptr ? items->GetItemKind(item.ItemId) : 0;
+		if (slot < 0) slot = kind == 18 ? 12 : kind >= 11 && kind <= 16 ? kind - 10 : -1;
+		if (TEquip *place = Robot(holder, slot)) Place(*place, item);
+	}
+	void SwapRobotSlots(int holder, int a, int b) override
+	{
+		TEquip *first = Robot(holder, a), *second = Robot(holder, b);
+		if (first == nullptr || second == nullptr) return;
+		std::swap(*first, *second);
+		std::swap(first->Position, second->Position);
+	}
+	void RefreshLook(int, std::uint16_t, bool) override { }
+	void MirrorToFighter(int, bool, int) override { }
+	void ReportChange(int, std::uint16_t, bool) override { }
+	void ShowStatusCharacter() override { }
+	void RobotBodyIconShown() override { }
+	void ClearAutoTakeOffFlags() override { }
+	void SaveAttributes(int) override { }
+	int BattleState() const override { return World().Get(WorldValue::PlayerBattleState); }
+	int ActingPartnerNo() const override { return 0; }
+	EquipPartner EquipPartnerAt(int) const override { return {}; }
+	bool PreviewIsPet() const override { return false; }
+	bool Collecting() const override { return false; }
+	std::uint8_t PlayerLevel() const override { return Level(); }
+	std::uint8_t PlayerBodyType() const override { return 1; }
+	std::uint8_t PlayerElement() const override { return 0; }
+	bool BattleFieldExists() const override { return World().Is(WorldValue::BattleFieldExists); }
+	EquipFighter ActingFighter() const override { return {}; }
+	void UseFighterTurn() override { }
+	void HideEquipWindow() override { }
+
+private:
+	static void Place(TEquip &place, const TEquip &item)
+	{
+		const std::uint8_t position = place.Position;
+		place = item;
+		place.Position = position;
+	}
+	template <std::size_t N> static std::array<std::array<TEquip, N>, 11> MakeSets()
+	{
+		std::array<std::array<TEquip, N>, 11> sets;
+		for (auto &set : sets)
+			for (std::size_t i = 0; i < N; ++i)
+				set[i] = TEquip(static_cast<std::uint8_t>(i));
+		return sets;
+	}
+	std::array<std::array<TEquip, 7>, 11> worn_ = MakeSets<7>();
+	std::array<std::array<TEquip, 13>, 11> robot_ = MakeSets<13>();
 };
 
 namespace {
@@ -158,7 +232,7 @@ struct ItemShell::Parts {
 	TThingManage things { nullptr, lists, host, host, bags, host };
 	TGdThingManage ground { nullptr, host, host, things };
 	TBankThingManage bank { nullptr, lists, host };
-	TEquipManage equip;
+	TEquipManage equip { nullptr, lists, host, host, host };
 	TZello_ItemGrid tempGrid;
 	TJarvo_DragItem drags[2];
 	ItemSendSource send { things, ground, equip };
@@ -168,7 +242,9 @@ ItemShell::ItemShell()
     : parts_(std::make_unique<Parts>())
 {
 	parts_->lists.Bind(nullptr, &parts_->host, &parts_->host);
+	parts_->host.lists = &parts_->lists;
 	parts_->things.SetGround(&parts_->ground);
+	parts_->things.SetEquip(&parts_->equip);
 	parts_->things.SetUseState(&parts_->host);
 	parts_->ground.SetScene(&parts_->host);
 }
@@ -182,7 +258,7 @@ TEquipManage &ItemShell::Equip() { return parts_->equip; }
 TPlayerItems &ItemShell::Lists() { return parts_->lists; }
 TZello_ItemGrid &ItemShell::TempGrid() { return parts_->tempGrid; }
 TJarvo_DragItem &ItemShell::Drag(int n) { return parts_->drags[n == 1 ? 1 : 0]; }
-ItemModel ItemShell::Model() { return { parts_->things, parts_->ground, parts_->bank }; }
+ItemModel ItemShell::Model() { return { parts_->things, parts_->ground, parts_->bank, parts_->equip }; }
 
 void ItemShell::Bind(const TFItem *items)
 {
@@ -191,11 +267,45 @@ void ItemShell::Bind(const TFItem *items)
 	parts_->ground.SetItemTable(items);
 	parts_->bank.SetItemTable(items);
 	parts_->tempGrid.SetItemTable(items);
+	parts_->equip.SetItemTable(items);
+	parts_->host.items = items;
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }
 
+namespace {
+
+// The automatic item use's calls: a bag slot used (the potions by their effect, HP 3, SP 4),
+// thrown away, or an equipment slot taken off into a bag cell.
+void InstallItemCalls(bool on)
+{
+	if (!on) {
+		for (WorldCall call : { WorldCall::UseBagItem, WorldCall::ThrowBagItem, WorldCall::TakeOffEquip })
+			World().Set(call, nullptr);
+		return;
+	}
+	World().Set(WorldCall::UseBagItem, [](const WorldArgs &args) {
+		const std::uint16_t id = Items().Things().SlotItemId(args.X);
+		const std::uint16_t effect = FItem != nullptr ? FItem->GetItemRecord(id).EffectKind[0] : 0;
+		const int mode = effect == 25 ? 3 : effect == 26 ? 4 : 0;
+		Items().Things().UseItem(args.X, 1, args.Value, mode, true);
+		return true;
+	});
+	World().Set(WorldCall::ThrowBagItem, [](const WorldArgs &args) {
+		Items().Things().ThrowThing(args.X, args.Value, -1, Items().Things().SlotItemId(args.X));
+		return true;
+	});
+	World().Set(WorldCall::TakeOffEquip, [](const WorldArgs &args) {
+		// Owner 0 the player; slots 1..6 are the worn positions, the bag cell counts from 0.
+		Items().Equip().TakeOff(args.Y, args.Value + 1, 1);
+		return true;
+	});
+}
+
+} // namespace
+
 void ItemShell::Attach(TForm1 *form)
 {
+	InstallItemCalls(form != nullptr);
 	parts_->host.form = form;
 	// Without a main window the data tables go too.
 	if (form == nullptr) Bind(nullptr);
@@ -238,6 +348,7 @@ bool DraggingFurniture()
 bool BagSlotLocked(int slot) { return Items().Things().CheckSlotLock(slot, false, 0) != 0; }
 bool BagSlotUsable(int slot) { return Items().Things().CanUseSlot(slot); }
 bool BagCellUsed(int cell) { return Items().Lists().Grid().Cell(cell + 1).Anchor != 0; }
+
 
 ItemShell &Items()
 {

@@ -36,6 +36,9 @@ enum TestItem : std::uint16_t {
 	Purse34232 = 34232, // the container
 	GoldBag30328 = 30328,
 	Scroll135 = 4001, // sub-kind 135 (uses)
+	RobotBody = 5001, // kind 18, robot part byte 1
+	RobotArm = 5002, // kind 13, part byte 0
+	RobotLeg = 5003, // kind 16, part byte 0
 };
 
 inline rItemRec TestRecord(
@@ -72,12 +75,16 @@ public:
 			TestRecord(Purse34232, "Purse", 0),
 			TestRecord(GoldBag30328, "Gold Bag", 0),
 			TestRecord(Scroll135, "Scroll", 0),
+			TestRecord(RobotBody, "Robot Body", 18),
+			TestRecord(RobotArm, "Robot Arm", 13),
+			TestRecord(RobotLeg, "Robot Leg", 16),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Chair || r.Id == Stool) r.Class = 29;
 			if (r.Id == Chair || r.Id == Heirloom) r.Flags = 1;
 			if (r.Id == Relic) r.Flags = 0x80;
 			if (r.Id == Scroll135) r.SubKind = 135;
+			if (r.Id == RobotBody) r.RobotPart = 1;
 		}
 		WriteTable<rItemRec>(dir_, TFItem::Spec, records);
 		ScopedGameFolder scope(dir_.Path());

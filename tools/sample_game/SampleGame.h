@@ -42,6 +42,7 @@ bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options);        
 bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options);      // word lists, agreement, page
 bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options);      // Data\*
 bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options);      // Sound\BGM0013.wav
+bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options);    // item icons, money, sparkle
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -52,6 +53,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "shell texts", WriteShellTexts },
 	{ "data tables", WriteDataTables },
 	{ "title music", WriteTitleMusic },
+	{ "item pictures", WriteItemPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "SampleItems.h"
 #include "SampleWorld.h"
 
 namespace orvel::sample {
@@ -21,6 +22,7 @@ void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerCon
 {
 	InstallKeepAlive(server);
 	InstallWorldEntry(server);
+	InstallSampleItems(server);
 }
 
 namespace {
@@ -35,6 +37,8 @@ constexpr std::array Scenarios {
 	Scenario { "sample", InstallSampleScript },
 	// The first screens reach no server; whatever arrives is recorded and answered as usual.
 	Scenario { "first-screens", InstallSampleScript },
+	// The bag, the bank and two ground items after the world entry; pick-ups answered.
+	Scenario { "items", InstallSampleScript },
 };
 
 } // namespace
