@@ -3,14 +3,15 @@
 
 #include <array>
 #include <cstdlib>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/EquipHost.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
+#include "items/Jarvo_ItemImage.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_BankThing.h"
 #include "items/Kestu_GdThing.h"
@@ -269,6 +270,7 @@ void ItemShell::Bind(const TFItem *items)
 	parts_->tempGrid.SetItemTable(items);
 	parts_->equip.SetItemTable(items);
 	parts_->host.items = items;
+	TJarvo_ItemImage::SetShared(items, &parts_->drags[0], &parts_->things.ServerTime);
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }
 
@@ -348,7 +350,6 @@ bool DraggingFurniture()
 bool BagSlotLocked(int slot) { return Items().Things().CheckSlotLock(slot, false, 0) != 0; }
 bool BagSlotUsable(int slot) { return Items().Things().CanUseSlot(slot); }
 bool BagCellUsed(int cell) { return Items().Lists().Grid().Cell(cell + 1).Anchor != 0; }
-
 
 ItemShell &Items()
 {

@@ -66,3 +66,80 @@ TEST(DragItemTest, FurnitureIsWhatTheBagKindCallsFurniture)
 
 } // namespace
 } // namespace orvel::test
+
+#include "items/Kestu_VenderItem.h"
+
+namespace orvel::test {
+namespace {
+
+class FakeStalls : public StallPlateHost {
+public:
+	bool InfoWindowShown() const override { return infoShown; }
+	std::uint32_t LocalPlayerId() const override { return 10; }
+	std::array<bool, 3> StallFlags(std::uint32_t id) const override { return id == 10 ? own : other; }
+	void ShowStallWindow(int kind) override { shown.push_back(kind); }
+	bool TradeLocked() override { return locked; }
+	void SetStallOwnerId(std::uint32_t id) override { ownerId = id; }
+	void Send(std::uint8_t kind, std::uint8_t sub) override { sent.emplace_back(kind, sub); }
+	TJarvo_HInputDevice *Input() const override { return input; }
+
+	bool infoShown = false, locked = false;
+	std::array<bool, 3> own {}, other {};
+	std::vector<int> shown;
+	std::vector<std::pair<int, int>> sent;
+	std::uint32_t ownerId = 0;
+	TJarvo_HInputDevice *input = nullptr;
+};
+
+TEST(StallPlateTest, AnOwnPlateOpensTheOpenStallsWindowsAndSendsNothing)
+{
+	FakeStalls stalls;
+	stalls.own = { false, true, false };
+	TVenderItem plate(stalls);
+	plate.Setup(10);
+	plate.DblClick();
+	EXPECT_EQ(stalls.shown, std::vector<int> { 1 });
+	EXPECT_TRUE(stalls.sent.empty());
+}
+
+TEST(StallPlateTest, AnotherPlayersPlateAsksForEachOpenStallUnlessTradingIsLocked)
+{
+	FakeStalls stalls;
+	stalls.other = { true, false, true };
+	stalls.ownerId = 3;
+	TVenderItem plate(stalls);
+	plate.Setup(77);
+	stalls.locked = true;
+	plate.DblClick();
+	EXPECT_TRUE(stalls.sent.empty());
+	EXPECT_EQ(stalls.ownerId, 3u);
+	stalls.locked = false;
+	plate.DblClick();
+	EXPECT_EQ(stalls.sent, (std::vector<std::pair<int, int>> { { 23, 32 }, { 23, 67 } }));
+	EXPECT_EQ(stalls.ownerId, 77u);
+}
+
+TEST(StallPlateTest, APlateLeavesNoFocusBehindAndIsNotPointedAtBehindTheInfoWindow)
+{
+	FakeStalls stalls;
+	TJarvo_HInputDevice router;
+	stalls.input = &router;
+	{
+		TVenderItem plate(stalls);
+		plate.PicIndex = 3;
+		plate.Width = plate.Height = 20;
+		router.SetMousePos(5, 5);
+		stalls.infoShown = true;
+		plate.Paint(router);
+		EXPECT_EQ(router.FStopObject, nullptr);
+		stalls.infoShown = false;
+		plate.Paint(router);
+		EXPECT_EQ(router.FStopObject, &plate);
+		router.FFocusedObject = &plate;
+	}
+	EXPECT_EQ(router.FFocusedObject, nullptr);
+	EXPECT_EQ(router.FStopObject, nullptr);
+}
+
+} // namespace
+} // namespace orvel::test
