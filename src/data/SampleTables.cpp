@@ -45,6 +45,17 @@ std::vector<rItemRec> SampleItems()
 	items[3].EffectValue[0] = 150;
 	items[4].EffectKind[0] = 26; // restores SP
 	items[4].EffectValue[0] = 130;
+	// The worn items have a picture of their own for the two drawn bodies (the word 22
+	// stays the icon) and tint their part of the look: hat red, coat blue, sword green.
+	const std::int32_t tints[3] = { 944444444, 444444449, 444494444 };
+	for (std::size_t i = 0; i < 3; ++i) {
+		rItemRec &r = items[i];
+		r.BodyPic[2] = static_cast<std::uint16_t>(4000 + r.Id % 1000 * 100 + 1);
+		r.BodyPic[3] = static_cast<std::uint16_t>(5000 + r.Id % 1000 * 100 + 1);
+		for (std::size_t g = 0; g < 4; ++g)
+			for (std::size_t b = 0; b < 4; ++b)
+				r.LookCodes[g][b] = tints[i];
+	}
 	return items;
 }
 

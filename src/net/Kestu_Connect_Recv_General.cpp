@@ -94,8 +94,9 @@ void RegisterGeneralHandlers(ReceiveDispatcher &dispatcher, ConnectionState &sta
 
 	auto loggedIn = [&state](BodyReader &) { state.SetLoggedIn(true); };
 	r.AddHook(GeneralKindByte(GeneralKind::WorldPlayer), HookStage::Before, loggedIn);
-	r.AddHook(GeneralKindByte(GeneralKind::OwnRecord), HookStage::Before, loggedIn);
-	// The own record is stored by its handler first; only then the world is entered.
+	// The own record is stored by its handler first; only a record read to its end logs
+	// in and enters the world (a failed handler skips the hooks after it).
+	r.AddHook(GeneralKindByte(GeneralKind::OwnRecord), HookStage::After, loggedIn);
 	r.AddHook(
 	    GeneralKindByte(GeneralKind::OwnRecord), HookStage::After, [&state](BodyReader &) { state.EnterWorld(); });
 

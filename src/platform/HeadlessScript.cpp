@@ -7,6 +7,8 @@
 #include <charconv>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "base/Log.h"
@@ -340,7 +342,11 @@ std::optional<ScriptKey> ParseKeyCombo(std::string_view combo)
 	return key;
 }
 
-ScriptParse ParseHeadlessScript(std::string_view text)
+namespace {
+
+constexpr int MaxIncludeDepth = 8;
+
+ScriptParse ParseScriptText(std::string_view text, const ScriptIncludeReader &include, int depth)
 {
 	ScriptParse parse;
 	int lineNumber = 0;
@@ -353,7 +359,27 @@ ScriptParse ParseHeadlessScript(std::string_view text)
 		std::string_view rest = line;
 		const std::string_view when = NextWord(rest);
 		std::string error;
-		if (Lower(when) == "form") {
+		if (Lower(when) == "include") {
+			const std::string_view path = Trim(rest);
+			std::optional<std::string> included;
+			if (path.empty())
+				error = "include needs a path";
+			else if (depth >= MaxIncludeDepth)
+				error = "includes nest too deep";
+			else if (!include || !(included = include(path)))
+				error = "cannot read the included script " + std::string(path);
+			else {
+				ScriptParse inner = ParseScriptText(*included, include, depth + 1);
+				if (!inner.error.empty())
+					error = std::string(path) + " " + inner.error;
+				else {
+					for (ScriptStep &step : inner.script.steps)
+						parse.script.steps.push_back(std::move(step));
+					for (FormStep &step : inner.script.forms)
+						parse.script.forms.push_back(std::move(step));
+				}
+			}
+		} else if (Lower(when) == "form") {
 			FormStep step;
 			step.line = lineNumber;
 			error = ParseFormLine(rest, step);
@@ -381,6 +407,13 @@ ScriptParse ParseHeadlessScript(std::string_view text)
 		}
 	}
 	return parse;
+}
+
+} // namespace
+
+ScriptParse ParseHeadlessScript(std::string_view text, const ScriptIncludeReader &include)
+{
+	return ParseScriptText(text, include, 0);
 }
 
 std::string DescribeForm(const DesktopForm &form)

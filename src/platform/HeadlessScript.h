@@ -12,6 +12,8 @@
 //   dump NAME         writes NAME.bmp (the shown picture) and NAME.txt (the client's state)
 //   wait TEXT         holds the script until a line of the state contains TEXT
 //   quit              ends the run
+// "include PATH" (no <when>) splices another script's lines in its place; the reader given to
+// the parser resolves PATH (the client: relative to the including script's folder).
 // Desktop-form lines have no <when>: "form NAME dump FILE", "form NAME click CONTROL",
 // "form NAME type CONTROL TEXT", "form NAME close". Consecutive lines of one form make
 // the user of one modal run of that form, in the order the forms are shown.
@@ -90,7 +92,11 @@ struct ScriptParse {
 	std::string error; // "line N: ..." when the script was refused
 };
 
-ScriptParse ParseHeadlessScript(std::string_view text);
+// Reads an included script by its path as written after "include"; nullopt when it cannot.
+using ScriptIncludeReader = std::function<std::optional<std::string>(std::string_view path)>;
+
+// Without a reader, "include" lines are refused. Includes nest at most eight deep.
+ScriptParse ParseHeadlessScript(std::string_view text, const ScriptIncludeReader &include = {});
 
 // The text dump of a desktop form: its name, caption and bounds, then each control with
 // its kind, name, caption or text and its state.

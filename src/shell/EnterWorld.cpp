@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/GameConnection.h"
@@ -88,7 +89,7 @@ bool TFCtrl::EnterWorld()
 		World().Call(WorldCall::SetEventScene, ArgText(scene, map));
 
 		// Per-character settings.
-		EntryRun(WorldStep::CopySelectionToSystemWindow);
+		login::CopySelectionToSystemWindow();
 		World().Call(WorldCall::LoadSystemSettings, ArgText(EntryUserFile(id, ".dat")));
 		World().Call(WorldCall::LoadTalkSettings, ArgText(EntryUserFile(id, ".dat")));
 		EntryRun(WorldStep::ClearExpansionNotices);
@@ -130,7 +131,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ArrangeFuncButtons);
 		Windows().Show("Zello_FuncBtnForm");
 		EntryRun(WorldStep::LoadChatBlockList);
-		EntryRun(WorldStep::ResetNewCharacterWizard);
+		login::ResetNewCharacterWizard();
 		if (form != nullptr) form->SetTransition(2);
 
 		// The house and village editors.

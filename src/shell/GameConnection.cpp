@@ -7,6 +7,7 @@
 #include "net/WireFrame.h"
 #include "platform/Clock.h"
 #include "shell/Kestu_Ctrl.h"
+#include "login/LoginRoad.h"
 #include "shell/ShellHooks.h"
 
 namespace orvel {
@@ -125,7 +126,7 @@ void GameConnection::ClientSocket1Connect()
 	// body of the old stream that the frames have not handed over yet.
 	ctrl_.RecvBuffer.Reset();
 	ReplaceRecvQueue();
-	if (hooks_.AutoReconnectOn() && hooks_.ReconnectInProgress() && hooks_.ReconnectLoginStarted())
+	if (login::AutoReconnectOn() && login::AutoLoginFlag() && login::ReconnectFlagSet())
 		return;
 	const std::string local = socket_.LocalAddress();
 	if (memoAdd_) {
@@ -134,8 +135,8 @@ void GameConnection::ClientSocket1Connect()
 	}
 	ctrl_.ServerAddress = socket_.RemoteAddress();
 	ctrl_.LocalAddress = local;
-	if (hooks_.AutoReconnectOn() && hooks_.ReconnectInProgress())
-		hooks_.RunReconnectLogin();
+	if (login::AutoReconnectOn() && login::AutoLoginFlag())
+		login::ReconnectConnected();
 }
 
 void GameConnection::ClientSocket1Read(std::string_view received)
@@ -148,12 +149,12 @@ void GameConnection::ClientSocket1Disconnect()
 	if (memoClear_)
 		memoClear_();
 	ctrl_.LoggedIn = 0;
-	const bool shown = hooks_.AnyLoginWindowShown() || (ctrl_.InGame == 1 && !hooks_.ConnectionLostWindowShown());
+	const bool shown = login::AnyLoginWindowShown() || (ctrl_.InGame == 1 && !hooks_.ConnectionLostWindowShown());
 	if (shown) {
-		const bool accountWindow = hooks_.AccountPassWindowShown();
-		hooks_.HideLoginWindows();
+		const bool accountWindow = login::AccountWindowShown();
+		login::HideLoginWindows();
 		if (accountWindow) {
-			hooks_.CancelAccountPassWindow();
+			login::CancelAccountWindow();
 			hooks_.ShowNotice("Account cancel", 2000);
 		}
 		if (ctrl_.DisconnectReason.empty())
@@ -161,9 +162,9 @@ void GameConnection::ClientSocket1Disconnect()
 		hooks_.ShowConnectionLost(ctrl_.DisconnectReason);
 		ctrl_.ConnectionLost = 1;
 		hooks_.SetTransition(1);
-	} else if ((hooks_.AutoReconnectOn() || hooks_.AutoPlayRunning() || hooks_.ReconnectInProgress())
-	    && !hooks_.ServerWindowShown()) {
-		hooks_.ShowServerWindowForReconnect();
+	} else if ((login::AutoReconnectOn() || hooks_.AutoPlayRunning() || login::AutoLoginFlag())
+	    && !login::ServerWindowShown()) {
+		login::ShowServerWindowForReconnect();
 	}
 	// Frames not yet written are dropped, and so is a partial frame, which would
 	// otherwise run into the next connection's stream. Whole bodies that came before the
@@ -175,11 +176,11 @@ void GameConnection::ClientSocket1Disconnect()
 void GameConnection::ClientSocket1Error(int &errorCode)
 {
 	socket_.Close();
-	if (!hooks_.ServerWindowShown()) {
+	if (!login::ServerWindowShown()) {
 		hooks_.ShowConnectionLost("Server unavailable");
-		if (hooks_.PhoneLockShown()) {
+		if (login::PhoneLockShown()) {
 			try {
-				hooks_.HidePhoneLock();
+				login::HidePhoneLock();
 			} catch (...) {
 				// a failure there is ignored
 			}

@@ -11,6 +11,7 @@
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "gfx/PixelRun.h"
+#include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "net/SendRandom.h"
 #include "platform/AppState.h"
@@ -29,8 +30,11 @@
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellLoginHost.h"
+#include "shell/ShellSendStates.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldPlayers.h"
 #include "sound/Hobra_WMG.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
@@ -335,13 +339,18 @@ void TForm1::WireConnection()
 	net::FConnect = connect_.get();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
+	InstallWorldPlayers();
 	RegisterReceiveRoutes(receiver,
 	    { .state = *this, .notice = *notice_, .serverInfo = [this](net::BodyReader &body) { HandleServerInfo(body); } });
+	login::RegisterLoginRoutes(receiver);
+	login::InstallLoginSendStates(connect_.get());
+	InstallSharedSendStates(*connect_);
+	InstallShellLoginHost(this);
 	connection_->SetDispatcher(
 	    [this](std::uint8_t kind, std::string_view rest) { connect_->ReceiveMessage(kind, rest); });
 	connection_->SetMemo([this](std::string_view line) { AddMemoLine(line); }, [this] { ClearMemo(); });
 	connection_->SetKeepAliveSender([this] { connect_->SendMessage(net::MsgKind::KeepAlive); });
-	status_ = std::make_unique<StatusConnection>(hooks_);
+	status_ = std::make_unique<StatusConnection>();
 	forumClient_ = std::make_unique<TGetUrl>(&platform_.GetLoop(), ForumSettingsFromEnvironment());
 	// The sockets deliver their events on the main thread between frames.
 	socketPoller_ = platform_.GetLoop().AddPoller([this] {
@@ -445,6 +454,7 @@ void TForm1::FormDestroy()
 	managers_->FreeAll();
 	if (net::FConnect == connect_.get())
 		net::FConnect = nullptr;
+	InstallShellLoginHost(nullptr);
 	connect_.reset();
 	connection_.reset();
 	if (FCtrl == ctrl_.get())

@@ -16,6 +16,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Game_Internal.h"
 #include "shell/ShellHelpers.h"
+#include "login/LoginRoad.h"
 #include "shell/ShellHooks.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr std::uint32_t kDelayedLeaveMs = 3200;
 constexpr std::uint32_t kDelayedSelectMs = 3100;
 constexpr std::uint32_t kChatRedrawMs = 250;
-constexpr std::uint32_t kConnectTimeoutMs = 30000;
 constexpr std::uint32_t kIdleEmoteMs = 30000;
 constexpr std::uint32_t kGlyphCacheFreeMs = 60000;
 
@@ -151,7 +151,7 @@ bool TForm1::DelayedActionStep()
 	case 3:
 	case 4:
 		if (TimeHasPassed(kDelayedSelectMs, 0, DelayedSince)) {
-			hooks_.ServerSelectionContinue(DelayedAction == 3 ? 1 : 2);
+			login::EnterAfterNameVoice(DelayedAction == 3 ? 1 : 2);
 			DelayedAction = 0;
 		}
 		return true;
@@ -196,20 +196,16 @@ bool TForm1::ReconnectStep()
 
 void TForm1::OutsideGameFrame()
 {
-	if (LoginStarted != 0) hooks_.LoginFrameStep();
+	if (LoginStarted != 0) login::LoginFrameStep(false);
 	CheckStartMusic();
 	hooks_.LoginBackgroundFrame();
-	const std::uint32_t connectStart = hooks_.ConnectStartTime();
-	if (connectStart != 0 && platform::TicksSince(platform::TickCount(), connectStart) > kConnectTimeoutMs) {
-		hooks_.ShowDialogueText("Could not connect to server", 2000);
-		hooks_.CancelConnect();
-	}
+	login::ConnectTimeoutStep(platform::TickCount());
 	if (hooks_.TransitionRunning()) hooks_.Transition();
 	DrawWebButton();
 	FrameGuarded([&] { hooks_.WindowsUpdate(); });
 	FrameGuarded([&] { hooks_.WindowsPaint(); });
 	if (LoginStarted == 0) {
-		hooks_.LoginFrameStep();
+		login::LoginFrameStep(true);
 		LoginStarted = 1;
 	}
 	hooks_.AboutSound();

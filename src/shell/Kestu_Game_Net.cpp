@@ -2,6 +2,7 @@
 // server information message and what a disconnect notice changes.
 #include "shell/Kestu_Game.h"
 
+#include "login/LoginRoad.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
@@ -39,22 +40,28 @@ void TForm1::HandleServerInfo(net::BodyReader &body)
 {
 	const auto [server, flag, name] = ReadServerInfo(body);
 	CurrentServerNumber = server;
-	hooks_.HideServerWindow();
 	CurrentServerFlag = flag ? 1 : 0;
 	CurrentServerName = name;
 	hooks_.SetWelcomeLineFlag();
-	hooks_.CopyServerSelectionToSystemWindow();
-	hooks_.ShowIdWindow();
+	login::OnWelcome();
 	hooks_.AdvanceLoginBackground();
 	// Servers up to number 1,000 (a hundredth of 10 or less) take the alternative account
 	// check; servers of the hundreds 95 keep the one they have.
-	if (!hooks_.InterServerLinkFlag() && server / 100 != 95 && ctrl_)
+	if (!login::InterserverLink() && server / 100 != 95 && ctrl_)
 		ctrl_->AltLogin = server <= 1000 ? 1 : 0;
 }
 
-void TForm1::StopAutoReconnect() { hooks_.StopAutoReconnect(); }
+void TForm1::StopAutoReconnect()
+{
+	login::StopAutoReconnect();
+	hooks_.StopAutoReconnect();
+}
 
-void TForm1::ClearPendingRelogin() { hooks_.ClearPendingRelogin(); }
+void TForm1::ClearPendingRelogin()
+{
+	login::ClearPendingRelogin();
+	hooks_.ClearPendingRelogin();
+}
 
 void TForm1::SendConnectStart()
 {

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -29,7 +30,7 @@
 #include "shell/Lorvi_Agreement.h"
 #include "shell/Lorvi_Boardcast.h"
 #include "shell/Managers.h"
-#include "shell/StandInScreens.h"
+#include "shell/ShellHooks.h"
 #include "shell/StateDump.h"
 
 namespace orvel {
@@ -153,7 +154,13 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	std::string scriptFailure;
 	if (!run.script.empty()) {
 		const std::optional<std::string> text = ReadScriptFile(run.script);
-		platform::ScriptParse parse = text ? platform::ParseHeadlessScript(*text) : platform::ScriptParse {};
+		// Included scripts are found beside the script that names them, as a shell would.
+		const std::filesystem::path scriptDir = std::filesystem::path(run.script).parent_path();
+		const platform::ScriptIncludeReader readInclude = [&scriptDir](std::string_view path) {
+			return ReadScriptFile((scriptDir / std::filesystem::path(path)).string());
+		};
+		platform::ScriptParse parse
+		    = text ? platform::ParseHeadlessScript(*text, readInclude) : platform::ScriptParse {};
 		if (!text) parse.error = "cannot read it";
 		if (!parse.error.empty()) {
 			std::fprintf(stderr, "orvel: script %s: %s\n", run.script.c_str(), parse.error.c_str());
@@ -180,12 +187,8 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 		if (launcher.ShowModal() != platform::ModalResult::Ok) return ScriptEnd(scriptFailure, 0);
 	}
 
-	std::unique_ptr<StandInScreens> standIn;
-	ShellHooks *hooks = run.hooks;
-	if (hooks == nullptr) {
-		standIn = std::make_unique<StandInScreens>();
-		hooks = standIn.get();
-	}
+	ShellHooks standInHooks;
+	ShellHooks *hooks = run.hooks != nullptr ? run.hooks : &standInHooks;
 	TForm1Options options;
 	options.args = run.args;
 	options.audio = run.audio;

@@ -35,7 +35,7 @@ struct ClientRun {
 	std::string script;                     // a headless run's input script (platform/HeadlessScript.h)
 	std::string dumpDir;                    // where its dumps go
 	bool autoAccept = false;                // a run without a player: agree and play by themselves
-	ShellHooks *hooks = nullptr;            // nullptr: the stand-in screens
+	ShellHooks *hooks = nullptr;            // nullptr: the do-nothing hooks
 	StartupLoader *loader = nullptr;        // nullptr: the stand-in loader
 	std::uint32_t standInLoadPauseMs = 40;
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/Kestu_WorldPlayer_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "shell/ItemShell.h"
 
@@ -21,6 +22,7 @@ ServerInfo ReadServerInfo(net::BodyReader &body)
 void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteTargets &targets)
 {
 	net::RegisterGeneralHandlers(receiver, targets.state, targets.notice);
+	RegisterWorldPlayerHandlers(receiver);
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));

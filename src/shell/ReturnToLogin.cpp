@@ -1,9 +1,9 @@
 // The return to the server choice: files saved, the connection closed, every window
 // hidden, and after a world entry a fresh local player, map and queues.
-#include "shell/WorldSession.h"
-
 #include <exception>
 
+#include "actors/Kestu_WorldPlayer.h"
+#include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
@@ -12,6 +12,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldSession.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Handler.h"
 
@@ -51,10 +52,8 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
 	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
-	ReturnRun(WorldStep::PrepareServerReturn);
+	login::PrepareServerReturn();
 	Windows().Show("Jarvo_SelectServer");
-	const WindowDirectoryEntry *server = Windows().Entry("Jarvo_SelectServer");
-	if (form != nullptr && server != nullptr && server->StandIn) form->Hooks().ShowFirstScreen();
 	if (form != nullptr) form->TransCallback = nullptr;
 	ReturnRun(WorldStep::ResetStrategicMap);
 	ReturnRun(WorldStep::ClearFriends);
@@ -88,7 +87,9 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ctrl.DisconnectReason.clear();
 	ctrl.LoggedIn = 0;
 	ctrl.InGame = 0;
-	ReturnRun(WorldStep::ClearWorldPlayerCount);
+	ReturnGuarded([] {
+		if (WHumManage) WHumManage->Clear();
+	});
 	ReturnRun(WorldStep::ResetButtonBarsForReturn);
 	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });

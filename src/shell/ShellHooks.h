@@ -24,25 +24,10 @@ public:
 	virtual ~ShellHooks() = default;
 
 	// ---- Connection events of the game socket (login screens and interface windows).
-	virtual bool AutoReconnectOn() const { return false; }        // system window option
-	virtual bool ReconnectInProgress() const { return false; }    // ID window's reconnecting flag
-	virtual bool ReconnectLoginStarted() const { return false; }  // server window's reconnect-login flag
-	virtual void RunReconnectLogin() { }                          // its login step; sets the flag
-	virtual bool AnyLoginWindowShown() const { return false; }    // ID, selection, creation, passwords
 	virtual bool ConnectionLostWindowShown() const { return false; }
-	virtual void HideLoginWindows() { }                           // ID, selection, creation, password
-	virtual bool AccountPassWindowShown() const { return false; }
-	// Clears the local player's two id fields and hides the account password window.
-	virtual void CancelAccountPassWindow() { }
 	// Puts text into the connection-lost window and shows it with its two buttons.
 	virtual void ShowConnectionLost(std::string_view text) { (void)text; }
 	virtual bool AutoPlayRunning() const { return false; }
-	virtual bool ServerWindowShown() const { return false; }
-	// Hides the ID, selection and creation windows, sets the reconnecting flag and shows
-	// the server window.
-	virtual void ShowServerWindowForReconnect() { }
-	virtual bool PhoneLockShown() const { return false; }
-	virtual void HidePhoneLock() { }
 	// The screen transition of its kind (1 after a lost connection).
 	virtual void SetTransition(int kind);
 
@@ -57,24 +42,13 @@ public:
 	virtual void EnterWorld() { }
 
 	// ---- Server information message (kind 1, sub-code 9).
-	virtual void HideServerWindow() { }
 	virtual void SetWelcomeLineFlag() { }
-	virtual void CopyServerSelectionToSystemWindow() { }
-	virtual void ShowIdWindow() { }
 	virtual void AdvanceLoginBackground() { }
-	virtual bool InterServerLinkFlag() const { return false; }
-
-	// ---- Server status rows of the server window: the shown group (1..99), each group's
-	// row count, and the state of row R (1-based) of the shown group.
-	virtual int ShownServerGroup() const { return 0; }
-	virtual int ServerGroupRowCount(int group) const { (void)group; return 0; }
-	virtual void SetServerRowState(int row, std::uint8_t state) { (void)row; (void)state; }
 
 	// ---- The frame: delayed actions.
 	virtual void ReturnToSelect() { }                 // delayed action 1
 	virtual void StopPositionalSounds() { }
 	virtual void SecondLeave() { }                    // delayed action 2
-	virtual void ServerSelectionContinue(int mode) { (void)mode; } // delayed actions 3, 4
 
 	// ---- The frame: separate chat window.
 	virtual bool ChatWindowVisible() const { return false; }
@@ -94,11 +68,7 @@ public:
 	virtual void ClearStopObject();                   // input router forgets the pointed element
 
 	// ---- The frame outside the game.
-	virtual void LoginFrameStep() { }
 	virtual void LoginBackgroundFrame() { }
-	virtual std::uint32_t ConnectStartTime() const { return 0; }
-	virtual void CancelConnect() { }
-	virtual void ShowDialogueText(std::string_view text, int ms) { (void)text; (void)ms; }
 	virtual bool TransitionRunning() const;
 	virtual void Transition();
 	virtual std::uint8_t BrowserButtonState() const;
@@ -139,8 +109,6 @@ public:
 	virtual void ResetGameSession();                  // back to the server choice
 	virtual void SaveChatSettings() { }               // teardown while in the game
 	virtual void RebuildOwnSurfaces() { }             // guild, emblem and friend windows
-	// The first screen once loading is done: the server choice window.
-	virtual void ShowFirstScreen() { }
 	// Notices of the notice window (subsystem 3).
 	virtual void ShowNotice(std::string_view text, int ms);
 	// The game state the sound module reads; nullptr: the shell's own stand-in answers.

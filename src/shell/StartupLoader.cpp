@@ -362,7 +362,7 @@ void TStartupLoader::LoadMenu(TForm1 &form)
 	RegisterArchives(form);
 	PreloadLists(form);
 
-	const WindowCreationReport windows = CreateInGameWindows(form, form.Hooks());
+	const WindowCreationReport windows = CreateInGameWindows(form);
 	report_.WindowsCreated = windows.Created;
 	report_.MainRegistered = windows.MainRegistered;
 	report_.SecondRegistered = windows.SecondRegistered;

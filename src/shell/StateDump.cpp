@@ -10,6 +10,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldPlayers.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
 
@@ -72,6 +73,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	fact("logged-in", FCtrl != nullptr ? FCtrl->LoggedIn : 0);
 	fact("in-game", FCtrl != nullptr ? FCtrl->InGame : 0);
 	fact("map", World().Get(WorldValue::PlayerMapNumber));
+	out += "player-name " + Quoted(OwnCharacterName()) + "\n";
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
 	if (handler != nullptr) {

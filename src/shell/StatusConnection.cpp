@@ -1,14 +1,14 @@
 // The server status connection and the local address.
 #include "shell/StatusConnection.h"
 
-#include "shell/ShellHooks.h"
+#include "login/LoginRoad.h"
 
 namespace orvel {
 
 std::array<std::uint8_t, ServerNumberCount> ServerStateTable {};
 std::array<std::uint16_t, ServerNumberCount> ServerRowMap {};
 
-StatusConnection::StatusConnection(ShellHooks &hooks) : hooks_(hooks)
+StatusConnection::StatusConnection()
 {
 	socket_.OnRead = [this](std::string_view received) { ClientSocket3Read(received); };
 	socket_.OnError = [this](int code) { ClientSocket3Error(code); };
@@ -45,13 +45,13 @@ void StatusConnection::ClientSocket3Read(std::string_view received)
 
 void StatusConnection::RefreshRows()
 {
-	const int group = hooks_.ShownServerGroup();
+	const int group = login::ShownServerGroup();
 	if (group < 1)
 		return;
 	int first = 0;
 	for (int g = 1; g < group; ++g)
-		first += hooks_.ServerGroupRowCount(g);
-	const int rows = hooks_.ServerGroupRowCount(group);
+		first += login::ServerGroupRowCount(g);
+	const int rows = login::ServerGroupRowCount(group);
 	for (int row = 1; row <= rows; ++row) {
 		const int mapIndex = first + row - 1;
 		// Rows past the map's end have no server to show.
@@ -59,7 +59,7 @@ void StatusConnection::RefreshRows()
 			break;
 		const std::uint16_t server = ServerRowMap[static_cast<std::size_t>(mapIndex)];
 		const std::uint8_t state = server < ServerNumberCount ? ServerStateTable[server] : 0;
-		hooks_.SetServerRowState(row, state);
+		login::SetServerRowState(row, state);
 	}
 }
 

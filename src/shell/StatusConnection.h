@@ -13,8 +13,6 @@
 
 namespace orvel {
 
-class ShellHooks;
-
 inline constexpr std::uint16_t StatusPort = 6416;
 inline constexpr int ServerNumberCount = 10000;
 
@@ -26,7 +24,7 @@ extern std::array<std::uint16_t, ServerNumberCount> ServerRowMap;
 
 class StatusConnection {
 public:
-	explicit StatusConnection(ShellHooks &hooks);
+	StatusConnection();
 	StatusConnection(const StatusConnection &) = delete;
 	StatusConnection &operator=(const StatusConnection &) = delete;
 
@@ -49,7 +47,6 @@ public:
 private:
 	void RefreshRows();
 
-	ShellHooks &hooks_;
 	platform::GameSocket socket_;
 };
 

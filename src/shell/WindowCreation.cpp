@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "login/LoginRoad.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
-#include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Skin.h"
@@ -84,10 +84,11 @@ void SetWindowSetUp(std::string_view ClassName, WindowSetUp SetUp)
 
 void ClearWindowSetUps() { CreationSetUps().clear(); }
 
-WindowCreationReport CreateInGameWindows(TForm1 &Form, ShellHooks &Hooks)
+WindowCreationReport CreateInGameWindows(TForm1 &Form)
 {
 	CreationRegisterFrameworkClasses();
 	RegisterShellWindowClasses();
+	login::RegisterLoginWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");
 
@@ -144,9 +145,6 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form, ShellHooks &Hooks)
 		if (entry == kShowServerAfterEntry) {
 			const WindowCreationEntry &server = WindowCreationList[kServerChoiceEntry - 1];
 			Windows().Show(server.GlobalName);
-			// Until the login screens land, the stand-in screens show the server list.
-			const WindowDirectoryEntry *shownServer = Windows().Entry(server.GlobalName);
-			if (shownServer != nullptr && shownServer->StandIn) Hooks.ShowFirstScreen();
 		}
 	}
 	CreationFillTalkBoxes();

@@ -14,7 +14,6 @@
 
 namespace orvel {
 
-class ShellHooks;
 class TForm1;
 
 enum class WindowHandlerKind : std::uint8_t {
@@ -49,6 +48,6 @@ struct WindowCreationReport {
 // Creates every entry in order (on the loading thread), redrawing the loading screen
 // before entries 190, 226, 248, 276, 287, 302 and 308, and shows the server choice after
 // entry 417. A constructor that raises ends the step with its exception.
-WindowCreationReport CreateInGameWindows(TForm1 &Form, ShellHooks &Hooks);
+WindowCreationReport CreateInGameWindows(TForm1 &Form);
 
 } // namespace orvel

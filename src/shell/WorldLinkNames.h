@@ -21,7 +21,6 @@
 	X(MarkEquipWindowForEntry)     /* a flag of TJarvo_EquipForm2 */ \
 	X(LoadSceneEvents)             /* TEventManage.LoadSceneEvents */ \
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
-	X(CopySelectionToSystemWindow) /* a byte setting of the character selection into the system window */ \
 	X(ClearExpansionNotices)       /* the three one-time notices of missing expansions */ \
 	X(FreeLoginBackground)         /* the login background TGround is freed */ \
 	X(ClearCharacterTable)         /* entries 1 to 50 of a table of THumManage */ \
@@ -38,7 +37,6 @@
 	X(ShowSmallMapFrame)           /* the current map loaded into the small-map frame, shown */ \
 	X(ClearWelcomeFlag)            /* the local player's welcome-line flag */ \
 	X(LoadChatBlockList)           /* the chat block list of this server */ \
-	X(ResetNewCharacterWizard)     /* TPulvi_mansel */ \
 	X(BuildFurnitureManager)       /* a new TZello_FurnitureMng of the local player (grid 60, 30, 960, 1472) */ \
 	X(BuildFurnitureDrawer)        /* the furniture drawing object, made once, with "\\Pic\\Grid.bmp" */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
@@ -103,7 +101,6 @@
 	X(ResetSocialAndMailWindows)   /* guild, alliance, chat, mail, furniture mail, saved mail, town messages */ \
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
 	X(ClearMallLists)              /* the shopping window's flag and both mall lists */ \
-	X(PrepareServerReturn)         /* the server choice's return preparation ("sound\\closedoor2.wav") */ \
 	X(ResetStrategicMap)           /* the strategic map */ \
 	X(ClearFriends)                /* the friend count and table */ \
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
@@ -114,7 +111,6 @@
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
 	X(RenewLoginBackground)        /* a new TGround, its picture counter advanced by 1 */ \
-	X(ClearWorldPlayerCount)       /* world players, a manager flag, the mail window's flag, a player block */ \
 	X(ResetButtonBarsForReturn)    /* function bar team mode, equipment window, bag windows */ \
 	X(ResetBagWindows)             /* the tool, material and pledge bag windows */ \
 	X(SaveAutoPlayMessages)        /* the auto-play messages under "user\\SaveAutoPlayMsg\\" */ \

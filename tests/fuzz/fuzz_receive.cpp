@@ -8,6 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "login/CreateCharacterForm.h"
+#include "login/Jarvo_IDPassored.h"
+#include "login/Jarvo_SelectCharacter.h"
+#include "login/LoginRoad.h"
+#include "login/PhoneLockForm.h"
+#include "login/TestAccountForm.h"
 #include "net/BodyReader.h"
 #include "net/ConnectionState.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -104,12 +110,19 @@ struct FuzzSetup {
 	FuzzState state;
 	ReceiveDispatcher dispatcher;
 	int depth = 0;
+	// The login's windows, so its routes read their bodies into them.
+	orvel::login::TJarvo_IDPassored account;
+	orvel::login::TJarvo_SelectCharacter characters;
+	orvel::login::TWenki_ZabriAccChangePass testAccount;
+	orvel::login::TPhoneLockForm phoneLock;
+	orvel::login::TZello_CreateCharacter creation;
 
 	FuzzSetup()
 	{
 		dispatcher.SetMemo([](std::string_view) {});
 		// The client's own routes, their targets left empty: each still reads its body.
 		RegisterReceiveRoutes(dispatcher, { .state = state, .notice = state, .serverInfo = {} });
+		orvel::login::RegisterLoginRoutes(dispatcher);
 		ReceiveRegistry &r = dispatcher.Registry();
 		for (int kind = 0; kind <= kLastRecvKind; ++kind) {
 			const auto k = static_cast<std::uint8_t>(kind);

@@ -10,7 +10,7 @@
 #include "FuzzSupport.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/LaunchSettings.h"
-#include "shell/StandInScreens.h"
+#include "login/ServerIni.h"
 #include "shell/WordLists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		break;
 	}
 	case 3:
-		(void)orvel::ServerNamesOf(text);
+		(void)orvel::login::ReadServerIni(text);
 		break;
 	case 4: {
 		orvel::fuzz::WriteGameFile(orvel::WordListsFile, text);

@@ -151,7 +151,7 @@ TEST_F(GeneralHandlers, ARecordThatFailsDoesNotEnterTheWorld)
 	dispatcher.Registry().RegisterKind(3, [](BodyReader &body) { body.Skip(40); });
 	EXPECT_EQ(Receive(Hex("03 01 02")), DispatchResult::Failed);
 	EXPECT_EQ(state.worldEntries, 0);
-	EXPECT_TRUE(state.loggedIn); // the flag is set before the record is read
+	EXPECT_FALSE(state.loggedIn); // only a stored record logs in
 }
 
 TEST_F(GeneralHandlers, WorldPlayerMessagesSetTheLoggedInFlag)

@@ -1,5 +1,10 @@
 // Headless scripts: the parser's refusals, key combinations, and the player's timing of
 // steps, waits and dumps.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "platform/Forms.h"
@@ -91,6 +96,52 @@ TEST(HeadlessScriptParse, ReadsWhenActionAndArguments)
 	EXPECT_EQ(s[3].text, "hello world");
 	EXPECT_EQ(s[4].text, "screen login");
 	EXPECT_EQ(s[4].line, 6);
+}
+
+TEST(HeadlessScriptParse, IncludeSplicesAnotherScriptInPlace)
+{
+	const std::map<std::string, std::string, std::less<>> files {
+		{ "sign-in.txt", "form Form3 click Agree\n+5 type bob\ninclude pick.txt\n" },
+		{ "pick.txt", "+1 key enter\n" },
+		{ "loop.txt", "include loop.txt\n" },
+		{ "bad.txt", "\n1 fly\n" },
+	};
+	const ScriptIncludeReader read = [&files](std::string_view path) -> std::optional<std::string> {
+		const auto found = files.find(path);
+		if (found == files.end()) return std::nullopt;
+		return found->second;
+	};
+
+	const ScriptParse parse = ParseHeadlessScript("1 move 2 3\ninclude sign-in.txt\n+2 dump after\n", read);
+	ASSERT_EQ(parse.error, "");
+	ASSERT_EQ(parse.script.forms.size(), 1u);
+	const std::vector<ScriptStep> &s = parse.script.steps;
+	ASSERT_EQ(s.size(), 4u);
+	EXPECT_EQ(s[0].action, ScriptAction::Move);
+	EXPECT_EQ(s[1].text, "bob");
+	EXPECT_EQ(s[2].action, ScriptAction::KeyTap);
+	EXPECT_EQ(s[3].text, "after");
+
+	struct Case {
+		const char *script;
+		const char *error;
+		bool withReader;
+	} cases[] = {
+		{ "include sign-in.txt\n", "line 1: cannot read the included script sign-in.txt", false },
+		{ "\ninclude none.txt\n", "line 2: cannot read the included script none.txt", true },
+		{ "include\n", "line 1: include needs a path", true },
+		{ "include bad.txt\n", "line 1: bad.txt line 2: unknown action \"fly\"", true },
+		{ "include loop.txt\n",
+		    "line 1: loop.txt line 1: loop.txt line 1: loop.txt line 1: loop.txt line 1: loop.txt "
+		    "line 1: loop.txt line 1: loop.txt line 1: loop.txt line 1: includes nest too deep",
+		    true },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.script);
+		const ScriptParse refused = ParseHeadlessScript(c.script, c.withReader ? read : ScriptIncludeReader {});
+		EXPECT_EQ(refused.error, c.error);
+		EXPECT_TRUE(refused.script.steps.empty());
+	}
 }
 
 TEST(HeadlessScriptOptions, AScriptRunsHeadlessAndNamesItsDumpFolder)

@@ -120,7 +120,8 @@ int main(int argc, char **argv)
 	const fs::path game = work / "game";
 
 	const pid_t maker = Start({ opts["--maker"], game.string() }, {}, work / "maker.log");
-	if (WaitFor(maker, 60s).value_or(-1) != 0) {
+	// Generous limits: a sanitizer build on a loaded machine runs many times slower.
+	if (WaitFor(maker, 180s).value_or(-1) != 0) {
 		std::fprintf(stderr, "road: the sample game folder was not made\n");
 		ShowLog(work / "maker.log");
 		return 1;
@@ -132,7 +133,7 @@ int main(int argc, char **argv)
 	                               (work / "server.txt").string(), "--game", game.string() },
 	    {}, work / "server.log");
 	std::optional<std::string> port;
-	for (auto end = std::chrono::steady_clock::now() + 10s; !port && std::chrono::steady_clock::now() < end;) {
+	for (auto end = std::chrono::steady_clock::now() + 60s; !port && std::chrono::steady_clock::now() < end;) {
 		port = ReadFile(portFile);
 		if (!port) {
 			if (WaitFor(server, 0s)) break; // it ended
@@ -158,13 +159,13 @@ int main(int argc, char **argv)
 	    { { "ORVEL_GAME_DIR", game.string() }, { "ORVEL_GAME_PORT", *port }, { "SDL_VIDEODRIVER", "dummy" },
 	        { "SDL_AUDIODRIVER", "dummy" } },
 	    work / "client.log");
-	const std::optional<int> code = WaitFor(run, 180s);
+	const std::optional<int> code = WaitFor(run, 300s);
 	if (!code) Stop(run);
 	Stop(server);
 
 	std::vector<std::string> failures;
 	if (!code)
-		failures.push_back("the client did not end within 180 s");
+		failures.push_back("the client did not end within 300 s");
 	else if (*code != 0)
 		failures.push_back("the client ended with code " + std::to_string(*code));
 	for (const fs::directory_entry &entry : fs::directory_iterator(caseDir / "expect", error)) {

@@ -13,6 +13,9 @@
 
 #include "ShellTestSupport.h"
 #include "WorldTestSupport.h"
+#include "login/Jarvo_IDPassored.h"
+#include "login/Jarvo_SelectCharacter.h"
+#include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
 #include "net/NetErrors.h"
 #include "net/WireFrame.h"
@@ -34,8 +37,7 @@ protected:
 	{
 		connection.SetDispatcher([this](std::uint8_t kind, std::string_view rest) {
 			handed.push_back(std::string(1, static_cast<char>(kind)) + std::string(rest));
-			if (onBody)
-				onBody(kind);
+			if (onBody) onBody(kind);
 		});
 		connection.SetMemo([this](std::string_view line) { memo.emplace_back(line); }, [this] { memo.clear(); });
 	}
@@ -101,8 +103,7 @@ TEST_F(ConnectionTest, HoldFlagStopsTheRestUntilItIsCleared)
 	for (int i = 0; i < 10; ++i)
 		connection.Hobra_AddRevQueue(std::string(1, static_cast<char>(10 + i)));
 	onBody = [this](std::uint8_t kind) {
-		if (kind == 12)
-			ctrl.HoldFlag = 1;
+		if (kind == 12) ctrl.HoldFlag = 1;
 	};
 	connection.Hobra_DelRevQueue();
 	EXPECT_EQ(handed.size(), 3u);
@@ -119,8 +120,7 @@ TEST_F(ConnectionTest, AtMostFiftyBodiesAFrameAndAFailingHandlerStopsNothing)
 	for (int i = 0; i < 60; ++i)
 		connection.Hobra_AddRevQueue(i == 4 ? std::string("\x63\x01secret") : std::string("\x07\x00", 2));
 	connection.SetDispatcher([this](std::uint8_t kind, std::string_view rest) {
-		if (kind == 0x63)
-			throw std::runtime_error("handler failed");
+		if (kind == 0x63) throw std::runtime_error("handler failed");
 		handed.push_back(std::string(1, static_cast<char>(kind)) + std::string(rest));
 	});
 	connection.Hobra_DelRevQueue();
@@ -163,7 +163,8 @@ TEST_F(ConnectionTest, OneFramePerHundredMillisecondsAndPartialWritesFinishFirst
 	std::vector<Write> writes;
 	int limit = 10; // the first write is taken only in part
 	connection.SetSendFunction([&](std::string_view bytes) {
-		const int accepted = limit > 0 ? std::min<int>(limit, static_cast<int>(bytes.size())) : static_cast<int>(bytes.size());
+		const int accepted
+		    = limit > 0 ? std::min<int>(limit, static_cast<int>(bytes.size())) : static_cast<int>(bytes.size());
 		limit = 0;
 		writes.push_back({ headless.Time().TickCount(), ScrambleStream(bytes.substr(0, accepted), 0) });
 		return accepted;
@@ -238,13 +239,27 @@ TEST_F(ConnectionTest, LosingTheConnectionShowsItAndDropsUnsentFramesAndPartialF
 	EXPECT_EQ(ctrl.LoggedIn, 0);
 	EXPECT_EQ(ctrl.ConnectionLost, 1);
 	EXPECT_EQ(ctrl.DisconnectReason, "Unable to connect");
-	EXPECT_EQ(hooks.calls,
-	    (std::vector<std::string> { "HideLoginWindows", "ShowConnectionLost:Unable to connect", "SetTransition:1" }));
+	EXPECT_EQ(hooks.calls, (std::vector<std::string> { "ShowConnectionLost:Unable to connect", "SetTransition:1" }));
 	EXPECT_TRUE(connection.SendQueue().empty());
 	EXPECT_TRUE(ctrl.RecvBuffer.Pending().empty());
 	// The whole notice that came before the close is still handed over.
 	connection.Hobra_DelRevQueue();
 	EXPECT_EQ(handed, std::vector<std::string> { notice });
+}
+
+TEST_F(ConnectionTest, LosingTheConnectionAtTheAccountWindowCancelsTheAccount)
+{
+	login::TJarvo_IDPassored account;
+	login::TJarvo_SelectCharacter characters;
+	account.Visible = true;
+	login::Player().AccountNo = 1001;
+	connection.ClientSocket1Disconnect();
+	EXPECT_FALSE(account.Visible);
+	EXPECT_FALSE(characters.Visible);
+	EXPECT_EQ(login::Player().AccountNo, 0);
+	EXPECT_EQ(hooks.calls,
+	    (std::vector<std::string> {
+	        "ShowNotice:Account cancel:2000", "ShowConnectionLost:Unable to connect", "SetTransition:1" }));
 }
 
 TEST_F(ConnectionTest, AnErrorClosesAndNamesTheServerUnavailable)
@@ -292,14 +307,18 @@ TEST_F(ConnectionServerTest, ConnectNotesTheAddressesAndExchangesScrambledFrames
 	EXPECT_EQ(server->WaitForBody(scripted::Kind(0x02), scripted::Millis(2000)), std::string("\x02\x02hello"));
 	ASSERT_TRUE(PumpUntil([this] { Poll(); }, [this] { return !connection.RecvQueue().empty(); }));
 	connection.Hobra_DelRevQueue();
-	EXPECT_EQ(handed, std::vector<std::string> { "\x02\x02" "echo" });
+	EXPECT_EQ(handed,
+	    std::vector<std::string> { "\x02\x02"
+	                               "echo" });
 }
 
 TEST_F(ConnectionServerTest, HalfAFrameWaitsForTheRestOfTheStream)
 {
 	ASSERT_TRUE(Connect());
-	const std::string a = BuildFrame("\x15\x01" "first");
-	const std::string b = BuildFrame("\x15\x02" "second");
+	const std::string a = BuildFrame("\x15\x01"
+	                                 "first");
+	const std::string b = BuildFrame("\x15\x02"
+	                                 "second");
 	server->SendStream("\x7F\x7F" + a + b, { 2 + a.size() + 3 });
 	ASSERT_TRUE(PumpUntil([this] { Poll(); }, [this] { return !connection.RecvQueue().empty(); }));
 	// Unless a slow poll took both pieces at once, the cut-off start of the second frame waits.
@@ -307,7 +326,9 @@ TEST_F(ConnectionServerTest, HalfAFrameWaitsForTheRestOfTheStream)
 		EXPECT_EQ(ctrl.RecvBuffer.Pending().size(), 3u);
 	}
 	ASSERT_TRUE(PumpUntil([this] { Poll(); }, [this] { return connection.RecvQueue().size() == 2; }));
-	EXPECT_EQ(connection.RecvQueue().back(), "\x15\x02" "second");
+	EXPECT_EQ(connection.RecvQueue().back(),
+	    "\x15\x02"
+	    "second");
 }
 
 TEST_F(ConnectionServerTest, UnansweredKeepAliveClosesTheSocketSixtySecondsLater)

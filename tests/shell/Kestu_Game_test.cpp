@@ -9,6 +9,9 @@
 
 #include "ShellTestSupport.h"
 #include "data/DataTables.h"
+#include "login/Jarvo_IDPassored.h"
+#include "login/Jarvo_SelectCharacter.h"
+#include "login/Jarvo_SelectServer.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -137,12 +140,9 @@ TEST_F(MainWindowTest, FrameOrderOutsideTheGame)
 {
 	Create();
 	const std::vector<std::string> first { "HideMinimapWindows", "RuleUpkeep", "AutoItemStep", "ClearStopObject",
-		"LoginBackgroundFrame", "WindowsUpdate", "WindowsPaint", "LoginFrameStep", "AboutSound", "CursorUpdate" };
+		"LoginBackgroundFrame", "WindowsUpdate", "WindowsPaint", "AboutSound", "CursorUpdate" };
 	EXPECT_EQ(OneFrame(), first);
-	// From the second frame on the login step comes first.
-	const std::vector<std::string> second { "HideMinimapWindows", "RuleUpkeep", "AutoItemStep", "ClearStopObject",
-		"LoginFrameStep", "LoginBackgroundFrame", "WindowsUpdate", "WindowsPaint", "AboutSound", "CursorUpdate" };
-	EXPECT_EQ(OneFrame(), second);
+	EXPECT_EQ(OneFrame(), first);
 	EXPECT_GE(headless.Screen().Frames().PresentCount(), 2);
 }
 
@@ -218,14 +218,18 @@ TEST_F(MainWindowTest, DelayedLeaveLetsOnlyTheFlipRun)
 TEST_F(MainWindowTest, DelayedActionsRunTheirWorkAfterTheirTime)
 {
 	Create();
+	// Actions 3 and 4 enter slot 1 or 2 of the character window.
+	login::TJarvo_SelectCharacter characters;
 	struct Case {
 		std::uint8_t action;
 		int frames;
 		const char *expected;
 		bool frameRuns;
-	} cases[] = { { 1, 107, "ReturnToSelect", false }, { 2, 107, "SecondLeave", false },
-		{ 3, 104, "ServerSelectionContinue:1", true }, { 4, 104, "ServerSelectionContinue:2", true } };
+		std::uint8_t slot;
+	} cases[] = { { 1, 107, "ReturnToSelect", false, 0 }, { 2, 107, "SecondLeave", false, 0 },
+		{ 3, 104, nullptr, true, 1 }, { 4, 104, nullptr, true, 2 } };
 	for (const Case &c : cases) {
+		characters.EnteredSlot = 0;
 		form->DelayedAction = c.action;
 		form->DelayedSince = platform::Now();
 		std::vector<std::string> all;
@@ -234,7 +238,10 @@ TEST_F(MainWindowTest, DelayedActionsRunTheirWorkAfterTheirTime)
 			all.insert(all.end(), calls.begin(), calls.end());
 		}
 		EXPECT_EQ(form->DelayedAction, 0) << int(c.action);
-		EXPECT_EQ(std::count(all.begin(), all.end(), c.expected), 1) << int(c.action);
+		if (c.expected != nullptr) {
+			EXPECT_EQ(std::count(all.begin(), all.end(), c.expected), 1) << int(c.action);
+		}
+		EXPECT_EQ(characters.EnteredSlot, c.slot) << int(c.action);
 		EXPECT_EQ(std::count(all.begin(), all.end(), "RuleUpkeep") > 0, c.frameRuns) << int(c.action);
 	}
 }
@@ -242,16 +249,16 @@ TEST_F(MainWindowTest, DelayedActionsRunTheirWorkAfterTheirTime)
 TEST_F(MainWindowTest, ConnectionAttemptTimesOutAfterThirtySeconds)
 {
 	Create();
-	hooks.connectStart = platform::TickCount();
-	std::vector<std::string> all;
-	for (int i = 0; i < 1000; ++i) { // 30,000 ms
-		const std::vector<std::string> calls = OneFrame();
-		all.insert(all.end(), calls.begin(), calls.end());
-	}
-	EXPECT_EQ(std::count(all.begin(), all.end(), "CancelConnect"), 0);
-	const std::vector<std::string> calls = OneFrame();
-	EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowDialogueText:Could not connect to server:2000"), 1);
-	EXPECT_EQ(std::count(calls.begin(), calls.end(), "CancelConnect"), 1);
+	login::TJarvo_IDPassored account;
+	login::TJarvo_SelectServer servers;
+	account.ConnectStart = platform::TickCount();
+	for (int i = 0; i < 1000; ++i) // 30,000 ms
+		OneFrame();
+	EXPECT_NE(account.ConnectStart, 0u);
+	EXPECT_FALSE(servers.Visible);
+	OneFrame();
+	EXPECT_EQ(account.ConnectStart, 0u);
+	EXPECT_TRUE(servers.Visible); // back to the server list
 }
 
 TEST_F(MainWindowTest, TicksWaitForReadyAndAPendingTickIsDropped)
@@ -355,6 +362,7 @@ TEST_F(MainWindowTest, CloseModeTwoClosesWithoutAsking)
 TEST_F(MainWindowTest, ServerInformationSetsTheServerAndTheAccountCheck)
 {
 	Create();
+	login::TJarvo_IDPassored account; // the welcome shows it
 	auto info = [](std::uint16_t number, char flag, std::string name) {
 		std::string rest = "\x09";
 		rest.push_back(static_cast<char>(number & 0xFF));
@@ -374,7 +382,7 @@ TEST_F(MainWindowTest, ServerInformationSetsTheServerAndTheAccountCheck)
 		EXPECT_EQ(CurrentServerName, "Orvo");
 		EXPECT_EQ(FCtrl->AltLogin, c.altLogin) << c.number;
 	}
-	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "ShowIdWindow"), 3);
+	EXPECT_TRUE(account.Visible);
 	// A body cut short changes nothing.
 	FCtrl->AltLogin = 7;
 	EXPECT_EQ(net::FConnect->ReceiveMessage(1, std::string("\x09\x05", 2)), net::DispatchResult::Failed);

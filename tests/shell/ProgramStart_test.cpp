@@ -106,20 +106,11 @@ TEST_F(StartTest, HeadlessStartReachesTheServerChoice)
 	run.standInLoadPauseMs = 0;
 	run.screenshot = (dir.Path() / "shot.bmp").string();
 	EXPECT_EQ(RunOrvelClient(headless, run), 0);
-	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "ShowFirstScreen"), 1);
 	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "WindowsPaint"), 3);
-	EXPECT_EQ(hooks.Servers(), std::vector<std::string> { "Sample server" });
+	EXPECT_EQ(hooks.listedServers, std::vector<std::string> { "Sample server" }); // the server window shown
 	EXPECT_TRUE(headless.Screen().IsOpen());
 	EXPECT_TRUE(std::filesystem::exists(dir.Path() / "shot.bmp"));
 	EXPECT_EQ(Form1, nullptr); // torn down at the end
-}
-
-TEST(StandInScreensTest, ServerNamesOfTheServerList)
-{
-	const std::vector<test::ServerIniGroup> groups { { 1, "East", 'B', 3, { { "One", "10.0.0.1" }, { "Two", "h" } } },
-		{ 2, "West", 0, std::nullopt, { { "Three", "10.0.0.3" } } } };
-	EXPECT_EQ(ServerNamesOf(test::ServerIniFile(groups)), (std::vector<std::string> { "One", "Two", "Three" }));
-	EXPECT_TRUE(ServerNamesOf("").empty());
 }
 
 } // namespace

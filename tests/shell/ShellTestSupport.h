@@ -10,19 +10,21 @@
 #include <thread>
 #include <vector>
 
+#include "login/Jarvo_SelectServer.h"
 #include "platform/System.h"
-#include "shell/StandInScreens.h"
+#include "shell/ShellHooks.h"
 
 namespace orvel::test {
 
 // Records the steps (actions, not questions) the frame and the creation run.
-class RecordingHooks : public StandInScreens {
+class RecordingHooks : public ShellHooks {
 public:
 	std::vector<std::string> calls;
 	bool inGameFlagForLogin = false;
 	int movieState = 0;
 	bool throwInAutoItem = false;
-	std::uint32_t connectStart = 0;
+	// The servers the shown server window listed in the last frame it was shown.
+	std::vector<std::string> listedServers;
 
 	void Clear() { calls.clear(); }
 	void Note(std::string name) { calls.push_back(std::move(name)); }
@@ -32,24 +34,21 @@ public:
 	void AutoItemStep() override
 	{
 		Note("AutoItemStep");
-		if (throwInAutoItem)
-			throw std::runtime_error("a failing step");
+		if (throwInAutoItem) throw std::runtime_error("a failing step");
 	}
 	void ClearStopObject() override { Note("ClearStopObject"); }
-	void LoginFrameStep() override { Note("LoginFrameStep"); }
 	void LoginBackgroundFrame() override { Note("LoginBackgroundFrame"); }
-	std::uint32_t ConnectStartTime() const override { return connectStart; }
-	void CancelConnect() override { Note("CancelConnect"); }
-	void ShowDialogueText(std::string_view text, int ms) override
-	{
-		Note("ShowDialogueText:" + std::string(text) + ":" + std::to_string(ms));
-	}
 	void Transition() override { Note("Transition"); }
 	void WindowsUpdate() override { Note("WindowsUpdate"); }
 	void WindowsPaint() override
 	{
 		Note("WindowsPaint");
-		StandInScreens::WindowsPaint();
+		if (login::Jarvo_SelectServer != nullptr && login::Jarvo_SelectServer->Visible) {
+			listedServers.clear();
+			for (const login::ServerGroup &group : login::Jarvo_SelectServer->Ini.groups)
+				listedServers.insert(listedServers.end(), group.names.begin(), group.names.end());
+		}
+		ShellHooks::WindowsPaint();
 	}
 	void AboutSound() override { Note("AboutSound"); }
 	void CursorUpdate() override { Note("CursorUpdate"); }
@@ -67,14 +66,7 @@ public:
 	void ReturnToSelect() override { Note("ReturnToSelect"); }
 	void StopPositionalSounds() override { Note("StopPositionalSounds"); }
 	void SecondLeave() override { Note("SecondLeave"); }
-	void ServerSelectionContinue(int mode) override { Note("ServerSelectionContinue:" + std::to_string(mode)); }
-	void ShowFirstScreen() override
-	{
-		Note("ShowFirstScreen");
-		StandInScreens::ShowFirstScreen();
-	}
 	void ShowConnectionLost(std::string_view text) override { Note("ShowConnectionLost:" + std::string(text)); }
-	void HideLoginWindows() override { Note("HideLoginWindows"); }
 	void SetTransition(int kind) override { Note("SetTransition:" + std::to_string(kind)); }
 	void ShowNotice(std::string_view text, int ms) override
 	{
@@ -83,8 +75,6 @@ public:
 	void LeaveGameBeforeNotice() override { Note("LeaveGameBeforeNotice"); }
 	void LeaveGameAfterNotice() override { Note("LeaveGameAfterNotice"); }
 	void ResetGameSession() override { Note("ResetGameSession"); }
-	void HideServerWindow() override { Note("HideServerWindow"); }
-	void ShowIdWindow() override { Note("ShowIdWindow"); }
 	void EnterWorld() override { Note("EnterWorld"); }
 };
 
@@ -110,8 +100,7 @@ inline bool PumpUntil(const std::function<void()> &step, const std::function<boo
 {
 	const auto end = std::chrono::steady_clock::now() + limit;
 	while (!done()) {
-		if (std::chrono::steady_clock::now() > end)
-			return false;
+		if (std::chrono::steady_clock::now() > end) return false;
 		step();
 		std::this_thread::sleep_for(std::chrono::milliseconds(1));
 	}

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "WorldTestSupport.h"
+#include "login/Jarvo_SelectServer.h"
 #include "platform/MainLoop.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/SpriteSets.h"
@@ -213,9 +214,9 @@ TEST_F(LoaderTest, WindowsOfTheListInOrderWithTheirHandlers)
 	// Objects are made into their globals without a handler.
 	for (const char *global : { "Brelo_GMForm", "Hobra_TeamManage", "FNpcManage", "Jarvo_CloudManage" })
 		EXPECT_NE(form->Managers().Find(global), nullptr) << global;
-	// The server choice is the one window shown; the stand-in screens list the servers.
+	// The server choice is the one window shown, made by the login's own class.
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
-	EXPECT_TRUE(hooks.ServerChoiceShown());
+	EXPECT_NE(dynamic_cast<login::TJarvo_SelectServer *>(Windows().Find("Jarvo_SelectServer")), nullptr);
 	EXPECT_FALSE(Windows().Visible("Jarvo_IDPassored"));
 	EXPECT_EQ(Windows().Find("Jarvo_MapFrame2")->Top, 0);
 	EXPECT_NE(dynamic_cast<TJarvo_SkinSelectForm *>(Windows().Find("Jarvo_SkinSelectForm")), nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
+#include "login/Jarvo_SelectServer.h"
 #include "scripted_server/ScriptedServer.h"
 #include "support/ByteString.h"
 
@@ -13,14 +14,14 @@ namespace {
 
 using test::Hex;
 
-class RowHooks final : public ShellHooks {
-public:
-	int ShownServerGroup() const override { return group; }
-	int ServerGroupRowCount(int g) const override { return g == 1 ? 2 : g == 2 ? 3 : 0; }
-	void SetServerRowState(int row, std::uint8_t state) override { rows.emplace_back(row, state); }
-	int group = 2;
+// The server window's rows: group 1 lists two servers, group 2 (shown) three.
+std::vector<std::pair<int, std::uint8_t>> ShownRows(const login::TJarvo_SelectServer &window)
+{
 	std::vector<std::pair<int, std::uint8_t>> rows;
-};
+	for (std::size_t i = 0; i < window.Status.size(); ++i)
+		rows.emplace_back(static_cast<int>(i) + 1, window.Status[i]);
+	return rows;
+}
 
 class StatusTest : public ::testing::Test {
 protected:
@@ -31,9 +32,14 @@ protected:
 		ServerRowMap[2] = 7;
 		ServerRowMap[3] = 1000;
 		ServerRowMap[4] = 9999;
+		window.Ini.groups.resize(2);
+		window.Ini.groups[0].names = { "a", "b" };
+		window.Ini.groups[1].names = { "c", "d", "e" };
+		window.Status.assign(3, 0);
+		window.ChosenGroup = 2;
 	}
-	RowHooks hooks;
-	StatusConnection status { hooks };
+	login::TJarvo_SelectServer window;
+	StatusConnection status;
 };
 
 TEST_F(StatusTest, RecordsSplitAcrossReadsAreStoredWhole)
@@ -46,9 +52,7 @@ TEST_F(StatusTest, RecordsSplitAcrossReadsAreStoredWhole)
 	status.ClientSocket3Read(Hex("27 02"));
 	EXPECT_EQ(ServerStateTable[9999], 2);
 	EXPECT_TRUE(status.StatusPending.empty());
-	ASSERT_GE(hooks.rows.size(), 3u);
-	const std::vector<std::pair<int, std::uint8_t>> last(hooks.rows.end() - 3, hooks.rows.end());
-	EXPECT_EQ(last, (std::vector<std::pair<int, std::uint8_t>> { { 1, 3 }, { 2, 4 }, { 3, 2 } }));
+	EXPECT_EQ(ShownRows(window), (std::vector<std::pair<int, std::uint8_t>> { { 1, 3 }, { 2, 4 }, { 3, 2 } }));
 }
 
 TEST_F(StatusTest, ServerNumbersPastTheTableAreConsumedAndIgnored)
@@ -65,9 +69,9 @@ TEST_F(StatusTest, ServerNumbersPastTheTableAreConsumedAndIgnored)
 
 TEST_F(StatusTest, NoShownGroupRefreshesNothing)
 {
-	hooks.group = 0;
+	window.ChosenGroup = 0;
 	status.ClientSocket3Read(Hex("07 00 03"));
-	EXPECT_TRUE(hooks.rows.empty());
+	EXPECT_EQ(ShownRows(window), (std::vector<std::pair<int, std::uint8_t>> { { 1, 0 }, { 2, 0 }, { 3, 0 } }));
 	EXPECT_EQ(ServerStateTable[7], 3);
 }
 

@@ -70,7 +70,9 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 
 	scripted::ScriptedServer server;
 	ASSERT_TRUE(server.Start()) << server.ErrorText();
-	sample::InstallWorldEntry(server);
+	// Any sign-in goes straight into the world.
+	server.Answer(
+	    scripted::Kind(63), { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
 	server.Answer(scripted::Kind(201), { "\xC9" });
 	form->Connection().Socket().Open("127.0.0.1", server.Port());
 	ASSERT_TRUE(test::PumpUntil(
@@ -112,7 +114,7 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
 	EXPECT_FALSE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_EQ(passwords, std::vector<std::string> { "580946" });
-	EXPECT_TRUE(Before("PrepareServerReturn", "RenewLocalPlayer"));
+	EXPECT_TRUE(Before("ClearMallLists", "RenewLocalPlayer"));
 	EXPECT_TRUE(Before("RenewLocalPlayer", "RenewMap"));
 	for (int i = 0; i < 10; ++i)
 		headless.RunFrames(1);
@@ -141,7 +143,7 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);
 	EXPECT_FALSE(world.Saw("LoadSceneEvents")); // nothing after the failing step
 	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "EnterWorld"), 0); // nor the rest of the entry
-	EXPECT_TRUE(world.Saw("PrepareServerReturn"));
+	EXPECT_TRUE(world.Saw("ClearMallLists")); // the return to the server choice ran
 	EXPECT_TRUE(passwords.empty()); // never in the world: the player object stays
 	const std::vector<std::string> memo = form->Memo1();
 	EXPECT_NE(std::find(memo.begin(), memo.end(), "entering the world failed: map file unreadable"), memo.end());

@@ -19,7 +19,7 @@ struct SamplePicture {
 	const char *folder;
 	const char *name;
 	int width, height; // whole picture
-	int frames;        // frames stacked vertically, each a lighter shade
+	int frames; // frames stacked vertically, each a lighter shade
 	PictureLook look;
 	test::Rgb colour;
 };
@@ -44,8 +44,9 @@ constexpr SamplePicture LoadingPictures[] = {
 	{ PicFolder, "MiniMap_4", 160, 120, 1, PictureLook::Panel, SampleTeal },
 };
 
-// The server choice screen: frame halves, list frame, signal cells, buttons (normal,
-// hover, pressed), and the launcher's web button.
+// The login screens: the server choice's frame halves, list frame, signal cells,
+// buttons (normal, hover, pressed) and the launcher's web button; the account and
+// character windows.
 constexpr SamplePicture LoginPictures[] = {
 	{ SkinFolder, "LoginLeft", 263, 420, 1, PictureLook::Gradient, SampleSlate },
 	{ SkinFolder, "LoginRight", 259, 382, 1, PictureLook::Gradient, SampleSlate },
@@ -58,6 +59,51 @@ constexpr SamplePicture LoginPictures[] = {
 	{ SkinFolder, "Btn_ArrowDn_1_1", 11, 39, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "bar_H4_1", 17, 11, 1, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Web01", 120, 90, 3, PictureLook::Panel, SampleBlue },
+	// The account window.
+	{ SkinFolder, "Form_IDPassword_1", 280, 330, 1, PictureLook::Panel, SampleSlate },
+	{ SkinFolder, "LoginAnime_02", 222, 160, 1, PictureLook::Gradient, SampleSlate },
+	{ SkinFolder, "Panel26", 104, 21, 1, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Btn_ComboBox_ArrowDn", 15, 45, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "btn_Check_1", 16, 48, 3, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "btn_UnCheck_1", 16, 48, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Icon_SaveAcc", 80, 16, 1, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "Btn_Login_L", 88, 75, 3, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "Btn_Prev_L", 88, 75, 3, PictureLook::Panel, SampleRose },
+	{ SkinFolder, "Btn_applyID_1", 88, 75, 3, PictureLook::Panel, SampleAmber },
+	// The character window.
+	{ SkinFolder, "Form_SelectRole_Info_L", 316, 400, 1, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "Form_SelectRole_Empty_L", 316, 400, 1, PictureLook::Gradient, SampleSlate },
+	{ SkinFolder, "Form_SelectRole_Info_R", 316, 400, 1, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "Form_SelectRole_Empty_R", 316, 400, 1, PictureLook::Gradient, SampleSlate },
+	{ SkinFolder, "Icon_SelectRole_1", 258, 36, 1, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "Btn_CreateCharacter", 88, 75, 3, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "Btn_DeleteCharacter_1", 88, 75, 3, PictureLook::Panel, SampleRose },
+	{ SkinFolder, "Btn_ArrowL_1", 27, 51, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Btn_ArrowR_1", 27, 51, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Icon_Defender_2", 24, 24, 1, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "Icon_Berserker_2", 24, 24, 1, PictureLook::Panel, SampleRose },
+	{ SkinFolder, "Form_PhoneLock", 750, 500, 1, PictureLook::Panel, SampleRose },
+	// The creation window and the role password window.
+	{ SkinFolder, "Form_CreateRole_1", 520, 400, 1, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "Form_CreateRole_2", 344, 400, 1, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "Form_CreateRole_3", 344, 400, 1, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "Form_CreateRole_4", 344, 400, 1, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "Form_CreateRole_5", 344, 400, 1, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "CreateLeft", 263, 420, 1, PictureLook::Gradient, SampleSlate },
+	{ SkinFolder, "CreateRight", 259, 420, 1, PictureLook::Gradient, SampleSlate },
+	{ SkinFolder, "Btn_Next_2", 88, 75, 3, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "Btn_Prev_L_2", 88, 75, 3, PictureLook::Panel, SampleRose },
+	{ SkinFolder, "Btn_Default", 75, 75, 3, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "btn_ok_1", 88, 75, 3, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "Btn_ArrowL_4", 17, 81, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Btn_ArrowR_4", 17, 81, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Panel27", 110, 22, 1, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "SelectMale", 88, 21, 1, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "NotSelectMale", 88, 21, 1, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "SelectFeMale", 120, 21, 1, PictureLook::Panel, SampleRose },
+	{ SkinFolder, "NotSelectFeMale", 120, 21, 1, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Form_InputPw_1", 800, 500, 1, PictureLook::Panel, SampleSlate },
+	{ SkinFolder, "Form_InputPw_2", 800, 500, 1, PictureLook::Panel, SampleSlate },
 };
 
 std::uint8_t Lighten(std::uint8_t c, int steps) { return static_cast<std::uint8_t>(std::min(255, c + steps * 30)); }
@@ -73,11 +119,9 @@ std::vector<test::Rgb> DrawSamplePicture(const SamplePicture &pic)
 		const int inFrame = y - frame * frameHeight;
 		for (int x = 0; x < pic.width; ++x) {
 			test::Rgb c = Shade(pic.colour, frame);
-			if (pic.look == PictureLook::Gradient)
-				c = Shade(c, inFrame * 3 / std::max(1, frameHeight));
+			if (pic.look == PictureLook::Gradient) c = Shade(c, inFrame * 3 / std::max(1, frameHeight));
 			const bool border = x == 0 || x == pic.width - 1 || inFrame == 0 || inFrame == frameHeight - 1;
-			if (border)
-				c = Shade(c, 2);
+			if (border) c = Shade(c, 2);
 			pixels[static_cast<std::size_t>(y) * pic.width + x] = c;
 		}
 	}
@@ -88,8 +132,7 @@ bool WriteSamplePictures(SampleFolder &folder, std::span<const SamplePicture> pi
 {
 	for (const SamplePicture &pic : pictures) {
 		const std::string name = std::string(pic.folder) + pic.name + ".bmp";
-		if (!folder.Write(name, test::BmpFile24(pic.width, pic.height, DrawSamplePicture(pic))))
-			return false;
+		if (!folder.Write(name, test::BmpFile24(pic.width, pic.height, DrawSamplePicture(pic)))) return false;
 	}
 	return true;
 }

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 
 namespace orvel::sample {
@@ -22,7 +21,8 @@ inline constexpr std::uint16_t SampleWoodSword = 1001;
 inline constexpr std::uint16_t SampleClothCoat = 1002;
 inline constexpr std::uint16_t SampleRedHerb = 2001;
 inline constexpr std::uint16_t SampleBlueHerb = 2002;
-// Where the sample places the player, and the two ground items 100 and 300 pixels to its right.
+// Where the sample's own character stands (its record), and the two ground items 100 and
+// 300 pixels to its right.
 inline constexpr std::uint16_t SamplePlayerX = 400, SamplePlayerY = 300;
 struct SampleGroundItem {
 	std::uint16_t index; // the client takes the first free entries, in order
@@ -127,13 +127,9 @@ inline std::vector<std::string> SamplePickUpAnswer(std::string_view request)
 	return {};
 }
 
-// The world entry followed by the items, and the pick-up answers.
-inline void InstallSampleItems(scripted::ScriptedServer &server)
+// The pick-up answers.
+inline void InstallItemAnswers(scripted::ScriptedServer &server)
 {
-	std::vector<std::string> entry { SampleServerInfoBody(1001, "Sample server"), SampleOwnRecordBody() };
-	for (std::string &body : SampleItemsAfterEntry())
-		entry.push_back(std::move(body));
-	server.Answer(scripted::Kind(SampleSignInKind), std::move(entry));
 	server.Respond(
 	    scripted::KindSub(SampleItemKind, 2), [](std::string_view body) { return SamplePickUpAnswer(body); });
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "SampleItems.h"
-#include "SampleWorld.h"
+#include "SampleLogin.h"
 
 namespace orvel::sample {
 
@@ -21,11 +21,18 @@ void InstallKeepAlive(scripted::ScriptedServer &server)
 void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
-	InstallWorldEntry(server);
-	InstallSampleItems(server);
+	InstallSignIn(server, false, SampleItemsAfterEntry);
+	InstallItemAnswers(server);
 }
 
 namespace {
+
+// Every sign-in is refused with 63/102.
+void InstallRefusedSignIn(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, true);
+}
 
 struct Scenario {
 	std::string_view name;
@@ -37,6 +44,10 @@ constexpr std::array Scenarios {
 	Scenario { "sample", InstallSampleScript },
 	// The first screens reach no server; whatever arrives is recorded and answered as usual.
 	Scenario { "first-screens", InstallSampleScript },
+	// The sign-in to the character window and its entry, and the creation on slot 2.
+	Scenario { "login", InstallSampleScript },
+	Scenario { "create", InstallSampleScript },
+	Scenario { "refused", InstallRefusedSignIn },
 	// The bag, the bank and two ground items after the world entry; pick-ups answered.
 	Scenario { "items", InstallSampleScript },
 };

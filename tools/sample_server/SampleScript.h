@@ -22,8 +22,8 @@ void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerCon
 bool InstallScenario(scripted::ScriptedServer &server, std::string_view name, const SampleServerConfig &config);
 std::vector<std::string_view> ScenarioNames();
 
-// The keep-alive (kind 201, one byte) is answered with a keep-alive. The sign-in and the
-// world entry are in SampleWorld.h.
+// The keep-alive (kind 201, one byte) is answered with a keep-alive. The sign-in is in
+// SampleLogin.h, the world entry in SampleWorld.h.
 void InstallKeepAlive(scripted::ScriptedServer &server);
 
 } // namespace orvel::sample

@@ -1,18 +1,18 @@
-// The sign-in and world entry of the sample server: a sign-in (kind 63) is answered with
-// the server information (kind 1, sub-code 9: number, flag, name) and the chosen
-// character's record (kind 3), which takes the client into the world. Header-only, so the
-// client's tests use the same answers as the sample server.
+// The world entry of the sample server: the server information (kind 1, sub-code 9:
+// number, flag, name) and the chosen character's record (kind 3), which takes the client
+// into the world. Header-only, so the client's tests use the same answers as the sample
+// server.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "SamplePlayers.h"
 #include "scripted_server/ScriptedServer.h"
 
 namespace orvel::sample {
 
-inline constexpr std::uint8_t SampleSignInKind = 63;
 inline constexpr std::uint8_t SampleServerInfoKind = 1;
 inline constexpr std::uint8_t SampleServerInfoSub = 9;
 inline constexpr std::uint8_t SampleOwnRecordKind = 3;
@@ -30,14 +30,7 @@ inline std::string SampleServerInfoBody(std::uint16_t number, std::string_view n
 	return body;
 }
 
-// Kind 3: the chosen character's record; the sample gives no fields beyond its kind.
-inline std::string SampleOwnRecordBody() { return std::string(1, static_cast<char>(SampleOwnRecordKind)); }
-
-inline void InstallWorldEntry(
-    scripted::ScriptedServer &server, std::uint16_t serverNumber = 1001, std::string_view name = "Sample server")
-{
-	server.Answer(
-	    scripted::Kind(SampleSignInKind), { SampleServerInfoBody(serverNumber, name), SampleOwnRecordBody() });
-}
+// Kind 3: the chosen character's whole record.
+inline std::string SampleOwnRecordBody() { return PlayerRecordBody(SampleOwnRecordKind, SampleOwnCharacter()); }
 
 } // namespace orvel::sample

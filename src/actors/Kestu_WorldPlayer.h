@@ -1,0 +1,138 @@
+// The world player registry (characters on the map): a record of every player the server
+// has told the client about, on this map or elsewhere, filled by the player records of
+// kinds 3 and 4 and emptied by 1/1, so windows can name players who are not in sight and
+// a player who walks onto the map is drawn at once from its record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "actors/LookDigits.h"
+#include "actors/LookItemRules.h"
+
+namespace orvel {
+
+namespace net {
+class BodyReader;
+}
+
+// One worn item of a record: look slots 0..6 by item kind, equipment slots 0..12.
+struct TWorldSlot {
+	std::uint16_t ItemId = 0;
+	std::uint16_t LookItemId = 0; // the item whose look replaces the worn one
+	std::uint8_t Position = 0; // made with the slot's number; the item kind once stored
+	std::int32_t PictureIndex = -1; // the icon's picture-cache index
+
+	void Empty()
+	{
+		ItemId = 0;
+		LookItemId = 0;
+		PictureIndex = -1;
+	}
+};
+
+inline constexpr int kWorldPlayerSlots = 1500;
+inline constexpr int kLookSlotCount = 7;
+inline constexpr int kEquipSlotCount = 13;
+inline constexpr std::size_t kWorldNameBytes = 16;
+inline constexpr std::size_t kWorldLabelBytes = 13;
+inline constexpr std::int32_t kUnsetWorldValue = 444444444;
+
+class TWorldPlayer {
+public:
+	TWorldPlayer();
+
+	std::int32_t Id = 0;
+	std::string Name;
+	std::uint16_t MapNumber = 0;
+	std::uint16_t ServerNumber = 0;
+	std::uint8_t BodyType = 0;
+	std::uint8_t ProfileByte = 0;
+	std::uint8_t Level = 0;
+	std::uint8_t SecondCareer = 0;
+	std::uint8_t Job = 0;
+	std::uint8_t JobExtra = 0;
+	std::uint16_t Attr25 = 0, Attr26 = 0, Attr29 = 0, Attr33 = 0;
+	std::int32_t Attr207 = 0, Attr208 = 0, Attr55 = 0;
+	std::uint16_t Attr48 = 0, Attr49 = 0;
+	std::uint8_t CopyByteA = 0, CopyByteB = 0;
+	std::uint16_t ArenaNumber = 0;
+	std::uint8_t ArenaRank = 0;
+	std::uint8_t ArenaFlag = 0;
+	std::uint8_t PictureKind = 0;
+	std::uint8_t HairNo = 0;
+	std::uint8_t FigureNo = 0;
+	LookDigits Look = NeutralLookDigits();
+	std::array<TWorldSlot, kLookSlotCount> LookSlots {};
+	std::array<TWorldSlot, kEquipSlotCount> EquipSlots {};
+	std::uint8_t StateByte = 0;
+	std::string LabelText;
+	std::string LabelTextB;
+	std::string LabelTextC;
+	std::uint8_t ClearedByte = 0;
+	std::int32_t ValueA = kUnsetWorldValue, ValueB = kUnsetWorldValue;
+	std::array<std::int32_t, 9> Values {}; // indices 1..9 at 0..8
+	std::uint32_t ValueC = 0;
+};
+
+// A player record as kinds 3 and 4 carry it, read whole before anything is stored. The
+// map position (two words after the map number) is read for the placing.
+struct WorldPlayerRecord {
+	TWorldPlayer Player;
+	std::uint16_t X = 0;
+	std::uint16_t Y = 0;
+};
+
+// Reads a player record from the reader's first field (the byte after the kind byte).
+// LocalBodyType is the local player's, whose weapon style picks an item's tint part.
+// A body cut short raises the reader's range error, so nothing of it is kept.
+WorldPlayerRecord ReadWorldPlayerRecord(net::BodyReader &body, const LookItemTables &tables, int LocalBodyType);
+
+// Cuts a text to at most n bytes without splitting a two-byte Big5 character.
+std::string CutBig5(std::string_view text, std::size_t n);
+
+// Cross-server naming: the server names of the login screen (entries 1..N at 0..N-1) and,
+// per server number 1..99, the entry of its name (0 none).
+struct ServerTagNames {
+	bool CrossServer = false;
+	std::span<const std::string> Names;
+	std::span<const int> NameIndexOfServer; // index = server number, 0..99
+};
+
+class TWHumManage {
+public:
+	TWHumManage();
+	~TWHumManage();
+	TWHumManage(const TWHumManage &) = delete;
+	TWHumManage &operator=(const TWHumManage &) = delete;
+
+	std::int32_t Count = 0;
+
+	// Slot 1..1500 of the first record of that id, 0 when none.
+	int IndexOfId(std::int32_t Id) const;
+	// That slot, else the first empty slot, else 0.
+	int SlotForId(std::int32_t Id) const;
+	TWorldPlayer *FindById(std::int32_t Id) const;
+	std::string NameOfId(std::int32_t Id) const;
+	int IndexOfName(std::string_view Name, const ServerTagNames &servers) const;
+	TWorldPlayer *FindByName(std::string_view Name, const ServerTagNames &servers) const;
+	// Stores a read record; a full registry drops it. Returns the stored record or nullptr.
+	TWorldPlayer *Store(TWorldPlayer record);
+	void Remove(std::int32_t Id);
+	void Clear();
+	void SetMapOfId(std::int32_t Id, std::uint16_t Map);
+	// The record in a slot 1..1500, nullptr when empty or out of range.
+	TWorldPlayer *At(int slot) const;
+
+private:
+	std::array<std::unique_ptr<TWorldPlayer>, kWorldPlayerSlots + 1> slots_;
+};
+
+// The program's registry, made with the other characters' objects; null before.
+extern TWHumManage *WHumManage;
+
+} // namespace orvel

@@ -1,0 +1,326 @@
+// The character selection window.
+#include "login/Jarvo_SelectCharacter.h"
+
+#include <cstdio>
+
+#include "data/DataTables.h"
+#include "login/Jarvo_IDPassored.h"
+#include "login/LoginHost.h"
+#include "login/LoginRoad.h"
+#include "login/LoginState.h"
+#include "login/PhoneLockForm.h"
+#include "login/ReconnectRecord.h"
+#include "login/RolePasswordForm.h"
+#include "net/Kestu_Connect.h"
+#include "net/MessageKinds.h"
+#include "net/SendBody.h"
+#include "platform/Clock.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Combo.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/UiServices.h"
+
+namespace orvel::login {
+
+TJarvo_SelectCharacter *Jarvo_SelectCharacter = nullptr;
+
+namespace {
+
+constexpr std::int32_t kLeftPanelX = 59, kRightPanelX = 425, kPanelY = 80;
+constexpr TColor kRoleNameColour = 0xF0CAA6;
+
+struct SlotButtonSpec {
+	const char *picture;
+	std::int32_t left, top, tag;
+};
+// Enter, create and delete of slots 1 and 2.
+constexpr SlotButtonSpec kEnterSpecs[] = { { "Btn_Login_L", 204, 485, 1 }, { "Btn_Login_L", 570, 485, 3 } };
+constexpr SlotButtonSpec kCreateSpecs[]
+    = { { "Btn_CreateCharacter", 252, 485, 2 }, { "Btn_CreateCharacter", 618, 485, 4 } };
+constexpr SlotButtonSpec kDeleteSpecs[]
+    = { { "Btn_DeleteCharacter_1", 282, 499, 2 }, { "Btn_DeleteCharacter_1", 648, 499, 4 } };
+constexpr SlotButtonSpec kTurnSpecs[] = { { "Btn_ArrowL_1", 165, 380, 1 }, { "Btn_ArrowR_1", 260, 380, 2 },
+	{ "Btn_ArrowL_1", 532, 380, 3 }, { "Btn_ArrowR_1", 628, 380, 4 } };
+
+// The voice number of a body type until the player rules land: one voice per body type.
+int RoleVoiceNo(std::uint8_t bodyType) { return bodyType % 3; }
+
+} // namespace
+
+TJarvo_SelectCharacter::TJarvo_SelectCharacter()
+{
+	ClassText = "TJarvo_SelectCharacter";
+	Movable = false;
+	PixelHitTest = false;
+	SetPosition(0, 0);
+	SetSize(800, LoginWindowHeight);
+	const auto makeButton = [this](const SlotButtonSpec &spec) {
+		auto *button = Make<TJarvo_Button>(this);
+		button->Setup(spec.picture, spec.left, spec.top, 88, 25);
+		button->Tag = spec.tag;
+		button->OnMouseUpTag = [this](std::int32_t tag) { ButtonClick(tag); };
+		return button;
+	};
+	for (std::size_t s = 0; s < 2; ++s) {
+		EnterButtons[s + 1] = makeButton(kEnterSpecs[s]);
+		CreateButtons[s + 1] = makeButton(kCreateSpecs[s]);
+		DeleteButtons[s + 1] = makeButton(kDeleteSpecs[s]);
+	}
+	for (std::size_t t = 0; t < TurnButtons.size(); ++t) {
+		auto *button = Make<TJarvo_FixedButton>(this);
+		button->Setup(kTurnSpecs[t].picture, kTurnSpecs[t].left, kTurnSpecs[t].top, 27, 17);
+		button->Tag = kTurnSpecs[t].tag;
+		button->OnMouseUpTag = [this](std::int32_t tag) { TurnPreview(tag); };
+		TurnButtons[t] = button;
+	}
+	BackButton = Make<TJarvo_Button>(this);
+	BackButton->Setup("Btn_Prev_L", 370, 550, 88, 25);
+	BackButton->OnMouseUp = [this] { BackToAccount(); };
+	HideSlotWidgets();
+	BackButton->Visible = false;
+	Visible = false;
+	Jarvo_SelectCharacter = this;
+}
+
+TJarvo_SelectCharacter::~TJarvo_SelectCharacter()
+{
+	if (Jarvo_SelectCharacter == this) Jarvo_SelectCharacter = nullptr;
+}
+
+bool TJarvo_SelectCharacter::GmAccount() const { return net::IsStaffNumber(Player().AccountNo); }
+
+void TJarvo_SelectCharacter::HideSlotWidgets()
+{
+	for (std::size_t s = 1; s <= 2; ++s) {
+		EnterButtons[s]->Visible = false;
+		CreateButtons[s]->Visible = false;
+		DeleteButtons[s]->Visible = false;
+	}
+	for (TJarvo_FixedButton *button : TurnButtons)
+		button->Visible = false;
+}
+
+void TJarvo_SelectCharacter::SetWidgetsVisible()
+{
+	for (std::size_t s = 1; s <= 2; ++s) {
+		const bool occupied = Slots[s].Occupied();
+		EnterButtons[s]->Visible = occupied;
+		DeleteButtons[s]->Visible = occupied;
+		CreateButtons[s]->Visible = !occupied;
+		TurnButtons[(s - 1) * 2]->Visible = occupied;
+		TurnButtons[(s - 1) * 2 + 1]->Visible = occupied;
+	}
+	BackButton->Visible = true;
+}
+
+void TJarvo_SelectCharacter::Show()
+{
+	if (SystemForm().ReturnMode == 2) return;
+	TJarvo_Form::Show();
+}
+
+void TJarvo_SelectCharacter::Hide()
+{
+	TJarvo_Form::Hide();
+	Door.Reset();
+	HideSlotWidgets();
+	BackButton->Visible = false;
+}
+
+void TJarvo_SelectCharacter::SetDoorState(std::uint8_t State)
+{
+	if (!Visible) return;
+	Door.SetState(State, platform::TickCount());
+}
+
+void TJarvo_SelectCharacter::ClearSlot(std::uint8_t Slot)
+{
+	if (Slot >= Slots.size()) return;
+	Slots[Slot] = {};
+	if (Slot >= 1 && Slot <= 2) {
+		Previews[Slot] = {};
+		EnterButtons[Slot]->Visible = false;
+		DeleteButtons[Slot]->Visible = false;
+		TurnButtons[(Slot - 1u) * 2]->Visible = false;
+		TurnButtons[(Slot - 1u) * 2 + 1]->Visible = false;
+		CreateButtons[Slot]->Visible = true;
+	}
+}
+
+void TJarvo_SelectCharacter::ClearAllSlots()
+{
+	for (std::uint8_t s = 0; s < Slots.size(); ++s)
+		ClearSlot(s);
+}
+
+void TJarvo_SelectCharacter::RevRoleList(std::string_view records)
+{
+	ClearAllSlots();
+	const bool whole = ReadRoleList(records, Slots, FItem, GmAccount());
+	for (std::uint8_t s = 1; s <= 2; ++s)
+		if (Slots[s].Occupied()) Previews[s] = BuildRolePreview(Slots[s], FItem, GmAccount());
+	if (!whole) return; // a record past slot 3 or cut short ends the handling
+	TJarvo_IDPassored *account = Jarvo_IDPassored;
+	if (account != nullptr) {
+		SystemForm().SavedAccount = account->RememberedAccount;
+		SystemForm().SavedPassword = account->RememberedPassword;
+		if (account->SaveAccount != 0) {
+			account->AccountBox->AddItem(account->RememberedAccount);
+			account->SaveRecentLogins();
+		}
+	}
+	if (SystemForm().ReturnMode == 2) {
+		EnterWorld(SystemForm().CharacterToEnter);
+		return;
+	}
+	if (SystemForm().AutoReconnect && AutoLoginFlag()) {
+		AutoEnterFromRecord();
+		return;
+	}
+	Show();
+	SetDoorState(1);
+	if (account != nullptr) account->ConnectStart = 0;
+}
+
+void TJarvo_SelectCharacter::AutoEnterFromRecord()
+{
+	const std::optional<ReconnectRecord> record = ReadReconnectRecord(Player().SavedId);
+	if (!record) {
+		SystemForm().AutoReconnect = false;
+		return;
+	}
+	// The line must be a byte; the slot entered is the one this window entered last.
+	if (!RecordByte(record->slot)) return;
+	EnterWorld(EnteredSlot);
+}
+
+bool TJarvo_SelectCharacter::PlayNameVoice(std::uint8_t Slot)
+{
+	if (Slot < 1 || Slot > 2) return false;
+	char clip[32];
+	std::snprintf(clip, sizeof clip, "10%.2d_nm01.ogg", RoleVoiceNo(Slots[Slot].bodyType));
+	if (!IsVoiceInPacks(clip)) return false;
+	PlaySoundEffect(clip);
+	Host().SetDelayedAction(Slot == 1 ? 3 : 4);
+	return true;
+}
+
+void TJarvo_SelectCharacter::EnterWorld(std::uint8_t Slot)
+{
+	if (Slot == 2 && GmAccount()) {
+		Host().Notice("GM can't log 2nd char", 1200);
+		return;
+	}
+	EnteredSlot = Slot;
+	SendLogin(static_cast<std::uint8_t>(net::LoginSub::ChooseCharacter), Slot);
+	StopEffectChannel(0);
+}
+
+void TJarvo_SelectCharacter::ButtonClick(std::int32_t Tag)
+{
+	const auto enter = [this](std::uint8_t slot) {
+		if (!PlayNameVoice(slot)) EnterWorld(slot);
+		Hide();
+	};
+	const auto gmRefuses = [this] {
+		if (!GmAccount()) return false;
+		Host().Notice("GM can't log 2nd char", 1200);
+		return true;
+	};
+	switch (Tag) {
+	case 1:
+		enter(1);
+		return;
+	case 3:
+		if (!gmRefuses()) enter(2);
+		return;
+	case 2:
+	case 4: {
+		const std::uint8_t slot = Tag == 2 ? 1 : 2;
+		if (Slots[slot].Occupied()) {
+			SlotToDelete = slot;
+			if (Zello_InputPwAndDarkPw != nullptr)
+				Zello_InputPwAndDarkPw->ShowForDeletion(
+				    [this] { ConfirmDeleteRole(); }, [this] { CancelDeleteRole(); });
+			Hide();
+			return;
+		}
+		if (slot == 2 && gmRefuses()) return;
+		SendLogin(static_cast<std::uint8_t>(net::LoginSub::ChooseCharacter), slot);
+		EnteredSlot = slot;
+		return;
+	}
+	default:
+		return;
+	}
+}
+
+void TJarvo_SelectCharacter::ConfirmDeleteRole()
+{
+	TZello_InputPwAndDarkPw *passwords = Zello_InputPwAndDarkPw;
+	if (passwords == nullptr || !passwords->Validate(true)) return;
+	passwords->Hide();
+	if (net::FConnect != nullptr) net::FConnect->SendMessage(net::MsgKind::Password, 2, SlotToDelete);
+	Show();
+	SetDoorState(1);
+}
+
+void TJarvo_SelectCharacter::CancelDeleteRole()
+{
+	if (Zello_InputPwAndDarkPw != nullptr) Zello_InputPwAndDarkPw->Hide();
+	Show();
+	SetDoorState(1);
+}
+
+void TJarvo_SelectCharacter::BackToAccount()
+{
+	Hide();
+	Player().Id = 0;
+	Player().AccountNo = 0;
+	SendLogin(static_cast<std::uint8_t>(net::LoginSub::BackToAccount));
+	if (Jarvo_IDPassored != nullptr) Jarvo_IDPassored->Show();
+	HidePhoneLock();
+}
+
+void TJarvo_SelectCharacter::TurnPreview(std::int32_t Tag)
+{
+	const std::uint8_t slot = Tag <= 2 ? 1 : 2;
+	if (!Slots[slot].Occupied()) return;
+	std::int32_t &facing = Slots[slot].facing;
+	facing = Tag == 1 || Tag == 3 ? TurnLeft(facing) : TurnRight(facing);
+	Previews[slot].facing = facing;
+}
+
+void TJarvo_SelectCharacter::DrawSlot(std::uint8_t slot, std::int32_t x, std::int32_t y)
+{
+	const RoleRecord &record = Slots[slot];
+	// Slot 1's first figure takes look byte 3 as slot 2's does.
+	Previews[slot].lookCode = record.look3;
+	Previews[slot].facing = record.facing;
+	UiTextBox(x + 167, y + 110, 2, kRoleNameColour, 0xFFFFFF, 100, 20, record.name);
+	const JobLook job = JobLookOf(record.job);
+	if (!job.icon.empty()) UiDrawPic(UiPicIndex(job.icon), x + 190, y + 150);
+}
+
+void TJarvo_SelectCharacter::Draw()
+{
+	const bool done = Door.Step(platform::TickCount());
+	if (!done) {
+		HideSlotWidgets();
+		BackButton->Visible = false;
+		UiDrawPic(UiPicIndex("Form_SelectRole_Empty_L"), Door.Offset - 70, kPanelY);
+		UiDrawPic(UiPicIndex("Form_SelectRole_Empty_R"), 554 - Door.Offset, kPanelY);
+		return;
+	}
+	SetWidgetsVisible();
+	UiDrawPic(
+	    UiPicIndex(Slots[1].Occupied() ? "Form_SelectRole_Info_L" : "Form_SelectRole_Empty_L"), kLeftPanelX, kPanelY);
+	UiDrawPic(
+	    UiPicIndex(Slots[2].Occupied() ? "Form_SelectRole_Info_R" : "Form_SelectRole_Empty_R"), kRightPanelX, kPanelY);
+	UiDrawPic(UiPicIndex("Icon_SelectRole_1"), 271, 40);
+	if (Slots[1].Occupied()) DrawSlot(1, kLeftPanelX, kPanelY);
+	if (Slots[2].Occupied()) DrawSlot(2, kRightPanelX, kPanelY);
+}
+
+} // namespace orvel::login

@@ -1,0 +1,68 @@
+// The character selection window TJarvo_SelectCharacter (login): the account's two
+// character slots with their figures, names, jobs, levels and values; entering the world,
+// creating on an empty slot, deleting, turning the figures and going back.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "login/LoginDoor.h"
+#include "login/RoleList.h"
+#include "ui/Jarvo_UI_Form.h"
+
+namespace orvel {
+class TJarvo_Button;
+class TJarvo_FixedButton;
+} // namespace orvel
+
+namespace orvel::login {
+
+class TJarvo_SelectCharacter : public TJarvo_Form {
+public:
+	TJarvo_SelectCharacter();
+	~TJarvo_SelectCharacter() override;
+
+	void Show() override;
+	void Hide() override;
+	void Draw() override;
+
+	// The character list (63/1, the body after the sub-code).
+	void RevRoleList(std::string_view records);
+	// Tags 1 and 3 enter slot 1 and 2; 2 and 4 delete or create on slot 1 and 2.
+	void ButtonClick(std::int32_t Tag);
+	void BackToAccount();
+	// Sends 63/2 for the slot and leaves the character window for the world.
+	void EnterWorld(std::uint8_t Slot);
+	// True when the slot's name voice plays and the entry waits for it.
+	bool PlayNameVoice(std::uint8_t Slot);
+	void TurnPreview(std::int32_t Tag);
+	void ClearSlot(std::uint8_t Slot);
+	void ClearAllSlots();
+	void AutoEnterFromRecord();
+	void SetDoorState(std::uint8_t State);
+	void ConfirmDeleteRole();
+	void CancelDeleteRole();
+	bool GmAccount() const;
+
+	RoleSlots Slots;
+	std::array<RolePreview, 3> Previews {}; // slots 1 and 2
+	std::uint8_t EnteredSlot = 1;
+	std::uint8_t SlotToDelete = 0;
+	LoginDoor Door;
+	// Per slot 1 and 2: enter, create, delete, and the two turn buttons.
+	std::array<TJarvo_Button *, 3> EnterButtons {};
+	std::array<TJarvo_Button *, 3> CreateButtons {};
+	std::array<TJarvo_Button *, 3> DeleteButtons {};
+	std::array<TJarvo_FixedButton *, 4> TurnButtons {};
+	TJarvo_Button *BackButton = nullptr;
+
+private:
+	void SetWidgetsVisible();
+	void HideSlotWidgets();
+	void DrawSlot(std::uint8_t slot, std::int32_t x, std::int32_t y);
+};
+
+extern TJarvo_SelectCharacter *Jarvo_SelectCharacter;
+
+} // namespace orvel::login

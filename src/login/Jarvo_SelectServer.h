@@ -1,0 +1,83 @@
+// The server selection window TJarvo_SelectServer (login): the groups of "SERVER.INI",
+// the servers of the chosen group with their load signals, and the buttons to connect,
+// to leave and to play the introduction video, behind an opening of two frame halves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "login/LoginDoor.h"
+#include "login/ServerIni.h"
+#include "ui/Jarvo_UI_Form.h"
+
+namespace orvel {
+class TJarvo_SelectText;
+class TJarvo_FixedButton;
+class TJarvo_panel;
+} // namespace orvel
+
+namespace orvel::login {
+
+class TJarvo_SelectServer : public TJarvo_Form {
+public:
+	TJarvo_SelectServer();
+	~TJarvo_SelectServer() override;
+
+	void Show() override;
+	void Hide() override;
+	void Draw() override;
+
+	// Fills the server list with the group of that row (0-based).
+	void SelectGroup(std::int32_t Row);
+	// Opens the game connection to the server of that row of the shown list.
+	void ConnectToServer(std::int32_t Row);
+	// 1 leave, 2 next, 3 and 4 scroll the server list.
+	void ButtonClick(std::int32_t Tag);
+	// Row is 1-based; a status above 4 is stored as 0.
+	void SetServerStatus(std::int32_t Row, std::uint8_t Status);
+	void SetDoorState(std::uint8_t State);
+	void ConnectStatusSocket(std::int32_t Row);
+	// The returns after a move between servers and the record-driven reconnection.
+	void ReconnectToAddress(std::string_view Address);
+	void ReconnectToLastServer();
+	void ReconnectFromRecord(std::uint8_t groupRow, std::uint8_t serverRow);
+	void PlayIntroVideo();
+	void PlayIntroVideo2();
+
+	TJarvo_SelectText *ServerList = nullptr;
+	TJarvo_SelectText *GroupList = nullptr;
+	TJarvo_panel *Frame = nullptr;
+	std::vector<TJarvo_FixedButton *> Buttons; // up, down, leave, next, opening
+	std::vector<std::string> Addresses; // row for row with the server list
+	std::vector<std::uint8_t> Status; // one per server-list row
+	ServerIni Ini;
+	std::int32_t TopLine = 0;
+	std::int32_t ChosenGroup = 0; // group row + 1 of the shown group
+	std::int32_t GroupRow = 0;
+	std::int32_t ServerRow = 0;
+	std::int32_t AccountNoCopy = 0;
+	std::uint8_t ReconnectFlag = 0;
+	std::uint32_t ReconnectTime = 0;
+	bool ReconnectTried = false;
+	std::uint8_t SavedGroupRow = 0;
+	std::uint8_t SavedServerRow = 0;
+	LoginDoor Door;
+
+private:
+	void SetWidgetsVisible(bool visible);
+	void DrawStatusSignals();
+	void PlayVideo(std::string_view avi, std::string_view wmv);
+	void WriteTopLine() const;
+};
+
+// The one server window; nullptr until the loader made it.
+extern TJarvo_SelectServer *Jarvo_SelectServer;
+
+// The group count of each row before Row: the server base of that group.
+std::int32_t ServerBaseOf(const ServerIni &ini, std::int32_t Row);
+// "user\save.dat" with its key TopLine set to the value (replaced or appended).
+std::string WithTopLine(std::string_view saveDat, std::int32_t topLine);
+
+} // namespace orvel::login

@@ -1,0 +1,46 @@
+// What the login road needs of the main window (login): the game and status sockets,
+// the send queue, the notice and dialogue boxes, main-loop timer events, the pending
+// delayed action and the plain-name login flag. The shell implements it and installs
+// it at start-up; tests install their own.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace orvel::login {
+
+class LoginHost {
+public:
+	virtual ~LoginHost() = default;
+
+	// The game socket, opened on the main window's port.
+	virtual void OpenGameSocket(std::string_view address) = 0;
+	virtual void CloseGameSocket() = 0;
+	virtual bool GameSocketOpen() const = 0;
+	// Drops every queued frame (a new connection starts with nothing of the last one).
+	virtual void ClearSendQueue() = 0;
+	// The status connection (port 6416).
+	virtual void OpenStatusSocket(std::string_view address) = 0;
+	virtual void CloseStatusSocket() = 0;
+	virtual bool StatusSocketOpen() const = 0;
+	// The notice window, and the main dialogue box's timed text.
+	virtual void Notice(std::string_view text, int ms) = 0;
+	virtual void DialogueText(std::string_view text, int ms) = 0;
+	// Runs Step once Ms have passed, from the main loop; never waits in the tick.
+	virtual void After(std::uint32_t ms, std::function<void()> step) = 0;
+	// The main window's pending delayed action (3 or 4: enter slot 1 or 2 later).
+	virtual void SetDelayedAction(std::uint8_t action) = 0;
+	// The name filters of FCtrl: the name words and the account word.
+	virtual bool NameAllowed(std::string_view name) const = 0;
+	// FCtrl's plain-name login flag.
+	virtual bool PlainNameLogin() const = 0;
+	// Closes the main window, which ends the program.
+	virtual void CloseProgram() = 0;
+};
+
+void SetLoginHost(LoginHost *host);
+// Never nullptr: without an installed host a do-nothing one answers.
+LoginHost &Host();
+
+} // namespace orvel::login

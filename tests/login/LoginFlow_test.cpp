@@ -1,0 +1,316 @@
+// The login road: the login requests with their proof, the wait and its time-out, the
+// server's refusals, the test account, the character lists, entering, the phone lock and
+// the relogin after a move between servers.
+#include "login/LoginRoad.h"
+
+#include "LoginFixture.h"
+#include "data/TFItem.h"
+#include "net/Kestu_Connect.h"
+#include "support/ByteString.h"
+
+namespace orvel::login::testing {
+namespace {
+
+TEST_F(LoginTest, TheLoginCarriesTheItemTablesSizeScrambledWithItsKey)
+{
+	struct Case {
+		bool itemFile;
+		std::uint8_t key;
+		const char *proof; // length, key, digits
+	} cases[] = {
+		{ true, 0x5A, "06 5A 6E 6F 6B 6A 6A 6A" }, // "451000" ^ 0x5A
+		{ false, 0x5A, "00 00" },
+	};
+	orvel::ItemFileSize = 451000;
+	for (const Case &c : cases) {
+		if (c.itemFile) dir.Write("Data/Item.Dat", "x");
+		random.values = { c.key };
+		sink.bodies.clear();
+		LogIn("OR1001", "pw");
+		ASSERT_EQ(sink.bodies.size(), 1u);
+		// kind, sub, password length, account number 1001, "OR", version 1407, "pw"
+		EXPECT_EQ(LastSent(), test::ToHex(test::Hex("3F 01 02 E9 03 00 00 4F 52 7F 05 70 77 ") + test::Hex(c.proof)));
+		if (c.itemFile) std::filesystem::remove(dir.Path() / "Data" / "Item.Dat");
+	}
+	EXPECT_EQ(random.maxima, (std::vector<std::uint8_t> { 254 }));
+	EXPECT_EQ(Player().AccountNo, 1001);
+	EXPECT_EQ(Player().CodeField, std::string(net::kShippedDefaultSecondPass));
+	orvel::ItemFileSize = 0;
+}
+
+TEST_F(LoginTest, APlainNameServerTakesTheWholeAccount)
+{
+	host.plainName = true;
+	LogIn("abcd12", "pw");
+	EXPECT_EQ(LastSent(), test::ToHex(test::Hex("3F 04 06 61 62 63 64 31 32 02 70 77 7F 05 00 00")));
+	EXPECT_EQ(Player().AccountNo, 0);
+	sink.bodies.clear();
+	account.Show();
+	LogIn("abc", "pw");
+	EXPECT_TRUE(sink.bodies.empty());
+	EXPECT_EQ(host.notices.back(), std::make_pair(std::string("Wrong account"), 3000));
+}
+
+TEST_F(LoginTest, RefusedInputsSendNothing)
+{
+	account.Show();
+	LogIn("XY1001", "pw");
+	EXPECT_EQ(host.notices.back(), std::make_pair(std::string("Wrong account"), 3000));
+	EXPECT_TRUE(account.AccountBox->Text.empty());
+	LogIn("OR1001", "");
+	EXPECT_EQ(host.notices.back(), std::make_pair(std::string("Enter pass"), 3000));
+	EXPECT_EQ(account.AccountBox->Text, "OR1001"); // the account stays
+	EXPECT_TRUE(sink.bodies.empty());
+	EXPECT_TRUE(account.Visible);
+	EXPECT_EQ(account.ConnectStart, 0u);
+}
+
+TEST_F(LoginTest, TheWaitTimesOutThirtySecondsAfterTheLoginWasSent)
+{
+	account.Show();
+	LogIn("OR1001", "pw");
+	EXPECT_FALSE(account.Visible);
+	ConnectTimeoutStep(clock.TickCount() + ConnectTimeoutMs);
+	EXPECT_TRUE(host.dialogue.empty());
+	ConnectTimeoutStep(clock.TickCount() + ConnectTimeoutMs + 1);
+	EXPECT_EQ(host.dialogue, (std::vector<std::pair<std::string, int>> { { "Could not connect to server", 2000 } }));
+	EXPECT_TRUE(servers.Visible);
+	EXPECT_FALSE(account.Visible);
+	EXPECT_EQ(account.ConnectStart, 0u);
+	EXPECT_TRUE(account.PasswordBox->Text.empty());
+}
+
+TEST_F(LoginTest, RefusalsBringTheAccountWindowBackWithTheirNotice)
+{
+	struct Case {
+		std::uint8_t sub;
+		const char *text;
+	} cases[] = { { 102, "Account cancel" }, { 103, "Same IP can use 20accounts a day" }, { 104, "Server is busy" } };
+	for (const Case &c : cases) {
+		Player().AccountNo = 1001;
+		Player().Id = 77;
+		testAccount.Visible = true;
+		account.Visible = false;
+		Receive(std::string { 63, static_cast<char>(c.sub) });
+		EXPECT_EQ(host.notices.back(), std::make_pair(std::string(c.text), 2000)) << int(c.sub);
+		EXPECT_TRUE(account.Visible) << int(c.sub);
+		EXPECT_FALSE(testAccount.Visible) << int(c.sub);
+		EXPECT_EQ(Player().AccountNo, 0);
+		EXPECT_EQ(Player().Id, 0);
+	}
+}
+
+TEST_F(LoginTest, TheTestAccountsNewPasswordAndItsAnswer)
+{
+	account.ConnectStart = 1234;
+	Receive(std::string("\x3F\x64\x00", 3)); // no name: nothing
+	EXPECT_FALSE(testAccount.Visible);
+	Receive(std::string("\x3F\x64\x05", 3) + "ZB123");
+	EXPECT_TRUE(testAccount.Visible);
+	EXPECT_EQ(account.ConnectStart, 0u);
+	testAccount.PasswordBoxes[0]->SetText("abcdefgh1234");
+	testAccount.PasswordBoxes[1]->SetText("abcdefgh1234");
+	testAccount.OkClick();
+	EXPECT_EQ(LastSent(), test::ToHex(std::string("\x3F\x65\x0C", 3) + "abcdefgh1234"));
+	EXPECT_FALSE(testAccount.Visible);
+	Receive(test::Hex("3F 65 D2 04 00 00"));
+	EXPECT_EQ(Player().AccountNo, 1234);
+	EXPECT_EQ(Player().CodeField, "abcdefgh12"); // its first ten characters
+	EXPECT_EQ(account.AccountBox->Text, "ZB123");
+	EXPECT_EQ(LastSent(), "3F 02 01");
+	EXPECT_EQ(characters.EnteredSlot, 1);
+}
+
+TEST_F(LoginTest, CancellingATestAccountIsSentOncePerShowing)
+{
+	testAccount.Show();
+	testAccount.CancelClick();
+	testAccount.CancelClick();
+	EXPECT_EQ(sink.bodies.size(), 1u);
+	EXPECT_EQ(LastSent(), "3F 66");
+	testAccount.Hide();
+	testAccount.Show();
+	testAccount.CancelClick();
+	EXPECT_EQ(sink.bodies.size(), 2u);
+}
+
+TEST_F(LoginTest, ACharacterListWithSlotTwoOnly)
+{
+	account.RememberedAccount = "OR1001";
+	account.RememberedPassword = "pw";
+	account.ConnectStart = 99;
+	Receive(std::string("\x3F\x01", 2) + RoleRecordBytes(2, "Two"));
+	EXPECT_TRUE(characters.Visible);
+	EXPECT_FALSE(characters.Slots[1].Occupied());
+	EXPECT_EQ(characters.Slots[2].name, "Two");
+	EXPECT_EQ(characters.Slots[2].bodyType, 3);
+	EXPECT_EQ(characters.Slots[2].job, 9);
+	EXPECT_EQ(characters.Slots[2].facing, FirstFacing);
+	EXPECT_EQ(account.ConnectStart, 0u);
+	EXPECT_EQ(SystemForm().SavedAccount, "OR1001");
+	EXPECT_EQ(SystemForm().SavedPassword, "pw");
+	// The save-account box was ticked: the recent logins file holds the account.
+	EXPECT_EQ(dir.Read("user/LoginSave.dat"), "OR1001\r\n");
+}
+
+TEST_F(LoginTest, AListCutShortOrPastSlotThreeKeepsTheRecordsBeforeAndShowsNothing)
+{
+	for (const std::string &bad : { RoleRecordBytes(1, "One") + RoleRecordBytes(4, "Four"),
+	         RoleRecordBytes(1, "One") + RoleRecordBytes(2, "Two").substr(0, 40) }) {
+		characters.Visible = false;
+		Receive(std::string("\x3F\x01", 2) + bad);
+		EXPECT_EQ(characters.Slots[1].name, "One");
+		EXPECT_FALSE(characters.Slots[2].Occupied());
+		EXPECT_FALSE(characters.Visible);
+	}
+}
+
+TEST_F(LoginTest, AGameMasterAccountUsesSlotOneOnly)
+{
+	Player().AccountNo = 200;
+	Receive(std::string("\x3F\x01", 2) + RoleRecordBytes(1, "Gm"));
+	EXPECT_EQ(characters.Slots[1].bodyType, 0);
+	EXPECT_EQ(characters.Slots[1].look3, 206);
+	sink.bodies.clear();
+	characters.ButtonClick(3); // enter slot 2
+	characters.ButtonClick(4); // create on slot 2 is refused the same way
+	EXPECT_TRUE(sink.bodies.empty());
+	EXPECT_EQ(host.notices,
+	    (std::vector<std::pair<std::string, int>> {
+	        { "GM can't log 2nd char", 1200 }, { "GM can't log 2nd char", 1200 } }));
+	characters.ButtonClick(1);
+	EXPECT_EQ(LastSent(), "3F 02 01");
+}
+
+TEST_F(LoginTest, EnteringWithoutANameVoiceSendsAtOnce)
+{
+	Receive(std::string("\x3F\x01", 2) + RoleRecordBytes(1, "One"));
+	characters.ButtonClick(1);
+	EXPECT_EQ(LastSent(), "3F 02 01");
+	EXPECT_EQ(host.delayedAction, 0);
+	EXPECT_FALSE(characters.Visible);
+	CopySelectionToSystemWindow();
+	EXPECT_EQ(SystemForm().SavedCharacterSlot, 1);
+}
+
+TEST_F(LoginTest, CreatingOnAnEmptySlotAsksTheServer)
+{
+	Receive(std::string("\x3F\x01", 2) + RoleRecordBytes(1, "One"));
+	characters.ButtonClick(4);
+	EXPECT_EQ(LastSent(), "3F 02 02");
+	EXPECT_EQ(characters.EnteredSlot, 2);
+	EXPECT_TRUE(characters.Visible); // until the creation window opens
+}
+
+TEST_F(LoginTest, BackFromTheCharacterWindow)
+{
+	Player().AccountNo = 1001;
+	phoneLock.Show();
+	characters.Show();
+	characters.BackToAccount();
+	EXPECT_EQ(LastSent(), "3F 00");
+	EXPECT_TRUE(account.Visible);
+	EXPECT_FALSE(characters.Visible);
+	EXPECT_FALSE(phoneLock.Visible);
+	EXPECT_EQ(Player().AccountNo, 0);
+}
+
+TEST_F(LoginTest, ThePhoneLock)
+{
+	Receive(test::Hex("01 0B 01"));
+	EXPECT_TRUE(phoneLock.Visible);
+	Receive(test::Hex("01 0B 00"));
+	EXPECT_FALSE(phoneLock.Visible);
+	Receive(test::Hex("01 0B 02"));
+	EXPECT_FALSE(phoneLock.Visible);
+	EXPECT_EQ(phoneLock.Confirmed, 1);
+	Receive(test::Hex("01 0B 07"));
+	Receive(test::Hex("01 0B")); // cut short after the sub-code
+	EXPECT_FALSE(phoneLock.Visible);
+	EXPECT_EQ(phoneLock.Confirmed, 1);
+	// Any notice of the server takes it away; a new connection clears the flag.
+	phoneLock.Show();
+	Receive(std::string("\x00\x05", 2) + "bye");
+	EXPECT_FALSE(phoneLock.Visible);
+	dir.Write("SERVER.INI", "01[Local]1\r\nSample*127.0.0.1\r\n");
+	servers.Show();
+	servers.SelectGroup(0);
+	servers.ConnectToServer(0);
+	EXPECT_EQ(phoneLock.Confirmed, 0);
+}
+
+TEST_F(LoginTest, ChoosingAServerOpensTheConnectionAndSaysHello)
+{
+	dir.Write("SERVER.INI", "01[Local]1\r\nA*10.0.0.1\r\nB*10.0.0.2\r\n02[Far]2\r\nC*10.0.0.3\r\n");
+	servers.Show();
+	EXPECT_EQ(servers.GroupList->GetCount(), 2);
+	servers.SelectGroup(1);
+	EXPECT_EQ(Player().ServerBase, 2); // the servers of the groups before it
+	EXPECT_EQ(servers.ServerList->GetItem(0), "C");
+	servers.ConnectToServer(0);
+	EXPECT_EQ(host.opened, std::vector<std::string> { "10.0.0.3" });
+	EXPECT_EQ(host.queueCleared, 1);
+	EXPECT_EQ(LastSent(), "00");
+	EXPECT_EQ(LoginServerAddress, "10.0.0.3");
+	EXPECT_EQ(LoginServerNumber, 2);
+	EXPECT_FALSE(servers.Visible);
+	// While the creation window is open choosing a server does nothing.
+	LoginBusy = 1;
+	servers.ConnectToServer(0);
+	EXPECT_EQ(host.opened.size(), 1u);
+	// The welcome: the rows go to the system window, the account window shows.
+	OnWelcome();
+	EXPECT_EQ(SystemForm().SavedGroupRow, 1);
+	EXPECT_EQ(SystemForm().SavedServerRow, 0);
+	EXPECT_TRUE(account.Visible);
+	EXPECT_EQ(dir.Read("user/save.dat"), "TopLine=0\r\n");
+}
+
+TEST_F(LoginTest, TheReloginAfterAMoveShowsNoLoginWindow)
+{
+	SystemForm().ReturnMode = 2;
+	SystemForm().CharacterToEnter = 2;
+	servers.Show();
+	account.Show();
+	characters.Show();
+	EXPECT_FALSE(servers.Visible);
+	EXPECT_FALSE(account.Visible);
+	EXPECT_FALSE(characters.Visible);
+	Receive(std::string("\x3F\x01", 2) + RoleRecordBytes(1, "One") + RoleRecordBytes(2, "Two"));
+	EXPECT_EQ(LastSent(), "3F 02 02");
+	EXPECT_FALSE(characters.Visible);
+}
+
+TEST_F(LoginTest, AReloginThatTimesOutLetsTheLoginWindowsShowAgain)
+{
+	SystemForm().ReturnMode = 2;
+	SystemForm().ReturnAccount = "OR1001";
+	SystemForm().ReturnPassword = "pw";
+	LoginWithReturnAccount();
+	EXPECT_EQ(sink.bodies.size(), 1u);
+	ConnectTimeoutStep(clock.TickCount() + ConnectTimeoutMs + 1);
+	EXPECT_EQ(SystemForm().ReturnMode, 0);
+	EXPECT_TRUE(servers.Visible);
+}
+
+TEST_F(LoginTest, AReturnIsRunWhenItIsDue)
+{
+	dir.Write("SERVER.INI", "01[Local]1\r\nA*10.0.0.1\r\n");
+	SystemForm().ReturnMode = 1;
+	SystemForm().ReturnTime = clock.TickCount();
+	SystemForm().ReturnDelayMs = 1000;
+	SystemForm().ReturnAccount = "OR1001";
+	SystemForm().ReturnPassword = "pw";
+	servers.Ini = ReadServerIni("01[Local]1\r\nA*10.0.0.1\r\n");
+	LoginFrameStep(false);
+	EXPECT_TRUE(host.opened.empty());
+	clock.Advance(1000);
+	LoginFrameStep(false);
+	EXPECT_EQ(host.opened, std::vector<std::string> { "10.0.0.1" });
+	EXPECT_EQ(SystemForm().ReturnMode, 2);
+	EXPECT_EQ(Sent(0), "00");
+	EXPECT_EQ(Sent(1).substr(0, 5), "3F 01");
+}
+
+} // namespace
+} // namespace orvel::login::testing
