@@ -1,9 +1,9 @@
 // The directory of in-game windows and the input routers and window handlers.
-#include "shell/ItemShell.h"
 #include "shell/WindowDirectory.h"
 
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellUiHooks.h"
