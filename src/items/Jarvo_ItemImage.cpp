@@ -115,7 +115,7 @@ void TJarvo_ItemImage::Draw()
 	    && gImageItems->IndexOfId(static_cast<std::uint16_t>(ItemId)) != 0;
 	if (known && gImageItems->GetItemWord429(static_cast<std::uint16_t>(ItemId)) != 0) {
 		const std::int32_t question = UiPicIndex("Icon_Question");
-		if (question >= 0) UiDrawPic(question, at.x, at.y);
+		if (question >= 0) UiDrawPic(question, at.X, at.Y);
 	}
 	if (PicIndex < 0) return;
 	switch (HolderKind) {
@@ -149,7 +149,7 @@ void TJarvo_ItemImage::Draw()
 	    ? std::max<int>(1, gImageItems->GetItemRecord(static_cast<std::uint16_t>(ItemId)).BagCellsDown)
 	    : 1;
 	for (const CountDigit &d : CountDigitPlaces(Count, cellsDown, advance))
-		UiDrawPicPart(strip, at.x + d.x, at.y + d.y, 0, d.digit * glyphH, UiPicWidth(strip), glyphH);
+		UiDrawPicPart(strip, at.X + d.x, at.Y + d.y, 0, d.digit * glyphH, UiPicWidth(strip), glyphH);
 }
 
 void TJarvo_ItemImage::DrawHint()
@@ -169,8 +169,8 @@ void TJarvo_ItemImage::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t 
 	const bool doubleClick = (Shift & platform::ssLeft) != 0 && (Shift & platform::ssDouble) != 0;
 	if (doubleClick || DragEnabled == 0 || gImageDrag == nullptr) return;
 	const TPoint at = GetScreenPos();
-	GrabX = X - at.x;
-	GrabY = Y - at.y;
+	GrabX = X - at.X;
+	GrabY = Y - at.Y;
 	TJarvo_DragItem &drag = *gImageDrag;
 	drag.Source = this;
 	drag.PicIndex = PicIndex;
@@ -179,8 +179,8 @@ void TJarvo_ItemImage::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t 
 	drag.Tag = Tag;
 	drag.CarryA = CarryA;
 	drag.CarryB = CarryB;
-	drag.Left = at.x;
-	drag.Top = at.y;
+	drag.Left = at.X;
+	drag.Top = at.Y;
 	drag.Width = Width;
 	drag.Height = Height;
 	drag.SrcX = SrcX;

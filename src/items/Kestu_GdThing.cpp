@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "data/TFItem.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingManage.h"
 #include "net/BodyReader.h"

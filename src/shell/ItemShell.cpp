@@ -30,7 +30,9 @@
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -350,6 +352,32 @@ bool DraggingFurniture()
 bool BagSlotLocked(int slot) { return Items().Things().CheckSlotLock(slot, false, 0) != 0; }
 bool BagSlotUsable(int slot) { return Items().Things().CanUseSlot(slot); }
 bool BagCellUsed(int cell) { return Items().Lists().Grid().Cell(cell + 1).Anchor != 0; }
+
+bool TakeSwallowClick()
+{
+	std::uint8_t &flag = Items().Things().SwallowClick;
+	if (flag == 0) return false;
+	flag = 0;
+	return true;
+}
+
+void StartItemListDrag(const ListDragStart &start)
+{
+	TJarvo_DragItem &drag = Items().Drag();
+	drag.Source = start.Source;
+	drag.PicIndex = start.PicIndex;
+	drag.ItemId = start.ItemNo;
+	drag.Left = start.Left;
+	drag.Top = start.Top;
+	drag.Width = start.Width;
+	drag.Height = start.Height;
+	drag.SrcX = start.SrcRect.Left;
+	drag.SrcY = start.SrcRect.Top;
+	drag.GrabX = start.PickOffset.X;
+	drag.GrabY = start.PickOffset.Y;
+	drag.Dragging = true;
+	drag.Visible = true;
+}
 
 ItemShell &Items()
 {

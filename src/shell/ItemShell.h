@@ -22,6 +22,7 @@ class TPlayerItems;
 class TZello_ItemGrid;
 class TFItem;
 class TJarvo_DragItem;
+struct ListDragStart;
 
 class ItemShell {
 public:
@@ -65,6 +66,10 @@ bool DraggingFurniture();
 bool BagSlotLocked(int slot); // a lock code other windows must respect
 bool BagSlotUsable(int slot);
 bool BagCellUsed(int cell); // cell 0..49 of the bag's grid
+// The inventory's swallow-next-release flag: true, and cleared, when it was set.
+bool TakeSwallowClick();
+// A list row's item picked up: the drag item takes its picture, item, place and grab point.
+void StartItemListDrag(const ListDragStart &drag);
 
 // The item model's received routes, and the ground's clearing as a step of every map change.
 void RegisterItemShellRoutes(net::ReceiveDispatcher &receiver);

@@ -1,6 +1,7 @@
 // The shell's answers to the widget framework.
 #include "shell/ShellUiHooks.h"
 
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "ui/UiServices.h"
@@ -15,6 +16,8 @@ public:
 
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
 	bool HoldToWalk() const override { return form != nullptr && form->WalkCursorFlag != 0; }
+	bool TakeSwallowedRelease() override { return TakeSwallowClick(); }
+	void StartListDrag(const ListDragStart &drag) override { StartItemListDrag(drag); }
 };
 
 ShellUiHooks gShellUiHooks;
