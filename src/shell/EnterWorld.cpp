@@ -8,6 +8,8 @@
 
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "hud/HudShell.h"
+#include "hud/OptionsFile.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
@@ -45,11 +47,6 @@ void EntryGuardedRun(WorldStep step)
 void EntrySend(std::uint8_t kind, std::uint8_t sub)
 {
 	if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, 0);
-}
-
-std::string EntryUserFile(std::int32_t id, std::string_view tail)
-{
-	return "user\\save" + std::to_string(id) + std::string(tail);
 }
 
 } // namespace
@@ -90,8 +87,8 @@ bool TFCtrl::EnterWorld()
 
 		// Per-character settings.
 		login::CopySelectionToSystemWindow();
-		World().Call(WorldCall::LoadSystemSettings, ArgText(EntryUserFile(id, ".dat")));
-		World().Call(WorldCall::LoadTalkSettings, ArgText(EntryUserFile(id, ".dat")));
+		World().Call(WorldCall::LoadSystemSettings, ArgText(OptionsFileName(id)));
+		HudLoadChatLayout();
 		EntryRun(WorldStep::ClearExpansionNotices);
 		EntryRun(WorldStep::FreeLoginBackground);
 		// The world counts as entered only once every step below has run (InGame last).
@@ -112,9 +109,9 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetTimeEffectBar);
 		Windows().Show("TimeEffectStatusForm");
 		EntryRun(WorldStep::ResetInstanceSelection);
-		EntryRun(WorldStep::RefreshHotKeys);
+		HudClearHotKeys();
 		Windows().Show("Jarvo_HotKeyForm");
-		EntryRun(WorldStep::ClearChatWindow);
+		HudClearChatBoxes();
 		Windows().Show("TalkMsgForm");
 		EntryRun(WorldStep::ClearChatPanes);
 		EntryRun(WorldStep::HideMapFrameMaps);
@@ -124,11 +121,11 @@ bool TFCtrl::EnterWorld()
 		Windows().Hide("Fivra_TMiniMapForm_World");
 		if (World().Is(WorldValue::PlayerWelcomeFlag)) {
 			const std::string line = "Welcome to [" + CurrentServerName + "]" + " Server";
-			World().Call(WorldCall::AddSystemChatLine, ArgText(line, id));
+			HudAddSystemLine(line, id);
 			EntryRun(WorldStep::ClearWelcomeFlag);
 		}
 		Windows().Show("Zello_MainBtnForm");
-		EntryRun(WorldStep::ArrangeFuncButtons);
+		HudArrangeFuncButtons(true);
 		Windows().Show("Zello_FuncBtnForm");
 		EntryRun(WorldStep::LoadChatBlockList);
 		login::ResetNewCharacterWizard();
@@ -218,7 +215,6 @@ void TFCtrl::EnterWorldFailed(std::string_view Reason)
 void TFCtrl::ResetWorldWindows()
 {
 	static constexpr WorldStep kSteps[] = {
-		WorldStep::RefreshChatWindow,
 		WorldStep::ResetVehicleRepairWindow,
 		WorldStep::ClearPianoFlag,
 		WorldStep::MakeSpecialFloorThings,
@@ -228,7 +224,6 @@ void TFCtrl::ResetWorldWindows()
 		WorldStep::ResetInstanceMissionWindow,
 		WorldStep::ResetStoryScenePlayer,
 		WorldStep::ResetBattleOrganAndTownWindows,
-		WorldStep::ArrangeMainButtons,
 		WorldStep::ResetItemObtainWindow,
 		WorldStep::ClearRankingPages,
 		WorldStep::ClearMaidFlag,
@@ -236,6 +231,7 @@ void TFCtrl::ResetWorldWindows()
 	};
 	for (const WorldStep step : kSteps)
 		EntryGuardedRun(step);
+	HudArrangeMainButtons(true);
 }
 
 } // namespace orvel

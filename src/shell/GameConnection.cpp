@@ -3,6 +3,8 @@
 #include "shell/GameConnection.h"
 
 #include "base/Log.h"
+#include "hud/HudWindows.h"
+#include "hud/Kestu_WillCloseForm1.h"
 #include "net/NetErrors.h"
 #include "net/WireFrame.h"
 #include "platform/Clock.h"
@@ -149,7 +151,9 @@ void GameConnection::ClientSocket1Disconnect()
 	if (memoClear_)
 		memoClear_();
 	ctrl_.LoggedIn = 0;
-	const bool shown = login::AnyLoginWindowShown() || (ctrl_.InGame == 1 && !hooks_.ConnectionLostWindowShown());
+	TKestu_WillCloseForm1 *window = HudWindows().WillCloseForm;
+	const bool lostShown = window != nullptr && window->Visible;
+	const bool shown = login::AnyLoginWindowShown() || (ctrl_.InGame == 1 && !lostShown);
 	if (shown) {
 		const bool accountWindow = login::AccountWindowShown();
 		login::HideLoginWindows();
@@ -159,7 +163,10 @@ void GameConnection::ClientSocket1Disconnect()
 		}
 		if (ctrl_.DisconnectReason.empty())
 			ctrl_.DisconnectReason = "Unable to connect";
-		hooks_.ShowConnectionLost(ctrl_.DisconnectReason);
+		if (window != nullptr) {
+			window->DisconnectReason = &ctrl_.DisconnectReason;
+			window->ShowConnectionLost(ctrl_.DisconnectReason);
+		}
 		ctrl_.ConnectionLost = 1;
 		hooks_.SetTransition(1);
 	} else if ((login::AutoReconnectOn() || hooks_.AutoPlayRunning() || login::AutoLoginFlag())
@@ -177,7 +184,7 @@ void GameConnection::ClientSocket1Error(int &errorCode)
 {
 	socket_.Close();
 	if (!login::ServerWindowShown()) {
-		hooks_.ShowConnectionLost("Server unavailable");
+		if (TKestu_WillCloseForm1 *window = HudWindows().WillCloseForm) window->ShowText("Server unavailable");
 		if (login::PhoneLockShown()) {
 			try {
 				login::HidePhoneLock();

@@ -8,6 +8,8 @@
 
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWindows.h"
+#include "hud/TalkMsgForm.h"
 #include "items/EquipHost.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
@@ -63,7 +65,8 @@ public:
 	}
 	void ChatLine(std::string_view text, int channel) override
 	{
-		World().Call(WorldCall::AddSystemChatLine, ArgText(text, channel));
+		if (TTalkMsgForm *chat = HudWindows().TalkMsgForm)
+			chat->AddMessage(World().Get(WorldValue::PlayerId), text, static_cast<std::uint8_t>(channel));
 	}
 	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
 	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override

@@ -6,8 +6,13 @@
 
 #include "gfx/DrawFont.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/HudShell.h"
+#include "hud/HudWindows.h"
+#include "hud/Kestu_WillCloseForm1.h"
+#include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "net/SendRandom.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "shell/GameConnection.h"
 #include "shell/GetUrl_1.h"
@@ -117,7 +122,20 @@ void TForm1::SetDisconnectReason(std::string_view reason)
 	if (ctrl_) ctrl_->DisconnectReason = std::string(reason);
 }
 
-void TForm1::ShowDisconnectNotice(const net::DisconnectNotice &notice) { hooks_.ShowDisconnectNotice(notice); }
+void TForm1::ShowDisconnectNotice(const net::DisconnectNotice &notice)
+{
+	if (login::PhoneLockShown()) login::HidePhoneLock();
+	// A client whose talk table is older than the update asks for the update's markers again.
+	constexpr std::int64_t kUpdatedTalkTableSize = 830500;
+	if (notice.buttons == net::DisconnectButtons::UpdateAndExit
+	    && platform::GameFileSize("Data\\Talk.Dat") < kUpdatedTalkTableSize) {
+		platform::DeleteGameFile("update3.dat");
+		platform::DeleteGameFile("update2.dat");
+	}
+	if (TKestu_WillCloseForm1 *window = HudWindows().WillCloseForm; window != nullptr && ctrl_)
+		window->DisconnectReason = &ctrl_->DisconnectReason;
+	HudShowDisconnectNotice(notice);
+}
 
 std::uint8_t TForm1::HoldFlag() const { return ctrl_ ? ctrl_->HoldFlag : 0; }
 

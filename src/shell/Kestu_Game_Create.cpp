@@ -11,6 +11,7 @@
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "gfx/PixelRun.h"
+#include "hud/HudShell.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "net/SendRandom.h"
@@ -30,6 +31,7 @@
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellHudWorld.h"
 #include "shell/ShellLoginHost.h"
 #include "shell/ShellSendStates.h"
 #include "shell/StatusConnection.h"
@@ -211,6 +213,7 @@ void TForm1::StepE4()
 	ScreenHalfWidth = ScreenWidth / 2;
 	ScreenHalfHeight = ScreenHeight / 2;
 	soundHost_ = std::make_unique<SoundHostImpl>(*this);
+	hudWorld_ = InstallShellHudWorld(*this);
 	SoundHost *host = hooks_.GameSoundHost();
 	InitSound(options_.audio, host != nullptr ? host : soundHost_.get());
 	ctrl_ = std::make_unique<TFCtrl>(this, LoadWordLists());
@@ -440,7 +443,8 @@ void TForm1::FormDestroy()
 	StopTimer();
 	platform_.GetLoop().SetHandler(MsgLoaderFrame, nullptr);
 	if (ctrl_ && ctrl_->InGame != 0)
-		hooks_.SaveChatSettings();
+		HudSaveChatLayouts();
+	hudWorld_.reset();
 	platform_.GetLoop().SetCloseHandler(nullptr);
 	if (socketPoller_ != 0) {
 		platform_.GetLoop().RemovePoller(socketPoller_);

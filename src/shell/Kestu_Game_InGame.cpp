@@ -8,6 +8,7 @@
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/GameMenus.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "shell/FrameEffects.h"
@@ -179,7 +180,7 @@ void TForm1::InGamePass()
 	if (!minimised) AboutSound();
 	if (PassGet(WorldValue::PlayerActionState) != 2 && !Windows().Visible("Jarvo_ReFillForm"))
 		PassRun(WorldStep::EventManagerStep);
-	if (PassIs(WorldValue::GamePlatformStepFlag)) PassRun(WorldStep::GamePlatformStep);
+	if (TDoska_GamePlatform *sideBar = GamePlatform(); sideBar != nullptr && sideBar->Sliding) sideBar->Slide();
 	if (PassIs(WorldValue::PlayerQuestLogFlags)) PassRun(WorldStep::TaskViewStep);
 	PassRun(WorldStep::InnAnswerStep);
 	if (PassIs(WorldValue::InnSleeping) && PassGet(WorldValue::InnAnswerState) != 3)

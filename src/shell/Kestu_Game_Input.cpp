@@ -2,6 +2,10 @@
 // turn on the drawing surface, routed through the gates in their fixed order to the
 // widget router, the open tool windows, the battle field, the minigame, the house, city
 // and castle editors and the walking on the map.
+#include "shell/Kestu_Game.h"
+
+#include "hud/GameMenus.h"
+#include "hud/HudShell.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
@@ -142,13 +146,13 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		}
 		if (World().Is(WorldValue::RobotStyleHoldsInput)) return;
 	}
-	World().Run(WorldStep::ClearChatNameClicks);
-	if (inGame && World().Is(WorldValue::ChatNameListVisible) && !World().Is(WorldValue::InputBarPopupShown)) {
+	HudClearChatNameClicks();
+	if (inGame && HudChatNamesShown() && !World().Is(WorldValue::InputBarPopupShown)) {
 		const std::int32_t self = World().Get(WorldValue::PlayerId);
 		for (std::int32_t pane = 0; pane < 2; ++pane) {
-			const std::int32_t id = World().Get(WorldValue::ChatNameUnderPointer, pane);
+			const std::int32_t id = HudChatNameUnderPointer(pane, X, Y);
 			if (id == 0) continue;
-			World().Call(WorldCall::SetChatNameClicked, ArgValue(pane));
+			HudSetChatNameClicked(pane);
 			if (pane == 0 && World().Is(WorldValue::PlayerInCityWar)) continue;
 			if (Button == kRight) {
 				if (id != self) World().Call(WorldCall::OpenPlayerMenuFromChat, ArgPoint(X, Y, id));
@@ -158,7 +162,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 			}
 		}
 	}
-	if (World().Is(WorldValue::ChatNameClicked)) return;
+	if (HudChatNameClicked()) return;
 	if (inGame && Button == kLeft) World().Call(WorldCall::InputBarMouseDown, ArgPoint(X, Y));
 	if (inGame && World().Is(WorldValue::QuizActive)) {
 		MouseRouterDown(Button, Shift, X, Y);
@@ -506,7 +510,7 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	    && World().Get(WorldValue::PillarEditMode) != 3)
 		World().Call(WorldCall::SetPillarEditMode, ArgValue(3));
 	if (TJarvo_HInputDevice *router = MainInputDevice()) router->MouseMove(Shift, X, Y);
-	if (inGame) World().Call(WorldCall::GamePlatformMouseMove, ArgPoint(X, Y));
+	if (TDoska_GamePlatform *sideBar = GamePlatform(); inGame && sideBar != nullptr) sideBar->TrackPointer(X, Y);
 	World().Call(WorldCall::MinigameMouseMove, ArgPointer(0, Shift, X, Y));
 	const bool furnitureDrag = DraggingFurniture();
 	const WorldArgs mapPoint

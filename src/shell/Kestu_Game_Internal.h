@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "gfx/PicCacheHost.h"
+#include "hud/Hobra_OptionForm.h"
+#include "hud/HudWindows.h"
 #include "net/NoticeBox.h"
 #include "shell/Kestu_Game.h"
 #include "sound/SoundHost.h"
@@ -66,8 +68,16 @@ public:
 	bool SystemVoiceOn() const override { return true; }
 	int SystemMusicLevel() const override { return 10; }
 	int SystemSoundLevel() const override { return 10; }
-	bool OptionMusicOn() const override { return true; }
-	bool OptionSoundOn() const override { return true; }
+	bool OptionMusicOn() const override
+	{
+		const THobra_OptionForm *options = HudWindows().OptionForm;
+		return options == nullptr || options->MusicOn;
+	}
+	bool OptionSoundOn() const override
+	{
+		const THobra_OptionForm *options = HudWindows().OptionForm;
+		return options == nullptr || options->SoundOn;
+	}
 	bool IsShortMemory() const override { return form_.MemoryMode == 2; }
 	TMediaPlayer *MusicMediaPlayer() override { return form_.MediaPlayer2.get(); }
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }

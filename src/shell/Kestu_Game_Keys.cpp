@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/DataTables.h"
+#include "hud/HudShell.h"
 #include "platform/Clock.h"
 #include "shell/InputGates.h"
 #include "shell/MapRules.h"
@@ -77,9 +78,10 @@ bool FocusIsTextBox(const TJarvo_HInputDevice *Router)
 
 void TForm1::ClearChatPanes()
 {
-	for (const WorldStep step : { WorldStep::ClearSeparateChatPane1, WorldStep::ClearChatText,
-	         WorldStep::ClearWorldChatText, WorldStep::ClearSeparateChatPane2 })
-		World().Run(step);
+	World().Run(WorldStep::ClearSeparateChatPane1);
+	HudClearChatLines(false);
+	HudClearChatLines(true);
+	World().Run(WorldStep::ClearSeparateChatPane2);
 }
 
 void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
@@ -173,7 +175,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 		return true;
 	if ((Shift & platform::ssAlt) == 0 && Key >= platform::VK_F1 && Key <= platform::VK_F8
 	    && Windows().Visible("Jarvo_HotKeyForm"))
-		World().Call(WorldCall::PressHotKeySlot, ArgValue(Key - 111)); // the key is not taken by this
+		HudUseHotKeySlot(Key - platform::VK_F1 + 1); // the key is not taken by this
 	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
 	if (battle != 0 && battle != 4 && battle != 12 && Windows().Find("Jarvo_InputBar") != nullptr
 	    && World().Call(WorldCall::InputBarBattleKey, ArgKey(Key, Shift)))
@@ -252,7 +254,7 @@ void TForm1::WMChar(std::uint8_t Ch)
 		// The character gives the first open text box the focus.
 		if (Windows().Visible("Jarvo_SendMailForm"))
 			World().Run(WorldStep::FocusMailTextBox);
-		else if (Windows().Visible("Jarvo_InputBar") && World().Get(WorldValue::ChatDisplayMode) != 2)
+		else if (Windows().Visible("Jarvo_InputBar") && HudChatDisplayMode() != 2)
 			World().Run(WorldStep::FocusInputBarEdit);
 		else if (hooks_.ChatWindowVisible()) {
 			Windows().Hide("PlayerRBForm1");

@@ -10,6 +10,7 @@
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/HudShell.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Platform.h"
@@ -388,8 +389,8 @@ void TForm1::ChangeScreenSize(std::int32_t Mode)
 	if (Font) Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
 	World().Run(WorldStep::CenterMapOnPlayer);
 	World().Run(WorldStep::PlacePlayerAgain);
-	World().Run(WorldStep::ArrangeFuncButtons);
-	World().Run(WorldStep::ArrangeMainButtons);
+	HudArrangeFuncButtons(false);
+	HudArrangeMainButtons(false);
 	if (TJarvo_GrBasic *bar = Windows().Find("Jarvo_InputBar"))
 		bar->Setup("main_input_1", 0, newSize.height - 21, 471, 26);
 	if (TJarvo_GrBasic *chat = Windows().Find("TalkMsgForm")) chat->Top = newSize.height - 50;

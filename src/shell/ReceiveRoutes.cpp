@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "actors/Kestu_WorldPlayer_Recv.h"
+#include "hud/HudStart.h"
+#include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
+#include "net/ReceiveRegistry.h"
 #include "shell/ItemShell.h"
 
 namespace orvel {
@@ -27,6 +30,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
 	RegisterItemShellRoutes(receiver);
+	RegisterHudReceiveRoutes(receiver.Registry());
 }
 
 } // namespace orvel

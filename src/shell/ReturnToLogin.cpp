@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "actors/Kestu_WorldPlayer.h"
+#include "hud/HudShell.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
@@ -38,9 +39,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	UpdateAmbientSounds(-1, -1);
 	StopMusic();
 	ReturnRun(WorldStep::ClearStarSky);
-	const std::int32_t id = World().Get(WorldValue::PlayerId);
-	World().Call(WorldCall::SaveTalkSettings, ArgText("user\\save" + std::to_string(id) + ".dat"));
-	World().Call(WorldCall::SaveWorldMsgSettings, ArgText("user\\save" + std::to_string(id) + "_2.dat"));
+	HudSaveChatLayouts();
 	ctrl.ConnectionLost = 1;
 	ReturnRun(WorldStep::ClearSocialFlags);
 	ReturnRun(WorldStep::RenewVehicleManager);
@@ -49,6 +48,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
 	ReturnRun(WorldStep::SaveGuildEmblems);
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	HudClearChatBoxes();
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
 	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
@@ -78,7 +78,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	World().Call(WorldCall::RenewLocalPlayer, ArgText(placeholder));
 	ReturnRun(WorldStep::FreeOtherPlayers);
 	ReturnRun(WorldStep::ClearQuestProgress);
-	ReturnRun(WorldStep::ClearChatText);
+	HudClearChatLines(false);
 	ReturnRun(WorldStep::HideChatWindow);
 	ReturnRun(WorldStep::ResetEventScene);
 	FreeGroundItems();
@@ -90,6 +90,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnGuarded([] {
 		if (WHumManage) WHumManage->Clear();
 	});
+	HudResetTeamMode();
 	ReturnRun(WorldStep::ResetButtonBarsForReturn);
 	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });

@@ -24,15 +24,11 @@ public:
 	virtual ~ShellHooks() = default;
 
 	// ---- Connection events of the game socket (login screens and interface windows).
-	virtual bool ConnectionLostWindowShown() const { return false; }
-	// Puts text into the connection-lost window and shows it with its two buttons.
-	virtual void ShowConnectionLost(std::string_view text) { (void)text; }
 	virtual bool AutoPlayRunning() const { return false; }
 	// The screen transition of its kind (1 after a lost connection).
 	virtual void SetTransition(int kind);
 
 	// ---- Received messages the connection state hands on.
-	virtual void ShowDisconnectNotice(const net::DisconnectNotice &notice) { (void)notice; }
 	// The system window's automatic reconnection off, the account window's automatic login
 	// cleared.
 	virtual void StopAutoReconnect() { }
@@ -107,7 +103,6 @@ public:
 	virtual void LeaveGameBeforeNotice() { }
 	virtual void LeaveGameAfterNotice() { }
 	virtual void ResetGameSession();                  // back to the server choice
-	virtual void SaveChatSettings() { }               // teardown while in the game
 	virtual void RebuildOwnSurfaces() { }             // guild, emblem and friend windows
 	// Notices of the notice window (subsystem 3).
 	virtual void ShowNotice(std::string_view text, int ms);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "hud/HudStart.h"
 #include "login/LoginRoad.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
@@ -88,6 +89,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 {
 	CreationRegisterFrameworkClasses();
 	RegisterShellWindowClasses();
+	RegisterHudWindowClasses();
 	login::RegisterLoginWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");

@@ -13,8 +13,6 @@
 	/* ---- The screen size switch. */ \
 	X(CenterMapOnPlayer)           /* TMap.CenterView on the local player */ \
 	X(PlacePlayerAgain)            /* THuman.PlaceAt of the local player at its position */ \
-	X(ArrangeFuncButtons)          /* TZello_FuncBtnForm.ArrangeButtons(its mode) */ \
-	X(ArrangeMainButtons)          /* TZello_MainBtnForm.ArrangeButtons(its mode) */ \
 	/* ---- Entering the world. */ \
 	X(ClearEventFlagsForEntry)     /* eight flags of the event manager and its entry flag */ \
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
@@ -30,8 +28,6 @@
 	X(ResetInputBar)               /* the chat input bar */ \
 	X(ResetTimeEffectBar)          /* the timed-effect status bar */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
-	X(RefreshHotKeys)              /* the hot-key bar */ \
-	X(ClearChatWindow)             /* the chat window's text */ \
 	X(ClearChatPanes)              /* the second chat pane, the world-message panes and the second input bar */ \
 	X(HideMapFrameMaps)            /* the small-map frames' maps */ \
 	X(ShowSmallMapFrame)           /* the current map loaded into the small-map frame, shown */ \
@@ -78,7 +74,6 @@
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
-	X(RefreshChatWindow)           /* the chat window marked and refreshed */ \
 	X(ResetVehicleRepairWindow)    /* the vehicle repair window */ \
 	X(ClearPianoFlag)              /* the piano window's flag */ \
 	X(MakeSpecialFloorThings)      /* the floor items of special scenes, made when missing */ \
@@ -98,7 +93,7 @@
 	X(RenewVehicleManager)         /* a new Fivra_TTrafficManage */ \
 	X(ResetInterfaceForReturn)     /* top-up window, status bar flags, input bar, guild name, activity window */ \
 	X(SaveGuildEmblems)            /* the guild emblems of this server saved, the guild lists cleared */ \
-	X(ResetSocialAndMailWindows)   /* guild, alliance, chat, mail, furniture mail, saved mail, town messages */ \
+	X(ResetSocialAndMailWindows)   /* guild, alliance, mail, furniture mail, saved mail, town messages */ \
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
 	X(ClearMallLists)              /* the shopping window's flag and both mall lists */ \
 	X(ResetStrategicMap)           /* the strategic map */ \
@@ -106,12 +101,11 @@
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
 	X(FreeBattleField)             /* the battle field TFightField */ \
 	X(FreeOtherPlayers)            /* the other players' objects, the world player manager, the counts */ \
-	X(ClearChatText)               /* TTalkMsgForm.ClearText */ \
 	X(HideChatWindow)              /* the separate chat window TForm6 */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
 	X(RenewLoginBackground)        /* a new TGround, its picture counter advanced by 1 */ \
-	X(ResetButtonBarsForReturn)    /* function bar team mode, equipment window, bag windows */ \
+	X(ResetButtonBarsForReturn)    /* equipment window, bag windows */ \
 	X(ResetBagWindows)             /* the tool, material and pledge bag windows */ \
 	X(SaveAutoPlayMessages)        /* the auto-play messages under "user\\SaveAutoPlayMsg\\" */ \
 	X(RenewMap)                    /* a new TMap on the main drawing surface */ \
@@ -185,7 +179,6 @@
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
 	X(CharacterInfoStep)           /* TCirva_SHowHumInfoForm's step */ \
 	X(EventManagerStep)            /* TEventManage's step */ \
-	X(GamePlatformStep)            /* TDoska_GamePlatform's step */ \
 	X(TaskViewStep)                /* TGormi_TaskView's step */ \
 	X(InnAnswerStep)               /* TINNAnsForm's step */ \
 	X(ClearInnAnswerState)         /* TINNAnsForm's state := 0 */ \
@@ -195,7 +188,6 @@
 	X(MapDebugOverlays)            /* the map's four debug overlay passes */ \
 	/* ---- Main window input. */ \
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
-	X(ClearChatNameClicks)         /* the name-clicked flags of both chat windows */ \
 	X(DeployVehicleHere)           /* TPlayer.DeployVehicleHere */ \
 	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars and the player menu, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the three button bars and the player menu */ \
@@ -226,7 +218,6 @@
 	X(PlayDebugStory)              /* TKestu_DebugMenu.PlaySelectedStory */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
 	X(ClearSeparateChatPane1)      /* TWenkiTalkMsgForm.ClearText, first pane */ \
-	X(ClearWorldChatText)          /* the world chat window's TTalkMsgForm.ClearText */ \
 	X(ClearSeparateChatPane2)      /* TWenkiTalkMsgForm.ClearText, second pane */ \
 	X(ToggleEquipWindow)           /* TJarvo_EquipForm2.ToggleVisible */ \
 	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
@@ -386,7 +377,6 @@
 	X(InnAnswerState)              /* TINNAnsForm's state byte */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
-	X(GamePlatformStepFlag)        /* TDoska_GamePlatform's step flag */ \
 	X(CraftEntryActive)            /* TUtensilManage.FindCraftEntry(0) finds an entry */ \
 	X(UtensilAsking)               /* the utensil manager is asking already */ \
 	X(UtensilOwner)                /* the utensil manager's owner id */ \
@@ -397,11 +387,7 @@
 	X(ExclusiveWindowOpen)         /* IsExclusiveWindowOpen */ \
 	X(RobotStyleHoldsInput)        /* TRuvo_RobotStyle holds the input */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
-	X(ChatNameListVisible)         /* the chat window's name list is visible */ \
 	X(InputBarPopupShown)          /* the input bar's pop-up is shown */ \
-	X(ChatNameUnderPointer)        /* (pane 0 chat, 1 world chat) the player id under the pointer, 0 none */ \
-	X(ChatNameClicked)             /* either chat window's name-clicked flag */ \
-	X(ChatDisplayMode)             /* the chat window's display mode (2: the input bar is not used) */ \
 	X(ChatInputFocused)            /* the focused element is the separate chat window's input box */ \
 	X(SkillTargetPending)          /* a skill target is pending */ \
 	X(TradeDropPending)            /* the trade window holds a pending drop */ \
@@ -430,10 +416,6 @@
 	X(SetMapViewPos)               /* X, Y: TMap.SetViewPos */ \
 	X(SetEventScene)               /* Text, Value: the event manager's scene name and map number */ \
 	X(LoadSystemSettings)          /* Text: the "[System]" section of the per-character file */ \
-	X(LoadTalkSettings)            /* Text: the chat window's "[Talk]" section */ \
-	X(SaveTalkSettings)            /* Text: the chat window's "[Talk]" section saved */ \
-	X(SaveWorldMsgSettings)        /* Text: the world-message window's settings file */ \
-	X(AddSystemChatLine)           /* Text, Value: TTalkMsgForm.AddMessage on the system channel, speaker Value */ \
 	X(SetPlayerSecondMap)          /* Value: the local player's second map-number field */ \
 	X(SetCharacterScene)           /* Text, Value: the character manager's scene name and map number */ \
 	X(RenewLocalPlayer)            /* Text: a new TPlayer with the old account and id, password field Text */ \
@@ -443,7 +425,6 @@
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
 	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
 	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
-	X(SetChatNameClicked)          /* Value: the name-clicked flag of pane Value */ \
 	X(OpenPlayerMenuFromChat)      /* X, Y, Value: TPlayerRBForm for id Value (kind 4, from chat) at SetMenuPos(X, Y) */ \
 	X(SetWhisperTarget)            /* Value: TJarvo_InputBar.SetWhisperTarget */ \
 	X(InputBarMouseDown)           /* X, Y: TJarvo_InputBar.BarMouseDown */ \
@@ -477,7 +458,6 @@
 	X(CastleEditMouseMove)         /* Shift, X, Y */ \
 	X(QuizMouseUp)                 /* X, Y: TConundrumGame.MouseUp */ \
 	X(StarSkyRelease)              /* Button: the star-sky scene's release in its state 4 */ \
-	X(GamePlatformMouseMove)       /* X, Y: TDoska_GamePlatform.MouseMoveAt */ \
 	X(MoveFurniturePlacement)      /* X, Y: TZello_FurnitureMng.MovePlacement to a map point */ \
 	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
 	X(BattleBarMouseMove)          /* X, Y: TZello_BattleMainForm.MouseMoveAt */ \
@@ -492,7 +472,6 @@
 	X(MapScrollKeyDown)            /* Key: TMap.ScrollKeyDown */ \
 	X(MapScrollKeyUp)              /* Key: TMap.ScrollKeyUp */ \
 	X(SocialHotKey)                /* Key, Shift: TJarvo_EmotiomForm.HotKey; true when taken */ \
-	X(PressHotKeySlot)             /* Value: THotKeyImage.Press of hot-key slot 1..8 */ \
 	X(InputBarBattleKey)           /* Key, Shift: TJarvo_InputBar.BattleKey; true when taken */ \
 	X(SetFighterSquash)            /* Value: the acting fighter's squash value */ \
 	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \

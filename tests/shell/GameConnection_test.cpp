@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
+#include "hud/Kestu_WillCloseForm1.h"
 #include "WorldTestSupport.h"
 #include "login/Jarvo_IDPassored.h"
 #include "login/Jarvo_SelectCharacter.h"
@@ -51,6 +52,7 @@ protected:
 	GameConnection connection { ctrl, hooks };
 	std::vector<std::string> handed;
 	std::vector<std::string> memo;
+	TKestu_WillCloseForm1 lostWindow; // the disconnect window the connection shows
 	std::function<void(std::uint8_t)> onBody;
 };
 
@@ -239,7 +241,11 @@ TEST_F(ConnectionTest, LosingTheConnectionShowsItAndDropsUnsentFramesAndPartialF
 	EXPECT_EQ(ctrl.LoggedIn, 0);
 	EXPECT_EQ(ctrl.ConnectionLost, 1);
 	EXPECT_EQ(ctrl.DisconnectReason, "Unable to connect");
-	EXPECT_EQ(hooks.calls, (std::vector<std::string> { "ShowConnectionLost:Unable to connect", "SetTransition:1" }));
+	EXPECT_EQ(hooks.calls, (std::vector<std::string> { "SetTransition:1" }));
+	EXPECT_TRUE(lostWindow.Visible);
+	EXPECT_EQ(lostWindow.ReasonEditor->Text, "Unable to connect");
+	EXPECT_TRUE(lostWindow.BackButton->Visible);
+	EXPECT_TRUE(lostWindow.ExitButton->Visible);
 	EXPECT_TRUE(connection.SendQueue().empty());
 	EXPECT_TRUE(ctrl.RecvBuffer.Pending().empty());
 	// The whole notice that came before the close is still handed over.
@@ -257,9 +263,8 @@ TEST_F(ConnectionTest, LosingTheConnectionAtTheAccountWindowCancelsTheAccount)
 	EXPECT_FALSE(account.Visible);
 	EXPECT_FALSE(characters.Visible);
 	EXPECT_EQ(login::Player().AccountNo, 0);
-	EXPECT_EQ(hooks.calls,
-	    (std::vector<std::string> {
-	        "ShowNotice:Account cancel:2000", "ShowConnectionLost:Unable to connect", "SetTransition:1" }));
+	EXPECT_EQ(hooks.calls, (std::vector<std::string> { "ShowNotice:Account cancel:2000", "SetTransition:1" }));
+	EXPECT_EQ(lostWindow.ReasonEditor->Text, "Unable to connect");
 }
 
 TEST_F(ConnectionTest, AnErrorClosesAndNamesTheServerUnavailable)
@@ -267,7 +272,9 @@ TEST_F(ConnectionTest, AnErrorClosesAndNamesTheServerUnavailable)
 	int code = 10061;
 	connection.ClientSocket1Error(code);
 	EXPECT_EQ(code, 0);
-	EXPECT_EQ(hooks.calls, std::vector<std::string> { "ShowConnectionLost:Server unavailable" });
+	EXPECT_TRUE(hooks.calls.empty());
+	EXPECT_TRUE(lostWindow.Visible);
+	EXPECT_EQ(lostWindow.ReasonEditor->Text, "Server unavailable");
 }
 
 // ---- Against the scripted server.

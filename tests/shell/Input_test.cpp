@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "WorldTestSupport.h"
+#include "hud/Jarvo_HotKeyForm.h"
+#include "hud/TalkMsgForm.h"
 #include "items/Kestu_GdThing.h"
 #include "platform/Keys.h"
 #include "shell/FrameEffects.h"
@@ -206,17 +208,23 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 
 TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
 {
-	world.Set(WorldValue::ChatNameListVisible, 1);
+	// The chat box at its first place: its one line sits at the pane's bottom, y 504 to 523,
+	// and the name part before the colon ends at x 96.
+	TTalkMsgForm box;
+	box.Visible = true;
 	std::int32_t menuFor = 0, whisperTo = 0;
 	World().Set(WorldCall::OpenPlayerMenuFromChat, [&menuFor](const WorldArgs &a) { return menuFor = a.Value, true; });
 	World().Set(WorldCall::SetWhisperTarget, [&whisperTo](const WorldArgs &a) { return whisperTo = a.Value, true; });
-	World().Set(WorldValue::ChatNameUnderPointer, [](std::int32_t pane) { return pane == 0 ? 77 : 0; });
-	Press(MouseButton::Right);
+	box.AddMessage(77, "hi", 2);
+	Press(MouseButton::Right, 50, 510);
 	EXPECT_EQ(menuFor, 0); // no menu on one's own name
-	Press(MouseButton::Left);
+	Press(MouseButton::Left, 200, 510);
+	EXPECT_EQ(whisperTo, 0); // past the name
+	Press(MouseButton::Left, 50, 510);
 	EXPECT_EQ(whisperTo, 77); // but the whisper target may be oneself
-	World().Set(WorldValue::ChatNameUnderPointer, [](std::int32_t pane) { return pane == 0 ? 91 : 0; });
-	Press(MouseButton::Right);
+	box.ClearLines();
+	box.AddMessage(91, "hello", 2);
+	Press(MouseButton::Right, 50, 510);
 	EXPECT_EQ(menuFor, 91);
 }
 
@@ -241,17 +249,31 @@ TEST_F(InputTest, ARightClickInBattleCancelsWhenShortOrStill)
 
 TEST_F(InputTest, HotKeysAndTheKeyTable)
 {
-	AddWindow("Jarvo_HotKeyForm", true);
+	// Only slot 3 holds a link, a skill: its use clears the bar's last pending target byte.
+	TJarvo_HotKeyForm bar;
+	bar.Visible = true;
+	Windows().Add({ "Jarvo_HotKeyForm", "TJarvo_HotKeyForm", 11, &bar, nullptr, false });
+	bar.SetSlot(3, HotKeyKind::Skill, 0, -1, 12001);
 	std::vector<std::int32_t> slots, emotes, phrases;
-	World().Set(WorldCall::PressHotKeySlot, [&slots](const WorldArgs &a) { return slots.push_back(a.Value), false; });
+	auto used = [&bar, &slots](std::int32_t slot) {
+		if (bar.PendingTargetByte == 0) slots.push_back(slot);
+		bar.PendingTargetByte = 9;
+	};
+	bar.PendingTargetByte = 9;
 	World().Set(WorldCall::UseEmoteSlot, [&emotes](const WorldArgs &a) { return emotes.push_back(a.Value), true; });
 	World().Set(WorldCall::UseQuickPhrase, [&phrases](const WorldArgs &a) { return phrases.push_back(a.Value), true; });
+	Tap(platform::VK_F1);
+	used(1);
+	EXPECT_TRUE(slots.empty()); // an empty slot
 	Tap(platform::VK_F1 + 2);
+	used(3);
 	EXPECT_EQ(slots, std::vector<std::int32_t> { 3 });
 	EXPECT_EQ(form->SkipNextChar, 0); // hot-key slots never take the key
 	Tap(platform::VK_F1 + 2, platform::ssCtrl);
+	used(3);
 	EXPECT_EQ(slots.size(), 2u); // Ctrl+F3 presses the slot too, but is no hot key
-	Tap(platform::VK_F1 + 3, platform::ssAlt);
+	Tap(platform::VK_F1 + 2, platform::ssAlt);
+	used(3);
 	EXPECT_EQ(slots.size(), 2u); // with Alt the F keys press nothing
 	Tap('1', platform::ssCtrl);
 	Tap('9', platform::ssCtrl);

@@ -66,7 +66,6 @@ public:
 	void ReturnToSelect() override { Note("ReturnToSelect"); }
 	void StopPositionalSounds() override { Note("StopPositionalSounds"); }
 	void SecondLeave() override { Note("SecondLeave"); }
-	void ShowConnectionLost(std::string_view text) override { Note("ShowConnectionLost:" + std::string(text)); }
 	void SetTransition(int kind) override { Note("SetTransition:" + std::to_string(kind)); }
 	void ShowNotice(std::string_view text, int ms) override
 	{

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "WorldTestSupport.h"
+#include "hud/HudWindows.h"
+#include "hud/TalkMsgForm.h"
 #include "items/Jarvo_item.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SampleWorld.h"
@@ -62,11 +64,6 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	world.Set(WorldValue::PlayerMapNumber, 1001);
 	world.Set(WorldValue::PlayerId, 4242);
 	world.Set(WorldValue::PlayerWelcomeFlag, 1);
-	std::string welcome;
-	World().Set(WorldCall::AddSystemChatLine, [&welcome](const WorldArgs &args) {
-		welcome = std::string(args.Text) + " from " + std::to_string(args.Value);
-		return true;
-	});
 
 	scripted::ScriptedServer server;
 	ASSERT_TRUE(server.Start()) << server.ErrorText();
@@ -87,14 +84,19 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_EQ(FCtrl->ConnectionLost, 0);
 	EXPECT_EQ(CurrentServerName, "Sample server");
 	EXPECT_EQ(loadedMaps, std::vector<std::string> { "data\\1001.Map" });
-	EXPECT_EQ(welcome, "Welcome to [Sample server] Server from 4242");
+	// The welcome line is the own player's line of the system channel in the chat box.
+	const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
+	ASSERT_NE(chat, nullptr);
+	ASSERT_GT(chat->Pane->GetCount(), 0);
+	EXPECT_EQ(chat->Pane->GetItem(chat->Pane->GetCount() - 1), "Welcome to [Sample server] Server");
+	EXPECT_EQ(chat->Pane->LineSpeaker(chat->Pane->GetCount() - 1), 4242);
 	EXPECT_EQ(form->TransKind, 2); // the fade in from black
 	// The drag item left the login state idle and is the router's dragged element.
 	EXPECT_EQ(MainInputDevice()->DragObject, &Items().Drag());
 	EXPECT_FALSE(Items().Drag().Visible);
 	EXPECT_TRUE(Before("LoadSceneEvents", "BuildFurnitureManager"));
-	EXPECT_TRUE(Before("ResetBattleManager", "RefreshChatWindow")); // the world windows last
-	EXPECT_TRUE(Before("RefreshChatWindow", "PlaySceneMusic"));
+	EXPECT_TRUE(Before("ResetBattleManager", "ResetVehicleRepairWindow")); // the world windows last
+	EXPECT_TRUE(Before("ResetVehicleRepairWindow", "PlaySceneMusic"));
 	EXPECT_TRUE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_TRUE(Windows().Visible("Zello_FuncBtnForm"));
 	EXPECT_FALSE(Windows().Visible("WaymarkForm")); // set up by showing, then made invisible
@@ -184,14 +186,13 @@ TEST_F(WorldSessionTest, ReturnInABattleFreesTheFieldBeforeThePlayerAndUsesTheSe
 TEST_F(WorldSessionTest, NoWelcomeLineWithoutTheFlagAndTheKeepAliveIsDueAtOnce)
 {
 	CreateBare();
-	bool line = false;
-	World().Set(WorldCall::AddSystemChatLine, [&line](const WorldArgs &) { return line = true; });
+	TTalkMsgForm chat; // the main chat box, which gets no welcome line
 	form->SetKeepAliveTime(12345);
 	form->SetKeepAlivePending(true);
 	form->DelayedAction = 3;
 	form->EnterWorld();
 	EXPECT_EQ(FCtrl->InGame, 1);
-	EXPECT_FALSE(line);
+	EXPECT_EQ(chat.Pane->GetCount(), 0);
 	EXPECT_EQ(form->Connection().KeepAliveTime, 0u);
 	EXPECT_EQ(form->Connection().KeepAlivePending, 0);
 	EXPECT_TRUE(form->Connection().KeepAliveFresh);

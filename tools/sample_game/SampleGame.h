@@ -43,6 +43,7 @@ bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options);   
 bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options);      // Data\*
 bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options);      // Sound\BGM0013.wav
 bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options);    // item icons, money, sparkle
+bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options);     // chat, bars, disconnect window
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -54,6 +55,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "data tables", WriteDataTables },
 	{ "title music", WriteTitleMusic },
 	{ "item pictures", WriteItemPictures },
+	{ "interface pictures", WriteHudPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

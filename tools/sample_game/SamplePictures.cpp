@@ -106,6 +106,54 @@ constexpr SamplePicture LoginPictures[] = {
 	{ SkinFolder, "Form_InputPw_2", 800, 500, 1, PictureLook::Panel, SampleSlate },
 };
 
+// The main interface: the chat boxes, the hot-key bar, the two button bars, the disconnect
+// window, and two item icons (items 1 and 2 by their picture numbers).
+constexpr SamplePicture HudPictures[] = {
+	{ SkinFolder, "Panel_TalkForm_1", 120, 90, 1, PictureLook::Panel, SampleSlate },
+	{ SkinFolder, "panel_TalkForm2_1", 120, 90, 1, PictureLook::Panel, SampleSlate },
+	{ SkinFolder, "panel10", 60, 60, 1, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "panel15", 50, 50, 1, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "editorBG", 50, 20, 1, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Btn_Resize_1", 15, 45, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Btn_Transition_1", 12, 39, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Btn_MsgLock_1", 12, 39, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Btn_MsgLock_2", 12, 39, 3, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "Btn_ZoomIn", 17, 51, 3, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "btn_ZoomOut", 17, 51, 3, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "Form_HotKey_V", 47, 261, 1, PictureLook::Panel, SampleSlate },
+	{ SkinFolder, "Form_HotKey_H", 274, 56, 1, PictureLook::Panel, SampleSlate },
+	{ SkinFolder, "Form_HotKey_Mini", 31, 33, 1, PictureLook::Panel, SampleSlate },
+	{ SkinFolder, "Btn_Minimize_1", 17, 51, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Btn_Window_1", 17, 51, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Btn_ArrowL_3", 13, 39, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Btn_ArrowR_3", 13, 39, 3, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "HotKeyPage_1", 10, 10, 1, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "HotKeyPage_2", 10, 10, 1, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "HotKeyPage_3", 10, 10, 1, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "Btn_BackGround_2", 305, 59, 1, PictureLook::Gradient, SampleSlate },
+	{ SkinFolder, "Btn_BackGround_1_1", 316, 36, 1, PictureLook::Gradient, SampleSlate },
+	{ SkinFolder, "Btn_11", 42, 129, 3, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "Btn_12", 42, 129, 3, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "Btn_13", 42, 129, 3, PictureLook::Panel, SampleRose },
+	{ SkinFolder, "Btn_14", 42, 129, 3, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "Btn_15", 42, 129, 3, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "Btn_16", 42, 129, 3, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "Btn_17", 42, 129, 3, PictureLook::Panel, SampleRose },
+	{ SkinFolder, "Btn_1", 41, 105, 3, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "Btn_2", 41, 105, 3, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "Btn_3", 41, 105, 3, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "Btn_4", 41, 105, 3, PictureLook::Panel, SampleRose },
+	{ SkinFolder, "Btn_5", 41, 105, 3, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "Btn_6", 41, 105, 3, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "Btn_8", 41, 105, 3, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "Btn_PrePage_2", 67, 75, 3, PictureLook::Panel, SampleTeal },
+	{ SkinFolder, "btn_Update", 67, 75, 3, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "btn_exit_3", 67, 75, 3, PictureLook::Panel, SampleRose },
+	{ SkinFolder, "Btn_Over", 67, 75, 3, PictureLook::Panel, SampleRose },
+	{ PicFolder, "1", 24, 24, 1, PictureLook::Panel, SampleAmber },
+	{ PicFolder, "2", 24, 24, 1, PictureLook::Panel, SampleTeal },
+};
+
 std::uint8_t Lighten(std::uint8_t c, int steps) { return static_cast<std::uint8_t>(std::min(255, c + steps * 30)); }
 
 test::Rgb Shade(test::Rgb c, int steps) { return { Lighten(c.r, steps), Lighten(c.g, steps), Lighten(c.b, steps) }; }
@@ -147,6 +195,11 @@ bool WriteLoadingPictures(SampleFolder &folder, const SampleGameOptions &)
 bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	return WriteSamplePictures(folder, LoginPictures);
+}
+
+bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	return WriteSamplePictures(folder, HudPictures);
 }
 
 } // namespace orvel::sample

@@ -6,6 +6,7 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "ScenarioHud.h"
 
 namespace orvel::sample {
 
@@ -50,6 +51,9 @@ constexpr std::array Scenarios {
 	Scenario { "refused", InstallRefusedSignIn },
 	// The bag, the bank and two ground items after the world entry; pick-ups answered.
 	Scenario { "items", InstallSampleScript },
+	Scenario { "hud", InstallHudScenario },
+	Scenario { "disconnect", InstallDisconnectScenario },
+	Scenario { "update", InstallUpdateScenario },
 };
 
 } // namespace

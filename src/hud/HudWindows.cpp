@@ -1,0 +1,12 @@
+// The main interface's window instances.
+#include "hud/HudWindows.h"
+
+namespace orvel {
+
+HudWindowSet &HudWindows()
+{
+	static HudWindowSet set;
+	return set;
+}
+
+} // namespace orvel

@@ -1,0 +1,208 @@
+// What the main interface and chat ask of the game around them (main interface and chat):
+// the local player, the chat filters and lists of other subsystems, the chat input bar,
+// the inventory and skill look-ups of the hot-key bar, notices and sending. The shell
+// installs one object that answers from the subsystems that exist; every default is what
+// an empty game answers, so the windows run in tests with nothing set.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvel {
+
+// What the hot-key bar needs to know of an item id.
+struct HotKeyItemInfo {
+	std::string Name {};
+	std::int32_t IconPicture = -1;
+	bool Stackable = true;
+	std::uint8_t ClassByte = 0;
+	std::uint8_t SubKind = 0;
+	std::uint16_t ContainedItem = 0;
+	std::uint8_t ToolGrade = 0;
+	// The record's two effects: code and stored value (the value plus 100).
+	std::uint8_t EffectCode[2] {};
+	std::int32_t EffectValue[2] {};
+};
+
+// What the hot-key bar needs to know of a skill id.
+struct HotKeySkillInfo {
+	std::string Name {};
+	std::int32_t IconNumber = 0;
+	std::int32_t SpPercent = 0;
+	std::int32_t SpCost = 0; // fixed cost
+	std::int32_t Power = 0;
+	bool Passive = false;
+	std::uint8_t UseTarget = 0; // the use-target byte
+	std::uint8_t PlayerLevel = 0; // the player's level byte for the skill's key (0: none)
+	std::int32_t SpNeeded = 0; // the cost for the player's maximum SP
+};
+
+class HudWorld {
+public:
+	virtual ~HudWorld() = default;
+
+	// ---- The local player.
+	virtual std::int32_t PlayerId() const { return 0; }
+	virtual std::string PlayerName() const { return {}; }
+	virtual std::uint16_t PlayerMap() const { return 0; }
+	// TPlayer.GetChatItemKind: 3 while the player holds the chat item that speaks to all.
+	virtual std::uint8_t ChatItemKind() const { return 0; }
+	// The player's own tag text (the system window's chat-tag option prefixes its first two bytes).
+	virtual std::string PlayerTagText() const { return {}; }
+	virtual bool ChatTagOn() const { return false; }
+	// The start-up memory mode is "ShortMemory".
+	virtual bool ShortMemory() const { return false; }
+	// The player's skill mastery points and its level in the mastery skill 14014.
+	virtual std::uint16_t MasteryPoints() const { return 0; }
+	virtual std::uint8_t MasterySkillLevel() const { return 0; }
+
+	// ---- Other players and the chat lists.
+	virtual std::string TaggedName(std::int32_t id) const { return (void)id, std::string {}; }
+	virtual bool ChatBlocked(std::int32_t id) const { return (void)id, false; }
+	// A name from the friend or guild member lists, for the server group whose flag the login sets.
+	virtual std::string ListedName(std::int32_t id) const { return (void)id, std::string {}; }
+	// TFCtrl.IsTextClean: the chat filter.
+	virtual bool TextClean(std::string_view text) const { return (void)text, true; }
+	// The player's chat log (written out by the player's own rule).
+	virtual void AddChatLog(std::string_view text) { (void)text; }
+
+	// The chat window of the chat subsystem (TCirva_channelForm) lets received chat of
+	// kind 2 with that sub-code through; a line passes only when both windows let it.
+	virtual bool ChatWindowPasses(std::uint8_t sub) const { return (void)sub, true; }
+	// The system window's colour choice for chat channel 1, 2 or 3 (an index into the chat
+	// colours), or nullopt for no choice.
+	virtual std::optional<std::uint8_t> ChosenChannelColour(std::uint8_t channel) const
+	{
+		return (void)channel, std::nullopt;
+	}
+
+	// ---- The chat input bar.
+	virtual std::uint8_t InputChannel() const { return inputChannel_; }
+	virtual void SetInputChannel(std::uint8_t channel) { inputChannel_ = channel; }
+	virtual void SelectInputChannel(std::uint8_t channel) { inputChannel_ = channel; }
+	virtual void SetWhisperTarget(std::int32_t id) { (void)id; }
+	virtual void AddWhisperName(std::string_view name) { (void)name; }
+	virtual void StartGmSpeechBlock() { }
+	virtual void SwitchChatWindow() { }
+	// TJarvo_InputBar.UpdateSwitchButton: the button between the chat windows.
+	virtual void UpdateSwitchButton(std::uint8_t mode, bool flag) { (void)mode, (void)flag; }
+	// The main button bar's extended layout flag (the ticker line is shorter then).
+	virtual bool MainBarExtended() const { return false; }
+
+	// ---- Items and skills for the hot-key bar.
+	// The flag byte of the first bag item with that id, when one of bag slots 1..50 holds it.
+	virtual std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const { return (void)id, std::nullopt; }
+	virtual std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const { return (void)id, std::nullopt; }
+	virtual std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const { return (void)id, std::nullopt; }
+	// The player or one of its active partners can use the skill.
+	virtual bool SkillKnown(std::uint16_t id) const { return (void)id, false; }
+	virtual std::uint16_t SpecialSkillId() const { return 0; }
+
+	// ---- Sound (the options window's switches and bars act through these).
+	virtual bool SoundAvailable() const { return false; }
+	virtual void SetMusicVolume(std::int32_t hundredthsDb, bool on) { (void)hundredthsDb, (void)on; }
+	virtual void SetSoundVolume(std::int32_t hundredthsDb) { (void)hundredthsDb; }
+	virtual void SetSoundMode(std::uint8_t mode) { (void)mode; }
+	// The system window's setting bytes sent with 33/1 and 33/2.
+	virtual std::uint8_t SystemSettingByte(int which) const { return (void)which, 0; }
+
+	// ---- What a hot-key slot's use asks.
+	virtual std::uint8_t BattleState() const { return 0; }
+	virtual bool BattleFieldExists() const { return false; }
+	virtual std::uint8_t RunningMinigame() const { return 0; }
+	virtual bool InCityWar() const { return false; }
+	virtual std::int32_t PlayerSp() const { return 0; }
+	// The first bag slot 1..50 holding the item, 0 when none.
+	virtual std::int32_t BagSlotOf(std::uint16_t id) const { return (void)id, 0; }
+	// TThingManage.UseItem with the bag slot and 1, 0, 0, 0.
+	virtual void UseItem(std::int32_t bagSlot) { (void)bagSlot; }
+	// The battle field takes the item or the skill as the acting fighter's command.
+	virtual void ChooseBattleItem(std::uint16_t id, std::int32_t bagSlot) { (void)id, (void)bagSlot; }
+	virtual void ChooseBattleSkill(std::uint16_t id) { (void)id; }
+	// TForm1.SetupMouse with a mode and TMouseInfo.SetCursorKind.
+	virtual void SetMouseMode(std::uint8_t mode) { (void)mode; }
+	virtual void SetCursorKind(std::uint8_t kind) { (void)kind; }
+	// The dialogue box's question with OK and Cancel.
+	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel)
+	{
+		(void)text, (void)ok, (void)cancel;
+	}
+
+	// ---- What the button bars ask.
+	virtual std::uint8_t TeamRole() const { return 0; } // 0 none, 1 leader, 2 member
+	virtual bool PlayerBlocked() const { return false; }
+	virtual bool OnInterserver() const { return false; }
+	virtual std::int32_t FriendCount() const { return 0; }
+	virtual bool SceneForbidsTeams() const { return false; }
+	virtual std::int32_t TradingCounter() const { return 0; }
+	virtual std::uint8_t MouseMode() const { return 0; }
+	virtual bool CanStartMining() const { return false; }
+	virtual bool OnCityOrCastleEditMap() const { return false; }
+	virtual bool IntroQuestDone() const { return false; }
+	virtual bool MallListReceived() const { return false; }
+	virtual bool StarSkyBusy() const { return false; }
+	// Shows a hidden window of that global name and hides a shown one; true when it is shown after.
+	virtual bool ToggleWindow(std::string_view global) { return (void)global, false; }
+	virtual bool WindowVisible(std::string_view global) const { return (void)global, false; }
+	virtual void HideWindow(std::string_view global) { (void)global; }
+	virtual void ShowWindow(std::string_view global) { (void)global; }
+	// The mid-screen notice window (TZello_TalkMsgFormPlus_2).
+	virtual void ShowMidNotice(std::string_view text, std::int32_t ms) { ShowNotice(text, ms); }
+
+	// ---- What the disconnect window asks.
+	virtual bool AutoReconnectArmed() const { return false; }
+	virtual bool AutoPlayOn() const { return false; }
+	virtual bool AutoLogin() const { return false; }
+	virtual void SetAutoLogin() { }
+	virtual std::uint8_t AutoPlayItemSlot() const { return 0; }
+	virtual void SetResumeItemSlot(std::uint8_t slot) { (void)slot; }
+	// ResetGameSession: back to the login screens.
+	virtual void ResetGameSession() { }
+	// The system window's server-switch state, interserver address and flag cleared.
+	virtual void ResetServerSwitch() { }
+	// Closes the main window (asking "Want to quit?" unless without asking) after a delay
+	// of the main loop, never a wait inside the frame.
+	virtual void CloseMainWindowAfter(std::uint32_t ms, bool ask) { (void)ms, (void)ask; }
+	// Starts the updater; false when it could not be started.
+	virtual bool StartUpdater() { return false; }
+	// Tells this program's other running main windows to close.
+	virtual void CloseOtherInstances() { }
+
+	// ---- What the game menus ask.
+	virtual void PlaySoundEffect(std::string_view file) { (void)file; }
+	// TForm1.MarkNearbyTargets: the players and NPCs near the local player become PK candidates.
+	virtual void MarkNearbyTargets() { }
+	// The ids of the player's team members (entries 1 to 3 of its member table).
+	virtual std::vector<std::int32_t> TeamMemberIds() const { return {}; }
+	// THobra_TeamManage.ClearTeam for a member id (0: the local player).
+	virtual void ClearTeam(std::int32_t id) { (void)id; }
+	// THuman.StartAction of the local player with the facing kept.
+	virtual void StartPlayerAction(std::uint8_t action) { (void)action; }
+	// The pointer on the main surface.
+	virtual std::int32_t PointerX() const { return 0; }
+	virtual std::int32_t PointerY() const { return 0; }
+
+	// ---- Output.
+	// The notice window's text for ms milliseconds.
+	virtual void ShowNotice(std::string_view text, std::int32_t ms) { (void)text, (void)ms; }
+	// TFConnect.SendMessage.
+	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param = 0)
+	{
+		(void)kind, (void)sub, (void)param;
+	}
+	// The game folder the per-character options files live under ("" the current folder).
+	virtual std::string GameFolder() const { return {}; }
+
+private:
+	std::uint8_t inputChannel_ = 2;
+};
+
+// The object in use (a plain one until SetHudWorld; nullptr restores it).
+HudWorld &Hud();
+void SetHudWorld(HudWorld *world);
+
+} // namespace orvel

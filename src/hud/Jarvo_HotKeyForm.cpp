@@ -1,0 +1,586 @@
+// The hot-key bar and its slots.
+#include "hud/Jarvo_HotKeyForm.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "hud/HudWindows.h"
+#include "hud/HudWorld.h"
+#include "ui/Jarvo_UI_Input.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint16_t kNoSlotMap = 10701;
+constexpr std::uint16_t kEscapeItems[] = { 34164, 34464 }; // allowed on the bar although not stackable
+constexpr std::uint16_t kBarredItems[] = { 34089, 34122, 34137, 34139, 34169, 34041 };
+constexpr std::uint8_t kBarredSubKind = 139;
+constexpr std::uint16_t kBasicAttack = 10001, kCapture = 10008, kPlainNameSkill = 60021;
+constexpr std::uint16_t kSpecialSkillFirst = 65501, kSpecialSkillLast = 65513, kSpecialSkill = 65535;
+constexpr std::uint8_t kBlockingMinigames[] = { 18, 41, 42, 44 };
+constexpr std::uint8_t kCursorTarget = 7;
+constexpr std::uint8_t kMouseItemTarget = 15;
+
+bool HotKeyIn(std::uint16_t id, std::initializer_list<std::uint16_t> ids)
+{
+	return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool HotKeyRedeemItem(std::uint16_t id)
+{
+	return (id >= 30045 && id <= 30052) || (id >= 30064 && id <= 30067) || id == 34075;
+}
+
+std::string HotKeyEffectName(std::uint8_t code)
+{
+	switch (code) {
+	case 25:
+		return "Hp";
+	case 26:
+		return "Sp";
+	case 100:
+		return "Bulletproof";
+	case 207:
+		return "MaxHp";
+	case 208:
+		return "MaxSp";
+	case 210:
+		return "ATK";
+	case 211:
+		return "DEF";
+	case 214:
+		return "SPD";
+	case 215:
+		return "MATK";
+	case 216:
+		return "MDEF";
+	case 217:
+		return "Shooting";
+	default:
+		return {};
+	}
+}
+
+std::string HotKeySkillHint(std::uint16_t id)
+{
+	if (id == kBasicAttack) return "Basic Attack";
+	if (id == kCapture) return "Capture";
+	const std::optional<HotKeySkillInfo> skill = Hud().SkillInfo(id);
+	if (!skill) return {};
+	if (id == kPlainNameSkill) return skill->Name;
+	if (skill->SpPercent != 0)
+		return (skill->Name + " ").substr(0, 21) + std::to_string(skill->SpPercent) + "%MaxSP"
+		    + " Pow:" + std::to_string(skill->Power);
+	std::string hint = (skill->Name + " SP:").substr(0, 24) + std::to_string(skill->SpCost);
+	if (skill->Power != 0) hint += " Pow:" + std::to_string(skill->Power);
+	return hint;
+}
+
+} // namespace
+
+// ---- The slot.
+
+THotKeyImage::THotKeyImage(TJarvo_HotKeyForm &Bar, TJarvo_GrBasic *AParent)
+    : TJarvo_Component(AParent)
+    , bar_(Bar)
+{
+	ClassText = "HotKey";
+	ForbidPicture = UiPicIndex("Icon_Forbid_2");
+	OnMouseDown = [this] { PressedFlag = true; };
+	OnMouseUp = [this] { PressedFlag = false; };
+}
+
+void THotKeyImage::Draw()
+{
+	if (PicIndex == -1) return;
+	const TPoint at = GetScreenPos();
+	UiDrawPic(PicIndex, at.X, at.Y);
+	if (Count > 0) UiTextLine(at.X + 2, at.Y + 20, 2, 0xFFFFFF, 0, std::to_string(Count));
+	if (Forbidden) UiDrawPic(ForbidPicture, at.X + 4, at.Y + 4);
+}
+
+void THotKeyImage::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_Component::MouseDown(Shift, X, Y);
+	PressedFlag = true;
+}
+
+void THotKeyImage::Click()
+{
+	if (PressedFlag) UseSlot();
+}
+
+void THotKeyImage::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_Component::MouseUp(Shift, X, Y);
+	PressedFlag = false;
+}
+
+void THotKeyImage::UseSlot()
+{
+	HudWorld &hud = Hud();
+	bar_.PendingKind = HotKeyKind::Empty;
+	bar_.PendingId = 0;
+	const std::uint8_t game = hud.RunningMinigame();
+	if (ItemId == 0
+	    || std::find(std::begin(kBlockingMinigames), std::end(kBlockingMinigames), game)
+	        != std::end(kBlockingMinigames))
+		return;
+	if (hud.PlayerMap() == kNoSlotMap) return hud.ShowNotice("Temporarily unavailable here", 1200);
+	if (hud.InCityWar()) return hud.ShowNotice("Can't use in spectator mode", 1200);
+	hud.SetMouseMode(0);
+	hud.SetCursorKind(0);
+	if (Disabled) return;
+	if (Kind == HotKeyKind::Item)
+		UseItemSlot();
+	else
+		UseSkillSlot();
+}
+
+void THotKeyImage::UseItemSlot()
+{
+	HudWorld &hud = Hud();
+	const std::optional<HotKeyItemInfo> r = hud.ItemInfo(ItemId);
+	if (!r) return;
+	const bool inBattle = hud.BattleState() != 0;
+	const std::int32_t slot = hud.BagSlotOf(ItemId);
+	if (r->ClassByte >= 236 && r->ClassByte <= 238) return hud.ShowNotice("Can't use on yourself", 2000);
+	if (HotKeyRedeemItem(ItemId) && inBattle) return hud.ShowNotice("Can't redeem in battle", 2000);
+	if (slot == 0) return;
+	auto battlePath = [&] {
+		if (inBattle) {
+			if (!hud.BattleFieldExists()) return;
+			ChosenInBattle = true;
+			return hud.ChooseBattleItem(ItemId, slot);
+		}
+		if (r->ClassByte == 24) {
+			std::string text = "[ " + r->Name.substr(0, 14) + " ]" + "Use in battle only";
+			return hud.ShowNotice(text.substr(0, 34), 1500);
+		}
+		if (HotKeyRedeemItem(ItemId)) return hud.UseItem(slot);
+		hud.SetCursorKind(kCursorTarget);
+		bar_.PendingId = ItemId;
+		bar_.PendingKind = HotKeyKind::Item;
+	};
+	switch (r->SubKind) {
+	case 58:
+		return hud.ShowNotice("Fire effect", 1500);
+	case 127:
+	case 128:
+		if (inBattle) return hud.ShowNotice("Can't use here", 1000);
+		return hud.UseItem(slot);
+	case 130:
+		return;
+	case 113:
+	case 114:
+	case 118:
+		return battlePath();
+	case 0:
+	case 25:
+	case 54:
+	case 123:
+	case 124:
+	case 125:
+	case 154:
+		break;
+	default:
+		// Tool-grade items go through the inventory window's own use; that use is the same call here.
+		return hud.UseItem(slot);
+	}
+	if (r->ClassByte == 24 && !inBattle) return hud.ShowNotice("For use in battle", 1500);
+	if (HotKeyIn(ItemId, { 34026, 34029, 34117 })) {
+		if (inBattle) return hud.ShowNotice("Can't use here", 1000);
+		return hud.UseItem(slot);
+	}
+	if (HotKeyIn(ItemId, { 34164, 34464 }) && (!inBattle || hud.BattleState() == 4))
+		return hud.ShowNotice("For use in battle", 1000);
+	if (HotKeyIn(ItemId, { 34210, 34299 })) {
+		if (inBattle) return hud.ShowNotice("Can't use in battle", 2000);
+		return hud.Send(23, 123, slot);
+	}
+	const bool effect = r->EffectCode[0] != 0 || r->EffectCode[1] != 0;
+	if (r->ContainedItem != 0) return hud.ShowNotice("Can't use from bar", 1500);
+	if (ItemId == 34018) return hud.ShowNotice("Can't use in hotbar", 1500);
+	if (HotKeyIn(ItemId, { 30139, 30760 })) return hud.UseItem(slot);
+	if (HotKeyRedeemItem(ItemId) || effect) return battlePath();
+	hud.ShowNotice("Not needed now", 1500);
+}
+
+void THotKeyImage::UseSkillSlot()
+{
+	HudWorld &hud = Hud();
+	std::uint16_t id = ItemId;
+	const std::optional<HotKeySkillInfo> skill = hud.SkillInfo(id);
+	if (hud.BattleState() != 0) {
+		if (hud.BattleFieldExists() && skill) {
+			if (skill->Passive) {
+				hud.ShowNotice("Can't use passive skill", 1200);
+			} else {
+				if (id >= kSpecialSkillFirst && id <= kSpecialSkillLast) id = kSpecialSkill;
+				hud.ChooseBattleSkill(id);
+			}
+		}
+		bar_.PendingTargetByte = 0;
+		return;
+	}
+	bar_.PendingTargetByte = 0;
+	if (!skill) return;
+	const std::uint16_t use = id >= kSpecialSkillFirst && id <= kSpecialSkillLast ? kSpecialSkill : id;
+	if (skill->Passive) return hud.ShowNotice("Can't use passive skill", 1200);
+	if ((skill->UseTarget != 6 && skill->UseTarget != 7 && skill->UseTarget != 14) || id == 17011)
+		return hud.ShowNotice("Can only use in battle", 1200);
+	if (skill->PlayerLevel == 0) return hud.ShowNotice("Can't use this", 1500);
+	if (skill->SpNeeded > hud.PlayerSp()) return hud.ShowNotice("Low SP", 1200);
+	hud.SetCursorKind(kCursorTarget);
+	bar_.PendingId = use;
+	bar_.PendingKind = HotKeyKind::Skill;
+}
+
+// ---- The bar.
+
+TJarvo_HotKeyForm::TJarvo_HotKeyForm(TJarvo_GrBasic *AParent)
+    : TJarvo_FixedForm(AParent)
+{
+	ClassText = "TJarvo_HotKeyForm";
+	SetHint("Hotbar");
+	Visible = false;
+	BtnMini = new TJarvo_FixedButton(this);
+	BtnMini->SetHint("Toggle bar");
+	BtnMini->OnMouseUp = [this] { ToggleMini(); };
+	for (int i = 0; i <= kSlots; ++i) {
+		auto *icon = new THotKeyImage(*this, this);
+		icon->Setup("", 0, 0, 24, 24);
+		icon->Tag = i;
+		icon->Visible = i != 0;
+		icon->OnRightMouseUpTag = [this](std::int32_t tag) { AskRemoveSlot(tag); };
+		SlotIcons[static_cast<std::size_t>(i)] = icon;
+	}
+	BtnBack = new TJarvo_FixedButton(this);
+	BtnBack->OnMouseUp = [this] { PrevPage(); };
+	BtnForward = new TJarvo_FixedButton(this);
+	BtnForward->OnMouseUp = [this] { NextPage(); };
+	for (int p = 1; p <= kPages; ++p)
+		PagePics[static_cast<std::size_t>(p)] = UiPicIndex("HotKeyPage_" + std::to_string(p));
+	PageNo = 1;
+	ShowPage(1);
+	Left = ScreenWidth - 47 + 27;
+	Top = 214 + 6;
+	Layout = 0;
+	SetLayout(1);
+	HudEnter(HudWindows().HotKeyForm, this);
+}
+
+TJarvo_HotKeyForm::~TJarvo_HotKeyForm() { HudLeave(HudWindows().HotKeyForm, this); }
+
+void TJarvo_HotKeyForm::SetLayout(std::uint8_t L)
+{
+	if (L < 1 || L > 3) return;
+	BtnMini->Visible = BtnBack->Visible = BtnForward->Visible = true;
+	for (int i = 1; i <= kSlots; ++i)
+		SlotIcons[static_cast<std::size_t>(i)]->Visible = true;
+	if (L == 3) return;
+	if (L == 1) {
+		if (Layout == 3) {
+			const TPoint b = BtnMini->GetScreenPos();
+			Left = b.X;
+			Top = b.Y;
+		}
+		Setup("Form_HotKey_V", Left - 27, Top - 6, 47, 261);
+		for (int i = 1; i <= kSlots; ++i)
+			SlotIcons[static_cast<std::size_t>(i)]->SetPosition(5, 27 * (i - 1) + 26);
+		BtnMini->Setup("Btn_Minimize_1", 25, 5, 17, 17);
+		BtnBack->Setup("Btn_ArrowL_3", 6, 245, 13, 13);
+		BtnForward->Setup("Btn_ArrowR_3", 31, 245, 13, 13);
+		PagePicPos = { 18, 245 };
+	} else {
+		if (Layout == 3) {
+			const TPoint b = BtnMini->GetScreenPos();
+			Left = b.X - 4;
+			Top = b.Y - 5;
+		}
+		Setup("Form_HotKey_H", Left, Top, 274, 56);
+		for (int i = 1; i <= kSlots; ++i)
+			SlotIcons[static_cast<std::size_t>(i)]->SetPosition(27 * (i - 1) + 25, 15);
+		BtnMini->Setup("Btn_Minimize_1", 5, 5, 17, 17);
+		BtnBack->Setup("Btn_ArrowUp_2", 246, 3, 12, 12);
+		BtnForward->Setup("Btn_ArrowDn_2", 246, 29, 12, 12);
+		PagePicPos = { 246, 15 };
+	}
+	PrevLayout = Layout == 0 ? L : Layout;
+	Layout = L;
+}
+
+void TJarvo_HotKeyForm::HoldOnScreen(std::int32_t bottomMargin)
+{
+	Left = std::max(0, Left);
+	Top = std::max(0, Top);
+	if (Left + Width > ScreenWidth) Left = ScreenWidth - Width;
+	if (Top + Height > ScreenHeight - bottomMargin) Top = ScreenHeight - bottomMargin - Height;
+}
+
+void TJarvo_HotKeyForm::ToggleMini()
+{
+	if (Layout < 1 || Layout > 3) return;
+	if (Layout == 3) {
+		SetLayout(PrevLayout);
+	} else {
+		const TPoint b = BtnMini->GetScreenPos();
+		Setup("Form_HotKey_Mini", b.X - (31 - BtnMini->Width) / 2, b.Y - (33 - BtnMini->Height) / 2, 31, 33);
+		BtnMini->Setup("Btn_Window_1", 9, 9, 17, 17);
+		BtnBack->Visible = BtnForward->Visible = false;
+		for (int i = 1; i <= kSlots; ++i)
+			SlotIcons[static_cast<std::size_t>(i)]->Visible = false;
+		PrevLayout = Layout;
+		Layout = 3;
+	}
+	HoldOnScreen(50);
+}
+
+void TJarvo_HotKeyForm::MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_FixedForm::MouseMove(Shift, X, Y);
+	if (!Dragging || (Layout != 1 && Layout != 2)) return;
+	const std::int32_t x = X - DragOffsetX, y = Y - DragOffsetY;
+	const bool awayFromSides = (x > 20 && x < ScreenWidth - 20) || PrevLayout != 2;
+	bool turned = false;
+	if (Layout == 2 && x <= 20) {
+		SetLayout(1);
+		Left = 0;
+		turned = true;
+	} else if (Layout == 2 && x >= ScreenWidth - 20) {
+		SetLayout(1);
+		Left = ScreenWidth - Width;
+		turned = true;
+	} else if (Layout == 1 && y < 21 && awayFromSides) {
+		SetLayout(2);
+		Top = 0;
+		turned = true;
+	} else if (Layout == 1 && y >= ScreenHeight - 60 && awayFromSides) {
+		SetLayout(2);
+		Top = ScreenHeight - 50 - Height;
+		turned = true;
+	}
+	if (turned) std::swap(DragOffsetX, DragOffsetY);
+}
+
+void TJarvo_HotKeyForm::Paint(TJarvo_HInputDevice &Input)
+{
+	if (!Visible) return;
+	if (Dragging) HoldOnScreen(50);
+	TJarvo_FixedForm::Paint(Input);
+}
+
+void TJarvo_HotKeyForm::Draw()
+{
+	TJarvo_FixedForm::Draw();
+	if ((Layout == 1 || Layout == 2) && PageNo >= 1 && PageNo <= kPages) {
+		const TPoint at = GetScreenPos();
+		UiDrawPic(PagePics[PageNo], at.X + PagePicPos.X, at.Y + PagePicPos.Y);
+	}
+}
+
+void TJarvo_HotKeyForm::NextPage() { ShowPage(PageNo >= kPages ? 1 : PageNo + 1); }
+void TJarvo_HotKeyForm::PrevPage() { ShowPage(PageNo <= 1 ? kPages : PageNo - 1); }
+
+void TJarvo_HotKeyForm::ShowPage(std::uint8_t Page)
+{
+	if (Page < 1 || Page > kPages) return;
+	PageNo = Page;
+	for (int i = 1; i <= kSlots; ++i) {
+		SlotIcons[static_cast<std::size_t>(i)]->Page = Page;
+		const TPageEntry &e = PageTable[Page][static_cast<std::size_t>(i)];
+		if (e.Kind == HotKeyKind::Item) {
+			const std::optional<HotKeyItemInfo> item = Hud().ItemInfo(e.Id);
+			SetSlot(i, HotKeyKind::Item, Hud().BagItemFlag(e.Id).value_or(0), item ? item->IconPicture : -1, e.Id);
+		} else if (e.Kind == HotKeyKind::Skill) {
+			const std::optional<HotKeySkillInfo> skill = Hud().SkillInfo(e.Id);
+			SetSlot(i, HotKeyKind::Skill, 0, UiPicIndex(SkillPictureName(skill ? skill->IconNumber : 0)), e.Id);
+		} else {
+			SetSlot(i, HotKeyKind::Empty, 0, -1, 0);
+		}
+	}
+}
+
+std::string TJarvo_HotKeyForm::ItemHint(std::uint16_t Id)
+{
+	const std::optional<HotKeyItemInfo> item = Hud().ItemInfo(Id);
+	if (!item) return {};
+	std::string hint = item->Name;
+	for (int e = 0; e < 2; ++e) {
+		const std::uint8_t code = item->EffectCode[e];
+		const std::int32_t value = item->EffectValue[e];
+		if (code == 250 || value == 0 || value == 100) continue;
+		std::string name = HotKeyEffectName(code);
+		if (!name.empty()) name += ": ";
+		hint += " " + name + (value <= 100 ? "-" + std::to_string(100 - value) : "+" + std::to_string(value - 100));
+		if (code == 100) hint += "%";
+	}
+	return hint;
+}
+
+void TJarvo_HotKeyForm::SetSlot(
+    std::int32_t Slot, HotKeyKind Kind, std::uint8_t Flag, std::int32_t Picture, std::uint16_t Id)
+{
+	if (!ValidSlot(Slot)) return;
+	THotKeyImage *icon = SlotIcons[static_cast<std::size_t>(Slot)];
+	icon->Kind = Kind;
+	icon->ItemId = Id;
+	icon->PicIndex = Picture;
+	icon->FlagByte = Flag;
+	if (Id == 0) {
+		icon->SetHint("");
+		icon->HasHint = false;
+		icon->OnMouseUpTag = nullptr;
+	} else if (Kind == HotKeyKind::Item) {
+		icon->SetHint(ItemHint(Id));
+		icon->OnMouseUpTag = [this](std::int32_t tag) { SlotMouseUp(tag); };
+	} else {
+		icon->SetHint(HotKeySkillHint(Id));
+	}
+}
+
+void TJarvo_HotKeyForm::SetPageEntry(std::uint16_t Id, std::int32_t Slot, std::int32_t Page, HotKeyKind Kind)
+{
+	if (Slot < 0 || Slot > kSlots || Page < 0 || Page > kPages) return;
+	PageTable[static_cast<std::size_t>(Page)][static_cast<std::size_t>(Slot)] = { Id, Kind };
+}
+
+void TJarvo_HotKeyForm::ClearSlot(std::int32_t Slot, std::int32_t Page)
+{
+	SetSlot(Slot, HotKeyKind::Empty, 0, -1, 0);
+	SetPageEntry(0, Slot, Page, HotKeyKind::Empty);
+}
+
+void TJarvo_HotKeyForm::ClearAllSlots()
+{
+	for (int p = 1; p <= kPages; ++p)
+		for (int s = 1; s <= kSlots; ++s)
+			SetPageEntry(0, s, p, HotKeyKind::Empty);
+	for (int s = 1; s <= kSlots; ++s)
+		SetSlot(s, HotKeyKind::Empty, 0, -1, 0);
+}
+
+void TJarvo_HotKeyForm::SetSlotForbidden(std::int32_t Slot, bool Flag)
+{
+	if (ValidSlot(Slot)) SlotIcons[static_cast<std::size_t>(Slot)]->Forbidden = Flag;
+}
+
+void TJarvo_HotKeyForm::AssignItem(std::int32_t Slot, std::uint16_t Id, bool Send, std::int32_t Page)
+{
+	const std::int32_t page = PageOf(Page);
+	if (!ValidSlot(Slot) || page < 1 || page > kPages) return;
+	const std::optional<std::uint8_t> flag = Hud().BagItemFlag(Id);
+	if (!flag) return;
+	const std::optional<HotKeyItemInfo> item = Hud().ItemInfo(Id);
+	const bool escape = std::find(std::begin(kEscapeItems), std::end(kEscapeItems), Id) != std::end(kEscapeItems);
+	const bool barred = !item || !item->Stackable || item->SubKind == kBarredSubKind || item->ContainedItem != 0
+	    || std::find(std::begin(kBarredItems), std::end(kBarredItems), Id) != std::end(kBarredItems);
+	if (barred && !escape) return Hud().ShowNotice("Can't place", 1000);
+	SetPageEntry(Id, Slot, page, HotKeyKind::Item);
+	if (page == PageNo) SetSlot(Slot, HotKeyKind::Item, *flag, item ? item->IconPicture : -1, Id);
+	if (Send) SendHotKey(HotKeyKind::Item, Id, page, Slot);
+}
+
+void TJarvo_HotKeyForm::AssignSkill(std::int32_t Slot, std::uint16_t Id, bool Send, std::int32_t Page)
+{
+	const std::int32_t page = PageOf(Page);
+	if (!ValidSlot(Slot) || page < 1 || page > kPages) return;
+	if (Id >= kSpecialSkillFirst && Id <= kSpecialSkillLast) Id = kSpecialSkill;
+	if (Id == kSpecialSkill) Id = Hud().SpecialSkillId();
+	if (Id != kBasicAttack && !Hud().SkillKnown(Id)) return;
+	SetPageEntry(Id, Slot, page, HotKeyKind::Skill);
+	if (page == PageNo) {
+		const std::optional<HotKeySkillInfo> skill = Hud().SkillInfo(Id);
+		SetSlot(Slot, HotKeyKind::Skill, 0, UiPicIndex(SkillPictureName(skill ? skill->IconNumber : 0)), Id);
+	}
+	if (Send) SendHotKey(HotKeyKind::Skill, Id, page, Slot);
+}
+
+void TJarvo_HotKeyForm::SendHotKey(HotKeyKind Kind, std::uint16_t Id, std::int32_t Page, std::int32_t Slot)
+{
+	KeyBody = { static_cast<char>(Kind), static_cast<char>(Id & 0xFF), static_cast<char>(Id >> 8),
+		static_cast<char>(Page), static_cast<char>(Slot) };
+	Hud().Send(40, 1);
+}
+
+void TJarvo_HotKeyForm::ReceiveHotKeys(std::string_view Body)
+{
+	// Body starts at the sub-code; records follow it, the kind byte counted in their number.
+	if (Body.size() < 1) return;
+	const std::size_t n = (Body.size() + 1 - 2) / 5;
+	for (std::size_t r = 0; r < n; ++r) {
+		const std::string_view rec = Body.substr(1 + 5 * r, 5);
+		const auto kind = static_cast<std::uint8_t>(rec[0]);
+		const auto id
+		    = static_cast<std::uint16_t>(static_cast<std::uint8_t>(rec[1]) | static_cast<std::uint8_t>(rec[2]) << 8);
+		const std::int32_t page = static_cast<std::uint8_t>(rec[3]);
+		const std::int32_t slot = static_cast<std::uint8_t>(rec[4]);
+		if (kind == 1)
+			AssignItem(slot, id, false, page);
+		else if (kind == 2)
+			AssignSkill(slot, id, false, page);
+	}
+}
+
+void TJarvo_HotKeyForm::AskRemoveSlot(std::int32_t Slot)
+{
+	if (Hud().PlayerMap() == kNoSlotMap) return Hud().ShowNotice("Temporarily unavailable here", 1200);
+	if (!ValidSlot(Slot)) return;
+	const THotKeyImage *icon = SlotIcons[static_cast<std::size_t>(Slot)];
+	if (icon->ItemId == 0) return;
+	std::string name;
+	if (icon->Kind == HotKeyKind::Item) {
+		if (const auto item = Hud().ItemInfo(icon->ItemId)) name = item->Name;
+	} else if (icon->ItemId == kBasicAttack) {
+		name = "Basic Attack";
+	} else if (const auto skill = Hud().SkillInfo(icon->ItemId)) {
+		name = skill->Name;
+	}
+	SlotAwaitingRemoval = Slot;
+	Hud().Ask(
+	    "Remove \"" + name + "\" link from hotbar?", [this] { ConfirmRemoveSlot(); }, [this] { CancelRemoveSlot(); });
+}
+
+void TJarvo_HotKeyForm::ConfirmRemoveSlot()
+{
+	if (!ValidSlot(SlotAwaitingRemoval)) return;
+	ClearSlot(SlotAwaitingRemoval, PageNo);
+	SendHotKey(HotKeyKind::Empty, 0, PageNo, SlotAwaitingRemoval);
+	SlotAwaitingRemoval = 0;
+}
+
+void TJarvo_HotKeyForm::CancelRemoveSlot()
+{
+	if (!ValidSlot(SlotAwaitingRemoval)) return;
+	const THotKeyImage *icon = SlotIcons[static_cast<std::size_t>(SlotAwaitingRemoval)];
+	if (icon->Kind == HotKeyKind::Item) {
+		const auto item = Hud().ItemInfo(icon->ItemId);
+		SetSlot(SlotAwaitingRemoval, HotKeyKind::Item, 0, item ? item->IconPicture : -1, icon->ItemId);
+	} else if (icon->Kind == HotKeyKind::Skill) {
+		AssignSkill(SlotAwaitingRemoval, icon->ItemId, true, -1);
+	}
+	SlotAwaitingRemoval = 0;
+}
+
+void TJarvo_HotKeyForm::SlotMouseUp(std::int32_t Slot)
+{
+	HudWorld &hud = Hud();
+	if (hud.PlayerMap() == kNoSlotMap) return hud.ShowNotice("Temporarily unavailable here", 1200);
+	if (!ValidSlot(Slot)) return;
+	THotKeyImage *icon = SlotIcons[static_cast<std::size_t>(Slot)];
+	if (icon->Kind != HotKeyKind::Item) return;
+	if (icon->ChosenInBattle) {
+		icon->ChosenInBattle = false;
+		return;
+	}
+	if (hud.BattleState() == 0) {
+		hud.SetMouseMode(kMouseItemTarget);
+		PendingKind = HotKeyKind::Item;
+		PendingId = icon->ItemId;
+		hud.SetCursorKind(kCursorTarget);
+	}
+	if (hud.BagSlotOf(icon->ItemId) == 0) hud.ShowNotice("Unable to find item", 1500);
+}
+
+} // namespace orvel

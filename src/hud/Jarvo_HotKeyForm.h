@@ -1,0 +1,116 @@
+// The hot-key bar TJarvo_HotKeyForm (main interface and chat): eight quick slots on three
+// pages, each linking a bag item or a skill; the server keeps the slots of every page
+// (40/1 both ways). Drawn vertical, horizontal or minimised; dragging it against a screen
+// edge turns it. Using a slot runs one ordered list of checks ending in one outcome.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Form.h"
+
+namespace orvel {
+
+class TJarvo_HotKeyForm;
+
+enum class HotKeyKind : std::uint8_t { Empty = 0, Item = 1, Skill = 2 };
+
+// One slot of the bar. The item icon base of the item windows is not part of the program
+// yet, so the slot keeps its id, picture and flag byte itself.
+class THotKeyImage : public TJarvo_Component {
+public:
+	explicit THotKeyImage(TJarvo_HotKeyForm &Bar, TJarvo_GrBasic *AParent);
+
+	HotKeyKind Kind = HotKeyKind::Empty;
+	std::uint16_t ItemId = 0;
+	std::uint8_t FlagByte = 0;
+	bool ChosenInBattle = false;
+	bool PressedFlag = false;
+	std::uint8_t Page = 0;
+	bool Forbidden = false;
+	bool Disabled = false;
+	std::int32_t ForbidPicture = -1;
+	std::int32_t Count = 0;
+
+	// Uses the slot (the keys F1 to F8 and a click).
+	void UseSlot();
+	void Draw() override;
+	void Click() override;
+	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+
+private:
+	TJarvo_HotKeyForm &bar_;
+	void UseItemSlot();
+	void UseSkillSlot();
+};
+
+class TJarvo_HotKeyForm : public TJarvo_FixedForm {
+public:
+	explicit TJarvo_HotKeyForm(TJarvo_GrBasic *AParent = nullptr);
+	~TJarvo_HotKeyForm() override;
+
+	static constexpr int kSlots = 8;
+	static constexpr int kPages = 3;
+	struct TPageEntry {
+		std::uint16_t Id = 0;
+		HotKeyKind Kind = HotKeyKind::Empty;
+	};
+	// [page][slot], pages 1..3 and slots 1..8 used.
+	std::array<std::array<TPageEntry, kSlots + 1>, kPages + 1> PageTable {};
+	std::array<THotKeyImage *, kSlots + 1> SlotIcons {};
+	TJarvo_FixedButton *BtnBack = nullptr, *BtnForward = nullptr, *BtnMini = nullptr;
+	std::uint8_t PrevLayout = 1;
+	std::uint8_t Layout = 1;
+	std::uint8_t PageNo = 1;
+	std::array<std::int32_t, kPages + 1> PagePics { -1, -1, -1, -1 };
+	TPoint PagePicPos {};
+	HotKeyKind PendingKind = HotKeyKind::Empty;
+	std::uint16_t PendingId = 0;
+	std::uint8_t PendingTargetByte = 0;
+	std::string KeyBody; // the body of the next 40/1 after its kind and sub-code
+	std::int32_t SlotAwaitingRemoval = 0;
+
+	void SetLayout(std::uint8_t L);
+	void ToggleMini();
+	void NextPage();
+	void PrevPage();
+	// Shows a page's entries in the eight slots.
+	void ShowPage(std::uint8_t Page);
+	void SetSlot(std::int32_t Slot, HotKeyKind Kind, std::uint8_t Flag, std::int32_t Picture, std::uint16_t Id);
+	void SetPageEntry(std::uint16_t Id, std::int32_t Slot, std::int32_t Page, HotKeyKind Kind);
+	void ClearSlot(std::int32_t Slot, std::int32_t Page);
+	void ClearAllSlots();
+	void SetSlotForbidden(std::int32_t Slot, bool Flag);
+	void AssignItem(std::int32_t Slot, std::uint16_t Id, bool Send, std::int32_t Page = -1);
+	void AssignSkill(std::int32_t Slot, std::uint16_t Id, bool Send, std::int32_t Page = -1);
+	// Fills the outgoing record and sends 40/1.
+	void SendHotKey(HotKeyKind Kind, std::uint16_t Id, std::int32_t Page, std::int32_t Slot);
+	// Message 40/1 from its sub-code on: 5-byte records restoring the pages without an echo.
+	void ReceiveHotKeys(std::string_view Body);
+	void AskRemoveSlot(std::int32_t Slot);
+	void ConfirmRemoveSlot();
+	void CancelRemoveSlot();
+	void SlotMouseUp(std::int32_t Slot);
+	// The icon picture of a skill ("icon_sk" + icon number + "s").
+	static std::string SkillPictureName(std::int32_t IconNumber)
+	{
+		return "icon_sk" + std::to_string(IconNumber) + "s";
+	}
+	// The hint of an item link: the name and its effect pieces.
+	static std::string ItemHint(std::uint16_t Id);
+
+	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	void Paint(TJarvo_HInputDevice &Input) override;
+	void Draw() override;
+
+private:
+	void HoldOnScreen(std::int32_t bottomMargin);
+	bool ValidSlot(std::int32_t Slot) const { return Slot >= 1 && Slot <= kSlots; }
+	std::int32_t PageOf(std::int32_t Page) const { return Page == -1 ? PageNo : Page; }
+};
+
+} // namespace orvel

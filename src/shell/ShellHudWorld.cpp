@@ -1,0 +1,162 @@
+// The shell's answers to the main interface.
+#include "shell/ShellHudWorld.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "actors/Kestu_WorldPlayer.h"
+#include "hud/HudWindows.h"
+#include "hud/HudWorld.h"
+#include "hud/TalkMsgForm.h"
+#include "login/LoginRoad.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Files.h"
+#include "platform/InstanceChannel.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+#include "shell/FrameEffects.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellHooks.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldPlayers.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkHost.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellHudWorld final : public HudWorld {
+public:
+	explicit ShellHudWorld(TForm1 &form)
+	    : form_(form)
+	{
+	}
+
+	std::int32_t PlayerId() const override { return World().Get(WorldValue::PlayerId); }
+	std::uint16_t PlayerMap() const override
+	{
+		return static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
+	}
+	std::string PlayerName() const override { return OwnCharacterName(); }
+	// The world player list's name (the chat-tag option of the system window is not built).
+	std::string TaggedName(std::int32_t id) const override
+	{
+		const TWorldPlayer *player = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
+		return player != nullptr ? player->Name : std::string {};
+	}
+	bool ShortMemory() const override { return form_.MemoryMode == 2; }
+	bool TextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
+	std::uint8_t BattleState() const override
+	{
+		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
+	}
+	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
+	bool AutoPlayOn() const override { return form_.Hooks().AutoPlayRunning(); }
+
+	bool ToggleWindow(std::string_view global) override
+	{
+		if (Windows().Visible(global))
+			Windows().Hide(global);
+		else
+			Windows().Show(global);
+		return Windows().Visible(global);
+	}
+	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
+	void HideWindow(std::string_view global) override { Windows().Hide(global); }
+	void ShowWindow(std::string_view global) override { Windows().Show(global); }
+
+	void ShowNotice(std::string_view text, std::int32_t ms) override { form_.Hooks().ShowNotice(text, ms); }
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+
+	void ResetGameSession() override { form_.Hooks().ResetGameSession(); }
+	void CloseMainWindowAfter(std::uint32_t ms, bool ask) override
+	{
+		TForm1 *form = &form_;
+		form_.GetPlatform().GetLoop().PostDelayed(ms, [form, ask] {
+			if (!ask) form->CloseMode = 2;
+			form->RequestClose();
+		});
+	}
+	bool StartUpdater() override
+	{
+		// The updater is one program started with an argument list, never through a shell.
+		const char *setting = std::getenv(UpdaterVariable);
+		std::filesystem::path program = setting != nullptr && *setting != '\0' ? std::filesystem::path(setting)
+		                                                                       : std::filesystem::path("main.exe");
+		if (program.is_relative()) program = platform::GameFolder() / program;
+		return platform::StartProgram(program.string(), {});
+	}
+	void CloseOtherInstances() override { instances_.BroadcastClose(); }
+
+	std::uint8_t MouseMode() const override { return orvel::MouseMode; }
+	void SetMouseMode(std::uint8_t mode) override { form_.SetupMouse(mode); }
+	void SetCursorKind(std::uint8_t kind) override
+	{
+		if (form_.MouseInfo) form_.MouseInfo->SetCursorKind(kind);
+	}
+	void PlaySoundEffect(std::string_view file) override { PlayUiSound(file); }
+	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
+	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
+
+	platform::InstanceChannel &Instances() { return instances_; }
+
+private:
+	TForm1 &form_;
+	platform::InstanceChannel instances_;
+};
+
+// The story and choice boxes hide and bring back the main bars.
+class ShellTalkHost final : public TalkUiHost {
+public:
+	void SetMainBarsVisible(bool visible) override
+	{
+		for (std::string_view global : { "Zello_MainBtnForm", "TalkMsgForm" }) {
+			if (visible)
+				Windows().Show(global);
+			else
+				Windows().Hide(global);
+		}
+	}
+};
+
+struct ShellHudObjects {
+	explicit ShellHudObjects(TForm1 &form)
+	    : world(form)
+	    , loop(form.GetPlatform().GetLoop())
+	{
+		SetHudWorld(&world);
+		SetTalkUiHost(&talk);
+		// Another instance's updater start closes this main window as its close button does.
+		if (world.Instances().Open())
+			poller = loop.AddPoller([this, &form] {
+				if (world.Instances().TakeClose()) form.RequestClose();
+			});
+	}
+	~ShellHudObjects()
+	{
+		if (poller != 0) loop.RemovePoller(poller);
+		SetHudWorld(nullptr);
+		SetTalkUiHost(nullptr);
+	}
+	ShellHudWorld world;
+	ShellTalkHost talk;
+	platform::MainLoop &loop;
+	platform::MainLoop::PollerId poller = 0;
+};
+
+} // namespace
+
+std::shared_ptr<void> InstallShellHudWorld(TForm1 &form) { return std::make_shared<ShellHudObjects>(form); }
+
+} // namespace orvel

@@ -1,0 +1,134 @@
+// A game around the main interface for its tests: a local player, a few named players,
+// the chat filter and block list, items and skills, and a record of notices and sends.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "hud/HudWorld.h"
+
+namespace orvel::test {
+
+class FakeHud : public HudWorld {
+public:
+	FakeHud() { SetHudWorld(this); }
+	~FakeHud() override { SetHudWorld(nullptr); }
+
+	std::int32_t playerId = 1000;
+	std::string playerName = "Me";
+	std::uint16_t map = 1;
+	std::uint8_t chatItem = 0;
+	bool shortMemory = false;
+	std::map<std::int32_t, std::string> names;
+	std::set<std::int32_t> blocked;
+	std::set<std::string> dirty; // texts the filter rejects
+	std::vector<std::string> log;
+	std::vector<std::string> notices;
+	std::vector<std::tuple<int, int, int>> sent;
+	std::vector<std::string> whispers;
+	std::map<std::uint16_t, std::uint8_t> bag; // item id to its flag byte
+	std::map<std::uint16_t, HotKeyItemInfo> items;
+	std::map<std::uint16_t, HotKeySkillInfo> skills;
+	std::set<std::uint16_t> known;
+	std::uint8_t battle = 0;
+	std::uint8_t minigame = 0;
+	bool cityWar = false;
+	std::map<std::uint16_t, std::int32_t> bagSlots; // item id to its bag slot
+	std::vector<std::int32_t> used; // bag slots used
+	std::int32_t sp = 100;
+	std::uint8_t cursor = 0;
+	std::uint8_t mouseMode = 0;
+	std::uint8_t teamRole = 0;
+	bool armed = false, autoPlay = false, autoLogin = false;
+	std::uint8_t autoPlaySlot = 0, resumeSlot = 0;
+	bool updaterStarts = true;
+	std::vector<std::string> events; // the session calls, in order
+	std::map<std::string, bool> windows; // shown windows by global name
+	std::vector<std::int32_t> teamMembers, clearedTeams;
+	std::vector<std::uint8_t> actions;
+
+	std::int32_t PlayerId() const override { return playerId; }
+	std::string PlayerName() const override { return playerName; }
+	std::uint16_t PlayerMap() const override { return map; }
+	std::uint8_t ChatItemKind() const override { return chatItem; }
+	bool ShortMemory() const override { return shortMemory; }
+	std::string TaggedName(std::int32_t id) const override
+	{
+		const auto it = names.find(id);
+		return it == names.end() ? std::string {} : it->second;
+	}
+	bool ChatBlocked(std::int32_t id) const override { return blocked.count(id) != 0; }
+	bool TextClean(std::string_view text) const override { return dirty.count(std::string(text)) == 0; }
+	void AddChatLog(std::string_view text) override { log.emplace_back(text); }
+	void AddWhisperName(std::string_view name) override { whispers.emplace_back(name); }
+	void ShowNotice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override { sent.emplace_back(kind, sub, param); }
+	std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const override
+	{
+		const auto it = bag.find(id);
+		if (it == bag.end()) return std::nullopt;
+		return it->second;
+	}
+	std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const override
+	{
+		const auto it = items.find(id);
+		if (it == items.end()) return std::nullopt;
+		return it->second;
+	}
+	std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const override
+	{
+		const auto it = skills.find(id);
+		if (it == skills.end()) return std::nullopt;
+		return it->second;
+	}
+	bool SkillKnown(std::uint16_t id) const override { return known.count(id) != 0; }
+	std::uint8_t BattleState() const override { return battle; }
+	std::uint8_t RunningMinigame() const override { return minigame; }
+	bool InCityWar() const override { return cityWar; }
+	std::int32_t PlayerSp() const override { return sp; }
+	std::int32_t BagSlotOf(std::uint16_t id) const override
+	{
+		const auto it = bagSlots.find(id);
+		return it == bagSlots.end() ? 0 : it->second;
+	}
+	void UseItem(std::int32_t bagSlot) override { used.push_back(bagSlot); }
+	void SetCursorKind(std::uint8_t kind) override { cursor = kind; }
+	void SetMouseMode(std::uint8_t mode) override { mouseMode = mode; }
+	std::uint8_t MouseMode() const override { return mouseMode; }
+	std::uint8_t TeamRole() const override { return teamRole; }
+	bool AutoReconnectArmed() const override { return armed; }
+	bool AutoPlayOn() const override { return autoPlay; }
+	bool AutoLogin() const override { return autoLogin; }
+	void SetAutoLogin() override { autoLogin = true; }
+	std::uint8_t AutoPlayItemSlot() const override { return autoPlaySlot; }
+	void SetResumeItemSlot(std::uint8_t slot) override { resumeSlot = slot; }
+	void ResetGameSession() override { events.emplace_back("ResetGameSession"); }
+	void ResetServerSwitch() override { events.emplace_back("ResetServerSwitch"); }
+	void CloseMainWindowAfter(std::uint32_t ms, bool ask) override
+	{
+		events.push_back("Close after " + std::to_string(ms) + (ask ? " asking" : " without asking"));
+	}
+	bool StartUpdater() override { return events.emplace_back("StartUpdater"), updaterStarts; }
+	void CloseOtherInstances() override { events.emplace_back("CloseOtherInstances"); }
+	bool ToggleWindow(std::string_view global) override
+	{
+		bool &shown = windows[std::string(global)];
+		return shown = !shown;
+	}
+	bool WindowVisible(std::string_view global) const override
+	{
+		const auto it = windows.find(std::string(global));
+		return it != windows.end() && it->second;
+	}
+	void HideWindow(std::string_view global) override { windows[std::string(global)] = false; }
+	void ShowWindow(std::string_view global) override { windows[std::string(global)] = true; }
+	std::vector<std::int32_t> TeamMemberIds() const override { return teamMembers; }
+	void ClearTeam(std::int32_t id) override { clearedTeams.push_back(id); }
+	void StartPlayerAction(std::uint8_t action) override { actions.push_back(action); }
+};
+
+} // namespace orvel::test

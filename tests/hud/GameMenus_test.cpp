@@ -1,0 +1,109 @@
+// The small in-game menus and the side bar.
+#include <gtest/gtest.h>
+
+#include "FakeHud.h"
+#include "hud/GameMenus.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+namespace {
+
+TEST(GameMenus, RootMenuGridAndCentredLastButtons)
+{
+	test::FakeHud hud;
+	TDoska_GamePopupMenu root;
+	const std::pair<std::int32_t, std::int32_t> places[]
+	    = { { 10, 5 }, { 50, 5 }, { 10, 35 }, { 50, 35 }, { 10, 65 }, { 50, 65 } };
+	for (int i = 0; i < 6; ++i) {
+		EXPECT_EQ(root.Buttons[static_cast<std::size_t>(i)]->Left, places[i].first) << i;
+		EXPECT_EQ(root.Buttons[static_cast<std::size_t>(i)]->Top, places[i].second) << i;
+	}
+	TDoska_GameSystem system;
+	EXPECT_EQ(system.Buttons[3]->Left, (177 - 64) / 2);
+	EXPECT_EQ(system.Buttons[3]->Top, 160 - 28 - 15);
+}
+
+TEST(GameMenus, FightMenuModesByTeamRole)
+{
+	struct Case {
+		void (TDoska_GameFight::*entry)();
+		std::uint8_t role;
+		std::string notice;
+		std::uint8_t mode;
+	};
+	const Case cases[] = {
+		{ &TDoska_GameFight::StartSpectateMode, 0, "", 3 },
+		{ &TDoska_GameFight::StartSpectateMode, 2, "Not allowed", 0 },
+		{ &TDoska_GameFight::StartJoinMode, 1, "", 4 },
+		{ &TDoska_GameFight::StartJoinMode, 2, "Can't attack", 0 },
+		{ &TDoska_GameFight::StartPKMode, 1, "", 1 },
+		{ &TDoska_GameFight::StartPKMode, 2, "Only the leader can PK", 0 },
+	};
+	for (const Case &c : cases) {
+		test::FakeHud hud;
+		hud.teamRole = c.role;
+		TDoska_GameFight fight;
+		fight.Show();
+		(fight.*c.entry)();
+		EXPECT_FALSE(fight.Visible);
+		EXPECT_EQ(hud.notices.empty() ? std::string {} : hud.notices.back(), c.notice);
+		EXPECT_EQ(hud.mouseMode, c.mode) << c.notice;
+	}
+}
+
+TEST(GameMenus, TeamMenuLeaveAndDissolve)
+{
+	test::FakeHud hud;
+	THobra_SystemTeam team;
+	hud.teamRole = 2;
+	team.JoinedClick();
+	EXPECT_EQ(hud.notices, std::vector<std::string> { "Leave this team to join another" });
+	team.LeaveClick();
+	EXPECT_EQ(hud.sent, (std::vector<std::tuple<int, int, int>> { { 13, 4, 0 } }));
+	hud.sent.clear();
+	hud.teamRole = 1;
+	hud.teamMembers = { 11, 12 };
+	team.LeaveClick(); // a leader does not leave this way
+	EXPECT_TRUE(hud.sent.empty());
+	team.DissolveClick();
+	EXPECT_EQ(hud.sent.size(), 1u);
+	EXPECT_EQ(hud.clearedTeams, (std::vector<std::int32_t> { 11, 12, 0 }));
+}
+
+TEST(GameMenus, PoseMenuActionsKeepItOpen)
+{
+	test::FakeHud hud;
+	THobra_ActPose pose;
+	pose.Show();
+	pose.LayButton->OnMouseUp();
+	pose.DeadButton->OnMouseUp();
+	pose.PrepButton->OnMouseUp();
+	EXPECT_EQ(hud.actions, (std::vector<std::uint8_t> { 26, 30, 16 }));
+	EXPECT_TRUE(pose.Visible);
+}
+
+TEST(GamePlatform, ButtonsSlideOutWhileThePointerIsOnTheStripAndBack)
+{
+	test::FakeHud hud;
+	TDoska_GamePlatform bar;
+	bar.TrackPointer(ScreenWidth - 5, 300);
+	EXPECT_TRUE(bar.Sliding);
+	EXPECT_EQ(bar.Speed, -5);
+	int frames = 0;
+	while (bar.Sliding && frames < 100) {
+		bar.Slide();
+		++frames;
+	}
+	EXPECT_EQ(bar.Offset, 30);
+	EXPECT_EQ(bar.Buttons[0]->Left, ScreenWidth - 30);
+	bar.TrackPointer(ScreenWidth - 5, 300); // still on the strip: nothing new
+	EXPECT_FALSE(bar.Sliding);
+	bar.TrackPointer(100, 300);
+	while (bar.Sliding)
+		bar.Slide();
+	EXPECT_EQ(bar.Offset, 0);
+	EXPECT_EQ(bar.Buttons[5]->Left, ScreenWidth);
+}
+
+} // namespace
+} // namespace orvel

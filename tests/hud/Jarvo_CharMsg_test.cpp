@@ -1,0 +1,160 @@
+// The chat text pane: wrapping, emote runs, the store and line limits, message texts.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FakeHud.h"
+#include "hud/Jarvo_CharMsg.h"
+
+namespace orvel {
+namespace {
+
+// A pane 52 bytes wide (416 pixels), tall enough for five rows.
+struct PaneFixture : ::testing::Test {
+	test::FakeHud hud;
+	TJarvo_CharMsg pane;
+	PaneFixture() { pane.SetBounds(0, 0, 416, 100); }
+	std::string Line(int i) const { return pane.GetItem(i); }
+};
+
+TEST_F(PaneFixture, LongMessageWrapsIntoIndentedLines)
+{
+	EXPECT_EQ(pane.CharsPerLine, 52);
+	const std::string text(130, 'a');
+	EXPECT_EQ(pane.AddText(text, 2, true, 0), 3);
+	ASSERT_EQ(pane.GetCount(), 3);
+	EXPECT_EQ(Line(0), std::string(52, 'a'));
+	EXPECT_EQ(Line(1), "    " + std::string(48, 'a'));
+	EXPECT_EQ(Line(2), "    " + std::string(30, 'a'));
+	for (int i = 0; i < 3; ++i) {
+		EXPECT_EQ(pane.LineChannel(i), 2);
+		EXPECT_EQ(pane.LineMsgNo(i), 0);
+	}
+}
+
+TEST_F(PaneFixture, DoubleByteCharacterAtTheWrapPointMovesWhole)
+{
+	// 51 single bytes, then a two-byte character that would straddle byte 52.
+	const std::string big5 = "\xA4\x40";
+	const std::string text = std::string(51, 'b') + big5 + "c";
+	ASSERT_EQ(pane.AddText(text, 2, true, 0), 2);
+	EXPECT_EQ(Line(0), std::string(51, 'b'));
+	EXPECT_EQ(Line(1), "    " + big5 + "c");
+}
+
+TEST(CharMsgWrapPos, TableOfCuts)
+{
+	struct Case {
+		std::string text;
+		int max;
+		int want;
+	};
+	const Case cases[] = {
+		{ "short", 10, 5 },
+		{ std::string(12, 'x'), 10, 10 },
+		{ std::string(9, 'x') + "\xA4\x40" + "x", 10, 9 }, // would straddle
+		{ std::string(8, 'x') + "\xA4\x40" + "x", 10, 10 }, // ends exactly at the limit
+		{ "\xA4\x40\xA4\x40\xA4\x40", 5, 4 },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(TJarvo_CharMsg::WrapPos(c.text, c.max), c.want) << c.text;
+}
+
+TEST(CharMsgEmoteRuns, RunsKeepAtMostThreeCopies)
+{
+	struct Case {
+		std::string text;
+		bool run;
+		std::string cut; // after cutting every run
+	};
+	const Case cases[] = {
+		{ ":):):)", false, ":):):)" }, { ":):):):)", true, ":):):)" }, { ":):):):):)", true, ":):):)" },
+		{ "XD:):):):)", false, "XD:):):):)" }, // the first code found is the one watched
+		{ ":):) :):):)", false, ":):) :):):)" }, // a gap restarts the count
+	};
+	for (const Case &c : cases) {
+		EXPECT_EQ(TJarvo_CharMsg::HasEmoteRun(c.text), c.run) << c.text;
+		std::string t = c.text;
+		while (TJarvo_CharMsg::HasEmoteRun(t))
+			TJarvo_CharMsg::CutEmoteRun(t);
+		EXPECT_EQ(t, c.cut) << c.text;
+	}
+}
+
+TEST_F(PaneFixture, FiveEmotesBecomeThreeInTheLine)
+{
+	pane.AddText("Hi:D:D:D:D:D", 2, true, 0);
+	EXPECT_EQ(Line(0), "Hi:D:D:D");
+}
+
+TEST_F(PaneFixture, StoreOverflowKeepsTheNewestFifty)
+{
+	for (int i = 1; i <= 101; ++i)
+		pane.AddText("m" + std::to_string(i), 2, true, 0);
+	ASSERT_EQ(pane.Store.size(), 50u);
+	EXPECT_EQ(pane.Store.front().Text, "m52");
+	EXPECT_EQ(pane.Store.back().Text, "m101");
+	ASSERT_EQ(pane.GetCount(), 50);
+	EXPECT_EQ(Line(0), "m52");
+	EXPECT_EQ(Line(49), "m101");
+	// Rebuilding does not write the log again.
+	EXPECT_EQ(hud.log.size(), 101u);
+}
+
+TEST_F(PaneFixture, NinetyNineLinesAtMost)
+{
+	for (int i = 0; i < 33; ++i)
+		pane.AddText(std::string(130, 'a' + i % 26), 2, true, 0); // three lines each: 99
+	ASSERT_EQ(pane.GetCount(), 99);
+	pane.AddText("new", 2, true, 0);
+	EXPECT_EQ(pane.GetCount(), 99);
+	EXPECT_EQ(Line(98), "new");
+	EXPECT_EQ(Line(0), "    " + std::string(48, 'a')); // the oldest line went
+}
+
+TEST_F(PaneFixture, FilteredPlayerTextIsDroppedButSystemTextIsNot)
+{
+	hud.dirty.insert("bad");
+	EXPECT_EQ(pane.AddText("(Local)Bob:bad", 2, true, 77), 0);
+	EXPECT_EQ(pane.GetCount(), 0);
+	EXPECT_TRUE(pane.Store.empty());
+	EXPECT_EQ(pane.AddText("(System):bad", 0, true, 0), 1);
+}
+
+TEST_F(PaneFixture, CarriageReturnBreaksWithoutIndent)
+{
+	EXPECT_EQ(pane.AddText("one\rtwo", 2, true, 0), 2);
+	EXPECT_EQ(Line(0), "one");
+	EXPECT_EQ(Line(1), "two");
+}
+
+TEST_F(PaneFixture, MessageTextDropsTagNameColonAndIndent)
+{
+	pane.AddText("(Local)Bob:" + std::string(60, 'z'), 2, true, 77);
+	pane.AddText("(Local)Bob:next", 2, true, 77);
+	ASSERT_EQ(pane.GetCount(), 3);
+	EXPECT_EQ(pane.GetMessageText(1), std::string(60, 'z'));
+	EXPECT_EQ(pane.GetMessageText(99), "next"); // past the end: the last line's message
+}
+
+TEST_F(PaneFixture, WideningRewrapsWithoutLoggingAgain)
+{
+	pane.AddText(std::string(100, 'q'), 2, true, 0);
+	ASSERT_EQ(pane.GetCount(), 2);
+	pane.SetBounds(0, 0, 800, 100);
+	EXPECT_EQ(pane.GetCount(), 1);
+	EXPECT_EQ(hud.log.size(), 1u);
+}
+
+TEST_F(PaneFixture, ChannelColoursOutsideTheTwelveAreIgnored)
+{
+	pane.SetChannelColor(11, 0x1234);
+	pane.SetChannelColor(12, 0x5678);
+	pane.SetChannelColor(-1, 0x5678);
+	EXPECT_EQ(pane.ChannelColors[11], 0x1234u);
+	for (TColor c : pane.ChannelColors)
+		EXPECT_NE(c, 0x5678u);
+}
+
+} // namespace
+} // namespace orvel

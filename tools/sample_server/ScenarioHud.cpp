@@ -1,0 +1,65 @@
+// The main interface's scenarios of the sample server, after the ordinary sign-in: "hud"
+// enters the world with slot 1 and then sends chat lines on several channels and the
+// stored hot-key slots; "disconnect" answers the choice of slot 1 with a plain disconnect
+// notice (reason 2) and "update" with the notice that asks for an update (reason 17).
+#include "ScenarioHud.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "SampleLogin.h"
+#include "SampleScript.h"
+#include "SampleWorld.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kHudChatKind = 2;
+constexpr std::uint8_t kHudHotKeyKind = 40;
+constexpr std::uint8_t kHudNoticeKind = 0;
+constexpr std::uint8_t kHudEnterSub = 2; // the choice of a character slot
+
+std::string HudChatBody(std::uint8_t sub, std::int32_t sender, std::string_view text)
+{
+	std::string body { static_cast<char>(kHudChatKind), static_cast<char>(sub) };
+	for (int i = 0; i < 4; ++i)
+		body.push_back(static_cast<char>((static_cast<std::uint32_t>(sender) >> (8 * i)) & 0xFF));
+	return body + std::string(text);
+}
+
+// Kind 40, sub-code 1: records of kind, id (16-bit), page and slot.
+std::string HudHotKeyBody()
+{
+	return std::string { static_cast<char>(kHudHotKeyKind), 1, 1, 1, 0, 1, 1, 1, 2, 0, 1, 2 };
+}
+
+std::string HudNoticeBody(std::uint8_t reason, std::string_view text)
+{
+	return std::string { static_cast<char>(kHudNoticeKind), static_cast<char>(reason) } + std::string(text);
+}
+
+} // namespace
+
+void InstallHudScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kHudEnterSub),
+	    { SampleOwnRecordBody(), HudChatBody(2, 7001, "Hello here"), HudChatBody(1, 7002, "Hello world"),
+	        HudChatBody(5, 7003, "Team up"), HudChatBody(6, 7004, "Guild news"), HudHotKeyBody() });
+}
+
+void InstallDisconnectScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kHudEnterSub), { HudNoticeBody(2, "Kicked by server") });
+}
+
+void InstallUpdateScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kHudEnterSub), { HudNoticeBody(17, "Update game files") });
+}
+
+} // namespace orvel::sample
