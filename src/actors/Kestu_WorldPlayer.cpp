@@ -15,6 +15,12 @@ TWHumManage *WHumManage = nullptr;
 
 namespace {
 
+// Slot objects made with their position numbers.
+template <std::size_t... I> std::array<TEquip, sizeof...(I)> NumberedSlots(std::index_sequence<I...>)
+{
+	return { TEquip(static_cast<std::uint8_t>(I))... };
+}
+
 constexpr bool IsSecondCareerJobNo(std::uint8_t job) { return job >= 7 && job <= 10; }
 
 bool SameTagIgnoringCase(std::string_view name, std::string_view tag)
@@ -55,11 +61,11 @@ void StoreWorldLookItem(
 	const std::uint8_t kind = tables.items ? tables.items->GetItemKind(shown) : 0;
 	// Kinds above 6 have no look slot: the item is passed over, the record goes on.
 	if (kind >= kLookSlotCount) return;
-	TWorldSlot &slot = p.LookSlots[kind];
+	TEquip &slot = p.LookSlots[kind];
 	slot.ItemId = id;
-	slot.LookItemId = lookId;
+	slot.ModelItemId = lookId;
 	slot.Position = kind;
-	slot.PictureIndex = ItemIconPictureIndex(tables, shown, p.BodyType);
+	slot.PicIndex = ItemIconPictureIndex(tables, shown, p.BodyType);
 	const std::int8_t part
 	    = WeaponStyleFor(tables.items, localBodyType, shown) == 2 ? std::int8_t { 2 } : static_cast<std::int8_t>(kind);
 	if (p.BodyType < 1 || p.BodyType > 4) return;
@@ -71,12 +77,10 @@ void StoreWorldLookItem(
 } // namespace
 
 TWorldPlayer::TWorldPlayer()
+    : LookSlots(NumberedSlots(std::make_index_sequence<kLookSlotCount>()))
+    , EquipSlots(NumberedSlots(std::make_index_sequence<kEquipSlotCount>()))
 {
 	Values.fill(kUnsetWorldValue);
-	for (std::size_t i = 0; i < LookSlots.size(); ++i)
-		LookSlots[i].Position = static_cast<std::uint8_t>(i);
-	for (std::size_t i = 0; i < EquipSlots.size(); ++i)
-		EquipSlots[i].Position = static_cast<std::uint8_t>(i);
 }
 
 std::string CutBig5(std::string_view text, std::size_t n)
@@ -108,8 +112,11 @@ WorldPlayerRecord ReadWorldPlayerRecord(net::BodyReader &body, const LookItemTab
 	SeparatePatt(p.Look, body.ReadI32(), 1, -1);
 	SeparatePatt(p.Look, body.ReadI32(), 5, -1);
 
-	for (std::size_t k = 1; k < kLookSlotCount; ++k)
-		p.LookSlots[k].Empty();
+	for (std::size_t k = 1; k < kLookSlotCount; ++k) {
+		p.LookSlots[k].ItemId = 0;
+		p.LookSlots[k].ModelItemId = 0;
+		p.LookSlots[k].PicIndex = -1;
+	}
 	const std::uint8_t looks = body.ReadU8();
 	for (std::uint8_t i = 0; i < looks; ++i) {
 		const std::uint16_t id = body.ReadU16();
@@ -119,7 +126,7 @@ WorldPlayerRecord ReadWorldPlayerRecord(net::BodyReader &body, const LookItemTab
 
 	for (std::size_t s = 1; s < kEquipSlotCount; ++s) {
 		p.EquipSlots[s].ItemId = 0;
-		p.EquipSlots[s].PictureIndex = -1;
+		p.EquipSlots[s].PicIndex = -1;
 	}
 	const std::uint8_t equips = body.ReadU8();
 	for (std::uint8_t i = 0; i < equips; ++i) {
@@ -127,10 +134,10 @@ WorldPlayerRecord ReadWorldPlayerRecord(net::BodyReader &body, const LookItemTab
 		const std::uint8_t slot = body.ReadU8();
 		// A slot past the last one would write outside the record: the message is refused.
 		if (slot >= kEquipSlotCount) throw net::RangeError("equipment slot out of range");
-		TWorldSlot &s = p.EquipSlots[slot];
+		TEquip &s = p.EquipSlots[slot];
 		s.ItemId = id;
 		s.Position = tables.items ? tables.items->GetItemKind(id) : 0;
-		s.PictureIndex = ItemIconPictureIndex(tables, id, p.BodyType);
+		s.PicIndex = ItemIconPictureIndex(tables, id, p.BodyType);
 	}
 
 	p.ArenaNumber = body.ReadU16();

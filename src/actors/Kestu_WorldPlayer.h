@@ -13,27 +13,13 @@
 
 #include "actors/LookDigits.h"
 #include "actors/LookItemRules.h"
+#include "actors/TEquip.h"
 
 namespace orvel {
 
 namespace net {
 class BodyReader;
 }
-
-// One worn item of a record: look slots 0..6 by item kind, equipment slots 0..12.
-struct TWorldSlot {
-	std::uint16_t ItemId = 0;
-	std::uint16_t LookItemId = 0; // the item whose look replaces the worn one
-	std::uint8_t Position = 0; // made with the slot's number; the item kind once stored
-	std::int32_t PictureIndex = -1; // the icon's picture-cache index
-
-	void Empty()
-	{
-		ItemId = 0;
-		LookItemId = 0;
-		PictureIndex = -1;
-	}
-};
 
 inline constexpr int kWorldPlayerSlots = 1500;
 inline constexpr int kLookSlotCount = 7;
@@ -67,8 +53,8 @@ public:
 	std::uint8_t HairNo = 0;
 	std::uint8_t FigureNo = 0;
 	LookDigits Look = NeutralLookDigits();
-	std::array<TWorldSlot, kLookSlotCount> LookSlots {};
-	std::array<TWorldSlot, kEquipSlotCount> EquipSlots {};
+	std::array<TEquip, kLookSlotCount> LookSlots; // by item kind 1..6
+	std::array<TEquip, kEquipSlotCount> EquipSlots; // by equipment slot
 	std::uint8_t StateByte = 0;
 	std::string LabelText;
 	std::string LabelTextB;

@@ -2,10 +2,12 @@
 #include "actors/LookItemRules.h"
 
 #include <string>
+#include <string_view>
 
 #include "data/ItemRecord.h"
 #include "data/TFItem.h"
 #include "data/TableServices.h"
+#include "gfx/Kilpa_texmgr.h"
 
 namespace orvel {
 
@@ -27,7 +29,22 @@ std::uint8_t WeaponStyleOfPicture(std::uint16_t p)
 	return 0;
 }
 
+class ProgramCachePictures final : public TablePictures {
+public:
+	int GetPicIndex(std::string_view name) const override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? cache->GetPicIndex(name) : -1;
+	}
+};
+
 } // namespace
+
+const TablePictures &CachePictures()
+{
+	static const ProgramCachePictures pictures;
+	return pictures;
+}
 
 std::uint16_t LookIdWithItem(const TFItem *items, int BodyType, std::uint16_t DefaultId, std::uint16_t ItemId)
 {

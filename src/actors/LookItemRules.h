@@ -17,6 +17,9 @@ struct LookItemTables {
 	const TablePictures *pictures = nullptr;
 };
 
+// Pictures by name from the program's picture cache (-1 while there is none).
+const TablePictures &CachePictures();
+
 // The item whose look a worn item shows for a body type: ItemId when its record has a
 // picture of its own for BodyType (1..4; the word 1000 means none), else DefaultId.
 std::uint16_t LookIdWithItem(const TFItem *items, int BodyType, std::uint16_t DefaultId, std::uint16_t ItemId);

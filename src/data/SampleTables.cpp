@@ -77,6 +77,19 @@ std::vector<rNpcRec> SampleNpcs()
 		r.Byte109 = 1;
 	}
 	npcs[2].Skills[0] = 10101;
+	// A figure drawn from the sample sprite files and a pet that can be ridden.
+	rNpcRec figure;
+	figure.Id = 10004;
+	figure.Name = "Figure";
+	figure.PicWord = 1005;
+	figure.Model = 1;
+	rNpcRec pony = figure;
+	pony.Id = 10005;
+	pony.Name = "Pony";
+	pony.Type = 1;
+	pony.PicWord = 1006;
+	npcs.push_back(figure);
+	npcs.push_back(pony);
 	return npcs;
 }
 

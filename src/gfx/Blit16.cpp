@@ -76,7 +76,7 @@ struct BlitKeyKernel {
 		blit16::LoadLanes(out, s + i);
 		blit16::LoadLanes(dv, d + i);
 		KeyLanes.Get(key);
-		blit16::KeepLanes(out, (typename L::U)(out == key), dv);
+		blit16::KeepWhereEqual(out, out, key, dv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const { return s != Key ? s : d; }
 	void NextRow() { }
@@ -105,7 +105,7 @@ template <bool Is565> struct BlitBlendKernel {
 		blit16::LoadLanes(dv, d + i);
 		KeyLanes.Get(key);
 		Blend.Blend<Is565, L>(out, sv, dv);
-		blit16::KeepLanes(out, (U)(sv == key), dv);
+		blit16::KeepWhereEqual(out, sv, key, dv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
 	{
@@ -147,17 +147,21 @@ template <bool Is565> struct BlitAddKernel {
 		blit16::LoadLanes(dv, d + i);
 		KeyLanes.Get(key);
 		LevelLanes.Get(level);
-		const blit16::LaneFields<Is565, U> sf(sv), df(dv);
-		U r = df.R + ((level * sf.R + ((dv >> RedCarryShift) & 31)) >> 5);
-		U b = df.B + ((level * sf.B) >> 5);
+		const blit16::LaneFields<Is565, U> sf(sv);
+		// d + ((level x s + carry) >> 5) is ((d << 5) + carry + level x s) >> 5, and a field
+		// with the five carry bits below it is one piece of the destination: red's is its
+		// top ten bits (below bit 15 in RGB555), green's its low eleven (ten).
+		const U redAndCarry = Is565 ? dv >> RedCarryShift : (dv >> RedCarryShift) & 0x3FF;
+		U r = (level * sf.R + redAndCarry) >> 5;
+		U b = (dv & 31) + ((level * sf.B) >> 5);
 		blit16::ClampLanes<L, F::RMax>(r);
 		blit16::ClampLanes<L, F::BMax>(b);
 		// Green in its place: (x >> 5) << 5 is x with its five low bits cleared.
 		constexpr std::uint16_t greenMask = F::GMax << F::GShift;
-		U g = (dv & greenMask) + ((level * sf.G + (dv & 31)) & ~31);
+		U g = (level * sf.G + (dv & (greenMask | 31))) & ~31;
 		blit16::ClampLanes<L, greenMask>(g);
 		out = (r << F::RShift) | g | b;
-		blit16::KeepLanes(out, (U)(sv == key), dv);
+		blit16::KeepWhereEqual(out, sv, key, dv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
 	{
@@ -244,7 +248,7 @@ struct BlitKey555Kernel {
 		blit16::LoadLanes(dv, d + i);
 		KeyLanes.Get(key);
 		out = ((sv & 0xFFC0) >> 1) + (sv & 0x001F);
-		blit16::KeepLanes(out, (U)(out == key), dv);
+		blit16::KeepWhereEqual(out, out, key, dv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
 	{

@@ -1,7 +1,7 @@
 // Whole-row pixel loops of the 16-bit blit routines (internal to the blit units): 8
 // pixels at a time in GCC / Clang vector types, which the compiler turns into the
-// machine's vector instructions (SSE2, NEON), or 16 at a time in an AVX2 copy of each loop
-// chosen at run time where an x86 processor has it. A row at least one group wide ends in
+// machine's vector instructions (SSE2, NEON), or 16 or 32 at a time in an AVX2 or AVX-512
+// copy of each loop chosen at run time where an x86 processor has it. A row at least one group wide ends in
 // one more group that overlaps the one before it: it is computed from the untouched
 // destination before the row is drawn and stored last, so no pixel is blended twice.
 // Narrower rows go one pixel at a time by the routine's per-pixel rule. The lane
@@ -9,7 +9,8 @@
 // so results are bit for bit the same.
 //
 // Vectors never pass through a function's arguments or result by value (only by
-// reference), so the AVX2 copies and the baseline share helpers without ABI trouble.
+// reference), so the AVX2 and AVX-512 copies and the baseline share helpers without ABI
+// trouble.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,8 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #define BLIT16_LANES_AVX2 1
-// Declares the AVX2 builtins the AVX2 copies of the loops use, whatever the build's -m
-// options.
+// Declares the AVX2 and AVX-512 builtins the wide copies of the loops use, whatever the
+// build's -m options.
 #include <immintrin.h>
 #endif
 
@@ -28,7 +29,7 @@ namespace orvel::blit16 {
 
 // The lane types of one vector width: U pixels, S the same lanes signed, A one alpha byte
 // a lane. 16 bytes (8 pixels) is what every x86-64 and ARM vector unit has; 32 bytes
-// (16 pixels) is for the AVX2 copies.
+// (16 pixels) is for the AVX2 copies, 64 (32 pixels) for the AVX-512 ones.
 template <int Bytes> struct LaneSet;
 template <> struct LaneSet<16> {
 	typedef std::uint16_t U __attribute__((vector_size(16)));
@@ -40,9 +41,15 @@ template <> struct LaneSet<32> {
 	typedef std::int16_t S __attribute__((vector_size(32)));
 	typedef std::uint8_t A __attribute__((vector_size(16)));
 };
+template <> struct LaneSet<64> {
+	typedef std::uint16_t U __attribute__((vector_size(64)));
+	typedef std::int16_t S __attribute__((vector_size(64)));
+	typedef std::uint8_t A __attribute__((vector_size(32)));
+};
 using BaseLanes = LaneSet<16>;
 using WideLanes = LaneSet<32>;
-inline constexpr int kMaxLanes = 16;
+using WidestLanes = LaneSet<64>;
+inline constexpr int kMaxLanes = 32;
 
 template <typename U> [[gnu::always_inline]] inline void LoadLanes(U &v, const std::uint16_t *p)
 {
@@ -77,16 +84,26 @@ typedef short MachineHalves16 __attribute__((vector_size(16)));
 typedef char MachineBytes16 __attribute__((vector_size(16)));
 typedef char MachineBytes32 __attribute__((vector_size(32)));
 typedef short MachineHalves32 __attribute__((vector_size(32)));
+typedef short MachineHalves64 __attribute__((vector_size(64)));
+inline constexpr unsigned kAllLanes = ~0u;
 #endif
 
-// The builtins' 256-bit results only ever land in AVX2 code (these helpers are always
+// The builtins' 256- and 512-bit results only ever land in AVX2 or AVX-512 code (these helpers are always
 // inlined), so the ABI note about them does not apply.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
-// out := keep's lanes where mask (all ones or all zeros a lane) is set, out's own
-// elsewhere.
-template <typename U> [[gnu::always_inline]] inline void KeepLanes(U &out, const U &mask, const U &keep)
+// out := keep's lanes where x equals key, out's own elsewhere. AVX-512 chooses by the
+// compare's bit mask, without making it a vector first.
+template <typename U> [[gnu::always_inline]] inline void KeepWhereEqual(U &out, const U &x, const U &key, const U &keep)
 {
+#ifdef BLIT16_LANES_BUILTINS
+	if constexpr (sizeof(U) == 64) {
+		const auto equal = __builtin_ia32_pcmpeqw512_mask((MachineHalves64)x, (MachineHalves64)key, kAllLanes);
+		out = (U)__builtin_ia32_blendmw_512_mask((MachineHalves64)out, (MachineHalves64)keep, equal);
+		return;
+	}
+#endif
+	const U mask = (U)(x == key);
 #ifdef BLIT16_LANES_BUILTINS
 	if constexpr (sizeof(U) == 32) {
 		out = (U)__builtin_ia32_pblendvb256((MachineBytes32)out, (MachineBytes32)keep, (MachineBytes32)mask);
@@ -99,6 +116,10 @@ template <typename U> [[gnu::always_inline]] inline void KeepLanes(U &out, const
 template <typename U> [[gnu::always_inline]] inline void MulHiLanes(U &v, const U &m)
 {
 #ifdef BLIT16_LANES_BUILTINS
+	if constexpr (sizeof(U) == 64) {
+		v = (U)__builtin_ia32_pmulhuw512_mask((MachineHalves64)v, (MachineHalves64)m, (MachineHalves64)v, kAllLanes);
+		return;
+	}
 	if constexpr (sizeof(U) == 32) {
 		v = (U)__builtin_ia32_pmulhuw256((MachineHalves32)v, (MachineHalves32)m);
 		return;
@@ -121,6 +142,10 @@ template <typename L, std::uint16_t Max> [[gnu::always_inline]] inline void Clam
 	using S = typename L::S;
 #ifdef BLIT16_LANES_BUILTINS
 	const U max = U {} + Max;
+	if constexpr (sizeof(U) == 64) {
+		v = (U)__builtin_ia32_pminuw512_mask((MachineHalves64)v, (MachineHalves64)max, (MachineHalves64)v, kAllLanes);
+		return;
+	}
 	if constexpr (sizeof(U) == 32) {
 		v = (U)__builtin_ia32_pminuw256((MachineHalves32)v, (MachineHalves32)max);
 		return;
@@ -140,6 +165,10 @@ template <typename L> [[gnu::always_inline]] inline void LoadByteLanes(typename 
 	typename L::A b;
 	std::memcpy(&b, p, sizeof b);
 #ifdef BLIT16_LANES_BUILTINS
+	if constexpr (sizeof(b) == 32) {
+		v = (typename L::U)__builtin_ia32_pmovzxbw512_mask((MachineBytes32)b, MachineHalves64 {}, kAllLanes);
+		return;
+	}
 	if constexpr (sizeof(b) == 16) {
 		v = (typename L::U)__builtin_ia32_pmovzxbw256((MachineBytes16)b);
 		return;
@@ -254,9 +283,10 @@ void KernelRowsBase(const BlitSpan &span, std::uint16_t *destBits, std::int64_t 
 	KernelRowsBody<BaseLanes>(span, destBits, destStride, srcBits, srcStride, kernel);
 }
 
-// Whether the AVX2 copies may be chosen; tests turn it off to run the baseline loops on
-// a processor that has AVX2.
-inline bool AllowAvx2 = true;
+// The widest loops that may be chosen; tests narrow it to run the other loops on a
+// processor that has the wider ones.
+enum class LaneWidth { Base, Avx2, Avx512 };
+inline LaneWidth WidestAllowed = LaneWidth::Avx512;
 
 #ifdef BLIT16_LANES_AVX2
 template <typename Kernel>
@@ -266,20 +296,37 @@ __attribute__((target("avx2"))) void KernelRowsAvx2(const BlitSpan &span, std::u
 	KernelRowsBody<WideLanes>(span, destBits, destStride, srcBits, srcStride, kernel);
 }
 
+template <typename Kernel>
+__attribute__((target("avx512bw"))) void KernelRowsAvx512(const BlitSpan &span, std::uint16_t *destBits,
+    std::int64_t destStride, const std::uint16_t *srcBits, std::int64_t srcStride, const Kernel &kernel)
+{
+	KernelRowsBody<WidestLanes>(span, destBits, destStride, srcBits, srcStride, kernel);
+}
+
 inline bool CpuHasAvx2()
 {
 	static const bool has = __builtin_cpu_supports("avx2");
 	return has;
 }
+inline bool CpuHasAvx512()
+{
+	static const bool has = __builtin_cpu_supports("avx512bw");
+	return has;
+}
 #endif
 
-// Runs a kernel over every row of a clipped span.
+// Runs a kernel over every row of a clipped span, in the widest loops whose group fits in
+// a row (a narrower row would go one pixel at a time there).
 template <typename Kernel>
 void RunKernelRows(const BlitSpan &span, std::uint16_t *destBits, std::int64_t destStride, const std::uint16_t *srcBits,
     std::int64_t srcStride, const Kernel &kernel)
 {
 #ifdef BLIT16_LANES_AVX2
-	if (AllowAvx2 && CpuHasAvx2()) {
+	if (WidestAllowed >= LaneWidth::Avx512 && span.W >= 32 && CpuHasAvx512()) {
+		KernelRowsAvx512(span, destBits, destStride, srcBits, srcStride, kernel);
+		return;
+	}
+	if (WidestAllowed >= LaneWidth::Avx2 && span.W >= 16 && CpuHasAvx2()) {
 		KernelRowsAvx2(span, destBits, destStride, srcBits, srcStride, kernel);
 		return;
 	}

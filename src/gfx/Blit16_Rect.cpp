@@ -120,7 +120,7 @@ template <bool Is565, bool KeepKey> struct AlphaFillKernel {
 		if constexpr (KeepKey) {
 			U key;
 			KeyLanes.Get(key);
-			blit16::KeepLanes(out, (U)(dv == key), dv);
+			blit16::KeepWhereEqual(out, dv, key, dv);
 		}
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t, std::uint16_t d, int) const

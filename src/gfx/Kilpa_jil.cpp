@@ -212,8 +212,7 @@ bool TIJL_JpgToBmp::DecodeRectBgr(std::span<std::uint8_t> buffer, const TRect &r
 	if (right <= left || bottom <= top) return false;
 	std::uint8_t *out = buffer.data() + std::size_t(top - rect.Top) * rowSize + std::size_t(left - rect.Left) * 3;
 	const int w = right - left;
-	const bool goOn = session_ && top >= session_->nextRow && left >= session_->left && right <= session_->right;
-	if (!(goOn || OpenSession(left, w)) || !ReadSession(left, top, w, bottom - top, out, rowSize)) {
+	if (!(GoesOnFor(rect) || OpenSession(left, w)) || !ReadSession(left, top, w, bottom - top, out, rowSize)) {
 		base::LogError("JPEG decode failed: " + std::string(session_->err.message) + "("
 		    + std::to_string(session_->err.code) + ")");
 		session_.reset();
@@ -222,6 +221,12 @@ bool TIJL_JpgToBmp::DecodeRectBgr(std::span<std::uint8_t> buffer, const TRect &r
 	}
 	if (session_->nextRow >= height_) session_.reset();
 	return true;
+}
+
+bool TIJL_JpgToBmp::GoesOnFor(const TRect &rect) const
+{
+	const int left = std::max(rect.Left, 0), top = std::max(rect.Top, 0), right = std::min(rect.Right, width_);
+	return session_ && top >= session_->nextRow && left >= session_->left && right <= session_->right;
 }
 
 void TIJL_JpgToBmp::ConvertBgrTo16(const std::uint8_t *bgr, std::int32_t rowSize, std::uint16_t *dest, std::int32_t w,

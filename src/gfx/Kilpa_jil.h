@@ -56,6 +56,9 @@ public:
 	    std::span<std::uint16_t> dest, const TRect &rect, std::uint32_t tint, std::span<std::uint8_t> scratch = {});
 	// A new block of Rect's pixels decoded in strips (JpgStripPlan); empty when not Ready.
 	PixelBlock DecodeRect(const TRect &rect, std::uint32_t tint);
+	// Whether a decode of Rect would go on from the rows read last rather than start the
+	// decoder again.
+	bool GoesOnFor(const TRect &rect) const;
 
 	std::int32_t CompressedSize() const { return static_cast<std::int32_t>(data_.size()); }
 	// The library's text for an error code, then "(", the code and ")".

@@ -2,7 +2,11 @@
 // archives and loose files, tile decoding with the per-picture tile cap of the reduced
 // memory modes, tile draws, the visible-tile pass and the scaled view. The tiles a pass
 // needs are decoded together: one decoder pass over the rectangle around them instead of
-// one per tile, each of which would start the decoder again and skip down to its row.
+// one per tile, each of which would start the decoder again and skip down to its row. A
+// pass that starts the decoder again in full memory also decodes a few tile rows above
+// the rectangle: reading down to the rectangle already cost reading those rows, and the
+// next rows a view scrolled up shows are then ready, where each would otherwise start the
+// decoder again and read down from the top.
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -19,6 +23,8 @@ namespace {
 
 constexpr std::int32_t JpgScratchWidth = 800;
 constexpr std::int32_t JpgScratchHeight = 600;
+// Tile rows decoded above a rectangle whose pass starts the decoder again.
+constexpr std::int32_t JpgRowsAhead = 4;
 
 std::int32_t TileNodeValue(std::int32_t column, std::int32_t row) { return (column << 16) | row; }
 
@@ -242,6 +248,18 @@ void TJarvo_CachePicDB::DecodeJpgTiles(std::int32_t Index, std::int32_t FirstCol
 	if (count < 2) return;
 	const std::int32_t tw = grids->TileWidth, th = grids->TileHeight;
 	TIJL_JpgToBmp &decoder = *JpgDecoders[static_cast<std::size_t>(Index)].Decoder;
+	const bool reduced = ReducedMemory();
+	auto undecodedRow = [&](std::int32_t row) {
+		for (std::int32_t column = c0; column <= c1; ++column)
+			if (grids->Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Decoded) return false;
+		return true;
+	};
+	// The rows above, in full memory only: the reduced modes keep a few tiles, which these
+	// would push out.
+	const std::int32_t wantedTop = r0;
+	if (!reduced && !decoder.GoesOnFor({ c0 * tw, r0 * th, (c1 + 1) * tw, (r1 + 1) * th }))
+		while (wantedTop - r0 < JpgRowsAhead && r0 > 0 && undecodedRow(r0 - 1))
+			--r0;
 	const TRect area { c0 * tw, r0 * th, (c1 + 1) * tw, (r1 + 1) * th };
 	const PixelBlock pixels = decoder.DecodeRect(area, Tint);
 	// A failure leaves the decoder not Ready; the tiles then go the single-tile way, which
@@ -255,10 +273,11 @@ void TJarvo_CachePicDB::DecodeJpgTiles(std::int32_t Index, std::int32_t FirstCol
 			std::memcpy(out.data() + std::size_t(y) * tw, from + std::size_t(y) * areaWidth, std::size_t(tw) * 2);
 		return true;
 	};
-	const bool reduced = ReducedMemory();
 	for (std::int32_t column = c0; column <= c1; ++column)
 		for (std::int32_t row = r0; row <= r1; ++row) {
-			if (!needed(column, row)) continue;
+			if (row < wantedTop ? grids->Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Decoded
+			                    : !needed(column, row))
+				continue;
 			if (reduced) {
 				GiveReducedTile(
 				    Index, column, row, [&](std::span<std::uint16_t> out) { return copyTile(column, row, out); });

@@ -267,8 +267,9 @@ void TJarvo_IDPassored::SaveRecentLogins()
 
 void TJarvo_IDPassored::AskDeleteRecord(std::int32_t Row)
 {
+	if (Row < 0 || Row >= AccountBox->List->GetCount()) return;
 	RowToDelete = Row;
-	DeleteRecord();
+	Host().Ask("Delete this record: " + AccountBox->List->GetItem(Row) + "?", [this] { DeleteRecord(); });
 }
 
 void TJarvo_IDPassored::DeleteRecord()

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/DataTables.h"
+#include "hud/StatusValues.h"
 #include "login/Jarvo_IDPassored.h"
 #include "login/LoginHost.h"
 #include "login/LoginRoad.h"
@@ -19,6 +20,7 @@
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Combo.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel::login {
@@ -299,8 +301,21 @@ void TJarvo_SelectCharacter::DrawSlot(std::uint8_t slot, std::int32_t x, std::in
 	Previews[slot].lookCode = record.look3;
 	Previews[slot].facing = record.facing;
 	UiTextBox(x + 167, y + 110, 2, kRoleNameColour, 0xFFFFFF, 100, 20, record.name);
+	hud::StatusValues &values = hud::MainStatusValues();
+	values.DrawLevelAt(record.level, { x + 190, y + 133 }, false);
 	const JobLook job = JobLookOf(record.job);
 	if (!job.icon.empty()) UiDrawPic(UiPicIndex(job.icon), x + 190, y + 150);
+	values.DrawRankIcon(record.rankKind, { x + 235, y + 205 }, record.rankValue, 0, 0, Pointer);
+	values.DrawValuePairAt(record.valueB, record.valueA, { x + 75, y + 195 }, false);
+	values.DrawSpPairAt(record.valueD, record.valueC, { x + 75, y + 212 }, false);
+	values.DrawExpPercentAt(record.level, record.valueF, record.valueE, { x + 200, y + 155 }, false);
+	values.DrawNumberBox(record.valueG, { x + 87, y + 229 }, false);
+}
+
+void TJarvo_SelectCharacter::Paint(TJarvo_HInputDevice &Input)
+{
+	Pointer = Input.GetMousePos();
+	TJarvo_Form::Paint(Input);
 }
 
 void TJarvo_SelectCharacter::Draw()

@@ -14,6 +14,7 @@
 namespace orvel {
 class TJarvo_Button;
 class TJarvo_FixedButton;
+class TJarvo_HInputDevice;
 } // namespace orvel
 
 namespace orvel::login {
@@ -26,6 +27,7 @@ public:
 	void Show() override;
 	void Hide() override;
 	void Draw() override;
+	void Paint(TJarvo_HInputDevice &Input) override;
 
 	// The character list (63/1, the body after the sub-code).
 	void RevRoleList(std::string_view records);
@@ -56,6 +58,7 @@ public:
 	std::array<TJarvo_Button *, 3> DeleteButtons {};
 	std::array<TJarvo_FixedButton *, 4> TurnButtons {};
 	TJarvo_Button *BackButton = nullptr;
+	TPoint Pointer; // the pointer of the last paint, for the rank icons' hints
 
 private:
 	void SetWidgetsVisible();

@@ -12,13 +12,17 @@
 #include "login/LoginRoad.h"
 #include "login/LoginState.h"
 #include "login/PhoneLockForm.h"
+#include "login/ReconnectRecord.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/System.h"
 #include "shell/StatusConnection.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Combo.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_HintBox.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/UiServices.h"
 
@@ -348,7 +352,36 @@ void TJarvo_SelectServer::DrawStatusSignals()
 		const std::uint8_t status = Status[static_cast<std::size_t>(row)];
 		const std::int32_t y = kSignalY + kSignalStep * r;
 		UiDrawPicPart(signal, kSignalX, y, 0, status * kSignalCell, kSignalCell, kSignalCell);
+		if (Pointer.X >= kSignalX && Pointer.X < kSignalX + kSignalCell && Pointer.Y >= y
+		    && Pointer.Y < y + kSignalCell)
+			DrawTextHintBox(kSignalX + 40, y, kStatusTexts[status], 0xFFFFFF, 0xF98B3D, 0xFF0000);
 	}
+}
+
+void TJarvo_SelectServer::TryAutoReconnect()
+{
+	const TJarvo_IDPassored *account = Jarvo_IDPassored;
+	if (!SystemForm().AutoReconnect || !AutoLoginFlag() || account == nullptr || account->AccountBox->Text.empty()
+	    || ReconnectFlag == 1)
+		return;
+	const std::optional<ReconnectRecord> record = ReadReconnectRecord(Player().SavedId);
+	if (!record) {
+		SystemForm().AutoReconnect = false;
+		Hide();
+		Show();
+		return;
+	}
+	// Rows that do not fit a byte end the attempt; the server list stays.
+	const std::optional<std::uint8_t> group = RecordByte(record->groupRow);
+	const std::optional<std::uint8_t> server = RecordByte(record->serverRow);
+	if (group && server) ReconnectFromRecord(*group, *server);
+}
+
+void TJarvo_SelectServer::Paint(TJarvo_HInputDevice &Input)
+{
+	Pointer = Input.GetMousePos();
+	TJarvo_Form::Paint(Input);
+	if (Visible) TryAutoReconnect();
 }
 
 void TJarvo_SelectServer::Draw()

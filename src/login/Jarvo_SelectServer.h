@@ -16,6 +16,7 @@ namespace orvel {
 class TJarvo_SelectText;
 class TJarvo_FixedButton;
 class TJarvo_panel;
+class TJarvo_HInputDevice;
 } // namespace orvel
 
 namespace orvel::login {
@@ -28,6 +29,8 @@ public:
 	void Show() override;
 	void Hide() override;
 	void Draw() override;
+	// The paint also tries the record-driven reconnection.
+	void Paint(TJarvo_HInputDevice &Input) override;
 
 	// Fills the server list with the group of that row (0-based).
 	void SelectGroup(std::int32_t Row);
@@ -43,6 +46,8 @@ public:
 	void ReconnectToAddress(std::string_view Address);
 	void ReconnectToLastServer();
 	void ReconnectFromRecord(std::uint8_t groupRow, std::uint8_t serverRow);
+	// While a lost connection is being restored: reconnects from the record.
+	void TryAutoReconnect();
 	void PlayIntroVideo();
 	void PlayIntroVideo2();
 
@@ -64,6 +69,7 @@ public:
 	std::uint8_t SavedGroupRow = 0;
 	std::uint8_t SavedServerRow = 0;
 	LoginDoor Door;
+	TPoint Pointer; // the pointer of the last paint, for the signals' hints
 
 private:
 	void SetWidgetsVisible(bool visible);

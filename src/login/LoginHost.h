@@ -27,6 +27,8 @@ public:
 	// The notice window, and the main dialogue box's timed text.
 	virtual void Notice(std::string_view text, int ms) = 0;
 	virtual void DialogueText(std::string_view text, int ms) = 0;
+	// The question box with OK and Cancel; OK runs Yes.
+	virtual void Ask(std::string_view text, std::function<void()> yes) = 0;
 	// Runs Step once Ms have passed, from the main loop; never waits in the tick.
 	virtual void After(std::uint32_t ms, std::function<void()> step) = 0;
 	// The main window's pending delayed action (3 or 4: enter slot 1 or 2 later).

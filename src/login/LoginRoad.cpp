@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "data/TFItem.h"
+#include "login/ClaimForm.h"
 #include "login/CreateCharacterForm.h"
+#include "login/FaceSelForm.h"
 #include "login/Jarvo_IDPassored.h"
 #include "login/Jarvo_SelectCharacter.h"
 #include "login/Jarvo_SelectServer.h"
@@ -41,6 +43,7 @@ public:
 	void Notice(std::string_view, int) override { }
 	void DialogueText(std::string_view, int) override { }
 	void After(std::uint32_t, std::function<void()>) override { }
+	void Ask(std::string_view, std::function<void()>) override { }
 	void SetDelayedAction(std::uint8_t) override { }
 	bool PlainNameLogin() const override { return false; }
 	bool NameAllowed(std::string_view) const override { return true; }
@@ -139,6 +142,8 @@ void RegisterLoginWindowClasses()
 	RegisterWindowClass("TZello_InputPwAndDarkPw", MakeLoginWindow<TZello_InputPwAndDarkPw>);
 	RegisterWindowClass("TPulvi_mansel", MakeLoginWindow<TPulvi_mansel>);
 	RegisterWindowClass("TZello_CreateCharacter", MakeLoginWindow<TZello_CreateCharacter>);
+	RegisterWindowClass("TZello_IdAndPwForm", MakeLoginWindow<TZello_IdAndPwForm>);
+	RegisterWindowClass("TBrelo_FaceSel", MakeLoginWindow<TBrelo_FaceSel>);
 }
 
 void RegisterLoginRoutes(net::ReceiveDispatcher &receiver)
@@ -152,6 +157,14 @@ void RegisterLoginRoutes(net::ReceiveDispatcher &receiver)
 	});
 	r.Register(9, 3, [](net::BodyReader &body) {
 		if (Zello_CreateCharacter != nullptr) Zello_CreateCharacter->NameCheckAnswer(body.U8(2));
+	});
+	r.Register(21, 1, [](net::BodyReader &body) {
+		if (Zello_IdAndPwForm != nullptr) Zello_IdAndPwForm->OpenClaim(body.Payload());
+	});
+	r.Register(21, 3, [](net::BodyReader &) { Host().Notice("Incorrect passw", 1500); });
+	// The claim's verdict is the result kind 7 of 20/55.
+	r.Register(20, 55, [](net::BodyReader &body) {
+		if (body.U8(2) == 7 && Zello_IdAndPwForm != nullptr) Zello_IdAndPwForm->ShowClaimResult(body.U8(3));
 	});
 	r.Register(kLoginKind, 1, [](net::BodyReader &body) {
 		if (Jarvo_SelectCharacter != nullptr) Jarvo_SelectCharacter->RevRoleList(body.Payload().substr(1));
@@ -168,6 +181,14 @@ void RegisterLoginRoutes(net::ReceiveDispatcher &receiver)
 		r.Register(kLoginKind, sub, [sub](net::BodyReader &) {
 			if (Wenki_ZabriAccChangePass != nullptr) Wenki_ZabriAccChangePass->RevRefusal(sub);
 		});
+	// The own record, once read to its end: the character's id (which also names the
+	// reconnection record), the login busy until the next server list, a relogin over.
+	r.AddHook(3, net::HookStage::After, [](net::BodyReader &body) {
+		Player().Id = body.I32(1);
+		Player().SavedId = Player().Id;
+		LoginBusy = 1;
+		ClearPendingRelogin();
+	});
 	// Any notice of the server takes the phone lock away.
 	r.AddHook(0, net::HookStage::Before, [](net::BodyReader &) { OnDisconnectNotice(); });
 }
@@ -232,6 +253,7 @@ bool ReconnectFlagSet() { return Jarvo_SelectServer != nullptr && Jarvo_SelectSe
 void ReconnectConnected()
 {
 	if (Jarvo_SelectServer == nullptr) return;
+	Jarvo_SelectServer->TryAutoReconnect();
 	Jarvo_SelectServer->ReconnectFlag = 1;
 }
 

@@ -72,6 +72,12 @@ public:
 	// window is minimised or not open.
 	virtual void Present(const std::uint16_t *pixels, int width, int height, int pitchBytes) = 0;
 	void Present(const FrameView &frame) { Present(frame.pixels, frame.width, frame.height, frame.pitchBytes); }
+	// As Present, for a picture the caller knows equals the one it presented last: a window
+	// that still shows that one need not compare them again.
+	virtual void PresentUnchanged(const std::uint16_t *pixels, int width, int height, int pitchBytes)
+	{
+		Present(pixels, width, height, pitchBytes);
+	}
 
 	virtual void SetScreenMode(ScreenMode mode) = 0;
 	virtual ScreenMode GetScreenMode() const = 0;

@@ -23,6 +23,16 @@ void HeadlessDisplay::Present(const std::uint16_t *pixels, int width, int height
 	frames_.Store(pixels, width, height, pitchBytes);
 }
 
+void HeadlessDisplay::PresentUnchanged(const std::uint16_t *pixels, int width, int height, int pitchBytes)
+{
+	if (!open_ || minimised_)
+		return;
+	++unchangedPresents_;
+	if (!frames_.Matches(pixels, width, height, pitchBytes))
+		++wrongUnchangedPresents_;
+	frames_.Store(pixels, width, height, pitchBytes);
+}
+
 void HeadlessDisplay::SetScreenSize(Size size)
 {
 	screen_ = size;

@@ -23,6 +23,8 @@ public:
 	bool Open(const DisplayOptions &options) override;
 	bool IsOpen() const override { return open_; }
 	void Present(const std::uint16_t *pixels, int width, int height, int pitchBytes) override;
+	// Kept as Present keeps it; counted, and checked against the picture kept.
+	void PresentUnchanged(const std::uint16_t *pixels, int width, int height, int pitchBytes) override;
 	using Display::Present;
 	void SetScreenMode(ScreenMode mode) override { mode_ = mode; }
 	ScreenMode GetScreenMode() const override { return mode_; }
@@ -36,6 +38,9 @@ public:
 
 	// --- Test side.
 	const FrameStore &Frames() const { return frames_; }
+	// Pictures presented as unchanged, and those of them that differed from the one kept.
+	int UnchangedPresents() const { return unchangedPresents_; }
+	int WrongUnchangedPresents() const { return wrongUnchangedPresents_; }
 	const std::string &Title() const { return title_; }
 	// The fake client area; scripted mouse positions are in it. Follows the screen size
 	// until set.
@@ -56,6 +61,8 @@ private:
 	bool active_ = true;
 	std::string title_;
 	FrameStore frames_;
+	int unchangedPresents_ = 0;
+	int wrongUnchangedPresents_ = 0;
 };
 
 class HeadlessChatWindow final : public ChatWindow {
@@ -131,7 +138,7 @@ public:
 	// --- Frame driver: per frame, the clock moves msPerFrame, the timer fires (posting a
 	// tick when ready and none is pending) and the loop makes one pass. Returns the frames
 	// whose tick handler ran; stops early once Quit was called (the request stays, so a
-	// test can see it). The tick thread is not used with this driver.
+	// test can see it). The loop's own tick is not started with this driver.
 	std::uint32_t RunFrames(std::uint32_t count, std::uint32_t msPerFrame = kTickPeriodMs);
 	// Moves the clock without a timer firing, then one pass (delayed callbacks fall due).
 	void AdvanceTime(std::uint32_t ms);

@@ -34,7 +34,7 @@ MainLoop::MainLoop(LoopBackend &backend)
 {
 }
 
-MainLoop::~MainLoop() { StopTick(); }
+MainLoop::~MainLoop() = default;
 
 // --- Messages ---------------------------------------------------------------------------
 
@@ -93,7 +93,9 @@ void MainLoop::Dispatch(const Message &message)
 
 void MainLoop::SetReady(bool ready) { ready_.store(ready); }
 
-bool MainLoop::FireTimer()
+bool MainLoop::FireTimer() { return PostTick(true); }
+
+bool MainLoop::PostTick(bool wake)
 {
 	if (!ready_.load()) return false;
 	{
@@ -107,49 +109,39 @@ bool MainLoop::FireTimer()
 		ticksPosted_.fetch_add(1);
 		queue_.push_back({ kMsgTick, 0, 0 });
 	}
-	backend_.Wake();
+	if (wake) backend_.Wake();
 	return true;
 }
 
 void MainLoop::StartTick(std::uint32_t periodMs)
 {
-	StopTick();
-	{
-		std::lock_guard lock(tickMutex_);
-		tickStop_ = false;
-	}
-	tickThread_ = std::thread([this, periodMs] { TickThreadMain(periodMs == 0 ? 1 : periodMs); });
+	tickPeriodMs_ = periodMs == 0 ? 1 : periodMs;
+	nextTick_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(tickPeriodMs_);
 }
 
-void MainLoop::StopTick()
+void MainLoop::StopTick() { tickPeriodMs_ = 0; }
+
+void MainLoop::FireDueTick()
 {
-	if (!tickThread_.joinable()) return;
-	{
-		std::lock_guard lock(tickMutex_);
-		tickStop_ = true;
+	if (tickPeriodMs_ == 0) return;
+	const auto now = std::chrono::steady_clock::now();
+	if (now < nextTick_) return;
+	PostTick(false); // this pass takes it: no wake-up needed
+	const auto period = std::chrono::milliseconds(tickPeriodMs_);
+	nextTick_ += period;
+	if (nextTick_ <= now) { // fell behind (a long frame, a suspended machine): no burst of catch-up firings
+		ticksDropped_.fetch_add(static_cast<std::uint32_t>((now - nextTick_) / period) + 1);
+		nextTick_ = now + period;
 	}
-	tickCv_.notify_all();
-	tickThread_.join();
 }
 
-bool MainLoop::IsTickRunning() const { return tickThread_.joinable(); }
-
-void MainLoop::TickThreadMain(std::uint32_t periodMs)
+std::uint32_t MainLoop::MsToNextTick() const
 {
-	using clock = std::chrono::steady_clock;
-	const auto period = std::chrono::milliseconds(periodMs);
-	auto next = clock::now() + period;
-	std::unique_lock lock(tickMutex_);
-	while (!tickStop_) {
-		if (tickCv_.wait_until(lock, next, [this] { return tickStop_; })) break;
-		lock.unlock();
-		FireTimer();
-		lock.lock();
-		next += period;
-		const auto now = clock::now();
-		if (next <= now) // fell behind (a suspended machine): no burst of catch-up firings
-			next = now + period;
-	}
+	if (tickPeriodMs_ == 0) return std::numeric_limits<std::uint32_t>::max();
+	const auto left = nextTick_ - std::chrono::steady_clock::now();
+	if (left <= left.zero()) return 0;
+	// Rounded up, so the wait never ends just before the tick and spins.
+	return static_cast<std::uint32_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
 // --- Pollers ----------------------------------------------------------------------------
@@ -269,6 +261,7 @@ void MainLoop::Quit(int exitCode)
 void MainLoop::RunPending()
 {
 	backend_.PumpEvents();
+	FireDueTick();
 	std::deque<Message> batch;
 	{
 		std::lock_guard lock(mutex_);
@@ -282,7 +275,7 @@ void MainLoop::RunPending()
 
 std::uint32_t MainLoop::WaitBudget(std::uint32_t maxWaitMs)
 {
-	std::uint32_t wait = maxWaitMs;
+	std::uint32_t wait = std::min(maxWaitMs, MsToNextTick());
 	const bool polling = std::any_of(
 	    pollers_.begin(), pollers_.end(), [](const Poller &p) { return p.poll && (!p.busy || p.busy()); });
 	if (polling) wait = std::min(wait, kPollIntervalMs);

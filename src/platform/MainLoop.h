@@ -2,15 +2,17 @@
 // window and handled by id, the periodic tick that posts the frame message with at most
 // one pending, pollers for the sockets, and one-shot callbacks after a delay measured by
 // the Clock, so nothing in a frame ever sleeps. The loop waits for events; it never spins.
+// The tick is kept by the loop itself: its wait ends when the next tick is due, so a
+// still screen wakes one thread once a frame.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -58,7 +60,7 @@ public:
 	using TimerId = std::uint32_t;
 
 	explicit MainLoop(LoopBackend &backend);
-	~MainLoop(); // stops the tick thread
+	~MainLoop();
 	MainLoop(const MainLoop &) = delete;
 	MainLoop &operator=(const MainLoop &) = delete;
 
@@ -73,17 +75,19 @@ public:
 	// tick has been handled; a tick that finds one pending is dropped, never queued.
 	void SetReady(bool ready);
 	bool IsReady() const { return ready_.load(); }
-	// Starts the periodic timer on its own thread (restarts it when running).
+	// Starts the periodic timer (restarts it when running): each pass of the loop fires it
+	// once its period has passed (main thread only).
 	void StartTick(std::uint32_t periodMs = kTickPeriodMs);
 	void StopTick();
-	bool IsTickRunning() const;
-	// One firing of the timer (the timer thread calls it; the headless frame driver too).
-	// True when a tick was posted.
+	bool IsTickRunning() const { return tickPeriodMs_ != 0; }
+	// One firing of the timer (the loop calls it; the headless frame driver too). True
+	// when a tick was posted.
 	bool FireTimer();
 	std::uint32_t TicksPosted() const { return ticksPosted_.load(); }
 	// Ticks whose handler has returned (or thrown).
 	std::uint32_t TicksDone() const { return ticksDone_.load(); }
-	// Firings that found a tick still pending.
+	// Firings that found a tick still pending, and periods that passed while the loop was
+	// busy (each of those would have found the late tick pending).
 	std::uint32_t TicksDropped() const { return ticksDropped_.load(); }
 
 	// --- Pollers: run on the main thread at every wake-up and at least every
@@ -136,7 +140,9 @@ private:
 	void RunPollers();
 	std::uint32_t WaitBudget(std::uint32_t maxWaitMs);
 	std::uint64_t ElapsedLocked(); // mutex_ held
-	void TickThreadMain(std::uint32_t periodMs);
+	bool PostTick(bool wake);
+	void FireDueTick();
+	std::uint32_t MsToNextTick() const;
 
 	LoopBackend &backend_;
 
@@ -161,10 +167,8 @@ private:
 	std::atomic<bool> quit_ { false };
 	std::atomic<int> exitCode_ { 0 };
 
-	std::mutex tickMutex_;
-	std::condition_variable tickCv_;
-	bool tickStop_ = false;
-	std::thread tickThread_;
+	std::uint32_t tickPeriodMs_ = 0; // 0: stopped
+	std::chrono::steady_clock::time_point nextTick_;
 };
 
 } // namespace orvel::platform

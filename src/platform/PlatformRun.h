@@ -33,7 +33,7 @@ ClientOptions ParseClientOptions(int argc, const char *const *argv, const char *
 
 // Runs `frame` on every tick until the loop quits (the main window's close button quits
 // unless the game set a close handler) or, with options.frames, until that many frames
-// ran. Headless platforms run through the frame driver, others through the tick thread.
+// ran. Headless platforms run through the frame driver, others through the main loop's tick.
 // Returns the loop's exit code.
 int RunClientLoop(Platform &platform, const ClientOptions &options, std::function<void()> frame);
 

@@ -1,11 +1,11 @@
 // The scene's ambient sounds as the local player moves, and the developers' debug
 // overlays of the scene (obstacles, sound areas, event and object areas, NPC click areas).
-#include "shell/Kestu_Game.h"
-
 #include "gfx/Blit16.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
+#include "shell/Kestu_Game.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 #include "world/IdKinds.h"
@@ -60,8 +60,8 @@ void TForm1::AboutSound()
 	AmbienceTime = platform::Now();
 	UpdateMusicState();
 	ClearSoundVolFormFlag();
-	const std::int32_t x = World().Get(WorldValue::PlayerX);
-	const std::int32_t y = World().Get(WorldValue::PlayerY);
+	const std::int32_t x = static_cast<std::int32_t>(LocalPlayer().MapX);
+	const std::int32_t y = static_cast<std::int32_t>(LocalPlayer().MapY);
 	UpdateAmbientSounds(x, y);
 	// The original waited 50 ms here; the frame never sleeps.
 	const std::int32_t cellX = x / kAmbientCell;
@@ -76,7 +76,8 @@ void TForm1::AboutSound()
 
 void TForm1::AboutTest()
 {
-	if (World().Is(WorldValue::MapDebugOverlay) && IdKindOf(World().Get(WorldValue::PlayerId)) == IdKindDeveloper)
+	if (World().Is(WorldValue::MapDebugOverlay)
+	    && IdKindOf(static_cast<std::int32_t>(LocalPlayer().Id)) == IdKindDeveloper)
 		World().Run(WorldStep::MapDebugOverlays);
 	if (FCtrl == nullptr || FCtrl->DevSwitch1 != 0) return;
 	const std::int32_t w = ScreenWidth;

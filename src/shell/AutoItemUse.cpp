@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/ItemShell.h"
+#include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/WorldLinks.h"
@@ -28,13 +30,26 @@ struct AutoBottleKind {
 	std::uint16_t EffectKind; // 25 HP, 26 SP
 	std::uint8_t MagicKind; // the magic bottle kind
 	std::uint16_t PartnerItem; // the bottle for the partner's slot
-	WorldValue Current, Max, PartnerCurrent, PartnerMax;
+	std::int32_t (*Current)();
+	std::int32_t (*Max)();
+	WorldValue PartnerCurrent, PartnerMax;
 };
 
-constexpr AutoBottleKind kAutoHp { 25, 1, PartnerHpBottleItem, WorldValue::PlayerHp, WorldValue::PlayerMaxHp,
-	WorldValue::PartnerHp, WorldValue::PartnerMaxHp };
-constexpr AutoBottleKind kAutoSp { 26, 2, PartnerSpBottleItem, WorldValue::PlayerSp, WorldValue::PlayerMaxSp,
-	WorldValue::PartnerSp, WorldValue::PartnerMaxSp };
+constexpr AutoBottleKind kAutoHp { 25, 1, PartnerHpBottleItem, [] { return LocalPlayer().Hp; },
+	[] { return LocalPlayer().MaxHp; }, WorldValue::PartnerHp, WorldValue::PartnerMaxHp };
+constexpr AutoBottleKind kAutoSp { 26, 2, PartnerSpBottleItem,
+	[] { return static_cast<std::int32_t>(LocalPlayer().Sp); },
+	[] { return static_cast<std::int32_t>(LocalPlayer().MaxSp); }, WorldValue::PartnerSp, WorldValue::PartnerMaxSp };
+
+// A look slot 1..6 of the player (partner 0) or of its partner of that number.
+const TEquip *AutoWornLook(std::int32_t partner, int slot)
+{
+	if (Player == nullptr || partner < 0 || static_cast<std::size_t>(partner) >= TBasePlayer::PartnerSlotCount)
+		return nullptr;
+	const THuman *who = partner == 0 ? static_cast<const THuman *>(Player)
+	                                 : Player->PartnerSlot[static_cast<std::size_t>(partner)].get();
+	return who != nullptr ? &who->LookSlotAt(static_cast<std::size_t>(slot)) : nullptr;
+}
 
 std::uint16_t AutoBagItem(int slot) { return static_cast<std::uint16_t>(World().Get(WorldValue::BagItem, slot)); }
 
@@ -94,7 +109,7 @@ int AutoFindBottle(const AutoPlayState &s, const AutoBottleKind &kind)
 bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::uint8_t percent, std::uint8_t partnerPercent)
 {
 	std::int32_t target = -1;
-	if (AutoBelow(World().Get(kind.Current), World().Get(kind.Max), percent)) {
+	if (AutoBelow(kind.Current(), kind.Max(), percent)) {
 		target = 0;
 	} else if (const std::int32_t partner = World().Get(WorldValue::PartnerNumber); partner != 0
 	           && AutoBelow(World().Get(kind.PartnerCurrent), World().Get(kind.PartnerMax), partnerPercent)) {
@@ -189,13 +204,14 @@ void TForm1::AutoItemStep()
 			std::array<bool, kAutoBagSlots> used {};
 			for (int cell = 0; cell < kAutoBagSlots; ++cell)
 				used[static_cast<std::size_t>(cell)] = BagCellUsed(cell);
-			const bool partner = World().Get(WorldValue::PartnerNumber) != 0;
+			const std::int32_t partnerNo = World().Get(WorldValue::PartnerNumber);
+			const bool partner = partnerNo != 0;
 			for (int owner = 0; owner < (partner ? 2 : 1); ++owner)
 				for (int slot = 1; slot <= kAutoEquipSlots; ++slot) {
-					const std::int32_t index = owner * 8 + slot;
-					const std::uint16_t id = static_cast<std::uint16_t>(World().Get(WorldValue::EquipItem, index));
+					const TEquip *worn = AutoWornLook(owner == 0 ? 0 : partnerNo, slot);
+					const std::uint16_t id = worn != nullptr ? worn->ItemId : 0;
 					if (id == 0 || FItem == nullptr) continue;
-					const std::uint8_t wear = static_cast<std::uint8_t>(World().Get(WorldValue::EquipWear, index));
+					const std::uint8_t wear = worn->Damage;
 					if (!EquipmentWornOut(FItem->HasUseCount(id), wear, FItem->GetItemRecord(id).Word427)) continue;
 					const auto free = std::find(used.begin(), used.end(), false);
 					if (free == used.end()) continue;

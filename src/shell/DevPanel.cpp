@@ -9,6 +9,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "net/Kestu_Connect.h"
 #include "platform/System.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
@@ -116,8 +117,8 @@ void TDevPanel::BuildSwitchButtons()
 	Button("Button40", "Button40", [] {
 		if (FCtrl != nullptr) DevFlip(FCtrl->DevSwitch1);
 	});
-	Button("Button29", "透明", [] { World().Run(WorldStep::TogglePlayerTranslucent); });
-	Button("Button30", "顛倒", [] { World().Run(WorldStep::TogglePlayerUpsideDown); });
+	Button("Button29", "透明", [] { LocalPlayer().Translucent ^= 1; });
+	Button("Button30", "顛倒", [] { LocalPlayer().UpsideDown ^= 1; });
 	Button("Button31", "壓扁", [] {
 		World().Call(WorldCall::SetFighterSquash, ArgValue(std::min(World().Get(WorldValue::FighterSquash) + 1, 10)));
 	});
@@ -166,22 +167,24 @@ void TDevPanel::BuildSwitchButtons()
 		}
 	});
 	Button("Button52", "村", [] {
-		const std::int32_t id = World().Get(WorldValue::PlayerId);
+		const std::int32_t id = static_cast<std::int32_t>(LocalPlayer().Id);
 		if (!IdAllowsAction(id, 51) || FSceneData == nullptr) return;
 		const auto &scene
-		    = FSceneData->GetSceneRecord(static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber)));
+		    = FSceneData->GetSceneRecord(static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo)));
 		World().Call(WorldCall::ShowLightPic, ArgText("T" + std::to_string(scene.TitlePic1), 50));
 	});
 	Button("Button55", "勝敗", [] {
-		if (World().Get(WorldValue::PlayerBattleState) != 4 && IdAllowsAction(World().Get(WorldValue::PlayerId), 103)
-		    && Windows().Visible("FightForm1"))
+		if (World().Get(WorldValue::PlayerBattleState) != 4
+		    && IdAllowsAction(static_cast<std::int32_t>(LocalPlayer().Id), 103) && Windows().Visible("FightForm1"))
 			Windows().Hide("FightForm1");
 	});
 	Button("Button57", "支線", [] {
 		// A load test of every NPC's pictures; failures are ignored.
-		for (std::int32_t npc = 1; npc <= 65535; ++npc) {
+		THuman local(-2);
+		THuman &figure = SpareFigure(1) != nullptr ? *SpareFigure(1) : local;
+		for (std::uint32_t npc = 1; npc <= 65535; ++npc) {
 			try {
-				World().Call(WorldCall::SetTestCharacterNpc, ArgValue(npc));
+				figure.SetNpc(npc);
 			} catch (...) {
 				// ignored
 			}
@@ -199,7 +202,7 @@ void TDevPanel::BuildValueControls()
 	tab_.Add<platform::FormEdit>("Edit1").SetText("12");
 	Button("Button6", "身", [this] {
 		const auto *edit = tab_.Find<platform::FormEdit>("Edit1");
-		if (const auto look = DevNumber(edit->Text())) World().Call(WorldCall::SetPlayerLook, ArgValue(*look));
+		if (const auto look = DevNumber(edit->Text())) LocalPlayer().LookNo = static_cast<std::uint16_t>(*look);
 	});
 	Button("Button3", "隊", [this] {
 		panel1_.Show();
@@ -259,7 +262,7 @@ void TDevPanel::BuildValueControls()
 		const std::int32_t base = Checked("ChkSpriteSet") ? 5000 : 4000;
 		const std::int32_t id = base + moved.Position();
 		tab_.Find<platform::FormLabel>("LabelRj")->SetCaption("Rj:" + std::to_string(id));
-		const std::int32_t frames = World().Get(WorldValue::SpriteStepFrameCount, id);
+		const std::int32_t frames = SpriteStepFrameCount(id);
 		tab_.Find<platform::FormUpDown>("RiScrollBar")->SetRange(0, std::max(frames - 1, 0));
 	};
 	frame.OnArrow = [this](platform::FormUpDown &moved, bool) {
@@ -283,7 +286,10 @@ void TDevPanel::LimitedEdit(std::string_view editName, std::string_view value)
 		replacing_ = false;
 		return;
 	}
-	World().Call(editName == "Edit3" ? WorldCall::SetPlayerTestValue : WorldCall::SetPlayerTestByte, ArgValue(*number));
+	if (editName == "Edit3")
+		LocalPlayer().TestValue = *number;
+	else
+		LocalPlayer().TestByte = static_cast<std::uint8_t>(*number);
 }
 
 void TDevPanel::BuildJumpPanel()
@@ -300,7 +306,7 @@ void TDevPanel::BuildJumpPanel()
 
 void TDevPanel::JumpClick()
 {
-	if (World().Is(WorldValue::PlayerRiding) && net::FConnect != nullptr) net::FConnect->SendMessage(13, 4, 0);
+	if ((LocalPlayer().OnRidePet != 0) && net::FConnect != nullptr) net::FConnect->SendMessage(13, 4, 0);
 	struct Field {
 		const char *edit;
 		const char *prompt;
@@ -313,9 +319,10 @@ void TDevPanel::JumpClick()
 			return;
 		}
 		values[i] = *number;
-		if (i == 0) World().Call(WorldCall::SetPlayerMapNumber, ArgValue(values[0]));
+		if (i == 0) LocalPlayer().MapNo = static_cast<std::uint16_t>(values[0]);
 	}
-	World().Call(WorldCall::SetPlayerPosition, ArgPoint(values[1], values[2]));
+	LocalPlayer().PlaceAt(values[1], values[2]);
+	FillJumpHolder(static_cast<std::uint16_t>(values[0]), values[1], values[2]);
 	if (DevInGame() && net::FConnect != nullptr) net::FConnect->SendMessage(7, 0, 0);
 	panel4_.Hide();
 }
@@ -324,13 +331,12 @@ void TDevPanel::PartyReport()
 {
 	auto *tree = panel1_.Find<platform::FormTreeView>("TreeView1");
 	if (tree == nullptr) return;
-	auto flag = [](WorldValue value) { return std::string(World().Is(value) ? "T" : "F"); };
 	const platform::FormTreeView::NodeId team = tree->AddNode(-1,
 	    "TeamStatus: " + std::to_string(World().Get(WorldValue::PartyTeamStatus))
 	        + "-LeaderID: " + std::to_string(World().Get(WorldValue::PartyLeaderId))
 	        + "-PartnerNum: " + std::to_string(World().Get(WorldValue::PartyPartnerNum))
 	        + "-NpcCount: " + std::to_string(World().Get(WorldValue::PartyNpcCount))
-	        + "-Following: " + flag(WorldValue::PlayerTeamFollow));
+	        + "-Following: " + (LocalPlayer().TeamState != 0 ? "T" : "F"));
 	const std::int32_t members = std::clamp(World().Get(WorldValue::PartyMemberCount), 0, 10);
 	for (std::int32_t i = 1; i <= members; ++i)
 		tree->AddNode(team, "MemberID: " + std::to_string(World().Get(WorldValue::PartyMemberId, i)));
@@ -338,7 +344,7 @@ void TDevPanel::PartyReport()
 
 void TDevPanel::TestButton()
 {
-	if (!IdAllowsAction(World().Get(WorldValue::PlayerId), 50) || FCtrl == nullptr) return;
+	if (!IdAllowsAction(static_cast<std::int32_t>(LocalPlayer().Id), 50) || FCtrl == nullptr) return;
 	DevFlip(FCtrl->DevSwitch1);
 	DevFlip(FCtrl->DevSwitch2);
 	if (tab_.Visible()) {
@@ -346,7 +352,7 @@ void TDevPanel::TestButton()
 		return;
 	}
 	tab_.Show();
-	tab_.Find<platform::FormEdit>("Edit3")->SetText(std::to_string(World().Get(WorldValue::PlayerTestValue)));
+	tab_.Find<platform::FormEdit>("Edit3")->SetText(std::to_string(static_cast<std::int32_t>(LocalPlayer().TestValue)));
 }
 
 void TDevPanel::MarkArea(std::int32_t X, std::int32_t Y)
@@ -358,14 +364,13 @@ void TDevPanel::MarkArea(std::int32_t X, std::int32_t Y)
 		return dx * dx + dy * dy <= 1.0;
 	};
 	for (std::int32_t npc = 1; npc <= 100; ++npc)
-		if (World().Is(WorldValue::MapNpcUsed, npc)
-		    && inside(World().Get(WorldValue::MapNpcX, npc), World().Get(WorldValue::MapNpcY, npc))) {
+		if ((MapNpcAt(npc) != nullptr) && inside(MapNpcField(npc, &THuman::MapX), MapNpcField(npc, &THuman::MapY))) {
 			marked_.push_back(npc);
 			World().Call(WorldCall::MarkCharacter, ArgText("Diamond", npc));
 		}
 	for (std::int32_t slot = 1; slot <= 1500; ++slot)
-		if (World().Is(WorldValue::OtherPlayerSlotUsed, slot)
-		    && inside(World().Get(WorldValue::OtherPlayerX, slot), World().Get(WorldValue::OtherPlayerY, slot))) {
+		if ((OtherPlayerAt(slot) != nullptr)
+		    && inside(OtherPlayerField(slot, &THuman::MapX), OtherPlayerField(slot, &THuman::MapY))) {
 			marked_.push_back(1000 + slot);
 			World().Call(WorldCall::MarkCharacter, ArgText("Diamond", 1000 + slot));
 		}

@@ -1,8 +1,6 @@
 // Entering the world: the switch from the login screens to the game once the server has
 // sent the chosen character's record. Each step in the order the game needs; the
 // subsystems' parts run through the shell's table.
-#include "shell/Kestu_Ctrl.h"
-
 #include <exception>
 #include <string>
 
@@ -13,8 +11,11 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "actors/TSpecActionSet.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/WindowDirectory.h"
@@ -22,6 +23,7 @@
 #include "shell/WorldSession.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
+#include "world/Kestu_Light_Effects.h"
 
 namespace orvel {
 
@@ -76,8 +78,8 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::MarkEquipWindowForEntry);
 
 		// Loading the map and its events.
-		const std::int32_t id = World().Get(WorldValue::PlayerId);
-		const std::uint16_t map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
+		const std::int32_t id = static_cast<std::int32_t>(LocalPlayer().Id);
+		const std::uint16_t map = static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo));
 		World().Call(WorldCall::LoadMap, ArgText(EnterWorldMapFile(map), 0));
 		World().Call(WorldCall::SetMapViewPos, ArgPoint(0, 0));
 		EntryRun(WorldStep::LoadSceneEvents);
@@ -93,10 +95,12 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::FreeLoginBackground);
 		// The world counts as entered only once every step below has run (InGame last).
 		ConnectionLost = 0;
+		LocalPlayer().ResetState();
+		if (SpecActionSet != nullptr) SpecActionSet->ClearForWorldEntry();
 		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView"))) officers->Clear();
-		EntryRun(WorldStep::ClearCharacterTable);
+		if (HumManage != nullptr) HumManage->CharacterTable.fill(0);
 		EntrySend(37, 1);
-		EntryRun(WorldStep::FillPlayerValuePairs);
+		FillPlayerValuePairs();
 		EntryRun(WorldStep::ClearQuestProgress);
 
 		// The main interface.
@@ -119,10 +123,10 @@ bool TFCtrl::EnterWorld()
 		if (form != nullptr && form->SmallMapWanted()) EntryRun(WorldStep::ShowSmallMapFrame);
 		Windows().Hide("Jarvo_MapFrame2");
 		Windows().Hide("Fivra_TMiniMapForm_World");
-		if (World().Is(WorldValue::PlayerWelcomeFlag)) {
+		if ((LocalPlayer().WelcomeFlag != 0)) {
 			const std::string line = "Welcome to [" + CurrentServerName + "]" + " Server";
 			HudAddSystemLine(line, id);
-			EntryRun(WorldStep::ClearWelcomeFlag);
+			LocalPlayer().WelcomeFlag = 0;
 		}
 		Windows().Show("Zello_MainBtnForm");
 		HudArrangeFuncButtons(true);
@@ -150,7 +154,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetStallAndBattleBars);
 		EntryGuardedRun(WorldStep::ResetSocialMemberPage);
 		EntryRun(WorldStep::ShowSocialGuildPage);
-		World().Call(WorldCall::SetPlayerSecondMap, ArgValue(map));
+		LocalPlayer().SecondMapNo = map;
 		EntrySend(23, 52);
 		EntryRun(WorldStep::ClearPlayerFlagsBeforeNotice);
 		EntrySend(23, 54);
@@ -160,7 +164,10 @@ bool TFCtrl::EnterWorld()
 		EntryGuardedRun(WorldStep::LoadAutoPlayMessages);
 		EntryRun(WorldStep::ResetTradeLockWindow);
 		EntryRun(WorldStep::ResetPlayerStateBlock);
-		World().Call(WorldCall::SetCharacterScene, ArgText(scene, map));
+		if (HumManage != nullptr) {
+			HumManage->SceneName = scene;
+			HumManage->SceneMapNo = map;
+		}
 		EntryRun(WorldStep::ResetAfterSceneStored);
 		EntryRun(WorldStep::ResetHomeWindows);
 		EntryRun(WorldStep::UpdateInterserverLink);
@@ -181,7 +188,7 @@ bool TFCtrl::EnterWorld()
 			if (form->HasConnection()) form->Connection().KeepAliveFresh = true;
 		}
 		ResetWorldWindows();
-		EntryRun(WorldStep::ResetPlayerLight);
+		if (LocalPlayer().PlayerLight) LocalPlayer().PlayerLight->Reset();
 		EntryRun(WorldStep::PlaySceneMusic);
 		EntryRun(WorldStep::ResetTimedStateGroups);
 		WalkTick = platform::TickCount();

@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "shell/CharacterStart.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
@@ -66,7 +67,7 @@ public:
 	void ChatLine(std::string_view text, int channel) override
 	{
 		if (TTalkMsgForm *chat = HudWindows().TalkMsgForm)
-			chat->AddMessage(World().Get(WorldValue::PlayerId), text, static_cast<std::uint8_t>(channel));
+			chat->AddMessage(static_cast<std::int32_t>(LocalPlayer().Id), text, static_cast<std::uint8_t>(channel));
 	}
 	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
 	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
@@ -98,14 +99,14 @@ public:
 	bool HasPartnerNumber(std::uint16_t) const override { return false; }
 	int BodyType() const override { return 0; }
 	std::uint8_t Level() const override { return 255; }
-	std::int32_t MapX() const override { return World().Get(WorldValue::PlayerX); }
-	std::int32_t MapY() const override { return World().Get(WorldValue::PlayerY); }
+	std::int32_t MapX() const override { return LocalPlayer().MapX; }
+	std::int32_t MapY() const override { return LocalPlayer().MapY; }
 	int MapKind() const override { return 0; }
 	int MinigameNumber() const override { return World().Get(WorldValue::MinigameNumber); }
 
 	// ItemRules
-	bool IsHouseMap() const override { return orvel::IsHouseMap(World().Get(WorldValue::PlayerMapNumber)); }
-	int HouseArea() const override { return World().Get(WorldValue::PlayerHouseArea); }
+	bool IsHouseMap() const override { return orvel::IsHouseMap(LocalPlayer().MapNo); }
+	int HouseArea() const override { return LocalPlayer().HouseArea; }
 	bool IsItemActionLocked(int) override { return false; }
 	bool InHotSpringWater() const override { return false; }
 	std::uint16_t OpenTentItem() const override { return 0; }
@@ -115,10 +116,10 @@ public:
 	int PartnerSlotByNo(int) const override { return 0; }
 	UsePartner Partner(int) const override { return {}; }
 	int PetCare(int, int) const override { return 0; }
-	std::int32_t Hp() const override { return World().Get(WorldValue::PlayerHp); }
-	std::int32_t MaxHp() const override { return World().Get(WorldValue::PlayerMaxHp); }
-	std::int32_t Sp() const override { return World().Get(WorldValue::PlayerSp); }
-	std::int32_t MaxSp() const override { return World().Get(WorldValue::PlayerMaxSp); }
+	std::int32_t Hp() const override { return LocalPlayer().Hp; }
+	std::int32_t MaxHp() const override { return LocalPlayer().MaxHp; }
+	std::int32_t Sp() const override { return LocalPlayer().Sp; }
+	std::int32_t MaxSp() const override { return LocalPlayer().MaxSp; }
 	std::int32_t Gold() const override { return 0; }
 	int StatPill(int) const override { return 0; }
 	int BonusMinutes() const override { return 0; }
@@ -128,7 +129,7 @@ public:
 	bool IslandTraining() const override { return false; }
 	bool HotSpringBagUsed() const override { return false; }
 	bool CityAttacked() const override { return false; }
-	bool IsCityMap() const override { return orvel::IsCityMap(World().Get(WorldValue::PlayerMapNumber)); }
+	bool IsCityMap() const override { return orvel::IsCityMap(LocalPlayer().MapNo); }
 	bool IsCastleEditMap() const override { return false; }
 	bool IsTrainingAreaMap() const override { return false; }
 	bool HasMiningSpot() const override { return false; }

@@ -14,6 +14,7 @@
 #include "net/SendRandom.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/GetUrl_1.h"
 #include "shell/Jarvo_loadingThread.h"
@@ -88,7 +89,16 @@ std::size_t TForm1::ScreenPixels() const
 	return std::min(BackBuffer.size(), static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
 }
 
-SurfaceView TForm1::PicHost::Surface() { return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 }; }
+std::pair<std::int32_t, std::int32_t> TForm1::PicHost::PlayerViewPosition() const
+{
+	return Player != nullptr ? std::pair { Player->MapX, Player->MapY } : std::pair { 0, 0 };
+}
+
+SurfaceView TForm1::PicHost::Surface()
+{
+	form_.surfaceShown_ = false; // drawn on
+	return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 };
+}
 
 void TForm1::PicHost::AdjustPictureMemory(int mode, std::int64_t bytes)
 {
@@ -169,6 +179,6 @@ void TForm1::CancelDelayedAction()
 	DelayedSince = 0;
 }
 
-bool TForm1::LocalPlayerIsStaff() const { return IsGameMasterId(World().Get(WorldValue::PlayerId)); }
+bool TForm1::LocalPlayerIsStaff() const { return IsGameMasterId(static_cast<std::int32_t>(LocalPlayer().Id)); }
 
 } // namespace orvel

@@ -382,6 +382,9 @@ private:
 	bool timerStarted_ = false;
 	// The frame's fill of the surface, skipped when the frame presents over all of it.
 	bool surfaceClearPending_ = false;
+	// The main window shows the surface as it is: set by the flip that presented it,
+	// cleared by whatever may change it since (the loader's frames flip from their thread).
+	std::atomic<bool> surfaceShown_ { false };
 	std::atomic<bool> closeEnabled_ { false };
 	std::uint32_t lastGlyphFree_ = 0;
 

@@ -21,6 +21,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "shell/CharacterStart.h"
 #include "shell/ForumSoap.h"
 #include "shell/GameConnection.h"
 #include "shell/GetUrl_1.h"
@@ -34,6 +35,7 @@
 #include "shell/ShellHudWorld.h"
 #include "shell/ShellLoginHost.h"
 #include "shell/ShellSendStates.h"
+#include "shell/StartSendAdapter.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldPlayers.h"
@@ -248,6 +250,7 @@ void TForm1::StepE5()
 	BackBuffer.assign(BufferBytes / 2, 0);
 	StillBuffer.assign(BufferBytes / 2, 0);
 	SurfaceBuffer.assign(BufferBytes / 2, 0);
+	surfaceShown_ = false;
 	if (!PicCache) {
 		picHost_ = std::make_unique<PicHost>(*this);
 		PicCache = std::make_unique<TJarvo_CachePicDB>(picHost_.get());
@@ -321,16 +324,19 @@ void TForm1::StepE7()
 void TForm1::StepE8()
 {
 	marker_ = "e8";
-	for (const char *name : { "TCastleManage", "TBrManage", "TSportManage", "Fivra_TTrafficManage", "Fivra_TRidePet" })
+	for (const char *name : { "TCastleManage", "TBrManage", "TSportManage", "Fivra_TTrafficManage" })
 		Make(name);
+	MakeRidePetTable(*managers_);
+	BuildRidePetIndex();
 	managers_->Adopt("GroundPack", CreateMakePack("Data\\Ground.MMG"));
 	managers_->Adopt("SwmPack", CreateMakePack("Data\\Swm.dat"));
 	LoadVoicePacks();
 	managers_->Adopt("WemPack", CreateMakePack("Data\\Wem.MMG"));
 	Make("TSwmData");
 	LoadPixelRuns();
-	for (const char *name : { "TWorldPlayer", "TPlayer", "TPlayers", "THuman", "TLorvi_CheckBmp", "TLorvi_EffectManage",
-	         "PendingMovieList" })
+	Make("TWorldPlayer");
+	MakeLocalPlayer(*managers_);
+	for (const char *name : { "TLorvi_CheckBmp", "TLorvi_EffectManage", "PendingMovieList" })
 		Make(name);
 }
 
@@ -340,9 +346,10 @@ void TForm1::WireConnection()
 	notice_ = std::make_unique<Notice>(hooks_);
 	connect_ = std::make_unique<net::TFConnect>(*this, *notice_, *random_);
 	net::FConnect = connect_.get();
+	connect_->Sources().start = &StartSendAdapter();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
-	InstallWorldPlayers();
+	InstallWorldPlayers(*this);
 	RegisterReceiveRoutes(receiver,
 	    { .state = *this, .notice = *notice_, .serverInfo = [this](net::BodyReader &body) { HandleServerInfo(body); } });
 	login::RegisterLoginRoutes(receiver);
@@ -420,7 +427,7 @@ void TForm1::StepE10()
 void TForm1::StepE14()
 {
 	marker_ = "e14";
-	Make("TSpecActionSet");
+	MakeSpecActionSet(*managers_);
 	ZoomRect = { 0, 0, ScreenWidth, ScreenHeight };
 	StatusConnection::ClearTables();
 	VolumeMode = 0;

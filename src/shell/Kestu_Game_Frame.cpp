@@ -1,7 +1,6 @@
 // The 30 ms tick and the frame: its fixed order of work, presenting and flipping.
-#include "shell/Kestu_Game.h"
-
 #include <algorithm>
+#include <cstring>
 
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
@@ -13,7 +12,9 @@
 #include "platform/Input.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/Kestu_Game.h"
 #include "shell/Kestu_Game_Internal.h"
 #include "shell/ShellHelpers.h"
 #include "login/LoginRoad.h"
@@ -42,6 +43,25 @@ template <typename Done> struct AtFrameEnd {
 // Clang before 17 deduces no aggregate's arguments by itself.
 template <typename Done> AtFrameEnd(Done) -> AtFrameEnd<Done>;
 
+// Copies `from` to `to` block by block, each block only when it differs, clearing each
+// block of `from` after it when asked; whether any block differed. A still screen's
+// present then reads both buffers once and writes only the clear, each block while it is
+// in the cache.
+bool CopyChangedBlocks(std::uint16_t *to, std::uint16_t *from, std::size_t pixels, bool clearFrom)
+{
+	constexpr std::size_t kBlockPixels = 2048;
+	bool changed = false;
+	for (std::size_t at = 0; at < pixels; at += kBlockPixels) {
+		const std::size_t bytes = std::min(kBlockPixels, pixels - at) * 2;
+		if (std::memcmp(to + at, from + at, bytes) != 0) {
+			std::memcpy(to + at, from + at, bytes);
+			changed = true;
+		}
+		if (clearFrom) std::memset(from + at, 0, bytes);
+	}
+	return changed;
+}
+
 // Runs one step whose failure must not end the frame.
 template <typename Step> void FrameGuarded(Step step)
 {
@@ -58,7 +78,7 @@ void TForm1::InitMMXTimer()
 {
 	platform::MainLoop &loop = platform_.GetLoop();
 	loop.SetHandler(platform::kMsgTick, [this](std::uintptr_t, std::intptr_t) { WMMMSTimer(); });
-	// The headless frame driver fires the timer itself; everywhere else the timer thread.
+	// The headless frame driver fires the timer itself; everywhere else the main loop's tick.
 	if (platform_.Kind() != platform::PlatformKind::Headless) loop.StartTick(platform::kTickPeriodMs);
 	timerStarted_ = true;
 }
@@ -95,6 +115,7 @@ void TForm1::DXTimer1Timer()
 		if (!surfaceClearPending_) return;
 		std::fill_n(SurfaceBuffer.begin(), std::min(SurfaceBuffer.size(), ScreenPixels()), std::uint16_t { 0 });
 		surfaceClearPending_ = false;
+		surfaceShown_ = false;
 	} };
 	try {
 		marker_ = "e1";
@@ -217,15 +238,15 @@ void TForm1::OutsideGameFrame()
 void TForm1::InGameFrame()
 {
 	if (!platform::IsAppMinimised() && SoundInitialised != 0) HandleSoundWindowFocus(platform::IsAppActive());
-	if (IdAllowsAction(World().Get(WorldValue::PlayerId), 101)) hooks_.GmFrameStep();
+	if (IdAllowsAction(static_cast<std::int32_t>(LocalPlayer().Id), 101)) hooks_.GmFrameStep();
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, hooks_.LastInputTick()) > kIdleEmoteMs) {
-		if (!hooks_.PlayerIdle()) {
-			hooks_.SetPlayerIdle(true);
+		if (LocalPlayer().Idle == 0) {
+			LocalPlayer().Idle = 1;
 			hooks_.UseIdleEmote();
 		}
 	} else {
-		hooks_.SetPlayerIdle(false);
+		LocalPlayer().Idle = 0;
 	}
 	if (platform::TicksSince(now, lastGlyphFree_) >= kGlyphCacheFreeMs) {
 		if (Font) Font->FreeGlyphCaches();
@@ -298,9 +319,8 @@ void TForm1::PresentBackBuffer(bool Clear)
 {
 	const std::size_t pixels = ScreenPixels();
 	if (SurfaceBuffer.size() < pixels) return;
-	std::copy_n(BackBuffer.begin(), pixels, SurfaceBuffer.begin());
+	if (CopyChangedBlocks(SurfaceBuffer.data(), BackBuffer.data(), pixels, Clear)) surfaceShown_ = false;
 	surfaceClearPending_ = false;
-	if (Clear) std::fill_n(BackBuffer.begin(), pixels, std::uint16_t { 0 });
 }
 
 void TForm1::PresentToChatWindow()
@@ -350,7 +370,11 @@ void TForm1::Flip()
 {
 	if (platform::IsAppMinimised() || SurfaceBuffer.empty()) return;
 	if (OnMainThread()) {
-		platform_.GetDisplay().Present(SurfaceBuffer.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2);
+		platform::Display &display = platform_.GetDisplay();
+		if (surfaceShown_.exchange(true))
+			display.PresentUnchanged(SurfaceBuffer.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2);
+		else
+			display.Present(SurfaceBuffer.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2);
 		return;
 	}
 	// The loader draws on its own thread; the window shows its frames on the main one.
@@ -372,8 +396,10 @@ void TForm1::ShowLoaderFrame()
 		frame.swap(loaderFrame_);
 		loaderFramePosted_ = false;
 	}
-	if (!frame.empty() && frame.size() >= static_cast<std::size_t>(ScreenWidth) * ScreenHeight)
+	if (!frame.empty() && frame.size() >= static_cast<std::size_t>(ScreenWidth) * ScreenHeight) {
 		platform_.GetDisplay().Present(frame.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2);
+		surfaceShown_ = false; // the window shows the loader's picture now
+	}
 }
 
 } // namespace orvel

@@ -1,8 +1,6 @@
 // The in-game frame pass: the local player's walking, the map scene or the battle scene
 // or a frozen picture, the managers' and windows' frame steps, presenting and the flip,
 // in their fixed order; and the hiding of the main interface during a story movie.
-#include "shell/Kestu_Game.h"
-
 #include <algorithm>
 
 #include "data/DataTables.h"
@@ -11,8 +9,10 @@
 #include "hud/GameMenus.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Game.h"
 #include "shell/MapRules.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
@@ -50,13 +50,13 @@ std::int32_t PassGet(WorldValue value, std::int32_t index = 0) { return World().
 std::uint8_t PassSceneKind()
 {
 	if (FSceneData == nullptr) return 0;
-	return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(PassGet(WorldValue::PlayerMapNumber))).Kind;
+	return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo))).Kind;
 }
 
 bool PassInHouseArea()
 {
-	return IsHouseMap(PassGet(WorldValue::PlayerMapNumber))
-	    && IsOrdinaryHouseArea(PassGet(WorldValue::PlayerHouseArea));
+	return IsHouseMap(static_cast<std::int32_t>(LocalPlayer().MapNo))
+	    && IsOrdinaryHouseArea(static_cast<std::int32_t>(LocalPlayer().HouseArea));
 }
 
 void PassUpdateWindows()
@@ -78,14 +78,17 @@ void PassPaintWindows()
 void TForm1::InGamePass()
 {
 	const bool minimised = platform::IsAppMinimised();
-	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
 	const bool inBattle = PassGet(WorldValue::PlayerBattleState) != 0;
 	const bool storyPlays = PassIs(WorldValue::StoryScenePlaying);
 	const bool movieBackground = PassIs(WorldValue::MovieBackgroundShown);
 
 	marker_ = "e6";
 	if (PassIs(WorldValue::PlayerRouteWalking)) PassRun(WorldStep::PlayerStepRoute);
-	PassRun(inBattle ? WorldStep::ClearSelectedBattleTarget : WorldStep::ClearPointedTarget);
+	if (inBattle)
+		PassRun(WorldStep::ClearSelectedBattleTarget);
+	else if (HumManage != nullptr && LocalPlayer().WorkState == 0)
+		HumManage->SetPointedTarget(-1);
 	// Walking by holding the mouse button.
 	const TJarvo_HInputDevice *router = MainInputDevice();
 	if (fMouse != nullptr && fMouse->Elapsed(kPassWalkPaceMs) && !PassIs(WorldValue::PlayerBusy)
@@ -93,8 +96,7 @@ void TForm1::InGamePass()
 	    && !PassIs(WorldValue::PlayerWalkBlocked) && PassGet(WorldValue::MinigameNumber) == 0
 	    && !(IsHouseMap(map) && PassIs(WorldValue::CraftEntryActive))) {
 		PassRun(WorldStep::MarkMouseWalking);
-		World().Call(WorldCall::SetWalkTarget,
-		    ArgPoint(fMouse->X + PassGet(WorldValue::MapViewLeft), fMouse->Y + PassGet(WorldValue::MapViewTop)));
+		SetPlayerWalkTarget(fMouse->X + PassGet(WorldValue::MapViewLeft), fMouse->Y + PassGet(WorldValue::MapViewTop));
 		PassRun(WorldStep::PlayerWalkToPointer);
 		PassRun(WorldStep::MarkWalkStarted);
 		if (WalkCursorFlag == 0 && platform::Now() - WalkCursorTime > kPassHoldToWalkDays) {
@@ -112,7 +114,7 @@ void TForm1::InGamePass()
 		PassRun(WorldStep::MapCityStep);
 		PassRun(WorldStep::MapCastleEditStep);
 	}
-	PassRun(WorldStep::CharacterManagerFrame);
+	if (HumManage != nullptr) HumManage->UpdateAll();
 	GroundItemsFrameStep();
 	PassRun(WorldStep::MinigameFrame);
 	PassRun(WorldStep::PlayerWorkGroundCheck);
@@ -205,7 +207,7 @@ void TForm1::InGamePass()
 
 void TForm1::CoveredBattleScene()
 {
-	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
 	if (MemoryMode != 2) {
 		if (PassGet(WorldValue::MapMinimapFlag) == 1 && Windows().Visible("Fivra_TMiniMapForm"))
 			Windows().Hide("Fivra_TMiniMapForm");
@@ -231,7 +233,7 @@ void TForm1::CoveredBattleScene()
 void TForm1::MapScene(bool minimised, bool movieBackground)
 {
 	marker_ = "e8";
-	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
 	// Minimap windows.
 	const bool hide = Windows().Visible("Cirva_SHowHumInfoForm")
 	    || (FCtrl != nullptr && FCtrl->DisplayMode != 0 && FCtrl->DisplayMode != 2)
@@ -312,7 +314,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bool storyPlays)
 {
 	// A minimised window skips only the characters' late pass and the battle's event steps.
-	const std::int32_t map = PassGet(WorldValue::PlayerMapNumber);
+	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
 	if (PassInHouseArea())
 		PassRun(WorldStep::FurnitureHouseDraw);
 	else if (IsCityMap(map))

@@ -4,12 +4,14 @@
 // and castle editors and the walking on the map.
 #include "shell/Kestu_Game.h"
 
+#include "actors/Kestu_HumManage.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
 #include "platform/Input.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
@@ -62,8 +64,8 @@ bool MouseNearPlayer(std::int32_t x, std::int32_t y)
 	const std::int32_t originY = World().Get(WorldValue::MapOriginY);
 	const std::int32_t cellX = (x + World().Get(WorldValue::MapViewLeft) - originX) / 20;
 	const std::int32_t cellY = (y + World().Get(WorldValue::MapViewTop) - originY) / 20;
-	const std::int32_t dx = cellX - (World().Get(WorldValue::PlayerX) - originX) / 20;
-	const std::int32_t dy = cellY - (World().Get(WorldValue::PlayerY) - originY) / 20;
+	const std::int32_t dx = cellX - (static_cast<std::int32_t>(LocalPlayer().MapX) - originX) / 20;
+	const std::int32_t dy = cellY - (static_cast<std::int32_t>(LocalPlayer().MapY) - originY) / 20;
 	return std::abs(dx + 1) <= 6 && std::abs(dy + 1) <= 6
 	    && World().Get(WorldValue::MapAttrAt, (cellY << 16) | (cellX & 0xFFFF)) == 2;
 }
@@ -118,7 +120,7 @@ void TForm1::ResetPressCursor()
 {
 	if (SystemCursor != -2) SetupMouse(0);
 	const TJarvo_HInputDevice *router = MainInputDevice();
-	if ((router == nullptr || router->FStopObject == nullptr) && World().Get(WorldValue::PointedTargetKind) == 0
+	if ((router == nullptr || router->FStopObject == nullptr) && static_cast<std::int32_t>(PointedTargetKind()) == 0
 	    && MouseInfo)
 		MouseInfo->SetCursorKind(0);
 }
@@ -148,7 +150,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	}
 	HudClearChatNameClicks();
 	if (inGame && HudChatNamesShown() && !World().Is(WorldValue::InputBarPopupShown)) {
-		const std::int32_t self = World().Get(WorldValue::PlayerId);
+		const std::int32_t self = static_cast<std::int32_t>(LocalPlayer().Id);
 		for (std::int32_t pane = 0; pane < 2; ++pane) {
 			const std::int32_t id = HudChatNameUnderPointer(pane, X, Y);
 			if (id == 0) continue;
@@ -195,11 +197,11 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		MouseRouterDown(Button, Shift, X, Y);
 		return;
 	}
-	if (Button == kRight && World().Is(WorldValue::PlayerRiding) && !inBattle) {
+	if (Button == kRight && (LocalPlayer().OnRidePet != 0) && !inBattle) {
 		if (!MouseRouterDown(Button, Shift, X, Y) && net::FConnect != nullptr) net::FConnect->SendMessage(15, 5, 0);
 	}
-	if (Button == kRight && World().Get(WorldValue::PlayerVehicleState) == 2
-	    && World().Get(WorldValue::PlayerTeamFollow) != 2 && !inBattle) {
+	if (Button == kRight && static_cast<std::int32_t>(LocalPlayer().VehicleState) == 2
+	    && static_cast<std::int32_t>(LocalPlayer().TeamState) != 2 && !inBattle) {
 		if (!MouseRouterDown(Button, Shift, X, Y)) {
 			const std::int32_t attr = World().Get(WorldValue::MapAttrAtPlayer);
 			if (attr != 0 && attr != 8) {
@@ -233,14 +235,14 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 // Rule 19: taking a camp of the player's back by a right click on it.
 bool TForm1::CampPress()
 {
-	if (World().Get(WorldValue::PointedTargetKind) != 20) return false;
-	const std::int32_t camp = World().Get(WorldValue::PointedTargetIndex);
+	if (static_cast<std::int32_t>(PointedTargetKind()) != 20) return false;
+	const std::int32_t camp = static_cast<std::int32_t>(PointedTargetIndex());
 	if (camp < 1 || camp > 300) return false;
 	const std::int32_t kind = World().Get(WorldValue::CampKind, camp);
 	if (kind != 36002 && kind != 36003) return false;
-	const std::int32_t self = World().Get(WorldValue::PlayerId);
+	const std::int32_t self = static_cast<std::int32_t>(LocalPlayer().Id);
 	const std::int32_t slot = World().Get(WorldValue::CampItemSlot, camp);
-	if (World().Get(WorldValue::CampMap, camp) != World().Get(WorldValue::PlayerMapNumber) || slot == 0
+	if (World().Get(WorldValue::CampMap, camp) != static_cast<std::int32_t>(LocalPlayer().MapNo) || slot == 0
 	    || World().Get(WorldValue::PlayerCampNumber) == 0 || World().Get(WorldValue::CampOwner, camp) != self)
 		return false;
 	if (kind == 36003 && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive)) {
@@ -259,8 +261,8 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 {
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
-	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(World().Get(WorldValue::PlayerHouseArea));
+	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(static_cast<std::int32_t>(LocalPlayer().HouseArea));
 	const WorldArgs pointer = ArgPointer(Button, Shift, X, Y);
 	if (inGame && !inBattle && house && World().Is(WorldValue::PillarEditing)) {
 		if (Button == kLeft)
@@ -274,40 +276,41 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		World().Call(WorldCall::StorySceneClick, ArgPoint(X, Y));
 		return true;
 	}
-	const std::int32_t work = World().Get(WorldValue::PlayerWorkState);
-	if (!inBattle && Button == kRight && World().Is(WorldValue::PlayerActionLock)) {
-		if (World().Get(WorldValue::PlayerSeatUtensil) != 0 && World().Get(WorldValue::SeatUtensilFunction) != 39116)
+	const std::int32_t work = static_cast<std::int32_t>(LocalPlayer().WorkState);
+	if (!inBattle && Button == kRight && (LocalPlayer().ActionLock != 0)) {
+		if (static_cast<std::int32_t>(LocalPlayer().SittingUtensil) != 0
+		    && static_cast<std::int32_t>(LocalPlayer().UtensilInUse) != 39116)
 			return true;
 		if (World().Is(WorldValue::PlayerMoveLock2)) return true;
-		if (work == 0 || MouseNearPlayer(X, Y)) World().Call(WorldCall::TurnToScreenPoint, ArgPoint(X, Y));
+		if ((work == 0 || MouseNearPlayer(X, Y)) && Player != nullptr) Player->TurnToScreenPoint(X, Y);
 		ResetPressCursor();
 		MouseCancelSkillTargetOutsideBattle();
-		if (World().Get(WorldValue::HouseOwner) != 0 && World().Get(WorldValue::PlayerTeamFollow) != 2) {
+		if (World().Get(WorldValue::HouseOwner) != 0 && static_cast<std::int32_t>(LocalPlayer().TeamState) != 2) {
 			World().Run(WorldStep::ClickTargetRight);
-			if (World().Get(WorldValue::PointedTargetKind) == 0) MouseClosePlayerMenu();
+			if (static_cast<std::int32_t>(PointedTargetKind()) == 0) MouseClosePlayerMenu();
 		}
 		return true;
 	}
 	const bool turnOnly
 	    = (Button == kRight && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::PlayerCraftPose))
-	    || (work == 0 && Button == kRight && World().Is(WorldValue::PlayerStallOpen));
+	    || (work == 0 && Button == kRight && (PlayerStallOpen() != 0));
 	if (!inBattle && turnOnly) {
-		World().Call(WorldCall::TurnToScreenPoint, ArgPoint(X, Y));
+		if (Player != nullptr) Player->TurnToScreenPoint(X, Y);
 		ResetPressCursor();
 		MouseCancelSkillTargetOutsideBattle();
 		return true;
 	}
 	if (house && World().Get(WorldValue::MinigameNumber) == 0) World().Call(WorldCall::WaymarkMapClick, ArgPoint(X, Y));
-	const std::int32_t follow = World().Get(WorldValue::PlayerTeamFollow);
+	const std::int32_t follow = static_cast<std::int32_t>(LocalPlayer().TeamState);
 	const bool followingMode
 	    = MouseMode == 5 || MouseMode == 9 || MouseMode == 10 || MouseMode == 15 || MouseMode == 19;
 	if (World().Get(WorldValue::HouseOwner) != 0 && (follow != 2 || followingMode) && !inBattle
 	    && !World().Is(WorldValue::PlayerMoveLock2)) {
-		if (Button == kLeft)
-			World().Run(WorldStep::ClickTargetLeft);
-		else if (Button == kRight)
+		if (Button == kLeft) {
+			if (HumManage != nullptr) HumManage->ActOnPointedTarget();
+		} else if (Button == kRight)
 			World().Run(WorldStep::ClickTargetRight);
-		if (World().Get(WorldValue::PointedTargetKind) != 0 && Windows().Visible("PlayerRBForm1")) return true;
+		if (static_cast<std::int32_t>(PointedTargetKind()) != 0 && Windows().Visible("PlayerRBForm1")) return true;
 	}
 	MouseClosePlayerMenu();
 	if (!inBattle && Button == kLeft && (MouseMode == 20 || MouseMode == 22)) World().Run(WorldStep::MouseModeClick);
@@ -382,12 +385,11 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 {
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
-	const bool follows = World().Get(WorldValue::PlayerTeamFollow) == 2;
-	const bool walkable = !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0
-	    && World().Is(WorldValue::MapAcceptsWalking) && !Windows().Visible("Jarvo_ReFillForm")
-	    && !World().Is(WorldValue::PlayerAutoWalking) && World().Get(WorldValue::MinigameNumber) == 0
-	    && !Windows().Visible("Wenki_TalkMsgFormPlus");
+	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const bool follows = static_cast<std::int32_t>(LocalPlayer().TeamState) == 2;
+	const bool walkable = !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0 && (MapAcceptsWalking() != 0)
+	    && !Windows().Visible("Jarvo_ReFillForm") && !World().Is(WorldValue::PlayerAutoWalking)
+	    && World().Get(WorldValue::MinigameNumber) == 0 && !Windows().Visible("Wenki_TalkMsgFormPlus");
 	const bool campPlacing = World().Is(WorldValue::CampPlacing);
 	if (World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive) && inGame && !follows
 	    && !inBattle && !campPlacing && walkable) {
@@ -399,8 +401,8 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	    && !World().Is(WorldValue::PlayerCareerChange) && walkable;
 	if (walking) {
 		if (World().Is(WorldValue::PlayerMoveLock) || World().Is(WorldValue::PlayerMoveLock2)
-		    || World().Is(WorldValue::PlayerPhotoBook) || World().Is(WorldValue::PlayerGuideBook)
-		    || map == kWalkBlockedMap || World().Is(WorldValue::PlayerStageLock))
+		    || World().Is(WorldValue::PlayerPhotoBook) || (LocalPlayer().GuideBookOpen != 0) || map == kWalkBlockedMap
+		    || World().Is(WorldValue::PlayerStageLock))
 			return;
 		MouseClosePlayerMenu();
 		if (World().Is(WorldValue::PlayerRouteStored)) World().Run(WorldStep::ResetWalkState);
@@ -411,7 +413,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 		World().Run(WorldStep::PlayerWalkToPointer);
 		MouseCancelSkillTargetOutsideBattle();
 	}
-	if (!follows && World().Get(WorldValue::PointedTargetKind) == 0 && !Windows().Visible("Jarvo_ReFillForm")
+	if (!follows && static_cast<std::int32_t>(PointedTargetKind()) == 0 && !Windows().Visible("Jarvo_ReFillForm")
 	    && !inBattle)
 		World().Run(WorldStep::ClickMapEvent);
 	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseDown, ArgPointer(Button, Shift, X, Y));
@@ -453,8 +455,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		MouseInfo->Pressed = 0;
 		MouseInfo->Shift = Shift;
 	}
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
-	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(World().Get(WorldValue::PlayerHouseArea));
+	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(static_cast<std::int32_t>(LocalPlayer().HouseArea));
 	if (inGame && !inBattle && house && World().Is(WorldValue::PillarEditing)) {
 		if (Button == kLeft)
 			World().Call(WorldCall::PillarLeftUp, ArgPointer(Button, Shift, X, Y));
@@ -504,8 +506,8 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
 	if (!inGame) BrowserBtnState = CheckBrowser(X, Y) ? 1 : 0;
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
-	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(World().Get(WorldValue::PlayerHouseArea));
+	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(static_cast<std::int32_t>(LocalPlayer().HouseArea));
 	if (house && !inBattle && Shift == platform::ssLeft && World().Is(WorldValue::PillarEditing)
 	    && World().Get(WorldValue::PillarEditMode) != 3)
 		World().Call(WorldCall::SetPillarEditMode, ArgValue(3));
@@ -536,8 +538,12 @@ void TForm1::DXDraw1DblClick()
 {
 	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && World().Is(WorldValue::StarSkyActive))) return;
 	TJarvo_HInputDevice *router = MainInputDevice();
-	if ((router == nullptr || router->FStopObject == nullptr) && !World().Is(WorldValue::PlayerPhotoBook))
-		World().Run(InPlayerBattle() ? WorldStep::BattleDoubleClick : WorldStep::MapDoubleClick);
+	if ((router == nullptr || router->FStopObject == nullptr) && !World().Is(WorldValue::PlayerPhotoBook)) {
+		if (InPlayerBattle())
+			World().Run(WorldStep::BattleDoubleClick);
+		else if (HumManage != nullptr)
+			HumManage->ClickPointed();
+	}
 	if (World().Is(WorldValue::EventSwallowsDoubleClick))
 		World().Run(WorldStep::ClearEventSwallowDoubleClick);
 	else if (router != nullptr)

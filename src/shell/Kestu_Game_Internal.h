@@ -17,7 +17,10 @@ namespace orvel {
 
 class TForm1::PicHost final : public PicCacheHost, public PicDrawControl {
 public:
-	explicit PicHost(TForm1 &form) : form_(form) {}
+	explicit PicHost(TForm1 &form)
+	    : form_(form)
+	{
+	}
 
 	// PicDrawControl: the main window's surface, or the chat window's size while its
 	// windows are painted.
@@ -39,6 +42,7 @@ public:
 	void AdjustPictureMemory(int mode, std::int64_t bytes) override;
 	std::span<std::uint16_t> StillBuffer() override { return form_.StillBuffer; }
 	bool StillBufferBusy() const override { return form_.StillCopied != 0; }
+	std::pair<std::int32_t, std::int32_t> PlayerViewPosition() const override;
 
 	std::int64_t PictureMemory() const { return pictureMemory_; }
 
@@ -51,7 +55,10 @@ private:
 
 class TForm1::Notice final : public net::NoticeBox {
 public:
-	explicit Notice(ShellHooks &hooks) : hooks_(hooks) {}
+	explicit Notice(ShellHooks &hooks)
+	    : hooks_(hooks)
+	{
+	}
 	void ShowText(std::string_view text, int durationMs) override;
 
 private:
@@ -62,7 +69,10 @@ private:
 // on, full levels, no map, no battle.
 class TForm1::SoundHostImpl final : public SoundHost {
 public:
-	explicit SoundHostImpl(TForm1 &form) : form_(form) {}
+	explicit SoundHostImpl(TForm1 &form)
+	    : form_(form)
+	{
+	}
 	bool SystemMusicOn() const override { return true; }
 	bool SystemSoundOn() const override { return true; }
 	bool SystemVoiceOn() const override { return true; }

@@ -1,7 +1,5 @@
 // Main window input, the keyboard: key presses and releases with the game's hot keys, the
 // typed characters that give a text box the focus, and the shared tests of the handlers.
-#include "shell/Kestu_Game.h"
-
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -9,7 +7,9 @@
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
 #include "platform/Clock.h"
+#include "shell/CharacterStart.h"
 #include "shell/InputGates.h"
+#include "shell/Kestu_Game.h"
 #include "shell/MapRules.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
@@ -140,7 +140,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
 	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyDown, ArgKey(Key));
 	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyDown, ArgKey(Key));
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
+	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
 	if (inGame && !InPlayerBattle() && ((!strategic && IsCityMap(map)) || IsCastleEditMap(map)))
 		World().Call(WorldCall::MapScrollKeyDown, ArgKey(Key));
 }
@@ -236,7 +236,7 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
 	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyUp, ArgKey(Key));
 	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyUp, ArgKey(Key));
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
+	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
 	if (inGame && !InPlayerBattle() && (IsCityMap(map) || IsCastleEditMap(map)))
 		World().Call(WorldCall::MapScrollKeyUp, ArgKey(Key));
 }

@@ -5,6 +5,7 @@
 #include "login/LoginRoad.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellHooks.h"
@@ -14,26 +15,22 @@ namespace orvel {
 
 void TForm1::Hobra_AddSedQueue(std::string body)
 {
-	if (connection_)
-		connection_->Hobra_AddSedQueue(std::move(body));
+	if (connection_) connection_->Hobra_AddSedQueue(std::move(body));
 }
 
 void TForm1::Hobra_DelSedQueue()
 {
-	if (connection_)
-		connection_->Hobra_DelSedQueue();
+	if (connection_) connection_->Hobra_DelSedQueue();
 }
 
 void TForm1::Hobra_AddRevQueue(std::string body)
 {
-	if (connection_)
-		connection_->Hobra_AddRevQueue(std::move(body));
+	if (connection_) connection_->Hobra_AddRevQueue(std::move(body));
 }
 
 void TForm1::Hobra_DelRevQueue()
 {
-	if (connection_)
-		connection_->Hobra_DelRevQueue();
+	if (connection_) connection_->Hobra_DelRevQueue();
 }
 
 void TForm1::HandleServerInfo(net::BodyReader &body)
@@ -42,7 +39,7 @@ void TForm1::HandleServerInfo(net::BodyReader &body)
 	CurrentServerNumber = server;
 	CurrentServerFlag = flag ? 1 : 0;
 	CurrentServerName = name;
-	hooks_.SetWelcomeLineFlag();
+	LocalPlayer().WelcomeFlag = 1;
 	login::OnWelcome();
 	hooks_.AdvanceLoginBackground();
 	// Servers up to number 1,000 (a hundredth of 10 or less) take the alternative account
@@ -72,8 +69,7 @@ net::SendSink *GameSendQueue() { return Form1; }
 
 void PostCloseToMainWindows()
 {
-	if (Form1 != nullptr)
-		Form1->PostCloseToWindows();
+	if (Form1 != nullptr) Form1->PostCloseToWindows();
 }
 
 } // namespace orvel

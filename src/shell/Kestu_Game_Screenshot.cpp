@@ -1,6 +1,4 @@
 // Screenshots: the bitmap with its stamped date, the companion record and its checks.
-#include "shell/Screenshot.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -10,7 +8,9 @@
 #include "platform/Clock.h"
 #include "platform/DisplayBmp.h"
 #include "platform/Files.h"
+#include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
+#include "shell/Screenshot.h"
 #include "shell/ShellHooks.h"
 #include "shell/StatusConnection.h"
 #include "shell/WorldLinks.h"
@@ -177,18 +177,18 @@ void TForm1::GetPicAndSave2()
 	}
 	TCheckRecord &record = check->Record;
 	ComputePictureChecks(picture, w, record);
-	record.PlayerId = World().Get(WorldValue::PlayerId);
-	record.MapNumber = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
-	record.X = World().Get(WorldValue::PlayerX);
-	record.Y = World().Get(WorldValue::PlayerY);
+	record.PlayerId = static_cast<std::int32_t>(LocalPlayer().Id);
+	record.MapNumber = static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo));
+	record.X = static_cast<std::int32_t>(LocalPlayer().MapX);
+	record.Y = static_cast<std::int32_t>(LocalPlayer().MapY);
 	record.Address = address;
 	record.Stamp = stamp;
 	record.Players.clear();
-	const std::int32_t others = std::clamp(World().Get(WorldValue::OtherPlayerCount), 0, CheckRecordMaxPlayers);
+	const std::int32_t others = std::clamp(static_cast<std::int32_t>(OtherPlayerCount()), 0, CheckRecordMaxPlayers);
 	for (std::int32_t i = 1; i <= others; ++i)
-		if (World().Is(WorldValue::OtherPlayerSlotUsed, i))
-			record.Players.push_back({ World().Get(WorldValue::OtherPlayerId, i),
-			    World().Get(WorldValue::OtherPlayerX, i), World().Get(WorldValue::OtherPlayerY, i) });
+		if ((OtherPlayerAt(i) != nullptr))
+			record.Players.push_back({ OtherPlayerField(i, &THuman::Id), OtherPlayerField(i, &THuman::MapX),
+			    OtherPlayerField(i, &THuman::MapY) });
 	if (!TLorvi_CheckBmp::SaveCheckFile(base + ".bft", record))
 		throw std::runtime_error("cannot write " + base + ".bft");
 	if (!platform::WriteGameFile(base + ".bmp", platform::EncodeBmp24({ picture.data(), w, h, w * 2 })))

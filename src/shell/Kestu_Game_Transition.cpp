@@ -1,7 +1,5 @@
 // The screen transitions, the zoom rectangle, the click and battle arrows, the mouse mode
 // and the switch between the two screen sizes.
-#include "shell/Kestu_Game.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,7 +12,9 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Platform.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
+#include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -286,7 +286,8 @@ void TForm1::Transition()
 		TransCovered = 1;
 		TransKind = 0;
 		TransStep = 0;
-		const bool sky = World().Is(WorldValue::PlayerOnSkyMap) || World().Get(WorldValue::PlayerMapNumber) == 11099;
+		const bool sky
+		    = World().Is(WorldValue::PlayerOnSkyMap) || static_cast<std::int32_t>(LocalPlayer().MapNo) == 11099;
 		if (sky && FCtrl != nullptr && FCtrl->HoldFlag == 1) {
 			FCtrl->HoldFlag = 0;
 			SetTransition(2);
@@ -388,7 +389,7 @@ void TForm1::ChangeScreenSize(std::int32_t Mode)
 	ScreenHalfHeight = ScreenHeight / 2;
 	if (Font) Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
 	World().Run(WorldStep::CenterMapOnPlayer);
-	World().Run(WorldStep::PlacePlayerAgain);
+	LocalPlayer().PlaceAt(LocalPlayer().MapX, LocalPlayer().MapY);
 	HudArrangeFuncButtons(false);
 	HudArrangeMainButtons(false);
 	if (TJarvo_GrBasic *bar = Windows().Find("Jarvo_InputBar"))

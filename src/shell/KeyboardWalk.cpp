@@ -1,13 +1,13 @@
 // Keyboard walking: the arrow keys held, polled once a frame from the keyboard state,
 // turn into a walk target 80 pixels away on each axis, at most once every 400 ms.
-#include "shell/Kestu_Game.h"
-
 #include "data/DataTables.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
+#include "shell/Kestu_Game.h"
 #include "shell/MapRules.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -23,17 +23,17 @@ constexpr std::int32_t kKeyWalkStep = 80;
 bool KeyWalkAllowed()
 {
 	auto is = [](WorldValue value) { return World().Is(value); };
-	const std::int32_t map = World().Get(WorldValue::PlayerMapNumber);
-	return !is(WorldValue::PlayerMoveLock2) && InPlayerGame() && World().Get(WorldValue::PlayerTeamFollow) != 2
+	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	return !is(WorldValue::PlayerMoveLock2) && InPlayerGame() && static_cast<std::int32_t>(LocalPlayer().TeamState) != 2
 	    && !InPlayerBattle() && !is(WorldValue::CampPlacing) && !is(WorldValue::PlayerCareerChange)
-	    && !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0 && is(WorldValue::MapAcceptsWalking)
-	    && !is(WorldValue::PlayerStallOpen) && !is(WorldValue::PlayerAutoWalking)
-	    && World().Get(WorldValue::MinigameNumber) == 0 && !is(WorldValue::StarSkyActive)
-	    && !Windows().Visible("Morla_ShoppingForm") && !Windows().Visible("Morla_ShoppingCarForm")
-	    && !is(WorldValue::MaidPlacing) && !Windows().Visible("VillageStrategicMap")
-	    && !is(WorldValue::RobotStyleHoldsInput) && !Windows().Visible("Ruvo_PetChoseForm")
-	    && !Windows().Visible("Ruvo_PetClsMenu") && !Windows().Visible("ConundrumGame")
-	    && !FocusIsTextBox(MainInputDevice()) && !IsCityMap(map) && !IsCastleEditMap(map);
+	    && !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0 && MapAcceptsWalking() && !PlayerStallOpen()
+	    && !is(WorldValue::PlayerAutoWalking) && World().Get(WorldValue::MinigameNumber) == 0
+	    && !is(WorldValue::StarSkyActive) && !Windows().Visible("Morla_ShoppingForm")
+	    && !Windows().Visible("Morla_ShoppingCarForm") && !is(WorldValue::MaidPlacing)
+	    && !Windows().Visible("VillageStrategicMap") && !is(WorldValue::RobotStyleHoldsInput)
+	    && !Windows().Visible("Ruvo_PetChoseForm") && !Windows().Visible("Ruvo_PetClsMenu")
+	    && !Windows().Visible("ConundrumGame") && !FocusIsTextBox(MainInputDevice()) && !IsCityMap(map)
+	    && !IsCastleEditMap(map);
 }
 
 } // namespace
@@ -49,15 +49,15 @@ void TForm1::KeyboardWalk()
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, FCtrl->WalkTick) <= kKeyWalkPaceMs) return;
 	FCtrl->WalkTick = now;
-	const std::uint16_t map = static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
+	const std::uint16_t map = static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo));
 	if (FSceneData != nullptr) {
 		const std::uint8_t kind = FSceneData->GetSceneRecord(map).Kind;
-		if ((kind == 8 || kind == 14) && World().Get(WorldValue::PlayerVehicleState) != 2) return;
+		if ((kind == 8 || kind == 14) && static_cast<std::int32_t>(LocalPlayer().VehicleState) != 2) return;
 	}
-	const std::int32_t x = World().Get(WorldValue::PlayerX);
-	const std::int32_t y = World().Get(WorldValue::PlayerY);
-	std::int32_t targetX = World().Get(WorldValue::PlayerWalkTargetX);
-	std::int32_t targetY = World().Get(WorldValue::PlayerWalkTargetY);
+	const std::int32_t x = static_cast<std::int32_t>(LocalPlayer().MapX);
+	const std::int32_t y = static_cast<std::int32_t>(LocalPlayer().MapY);
+	std::int32_t targetX = static_cast<std::int32_t>(LocalPlayer().WalkTargetX);
+	std::int32_t targetY = static_cast<std::int32_t>(LocalPlayer().WalkTargetY);
 	bool moved = false;
 	// Right wins over Left and Down over Up: they are tested later.
 	if (input.IsKeyDown(platform::VK_LEFT)) {
@@ -77,14 +77,14 @@ void TForm1::KeyboardWalk()
 		moved = true;
 	}
 	if (!moved) return;
-	if (IsHouseMap(map) && World().Get(WorldValue::UtensilOwner) == World().Get(WorldValue::PlayerId)
+	if (IsHouseMap(map) && World().Get(WorldValue::UtensilOwner) == static_cast<std::int32_t>(LocalPlayer().Id)
 	    && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive)) {
 		if (!World().Is(WorldValue::UtensilAsking))
 			World().Call(WorldCall::AskStopCrafting, ArgText("Moving will stop crafting"));
-		World().Call(WorldCall::SetWalkTarget, ArgPoint(x, y));
+		SetPlayerWalkTarget(x, y);
 		return;
 	}
-	World().Call(WorldCall::SetWalkTarget, ArgPoint(targetX, targetY));
+	SetPlayerWalkTarget(targetX, targetY);
 	World().Run(WorldStep::PlayerWalkToTarget);
 }
 

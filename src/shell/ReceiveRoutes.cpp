@@ -4,7 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
+#include "actors/Actors_Recv.h"
 #include "hud/HudStart.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
@@ -26,6 +28,11 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 {
 	net::RegisterGeneralHandlers(receiver, targets.state, targets.notice);
 	RegisterWorldPlayerHandlers(receiver);
+	RegisterActionHandlers(receiver);
+	RegisterPlayerStateHandlers(receiver);
+	RegisterWornItemHandlers(receiver);
+	RegisterPlayerMessageHandlers(receiver);
+	RegisterActorRoutes(receiver.Registry());
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));

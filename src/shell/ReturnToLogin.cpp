@@ -6,6 +6,8 @@
 #include "hud/HudShell.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
+#include "actors/TSpecActionSet.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
@@ -75,8 +77,8 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	// the default second password of the settings.
 	const std::string placeholder
 	    = net::FConnect != nullptr ? net::FConnect->DefaultSecondPass() : net::DefaultSecondPassSetting();
-	World().Call(WorldCall::RenewLocalPlayer, ArgText(placeholder));
-	ReturnRun(WorldStep::FreeOtherPlayers);
+	if (form != nullptr) RenewLocalPlayer(form->Managers(), placeholder);
+	FreeOtherPlayers();
 	ReturnRun(WorldStep::ClearQuestProgress);
 	HudClearChatLines(false);
 	ReturnRun(WorldStep::HideChatWindow);
@@ -87,6 +89,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ctrl.DisconnectReason.clear();
 	ctrl.LoggedIn = 0;
 	ctrl.InGame = 0;
+	if (SpecActionSet != nullptr) SpecActionSet->ClearForSessionReset();
 	ReturnGuarded([] {
 		if (WHumManage) WHumManage->Clear();
 	});
@@ -95,8 +98,10 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });
 	ReturnRun(WorldStep::RenewMap);
-	ReturnRun(WorldStep::ClearChosenTarget);
-	ReturnRun(WorldStep::ClearPointedTarget);
+	if (HumManage != nullptr) {
+		HumManage->SetChosenTarget(-1);
+		HumManage->SetPointedTarget(-1);
+	}
 	ReturnRun(WorldStep::ClearFlagsAfterReturn);
 }
 

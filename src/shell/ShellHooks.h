@@ -38,7 +38,6 @@ public:
 	virtual void EnterWorld() { }
 
 	// ---- Server information message (kind 1, sub-code 9).
-	virtual void SetWelcomeLineFlag() { }
 	virtual void AdvanceLoginBackground() { }
 
 	// ---- The frame: delayed actions.
@@ -76,8 +75,6 @@ public:
 	// ---- The frame in the game.
 	virtual void GmFrameStep() { }
 	virtual std::uint32_t LastInputTick() const;
-	virtual bool PlayerIdle() const { return false; }
-	virtual void SetPlayerIdle(bool idle) { (void)idle; }
 	virtual void UseIdleEmote() { }
 	virtual void EventFrameSteps() { }
 	virtual void MissionWindowStep() { }

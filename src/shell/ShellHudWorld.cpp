@@ -16,6 +16,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -39,10 +40,10 @@ public:
 	{
 	}
 
-	std::int32_t PlayerId() const override { return World().Get(WorldValue::PlayerId); }
+	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }
 	std::uint16_t PlayerMap() const override
 	{
-		return static_cast<std::uint16_t>(World().Get(WorldValue::PlayerMapNumber));
+		return LocalPlayer().MapNo;
 	}
 	std::string PlayerName() const override { return OwnCharacterName(); }
 	// The world player list's name (the chat-tag option of the system window is not built).

@@ -64,6 +64,11 @@ public:
 		if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus24")))
 			box->ShowMessageEx(text, ms, nullptr, nullptr, nullptr, false);
 	}
+	void Ask(std::string_view text, std::function<void()> yes) override
+	{
+		if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus17")))
+			box->ShowMessage(text, false, std::move(yes), nullptr);
+	}
 	void After(std::uint32_t ms, std::function<void()> step) override
 	{
 		form_.GetPlatform().GetLoop().PostDelayed(ms, std::move(step));

@@ -4,13 +4,18 @@
 #include <array>
 #include <string>
 
+#include "actors/Kestu_HumManage.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
+#include "login/ClaimForm.h"
+#include "login/LoginState.h"
 #include "login/RolePasswordForm.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Actions.h"
 #include "net/Kestu_Connect_Send_Password.h"
+#include "net/Kestu_Connect_Send_Talk.h"
+#include "ui/Jarvo_UI_Edit.h"
 
 namespace orvel {
 
@@ -55,13 +60,47 @@ public:
 
 SharedPasswordSendState gSharedPasswordSendState;
 
+// Kinds 18 to 22 and 24: the claim window's editors are the login's; the emotion, team,
+// cage, event, army and mission windows are not built yet.
+class SharedTalkSendState final : public net::TalkSendState {
+public:
+	std::int32_t EmotionPartnerNo() override { return 0; }
+	std::string EmotionPartnerText() override { return {}; }
+	std::int32_t TeamFormPartnerNo() override { return 0; }
+	std::string CageRequest() override { return {}; }
+	net::TalkRequest Talk() override { return {}; }
+	std::string AllyArmyName() override { return {}; }
+	void SetTalkPending() override { }
+	std::int32_t NpcCount() override { return 0; }
+	net::MapNpcEntry NpcAt(std::int32_t) override { return {}; }
+	std::int32_t PlayerId() override { return login::Player().Id; }
+	std::string PlayerArmyName() override { return {}; }
+	std::int32_t PlayerTeamId() override { return 0; }
+	std::int32_t BlessingMarkFlag() override { return 0; }
+	bool PlayerHasMarkFlag(std::int32_t) override { return false; }
+	std::uint8_t InArmy() override { return 0; }
+	std::int32_t ArmyLeaderId() override { return 0; }
+	std::string IdPwAccountText() override
+	{
+		return login::Zello_IdAndPwForm ? login::Zello_IdAndPwForm->IdField->Text : std::string();
+	}
+	std::string IdPwPasswordText() override
+	{
+		return login::Zello_IdAndPwForm ? login::Zello_IdAndPwForm->PasswordField->Text : std::string();
+	}
+	std::string MissionTaskText() override { return {}; }
+	std::string MissionStepText() override { return {}; }
+};
+
+SharedTalkSendState gSharedTalkSendState;
+
 // Kinds 28, 32, 33, 36, 37, 40, 44 and 55: the hot-key bar's record is the main
-// interface's; the other windows are not built yet.
+// interface's, the action the local player's; the other windows are not built yet.
 class SharedActionsSendState final : public net::ActionsSendState {
 public:
 	std::string SkillStudyBody() override { return {}; }
 	std::uint8_t EmoteNo() override { return 0; }
-	std::uint8_t PlayerActionNo() override { return 0; }
+	std::uint8_t PlayerActionNo() override { return Player != nullptr ? Player->ActionCode : 0; }
 	std::uint8_t SystemSwitch1() override { return 0; }
 	std::uint8_t SystemSwitch2() override { return 0; }
 	std::uint8_t SystemSwitch6() override { return 0; }
@@ -85,6 +124,7 @@ SharedActionsSendState gSharedActionsSendState;
 void InstallSharedSendStates(net::TFConnect &connect)
 {
 	connect.Sources().password = &gSharedPasswordSendState;
+	connect.Sources().talk = &gSharedTalkSendState;
 	connect.Sources().actions = &gSharedActionsSendState;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/ShellUiHooks.h"
 
 #include "shell/ItemShell.h"
+#include "actors/Kestu_HumManage.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "ui/UiServices.h"
@@ -18,6 +19,8 @@ public:
 	bool HoldToWalk() const override { return form != nullptr && form->WalkCursorFlag != 0; }
 	bool TakeSwallowedRelease() override { return TakeSwallowClick(); }
 	void StartListDrag(const ListDragStart &drag) override { StartItemListDrag(drag); }
+	bool WorldReady() const override { return HumManage != nullptr && HumManage->SceneReady != 0; }
+	std::uint16_t PlayerMapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
 };
 
 ShellUiHooks gShellUiHooks;

@@ -10,5 +10,7 @@ class TForm1;
 
 // Answers the framework from form's flags; nullptr gives the framework its defaults back.
 void InstallShellUiHooks(TForm1 *form);
+// Answers the characters' questions about the map view and the main window.
+void InstallShellActorWorld(TForm1 *form);
 
 } // namespace orvel

@@ -1,15 +1,16 @@
 // The start-up loader's steps, the content level and the archive lists.
 #include "shell/StartupLoader.h"
 
+#include "actors/Kestu_HumManage.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Files.h"
+#include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
 #include "shell/Managers.h"
 #include "shell/ShellHooks.h"
-#include "shell/SpriteSets.h"
 #include "shell/WindowCreation.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -329,12 +330,7 @@ void TStartupLoader::PreloadLists(TForm1 &form)
 void TStartupLoader::MakeSpareObjects(TForm1 &form)
 {
 	ManagerSet &managers = form.Managers();
-	for (const char *global : { "TempHuman1", "TempHuman2", "TempHuman3", "TempHuman4" }) {
-		if (managers.Find(global) != nullptr) continue;
-		managers.Create("THuman", global);
-		// The fourth spare figure speaks in the dialogue box.
-		if (std::string_view(global) == "TempHuman4") World().Run(WorldStep::MarkSpeakerFigure);
-	}
+	MakeSpareFigures(managers);
 	for (const char *global : { "TempRoleImage1", "TempRoleImage2" })
 		if (managers.Find(global) == nullptr) managers.Create("TPulvi_RoleImage", global);
 }
@@ -368,8 +364,8 @@ void TStartupLoader::LoadMenu(TForm1 &form)
 	report_.SecondRegistered = windows.SecondRegistered;
 
 	ManagerSet &managers = form.Managers();
-	managers.Create("THumManage");
-	World().Run(WorldStep::ClearChosenTarget);
+	MakeCharacterManager(managers);
+	HumManage->SetChosenTarget(-1);
 	managers.Create("TWHumManage");
 	managers.Create("TEquipManage");
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/TextCodec.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -72,8 +73,10 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	fact("connected", form.HasConnection() && form.Connection().Socket().Connected() ? 1 : 0);
 	fact("logged-in", FCtrl != nullptr ? FCtrl->LoggedIn : 0);
 	fact("in-game", FCtrl != nullptr ? FCtrl->InGame : 0);
-	fact("map", World().Get(WorldValue::PlayerMapNumber));
+	fact("map", static_cast<std::int32_t>(LocalPlayer().MapNo));
 	out += "player-name " + Quoted(OwnCharacterName()) + "\n";
+	DescribeLocalCharacter(out);
+	DescribeCharacters(fact);
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
 	if (handler != nullptr) {

@@ -122,6 +122,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellUiHooks(&form);
 	InstallItemFactories();
 	Items().Attach(&form);
+	InstallShellActorWorld(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -143,6 +144,7 @@ void ForgetUi(TForm1 &form)
 	InstallShellLightHost(false);
 	InstallShellUiHooks(nullptr);
 	Items().Attach(nullptr);
+	InstallShellActorWorld(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

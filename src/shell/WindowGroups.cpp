@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -225,7 +226,7 @@ template <std::size_t N> void GroupHide(const GroupItem (&items)[N])
 				World().Run(WorldStep::CloseReferToMaterial);
 			break;
 		case GroupOp::ClosePiano:
-			if (World().Is(WorldValue::PlayerPlayingPiano)) World().Run(WorldStep::ClosePiano);
+			if ((LocalPlayer().PlayingPiano != 0)) World().Run(WorldStep::ClosePiano);
 			break;
 		}
 	}

@@ -8,11 +8,8 @@
 // clang-format off
 #define ORVEL_WORLD_STEPS(X) \
 	/* ---- Start-up loading. */ \
-	X(ClearChosenTarget)           /* THumManage.SetChosenTarget(-1) */ \
-	X(MarkSpeakerFigure)           /* the fourth spare THuman gets display kind 3 */ \
 	/* ---- The screen size switch. */ \
 	X(CenterMapOnPlayer)           /* TMap.CenterView on the local player */ \
-	X(PlacePlayerAgain)            /* THuman.PlaceAt of the local player at its position */ \
 	/* ---- Entering the world. */ \
 	X(ClearEventFlagsForEntry)     /* eight flags of the event manager and its entry flag */ \
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
@@ -21,8 +18,6 @@
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
 	X(ClearExpansionNotices)       /* the three one-time notices of missing expansions */ \
 	X(FreeLoginBackground)         /* the login background TGround is freed */ \
-	X(ClearCharacterTable)         /* entries 1 to 50 of a table of THumManage */ \
-	X(FillPlayerValuePairs)        /* the local player's 11 value pairs from its current values */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
 	X(ResetMainStatus)             /* the main status bar, fight mode off */ \
 	X(ResetInputBar)               /* the chat input bar */ \
@@ -31,7 +26,6 @@
 	X(ClearChatPanes)              /* the second chat pane, the world-message panes and the second input bar */ \
 	X(HideMapFrameMaps)            /* the small-map frames' maps */ \
 	X(ShowSmallMapFrame)           /* the current map loaded into the small-map frame, shown */ \
-	X(ClearWelcomeFlag)            /* the local player's welcome-line flag */ \
 	X(LoadChatBlockList)           /* the chat block list of this server */ \
 	X(BuildFurnitureManager)       /* a new TZello_FurnitureMng of the local player (grid 60, 30, 960, 1472) */ \
 	X(BuildFurnitureDrawer)        /* the furniture drawing object, made once, with "\\Pic\\Grid.bmp" */ \
@@ -67,7 +61,6 @@
 	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
 	X(FreeStoryMovie)              /* the story movie player TMovie, when there is one */ \
 	X(ResetBattleManager)          /* TFightManage's reset */ \
-	X(ResetPlayerLight)            /* the local player's light */ \
 	X(PlaySceneMusic)              /* the current map's music */ \
 	X(ResetTimedStateGroups)       /* two groups of the local player's timed states */ \
 	X(ResetRankingWindow)          /* TRuvo_Top100Form */ \
@@ -100,7 +93,6 @@
 	X(ClearFriends)                /* the friend count and table */ \
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
 	X(FreeBattleField)             /* the battle field TFightField */ \
-	X(FreeOtherPlayers)            /* the other players' objects, the world player manager, the counts */ \
 	X(HideChatWindow)              /* the separate chat window TForm6 */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
@@ -109,7 +101,6 @@
 	X(ResetBagWindows)             /* the tool, material and pledge bag windows */ \
 	X(SaveAutoPlayMessages)        /* the auto-play messages under "user\\SaveAutoPlayMsg\\" */ \
 	X(RenewMap)                    /* a new TMap on the main drawing surface */ \
-	X(ClearPointedTarget)          /* THumManage.SetPointedTarget(-1) */ \
 	X(ClearFlagsAfterReturn)       /* express, small-map, story, top-100, guild store, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
@@ -125,7 +116,6 @@
 	X(ClearMinimapWalk)            /* the walk to a point picked on the minimap */ \
 	X(MapCityStep)                 /* the map's city step */ \
 	X(MapCastleEditStep)           /* the map's castle-editor step */ \
-	X(CharacterManagerFrame)       /* THumManage's frame step */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
 	X(PlayerMinimapWalk)           /* the local player's walk to a point picked on the minimap */ \
@@ -191,7 +181,6 @@
 	X(DeployVehicleHere)           /* TPlayer.DeployVehicleHere */ \
 	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars and the player menu, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the three button bars and the player menu */ \
-	X(ClickTargetLeft)             /* THumManage.ClickTargetLeft */ \
 	X(ClickTargetRight)            /* THumManage.ClickTargetRight */ \
 	X(MouseModeClick)              /* TPlayer.MouseModeClick */ \
 	X(CancelBattleChoice)          /* TFightManage.CancelChoice */ \
@@ -211,7 +200,6 @@
 	X(CancelBattleCommand)         /* the battle command cancelled, camera on the commanding fighter */ \
 	X(MinigameClick)               /* TSportManage's Click */ \
 	X(BattleDoubleClick)           /* TFightManage.DoubleClick */ \
-	X(MapDoubleClick)              /* THumManage.DoubleClick */ \
 	X(ClearEventSwallowDoubleClick)/* the event manager's swallow-double-click flag */ \
 	X(MinigameDoubleClick)         /* TSportManage's DblClick */ \
 	X(BattleBarDoubleClick)        /* TZello_BattleMainForm.DoubleClick */ \
@@ -233,45 +221,27 @@
 	X(EndAutoPlay)                 /* the system window ends auto-play */ \
 	X(OpenAutoPlayNotice)          /* the auto-play notice opens */ \
 	/* ---- The developer panel. */ \
-	X(ToggleMapDebugOverlay)       /* the map's debug-overlay flag */ \
-	X(TogglePlayerTranslucent)     /* the local player's translucent drawing flag */ \
-	X(TogglePlayerUpsideDown)      /* the local player's upside-down drawing flag */
+	X(ToggleMapDebugOverlay)       /* the map's debug-overlay flag */
 
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \
-	X(PlayerId)                    /* its id */ \
-	X(PlayerMapNumber)             /* its current map number */ \
 	X(PlayerBattleState)           /* battle state byte: 0 none, 4 watched, 12 passive */ \
 	X(PlayerOnSkyMap)              /* IsSkyMap(map, false, false) */ \
-	X(PlayerX)                     /* its map position in pixels */ \
-	X(PlayerY) \
-	X(PlayerWelcomeFlag)           /* set by the server information message */ \
 	X(PlayerRouteWalking)          /* it walks a stored route */ \
-	X(PlayerPlayingPiano)          /* it plays the piano */ \
 	X(PlayerQuestionPending)       /* it has a pending game-master question */ \
 	X(AutoPlayRunning)             /* TCirva_AutoPlayForm's running flag */ \
 	X(PlayerBusy)                  /* its busy flag */ \
 	X(PlayerActionState)           /* its action state (2 blocks mouse walking and the event step) */ \
 	X(PlayerWalkBlocked)           /* one of its four walk-blocking flags */ \
-	X(PlayerHouseArea)             /* its house area number */ \
 	X(PlayerRobotOrFlying)         /* THuman.IsRobotOrFlying */ \
 	X(PlayerStoryFlags)            /* one of its two story flags */ \
 	X(PlayerNoCloud)               /* its no-cloud flag */ \
 	X(PlayerQuestLogFlags)         /* one of its two quest-log flags */ \
-	X(PlayerRiding)                /* its riding state byte */ \
-	X(PlayerVehicleState)          /* its vehicle state (2 rides a vehicle) */ \
-	X(PlayerTeamFollow)            /* its team follow state (2 follows a leader) */ \
-	X(PlayerActionLock)            /* its action lock */ \
-	X(PlayerSeatUtensil)           /* its seat utensil id */ \
-	X(SeatUtensilFunction)         /* the item function of that utensil */ \
 	X(PlayerMoveLock)              /* its movement lock */ \
 	X(PlayerMoveLock2)             /* its second movement lock */ \
-	X(PlayerWorkState)             /* its work state */ \
 	X(PlayerCraftJob)              /* its crafting job */ \
 	X(PlayerCraftPose)             /* its crafting pose */ \
-	X(PlayerStallOpen)             /* one of its three stalls is open */ \
 	X(PlayerPhotoBook)             /* its photo-book state */ \
-	X(PlayerGuideBook)             /* its guide-book state */ \
 	X(PlayerStageLock)             /* its stage lock */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
 	X(PlayerRouteStored)           /* a route is stored */ \
@@ -279,12 +249,6 @@
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
 	X(PlayerCampNumber)            /* TZello_CampManage.FindCampOfOwner of its id */ \
-	X(PlayerWalkTargetX)           /* its walk target */ \
-	X(PlayerWalkTargetY) \
-	X(PlayerHp)                    /* its current and max HP and SP */ \
-	X(PlayerMaxHp) \
-	X(PlayerSp) \
-	X(PlayerMaxSp) \
 	X(PartnerNumber)               /* the active partner's number, 0 for none */ \
 	X(PartnerHp)                   /* the active partner's current and max HP and SP */ \
 	X(PartnerMaxHp) \
@@ -292,11 +256,6 @@
 	X(PartnerMaxSp) \
 	X(HouseOwner)                  /* the house owner id of the house the player is in */ \
 	/* ---- The other players (slots 1 to the character manager's count). */ \
-	X(OtherPlayerCount)            /* the character manager's count of other players */ \
-	X(OtherPlayerSlotUsed)         /* (slot) the slot holds a player */ \
-	X(OtherPlayerId)               /* (slot) */ \
-	X(OtherPlayerX)                /* (slot) map position */ \
-	X(OtherPlayerY)                /* (slot) */ \
 	/* ---- The map and the battle field. */ \
 	X(MapViewLeft)                 /* the map view origin in pixels */ \
 	X(MapViewTop) \
@@ -311,7 +270,6 @@
 	X(MapOriginY) \
 	X(MapAttrAt)                   /* (x|y<<16) the attribute of a 20-pixel cell */ \
 	X(MapAttrAtPlayer)             /* the attribute of the player's own cell */ \
-	X(MapAcceptsWalking)           /* the character manager's map-accepts-walking flag */ \
 	X(CityAllowsWalking)           /* the city allows walking */ \
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
 	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
@@ -328,8 +286,6 @@
 	X(BattleExitTransitionKind)    /* the kind of the battle-exit transition */ \
 	X(WarBattle)                   /* TFightField.IsWarBattle */ \
 	X(TownTacticSide)              /* the town tactic window's side byte */ \
-	X(PointedTargetKind)           /* THumManage's pointed target kind (20 a camp), 0 none */ \
-	X(PointedTargetIndex)          /* its index */ \
 	X(CampPlacing)                 /* a camp placement is under way */ \
 	X(CampKind)                    /* (camp 1..300) its kind */ \
 	X(CampMap)                     /* (camp) its map */ \
@@ -345,8 +301,6 @@
 	/* ---- The bag and the equipment. */ \
 	X(BagItem)                     /* (slot 1..50) the item id */ \
 	X(BagCount)                    /* (slot) the item count */ \
-	X(EquipItem)                   /* (owner x 8 + slot 1..6; owner 0 player, 1 partner) the item id */ \
-	X(EquipWear)                   /* (owner x 8 + slot) the wear byte */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
 	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
@@ -395,30 +349,21 @@
 	X(SystemSoundOn)               /* the system window's sound option */ \
 	/* ---- The developer panel. */ \
 	X(FighterSquash)               /* the acting fighter's squash value 0..10 */ \
-	X(SpriteStepFrameCount)        /* (action id) Trole_show.StepFrameCount */ \
 	X(PartyTeamStatus)             /* the party manager's team status */ \
 	X(PartyLeaderId)               /* its leader id */ \
 	X(PartyPartnerNum)             /* its partner number */ \
 	X(PartyNpcCount)               /* its NPC follower count */ \
 	X(PartyMemberCount)            /* its member count */ \
-	X(PartyMemberId)               /* (member 1..) a member's id */ \
-	X(PlayerTestValue)             /* the local player's 32-bit test value */ \
-	X(MapNpcUsed)                  /* (npc 1..100) the map NPC slot holds one */ \
-	X(MapNpcX)                     /* (npc) map position */ \
-	X(MapNpcY)                     /* (npc) */
+	X(PartyMemberId)               /* (member 1..) a member's id */
 
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \
-	X(SetWalkTarget)               /* X, Y: the local player's walk target */ \
 	X(ShowMainInterface)           /* Value: ShowMainInterface mode (2 hides for the zoom, 1 shows) */ \
 	X(DrawBattleCellMarker)        /* X, Y: the commanding fighter's cell marker at a screen point */ \
 	X(LoadMap)                     /* Text, Value: TMap.LoadMap(file, flag); may raise */ \
 	X(SetMapViewPos)               /* X, Y: TMap.SetViewPos */ \
 	X(SetEventScene)               /* Text, Value: the event manager's scene name and map number */ \
 	X(LoadSystemSettings)          /* Text: the "[System]" section of the per-character file */ \
-	X(SetPlayerSecondMap)          /* Value: the local player's second map-number field */ \
-	X(SetCharacterScene)           /* Text, Value: the character manager's scene name and map number */ \
-	X(RenewLocalPlayer)            /* Text: a new TPlayer with the old account and id, password field Text */ \
 	X(PlaceSceneLight)             /* X, Y, Value: an event scene light (slot Value) placed at a screen point */ \
 	X(DrawSceneLight)              /* Value: the light of slot Value drawn */ \
 	X(UseBagItem)                  /* X, Value: the bag slot X used on target Value (0 the player) */ \
@@ -443,7 +388,6 @@
 	X(CityConfirmPlacement)        /* Shift, X, Y: TStructManage.ConfirmPlacement */ \
 	X(CityClickMode)               /* Value: the click of mode 2 to 7 (2, 4 roads; 3, 5, 6, 7 structures) */ \
 	X(CityCancelPlacement)         /* TStructManage.CancelPlacement */ \
-	X(TurnToScreenPoint)           /* X, Y: THuman.TurnToScreenPoint of the local player */ \
 	X(WaymarkMapClick)             /* X, Y: TWaymarkForm.MapClick */ \
 	X(WaymarkMouseMove)            /* Shift, X, Y: the waymark window's mouse move */ \
 	X(ChooseBattleTarget)          /* Value: TFightField.ChooseTargetAt(side) */ \
@@ -476,14 +420,8 @@
 	X(SetFighterSquash)            /* Value: the acting fighter's squash value */ \
 	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \
 	X(ShowLightPic)                /* Text, Value: ShowLightPic(picture, value) */ \
-	X(SetTestCharacterNpc)         /* Value: THuman.SetNpc on the test character */ \
-	X(SetPlayerLook)               /* Value: the local player's 16-bit look value */ \
 	X(SetCloudByte)                /* Value: a byte of TJarvo_CloudManage */ \
 	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \
-	X(SetPlayerTestValue)          /* Value: the local player's 32-bit test value (up to 10) */ \
-	X(SetPlayerTestByte)           /* Value: the local player's test byte (up to 10) */ \
-	X(SetPlayerMapNumber)          /* Value: the local player's 16-bit map number */ \
-	X(SetPlayerPosition)           /* X, Y: the local player's position fields */ \
 	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \
 	X(SetFighterExplosionShown)    /* Value: the fighter's explosion shown flag set */
 

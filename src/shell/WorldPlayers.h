@@ -1,16 +1,25 @@
-// The world player registry in the running client (client shell): its manager object,
-// the links of the player handlers, and the own character as the record of kind 3 gave
-// it until the local player object takes it.
+// The characters in the running client (client shell): the world registry's manager
+// object and the looks handlers' send queue.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace orvel {
 
-// Registers the registry's manager factory and fills the player handlers' links.
-void InstallWorldPlayers();
+namespace net {
+class SendSink;
+} // namespace net
+
+// Registers the registry's manager factory and gives the looks handlers their send queue.
+void InstallWorldPlayers(net::SendSink &queue);
 
 // The own character's name from its record; empty before the record.
 std::string OwnCharacterName();
+// The dump's lines of the characters: the player's motion and the other players on the
+// map with their motions.
+void DescribeCharacters(const std::function<void(std::string_view name, std::int64_t value)> &fact);
 
 } // namespace orvel

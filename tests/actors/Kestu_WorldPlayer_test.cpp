@@ -1,10 +1,12 @@
 // World player registry: the player records of kinds 3 and 4 through the dispatcher, the
 // look-ups by id and by (tagged) name, and the player field messages.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "data/DataTestSupport.h"
@@ -65,27 +67,27 @@ protected:
 		ASSERT_TRUE(table.ReadFile());
 
 		WHumManage = &registry;
+		player = std::make_unique<TPlayer>();
+		player->Id = 7;
+		player->MapNo = 10001;
+		player->BodyType = 3;
+		Player = player.get();
+		manage = std::make_unique<THumManage>();
+		HumManage = manage.get();
 		PlayerLinks() = {};
 		PlayerLinks().tables = [this] { return LookItemTables { &table, &pictures }; };
-		PlayerLinks().localBodyType = [] { return 3; };
-		PlayerLinks().localPlayerId = [] { return 7; };
-		PlayerLinks().localMap = [] { return std::uint16_t { 10001 }; };
-		PlayerLinks().ownRecord = [this](const WorldPlayerRecord &r) {
-			events.push_back("own " + r.Player.Name + " " + std::to_string(r.X) + "," + std::to_string(r.Y));
-		};
-		PlayerLinks().placeOther
-		    = [this](const WorldPlayerRecord &r) { events.push_back("place " + std::to_string(r.Player.Id)); };
-		PlayerLinks().removeOther = [this](std::int32_t id) { events.push_back("remove " + std::to_string(id)); };
-		PlayerLinks().arenaField = [this](std::int32_t id, int field, std::uint16_t v) {
-			events.push_back("arena " + std::to_string(id) + " " + std::to_string(field) + " " + std::to_string(v));
-		};
 		RegisterWorldPlayerHandlers(dispatcher);
 	}
 	void TearDown() override
 	{
+		Players.FreeAll();
+		HumManage = nullptr;
+		Player = nullptr;
 		WHumManage = nullptr;
 		PlayerLinks() = {};
 	}
+
+	static const TPlayers *OnMap(std::int32_t id) { return HumManage->WorldPlayerOnMap(id); }
 
 	static SamplePlayerRecord Record(std::int32_t id, std::string name)
 	{
@@ -102,7 +104,8 @@ protected:
 	TFItem table;
 	NumberPictures pictures;
 	TWHumManage registry;
-	std::vector<std::string> events;
+	std::unique_ptr<TPlayer> player;
+	std::unique_ptr<THumManage> manage;
 };
 
 TEST_F(WorldPlayerTest, RecordWithoutItemsLeavesEverySlotEmptyAndTheLookFromItsTwoCodes)
@@ -126,14 +129,21 @@ TEST_F(WorldPlayerTest, RecordWithoutItemsLeavesEverySlotEmptyAndTheLookFromItsT
 	EXPECT_EQ(p->ValueC, 0xFFFFFFFFu);
 	for (std::size_t s = 1; s < p->LookSlots.size(); ++s) {
 		EXPECT_EQ(p->LookSlots[s].ItemId, 0) << s;
-		EXPECT_EQ(p->LookSlots[s].PictureIndex, -1) << s;
+		EXPECT_EQ(p->LookSlots[s].PicIndex, -1) << s;
 	}
 	for (std::size_t s = 1; s < p->EquipSlots.size(); ++s)
-		EXPECT_EQ(p->EquipSlots[s].PictureIndex, -1) << s;
+		EXPECT_EQ(p->EquipSlots[s].PicIndex, -1) << s;
 	const LookDigits want { 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 8, 7, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
 		4, 4, 4, 4, 4, 4, 4, 4, 6, 5, 4, 3, 2, 1 };
 	EXPECT_EQ(p->Look, want);
-	EXPECT_EQ(events, std::vector<std::string> { "place 42" });
+	// The record is on the local player's map: its character stands at its position.
+	const TPlayers *h = OnMap(42);
+	ASSERT_NE(h, nullptr);
+	EXPECT_EQ(h->Name, "Ann");
+	EXPECT_EQ(h->MapX, 320);
+	EXPECT_EQ(h->MapY, 240);
+	EXPECT_EQ(h->PartColour2, want);
+	EXPECT_EQ(HumManage->PlayerCount, 1);
 }
 
 TEST_F(WorldPlayerTest, LookItemsFillTheSlotOfTheShownItemsKindAndTintItsPart)
@@ -147,14 +157,14 @@ TEST_F(WorldPlayerTest, LookItemsFillTheSlotOfTheShownItemsKindAndTintItsPart)
 
 	EXPECT_EQ(p->LookSlots[1].ItemId, kHat);
 	EXPECT_EQ(p->LookSlots[1].Position, 1);
-	EXPECT_EQ(p->LookSlots[1].PictureIndex, kHat + 1);
+	EXPECT_EQ(p->LookSlots[1].PicIndex, kHat + 1);
 	// The coat is drawn over the body, so it tints the body's part (2) in modes 2 and 3.
 	EXPECT_EQ(p->LookSlots[2].ItemId, kCoat);
 	// A look item with a picture for the body shows in its own kind's slot with its icon;
 	// the later look item without a picture of its own shows itself in the same slot.
 	EXPECT_EQ(p->LookSlots[3].ItemId, kBareLook);
-	EXPECT_EQ(p->LookSlots[3].LookItemId, kBareLook);
-	EXPECT_EQ(p->LookSlots[3].PictureIndex, kBareLook + 1);
+	EXPECT_EQ(p->LookSlots[3].ModelItemId, kBareLook);
+	EXPECT_EQ(p->LookSlots[3].PicIndex, kBareLook + 1);
 
 	const std::string row = [&] {
 		std::string s;
@@ -178,7 +188,7 @@ TEST_F(WorldPlayerTest, EquipmentItemsTakeTheirSlotAndKind)
 	ASSERT_NE(p, nullptr);
 	EXPECT_EQ(p->EquipSlots[3].ItemId, kSword);
 	EXPECT_EQ(p->EquipSlots[3].Position, 3);
-	EXPECT_EQ(p->EquipSlots[3].PictureIndex, kSword + 1);
+	EXPECT_EQ(p->EquipSlots[3].PicIndex, kSword + 1);
 	EXPECT_EQ(p->EquipSlots[12].ItemId, kHat);
 }
 
@@ -205,7 +215,7 @@ TEST_F(WorldPlayerTest, OnlyARecordOfTheLocalPlayersMapPlacesACharacter)
 	SamplePlayerRecord elsewhere = Record(43, "Cid");
 	elsewhere.map = 10002;
 	ASSERT_EQ(Receive(PlayerRecordBody(4, elsewhere)), DispatchResult::Handled);
-	EXPECT_TRUE(events.empty());
+	EXPECT_EQ(OnMap(43), nullptr);
 	EXPECT_EQ(registry.NameOfId(43), "Cid");
 }
 
@@ -232,23 +242,26 @@ TEST_F(WorldPlayerTest, OwnRecordIsStoredBeforeTheWorldIsEnteredAndAShortOneEnte
 	EXPECT_EQ(state.worldEntries, 0);
 	EXPECT_EQ(registry.Count, 0);
 
-	PlayerLinks().ownRecord = [&](const WorldPlayerRecord &r) {
-		state.events.push_back("own " + r.Player.Name + " " + std::to_string(r.X) + "," + std::to_string(r.Y));
-	};
 	ASSERT_EQ(Receive(body), DispatchResult::Handled);
 	EXPECT_TRUE(state.loggedIn);
-	EXPECT_EQ(state.events, (std::vector<std::string> { "own Me 320,240", "EnterWorld" }));
+	EXPECT_EQ(state.events, std::vector<std::string> { "EnterWorld" });
 	EXPECT_EQ(registry.NameOfId(7), "Me");
+	EXPECT_EQ(player->Name, "Me");
+	EXPECT_EQ(player->MapNo, 10001);
+	EXPECT_EQ(player->MapX, 320);
+	EXPECT_EQ(player->MapY, 240);
+	EXPECT_EQ(OnMap(7), nullptr); // the local player is not one of the other players
 }
 
 TEST_F(WorldPlayerTest, PlayerLeavingIsRemovedFromTheMapAndTheRegistry)
 {
 	ASSERT_EQ(Receive(PlayerRecordBody(4, Record(42, "Ann"))), DispatchResult::Handled);
-	events.clear();
+	ASSERT_NE(OnMap(42), nullptr);
 	ASSERT_EQ(Receive(test::Hex("01 01 2A 00 00 00")), DispatchResult::Handled);
 	EXPECT_EQ(registry.FindById(42), nullptr);
 	EXPECT_EQ(registry.Count, 0);
-	EXPECT_EQ(events, std::vector<std::string> { "remove 42" });
+	EXPECT_EQ(OnMap(42), nullptr);
+	EXPECT_EQ(HumManage->PlayerCount, 0);
 	// An unknown id changes nothing.
 	ASSERT_EQ(Receive(test::Hex("01 01 2B 00 00 00")), DispatchResult::Handled);
 	EXPECT_EQ(registry.Count, 0);
@@ -257,18 +270,21 @@ TEST_F(WorldPlayerTest, PlayerLeavingIsRemovedFromTheMapAndTheRegistry)
 TEST_F(WorldPlayerTest, EnteringAMapPlacesOrRemovesAnotherPlayer)
 {
 	ASSERT_EQ(Receive(PlayerRecordBody(4, Record(42, "Ann"))), DispatchResult::Handled);
-	events.clear();
 	ASSERT_EQ(Receive(test::Hex("0C 2A 00 00 00 12 27 0A 00 14 00")), DispatchResult::Handled); // map 10002
 	EXPECT_EQ(registry.FindById(42)->MapNumber, 10002);
-	EXPECT_EQ(events, std::vector<std::string> { "remove 42" });
+	EXPECT_EQ(OnMap(42), nullptr);
+	ASSERT_EQ(Receive(test::Hex("0C 2A 00 00 00 11 27 0A 00 14 00")), DispatchResult::Handled); // back on 10001
+	ASSERT_NE(OnMap(42), nullptr);
+	EXPECT_EQ(OnMap(42)->MapX, 10);
+	EXPECT_EQ(OnMap(42)->Name, "Ann");
 }
 
 TEST_F(WorldPlayerTest, ArenaFieldsOfTheLocalPlayerChangeOnlyTheLocalPlayer)
 {
 	ASSERT_EQ(Receive(PlayerRecordBody(4, Record(7, "Me"))), DispatchResult::Handled);
 	ASSERT_EQ(Receive(PlayerRecordBody(4, Record(42, "Ann"))), DispatchResult::Handled);
-	events.clear();
 	ASSERT_EQ(Receive(test::Hex("25 02 07 00 00 00 03")), DispatchResult::Handled);
+	EXPECT_EQ(player->ArenaRank, 3);
 	EXPECT_EQ(registry.FindById(7)->ArenaRank, 0);
 	ASSERT_EQ(Receive(test::Hex("25 02 2A 00 00 00 02")), DispatchResult::Handled);
 	ASSERT_EQ(Receive(test::Hex("25 01 2A 00 00 00 34 12")), DispatchResult::Handled);
@@ -277,7 +293,10 @@ TEST_F(WorldPlayerTest, ArenaFieldsOfTheLocalPlayerChangeOnlyTheLocalPlayer)
 	EXPECT_EQ(p->ArenaRank, 2);
 	EXPECT_EQ(p->ArenaNumber, 0x1234);
 	EXPECT_EQ(p->ArenaFlag, 1);
-	EXPECT_EQ(events, (std::vector<std::string> { "arena 0 2 3", "arena 42 2 2", "arena 42 1 4660", "arena 42 6 1" }));
+	ASSERT_NE(OnMap(42), nullptr);
+	EXPECT_EQ(OnMap(42)->ArenaRank, 2);
+	EXPECT_EQ(OnMap(42)->ArenaNumber, 0x1234);
+	EXPECT_EQ(OnMap(42)->ArenaFlag, 1);
 }
 
 TEST_F(WorldPlayerTest, StateBytesGoToTheFriendListWhileTheServerSaysSo)
@@ -297,13 +316,11 @@ TEST_F(WorldPlayerTest, StateBytesGoToTheFriendListWhileTheServerSaysSo)
 TEST_F(WorldPlayerTest, ServerNumbersOfTheLocalAndOtherPlayers)
 {
 	ASSERT_EQ(Receive(PlayerRecordBody(4, Record(42, "Ann"))), DispatchResult::Handled);
-	std::vector<std::string> seen;
-	PlayerLinks().serverNumber
-	    = [&](std::int32_t id, std::uint16_t s) { seen.push_back(std::to_string(id) + ":" + std::to_string(s)); };
 	ASSERT_EQ(Receive(test::Hex("67 03 01 05 00")), DispatchResult::Handled);
 	ASSERT_EQ(Receive(test::Hex("67 03 02 2A 00 00 00 09 00")), DispatchResult::Handled);
+	EXPECT_EQ(player->ServerNumber, 5);
 	EXPECT_EQ(registry.FindById(42)->ServerNumber, 9);
-	EXPECT_EQ(seen, (std::vector<std::string> { "0:5", "42:9" }));
+	EXPECT_EQ(OnMap(42)->ServerNumber, 9);
 }
 
 TEST(WorldPlayerNames, TaggedNamesFindThePlayerOfTheTaggedServer)

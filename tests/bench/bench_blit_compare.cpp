@@ -7,6 +7,8 @@
 // through the font engine, a 3200 x 2400 JPEG map's tiles, and picture-name look-ups in
 // large folders. SDL and pixman are linked into this benchmark only; the game code never
 // sees them.
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -208,12 +210,21 @@ void BM_PixmanOverHalf(benchmark::State &state) { RunPixman(state, PixmanBlend::
 void BM_PixmanOverA8Mask(benchmark::State &state) { RunPixman(state, PixmanBlend::AlphaMap); }
 void BM_PixmanAdd(benchmark::State &state) { RunPixman(state, PixmanBlend::Add); }
 
-// Ours again in the baseline vector loops, as on a processor without AVX2.
+// Ours again in narrower loops: the AVX2 ones, as on a processor without AVX-512, and the
+// baseline ones, as on one without AVX2.
+template <blit16::LaneWidth Width, void (*Bench)(benchmark::State &)> void RunNarrowed(benchmark::State &state)
+{
+	blit16::WidestAllowed = Width;
+	Bench(state);
+	blit16::WidestAllowed = blit16::LaneWidth::Avx512;
+}
+template <void (*Bench)(benchmark::State &)> void BM_Avx2(benchmark::State &state)
+{
+	RunNarrowed<blit16::LaneWidth::Avx2, Bench>(state);
+}
 template <void (*Bench)(benchmark::State &)> void BM_Baseline(benchmark::State &state)
 {
-	blit16::AllowAvx2 = false;
-	Bench(state);
-	blit16::AllowAvx2 = true;
+	RunNarrowed<blit16::LaneWidth::Base, Bench>(state);
 }
 
 #define BENCH_BOTH_SIZES(fn)                                                                                           \
@@ -234,6 +245,10 @@ BENCH_BOTH_SIZES(BM_AlphaMapBlt16);
 BENCH_BOTH_SIZES(BM_PixmanOverA8Mask);
 BENCH_BOTH_SIZES(BM_AddBlt16);
 BENCH_BOTH_SIZES(BM_PixmanAdd);
+BENCH_BOTH_SIZES(BM_Avx2<BM_KeyBlt16>);
+BENCH_BOTH_SIZES(BM_Avx2<BM_BlendBlt16Half>);
+BENCH_BOTH_SIZES(BM_Avx2<BM_AlphaMapBlt16>);
+BENCH_BOTH_SIZES(BM_Avx2<BM_AddBlt16>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_KeyBlt16>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_BlendBlt16Half>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_AlphaMapBlt16>);
@@ -260,6 +275,7 @@ void BM_BlendRectHalf16(benchmark::State &state)
 }
 BENCH_BOTH_SIZES(BM_FillRectAlpha16);
 BENCH_BOTH_SIZES(BM_BlendRectHalf16);
+BENCH_BOTH_SIZES(BM_Avx2<BM_FillRectAlpha16>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_FillRectAlpha16>);
 
 // ---- A line of 40 Big5 characters (16-pixel font, cells cached after the first pass).
@@ -357,7 +373,15 @@ void BM_JpgMapFirstView(benchmark::State &state)
 	}
 }
 // The view at the bottom right and at the top right.
-BENCHMARK(BM_JpgMapFirstView)->Arg(0)->Arg(kMapH - kScreenH)->ArgName("up")->Unit(benchmark::kMillisecond);
+// Each case sets up a fresh cache outside its timing; a fixed count of runs keeps a case
+// that takes well under a millisecond from being set up thousands of times.
+constexpr int kMapRuns = 20;
+BENCHMARK(BM_JpgMapFirstView)
+    ->Arg(0)
+    ->Arg(kMapH - kScreenH)
+    ->ArgName("up")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kMapRuns);
 
 // state.range(0): +64 scrolls up (a new row at the top), -64 down (one at the bottom, from
 // a view one row above the bottom).
@@ -378,7 +402,35 @@ void BM_JpgMapScrollRow(benchmark::State &state)
 		state.ResumeTiming();
 	}
 }
-BENCHMARK(BM_JpgMapScrollRow)->Arg(64)->Arg(-64)->ArgName("by")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpgMapScrollRow)->Arg(64)->Arg(-64)->ArgName("by")->Unit(benchmark::kMillisecond)->Iterations(kMapRuns);
+
+// Ten tile rows scrolled up one after another from the bottom right, as a walk north
+// shows them: the time of the ten (items are rows), and the slowest row of the run.
+void BM_JpgMapScrollUpTenRows(benchmark::State &state)
+{
+	MapJpeg();
+	constexpr int kRows = 10;
+	double worstMs = 0;
+	for (auto _ : state) {
+		state.PauseTiming();
+		auto scene = std::make_unique<MapScene>();
+		scene->Cache.DrawJpgPic(scene->Index, kViewX, kViewY, 0);
+		state.ResumeTiming();
+		for (int row = 1; row <= kRows; ++row) {
+			const auto start = std::chrono::steady_clock::now();
+			scene->Cache.DrawJpgPic(scene->Index, kViewX, kViewY + row * 64, 0);
+			benchmark::DoNotOptimize(scene->Control.Screen.data());
+			const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+			worstMs = std::max(worstMs, took.count());
+		}
+		state.PauseTiming();
+		scene.reset();
+		state.ResumeTiming();
+	}
+	state.SetItemsProcessed(state.iterations() * kRows);
+	state.counters["worst_row_ms"] = worstMs;
+}
+BENCHMARK(BM_JpgMapScrollUpTenRows)->Unit(benchmark::kMillisecond)->Iterations(kMapRuns);
 
 // ---- A picture name looked up without regard to case in a folder of N files: a name
 // that is missing (as for a picture not there, or "Sky_1" every flying frame), and one in

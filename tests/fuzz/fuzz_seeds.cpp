@@ -19,6 +19,7 @@
 #include "support/FixturePixelRuns.h"
 #include "support/FixtureSettings.h"
 #include "support/FixtureSound.h"
+#include "support/FixtureSprite.h"
 #include "support/FixtureTables.h"
 #include "ui/AniFixture.h"
 
@@ -207,6 +208,21 @@ void TextSeeds()
 	    "</GetOrvelForumTopicResult></GetOrvelForumTopicResponse></soap:Body></soap:Envelope>");
 }
 
+void SpriteSeeds()
+{
+	// Byte 0: bit 0 keeps frame blocks in slots; then the index as a part, the archive rest.
+	test::FixtureSpriteSet set;
+	set.Actions.resize(3);
+	set.Actions[1].Palette.Set(1, 200, 40, 40).Set(2, 0, 255, 0).Set(3, 0, 0, 0);
+	set.Actions[1].Strips[0].push_back(test::FixtureFrame::Solid(5, 3, 1));
+	set.Actions[1].Strips[2].push_back(test::FixtureFrame::Solid(8, 4, 3));
+	test::FixtureFrame blank = test::FixtureFrame::Solid(4, 4, 2);
+	blank.HasPicture = 0;
+	set.Actions[2].Strips[12].push_back(blank);
+	Seed("fuzz_sprites", "whole", SeedByte(0) + SeedPart(test::JxaFileBytes(set)) + test::JmaFileBytes(set));
+	Seed("fuzz_sprites", "slots", SeedByte(5) + SeedPart(test::JxaFileBytes(set)) + test::JmaFileBytes(set));
+}
+
 void ReceiveSeeds()
 {
 	// Byte 0 even: one body of the kind in byte 1.
@@ -233,5 +249,6 @@ int main(int argc, char **argv)
 	orvel::fuzz::TableSeeds();
 	orvel::fuzz::TextSeeds();
 	orvel::fuzz::ReceiveSeeds();
+	orvel::fuzz::SpriteSeeds();
 	return 0;
 }

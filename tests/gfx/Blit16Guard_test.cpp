@@ -1,6 +1,6 @@
 // Every blit routine at every row width 1 to 80 (single pixels, whole vector groups and
-// rows ending in a group that overlaps the one before it), in both the widest and the
-// baseline vector loops: each destination row is followed by guard bytes that must stay as they
+// rows ending in a group that overlaps the one before it), in each width of vector loops
+// the processor has: each destination row is followed by guard bytes that must stay as they
 // were, the source (and alpha map) ends exactly after its last row so a read past it is a
 // sanitizer report, and each pixel must equal what the same routine gives for that pixel
 // alone (which goes through the single-pixel rule).
@@ -292,12 +292,12 @@ void GuardEveryBlit()
 	}
 }
 
-// The whole-row loops run in the processor's widest vectors where it has them, else in the
-// baseline ones; both are checked here.
-class BlitRowGuards : public ::testing::TestWithParam<bool> {
+// The whole-row loops run in the processor's widest vectors where it has them (AVX-512,
+// else AVX2), else in the baseline ones; each width the processor has is checked here.
+class BlitRowGuards : public ::testing::TestWithParam<blit16::LaneWidth> {
 protected:
-	void SetUp() override { blit16::AllowAvx2 = GetParam(); }
-	void TearDown() override { blit16::AllowAvx2 = true; }
+	void SetUp() override { blit16::WidestAllowed = GetParam(); }
+	void TearDown() override { blit16::WidestAllowed = blit16::LaneWidth::Avx512; }
 };
 
 TEST_P(BlitRowGuards, EveryRoutineChangesItsRowsOnlyAndMatchesItsOnePixelResult) { GuardEveryBlit(); }
@@ -433,8 +433,13 @@ TEST_P(BlitRowGuards, FillsMatchOnePixelForEveryDestinationValue)
 	PixelFormat565 = true;
 }
 
-INSTANTIATE_TEST_SUITE_P(, BlitRowGuards, ::testing::Bool(),
-    [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "WidestVectors" : "BaselineVectors"; });
+INSTANTIATE_TEST_SUITE_P(, BlitRowGuards,
+    ::testing::Values(blit16::LaneWidth::Avx512, blit16::LaneWidth::Avx2, blit16::LaneWidth::Base),
+    [](const ::testing::TestParamInfo<blit16::LaneWidth> &info) {
+	    return info.param == blit16::LaneWidth::Avx512 ? "Avx512Vectors"
+	        : info.param == blit16::LaneWidth::Avx2    ? "Avx2Vectors"
+	                                                   : "BaselineVectors";
+    });
 
 } // namespace
 } // namespace orvel

@@ -42,6 +42,19 @@ protected:
 	{
 		return cache.GetJpgGrids(index)->Grid[std::size_t(column)][std::size_t(row)];
 	}
+	// Each of the tiles of `index` equals the same tile of `alone` (the same picture)
+	// decoded by itself.
+	void ExpectTilesAsDecodedAlone(
+	    std::int32_t index, std::int32_t alone, const std::vector<std::pair<int, int>> &tiles, std::uint32_t tint)
+	{
+		for (const auto &[column, row] : tiles) {
+			cache.DecodeJpgTile(alone, column, row, tint);
+			const std::uint16_t *a = cache.GetJpgTilePixels(index, column, row);
+			const std::uint16_t *b = cache.GetJpgTilePixels(alone, column, row);
+			ASSERT_TRUE(a != nullptr && b != nullptr);
+			EXPECT_TRUE(std::equal(a, a + 64 * 64, b)) << "tile " << column << "," << row;
+		}
+	}
 	std::vector<std::pair<int, int>> DecodedTiles(std::int32_t index) const
 	{
 		std::vector<std::pair<int, int>> out;
@@ -138,13 +151,38 @@ TEST_F(JpgTest, TilesDecodedTogetherEqualTilesDecodedAlone)
 		cache.DrawJpgPic(together, -120, -60, 0x100800);
 		const auto decoded = DecodedTiles(together);
 		ASSERT_EQ(decoded.size(), 16u);
-		for (const auto &[column, row] : decoded) {
-			cache.DecodeJpgTile(alone, column, row, 0x100800);
-			const std::uint16_t *a = cache.GetJpgTilePixels(together, column, row);
-			const std::uint16_t *b = cache.GetJpgTilePixels(alone, column, row);
-			ASSERT_TRUE(a != nullptr && b != nullptr);
-			EXPECT_TRUE(std::equal(a, a + 64 * 64, b)) << "tile " << column << "," << row;
-		}
+		ExpectTilesAsDecodedAlone(together, alone, decoded, 0x100800);
+	}
+}
+
+// A view low on a tall picture starts the decoder from the top. In full memory that pass
+// also decodes the four tile rows above the view, so scrolling up shows them without
+// starting again; the reduced modes, which keep few tiles, decode only what is shown.
+TEST_F(JpgTest, AViewStartingTheDecoderAgainDecodesTheRowsAboveInFullMemoryOnly)
+{
+	auto columnsOfRows = [](int firstRow, int lastRow) {
+		std::vector<std::pair<int, int>> tiles;
+		for (int column = 0; column <= 3; ++column)
+			for (int row = firstRow; row <= lastRow; ++row)
+				tiles.emplace_back(column, row);
+		return tiles;
+	};
+	for (const int mode : { 0, 1 }) {
+		SCOPED_TRACE(mode == 0 ? "full memory" : "reduced memory");
+		host.memoryMode = mode;
+		// 5 x 10 tiles; the 200 x 150 screen shows columns 0 to 3 of rows 7 to 9.
+		const std::int32_t map = AddArchivePic("tall" + std::to_string(mode), 300, 640);
+		const std::int32_t alone = AddArchivePic("lone" + std::to_string(mode), 300, 640);
+		cache.DrawJpgPic(map, 0, -490, 0x080400);
+		const auto decoded = DecodedTiles(map);
+		EXPECT_EQ(decoded, columnsOfRows(mode == 0 ? 3 : 7, 9));
+		ExpectTilesAsDecodedAlone(map, alone, decoded, 0x080400);
+		if (mode != 0) continue;
+		// Four rows up every tile shown is there already, and is not decoded again.
+		const std::uint16_t *top = cache.GetJpgTilePixels(map, 0, 3);
+		cache.DrawJpgPic(map, 0, -490 + 4 * 64, 0x080400);
+		EXPECT_EQ(DecodedTiles(map), columnsOfRows(3, 9));
+		EXPECT_EQ(cache.GetJpgTilePixels(map, 0, 3), top);
 	}
 }
 

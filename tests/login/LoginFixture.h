@@ -43,6 +43,13 @@ public:
 	void Notice(std::string_view text, int ms) override { notices.emplace_back(std::string(text), ms); }
 	void DialogueText(std::string_view text, int ms) override { dialogue.emplace_back(std::string(text), ms); }
 	void After(std::uint32_t ms, std::function<void()> step) override { later.emplace_back(ms, std::move(step)); }
+	void Ask(std::string_view text, std::function<void()> yes) override
+	{
+		asked.emplace_back(text);
+		if (answerYes) yes();
+	}
+	std::vector<std::string> asked;
+	bool answerYes = true;
 	void SetDelayedAction(std::uint8_t action) override { delayedAction = action; }
 	bool NameAllowed(std::string_view name) const override { return name != "Badword"; }
 	bool PlainNameLogin() const override { return plainName; }

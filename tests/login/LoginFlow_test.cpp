@@ -5,6 +5,7 @@
 
 #include "LoginFixture.h"
 #include "data/TFItem.h"
+#include "login/ReconnectRecord.h"
 #include "net/Kestu_Connect.h"
 #include "support/ByteString.h"
 
@@ -264,6 +265,46 @@ TEST_F(LoginTest, ChoosingAServerOpensTheConnectionAndSaysHello)
 	EXPECT_EQ(SystemForm().SavedServerRow, 0);
 	EXPECT_TRUE(account.Visible);
 	EXPECT_EQ(dir.Read("user/save.dat"), "TopLine=0\r\n");
+}
+
+TEST_F(LoginTest, ADeletedRecentAccountIsAskedForAndRewritesTheFile)
+{
+	account.AccountBox->AddItem("OR1");
+	account.AccountBox->AddItem("OR2");
+	account.SaveAccount = 0; // the file is rewritten whatever the box shows
+	host.answerYes = false;
+	account.AskDeleteRecord(0);
+	EXPECT_EQ(host.asked, std::vector<std::string> { "Delete this record: OR1?" });
+	EXPECT_EQ(account.AccountBox->List->GetCount(), 2);
+	host.answerYes = true;
+	account.AskDeleteRecord(0);
+	EXPECT_EQ(dir.Read("user/LoginSave.dat"), "OR2\r\n");
+}
+
+TEST_F(LoginTest, ALostConnectionIsRestoredFromTheRecord)
+{
+	dir.Write("SERVER.INI", "01[Local]1\r\nA*10.0.0.1\r\nB*10.0.0.2\r\n");
+	SystemForm().AutoReconnect = true;
+	SystemForm().SavedGroupRow = 0;
+	SystemForm().SavedServerRow = 1;
+	SystemForm().SavedAccount = "OR1001";
+	SystemForm().SavedPassword = "pw";
+	Player().SavedId = 55;
+	SaveConnectFile(55);
+	account.AccountBox->SetText("OR1001");
+	ShowServerWindowForReconnect();
+	EXPECT_EQ(account.AutoLogin, 1);
+	EXPECT_TRUE(servers.Visible);
+	servers.TryAutoReconnect();
+	EXPECT_EQ(host.opened, std::vector<std::string> { "10.0.0.2" });
+	EXPECT_EQ(LastSent(), "00"); // the hello is always queued here
+	servers.TryAutoReconnect(); // the socket is open: no second attempt
+	EXPECT_EQ(host.opened.size(), 1u);
+	ReconnectConnected();
+	EXPECT_EQ(servers.ReconnectFlag, 1);
+	// The welcome's account window logs in with the account of the record.
+	OnWelcome();
+	EXPECT_EQ(Sent(1).substr(0, 5), "3F 01");
 }
 
 TEST_F(LoginTest, TheReloginAfterAMoveShowsNoLoginWindow)

@@ -2,12 +2,15 @@
 // drunk and which, the cut percentages, the throw-away list, equipment about to wear out
 // (a durability that would divide by zero never counts), the listed items, and the stops
 // of auto-play with their notice.
-#include "shell/AutoItemUse.h"
-
 #include <map>
+#include <memory>
+#include <tuple>
 
 #include "WorldTestSupport.h"
+#include "actors/Kestu_HumManage.h"
 #include "data/TFItem.h"
+#include "shell/AutoItemUse.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "support/FixtureTables.h"
 
@@ -47,26 +50,45 @@ protected:
 		FCtrl->InGame = 1;
 		World().Set(WorldValue::BagItem, [this](std::int32_t slot) { return bag.count(slot) ? bag[slot] : 0; });
 		World().Set(WorldValue::BagCount, [](std::int32_t) { return 4; });
-		World().Set(WorldValue::EquipItem, [this](std::int32_t i) { return equip.count(i) ? equip[i].first : 0; });
-		World().Set(WorldValue::EquipWear, [this](std::int32_t i) { return equip.count(i) ? equip[i].second : 0; });
 		World().Set(WorldCall::UseBagItem, [this](const WorldArgs &a) { return used.push_back(a.X), true; });
 		World().Set(WorldCall::ThrowBagItem, [this](const WorldArgs &a) { return thrown.push_back(a.X), true; });
 		World().Set(WorldCall::TakeOffEquip, [this](const WorldArgs &a) { return takenOff.push_back(a.Y), true; });
-		world.Set(WorldValue::PlayerMaxHp, 1000);
-		world.Set(WorldValue::PlayerMaxSp, 1000);
-		world.Set(WorldValue::PlayerSp, 1000);
+		LocalPlayer().MaxHp = 1000;
+		LocalPlayer().MaxSp = 1000;
+		LocalPlayer().Sp = 1000;
 		s = {};
 		s.AutoPlayOn = 1;
 		s.BottleUseOn = 1;
 		s.HpPercent = 50;
 		SetAutoPlayState(&s);
 	}
-	void TearDown() override { SetAutoPlayState(nullptr); }
 
 	test::WorldRecorder world;
 	AutoPlayState s;
 	std::map<std::int32_t, std::int32_t> bag;
-	std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> equip;
+	// Puts items with their wear into look slots of the player (partner 0) or a partner.
+	void Wear(std::size_t partner, std::initializer_list<std::tuple<std::size_t, std::uint16_t, std::uint8_t>> items)
+	{
+		if (Player == nullptr) {
+			ownPlayer = std::make_unique<TPlayer>();
+			Player = ownPlayer.get();
+		}
+		auto &slot = Player->PartnerSlot[partner];
+		if (partner != 0 && !slot) slot = std::make_unique<TFollowNpc>(static_cast<std::int32_t>(partner), 0);
+		THuman &who = partner == 0 ? static_cast<THuman &>(*Player) : *slot;
+		for (std::size_t s = 1; s < THuman::LookSlotCount; ++s)
+			who.LookSlotAt(s).Clear();
+		for (auto [s, id, wear] : items) {
+			who.LookSlotAt(s).ItemId = id;
+			who.LookSlotAt(s).Damage = wear;
+		}
+	}
+	void TearDown() override
+	{
+		SetAutoPlayState(nullptr);
+		if (ownPlayer) Player = nullptr;
+	}
+	std::unique_ptr<TPlayer> ownPlayer;
 	std::vector<std::int32_t> used, thrown, takenOff;
 };
 
@@ -82,7 +104,7 @@ TEST_F(AutoItemTest, BottlesOnlyBelowTheThresholdAndNeverAtMaxHp)
 		used.clear();
 		s.BottleJustUsed = 0;
 		s.HpPercent = c.percent;
-		world.Set(WorldValue::PlayerHp, c.hp);
+		LocalPlayer().Hp = c.hp;
 		form->AutoItemStep();
 		EXPECT_EQ(!used.empty(), c.drinks) << c.hp << " at " << int(c.percent);
 	}
@@ -96,7 +118,7 @@ TEST_F(AutoItemTest, BottlesOnlyBelowTheThresholdAndNeverAtMaxHp)
 
 TEST_F(AutoItemTest, PreferSmallestClassTwentyFourAndTheThrowList)
 {
-	world.Set(WorldValue::PlayerHp, 100);
+	LocalPlayer().Hp = 100;
 	bag = { { 1, 30020 }, { 2, 30001 }, { 5, 30002 } };
 	form->AutoItemStep();
 	EXPECT_EQ(used, std::vector<std::int32_t> { 2 }); // the first that fits; class 24 never does
@@ -139,13 +161,14 @@ TEST_F(AutoItemTest, WornEquipmentComesOffAndABadDurabilityNever)
 		    << c.useCount << " " << int(c.wear) << " " << c.durability;
 
 	s.TakeOffOn = 1;
-	equip = { { 1, { 30010, 245 } }, { 2, { 30011, 230 } }, { 3, { 30012, 249 } }, { 4, { 30013, 249 } } };
+	Wear(0, { { 1, 30010, 245 }, { 2, 30011, 230 }, { 3, 30012, 249 }, { 4, 30013, 249 } });
 	form->AutoItemStep();
 	EXPECT_EQ(takenOff, (std::vector<std::int32_t> { 1, 2 }));
 	// The partner's slots come after the player's, into the next free cells.
 	takenOff.clear();
 	world.Set(WorldValue::PartnerNumber, 2);
-	equip = { { 9, { 30010, 245 } } };
+	Wear(0, {});
+	Wear(2, { { 1, 30010, 245 } });
 	form->AutoItemStep();
 	EXPECT_EQ(takenOff, std::vector<std::int32_t> { 1 });
 }
@@ -155,7 +178,7 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 	s.ListedOn = 1;
 	s.ListedIds = { 30003, 30011 };
 	bag = { { 4, 30011 }, { 9, 30003 } };
-	world.Set(WorldValue::PlayerHp, 1000);
+	LocalPlayer().Hp = 1000;
 	form->AutoItemStep();
 	form->AutoItemStep();
 	EXPECT_EQ(used, (std::vector<std::int32_t> { 9, 4 }));
@@ -163,7 +186,7 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 
 	// Out of HP bottles with the stop on: auto-play ends once, then the notice repeats.
 	bag.clear();
-	world.Set(WorldValue::PlayerHp, 10);
+	LocalPlayer().Hp = 10;
 	s.StopWhenOut = 1;
 	s.Mode = 1;
 	auto emptyBodies = [this] {
@@ -202,7 +225,7 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 TEST_F(AutoItemTest, NothingOutsideTheWorldOrWithTheConnectionLost)
 {
 	bag = { { 1, 30001 } };
-	world.Set(WorldValue::PlayerHp, 1);
+	LocalPlayer().Hp = 1;
 	FCtrl->ConnectionLost = 1;
 	form->AutoItemStep();
 	FCtrl->ConnectionLost = 0;

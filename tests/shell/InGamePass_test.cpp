@@ -3,6 +3,7 @@
 // minimised window, and the hiding of the main interface; plus the ambience file names.
 #include "WorldTestSupport.h"
 #include "platform/AppState.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -21,8 +22,17 @@ protected:
 	void Pass()
 	{
 		world.calls.clear();
+		// The characters' steps run before the minigame's frame: the pointed target
+		// cleared and every character updated.
+		test::MarkSceneReady(1);
+		HumManage->SetPointedTarget(7);
+		LocalPlayer().LastMoveTick = 1;
+		charactersStepped = false;
+		World().Set(WorldStep::MinigameFrame,
+		    [this] { charactersStepped = HumManage->Pointed.Active == 0 && LocalPlayer().LastMoveTick != 1; });
 		form->InGamePass();
 	}
+	bool charactersStepped = false;
 	bool InOrder(std::initializer_list<std::string_view> names) const
 	{
 		std::size_t last = 0;
@@ -41,13 +51,14 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	world.Set(WorldValue::PlayerRouteWalking, 1);
 	world.Set(WorldValue::IdleTalkOn, 1);
 	Pass();
-	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "ClearPointedTarget", "CharacterManagerFrame", "MinigameFrame",
-	    "PlayerWorkGroundCheck", "PlayerMinimapWalk", "ClearMovieBackground", "DrawMapGround", "MapFrame1Step",
-	    "BuildDrawList", "EffectDrawPass1", "SpecialFloorThingsStep", "DrawCharacterScene", "RobotStyleStep",
-	    "WorldPlayerPass", "EventSceneDraw", "CloudStep", "DoorLightsDraw", "EffectDrawPass2", "EffectDrawPass3",
-	    "MinigameDraw", "CompoundWindowStep", "GuildManagerStep", "EffectManagerStep", "PlayerTimedStateSteps",
-	    "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep", "MinigameLateStep",
-	    "EquipWindowFrame", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
+	EXPECT_TRUE(charactersStepped);
+	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "MinigameFrame", "PlayerWorkGroundCheck", "PlayerMinimapWalk",
+	    "ClearMovieBackground", "DrawMapGround", "MapFrame1Step", "BuildDrawList", "EffectDrawPass1",
+	    "SpecialFloorThingsStep", "DrawCharacterScene", "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw",
+	    "CloudStep", "DoorLightsDraw", "EffectDrawPass2", "EffectDrawPass3", "MinigameDraw", "CompoundWindowStep",
+	    "GuildManagerStep", "EffectManagerStep", "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass",
+	    "WorldPlayerLatePass", "PillarLateStep", "MinigameLateStep", "EquipWindowFrame", "EventManagerStep",
+	    "InnAnswerStep", "PlayerShowLevelUp" }));
 	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
 	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
@@ -115,6 +126,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	platform::SetAppMinimised(true);
 	Pass();
 	const std::vector<std::string> outOfBattle = world.calls;
+	const bool steppedOutOfBattle = charactersStepped;
 	world.Set(WorldValue::PlayerBattleState, 1);
 	Pass();
 	platform::SetAppMinimised(false);
@@ -127,7 +139,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
 	EXPECT_FALSE(world.Saw("LateCharacterPass"));
 	EXPECT_TRUE(world.Saw("PlayerMinimisedStep"));
-	EXPECT_TRUE(world.Saw("CharacterManagerFrame"));
+	EXPECT_TRUE(steppedOutOfBattle);
 	EXPECT_TRUE(world.Saw("EventManagerStep"));
 	// The late steps but the characters' late pass and the battle's event steps still run.
 	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep", "EquipWindowFrame" }));
@@ -153,8 +165,8 @@ TEST_F(InGamePassTest, AmbientSoundsRunEveryHalfSecondAtMost)
 	EXPECT_EQ(AmbientSoundFile(12345), "sound\\wav12345.wav");
 	std::vector<std::int32_t> looked;
 	World().Set(WorldValue::SoundAreaAt, [&looked](std::int32_t cell) { return looked.push_back(cell), 0; });
-	world.Set(WorldValue::PlayerX, 45);
-	world.Set(WorldValue::PlayerY, 61);
+	LocalPlayer().MapX = 45;
+	LocalPlayer().MapY = 61;
 	form->AboutSound(); // the sound option is off: nothing
 	EXPECT_TRUE(looked.empty());
 	world.Set(WorldValue::SystemSoundOn, 1);

@@ -9,6 +9,7 @@
 #include "hud/TalkMsgForm.h"
 #include "items/Kestu_GdThing.h"
 #include "platform/Keys.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellHelpers.h"
@@ -27,7 +28,7 @@ protected:
 	{
 		CreateBare();
 		FCtrl->InGame = 1;
-		world.Set(WorldValue::PlayerId, 77);
+		LocalPlayer().Id = 77;
 	}
 	void Press(MouseButton button, int x = 400, int y = 300)
 	{
@@ -94,13 +95,13 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		    "StorySceneMouseDown" },
 		{ "city mode 0 takes it",
 		    [this] {
-		        world.Set(WorldValue::PlayerMapNumber, 61002);
+		        LocalPlayer().MapNo = 61002;
 		        world.Take(WorldCall::CityLeftPress);
 		    },
 		    MouseButton::Left, "CityLeftPress" },
 		{ "city mode 1 right cancels",
 		    [this] {
-		        world.Set(WorldValue::PlayerMapNumber, 61002);
+		        LocalPlayer().MapNo = 61002;
 		        world.Set(WorldValue::CityPlacementMode, 1);
 		    },
 		    MouseButton::Right, "CityCancelPlacement" },
@@ -116,12 +117,12 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		{ "crafting",
 		    [this] {
 		        world.Set(WorldValue::CraftEntryActive, 1);
-		        world.Set(WorldValue::MapAcceptsWalking, 1);
+		        test::MarkSceneReady(1);
 		    },
 		    MouseButton::Left, "AskStopCrafting" },
 		{ "locked walk",
 		    [this] {
-		        world.Set(WorldValue::MapAcceptsWalking, 1);
+		        test::MarkSceneReady(1);
 		        world.Set(WorldValue::PlayerMoveLock, 1);
 		    },
 		    MouseButton::Left, "InputBarMouseDown" },
@@ -130,7 +131,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		World().Clear();
 		World().SetObserver([this](std::string_view name) { world.calls.emplace_back(name); });
 		world.calls.clear();
-		world.Set(WorldValue::PlayerId, 77);
+		LocalPlayer().Id = 77;
 		FCtrl->HoldFlag = 0;
 		c.set();
 		Press(c.button);
@@ -147,7 +148,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 
 TEST_F(InputTest, AWalkingClickStartsTheArrowAtTheMapPointAndThenTheMapEvents)
 {
-	world.Set(WorldValue::MapAcceptsWalking, 1);
+	test::MarkSceneReady(1);
 	world.Set(WorldValue::MapViewLeft, 1000);
 	world.Set(WorldValue::MapViewTop, 2000);
 	Press(MouseButton::Left, 120, 80);
@@ -159,7 +160,7 @@ TEST_F(InputTest, AWalkingClickStartsTheArrowAtTheMapPointAndThenTheMapEvents)
 	EXPECT_FALSE(UiHooks().HoldToWalk());
 	// A battle, a follower or the quiz window each keep the map from the click.
 	world.calls.clear();
-	world.Set(WorldValue::PlayerTeamFollow, 2);
+	LocalPlayer().TeamState = 2;
 	Press(MouseButton::Left, 120, 80);
 	EXPECT_FALSE(world.Saw("PlayerWalkToPointer"));
 	EXPECT_FALSE(world.Saw("ClickMapEvent"));
@@ -167,7 +168,7 @@ TEST_F(InputTest, AWalkingClickStartsTheArrowAtTheMapPointAndThenTheMapEvents)
 
 TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 {
-	world.Set(WorldValue::PlayerVehicleState, 2);
+	LocalPlayer().VehicleState = 2;
 	world.Set(WorldValue::MapAttrAtPlayer, 5);
 	Items().Ground().GroundClicked = true;
 	Press(MouseButton::Right);
@@ -181,9 +182,9 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 	EXPECT_TRUE(world.Saw("DeployVehicleHere"));
 	EXPECT_FALSE(GroundClicked());
 
-	world.Set(WorldValue::PlayerVehicleState, 0);
-	world.Set(WorldValue::PointedTargetKind, 20);
-	world.Set(WorldValue::PointedTargetIndex, 12);
+	LocalPlayer().VehicleState = 0;
+	test::MarkSceneReady(1);
+	HumManage->SetPointedTarget(4971); // camp 12
 	world.Set(WorldValue::CampKind, 36003);
 	world.Set(WorldValue::CampMap, 0);
 	world.Set(WorldValue::CampOwner, 77);
@@ -348,15 +349,26 @@ protected:
 	void SetUp() override
 	{
 		InputTest::SetUp();
-		world.Set(WorldValue::MapAcceptsWalking, 1);
-		world.Set(WorldValue::PlayerX, 1000);
-		world.Set(WorldValue::PlayerY, 500);
-		World().Set(WorldCall::SetWalkTarget, [this](const WorldArgs &a) {
-			targets.emplace_back(a.X, a.Y);
-			return true;
-		});
+		test::MarkSceneReady(1);
+		LocalPlayer().MapX = 1000;
+		LocalPlayer().MapY = 500;
+		Unset();
 		headless.Time().Advance(1000);
 	}
+	// The keys' walk, noting the walk target it set.
+	void Walk()
+	{
+		form->KeyboardWalk();
+		const std::pair<std::int32_t, std::int32_t> target { LocalPlayer().WalkTargetX, LocalPlayer().WalkTargetY };
+		if (target != kUnset) targets.push_back(target);
+		Unset();
+	}
+	void Unset()
+	{
+		LocalPlayer().WalkTargetX = kUnset.first;
+		LocalPlayer().WalkTargetY = kUnset.second;
+	}
+	static constexpr std::pair<std::int32_t, std::int32_t> kUnset { 0, 0 };
 	void Hold(std::initializer_list<std::uint16_t> keys)
 	{
 		for (std::uint16_t key : keys)
@@ -386,9 +398,9 @@ TEST_F(KeyboardWalkTest, ArrowsMakeTargetsEightyPixelsAwayOncePerSlot)
 		targets.clear();
 		Hold(c.keys);
 		headless.Time().Advance(401);
-		form->KeyboardWalk();
+		Walk();
 		headless.Time().Advance(100);
-		form->KeyboardWalk(); // 100 ms later: the same slot
+		Walk(); // 100 ms later: the same slot
 		ReleaseAll(c.keys);
 		ASSERT_EQ(targets.size(), 1u);
 		EXPECT_EQ(targets[0], c.target);
@@ -399,24 +411,24 @@ TEST_F(KeyboardWalkTest, ArrowsMakeTargetsEightyPixelsAwayOncePerSlot)
 TEST_F(KeyboardWalkTest, TypingCraftingAndTheCityNeverWalk)
 {
 	// In the player's own house during crafting the player is asked and stays.
-	world.Set(WorldValue::PlayerMapNumber, 63600);
+	LocalPlayer().MapNo = 63600;
 	world.Set(WorldValue::UtensilOwner, 77);
 	world.Set(WorldValue::CraftEntryActive, 1);
 	Hold({ platform::VK_RIGHT });
 	headless.Time().Advance(401);
-	form->KeyboardWalk();
+	Walk();
 	EXPECT_TRUE(world.Saw("AskStopCrafting"));
 	EXPECT_EQ(targets, (std::vector<std::pair<std::int32_t, std::int32_t>> { { 1000, 500 } }));
 	EXPECT_FALSE(world.Saw("PlayerWalkToTarget"));
 	world.Set(WorldValue::CraftEntryActive, 0);
 	targets.clear();
-	world.Set(WorldValue::PlayerMapNumber, 61002); // a city map scrolls instead
+	LocalPlayer().MapNo = 61002; // a city map scrolls instead
 	headless.Time().Advance(401);
-	form->KeyboardWalk();
-	world.Set(WorldValue::PlayerMapNumber, 1);
-	world.Set(WorldValue::PlayerTeamFollow, 2); // a follower walks with the leader
+	Walk();
+	LocalPlayer().MapNo = 1;
+	LocalPlayer().TeamState = 2; // a follower walks with the leader
 	headless.Time().Advance(401);
-	form->KeyboardWalk();
+	Walk();
 	EXPECT_TRUE(targets.empty());
 	ReleaseAll({ platform::VK_RIGHT });
 }

@@ -1,8 +1,6 @@
 // The main window: its creation steps and their guard, the frame's fixed order in each
 // branch, the delayed actions, the tick, the loading screen, closing, the server
 // information message and a whole exchange with the scripted server.
-#include "shell/Kestu_Game.h"
-
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -17,7 +15,9 @@
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "scripted_server/ScriptedServer.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/ShellServices.h"
 #include "shell/WorldLinks.h"
@@ -190,12 +190,36 @@ TEST_F(MainWindowTest, StaffAndTheGameMasterStepFollowTheIdKinds)
 		{ 90, false, false }, // a monitor id
 	};
 	for (const Case &c : cases) {
-		World().SetConstant(WorldValue::PlayerId, c.id);
+		LocalPlayer().Id = c.id;
 		EXPECT_EQ(form->LocalPlayerIsStaff(), c.staff) << c.id;
 		const std::vector<std::string> frame = OneFrame();
 		EXPECT_EQ(std::count(frame.begin(), frame.end(), "GmFrameStep"), c.gmStep ? 1 : 0) << c.id;
 	}
 	World().Clear();
+}
+
+// A frame whose picture equals the one on screen is presented as unchanged, so the window
+// need not compare it again; a frame with one pixel changed, and the next, which clears it
+// again, are presented in full. A claim of "unchanged" for a changed picture would leave
+// the old one on screen.
+TEST_F(MainWindowTest, OnlyAFrameThatChangesNothingIsPresentedAsUnchanged)
+{
+	Create();
+	platform::HeadlessDisplay &display = headless.Screen();
+	OneFrame();
+	const int unchanged = display.UnchangedPresents();
+	OneFrame();
+	EXPECT_EQ(display.UnchangedPresents(), unchanged + 1);
+	constexpr int x = 34, y = 12;
+	form->BackBuffer[std::size_t(y) * ScreenWidth + x] = 0x7BEF; // as a window's paint would draw it
+	OneFrame();
+	EXPECT_EQ(display.Frames().PixelAt(x, y), 0x7BEF);
+	OneFrame();
+	EXPECT_EQ(display.Frames().PixelAt(x, y), 0);
+	EXPECT_EQ(display.UnchangedPresents(), unchanged + 1);
+	OneFrame();
+	EXPECT_EQ(display.UnchangedPresents(), unchanged + 2);
+	EXPECT_EQ(display.WrongUnchangedPresents(), 0);
 }
 
 TEST_F(MainWindowTest, DelayedLeaveLetsOnlyTheFlipRun)

@@ -5,6 +5,7 @@
 
 #include "WorldTestSupport.h"
 #include "platform/Files.h"
+#include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
 #include "shell/Screenshot.h"
 #include "shell/WindowDirectory.h"
@@ -33,13 +34,14 @@ protected:
 
 TEST_F(ShellToolsTest, ScreenshotRecordAndItsUnscrambledFields)
 {
-	world.Set(WorldValue::PlayerId, 123456);
-	world.Set(WorldValue::PlayerMapNumber, 1001);
-	world.Set(WorldValue::PlayerX, 640);
-	world.Set(WorldValue::PlayerY, 480);
-	world.Set(WorldValue::OtherPlayerCount, 3);
-	World().Set(WorldValue::OtherPlayerSlotUsed, [](std::int32_t slot) { return slot != 2 ? 1 : 0; });
-	World().Set(WorldValue::OtherPlayerId, [](std::int32_t slot) { return 900 + slot; });
+	LocalPlayer().Id = 123456;
+	LocalPlayer().MapNo = 1001;
+	LocalPlayer().MapX = 640;
+	LocalPlayer().MapY = 480;
+	test::MarkSceneReady(0);
+	HumManage->PlayerCount = 3;
+	Players.Make(1).Id = 901;
+	Players.Make(3).Id = 903;
 	std::fill(form->SurfaceBuffer.begin(), form->SurfaceBuffer.end(), std::uint16_t { 0xF800 });
 	form->GetPicAndSave2();
 	const auto records = Photos(".bft");
@@ -161,10 +163,10 @@ TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)
 	EXPECT_FALSE(panel.Panel().Visible());
 	EXPECT_EQ(panel.Panel().Bounds().left, 10);
 	EXPECT_EQ(panel.Panel().Bounds().top, 50);
-	world.Set(WorldValue::PlayerId, 50000); // an ordinary player: the test button does nothing
+	LocalPlayer().Id = 50000; // an ordinary player: the test button does nothing
 	panel.TestButton();
 	EXPECT_FALSE(panel.Panel().Visible());
-	world.Set(WorldValue::PlayerId, 42); // a developer id
+	LocalPlayer().Id = 42; // a developer id
 	panel.TestButton();
 	EXPECT_TRUE(panel.Panel().Visible());
 	EXPECT_EQ(FCtrl->DevSwitch1, 0);
@@ -179,24 +181,21 @@ TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)
 	EXPECT_EQ(form->TransKind, 1);
 
 	// Values above 10 are put back as "10" and nothing is stored.
-	std::vector<std::int32_t> stored;
-	World().Set(
-	    WorldCall::SetPlayerTestValue, [&stored](const WorldArgs &a) { return stored.push_back(a.Value), true; });
 	auto *edit3 = panel.Panel().Find<platform::FormEdit>("Edit3");
+	LocalPlayer().TestValue = 3;
 	edit3->TypeText("11");
 	EXPECT_EQ(edit3->Text(), "10");
-	EXPECT_TRUE(stored.empty());
+	EXPECT_EQ(LocalPlayer().TestValue, 3);
 	edit3->TypeText("7");
-	EXPECT_EQ(stored.back(), 7);
+	EXPECT_EQ(LocalPlayer().TestValue, 7);
 
 	// The jump with an empty X edit asks for it and moves nothing.
-	bool moved = false;
-	World().Set(WorldCall::SetPlayerPosition, [&moved](const WorldArgs &) { return moved = true; });
+	LocalPlayer().MapX = 5;
 	panel.JumpPanel().Show();
 	panel.JumpPanel().Find<platform::FormEdit>("EditMap")->TypeText("1001");
 	panel.JumpPanel().Find<platform::FormButton>("btTwinkle")->PressClick();
 	EXPECT_NE(std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:EnterX coord:2000"), hooks.calls.end());
-	EXPECT_FALSE(moved);
+	EXPECT_EQ(LocalPlayer().MapX, 5);
 	EXPECT_TRUE(panel.JumpPanel().Visible());
 
 	panel.Control("Button44")->PressClick();

@@ -2,16 +2,15 @@
 // of each memory mode against sparse fixture files, the in-game window creation's order,
 // handlers and special entries, the sprite sets' first picture numbers, the picture
 // tables and a failing step that ends start-up.
-#include "shell/StartupLoader.h"
-
 #include <filesystem>
 #include <set>
 
 #include "WorldTestSupport.h"
+#include "actors/SpriteCatalogue.h"
 #include "login/Jarvo_SelectServer.h"
 #include "platform/MainLoop.h"
 #include "shell/Lorvi_Agree.h"
-#include "shell/SpriteSets.h"
+#include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "support/FixtureArchive.h"
 #include "support/FixtureBmp.h"
@@ -290,8 +289,8 @@ TEST_F(LoaderTest, SpriteSetsPictureTablesAndSpareObjects)
 	EXPECT_EQ(FindSpriteSet("003")->FirstPicNo, 3400);
 	EXPECT_EQ(FindSpriteSet("003a")->FirstPicNo, 3400);
 	EXPECT_EQ(FindSpriteSet("005w_01")->FirstPicNo, 5699);
-	EXPECT_TRUE(static_cast<StandInSpriteSet *>(FindSpriteSet("001"))->FileFound);
-	EXPECT_FALSE(static_cast<StandInSpriteSet *>(FindSpriteSet("002"))->FileFound);
+	EXPECT_TRUE(FindSpriteSet("001")->HasArchive());
+	EXPECT_FALSE(FindSpriteSet("002")->HasArchive());
 	for (std::size_t i = 0; i < SpriteSetCount; ++i)
 		EXPECT_NE(SpriteSetAt(i), nullptr) << i;
 

@@ -2,8 +2,6 @@
 // the scripted server with the sample server's answers, the map file of instance maps,
 // an entry whose step fails, the return from a login screen and from a battle, and the
 // default second password the fresh player gets.
-#include "shell/WorldSession.h"
-
 #include <cstdlib>
 
 #include "WorldTestSupport.h"
@@ -13,10 +11,12 @@
 #include "net/Kestu_Connect.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
+#include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldSession.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Input.h"
 
@@ -50,20 +50,24 @@ protected:
 			loadedMaps.emplace_back(args.Text);
 			return true;
 		});
-		World().Set(WorldCall::RenewLocalPlayer, [this](const WorldArgs &args) {
-			passwords.emplace_back(args.Text);
-			return true;
+		// The local player is renewed before the map: its code field shows there.
+		World().Set(WorldStep::RenewMap, [this] {
+			if (Player != playerBefore) passwords.push_back(LocalPlayer().CodeText);
 		});
+		World().Set(WorldStep::FreeBattleField, [this] { battleFreedWithOldPlayer = Player == playerBefore; });
+		playerBefore = Player;
 	}
+	TPlayer *playerBefore = nullptr;
+	bool battleFreedWithOldPlayer = false;
 };
 
 TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 {
 	Create(&loader);
 	Watch();
-	world.Set(WorldValue::PlayerMapNumber, 1001);
-	world.Set(WorldValue::PlayerId, 4242);
-	world.Set(WorldValue::PlayerWelcomeFlag, 1);
+	LocalPlayer().MapNo = 1001;
+	LocalPlayer().Id = 4242;
+	LocalPlayer().WelcomeFlag = 1;
 
 	scripted::ScriptedServer server;
 	ASSERT_TRUE(server.Start()) << server.ErrorText();
@@ -83,13 +87,14 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_EQ(FCtrl->LoggedIn, 1);
 	EXPECT_EQ(FCtrl->ConnectionLost, 0);
 	EXPECT_EQ(CurrentServerName, "Sample server");
-	EXPECT_EQ(loadedMaps, std::vector<std::string> { "data\\1001.Map" });
+	// The own record gives the player its id and map.
+	EXPECT_EQ(loadedMaps, std::vector<std::string> { "data\\10001.Map" });
 	// The welcome line is the own player's line of the system channel in the chat box.
 	const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
 	ASSERT_NE(chat, nullptr);
 	ASSERT_GT(chat->Pane->GetCount(), 0);
 	EXPECT_EQ(chat->Pane->GetItem(chat->Pane->GetCount() - 1), "Welcome to [Sample server] Server");
-	EXPECT_EQ(chat->Pane->LineSpeaker(chat->Pane->GetCount() - 1), 4242);
+	EXPECT_EQ(chat->Pane->LineSpeaker(chat->Pane->GetCount() - 1), 1);
 	EXPECT_EQ(form->TransKind, 2); // the fade in from black
 	// The drag item left the login state idle and is the router's dragged element.
 	EXPECT_EQ(MainInputDevice()->DragObject, &Items().Drag());
@@ -116,8 +121,8 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
 	EXPECT_FALSE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_EQ(passwords, std::vector<std::string> { "580946" });
-	EXPECT_TRUE(Before("ClearMallLists", "RenewLocalPlayer"));
-	EXPECT_TRUE(Before("RenewLocalPlayer", "RenewMap"));
+	EXPECT_TRUE(Before("ClearMallLists", "RenewMap"));
+	EXPECT_EQ(LocalPlayer().Id, 1u); // the renewed player keeps the id
 	for (int i = 0; i < 10; ++i)
 		headless.RunFrames(1);
 	for (const std::string &body : server.Bodies())
@@ -159,8 +164,9 @@ TEST_F(WorldSessionTest, ReturnFromALoginScreenKeepsThePlayerMapAndQueues)
 	form->Hobra_AddRevQueue(std::string("\x05\x01", 2));
 	ResetGameSession();
 	EXPECT_TRUE(world.Saw("ClearFriends"));
-	for (const char *step : { "RenewLocalPlayer", "FreeBattleField", "RenewMap", "FreeOtherPlayers" })
+	for (const char *step : { "FreeBattleField", "RenewMap" })
 		EXPECT_FALSE(world.Saw(step)) << step;
+	EXPECT_EQ(Player, playerBefore);
 	EXPECT_EQ(form->Connection().RecvQueue().size(), 1u);
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);
 }
@@ -171,16 +177,19 @@ TEST_F(WorldSessionTest, ReturnInABattleFreesTheFieldBeforeThePlayerAndUsesTheSe
 	Watch();
 	FCtrl->InGame = 1;
 	world.Set(WorldValue::PlayerBattleState, 1);
+	test::MarkSceneReady(1);
+	HumManage->SetChosenTarget(3);
+	HumManage->SetPointedTarget(4);
 	::setenv(net::DefaultSecondPassVariable, "135791", 1);
 	net::FConnect->SetDefaultSecondPass(net::DefaultSecondPassSetting());
 	ResetGameSession();
 	::unsetenv(net::DefaultSecondPassVariable);
 	net::FConnect->SetDefaultSecondPass(net::DefaultSecondPassSetting());
-	EXPECT_TRUE(Before("FreeBattleField", "RenewLocalPlayer"));
+	EXPECT_TRUE(battleFreedWithOldPlayer);
 	EXPECT_EQ(passwords, std::vector<std::string> { "135791" });
 	EXPECT_EQ(FCtrl->InGame, 0);
-	EXPECT_TRUE(world.Saw("ClearChosenTarget"));
-	EXPECT_TRUE(world.Saw("ClearPointedTarget"));
+	EXPECT_EQ(HumManage->Chosen.Active, 0);
+	EXPECT_EQ(HumManage->Pointed.Active, 0);
 }
 
 TEST_F(WorldSessionTest, NoWelcomeLineWithoutTheFlagAndTheKeepAliveIsDueAtOnce)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
+#include "actors/Kestu_HumManage.h"
 #include "platform/Headless.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
@@ -57,6 +58,17 @@ public:
 
 	std::vector<std::string> calls;
 };
+
+// The character manager's scene-ready flag, making the manager when the loader did not.
+inline void MarkSceneReady(std::uint8_t ready)
+{
+	static std::unique_ptr<THumManage> manager;
+	if (HumManage == nullptr) {
+		manager = std::make_unique<THumManage>();
+		HumManage = manager.get();
+	}
+	HumManage->SceneReady = ready;
+}
 
 // A loader that only makes the window ready (no archives, windows or sprite sets).
 class ReadyOnlyLoader final : public StartupLoader {

@@ -44,6 +44,7 @@ bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options);   
 bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options);      // Sound\BGM0013.wav
 bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options);    // item icons, money, sparkle
 bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options);     // chat, bars, disconnect window
+bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options);         // jma\*.jma, *.jxa
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -56,6 +57,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "title music", WriteTitleMusic },
 	{ "item pictures", WriteItemPictures },
 	{ "interface pictures", WriteHudPictures },
+	{ "sprites", WriteSprites },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -42,7 +42,7 @@ struct Scenario {
 
 // Each later part of the game adds the scenario its road test plays.
 constexpr std::array Scenarios {
-	Scenario { "sample", InstallSampleScript },
+	Scenario { "sample", InstallCharactersScenario },
 	// The first screens reach no server; whatever arrives is recorded and answered as usual.
 	Scenario { "first-screens", InstallSampleScript },
 	// The sign-in to the character window and its entry, and the creation on slot 2.
@@ -54,6 +54,8 @@ constexpr std::array Scenarios {
 	Scenario { "hud", InstallHudScenario },
 	Scenario { "disconnect", InstallDisconnectScenario },
 	Scenario { "update", InstallUpdateScenario },
+	Scenario { "other-player", InstallOtherPlayer },
+	Scenario { "characters", InstallCharactersScenario },
 };
 
 } // namespace

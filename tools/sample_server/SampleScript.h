@@ -25,5 +25,12 @@ std::vector<std::string_view> ScenarioNames();
 // The keep-alive (kind 201, one byte) is answered with a keep-alive. The sign-in is in
 // SampleLogin.h, the world entry in SampleWorld.h.
 void InstallKeepAlive(scripted::ScriptedServer &server);
+// The characters: kind 5 with the entry; a jump answered with 88/73 and 1/32.
+void InstallCharacters(scripted::ScriptedServer &server);
+void InstallCharactersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// Another player beside the own character: its record, a hat put on, both acting, gold,
+// and its leaving once the player's action ended.
+void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -71,12 +71,18 @@ void SdlWindowHost::DropTexture()
 	stale_ = true;
 }
 
-void SdlWindowHost::Show(const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox)
+void SdlWindowHost::Show(
+    const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox, bool knownSame)
 {
 	if (renderer_ == nullptr || pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2
 	    || pitchBytes % 2 != 0)
 		return;
-	if (!stale_ && letterbox == letterbox_ && shown_.Matches(pixels, width, height, pitchBytes)) return;
+	if (!stale_ && letterbox == letterbox_) {
+		const FrameView onScreen = shown_.View();
+		if (knownSame ? onScreen.width == width && onScreen.height == height
+		              : shown_.Matches(pixels, width, height, pitchBytes))
+			return;
+	}
 	if (texture_ == nullptr || textureSize_ != Size { width, height }) {
 		DropTexture();
 		texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -86,7 +92,10 @@ void SdlWindowHost::Show(const std::uint16_t *pixels, int width, int height, int
 		}
 		textureSize_ = { width, height };
 	}
-	if (SDL_UpdateTexture(texture_, nullptr, pixels, pitchBytes) != 0) return;
+	if (SDL_UpdateTexture(texture_, nullptr, pixels, pitchBytes) != 0) {
+		stale_ = true; // what the screen shows is not known now
+		return;
+	}
 	shown_.Store(pixels, width, height, pitchBytes);
 	letterbox_ = letterbox;
 	Draw();
@@ -186,8 +195,22 @@ void SdlDisplay::ApplyWindowMode()
 
 void SdlDisplay::Present(const std::uint16_t *pixels, int width, int height, int pitchBytes)
 {
-	if (!host_.Exists() || minimised_) return;
-	host_.Show(pixels, width, height, pitchBytes, true);
+	ShowPicture(pixels, width, height, pitchBytes, false);
+}
+
+void SdlDisplay::PresentUnchanged(const std::uint16_t *pixels, int width, int height, int pitchBytes)
+{
+	ShowPicture(pixels, width, height, pitchBytes, true);
+}
+
+void SdlDisplay::ShowPicture(const std::uint16_t *pixels, int width, int height, int pitchBytes, bool knownSame)
+{
+	if (!host_.Exists()) return;
+	if (minimised_) {
+		host_.MarkStale();
+		return;
+	}
+	host_.Show(pixels, width, height, pitchBytes, true, knownSame);
 }
 
 void SdlDisplay::SetScreenMode(ScreenMode mode)

@@ -29,8 +29,12 @@ public:
 
 	// Uploads the picture and shows it: scaled into the letterbox, or one to one at the
 	// top-left. Black around it. A picture equal to the one on screen costs only the
-	// comparison, so a still screen keeps the machine idle.
-	void Show(const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox);
+	// comparison, so a still screen keeps the machine idle; with knownSame (the caller
+	// knows it equals the last one shown) not even that while the window shows it.
+	void Show(
+	    const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox, bool knownSame = false);
+	// A picture was not shown (a minimised window): the next one is drawn whatever it is.
+	void MarkStale() { stale_ = true; }
 	// Shows the last uploaded picture again (after an expose or a resize).
 	void Redraw();
 	// The renderer lost its textures; the next picture makes a new one.
@@ -54,6 +58,7 @@ public:
 	bool Open(const DisplayOptions &options) override;
 	bool IsOpen() const override { return host_.Exists(); }
 	void Present(const std::uint16_t *pixels, int width, int height, int pitchBytes) override;
+	void PresentUnchanged(const std::uint16_t *pixels, int width, int height, int pitchBytes) override;
 	using Display::Present;
 	void SetScreenMode(ScreenMode mode) override;
 	ScreenMode GetScreenMode() const override { return mode_; }
@@ -76,6 +81,7 @@ public:
 	void Close() { host_.Destroy(); }
 
 private:
+	void ShowPicture(const std::uint16_t *pixels, int width, int height, int pitchBytes, bool knownSame);
 	Rect UsableDesktop() const;
 	Size FitWindow(Size screen) const;
 	void ApplyWindowMode();

@@ -1,25 +1,25 @@
-// The sprite-set table, the first picture numbers by content level and the preloading.
-#include "shell/SpriteSets.h"
-
-#include "platform/Files.h"
-#include "shell/Kestu_Game.h"
-#include "shell/StartupLoader.h"
+// The sprite-set catalogue: the sets of the game in their fixed order with their first
+// picture numbers, the content levels that turn sets off, and the family look-up that
+// picks the set drawing a picture number (characters subsystem).
+#include "actors/SpriteCatalogue.h"
 
 namespace orvel {
 
 namespace {
 
-std::array<std::unique_ptr<SpriteSetObject>, SpriteSetCount> gSpriteSets;
-
-SpriteSetFactory &SpriteFactory()
-{
-	static SpriteSetFactory factory;
-	return factory;
-}
+std::array<std::unique_ptr<Trole_show>, SpriteSetCount> CatalogueSets;
 
 bool SpriteEndsWith(std::string_view name, std::string_view ending)
 {
 	return name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending;
+}
+
+// A set of the base set's family: the base itself or a name of the base, "_" and more.
+// Stands in for the family table of the game rules until they are built.
+bool InSpriteFamily(std::string_view name, std::string_view base)
+{
+	return name == base
+	    || (name.size() > base.size() + 1 && name.substr(0, base.size()) == base && name[base.size()] == '_');
 }
 
 } // namespace
@@ -196,70 +196,71 @@ const std::array<SpriteSetSpec, SpriteSetCount> SpriteSetTable { {
 	{ "009j", 9430, 34 },
 } };
 
-StandInSpriteSet::StandInSpriteSet(std::string_view AName)
-    : Name(AName)
-    , FileFound(platform::GameFileExists("jma\\" + Name + ".jma"))
+bool SpriteSetDropsAtLevel(std::string_view name, std::uint8_t level)
 {
-}
-
-void SetSpriteSetFactory(SpriteSetFactory Factory) { SpriteFactory() = std::move(Factory); }
-
-bool SpriteSetDropsAtLevel(std::string_view Name, std::uint8_t Level)
-{
-	if (Name == "005w_01") return false;
-	if (Name == "006_a01" || Name == "009_a01") return Level >= 5;
-	if (Name == "004f_b01" || Name == "005f_b01") return Level == 5;
-	if (SpriteEndsWith(Name, "_1") || SpriteEndsWith(Name, "_01")) return Level >= 3;
-	if (SpriteEndsWith(Name, "_a01")) return Level >= 4;
+	if (name == "005w_01") return false;
+	if (name == "006_a01" || name == "009_a01") return level >= 5;
+	if (name == "004f_b01" || name == "005f_b01") return level == 5;
+	if (SpriteEndsWith(name, "_1") || SpriteEndsWith(name, "_01")) return level >= 3;
+	if (SpriteEndsWith(name, "_a01")) return level >= 4;
 	for (std::string_view ending : { "_b01", "_b02", "_b03", "_b04", "_b05", "_b06" })
-		if (SpriteEndsWith(Name, ending)) return Level >= 5;
-	if (SpriteEndsWith(Name, "_c01")) return Level >= 6;
+		if (SpriteEndsWith(name, ending)) return level >= 5;
+	if (SpriteEndsWith(name, "_c01")) return level >= 6;
 	return false;
 }
 
-SpriteSetObject *SpriteSetAt(std::size_t Index)
+void MakeSpriteSet(std::size_t index, SpriteMemoryMode mode)
 {
-	return Index < gSpriteSets.size() ? gSpriteSets[Index].get() : nullptr;
+	if (index >= SpriteSetTable.size()) return;
+	auto set = std::make_unique<Trole_show>(SpriteSetTable[index].Name, true, mode);
+	set->FirstPicNo = SpriteSetTable[index].FirstPicNo;
+	CatalogueSets[index] = std::move(set);
 }
 
-SpriteSetObject *FindSpriteSet(std::string_view Name)
+void ApplyContentLevel(std::uint8_t level)
 {
 	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
-		if (SpriteSetTable[i].Name == Name) return gSpriteSets[i].get();
+		if (CatalogueSets[i] && SpriteSetDropsAtLevel(SpriteSetTable[i].Name, level)) CatalogueSets[i]->FirstPicNo = 0;
+}
+
+void FreeSpriteSets()
+{
+	for (auto &set : CatalogueSets)
+		set.reset();
+}
+
+Trole_show *SpriteSetAt(std::size_t index)
+{
+	return index < CatalogueSets.size() ? CatalogueSets[index].get() : nullptr;
+}
+
+Trole_show *FindSpriteSet(std::string_view name)
+{
+	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
+		if (SpriteSetTable[i].Name == name) return CatalogueSets[i].get();
 	return nullptr;
 }
 
-void TForm1::PreloadSpriteSets()
+Trole_show *RoleShowForPicNo(std::int32_t picture, std::string_view baseSet)
 {
-	std::uint8_t row = 0;
+	Trole_show *base = FindSpriteSet(baseSet);
+	if (picture < 1 || base == nullptr) return nullptr;
+	Trole_show *best = nullptr;
 	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i) {
-		const SpriteSetSpec &spec = SpriteSetTable[i];
-		if (spec.Row != row) {
-			row = spec.Row;
-			DrawLoadingScreen(0);
-		}
-		std::unique_ptr<SpriteSetObject> set;
-		if (const SpriteSetFactory factory = SpriteFactory()) set = factory(spec.Name, true);
-		if (!set) set = std::make_unique<StandInSpriteSet>(spec.Name);
-		gSpriteSets[i] = std::move(set);
+		Trole_show *set = CatalogueSets[i].get();
+		if (set == nullptr || !InSpriteFamily(SpriteSetTable[i].Name, baseSet)) continue;
+		if (set->FirstPicNo >= 1 && set->FirstPicNo <= picture
+		    && (best == nullptr || set->FirstPicNo > best->FirstPicNo))
+			best = set;
 	}
-	AssignFirstPicNos();
+	return best != nullptr ? best : base;
 }
 
-void TForm1::AssignFirstPicNos()
+Trole_show *SpriteSetForPicture(std::int32_t picture)
 {
-	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i) {
-		SpriteSetObject *set = gSpriteSets[i].get();
-		if (set == nullptr) continue;
-		if (SpriteSetTable[i].FirstPicNo != 0) set->FirstPicNo = SpriteSetTable[i].FirstPicNo;
-		if (SpriteSetDropsAtLevel(SpriteSetTable[i].Name, ContentLevel)) set->FirstPicNo = 0;
-	}
-}
-
-void TForm1::FreeSpriteSets()
-{
-	for (std::unique_ptr<SpriteSetObject> &set : gSpriteSets)
-		set.reset();
+	if (picture < 1000 || picture > 9999) return nullptr;
+	const char base[4] = { '0', '0', static_cast<char>('0' + picture / 1000), '\0' };
+	return RoleShowForPicNo(picture, base);
 }
 
 } // namespace orvel

@@ -1,0 +1,27 @@
+// The installed map view and main-window answers of the characters (characters subsystem).
+#include "actors/ActorWorld.h"
+
+#include "gfx/Blit16.h"
+
+namespace orvel {
+
+namespace {
+
+ActorWorld DefaultActorWorld;
+ActorWorld *InstalledActorWorld = nullptr;
+
+} // namespace
+
+void ActorWorld::DrawSprite(SpriteBlit &blit)
+{
+	const SurfaceView buffer = BackBuffer();
+	if (buffer.Bits == nullptr || blit.Pixels == nullptr || blit.Colours == nullptr) return;
+	PaletteStretchBlt16(buffer.Width, buffer.Height, buffer.Bits, blit.Pixels, blit.Colours, buffer.Pitch,
+	    blit.SrcPitch, blit.Dest, blit.Src, blit.Mode, blit.Colour, true, blit.SrcHeight);
+}
+
+ActorWorld &ActorsWorld() { return InstalledActorWorld != nullptr ? *InstalledActorWorld : DefaultActorWorld; }
+
+void SetActorWorld(ActorWorld *world) { InstalledActorWorld = world; }
+
+} // namespace orvel

@@ -1,0 +1,134 @@
+// The character manager: the character tables, id look-ups, the map object codes of the
+// pointed and chosen targets, clicks on the map and the per-frame update pass (characters
+// subsystem).
+#include "actors/Kestu_HumManage.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "gfx/Kilpa_texmgr.h"
+#include "world/Kestu_Light.h"
+
+namespace orvel {
+
+TPlayer *Player = nullptr;
+THumManage *HumManage = nullptr;
+THuman *PerspectiveScratch = nullptr;
+PlayerTable Players;
+MapNpcTable MapNpc;
+
+namespace {
+
+void CheckTableSlot(std::int32_t slot, std::int32_t last, const char *what)
+{
+	if (slot < 0 || slot > last) throw std::out_of_range(std::string(what) + " slot " + std::to_string(slot));
+}
+
+} // namespace
+
+TPlayers *PlayerTable::At(std::int32_t slot) const
+{
+	CheckTableSlot(slot, MaxOtherPlayers, "player");
+	return slots_[static_cast<std::size_t>(slot)].get();
+}
+
+TPlayers &PlayerTable::Make(std::int32_t slot)
+{
+	CheckTableSlot(slot, MaxOtherPlayers, "player");
+	auto &entry = slots_[static_cast<std::size_t>(slot)];
+	if (!entry) entry = std::make_unique<TPlayers>(slot);
+	return *entry;
+}
+
+void PlayerTable::Free(std::int32_t slot)
+{
+	CheckTableSlot(slot, MaxOtherPlayers, "player");
+	slots_[static_cast<std::size_t>(slot)].reset();
+}
+
+void PlayerTable::FreeAll()
+{
+	for (auto &entry : slots_)
+		entry.reset();
+}
+
+TMapNpc *MapNpcTable::At(std::int32_t slot) const
+{
+	CheckTableSlot(slot, MaxMapNpcs, "map NPC");
+	return slots_[static_cast<std::size_t>(slot)].get();
+}
+
+TMapNpc &MapNpcTable::Make(std::int32_t slot)
+{
+	CheckTableSlot(slot, MaxMapNpcs, "map NPC");
+	auto &entry = slots_[static_cast<std::size_t>(slot)];
+	if (!entry) entry = std::make_unique<TMapNpc>(1500 + slot);
+	return *entry;
+}
+
+void MapNpcTable::Free(std::int32_t slot)
+{
+	CheckTableSlot(slot, MaxMapNpcs, "map NPC");
+	slots_[static_cast<std::size_t>(slot)].reset();
+}
+
+void MapNpcTable::FreeAll()
+{
+	for (auto &entry : slots_)
+		entry.reset();
+	Count = 0;
+}
+
+THumManage::THumManage()
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	auto find = [cache](const std::string &name) { return cache != nullptr ? cache->GetPicIndex(name) : -1; };
+	auto findOrLoad = [cache, &find](const std::string &name) {
+		std::int32_t index = find(name);
+		if (index < 0 && cache != nullptr) {
+			cache->LoadPicFromArchives(name, 0, 0, false);
+			index = find(name);
+		}
+		return index;
+	};
+	PicShadowB = findOrLoad("Shadow_B");
+	PicMonsterShadow = findOrLoad("Monster_Shadow");
+	PicRobotShadow = findOrLoad("Robot_Shadow");
+	PicKillEmyNum = findOrLoad("icon_KillEmyNum");
+	PicShadow3B = findOrLoad("shadow3_b");
+	PicDeadMan = findOrLoad("icon_DeadMan");
+	PicBanner = findOrLoad("Banner");
+	if (PicBanner >= 0 && cache != nullptr) {
+		BannerWidth = cache->GetPicWidth(PicBanner);
+		BannerFrameHeight = cache->GetPicHeight(PicBanner) / 6;
+	}
+	PicFan = find("icon_Fan");
+	if (PicFan >= 0 && cache != nullptr) {
+		FanWidth = cache->GetPicWidth(PicFan);
+		FanHeight = cache->GetPicHeight(PicFan);
+	}
+	PicHum = find("Hum1");
+	for (std::size_t i = 0; i < PicF00.size(); ++i) {
+		PicF00[i] = find("f00" + std::to_string(i + 1));
+		PicSf00[i] = find("sf00" + std::to_string(i + 1));
+	}
+	for (std::size_t i = 0; i < PicHead.size(); ++i)
+		PicHead[i] = find("head" + std::to_string(i + 1));
+	CampLight = std::make_unique<TLight>();
+	const std::int32_t x = Player != nullptr ? Player->MapX - 10 : -10;
+	const std::int32_t y = Player != nullptr ? Player->MapY + 40 : 40;
+	CampLight->Start("Camp", 60, 1, 1, 1, 0, x, y, 255, true, 0, 0, 0, 0.36);
+	SceneLight = std::make_unique<TLight>();
+	PicGuestWar = find("icon_GuestWar");
+	Scratch = std::make_unique<THuman>(-1);
+	PerspectiveScratch = Scratch.get();
+}
+
+THumManage::~THumManage()
+{
+	while (!OwnedFigures.empty())
+		OwnedFigures.pop_back();
+	if (PerspectiveScratch == Scratch.get()) PerspectiveScratch = nullptr;
+}
+
+} // namespace orvel

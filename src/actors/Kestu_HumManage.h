@@ -1,0 +1,148 @@
+// The character manager THumManage and the character tables (characters subsystem): the
+// other players (slots 1..1500), the map NPCs (slots 1..100), the pointed and chosen
+// targets decoded from map object codes, and the per-frame update pass. Start-up makes the
+// manager, the local player and the tables' first objects; the globals below point at them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/Kestu_Player.h"
+
+namespace orvel {
+
+class TLight;
+
+inline constexpr std::int32_t MaxOtherPlayers = 1500;
+inline constexpr std::int32_t MaxMapNpcs = 100;
+
+// The other-players table; slot 0 exists but is never live.
+class PlayerTable {
+public:
+	// nullptr for an empty slot; throws std::out_of_range outside 0..1500.
+	TPlayers *At(std::int32_t slot) const;
+	// The slot's object, made when the slot is empty.
+	TPlayers &Make(std::int32_t slot);
+	void Free(std::int32_t slot);
+	void FreeAll();
+
+private:
+	std::array<std::unique_ptr<TPlayers>, MaxOtherPlayers + 1> slots_ {};
+};
+
+// The map NPC table; the scene's loader owns how many slots are live.
+class MapNpcTable {
+public:
+	TMapNpc *At(std::int32_t slot) const; // nullptr when empty; throws outside 0..100
+	TMapNpc &Make(std::int32_t slot);
+	void Free(std::int32_t slot);
+	void FreeAll();
+
+	std::int32_t Count = 0; // live slots 1..Count
+
+private:
+	std::array<std::unique_ptr<TMapNpc>, MaxMapNpcs + 1> slots_ {};
+};
+
+// A decoded map object code.
+struct MapTarget {
+	std::uint8_t Active = 0;
+	std::int32_t Code = -1;
+	std::int32_t Index = 0;
+	std::uint8_t Kind = 0;
+};
+
+// One drawable thing of the frame's scene (index within its kind, kind, depth key).
+struct DrawListEntry {
+	std::int32_t Index = 0;
+	std::uint8_t Kind = 0;
+	std::int32_t Depth = 0;
+};
+
+class THumManage {
+public:
+	THumManage();
+	~THumManage();
+	THumManage(const THumManage &) = delete;
+	THumManage &operator=(const THumManage &) = delete;
+
+	// The slot 1..PlayerCount of Players with this id, 0 when none.
+	std::int32_t IndexOfId(std::uint32_t id) const;
+	// The slot 1..1500 with this id whatever PlayerCount says, else the lowest empty slot,
+	// else 0.
+	std::int32_t FindSlotForId(std::uint32_t id) const;
+	void SetPointedTarget(std::int32_t code);
+	void SetChosenTarget(std::int32_t code);
+	// Acts on a click on the map: the pointed target becomes the chosen one and is
+	// interacted with.
+	void ActOnPointedTarget();
+	// The per-frame update of every character on the map.
+	void UpdateAll();
+	// PlayerCount := the highest slot that holds a player.
+	void RecountPlayers();
+
+	std::int32_t PlayerCount = 0;
+	MapTarget Pointed;
+	MapTarget Chosen;
+
+	// Shared pictures, picture-cache entries (-1 none).
+	std::int32_t PicShadowB = -1;
+	std::int32_t PicMonsterShadow = -1;
+	std::int32_t PicRobotShadow = -1;
+	std::int32_t PicShadow3B = -1;
+	std::int32_t PicHum = -1;
+	std::array<std::int32_t, 4> PicHead { -1, -1, -1, -1 };
+	std::array<std::int32_t, 7> PicF00 { -1, -1, -1, -1, -1, -1, -1 };
+	std::array<std::int32_t, 7> PicSf00 { -1, -1, -1, -1, -1, -1, -1 };
+	std::int32_t PicBanner = -1;
+	std::int32_t BannerWidth = 0;
+	std::int32_t BannerFrameHeight = 0;
+	std::int32_t PicFan = -1;
+	std::int32_t FanWidth = 0;
+	std::int32_t FanHeight = 0;
+	std::int32_t PicKillEmyNum = -1;
+	std::int32_t PicDeadMan = -1;
+	std::int32_t PicGuestWar = -1;
+
+	std::unique_ptr<TLight> CampLight;
+	std::unique_ptr<TLight> SceneLight;
+	std::vector<std::unique_ptr<THuman>> OwnedFigures;
+	std::vector<THuman *> FigureList;
+	std::uint8_t ShowCityCharacters = 1;
+	std::uint8_t CastleEditShowsCharacters = 1;
+	std::vector<DrawListEntry> DrawList;
+	std::unique_ptr<THuman> Scratch; // PerspectiveScratch
+
+	// The scene is ready for walking (kind 5 sets it).
+	std::uint8_t SceneReady = 0;
+	std::string SceneName;
+	std::int32_t SceneMapNo = 0;
+	std::array<std::int32_t, 51> CharacterTable {}; // entries 1..50
+
+	// ---- Looks members of the manager go below. ----
+	// Makes or reuses the other-player character of a known world player and fills its
+	// identity from the record; nullptr when the id has no record or the table is full.
+	TPlayers *PlaceWorldPlayer(std::int32_t Id);
+	// Frees the other-player character of an id.
+	void RemovePlayer(std::int32_t Id);
+	// The other-player character of an id, nullptr when it is not on the map.
+	TPlayers *WorldPlayerOnMap(std::int32_t Id) const;
+	// Frees every other-player character (after every change of map).
+	void ClearPlayers();
+	// The double click on the map: the pointed object becomes the chosen target and is
+	// clicked (the local player, other players, map NPCs, the player's partners).
+	void ClickPointed();
+	// ---- End of looks members. ----
+};
+
+// The globals of the characters; nullptr before start-up made them.
+extern TPlayer *Player;
+extern THumManage *HumManage;
+extern THuman *PerspectiveScratch;
+extern PlayerTable Players;
+extern MapNpcTable MapNpc;
+
+} // namespace orvel

@@ -1,0 +1,162 @@
+// The character manager's look-ups by id, the map object codes of the pointed and chosen
+// targets, a click on the map and the per-frame update pass (characters subsystem).
+#include <algorithm>
+
+#include "actors/ActorWorld.h"
+#include "actors/Kestu_HumManage.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+
+namespace orvel {
+
+namespace {
+
+// Decodes a map object code into a target; reserved ranges keep the index.
+void DecodeMapCode(MapTarget &target, std::int32_t code)
+{
+	target.Code = code;
+	target.Active = code >= 0 ? 1 : 0;
+	target.Kind = 0;
+	if (code < 0) return;
+	auto set = [&target](std::uint8_t kind, std::int32_t index) {
+		target.Kind = kind;
+		target.Index = index;
+	};
+	if (code == 0)
+		set(KindLocalPlayer, 0);
+	else if (code <= 1500)
+		set(KindOtherPlayer, code);
+	else if (code <= 1600)
+		set(KindMapNpc, code - 1500);
+	else if (code <= 1900)
+		set(5, code - 1600);
+	else if (code <= 2030)
+		return;
+	else if (code <= 3399)
+		set(17, code - 2030);
+	else if (code <= 3449)
+		set(KindVehicle, code - 3399);
+	else if (code <= 3459)
+		set(KindFollower, code - 3449);
+	else if (code <= 4959)
+		set(KindFollower, code - 3459);
+	else if (code <= 5259)
+		set(20, code - 4959);
+	else if (code <= 8999)
+		return;
+	else if (code == 9000)
+		set(KindFirstSiegeMarker, 0);
+	else
+		set(KindSiegeMarker, code - 9000);
+}
+
+} // namespace
+
+std::int32_t THumManage::IndexOfId(std::uint32_t id) const
+{
+	const std::int32_t last = std::min(PlayerCount, MaxOtherPlayers);
+	for (std::int32_t slot = 1; slot <= last; ++slot) {
+		const TPlayers *player = Players.At(slot);
+		if (player != nullptr && player->Id == id) return slot;
+	}
+	return 0;
+}
+
+std::int32_t THumManage::FindSlotForId(std::uint32_t id) const
+{
+	std::int32_t empty = 0;
+	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; ++slot) {
+		const TPlayers *player = Players.At(slot);
+		if (player == nullptr || player->Id == 0) {
+			if (empty == 0) empty = slot;
+		} else if (player->Id == id) {
+			return slot;
+		}
+	}
+	return empty;
+}
+
+void THumManage::SetPointedTarget(std::int32_t code) { DecodeMapCode(Pointed, code); }
+
+void THumManage::SetChosenTarget(std::int32_t code) { DecodeMapCode(Chosen, code); }
+
+void THumManage::RecountPlayers()
+{
+	PlayerCount = 0;
+	for (std::int32_t slot = MaxOtherPlayers; slot >= 1; --slot) {
+		const TPlayers *player = Players.At(slot);
+		if (player != nullptr && player->Id != 0) {
+			PlayerCount = slot;
+			return;
+		}
+	}
+}
+
+void THumManage::ActOnPointedTarget()
+{
+	const ActorWorld &world = ActorsWorld();
+	if (!world.InGame()) return;
+	SetChosenTarget(-1);
+	if (Player != nullptr) {
+		Player->Chosen = 0;
+		for (std::size_t slot = 1; slot <= Player->PartnerCount && slot < Player->PartnerSlot.size(); ++slot)
+			if (Player->PartnerSlot[slot]) Player->PartnerSlot[slot]->Chosen = 0;
+	}
+	for (std::int32_t slot = 1; slot <= std::min(PlayerCount, MaxOtherPlayers); ++slot)
+		if (TPlayers *player = Players.At(slot)) player->Chosen = 0;
+	for (std::int32_t slot = 1; slot <= std::min(MapNpc.Count, MaxMapNpcs); ++slot)
+		if (TMapNpc *npc = MapNpc.At(slot)) npc->Chosen = 0;
+	if (Pointed.Active == 0 || world.MinigameRunning()) return;
+	const std::int32_t code = Pointed.Code;
+	SetChosenTarget(code);
+	THuman *target = nullptr;
+	if (code == 0) {
+		target = Player;
+	} else if (code <= 1500) {
+		target = Players.At(code);
+	} else if (code <= 1600) {
+		TMapNpc *npc = MapNpc.At(code - 1500);
+		if (npc == nullptr || FNpc == nullptr || npc->Id > 65535
+		    || FNpc->IndexOfId(static_cast<std::uint16_t>(npc->Id)) == 0)
+			return;
+		if (FNpc->GetNpcType(static_cast<std::uint16_t>(npc->Id)) == 10 && npc->PlayedOnce == 1) {
+			Chosen.Active = 0;
+			return;
+		}
+		target = npc;
+	} else if (code >= 3450 && code <= 3459) {
+		if (Player != nullptr) target = Player->PartnerSlot.at(static_cast<std::size_t>(code - 3449)).get();
+	} else if (code >= 3460 && code <= 4959) {
+		if (TPlayers *owner = Players.At(code - 3459)) target = owner->PartnerSlot.at(1).get();
+	}
+	// Vehicles, camps and siege markers are acted on by their own managers once they exist.
+	if (target != nullptr) {
+		target->Chosen = 1;
+		target->Clicked();
+	}
+}
+
+void THumManage::UpdateAll()
+{
+	if (ActorsWorld().Paused()) return;
+	if (Player != nullptr) {
+		Player->UpdateAndMove();
+		for (std::uint8_t order = 1; order <= Player->PartnerCount; ++order) {
+			TFollowNpc *partner = Player->PartnerSlot[0].get();
+			for (std::size_t slot = 1; slot < Player->PartnerSlot.size(); ++slot)
+				if (Player->PartnerSlot[slot] && Player->PartnerSlot[slot]->PartnerNo == order)
+					partner = Player->PartnerSlot[slot].get();
+			if (partner != nullptr) partner->UpdateAndMove();
+		}
+	}
+	for (std::int32_t slot = 1; slot <= std::min(PlayerCount, MaxOtherPlayers); ++slot) {
+		TPlayers *player = Players.At(slot);
+		if (player == nullptr || player->Id == 0) continue;
+		player->UpdateAndMove();
+		if (player->ActivePartnerId != 0 && player->PartnerSlot[1]) player->PartnerSlot[1]->UpdateAndMove();
+	}
+	for (std::int32_t slot = 1; slot <= std::min(MapNpc.Count, MaxMapNpcs); ++slot)
+		if (TMapNpc *npc = MapNpc.At(slot)) npc->UpdateAndMove();
+}
+
+} // namespace orvel

@@ -1,0 +1,134 @@
+// THuman's construction, destruction, copies and checked table access (characters
+// subsystem). The walking update is in Kestu_Human_Motion.cpp.
+#include "actors/Kestu_Human.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "platform/Clock.h"
+#include "world/Kestu_Light_Effects.h"
+
+namespace orvel {
+
+namespace {
+
+template <typename Table> auto &HumanCheckedAt(Table &table, std::size_t index, const char *what)
+{
+	if (index >= table.size()) throw std::out_of_range(std::string(what) + " index " + std::to_string(index));
+	return table[index];
+}
+
+std::int32_t HumanPicIndex(const char *name)
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	return cache != nullptr ? cache->GetPicIndex(name) : -1;
+}
+
+std::unique_ptr<TMAlphaLight> HumanSideLight(const char *code)
+{
+	auto light = std::make_unique<TMAlphaLight>();
+	light->Start(code, 20, 1, 70);
+	light->Level = 60;
+	return light;
+}
+
+} // namespace
+
+THuman::THuman(std::int32_t mapObjectCode)
+    : MapObjectCode(mapObjectCode)
+{
+	PicHpBar = HumanPicIndex("icon_HP2");
+	PicHpRail = HumanPicIndex("icon_rail2");
+	PicSpBar = HumanPicIndex("icon_SP2");
+	PicSpRail = HumanPicIndex("icon_rail2");
+	for (std::size_t i = 0; i < LookSlot.size(); ++i)
+		LookSlot[i] = std::make_unique<TEquip>(static_cast<std::uint8_t>(i));
+	for (std::size_t i = 0; i < EquipSlot.size(); ++i)
+		EquipSlot[i] = std::make_unique<TEquip>(static_cast<std::uint8_t>(i));
+	PartColour1.fill(4);
+	PartColour2.fill(4);
+	PartColour3.fill(4);
+	const std::uint32_t now = platform::TickCount();
+	LastMoveTick = now;
+	CreatedTick = now;
+	SpareTick = now;
+	SpareTickValue = now;
+	CreatedAt = platform::Now();
+	FrameClock = CreatedAt;
+	for (auto &light : SpareLights)
+		light = std::make_unique<TMLight>();
+	LightR = HumanSideLight("S10452R");
+	LightL = HumanSideLight("S10452L");
+}
+
+// The mount record, vehicle and lights are owned and go with the character, whatever
+// Mounted says, so none of them can leak.
+THuman::~THuman() = default;
+
+bool THuman::IsLocalPlayer() const { return MapObjectCode == 0 && Player != nullptr && Id == Player->Id; }
+
+void THuman::CopyFrom(const THuman &source)
+{
+	Kind = source.Kind;
+	Id = source.Id;
+	Name = source.Name;
+	MapObjectCode = source.MapObjectCode;
+	BodyType = source.BodyType;
+	LookNo = source.LookNo;
+	NpcTableIndex = source.NpcTableIndex;
+	NpcType = source.NpcType;
+	NpcLookA = source.NpcLookA;
+	NpcLookB = source.NpcLookB;
+	NpcLookC = source.NpcLookC;
+	NpcLookByte = source.NpcLookByte;
+	PartColour1 = source.PartColour1;
+	PartColour2 = source.PartColour2;
+	PartColour3 = source.PartColour3;
+	for (std::size_t i = 1; i < LookSlotCount; ++i)
+		LookSlot[i]->CopyFrom(*source.LookSlot[i]);
+	for (std::size_t i = 1; i < EquipSlotCount; ++i)
+		EquipSlot[i]->CopyFrom(*source.EquipSlot[i]);
+	Mounted = source.Mounted;
+	FigureHeight = source.FigureHeight;
+	StandHeight = source.StandHeight;
+	Element = source.Element;
+	Level = source.Level;
+	Shown = source.Shown;
+	ShadowOn = source.ShadowOn;
+	DrawScaleX = source.DrawScaleX;
+	DrawScaleY = source.DrawScaleY;
+	TransformState = source.TransformState;
+	DisguiseNpc = source.DisguiseNpc;
+	RobotForm = source.RobotForm;
+}
+
+void THuman::CopyLookFrom(const THuman &source)
+{
+	CopyFrom(source);
+	PartColour2.fill(4);
+	for (std::size_t i = 3; i <= 8; ++i)
+		PartColour2[i] = source.PartColour2[i];
+}
+
+void THuman::Draw() { }
+
+void THuman::Clicked() { }
+
+void THuman::EndAction()
+{
+	if (ActionLock == 0) return;
+	ActionLock = 0;
+	SetMotion(0);
+}
+
+RoutePoint &THuman::RouteAt(std::size_t index) { return HumanCheckedAt(Route, index, "route"); }
+const RoutePoint &THuman::RouteAt(std::size_t index) const { return HumanCheckedAt(Route, index, "route"); }
+TEquip &THuman::LookSlotAt(std::size_t index) { return *HumanCheckedAt(LookSlot, index, "look slot"); }
+const TEquip &THuman::LookSlotAt(std::size_t index) const { return *HumanCheckedAt(LookSlot, index, "look slot"); }
+TEquip &THuman::EquipSlotAt(std::size_t index) { return *HumanCheckedAt(EquipSlot, index, "equip slot"); }
+const TEquip &THuman::EquipSlotAt(std::size_t index) const { return *HumanCheckedAt(EquipSlot, index, "equip slot"); }
+
+} // namespace orvel

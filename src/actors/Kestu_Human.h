@@ -1,0 +1,423 @@
+// THuman, the base of every character drawn as a person on the map or in a window
+// (characters subsystem): identity, position and walking, motion, look digits and worn
+// slots, mount and vehicle, state flags and display fields, with the virtual operations in
+// their fixed order. The player classes add to it in Kestu_Player.h; the character manager
+// is in Kestu_HumManage.h. Fixed tables are reached through checked accessors that throw
+// std::out_of_range, which the frame's guard catches; nothing indexes them unchecked.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actors/ActorsFwd.h"
+#include "actors/TEquip.h"
+
+namespace orvel {
+
+class TMLight;
+class TMAlphaLight;
+
+// The character kinds; pointed and chosen targets use the same numbers.
+enum HumanKind : std::uint8_t {
+	KindPlain = 0,
+	KindLocalPlayer = 1,
+	KindOtherPlayer = 2,
+	KindMapNpc = 3,
+	KindFollower = 4,
+	KindVehicle = 19,
+	KindSiegeMarker = 33,
+	KindFirstSiegeMarker = 34,
+};
+
+struct RoutePoint {
+	std::int32_t X = 0;
+	std::int32_t Y = 0;
+};
+
+// The mount record of a character riding a partner; the mounting code fills it.
+class THorse {
+public:
+	std::int32_t RiddenSlot = 0;
+	std::uint32_t NpcId = 0;
+	std::uint16_t FigureNo = 0;
+	std::uint8_t LookByte = 0;
+};
+
+class THuman {
+public:
+	static constexpr std::size_t RoutePointCount = 71; // points 0..70
+	static constexpr std::size_t LookSlotCount = 7; // 0..6, slot 6 the mount
+	static constexpr std::size_t EquipSlotCount = 13; // 0..12
+	static constexpr std::size_t Colour1Count = 27;
+	static constexpr std::size_t ColourDigitCount = 45;
+
+	explicit THuman(std::int32_t mapObjectCode);
+	virtual ~THuman();
+	THuman(const THuman &) = delete;
+	THuman &operator=(const THuman &) = delete;
+
+	// Virtual operations, in their fixed slot order.
+	// Copies identity, look, worn items, mount, heights and display fields (slot 0).
+	virtual void CopyFrom(const THuman &source);
+	// The same fields, the look digits reset to 4 with only digits 3 to 8 taken (slot 1).
+	virtual void CopyLookFrom(const THuman &source);
+	// Texts over the character in the scene (slot 2); nothing in the base.
+	virtual void Draw();
+	// The per-frame walking update (slot 3).
+	virtual void Update();
+	// Reaction to a click (slot 4); nothing in the base.
+	virtual void Clicked();
+	// Ends a one-shot action: clears the lock and sets motion 0 (slot 5).
+	virtual void EndAction();
+
+	// Motion codes: the group's first code and the direction part.
+	static std::uint8_t MotionGroup(std::uint8_t motion);
+	static std::uint8_t MotionDir(std::uint8_t motion);
+	// A resting group: walking, standing, mounted, seated and two further groups.
+	static bool IsRestMotion(std::uint8_t motion);
+	// group + the current direction; the current motion itself during a one-shot action.
+	std::uint8_t FacedMotion(std::uint8_t group) const;
+	// base + the direction of motion counted in groups of eight.
+	static std::uint8_t TurnMotion(std::uint8_t base, std::uint8_t motion);
+	// Puts the character down at a map point, standing and facing down.
+	void PlaceAt(std::int32_t x, std::int32_t y);
+	// Dresses the character as NPC number n of the NPC table; always 0.
+	std::int32_t SetNpc(std::uint32_t n);
+	void SetNpcLookItems(std::uint32_t n);
+
+	// Walking (per frame): Update, then ApplyStep.
+	void UpdateAndMove();
+	void ApplyStep();
+	std::uint8_t FaceTarget();
+	std::uint8_t DirectionBetween(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY) const;
+	static std::uint8_t DiagonalBetween(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY);
+	// Advances the caller's frame counter and returns the frame to draw; 255 forces none.
+	std::uint8_t AdvanceFrame(std::uint8_t &frame, std::uint8_t forcedFrame, std::int32_t actionId);
+	// The interval in ms before the next frame of the current motion.
+	std::uint32_t FrameInterval() const;
+	bool FrameDue(std::uint32_t intervalMs);
+	std::uint8_t MotionForState() const;
+	std::uint8_t UpdateCell();
+	std::uint8_t ResetSpeed();
+	void JumpStep();
+
+	void SetQuestLock() { QuestLock = 1; }
+	void ClearQuestLock() { QuestLock = 0; }
+	bool IsLocalPlayer() const;
+
+	// Checked access to the fixed tables.
+	RoutePoint &RouteAt(std::size_t index);
+	const RoutePoint &RouteAt(std::size_t index) const;
+	TEquip &LookSlotAt(std::size_t index);
+	const TEquip &LookSlotAt(std::size_t index) const;
+	TEquip &EquipSlotAt(std::size_t index);
+	const TEquip &EquipSlotAt(std::size_t index) const;
+
+	// Identity.
+	std::uint32_t Id = 0;
+	std::uint8_t BodyType = 0; // 1..4 for players, 0 drawn from LookNo alone
+	std::string Name; // at most 16 bytes
+	std::string TitleText; // at most 14 bytes
+	std::string TitleText2;
+	std::string GuildName;
+	std::int32_t MapObjectCode = 0;
+	std::uint8_t Kind = KindPlain;
+	std::uint32_t MasterId = 0;
+	std::uint8_t PartnerInUse = 0;
+	std::uint8_t Level = 0;
+	std::uint8_t Element = 0;
+	std::uint8_t Job = 0;
+
+	// Position and walking, map pixels.
+	std::int32_t MapX = 0;
+	std::int32_t MapY = 0;
+	std::int32_t WalkTargetX = 0;
+	std::int32_t WalkTargetY = 0;
+	std::int32_t ScreenX = 0;
+	std::int32_t ScreenY = 0;
+	std::int32_t StepX = 0;
+	std::int32_t StepY = 0;
+	std::int32_t CellX = 0;
+	std::int32_t CellY = 0;
+	std::uint8_t GroundKind = 0;
+	double Speed = 0.16; // pixels per millisecond
+	std::uint32_t LastMoveTick = 0;
+	std::uint8_t Jumping = 0;
+	std::uint16_t JumpLength = 0;
+	std::int32_t JumpHeight = 0;
+	std::int32_t JumpBaseY = 0;
+	std::int32_t JumpY = 0;
+	std::uint8_t JumpBlocked = 0;
+	std::int32_t RouteLength = 0;
+	std::int32_t RouteIndex = 0;
+	std::array<RoutePoint, RoutePointCount> Route {};
+
+	// Motion and animation.
+	std::uint8_t ActionCode = 0;
+	std::uint8_t Motion = 0;
+	std::uint8_t Standing = 1;
+	std::uint8_t EndMotion = 0;
+	std::uint8_t FrameCount = 0;
+	std::uint8_t PlayedOnce = 255;
+	std::uint8_t MotionDataNo = 0;
+	double FrameClock = 0;
+	std::uint8_t FrameTick1 = 0;
+	std::uint8_t FrameTick2 = 0;
+
+	// Look and worn items.
+	std::uint16_t LookNo = 0;
+	std::uint16_t NpcTableIndex = 0;
+	std::uint8_t NpcType = 0;
+	std::uint16_t NpcLookA = 0;
+	std::uint16_t NpcLookB = 0;
+	std::uint16_t NpcLookC = 0;
+	std::uint8_t NpcLookByte = 0;
+	std::uint16_t FigureHeight = 0;
+	std::uint16_t StandHeight = 0;
+	std::array<std::uint8_t, Colour1Count> PartColour1 {};
+	std::array<std::uint8_t, ColourDigitCount> PartColour2 {};
+	std::array<std::uint8_t, ColourDigitCount> PartColour3 {};
+	std::array<std::unique_ptr<TEquip>, LookSlotCount> LookSlot;
+	std::array<std::unique_ptr<TEquip>, EquipSlotCount> EquipSlot;
+
+	// Statistics.
+	std::int32_t Hp = 0;
+	std::int32_t MaxHp = 0;
+	std::uint16_t Sp = 0;
+	std::uint16_t MaxSp = 0;
+
+	// Mount and vehicle; the records are owned and freed with the character.
+	std::uint8_t Mounted = 0;
+	std::unique_ptr<THorse> Horse;
+	std::uint8_t VehicleState = 0; // 2 while driving
+	std::unique_ptr<Fivra_TTrafficTool> Vehicle;
+	std::uint8_t OnRidePet = 0;
+
+	// State flags.
+	std::uint8_t Fishing = 0;
+	std::uint8_t Collecting = 0;
+	std::uint8_t Mining = 0;
+	std::uint8_t Bathing = 0;
+	std::uint8_t CollectNpc = 0;
+	std::uint8_t ActionLock = 0;
+	std::uint8_t QuestLock = 0;
+	std::uint8_t WorkState = 0; // 0 free, outside a battle
+	std::uint8_t TeamState = 0; // 0 none, 1 leader, 2 member
+	std::uint8_t CountdownState = 0;
+	double CountdownStart = 0;
+	std::uint32_t CountdownMs = 0;
+
+	// Display.
+	std::uint8_t Shown = 1;
+	std::uint8_t ShadowOn = 1;
+	std::uint8_t DrawScaleX = 10; // tenths
+	std::uint8_t DrawScaleY = 10;
+	std::uint8_t PreviewFigure = 0;
+	std::int32_t FloatingNumber = 10; // 10 shows nothing
+
+	// Fields several parts of the client use.
+	std::uint8_t FrameNo = 0;
+	std::uint8_t PointerOver = 0;
+	std::uint8_t JumpStyle = 0;
+	std::uint8_t MoveMode = 0;
+	std::int32_t TargetCellX = 0;
+	std::int32_t TargetCellY = 0;
+	std::uint8_t FightState = 0;
+	std::int32_t FightBaseY = 0;
+	std::uint8_t FighterSlot = 0;
+	std::uint8_t InFightDraw = 0;
+	std::int32_t FightOffsetX = 0;
+	std::int32_t FightOffsetY = 0;
+	std::uint8_t TeamPosition = 0; // vehicle seat: 1 driver, 2..4 passengers
+	std::uint8_t VehicleKind = 0;
+	std::uint16_t VehicleItem = 0;
+	std::uint8_t RideMode = 0;
+	std::uint16_t RiderLift = 0;
+	std::uint16_t FigureLift = 0;
+	std::uint8_t RobotForm = 0;
+	std::uint8_t SkyRideFlag = 0;
+	double BobClock = 0;
+	std::int32_t BobOffset = 0;
+	std::uint8_t BobFalling = 0;
+	std::uint16_t DisguiseNpc = 0;
+	std::uint8_t TransformState = 0;
+	std::uint8_t SizeMode = 0;
+	std::uint8_t OutlineOnly = 0;
+	std::uint16_t UtensilInUse = 0;
+	std::uint16_t UtensilMark = 0;
+	std::uint8_t PlayingPiano = 0;
+	std::uint8_t PictureFormA = 0;
+	std::uint8_t PictureFormB = 0;
+	std::int32_t BubbleAnchorY = 0;
+	std::uint8_t GhostA = 0;
+	std::uint8_t Chosen = 0; // the character last acted on
+
+	// Sprite drawing state.
+	std::int32_t DrawOffsetX = 0;
+	std::int32_t DrawOffsetY = 0;
+	std::uint8_t FlipRows = 0;
+	std::uint8_t FlipColumns = 0;
+	std::uint8_t TintPreset = 0; // 0..8
+	std::uint8_t StripEffect = 0;
+	std::int32_t StripSpread = 0;
+	std::int32_t StripCount = 0;
+	std::uint8_t StripKind = 0;
+	std::uint8_t StripMode = 0;
+	std::uint8_t GhostB = 0;
+	std::uint8_t FightGhost = 0;
+	std::uint8_t HighlightOwn = 0;
+	std::uint8_t OverlayOnly = 0;
+	std::uint8_t ScaleStateByte = 0;
+	std::uint8_t Direction = 0; // 0..7 within a group
+	std::uint8_t SkillMotionOn = 0;
+	std::uint8_t SkillMotion = 0;
+	std::uint8_t FightCounter = 0;
+	std::uint8_t FightDrawOverride = 0;
+
+	// Pictures and lights, owned.
+	std::int32_t PicHpBar = -1;
+	std::int32_t PicHpRail = -1;
+	std::int32_t PicSpBar = -1;
+	std::int32_t PicSpRail = -1;
+	std::unique_ptr<TMAlphaLight> LightR;
+	std::unique_ptr<TMAlphaLight> LightL;
+	std::array<std::unique_ptr<TMLight>, 4> SpareLights;
+
+	// Timing values set at creation.
+	std::uint32_t CreatedTick = 0;
+	std::uint32_t SpareTick = 0;
+	double SpareTickValue = 0;
+	double CreatedAt = 0;
+
+	// ---- Looks, motions, worn items and drawing: members added by that work go below. ----
+	// Fills the character from a world record: identity, look slots, equipment, look
+	// digits (the record's slot-6 item tints the record first) and the arena fields.
+	void LoadWorldPlayerLook(TWorldPlayer &record);
+	// How an item is drawn on this character: 0 plainly, 1 or 6 over its own part, 2
+	// over the body.
+	std::uint8_t WeaponStyle(std::uint16_t ItemId) const;
+
+	std::uint8_t Loaded = 0;
+	std::uint16_t ServerNumber = 0;
+	std::uint8_t ProfileByte = 0;
+	std::uint8_t SecondCareer = 0;
+	std::uint8_t CopyByteA = 0;
+	std::uint8_t CopyByteB = 0;
+	std::uint8_t PictureKind = 0;
+	std::uint8_t HairNo = 0;
+	std::uint16_t FigureNo = 0;
+	std::string LabelText; // at most 13 bytes
+	std::string LabelTextB;
+	std::uint16_t ArenaNumber = 0;
+	std::uint8_t ArenaRank = 0;
+	std::uint8_t ArenaFlag = 0;
+
+	// Motions and one-shot actions: Motion is the code drawn, ActionCode the first code of
+	// its group, the rest of the code the facing.
+	static bool IsEightWayAction(std::uint8_t Code);
+	// Sets the action and keeps the facing, turned between eight and two facings.
+	void SetMotion(std::uint8_t Action);
+	// Seated codes of a transformed figure without seated facings fall on the diagonals.
+	std::uint8_t ShapeSitMotion(std::uint8_t Code) const;
+	// Starts a one-shot action (Variant 255: none); the local player tells the server.
+	void StartAction(std::uint8_t Action, std::uint8_t Variant);
+	void SetSpeed(double speed) { Speed = speed; }
+	// Turns towards a map point within the current group (eight-way or diagonal only).
+	void FacePoint(std::int32_t X, std::int32_t Y);
+	void FaceDiagonalPoint(std::int32_t X, std::int32_t Y);
+	// Expression icons over the head: started by code, drawn and advanced each frame.
+	void ShowEmote(std::uint8_t Code);
+	void DrawEmote(std::uint16_t *DestBits);
+	// Where the emote of the current code is drawn, from the base point.
+	static void EmoteOffset(std::uint8_t Code, std::int32_t &dx, std::int32_t &dy);
+
+	std::uint8_t Facing = 0; // kept for figures drawn as one NPC picture
+	std::uint8_t PoseVariant = 0;
+	std::uint8_t HeldPoseVariant = 255; // 255: none
+	std::uint8_t PartnerMotionOut = 0;
+	std::uint8_t PoseHeld = 0;
+	std::uint8_t ShownMotion = 0;
+	std::uint16_t RidingFlag = 0; // a ridden copy or a piece of furniture is in use
+	std::uint8_t FighterState = 0;
+	std::uint8_t EmoteCode = 0; // 0 none
+	std::uint8_t EmoteFrame = 0;
+	std::uint8_t EmotePlays = 0;
+	std::int32_t EmotePicture = -1;
+	double EmoteTime = 0;
+	std::uint8_t EmoteExtra = 0;
+	std::uint8_t EmoteLowered = 0;
+	std::uint16_t LabelHeight = 0;
+
+	// Puts an item instance into a slot: equipment of kinds 11..16 and 18 by kind, kind 17
+	// into a named slot 7..11, look items by kind 0..6 (tinting the look digits). Report:
+	// tell the notice box what the change did.
+	void SetEquipItem(const TEquip &item, bool report);
+	void SetEquipItemInSlot(const TEquip &item, bool report, std::size_t slot);
+	void SetLookItem(const TEquip &item, bool report);
+	// Exchanges two equipment slots' instances; AttrG, AttrH and the positions stay.
+	void SwapEquipSlots(std::size_t a, std::size_t b);
+	// The body type a worn item is drawn for: a player's own, an NPC-based figure's model.
+	int LookBodyType() const;
+
+	// Starts a named overlay effect ("LevelUP"); the overlay pass draws and ends it.
+	void StartEffect(std::string_view EffectName, std::int32_t Param)
+	{
+		OverlayEffect = EffectName;
+		OverlayEffectParam = Param;
+	}
+	std::string OverlayEffect;
+	std::int32_t OverlayEffectParam = 0;
+
+	// One row of the battle HP bar: its offset below the bar's top and the fill's width of
+	// the 40 pixels (the frame is drawn whole).
+	struct HpBarRow {
+		std::int32_t Dy = 0;
+		std::int32_t FillWidth = 0;
+	};
+	// The rows for an HP of a maximum shown in Layers layers (0: one plain row).
+	static std::vector<HpBarRow> HpBarRows(std::int32_t hp, std::int32_t max, std::uint8_t Layers);
+	// Draws the HP bar at the character's feet, moved by the battle field's offset.
+	void DrawHpBar(std::int32_t DX, std::int32_t DY, std::uint16_t *DestBits) const;
+	std::uint8_t HpBarLayers = 0;
+	std::int32_t HpBarLift = 0;
+	std::uint8_t HpBarLiftOn = 0;
+	std::uint16_t HpBarHeight = 0;
+	std::uint16_t HpBarRaise = 0;
+	std::uint8_t DrawMode = 0;
+
+	// Turns the character to a screen point without walking and restarts its action.
+	void TurnToScreenPoint(std::int32_t x, std::int32_t y);
+
+	// Accessories in equipment slots 7..11 that the stat formulas leave out: the same one
+	// worn in an earlier slot, or a higher grade of its category worn in another slot.
+	bool IsRepeatedAccessory(std::size_t slot) const;
+	bool IsOutrankedAccessory(std::size_t slot) const;
+	// The first of slots 7..11 holding the item, 0 when none or the item is unknown.
+	std::size_t FindAccessorySlot(std::uint16_t ItemId) const;
+	// The extra walking speed (pixels per ms) the character's mount gives.
+	double MountSpeedBonus() const;
+	static std::int32_t MountFrameInterval(std::uint16_t FigureNo, std::uint8_t Kind);
+	static std::int32_t SpecialPictureCode() { return -1; }
+	static bool DrawHookPasses() { return true; }
+	bool IsOrdinaryId() const { return Id < 38001 || Id > 38006; }
+	// Tells the notice box what putting on (mode 1) or taking off (mode 2) an item did to
+	// the seven fighting attributes, against the values saved before the change.
+	void ReportEquipChange(std::uint16_t ItemId, std::uint8_t Mode, bool ToStore) const;
+
+	// The seven attributes the equipment report compares, kept up to date by the server.
+	std::int32_t MagicAttack = 0;
+	std::int32_t MagicDefence = 0;
+	std::int32_t Attack = 0;
+	std::int32_t Defence = 0;
+	std::int32_t SpeedValue = 0;
+	std::int32_t RideNo = 0; // the ride record of a riding pet: number, NPC, kind
+	std::uint32_t RideNpc = 0;
+	std::uint8_t RideKind = 0;
+	// ---- End of looks members. ----
+};
+
+} // namespace orvel

@@ -1,0 +1,157 @@
+// Worn items of characters: putting an instance into an equipment or look slot with its
+// icon and tint, swapping equipment slots, and the report rule.
+#include <cstdint>
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "actors/LookItemRules.h"
+#include "data/DataTables.h"
+
+namespace orvel {
+
+namespace {
+
+bool IsPlayerKind(std::uint8_t kind) { return kind == KindLocalPlayer || kind == KindOtherPlayer; }
+bool IsPartnerKind(std::uint8_t kind) { return kind == KindFollower || kind == 24; }
+
+std::uint8_t KindOfItem(std::uint16_t id) { return FItem != nullptr ? FItem->GetItemKind(id) : 0; }
+
+// The icon of a slot: its look item's when it has one, for the local player's body.
+std::int32_t SlotIcon(const TEquip &slot)
+{
+	const std::uint16_t shown = slot.ModelItemId != 0 ? slot.ModelItemId : slot.ItemId;
+	return ItemIconPictureIndex(LookItemTables { FItem, &CachePictures() }, shown, 0);
+}
+
+void StoreInstance(TEquip &slot, const TEquip &item, bool withExtras)
+{
+	slot.ItemId = item.ItemId;
+	slot.Damage = item.Damage;
+	slot.AttrA = item.AttrA;
+	slot.ForgeLevel = item.ForgeLevel;
+	slot.SocketItemId = item.SocketItemId;
+	slot.ExpireTime = item.ExpireTime;
+	slot.PlusLevel = item.PlusLevel;
+	slot.AttrD = item.AttrD;
+	slot.ModelItemId = item.ModelItemId;
+	if (withExtras) {
+		slot.AttrE = item.AttrE;
+		slot.AttrF = item.AttrF;
+		slot.AttrG = item.AttrG;
+		slot.AttrH = item.AttrH;
+	}
+	slot.PicIndex = SlotIcon(slot);
+}
+
+std::uint8_t NpcModelOf(std::uint32_t id)
+{
+	return FNpc != nullptr && id <= 65535 ? FNpc->GetNpcModel(static_cast<std::uint16_t>(id)) : 0;
+}
+
+bool IsNpcClass4Or5(std::uint32_t id)
+{
+	if (FNpc == nullptr || id > 65535) return false;
+	const std::uint16_t cls = FNpc->GetNpcRecord(static_cast<std::uint16_t>(id)).ClassCode;
+	return cls >= 4000 && cls <= 5999;
+}
+
+void TintLook(
+    LookDigits &look, std::uint16_t source, int body, std::uint32_t firstMode, std::uint32_t lastMode, std::int8_t part)
+{
+	const auto codes = ItemLookCodes(FItem, source, body);
+	for (std::uint32_t mode = firstMode; mode <= lastMode; ++mode)
+		SeparatePatt(look, codes[mode - 1], mode, part);
+}
+
+// No report for an item bound to this character while the status window is shut (the
+// window is not built yet, so it counts as shut).
+void ApplyReportRule(const THuman &h, std::uint16_t itemId, bool report)
+{
+	if (FItem == nullptr) return;
+	const std::uint16_t bound = FItem->GetItemRecord(itemId).NpcWord;
+	if (bound != 0 && bound == h.Id) return;
+	if (report) h.ReportEquipChange(itemId, 1, false);
+}
+
+} // namespace
+
+int THuman::LookBodyType() const { return IsPlayerKind(Kind) ? BodyType : NpcModelOf(Id); }
+
+void THuman::SetEquipItem(const TEquip &item, bool report)
+{
+	if (FItem == nullptr || FItem->IndexOfId(item.ItemId) == 0) return;
+	const std::uint8_t kind = KindOfItem(item.ItemId);
+	std::size_t slot = 0;
+	if (kind >= 11 && kind <= 16)
+		slot = kind - 10u;
+	else if (kind == 18)
+		slot = 12;
+	else
+		return;
+	StoreInstance(EquipSlotAt(slot), item, false);
+	ApplyReportRule(*this, item.ItemId, report);
+}
+
+void THuman::SetEquipItemInSlot(const TEquip &item, bool report, std::size_t slot)
+{
+	if (slot >= EquipSlotCount || KindOfItem(item.ItemId) != 17) return;
+	StoreInstance(EquipSlotAt(slot), item, true);
+	ApplyReportRule(*this, item.ItemId, report);
+}
+
+void THuman::SetLookItem(const TEquip &item, bool report)
+{
+	const std::uint8_t k = KindOfItem(item.ItemId);
+	if (k >= LookSlotCount) return;
+	TEquip &slot = LookSlotAt(k);
+	StoreInstance(slot, item, true);
+
+	const int b = LookBodyType();
+	const std::uint16_t look = LookIdWithItem(FItem, b, slot.ItemId, slot.ModelItemId);
+	const TEquip &back = LookSlotAt(6);
+	const std::uint16_t backLook = LookIdWithItem(FItem, b, back.ItemId, back.ModelItemId);
+	const std::uint16_t i = look != 0 ? look : (slot.ModelItemId != 0 ? slot.ModelItemId : slot.ItemId);
+	std::int8_t part = static_cast<std::int8_t>(k);
+	std::uint16_t source = i;
+	if (WeaponStyle(look) == 2)
+		part = 2;
+	else if (WeaponStyle(backLook) == k && backLook != 0)
+		source = backLook;
+
+	if (IsPlayerKind(Kind) && BodyType != 0) {
+		TintLook(PartColour2, source, BodyType, 1, 4, part);
+	} else if (IsPartnerKind(Kind)) {
+		const std::uint8_t m = NpcModelOf(Id);
+		if (m != 0 && IsNpcClass4Or5(Id)) TintLook(PartColour2, source, m, 1, 4, part);
+		if (m != 0) TintLook(PartColour2, i, m, 4, 4, static_cast<std::int8_t>(k));
+	}
+	ApplyReportRule(*this, item.ItemId, report);
+}
+
+void THuman::SwapEquipSlots(std::size_t a, std::size_t b)
+{
+	TEquip &x = EquipSlotAt(a);
+	TEquip &y = EquipSlotAt(b);
+	const auto swapField = [](auto &p, auto &q) {
+		auto t = p;
+		p = q;
+		q = t;
+	};
+	swapField(x.ItemId, y.ItemId);
+	swapField(x.Damage, y.Damage);
+	swapField(x.AttrA, y.AttrA);
+	swapField(x.ForgeLevel, y.ForgeLevel);
+	swapField(x.SocketItemId, y.SocketItemId);
+	swapField(x.ExpireTime, y.ExpireTime);
+	swapField(x.PlusLevel, y.PlusLevel);
+	swapField(x.AttrD, y.AttrD);
+	swapField(x.ModelItemId, y.ModelItemId);
+	swapField(x.PicIndex, y.PicIndex);
+	swapField(x.AttrE, y.AttrE);
+	swapField(x.AttrF, y.AttrF);
+}
+
+} // namespace orvel

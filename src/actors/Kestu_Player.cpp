@@ -1,0 +1,175 @@
+// Construction and destruction of the player classes, followers, map NPCs and their ground
+// objects (characters subsystem).
+#include "actors/Kestu_Player.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
+#include "world/Kestu_Light.h"
+#include "world/Kestu_Light_Effects.h"
+
+namespace orvel {
+
+namespace {
+
+template <typename Table> auto &PlayerCheckedAt(Table &table, std::size_t index, const char *what)
+{
+	if (index >= table.size()) throw std::out_of_range(std::string(what) + " index " + std::to_string(index));
+	return table[index];
+}
+
+} // namespace
+
+TFollowNpc::TFollowNpc(std::int32_t mapObjectCode, std::int32_t ownerCode)
+    : THuman(mapObjectCode)
+    , OwnerCode(ownerCode)
+{
+	Kind = KindFollower;
+}
+
+TGdItemNpc::TGdItemNpc(std::int32_t mapObjectCode)
+    : NpcIndex(mapObjectCode >= 1501 ? mapObjectCode - 1500 : mapObjectCode)
+{
+}
+
+void TGdItemNpc::UpdateScreenPos(std::int32_t viewLeft, std::int32_t viewTop)
+{
+	ScreenPosX = GroundMapX - viewLeft;
+	ScreenPosY = GroundMapY - viewTop;
+}
+
+TMapNpc::TMapNpc(std::int32_t mapObjectCode)
+    : THuman(mapObjectCode)
+    , GroundItem(std::make_unique<TGdItemNpc>(mapObjectCode))
+{
+	Kind = KindMapNpc;
+}
+
+TMapNpc::~TMapNpc() = default;
+
+TBasePlayer::TBasePlayer(std::int32_t mapObjectCode)
+    : THuman(mapObjectCode)
+{
+	FigureHeight = 90;
+	StandHeight = 80;
+	BannerTick = platform::TickCount();
+	PartColour2.fill(4);
+	AuxFigure = std::make_unique<THuman>(-2);
+	ClearBubble();
+	Feather = std::make_unique<TGodFeather>();
+	PlayerLight = std::make_unique<TMLight>();
+}
+
+TBasePlayer::~TBasePlayer() { StopLightShow(); }
+
+void TBasePlayer::UpdateActivePartner() { }
+void TBasePlayer::CloseStallB() { }
+void TBasePlayer::CloseStall() { }
+void TBasePlayer::CloseStallC() { }
+
+void TBasePlayer::ClearBubble()
+{
+	BubbleWidth = 0;
+	BubbleHeight = 0;
+	BubbleTick = 0;
+	BubbleShownMs = 0;
+	BubbleText.clear();
+}
+
+void TBasePlayer::StopLightShow()
+{
+	for (auto &light : ShowLight)
+		light.reset();
+	LightStage.fill(0);
+	LightParam.fill(0);
+}
+
+TFollowNpc &TBasePlayer::PartnerAt(std::size_t slot)
+{
+	auto &partner = PlayerCheckedAt(PartnerSlot, slot, "partner slot");
+	if (!partner) throw std::out_of_range("partner slot " + std::to_string(slot) + " empty");
+	return *partner;
+}
+
+const TFollowNpc &TBasePlayer::PartnerAt(std::size_t slot) const
+{
+	const auto &partner = PlayerCheckedAt(PartnerSlot, slot, "partner slot");
+	if (!partner) throw std::out_of_range("partner slot " + std::to_string(slot) + " empty");
+	return *partner;
+}
+
+TeamMemberRef &TBasePlayer::TeamMemberAt(std::size_t member)
+{
+	if (member < 1) throw std::out_of_range("team member 0");
+	return PlayerCheckedAt(TeamMember, member - 1, "team member");
+}
+
+RoutePoint &TBasePlayer::TrailAt(std::size_t index) { return PlayerCheckedAt(Trail, index, "trail point"); }
+
+TPlayers::TPlayers(std::int32_t slot)
+    : TBasePlayer(slot)
+{
+	Kind = KindOtherPlayer;
+	EndMotion = 12;
+	for (auto &partner : PartnerSlot)
+		partner = std::make_unique<TFollowNpc>(-1, slot);
+}
+
+void TPlayers::Update() { THuman::Update(); }
+
+void TPlayers::Clicked() { }
+
+Fivra_TTrafficTool::Fivra_TTrafficTool(std::int32_t mapObjectCode)
+    : TBasePlayer(mapObjectCode)
+    , VehicleLight(std::make_unique<TLight>())
+{
+	Kind = KindVehicle;
+}
+
+Fivra_TTrafficTool::~Fivra_TTrafficTool() = default;
+
+TPlayer::TPlayer()
+    : TBasePlayer(0)
+{
+	Kind = KindLocalPlayer;
+	for (std::size_t i = 0; i < PartnerSlot.size(); ++i)
+		PartnerSlot[i] = std::make_unique<TFollowNpc>(3449 + static_cast<std::int32_t>(i), 0);
+	DefendSmoke = std::make_unique<TDefendSmoke>();
+	ResetState();
+}
+
+TPlayer::~TPlayer() = default;
+
+void TPlayer::Draw() { }
+
+void TPlayer::EndAction()
+{
+	if (ActionLock == 0) return;
+	THuman::EndAction();
+	if (net::FConnect != nullptr) net::FConnect->SendMessage(32, 3, 0);
+}
+
+void TPlayer::CloseStall() { TBasePlayer::CloseStall(); }
+
+void TPlayer::ResetState()
+{
+	StopCode = 0;
+	TransportPending = 0;
+	CityRouteFlag = 0;
+	RouteReportFlag = 0;
+	HousePoseFlag = 0;
+	RemoteControl = 0;
+	InStoryScene = 0;
+	NpcTalkLock = 0;
+	SpecialActionOn = 0;
+	PartnerGreeted = 0;
+	NpcWalkTarget = 0;
+	ItemUseWait = 0;
+	TimedStatBonus = 0;
+	if (PlayerLight) PlayerLight->Reset();
+	ResetAt = platform::Now();
+}
+
+} // namespace orvel

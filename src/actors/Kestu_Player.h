@@ -1,0 +1,302 @@
+// The descendants of THuman (characters subsystem): the player base TBasePlayer with its
+// partners, team, stall and balloon fields and lights; the other players TPlayers; the
+// local player TPlayer, one instance in the global Player; the followers TFollowNpc; the
+// map NPCs TMapNpc with their clickable ground objects TGdItemNpc; and the vehicle
+// Fivra_TTrafficTool. Owned objects are freed with their character.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "actors/Kestu_Human.h"
+
+namespace orvel {
+
+namespace net {
+class BodyReader;
+}
+
+class TLight;
+class TGodFeather;
+class TDefendSmoke;
+
+// A follower: a partner or pet that follows a player (kind 4).
+class TFollowNpc : public THuman {
+public:
+	// ownerCode: the owning player's object code (0 for the local player's partners).
+	TFollowNpc(std::int32_t mapObjectCode, std::int32_t ownerCode);
+
+	std::int32_t OwnerCode = 0;
+	std::uint8_t Returning = 0;
+	std::uint8_t Ridden = 0; // its owner rides it
+	std::uint32_t OwnerId = 0;
+	std::uint8_t PartnerNo = 0;
+	std::uint8_t FollowerAttr64 = 0;
+	std::uint8_t SpareA = 0;
+	std::uint8_t SpareB = 0;
+
+	// ---- Looks members of followers go below. ----
+	std::array<std::uint8_t, 7> SkillLearned {}; // the NPC record's skills 1..6 learned
+	std::uint8_t StallMark = 0;
+	std::int32_t StallPrice = 0;
+	// ---- End of looks members. ----
+};
+
+// The clickable ground object of a map NPC.
+class TGdItemNpc {
+public:
+	explicit TGdItemNpc(std::int32_t mapObjectCode);
+
+	// Places the item's picture at a map point; nothing when the item table does not know it.
+	void SetItem(std::uint16_t itemId, std::int32_t mapX, std::int32_t mapY);
+	// The screen position from the map position and the view.
+	void UpdateScreenPos(std::int32_t viewLeft, std::int32_t viewTop);
+
+	std::int32_t NpcIndex = 0;
+	std::uint16_t ItemId = 0;
+	std::string PictureName;
+	std::int32_t ScreenPosX = 0;
+	std::int32_t ScreenPosY = 0;
+	std::int32_t GroundMapX = 0;
+	std::int32_t GroundMapY = 0;
+	std::uint8_t AnchorX = 0;
+	std::uint8_t AnchorY = 0;
+};
+
+// An NPC of the current map (kind 3), object code 1500 + slot.
+class TMapNpc : public THuman {
+public:
+	explicit TMapNpc(std::int32_t mapObjectCode);
+	~TMapNpc() override;
+
+	std::uint8_t WalkMode = 0; // 1..6
+	std::uint8_t Held = 0;
+	std::uint8_t SceneFlag = 0;
+	std::uint8_t GroundPictureMode = 0;
+	std::uint16_t GroundPicture = 0;
+	std::unique_ptr<TGdItemNpc> GroundItem;
+};
+
+struct TeamMemberRef {
+	std::uint32_t Id = 0;
+	std::int32_t Slot = 0; // in Players
+};
+
+// A player character: partners, team, stalls, the speech balloon and the lights.
+class TBasePlayer : public THuman {
+public:
+	static constexpr std::size_t PartnerSlotCount = 11; // 0..10
+	static constexpr std::size_t TrailPointCount = 11;
+
+	explicit TBasePlayer(std::int32_t mapObjectCode);
+	~TBasePlayer() override;
+
+	// Virtual operations after THuman's, in their fixed order.
+	virtual void UpdateActivePartner();
+	virtual void CloseStallB();
+	virtual void CloseStall();
+	virtual void CloseStallC();
+
+	void ClearBubble();
+	void StopLightShow();
+
+	TFollowNpc &PartnerAt(std::size_t slot);
+	const TFollowNpc &PartnerAt(std::size_t slot) const;
+	TeamMemberRef &TeamMemberAt(std::size_t member); // 1..3
+	RoutePoint &TrailAt(std::size_t index);
+
+	std::array<std::unique_ptr<TFollowNpc>, PartnerSlotCount> PartnerSlot;
+	std::uint8_t PartnerCount = 0;
+	std::uint8_t ActivePartner = 0;
+	std::uint32_t ActivePartnerId = 0;
+	std::array<TeamMemberRef, 3> TeamMember {}; // members 1..3
+	std::uint8_t TeamMemberCount = 0;
+	std::unique_ptr<TLight> AppearLight;
+	std::unique_ptr<THuman> AuxFigure;
+	std::uint8_t ItemStallOpen = 0;
+	std::uint8_t PetStallOpen = 0;
+	std::uint8_t UtensilStallOpen = 0;
+	std::string StallTitle; // at most 14 bytes
+	std::int32_t StallPicture = -1;
+	std::uint8_t StallKind = 0;
+	std::uint8_t StallSign = 0;
+	std::uint16_t BubbleWidth = 0;
+	std::uint16_t BubbleHeight = 0;
+	std::uint32_t BubbleTick = 0;
+	std::uint32_t BubbleShownMs = 0;
+	std::string BubbleText;
+	std::uint32_t TeamLeaderId = 0;
+	std::array<RoutePoint, TrailPointCount> Trail {}; // newest first
+	std::array<std::unique_ptr<TLight>, 4> ShowLight;
+	std::array<std::uint8_t, 4> LightStage {};
+	std::array<std::uint8_t, 4> LightParam {};
+	std::uint8_t PartnersSuppressed = 0;
+	std::uint8_t HouseArea = 0;
+	std::unique_ptr<TGodFeather> Feather;
+	std::unique_ptr<TMLight> PlayerLight;
+	std::unique_ptr<TFollowNpc> RidePet;
+	std::uint32_t BannerTick = 0;
+	std::int32_t GuildIndex = -1;
+
+	// ---- Looks members of players go below. ----
+	// ---- End of looks members. ----
+};
+
+// Another player on the map (kind 2), object code = slot 1..1500.
+class TPlayers : public TBasePlayer {
+public:
+	explicit TPlayers(std::int32_t slot);
+
+	void Update() override;
+	void Clicked() override;
+
+	std::uint8_t SpareByte = 0;
+	std::uint16_t SpareWord = 0;
+
+	// ---- Looks members of other players go below. ----
+	// ---- End of looks members. ----
+};
+
+// A vehicle standing or moving on the map (kind 19).
+class Fivra_TTrafficTool : public TBasePlayer {
+public:
+	explicit Fivra_TTrafficTool(std::int32_t mapObjectCode);
+	~Fivra_TTrafficTool() override;
+
+	std::unique_ptr<TLight> VehicleLight;
+	std::uint8_t VehicleShown = 0;
+};
+
+// The local player (kind 1), object code 0, one instance in the global Player.
+class TPlayer : public TBasePlayer {
+public:
+	static constexpr std::size_t ValuePairCount = 11;
+
+	TPlayer();
+	~TPlayer() override;
+
+	void Draw() override;
+	void EndAction() override;
+	void CloseStall() override;
+
+	// Clears the per-visit state; the constructor and each world entry call it.
+	void ResetState();
+	// Stops walking where the player stands and keeps the code of why.
+	void StopWalking(std::uint8_t code);
+
+	// The state other subsystems read.
+	std::uint16_t MapNo = 0;
+	std::uint16_t SecondMapNo = 0;
+	std::uint8_t StopCode = 0;
+	std::uint8_t GuideBookOpen = 0;
+	std::uint32_t CraftingPartnerId = 0;
+	std::uint8_t TransportPending = 0;
+	std::int32_t TransportCellX = 0;
+	std::int32_t TransportCellY = 0;
+	std::uint16_t SittingUtensil = 0; // furniture 1..130, 0 none
+	std::uint8_t CityRouteFlag = 0;
+	std::uint8_t RouteReportFlag = 0;
+	std::uint8_t HousePoseFlag = 0;
+	std::uint8_t RemoteControl = 0;
+	std::uint8_t InStoryScene = 0;
+	std::uint8_t NpcTalkLock = 0;
+	std::uint8_t SpecialActionOn = 0;
+	std::uint8_t PartnerGreeted = 0;
+	std::uint32_t NpcWalkTarget = 0;
+	std::uint8_t ItemUseWait = 0;
+	std::int32_t TimedStatBonus = 0;
+	std::uint8_t WelcomeFlag = 0; // the welcome line is due
+	std::uint8_t Idle = 0; // no input for a while: the idle emote was used
+	std::uint8_t Translucent = 0;
+	std::uint8_t UpsideDown = 0;
+	std::int32_t TestValue = 0;
+	std::uint8_t TestByte = 0;
+	std::array<std::int32_t, ValuePairCount> ValuePairs {};
+	std::uint32_t AccountNo = 0;
+	std::string AccountText;
+	std::string CodeText; // the second code kept while logged in
+	std::int32_t LastSentTargetX = 0; // the walk target last reported to the server
+	std::int32_t LastSentTargetY = 0;
+	double ResetAt = 0;
+	std::unique_ptr<TDefendSmoke> DefendSmoke;
+
+	// ---- Looks members of the local player go below. ----
+	std::uint8_t FullLabelHeight = 0; // emotes over the whole label height
+	std::uint8_t SeatFlag = 0; // a seated action landed on a house seat
+	std::uint8_t UsedUtensilValue = 0;
+
+	// Gold in hand and in the bank, each at most 9,999,999; a change past the cap or
+	// below 0 is refused (false) and changes nothing.
+	static constexpr std::int32_t MaxGold = 9999999;
+	bool AddGold(std::int32_t n);
+	bool SubGold(std::int32_t n);
+	bool AddBankGold(std::int32_t n);
+	bool SubBankGold(std::int32_t n);
+	// The money notices show only while neither money window is open.
+	bool MayShowMoneyNotice() const;
+	std::int32_t Gold = 0;
+	std::int32_t BankGold = 0;
+
+	// Progress marks: a list of up to 200 marks with counts (entries 1..200, number 0 a
+	// free entry) and 4,000 one-bit flags (bytes 1..500).
+	static constexpr std::size_t MarkEntryCount = 200;
+	static constexpr std::size_t MarkFlagBytes = 500;
+	struct MarkEntry {
+		std::uint16_t Number = 0;
+		std::uint8_t Count = 0;
+	};
+	std::uint16_t IndexOfMark(std::uint16_t Number) const;
+	std::uint8_t MarkCount(std::uint16_t Number) const;
+	std::uint16_t FreeMarkEntry() const;
+	std::uint16_t AddMarkCount(std::uint16_t Number, std::uint8_t N);
+	std::uint16_t SubMarkCount(std::uint16_t Number, std::uint8_t N);
+	std::uint16_t DeleteMark(std::uint16_t Number);
+	// Flag numbers 1..4000; 0 reads clear, past 4,000 is a range error (std::out_of_range).
+	std::uint8_t GetMarkFlag(std::uint16_t FlagNumber) const;
+	void SetMarkFlag(std::uint16_t FlagNumber, std::uint8_t Value);
+	bool IsMark13001Set() const;
+	// Asks the server for the story mark of the active partner once (24/6).
+	bool ClaimPartnerStoryMark();
+	// The whole records of 24/6 and 24/7 (the body after the sub-code).
+	void RevMarkCounts(std::string_view groups);
+	void RevMarkFlagBytes(std::string_view groups);
+	std::array<MarkEntry, MarkEntryCount + 1> MarkEntries {};
+	std::uint16_t MarkEntriesUsed = 0;
+	std::array<std::uint8_t, MarkFlagBytes + 1> MarkFlags {};
+	std::uint8_t MarkListChanged = 0;
+	std::uint8_t MarkFlagsChanged = 0;
+
+	// Skills: the learned-skill table (5 bytes per skill number 0..500, the first the
+	// learned level) and the skills worn items grant.
+	std::uint16_t SkillNoIfLearned(std::uint16_t SkillId) const;
+	// The level of a skill equipment grants to the player (slot 0) or a partner (1..10).
+	std::uint8_t EquipSkillLevel(std::size_t PartnerSlot, std::uint16_t SkillId) const;
+	bool KnowsSkill14023() const { return SkillNoIfLearned(14023) != 0; }
+	static bool IsPkBlockedHere() { return false; }
+	// A pair of accessories (25120/25160 with 25208, 25121/25161 with 25207) is complete
+	// on the player (partner slot 0) or a partner.
+	bool IsAccessoryPairComplete(std::size_t PartnerSlot, std::size_t slot) const;
+	std::size_t FindPartnerAccessorySlot(std::size_t PartnerSlot, std::uint16_t ItemId) const;
+	void ClearPartnerEquip(std::size_t PartnerSlot, std::size_t slot);
+	void ClearPartnerLook(std::size_t PartnerSlot, std::size_t slot);
+	// Tells the notice box the bonus the active partner's accessory gives with its back item.
+	void ReportPartnerAccessoryBonus(std::size_t PartnerNo, std::uint16_t ItemId, std::uint8_t Mode) const;
+	std::array<std::array<std::uint8_t, 5>, 501> LearnedSkills {};
+
+	// The attribute record of 5/3, stored whole; a body cut short keeps what it reached.
+	void RevAttributes(net::BodyReader &body);
+	// Attribute values by code for the codes the character holds no field of.
+	std::array<std::int32_t, 256> AttrValues {};
+	std::uint32_t Experience = 0;
+	std::uint32_t GuildId = 0;
+	std::uint8_t AutoHealPills = 0;
+	std::int32_t PiggyBankAmount = 0;
+	// Releases the partner that follows the player (19/2).
+	void ReleaseActivePartner();
+	// ---- End of looks members. ----
+};
+
+} // namespace orvel

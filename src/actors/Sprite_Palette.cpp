@@ -1,0 +1,202 @@
+// Sprite palette recolouring and the 16-bit colour table (characters subsystem).
+#include "actors/Sprite_Palette.h"
+
+#include <algorithm>
+
+#include "actors/Kestu_Human.h"
+#include "actors/NpcFigure.h"
+#include "actors/Trole_show.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TFNpc.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::array<std::array<std::int32_t, 3>, 9> TintPresets { {
+	{ 0, 0, 0 },
+	{ 125, -25, -25 },
+	{ -75, 50, -75 },
+	{ -100, 0, 75 },
+	{ 50, 50, -100 },
+	{ -25, -25, 75 },
+	{ -100, 25, 50 },
+	{ 75, 75, 75 },
+	{ -100, -100, -100 },
+} };
+
+void PaletteSetEntry(SpritePalette &palette, std::size_t entry, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+	palette[entry * 4] = blue;
+	palette[entry * 4 + 1] = green;
+	palette[entry * 4 + 2] = red;
+}
+
+void PaletteApplyTriple(
+    SpritePalette &palette, std::int32_t first, const std::array<std::uint8_t, 45> &digits, std::size_t digit)
+{
+	AdjustPaletteRange(palette, first, first + 15, (digits[digit] - 4) * 25, (digits[digit + 1] - 4) * 25,
+	    (digits[digit + 2] - 4) * 25);
+}
+
+void PaletteWriteGroup(std::array<std::uint8_t, 45> &digits, std::int32_t group, std::size_t at)
+{
+	digits[at] = static_cast<std::uint8_t>(group / 100 % 10);
+	digits[at + 1] = static_cast<std::uint8_t>(group / 10 % 10);
+	digits[at + 2] = static_cast<std::uint8_t>(group % 10);
+}
+
+} // namespace
+
+void AdjustPaletteRange(SpritePalette &palette, std::int32_t first, std::int32_t last, std::int32_t deltaRed,
+    std::int32_t deltaGreen, std::int32_t deltaBlue)
+{
+	first = std::max(first, 0);
+	last = std::min(last, 255);
+	for (std::int32_t i = first; i <= last; ++i) {
+		std::uint8_t *entry = &palette[static_cast<std::size_t>(i) * 4];
+		entry[0] = static_cast<std::uint8_t>(std::clamp(entry[0] + deltaBlue, 5, 250));
+		entry[1] = static_cast<std::uint8_t>(std::clamp(entry[1] + deltaGreen, 5, 250));
+		entry[2] = static_cast<std::uint8_t>(std::clamp(entry[2] + deltaRed, 5, 250));
+	}
+}
+
+void ApplyTintPreset(SpritePalette &palette, std::uint8_t preset)
+{
+	if (preset < 1 || preset > 8) return;
+	const auto &tint = TintPresets[preset];
+	AdjustPaletteRange(palette, 16, 223, tint[0], tint[1], tint[2]);
+}
+
+std::array<std::uint8_t, 45> CopyLookForAction(std::int32_t actionId, const std::array<std::uint8_t, 45> &digits)
+{
+	if (actionId == 6027 || actionId == 9000) {
+		std::array<std::uint8_t, 45> plain {};
+		plain.fill(4);
+		return plain;
+	}
+	return digits;
+}
+
+void FillLookIfEmpty(THuman &character)
+{
+	if (std::all_of(character.PartColour2.begin(), character.PartColour2.end(), [](std::uint8_t d) { return d == 0; }))
+		character.PartColour2.fill(4);
+}
+
+bool KeepsIndex254(std::int32_t actionId)
+{
+	switch (actionId) {
+	case 1159:
+	case 1161:
+	case 1162:
+	case 1163:
+	case 1164:
+	case 1185:
+	case 1186:
+	case 1187:
+	case 1189:
+		return false;
+	default:
+		return true;
+	}
+}
+
+bool SetsWithFewColourRanges(std::string_view name)
+{
+	return name == "004f" || name == "005f" || name == "004CG" || name == "005CG" || name == "004Sh" || name == "005Sh";
+}
+
+void RecolourPalette(Trole_show &set, THuman &character, std::int32_t actionId, bool warmRange)
+{
+	SpritePalette &palette = set.Palette;
+	const bool player = character.Kind == KindLocalPlayer || character.Kind == KindOtherPlayer;
+	if (character.OutlineOnly != 0) {
+		for (std::size_t i = 16; i <= 239; ++i)
+			PaletteSetEntry(palette, i, 0, 255, 0);
+	} else if (player && character.BodyType == 0) {
+		// a player without a body type keeps the file's colours
+	} else if (SetsWithFewColourRanges(set.Name())) {
+		FillLookIfEmpty(character);
+		PaletteApplyTriple(palette, 32, character.PartColour2, 3);
+		PaletteApplyTriple(palette, 48, character.PartColour2, 6);
+		PaletteApplyTriple(palette, 208, character.PartColour2, 39);
+	} else {
+		FillLookIfEmpty(character);
+		std::array<std::uint8_t, 45> digits = CopyLookForAction(actionId, character.PartColour2);
+		// A dyed item or an NPC's worn item brings its own colour pattern.
+		std::uint8_t bodyType = character.BodyType;
+		if (!player && FNpc != nullptr) {
+			const std::uint16_t npc
+			    = character.DisguiseNpc != 0 ? character.DisguiseNpc : static_cast<std::uint16_t>(character.Id);
+			bodyType = FNpc->GetNpcRecord(npc).Model;
+		}
+		const TEquip &slot = character.LookSlotAt(6);
+		const std::uint16_t lookId = slot.ModelItemId != 0 ? slot.ModelItemId : slot.ItemId;
+		if ((bodyType == 3 || bodyType == 4) && lookId != 0 && FItem != nullptr && FItem->IndexOfId(lookId) != 0) {
+			const rItemRec &item = FItem->GetItemRecord(lookId);
+			if (item.BodyPic[bodyType - 1] == actionId) {
+				if (item.LookStyle == 28) {
+					digits.fill(4);
+					SeparateLookDigits(digits, item.LookCodes[3][bodyType - 1], 6, 6);
+				} else if (!player) {
+					digits.fill(4);
+					const bool layoutTwo
+					    = lookId == 25278 || (lookId >= 25284 && lookId <= 25289) || lookId == 25500 || lookId == 25501;
+					const std::uint8_t layout = layoutTwo ? 2 : item.Kind;
+					for (std::uint8_t part = 1; part <= 4; ++part)
+						SeparateLookDigits(digits, item.LookCodes[part - 1][bodyType - 1], part, layout);
+				}
+			}
+		}
+		for (std::size_t t = 0; t < 12; ++t)
+			PaletteApplyTriple(palette, static_cast<std::int32_t>(16 + 16 * t), digits, 3 * t);
+		PaletteApplyTriple(palette, 208, digits, 39);
+		if (warmRange) AdjustPaletteRange(palette, 224, 239, 100, -50, -100);
+	}
+	PaletteSetEntry(palette, 255, 0, 255, 0);
+	if (KeepsIndex254(actionId)) PaletteSetEntry(palette, 254, 0, 255, 0);
+	ApplyTintPreset(palette, character.TintPreset);
+}
+
+void SeparateLookDigits(std::array<std::uint8_t, 45> &digits, std::int32_t code, std::uint8_t part, std::uint8_t layout)
+{
+	const std::int32_t g1 = code / 1000000;
+	const std::int32_t g2 = code / 1000 % 1000;
+	const std::int32_t g3 = code % 1000;
+	if (layout == 1 && part == 1) {
+		PaletteWriteGroup(digits, g1, 0);
+	} else if (layout == 2 && part == 2) {
+		PaletteWriteGroup(digits, g2, 12);
+		PaletteWriteGroup(digits, g3, 15);
+	} else if (layout == 3 && part == 2) {
+		PaletteWriteGroup(digits, g1, 18);
+	} else if (layout == 4 && part == 3) {
+		PaletteWriteGroup(digits, g1, 27);
+		PaletteWriteGroup(digits, g2, 30);
+	} else if (layout == 4 && part == 4) {
+		PaletteWriteGroup(digits, g3, 33);
+	} else if (layout == 6 && part == 6) {
+		PaletteWriteGroup(digits, g3, 33);
+	}
+}
+
+std::array<std::uint16_t, 256> BuildColourTable16(const SpritePalette &palette)
+{
+	std::array<std::uint16_t, 256> table {};
+	for (std::size_t i = 1; i < 256; ++i) {
+		std::uint32_t blue = palette[i * 4];
+		std::uint32_t green = palette[i * 4 + 1];
+		std::uint32_t red = palette[i * 4 + 2];
+		if (red == 0 && blue == 0 && (green == 255 || green == 0)) {
+			if (green == 255) continue; // pure green: transparent
+			green = 4; // pure black stays visible as the darkest green
+		}
+		if (red == 0 && green == 0 && blue == 255) continue; // pure blue: transparent
+		table[i] = static_cast<std::uint16_t>((red >> 3) << 11 | (green >> 2) << 5 | (blue >> 3));
+	}
+	return table;
+}
+
+} // namespace orvel

@@ -1,0 +1,16 @@
+// Worn item instances (characters subsystem).
+#include "actors/TEquip.h"
+
+namespace orvel {
+
+void TEquip::CopyFrom(const TEquip &source)
+{
+	ItemId = source.ItemId;
+	ModelItemId = source.ModelItemId;
+	AttrA = source.AttrA;
+	PlusLevel = source.PlusLevel;
+	AttrD = source.AttrD;
+	PicIndex = source.PicIndex;
+}
+
+} // namespace orvel

@@ -1,0 +1,209 @@
+// The status bar's value drawing routines.
+#include "hud/StatusValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Jarvo_UI_Base.h"
+
+namespace orvel::hud {
+
+namespace {
+
+constexpr std::int32_t kMainDigitGlyphs = 11, kLevelDigitGlyphs = 10, kSeparatorGlyph = 10;
+constexpr TColor kRankHintFill = 0xF98B3D;
+constexpr std::string_view kRankIcons[] = { "", "Icon_Army_rookie", "Icon_Army_Private", "Icon_Army_PFC",
+	"Icon_Army_Corp", "Icon_Army_Sgt", "Icon_Army_1stSgt", "Icon_Army_2ndLt", "Icon_Army_1stLt", "Icon_Army_Capt",
+	"Icon_Army_major", "Icon_Army_major1" };
+constexpr std::string_view kRankNames[] = { "", "Recruit", "Private", "PFC", "Corporal", "Sergeant", "SSG", "2d Lieut",
+	"1t Lieut", "Captain", "Major", "Colonel" };
+
+struct StripCell {
+	std::int32_t width = 0, height = 0;
+};
+
+StripCell CellOf(std::int32_t strip, std::int32_t count)
+{
+	return { UiPicWidth(strip), strip < 0 ? 0 : UiPicHeight(strip) / count };
+}
+
+// The values start after a label: (35, 1) further, the level's (25, 0).
+TPoint AfterLabel(TPoint Pos, bool WithLabel, std::string_view label)
+{
+	if (!WithLabel) return Pos;
+	UiDrawPic(UiPicIndex(label), Pos.X, Pos.Y);
+	return label == "Main_Word_Lv" ? TPoint { Pos.X + 25, Pos.Y } : TPoint { Pos.X + 35, Pos.Y + 1 };
+}
+
+void DrawStatusBar(std::string_view fill, std::int32_t Max, std::int32_t Value, TPoint Pos)
+{
+	const std::int32_t frame = UiPicIndex("Main_Empty"), picture = UiPicIndex(fill);
+	UiDrawPic(frame, Pos.X, Pos.Y);
+	UiDrawPicPart(
+	    picture, Pos.X + 1, Pos.Y + 1, 0, 0, BarFillWidth(Max, Value, UiPicWidth(picture)), UiPicHeight(picture));
+}
+
+} // namespace
+
+std::vector<GlyphPlace> ValueGlyphs(
+    std::int64_t first, std::optional<std::int64_t> second, std::int32_t x, std::int32_t y, std::int32_t pitch)
+{
+	std::vector<GlyphPlace> glyphs;
+	std::int32_t at = x;
+	const auto add = [&](std::int64_t value) {
+		for (const char c : std::to_string(value)) {
+			if (c < '0' || c > '9') return false; // the minus sign ends the call
+			glyphs.push_back({ c - '0', at, y });
+			at += pitch;
+		}
+		return true;
+	};
+	if (!add(first) || !second) return glyphs;
+	glyphs.push_back({ kSeparatorGlyph, at, y });
+	at += pitch;
+	add(*second);
+	return glyphs;
+}
+
+std::int32_t BarFillWidth(std::int32_t max, std::int32_t value, std::int32_t fillWidth)
+{
+	double ratio = max == 0 ? 1.0 : static_cast<double>(value) / max;
+	ratio = std::min(ratio, 1.0);
+	return static_cast<std::int32_t>(std::trunc(fillWidth * ratio));
+}
+
+std::vector<std::string> TextPieces(std::string_view text, std::uint8_t pieceLen)
+{
+	std::vector<std::string> pieces;
+	if (pieceLen == 0) return pieces;
+	for (std::size_t i = 0; i <= text.size() / pieceLen; ++i)
+		pieces.emplace_back(text.substr(std::min(text.size(), i * pieceLen), pieceLen));
+	return pieces;
+}
+
+std::string_view RankName(std::int32_t rank) { return rank >= 1 && rank <= RankCount ? kRankNames[rank] : ""; }
+
+std::optional<double> ExpFraction(const ExpRules *rules, std::uint8_t level, std::uint32_t exp, std::uint8_t expFlag)
+{
+	if (rules == nullptr || level == 255) return std::nullopt;
+	const std::optional<std::uint32_t> base = rules->TotalExpOfLevel(level, expFlag);
+	const std::optional<std::uint32_t> need = rules->ExpOfLevel(static_cast<std::uint8_t>(level + 1), expFlag);
+	if (!base || !need || *need == 0) return std::nullopt;
+	const std::uint32_t reached = exp < *base ? 0 : exp - *base;
+	return std::min(1.0, static_cast<double>(reached) / *need);
+}
+
+void StatusValues::DrawGlyphs(const std::vector<GlyphPlace> &glyphs, std::int32_t strip, std::int32_t count) const
+{
+	const StripCell cell = CellOf(strip, count);
+	for (const GlyphPlace &g : glyphs)
+		UiDrawPicPart(strip, g.x, g.y, 0, g.glyph * cell.height, cell.width, cell.height);
+}
+
+void StatusValues::DrawBar(std::int32_t Max, std::int32_t Value, TPoint Pos) const
+{
+	DrawStatusBar("Main_Hp", Max, Value, Pos);
+}
+
+void StatusValues::DrawSpBar(std::int32_t Max, std::int32_t Value, TPoint Pos) const
+{
+	DrawStatusBar("Main_Sp", Max, Value, Pos);
+}
+
+void StatusValues::DrawPair(
+    std::string_view label, std::int64_t first, std::optional<std::int64_t> second, TPoint Pos, bool WithLabel) const
+{
+	const TPoint at = AfterLabel(Pos, WithLabel, label);
+	const std::int32_t strip = UiPicIndex("Num_MainInfo");
+	DrawGlyphs(ValueGlyphs(first, second, at.X, at.Y, UiPicWidth(strip) - 3), strip, kMainDigitGlyphs);
+}
+
+void StatusValues::DrawValuePairAt(std::int32_t Value, std::int32_t MaxValue, TPoint Pos, bool WithLabel) const
+{
+	DrawPair("Main_Word_Hp", Value, MaxValue, Pos, WithLabel);
+}
+
+void StatusValues::DrawSpPairAt(std::int32_t Value, std::int32_t MaxValue, TPoint Pos, bool WithLabel) const
+{
+	if (Value < 0 || Value > 65535 || MaxValue < 0 || MaxValue > 65535) return; // a range error ends the call
+	DrawPair("Main_Word_Sp", Value, MaxValue, Pos, WithLabel);
+}
+
+void StatusValues::DrawNumberBox(std::int32_t Value, TPoint Pos, bool WithLabel)
+{
+	const TPoint at = AfterLabel(Pos, WithLabel, "Main_Word_Gold");
+	const std::int32_t strip = UiPicIndex("Num_MainInfo");
+	const std::int32_t pitch = UiPicWidth(strip) - 3;
+	const std::vector<GlyphPlace> glyphs = ValueGlyphs(Value, std::nullopt, at.X, at.Y, pitch);
+	DrawGlyphs(glyphs, strip, kMainDigitGlyphs);
+	if (Value < 0) return;
+	const std::int32_t height = CellOf(strip, kMainDigitGlyphs).height;
+	LockIconPos
+	    = { at.X + static_cast<std::int32_t>(glyphs.size()) * pitch + 5, at.Y - ((LockState ? 18 : 16) - height) };
+}
+
+void StatusValues::DrawLevelAt(std::uint8_t Level, TPoint Pos, bool WithLabel) const
+{
+	const TPoint at = AfterLabel(Pos, WithLabel, "Main_Word_Lv");
+	const std::int32_t strip = UiPicIndex("Num_White3_1");
+	DrawGlyphs(ValueGlyphs(Level, std::nullopt, at.X, at.Y, UiPicWidth(strip) - 1), strip, kLevelDigitGlyphs);
+}
+
+void StatusValues::DrawRankIcon(std::int32_t Rank, TPoint Pos, std::int32_t Exploit, std::int32_t HintPlacement,
+    std::int32_t BoxKind, TPoint Pointer) const
+{
+	if (Rank < 1 || Rank > RankCount) return;
+	UiDrawPic(UiPicIndex(kRankIcons[Rank]), Pos.X, Pos.Y);
+	const std::int32_t box = BoxKind == 0 ? 16 : 18;
+	if (Pointer.X < Pos.X || Pointer.X >= Pos.X + box || Pointer.Y < Pos.Y || Pointer.Y >= Pos.Y + box) return;
+	const TPoint origin = HintPlacement == 1 ? TPoint { Pos.X, Pos.Y - 20 }
+	    : HintPlacement == 2                 ? TPoint { Pos.X, Pos.Y - 40 }
+	                                         : TPoint { Pos.X + 24, Pos.Y };
+	const std::string_view name = RankName(Rank);
+	const std::string second = Exploit < 0 ? std::string() : "Exploit:" + std::to_string(Exploit);
+	const std::int32_t width = 8 * static_cast<std::int32_t>(Exploit < 0 ? name.size() : second.size()) + 7;
+	const std::int32_t height = Exploit < 0 ? 22 : 44;
+	UiFillRectAlpha(MainSurface(), origin.X, origin.Y, width, height, kRankHintFill, InfoBoxAlpha);
+	UiFrameRect(MainSurface(), origin.X, origin.Y, origin.X + width - 1, origin.Y + height - 1, 0xFF0000, 1);
+	UiTextBox(origin.X + 4, origin.Y + 3, 2, 0xFFFFFF, 0, 400, 16, name);
+	if (!second.empty()) UiTextBox(origin.X + 4, origin.Y + 25, 2, 0xFFFFFF, 0, 400, 16, second);
+}
+
+void StatusValues::DrawExpPercentAt(
+    std::uint8_t Level, std::uint32_t Exp, std::uint8_t ExpFlag, TPoint Pos, bool WithLabel) const
+{
+	const TPoint at = AfterLabel(Pos, WithLabel, "Main_Word_Exp");
+	const std::int32_t dy = WithLabel ? 1 : 0;
+	const std::int32_t frame = UiPicIndex("Login_Exp"), fill = UiPicIndex("Panel38");
+	UiDrawPic(frame, at.X - 2, at.Y + dy);
+	// A level without a next one (255), or no rules yet, ends the call here.
+	const std::optional<double> fraction = ExpFraction(Rules, Level, Exp, ExpFlag);
+	if (!fraction) return;
+	UiDrawPicPart(fill, at.X, at.Y + dy + 2, 0, 0, static_cast<std::int32_t>(std::trunc(UiPicWidth(fill) * *fraction)),
+	    UiPicHeight(fill));
+	const std::int32_t strip = UiPicIndex("Num_MainInfo");
+	const std::int32_t pitch = UiPicWidth(strip) - 3;
+	std::vector<GlyphPlace> glyphs = ValueGlyphs(static_cast<std::int64_t>(std::trunc(*fraction * 100)), std::nullopt,
+	    at.X + UiPicWidth(frame) + 1, at.Y, pitch);
+	glyphs.push_back(
+	    { kSeparatorGlyph, at.X + UiPicWidth(frame) + 1 + static_cast<std::int32_t>(glyphs.size()) * pitch, at.Y });
+	DrawGlyphs(glyphs, strip, kMainDigitGlyphs);
+}
+
+void DrawTextInPieces(
+    std::int32_t X, std::int32_t Y, std::uint8_t PieceLen, std::string_view Text, std::uint8_t Style, TColor Color)
+{
+	std::int32_t y = Y;
+	for (const std::string &piece : TextPieces(Text, PieceLen)) {
+		UiTextBox(X, y, Style, Color, 0, 100, 16, piece);
+		y += PieceLen;
+	}
+}
+
+StatusValues &MainStatusValues()
+{
+	static StatusValues values;
+	return values;
+}
+
+} // namespace orvel::hud

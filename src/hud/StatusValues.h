@@ -1,0 +1,88 @@
+// The status bar's routines for character values (main interface): bars, value pairs,
+// numbers, levels, rank icons and the selection screen's EXP bar, drawn with the status
+// bar's digit strips straight onto the screen. The status bar draws the local player
+// with them; the character window and others call them for any character.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/UiServices.h"
+
+namespace orvel::hud {
+
+// One glyph of a digit strip at its place.
+struct GlyphPlace {
+	std::int32_t glyph = 0; // 0..9 digits, 10 the separator
+	std::int32_t x = 0;
+	std::int32_t y = 0;
+};
+
+// The glyphs of one or two values from X, Y, Pitch apart; a second value follows the
+// separator. A negative value stops the drawing at its minus sign: nothing of it, nor
+// anything after it, is drawn.
+std::vector<GlyphPlace> ValueGlyphs(
+    std::int64_t first, std::optional<std::int64_t> second, std::int32_t x, std::int32_t y, std::int32_t pitch);
+// The width of a bar's fill: Value / Max of the fill's width, a full bar for Max 0 and for
+// Value above Max.
+std::int32_t BarFillWidth(std::int32_t max, std::int32_t value, std::int32_t fillWidth);
+// The text cut into pieces of PieceLen bytes; a text whose length is a multiple of
+// PieceLen ends with an empty piece.
+std::vector<std::string> TextPieces(std::string_view text, std::uint8_t pieceLen);
+
+inline constexpr int RankCount = 11;
+// The military rank names 1..11; empty outside.
+std::string_view RankName(std::int32_t rank);
+
+// How much experience a level takes (the player rules own the table); nothing for a level
+// without a next one.
+class ExpRules {
+public:
+	virtual ~ExpRules() = default;
+	virtual std::optional<std::uint32_t> TotalExpOfLevel(std::uint8_t level, std::uint8_t expFlag) const = 0;
+	virtual std::optional<std::uint32_t> ExpOfLevel(std::uint8_t level, std::uint8_t expFlag) const = 0;
+};
+// The part of the level's experience reached, 0..1; nothing when the rules have no next
+// level (level 255) or none are installed.
+std::optional<double> ExpFraction(const ExpRules *rules, std::uint8_t level, std::uint32_t exp, std::uint8_t expFlag);
+
+class StatusValues {
+public:
+	void DrawBar(std::int32_t Max, std::int32_t Value, TPoint Pos) const;
+	void DrawSpBar(std::int32_t Max, std::int32_t Value, TPoint Pos) const;
+	void DrawValuePairAt(std::int32_t Value, std::int32_t MaxValue, TPoint Pos, bool WithLabel) const;
+	// Values outside 0..65,535 draw nothing.
+	void DrawSpPairAt(std::int32_t Value, std::int32_t MaxValue, TPoint Pos, bool WithLabel) const;
+	void DrawNumberBox(std::int32_t Value, TPoint Pos, bool WithLabel);
+	void DrawLevelAt(std::uint8_t Level, TPoint Pos, bool WithLabel) const;
+	// Rank 1..11 with its hover text (Exploit below 0 shows the name only) once the
+	// pointer is inside its box.
+	void DrawRankIcon(std::int32_t Rank, TPoint Pos, std::int32_t Exploit, std::int32_t HintPlacement,
+	    std::int32_t BoxKind, TPoint Pointer) const;
+	// The selection screen's EXP bar and percentage.
+	void DrawExpPercentAt(
+	    std::uint8_t Level, std::uint32_t Exp, std::uint8_t ExpFlag, TPoint Pos, bool WithLabel) const;
+
+	// Where the security-lock icon goes: after the number drawn last.
+	TPoint LockIconPos;
+	bool LockState = false;
+	const ExpRules *Rules = nullptr;
+
+private:
+	void DrawGlyphs(const std::vector<GlyphPlace> &glyphs, std::int32_t strip, std::int32_t count) const;
+	void DrawPair(std::string_view label, std::int64_t first, std::optional<std::int64_t> second, TPoint Pos,
+	    bool WithLabel) const;
+};
+
+// Piece i of Text (PieceLen bytes each, a double-byte character may be split) at
+// (X, Y + i x PieceLen).
+void DrawTextInPieces(
+    std::int32_t X, std::int32_t Y, std::uint8_t PieceLen, std::string_view Text, std::uint8_t Style, TColor Color);
+
+// The one set of routines (the status bar's).
+StatusValues &MainStatusValues();
+
+} // namespace orvel::hud

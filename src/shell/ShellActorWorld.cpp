@@ -1,0 +1,56 @@
+// The characters' view of the map and the main window, answered by the shell (client
+// shell): the map view's origin from the map's entries, the pointer, the back buffer, the
+// notice window and the chat box's system lines.
+#include "actors/ActorWorld.h"
+#include "actors/Kestu_HumManage.h"
+#include "hud/HudShell.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellHelpers.h"
+#include "shell/ShellHooks.h"
+#include "shell/ShellUiHooks.h"
+#include "shell/WorldLinks.h"
+#include "ui/Gormi_Cursor.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellActorWorld final : public ActorWorld {
+public:
+	TForm1 *form = nullptr;
+
+	std::int32_t ViewLeft() const override { return World().Get(WorldValue::MapViewLeft); }
+	std::int32_t ViewTop() const override { return World().Get(WorldValue::MapViewTop); }
+	bool IsSkyMap(bool, bool) const override { return World().Is(WorldValue::PlayerOnSkyMap); }
+	std::int32_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
+	std::int32_t PointerX() const override { return fMouse != nullptr ? fMouse->X : -10000; }
+	std::int32_t PointerY() const override { return fMouse != nullptr ? fMouse->Y : -10000; }
+	SurfaceView BackBuffer() override
+	{
+		if (form == nullptr || form->BackBuffer.empty()) return {};
+		return { form->BackBuffer.data(), orvel::ScreenWidth, orvel::ScreenHeight, orvel::ScreenWidth * 2 };
+	}
+	bool MouseWalkHeld() const override { return form != nullptr && form->WalkCursorFlag != 0; }
+	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
+	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
+	void ShowNotice(const char *text, std::uint32_t ms) override
+	{
+		if (form != nullptr) form->Hooks().ShowNotice(text, static_cast<int>(ms));
+	}
+	void AddChatLine(const char *text) override { HudAddSystemLine(text, 0); }
+	std::int32_t ScreenWidth() const override { return orvel::ScreenWidth; }
+	std::int32_t ScreenHeight() const override { return orvel::ScreenHeight; }
+};
+
+ShellActorWorld gShellActorWorld;
+
+} // namespace
+
+void InstallShellActorWorld(TForm1 *form)
+{
+	gShellActorWorld.form = form;
+	SetActorWorld(form != nullptr ? &gShellActorWorld : nullptr);
+}
+
+} // namespace orvel

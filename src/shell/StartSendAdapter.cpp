@@ -1,0 +1,62 @@
+// Answers of the connection-start, chat, walking and jump messages (client shell).
+#include "shell/StartSendAdapter.h"
+
+#include "actors/Kestu_HumManage.h"
+#include "net/Kestu_Connect_Send_Start.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Form.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellStartSendState final : public net::StartSendState {
+public:
+	// The chat input bars and the speech balloon are not built yet: no text, no target.
+	std::string TakeChatText() override { return {}; }
+	std::int32_t WhisperTarget() override { return 0; }
+	net::ChatChannels Channels() override { return {}; }
+	bool IsPlayerInCityWar() override { return false; }
+	void SayOwnLine(std::string_view) override { }
+
+	net::WalkState Walk() override
+	{
+		net::WalkState walk;
+		if (Player == nullptr) return walk;
+		walk.moveBlocked = Player->NpcTalkLock;
+		walk.direction = Player->EndMotion;
+		walk.targetX = Player->WalkTargetX;
+		walk.targetY = Player->WalkTargetY;
+		walk.sentTargetX = Player->LastSentTargetX;
+		walk.sentTargetY = Player->LastSentTargetY;
+		walk.playerId = static_cast<std::int32_t>(Player->Id);
+		walk.level = Player->Level;
+		return walk;
+	}
+	void SetSentTarget(std::int32_t x, std::int32_t y) override
+	{
+		if (Player == nullptr) return;
+		Player->LastSentTargetX = x;
+		Player->LastSentTargetY = y;
+	}
+	net::JumpRequest Jump() override
+	{
+		net::JumpRequest jump;
+		if (const auto *holder = dynamic_cast<const TBrelo_Twinkle *>(Windows().Find("Brelo_Twinkle"))) {
+			jump.map = holder->JumpMap;
+			jump.x = holder->JumpX;
+			jump.y = holder->JumpY;
+		}
+		return jump;
+	}
+};
+
+} // namespace
+
+net::StartSendState &StartSendAdapter()
+{
+	static ShellStartSendState adapter;
+	return adapter;
+}
+
+} // namespace orvel

@@ -1,0 +1,119 @@
+// Test helpers of the characters: a recording world (the map view, the pointer and the
+// blits of the sprite layers), a fake clock, sprite files written into a game folder, and
+// the character globals made and freed around each test.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "actors/ActorWorld.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/SpriteCatalogue.h"
+#include "platform/Clock.h"
+#include "support/FixtureSprite.h"
+#include "support/TempDir.h"
+
+namespace orvel::test {
+
+class RecordingWorld : public ActorWorld {
+public:
+	std::int32_t ViewLeft() const override { return viewLeft; }
+	std::int32_t ViewTop() const override { return viewTop; }
+	std::int32_t GridOriginX() const override { return gridX; }
+	std::int32_t GridOriginY() const override { return gridY; }
+	std::int32_t CellCountX() const override { return cells; }
+	std::int32_t CellCountY() const override { return cells; }
+	std::uint8_t CellKindAt(std::int32_t, std::int32_t) const override { return cellKind; }
+	std::uint8_t ScrollForPlayer(std::int32_t, std::int32_t) override { return scrollMode; }
+	bool MouseWalkHeld() const override { return walkHeld; }
+	bool MinigameRunning() const override { return minigame; }
+	bool InGame() const override { return inGame; }
+	std::int32_t PointerX() const override { return pointerX; }
+	std::int32_t PointerY() const override { return pointerY; }
+	SurfaceView BackBuffer() override
+	{
+		return surface.empty() ? SurfaceView {} : SurfaceView { surface.data(), 64, 64, 128 };
+	}
+	void DrawSprite(SpriteBlit &blit) override
+	{
+		// The colour of the pass's first source pixel tells the layers apart.
+		const std::uint16_t first
+		    = blit.Pixels != nullptr && blit.Colours != nullptr ? blit.Colours[blit.Pixels[0]] : 0;
+		blits.push_back({ blit.Dest, blit.Mode, blit.Colour, first });
+		ActorWorld::DrawSprite(blit);
+	}
+	void ShowNotice(const char *text, std::uint32_t ms) override
+	{
+		notices.emplace_back(text + (" " + std::to_string(ms)));
+	}
+	void AddChatLine(const char *text) override { chat.emplace_back(text); }
+
+	// A 64 by 64 RGB565 back buffer, cleared to 0.
+	void UseSurface() { surface.assign(64 * 64, 0); }
+	std::uint16_t Pixel(int x, int y) const { return surface[static_cast<std::size_t>(y) * 64 + x]; }
+
+	std::int32_t viewLeft = 0, viewTop = 0, gridX = 0, gridY = 0, cells = 900;
+	std::uint8_t cellKind = 0, scrollMode = 0;
+	bool walkHeld = false, minigame = false, inGame = true;
+	std::int32_t pointerX = -10000, pointerY = -10000;
+	std::vector<std::uint16_t> surface;
+	struct Blit {
+		TRect Dest;
+		std::uint8_t Mode;
+		std::uint32_t Colour;
+		std::uint16_t FirstColour;
+	};
+	std::vector<Blit> blits;
+	std::vector<std::string> notices;
+	std::vector<std::string> chat;
+};
+
+// Installs a recording world and a fake clock; makes the local player and the manager.
+class ActorsTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		platform::SetClock(&clock);
+		SetActorWorld(&world);
+		player = std::make_unique<TPlayer>();
+		Player = player.get();
+		manage = std::make_unique<THumManage>();
+		HumManage = manage.get();
+	}
+	void TearDown() override
+	{
+		FreeSpriteSets();
+		Players.FreeAll();
+		MapNpc.FreeAll();
+		HumManage = nullptr;
+		manage.reset();
+		Player = nullptr;
+		player.reset();
+		SetActorWorld(nullptr);
+		platform::SetClock(nullptr);
+	}
+
+	platform::FakeClock clock { 1000 };
+	RecordingWorld world;
+	std::unique_ptr<TPlayer> player;
+	std::unique_ptr<THumManage> manage;
+};
+
+// Makes the catalogue's sets from the game folder (missing files give empty sets).
+inline void MakeCatalogue()
+{
+	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
+		MakeSpriteSet(i, SpriteMemoryMode::Full);
+}
+
+// Writes "jma\<name>.jma" and ".jxa" into the folder.
+inline void WriteSpriteFiles(const TempDir &dir, const std::string &name, const FixtureSpriteSet &set)
+{
+	dir.Write("jma/" + name + ".jma", JmaFileBytes(set));
+	dir.Write("jma/" + name + ".jxa", JxaFileBytes(set));
+}
+
+} // namespace orvel::test

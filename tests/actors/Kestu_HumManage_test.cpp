@@ -1,0 +1,173 @@
+// The character model's defaults and ownership, the character tables, the manager's id
+// look-ups, map object codes, clicks and the update pass.
+#include <gtest/gtest.h>
+
+#include "ActorsTestKit.h"
+#include "world/Kestu_Light_Effects.h"
+
+namespace orvel::test {
+namespace {
+
+using CharacterModelTest = ActorsTest;
+
+TEST_F(CharacterModelTest, NewCharactersHaveTheirDefaults)
+{
+	THuman h(-2);
+	EXPECT_EQ(h.Standing, 1);
+	EXPECT_EQ(h.Motion, 0);
+	EXPECT_DOUBLE_EQ(h.Speed, 0.16);
+	EXPECT_EQ(h.PlayedOnce, 255);
+	EXPECT_EQ(h.FloatingNumber, 10);
+	EXPECT_EQ(h.DrawScaleX, 10);
+	for (std::uint8_t d : h.PartColour2)
+		EXPECT_EQ(d, 4);
+	EXPECT_EQ(h.LookSlotAt(6).Position, 6);
+	EXPECT_EQ(h.EquipSlotAt(12).Position, 12);
+	EXPECT_EQ(h.LastMoveTick, 1000u);
+	ASSERT_NE(h.LightR, nullptr);
+	EXPECT_EQ(h.LightR->Code, "S10452R");
+	EXPECT_EQ(h.LightR->FrameCount, 20);
+	EXPECT_EQ(h.LightR->Interval, 70);
+	EXPECT_EQ(h.LightR->Level, 60);
+	EXPECT_THROW(h.RouteAt(71), std::out_of_range);
+	EXPECT_THROW(h.LookSlotAt(7), std::out_of_range);
+	EXPECT_NO_THROW(h.RouteAt(70));
+}
+
+TEST_F(CharacterModelTest, PlayerClassesMakeTheirParts)
+{
+	EXPECT_EQ(Player->Kind, KindLocalPlayer);
+	EXPECT_EQ(Player->FigureHeight, 90);
+	EXPECT_EQ(Player->StandHeight, 80);
+	for (std::size_t slot = 0; slot <= 10; ++slot) {
+		EXPECT_EQ(Player->PartnerAt(slot).MapObjectCode, 3449 + static_cast<std::int32_t>(slot));
+		EXPECT_EQ(Player->PartnerAt(slot).OwnerCode, 0);
+		EXPECT_EQ(Player->PartnerAt(slot).Kind, KindFollower);
+	}
+	EXPECT_THROW(Player->PartnerAt(11), std::out_of_range);
+	TPlayers other(9);
+	EXPECT_EQ(other.Kind, KindOtherPlayer);
+	EXPECT_EQ(other.EndMotion, 12);
+	EXPECT_EQ(other.PartnerAt(3).MapObjectCode, -1);
+	EXPECT_EQ(other.PartnerAt(3).OwnerCode, 9);
+	EXPECT_EQ(other.StallPicture, -1);
+	EXPECT_EQ(other.AuxFigure->MapObjectCode, -2);
+	EXPECT_EQ(TMapNpc(1507).GroundItem->NpcIndex, 7);
+	EXPECT_EQ(TMapNpc(7).GroundItem->NpcIndex, 7);
+	EXPECT_EQ(TMapNpc(1507).Kind, KindMapNpc);
+	EXPECT_EQ(Fivra_TTrafficTool(3400).Kind, KindVehicle);
+}
+
+TEST_F(CharacterModelTest, OwnedRecordsGoWithTheirCharacter)
+{
+	// A mount record left behind by a dismount that did not clear it is freed too.
+	auto h = std::make_unique<THuman>(-2);
+	h->Horse = std::make_unique<THorse>();
+	h->Mounted = 0;
+	h->Vehicle = std::make_unique<Fivra_TTrafficTool>(3401);
+	h.reset(); // the sanitizer reports a leak otherwise
+	SUCCEED();
+}
+
+TEST_F(CharacterModelTest, TablesCheckTheirSlots)
+{
+	EXPECT_EQ(Players.At(1500), nullptr);
+	EXPECT_THROW(Players.At(1501), std::out_of_range);
+	EXPECT_THROW(Players.At(-1), std::out_of_range);
+	EXPECT_THROW(MapNpc.At(101), std::out_of_range);
+	EXPECT_EQ(Players.Make(4).MapObjectCode, 4);
+	EXPECT_EQ(MapNpc.Make(3).MapObjectCode, 1503);
+}
+
+class ManagerTest : public ActorsTest { };
+
+TEST_F(ManagerTest, IdLookUps)
+{
+	Players.Make(1).Id = 42;
+	Players.Make(1400).Id = 43;
+	EXPECT_EQ(HumManage->IndexOfId(42), 0); // PlayerCount 0
+	HumManage->PlayerCount = 10;
+	EXPECT_EQ(HumManage->IndexOfId(42), 1);
+	EXPECT_EQ(HumManage->IndexOfId(43), 0);
+	EXPECT_EQ(HumManage->FindSlotForId(43), 1400);
+	EXPECT_EQ(HumManage->FindSlotForId(44), 2); // the lowest empty slot
+	HumManage->RecountPlayers();
+	EXPECT_EQ(HumManage->PlayerCount, 1400);
+}
+
+TEST_F(ManagerTest, MapObjectCodes)
+{
+	struct Case {
+		std::int32_t code;
+		std::uint8_t active, kind;
+		std::int32_t index;
+	};
+	const Case cases[] = {
+		{ 0, 1, 1, 0 },
+		{ 1500, 1, 2, 1500 },
+		{ 1501, 1, 3, 1 },
+		{ 1601, 1, 5, 1 },
+		{ 1950, 1, 0, 1 }, // reserved: index kept from the last code
+		{ 2031, 1, 17, 1 },
+		{ 3400, 1, 19, 1 },
+		{ 3455, 1, 4, 6 },
+		{ 3460, 1, 4, 1 },
+		{ 4960, 1, 20, 1 },
+		{ 6000, 1, 0, 1 },
+		{ 9000, 1, 34, 0 },
+		{ 9002, 1, 33, 2 },
+		{ -5, 0, 0, 2 },
+	};
+	for (const Case &c : cases) {
+		HumManage->SetPointedTarget(c.code);
+		EXPECT_EQ(HumManage->Pointed.Active, c.active) << c.code;
+		EXPECT_EQ(HumManage->Pointed.Kind, c.kind) << c.code;
+		EXPECT_EQ(HumManage->Pointed.Index, c.index) << c.code;
+		EXPECT_EQ(HumManage->Pointed.Code, c.code);
+	}
+}
+
+TEST_F(ManagerTest, ClicksActOnThePointedCharacter)
+{
+	Player->Chosen = 1;
+	HumManage->SetPointedTarget(0);
+	HumManage->ActOnPointedTarget();
+	EXPECT_EQ(HumManage->Chosen.Code, 0);
+	EXPECT_EQ(Player->Chosen, 1);
+	// A minigame: the chosen target and the marks are cleared, nothing is acted on.
+	world.minigame = true;
+	HumManage->ActOnPointedTarget();
+	EXPECT_EQ(HumManage->Chosen.Active, 0);
+	EXPECT_EQ(Player->Chosen, 0);
+	world.minigame = false;
+	// A ground object becomes the chosen target and nothing more.
+	HumManage->SetPointedTarget(1700);
+	HumManage->ActOnPointedTarget();
+	EXPECT_EQ(HumManage->Chosen.Kind, 5);
+	EXPECT_EQ(HumManage->Chosen.Index, 100);
+	// Out of the game nothing at all happens.
+	world.inGame = false;
+	HumManage->SetPointedTarget(0);
+	HumManage->ActOnPointedTarget();
+	EXPECT_EQ(HumManage->Chosen.Kind, 5);
+}
+
+TEST_F(ManagerTest, UpdatePassMovesEveryLiveCharacter)
+{
+	TPlayers &other = Players.Make(2);
+	other.Id = 9;
+	other.Standing = 0;
+	other.WalkTargetX = 500;
+	TMapNpc &npc = MapNpc.Make(1);
+	npc.Standing = 0;
+	npc.WalkTargetY = 500;
+	HumManage->PlayerCount = 2;
+	MapNpc.Count = 1;
+	clock.Advance(50);
+	HumManage->UpdateAll();
+	EXPECT_EQ(other.MapX, 8);
+	EXPECT_EQ(npc.MapY, 8);
+}
+
+} // namespace
+} // namespace orvel::test

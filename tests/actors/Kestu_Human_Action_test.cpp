@@ -1,0 +1,213 @@
+// Characters' motions: the facing kept across eight- and two-facing actions, one-shot
+// actions and what they tell the server, turning, emote places, and the 32/x messages.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "actors/ActorsTestSupport.h"
+#include "actors/Kestu_Looks_Recv.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "net/RecvFixture.h"
+
+namespace orvel {
+namespace {
+
+using net::DispatchResult;
+
+TEST(CharacterMotion, SetMotionKeepsOrTurnsTheFacing)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t fromAction, fromMotion, to;
+		std::uint16_t riding;
+		std::uint8_t motion;
+	} cases[] = {
+		{ "walking right-down to a two-facing action", 8, 13, 16, 0, 17 },
+		{ "walking left-down to a two-facing action", 8, 11, 16, 0, 16 },
+		{ "two-facing left back to standing", 16, 16, 0, 0, 1 },
+		{ "two-facing right back to standing", 16, 17, 0, 0, 5 },
+		{ "two-facing back to standing while riding a copy", 16, 17, 0, 1, 0 },
+		{ "eight-facing to eight-facing keeps the facing", 0, 6, 8, 0, 14 },
+		{ "two-facing to two-facing keeps the facing", 28, 29, 62, 0, 63 },
+		{ "the reset action has no facing", 8, 13, 99, 0, 99 },
+	};
+	for (const Case &c : cases) {
+		THuman h(1);
+		h.ActionCode = c.fromAction;
+		h.Motion = c.fromMotion;
+		h.RidingFlag = c.riding;
+		h.SetMotion(c.to);
+		EXPECT_EQ(h.Motion, c.motion) << c.what;
+		EXPECT_EQ(h.ActionCode, c.to) << c.what;
+	}
+}
+
+TEST(CharacterMotion, AMountedCharacterOutsideBattleRides)
+{
+	test::ActorsScene scene;
+	THuman h(1);
+	h.Mounted = 1;
+	h.ActionCode = 0;
+	h.Motion = 3;
+	h.SetMotion(8);
+	EXPECT_EQ(h.Motion, 21);
+	scene.player->FightState = 1; // taking part in a battle: the action stands
+	h.SetMotion(8);
+	EXPECT_EQ(h.Motion, 11);
+}
+
+TEST(CharacterMotion, FrozenFightersKeepTheirAction)
+{
+	THuman h(1);
+	h.FighterState = 7;
+	h.ActionCode = 26;
+	h.Motion = 27;
+	h.SetMotion(0);
+	EXPECT_EQ(h.Motion, 27);
+}
+
+TEST(CharacterMotion, EightWayActions)
+{
+	std::vector<int> eight;
+	for (int code = 0; code < 100; ++code)
+		if (THuman::IsEightWayAction(static_cast<std::uint8_t>(code))) eight.push_back(code);
+	EXPECT_EQ(eight, (std::vector<int> { 0, 8, 18, 46, 54, 66 }));
+}
+
+TEST(CharacterMotion, FacingADiagonalPoint)
+{
+	struct Case {
+		std::int32_t x, y;
+		std::uint8_t motion;
+	} cases[] = { { 110, 110, 5 }, { 110, 90, 7 }, { 90, 110, 3 }, { 90, 90, 1 }, { 100, 120, 0 }, { 120, 100, 0 } };
+	for (const Case &c : cases) {
+		THuman h(1);
+		h.MapX = 100;
+		h.MapY = 100;
+		h.Motion = 2;
+		h.FaceDiagonalPoint(c.x, c.y);
+		EXPECT_EQ(h.Motion, c.motion) << c.x << "," << c.y;
+	}
+}
+
+TEST(CharacterMotion, EmotesSitByTheirCode)
+{
+	struct Case {
+		std::uint8_t code;
+		std::int32_t dx, dy;
+	} cases[] = { { 5, 0, 0 }, { 101, 30, -5 }, { 111, 30, -5 }, { 112, 7, 22 }, { 116, 7, 22 }, { 114, 20, 0 },
+		{ 117, -2, -25 }, { 118, -2, -25 }, { 120, 0, 0 } };
+	for (const Case &c : cases) {
+		std::int32_t dx = 99;
+		std::int32_t dy = 99;
+		THuman::EmoteOffset(c.code, dx, dy);
+		EXPECT_EQ(dx, c.dx) << int(c.code);
+		EXPECT_EQ(dy, c.dy) << int(c.code);
+	}
+}
+
+TEST(CharacterMotion, TheLocalPlayersActionTellsTheServerItsStartAndEnd)
+{
+	test::ActorsScene scene;
+	TPlayer &me = *scene.player;
+	me.EndAction();
+	EXPECT_TRUE(scene.sink.bodies.empty()); // no action was running
+
+	me.Motion = 4;
+	me.StartAction(16, 255);
+	EXPECT_EQ(me.ActionLock, 1);
+	EXPECT_EQ(me.Motion, 17);
+	me.EndAction();
+	EXPECT_EQ(me.ActionLock, 0);
+	EXPECT_EQ(me.Motion, 5);
+	EXPECT_EQ(scene.SentHex(), (std::vector<std::string> { "20 02 10", "20 03" }));
+}
+
+TEST(CharacterMotion, StaffAndRidingCharactersStartNoAction)
+{
+	test::ActorsScene scene;
+	THuman staff(1);
+	staff.Id = 150; // a game master
+	staff.StartAction(16, 255);
+	EXPECT_EQ(staff.ActionLock, 0);
+	THuman riding(2);
+	riding.OnRidePet = 1;
+	riding.StartAction(16, 255);
+	EXPECT_EQ(riding.ActionLock, 0);
+	scene.player->RidingFlag = 1;
+	scene.player->StartAction(16, 255);
+	EXPECT_EQ(scene.player->ActionLock, 0);
+	EXPECT_TRUE(scene.sink.bodies.empty());
+}
+
+TEST(CharacterMotion, AnotherCharactersActionStopsItWhereItStands)
+{
+	THuman h(1);
+	h.Standing = 0;
+	h.MapX = 40;
+	h.MapY = 50;
+	h.WalkTargetX = 90;
+	h.StartAction(28, 3);
+	EXPECT_EQ(h.Standing, 1);
+	EXPECT_EQ(h.WalkTargetX, 40);
+	EXPECT_EQ(h.PoseVariant, 3);
+	EXPECT_EQ(h.HeldPoseVariant, 3);
+	EXPECT_EQ(h.PoseHeld, 1);
+	EXPECT_EQ(h.ShownMotion, h.Motion);
+}
+
+class ActionMessages : public net::testing::RecvTest {
+protected:
+	void SetUp() override
+	{
+		RecvTest::SetUp();
+		RegisterActionHandlers(dispatcher);
+	}
+	test::ActorsScene scene;
+};
+
+TEST_F(ActionMessages, EveryWholeRecordActsAndACutOneIsLeft)
+{
+	TPlayers &other = scene.OtherPlayer(3, 42);
+	// 10 bytes: the local player first, then the other; a 12-byte body ends with two
+	// bytes too short for a record.
+	for (const char *body : { "20 02 07 00 00 00 11 2A 00 00 00 1D", "20 02 07 00 00 00 11 2A 00 00 00 1D 63 00" }) {
+		scene.player->ActionLock = 0;
+		other.ActionLock = 0;
+		scene.sink.bodies.clear();
+		ASSERT_EQ(Receive(test::Hex(body)), DispatchResult::Handled) << body;
+		EXPECT_EQ(scene.player->ActionLock, 1) << body;
+		EXPECT_EQ(scene.player->Motion, 17) << body;
+		EXPECT_EQ(other.ActionLock, 1) << body;
+		EXPECT_EQ(other.Motion, 29) << body;
+		EXPECT_EQ(other.ActionCode, 28) << body;
+		EXPECT_EQ(scene.SentHex(), std::vector<std::string> { "20 02 10" }) << body;
+	}
+}
+
+TEST_F(ActionMessages, RecordsOfNobodyOnTheMapAreSkipped)
+{
+	TPlayers &other = scene.OtherPlayer(3, 42);
+	ASSERT_EQ(Receive(test::Hex("20 02 63 00 00 00 11 2A 00 00 00 11")), DispatchResult::Handled);
+	EXPECT_EQ(other.ActionLock, 1);
+	EXPECT_EQ(scene.player->ActionLock, 0);
+}
+
+TEST_F(ActionMessages, EmotesReachTheCharacterOutsideBattle)
+{
+	TPlayers &other = scene.OtherPlayer(3, 42);
+	ASSERT_EQ(Receive(test::Hex("20 01 2A 00 00 00 05")), DispatchResult::Handled);
+	EXPECT_EQ(other.EmoteCode, 5);
+	EXPECT_EQ(other.EmotePlays, 1);
+	ASSERT_EQ(Receive(test::Hex("20 01 07 00 00 00 09")), DispatchResult::Handled);
+	EXPECT_EQ(scene.player->EmoteCode, 9);
+	scene.player->FightState = 4; // watching a battle: dropped
+	ASSERT_EQ(Receive(test::Hex("20 01 2A 00 00 00 06")), DispatchResult::Handled);
+	EXPECT_EQ(other.EmoteCode, 5);
+	ASSERT_EQ(Receive(test::Hex("0B 06 2A 00 00 00")), DispatchResult::Handled);
+	EXPECT_EQ(other.EmoteCode, 118);
+}
+
+} // namespace
+} // namespace orvel

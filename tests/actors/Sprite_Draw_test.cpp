@@ -1,0 +1,300 @@
+// Drawing sprite layers: placement, mirroring, the pointer test and its highlight spread,
+// the motion fallback, layer order, and a figure's layers drawn in order with the pointer
+// on it.
+#include <gtest/gtest.h>
+
+#include "ActorsTestKit.h"
+#include "actors/LayerOrder.h"
+#include "actors/Sprite_Draw.h"
+#include "actors/Trole_show.h"
+
+namespace orvel::test {
+namespace {
+
+constexpr std::uint16_t Rgb565(int r, int g, int b)
+{
+	return static_cast<std::uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+}
+
+// One frame per action in motion 12, on a 64 by 64 canvas with the picture at (10, 20).
+FixtureAction PictureAction(std::uint32_t width, std::uint32_t height, std::vector<std::uint8_t> pixels)
+{
+	FixtureAction action;
+	action.Name = "stand";
+	FixtureFrame frame;
+	frame.Width = width;
+	frame.Height = height;
+	frame.Left = 10;
+	frame.Top = 20;
+	frame.Pixels = std::move(pixels);
+	action.Strips[12].push_back(frame);
+	for (int i = 1; i <= 5; ++i)
+		action.Palette.Set(static_cast<std::size_t>(i), static_cast<std::uint8_t>(40 * i), 100, 100);
+	action.Palette.Set(6, 0, 255, 0); // pure green
+	action.Palette.Set(7, 0, 0, 255); // pure blue
+	action.Palette.Set(8, 0, 0, 0); // pure black
+	return action;
+}
+
+class SpriteDrawTest : public ActorsTest {
+protected:
+	void SetUp() override
+	{
+		ActorsTest::SetUp();
+		world.UseSurface();
+		figure.ScreenX = 32;
+		figure.ScreenY = 40; // the picture's top-left lands at (10, 28)
+		figure.Motion = 12;
+		figure.Kind = KindOtherPlayer;
+		figure.BodyType = 1;
+		figure.MapObjectCode = 7;
+		figure.Id = 500;
+	}
+	// Writes the set, makes the catalogue and reads frame 0 of motion 12 of the action.
+	Trole_show &Prepare(const std::string &name, const FixtureSpriteSet &set, std::int32_t action)
+	{
+		WriteSpriteFiles(dir, name, set);
+		MakeCatalogue();
+		Trole_show *show = FindSpriteSet(name);
+		EXPECT_NE(show, nullptr);
+		EXPECT_TRUE(show->ReadFrame(action, 0, 12));
+		return *show;
+	}
+
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	THuman figure { 7 };
+};
+
+TEST_F(SpriteDrawTest, PlacesThePictureByItsCanvas)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(5, 3, std::vector<std::uint8_t>(15, 1)) };
+	Trole_show &show = Prepare("007", set, 1000);
+	EXPECT_FALSE(show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0));
+	const std::uint16_t colour = Rgb565(40, 100, 100);
+	EXPECT_EQ(world.Pixel(10, 28), colour);
+	EXPECT_EQ(world.Pixel(14, 30), colour);
+	EXPECT_EQ(world.Pixel(9, 28), 0);
+	EXPECT_EQ(world.Pixel(15, 28), 0); // the row padding is not drawn
+	EXPECT_EQ(world.Pixel(10, 31), 0);
+	// Offsets move it.
+	world.UseSurface();
+	show.ReadFrame(1000, 0, 12);
+	show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 3, -2);
+	EXPECT_EQ(world.Pixel(13, 26), colour);
+	EXPECT_EQ(world.Pixel(12, 26), 0);
+}
+
+TEST_F(SpriteDrawTest, MirrorsColumnsWithinThePicture)
+{
+	// Width 5: each row is padded to 8 bytes; mirrored, the padding stays off the picture.
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(5, 1, { 1, 2, 3, 4, 5 }) };
+	Trole_show &show = Prepare("007", set, 1000);
+	figure.FlipColumns = 1;
+	show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
+	for (int x = 0; x < 5; ++x)
+		EXPECT_EQ(world.Pixel(10 + x, 28), Rgb565(40 * (5 - x), 100, 100)) << x;
+}
+
+TEST_F(SpriteDrawTest, KeyedEntriesAndBlack)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(4, 1, { 0, 6, 7, 8 }) };
+	Trole_show &show = Prepare("007", set, 1000);
+	show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
+	EXPECT_EQ(world.Pixel(10, 28), 0); // index 0
+	// Pure green and pure blue are keyed.
+	EXPECT_EQ(world.Pixel(11, 28), 0);
+	EXPECT_EQ(world.Pixel(12, 28), 0);
+	EXPECT_EQ(world.Pixel(13, 28), 1 << 5); // black shows as the darkest green
+}
+
+TEST_F(SpriteDrawTest, PointerTestAndHighlightSpread)
+{
+	FixtureSpriteSet body;
+	// A transparent second column.
+	body.Actions = { PictureAction(4, 4, { 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1 }) };
+	WriteSpriteFiles(dir, "001", body);
+	FixtureSpriteSet weapon;
+	weapon.Actions = { PictureAction(2, 2, { 2, 2, 2, 2 }) };
+	weapon.Actions[0].Strips[12][0].Left = 40; // far from the pointer
+	WriteSpriteFiles(dir, "001w", weapon);
+	MakeCatalogue();
+	Trole_show &bodySet = *FindSpriteSet("001");
+	Trole_show &weaponSet = *FindSpriteSet("001w");
+	struct Case {
+		const char *what;
+		std::int32_t px, py;
+		bool hit;
+		std::uint8_t weaponHighlight;
+	};
+	const Case cases[] = {
+		{ "opaque pixel of the body", 12, 29, true, 1 },
+		{ "transparent pixel inside the body", 11, 29, false, 1 }, // keeps what the last draw left
+		{ "outside both", 60, 5, false, 0 },
+		{ "on the edge: not strictly inside", 14, 29, false, 0 },
+	};
+	for (const Case &c : cases) {
+		world.pointerX = c.px;
+		world.pointerY = c.py;
+		world.blits.clear();
+		ASSERT_TRUE(bodySet.ReadFrame(1000, 0, 12));
+		EXPECT_EQ(bodySet.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0), c.hit) << c.what;
+		ASSERT_TRUE(weaponSet.ReadFrame(1000, 0, 12));
+		EXPECT_FALSE(weaponSet.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0)) << c.what;
+		EXPECT_EQ(weaponSet.Highlight, c.weaponHighlight) << c.what;
+		// A lit layer gets the added highlight pass after its figure pass.
+		const std::size_t passes = c.weaponHighlight ? 4 : 2;
+		EXPECT_EQ(world.blits.size(), passes) << c.what;
+		if (c.weaponHighlight) {
+			EXPECT_EQ(world.blits.back().Mode, 3) << c.what;
+		}
+	}
+}
+
+TEST_F(SpriteDrawTest, GroupSetsLightTogether)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(4, 4, std::vector<std::uint8_t>(16, 1)) };
+	Trole_show &show = Prepare("004c", set, 4200);
+	world.pointerX = 12;
+	world.pointerY = 29;
+	EXPECT_TRUE(show.ComposeLayers(4200, &figure, 0, 1, 255, 0, false, 0, 0));
+	for (const char *name : { "004", "004h", "004e", "004s", "004w", "004a" })
+		EXPECT_EQ(FindSpriteSet(name)->Highlight, 1) << name;
+	EXPECT_EQ(FindSpriteSet("005")->Highlight, 0);
+}
+
+TEST_F(SpriteDrawTest, MarkerFiguresAreNotDrawnButPointed)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(4, 4, std::vector<std::uint8_t>(16, 1)) };
+	Trole_show &show = Prepare("007", set, 1000);
+	figure.NpcType = 23;
+	world.pointerX = 38;
+	world.pointerY = 45;
+	EXPECT_TRUE(show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0));
+	EXPECT_TRUE(world.blits.empty());
+	world.pointerX = 42; // 10 away: not strictly within
+	show.ReadFrame(1000, 0, 12);
+	EXPECT_FALSE(show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0));
+}
+
+TEST_F(SpriteDrawTest, MotionPickFallsBackToDirectionsWithFrames)
+{
+	struct Case {
+		std::vector<std::uint8_t> directions;
+		std::uint8_t wanted;
+		std::uint8_t drawn;
+	};
+	const Case cases[] = {
+		{ { 1, 3, 5, 7 }, 2, 11 }, // four directions: the odd one of the pair
+		{ { 1, 3, 5, 7 }, 7, 15 }, { { 6 }, 0, 14 }, // one direction
+		{ { 2, 6 }, 3, 10 }, // two: the nearer
+		{ { 0, 1, 2, 3, 4, 5, 6, 7 }, 5, 13 }, // the wanted one has frames
+		{ { 0, 1, 2 }, 6, 14 }, // three: the wanted motion stays
+	};
+	for (const Case &c : cases) {
+		FixtureSpriteSet set;
+		set.Actions.resize(1);
+		for (std::uint8_t d : c.directions)
+			set.Actions[0].Strips[8 + d].push_back(FixtureFrame::Solid(1, 1, 1));
+		WriteSpriteFiles(dir, "001", set);
+		MakeCatalogue();
+		figure.ActionCode = 8;
+		figure.Motion = static_cast<std::uint8_t>(8 + c.wanted);
+		figure.LookNo = 0;
+		const std::uint8_t picked = MotionPick(*FindSpriteSet("001"), 1000, figure);
+		EXPECT_EQ(picked == 255 ? figure.Motion : picked, c.drawn) << int(c.wanted);
+	}
+	figure.Motion = 94;
+	EXPECT_EQ(MotionPick(*FindSpriteSet("001"), 1000, figure), 255);
+	EXPECT_EQ(MotionPick(*FindSpriteSet("004"), 4000, figure), 255); // not a handled set
+}
+
+TEST(LayerOrderTest, PositionsByActionStyleAndMotion)
+{
+	THuman h(0);
+	h.Kind = KindLocalPlayer;
+	struct Case {
+		const char *what;
+		std::int32_t action;
+		std::uint8_t style;
+		std::uint8_t bodyType;
+		std::uint8_t motion;
+		std::array<std::uint8_t, 7> layers; // positions 7 down to 1
+	};
+	const Case cases[] = {
+		{ "ranged, no style, facing away", 3333, 0, 1, 9, { 5, 4, 2, 6, 0, 1, 3 } },
+		{ "ordinary, style of the other body group", 3000, 6, 2, 12, { 6, 5, 4, 2, 0, 1, 3 } },
+		{ "ordinary, style 13", 3000, 13, 2, 12, { 6, 5, 2, 4, 0, 1, 3 } },
+		{ "style outside every group", 3000, 20, 1, 12, { 0, 0, 0, 0, 0, 0, 0 } },
+		{ "fixed order action", 2232, 0, 1, 12, { 5, 4, 2, 0, 1, 6, 3 } },
+		{ "style 10 facing away", 3000, 10, 2, 1, { 6, 5, 4, 2, 0, 1, 3 } },
+		{ "style 10 facing the viewer", 3000, 10, 2, 12, { 6, 4, 2, 5, 0, 1, 3 } },
+		{ "pose action, no style, facing away", 2347, 0, 1, 1, { 5, 4, 2, 6, 0, 1, 3 } },
+	};
+	for (const Case &c : cases) {
+		h.BodyType = c.bodyType;
+		h.Motion = c.motion;
+		for (std::uint8_t p = 7; p >= 1; --p)
+			EXPECT_EQ(LayerOrderOf(h, c.style, p, c.action), c.layers[7u - p]) << c.what << " position " << int(p);
+	}
+	EXPECT_THROW(LayerOrderOf(h, 0, 8, 3000), std::out_of_range);
+}
+
+TEST(LayerOrderTest, RobotTables)
+{
+	THuman h(0);
+	h.Motion = 20;
+	h.FrameNo = 4;
+	EXPECT_EQ(RobotLayerOrderOf(h, 1, 3150), 15); // R5
+	h.FrameNo = 3;
+	EXPECT_EQ(RobotLayerOrderOf(h, 1, 3150), 16); // R1
+	EXPECT_EQ(RobotLayerOrderOf(h, 1, 4000), 0);
+	h.Motion = 28;
+	EXPECT_EQ(RobotLayerOrderOf(h, 7, 5000), 14); // R4
+}
+
+TEST_F(SpriteDrawTest, FigureLayersDrawnInOrderWithThePointerOnIt)
+{
+	// Seven layers of set "001", action 1000 + layer, each of its own colour.
+	FixtureSpriteSet set;
+	for (int layer = 0; layer <= 6; ++layer) {
+		FixtureAction action = PictureAction(4, 4, std::vector<std::uint8_t>(16, 20));
+		action.Palette.Set(20, static_cast<std::uint8_t>(30 * layer + 20), 100, 100);
+		set.Actions.push_back(action);
+	}
+	WriteSpriteFiles(dir, "001", set);
+	MakeCatalogue();
+	figure.PartColour2.fill(4);
+	figure.ActionCode = 8;
+	world.pointerX = 12;
+	world.pointerY = 29;
+	Trole_show &body = *FindSpriteSet("001");
+	std::vector<std::uint8_t> order;
+	bool pointed = false;
+	for (std::uint8_t p = 7; p >= 1; --p) {
+		const std::uint8_t layer = LayerOrderOf(figure, 0, p, 1000);
+		order.push_back(layer);
+		pointed |= body.Draw(
+		    1000 + layer, figure.Motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
+	}
+	EXPECT_EQ(order, (std::vector<std::uint8_t> { 6, 5, 4, 2, 0, 1, 3 }));
+	std::vector<std::uint16_t> figurePasses;
+	for (const auto &blit : world.blits)
+		if (blit.Mode == 1) figurePasses.push_back(blit.FirstColour);
+	std::vector<std::uint16_t> expected;
+	for (std::uint8_t layer : order)
+		expected.push_back(Rgb565(30 * layer + 20, 100, 100));
+	EXPECT_EQ(figurePasses, expected);
+	EXPECT_TRUE(pointed);
+	EXPECT_EQ(HumManage->Pointed.Code, 7);
+	EXPECT_EQ(HumManage->Pointed.Kind, KindOtherPlayer);
+	EXPECT_EQ(figure.PointerOver, 1);
+}
+
+} // namespace
+} // namespace orvel::test

@@ -1,0 +1,136 @@
+// Sprite palette recolouring and the 16-bit colour table.
+#include <gtest/gtest.h>
+
+#include "ActorsTestKit.h"
+#include "actors/Sprite_Palette.h"
+#include "actors/Trole_show.h"
+
+namespace orvel::test {
+namespace {
+
+struct Rgb {
+	int r, g, b;
+	bool operator==(const Rgb &) const = default;
+};
+
+Rgb EntryOf(const SpritePalette &p, std::size_t i) { return { p[i * 4 + 2], p[i * 4 + 1], p[i * 4] }; }
+
+void FillPalette(SpritePalette &p, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+	for (std::size_t i = 0; i < 256; ++i) {
+		p[i * 4] = b;
+		p[i * 4 + 1] = g;
+		p[i * 4 + 2] = r;
+	}
+}
+
+class PaletteTest : public ActorsTest {
+protected:
+	Trole_show set { "none", false };
+	THuman figure { -2 };
+};
+
+TEST_F(PaletteTest, DigitsShiftTheirRangesWithinTheClamp)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t digit;
+		std::uint8_t start;
+		Rgb entry16;
+	};
+	const Case cases[] = {
+		{ "digit 8 raises by 100, clamped at 250", 8, 200, { 250, 250, 250 } },
+		{ "digit 0 lowers by 100, at least 5", 0, 60, { 5, 5, 5 } },
+		{ "digit 4 leaves the colour, still clamped", 4, 0, { 5, 5, 5 } },
+		{ "digit 6 adds 50", 6, 100, { 150, 150, 150 } },
+	};
+	for (const Case &c : cases) {
+		figure.PartColour2.fill(4);
+		figure.PartColour2[0] = figure.PartColour2[1] = figure.PartColour2[2] = c.digit;
+		FillPalette(set.Palette, c.start, c.start, c.start);
+		RecolourPalette(set, figure, 1000, false);
+		EXPECT_EQ(EntryOf(set.Palette, 16), c.entry16) << c.what;
+		EXPECT_EQ(EntryOf(set.Palette, 15), (Rgb { c.start, c.start, c.start })) << c.what << ": below the ranges";
+	}
+}
+
+TEST_F(PaletteTest, AllZeroDigitsCountAsFoursAndAreStored)
+{
+	figure.PartColour2.fill(0);
+	FillPalette(set.Palette, 100, 100, 100);
+	RecolourPalette(set, figure, 1000, false);
+	EXPECT_EQ(EntryOf(set.Palette, 100), (Rgb { 100, 100, 100 }));
+	EXPECT_EQ(figure.PartColour2[44], 4);
+}
+
+TEST_F(PaletteTest, ActionsWithoutRecolouringAndReservedEntries)
+{
+	figure.PartColour2.fill(8);
+	for (std::int32_t action : { 6027, 9000 }) {
+		FillPalette(set.Palette, 100, 100, 100);
+		RecolourPalette(set, figure, action, false);
+		EXPECT_EQ(EntryOf(set.Palette, 100), (Rgb { 100, 100, 100 })) << action;
+	}
+	// 255 is always green; 254 too except for the few actions that show it.
+	FillPalette(set.Palette, 100, 100, 100);
+	RecolourPalette(set, figure, 1159, false);
+	EXPECT_EQ(EntryOf(set.Palette, 255), (Rgb { 0, 255, 0 }));
+	EXPECT_EQ(EntryOf(set.Palette, 254), (Rgb { 100, 100, 100 }));
+	RecolourPalette(set, figure, 1160, false);
+	EXPECT_EQ(EntryOf(set.Palette, 254), (Rgb { 0, 255, 0 }));
+}
+
+TEST_F(PaletteTest, TintsWarmRangeAndOutline)
+{
+	figure.PartColour2.fill(4);
+	figure.TintPreset = 1; // +125, -25, -25
+	FillPalette(set.Palette, 100, 100, 100);
+	RecolourPalette(set, figure, 1000, true);
+	EXPECT_EQ(EntryOf(set.Palette, 16), (Rgb { 225, 75, 75 }));
+	EXPECT_EQ(EntryOf(set.Palette, 230), (Rgb { 200, 50, 5 })); // the warm range, not tinted
+	figure.TintPreset = 9; // outside 1..8: no tint
+	FillPalette(set.Palette, 100, 100, 100);
+	RecolourPalette(set, figure, 1000, false);
+	EXPECT_EQ(EntryOf(set.Palette, 16), (Rgb { 100, 100, 100 }));
+	figure.TintPreset = 0;
+	figure.OutlineOnly = 1;
+	RecolourPalette(set, figure, 1000, false);
+	EXPECT_EQ(EntryOf(set.Palette, 16), (Rgb { 0, 255, 0 }));
+	EXPECT_EQ(EntryOf(set.Palette, 240), (Rgb { 100, 100, 100 }));
+}
+
+TEST_F(PaletteTest, PlayersWithoutBodyTypeKeepTheFileColours)
+{
+	figure.Kind = KindOtherPlayer;
+	figure.BodyType = 0;
+	figure.PartColour2.fill(8);
+	FillPalette(set.Palette, 100, 100, 100);
+	RecolourPalette(set, figure, 1000, false);
+	EXPECT_EQ(EntryOf(set.Palette, 16), (Rgb { 100, 100, 100 }));
+}
+
+TEST(ColourTableTest, TransparentAndBlackEntries)
+{
+	SpritePalette palette {};
+	auto set = [&palette](std::size_t i, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+		palette[i * 4] = b;
+		palette[i * 4 + 1] = g;
+		palette[i * 4 + 2] = r;
+	};
+	set(0, 255, 255, 255);
+	set(1, 0, 255, 0);
+	set(2, 0, 0, 255);
+	set(3, 0, 0, 0);
+	set(4, 255, 255, 255);
+	set(5, 5, 250, 5); // a clamped green stays visible
+	const auto table = BuildColourTable16(palette);
+	EXPECT_EQ(table[0], 0);
+	EXPECT_EQ(table[1], 0);
+	EXPECT_EQ(table[2], 0);
+	EXPECT_EQ(table[3], 1 << 5);
+	EXPECT_EQ(table[4], 0xFFFF);
+	EXPECT_EQ(table[5], (0 << 11) | (62 << 5) | 0);
+}
+
+} // namespace
+} // namespace orvel::test

@@ -1,0 +1,294 @@
+// The creation window: its pages, the name asked once, the stat and colour rules and the
+// bodies of 9/1 and 9/3; the reconnection record it saves.
+#include "login/CreateCharacterForm.h"
+
+#include "LoginFixture.h"
+#include "login/FaceSelForm.h"
+#include "login/ReconnectRecord.h"
+#include "support/ByteString.h"
+
+namespace orvel::login::testing {
+namespace {
+
+class CreationTest : public LoginTest {
+protected:
+	// 1/3 with its two data bytes, then to the page given.
+	void Open(std::uint8_t skipPasswords, std::uint8_t zabri)
+	{
+		Receive(std::string { 1, 3, static_cast<char>(skipPasswords), static_cast<char>(zabri) });
+	}
+	void ToNamePage() { creation.PageButtonClick(2); }
+	void NameAccepted(std::string_view name)
+	{
+		creation.NameEditor->SetText(name);
+		creation.PageButtonClick(2);
+		Receive(std::string("\x09\x03\x00", 3));
+	}
+	void SpendOnAgility()
+	{
+		for (int i = 0; i < 5; ++i)
+			creation.StatArrowClick(10);
+	}
+};
+
+TEST_F(CreationTest, OpeningHidesTheCharacterWindowAndMarksTheLoginBusy)
+{
+	Player().AccountNo = 4321;
+	characters.Show();
+	Open(0, 0);
+	EXPECT_TRUE(creation.Visible);
+	EXPECT_FALSE(characters.Visible);
+	EXPECT_EQ(creation.Page, 1);
+	EXPECT_EQ(LoginBusy, 1);
+	EXPECT_EQ(Player().Id, 4321);
+	// Prev on page 1 leaves the creation.
+	creation.PageButtonClick(3);
+	EXPECT_EQ(LastSent(), "3F 03");
+	EXPECT_FALSE(creation.Visible);
+	EXPECT_TRUE(characters.Visible);
+	EXPECT_EQ(LoginBusy, 0);
+}
+
+TEST_F(CreationTest, TheNameIsAskedOnceAndItsAnswerDecides)
+{
+	Open(0, 0);
+	ToNamePage();
+	struct Refusal {
+		const char *name;
+		const char *notice;
+	} refusals[] = { { "", "No name" }, { "Badword", "Don't swear!" } };
+	for (const Refusal &r : refusals) {
+		creation.NameEditor->SetText(r.name);
+		creation.PageButtonClick(2);
+		EXPECT_EQ(host.notices.back(), std::make_pair(std::string(r.notice), 2000)) << r.name;
+	}
+	EXPECT_TRUE(sink.bodies.empty());
+	creation.NameEditor->SetText("Newbie");
+	creation.PageButtonClick(2);
+	creation.PageButtonClick(2); // dead until the answer
+	creation.PageButtonClick(3);
+	EXPECT_EQ(sink.bodies.size(), 1u);
+	EXPECT_EQ(LastSent(), test::ToHex(std::string("\x09\x02", 2) + "Newbie"));
+	Receive(std::string("\x09\x03\x01", 3));
+	EXPECT_EQ(host.notices.back(), std::make_pair(std::string("Name in use, enter another!"), 2000));
+	EXPECT_EQ(creation.Page, 2);
+	creation.PageButtonClick(2);
+	Receive(std::string("\x09\x03\x02", 3));
+	EXPECT_EQ(host.notices.back(), std::make_pair(std::string("Illegal name, enter another!"), 2000));
+	creation.PageButtonClick(2);
+	Receive(std::string("\x09\x03\x07", 3)); // ignored: still waiting
+	EXPECT_EQ(creation.WaitingForName, 1);
+	Receive(std::string("\x09\x03\x00", 3));
+	EXPECT_EQ(creation.Page, 3);
+}
+
+TEST_F(CreationTest, StatPointsStayWithinThePool)
+{
+	Open(0, 0);
+	ToNamePage();
+	NameAccepted("Newbie");
+	creation.StatArrowClick(1); // Strength at 0: nothing to take
+	EXPECT_EQ(creation.StatPool, 5);
+	creation.PageButtonClick(2);
+	EXPECT_EQ(host.notices.back(), std::make_pair(std::string("Stats pts not spent"), 2000));
+	EXPECT_EQ(creation.Page, 3);
+	SpendOnAgility();
+	creation.StatArrowClick(2); // nothing left to give
+	EXPECT_EQ(creation.Stats[1], 0);
+	EXPECT_EQ(creation.Stats[5], 5);
+	EXPECT_EQ(creation.StatPool, 0);
+	creation.PageButtonClick(2);
+	EXPECT_EQ(creation.Page, 4);
+}
+
+TEST_F(CreationTest, TheCreationCarriesEveryChoiceAndThePasswords)
+{
+	Open(0, 0);
+	ToNamePage();
+	NameAccepted("Newbie");
+	SpendOnAgility();
+	creation.PageButtonClick(2); // to page 4
+	creation.PageButtonClick(2); // to page 5
+	creation.PageButtonClick(2); // the passwords
+	ASSERT_TRUE(passwords.Visible);
+	passwords.Fields[0]->SetText("ab12");
+	passwords.Fields[1]->SetText("ab13");
+	passwords.Fields[2]->SetText("abc123");
+	passwords.Fields[3]->SetText("abc123");
+	sink.bodies.clear();
+	creation.PasswordsConfirmed();
+	EXPECT_TRUE(sink.bodies.empty()); // the password window's own check
+	passwords.Fields[1]->SetText("ab12");
+	characters.EnteredSlot = 2;
+	creation.PasswordsConfirmed();
+	// body type 3, look 0, colours 444444444 twice, element 3, stats 1 5 4 3 2, passwords
+	EXPECT_EQ(LastSent(),
+	    "09 01 03 00 00 00 1C AF 7D 1A 1C AF 7D 1A 03 00 05 00 00 00 00 04 61 62 31 32 06 61 62 63 "
+	    "31 32 33");
+	EXPECT_FALSE(creation.Visible);
+	EXPECT_FALSE(passwords.Visible);
+	EXPECT_EQ(Player().CodeField, std::string(net::kShippedDefaultSecondPass));
+	EXPECT_EQ(SystemForm().SavedCharacterSlot, 2);
+	EXPECT_EQ(SystemForm().SavedPassword, "ab12");
+	// A new opening starts over, with the last sex and looks.
+	Open(0, 0);
+	EXPECT_EQ(creation.Page, 1);
+	EXPECT_EQ(creation.StatPool, 5);
+	EXPECT_TRUE(creation.NameEditor->Text.empty());
+}
+
+TEST_F(CreationTest, WithoutPasswordsPageFiveSendsAtOnce)
+{
+	Open(1, 0);
+	ToNamePage();
+	NameAccepted("Nopass");
+	SpendOnAgility();
+	creation.PageButtonClick(2);
+	creation.PageButtonClick(2);
+	creation.ColourArrowClick(1); // R of target 1 up to 5
+	creation.PageButtonClick(2); // Next does nothing on the last page
+	EXPECT_EQ(creation.Page, 5);
+	creation.PageButtonClick(1);
+	// digit 3 (target 1's R) is 5: 444544444
+	EXPECT_EQ(LastSent(), "09 01 03 00 00 00 BC 35 7F 1A 1C AF 7D 1A 03 00 05 00 00 00 00");
+}
+
+TEST_F(CreationTest, ATestAccountCreatesWithItsSecondPassword)
+{
+	Open(0, 1);
+	ToNamePage();
+	NameAccepted("Zabri");
+	SpendOnAgility();
+	creation.PageButtonClick(2);
+	creation.PageButtonClick(2);
+	creation.PageButtonClick(2);
+	ASSERT_TRUE(testAccount.Visible);
+	Player().CodeField = "580946";
+	testAccount.SecondBoxes[0]->SetText("zz9911");
+	testAccount.SecondBoxes[1]->SetText("zz9911");
+	creation.ZabriPasswordConfirmed();
+	EXPECT_EQ(LastSent(), "09 03 03 00 00 00 1C AF 7D 1A 1C AF 7D 1A 03 00 05 00 00 00 00 06 7A 7A 39 39 31 31");
+	EXPECT_FALSE(testAccount.Visible);
+}
+
+TEST_F(CreationTest, LooksWrapWithinTheirSex)
+{
+	Open(0, 0);
+	creation.PrevLook();
+	EXPECT_EQ(creation.Look, 5);
+	creation.ChooseFemale();
+	EXPECT_EQ(creation.Look, 6);
+	creation.PrevLook();
+	EXPECT_EQ(creation.Look, 10);
+	creation.NextLook();
+	EXPECT_EQ(creation.Look, 6);
+	creation.ChooseMale();
+	EXPECT_EQ(creation.Look, 5); // the last male look
+}
+
+TEST_F(CreationTest, ColoursStopAtTheirEndsAndGoingBackDropsThem)
+{
+	Open(0, 0);
+	ToNamePage();
+	NameAccepted("Colour");
+	SpendOnAgility();
+	creation.PageButtonClick(2);
+	creation.PageButtonClick(2);
+	for (int i = 0; i < 7; ++i)
+		creation.ColourArrowClick(1);
+	EXPECT_EQ(creation.Figure.sliders[0], 9);
+	for (int i = 0; i < 12; ++i)
+		creation.ColourArrowClick(4);
+	EXPECT_EQ(creation.Figure.sliders[1], 0);
+	creation.ColourTargetClick(2);
+	EXPECT_EQ(creation.Figure.sliders, (std::array<std::int32_t, 3> { 4, 4, 4 }));
+	creation.ColourTargetClick(1);
+	EXPECT_EQ(creation.Figure.sliders, (std::array<std::int32_t, 3> { 9, 0, 4 }));
+	creation.PageButtonClick(3); // back to the element page
+	EXPECT_EQ(creation.Figure.digits[3], 4);
+	EXPECT_EQ(ColourNumbers(creation.Figure.digits), (std::array<std::int32_t, 2> { 444444444, 444444444 }));
+}
+
+TEST(ReconnectRecordTest, TheRecordKeepsNoPassword)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder(dir.Path());
+	ResetLoginState();
+	SystemForm().AutoReconnect = true;
+	SystemForm().SavedGroupRow = 2;
+	SystemForm().SavedServerRow = 7;
+	SystemForm().SavedAccount = "OR1001";
+	SystemForm().SavedPassword = "secret";
+	SystemForm().SavedCharacterSlot = 2;
+	SaveConnectFile(4242);
+	const std::string name = ReconnectRecordName(4242);
+	EXPECT_EQ(name, "user\\" + std::to_string(4242 ^ 0x5C) + "Connect.dat");
+	const std::string text = dir.Read(name.substr(5).insert(0, "user/"));
+	EXPECT_EQ(text.find("secret"), std::string::npos);
+	EXPECT_EQ(text.find("OR1001"), std::string::npos);
+	const std::optional<ReconnectRecord> record = ReadReconnectRecord(4242);
+	ASSERT_TRUE(record);
+	EXPECT_EQ(record->groupRow, "2");
+	EXPECT_EQ(record->serverRow, "7");
+	EXPECT_EQ(record->account, "OR1001");
+	EXPECT_EQ(record->slot, "2");
+	// Switched off, the next save removes it.
+	SystemForm().AutoReconnect = false;
+	SaveConnectFile(4242);
+	EXPECT_FALSE(ReconnectRecordExists(4242));
+	ResetLoginState();
+}
+
+TEST(ReconnectRecordTest, RecordLinesAsBytes)
+{
+	struct Case {
+		const char *line;
+		std::optional<std::uint8_t> value;
+	} cases[] = { { "0", 0 }, { "255", 255 }, { "256", std::nullopt }, { "x", std::nullopt }, { "", std::nullopt },
+		{ "-1", std::nullopt } };
+	for (const Case &c : cases)
+		EXPECT_EQ(RecordByte(c.line), c.value) << c.line;
+	EXPECT_EQ(UnscrambleText(ScrambleText("OR1001\r\n")), std::optional<std::string>("OR1001\r\n"));
+	EXPECT_FALSE(UnscrambleText("ABC"));
+}
+
+TEST_F(LoginTest, AutomaticLoginFromTheRecordUsesTheKeptPassword)
+{
+	SystemForm().AutoReconnect = true;
+	SystemForm().SavedAccount = "OR1001";
+	SystemForm().SavedPassword = "pw";
+	SystemForm().SavedCharacterSlot = 1;
+	Player().SavedId = 99;
+	SaveConnectFile(99);
+	account.AutoLogin = 1;
+	account.AccountBox->SetText("OR1001");
+	account.AutoLoginFromRecord();
+	EXPECT_EQ(LastSent().substr(0, 5), "3F 01");
+	EXPECT_NE(LastSent().find("70 77"), std::string::npos); // "pw"
+	// A missing record switches the automatic reconnection off.
+	Player().SavedId = 100;
+	account.AutoLoginFromRecord();
+	EXPECT_FALSE(SystemForm().AutoReconnect);
+}
+
+TEST_F(LoginTest, TheFaceSelectionKeepsItsChoiceAndSendsNothing)
+{
+	TBrelo_FaceSel faces;
+	faces.PrevFace();
+	EXPECT_EQ(faces.FaceNumber, 7);
+	faces.NextFace();
+	EXPECT_EQ(faces.FaceNumber, 1);
+	faces.NextFace();
+	faces.NameBox->SetText("Faced");
+	faces.Show();
+	faces.OkClick();
+	EXPECT_EQ(faces.ChosenName, "Faced");
+	EXPECT_EQ(faces.ChosenFace, 2);
+	EXPECT_TRUE(sink.bodies.empty()); // 9/0 has no body
+	EXPECT_FALSE(faces.Visible);
+	faces.CancelClick();
+	EXPECT_TRUE(characters.Visible);
+}
+
+} // namespace
+} // namespace orvel::login::testing

@@ -1,0 +1,66 @@
+// The "other-player" scenario: beside the own character another player stands on the
+// same map; the server puts a hat on it, has both act, gives gold, and when the player's
+// action ends or starts again the other player leaves.
+#include <string>
+#include <vector>
+
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "SampleWorld.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::int32_t kOtherPlayerId = 2;
+constexpr std::uint8_t kOtherRecordKind = 4;
+
+std::string OtherPlayerBody(std::uint8_t kind, std::uint8_t sub, std::string_view rest)
+{
+	std::string b { static_cast<char>(kind), static_cast<char>(sub) };
+	detail::PutU32(b, static_cast<std::uint32_t>(kOtherPlayerId));
+	b += rest;
+	return b;
+}
+
+std::string Word(std::uint16_t v)
+{
+	std::string b;
+	detail::PutU16(b, v);
+	return b;
+}
+
+} // namespace
+
+void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	SamplePlayerRecord other;
+	other.id = kOtherPlayerId;
+	other.name = "Visitor";
+	other.x = 330;
+	other.y = 300;
+	other.looks = { { SampleCoatItem, 0 }, { SampleSwordItem, 0 } };
+	const SamplePlayerRecord own = SampleOwnCharacter();
+
+	// The hat (5/2), both act (32/2: the own character and the visitor), gold (26/1).
+	std::string actions { 32, 2 };
+	detail::PutU32(actions, static_cast<std::uint32_t>(own.id));
+	actions.push_back(17);
+	detail::PutU32(actions, static_cast<std::uint32_t>(kOtherPlayerId));
+	actions.push_back(29);
+	std::string gold { 26, 1 };
+	detail::PutU32(gold, 100);
+	// Entering the world with slot 1 (63/2) brings the visitor along.
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, other),
+	        OtherPlayerBody(5, 2, Word(SampleHatItem) + Word(0)), actions, gold });
+	// The visitor leaves when the player's action ends (32/3) or when the player starts
+	// it again (its second 32/2: the first answers the server's own 32/2).
+	server.Answer(scripted::KindSub(32, 3), { OtherPlayerBody(1, 1, {}) }, 1);
+	server.Answer(scripted::KindSub(32, 2), { OtherPlayerBody(1, 1, {}) }, 1);
+	server.Answer(scripted::KindSub(32, 2), {}, 1);
+}
+
+} // namespace orvel::sample
