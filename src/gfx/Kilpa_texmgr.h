@@ -214,6 +214,12 @@ public:
 	// new name is looked for as SkinDir1 + Name + ".bmp", SkinDir2 + Name + ".bmp", then
 	// in the BMP archives, and registered at once. -1 when found nowhere (not remembered).
 	std::int32_t GetPicIndex(std::string_view Name);
+	// The names GetPicIndex registered on demand, in the order they came; the picture
+	// memory trim walks it from the end and removes what it unloads.
+	std::vector<std::string> &OnDemandPicNames() { return OnDemandNames; }
+	// True when the screen width and the local player's view position are those the last
+	// drawing of the flying map view remembered.
+	bool JpgViewUnchanged() const;
 	std::int32_t GetPicWidth(std::int32_t Index);
 	std::int32_t GetPicHeight(std::int32_t Index) const;
 	bool IsOpaqueAt(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint16_t ColorKey);
@@ -412,6 +418,7 @@ private:
 	std::int32_t FlyViewX = 0;
 	std::int32_t FlyViewY = 0;
 	std::int32_t FlyViewWidth = 0;
+	std::vector<std::string> OnDemandNames;
 	std::int32_t SkyOffset = 0;
 	std::uint32_t SkyTick = 0;
 	std::int32_t SkyLastX = 0;

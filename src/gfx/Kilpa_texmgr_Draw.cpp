@@ -42,6 +42,7 @@ std::int32_t TJarvo_CachePicDB::GetPicIndex(std::string_view Name)
 			LoadPicFromArchives(Name, 0, 0, true);
 		index = NameList.Find(Name);
 		if (index < 0) return -1;
+		OnDemandNames.emplace_back(Name);
 	}
 	return Entry(index).Registered ? index : -1;
 }

@@ -13,13 +13,19 @@
 
 namespace orvel {
 
+bool TJarvo_CachePicDB::JpgViewUnchanged() const
+{
+	const auto [viewX, viewY] = Host().PlayerViewPosition();
+	return FlyViewWidth == Host().ScreenWidth() && FlyViewX == viewX && FlyViewY == viewY;
+}
+
 void TJarvo_CachePicDB::DrawFlyingMapView(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint32_t Tint)
 {
 	TJarvo_JpgGrids *grids = Grids(Index);
 	if (platform::IsAppMinimised() || grids == nullptr || !DestinationReady()) return;
 	const std::int32_t screenWidth = Host().ScreenWidth(), screenHeight = Host().ScreenHeight();
 	const auto [viewX, viewY] = Host().PlayerViewPosition();
-	if (FlyViewWidth != screenWidth || FlyViewX != viewX || FlyViewY != viewY) {
+	if (!JpgViewUnchanged()) {
 		grids->TileWidth = std::max(grids->TileWidth, 1);
 		grids->TileHeight = std::max(grids->TileHeight, 1);
 		const std::int32_t tw = grids->TileWidth, th = grids->TileHeight;

@@ -14,6 +14,7 @@
 #include "net/SendRandom.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "rules/InterfaceHooks.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/GetUrl_1.h"
@@ -22,6 +23,7 @@
 #include "shell/Managers.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellRules.h"
 #include "shell/StatusConnection.h"
 #include "shell/WorldLinks.h"
 #include "sound/TMediaPlayer.h"
@@ -100,13 +102,10 @@ SurfaceView TForm1::PicHost::Surface()
 	return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 };
 }
 
-void TForm1::PicHost::AdjustPictureMemory(int mode, std::int64_t bytes)
-{
-	if (mode == 0)
-		pictureMemory_ += bytes;
-	else if (mode == 1)
-		pictureMemory_ = std::max<std::int64_t>(0, pictureMemory_ - bytes);
-}
+// The rules keep the one count of picture memory that their trim reads.
+void TForm1::PicHost::AdjustPictureMemory(int mode, std::int64_t bytes) { orvel::AdjustPictureMemory(mode, bytes); }
+
+bool TForm1::PicHost::PlayerIsRobotOrFlying() const { return LocalPlayerRobotOrFlying(); }
 
 void TForm1::Notice::ShowText(std::string_view text, int durationMs) { hooks_.ShowNotice(text, durationMs); }
 

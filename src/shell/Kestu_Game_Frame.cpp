@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "rules/InterfaceHooks.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Game.h"
@@ -123,7 +124,7 @@ void TForm1::DXTimer1Timer()
 		ChatWindowStep();
 		marker_ = "e2";
 		hooks_.HideMinimapWindows();
-		hooks_.RuleUpkeep();
+		TrimPictureMemory();
 		Hobra_DelSedQueue();
 		Hobra_DelRevQueue();
 		if (ReconnectStep()) return;

@@ -12,10 +12,11 @@
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
+#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
-#include "shell/MapRules.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -55,8 +56,8 @@ std::uint8_t PassSceneKind()
 
 bool PassInHouseArea()
 {
-	return IsHouseMap(static_cast<std::int32_t>(LocalPlayer().MapNo))
-	    && IsOrdinaryHouseArea(static_cast<std::int32_t>(LocalPlayer().HouseArea));
+	return IsHouseMap(LocalPlayer().MapNo)
+	    && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
 }
 
 void PassUpdateWindows()
@@ -78,7 +79,7 @@ void PassPaintWindows()
 void TForm1::InGamePass()
 {
 	const bool minimised = platform::IsAppMinimised();
-	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const std::int32_t map = LocalPlayer().MapNo;
 	const bool inBattle = PassGet(WorldValue::PlayerBattleState) != 0;
 	const bool storyPlays = PassIs(WorldValue::StoryScenePlaying);
 	const bool movieBackground = PassIs(WorldValue::MovieBackgroundShown);
@@ -167,7 +168,7 @@ void TForm1::InGamePass()
 	if (PicCache) PicCache->AgeSurfaces();
 
 	// Presenting.
-	if (ZoomStep != 0 && PassIs(WorldValue::PlayerRobotOrFlying) && TransKind == 17) {
+	if (ZoomStep != 0 && LocalPlayerRobotOrFlying() && TransKind == 17) {
 		ZoomRect.Left = std::max(ZoomRect.Left, 0);
 		ZoomRect.Top = std::max(ZoomRect.Top, 0);
 		ZoomRect.Right = std::min<std::int32_t>(ZoomRect.Right, ScreenWidth);
@@ -207,7 +208,7 @@ void TForm1::InGamePass()
 
 void TForm1::CoveredBattleScene()
 {
-	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const std::int32_t map = LocalPlayer().MapNo;
 	if (MemoryMode != 2) {
 		if (PassGet(WorldValue::MapMinimapFlag) == 1 && Windows().Visible("Fivra_TMiniMapForm"))
 			Windows().Hide("Fivra_TMiniMapForm");
@@ -217,7 +218,7 @@ void TForm1::CoveredBattleScene()
 	if (map == kPassSkyMap && PassGet(WorldValue::BattleGroundMode) == 2 && PassIs(WorldValue::BattleFieldSkyFlag)) {
 		PassRun(WorldStep::DrawMapGround);
 		const std::int32_t sky = PicCache ? PicCache->GetPicIndex("Sky_2") : -1;
-		if (PassIs(WorldValue::PlayerOnSkyMap) && PassIs(WorldValue::PlayerRobotOrFlying) && sky != -1) {
+		if (LocalPlayerOnSkyMap() && LocalPlayerRobotOrFlying() && sky != -1) {
 			if (const std::uint16_t *pixels = PicCache->GetPicPixels(sky))
 				AddBlt16(ScreenWidth, ScreenHeight, BackBuffer.data(), pixels, ScreenWidth * 2,
 				    PicCache->GetPicWidth(sky) * 2, 0, 0, { 0, 0, ScreenWidth, 200 }, 20, PicCache->GetPicHeight(sky));
@@ -233,7 +234,7 @@ void TForm1::CoveredBattleScene()
 void TForm1::MapScene(bool minimised, bool movieBackground)
 {
 	marker_ = "e8";
-	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const std::int32_t map = LocalPlayer().MapNo;
 	// Minimap windows.
 	const bool hide = Windows().Visible("Cirva_SHowHumInfoForm")
 	    || (FCtrl != nullptr && FCtrl->DisplayMode != 0 && FCtrl->DisplayMode != 2)
@@ -314,7 +315,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bool storyPlays)
 {
 	// A minimised window skips only the characters' late pass and the battle's event steps.
-	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const std::int32_t map = LocalPlayer().MapNo;
 	if (PassInHouseArea())
 		PassRun(WorldStep::FurnitureHouseDraw);
 	else if (IsCityMap(map))

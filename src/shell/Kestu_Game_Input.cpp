@@ -16,8 +16,8 @@
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
-#include "shell/Kestu_Game.h"
-#include "shell/MapRules.h"
+#include "rules/MapNumberRules.h"
+#include "rules/InterfaceHooks.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/StartupLoader.h"
@@ -141,7 +141,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	}
 	if (inGame) {
 		if (Windows().Visible("Morla_ShoppingForm") || Windows().Visible("Morla_ShoppingCarForm")
-		    || World().Is(WorldValue::MaidPlacing) || World().Is(WorldValue::ExclusiveWindowOpen)) {
+		    || World().Is(WorldValue::MaidPlacing) || IsBlockingWindowShown()) {
 			if (fMouse != nullptr) fMouse->Shift = Shift;
 			MouseRouterDown(Button, Shift, X, Y);
 			return;
@@ -261,8 +261,8 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 {
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
-	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
-	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(static_cast<std::int32_t>(LocalPlayer().HouseArea));
+	const std::int32_t map = LocalPlayer().MapNo;
+	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
 	const WorldArgs pointer = ArgPointer(Button, Shift, X, Y);
 	if (inGame && !inBattle && house && World().Is(WorldValue::PillarEditing)) {
 		if (Button == kLeft)
@@ -385,7 +385,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 {
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
-	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const std::int32_t map = LocalPlayer().MapNo;
 	const bool follows = static_cast<std::int32_t>(LocalPlayer().TeamState) == 2;
 	const bool walkable = !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0 && (MapAcceptsWalking() != 0)
 	    && !Windows().Visible("Jarvo_ReFillForm") && !World().Is(WorldValue::PlayerAutoWalking)
@@ -455,8 +455,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		MouseInfo->Pressed = 0;
 		MouseInfo->Shift = Shift;
 	}
-	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
-	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(static_cast<std::int32_t>(LocalPlayer().HouseArea));
+	const std::int32_t map = LocalPlayer().MapNo;
+	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
 	if (inGame && !inBattle && house && World().Is(WorldValue::PillarEditing)) {
 		if (Button == kLeft)
 			World().Call(WorldCall::PillarLeftUp, ArgPointer(Button, Shift, X, Y));
@@ -506,8 +506,8 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
 	if (!inGame) BrowserBtnState = CheckBrowser(X, Y) ? 1 : 0;
-	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
-	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(static_cast<std::int32_t>(LocalPlayer().HouseArea));
+	const std::int32_t map = LocalPlayer().MapNo;
+	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
 	if (house && !inBattle && Shift == platform::ssLeft && World().Is(WorldValue::PillarEditing)
 	    && World().Get(WorldValue::PillarEditMode) != 3)
 		World().Call(WorldCall::SetPillarEditMode, ArgValue(3));

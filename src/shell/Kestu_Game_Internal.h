@@ -44,13 +44,12 @@ public:
 	bool StillBufferBusy() const override { return form_.StillCopied != 0; }
 	std::pair<std::int32_t, std::int32_t> PlayerViewPosition() const override;
 
-	std::int64_t PictureMemory() const { return pictureMemory_; }
+	bool PlayerIsRobotOrFlying() const override;
 
 private:
 	TForm1 &form_;
 	std::int32_t width_ = 0;
 	std::int32_t height_ = 0;
-	std::int64_t pictureMemory_ = 0;
 };
 
 class TForm1::Notice final : public net::NoticeBox {

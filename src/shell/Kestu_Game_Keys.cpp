@@ -9,8 +9,8 @@
 #include "platform/Clock.h"
 #include "shell/CharacterStart.h"
 #include "shell/InputGates.h"
+#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
-#include "shell/MapRules.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -140,7 +140,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
 	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyDown, ArgKey(Key));
 	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyDown, ArgKey(Key));
-	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const std::int32_t map = LocalPlayer().MapNo;
 	if (inGame && !InPlayerBattle() && ((!strategic && IsCityMap(map)) || IsCastleEditMap(map)))
 		World().Call(WorldCall::MapScrollKeyDown, ArgKey(Key));
 }
@@ -236,7 +236,7 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
 	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyUp, ArgKey(Key));
 	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyUp, ArgKey(Key));
-	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const std::int32_t map = LocalPlayer().MapNo;
 	if (inGame && !InPlayerBattle() && (IsCityMap(map) || IsCastleEditMap(map)))
 		World().Call(WorldCall::MapScrollKeyUp, ArgKey(Key));
 }

@@ -12,10 +12,12 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Platform.h"
+#include "rules/InterfaceHooks.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
+#include "shell/ShellRules.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Base.h"
@@ -270,7 +272,7 @@ void TForm1::Transition()
 		return;
 	case 17: {
 		if (s > 15) return;
-		World().Call(WorldCall::ShowMainInterface, ArgValue(2));
+		ShowMainInterface(2, false);
 		if (ZoomStep < kZoomMaxStep) {
 			++ZoomStep;
 			ZoomRect = { ZoomRect.Left + 20, ZoomRect.Top + 15, ZoomRect.Right - 20, ZoomRect.Bottom - 15 };
@@ -286,13 +288,12 @@ void TForm1::Transition()
 		TransCovered = 1;
 		TransKind = 0;
 		TransStep = 0;
-		const bool sky
-		    = World().Is(WorldValue::PlayerOnSkyMap) || static_cast<std::int32_t>(LocalPlayer().MapNo) == 11099;
+		const bool sky = LocalPlayerOnSkyMap() || LocalPlayer().MapNo == 11099;
 		if (sky && FCtrl != nullptr && FCtrl->HoldFlag == 1) {
 			FCtrl->HoldFlag = 0;
 			SetTransition(2);
 		}
-		World().Call(WorldCall::ShowMainInterface, ArgValue(1));
+		ShowMainInterface(1, false);
 		return;
 	}
 	default:

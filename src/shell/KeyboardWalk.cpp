@@ -7,8 +7,8 @@
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
+#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
-#include "shell/MapRules.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 
@@ -23,7 +23,7 @@ constexpr std::int32_t kKeyWalkStep = 80;
 bool KeyWalkAllowed()
 {
 	auto is = [](WorldValue value) { return World().Is(value); };
-	const std::int32_t map = static_cast<std::int32_t>(LocalPlayer().MapNo);
+	const std::int32_t map = LocalPlayer().MapNo;
 	return !is(WorldValue::PlayerMoveLock2) && InPlayerGame() && static_cast<std::int32_t>(LocalPlayer().TeamState) != 2
 	    && !InPlayerBattle() && !is(WorldValue::CampPlacing) && !is(WorldValue::PlayerCareerChange)
 	    && !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0 && MapAcceptsWalking() && !PlayerStallOpen()

@@ -12,6 +12,7 @@
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
 #include "shell/ItemShell.h"
+#include "rules/Rules_Recv.h"
 
 namespace orvel {
 
@@ -38,6 +39,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
 	RegisterItemShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
+	RegisterRulesReceive(receiver.Registry());
 }
 
 } // namespace orvel

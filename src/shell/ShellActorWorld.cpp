@@ -3,7 +3,9 @@
 // notice window and the chat box's system lines.
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "hud/HudShell.h"
+#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
@@ -22,7 +24,10 @@ public:
 
 	std::int32_t ViewLeft() const override { return World().Get(WorldValue::MapViewLeft); }
 	std::int32_t ViewTop() const override { return World().Get(WorldValue::MapViewTop); }
-	bool IsSkyMap(bool, bool) const override { return World().Is(WorldValue::PlayerOnSkyMap); }
+	bool IsSkyMap(bool ignoreState, bool ignoreFlying) const override
+	{
+		return Player != nullptr && orvel::IsSkyMap(Player->MapNo, ignoreState, ignoreFlying);
+	}
 	std::int32_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
 	std::int32_t PointerX() const override { return fMouse != nullptr ? fMouse->X : -10000; }
 	std::int32_t PointerY() const override { return fMouse != nullptr ? fMouse->Y : -10000; }

@@ -53,7 +53,6 @@ public:
 
 	// ---- The frame: every frame.
 	virtual void HideMinimapWindows() { }
-	virtual void RuleUpkeep() { }
 	virtual int ReconnectState() const { return 0; }
 	virtual bool ReconnectDue() { return false; }
 	virtual bool ReconnectSecondStyle() const { return false; }

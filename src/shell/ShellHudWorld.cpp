@@ -16,6 +16,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "rules/SkillUseCheck.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
@@ -41,10 +42,7 @@ public:
 	}
 
 	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }
-	std::uint16_t PlayerMap() const override
-	{
-		return LocalPlayer().MapNo;
-	}
+	std::uint16_t PlayerMap() const override { return LocalPlayer().MapNo; }
 	std::string PlayerName() const override { return OwnCharacterName(); }
 	// The world player list's name (the chat-tag option of the system window is not built).
 	std::string TaggedName(std::int32_t id) const override
@@ -117,9 +115,16 @@ private:
 	platform::InstanceChannel instances_;
 };
 
-// The story and choice boxes hide and bring back the main bars.
+// The story and choice boxes hide and bring back the main bars; the speaker shows its
+// special form when its current form is the one its body type and look select (code 0
+// has no form of its own).
 class ShellTalkHost final : public TalkUiHost {
 public:
+	bool ShowsSpecialForm(const TTalkFigure &figure) const override
+	{
+		const int code = SpecialSkillCode(figure.BodyType, figure.Look);
+		return code != 0 && SpecialSkillTableWord(code, 3) == figure.FormNo;
+	}
 	void SetMainBarsVisible(bool visible) override
 	{
 		for (std::string_view global : { "Zello_MainBtnForm", "TalkMsgForm" }) {

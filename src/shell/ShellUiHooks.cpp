@@ -1,8 +1,11 @@
 // The shell's answers to the widget framework.
 #include "shell/ShellUiHooks.h"
 
-#include "shell/ItemShell.h"
+#include <string>
+
 #include "actors/Kestu_HumManage.h"
+#include "rules/NumberDrawing.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "ui/UiServices.h"
@@ -19,6 +22,10 @@ public:
 	bool HoldToWalk() const override { return form != nullptr && form->WalkCursorFlag != 0; }
 	bool TakeSwallowedRelease() override { return TakeSwallowClick(); }
 	void StartListDrag(const ListDragStart &drag) override { StartItemListDrag(drag); }
+	std::string StatPercentText(std::int32_t kind, std::int32_t percent) const override
+	{
+		return PercentOfAttrText(kind, percent);
+	}
 	bool WorldReady() const override { return HumManage != nullptr && HumManage->SceneReady != 0; }
 	std::uint16_t PlayerMapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
 };

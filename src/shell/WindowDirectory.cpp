@@ -6,6 +6,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Screenshot.h"
+#include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/WindowGroups.h"
 #include "ui/Gormi_Cursor.h"
@@ -122,6 +123,8 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellUiHooks(&form);
 	InstallItemFactories();
 	Items().Attach(&form);
+	InstallRulesLinks(&form);
+	RegisterCalculatorFactory();
 	InstallShellActorWorld(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
@@ -144,6 +147,7 @@ void ForgetUi(TForm1 &form)
 	InstallShellLightHost(false);
 	InstallShellUiHooks(nullptr);
 	Items().Attach(nullptr);
+	InstallRulesLinks(nullptr);
 	InstallShellActorWorld(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;

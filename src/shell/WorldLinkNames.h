@@ -226,14 +226,12 @@
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \
 	X(PlayerBattleState)           /* battle state byte: 0 none, 4 watched, 12 passive */ \
-	X(PlayerOnSkyMap)              /* IsSkyMap(map, false, false) */ \
 	X(PlayerRouteWalking)          /* it walks a stored route */ \
 	X(PlayerQuestionPending)       /* it has a pending game-master question */ \
 	X(AutoPlayRunning)             /* TCirva_AutoPlayForm's running flag */ \
 	X(PlayerBusy)                  /* its busy flag */ \
 	X(PlayerActionState)           /* its action state (2 blocks mouse walking and the event step) */ \
 	X(PlayerWalkBlocked)           /* one of its four walk-blocking flags */ \
-	X(PlayerRobotOrFlying)         /* THuman.IsRobotOrFlying */ \
 	X(PlayerStoryFlags)            /* one of its two story flags */ \
 	X(PlayerNoCloud)               /* its no-cloud flag */ \
 	X(PlayerQuestLogFlags)         /* one of its two quest-log flags */ \
@@ -338,7 +336,6 @@
 	X(PillarEditMode)              /* TPillarManage's edit mode */ \
 	X(PillarUnderPointer)          /* the element under the pointer is a THomePillar */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
-	X(ExclusiveWindowOpen)         /* IsExclusiveWindowOpen */ \
 	X(RobotStyleHoldsInput)        /* TRuvo_RobotStyle holds the input */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
 	X(InputBarPopupShown)          /* the input bar's pop-up is shown */ \
@@ -358,7 +355,6 @@
 
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \
-	X(ShowMainInterface)           /* Value: ShowMainInterface mode (2 hides for the zoom, 1 shows) */ \
 	X(DrawBattleCellMarker)        /* X, Y: the commanding fighter's cell marker at a screen point */ \
 	X(LoadMap)                     /* Text, Value: TMap.LoadMap(file, flag); may raise */ \
 	X(SetMapViewPos)               /* X, Y: TMap.SetViewPos */ \

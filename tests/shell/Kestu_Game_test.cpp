@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, LaunchSettingsComeFromSinfo)
 TEST_F(MainWindowTest, FrameOrderOutsideTheGame)
 {
 	Create();
-	const std::vector<std::string> first { "HideMinimapWindows", "RuleUpkeep", "AutoItemStep", "ClearStopObject",
+	const std::vector<std::string> first { "HideMinimapWindows", "AutoItemStep", "ClearStopObject",
 		"LoginBackgroundFrame", "WindowsUpdate", "WindowsPaint", "AboutSound", "CursorUpdate" };
 	EXPECT_EQ(OneFrame(), first);
 	EXPECT_EQ(OneFrame(), first);
@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
 {
 	Create();
 	FCtrl->InGame = 1;
-	const std::vector<std::string> head { "HideMinimapWindows", "RuleUpkeep", "AutoItemStep", "ClearStopObject",
+	const std::vector<std::string> head { "HideMinimapWindows", "AutoItemStep", "ClearStopObject",
 		"EventFrameSteps", "MissionWindowStep" };
 	std::vector<std::string> inGame = head;
 	inGame.push_back("InGamePass");
@@ -266,7 +266,7 @@ TEST_F(MainWindowTest, DelayedActionsRunTheirWorkAfterTheirTime)
 			EXPECT_EQ(std::count(all.begin(), all.end(), c.expected), 1) << int(c.action);
 		}
 		EXPECT_EQ(characters.EnteredSlot, c.slot) << int(c.action);
-		EXPECT_EQ(std::count(all.begin(), all.end(), "RuleUpkeep") > 0, c.frameRuns) << int(c.action);
+		EXPECT_EQ(std::count(all.begin(), all.end(), "HideMinimapWindows") > 0, c.frameRuns) << int(c.action);
 	}
 }
 
@@ -311,7 +311,7 @@ TEST_F(MainWindowTest, TicksWaitForReadyAndAPendingTickIsDropped)
 	EXPECT_EQ(loop.TicksDropped(), 1u);
 	hooks.Clear();
 	loop.RunPending();
-	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "RuleUpkeep"), 1);
+	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "HideMinimapWindows"), 1);
 
 	// A frame that raises still counts, and the next tick comes.
 	hooks.throwInAutoItem = true;

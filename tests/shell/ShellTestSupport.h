@@ -30,7 +30,6 @@ public:
 	void Note(std::string name) { calls.push_back(std::move(name)); }
 
 	void HideMinimapWindows() override { Note("HideMinimapWindows"); }
-	void RuleUpkeep() override { Note("RuleUpkeep"); }
 	void AutoItemStep() override
 	{
 		Note("AutoItemStep");

@@ -2,10 +2,14 @@
 // in which callbacks run (also when one kind replaces another), what is drawn in and out
 // of the game, the zoom steps of the wheel and of kind 17, and the click arrow's frames on
 // the fake clock.
+#include <algorithm>
 #include <numeric>
 
 #include "WorldTestSupport.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "rules/RulesLinks.h"
+#include "rules/RulesTestKit.h"
+#include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "support/FixtureBmp.h"
 
@@ -149,14 +153,18 @@ TEST_F(TransitionTest, HeldStillPictureEndsByItsClearAndOnlyThen)
 
 TEST_F(TransitionTest, ZoomToBlackStepsTheZoomAndRestoresIt)
 {
+	test::FakeWindows windows;
+	RuleWindows *before = Links().windows;
+	Links().windows = &windows;
 	form->SetTransition(17);
 	for (int i = 0; i < 14; ++i)
 		form->Transition();
 	EXPECT_EQ(form->ZoomStep, 14);
 	EXPECT_EQ(form->ZoomRect, (TRect { 280, 210, 520, 390 }));
-	EXPECT_EQ(world.Count("ShowMainInterface"), 14u);
-	// On a sky map with the hold flag at 1, the end fades in again.
-	world.Set(WorldValue::PlayerOnSkyMap, 1);
+	// Each step hides the interface for the zoom.
+	EXPECT_EQ(std::count(windows.calls.begin(), windows.calls.end(), "HideAll"), 14);
+	// On the map that counts as a sky map here with the hold flag at 1, the end fades in again.
+	LocalPlayer().MapNo = 11099;
 	FCtrl->HoldFlag = 1;
 	form->Transition();
 	EXPECT_EQ(form->ZoomStep, 0);
@@ -164,7 +172,10 @@ TEST_F(TransitionTest, ZoomToBlackStepsTheZoomAndRestoresIt)
 	EXPECT_EQ(FCtrl->HoldFlag, 0);
 	EXPECT_EQ(form->TransKind, 2);
 	EXPECT_EQ(form->TransCovered, 0); // the fade-in that started clears it
-	EXPECT_EQ(world.Count("ShowMainInterface"), 16u);
+	EXPECT_EQ(std::count(windows.calls.begin(), windows.calls.end(), "HideAll"), 15);
+	EXPECT_EQ(windows.calls.back(), "Show TTalkMsgForm"); // then it is shown again
+	LocalPlayer().MapNo = 0;
+	Links().windows = before;
 }
 
 TEST_F(TransitionTest, WheelZoomStopsAtNineAndGrowsBackInsideTheScreen)

@@ -35,6 +35,13 @@ void InstallRefusedSignIn(scripted::ScriptedServer &server, const SampleServerCo
 	InstallSignIn(server, true);
 }
 
+// What scripts/run.sh plays: the sign-in, the characters, and the pet bonds after the world entry.
+void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallCharactersScenario(server, config);
+	InstallPetBondSample(server);
+}
+
 struct Scenario {
 	std::string_view name;
 	void (*install)(scripted::ScriptedServer &, const SampleServerConfig &);
@@ -42,9 +49,10 @@ struct Scenario {
 
 // Each later part of the game adds the scenario its road test plays.
 constexpr std::array Scenarios {
-	Scenario { "sample", InstallCharactersScenario },
+	Scenario { "sample", InstallSampleRun },
 	// The first screens reach no server; whatever arrives is recorded and answered as usual.
 	Scenario { "first-screens", InstallSampleScript },
+	Scenario { "rules", InstallRulesScenario },
 	// The sign-in to the character window and its entry, and the creation on slot 2.
 	Scenario { "login", InstallSampleScript },
 	Scenario { "create", InstallSampleScript },

@@ -33,4 +33,9 @@ void InstallCharactersScenario(scripted::ScriptedServer &server, const SampleSer
 // and its leaving once the player's action ended.
 void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
+// The pet bond table and one change after the world entry (ScenarioRules.cpp), and the
+// "rules" scenario: the table and the same change twice.
+void InstallPetBondSample(scripted::ScriptedServer &server);
+void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 } // namespace orvel::sample

@@ -1,0 +1,123 @@
+// Item effect text (player state and game rules).
+#include "rules/ItemEffectText.h"
+
+#include <algorithm>
+
+#include "data/DataTables.h"
+#include "rules/ItemSetRules.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::int32_t kPlusTable[11] = { 0, 2, 4, 6, 8, 10, 12, 14, 18, 24, 32 };
+
+bool IsStatCode(std::int32_t code)
+{
+	return code == 25 || code == 26 || code == 207 || code == 208 || code == 210 || code == 211
+	    || (code >= 214 && code <= 217);
+}
+
+std::string Plus(std::int32_t v) { return "+" + std::to_string(v); }
+
+} // namespace
+
+const char *ItemEffectName(std::int32_t code)
+{
+	switch (code) {
+	case 25:
+		return "Hp";
+	case 26:
+		return "Sp";
+	case 64:
+		return "Friend";
+	case 72:
+		return "Trust";
+	case 100:
+		return "Bulletproof";
+	case 207:
+		return "MaxHp";
+	case 208:
+		return "MaxSp";
+	case 210:
+		return "ATK";
+	case 211:
+		return "DEF";
+	case 214:
+		return "SPD";
+	case 215:
+		return "MATK";
+	case 216:
+		return "MDEF";
+	case 217:
+		return "Shooting";
+	default:
+		return "";
+	}
+}
+
+void BuildItemEffectText(std::uint16_t itemId, int forgeLevel, int plusLevel, TItemEffectText &result,
+    std::uint8_t attributeByte, std::uint16_t secondItemId)
+{
+	result = {};
+	if (!FItem) return;
+	const rItemRec &item = FItem->GetItemRecord(itemId);
+	int positiveStats = 0, positiveOthers = 0;
+	for (std::size_t k = 0; k < 2; ++k) {
+		const std::int32_t code = item.EffectKind[k], stored = item.EffectValue[k];
+		if (IsStatCode(code) && stored > 100) ++positiveStats;
+		if (code != 0 && code != 250 && stored > 100) ++positiveOthers;
+	}
+	const auto byCount = [](int count, std::int32_t one, std::int32_t two) {
+		return count == 1 ? one : count == 2 ? two : 0;
+	};
+	if (item.Kind >= 1 && item.Kind <= 5 && forgeLevel > 0)
+		result.ForgeBonus = byCount(positiveStats, forgeLevel * 2, forgeLevel);
+	if (item.Kind >= 1 && item.Kind <= 6 && plusLevel > 0) {
+		const std::int32_t bonus = kPlusTable[std::min(plusLevel, 10)];
+		result.PlusBonus = byCount(positiveStats, bonus, bonus / 2);
+	}
+	if (FItem->IsEquipment(itemId) && secondItemId != 0 && FItem->IsClass52Or54(secondItemId)) {
+		const std::int32_t grade = FItem->GetItemRecord(secondItemId).Grade;
+		result.SetBonus = byCount(positiveOthers, grade * 2, grade);
+	}
+	if (attributeByte > 0) {
+		result.Attr[1] = SignedNibble(attributeByte);
+		result.Attr[2] = SignedNibble(static_cast<std::uint8_t>(attributeByte << 4));
+	}
+	for (std::size_t i = 1; i <= 2; ++i) {
+		const std::int32_t code = item.EffectKind[i - 1], stored = item.EffectValue[i - 1];
+		result.Code[i] = code;
+		// Code 0 is an absent effect: it would only leave a separator behind.
+		if (code == 0 || code == 73 || code == 250) continue;
+		if (i == 2 && !result.Text.empty()) result.Text += ", ";
+		result.Text += ItemEffectName(code);
+		if (stored == 0 || stored == 100) continue;
+		const std::int32_t v = stored - 100 + result.Attr[i];
+		result.Text += v >= 0 ? ":+" + std::to_string(v) : ":-" + std::to_string(-v);
+		result.Total[i] = v;
+		if (v != 0) result.Detail[i] = Plus(v);
+		if (code == 100) result.Text += "%";
+		result.Base[i] = stored - 100;
+		std::string forgePart, setPart, plusPart;
+		if (stored - 100 > 0) {
+			if (result.ForgeBonus > 0) {
+				forgePart = Plus(result.ForgeBonus);
+				result.Total[i] += result.ForgeBonus;
+				result.Detail[i] += forgePart;
+			}
+			if (result.SetBonus != 0) {
+				setPart = Plus(result.SetBonus);
+				result.Total[i] += result.SetBonus;
+				result.Detail[i] += setPart;
+			}
+			if (result.PlusBonus > 0) {
+				plusPart = Plus(result.PlusBonus);
+				result.Total[i] += result.PlusBonus;
+			}
+		}
+		result.Text += setPart + forgePart + plusPart;
+	}
+}
+
+} // namespace orvel

@@ -1,0 +1,152 @@
+// What the rules ask of the subsystems around them (player state and game rules): the
+// local player, the notice window, the windows by class, and narrow views of the
+// minigame, instance, battle-field, skill-motion, event and movie managers. The shell
+// fills the links at start-up; a link left empty answers as when its object does not
+// exist (no player, no window shown, no battle).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvel {
+
+namespace net {
+class NoticeBox;
+}
+class RuleHuman;
+class RulePlayer;
+
+// The managers the map-number rules consult.
+class RuleManagers {
+public:
+	virtual ~RuleManagers() = default;
+	virtual std::uint8_t MinigameNumber() const = 0; // 0 while no minigame runs
+	virtual bool IsInstanceMap(std::uint16_t map) const = 0;
+	// The furniture manager's house owner id and the item id of placed piece 1..130.
+	virtual std::int32_t HouseOwnerId() const = 0;
+	virtual std::uint16_t PlacedPieceItem(int piece) const = 0;
+};
+
+// The running battle as the skill-use check reads it.
+class SkillBattleField {
+public:
+	virtual ~SkillBattleField() = default;
+	virtual int CountFighterCopies() const = 0; // copies of the current fighter
+	virtual int CountSideFighters() const = 0; // fighters on the current fighter's side
+	virtual std::uint8_t CurrentFighterStatus() const = 0; // 53 marks invisibility
+	virtual bool CurrentFighterTransformed() const = 0;
+	// The field's order counter, and fighter n's order number (-1 when the slot is empty
+	// or the fighter inactive).
+	virtual int OrderCounter() const = 0;
+	virtual int FighterOrder(int slot) const = 0;
+	// The field's flag that, with the zoom effect, turns the basic battle skills off.
+	virtual bool ZoomSkillFlag() const = 0;
+};
+
+// The guild member list, slots 1..100.
+class RuleGuildList {
+public:
+	virtual ~RuleGuildList() = default;
+	virtual std::int32_t MemberId(int slot) const = 0;
+	virtual std::string MemberName(int slot) const = 0;
+};
+
+// The skill motion data: a motion number's index (0 when missing), the motion count and
+// each motion's five weapon-permission bytes (groups 0..4).
+class SkillMotionData {
+public:
+	virtual ~SkillMotionData() = default;
+	virtual int MotionIndexOf(std::uint16_t motionNo) const = 0;
+	virtual int MotionCount() const = 0;
+	virtual std::uint8_t WeaponPermission(int motionIndex, int group) const = 0;
+};
+
+// In-game windows by class name (instance 1), shown and hidden through their own
+// operations.
+class RuleWindows {
+public:
+	virtual ~RuleWindows() = default;
+	virtual bool Exists(std::string_view className) const = 0;
+	virtual bool Shown(std::string_view className) const = 0;
+	virtual void Show(std::string_view className) = 0;
+	virtual void Hide(std::string_view className) = 0;
+	// The busy flag of the furniture mailbox and its reader; the partner slot the partner
+	// trade window offers; the trade-lock window's lock-enabled flag.
+	virtual bool Busy(std::string_view className) const = 0;
+	virtual int PartnerTradeSlot() const = 0;
+	virtual bool TradeLockEnabled() const = 0;
+	// Closes every window of the window handler (subsystem 3).
+	virtual void HideAll() = 0;
+	virtual void ClearDragItem() = 0;
+};
+
+// The event manager's objects whose state bytes 22/12 sets: map NPC slots 1..100, event
+// objects 1..300 and the second kind 1..30; a missing object is left alone.
+class RuleEvents {
+public:
+	virtual ~RuleEvents() = default;
+	virtual void SetMapNpcEventState(int slot, std::uint8_t value) = 0;
+	virtual void SetEventObjectState(int number, std::uint8_t value) = 0;
+	virtual void SetSecondEventObjectState(int number, std::uint8_t value) = 0;
+};
+
+// The story movie player and what its end touches: the background music, the map view,
+// the zoom effect, the queue of further movies and the dialogue box.
+class RuleStory {
+public:
+	virtual ~RuleStory() = default;
+	virtual bool MovieRunning() const = 0;
+	virtual std::string MovieMusicName() const = 0; // empty when it remembered none
+	virtual std::int32_t MovieMusicPosition() const = 0;
+	virtual void SetMusicPosition(std::int32_t position) = 0;
+	virtual void PlayMusic(std::string_view name) = 0;
+	// Answers the map-return flag and clears it.
+	virtual bool TakeMapReturnFlag() = 0;
+	virtual void CenterMapOnPlayer() = 0; // centred on the local player and refreshed
+	virtual void FreeMovie() = 0;
+	virtual void RunZoomToEnd() = 0;
+	// The first queued movie name, removed from the queue; false when none waits.
+	virtual bool TakeQueuedMovie(std::string &name) = 0;
+	virtual void PlayMovie(std::string_view name) = 0; // a new movie made and played
+	virtual void SetMovieState(std::uint8_t state) = 0;
+	virtual void RefreshDialogueMouse() = 0;
+};
+
+struct RulesLinks {
+	RulePlayer *player = nullptr;
+	net::NoticeBox *notice = nullptr;
+	const RuleManagers *managers = nullptr;
+	const SkillBattleField *battle = nullptr; // nullptr while no battle runs
+	const SkillMotionData *motions = nullptr;
+	RuleWindows *windows = nullptr;
+	// The movement class (3 flies) of a vehicle item, from the vehicle tables.
+	std::function<std::uint8_t(std::uint16_t vehicleItem)> rideClassOfVehicleItem;
+	// Draws the character manager's battle mark centred on a screen point at an alpha.
+	std::function<void(std::int32_t x, std::int32_t y, int alpha)> drawNpcMark;
+	const RuleGuildList *guild = nullptr;
+	// The map view's perspective mode byte; the position of a scene-element file among
+	// those loaded (0 when absent).
+	std::function<std::uint8_t()> perspectiveMode;
+	std::function<int(std::uint16_t fileNo)> sceneElementIndex;
+	RuleEvents *events = nullptr;
+	RuleStory *story = nullptr;
+	// The main window's memory mode (0, 1, 2), whether a map exists, the zoom-effect
+	// counter, and a main-loop timer event after ms milliseconds.
+	std::function<int()> memoryMode;
+	std::function<bool()> mapExists;
+	std::function<int()> zoomCounter;
+	std::function<void(std::uint32_t ms, std::function<void()> work)> after;
+	// The character's own accessory rules for extra slots 7..11 (a duplicate, a second of a
+	// category, one barred by another worn accessory); none bar anything without them.
+	std::function<bool(const RuleHuman &character, int slot)> accessoryExcluded;
+};
+
+RulesLinks &Links();
+
+// Shows text in the notice window when there is one.
+void RuleNotice(std::string_view text, int ms);
+
+} // namespace orvel

@@ -1,0 +1,98 @@
+// The stat calculator `TCalculator` (player state and game rules): maximum HP and SP,
+// the EXP of levels, the work-level curve, skill grades, military rank and the small
+// curves of battle routines and buildings, computed in extended precision exactly as
+// the server computes them, and the equipment bonus totals of a character. Stateless
+// apart from the formula record it copies at creation.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "data/TFormula.h"
+#include "data/TableServices.h"
+
+namespace orvel {
+
+class RuleHuman;
+
+// A sum or product left its 64-bit intermediate.
+class CalcOverflowError : public std::overflow_error {
+public:
+	using std::overflow_error::overflow_error;
+};
+// A result does not fit its result type, or a power has no real value.
+class CalcRangeError : public std::range_error {
+public:
+	using std::range_error::range_error;
+};
+
+namespace calc {
+// x raised to e: 1 for e = 0, 0 for x = 0 and e > 0, repeated multiplication for an
+// integral e, else exp(e ln x); CalcRangeError when that has no real value.
+long double Power(long double x, long double e);
+// Nearest integer, ties to even; CalcRangeError outside 64 bits or for NaN.
+std::int64_t Round(long double x);
+// Ceil when the fraction is at least one half, else Floor (a negative value rounds down).
+std::int64_t RoundHalfUp(long double x);
+std::int64_t Add(std::int64_t a, std::int64_t b);
+std::int64_t Mul(std::int64_t a, std::int64_t b);
+std::int32_t ToI32(std::int64_t v);
+std::uint32_t ToU32(std::int64_t v);
+} // namespace calc
+
+class TCalculator final : public TableCalculator {
+public:
+	explicit TCalculator(const rFormulaRec &formula)
+	    : formula_(formula)
+	{
+	}
+
+	std::int32_t MaxHP(const RuleHuman &character) const;
+	std::int32_t CalcMaxHP(std::int32_t level, std::uint16_t con, std::int32_t bonus, std::uint16_t addend16,
+	    std::int32_t addend32, const RuleHuman *character) const;
+	std::int32_t MaxSP(const RuleHuman &character) const;
+	std::int32_t CalcMaxSP(std::int32_t level, std::uint16_t wis, std::int32_t bonus, std::uint16_t addend16) const;
+
+	std::uint32_t ExpOfLevel(std::uint8_t level, bool reborn) const;
+	// The running total past 32 bits answers the total of level 200 (reborn) or
+	// 2,073,053,607.
+	std::uint32_t TotalExpOfLevel(std::uint8_t level, bool reborn) const;
+	// Highest level above start, at most 195 (200 reborn), whose total does not pass exp.
+	std::int32_t LevelOfExp(std::uint32_t exp, bool reborn, std::uint8_t start) const;
+
+	std::int32_t RankThreshold(std::uint8_t step) const;
+	// Rank 1..11; a sum above the last band answers 11.
+	std::int32_t RankOfPoints(std::int32_t points, std::int32_t level) const;
+
+	std::uint32_t CubeExpOfLevel(std::uint16_t level) const;
+	std::uint32_t CubeExpTotal(std::uint16_t level) const;
+	std::int32_t LevelOfCubeExp(std::uint32_t amount, std::uint16_t start) const;
+
+	// At least 3; any arithmetic error answers 3.
+	std::int32_t RootCurve(std::int32_t value) const;
+	std::int32_t ScaleByLevel(std::int32_t base, std::int32_t level, double factor, double exponent) const override;
+	std::int32_t SkillGradeExp(std::uint8_t grade) const;
+	std::int32_t SkillGradeExpTotal(std::uint8_t grade) const;
+	std::int32_t Fibonacci(std::int32_t n) const;
+	double SkillGradeFactor(int grade) const override { return Fibonacci(grade); }
+	bool MeetsJobStatRule(const RuleHuman &character) const;
+
+	// The seven equipment bonus values recomputed from what a character wears (the outfit
+	// window's preview copy); always 0.
+	std::int32_t EquipSetTotals(RuleHuman &character, bool apply, bool withExtraSlots) const;
+	bool ExtraSlotTotals(RuleHuman &character, bool apply) const;
+	void ResetEquipBonuses(RuleHuman *character) const;
+	std::int32_t JobEquipBonus(std::uint16_t itemId, int effect, const RuleHuman &character, std::int32_t amount) const;
+	// Grows with the local player's total level (0) or the level of its partner 1..10.
+	std::int32_t LevelBonus(int partner) const;
+
+	const rFormulaRec &Formula() const { return formula_; }
+
+private:
+	rFormulaRec formula_;
+};
+
+// The program's one calculator, made at start-up after the data tables; nullptr before.
+extern TCalculator *Calculator;
+
+} // namespace orvel

@@ -1,0 +1,128 @@
+// Event role records: the movement kinds with their path points and values, the caps on
+// points, looks and items, the facing and speed rules and the start cell.
+#include <gtest/gtest.h>
+
+#include "rules/EventRoles.h"
+
+namespace orvel {
+namespace {
+
+TZello_NpcView Npc()
+{
+	TZello_NpcView n;
+	n.Number = 7;
+	n.NpcId = 30001;
+	n.StartX = 10;
+	n.StartY = 50;
+	n.Speed = 4;
+	n.PointX = { 100, 200 };
+	n.PointY = { 110, 210 };
+	n.PointValue = { 5, 6 };
+	n.Value1 = 99;
+	return n;
+}
+
+TEST(EventRolesTest, MovementKindsAndPathPoints)
+{
+	const struct {
+		int movement, kind;
+		bool values;
+	} cases[] = { { 1, 1, false }, { 2, 4, true }, { 4, 5, false }, { 5, 6, true }, { 9, 1, false } };
+	for (const auto &c : cases) {
+		TZello_NpcView n = Npc();
+		n.Movement = static_cast<std::uint8_t>(c.movement);
+		TRole r;
+		ASSERT_TRUE(MakeRoleFromNpc(n, r));
+		EXPECT_EQ(r.MoveKind, c.kind) << c.movement;
+		EXPECT_EQ(r.PathCount, 2);
+		EXPECT_EQ(r.PathX[0], 10);
+		EXPECT_EQ(r.PathY[2], 210);
+		EXPECT_EQ(r.PathValue[2], c.values ? 6 : 0) << c.movement;
+		EXPECT_EQ(r.Value1, c.values ? 0 : 99) << c.movement;
+	}
+}
+
+TEST(EventRolesTest, WanderingUsesTheRangeInsteadOfPoints)
+{
+	TZello_NpcView n = Npc();
+	n.Movement = 3;
+	n.RangeX1 = 300;
+	n.RangeX2 = 100;
+	n.RangeY1 = 40;
+	n.RangeY2 = 90;
+	n.RangeOffsetX = 5;
+	n.RangeOffsetY = -5;
+	TRole r;
+	MakeRoleFromNpc(n, r);
+	EXPECT_EQ(r.MoveKind, 3);
+	EXPECT_EQ(r.PathCount, 0);
+	EXPECT_EQ(r.PathX[0], 15);
+	EXPECT_EQ(r.PathY[0], 45);
+	EXPECT_EQ(r.RangeW, 200);
+	EXPECT_EQ(r.RangeH, 50);
+}
+
+TEST(EventRolesTest, CapsOnPointsLooksAndItems)
+{
+	TZello_NpcView n = Npc();
+	n.PointX.assign(80, 1);
+	n.PointY.assign(80, 2);
+	n.Looks.assign(15, 3);
+	n.Looks[1] = 0;
+	n.Items = { 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 };
+	TRole r;
+	MakeRoleFromNpc(n, r);
+	EXPECT_EQ(r.PathCount, 50);
+	EXPECT_EQ(r.PathX[50], 1);
+	EXPECT_EQ(r.LookCount, 10);
+	EXPECT_EQ(r.Looks[1], 3);
+	EXPECT_EQ(r.Looks[2], 0);
+	EXPECT_EQ(r.ItemCount, 10);
+	EXPECT_EQ(r.Items[1], 4);
+	EXPECT_EQ(r.Items[10], 13);
+}
+
+TEST(EventRolesTest, FacingSpeedModeFlagsAndCell)
+{
+	const std::pair<int, int> facings[] = { { 1, 0 }, { 2, 7 }, { 5, 4 }, { 8, 1 }, { 9, 0 } };
+	for (auto [direction, facing] : facings) {
+		TZello_NpcView n = Npc();
+		n.Direction = static_cast<std::uint8_t>(direction);
+		TRole r;
+		MakeRoleFromNpc(n, r);
+		EXPECT_EQ(r.Facing, facing) << direction;
+	}
+	TZello_NpcView n = Npc();
+	n.Speed = 0;
+	n.ModeByte = 1;
+	n.FlagByte = 3;
+	n.MotionFlags = 3;
+	TRole r;
+	MakeRoleFromNpc(n, r);
+	EXPECT_EQ(n.Speed, 2);
+	EXPECT_EQ(r.Speed, 2);
+	EXPECT_EQ(r.Speed2, 2);
+	EXPECT_EQ(r.Mode, 3);
+	EXPECT_EQ(r.FlagA, 1);
+	EXPECT_EQ(r.FlagB, 0);
+	EXPECT_EQ(r.FlagC, 1);
+	EXPECT_EQ(r.MotionCount, 51);
+	EXPECT_EQ(r.Motions[51], 51);
+	EXPECT_EQ(r.CellX0, 0);
+	EXPECT_EQ(r.CellY0, 0);
+	EXPECT_EQ(r.CellX, 1);
+	EXPECT_EQ(r.CellW, 3);
+	n = Npc();
+	n.StartX = 85;
+	n.StartY = 145;
+	n.ModeByte = 2;
+	MakeRoleFromNpc(n, r);
+	EXPECT_EQ(r.CellX0, 3);
+	EXPECT_EQ(r.CellY0, 3);
+	EXPECT_EQ(r.Mode, 2);
+	EXPECT_EQ(r.FlagB, 1);
+	EXPECT_EQ(r.MotionCount, 0);
+}
+
+} // namespace
+} // namespace orvel
