@@ -358,7 +358,7 @@ public:
 	void SetEquipItem(const TEquip &item, bool report);
 	void SetEquipItemInSlot(const TEquip &item, bool report, std::size_t slot);
 	void SetLookItem(const TEquip &item, bool report);
-	// Exchanges two equipment slots' instances; ExtraC, ExtraD and the positions stay.
+	// Exchanges two equipment slots' instances; AttrG, AttrH and the positions stay.
 	void SwapEquipSlots(std::size_t a, std::size_t b);
 	// The body type a worn item is drawn for: a player's own, an NPC-based figure's model.
 	int LookBodyType() const;

@@ -18,8 +18,8 @@ void CopyWornSlot(TEquip &to, const TEquip &from)
 {
 	to.ItemId = from.ItemId;
 	to.Position = from.Position;
-	to.LookItemId = from.LookItemId;
-	to.PictureIndex = from.PictureIndex;
+	to.ModelItemId = from.ModelItemId;
+	to.PicIndex = from.PicIndex;
 }
 
 } // namespace

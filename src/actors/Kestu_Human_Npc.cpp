@@ -151,7 +151,7 @@ void THuman::SetNpcLookItems(std::uint32_t n)
 			const int k = kindOf(item);
 			if (k >= 1 && k <= 6) {
 				LookSlotAt(static_cast<std::size_t>(k)).ItemId = item;
-				LookSlotAt(static_cast<std::size_t>(k)).LookItemId = 0;
+				LookSlotAt(static_cast<std::size_t>(k)).ModelItemId = 0;
 			}
 		}
 	}
@@ -170,7 +170,7 @@ void THuman::SetNpcLookItems(std::uint32_t n)
 			}
 			if (slot != nullptr) {
 				slot->ItemId = item;
-				slot->LookItemId = 0;
+				slot->ModelItemId = 0;
 			}
 		}
 		return;

@@ -22,28 +22,28 @@ std::uint8_t KindOfItem(std::uint16_t id) { return FItem != nullptr ? FItem->Get
 // The icon of a slot: its look item's when it has one, for the local player's body.
 std::int32_t SlotIcon(const TEquip &slot)
 {
-	const std::uint16_t shown = slot.LookItemId != 0 ? slot.LookItemId : slot.ItemId;
+	const std::uint16_t shown = slot.ModelItemId != 0 ? slot.ModelItemId : slot.ItemId;
 	return ItemIconPictureIndex(LookItemTables { FItem, &CachePictures() }, shown, 0);
 }
 
 void StoreInstance(TEquip &slot, const TEquip &item, bool withExtras)
 {
 	slot.ItemId = item.ItemId;
-	slot.Durability = item.Durability;
-	slot.InstanceByte = item.InstanceByte;
+	slot.Damage = item.Damage;
+	slot.AttrA = item.AttrA;
 	slot.ForgeLevel = item.ForgeLevel;
-	slot.LimitWord = item.LimitWord;
-	slot.TimeStamp = item.TimeStamp;
-	slot.InstanceByteB = item.InstanceByteB;
-	slot.InstanceByteC = item.InstanceByteC;
-	slot.LookItemId = item.LookItemId;
+	slot.SocketItemId = item.SocketItemId;
+	slot.ExpireTime = item.ExpireTime;
+	slot.PlusLevel = item.PlusLevel;
+	slot.AttrD = item.AttrD;
+	slot.ModelItemId = item.ModelItemId;
 	if (withExtras) {
-		slot.ExtraA = item.ExtraA;
-		slot.ExtraB = item.ExtraB;
-		slot.ExtraC = item.ExtraC;
-		slot.ExtraD = item.ExtraD;
+		slot.AttrE = item.AttrE;
+		slot.AttrF = item.AttrF;
+		slot.AttrG = item.AttrG;
+		slot.AttrH = item.AttrH;
 	}
-	slot.PictureIndex = SlotIcon(slot);
+	slot.PicIndex = SlotIcon(slot);
 }
 
 std::uint8_t NpcModelOf(std::uint32_t id)
@@ -110,10 +110,10 @@ void THuman::SetLookItem(const TEquip &item, bool report)
 	StoreInstance(slot, item, true);
 
 	const int b = LookBodyType();
-	const std::uint16_t look = LookIdWithItem(FItem, b, slot.ItemId, slot.LookItemId);
+	const std::uint16_t look = LookIdWithItem(FItem, b, slot.ItemId, slot.ModelItemId);
 	const TEquip &back = LookSlotAt(6);
-	const std::uint16_t backLook = LookIdWithItem(FItem, b, back.ItemId, back.LookItemId);
-	const std::uint16_t i = look != 0 ? look : (slot.LookItemId != 0 ? slot.LookItemId : slot.ItemId);
+	const std::uint16_t backLook = LookIdWithItem(FItem, b, back.ItemId, back.ModelItemId);
+	const std::uint16_t i = look != 0 ? look : (slot.ModelItemId != 0 ? slot.ModelItemId : slot.ItemId);
 	std::int8_t part = static_cast<std::int8_t>(k);
 	std::uint16_t source = i;
 	if (WeaponStyle(look) == 2)
@@ -141,17 +141,17 @@ void THuman::SwapEquipSlots(std::size_t a, std::size_t b)
 		q = t;
 	};
 	swapField(x.ItemId, y.ItemId);
-	swapField(x.Durability, y.Durability);
-	swapField(x.InstanceByte, y.InstanceByte);
+	swapField(x.Damage, y.Damage);
+	swapField(x.AttrA, y.AttrA);
 	swapField(x.ForgeLevel, y.ForgeLevel);
-	swapField(x.LimitWord, y.LimitWord);
-	swapField(x.TimeStamp, y.TimeStamp);
-	swapField(x.InstanceByteB, y.InstanceByteB);
-	swapField(x.InstanceByteC, y.InstanceByteC);
-	swapField(x.LookItemId, y.LookItemId);
-	swapField(x.PictureIndex, y.PictureIndex);
-	swapField(x.ExtraA, y.ExtraA);
-	swapField(x.ExtraB, y.ExtraB);
+	swapField(x.SocketItemId, y.SocketItemId);
+	swapField(x.ExpireTime, y.ExpireTime);
+	swapField(x.PlusLevel, y.PlusLevel);
+	swapField(x.AttrD, y.AttrD);
+	swapField(x.ModelItemId, y.ModelItemId);
+	swapField(x.PicIndex, y.PicIndex);
+	swapField(x.AttrE, y.AttrE);
+	swapField(x.AttrF, y.AttrF);
 }
 
 } // namespace orvel

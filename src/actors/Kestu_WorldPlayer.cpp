@@ -63,9 +63,9 @@ void StoreWorldLookItem(
 	if (kind >= kLookSlotCount) return;
 	TEquip &slot = p.LookSlots[kind];
 	slot.ItemId = id;
-	slot.LookItemId = lookId;
+	slot.ModelItemId = lookId;
 	slot.Position = kind;
-	slot.PictureIndex = ItemIconPictureIndex(tables, shown, p.BodyType);
+	slot.PicIndex = ItemIconPictureIndex(tables, shown, p.BodyType);
 	const std::int8_t part
 	    = WeaponStyleFor(tables.items, localBodyType, shown) == 2 ? std::int8_t { 2 } : static_cast<std::int8_t>(kind);
 	if (p.BodyType < 1 || p.BodyType > 4) return;
@@ -114,8 +114,8 @@ WorldPlayerRecord ReadWorldPlayerRecord(net::BodyReader &body, const LookItemTab
 
 	for (std::size_t k = 1; k < kLookSlotCount; ++k) {
 		p.LookSlots[k].ItemId = 0;
-		p.LookSlots[k].LookItemId = 0;
-		p.LookSlots[k].PictureIndex = -1;
+		p.LookSlots[k].ModelItemId = 0;
+		p.LookSlots[k].PicIndex = -1;
 	}
 	const std::uint8_t looks = body.ReadU8();
 	for (std::uint8_t i = 0; i < looks; ++i) {
@@ -126,7 +126,7 @@ WorldPlayerRecord ReadWorldPlayerRecord(net::BodyReader &body, const LookItemTab
 
 	for (std::size_t s = 1; s < kEquipSlotCount; ++s) {
 		p.EquipSlots[s].ItemId = 0;
-		p.EquipSlots[s].PictureIndex = -1;
+		p.EquipSlots[s].PicIndex = -1;
 	}
 	const std::uint8_t equips = body.ReadU8();
 	for (std::uint8_t i = 0; i < equips; ++i) {
@@ -137,7 +137,7 @@ WorldPlayerRecord ReadWorldPlayerRecord(net::BodyReader &body, const LookItemTab
 		TEquip &s = p.EquipSlots[slot];
 		s.ItemId = id;
 		s.Position = tables.items ? tables.items->GetItemKind(id) : 0;
-		s.PictureIndex = ItemIconPictureIndex(tables, id, p.BodyType);
+		s.PicIndex = ItemIconPictureIndex(tables, id, p.BodyType);
 	}
 
 	p.ArenaNumber = body.ReadU16();

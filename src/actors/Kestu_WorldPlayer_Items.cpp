@@ -60,9 +60,9 @@ LookTint TintSourceFor(std::uint16_t shown, std::uint8_t k, std::uint16_t back, 
 void EmptyLookSlot(TEquip &slot)
 {
 	slot.ItemId = 0;
-	slot.LookItemId = 0;
+	slot.ModelItemId = 0;
 	slot.Position = 0;
-	slot.PictureIndex = -1;
+	slot.PicIndex = -1;
 }
 
 // 5/1 (PutOn false) and 5/2 on the world record; answers the shown item and its kind.
@@ -76,7 +76,7 @@ void RecordLookItem(
 	const TEquip &body = p.LookSlots[2];
 	const auto retintBody = [&] {
 		if (body.ItemId == 0) return;
-		TintPart(p.Look, LookIdWithItem(FItem, b, body.ItemId, body.LookItemId), b, 2);
+		TintPart(p.Look, LookIdWithItem(FItem, b, body.ItemId, body.ModelItemId), b, 2);
 	};
 	if (!putOn) {
 		if (LocalStyle(shown) == 2) retintBody();
@@ -84,15 +84,15 @@ void RecordLookItem(
 		return;
 	}
 	const TEquip &now = p.LookSlots[k];
-	if (LocalStyle(LookIdWithItem(FItem, b, now.ItemId, now.LookItemId)) == 2) retintBody();
+	if (LocalStyle(LookIdWithItem(FItem, b, now.ItemId, now.ModelItemId)) == 2) retintBody();
 	TEquip &slot = p.LookSlots[k];
 	slot.ItemId = I;
-	slot.LookItemId = J;
+	slot.ModelItemId = J;
 	slot.Position = k;
-	slot.PictureIndex = WornIcon(shown, b);
+	slot.PicIndex = WornIcon(shown, b);
 	if (b == 0) return;
 	const TEquip &back = p.LookSlots[6];
-	const LookTint t = TintSourceFor(shown, k, LookIdWithItem(FItem, b, back.ItemId, back.LookItemId), LocalStyle);
+	const LookTint t = TintSourceFor(shown, k, LookIdWithItem(FItem, b, back.ItemId, back.ModelItemId), LocalStyle);
 	TintPart(p.Look, t.source, b, t.part);
 }
 
@@ -104,7 +104,7 @@ void CharacterLookItem(THuman &h, bool putOn, std::uint16_t I, std::uint16_t J, 
 	const TEquip &body = h.LookSlotAt(2);
 	const auto retintBody = [&] {
 		if (body.ItemId == 0) return;
-		TintPart(h.PartColour2, LookIdWithItem(FItem, b, body.ItemId, body.LookItemId), b, 2);
+		TintPart(h.PartColour2, LookIdWithItem(FItem, b, body.ItemId, body.ModelItemId), b, 2);
 	};
 	if (!putOn) {
 		if (style(shown) == 2) retintBody();
@@ -112,18 +112,18 @@ void CharacterLookItem(THuman &h, bool putOn, std::uint16_t I, std::uint16_t J, 
 		return;
 	}
 	const TEquip &now = h.LookSlotAt(k);
-	if (style(LookIdWithItem(FItem, b, now.ItemId, now.LookItemId)) == 2) retintBody();
+	if (style(LookIdWithItem(FItem, b, now.ItemId, now.ModelItemId)) == 2) retintBody();
 	TEquip &slot = h.LookSlotAt(k);
 	slot.ItemId = I;
-	slot.LookItemId = J;
+	slot.ModelItemId = J;
 	slot.Position = k;
-	slot.PictureIndex = WornIcon(shown, b);
+	slot.PicIndex = WornIcon(shown, b);
 	if (b == 0) return;
 	const bool transformed = h.DisguiseNpc != 0;
 	const int m = transformed ? (FNpc != nullptr ? FNpc->GetNpcModel(h.DisguiseNpc) : 0) : b;
 	if (m < 1 || m > 4) return;
 	const TEquip &back = h.LookSlotAt(6);
-	const LookTint t = TintSourceFor(shown, k, LookIdWithItem(FItem, b, back.ItemId, back.LookItemId), style);
+	const LookTint t = TintSourceFor(shown, k, LookIdWithItem(FItem, b, back.ItemId, back.ModelItemId), style);
 	if (!transformed) TintPart(h.PartColour2, t.source, m, t.part, 1, 3);
 	TintPart(h.PartColour2, t.source, m, t.part, 4, 4);
 }
@@ -145,7 +145,7 @@ void SetWornEquip(TEquip &slot, bool putOn, std::uint16_t id, std::uint8_t kind,
 {
 	slot.ItemId = putOn ? id : 0;
 	slot.Position = putOn ? kind : 0;
-	slot.PictureIndex = putOn ? WornIcon(id, body) : -1;
+	slot.PicIndex = putOn ? WornIcon(id, body) : -1;
 }
 
 void RevEquipItem(net::BodyReader &body, bool putOn)
@@ -174,14 +174,14 @@ TEquip ReadPartnerItem(net::BodyReader &body)
 {
 	TEquip item(0);
 	item.ItemId = body.ReadU16();
-	item.Durability = body.ReadU8();
-	item.InstanceByte = body.ReadU8();
+	item.Damage = body.ReadU8();
+	item.AttrA = body.ReadU8();
 	item.ForgeLevel = body.ReadU8();
-	item.LimitWord = body.ReadU16();
-	item.TimeStamp = body.ReadF64();
-	item.InstanceByteB = body.ReadU8();
-	item.InstanceByteC = body.ReadU8();
-	item.LookItemId = body.ReadU16();
+	item.SocketItemId = body.ReadU16();
+	item.ExpireTime = body.ReadF64();
+	item.PlusLevel = body.ReadU8();
+	item.AttrD = body.ReadU8();
+	item.ModelItemId = body.ReadU16();
 	return item;
 }
 
@@ -220,12 +220,12 @@ void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher)
 		if (h == nullptr) return;
 		for (std::size_t s = 1; s < kEquipSlotCount; ++s) {
 			h->EquipSlotAt(s).ItemId = 0;
-			h->EquipSlotAt(s).PictureIndex = -1;
+			h->EquipSlotAt(s).PicIndex = -1;
 		}
 		for (const Worn &w : worn) {
 			if (w.item == 0 || w.slot == 0) continue;
 			h->EquipSlotAt(w.slot).ItemId = w.item;
-			h->EquipSlotAt(w.slot).PictureIndex = WornIcon(w.item, h->BodyType);
+			h->EquipSlotAt(w.slot).PicIndex = WornIcon(w.item, h->BodyType);
 		}
 	});
 
@@ -243,7 +243,7 @@ void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher)
 			TEquip &e = h->EquipSlotAt(slot);
 			e.ItemId = static_cast<std::uint16_t>(item);
 			e.Position = 17;
-			e.PictureIndex = WornIcon(e.ItemId, h->BodyType);
+			e.PicIndex = WornIcon(e.ItemId, h->BodyType);
 		}
 	});
 

@@ -110,7 +110,7 @@ bool OrderDyedSlot6(const THuman &h)
 {
 	if (FItem == nullptr) return false;
 	const TEquip &slot = h.LookSlotAt(6);
-	for (std::uint16_t id : { slot.ItemId, slot.LookItemId })
+	for (std::uint16_t id : { slot.ItemId, slot.ModelItemId })
 		if (id != 0 && FItem->IndexOfId(id) != 0 && FItem->GetItemRecord(id).LookStyle == 28) return true;
 	return false;
 }

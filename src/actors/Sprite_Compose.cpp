@@ -137,7 +137,7 @@ bool ComposeRobotTest(const THuman &h)
 {
 	const TEquip &body = h.EquipSlotAt(12);
 	if (body.ItemId == 0 || FRobot == nullptr) return false;
-	const std::uint16_t key = body.LookItemId != 0 ? body.LookItemId : body.ItemId;
+	const std::uint16_t key = body.ModelItemId != 0 ? body.ModelItemId : body.ItemId;
 	return FRobot->GetRobotByte43(key) == 0;
 }
 

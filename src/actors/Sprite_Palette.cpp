@@ -133,7 +133,7 @@ void RecolourPalette(Trole_show &set, THuman &character, std::int32_t actionId, 
 			bodyType = FNpc->GetNpcRecord(npc).Model;
 		}
 		const TEquip &slot = character.LookSlotAt(6);
-		const std::uint16_t lookId = slot.LookItemId != 0 ? slot.LookItemId : slot.ItemId;
+		const std::uint16_t lookId = slot.ModelItemId != 0 ? slot.ModelItemId : slot.ItemId;
 		if ((bodyType == 3 || bodyType == 4) && lookId != 0 && FItem != nullptr && FItem->IndexOfId(lookId) != 0) {
 			const rItemRec &item = FItem->GetItemRecord(lookId);
 			if (item.BodyPic[bodyType - 1] == actionId) {

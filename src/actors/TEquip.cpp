@@ -3,20 +3,14 @@
 
 namespace orvel {
 
-void TEquip::Clear()
-{
-	const std::uint8_t position = Position;
-	*this = TEquip(position);
-}
-
 void TEquip::CopyFrom(const TEquip &source)
 {
 	ItemId = source.ItemId;
-	LookItemId = source.LookItemId;
-	InstanceByte = source.InstanceByte;
-	InstanceByteB = source.InstanceByteB;
-	InstanceByteC = source.InstanceByteC;
-	PictureIndex = source.PictureIndex;
+	ModelItemId = source.ModelItemId;
+	AttrA = source.AttrA;
+	PlusLevel = source.PlusLevel;
+	AttrD = source.AttrD;
+	PicIndex = source.PicIndex;
 }
 
 } // namespace orvel

@@ -10,6 +10,7 @@
 #include "data/DataTables.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "shell/ItemShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
@@ -52,10 +53,7 @@ const TEquip *AutoWornLook(std::int32_t partner, int slot)
 
 std::uint16_t AutoBagItem(int slot) { return static_cast<std::uint16_t>(World().Get(WorldValue::BagItem, slot)); }
 
-bool AutoSlotUsable(int slot)
-{
-	return !World().Is(WorldValue::BagSlotLocked, slot) && World().Is(WorldValue::BagSlotUsable, slot);
-}
+bool AutoSlotUsable(int slot) { return !BagSlotLocked(slot) && BagSlotUsable(slot); }
 
 bool AutoInThrowList(const AutoPlayState &s, std::uint16_t id)
 {
@@ -205,7 +203,7 @@ void TForm1::AutoItemStep()
 			// A copy of the bag grid: each taken-off item takes the first free cell.
 			std::array<bool, kAutoBagSlots> used {};
 			for (int cell = 0; cell < kAutoBagSlots; ++cell)
-				used[static_cast<std::size_t>(cell)] = World().Is(WorldValue::BagCellUsed, cell);
+				used[static_cast<std::size_t>(cell)] = BagCellUsed(cell);
 			const std::int32_t partnerNo = World().Get(WorldValue::PartnerNumber);
 			const bool partner = partnerNo != 0;
 			for (int owner = 0; owner < (partner ? 2 : 1); ++owner)
@@ -213,7 +211,7 @@ void TForm1::AutoItemStep()
 					const TEquip *worn = AutoWornLook(owner == 0 ? 0 : partnerNo, slot);
 					const std::uint16_t id = worn != nullptr ? worn->ItemId : 0;
 					if (id == 0 || FItem == nullptr) continue;
-					const std::uint8_t wear = worn->Durability;
+					const std::uint8_t wear = worn->Damage;
 					if (!EquipmentWornOut(FItem->HasUseCount(id), wear, FItem->GetItemRecord(id).Word427)) continue;
 					const auto free = std::find(used.begin(), used.end(), false);
 					if (free == used.end()) continue;

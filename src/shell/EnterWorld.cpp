@@ -14,6 +14,7 @@
 #include "actors/TSpecActionSet.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
@@ -66,7 +67,7 @@ bool TFCtrl::EnterWorld()
 	TForm1 *form = Form1;
 	try {
 		// Leaving the login state.
-		EntryRun(WorldStep::ClearDragItem);
+		ClearDragItemForEntry();
 		if (SoundInitialised != 0 && form != nullptr && form->MediaPlayer1 && form->MediaPlayer1->Enabled) {
 			EntryGuarded([form] { form->MediaPlayer1->Stop(); });
 			form->MediaPlayer1->Enabled = false;

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
+#include "shell/ItemShell.h"
 #include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
@@ -116,7 +117,7 @@ void TForm1::InGamePass()
 		MapCastleDragScroll();
 	}
 	if (HumManage != nullptr) HumManage->UpdateAll();
-	PassRun(WorldStep::GroundItemsFrame);
+	GroundItemsFrameStep();
 	PassRun(WorldStep::MinigameFrame);
 	PassRun(WorldStep::PlayerWorkGroundCheck);
 	PassRun(WorldStep::PlayerMinimapWalk);
@@ -335,11 +336,11 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 		PassRun(WorldStep::BattleFieldTurnStep);
 		PassRun(WorldStep::BattleFieldManagerStep);
 	}
-	PassRun(WorldStep::GroundItemsSecondStep);
+	GroundItemsHintStep();
 	PassRun(WorldStep::EquipWindowFrame);
 	PassPaintWindows();
 	if (PassIs(WorldValue::SocialStepFlag)) PassRun(WorldStep::SocialWindowStep);
-	PassRun(WorldStep::DragItemPaint);
+	PaintDragItem();
 }
 
 void TForm1::HideHudWindows()

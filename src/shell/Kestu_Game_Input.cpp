@@ -2,8 +2,6 @@
 // turn on the drawing surface, routed through the gates in their fixed order to the
 // widget router, the open tool windows, the battle field, the minigame, the house, city
 // and castle editors and the walking on the map.
-#include "shell/Kestu_Game.h"
-
 #include "actors/Kestu_HumManage.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -11,12 +9,14 @@
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
 #include "platform/Input.h"
+#include "rules/InterfaceHooks.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
-#include "rules/MapNumberRules.h"
-#include "rules/InterfaceHooks.h"
+#include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/StartupLoader.h"
@@ -217,11 +217,11 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		fMouse->Y = Y;
 		fMouse->Shift = Shift;
 	}
-	World().Run(WorldStep::ClearGroundClicked);
+	ClearGroundClicked();
 	if (MouseRouterDown(Button, Shift, X, Y)) {
 		World().Run(WorldStep::HideBarsUnlessPointed);
 		MouseCancelSkillTargetOutsideBattle();
-		if (!World().Is(WorldValue::GroundClicked)) return;
+		if (!GroundClicked()) return;
 	} else {
 		World().Run(WorldStep::HideBarsAndPlayerMenu);
 	}
@@ -513,7 +513,7 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	if (TJarvo_HInputDevice *router = MainInputDevice()) router->MouseMove(Shift, X, Y);
 	if (TDoska_GamePlatform *sideBar = GamePlatform(); inGame && sideBar != nullptr) sideBar->TrackPointer(X, Y);
 	World().Call(WorldCall::MinigameMouseMove, ArgPointer(0, Shift, X, Y));
-	const bool furnitureDrag = World().Is(WorldValue::DraggingFurniture);
+	const bool furnitureDrag = DraggingFurniture();
 	const WorldArgs mapPoint = ArgPoint(X + MapView().X, Y + MapView().Y);
 	if (house && furnitureDrag) World().Call(WorldCall::MoveFurniturePlacement, mapPoint);
 	if (IsCityMap(map) && furnitureDrag) World().Call(WorldCall::MoveArchitecturePlacement, mapPoint);

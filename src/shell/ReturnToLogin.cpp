@@ -9,6 +9,7 @@
 #include "actors/TSpecActionSet.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
@@ -83,7 +84,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	HudClearChatLines(false);
 	ReturnRun(WorldStep::HideChatWindow);
 	ReturnRun(WorldStep::ResetEventScene);
-	ReturnRun(WorldStep::FreeGroundItems);
+	FreeGroundItems();
 	ReturnRun(WorldStep::EndMinigame);
 	RenewLoginBackground();
 	ctrl.DisconnectReason.clear();

@@ -15,6 +15,7 @@
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
 #include "rules/TCalculator.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/ShellHooks.h"
@@ -62,7 +63,7 @@ public:
 	{
 		if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
 	}
-	void ClearDragItem() override { World().Run(WorldStep::ClearDragItem); }
+	void ClearDragItem() override { ClearDragItemForEntry(); }
 };
 
 class CalculatorObject final : public ManagerObject {

@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "rules/NumberDrawing.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "ui/UiServices.h"
@@ -19,6 +20,8 @@ public:
 
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
 	bool HoldToWalk() const override { return form != nullptr && form->WalkCursorFlag != 0; }
+	bool TakeSwallowedRelease() override { return TakeSwallowClick(); }
+	void StartListDrag(const ListDragStart &drag) override { StartItemListDrag(drag); }
 	std::string StatPercentText(std::int32_t kind, std::int32_t percent) const override
 	{
 		return PercentOfAttrText(kind, percent);

@@ -3,6 +3,7 @@
 
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellRules.h"
@@ -122,6 +123,8 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellLightHost(true);
 	InstallWorldScene(form, managers);
 	InstallShellUiHooks(&form);
+	InstallItemFactories();
+	Items().Attach(&form);
 	InstallRulesLinks(&form);
 	RegisterCalculatorFactory();
 	InstallShellActorWorld(&form);
@@ -146,6 +149,7 @@ void ForgetUi(TForm1 &form)
 	InstallShellLightHost(false);
 	UninstallWorldScene();
 	InstallShellUiHooks(nullptr);
+	Items().Attach(nullptr);
 	InstallRulesLinks(nullptr);
 	InstallShellActorWorld(nullptr);
 	Windows().Clear();

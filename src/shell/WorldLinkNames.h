@@ -8,7 +8,6 @@
 // clang-format off
 #define ORVEL_WORLD_STEPS(X) \
 	/* ---- Entering the world. */ \
-	X(ClearDragItem)               /* the dragged item cleared, not shown, made the router's dragged item */ \
 	X(ClearEventFlagsForEntry)     /* eight flags of the event manager and its entry flag */ \
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
 	X(MarkEquipWindowForEntry)     /* a flag of TJarvo_EquipForm2 */ \
@@ -92,7 +91,6 @@
 	X(FreeBattleField)             /* the battle field TFightField */ \
 	X(HideChatWindow)              /* the separate chat window TForm6 */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
-	X(FreeGroundItems)             /* the 255 items lying on the map and their count */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
 	X(ResetButtonBarsForReturn)    /* equipment window, bag windows */ \
 	X(ResetBagWindows)             /* the tool, material and pledge bag windows */ \
@@ -110,7 +108,6 @@
 	X(PlayerWalkToPointer)         /* TPlayer.WalkToPointer */ \
 	X(MarkWalkStarted)             /* the local player's walk has started */ \
 	X(ClearMinimapWalk)            /* the walk to a point picked on the minimap */ \
-	X(GroundItemsFrame)            /* TGdThingManage's frame step */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
 	X(PlayerMinimapWalk)           /* the local player's walk to a point picked on the minimap */ \
@@ -153,10 +150,8 @@
 	X(BattleFieldEventSteps)       /* the battle field's four server-event steps */ \
 	X(BattleFieldTurnStep)         /* the battle field's turn-state step */ \
 	X(BattleFieldManagerStep)      /* the battle field's battle-manager step */ \
-	X(GroundItemsSecondStep)       /* TGdThingManage's second step */ \
 	X(EquipWindowFrame)            /* TJarvo_EquipForm2's frame operation */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
-	X(DragItemPaint)               /* TJarvo_DragItem's paint with the input router */ \
 	X(CharacterInfoStep)           /* TCirva_SHowHumInfoForm's step */ \
 	X(EventManagerStep)            /* TEventManage's step */ \
 	X(TaskViewStep)                /* TGormi_TaskView's step */ \
@@ -168,7 +163,6 @@
 	/* ---- Main window input. */ \
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
 	X(DeployVehicleHere)           /* TPlayer.DeployVehicleHere */ \
-	X(ClearGroundClicked)          /* TGdThingManage's clicked-on-the-ground flag */ \
 	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars and the player menu, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the three button bars and the player menu */ \
 	X(ClickTargetRight)            /* THumManage.ClickTargetRight */ \
@@ -274,10 +268,6 @@
 	/* ---- The bag and the equipment. */ \
 	X(BagItem)                     /* (slot 1..50) the item id */ \
 	X(BagCount)                    /* (slot) the item count */ \
-	X(BagSlotLocked)               /* (slot) TThingManage.CheckSlotLock */ \
-	X(BagSlotUsable)               /* (slot) TThingManage.CanUseSlot */ \
-	X(BagCellUsed)                 /* (cell 0..49) the item window's grid cell is taken */ \
-	X(GroundClicked)               /* TGdThingManage's clicked-on-the-ground flag */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
 	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
@@ -314,7 +304,6 @@
 	X(PillarEditing)               /* pillar editing is on */ \
 	X(PillarEditMode)              /* TPillarManage's edit mode */ \
 	X(PillarUnderPointer)          /* the element under the pointer is a THomePillar */ \
-	X(DraggingFurniture)           /* the dragged item's bag kind is 0 (furniture) */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(RobotStyleHoldsInput)        /* TRuvo_RobotStyle holds the input */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \

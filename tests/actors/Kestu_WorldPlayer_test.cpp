@@ -129,10 +129,10 @@ TEST_F(WorldPlayerTest, RecordWithoutItemsLeavesEverySlotEmptyAndTheLookFromItsT
 	EXPECT_EQ(p->ValueC, 0xFFFFFFFFu);
 	for (std::size_t s = 1; s < p->LookSlots.size(); ++s) {
 		EXPECT_EQ(p->LookSlots[s].ItemId, 0) << s;
-		EXPECT_EQ(p->LookSlots[s].PictureIndex, -1) << s;
+		EXPECT_EQ(p->LookSlots[s].PicIndex, -1) << s;
 	}
 	for (std::size_t s = 1; s < p->EquipSlots.size(); ++s)
-		EXPECT_EQ(p->EquipSlots[s].PictureIndex, -1) << s;
+		EXPECT_EQ(p->EquipSlots[s].PicIndex, -1) << s;
 	const LookDigits want { 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 8, 7, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
 		4, 4, 4, 4, 4, 4, 4, 4, 6, 5, 4, 3, 2, 1 };
 	EXPECT_EQ(p->Look, want);
@@ -157,14 +157,14 @@ TEST_F(WorldPlayerTest, LookItemsFillTheSlotOfTheShownItemsKindAndTintItsPart)
 
 	EXPECT_EQ(p->LookSlots[1].ItemId, kHat);
 	EXPECT_EQ(p->LookSlots[1].Position, 1);
-	EXPECT_EQ(p->LookSlots[1].PictureIndex, kHat + 1);
+	EXPECT_EQ(p->LookSlots[1].PicIndex, kHat + 1);
 	// The coat is drawn over the body, so it tints the body's part (2) in modes 2 and 3.
 	EXPECT_EQ(p->LookSlots[2].ItemId, kCoat);
 	// A look item with a picture for the body shows in its own kind's slot with its icon;
 	// the later look item without a picture of its own shows itself in the same slot.
 	EXPECT_EQ(p->LookSlots[3].ItemId, kBareLook);
-	EXPECT_EQ(p->LookSlots[3].LookItemId, kBareLook);
-	EXPECT_EQ(p->LookSlots[3].PictureIndex, kBareLook + 1);
+	EXPECT_EQ(p->LookSlots[3].ModelItemId, kBareLook);
+	EXPECT_EQ(p->LookSlots[3].PicIndex, kBareLook + 1);
 
 	const std::string row = [&] {
 		std::string s;
@@ -188,7 +188,7 @@ TEST_F(WorldPlayerTest, EquipmentItemsTakeTheirSlotAndKind)
 	ASSERT_NE(p, nullptr);
 	EXPECT_EQ(p->EquipSlots[3].ItemId, kSword);
 	EXPECT_EQ(p->EquipSlots[3].Position, 3);
-	EXPECT_EQ(p->EquipSlots[3].PictureIndex, kSword + 1);
+	EXPECT_EQ(p->EquipSlots[3].PicIndex, kSword + 1);
 	EXPECT_EQ(p->EquipSlots[12].ItemId, kHat);
 }
 

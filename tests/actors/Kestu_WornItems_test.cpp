@@ -65,9 +65,9 @@ protected:
 	{
 		TEquip e(0);
 		e.ItemId = id;
-		e.LookItemId = look;
-		e.Durability = 9;
-		e.ExtraC = 4;
+		e.ModelItemId = look;
+		e.Damage = 9;
+		e.AttrG = 4;
 		return e;
 	}
 	// A visitor (id 42) with a world record and a character on the map.
@@ -94,14 +94,14 @@ TEST_F(WornItems, EquipmentGoesToTheSlotOfItsKindOnly)
 	me.SetEquipItem(Item(kHat), false); // a look item has no equipment slot
 	me.SetEquipItem(Item(999), false); // unknown
 	EXPECT_EQ(me.EquipSlotAt(4).ItemId, kRobotArm);
-	EXPECT_EQ(me.EquipSlotAt(4).Durability, 9);
+	EXPECT_EQ(me.EquipSlotAt(4).Damage, 9);
 	EXPECT_EQ(me.EquipSlotAt(12).ItemId, kRobotBody);
 	for (std::size_t s : { 1, 2, 3, 5, 6, 7, 8, 9, 10, 11 })
 		EXPECT_EQ(me.EquipSlotAt(s).ItemId, 0) << s;
 	me.SetEquipItemInSlot(Item(kAccessory), false, 9);
 	me.SetEquipItemInSlot(Item(kRobotArm), false, 8); // only kind 17 goes by slot
 	EXPECT_EQ(me.EquipSlotAt(9).ItemId, kAccessory);
-	EXPECT_EQ(me.EquipSlotAt(9).ExtraC, 4);
+	EXPECT_EQ(me.EquipSlotAt(9).AttrG, 4);
 	EXPECT_EQ(me.EquipSlotAt(8).ItemId, 0);
 }
 
@@ -125,17 +125,17 @@ TEST_F(WornItems, SwappingEquipmentSlotsLeavesTheirLastExtrasInPlace)
 {
 	TPlayer &me = *scene.player;
 	TEquip a = Item(kAccessory);
-	a.ExtraA = 1;
-	a.ExtraD = 7;
+	a.AttrE = 1;
+	a.AttrH = 7;
 	me.SetEquipItemInSlot(a, false, 7);
-	me.EquipSlotAt(9).ExtraC = 2;
+	me.EquipSlotAt(9).AttrG = 2;
 	me.SwapEquipSlots(7, 9);
 	EXPECT_EQ(me.EquipSlotAt(9).ItemId, kAccessory);
-	EXPECT_EQ(me.EquipSlotAt(9).ExtraA, 1);
-	EXPECT_EQ(me.EquipSlotAt(9).ExtraC, 2);
+	EXPECT_EQ(me.EquipSlotAt(9).AttrE, 1);
+	EXPECT_EQ(me.EquipSlotAt(9).AttrG, 2);
 	EXPECT_EQ(me.EquipSlotAt(7).ItemId, 0);
-	EXPECT_EQ(me.EquipSlotAt(7).ExtraC, 4);
-	EXPECT_EQ(me.EquipSlotAt(7).ExtraD, 7);
+	EXPECT_EQ(me.EquipSlotAt(7).AttrG, 4);
+	EXPECT_EQ(me.EquipSlotAt(7).AttrH, 7);
 	EXPECT_EQ(me.EquipSlotAt(7).Position, 7);
 }
 
@@ -152,11 +152,11 @@ TEST_F(WornItems, AnotherPlayersLookItemsChangeItsRecordAndItsCharacter)
 	EXPECT_EQ(v.PartColour2[0], 9);
 	ASSERT_EQ(Receive(test::Hex("05 01 2A 00 00 00 F5 01 00 00")), DispatchResult::Handled); // off
 	EXPECT_EQ(rec.LookSlots[1].ItemId, 0);
-	EXPECT_EQ(rec.LookSlots[1].PictureIndex, -1);
+	EXPECT_EQ(rec.LookSlots[1].PicIndex, -1);
 	EXPECT_EQ(v.LookSlotAt(1).ItemId, 0);
 	// A look item without a look of its own for the body shows the item itself.
 	ASSERT_EQ(Receive(test::Hex("05 02 2A 00 00 00 F5 01 09 02")), DispatchResult::Handled);
-	EXPECT_EQ(v.LookSlotAt(1).LookItemId, kLookHat);
+	EXPECT_EQ(v.LookSlotAt(1).ModelItemId, kLookHat);
 	EXPECT_EQ(v.PartColour2[1], 2); // the look hat's colours
 	// The local player's own id changes nothing here.
 	ASSERT_EQ(Receive(test::Hex("05 01 07 00 00 00 F5 01 00 00")), DispatchResult::Handled);
@@ -210,8 +210,8 @@ TEST_F(WornItems, TheServerPutsItemsOnPartners)
 	const std::string instance = "09 01 02 00 00 00 00 00 00 00 00 00 00 03 04 00 00";
 	ASSERT_EQ(Receive(test::Hex("17 18 02 F5 01 " + instance)), DispatchResult::Handled);
 	EXPECT_EQ(partner.LookSlotAt(1).ItemId, kHat);
-	EXPECT_EQ(partner.LookSlotAt(1).Durability, 9);
-	EXPECT_EQ(partner.LookSlotAt(1).InstanceByteB, 3);
+	EXPECT_EQ(partner.LookSlotAt(1).Damage, 9);
+	EXPECT_EQ(partner.LookSlotAt(1).PlusLevel, 3);
 	ASSERT_EQ(Receive(test::Hex("17 CF 02 05 02 " + instance + " 03")), DispatchResult::Handled);
 	EXPECT_EQ(partner.EquipSlotAt(3).ItemId, 0); // an accessory in slot 3: nothing
 	ASSERT_EQ(Receive(test::Hex("17 CF 02 05 02 " + instance + " 07")), DispatchResult::Handled);

@@ -50,7 +50,6 @@ protected:
 		FCtrl->InGame = 1;
 		World().Set(WorldValue::BagItem, [this](std::int32_t slot) { return bag.count(slot) ? bag[slot] : 0; });
 		World().Set(WorldValue::BagCount, [](std::int32_t) { return 4; });
-		World().Set(WorldValue::BagSlotUsable, [](std::int32_t) { return 1; });
 		World().Set(WorldCall::UseBagItem, [this](const WorldArgs &a) { return used.push_back(a.X), true; });
 		World().Set(WorldCall::ThrowBagItem, [this](const WorldArgs &a) { return thrown.push_back(a.X), true; });
 		World().Set(WorldCall::TakeOffEquip, [this](const WorldArgs &a) { return takenOff.push_back(a.Y), true; });
@@ -81,7 +80,7 @@ protected:
 			who.LookSlotAt(s).Clear();
 		for (auto [s, id, wear] : items) {
 			who.LookSlotAt(s).ItemId = id;
-			who.LookSlotAt(s).Durability = wear;
+			who.LookSlotAt(s).Damage = wear;
 		}
 	}
 	void TearDown() override

@@ -22,13 +22,13 @@ protected:
 	void Pass()
 	{
 		world.calls.clear();
-		// The characters' steps run before the ground items' frame: the pointed target
+		// The characters' steps run before the minigame's frame: the pointed target
 		// cleared and every character updated.
 		test::MarkSceneReady(1);
 		HumManage->SetPointedTarget(7);
 		LocalPlayer().LastMoveTick = 1;
 		charactersStepped = false;
-		World().Set(WorldStep::GroundItemsFrame,
+		World().Set(WorldStep::MinigameFrame,
 		    [this] { charactersStepped = HumManage->Pointed.Active == 0 && LocalPlayer().LastMoveTick != 1; });
 		form->InGamePass();
 	}
@@ -52,12 +52,11 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	world.Set(WorldValue::IdleTalkOn, 1);
 	Pass();
 	EXPECT_TRUE(charactersStepped);
-	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "GroundItemsFrame", "MinigameFrame", "PlayerWorkGroundCheck",
-	    "PlayerMinimapWalk", "ClearMovieBackground", "MapFrame1Step", "BuildDrawList", "SpecialFloorThingsStep",
-	    "DrawCharacterScene", "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw",
-	    "CompoundWindowStep", "GuildManagerStep", "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass",
-	    "WorldPlayerLatePass", "PillarLateStep", "MinigameLateStep", "GroundItemsSecondStep", "EquipWindowFrame",
-	    "DragItemPaint", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
+	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "MinigameFrame", "PlayerWorkGroundCheck", "PlayerMinimapWalk",
+	    "ClearMovieBackground", "MapFrame1Step", "BuildDrawList", "SpecialFloorThingsStep", "DrawCharacterScene",
+	    "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep",
+	    "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep",
+	    "MinigameLateStep", "EquipWindowFrame", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
 	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
 	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
@@ -141,8 +140,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_TRUE(steppedOutOfBattle);
 	EXPECT_TRUE(world.Saw("EventManagerStep"));
 	// The late steps but the characters' late pass and the battle's event steps still run.
-	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep", "GroundItemsSecondStep",
-	    "EquipWindowFrame", "DragItemPaint" }));
+	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep", "EquipWindowFrame" }));
 }
 
 TEST_F(InGamePassTest, HidingTheInterfaceHidesItsWindowsAndTheMinimaps)

@@ -7,9 +7,11 @@
 #include "WorldTestSupport.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/TalkMsgForm.h"
+#include "items/Kestu_GdThing.h"
 #include "platform/Keys.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
+#include "shell/ItemShell.h"
 #include "shell/ShellHelpers.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -172,16 +174,17 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 	LocalPlayer().MapX = 45;
 	LocalPlayer().MapY = 61;
 	SceneMap()->SetCell(45 / 20 + 1, 61 / 20 + 1, 5); // the player's own cell
+	Items().Ground().GroundClicked = true;
 	Press(MouseButton::Right);
 	EXPECT_NE(
 	    std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:Unable to stop here:2000"), hooks.calls.end());
 	EXPECT_FALSE(world.Saw("DeployVehicleHere"));
-	EXPECT_FALSE(world.Saw("ClearGroundClicked"));
+	EXPECT_TRUE(GroundClicked());
 	SceneMap()->SetCell(45 / 20 + 1, 61 / 20 + 1, 8);
 	world.calls.clear();
 	Press(MouseButton::Right);
 	EXPECT_TRUE(world.Saw("DeployVehicleHere"));
-	EXPECT_TRUE(world.Saw("ClearGroundClicked"));
+	EXPECT_FALSE(GroundClicked());
 
 	LocalPlayer().VehicleState = 0;
 	test::MarkSceneReady(1);
@@ -194,9 +197,10 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 	std::int32_t stored = 0;
 	World().Set(WorldCall::StoreCampItemSlot, [&stored](const WorldArgs &args) { return stored = args.Value, true; });
 	world.calls.clear();
+	Items().Ground().GroundClicked = true;
 	Press(MouseButton::Right);
 	EXPECT_EQ(stored, 9);
-	EXPECT_FALSE(world.Saw("ClearGroundClicked")); // the press ends there
+	EXPECT_TRUE(GroundClicked()); // the press ends there
 	// While a craft runs in the house, the player is asked first.
 	world.Set(WorldValue::CraftEntryActive, 1);
 	std::string asked;

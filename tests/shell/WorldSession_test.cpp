@@ -7,17 +7,20 @@
 #include "WorldTestSupport.h"
 #include "hud/HudWindows.h"
 #include "hud/TalkMsgForm.h"
+#include "items/Jarvo_item.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldSession.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureWorld.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
@@ -94,7 +97,9 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_EQ(chat->Pane->GetItem(chat->Pane->GetCount() - 1), "Welcome to [Sample server] Server");
 	EXPECT_EQ(chat->Pane->LineSpeaker(chat->Pane->GetCount() - 1), 1);
 	EXPECT_EQ(form->TransKind, 2); // the fade in from black
-	EXPECT_TRUE(Before("ClearDragItem", "LoadSceneEvents"));
+	// The drag item left the login state idle and is the router's dragged element.
+	EXPECT_EQ(MainInputDevice()->DragObject, &Items().Drag());
+	EXPECT_FALSE(Items().Drag().Visible);
 	EXPECT_TRUE(Before("LoadSceneEvents", "BuildFurnitureManager"));
 	EXPECT_TRUE(Before("ResetBattleManager", "ResetVehicleRepairWindow")); // the world windows last
 	EXPECT_TRUE(Before("ResetVehicleRepairWindow", "PlaySceneMusic"));

@@ -43,6 +43,7 @@ bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options);   
 bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options);      // Data\*
 bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options);      // Sound\BGM0013.wav
 bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options); // maps, objects, clouds
+bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options);    // item icons, money, sparkle
 bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options);     // chat, bars, disconnect window
 bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options);         // jma\*.jma, *.jxa
 
@@ -56,6 +57,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "data tables", WriteDataTables },
 	{ "title music", WriteTitleMusic },
 	{ "world", WriteWorld },
+	{ "item pictures", WriteItemPictures },
 	{ "interface pictures", WriteHudPictures },
 	{ "sprites", WriteSprites },
 };

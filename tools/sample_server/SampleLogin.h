@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -93,8 +94,10 @@ inline SampleSignIn ReadSampleSignIn(std::string_view body)
 	return in;
 }
 
-// The sign-in answers; Refuse answers every sign-in with 63/102.
-inline void InstallSignIn(scripted::ScriptedServer &server, bool refuse = false)
+// The sign-in answers; Refuse answers every sign-in with 63/102. AfterEntry's bodies follow
+// the character's record when a character enters the world.
+inline void InstallSignIn(scripted::ScriptedServer &server, bool refuse = false,
+    std::function<std::vector<std::string>()> afterEntry = {})
 {
 	server.Answer(scripted::Kind(0), { SampleServerInfoBody(1001, "Sample server") });
 	// The name the creation window asked for, for the list after the creation.
@@ -109,11 +112,17 @@ inline void InstallSignIn(scripted::ScriptedServer &server, bool refuse = false)
 	};
 	server.Respond(scripted::KindSub(SampleLoginKind, 1), signIn);
 	server.Respond(scripted::KindSub(SampleLoginKind, 4), signIn);
-	server.Respond(scripted::KindSub(SampleLoginKind, 2), [created](std::string_view body) -> std::vector<std::string> {
-		const std::uint8_t slot = body.size() > 2 ? static_cast<std::uint8_t>(body[2]) : 0;
-		if (slot == 1 || (slot == 2 && !created->empty())) return { SampleOwnRecordBody() };
-		return { SampleBody(1, 3) };
-	});
+	server.Respond(
+	    scripted::KindSub(SampleLoginKind, 2), [created, afterEntry](std::string_view body) -> std::vector<std::string> {
+		    const std::uint8_t slot = body.size() > 2 ? static_cast<std::uint8_t>(body[2]) : 0;
+		    if (slot != 1 && (slot != 2 || created->empty())) return { SampleBody(1, 3) };
+		    std::vector<std::string> bodies { SampleOwnRecordBody() };
+		    if (afterEntry) {
+			    for (std::string &more : afterEntry())
+				    bodies.push_back(std::move(more));
+		    }
+		    return bodies;
+	    });
 	server.Respond(
 	    scripted::KindSub(SampleCreationKind, 2), [created](std::string_view body) -> std::vector<std::string> {
 		    // The name runs to the end of the body.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioHud.h"
 
@@ -21,7 +22,8 @@ void InstallKeepAlive(scripted::ScriptedServer &server)
 void InstallSampleScript(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
-	InstallSignIn(server);
+	InstallSignIn(server, false, SampleItemsAfterEntry);
+	InstallItemAnswers(server);
 }
 
 namespace {
@@ -56,6 +58,8 @@ constexpr std::array Scenarios {
 	Scenario { "create", InstallSampleScript },
 	Scenario { "refused", InstallRefusedSignIn },
 	Scenario { "map-change", InstallMapChangeScript },
+	// The bag, the bank and two ground items after the world entry; pick-ups answered.
+	Scenario { "items", InstallSampleScript },
 	Scenario { "hud", InstallHudScenario },
 	Scenario { "disconnect", InstallDisconnectScenario },
 	Scenario { "update", InstallUpdateScenario },

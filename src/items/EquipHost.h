@@ -1,0 +1,75 @@
+// What the equipment requests and replies need of the characters, the battle field and
+// the equipment window (item model): the worn sets of the player and its partners, their
+// looks and change reports, the acting fighter's turn and the facts the equip rules test.
+#pragma once
+
+#include <cstdint>
+
+namespace orvel {
+
+class TEquip;
+
+// A partner as the equip rules see it.
+struct EquipPartner {
+	bool Exists = false; // an NPC id the NPC table knows
+	std::uint32_t NpcId = 0;
+	std::uint8_t Level = 0;
+	std::uint8_t Model = 0; // NPC record byte 35
+	std::uint8_t Race = 0; // NPC record byte 89
+	std::uint8_t Element = 0;
+	bool Mercenary = false;
+	bool InCage = false;
+	bool OnSale = false;
+	bool BeingTraded = false;
+	bool IsClone = false; // its fighter is a clone (kind 32)
+};
+
+// The acting fighter of a battle turn.
+struct EquipFighter {
+	bool Exists = false;
+	bool WaitsNextTurn = false;
+	bool CommandGiven = false;
+	bool Moved = false;
+};
+
+class EquipHost {
+public:
+	virtual ~EquipHost() = default;
+	// Holder 0 the player, 1..10 a partner slot; nullptr for an empty holder or place.
+	virtual TEquip *Worn(int holder, int position) = 0;
+	virtual TEquip *Robot(int holder, int slot) = 0;
+	// The server's worn lists: the item goes to its kind's place (robot slot -1) or the slot given.
+	virtual void SetLookItem(int holder, const TEquip &item) = 0;
+	virtual void SetEquipItem(int holder, const TEquip &item, int slot) = 0;
+	virtual void SwapRobotSlots(int holder, int a, int b) = 0;
+	// The character's look after an item left a worn place or robot slot.
+	virtual void RefreshLook(int holder, std::uint16_t itemId, bool robot) = 0;
+	// The character's fighter follows the emptied place while a battle runs.
+	virtual void MirrorToFighter(int holder, bool robot, int index) = 0;
+	// The chat report of a change (mode 2 removed; store for a move to the store).
+	virtual void ReportChange(int holder, std::uint16_t itemId, bool store) = 0;
+	virtual void ShowStatusCharacter() = 0;
+	virtual void RobotBodyIconShown() = 0;
+	virtual void ClearAutoTakeOffFlags() = 0;
+	// The seven attribute values of the character copied for the change report.
+	virtual void SaveAttributes(int holder) = 0;
+
+	// Facts of the equip rules.
+	virtual int BattleState() const = 0;
+	virtual int ShownPartnerNo() const = 0;
+	virtual int ActingPartnerNo() const = 0;
+	virtual int PartnerSlotByNo(int partnerNo) const = 0;
+	virtual EquipPartner EquipPartnerAt(int slot) const = 0;
+	virtual bool PreviewIsPet() const = 0;
+	virtual bool Collecting() const = 0;
+	virtual std::uint8_t PlayerLevel() const = 0;
+	virtual std::uint8_t PlayerBodyType() const = 0;
+	virtual std::uint8_t PlayerElement() const = 0;
+	virtual bool BattleFieldExists() const = 0;
+	virtual EquipFighter ActingFighter() const = 0;
+	// Marks the acting fighter's command given and moves the turn on.
+	virtual void UseFighterTurn() = 0;
+	virtual void HideEquipWindow() = 0;
+};
+
+} // namespace orvel

@@ -1,0 +1,49 @@
+// The item model's answers to the kind-23 send builder (item model): the ground pick-up
+// index, the drop, move and use requests of the inventory manager and the equipment
+// request. The other fields of the family belong to windows not built yet and answer as
+// an empty window does.
+#pragma once
+
+#include "net/Kestu_Connect_Send_Items.h"
+
+namespace orvel {
+
+class TThingManage;
+class TGdThingManage;
+class TEquipManage;
+
+class ItemSendSource final : public net::ItemSendState {
+public:
+	ItemSendSource(TThingManage &things, TGdThingManage &ground, TEquipManage &equip)
+	    : things_(things)
+	    , ground_(ground)
+	    , equip_(equip)
+	{
+	}
+
+	std::uint16_t GroundPickIndex() override;
+	net::ItemDrop DropRequest() override;
+	net::ItemMove MoveRequest() override;
+	net::ItemUse UseRequest() override;
+	std::uint16_t InventoryItemNo(std::uint8_t slot) override;
+	net::EquipFormUse EquipFormUseFields() override { return {}; }
+	std::string DropGoldText() override { return {}; }
+	std::string BagRequest(int) override { return {}; }
+	net::PointerUse TakePointerUseRequest() override;
+	net::EquipRequest EquipFields() override;
+	net::EquipRequest TakeTacticsBagRequest() override;
+	net::HotKeyTarget HotKeyRequest() override { return {}; }
+	std::uint8_t RemoteSlot() override { return 0; }
+	std::int32_t TakeDivorceSlot() override { return 0; }
+	net::WorkItem FishingWork() override { return {}; }
+	std::uint8_t CollectCode() override { return 0; }
+	std::string GameCode() override;
+	net::DebugItemRequest DebugGetItem() override { return {}; }
+
+private:
+	TThingManage &things_;
+	TGdThingManage &ground_;
+	TEquipManage &equip_;
+};
+
+} // namespace orvel

@@ -1,0 +1,70 @@
+// The item object base and the drag item (item model): `TJarvo_itemObject`, the base of
+// every item-like picture outside the windows' cell icons (items on the map, utensils,
+// pillars), with its picture, hit rectangle, sparkle and pick-up offset; and
+// `TJarvo_DragItem`, the one picture that follows the pointer while an item is dragged,
+// with its source and the owner's drop callback.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "ui/Jarvo_UI_Base.h"
+
+namespace orvel {
+
+class TJarvo_HInputDevice;
+
+class TJarvo_itemObject : public TJarvo_GrBasic {
+public:
+	TJarvo_itemObject();
+
+	std::int32_t CarryA = 0, CarryB = 0;
+	std::int32_t BlinkPic = -1;
+	std::uint8_t BlinkFrame = 0; // 0..100; the sparkle shows for frames 0..10
+	std::int32_t GrabX = 0, GrabY = 0;
+
+	// The picture by name ("1000" when missing), the place, the size and the part drawn.
+	void SetupPicture(std::string_view PicName, std::int32_t Left, std::int32_t Top, std::int32_t Width,
+	    std::int32_t Height, bool UseSrcRect, std::int32_t SrcX, std::int32_t SrcY);
+	void Draw() override;
+	void Paint(TJarvo_HInputDevice &Input) override;
+	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// The sparkle's frame drawn at the object's place, then the counter moves on (wraps after 100).
+	void DrawBlink(std::uint8_t level);
+	void StepBlink() { BlinkFrame = static_cast<std::uint8_t>(BlinkFrame >= 100 ? 0 : BlinkFrame + 1); }
+};
+
+class TJarvo_DragItem final : public TJarvo_itemObject {
+public:
+	using DropHandler = std::function<void(TJarvo_DragItem &drag, TJarvo_GrBasic *target)>;
+
+	TJarvo_DragItem();
+
+	TJarvo_GrBasic *Source = nullptr;
+	DropHandler OnDrop;
+	std::int32_t OverlayPic = -1;
+	std::int32_t ItemId = 0;
+	std::int32_t Count = 0;
+	std::uint8_t OverlayMode = 0; // 1 behind the picture, 2 in front of it
+	std::uint8_t UtensilFlag = 0;
+	std::uint8_t SnapFlag = 0;
+	// The router the drag item paints and drops with.
+	TJarvo_HInputDevice *Input = nullptr;
+	// The map objects that the scene pass draws itself in map order.
+	std::function<bool(const TJarvo_GrBasic *source)> DrawnByScene;
+	// The item has a question mark.
+	std::function<bool(std::int32_t itemId)> HasQuestionMark;
+
+	// Ends a drag: no handler, no picture, no item, hidden.
+	void Clear();
+	void Paint(TJarvo_HInputDevice &Input) override;
+	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// The dragged picture (A and B pick a utensil strip's frames; 0, 0 the own part).
+	void DrawDragged(std::int32_t A, std::int32_t B);
+	// The dragged item's bag kind is furniture's (0).
+	bool DraggingFurniture(const std::function<std::uint8_t(std::int32_t itemId)> &bagKind) const;
+};
+
+} // namespace orvel

@@ -1,0 +1,419 @@
+// The item model in the running client.
+#include "shell/ItemShell.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "data/DataTables.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWindows.h"
+#include "hud/TalkMsgForm.h"
+#include "items/EquipHost.h"
+#include "items/Hobra_Equip.h"
+#include "items/ItemSendSource.h"
+#include "items/Jarvo_ItemImage.h"
+#include "items/Jarvo_item.h"
+#include "items/Kestu_BankThing.h"
+#include "items/Kestu_GdThing.h"
+#include "items/Kestu_ThingManage.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "platform/Clock.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "rules/MapNumberRules.h"
+#include "shell/CharacterStart.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_SelectText.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+// What the item model asks of the client. The player, map and battle facts come from the
+// world table the characters and the map fill; facts whose owners have not landed answer
+// as a fresh player would (no pets, no counters, nothing used this week).
+class ItemShellHost final : public ItemHost,
+                            public ItemPlayerState,
+                            public ItemRules,
+                            public ItemUseState,
+                            public GroundScene,
+                            public EquipHost {
+public:
+	TForm1 *form = nullptr;
+	TPlayerItems *lists = nullptr;
+	const TFItem *items = nullptr;
+
+	// ItemHost
+	int PicIndexOf(const std::string &name) const override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? cache->GetPicIndex(name) : -1;
+	}
+	void Notice(std::string_view text, int ms) override { ShowNoticeText(text, ms); }
+	void MidNotice(std::string_view text, int ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
+	}
+	void ChatLine(std::string_view text, int channel) override
+	{
+		if (TTalkMsgForm *chat = HudWindows().TalkMsgForm)
+			chat->AddMessage(static_cast<std::int32_t>(LocalPlayer().Id), text, static_cast<std::uint8_t>(channel));
+	}
+	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
+	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
+	}
+	void DialogueText(std::string_view text, int ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowText(text, ms, false, false);
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	void After(int ms, std::function<void()> action) override
+	{
+		if (form != nullptr)
+			form->GetPlatform().GetLoop().PostDelayed(static_cast<std::uint32_t>(ms), std::move(action));
+	}
+	double Now() const override { return platform::Now(); }
+	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
+
+	// ItemPlayerState
+	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
+	bool IsUsedThisWeek(std::uint16_t) const override { return false; }
+	std::string Name() const override { return {}; }
+	std::string PartnerName(int) const override { return {}; }
+	bool HasPartnerNumber(std::uint16_t) const override { return false; }
+	int BodyType() const override { return 0; }
+	std::uint8_t Level() const override { return 255; }
+	std::int32_t MapX() const override { return LocalPlayer().MapX; }
+	std::int32_t MapY() const override { return LocalPlayer().MapY; }
+	int MapKind() const override { return 0; }
+	int MinigameNumber() const override { return World().Get(WorldValue::MinigameNumber); }
+
+	// ItemRules
+	bool IsHouseMap() const override { return orvel::IsHouseMap(LocalPlayer().MapNo); }
+	int HouseArea() const override { return LocalPlayer().HouseArea; }
+	bool IsItemActionLocked(int) override { return false; }
+	bool InHotSpringWater() const override { return false; }
+	std::uint16_t OpenTentItem() const override { return 0; }
+	bool HasOnlineTime() const override { return true; }
+
+	// ItemUseState
+	int PartnerSlotByNo(int) const override { return 0; }
+	UsePartner Partner(int) const override { return {}; }
+	int PetCare(int, int) const override { return 0; }
+	std::int32_t Hp() const override { return LocalPlayer().Hp; }
+	std::int32_t MaxHp() const override { return LocalPlayer().MaxHp; }
+	std::int32_t Sp() const override { return LocalPlayer().Sp; }
+	std::int32_t MaxSp() const override { return LocalPlayer().MaxSp; }
+	std::int32_t Gold() const override { return 0; }
+	int StatPill(int) const override { return 0; }
+	int BonusMinutes() const override { return 0; }
+	int TeamState() const override { return 0; }
+	bool SameTypeEffect() const override { return false; }
+	bool LanternOn() const override { return false; }
+	bool IslandTraining() const override { return false; }
+	bool HotSpringBagUsed() const override { return false; }
+	bool CityAttacked() const override { return false; }
+	bool IsCityMap() const override { return orvel::IsCityMap(LocalPlayer().MapNo); }
+	bool IsCastleEditMap() const override { return false; }
+	bool IsTrainingAreaMap() const override { return false; }
+	bool HasMiningSpot() const override { return false; }
+	bool InterServerLink() const override { return false; }
+	bool HasBuildingKind149() const override { return false; }
+	int ShownPartnerNo() const override { return 0; }
+	bool PartnerExpItemFits(int) const override { return false; }
+	void SetEquipRequestSlot(int) override { }
+	bool OpenToolWindow(ItemToolWindow, int, int) override { return false; }
+
+	// GroundScene
+	std::int32_t ViewLeft() const override { return MapView().X; }
+	std::int32_t ViewTop() const override { return MapView().Y; }
+	std::int32_t PlayerScreenX() const override { return MapX() - ViewLeft(); }
+	std::int32_t PlayerScreenY() const override { return MapY() - ViewTop(); }
+	std::int32_t PlayerFigureHeight() const override { return 0; }
+	bool EventNpcPoint(std::int32_t &, std::int32_t &, std::int32_t &) const override { return false; }
+	void AddBribe(int, int, std::int32_t, std::int32_t) override { }
+
+	// EquipHost: the worn sets are kept here until the characters keep their own; a worn
+	// list puts each item at its kind's place.
+	TEquip *Worn(int holder, int position) override
+	{
+		if (holder < 0 || holder > 10 || position < 0 || position > 6) return nullptr;
+		return &worn_[static_cast<std::size_t>(holder)][static_cast<std::size_t>(position)];
+	}
+	TEquip *Robot(int holder, int slot) override
+	{
+		if (holder < 0 || holder > 10 || slot < 0 || slot > 12) return nullptr;
+		return &robot_[static_cast<std::size_t>(holder)][static_cast<std::size_t>(slot)];
+	}
+	void SetLookItem(int holder, const TEquip &item) override
+	{
+		const int kind = items != nullptr ? items->GetItemKind(item.ItemId) : 0;
+		if (TEquip *place = Worn(holder, kind)) Place(*place, item);
+	}
+	void SetEquipItem(int holder, const TEquip &item, int slot) override
+	{
+		const int kind = items != nullptr ? items->GetItemKind(item.ItemId) : 0;
+		if (slot < 0) slot = kind == 18 ? 12 : kind >= 11 && kind <= 16 ? kind - 10 : -1;
+		if (TEquip *place = Robot(holder, slot)) Place(*place, item);
+	}
+	void SwapRobotSlots(int holder, int a, int b) override
+	{
+		TEquip *first = Robot(holder, a), *second = Robot(holder, b);
+		if (first == nullptr || second == nullptr) return;
+		std::swap(*first, *second);
+		std::swap(first->Position, second->Position);
+	}
+	void RefreshLook(int, std::uint16_t, bool) override { }
+	void MirrorToFighter(int, bool, int) override { }
+	void ReportChange(int, std::uint16_t, bool) override { }
+	void ShowStatusCharacter() override { }
+	void RobotBodyIconShown() override { }
+	void ClearAutoTakeOffFlags() override { }
+	void SaveAttributes(int) override { }
+	int BattleState() const override { return World().Get(WorldValue::PlayerBattleState); }
+	int ActingPartnerNo() const override { return 0; }
+	EquipPartner EquipPartnerAt(int) const override { return {}; }
+	bool PreviewIsPet() const override { return false; }
+	bool Collecting() const override { return false; }
+	std::uint8_t PlayerLevel() const override { return Level(); }
+	std::uint8_t PlayerBodyType() const override { return 1; }
+	std::uint8_t PlayerElement() const override { return 0; }
+	bool BattleFieldExists() const override { return World().Is(WorldValue::BattleFieldExists); }
+	EquipFighter ActingFighter() const override { return {}; }
+	void UseFighterTurn() override { }
+	void HideEquipWindow() override { }
+
+private:
+	static void Place(TEquip &place, const TEquip &item)
+	{
+		const std::uint8_t position = place.Position;
+		place = item;
+		place.Position = position;
+	}
+	template <std::size_t N> static std::array<std::array<TEquip, N>, 11> MakeSets()
+	{
+		std::array<std::array<TEquip, N>, 11> sets;
+		for (auto &set : sets)
+			for (std::size_t i = 0; i < N; ++i)
+				set[i] = TEquip(static_cast<std::uint8_t>(i));
+		return sets;
+	}
+	std::array<std::array<TEquip, 7>, 11> worn_ = MakeSets<7>();
+	std::array<std::array<TEquip, 13>, 11> robot_ = MakeSets<13>();
+};
+
+namespace {
+
+// A named global of the main window's creation that stands for one of the item model's objects.
+template <class T> class ItemManagerRef final : public ManagerObject {
+public:
+	explicit ItemManagerRef(T &object)
+	    : Object(object)
+	{
+	}
+	T &Object;
+};
+
+} // namespace
+
+struct ItemShell::Parts {
+	ItemShellHost host;
+	NoBagWindows bags;
+	TPlayerItems lists;
+	TThingManage things { nullptr, lists, host, host, bags, host };
+	TGdThingManage ground { nullptr, host, host, things };
+	TBankThingManage bank { nullptr, lists, host };
+	TEquipManage equip { nullptr, lists, host, host, host };
+	TZello_ItemGrid tempGrid;
+	TJarvo_DragItem drags[2];
+	ItemSendSource send { things, ground, equip };
+};
+
+ItemShell::ItemShell()
+    : parts_(std::make_unique<Parts>())
+{
+	parts_->lists.Bind(nullptr, &parts_->host, &parts_->host);
+	parts_->host.lists = &parts_->lists;
+	parts_->things.SetGround(&parts_->ground);
+	parts_->things.SetEquip(&parts_->equip);
+	parts_->things.SetUseState(&parts_->host);
+	parts_->ground.SetScene(&parts_->host);
+}
+
+ItemShell::~ItemShell() = default;
+
+TThingManage &ItemShell::Things() { return parts_->things; }
+TGdThingManage &ItemShell::Ground() { return parts_->ground; }
+TBankThingManage &ItemShell::Bank() { return parts_->bank; }
+TEquipManage &ItemShell::Equip() { return parts_->equip; }
+TPlayerItems &ItemShell::Lists() { return parts_->lists; }
+TZello_ItemGrid &ItemShell::TempGrid() { return parts_->tempGrid; }
+TJarvo_DragItem &ItemShell::Drag(int n) { return parts_->drags[n == 1 ? 1 : 0]; }
+ItemModel ItemShell::Model() { return { parts_->things, parts_->ground, parts_->bank, parts_->equip }; }
+
+void ItemShell::Bind(const TFItem *items)
+{
+	parts_->lists.Bind(items, &parts_->host, &parts_->host);
+	parts_->things.SetItemTable(items);
+	parts_->ground.SetItemTable(items);
+	parts_->bank.SetItemTable(items);
+	parts_->tempGrid.SetItemTable(items);
+	parts_->equip.SetItemTable(items);
+	parts_->host.items = items;
+	TJarvo_ItemImage::SetShared(items, &parts_->drags[0], &parts_->things.ServerTime);
+	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
+}
+
+namespace {
+
+// The automatic item use's calls: a bag slot used (the potions by their effect, HP 3, SP 4),
+// thrown away, or an equipment slot taken off into a bag cell.
+void InstallItemCalls(bool on)
+{
+	if (!on) {
+		for (WorldCall call : { WorldCall::UseBagItem, WorldCall::ThrowBagItem, WorldCall::TakeOffEquip })
+			World().Set(call, nullptr);
+		return;
+	}
+	World().Set(WorldCall::UseBagItem, [](const WorldArgs &args) {
+		const std::uint16_t id = Items().Things().SlotItemId(args.X);
+		const std::uint16_t effect = FItem != nullptr ? FItem->GetItemRecord(id).EffectKind[0] : 0;
+		const int mode = effect == 25 ? 3 : effect == 26 ? 4 : 0;
+		Items().Things().UseItem(args.X, 1, args.Value, mode, true);
+		return true;
+	});
+	World().Set(WorldCall::ThrowBagItem, [](const WorldArgs &args) {
+		Items().Things().ThrowThing(args.X, args.Value, -1, Items().Things().SlotItemId(args.X));
+		return true;
+	});
+	World().Set(WorldCall::TakeOffEquip, [](const WorldArgs &args) {
+		// Owner 0 the player; slots 1..6 are the worn positions, the bag cell counts from 0.
+		Items().Equip().TakeOff(args.Y, args.Value + 1, 1);
+		return true;
+	});
+}
+
+} // namespace
+
+void ItemShell::Attach(TForm1 *form)
+{
+	InstallItemCalls(form != nullptr);
+	parts_->host.form = form;
+	// Without a main window the data tables go too.
+	if (form == nullptr) Bind(nullptr);
+	TJarvo_HInputDevice *input = form != nullptr ? MainInputDevice() : nullptr;
+	parts_->ground.SetInput(input);
+	for (TJarvo_DragItem &drag : parts_->drags)
+		drag.Input = input;
+	parts_->drags[0].HasQuestionMark = [](std::int32_t id) {
+		return FItem != nullptr && id > 0 && id <= 0xFFFF && FItem->GetItemWord429(static_cast<std::uint16_t>(id)) != 0;
+	};
+}
+
+void ClearDragItemForEntry()
+{
+	TJarvo_DragItem &drag = Items().Drag();
+	drag.Clear();
+	drag.Visible = false;
+	if (drag.Input != nullptr) drag.Input->DragObject = &drag;
+}
+
+void PaintDragItem()
+{
+	TJarvo_DragItem &drag = Items().Drag();
+	if (drag.Input != nullptr) drag.Paint(*drag.Input);
+}
+
+void GroundItemsFrameStep() { Items().Ground().UpdatePositions(); }
+void GroundItemsHintStep() { Items().Ground().UpdatePointedHint(); }
+void FreeGroundItems() { Items().Ground().Clear(); }
+void ClearGroundClicked() { Items().Ground().GroundClicked = false; }
+bool GroundClicked() { return Items().Ground().GroundClicked; }
+
+bool DraggingFurniture()
+{
+	return Items().Drag().DraggingFurniture([](std::int32_t id) -> std::uint8_t {
+		return FItem != nullptr && id > 0 && id <= 0xFFFF ? FItem->GetBagKind(static_cast<std::uint16_t>(id)) : 255;
+	});
+}
+
+bool BagSlotLocked(int slot) { return Items().Things().CheckSlotLock(slot, false, 0) != 0; }
+bool BagSlotUsable(int slot) { return Items().Things().CanUseSlot(slot); }
+bool BagCellUsed(int cell) { return Items().Lists().Grid().Cell(cell + 1).Anchor != 0; }
+
+bool TakeSwallowClick()
+{
+	std::uint8_t &flag = Items().Things().SwallowClick;
+	if (flag == 0) return false;
+	flag = 0;
+	return true;
+}
+
+void StartItemListDrag(const ListDragStart &start)
+{
+	TJarvo_DragItem &drag = Items().Drag();
+	drag.Source = start.Source;
+	drag.PicIndex = start.PicIndex;
+	drag.ItemId = start.ItemNo;
+	drag.Left = start.Left;
+	drag.Top = start.Top;
+	drag.Width = start.Width;
+	drag.Height = start.Height;
+	drag.SrcX = start.SrcRect.Left;
+	drag.SrcY = start.SrcRect.Top;
+	drag.GrabX = start.PickOffset.X;
+	drag.GrabY = start.PickOffset.Y;
+	drag.Dragging = true;
+	drag.Visible = true;
+}
+
+ItemShell &Items()
+{
+	static ItemShell items;
+	return items;
+}
+
+void RegisterItemShellRoutes(net::ReceiveDispatcher &receiver)
+{
+	RegisterItemRoutes(receiver.Registry(), Items().Model());
+	receiver.AddMapChangeStep([] { Items().Ground().Clear(); });
+}
+
+void InstallItemFactories()
+{
+	SetManagerFactory("TThingManage", [] {
+		Items().Bind(FItem);
+		return std::make_unique<ItemManagerRef<TThingManage>>(Items().Things());
+	});
+	SetManagerFactory(
+	    "TGdThingManage", [] { return std::make_unique<ItemManagerRef<TGdThingManage>>(Items().Ground()); });
+	SetManagerFactory(
+	    "TBankThingManage", [] { return std::make_unique<ItemManagerRef<TBankThingManage>>(Items().Bank()); });
+	SetManagerFactory("TEquipManage", [] { return std::make_unique<ItemManagerRef<TEquipManage>>(Items().Equip()); });
+	SetManagerFactory("TJarvo_DragItem", [] {
+		// The creation makes DragItem1, then DragItem2.
+		static int made = 0;
+		return std::make_unique<ItemManagerRef<TJarvo_DragItem>>(Items().Drag(made++ % 2));
+	});
+	SetManagerFactory(
+	    "TZello_ItemGrid", [] { return std::make_unique<ItemManagerRef<TZello_ItemGrid>>(Items().TempGrid()); });
+}
+
+} // namespace orvel

@@ -1,0 +1,289 @@
+// Worn items: the equip requests' refusals, the equipment replies and the robot offsets.
+#include <gtest/gtest.h>
+
+#include "ItemTestSupport.h"
+#include "items/EquipHost.h"
+#include "items/Hobra_Equip.h"
+
+namespace orvel::test {
+namespace {
+
+class FakeEquip : public EquipHost {
+public:
+	FakeEquip()
+	{
+		for (auto &set : worn)
+			for (std::size_t i = 0; i < set.size(); ++i)
+				set[i] = TEquip(static_cast<std::uint8_t>(i));
+		for (auto &set : robot)
+			for (std::size_t i = 0; i < set.size(); ++i)
+				set[i] = TEquip(static_cast<std::uint8_t>(i));
+	}
+	TEquip *Worn(int h, int p) override { return h >= 0 && h <= 10 && p >= 0 && p <= 6 ? &worn[h][p] : nullptr; }
+	TEquip *Robot(int h, int s) override { return h >= 0 && h <= 10 && s >= 0 && s <= 12 ? &robot[h][s] : nullptr; }
+	void SetLookItem(int h, const TEquip &item) override { looks.emplace_back(h, item.ItemId), worn[h][3] = item; }
+	void SetEquipItem(int h, const TEquip &item, int slot) override { robot[h][slot < 0 ? 1 : slot] = item; }
+	void SwapRobotSlots(int, int a, int b) override { swaps.emplace_back(a, b); }
+	void RefreshLook(int, std::uint16_t, bool) override { }
+	void MirrorToFighter(int h, bool, int i) override { mirrored.emplace_back(h, i); }
+	void ReportChange(int h, std::uint16_t id, bool store) override { reports.push_back({ h, id, store ? 1 : 0 }); }
+	void ShowStatusCharacter() override { }
+	void RobotBodyIconShown() override { ++bodyIcons; }
+	void ClearAutoTakeOffFlags() override { ++flagClears; }
+	void SaveAttributes(int) override { }
+	int BattleState() const override { return battleState; }
+	int ShownPartnerNo() const override { return shown; }
+	int ActingPartnerNo() const override { return acting; }
+	int PartnerSlotByNo(int no) const override { return no == 7 ? 2 : 0; }
+	EquipPartner EquipPartnerAt(int) const override { return partner; }
+	bool PreviewIsPet() const override { return true; }
+	bool Collecting() const override { return collecting; }
+	std::uint8_t PlayerLevel() const override { return 30; }
+	std::uint8_t PlayerBodyType() const override { return body; }
+	std::uint8_t PlayerElement() const override { return 1; }
+	bool BattleFieldExists() const override { return battleState != 0; }
+	EquipFighter ActingFighter() const override { return fighter; }
+	void UseFighterTurn() override { fighter.CommandGiven = true; }
+	void HideEquipWindow() override { ++hidden; }
+
+	std::array<std::array<TEquip, 7>, 11> worn;
+	std::array<std::array<TEquip, 13>, 11> robot;
+	std::vector<std::pair<int, int>> looks, swaps, mirrored;
+	std::vector<std::array<int, 3>> reports;
+	int bodyIcons = 0, flagClears = 0, hidden = 0;
+	int battleState = 0, shown = 0, acting = 0;
+	bool collecting = false;
+	std::uint8_t body = 1;
+	EquipPartner partner { true, 500, 10, 1, 0, 1 };
+	EquipFighter fighter { true };
+};
+
+class EquipTest : public ::testing::Test {
+protected:
+	ItemWorld w;
+	FakeEquip host;
+	TEquipManage equip { w.items.Table(), w.lists, w.host, w.player, host };
+};
+
+TEST_F(EquipTest, PuttingOnSendsForThePlayerOrThePartnerShown)
+{
+	w.Hold(4, Sword, 1);
+	equip.Equip(4);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 11, 0 } }));
+	EXPECT_EQ(equip.BagSlot, 4);
+	host.shown = 7;
+	equip.Equip(4);
+	EXPECT_EQ(w.host.sent.back(), (SentMessage { 23, 17, 0 }));
+	EXPECT_EQ(equip.PartnerSlot, 2);
+	host.shown = 8; // names no partner
+	w.host.sent.clear();
+	equip.Equip(4);
+	EXPECT_TRUE(w.host.sent.empty());
+}
+
+TEST_F(EquipTest, RefusalsBeforeTheRequest)
+{
+	struct Case {
+		const char *what;
+		std::function<void(FakeEquip &)> set;
+		const char *notice;
+	};
+	const std::vector<Case> cases {
+		{ "another's turn", [](FakeEquip &h) { h.battleState = 1, h.acting = 7; }, "Follow role instructions" },
+		{ "collecting", [](FakeEquip &h) { h.collecting = true; }, "Collecting, can't take off" },
+		{ "partner in cage", [](FakeEquip &h) { h.shown = 7, h.partner.InCage = true; },
+		    "Pet is in cage, can't equip" },
+		{ "mercenary", [](FakeEquip &h) { h.shown = 7, h.partner.Mercenary = true; }, "Can't change equips" },
+		{ "on sale", [](FakeEquip &h) { h.shown = 7, h.partner.OnSale = true; }, "Cant equip, item on sale" },
+	};
+	for (const Case &c : cases) {
+		ItemWorld x;
+		FakeEquip h;
+		c.set(h);
+		TEquipManage e { x.items.Table(), x.lists, x.host, x.player, h };
+		x.Hold(4, Sword, 1);
+		e.Equip(4);
+		EXPECT_TRUE(x.host.sent.empty()) << c.what;
+		ASSERT_EQ(x.host.notices.size(), 1u) << c.what;
+		EXPECT_EQ(x.host.notices[0].text, c.notice) << c.what;
+	}
+}
+
+TEST_F(EquipTest, ABattleTurnIsUsedUpByAChangeAndAMovedPlayerIsRefused)
+{
+	host.battleState = 1;
+	w.Hold(4, Sword, 1);
+	equip.Equip(4);
+	equip.Equip(4); // the turn is gone: silently ignored
+	EXPECT_EQ(w.host.sent.size(), 1u);
+	host.fighter = { true, false, false, true };
+	equip.Equip(4);
+	EXPECT_EQ(host.hidden, 1);
+	EXPECT_EQ(w.host.notices.back(), (ShownText { "Can't set after move", 1500 }));
+}
+
+TEST_F(EquipTest, PlayerSuitabilityByTheBodyByte)
+{
+	struct Case {
+		std::uint8_t req, body;
+		bool suits;
+	};
+	for (const Case c : { Case { 1, 3, true }, { 1, 2, false }, { 2, 4, true }, { 5, 2, true }, { 5, 1, false },
+	         { 8, 1, false }, { 13, 1, false }, { 12, 1, false }, { 3, 2, true }, { 20, 3, true } }) {
+		ItemWorld x;
+		FakeEquip h;
+		h.body = c.body;
+		TEquipManage e { x.items.Table(), x.lists, x.host, x.player, h };
+		rItemRec &rec = const_cast<rItemRec &>(x.items.Table()->GetItemRecord(Sword));
+		rec.BodyReq = c.req;
+		EXPECT_EQ(e.SuitsPlayer(Sword), c.suits) << int(c.req) << "/" << int(c.body);
+	}
+}
+
+TEST_F(EquipTest, TakingOffTheBackWhileCollectingIsRefusedAndLetsTheAutomaticTakeOffGo)
+{
+	host.worn[0][6].ItemId = Sword;
+	host.collecting = true;
+	equip.TakeOff(6, 5, 1);
+	EXPECT_EQ(w.host.notices.back().text, "Collecting, can't take off");
+	EXPECT_EQ(host.flagClears, 1);
+	host.collecting = false;
+	equip.TakeOff(6, 5, 1);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 12, 0 } }));
+	EXPECT_EQ(equip.TakeOffFlag, 1);
+	equip.TakeOff(2, 5, 0); // nothing worn there
+	EXPECT_EQ(w.host.sent.size(), 1u);
+}
+
+TEST_F(EquipTest, TheRobotBodyIsNotTakenOffAsAPart)
+{
+	host.robot[0][12].ItemId = Sword;
+	equip.TakeOffRobotPart(12, 3);
+	EXPECT_TRUE(w.host.sent.empty());
+}
+
+TEST_F(EquipTest, ATakeOffIntoTheBagQuietlyAndIntoTheStoreWithItsReport)
+{
+	host.worn[0][3].ItemId = Sword;
+	host.worn[0][3].Damage = 40;
+	Body off(23, 16);
+	off.U8(3).U8(9).U8(1);
+	equip.RevTakeOff(off.Reader(), false);
+	EXPECT_EQ(w.lists.Bag(9).ItemId, Sword);
+	EXPECT_EQ(w.lists.Bag(9).Damage, 40);
+	EXPECT_EQ(w.lists.Grid().Cell(9).ItemId, Sword);
+	EXPECT_EQ(host.worn[0][3].ItemId, 0);
+	EXPECT_TRUE(host.reports.empty());
+	EXPECT_EQ(host.flagClears, 1);
+
+	host.worn[0][2].ItemId = Sword;
+	Body store(94, 2);
+	store.U8(2).U8(0);
+	equip.RevTakeOff(store.Reader(), true);
+	EXPECT_EQ(host.worn[0][2].ItemId, 0);
+	EXPECT_EQ(host.reports, (std::vector<std::array<int, 3>> { { 0, Sword, 1 } }));
+	EXPECT_EQ(w.things.CountFreeSlots(), 49); // the store takes it, not the bag
+}
+
+TEST_F(EquipTest, TakingOffTheRobotBodyShowsItsIconAgainAndKeepsTheContentRow)
+{
+	host.robot[0][12].ItemId = Sword;
+	host.robot[0][12].AttrH = 4;
+	Body off(23, 208);
+	off.U8(12).U8(2).U8(0);
+	equip.RevRobotTakeOff(off.Reader());
+	EXPECT_EQ(host.bodyIcons, 1);
+	EXPECT_EQ(w.lists.Bag(2).AttrH, 4);
+}
+
+TEST_F(EquipTest, PlacesOutOfRangeStopTheReplyBeforeAChange)
+{
+	host.worn[0][3].ItemId = Sword;
+	Body off(23, 16);
+	off.U8(7).U8(9).U8(0);
+	EXPECT_ANY_THROW(equip.RevTakeOff(off.Reader(), false));
+	Body bag(23, 16);
+	bag.U8(3).U8(51).U8(0);
+	EXPECT_ANY_THROW(equip.RevTakeOff(bag.Reader(), false));
+	EXPECT_EQ(host.worn[0][3].ItemId, Sword);
+}
+
+TEST_F(EquipTest, ASwapNeedsTwoSlots)
+{
+	Body none(23, 218);
+	none.U8(0).U8(3);
+	equip.RevSwapRobot(none.Reader(), false);
+	Body two(23, 218);
+	two.U8(2).U8(3);
+	equip.RevSwapRobot(two.Reader(), false);
+	EXPECT_EQ(host.swaps, (std::vector<std::pair<int, int>> { { 2, 3 } }));
+}
+
+TEST_F(EquipTest, WearWarnsWhenTheStateFallsToThreePercentOnce)
+{
+	host.worn[0][3].ItemId = Sword;
+	host.worn[0][3].Damage = 240; // 4 %
+	Body to3(23, 27);
+	to3.U8(3).U8(243);
+	equip.RevEquipDamage(to3.Reader(), false, false);
+	ASSERT_EQ(w.host.notices.size(), 1u);
+	EXPECT_NE(w.host.notices[0].text.find("Sword"), std::string::npos);
+	Body again(23, 27);
+	again.U8(3).U8(244); // still 3 %
+	equip.RevEquipDamage(again.Reader(), false, false);
+	EXPECT_EQ(w.host.notices.size(), 1u);
+	Body broken(23, 27);
+	broken.U8(3).U8(250);
+	equip.RevEquipDamage(broken.Reader(), false, false);
+	EXPECT_EQ(w.host.notices.back(), (ShownText { "Sword Broken", 2000 }));
+	EXPECT_EQ(host.worn[0][3].Damage, 250);
+}
+
+TEST_F(EquipTest, ABreakOutsideABattleIsQuietAndKeepsTheSocket)
+{
+	host.worn[0][3].ItemId = Sword;
+	host.worn[0][3].SocketItemId = 77;
+	Body b(23, 35);
+	b.U8(0).U16(Sword);
+	equip.RevEquipBroken(b.Reader(), false);
+	EXPECT_TRUE(w.host.notices.empty());
+	EXPECT_EQ(host.worn[0][3].Damage, 250);
+	EXPECT_EQ(host.worn[0][3].SocketItemId, 77);
+}
+
+TEST_F(EquipTest, WearingABagItemTakesOnePieceAndPutsTheOldItemIntoTheNamedSlot)
+{
+	host.worn[0][3].ItemId = LongSpear;
+	w.Hold(4, Sword, 1);
+	Body b(23, 17);
+	b.U8(4).U8(8).U8(0);
+	equip.RevWearBagItem(b.Reader(), false, false, false);
+	EXPECT_EQ(w.lists.Bag(4).Count, 0);
+	EXPECT_EQ(w.lists.Bag(8).ItemId, LongSpear);
+	EXPECT_EQ(host.looks, (std::vector<std::pair<int, int>> { { 0, Sword } }));
+	Body herb(23, 17);
+	w.Hold(5, BlueHerb, 2);
+	herb.U8(5).U8(9).U8(0);
+	equip.RevWearBagItem(herb.Reader(), false, false, false); // not equipment
+	EXPECT_EQ(w.lists.Bag(5).Count, 2);
+}
+
+TEST(RobotOffsetTest, OnlyMatchingBodyAndPartBytesSelectATable)
+{
+	TestItems items;
+	const TFItem *t = items.Table();
+	struct Case {
+		std::uint16_t body, part;
+		int motion, frame, x, y;
+	};
+	for (const Case c : { Case { RobotBody, RobotArm, 0, 0, 7, 2 }, { RobotBody, RobotArm, 0, 3, 3, 5 },
+	         { RobotBody, RobotArm, 8, 2, 4, 7 }, { RobotBody, RobotArm, 88, 0, 0, 0 },
+	         { RobotBody, RobotArm, 0, 4, 0, 0 }, { RobotBody, RobotLeg, 0, 0, 0, 0 },
+	         { RobotArm, RobotArm, 0, 0, 0, 0 }, { RobotBody, 0, 0, 0, 0, 0 } }) {
+		EXPECT_EQ(RobotPartOffsetX(t, c.body, c.part, c.motion, c.frame), c.x) << c.part << " " << c.motion;
+		EXPECT_EQ(RobotPartOffsetY(t, c.body, c.part, c.motion, c.frame), c.y) << c.part << " " << c.motion;
+	}
+}
+
+} // namespace
+} // namespace orvel::test

@@ -1,0 +1,83 @@
+// The item icon: the hint's time and uses texts, where a count is drawn, and the drag start.
+#include <gtest/gtest.h>
+
+#include "ItemTestSupport.h"
+#include "items/Jarvo_ItemImage.h"
+#include "items/Jarvo_item.h"
+
+namespace orvel::test {
+namespace {
+
+class ItemImageTest : public ::testing::Test {
+protected:
+	TestItems items;
+	rItemRec &Record(std::uint16_t id) { return const_cast<rItemRec &>(items.Table()->GetItemRecord(id)); }
+};
+
+TEST_F(ItemImageTest, TheTimeLeftOfAnItemWithAnHoursAllowance)
+{
+	Record(Sword).TimeLimit = 72;
+	const double server = 45000.0;
+	struct Case {
+		double expireHours; // relative to the server time
+		const char *text;
+	};
+	for (const Case c : { Case { -30, "(Time:1Day 18hr)" }, { -71.67, "(Time:In 1 hr)" }, { -72, "(Time:In 1 hr)" },
+	         { 10, "(Time:3Day )" }, { -60, "(Time:12hr)" } }) {
+		const ItemHintFields f { Sword, 0, 0, 0, server + c.expireHours / 24 };
+		EXPECT_EQ(ItemHintExtra(items.Table(), f, server), c.text) << c.expireHours;
+	}
+}
+
+TEST_F(ItemImageTest, UsesLeftAndLevels)
+{
+	EXPECT_EQ(ItemHintExtra(items.Table(), { Scroll135, 120 }, 0), "(Remains: 5use)");
+	Record(BlueHerb).SubKind = 130;
+	Record(BlueHerb).UseCount = 300; // more uses than points: one point a use, no division by zero
+	EXPECT_EQ(ItemHintExtra(items.Table(), { BlueHerb, 50 }, 0), "(Remains: 200use)");
+	Record(BlueHerb).UseCount = 10;
+	EXPECT_EQ(ItemHintExtra(items.Table(), { BlueHerb, 50 }, 0), "(Remains: 8use)");
+	EXPECT_EQ(ItemHintExtra(items.Table(), { Sword, 0, 2, 3 }, 0), "+3+2");
+	EXPECT_EQ(ItemHintExtra(items.Table(), { Sword, 250, 2, 0 }, 0), ""); // worn out: no forging part
+	EXPECT_EQ(ItemHintExtra(items.Table(), { 9999, 0, 2, 3 }, 0), "");
+}
+
+TEST_F(ItemImageTest, ACountSitsAtTheBottomLeftOfTheFootprint)
+{
+	const std::vector<CountDigit> places = CountDigitPlaces(12, 3, 7);
+	ASSERT_EQ(places.size(), 2u);
+	EXPECT_EQ(places[0].digit, 1);
+	EXPECT_EQ(places[1].digit, 2);
+	EXPECT_EQ(places[0].y, 88);
+	EXPECT_EQ(places[1].x - places[0].x, 7);
+	EXPECT_EQ(CountDigitPlaces(5, 0, 7)[0].y, 20);
+}
+
+TEST_F(ItemImageTest, PressingStartsADragExceptOnADoubleClickOrFixedHolders)
+{
+	TJarvo_DragItem drag;
+	double serverTime = 0;
+	TJarvo_ItemImage::SetShared(items.Table(), &drag, &serverTime);
+	TJarvo_ItemImage icon;
+	icon.PicIndex = 5;
+	icon.ItemId = Sword;
+	icon.Count = 1;
+	icon.Hint = "Sword";
+	icon.MouseDown(platform::ssLeft | platform::ssDouble, 3, 3);
+	EXPECT_FALSE(drag.Visible);
+	icon.HolderKind = 3;
+	icon.MouseDown(platform::ssLeft, 3, 3);
+	EXPECT_FALSE(drag.Visible);
+	icon.HolderKind = 0;
+	icon.MouseDown(platform::ssLeft, 3, 3);
+	EXPECT_TRUE(drag.Visible);
+	EXPECT_EQ(drag.ItemId, Sword);
+	EXPECT_EQ(drag.Source, &icon);
+	EXPECT_EQ(drag.Hint, "Sword");
+	EXPECT_EQ(icon.PicIndex, -1);
+	EXPECT_TRUE(icon.Hint.empty());
+	TJarvo_ItemImage::SetShared(nullptr, nullptr, nullptr);
+}
+
+} // namespace
+} // namespace orvel::test

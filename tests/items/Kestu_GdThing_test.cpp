@@ -1,0 +1,255 @@
+// Items and money on the ground: arrival, pick-up requests and removal.
+#include <gtest/gtest.h>
+
+#include "ItemTestSupport.h"
+#include "items/Kestu_GdThing.h"
+#include "ui/Jarvo_UI_Input.h"
+
+namespace orvel::test {
+namespace {
+
+class FakeScene : public GroundScene {
+public:
+	std::int32_t ViewLeft() const override { return 100; }
+	std::int32_t ViewTop() const override { return 50; }
+	std::int32_t PlayerScreenX() const override { return 400; }
+	std::int32_t PlayerScreenY() const override { return 300; }
+	std::int32_t PlayerFigureHeight() const override { return 80; }
+	bool EventNpcPoint(std::int32_t &, std::int32_t &, std::int32_t &) const override { return false; }
+	void AddBribe(int kind, int index, std::int32_t, std::int32_t) override { bribes.emplace_back(kind, index); }
+	std::vector<std::pair<int, int>> bribes;
+};
+
+class GroundTest : public ::testing::Test {
+protected:
+	ItemWorld w;
+	FakeScene scene;
+	GroundTest() { w.ground.SetScene(&scene); }
+
+	void Lay(std::uint16_t id, int x, int y, int mode = -1)
+	{
+		Body b(23, 3);
+		b.U16(id).U16(x).U16(y).I32(0);
+		if (mode >= 0) b.U8(mode);
+		w.ground.RevGroundItem(b.Reader());
+	}
+};
+
+TEST_F(GroundTest, AnItemLiesSettledAtItsPlaceOrWaitsForItsFlight)
+{
+	Lay(BlueHerb, 600, 450);
+	const TGdThing *thing = w.ground.At(1);
+	ASSERT_NE(thing, nullptr);
+	EXPECT_TRUE(thing->Settled);
+	EXPECT_EQ(thing->ScreenX, 500);
+	EXPECT_EQ(thing->ScreenY, 400);
+	EXPECT_EQ(thing->PicIndex, 11);
+	EXPECT_EQ(thing->HintText(w.items.Table()), "Blue Herb");
+
+	Lay(BlueHerb, 600, 450, 1);
+	EXPECT_FALSE(w.ground.At(2)->Settled);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 1, 0 } }));
+	w.host.Advance(10000);
+	w.ground.UpdateFlights();
+	EXPECT_TRUE(w.ground.At(2)->Settled);
+	EXPECT_TRUE(w.ground.Flights().empty());
+	EXPECT_EQ(w.ground.Count, 2);
+}
+
+TEST_F(GroundTest, ADroppedItemTheDiscardListNamesCountsItDownInsteadOfSending)
+{
+	w.lists.NoteDiscardedItem(BlueHerb, 1);
+	Lay(BlueHerb, 600, 450, 1);
+	EXPECT_TRUE(w.host.sent.empty());
+	EXPECT_EQ(w.lists.Discarded()[0].ItemId, 0);
+}
+
+TEST_F(GroundTest, ParticleItemsWaitForTheirParticle)
+{
+	Lay(BlueHerb, 600, 450, 3);
+	EXPECT_FALSE(w.ground.At(1)->Settled);
+	EXPECT_EQ(scene.bribes, (std::vector<std::pair<int, int>> { { 1, 1 } }));
+}
+
+TEST_F(GroundTest, MoneyPicturesByAmount)
+{
+	struct Case {
+		std::int32_t amount;
+		const char *picture;
+	};
+	for (const Case c : { Case { 99, "GdMoney1" }, { 100, "GdMoney2" }, { 9999, "GdMoney3" }, { 99999, "GdMoney4" },
+	         { 100000, "GdMoney5" }, { 0, "GdMoney5" } })
+		EXPECT_STREQ(GroundMoneyPicture(c.amount), c.picture) << c.amount;
+	Body b(23, 18);
+	b.I32(1500).U16(600).U16(450);
+	w.ground.RevGroundMoney(b.Reader());
+	EXPECT_TRUE(w.ground.At(1)->Settled);
+	EXPECT_EQ(w.ground.At(1)->HintText(w.items.Table()), "1500gold");
+	Body flying(23, 18);
+	flying.I32(5).U16(600).U16(450).U8(0);
+	w.ground.RevGroundMoney(flying.Reader());
+	EXPECT_FALSE(w.ground.At(2)->Settled);
+}
+
+TEST_F(GroundTest, PickUpReachIs170PixelsEachWay)
+{
+	struct Case {
+		int dx, dy;
+		bool sent;
+	};
+	for (const Case c : { Case { 170, 170, true }, { 171, 0, false }, { 0, -171, false }, { -170, 0, true } }) {
+		w.ground.Clear();
+		w.host.sent.clear();
+		w.host.notices.clear();
+		Lay(BlueHerb, 500 + c.dx, 500 + c.dy);
+		w.ground.ClickItem(1);
+		if (c.sent) {
+			EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 2, 0 } })) << c.dx << "," << c.dy;
+			EXPECT_EQ(w.ground.PickIndex, 1);
+		} else {
+			EXPECT_TRUE(w.host.sent.empty()) << c.dx << "," << c.dy;
+			EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Too far away", 1500 } }));
+		}
+	}
+}
+
+TEST_F(GroundTest, RoomForAPickUpMoneyAlwaysAStackWithRoomOrFreeCells)
+{
+	for (int slot = 1; slot <= 50; ++slot)
+		w.Hold(slot, slot == 20 ? BlueHerb : Sword, slot == 20 ? 49 : 1);
+	Lay(BlueHerb, 500, 500);
+	Lay(Sword, 500, 500);
+	Body money(23, 18);
+	money.I32(10).U16(500).U16(500);
+	w.ground.RevGroundMoney(money.Reader());
+	for (int index : { 1, 2, 3 })
+		w.ground.ClickItem(index);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 2, 0 }, { 23, 2, 0 } }));
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Not enough space", 1200 } }));
+	EXPECT_EQ(w.ground.PickIndex, 3);
+}
+
+TEST_F(GroundTest, ClicksOnMapsOfKinds105To107DoNothing)
+{
+	for (int kind : { 105, 106, 107 }) {
+		w.player.mapKind = kind;
+		Lay(BlueHerb, 900, 900);
+		w.ground.ClickItem(1);
+	}
+	EXPECT_TRUE(w.host.sent.empty());
+	EXPECT_TRUE(w.host.notices.empty());
+}
+
+TEST_F(GroundTest, TheTableHolds255AndIgnoresTheNext)
+{
+	for (int i = 0; i < 256; ++i)
+		Lay(Sword, 500, 500);
+	EXPECT_EQ(w.ground.Count, 255);
+	EXPECT_EQ(w.ground.FindFreeIndex(), 0);
+	EXPECT_NE(w.ground.At(255), nullptr);
+}
+
+TEST_F(GroundTest, RemovalWithAndWithoutThePickUpFlight)
+{
+	Lay(BlueHerb, 600, 450);
+	Lay(Sword, 600, 450);
+	Body quiet(23, 2);
+	quiet.U16(1);
+	w.ground.RevRemoveGroundItem(quiet.Reader());
+	EXPECT_EQ(w.ground.At(1), nullptr);
+	EXPECT_TRUE(w.ground.Flights().empty());
+	Body picked(23, 2);
+	picked.U16(2).U8(0);
+	w.ground.RevRemoveGroundItem(picked.Reader());
+	EXPECT_EQ(w.ground.At(2), nullptr);
+	EXPECT_EQ(w.ground.Flights().size(), 1u);
+	EXPECT_EQ(w.ground.Count, 0);
+	Body nothing(23, 2);
+	nothing.U16(300);
+	w.ground.RevRemoveGroundItem(nothing.Reader());
+	EXPECT_EQ(w.ground.Count, 0);
+}
+
+TEST_F(GroundTest, AGroundListStoresOverItsIndicesAndCountsTheItemsHeld)
+{
+	Lay(BlueHerb, 600, 450); // index 1
+	Lay(BlueHerb, 600, 450); // index 2
+	TJarvo_HInputDevice router;
+	w.ground.SetInput(&router);
+	router.FStopObject = w.ground.At(2);
+	router.FFocusedObject = w.ground.At(2);
+	Body b(23, 4);
+	b.U8(1).U16(2).I32(Sword).U16(700).U16(500).I32(0);
+	b.U8(2).U16(9).I32(250).U16(700).U16(500).I32(3);
+	b.U8(1).U16(0).I32(Sword).U16(700).U16(500).I32(0); // the placeholder is not a ground item
+	w.ground.RevGroundItems(b.Reader());
+	EXPECT_EQ(w.ground.At(2)->ItemId, Sword);
+	EXPECT_EQ(w.ground.At(9)->Amount, 250);
+	EXPECT_EQ(w.ground.At(9)->DepthOffset, 3);
+	EXPECT_EQ(w.ground.At(0)->Kind, 0);
+	EXPECT_EQ(w.ground.Count, 3);
+	EXPECT_EQ(router.FStopObject, nullptr);
+	EXPECT_EQ(router.FFocusedObject, nullptr);
+	w.ground.SetInput(nullptr);
+}
+
+TEST_F(GroundTest, DepthOffsetsPastTheWordAddNothing)
+{
+	Body b(23, 3);
+	b.U16(BlueHerb).U16(1).U16(1).I32(65536);
+	w.ground.RevGroundItem(b.Reader());
+	EXPECT_EQ(w.ground.Count, 0);
+}
+
+TEST_F(GroundTest, ThePointerFindsOnlySettledItems)
+{
+	Lay(BlueHerb, 600, 450);
+	Lay(Sword, 600, 450, 1);
+	EXPECT_EQ(w.ground.ItemAt(500, 400), 1);
+	EXPECT_EQ(w.ground.ItemAt(484, 384), 1);
+	EXPECT_EQ(w.ground.ItemAt(516, 400), 0);
+}
+
+} // namespace
+} // namespace orvel::test
+
+namespace orvel::test {
+namespace {
+
+TEST_F(GroundTest, ThePaintPassPointsAtSettledItemsAndTheReleaseAsksForThePickUp)
+{
+	TJarvo_HInputDevice router;
+	w.ground.SetInput(&router);
+	Lay(BlueHerb, 600, 450); // drawn at 484..515, 384..415
+	Lay(Sword, 610, 450, 1); // still flying
+	router.SetMousePos(500, 400);
+	w.ground.PaintAll(router);
+	EXPECT_EQ(router.FStopObject, w.ground.At(1));
+	w.ground.At(1)->MouseDown(platform::ssLeft, 500, 400);
+	EXPECT_TRUE(w.ground.GroundClicked);
+	w.host.sent.clear();
+	w.ground.At(1)->MouseUp(platform::ssLeft, 500, 400);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 2, 0 } }));
+	router.SetMousePos(700, 400);
+	router.ClearStopObject();
+	w.ground.PaintAll(router);
+	EXPECT_EQ(router.FStopObject, nullptr);
+	w.ground.SetInput(nullptr);
+}
+
+TEST_F(GroundTest, SparklingItemsShowElevenOfEvery101Frames)
+{
+	Lay(BlueHerb, 600, 450);
+	TGdThing &thing = *w.ground.At(1);
+	thing.BlinkFrame = 95;
+	TJarvo_HInputDevice router;
+	for (int i = 0; i < 6; ++i)
+		thing.Paint(router);
+	EXPECT_EQ(thing.BlinkFrame, 0);
+	for (int i = 0; i < 11; ++i)
+		thing.Paint(router);
+	EXPECT_EQ(thing.BlinkFrame, 11);
+}
+
+} // namespace
+} // namespace orvel::test

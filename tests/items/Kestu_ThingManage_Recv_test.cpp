@@ -1,0 +1,325 @@
+// The inventory manager's item replies: bag lists, arrivals, wear, notices and lists.
+#include <gtest/gtest.h>
+
+#include "ItemTestSupport.h"
+
+namespace orvel::test {
+namespace {
+
+class ReplyTest : public ::testing::Test {
+protected:
+	ItemWorld w;
+
+	// The bag and its grid agree: every held slot anchors its item at its own cell.
+	void ExpectGridFollowsBag()
+	{
+		TZello_ItemGrid expected(w.items.Table(), 50, 50);
+		for (int slot = 1; slot <= 50; ++slot) {
+			const TThing &thing = w.lists.Bag(slot);
+			if (thing.Count == 0) continue;
+			int cell = slot;
+			expected.AddItem(thing.ItemId, thing.Count, cell);
+		}
+		for (int cell = 1; cell <= 50; ++cell)
+			EXPECT_EQ(w.lists.Grid().Cell(cell), expected.Cell(cell)) << "cell " << cell;
+	}
+	Body ObtainBody(std::uint8_t sub, std::uint16_t id, int count, int plus = 0)
+	{
+		Body b(23, sub);
+		b.U16(id).U16(count).Zeros(19).U8(plus).Zeros(7);
+		return b;
+	}
+};
+
+TEST_F(ReplyTest, TheBagListTwiceLeavesBagAndGridAlike)
+{
+	for (int round = 0; round < 2; ++round) {
+		Body b(23, 5);
+		BagRecord(b, 1, BlueHerb, 12);
+		BagRecord(b, 3, BigShield, 1, 30);
+		w.things.RevBagList(b.Reader());
+	}
+	EXPECT_EQ(w.lists.Bag(1).Count, 12);
+	EXPECT_EQ(w.lists.Bag(3).Damage, 30);
+	EXPECT_EQ(w.lists.Grid().Cell(9), (TGridCell { 3, BigShield, 1 }));
+	ExpectGridFollowsBag();
+	EXPECT_TRUE(w.lists.BagReceived);
+}
+
+TEST_F(ReplyTest, TheBagListKeepsAHeldSlotAtTheRecordsCountAndTheReplacementEmptiesIt)
+{
+	w.Hold(7, BlueHerb, 10);
+	w.lists.Bag(7).StallMark = 1;
+	w.Hold(8, Sword, 1);
+	Body list(23, 5);
+	BagRecord(list, 7, BlueHerb, 10);
+	w.things.RevBagList(list.Reader());
+	EXPECT_EQ(w.lists.Bag(7).Count, 10); // not 20
+	EXPECT_EQ(w.lists.Bag(8).Count, 0);
+	ExpectGridFollowsBag();
+
+	Body replace(23, 88);
+	w.things.RevBagReplace(replace.Reader());
+	EXPECT_EQ(w.lists.Bag(7).Count, 0);
+	ExpectGridFollowsBag();
+}
+
+TEST_F(ReplyTest, AnEmptyBagListEmptiesTheFreeSlotsAndStillMarksTheBagReceived)
+{
+	w.Hold(2, Sword, 1);
+	w.lists.SlotState(5).LockCode = 2;
+	w.Hold(5, RedHerb, 3);
+	Body b(23, 5);
+	b.Zeros(32); // a tail shorter than a record
+	w.things.RevBagList(b.Reader());
+	EXPECT_EQ(w.lists.Bag(2).Count, 0);
+	EXPECT_EQ(w.lists.Bag(5).Count, 3);
+	EXPECT_TRUE(w.lists.BagReceived);
+	ExpectGridFollowsBag();
+}
+
+TEST_F(ReplyTest, SeveralItemsArriveIntoTheirSlotsTheGridFollowingAndOneNotice)
+{
+	Body b(23, 100);
+	b.U8(4).U16(BlueHerb).U8(3).U8(9).U16(Sword).U8(1);
+	w.things.RevObtainItems(b.Reader());
+	EXPECT_EQ(w.lists.Bag(4).Count, 3);
+	EXPECT_EQ(w.lists.Bag(9).ItemId, Sword);
+	ExpectGridFollowsBag();
+	ASSERT_EQ(w.host.notices.size(), 1u);
+	EXPECT_EQ(w.host.notices[0], (ShownText { "Obtain Blue Herb3pcs  Sword1pcs  ", 1200 }));
+	EXPECT_EQ(w.host.sounds, (std::vector<std::string> { "sound\\wav0152.wav" }));
+}
+
+TEST_F(ReplyTest, AnArrivalIsAnnouncedWithItsCountAndEnhancement)
+{
+	struct Case {
+		std::uint16_t id;
+		int plus;
+		const char *text;
+	};
+	for (const Case c : { Case { BlueHerb, 0, "Obtain 1 pcs Blue Herb" }, { Sword, 3, "Obtain 1 pcs Sword+3" } }) {
+		w.host.midNotices.clear();
+		Body b = ObtainBody(6, c.id, 1, c.plus);
+		w.things.RevObtainItem(b.Reader(), false);
+		ASSERT_EQ(w.host.midNotices.size(), 1u);
+		EXPECT_EQ(w.host.midNotices[0], (ShownText { c.text, 1300 }));
+	}
+	EXPECT_EQ(w.lists.Bag(1).ItemId, BlueHerb);
+	EXPECT_EQ(w.lists.Bag(2).ItemId, Sword);
+	ExpectGridFollowsBag();
+}
+
+TEST_F(ReplyTest, ArrivalsOutsideTheGameChangeNothing)
+{
+	w.host.inGame = false;
+	Body b = ObtainBody(6, BlueHerb, 2);
+	w.things.RevObtainItem(b.Reader(), false);
+	EXPECT_EQ(w.lists.Bag(1).Count, 0);
+	EXPECT_TRUE(w.host.midNotices.empty());
+}
+
+TEST_F(ReplyTest, BattleSpoilsAreKeptQuietlyUntilFiveAreTaken)
+{
+	w.lists.BattleSpoils = true;
+	for (int i = 0; i < 6; ++i) {
+		Body b = ObtainBody(203, BlueHerb, 1);
+		w.things.RevObtainItem(b.Reader(), false);
+	}
+	EXPECT_EQ(w.lists.SpoilsEntries[4].ItemId, BlueHerb);
+	EXPECT_EQ(w.host.midNotices.size(), 1u);
+	EXPECT_EQ(w.lists.Bag(1).Count, 6);
+}
+
+TEST_F(ReplyTest, TheQuietFlagSilencesOneArrival)
+{
+	w.lists.QuietFlag = true;
+	for (int i = 0; i < 2; ++i) {
+		Body b = ObtainBody(6, BlueHerb, 1);
+		w.things.RevObtainItem(b.Reader(), false);
+	}
+	EXPECT_EQ(w.host.midNotices.size(), 1u);
+	EXPECT_FALSE(w.lists.QuietFlag);
+	w.player.minigame = 19;
+	Body b = ObtainBody(6, BlueHerb, 1);
+	w.things.RevObtainItem(b.Reader(), false);
+	EXPECT_EQ(w.host.midNotices.size(), 1u);
+}
+
+TEST_F(ReplyTest, SingleValueRepliesCutAndRefuseOutOfRangeValues)
+{
+	w.Hold(3, Sword, 1);
+	w.Hold(4, BlueHerb, 5);
+	struct Case {
+		const char *what;
+		std::uint8_t sub;
+		std::vector<int> bytes;
+		int slot;
+		int damage, forge;
+	};
+	const std::vector<Case> cases {
+		{ "wear is cut to 250", 177, { 3, 255 }, 3, 250, 0 },
+		{ "wear of an empty slot", 177, { 9, 7 }, 9, 0, 0 },
+		{ "forging level 10", 52, { 3, 10 }, 3, 250, 10 },
+		{ "forging level 11 is refused", 52, { 3, 11 }, 3, 250, 10 },
+	};
+	for (const Case &c : cases) {
+		Body b(c.sub == 52 ? 25 : 23, c.sub);
+		for (int v : c.bytes)
+			b.U8(v);
+		if (c.sub == 52)
+			w.things.RevForgeLevel(b.Reader());
+		else
+			w.things.RevDamage(b.Reader());
+		EXPECT_EQ(w.lists.Bag(c.slot).Damage, c.damage) << c.what;
+		EXPECT_EQ(w.lists.Bag(c.slot).ForgeLevel, c.forge) << c.what;
+	}
+	EXPECT_EQ(w.lists.SlotState(3).ShownWear, 250);
+}
+
+TEST_F(ReplyTest, DurabilityIsCutTo250AndStacksAreLeftAlone)
+{
+	w.Hold(3, Sword, 1);
+	w.Hold(4, BlueHerb, 5);
+	for (int slot : { 3, 4 }) {
+		Body b(23, 140);
+		b.U8(1).U8(1).U8(slot).I32(300).U8(0);
+		w.things.RevItemTimes(b.Reader());
+	}
+	EXPECT_EQ(w.lists.Bag(3).Damage, 250);
+	EXPECT_EQ(w.lists.Bag(4).Damage, 0);
+}
+
+TEST_F(ReplyTest, TheServerTimeIsStoredAndAShortOneIsTheClientsClock)
+{
+	Body b(23, 140);
+	b.U8(3).F64(45000.5);
+	w.things.RevItemTimes(b.Reader());
+	EXPECT_DOUBLE_EQ(w.things.ServerTime, 45000.5);
+	Body shortBody(23, 140);
+	shortBody.U8(3).U8(1);
+	w.things.RevItemTimes(shortBody.Reader());
+	EXPECT_DOUBLE_EQ(w.things.ServerTime, w.host.Now());
+}
+
+TEST_F(ReplyTest, AnItemOutOfUsesIsLostAndItsReplacementJoinsTheGrid)
+{
+	w.Hold(2, Scroll135, 1);
+	Body b(23, 140);
+	b.U8(2).U8(1).U8(2).U8(0).U16(Sword);
+	w.things.RevItemTimes(b.Reader());
+	EXPECT_EQ(w.host.notices.back(), (ShownText { "ScrollDamage reset", 3000 }));
+	EXPECT_EQ(w.host.chat.back().text, "Your [Scroll] out of uses. Item lost");
+	EXPECT_EQ(w.lists.Bag(2).ItemId, Sword);
+	EXPECT_EQ(w.lists.Bag(2).Damage, 250);
+	ExpectGridFollowsBag();
+}
+
+TEST_F(ReplyTest, ForgingResultsAndThePauseBeforeTheFailureSound)
+{
+	w.Hold(5, Sword, 1);
+	w.lists.Bag(5).ForgeLevel = 4;
+	Body failed(23, 253);
+	failed.U8(5).U8(3);
+	w.things.RevForgeDemolished(failed.Reader());
+	EXPECT_EQ(w.host.notices.back(), (ShownText { "Forge eq failed", 2000 }));
+	EXPECT_TRUE(w.host.sounds.empty());
+	w.host.Advance(49);
+	EXPECT_TRUE(w.host.sounds.empty());
+	w.host.Advance(1);
+	EXPECT_EQ(w.host.sounds, (std::vector<std::string> { "sound\\wav1607.wav" }));
+	EXPECT_EQ(w.lists.Bag(5).ForgeLevel, 3);
+
+	Body demolished(23, 253);
+	demolished.U8(5).U8(0);
+	w.things.RevForgeDemolished(demolished.Reader());
+	EXPECT_EQ(w.host.notices.back(), (ShownText { "Demolished", 2000 }));
+	EXPECT_EQ(w.lists.Bag(5).ForgeLevel, 0);
+}
+
+TEST_F(ReplyTest, MovesAndSwapsWithTheGridFollowing)
+{
+	w.Hold(3, BlueHerb, 3);
+	w.Hold(6, Sword, 1);
+	w.things.QuerySlot = 4;
+	Body tooMany(23, 10);
+	tooMany.U8(3).U8(5).U8(8);
+	w.things.RevMoveItem(tooMany.Reader());
+	EXPECT_EQ(w.lists.Bag(3).Count, 3);
+	EXPECT_EQ(w.things.QuerySlot, 0);
+
+	Body move(23, 10);
+	move.U8(3).U8(2).U8(8);
+	w.things.RevMoveItem(move.Reader());
+	EXPECT_EQ(w.lists.Bag(3).Count, 1);
+	EXPECT_EQ(w.lists.Bag(8).Count, 2);
+
+	Body swap(23, 29);
+	swap.U8(6).U8(8);
+	w.things.RevSwapItems(swap.Reader());
+	EXPECT_EQ(w.lists.Bag(6).ItemId, BlueHerb);
+	EXPECT_EQ(w.lists.Bag(8).ItemId, Sword);
+	EXPECT_EQ(w.lists.Bag(8).SlotNo, 8);
+	ExpectGridFollowsBag();
+}
+
+TEST_F(ReplyTest, UsedItemsAreReportedForThePlayerAndUpToFourPartners)
+{
+	Body b(23, 52);
+	b.U8(0).U16(BlueHerb).U8(2).U8(2).U16(Sword).U8(1).U8(5).U16(Sword).U8(1).U8(0);
+	w.things.RevItemsUsed(b.Reader());
+	ASSERT_EQ(w.host.chat.size(), 2u);
+	EXPECT_EQ(w.host.chat[0],
+	    (ShownText { "Ann\xA8\xCF\xA5\xCE"
+	                 "Blue Herb2pcs ",
+	        10 }));
+	EXPECT_EQ(w.host.chat[1].text,
+	    "Pal2\xA8\xCF\xA5\xCE"
+	    "Sword1pcs ");
+}
+
+TEST_F(ReplyTest, StorageListsLoadWholeRecordsAndAddsFillStacksFirst)
+{
+	Body load(23, 43);
+	load.U8(1).U16(BlueHerb).U8(4).U8(0).U8(0).U8(0);
+	load.U8(2).U16(Sword).U8(1).U8(9).U8(0).U8(1);
+	load.U8(3); // a 16-byte body after the kind: two records and one byte
+	w.things.RevListLoad(TThingList::Ware, load.Reader());
+	EXPECT_EQ(w.lists.List(TThingList::Ware, 1)->Count, 4);
+	EXPECT_EQ(w.lists.List(TThingList::Ware, 2)->Damage, 9);
+	EXPECT_EQ(w.lists.List(TThingList::Ware, 3)->Count, 0);
+
+	w.lists.List(TThingList::Store, 4)->AddItem(w.items.Table(), &w.host, 0, BlueHerb, 30, {});
+	Body add(23, 48);
+	add.U16(BlueHerb).U16(70).U8(0).U8(0).U8(0);
+	w.things.RevListAdd(TThingList::Store, add.Reader());
+	EXPECT_EQ(w.lists.List(TThingList::Store, 4)->Count, 50);
+	EXPECT_EQ(w.lists.List(TThingList::Store, 1)->Count, 50);
+
+	Body clear(23, 49);
+	clear.U8(4);
+	w.things.RevListClear(TThingList::Store, clear.Reader());
+	EXPECT_EQ(w.lists.List(TThingList::Store, 4)->Count, 0);
+}
+
+TEST_F(ReplyTest, ARemovalNoticeOnlyWhenAsked)
+{
+	for (int show : { 0, 1, 2 }) {
+		Body b(23, 26);
+		b.U16(Sword).U8(show);
+		w.things.RevItemRemoved(b.Reader());
+	}
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Sword removed", 1200 } }));
+}
+
+TEST_F(ReplyTest, ShortBodiesRaiseBeforeTheModelChanges)
+{
+	Body b(23, 177);
+	b.U8(3);
+	EXPECT_ANY_THROW(w.things.RevDamage(b.Reader()));
+	Body take(23, 9);
+	EXPECT_ANY_THROW(w.things.RevTakeFromSlot(take.Reader()));
+}
+
+} // namespace
+} // namespace orvel::test

@@ -1,0 +1,61 @@
+// The sample game's item pictures: an icon for each sample item (named by its icon
+// number), the fallback icon "1000", the money on the ground and the sparkle strip, all
+// in the default skin folder where the picture cache looks names up.
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "support/FixtureBmp.h"
+
+namespace orvel::sample {
+
+namespace {
+
+struct SampleItemPicture {
+	const char *name;
+	int height; // 32 a frame
+	test::Rgb colour;
+};
+
+// Never pure black (transparent) or pure green.
+constexpr SampleItemPicture SampleItemPictures[] = {
+	{ "1000", 32, { 120, 120, 120 } },
+	{ "1001", 32, { 150, 110, 70 } },
+	{ "1002", 32, { 200, 190, 150 } },
+	{ "1003", 32, { 210, 180, 90 } },
+	{ "2001", 32, { 200, 40, 40 } },
+	{ "2002", 32, { 40, 80, 220 } },
+	{ "GdMoney1", 32, { 230, 200, 60 } },
+	{ "GdMoney2", 32, { 230, 200, 60 } },
+	{ "GdMoney3", 32, { 230, 200, 60 } },
+	{ "GdMoney4", 32, { 230, 200, 60 } },
+	{ "GdMoney5", 32, { 230, 200, 60 } },
+	{ "blink", 32 * 11, { 250, 250, 230 } },
+};
+
+// A square with a lighter rim, so an icon reads as one on any ground.
+std::vector<test::Rgb> DrawSampleItemPicture(const SampleItemPicture &pic)
+{
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(32) * pic.height, pic.colour);
+	for (int y = 0; y < pic.height; ++y) {
+		for (int x = 0; x < 32; ++x) {
+			const int inFrame = y % 32;
+			if (x < 2 || x > 29 || inFrame < 2 || inFrame > 29)
+				pixels[static_cast<std::size_t>(y) * 32 + x] = { 240, 240, 240 };
+		}
+	}
+	return pixels;
+}
+
+} // namespace
+
+bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	for (const SampleItemPicture &pic : SampleItemPictures) {
+		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";
+		if (!folder.Write(name, test::BmpFile24(32, pic.height, DrawSampleItemPicture(pic)))) return false;
+	}
+	return true;
+}
+
+} // namespace orvel::sample
