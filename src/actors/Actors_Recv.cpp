@@ -5,7 +5,7 @@
 #include "actors/ActorWorld.h"
 #include "actors/Fivra_RidePet.h"
 #include "actors/Kestu_HumManage.h"
-#include "actors/TSpecActionSet.h"
+#include "actors/ActionEventFlags.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 

@@ -7,7 +7,7 @@
 #include "actors/Fivra_RidePet.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/SpriteCatalogue.h"
-#include "actors/TSpecActionSet.h"
+#include "actors/ActionEventFlags.h"
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"

@@ -11,7 +11,7 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
-#include "actors/TSpecActionSet.h"
+#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"

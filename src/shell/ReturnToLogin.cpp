@@ -6,7 +6,7 @@
 #include "hud/HudShell.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
-#include "actors/TSpecActionSet.h"
+#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"

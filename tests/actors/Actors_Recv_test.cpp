@@ -4,7 +4,7 @@
 #include "ActorsTestKit.h"
 #include "actors/Actors_Recv.h"
 #include "actors/Fivra_RidePet.h"
-#include "actors/TSpecActionSet.h"
+#include "actors/ActionEventFlags.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Recv.h"
 

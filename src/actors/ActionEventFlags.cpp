@@ -1,5 +1,5 @@
 // The event flags' global (characters subsystem).
-#include "actors/TSpecActionSet.h"
+#include "actors/ActionEventFlags.h"
 
 namespace orvel {
 
