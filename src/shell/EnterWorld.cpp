@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "actors/ActionEventFlags.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
@@ -11,13 +12,13 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -140,7 +141,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::BuildFurnitureManager);
 		EntryRun(WorldStep::BuildFurnitureDrawer);
 		EntryRun(WorldStep::BuildArchitectureManager);
-		EntryRun(WorldStep::ResetUtensilRequests);
+		ResetUtensilsForEntry();
 		EntryRun(WorldStep::ResetVillageManagers);
 
 		// Feature windows and state left from an earlier character.

@@ -22,6 +22,7 @@ class TPlayerItems;
 class TZello_ItemGrid;
 class TFItem;
 class TJarvo_DragItem;
+class ItemHost;
 struct ListDragStart;
 
 class ItemShell {
@@ -40,6 +41,8 @@ public:
 	// DragItem1 (the drag item of the main window) and DragItem2.
 	TJarvo_DragItem &Drag(int n = 0);
 	ItemModel Model();
+	// The notices, chat lines, sounds, questions, sends and timers of the item model.
+	ItemHost &Host();
 
 	// The item table the model reads; the send builder's item family points here.
 	void Bind(const TFItem *items);

@@ -7,17 +7,19 @@
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/GameMenus.h"
+#include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
-#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -55,11 +57,7 @@ std::uint8_t PassSceneKind()
 	return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo))).Kind;
 }
 
-bool PassInHouseArea()
-{
-	return IsHouseMap(LocalPlayer().MapNo)
-	    && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
-}
+bool PassInHouseArea() { return IsHouseMap(LocalPlayer().MapNo) && IsOrdinaryHouseArea(LocalPlayer().HouseArea); }
 
 void PassUpdateWindows()
 {
@@ -96,7 +94,7 @@ void TForm1::InGamePass()
 	if (fMouse != nullptr && fMouse->Elapsed(kPassWalkPaceMs) && !PassIs(WorldValue::PlayerBusy)
 	    && (router == nullptr || router->FStopObject == nullptr) && PassGet(WorldValue::PlayerActionState) != 2
 	    && !PassIs(WorldValue::PlayerWalkBlocked) && PassGet(WorldValue::MinigameNumber) == 0
-	    && !(IsHouseMap(map) && PassIs(WorldValue::CraftEntryActive))) {
+	    && !(IsHouseMap(map) && Utensils().FindCraftEntry(0) != 0)) {
 		PassRun(WorldStep::MarkMouseWalking);
 		SetPlayerWalkTarget(fMouse->X + MapView().X, fMouse->Y + MapView().Y);
 		PassRun(WorldStep::PlayerWalkToPointer);
@@ -270,7 +268,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	const bool house = PassInHouseArea();
 	if (!minimised && house) {
 		PassRun(WorldStep::PillarDraw);
-		PassRun(WorldStep::UtensilDraw);
+		DrawHouseFloorsAndWalls();
 	}
 	if (!minimised && !movieBackground) PassRun(WorldStep::BuildDrawList);
 	if (!minimised) {

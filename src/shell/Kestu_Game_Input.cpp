@@ -5,6 +5,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
+#include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
@@ -20,6 +21,7 @@
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -244,9 +246,8 @@ bool TForm1::CampPress()
 	if (World().Get(WorldValue::CampMap, camp) != static_cast<std::int32_t>(LocalPlayer().MapNo) || slot == 0
 	    || World().Get(WorldValue::PlayerCampNumber) == 0 || World().Get(WorldValue::CampOwner, camp) != self)
 		return false;
-	if (kind == 36003 && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive)) {
-		if (!World().Is(WorldValue::UtensilAsking))
-			World().Call(WorldCall::AskStopCrafting, ArgText("Taking house back will stop crafting"));
+	if (kind == 36003 && World().Get(WorldValue::PlayerCraftJob) == 0 && Utensils().FindCraftEntry(0) != 0) {
+		AskStopCrafting("Taking house back will stop crafting");
 		return true;
 	}
 	World().Call(WorldCall::StoreCampItemSlot, ArgValue(slot));
@@ -390,10 +391,9 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	    && !Windows().Visible("Jarvo_ReFillForm") && !World().Is(WorldValue::PlayerAutoWalking)
 	    && World().Get(WorldValue::MinigameNumber) == 0 && !Windows().Visible("Wenki_TalkMsgFormPlus");
 	const bool campPlacing = World().Is(WorldValue::CampPlacing);
-	if (World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive) && inGame && !follows
+	if (World().Get(WorldValue::PlayerCraftJob) == 0 && Utensils().FindCraftEntry(0) != 0 && inGame && !follows
 	    && !inBattle && !campPlacing && walkable) {
-		if (!World().Is(WorldValue::UtensilAsking))
-			World().Call(WorldCall::AskStopCrafting, ArgText("Moving will stop crafting"));
+		AskStopCrafting("Moving will stop crafting");
 		return;
 	}
 	bool walking = inGame && !follows && !inBattle && (!campPlacing || Button == kRight)

@@ -4,11 +4,12 @@
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
-#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 
@@ -77,10 +78,8 @@ void TForm1::KeyboardWalk()
 		moved = true;
 	}
 	if (!moved) return;
-	if (IsHouseMap(map) && World().Get(WorldValue::UtensilOwner) == static_cast<std::int32_t>(LocalPlayer().Id)
-	    && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive)) {
-		if (!World().Is(WorldValue::UtensilAsking))
-			World().Call(WorldCall::AskStopCrafting, ArgText("Moving will stop crafting"));
+	if (IsHouseMap(map) && World().Get(WorldValue::PlayerCraftJob) == 0 && CraftingInTheWay()) {
+		AskStopCrafting("Moving will stop crafting");
 		SetPlayerWalkTarget(x, y);
 		return;
 	}
