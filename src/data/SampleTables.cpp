@@ -56,6 +56,8 @@ std::vector<rItemRec> SampleItems()
 			for (std::size_t b = 0; b < 4; ++b)
 				r.LookCodes[g][b] = tints[i];
 	}
+	for (rItemRec &r : SampleHouseItems())
+		items.push_back(std::move(r));
 	return items;
 }
 
@@ -186,7 +188,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		SampleTable(TFBuilding::Spec, std::vector<rBuildingRec> { hall }),
 		SampleTable(TFRobot::Spec, std::vector<rRobotRec> {}),
 		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
-		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe }),
+		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe() }),
 		SampleTable(TFSkillMenu::Spec, menu),
 		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry }),
 		{ std::string(TFightSceInfo::FileName), std::string(2, '\0') }, // no chips

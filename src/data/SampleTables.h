@@ -3,6 +3,7 @@
 // same record layouts the readers use. No real game data.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,15 @@ struct SampleTableFile {
 	std::string name; // game name, such as "Data\\Item.Dat"
 	std::string bytes;
 };
+
+struct rItemRec;
+struct rCompound2Rec;
+
+// The sample house's items and the recipe its oven works (SampleHouseTables.cpp).
+inline constexpr std::uint16_t SampleOakFloor = 39301, SampleBluePaper = 39302, SampleTrim = 39303,
+                               SampleCupboard = 39304, SampleVending = 39305, SampleOven = 39125, SampleStew = 2100;
+std::vector<rItemRec> SampleHouseItems();
+rCompound2Rec SampleStewRecipe();
 
 // Every sample table file.
 std::vector<SampleTableFile> SampleTableFiles();

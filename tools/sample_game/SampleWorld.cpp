@@ -69,7 +69,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	test::MapEntrySpec snowfield = SampleMap(10002, 800, 600);
 	snowfield.groundObjs = { { 7001, 500, 300 } };
 	const std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
-		{ "10002.Map", test::MapEntryBytes(snowfield) } };
+		{ "10002.Map", test::MapEntryBytes(snowfield) }, { "63501.Map", SampleHouseMapBytes() } };
 	test::WemSpec tree;
 	tree.picNo = 7001;
 	tree.width = 60;
@@ -100,7 +100,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	    = test::JpegFile(1344, 768, WorldGradient(1344, 768, { 40, 110, 160 }, { 200, 180, 120 }));
 	const std::string snowJpg = test::JpegFile(832, 640, WorldGradient(832, 640, { 150, 160, 190 }, { 230, 230, 240 }));
 	test::FixtureArchive archive(1);
-	archive.Add("10001.jpg", harbourJpg).Add("10002.jpg", snowJpg);
+	archive.Add("10001.jpg", harbourJpg).Add("10002.jpg", snowJpg).Add("10005.jpg", SampleHouseBackground());
 	if (!folder.Write("pic\\map.Jmg", archive.Build())) return false;
 	if (!folder.Write(
 	        "pic\\LogPic1.jpg", test::JpegFile(832, 640, WorldGradient(832, 640, { 120, 40, 60 }, { 30, 30, 90 }))))

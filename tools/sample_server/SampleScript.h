@@ -40,4 +40,8 @@ void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServer
 // "rules" scenario: the table and the same change twice.
 void InstallPetBondSample(scripted::ScriptedServer &server);
 void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// The house: entered on the sample house map with its pieces, floor, wallpaper and a
+// running order; suspends and aborts answered (ScenarioHouse.cpp).
+void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample

@@ -1,0 +1,69 @@
+// The sample house's table records (data tables subsystem): its floor covering, wallpaper
+// and trim, three pieces of furniture (a cupboard, a vending machine and an oven that
+// animates while it works) and the stew the oven makes.
+#include "data/ItemRecord.h"
+#include "data/SampleTables.h"
+#include "data/TFCompound2.h"
+
+namespace orvel {
+
+namespace {
+
+rItemRec HouseItem(std::uint16_t id, const char *name, std::uint16_t picture, std::uint8_t width, std::uint8_t depth)
+{
+	rItemRec r;
+	r.Id = id;
+	r.Name = name;
+	r.Class = 29;
+	r.BodyPic = { 1000, 1000, 1000, 1000 };
+	r.LookWord = 1000;
+	r.EffectValue = { 100, 100 };
+	r.BagCellsAcross = 1;
+	r.BagCellsDown = 1;
+	r.HouseSize = { depth, width, 1 };
+	r.FurniturePic = picture;
+	r.TurnedPic = static_cast<std::uint16_t>(picture + 1);
+	r.Description = std::string("A sample ") + name + ".";
+	return r;
+}
+
+} // namespace
+
+std::vector<rItemRec> SampleHouseItems()
+{
+	std::vector<rItemRec> items { HouseItem(SampleOakFloor, "Oak Floor", 8101, 2, 2),
+		HouseItem(SampleBluePaper, "Blue Paper", 8102, 1, 1), HouseItem(SampleTrim, "Trim", 8104, 1, 1),
+		HouseItem(SampleCupboard, "Cupboard", 8110, 1, 1), HouseItem(SampleVending, "Vending", 8112, 1, 1),
+		HouseItem(SampleOven, "Oven", 8114, 1, 1) };
+	items[1].LinkedItem = SampleTrim;
+	items[3].SubKind = 109; // a cupboard
+	items[3].Grade = 1;
+	items[4].SubKind = 110; // a sales machine
+	items[4].Grade = 1;
+	items[5].CraftAnim = 2; // animates for recipes that name it
+	rItemRec stew;
+	stew.Id = SampleStew;
+	stew.Name = "Fish Stew";
+	stew.Class = 3;
+	stew.BodyPic = { SampleStew, SampleStew, SampleStew, SampleStew };
+	stew.LookWord = 1000;
+	stew.EffectValue = { 100, 100 };
+	stew.BagCellsAcross = 1;
+	stew.BagCellsDown = 1;
+	items.push_back(stew);
+	return items;
+}
+
+rCompound2Rec SampleStewRecipe()
+{
+	rCompound2Rec recipe;
+	recipe.MainId = SampleStew;
+	recipe.Yield = 1;
+	recipe.Materials[0] = { 2001, 1 };
+	recipe.MaterialCount = 1;
+	recipe.Minutes = 2;
+	recipe.UpgradeId = SampleOven;
+	return recipe;
+}
+
+} // namespace orvel

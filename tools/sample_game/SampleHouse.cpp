@@ -1,0 +1,64 @@
+// The sample folder's house: the house map 63501 (one floor, 1,600 x 1,200, background
+// picture 10005), and the pictures of its floor covering, wallpaper strips, border and
+// furniture in the default skin folder. The house items and the stew recipe are in the
+// sample tables.
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "support/FixtureBmp.h"
+#include "support/FixtureJpeg.h"
+#include "support/FixtureWorld.h"
+
+namespace orvel::sample {
+
+std::string SampleHouseMapBytes()
+{
+	test::MapEntrySpec map;
+	map.width = 1600;
+	map.height = 1200;
+	map.placements = { { 10005, 0, 0 } };
+	map.cols = 80;
+	map.rows = 60;
+	map.fill = 1;
+	map.label = "Sample house";
+	map.keyR = 0;
+	map.keyG = 0;
+	map.keyB = 0;
+	return test::MapEntryBytes(map);
+}
+
+// A plain dark room the floor and walls are drawn on; cut a little larger than it shows.
+std::string SampleHouseBackground()
+{
+	return test::JpegFile(1600, 1216, test::SolidPixels(1600, 1216, { 50, 40, 40 }));
+}
+
+bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	struct {
+		const char *name;
+		int width, height;
+		test::Rgb colour;
+	} const pictures[] = {
+		{ "8101", 120, 60, { 170, 120, 60 } }, // the oak floor tile, 2 x 2 cells
+		{ "8102", 60, 90, { 60, 90, 170 } }, // the blue paper's top wall strip
+		{ "8103", 60, 90, { 50, 80, 150 } }, // its left wall strip
+		{ "8104", 60, 10, { 220, 220, 200 } }, // the trim
+		{ "8110", 60, 90, { 120, 80, 40 } }, // the cupboard
+		{ "8111", 60, 90, { 120, 80, 40 } }, { "8112", 60, 100, { 200, 60, 60 } }, // the vending machine
+		{ "8113", 60, 100, { 200, 60, 60 } }, { "8114", 80, 80, { 90, 90, 90 } }, // the oven and its crafting frames
+		{ "8115", 80, 80, { 90, 90, 90 } }, { "8114-04", 80, 80, { 230, 120, 40 } },
+		{ "8114-05", 80, 80, { 240, 150, 40 } }, { "8114-06", 80, 80, { 250, 180, 40 } },
+		{ "2100", 32, 32, { 200, 170, 90 } }, // the stew's icon
+	};
+	for (const auto &pic : pictures) {
+		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";
+		if (!folder.Write(
+		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
+			return false;
+	}
+	return true;
+}
+
+} // namespace orvel::sample
