@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "actors/ActionEventFlags.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
@@ -11,13 +12,13 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -76,7 +77,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ClearEventFlagsForEntry);
 		DisplayMode = DisplayMap;
 		EntryRun(WorldStep::ResetStrategicMapMarkers);
-		EntryRun(WorldStep::MarkEquipWindowForEntry);
+		MarkEquipWindowForEntry();
 
 		// Loading the map and its events.
 		const std::int32_t id = static_cast<std::int32_t>(LocalPlayer().Id);
@@ -145,6 +146,7 @@ bool TFCtrl::EnterWorld()
 
 		// Feature windows and state left from an earlier character.
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
+		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
 		EntryRun(WorldStep::FreeCampEntries);
 		EntryRun(WorldStep::ResetPlayerWorkState);

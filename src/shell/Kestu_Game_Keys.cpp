@@ -7,11 +7,12 @@
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
 #include "platform/Clock.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/InputGates.h"
-#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -193,7 +194,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 		KeysToggle("THobra_MoneyMenu");
 		break;
 	case 'I':
-		World().Run(WorldStep::ToggleEquipWindow);
+		ToggleEquipWindow();
 		break;
 	case 'M':
 		if (KeysBagHoldsMissionItem())

@@ -8,6 +8,7 @@
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "login/ClaimForm.h"
 #include "login/LoginState.h"
 #include "login/RolePasswordForm.h"
@@ -98,7 +99,7 @@ public:
 	std::int32_t MaidChoice() override { return 0; }
 	std::string MaidRequest() override { return {}; }
 	std::string EnterMessageRequest() override { return {}; }
-	std::uint8_t EquipFormUseSlot() override { return 0; }
+	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 	std::string GpsRequest() override { return {}; }
 	std::string GiftExchangeRequest() override { return {}; }
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "rules/NumberDrawing.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
@@ -27,6 +28,14 @@ public:
 		return PercentOfAttrText(kind, percent);
 	}
 	bool WorldReady() const override { return HumManage != nullptr && HumManage->SceneReady != 0; }
+	bool PointerOverShownFigure() const override
+	{
+		return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible && Jarvo_EquipForm2->FigureHovered;
+	}
+	bool EquipPreviewHeld() const override
+	{
+		return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible && Jarvo_EquipForm2->PreviewHeld;
+	}
 	std::uint16_t PlayerMapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
 };
 

@@ -10,7 +10,6 @@
 	/* ---- Entering the world. */ \
 	X(ClearEventFlagsForEntry)     /* eight flags of the event manager and its entry flag */ \
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
-	X(MarkEquipWindowForEntry)     /* a flag of TJarvo_EquipForm2 */ \
 	X(LoadSceneEvents)             /* TEventManage.LoadSceneEvents */ \
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
 	X(ClearExpansionNotices)       /* the three one-time notices of missing expansions */ \
@@ -29,7 +28,7 @@
 	X(ResetUtensilRequests)        /* the utensil manager's requests; its owner := the local player */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ResetSkillAndCompoundWindows)/* battle skill, skill and compounding windows */ \
-	X(ClearItemGridsForEntry)      /* equipment, garage and small item grids; two player counters */ \
+	X(ClearItemGridsForEntry)      /* garage and small item grids; two player counters */ \
 	X(FreeCampEntries)             /* both TZello_CampManage's entries */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action, pillar placing */ \
@@ -92,7 +91,7 @@
 	X(HideChatWindow)              /* the separate chat window TForm6 */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
-	X(ResetButtonBarsForReturn)    /* equipment window, bag windows */ \
+	X(ResetButtonBarsForReturn)    /* bag windows */ \
 	X(ResetBagWindows)             /* the tool, material and pledge bag windows */ \
 	X(SaveAutoPlayMessages)        /* the auto-play messages under "user\\SaveAutoPlayMsg\\" */ \
 	X(ClearFlagsAfterReturn)       /* express, small-map, story, top-100, guild store, special-action flags */ \
@@ -150,7 +149,6 @@
 	X(BattleFieldEventSteps)       /* the battle field's four server-event steps */ \
 	X(BattleFieldTurnStep)         /* the battle field's turn-state step */ \
 	X(BattleFieldManagerStep)      /* the battle field's battle-manager step */ \
-	X(EquipWindowFrame)            /* TJarvo_EquipForm2's frame operation */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
 	X(CharacterInfoStep)           /* TCirva_SHowHumInfoForm's step */ \
 	X(EventManagerStep)            /* TEventManage's step */ \
@@ -191,7 +189,6 @@
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
 	X(ClearSeparateChatPane1)      /* TWenkiTalkMsgForm.ClearText, first pane */ \
 	X(ClearSeparateChatPane2)      /* TWenkiTalkMsgForm.ClearText, second pane */ \
-	X(ToggleEquipWindow)           /* TJarvo_EquipForm2.ToggleVisible */ \
 	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
 	X(ToggleTeamWindow)            /* TWenki_TeamForm.Toggle */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
