@@ -4,14 +4,15 @@
 #include <exception>
 #include <string>
 
+#include "actors/ActionEventFlags.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/OptionsFile.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
@@ -109,7 +110,7 @@ bool TFCtrl::EnterWorld()
 		Windows().SetVisibleFlag("WaymarkForm", false);
 		EntryRun(WorldStep::ResetMainStatus);
 		Windows().Show("Jarvo_MainStatus");
-		EntryRun(WorldStep::ResetInputBar);
+		ChatResetForWorld();
 		Windows().Show("Jarvo_InputBar");
 		EntryRun(WorldStep::ResetTimeEffectBar);
 		Windows().Show("TimeEffectStatusForm");
@@ -118,7 +119,6 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Jarvo_HotKeyForm");
 		HudClearChatBoxes();
 		Windows().Show("TalkMsgForm");
-		EntryRun(WorldStep::ClearChatPanes);
 		EntryRun(WorldStep::HideMapFrameMaps);
 		Windows().Hide("Jarvo_MapFrame1");
 		if (form != nullptr && form->SmallMapWanted()) EntryRun(WorldStep::ShowSmallMapFrame);

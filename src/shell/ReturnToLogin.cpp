@@ -2,11 +2,12 @@
 // hidden, and after a world entry a fresh local player, map and queues.
 #include <exception>
 
+#include "actors/ActionEventFlags.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
@@ -49,8 +50,10 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	// The disconnect event runs at once, with InGame still as it was.
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
+	ChatMakeBarNotClosable();
 	ReturnRun(WorldStep::SaveGuildEmblems);
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	ChatResetSeparatePane();
 	HudClearChatBoxes();
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
@@ -82,7 +85,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	FreeOtherPlayers();
 	ReturnRun(WorldStep::ClearQuestProgress);
 	HudClearChatLines(false);
-	ReturnRun(WorldStep::HideChatWindow);
+	ChatHideWindow();
 	ReturnRun(WorldStep::ResetEventScene);
 	FreeGroundItems();
 	ReturnRun(WorldStep::EndMinigame);
