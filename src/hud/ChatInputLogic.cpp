@@ -10,7 +10,10 @@
 #include "hud/Lorvi_ChannelForm.h"
 #include "hud/TalkMsgForm.h"
 #include "platform/Clock.h"
+#include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_SelectText.h"
 #include "world/IdKinds.h"
 
 namespace orvel {
@@ -100,6 +103,48 @@ std::vector<EmojiHit> EmojiHits(std::string_view text)
 		pos += 2;
 	}
 	return hits;
+}
+
+void ChatBarWidgets::ShowRecentNames(const std::vector<std::string> &names) const
+{
+	const auto count = static_cast<std::int32_t>(names.size());
+	RecentList->Clear();
+	for (const std::string &name : names)
+		RecentList->AddItem(name);
+	RecentPanel->Height = 20 * count + 12;
+	RecentPanel->Top = -RecentPanel->Height;
+	RecentList->SetHeight(20 * count);
+}
+
+void ChatBarWidgets::FillEntries() const
+{
+	ChatInputLogic::FillChannelList();
+	for (std::size_t e = 1; e <= 5; ++e) {
+		TJarvo_FixedButton *entry = (*Entries)[e];
+		entry->Setup(ChannelPicture(ChatInputLogic::ChannelListOf[e]), entry->Left, entry->Top, 40, 20);
+	}
+}
+
+void ChatBarWidgets::SetEntriesVisible(bool shown) const
+{
+	for (std::size_t k = 1; k <= 5; ++k)
+		(*Entries)[k]->Visible = shown;
+}
+
+void ChatBarWidgets::FlipEntries() const
+{
+	for (std::size_t k = 1; k <= 5; ++k)
+		(*Entries)[k]->Visible = !(*Entries)[k]->Visible;
+}
+
+void ChatBarWidgets::SetEmojiPanelVisible(bool shown) const
+{
+	EmojiPanel->Visible = shown;
+	for (std::size_t n = 1; n <= 30; ++n) {
+		(*EmojiIcons)[n]->Visible = shown;
+		(*EmojiBacks)[n]->Visible = shown;
+	}
+	SmallClose->Visible = shown;
 }
 
 void ChatInputLogic::RefusalLine(std::string_view text, std::int32_t speaker)
@@ -381,18 +426,39 @@ void ChatInputLogic::SendChat()
 {
 	TEditor &editor = EditorBox();
 	if (editor.Text.empty()) return;
-	ChatBarWorld &world = ChatWorld();
-	if (!world.InGame()) {
+	if (!ChatWorld().InGame()) {
 		editor.Clear();
 		return;
 	}
 	ParseSlashCommand(editor.Text);
+	const bool done = SendByChannel();
+	// What the builder left, or what "/msg" set for a refused line, is never sent later.
+	SendText.clear();
+	if (!done) return;
+	RecordHistory();
+	editor.Clear();
+}
+
+namespace {
+
+bool ChatRefuse(std::string_view text)
+{
+	ChatInputLogic::RefusalLine(text);
+	return false;
+}
+
+} // namespace
+
+bool ChatInputLogic::SendByChannel()
+{
+	TEditor &editor = EditorBox();
+	ChatBarWorld &world = ChatWorld();
 	switch (Channel) {
 	case 1: {
-		if (!ChatSwitchesOn(1)) return RefusalLine("World chat is off!");
+		if (!ChatSwitchesOn(1)) return ChatRefuse("World chat is off!");
 		if (world.HomeSpecialUtensil() || world.PlayerSp() < kLowSp) {
 			const double now = platform::GetClock().Now() * 86400000.0;
-			if (now - world.LastWorldChat() < kWorldChatMs) return RefusalLine("(Reminder):Can speak every 5 seconds");
+			if (now - world.LastWorldChat() < kWorldChatMs) return ChatRefuse("(Reminder):Can speak every 5 seconds");
 			world.SetLastWorldChat(now);
 		}
 		Colour(1, 1);
@@ -403,10 +469,10 @@ void ChatInputLogic::SendChat()
 		break;
 	}
 	case 2: {
-		if (!ChatSwitchesOn(2)) return RefusalLine("Local chat is off!");
-		if (BlockHolds(GmSpeechBlock, GmSpeechBlockTick, "GM speech blocks chat for 8 sec")) return;
-		if (BlockHolds(SystemBlock, SystemBlockTick, "System blocks chat for 8 sec")) return;
-		if (world.SilentLocalBlock()) return;
+		if (!ChatSwitchesOn(2)) return ChatRefuse("Local chat is off!");
+		if (BlockHolds(GmSpeechBlock, GmSpeechBlockTick, "GM speech blocks chat for 8 sec")) return false;
+		if (BlockHolds(SystemBlock, SystemBlockTick, "System blocks chat for 8 sec")) return false;
+		if (world.SilentLocalBlock()) return false;
 		Colour(2, 2);
 		PrepareText();
 		const std::string echo = SendText;
@@ -415,12 +481,12 @@ void ChatInputLogic::SendChat()
 		break;
 	}
 	case 3:
-		if (!ChatSwitchesOn(3)) return RefusalLine("Whisper chat is off!");
-		if (world.PlayerMap() == kNoWhisperMap) return world.ShowNotice("Temporarily unavailable here", 1200);
+		if (!ChatSwitchesOn(3)) return ChatRefuse("Whisper chat is off!");
+		if (world.PlayerMap() == kNoWhisperMap) return world.ShowNotice("Temporarily unavailable here", 1200), false;
 		if (NameBox().Text.empty()) {
 			RefusalLine("Can't whisper");
 			WhisperTarget = 0;
-			return;
+			return false;
 		}
 		if (WhisperTarget == 0) {
 			RefusalLine("Can't whisper");
@@ -432,42 +498,42 @@ void ChatInputLogic::SendChat()
 		        && (world.FriendByName(NameBox().Text) || world.GuildMemberByName(NameBox().Text)))) {
 			RefusalLine("This player offline");
 			WhisperTarget = 0;
-			return;
+			return false;
 		}
 		PrepareText();
 		Colour(3, 3);
 		SendOn(3);
 		break;
 	case 4:
-		if (!ChatSwitchesOn(4)) return RefusalLine("Team chat is off!");
+		if (!ChatSwitchesOn(4)) return ChatRefuse("Team chat is off!");
 		if (!world.InTeam()) {
 			editor.Clear();
 			RefusalLine("(Reminder): Team chat unavailable");
 			SetChannel(2);
-			return;
+			return false;
 		}
 		Colour(5, 4);
 		PrepareText();
 		SendOn(4);
 		break;
 	case 5:
-		if (!ChatSwitchesOn(5)) return RefusalLine("Guild chat is off!");
+		if (!ChatSwitchesOn(5)) return ChatRefuse("Guild chat is off!");
 		if (world.GuildId() == 0) {
 			RefusalLine("(Reminder): Guild chat requires Guild");
 			SetChannel(2);
-			return;
+			return false;
 		}
 		Colour(6, 5);
 		PrepareText();
 		SendOn(5);
 		break;
 	case 6:
-		if (!ChatLorviOn(6)) return RefusalLine("Guild chat is off!");
+		if (!ChatLorviOn(6)) return ChatRefuse("Guild chat is off!");
 		PrepareText();
 		SendOn(6);
 		break;
 	case 7: {
-		if (!IsGameMasterId(world.PlayerId())) return world.ShowNotice("GM chat deleted", 2000);
+		if (!IsGameMasterId(world.PlayerId())) return world.ShowNotice("GM chat deleted", 2000), false;
 		const std::string typed = editor.Text;
 		PrepareText();
 		SendOn(7);
@@ -475,12 +541,9 @@ void ChatInputLogic::SendChat()
 		break;
 	}
 	default:
-		return;
+		return false;
 	}
-	// The builder took the text; what it left is not sent again.
-	SendText.clear();
-	RecordHistory();
-	editor.Clear();
+	return true;
 }
 
 void ChatInputLogic::ParseSlashCommand(std::string_view Text)

@@ -14,6 +14,9 @@ namespace orvel {
 
 class TEditor;
 class TJarvo_Editor;
+class TJarvo_FixedButton;
+class TJarvo_panel;
+class TJarvo_SelectText;
 
 // The bar channels and their chat request sub-codes.
 enum class BarChannel : std::uint8_t { World = 1, Local = 2, Whisper = 3, Team = 4, Guild = 5, Alliance = 6, Gm = 7 };
@@ -34,6 +37,26 @@ struct EmojiHit {
 	int Code = 0; // 0-based
 };
 std::vector<EmojiHit> EmojiHits(std::string_view text);
+
+// The widgets both bars build alike: the recent-names panel, the channel list entries
+// 1..5 and the emoji panel with its 30 icons and backs and its close button.
+struct ChatBarWidgets {
+	TJarvo_panel *RecentPanel = nullptr;
+	TJarvo_SelectText *RecentList = nullptr;
+	std::array<TJarvo_FixedButton *, 6> *Entries = nullptr;
+	TJarvo_panel *EmojiPanel = nullptr;
+	std::array<TJarvo_panel *, 31> *EmojiIcons = nullptr;
+	std::array<TJarvo_panel *, 31> *EmojiBacks = nullptr;
+	TJarvo_FixedButton *SmallClose = nullptr;
+
+	// The list shows the names; the panel opens upward, 20 pixels a line.
+	void ShowRecentNames(const std::vector<std::string> &names) const;
+	// Each entry gets its channel's picture from the list of channels not chosen.
+	void FillEntries() const;
+	void SetEntriesVisible(bool shown) const;
+	void FlipEntries() const;
+	void SetEmojiPanelVisible(bool shown) const;
+};
 
 class ChatInputLogic {
 public:
@@ -87,7 +110,7 @@ public:
 	// One frame of the notice blink at the frame tick.
 	void BlinkStep(std::uint32_t tick);
 	// The channel list's entries: the channels 1..6 not chosen, ascending.
-	void FillChannelList();
+	static void FillChannelList();
 	// Puts emoji code n (0-based) into the target text when two characters are left.
 	bool InsertEmoji(int code);
 	// Answer 1/1: a whisper partner went offline.
@@ -106,10 +129,13 @@ protected:
 	virtual bool SameTargetIgnored() const = 0;
 	virtual void RecentResized() { }
 
+public:
 	// A refusal line in the main chat box (speaker 0, notice channel).
 	static void RefusalLine(std::string_view text, std::int32_t speaker = 0);
 
 private:
+	// The channel's checks and request; false when a rule refused the line.
+	bool SendByChannel();
 	void PrepareText();
 	void Colour(std::uint8_t boxChannel, std::uint8_t barChannel);
 	void RecordHistory();

@@ -162,16 +162,7 @@ void TJarvo_InputBar::AnnounceWhisper(std::int32_t id, std::string_view name)
 	RefusalLine(line, id);
 }
 
-void TJarvo_InputBar::RecentResized()
-{
-	const auto count = static_cast<std::int32_t>(RecentNames.size());
-	RecentList->Clear();
-	for (const std::string &name : RecentNames)
-		RecentList->AddItem(name);
-	RecentPanel->Height = 20 * count + 12;
-	RecentPanel->Top = -RecentPanel->Height;
-	RecentList->SetHeight(20 * count);
-}
+void TJarvo_InputBar::RecentResized() { Widgets().ShowRecentNames(RecentNames); }
 
 void TJarvo_InputBar::CycleChannel()
 {
@@ -183,32 +174,11 @@ void TJarvo_InputBar::CycleChannel()
 	SelectChannel(k == 5 ? 1 : static_cast<std::uint8_t>(k + 1));
 }
 
-void TJarvo_InputBar::FillEntries()
-{
-	FillChannelList();
-	for (std::size_t k = 1; k <= 5; ++k) {
-		TJarvo_FixedButton *entry = ChannelListButtons[k];
-		entry->Setup(ChannelPicture(ChannelListOf[k]), entry->Left, entry->Top, 40, 20);
-	}
-}
-
-void TJarvo_InputBar::SetEntriesVisible(bool shown)
-{
-	for (std::size_t k = 1; k <= 5; ++k)
-		ChannelListButtons[k]->Visible = shown;
-}
-
-void TJarvo_InputBar::FlipEntries()
-{
-	for (std::size_t k = 1; k <= 5; ++k)
-		ChannelListButtons[k]->Visible = !ChannelListButtons[k]->Visible;
-}
-
 void TJarvo_InputBar::ToggleChannelList()
 {
 	ChannelFrame->Visible = !ChannelFrame->Visible;
-	FillEntries();
-	FlipEntries();
+	Widgets().FillEntries();
+	Widgets().FlipEntries();
 }
 
 void TJarvo_InputBar::ChooseListedChannel(std::int32_t k)
@@ -216,7 +186,7 @@ void TJarvo_InputBar::ChooseListedChannel(std::int32_t k)
 	if (k < 1 || k > 5) return;
 	for (std::uint8_t c = 1; c <= 6; ++c)
 		ChannelChosen[c] = false;
-	FlipEntries();
+	Widgets().FlipEntries();
 	const std::uint8_t c = ChannelListOf[static_cast<std::size_t>(k)];
 	ChannelChosen[c] = true;
 	ShowChannelPicture(c);
@@ -249,20 +219,9 @@ void TJarvo_InputBar::PickRecentWhisperName(std::int32_t index)
 	RecentPanel->Visible = false;
 }
 
-void TJarvo_InputBar::ToggleEmojiPanel()
-{
-	EmojiPanel->Visible = !EmojiPanel->Visible;
-	for (std::size_t n = 1; n <= 30; ++n) {
-		EmojiIcons[n]->Visible = EmojiPanel->Visible;
-		EmojiBacks[n]->Visible = EmojiPanel->Visible;
-	}
-	SmallClose->Visible = EmojiPanel->Visible;
-}
+void TJarvo_InputBar::ToggleEmojiPanel() { Widgets().SetEmojiPanelVisible(!EmojiPanel->Visible); }
 
-void TJarvo_InputBar::HideEmojiPanel()
-{
-	if (EmojiPanel->Visible) ToggleEmojiPanel();
-}
+void TJarvo_InputBar::HideEmojiPanel() { Widgets().SetEmojiPanelVisible(false); }
 
 void TJarvo_InputBar::UpdateSwitchButton(std::uint8_t mode)
 {
@@ -278,7 +237,7 @@ void TJarvo_InputBar::UpdateSwitchButton(std::uint8_t mode)
 	for (const TJarvo_GrBasic *w : widgets)
 		const_cast<TJarvo_GrBasic *>(w)->Visible = false;
 	RecentPanel->Visible = false;
-	SetEntriesVisible(false);
+	Widgets().SetEntriesVisible(false);
 	ChannelFrame->Visible = false;
 	if (mode == 2) {
 		Setup("", 0, kBarTop, 0, 0);
@@ -424,11 +383,11 @@ void TJarvo_InputBar::Draw()
 	if (InRect(px, py, p.X + 28, p.Y, 40, 21)
 	    || (ChannelFrame->Visible && InRect(px, py, p.X + 28, p.Y - 127, 40, 127))) {
 		ChannelFrame->Visible = true;
-		FillEntries();
-		SetEntriesVisible(true);
+		Widgets().FillEntries();
+		Widgets().SetEntriesVisible(true);
 	} else {
 		ChannelFrame->Visible = false;
-		SetEntriesVisible(false);
+		Widgets().SetEntriesVisible(false);
 	}
 	if (world.AllianceId() == 0) {
 		ChannelFrame->Setup("icon_Channelframe_2", 18, -87, 46, 87, true, 0, 0, 46, 67);

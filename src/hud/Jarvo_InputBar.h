@@ -89,9 +89,10 @@ protected:
 	void RecentResized() override;
 
 private:
-	void SetEntriesVisible(bool shown);
-	void FlipEntries();
-	void FillEntries();
+	ChatBarWidgets Widgets()
+	{
+		return { RecentPanel, RecentList, &ChannelListButtons, EmojiPanel, &EmojiIcons, &EmojiBacks, SmallClose };
+	}
 	void DrawEditorEmoji() const;
 	void EmojiHover(std::int32_t x, std::int32_t y);
 };

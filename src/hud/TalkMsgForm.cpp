@@ -11,6 +11,7 @@
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "hud/OptionsFile.h"
+#include "hud/WenkiTalkMsgForm.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -201,7 +202,8 @@ void TTalkMsgForm::ClearAll()
 void TTalkMsgForm::AddMessage(
     std::int32_t SpeakerId, std::string_view Text, std::uint8_t Channel, std::int8_t ViewChannel, bool ToTicker)
 {
-	if (OnSeparateCopy) OnSeparateCopy(SpeakerId, Text, Channel, ViewChannel, ToTicker);
+	// The separate chat window's pane of the same kind holds the same lines.
+	MirrorToSeparatePane(isWorld_, SpeakerId, Text, Channel, ViewChannel, ToTicker);
 	HudWorld &hud = Hud();
 	const bool own = SpeakerId != 0 && SpeakerId == hud.PlayerId();
 	std::string name;

@@ -35,6 +35,13 @@ bool SplitOff()
 
 const char *ZoomPicture(bool split) { return split ? "btn_ZoomOut" : "btn_ZoomIn"; }
 
+void MirrorToSeparatePane(bool world, std::int32_t SpeakerId, std::string_view Text, std::uint8_t Channel,
+    std::int8_t ColourChannel, bool Ticker)
+{
+	TWenkiTalkMsgForm *pane = world ? ChatWindows().WorldPane : ChatWindows().ChatPane;
+	if (pane != nullptr) pane->AddMessage(SpeakerId, Text, Channel, ColourChannel, Ticker);
+}
+
 TWenkiTalkMsgForm::TWenkiTalkMsgForm(TJarvo_GrBasic *AParent)
     : TWenkiTalkMsgForm(AParent, false)
 {

@@ -78,6 +78,10 @@ public:
 	void Paint(TJarvo_HInputDevice &Input) override;
 };
 
+// A main box's message handed on to the separate window's chat pane (or world pane).
+void MirrorToSeparatePane(bool world, std::int32_t SpeakerId, std::string_view Text, std::uint8_t Channel,
+    std::int8_t ColourChannel, bool Ticker);
+
 // The zoom button's picture while world messages are split off or not, in every place.
 const char *ZoomPicture(bool split);
 

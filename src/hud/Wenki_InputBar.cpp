@@ -159,50 +159,25 @@ void TWenki_InputBar::AnnounceWhisper(std::int32_t id, std::string_view name)
 	pane->NameHit = false;
 }
 
-void TWenki_InputBar::RecentResized()
-{
-	const auto count = static_cast<std::int32_t>(RecentNames.size());
-	RecentList->Clear();
-	for (const std::string &name : RecentNames)
-		RecentList->AddItem(name);
-	RecentPanel->Height = 20 * count + 12;
-	RecentPanel->Top = -RecentPanel->Height;
-	RecentList->SetHeight(20 * count);
-}
-
-void TWenki_InputBar::FillEntries()
-{
-	FillChannelList();
-	for (std::size_t k = 1; k <= 5; ++k) {
-		TJarvo_FixedButton *entry = ChannelListButtons[k];
-		entry->Setup(ChannelPicture(ChannelListOf[k]), entry->Left, entry->Top, 40, 20);
-	}
-}
-
-void TWenki_InputBar::SetEntriesVisible(bool shown)
-{
-	for (std::size_t k = 1; k <= 5; ++k)
-		ChannelListButtons[k]->Visible = shown;
-}
+void TWenki_InputBar::RecentResized() { Widgets().ShowRecentNames(RecentNames); }
 
 void TWenki_InputBar::OpenChannelList()
 {
 	if (ChannelFrame->Visible) {
 		ChannelFrame->Visible = false;
-		SetEntriesVisible(false);
+		Widgets().SetEntriesVisible(false);
 		return;
 	}
 	ChannelFrame->Visible = true;
-	FillEntries();
-	SetEntriesVisible(true);
+	Widgets().FillEntries();
+	Widgets().SetEntriesVisible(true);
 }
 
 void TWenki_InputBar::ToggleChannelList()
 {
 	ChannelFrame->Visible = !ChannelFrame->Visible;
-	FillEntries();
-	for (std::size_t k = 1; k <= 5; ++k)
-		ChannelListButtons[k]->Visible = !ChannelListButtons[k]->Visible;
+	Widgets().FillEntries();
+	Widgets().FlipEntries();
 }
 
 void TWenki_InputBar::ChooseListedChannel(std::int32_t k)
@@ -210,8 +185,7 @@ void TWenki_InputBar::ChooseListedChannel(std::int32_t k)
 	if (k < 1 || k > 5) return;
 	for (std::uint8_t c = 1; c <= 6; ++c)
 		ChannelChosen[c] = false;
-	for (std::size_t e = 1; e <= 5; ++e)
-		ChannelListButtons[e]->Visible = !ChannelListButtons[e]->Visible;
+	Widgets().FlipEntries();
 	const std::uint8_t c = ChannelListOf[static_cast<std::size_t>(k)];
 	ChannelChosen[c] = true;
 	ShowChannelPicture(c);
@@ -238,25 +212,9 @@ void TWenki_InputBar::PickRecentWhisperName(std::int32_t index)
 	}
 }
 
-void TWenki_InputBar::ToggleEmojiPanel()
-{
-	EmojiPanel->Visible = !EmojiPanel->Visible;
-	for (std::size_t n = 1; n <= 30; ++n) {
-		EmojiIcons[n]->Visible = EmojiPanel->Visible;
-		EmojiBacks[n]->Visible = EmojiPanel->Visible;
-	}
-	SmallClose->Visible = EmojiPanel->Visible;
-}
+void TWenki_InputBar::ToggleEmojiPanel() { Widgets().SetEmojiPanelVisible(!EmojiPanel->Visible); }
 
-void TWenki_InputBar::HideEmojiPanel()
-{
-	EmojiPanel->Visible = false;
-	for (std::size_t n = 1; n <= 30; ++n) {
-		EmojiIcons[n]->Visible = false;
-		EmojiBacks[n]->Visible = false;
-	}
-	SmallClose->Visible = false;
-}
+void TWenki_InputBar::HideEmojiPanel() { Widgets().SetEmojiPanelVisible(false); }
 
 void TWenki_InputBar::ToggleChatArchive()
 {
@@ -394,8 +352,8 @@ void TWenki_InputBar::Draw()
 	const bool open = WenkiIn(px, py, p.X + 46, p.Y, 40, 20)
 	    || (ChannelFrame->Visible && WenkiIn(px, py, p.X + 46, p.Y - 127, 40, 127));
 	ChannelFrame->Visible = open;
-	FillEntries();
-	SetEntriesVisible(open);
+	Widgets().FillEntries();
+	Widgets().SetEntriesVisible(open);
 	if (ChatWorld().AllianceId() != 0) {
 		ChannelFrame->Setup("icon_Channelframe_1", 43, -105, 46, 105);
 	} else {

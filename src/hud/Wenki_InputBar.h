@@ -75,8 +75,10 @@ protected:
 	void RecentResized() override;
 
 private:
-	void FillEntries();
-	void SetEntriesVisible(bool shown);
+	ChatBarWidgets Widgets()
+	{
+		return { RecentPanel, RecentList, &ChannelListButtons, EmojiPanel, &EmojiIcons, &EmojiBacks, SmallClose };
+	}
 	void EmojiHover(std::int32_t x, std::int32_t y);
 	void DrawEditorEmoji() const;
 	int EmojiAt(std::int32_t x, std::int32_t y) const;
