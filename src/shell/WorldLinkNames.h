@@ -15,10 +15,8 @@
 	X(ClearExpansionNotices)       /* the three one-time notices of missing expansions */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
 	X(ResetMainStatus)             /* the main status bar, fight mode off */ \
-	X(ResetInputBar)               /* the chat input bar */ \
 	X(ResetTimeEffectBar)          /* the timed-effect status bar */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
-	X(ClearChatPanes)              /* the second chat pane, the world-message panes and the second input bar */ \
 	X(HideMapFrameMaps)            /* the small-map frames' maps */ \
 	X(ShowSmallMapFrame)           /* the current map loaded into the small-map frame, shown */ \
 	X(LoadChatBlockList)           /* the chat block list of this server */ \
@@ -79,7 +77,7 @@
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearSocialFlags)            /* ten flags of the social window */ \
 	X(RenewVehicleManager)         /* a new Fivra_TTrafficManage */ \
-	X(ResetInterfaceForReturn)     /* top-up window, status bar flags, input bar, guild name, activity window */ \
+	X(ResetInterfaceForReturn)     /* top-up window, status bar flags, guild name, activity window */ \
 	X(SaveGuildEmblems)            /* the guild emblems of this server saved, the guild lists cleared */ \
 	X(ResetSocialAndMailWindows)   /* guild, alliance, mail, furniture mail, saved mail, town messages */ \
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
@@ -88,7 +86,6 @@
 	X(ClearFriends)                /* the friend count and table */ \
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
 	X(FreeBattleField)             /* the battle field TFightField */ \
-	X(HideChatWindow)              /* the separate chat window TForm6 */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
 	X(ResetButtonBarsForReturn)    /* bag windows */ \
@@ -187,14 +184,10 @@
 	X(BattleBarDoubleClick)        /* TZello_BattleMainForm.DoubleClick */ \
 	X(PlayDebugStory)              /* TKestu_DebugMenu.PlaySelectedStory */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
-	X(ClearSeparateChatPane1)      /* TWenkiTalkMsgForm.ClearText, first pane */ \
-	X(ClearSeparateChatPane2)      /* TWenkiTalkMsgForm.ClearText, second pane */ \
 	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
 	X(ToggleTeamWindow)            /* TWenki_TeamForm.Toggle */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
-	X(FocusInputBarEdit)           /* the chat input bar's edit box takes the focus */ \
-	X(FocusChatInputBarEdit)       /* the separate chat window's input box takes the focus of both routers */ \
 	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */ \
 	X(PlayerWalkToTarget)          /* TPlayer.WalkToTarget */ \
 	/* ---- Automatic item use. */ \
@@ -304,8 +297,6 @@
 	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(RobotStyleHoldsInput)        /* TRuvo_RobotStyle holds the input */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
-	X(InputBarPopupShown)          /* the input bar's pop-up is shown */ \
-	X(ChatInputFocused)            /* the focused element is the separate chat window's input box */ \
 	X(SkillTargetPending)          /* a skill target is pending */ \
 	X(TradeDropPending)            /* the trade window holds a pending drop */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */ \
@@ -331,9 +322,6 @@
 	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
 	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
 	X(OpenPlayerMenuFromChat)      /* X, Y, Value: TPlayerRBForm for id Value (kind 4, from chat) at SetMenuPos(X, Y) */ \
-	X(SetWhisperTarget)            /* Value: TJarvo_InputBar.SetWhisperTarget */ \
-	X(InputBarMouseDown)           /* X, Y: TJarvo_InputBar.BarMouseDown */ \
-	X(InputBarMouseUp)             /* X, Y: TJarvo_InputBar.BarMouseUp */ \
 	X(SetJudgeWindowState)         /* Value: TWenki_BattleJudgeCdnForm's state */ \
 	X(AskStopCrafting)             /* Text: the utensil manager remembers the entry and asks in the dialogue box */ \
 	X(StoreCampItemSlot)           /* Value: the camp item's bag slot stored in the camp manager */ \
@@ -374,7 +362,6 @@
 	X(StrategicMapKeyDown)         /* Key: TVillageStrategicMap.KeyDown */ \
 	X(StrategicMapKeyUp)           /* Key: TVillageStrategicMap.KeyUp */ \
 	X(SocialHotKey)                /* Key, Shift: TJarvo_EmotiomForm.HotKey; true when taken */ \
-	X(InputBarBattleKey)           /* Key, Shift: TJarvo_InputBar.BattleKey; true when taken */ \
 	X(SetFighterSquash)            /* Value: the acting fighter's squash value */ \
 	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \
 	X(ShowLightPic)                /* Text, Value: ShowLightPic(picture, value) */ \
