@@ -3,16 +3,17 @@
 // in their fixed order; and the hiding of the main interface during a story movie.
 #include <algorithm>
 
+#include "actors/Figures_Recv.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/GameMenus.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
-#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
@@ -55,11 +56,7 @@ std::uint8_t PassSceneKind()
 	return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo))).Kind;
 }
 
-bool PassInHouseArea()
-{
-	return IsHouseMap(LocalPlayer().MapNo)
-	    && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
-}
+bool PassInHouseArea() { return IsHouseMap(LocalPlayer().MapNo) && IsOrdinaryHouseArea(LocalPlayer().HouseArea); }
 
 void PassUpdateWindows()
 {
@@ -282,7 +279,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	else if (!movieBackground)
 		PassRun(WorldStep::DrawCharacterScene);
 	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map)) PassRun(WorldStep::CastleEditorDraw);
-	if (!minimised) PassRun(WorldStep::RobotStyleStep);
+	if (!minimised) PassGuarded([] { RobotStyleStep(); });
 	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
 	if (!minimised && !movieBackground) PassRun(WorldStep::EventSceneDraw);
 	if (!minimised && !PassIs(WorldValue::PlayerNoCloud)) DrawCloudLayer();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/Ruvo_RobotStyle.h"
 #include "hud/HudStart.h"
 #include "login/LoginRoad.h"
 #include "shell/Kestu_Game.h"
@@ -90,6 +91,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	CreationRegisterFrameworkClasses();
 	RegisterShellWindowClasses();
 	RegisterHudWindowClasses();
+	RegisterFigureWindowClasses();
 	login::RegisterLoginWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");

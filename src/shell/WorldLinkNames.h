@@ -123,7 +123,6 @@
 	X(PlayerMinimisedStep)         /* the local player's step for a minimised window */ \
 	X(DrawCharacterScene)          /* THumManage.DrawScene */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
-	X(RobotStyleStep)              /* TRuvo_RobotStyle's step */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
 	X(MinigameDraw)                /* TSportManage's drawing */ \
@@ -229,11 +228,6 @@
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
 	X(PlayerCampNumber)            /* TZello_CampManage.FindCampOfOwner of its id */ \
-	X(PartnerNumber)               /* the active partner's number, 0 for none */ \
-	X(PartnerHp)                   /* the active partner's current and max HP and SP */ \
-	X(PartnerMaxHp) \
-	X(PartnerSp) \
-	X(PartnerMaxSp) \
 	X(HouseOwner)                  /* the house owner id of the house the player is in */ \
 	/* ---- The map and the battle field. */ \
 	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
@@ -305,7 +299,6 @@
 	X(PillarEditMode)              /* TPillarManage's edit mode */ \
 	X(PillarUnderPointer)          /* the element under the pointer is a THomePillar */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
-	X(RobotStyleHoldsInput)        /* TRuvo_RobotStyle holds the input */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
 	X(InputBarPopupShown)          /* the input bar's pop-up is shown */ \
 	X(ChatInputFocused)            /* the focused element is the separate chat window's input box */ \
