@@ -3,6 +3,7 @@
 // in their fixed order; and the hiding of the main interface during a story movie.
 #include <algorithm>
 
+#include "actors/Figures_Recv.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -279,7 +280,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	else if (!movieBackground)
 		PassRun(WorldStep::DrawCharacterScene);
 	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map)) PassRun(WorldStep::CastleEditorDraw);
-	if (!minimised) PassRun(WorldStep::RobotStyleStep);
+	if (!minimised) PassGuarded([] { RobotStyleStep(); });
 	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
 	if (!minimised && !movieBackground) PassRun(WorldStep::EventSceneDraw);
 	if (!minimised && !PassIs(WorldValue::PlayerNoCloud)) DrawCloudLayer();

@@ -2,6 +2,7 @@
 // turn on the drawing surface, routed through the gates in their fixed order to the
 // widget router, the open tool windows, the battle field, the minigame, the house, city
 // and castle editors and the walking on the map.
+#include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
@@ -148,7 +149,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 			MouseRouterDown(Button, Shift, X, Y);
 			return;
 		}
-		if (World().Is(WorldValue::RobotStyleHoldsInput)) return;
+		if (RobotStyleHoldsInput()) return;
 	}
 	HudClearChatNameClicks();
 	if (inGame && HudChatNamesShown() && !ChatBarPopupShown()) {

@@ -1,13 +1,14 @@
 // Keyboard walking: the arrow keys held, polled once a frame from the keyboard state,
 // turn into a walk target 80 pixels away on each axis, at most once every 400 ms.
+#include "actors/Figures_Recv.h"
 #include "data/DataTables.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
-#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -30,7 +31,7 @@ bool KeyWalkAllowed()
 	    && !is(WorldValue::PlayerAutoWalking) && World().Get(WorldValue::MinigameNumber) == 0
 	    && !is(WorldValue::StarSkyActive) && !Windows().Visible("Morla_ShoppingForm")
 	    && !Windows().Visible("Morla_ShoppingCarForm") && !is(WorldValue::MaidPlacing)
-	    && !Windows().Visible("VillageStrategicMap") && !is(WorldValue::RobotStyleHoldsInput)
+	    && !Windows().Visible("VillageStrategicMap") && !RobotStyleHoldsInput()
 	    && !Windows().Visible("Ruvo_PetChoseForm") && !Windows().Visible("Ruvo_PetClsMenu")
 	    && !Windows().Visible("ConundrumGame") && !FocusIsTextBox(MainInputDevice()) && !IsCityMap(map)
 	    && !IsCastleEditMap(map);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "actors/Actors_Recv.h"
+#include "actors/Figures_Recv.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "hud/ChatShell.h"
@@ -37,6 +38,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterWornItemHandlers(receiver);
 	RegisterPlayerMessageHandlers(receiver);
 	RegisterActorRoutes(receiver.Registry());
+	RegisterFigureRoutes(receiver);
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));

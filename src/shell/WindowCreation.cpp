@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/Ruvo_RobotStyle.h"
 #include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "login/LoginRoad.h"
@@ -94,6 +95,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	RegisterHudWindowClasses();
 	InstallItemWindows();
 	RegisterChatWindowClasses();
+	RegisterFigureWindowClasses();
 	login::RegisterLoginWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");

@@ -119,7 +119,6 @@
 	X(PlayerMinimisedStep)         /* the local player's step for a minimised window */ \
 	X(DrawCharacterScene)          /* THumManage.DrawScene */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
-	X(RobotStyleStep)              /* TRuvo_RobotStyle's step */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
 	X(MinigameDraw)                /* TSportManage's drawing */ \
@@ -219,11 +218,6 @@
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
 	X(PlayerCampNumber)            /* TZello_CampManage.FindCampOfOwner of its id */ \
-	X(PartnerNumber)               /* the active partner's number, 0 for none */ \
-	X(PartnerHp)                   /* the active partner's current and max HP and SP */ \
-	X(PartnerMaxHp) \
-	X(PartnerSp) \
-	X(PartnerMaxSp) \
 	X(HouseOwner)                  /* the house owner id of the house the player is in */ \
 	/* ---- The map and the battle field. */ \
 	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
@@ -295,7 +289,6 @@
 	X(PillarEditMode)              /* TPillarManage's edit mode */ \
 	X(PillarUnderPointer)          /* the element under the pointer is a THomePillar */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
-	X(RobotStyleHoldsInput)        /* TRuvo_RobotStyle holds the input */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
 	X(SkillTargetPending)          /* a skill target is pending */ \
 	X(TradeDropPending)            /* the trade window holds a pending drop */ \
