@@ -44,7 +44,7 @@ struct BalloonGeometry {
 	std::uint16_t Width = 0;
 	std::uint16_t Height = 0;
 };
-BalloonGeometry BalloonFrame(std::size_t lines, std::size_t length, std::int32_t screenX, std::int32_t frameWidth,
-    std::int32_t anchorY);
+BalloonGeometry BalloonFrame(
+    std::size_t lines, std::size_t length, std::int32_t screenX, std::int32_t frameWidth, std::int32_t anchorY);
 
 } // namespace orvel

@@ -25,9 +25,9 @@ constexpr int kBalloonColumns = 20;
 constexpr std::int32_t kLineStep = 23;
 constexpr std::string_view kBalloonPicture = "Bubble_Form";
 
-constexpr std::array<std::string_view, 30> kExpressionCodes = { "@|", ":$", ">|", "-\"", "XD", "TT", ":D", ":S", "==",
-	"8D", "%#", "8(", ":)", "^T", ">@", ":(", ":!", "JL", "8o", ":[", ":m", ":o", "|T", "\"_", "*:", "j-", ":P", "|E",
-	"zZ", "@#" };
+constexpr std::array<std::string_view, 30> kExpressionCodes
+    = { "@|", ":$", ">|", "-\"", "XD", "TT", ":D", ":S", "==", "8D", "%#", "8(", ":)", "^T", ">@", ":(", ":!", "JL",
+	      "8o", ":[", ":m", ":o", "|T", "\"_", "*:", "j-", ":P", "|E", "zZ", "@#" };
 
 // A lead byte of the double-byte code page 950.
 bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
@@ -88,8 +88,8 @@ std::vector<BalloonLine> LayOutBalloon(std::string_view text)
 	return lines;
 }
 
-BalloonGeometry BalloonFrame(std::size_t lines, std::size_t length, std::int32_t screenX, std::int32_t frameWidth,
-    std::int32_t anchorY)
+BalloonGeometry BalloonFrame(
+    std::size_t lines, std::size_t length, std::int32_t screenX, std::int32_t frameWidth, std::int32_t anchorY)
 {
 	BalloonGeometry g;
 	const auto bytes = static_cast<std::int32_t>(std::min(length, kBalloonBytes));
@@ -168,8 +168,8 @@ void TBasePlayer::DrawBubble()
 		const std::int32_t y = BubbleAnchorY - (count - 1 - i) * kLineStep;
 		for (const BalloonIcon &icon : line.Icons)
 			if (const std::int32_t face = host.PicIndex("icon_expre_" + std::to_string(icon.Code)); face >= 0)
-				host.DrawPicRect(face, g.BoxX + 8 * (icon.Column - 1), y,
-				    TRect { 0, 16 * BubbleBlink, 16, 16 * BubbleBlink + 16 });
+				host.DrawPicRect(
+				    face, g.BoxX + 8 * (icon.Column - 1), y, TRect { 0, 16 * BubbleBlink, 16, 16 * BubbleBlink + 16 });
 		host.DrawTextBox(g.BoxX, y, 0, BubbleColour, line.Text);
 	}
 }

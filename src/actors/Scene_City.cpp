@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <string>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/SceneHost.h"
 #include "actors/SceneRules.h"
 #include "base/Log.h"
-#include <string>
 #include "rules/MapNumberRules.h"
 
 namespace orvel {

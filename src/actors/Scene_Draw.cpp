@@ -56,7 +56,8 @@ struct SceneDrawPass {
 		if (player.TeamState == 2) {
 			const std::int32_t leaderSlot = manager.IndexOfId(player.TeamLeaderId);
 			const TPlayers *leader = leaderSlot != 0 ? Players.At(leaderSlot) : nullptr;
-			if (leader != nullptr && leader->VehicleState == 2 && player.TeamPosition >= 2 && player.TeamPosition <= 4) {
+			if (leader != nullptr && leader->VehicleState == 2 && player.TeamPosition >= 2
+			    && player.TeamPosition <= 4) {
 				localDone = true;
 				return;
 			}
@@ -81,12 +82,14 @@ struct SceneDrawPass {
 		if (manager.PlayerCount == 0 || manager.ShowCharacters == 0) return;
 		if (other->TeamState == 2) {
 			const std::int32_t leaderSlot = manager.IndexOfId(other->TeamLeaderId);
-			const TBasePlayer *leader = leaderSlot != 0 ? static_cast<const TBasePlayer *>(Players.At(leaderSlot)) : Player;
+			const TBasePlayer *leader
+			    = leaderSlot != 0 ? static_cast<const TBasePlayer *>(Players.At(leaderSlot)) : Player;
 			if (leader != nullptr && CarriedBy(*leader, *other)) return;
 		}
 		if (SceneIsFlying(*other)) return;
 		if (other->VehicleState == 2 && other->Standing != 0) host.SetRidingPose(*other);
-		if (IsHouseMap(map) && SpecialFloorMapOfHouseArea(player.HouseArea) != 0 && other->HouseArea != player.HouseArea)
+		if (IsHouseMap(map) && SpecialFloorMapOfHouseArea(player.HouseArea) != 0
+		    && other->HouseArea != player.HouseArea)
 			return;
 		host.StepPlayerEffects(slot);
 		host.DrawOtherPlayer(*other);
@@ -131,7 +134,8 @@ struct SceneDrawPass {
 		}
 		TPlayers *owner = Players.At(index - 10);
 		if (owner == nullptr || owner->ActivePartnerId == 0 || area7 || owner->VehicleState == 2) return;
-		if (IsHouseMap(map) && SpecialFloorMapOfHouseArea(player.HouseArea) != 0 && owner->HouseArea != player.HouseArea)
+		if (IsHouseMap(map) && SpecialFloorMapOfHouseArea(player.HouseArea) != 0
+		    && owner->HouseArea != player.HouseArea)
 			return;
 		host.DrawPartner(owner->PartnerAt(1));
 	}

@@ -170,9 +170,12 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 		}
 		if (top <= 0) return false;
 		const bool flies = host.IsRobotOrFlying(*this);
-		if (flies && localFlies) out = y + SkyLift(*this);
-		else if (!flies && !localFlies) out = y;
-		else return false;
+		if (flies && localFlies)
+			out = y + SkyLift(*this);
+		else if (!flies && !localFlies)
+			out = y;
+		else
+			return false;
 		return true;
 	};
 
@@ -205,7 +208,8 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 		}
 		const bool title = Kind == KindLocalPlayer ? host.HumInfo(4) : host.HumInfo(7) && !hidden;
 		std::int32_t y = 0;
-		if (title && !TitleText.empty() && skyLine(Kind == KindOtherPlayer && world.IsSkyMap(false, false), top - 27, y))
+		if (title && !TitleText.empty()
+		    && skyLine(Kind == KindOtherPlayer && world.IsSkyMap(false, false), top - 27, y))
 			host.DrawTextBox(labelX - 4 * Len(TitleText), y, 2, kViolet, TitleText);
 		BubbleAnchorY = top - 53;
 	} else {

@@ -43,46 +43,46 @@ TEST_F(DrawListTest, CollectsAndOrdersByBottomEdge)
 		{ "only the local player", [this] { player->ScreenY = 300; }, { { 1, 0, 300 } } },
 		{ "equal keys keep local, players, NPCs",
 		    [this] {
-			    player->ScreenY = 300;
-			    AddNpc(1, 20001, 300);
-			    AddPlayer(2, 7, 300);
+		        player->ScreenY = 300;
+		        AddNpc(1, 20001, 300);
+		        AddPlayer(2, 7, 300);
 		    },
 		    { { 1, 0, 300 }, { 2, 2, 300 }, { 3, 1, 300 } } },
 		{ "a type-10 NPC stays out",
 		    [this] {
-			    host.flatNpc = 20002;
-			    AddNpc(1, 20002, 100);
+		        host.flatNpc = 20002;
+		        AddNpc(1, 20002, 100);
 		    },
 		    { { 1, 0, 0 } } },
 		{ "NPCs 18082 to 18087 sort 50 higher",
 		    [this] {
-			    AddNpc(1, 18082, 100);
-			    AddNpc(2, 18087, 100);
-			    AddNpc(3, 18088, 100);
+		        AddNpc(1, 18082, 100);
+		        AddNpc(2, 18087, 100);
+		        AddNpc(3, 18088, 100);
 		    },
 		    { { 1, 0, 0 }, { 3, 1, 50 }, { 3, 2, 50 }, { 3, 3, 100 } } },
 		{ "a rider on a flying vehicle sorts 600 lower",
 		    [this] {
-			    player->ScreenY = 200;
-			    player->VehicleState = 2;
-			    player->VehicleKind = 6; // a flying kind
-			    AddPlayer(1, 7, 300);
+		        player->ScreenY = 200;
+		        player->VehicleState = 2;
+		        player->VehicleKind = 6; // a flying kind
+		        AddPlayer(1, 7, 300);
 		    },
 		    { { 2, 1, 300 }, { 1, 0, 800 } } },
 		{ "only ground objects of layer 3",
 		    [this] {
-			    map->ViewTop = 100;
-			    AddGroundObject(1, 2, 150);
-			    AddGroundObject(2, 3, 150);
-			    AddGroundObject(3, 4, 150);
-			    map->GroundObjs[1].Depth = 5;
+		        map->ViewTop = 100;
+		        AddGroundObject(1, 2, 150);
+		        AddGroundObject(2, 3, 150);
+		        AddGroundObject(3, 4, 150);
+		        map->GroundObjs[1].Depth = 5;
 		    },
 		    { { 1, 0, 0 }, { 5, 2, 55 } } },
 		{ "camps and ground items by map Y less the view top",
 		    [this] {
-			    map->ViewTop = 100;
-			    host.camps[4] = { true, 36003, 0, 400 };
-			    host.items[9] = { true, 250, 10 };
+		        map->ViewTop = 100;
+		        host.camps[4] = { true, 36003, 0, 400 };
+		        host.items[9] = { true, 250, 10 };
 		    },
 		    { { 1, 0, 0 }, { 21, 9, 160 }, { 20, 4, 300 } } },
 	};
@@ -123,8 +123,8 @@ TEST_F(ScenePassTest, GroundObjectsLieUnderAmongAndOverTheCharacters)
 	AddPlayer(1, 7, 350);
 	manage->BuildDrawList();
 	manage->DrawScene();
-	EXPECT_EQ(host.calls,
-	    (std::vector<std::string> { "ground 1", "managers", "local", "ground 2", "other 1", "ground 3" }));
+	EXPECT_EQ(
+	    host.calls, (std::vector<std::string> { "ground 1", "managers", "local", "ground 2", "other 1", "ground 3" }));
 }
 
 TEST_F(ScenePassTest, FlyersComeAfterTheSkyGlowAndCamp36002Last)
@@ -140,8 +140,9 @@ TEST_F(ScenePassTest, FlyersComeAfterTheSkyGlowAndCamp36002Last)
 	host.camps[2] = { true, 36003, 0, 50 };
 	manage->BuildDrawList();
 	manage->DrawScene();
-	const std::vector<std::string> expected = { "ClearWarNpcSlots", "managers", "camp 2", "CastleOwnerEmblem",
-		"ClickLight", "add 9 800", "local", "CentreIcon", "EffectLights", "SceneLight", "GroundItemLights", "CenterNotice", "camp 1" };
+	const std::vector<std::string> expected
+	    = { "ClearWarNpcSlots", "managers", "camp 2", "CastleOwnerEmblem", "ClickLight", "add 9 800", "local",
+		      "CentreIcon", "EffectLights", "SceneLight", "GroundItemLights", "CenterNotice", "camp 1" };
 	EXPECT_EQ(host.calls, expected);
 }
 
@@ -153,8 +154,8 @@ TEST_F(ScenePassTest, BusyPlayersAreDrawnAgainOnCastleMaps)
 	manage->BuildDrawList();
 	manage->DrawScene();
 	// Twice on top on a castle-city map: once for the castle, once for the special maps.
-	EXPECT_EQ(host.calls,
-	    (std::vector<std::string> { "managers", "local", "other 1", "other 2", "other 1", "other 1" }));
+	EXPECT_EQ(
+	    host.calls, (std::vector<std::string> { "managers", "local", "other 1", "other 2", "other 1", "other 1" }));
 }
 
 TEST_F(ScenePassTest, GuardsDrawNothingAndHiddenCharactersStayOff)
