@@ -255,6 +255,7 @@ public:
 	std::int32_t BubbleAnchorY = 0;
 	std::uint8_t GhostA = 0;
 	std::uint8_t VehicleLightOn = 0;
+	std::uint8_t UtensilSeat = 0; // the seat taken on UtensilInUse
 	std::int32_t BubbleBoxX = 0;
 	// The labels over the character (name, title, guild, PVP lines); the battle fighter
 	// passes its label offsets and side, the scene passes 0, 0, 0.

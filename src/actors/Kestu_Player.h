@@ -152,6 +152,9 @@ public:
 	void DrawBubble();
 	// Draws the stall title and its name plate.
 	void DrawStallTitle();
+	// Puts the character on its spot of a piece of furniture (utensil 1..130) and poses it;
+	// true when a furniture rule placed or posed it.
+	bool UseUtensil(std::uint16_t U, std::uint8_t S);
 	std::uint32_t BubbleColour = 0;
 	double BubbleTime = 0;
 	std::int32_t BubbleBlink = 0;
@@ -313,6 +316,10 @@ public:
 	std::uint32_t GuildId = 0;
 	std::uint8_t AutoHealPills = 0;
 	std::int32_t PiggyBankAmount = 0;
+	// Ends the local player's use of a utensil.
+	void StopUsingUtensil(std::uint16_t U);
+	// The pick-up thing of a special floor (23/160 with code 13).
+	void RevSpecialFloorThing(net::BodyReader &body);
 	// Releases the partner that follows the player (19/2).
 	void ReleaseActivePartner();
 	// ---- End of looks members. ----

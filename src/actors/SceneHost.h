@@ -93,6 +93,100 @@ public:
 	virtual void DrawOverlays() { }
 };
 
+// A placed piece of furniture (a utensil) as the house scene and the furniture uses see
+// it: its item, its grid cell, layer and footprint (turned already), its house area, the
+// parity of its picture's number, its anchor on the map and its drawing point on screen.
+struct HousePiece {
+	bool Placed = false;
+	std::uint16_t Item = 0;
+	std::int32_t Column = 0;
+	std::int32_t Row = 0;
+	std::uint8_t Layer = 1;
+	std::int32_t Columns = 1;
+	std::int32_t Rows = 1;
+	std::uint8_t Area = 0;
+	bool Even = true;
+	std::int32_t MapX = 0;
+	std::int32_t MapY = 0;
+	std::int32_t DrawX = 0;
+	std::int32_t DrawY = 0;
+};
+
+// The piece being dragged over the house grid.
+struct HouseDrag {
+	bool Shown = false; // shown and carrying a placed utensil
+	std::int32_t Column = 0;
+	std::int32_t Row = 0;
+	std::uint8_t Layer = 1;
+	std::int32_t Columns = 1;
+	std::int32_t Rows = 1;
+	std::int32_t Height = 1;
+};
+
+// The furniture grid, the utensil manager and the pillars of the house the local player is
+// in, with the house's pictures and windows.
+class SceneHouse {
+public:
+	virtual ~SceneHouse() = default;
+	// ---- Utensils by id (1..130) and their use.
+	virtual HousePiece Utensil(std::int32_t) const { return {}; }
+	virtual std::uint32_t OwnerId() const { return 0; }
+	virtual void ShowTransmitter(bool) { }
+	virtual void ClosePiano() { }
+	virtual void SetPendingUtensil(std::int32_t) { }
+	// The state byte of a placed-furniture record of the local player's furniture manager.
+	virtual std::uint8_t FurnitureStateByte(std::int32_t) const { return 0; }
+	// The pick-up thing of a special house floor: shown or not, and its id, place and map.
+	virtual void ShowSpecialFloorThing(bool) { }
+	virtual void PlaceSpecialFloorThing(std::uint16_t, std::int32_t, std::int32_t, std::uint16_t) { }
+
+	// ---- The grid: the piece index (1..130), 201 a wall piece, 0 empty.
+	virtual std::uint8_t GridCell(std::uint8_t, std::int32_t, std::int32_t, std::int32_t) const { return 0; }
+	virtual TRect AreaRect(std::uint8_t) const { return {}; } // inclusive
+	virtual TRect LayoutRect(int) const { return {}; } // inclusive
+	virtual std::uint8_t AreaAt(std::int32_t, std::int32_t, std::uint8_t) const { return 0; }
+	virtual bool PassageBlocked(std::uint8_t) const { return false; }
+	// The grid cell (column, row) of a map point.
+	virtual void PixelToCell(std::int32_t x, std::int32_t y, std::int32_t &column, std::int32_t &row) const
+	{
+		column = x / 60;
+		row = y / 30;
+	}
+	virtual void SetGridEdge(std::uint8_t, const TRect &) { }
+	// Makes the numbered room picture the map's background; false when it cannot load.
+	virtual bool SwitchRoomPicture(std::int32_t) { return true; }
+	virtual std::int32_t RoomPicture() const { return 0; }
+	virtual void MoveViewIntoUpperRoom() { }
+	virtual std::int32_t FloorUtensilCount() const { return 0; }
+	virtual std::int32_t FloorUtensil(std::int32_t) const { return 0; }
+	virtual bool UtensilVisible(std::int32_t) const { return true; }
+	virtual bool CarpetOption() const { return false; }
+	// Dragged furniture fit, the walls under it and the see-through walls for a cell.
+	virtual void PrepareDrag() { }
+	virtual void SeeThroughWalls(std::uint8_t, std::int32_t, std::int32_t) { }
+	virtual void PlayPoseSound() { }
+	virtual void CraftingPanel() { }
+
+	// ---- Drawing the grid's things.
+	virtual void DrawPiece(std::int32_t, std::int32_t, std::int32_t) { }
+	virtual void DrawPieceFront(std::int32_t, const TRect &, std::int32_t, std::int32_t) { }
+	virtual std::int32_t WallStyle(int) const { return 0; } // the utensil manager's styles 1..5
+	virtual void DrawWall(std::int32_t, std::int32_t, std::int32_t, bool) { }
+	virtual bool PillarPlacingAt(std::int32_t, std::int32_t, std::int32_t) const { return false; }
+	virtual void DrawPlacingPillar() { }
+	virtual HouseDrag Drag() const { return {}; }
+	virtual void DrawDragSlice(std::int32_t, std::int32_t) { }
+	// The figure drawing of a posed furniture user (DrawFigure with 1, 1, 0, 255).
+	virtual void DrawFigure(THuman &) { }
+
+	// ---- Overlays.
+	virtual bool PillarEditing() const { return false; }
+	virtual bool PointerOnPiece(std::int32_t) const { return false; }
+	virtual void DrawPieceLabel(std::int32_t) { }
+	// A stall or exhibit piece's goods under the pointer get their label; true when drawn.
+	virtual bool DrawGoodsLabel(std::int32_t) { return false; }
+};
+
 class SceneHost {
 public:
 	virtual ~SceneHost() = default;
@@ -126,6 +220,15 @@ public:
 
 	// The city of the local player; nullptr until the city subsystem is there.
 	virtual SceneCity *City() { return nullptr; }
+	// The house the local player is in; nullptr until the furniture subsystem is there.
+	virtual SceneHouse *House() { return nullptr; }
+	virtual void CenterView(std::int32_t, std::int32_t) { }
+	virtual void ShowNotice(std::string_view, std::int32_t) { }
+	// Plays "Sound\" + name + ".wav" as background music after a main-loop wait.
+	virtual void PlayMusicAfter(std::uint32_t, std::string) { }
+	virtual std::string MapMusic(std::uint16_t) const { return {}; }
+	// The NPC table's byte 35 and word 116 of an NPC number (partner training).
+	virtual bool NpcTrainable(std::uint32_t) const { return false; }
 
 	// ---- Things of other managers on the map.
 	virtual SceneCamp CampAt(std::int32_t) const { return {}; }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "actors/ActionEventFlags.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
@@ -11,7 +12,6 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
@@ -99,7 +99,11 @@ bool TFCtrl::EnterWorld()
 		LocalPlayer().ResetState();
 		if (SpecActionSet != nullptr) SpecActionSet->ClearForWorldEntry();
 		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView"))) officers->Clear();
-		if (HumManage != nullptr) HumManage->CharacterTable.fill(0);
+		if (HumManage != nullptr) {
+			HumManage->CharacterTable.fill(0);
+			// No message sets it, so the characters are shown once the world is entered.
+			HumManage->ShowCharacters = 1;
+		}
 		EntrySend(37, 1);
 		FillPlayerValuePairs();
 		EntryRun(WorldStep::ClearQuestProgress);

@@ -3,16 +3,17 @@
 // in their fixed order; and the hiding of the main interface during a story movie.
 #include <algorithm>
 
+#include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/GameMenus.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
-#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
@@ -55,11 +56,7 @@ std::uint8_t PassSceneKind()
 	return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo))).Kind;
 }
 
-bool PassInHouseArea()
-{
-	return IsHouseMap(LocalPlayer().MapNo)
-	    && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
-}
+bool PassInHouseArea() { return IsHouseMap(LocalPlayer().MapNo) && IsOrdinaryHouseArea(LocalPlayer().HouseArea); }
 
 void PassUpdateWindows()
 {
@@ -272,15 +269,17 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		PassRun(WorldStep::PillarDraw);
 		PassRun(WorldStep::UtensilDraw);
 	}
-	if (!minimised && !movieBackground) PassRun(WorldStep::BuildDrawList);
+	if (!minimised && !movieBackground && HumManage != nullptr) HumManage->BuildDrawList();
 	if (!minimised) {
 		WeatherPass1();
 		PassRun(WorldStep::SpecialFloorThingsStep);
 	}
-	if (minimised)
-		PassRun(WorldStep::PlayerMinimisedStep);
-	else if (!movieBackground)
-		PassRun(WorldStep::DrawCharacterScene);
+	if (HumManage != nullptr) {
+		if (minimised)
+			HumManage->MinimisedStep();
+		else if (!movieBackground)
+			HumManage->DrawScene();
+	}
 	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map)) PassRun(WorldStep::CastleEditorDraw);
 	if (!minimised) PassRun(WorldStep::RobotStyleStep);
 	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
@@ -326,7 +325,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 	const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
 	if (!minimised && mode != 1 && mode != 3 && mode != 4 && TransCovered == 0 && TransKind == 0 && !movieBackground
 	    && !storyPlays) {
-		PassRun(WorldStep::LateCharacterPass);
+		if (HumManage != nullptr) HumManage->LateCharacterPass();
 		PassRun(IsCastleEditMap(map) ? WorldStep::CastleEditLatePass : WorldStep::WorldPlayerLatePass);
 	}
 	PassRun(WorldStep::PillarLateStep);

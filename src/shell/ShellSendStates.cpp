@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "actors/Scene_Recv.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
@@ -67,7 +68,7 @@ SharedPasswordSendState gSharedPasswordSendState;
 class SharedHomeItemSendState final : public net::HomeItemSendState {
 public:
 	std::int32_t UtensilActiveId() override { return 0; }
-	std::uint16_t SeatUtensil() override { return 0; }
+	std::uint16_t SeatUtensil() override { return SeatUtensilItem(); }
 	net::UtensilSeatFields UtensilSeat() override { return {}; }
 	net::RecycleFields UtensilRecycle() override { return {}; }
 	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }

@@ -12,12 +12,15 @@ namespace {
 
 class ShellStartSendState final : public net::StartSendState {
 public:
-	// The chat input bars and the speech balloon are not built yet: no text, no target.
+	// The chat input bars are not built yet: no text, no target.
 	std::string TakeChatText() override { return {}; }
 	std::int32_t WhisperTarget() override { return 0; }
 	net::ChatChannels Channels() override { return {}; }
 	bool IsPlayerInCityWar() override { return false; }
-	void SayOwnLine(std::string_view) override { }
+	void SayOwnLine(std::string_view text) override
+	{
+		if (Player != nullptr) Player->Say(text, 0);
+	}
 
 	net::WalkState Walk() override
 	{

@@ -118,10 +118,7 @@
 	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
 	X(PillarDraw)                  /* TPillarManage's drawing */ \
 	X(UtensilDraw)                 /* TUtensilManage's drawing */ \
-	X(BuildDrawList)               /* THumManage.BuildDrawList */ \
 	X(SpecialFloorThingsStep)      /* TGdThingInSpecFloor's step with the input router */ \
-	X(PlayerMinimisedStep)         /* the local player's step for a minimised window */ \
-	X(DrawCharacterScene)          /* THumManage.DrawScene */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(RobotStyleStep)              /* TRuvo_RobotStyle's step */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
@@ -142,7 +139,6 @@
 	X(FurnitureHouseDraw)          /* TZello_DrawFurniture: house preparation, view origin, target, draw */ \
 	X(FurnitureCityDraw)           /* TZello_DrawFurniture's city drawing */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
-	X(LateCharacterPass)           /* THumManage.LateCharacterPass */ \
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
 	X(PillarLateStep)              /* TPillarManage's late step */ \
