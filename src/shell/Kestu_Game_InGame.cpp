@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actors/Figures_Recv.h"
+#include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -270,15 +271,17 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		PassRun(WorldStep::PillarDraw);
 		PassRun(WorldStep::UtensilDraw);
 	}
-	if (!minimised && !movieBackground) PassRun(WorldStep::BuildDrawList);
+	if (!minimised && !movieBackground && HumManage != nullptr) HumManage->BuildDrawList();
 	if (!minimised) {
 		WeatherPass1();
 		PassRun(WorldStep::SpecialFloorThingsStep);
 	}
-	if (minimised)
-		PassRun(WorldStep::PlayerMinimisedStep);
-	else if (!movieBackground)
-		PassRun(WorldStep::DrawCharacterScene);
+	if (HumManage != nullptr) {
+		if (minimised)
+			HumManage->MinimisedStep();
+		else if (!movieBackground)
+			HumManage->DrawScene();
+	}
 	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map)) PassRun(WorldStep::CastleEditorDraw);
 	if (!minimised) PassGuarded([] { RobotStyleStep(); });
 	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
@@ -324,7 +327,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 	const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
 	if (!minimised && mode != 1 && mode != 3 && mode != 4 && TransCovered == 0 && TransKind == 0 && !movieBackground
 	    && !storyPlays) {
-		PassRun(WorldStep::LateCharacterPass);
+		if (HumManage != nullptr) HumManage->LateCharacterPass();
 		PassRun(IsCastleEditMap(map) ? WorldStep::CastleEditLatePass : WorldStep::WorldPlayerLatePass);
 	}
 	PassRun(WorldStep::PillarLateStep);

@@ -7,6 +7,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Ruvo_RobotStyle.h"
+#include "actors/Scene_Recv.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
@@ -70,7 +71,7 @@ SharedPasswordSendState gSharedPasswordSendState;
 class SharedHomeItemSendState final : public net::HomeItemSendState {
 public:
 	std::int32_t UtensilActiveId() override { return 0; }
-	std::uint16_t SeatUtensil() override { return 0; }
+	std::uint16_t SeatUtensil() override { return SeatUtensilItem(); }
 	net::UtensilSeatFields UtensilSeat() override { return {}; }
 	net::RecycleFields UtensilRecycle() override { return {}; }
 	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }

@@ -114,10 +114,7 @@
 	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
 	X(PillarDraw)                  /* TPillarManage's drawing */ \
 	X(UtensilDraw)                 /* TUtensilManage's drawing */ \
-	X(BuildDrawList)               /* THumManage.BuildDrawList */ \
 	X(SpecialFloorThingsStep)      /* TGdThingInSpecFloor's step with the input router */ \
-	X(PlayerMinimisedStep)         /* the local player's step for a minimised window */ \
-	X(DrawCharacterScene)          /* THumManage.DrawScene */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
@@ -137,7 +134,6 @@
 	X(FurnitureHouseDraw)          /* TZello_DrawFurniture: house preparation, view origin, target, draw */ \
 	X(FurnitureCityDraw)           /* TZello_DrawFurniture's city drawing */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
-	X(LateCharacterPass)           /* THumManage.LateCharacterPass */ \
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
 	X(PillarLateStep)              /* TPillarManage's late step */ \
