@@ -34,6 +34,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/ShellHudWorld.h"
 #include "shell/ShellLoginHost.h"
+#include "shell/ShellRoute.h"
 #include "shell/ShellSendStates.h"
 #include "shell/StartSendAdapter.h"
 #include "shell/StatusConnection.h"
@@ -349,6 +350,7 @@ void TForm1::WireConnection()
 	login::RegisterLoginRoutes(receiver);
 	login::InstallLoginSendStates(connect_.get());
 	InstallSharedSendStates(*connect_);
+	InstallTravelSendState(*connect_);
 	InstallShellLoginHost(this);
 	connection_->SetDispatcher(
 	    [this](std::uint8_t kind, std::string_view rest) { connect_->ReceiveMessage(kind, rest); });

@@ -16,6 +16,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellRoute.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -86,7 +87,7 @@ void TForm1::InGamePass()
 	const bool movieBackground = PassIs(WorldValue::MovieBackgroundShown);
 
 	marker_ = "e6";
-	if (PassIs(WorldValue::PlayerRouteWalking)) PassRun(WorldStep::PlayerStepRoute);
+	PlayerRouteFrame();
 	if (inBattle)
 		PassRun(WorldStep::ClearSelectedBattleTarget);
 	else if (HumManage != nullptr && LocalPlayer().WorkState == 0)
@@ -109,7 +110,7 @@ void TForm1::InGamePass()
 
 	marker_ = "e7";
 	const bool field = PassIs(WorldValue::BattleFieldExists);
-	if (field) PassRun(WorldStep::ClearMinimapWalk);
+	if (field) EndPointWalk();
 	if (IsCityMap(map)) {
 		MapKeyScroll();
 	} else if (IsCastleEditMap(map)) {
@@ -120,7 +121,7 @@ void TForm1::InGamePass()
 	GroundItemsFrameStep();
 	PassRun(WorldStep::MinigameFrame);
 	PassRun(WorldStep::PlayerWorkGroundCheck);
-	PassRun(WorldStep::PlayerMinimapWalk);
+	PlayerWalkFrame();
 	if (Windows().Visible("Jarvo_MapFrame2")) PassRun(WorldStep::MapFrame2Step);
 
 	if (TransCovered != 0) {

@@ -48,15 +48,14 @@ protected:
 
 TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 {
-	world.Set(WorldValue::PlayerRouteWalking, 1);
 	world.Set(WorldValue::IdleTalkOn, 1);
 	Pass();
 	EXPECT_TRUE(charactersStepped);
-	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "MinigameFrame", "PlayerWorkGroundCheck", "PlayerMinimapWalk",
-	    "ClearMovieBackground", "MapFrame1Step", "BuildDrawList", "SpecialFloorThingsStep", "DrawCharacterScene",
-	    "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep",
-	    "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep",
-	    "MinigameLateStep", "EquipWindowFrame", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
+	EXPECT_TRUE(InOrder({ "MinigameFrame", "PlayerWorkGroundCheck", "ClearMovieBackground", "MapFrame1Step",
+	    "BuildDrawList", "SpecialFloorThingsStep", "DrawCharacterScene", "RobotStyleStep", "WorldPlayerPass",
+	    "EventSceneDraw", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep", "PlayerTimedStateSteps",
+	    "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep", "MinigameLateStep",
+	    "EquipWindowFrame", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
 	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
 	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
