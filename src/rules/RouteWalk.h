@@ -123,6 +123,8 @@ public:
 	void WalkToRoutePoint(std::int32_t x, std::int32_t y);
 	// The walk to map pixel (ViewLeft + x, ViewTop + y); nothing unless RouteWalking.
 	void WalkToPoint(std::int32_t x, std::int32_t y);
+	// The same walk whether or not a travel runs (the pointer walk's path).
+	void WalkTowards(std::int32_t x, std::int32_t y);
 	void StopWalking();
 	void ResetWalkState();
 	void ClearRoute();

@@ -24,7 +24,12 @@ bool WalkVehicleCharacter(const TPlayer &p)
 
 void TPlayerRoute::WalkToPoint(std::int32_t x, std::int32_t y)
 {
-	if (RouteWalking == 0 || world_ == nullptr) return;
+	if (RouteWalking != 0) WalkTowards(x, y);
+}
+
+void TPlayerRoute::WalkTowards(std::int32_t x, std::int32_t y)
+{
+	if (world_ == nullptr) return;
 	TPlayer *pp = world_->Player();
 	if (pp == nullptr) return;
 	TPlayer &p = *pp;

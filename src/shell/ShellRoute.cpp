@@ -19,7 +19,6 @@
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
-#include "shell/CharacterStart.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "world/Kestu_Map.h"
@@ -95,12 +94,9 @@ public:
 		return npc != nullptr && npc->CountdownState != 2 && npc->CountdownState != 4;
 	}
 	bool MapNpcFilled(int slot) const override { return slot >= 0 && slot <= MaxMapNpcs && MapNpc.At(slot) != nullptr; }
-	// The pointer is not moved: the walk goes to the point the virtual pointer names.
-	void WalkToPointer(std::int32_t x, std::int32_t y) override
-	{
-		SetPlayerWalkTarget(x + MapView().X, y + MapView().Y);
-		World().Run(WorldStep::PlayerWalkToPointer);
-	}
+	// The pointer is not moved: the walk goes to the point the virtual pointer names, along
+	// the planner's path until the mouse walk of the characters is built.
+	void WalkToPointer(std::int32_t x, std::int32_t y) override { PlayerRoute().WalkTowards(x, y); }
 	bool FindSceneRoute(std::uint16_t from, std::uint16_t to, SceneRouteList &route) override
 	{
 		route = {};
@@ -214,6 +210,13 @@ void ClearAutoTravelTarget()
 }
 
 bool PlayerWalksRoute() { return PlayerRoute().RouteActive != 0; }
+
+void DescribePlayerRoute(std::string &out)
+{
+	const TPlayerRoute &route = PlayerRoute();
+	out += "route-active " + std::to_string(route.RouteActive) + "\nroute-step " + std::to_string(route.RouteStep)
+	    + "\nroute-walking " + std::to_string(route.RouteWalking) + "\n";
+}
 
 void ResetPlayerWalkState() { PlayerRoute().ResetWalkState(); }
 

@@ -2,6 +2,8 @@
 // travel family's send answers and the frame's and the input's direct calls.
 #pragma once
 
+#include <string>
+
 namespace orvel {
 
 namespace net {
@@ -19,5 +21,7 @@ void EndPointWalk();
 void ClearAutoTravelTarget();
 bool PlayerWalksRoute();
 void ResetPlayerWalkState();
+// The dump's lines of the route walk: active, step, walking to a point.
+void DescribePlayerRoute(std::string &out);
 
 } // namespace orvel
