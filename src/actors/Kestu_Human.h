@@ -243,6 +243,7 @@ public:
 	std::uint16_t FigureLift = 0;
 	std::uint8_t RobotForm = 0;
 	std::uint8_t SkyRideFlag = 0;
+	std::uint8_t RouteTravelFlag = 0; // travels by route (88/38): drawn flying on sky maps
 	double BobClock = 0;
 	std::int32_t BobOffset = 0;
 	std::uint8_t BobFalling = 0;

@@ -19,6 +19,7 @@
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellItemWindows.h"
+#include "shell/ShellRoute.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -85,7 +86,7 @@ void TForm1::InGamePass()
 	const bool movieBackground = PassIs(WorldValue::MovieBackgroundShown);
 
 	marker_ = "e6";
-	if (PassIs(WorldValue::PlayerRouteWalking)) PassRun(WorldStep::PlayerStepRoute);
+	PlayerRouteFrame();
 	if (inBattle)
 		PassRun(WorldStep::ClearSelectedBattleTarget);
 	else if (HumManage != nullptr && LocalPlayer().WorkState == 0)
@@ -108,7 +109,7 @@ void TForm1::InGamePass()
 
 	marker_ = "e7";
 	const bool field = PassIs(WorldValue::BattleFieldExists);
-	if (field) PassRun(WorldStep::ClearMinimapWalk);
+	if (field) EndPointWalk();
 	if (IsCityMap(map)) {
 		MapKeyScroll();
 	} else if (IsCastleEditMap(map)) {
@@ -119,7 +120,7 @@ void TForm1::InGamePass()
 	GroundItemsFrameStep();
 	PassRun(WorldStep::MinigameFrame);
 	PassRun(WorldStep::PlayerWorkGroundCheck);
-	PassRun(WorldStep::PlayerMinimapWalk);
+	PlayerWalkFrame();
 	if (Windows().Visible("Jarvo_MapFrame2")) PassRun(WorldStep::MapFrame2Step);
 
 	if (TransCovered != 0) {

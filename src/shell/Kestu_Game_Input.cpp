@@ -22,6 +22,7 @@
 #include "shell/ShellChatWorld.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellRoute.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -408,8 +409,8 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 		    || World().Is(WorldValue::PlayerStageLock))
 			return;
 		MouseClosePlayerMenu();
-		if (World().Is(WorldValue::PlayerRouteStored)) World().Run(WorldStep::ResetWalkState);
-		World().Run(WorldStep::ClearAutoTravelTarget);
+		if (PlayerWalksRoute()) ResetPlayerWalkState();
+		ClearAutoTravelTarget();
 		if (IsCityMap(map) && !World().Is(WorldValue::CityAllowsWalking)) return;
 		if (IsCastleEditMap(map) && !World().Is(WorldValue::CastleAllowsWalking)) return;
 		StartClickArrow(X + MapView().X, Y + MapView().Y);

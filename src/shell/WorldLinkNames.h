@@ -98,15 +98,12 @@
 	X(CloseReferToMaterial)        /* TReferToMaterial's own close */ \
 	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
 	/* ---- The in-game pass. */ \
-	X(PlayerStepRoute)             /* TPlayer.StepRoute */ \
 	X(ClearSelectedBattleTarget)   /* TFightManage.SetSelectedTarget(0) */ \
 	X(MarkMouseWalking)            /* the local player walks by the mouse */ \
 	X(PlayerWalkToPointer)         /* TPlayer.WalkToPointer */ \
 	X(MarkWalkStarted)             /* the local player's walk has started */ \
-	X(ClearMinimapWalk)            /* the walk to a point picked on the minimap */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
-	X(PlayerMinimapWalk)           /* the local player's walk to a point picked on the minimap */ \
 	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
 	X(BattleGroundStep)            /* Fivra_TBattleGround's frame step */ \
 	X(BattleFieldSceneStep)        /* the battle field's scene step */ \
@@ -162,8 +159,6 @@
 	X(StoreBattleDragOrigin)       /* the battle field's scroll position as its drag origin */ \
 	X(BattleWatchClick)            /* TFightManage.WatchClick */ \
 	X(EventClickNpc)               /* TEventManage.ClickNpc */ \
-	X(ResetWalkState)              /* TPlayer.ResetWalkState */ \
-	X(ClearAutoTravelTarget)       /* the local player's auto-travel target word */ \
 	X(ClickMapEvent)               /* TEventManage.ClickMapEvent */ \
 	X(MallMouseUp)                 /* TMorla_ShoppingForm.MouseUpAt */ \
 	X(MallIndexMouseUp)            /* TWenki_ShoppingIndexItemForm.MouseUpAt */ \
@@ -193,7 +188,6 @@
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \
 	X(PlayerBattleState)           /* battle state byte: 0 none, 4 watched, 12 passive */ \
-	X(PlayerRouteWalking)          /* it walks a stored route */ \
 	X(PlayerQuestionPending)       /* it has a pending game-master question */ \
 	X(AutoPlayRunning)             /* TCirva_AutoPlayForm's running flag */ \
 	X(PlayerBusy)                  /* its busy flag */ \
@@ -209,7 +203,6 @@
 	X(PlayerPhotoBook)             /* its photo-book state */ \
 	X(PlayerStageLock)             /* its stage lock */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
-	X(PlayerRouteStored)           /* a route is stored */ \
 	X(PlayerAutoWalking)           /* its auto-walk flag or one of the two auto-play flags */ \
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \

@@ -79,12 +79,10 @@ protected:
 
 TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 {
-	world.Set(WorldValue::PlayerRouteWalking, 1);
 	world.Set(WorldValue::IdleTalkOn, 1);
 	Pass();
 	EXPECT_TRUE(charactersStepped);
-	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "MinigameFrame", "PlayerWorkGroundCheck", "PlayerMinimapWalk",
-	    "ClearMovieBackground", "MapFrame1Step", "BuildDrawList", "SpecialFloorThingsStep", "DrawCharacterScene",
+	EXPECT_TRUE(InOrder({ "MinigameFrame", "PlayerWorkGroundCheck", "ClearMovieBackground", "MapFrame1Step", "BuildDrawList", "SpecialFloorThingsStep", "DrawCharacterScene",
 	    "WorldPlayerPass", "EventSceneDraw", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep",
 	    "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep",
 	    "MinigameLateStep", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
