@@ -20,6 +20,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/ShellItemWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -145,7 +146,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::BuildFurnitureManager);
 		EntryRun(WorldStep::BuildFurnitureDrawer);
 		EntryRun(WorldStep::BuildArchitectureManager);
-		EntryRun(WorldStep::ResetUtensilRequests);
+		ResetUtensilsForEntry();
 		EntryRun(WorldStep::ResetVillageManagers);
 
 		// Feature windows and state left from an earlier character.

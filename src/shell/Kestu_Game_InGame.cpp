@@ -9,6 +9,7 @@
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/GameMenus.h"
+#include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "rules/MapNumberRules.h"
@@ -22,6 +23,7 @@
 #include "shell/ShellRoute.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -96,7 +98,7 @@ void TForm1::InGamePass()
 	if (fMouse != nullptr && fMouse->Elapsed(kPassWalkPaceMs) && !PassIs(WorldValue::PlayerBusy)
 	    && (router == nullptr || router->FStopObject == nullptr) && PassGet(WorldValue::PlayerActionState) != 2
 	    && !PassIs(WorldValue::PlayerWalkBlocked) && PassGet(WorldValue::MinigameNumber) == 0
-	    && !(IsHouseMap(map) && PassIs(WorldValue::CraftEntryActive))) {
+	    && !(IsHouseMap(map) && Utensils().FindCraftEntry(0) != 0)) {
 		PassRun(WorldStep::MarkMouseWalking);
 		SetPlayerWalkTarget(fMouse->X + MapView().X, fMouse->Y + MapView().Y);
 		PassRun(WorldStep::PlayerWalkToPointer);
@@ -270,7 +272,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	const bool house = PassInHouseArea();
 	if (!minimised && house) {
 		PassRun(WorldStep::PillarDraw);
-		PassRun(WorldStep::UtensilDraw);
+		DrawHouseFloorsAndWalls();
 	}
 	if (!minimised && !movieBackground && HumManage != nullptr) HumManage->BuildDrawList();
 	if (!minimised) {

@@ -7,6 +7,7 @@
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
+#include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
@@ -24,6 +25,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/ShellRoute.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -249,9 +251,8 @@ bool TForm1::CampPress()
 	if (World().Get(WorldValue::CampMap, camp) != static_cast<std::int32_t>(LocalPlayer().MapNo) || slot == 0
 	    || World().Get(WorldValue::PlayerCampNumber) == 0 || World().Get(WorldValue::CampOwner, camp) != self)
 		return false;
-	if (kind == 36003 && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive)) {
-		if (!World().Is(WorldValue::UtensilAsking))
-			World().Call(WorldCall::AskStopCrafting, ArgText("Taking house back will stop crafting"));
+	if (kind == 36003 && World().Get(WorldValue::PlayerCraftJob) == 0 && Utensils().FindCraftEntry(0) != 0) {
+		AskStopCrafting("Taking house back will stop crafting");
 		return true;
 	}
 	World().Call(WorldCall::StoreCampItemSlot, ArgValue(slot));
@@ -395,10 +396,9 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	    && !Windows().Visible("Jarvo_ReFillForm") && !World().Is(WorldValue::PlayerAutoWalking)
 	    && World().Get(WorldValue::MinigameNumber) == 0 && !Windows().Visible("Wenki_TalkMsgFormPlus");
 	const bool campPlacing = World().Is(WorldValue::CampPlacing);
-	if (World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive) && inGame && !follows
+	if (World().Get(WorldValue::PlayerCraftJob) == 0 && Utensils().FindCraftEntry(0) != 0 && inGame && !follows
 	    && !inBattle && !campPlacing && walkable) {
-		if (!World().Is(WorldValue::UtensilAsking))
-			World().Call(WorldCall::AskStopCrafting, ArgText("Moving will stop crafting"));
+		AskStopCrafting("Moving will stop crafting");
 		return;
 	}
 	bool walking = inGame && !follows && !inBattle && (!campPlacing || Button == kRight)

@@ -11,6 +11,7 @@
 #include "shell/InputGates.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellRoute.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 
@@ -79,10 +80,8 @@ void TForm1::KeyboardWalk()
 		moved = true;
 	}
 	if (!moved) return;
-	if (IsHouseMap(map) && World().Get(WorldValue::UtensilOwner) == static_cast<std::int32_t>(LocalPlayer().Id)
-	    && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive)) {
-		if (!World().Is(WorldValue::UtensilAsking))
-			World().Call(WorldCall::AskStopCrafting, ArgText("Moving will stop crafting"));
+	if (IsHouseMap(map) && World().Get(WorldValue::PlayerCraftJob) == 0 && CraftingInTheWay()) {
+		AskStopCrafting("Moving will stop crafting");
 		SetPlayerWalkTarget(x, y);
 		return;
 	}

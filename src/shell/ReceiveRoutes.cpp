@@ -16,6 +16,7 @@
 #include "rules/Rules_Recv.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellItemWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WorldScene.h"
 
 namespace orvel {
@@ -44,6 +45,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
 	RegisterWorldSceneRoutes(receiver);
 	RegisterItemShellRoutes(receiver);
+	RegisterUtensilShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
 	RegisterItemWindowReceive(receiver.Registry());
 	RegisterChatReceiveRoutes(receiver.Registry());

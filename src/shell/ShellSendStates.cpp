@@ -11,6 +11,7 @@
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
+#include "items/Kestu_UtensilManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "login/ClaimForm.h"
 #include "login/LoginState.h"
@@ -20,6 +21,7 @@
 #include "net/Kestu_Connect_Send_Home.h"
 #include "net/Kestu_Connect_Send_Password.h"
 #include "net/Kestu_Connect_Send_Talk.h"
+#include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
 
 namespace orvel {
@@ -76,7 +78,8 @@ public:
 	net::RecycleFields UtensilRecycle() override { return {}; }
 	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }
 	std::string UtensilBuyRequest() override { return {}; }
-	std::string UtensilSetRequest() override { return {}; }
+	// 23/148: the running order's entry whose instant completion was confirmed.
+	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }
 	std::string ParkRequest() override { return {}; }
 	std::uint8_t FixVehicleSlot() override { return 0; }
 	net::CampChangeFields ChangeCamp() override { return {}; }

@@ -23,7 +23,6 @@
 	X(BuildFurnitureManager)       /* a new TZello_FurnitureMng of the local player (grid 60, 30, 960, 1472) */ \
 	X(BuildFurnitureDrawer)        /* the furniture drawing object, made once, with "\\Pic\\Grid.bmp" */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
-	X(ResetUtensilRequests)        /* the utensil manager's requests; its owner := the local player */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ResetSkillAndCompoundWindows)/* battle skill, skill and compounding windows */ \
 	X(ClearItemGridsForEntry)      /* garage and small item grids; two player counters */ \
@@ -110,7 +109,6 @@
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
 	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
 	X(PillarDraw)                  /* TPillarManage's drawing */ \
-	X(UtensilDraw)                 /* TUtensilManage's drawing */ \
 	X(SpecialFloorThingsStep)      /* TGdThingInSpecFloor's step with the input router */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
@@ -271,9 +269,6 @@
 	X(InnAnswerState)              /* TINNAnsForm's state byte */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
-	X(CraftEntryActive)            /* TUtensilManage.FindCraftEntry(0) finds an entry */ \
-	X(UtensilAsking)               /* the utensil manager is asking already */ \
-	X(UtensilOwner)                /* the utensil manager's owner id */ \
 	X(PillarEditing)               /* pillar editing is on */ \
 	X(PillarEditMode)              /* TPillarManage's edit mode */ \
 	X(PillarUnderPointer)          /* the element under the pointer is a THomePillar */ \
@@ -305,7 +300,6 @@
 	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
 	X(OpenPlayerMenuFromChat)      /* X, Y, Value: TPlayerRBForm for id Value (kind 4, from chat) at SetMenuPos(X, Y) */ \
 	X(SetJudgeWindowState)         /* Value: TWenki_BattleJudgeCdnForm's state */ \
-	X(AskStopCrafting)             /* Text: the utensil manager remembers the entry and asks in the dialogue box */ \
 	X(StoreCampItemSlot)           /* Value: the camp item's bag slot stored in the camp manager */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
