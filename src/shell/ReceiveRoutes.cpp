@@ -5,14 +5,17 @@
 #include <utility>
 
 #include "actors/Actors_Recv.h"
+#include "actors/Figures_Recv.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
+#include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldScene.h"
 
@@ -36,6 +39,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterWornItemHandlers(receiver);
 	RegisterPlayerMessageHandlers(receiver);
 	RegisterActorRoutes(receiver.Registry());
+	RegisterFigureRoutes(receiver);
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
@@ -43,6 +47,8 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterItemShellRoutes(receiver);
 	RegisterUtensilShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
+	RegisterItemWindowReceive(receiver.Registry());
+	RegisterChatReceiveRoutes(receiver.Registry());
 	RegisterRulesReceive(receiver.Registry());
 }
 

@@ -130,6 +130,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallRulesLinks(&form);
 	RegisterCalculatorFactory();
 	InstallShellActorWorld(&form);
+	InstallShellSceneHost(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -154,6 +155,7 @@ void ForgetUi(TForm1 &form)
 	Items().Attach(nullptr);
 	InstallRulesLinks(nullptr);
 	InstallShellActorWorld(nullptr);
+	InstallShellSceneHost(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

@@ -6,6 +6,7 @@
 
 #include "WorldTestSupport.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_InputBar.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_UtensilManage.h"
@@ -18,6 +19,7 @@
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
@@ -94,7 +96,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		const char *name;
 		std::function<void()> set;
 		MouseButton button;
-		const char *target; // the last record of the press
+		const char *target; // the last record of the press (null: none of its own)
 	} cases[] = {
 		{ "hold flag", [] { FCtrl->HoldFlag = 1; }, MouseButton::Left, "CancelSkillTarget" },
 		{ "story scene", [this] { world.Take(WorldCall::StorySceneMouseDown); }, MouseButton::Left,
@@ -125,7 +127,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		        test::MarkSceneReady(1);
 		        world.Set(WorldValue::PlayerMoveLock, 1);
 		    },
-		    MouseButton::Left, "InputBarMouseDown" },
+		    MouseButton::Left, nullptr }, // the press reaches only the chat bar, which records nothing
 	};
 	for (const Case &c : cases) {
 		World().Clear();
@@ -135,6 +137,10 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		FCtrl->HoldFlag = 0;
 		c.set();
 		Press(c.button);
+		if (c.target == nullptr) {
+			EXPECT_FALSE(world.Saw("PlayerWalkToPointer")) << c.name;
+			continue;
+		}
 		Release(c.button);
 		const std::size_t at = world.At(c.target);
 		ASSERT_LT(at, world.calls.size()) << c.name;
@@ -228,20 +234,22 @@ TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
 	// and the name part before the colon ends at x 96.
 	TTalkMsgForm box;
 	box.Visible = true;
-	std::int32_t menuFor = 0, whisperTo = 0;
+	TJarvo_InputBar bar;
+	std::int32_t menuFor = 0;
 	World().Set(WorldCall::OpenPlayerMenuFromChat, [&menuFor](const WorldArgs &a) { return menuFor = a.Value, true; });
-	World().Set(WorldCall::SetWhisperTarget, [&whisperTo](const WorldArgs &a) { return whisperTo = a.Value, true; });
 	box.AddMessage(77, "hi", 2);
 	Press(MouseButton::Right, 50, 510);
 	EXPECT_EQ(menuFor, 0); // no menu on one's own name
-	Press(MouseButton::Left, 200, 510);
-	EXPECT_EQ(whisperTo, 0); // past the name
 	Press(MouseButton::Left, 50, 510);
-	EXPECT_EQ(whisperTo, 77); // but the whisper target may be oneself
+	EXPECT_EQ(bar.WhisperTarget, 0); // the bar takes no whisper to oneself
 	box.ClearLines();
 	box.AddMessage(91, "hello", 2);
+	Press(MouseButton::Left, 200, 510);
+	EXPECT_EQ(bar.WhisperTarget, 0); // past the name
 	Press(MouseButton::Right, 50, 510);
 	EXPECT_EQ(menuFor, 91);
+	Press(MouseButton::Left, 50, 510);
+	EXPECT_EQ(bar.WhisperTarget, 91);
 }
 
 TEST_F(InputTest, ARightClickInBattleCancelsWhenShortOrStill)
@@ -327,13 +335,17 @@ TEST_F(InputTest, AltPTakesAScreenshotOutsideTheGame)
 TEST_F(InputTest, TypingFocusesTheFirstOpenTextBox)
 {
 	AddWindow("Jarvo_InputBar", true);
+	TJarvo_InputBar bar;
+	bar.SetHandler(MainUIHandler());
 	form->WMChar('a');
-	EXPECT_TRUE(world.Saw("FocusInputBarEdit"));
+	EXPECT_EQ(MainInputDevice()->FFocusedObject, bar.Editor);
+	EXPECT_EQ(bar.Editor->Text, "a");
 	world.calls.clear();
+	MainInputDevice()->SetFocus(nullptr);
 	AddWindow("Jarvo_SendMailForm", true);
 	form->WMChar('b');
 	EXPECT_TRUE(world.Saw("FocusMailTextBox"));
-	EXPECT_FALSE(world.Saw("FocusInputBarEdit"));
+	EXPECT_NE(MainInputDevice()->FFocusedObject, bar.Editor);
 	// The character that follows a hot key is dropped.
 	world.calls.clear();
 	form->SkipNextChar = 1;
