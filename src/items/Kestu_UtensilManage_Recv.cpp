@@ -119,8 +119,8 @@ void TUtensilManage::RevUtensilMessage(net::BodyReader &body)
 			const std::int32_t id = body.I32(at);
 			const std::uint8_t length = body.U8(at + 4);
 			const std::string text = Cut(std::string(body.Text(at + 5, length)), 14);
-			// An id that names nobody ends the list.
-			if (!house_.SetDoorplate(id, text)) return;
+			// An id that names nobody is skipped; the entries after it still count.
+			house_.SetDoorplate(id, text);
 			at += 5u + length;
 			if (body.Length() <= at + 1) return;
 		}

@@ -48,11 +48,12 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(FBuilding->GetBuildingCost(1, 2), 200);
 	EXPECT_EQ(Formula->Record().Version, 3);
 	EXPECT_EQ(FCompound2->FindRecipe(2002, 0), 1);
+	EXPECT_EQ(FCompound2->FindRecipe(SampleStew, 0), 2); // the house oven's stew
 	EXPECT_EQ(SkillMenuEntryCount, 1);
 	EXPECT_EQ(FightEnterInfo->FindEntry(59001), 1);
 	EXPECT_EQ(FightSceInfo->RecordCount(), 0);
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
-	EXPECT_EQ(ItemFileSize, 6 * 451);
+	EXPECT_EQ(ItemFileSize, 13 * 451); // the header, five items and the house's seven
 
 	FreeDataTables();
 	for (const void *global :

@@ -271,13 +271,15 @@ TEST_F(UtensilTest, ItemFinderCountsAndFullIds)
 	EXPECT_EQ(w.house.removed, (std::vector<std::pair<int, int>> { { Stew, 1 } }));
 }
 
-TEST_F(UtensilTest, DoorplatesEndAtAnUnknownId)
+TEST_F(UtensilTest, DoorplatesSkipAnUnknownIdAndAreCut)
 {
 	w.house.known[5] = true;
 	Body list(62, 46);
-	list.I32(77).U8(3).U8('A').U8('n').U8('n').I32(1234).U8(2).U8('X').U8('Y').I32(5).U8(1).U8('Z');
+	list.I32(77).U8(3).U8('A').U8('n').U8('n').I32(1234).U8(2).U8('X').U8('Y').I32(5).U8(16);
+	for (const char c : std::string("Sixteen letters!"))
+		list.U8(c);
 	w.Receive(list);
-	EXPECT_EQ(w.house.doorplates, (std::map<std::int32_t, std::string> { { 77, "Ann" } }));
+	EXPECT_EQ(w.house.doorplates, (std::map<std::int32_t, std::string> { { 77, "Ann" }, { 5, "Sixteen letter" } }));
 }
 
 TEST_F(UtensilTest, MusicSwitchesAreDebouncedAndPlayTheListsOwnTrack)
