@@ -4,14 +4,18 @@
 #include <exception>
 #include <string>
 
+#include "actors/ActionEventFlags.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
+#include "hud/IngameStart.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_MainStatus.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "hud/OptionsFile.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
@@ -90,7 +94,13 @@ bool TFCtrl::EnterWorld()
 
 		// Per-character settings.
 		login::CopySelectionToSystemWindow();
-		World().Call(WorldCall::LoadSystemSettings, ArgText(OptionsFileName(id)));
+		if (TJarvo_SystemForm *system = SystemWindow()) {
+			try {
+				system->LoadSettings();
+			} catch (const std::exception &) {
+				// a broken value ends the settings load only; the defaults are in
+			}
+		}
 		HudLoadChatLayout();
 		EntryRun(WorldStep::ClearExpansionNotices);
 		FreeLoginBackground();
@@ -107,7 +117,7 @@ bool TFCtrl::EnterWorld()
 		// The main interface.
 		Windows().Show("WaymarkForm");
 		Windows().SetVisibleFlag("WaymarkForm", false);
-		EntryRun(WorldStep::ResetMainStatus);
+		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->ResetForWorld();
 		Windows().Show("Jarvo_MainStatus");
 		EntryRun(WorldStep::ResetInputBar);
 		Windows().Show("Jarvo_InputBar");
@@ -171,7 +181,7 @@ bool TFCtrl::EnterWorld()
 		}
 		EntryRun(WorldStep::ResetAfterSceneStored);
 		EntryRun(WorldStep::ResetHomeWindows);
-		EntryRun(WorldStep::UpdateInterserverLink);
+		UpdateInterserverLink();
 		EntryGuardedRun(WorldStep::ReloadMailBoxes);
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
 		EntryRun(WorldStep::ResetTownRecord);

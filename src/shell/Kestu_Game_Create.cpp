@@ -33,6 +33,7 @@
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellHudWorld.h"
+#include "shell/ShellIngameWorld.h"
 #include "shell/ShellLoginHost.h"
 #include "shell/ShellSendStates.h"
 #include "shell/StartSendAdapter.h"
@@ -210,8 +211,8 @@ void TForm1::StepE4()
 	ScreenHalfHeight = ScreenHeight / 2;
 	soundHost_ = std::make_unique<SoundHostImpl>(*this);
 	hudWorld_ = InstallShellHudWorld(*this);
-	SoundHost *host = hooks_.GameSoundHost();
-	InitSound(options_.audio, host != nullptr ? host : soundHost_.get());
+	ingameWorld_ = InstallShellIngameWorld(*this);
+	InitSound(options_.audio, soundHost_.get());
 	ctrl_ = std::make_unique<TFCtrl>(this, LoadWordLists());
 	FCtrl = ctrl_.get();
 	mouse_ = std::make_unique<TfMouse>();
@@ -445,6 +446,7 @@ void TForm1::FormDestroy()
 	platform_.GetLoop().SetHandler(MsgLoaderFrame, nullptr);
 	if (ctrl_ && ctrl_->InGame != 0)
 		HudSaveChatLayouts();
+	ingameWorld_.reset();
 	hudWorld_.reset();
 	platform_.GetLoop().SetCloseHandler(nullptr);
 	if (socketPoller_ != 0) {

@@ -5,6 +5,8 @@
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/Jarvo_SystemForm.h"
+#include "login/LoginRoad.h"
 #include "platform/AppState.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -18,7 +20,6 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Kestu_Game_Internal.h"
 #include "shell/ShellHelpers.h"
-#include "login/LoginRoad.h"
 #include "shell/ShellHooks.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -159,12 +160,13 @@ bool TForm1::DelayedActionStep()
 	case 1:
 	case 2:
 		if (TimeHasPassed(kDelayedLeaveMs, 0, DelayedSince)) {
+			TJarvo_SystemForm *system = SystemWindow();
 			if (DelayedAction == 1) {
-				hooks_.ReturnToSelect();
+				if (system != nullptr) system->ReturnToSelect();
 				hooks_.StopPositionalSounds();
 				StopMusic();
-			} else {
-				hooks_.SecondLeave();
+			} else if (system != nullptr) {
+				system->QuitGame();
 			}
 			DelayedAction = 0;
 			DelayedSince = 0;

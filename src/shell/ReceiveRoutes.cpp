@@ -4,15 +4,16 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/Actors_Recv.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
-#include "actors/Actors_Recv.h"
 #include "hud/HudStart.h"
+#include "hud/IngameStart.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
-#include "shell/ItemShell.h"
 #include "rules/Rules_Recv.h"
+#include "shell/ItemShell.h"
 #include "shell/WorldScene.h"
 
 namespace orvel {
@@ -41,6 +42,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterWorldSceneRoutes(receiver);
 	RegisterItemShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
+	RegisterIngameRoutes(receiver.Registry());
 	RegisterRulesReceive(receiver.Registry());
 }
 

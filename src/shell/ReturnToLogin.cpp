@@ -2,11 +2,13 @@
 // hidden, and after a world entry a fresh local player, map and queues.
 #include <exception>
 
+#include "actors/ActionEventFlags.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "hud/HudShell.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_MainStatus.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
@@ -49,6 +51,10 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	// The disconnect event runs at once, with InGame still as it was.
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
+	if (TJarvo_MainStatus *status = IngameWindows().MainStatus) {
+		status->SetFightMode(0);
+		status->SetGuildPostFlag(false);
+	}
 	ReturnRun(WorldStep::SaveGuildEmblems);
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
 	HudClearChatBoxes();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hud/HudStart.h"
+#include "hud/IngameStart.h"
 #include "login/LoginRoad.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
@@ -90,6 +91,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	CreationRegisterFrameworkClasses();
 	RegisterShellWindowClasses();
 	RegisterHudWindowClasses();
+	RegisterIngameWindowClasses();
 	login::RegisterLoginWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");

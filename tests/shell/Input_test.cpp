@@ -6,6 +6,7 @@
 
 #include "WorldTestSupport.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "hud/PlayerMenus.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Kestu_GdThing.h"
 #include "platform/Keys.h"
@@ -217,12 +218,12 @@ TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
 	// and the name part before the colon ends at x 96.
 	TTalkMsgForm box;
 	box.Visible = true;
-	std::int32_t menuFor = 0, whisperTo = 0;
-	World().Set(WorldCall::OpenPlayerMenuFromChat, [&menuFor](const WorldArgs &a) { return menuFor = a.Value, true; });
+	TPlayerRBForm menu;
+	std::int32_t whisperTo = 0;
 	World().Set(WorldCall::SetWhisperTarget, [&whisperTo](const WorldArgs &a) { return whisperTo = a.Value, true; });
 	box.AddMessage(77, "hi", 2);
 	Press(MouseButton::Right, 50, 510);
-	EXPECT_EQ(menuFor, 0); // no menu on one's own name
+	EXPECT_FALSE(menu.Visible); // no menu on one's own name
 	Press(MouseButton::Left, 200, 510);
 	EXPECT_EQ(whisperTo, 0); // past the name
 	Press(MouseButton::Left, 50, 510);
@@ -230,7 +231,11 @@ TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
 	box.ClearLines();
 	box.AddMessage(91, "hello", 2);
 	Press(MouseButton::Right, 50, 510);
-	EXPECT_EQ(menuFor, 91);
+	EXPECT_TRUE(menu.Visible);
+	EXPECT_EQ(menu.TargetId, 91);
+	EXPECT_EQ(menu.MenuKind, 4);
+	EXPECT_EQ(menu.MenuX, 75);
+	EXPECT_EQ(menu.MenuY, 498);
 }
 
 TEST_F(InputTest, ARightClickInBattleCancelsWhenShortOrStill)
