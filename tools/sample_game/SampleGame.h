@@ -10,6 +10,7 @@ namespace orvel::sample {
 
 struct SampleGameOptions {
 	std::string serverAddress = "127.0.0.1"; // the address SERVER.INI lists
+	std::string interserverAddress = "127.0.0.2"; // its group 95, the interserver
 	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
 };
 
@@ -46,9 +47,10 @@ bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options); //
 bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options); // Data\*
 bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options); // Sound\BGM0013.wav
 bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options); // maps, objects, clouds
-bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options); // item icons, money, sparkle
-bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options); // chat, bars, disconnect window
-bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options); // jma\*.jma, *.jxa
+bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options);    // item icons, money, sparkle
+bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options);     // chat, bars, disconnect window
+bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options);         // jma\*.jma, *.jxa
+bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &options);  // status bar, system menu
 bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &options); // floor, walls, furniture
 // The house map 63501 and its background picture (SampleHouse.cpp), packed by WriteWorld.
 std::string SampleHouseMapBytes();
@@ -67,6 +69,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "item pictures", WriteItemPictures },
 	{ "interface pictures", WriteHudPictures },
 	{ "sprites", WriteSprites },
+	{ "in-game window pictures", WriteIngamePictures },
 	{ "house pictures", WriteHousePictures },
 };
 
