@@ -1,4 +1,6 @@
 // The system window's "[System]" settings in the per-character options file.
+#include "hud/Jarvo_SystemForm.h"
+
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -8,7 +10,6 @@
 #include "hud/Cirva_SettingForms.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
-#include "hud/Jarvo_SystemForm.h"
 #include "hud/OptionsFile.h"
 #include "login/LoginState.h"
 #include "login/ReconnectRecord.h"

@@ -150,7 +150,6 @@
 	X(BattleFieldManagerStep)      /* the battle field's battle-manager step */ \
 	X(EquipWindowFrame)            /* TJarvo_EquipForm2's frame operation */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
-	X(CharacterInfoStep)           /* TCirva_SHowHumInfoForm's step */ \
 	X(EventManagerStep)            /* TEventManage's step */ \
 	X(TaskViewStep)                /* TGormi_TaskView's step */ \
 	X(InnAnswerStep)               /* TINNAnsForm's step */ \
