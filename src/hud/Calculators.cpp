@@ -42,8 +42,8 @@ std::string_view CalcTrim(std::string_view s)
 	return s;
 }
 
-TJarvo_Button *CalcKey(TJarvo_GrBasic *parent, std::string_view caption, std::int32_t x, std::int32_t y, TColor colour,
-    TNotifyEvent click)
+TJarvo_Button *CalcKey(
+    TJarvo_GrBasic *parent, std::string_view caption, std::int32_t x, std::int32_t y, TColor colour, TNotifyEvent click)
 {
 	auto *b = new TJarvo_Button(parent);
 	b->Setup("btn_module_1", x, y, 30, 30, true, 0, 0, 56, 20);
@@ -129,8 +129,8 @@ TYorva_CalForm::TYorva_CalForm(TJarvo_GrBasic *AParent)
 	DisplayBox->Setup("editorBG", 25, 40, 200, 20, true, 0, 0, 50, 20);
 	DisplayBox->SetFontColor(0xFFFFFF);
 	DisplayBox->SetText("0");
-	constexpr const char *kRows[4][4] = { { "1", "2", "3", "+" }, { "4", "5", "6", "-" }, { "7", "8", "9", "*" },
-		{ "C", "0", "=", "/" } };
+	constexpr const char *kRows[4][4]
+	    = { { "1", "2", "3", "+" }, { "4", "5", "6", "-" }, { "7", "8", "9", "*" }, { "C", "0", "=", "/" } };
 	constexpr std::int32_t kColumns[] = { 25, 80, 140, 195 };
 	for (int r = 0; r < 4; ++r)
 		for (int c = 0; c < 4; ++c) {

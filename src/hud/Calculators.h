@@ -20,7 +20,7 @@ struct IntCalculator {
 	std::int32_t OperatorCount = 0;
 	std::string PendingOperator;
 	std::int32_t Accumulator = 0, Current = 0, Result = 0;
-	bool Entry = false, Fresh = false;
+	bool Entry = false, Fresh = true; // the first "0" is replaced by the first digit
 	void TypeDigit(int digit);
 	void Operate(char op);
 	void ClearAll();

@@ -68,8 +68,8 @@ TJarvo_StatusInfoForm::TJarvo_StatusInfoForm(TJarvo_GrBasic *AParent)
 	CharacterButton(this, "Arrow_R2", 155, 144, 27, 19, [this] { NextCharacter(); });
 	CharacterButton(this, "Btn_Close_1", 158, 436, 70, 25, [this] { Hide(); })->SetHint("[ESC]");
 	for (std::int32_t k = 1; k <= 6; ++k) {
-		RaiseButtons[static_cast<std::size_t>(k)] = CharacterButton(
-		    this, "arrow_upBig1", 158, 284 + 13 * (k - 1), 17, 12, [k] { Ingame().RunAction("RaiseAttribute" + std::to_string(k)); });
+		RaiseButtons[static_cast<std::size_t>(k)] = CharacterButton(this, "arrow_upBig1", 158, 284 + 13 * (k - 1), 17,
+		    12, [k] { Ingame().RunAction("RaiseAttribute" + std::to_string(k)); });
 		RaiseButtons[static_cast<std::size_t>(k)]->Tag = k;
 	}
 	PartnerButton = CharacterButton(
@@ -155,10 +155,11 @@ void TJarvo_StatusInfoForm::Draw()
 	text(135, 200, std::to_string(p.Hp) + "/" + std::to_string(p.MaxHp));
 	text(135, 218, std::to_string(p.Sp) + "/" + std::to_string(p.MaxSp));
 	text(133, 262, std::to_string(v[5]));
-	constexpr std::pair<int, int> kAttributeBonus[] = { { 6, 18 }, { 7, 16 }, { 8, 17 }, { 9, -1 }, { 10, -1 }, { 11, 19 } };
+	constexpr std::pair<int, int> kAttributeBonus[]
+	    = { { 6, 18 }, { 7, 16 }, { 8, 17 }, { 9, -1 }, { 10, -1 }, { 11, 19 } };
 	for (const auto &[index, bonus] : kAttributeBonus)
-		text(85, 283 + 13 * (index - 6), AttributeText(v[static_cast<std::size_t>(index)],
-		                                  bonus < 0 ? 0 : v[static_cast<std::size_t>(bonus)]));
+		text(85, 283 + 13 * (index - 6),
+		    AttributeText(v[static_cast<std::size_t>(index)], bonus < 0 ? 0 : v[static_cast<std::size_t>(bonus)]));
 	text(85, 283 + 13 * 6, std::to_string(v[12]));
 	text(64, 399, std::to_string(v[13]));
 	UiDrawPicPart(UiPicIndex("icon_HP1"), at.X + 49, at.Y + 205, 0, 0, StatusBarWidth(p.Hp, p.MaxHp), 8);
@@ -202,8 +203,8 @@ void TCirva_SHowHumInfoForm::Show()
 	Page = p.SecondLook;
 	LoadPage();
 	IngameWorld &game = Ingame();
-	for (const char *global :
-	    { "Jarvo_InputBar", "Zello_MainBtnForm", "Zello_FuncBtnForm", "Jarvo_MainStatus", "Jarvo_HotKeyForm", "TalkMsgForm" })
+	for (const char *global : { "Jarvo_InputBar", "Zello_MainBtnForm", "Zello_FuncBtnForm", "Jarvo_MainStatus",
+	         "Jarvo_HotKeyForm", "TalkMsgForm" })
 		game.HideWindow(global);
 	if (game.MemoryMode() != 2) game.HideWindow("Fivra_TMiniMapForm");
 }

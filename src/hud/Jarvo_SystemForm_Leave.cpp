@@ -1,7 +1,5 @@
 // The system window's ways out of the game: the return point, logging out, quitting and
 // the moves between servers.
-#include "hud/Jarvo_SystemForm.h"
-
 #include <cstdio>
 #include <random>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "hud/IngameStart.h"
 #include "hud/IngameWorld.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "hud/SystemSwitches.h"
 #include "login/LoginState.h"
 #include "login/PhoneLockForm.h"

@@ -1,6 +1,4 @@
 // The system window's "[System]" settings in the per-character options file.
-#include "hud/Jarvo_SystemForm.h"
-
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -10,6 +8,7 @@
 #include "hud/Cirva_SettingForms.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "hud/OptionsFile.h"
 #include "login/LoginState.h"
 #include "login/ReconnectRecord.h"

@@ -7,9 +7,11 @@
 
 #include "actors/Kestu_WorldPlayer.h"
 #include "hud/HudWindows.h"
+#include "hud/SystemSwitches.h"
 #include "hud/HudWorld.h"
 #include "hud/TalkMsgForm.h"
 #include "login/LoginRoad.h"
+#include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Files.h"
 #include "platform/InstanceChannel.h"
@@ -58,6 +60,31 @@ public:
 	}
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
+	// The chat channel window drops received chat of a switched-off channel.
+	bool ChatWindowPasses(std::uint8_t sub) const override
+	{
+		constexpr std::pair<std::uint8_t, int> kChannels[] = { { 1, 5 }, { 2, 1 }, { 3, 2 }, { 5, 3 }, { 6, 4 },
+			{ 7, 6 } };
+		for (const auto &[s, channel] : kChannels)
+			if (s == sub) return ChatChannelApplied(channel);
+		return true;
+	}
+	// The system window's colours of world, local and whisper chat.
+	std::optional<std::uint8_t> ChosenChannelColour(std::uint8_t channel) const override
+	{
+		constexpr SystemChat kChats[] = { SystemChat::World, SystemChat::Local, SystemChat::Whisper };
+		if (channel < 1 || channel > 3) return std::nullopt;
+		const std::uint8_t number = SystemChatColourNumber(kChats[channel - 1]);
+		if (!SystemChatColour(kChats[channel - 1])) return std::nullopt;
+		return number;
+	}
+	bool OnInterserver() const override { return orvel::OnInterserver(); }
+	void ResetServerSwitch() override
+	{
+		login::ClearPendingRelogin();
+		login::SystemForm().ReturnAddress.clear();
+		login::SystemForm().InterserverFlag = 0;
+	}
 	bool AutoPlayOn() const override { return form_.Hooks().AutoPlayRunning(); }
 
 	bool ToggleWindow(std::string_view global) override

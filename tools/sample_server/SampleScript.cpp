@@ -41,6 +41,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 {
 	InstallCharactersScenario(server, config);
 	InstallPetBondSample(server);
+	InstallIngameAnswers(server);
 }
 
 struct Scenario {

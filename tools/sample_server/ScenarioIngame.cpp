@@ -30,6 +30,8 @@ std::string IngameSwitchBody(const IngameSwitches &s)
 	        static_cast<char>(s.s1), static_cast<char>(s.s2), static_cast<char>(s.s6), static_cast<char>(s.mask) });
 }
 
+} // namespace
+
 void InstallIngameAnswers(scripted::ScriptedServer &server)
 {
 	auto switches = std::make_shared<IngameSwitches>();
@@ -42,6 +44,8 @@ void InstallIngameAnswers(scripted::ScriptedServer &server)
 	// Every password change succeeds.
 	server.Answer(scripted::KindSub(kIngamePasswordKind, 1), { SampleBody(kIngamePasswordKind, 1, std::string(1, 1)) });
 }
+
+namespace {
 
 void PutIngameWord(std::string &body, std::uint16_t v)
 {
@@ -87,10 +91,7 @@ void InstallIngameMove(scripted::ScriptedServer &server, std::uint8_t way)
 
 } // namespace
 
-void InstallIngameScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
-{
-	InstallIngameWorld(server);
-}
+void InstallIngameScenario(scripted::ScriptedServer &server, const SampleServerConfig &) { InstallIngameWorld(server); }
 
 void InstallInterserverScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
