@@ -242,7 +242,7 @@ void TUlvo_ComputerForm1::DigitClick(int d)
 void TUlvo_ComputerForm1::PointClick()
 {
 	if (CalcEntry == " ")
-		CalcEntry = "0.";
+		CalcEntry.assign("0.", 2);
 	else
 		CalcEntry.push_back('.');
 	PointButton->Enabled = false;
@@ -259,7 +259,7 @@ void TUlvo_ComputerForm1::OperatorClick(std::int32_t X)
 	try {
 		if (Accumulator == 0 && PendingOperator == 0) {
 			if (X != 2 || CalcEntry != " ") Accumulator = EntryValue();
-			CalcEntry = " ";
+			CalcEntry.assign(1, ' ');
 			PendingOperator = X;
 		} else {
 			if (PendingOperator == 0) PendingOperator = X;
@@ -274,7 +274,7 @@ void TUlvo_ComputerForm1::OperatorClick(std::int32_t X)
 					} else {
 						SendCalculation(false);
 					}
-					CalcEntry = " ";
+					CalcEntry.assign(1, ' ');
 				}
 			} else {
 				PendingOperator = X;
@@ -299,7 +299,7 @@ void TUlvo_ComputerForm1::EqualsClick()
 	Operator = 0;
 	PendingOperator = 0;
 	Operand = 0;
-	CalcEntry = " ";
+	CalcEntry.assign(1, ' ');
 }
 
 void TUlvo_ComputerForm1::ClearClick()
@@ -308,7 +308,7 @@ void TUlvo_ComputerForm1::ClearClick()
 	PendingOperator = 0;
 	Accumulator = 0;
 	Operand = 0;
-	CalcEntry = " ";
+	CalcEntry.assign(1, ' ');
 	Display->SetText("0");
 	PointButton->Enabled = true;
 }
@@ -318,7 +318,7 @@ void TUlvo_ComputerForm1::HandleCalcResult(double result)
 	Display->SetText(CalcResultText(result));
 	Accumulator = result;
 	Operand = 0;
-	CalcEntry = " ";
+	CalcEntry.assign(1, ' ');
 }
 
 } // namespace orvel

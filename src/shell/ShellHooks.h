@@ -39,12 +39,6 @@ public:
 	// ---- The frame: delayed actions.
 	virtual void StopPositionalSounds() { }
 
-	// ---- The frame: separate chat window.
-	virtual bool ChatWindowVisible() const { return false; }
-	virtual bool ChatWindowEveryFrame() const { return false; }
-	// Paints the second window handler's windows onto the back buffer at the chat size.
-	virtual bool PaintChatWindows() { return false; }
-
 	// ---- The frame: every frame.
 	virtual void HideMinimapWindows() { }
 	virtual int ReconnectState() const { return 0; }

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "actors/Kestu_WorldPlayer.h"
+#include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
-#include "hud/SystemSwitches.h"
 #include "hud/HudWorld.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "login/LoginRoad.h"
 #include "login/LoginState.h"
@@ -23,6 +25,7 @@
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellChatWorld.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -61,14 +64,7 @@ public:
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
 	// The chat channel window drops received chat of a switched-off channel.
-	bool ChatWindowPasses(std::uint8_t sub) const override
-	{
-		constexpr std::pair<std::uint8_t, int> kChannels[] = { { 1, 5 }, { 2, 1 }, { 3, 2 }, { 5, 3 }, { 6, 4 },
-			{ 7, 6 } };
-		for (const auto &[s, channel] : kChannels)
-			if (s == sub) return ChatChannelApplied(channel);
-		return true;
-	}
+	bool ChatWindowPasses(std::uint8_t sub) const override { return ChatSubCodeApplied(sub); }
 	// The system window's colours of world, local and whisper chat.
 	std::optional<std::uint8_t> ChosenChannelColour(std::uint8_t channel) const override
 	{
@@ -98,6 +94,37 @@ public:
 	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
 	void HideWindow(std::string_view global) override { Windows().Hide(global); }
 	void ShowWindow(std::string_view global) override { Windows().Show(global); }
+
+	// The chat input bars.
+	std::uint8_t InputChannel() const override
+	{
+		return MainInputBar() != nullptr ? MainInputBar()->Channel : HudWorld::InputChannel();
+	}
+	void SetInputChannel(std::uint8_t channel) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->SetChannel(channel);
+	}
+	void SelectInputChannel(std::uint8_t channel) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->SelectChannel(channel);
+	}
+	void SetWhisperTarget(std::int32_t id) override { ChatSetWhisperTarget(id); }
+	void AddWhisperName(std::string_view name) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->AddRecentWhisperName(name, false);
+	}
+	void StartGmSpeechBlock() override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->StartGmSpeechBlock();
+	}
+	void SwitchChatWindow() override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->SwitchMsgForm();
+	}
+	void UpdateSwitchButton(std::uint8_t mode, bool) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->UpdateSwitchButton(mode);
+	}
 
 	void ShowNotice(std::string_view text, std::int32_t ms) override { form_.Hooks().ShowNotice(text, ms); }
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
@@ -152,6 +179,11 @@ public:
 		const int code = SpecialSkillCode(figure.BodyType, figure.Look);
 		return code != 0 && SpecialSkillTableWord(code, 3) == figure.FormNo;
 	}
+	bool IsChatBarEditor(const TJarvo_GrBasic &editor) const override { return orvel::IsChatBarEditor(editor); }
+	bool IsSecondChatInputBar(const TJarvo_GrBasic *window) const override
+	{
+		return orvel::IsSecondChatInputBar(window);
+	}
 	void SetMainBarsVisible(bool visible) override
 	{
 		for (std::string_view global : { "Zello_MainBtnForm", "TalkMsgForm" }) {
@@ -167,6 +199,7 @@ struct ShellHudObjects {
 	explicit ShellHudObjects(TForm1 &form)
 	    : world(form)
 	    , loop(form.GetPlatform().GetLoop())
+	    , chat(InstallShellChatWorld(form))
 	{
 		SetHudWorld(&world);
 		SetTalkUiHost(&talk);
@@ -186,6 +219,7 @@ struct ShellHudObjects {
 	ShellTalkHost talk;
 	platform::MainLoop &loop;
 	platform::MainLoop::PollerId poller = 0;
+	std::shared_ptr<void> chat;
 };
 
 } // namespace

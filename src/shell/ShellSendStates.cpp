@@ -5,14 +5,19 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Ruvo_RobotStyle.h"
+#include "actors/Scene_Recv.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
-#include "hud/Jarvo_SystemForm.h"
-#include "hud/PlayerMenus.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
+#include "hud/PlayerMenus.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "login/ChangePasswordForm.h"
 #include "login/ClaimForm.h"
 #include "login/LoginState.h"
@@ -23,10 +28,10 @@
 #include "net/Kestu_Connect_Send_Home.h"
 #include "net/Kestu_Connect_Send_Mall.h"
 #include "net/Kestu_Connect_Send_Password.h"
-#include "net/Kestu_Connect_Send_Small.h"
 #include "net/Kestu_Connect_Send_Talk.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Game.h"
+#include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
 
 namespace orvel {
@@ -76,26 +81,32 @@ public:
 
 SharedPasswordSendState gSharedPasswordSendState;
 
-// Kind 23's home, vehicle, pet and skill uses: only the map change's 23/132 is sent by a
-// landed part; its byte is the local player's reported robot form, 0 until the local
-// player's robot form lands. The other fields answer what their empty windows send.
+// Kind 23's home, vehicle, pet and skill uses: the robot style window's 23/121 and the
+// robot form byte of 23/132 come from their owners. The other fields answer what their
+// empty windows send.
 class SharedHomeItemSendState final : public net::HomeItemSendState {
 public:
 	std::int32_t UtensilActiveId() override { return 0; }
-	std::uint16_t SeatUtensil() override { return 0; }
+	std::uint16_t SeatUtensil() override { return SeatUtensilItem(); }
 	net::UtensilSeatFields UtensilSeat() override { return {}; }
 	net::RecycleFields UtensilRecycle() override { return {}; }
 	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }
 	std::string UtensilBuyRequest() override { return {}; }
-	std::string UtensilSetRequest() override { return {}; }
+	// 23/148: the running order's entry whose instant completion was confirmed.
+	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }
 	std::string ParkRequest() override { return {}; }
 	std::uint8_t FixVehicleSlot() override { return 0; }
 	net::CampChangeFields ChangeCamp() override { return {}; }
 	net::FishBoxFields FishBox() override { return {}; }
 	std::string AutoPlaySettings() override { return {}; }
 	net::WindowBytes FightTestBytes() override { return {}; }
-	net::WindowBytes RobotStyle() override { return {}; }
-	std::uint8_t MapStateByte() override { return 0; }
+	// The robot style window's ticket slot and chosen style; the player's robot form.
+	net::WindowBytes RobotStyle() override
+	{
+		if (Ruvo_RobotStyle == nullptr) return {};
+		return { Ruvo_RobotStyle->TicketSlot, Ruvo_RobotStyle->StyleRow, Ruvo_RobotStyle->StyleColumn };
+	}
+	std::uint8_t MapStateByte() override { return Player != nullptr ? Player->RobotForm : 0; }
 	net::PartnerClassFields PartnerClass() override { return {}; }
 	std::string NpcExpCardRequest() override { return {}; }
 	std::string ShareCardRequest() override { return {}; }
@@ -113,7 +124,7 @@ public:
 	std::int32_t MaidChoice() override { return 0; }
 	std::string MaidRequest() override { return {}; }
 	std::string EnterMessageRequest() override { return {}; }
-	std::uint8_t EquipFormUseSlot() override { return 0; }
+	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 	std::string GpsRequest() override { return {}; }
 	std::string GiftExchangeRequest() override { return {}; }
 };
@@ -180,7 +191,8 @@ public:
 	// The game connection's remote address as the socket sees it.
 	std::string PeerAddress() override
 	{
-		return Form1 != nullptr && Form1->HasConnection() ? Form1->Connection().Socket().RemoteAddress() : std::string {};
+		return Form1 != nullptr && Form1->HasConnection() ? Form1->Connection().Socket().RemoteAddress()
+		                                                  : std::string {};
 	}
 	std::string HotKeyBody() override
 	{
@@ -192,26 +204,6 @@ public:
 };
 
 SharedActionsSendState gSharedActionsSendState;
-
-// Kinds 5, 8 and 12: the system window's return point; the other windows are not built yet.
-class SharedSmallSendState final : public net::SmallSendState {
-public:
-	std::uint8_t FriendOnlineState() override { return 0; }
-	std::string BookCaseText() override { return {}; }
-	std::string BookDeskText() override { return {}; }
-	std::uint8_t TimeEffectFirstSwitch() override { return 0; }
-	std::uint8_t TimeEffectSecondSwitch() override { return 0; }
-	std::uint8_t SystemMenuChoice() override
-	{
-		const TJarvo_SystemForm *system = SystemWindow();
-		return system != nullptr ? system->ReturnPoint : 0;
-	}
-	std::string SkillRecordCode() override { return {}; }
-	std::string AttributePointsText() override { return {}; }
-	std::string DebugCommandText() override { return {}; }
-};
-
-SharedSmallSendState gSharedSmallSendState;
 
 // Kinds 75, 78, 79, 80, 99 and 100: the server calculator's fields; the mall, career,
 // exchange and bag windows are not built yet.
@@ -266,7 +258,6 @@ void InstallSharedSendStates(net::TFConnect &connect)
 	connect.Sources().homeItem = &gSharedHomeItemSendState;
 	connect.Sources().talk = &gSharedTalkSendState;
 	connect.Sources().actions = &gSharedActionsSendState;
-	connect.Sources().small = &gSharedSmallSendState;
 	connect.Sources().mall = &gSharedMallSendState;
 	connect.Sources().assorted = &gSharedAssortedSendState;
 }
