@@ -111,6 +111,14 @@ bool ChatChannelApplied(int channel)
 	return form->AppliedChannels[static_cast<std::size_t>(channel)] != 0;
 }
 
+bool ChatSubCodeApplied(std::uint8_t sub)
+{
+	constexpr std::pair<std::uint8_t, int> kChannels[] = { { 1, 5 }, { 2, 1 }, { 3, 2 }, { 5, 3 }, { 6, 4 }, { 7, 6 } };
+	for (const auto &[s, channel] : kChannels)
+		if (s == sub) return ChatChannelApplied(channel);
+	return true;
+}
+
 // ---- Player-information display switches.
 
 TCirva_HuminfoForm::TCirva_HuminfoForm(TJarvo_GrBasic *AParent)

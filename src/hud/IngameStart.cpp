@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "hud/Calculators.h"
+#include "hud/CharacterWindows.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
@@ -22,6 +24,7 @@ namespace {
 
 constexpr std::uint8_t kStartSettingKind = 33;
 constexpr std::uint8_t kStartPasswordKind = 35;
+constexpr std::uint8_t kStartCalcKind = 78;
 constexpr std::uint8_t kStartMoveKind = 103;
 constexpr std::uint8_t kStartHomeKind = 104;
 constexpr std::uint8_t kStartHomeReturnSub = 15;
@@ -53,6 +56,11 @@ void RegisterIngameWindowClasses()
 	IngameRegisterClass<login::TJarvo_ChangePassWordForm>("TJarvo_ChangePassWordForm");
 	IngameRegisterClass<TPlayerRBForm>("TPlayerRBForm");
 	IngameRegisterClass<TJarvo_MainStatus>("TJarvo_MainStatus");
+	IngameRegisterClass<TJarvo_StatusInfoForm>("TJarvo_StatusInfoForm");
+	IngameRegisterClass<TCirva_SHowHumInfoForm>("TCirva_SHowHumInfoForm");
+	IngameRegisterClass<TMorla_WorldMapForm>("TMorla_WorldMapForm");
+	IngameRegisterClass<TYorva_CalForm>("TYorva_CalForm");
+	IngameRegisterClass<TUlvo_ComputerForm1>("TUlvo_ComputerForm1");
 	IngameRegisterClass<TTradeRBForm>("TTradeRBForm");
 }
 
@@ -72,6 +80,13 @@ void RegisterIngameRoutes(net::ReceiveRegistry &registry)
 		Ingame().ShowNotice("Delete success", 2000);
 		IngameWithSystem([&](TJarvo_SystemForm &form) { form.DeleteCharacterSettings(Ingame().Player().Id, slot); });
 	});
+	// Kind 78 carries no sub-code of its own in requests; its answers 1 and 2 are the
+	// server calculator's, other sub-codes are ignored.
+	registry.Register(kStartCalcKind, 1, [](net::BodyReader &body) {
+		const double result = body.F64(2);
+		if (TUlvo_ComputerForm1 *calc = IngameWindows().ComputerForm) calc->HandleCalcResult(result);
+	});
+	registry.Register(kStartCalcKind, 2, [](net::BodyReader &) { Ingame().MessageBox("Can't divide 0"); });
 	registry.Register(kStartMoveKind, 1, [](net::BodyReader &body) {
 		const std::uint8_t way = body.U8(2);
 		IngameWithSystem([&](TJarvo_SystemForm &form) {

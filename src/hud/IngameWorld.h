@@ -87,6 +87,15 @@ public:
 	}
 	virtual std::uint8_t SkillTargetClass(std::uint16_t id) const { return (void)id, 0; }
 	virtual bool ItemTradeLocked() { return false; }
+	// The bag slot's lock state (its own message shown when locked) and whether it can be used.
+	virtual bool BagSlotLocked(std::int32_t slot) { return (void)slot, false; }
+	virtual bool BagSlotUsable(std::int32_t slot) const { return (void)slot, true; }
+	// The map a map item belongs to (0 none).
+	virtual std::uint16_t ItemMapLink(std::uint16_t id) const { return id == 34004 ? 58001 : 0; }
+	virtual std::pair<std::int32_t, std::int32_t> MapSize() const { return { 0, 0 }; }
+	// The player's partner count and the slot of the active partner with a partner number.
+	virtual std::uint8_t PartnerCount() const { return 0; }
+	virtual std::uint8_t PartnerSlotByNo(std::uint8_t no) const { return (void)no, 0; }
 	// The inventory manager's four item-use parameters.
 	virtual void SetItemUseParams(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)
 	{

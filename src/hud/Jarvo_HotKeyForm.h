@@ -71,6 +71,12 @@ public:
 	HotKeyKind PendingKind = HotKeyKind::Empty;
 	std::uint16_t PendingId = 0;
 	std::uint8_t PendingTargetByte = 0;
+	// The pending key's use on a chosen character (23/20): whose key it is (0 the player's,
+	// else the partner slot), the target kind (2 the player, 4 a partner), slot and id.
+	std::uint8_t SourceSlot = 0;
+	std::uint8_t TargetKind = 0;
+	std::uint8_t TargetSlot = 0;
+	std::int32_t TargetId = 0;
 	std::string KeyBody; // the body of the next 40/1 after its kind and sub-code
 	std::int32_t SlotAwaitingRemoval = 0;
 
@@ -95,6 +101,11 @@ public:
 	void ConfirmRemoveSlot();
 	void CancelRemoveSlot();
 	void SlotMouseUp(std::int32_t Slot);
+	// A click on a partner (or a window showing one) or on the player applies the pending
+	// key when it is needed; both end the target choice.
+	void ApplyPendingToTarget();
+	void ApplyPendingToSelf();
+	void ClearPending();
 	// The icon picture of a skill ("icon_sk" + icon number + "s").
 	static std::string SkillPictureName(std::int32_t IconNumber)
 	{

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/IngameStart.h"
 #include "hud/IngameWorld.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/SystemSwitches.h"

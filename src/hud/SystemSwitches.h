@@ -22,6 +22,9 @@ std::optional<TColor> SystemChatColour(SystemChat chat);
 // The channel window's applied switches: 1 local, 2 whisper, 3 team, 4 guild, 5 world,
 // 6 alliance; true for on. Channels outside 1..6 answer true.
 bool ChatChannelApplied(int channel);
+// The same by chat sub-code (2/1 world, 2/2 local, 2/3 whisper, 2/5 team, 2/6 guild,
+// 2/7 alliance); the others have no switch.
+bool ChatSubCodeApplied(std::uint8_t sub);
 
 // The system window's effects switch ("soundOn") is on.
 bool SystemSoundSwitchOn();

@@ -37,13 +37,16 @@ public:
 	net::PointerUse TakePointerUseRequest() override;
 	net::EquipRequest EquipFields() override;
 	net::EquipRequest TakeTacticsBagRequest() override;
-	net::HotKeyTarget HotKeyRequest() override { return {}; }
+	net::HotKeyTarget HotKeyRequest() override { return HotKeyFields ? HotKeyFields() : net::HotKeyTarget {}; }
 	std::uint8_t RemoteSlot() override { return 0; }
 	std::int32_t TakeDivorceSlot() override { return 0; }
 	net::WorkItem FishingWork() override { return {}; }
 	std::uint8_t CollectCode() override { return 0; }
 	std::string GameCode() override;
 	net::DebugItemRequest DebugGetItem() override { return {}; }
+
+	// The hot-key bar's use of a pending key on a chosen character (the main interface's).
+	std::function<net::HotKeyTarget()> HotKeyFields;
 
 private:
 	TThingManage &things_;

@@ -246,6 +246,8 @@ void OnWelcome()
 
 bool InterserverLink() { return SystemForm().InterserverFlag != 0; }
 
+bool ReturnPending() { return SystemForm().ReturnMode != 0; }
+
 bool AutoReconnectOn() { return SystemForm().AutoReconnect; }
 bool AutoLoginFlag() { return Jarvo_IDPassored != nullptr && Jarvo_IDPassored->AutoLogin != 0; }
 bool ReconnectFlagSet() { return Jarvo_SelectServer != nullptr && Jarvo_SelectServer->ReconnectFlag == 1; }
@@ -330,6 +332,9 @@ void ResetNewCharacterWizard()
 void PrepareServerReturn()
 {
 	if (Jarvo_SelectServer != nullptr) Jarvo_SelectServer->Door.Reset();
+	// The login ends with the return, also when a move between servers keeps the server
+	// window hidden: the reconnection of the move may connect again.
+	LoginBusy = 0;
 }
 
 void ClearPendingRelogin() { SystemForm().ClearPendingRelogin(); }

@@ -37,6 +37,8 @@ void EnterAfterNameVoice(std::uint8_t slot);
 // the account window shows.
 void OnWelcome();
 bool InterserverLink();
+// A return after a move between servers is pending (the loading screen shows meanwhile).
+bool ReturnPending();
 
 // ---- The game socket's events.
 bool AutoReconnectOn();

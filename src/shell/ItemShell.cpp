@@ -9,6 +9,7 @@
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
 #include "hud/TalkMsgForm.h"
 #include "items/EquipHost.h"
 #include "items/Hobra_Equip.h"
@@ -290,6 +291,12 @@ void ItemShell::Bind(const TFItem *items)
 	parts_->equip.SetItemTable(items);
 	parts_->host.items = items;
 	TJarvo_ItemImage::SetShared(items, &parts_->drags[0], &parts_->things.ServerTime);
+	parts_->send.HotKeyFields = [] {
+		const TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
+		if (bar == nullptr) return net::HotKeyTarget {};
+		return net::HotKeyTarget { static_cast<std::uint8_t>(bar->PendingKind), bar->PendingId, bar->SourceSlot,
+			bar->TargetKind, bar->TargetSlot, bar->TargetId };
+	};
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }
 

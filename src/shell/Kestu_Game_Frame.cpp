@@ -226,6 +226,13 @@ bool TForm1::ReconnectStep()
 
 void TForm1::OutsideGameFrame()
 {
+	// A move between servers shows the loading screen until the character is in again.
+	if (LoginStarted != 0 && login::ReturnPending()) {
+		login::LoginFrameStep(false);
+		login::ConnectTimeoutStep(platform::TickCount());
+		DrawLoadingScreen(0);
+		return;
+	}
 	if (LoginStarted != 0) login::LoginFrameStep(false);
 	CheckStartMusic();
 	DrawLoginBackground();

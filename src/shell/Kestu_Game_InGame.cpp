@@ -8,7 +8,9 @@
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/CharacterWindows.h"
 #include "hud/GameMenus.h"
+#include "hud/IngameWindows.h"
 #include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
@@ -180,7 +182,9 @@ void TForm1::InGamePass()
 		PresentBackBuffer(true);
 		PanZoomRect();
 	} else {
-		if (ZoomStep == 0 && Windows().Visible("Cirva_SHowHumInfoForm")) PassRun(WorldStep::CharacterInfoStep);
+		if (TCirva_SHowHumInfoForm *picture = IngameWindows().ShowHumInfoForm;
+		    ZoomStep == 0 && picture != nullptr && picture->Visible)
+			picture->Draw();
 		PresentBackBuffer(true);
 	}
 	if (!minimised) AboutSound();

@@ -10,8 +10,10 @@
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_InputBar.h"
+#include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "login/LoginRoad.h"
+#include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Files.h"
 #include "platform/InstanceChannel.h"
@@ -61,6 +63,24 @@ public:
 	}
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
+	// The chat channel window drops received chat of a switched-off channel.
+	bool ChatWindowPasses(std::uint8_t sub) const override { return ChatSubCodeApplied(sub); }
+	// The system window's colours of world, local and whisper chat.
+	std::optional<std::uint8_t> ChosenChannelColour(std::uint8_t channel) const override
+	{
+		constexpr SystemChat kChats[] = { SystemChat::World, SystemChat::Local, SystemChat::Whisper };
+		if (channel < 1 || channel > 3) return std::nullopt;
+		const std::uint8_t number = SystemChatColourNumber(kChats[channel - 1]);
+		if (!SystemChatColour(kChats[channel - 1])) return std::nullopt;
+		return number;
+	}
+	bool OnInterserver() const override { return orvel::OnInterserver(); }
+	void ResetServerSwitch() override
+	{
+		login::ClearPendingRelogin();
+		login::SystemForm().ReturnAddress.clear();
+		login::SystemForm().InterserverFlag = 0;
+	}
 	bool AutoPlayOn() const override { return form_.Hooks().AutoPlayRunning(); }
 
 	bool ToggleWindow(std::string_view global) override

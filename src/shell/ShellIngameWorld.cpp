@@ -52,6 +52,7 @@ public:
 		p.Sp = me.Sp;
 		p.MaxSp = me.MaxSp;
 		p.Level = me.Level;
+		p.Exp = me.Experience;
 		p.Element = me.Element;
 		p.Career = me.Job;
 		p.Gold = me.Gold;

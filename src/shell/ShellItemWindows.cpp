@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
 #include "items/Kestu_ThingManage.h"
@@ -112,7 +113,8 @@ public:
 
 ShellItemWindowHost gShellItemWindowHost;
 
-// Kinds 5, 8 and 12: the status window's attribute text; the other windows are not built yet.
+// Kinds 5, 8 and 12: the status window's attribute text and the system window's return
+// point; the other windows are not built yet.
 class ItemWindowSmallSendState final : public net::SmallSendState {
 public:
 	std::uint8_t FriendOnlineState() override { return 0; }
@@ -120,7 +122,11 @@ public:
 	std::string BookDeskText() override { return {}; }
 	std::uint8_t TimeEffectFirstSwitch() override { return 0; }
 	std::uint8_t TimeEffectSecondSwitch() override { return 0; }
-	std::uint8_t SystemMenuChoice() override { return 0; }
+	std::uint8_t SystemMenuChoice() override
+	{
+		const TJarvo_SystemForm *system = SystemWindow();
+		return system != nullptr ? system->ReturnPoint : 0;
+	}
 	std::string SkillRecordCode() override { return {}; }
 	std::string AttributePointsText() override
 	{

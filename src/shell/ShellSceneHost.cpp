@@ -26,6 +26,8 @@
 #include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/WindowDirectory.h"
+#include "platform/Platform.h"
+#include "shell/ShellHooks.h"
 #include "sound/Pulvi_sound.h"
 #include "world/IdKinds.h"
 #include "world/Kestu_Light.h"

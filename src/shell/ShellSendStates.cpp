@@ -8,19 +8,29 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/Scene_Recv.h"
+#include "hud/Calculators.h"
+#include "hud/Cirva_SettingForms.h"
 #include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
+#include "hud/PlayerMenus.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "login/ChangePasswordForm.h"
 #include "login/ClaimForm.h"
 #include "login/LoginState.h"
 #include "login/RolePasswordForm.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Actions.h"
+#include "net/Kestu_Connect_Send_Assorted.h"
 #include "net/Kestu_Connect_Send_Home.h"
+#include "net/Kestu_Connect_Send_Mall.h"
 #include "net/Kestu_Connect_Send_Password.h"
 #include "net/Kestu_Connect_Send_Talk.h"
+#include "shell/GameConnection.h"
+#include "shell/Kestu_Game.h"
 #include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
 
@@ -33,7 +43,11 @@ namespace {
 // windows are not built yet.
 class SharedPasswordSendState final : public net::PasswordSendState {
 public:
-	std::array<std::string, 4> ChangePasswordTexts() override { return {}; }
+	std::array<std::string, 4> ChangePasswordTexts() override
+	{
+		return login::Jarvo_ChangePassWordForm ? login::Jarvo_ChangePassWordForm->RequestTexts()
+		                                       : std::array<std::string, 4> {};
+	}
 	std::string SecondPasswordText1() override
 	{
 		return login::Zello_InputPwAndDarkPw ? std::string(login::Zello_InputPwAndDarkPw->RolePassword()) : "";
@@ -151,6 +165,12 @@ public:
 
 SharedTalkSendState gSharedTalkSendState;
 
+std::uint8_t SystemSwitchByte(std::size_t index)
+{
+	const TJarvo_SystemForm *system = SystemWindow();
+	return system != nullptr ? system->Settings.Switches[index] : 0;
+}
+
 // Kinds 28, 32, 33, 36, 37, 40, 44 and 55: the hot-key bar's record is the main
 // interface's, the action the local player's; the other windows are not built yet.
 class SharedActionsSendState final : public net::ActionsSendState {
@@ -158,13 +178,22 @@ public:
 	std::string SkillStudyBody() override { return {}; }
 	std::uint8_t EmoteNo() override { return 0; }
 	std::uint8_t PlayerActionNo() override { return Player != nullptr ? Player->ActionCode : 0; }
-	std::uint8_t SystemSwitch1() override { return 0; }
-	std::uint8_t SystemSwitch2() override { return 0; }
-	std::uint8_t SystemSwitch6() override { return 0; }
-	std::uint8_t ChannelMask() override { return 0; }
+	std::uint8_t SystemSwitch1() override { return SystemSwitchByte(1); }
+	std::uint8_t SystemSwitch2() override { return SystemSwitchByte(2); }
+	std::uint8_t SystemSwitch6() override { return SystemSwitchByte(6); }
+	std::uint8_t ChannelMask() override
+	{
+		const TCirva_channelForm *channels = IngameWindows().ChannelForm;
+		return channels != nullptr ? channels->ChannelMask : 0;
+	}
 	std::string BoardEditorText() override { return {}; }
 	std::int32_t BoardSelectedIndex() override { return -1; }
-	std::string PeerAddress() override { return {}; }
+	// The game connection's remote address as the socket sees it.
+	std::string PeerAddress() override
+	{
+		return Form1 != nullptr && Form1->HasConnection() ? Form1->Connection().Socket().RemoteAddress()
+		                                                  : std::string {};
+	}
 	std::string HotKeyBody() override
 	{
 		const TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
@@ -176,6 +205,51 @@ public:
 
 SharedActionsSendState gSharedActionsSendState;
 
+// Kinds 75, 78, 79, 80, 99 and 100: the server calculator's fields; the mall, career,
+// exchange and bag windows are not built yet.
+class SharedMallSendState final : public net::MallSendState {
+public:
+	std::string CartText() override { return {}; }
+	std::uint8_t ForgeSlot() override { return 0; }
+	std::string GiftText() override { return {}; }
+	std::uint16_t TryOnItem() override { return 0; }
+	net::CalculatorFields Calculator() override
+	{
+		const TUlvo_ComputerForm1 *calc = IngameWindows().ComputerForm;
+		if (calc == nullptr) return {};
+		return { calc->Accumulator, calc->Operand, calc->PendingOperator, calc->Operator };
+	}
+	net::CareerChoice Career() override { return {}; }
+	std::string PointsPurchaseText() override { return {}; }
+	std::string DepotWithdrawText() override { return {}; }
+	std::string TacticsBagText() override { return {}; }
+	std::int32_t ToShareAmount() override { return 0; }
+	net::ExpExchange PartnerExpExchange() override { return {}; }
+	net::ExpExchange RedExpExchange() override { return {}; }
+};
+
+SharedMallSendState gSharedMallSendState;
+
+// Kind 94: the right-click menu's item slot; the other windows are not built yet.
+class SharedAssortedSendState final : public net::AssortedSendState {
+public:
+	net::AssortedBytes PetEggPets() override { return {}; }
+	net::AssortedBytes MagicBottle() override { return {}; }
+	std::string BottleRefillText() override { return {}; }
+	net::AssortedBytes LuckyStar() override { return {}; }
+	net::AssortedBytes MagicSpar() override { return {}; }
+	net::AssortedBytes SkillTreeView() override { return {}; }
+	net::AssortedBytes SkillNpcView() override { return {}; }
+	std::uint8_t PlayerMenuByte() override
+	{
+		const TPlayerRBForm *menu = IngameWindows().PlayerMenu;
+		return menu != nullptr ? menu->ItemSlot : 0;
+	}
+	std::string WindowText(net::AssortedSub) override { return {}; }
+};
+
+SharedAssortedSendState gSharedAssortedSendState;
+
 } // namespace
 
 void InstallSharedSendStates(net::TFConnect &connect)
@@ -184,6 +258,8 @@ void InstallSharedSendStates(net::TFConnect &connect)
 	connect.Sources().homeItem = &gSharedHomeItemSendState;
 	connect.Sources().talk = &gSharedTalkSendState;
 	connect.Sources().actions = &gSharedActionsSendState;
+	connect.Sources().mall = &gSharedMallSendState;
+	connect.Sources().assorted = &gSharedAssortedSendState;
 }
 
 } // namespace orvel

@@ -135,7 +135,6 @@
 	X(BattleFieldTurnStep)         /* the battle field's turn-state step */ \
 	X(BattleFieldManagerStep)      /* the battle field's battle-manager step */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
-	X(CharacterInfoStep)           /* TCirva_SHowHumInfoForm's step */ \
 	X(EventManagerStep)            /* TEventManage's step */ \
 	X(TaskViewStep)                /* TGormi_TaskView's step */ \
 	X(InnAnswerStep)               /* TINNAnsForm's step */ \

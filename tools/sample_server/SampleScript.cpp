@@ -42,6 +42,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 {
 	InstallCharactersScenario(server, config);
 	InstallPetBondSample(server);
+	InstallIngameAnswers(server);
 	InstallRouteAnswers(server);
 }
 

@@ -30,6 +30,8 @@ std::string IngameSwitchBody(const IngameSwitches &s)
 	        static_cast<char>(s.s1), static_cast<char>(s.s2), static_cast<char>(s.s6), static_cast<char>(s.mask) });
 }
 
+} // namespace
+
 void InstallIngameAnswers(scripted::ScriptedServer &server)
 {
 	auto switches = std::make_shared<IngameSwitches>();
@@ -43,13 +45,45 @@ void InstallIngameAnswers(scripted::ScriptedServer &server)
 	server.Answer(scripted::KindSub(kIngamePasswordKind, 1), { SampleBody(kIngamePasswordKind, 1, std::string(1, 1)) });
 }
 
+namespace {
+
+void PutIngameWord(std::string &body, std::uint16_t v)
+{
+	body.push_back(static_cast<char>(v & 0xFF));
+	body.push_back(static_cast<char>(v >> 8));
+}
+
+// 5/3, the player's values: HP 120 of 150 and SP 40 of 60 at level 3; the rest 0.
+std::string IngameAttributesBody()
+{
+	std::string rest(1, '\0');
+	PutIngameWord(rest, 120);
+	PutIngameWord(rest, 40);
+	rest += std::string(10, '\0');
+	rest.push_back(3);
+	rest += std::string(8, '\0');
+	PutIngameWord(rest, 150);
+	PutIngameWord(rest, 60);
+	return SampleBody(5, 3, rest + std::string(64, '\0'));
+}
+
+// The sign-in, the bag and the player's values after the world entry, the switches.
+void InstallIngameWorld(scripted::ScriptedServer &server)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] {
+		std::vector<std::string> bodies = SampleItemsAfterEntry();
+		bodies.push_back(IngameAttributesBody());
+		return bodies;
+	});
+	InstallItemAnswers(server);
+	InstallIngameAnswers(server);
+}
+
 // The world entry, then the move on the first keep-alive in the game.
 void InstallIngameMove(scripted::ScriptedServer &server, std::uint8_t way)
 {
-	InstallKeepAlive(server);
-	InstallSignIn(server, false, SampleItemsAfterEntry);
-	InstallItemAnswers(server);
-	InstallIngameAnswers(server);
+	InstallIngameWorld(server);
 	server.Answer(scripted::Kind(kIngameKeepAlive),
 	    { std::string(1, static_cast<char>(kIngameKeepAlive)), SampleBody(kIngameMoveKind, 1, std::string(1, way)) },
 	    1);
@@ -57,11 +91,7 @@ void InstallIngameMove(scripted::ScriptedServer &server, std::uint8_t way)
 
 } // namespace
 
-void InstallIngameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
-{
-	InstallSampleScript(server, config);
-	InstallIngameAnswers(server);
-}
+void InstallIngameScenario(scripted::ScriptedServer &server, const SampleServerConfig &) { InstallIngameWorld(server); }
 
 void InstallInterserverScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {

@@ -10,6 +10,8 @@
 
 namespace orvel::sample {
 
+// The system menu's switches answered with 33/2, every password change with success.
+void InstallIngameAnswers(scripted::ScriptedServer &server);
 void InstallIngameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInterserverScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The rules of the interserver's own listener; false for a scenario that has none.

@@ -1,0 +1,375 @@
+// Windows about the player's character.
+#include "hud/CharacterWindows.h"
+
+#include <cmath>
+#include <string>
+
+#include "hud/IngameWindows.h"
+#include "hud/IngameWorld.h"
+
+namespace orvel {
+
+namespace {
+
+TJarvo_FixedButton *CharacterButton(TJarvo_GrBasic *parent, std::string_view pic, std::int32_t x, std::int32_t y,
+    std::int32_t w, std::int32_t h, TNotifyEvent click)
+{
+	auto *b = new TJarvo_FixedButton(parent);
+	b->Setup(pic, x, y, w, h);
+	b->OnMouseUp = std::move(click);
+	return b;
+}
+
+std::int32_t RoundHalfUp(double v) { return static_cast<std::int32_t>(std::floor(v + 0.5)); }
+
+constexpr std::uint16_t kWorldMapOnly = 58001;
+
+} // namespace
+
+// ---- Status window.
+
+std::string AttributeText(std::int32_t value, std::int32_t bonus)
+{
+	std::string text = std::to_string(value);
+	if (bonus > 0) text += "+" + std::to_string(bonus);
+	if (bonus < 0) text += std::to_string(bonus);
+	return text;
+}
+
+HorseIcons HorseIconsFor(std::int32_t value)
+{
+	if (value <= 0) return {};
+	HorseIcons icons { value / 7, {} };
+	const std::int32_t rest = value % 7;
+	if (rest == 1 || rest == 2) icons.rest = "icon_HOR1";
+	if (rest >= 3 && rest <= 5) icons.rest = "icon_HOR2";
+	if (rest == 6) icons.rest = "icon_HOR3";
+	return icons;
+}
+
+std::int32_t StatusBarWidth(std::int64_t value, std::int64_t maximum)
+{
+	if (maximum <= 0 || value <= 0) return 0;
+	return static_cast<std::int32_t>(std::min<std::int64_t>(value * 80 / maximum, 80));
+}
+
+TJarvo_StatusInfoForm::TJarvo_StatusInfoForm(TJarvo_GrBasic *AParent)
+    : TJarvo_FixedForm(AParent)
+{
+	ClassText = "TJarvo_StatusInfoForm";
+	Setup("form_status", 50, 80, 228, 480);
+	SetHint("Status [Ctrl+A]");
+	Visible = false;
+	CharacterButton(this, "Btn_Close_s_1", 205, 5, 17, 17, [this] { Hide(); });
+	CharacterButton(this, "btn_skill", 159, 38, 44, 25, [] { Ingame().ToggleWindow("Zello_SkillForm"); });
+	CharacterButton(this, "btn_Moral", 159, 64, 44, 25, [] { Ingame().ToggleWindow("Jarvo_MoralForm"); });
+	CareerButton = CharacterButton(this, "btn_Job", 159, 90, 44, 25, [] { Ingame().ToggleWindow("CareerForm"); });
+	CharacterButton(this, "Arrow_L2", 42, 144, 27, 19, [this] { PreviousCharacter(); });
+	CharacterButton(this, "Arrow_R2", 155, 144, 27, 19, [this] { NextCharacter(); });
+	CharacterButton(this, "Btn_Close_1", 158, 436, 70, 25, [this] { Hide(); })->SetHint("[ESC]");
+	for (std::int32_t k = 1; k <= 6; ++k) {
+		RaiseButtons[static_cast<std::size_t>(k)] = CharacterButton(this, "arrow_upBig1", 158, 284 + 13 * (k - 1), 17,
+		    12, [k] { Ingame().RunAction("RaiseAttribute" + std::to_string(k)); });
+		RaiseButtons[static_cast<std::size_t>(k)]->Tag = k;
+	}
+	PartnerButton = CharacterButton(
+	    this, "Btn_partner", 159, 175, 44, 25, [] { Ingame().ToggleWindow("Vantu_partnerInfoForm"); });
+	if (IngameWindows().StatusInfoForm == nullptr) IngameWindows().StatusInfoForm = this;
+}
+
+TJarvo_StatusInfoForm::~TJarvo_StatusInfoForm()
+{
+	if (IngameWindows().StatusInfoForm == this) IngameWindows().StatusInfoForm = nullptr;
+}
+
+void TJarvo_StatusInfoForm::Show()
+{
+	TJarvo_FixedForm::Show();
+	// Outside battle the equipment window's partner would decide; it is not built, so the
+	// window opens on the player.
+	if (Ingame().Player().BattleState == 0 || Page > Ingame().PartnerCount()) Page = 0;
+	ChooseByPage();
+}
+
+void TJarvo_StatusInfoForm::ChooseByPage()
+{
+	if (Page == 0 || Page > Ingame().PartnerCount() || Ingame().PartnerSlotByNo(Page) == 0) Page = 0;
+}
+
+void TJarvo_StatusInfoForm::NextCharacter()
+{
+	++Page;
+	ChooseByPage();
+}
+
+void TJarvo_StatusInfoForm::PreviousCharacter()
+{
+	Page = Page > 0 ? static_cast<std::uint8_t>(Page - 1) : Ingame().PartnerCount();
+	ChooseByPage();
+}
+
+void TJarvo_StatusInfoForm::SetValue(std::int32_t Index, std::int32_t Value)
+{
+	if (Index < 0 || Index >= 20 || Page >= 5) return;
+	Values[Page][static_cast<std::size_t>(Index)] = Value;
+}
+
+void TJarvo_StatusInfoForm::RefreshValues()
+{
+	IngameWorld &game = Ingame();
+	const IngamePlayer p = game.Player();
+	std::int32_t hp = p.Hp, maxHp = p.MaxHp, sp = p.Sp, maxSp = p.MaxSp, loyalty = 100;
+	if (Page != 0) {
+		if (const std::optional<IngamePartner> partner = game.Partner(game.PartnerSlotByNo(Page))) {
+			hp = partner->Hp, maxHp = partner->MaxHp, sp = partner->Sp, maxSp = partner->MaxSp;
+			loyalty = partner->Loyalty;
+		}
+	}
+	SetValue(0, p.Level);
+	SetValue(2, hp);
+	SetValue(3, sp);
+	SetValue(12, loyalty);
+	SetValue(13, static_cast<std::int32_t>(p.Exp));
+	SetValue(15, p.Element);
+	CareerButton->Visible = Page == 0;
+	PartnerButton->Visible = Page == 0;
+	const bool raise = Values[Page][5] > 0;
+	for (std::int32_t k = 1; k <= 6; ++k)
+		RaiseButtons[static_cast<std::size_t>(k)]->Visible = raise;
+	(void)maxHp, (void)maxSp;
+}
+
+void TJarvo_StatusInfoForm::Draw()
+{
+	TJarvo_FixedForm::Draw();
+	RefreshValues();
+	IngameWorld &game = Ingame();
+	const IngamePlayer p = game.Player();
+	const TPoint at = GetScreenPos();
+	UiTextBox(at.X + 20, at.Y + 40, 1, FontColor, FontColor2, 200, 16, p.Name);
+	const auto &v = Values[Page];
+	auto text = [&](std::int32_t x, std::int32_t y, const std::string &s) {
+		UiTextBox(at.X + x, at.Y + y, 1, FontColor, FontColor2, 200, 16, s);
+	};
+	text(40, 65, std::to_string(v[0]));
+	text(135, 200, std::to_string(p.Hp) + "/" + std::to_string(p.MaxHp));
+	text(135, 218, std::to_string(p.Sp) + "/" + std::to_string(p.MaxSp));
+	text(133, 262, std::to_string(v[5]));
+	constexpr std::pair<int, int> kAttributeBonus[]
+	    = { { 6, 18 }, { 7, 16 }, { 8, 17 }, { 9, -1 }, { 10, -1 }, { 11, 19 } };
+	for (const auto &[index, bonus] : kAttributeBonus)
+		text(85, 283 + 13 * (index - 6),
+		    AttributeText(v[static_cast<std::size_t>(index)], bonus < 0 ? 0 : v[static_cast<std::size_t>(bonus)]));
+	text(85, 283 + 13 * 6, std::to_string(v[12]));
+	text(64, 399, std::to_string(v[13]));
+	UiDrawPicPart(UiPicIndex("icon_HP1"), at.X + 49, at.Y + 205, 0, 0, StatusBarWidth(p.Hp, p.MaxHp), 8);
+	UiDrawPicPart(UiPicIndex("icon_SP1"), at.X + 49, at.Y + 221, 0, 0, StatusBarWidth(p.Sp, p.MaxSp), 8);
+	const HorseIcons horses = HorseIconsFor(v[14]);
+	std::int32_t k = 0;
+	for (; k < horses.full; ++k)
+		UiDrawPic(UiPicIndex("icon_HOR3"), at.X + 64 + 14 * k, at.Y + 413);
+	if (!horses.rest.empty()) UiDrawPic(UiPicIndex(horses.rest), at.X + 64 + 14 * k, at.Y + 413);
+}
+
+// ---- Character picture.
+
+TCirva_SHowHumInfoForm::TCirva_SHowHumInfoForm(TJarvo_GrBasic *AParent)
+    : TJarvo_FixedForm(AParent)
+{
+	ClassText = "TCirva_SHowHumInfoForm";
+	Setup("", 0, 0, 0, 0);
+	Visible = false;
+	NextPageButton = CharacterButton(this, "Btn_NextPage_1", 441, 563, 56, 20, [this] { NextPage(); });
+	PreviousPageButton = CharacterButton(this, "Btn_PrePage_1", 371, 563, 56, 20, [this] { PreviousPage(); });
+	NextPageButton->Visible = false;
+	PreviousPageButton->Visible = false;
+	const std::int32_t close = UiPicIndex("Btn_Minimize_1");
+	CloseButton = CharacterButton(
+	    this, "Btn_Minimize_1", 780, 10, UiPicWidth(close), UiPicHeight(close) / 3, [this] { Hide(); });
+	CloseButton->SetHint("Previous");
+	if (IngameWindows().ShowHumInfoForm == nullptr) IngameWindows().ShowHumInfoForm = this;
+}
+
+TCirva_SHowHumInfoForm::~TCirva_SHowHumInfoForm()
+{
+	if (IngameWindows().ShowHumInfoForm == this) IngameWindows().ShowHumInfoForm = nullptr;
+}
+
+void TCirva_SHowHumInfoForm::Show()
+{
+	TJarvo_FixedForm::Show();
+	const IngamePlayer p = Ingame().Player();
+	Group = p.BodyType;
+	Page = p.SecondLook;
+	LoadPage();
+	IngameWorld &game = Ingame();
+	for (const char *global : { "Jarvo_InputBar", "Zello_MainBtnForm", "Zello_FuncBtnForm", "Jarvo_MainStatus",
+	         "Jarvo_HotKeyForm", "TalkMsgForm" })
+		game.HideWindow(global);
+	if (game.MemoryMode() != 2) game.HideWindow("Fivra_TMiniMapForm");
+}
+
+void TCirva_SHowHumInfoForm::Hide()
+{
+	Ingame().RunAction("StarSkyPictureClosed");
+	TJarvo_FixedForm::Hide();
+}
+
+void TCirva_SHowHumInfoForm::LoadPage()
+{
+	MarkPicture = -1;
+	PagePicture = UiPicIndex("JRole_" + std::to_string(Group) + "_" + std::to_string(Page));
+	if (Group == 4 && Page == 3) MarkPicture = UiPicIndex("BRole_4_3");
+}
+
+void TCirva_SHowHumInfoForm::NextPage()
+{
+	if (Group < 1 || Group > 4) Group = 1;
+	++Page;
+	if (Page >= PageCounts[static_cast<std::size_t>(Group)]) {
+		Page = 0;
+		Group = Group >= 4 ? 1 : Group + 1;
+	}
+	LoadPage();
+}
+
+void TCirva_SHowHumInfoForm::PreviousPage()
+{
+	if (Group < 1 || Group > 4) Group = 1;
+	--Page;
+	if (Page < 0) {
+		Group = Group <= 1 ? 4 : Group - 1;
+		Page = PageCounts[static_cast<std::size_t>(Group)] - 1;
+	}
+	LoadPage();
+}
+
+void TCirva_SHowHumInfoForm::Draw()
+{
+	if (PagePicture >= 0) DrawPicTiled({ 0, 0, UiPicWidth(PagePicture), UiPicHeight(PagePicture) }, PagePicture);
+	const IngamePlayer p = Ingame().Player();
+	if (MarkPicture >= 0 && Group == 4 && Page == 3 && p.BodyType == 4 && p.SecondLook == 3)
+		UiDrawPic(MarkPicture, 606, 78);
+	TJarvo_FixedForm::Draw();
+}
+
+// ---- World-map mini window.
+
+std::optional<TPoint> WorldMapMarker(std::int32_t x, std::int32_t y, double scaleX, double scaleY, TPoint window)
+{
+	if (x < 1 || x > 12000 || y < 1 || y > 12000 || scaleX == 0 || scaleY == 0) return std::nullopt;
+	constexpr std::int32_t kOffsetsX[] = { 14, 43, 71, 100, 128, 157 };
+	constexpr std::int32_t kOffsetsY[] = { 15, 45, 75, 105, 135, 165 };
+	const std::int32_t bandX = (x - 1) / 2000, bandY = (y - 1) / 2000;
+	const double baseX = 1000 + 2000 * bandX, baseY = 1000 + 2000 * bandY;
+	return TPoint { RoundHalfUp((x - baseX) / scaleX + kOffsetsX[bandX]) + window.X + 2,
+		RoundHalfUp((y - baseY) / scaleY + kOffsetsY[bandY]) + window.Y + 1 };
+}
+
+TMorla_WorldMapForm::TMorla_WorldMapForm(TJarvo_GrBasic *AParent)
+    : TJarvo_Form(AParent)
+{
+	ClassText = "TMorla_WorldMapForm";
+	Setup("", 0, 0, 0, 0);
+	Visible = false;
+	MinimiseButton = CharacterButton(this, "", 0, 0, 0, 0, [this] { ToggleMinimised(); });
+	if (IngameWindows().WorldMapForm == nullptr) IngameWindows().WorldMapForm = this;
+}
+
+TMorla_WorldMapForm::~TMorla_WorldMapForm()
+{
+	if (IngameWindows().WorldMapForm == this) IngameWindows().WorldMapForm = nullptr;
+}
+
+std::uint16_t TMorla_WorldMapForm::SlotMap() const
+{
+	if (BagSlot < 1 || BagSlot > 50) return 0;
+	const auto item = Ingame().BagItem(BagSlot);
+	return item ? Ingame().ItemMapLink(item->first) : 0;
+}
+
+bool TMorla_WorldMapForm::LayOutMap(std::uint16_t map, std::int32_t left, std::int32_t top)
+{
+	const std::string name = std::to_string(map) + "_Mini_Form";
+	const std::int32_t pic = UiPicIndex(name);
+	if (pic < 0) {
+		MinimiseButton->Setup("", 0, 0, 0, 0);
+		ScaleX = ScaleY = 0;
+		Hide();
+		return false;
+	}
+	const std::int32_t w = UiPicWidth(pic), h = UiPicHeight(pic);
+	Setup(name, left >= 0 ? left : ScreenWidth - w - 11, top, w, h);
+	MinimiseButton->Setup("Btn_Minimize_1", w - 19, 0, 19, 18);
+	MinimiseButton->SetHint("Minimize map");
+	return true;
+}
+
+void TMorla_WorldMapForm::OpenFromItem(std::int32_t Slot)
+{
+	IngameWorld &game = Ingame();
+	if (Visible || game.BagSlotLocked(Slot)) return;
+	if (!game.BagSlotUsable(Slot)) {
+		game.ShowNotice("Locked, can't use item", 2000);
+		return;
+	}
+	const auto item = game.BagItem(Slot);
+	const std::uint16_t map = item ? game.ItemMapLink(item->first) : 0;
+	if (map == 0) return;
+	ScaleX = ScaleY = 0;
+	if (game.Player().MapNo != map) {
+		if (map == kWorldMapOnly) game.ShowNotice("Can be used only at Worldmap", 1500);
+		return;
+	}
+	BagSlot = Slot;
+	if (!LayOutMap(map, -1, MinimiseButton->Top + 45)) return;
+	const auto [mapW, mapH] = game.MapSize();
+	// The picture's width in both, as the map is square.
+	ScaleX = Width > 4 ? static_cast<double>(mapW) / (Width - 4) : 0;
+	ScaleY = Width > 3 ? static_cast<double>(mapH) / (Width - 3) : 0;
+	Mode = 1;
+	Show();
+}
+
+void TMorla_WorldMapForm::Hide()
+{
+	TJarvo_Form::Hide();
+	Reset();
+}
+
+void TMorla_WorldMapForm::Reset()
+{
+	Mode = 0;
+	BagSlot = 0;
+	ScaleX = ScaleY = 0;
+}
+
+void TMorla_WorldMapForm::Draw()
+{
+	const std::uint16_t map = SlotMap();
+	if (map == 0 || map != Ingame().Player().MapNo) {
+		Hide();
+		return;
+	}
+	if (Mode == 1 || Mode == 2) TJarvo_panel::Draw();
+}
+
+void TMorla_WorldMapForm::ToggleMinimised()
+{
+	if (Mode == 1) {
+		const TJarvo_FixedButton *b = MinimiseButton;
+		const std::int32_t left = Left + b->Left - (39 - b->Width) / 2, top = Top + b->Top - (38 - b->Height) / 2;
+		Setup("Form_HotKey_Mini", left, top, 39, 38);
+		MinimiseButton->Setup("Btn_Window_1", 10, 10, 19, 18);
+		MinimiseButton->SetHint("Expand map");
+		Mode = 2;
+	} else if (Mode == 2) {
+		const TJarvo_FixedButton *b = MinimiseButton;
+		const std::int32_t right = Left + b->Left + b->Width, top = Top + b->Top;
+		const std::int32_t pic = UiPicIndex(std::to_string(SlotMap()) + "_Mini_Form");
+		if (!LayOutMap(SlotMap(), right - UiPicWidth(pic), top)) return;
+		Mode = 1;
+	}
+}
+
+} // namespace orvel

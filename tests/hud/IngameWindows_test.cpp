@@ -1,0 +1,521 @@
+// The in-game tool windows: the right-click menus, the hot-key use on a chosen character,
+// the status bar's slide, the method, module, moral and volume windows, the calculators
+// and the windows about the character.
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeIngame.h"
+#include "hud/Calculators.h"
+#include "hud/CharacterWindows.h"
+#include "hud/Cirva_SettingForms.h"
+#include "hud/HotKeyApply.h"
+#include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_MainStatus.h"
+#include "hud/PlayerMenus.h"
+#include "hud/ToolWindows.h"
+#include "login/LoginState.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
+
+namespace orvel {
+namespace {
+
+using Sent = std::vector<std::pair<int, int>>;
+using Entries = std::vector<std::int32_t>;
+
+TEST(PlayerMenuTest, EntriesPerKind)
+{
+	struct Case {
+		std::int32_t kind;
+		PlayerMenuState state;
+		Entries entries;
+	} cases[] = {
+		{ 1, {}, { 1, 2, 3, 10 } },
+		{ 1, { 2, true, false }, { 1, 2, 4, 10 } }, // a team member: no gap where the team entry was
+		{ 2, {}, { 5, 6, 11, 16 } },
+		{ 2, { 0, false, true }, { 5, 11, 16 } },
+		{ 3, {}, { 7 } },
+		{ 4, { 0, true, false }, { 2, 4, 9 } },
+		{ 5, {}, { 8 } },
+		{ 6, {}, { 12, 16 } },
+		{ 7, {}, { 13, 16 } },
+		{ 8, {}, { 14, 16 } },
+		{ 9, {}, { 15, 16 } },
+		{ 0, {}, {} },
+		{ 10, {}, {} },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(PlayerMenuEntries(c.kind, c.state), c.entries) << c.kind;
+}
+
+class PlayerMenuFixture : public ::testing::Test {
+protected:
+	void SetUp() override { login::ResetLoginState(); }
+	test::FakeIngame game;
+	TPlayerRBForm menu;
+	TTradeRBForm trade;
+};
+
+TEST_F(PlayerMenuFixture, RowsStartBesideTheClickAndFollowTheShownEntries)
+{
+	game.player.TeamState = 2;
+	menu.OpenFor(77, 1, 100, 200);
+	menu.Draw();
+	EXPECT_EQ(menu.MenuX, 125);
+	EXPECT_EQ(menu.MenuY, 188);
+	EXPECT_FALSE(menu.Buttons[3]->Visible);
+	EXPECT_EQ(menu.Buttons[10]->Top, 188 + 25 * 2);
+	game.player.InEvent = true; // a running event closes it
+	menu.Draw();
+	EXPECT_FALSE(menu.Visible);
+}
+
+TEST_F(PlayerMenuFixture, TheTradeEntryKeepsTheMenuUntilAKindIsChosen)
+{
+	menu.OpenFor(77, 1, 100, 200);
+	menu.Draw();
+	menu.MenuClick(10);
+	EXPECT_TRUE(menu.Visible);
+	EXPECT_TRUE(menu.FromMenu);
+	EXPECT_TRUE(trade.Visible);
+	EXPECT_EQ(trade.Left, menu.Buttons[10]->Left + 88);
+	trade.MenuClick(2);
+	EXPECT_EQ(game.pendingAction, 10);
+	EXPECT_EQ(game.events.back(), "TTradeFNpcManage.RequestTrade");
+	EXPECT_FALSE(trade.Visible);
+	EXPECT_FALSE(menu.Visible);
+}
+
+TEST_F(PlayerMenuFixture, EntriesSetThePendingActionAndCloseTheMenu)
+{
+	struct Case {
+		std::int32_t tag;
+		std::uint8_t team;
+		const char *routine;
+		std::uint8_t pending;
+	} cases[] = { { 1, 0, "TFightManage.ApplyPK", 1 }, { 3, 0, "THobra_TeamManage.ApplyToJoin", 2 },
+		{ 3, 1, "THobra_TeamManage.InviteToTeam", 16 }, { 4, 0, "THobra_OrganManage.InviteFromMenu", 18 },
+		{ 6, 0, "TFightManage.ApplyJoinBattle", 4 } };
+	for (const Case &c : cases) {
+		game.events.clear();
+		game.player.TeamState = c.team;
+		menu.OpenFor(5, 1, 0, 0);
+		std::uint8_t seen = 0;
+		game.events.clear();
+		menu.MenuClick(c.tag);
+		seen = game.pendingAction;
+		EXPECT_EQ(game.events, (std::vector<std::string> { c.routine })) << c.tag;
+		EXPECT_EQ(seen, 0) << c.tag; // reset once the routine ran
+		EXPECT_FALSE(menu.Visible) << c.tag;
+		EXPECT_FALSE(menu.FromMenu) << c.tag;
+	}
+	game.player.TeamState = 2;
+	game.events.clear();
+	menu.MenuClick(3);
+	EXPECT_TRUE(game.events.empty());
+}
+
+TEST_F(PlayerMenuFixture, FriendsAreRefusedOnTheInterserverAndItemsNeedTheirItem)
+{
+	login::SystemForm().InterserverFlag = 1;
+	menu.MenuClick(2);
+	EXPECT_EQ(game.notices.back(), "Doesn't work on Interserver 3000");
+	menu.ItemSlot = 4;
+	menu.MenuClick(14);
+	EXPECT_EQ(game.notices.back(), "Don't have item34440 2000");
+	menu.ItemSlot = 4;
+	game.itemSlots[34441] = 9;
+	menu.MenuClick(15);
+	game.itemSlots[34440] = 3;
+	menu.ItemSlot = 4;
+	menu.MenuClick(14);
+	EXPECT_EQ(game.sent, (Sent { { 23, 15 }, { 94, 14 } }));
+	menu.ItemSlot = 51; // names no bag slot: the entry ends
+	menu.MenuClick(14);
+	EXPECT_EQ(game.sent.size(), 2u);
+	EXPECT_EQ(menu.ItemSlot, 0);
+}
+
+class HotKeyFixture : public ::testing::Test {
+protected:
+	test::FakeIngame game;
+	TJarvo_HotKeyForm bar;
+	void Pend(HotKeyKind kind, std::uint16_t id, std::uint8_t source)
+	{
+		bar.PendingKind = kind;
+		bar.PendingId = id;
+		bar.SourceSlot = source;
+		game.cursor = 7;
+	}
+};
+
+TEST(HotKeyNeedTest, SkillsByTheirTargetClass)
+{
+	const HotKeyUseTarget full { false, 2, 100, 100, 50, 50 }, hurt { false, 2, 99, 100, 50, 50 },
+	    tired { false, 2, 100, 100, 49, 50 };
+	struct Case {
+		std::uint8_t targetClass, source;
+		HotKeyUseTarget target;
+		bool send;
+		std::string_view notice;
+	} cases[] = {
+		{ 6, 2, tired, false, "Can't use on yourself" },
+		{ 6, 0, tired, true, {} },
+		{ 6, 0, hurt, false, "No need to heal" },
+		{ 7, 2, hurt, true, {} },
+		{ 7, 0, full, false, "No need to heal" },
+		{ 14, 2, hurt, false, "Can't use on yourself" },
+		{ 14, 0, tired, true, {} },
+		{ 14, 0, full, false, "No need to heal" },
+		{ 3, 2, full, true, {} },
+	};
+	for (const Case &c : cases) {
+		const HotKeyVerdict v = HotKeySkillNeed(c.targetClass, c.source, c.target);
+		EXPECT_EQ(v.send, c.send) << int(c.targetClass) << "/" << int(c.source);
+		EXPECT_EQ(v.notice, c.notice) << int(c.targetClass) << "/" << int(c.source);
+	}
+}
+
+TEST(HotKeyNeedTest, ItemsByTheirFirstEffectThatShowsANeed)
+{
+	const HotKeyUseTarget partner { false, 1, 100, 100, 50, 50, 100, 99 }, self { true, 0, 90, 100, 50, 50 };
+	struct Case {
+		std::array<std::uint16_t, 2> effects;
+		HotKeyUseTarget target;
+		bool send;
+		std::string_view notice;
+	} cases[] = {
+		{ { 25, 0 }, partner, false, "Not needed now" },
+		{ { 25, 72 }, partner, true, {} },
+		{ { 64, 0 }, partner, false, "Not needed now" },
+		{ { 36, 0 }, partner, true, {} },
+		{ { 25, 0 }, self, true, {} },
+		{ { 64, 25 }, self, false, "Can't be used by player" },
+		{ { 26, 0 }, self, false, "Not needed now" },
+	};
+	for (const Case &c : cases) {
+		const HotKeyVerdict v = HotKeyItemNeed(c.effects, c.target);
+		EXPECT_EQ(v.send, c.send) << c.effects[0] << "," << c.effects[1] << (c.target.self ? " self" : "");
+		EXPECT_EQ(v.notice, c.notice) << c.effects[0] << "," << c.effects[1];
+	}
+}
+
+TEST_F(HotKeyFixture, APotionOnAPartnerSendsTheUseWithItsTarget)
+{
+	game.partners[3] = IngamePartner { .Id = 9001, .Hp = 99, .MaxHp = 100 };
+	game.chosenPartner = 3;
+	game.itemSlots[2001] = 5;
+	game.effects[2001] = { 25, 0 };
+	Pend(HotKeyKind::Item, 2001, 4);
+	bar.ApplyPendingToTarget();
+	EXPECT_EQ(game.sent, (Sent { { 23, 20 } }));
+	EXPECT_EQ(bar.TargetKind, 4);
+	EXPECT_EQ(bar.TargetSlot, 3);
+	EXPECT_EQ(bar.TargetId, 9001);
+	EXPECT_EQ(bar.SourceSlot, 0); // items are nobody's key
+	EXPECT_EQ(bar.PendingId, 0);
+	EXPECT_EQ(game.cursor, 0);
+}
+
+TEST_F(HotKeyFixture, OwnHealingOnThePlayerAndBattlesEndTheChoiceWithoutARequest)
+{
+	game.skillClasses[500] = 6;
+	game.player.Sp = 1;
+	game.player.MaxSp = 50;
+	Pend(HotKeyKind::Skill, 500, 0);
+	bar.ApplyPendingToSelf();
+	EXPECT_EQ(game.notices, (std::vector<std::string> { "Can't use on yourself 1200" }));
+	EXPECT_EQ(game.cursor, 0);
+	Pend(HotKeyKind::Skill, 500, 2);
+	game.player.BattleState = 1;
+	bar.ApplyPendingToSelf();
+	EXPECT_TRUE(game.sent.empty());
+	EXPECT_EQ(bar.PendingKind, HotKeyKind::Empty);
+	game.player.BattleState = 0;
+	Pend(HotKeyKind::Skill, 500, 2);
+	bar.ApplyPendingToSelf();
+	EXPECT_EQ(game.sent, (Sent { { 23, 20 } }));
+	EXPECT_EQ(bar.TargetKind, 2);
+	EXPECT_EQ(bar.TargetId, 0);
+}
+
+TEST(StatusBarTest, SlidesTakeFiveHundredMillisecondsAndEndAtRest)
+{
+	struct Case {
+		std::uint32_t ms;
+		std::int32_t width;
+		std::int32_t in, out;
+		bool ended;
+	} cases[] = { { 0, 238, -240, 0, false }, { 250, 238, -120, -120, false }, { 490, 238, -5, -235, false },
+		{ 499, 238, 2, -240, true }, { 500, 238, 2, -240, true }, { 900, 98, 2, -100, true },
+		{ 250, 0, -1, -1, false } };
+	for (const Case &c : cases) {
+		const SlideStep in = SlideInStep(c.ms, c.width, 2), out = SlideOutStep(c.ms, c.width, 2);
+		EXPECT_EQ(in.offset, c.in) << c.ms << " ms, " << c.width;
+		EXPECT_EQ(out.offset, c.out) << c.ms << " ms, " << c.width;
+		EXPECT_EQ(in.ended, c.ended) << c.ms;
+		EXPECT_EQ(out.ended, c.ended) << c.ms;
+	}
+	EXPECT_EQ(CareerIcon(7).second, "Berserk");
+	EXPECT_TRUE(CareerIcon(11).first.empty());
+}
+
+TEST(StatusBarTest, FightModeSlidesOutOnceAndTheBarComesBackAtRest)
+{
+	test::FakeIngame game;
+	TJarvo_MainStatus bar;
+	bar.SetFightMode(1);
+	EXPECT_EQ(bar.SlideState, 2);
+	const std::uint32_t start = bar.SlideStart;
+	game.now += 100;
+	bar.SetFightMode(1); // the same mode again: no second slide
+	EXPECT_EQ(bar.SlideStart, start);
+	bar.SetSlideState(5);
+	EXPECT_EQ(bar.SlideState, 2);
+	game.now += 500;
+	bar.Draw();
+	EXPECT_EQ(bar.SlideState, 3);
+	EXPECT_FALSE(bar.Shown);
+	bar.SetSlideState(1);
+	game.now += 600;
+	bar.Draw();
+	EXPECT_EQ(bar.Offset.X, 2);
+	EXPECT_TRUE(bar.Shown);
+	EXPECT_EQ(bar.SlideStart, 0u);
+}
+
+TEST(MethodFileTest, HoldsTheLayoutFourteenPositionsAndTheOption)
+{
+	std::array<std::pair<std::int32_t, std::int32_t>, 14> positions {};
+	positions[0] = { 1, -2 };
+	positions[13] = { 0x01020304, 7 };
+	const std::string bytes = MethodFileBytes(2, positions, true);
+	ASSERT_EQ(bytes.size(), 114u);
+	EXPECT_EQ(bytes[0], 2);
+	EXPECT_EQ(bytes.substr(1, 8), std::string("\x01\x00\x00\x00\xfe\xff\xff\xff", 8));
+	EXPECT_EQ(bytes.substr(105, 4), std::string("\x04\x03\x02\x01", 4));
+	EXPECT_EQ(bytes[113], 1);
+	EXPECT_EQ(MethodFileBytes(1, {}, false)[113], 0);
+}
+
+TEST(MethodWindowTest, OnlyOkWritesAndApplies)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder(dir.Path());
+	platform::MakeGameFolder("user");
+	test::FakeIngame game;
+	TRuvo_MethodBtn window;
+	window.Show();
+	window.ChoiceClick(2);
+	window.Hide();
+	EXPECT_FALSE(platform::GameFileExists(MethodFileName(1000)));
+	window.Show();
+	EXPECT_TRUE(window.Choice); // the bar's layout again
+	window.ChoiceClick(2);
+	window.Option = true;
+	window.Apply();
+	EXPECT_EQ(dir.Read("user/1000MethodBtn").substr(0, 1), std::string(1, 2));
+	EXPECT_TRUE(window.SavedOption);
+}
+
+TEST(ModuleMenuTest, StoreSendsItsFourBytesAndMercNothing)
+{
+	test::FakeIngame game;
+	TNiska_Menu menu;
+	menu.StoreClick();
+	EXPECT_EQ(game.sent, (Sent { { 23, 15 } }));
+	menu.MercClick();
+	EXPECT_EQ(game.sent.size(), 1u);
+}
+
+TEST(MoralWindowTest, CollapsedCornersFillOnePixelAndTogglingTwiceRestores)
+{
+	EXPECT_EQ(
+	    PolygonSpans({ { 109, 145 }, { 109, 145 }, { 109, 145 } }), (std::vector<PolygonSpan> { { 145, 109, 109 } }));
+	const std::vector<PolygonSpan> square = PolygonSpans({ { 0, 0 }, { 4, 0 }, { 4, 2 }, { 0, 2 } });
+	EXPECT_EQ(square, (std::vector<PolygonSpan> { { 0, 0, 4 }, { 1, 0, 4 }, { 2, 0, 4 } }));
+	std::vector<std::uint16_t> pixels(10 * 10, 0);
+	FillPolygon16({ pixels.data(), 10, 10 }, { { -5, -5 }, { 20, -5 }, { 20, 20 } }, 7); // clipped
+	EXPECT_EQ(pixels[9 * 10 + 9], 7);
+	test::FakeIngame game;
+	TJarvo_MoralForm moral;
+	moral.Toggle();
+	moral.Toggle();
+	EXPECT_FALSE(moral.Visible);
+}
+
+TEST(VolumeWindowTest, LevelsStopAtTheirEndsAndLevelZeroIsQuieter)
+{
+	struct Case {
+		std::int32_t level;
+		std::int32_t volume;
+	} cases[] = { { 10, 0 }, { 1, -1800 }, { 0, -4000 } };
+	for (const Case &c : cases)
+		EXPECT_EQ(VolumeWindowVolume(c.level), c.volume) << c.level;
+	EXPECT_EQ(VolumeWindowMusic(false, 3), "Sound\\山洞.wav");
+	EXPECT_EQ(VolumeWindowMusic(true, 3), "Sound\\戰鬥2.wav");
+	EXPECT_TRUE(VolumeWindowMusic(false, 7).empty());
+	test::TempDir dir;
+	test::ScopedGameFolder folder(dir.Path());
+	test::FakeIngame game;
+	TPulvi_sound_vol_Form window;
+	MusicLevel = 1;
+	window.ButtonClick(1);
+	window.ButtonClick(1);
+	EXPECT_EQ(MusicLevel, 0);
+	EXPECT_EQ(game.musicVolume, -4000);
+	EXPECT_EQ(dir.Read("volsave.dat"), "1000\r\n0\r\n10\r\n");
+	MusicLevel = 10;
+}
+
+TEST(IntCalculatorTest, KeySequences)
+{
+	struct Case {
+		const char *keys;
+		const char *display;
+	} cases[] = { { "12+3=", "15" }, { "12+3", "3" }, { "7/2=", "3" }, { "7/0=", "0" }, { "005", "5" },
+		{ "5+-2=", "3" }, { "9*9C", "0" }, { "3=4", "4" }, { "2147483647+1=", "1" }, { "99999999999", "999999999" },
+		{ "12", "12" } };
+	for (const Case &c : cases) {
+		IntCalculator calc;
+		for (const char *k = c.keys; *k != '\0'; ++k) {
+			IntCalculator next = calc;
+			try {
+				if (*k == 'C')
+					next.ClearAll();
+				else if (*k >= '0' && *k <= '9')
+					next.TypeDigit(*k - '0');
+				else
+					next.Operate(*k);
+				calc = next;
+			} catch (const std::exception &) {
+				// the press ends with the error; the display keeps what it showed
+			}
+		}
+		EXPECT_EQ(calc.Display, c.display) << c.keys;
+	}
+}
+
+class ServerCalculatorTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		CalcEntry.clear();
+		CalcShownResult = 0;
+	}
+	test::FakeIngame game;
+	TUlvo_ComputerForm1 calc;
+	void Digits(std::string_view digits)
+	{
+		for (const char d : digits)
+			calc.DigitClick(d - '0');
+	}
+};
+
+TEST_F(ServerCalculatorTest, EachStepGoesToTheServerLeftToRight)
+{
+	Digits("3");
+	calc.OperatorClick(1);
+	Digits("4");
+	calc.OperatorClick(4); // 3 + 4 goes off with the pending plus
+	EXPECT_EQ(game.sent, (Sent { { 78, 1 } }));
+	EXPECT_EQ(calc.Accumulator, 3);
+	EXPECT_EQ(calc.Operand, 4);
+	calc.HandleCalcResult(7);
+	EXPECT_EQ(calc.Display->Text, "7");
+	Digits("2");
+	calc.EqualsClick();
+	EXPECT_EQ(game.sent, (Sent { { 78, 1 }, { 78, 2 } }));
+	EXPECT_EQ(CalcShownResult, 7);
+	Digits("5"); // a new number clears the accumulator
+	EXPECT_EQ(calc.Accumulator, 0);
+}
+
+TEST_F(ServerCalculatorTest, DivisionByZeroIsRefusedHereAndTheFirstEntryMustBeANumber)
+{
+	calc.OperatorClick(1); // the entry is empty at start: the press ends
+	EXPECT_EQ(calc.Operator, 1);
+	EXPECT_TRUE(game.sent.empty());
+	Digits("6");
+	calc.OperatorClick(3);
+	Digits("0");
+	calc.OperatorClick(3);
+	EXPECT_TRUE(game.sent.empty());
+	calc.PointClick();
+	EXPECT_FALSE(calc.PointButton->Enabled);
+	calc.ClearClick();
+	EXPECT_TRUE(calc.PointButton->Enabled);
+	EXPECT_EQ(calc.Display->Text, "0");
+	EXPECT_EQ(CalcResultText(0.1 + 0.2), "0.3");
+}
+
+TEST(CharacterWindowTest, StatusValuesAndBars)
+{
+	EXPECT_EQ(AttributeText(12, 3), "12+3");
+	EXPECT_EQ(AttributeText(12, -2), "12-2");
+	EXPECT_EQ(AttributeText(12, 0), "12");
+	EXPECT_EQ(HorseIconsFor(15).full, 2);
+	EXPECT_EQ(HorseIconsFor(15).rest, "icon_HOR1");
+	EXPECT_EQ(HorseIconsFor(13).rest, "icon_HOR3");
+	EXPECT_EQ(StatusBarWidth(50, 0), 0); // no maximum: no fill
+	EXPECT_EQ(StatusBarWidth(50, 100), 40);
+	EXPECT_EQ(StatusBarWidth(500, 100), 80);
+}
+
+TEST(CharacterWindowTest, PicturePagesWrapOverTheGroups)
+{
+	test::FakeIngame game;
+	TCirva_SHowHumInfoForm picture;
+	picture.Group = 4;
+	picture.Page = 6;
+	picture.NextPage();
+	EXPECT_EQ(picture.Group, 1);
+	EXPECT_EQ(picture.Page, 0);
+	picture.PreviousPage();
+	EXPECT_EQ(picture.Group, 4);
+	EXPECT_EQ(picture.Page, 6);
+}
+
+TEST(CharacterWindowTest, TheWorldMapMarkerFollowsTheBands)
+{
+	EXPECT_FALSE(WorldMapMarker(0, 100, 10, 10, {}).has_value());
+	EXPECT_FALSE(WorldMapMarker(100, 12001, 10, 10, {}).has_value());
+	EXPECT_EQ(WorldMapMarker(1000, 1000, 10, 10, { 500, 40 }), (TPoint { 516, 56 }));
+	EXPECT_EQ(WorldMapMarker(2001, 4000, 10, 10, {}), (TPoint { 2 + 43 - 100, 1 + 45 + 100 }));
+}
+
+TEST(CharacterWindowTest, TheWorldMapOpensOnlyOnItsMap)
+{
+	test::FakeIngame game;
+	TMorla_WorldMapForm map;
+	map.OpenFromItem(3); // an empty slot: nothing
+	EXPECT_FALSE(map.Visible);
+	EXPECT_TRUE(game.notices.empty());
+}
+
+TEST(SettingWindowsTest, TheDisplaySwitchesTakeEffectAtOnceAndTheSkinIsWrittenOnChange)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder(dir.Path());
+	platform::MakeGameFolder("user");
+	test::FakeIngame game;
+	TCirva_HuminfoForm info;
+	info.Show();
+	info.CheckClick(4);
+	info.Hide();
+	EXPECT_FALSE(info.InfoSwitches[3]);
+	game.events.clear();
+	TCirva_MsgSkinsForm skins;
+	skins.Show();
+	skins.Confirm(); // the skin in use: nothing written
+	EXPECT_FALSE(platform::GameFileExists(MsgSkinFileName(1000)));
+	skins.CheckClick(2);
+	skins.Confirm();
+	EXPECT_EQ(dir.Read("user/1000MsgSkin.txt"), "2\r\n");
+}
+
+} // namespace
+} // namespace orvel
