@@ -78,7 +78,10 @@ public:
 	std::string masked; // the filter replaces this word by stars
 	std::vector<std::pair<std::string, int>> notices;
 	bool shown = false;
+	bool active = false;
+	bool cityWar = false;
 	int width = 464, height = 464;
+	std::vector<std::int32_t> menus; // the speakers whose player menu opened
 
 	bool InGame() const override { return inGame; }
 	std::int32_t PlayerId() const override { return playerId; }
@@ -121,7 +124,10 @@ public:
 				out.replace(at, masked.size(), std::string(masked.size(), '*'));
 		return out;
 	}
+	bool InCityWar() const override { return cityWar; }
 	bool ChatWindowShown() const override { return shown; }
+	bool ChatWindowActive() const override { return active; }
+	void OpenSpeakerMenu(std::int32_t id, int, int) override { menus.push_back(id); }
 	void ShowChatWindow() override { shown = true; }
 	void HideChatWindow() override { shown = false; }
 	int ChatSurfaceWidth() const override { return width; }
