@@ -46,6 +46,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options); // maps
 bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options);    // item icons, money, sparkle
 bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options);     // chat, bars, disconnect window
 bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options);         // jma\*.jma, *.jxa
+bool WriteChatPictures(SampleFolder &folder, const SampleGameOptions &options);    // chat bars, separate window, emoji
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -60,6 +61,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "item pictures", WriteItemPictures },
 	{ "interface pictures", WriteHudPictures },
 	{ "sprites", WriteSprites },
+	{ "chat pictures", WriteChatPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -6,6 +6,7 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "ScenarioChat.h"
 #include "ScenarioHud.h"
 
 namespace orvel::sample {
@@ -40,6 +41,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 {
 	InstallCharactersScenario(server, config);
 	InstallPetBondSample(server);
+	InstallChatEcho(server);
 }
 
 struct Scenario {
@@ -65,6 +67,9 @@ constexpr std::array Scenarios {
 	Scenario { "update", InstallUpdateScenario },
 	Scenario { "other-player", InstallOtherPlayer },
 	Scenario { "characters", InstallCharactersScenario },
+	Scenario { "chat", InstallChatScenario },
+	Scenario { "separate", InstallChatScenario },
+	Scenario { "block", InstallChatBlockScenario },
 };
 
 } // namespace
