@@ -19,6 +19,8 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
+#include "shell/ShellItemWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -77,7 +79,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ClearEventFlagsForEntry);
 		DisplayMode = DisplayMap;
 		EntryRun(WorldStep::ResetStrategicMapMarkers);
-		EntryRun(WorldStep::MarkEquipWindowForEntry);
+		MarkEquipWindowForEntry();
 
 		// Loading the map and its events.
 		const std::int32_t id = static_cast<std::int32_t>(LocalPlayer().Id);
@@ -100,7 +102,11 @@ bool TFCtrl::EnterWorld()
 		LocalPlayer().ResetState();
 		if (SpecActionSet != nullptr) SpecActionSet->ClearForWorldEntry();
 		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView"))) officers->Clear();
-		if (HumManage != nullptr) HumManage->CharacterTable.fill(0);
+		if (HumManage != nullptr) {
+			HumManage->CharacterTable.fill(0);
+			// No message sets it, so the characters are shown once the world is entered.
+			HumManage->ShowCharacters = 1;
+		}
 		EntrySend(37, 1);
 		FillPlayerValuePairs();
 		EntryRun(WorldStep::ClearQuestProgress);
@@ -140,11 +146,12 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::BuildFurnitureManager);
 		EntryRun(WorldStep::BuildFurnitureDrawer);
 		EntryRun(WorldStep::BuildArchitectureManager);
-		EntryRun(WorldStep::ResetUtensilRequests);
+		ResetUtensilsForEntry();
 		EntryRun(WorldStep::ResetVillageManagers);
 
 		// Feature windows and state left from an earlier character.
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
+		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
 		EntryRun(WorldStep::FreeCampEntries);
 		EntryRun(WorldStep::ResetPlayerWorkState);

@@ -15,6 +15,7 @@
 #include "shell/InputGates.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -195,7 +196,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 		KeysToggle("THobra_MoneyMenu");
 		break;
 	case 'I':
-		World().Run(WorldStep::ToggleEquipWindow);
+		ToggleEquipWindow();
 		break;
 	case 'M':
 		if (KeysBagHoldsMissionItem())

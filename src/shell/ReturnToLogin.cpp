@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "actors/ActionEventFlags.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
@@ -14,6 +15,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -98,6 +100,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		if (WHumManage) WHumManage->Clear();
 	});
 	HudResetTeamMode();
+	ResetEquipWindow();
 	ReturnRun(WorldStep::ResetButtonBarsForReturn);
 	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });
@@ -116,6 +119,7 @@ void ResetGameSession()
 	if (FCtrl == nullptr) return;
 	TFCtrl &ctrl = *FCtrl;
 	TForm1 *form = Form1;
+	if (HumManage != nullptr) HumManage->ShowCharacters = 0;
 	try {
 		ReturnCommonSteps(form, ctrl);
 		if (ctrl.InGame == 1) ReturnWorldSteps(form, ctrl);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "hud/ChatShell.h"
 #include "rules/NumberDrawing.h"
 #include "shell/ItemShell.h"
@@ -30,6 +31,14 @@ public:
 		return PercentOfAttrText(kind, percent);
 	}
 	bool WorldReady() const override { return HumManage != nullptr && HumManage->SceneReady != 0; }
+	bool PointerOverShownFigure() const override
+	{
+		return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible && Jarvo_EquipForm2->FigureHovered;
+	}
+	bool EquipPreviewHeld() const override
+	{
+		return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible && Jarvo_EquipForm2->PreviewHeld;
+	}
 	std::uint16_t PlayerMapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
 	// The separate chat window's windows are those of its own window handler.
 	bool IsChatHostedWindow(const TJarvo_GrBasic *window) const override

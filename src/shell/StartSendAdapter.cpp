@@ -29,7 +29,10 @@ public:
 		return on;
 	}
 	bool IsPlayerInCityWar() override { return false; }
-	void SayOwnLine(std::string_view) override { }
+	void SayOwnLine(std::string_view text) override
+	{
+		if (Player != nullptr) Player->Say(text, 0);
+	}
 
 	net::WalkState Walk() override
 	{

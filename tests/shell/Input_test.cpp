@@ -9,12 +9,14 @@
 #include "hud/Jarvo_InputBar.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Kestu_GdThing.h"
+#include "items/Kestu_UtensilManage.h"
 #include "platform/Keys.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellHelpers.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -22,6 +24,9 @@
 
 namespace orvel {
 namespace {
+
+// A running crafting order of the player's own in entry Entry.
+void RunCraft(int entry) { Utensils().CraftEntries[static_cast<std::size_t>(entry)] = { 1, 0, 1001, 0, 0, 1, 0 }; }
 
 using platform::MouseButton;
 
@@ -117,12 +122,6 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		    MouseButton::Left, "ChooseBattleTarget" },
 		{ "minigame", [this] { world.Set(WorldValue::MinigameNumber, 7); }, MouseButton::Left, "MinigameMouseDown" },
 		{ "event wait", [this] { world.Set(WorldValue::EventWaitsForClick, 1); }, MouseButton::Left, "EventClickNpc" },
-		{ "crafting",
-		    [this] {
-		        world.Set(WorldValue::CraftEntryActive, 1);
-		        test::MarkSceneReady(1);
-		    },
-		    MouseButton::Left, "AskStopCrafting" },
 		{ "locked walk",
 		    [this] {
 		        test::MarkSceneReady(1);
@@ -151,6 +150,19 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		EXPECT_FALSE(std::count(pressed.begin(), pressed.end(), "PlayerWalkToPointer")) << c.name;
 		EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ClickMapEvent"), 0) << c.name;
 	}
+}
+
+// A press on the map while the player's own order runs asks first and never walks.
+TEST_F(InputTest, ACraftingPlayerIsAskedInsteadOfWalking)
+{
+	LocalPlayer().Id = 77;
+	test::MarkSceneReady(1);
+	RunCraft(1);
+	Press(MouseButton::Left);
+	Release(MouseButton::Left);
+	EXPECT_EQ(Utensils().RequestNumber, 1);
+	EXPECT_FALSE(world.Saw("PlayerWalkToPointer"));
+	Utensils().ResetAll();
 }
 
 TEST_F(InputTest, AWalkingClickStartsTheArrowAtTheMapPointAndThenTheMapEvents)
@@ -207,14 +219,13 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 	Press(MouseButton::Right);
 	EXPECT_EQ(stored, 9);
 	EXPECT_TRUE(GroundClicked()); // the press ends there
-	// While a craft runs in the house, the player is asked first.
-	world.Set(WorldValue::CraftEntryActive, 1);
-	std::string asked;
-	World().Set(WorldCall::AskStopCrafting, [&asked](const WorldArgs &args) { return asked = args.Text, true; });
+	// While a craft runs in the house, the player is asked first (the question names the entry).
+	RunCraft(3);
 	stored = 0;
 	Press(MouseButton::Right);
-	EXPECT_EQ(asked, "Taking house back will stop crafting");
+	EXPECT_EQ(Utensils().RequestNumber, 3);
 	EXPECT_EQ(stored, 0);
+	Utensils().ResetAll();
 }
 
 TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
@@ -428,15 +439,15 @@ TEST_F(KeyboardWalkTest, TypingCraftingAndTheCityNeverWalk)
 {
 	// In the player's own house during crafting the player is asked and stays.
 	LocalPlayer().MapNo = 63600;
-	world.Set(WorldValue::UtensilOwner, 77);
-	world.Set(WorldValue::CraftEntryActive, 1);
+	RunCraft(2);
+	Utensils().OwnerId = 77;
 	Hold({ platform::VK_RIGHT });
 	headless.Time().Advance(401);
 	Walk();
-	EXPECT_TRUE(world.Saw("AskStopCrafting"));
+	EXPECT_EQ(Utensils().RequestNumber, 2);
 	EXPECT_EQ(targets, (std::vector<std::pair<std::int32_t, std::int32_t>> { { 1000, 500 } }));
 	EXPECT_FALSE(world.Saw("PlayerWalkToTarget"));
-	world.Set(WorldValue::CraftEntryActive, 0);
+	Utensils().ResetAll();
 	targets.clear();
 	LocalPlayer().MapNo = 61002; // a city map scrolls instead
 	headless.Time().Advance(401);

@@ -36,12 +36,14 @@ void InstallRefusedSignIn(scripted::ScriptedServer &server, const SampleServerCo
 	InstallSignIn(server, true);
 }
 
-// What scripts/run.sh plays: the sign-in, the characters, and the pet bonds after the world entry.
+// What scripts/run.sh plays: the sign-in, the characters, the pet bonds after the world
+// entry, and the route walk through the harbour's door.
 void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallCharactersScenario(server, config);
 	InstallPetBondSample(server);
 	InstallChatEcho(server);
+	InstallRouteAnswers(server);
 }
 
 struct Scenario {
@@ -70,6 +72,7 @@ constexpr std::array Scenarios {
 	Scenario { "chat", InstallChatScenario },
 	Scenario { "separate", InstallChatScenario },
 	Scenario { "block", InstallChatBlockScenario },
+	Scenario { "route", InstallRouteScenario },
 };
 
 } // namespace
