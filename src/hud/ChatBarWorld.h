@@ -34,8 +34,9 @@ public:
 	virtual bool InTeam() const { return false; }
 	virtual bool SilentLocalBlock() const { return false; }
 	virtual std::uint8_t SpecialItemLevel() const { return 0; }
-	virtual bool ChatArchiveOn() const { return false; }
-	virtual void SetChatArchive(bool on) { (void)on; }
+	// The player's chat-archive switch (kept here until the player state holds it).
+	virtual bool ChatArchiveOn() const { return chatArchive_; }
+	virtual void SetChatArchive(bool on) { chatArchive_ = on; }
 	// The player stands on an own house map with a special-level utensil.
 	virtual bool HomeSpecialUtensil() const { return false; }
 	virtual bool InCityWar() const { return false; }
@@ -97,6 +98,7 @@ public:
 private:
 	double lastWorldChat_ = -1e12;
 	bool chatShown_ = false;
+	bool chatArchive_ = false;
 };
 
 // The object in use (a plain one until set; nullptr restores it).
