@@ -44,14 +44,6 @@ public:
 	virtual double LastWorldChat() const { return lastWorldChat_; }
 	virtual void SetLastWorldChat(double ms) { lastWorldChat_ = ms; }
 
-	// ---- The in-game interface's chat channel switch window (applied switches), by
-	// chat request sub-code; and the system menu's colour number of a bar channel.
-	virtual bool ChannelSwitchOn(std::uint8_t sub) const { return (void)sub, true; }
-	virtual std::optional<std::uint8_t> ColourNumber(std::uint8_t barChannel) const
-	{
-		return (void)barChannel, std::nullopt;
-	}
-
 	// ---- The guild manager.
 	virtual std::uint32_t GuildId() const { return 0; }
 	virtual std::uint32_t AllianceId() const { return 0; }
@@ -85,8 +77,6 @@ public:
 	virtual int ChatSurfaceHeight() const { return 464; }
 	// The player's right-click menu on players is open: it closes.
 	virtual void HidePlayerMenus() { }
-	// The second player menu of the separate window, kind 4 on a speaker at a point.
-	virtual void OpenSpeakerMenu(std::int32_t id, int x, int y) { (void)id, (void)x, (void)y; }
 	virtual std::string ProgramFolder() const { return {}; }
 
 	// ---- Output.

@@ -81,7 +81,6 @@ public:
 	bool active = false;
 	bool cityWar = false;
 	int width = 464, height = 464;
-	std::vector<std::int32_t> menus; // the speakers whose player menu opened
 
 	bool InGame() const override { return inGame; }
 	std::int32_t PlayerId() const override { return playerId; }
@@ -127,7 +126,6 @@ public:
 	bool InCityWar() const override { return cityWar; }
 	bool ChatWindowShown() const override { return shown; }
 	bool ChatWindowActive() const override { return active; }
-	void OpenSpeakerMenu(std::int32_t id, int, int) override { menus.push_back(id); }
 	void ShowChatWindow() override { shown = true; }
 	void HideChatWindow() override { shown = false; }
 	int ChatSurfaceWidth() const override { return width; }

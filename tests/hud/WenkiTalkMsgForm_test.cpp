@@ -10,6 +10,7 @@
 #include "FakeHud.h"
 #include "hud/ChatWindow.h"
 #include "hud/Jarvo_InputBar.h"
+#include "hud/PlayerMenus.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/WenkiTalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
@@ -29,6 +30,7 @@ struct PanesFixture : ::testing::Test {
 	TJarvo_InputBar bar;
 	TWenki_InputBar second;
 	TJarvo_HInputDevice router;
+	TPlayerRBForm menu, menu2; // the main window's and the separate window's player menus
 
 	PanesFixture()
 	{
@@ -193,20 +195,22 @@ TEST_F(PanesFixture, PressingNamesInTheWindow)
 {
 	pane.AddMessage(77, "hey", 2, -1, false);
 	ChatWindowMouseDown(router, 1, 0, NameX(), RowY());
-	EXPECT_EQ(chat.menus, std::vector<std::int32_t> { 77 });
+	EXPECT_EQ(menu2.TargetId, 77);
+	EXPECT_EQ(menu2.MenuKind, 4);
 	EXPECT_EQ(router.FFocusedObject, nullptr); // the press goes no further
 	const std::int32_t rows = pane.Lines->GetCount();
 	ChatWindowMouseDown(router, 0, 0, NameX(), RowY());
 	EXPECT_EQ(second.WhisperTarget, 77);
 	EXPECT_EQ(pane.Lines->GetCount(), rows); // a pressed name whispers without the line
 	// One's own name does nothing; in a city war the chat pane's names do nothing.
+	menu2.TargetId = 0;
 	pane.AddMessage(hud.playerId, "me", 2, -1, false);
 	ChatWindowMouseDown(router, 1, 0, NameX(), RowY());
-	EXPECT_EQ(chat.menus.size(), 1u);
+	EXPECT_EQ(menu2.TargetId, 0);
 	chat.cityWar = true;
 	pane.AddMessage(77, "again", 2, -1, false);
 	ChatWindowMouseDown(router, 1, 0, NameX(), RowY());
-	EXPECT_EQ(chat.menus.size(), 1u);
+	EXPECT_EQ(menu2.TargetId, 0);
 }
 
 TEST_F(PanesFixture, DeleteOutsideAnEditorClearsTheMainBoxAndThePane)

@@ -10,6 +10,7 @@ namespace orvel::sample {
 
 struct SampleGameOptions {
 	std::string serverAddress = "127.0.0.1"; // the address SERVER.INI lists
+	std::string interserverAddress = "127.0.0.2"; // its group 95, the interserver
 	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
 };
 
@@ -47,6 +48,7 @@ bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options); 
 bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options);     // chat, bars, disconnect window
 bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options);         // jma\*.jma, *.jxa
 bool WriteChatPictures(SampleFolder &folder, const SampleGameOptions &options);    // chat bars, separate window, emoji
+bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &options);  // status bar, system menu
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -62,6 +64,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "interface pictures", WriteHudPictures },
 	{ "sprites", WriteSprites },
 	{ "chat pictures", WriteChatPictures },
+	{ "in-game window pictures", WriteIngamePictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -8,6 +8,7 @@
 #include "SampleLogin.h"
 #include "ScenarioChat.h"
 #include "ScenarioHud.h"
+#include "ScenarioIngame.h"
 
 namespace orvel::sample {
 
@@ -73,6 +74,8 @@ constexpr std::array Scenarios {
 	Scenario { "separate", InstallChatScenario },
 	Scenario { "block", InstallChatBlockScenario },
 	Scenario { "route", InstallRouteScenario },
+	Scenario { "ingame", InstallIngameScenario },
+	Scenario { "interserver", InstallInterserverScenario },
 };
 
 } // namespace
