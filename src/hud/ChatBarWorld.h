@@ -34,9 +34,10 @@ public:
 	virtual bool InTeam() const { return false; }
 	virtual bool SilentLocalBlock() const { return false; }
 	virtual std::uint8_t SpecialItemLevel() const { return 0; }
-	// The player's chat-archive switch (kept here until the player state holds it).
+	// The player's chat-archive switch: the player's chat-log flag is told, and the switch
+	// is kept here until the player state holds it.
 	virtual bool ChatArchiveOn() const { return chatArchive_; }
-	virtual void SetChatArchive(bool on) { chatArchive_ = on; }
+	virtual void SetChatArchive(bool on);
 	// The player stands on an own house map with a special-level utensil.
 	virtual bool HomeSpecialUtensil() const { return false; }
 	virtual bool InCityWar() const { return false; }
