@@ -1,6 +1,8 @@
 // The chat bars' world object in use.
 #include "hud/ChatBarWorld.h"
 
+#include "hud/IngameWorld.h"
+
 namespace orvel {
 
 namespace {
@@ -8,6 +10,12 @@ namespace {
 ChatBarWorld *gChatWorld = nullptr;
 
 } // namespace
+
+void ChatBarWorld::SetChatArchive(bool on)
+{
+	chatArchive_ = on;
+	Ingame().SetChatLog(on);
+}
 
 ChatBarWorld &ChatWorld()
 {

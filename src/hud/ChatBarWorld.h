@@ -34,22 +34,16 @@ public:
 	virtual bool InTeam() const { return false; }
 	virtual bool SilentLocalBlock() const { return false; }
 	virtual std::uint8_t SpecialItemLevel() const { return 0; }
-	virtual bool ChatArchiveOn() const { return false; }
-	virtual void SetChatArchive(bool on) { (void)on; }
+	// The player's chat-archive switch: the player's chat-log flag is told, and the switch
+	// is kept here until the player state holds it.
+	virtual bool ChatArchiveOn() const { return chatArchive_; }
+	virtual void SetChatArchive(bool on);
 	// The player stands on an own house map with a special-level utensil.
 	virtual bool HomeSpecialUtensil() const { return false; }
 	virtual bool InCityWar() const { return false; }
 	// The date-time of the last world line, in milliseconds of the clock.
 	virtual double LastWorldChat() const { return lastWorldChat_; }
 	virtual void SetLastWorldChat(double ms) { lastWorldChat_ = ms; }
-
-	// ---- The in-game interface's chat channel switch window (applied switches), by
-	// chat request sub-code; and the system menu's colour number of a bar channel.
-	virtual bool ChannelSwitchOn(std::uint8_t sub) const { return (void)sub, true; }
-	virtual std::optional<std::uint8_t> ColourNumber(std::uint8_t barChannel) const
-	{
-		return (void)barChannel, std::nullopt;
-	}
 
 	// ---- The guild manager.
 	virtual std::uint32_t GuildId() const { return 0; }
@@ -84,8 +78,6 @@ public:
 	virtual int ChatSurfaceHeight() const { return 464; }
 	// The player's right-click menu on players is open: it closes.
 	virtual void HidePlayerMenus() { }
-	// The second player menu of the separate window, kind 4 on a speaker at a point.
-	virtual void OpenSpeakerMenu(std::int32_t id, int x, int y) { (void)id, (void)x, (void)y; }
 	virtual std::string ProgramFolder() const { return {}; }
 
 	// ---- Output.
@@ -97,6 +89,7 @@ public:
 private:
 	double lastWorldChat_ = -1e12;
 	bool chatShown_ = false;
+	bool chatArchive_ = false;
 };
 
 // The object in use (a plain one until set; nullptr restores it).

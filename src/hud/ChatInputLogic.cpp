@@ -8,6 +8,7 @@
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_CharMsg.h"
 #include "hud/Lorvi_ChannelForm.h"
+#include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_Button.h"
@@ -58,9 +59,16 @@ bool ChatLorviOn(std::uint8_t barChannel)
 	}
 }
 
+// The chat channel window's applied switch of bar channel 1..5 (alliance is not consulted).
+constexpr int kAppliedSwitch[kBarChannelCount + 1] = { 0, 5, 1, 2, 3, 4, 0, 0 };
+// The system menu's colour of bar channels 1..5.
+constexpr SystemChat kColourOf[6] = { SystemChat::Local, SystemChat::World, SystemChat::Local, SystemChat::Whisper,
+	SystemChat::Team, SystemChat::Guild };
+
 bool ChatSwitchesOn(std::uint8_t barChannel)
 {
-	return ChatLorviOn(barChannel) && ChatWorld().ChannelSwitchOn(ChatRequestSub(barChannel));
+	const int applied = barChannel <= kBarChannelCount ? kAppliedSwitch[barChannel] : 0;
+	return ChatLorviOn(barChannel) && (applied == 0 || ChatChannelApplied(applied));
 }
 
 std::string ChatLower(std::string_view s)
@@ -398,9 +406,10 @@ void ChatInputLogic::PrepareText()
 void ChatInputLogic::Colour(std::uint8_t boxChannel, std::uint8_t barChannel)
 {
 	TTalkMsgForm *box = HudWindows().TalkMsgForm;
-	const std::optional<std::uint8_t> number = ChatWorld().ColourNumber(barChannel);
+	if (box == nullptr || barChannel < 1 || barChannel > 5) return;
 	// A number past the 12 colours (an edited options file) leaves the channel's colour.
-	if (box != nullptr && number) box->SetChannelColor(boxChannel, *number);
+	if (const std::optional<TColor> colour = SystemChatColour(kColourOf[barChannel]))
+		box->Pane->SetChannelColor(boxChannel, *colour);
 }
 
 bool ChatInputLogic::BlockHolds(bool &block, std::uint32_t since, std::string_view notice)

@@ -48,6 +48,10 @@ bool ChatBattleKey(std::uint16_t key, platform::ShiftState shift);
 std::string ChatTakeSendText();
 std::int32_t ChatSendTarget();
 
+// The state dump's lines of the separate chat window while it is shown: its size, the
+// rows of its panes and its bar's channel.
+void DescribeChatWindow(std::string &out);
+
 // The framework's questions.
 bool IsChatBarEditor(const TJarvo_GrBasic &editor);
 bool IsSecondChatInputBar(const TJarvo_GrBasic *window);

@@ -1,5 +1,6 @@
 // The chat bars' and the separate chat window's registrations and shell entry points.
 #include <memory>
+#include <string>
 
 #include "hud/ChatBarWorld.h"
 #include "hud/ChatShell.h"
@@ -171,6 +172,23 @@ std::int32_t ChatSendTarget()
 {
 	const ChatInputLogic *bar = ChatBarInUse();
 	return bar != nullptr ? bar->WhisperTarget : 0;
+}
+
+void DescribeChatWindow(std::string &out)
+{
+	ChatBarWorld &world = ChatWorld();
+	if (!world.ChatWindowShown()) return;
+	out += "chat-window " + std::to_string(world.ChatSurfaceWidth()) + "x" + std::to_string(world.ChatSurfaceHeight())
+	    + "\n";
+	const auto rows = [&out](const TWenkiTalkMsgForm *pane, std::string_view name) {
+		if (pane == nullptr || !pane->Visible) return;
+		for (std::int32_t i = 0; i < pane->Lines->GetCount(); ++i)
+			out += std::string(name) + " \"" + pane->Lines->GetItem(i) + "\"\n";
+	};
+	rows(ChatWindows().WorldPane, "chat-world-line");
+	rows(ChatWindows().ChatPane, "chat-line");
+	if (const TWenki_InputBar *second = SecondInputBar(); second != nullptr && second->Visible)
+		out += "chat-bar channel " + std::to_string(second->Channel) + "\n";
 }
 
 bool IsChatBarEditor(const TJarvo_GrBasic &editor)

@@ -6,6 +6,7 @@
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_InputBar.h"
+#include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/WenkiTalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
@@ -19,6 +20,7 @@ namespace orvel {
 namespace {
 
 constexpr std::uint8_t kLeftButton = 0, kRightButton = 1;
+constexpr std::int32_t kSpeakerMenu = 4; // the player menu on a chat speaker
 
 bool ChatFocusInTextBox(const TJarvo_HInputDevice &router)
 {
@@ -37,7 +39,7 @@ bool ChatNamePress(TWenkiTalkMsgForm *pane, std::uint8_t button, std::int32_t x,
 	ChatBarWorld &world = ChatWorld();
 	if (cityWarStops && world.InCityWar()) return true;
 	if (button == kRightButton) {
-		if (speaker != world.PlayerId()) world.OpenSpeakerMenu(speaker, x, y);
+		if (speaker != world.PlayerId()) OpenPlayerMenu(true, speaker, kSpeakerMenu, x, y);
 	} else if (TWenki_InputBar *bar = ChatWindows().SecondBar) {
 		bar->SetWhisperTarget(speaker);
 		world.HidePlayerMenus();

@@ -2,6 +2,7 @@
 #include "hud/Jarvo_CharMsg.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -9,12 +10,12 @@
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Scroll.h"
+#include "ui/Jarvo_UI_TextBytes.h"
 
 namespace orvel {
 
-const std::array<std::string_view, kEmoteCount> kEmoteCodes { "@|", ":$", ">|", "-\"", "XD", "TT", ":D", ":S",
-	"==", "8D", "%#", "8(", ":)", "^T", ">@", ":(", ":!", "JL", "8o", ":[", ":m", ":o", "|T", "\"_", "*:", "j-", ":P",
-	"|E", "zZ", "@#" };
+// The one table of emoticon codes, the editor's.
+const std::array<std::string_view, kEmoteCount> kEmoteCodes = std::to_array(uitext::EmoticonCodes);
 
 namespace {
 

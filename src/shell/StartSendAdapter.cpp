@@ -2,8 +2,8 @@
 #include "shell/StartSendAdapter.h"
 
 #include "actors/Kestu_HumManage.h"
-#include "hud/ChatBarWorld.h"
 #include "hud/ChatShell.h"
+#include "hud/SystemSwitches.h"
 #include "net/Kestu_Connect_Send_Start.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -14,18 +14,17 @@ namespace {
 
 class ShellStartSendState final : public net::StartSendState {
 public:
-	// The chat input bar in use; the channel switches are the in-game interface's (on until it lands).
+	// The chat input bar in use and the chat channel window's applied switches.
 	std::string TakeChatText() override { return ChatTakeSendText(); }
 	std::int32_t WhisperTarget() override { return ChatSendTarget(); }
 	net::ChatChannels Channels() override
 	{
-		const ChatBarWorld &world = ChatWorld();
 		net::ChatChannels on;
-		on.worldOn = world.ChannelSwitchOn(1) ? 1 : 0;
-		on.localOn = world.ChannelSwitchOn(2) ? 1 : 0;
-		on.whisperOn = world.ChannelSwitchOn(3) ? 1 : 0;
-		on.teamOn = world.ChannelSwitchOn(5) ? 1 : 0;
-		on.guildOn = world.ChannelSwitchOn(6) ? 1 : 0;
+		on.localOn = ChatChannelApplied(1) ? 1 : 0;
+		on.whisperOn = ChatChannelApplied(2) ? 1 : 0;
+		on.teamOn = ChatChannelApplied(3) ? 1 : 0;
+		on.guildOn = ChatChannelApplied(4) ? 1 : 0;
+		on.worldOn = ChatChannelApplied(5) ? 1 : 0;
 		return on;
 	}
 	bool IsPlayerInCityWar() override { return false; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "hud/ChatShell.h"
 #include "platform/TextCodec.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
@@ -91,6 +92,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 			DescribeChildren(*window, window->Left, window->Top, 1, out);
 		}
 	}
+	DescribeChatWindow(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	return out;

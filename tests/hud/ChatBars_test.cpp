@@ -304,5 +304,16 @@ TEST_F(BarsFixture, FullScreenKeepsTheChatInTheMainWindow)
 	EXPECT_NE(main->FormMode, 2);
 }
 
+TEST_F(BarsFixture, TheArchiveButtonSwitchesTheChatArchive)
+{
+	second.ToggleChatArchive();
+	EXPECT_EQ(second.ArchiveButton->Hint, "Chat archive:on");
+	EXPECT_EQ(main->Pane->GetItem(main->Pane->GetCount() - 2), "(System):Chat archive:on");
+	EXPECT_EQ(LastLine(), "(System):File path: user\\chat\\");
+	second.ToggleChatArchive();
+	EXPECT_EQ(second.ArchiveButton->Hint, "Chat archive:off");
+	EXPECT_EQ(LastLine(), "(System):Chat archive:off");
+}
+
 } // namespace
 } // namespace orvel

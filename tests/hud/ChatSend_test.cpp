@@ -10,6 +10,7 @@
 
 #include "FakeChat.h"
 #include "FakeHud.h"
+#include "hud/Cirva_SettingForms.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/Lorvi_ChannelForm.h"
 #include "hud/TalkMsgForm.h"
@@ -28,6 +29,7 @@ struct ChatScene {
 	std::unique_ptr<TWorldMsgForm> world = std::make_unique<TWorldMsgForm>();
 	std::unique_ptr<TTalkMsgForm> main = std::make_unique<TTalkMsgForm>();
 	TLorvi_ChannelForm channels;
+	TCirva_channelForm applied;
 	TWenkiTalkMsgForm pane;
 	TJarvo_InputBar bar;
 	TWenki_InputBar second;
@@ -112,6 +114,8 @@ std::vector<SendCase> SendCases()
 		    "b", { ChatBody(1, "a"), ChatBody(1, "b") }, "(World)Me:b", "", false },
 		// Local.
 		{ "local", on(2), "hello", { ChatBody(2, "hello") }, "(Local)Me:hello", "", false },
+		{ "local switched off in the channel window", [](ChatScene &s) { s.applied.AppliedChannels[1] = 0; }, "hi", {},
+		    "Local chat is off!", "", true },
 		{ "local within 8 s of the system block",
 		    [](ChatScene &s) {
 		        s.Bar().StartSystemBlock();

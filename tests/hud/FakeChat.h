@@ -78,6 +78,8 @@ public:
 	std::string masked; // the filter replaces this word by stars
 	std::vector<std::pair<std::string, int>> notices;
 	bool shown = false;
+	bool active = false;
+	bool cityWar = false;
 	int width = 464, height = 464;
 
 	bool InGame() const override { return inGame; }
@@ -121,7 +123,9 @@ public:
 				out.replace(at, masked.size(), std::string(masked.size(), '*'));
 		return out;
 	}
+	bool InCityWar() const override { return cityWar; }
 	bool ChatWindowShown() const override { return shown; }
+	bool ChatWindowActive() const override { return active; }
 	void ShowChatWindow() override { shown = true; }
 	void HideChatWindow() override { shown = false; }
 	int ChatSurfaceWidth() const override { return width; }

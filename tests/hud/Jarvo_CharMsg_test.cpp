@@ -156,5 +156,20 @@ TEST_F(PaneFixture, ChannelColoursOutsideTheTwelveAreIgnored)
 		EXPECT_NE(c, 0x5678u);
 }
 
+TEST_F(PaneFixture, AMessageEndingInALeadByteWrapsWithoutReadingPastIt)
+{
+	const std::string text = std::string(52, 'a') + "\xA4";
+	EXPECT_EQ(pane.AddText(text, 1, true, 0), 2);
+	EXPECT_EQ(Line(0), std::string(52, 'a'));
+	EXPECT_EQ(Line(1), "    \xA4");
+}
+
+TEST_F(PaneFixture, TheSeparateWindowsPanesWriteNoChatLog)
+{
+	pane.MainBoxPane = false;
+	pane.AddText("(World)Bob:hi", 1, true, 77);
+	EXPECT_TRUE(hud.log.empty());
+}
+
 } // namespace
 } // namespace orvel

@@ -50,6 +50,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options); // maps
 bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options);    // item icons, money, sparkle
 bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options);     // chat, bars, disconnect window
 bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options);         // jma\*.jma, *.jxa
+bool WriteChatPictures(SampleFolder &folder, const SampleGameOptions &options);    // chat bars, separate window, emoji
 bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &options);  // status bar, system menu
 bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &options); // floor, walls, furniture
 // The house map 63501 and its background picture (SampleHouse.cpp), packed by WriteWorld.
@@ -69,6 +70,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "item pictures", WriteItemPictures },
 	{ "interface pictures", WriteHudPictures },
 	{ "sprites", WriteSprites },
+	{ "chat pictures", WriteChatPictures },
 	{ "in-game window pictures", WriteIngamePictures },
 	{ "house pictures", WriteHousePictures },
 };

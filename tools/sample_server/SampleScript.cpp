@@ -6,6 +6,7 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "ScenarioChat.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
 
@@ -43,6 +44,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallCharactersScenario(server, config);
 	InstallPetBondSample(server);
 	InstallIngameAnswers(server);
+	InstallChatEcho(server);
 	InstallRouteAnswers(server);
 }
 
@@ -69,6 +71,9 @@ constexpr std::array Scenarios {
 	Scenario { "update", InstallUpdateScenario },
 	Scenario { "other-player", InstallOtherPlayer },
 	Scenario { "characters", InstallCharactersScenario },
+	Scenario { "chat", InstallChatScenario },
+	Scenario { "separate", InstallChatScenario },
+	Scenario { "block", InstallChatBlockScenario },
 	Scenario { "route", InstallRouteScenario },
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },

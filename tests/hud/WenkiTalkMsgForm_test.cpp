@@ -1,0 +1,258 @@
+// The separate chat window: its panes' rows by channel and speaker, the world split, the
+// announcements and the ticker on the fake clock, the lock and zoom buttons, name clicks
+// and double clicks, the bar's layout on the window's surface, and the window's pace.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FakeChat.h"
+#include "FakeHud.h"
+#include "hud/ChatWindow.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/PlayerMenus.h"
+#include "hud/TalkMsgForm.h"
+#include "hud/WenkiTalkMsgForm.h"
+#include "hud/Wenki_InputBar.h"
+#include "platform/Keys.h"
+#include "ui/Jarvo_UI_Input.h"
+
+namespace orvel {
+namespace {
+
+struct PanesFixture : ::testing::Test {
+	test::FakeHud hud;
+	test::FakeChat chat;
+	std::unique_ptr<TWorldMsgForm> world = std::make_unique<TWorldMsgForm>();
+	std::unique_ptr<TTalkMsgForm> main = std::make_unique<TTalkMsgForm>();
+	TWenkiTalkMsgForm pane;
+	TWenki_WorldMsgForm worldPane;
+	TJarvo_InputBar bar;
+	TWenki_InputBar second;
+	TJarvo_HInputDevice router;
+	TPlayerRBForm menu, menu2; // the main window's and the separate window's player menus
+
+	PanesFixture()
+	{
+		hud.names = { { 77, "Bob" }, { 150, "Gm" } };
+		chat.onMap = { { "Bob", 77 } };
+		pane.Visible = true;
+		pane.Relayout();
+	}
+	static std::string Last(const TWenkiTalkMsgForm &p)
+	{
+		return p.Lines->GetCount() == 0 ? std::string {} : p.Lines->GetItem(p.Lines->GetCount() - 1);
+	}
+	static std::uint8_t LastChannel(const TWenkiTalkMsgForm &p)
+	{
+		return p.Lines->LineChannel(p.Lines->GetCount() - 1);
+	}
+	// The bottom row's y and the x of its name part on the window's surface.
+	std::int32_t RowY() const { return pane.Lines->GetScreenBounds().Bottom - 10; }
+	std::int32_t NameX() const { return pane.Lines->GetScreenBounds().Left + 10; }
+};
+
+TEST_F(PanesFixture, RowsByChannelAndSpeaker)
+{
+	struct Case {
+		std::int32_t speaker;
+		std::uint8_t channel;
+		std::int8_t colour;
+		std::string want;
+		std::uint8_t shownIn;
+	};
+	const Case cases[] = {
+		{ 0, 0, -1, "(System):Hi", 0 },
+		{ 77, 0, -1, "Hi", 0 },
+		{ 77, 1, -1, "(World)Bob:Hi", 1 },
+		{ 77, 2, -1, "(Local)Bob:Hi", 2 },
+		{ 77, 3, -1, "(Whisp)Bob:Hi", 3 },
+		{ 77, 5, -1, "(Team)Bob:Hi", 5 },
+		{ 77, 6, -1, "(Guild)Bob:Hi", 6 },
+		{ 77, 7, -1, "Hi", 7 },
+		{ 77, 8, -1, "Bob", 8 },
+		{ 77, 10, 3, "Hi", 3 }, // a colour channel of its own
+		{ 150, 2, -1, "(Local)Cupid150 Mutter:Hi", 4 },
+		{ 150, 3, -1, "(GM)Cupid150Whisper:Hi", 4 },
+	};
+	for (const Case &c : cases) {
+		pane.AddMessage(c.speaker, "Hi", c.channel, c.colour, false);
+		EXPECT_EQ(Last(pane), c.want) << int(c.channel) << " from " << c.speaker;
+		EXPECT_EQ(LastChannel(pane), c.shownIn) << c.want;
+	}
+	// A received whisper's name goes to the separate bar's recent names.
+	EXPECT_EQ(second.RecentNames, std::vector<std::string> { "Bob" });
+	// No colour past the twelve: such lines are dropped.
+	const std::int32_t rows = pane.Lines->GetCount();
+	pane.AddMessage(77, "Hi", 12, -1, false);
+	pane.AddMessage(77, "Hi", 2, 12, false);
+	EXPECT_EQ(pane.Lines->GetCount(), rows);
+}
+
+TEST_F(PanesFixture, TheMainBoxesLinesReachTheirPanes)
+{
+	main->AddMessage(77, "to all", 2);
+	EXPECT_EQ(Last(pane), "(Local)Bob:to all");
+	world->AddMessage(77, "far", 1);
+	EXPECT_EQ(Last(worldPane), "(World)Bob:far");
+}
+
+TEST_F(PanesFixture, WorldSplitShowsWorldSystemAndAnnouncementsInTheWorldPaneOnly)
+{
+	main->ToggleWorldSplit();
+	for (const std::uint8_t channel : { 0, 1, 11 })
+		main->AddMessage(77, "w", channel, -1, false);
+	main->AddMessage(77, "near", 2, -1, false);
+	EXPECT_EQ(pane.Lines->GetCount(), 1);
+	EXPECT_EQ(worldPane.Lines->GetCount(), 3);
+	// The own world line spoken to all goes to the world pane, marked so.
+	hud.chatItem = 3;
+	main->AddMessage(hud.playerId, "all", 1);
+	EXPECT_EQ(pane.Lines->GetCount(), 1);
+	EXPECT_EQ(Last(worldPane), "(All)Me:all");
+}
+
+TEST_F(PanesFixture, AnnouncementsInPartsAndTheTicker)
+{
+	pane.AddMessage(0, "X", 11, -1, true);
+	pane.AddMessage(0, "Y#endZ", 11, -1, true);
+	EXPECT_EQ(pane.Lines->GetItem(0), "(Announce):X");
+	EXPECT_EQ(pane.Lines->GetItem(1), "Y");
+	ASSERT_EQ(pane.TickerQueue.size(), 1u);
+	EXPECT_EQ(pane.TickerQueue.front(), "(Announce):XY");
+	pane.AddMessage(0, "later#end", 11, -1, true);
+	EXPECT_EQ(Last(pane), "later"); // only the first part since start carries the tag
+}
+
+TEST_F(PanesFixture, TickerPaceOnTheFakeClock)
+{
+	pane.AddMessage(0, "ab", 0, -1, true);
+	ASSERT_EQ(pane.TickerQueue.front(), "(System):ab");
+	pane.TickerQueue = { "a\xA4\xA5"
+		                 "b" };
+	pane.TickerStep(1000);
+	EXPECT_EQ(pane.TickerText.size(), 59u); // 60 blanks, the first already gone
+	pane.TickerStep(1050);
+	EXPECT_EQ(pane.TickerText.size(), 59u); // within 100 ms
+	std::uint32_t t = 1000;
+	while (pane.TickerText.find('a') == std::string::npos)
+		pane.TickerStep(t += 101);
+	// Once the line is short enough each step drops a blank and takes one character: "a",
+	// then the pair whole.
+	EXPECT_EQ(pane.TickerText.back(), 'a');
+	pane.TickerStep(t += 101);
+	EXPECT_EQ(pane.TickerText.substr(pane.TickerText.size() - 2), "\xA4\xA5");
+	// The text runs once; at its second start with nothing waiting it leaves the queue.
+	for (int i = 0; i < 200 && !pane.TickerText.empty(); ++i)
+		pane.TickerStep(t += 201);
+	pane.TickerStep(t += 201);
+	EXPECT_TRUE(pane.TickerQueue.empty());
+}
+
+TEST_F(PanesFixture, LockKeepsTheViewUntilTheOwnPlayerSpeaks)
+{
+	pane.ToggleLock();
+	EXPECT_EQ(pane.BtnLock->PicName, "Btn_MsgLock_2");
+	EXPECT_EQ(pane.BtnLock->Hint, "Chatbox: Locked");
+	for (int i = 0; i < 40; ++i)
+		pane.AddMessage(77, "line " + std::to_string(i), 2, -1, false);
+	pane.Lines->ScrollTo(3);
+	pane.AddMessage(77, "other", 2, -1, false);
+	EXPECT_EQ(pane.Lines->TopIndex, 3);
+	pane.AddMessage(hud.playerId, "mine", 2, -1, false);
+	EXPECT_FALSE(pane.Locked);
+	EXPECT_EQ(pane.BtnLock->PicName, "Btn_MsgLock_1");
+	EXPECT_EQ(pane.BtnLock->Hint, "Chatbox: Unlocked");
+	EXPECT_EQ(pane.Lines->TopIndex + pane.Lines->VisibleRows, pane.Lines->GetCount());
+}
+
+TEST_F(PanesFixture, ZoomSplitsTheWorldOffWithOnePictureRule)
+{
+	pane.ZoomClick();
+	EXPECT_TRUE(main->WorldMsg);
+	EXPECT_TRUE(worldPane.Visible);
+	EXPECT_EQ(pane.BtnZoom->PicName, "btn_ZoomOut");
+	EXPECT_EQ(main->BtnWorld->PicName, "btn_ZoomOut");
+	EXPECT_EQ(pane.Top, (464 - 83) / 2); // the chat pane takes the lower half
+	pane.ZoomClick();
+	EXPECT_EQ(pane.BtnZoom->PicName, "btn_ZoomIn");
+	EXPECT_EQ(pane.Top, 0);
+}
+
+TEST_F(PanesFixture, DoubleClickingANameWhispers)
+{
+	pane.AddMessage(hud.playerId, "me", 2, -1, false);
+	pane.SpeakerDblClick(0);
+	EXPECT_EQ(pane.SelectedSpeaker, 0);
+	EXPECT_EQ(second.WhisperTarget, 0);
+	pane.AddMessage(77, "bob", 2, -1, false);
+	pane.SpeakerDblClick(1);
+	EXPECT_EQ(second.WhisperTarget, 77);
+	EXPECT_EQ(Last(pane), "Whisper <<Bob>>");
+}
+
+TEST_F(PanesFixture, PressingNamesInTheWindow)
+{
+	pane.AddMessage(77, "hey", 2, -1, false);
+	ChatWindowMouseDown(router, 1, 0, NameX(), RowY());
+	EXPECT_EQ(menu2.TargetId, 77);
+	EXPECT_EQ(menu2.MenuKind, 4);
+	EXPECT_EQ(router.FFocusedObject, nullptr); // the press goes no further
+	const std::int32_t rows = pane.Lines->GetCount();
+	ChatWindowMouseDown(router, 0, 0, NameX(), RowY());
+	EXPECT_EQ(second.WhisperTarget, 77);
+	EXPECT_EQ(pane.Lines->GetCount(), rows); // a pressed name whispers without the line
+	// One's own name does nothing; in a city war the chat pane's names do nothing.
+	menu2.TargetId = 0;
+	pane.AddMessage(hud.playerId, "me", 2, -1, false);
+	ChatWindowMouseDown(router, 1, 0, NameX(), RowY());
+	EXPECT_EQ(menu2.TargetId, 0);
+	chat.cityWar = true;
+	pane.AddMessage(77, "again", 2, -1, false);
+	ChatWindowMouseDown(router, 1, 0, NameX(), RowY());
+	EXPECT_EQ(menu2.TargetId, 0);
+}
+
+TEST_F(PanesFixture, DeleteOutsideAnEditorClearsTheMainBoxAndThePane)
+{
+	main->AddMessage(77, "x", 2);
+	std::uint16_t key = platform::VK_DELETE;
+	router.SetFocus(second.Editor);
+	ChatWindowKeyDown(router, key, 0);
+	EXPECT_EQ(pane.Lines->GetCount(), 1);
+	router.SetFocus(nullptr);
+	ChatWindowKeyDown(router, key, 0);
+	EXPECT_EQ(pane.Lines->GetCount(), 0);
+	EXPECT_EQ(main->Pane->GetCount(), 0);
+}
+
+TEST_F(PanesFixture, TheSeparateBarFollowsTheWindowsSurface)
+{
+	chat.width = 500;
+	chat.height = 400;
+	pane.Relayout();
+	second.Relayout();
+	EXPECT_EQ(second.Top, 400 - 83);
+	EXPECT_EQ(second.EmojiIcons[1]->Left, 257);
+	EXPECT_EQ(second.EmojiIcons[1]->Top, -87);
+	EXPECT_EQ(second.EmojiIcons[30]->Left, 464);
+	EXPECT_EQ(second.EmojiIcons[30]->Top, -47);
+	EXPECT_EQ(second.EmojiPanel->Left, 244);
+	EXPECT_EQ(second.Editor->Width, 500 - 37);
+}
+
+TEST(ChatWindowPace, EveryFrameWithTheFocusElseFourTimesASecond)
+{
+	struct Case {
+		bool active;
+		std::uint32_t since;
+		bool due;
+	};
+	const Case cases[]
+	    = { { true, 0, true }, { true, 30, true }, { false, 30, false }, { false, 250, false }, { false, 251, true } };
+	for (const Case &c : cases)
+		EXPECT_EQ(ChatWindowDrawDue(c.active, 10000 + c.since, 10000), c.due) << c.active << " " << c.since;
+}
+
+} // namespace
+} // namespace orvel

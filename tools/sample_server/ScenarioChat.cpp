@@ -1,0 +1,73 @@
+// The chat scenarios of the sample server: the second player "Echo" enters with the own
+// character and says back every chat line the client sends, on the same channel.
+#include "ScenarioChat.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleWorld.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kChatKind = 2;
+constexpr std::uint8_t kWhisperSub = 3;
+constexpr std::uint8_t kSystemBlockSub = 8;
+constexpr std::uint8_t kOtherRecordKind = 4;
+constexpr std::int32_t kEchoPlayerId = 3;
+constexpr std::uint8_t kLastChatSub = 7;
+
+std::string ChatLineBody(std::uint8_t sub, std::int32_t sender, std::string_view text)
+{
+	std::string body { static_cast<char>(kChatKind), static_cast<char>(sub) };
+	detail::PutU32(body, static_cast<std::uint32_t>(sender));
+	return body + std::string(text);
+}
+
+std::vector<std::string> ChatEntry(bool block)
+{
+	SamplePlayerRecord echo;
+	echo.id = kEchoPlayerId;
+	echo.name = "Echo";
+	echo.x = 360;
+	echo.y = 300;
+	std::vector<std::string> bodies { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, echo) };
+	if (block) bodies.push_back(std::string { static_cast<char>(kChatKind), static_cast<char>(kSystemBlockSub) });
+	return bodies;
+}
+
+} // namespace
+
+void InstallChatEcho(scripted::ScriptedServer &server)
+{
+	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 2) return {};
+		const auto sub = static_cast<std::uint8_t>(body[1]);
+		if (sub < 1 || sub > kLastChatSub) return {};
+		// A whisper's target id stands before its text.
+		const std::size_t textAt = sub == kWhisperSub ? 6 : 2;
+		if (body.size() < textAt) return {};
+		return { ChatLineBody(sub, kEchoPlayerId, body.substr(textAt)) };
+	});
+}
+
+void InstallChatScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	InstallChatEcho(server);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), ChatEntry(false));
+}
+
+void InstallChatBlockScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	InstallChatEcho(server);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), ChatEntry(true));
+}
+
+} // namespace orvel::sample

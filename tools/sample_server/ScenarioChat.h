@@ -1,0 +1,15 @@
+// The chat scenarios of the sample server.
+#pragma once
+
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+// Each chat request comes back as a line of the same channel from a second player.
+void InstallChatEcho(scripted::ScriptedServer &server);
+// "chat" and "separate": the sign-in, the second player beside the own character, the echo.
+void InstallChatScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "block": as "chat", and the system block of local chat (2/8) right after the entry.
+void InstallChatBlockScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+} // namespace orvel::sample
