@@ -89,21 +89,6 @@ public:
 		Windows().Hide("PlayerRBForm2");
 	}
 	void ShowMailBox() override { Windows().Show("MailSaveBoxForm"); }
-	void OpenSpeakerMenu(std::int32_t id, int x, int y) override { OpenPlayerMenu(true, id, 4, x, y); }
-
-	// The channel window's applied switches by chat request sub-code (game-master chat has none).
-	bool ChannelSwitchOn(std::uint8_t sub) const override { return ChatSubCodeApplied(sub); }
-	// The system window's colour of bar channels 1 world to 6 alliance; none for a number
-	// of 12 or more, which keeps the channel's own colour.
-	std::optional<std::uint8_t> ColourNumber(std::uint8_t barChannel) const override
-	{
-		constexpr SystemChat kChats[] = { SystemChat::World, SystemChat::Local, SystemChat::Whisper, SystemChat::Team,
-			SystemChat::Guild, SystemChat::Alliance };
-		if (barChannel < 1 || barChannel > 6) return std::nullopt;
-		const SystemChat chat = kChats[barChannel - 1];
-		if (!SystemChatColour(chat)) return std::nullopt;
-		return SystemChatColourNumber(chat);
-	}
 
 	void SendChat(std::uint8_t sub) override
 	{
