@@ -239,6 +239,25 @@ void ClearEquipWindowGrid()
 	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ItemGrid.Clear();
 }
 
+void DescribeStatusWindow(std::string &out)
+{
+	const TJarvo_EquipForm2 *form = Jarvo_EquipForm2;
+	if (form == nullptr || !form->Visible) return;
+	for (int i = 1; i <= 50; ++i) {
+		const THobra_EquipImage &cell = *form->Cells[static_cast<std::size_t>(i)];
+		if (cell.ItemId == 0) continue;
+		out += "status-cell " + std::to_string(i) + " " + std::to_string(cell.ItemId) + " " + std::to_string(cell.Count)
+		    + " " + std::to_string(cell.Width) + "x" + std::to_string(cell.Height) + "\n";
+	}
+	for (int p = 1; p <= 6; ++p)
+		if (const THobra_EquipImage &icon = *form->LookIcons[static_cast<std::size_t>(p)]; icon.ItemId != 0)
+			out += "status-worn " + std::to_string(p) + " " + std::to_string(icon.ItemId) + "\n";
+	out += "status-points " + std::to_string(gShellItemWindowHost.Player().FreePoints);
+	for (int i = 1; i <= 5; ++i)
+		out += " " + std::to_string(form->PendingPoints[static_cast<std::size_t>(i)]);
+	out += "\n";
+}
+
 void ResetEquipWindow()
 {
 	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Reset();

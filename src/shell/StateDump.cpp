@@ -9,6 +9,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
@@ -89,6 +90,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 			DescribeChildren(*window, window->Left, window->Top, 1, out);
 		}
 	}
+	DescribeStatusWindow(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	return out;

@@ -7,6 +7,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioHud.h"
+#include "ScenarioStatus.h"
 
 namespace orvel::sample {
 
@@ -65,6 +66,7 @@ constexpr std::array Scenarios {
 	Scenario { "update", InstallUpdateScenario },
 	Scenario { "other-player", InstallOtherPlayer },
 	Scenario { "characters", InstallCharactersScenario },
+	Scenario { "status", InstallStatusScenario },
 };
 
 } // namespace
