@@ -1,7 +1,12 @@
 // The item windows in the running client.
 #include "shell/ShellItemWindows.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
@@ -107,6 +112,33 @@ public:
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
+	// The server still decides; the client only lifts its own map refusal for these ids.
+	bool MedalMapException(std::int32_t playerId) const override
+	{
+		return std::find(medalIds_.begin(), medalIds_.end(), playerId) != medalIds_.end();
+	}
+
+private:
+	std::vector<std::int32_t> medalIds_ = MedalMapIds();
+
+	// ORVEL_MEDAL_MAP_IDS: comma-separated player ids; unset keeps 54 and 55.
+	static std::vector<std::int32_t> MedalMapIds()
+	{
+		const char *value = std::getenv("ORVEL_MEDAL_MAP_IDS");
+		if (value == nullptr) return { 54, 55 };
+		std::vector<std::int32_t> ids;
+		std::string_view rest(value);
+		while (!rest.empty()) {
+			const std::size_t comma = rest.find(',');
+			const std::string_view part = rest.substr(0, comma);
+			std::int32_t id = 0;
+			const auto parsed = std::from_chars(part.data(), part.data() + part.size(), id);
+			if (parsed.ec == std::errc {} && parsed.ptr == part.data() + part.size()) ids.push_back(id);
+			if (comma == std::string_view::npos) break;
+			rest.remove_prefix(comma + 1);
+		}
+		return ids;
+	}
 };
 
 ShellItemWindowHost gShellItemWindowHost;
