@@ -7,6 +7,7 @@
 #include "actors/ActionEventFlags.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/OptionsFile.h"
 #include "login/LoginRoad.h"
@@ -19,6 +20,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/ShellItemWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -100,7 +102,11 @@ bool TFCtrl::EnterWorld()
 		LocalPlayer().ResetState();
 		if (SpecActionSet != nullptr) SpecActionSet->ClearForWorldEntry();
 		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView"))) officers->Clear();
-		if (HumManage != nullptr) HumManage->CharacterTable.fill(0);
+		if (HumManage != nullptr) {
+			HumManage->CharacterTable.fill(0);
+			// No message sets it, so the characters are shown once the world is entered.
+			HumManage->ShowCharacters = 1;
+		}
 		EntrySend(37, 1);
 		FillPlayerValuePairs();
 		EntryRun(WorldStep::ClearQuestProgress);
@@ -110,7 +116,7 @@ bool TFCtrl::EnterWorld()
 		Windows().SetVisibleFlag("WaymarkForm", false);
 		EntryRun(WorldStep::ResetMainStatus);
 		Windows().Show("Jarvo_MainStatus");
-		EntryRun(WorldStep::ResetInputBar);
+		ChatResetForWorld();
 		Windows().Show("Jarvo_InputBar");
 		EntryRun(WorldStep::ResetTimeEffectBar);
 		Windows().Show("TimeEffectStatusForm");
@@ -119,7 +125,6 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Jarvo_HotKeyForm");
 		HudClearChatBoxes();
 		Windows().Show("TalkMsgForm");
-		EntryRun(WorldStep::ClearChatPanes);
 		EntryRun(WorldStep::HideMapFrameMaps);
 		Windows().Hide("Jarvo_MapFrame1");
 		if (form != nullptr && form->SmallMapWanted()) EntryRun(WorldStep::ShowSmallMapFrame);
@@ -141,7 +146,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::BuildFurnitureManager);
 		EntryRun(WorldStep::BuildFurnitureDrawer);
 		EntryRun(WorldStep::BuildArchitectureManager);
-		EntryRun(WorldStep::ResetUtensilRequests);
+		ResetUtensilsForEntry();
 		EntryRun(WorldStep::ResetVillageManagers);
 
 		// Feature windows and state left from an earlier character.

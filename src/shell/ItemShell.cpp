@@ -38,6 +38,7 @@
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
+#include "world/Lorvi_SceneEffect.h"
 
 namespace orvel {
 
@@ -149,7 +150,11 @@ public:
 	std::int32_t PlayerScreenY() const override { return MapY() - ViewTop(); }
 	std::int32_t PlayerFigureHeight() const override { return 0; }
 	bool EventNpcPoint(std::int32_t &, std::int32_t &, std::int32_t &) const override { return false; }
-	void AddBribe(int, int, std::int32_t, std::int32_t) override { }
+	void AddBribe(std::uint32_t itemId, int index, std::int32_t x, std::int32_t y) override
+	{
+		if (TLorvi_EffectManage *effects = EffectManage())
+			effects->QueueItemBag(index, static_cast<std::int32_t>(itemId), x, y);
+	}
 
 	// EquipHost: the worn sets are kept here until the characters keep their own; a worn
 	// list puts each item at its kind's place.
@@ -272,6 +277,7 @@ TZello_ItemGrid &ItemShell::TempGrid() { return parts_->tempGrid; }
 TJarvo_DragItem &ItemShell::Drag(int n) { return parts_->drags[n == 1 ? 1 : 0]; }
 TEquip *ItemShell::WornItem(int holder, int position) { return parts_->host.Worn(holder, position); }
 TEquip *ItemShell::RobotItem(int holder, int slot) { return parts_->host.Robot(holder, slot); }
+ItemHost &ItemShell::Host() { return parts_->host; }
 ItemModel ItemShell::Model() { return { parts_->things, parts_->ground, parts_->bank, parts_->equip }; }
 
 void ItemShell::Bind(const TFItem *items)

@@ -34,6 +34,7 @@
 #include "shell/ShellHudWorld.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellLoginHost.h"
+#include "shell/ShellRoute.h"
 #include "shell/ShellSendStates.h"
 #include "shell/StartSendAdapter.h"
 #include "shell/StatusConnection.h"
@@ -344,6 +345,7 @@ void TForm1::WireConnection()
 	login::InstallLoginSendStates(connect_.get());
 	InstallSharedSendStates(*connect_);
 	InstallItemWindowSendStates(*connect_);
+	InstallTravelSendState(*connect_);
 	InstallShellLoginHost(this);
 	connection_->SetDispatcher(
 	    [this](std::uint8_t kind, std::string_view rest) { connect_->ReceiveMessage(kind, rest); });

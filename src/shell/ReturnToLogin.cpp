@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "actors/ActionEventFlags.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
@@ -50,8 +52,10 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	// The disconnect event runs at once, with InGame still as it was.
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
+	ChatMakeBarNotClosable();
 	ReturnRun(WorldStep::SaveGuildEmblems);
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	ChatResetSeparatePane();
 	HudClearChatBoxes();
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
@@ -83,7 +87,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	FreeOtherPlayers();
 	ReturnRun(WorldStep::ClearQuestProgress);
 	HudClearChatLines(false);
-	ReturnRun(WorldStep::HideChatWindow);
+	ChatHideWindow();
 	ReturnRun(WorldStep::ResetEventScene);
 	FreeGroundItems();
 	ReturnRun(WorldStep::EndMinigame);
@@ -115,6 +119,7 @@ void ResetGameSession()
 	if (FCtrl == nullptr) return;
 	TFCtrl &ctrl = *FCtrl;
 	TForm1 *form = Form1;
+	if (HumManage != nullptr) HumManage->ShowCharacters = 0;
 	try {
 		ReturnCommonSteps(form, ctrl);
 		if (ctrl.InGame == 1) ReturnWorldSteps(form, ctrl);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "actors/Ruvo_RobotStyle.h"
+#include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "login/LoginRoad.h"
 #include "shell/Kestu_Game.h"
@@ -92,6 +94,8 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	RegisterShellWindowClasses();
 	RegisterHudWindowClasses();
 	InstallItemWindows();
+	RegisterChatWindowClasses();
+	RegisterFigureWindowClasses();
 	login::RegisterLoginWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");
