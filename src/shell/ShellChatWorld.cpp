@@ -13,6 +13,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Input.h"

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "items/Hobra_Equip.h"
@@ -24,6 +25,7 @@
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
