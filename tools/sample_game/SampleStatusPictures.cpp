@@ -1,6 +1,6 @@
 // The status window's pictures of the sample game: its three page frames, buttons and
-// bars, the digit fonts (bands 0..9 the digits, 10 a percent sign, 11 a slash), and the
-// footprint frames of the item grids, all in the default skin folder.
+// power bars (the status bar's pictures serve for the others), the digit fonts with their glyphs (bands 0..9 the
+// digits, 10 a percent sign, 11 a slash), and the footprint frames of the item grids, all in the default skin folder.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -30,8 +30,6 @@ constexpr StatusPicture StatusPictures[] = {
 	{ "Form_RoleStatus_4_1", 200, 420, 1, StatusPanel },
 	{ "Btn_Minimize_1", 17, 51, 3, StatusButton },
 	{ "Btn_Window_1", 17, 51, 3, StatusButton },
-	{ "Btn_Close_s_1", 17, 51, 3, StatusButton },
-	{ "Btn_Close_1", 88, 75, 3, StatusButton },
 	{ "Btn_ArrowL_SH", 43, 63, 3, StatusButton },
 	{ "Btn_ArrowR_SH", 43, 63, 3, StatusButton },
 	{ "Btn_ArrowUp_5_1", 13, 39, 3, StatusArrow },
@@ -48,10 +46,6 @@ constexpr StatusPicture StatusPictures[] = {
 	{ "Oriicon", 44, 54, 3, StatusButton },
 	{ "Belicon", 44, 54, 3, StatusButton },
 	{ "Icon_EmptySpec", 34, 34, 1, StatusGrey },
-	{ "Main_Empty", 80, 9, 1, StatusGrey },
-	{ "Main_Hp", 78, 7, 1, StatusRed },
-	{ "Main_Sp", 78, 7, 1, StatusBlueBar },
-	{ "Main_Exp", 78, 7, 1, StatusGreenish },
 	{ "Main_Pow", 78, 7, 1, StatusArrow },
 	{ "Main_Pow2", 78, 7, 1, StatusButton },
 	{ "Form_ThrowThing", 208, 94, 1, StatusPanel },

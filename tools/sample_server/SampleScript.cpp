@@ -7,6 +7,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioHud.h"
+#include "ScenarioIngame.h"
 #include "ScenarioStatus.h"
 
 namespace orvel::sample {
@@ -70,6 +71,8 @@ constexpr std::array Scenarios {
 	Scenario { "characters", InstallCharactersScenario },
 	Scenario { "status", InstallStatusScenario },
 	Scenario { "route", InstallRouteScenario },
+	Scenario { "ingame", InstallIngameScenario },
+	Scenario { "interserver", InstallInterserverScenario },
 };
 
 } // namespace
