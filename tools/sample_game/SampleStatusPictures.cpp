@@ -1,6 +1,7 @@
 // The status window's pictures of the sample game: its three page frames, buttons and
-// power bars (the status bar's pictures serve for the others), the digit fonts with their glyphs (bands 0..9 the
-// digits, 10 a percent sign, 11 a slash), and the footprint frames of the item grids, all in the default skin folder.
+// power bars (the status bar's pictures serve for the others), the digit fonts with their
+// glyphs (bands 0..9 the digits, 10 a percent sign, 11 a slash), and the footprint frames
+// of the item grids, all in the default skin folder.
 #include <algorithm>
 #include <array>
 #include <string>
