@@ -13,6 +13,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/MainLoop.h"
+#include "platform/Platform.h"
 #include "platform/System.h"
 #include "rules/MotionRules.h"
 #include "shell/CharacterStart.h"
@@ -23,6 +24,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
