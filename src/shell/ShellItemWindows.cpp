@@ -1,8 +1,14 @@
 // The item windows in the running client.
 #include "shell/ShellItemWindows.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -109,6 +115,33 @@ public:
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
+	// The server still decides; the client only lifts its own map refusal for these ids.
+	bool MedalMapException(std::int32_t playerId) const override
+	{
+		return std::find(medalIds_.begin(), medalIds_.end(), playerId) != medalIds_.end();
+	}
+
+private:
+	std::vector<std::int32_t> medalIds_ = MedalMapIds();
+
+	// ORVEL_MEDAL_MAP_IDS: comma-separated player ids; unset keeps 54 and 55.
+	static std::vector<std::int32_t> MedalMapIds()
+	{
+		const char *value = std::getenv("ORVEL_MEDAL_MAP_IDS");
+		if (value == nullptr) return { 54, 55 };
+		std::vector<std::int32_t> ids;
+		std::string_view rest(value);
+		while (!rest.empty()) {
+			const std::size_t comma = rest.find(',');
+			const std::string_view part = rest.substr(0, comma);
+			std::int32_t id = 0;
+			const auto parsed = std::from_chars(part.data(), part.data() + part.size(), id);
+			if (parsed.ec == std::errc {} && parsed.ptr == part.data() + part.size()) ids.push_back(id);
+			if (comma == std::string_view::npos) break;
+			rest.remove_prefix(comma + 1);
+		}
+		return ids;
+	}
 };
 
 ShellItemWindowHost gShellItemWindowHost;
@@ -244,6 +277,25 @@ void ToggleEquipWindow()
 void ClearEquipWindowGrid()
 {
 	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ItemGrid.Clear();
+}
+
+void DescribeStatusWindow(std::string &out)
+{
+	const TJarvo_EquipForm2 *form = Jarvo_EquipForm2;
+	if (form == nullptr || !form->Visible) return;
+	for (int i = 1; i <= 50; ++i) {
+		const THobra_EquipImage &cell = *form->Cells[static_cast<std::size_t>(i)];
+		if (cell.ItemId == 0) continue;
+		out += "status-cell " + std::to_string(i) + " " + std::to_string(cell.ItemId) + " " + std::to_string(cell.Count)
+		    + " " + std::to_string(cell.Width) + "x" + std::to_string(cell.Height) + "\n";
+	}
+	for (int p = 1; p <= 6; ++p)
+		if (const THobra_EquipImage &icon = *form->LookIcons[static_cast<std::size_t>(p)]; icon.ItemId != 0)
+			out += "status-worn " + std::to_string(p) + " " + std::to_string(icon.ItemId) + "\n";
+	out += "status-points " + std::to_string(gShellItemWindowHost.Player().FreePoints);
+	for (int i = 1; i <= 5; ++i)
+		out += " " + std::to_string(form->PendingPoints[static_cast<std::size_t>(i)]);
+	out += "\n";
 }
 
 void ResetEquipWindow()

@@ -3,6 +3,8 @@
 // and route, and the send families whose fields the status window owns.
 #pragma once
 
+#include <string>
+
 namespace orvel {
 
 namespace net {
@@ -22,6 +24,9 @@ void EquipWindowFrame();
 void ToggleEquipWindow();
 // The entry's and the return's clearing of the status window's cells and pages.
 void ResetEquipWindow();
+// The state dump's lines of the status window while it is shown: its cells with items,
+// the worn places and the free and pending points.
+void DescribeStatusWindow(std::string &out);
 void ClearEquipWindowGrid();
 
 } // namespace orvel

@@ -56,6 +56,7 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &options);
 // The house map 63501 and its background picture (SampleHouse.cpp), packed by WriteWorld.
 std::string SampleHouseMapBytes();
 std::string SampleHouseBackground();
+bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options);  // status window, frames
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -73,6 +74,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "chat pictures", WriteChatPictures },
 	{ "in-game window pictures", WriteIngamePictures },
 	{ "house pictures", WriteHousePictures },
+	{ "status window pictures", WriteStatusPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

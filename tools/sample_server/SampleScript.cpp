@@ -9,6 +9,7 @@
 #include "ScenarioChat.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
+#include "ScenarioStatus.h"
 
 namespace orvel::sample {
 
@@ -74,6 +75,7 @@ constexpr std::array Scenarios {
 	Scenario { "chat", InstallChatScenario },
 	Scenario { "separate", InstallChatScenario },
 	Scenario { "block", InstallChatBlockScenario },
+	Scenario { "status", InstallStatusScenario },
 	Scenario { "route", InstallRouteScenario },
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },

@@ -112,7 +112,10 @@ bool THobra_EquipImage::AnyMarkerButVehicle() const
 
 void THobra_EquipImage::AssignEquip(const TEquip &Equip, const TFItem *items)
 {
+	// A worn record without a picture of its own shows the item's icon.
 	PicIndex = Equip.PicIndex;
+	if (PicIndex < 0 && items != nullptr && Equip.ItemId != 0 && items->IndexOfId(Equip.ItemId) != 0)
+		PicIndex = UiPicIndex(std::to_string(items->IconNumber(items->IndexOfId(Equip.ItemId), 0)));
 	Hint = items != nullptr && Equip.ItemId != 0 ? items->GetItemName(Equip.ItemId) : std::string {};
 	ItemId = Equip.ItemId;
 	Damage = Equip.Damage;
@@ -192,12 +195,8 @@ void THobra_EquipImage::Draw()
 			UiDrawPicPart(light, at.X + 16 - UiPicWidth(light) / 2, at.Y + 32 - h, 0, step * h, UiPicWidth(light), h);
 		}
 	}
-	if (PicIndex >= 0) UiDrawPicPart(PicIndex, at.X, at.Y, SrcX, SrcY, std::min(SrcW, Width), std::min(SrcH, Height));
-	const std::int32_t keep = PicIndex;
-	// The base draws the count and markers; the picture above is drawn through the window.
-	PicIndex = -1;
+	// The base draws the picture through the window, then the count.
 	TJarvo_ItemImage::Draw();
-	PicIndex = keep;
 	if (Dimmed != 0) UiFillRectAlpha(MainSurface(), at.X, at.Y, Width, Height, 0x0A0A0A, 150);
 	if (PetClassMark == 1) {
 		const std::int32_t mark = UiPicIndex("Icon_PetClass");

@@ -2,6 +2,8 @@
 // status window's cells and the footprint frames.
 #include "items/windows/Zello_ItemGridForm.h"
 
+#include <algorithm>
+
 #include "data/TFItem.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_ThingLists.h"
@@ -139,8 +141,9 @@ void TZello_ItemGridForm::Draw()
 		    && master->Cells[static_cast<std::size_t>(i)]->ServiceMark == 5
 		    && static_cast<const TZello_ItemGridForm *>(master) != this)
 			cell.ServiceMark = 0;
-		const int w = rec.BagCellsAcross, h = rec.BagCellsDown;
-		if (w < 1 || w > 5 || h < 1 || h > 5 || (w == 1 && h == 1)) continue;
+		// A footprint byte of 0 counts as 1.
+		const int w = std::max<int>(1, rec.BagCellsAcross), h = std::max<int>(1, rec.BagCellsDown);
+		if (w > 5 || h > 5 || (w == 1 && h == 1)) continue;
 		const std::int32_t frame = GridFramePics().At(1, w, h);
 		if (frame >= 0) UiDrawPic(frame, at.X + cell.Left, at.Y + cell.Top);
 	}

@@ -40,6 +40,7 @@ enum WindowItem : std::uint16_t {
 	Medal34165 = 34165,
 	Battle34166 = 34166,
 	Magnet34021 = 34021,
+	MemoryDrive34440 = 34440,
 };
 
 inline rItemRec WindowRecord(std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
@@ -75,6 +76,7 @@ public:
 			WindowRecord(Medal34165, "Victory Medal", 9),
 			WindowRecord(Battle34166, "Battle Card", 9),
 			WindowRecord(Magnet34021, "Magnet", 9),
+			WindowRecord(MemoryDrive34440, "Memory Drive", 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;

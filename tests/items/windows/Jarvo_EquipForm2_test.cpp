@@ -166,6 +166,25 @@ TEST(QuantityPromptTest, TheArrowsStartFromAnEmptyBox)
 	EXPECT_EQ(w.prompt->CountEdit->Text, "2");
 }
 
+TEST(SmallWindowsTest, ARightClickOnARefillItemOpensTheStripUnlessTheSlotIsBusy)
+{
+	WindowWorld w;
+	TTuskel_BtnForm strip;
+	Tuskel_BtnForm = &strip;
+	w.Hold(6, MemoryDrive34440, 1);
+	w.windows.pointerX = 300;
+	w.windows.pointerY = 200;
+	w.lists.SlotState(6).BusyMarks[0] = 1;
+	w.form->ActivateCell(6);
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Can't use locked", 1500 } }));
+	EXPECT_FALSE(strip.Visible);
+	w.lists.SlotState(6).BusyMarks[0] = 0;
+	w.form->ActivateCell(6);
+	EXPECT_TRUE(strip.Visible);
+	EXPECT_EQ(strip.Mode, 2);
+	Tuskel_BtnForm = nullptr;
+}
+
 TEST(SmallWindowsTest, TheMemoryDriveStripShowsTwoButtonsAboveThePointer)
 {
 	WindowWorld w;

@@ -1,0 +1,141 @@
+// The status window's pictures of the sample game: its three page frames, buttons and
+// power bars (the status bar's pictures serve for the others), the digit fonts with their
+// glyphs (bands 0..9 the digits, 10 a percent sign, 11 a slash), and the footprint frames
+// of the item grids, all in the default skin folder.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "support/FixtureBmp.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr const char *StatusSkin = "menu\\skins\\default\\";
+
+struct StatusPicture {
+	const char *name;
+	int width, height, frames;
+	test::Rgb colour;
+};
+
+constexpr test::Rgb StatusPanel { 50, 56, 88 }, StatusButton { 150, 110, 60 }, StatusArrow { 200, 200, 90 },
+    StatusRed { 200, 50, 50 }, StatusBlueBar { 60, 90, 210 }, StatusGreenish { 90, 170, 90 }, StatusGrey { 70, 70, 78 };
+
+constexpr StatusPicture StatusPictures[] = {
+	{ "Form_RoleStatus_1_1", 380, 468, 1, StatusPanel },
+	{ "Form_RoleStatus_2_1", 200, 468, 1, StatusPanel },
+	{ "Form_RoleStatus_4_1", 200, 420, 1, StatusPanel },
+	{ "Btn_Minimize_1", 17, 51, 3, StatusButton },
+	{ "Btn_Window_1", 17, 51, 3, StatusButton },
+	{ "Btn_ArrowL_SH", 43, 63, 3, StatusButton },
+	{ "Btn_ArrowR_SH", 43, 63, 3, StatusButton },
+	{ "Btn_ArrowUp_5_1", 13, 39, 3, StatusArrow },
+	{ "Btn_ArrowDn_5_1", 13, 39, 3, StatusArrow },
+	{ "Btn_Ok_s", 67, 75, 3, StatusButton },
+	{ "Btn_Cancel_s", 67, 75, 3, StatusButton },
+	{ "Btn_Depot", 40, 123, 3, StatusButton },
+	{ "Btn_DropCan", 40, 123, 3, StatusRed },
+	{ "btn_Compound", 40, 123, 3, StatusButton },
+	{ "btn_pack", 40, 123, 3, StatusButton },
+	{ "btn_EnhanceEquip", 56, 63, 3, StatusButton },
+	{ "Btn_EQChg_2", 44, 54, 3, StatusButton },
+	{ "Toolicon", 44, 54, 3, StatusButton },
+	{ "Oriicon", 44, 54, 3, StatusButton },
+	{ "Belicon", 44, 54, 3, StatusButton },
+	{ "Icon_EmptySpec", 34, 34, 1, StatusGrey },
+	{ "Main_Pow", 78, 7, 1, StatusArrow },
+	{ "Main_Pow2", 78, 7, 1, StatusButton },
+	{ "Form_ThrowThing", 208, 94, 1, StatusPanel },
+};
+
+// 3 x 5 dot patterns of the digits, a percent sign and a slash, one row a string.
+constexpr std::array<std::array<const char *, 5>, 12> StatusGlyphs { {
+	{ "###", "#.#", "#.#", "#.#", "###" },
+	{ ".#.", "##.", ".#.", ".#.", "###" },
+	{ "###", "..#", "###", "#..", "###" },
+	{ "###", "..#", "###", "..#", "###" },
+	{ "#.#", "#.#", "###", "..#", "..#" },
+	{ "###", "#..", "###", "..#", "###" },
+	{ "###", "#..", "###", "#.#", "###" },
+	{ "###", "..#", ".#.", ".#.", ".#." },
+	{ "###", "#.#", "###", "#.#", "###" },
+	{ "###", "#.#", "###", "..#", "###" },
+	{ "#.#", "..#", ".#.", "#..", "#.#" },
+	{ "..#", "..#", ".#.", "#..", "#.." },
+} };
+
+// Bands of 10 x 12 glyphs drawn two pixels a dot. The client takes height div 11 as the
+// band height, so the strip is 11 bands and the 10 rows of the slash tall.
+constexpr int StatusGlyphW = 10, StatusGlyphH = 12, StatusStripH = 11 * StatusGlyphH + 10;
+
+std::vector<test::Rgb> StatusDigitStrip(test::Rgb colour)
+{
+	const int height = StatusStripH;
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(StatusGlyphW) * height, test::Rgb { 0, 0, 0 });
+	for (std::size_t band = 0; band < StatusGlyphs.size(); ++band)
+		for (int row = 0; row < 5; ++row)
+			for (int col = 0; col < 3; ++col) {
+				if (StatusGlyphs[band][static_cast<std::size_t>(row)][col] != '#') continue;
+				for (int dy = 0; dy < 2; ++dy)
+					for (int dx = 0; dx < 2; ++dx) {
+						const int x = col * 2 + dx, y = static_cast<int>(band) * StatusGlyphH + row * 2 + dy;
+						pixels[static_cast<std::size_t>(y) * StatusGlyphW + x] = colour;
+					}
+			}
+	return pixels;
+}
+
+// A footprint frame: a rim of two pixels around a transparent inside.
+std::vector<test::Rgb> StatusFrame(int w, int h, test::Rgb colour)
+{
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(w) * h, test::Rgb { 0, 0, 0 });
+	for (int y = 0; y < h; ++y)
+		for (int x = 0; x < w; ++x)
+			if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) pixels[static_cast<std::size_t>(y) * w + x] = colour;
+	return pixels;
+}
+
+std::vector<test::Rgb> StatusPanelPixels(const StatusPicture &pic)
+{
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(pic.width) * pic.height, pic.colour);
+	const int frameHeight = pic.height / pic.frames;
+	for (int y = 0; y < pic.height; ++y)
+		for (int x = 0; x < pic.width; ++x) {
+			const int inFrame = y % frameHeight;
+			if (x == 0 || x == pic.width - 1 || inFrame == 0 || inFrame == frameHeight - 1)
+				pixels[static_cast<std::size_t>(y) * pic.width + x] = { 230, 230, 230 };
+		}
+	return pixels;
+}
+
+} // namespace
+
+bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	const auto write = [&folder](const std::string &name, int w, int h, const std::vector<test::Rgb> &pixels) {
+		return folder.Write(std::string(StatusSkin) + name + ".bmp", test::BmpFile24(w, h, pixels));
+	};
+	for (const StatusPicture &pic : StatusPictures)
+		if (!write(pic.name, pic.width, pic.height, StatusPanelPixels(pic))) return false;
+	const struct {
+		const char *name;
+		test::Rgb colour;
+	} fonts[] = { { "Num_MainInfo", { 250, 250, 250 } }, { "Num_MainInfo_2", { 120, 220, 250 } },
+		{ "Num_MainInfo_Yellow", { 250, 250, 60 } }, { "Num_MainInfo_Red", { 250, 60, 60 } } };
+	for (const auto &font : fonts)
+		if (!write(font.name, StatusGlyphW, StatusStripH, StatusDigitStrip(font.colour))) return false;
+	for (int w = 1; w <= 5; ++w)
+		for (int h = 1; h <= 5; ++h) {
+			const int pw = 32 * w + 2 * (w - 1), ph = 32 * h + 2 * (h - 1);
+			const std::string name = std::to_string(w) + "x" + std::to_string(h) + "Grid";
+			if (!write(name, pw, ph, StatusFrame(pw, ph, { 220, 180, 60 }))) return false;
+			if (!write(name + "_2", pw, ph, StatusFrame(pw, ph, { 230, 60, 60 }))) return false;
+		}
+	return true;
+}
+
+} // namespace orvel::sample

@@ -1,0 +1,140 @@
+// The status window's scenario.
+#include "ScenarioStatus.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SampleLogin.h"
+#include "SampleWorld.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kStatusAttributesKind = 5;
+constexpr std::uint8_t kStatusPointsKind = 8;
+
+// The attributes the scenario keeps and sends again after an allocation.
+struct StatusAttributes {
+	std::uint16_t hp = 1234, maxHp = 5000, sp = 300, maxSp = 400;
+	std::uint16_t str = 12, con = 11, intel = 10, wis = 9, agi = 8;
+	std::uint16_t freePoints = 3;
+};
+
+void StatusU8(std::string &s, int v) { s.push_back(static_cast<char>(v & 0xFF)); }
+void StatusU16(std::string &s, int v)
+{
+	StatusU8(s, v);
+	StatusU8(s, v >> 8);
+}
+void StatusI32(std::string &s, std::int32_t v)
+{
+	for (int i = 0; i < 4; ++i)
+		StatusU8(s, static_cast<int>(static_cast<std::uint32_t>(v) >> (8 * i)));
+}
+
+// 5/3, the local player's attribute record without learned skills.
+std::string StatusAttributesBody(const StatusAttributes &a)
+{
+	std::string b { static_cast<char>(kStatusAttributesKind), 3 };
+	StatusU8(b, 0);
+	StatusU16(b, a.hp);
+	StatusU16(b, a.sp);
+	for (int v : { a.str, a.con, a.intel, a.wis, a.agi })
+		StatusU16(b, v);
+	StatusU8(b, 10); // level
+	StatusI32(b, 1000); // experience
+	StatusU16(b, a.freePoints);
+	StatusU16(b, 0);
+	StatusU16(b, a.maxHp);
+	StatusU16(b, a.maxSp);
+	for (int i = 0; i < 6; ++i)
+		StatusI32(b, 20 + i);
+	StatusU8(b, 0);
+	StatusU8(b, 0);
+	StatusU16(b, 0);
+	StatusU8(b, 1); // lives
+	StatusI32(b, 0);
+	StatusI32(b, 0); // guild
+	StatusU16(b, 0); // no learned skills
+	b.append(16, '\0');
+	return b;
+}
+
+// 23/5 with the scenario's bag.
+std::string StatusBagBody()
+{
+	std::string body { static_cast<char>(SampleItemKind), 5 };
+	const struct {
+		std::uint8_t slot;
+		std::uint16_t id;
+		std::uint8_t count;
+	} bag[] = { { 1, SampleRedHerb, 30 }, { 2, SampleRedHerb, 30 }, { 3, SampleWoodSword, 1 } };
+	for (const auto &item : bag) {
+		StatusU8(body, item.slot);
+		StatusU16(body, item.id);
+		StatusU8(body, item.count);
+		body.append(29, '\0');
+	}
+	return body;
+}
+
+// The code of each stat in 8/1 and its field.
+std::uint16_t *StatusStat(StatusAttributes &a, std::uint8_t code)
+{
+	switch (code) {
+	case 28:
+		return &a.str;
+	case 29:
+		return &a.con;
+	case 27:
+		return &a.intel;
+	case 33:
+		return &a.wis;
+	case 30:
+		return &a.agi;
+	default:
+		return nullptr;
+	}
+}
+
+} // namespace
+
+void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	auto attributes = std::make_shared<StatusAttributes>();
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [attributes] {
+		*attributes = StatusAttributes {};
+		return std::vector<std::string> { StatusBagBody(), SampleServerTimeBody(), StatusAttributesBody(*attributes) };
+	});
+	// A move is carried out as asked: the same fields come back.
+	server.Respond(scripted::KindSub(SampleItemKind, 10), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 5) return {};
+		return { std::string(body.substr(0, 5)) };
+	});
+	// Putting on a bag item: the worn reply with that slot, nothing taken off.
+	server.Respond(scripted::KindSub(SampleItemKind, 11), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3) return {};
+		return { std::string { static_cast<char>(SampleItemKind), 17, body[2], 0, 0 } };
+	});
+	// An allocation: 0, a count, then code and points (32-bit) each.
+	server.Respond(scripted::KindSub(kStatusPointsKind, 1), [attributes](std::string_view body) {
+		const std::size_t count = body.size() > 3 ? static_cast<std::uint8_t>(body[3]) : 0;
+		for (std::size_t i = 0; i < count && 4 + 5 * i + 5 <= body.size(); ++i) {
+			const auto code = static_cast<std::uint8_t>(body[4 + 5 * i]);
+			const auto points = static_cast<std::uint8_t>(body[5 + 5 * i]);
+			std::uint16_t *stat = StatusStat(*attributes, code);
+			if (stat == nullptr || points > attributes->freePoints) continue;
+			*stat = static_cast<std::uint16_t>(*stat + points);
+			attributes->freePoints = static_cast<std::uint16_t>(attributes->freePoints - points);
+		}
+		return std::vector<std::string> { StatusAttributesBody(*attributes) };
+	});
+}
+
+} // namespace orvel::sample

@@ -1,0 +1,12 @@
+// The status window's scenario of the sample server: after the world entry a bag of two
+// stacks of 30 Red Herb and a Wood Sword, and the attributes (HP 1234 of 5000, three free
+// points); a move, a put-on and an attribute allocation are answered as the server would.
+#pragma once
+
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+} // namespace orvel::sample
