@@ -18,8 +18,9 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
-#include "shell/ShellRoute.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellRoute.h"
+#include "shell/ShellRulePlayer.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Base.h"
@@ -102,6 +103,7 @@ void InstallRulesLinks(TForm1 *form)
 	gRuleNotice.form = form;
 	links.notice = &gRuleNotice;
 	links.windows = &gRuleWindows;
+	links.player = &ShellRulePlayer();
 	InstallRouteWorld(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };
 	links.zoomCounter = [form] { return static_cast<int>(form->ZoomStep); };
@@ -115,10 +117,7 @@ void RegisterCalculatorFactory()
 	SetManagerFactory("TCalculator", [] { return std::make_unique<CalculatorObject>(); });
 }
 
-bool LocalPlayerOnSkyMap()
-{
-	return Player != nullptr && IsSkyMap(Player->MapNo, false, false);
-}
+bool LocalPlayerOnSkyMap() { return Player != nullptr && IsSkyMap(Player->MapNo, false, false); }
 
 bool LocalPlayerRobotOrFlying()
 {
