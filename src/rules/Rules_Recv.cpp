@@ -1,6 +1,7 @@
 // Registration of the rules' received messages (player state and game rules).
 #include "rules/Rules_Recv.h"
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"

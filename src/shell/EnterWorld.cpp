@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "actors/ActionEventFlags.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
@@ -11,13 +12,13 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
+#include "shell/ShellRoute.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -97,6 +98,7 @@ bool TFCtrl::EnterWorld()
 		// The world counts as entered only once every step below has run (InGame last).
 		ConnectionLost = 0;
 		LocalPlayer().ResetState();
+		ResetPlayerChatLog();
 		if (SpecActionSet != nullptr) SpecActionSet->ClearForWorldEntry();
 		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView"))) officers->Clear();
 		if (HumManage != nullptr) HumManage->CharacterTable.fill(0);

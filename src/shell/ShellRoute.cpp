@@ -1,5 +1,6 @@
-// The local player's route walking in the running client (client shell): what the walking
-// reads of the map, the characters and the managers, and the travel family's send answers.
+// The local player's route walking and chat log in the running client (client shell): what
+// the walking reads of the map, the characters and the managers, the travel family's send
+// answers, and the chat log's frame and session steps.
 // The scene-route finder, the event manager, the battle field, the house and city path
 // finders and the mouse walk are not built yet: their stand-ins answer as when none runs
 // (no scene route beyond the own map, no event, no battle, no path).
@@ -14,7 +15,9 @@
 #include "data/TFItem.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Travel.h"
+#include "platform/Clock.h"
 #include "rules/CharacterRules.h"
+#include "rules/ChatLog.h"
 #include "rules/EquipChecks.h"
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
@@ -198,6 +201,16 @@ void PlayerWalkFrame()
 	    && Player->MapY == Player->WalkTargetY)
 		Player->RouteIndex = Player->RouteLength;
 	PlayerRoute().ContinueAutoTravel();
+}
+
+void PlayerChatLogFrame() { PlayerChatLog().SaveChatLogTimed(platform::TickCount()); }
+
+void ResetPlayerChatLog() { PlayerChatLog().ResetChatLog(platform::TickCount()); }
+
+void EndPlayerSession()
+{
+	PlayerChatLog().SaveChatLog();
+	PlayerRoute().ClearRoute();
 }
 
 void EndPointWalk() { PlayerRoute().RouteWalking = 0; }
