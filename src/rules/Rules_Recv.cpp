@@ -6,6 +6,7 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/InterfaceHooks.h"
+#include "rules/MallAndCouple.h"
 #include "rules/PetBonds.h"
 #include "rules/RouteWalk.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr std::uint8_t Byte(RulesRecvKind k) { return static_cast<std::uint8_t>(k); }
 constexpr std::uint8_t Byte(PetBondSub s) { return static_cast<std::uint8_t>(s); }
 constexpr std::uint8_t Byte(RouteSub s) { return static_cast<std::uint8_t>(s); }
+constexpr std::uint8_t Byte(MallSub s) { return static_cast<std::uint8_t>(s); }
+constexpr std::uint8_t Byte(CoupleSub s) { return static_cast<std::uint8_t>(s); }
 
 } // namespace
 
@@ -37,6 +40,18 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	route(RouteSub::TravelOn, &TPlayerRoute::RevRouteTravelOn);
 	route(RouteSub::TravelOff, &TPlayerRoute::RevRouteTravelOff);
 	route(RouteSub::WorldPlayerMap, &TPlayerRoute::RevWorldPlayerMap);
+	using MallHandler = void (TPlayerMall::*)(net::BodyReader &);
+	const auto mall = [&registry](std::uint8_t kind, std::uint8_t sub, MallHandler handler) {
+		registry.Register(kind, sub, [handler](net::BodyReader &body) { (PlayerMall().*handler)(body); });
+	};
+	mall(Byte(RulesRecvKind::Mall), Byte(MallSub::Set), &TPlayerMall::RevMallPoints);
+	mall(Byte(RulesRecvKind::Mall), Byte(MallSub::Add), &TPlayerMall::RevAddMallPoints);
+	mall(Byte(RulesRecvKind::Mall), Byte(MallSub::Spend), &TPlayerMall::RevSpendMallPoints);
+	mall(Byte(RulesRecvKind::Route), Byte(RouteSub::PointTeleport), &TPlayerMall::RevPointTeleport);
+	mall(Byte(RulesRecvKind::Route), Byte(RouteSub::NoMallPoints), &TPlayerMall::RevNoMallPoints);
+	mall(Byte(RulesRecvKind::Couple), Byte(CoupleSub::Place), &TPlayerMall::RevCouplePlace);
+	mall(Byte(RulesRecvKind::Couple), Byte(CoupleSub::PoseOn), &TPlayerMall::RevCouplePoseOn);
+	mall(Byte(RulesRecvKind::Couple), Byte(CoupleSub::PoseOff), &TPlayerMall::RevCouplePoseOff);
 	// After other subsystems' handlers: the map entry, the event start and the event end.
 	registry.AddHook(kRouteMapEntryKind, net::HookStage::After, [](net::BodyReader &) {
 		if (PlayerRoute().PendingGuideNo != 0) PlayerRoute().TalkToGuideNpc();

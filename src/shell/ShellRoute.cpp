@@ -19,6 +19,7 @@
 #include "rules/CharacterRules.h"
 #include "rules/ChatLog.h"
 #include "rules/EquipChecks.h"
+#include "rules/MallAndCouple.h"
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
@@ -99,7 +100,11 @@ public:
 	bool MapNpcFilled(int slot) const override { return slot >= 0 && slot <= MaxMapNpcs && MapNpc.At(slot) != nullptr; }
 	// The pointer is not moved: the walk goes to the point the virtual pointer names, along
 	// the planner's path until the mouse walk of the characters is built.
-	void WalkToPointer(std::int32_t x, std::int32_t y) override { PlayerRoute().WalkTowards(x, y); }
+	void WalkToPointer(std::int32_t x, std::int32_t y) override
+	{
+		if (orvel::Player != nullptr && orvel::Player->CouplePose != 0) PlayerMall().EndCouplePose();
+		PlayerRoute().WalkTowards(x, y);
+	}
 	bool FindSceneRoute(std::uint16_t from, std::uint16_t to, SceneRouteList &route) override
 	{
 		route = {};

@@ -7,6 +7,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "hud/HudShell.h"
 #include "net/NoticeBox.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
@@ -104,6 +105,7 @@ void InstallRulesLinks(TForm1 *form)
 	links.notice = &gRuleNotice;
 	links.windows = &gRuleWindows;
 	links.player = &ShellRulePlayer();
+	links.chatLine = [](std::string_view text, std::int32_t speaker) { HudAddSystemLine(text, speaker); };
 	InstallRouteWorld(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };
 	links.zoomCounter = [form] { return static_cast<int>(form->ZoomStep); };
