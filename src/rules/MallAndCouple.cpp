@@ -88,22 +88,17 @@ void TPlayerMall::RevCouplePlace(net::BodyReader &body)
 	if (THuman *who = CoupleCharacter(body.I32(2))) who->PlaceAt(body.U16(8), body.U16(10));
 }
 
-void TPlayerMall::RevCouplePoseOn(net::BodyReader &body)
-{
-	if (!MallHas(body, 4)) return;
-	THuman *who = CoupleCharacter(body.I32(2));
-	if (who == nullptr) return;
-	who->CouplePose = 1;
-	if (who == Player) CouplePose = 1;
-}
+void TPlayerMall::RevCouplePoseOn(net::BodyReader &body) { SetCouplePose(body, 1); }
 
-void TPlayerMall::RevCouplePoseOff(net::BodyReader &body)
+void TPlayerMall::RevCouplePoseOff(net::BodyReader &body) { SetCouplePose(body, 0); }
+
+void TPlayerMall::SetCouplePose(net::BodyReader &body, std::uint8_t value)
 {
 	if (!MallHas(body, 4)) return;
 	THuman *who = CoupleCharacter(body.I32(2));
 	if (who == nullptr) return;
-	who->CouplePose = 0;
-	if (who == Player) CouplePose = 0;
+	who->CouplePose = value;
+	if (who == Player) CouplePose = value;
 }
 
 } // namespace orvel

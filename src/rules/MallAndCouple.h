@@ -33,6 +33,9 @@ public:
 
 	std::int32_t MallPoints = 0;
 	std::uint8_t CouplePose = 0;
+
+private:
+	void SetCouplePose(net::BodyReader &body, std::uint8_t value);
 };
 
 // The local player's one balance and pose.
