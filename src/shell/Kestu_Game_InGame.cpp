@@ -3,22 +3,27 @@
 // in their fixed order; and the hiding of the main interface during a story movie.
 #include <algorithm>
 
+#include "actors/Figures_Recv.h"
+#include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/GameMenus.h"
+#include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
-#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -56,11 +61,7 @@ std::uint8_t PassSceneKind()
 	return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo))).Kind;
 }
 
-bool PassInHouseArea()
-{
-	return IsHouseMap(LocalPlayer().MapNo)
-	    && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
-}
+bool PassInHouseArea() { return IsHouseMap(LocalPlayer().MapNo) && IsOrdinaryHouseArea(LocalPlayer().HouseArea); }
 
 void PassUpdateWindows()
 {
@@ -97,7 +98,7 @@ void TForm1::InGamePass()
 	if (fMouse != nullptr && fMouse->Elapsed(kPassWalkPaceMs) && !PassIs(WorldValue::PlayerBusy)
 	    && (router == nullptr || router->FStopObject == nullptr) && PassGet(WorldValue::PlayerActionState) != 2
 	    && !PassIs(WorldValue::PlayerWalkBlocked) && PassGet(WorldValue::MinigameNumber) == 0
-	    && !(IsHouseMap(map) && PassIs(WorldValue::CraftEntryActive))) {
+	    && !(IsHouseMap(map) && Utensils().FindCraftEntry(0) != 0)) {
 		PassRun(WorldStep::MarkMouseWalking);
 		SetPlayerWalkTarget(fMouse->X + MapView().X, fMouse->Y + MapView().Y);
 		PassRun(WorldStep::PlayerWalkToPointer);
@@ -272,19 +273,21 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	const bool house = PassInHouseArea();
 	if (!minimised && house) {
 		PassRun(WorldStep::PillarDraw);
-		PassRun(WorldStep::UtensilDraw);
+		DrawHouseFloorsAndWalls();
 	}
-	if (!minimised && !movieBackground) PassRun(WorldStep::BuildDrawList);
+	if (!minimised && !movieBackground && HumManage != nullptr) HumManage->BuildDrawList();
 	if (!minimised) {
 		WeatherPass1();
 		PassRun(WorldStep::SpecialFloorThingsStep);
 	}
-	if (minimised)
-		PassRun(WorldStep::PlayerMinimisedStep);
-	else if (!movieBackground)
-		PassRun(WorldStep::DrawCharacterScene);
+	if (HumManage != nullptr) {
+		if (minimised)
+			HumManage->MinimisedStep();
+		else if (!movieBackground)
+			HumManage->DrawScene();
+	}
 	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map)) PassRun(WorldStep::CastleEditorDraw);
-	if (!minimised) PassRun(WorldStep::RobotStyleStep);
+	if (!minimised) PassGuarded([] { RobotStyleStep(); });
 	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
 	if (!minimised && !movieBackground) PassRun(WorldStep::EventSceneDraw);
 	if (!minimised && !PassIs(WorldValue::PlayerNoCloud)) DrawCloudLayer();
@@ -328,7 +331,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 	const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
 	if (!minimised && mode != 1 && mode != 3 && mode != 4 && TransCovered == 0 && TransKind == 0 && !movieBackground
 	    && !storyPlays) {
-		PassRun(WorldStep::LateCharacterPass);
+		if (HumManage != nullptr) HumManage->LateCharacterPass();
 		PassRun(IsCastleEditMap(map) ? WorldStep::CastleEditLatePass : WorldStep::WorldPlayerLatePass);
 	}
 	PassRun(WorldStep::PillarLateStep);
@@ -339,7 +342,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 		PassRun(WorldStep::BattleFieldManagerStep);
 	}
 	GroundItemsHintStep();
-	PassRun(WorldStep::EquipWindowFrame);
+	EquipWindowFrame();
 	PassPaintWindows();
 	if (PassIs(WorldValue::SocialStepFlag)) PassRun(WorldStep::SocialWindowStep);
 	PaintDragItem();

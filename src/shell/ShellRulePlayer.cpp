@@ -37,57 +37,16 @@ public:
 
 	std::int32_t GetAttr(int code) const override
 	{
-		if (H() == nullptr) return 0;
-		switch (code) {
-		case attr::Hp:
-			return H()->Hp;
-		case attr::MaxHp:
-			return H()->MaxHp;
-		case attr::Sp:
-			return H()->Sp;
-		case attr::MaxSp:
-			return H()->MaxSp;
-		case attr::Level:
-			return H()->Level;
-		case attr::Element:
-			return H()->Element;
-		case attr::Job:
-			return H()->Job;
-		default:
-			break;
-		}
-		const TPlayer *p = dynamic_cast<const TPlayer *>(H());
-		return p != nullptr && code >= 0 && code < static_cast<int>(p->AttrValues.size())
-		    ? p->AttrValues[static_cast<std::size_t>(code)]
-		    : 0;
+		return H() != nullptr && code >= 0 && code <= 255 ? H()->GetAttr(static_cast<std::uint8_t>(code)) : 0;
 	}
 	void SetAttr(int code, std::int32_t value, std::int32_t extra) override
 	{
-		if (H() == nullptr) return;
-		switch (code) {
-		case attr::Hp:
-			H()->Hp = std::min(value, H()->MaxHp);
-			return;
-		case attr::Sp:
-			H()->Sp = static_cast<std::uint16_t>(std::clamp<std::int32_t>(value, 0, H()->MaxSp));
-			return;
-		case attr::MaxHp:
-			H()->MaxHp = value + extra;
-			H()->Hp = std::min(H()->Hp, H()->MaxHp);
-			return;
-		case attr::MaxSp:
-			H()->MaxSp = static_cast<std::uint16_t>(std::clamp<std::int32_t>(value, 0, 65535));
-			H()->Sp = std::min(H()->Sp, H()->MaxSp);
-			return;
-		default:
-			SetEquipBonusField(code, value);
-		}
+		if (H() != nullptr && code >= 0 && code <= 255) H()->SetAttr(static_cast<std::uint8_t>(code), value, extra);
 	}
+	// The bonus values stand in the attribute table; stored there, nothing is recomputed.
 	void SetEquipBonusField(int code, std::int32_t value) override
 	{
-		TPlayer *p = dynamic_cast<TPlayer *>(H());
-		if (p != nullptr && code >= 0 && code < static_cast<int>(p->AttrValues.size()))
-			p->AttrValues[static_cast<std::size_t>(code)] = value;
+		if (H() != nullptr && code >= 0 && code <= 255) H()->AttrValues[static_cast<std::size_t>(code)] = value;
 	}
 
 	std::int32_t Id() const override { return H() != nullptr ? static_cast<std::int32_t>(H()->Id) : 0; }
