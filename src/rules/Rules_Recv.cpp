@@ -8,6 +8,7 @@
 #include "rules/InterfaceHooks.h"
 #include "rules/MallAndCouple.h"
 #include "rules/PetBonds.h"
+#include "rules/PlayerSmallHandlers.h"
 #include "rules/RouteWalk.h"
 
 namespace orvel {
@@ -63,6 +64,15 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 		const std::uint8_t role = Player != nullptr ? Player->TeamState : 0;
 		if (role <= 1 && PlayerRoute().PendingTalkNpc != 0) PlayerRoute().TalkToPendingNpc();
 	});
+	using SmallHandler = void (TPlayerSmall::*)(net::BodyReader &);
+	const auto small = [&registry](std::uint8_t kind, std::uint8_t sub, SmallHandler handler) {
+		registry.Register(kind, sub, [handler](net::BodyReader &body) { (PlayerSmall().*handler)(body); });
+	};
+	small(kPlayerItemsKind, kSaveAttrsSub, &TPlayerSmall::RevSaveAttrs);
+	small(kPlayerItemsKind, kPotentialSub, &TPlayerSmall::RevPotential);
+	small(kPlayerStateKind, kBookCaseSub, &TPlayerSmall::RevBookCaseItem);
+	small(kPlayerStateKind, kBookDeskSub, &TPlayerSmall::RevBookDeskItem);
+	small(kPlayerStateKind, kPropUseSub, &TPlayerSmall::RevPropUse);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::Table), RevPetBondTable);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::Value), RevPetBondValue);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::PartnerFatigue), RevPartnerFatigue);

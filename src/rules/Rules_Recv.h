@@ -1,7 +1,7 @@
 // The received messages of the player state and game rules: the end of a story movie
 // (20/48), event object states (22/12), the pet bond messages (100/1 to 100/4) and the
 // route messages of kind 88, the mall points (35/12 to 35/14, 88/23, 88/24) and the couple pose
-// (45/13 to 45/15).
+// (45/13 to 45/15), and small player handlers (5/13, 5/24, 5/25, 23/231, 23/235).
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,13 @@ enum class RouteSub : std::uint8_t {
 inline constexpr std::uint8_t kEndStoryMovieSub = 48;
 inline constexpr std::uint8_t kEventObjectStateSub = 12;
 inline constexpr std::uint8_t kRouteMapEntryKind = 7;
+inline constexpr std::uint8_t kPlayerStateKind = 5;
+inline constexpr std::uint8_t kBookCaseSub = 13;
+inline constexpr std::uint8_t kBookDeskSub = 24;
+inline constexpr std::uint8_t kPropUseSub = 25;
+inline constexpr std::uint8_t kPlayerItemsKind = 23;
+inline constexpr std::uint8_t kSaveAttrsSub = 231;
+inline constexpr std::uint8_t kPotentialSub = 235;
 inline constexpr std::uint8_t kRouteEventKind = 13;
 inline constexpr std::uint8_t kRouteEventStartSub = 4;
 inline constexpr std::uint8_t kRouteEventEndSub = 8;
