@@ -17,14 +17,6 @@
 namespace orvel {
 namespace {
 
-std::string MallBody(std::uint8_t sub, std::initializer_list<int> bytes)
-{
-	std::string b(1, static_cast<char>(sub));
-	for (int v : bytes)
-		b.push_back(static_cast<char>(v));
-	return b;
-}
-
 class MallTest : public ::testing::Test {
 protected:
 	void SetUp() override
@@ -69,25 +61,25 @@ TEST_F(MallTest, PointsStayWithinTheirCap)
 	EXPECT_EQ(mall.MallPoints, 0);
 	EXPECT_FALSE(mall.AddMallPoints(-5));
 	// The server's messages: set, add, spend, each a signed 32-bit amount.
-	Feed(&TPlayerMall::RevMallPoints, MallBody(12, { 0x10, 0x27, 0, 0 }), 35);
+	Feed(&TPlayerMall::RevMallPoints, test::SubBody(12, { 0x10, 0x27, 0, 0 }), 35);
 	EXPECT_EQ(mall.MallPoints, 10000);
-	Feed(&TPlayerMall::RevAddMallPoints, MallBody(13, { 5, 0, 0, 0 }), 35);
-	Feed(&TPlayerMall::RevSpendMallPoints, MallBody(14, { 0x15, 0x27, 0, 0 }), 35);
+	Feed(&TPlayerMall::RevAddMallPoints, test::SubBody(13, { 5, 0, 0, 0 }), 35);
+	Feed(&TPlayerMall::RevSpendMallPoints, test::SubBody(14, { 0x15, 0x27, 0, 0 }), 35);
 	EXPECT_EQ(mall.MallPoints, 0);
-	Feed(&TPlayerMall::RevAddMallPoints, MallBody(13, { 5, 0, 0 }), 35);
+	Feed(&TPlayerMall::RevAddMallPoints, test::SubBody(13, { 5, 0, 0 }), 35);
 	EXPECT_EQ(mall.MallPoints, 0);
 }
 
 TEST_F(MallTest, APointTeleportShowsItsNoticeAndWithTheFlagAChatLine)
 {
-	Feed(&TPlayerMall::RevPointTeleport, MallBody(23, { 0 }), 88);
+	Feed(&TPlayerMall::RevPointTeleport, test::SubBody(23, { 0 }), 88);
 	ASSERT_EQ(notice.shown.size(), 1u);
 	EXPECT_EQ(notice.shown[0], (std::pair<std::string, int> { "Teleported", 2000 }));
 	EXPECT_TRUE(lines.empty());
-	Feed(&TPlayerMall::RevPointTeleport, MallBody(23, { 1 }), 88);
+	Feed(&TPlayerMall::RevPointTeleport, test::SubBody(23, { 1 }), 88);
 	ASSERT_EQ(lines.size(), 1u);
 	EXPECT_EQ(lines[0], (std::pair<std::string, std::int32_t> { "Points used for teleport1pts", 7 }));
-	Feed(&TPlayerMall::RevNoMallPoints, MallBody(24, {}), 88);
+	Feed(&TPlayerMall::RevNoMallPoints, test::SubBody(24, {}), 88);
 	EXPECT_EQ(notice.shown.back(), (std::pair<std::string, int> { "Not enoguh Mall Points", 2000 }));
 }
 
@@ -96,22 +88,22 @@ TEST_F(MallTest, TheCouplePoseAndPlaceReachTheCharacterOfTheId)
 	TPlayers &other = Players.Make(3);
 	other.Id = 40;
 	manage.RecountPlayers();
-	Feed(&TPlayerMall::RevCouplePoseOn, MallBody(14, { 7, 0, 0, 0 }));
+	Feed(&TPlayerMall::RevCouplePoseOn, test::SubBody(14, { 7, 0, 0, 0 }));
 	EXPECT_EQ(mall.CouplePose, 1);
 	EXPECT_EQ(player->CouplePose, 1);
-	Feed(&TPlayerMall::RevCouplePoseOn, MallBody(14, { 40, 0, 0, 0 }));
+	Feed(&TPlayerMall::RevCouplePoseOn, test::SubBody(14, { 40, 0, 0, 0 }));
 	EXPECT_EQ(other.CouplePose, 1);
-	Feed(&TPlayerMall::RevCouplePoseOff, MallBody(15, { 40, 0, 0, 0 }));
+	Feed(&TPlayerMall::RevCouplePoseOff, test::SubBody(15, { 40, 0, 0, 0 }));
 	EXPECT_EQ(other.CouplePose, 0);
 	EXPECT_EQ(mall.CouplePose, 1);
 	// 45/13: id, a word not read, x, y.
-	Feed(&TPlayerMall::RevCouplePlace, MallBody(13, { 40, 0, 0, 0, 9, 9, 0x2C, 1, 0xC8, 0 }));
+	Feed(&TPlayerMall::RevCouplePlace, test::SubBody(13, { 40, 0, 0, 0, 9, 9, 0x2C, 1, 0xC8, 0 }));
 	EXPECT_EQ(other.MapX, 300);
 	EXPECT_EQ(other.MapY, 200);
 	// Nobody with the id, or a body cut short: nothing.
-	Feed(&TPlayerMall::RevCouplePoseOff, MallBody(15, { 41, 0, 0, 0 }));
-	Feed(&TPlayerMall::RevCouplePoseOff, MallBody(15, { 7, 0, 0 }));
-	Feed(&TPlayerMall::RevCouplePlace, MallBody(13, { 40, 0, 0, 0, 9, 9, 0x90, 1, 0xC8 }));
+	Feed(&TPlayerMall::RevCouplePoseOff, test::SubBody(15, { 41, 0, 0, 0 }));
+	Feed(&TPlayerMall::RevCouplePoseOff, test::SubBody(15, { 7, 0, 0 }));
+	Feed(&TPlayerMall::RevCouplePlace, test::SubBody(13, { 40, 0, 0, 0, 9, 9, 0x90, 1, 0xC8 }));
 	EXPECT_EQ(mall.CouplePose, 1);
 	EXPECT_EQ(other.MapX, 300);
 	mall.EndCouplePose();

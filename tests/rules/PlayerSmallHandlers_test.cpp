@@ -15,14 +15,6 @@
 namespace orvel {
 namespace {
 
-std::string SmallBody(std::uint8_t sub, std::initializer_list<int> bytes)
-{
-	std::string b(1, static_cast<char>(sub));
-	for (int v : bytes)
-		b.push_back(static_cast<char>(v));
-	return b;
-}
-
 class SmallHandlerTest : public ::testing::Test {
 protected:
 	void SetUp() override
@@ -51,16 +43,16 @@ protected:
 TEST_F(SmallHandlerTest, TheSnapshotTakesThePlayersOrTheNamedPartnersAttributes)
 {
 	player->MaxHp = 900;
-	Feed(&TPlayerSmall::RevSaveAttrs, SmallBody(231, { 7, 0, 0, 0, 1 }));
+	Feed(&TPlayerSmall::RevSaveAttrs, test::SubBody(231, { 7, 0, 0, 0, 1 }));
 	EXPECT_EQ(small.SavedAttrs[0], 900);
 	if (!player->PartnerSlot[3]) player->PartnerSlot[3] = std::make_unique<TFollowNpc>(0, 0);
 	player->PartnerSlot[3]->Id = 300;
 	player->PartnerSlot[3]->MaxHp = 120;
-	Feed(&TPlayerSmall::RevSaveAttrs, SmallBody(231, { 0x2C, 1, 0, 0, 2 }));
+	Feed(&TPlayerSmall::RevSaveAttrs, test::SubBody(231, { 0x2C, 1, 0, 0, 2 }));
 	EXPECT_EQ(small.SavedAttrs[0], 120);
 	// No partner of that id, or a short body: the snapshot stays.
-	Feed(&TPlayerSmall::RevSaveAttrs, SmallBody(231, { 0x2D, 1, 0, 0, 2 }));
-	Feed(&TPlayerSmall::RevSaveAttrs, SmallBody(231, { 7, 0, 0, 0 }));
+	Feed(&TPlayerSmall::RevSaveAttrs, test::SubBody(231, { 0x2D, 1, 0, 0, 2 }));
+	Feed(&TPlayerSmall::RevSaveAttrs, test::SubBody(231, { 7, 0, 0, 0 }));
 	EXPECT_EQ(small.SavedAttrs[0], 120);
 }
 
@@ -68,25 +60,25 @@ TEST_F(SmallHandlerTest, BookPlacesTakeOnlyClearingsOutsideTheTables)
 {
 	// Without the item table only a clearing is taken; places outside 1..10 never.
 	small.BookCaseItems[2] = 55;
-	Feed(&TPlayerSmall::RevBookCaseItem, SmallBody(13, { 2, 0, 0 }));
+	Feed(&TPlayerSmall::RevBookCaseItem, test::SubBody(13, { 2, 0, 0 }));
 	EXPECT_EQ(small.BookCaseItems[2], 0);
-	Feed(&TPlayerSmall::RevBookDeskItem, SmallBody(24, { 2, 9, 0 }));
+	Feed(&TPlayerSmall::RevBookDeskItem, test::SubBody(24, { 2, 9, 0 }));
 	EXPECT_EQ(small.BookDeskItems[2], 0);
-	Feed(&TPlayerSmall::RevBookDeskItem, SmallBody(24, { 11, 0, 0 }));
-	Feed(&TPlayerSmall::RevBookDeskItem, SmallBody(24, { 2, 0 }));
+	Feed(&TPlayerSmall::RevBookDeskItem, test::SubBody(24, { 11, 0, 0 }));
+	Feed(&TPlayerSmall::RevBookDeskItem, test::SubBody(24, { 2, 0 }));
 }
 
 TEST_F(SmallHandlerTest, ThePropInUseAndItsNotices)
 {
-	Feed(&TPlayerSmall::RevPropUse, SmallBody(25, { 5 }));
+	Feed(&TPlayerSmall::RevPropUse, test::SubBody(25, { 5 }));
 	ASSERT_EQ(notice.shown.size(), 1u);
 	EXPECT_EQ(notice.shown[0], (std::pair<std::string, int> { "Can't teleport from here", 4000 }));
-	Feed(&TPlayerSmall::RevPropUse, SmallBody(25, { 6, 3, 0 }));
+	Feed(&TPlayerSmall::RevPropUse, test::SubBody(25, { 6, 3, 0 }));
 	EXPECT_EQ(small.PropInUse, 3);
 	EXPECT_EQ(notice.shown.size(), 1u);
-	Feed(&TPlayerSmall::RevPropUse, SmallBody(25, { 6, 4, 1 }));
+	Feed(&TPlayerSmall::RevPropUse, test::SubBody(25, { 6, 4, 1 }));
 	EXPECT_EQ(notice.shown.back(), (std::pair<std::string, int> { "Use prop success", 2000 }));
-	Feed(&TPlayerSmall::RevPotential, SmallBody(235, { 2, 7, 0, 0, 0, 9, 4 }));
+	Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 2, 7, 0, 0, 0, 9, 4 }));
 	EXPECT_EQ(small.Potential, 9);
 	EXPECT_EQ(small.PotentialTarget, 4);
 }
