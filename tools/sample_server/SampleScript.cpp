@@ -7,6 +7,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioHud.h"
+#include "ScenarioIngame.h"
 
 namespace orvel::sample {
 
@@ -68,6 +69,8 @@ constexpr std::array Scenarios {
 	Scenario { "other-player", InstallOtherPlayer },
 	Scenario { "characters", InstallCharactersScenario },
 	Scenario { "route", InstallRouteScenario },
+	Scenario { "ingame", InstallIngameScenario },
+	Scenario { "interserver", InstallInterserverScenario },
 };
 
 } // namespace
