@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/MainLoop.h"
 #include "platform/System.h"
+#include "rules/ChatLog.h"
 #include "rules/MotionRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
@@ -64,6 +65,7 @@ public:
 		p.OnVehicle = me.VehicleState != 0;
 		p.Fishing = me.Fishing != 0;
 		p.Collecting = me.Collecting != 0;
+		p.ChatLog = PlayerChatLog().ChatLogOn != 0;
 		p.Mining = me.Mining != 0;
 		p.BattleState = static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
 		return p;
@@ -98,6 +100,7 @@ public:
 		LocalPlayer().Collecting = 0;
 		LocalPlayer().Mining = 0;
 	}
+	void SetChatLog(bool on) override { PlayerChatLog().ChatLogOn = on ? 1 : 0; }
 	void StopWalking() override
 	{
 		if (orvel::Player != nullptr) LocalPlayer().StopWalking(0);
