@@ -7,6 +7,7 @@
 
 #include "hud/IngameWorld.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "hud/SystemSwitches.h"
 #include "login/LoginState.h"
 #include "login/PhoneLockForm.h"
 #include "login/ReconnectRecord.h"
