@@ -24,6 +24,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
