@@ -13,6 +13,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/MainLoop.h"
+#include "platform/Platform.h"
 #include "platform/System.h"
 #include "rules/ChatLog.h"
 #include "rules/MotionRules.h"
