@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/TEquip.h"
 #include "rules/RuleActors.h"
