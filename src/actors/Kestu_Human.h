@@ -244,6 +244,7 @@ public:
 	std::uint8_t RobotForm = 0;
 	std::uint8_t SkyRideFlag = 0;
 	std::uint8_t RouteTravelFlag = 0; // travels by route (88/38): drawn flying on sky maps
+	std::uint8_t CouplePose = 0; // in the couple pose of married players (45/14)
 	double BobClock = 0;
 	std::int32_t BobOffset = 0;
 	std::uint8_t BobFalling = 0;

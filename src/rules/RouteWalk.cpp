@@ -1,12 +1,14 @@
 // Route walking, automatic travel and following: the per-frame step and its starts and ends.
 #include "rules/RouteWalk.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "rules/MapNumberRules.h"
+#include "rules/SmallFunctions.h"
 
 namespace orvel {
 
@@ -411,20 +413,10 @@ void TPlayerRoute::AskRouteItem(std::uint16_t itemId)
 	}
 	if (world_->ItemWord429(itemId) == 0) return;
 	RouteItemId = itemId;
-	// The question's text grows in steps, each cut to its byte limit (Big5 pairs whole).
-	const auto cut = [](std::string text, std::size_t limit) {
-		if (text.size() <= limit) return text;
-		std::size_t at = 0;
-		while (at < limit) {
-			const std::size_t width = static_cast<unsigned char>(text[at]) >= 0x81 && at + 1 < text.size() ? 2 : 1;
-			if (at + width > limit) break;
-			at += width;
-		}
-		return text.substr(0, at);
-	};
-	std::string text = cut("Want to become?" + world_->ItemName(itemId), 30);
-	text = cut(text + "\xA1\x6E", 32);
-	text = cut(text + "leader?", 39);
+	// The question's text grows in steps, each cut to its byte limit.
+	std::string text = CutBig5Bytes("Want to become?" + world_->ItemName(itemId), 30);
+	text = CutBig5Bytes(text + "\xA1\x6E", 32);
+	text = CutBig5Bytes(text + "leader?", 39);
 	world_->Ask(text, [this] { ConfirmRouteItem(); });
 }
 

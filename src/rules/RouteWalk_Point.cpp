@@ -1,5 +1,8 @@
 // The walk to a point of the current map (path planner, house and city finders) and its
 // per-frame continuation from leg to leg.
+#include <algorithm>
+#include <vector>
+
 #include "actors/Kestu_Player.h"
 #include "rules/MapNumberRules.h"
 #include "rules/RouteWalk.h"

@@ -142,6 +142,8 @@ struct RulesLinks {
 	// The character's own accessory rules for extra slots 7..11 (a duplicate, a second of a
 	// category, one barred by another worn accessory); none bar anything without them.
 	std::function<bool(const RuleHuman &character, int slot)> accessoryExcluded;
+	// A line of the chat box's system channel from a speaker id.
+	std::function<void(std::string_view text, std::int32_t speaker)> chatLine;
 };
 
 RulesLinks &Links();

@@ -1,6 +1,7 @@
 // The received messages of the player state and game rules: the end of a story movie
 // (20/48), event object states (22/12), the pet bond messages (100/1 to 100/4) and the
-// route messages of kind 88.
+// route messages of kind 88, the mall points (35/12 to 35/14, 88/23, 88/24) and the couple pose
+// (45/13 to 45/15), and small player handlers (5/13, 5/24, 5/25, 23/231, 23/235).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,16 @@ namespace net {
 class ReceiveRegistry;
 }
 
-enum class RulesRecvKind : std::uint8_t { NpcTalk = 20, SceneNpc = 22, Route = 88, PetBond = 100 };
+enum class RulesRecvKind : std::uint8_t {
+	NpcTalk = 20,
+	SceneNpc = 22,
+	Mall = 35,
+	Couple = 45,
+	Route = 88,
+	PetBond = 100
+};
+enum class MallSub : std::uint8_t { Set = 12, Add = 13, Spend = 14 };
+enum class CoupleSub : std::uint8_t { Place = 13, PoseOn = 14, PoseOff = 15 };
 enum class RouteSub : std::uint8_t {
 	Route = 12,
 	Step = 13,
@@ -22,10 +32,19 @@ enum class RouteSub : std::uint8_t {
 	TravelOn = 38,
 	TravelOff = 39,
 	WorldPlayerMap = 40,
+	PointTeleport = 23,
+	NoMallPoints = 24,
 };
 inline constexpr std::uint8_t kEndStoryMovieSub = 48;
 inline constexpr std::uint8_t kEventObjectStateSub = 12;
 inline constexpr std::uint8_t kRouteMapEntryKind = 7;
+inline constexpr std::uint8_t kPlayerStateKind = 5;
+inline constexpr std::uint8_t kBookCaseSub = 13;
+inline constexpr std::uint8_t kBookDeskSub = 24;
+inline constexpr std::uint8_t kPropUseSub = 25;
+inline constexpr std::uint8_t kPlayerItemsKind = 23;
+inline constexpr std::uint8_t kSaveAttrsSub = 231;
+inline constexpr std::uint8_t kPotentialSub = 235;
 inline constexpr std::uint8_t kRouteEventKind = 13;
 inline constexpr std::uint8_t kRouteEventStartSub = 4;
 inline constexpr std::uint8_t kRouteEventEndSub = 8;

@@ -50,6 +50,8 @@ constexpr RulePoint ThingDrawOffsetZero(std::uint16_t) { return {}; }
 std::string IpTextOfValue(std::uint32_t value);
 void CutThroughSeparator(std::string &text, std::string_view separator);
 std::string TextBeforeSeparator(std::string_view text, std::string_view separator);
+// The text cut to at most `limit` bytes, a Big5 pair (lead byte 0x81 or more) kept whole.
+std::string CutBig5Bytes(std::string_view text, std::size_t limit);
 
 // Key of the saved-text scramble when a caller passes 0: the setting ORVEL_USER_TEXT_KEY
 // (1..255), else this default. The options file and the login windows share it; the

@@ -24,6 +24,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/ShellItemWindows.h"
+#include "shell/ShellRoute.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -110,6 +111,7 @@ bool TFCtrl::EnterWorld()
 		// The world counts as entered only once every step below has run (InGame last).
 		ConnectionLost = 0;
 		LocalPlayer().ResetState();
+		ResetPlayerChatLog();
 		if (SpecActionSet != nullptr) SpecActionSet->ClearForWorldEntry();
 		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView"))) officers->Clear();
 		if (HumManage != nullptr) {

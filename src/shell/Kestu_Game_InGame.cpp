@@ -125,6 +125,7 @@ void TForm1::InGamePass()
 	PassRun(WorldStep::MinigameFrame);
 	PassRun(WorldStep::PlayerWorkGroundCheck);
 	PlayerWalkFrame();
+	PlayerChatLogFrame();
 	if (Windows().Visible("Jarvo_MapFrame2")) PassRun(WorldStep::MapFrame2Step);
 
 	if (TransCovered != 0) {

@@ -18,6 +18,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellItemWindows.h"
+#include "shell/ShellRoute.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -125,6 +126,7 @@ void ResetGameSession()
 	if (FCtrl == nullptr) return;
 	TFCtrl &ctrl = *FCtrl;
 	TForm1 *form = Form1;
+	EndPlayerSession();
 	if (HumManage != nullptr) HumManage->ShowCharacters = 0;
 	try {
 		ReturnCommonSteps(form, ctrl);

@@ -1,5 +1,6 @@
 // The chat bars' world as the shell answers it.
 #include "shell/ShellChatWorld.h"
+#include "shell/ShellHooks.h"
 
 #include <algorithm>
 

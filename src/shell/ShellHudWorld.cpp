@@ -20,6 +20,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "rules/ChatLog.h"
 #include "rules/SkillUseCheck.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -57,6 +58,7 @@ public:
 	}
 	bool ShortMemory() const override { return form_.MemoryMode == 2; }
 	bool TextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
+	void AddChatLog(std::string_view text) override { PlayerChatLog().AddLine(text); }
 	std::uint8_t BattleState() const override
 	{
 		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));

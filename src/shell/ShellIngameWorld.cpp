@@ -15,6 +15,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "rules/ChatLog.h"
 #include "rules/MotionRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
@@ -67,6 +68,7 @@ public:
 		p.OnVehicle = me.VehicleState != 0;
 		p.Fishing = me.Fishing != 0;
 		p.Collecting = me.Collecting != 0;
+		p.ChatLog = PlayerChatLog().ChatLogOn != 0;
 		p.Mining = me.Mining != 0;
 		p.BattleState = static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
 		return p;
@@ -101,6 +103,7 @@ public:
 		LocalPlayer().Collecting = 0;
 		LocalPlayer().Mining = 0;
 	}
+	void SetChatLog(bool on) override { PlayerChatLog().ChatLogOn = on ? 1 : 0; }
 	void StopWalking() override
 	{
 		if (orvel::Player != nullptr) LocalPlayer().StopWalking(0);

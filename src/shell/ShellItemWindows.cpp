@@ -1,5 +1,6 @@
 // The item windows in the running client.
 #include "shell/ShellItemWindows.h"
+#include "shell/WindowDirectory.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,6 @@
-// The local player's route walking in the running client (client shell): what the walking
-// reads of the map, the characters and the managers, and the travel family's send answers.
+// The local player's route walking and chat log in the running client (client shell): what
+// the walking reads of the map, the characters and the managers, the travel family's send
+// answers, and the chat log's frame and session steps.
 // The scene-route finder, the event manager, the battle field, the house and city path
 // finders and the mouse walk are not built yet: their stand-ins answer as when none runs
 // (no scene route beyond the own map, no event, no battle, no path).
@@ -14,8 +15,11 @@
 #include "data/TFItem.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Travel.h"
+#include "platform/Clock.h"
 #include "rules/CharacterRules.h"
+#include "rules/ChatLog.h"
 #include "rules/EquipChecks.h"
+#include "rules/MallAndCouple.h"
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
@@ -96,7 +100,11 @@ public:
 	bool MapNpcFilled(int slot) const override { return slot >= 0 && slot <= MaxMapNpcs && MapNpc.At(slot) != nullptr; }
 	// The pointer is not moved: the walk goes to the point the virtual pointer names, along
 	// the planner's path until the mouse walk of the characters is built.
-	void WalkToPointer(std::int32_t x, std::int32_t y) override { PlayerRoute().WalkTowards(x, y); }
+	void WalkToPointer(std::int32_t x, std::int32_t y) override
+	{
+		if (orvel::Player != nullptr && orvel::Player->CouplePose != 0) PlayerMall().EndCouplePose();
+		PlayerRoute().WalkTowards(x, y);
+	}
 	bool FindSceneRoute(std::uint16_t from, std::uint16_t to, SceneRouteList &route) override
 	{
 		route = {};
@@ -198,6 +206,16 @@ void PlayerWalkFrame()
 	    && Player->MapY == Player->WalkTargetY)
 		Player->RouteIndex = Player->RouteLength;
 	PlayerRoute().ContinueAutoTravel();
+}
+
+void PlayerChatLogFrame() { PlayerChatLog().SaveChatLogTimed(platform::TickCount()); }
+
+void ResetPlayerChatLog() { PlayerChatLog().ResetChatLog(platform::TickCount()); }
+
+void EndPlayerSession()
+{
+	PlayerChatLog().SaveChatLog();
+	PlayerRoute().ClearRoute();
 }
 
 void EndPointWalk() { PlayerRoute().RouteWalking = 0; }

@@ -1,5 +1,5 @@
-// The local player's route walking in the running client (client shell): its world, the
-// travel family's send answers and the frame's and the input's direct calls.
+// The local player's route walking and chat log in the running client (client shell): the
+// walking's world, the travel family's send answers and the frame's and the input's calls.
 #pragma once
 
 #include <string>
@@ -21,6 +21,11 @@ void EndPointWalk();
 void ClearAutoTravelTarget();
 bool PlayerWalksRoute();
 void ResetPlayerWalkState();
+// The chat log: its timed write each frame, its reset on entering the world; the end of a
+// game session writes it and forgets the stored route.
+void PlayerChatLogFrame();
+void ResetPlayerChatLog();
+void EndPlayerSession();
 // The dump's lines of the route walk: active, step, walking to a point.
 void DescribePlayerRoute(std::string &out);
 

@@ -7,6 +7,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "hud/HudShell.h"
 #include "net/NoticeBox.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
@@ -18,8 +19,9 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
-#include "shell/ShellRoute.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellRoute.h"
+#include "shell/ShellRulePlayer.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Base.h"
@@ -102,6 +104,8 @@ void InstallRulesLinks(TForm1 *form)
 	gRuleNotice.form = form;
 	links.notice = &gRuleNotice;
 	links.windows = &gRuleWindows;
+	links.player = &ShellRulePlayer();
+	links.chatLine = [](std::string_view text, std::int32_t speaker) { HudAddSystemLine(text, speaker); };
 	InstallRouteWorld(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };
 	links.zoomCounter = [form] { return static_cast<int>(form->ZoomStep); };
@@ -115,10 +119,7 @@ void RegisterCalculatorFactory()
 	SetManagerFactory("TCalculator", [] { return std::make_unique<CalculatorObject>(); });
 }
 
-bool LocalPlayerOnSkyMap()
-{
-	return Player != nullptr && IsSkyMap(Player->MapNo, false, false);
-}
+bool LocalPlayerOnSkyMap() { return Player != nullptr && IsSkyMap(Player->MapNo, false, false); }
 
 bool LocalPlayerRobotOrFlying()
 {

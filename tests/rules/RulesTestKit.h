@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -233,5 +234,14 @@ public:
 	int partnerTradeSlot = 0;
 	bool tradeLock = false;
 };
+
+// A received body without its kind byte: the sub-code, then the bytes.
+inline std::string SubBody(std::uint8_t sub, std::initializer_list<int> bytes)
+{
+	std::string b(1, static_cast<char>(sub));
+	for (int v : bytes)
+		b.push_back(static_cast<char>(v));
+	return b;
+}
 
 } // namespace orvel::test

@@ -1,9 +1,11 @@
 // The rules in the running client: after a sign-in against the sample server's "rules"
 // answers, the pet bond table and a change arrive and the change's notice shows once;
-// a teleport refused while fishing on a house map shows the map's notice.
+// a teleport refused while fishing on a house map shows the map's notice; the rules read
+// the local player the client made.
 #include <algorithm>
 
 #include "WorldTestSupport.h"
+#include "actors/Kestu_Player.h"
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
 #include "rules/PetBonds.h"
@@ -13,6 +15,7 @@
 #include "sample_server/SamplePetBonds.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
+#include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 
 namespace orvel {
@@ -81,6 +84,27 @@ TEST_F(RulesSessionTest, StartUpMakesTheCalculator)
 	CreateBare();
 	ASSERT_NE(Calculator, nullptr);
 	EXPECT_EQ(Calculator->RankThreshold(2), 248);
+}
+
+// The rules read the local player the client made: its robot form, its map and a partner.
+TEST_F(RulesSessionTest, TheRulesSeeTheLocalPlayerAndItsPartners)
+{
+	CreateBare();
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(Links().player, nullptr);
+	Player->MapNo = 10001;
+	Player->RobotForm = 0;
+	EXPECT_FALSE(LocalPlayerRobotOrFlying());
+	Player->RobotForm = 1;
+	EXPECT_TRUE(LocalPlayerRobotOrFlying());
+	EXPECT_EQ(Links().player->MapNumber(), 10001);
+	EXPECT_EQ(Links().player->Partner(11), nullptr);
+	if (!Player->PartnerSlot[2]) Player->PartnerSlot[2] = std::make_unique<TFollowNpc>(0, 0);
+	Player->PartnerSlot[2]->Level = 33;
+	ASSERT_NE(Links().player->Partner(2), nullptr);
+	EXPECT_EQ(Links().player->Partner(2)->GetAttr(attr::Level), 33);
+	Player->PartnerSlot[2]->Level = 0;
+	Player->RobotForm = 0;
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+// Small handlers of the local player and the item use queue.
+#include "rules/PlayerSmallHandlers.h"
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "net/BodyReader.h"
+#include "net/Kestu_Connect.h"
+#include "rules/RulesLinks.h"
+
+namespace orvel {
+
+namespace {
+
+// The seven attributes an equipment change is compared with: max HP, max SP and the five
+// combat values.
+constexpr std::array<std::uint8_t, 7> kSavedAttrCodes { 205, 206, 41, 42, 43, 44, 45 };
+
+bool SmallHas(const net::BodyReader &body, std::size_t offset, std::size_t width)
+{
+	return offset + width <= body.Length();
+}
+
+} // namespace
+
+TPlayerSmall &PlayerSmall()
+{
+	static TPlayerSmall small;
+	return small;
+}
+
+void TPlayerSmall::RevSaveAttrs(net::BodyReader &body)
+{
+	if (!SmallHas(body, 2, 5) || Player == nullptr) return;
+	const std::int32_t id = body.I32(2);
+	const std::uint8_t mode = body.U8(6);
+	const THuman *from = nullptr;
+	if (mode == 1) from = Player;
+	for (std::size_t slot = 1; mode == 2 && slot <= 10 && from == nullptr; ++slot) {
+		const TFollowNpc *partner = Player->PartnerSlot[slot].get();
+		if (partner != nullptr && static_cast<std::int32_t>(partner->Id) == id) from = partner;
+	}
+	if (from == nullptr) return;
+	for (std::size_t i = 0; i < kSavedAttrCodes.size(); ++i)
+		SavedAttrs[i] = from->GetAttr(kSavedAttrCodes[i]);
+}
+
+void TPlayerSmall::RevBookItem(net::BodyReader &body, std::array<std::uint16_t, BookPlaces + 1> &places)
+{
+	if (!SmallHas(body, 2, 3)) return;
+	const std::uint8_t n = body.U8(2);
+	const std::uint16_t id = body.U16(3);
+	if (n < 1 || n > BookPlaces) return;
+	if (id == 0 || (FItem != nullptr && FItem->IsSubKindG(id))) places[n] = id;
+}
+
+void TPlayerSmall::RevBookCaseItem(net::BodyReader &body) { RevBookItem(body, BookCaseItems); }
+
+void TPlayerSmall::RevBookDeskItem(net::BodyReader &body) { RevBookItem(body, BookDeskItems); }
+
+void TPlayerSmall::RevPotential(net::BodyReader &body)
+{
+	if (!SmallHas(body, 2, 7)) return;
+	const std::uint8_t mode = body.U8(2);
+	PotentialOwner = body.I32(3);
+	PotentialTarget = body.U8(8);
+	if (mode == 1) PotentialValue = body.U8(7);
+	if (mode == 2) Potential = body.U8(7);
+}
+
+void TPlayerSmall::RevPropUse(net::BodyReader &body)
+{
+	if (!SmallHas(body, 2, 1)) return;
+	const std::uint8_t mode = body.U8(2);
+	if (mode == 5) {
+		RuleNotice("Can't teleport from here", 4000);
+	} else if (mode == 6 && SmallHas(body, 3, 2)) {
+		PropInUse = body.U8(3);
+		if (body.U8(4) == 1) RuleNotice("Use prop success", 2000);
+	}
+}
+
+bool TPlayerSmall::QueueItemUse(std::uint16_t itemId, std::uint16_t count)
+{
+	for (int i = 1; i <= UseQueueSize; ++i) {
+		if (UseQueueItems[static_cast<std::size_t>(i)] != 0) continue;
+		UseQueueItems[static_cast<std::size_t>(i)] = itemId;
+		UseQueueCounts[static_cast<std::size_t>(i)] = count;
+		return true;
+	}
+	return false;
+}
+
+bool TPlayerSmall::StepItemUse()
+{
+	if (UseQueueItems[1] == 0) {
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 1, 0);
+		return false;
+	}
+	if (UseQueueCounts[1] > 0) --UseQueueCounts[1];
+	if (UseQueueCounts[1] > 0) return true;
+	for (int i = 1; i < UseQueueSize; ++i) {
+		UseQueueItems[static_cast<std::size_t>(i)] = UseQueueItems[static_cast<std::size_t>(i + 1)];
+		UseQueueCounts[static_cast<std::size_t>(i)] = UseQueueCounts[static_cast<std::size_t>(i + 1)];
+	}
+	UseQueueItems[UseQueueSize] = 0;
+	UseQueueCounts[UseQueueSize] = 0;
+	return true;
+}
+
+} // namespace orvel

@@ -1,0 +1,51 @@
+// Small handlers of the local player (player state and game rules): the attribute
+// snapshot an equipment change is compared with, the book places, the potential of a character or its partner, the prop
+// in use and the item use queue.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace orvel {
+
+namespace net {
+class BodyReader;
+}
+
+class TPlayerSmall {
+public:
+	static constexpr int BookPlaces = 10;
+	static constexpr int UseQueueSize = 20;
+
+	// 23/231, 5/13, 5/24, 23/235, 5/25.
+	void RevSaveAttrs(net::BodyReader &body);
+	void RevBookCaseItem(net::BodyReader &body);
+	void RevBookDeskItem(net::BodyReader &body);
+	void RevPotential(net::BodyReader &body);
+	void RevPropUse(net::BodyReader &body);
+
+	// The item use queue: the first free of 20 entries; false when all are taken.
+	bool QueueItemUse(std::uint16_t itemId, std::uint16_t count);
+	// One use of the first entry; an empty queue sends 23/1 and answers false.
+	bool StepItemUse();
+
+	std::array<std::int32_t, 7> SavedAttrs {};
+	std::array<std::uint16_t, BookPlaces + 1> BookCaseItems {};
+	std::array<std::uint16_t, BookPlaces + 1> BookDeskItems {};
+	std::array<std::uint16_t, UseQueueSize + 1> UseQueueItems {};
+	std::array<std::uint16_t, UseQueueSize + 1> UseQueueCounts {};
+	std::uint8_t PropInUse = 0;
+	// The potential of the characters by id is kept here until the characters carry it.
+	std::int32_t PotentialValue = 0;
+	std::uint8_t Potential = 0;
+	std::int32_t PotentialOwner = 0; // the id the last potential was meant for
+	std::uint8_t PotentialTarget = 0; // 2 the character, 4 its active partner
+
+private:
+	void RevBookItem(net::BodyReader &body, std::array<std::uint16_t, BookPlaces + 1> &places);
+};
+
+// The local player's one set of these fields.
+TPlayerSmall &PlayerSmall();
+
+} // namespace orvel

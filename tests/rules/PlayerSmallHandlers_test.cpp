@@ -1,0 +1,102 @@
+// Small player handlers: the attribute snapshot of the player or a partner, the book
+// places, the potential, the prop in use, and the item use queue's 20 entries.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "net/BodyReader.h"
+#include "rules/PlayerSmallHandlers.h"
+#include "rules/RulesLinks.h"
+#include "rules/RulesTestKit.h"
+
+namespace orvel {
+namespace {
+
+class SmallHandlerTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		player = std::make_unique<TPlayer>();
+		player->Id = 7;
+		Player = player.get();
+		Links().notice = &notice;
+	}
+	void TearDown() override
+	{
+		Player = nullptr;
+		Links() = {};
+	}
+	void Feed(void (TPlayerSmall::*handler)(net::BodyReader &), const std::string &body)
+	{
+		net::BodyReader reader(5, body, 2);
+		(small.*handler)(reader);
+	}
+
+	std::unique_ptr<TPlayer> player;
+	test::FakeNotice notice;
+	TPlayerSmall small;
+};
+
+TEST_F(SmallHandlerTest, TheSnapshotTakesThePlayersOrTheNamedPartnersAttributes)
+{
+	player->MaxHp = 900;
+	Feed(&TPlayerSmall::RevSaveAttrs, test::SubBody(231, { 7, 0, 0, 0, 1 }));
+	EXPECT_EQ(small.SavedAttrs[0], 900);
+	if (!player->PartnerSlot[3]) player->PartnerSlot[3] = std::make_unique<TFollowNpc>(0, 0);
+	player->PartnerSlot[3]->Id = 300;
+	player->PartnerSlot[3]->MaxHp = 120;
+	Feed(&TPlayerSmall::RevSaveAttrs, test::SubBody(231, { 0x2C, 1, 0, 0, 2 }));
+	EXPECT_EQ(small.SavedAttrs[0], 120);
+	// No partner of that id, or a short body: the snapshot stays.
+	Feed(&TPlayerSmall::RevSaveAttrs, test::SubBody(231, { 0x2D, 1, 0, 0, 2 }));
+	Feed(&TPlayerSmall::RevSaveAttrs, test::SubBody(231, { 7, 0, 0, 0 }));
+	EXPECT_EQ(small.SavedAttrs[0], 120);
+}
+
+TEST_F(SmallHandlerTest, BookPlacesTakeOnlyClearingsOutsideTheTables)
+{
+	// Without the item table only a clearing is taken; places outside 1..10 never.
+	small.BookCaseItems[2] = 55;
+	Feed(&TPlayerSmall::RevBookCaseItem, test::SubBody(13, { 2, 0, 0 }));
+	EXPECT_EQ(small.BookCaseItems[2], 0);
+	Feed(&TPlayerSmall::RevBookDeskItem, test::SubBody(24, { 2, 9, 0 }));
+	EXPECT_EQ(small.BookDeskItems[2], 0);
+	Feed(&TPlayerSmall::RevBookDeskItem, test::SubBody(24, { 11, 0, 0 }));
+	Feed(&TPlayerSmall::RevBookDeskItem, test::SubBody(24, { 2, 0 }));
+}
+
+TEST_F(SmallHandlerTest, ThePropInUseAndItsNotices)
+{
+	Feed(&TPlayerSmall::RevPropUse, test::SubBody(25, { 5 }));
+	ASSERT_EQ(notice.shown.size(), 1u);
+	EXPECT_EQ(notice.shown[0], (std::pair<std::string, int> { "Can't teleport from here", 4000 }));
+	Feed(&TPlayerSmall::RevPropUse, test::SubBody(25, { 6, 3, 0 }));
+	EXPECT_EQ(small.PropInUse, 3);
+	EXPECT_EQ(notice.shown.size(), 1u);
+	Feed(&TPlayerSmall::RevPropUse, test::SubBody(25, { 6, 4, 1 }));
+	EXPECT_EQ(notice.shown.back(), (std::pair<std::string, int> { "Use prop success", 2000 }));
+	Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 2, 7, 0, 0, 0, 9, 4 }));
+	EXPECT_EQ(small.Potential, 9);
+	EXPECT_EQ(small.PotentialTarget, 4);
+}
+
+TEST_F(SmallHandlerTest, TheUseQueueHoldsTwentyAndMovesUpWhenACountEnds)
+{
+	for (int i = 1; i <= TPlayerSmall::UseQueueSize; ++i)
+		EXPECT_TRUE(small.QueueItemUse(static_cast<std::uint16_t>(100 + i), i == 1 ? 2 : 1));
+	EXPECT_FALSE(small.QueueItemUse(999, 1));
+	EXPECT_TRUE(small.StepItemUse());
+	EXPECT_EQ(small.UseQueueItems[1], 101);
+	EXPECT_TRUE(small.StepItemUse());
+	EXPECT_EQ(small.UseQueueItems[1], 102);
+	EXPECT_EQ(small.UseQueueItems[20], 0);
+	EXPECT_TRUE(small.QueueItemUse(999, 1));
+	TPlayerSmall empty;
+	EXPECT_FALSE(empty.StepItemUse());
+}
+
+} // namespace
+} // namespace orvel
