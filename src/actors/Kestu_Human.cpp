@@ -103,6 +103,7 @@ void THuman::CopyFrom(const THuman &source)
 	TransformState = source.TransformState;
 	DisguiseNpc = source.DisguiseNpc;
 	RobotForm = source.RobotForm;
+	CopyAttrsFrom(source);
 }
 
 void THuman::CopyLookFrom(const THuman &source)

@@ -40,6 +40,9 @@ public:
 
 	// ---- Looks members of followers go below. ----
 	std::array<std::uint8_t, 7> SkillLearned {}; // the NPC record's skills 1..6 learned
+	std::array<std::uint32_t, 7> SkillExp {}; // experience of those skills
+	// Draws the follower's figure beside (or under) its owner.
+	void DrawPartner();
 	std::uint8_t StallMark = 0;
 	std::int32_t StallPrice = 0;
 	// ---- End of looks members. ----
@@ -189,7 +192,48 @@ public:
 
 	std::unique_ptr<TLight> VehicleLight;
 	std::uint8_t VehicleShown = 0;
+
+	// ---- Vehicle data and operations. ----
+	// Sets the vehicle up from its item: kind, sprite, seats, speed, front layer, class.
+	void SetVehicle(std::int32_t OwnerId, std::int32_t ItemId);
+	// The rider becomes the driver; a team leader brings its members along as passengers.
+	void Board(THuman &Rider);
+	void GetOff(THuman &Rider);
+	void SeatPassengers(TBasePlayer &Leader);
+	void DropPassengers(TBasePlayer &Leader);
+	// The owner figure: the local player, another player by id, or VehicleOwner.
+	THuman *Owner() const;
+	std::uint8_t CurrentMotion() const;
+	bool HasFrontLayer() const;
+	// A driven vehicle under and over its riders, and a parked one.
+	std::int32_t DrawBody();
+	void DrawFront();
+	void DrawParked();
+
+	std::uint8_t VehicleIndex = 0;
+	std::int32_t VehicleOwnerId = 0; // -1: the owner is VehicleOwner
+	std::int32_t LastPassengerId = 0;
+	std::uint32_t VehicleSprite = 0;
+	double VehicleSpeed = 0;
+	std::uint8_t VehicleSeats = 0;
+	std::uint8_t VehicleHasFront = 0;
+	std::int32_t VehicleMapX = 0;
+	std::int32_t VehicleDepthY = 0;
+	std::uint8_t VehicleBagSlot = 0;
+	std::uint8_t VehicleClass = 0;
+	THuman *VehicleOwner = nullptr;
+	// ---- End of vehicle members. ----
 };
+
+// The data of a vehicle kind 0..18: seats with the driver's, speed bonus, a front layer
+// over the riders, a shadow while driven.
+struct VehicleKindData {
+	std::uint8_t Seats;
+	double Speed;
+	std::uint8_t Front;
+	std::uint8_t Shadow;
+};
+const VehicleKindData &VehicleKindOf(std::uint8_t kind);
 
 // The local player (kind 1), object code 0, one instance in the global Player.
 class TPlayer : public TBasePlayer {
@@ -311,8 +355,6 @@ public:
 
 	// The attribute record of 5/3, stored whole; a body cut short keeps what it reached.
 	void RevAttributes(net::BodyReader &body);
-	// Attribute values by code for the codes the character holds no field of.
-	std::array<std::int32_t, 256> AttrValues {};
 	std::uint32_t Experience = 0;
 	std::uint32_t GuildId = 0;
 	std::uint8_t AutoHealPills = 0;

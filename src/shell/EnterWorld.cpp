@@ -7,6 +7,7 @@
 #include "actors/ActionEventFlags.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/OptionsFile.h"
 #include "login/LoginRoad.h"
@@ -18,6 +19,8 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
+#include "shell/ShellItemWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -76,7 +79,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ClearEventFlagsForEntry);
 		DisplayMode = DisplayMap;
 		EntryRun(WorldStep::ResetStrategicMapMarkers);
-		EntryRun(WorldStep::MarkEquipWindowForEntry);
+		MarkEquipWindowForEntry();
 
 		// Loading the map and its events.
 		const std::int32_t id = static_cast<std::int32_t>(LocalPlayer().Id);
@@ -113,7 +116,7 @@ bool TFCtrl::EnterWorld()
 		Windows().SetVisibleFlag("WaymarkForm", false);
 		EntryRun(WorldStep::ResetMainStatus);
 		Windows().Show("Jarvo_MainStatus");
-		EntryRun(WorldStep::ResetInputBar);
+		ChatResetForWorld();
 		Windows().Show("Jarvo_InputBar");
 		EntryRun(WorldStep::ResetTimeEffectBar);
 		Windows().Show("TimeEffectStatusForm");
@@ -122,7 +125,6 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Jarvo_HotKeyForm");
 		HudClearChatBoxes();
 		Windows().Show("TalkMsgForm");
-		EntryRun(WorldStep::ClearChatPanes);
 		EntryRun(WorldStep::HideMapFrameMaps);
 		Windows().Hide("Jarvo_MapFrame1");
 		if (form != nullptr && form->SmallMapWanted()) EntryRun(WorldStep::ShowSmallMapFrame);
@@ -144,11 +146,12 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::BuildFurnitureManager);
 		EntryRun(WorldStep::BuildFurnitureDrawer);
 		EntryRun(WorldStep::BuildArchitectureManager);
-		EntryRun(WorldStep::ResetUtensilRequests);
+		ResetUtensilsForEntry();
 		EntryRun(WorldStep::ResetVillageManagers);
 
 		// Feature windows and state left from an earlier character.
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
+		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
 		EntryRun(WorldStep::FreeCampEntries);
 		EntryRun(WorldStep::ResetPlayerWorkState);

@@ -4,15 +4,19 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/Actors_Recv.h"
+#include "actors/Figures_Recv.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
-#include "actors/Actors_Recv.h"
+#include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
-#include "shell/ItemShell.h"
 #include "rules/Rules_Recv.h"
+#include "shell/ItemShell.h"
+#include "shell/ShellItemWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WorldScene.h"
 
 namespace orvel {
@@ -35,12 +39,16 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterWornItemHandlers(receiver);
 	RegisterPlayerMessageHandlers(receiver);
 	RegisterActorRoutes(receiver.Registry());
+	RegisterFigureRoutes(receiver);
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
 	RegisterWorldSceneRoutes(receiver);
 	RegisterItemShellRoutes(receiver);
+	RegisterUtensilShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
+	RegisterItemWindowReceive(receiver.Registry());
+	RegisterChatReceiveRoutes(receiver.Registry());
 	RegisterRulesReceive(receiver.Registry());
 }
 

@@ -8,6 +8,7 @@
 #include "shell/Screenshot.h"
 #include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowGroups.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
@@ -124,6 +125,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallWorldScene(form, managers);
 	InstallShellUiHooks(&form);
 	InstallItemFactories();
+	InstallUtensilFactory();
 	Items().Attach(&form);
 	InstallRulesLinks(&form);
 	RegisterCalculatorFactory();

@@ -79,15 +79,13 @@ protected:
 
 TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 {
-	world.Set(WorldValue::PlayerRouteWalking, 1);
 	world.Set(WorldValue::IdleTalkOn, 1);
 	Pass();
 	EXPECT_TRUE(charactersStepped);
-	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "MinigameFrame", "PlayerWorkGroundCheck", "PlayerMinimapWalk",
-	    "ClearMovieBackground", "MapFrame1Step", "BuildDrawList", "SpecialFloorThingsStep", "DrawCharacterScene",
-	    "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep",
+	EXPECT_TRUE(InOrder({ "MinigameFrame", "PlayerWorkGroundCheck", "ClearMovieBackground", "MapFrame1Step", "BuildDrawList", "SpecialFloorThingsStep", "DrawCharacterScene",
+	    "WorldPlayerPass", "EventSceneDraw", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep",
 	    "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep",
-	    "MinigameLateStep", "EquipWindowFrame", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
+	    "MinigameLateStep", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
 	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
 	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
@@ -171,7 +169,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_TRUE(steppedOutOfBattle);
 	EXPECT_TRUE(world.Saw("EventManagerStep"));
 	// The late steps but the characters' late pass and the battle's event steps still run.
-	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep", "EquipWindowFrame" }));
+	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep" }));
 }
 
 TEST_F(InGamePassTest, HidingTheInterfaceHidesItsWindowsAndTheMinimaps)
