@@ -261,7 +261,6 @@ public:
 	virtual bool IsCastleDefenceNpc(std::uint32_t) const { return false; }
 	virtual std::string DefenderGuildName(int) const { return {}; }
 	virtual bool PartnerJobRunning() const { return false; }
-	virtual void DrawVehicleLight(THuman &) { }
 	// The per-frame passes of the vehicle, flat-NPC, utensil, city and pillar managers.
 	virtual void ManagerPasses() { }
 	// The dragged furniture's fit to the house grid (houseMap: item icons fit too).

@@ -14,6 +14,7 @@
 #include "actors/SceneHost.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "data/TFSceneData.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -34,6 +35,7 @@
 #include "world/IdKinds.h"
 #include "world/Kestu_Light.h"
 #include "world/Kestu_Map.h"
+#include "world/Lorvi_SceneEffect.h"
 
 namespace orvel {
 
@@ -102,6 +104,15 @@ public:
 	SceneHouse *House() override { return &gShellSceneHouse; }
 
 	TMap *Map() override { return SceneMap(); }
+	bool SceneHasEffect3() const override
+	{
+		const TLorvi_EffectManage *effects = EffectManage();
+		return effects != nullptr && Player != nullptr && effects->SceneHasEffect(3, Player->MapNo);
+	}
+	std::uint8_t NpcType(std::uint32_t npc) const override
+	{
+		return FNpc != nullptr && npc <= 65535 ? FNpc->GetNpcType(static_cast<std::uint16_t>(npc)) : 0;
+	}
 	bool IsRobotOrFlying(const THuman &c) const override
 	{
 		if (&c == Player) return LocalPlayerRobotOrFlying();
