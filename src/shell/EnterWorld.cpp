@@ -9,6 +9,10 @@
 #include "data/DataTables.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
+#include "hud/IngameStart.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_MainStatus.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "hud/OptionsFile.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
@@ -93,7 +97,13 @@ bool TFCtrl::EnterWorld()
 
 		// Per-character settings.
 		login::CopySelectionToSystemWindow();
-		World().Call(WorldCall::LoadSystemSettings, ArgText(OptionsFileName(id)));
+		if (TJarvo_SystemForm *system = SystemWindow()) {
+			try {
+				system->LoadSettings();
+			} catch (const std::exception &) {
+				// a broken value ends the settings load only; the defaults are in
+			}
+		}
 		HudLoadChatLayout();
 		EntryRun(WorldStep::ClearExpansionNotices);
 		FreeLoginBackground();
@@ -114,7 +124,7 @@ bool TFCtrl::EnterWorld()
 		// The main interface.
 		Windows().Show("WaymarkForm");
 		Windows().SetVisibleFlag("WaymarkForm", false);
-		EntryRun(WorldStep::ResetMainStatus);
+		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->ResetForWorld();
 		Windows().Show("Jarvo_MainStatus");
 		ChatResetForWorld();
 		Windows().Show("Jarvo_InputBar");
@@ -178,7 +188,7 @@ bool TFCtrl::EnterWorld()
 		}
 		EntryRun(WorldStep::ResetAfterSceneStored);
 		EntryRun(WorldStep::ResetHomeWindows);
-		EntryRun(WorldStep::UpdateInterserverLink);
+		UpdateInterserverLink();
 		EntryGuardedRun(WorldStep::ReloadMailBoxes);
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
 		EntryRun(WorldStep::ResetTownRecord);

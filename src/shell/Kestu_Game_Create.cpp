@@ -33,6 +33,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/ShellHudWorld.h"
 #include "shell/ShellItemWindows.h"
+#include "shell/ShellIngameWorld.h"
 #include "shell/ShellLoginHost.h"
 #include "shell/ShellRoute.h"
 #include "shell/ShellSendStates.h"
@@ -204,8 +205,8 @@ void TForm1::StepE4()
 	ScreenHalfHeight = ScreenHeight / 2;
 	soundHost_ = std::make_unique<SoundHostImpl>(*this);
 	hudWorld_ = InstallShellHudWorld(*this);
-	SoundHost *host = hooks_.GameSoundHost();
-	InitSound(options_.audio, host != nullptr ? host : soundHost_.get());
+	ingameWorld_ = InstallShellIngameWorld(*this);
+	InitSound(options_.audio, soundHost_.get());
 	ctrl_ = std::make_unique<TFCtrl>(this, LoadWordLists());
 	FCtrl = ctrl_.get();
 	mouse_ = std::make_unique<TfMouse>();
@@ -440,7 +441,9 @@ void TForm1::FormDestroy()
 	LoadingThread.reset();
 	StopTimer();
 	platform_.GetLoop().SetHandler(MsgLoaderFrame, nullptr);
-	if (ctrl_ && ctrl_->InGame != 0) HudSaveChatLayouts();
+	if (ctrl_ && ctrl_->InGame != 0)
+		HudSaveChatLayouts();
+	ingameWorld_.reset();
 	hudWorld_.reset();
 	platform_.GetLoop().SetCloseHandler(nullptr);
 	if (socketPoller_ != 0) {

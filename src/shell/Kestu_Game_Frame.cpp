@@ -6,6 +6,7 @@
 #include "gfx/DrawFont.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/ChatWindow.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "login/LoginRoad.h"
 #include "platform/AppState.h"
 #include "platform/Audio.h"
@@ -161,12 +162,13 @@ bool TForm1::DelayedActionStep()
 	case 1:
 	case 2:
 		if (TimeHasPassed(kDelayedLeaveMs, 0, DelayedSince)) {
+			TJarvo_SystemForm *system = SystemWindow();
 			if (DelayedAction == 1) {
-				hooks_.ReturnToSelect();
+				if (system != nullptr) system->ReturnToSelect();
 				hooks_.StopPositionalSounds();
 				StopMusic();
-			} else {
-				hooks_.SecondLeave();
+			} else if (system != nullptr) {
+				system->QuitGame();
 			}
 			DelayedAction = 0;
 			DelayedSince = 0;

@@ -7,6 +7,8 @@
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
+#include "hud/PlayerMenus.h"
+#include "hud/SystemSwitches.h"
 #include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
@@ -57,10 +59,7 @@ void MouseCancelSkillTargetOutsideBattle()
 	if (!InPlayerBattle()) World().Run(WorldStep::CancelSkillTarget);
 }
 
-void MouseClosePlayerMenu()
-{
-	if (Windows().Visible("PlayerRBForm1")) Windows().Hide("PlayerRBForm1");
-}
+void MouseClosePlayerMenu() { HidePlayerMenu(); }
 
 // Rule 27's nearness: the attribute cell under the pointer within six cells of the
 // player's in both directions (both conditions, the stricter reading).
@@ -163,7 +162,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 			HudSetChatNameClicked(pane);
 			if (pane == 0 && World().Is(WorldValue::PlayerInCityWar)) continue;
 			if (Button == kRight) {
-				if (id != self) World().Call(WorldCall::OpenPlayerMenuFromChat, ArgPoint(X, Y, id));
+				if (id != self) OpenPlayerMenu(false, id, 4, X, Y);
 			} else {
 				ChatSetWhisperTarget(id);
 				MouseClosePlayerMenu();
@@ -227,10 +226,12 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	ClearGroundClicked();
 	if (MouseRouterDown(Button, Shift, X, Y)) {
 		World().Run(WorldStep::HideBarsUnlessPointed);
+		HidePlayerMenuUnlessPointed(X, Y);
 		MouseCancelSkillTargetOutsideBattle();
 		if (!GroundClicked()) return;
 	} else {
 		World().Run(WorldStep::HideBarsAndPlayerMenu);
+		HidePlayerMenu();
 	}
 	if (World().Is(WorldValue::PlayerPhotoBook)) return;
 	if (World().Call(WorldCall::StorySceneMouseDown, ArgPointer(Button, Shift, X, Y))) return;

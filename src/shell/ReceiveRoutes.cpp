@@ -10,6 +10,7 @@
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "hud/ChatShell.h"
 #include "hud/HudStart.h"
+#include "hud/IngameStart.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
@@ -49,6 +50,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterHudReceiveRoutes(receiver.Registry());
 	RegisterItemWindowReceive(receiver.Registry());
 	RegisterChatReceiveRoutes(receiver.Registry());
+	RegisterIngameRoutes(receiver.Registry());
 	RegisterRulesReceive(receiver.Registry());
 }
 

@@ -7,6 +7,8 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_MainStatus.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "shell/CharacterStart.h"
@@ -53,6 +55,10 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
 	ChatMakeBarNotClosable();
+	if (TJarvo_MainStatus *status = IngameWindows().MainStatus) {
+		status->SetFightMode(0);
+		status->SetGuildPostFlag(false);
+	}
 	ReturnRun(WorldStep::SaveGuildEmblems);
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
 	ChatResetSeparatePane();

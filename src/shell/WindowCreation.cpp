@@ -9,6 +9,7 @@
 #include "actors/Ruvo_RobotStyle.h"
 #include "hud/ChatShell.h"
 #include "hud/HudStart.h"
+#include "hud/IngameStart.h"
 #include "login/LoginRoad.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
@@ -96,6 +97,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	InstallItemWindows();
 	RegisterChatWindowClasses();
 	RegisterFigureWindowClasses();
+	RegisterIngameWindowClasses();
 	login::RegisterLoginWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");

@@ -14,7 +14,6 @@
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
 	X(ClearExpansionNotices)       /* the three one-time notices of missing expansions */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
-	X(ResetMainStatus)             /* the main status bar, fight mode off */ \
 	X(ResetTimeEffectBar)          /* the timed-effect status bar */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
 	X(HideMapFrameMaps)            /* the small-map frames' maps */ \
@@ -42,7 +41,6 @@
 	X(ResetPlayerStateBlock)       /* a state block, lottery bets 255, timed and activity flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, guild time, a manager table */ \
 	X(ResetHomeWindows)            /* home computer, inn flag, furniture mailbox and its reader */ \
-	X(UpdateInterserverLink)       /* the system window's inter-server link flag from its target texts */ \
 	X(ReloadMailBoxes)             /* the mail readers' flags and the saved mail box from its log */ \
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
 	X(ResetTownRecord)             /* TTownRecordForm.Reset */ \
@@ -76,7 +74,7 @@
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearSocialFlags)            /* ten flags of the social window */ \
 	X(RenewVehicleManager)         /* a new Fivra_TTrafficManage */ \
-	X(ResetInterfaceForReturn)     /* top-up window, status bar flags, guild name, activity window */ \
+	X(ResetInterfaceForReturn)     /* top-up window, guild name, activity window */ \
 	X(SaveGuildEmblems)            /* the guild emblems of this server saved, the guild lists cleared */ \
 	X(ResetSocialAndMailWindows)   /* guild, alliance, mail, furniture mail, saved mail, town messages */ \
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
@@ -148,8 +146,8 @@
 	/* ---- Main window input. */ \
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
 	X(DeployVehicleHere)           /* TPlayer.DeployVehicleHere */ \
-	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars and the player menu, unless pointed at */ \
-	X(HideBarsAndPlayerMenu)       /* the three button bars and the player menu */ \
+	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars, unless pointed at */ \
+	X(HideBarsAndPlayerMenu)       /* the three button bars */ \
 	X(ClickTargetRight)            /* THumManage.ClickTargetRight */ \
 	X(MouseModeClick)              /* TPlayer.MouseModeClick */ \
 	X(CancelBattleChoice)          /* TFightManage.CancelChoice */ \
@@ -277,7 +275,6 @@
 	X(SkillTargetPending)          /* a skill target is pending */ \
 	X(TradeDropPending)            /* the trade window holds a pending drop */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */ \
-	X(SystemSoundOn)               /* the system window's sound option */ \
 	/* ---- The developer panel. */ \
 	X(FighterSquash)               /* the acting fighter's squash value 0..10 */ \
 	X(PartyTeamStatus)             /* the party manager's team status */ \
@@ -291,14 +288,12 @@
 	/* ---- Calls. */ \
 	X(DrawBattleCellMarker)        /* X, Y: the commanding fighter's cell marker at a screen point */ \
 	X(SetEventScene)               /* Text, Value: the event manager's scene name and map number */ \
-	X(LoadSystemSettings)          /* Text: the "[System]" section of the per-character file */ \
 	X(PlaceSceneLight)             /* X, Y, Value: an event scene light (slot Value) placed at a screen point */ \
 	X(DrawSceneLight)              /* Value: the light of slot Value drawn */ \
 	X(UseBagItem)                  /* X, Value: the bag slot X used on target Value (0 the player) */ \
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
 	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
 	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
-	X(OpenPlayerMenuFromChat)      /* X, Y, Value: TPlayerRBForm for id Value (kind 4, from chat) at SetMenuPos(X, Y) */ \
 	X(SetJudgeWindowState)         /* Value: TWenki_BattleJudgeCdnForm's state */ \
 	X(StoreCampItemSlot)           /* Value: the camp item's bag slot stored in the camp manager */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \

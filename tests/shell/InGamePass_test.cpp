@@ -3,6 +3,7 @@
 // minimised window, and the hiding of the main interface; plus the ambience file names.
 #include "WorldTestSupport.h"
 #include "actors/SceneHost.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "platform/AppState.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -199,9 +200,11 @@ TEST_F(InGamePassTest, AmbientSoundsRunEveryHalfSecondAtMost)
 	};
 	LocalPlayer().MapX = 45;
 	LocalPlayer().MapY = 61;
-	form->AboutSound(); // the sound option is off: nothing
+	TJarvo_SystemForm system;
+	system.Settings.Switches[8] = 2;
+	form->AboutSound(); // the system window's effects are off: nothing
 	EXPECT_EQ(looked(), 0);
-	world.Set(WorldValue::SystemSoundOn, 1);
+	system.Settings.Switches[8] = 1;
 	form->AboutSound();
 	form->AboutSound();
 	EXPECT_EQ(looked(), 1);

@@ -7,6 +7,7 @@
 #include "WorldTestSupport.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_InputBar.h"
+#include "hud/PlayerMenus.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_UtensilManage.h"
@@ -235,11 +236,10 @@ TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
 	TTalkMsgForm box;
 	box.Visible = true;
 	TJarvo_InputBar bar;
-	std::int32_t menuFor = 0;
-	World().Set(WorldCall::OpenPlayerMenuFromChat, [&menuFor](const WorldArgs &a) { return menuFor = a.Value, true; });
+	TPlayerRBForm menu;
 	box.AddMessage(77, "hi", 2);
 	Press(MouseButton::Right, 50, 510);
-	EXPECT_EQ(menuFor, 0); // no menu on one's own name
+	EXPECT_FALSE(menu.Visible); // no menu on one's own name
 	Press(MouseButton::Left, 50, 510);
 	EXPECT_EQ(bar.WhisperTarget, 0); // the bar takes no whisper to oneself
 	box.ClearLines();
@@ -247,7 +247,11 @@ TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
 	Press(MouseButton::Left, 200, 510);
 	EXPECT_EQ(bar.WhisperTarget, 0); // past the name
 	Press(MouseButton::Right, 50, 510);
-	EXPECT_EQ(menuFor, 91);
+	EXPECT_TRUE(menu.Visible);
+	EXPECT_EQ(menu.TargetId, 91);
+	EXPECT_EQ(menu.MenuKind, 4);
+	EXPECT_EQ(menu.MenuX, 75);
+	EXPECT_EQ(menu.MenuY, 498);
 	Press(MouseButton::Left, 50, 510);
 	EXPECT_EQ(bar.WhisperTarget, 91);
 }

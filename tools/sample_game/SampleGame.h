@@ -10,6 +10,7 @@ namespace orvel::sample {
 
 struct SampleGameOptions {
 	std::string serverAddress = "127.0.0.1"; // the address SERVER.INI lists
+	std::string interserverAddress = "127.0.0.2"; // its group 95, the interserver
 	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
 };
 
@@ -17,10 +18,7 @@ struct SampleGameOptions {
 // ("Font\EM0612.fnt"), stored with the spelling given.
 class SampleFolder {
 public:
-	explicit SampleFolder(std::filesystem::path root)
-	    : root_(std::move(root))
-	{
-	}
+	explicit SampleFolder(std::filesystem::path root) : root_(std::move(root)) {}
 	const std::filesystem::path &Root() const { return root_; }
 	// False, with Error() set, when the file cannot be written.
 	bool Write(std::string_view name, std::string_view bytes);
@@ -38,18 +36,19 @@ struct SampleStep {
 };
 
 bool WriteLaunchSettings(SampleFolder &folder, const SampleGameOptions &options); // Sinfo.txt
-bool WriteServerList(SampleFolder &folder, const SampleGameOptions &options); // SERVER.INI
+bool WriteServerList(SampleFolder &folder, const SampleGameOptions &options);     // SERVER.INI
 bool WriteLoadingPictures(SampleFolder &folder, const SampleGameOptions &options); // pic\*.bmp
-bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &options); // skin bitmaps
-bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options); // Font\*.fnt
-bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options); // word lists, agreement, page
-bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options); // Data\*
-bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options); // Sound\BGM0013.wav
+bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &options);   // skin bitmaps
+bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options);           // Font\*.fnt
+bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options);      // word lists, agreement, page
+bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options);      // Data\*
+bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options);      // Sound\BGM0013.wav
 bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options); // maps, objects, clouds
-bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options); // item icons, money, sparkle
-bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options); // chat, bars, disconnect window
-bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options); // jma\*.jma, *.jxa
-bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options); // balloon, icons, scene objects
+bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options);    // item icons, money, sparkle
+bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options);     // chat, bars, disconnect window
+bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options);         // jma\*.jma, *.jxa
+bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &options);  // status bar, system menu
+bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options);   // balloon, icons, scene objects
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -64,6 +63,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "item pictures", WriteItemPictures },
 	{ "interface pictures", WriteHudPictures },
 	{ "sprites", WriteSprites },
+	{ "in-game window pictures", WriteIngamePictures },
 	{ "scene pictures", WriteScenePictures },
 };
 

@@ -7,6 +7,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioHud.h"
+#include "ScenarioIngame.h"
 
 namespace orvel::sample {
 
@@ -69,6 +70,8 @@ constexpr std::array Scenarios {
 	Scenario { "characters", InstallCharactersScenario },
 	Scenario { "scene", InstallSceneScenario },
 	Scenario { "route", InstallRouteScenario },
+	Scenario { "ingame", InstallIngameScenario },
+	Scenario { "interserver", InstallInterserverScenario },
 };
 
 } // namespace
