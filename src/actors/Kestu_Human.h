@@ -261,6 +261,9 @@ public:
 	std::uint8_t GhostA = 0;
 	std::uint8_t VehicleLightOn = 0;
 	std::uint8_t UtensilSeat = 0; // the seat taken on UtensilInUse
+	// The look a seated character shows while it wears an NPC's figure.
+	std::uint16_t AltBodyType = 0;
+	std::uint16_t AltLookNo = 0;
 	std::int32_t BubbleBoxX = 0;
 	// The labels over the character (name, title, guild, PVP lines); the battle fighter
 	// passes its label offsets and side, the scene passes 0, 0, 0.

@@ -293,6 +293,7 @@ public:
 	std::uint8_t UsedUtensilValue = 0;
 	std::uint8_t SceneHidden = 0; // a server message hides the whole scene
 	std::uint8_t BusyCountFlag = 0;
+	std::uint8_t UpperRoomPending = 0; // the camera steps into the house's upper room
 
 	// Gold in hand and in the bank, each at most 9,999,999; a change past the cap or
 	// below 0 is refused (false) and changes nothing.

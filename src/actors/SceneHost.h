@@ -229,6 +229,8 @@ public:
 	virtual std::string MapMusic(std::uint16_t) const { return {}; }
 	// The NPC table's byte 35 and word 116 of an NPC number (partner training).
 	virtual bool NpcTrainable(std::uint32_t) const { return false; }
+	// The NPC table's byte 89 of an NPC number (a bath partner with it set is not drawn).
+	virtual std::uint8_t NpcByte89(std::uint32_t) const { return 0; }
 
 	// ---- Things of other managers on the map.
 	virtual SceneCamp CampAt(std::int32_t) const { return {}; }
@@ -259,7 +261,6 @@ public:
 	virtual bool IsCastleDefenceNpc(std::uint32_t) const { return false; }
 	virtual std::string DefenderGuildName(int) const { return {}; }
 	virtual bool PartnerJobRunning() const { return false; }
-	virtual void DrawVehicleLight(THuman &) { }
 	// The per-frame passes of the vehicle, flat-NPC, utensil, city and pillar managers.
 	virtual void ManagerPasses() { }
 	// The dragged furniture's fit to the house grid (houseMap: item icons fit too).

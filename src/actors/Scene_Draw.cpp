@@ -14,6 +14,7 @@
 #include "rules/MapNumberRules.h"
 #include "rules/SmallFunctions.h"
 #include "world/IdKinds.h"
+#include "world/Kestu_Light.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
@@ -69,7 +70,12 @@ struct SceneDrawPass {
 		if (player.VehicleState == 2 && player.Standing != 0) host.SetRidingPose(player);
 		host.StepPlayerEffects(0);
 		host.DrawLocalPlayer(player);
-		if (player.VehicleLightOn != 0 && player.Vehicle) host.DrawVehicleLight(player);
+		if (player.VehicleLightOn != 0 && player.Vehicle && player.Vehicle->VehicleLight) {
+			TLight &light = *player.Vehicle->VehicleLight;
+			light.Update();
+			light.Draw(true);
+			if (light.Active == 0) player.VehicleLightOn = 0;
+		}
 		host.DrawEmote(player);
 		localDone = true;
 	}

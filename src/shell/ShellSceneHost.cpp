@@ -1,7 +1,8 @@
 // The character scene's view of the running client (client shell): the scene map's ground
 // objects and tiles, the ground items of the item model, the picture cache and the bitmap
-// font on the back buffer, the server names and the chat filter. The figures of players,
-// partners and NPCs are drawn by a plain stand-in until the figure drawing is built.
+// font on the back buffer, the server names and the chat filter. Partners and NPCs are
+// drawn by their own figure drawing; players by a plain stand-in until their map drawing
+// is built.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -12,11 +13,16 @@
 #include "actors/RiderOffset.h"
 #include "actors/SceneHost.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "data/TFSceneData.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "items/Gd_Utensil.h"
+#include "items/HouseFurniture.h"
 #include "items/Kestu_GdThing.h"
+#include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
 #include "platform/Platform.h"
 #include "shell/ItemShell.h"
@@ -25,6 +31,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "platform/Platform.h"
 #include "shell/ShellHooks.h"
@@ -32,24 +39,84 @@
 #include "world/IdKinds.h"
 #include "world/Kestu_Light.h"
 #include "world/Kestu_Map.h"
+#include "world/Lorvi_SceneEffect.h"
 
 namespace orvel {
 
 namespace {
 
-// The stand-in figure: a column of the figure's height in a colour of its kind, standing
+// The stand-in player: a column of the figure's height in a colour of its kind, standing
 // on its feet point, so depth order and labels can be seen before the sprites are drawn.
 constexpr TColor kStandInLocal = 0x3060D0;
 constexpr TColor kStandInOther = 0xD06030;
-constexpr TColor kStandInPartner = 0x30B060;
-constexpr TColor kStandInNpc = 0xB0B0B0;
 constexpr std::int32_t kStandInWidth = 24;
+
+// The utensil manager's pieces for the furniture uses; the furniture grid's drawing and
+// cell geometry answer their defaults until the furniture subsystem is built.
+class ShellSceneHouse final : public SceneHouse {
+public:
+	HousePiece Utensil(std::int32_t id) const override
+	{
+		TUtensilManage &utensils = Utensils();
+		const std::uint16_t slot = utensils.IndexOfId(static_cast<std::uint16_t>(id));
+		if (slot == 0) return {};
+		const TGdUtensil &u = utensils.Utensil(slot);
+		if (u.ItemId <= 0 || u.ItemId > 65535) return {};
+		const rPlacedFurnitureRec &record = utensils.Furniture().Record(u.FurnitureNo);
+		HousePiece piece;
+		piece.Placed = true;
+		piece.Item = static_cast<std::uint16_t>(u.ItemId);
+		piece.Column = record.X();
+		piece.Row = record.Y();
+		piece.Layer = static_cast<std::uint8_t>(record.Layer());
+		piece.Area = record.Layout();
+		piece.MapX = u.PosX;
+		piece.MapY = u.PosY;
+		piece.DrawX = u.DrawX;
+		piece.DrawY = u.DrawY;
+		if (FItem != nullptr && FItem->IndexOfId(piece.Item) != 0) {
+			const auto &size = FItem->GetItemRecord(piece.Item).HouseSize;
+			piece.Rows = std::max<std::int32_t>(1, size[0]);
+			piece.Columns = std::max<std::int32_t>(1, size[1]);
+			if (record.Facing() == 1) std::swap(piece.Rows, piece.Columns);
+		}
+		// The digits of the picture's name give the facing: odd names are mirrored.
+		if (TJarvo_CachePicDB *cache = GetPicCache()) {
+			const std::string name = cache->GetPicName(u.PicIndex);
+			std::int64_t number = 0;
+			for (const char ch : name)
+				if (ch >= '0' && ch <= '9') number = (number * 10 + (ch - '0')) % 1000000;
+			piece.Even = number % 2 == 0;
+		}
+		return piece;
+	}
+	std::uint32_t OwnerId() const override { return static_cast<std::uint32_t>(Utensils().OwnerId); }
+	std::uint8_t FurnitureStateByte(std::int32_t id) const override
+	{
+		TUtensilManage &utensils = Utensils();
+		const std::uint16_t slot = utensils.IndexOfId(static_cast<std::uint16_t>(id));
+		return slot != 0 ? utensils.Furniture().Record(utensils.Utensil(slot).FurnitureNo).MachineStage() : 0;
+	}
+};
+
+ShellSceneHouse gShellSceneHouse;
 
 class ShellSceneHost final : public SceneHost {
 public:
 	TForm1 *form = nullptr;
 
+	SceneHouse *House() override { return &gShellSceneHouse; }
+
 	TMap *Map() override { return SceneMap(); }
+	bool SceneHasEffect3() const override
+	{
+		const TLorvi_EffectManage *effects = EffectManage();
+		return effects != nullptr && Player != nullptr && effects->SceneHasEffect(3, Player->MapNo);
+	}
+	std::uint8_t NpcType(std::uint32_t npc) const override
+	{
+		return FNpc != nullptr && npc <= 65535 ? FNpc->GetNpcType(static_cast<std::uint16_t>(npc)) : 0;
+	}
 	bool IsRobotOrFlying(const THuman &c) const override
 	{
 		if (&c == Player) return LocalPlayerRobotOrFlying();
@@ -79,10 +146,12 @@ public:
 		if (TMap *map = SceneMap()) map->DrawLayoutObject(row, col);
 	}
 
+	// The players' map drawing (figure, shadow, overlays) is not built yet: a stand-in.
 	void DrawLocalPlayer(TPlayer &p) override { StandIn(p, kStandInLocal); }
 	void DrawOtherPlayer(TPlayers &p) override { StandIn(p, kStandInOther); }
-	void DrawPartner(TFollowNpc &p) override { StandIn(p, kStandInPartner); }
-	void StepNpc(TMapNpc &n) override { StandIn(n, kStandInNpc); }
+	void DrawPartner(TFollowNpc &p) override { p.DrawPartner(); }
+	// The NPC's countdown step is not built yet; its figure is.
+	void StepNpc(TMapNpc &n) override { n.DrawFigure(1, 1, 0, 255); }
 	void DrawEmote(THuman &c) override { c.DrawEmote(nullptr); }
 	void SceneStep(std::string_view name) override
 	{

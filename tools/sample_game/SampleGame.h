@@ -57,6 +57,7 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &options);
 std::string SampleHouseMapBytes();
 std::string SampleHouseBackground();
 bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options);  // status window, frames
+bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options);   // balloon, icons, scene objects
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -75,6 +76,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "in-game window pictures", WriteIngamePictures },
 	{ "house pictures", WriteHousePictures },
 	{ "status window pictures", WriteStatusPictures },
+	{ "scene pictures", WriteScenePictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SampleGame.h"
+#include "SampleScene.h"
 #include "support/FixtureArchive.h"
 #include "support/FixtureBmp.h"
 #include "support/FixtureJpeg.h"
@@ -67,6 +68,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 			harbour.cells[col * harbour.rows + row] = 1;
 	harbour.soundAreas = { { 30, 20, 12, 4 } };
 	harbour.groundObjs = { { 7001, 300, 200 }, { 7002, 700, 260 } };
+	PlaceSceneGroundObjects(harbour.groundObjs);
 	// The snowfield: one screen; its scene record asks for snow.
 	test::MapEntrySpec snowfield = SampleMap(10002, 800, 600);
 	snowfield.cells.assign(std::size_t { snowfield.cols } * snowfield.rows, 0);
@@ -86,8 +88,9 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	lamp.width = 30;
 	lamp.height = 80;
 	lamp.startFrame = 1;
-	const std::vector<test::PackMember> objects { { "7001.wem", test::WemEntryBytes(tree) },
+	std::vector<test::PackMember> objects { { "7001.wem", test::WemEntryBytes(tree) },
 		{ "7002.wem", test::WemEntryBytes(lamp) } };
+	AddSceneGroundObjects(objects);
 	test::SwmSpec gate;
 	gate.pictureNumber = 20460;
 	gate.footprint = { { 0, 0 }, { 1, 0 } };

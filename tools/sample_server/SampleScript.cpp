@@ -76,6 +76,7 @@ constexpr std::array Scenarios {
 	Scenario { "separate", InstallChatScenario },
 	Scenario { "block", InstallChatBlockScenario },
 	Scenario { "status", InstallStatusScenario },
+	Scenario { "scene", InstallSceneScenario },
 	Scenario { "route", InstallRouteScenario },
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },

@@ -33,6 +33,9 @@ void InstallCharactersScenario(scripted::ScriptedServer &server, const SampleSer
 // and its leaving once the player's action ended.
 void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
+// A second player just below the own character, saying "hi:)there" after the entry.
+void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 // The map change of the local player onto the second sample map and back.
 void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
 

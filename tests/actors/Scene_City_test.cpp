@@ -1,0 +1,105 @@
+// The city scene: the city draw list's contents, limits and order, and a failing entry
+// that skips only itself.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SceneTestKit.h"
+#include "actors/SceneRules.h"
+
+namespace orvel::test {
+
+namespace {
+
+class FakeCity : public SceneCity {
+public:
+	explicit FakeCity(RecordingSceneHost &host_)
+	    : host(host_)
+	{
+	}
+	std::vector<CityPart> BuildingParts(std::int32_t b) const override
+	{
+		if (b > buildings) return {};
+		std::vector<CityPart> parts;
+		for (int k = 1; k <= partsEach; ++k)
+			parts.push_back({ static_cast<std::uint8_t>(k), b == flatBuilding ? -99999 : 100 + b });
+		return parts;
+	}
+	std::int32_t InhabitantCount() const override { return inhabitants; }
+	std::uint32_t InhabitantId(std::int32_t) const override { return 1; }
+	std::int32_t InhabitantMapY(std::int32_t i) const override { return i; }
+	std::int32_t AirUnitCount() const override { return 1; }
+	std::int32_t AirUnitKey(std::int32_t) const override { return 99999; }
+	void DrawThing(std::uint8_t kind, std::int32_t index, std::uint8_t part) override
+	{
+		if (kind == KindCityBuilding && index == failing) throw std::out_of_range("building");
+		host.Note("city " + std::to_string(kind) + " " + std::to_string(index) + "." + std::to_string(part));
+	}
+	void FinishScene() override { host.Note("finish"); }
+
+	RecordingSceneHost &host;
+	int buildings = 0, partsEach = 1, inhabitants = 0, flatBuilding = 0, failing = 0;
+};
+
+} // namespace
+
+class CitySceneTest : public SceneTest {
+protected:
+	void SetUp() override
+	{
+		SceneTest::SetUp();
+		host.city = &city;
+		player->MapNo = 61001;
+		player->MapY = 500;
+	}
+	std::vector<int> Kinds() const
+	{
+		std::vector<int> kinds;
+		for (const CityDrawEntry &e : manage->CityDrawList)
+			kinds.push_back(e.Kind);
+		return kinds;
+	}
+	FakeCity city { host };
+};
+
+TEST_F(CitySceneTest, ThingsStopAt4019Entries)
+{
+	manage->PlayerCount = 1500; // every slot empty: 3,011 empty or character entries
+	city.buildings = 100;
+	city.partsEach = 30;
+	manage->BuildCityDrawList();
+	EXPECT_EQ(manage->CityDrawList.size(), 4019u);
+	EXPECT_EQ(manage->PlayerCount, 0); // the empty slots made the manager recount
+}
+
+TEST_F(CitySceneTest, CharactersOffLeavesTheCityAndSortsFlatBuildingsFirst)
+{
+	manage->ShowCityCharacters = 0;
+	city.buildings = 2;
+	city.flatBuilding = 2;
+	city.inhabitants = 21; // number 20 and 21 come twice
+	manage->BuildCityDrawList();
+	const std::vector<int> kinds = Kinds();
+	EXPECT_EQ(std::count(kinds.begin(), kinds.end(), KindLocalPlayer), 0);
+	EXPECT_EQ(manage->CityDrawList.front().Index, 2);
+	EXPECT_EQ(manage->CityDrawList.back().Kind, KindCityAirUnit);
+	EXPECT_EQ(std::count(kinds.begin(), kinds.end(), KindCityInhabitant), 23);
+}
+
+TEST_F(CitySceneTest, EmptyPositionsSortWithKeyZeroAndAFailingEntryIsSkipped)
+{
+	manage->ShowCityCharacters = 1;
+	city.buildings = 3;
+	city.failing = 2;
+	manage->BuildCityDrawList();
+	// Local player, ten empty partner positions, three buildings, one air unit.
+	ASSERT_EQ(manage->CityDrawList.size(), 15u);
+	EXPECT_EQ(manage->CityDrawList.front().Kind, 0);
+	manage->DrawCityScene();
+	EXPECT_EQ(
+	    host.calls, (std::vector<std::string> { "city 29 1.1", "city 29 3.1", "local", "city 28 1.0", "finish" }));
+}
+
+} // namespace orvel::test

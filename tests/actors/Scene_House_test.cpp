@@ -1,0 +1,394 @@
+// The house scene and the use of furniture: the grid walk's order around a multi-cell
+// piece, a one-cell piece drawn once, the dragged piece's slices, a seated player, the
+// furniture rules by item, picture parity and seat, and 23/75 and 23/160 as received.
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ActorsTestSupport.h"
+#include "SceneTestKit.h"
+#include "actors/Scene_Recv.h"
+#include "net/BodyReader.h"
+#include "net/Kestu_Connect_Send_Partner.h"
+#include "net/ReceiveRegistry.h"
+#include "support/ByteString.h"
+
+namespace orvel::test {
+
+namespace {
+
+// A house with a grid per area, its pieces and its drag item; draws are noted in the
+// scene host's call list.
+class FakeHouse : public SceneHouse {
+public:
+	explicit FakeHouse(RecordingSceneHost &host_)
+	    : host(host_)
+	{
+	}
+	HousePiece Utensil(std::int32_t g) const override
+	{
+		const auto it = pieces.find(g);
+		return it != pieces.end() ? it->second : HousePiece {};
+	}
+	std::uint32_t OwnerId() const override { return owner; }
+	std::uint8_t GridCell(std::uint8_t, std::int32_t x, std::int32_t y, std::int32_t l) const override
+	{
+		const auto it = grid.find({ x, y, l });
+		return it != grid.end() ? it->second : 0;
+	}
+	TRect AreaRect(std::uint8_t) const override { return { 27, 15, 44, 50 }; }
+	HouseDrag Drag() const override { return drag; }
+	void DrawPiece(std::int32_t g, std::int32_t dx, std::int32_t dy) override
+	{
+		host.Note("piece " + std::to_string(g) + " " + std::to_string(dx) + "," + std::to_string(dy));
+	}
+	void DrawDragSlice(std::int32_t dx, std::int32_t dy) override
+	{
+		host.Note("drag " + std::to_string(dx) + "," + std::to_string(dy));
+	}
+	void ShowTransmitter(bool move) override { host.Note(move ? "transmitter move" : "transmitter"); }
+	void ShowSpecialFloorThing(bool shown) override { host.Note(shown ? "floor shown" : "floor hidden"); }
+	void PlaceSpecialFloorThing(std::uint16_t id, std::int32_t x, std::int32_t y, std::uint16_t map) override
+	{
+		host.Note("floor " + std::to_string(id) + " " + std::to_string(x) + "," + std::to_string(y) + " "
+		    + std::to_string(map));
+	}
+
+	// A piece of items placed at a cell with a footprint, on every cell it covers.
+	void Place(std::int32_t g, std::uint16_t item, std::int32_t column, std::int32_t row, std::int32_t columns,
+	    std::int32_t rows, std::uint8_t layer = 1, int layers = 1)
+	{
+		HousePiece p;
+		p.Placed = true;
+		p.Item = item;
+		p.Column = column;
+		p.Row = row;
+		p.Columns = columns;
+		p.Rows = rows;
+		p.Layer = layer;
+		p.MapX = 600;
+		p.MapY = 600;
+		pieces[g] = p;
+		for (std::int32_t x = column; x < column + columns; ++x)
+			for (std::int32_t y = row; y < row + rows; ++y)
+				for (int l = layer; l < layer + layers; ++l)
+					grid[{ x, y, l }] = static_cast<std::uint8_t>(g);
+	}
+
+	RecordingSceneHost &host;
+	std::map<std::int32_t, HousePiece> pieces;
+	std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t>, std::uint8_t> grid;
+	HouseDrag drag;
+	std::uint32_t owner = 0;
+};
+
+// The partner family as an empty window answers it.
+class EmptyPartnerState final : public net::PartnerSendState {
+public:
+	std::uint8_t TeamFormPartnerSlot() override { return 0; }
+	std::string TeamFormPartnerName() override { return {}; }
+	std::uint8_t RidingMenuPartnerSlot() override { return 0; }
+	std::uint8_t PlayerPartnerSlot() override { return 0; }
+	std::int32_t PartnerId(std::uint8_t) override { return 0; }
+	std::uint8_t CurrentVehicleSlot() override { return 0; }
+	net::VehicleFields Vehicle(std::uint8_t) override { return {}; }
+	std::uint8_t VehicleRequestSlot() override { return 0; }
+	std::uint16_t VehicleRequestItem() override { return 0; }
+	std::int32_t VehicleRequestId() override { return 0; }
+	net::StarSkyChoice StarSky() override { return {}; }
+	std::string InnRequestText() override { return {}; }
+};
+
+class HouseHost : public RecordingSceneHost {
+public:
+	SceneHouse *House() override { return house; }
+	void ShowNotice(std::string_view text, std::int32_t ms) override
+	{
+		Note("notice " + std::string(text) + " " + std::to_string(ms));
+	}
+	void PlayMusicAfter(std::uint32_t ms, std::string name) override
+	{
+		Note("music " + name + " " + std::to_string(ms));
+	}
+	SceneHouse *house = nullptr;
+};
+
+} // namespace
+
+class HouseSceneTest : public SceneTest {
+protected:
+	void SetUp() override
+	{
+		SceneTest::SetUp();
+		houseHost.map = map.get();
+		houseHost.house = &house;
+		SetSceneHost(&houseHost);
+		player->MapNo = 63600;
+		player->HouseArea = 1;
+	}
+	// Stands the local player on a grid cell (the default cell size is 60 by 30).
+	void StandOn(std::int32_t column, std::int32_t row)
+	{
+		player->MapX = column * 60 + 1;
+		player->MapY = row * 30 + 1;
+	}
+	HouseHost houseHost;
+	FakeHouse house { houseHost };
+};
+
+TEST_F(HouseSceneTest, CharactersStandBeforeOrBehindAMultiCellPiece)
+{
+	house.Place(1, 39300, 30, 20, 2, 2);
+	StandOn(31, 22);
+	manage->DrawScene();
+	EXPECT_EQ(houseHost.calls,
+	    (std::vector<std::string> { "managers", "piece 1 1,1", "piece 1 2,1", "piece 1 1,2", "local" }));
+
+	houseHost.calls.clear();
+	StandOn(31, 19);
+	manage->DrawScene();
+	EXPECT_EQ(houseHost.calls,
+	    (std::vector<std::string> { "managers", "local", "piece 1 1,1", "piece 1 2,1", "piece 1 1,2" }));
+}
+
+TEST_F(HouseSceneTest, AOneCellPieceIsDrawnOnceOverItsLayers)
+{
+	house.Place(2, 39300, 35, 30, 1, 1, 1, 3);
+	StandOn(27, 15);
+	manage->DrawScene();
+	EXPECT_EQ(houseHost.calls, (std::vector<std::string> { "managers", "local", "piece 2 0,0" }));
+}
+
+TEST_F(HouseSceneTest, TheDraggedPieceIsSlicedFromItsLayerToItsTop)
+{
+	house.drag = { true, 40, 40, 1, 2, 1, 2 };
+	StandOn(27, 15);
+	manage->DrawScene();
+	const std::vector<std::string> expected
+	    = { "managers", "local", "drag 1,1", "drag 1,1", "drag 1,1", "drag 1,1", "drag 1,1", "drag 2,1", "drag 2,1" };
+	EXPECT_EQ(houseHost.calls, expected);
+}
+
+TEST_F(HouseSceneTest, ASeatedPlayerIsDrawnAtItsPiecesFarCorner)
+{
+	house.Place(3, 39060, 32, 25, 2, 3);
+	house.owner = player->Id;
+	player->Name = "Tester";
+	EXPECT_TRUE(player->UseUtensil(3, 1));
+	player->UtensilMark = 3; // bound to the piece
+	manage->DrawScene();
+	// The far corner (33, 27) lies after every slice of the piece.
+	EXPECT_EQ(houseHost.calls.back(), "local");
+	EXPECT_EQ(manage->House.Cells.front().Column, 33);
+	EXPECT_EQ(manage->House.Cells.front().Row, 27);
+	houseHost.calls.clear();
+	player->MoveMode = 1;
+	manage->LateCharacterPass();
+	EXPECT_EQ(houseHost.texts.size(), 1u);
+	EXPECT_EQ(manage->House.Cells.front().Drawn, 3);
+}
+
+TEST_F(HouseSceneTest, OtherPlayersOfAnotherAreaStayOffTheGrid)
+{
+	AddPlayer(1, 11, 0).HouseArea = 2;
+	AddPlayer(2, 12, 0).HouseArea = 5;
+	manage->DrawScene();
+	ASSERT_EQ(manage->House.Cells.size(), 2u);
+	EXPECT_EQ(manage->House.Cells[1].Index, 2);
+}
+
+struct UseCase {
+	const char *name;
+	std::uint16_t item;
+	bool even;
+	std::uint8_t seat;
+	std::int32_t x, y;
+	std::uint8_t motion;
+	std::vector<std::string> notes;
+};
+
+class UtensilUseTest : public HouseSceneTest, public ::testing::WithParamInterface<UseCase> { };
+
+TEST_P(UtensilUseTest, PlacesAndPosesByItemParityAndSeat)
+{
+	const UseCase &c = GetParam();
+	house.Place(4, c.item, 30, 30, 1, 1);
+	house.pieces[4].Even = c.even;
+	player->MapX = 1;
+	player->MapY = 1;
+	player->Motion = 0;
+	EXPECT_TRUE(player->UseUtensil(4, c.seat));
+	EXPECT_EQ(player->MapX, c.x);
+	EXPECT_EQ(player->MapY, c.y);
+	if (c.motion != 0) {
+		EXPECT_EQ(player->Motion, c.motion);
+	}
+	EXPECT_EQ(player->UtensilInUse, 4);
+	EXPECT_EQ(houseHost.calls, c.notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Furniture, UtensilUseTest,
+    ::testing::Values(UseCase { "bench even", 39046, true, 1, 600, 600, 51, {} },
+        UseCase { "bench odd", 39046, false, 1, 600, 600, 49, {} },
+        UseCase { "sofa odd seat two", 39133, false, 2, 630, 616, 49, {} },
+        UseCase { "sofa without that seat", 39133, true, 3, 1, 1, 0, {} },
+        UseCase { "seat group other", 39116, true, 1, 600, 610, 51, {} },
+        UseCase { "music box", 39487, true, 1, 610, 605, 23, { "music BGM0040 50" } },
+        UseCase { "couch odd", 39427, false, 1, 620, 620, 51, {} },
+        UseCase { "piano", 39110, true, 1, 645, 620, 49, {} }, UseCase { "bed", 39166, false, 1, 600, 590, 49, {} },
+        UseCase { "transmitter", 39477, true, 1, 605, 635, 11, { "transmitter move" } }),
+    [](const auto &info) {
+	    std::string n = info.param.name;
+	    std::erase(n, ' ');
+	    return n;
+    });
+
+TEST_F(HouseSceneTest, TeamsDisguisesAndTrainingRefuse)
+{
+	house.Place(5, 39046, 30, 30, 1, 1);
+	player->TeamState = 2;
+	EXPECT_FALSE(player->UseUtensil(5, 1));
+	EXPECT_EQ(player->UtensilInUse, 0);
+	EXPECT_EQ(houseHost.calls, (std::vector<std::string> { "notice Can't use in team 2000" }));
+
+	houseHost.calls.clear();
+	player->TeamState = 1;
+	player->TeamMemberCount = 1;
+	player->TeamMember[0].Id = 11;
+	AddPlayer(1, 11, 0).DisguiseNpc = 20001;
+	EXPECT_FALSE(player->UseUtensil(5, 1));
+	EXPECT_TRUE(houseHost.calls.empty()); // a disguised member: no message at all
+
+	player->TeamState = 0;
+	house.Place(6, 39105, 31, 30, 1, 1);
+	player->ActivePartner = 5;
+	player->ActivePartnerId = 12001;
+	player->PartnerAt(5).Id = 12001;
+	EXPECT_FALSE(player->UseUtensil(6, 1));
+	EXPECT_EQ(houseHost.calls, (std::vector<std::string> { "notice Can't use, nothing to train 1000" }));
+	EXPECT_EQ(player->UtensilInUse, 0);
+}
+
+class UtensilMessagesTest : public HouseSceneTest {
+protected:
+	void SetUp() override
+	{
+		HouseSceneTest::SetUp();
+		scene.connect.Sources().partner = &partners;
+		RegisterSceneRoutes(registry);
+	}
+	void Receive(std::string_view body)
+	{
+		const std::uint8_t kind = static_cast<std::uint8_t>(body[0]);
+		const std::uint8_t sub = static_cast<std::uint8_t>(body[1]);
+		net::BodyReader reader(kind, body.substr(1));
+		const net::ReceiveRegistry::Slot *slot = registry.SubSlot(kind, sub);
+		if (slot != nullptr && slot->handler) {
+			slot->handler(reader);
+		} else if (registry.KindSlot(kind).handler) {
+			registry.KindSlot(kind).handler(reader);
+		}
+		if (slot != nullptr)
+			for (const auto &hook : slot->after)
+				hook(reader);
+	}
+	// Only its recording connection is used; the globals are the fixture's own.
+	ActorsScene scene;
+	EmptyPartnerState partners;
+	net::ReceiveRegistry registry;
+};
+
+TEST_F(UtensilMessagesTest, AnotherPlayersUseMovesOnlyItsFigure)
+{
+	house.Place(7, 39046, 30, 30, 1, 1);
+	TPlayers &other = scene.OtherPlayer(1, 11);
+	other.OnRidePet = 1;
+	Receive(Hex("174b"
+	            "0b000000"
+	            "0700"
+	            "01"));
+	EXPECT_EQ(other.UtensilInUse, 7);
+	EXPECT_EQ(other.MapX, 600);
+	EXPECT_EQ(other.OnRidePet, 0);
+	// Its dismount is its own client's business: the local player sends nothing of it.
+	for (const std::string &body : scene.SentHex())
+		EXPECT_NE(body.substr(0, 5), "0F 0C");
+	EXPECT_EQ(Player->UtensilInUse, 0);
+
+	// The local player's own use does dismount it through the server.
+	Player->OnRidePet = 1;
+	Receive(Hex("174b"
+	            "89130000"
+	            "0700"
+	            "01"));
+	EXPECT_EQ(Player->OnRidePet, 0);
+	bool dismounted = false;
+	for (const std::string &body : scene.SentHex())
+		dismounted = dismounted || body.substr(0, 5) == "0F 0C";
+	EXPECT_TRUE(dismounted);
+}
+
+TEST_F(UtensilMessagesTest, TheLocalPlayersPianoTakesSeatOne)
+{
+	house.Place(8, 39110, 30, 30, 1, 1);
+	Player->OnRidePet = 0;
+	Receive(Hex("174b"
+	            "89130000"
+	            "0800"
+	            "02"));
+	EXPECT_EQ(Player->UtensilSeat, 1);
+	EXPECT_EQ(Player->PlayingPiano, 1);
+	EXPECT_EQ(Player->MapX, 645);
+}
+
+TEST_F(UtensilMessagesTest, SpecialFloorThingByFloorAndSpot)
+{
+	Player->HouseArea = 2;
+	Receive(Hex("17a0"
+	            "0d"
+	            "01"
+	            "02"
+	            "3412"
+	            "01"));
+	EXPECT_EQ(houseHost.calls, (std::vector<std::string> { "floor shown", "floor 4660 702,605 10081" }));
+	houseHost.calls.clear();
+	Receive(Hex("17a0"
+	            "0d"
+	            "02"
+	            "02"
+	            "3412"
+	            "01")); // floor 2 while standing in area 2
+	Receive(Hex("17a0"
+	            "05"
+	            "01"
+	            "02"
+	            "3412"
+	            "01")); // a fish bowl code
+	EXPECT_TRUE(houseHost.calls.empty());
+	EXPECT_THROW(Receive(Hex("17a0"
+	                         "0d"
+	                         "01")),
+	    std::out_of_range);
+}
+
+TEST_F(UtensilMessagesTest, ChatLinesGiveTheirSenderABalloon)
+{
+	TPlayers &other = scene.OtherPlayer(1, 11);
+	Receive(Hex("0202"
+	            "0b000000")
+	    + "hi:)there");
+	EXPECT_EQ(other.BubbleText, "hi:)there");
+	Receive(Hex("0214"
+	            "0b000000")
+	    + "later");
+	EXPECT_EQ(other.BubbleText, "later");
+	Receive(Hex("0202"
+	            "63000000")
+	    + "nobody"); // a sender not on the map
+	EXPECT_EQ(other.BubbleText, "later");
+}
+
+} // namespace orvel::test

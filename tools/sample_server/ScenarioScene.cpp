@@ -1,0 +1,41 @@
+// The "scene" scenario: a second player stands just below the own character, so it is
+// drawn in front of it, and says a line with an expression code right after the entry.
+#include <string>
+#include <vector>
+
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "SampleWorld.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::int32_t kSceneVisitorId = 2;
+constexpr std::uint8_t kSceneOtherRecord = 4;
+
+std::string SceneChatLine(std::string_view text)
+{
+	std::string b { 2, 2 };
+	detail::PutU32(b, static_cast<std::uint32_t>(kSceneVisitorId));
+	b += text;
+	return b;
+}
+
+} // namespace
+
+void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	SamplePlayerRecord visitor;
+	visitor.id = kSceneVisitorId;
+	visitor.name = "Visitor";
+	visitor.x = 400;
+	visitor.y = 330;
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), SampleBody(5, 4), PlayerRecordBody(kSceneOtherRecord, visitor),
+	        SceneChatLine("hi:)there") });
+}
+
+} // namespace orvel::sample
