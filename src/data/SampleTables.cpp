@@ -5,6 +5,7 @@
 
 #include "data/DataTables.h"
 #include "data/RecordLayout.h"
+#include "data/SampleRobotTables.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -56,6 +57,8 @@ std::vector<rItemRec> SampleItems()
 			for (std::size_t b = 0; b < 4; ++b)
 				r.LookCodes[g][b] = tints[i];
 	}
+	for (rItemRec &r : SampleRobotItems())
+		items.push_back(std::move(r));
 	return items;
 }
 
@@ -184,7 +187,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		SampleTable(TFMark::Spec, marks, markHeader),
 		SampleTable(TFTalk::Spec, talk),
 		SampleTable(TFBuilding::Spec, std::vector<rBuildingRec> { hall }),
-		SampleTable(TFRobot::Spec, std::vector<rRobotRec> {}),
+		SampleTable(TFRobot::Spec, SampleRobots()),
 		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
 		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe }),
 		SampleTable(TFSkillMenu::Spec, menu),
