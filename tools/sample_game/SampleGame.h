@@ -17,10 +17,7 @@ struct SampleGameOptions {
 // ("Font\EM0612.fnt"), stored with the spelling given.
 class SampleFolder {
 public:
-	explicit SampleFolder(std::filesystem::path root)
-	    : root_(std::move(root))
-	{
-	}
+	explicit SampleFolder(std::filesystem::path root) : root_(std::move(root)) {}
 	const std::filesystem::path &Root() const { return root_; }
 	// False, with Error() set, when the file cannot be written.
 	bool Write(std::string_view name, std::string_view bytes);
@@ -38,18 +35,18 @@ struct SampleStep {
 };
 
 bool WriteLaunchSettings(SampleFolder &folder, const SampleGameOptions &options); // Sinfo.txt
-bool WriteServerList(SampleFolder &folder, const SampleGameOptions &options); // SERVER.INI
+bool WriteServerList(SampleFolder &folder, const SampleGameOptions &options);     // SERVER.INI
 bool WriteLoadingPictures(SampleFolder &folder, const SampleGameOptions &options); // pic\*.bmp
-bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &options); // skin bitmaps
-bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options); // Font\*.fnt
-bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options); // word lists, agreement, page
-bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options); // Data\*
-bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options); // Sound\BGM0013.wav
+bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &options);   // skin bitmaps
+bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options);           // Font\*.fnt
+bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options);      // word lists, agreement, page
+bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options);      // Data\*
+bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options);      // Sound\BGM0013.wav
 bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options); // maps, objects, clouds
-bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options); // item icons, money, sparkle
-bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options); // chat, bars, disconnect window
-bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options); // jma\*.jma, *.jxa
-bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options); // robot style window, jma\002
+bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options);    // item icons, money, sparkle
+bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options);     // chat, bars, disconnect window
+bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options);         // jma\*.jma, *.jxa
+bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options);         // robot window, jma\002
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
