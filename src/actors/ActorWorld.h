@@ -126,6 +126,20 @@ public:
 	}
 	// The piano picture at (x, y), added again while the pointer lies on the piano.
 	virtual void DrawPiano(std::int32_t x, std::int32_t y, bool hover) { (void)x, (void)y, (void)hover; }
+	// The partner windows follow a change of the local player's partners.
+	virtual void RefreshPartnerWindows() { }
+	// The strategy city keeps the partners on the player; the map is a city map.
+	virtual bool PartnersStayOnPlayer() const { return false; }
+	virtual bool IsCityMapNow() const { return false; }
+	// A join on the event stage that shows the scene light instead of the notice; true
+	// when it played.
+	virtual bool PlayJoinLight(std::int32_t mapX, std::int32_t mapY)
+	{
+		(void)mapX, (void)mapY;
+		return false;
+	}
+	// A random integer 0..n-1 (n above 0).
+	virtual std::int32_t RandomBelow(std::int32_t n) const;
 	virtual std::int32_t ScreenWidth() const { return 800; }
 	virtual std::int32_t ScreenHeight() const { return 600; }
 };

@@ -64,7 +64,6 @@ TBasePlayer::TBasePlayer(std::int32_t mapObjectCode)
 
 TBasePlayer::~TBasePlayer() { StopLightShow(); }
 
-void TBasePlayer::UpdateActivePartner() { }
 void TBasePlayer::CloseStallB() { }
 void TBasePlayer::CloseStall() { }
 void TBasePlayer::CloseStallC() { }
@@ -117,7 +116,7 @@ TPlayers::TPlayers(std::int32_t slot)
 		partner = std::make_unique<TFollowNpc>(-1, slot);
 }
 
-void TPlayers::Update() { THuman::Update(); }
+void TPlayers::Update() { TBasePlayer::Update(); }
 
 void TPlayers::Clicked() { }
 

@@ -146,6 +146,40 @@ public:
 
 	// ---- Looks members of players go below. ----
 	// ---- End of looks members. ----
+
+	// ---- Partner slots, the active partner and the team's trail. ----
+	// Slot searches over 1..10, 0 when nothing matches.
+	std::uint8_t FreePartnerSlot() const;
+	std::uint8_t PartnerSlotById(std::uint32_t id) const;
+	std::uint8_t PartnerSlotByNo(std::uint8_t no) const;
+	std::uint8_t RiddenPartnerSlot() const;
+	// The follower of the active slot, nullptr when none follows.
+	TFollowNpc *ActivePartnerFollower() const;
+	void SetActivePartner(std::uint16_t id);
+	void ShowOnlyActivePartner();
+	void ShowPartnerAtOwner(std::uint16_t id);
+	void MountPartner(std::uint32_t id);
+	void DismountPartner();
+	TFollowNpc &RecreatePartner(std::size_t slot);
+	void RenumberPartners(std::uint8_t no);
+	// Puts the player and its partners down at a point, the trail scattered around it.
+	void PlaceWithPartners(std::int32_t x, std::int32_t y);
+	void Update() override;
+	// Partners joining and leaving; the slot taken, 0 when nothing was added.
+	std::uint8_t AddPartner(std::uint32_t id);
+	bool AddPartnerQuiet(std::uint8_t slot, std::uint32_t id);
+	void SetPartnerName(std::uint8_t slot, const std::string &text);
+	void RemovePartner(std::uint8_t slot);
+	void StartAppearLight();
+	void StepAppearLight();
+	std::uint8_t AppearLightDone = 0;
+	std::uint8_t RidePetSlot = 0; // the partner slot the riding pet is
+	// ---- End of partner members. ----
+
+private:
+	void JoinPartner(std::uint8_t slot, std::uint32_t id);
+
+public:
 };
 
 // Another player on the map (kind 2), object code = slot 1..1500.
