@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "actors/CraftingTime.h"
 #include "gfx/GfxTypes.h"
 #include "gfx/SoftSurface.h"
 
@@ -23,6 +24,7 @@ struct SpriteBlit {
 };
 
 class THuman;
+class TBasePlayer;
 
 // A placed furniture piece as the figure drawing reads it.
 struct PlacedUtensil {
@@ -137,6 +139,22 @@ public:
 	{
 		(void)mapX, (void)mapY;
 		return false;
+	}
+	// A player's stall sign was made (StallSign 1) or freed (0): its name plate follows.
+	virtual void StallSignChanged(const TBasePlayer &player) { (void)player; }
+	// The battle's acting fighter: the item in its look slot 6 (0 outside battle), and a
+	// fighter's id by index 0..100 (-1 for an empty place).
+	virtual std::int32_t ActingFighterCaptureItem() const { return 0; }
+	virtual std::int64_t FighterIdAt(std::uint8_t index) const
+	{
+		(void)index;
+		return -1;
+	}
+	// The furniture manager's crafting entry 1..5 (empty outside or without a house).
+	virtual CraftingEntry CraftingEntryAt(std::int32_t slot) const
+	{
+		(void)slot;
+		return {};
 	}
 	// A random integer 0..n-1 (n above 0).
 	virtual std::int32_t RandomBelow(std::int32_t n) const;

@@ -64,9 +64,6 @@ TBasePlayer::TBasePlayer(std::int32_t mapObjectCode)
 
 TBasePlayer::~TBasePlayer() { StopLightShow(); }
 
-void TBasePlayer::CloseStallB() { }
-void TBasePlayer::CloseStall() { }
-void TBasePlayer::CloseStallC() { }
 
 void TBasePlayer::ClearBubble()
 {

@@ -43,6 +43,8 @@ public:
 	std::array<std::uint32_t, 7> SkillExp {}; // experience of those skills
 	// Draws the follower's figure beside (or under) its owner.
 	void DrawPartner();
+	// The crafting panel under a partner at work, and the player's crafting times.
+	void DrawCraftingTime();
 	std::uint8_t StallMark = 0;
 	std::int32_t StallPrice = 0;
 	// ---- End of looks members. ----
@@ -175,6 +177,18 @@ public:
 	std::uint8_t AppearLightDone = 0;
 	std::uint8_t RidePetSlot = 0; // the partner slot the riding pet is
 	// ---- End of partner members. ----
+
+	// ---- Stalls and pet capture. ----
+	// Opens an item stall (design 0..6), a pet stall (0..4) or a utensil stall (1..3); a
+	// design outside its table changes nothing.
+	void OpenStall(const std::string &title, std::uint8_t kind);
+	void OpenStallC(const std::string &title, std::uint8_t kind);
+	void OpenStallB(const std::string &title, std::uint8_t n);
+	// The stall's ground picture behind (before) or in front of the figure.
+	void DrawStallPicture(bool beforeFigure) const;
+	// Warns when a capture in battle cannot succeed (mode 1: a target fighter chosen).
+	void CheckCapture(std::uint8_t mode, std::uint8_t target);
+	// ---- End of stall members. ----
 
 private:
 	void JoinPartner(std::uint8_t slot, std::uint32_t id);
@@ -373,6 +387,14 @@ public:
 	// Releases the partner that follows the player (19/2).
 	void ReleaseActivePartner();
 	// ---- End of looks members. ----
+
+	// ---- Crafting at the house furniture. ----
+	std::int32_t CraftSlot = 0; // entry 1..5 in progress, 0 none
+	std::uint32_t CraftStartMs = 0; // tick count when the current working period began
+	std::uint8_t TimedEffectMask = 0;
+	std::int32_t CraftTotalSeconds = 0;
+	std::int32_t CraftRemainingSeconds = 0;
+	// ---- End of crafting members. ----
 };
 
 } // namespace orvel
