@@ -179,6 +179,7 @@ void InstallSharedSendStates(net::TFConnect &connect)
 	connect.Sources().homeItem = &gSharedHomeItemSendState;
 	connect.Sources().talk = &gSharedTalkSendState;
 	connect.Sources().actions = &gSharedActionsSendState;
+	InstallItemServiceSendState(connect);
 }
 
 } // namespace orvel
