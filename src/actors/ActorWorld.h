@@ -156,6 +156,8 @@ public:
 		(void)slot;
 		return {};
 	}
+	// The connection control's battle phase (1 keeps flying figures at their own scale).
+	virtual std::uint8_t BattlePhase() const { return 0; }
 	// A random integer 0..n-1 (n above 0).
 	virtual std::int32_t RandomBelow(std::int32_t n) const;
 	virtual std::int32_t ScreenWidth() const { return 800; }

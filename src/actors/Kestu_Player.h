@@ -190,6 +190,37 @@ public:
 	void CheckCapture(std::uint8_t mode, std::uint8_t target);
 	// ---- End of stall members. ----
 
+	// ---- Drawing on the map and its overlays. ----
+	void Draw() override;
+	// The per-frame map drawing: stall pictures, the figure and its variants, the head
+	// icons, the rising word, the light show, the waiting animation, the appearance light.
+	void DrawOnMap();
+	// The light show of slots 1..3 (slot 0 is never stepped).
+	void StartLightShow(std::size_t slot, std::uint8_t param);
+	void StepLightShow(std::size_t slot);
+	void SetFanMark();
+	void ClearFanMark();
+	void ShowWaiting();
+	void HideWaiting();
+	std::uint8_t FanMark = 0;
+	std::uint8_t BannerFrame = 0;
+	std::uint8_t WaitingShown = 0;
+	std::uint8_t WaitFrame = 1;
+	std::uint32_t WaitTimeMs = 0;
+	std::int32_t WaitPicture = -1;
+	std::array<RoutePoint, 4> ShowLightAt {}; // the light-show lights' map points
+	// ---- End of map drawing members. ----
+
+private:
+	struct HumManageView {
+		std::int32_t fan = -1, banner = -1, bannerWidth = 0, bannerFrameHeight = 0;
+	};
+	void StepBob();
+	void DrawHovering();
+	void DrawHeadIcons();
+	void DrawWaiting();
+
+public:
 private:
 	void JoinPartner(std::uint8_t slot, std::uint32_t id);
 
