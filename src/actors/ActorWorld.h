@@ -158,6 +158,22 @@ public:
 	}
 	// The connection control's battle phase (1 keeps flying figures at their own scale).
 	virtual std::uint8_t BattlePhase() const { return 0; }
+	// The character-information options 1..11 (on by default), the memory mode
+	// "ShortMemory", the local player in its own house and in an ordinary house area, and
+	// a seat utensil of sub-kind 'l' with a grade.
+	virtual bool HumInfoOption(int n) const
+	{
+		(void)n;
+		return true;
+	}
+	virtual bool ShortMemoryMode() const { return false; }
+	virtual bool InOwnHouse() const { return false; }
+	virtual bool InOrdinaryHouseArea() const { return false; }
+	virtual bool IsGradedSeatUtensil(std::uint16_t itemId) const
+	{
+		(void)itemId;
+		return false;
+	}
 	// A random integer 0..n-1 (n above 0).
 	virtual std::int32_t RandomBelow(std::int32_t n) const;
 	virtual std::int32_t ScreenWidth() const { return 800; }

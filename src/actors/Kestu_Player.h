@@ -41,10 +41,31 @@ public:
 	// ---- Looks members of followers go below. ----
 	std::array<std::uint8_t, 7> SkillLearned {}; // the NPC record's skills 1..6 learned
 	std::array<std::uint32_t, 7> SkillExp {}; // experience of those skills
+	// ---- Following the owner. ----
+	// Walks the route the owner gives it, or works at the crafting furniture.
+	void Update() override;
+	// Overlays only while the partner may be seen with its owner.
+	void Draw() override;
 	// Draws the follower's figure beside (or under) its owner.
 	void DrawPartner();
+	void PlaceAtFollowPoint();
+	void SetMark(std::int32_t value);
+	void ClearMark();
+	// The owner: the local player (owner code 0) or the other player of that slot.
+	TBasePlayer *Owner() const;
+	bool IsCraftingPartner() const;
+	bool MayDraw() const;
+	std::int32_t LastPosX = 0;
+	std::int32_t LastPosY = 0;
 	// The crafting panel under a partner at work, and the player's crafting times.
 	void DrawCraftingTime();
+
+private:
+	bool OwnerHidesPartners(const TBasePlayer &owner, bool withWater) const;
+	bool PartnerVisible(const TBasePlayer &owner) const;
+	void DrawHoverPose();
+
+public:
 	std::uint8_t StallMark = 0;
 	std::int32_t StallPrice = 0;
 	// ---- End of looks members. ----
@@ -425,6 +446,9 @@ public:
 	std::uint8_t TimedEffectMask = 0;
 	std::int32_t CraftTotalSeconds = 0;
 	std::int32_t CraftRemainingSeconds = 0;
+	std::uint8_t CraftingArea = 0; // the house area of the crafting furniture
+	std::int32_t CraftingFaceX = 0; // the point the working partner faces
+	std::int32_t CraftingFaceY = 0;
 	// ---- End of crafting members. ----
 };
 
