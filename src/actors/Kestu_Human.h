@@ -243,6 +243,7 @@ public:
 	std::uint16_t FigureLift = 0;
 	std::uint8_t RobotForm = 0;
 	std::uint8_t SkyRideFlag = 0;
+	std::uint8_t RouteTravelFlag = 0; // travels by route (88/38): drawn flying on sky maps
 	double BobClock = 0;
 	std::int32_t BobOffset = 0;
 	std::uint8_t BobFalling = 0;
@@ -257,6 +258,12 @@ public:
 	std::uint8_t PictureFormB = 0;
 	std::int32_t BubbleAnchorY = 0;
 	std::uint8_t GhostA = 0;
+	std::uint8_t VehicleLightOn = 0;
+	std::uint8_t UtensilSeat = 0; // the seat taken on UtensilInUse
+	std::int32_t BubbleBoxX = 0;
+	// The labels over the character (name, title, guild, PVP lines); the battle fighter
+	// passes its label offsets and side, the scene passes 0, 0, 0.
+	void DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side);
 	std::uint8_t Chosen = 0; // the character last acted on
 
 	// Sprite drawing state.

@@ -71,6 +71,7 @@ void TBasePlayer::ClearBubble()
 	BubbleHeight = 0;
 	BubbleTick = 0;
 	BubbleShownMs = 0;
+	BubbleTime = 0;
 	BubbleText.clear();
 }
 
@@ -137,8 +138,6 @@ TPlayer::TPlayer()
 }
 
 TPlayer::~TPlayer() = default;
-
-void TPlayer::Draw() { }
 
 void TPlayer::EndAction()
 {

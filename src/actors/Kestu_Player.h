@@ -69,6 +69,7 @@ public:
 	std::uint8_t StallMark = 0;
 	std::int32_t StallPrice = 0;
 	// ---- End of looks members. ----
+	std::uint8_t FollowerSide = 0; // 1 draws the name cyan, else orange
 };
 
 // The clickable ground object of a map NPC.
@@ -246,6 +247,26 @@ private:
 	void JoinPartner(std::uint8_t slot, std::uint32_t id);
 
 public:
+
+	// ---- Scene members of players go below. ----
+	// Keeps a line for the speech balloon (five seconds from now).
+	void Say(std::string_view Text, std::uint16_t Colour);
+	// Draws the balloon, or ends it after five seconds.
+	void DrawBubble();
+	// Draws the stall title and its name plate.
+	void DrawStallTitle();
+	// Puts the character on its spot of a piece of furniture (utensil 1..130) and poses it;
+	// true when a furniture rule placed or posed it.
+	bool UseUtensil(std::uint16_t U, std::uint8_t S);
+	std::uint32_t BubbleColour = 0;
+	double BubbleTime = 0;
+	std::int32_t BubbleBlink = 0;
+	std::uint8_t WarRequestMark = 0;
+	std::uint8_t PvpRank = 0;
+	std::uint16_t PvpWins = 0;
+	std::uint8_t WinStreak = 0;
+	std::uint16_t RoyaleWins = 0;
+	// ---- End of scene members. ----
 };
 
 // Another player on the map (kind 2), object code = slot 1..1500.
@@ -322,7 +343,6 @@ public:
 	TPlayer();
 	~TPlayer() override;
 
-	void Draw() override;
 	void EndAction() override;
 	void CloseStall() override;
 
@@ -371,6 +391,8 @@ public:
 	std::uint8_t FullLabelHeight = 0; // emotes over the whole label height
 	std::uint8_t SeatFlag = 0; // a seated action landed on a house seat
 	std::uint8_t UsedUtensilValue = 0;
+	std::uint8_t SceneHidden = 0; // a server message hides the whole scene
+	std::uint8_t BusyCountFlag = 0;
 
 	// Gold in hand and in the bank, each at most 9,999,999; a change past the cap or
 	// below 0 is refused (false) and changes nothing.
@@ -436,6 +458,10 @@ public:
 	std::uint32_t GuildId = 0;
 	std::uint8_t AutoHealPills = 0;
 	std::int32_t PiggyBankAmount = 0;
+	// Ends the local player's use of a utensil.
+	void StopUsingUtensil(std::uint16_t U);
+	// The pick-up thing of a special floor (23/160 with code 13).
+	void RevSpecialFloorThing(net::BodyReader &body);
 	// Releases the partner that follows the player (19/2).
 	void ReleaseActivePartner();
 	// ---- End of looks members. ----

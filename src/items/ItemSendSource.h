@@ -4,9 +4,14 @@
 // an empty window does.
 #pragma once
 
+#include <functional>
+
 #include "net/Kestu_Connect_Send_Items.h"
 
 namespace orvel {
+
+// The status window's use fields, read through the reader its owner installs.
+void SetEquipFormUseReader(std::function<net::EquipFormUse()> reader);
 
 class TThingManage;
 class TGdThingManage;
@@ -26,7 +31,7 @@ public:
 	net::ItemMove MoveRequest() override;
 	net::ItemUse UseRequest() override;
 	std::uint16_t InventoryItemNo(std::uint8_t slot) override;
-	net::EquipFormUse EquipFormUseFields() override { return {}; }
+	net::EquipFormUse EquipFormUseFields() override;
 	std::string DropGoldText() override { return {}; }
 	std::string BagRequest(int) override { return {}; }
 	net::PointerUse TakePointerUseRequest() override;

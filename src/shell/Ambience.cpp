@@ -1,6 +1,7 @@
 // The scene's ambient sounds as the local player moves, and the developers' debug
 // overlays of the scene (obstacles, sound areas, event and object areas, NPC click areas).
 #include "gfx/Blit16.h"
+#include "hud/SystemSwitches.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
 #include "shell/CharacterStart.h"
@@ -54,7 +55,7 @@ std::string AmbientSoundFile(std::int32_t Number) { return AmbienceFileName(Numb
 void TForm1::AboutSound()
 {
 	if (FCtrl == nullptr || FCtrl->InGame == 0 || World().Get(WorldValue::PlayerBattleState) != 0
-	    || FCtrl->IsActionLocked() || !World().Is(WorldValue::SystemSoundOn))
+	    || FCtrl->IsActionLocked() || !SystemSoundSwitchOn())
 		return;
 	// More than the period in whole milliseconds.
 	if (!IsTimeElapsedMs(std::int64_t { kAmbientPeriodMs } + 1, AmbienceTime)) return;

@@ -4,20 +4,27 @@
 #include <exception>
 #include <string>
 
+#include "actors/ActionEventFlags.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "hud/ChatShell.h"
 #include "hud/HudShell.h"
+#include "hud/IngameStart.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_MainStatus.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "hud/OptionsFile.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
+#include "shell/ShellItemWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -76,7 +83,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ClearEventFlagsForEntry);
 		DisplayMode = DisplayMap;
 		EntryRun(WorldStep::ResetStrategicMapMarkers);
-		EntryRun(WorldStep::MarkEquipWindowForEntry);
+		MarkEquipWindowForEntry();
 
 		// Loading the map and its events.
 		const std::int32_t id = static_cast<std::int32_t>(LocalPlayer().Id);
@@ -90,7 +97,13 @@ bool TFCtrl::EnterWorld()
 
 		// Per-character settings.
 		login::CopySelectionToSystemWindow();
-		World().Call(WorldCall::LoadSystemSettings, ArgText(OptionsFileName(id)));
+		if (TJarvo_SystemForm *system = SystemWindow()) {
+			try {
+				system->LoadSettings();
+			} catch (const std::exception &) {
+				// a broken value ends the settings load only; the defaults are in
+			}
+		}
 		HudLoadChatLayout();
 		EntryRun(WorldStep::ClearExpansionNotices);
 		FreeLoginBackground();
@@ -99,7 +112,11 @@ bool TFCtrl::EnterWorld()
 		LocalPlayer().ResetState();
 		if (SpecActionSet != nullptr) SpecActionSet->ClearForWorldEntry();
 		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView"))) officers->Clear();
-		if (HumManage != nullptr) HumManage->CharacterTable.fill(0);
+		if (HumManage != nullptr) {
+			HumManage->CharacterTable.fill(0);
+			// No message sets it, so the characters are shown once the world is entered.
+			HumManage->ShowCharacters = 1;
+		}
 		EntrySend(37, 1);
 		FillPlayerValuePairs();
 		EntryRun(WorldStep::ClearQuestProgress);
@@ -107,9 +124,9 @@ bool TFCtrl::EnterWorld()
 		// The main interface.
 		Windows().Show("WaymarkForm");
 		Windows().SetVisibleFlag("WaymarkForm", false);
-		EntryRun(WorldStep::ResetMainStatus);
+		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->ResetForWorld();
 		Windows().Show("Jarvo_MainStatus");
-		EntryRun(WorldStep::ResetInputBar);
+		ChatResetForWorld();
 		Windows().Show("Jarvo_InputBar");
 		EntryRun(WorldStep::ResetTimeEffectBar);
 		Windows().Show("TimeEffectStatusForm");
@@ -118,7 +135,6 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Jarvo_HotKeyForm");
 		HudClearChatBoxes();
 		Windows().Show("TalkMsgForm");
-		EntryRun(WorldStep::ClearChatPanes);
 		EntryRun(WorldStep::HideMapFrameMaps);
 		Windows().Hide("Jarvo_MapFrame1");
 		if (form != nullptr && form->SmallMapWanted()) EntryRun(WorldStep::ShowSmallMapFrame);
@@ -140,11 +156,12 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::BuildFurnitureManager);
 		EntryRun(WorldStep::BuildFurnitureDrawer);
 		EntryRun(WorldStep::BuildArchitectureManager);
-		EntryRun(WorldStep::ResetUtensilRequests);
+		ResetUtensilsForEntry();
 		EntryRun(WorldStep::ResetVillageManagers);
 
 		// Feature windows and state left from an earlier character.
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
+		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
 		EntryRun(WorldStep::FreeCampEntries);
 		EntryRun(WorldStep::ResetPlayerWorkState);
@@ -171,7 +188,7 @@ bool TFCtrl::EnterWorld()
 		}
 		EntryRun(WorldStep::ResetAfterSceneStored);
 		EntryRun(WorldStep::ResetHomeWindows);
-		EntryRun(WorldStep::UpdateInterserverLink);
+		UpdateInterserverLink();
 		EntryGuardedRun(WorldStep::ReloadMailBoxes);
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
 		EntryRun(WorldStep::ResetTownRecord);

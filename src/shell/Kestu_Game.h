@@ -400,6 +400,7 @@ private:
 	std::unique_ptr<Notice> notice_;
 	std::unique_ptr<SoundHostImpl> soundHost_;
 	std::shared_ptr<void> hudWorld_; // the main interface's view of the shell
+	std::shared_ptr<void> ingameWorld_; // the in-game windows' view of the shell
 	std::unique_ptr<net::DefaultSendRandom> random_;
 	std::unique_ptr<net::TFConnect> connect_;
 	std::uint32_t socketPoller_ = 0;

@@ -12,6 +12,9 @@
 #include "gfx/PicCacheHost.h"
 #include "hud/Hobra_OptionForm.h"
 #include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_SystemForm.h"
+#include "hud/ToolWindows.h"
 #include "net/NoticeBox.h"
 #include "shell/Kestu_Game.h"
 #include "sound/SoundHost.h"
@@ -81,19 +84,19 @@ private:
 	ShellHooks &hooks_;
 };
 
-// The sound module's view of the game until the windows and the map land: everything
-// on, full levels, no map, no battle.
+// The sound module's view of the game: the system window's switches and levels, the
+// volume window's flag; until the map lands, no map and no battle.
 class TForm1::SoundHostImpl final : public SoundHost {
 public:
 	explicit SoundHostImpl(TForm1 &form)
 	    : form_(form)
 	{
 	}
-	bool SystemMusicOn() const override { return true; }
-	bool SystemSoundOn() const override { return true; }
-	bool SystemVoiceOn() const override { return true; }
-	int SystemMusicLevel() const override { return 10; }
-	int SystemSoundLevel() const override { return 10; }
+	bool SystemMusicOn() const override { return SystemSwitchOn(7); }
+	bool SystemSoundOn() const override { return SystemSwitchOn(8); }
+	bool SystemVoiceOn() const override { return SystemSwitchOn(9); }
+	int SystemMusicLevel() const override { return SystemLevel(1); }
+	int SystemSoundLevel() const override { return SystemLevel(2); }
 	bool OptionMusicOn() const override
 	{
 		const THobra_OptionForm *options = HudWindows().OptionForm;
@@ -115,9 +118,22 @@ public:
 	bool PlayerStateSet() const override { return false; }
 	PlayerMusicMemory GetPlayerMusicMemory() const override { return memory_; }
 	void SetPlayerMusicMemory(const PlayerMusicMemory &memory) override { memory_ = memory; }
-	void ClearVolumeFormFlag() override { }
+	void ClearVolumeFormFlag() override
+	{
+		if (TPulvi_sound_vol_Form *volume = IngameWindows().VolumeForm) volume->SoundChanged = 0;
+	}
 
 private:
+	static bool SystemSwitchOn(std::size_t index)
+	{
+		const TJarvo_SystemForm *system = SystemWindow();
+		return system == nullptr || system->Settings.Switches[index] == 1;
+	}
+	static int SystemLevel(std::size_t index)
+	{
+		const TJarvo_SystemForm *system = SystemWindow();
+		return system != nullptr ? system->Settings.Levels[index] : 10; // full until the window is made
+	}
 	TForm1 &form_;
 	PlayerMusicMemory memory_;
 };

@@ -3,6 +3,7 @@
 #include "shell/Kestu_Game.h"
 
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
@@ -11,6 +12,7 @@
 #include "platform/System.h"
 #include "shell/GameConnection.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellIngameWorld.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
 
@@ -31,10 +33,10 @@ bool TForm1::FormClose()
 		if (!platform::AskYesNo("Want to quit?")) {
 			CloseMode = 1;
 		} else if (ctrl_ && ctrl_->LoggedIn != 0) {
-			hooks_.LeaveGameBeforeNotice();
+			LeaveGameBeforeNotice();
 			if (net::FConnect != nullptr)
 				net::FConnect->SendMessage(23, 54, 0);
-			hooks_.LeaveGameAfterNotice();
+			LeaveGameAfterNotice();
 			// The return to login closes the socket and drops what is queued, so the leave
 			// message goes out now.
 			if (connection_) connection_->FlushSendQueue();
@@ -54,7 +56,10 @@ void TForm1::DXTimer1Activate()
 {
 	if (ctrl_ && ctrl_->InGame != 0) {
 		RestartMusic();
-		hooks_.RestartMusicAndVolumes();
+		// One step down and one up again applies both volumes (a level at 0 ends at 1).
+		if (TJarvo_SystemForm *system = SystemWindow(); system != nullptr && SoundInitialised != 0)
+			for (const std::int32_t tag : { 1, 3, 2, 4 })
+				system->ArrowClick(tag);
 	}
 }
 

@@ -10,6 +10,8 @@
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellRoute.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 
@@ -44,8 +46,8 @@ void TForm1::KeyboardWalk()
 	const platform::Input &input = platform_.GetInput();
 	if (!input.AnyKeyDown()) return;
 	if (!KeyWalkAllowed() || FCtrl == nullptr) return;
-	if (World().Is(WorldValue::PlayerRouteStored)) World().Run(WorldStep::ResetWalkState);
-	World().Run(WorldStep::ClearAutoTravelTarget);
+	if (PlayerWalksRoute()) ResetPlayerWalkState();
+	ClearAutoTravelTarget();
 	// The slot is stamped before any key is tested, so a frame with another key held uses it up.
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, FCtrl->WalkTick) <= kKeyWalkPaceMs) return;
@@ -78,10 +80,8 @@ void TForm1::KeyboardWalk()
 		moved = true;
 	}
 	if (!moved) return;
-	if (IsHouseMap(map) && World().Get(WorldValue::UtensilOwner) == static_cast<std::int32_t>(LocalPlayer().Id)
-	    && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive)) {
-		if (!World().Is(WorldValue::UtensilAsking))
-			World().Call(WorldCall::AskStopCrafting, ArgText("Moving will stop crafting"));
+	if (IsHouseMap(map) && World().Get(WorldValue::PlayerCraftJob) == 0 && CraftingInTheWay()) {
+		AskStopCrafting("Moving will stop crafting");
 		SetPlayerWalkTarget(x, y);
 		return;
 	}

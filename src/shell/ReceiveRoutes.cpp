@@ -8,12 +8,16 @@
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
+#include "hud/ChatShell.h"
 #include "hud/HudStart.h"
+#include "hud/IngameStart.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellItemWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WorldScene.h"
 
 namespace orvel {
@@ -42,7 +46,11 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
 	RegisterWorldSceneRoutes(receiver);
 	RegisterItemShellRoutes(receiver);
+	RegisterUtensilShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
+	RegisterItemWindowReceive(receiver.Registry());
+	RegisterChatReceiveRoutes(receiver.Registry());
+	RegisterIngameRoutes(receiver.Registry());
 	RegisterRulesReceive(receiver.Registry());
 }
 

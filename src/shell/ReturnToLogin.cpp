@@ -2,17 +2,22 @@
 // hidden, and after a world entry a fresh local player, map and queues.
 #include <exception>
 
+#include "actors/ActionEventFlags.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "hud/ChatShell.h"
 #include "hud/HudShell.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_MainStatus.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -49,8 +54,14 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	// The disconnect event runs at once, with InGame still as it was.
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
+	ChatMakeBarNotClosable();
+	if (TJarvo_MainStatus *status = IngameWindows().MainStatus) {
+		status->SetFightMode(0);
+		status->SetGuildPostFlag(false);
+	}
 	ReturnRun(WorldStep::SaveGuildEmblems);
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	ChatResetSeparatePane();
 	HudClearChatBoxes();
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
@@ -82,7 +93,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	FreeOtherPlayers();
 	ReturnRun(WorldStep::ClearQuestProgress);
 	HudClearChatLines(false);
-	ReturnRun(WorldStep::HideChatWindow);
+	ChatHideWindow();
 	ReturnRun(WorldStep::ResetEventScene);
 	FreeGroundItems();
 	ReturnRun(WorldStep::EndMinigame);
@@ -95,6 +106,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		if (WHumManage) WHumManage->Clear();
 	});
 	HudResetTeamMode();
+	ResetEquipWindow();
 	ReturnRun(WorldStep::ResetButtonBarsForReturn);
 	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });
@@ -113,6 +125,7 @@ void ResetGameSession()
 	if (FCtrl == nullptr) return;
 	TFCtrl &ctrl = *FCtrl;
 	TForm1 *form = Form1;
+	if (HumManage != nullptr) HumManage->ShowCharacters = 0;
 	try {
 		ReturnCommonSteps(form, ctrl);
 		if (ctrl.InGame == 1) ReturnWorldSteps(form, ctrl);

@@ -16,7 +16,6 @@
 
 namespace orvel {
 
-class SoundHost;
 class TForm1;
 
 class ShellHooks {
@@ -38,15 +37,7 @@ public:
 	virtual void EnterWorld() { }
 
 	// ---- The frame: delayed actions.
-	virtual void ReturnToSelect() { }                 // delayed action 1
 	virtual void StopPositionalSounds() { }
-	virtual void SecondLeave() { }                    // delayed action 2
-
-	// ---- The frame: separate chat window.
-	virtual bool ChatWindowVisible() const { return false; }
-	virtual bool ChatWindowEveryFrame() const { return false; }
-	// Paints the second window handler's windows onto the back buffer at the chat size.
-	virtual bool PaintChatWindows() { return false; }
 
 	// ---- The frame: every frame.
 	virtual void HideMinimapWindows() { }
@@ -88,18 +79,10 @@ public:
 	virtual void MovieEnded() { }                     // the ended movie's follow-up
 
 	// ---- Main window life.
-	virtual void RestartMusicAndVolumes() { }         // activation while in the game
-	// Quitting while logged in: before the leave message 23/54 (the player's first flags,
-	// the dialogue box) and after it (the express cancel, the further flags, the
-	// reconnection record).
-	virtual void LeaveGameBeforeNotice() { }
-	virtual void LeaveGameAfterNotice() { }
 	virtual void ResetGameSession();                  // back to the server choice
 	virtual void RebuildOwnSurfaces() { }             // guild, emblem and friend windows
 	// Notices of the notice window (subsystem 3).
 	virtual void ShowNotice(std::string_view text, int ms);
-	// The game state the sound module reads; nullptr: the shell's own stand-in answers.
-	virtual SoundHost *GameSoundHost() { return nullptr; }
 };
 
 } // namespace orvel

@@ -7,9 +7,12 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Ruvo_RobotStyle.h"
+#include "actors/Scene_Recv.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "login/ClaimForm.h"
 #include "login/LoginState.h"
 #include "login/RolePasswordForm.h"
@@ -18,6 +21,7 @@
 #include "net/Kestu_Connect_Send_Home.h"
 #include "net/Kestu_Connect_Send_Password.h"
 #include "net/Kestu_Connect_Send_Talk.h"
+#include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
 
 namespace orvel {
@@ -69,12 +73,13 @@ SharedPasswordSendState gSharedPasswordSendState;
 class SharedHomeItemSendState final : public net::HomeItemSendState {
 public:
 	std::int32_t UtensilActiveId() override { return 0; }
-	std::uint16_t SeatUtensil() override { return 0; }
+	std::uint16_t SeatUtensil() override { return SeatUtensilItem(); }
 	net::UtensilSeatFields UtensilSeat() override { return {}; }
 	net::RecycleFields UtensilRecycle() override { return {}; }
 	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }
 	std::string UtensilBuyRequest() override { return {}; }
-	std::string UtensilSetRequest() override { return {}; }
+	// 23/148: the running order's entry whose instant completion was confirmed.
+	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }
 	std::string ParkRequest() override { return {}; }
 	std::uint8_t FixVehicleSlot() override { return 0; }
 	net::CampChangeFields ChangeCamp() override { return {}; }
@@ -105,7 +110,7 @@ public:
 	std::int32_t MaidChoice() override { return 0; }
 	std::string MaidRequest() override { return {}; }
 	std::string EnterMessageRequest() override { return {}; }
-	std::uint8_t EquipFormUseSlot() override { return 0; }
+	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 	std::string GpsRequest() override { return {}; }
 	std::string GiftExchangeRequest() override { return {}; }
 };

@@ -7,11 +7,14 @@
 #include <string>
 
 #include "actors/Ruvo_RobotStyle.h"
+#include "hud/ChatShell.h"
 #include "hud/HudStart.h"
+#include "hud/IngameStart.h"
 #include "login/LoginRoad.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Skin.h"
@@ -91,7 +94,10 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	CreationRegisterFrameworkClasses();
 	RegisterShellWindowClasses();
 	RegisterHudWindowClasses();
+	InstallItemWindows();
+	RegisterChatWindowClasses();
 	RegisterFigureWindowClasses();
+	RegisterIngameWindowClasses();
 	login::RegisterLoginWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");

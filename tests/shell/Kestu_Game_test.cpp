@@ -7,6 +7,7 @@
 
 #include "ShellTestSupport.h"
 #include "data/DataTables.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "login/Jarvo_IDPassored.h"
 #include "login/Jarvo_SelectCharacter.h"
 #include "login/Jarvo_SelectServer.h"
@@ -150,8 +151,8 @@ TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
 {
 	Create();
 	FCtrl->InGame = 1;
-	const std::vector<std::string> head { "HideMinimapWindows", "AutoItemStep", "ClearStopObject",
-		"EventFrameSteps", "MissionWindowStep" };
+	const std::vector<std::string> head { "HideMinimapWindows", "AutoItemStep", "ClearStopObject", "EventFrameSteps",
+		"MissionWindowStep" };
 	std::vector<std::string> inGame = head;
 	inGame.push_back("InGamePass");
 	EXPECT_EQ(OneFrame(), inGame);
@@ -233,8 +234,9 @@ TEST_F(MainWindowTest, DelayedLeaveLetsOnlyTheFlipRun)
 		EXPECT_TRUE(OneFrame().empty());
 	EXPECT_EQ(form->Connection().RecvQueue().size(), 1u); // no network step either
 	EXPECT_GE(headless.Screen().Frames().PresentCount(), presents + 100);
-	// 3,210 ms: the action runs, and still nothing else of the frame.
-	EXPECT_EQ(OneFrame(), (std::vector<std::string> { "ReturnToSelect", "StopPositionalSounds" }));
+	// 3,210 ms: the action runs (the system window's log-out, none here), and still nothing
+	// else of the frame.
+	EXPECT_EQ(OneFrame(), (std::vector<std::string> { "StopPositionalSounds" }));
 	EXPECT_EQ(form->DelayedAction, 0);
 	EXPECT_EQ(OneFrame().front(), "HideMinimapWindows");
 }
@@ -244,14 +246,18 @@ TEST_F(MainWindowTest, DelayedActionsRunTheirWorkAfterTheirTime)
 	Create();
 	// Actions 3 and 4 enter slot 1 or 2 of the character window.
 	login::TJarvo_SelectCharacter characters;
+	// Action 2 quits through the system window: the game state is reset and the main window
+	// closes without asking, so it comes last.
+	TJarvo_SystemForm system;
 	struct Case {
 		std::uint8_t action;
 		int frames;
 		const char *expected;
 		bool frameRuns;
 		std::uint8_t slot;
-	} cases[] = { { 1, 107, "ReturnToSelect", false, 0 }, { 2, 107, "SecondLeave", false, 0 },
-		{ 3, 104, nullptr, true, 1 }, { 4, 104, nullptr, true, 2 } };
+	} cases[] = { { 1, 107, "StopPositionalSounds", false, 0 }, { 3, 104, nullptr, true, 1 },
+		{ 4, 104, nullptr, true, 2 }, { 2, 107, nullptr, false, 0 } };
+	std::vector<std::string> quitCalls;
 	for (const Case &c : cases) {
 		characters.EnteredSlot = 0;
 		form->DelayedAction = c.action;
@@ -267,7 +273,10 @@ TEST_F(MainWindowTest, DelayedActionsRunTheirWorkAfterTheirTime)
 		}
 		EXPECT_EQ(characters.EnteredSlot, c.slot) << int(c.action);
 		EXPECT_EQ(std::count(all.begin(), all.end(), "HideMinimapWindows") > 0, c.frameRuns) << int(c.action);
+		if (c.action == 2) quitCalls = all;
 	}
+	EXPECT_GE(std::count(quitCalls.begin(), quitCalls.end(), "ResetGameSession"), 1);
+	EXPECT_TRUE(headless.GetLoop().QuitRequested());
 }
 
 TEST_F(MainWindowTest, ConnectionAttemptTimesOutAfterThirtySeconds)
@@ -369,8 +378,7 @@ TEST_F(MainWindowTest, ClosingAsksAndTheNextCloseAsksAgain)
 	headless.GetLoop().PostMessage(platform::kMsgClose);
 	headless.GetLoop().RunPending();
 	EXPECT_EQ(boxes.asked.size(), 2u);
-	EXPECT_EQ(hooks.calls,
-	    (std::vector<std::string> { "LeaveGameBeforeNotice", "LeaveGameAfterNotice", "ResetGameSession" }));
+	EXPECT_EQ(hooks.calls, (std::vector<std::string> { "ResetGameSession" }));
 	EXPECT_TRUE(headless.GetLoop().QuitRequested());
 }
 

@@ -61,16 +61,12 @@ public:
 	void MovieSecondDraw() override { Note("MovieSecondDraw"); }
 	void HideHudWindows() override { Note("HideHudWindows"); }
 	void MovieEnded() override { Note("MovieEnded"); }
-	void ReturnToSelect() override { Note("ReturnToSelect"); }
 	void StopPositionalSounds() override { Note("StopPositionalSounds"); }
-	void SecondLeave() override { Note("SecondLeave"); }
 	void SetTransition(int kind) override { Note("SetTransition:" + std::to_string(kind)); }
 	void ShowNotice(std::string_view text, int ms) override
 	{
 		Note("ShowNotice:" + std::string(text) + ":" + std::to_string(ms));
 	}
-	void LeaveGameBeforeNotice() override { Note("LeaveGameBeforeNotice"); }
-	void LeaveGameAfterNotice() override { Note("LeaveGameAfterNotice"); }
 	void ResetGameSession() override { Note("ResetGameSession"); }
 	void EnterWorld() override { Note("EnterWorld"); }
 };

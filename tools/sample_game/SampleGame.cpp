@@ -38,6 +38,8 @@ bool WriteServerList(SampleFolder &folder, const SampleGameOptions &options)
 {
 	const test::ServerIniGroup groups[] = {
 		{ 1, "Local", 'G', 1, { { "Sample server", options.serverAddress } } },
+		// The interserver's group: its one address is where the moves between servers go.
+		{ 95, "Interserver", 0, 95, { { "Interserver", options.interserverAddress } } },
 	};
 	return folder.Write("SERVER.INI", test::ServerIniFile(groups));
 }

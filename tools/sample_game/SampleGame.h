@@ -10,6 +10,7 @@ namespace orvel::sample {
 
 struct SampleGameOptions {
 	std::string serverAddress = "127.0.0.1"; // the address SERVER.INI lists
+	std::string interserverAddress = "127.0.0.2"; // its group 95, the interserver
 	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
 };
 
@@ -46,6 +47,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options); // maps
 bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options);    // item icons, money, sparkle
 bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options);     // chat, bars, disconnect window
 bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options);         // jma\*.jma, *.jxa
+bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &options);  // status bar, system menu
 bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options);         // robot window, jma\002
 
 inline constexpr SampleStep SampleSteps[] = {
@@ -61,6 +63,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "item pictures", WriteItemPictures },
 	{ "interface pictures", WriteHudPictures },
 	{ "sprites", WriteSprites },
+	{ "in-game window pictures", WriteIngamePictures },
 	{ "figures", WriteFigures },
 };
 

@@ -58,15 +58,18 @@ test::MapEntrySpec SampleMap(std::uint16_t picNo, std::int32_t width, std::int32
 
 bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 {
-	// The harbour: 1,300 x 700 (two clouds), a blocked edge, a sound area, two objects.
+	// The harbour: 1,300 x 700 (two clouds), open ground with a walled door onto the
+	// snowfield round (660, 300), a sound area, two objects.
 	test::MapEntrySpec harbour = SampleMap(10001, 1300, 700);
-	harbour.cells.assign(std::size_t { harbour.cols } * harbour.rows, 1);
-	for (std::size_t row = 0; row < harbour.rows; ++row)
-		harbour.cells[row] = 0; // the first column is water
+	harbour.cells.assign(std::size_t { harbour.cols } * harbour.rows, 0);
+	for (std::size_t col = 30; col <= 35; ++col)
+		for (std::size_t row = 10; row <= 19; ++row)
+			harbour.cells[col * harbour.rows + row] = 1;
 	harbour.soundAreas = { { 30, 20, 12, 4 } };
 	harbour.groundObjs = { { 7001, 300, 200 }, { 7002, 700, 260 } };
 	// The snowfield: one screen; its scene record asks for snow.
 	test::MapEntrySpec snowfield = SampleMap(10002, 800, 600);
+	snowfield.cells.assign(std::size_t { snowfield.cols } * snowfield.rows, 0);
 	snowfield.groundObjs = { { 7001, 500, 300 } };
 	const std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
 		{ "10002.Map", test::MapEntryBytes(snowfield) } };

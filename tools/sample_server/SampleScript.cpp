@@ -7,6 +7,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioHud.h"
+#include "ScenarioIngame.h"
 
 namespace orvel::sample {
 
@@ -35,11 +36,13 @@ void InstallRefusedSignIn(scripted::ScriptedServer &server, const SampleServerCo
 	InstallSignIn(server, true);
 }
 
-// What scripts/run.sh plays: the sign-in, the characters, and the pet bonds after the world entry.
+// What scripts/run.sh plays: the sign-in, the characters, the pet bonds after the world
+// entry, and the route walk through the harbour's door.
 void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallCharactersScenario(server, config);
 	InstallPetBondSample(server);
+	InstallRouteAnswers(server);
 }
 
 struct Scenario {
@@ -65,6 +68,9 @@ constexpr std::array Scenarios {
 	Scenario { "update", InstallUpdateScenario },
 	Scenario { "other-player", InstallOtherPlayer },
 	Scenario { "characters", InstallCharactersScenario },
+	Scenario { "route", InstallRouteScenario },
+	Scenario { "ingame", InstallIngameScenario },
+	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "robot", InstallRobotScenario },
 };
 

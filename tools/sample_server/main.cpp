@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "SampleScript.h"
+#include "ScenarioIngame.h"
 
 namespace {
 
@@ -147,6 +148,25 @@ int main(int argc, char **argv)
 		return 1;
 	}
 	std::fprintf(stderr, "sample_server: listening on 127.0.0.1:%u (%s)\n", server.Port(), scenario.c_str());
+	// The interserver listens on a second loopback address at the same port; its bodies are
+	// recorded with the address first.
+	options.port = server.Port();
+	options.loopback = 2;
+	orvel::scripted::ScriptedServer interserver(options);
+	if (orvel::sample::InstallInterserverListener(scenario, interserver, config)) {
+		interserver.SetBodyObserver([&](std::string_view body) {
+			std::fprintf(stderr, "sample_server: 127.0.0.2 received %s\n", DescribeBody(body).c_str());
+			if (record.is_open()) {
+				std::lock_guard lock(recordMutex);
+				record << "@127.0.0.2 " << RecordLine(body) << std::flush;
+			}
+		});
+		if (!interserver.Start()) {
+			std::fprintf(stderr, "sample_server: cannot listen on 127.0.0.2: %s\n", interserver.ErrorText().c_str());
+			server.Stop();
+			return 1;
+		}
+	}
 	// Written once listening, under another name first, so a reader never sees half a number.
 	if (!portFile.empty()
 	    && (!WriteWhole(portFile + ".part", std::to_string(server.Port()) + "\n")
@@ -158,6 +178,7 @@ int main(int argc, char **argv)
 
 	char byte = 0;
 	while (::read(stopPipe[0], &byte, 1) < 0 && errno == EINTR) { }
+	interserver.Stop();
 	server.Stop();
 	std::fprintf(stderr, "sample_server: stopped\n");
 	return 0;

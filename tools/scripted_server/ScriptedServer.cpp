@@ -73,7 +73,7 @@ bool ScriptedServer::Start()
 	sockaddr_in addr {};
 	addr.sin_family = AF_INET;
 	addr.sin_port = htons(options_.port);
-	addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+	addr.sin_addr.s_addr = htonl((INADDR_LOOPBACK & 0xFFFFFF00u) | (options_.loopback & 0xFFu));
 	if (::bind(listenFd_, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0)
 		return fail("bind");
 	if (::listen(listenFd_, 8) != 0)

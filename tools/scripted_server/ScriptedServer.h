@@ -45,6 +45,7 @@ class ScriptedServer {
 public:
 	struct Options {
 		std::uint16_t port = 0;      // 0: an ephemeral port
+		std::uint32_t loopback = 1;  // the last byte of the 127.0.0.x address it listens on
 		std::uint8_t streamKey = 0;  // 0: the built-in stream key
 		Millis splitPause{ 20 };     // pause between the pieces of a split write
 	};
@@ -55,7 +56,7 @@ public:
 	ScriptedServer(const ScriptedServer &) = delete;
 	ScriptedServer &operator=(const ScriptedServer &) = delete;
 
-	// Binds 127.0.0.1 and starts serving; false (see ErrorText) when that fails.
+	// Binds 127.0.0.x (Options.loopback) and starts serving; false (see ErrorText) when that fails.
 	bool Start();
 	// Closes the client and the listening socket and ends the thread.
 	void Stop();

@@ -1,0 +1,268 @@
+// The status bar.
+#include "hud/Jarvo_MainStatus.h"
+
+#include <cmath>
+#include <random>
+
+#include "hud/IngameWindows.h"
+#include "hud/IngameWorld.h"
+#include "hud/StatusValues.h"
+#include "ui/Jarvo_UI_HintBox.h"
+#include "ui/Jarvo_UI_Input.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint32_t kStatusSlideMs = 500;
+constexpr TColor kStatusHintFill = 0xF98B3D;
+
+std::uint32_t StatusBlinkInterval()
+{
+	static std::minstd_rand random { std::random_device {}() };
+	return 6000 + std::uniform_int_distribution<std::uint32_t>(0, 1999)(random);
+}
+
+std::int32_t StatusSlideDistance(std::uint32_t elapsedMs, std::int32_t d)
+{
+	return static_cast<std::int32_t>(std::lround(static_cast<double>(elapsedMs) * d / kStatusSlideMs));
+}
+
+bool StatusRectHolds(const TRect &r, TPoint p)
+{
+	return r.Right > r.Left && p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+}
+
+} // namespace
+
+SlideStep SlideInStep(std::uint32_t elapsedMs, std::int32_t width, std::int32_t restX)
+{
+	const std::int32_t d = width + restX;
+	std::int32_t m = StatusSlideDistance(elapsedMs, d);
+	const bool ended = m >= d;
+	// The slide-in ends at the resting place, not at 0.
+	if (ended) m = d + restX;
+	return { m - d, ended };
+}
+
+SlideStep SlideOutStep(std::uint32_t elapsedMs, std::int32_t width, std::int32_t restX)
+{
+	const std::int32_t d = width + restX;
+	std::int32_t m = StatusSlideDistance(elapsedMs, d);
+	const bool ended = m >= d;
+	if (ended) m = d;
+	return { -m, ended };
+}
+
+std::pair<std::string, std::string> CareerIcon(std::uint8_t career)
+{
+	switch (career) {
+	case 7:
+		return { "Icon_Berserker_1", "Berserk" };
+	case 8:
+		return { "Icon_Defender_1", "Warrior" };
+	case 9:
+		return { "Icon_Enchanter_1", "Wizard" };
+	case 10:
+		return { "Icon_Speeder_1", "Envoy" };
+	default:
+		return {};
+	}
+}
+
+TJarvo_MainStatus::TJarvo_MainStatus(TJarvo_GrBasic *AParent)
+    : TJarvo_FixedForm(AParent)
+{
+	ClassText = "TJarvo_MainStatus";
+	Setup("", 0, 0, 0, 0);
+	Movable = false;
+	Visible = false;
+	BackPic = UiPicIndex("Main_Status_1");
+	ElementPanel = new TZello_ElementIconPanel(this);
+	ElementPanel->Setup(std::uint8_t { 0 }, 0, 0, 25, 25, "", 0, false);
+	CareerPanel = new TJarvo_panel(this);
+	CareerPanel->Setup("", 0, 0, 30, 30);
+	CareerPanel->Visible = false;
+	BottleButton = new TJarvo_FixedButton(this);
+	BottleButton->Setup("Btn_AutoMagicBottle", 0, 0, 21, 21, true, 0, 0, 21, 21);
+	BottleButton->SetHint("Heal team from HP/SP bottles");
+	BottleButton->OnMouseUp = [] {
+		IngameWorld &game = Ingame();
+		if (game.Player().BattleState != 0)
+			game.ShowNotice("Can't use bottle in battle", 1200);
+		else
+			game.RunAction("TeamHealFromBottles");
+	};
+	LockIcon = new TJarvo_panel(this);
+	LockIcon->Setup("Icon_SaveLock", 5, 93, 14, 16);
+	LockIcon->Visible = false;
+	BlinkIntervalMs = StatusBlinkInterval();
+	BlinkStart = Ingame().Now();
+	SetSlideState(0);
+	SetShown(true);
+	SetGuildPostFlag(false);
+	if (IngameWindows().MainStatus == nullptr) IngameWindows().MainStatus = this;
+}
+
+TJarvo_MainStatus::~TJarvo_MainStatus()
+{
+	if (IngameWindows().MainStatus == this) IngameWindows().MainStatus = nullptr;
+}
+
+void TJarvo_MainStatus::SetShown(bool Value)
+{
+	Shown = Value;
+	ElementPanel->Visible = Value;
+}
+
+void TJarvo_MainStatus::SetSlideState(std::uint8_t State)
+{
+	if (State >= 4) return;
+	SlideState = State;
+	const std::uint32_t now = std::max<std::uint32_t>(Ingame().Now(), 1);
+	switch (State) {
+	case 0:
+		SlideStart = 0;
+		break;
+	case 1:
+		SetShown(true);
+		SlideStart = now;
+		break;
+	default:
+		SlideStart = now;
+		break;
+	}
+}
+
+void TJarvo_MainStatus::SetFightMode(std::uint8_t Mode)
+{
+	if (Mode == FightMode) return;
+	FightMode = Mode;
+	if (Mode == 0) {
+		Ingame().SetBattleBarState(2);
+		Ingame().ShowFuncBar(true);
+	} else {
+		SetSlideState(2);
+		Ingame().ShowFuncBar(false);
+	}
+}
+
+void TJarvo_MainStatus::ReleaseBattleBar() { Ingame().SetBattleBarState(2); }
+
+void TJarvo_MainStatus::BeginGuildInvitePick()
+{
+	Ingame().SetPendingAction(18);
+	Ingame().SetCursorKind(2);
+}
+
+void TJarvo_MainStatus::UpdateSlide()
+{
+	if (!Shown || SlideStart == 0) return;
+	const std::uint32_t elapsed = Ingame().Now() - SlideStart;
+	const std::int32_t width = UiPicWidth(BackPic);
+	if (SlideState == 1) {
+		const SlideStep step = SlideInStep(elapsed, width, RestPos.X);
+		if (step.ended) SlideStart = 0;
+		SetShown(true);
+		Offset.X = step.offset;
+	} else if (SlideState == 2) {
+		const SlideStep step = SlideOutStep(elapsed, width, RestPos.X);
+		if (step.ended) {
+			SlideStart = 0;
+			SetShown(false);
+			Ingame().SetBattleBarState(1);
+			SetSlideState(3);
+		}
+		Offset.X = step.offset;
+	}
+}
+
+void TJarvo_MainStatus::Draw()
+{
+	UpdateSlide();
+	TJarvo_FixedForm::Draw();
+}
+
+void TJarvo_MainStatus::Paint(TJarvo_HInputDevice &Input)
+{
+	if (!Visible) return;
+	try {
+		IngameWorld &game = Ingame();
+		// Neither bar on screen and nothing sliding in: back at rest at once.
+		if (!Shown && !game.BattleBarVisible() && SlideState != 1 && Offset.X != UiPicWidth(BackPic) + RestPos.X) {
+			Offset.X = RestPos.X;
+			SetShown(true);
+		}
+		const std::uint32_t now = game.Now();
+		if (now - BlinkStart >= BlinkIntervalMs) {
+			BlinkIntervalMs = StatusBlinkInterval();
+			BlinkStart = now;
+			Blinking = true;
+		} else if (Blinking && now - BlinkStart >= 50) {
+			Blinking = false;
+		}
+		TJarvo_FixedForm::Paint(Input);
+		Pointer = Input.GetMousePos();
+		if (Shown) DrawStatus();
+		UpdateBarRects();
+		const TPoint pointer = Pointer;
+		if (const std::string hint = BarHint(pointer); !hint.empty())
+			for (int i = 1; i <= 4; ++i)
+				if (StatusRectHolds(HintRects[static_cast<std::size_t>(i)], pointer)) {
+					const TRect &r = HintRects[static_cast<std::size_t>(i)];
+					DrawTextHintBox(r.Left, r.Bottom, hint, 0, kStatusHintFill, 0);
+					break;
+				}
+	} catch (...) {
+		// a failing drawing ends this frame's pass; the next frame starts over
+	}
+}
+
+void TJarvo_MainStatus::UpdateBarRects()
+{
+	HintRects = {};
+	const TPoint a = Anchor();
+	const std::int32_t hp = UiPicIndex("Main_Hp"), sp = UiPicIndex("Main_Sp");
+	HintRects[3] = { a.X + 126, a.Y + 25, a.X + 126 + UiPicWidth(hp), a.Y + 25 + UiPicHeight(hp) };
+	HintRects[4] = { a.X + 122, a.Y + 35, a.X + 122 + UiPicWidth(sp), a.Y + 35 + UiPicHeight(sp) };
+}
+
+std::string TJarvo_MainStatus::BarHint(TPoint pointer) const
+{
+	const IngamePlayer p = Ingame().Player();
+	for (int i = 1; i <= 4; ++i) {
+		if (!StatusRectHolds(HintRects[static_cast<std::size_t>(i)], pointer)) continue;
+		if (i == 3) return "Hp:" + std::to_string(p.Hp) + "/" + std::to_string(p.MaxHp);
+		if (i == 4) return "Sp:" + std::to_string(p.Sp) + "/" + std::to_string(p.MaxSp);
+		return {};
+	}
+	return {};
+}
+
+void TJarvo_MainStatus::DrawStatus()
+{
+	const IngamePlayer p = Ingame().Player();
+	hud::StatusValues &values = hud::MainStatusValues();
+	const TPoint a = Anchor();
+	auto at = [&](std::int32_t x, std::int32_t y) { return TPoint { a.X + x, a.Y + y }; };
+	UiDrawPic(BackPic, a.X - 2, a.Y - 10);
+	ElementPanel->Setup(p.Element, Offset.X - 1, Offset.Y, -1, -1, "", 0, false);
+	ElementPanel->Visible = Shown;
+	BottleButton->Setup("Btn_AutoMagicBottle", Offset.X + 88, Offset.Y + 5 + 74, 21, 21, true, 0, 0, 21, 21);
+	values.DrawBar(p.MaxHp, p.Hp, at(116, 25));
+	values.DrawSpBar(p.MaxSp, p.Sp, at(112, 35));
+	UiTextBox(a.X + 116, a.Y - 7, 1, 0xFFFFFF, 0, 100, 16, p.Name);
+	const auto [careerPic, careerHint] = CareerIcon(p.Career);
+	CareerPanel->Visible = false;
+	CareerPanel->Setup(careerPic, Offset.X + 176, Offset.Y + 5 + 63, 30, 30);
+	CareerPanel->SetHint(careerHint);
+	CareerPanel->Visible = !careerPic.empty();
+	values.DrawLevelAt(p.Level, at(105, 62), true);
+	values.DrawRankIcon(p.MilitaryRank, at(93, -10), p.Exploit, 0, 0, Pointer);
+	values.DrawValuePairAt(p.Hp, p.MaxHp, at(5, 117), true);
+	values.DrawSpPairAt(p.Sp, p.MaxSp, at(5, 130), true);
+	values.DrawValuePairAt(p.Power, 100, at(5, 143), false);
+	values.DrawNumberBox(p.Gold, at(5, 104), true);
+}
+
+} // namespace orvel

@@ -1,0 +1,234 @@
+// The shell's answers to the in-game interface: the local player from the character
+// model, the main window's transitions, delayed actions and timers, the dialogue boxes,
+// the sound module and the game connection. Subsystems not built yet answer as an empty
+// game does.
+#include "shell/ShellIngameWorld.h"
+
+#include "actors/Kestu_Player.h"
+#include "hud/IngameWindows.h"
+#include "hud/IngameWorld.h"
+#include "hud/Jarvo_SystemForm.h"
+#include "login/LoginState.h"
+#include "login/ReconnectRecord.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
+#include "platform/MainLoop.h"
+#include "platform/System.h"
+#include "rules/MotionRules.h"
+#include "shell/CharacterStart.h"
+#include "shell/GameConnection.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellHooks.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellIngameWorld final : public IngameWorld {
+public:
+	explicit ShellIngameWorld(TForm1 &form)
+	    : form_(form)
+	{
+	}
+
+	IngamePlayer Player() const override
+	{
+		IngamePlayer p;
+		if (orvel::Player == nullptr) return p;
+		const TPlayer &me = LocalPlayer();
+		p.Id = static_cast<std::int32_t>(me.Id);
+		p.Name = me.Name;
+		p.Account = me.AccountText.empty() ? login::Player().Account : me.AccountText;
+		p.Hp = me.Hp;
+		p.MaxHp = me.MaxHp;
+		p.Sp = me.Sp;
+		p.MaxSp = me.MaxSp;
+		p.Level = me.Level;
+		p.Element = me.Element;
+		p.Career = me.Job;
+		p.Gold = me.Gold;
+		p.BodyType = me.BodyType;
+		p.SecondLook = me.NpcLookByte;
+		p.MapNo = me.MapNo;
+		p.X = me.MapX;
+		p.Y = me.MapY;
+		p.TeamState = me.TeamState;
+		p.TeamLeaderId = static_cast<std::int32_t>(me.TeamLeaderId);
+		p.StallOpen = me.ItemStallOpen != 0 || me.PetStallOpen != 0 || me.UtensilStallOpen != 0;
+		p.OnVehicle = me.VehicleState != 0;
+		p.Fishing = me.Fishing != 0;
+		p.Collecting = me.Collecting != 0;
+		p.Mining = me.Mining != 0;
+		p.BattleState = static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
+		return p;
+	}
+	std::optional<IngamePartner> Partner(std::uint8_t slot) const override
+	{
+		if (orvel::Player == nullptr || slot < 1 || slot > 10) return std::nullopt;
+		const auto &held = LocalPlayer().PartnerSlot[slot];
+		if (!held || held->Id == 0) return std::nullopt;
+		IngamePartner partner;
+		partner.Id = static_cast<std::int32_t>(held->Id);
+		partner.PartnerNo = held->PartnerNo;
+		partner.Hp = held->Hp;
+		partner.MaxHp = held->MaxHp;
+		partner.Sp = held->Sp;
+		partner.MaxSp = held->MaxSp;
+		partner.NpcVoiceNo = static_cast<std::uint8_t>(NpcVoiceNo(static_cast<std::int32_t>(held->LookNo)));
+		partner.NpcPlayerVoiceNo = static_cast<std::uint8_t>(NpcPlayerVoiceNo(static_cast<std::int32_t>(held->LookNo)));
+		return partner;
+	}
+	std::uint8_t PlayerVoiceNo() const override
+	{
+		return orvel::Player != nullptr ? static_cast<std::uint8_t>(orvel::PlayerVoiceNo(LocalPlayer().BodyType)) : 0;
+	}
+	void ClearFishingFlags() override
+	{
+		if (orvel::Player != nullptr) LocalPlayer().Fishing = 0;
+	}
+	void ClearCollectingFlags() override
+	{
+		if (orvel::Player == nullptr) return;
+		LocalPlayer().Collecting = 0;
+		LocalPlayer().Mining = 0;
+	}
+	void StopWalking() override
+	{
+		if (orvel::Player != nullptr) LocalPlayer().StopWalking(0);
+	}
+
+	std::uint32_t Now() const override { return platform::TickCount(); }
+	bool SoundReady() const override { return SoundInitialised != 0 && SoundPlayer != nullptr; }
+	std::uint8_t MemoryMode() const override { return form_.MemoryMode; }
+	std::uint8_t TransitionKind() const override { return form_.TransKind; }
+	void SetTransition(std::uint8_t kind) override { form_.SetTransition(kind); }
+	void ClearTransitionRunning() override { form_.TransKind = 0; }
+	void SetDelayedAction(std::uint8_t action) override
+	{
+		form_.DelayedAction = action;
+		form_.DelayedSince = platform::TickCount();
+	}
+	void After(std::uint32_t ms, std::function<void()> step) override
+	{
+		form_.GetPlatform().GetLoop().PostDelayed(ms, std::move(step));
+	}
+	void SetPendingAction(std::uint8_t code) override { form_.SetupMouse(code); }
+	void SetCursorKind(std::uint8_t kind) override
+	{
+		if (form_.MouseInfo) form_.MouseInfo->SetCursorKind(kind);
+	}
+	void ResetGameSession() override { form_.Hooks().ResetGameSession(); }
+	void FlushSendQueue() override
+	{
+		if (form_.HasConnection()) form_.Connection().FlushSendQueue();
+	}
+	void CloseWithoutAsking() override
+	{
+		form_.CloseMode = 2;
+		form_.RequestClose();
+	}
+	void OpenWebPage(std::string_view address) override { platform::OpenUrl(address); }
+	void OpenBrowser(std::string_view address) override { platform::OpenUrl(address); }
+
+	void ShowNotice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
+	void AskChoice(std::string_view text, std::string_view choices, std::function<void(int)> choose) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().Choice)
+			box->ShowChoiceList(
+			    text, choices, [choose = std::move(choose)](std::int32_t i) { choose(i); }, false);
+	}
+	void HideDialogue() override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->Hide();
+	}
+
+	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
+	void ShowWindow(std::string_view global) override { Windows().Show(global); }
+	void HideWindow(std::string_view global) override { Windows().Hide(global); }
+	void ToggleWindow(std::string_view global) override
+	{
+		if (Windows().Visible(global))
+			Windows().Hide(global);
+		else
+			Windows().Show(global);
+	}
+
+	bool VoiceInPacks(std::string_view name) const override { return IsVoiceInPacks(name); }
+	void PlayVoice(std::string_view name) override { PlaySoundEffect(name); }
+	void PlayEffect(std::string_view file) override { PlaySoundEffect(file); }
+	void StopVoices() override { StopAllVoices(); }
+	void StopAmbientSounds() override { UpdateAmbientSounds(-1, -1); }
+	void StopMusic() override { orvel::StopMusic(); }
+	void PauseMusic() override { orvel::PauseMusic(); }
+	void ResumeMusic() override { orvel::ResumeMusic(); }
+	void PlayMusicFile(std::string_view file) override { PlayMusic(file, false); }
+	void StopMusicChannel() override { orvel::StopMusic(); }
+	void SetMusicVolume(std::int32_t volume) override
+	{
+		if (SoundPlayer) SoundPlayer->MusicVolume = volume;
+	}
+	void SetEffectVolume(std::int32_t volume) override
+	{
+		if (SoundPlayer) SoundPlayer->EffectVolume = volume;
+	}
+	bool ToggleMusicMuted() override
+	{
+		if (!SoundPlayer) return false;
+		SoundPlayer->MusicMuted = SoundPlayer->MusicMuted != 0 ? 0 : 1;
+		return SoundPlayer->MusicMuted != 0;
+	}
+	bool ToggleEffectsMuted() override
+	{
+		if (!SoundPlayer) return false;
+		SoundPlayer->EffectsMuted = SoundPlayer->EffectsMuted != 0 ? 0 : 1;
+		return SoundPlayer->EffectsMuted != 0;
+	}
+
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+
+private:
+	TForm1 &form_;
+};
+
+struct ShellIngameObjects {
+	explicit ShellIngameObjects(TForm1 &form)
+	    : world(form)
+	{
+		SetIngameWorld(&world);
+	}
+	~ShellIngameObjects() { SetIngameWorld(nullptr); }
+	ShellIngameWorld world;
+};
+
+} // namespace
+
+std::shared_ptr<void> InstallShellIngameWorld(TForm1 &form) { return std::make_shared<ShellIngameObjects>(form); }
+
+void LeaveGameBeforeNotice()
+{
+	Ingame().ClearFishingFlags();
+	Ingame().HideDialogue();
+}
+
+void LeaveGameAfterNotice()
+{
+	Ingame().CancelExpress();
+	Ingame().ClearCollectingFlags();
+	login::DeleteConnectFile(Ingame().Player().Id);
+}
+
+} // namespace orvel

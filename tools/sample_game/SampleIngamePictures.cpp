@@ -1,0 +1,105 @@
+// The sample game's in-game window pictures: the status bar with its bars and digit
+// strips, the system menu and its buttons, the small setting windows and the right-click
+// menu's entries, flat colours with a dark rim in the default skin folder.
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "support/FixtureBmp.h"
+
+namespace orvel::sample {
+
+namespace {
+
+struct SampleWindowPicture {
+	const char *name;
+	int width, height; // whole picture; buttons stack three frames
+	test::Rgb colour;
+};
+
+// Never pure black (transparent) or pure green.
+constexpr test::Rgb IngameNavy { 30, 50, 110 }, IngameSand { 200, 170, 110 }, IngameRed { 200, 40, 40 },
+    IngameBlue { 40, 90, 220 }, IngameGold { 230, 200, 60 }, IngameStone { 110, 110, 120 };
+
+constexpr SampleWindowPicture IngamePictures[] = {
+	{ "Main_Status_1", 240, 120, IngameNavy },
+	{ "Main_Hp", 80, 6, IngameRed },
+	{ "Main_Sp", 80, 6, IngameBlue },
+	{ "Main_Exp", 80, 6, IngameGold },
+	{ "Main_Empty", 82, 8, IngameStone },
+	{ "Main_Word_Lv", 20, 10, IngameSand },
+	{ "Main_Word_Hp", 30, 10, IngameRed },
+	{ "Main_Word_Sp", 30, 10, IngameBlue },
+	{ "Main_Word_Exp", 30, 10, IngameGold },
+	{ "Main_Word_Gold", 30, 10, IngameGold },
+	{ "Main_Word_Pow", 30, 10, IngameSand },
+	{ "Num_MainInfo", 9, 121, IngameSand },
+	{ "Num_White3_1", 9, 110, IngameSand },
+	{ "Btn_AutoMagicBottle", 21, 63, IngameGold },
+	{ "Form_System_2", 400, 480, IngameNavy },
+	{ "Btn_Close_1", 88, 75, IngameStone },
+	{ "Btn_Close_s_1", 17, 51, IngameStone },
+	{ "Btn_Close_2", 67, 75, IngameStone },
+	{ "Btn_setup_1", 67, 75, IngameSand },
+	{ "Btn_On_1", 67, 75, IngameBlue },
+	{ "Btn_Off_1", 67, 75, IngameStone },
+	{ "MiniBtn_On_1", 43, 63, IngameBlue },
+	{ "MiniBtn_Off_1", 43, 63, IngameStone },
+	{ "Btn_ArrowL_12", 17, 51, IngameSand },
+	{ "Btn_ArrowR_12", 17, 51, IngameSand },
+	{ "Btn_ArrowL_11", 17, 51, IngameSand },
+	{ "Btn_ArrowR_11", 17, 51, IngameSand },
+	{ "Panel29", 100, 10, IngameStone },
+	{ "Panel30", 98, 8, IngameGold },
+	{ "Btn_OfficialWeb_1", 88, 75, IngameSand },
+	{ "Btn_Readme_1", 88, 75, IngameSand },
+	{ "Btn_ReTurn_1", 88, 75, IngameSand },
+	{ "Btn_ChangePassword_1", 88, 75, IngameSand },
+	{ "Btn_BuyCardOnLine_1", 88, 75, IngameSand },
+	{ "Btn_CheckNumber_1", 88, 75, IngameSand },
+	{ "Btn_Logout_1", 88, 75, IngameRed },
+	{ "Btn_Exit_2", 88, 75, IngameRed },
+	{ "btn_SetMethod_1", 88, 75, IngameSand },
+	{ "Btn_NewebPay_1", 88, 75, IngameSand },
+	{ "Form_channel_1", 186, 258, IngameNavy },
+	{ "Form_Huminfo_1", 186, 353, IngameNavy },
+	{ "btn_Check_1", 16, 48, IngameGold },
+	{ "btn_UnCheck_1", 16, 48, IngameStone },
+	{ "Btn_OK_2", 67, 75, IngameBlue },
+	{ "Btn_RiPk", 88, 75, IngameRed },
+	{ "Btn_GetFriend", 88, 75, IngameSand },
+	{ "Btn_RiInvite", 88, 75, IngameSand },
+	{ "Btn_RiTeamQuery", 88, 75, IngameSand },
+	{ "Btn_RiBlackList", 88, 75, IngameStone },
+	{ "btn_trade_1", 88, 75, IngameGold },
+	{ "btn_Cancel_1", 88, 75, IngameStone },
+	{ "Form_SelectMethodBtn_1", 254, 345, IngameNavy },
+};
+
+// A flat picture with a dark rim on each frame.
+std::vector<test::Rgb> DrawIngamePicture(const SampleWindowPicture &pic)
+{
+	const int frames = pic.height % 3 == 0 && pic.height >= 45 && pic.width <= 88 ? 3 : 1;
+	const int frameHeight = pic.height / frames;
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(pic.width) * pic.height, pic.colour);
+	for (int y = 0; y < pic.height; ++y)
+		for (int x = 0; x < pic.width; ++x) {
+			const int inFrame = y % frameHeight;
+			if (x == 0 || x == pic.width - 1 || inFrame == 0 || inFrame == frameHeight - 1)
+				pixels[static_cast<std::size_t>(y) * pic.width + x] = { 20, 20, 30 };
+		}
+	return pixels;
+}
+
+} // namespace
+
+bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	for (const SampleWindowPicture &pic : IngamePictures)
+		if (!folder.Write(std::string("menu\\skins\\default\\") + pic.name + ".bmp",
+		        test::BmpFile24(pic.width, pic.height, DrawIngamePicture(pic))))
+			return false;
+	return true;
+}
+
+} // namespace orvel::sample
