@@ -1,6 +1,8 @@
 // The installed map view and main-window answers of the characters (characters subsystem).
 #include "actors/ActorWorld.h"
 
+#include <random>
+
 #include "gfx/Blit16.h"
 
 namespace orvel {
@@ -11,6 +13,12 @@ ActorWorld DefaultActorWorld;
 ActorWorld *InstalledActorWorld = nullptr;
 
 } // namespace
+
+std::int32_t ActorWorld::RandomBelow(std::int32_t n) const
+{
+	static std::minstd_rand engine { 20261217 };
+	return n > 0 ? static_cast<std::int32_t>(engine() % static_cast<std::uint32_t>(n)) : 0;
+}
 
 void ActorWorld::DrawSprite(SpriteBlit &blit)
 {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "actors/CraftingTime.h"
 #include "gfx/GfxTypes.h"
 #include "gfx/SoftSurface.h"
 
@@ -23,6 +24,7 @@ struct SpriteBlit {
 };
 
 class THuman;
+class TBasePlayer;
 
 // A placed furniture piece as the figure drawing reads it.
 struct PlacedUtensil {
@@ -126,6 +128,54 @@ public:
 	}
 	// The piano picture at (x, y), added again while the pointer lies on the piano.
 	virtual void DrawPiano(std::int32_t x, std::int32_t y, bool hover) { (void)x, (void)y, (void)hover; }
+	// The partner windows follow a change of the local player's partners.
+	virtual void RefreshPartnerWindows() { }
+	// The strategy city keeps the partners on the player; the map is a city map.
+	virtual bool PartnersStayOnPlayer() const { return false; }
+	virtual bool IsCityMapNow() const { return false; }
+	// A join on the event stage that shows the scene light instead of the notice; true
+	// when it played.
+	virtual bool PlayJoinLight(std::int32_t mapX, std::int32_t mapY)
+	{
+		(void)mapX, (void)mapY;
+		return false;
+	}
+	// A player's stall sign was made (StallSign 1) or freed (0): its name plate follows.
+	virtual void StallSignChanged(const TBasePlayer &player) { (void)player; }
+	// The battle's acting fighter: the item in its look slot 6 (0 outside battle), and a
+	// fighter's id by index 0..100 (-1 for an empty place).
+	virtual std::int32_t ActingFighterCaptureItem() const { return 0; }
+	virtual std::int64_t FighterIdAt(std::uint8_t index) const
+	{
+		(void)index;
+		return -1;
+	}
+	// The furniture manager's crafting entry 1..5 (empty outside or without a house).
+	virtual CraftingEntry CraftingEntryAt(std::int32_t slot) const
+	{
+		(void)slot;
+		return {};
+	}
+	// The connection control's battle phase (1 keeps flying figures at their own scale).
+	virtual std::uint8_t BattlePhase() const { return 0; }
+	// The character-information options 1..11 (on by default), the memory mode
+	// "ShortMemory", the local player in its own house and in an ordinary house area, and
+	// a seat utensil of sub-kind 'l' with a grade.
+	virtual bool HumInfoOption(int n) const
+	{
+		(void)n;
+		return true;
+	}
+	virtual bool ShortMemoryMode() const { return false; }
+	virtual bool InOwnHouse() const { return false; }
+	virtual bool InOrdinaryHouseArea() const { return false; }
+	virtual bool IsGradedSeatUtensil(std::uint16_t itemId) const
+	{
+		(void)itemId;
+		return false;
+	}
+	// A random integer 0..n-1 (n above 0).
+	virtual std::int32_t RandomBelow(std::int32_t n) const;
 	virtual std::int32_t ScreenWidth() const { return 800; }
 	virtual std::int32_t ScreenHeight() const { return 600; }
 };

@@ -378,11 +378,7 @@ public:
 	int LookBodyType() const;
 
 	// Starts a named overlay effect ("LevelUP"); the overlay pass draws and ends it.
-	void StartEffect(std::string_view EffectName, std::int32_t Param)
-	{
-		OverlayEffect = EffectName;
-		OverlayEffectParam = Param;
-	}
+	void StartEffect(std::string_view EffectName, std::int32_t Param);
 	std::string OverlayEffect;
 	std::int32_t OverlayEffectParam = 0;
 
@@ -498,6 +494,10 @@ public:
 	std::uint8_t PartsHidden = 0;
 	std::uint8_t MinigameFigureMode = 0;
 	std::uint8_t ChairSeat = 0;
+	// The rising word of StartEffect: 10 pixels every 100 ms until it passes 100.
+	void DrawFloatingNumber();
+	std::uint32_t EffectStartMs = 0;
+	std::int32_t EffectRise = 0;
 
 private:
 	bool DrawLayer(std::string_view BaseSet, std::int32_t ActionId, std::uint8_t Motion, const FigureOptions &o);

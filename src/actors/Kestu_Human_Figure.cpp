@@ -34,8 +34,8 @@ constexpr std::int32_t kRod12Y[9] = { 0, -40, -18, 2, 33, 47, 33, 2, -28 };
 constexpr std::int32_t kRod10X[9] = { 0, 0, -52, -80, -68, 0, 68, 94, 75 };
 constexpr std::int32_t kRod10Y[9] = { 0, -40, -8, -2, 8, 42, 29, 2, -30 };
 
-bool IsPlayerKind(std::uint8_t kind) { return kind == KindLocalPlayer || kind == KindOtherPlayer; }
-bool IsPartnerKind(std::uint8_t kind) { return kind == 4 || kind == 14 || kind == 24; }
+bool FigureIsPlayer(std::uint8_t kind) { return kind == KindLocalPlayer || kind == KindOtherPlayer; }
+bool FigureIsPartner(std::uint8_t kind) { return kind == 4 || kind == 14 || kind == 24; }
 
 const rNpcRec *NpcRecordOf(std::uint32_t id)
 {
@@ -113,7 +113,7 @@ void THuman::DrawBody(
 {
 	const FigureOptions o { toScene, mode, alpha, layer, overlay };
 	const auto kept = PartColour2;
-	if (IsPlayerKind(Kind) || IsPartnerKind(Kind)) {
+	if (FigureIsPlayer(Kind) || FigureIsPartner(Kind)) {
 		PartColour2.fill(4);
 		TransformState = 1;
 		DrawRobotParts(o);
@@ -139,7 +139,7 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 	const std::int32_t hairBase = three ? 4100 : 5100;
 	const std::int32_t weaponFloor = three ? 4001 : 5001;
 	int b = BodyType;
-	if (!IsPlayerKind(Kind)) {
+	if (!FigureIsPlayer(Kind)) {
 		const rNpcRec *npc = NpcRecordOf(Id);
 		b = npc != nullptr ? npc->Model : 0;
 	}
@@ -160,7 +160,7 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 	for (std::uint8_t position = 7; position >= 1; --position) {
 		const std::uint8_t l = LayerOrderOf(*this, style, position, figureCode);
 		if (l == 0) {
-			if (hairShown && IsPlayerKind(Kind)) DrawLayer(set + "h", hairBase + HairNo, Motion, o);
+			if (hairShown && FigureIsPlayer(Kind)) DrawLayer(set + "h", hairBase + HairNo, Motion, o);
 			continue;
 		}
 		if (MinigameFigureMode == 2 || l > 6) continue;
@@ -216,7 +216,7 @@ void THuman::DrawComposedFigure(const FigureOptions &o)
 	if (BodyType != 0) return;
 	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
 	if (npc == nullptr) return;
-	if (IsPartnerKind(Kind) && npc->ClassCode >= 4000 && npc->ClassCode <= 5999) {
+	if (FigureIsPartner(Kind) && npc->ClassCode >= 4000 && npc->ClassCode <= 5999) {
 		const bool four = npc->ClassCode < 5000;
 		DrawLayer(four ? "004" : "005", four ? 4000 : 5000, Motion, o);
 		if (npc->Model == 3 || npc->Model == 4) DrawLooksBody(npc->Model, o);
@@ -234,7 +234,7 @@ std::int32_t THuman::DrawPlayerSprite(
 		DrawBody(toScene, mode, alpha, layer, overlay);
 		return 0;
 	}
-	if (IsPlayerKind(Kind)) {
+	if (FigureIsPlayer(Kind)) {
 		DrawComposedFigure(o);
 		return 0;
 	}
@@ -286,7 +286,7 @@ bool THuman::DrawBathFigure(const FigureOptions &o)
 		return true;
 	}
 	const std::uint8_t bathMotion = static_cast<std::uint8_t>(kBathMotion + MotionDir(Motion));
-	if (IsPlayerKind(Kind)) {
+	if (FigureIsPlayer(Kind)) {
 		if (BodyType == 3) {
 			DrawLayer("004", LookNo + 4000, bathMotion, plain);
 			DrawLayer("004h", SecondLookNo + 4100, bathMotion, plain);
@@ -301,7 +301,7 @@ bool THuman::DrawBathFigure(const FigureOptions &o)
 		}
 		return true;
 	}
-	if (IsPartnerKind(Kind)) {
+	if (FigureIsPartner(Kind)) {
 		const rNpcRec *npc = NpcRecordOf(Id);
 		const std::uint16_t cls = npc != nullptr ? npc->ClassCode : 0;
 		if (cls >= 4000 && cls <= 4999) {
@@ -339,7 +339,7 @@ void THuman::DrawFigure(std::uint8_t toScene, std::uint8_t mode, std::uint32_t o
 	    || ScreenY > world.ScreenHeight() + 100)
 		return;
 	if (world.SceneFiguresHidden() && toScene == 1 && !(Kind == KindMapNpc && world.IsSkyMap(true, false))) return;
-	if (IsPlayerKind(Kind) && world.IsEnemyPlayer(Id)) return;
+	if (FigureIsPlayer(Kind) && world.IsEnemyPlayer(Id)) return;
 	if (GroundKind == kBathGround) InBath = 1;
 	if (GroundKind == kBathGround && VehicleState == 0) {
 		if (Kind <= 24) DrawBathFigure(o);
@@ -441,7 +441,7 @@ void THuman::DrawPlainFigure(const FigureOptions &o)
 		return;
 	}
 	std::int32_t liftX = 0, liftY = 0;
-	if (IsPlayerKind(Kind) && UtensilInUse != 0) {
+	if (FigureIsPlayer(Kind) && UtensilInUse != 0) {
 		const PlacedUtensil u = world.PlacedUtensilOf(UtensilInUse);
 		if (u.Found && (u.ItemId == 39060 || u.ItemId == 39190 || u.ItemId == 39427)) {
 			liftY = -13;
@@ -460,7 +460,7 @@ void THuman::DrawPlainFigure(const FigureOptions &o)
 			world.DrawSpray(u.PictureNo % 2 != 0 ? 1 : 2, SprayFrame, u.X - u.Width / 2 + 135, u.Y - u.Height / 2 + 70);
 		}
 	}
-	if (IsPlayerKind(Kind) && UtensilInUse != 0 && PlayingPiano != 0) {
+	if (FigureIsPlayer(Kind) && UtensilInUse != 0 && PlayingPiano != 0) {
 		const PlacedUtensil u = world.PlacedUtensilOf(UtensilInUse);
 		if (u.Found && u.ItemId == 39110 && u.PictureNo % 2 != 0)
 			world.DrawPiano(ScreenX - 105, ScreenY - 155, u.Hover);
@@ -471,7 +471,7 @@ void THuman::DrawBattleFigure(const FigureOptions &o)
 {
 	if (Mounted != 0 && ActionCode == 18 && Horse != nullptr) Horse->Draw(*this);
 	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, PlayedOnce, o.Overlay);
-	if (FightOverlay == 0 || ActionCode == 8 || Kind == 2 || IsPartnerKind(Kind) || Mining != 0) return;
+	if (FightOverlay == 0 || ActionCode == 8 || Kind == 2 || FigureIsPartner(Kind) || Mining != 0) return;
 	const char *family = OverlayLookNo > 5000 ? "005w" : OverlayLookNo > 4000 ? "004w" : nullptr;
 	if (family == nullptr) return;
 	Trole_show *set = RoleShowForPicNo(OverlayLookNo - 1, family);
@@ -490,7 +490,5 @@ void THorse::Draw(THuman &rider)
 	std::uint8_t frameCount = rider.FrameCount, frame = rider.FrameNo;
 	set->Draw(FigureNo, rider.RidePetMotion(), frameCount, frame, rider, 1, 255, 1, 255, 0, false, 0, 0);
 }
-
-void TFollowNpc::DrawPartner() { DrawPlayerSprite(1, 1, 255, 255, 0); }
 
 } // namespace orvel

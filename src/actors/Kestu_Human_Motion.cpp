@@ -210,6 +210,7 @@ void THuman::Update()
 	if (Kind == KindLocalPlayer || Kind == KindOtherPlayer) {
 		const std::uint8_t idKind = IdKindOf(static_cast<std::int32_t>(Id));
 		if (idKind >= IdKindGm105 && idKind <= IdKindGm107) bonus = 0.08;
+		bonus += VehicleSpeedBonus();
 	}
 	// 3. The step of this frame.
 	const std::uint32_t now = platform::TickCount();

@@ -64,10 +64,6 @@ TBasePlayer::TBasePlayer(std::int32_t mapObjectCode)
 
 TBasePlayer::~TBasePlayer() { StopLightShow(); }
 
-void TBasePlayer::UpdateActivePartner() { }
-void TBasePlayer::CloseStallB() { }
-void TBasePlayer::CloseStall() { }
-void TBasePlayer::CloseStallC() { }
 
 void TBasePlayer::ClearBubble()
 {
@@ -118,7 +114,7 @@ TPlayers::TPlayers(std::int32_t slot)
 		partner = std::make_unique<TFollowNpc>(-1, slot);
 }
 
-void TPlayers::Update() { THuman::Update(); }
+void TPlayers::Update() { TBasePlayer::Update(); }
 
 void TPlayers::Clicked() { }
 

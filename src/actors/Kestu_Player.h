@@ -41,8 +41,31 @@ public:
 	// ---- Looks members of followers go below. ----
 	std::array<std::uint8_t, 7> SkillLearned {}; // the NPC record's skills 1..6 learned
 	std::array<std::uint32_t, 7> SkillExp {}; // experience of those skills
+	// ---- Following the owner. ----
+	// Walks the route the owner gives it, or works at the crafting furniture.
+	void Update() override;
+	// Overlays only while the partner may be seen with its owner.
+	void Draw() override;
 	// Draws the follower's figure beside (or under) its owner.
 	void DrawPartner();
+	void PlaceAtFollowPoint();
+	void SetMark(std::int32_t value);
+	void ClearMark();
+	// The owner: the local player (owner code 0) or the other player of that slot.
+	TBasePlayer *Owner() const;
+	bool IsCraftingPartner() const;
+	bool MayDraw() const;
+	std::int32_t LastPosX = 0;
+	std::int32_t LastPosY = 0;
+	// The crafting panel under a partner at work, and the player's crafting times.
+	void DrawCraftingTime();
+
+private:
+	bool OwnerHidesPartners(const TBasePlayer &owner, bool withWater) const;
+	bool PartnerVisible(const TBasePlayer &owner) const;
+	void DrawHoverPose();
+
+public:
 	std::uint8_t StallMark = 0;
 	std::int32_t StallPrice = 0;
 	// ---- End of looks members. ----
@@ -147,6 +170,83 @@ public:
 
 	// ---- Looks members of players go below. ----
 	// ---- End of looks members. ----
+
+	// ---- Partner slots, the active partner and the team's trail. ----
+	// Slot searches over 1..10, 0 when nothing matches.
+	std::uint8_t FreePartnerSlot() const;
+	std::uint8_t PartnerSlotById(std::uint32_t id) const;
+	std::uint8_t PartnerSlotByNo(std::uint8_t no) const;
+	std::uint8_t RiddenPartnerSlot() const;
+	// The follower of the active slot, nullptr when none follows.
+	TFollowNpc *ActivePartnerFollower() const;
+	void SetActivePartner(std::uint16_t id);
+	void ShowOnlyActivePartner();
+	void ShowPartnerAtOwner(std::uint16_t id);
+	void MountPartner(std::uint32_t id);
+	void DismountPartner();
+	TFollowNpc &RecreatePartner(std::size_t slot);
+	void RenumberPartners(std::uint8_t no);
+	// Puts the player and its partners down at a point, the trail scattered around it.
+	void PlaceWithPartners(std::int32_t x, std::int32_t y);
+	void Update() override;
+	// Partners joining and leaving; the slot taken, 0 when nothing was added.
+	std::uint8_t AddPartner(std::uint32_t id);
+	bool AddPartnerQuiet(std::uint8_t slot, std::uint32_t id);
+	void SetPartnerName(std::uint8_t slot, const std::string &text);
+	void RemovePartner(std::uint8_t slot);
+	void StartAppearLight();
+	void StepAppearLight();
+	std::uint8_t AppearLightDone = 0;
+	std::uint8_t RidePetSlot = 0; // the partner slot the riding pet is
+	// ---- End of partner members. ----
+
+	// ---- Stalls and pet capture. ----
+	// Opens an item stall (design 0..6), a pet stall (0..4) or a utensil stall (1..3); a
+	// design outside its table changes nothing.
+	void OpenStall(const std::string &title, std::uint8_t kind);
+	void OpenStallC(const std::string &title, std::uint8_t kind);
+	void OpenStallB(const std::string &title, std::uint8_t n);
+	// The stall's ground picture behind (before) or in front of the figure.
+	void DrawStallPicture(bool beforeFigure) const;
+	// Warns when a capture in battle cannot succeed (mode 1: a target fighter chosen).
+	void CheckCapture(std::uint8_t mode, std::uint8_t target);
+	// ---- End of stall members. ----
+
+	// ---- Drawing on the map and its overlays. ----
+	void Draw() override;
+	// The per-frame map drawing: stall pictures, the figure and its variants, the head
+	// icons, the rising word, the light show, the waiting animation, the appearance light.
+	void DrawOnMap();
+	// The light show of slots 1..3 (slot 0 is never stepped).
+	void StartLightShow(std::size_t slot, std::uint8_t param);
+	void StepLightShow(std::size_t slot);
+	void SetFanMark();
+	void ClearFanMark();
+	void ShowWaiting();
+	void HideWaiting();
+	std::uint8_t FanMark = 0;
+	std::uint8_t BannerFrame = 0;
+	std::uint8_t WaitingShown = 0;
+	std::uint8_t WaitFrame = 1;
+	std::uint32_t WaitTimeMs = 0;
+	std::int32_t WaitPicture = -1;
+	std::array<RoutePoint, 4> ShowLightAt {}; // the light-show lights' map points
+	// ---- End of map drawing members. ----
+
+private:
+	struct HumManageView {
+		std::int32_t fan = -1, banner = -1, bannerWidth = 0, bannerFrameHeight = 0;
+	};
+	void StepBob();
+	void DrawHovering();
+	void DrawHeadIcons();
+	void DrawWaiting();
+
+public:
+private:
+	void JoinPartner(std::uint8_t slot, std::uint32_t id);
+
+public:
 
 	// ---- Scene members of players go below. ----
 	// Keeps a line for the speech balloon (five seconds from now).
@@ -366,6 +466,17 @@ public:
 	// Releases the partner that follows the player (19/2).
 	void ReleaseActivePartner();
 	// ---- End of looks members. ----
+
+	// ---- Crafting at the house furniture. ----
+	std::int32_t CraftSlot = 0; // entry 1..5 in progress, 0 none
+	std::uint32_t CraftStartMs = 0; // tick count when the current working period began
+	std::uint8_t TimedEffectMask = 0;
+	std::int32_t CraftTotalSeconds = 0;
+	std::int32_t CraftRemainingSeconds = 0;
+	std::uint8_t CraftingArea = 0; // the house area of the crafting furniture
+	std::int32_t CraftingFaceX = 0; // the point the working partner faces
+	std::int32_t CraftingFaceY = 0;
+	// ---- End of crafting members. ----
 };
 
 } // namespace orvel

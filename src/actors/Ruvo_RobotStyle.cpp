@@ -8,6 +8,7 @@
 #include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/hairdye_Form1.h"
 #include "data/TFItem.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "net/BodyReader.h"
@@ -381,6 +382,7 @@ void TRuvo_RobotStyle::StepChangeEffect()
 void RegisterFigureWindowClasses()
 {
 	RegisterWindowClass("TRuvo_RobotStyle", [] { return std::make_unique<TRuvo_RobotStyle>(); });
+	RegisterWindowClass("Thairdye_Form1", [] { return std::make_unique<Thairdye_Form1>(); });
 }
 
 void RegisterRobotStyleRoutes(net::ReceiveRegistry &registry)

@@ -5,6 +5,7 @@
 
 #include "data/DataTables.h"
 #include "data/RecordLayout.h"
+#include "data/SampleRobotTables.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -57,6 +58,8 @@ std::vector<rItemRec> SampleItems()
 				r.LookCodes[g][b] = tints[i];
 	}
 	for (rItemRec &r : SampleHouseItems())
+		items.push_back(std::move(r));
+	for (rItemRec &r : SampleRobotItems())
 		items.push_back(std::move(r));
 	return items;
 }
@@ -186,7 +189,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		SampleTable(TFMark::Spec, marks, markHeader),
 		SampleTable(TFTalk::Spec, talk),
 		SampleTable(TFBuilding::Spec, std::vector<rBuildingRec> { hall }),
-		SampleTable(TFRobot::Spec, std::vector<rRobotRec> {}),
+		SampleTable(TFRobot::Spec, SampleRobots()),
 		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
 		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe() }),
 		SampleTable(TFSkillMenu::Spec, menu),

@@ -260,6 +260,7 @@ void InstallSharedSendStates(net::TFConnect &connect)
 	connect.Sources().actions = &gSharedActionsSendState;
 	connect.Sources().mall = &gSharedMallSendState;
 	connect.Sources().assorted = &gSharedAssortedSendState;
+	InstallItemServiceSendState(connect);
 }
 
 } // namespace orvel

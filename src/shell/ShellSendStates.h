@@ -11,5 +11,7 @@ namespace orvel {
 
 // Installs the shared families into the builder.
 void InstallSharedSendStates(net::TFConnect &connect);
+// The item-service family (its own file).
+void InstallItemServiceSendState(net::TFConnect &connect);
 
 } // namespace orvel

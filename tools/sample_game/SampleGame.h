@@ -58,6 +58,7 @@ std::string SampleHouseMapBytes();
 std::string SampleHouseBackground();
 bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options);  // status window, frames
 bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options);   // balloon, icons, scene objects
+bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options);         // robot window, jma\002
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -77,6 +78,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "house pictures", WriteHousePictures },
 	{ "status window pictures", WriteStatusPictures },
 	{ "scene pictures", WriteScenePictures },
+	{ "figures", WriteFigures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -81,6 +81,7 @@ constexpr std::array Scenarios {
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "house", InstallHouseScenario },
+	Scenario { "robot", InstallRobotScenario },
 };
 
 } // namespace

@@ -32,6 +32,7 @@ void InstallCharactersScenario(scripted::ScriptedServer &server, const SampleSer
 // Another player beside the own character: its record, a hat put on, both acting, gold,
 // and its leaving once the player's action ended.
 void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallRobotScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // A second player just below the own character, saying "hi:)there" after the entry.
 void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

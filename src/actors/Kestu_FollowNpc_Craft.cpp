@@ -1,0 +1,56 @@
+// The crafting panel under a partner working at the house furniture (characters
+// subsystem): its frame, its bar, and the total and remaining times kept on the player.
+#include <string_view>
+
+#include "actors/ActorWorld.h"
+#include "actors/CraftingTime.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFSkill.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "platform/Clock.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint16_t kCraftSpeedSkill = 15901;
+
+std::int32_t PanelPicture(std::string_view name)
+{
+	std::int32_t index = UiPicIndex(name);
+	if (index == -1) {
+		if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFromArchives(name, 0, 0, true);
+		index = UiPicIndex(name);
+	}
+	return index;
+}
+
+std::uint8_t CraftSpeedLevel(const TPlayer &player)
+{
+	if (FSkill == nullptr || FSkill->IndexOfId(kCraftSpeedSkill) == 0) return 0;
+	const std::uint16_t key = FSkill->GetSkillKey(kCraftSpeedSkill);
+	return key != 0 && key < player.LearnedSkills.size() ? player.LearnedSkills[key][0] : 0;
+}
+
+} // namespace
+
+void TFollowNpc::DrawCraftingTime()
+{
+	const std::int32_t frame = PanelPicture("Panel_makeThingTimeForm_1");
+	const std::int32_t bar = PanelPicture("Panel_makeThingTime_1");
+	if (Player == nullptr || Player->CraftSlot == 0) return;
+	const CraftingEntry entry = ActorsWorld().CraftingEntryAt(Player->CraftSlot);
+	if (entry.ProductId == 0 || entry.Active != 1) return;
+	if (frame != -1) UiDrawPic(frame, ScreenX - 25, ScreenY + 20);
+	const std::int64_t since = platform::TicksSince(platform::TickCount(), Player->CraftStartMs);
+	const CraftingTime t
+	    = CraftingTimeOf(entry, Player->CraftSlot, Player->TimedEffectMask, CraftSpeedLevel(*Player), since);
+	Player->CraftTotalSeconds = t.TotalSeconds;
+	Player->CraftRemainingSeconds = t.RemainingSeconds;
+	if (bar != -1) UiDrawPicPart(bar, ScreenX - 24, ScreenY + 21, 0, 0, t.BarWidth, 3);
+}
+
+} // namespace orvel
