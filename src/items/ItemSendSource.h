@@ -4,6 +4,8 @@
 // an empty window does.
 #pragma once
 
+#include <functional>
+
 #include "net/Kestu_Connect_Send_Items.h"
 
 namespace orvel {
@@ -36,7 +38,9 @@ public:
 	std::uint8_t RemoteSlot() override { return 0; }
 	std::int32_t TakeDivorceSlot() override { return 0; }
 	net::WorkItem FishingWork() override { return {}; }
-	std::uint8_t CollectCode() override { return 0; }
+	// The gathering place the local player collects at, answered by its owner.
+	std::uint8_t CollectCode() override { return CollectCodeOf ? CollectCodeOf() : 0; }
+	std::function<std::uint8_t()> CollectCodeOf;
 	std::string GameCode() override;
 	net::DebugItemRequest DebugGetItem() override { return {}; }
 

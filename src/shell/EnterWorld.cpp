@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "actors/ActionEventFlags.h"
+#include "actors/MovingHost.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
@@ -11,7 +13,6 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
@@ -92,7 +93,7 @@ bool TFCtrl::EnterWorld()
 		login::CopySelectionToSystemWindow();
 		World().Call(WorldCall::LoadSystemSettings, ArgText(OptionsFileName(id)));
 		HudLoadChatLayout();
-		EntryRun(WorldStep::ClearExpansionNotices);
+		ExpansionNoticeShown = 0;
 		FreeLoginBackground();
 		// The world counts as entered only once every step below has run (InGame last).
 		ConnectionLost = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
@@ -278,6 +279,7 @@ void ItemShell::Bind(const TFItem *items)
 	parts_->equip.SetItemTable(items);
 	parts_->host.items = items;
 	TJarvo_ItemImage::SetShared(items, &parts_->drags[0], &parts_->things.ServerTime);
+	parts_->send.CollectCodeOf = [] { return Player != nullptr ? Player->CollectNpc : std::uint8_t { 0 }; };
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }
 

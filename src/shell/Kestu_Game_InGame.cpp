@@ -3,16 +3,17 @@
 // in their fixed order; and the hiding of the main interface during a story movie.
 #include <algorithm>
 
+#include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/GameMenus.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
-#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
@@ -97,10 +98,12 @@ void TForm1::InGamePass()
 	    && (router == nullptr || router->FStopObject == nullptr) && PassGet(WorldValue::PlayerActionState) != 2
 	    && !PassIs(WorldValue::PlayerWalkBlocked) && PassGet(WorldValue::MinigameNumber) == 0
 	    && !(IsHouseMap(map) && PassIs(WorldValue::CraftEntryActive))) {
-		PassRun(WorldStep::MarkMouseWalking);
+		if (Player != nullptr) Player->MouseWalking = 1;
 		SetPlayerWalkTarget(fMouse->X + MapView().X, fMouse->Y + MapView().Y);
-		PassRun(WorldStep::PlayerWalkToPointer);
-		PassRun(WorldStep::MarkWalkStarted);
+		if (Player != nullptr) {
+			Player->WalkToPointer();
+			Player->WalkStarted = 1;
+		}
 		if (WalkCursorFlag == 0 && platform::Now() - WalkCursorTime > kPassHoldToWalkDays) {
 			WalkCursorFlag = 1;
 			if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(0);

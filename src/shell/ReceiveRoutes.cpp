@@ -4,15 +4,16 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/Actors_Recv.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
-#include "actors/Actors_Recv.h"
+#include "actors/MovingRoutes.h"
 #include "hud/HudStart.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
-#include "shell/ItemShell.h"
 #include "rules/Rules_Recv.h"
+#include "shell/ItemShell.h"
 #include "shell/WorldScene.h"
 
 namespace orvel {
@@ -35,6 +36,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterWornItemHandlers(receiver);
 	RegisterPlayerMessageHandlers(receiver);
 	RegisterActorRoutes(receiver.Registry());
+	RegisterMovingRoutes(receiver);
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));

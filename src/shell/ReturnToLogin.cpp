@@ -2,16 +2,17 @@
 // hidden, and after a world entry a fresh local player, map and queues.
 #include <exception>
 
+#include "actors/ActionEventFlags.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "hud/HudShell.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
-#include "actors/ActionEventFlags.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/MovingShell.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -45,7 +46,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	HudSaveChatLayouts();
 	ctrl.ConnectionLost = 1;
 	ReturnRun(WorldStep::ClearSocialFlags);
-	ReturnRun(WorldStep::RenewVehicleManager);
+	RenewTrafficManage();
 	// The disconnect event runs at once, with InGame still as it was.
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
+#include "shell/MovingShell.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
@@ -128,6 +129,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallRulesLinks(&form);
 	RegisterCalculatorFactory();
 	InstallShellActorWorld(&form);
+	InstallMovingHost(true);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -152,6 +154,7 @@ void ForgetUi(TForm1 &form)
 	Items().Attach(nullptr);
 	InstallRulesLinks(nullptr);
 	InstallShellActorWorld(nullptr);
+	InstallMovingHost(false);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

@@ -13,7 +13,6 @@
 	X(MarkEquipWindowForEntry)     /* a flag of TJarvo_EquipForm2 */ \
 	X(LoadSceneEvents)             /* TEventManage.LoadSceneEvents */ \
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
-	X(ClearExpansionNotices)       /* the three one-time notices of missing expansions */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
 	X(ResetMainStatus)             /* the main status bar, fight mode off */ \
 	X(ResetInputBar)               /* the chat input bar */ \
@@ -79,7 +78,6 @@
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearSocialFlags)            /* ten flags of the social window */ \
-	X(RenewVehicleManager)         /* a new Fivra_TTrafficManage */ \
 	X(ResetInterfaceForReturn)     /* top-up window, status bar flags, input bar, guild name, activity window */ \
 	X(SaveGuildEmblems)            /* the guild emblems of this server saved, the guild lists cleared */ \
 	X(ResetSocialAndMailWindows)   /* guild, alliance, mail, furniture mail, saved mail, town messages */ \
@@ -104,9 +102,6 @@
 	/* ---- The in-game pass. */ \
 	X(PlayerStepRoute)             /* TPlayer.StepRoute */ \
 	X(ClearSelectedBattleTarget)   /* TFightManage.SetSelectedTarget(0) */ \
-	X(MarkMouseWalking)            /* the local player walks by the mouse */ \
-	X(PlayerWalkToPointer)         /* TPlayer.WalkToPointer */ \
-	X(MarkWalkStarted)             /* the local player's walk has started */ \
 	X(ClearMinimapWalk)            /* the walk to a point picked on the minimap */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
@@ -162,10 +157,8 @@
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
-	X(DeployVehicleHere)           /* TPlayer.DeployVehicleHere */ \
 	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars and the player menu, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the three button bars and the player menu */ \
-	X(ClickTargetRight)            /* THumManage.ClickTargetRight */ \
 	X(MouseModeClick)              /* TPlayer.MouseModeClick */ \
 	X(CancelBattleChoice)          /* TFightManage.CancelChoice */ \
 	X(BattleFieldClick)            /* TFightManage.FieldClick */ \
