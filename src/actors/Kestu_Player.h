@@ -142,6 +142,12 @@ public:
 	explicit TBasePlayer(std::int32_t mapObjectCode);
 	~TBasePlayer() override;
 
+	// The route step, then the walking update.
+	void Update() override;
+	// Takes the next route point as the walk target once the player stands on the last
+	// (point 1 is the start and is skipped); the local player reports it when asked to.
+	void StepRoutePoint();
+
 	// Virtual operations after THuman's, in their fixed order.
 	virtual void UpdateActivePartner();
 	virtual void CloseStallB();

@@ -66,7 +66,7 @@ void TPlayers::Update()
 	const std::int32_t w = world.ScreenWidth();
 	const std::int32_t h = world.ScreenHeight();
 	if (std::abs(world.ViewLeft() + w / 2 - WalkTargetX) < w && std::abs(world.ViewTop() + h / 2 - WalkTargetY) < h) {
-		THuman::Update();
+		TBasePlayer::Update();
 		return;
 	}
 	// Far outside the view: the player jumps to its target with its partners.

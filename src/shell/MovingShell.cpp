@@ -43,9 +43,10 @@ public:
 	{
 		return static_cast<std::uint8_t>(World().Get(WorldValue::StarSkyMode));
 	}
+	// The low, middle and high content flags are expansion flags 4 to 6 of the sprite file.
 	bool ContentFlag(int level) const override
 	{
-		return level >= 1 && level <= 3 && ExpansionFlags[static_cast<std::size_t>(level - 1)] != 0;
+		return level >= 1 && level <= 3 && ExpansionFlags[static_cast<std::size_t>(level + 2)] != 0;
 	}
 	const char *ExpansionTitle(int level) const override
 	{

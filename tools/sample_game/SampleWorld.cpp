@@ -58,11 +58,13 @@ test::MapEntrySpec SampleMap(std::uint16_t picNo, std::int32_t width, std::int32
 
 bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 {
-	// The harbour: 1,300 x 700 (two clouds), a blocked edge, a sound area, two objects.
+	// The harbour: 1,300 x 700 (two clouds), a wall, a sound area, two objects.
 	test::MapEntrySpec harbour = SampleMap(10001, 1300, 700);
-	harbour.cells.assign(std::size_t { harbour.cols } * harbour.rows, 1);
-	for (std::size_t row = 0; row < harbour.rows; ++row)
-		harbour.cells[row] = 0; // the first column is water
+	// Open ground with a wall between the start (400, 300) and the ground behind it: grid
+	// column 26 (map x 500 to 519), rows 6 to 26.
+	harbour.cells.assign(std::size_t { harbour.cols } * harbour.rows, 0);
+	for (std::size_t row = 5; row < 26; ++row)
+		harbour.cells[25 * std::size_t { harbour.rows } + row] = 1;
 	harbour.soundAreas = { { 30, 20, 12, 4 } };
 	harbour.groundObjs = { { 7001, 300, 200 }, { 7002, 700, 260 } };
 	// The snowfield: one screen; its scene record asks for snow.

@@ -65,6 +65,7 @@ constexpr std::array Scenarios {
 	Scenario { "update", InstallUpdateScenario },
 	Scenario { "other-player", InstallOtherPlayer },
 	Scenario { "characters", InstallCharactersScenario },
+	Scenario { "walk", InstallWalkScenario },
 };
 
 } // namespace
