@@ -22,6 +22,17 @@ struct SpriteBlit {
 	std::uint32_t Colour = 0xFFFFFFFF;
 };
 
+class THuman;
+
+// A placed furniture piece as the figure drawing reads it.
+struct PlacedUtensil {
+	bool Found = false;
+	std::uint16_t ItemId = 0;
+	std::int32_t PictureNo = 0; // its picture's name read as a number
+	std::int32_t X = 0, Y = 0, Width = 0, Height = 0; // drawing point and size
+	bool Hover = false;
+};
+
 class ActorWorld {
 public:
 	virtual ~ActorWorld() = default;
@@ -77,6 +88,51 @@ public:
 	virtual void CenterView(std::int32_t, std::int32_t) { }
 	// The connection's debug switch that shows the characters' routes.
 	virtual bool RouteDebugShown() const { return false; }
+	// The windows an attribute change touches: the status button blinks (stop: ends
+	// it), the local player's level changed, the skill and attribute-reset windows
+	// refresh when shown.
+	virtual void BlinkStatusButton(bool stop) { (void)stop; }
+	virtual void LocalLevelChanged() { }
+	virtual void SkillWindowRefresh() { }
+	virtual void AttributeResetRefresh() { }
+	// The first bag slot 1..50 holding the item, 0 when none.
+	virtual std::int32_t BagSlotOfItem(std::uint16_t itemId) const
+	{
+		(void)itemId;
+		return 0;
+	}
+	// An event script holds the player.
+	virtual bool EventBusy() const { return false; }
+	// Hides a window of the class when it is shown.
+	virtual void HideWindowClass(const char *className) { (void)className; }
+	// Restarts the music of the current map.
+	virtual void PlaySceneMusic() { }
+	// What the figure drawing asks of the windows and managers around the map: the
+	// paged character-information window is shown; the control object hides the scene's
+	// figures; the player is an enemy of a city war or hidden by the battle royale; the
+	// dialogue box's speaker; the option that shows robot figures outside battle.
+	virtual bool HumInfoPagesShown() const { return false; }
+	virtual bool SceneFiguresHidden() const { return false; }
+	virtual bool IsEnemyPlayer(std::uint32_t id) const
+	{
+		(void)id;
+		return false;
+	}
+	virtual const THuman *SpeakerShown() const { return nullptr; }
+	virtual bool ShowRobotFigures() const { return false; }
+	// A placed furniture piece by number (1..130), Found false when none.
+	virtual PlacedUtensil PlacedUtensilOf(std::uint16_t number) const
+	{
+		(void)number;
+		return {};
+	}
+	// The shower's spray picture "spray_" + digit, frame 1..3 of its three, at (x, y).
+	virtual void DrawSpray(int digit, std::uint8_t frame, std::int32_t x, std::int32_t y)
+	{
+		(void)digit, (void)frame, (void)x, (void)y;
+	}
+	// The piano picture at (x, y), added again while the pointer lies on the piano.
+	virtual void DrawPiano(std::int32_t x, std::int32_t y, bool hover) { (void)x, (void)y, (void)hover; }
 	virtual std::int32_t ScreenWidth() const { return 800; }
 	virtual std::int32_t ScreenHeight() const { return 600; }
 };

@@ -2,10 +2,11 @@
 // its fields first and only then changes the model.
 #include "actors/Actors_Recv.h"
 
+#include "actors/ActionEventFlags.h"
 #include "actors/ActorWorld.h"
 #include "actors/Fivra_RidePet.h"
 #include "actors/Kestu_HumManage.h"
-#include "actors/ActionEventFlags.h"
+#include "actors/Scene_Recv.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 
@@ -13,6 +14,7 @@ namespace orvel {
 
 void RegisterActorRoutes(net::ReceiveRegistry &registry)
 {
+	RegisterSceneRoutes(registry);
 	registry.Register(1, 32, [](net::BodyReader &) {
 		if (RidePetTable != nullptr) RidePetTable->ReloadAdjustFile();
 	});

@@ -12,7 +12,7 @@ inline constexpr const char *HalfPriceGamesOnText = "Mini-games are at half pric
 inline constexpr const char *HalfPriceGamesOffText = "The half-price mini-games have ended.";
 
 // 1/32 the riding-pet placement file again, 6/2 the local player stops, 88/73 the
-// half-price mini-games flag, and the scene-ready hook of kind 5.
+// half-price mini-games flag, the scene-ready hook of kind 5, and the scene's routes.
 void RegisterActorRoutes(net::ReceiveRegistry &registry);
 
 } // namespace orvel

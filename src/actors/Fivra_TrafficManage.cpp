@@ -27,7 +27,6 @@ Fivra_TTrafficManage *TrafficManage = nullptr;
 
 namespace {
 
-constexpr std::array<std::uint8_t, 19> kVehicleSeats { 0, 2, 1, 2, 2, 1, 1, 2, 2, 2, 4, 4, 4, 1, 1, 1, 4, 4, 2 };
 constexpr std::uint32_t kWreckShownMs = 60000;
 
 void TrafficNotice(const char *text, std::uint32_t ms = 2000) { ActorsWorld().ShowNotice(text, ms); }
@@ -53,25 +52,14 @@ std::uint16_t TrafficPicNo(std::uint16_t itemId)
 	return FItem != nullptr && FItem->IndexOfId(itemId) != 0 ? FItem->GetItemRecord(itemId).PicNo : 0;
 }
 
-// The vehicle fields its item gives (owner, item, kind, class and seats).
-void TrafficSetVehicle(Fivra_TTrafficTool &vehicle, std::uint32_t ownerId, std::uint16_t itemId)
-{
-	vehicle.VehicleOwnerId = ownerId;
-	vehicle.Id = itemId;
-	vehicle.VehicleKind = RideKindOfVehicleItem(itemId);
-	vehicle.VehicleClass = RideClassOfKind(vehicle.VehicleKind);
-	vehicle.VehicleSeats = VehicleSeatsOfKind(vehicle.VehicleKind);
-}
-
 // Seats the driver in its own vehicle object, made when missing.
 void TrafficSeatDriver(TBasePlayer &driver, std::uint32_t driverId, std::uint16_t itemId)
 {
 	if (!driver.Vehicle) driver.Vehicle = std::make_unique<Fivra_TTrafficTool>(driver.MapObjectCode);
 	driver.Vehicle->VehicleState = 2;
 	driver.VehicleState = 2;
-	TrafficSetVehicle(*driver.Vehicle, driverId, itemId);
-	driver.TeamPosition = 1;
-	driver.VehicleKind = driver.Vehicle->VehicleKind;
+	driver.Vehicle->SetVehicle(static_cast<std::int32_t>(driverId), itemId);
+	driver.Vehicle->Board(driver);
 	driver.Vehicle->MapObjectCode = driver.MapObjectCode;
 	driver.VehicleItem = itemId;
 }
@@ -84,7 +72,7 @@ std::size_t TrafficRecordCount(const net::BodyReader &body, std::size_t size)
 
 } // namespace
 
-std::uint8_t VehicleSeatsOfKind(std::uint8_t kind) { return kind < kVehicleSeats.size() ? kVehicleSeats[kind] : 0; }
+std::uint8_t VehicleSeatsOfKind(std::uint8_t kind) { return kind <= 18 ? VehicleKindOf(kind).Seats : 0; }
 
 bool IsVehicleItem(std::uint16_t itemId)
 {
@@ -129,7 +117,8 @@ bool Fivra_TTrafficManage::IsVehicleDeployed(std::uint32_t OwnerId, std::uint16_
 {
 	for (std::size_t slot = 1; slot <= MaxParkedVehicles; ++slot) {
 		const Fivra_TTrafficTool &v = VehicleAt(slot);
-		if (v.VehicleShown == 1 && v.VehicleOwnerId == OwnerId && v.Id == ItemId) return true;
+		if (v.VehicleShown == 1 && v.VehicleOwnerId == static_cast<std::int32_t>(OwnerId) && v.Id == ItemId)
+			return true;
 	}
 	return false;
 }
@@ -139,7 +128,8 @@ std::uint8_t Fivra_TTrafficManage::FindVehicle(std::uint32_t OwnerId, std::uint1
 	if (!TrafficOwnerInRange(OwnerId)) return 0;
 	for (std::size_t slot = 1; slot <= MaxParkedVehicles; ++slot) {
 		const Fivra_TTrafficTool &v = VehicleAt(slot);
-		if (v.Id == ItemId && v.VehicleOwnerId == OwnerId) return static_cast<std::uint8_t>(slot);
+		if (v.Id == ItemId && v.VehicleOwnerId == static_cast<std::int32_t>(OwnerId))
+			return static_cast<std::uint8_t>(slot);
 	}
 	return 0;
 }
@@ -170,7 +160,7 @@ bool Fivra_TTrafficManage::AddVehicle(std::uint8_t Slot, std::uint32_t OwnerId, 
 	Fivra_TTrafficTool &v = VehicleAt(Slot);
 	v.VehicleIndex = Slot;
 	v.VehicleShown = 1;
-	TrafficSetVehicle(v, OwnerId, ItemId);
+	v.SetVehicle(static_cast<std::int32_t>(OwnerId), ItemId);
 	v.MapObjectCode = Slot + 3399;
 	v.VehicleMapX = X;
 	v.VehicleDepthY = Y;
@@ -260,7 +250,7 @@ void Fivra_TTrafficManage::UseVehicle(std::uint8_t Slot)
 	if (!near) return TrafficNotice("Too far away");
 	if (p.VehicleState == 2) return TrafficNotice("Vehicle taken");
 	if (v.VehicleShown == 0) return;
-	if (v.VehicleOwnerId != p.Id) return TrafficNotice("ID doesn't match");
+	if (v.VehicleOwnerId != static_cast<std::int32_t>(p.Id)) return TrafficNotice("ID doesn't match");
 	if (p.TeamState == 1 && v.VehicleSeats < p.TeamMemberCount + 1) return TrafficNotice("Reached player limit");
 	ChosenVehicle = Slot;
 	TrafficSend(15, 7);
@@ -275,7 +265,7 @@ void Fivra_TTrafficManage::RequestBoard(std::uint8_t Slot)
 	if (p.Mining != 0) return TrafficNotice("Mining now");
 	const Fivra_TTrafficTool &v = VehicleAt(Slot);
 	if (p.VehicleState == 2 || v.VehicleShown == 0) return;
-	if (v.VehicleOwnerId != p.Id) return TrafficNotice("ID doesn't match");
+	if (v.VehicleOwnerId != static_cast<std::int32_t>(p.Id)) return TrafficNotice("ID doesn't match");
 	ChosenVehicle = Slot;
 	TrafficSend(15, 7);
 }
@@ -359,13 +349,13 @@ void Fivra_TTrafficManage::RevGetOff(net::BodyReader &body)
 	const std::uint32_t id = body.ReadU32();
 	TBasePlayer *rider = TrafficPlayerOf(id);
 	if (rider == nullptr) return;
-	rider->VehicleState = 0;
-	rider->TeamPosition = 0;
-	rider->SetMotion(8);
-	rider->VehicleItem = 0;
-	rider->WalkTargetX = rider->MapX;
-	rider->WalkTargetY = rider->MapY;
-	rider->ShadowOn = 1;
+	if (rider->Vehicle) {
+		rider->Vehicle->GetOff(*rider);
+	} else {
+		rider->VehicleState = 0;
+		rider->TeamPosition = 0;
+		rider->VehicleItem = 0;
+	}
 	if (rider == Player && bagSlot >= 1 && bagSlot <= 50) MovingHosts().SetBagVehicleMark(bagSlot, 0);
 	rider->Vehicle.reset();
 }

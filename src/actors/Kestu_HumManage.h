@@ -62,6 +62,30 @@ struct DrawListEntry {
 	std::int32_t Depth = 0;
 };
 
+// One entry of the city's draw list (index within the kind, building part, kind, depth).
+struct CityDrawEntry {
+	std::int32_t Index = 0;
+	std::uint8_t Part = 0;
+	std::uint8_t Kind = 0;
+	std::int32_t Depth = 0;
+};
+
+// The house scene's per-frame character cells (columns 27..44, rows 15..50).
+struct HouseCellEntry {
+	std::int32_t Index = 0;
+	std::uint8_t Kind = 0;
+	std::uint8_t Column = 0;
+	std::uint8_t Row = 0;
+	std::uint8_t Drawn = 0; // 2 once the scene drew it, 3 once the overlays did
+};
+struct HouseSceneState {
+	static constexpr std::size_t CellCapacity = 3011;
+	std::vector<HouseCellEntry> Cells;
+	std::array<std::array<std::uint16_t, 37>, 19> Occupancy {}; // [column - 26][row - 14]
+	std::uint16_t &OccupancyAt(std::int32_t column, std::int32_t row);
+	double PoseSoundTime = 0;
+};
+
 class THumManage {
 public:
 	THumManage();
@@ -155,6 +179,28 @@ public:
 	std::int32_t MapMarkY = 0;
 	std::unique_ptr<TLight> MapMarkLight;
 	// ---- End of moving members. ----
+	// ---- Scene members go below. ----
+	static constexpr std::size_t DrawListCapacity = 6163;
+	static constexpr std::size_t CityDrawCapacity = 4021;
+	// While 0 no character, partner, NPC, vehicle, camp or ground item is drawn.
+	std::uint8_t ShowCharacters = 0;
+	std::uint16_t DrawCount() const { return static_cast<std::uint16_t>(DrawList.size()); }
+	// Gathers the frame's drawable things with their depth keys and sorts them; houses and
+	// city maps keep the previous list.
+	void BuildDrawList();
+	// The scene between the ground and the windows: ground objects, characters, things.
+	void DrawScene();
+	// What lies over every figure: labels, balloons, stall titles, information labels.
+	void LateCharacterPass();
+	// The scene's local-player step while the window is minimised (nothing is drawn).
+	void MinimisedStep();
+	std::vector<CityDrawEntry> CityDrawList;
+	std::uint8_t CityLabelShown = 0;
+	void BuildCityDrawList();
+	bool DrawCityScene();
+	bool CityOverlayPass();
+	HouseSceneState House;
+	// ---- End of scene members. ----
 };
 
 // The map NPC slots of the scene's flat NPCs (type 10), entries 1..100 ended by a 0.

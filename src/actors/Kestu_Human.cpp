@@ -103,6 +103,7 @@ void THuman::CopyFrom(const THuman &source)
 	TransformState = source.TransformState;
 	DisguiseNpc = source.DisguiseNpc;
 	RobotForm = source.RobotForm;
+	CopyAttrsFrom(source);
 }
 
 void THuman::CopyLookFrom(const THuman &source)
@@ -113,7 +114,7 @@ void THuman::CopyLookFrom(const THuman &source)
 		PartColour2[i] = source.PartColour2[i];
 }
 
-void THuman::Draw() { }
+void THuman::Draw() { DrawLabels(0, 0, 0); }
 
 void THuman::Clicked() { }
 

@@ -45,6 +45,9 @@ public:
 	std::uint32_t NpcId = 0;
 	std::uint16_t FigureNo = 0;
 	std::uint8_t LookByte = 0;
+
+	// Draws the mount's figure under its rider, in the rider's facing.
+	void Draw(THuman &rider);
 };
 
 class THuman {
@@ -240,6 +243,7 @@ public:
 	std::uint16_t FigureLift = 0;
 	std::uint8_t RobotForm = 0;
 	std::uint8_t SkyRideFlag = 0;
+	std::uint8_t RouteTravelFlag = 0; // travels by route (88/38): drawn flying on sky maps
 	double BobClock = 0;
 	std::int32_t BobOffset = 0;
 	std::uint8_t BobFalling = 0;
@@ -254,6 +258,12 @@ public:
 	std::uint8_t PictureFormB = 0;
 	std::int32_t BubbleAnchorY = 0;
 	std::uint8_t GhostA = 0;
+	std::uint8_t VehicleLightOn = 0;
+	std::uint8_t UtensilSeat = 0; // the seat taken on UtensilInUse
+	std::int32_t BubbleBoxX = 0;
+	// The labels over the character (name, title, guild, PVP lines); the battle fighter
+	// passes its label offsets and side, the scene passes 0, 0, 0.
+	void DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side);
 	std::uint8_t Chosen = 0; // the character last acted on
 
 	// Sprite drawing state.
@@ -469,6 +479,83 @@ public:
 	std::int32_t PathOriginY = 0;
 	std::uint8_t SignHidden = 0;
 	// ---- End of moving members. ----
+	// ---- Attributes: the server's attribute codes 24..216. ----
+	// One attribute by code, the combat values 40..45 computed; never negative, 0 for a
+	// code without a field.
+	std::int32_t GetAttr(std::uint8_t code) const;
+	// Stores one attribute, clamped or refused by its field's width, and recomputes the
+	// maxima that depend on it.
+	void SetAttr(std::uint8_t code, std::int32_t value, std::int32_t extra);
+	std::int32_t GetAttr36() const { return AttrValues[36]; }
+	void SetAttr36(std::uint8_t code, std::int32_t value, std::int32_t extra);
+	void CopyAttrsFrom(const THuman &source);
+	// Codes 110 and 111: a skill's level or experience (extra: the skill id).
+	void SetSkillAttr(std::uint8_t code, std::int32_t value, std::int32_t extra);
+	// Fields of the codes without a named field (Element, Hp, Sp, Job, Level, MaxHp and
+	// MaxSp are the named ones), and the second values of codes 210, 211, 214 and 215.
+	std::array<std::int32_t, 256> AttrValues {};
+	std::array<std::int32_t, 4> BonusSecond {};
+	std::uint8_t QuietAttr = 0; // no voice on a skill rise
+	std::uint8_t VoiceMuted = 0;
+	// The local player's timed bonuses of codes 41..45.
+	std::array<std::uint8_t, 5> TimedStatBonuses {};
+	// ---- End of attributes. ----
+
+	// ---- Figure drawing. ----
+	// The drawing options every layer passes on: ToScene (the scene passes; 0 window
+	// previews, the sprite drawing's scale reset), the blit mode and alpha, the layer
+	// (255 lets the frames run) and an overlay colour (0 none).
+	struct FigureOptions {
+		std::uint8_t ToScene = 1;
+		std::uint8_t Mode = 1;
+		std::uint8_t Alpha = 255;
+		std::uint8_t Layer = 255;
+		std::uint32_t Overlay = 0;
+	};
+	// The body of the character and what rides with it, in the one form that applies now.
+	void DrawFigure(std::uint8_t ToScene, std::uint8_t Mode, std::uint32_t OverlayColour, std::uint8_t Alpha);
+	// The character's own figure: the composed player sprite, the NPC picture or the robot.
+	std::int32_t DrawPlayerSprite(
+	    std::uint8_t ToScene, std::uint8_t Mode, std::uint8_t Alpha, std::uint8_t Layer, std::uint32_t OverlayColour);
+	void DrawComposedFigure(const FigureOptions &o);
+	// The body without worn looks: the robot parts of players and partners, else the
+	// NPC's (robot) body picture; the look digits stay as they were.
+	void DrawBody(
+	    std::uint8_t ToScene, std::uint8_t Mode, std::uint8_t Alpha, std::uint8_t Layer, std::uint32_t OverlayColour);
+	// The worn layers of body type 3 or 4, back to front.
+	void DrawLooksBody(std::uint8_t Body, const FigureOptions &o);
+	void DrawRobotParts(const FigureOptions &o);
+	bool UsesRobotForm(bool Flag) const;
+	void DrawVehicleRiders(const FigureOptions &o);
+	// The motion of the riding pet under this rider.
+	std::uint8_t RidePetMotion() const;
+	// The speed bonus of the vehicle the character drives or rides in (pixels per ms).
+	double VehicleSpeedBonus() const;
+
+	std::uint8_t SecondLookNo = 0; // the bath head picture
+	std::uint16_t OverlayLookNo = 0; // the fighter overlay picture + 1
+	std::uint8_t InBath = 0;
+	std::uint8_t SprayFrame = 0; // 1..3
+	std::uint8_t FishingRod = 0;
+	std::uint8_t SportFigure = 0;
+	std::uint8_t SportPose = 0;
+	std::uint8_t FightOverlay = 0;
+	std::uint8_t LayersOff = 0;
+	std::uint8_t PartsHidden = 0;
+	std::uint8_t MinigameFigureMode = 0;
+	std::uint8_t ChairSeat = 0;
+
+private:
+	bool DrawLayer(std::string_view BaseSet, std::int32_t ActionId, std::uint8_t Motion, const FigureOptions &o);
+	bool DrawBathFigure(const FigureOptions &o);
+	bool DrawVehicleFigure(const FigureOptions &o);
+	bool DrawRidePetFigure(const FigureOptions &o);
+	void DrawPlainFigure(const FigureOptions &o);
+	void DrawBattleFigure(const FigureOptions &o);
+	void DrawFishingRod(bool Kind12);
+
+public:
+	// ---- End of figure drawing. ----
 };
 
 } // namespace orvel

@@ -179,7 +179,7 @@ void THuman::StepCountdown()
 	if (npc != nullptr && npc->GroundPictureMode != 0 && npc->GroundItem)
 		npc->GroundItem->Paint();
 	else
-		MovingHosts().DrawNpcFigure(*this);
+		DrawFigure(1, 1, 0, 255);
 	DrawNpcSign();
 }
 

@@ -75,6 +75,7 @@ void TBasePlayer::ClearBubble()
 	BubbleHeight = 0;
 	BubbleTick = 0;
 	BubbleShownMs = 0;
+	BubbleTime = 0;
 	BubbleText.clear();
 }
 
@@ -139,8 +140,6 @@ TPlayer::TPlayer()
 }
 
 TPlayer::~TPlayer() = default;
-
-void TPlayer::Draw() { }
 
 void TPlayer::EndAction()
 {

@@ -40,9 +40,13 @@ public:
 
 	// ---- Looks members of followers go below. ----
 	std::array<std::uint8_t, 7> SkillLearned {}; // the NPC record's skills 1..6 learned
+	std::array<std::uint32_t, 7> SkillExp {}; // experience of those skills
+	// Draws the follower's figure beside (or under) its owner.
+	void DrawPartner();
 	std::uint8_t StallMark = 0;
 	std::int32_t StallPrice = 0;
 	// ---- End of looks members. ----
+	std::uint8_t FollowerSide = 0; // 1 draws the name cyan, else orange
 };
 
 // The clickable ground object of a map NPC.
@@ -197,6 +201,26 @@ public:
 
 	// ---- Looks members of players go below. ----
 	// ---- End of looks members. ----
+
+	// ---- Scene members of players go below. ----
+	// Keeps a line for the speech balloon (five seconds from now).
+	void Say(std::string_view Text, std::uint16_t Colour);
+	// Draws the balloon, or ends it after five seconds.
+	void DrawBubble();
+	// Draws the stall title and its name plate.
+	void DrawStallTitle();
+	// Puts the character on its spot of a piece of furniture (utensil 1..130) and poses it;
+	// true when a furniture rule placed or posed it.
+	bool UseUtensil(std::uint16_t U, std::uint8_t S);
+	std::uint32_t BubbleColour = 0;
+	double BubbleTime = 0;
+	std::int32_t BubbleBlink = 0;
+	std::uint8_t WarRequestMark = 0;
+	std::uint8_t PvpRank = 0;
+	std::uint16_t PvpWins = 0;
+	std::uint8_t WinStreak = 0;
+	std::uint16_t RoyaleWins = 0;
+	// ---- End of scene members. ----
 };
 
 // Another player on the map (kind 2), object code = slot 1..1500.
@@ -228,16 +252,47 @@ public:
 	std::unique_ptr<TLight> VehicleLight;
 	std::uint8_t VehicleShown = 0;
 
-	// ---- Moving members of vehicles: the parked vehicle's place in the manager. ----
-	std::uint8_t VehicleIndex = 0; // slot 1..50
-	std::uint32_t VehicleOwnerId = 0;
+	// ---- Vehicle data and operations. ----
+	// Sets the vehicle up from its item: kind, sprite, seats, speed, front layer, class.
+	void SetVehicle(std::int32_t OwnerId, std::int32_t ItemId);
+	// The rider becomes the driver; a team leader brings its members along as passengers.
+	void Board(THuman &Rider);
+	void GetOff(THuman &Rider);
+	void SeatPassengers(TBasePlayer &Leader);
+	void DropPassengers(TBasePlayer &Leader);
+	// The owner figure: the local player, another player by id, or VehicleOwner.
+	THuman *Owner() const;
+	std::uint8_t CurrentMotion() const;
+	bool HasFrontLayer() const;
+	// A driven vehicle under and over its riders, and a parked one.
+	std::int32_t DrawBody();
+	void DrawFront();
+	void DrawParked();
+
+	std::uint8_t VehicleIndex = 0;
+	std::int32_t VehicleOwnerId = 0; // -1: the owner is VehicleOwner
+	std::int32_t LastPassengerId = 0;
+	std::uint32_t VehicleSprite = 0;
+	double VehicleSpeed = 0;
+	std::uint8_t VehicleSeats = 0;
+	std::uint8_t VehicleHasFront = 0;
 	std::int32_t VehicleMapX = 0;
 	std::int32_t VehicleDepthY = 0;
 	std::uint8_t VehicleBagSlot = 0;
-	std::uint8_t VehicleSeats = 0;
-	std::uint8_t VehicleClass = 0; // 1 land, 2 water, 3 flying
-	// ---- End of moving members. ----
+	std::uint8_t VehicleClass = 0;
+	THuman *VehicleOwner = nullptr;
+	// ---- End of vehicle members. ----
 };
+
+// The data of a vehicle kind 0..18: seats with the driver's, speed bonus, a front layer
+// over the riders, a shadow while driven.
+struct VehicleKindData {
+	std::uint8_t Seats;
+	double Speed;
+	std::uint8_t Front;
+	std::uint8_t Shadow;
+};
+const VehicleKindData &VehicleKindOf(std::uint8_t kind);
 
 // The local player (kind 1), object code 0, one instance in the global Player.
 class TPlayer : public TBasePlayer {
@@ -247,7 +302,6 @@ public:
 	TPlayer();
 	~TPlayer() override;
 
-	void Draw() override;
 	void EndAction() override;
 	void CloseStall() override;
 
@@ -296,6 +350,8 @@ public:
 	std::uint8_t FullLabelHeight = 0; // emotes over the whole label height
 	std::uint8_t SeatFlag = 0; // a seated action landed on a house seat
 	std::uint8_t UsedUtensilValue = 0;
+	std::uint8_t SceneHidden = 0; // a server message hides the whole scene
+	std::uint8_t BusyCountFlag = 0;
 
 	// Gold in hand and in the bank, each at most 9,999,999; a change past the cap or
 	// below 0 is refused (false) and changes nothing.
@@ -357,12 +413,14 @@ public:
 
 	// The attribute record of 5/3, stored whole; a body cut short keeps what it reached.
 	void RevAttributes(net::BodyReader &body);
-	// Attribute values by code for the codes the character holds no field of.
-	std::array<std::int32_t, 256> AttrValues {};
 	std::uint32_t Experience = 0;
 	std::uint32_t GuildId = 0;
 	std::uint8_t AutoHealPills = 0;
 	std::int32_t PiggyBankAmount = 0;
+	// Ends the local player's use of a utensil.
+	void StopUsingUtensil(std::uint16_t U);
+	// The pick-up thing of a special floor (23/160 with code 13).
+	void RevSpecialFloorThing(net::BodyReader &body);
 	// Releases the partner that follows the player (19/2).
 	void ReleaseActivePartner();
 	// ---- End of looks members. ----

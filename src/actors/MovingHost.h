@@ -67,8 +67,6 @@ public:
 	// royale's state byte.
 	virtual bool OwnGuildHoldsNpc13059() const { return false; }
 	virtual std::uint8_t BattleRoyaleState() const { return 0; }
-	// The figure of a present map NPC in the scene (mode 1, alpha 255, no tint).
-	virtual void DrawNpcFigure(THuman &) { }
 
 	// ---- Windows and scenes that stop walking and clicks.
 	virtual bool PetChoiceShown() const { return false; } // the pet choice or pet course window

@@ -133,7 +133,7 @@ std::int32_t MotionPickBase(std::string_view n)
 }
 
 // The directions of a motion group: 8, or 2 for the two-code groups.
-std::uint8_t MotionGroupSize(std::uint8_t group)
+std::uint8_t StripGroupSize(std::uint8_t group)
 {
 	if (group == 26 || (group >= 28 && group <= 45) || group == 62 || group == 64 || group == 16) return 2;
 	return 8;
@@ -198,7 +198,7 @@ std::uint8_t MotionPick(Trole_show &set, std::int32_t actionId, THuman &h)
 	}
 	if (hasFrames(m)) return m;
 	const std::uint8_t group = h.ActionCode;
-	const std::uint8_t size = MotionGroupSize(group);
+	const std::uint8_t size = StripGroupSize(group);
 	std::array<bool, 9> marks {};
 	int count = 0;
 	std::uint8_t only = 0;

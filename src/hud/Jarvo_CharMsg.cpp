@@ -101,7 +101,7 @@ std::int32_t TJarvo_CharMsg::AddText(std::string_view Text, std::uint8_t Channel
 	const std::string_view body = colon == std::string_view::npos ? Text : Text.substr(colon + 1);
 	// Players' texts pass the chat filter; the system's never are filtered.
 	if (SpeakerId != 0 && !Hud().TextClean(body)) return 0;
-	Hud().AddChatLog(Text);
+	if (MainBoxPane) Hud().AddChatLog(Text);
 	Store.push_back({ Channel, SpeakerId, std::string(Text) });
 	if (Store.size() > kStoreLimit) {
 		// The newest 50 are added again, the new one last: its lines are the pane's last ones.
@@ -308,7 +308,8 @@ void TJarvo_CharMsg::Draw()
 
 void TJarvo_CharMsg::Paint(TJarvo_HInputDevice &Input)
 {
-	if (GetScreenPos().Y + Height > ScreenHeight - 25) Top -= GetScreenPos().Y + Height - (ScreenHeight - 25);
+	if (MainBoxPane && GetScreenPos().Y + Height > ScreenHeight - 25)
+		Top -= GetScreenPos().Y + Height - (ScreenHeight - 25);
 	TJarvo_SelectText::Paint(Input);
 }
 

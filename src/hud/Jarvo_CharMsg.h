@@ -80,6 +80,9 @@ public:
 	// Whether clicks over the left strip reach the pane (the chat box's mode 0); otherwise
 	// the pane lets every click through to its box.
 	bool StripClickable = false;
+	// The main boxes' panes write the chat log and keep above the input bar; the separate
+	// window's panes do neither.
+	bool MainBoxPane = true;
 	// Asks the box to hide the player right-click menu.
 	TNotifyEvent OnHideMenus;
 	// The chat copy window's request: the line, its screen point.

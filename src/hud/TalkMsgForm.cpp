@@ -7,9 +7,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "hud/ChatLines.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "hud/OptionsFile.h"
+#include "hud/WenkiTalkMsgForm.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -68,32 +70,6 @@ bool TalkParseBool(std::string_view text)
 	if (text == "0" || text == "false" || text == "False") return false;
 	if (text == "1" || text == "true" || text == "True") return true;
 	throw std::invalid_argument("not a Boolean");
-}
-
-std::string TalkLineFor(
-    std::uint8_t channel, bool gm, std::int32_t speaker, const std::string &name, std::string_view text)
-{
-	const std::string id = std::to_string(speaker);
-	const std::string body(text);
-	switch (channel) {
-	case 1:
-		return gm ? "Cupid" + id + " Yells" + ":" + body : "(World)" + name + ":" + body;
-	case 2:
-		return gm ? "(Local)Cupid" + id + " Mutter" + ":" + body : "(Local)" + name + ":" + body;
-	case 3:
-		return gm ? "(GM)Cupid" + id + "Whisper" + ":" + body : "(Whisp)" + name + ":" + body;
-	case 4:
-		return "(GM)" + name + ":" + body;
-	case 5:
-		return "(Team)" + name + ":" + body;
-	case 6:
-		return "(Guild)" + name + ":" + body;
-	case 7:
-	case 10:
-		return body;
-	default:
-		return name;
-	}
 }
 
 } // namespace
@@ -226,7 +202,8 @@ void TTalkMsgForm::ClearAll()
 void TTalkMsgForm::AddMessage(
     std::int32_t SpeakerId, std::string_view Text, std::uint8_t Channel, std::int8_t ViewChannel, bool ToTicker)
 {
-	if (OnSeparateCopy) OnSeparateCopy(SpeakerId, Text, Channel, ViewChannel, ToTicker);
+	// The separate chat window's pane of the same kind holds the same lines.
+	MirrorToSeparatePane(isWorld_, SpeakerId, Text, Channel, ViewChannel, ToTicker);
 	HudWorld &hud = Hud();
 	const bool own = SpeakerId != 0 && SpeakerId == hud.PlayerId();
 	std::string name;
@@ -483,38 +460,9 @@ void TTalkMsgForm::Draw()
 void TTalkMsgForm::TickerStep(std::uint32_t Now)
 {
 	const std::int32_t width = Hud().MainBarExtended() ? 382 : 422;
-	if (TickerList.empty()) return;
-	if (TickerText.empty()) {
-		TickerText = std::string(60, ' ');
-		AnnounceBuffer = TickerList.front();
-		TickerPos = 0;
-		// A text starts twice; it is dropped at its second start.
-		if (++TickerRepeats > 1) {
-			TickerRepeats = 0;
-			TickerList.pop_front();
-		}
-	}
-	if (Now <= TickerLastTime + TickerInterval || TickerText.empty()) return;
-	const bool droppedDouble = static_cast<unsigned char>(TickerText.front()) >= 0x80 && TickerText.size() >= 2;
-	TickerText.erase(0, droppedDouble ? 2 : 1);
-	TickerInterval = droppedDouble ? 2 * TickerBaseInterval : TickerBaseInterval;
-	auto appendNext = [this]() -> int {
-		if (TickerPos >= static_cast<std::int32_t>(AnnounceBuffer.size())) return 0;
-		const auto at = static_cast<std::size_t>(TickerPos);
-		const int bytes
-		    = static_cast<unsigned char>(AnnounceBuffer[at]) >= 0x80 && at + 1 < AnnounceBuffer.size() ? 2 : 1;
-		TickerText.append(AnnounceBuffer, at, static_cast<std::size_t>(bytes));
-		TickerPos += bytes;
-		return bytes;
-	};
-	if (static_cast<std::int32_t>(TickerText.size()) <= (width - 20) / 8) {
-		const int appended = appendNext();
-		// A double-byte character out and a single one in: one more single byte keeps the pace.
-		if (droppedDouble && appended == 1 && TickerPos < static_cast<std::int32_t>(AnnounceBuffer.size())
-		    && static_cast<unsigned char>(AnnounceBuffer[static_cast<std::size_t>(TickerPos)]) < 0x80)
-			appendNext();
-	}
-	TickerLastTime = Now;
+	ChatTickerStep({ TickerText, TickerList, AnnounceBuffer, TickerLastTime, TickerInterval, TickerBaseInterval,
+	                   TickerPos, TickerRepeats },
+	    Now, (width - 20) / 8);
 }
 
 // ---- The "[Talk]" layout.

@@ -67,9 +67,6 @@ public:
 	bool WorldMsg = false;
 	bool CongratsShown = false;
 
-	// The separate chat window's box of the same kind receives every call too.
-	using TMessageCopy = std::function<void(std::int32_t, std::string_view, std::uint8_t, std::int8_t, bool)>;
-	TMessageCopy OnSeparateCopy;
 	// The player right-click menu and the chat copy window (of the input bar's subsystem).
 	TNotifyEvent OnHideMenus;
 	std::function<void(TTalkMsgForm &, std::int32_t line, TPoint at)> OnCopyRequest;

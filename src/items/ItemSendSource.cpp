@@ -7,6 +7,17 @@
 
 namespace orvel {
 
+namespace {
+std::function<net::EquipFormUse()> gEquipFormUseReader;
+}
+
+void SetEquipFormUseReader(std::function<net::EquipFormUse()> reader) { gEquipFormUseReader = std::move(reader); }
+
+net::EquipFormUse ItemSendSource::EquipFormUseFields()
+{
+	return gEquipFormUseReader ? gEquipFormUseReader() : net::EquipFormUse {};
+}
+
 std::uint16_t ItemSendSource::GroundPickIndex() { return ground_.PickIndex; }
 
 net::ItemDrop ItemSendSource::DropRequest()

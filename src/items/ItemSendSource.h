@@ -10,6 +10,9 @@
 
 namespace orvel {
 
+// The status window's use fields, read through the reader its owner installs.
+void SetEquipFormUseReader(std::function<net::EquipFormUse()> reader);
+
 class TThingManage;
 class TGdThingManage;
 class TEquipManage;
@@ -28,7 +31,7 @@ public:
 	net::ItemMove MoveRequest() override;
 	net::ItemUse UseRequest() override;
 	std::uint16_t InventoryItemNo(std::uint8_t slot) override;
-	net::EquipFormUse EquipFormUseFields() override { return {}; }
+	net::EquipFormUse EquipFormUseFields() override;
 	std::string DropGoldText() override { return {}; }
 	std::string BagRequest(int) override { return {}; }
 	net::PointerUse TakePointerUseRequest() override;

@@ -247,22 +247,6 @@ void TGdThingManage::StartFlight(const std::string &pic, int index, bool arrival
 	flights_.push_back({ pic, index, arrival, fromX, fromY, toX, toY, host_.Now() * 86400000.0 });
 }
 
-int TGdThingManage::BribeKind(std::uint32_t itemId) const
-{
-	switch (itemId) {
-	case 34303:
-	case 34082:
-	case 34260:
-		return 2;
-	case 34304:
-		return 3;
-	case 34611:
-		return 4;
-	default:
-		return 1;
-	}
-}
-
 void TGdThingManage::AddGroundItem(
     std::uint32_t ItemId, std::int32_t X, std::int32_t Y, std::int32_t DepthOffset, int Mode)
 {
@@ -291,7 +275,7 @@ void TGdThingManage::AddGroundItem(
 	}
 	case 3:
 		thing->Settled = false;
-		if (scene_ != nullptr) scene_->AddBribe(BribeKind(ItemId), index, X, Y);
+		if (scene_ != nullptr) scene_->AddBribe(ItemId, index, X, Y);
 		break;
 	default:
 		break;
@@ -461,7 +445,7 @@ void TGdThingManage::RevGroundItems(net::BodyReader &body)
 		case 4:
 			thing->Setup(items_, host_, static_cast<std::uint32_t>(id), x, y, depth, ViewLeft(), ViewTop());
 			thing->Settled = false;
-			if (scene_ != nullptr) scene_->AddBribe(BribeKind(static_cast<std::uint32_t>(id)), index, x, y);
+			if (scene_ != nullptr) scene_->AddBribe(static_cast<std::uint32_t>(id), index, x, y);
 			break;
 		default:
 			break;

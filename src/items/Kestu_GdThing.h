@@ -38,7 +38,8 @@ public:
 	// The current event NPC's screen point and height; false when the event has none.
 	virtual bool EventNpcPoint(std::int32_t &x, std::int32_t &y, std::int32_t &height) const = 0;
 	// The scene particles' falling bag for a ground index; the particle settles the item.
-	virtual void AddBribe(int particleKind, int index, std::int32_t x, std::int32_t y) = 0;
+	// The particles pick the bag's look by the item number.
+	virtual void AddBribe(std::uint32_t itemId, int index, std::int32_t x, std::int32_t y) = 0;
 };
 
 class TGdThing final : public TJarvo_itemObject {
@@ -155,7 +156,6 @@ private:
 	    std::int32_t toX, std::int32_t toY);
 	std::int32_t ViewLeft() const;
 	std::int32_t ViewTop() const;
-	int BribeKind(std::uint32_t itemId) const;
 
 	const TFItem *items_;
 	ItemHost &host_;

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
-#include "shell/ItemShell.h"
 #include "shell/CharacterStart.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/WorldLinks.h"
@@ -30,16 +31,18 @@ struct AutoBottleKind {
 	std::uint16_t EffectKind; // 25 HP, 26 SP
 	std::uint8_t MagicKind; // the magic bottle kind
 	std::uint16_t PartnerItem; // the bottle for the partner's slot
-	std::int32_t (*Current)();
-	std::int32_t (*Max)();
-	WorldValue PartnerCurrent, PartnerMax;
+	std::int32_t (*Current)(const THuman &);
+	std::int32_t (*Max)(const THuman &);
 };
 
-constexpr AutoBottleKind kAutoHp { 25, 1, PartnerHpBottleItem, [] { return LocalPlayer().Hp; },
-	[] { return LocalPlayer().MaxHp; }, WorldValue::PartnerHp, WorldValue::PartnerMaxHp };
+constexpr AutoBottleKind kAutoHp { 25, 1, PartnerHpBottleItem, [](const THuman &h) { return h.Hp; },
+	[](const THuman &h) { return h.MaxHp; } };
 constexpr AutoBottleKind kAutoSp { 26, 2, PartnerSpBottleItem,
-	[] { return static_cast<std::int32_t>(LocalPlayer().Sp); },
-	[] { return static_cast<std::int32_t>(LocalPlayer().MaxSp); }, WorldValue::PartnerSp, WorldValue::PartnerMaxSp };
+	[](const THuman &h) { return static_cast<std::int32_t>(h.Sp); },
+	[](const THuman &h) { return static_cast<std::int32_t>(h.MaxSp); } };
+
+// The slot of the local player's active partner, 0 when none follows.
+std::int32_t AutoActivePartnerSlot() { return LocalActivePartner() != nullptr ? LocalPlayer().ActivePartner : 0; }
 
 // A look slot 1..6 of the player (partner 0) or of its partner of that number.
 const TEquip *AutoWornLook(std::int32_t partner, int slot)
@@ -109,11 +112,11 @@ int AutoFindBottle(const AutoPlayState &s, const AutoBottleKind &kind)
 bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::uint8_t percent, std::uint8_t partnerPercent)
 {
 	std::int32_t target = -1;
-	if (AutoBelow(kind.Current(), kind.Max(), percent)) {
+	const TFollowNpc *active = LocalActivePartner();
+	if (AutoBelow(kind.Current(LocalPlayer()), kind.Max(LocalPlayer()), percent)) {
 		target = 0;
-	} else if (const std::int32_t partner = World().Get(WorldValue::PartnerNumber); partner != 0
-	           && AutoBelow(World().Get(kind.PartnerCurrent), World().Get(kind.PartnerMax), partnerPercent)) {
-		target = partner;
+	} else if (active != nullptr && AutoBelow(kind.Current(*active), kind.Max(*active), partnerPercent)) {
+		target = AutoActivePartnerSlot();
 	}
 	if (target < 0) return true;
 	const int slot = AutoFindBottle(s, kind);
@@ -204,7 +207,7 @@ void TForm1::AutoItemStep()
 			std::array<bool, kAutoBagSlots> used {};
 			for (int cell = 0; cell < kAutoBagSlots; ++cell)
 				used[static_cast<std::size_t>(cell)] = BagCellUsed(cell);
-			const std::int32_t partnerNo = World().Get(WorldValue::PartnerNumber);
+			const std::int32_t partnerNo = AutoActivePartnerSlot();
 			const bool partner = partnerNo != 0;
 			for (int owner = 0; owner < (partner ? 2 : 1); ++owner)
 				for (int slot = 1; slot <= kAutoEquipSlots; ++slot) {

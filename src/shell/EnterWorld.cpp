@@ -8,6 +8,7 @@
 #include "actors/MovingHost.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/OptionsFile.h"
 #include "login/LoginRoad.h"
@@ -19,6 +20,8 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
+#include "shell/ShellItemWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -77,7 +80,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ClearEventFlagsForEntry);
 		DisplayMode = DisplayMap;
 		EntryRun(WorldStep::ResetStrategicMapMarkers);
-		EntryRun(WorldStep::MarkEquipWindowForEntry);
+		MarkEquipWindowForEntry();
 
 		// Loading the map and its events.
 		const std::int32_t id = static_cast<std::int32_t>(LocalPlayer().Id);
@@ -100,7 +103,11 @@ bool TFCtrl::EnterWorld()
 		LocalPlayer().ResetState();
 		if (SpecActionSet != nullptr) SpecActionSet->ClearForWorldEntry();
 		if (auto *officers = dynamic_cast<TLorvi_OfficerView *>(Windows().Find("Lorvi_OfficerView"))) officers->Clear();
-		if (HumManage != nullptr) HumManage->CharacterTable.fill(0);
+		if (HumManage != nullptr) {
+			HumManage->CharacterTable.fill(0);
+			// No message sets it, so the characters are shown once the world is entered.
+			HumManage->ShowCharacters = 1;
+		}
 		EntrySend(37, 1);
 		FillPlayerValuePairs();
 		EntryRun(WorldStep::ClearQuestProgress);
@@ -110,7 +117,7 @@ bool TFCtrl::EnterWorld()
 		Windows().SetVisibleFlag("WaymarkForm", false);
 		EntryRun(WorldStep::ResetMainStatus);
 		Windows().Show("Jarvo_MainStatus");
-		EntryRun(WorldStep::ResetInputBar);
+		ChatResetForWorld();
 		Windows().Show("Jarvo_InputBar");
 		EntryRun(WorldStep::ResetTimeEffectBar);
 		Windows().Show("TimeEffectStatusForm");
@@ -119,7 +126,6 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Jarvo_HotKeyForm");
 		HudClearChatBoxes();
 		Windows().Show("TalkMsgForm");
-		EntryRun(WorldStep::ClearChatPanes);
 		EntryRun(WorldStep::HideMapFrameMaps);
 		Windows().Hide("Jarvo_MapFrame1");
 		if (form != nullptr && form->SmallMapWanted()) EntryRun(WorldStep::ShowSmallMapFrame);
@@ -141,11 +147,12 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::BuildFurnitureManager);
 		EntryRun(WorldStep::BuildFurnitureDrawer);
 		EntryRun(WorldStep::BuildArchitectureManager);
-		EntryRun(WorldStep::ResetUtensilRequests);
+		ResetUtensilsForEntry();
 		EntryRun(WorldStep::ResetVillageManagers);
 
 		// Feature windows and state left from an earlier character.
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
+		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
 		EntryRun(WorldStep::FreeCampEntries);
 		EntryRun(WorldStep::ResetPlayerWorkState);

@@ -19,6 +19,7 @@
 #include "items/Kestu_BankThing.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_ThingManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Clock.h"
@@ -38,6 +39,7 @@
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
+#include "world/Lorvi_SceneEffect.h"
 
 namespace orvel {
 
@@ -137,7 +139,7 @@ public:
 	bool HasMiningSpot() const override { return false; }
 	bool InterServerLink() const override { return false; }
 	bool HasBuildingKind149() const override { return false; }
-	int ShownPartnerNo() const override { return 0; }
+	int ShownPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0; }
 	bool PartnerExpItemFits(int) const override { return false; }
 	void SetEquipRequestSlot(int) override { }
 	bool OpenToolWindow(ItemToolWindow, int, int) override { return false; }
@@ -149,7 +151,11 @@ public:
 	std::int32_t PlayerScreenY() const override { return MapY() - ViewTop(); }
 	std::int32_t PlayerFigureHeight() const override { return 0; }
 	bool EventNpcPoint(std::int32_t &, std::int32_t &, std::int32_t &) const override { return false; }
-	void AddBribe(int, int, std::int32_t, std::int32_t) override { }
+	void AddBribe(std::uint32_t itemId, int index, std::int32_t x, std::int32_t y) override
+	{
+		if (TLorvi_EffectManage *effects = EffectManage())
+			effects->QueueItemBag(index, static_cast<std::int32_t>(itemId), x, y);
+	}
 
 	// EquipHost: the worn sets are kept here until the characters keep their own; a worn
 	// list puts each item at its kind's place.
@@ -199,7 +205,10 @@ public:
 	bool BattleFieldExists() const override { return World().Is(WorldValue::BattleFieldExists); }
 	EquipFighter ActingFighter() const override { return {}; }
 	void UseFighterTurn() override { }
-	void HideEquipWindow() override { }
+	void HideEquipWindow() override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
+	}
 
 private:
 	static void Place(TEquip &place, const TEquip &item)
@@ -267,6 +276,9 @@ TEquipManage &ItemShell::Equip() { return parts_->equip; }
 TPlayerItems &ItemShell::Lists() { return parts_->lists; }
 TZello_ItemGrid &ItemShell::TempGrid() { return parts_->tempGrid; }
 TJarvo_DragItem &ItemShell::Drag(int n) { return parts_->drags[n == 1 ? 1 : 0]; }
+TEquip *ItemShell::WornItem(int holder, int position) { return parts_->host.Worn(holder, position); }
+TEquip *ItemShell::RobotItem(int holder, int slot) { return parts_->host.Robot(holder, slot); }
+ItemHost &ItemShell::Host() { return parts_->host; }
 ItemModel ItemShell::Model() { return { parts_->things, parts_->ground, parts_->bank, parts_->equip }; }
 
 void ItemShell::Bind(const TFItem *items)

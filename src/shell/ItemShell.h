@@ -22,6 +22,8 @@ class TPlayerItems;
 class TZello_ItemGrid;
 class TFItem;
 class TJarvo_DragItem;
+class TEquip;
+class ItemHost;
 struct ListDragStart;
 
 class ItemShell {
@@ -40,6 +42,11 @@ public:
 	// DragItem1 (the drag item of the main window) and DragItem2.
 	TJarvo_DragItem &Drag(int n = 0);
 	ItemModel Model();
+	// The worn place 0..6 and equipment slot 0..12 of the player (0) or a partner slot 1..10.
+	TEquip *WornItem(int holder, int position);
+	TEquip *RobotItem(int holder, int slot);
+	// The notices, chat lines, sounds, questions, sends and timers of the item model.
+	ItemHost &Host();
 
 	// The item table the model reads; the send builder's item family points here.
 	void Bind(const TFItem *items);

@@ -1,6 +1,4 @@
 // The main window's creation steps e1 to e16 and its teardown.
-#include "shell/Kestu_Game.h"
-
 #include <cstdlib>
 #include <exception>
 
@@ -26,6 +24,7 @@
 #include "shell/GameConnection.h"
 #include "shell/GetUrl_1.h"
 #include "shell/Jarvo_loadingThread.h"
+#include "shell/Kestu_Game.h"
 #include "shell/Kestu_Game_Internal.h"
 #include "shell/LaunchSettings.h"
 #include "shell/Managers.h"
@@ -34,7 +33,9 @@
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellHudWorld.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/ShellLoginHost.h"
+#include "shell/ShellRoute.h"
 #include "shell/ShellSendStates.h"
 #include "shell/StartSendAdapter.h"
 #include "shell/StatusConnection.h"
@@ -81,8 +82,7 @@ bool CreateLocaleIsPrc()
 {
 	for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
 		const char *value = std::getenv(name);
-		if (value != nullptr && *value != '\0')
-			return std::string_view(value).starts_with("zh_CN");
+		if (value != nullptr && *value != '\0') return std::string_view(value).starts_with("zh_CN");
 	}
 	return false;
 }
@@ -93,8 +93,7 @@ void TForm1::Make(std::string_view className, std::string_view globalName) { man
 
 bool TForm1::FormCreate()
 {
-	if (created_)
-		return true;
+	if (created_) return true;
 	created_ = true;
 	LoadStep = 0;
 	bool failed = false;
@@ -122,8 +121,7 @@ bool TForm1::FormCreate()
 	} catch (...) {
 		failed = true;
 	}
-	if (failed)
-		platform::ShowMessage("Pendro error: " + marker_, {}, platform::MessageKind::Error);
+	if (failed) platform::ShowMessage("Pendro error: " + marker_, {}, platform::MessageKind::Error);
 	LoginStarted = 0;
 	marker_ = "e15";
 	try {
@@ -152,14 +150,12 @@ void TForm1::StepE1()
 	ScreenMode = 0;
 	AppPath.clear();
 	for (const char *name : kStaleSkinFiles)
-		if (platform::GameFileExists(name))
-			platform::DeleteGameFile(name);
+		if (platform::GameFileExists(name)) platform::DeleteGameFile(name);
 	for (const char *folder : { "\\Photo", "\\User", "\\Mp3s" }) {
 		if (!platform::GameFolderExists(folder) && !platform::MakeGameFolder(folder))
 			base::LogWarn(std::string("could not make the folder ") + folder);
 	}
-	if (CreateLocaleIsPrc())
-		TextMode = 0;
+	if (CreateLocaleIsPrc()) TextMode = 0;
 }
 
 void TForm1::StepE2()
@@ -180,8 +176,7 @@ void TForm1::StepE3()
 	display.title = "Orvel Online";
 	display.mode = ScreenMode == 2 ? platform::ScreenMode::Window : platform::ScreenMode::FullScreen;
 	display.screenSize = platform::kScreenNormal;
-	if (!platform_.GetDisplay().Open(display))
-		throw std::runtime_error("the main window could not be opened");
+	if (!platform_.GetDisplay().Open(display)) throw std::runtime_error("the main window could not be opened");
 	platform_.GetLoop().SetCloseHandler([this] { RequestClose(); });
 	ResetCursorTable();
 	InitialDXDraw();
@@ -196,8 +191,7 @@ void TForm1::InitialDXDraw()
 
 void TForm1::WindowsKind(std::uint8_t Mode)
 {
-	if (Mode == 0)
-		platform_.GetDisplay().SetScreenSize(platform::kScreenNormal);
+	if (Mode == 0) platform_.GetDisplay().SetScreenSize(platform::kScreenNormal);
 }
 
 void TForm1::StepE4()
@@ -223,8 +217,8 @@ void TForm1::StepE4()
 
 void TForm1::LoadLoadingPictures()
 {
-	static constexpr const char *kPictures[] = { "startup", "Anim_load0", "Anim_load1", "LoadingPic", "LoadingBarF",
-		"LoadingBarB" };
+	static constexpr const char *kPictures[]
+	    = { "startup", "Anim_load0", "Anim_load1", "LoadingPic", "LoadingBarF", "LoadingBarB" };
 	for (const char *name : kPictures)
 		PicCache->LoadPicFile("pic\\", name, 0, true);
 	LoadStartupPic = PicCache->GetPicIndex("startup");
@@ -264,7 +258,8 @@ void TForm1::StepE5()
 		MakeMainUi(*this, *managers_);
 	}
 	// Created suspended: its work starts once every creation step has run.
-	LoadingThread = std::make_unique<TLoadingThread>(true, [this] { LoadMenu(); }, 0);
+	LoadingThread = std::make_unique<TLoadingThread>(
+	    true, [this] { LoadMenu(); }, 0);
 	platform_.GetLoop().SetHandler(MsgLoaderFrame, [this](std::uintptr_t, std::intptr_t) { ShowLoaderFrame(); });
 	for (const char *name : { "MiniMap_1", "MiniMap_2", "MiniMap_3", "MiniMap_4" })
 		PicCache->LoadPicFile("pic\\", name, 0, false);
@@ -276,8 +271,7 @@ void TForm1::StepE6()
 	if (SoundInitialised != 0) {
 		MusicMode = MusicThroughMediaPlayer;
 		MediaPlayer1 = std::make_unique<TMediaPlayer>(options_.audio);
-		if (platform::GameFileExists(TitleMusicFile))
-			StartTitleMusic();
+		if (platform::GameFileExists(TitleMusicFile)) StartTitleMusic();
 		MediaPlayer2 = std::make_unique<TMediaPlayer>(options_.audio);
 		MediaPlayer2->Enabled = true;
 		MediaPlayer2->FileName = "Sound\\BGM0011.wav";
@@ -346,12 +340,15 @@ void TForm1::WireConnection()
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
 	InstallWorldPlayers(*this);
-	RegisterReceiveRoutes(receiver,
-	    { .state = *this, .notice = *notice_, .serverInfo = [this](net::BodyReader &body) { HandleServerInfo(body); } });
+	RegisterReceiveRoutes(receiver, { .state = *this, .notice = *notice_, .serverInfo = [this](net::BodyReader &body) {
+		                                 HandleServerInfo(body);
+	                                 } });
 	login::RegisterLoginRoutes(receiver);
 	login::InstallLoginSendStates(connect_.get());
 	InstallSharedSendStates(*connect_);
 	InstallMovingSendStates(*connect_);
+	InstallItemWindowSendStates(*connect_);
+	InstallTravelSendState(*connect_);
 	InstallShellLoginHost(this);
 	connection_->SetDispatcher(
 	    [this](std::uint8_t kind, std::string_view rest) { connect_->ReceiveMessage(kind, rest); });
@@ -360,19 +357,20 @@ void TForm1::WireConnection()
 	status_ = std::make_unique<StatusConnection>();
 	forumClient_ = std::make_unique<TGetUrl>(&platform_.GetLoop(), ForumSettingsFromEnvironment());
 	// The sockets deliver their events on the main thread between frames.
-	socketPoller_ = platform_.GetLoop().AddPoller([this] {
-		connection_->Socket().Poll();
-		status_->Socket().Poll();
-		// Activation and deactivation of the game's windows.
-		const bool active = platform::IsAppActive();
-		if (active != wasActive_) {
-			wasActive_ = active;
-			if (active)
-				DXTimer1Activate();
-			else
-				DXTimer1Deactivate();
-		}
-	},
+	socketPoller_ = platform_.GetLoop().AddPoller(
+	    [this] {
+		    connection_->Socket().Poll();
+		    status_->Socket().Poll();
+		    // Activation and deactivation of the game's windows.
+		    const bool active = platform::IsAppActive();
+		    if (active != wasActive_) {
+			    wasActive_ = active;
+			    if (active)
+				    DXTimer1Activate();
+			    else
+				    DXTimer1Deactivate();
+		    }
+	    },
 	    // Idle sockets have nothing to deliver; window events wake the loop by themselves.
 	    [this] { return connection_->Socket().Active() || status_->Socket().Active(); });
 }
@@ -439,15 +437,13 @@ void TForm1::StepE14()
 
 void TForm1::FormDestroy()
 {
-	if (destroyed_)
-		return;
+	if (destroyed_) return;
 	destroyed_ = true;
 	// The loader uses the cache, the fonts and the tables: it ends first.
 	LoadingThread.reset();
 	StopTimer();
 	platform_.GetLoop().SetHandler(MsgLoaderFrame, nullptr);
-	if (ctrl_ && ctrl_->InGame != 0)
-		HudSaveChatLayouts();
+	if (ctrl_ && ctrl_->InGame != 0) HudSaveChatLayouts();
 	hudWorld_.reset();
 	platform_.GetLoop().SetCloseHandler(nullptr);
 	if (socketPoller_ != 0) {
@@ -455,21 +451,17 @@ void TForm1::FormDestroy()
 		socketPoller_ = 0;
 	}
 	forumClient_.reset();
-	if (connection_)
-		connection_->Socket().OnDisconnect = nullptr;
+	if (connection_) connection_->Socket().OnDisconnect = nullptr;
 	status_.reset();
 	FreeLoadedObjects();
 	managers_->FreeAll();
-	if (net::FConnect == connect_.get())
-		net::FConnect = nullptr;
+	if (net::FConnect == connect_.get()) net::FConnect = nullptr;
 	InstallShellLoginHost(nullptr);
 	connect_.reset();
 	connection_.reset();
-	if (FCtrl == ctrl_.get())
-		FCtrl = nullptr;
+	if (FCtrl == ctrl_.get()) FCtrl = nullptr;
 	ctrl_.reset();
-	if (fMouse == mouse_.get())
-		fMouse = nullptr;
+	if (fMouse == mouse_.get()) fMouse = nullptr;
 	mouse_.reset();
 	MouseInfo.reset();
 	MouseInfo2.reset();
@@ -478,11 +470,9 @@ void TForm1::FormDestroy()
 	Mp3Player.reset();
 	FreeSound();
 	FreeVoicePacks();
-	if (DrawFontInstance() == Font.get())
-		SetDrawFontInstance(nullptr);
+	if (DrawFontInstance() == Font.get()) SetDrawFontInstance(nullptr);
 	Font.reset();
-	if (GetPicCache() == PicCache.get())
-		SetPicCache(nullptr);
+	if (GetPicCache() == PicCache.get()) SetPicCache(nullptr);
 	PicCache.reset();
 	picHost_.reset();
 	FreePixelRuns();

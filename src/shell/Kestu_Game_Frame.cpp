@@ -5,6 +5,8 @@
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/ChatWindow.h"
+#include "login/LoginRoad.h"
 #include "platform/AppState.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -18,11 +20,12 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Kestu_Game_Internal.h"
 #include "shell/ShellHelpers.h"
-#include "login/LoginRoad.h"
 #include "shell/ShellHooks.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "ui/UiServices.h"
 #include "world/FrameClock.h"
 #include "world/IdKinds.h"
@@ -33,7 +36,6 @@ namespace {
 
 constexpr std::uint32_t kDelayedLeaveMs = 3200;
 constexpr std::uint32_t kDelayedSelectMs = 3100;
-constexpr std::uint32_t kChatRedrawMs = 250;
 constexpr std::uint32_t kIdleEmoteMs = 30000;
 constexpr std::uint32_t kGlyphCacheFreeMs = 60000;
 
@@ -186,16 +188,19 @@ bool TForm1::DelayedActionStep()
 
 void TForm1::ChatWindowStep()
 {
-	if (platform::IsAppMinimised() || !hooks_.ChatWindowVisible()) return;
-	if (!hooks_.ChatWindowEveryFrame() && platform::TicksSince(FrameTime, ChatDrawTime) <= kChatRedrawMs) return;
 	platform::ChatWindow &chat = platform_.GetChatWindow();
+	if (platform::IsAppMinimised() || !chat.IsVisible()) return;
+	if (!ChatWindowDrawDue(chat.IsActive(), FrameTime, ChatDrawTime)) return;
 	const platform::Rect bounds = chat.GetBounds();
 	const int width = std::clamp(bounds.width, 0, 1024);
 	const int height = std::clamp(bounds.height, 0, static_cast<int>(BackBuffer.size() / 1024));
 	FrameGuarded([&] {
 		if (picHost_) picHost_->TargetChat(width, height);
 		if (Font) Font->SetTarget(width, height, BackBuffer.data());
-		if (hooks_.PaintChatWindows()) PresentToChatWindow();
+		if (TJarvo_UIHandler *handler = ChatUIHandler()) {
+			handler->PaintSimple();
+			PresentToChatWindow();
+		}
 	});
 	if (picHost_) picHost_->TargetMain();
 	if (Font) Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());

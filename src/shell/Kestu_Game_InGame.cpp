@@ -3,11 +3,13 @@
 // in their fixed order; and the hiding of the main interface during a story movie.
 #include <algorithm>
 
+#include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/GameMenus.h"
+#include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "rules/MapNumberRules.h"
@@ -17,8 +19,11 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellItemWindows.h"
+#include "shell/ShellRoute.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -56,11 +61,7 @@ std::uint8_t PassSceneKind()
 	return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo))).Kind;
 }
 
-bool PassInHouseArea()
-{
-	return IsHouseMap(LocalPlayer().MapNo)
-	    && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
-}
+bool PassInHouseArea() { return IsHouseMap(LocalPlayer().MapNo) && IsOrdinaryHouseArea(LocalPlayer().HouseArea); }
 
 void PassUpdateWindows()
 {
@@ -87,7 +88,7 @@ void TForm1::InGamePass()
 	const bool movieBackground = PassIs(WorldValue::MovieBackgroundShown);
 
 	marker_ = "e6";
-	if (PassIs(WorldValue::PlayerRouteWalking)) PassRun(WorldStep::PlayerStepRoute);
+	PlayerRouteFrame();
 	if (inBattle)
 		PassRun(WorldStep::ClearSelectedBattleTarget);
 	else if (HumManage != nullptr && LocalPlayer().WorkState == 0)
@@ -97,7 +98,7 @@ void TForm1::InGamePass()
 	if (fMouse != nullptr && fMouse->Elapsed(kPassWalkPaceMs) && !PassIs(WorldValue::PlayerBusy)
 	    && (router == nullptr || router->FStopObject == nullptr) && PassGet(WorldValue::PlayerActionState) != 2
 	    && !PassIs(WorldValue::PlayerWalkBlocked) && PassGet(WorldValue::MinigameNumber) == 0
-	    && !(IsHouseMap(map) && PassIs(WorldValue::CraftEntryActive))) {
+	    && !(IsHouseMap(map) && Utensils().FindCraftEntry(0) != 0)) {
 		if (Player != nullptr) Player->MouseWalking = 1;
 		SetPlayerWalkTarget(fMouse->X + MapView().X, fMouse->Y + MapView().Y);
 		if (Player != nullptr) {
@@ -112,7 +113,7 @@ void TForm1::InGamePass()
 
 	marker_ = "e7";
 	const bool field = PassIs(WorldValue::BattleFieldExists);
-	if (field) PassRun(WorldStep::ClearMinimapWalk);
+	if (field) EndPointWalk();
 	if (IsCityMap(map)) {
 		MapKeyScroll();
 	} else if (IsCastleEditMap(map)) {
@@ -123,7 +124,7 @@ void TForm1::InGamePass()
 	GroundItemsFrameStep();
 	PassRun(WorldStep::MinigameFrame);
 	PassRun(WorldStep::PlayerWorkGroundCheck);
-	PassRun(WorldStep::PlayerMinimapWalk);
+	PlayerWalkFrame();
 	if (Windows().Visible("Jarvo_MapFrame2")) PassRun(WorldStep::MapFrame2Step);
 
 	if (TransCovered != 0) {
@@ -273,19 +274,21 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	const bool house = PassInHouseArea();
 	if (!minimised && house) {
 		PassRun(WorldStep::PillarDraw);
-		PassRun(WorldStep::UtensilDraw);
+		DrawHouseFloorsAndWalls();
 	}
-	if (!minimised && !movieBackground) PassRun(WorldStep::BuildDrawList);
+	if (!minimised && !movieBackground && HumManage != nullptr) HumManage->BuildDrawList();
 	if (!minimised) {
 		WeatherPass1();
 		PassRun(WorldStep::SpecialFloorThingsStep);
 	}
-	if (minimised)
-		PassRun(WorldStep::PlayerMinimisedStep);
-	else if (!movieBackground)
-		PassRun(WorldStep::DrawCharacterScene);
+	if (HumManage != nullptr) {
+		if (minimised)
+			HumManage->MinimisedStep();
+		else if (!movieBackground)
+			HumManage->DrawScene();
+	}
 	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map)) PassRun(WorldStep::CastleEditorDraw);
-	if (!minimised) PassRun(WorldStep::RobotStyleStep);
+	if (!minimised) PassGuarded([] { RobotStyleStep(); });
 	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
 	if (!minimised && !movieBackground) PassRun(WorldStep::EventSceneDraw);
 	if (!minimised && !PassIs(WorldValue::PlayerNoCloud)) DrawCloudLayer();
@@ -329,7 +332,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 	const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
 	if (!minimised && mode != 1 && mode != 3 && mode != 4 && TransCovered == 0 && TransKind == 0 && !movieBackground
 	    && !storyPlays) {
-		PassRun(WorldStep::LateCharacterPass);
+		if (HumManage != nullptr) HumManage->LateCharacterPass();
 		PassRun(IsCastleEditMap(map) ? WorldStep::CastleEditLatePass : WorldStep::WorldPlayerLatePass);
 	}
 	PassRun(WorldStep::PillarLateStep);
@@ -340,7 +343,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 		PassRun(WorldStep::BattleFieldManagerStep);
 	}
 	GroundItemsHintStep();
-	PassRun(WorldStep::EquipWindowFrame);
+	EquipWindowFrame();
 	PassPaintWindows();
 	if (PassIs(WorldValue::SocialStepFlag)) PassRun(WorldStep::SocialWindowStep);
 	PaintDragItem();

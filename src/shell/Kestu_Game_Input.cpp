@@ -3,9 +3,12 @@
 // widget router, the open tool windows, the battle field, the minigame, the house, city
 // and castle editors and the walking on the map.
 #include "actors/Fivra_TrafficManage.h"
+#include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
+#include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
+#include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
@@ -18,9 +21,12 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellChatWorld.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellRoute.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -74,7 +80,8 @@ bool MouseNearPlayer(std::int32_t x, std::int32_t y)
 
 void TForm1::HandleInputEvent(const platform::InputEvent &Event)
 {
-	if (Event.window != platform::WindowId::Main) return; // the separate chat window's own handlers take its events
+	if (Event.window == platform::WindowId::Chat) return HandleChatWindowEvent(Event);
+	if (Event.window != platform::WindowId::Main) return;
 	std::uint16_t key = Event.key;
 	const std::uint8_t button = static_cast<std::uint8_t>(Event.button);
 	// Every handler's failure is its own: the next event comes as usual.
@@ -146,10 +153,10 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 			MouseRouterDown(Button, Shift, X, Y);
 			return;
 		}
-		if (World().Is(WorldValue::RobotStyleHoldsInput)) return;
+		if (RobotStyleHoldsInput()) return;
 	}
 	HudClearChatNameClicks();
-	if (inGame && HudChatNamesShown() && !World().Is(WorldValue::InputBarPopupShown)) {
+	if (inGame && HudChatNamesShown() && !ChatBarPopupShown()) {
 		const std::int32_t self = static_cast<std::int32_t>(LocalPlayer().Id);
 		for (std::int32_t pane = 0; pane < 2; ++pane) {
 			const std::int32_t id = HudChatNameUnderPointer(pane, X, Y);
@@ -159,13 +166,13 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 			if (Button == kRight) {
 				if (id != self) World().Call(WorldCall::OpenPlayerMenuFromChat, ArgPoint(X, Y, id));
 			} else {
-				World().Call(WorldCall::SetWhisperTarget, ArgValue(id));
+				ChatSetWhisperTarget(id);
 				MouseClosePlayerMenu();
 			}
 		}
 	}
 	if (HudChatNameClicked()) return;
-	if (inGame && Button == kLeft) World().Call(WorldCall::InputBarMouseDown, ArgPoint(X, Y));
+	if (inGame && Button == kLeft) ChatBarMouseDown(X, Y);
 	if (inGame && World().Is(WorldValue::QuizActive)) {
 		MouseRouterDown(Button, Shift, X, Y);
 		return;
@@ -245,9 +252,8 @@ bool TForm1::CampPress()
 	if (World().Get(WorldValue::CampMap, camp) != static_cast<std::int32_t>(LocalPlayer().MapNo) || slot == 0
 	    || World().Get(WorldValue::PlayerCampNumber) == 0 || World().Get(WorldValue::CampOwner, camp) != self)
 		return false;
-	if (kind == 36003 && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive)) {
-		if (!World().Is(WorldValue::UtensilAsking))
-			World().Call(WorldCall::AskStopCrafting, ArgText("Taking house back will stop crafting"));
+	if (kind == 36003 && World().Get(WorldValue::PlayerCraftJob) == 0 && Utensils().FindCraftEntry(0) != 0) {
+		AskStopCrafting("Taking house back will stop crafting");
 		return true;
 	}
 	World().Call(WorldCall::StoreCampItemSlot, ArgValue(slot));
@@ -391,10 +397,9 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	    && !Windows().Visible("Jarvo_ReFillForm") && !World().Is(WorldValue::PlayerAutoWalking)
 	    && World().Get(WorldValue::MinigameNumber) == 0 && !Windows().Visible("Wenki_TalkMsgFormPlus");
 	const bool campPlacing = World().Is(WorldValue::CampPlacing);
-	if (World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive) && inGame && !follows
+	if (World().Get(WorldValue::PlayerCraftJob) == 0 && Utensils().FindCraftEntry(0) != 0 && inGame && !follows
 	    && !inBattle && !campPlacing && walkable) {
-		if (!World().Is(WorldValue::UtensilAsking))
-			World().Call(WorldCall::AskStopCrafting, ArgText("Moving will stop crafting"));
+		AskStopCrafting("Moving will stop crafting");
 		return;
 	}
 	bool walking = inGame && !follows && !inBattle && (!campPlacing || Button == kRight)
@@ -405,8 +410,8 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 		    || World().Is(WorldValue::PlayerStageLock))
 			return;
 		MouseClosePlayerMenu();
-		if (World().Is(WorldValue::PlayerRouteStored)) World().Run(WorldStep::ResetWalkState);
-		World().Run(WorldStep::ClearAutoTravelTarget);
+		if (PlayerWalksRoute()) ResetPlayerWalkState();
+		ClearAutoTravelTarget();
 		if (IsCityMap(map) && !World().Is(WorldValue::CityAllowsWalking)) return;
 		if (IsCastleEditMap(map) && !World().Is(WorldValue::CastleAllowsWalking)) return;
 		StartClickArrow(X + MapView().X, Y + MapView().Y);
@@ -479,7 +484,7 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		World().Run(WorldStep::FinishTradeDrop);
 		return;
 	}
-	if (inGame && Button == kLeft) World().Call(WorldCall::InputBarMouseUp, ArgPoint(X, Y));
+	if (inGame && Button == kLeft) ChatBarMouseUp(X, Y);
 	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseUp, ArgPointer(Button, Shift, X, Y));
 	if (inBattle && World().Get(WorldValue::PlayerBattleState) != 4 && Button == kRight
 	    && World().Is(WorldValue::BattleFieldExists) && fMouse != nullptr) {

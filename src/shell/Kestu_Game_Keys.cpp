@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "data/DataTables.h"
+#include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/Platform.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/InputGates.h"
-#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -79,10 +83,9 @@ bool FocusIsTextBox(const TJarvo_HInputDevice *Router)
 
 void TForm1::ClearChatPanes()
 {
-	World().Run(WorldStep::ClearSeparateChatPane1);
+	ChatClearSeparatePanes();
 	HudClearChatLines(false);
 	HudClearChatLines(true);
-	World().Run(WorldStep::ClearSeparateChatPane2);
 }
 
 void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
@@ -149,7 +152,7 @@ void TForm1::RouteKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 {
 	TJarvo_HInputDevice *main = MainInputDevice();
 	TJarvo_HInputDevice *chat = IsReady() ? ChatInputDevice() : nullptr;
-	if (hooks_.ChatWindowVisible() && chat != nullptr && (main == nullptr || main->FStopObject == nullptr))
+	if (platform_.GetChatWindow().IsVisible() && chat != nullptr && (main == nullptr || main->FStopObject == nullptr))
 		chat->KeyDown(Key, Shift);
 	else if (main != nullptr)
 		main->KeyDown(Key, Shift);
@@ -178,7 +181,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 		HudUseHotKeySlot(Key - platform::VK_F1 + 1); // the key is not taken by this
 	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
 	if (battle != 0 && battle != 4 && battle != 12 && Windows().Find("Jarvo_InputBar") != nullptr
-	    && World().Call(WorldCall::InputBarBattleKey, ArgKey(Key, Shift)))
+	    && ChatBattleKey(Key, Shift))
 		return true;
 	static constexpr std::string_view kCtrlLetters = "AEFGIMST";
 	if ((Shift & platform::ssCtrl) == 0 || Key > 0xFF
@@ -193,7 +196,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 		KeysToggle("THobra_MoneyMenu");
 		break;
 	case 'I':
-		World().Run(WorldStep::ToggleEquipWindow);
+		ToggleEquipWindow();
 		break;
 	case 'M':
 		if (KeysBagHoldsMissionItem())
@@ -254,16 +257,16 @@ void TForm1::WMChar(std::uint8_t Ch)
 		if (Windows().Visible("Jarvo_SendMailForm"))
 			World().Run(WorldStep::FocusMailTextBox);
 		else if (Windows().Visible("Jarvo_InputBar") && HudChatDisplayMode() != 2)
-			World().Run(WorldStep::FocusInputBarEdit);
-		else if (hooks_.ChatWindowVisible()) {
+			ChatFocusMainEditor();
+		else if (platform_.GetChatWindow().IsVisible() && ChatInputDevice() != nullptr) {
 			Windows().Hide("PlayerRBForm1");
-			World().Run(WorldStep::FocusChatInputBarEdit);
+			ChatFocusSecondEditor(*ChatInputDevice());
 		}
 		if (Windows().Visible("NoticeBoardForm")) World().Run(WorldStep::FocusNoticeBoardEdit);
 	}
 	if (inGame && Windows().Visible("PianoForm")) main->FFocusedObject = Windows().Find("PianoForm");
 	TJarvo_HInputDevice *chat = IsReady() ? ChatInputDevice() : nullptr;
-	if (hooks_.ChatWindowVisible() && chat != nullptr && World().Is(WorldValue::ChatInputFocused))
+	if (platform_.GetChatWindow().IsVisible() && chat != nullptr && ChatSecondEditorFocused(*chat))
 		chat->KeyPress(Ch);
 	else
 		main->KeyPress(Ch);

@@ -1,14 +1,17 @@
 // Keyboard walking: the arrow keys held, polled once a frame from the keyboard state,
 // turn into a walk target 80 pixels away on each axis, at most once every 400 ms.
+#include "actors/Figures_Recv.h"
 #include "data/DataTables.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/InputGates.h"
-#include "rules/MapNumberRules.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellRoute.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 
@@ -30,7 +33,7 @@ bool KeyWalkAllowed()
 	    && !is(WorldValue::PlayerAutoWalking) && World().Get(WorldValue::MinigameNumber) == 0
 	    && !is(WorldValue::StarSkyActive) && !Windows().Visible("Morla_ShoppingForm")
 	    && !Windows().Visible("Morla_ShoppingCarForm") && !is(WorldValue::MaidPlacing)
-	    && !Windows().Visible("VillageStrategicMap") && !is(WorldValue::RobotStyleHoldsInput)
+	    && !Windows().Visible("VillageStrategicMap") && !RobotStyleHoldsInput()
 	    && !Windows().Visible("Ruvo_PetChoseForm") && !Windows().Visible("Ruvo_PetClsMenu")
 	    && !Windows().Visible("ConundrumGame") && !FocusIsTextBox(MainInputDevice()) && !IsCityMap(map)
 	    && !IsCastleEditMap(map);
@@ -43,8 +46,8 @@ void TForm1::KeyboardWalk()
 	const platform::Input &input = platform_.GetInput();
 	if (!input.AnyKeyDown()) return;
 	if (!KeyWalkAllowed() || FCtrl == nullptr) return;
-	if (World().Is(WorldValue::PlayerRouteStored)) World().Run(WorldStep::ResetWalkState);
-	World().Run(WorldStep::ClearAutoTravelTarget);
+	if (PlayerWalksRoute()) ResetPlayerWalkState();
+	ClearAutoTravelTarget();
 	// The slot is stamped before any key is tested, so a frame with another key held uses it up.
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, FCtrl->WalkTick) <= kKeyWalkPaceMs) return;
@@ -77,10 +80,8 @@ void TForm1::KeyboardWalk()
 		moved = true;
 	}
 	if (!moved) return;
-	if (IsHouseMap(map) && World().Get(WorldValue::UtensilOwner) == static_cast<std::int32_t>(LocalPlayer().Id)
-	    && World().Get(WorldValue::PlayerCraftJob) == 0 && World().Is(WorldValue::CraftEntryActive)) {
-		if (!World().Is(WorldValue::UtensilAsking))
-			World().Call(WorldCall::AskStopCrafting, ArgText("Moving will stop crafting"));
+	if (IsHouseMap(map) && World().Get(WorldValue::PlayerCraftJob) == 0 && CraftingInTheWay()) {
+		AskStopCrafting("Moving will stop crafting");
 		SetPlayerWalkTarget(x, y);
 		return;
 	}

@@ -5,15 +5,19 @@
 #include <utility>
 
 #include "actors/Actors_Recv.h"
+#include "actors/Figures_Recv.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "actors/MovingRoutes.h"
+#include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellItemWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WorldScene.h"
 
 namespace orvel {
@@ -37,12 +41,16 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterPlayerMessageHandlers(receiver);
 	RegisterActorRoutes(receiver.Registry());
 	RegisterMovingRoutes(receiver);
+	RegisterFigureRoutes(receiver);
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
 	RegisterWorldSceneRoutes(receiver);
 	RegisterItemShellRoutes(receiver);
+	RegisterUtensilShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
+	RegisterItemWindowReceive(receiver.Registry());
+	RegisterChatReceiveRoutes(receiver.Registry());
 	RegisterRulesReceive(receiver.Registry());
 }
 

@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "actors/ActionEventFlags.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
@@ -14,6 +16,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/MovingShell.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -50,8 +53,10 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	// The disconnect event runs at once, with InGame still as it was.
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
+	ChatMakeBarNotClosable();
 	ReturnRun(WorldStep::SaveGuildEmblems);
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	ChatResetSeparatePane();
 	HudClearChatBoxes();
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
@@ -83,7 +88,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	FreeOtherPlayers();
 	ReturnRun(WorldStep::ClearQuestProgress);
 	HudClearChatLines(false);
-	ReturnRun(WorldStep::HideChatWindow);
+	ChatHideWindow();
 	ReturnRun(WorldStep::ResetEventScene);
 	FreeGroundItems();
 	ReturnRun(WorldStep::EndMinigame);
@@ -96,6 +101,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		if (WHumManage) WHumManage->Clear();
 	});
 	HudResetTeamMode();
+	ResetEquipWindow();
 	ReturnRun(WorldStep::ResetButtonBarsForReturn);
 	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });
@@ -114,6 +120,7 @@ void ResetGameSession()
 	if (FCtrl == nullptr) return;
 	TFCtrl &ctrl = *FCtrl;
 	TForm1 *form = Form1;
+	if (HumManage != nullptr) HumManage->ShowCharacters = 0;
 	try {
 		ReturnCommonSteps(form, ctrl);
 		if (ctrl.InGame == 1) ReturnWorldSteps(form, ctrl);

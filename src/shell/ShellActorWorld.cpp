@@ -5,12 +5,17 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "hud/HudShell.h"
+#include "hud/Zello_MainBtnForm.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
 #include "rules/MapNumberRules.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellUiHooks.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
@@ -69,6 +74,23 @@ public:
 		if (form != nullptr) form->Hooks().ShowNotice(text, static_cast<int>(ms));
 	}
 	void AddChatLine(const char *text) override { HudAddSystemLine(text, 0); }
+	void BlinkStatusButton(bool stop) override
+	{
+		if (auto *bar = dynamic_cast<TZello_MainBtnForm *>(Windows().FindClass("TZello_MainBtnForm")))
+			bar->BlinkStatusButton(stop ? 1 : 0);
+	}
+	std::int32_t BagSlotOfItem(std::uint16_t itemId) const override
+	{
+		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+			if (Items().Lists().Bag(slot).ItemId == itemId) return slot;
+		return 0;
+	}
+	void HideWindowClass(const char *className) override
+	{
+		TJarvo_GrBasic *w = Windows().FindClass(className);
+		if (w != nullptr && w->Visible) w->Hide();
+	}
+	void PlaySceneMusic() override { World().Run(WorldStep::PlaySceneMusic); }
 	std::int32_t ScreenWidth() const override { return orvel::ScreenWidth; }
 	std::int32_t ScreenHeight() const override { return orvel::ScreenHeight; }
 };

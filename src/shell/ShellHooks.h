@@ -42,12 +42,6 @@ public:
 	virtual void StopPositionalSounds() { }
 	virtual void SecondLeave() { }                    // delayed action 2
 
-	// ---- The frame: separate chat window.
-	virtual bool ChatWindowVisible() const { return false; }
-	virtual bool ChatWindowEveryFrame() const { return false; }
-	// Paints the second window handler's windows onto the back buffer at the chat size.
-	virtual bool PaintChatWindows() { return false; }
-
 	// ---- The frame: every frame.
 	virtual void HideMinimapWindows() { }
 	virtual int ReconnectState() const { return 0; }

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "actors/Kestu_WorldPlayer.h"
+#include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
+#include "hud/Jarvo_InputBar.h"
 #include "hud/TalkMsgForm.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
@@ -21,6 +23,7 @@
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellChatWorld.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -71,6 +74,37 @@ public:
 	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
 	void HideWindow(std::string_view global) override { Windows().Hide(global); }
 	void ShowWindow(std::string_view global) override { Windows().Show(global); }
+
+	// The chat input bars.
+	std::uint8_t InputChannel() const override
+	{
+		return MainInputBar() != nullptr ? MainInputBar()->Channel : HudWorld::InputChannel();
+	}
+	void SetInputChannel(std::uint8_t channel) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->SetChannel(channel);
+	}
+	void SelectInputChannel(std::uint8_t channel) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->SelectChannel(channel);
+	}
+	void SetWhisperTarget(std::int32_t id) override { ChatSetWhisperTarget(id); }
+	void AddWhisperName(std::string_view name) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->AddRecentWhisperName(name, false);
+	}
+	void StartGmSpeechBlock() override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->StartGmSpeechBlock();
+	}
+	void SwitchChatWindow() override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->SwitchMsgForm();
+	}
+	void UpdateSwitchButton(std::uint8_t mode, bool) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->UpdateSwitchButton(mode);
+	}
 
 	void ShowNotice(std::string_view text, std::int32_t ms) override { form_.Hooks().ShowNotice(text, ms); }
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
@@ -125,6 +159,11 @@ public:
 		const int code = SpecialSkillCode(figure.BodyType, figure.Look);
 		return code != 0 && SpecialSkillTableWord(code, 3) == figure.FormNo;
 	}
+	bool IsChatBarEditor(const TJarvo_GrBasic &editor) const override { return orvel::IsChatBarEditor(editor); }
+	bool IsSecondChatInputBar(const TJarvo_GrBasic *window) const override
+	{
+		return orvel::IsSecondChatInputBar(window);
+	}
 	void SetMainBarsVisible(bool visible) override
 	{
 		for (std::string_view global : { "Zello_MainBtnForm", "TalkMsgForm" }) {
@@ -140,6 +179,7 @@ struct ShellHudObjects {
 	explicit ShellHudObjects(TForm1 &form)
 	    : world(form)
 	    , loop(form.GetPlatform().GetLoop())
+	    , chat(InstallShellChatWorld(form))
 	{
 		SetHudWorld(&world);
 		SetTalkUiHost(&talk);
@@ -159,6 +199,7 @@ struct ShellHudObjects {
 	ShellTalkHost talk;
 	platform::MainLoop &loop;
 	platform::MainLoop::PollerId poller = 0;
+	std::shared_ptr<void> chat;
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
+#include "shell/ShellRoute.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -95,11 +96,13 @@ void InstallRulesLinks(TForm1 *form)
 	if (!form) {
 		links = {};
 		gRuleNotice.form = nullptr;
+		InstallRouteWorld(false);
 		return;
 	}
 	gRuleNotice.form = form;
 	links.notice = &gRuleNotice;
 	links.windows = &gRuleWindows;
+	InstallRouteWorld(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };
 	links.zoomCounter = [form] { return static_cast<int>(form->ZoomStep); };
 	links.after = [form](std::uint32_t ms, std::function<void()> work) {

@@ -5,9 +5,14 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Ruvo_RobotStyle.h"
+#include "actors/Scene_Recv.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "login/ClaimForm.h"
 #include "login/LoginState.h"
 #include "login/RolePasswordForm.h"
@@ -16,6 +21,7 @@
 #include "net/Kestu_Connect_Send_Home.h"
 #include "net/Kestu_Connect_Send_Password.h"
 #include "net/Kestu_Connect_Send_Talk.h"
+#include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
 
 namespace orvel {
@@ -61,26 +67,32 @@ public:
 
 SharedPasswordSendState gSharedPasswordSendState;
 
-// Kind 23's home, vehicle, pet and skill uses: only the map change's 23/132 is sent by a
-// landed part; its byte is the local player's reported robot form, 0 until the local
-// player's robot form lands. The other fields answer what their empty windows send.
+// Kind 23's home, vehicle, pet and skill uses: the robot style window's 23/121 and the
+// robot form byte of 23/132 come from their owners. The other fields answer what their
+// empty windows send.
 class SharedHomeItemSendState final : public net::HomeItemSendState {
 public:
 	std::int32_t UtensilActiveId() override { return 0; }
-	std::uint16_t SeatUtensil() override { return 0; }
+	std::uint16_t SeatUtensil() override { return SeatUtensilItem(); }
 	net::UtensilSeatFields UtensilSeat() override { return {}; }
 	net::RecycleFields UtensilRecycle() override { return {}; }
 	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }
 	std::string UtensilBuyRequest() override { return {}; }
-	std::string UtensilSetRequest() override { return {}; }
+	// 23/148: the running order's entry whose instant completion was confirmed.
+	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }
 	std::string ParkRequest() override { return {}; }
 	std::uint8_t FixVehicleSlot() override { return 0; }
 	net::CampChangeFields ChangeCamp() override { return {}; }
 	net::FishBoxFields FishBox() override { return {}; }
 	std::string AutoPlaySettings() override { return {}; }
 	net::WindowBytes FightTestBytes() override { return {}; }
-	net::WindowBytes RobotStyle() override { return {}; }
-	std::uint8_t MapStateByte() override { return 0; }
+	// The robot style window's ticket slot and chosen style; the player's robot form.
+	net::WindowBytes RobotStyle() override
+	{
+		if (Ruvo_RobotStyle == nullptr) return {};
+		return { Ruvo_RobotStyle->TicketSlot, Ruvo_RobotStyle->StyleRow, Ruvo_RobotStyle->StyleColumn };
+	}
+	std::uint8_t MapStateByte() override { return Player != nullptr ? Player->RobotForm : 0; }
 	net::PartnerClassFields PartnerClass() override { return {}; }
 	std::string NpcExpCardRequest() override { return {}; }
 	std::string ShareCardRequest() override { return {}; }
@@ -98,7 +110,7 @@ public:
 	std::int32_t MaidChoice() override { return 0; }
 	std::string MaidRequest() override { return {}; }
 	std::string EnterMessageRequest() override { return {}; }
-	std::uint8_t EquipFormUseSlot() override { return 0; }
+	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 	std::string GpsRequest() override { return {}; }
 	std::string GiftExchangeRequest() override { return {}; }
 };

@@ -4,10 +4,14 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "hud/ChatShell.h"
 #include "rules/NumberDrawing.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Base.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -27,7 +31,22 @@ public:
 		return PercentOfAttrText(kind, percent);
 	}
 	bool WorldReady() const override { return HumManage != nullptr && HumManage->SceneReady != 0; }
+	bool PointerOverShownFigure() const override
+	{
+		return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible && Jarvo_EquipForm2->FigureHovered;
+	}
+	bool EquipPreviewHeld() const override
+	{
+		return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible && Jarvo_EquipForm2->PreviewHeld;
+	}
 	std::uint16_t PlayerMapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
+	// The separate chat window's windows are those of its own window handler.
+	bool IsChatHostedWindow(const TJarvo_GrBasic *window) const override
+	{
+		const auto *component = dynamic_cast<const TJarvo_Component *>(window);
+		return component != nullptr && ChatUIHandler() != nullptr && component->Handler == ChatUIHandler();
+	}
+	bool IsChatInputPanel(const TJarvo_GrBasic *element) const override { return IsSecondChatInputBar(element); }
 };
 
 ShellUiHooks gShellUiHooks;

@@ -12,5 +12,7 @@ class TForm1;
 void InstallShellUiHooks(TForm1 *form);
 // Answers the characters' questions about the map view and the main window.
 void InstallShellActorWorld(TForm1 *form);
+// Answers the character scene's questions and draws what it asks for.
+void InstallShellSceneHost(TForm1 *form);
 
 } // namespace orvel

@@ -2,6 +2,8 @@
 #include "shell/StartSendAdapter.h"
 
 #include "actors/Kestu_HumManage.h"
+#include "hud/ChatBarWorld.h"
+#include "hud/ChatShell.h"
 #include "net/Kestu_Connect_Send_Start.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -12,12 +14,25 @@ namespace {
 
 class ShellStartSendState final : public net::StartSendState {
 public:
-	// The chat input bars and the speech balloon are not built yet: no text, no target.
-	std::string TakeChatText() override { return {}; }
-	std::int32_t WhisperTarget() override { return 0; }
-	net::ChatChannels Channels() override { return {}; }
+	// The chat input bar in use; the channel switches are the in-game interface's (on until it lands).
+	std::string TakeChatText() override { return ChatTakeSendText(); }
+	std::int32_t WhisperTarget() override { return ChatSendTarget(); }
+	net::ChatChannels Channels() override
+	{
+		const ChatBarWorld &world = ChatWorld();
+		net::ChatChannels on;
+		on.worldOn = world.ChannelSwitchOn(1) ? 1 : 0;
+		on.localOn = world.ChannelSwitchOn(2) ? 1 : 0;
+		on.whisperOn = world.ChannelSwitchOn(3) ? 1 : 0;
+		on.teamOn = world.ChannelSwitchOn(5) ? 1 : 0;
+		on.guildOn = world.ChannelSwitchOn(6) ? 1 : 0;
+		return on;
+	}
 	bool IsPlayerInCityWar() override { return false; }
-	void SayOwnLine(std::string_view) override { }
+	void SayOwnLine(std::string_view text) override
+	{
+		if (Player != nullptr) Player->Say(text, 0);
+	}
 
 	net::WalkState Walk() override
 	{

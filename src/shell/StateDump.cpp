@@ -9,6 +9,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellRoute.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
@@ -76,6 +77,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	fact("map", static_cast<std::int32_t>(LocalPlayer().MapNo));
 	out += "player-name " + Quoted(OwnCharacterName()) + "\n";
 	DescribeLocalCharacter(out);
+	DescribePlayerRoute(out);
 	DescribeCharacters(fact);
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;

@@ -6,11 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "actors/Ruvo_RobotStyle.h"
+#include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "login/LoginRoad.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Skin.h"
@@ -90,6 +93,9 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	CreationRegisterFrameworkClasses();
 	RegisterShellWindowClasses();
 	RegisterHudWindowClasses();
+	InstallItemWindows();
+	RegisterChatWindowClasses();
+	RegisterFigureWindowClasses();
 	login::RegisterLoginWindowClasses();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");

@@ -9,6 +9,7 @@
 #include "shell/Screenshot.h"
 #include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowGroups.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
@@ -125,11 +126,13 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallWorldScene(form, managers);
 	InstallShellUiHooks(&form);
 	InstallItemFactories();
+	InstallUtensilFactory();
 	Items().Attach(&form);
 	InstallRulesLinks(&form);
 	RegisterCalculatorFactory();
 	InstallShellActorWorld(&form);
 	InstallMovingHost(true);
+	InstallShellSceneHost(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -155,6 +158,7 @@ void ForgetUi(TForm1 &form)
 	InstallRulesLinks(nullptr);
 	InstallShellActorWorld(nullptr);
 	InstallMovingHost(false);
+	InstallShellSceneHost(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

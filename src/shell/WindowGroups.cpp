@@ -5,6 +5,7 @@
 
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellRoute.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Base.h"
@@ -211,7 +212,7 @@ template <std::size_t N> void GroupHide(const GroupItem (&items)[N])
 			if (TJarvo_GrBasic *window = Windows().FindClass(item.ClassName)) window->Hide();
 			break;
 		case GroupOp::HideUnlessBusy:
-			if (World().Is(WorldValue::PlayerRouteWalking) || World().Is(WorldValue::AutoPlayRunning)) break;
+			if (PlayerWalksRoute() || World().Is(WorldValue::AutoPlayRunning)) break;
 			if (TJarvo_GrBasic *window = Windows().FindClass(item.ClassName)) window->Hide();
 			break;
 		case GroupOp::CloseNoteBook:

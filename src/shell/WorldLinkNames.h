@@ -10,25 +10,21 @@
 	/* ---- Entering the world. */ \
 	X(ClearEventFlagsForEntry)     /* eight flags of the event manager and its entry flag */ \
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
-	X(MarkEquipWindowForEntry)     /* a flag of TJarvo_EquipForm2 */ \
 	X(LoadSceneEvents)             /* TEventManage.LoadSceneEvents */ \
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
 	X(ResetMainStatus)             /* the main status bar, fight mode off */ \
-	X(ResetInputBar)               /* the chat input bar */ \
 	X(ResetTimeEffectBar)          /* the timed-effect status bar */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
-	X(ClearChatPanes)              /* the second chat pane, the world-message panes and the second input bar */ \
 	X(HideMapFrameMaps)            /* the small-map frames' maps */ \
 	X(ShowSmallMapFrame)           /* the current map loaded into the small-map frame, shown */ \
 	X(LoadChatBlockList)           /* the chat block list of this server */ \
 	X(BuildFurnitureManager)       /* a new TZello_FurnitureMng of the local player (grid 60, 30, 960, 1472) */ \
 	X(BuildFurnitureDrawer)        /* the furniture drawing object, made once, with "\\Pic\\Grid.bmp" */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
-	X(ResetUtensilRequests)        /* the utensil manager's requests; its owner := the local player */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ResetSkillAndCompoundWindows)/* battle skill, skill and compounding windows */ \
-	X(ClearItemGridsForEntry)      /* equipment, garage and small item grids; two player counters */ \
+	X(ClearItemGridsForEntry)      /* garage and small item grids; two player counters */ \
 	X(FreeCampEntries)             /* both TZello_CampManage's entries */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action, pillar placing */ \
@@ -78,7 +74,7 @@
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearSocialFlags)            /* ten flags of the social window */ \
-	X(ResetInterfaceForReturn)     /* top-up window, status bar flags, input bar, guild name, activity window */ \
+	X(ResetInterfaceForReturn)     /* top-up window, status bar flags, guild name, activity window */ \
 	X(SaveGuildEmblems)            /* the guild emblems of this server saved, the guild lists cleared */ \
 	X(ResetSocialAndMailWindows)   /* guild, alliance, mail, furniture mail, saved mail, town messages */ \
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
@@ -87,10 +83,9 @@
 	X(ClearFriends)                /* the friend count and table */ \
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
 	X(FreeBattleField)             /* the battle field TFightField */ \
-	X(HideChatWindow)              /* the separate chat window TForm6 */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
-	X(ResetButtonBarsForReturn)    /* equipment window, bag windows */ \
+	X(ResetButtonBarsForReturn)    /* bag windows */ \
 	X(ResetBagWindows)             /* the tool, material and pledge bag windows */ \
 	X(SaveAutoPlayMessages)        /* the auto-play messages under "user\\SaveAutoPlayMsg\\" */ \
 	X(ClearFlagsAfterReturn)       /* express, small-map, story, top-100, guild store, special-action flags */ \
@@ -100,25 +95,17 @@
 	X(CloseReferToMaterial)        /* TReferToMaterial's own close */ \
 	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
 	/* ---- The in-game pass. */ \
-	X(PlayerStepRoute)             /* TPlayer.StepRoute */ \
 	X(ClearSelectedBattleTarget)   /* TFightManage.SetSelectedTarget(0) */ \
-	X(ClearMinimapWalk)            /* the walk to a point picked on the minimap */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
-	X(PlayerMinimapWalk)           /* the local player's walk to a point picked on the minimap */ \
 	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
 	X(BattleGroundStep)            /* Fivra_TBattleGround's frame step */ \
 	X(BattleFieldSceneStep)        /* the battle field's scene step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
 	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
 	X(PillarDraw)                  /* TPillarManage's drawing */ \
-	X(UtensilDraw)                 /* TUtensilManage's drawing */ \
-	X(BuildDrawList)               /* THumManage.BuildDrawList */ \
 	X(SpecialFloorThingsStep)      /* TGdThingInSpecFloor's step with the input router */ \
-	X(PlayerMinimisedStep)         /* the local player's step for a minimised window */ \
-	X(DrawCharacterScene)          /* THumManage.DrawScene */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
-	X(RobotStyleStep)              /* TRuvo_RobotStyle's step */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
 	X(MinigameDraw)                /* TSportManage's drawing */ \
@@ -137,7 +124,6 @@
 	X(FurnitureHouseDraw)          /* TZello_DrawFurniture: house preparation, view origin, target, draw */ \
 	X(FurnitureCityDraw)           /* TZello_DrawFurniture's city drawing */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
-	X(LateCharacterPass)           /* THumManage.LateCharacterPass */ \
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
 	X(PillarLateStep)              /* TPillarManage's late step */ \
@@ -145,7 +131,6 @@
 	X(BattleFieldEventSteps)       /* the battle field's four server-event steps */ \
 	X(BattleFieldTurnStep)         /* the battle field's turn-state step */ \
 	X(BattleFieldManagerStep)      /* the battle field's battle-manager step */ \
-	X(EquipWindowFrame)            /* TJarvo_EquipForm2's frame operation */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
 	X(CharacterInfoStep)           /* TCirva_SHowHumInfoForm's step */ \
 	X(EventManagerStep)            /* TEventManage's step */ \
@@ -165,8 +150,6 @@
 	X(StoreBattleDragOrigin)       /* the battle field's scroll position as its drag origin */ \
 	X(BattleWatchClick)            /* TFightManage.WatchClick */ \
 	X(EventClickNpc)               /* TEventManage.ClickNpc */ \
-	X(ResetWalkState)              /* TPlayer.ResetWalkState */ \
-	X(ClearAutoTravelTarget)       /* the local player's auto-travel target word */ \
 	X(ClickMapEvent)               /* TEventManage.ClickMapEvent */ \
 	X(MallMouseUp)                 /* TMorla_ShoppingForm.MouseUpAt */ \
 	X(MallIndexMouseUp)            /* TWenki_ShoppingIndexItemForm.MouseUpAt */ \
@@ -182,15 +165,10 @@
 	X(BattleBarDoubleClick)        /* TZello_BattleMainForm.DoubleClick */ \
 	X(PlayDebugStory)              /* TKestu_DebugMenu.PlaySelectedStory */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
-	X(ClearSeparateChatPane1)      /* TWenkiTalkMsgForm.ClearText, first pane */ \
-	X(ClearSeparateChatPane2)      /* TWenkiTalkMsgForm.ClearText, second pane */ \
-	X(ToggleEquipWindow)           /* TJarvo_EquipForm2.ToggleVisible */ \
 	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
 	X(ToggleTeamWindow)            /* TWenki_TeamForm.Toggle */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
-	X(FocusInputBarEdit)           /* the chat input bar's edit box takes the focus */ \
-	X(FocusChatInputBarEdit)       /* the separate chat window's input box takes the focus of both routers */ \
 	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */ \
 	X(PlayerWalkToTarget)          /* TPlayer.WalkToTarget */ \
 	/* ---- Automatic item use. */ \
@@ -201,7 +179,6 @@
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \
 	X(PlayerBattleState)           /* battle state byte: 0 none, 4 watched, 12 passive */ \
-	X(PlayerRouteWalking)          /* it walks a stored route */ \
 	X(PlayerQuestionPending)       /* it has a pending game-master question */ \
 	X(AutoPlayRunning)             /* TCirva_AutoPlayForm's running flag */ \
 	X(PlayerBusy)                  /* its busy flag */ \
@@ -217,16 +194,10 @@
 	X(PlayerPhotoBook)             /* its photo-book state */ \
 	X(PlayerStageLock)             /* its stage lock */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
-	X(PlayerRouteStored)           /* a route is stored */ \
 	X(PlayerAutoWalking)           /* its auto-walk flag or one of the two auto-play flags */ \
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
 	X(PlayerCampNumber)            /* TZello_CampManage.FindCampOfOwner of its id */ \
-	X(PartnerNumber)               /* the active partner's number, 0 for none */ \
-	X(PartnerHp)                   /* the active partner's current and max HP and SP */ \
-	X(PartnerMaxHp) \
-	X(PartnerSp) \
-	X(PartnerMaxSp) \
 	X(HouseOwner)                  /* the house owner id of the house the player is in */ \
 	/* ---- The map and the battle field. */ \
 	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
@@ -291,17 +262,11 @@
 	X(InnAnswerState)              /* TINNAnsForm's state byte */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
-	X(CraftEntryActive)            /* TUtensilManage.FindCraftEntry(0) finds an entry */ \
-	X(UtensilAsking)               /* the utensil manager is asking already */ \
-	X(UtensilOwner)                /* the utensil manager's owner id */ \
 	X(PillarEditing)               /* pillar editing is on */ \
 	X(PillarEditMode)              /* TPillarManage's edit mode */ \
 	X(PillarUnderPointer)          /* the element under the pointer is a THomePillar */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
-	X(RobotStyleHoldsInput)        /* TRuvo_RobotStyle holds the input */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
-	X(InputBarPopupShown)          /* the input bar's pop-up is shown */ \
-	X(ChatInputFocused)            /* the focused element is the separate chat window's input box */ \
 	X(SkillTargetPending)          /* a skill target is pending */ \
 	X(TradeDropPending)            /* the trade window holds a pending drop */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */ \
@@ -327,11 +292,7 @@
 	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
 	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
 	X(OpenPlayerMenuFromChat)      /* X, Y, Value: TPlayerRBForm for id Value (kind 4, from chat) at SetMenuPos(X, Y) */ \
-	X(SetWhisperTarget)            /* Value: TJarvo_InputBar.SetWhisperTarget */ \
-	X(InputBarMouseDown)           /* X, Y: TJarvo_InputBar.BarMouseDown */ \
-	X(InputBarMouseUp)             /* X, Y: TJarvo_InputBar.BarMouseUp */ \
 	X(SetJudgeWindowState)         /* Value: TWenki_BattleJudgeCdnForm's state */ \
-	X(AskStopCrafting)             /* Text: the utensil manager remembers the entry and asks in the dialogue box */ \
 	X(StoreCampItemSlot)           /* Value: the camp item's bag slot stored in the camp manager */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
@@ -370,7 +331,6 @@
 	X(StrategicMapKeyDown)         /* Key: TVillageStrategicMap.KeyDown */ \
 	X(StrategicMapKeyUp)           /* Key: TVillageStrategicMap.KeyUp */ \
 	X(SocialHotKey)                /* Key, Shift: TJarvo_EmotiomForm.HotKey; true when taken */ \
-	X(InputBarBattleKey)           /* Key, Shift: TJarvo_InputBar.BattleKey; true when taken */ \
 	X(SetFighterSquash)            /* Value: the acting fighter's squash value */ \
 	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \
 	X(ShowLightPic)                /* Text, Value: ShowLightPic(picture, value) */ \

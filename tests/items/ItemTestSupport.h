@@ -55,8 +55,26 @@ inline rItemRec TestRecord(
 	return r;
 }
 
+// An item table of the given records, read from a temporary game folder.
+class ItemTableFixture {
+public:
+	const TFItem *Table() const { return &table_; }
+
+protected:
+	void Write(const std::vector<rItemRec> &records)
+	{
+		WriteTable<rItemRec>(dir_, TFItem::Spec, records);
+		ScopedGameFolder scope(dir_.Path());
+		table_.ReadFile();
+	}
+
+private:
+	TempDir dir_;
+	TFItem table_;
+};
+
 // The table, read from a temporary game folder.
-class TestItems {
+class TestItems : public ItemTableFixture {
 public:
 	TestItems()
 	{
@@ -86,15 +104,8 @@ public:
 			if (r.Id == Scroll135) r.SubKind = 135;
 			if (r.Id == RobotBody) r.RobotPart = 1;
 		}
-		WriteTable<rItemRec>(dir_, TFItem::Spec, records);
-		ScopedGameFolder scope(dir_.Path());
-		table_.ReadFile();
+		Write(records);
 	}
-	const TFItem *Table() const { return &table_; }
-
-private:
-	TempDir dir_;
-	TFItem table_;
 };
 
 // A received body: the kind, the sub-code, then the fields.

@@ -16,8 +16,11 @@ public:
 	std::int32_t PlayerScreenY() const override { return 300; }
 	std::int32_t PlayerFigureHeight() const override { return 80; }
 	bool EventNpcPoint(std::int32_t &, std::int32_t &, std::int32_t &) const override { return false; }
-	void AddBribe(int kind, int index, std::int32_t, std::int32_t) override { bribes.emplace_back(kind, index); }
-	std::vector<std::pair<int, int>> bribes;
+	void AddBribe(std::uint32_t itemId, int index, std::int32_t, std::int32_t) override
+	{
+		bribes.emplace_back(itemId, index);
+	}
+	std::vector<std::pair<std::uint32_t, int>> bribes;
 };
 
 class GroundTest : public ::testing::Test {
@@ -68,7 +71,7 @@ TEST_F(GroundTest, ParticleItemsWaitForTheirParticle)
 {
 	Lay(BlueHerb, 600, 450, 3);
 	EXPECT_FALSE(w.ground.At(1)->Settled);
-	EXPECT_EQ(scene.bribes, (std::vector<std::pair<int, int>> { { 1, 1 } }));
+	EXPECT_EQ(scene.bribes, (std::vector<std::pair<std::uint32_t, int>> { { BlueHerb, 1 } }));
 }
 
 TEST_F(GroundTest, MoneyPicturesByAmount)

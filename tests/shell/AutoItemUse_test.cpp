@@ -166,9 +166,10 @@ TEST_F(AutoItemTest, WornEquipmentComesOffAndABadDurabilityNever)
 	EXPECT_EQ(takenOff, (std::vector<std::int32_t> { 1, 2 }));
 	// The partner's slots come after the player's, into the next free cells.
 	takenOff.clear();
-	world.Set(WorldValue::PartnerNumber, 2);
 	Wear(0, {});
 	Wear(2, { { 1, 30010, 245 } });
+	Player->PartnerSlot[2]->Id = 12001;
+	Player->ActivePartner = 2;
 	form->AutoItemStep();
 	EXPECT_EQ(takenOff, std::vector<std::int32_t> { 1 });
 }

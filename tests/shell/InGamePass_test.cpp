@@ -2,6 +2,7 @@
 // transition, a story scene, the end of a battle starting its exit transition, a
 // minimised window, and the hiding of the main interface; plus the ambience file names.
 #include "WorldTestSupport.h"
+#include "actors/SceneHost.h"
 #include "platform/AppState.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -11,20 +12,49 @@
 namespace orvel {
 namespace {
 
+// The character scene's passes, noted among the world's steps by the first question each
+// asks the scene.
+class ScenePassProbe final : public SceneHost {
+public:
+	explicit ScenePassProbe(std::vector<std::string> &calls_)
+	    : calls(calls_)
+	{
+	}
+	SceneGroundItem GroundItemAt(std::int32_t slot) const override
+	{
+		if (slot == 1) calls.emplace_back("BuildDrawList");
+		return {};
+	}
+	void SceneStep(std::string_view name) override
+	{
+		if (name == "ClearWarNpcSlots") calls.emplace_back("DrawCharacterScene");
+	}
+	bool OverlayBlocked() const override
+	{
+		calls.emplace_back("LateCharacterPass");
+		return true;
+	}
+	void StepPlayerEffects(std::int32_t) override { calls.emplace_back("PlayerMinimisedStep"); }
+	std::vector<std::string> &calls;
+};
+
 class InGamePassTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override
 	{
 		CreateBare();
 		FCtrl->InGame = 1;
+		SetSceneHost(&probe);
 		world.calls.clear();
 	}
+	void TearDown() override { SetSceneHost(nullptr); }
 	void Pass()
 	{
 		world.calls.clear();
 		// The characters' steps run before the minigame's frame: the pointed target
 		// cleared and every character updated.
 		test::MarkSceneReady(1);
+		HumManage->ShowCharacters = 1;
 		HumManage->SetPointedTarget(7);
 		LocalPlayer().LastMoveTick = 1;
 		charactersStepped = false;
@@ -44,19 +74,18 @@ protected:
 		return true;
 	}
 	test::WorldRecorder world;
+	ScenePassProbe probe { world.calls };
 };
 
 TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 {
-	world.Set(WorldValue::PlayerRouteWalking, 1);
 	world.Set(WorldValue::IdleTalkOn, 1);
 	Pass();
 	EXPECT_TRUE(charactersStepped);
-	EXPECT_TRUE(InOrder({ "PlayerStepRoute", "MinigameFrame", "PlayerWorkGroundCheck", "PlayerMinimapWalk",
-	    "ClearMovieBackground", "MapFrame1Step", "BuildDrawList", "SpecialFloorThingsStep", "DrawCharacterScene",
-	    "RobotStyleStep", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep",
+	EXPECT_TRUE(InOrder({ "MinigameFrame", "PlayerWorkGroundCheck", "ClearMovieBackground", "MapFrame1Step", "BuildDrawList", "SpecialFloorThingsStep", "DrawCharacterScene",
+	    "WorldPlayerPass", "EventSceneDraw", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep",
 	    "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep",
-	    "MinigameLateStep", "EquipWindowFrame", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
+	    "MinigameLateStep", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
 	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
 	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
@@ -140,7 +169,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_TRUE(steppedOutOfBattle);
 	EXPECT_TRUE(world.Saw("EventManagerStep"));
 	// The late steps but the characters' late pass and the battle's event steps still run.
-	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep", "EquipWindowFrame" }));
+	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep" }));
 }
 
 TEST_F(InGamePassTest, HidingTheInterfaceHidesItsWindowsAndTheMinimaps)

@@ -8,10 +8,12 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/MovingHost.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_InputBar.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/Kestu_UtensilManage.h"
 #include "platform/Keys.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -19,12 +21,17 @@
 #include "shell/MovingShell.h"
 #include "shell/ShellHelpers.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
 namespace {
+
+// A running crafting order of the player's own in entry Entry.
+void RunCraft(int entry) { Utensils().CraftEntries[static_cast<std::size_t>(entry)] = { 1, 0, 1001, 0, 0, 1, 0 }; }
 
 using platform::MouseButton;
 
@@ -114,7 +121,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		const char *name;
 		std::function<void()> set;
 		MouseButton button;
-		const char *target; // the last record of the press
+		const char *target; // the last record of the press (null: none of its own)
 	} cases[] = {
 		{ "hold flag", [] { FCtrl->HoldFlag = 1; }, MouseButton::Left, "CancelSkillTarget" },
 		{ "story scene", [this] { world.Take(WorldCall::StorySceneMouseDown); }, MouseButton::Left,
@@ -140,18 +147,12 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		    MouseButton::Left, "ChooseBattleTarget" },
 		{ "minigame", [this] { world.Set(WorldValue::MinigameNumber, 7); }, MouseButton::Left, "MinigameMouseDown" },
 		{ "event wait", [this] { world.Set(WorldValue::EventWaitsForClick, 1); }, MouseButton::Left, "EventClickNpc" },
-		{ "crafting",
-		    [this] {
-		        world.Set(WorldValue::CraftEntryActive, 1);
-		        test::MarkSceneReady(1);
-		    },
-		    MouseButton::Left, "AskStopCrafting" },
 		{ "locked walk",
 		    [this] {
 		        test::MarkSceneReady(1);
 		        world.Set(WorldValue::PlayerMoveLock, 1);
 		    },
-		    MouseButton::Left, "InputBarMouseDown" },
+		    MouseButton::Left, nullptr }, // the press reaches only the chat bar, which records nothing
 	};
 	for (const Case &c : cases) {
 		World().Clear();
@@ -161,6 +162,10 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		FCtrl->HoldFlag = 0;
 		c.set();
 		Press(c.button);
+		if (c.target == nullptr) {
+			EXPECT_FALSE(world.Saw("PlayerWalkToPointer")) << c.name;
+			continue;
+		}
 		Release(c.button);
 		const std::size_t at = world.At(c.target);
 		ASSERT_LT(at, world.calls.size()) << c.name;
@@ -170,6 +175,19 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		EXPECT_FALSE(std::count(pressed.begin(), pressed.end(), "WalkToPointer")) << c.name;
 		EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ClickMapEvent"), 0) << c.name;
 	}
+}
+
+// A press on the map while the player's own order runs asks first and never walks.
+TEST_F(InputTest, ACraftingPlayerIsAskedInsteadOfWalking)
+{
+	LocalPlayer().Id = 77;
+	test::MarkSceneReady(1);
+	RunCraft(1);
+	Press(MouseButton::Left);
+	Release(MouseButton::Left);
+	EXPECT_EQ(Utensils().RequestNumber, 1);
+	EXPECT_FALSE(world.Saw("PlayerWalkToPointer"));
+	Utensils().ResetAll();
 }
 
 TEST_F(InputTest, AWalkingClickStartsTheArrowAtTheMapPointAndThenTheMapEvents)
@@ -233,14 +251,13 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 	Press(MouseButton::Right);
 	EXPECT_EQ(stored, 9);
 	EXPECT_TRUE(GroundClicked()); // the press ends there
-	// While a craft runs in the house, the player is asked first.
-	world.Set(WorldValue::CraftEntryActive, 1);
-	std::string asked;
-	World().Set(WorldCall::AskStopCrafting, [&asked](const WorldArgs &args) { return asked = args.Text, true; });
+	// While a craft runs in the house, the player is asked first (the question names the entry).
+	RunCraft(3);
 	stored = 0;
 	Press(MouseButton::Right);
-	EXPECT_EQ(asked, "Taking house back will stop crafting");
+	EXPECT_EQ(Utensils().RequestNumber, 3);
 	EXPECT_EQ(stored, 0);
+	Utensils().ResetAll();
 }
 
 TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
@@ -249,20 +266,22 @@ TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
 	// and the name part before the colon ends at x 96.
 	TTalkMsgForm box;
 	box.Visible = true;
-	std::int32_t menuFor = 0, whisperTo = 0;
+	TJarvo_InputBar bar;
+	std::int32_t menuFor = 0;
 	World().Set(WorldCall::OpenPlayerMenuFromChat, [&menuFor](const WorldArgs &a) { return menuFor = a.Value, true; });
-	World().Set(WorldCall::SetWhisperTarget, [&whisperTo](const WorldArgs &a) { return whisperTo = a.Value, true; });
 	box.AddMessage(77, "hi", 2);
 	Press(MouseButton::Right, 50, 510);
 	EXPECT_EQ(menuFor, 0); // no menu on one's own name
-	Press(MouseButton::Left, 200, 510);
-	EXPECT_EQ(whisperTo, 0); // past the name
 	Press(MouseButton::Left, 50, 510);
-	EXPECT_EQ(whisperTo, 77); // but the whisper target may be oneself
+	EXPECT_EQ(bar.WhisperTarget, 0); // the bar takes no whisper to oneself
 	box.ClearLines();
 	box.AddMessage(91, "hello", 2);
+	Press(MouseButton::Left, 200, 510);
+	EXPECT_EQ(bar.WhisperTarget, 0); // past the name
 	Press(MouseButton::Right, 50, 510);
 	EXPECT_EQ(menuFor, 91);
+	Press(MouseButton::Left, 50, 510);
+	EXPECT_EQ(bar.WhisperTarget, 91);
 }
 
 TEST_F(InputTest, ARightClickInBattleCancelsWhenShortOrStill)
@@ -348,13 +367,17 @@ TEST_F(InputTest, AltPTakesAScreenshotOutsideTheGame)
 TEST_F(InputTest, TypingFocusesTheFirstOpenTextBox)
 {
 	AddWindow("Jarvo_InputBar", true);
+	TJarvo_InputBar bar;
+	bar.SetHandler(MainUIHandler());
 	form->WMChar('a');
-	EXPECT_TRUE(world.Saw("FocusInputBarEdit"));
+	EXPECT_EQ(MainInputDevice()->FFocusedObject, bar.Editor);
+	EXPECT_EQ(bar.Editor->Text, "a");
 	world.calls.clear();
+	MainInputDevice()->SetFocus(nullptr);
 	AddWindow("Jarvo_SendMailForm", true);
 	form->WMChar('b');
 	EXPECT_TRUE(world.Saw("FocusMailTextBox"));
-	EXPECT_FALSE(world.Saw("FocusInputBarEdit"));
+	EXPECT_NE(MainInputDevice()->FFocusedObject, bar.Editor);
 	// The character that follows a hot key is dropped.
 	world.calls.clear();
 	form->SkipNextChar = 1;
@@ -448,15 +471,15 @@ TEST_F(KeyboardWalkTest, TypingCraftingAndTheCityNeverWalk)
 {
 	// In the player's own house during crafting the player is asked and stays.
 	LocalPlayer().MapNo = 63600;
-	world.Set(WorldValue::UtensilOwner, 77);
-	world.Set(WorldValue::CraftEntryActive, 1);
+	RunCraft(2);
+	Utensils().OwnerId = 77;
 	Hold({ platform::VK_RIGHT });
 	headless.Time().Advance(401);
 	Walk();
-	EXPECT_TRUE(world.Saw("AskStopCrafting"));
+	EXPECT_EQ(Utensils().RequestNumber, 2);
 	EXPECT_EQ(targets, (std::vector<std::pair<std::int32_t, std::int32_t>> { { 1000, 500 } }));
 	EXPECT_FALSE(world.Saw("PlayerWalkToTarget"));
-	world.Set(WorldValue::CraftEntryActive, 0);
+	Utensils().ResetAll();
 	targets.clear();
 	LocalPlayer().MapNo = 61002; // a city map scrolls instead
 	headless.Time().Advance(401);

@@ -5,6 +5,7 @@
 
 #include "WorldTestSupport.h"
 #include "platform/Files.h"
+#include "rules/RouteWalk.h"
 #include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
 #include "shell/Screenshot.h"
@@ -128,8 +129,9 @@ TEST_F(ShellToolsTest, WindowGroupsAndTheQuestionBox)
 
 	// A battle while walking a route keeps the mall open, closes the rest of its group.
 	mall.Visible = true;
-	world.Set(WorldValue::PlayerRouteWalking, 1);
+	PlayerRoute().RouteActive = 1;
 	groups->HideFightWindows();
+	PlayerRoute().RouteActive = 0;
 	EXPECT_TRUE(mall.Visible);
 	EXPECT_FALSE(exchange.Visible);
 	EXPECT_FALSE(question.Visible);

@@ -8,8 +8,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,8 +96,8 @@ inline SampleSignIn ReadSampleSignIn(std::string_view body)
 
 // The sign-in answers; Refuse answers every sign-in with 63/102. AfterEntry's bodies follow
 // the character's record when a character enters the world.
-inline void InstallSignIn(scripted::ScriptedServer &server, bool refuse = false,
-    std::function<std::vector<std::string>()> afterEntry = {})
+inline void InstallSignIn(
+    scripted::ScriptedServer &server, bool refuse = false, std::function<std::vector<std::string>()> afterEntry = {})
 {
 	server.Answer(scripted::Kind(0), { SampleServerInfoBody(1001, "Sample server") });
 	// The name the creation window asked for, for the list after the creation.
@@ -112,8 +112,8 @@ inline void InstallSignIn(scripted::ScriptedServer &server, bool refuse = false,
 	};
 	server.Respond(scripted::KindSub(SampleLoginKind, 1), signIn);
 	server.Respond(scripted::KindSub(SampleLoginKind, 4), signIn);
-	server.Respond(
-	    scripted::KindSub(SampleLoginKind, 2), [created, afterEntry](std::string_view body) -> std::vector<std::string> {
+	server.Respond(scripted::KindSub(SampleLoginKind, 2),
+	    [created, afterEntry](std::string_view body) -> std::vector<std::string> {
 		    const std::uint8_t slot = body.size() > 2 ? static_cast<std::uint8_t>(body[2]) : 0;
 		    if (slot != 1 && (slot != 2 || created->empty())) return { SampleBody(1, 3) };
 		    std::vector<std::string> bodies { SampleOwnRecordBody() };

@@ -117,4 +117,17 @@ inline SamplePlayerRecord SampleOwnCharacter()
 	return r;
 }
 
+// Kind 12 (no sub-code): the own character onto a map at a place (id, map, x, y, a value word).
+inline std::string SampleMapChangeBody(std::uint16_t map, std::uint16_t x, std::uint16_t y)
+{
+	using namespace detail;
+	std::string b(1, static_cast<char>(12));
+	PutU32(b, static_cast<std::uint32_t>(SampleOwnCharacter().id));
+	PutU16(b, map);
+	PutU16(b, x);
+	PutU16(b, y);
+	PutU16(b, 0);
+	return b;
+}
+
 } // namespace orvel::sample

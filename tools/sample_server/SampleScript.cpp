@@ -35,11 +35,13 @@ void InstallRefusedSignIn(scripted::ScriptedServer &server, const SampleServerCo
 	InstallSignIn(server, true);
 }
 
-// What scripts/run.sh plays: the sign-in, the characters, and the pet bonds after the world entry.
+// What scripts/run.sh plays: the sign-in, the characters, the pet bonds after the world
+// entry, and the route walk through the harbour's door.
 void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallCharactersScenario(server, config);
 	InstallPetBondSample(server);
+	InstallRouteAnswers(server);
 }
 
 struct Scenario {
@@ -66,6 +68,7 @@ constexpr std::array Scenarios {
 	Scenario { "other-player", InstallOtherPlayer },
 	Scenario { "characters", InstallCharactersScenario },
 	Scenario { "walk", InstallWalkScenario },
+	Scenario { "route", InstallRouteScenario },
 };
 
 } // namespace

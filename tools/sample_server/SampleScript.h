@@ -40,6 +40,11 @@ void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConf
 // The map change of the local player onto the second sample map and back.
 void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
+// The route walk through the harbour's door onto the snowfield (ScenarioRoute.cpp): the
+// answers alone, and the "route" scenario with the characters.
+void InstallRouteAnswers(scripted::ScriptedServer &server);
+void InstallRouteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 // The pet bond table and one change after the world entry (ScenarioRules.cpp), and the
 // "rules" scenario: the table and the same change twice.
 void InstallPetBondSample(scripted::ScriptedServer &server);

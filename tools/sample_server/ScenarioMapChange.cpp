@@ -10,26 +10,7 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kMapChangeEnterMap = 12;
 constexpr std::uint8_t kMapChangeKeepAlive = 201;
-
-// Kind 12 (no sub-code): the player id, the map, the position and a value word.
-std::string MapChangeBody(std::uint16_t map, std::uint16_t x, std::uint16_t y)
-{
-	std::string body(1, static_cast<char>(kMapChangeEnterMap));
-	const auto u16 = [&body](std::uint16_t v) {
-		body.push_back(static_cast<char>(v & 0xFF));
-		body.push_back(static_cast<char>(v >> 8));
-	};
-	const auto id = static_cast<std::uint32_t>(SampleOwnCharacter().id);
-	u16(static_cast<std::uint16_t>(id & 0xFFFF));
-	u16(static_cast<std::uint16_t>(id >> 16));
-	u16(map);
-	u16(x);
-	u16(y);
-	u16(0);
-	return body;
-}
 
 } // namespace
 
@@ -40,8 +21,8 @@ void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServer
 	// the entry's requests) moves the player onto the snowfield, the next one (a minute
 	// later) back to the harbour.
 	const std::string keepAlive(1, static_cast<char>(kMapChangeKeepAlive));
-	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive, MapChangeBody(10001, 600, 400) }, 1);
-	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive, MapChangeBody(10002, 400, 300) }, 1);
+	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive, SampleMapChangeBody(10001, 600, 400) }, 1);
+	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive, SampleMapChangeBody(10002, 400, 300) }, 1);
 }
 
 } // namespace orvel::sample

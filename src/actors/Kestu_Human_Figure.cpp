@@ -1,0 +1,496 @@
+// Figure drawing (characters subsystem): which form one character is drawn in this frame
+// (bath poses, the battle marker, NPC pictures, vehicle riders, riding-pet riders, seated
+// furniture users and the plain composed sprite), and the composed sprite itself: the
+// body, the worn layers back to front and the robot parts.
+#include <string>
+
+#include "actors/ActorWorld.h"
+#include "actors/Fivra_RidePet.h"
+#include "actors/HumanRuleView.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
+#include "actors/LayerOrder.h"
+#include "actors/RiderOffset.h"
+#include "actors/SpriteCatalogue.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TFNpc.h"
+#include "data/TFRobot.h"
+#include "net/Kestu_Connect.h"
+#include "rules/CharacterRules.h"
+#include "rules/MotionRules.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint8_t kBathGround = 8;
+constexpr std::uint8_t kBathMotion = 66;
+
+// Rod offsets by seated riding motion 45..53, for boats of kind 12 and 10.
+constexpr std::int32_t kRod12X[9] = { 0, 0, -52, -80, -68, 0, 68, 94, 51 };
+constexpr std::int32_t kRod12Y[9] = { 0, -40, -18, 2, 33, 47, 33, 2, -28 };
+constexpr std::int32_t kRod10X[9] = { 0, 0, -52, -80, -68, 0, 68, 94, 75 };
+constexpr std::int32_t kRod10Y[9] = { 0, -40, -8, -2, 8, 42, 29, 2, -30 };
+
+bool IsPlayerKind(std::uint8_t kind) { return kind == KindLocalPlayer || kind == KindOtherPlayer; }
+bool IsPartnerKind(std::uint8_t kind) { return kind == 4 || kind == 14 || kind == 24; }
+
+const rNpcRec *NpcRecordOf(std::uint32_t id)
+{
+	if (FNpc == nullptr || id == 0 || id > 65535 || FNpc->IndexOfId(static_cast<std::uint16_t>(id)) == 0)
+		return nullptr;
+	return &FNpc->GetNpcRecord(static_cast<std::uint16_t>(id));
+}
+
+const rItemRec *ItemRecordOf(std::uint16_t id)
+{
+	if (FItem == nullptr || id == 0 || FItem->IndexOfId(id) == 0) return nullptr;
+	return &FItem->GetItemRecord(id);
+}
+
+std::uint16_t PicWordOf(std::uint16_t itemId, std::size_t body)
+{
+	const rItemRec *r = ItemRecordOf(itemId);
+	return r != nullptr && body < r->BodyPic.size() ? r->BodyPic[body] : 0;
+}
+
+// The player object of an id: the local player or another player on the map.
+TBasePlayer *PlayerWithId(std::uint32_t id)
+{
+	if (Player != nullptr && Player->Id == id) return Player;
+	if (HumManage == nullptr) return nullptr;
+	TPlayers *p = HumManage->WorldPlayerOnMap(static_cast<std::int32_t>(id));
+	return p != nullptr && p->Id == id ? p : nullptr;
+}
+
+std::uint8_t FigureLocalWorkState() { return Player != nullptr ? Player->WorkState : 0; }
+
+} // namespace
+
+bool THuman::DrawLayer(std::string_view baseSet, std::int32_t actionId, std::uint8_t motion, const FigureOptions &o)
+{
+	Trole_show *set = RoleShowForPicNo(actionId, baseSet);
+	if (set == nullptr) return false;
+	return set->Draw(
+	    actionId, motion, FrameCount, FrameNo, *this, o.ToScene, o.Layer, o.Mode, o.Alpha, o.Overlay, false, 0, 0);
+}
+
+bool THuman::UsesRobotForm(bool) const
+{
+	if (Player == nullptr || (Player->FightState == 0 && !ActorsWorld().ShowRobotFigures())) return false;
+	if (EquipSlotAt(12).ItemId == 0) return false;
+	return RobotForm != 0 || ActorsWorld().ShowRobotFigures();
+}
+
+void THuman::DrawRobotParts(const FigureOptions &o)
+{
+	const std::uint16_t robotPart = EquipSlotAt(12).ItemId;
+	if (robotPart == 0) return;
+	static constexpr const char *kPartSets[] = { "003a", "003bd", "003sh", "003bk", "003w", "003w2" };
+	const std::int32_t figureCode = PicWordOf(LookSlotAt(6).ItemId, 2);
+	for (std::uint8_t position = 7; position >= 1; --position) {
+		const std::uint8_t layer = RobotLayerOrderOf(*this, position, figureCode);
+		if (layer == 18) {
+			const std::uint16_t key = PicWordOf(robotPart, 0);
+			if (FRobot == nullptr || key == 0 || FRobot->IndexOfKey(key) == 0) continue;
+			const std::uint16_t body = FRobot->GetRobotRecord(key).BodyPic;
+			if (body != 0) DrawLayer("002", body, Motion, o);
+			continue;
+		}
+		if (layer < 10 || layer > 17) continue;
+		const std::uint16_t item = EquipSlotAt(static_cast<std::size_t>(layer - 10)).ItemId;
+		if (item == 0 || PartsHidden != 0) continue;
+		const std::uint16_t word = PicWordOf(item, 2);
+		if (word == 0 || word == 1000 || layer < 11 || layer > 16) continue;
+		DrawLayer(kPartSets[layer - 11], word, Motion, o);
+	}
+}
+
+void THuman::DrawBody(
+    std::uint8_t toScene, std::uint8_t mode, std::uint8_t alpha, std::uint8_t layer, std::uint32_t overlay)
+{
+	const FigureOptions o { toScene, mode, alpha, layer, overlay };
+	const auto kept = PartColour2;
+	if (IsPlayerKind(Kind) || IsPartnerKind(Kind)) {
+		PartColour2.fill(4);
+		TransformState = 1;
+		DrawRobotParts(o);
+		PartColour2 = kept;
+		return;
+	}
+	const rNpcRec *npc = NpcRecordOf(Id);
+	if (npc == nullptr) return;
+	std::int32_t picture = npc->PicWord;
+	if (FRobot != nullptr && npc->Word120 != 0 && FRobot->IndexOfKey(npc->Word120) != 0) {
+		const std::uint16_t body = FRobot->GetRobotRecord(npc->Word120).BodyPic;
+		if (body != 0) picture = body;
+	}
+	DrawLayer("001", picture, Motion, o);
+}
+
+void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
+{
+	if (LayersOff != 0) return;
+	const bool three = body == 3;
+	const char *family = three ? "004" : "005";
+	const std::size_t word = three ? 2 : 3; // picture words 26 and 28
+	const std::int32_t hairBase = three ? 4100 : 5100;
+	const std::int32_t weaponFloor = three ? 4001 : 5001;
+	int b = BodyType;
+	if (!IsPlayerKind(Kind)) {
+		const rNpcRec *npc = NpcRecordOf(Id);
+		b = npc != nullptr ? npc->Model : 0;
+	}
+	const TEquip &back = LookSlotAt(6);
+	const TEquip &head = LookSlotAt(1);
+	const std::uint16_t backLook = LookIdWithItem(b, back.ItemId, back.ModelItemId);
+	const std::uint16_t headLook = LookIdWithItem(b, head.ItemId, head.ModelItemId);
+	std::uint16_t bodyItem = LookSlotAt(2).ItemId;
+	if (WeaponStyle(backLook) != 0 || (three && WeaponStyle(headLook) != 0)) bodyItem = backLook;
+	const std::int32_t figureCode = PicWordOf(bodyItem, 2);
+	const auto flagsOf = [](std::uint16_t id) {
+		const rItemRec *r = ItemRecordOf(id);
+		return r != nullptr ? r->LookStyle : std::uint8_t { 0 };
+	};
+	const bool hairShown = (flagsOf(backLook) & 0x40) == 0 && (flagsOf(headLook) & 0x40) == 0;
+	const std::uint8_t style = flagsOf(LookSlotAt(2).ItemId);
+	const std::string set = [&](const char *letter) { return std::string(family) + letter; }("");
+	for (std::uint8_t position = 7; position >= 1; --position) {
+		const std::uint8_t l = LayerOrderOf(*this, style, position, figureCode);
+		if (l == 0) {
+			if (hairShown && IsPlayerKind(Kind)) DrawLayer(set + "h", hairBase + HairNo, Motion, o);
+			continue;
+		}
+		if (MinigameFigureMode == 2 || l > 6) continue;
+		const TEquip &slot = LookSlotAt(l);
+		if (slot.ItemId == 0 && l != 3) continue;
+		std::uint16_t p = slot.ModelItemId != 0 ? PicWordOf(slot.ModelItemId, word) : 0;
+		if (slot.ModelItemId == 0 || p == 1000) p = PicWordOf(slot.ItemId, word);
+		if (p == 0) continue;
+		if (p == 1000 || PartsHidden != 0) continue;
+		if (!IsLookDrawnInDirection(b, back.ItemId, back.ModelItemId, l)) continue;
+		switch (l) {
+		case 1:
+			DrawLayer(set + "c", p, Motion, o);
+			break;
+		case 2:
+			DrawLayer(set + "e", p, Motion, o);
+			DrawPoseLayer(*this, PicWordOf(back.ItemId, 0), o.ToScene, o.Layer, o.Mode, o.Alpha, o.Overlay);
+			break;
+		case 3:
+			if (MinigameFigureMode == 0 && VehicleState == 0 && p >= weaponFloor && ChairSeat == 0)
+				DrawLayer(set + "w", p - 1, Motion, o);
+			break;
+		case 4:
+			DrawLayer(set + "a", p, Motion, o);
+			break;
+		case 5:
+			DrawLayer(set + "s", p, Motion, o);
+			break;
+		case 6: {
+			if (WeaponStyle(back.ItemId) == 0 && WeaponStyle(back.ModelItemId) == 0) break;
+			const rItemRec *r = ItemRecordOf(back.ItemId);
+			const std::uint8_t cls = r != nullptr ? r->Class : 0;
+			if (cls == 12 || cls == 16) DrawLayer(set + "e", p, Motion, o);
+			if (cls == 13) DrawLayer(set + "c", p, Motion, o);
+			if (cls == 16)
+				DrawJobPoseLayer(*this, PicWordOf(back.ItemId, 0), o.ToScene, o.Layer, o.Mode, o.Alpha, o.Overlay);
+			break;
+		}
+		default:
+			break;
+		}
+	}
+}
+
+void THuman::DrawComposedFigure(const FigureOptions &o)
+{
+	if (BodyType == 3 || BodyType == 4) {
+		const std::int32_t base = BodyType == 3 ? 4000 : 5000;
+		DrawLayer(BodyType == 3 ? "004" : "005", base + FigureNo, Motion, o);
+		DrawLooksBody(BodyType, o);
+		return;
+	}
+	if (BodyType != 0) return;
+	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
+	if (npc == nullptr) return;
+	if (IsPartnerKind(Kind) && npc->ClassCode >= 4000 && npc->ClassCode <= 5999) {
+		const bool four = npc->ClassCode < 5000;
+		DrawLayer(four ? "004" : "005", four ? 4000 : 5000, Motion, o);
+		if (npc->Model == 3 || npc->Model == 4) DrawLooksBody(npc->Model, o);
+		return;
+	}
+	DrawLayer("001", npc->PicWord, Motion, o);
+}
+
+std::int32_t THuman::DrawPlayerSprite(
+    std::uint8_t toScene, std::uint8_t mode, std::uint8_t alpha, std::uint8_t layer, std::uint32_t overlay)
+{
+	const FigureOptions o { toScene, mode, alpha, layer, overlay };
+	if (UsesRobotForm(true)) {
+		DrawMode = 0;
+		DrawBody(toScene, mode, alpha, layer, overlay);
+		return 0;
+	}
+	if (IsPlayerKind(Kind)) {
+		DrawComposedFigure(o);
+		return 0;
+	}
+	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
+	if (npc == nullptr) return 0;
+	const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
+	if (class45) {
+		const bool four = npc->ClassCode < 5000;
+		DrawLayer(four ? "004" : "005", four ? 4000 : 5000, Motion, o);
+	} else {
+		DrawLayer("001", npc->PicWord, Motion, o);
+	}
+	if (LayersOff == 0 && class45 && (npc->Model == 3 || npc->Model == 4)) DrawLooksBody(npc->Model, o);
+	return 0;
+}
+
+void THuman::DrawFishingRod(bool kind12)
+{
+	if (Motion < 45 || Motion > 53) return;
+	const std::size_t m = Motion - 45u;
+	const std::int32_t dx = kind12 ? kRod12X[m] : kRod10X[m], dy = kind12 ? kRod12Y[m] : kRod10Y[m];
+	ScreenX += dx;
+	ScreenY += dy;
+	if (Fishing != 0) DrawLayer("009", 9001 + BodyType + ((FishingRod - 1) / 2) * 4, Motion, FigureOptions {});
+	ScreenX -= dx;
+	ScreenY -= dy;
+}
+
+bool THuman::DrawBathFigure(const FigureOptions &o)
+{
+	const FigureOptions plain { o.ToScene, 1, 255, 255, 0 };
+	if (WorkState != 0 && WorkState != 4) {
+		Standing = 0;
+		if (Kind == KindMapNpc)
+			DrawLayer("001", 1016, FacedMotion(MotionForState()), plain);
+		else
+			DrawLayer("009", 9000, 0, plain);
+		return true;
+	}
+	if (PictureFormA != 0) {
+		SetMotion(8);
+		DrawLayer("009", 9017, Motion, plain);
+		return true;
+	}
+	if (PictureFormB != 0) {
+		if (ActorsWorld().IsEnemyPlayer(Id)) return true;
+		TBasePlayer *owner = PlayerWithId(Id);
+		if (owner != nullptr && owner->RidePet != nullptr) DrawLayer("009", 9082, owner->RidePet->Motion, plain);
+		return true;
+	}
+	const std::uint8_t bathMotion = static_cast<std::uint8_t>(kBathMotion + MotionDir(Motion));
+	if (IsPlayerKind(Kind)) {
+		if (BodyType == 3) {
+			DrawLayer("004", LookNo + 4000, bathMotion, plain);
+			DrawLayer("004h", SecondLookNo + 4100, bathMotion, plain);
+		} else if (BodyType == 4) {
+			DrawLayer("005", LookNo + 5000, bathMotion, plain);
+			DrawLayer("005h", SecondLookNo + 5100, bathMotion, plain);
+		}
+		// A transformed player stepping into the water asks once to end the change.
+		if (TransformState == 1) {
+			TransformState = 2;
+			if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 158, 4);
+		}
+		return true;
+	}
+	if (IsPartnerKind(Kind)) {
+		const rNpcRec *npc = NpcRecordOf(Id);
+		const std::uint16_t cls = npc != nullptr ? npc->ClassCode : 0;
+		if (cls >= 4000 && cls <= 4999) {
+			DrawLayer("004", 4000, bathMotion, plain);
+			DrawLayer("004h", cls, bathMotion, plain);
+		} else if (cls >= 5000 && cls <= 5999) {
+			DrawLayer("005", 5000, bathMotion, plain);
+			DrawLayer("005h", cls, bathMotion, plain);
+		} else if (const rNpcRec *shape = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id)) {
+			DrawLayer("001", shape->PicWord, bathMotion, plain);
+		}
+		return true;
+	}
+	if (Kind == 16) DrawLayer("001", 1043, FacedMotion(MotionForState()), plain);
+	return true;
+}
+
+void THuman::DrawFigure(std::uint8_t toScene, std::uint8_t mode, std::uint32_t overlay, std::uint8_t alpha)
+{
+	const FigureOptions o { toScene, mode, alpha, 255, overlay };
+	ActorWorld &world = ActorsWorld();
+	if (Kind == KindMapNpc && Id == 19314) {
+		std::int32_t picture = 9061;
+		static constexpr std::int32_t kBody3[] = { 9061, 9062, 9063, 9064, 9065 };
+		static constexpr std::int32_t kBody4[] = { 9066, 9067, 9068, 9069, 9070, 9085 };
+		if (BodyType == 3 && SecondLookNo >= 1 && SecondLookNo <= 4) picture = kBody3[SecondLookNo];
+		if (BodyType == 4 && SecondLookNo <= 5) picture = kBody4[SecondLookNo];
+		DrawLayer("009", picture, 0, FigureOptions { toScene, 1, 255, 255, 0 });
+		return;
+	}
+	if (world.HumInfoPagesShown()) return;
+	InBath = 0;
+	if (FigureLocalWorkState() == 0 && MapX == 0 && MapY == 0) return;
+	if ((ScreenX == 0 && ScreenY == 0) || ScreenX < -100 || ScreenY < -100 || ScreenX > world.ScreenWidth() + 100
+	    || ScreenY > world.ScreenHeight() + 100)
+		return;
+	if (world.SceneFiguresHidden() && toScene == 1 && !(Kind == KindMapNpc && world.IsSkyMap(true, false))) return;
+	if (IsPlayerKind(Kind) && world.IsEnemyPlayer(Id)) return;
+	if (GroundKind == kBathGround) InBath = 1;
+	if (GroundKind == kBathGround && VehicleState == 0) {
+		if (Kind <= 24) DrawBathFigure(o);
+		return;
+	}
+	if (FigureLocalWorkState() != 0) {
+		DrawBattleFigure(o);
+		return;
+	}
+	if (Kind != KindMapNpc && WorkState != 0 && WorkState != 4) {
+		if (Kind != 6 && (WorkState == 13 || TeamState != 2))
+			DrawLayer("009", 9000, 0, FigureOptions { toScene, 1, 255, 255, 0 });
+		return;
+	}
+	if (Kind == KindMapNpc && FNpc != nullptr && Id <= 65535
+	    && FNpc->IsNpcType6Or9Or10(static_cast<std::uint16_t>(Id))) {
+		if (const rNpcRec *npc = NpcRecordOf(Id))
+			DrawLayer("001", npc->PicWord, Motion, FigureOptions { toScene, mode, alpha, PlayedOnce, overlay });
+		return;
+	}
+	if (world.SpeakerShown() != this && VehicleState == 2) {
+		if (DrawVehicleFigure(o)) return;
+	}
+	if (OnRidePet == 1 && RobotForm == 0 && !(IsFlying(HumanRuleView(*this)) && world.IsSkyMap(false, false))) {
+		if (DrawRidePetFigure(o)) return;
+	}
+	DrawPlainFigure(o);
+}
+
+bool THuman::DrawVehicleFigure(const FigureOptions &o)
+{
+	const std::uint8_t kind = Vehicle != nullptr ? Vehicle->VehicleKind : VehicleKind;
+	if (TeamState != 2 && Vehicle != nullptr && Motion == 46 && kind == 12) DrawFishingRod(true);
+	if (Vehicle != nullptr) Vehicle->DrawBody();
+	DrawVehicleRiders(o);
+	if (TeamState != 2 && Vehicle != nullptr && Vehicle->HasFrontLayer()) Vehicle->DrawFront();
+	if (kind == 10) DrawFishingRod(false);
+	if (Motion != 46 && kind == 12) DrawFishingRod(true);
+	return true;
+}
+
+void THuman::DrawVehicleRiders(const FigureOptions &o)
+{
+	// The driver and passengers sit at their seats' offsets on the vehicle.
+	const std::uint8_t kind = Vehicle != nullptr ? Vehicle->VehicleKind : VehicleKind;
+	const std::int32_t x = ScreenX, y = ScreenY;
+	const RiderPoint at = RiderOffset(BodyType, Motion, TeamPosition != 0 ? TeamPosition : 1, kind, x, y);
+	ScreenX = at.X;
+	ScreenY = at.Y;
+	const std::uint8_t shadow = ShadowOn;
+	ShadowOn = 0;
+	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, 255, o.Overlay);
+	ShadowOn = shadow;
+	ScreenX = x;
+	ScreenY = y;
+}
+
+bool THuman::DrawRidePetFigure(const FigureOptions &o)
+{
+	TBasePlayer *owner = PlayerWithId(Id);
+	if (owner == nullptr || owner->RidePet == nullptr) return false;
+	TFollowNpc &pet = *owner->RidePet;
+	if (pet.Ridden == 0 || (RideMode == 0 && pet.OnRidePet != 2)) return false;
+	pet.Shown = 1;
+	pet.ShadowOn = 1;
+	pet.FrameCount = FrameCount;
+	pet.Motion = RidePetMotion();
+	pet.ScreenX = ScreenX;
+	pet.ScreenY = ScreenY;
+	pet.DrawPartner();
+	if (Standing != 0 && Motion < 18) Motion = static_cast<std::uint8_t>(Motion + 10);
+	ShadowOn = 0;
+	std::int32_t picture = 0;
+	if (const rNpcRec *npc = NpcRecordOf(pet.Id)) {
+		picture = npc->PicWord;
+		if (owner == Player && npc->ClassCode >= 4000 && npc->ClassCode <= 5999)
+			picture = npc->ClassCode < 5000 ? 4000 : 5000;
+	}
+	if (RidePetTable != nullptr) RidePetTable->ApplyRiderPose(Id, picture);
+	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, 255, o.Overlay);
+	return true;
+}
+
+std::uint8_t THuman::RidePetMotion() const
+{
+	if (Standing != 0) {
+		if (Motion >= 18 && Motion <= 25) return static_cast<std::uint8_t>(Motion - 10);
+		if (Motion >= 46 && Motion <= 53) return static_cast<std::uint8_t>(Motion - 38);
+		return 0;
+	}
+	return static_cast<std::uint8_t>(MotionDir(Motion));
+}
+
+void THuman::DrawPlainFigure(const FigureOptions &o)
+{
+	ActorWorld &world = ActorsWorld();
+	if (SportFigure != 0 || SportPose != 0) {
+		DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, PlayedOnce, o.Overlay);
+		return;
+	}
+	std::int32_t liftX = 0, liftY = 0;
+	if (IsPlayerKind(Kind) && UtensilInUse != 0) {
+		const PlacedUtensil u = world.PlacedUtensilOf(UtensilInUse);
+		if (u.Found && (u.ItemId == 39060 || u.ItemId == 39190 || u.ItemId == 39427)) {
+			liftY = -13;
+			liftX = u.PictureNo % 2 != 0 ? 4 : -4;
+		}
+	}
+	ScreenX += liftX;
+	ScreenY += liftY;
+	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, 255, o.Overlay);
+	ScreenX -= liftX;
+	ScreenY -= liftY;
+	if (Bathing != 0 && UtensilMark != 0) {
+		const PlacedUtensil u = world.PlacedUtensilOf(UtensilMark);
+		if (u.Found && u.ItemId == 39025) {
+			SprayFrame = static_cast<std::uint8_t>(SprayFrame % 3 + 1);
+			world.DrawSpray(u.PictureNo % 2 != 0 ? 1 : 2, SprayFrame, u.X - u.Width / 2 + 135, u.Y - u.Height / 2 + 70);
+		}
+	}
+	if (IsPlayerKind(Kind) && UtensilInUse != 0 && PlayingPiano != 0) {
+		const PlacedUtensil u = world.PlacedUtensilOf(UtensilInUse);
+		if (u.Found && u.ItemId == 39110 && u.PictureNo % 2 != 0)
+			world.DrawPiano(ScreenX - 105, ScreenY - 155, u.Hover);
+	}
+}
+
+void THuman::DrawBattleFigure(const FigureOptions &o)
+{
+	if (Mounted != 0 && ActionCode == 18 && Horse != nullptr) Horse->Draw(*this);
+	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, PlayedOnce, o.Overlay);
+	if (FightOverlay == 0 || ActionCode == 8 || Kind == 2 || IsPartnerKind(Kind) || Mining != 0) return;
+	const char *family = OverlayLookNo > 5000 ? "005w" : OverlayLookNo > 4000 ? "004w" : nullptr;
+	if (family == nullptr) return;
+	Trole_show *set = RoleShowForPicNo(OverlayLookNo - 1, family);
+	if (set == nullptr) return;
+	std::uint8_t frame = FrameNo;
+	set->Draw(OverlayLookNo - 1, Motion, FrameCount, frame, *this, o.ToScene, FrameNo, o.Mode, o.Alpha, o.Overlay,
+	    false, 0, 0);
+	FrameNo = frame;
+}
+
+void THorse::Draw(THuman &rider)
+{
+	if (FigureNo == 0) return;
+	Trole_show *set = RoleShowForPicNo(FigureNo, "001");
+	if (set == nullptr) return;
+	std::uint8_t frameCount = rider.FrameCount, frame = rider.FrameNo;
+	set->Draw(FigureNo, rider.RidePetMotion(), frameCount, frame, rider, 1, 255, 1, 255, 0, false, 0, 0);
+}
+
+void TFollowNpc::DrawPartner() { DrawPlayerSprite(1, 1, 255, 255, 0); }
+
+} // namespace orvel

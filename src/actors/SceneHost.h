@@ -1,0 +1,305 @@
+// What the character scene needs of the rest of the client (characters subsystem): the
+// figure drawing of players, partners and NPCs, the map's ground objects and tiles, the
+// ground items, camps and vehicles, the display options, the pictures and the text. The
+// shell installs the one real host; the defaults answer an empty world that draws nothing,
+// so the scene passes can be driven by a recording host in tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gfx/GfxTypes.h"
+
+namespace orvel {
+
+class THuman;
+class TPlayer;
+class TPlayers;
+class TFollowNpc;
+class TMapNpc;
+class TMap;
+
+// One camp of the camp manager, as the scene sees it.
+struct SceneCamp {
+	bool Exists = false;
+	std::int32_t Id = 0; // 36002 drawn over everything, 36003 in depth order
+	std::uint32_t OwnerId = 0;
+	std::int32_t MapY = 0;
+};
+
+// One parked vehicle of the vehicle manager.
+struct SceneVehicle {
+	bool Exists = false;
+	std::uint8_t Shown = 0; // 1 while it stands on the map by itself
+	std::int32_t VehicleIndex = 0;
+	std::int32_t DepthY = 0; // map Y
+};
+
+// One item lying on the ground.
+struct SceneGroundItem {
+	bool Exists = false;
+	std::int32_t MapY = 0;
+	std::int32_t DepthOffset = 0;
+};
+
+// What a label needs of an NPC picture: the NPC record's class code (word 81), its bytes
+// 56 and 93, and the current frame's top edge and picture height.
+struct NpcLabelFrame {
+	std::int32_t ClassCode = 0;
+	std::uint8_t Byte56 = 0;
+	std::uint8_t Byte93 = 0;
+	std::int32_t FrameTop = 0;
+	std::int32_t FrameHeight = 0;
+	bool Read = false; // false: no picture covers it, H stays 0
+};
+
+// One part of a city thing in the city draw list: the part number and its depth key.
+struct CityPart {
+	std::uint8_t Part = 0;
+	std::int32_t Depth = 0;
+};
+
+// The player's strategy city as the city scene sees it: its buildings, inhabitants,
+// farmers, air units and public building, their per-frame steps and their drawing.
+class SceneCity {
+public:
+	virtual ~SceneCity() = default;
+	// Parts of building 1..100 with a depth offset; empty when the building is absent.
+	virtual std::vector<CityPart> BuildingParts(std::int32_t) const { return {}; }
+	virtual std::uint8_t StateByte() const { return 0; }
+	virtual std::vector<CityPart> PlacingParts() const { return {}; }
+	virtual void StepAirUnits() { }
+	virtual std::int32_t AirUnitCount() const { return 0; }
+	virtual std::int32_t AirUnitKey(std::int32_t) const { return 0; }
+	virtual void StepInhabitants() { }
+	virtual std::int32_t InhabitantCount() const { return 0; }
+	virtual std::uint32_t InhabitantId(std::int32_t) const { return 0; }
+	virtual std::int32_t InhabitantMapY(std::int32_t) const { return 0; }
+	virtual void StepFarmers() { }
+	virtual bool FarmerActive(std::int32_t) const { return false; }
+	virtual std::int32_t FarmerMapY(std::int32_t) const { return 0; }
+	virtual std::vector<CityPart> PublicParts() const { return {}; }
+	virtual void DrawGroundLayers() { }
+	// Draws a thing of a city kind (25 to 31) with its index and part.
+	virtual void DrawThing(std::uint8_t, std::int32_t, std::uint8_t) { }
+	virtual void ReportCell(const THuman &) { }
+	// Orders, the selected marker, the state overlay, the type-99 step, the final layers.
+	virtual void FinishScene() { }
+	// A building (29) or the public building (31) under the pointer gets its label.
+	virtual bool PointerOn(std::uint8_t, std::int32_t) const { return false; }
+	virtual void DrawLabel(std::uint8_t, std::int32_t) { }
+	virtual void DrawOverlays() { }
+};
+
+// A placed piece of furniture (a utensil) as the house scene and the furniture uses see
+// it: its item, its grid cell, layer and footprint (turned already), its house area, the
+// parity of its picture's number, its anchor on the map and its drawing point on screen.
+struct HousePiece {
+	bool Placed = false;
+	std::uint16_t Item = 0;
+	std::int32_t Column = 0;
+	std::int32_t Row = 0;
+	std::uint8_t Layer = 1;
+	std::int32_t Columns = 1;
+	std::int32_t Rows = 1;
+	std::uint8_t Area = 0;
+	bool Even = true;
+	std::int32_t MapX = 0;
+	std::int32_t MapY = 0;
+	std::int32_t DrawX = 0;
+	std::int32_t DrawY = 0;
+};
+
+// The piece being dragged over the house grid.
+struct HouseDrag {
+	bool Shown = false; // shown and carrying a placed utensil
+	std::int32_t Column = 0;
+	std::int32_t Row = 0;
+	std::uint8_t Layer = 1;
+	std::int32_t Columns = 1;
+	std::int32_t Rows = 1;
+	std::int32_t Height = 1;
+};
+
+// The furniture grid, the utensil manager and the pillars of the house the local player is
+// in, with the house's pictures and windows.
+class SceneHouse {
+public:
+	virtual ~SceneHouse() = default;
+	// ---- Utensils by id (1..130) and their use.
+	virtual HousePiece Utensil(std::int32_t) const { return {}; }
+	virtual std::uint32_t OwnerId() const { return 0; }
+	virtual void ShowTransmitter(bool) { }
+	virtual void ClosePiano() { }
+	virtual void SetPendingUtensil(std::int32_t) { }
+	// The state byte of a placed-furniture record of the local player's furniture manager.
+	virtual std::uint8_t FurnitureStateByte(std::int32_t) const { return 0; }
+	// The pick-up thing of a special house floor: shown or not, and its id, place and map.
+	virtual void ShowSpecialFloorThing(bool) { }
+	virtual void PlaceSpecialFloorThing(std::uint16_t, std::int32_t, std::int32_t, std::uint16_t) { }
+
+	// ---- The grid: the piece index (1..130), 201 a wall piece, 0 empty.
+	virtual std::uint8_t GridCell(std::uint8_t, std::int32_t, std::int32_t, std::int32_t) const { return 0; }
+	virtual TRect AreaRect(std::uint8_t) const { return {}; } // inclusive
+	virtual TRect LayoutRect(int) const { return {}; } // inclusive
+	virtual std::uint8_t AreaAt(std::int32_t, std::int32_t, std::uint8_t) const { return 0; }
+	virtual bool PassageBlocked(std::uint8_t) const { return false; }
+	// The grid cell (column, row) of a map point.
+	virtual void PixelToCell(std::int32_t x, std::int32_t y, std::int32_t &column, std::int32_t &row) const
+	{
+		column = x / 60;
+		row = y / 30;
+	}
+	virtual void SetGridEdge(std::uint8_t, const TRect &) { }
+	// Makes the numbered room picture the map's background; false when it cannot load.
+	virtual bool SwitchRoomPicture(std::int32_t) { return true; }
+	virtual std::int32_t RoomPicture() const { return 0; }
+	virtual void MoveViewIntoUpperRoom() { }
+	virtual std::int32_t FloorUtensilCount() const { return 0; }
+	virtual std::int32_t FloorUtensil(std::int32_t) const { return 0; }
+	virtual bool UtensilVisible(std::int32_t) const { return true; }
+	virtual bool CarpetOption() const { return false; }
+	// Dragged furniture fit, the walls under it and the see-through walls for a cell.
+	virtual void PrepareDrag() { }
+	virtual void SeeThroughWalls(std::uint8_t, std::int32_t, std::int32_t) { }
+	virtual void PlayPoseSound() { }
+	virtual void CraftingPanel() { }
+
+	// ---- Drawing the grid's things.
+	virtual void DrawPiece(std::int32_t, std::int32_t, std::int32_t) { }
+	virtual void DrawPieceFront(std::int32_t, const TRect &, std::int32_t, std::int32_t) { }
+	virtual std::int32_t WallStyle(int) const { return 0; } // the utensil manager's styles 1..5
+	virtual void DrawWall(std::int32_t, std::int32_t, std::int32_t, bool) { }
+	virtual bool PillarPlacingAt(std::int32_t, std::int32_t, std::int32_t) const { return false; }
+	virtual void DrawPlacingPillar() { }
+	virtual HouseDrag Drag() const { return {}; }
+	virtual void DrawDragSlice(std::int32_t, std::int32_t) { }
+	// The figure drawing of a posed furniture user (DrawFigure with 1, 1, 0, 255).
+	virtual void DrawFigure(THuman &) { }
+
+	// ---- Overlays.
+	virtual bool PillarEditing() const { return false; }
+	virtual bool PointerOnPiece(std::int32_t) const { return false; }
+	virtual void DrawPieceLabel(std::int32_t) { }
+	// A stall or exhibit piece's goods under the pointer get their label; true when drawn.
+	virtual bool DrawGoodsLabel(std::int32_t) { return false; }
+};
+
+class SceneHost {
+public:
+	virtual ~SceneHost() = default;
+
+	// ---- The world around the characters.
+	virtual TMap *Map() { return nullptr; }
+	virtual bool SceneHasEffect3() const { return false; }
+	// Minigame running, quiz window shown or star-sky scene active.
+	virtual bool SceneBlocked() const { return false; }
+	// The dialogue boxes, a minigame, the quiz or the star sky cover the overlays.
+	virtual bool OverlayBlocked() const { return false; }
+	virtual bool StarSkyModeZero() const { return true; }
+	// The NPC table's type byte (record offset 11) of an NPC number.
+	virtual std::uint8_t NpcType(std::uint32_t) const { return 0; }
+	// The event manager's depth adjustment of a map-NPC slot.
+	virtual std::int32_t NpcDepthAdjust(std::int32_t) const { return 0; }
+	virtual bool IsRobotOrFlying(const THuman &) const { return false; }
+	virtual bool IsFlyingPartnerNpc(std::uint32_t npc) const
+	{
+		return npc == 12002 || npc == 12004 || npc == 12007 || npc == 12009 || npc == 12015 || npc == 12017;
+	}
+	virtual bool WearsItem25041(const THuman &) const { return false; }
+	// The map kind of a character id (105..107 for the hidden kinds).
+	virtual std::uint8_t MapKindOfId(std::uint32_t) const { return 0; }
+	// A furniture piece's depth point for a seated player: map Y + 15 rows + 15 columns / 2.
+	virtual bool SeatDepthY(std::uint16_t, std::int32_t &) const { return false; }
+
+	// The castle manager's war flag and its war-NPC slots 1..4 (map-NPC slots, 0 none).
+	virtual bool CastleWar() const { return false; }
+	virtual std::int32_t WarNpcSlot(int) const { return 0; }
+
+	// The city of the local player; nullptr until the city subsystem is there.
+	virtual SceneCity *City() { return nullptr; }
+	// The house the local player is in; nullptr until the furniture subsystem is there.
+	virtual SceneHouse *House() { return nullptr; }
+	virtual void CenterView(std::int32_t, std::int32_t) { }
+	virtual void ShowNotice(std::string_view, std::int32_t) { }
+	// Plays "Sound\" + name + ".wav" as background music after a main-loop wait.
+	virtual void PlayMusicAfter(std::uint32_t, std::string) { }
+	virtual std::string MapMusic(std::uint16_t) const { return {}; }
+	// The NPC table's byte 35 and word 116 of an NPC number (partner training).
+	virtual bool NpcTrainable(std::uint32_t) const { return false; }
+
+	// ---- Things of other managers on the map.
+	virtual SceneCamp CampAt(std::int32_t) const { return {}; }
+	virtual SceneVehicle VehicleAt(std::int32_t) const { return {}; }
+	virtual std::int32_t ParkedVehicleCount() const { return 0; }
+	virtual SceneGroundItem GroundItemAt(std::int32_t) const { return {}; }
+
+	// ---- Drawing of things other parts own.
+	virtual void DrawGroundObject(std::int32_t) { }
+	virtual void DrawTile(std::int32_t, std::int32_t) { }
+	virtual void DrawLocalPlayer(TPlayer &) { } // TPlayer.DrawInScene
+	virtual void DrawOtherPlayer(TPlayers &) { } // TBasePlayer.DrawOnMap
+	virtual void DrawPartner(TFollowNpc &) { } // TFollowNpc.DrawPartner
+	virtual void StepNpc(TMapNpc &) { } // THuman.StepCountdown: its step and figure
+	virtual void DrawEmote(THuman &) { }
+	virtual void StepPlayerEffects(std::int32_t) { }
+	virtual void SetRidingPose(THuman &) { }
+	virtual void DrawVehicle(std::int32_t) { }
+	virtual void DrawCamp(std::int32_t) { }
+	virtual void DrawCampLabel(std::int32_t) { }
+	virtual void PaintGroundItem(std::int32_t) { }
+	// The stall's name plate placed at a point and given its per-frame pass.
+	virtual void DrawStallSign(THuman &, std::int32_t, std::int32_t) { }
+	virtual void DrawGuildEmblem(THuman &) { }
+	// The label of the special-floor pick-up beside the local player.
+	virtual void DrawSpecialFloorLabel() { }
+	// A castle-defence NPC's defending guild for the count-th such NPC of the frame.
+	virtual bool IsCastleDefenceNpc(std::uint32_t) const { return false; }
+	virtual std::string DefenderGuildName(int) const { return {}; }
+	virtual bool PartnerJobRunning() const { return false; }
+	virtual void DrawVehicleLight(THuman &) { }
+	// The per-frame passes of the vehicle, flat-NPC, utensil, city and pillar managers.
+	virtual void ManagerPasses() { }
+	// The dragged furniture's fit to the house grid (houseMap: item icons fit too).
+	virtual void UpdateDragItem(bool) { }
+	// After the list: castle emblem, click light, centre icon and effect lights, floating
+	// number, the ground items' lights and the centred notice, by name.
+	virtual void SceneStep(std::string_view) { }
+
+	// ---- Pictures and text on the back buffer.
+	virtual std::int32_t PicIndex(std::string_view) { return -1; }
+	virtual void DrawPicRect(std::int32_t, std::int32_t, std::int32_t, const TRect &) { }
+	virtual void DrawPicRectAdd(std::int32_t, std::int32_t, std::int32_t, std::uint8_t, const TRect &) { }
+	virtual void DrawTextBox(std::int32_t, std::int32_t, std::uint8_t, TColor, std::string_view) { }
+	virtual void DrawTextLine(std::int32_t, std::int32_t, TColor, std::string_view) { }
+	virtual std::int32_t ScreenWidth() const { return 800; }
+	virtual std::int32_t ScreenHeight() const { return 600; }
+
+	// ---- Display options and texts.
+	virtual bool HumInfo(int) const { return true; } // "HumInfo1".."HumInfo11"
+	virtual std::uint8_t PlayerInfoMode() const { return 1; }
+	virtual std::uint8_t PartnerInfoMode() const { return 1; }
+	virtual bool ShowServerTags() const { return false; }
+	virtual std::uint8_t PvpInfoMode() const { return 0; }
+	virtual std::string ServerName(std::uint16_t) const { return {}; }
+	virtual bool HumInfoWindowShown() const { return false; }
+	// The star-sky scene's mode 2, 3 or 4, during which no label is drawn.
+	virtual bool StarSkyHidesLabels() const { return false; }
+	// The control object's flag that limits the scene to map NPCs on sky maps.
+	virtual bool SceneFiguresHidden() const { return false; }
+	// The battle-royale rule or the castle's enemy rule hides this player's lines.
+	virtual bool HidesPlayerLines(const THuman &) const { return false; }
+	virtual bool IsTextClean(std::string_view) const { return true; }
+	// The character's current sprite frame width, 1 without a picture.
+	virtual std::int32_t FrameWidth(const THuman &) const { return 1; }
+	virtual NpcLabelFrame NpcFrame(const THuman &) const { return {}; }
+};
+
+// The installed host; an empty default until the shell installs its own.
+SceneHost &Scene();
+// nullptr restores the default; the caller keeps ownership.
+void SetSceneHost(SceneHost *host);
+
+} // namespace orvel

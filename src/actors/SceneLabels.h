@@ -1,0 +1,50 @@
+// The pure parts of the labels and the speech balloon (characters subsystem), shared by
+// their drawing and their tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actors/SceneHost.h"
+
+namespace orvel {
+
+// The height of an NPC's name above its feet from its picture's frame; 0 when no rule
+// gives a positive value.
+std::int32_t NpcLabelHeight(const NpcLabelFrame &frame);
+// The fixed moves of some NPC numbers' labels (negative: higher).
+std::int32_t NpcLabelCorrection(std::uint32_t npcNo);
+// "[" + the first two characters of the home server's name + "]" + the name, with the
+// tags on and a server 0..99; the name alone otherwise.
+std::string ServerTagged(const std::string &name, std::uint16_t server, bool tags);
+
+// One laid-out balloon line: its text (expression codes replaced by two blanks) and the
+// icons in it (code number 1..30 and 1-based column).
+struct BalloonIcon {
+	int Code = 0;
+	int Column = 0;
+};
+struct BalloonLine {
+	std::string Text;
+	std::vector<BalloonIcon> Icons;
+};
+// Lays the text out in lines of 20 columns, at most 60 bytes; a double-byte character
+// that would start in column 20 moves to the next line.
+std::vector<BalloonLine> LayOutBalloon(std::string_view text);
+// The expression code (1..30) of the two bytes at the start of text, 0 when none.
+int ExpressionCodeAt(std::string_view text);
+
+// The frame of a balloon: its left and top, and how much it grows.
+struct BalloonGeometry {
+	std::int32_t BoxX = 0;
+	std::int32_t FrameLeft = 0;
+	std::int32_t FrameTop = 0;
+	std::uint16_t Width = 0;
+	std::uint16_t Height = 0;
+};
+BalloonGeometry BalloonFrame(
+    std::size_t lines, std::size_t length, std::int32_t screenX, std::int32_t frameWidth, std::int32_t anchorY);
+
+} // namespace orvel

@@ -1,0 +1,35 @@
+// Small rules the character scene's passes share (characters subsystem): the kinds of the
+// draw list beyond the character kinds, and the tests several passes ask.
+#pragma once
+
+#include <cstdint>
+
+namespace orvel {
+
+class THuman;
+class TPlayer;
+
+enum SceneKind : std::uint8_t {
+	KindGroundObject = 5,
+	KindLargeTile = 17,
+	KindUtensil = 18,
+	KindCamp = 20,
+	KindGroundItem = 21,
+	KindCityPlacing = 25,
+	KindCityInhabitant = 26,
+	KindCityFarmer = 27,
+	KindCityAirUnit = 28,
+	KindCityBuilding = 29,
+	KindCityPublic = 31,
+};
+
+// Riding a vehicle whose ride class flies.
+bool SceneIsFlying(const THuman &c);
+// House maps in an ordinary area and city maps are drawn by their own passes.
+bool SceneSkipsList(const TPlayer &player);
+// The ids of the hidden kinds (105..107) are drawn last.
+bool SceneIsHiddenKind(const THuman &c);
+// The scale of an NPC seen from the sky by its screen row and half the surface height.
+std::int32_t SceneNpcScale(std::int32_t screenY, std::int32_t halfHeight);
+
+} // namespace orvel

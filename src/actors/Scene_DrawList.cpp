@@ -1,0 +1,132 @@
+// The scene's draw list (characters subsystem): everything drawn in depth order among the
+// characters, collected once a frame in a fixed group order and sorted by the bottom edge
+// on screen, so that equal keys keep the collection order.
+#include <algorithm>
+#include <cstdint>
+
+#include "actors/ActorWorld.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/RiderOffset.h"
+#include "actors/SceneHost.h"
+#include "actors/SceneRules.h"
+#include "rules/MapNumberRules.h"
+#include "world/Kestu_Map.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::int32_t kFlyingDepthLift = 600;
+constexpr std::int32_t kNpcGroupLift = 50;
+constexpr std::uint8_t kFlatNpcType = 10;
+constexpr std::uint16_t kMountItem25002 = 25002;
+
+// A partner that cannot fly is left out on a sky map while its owner flies.
+bool PartnerHiddenOnSkyMap(std::uint32_t npc, const THuman &owner)
+{
+	SceneHost &host = Scene();
+	const ActorWorld &world = ActorsWorld();
+	if (host.IsFlyingPartnerNpc(npc)) return false;
+	if (world.IsSkyMap(false, false) && host.IsRobotOrFlying(owner) && !host.WearsItem25041(owner)
+	    && owner.LookSlotAt(6).ItemId != kMountItem25002)
+		return true;
+	return owner.SkyRideFlag != 0 && world.IsSkyMap(false, true);
+}
+
+std::int32_t RiderDepth(const THuman &c)
+{
+	if (c.VehicleState == 2 && RideClassOfKind(c.VehicleKind) == 3) return c.ScreenY + kFlyingDepthLift;
+	return c.ScreenY;
+}
+
+} // namespace
+
+bool SceneIsFlying(const THuman &c) { return c.VehicleState == 2 && RideClassOfKind(c.VehicleKind) == 3; }
+
+bool SceneSkipsList(const TPlayer &player)
+{
+	return (IsHouseMap(player.MapNo) && IsOrdinaryHouseArea(player.HouseArea)) || IsCityMap(player.MapNo);
+}
+
+void THumManage::BuildDrawList()
+{
+	if (Player == nullptr || SceneSkipsList(*Player)) return;
+	if (MapNpc.Count < 0) MapNpc.Count = 0;
+	SceneHost &host = Scene();
+	TMap *map = host.Map();
+	const std::int32_t viewTop = map != nullptr ? map->ViewTop : ActorsWorld().ViewTop();
+	DrawList.clear();
+	DrawList.reserve(DrawListCapacity);
+	const auto add = [this](std::int32_t index, std::uint8_t kind, std::int32_t key) {
+		if (DrawList.size() >= DrawListCapacity) throw std::out_of_range("draw list full");
+		DrawList.push_back({ index, kind, key });
+	};
+	const std::int32_t players = std::min(PlayerCount, MaxOtherPlayers);
+
+	std::int32_t localKey = RiderDepth(*Player);
+	std::int32_t seatY = 0;
+	if (Player->VehicleState != 2 && Player->SittingUtensil >= 1 && Player->SittingUtensil <= 130
+	    && host.SeatDepthY(Player->SittingUtensil, seatY))
+		localKey = seatY - viewTop + 1;
+	add(Player->MapObjectCode, KindLocalPlayer, localKey);
+
+	for (std::int32_t slot = 1; slot <= players; ++slot)
+		if (const TPlayers *other = Players.At(slot)) add(other->MapObjectCode, KindOtherPlayer, RiderDepth(*other));
+
+	for (std::int32_t slot = 1; slot <= std::min(MapNpc.Count, MaxMapNpcs); ++slot) {
+		const TMapNpc *npc = MapNpc.At(slot);
+		if (npc == nullptr || host.NpcType(npc->Id) == kFlatNpcType) continue;
+		std::int32_t key = npc->ScreenY + host.NpcDepthAdjust(slot);
+		if (npc->Id >= 18082 && npc->Id <= 18087) key -= kNpcGroupLift;
+		add(slot, KindMapNpc, key);
+	}
+
+	if (map != nullptr) {
+		const std::int32_t objects = std::min<std::int32_t>(map->GroundObjCount, MapMaxGroundObjs);
+		for (std::int32_t slot = 1; slot <= objects; ++slot) {
+			const TGroundObj &obj = map->GroundObjs.at(static_cast<std::size_t>(slot - 1));
+			if (obj.Layer != 3) continue;
+			add(slot, KindGroundObject, obj.Y - viewTop + obj.Depth);
+		}
+		for (std::size_t record = 1; record <= map->LayoutObjs.size(); ++record) {
+			const TMapLayoutObj &tile = map->LayoutObjs[record - 1];
+			add(static_cast<std::int32_t>(record), KindLargeTile, map->LayoutCell(tile.Row, tile.Col).Depth - viewTop);
+		}
+	}
+
+	for (std::int32_t slot = 1; slot <= 50; ++slot) {
+		const SceneVehicle vehicle = host.VehicleAt(slot);
+		if (vehicle.Exists && vehicle.Shown == 1) add(vehicle.VehicleIndex, KindVehicle, vehicle.DepthY - viewTop);
+	}
+
+	for (std::size_t slot = 1; slot <= 10; ++slot) {
+		const TFollowNpc &partner = Player->PartnerAt(slot);
+		if (partner.PartnerInUse == 0 || PartnerHiddenOnSkyMap(partner.Id, *Player)) continue;
+		add(static_cast<std::int32_t>(slot), KindFollower, partner.ScreenY);
+	}
+	for (std::int32_t slot = 1; slot <= players; ++slot) {
+		const TPlayers *other = Players.At(slot);
+		if (other == nullptr || other->ActivePartnerId == 0 || PartnerHiddenOnSkyMap(other->ActivePartnerId, *other))
+			continue;
+		add(other->MapObjectCode + 10, KindFollower, other->PartnerAt(1).ScreenY);
+	}
+
+	const bool campsOfOwnerOnly = ActorsWorld().IsSkyMap(false, true) && Player->RobotForm != 0 && !host.HumInfo(9);
+	for (std::int32_t slot = 1; slot <= 300; ++slot) {
+		const SceneCamp camp = host.CampAt(slot);
+		if (!camp.Exists || (campsOfOwnerOnly && camp.OwnerId != Player->Id)) continue;
+		add(slot, KindCamp, camp.MapY - viewTop);
+	}
+
+	for (std::int32_t slot = 1; slot <= 255; ++slot) {
+		const SceneGroundItem item = host.GroundItemAt(slot);
+		if (item.Exists) add(slot, KindGroundItem, item.MapY - viewTop + item.DepthOffset);
+	}
+
+	// Only a strictly greater key moves an entry, as the original bubble sort did.
+	std::stable_sort(DrawList.begin(), DrawList.end(),
+	    [](const DrawListEntry &a, const DrawListEntry &b) { return a.Depth < b.Depth; });
+}
+
+} // namespace orvel

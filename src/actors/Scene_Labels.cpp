@@ -1,0 +1,233 @@
+// The texts over a character in the scene (characters subsystem): where the label stack
+// sits above the feet (kind, NPC picture, vehicle seat, riding pet) and which of the name,
+// title, guild, server and PVP lines show under the display options. The battle field's
+// label offsets and zoom come with the battle field; without one those steps do nothing.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "actors/ActorWorld.h"
+#include "actors/Fivra_RidePet.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/RiderOffset.h"
+#include "actors/SceneHost.h"
+#include "actors/SceneLabels.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr TColor kCyan = 0xFFFF00;
+constexpr TColor kYellow = 0x00FFFF;
+constexpr TColor kWhite = 0xFFFFFF;
+constexpr TColor kOrange = 0x1594FF;
+constexpr TColor kViolet = 0xE741F7;
+constexpr std::uint16_t kLastServer = 99;
+
+bool IsFollowerKind(std::uint8_t kind) { return kind == 4 || kind == 24; }
+bool LabelsIsPlayerKind(std::uint8_t kind) { return kind == KindLocalPlayer || kind == KindOtherPlayer; }
+
+std::int32_t Len(const std::string &text) { return static_cast<std::int32_t>(text.size()); }
+
+// The lift of a line on a sky map while both sides fly: (1 - scale / 100) x height x 1.5.
+std::int32_t SkyLift(const THuman &c)
+{
+	return static_cast<std::int32_t>(std::nearbyint((1.0 - c.DrawScaleX / 100.0) * c.FigureHeight * 1.5));
+}
+
+const TBasePlayer *PlayerWithId(std::uint32_t id)
+{
+	if (Player != nullptr && Player->Id == id) return Player;
+	const std::int32_t slot = HumManage != nullptr ? HumManage->IndexOfId(id) : 0;
+	return slot != 0 ? Players.At(slot) : nullptr;
+}
+
+} // namespace
+
+std::int32_t NpcLabelHeight(const NpcLabelFrame &f)
+{
+	if (!f.Read) return 0;
+	std::int32_t h = 0;
+	if (f.ClassCode >= 4000 && f.ClassCode <= 5999)
+		h = 128 - f.FrameTop - 22;
+	else if (f.Byte56 == 0 && f.Byte93 == 0)
+		h = 128 - f.FrameTop - 22;
+	else if (f.Byte56 == 0 && f.Byte93 == 1)
+		h = 256 - f.FrameTop - 90;
+	else if (f.Byte56 == 1)
+		h = 2 * f.FrameHeight;
+	return h > 0 ? h : 0;
+}
+
+std::int32_t NpcLabelCorrection(std::uint32_t npcNo)
+{
+	switch (npcNo) {
+	case 20405:
+	case 17713:
+	case 20512:
+		return -100;
+	case 17765:
+		return -80;
+	case 20520:
+		return -50;
+	default:
+		return 0;
+	}
+}
+
+std::string ServerTagged(const std::string &name, std::uint16_t server, bool tags)
+{
+	if (!tags || server > kLastServer) return name;
+	return "[" + Scene().ServerName(server).substr(0, 2) + "]" + name;
+}
+
+void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
+{
+	(void)DX;
+	(void)DY;
+	(void)Side;
+	if (Player == nullptr) return;
+	SceneHost &host = Scene();
+	const TPlayer &local = *Player;
+	const ActorWorld &world = ActorsWorld();
+	const bool inBattle = local.WorkState != 0;
+	const bool sky = world.IsSkyMap(false, true);
+	const bool localFlies = host.IsRobotOrFlying(local);
+
+	if (FightState == 9 || host.HumInfoWindowShown() || host.StarSkyHidesLabels() || local.GuideBookOpen != 0) return;
+	if (IsFollowerKind(Kind)) {
+		if (MasterId == local.Id) {
+			if (local.VehicleState == 2) return;
+		} else if (const TBasePlayer *master = PlayerWithId(MasterId)) {
+			if (master->VehicleState == 2) return;
+			if (sky && host.IsRobotOrFlying(*master) != localFlies) return;
+		}
+	}
+	if (Kind == KindOtherPlayer && sky && host.IsRobotOrFlying(*this) != localFlies) return;
+
+	std::int32_t labelX = ScreenX;
+	std::int32_t top = 0;
+	const std::uint32_t npcNo = DisguiseNpc != 0 ? DisguiseNpc : Id;
+	if (LabelsIsPlayerKind(Kind)) {
+		top = ScreenY - FigureHeight - RiderLift;
+		if (DisguiseNpc != 0)
+			if (const NpcLabelFrame f = host.NpcFrame(*this); f.Read) top = ScreenY - NpcLabelHeight(f) - RiderLift;
+	} else {
+		top = ScreenY - NpcLabelHeight(host.NpcFrame(*this)) - RiderLift + NpcLabelCorrection(npcNo);
+		if (npcNo == 12066 && IsFollowerKind(Kind))
+			if (const TBasePlayer *master = PlayerWithId(MasterId); master != nullptr && master->RobotForm != 0)
+				top -= 30;
+	}
+	if (WorkState == 5 || (WorkState != 0 && TeamState == 2)) return;
+	if (!inBattle && local.MoveMode == 0) top = ScreenY - FigureHeight / 2 - 10 - RiderLift;
+	if (Jumping != 0) top = JumpY - FigureHeight - RiderLift;
+	if (host.SceneFiguresHidden()) return;
+	if (InFightDraw != 0) top = ScreenY - FightOffsetY - FigureHeight - RiderLift;
+	if (VehicleState == 2) {
+		const TBasePlayer *self = PlayerWithId(Id);
+		if (TeamPosition == 1) {
+			if (!Vehicle) return;
+			const RiderPoint p = RiderOffset(BodyType, Motion, 1, VehicleKind, ScreenX, ScreenY);
+			labelX = p.X;
+			top = p.Y - FigureHeight - RiderLift;
+		} else if (TeamPosition >= 2 && TeamPosition <= 4) {
+			const std::uint32_t leaderId = self != nullptr ? self->TeamLeaderId : 0;
+			const TBasePlayer *driver = nullptr;
+			if (Kind == KindLocalPlayer) {
+				const std::int32_t slot = HumManage != nullptr ? HumManage->IndexOfId(leaderId) : 0;
+				driver = slot != 0 ? Players.At(slot) : nullptr;
+			} else {
+				driver = PlayerWithId(leaderId);
+			}
+			if (driver == nullptr || !driver->Vehicle || !Vehicle) return;
+			const RiderPoint p = RiderOffset(BodyType, Motion, 2, VehicleKind, driver->ScreenX, driver->ScreenY);
+			labelX = p.X;
+			top = p.Y - FigureHeight - RiderLift;
+		}
+	}
+	if (OnRidePet == 1 && RobotForm == 0 && !(host.IsRobotOrFlying(*this) && world.IsSkyMap(false, false))
+	    && PictureFormB == 0 && !(GroundKind == 8 && VehicleState == 0))
+		if (const TBasePlayer *rider = PlayerWithId(Id); rider != nullptr && rider->RidePet) {
+			const NpcLabelFrame pet = host.NpcFrame(*rider->RidePet);
+			if ((pet.ClassCode >= 4000 && pet.ClassCode <= 5999) || pet.Byte93 == 0)
+				top = top - FigureLift + 30;
+			else if (pet.Byte93 == 1)
+				top = top - FigureLift + 98;
+		}
+
+	if ((NpcType == 6 || NpcType == 8 || NpcType == 9) && !inBattle) return;
+	if ((GroundKind == 2 && TeamState == 2) || CountdownState == 2 || CountdownState == 4 || Shown == 0) return;
+
+	const bool tags = host.ShowServerTags();
+	const auto *asPlayer = dynamic_cast<const TBasePlayer *>(this);
+	const bool hidden = Kind == KindOtherPlayer && host.HidesPlayerLines(*this);
+	// Both sides fly: lifted by the scale; neither: as off a sky map; else nothing.
+	const auto skyLine = [&](bool skyMap, std::int32_t y, std::int32_t &out) {
+		if (!skyMap) {
+			out = y;
+			return true;
+		}
+		if (top <= 0) return false;
+		const bool flies = host.IsRobotOrFlying(*this);
+		if (flies && localFlies)
+			out = y + SkyLift(*this);
+		else if (!flies && !localFlies)
+			out = y;
+		else
+			return false;
+		return true;
+	};
+
+	if (asPlayer != nullptr && LabelsIsPlayerKind(Kind) && (WorkState == 0 || WorkState == 4) && asPlayer->PvpWins != 0
+	    && asPlayer->PvpRank >= 1 && asPlayer->PvpRank <= 3 && !hidden
+	    && !(host.PvpInfoMode() == 2 && Kind == KindOtherPlayer && PointerOver == 0)) {
+		const std::string pvp = "PVP Rank" + std::to_string(asPlayer->PvpRank) + " ";
+		host.DrawTextBox(labelX - 4 * Len(pvp), top - (!GuildName.empty() || tags ? 62 : 42), 2, kWhite, pvp);
+	}
+
+	TColor colour = kCyan;
+	if (const auto *follower = dynamic_cast<const TFollowNpc *>(this))
+		colour = follower->FollowerSide == 1 ? kCyan : kOrange;
+	else if (Kind == KindMapNpc)
+		colour = kWhite;
+	else if (Kind == KindLocalPlayer || (Kind == KindOtherPlayer && inBattle))
+		colour = kYellow;
+
+	if (LabelsIsPlayerKind(Kind)) {
+		if (IsOrdinaryId()) {
+			const std::string label = ServerTagged(Name, ServerNumber, tags);
+			const bool show = Kind == KindLocalPlayer || (host.HumInfo(6) && !hidden);
+			std::int32_t y = 0;
+			if (show && skyLine(Kind == KindOtherPlayer && sky, top - 10, y)) {
+				if (inBattle)
+					host.DrawTextLine(labelX - 3 * Len(label) + 2, y, colour, label);
+				else
+					host.DrawTextBox(labelX - 4 * Len(label), y, 2, colour, label);
+			}
+		}
+		const bool title = Kind == KindLocalPlayer ? host.HumInfo(4) : host.HumInfo(7) && !hidden;
+		std::int32_t y = 0;
+		if (title && !TitleText.empty()
+		    && skyLine(Kind == KindOtherPlayer && world.IsSkyMap(false, false), top - 27, y))
+			host.DrawTextBox(labelX - 4 * Len(TitleText), y, 2, kViolet, TitleText);
+		BubbleAnchorY = top - 53;
+	} else {
+		const std::int32_t base = FigureHeight < 50 ? top - 25 : top - 10;
+		if (world.IsSkyMap(false, false)) {
+			if (top > 0) host.DrawTextBox(labelX - 4 * Len(Name), base + SkyLift(*this), 2, colour, Name);
+		} else if (inBattle) {
+			host.DrawTextLine(labelX - 3 * Len(Name) + 2, top - 10, colour, Name);
+		} else {
+			host.DrawTextBox(labelX - 4 * Len(Name), base, 2, colour, Name);
+		}
+	}
+
+	if (LabelsIsPlayerKind(Kind)) {
+		const bool option = Kind == KindLocalPlayer ? host.HumInfo(5) : host.HumInfo(8) && !hidden;
+		const std::string line = tags ? (ServerNumber <= kLastServer ? host.ServerName(ServerNumber) : "") : GuildName;
+		if (option && !line.empty()) host.DrawTextBox(labelX - 4 * Len(line), top - 45, 2, kOrange, line);
+	}
+}
+
+} // namespace orvel

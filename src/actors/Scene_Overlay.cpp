@@ -1,0 +1,139 @@
+// The overlay pass of the character manager (characters subsystem): after every figure,
+// and before the windows are painted, each character's labels, balloon, stall title and
+// guild emblem, in the order of the house grid, the city list or the sorted draw list.
+#include <cstdint>
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/SceneHost.h"
+#include "actors/SceneRules.h"
+#include "rules/MapNumberRules.h"
+
+namespace orvel {
+
+void HouseOverlayPass(THumManage &manager);
+
+namespace {
+
+constexpr std::size_t kDefenceNameBytes = 16;
+
+// The display modes' tables: whether an overlay shows for this mode and column.
+bool OtherPlayerShows(std::uint8_t mode, const TPlayers &other, const TPlayer &local)
+{
+	const bool pointed = other.PointerOver != 0;
+	switch (mode) {
+	case 3:
+		return pointed;
+	case 4:
+		return pointed || (other.TeamLeaderId != 0 && other.TeamLeaderId == local.TeamLeaderId);
+	case 5:
+		return pointed || (other.TeamLeaderId != 0 && other.Id == other.TeamLeaderId);
+	default:
+		return true;
+	}
+}
+
+bool OwnPartnerShows(std::uint8_t mode, const THuman &partner) { return mode >= 4 ? partner.PointerOver != 0 : true; }
+
+bool OtherPartnerShows(std::uint8_t mode, const THuman &partner)
+{
+	if (mode == 2 || mode == 5) return false;
+	return mode >= 3 ? partner.PointerOver != 0 : true;
+}
+
+void OrdinaryOverlays(THumManage &manager)
+{
+	SceneHost &host = Scene();
+	TPlayer &local = *Player;
+	const std::uint16_t map = local.MapNo;
+	const bool floorArea = IsHouseMap(map) && SpecialFloorMapOfHouseArea(local.HouseArea) != 0;
+	int defenceCount = 0;
+	for (const DrawListEntry &e : manager.DrawList) {
+		if (map == 10136 && e.Kind != KindMapNpc) continue;
+		switch (e.Kind) {
+		case KindLocalPlayer:
+			local.Draw();
+			host.DrawSpecialFloorLabel();
+			local.DrawBubble();
+			break;
+		case KindOtherPlayer: {
+			if ((map >= 10011 && map <= 10020) || manager.PlayerCount < 1) break;
+			TPlayers *other = Players.At(e.Index);
+			if (other == nullptr || (floorArea && other->HouseArea != local.HouseArea)) break;
+			if (OtherPlayerShows(host.PlayerInfoMode(), *other, local)) other->Draw();
+			other->DrawBubble();
+			break;
+		}
+		case KindMapNpc: {
+			if (MapNpc.Count <= 0) break;
+			TMapNpc *npc = MapNpc.At(e.Index);
+			if (npc == nullptr) break;
+			if ((map == 10065 || map == 10066 || map == 10068) && host.IsCastleDefenceNpc(npc->Id)
+			    && npc->CountdownState == 1) {
+				const std::string own = npc->Name;
+				npc->Name = (host.DefenderGuildName(++defenceCount) + own).substr(0, kDefenceNameBytes);
+				npc->Draw();
+				npc->Name = own;
+			} else {
+				npc->Draw();
+				if (npc->PointerOver != 0) npc->Draw();
+			}
+			break;
+		}
+		case KindFollower: {
+			if ((map >= 10011 && map <= 10020) || IsNoInteractionMap(map) || (IsHouseMap(map) && local.HouseArea == 7))
+				break;
+			if (e.Index > 10) {
+				TPlayers *owner = Players.At(e.Index - 10);
+				if (owner == nullptr || owner->ActivePartnerId == 0) break;
+				if (floorArea && owner->HouseArea != local.HouseArea) break;
+				TFollowNpc &partner = owner->PartnerAt(1);
+				if (OtherPartnerShows(host.PartnerInfoMode(), partner)) partner.Draw();
+			} else if (e.Index >= 1 && local.PartnerCount > 0) {
+				TFollowNpc &partner = local.PartnerAt(static_cast<std::size_t>(e.Index));
+				if (partner.Shown == 0 || (partner.GroundKind == 2 && !host.IsRobotOrFlying(local))
+				    || host.PartnerJobRunning())
+					break;
+				if (OwnPartnerShows(host.PartnerInfoMode(), partner)) partner.Draw();
+			}
+			break;
+		}
+		case KindCamp:
+			if (manager.ShowCharacters != 0 && !IsNoInteractionMap(map)) host.DrawCampLabel(e.Index);
+			break;
+		default:
+			break;
+		}
+	}
+	// Stall titles lie over every other overlay.
+	for (const DrawListEntry &e : manager.DrawList) {
+		if (map == 10136) break;
+		if (e.Kind == KindLocalPlayer)
+			local.DrawStallTitle();
+		else if (e.Kind == KindOtherPlayer)
+			if (TPlayers *other = Players.At(e.Index)) other->DrawStallTitle();
+	}
+}
+
+} // namespace
+
+void THumManage::LateCharacterPass()
+{
+	if (Player == nullptr) return;
+	SceneHost &host = Scene();
+	if (host.OverlayBlocked()) return;
+	if (MapNpc.Count < 0) MapNpc.Count = 0;
+	const std::uint16_t map = Player->MapNo;
+	if (IsHouseMap(map) && IsOrdinaryHouseArea(Player->HouseArea)) {
+		HouseOverlayPass(*this);
+		return;
+	}
+	if (IsCityMap(map)) {
+		CityOverlayPass();
+		return;
+	}
+	if (host.StarSkyModeZero() && ShowCharacters != 0 && !DrawList.empty()) OrdinaryOverlays(*this);
+}
+
+} // namespace orvel

@@ -1,0 +1,191 @@
+// The house's records and drawn objects (item model): the 57-byte placed-furniture record
+// as the server sends it, the kept-item, bed and egg-machine records, the crafting entry,
+// and the objects that show a placed piece (`TGdUtensil`), goods offered on a piece
+// (`TStallInFurItem`) and the displayed vehicle (`TExhibitFurItem`).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "items/Jarvo_item.h"
+
+namespace orvel {
+
+// rPlacedFurnitureRec: kept as its bytes so unknown fields travel back unchanged.
+struct rPlacedFurnitureRec {
+	static constexpr std::size_t kSize = 57;
+	std::array<std::uint8_t, kSize> Bytes {};
+
+	// A block read from a body that ends early takes the bytes there, zeros after.
+	static rPlacedFurnitureRec From(std::string_view bytes);
+
+	std::uint16_t ItemId() const { return U16(0); }
+	void SetItemId(std::uint16_t v) { SetU16(0, v); }
+	std::int32_t X() const { return I32(2); }
+	std::int32_t Y() const { return I32(6); }
+	std::int32_t Layer() const { return I32(10); }
+	void SetCell(std::int32_t x, std::int32_t y, std::int32_t layer)
+	{
+		SetI32(2, x);
+		SetI32(6, y);
+		SetI32(10, layer);
+	}
+	std::uint8_t Facing() const { return Bytes[14]; }
+	void SetFacing(std::uint8_t v) { Bytes[14] = v; }
+	std::uint16_t Container() const { return U16(15); }
+	void SetContainer(std::uint16_t v) { SetU16(15, v); }
+	// Child entries 1..10.
+	std::uint16_t Child(int n) const { return U16(19 + 2 * static_cast<std::size_t>(n - 1)); }
+	void SetChild(int n, std::uint16_t v) { SetU16(19 + 2 * static_cast<std::size_t>(n - 1), v); }
+	std::uint8_t Layout() const { return Bytes[47]; }
+	void SetLayout(std::uint8_t v) { Bytes[47] = v; }
+	std::uint8_t Stored() const { return Bytes[48]; }
+	void SetStored(std::uint8_t v) { Bytes[48] = v; }
+	std::uint8_t MachineStage() const { return Bytes[49]; }
+	void SetMachineStage(std::uint8_t v) { Bytes[49] = v; }
+	std::uint8_t SwitchState() const { return Bytes[50]; }
+	void SetSwitchState(std::uint8_t v) { Bytes[50] = v; }
+	// On the grid: in no container and not in the house inventory.
+	bool OnGrid() const { return Container() == 0 && Stored() == 0; }
+
+private:
+	std::uint16_t U16(std::size_t at) const { return static_cast<std::uint16_t>(Bytes[at] | Bytes[at + 1] << 8); }
+	std::int32_t I32(std::size_t at) const
+	{
+		return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bytes[at]) | Bytes[at + 1] << 8
+		    | Bytes[at + 2] << 16 | static_cast<std::uint32_t>(Bytes[at + 3]) << 24);
+	}
+	void SetU16(std::size_t at, std::uint16_t v)
+	{
+		Bytes[at] = static_cast<std::uint8_t>(v & 0xFF);
+		Bytes[at + 1] = static_cast<std::uint8_t>(v >> 8);
+	}
+	void SetI32(std::size_t at, std::int32_t v)
+	{
+		const auto u = static_cast<std::uint32_t>(v);
+		for (std::size_t i = 0; i < 4; ++i)
+			Bytes[at + i] = static_cast<std::uint8_t>(u >> (8 * i) & 0xFF);
+	}
+};
+
+// rStoredItemRec: one item instance of furniture storage and sales (50 bytes).
+struct rStoredItemRec {
+	static constexpr std::size_t kSize = 50;
+	std::array<std::uint8_t, kSize> Bytes {};
+	static rStoredItemRec From(std::string_view bytes);
+	std::uint16_t ItemId() const { return static_cast<std::uint16_t>(Bytes[1] | Bytes[2] << 8); }
+	std::uint8_t Count() const { return Bytes[3]; }
+};
+
+struct rStoredItemSlot {
+	std::uint16_t FurnitureNo = 0; // 0: free
+	std::uint8_t Position = 0;
+	rStoredItemRec Item;
+};
+
+struct rBedRec {
+	static constexpr std::size_t kPartnerSize = 786;
+	std::uint16_t FurnitureNo = 0;
+	std::uint8_t Place = 0;
+	std::array<std::uint8_t, kPartnerSize> Partner {};
+};
+
+struct rMachineEntry {
+	std::uint16_t FurnitureNo = 0;
+	std::uint8_t Position = 0;
+	std::uint16_t ItemId = 0;
+	std::uint8_t Count = 0;
+	std::uint8_t Flag = 0;
+};
+
+// One crafting order as the client keeps it.
+struct rCraftEntry {
+	std::uint8_t Running = 0;
+	std::uint32_t Key = 0; // nothing sets it: FindCraftEntry(0) answers the running entry
+	std::uint16_t ProductId = 0; // 0: free
+	std::uint16_t MachineItemId = 0;
+	std::uint32_t ElapsedMs = 0;
+	std::uint8_t CountMode = 0;
+	std::uint8_t ComputerFlag = 0;
+};
+
+class TGdUtensil final : public TJarvo_itemObject {
+public:
+	explicit TGdUtensil(std::int32_t slotIndex);
+	void Clear();
+
+	std::int32_t ItemId = 0; // 0: the slot is free
+	std::int32_t SlotIndex = 0;
+	std::uint8_t Shown = 1;
+	std::int32_t DrawX = 0, DrawY = 0;
+	std::int32_t PosX = 0, PosY = 0;
+	std::uint16_t FurnitureNo = 0;
+	std::array<std::uint8_t, 11> Goods {}; // positions 1..10
+	std::uint8_t Hover = 0;
+	std::uint8_t StackCount = 0; // pieces standing on this one; 200 on a piece that stands on another
+	std::int32_t MachinePrice = 0;
+	std::uint8_t MachineCount = 0;
+	std::int32_t PicIndex = -1;
+	std::int32_t PicWidth = 0, PicHeight = 0;
+	std::uint8_t PixelHitTest = 0;
+	std::int32_t OverlayPic = -1;
+	std::int32_t StackOffsetX = 0, StackOffsetY = 0;
+	std::uint8_t Animating = 0;
+	std::int32_t AnimMode = 0;
+	std::int32_t CraftFrame = 1;
+	std::array<std::int32_t, 7> CraftPictures {}; // 1..6
+	double FrameStartTick = 0;
+	std::int32_t AnimDuration = 0;
+	std::int32_t AnimPic = -1;
+	std::uint8_t AnimFrame = 0;
+	double AnimStart = 0;
+	std::uint8_t AnimState = 0;
+	std::int32_t AnimOffsetX = 0, AnimOffsetY = 0;
+	std::uint8_t FrameCount = 0;
+	std::uint16_t FrameWidth = 0, FrameHeight = 0;
+};
+
+// The screen fields of an item shown on a piece: its icon, place and sizes.
+struct TFurGoodsPicture : public TJarvo_itemObject {
+	std::int32_t ScreenX = 0, ScreenY = 0;
+	std::int32_t PicIndex = -1;
+	std::int32_t PicWidth = 0, PicHeight = 0;
+	std::int32_t DrawWidth = 0, DrawHeight = 0;
+	std::uint8_t VisibleByte = 0;
+	std::uint8_t Hover = 0;
+};
+
+class TStallInFurItem final : public TFurGoodsPicture {
+public:
+	explicit TStallInFurItem(std::int32_t index)
+	    : Index(index)
+	{
+	}
+	void Clear()
+	{
+		ItemId = 0;
+		GoodsNo = 0;
+		FurnitureNo = 0;
+		Position = 0;
+	}
+	std::int32_t Index = 0;
+	std::int32_t ItemId = 0;
+	std::uint16_t FurnitureNo = 0;
+	std::uint8_t Position = 0;
+	std::int32_t GoodsNo = 0;
+	std::uint8_t Count = 0;
+	std::int32_t Price = 0;
+	std::uint8_t SellerSlot = 0; // 0: not the local player's
+	rStoredItemRec Item;
+};
+
+class TExhibitFurItem final : public TFurGoodsPicture {
+public:
+	std::int32_t ItemId = 0;
+	std::int32_t OwnerItem = 0;
+	std::uint16_t FurnitureNo = 0;
+	std::uint8_t StandFlag = 0; // 1 while a display stand is placed
+};
+
+} // namespace orvel

@@ -1,0 +1,227 @@
+// The house utensils (item model): `TUtensilManage`, the house the client shows with its
+// placed pieces as drawable utensils, the goods on sales furniture, the items kept in
+// cupboards and the garage, partners in beds, eggs in machines, the floor coverings and
+// wallpapers, and the crafting orders and machine requests. The server's kinds 62, 64 and
+// 65/7, 65/12 are applied here; nothing changes before a reply arrives.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "items/Gd_Utensil.h"
+#include "items/HouseFurniture.h"
+
+namespace orvel {
+
+namespace net {
+class BodyReader;
+}
+
+class TFItem;
+struct rItemRec;
+class TFCompound2;
+class TPlayerItems;
+
+constexpr bool IsOrdinaryArea(int area) { return area == 0 || area == 1 || area == 5 || area == 6; }
+class ItemHost;
+class UtensilHost;
+
+// The local player's house and crafting state the utensil Parts keep.
+struct HousePlayerState {
+	std::int32_t CraftWorkerKind = 0; // 0 the player works the machine
+	std::int32_t CraftWorkerId = 0;
+	std::uint8_t CraftWorkArea = 250;
+	std::int32_t CraftWorkX = 0, CraftWorkY = 0;
+	std::int32_t CurrentCraftEntry = 0;
+	double CraftStartTime = 0;
+	std::int32_t CraftTimeShown = 0;
+	std::int32_t CraftRemainSeconds = 0;
+	std::uint8_t ComputerQueueOn = 0;
+	std::array<std::uint8_t, 6> ComputerSlotTimers {}; // 1..5
+	std::uint8_t CraftRequestPending = 0;
+	std::uint8_t ActionLock = 0;
+	std::uint8_t HouseAccess = 0; // 0 open, 1 forbidden
+	std::uint8_t HouseEffectFlags = 0;
+	std::uint8_t HouseEffectAny = 0;
+	std::array<std::uint8_t, 2> HouseScan {};
+	std::int32_t MusicTrack = 0;
+	std::uint8_t ItemFinderFull = 0;
+	// The player's own copy of the house.
+	std::array<rPlacedFurnitureRec, THouseFurniture::kPieces + 1> OwnHouse {};
+	std::uint16_t OwnHouseCount = 0;
+};
+
+class TUtensilManage {
+public:
+	static constexpr int kSlots = 130;
+	static constexpr std::uint16_t kNoBorder = 39300;
+
+	TUtensilManage(const TFItem *items, ItemHost &host, UtensilHost &house);
+	virtual ~TUtensilManage();
+	TUtensilManage(const TUtensilManage &) = delete;
+	TUtensilManage &operator=(const TUtensilManage &) = delete;
+
+	void SetItemTable(const TFItem *items);
+	void SetRecipes(const TFCompound2 *recipes) { recipes_ = recipes; }
+	// The local player's bag: its slots' furniture-sale marks and the recycling test.
+	void SetBag(TPlayerItems *bag) { bag_ = bag; }
+	static constexpr std::size_t kFurnitureSaleMark = 1;
+
+	// Look-ups.
+	std::uint16_t IndexOfId(std::uint16_t number) const;
+	std::uint16_t FirstFreeUtensil() const;
+	std::uint16_t NthPlacedUtensil(std::uint16_t n) const;
+	std::uint16_t FindCraftingUtensil(std::uint16_t itemId) const;
+	std::uint16_t NthUtensilOfKind(std::uint16_t itemId, std::uint8_t n) const;
+	bool CupboardHasRoom() const;
+	std::uint8_t EffectUtensilPresent(std::uint8_t mode) const;
+
+	// Placing and taking pieces.
+	std::uint16_t AddUtensil(const rPlacedFurnitureRec &record, std::uint16_t number, std::uint16_t slot);
+	// A piece in use refuses ("Currently in use") unless the server already decided.
+	bool RemoveUtensil(std::uint16_t number, bool serverDecided = false);
+	bool MoveUtensil(std::uint16_t number, const rPlacedFurnitureRec &record, bool serverDecided = false);
+	void LayoutUtensil(std::uint16_t slot);
+	void RelayoutAll();
+	bool PlaceGoodsOnFurniture(std::uint16_t number, std::uint8_t position, const rStoredItemRec &item, int goods);
+	bool PlaceMachineGoods(int goods, std::string_view record);
+	bool PlaceDisplayItem(std::uint16_t number, std::uint8_t position, const rStoredItemRec &item);
+	void ClearGoodsLinks();
+
+	// Resets.
+	void ResetHouse();
+	void ResetAll();
+	void ClearRecycleRequest();
+	void ClearCraftEntries();
+
+	// Received messages: kind 62 whole, kind 64 whole, 65/7 and 65/12.
+	void RevUtensilMessage(net::BodyReader &body);
+	void RevCrafting(net::BodyReader &body);
+	void RevHouseAccess(net::BodyReader &body);
+	void RevHouseLayout(net::BodyReader &body);
+
+	// Crafting.
+	std::uint8_t FindCraftEntry(std::uint32_t key) const;
+	std::uint8_t FindFreeCraftEntry() const;
+	bool AllCraftEntriesFree() const;
+	void LoadCraftPictures(std::uint16_t slot, int mode);
+	// The interruption prompt of moving, taking the house back or pausing: in the own
+	// house, while the player works a running order, unless a confirmation is open.
+	bool CraftBlocksAction() const;
+	void AskStopCrafting(std::string_view text);
+	void SuspendCraft();
+	void AskAbortCraft();
+	void AbortCraft();
+	void KeepCraft() { PendingConfirm = 0; }
+	void AskInstantFinish();
+	void InstantFinish();
+
+	// Machine requests (the OK handlers of the furniture questions).
+	void RecycleItem();
+	void RecyclePlacedUtensil();
+	void UseHourglass();
+	void ChooseMinigame(int choice);
+	void ChooseAtmService(int choice);
+	void AllowVisits();
+	void ForbidVisits();
+
+	// Floors and walls.
+	void SetFloorItem(std::uint16_t itemId, std::uint8_t place);
+	void SetWallItem(std::uint16_t itemId, std::uint8_t place);
+	std::uint16_t BorderItemOf(std::uint16_t itemId) const;
+	void DrawFloorsAndWalls();
+	void PreloadDecorPictures();
+
+	// The drop callback for items and utensils dropped on a utensil.
+	virtual void DropItem() { }
+
+	THouseFurniture &Furniture() { return furniture_; }
+	HousePlayerState &Player() { return player_; }
+	const HousePlayerState &Player() const { return player_; }
+	TGdUtensil &Utensil(int slot) { return *Utensils[static_cast<std::size_t>(slot)]; }
+	const TGdUtensil &Utensil(int slot) const { return *Utensils[static_cast<std::size_t>(slot)]; }
+	// The wallpaper preview of a dragged item (0 none): its cell and size in cells.
+	struct WallPreview {
+		bool On = false;
+		std::int32_t X = 0, Y = 0;
+		std::uint16_t ItemId = 0;
+		std::uint8_t Side = 0;
+	};
+	WallPreview Preview;
+
+	std::int32_t OwnerId = 0;
+	std::array<std::unique_ptr<TGdUtensil>, kSlots + 1> Utensils;
+	std::array<std::unique_ptr<TStallInFurItem>, 51> SaleGoods;
+	std::array<std::unique_ptr<TStallInFurItem>, 21> CounterGoods;
+	TExhibitFurItem DisplayItem;
+	std::array<std::unique_ptr<TStallInFurItem>, 5> MachineGoods;
+	std::array<rBedRec, 7> Beds {};
+	std::array<rStoredItemSlot, 51> Cupboard {};
+	std::array<rStoredItemSlot, 5> GarageSlots {};
+	std::uint16_t PlacedCount = 0;
+	std::array<rMachineEntry, 61> MachineEntries {};
+	std::array<std::uint8_t, kSlots + 1> NumberToIndex {};
+	std::array<std::uint16_t, 5> FloorItems {};
+	std::array<std::uint16_t, 5> WallItems {};
+	std::array<std::uint16_t, 5> BorderItems {};
+	std::int32_t LeftWallPicture = -1, TopWallPicture = -1, BorderPicture = -1, FloorPicture = -1;
+	std::array<std::array<std::int32_t, 6>, 4> DecorPreloads {};
+	std::uint16_t MachineIndex = 0;
+	std::uint16_t TvIndex = 0;
+	std::uint8_t PendingConfirm = 0;
+	std::array<rCraftEntry, 6> CraftEntries {};
+	std::array<std::uint8_t, 3> AdjustState {};
+	rPlacedFurnitureRec RecycleRecord;
+	std::uint16_t RecycleSlot = 0, RequestNumber = 0, RecycleCount = 0;
+	std::uint16_t RecycleSource = 0;
+	std::uint8_t HourglassMachine = 0;
+	std::uint8_t HourglassUse = 0;
+	std::uint8_t MinigameNumber = 0;
+	double LastMusicSwitch = 0; // milliseconds
+	std::string InstantFinishArg;
+	std::string InstantFinishText;
+	std::uint8_t DropFlag = 0;
+	// The item finder window's kept number (62/7) and its furniture number.
+	std::uint16_t ItemFinderNumber = 0;
+
+private:
+	friend struct UtensilMessages;
+	bool OwnHouse() const;
+	bool InUseBy(std::uint16_t number, bool serverDecided);
+	const rItemRec *ItemRecord(std::uint16_t itemId) const;
+	std::string ItemName(std::uint16_t itemId) const;
+	std::int32_t PictureOfWord(std::uint16_t word);
+	void LayoutGoods(TGdUtensil &u, TStallInFurItem &goods, bool stallCase);
+	bool IsFirstOrientation(const TGdUtensil &u, bool &known);
+	bool SetGoodsPicture(TFurGoodsPicture &goods, std::uint16_t itemId);
+	void RetainedListRefresh();
+	void MaterialsRefresh() { }
+	void ReleasePartner();
+	void EndOrder(std::uint8_t entry);
+	void CraftNotice(std::string_view text);
+	void RevMusicCentre(net::BodyReader &body);
+	void RevLeaseMessage(net::BodyReader &body);
+	void RevStoreUtensil(net::BodyReader &body);
+	void RevTakeOutUtensil(net::BodyReader &body);
+	void RevHouseInventoryAdd(net::BodyReader &body);
+	void RevMachineStage(net::BodyReader &body);
+	void RevHouseThingKinds(net::BodyReader &body);
+	void RevRingUtensil(net::BodyReader &body);
+	void RevKnockUtensil(net::BodyReader &body);
+	void RevSwitchUtensil(net::BodyReader &body);
+	void RevHouseLoaded(net::BodyReader &body);
+	void RevStorageMessage(std::uint8_t sub, net::BodyReader &body);
+	void DrawRect(const HouseRect &r, std::uint16_t floor, std::uint16_t wall, int dy, bool rooms);
+
+	const TFItem *items_;
+	const TFCompound2 *recipes_ = nullptr;
+	TPlayerItems *bag_ = nullptr;
+	ItemHost &host_;
+	UtensilHost &house_;
+	THouseFurniture furniture_;
+	HousePlayerState player_;
+};
+
+} // namespace orvel

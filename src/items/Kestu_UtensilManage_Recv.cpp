@@ -1,0 +1,701 @@
+// The house messages of kind 62: placing, moving, storing and removing pieces, the house
+// load, decoration, doorplates, goods, eggs, cupboards, beds, the garage, music and leases.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "data/TFItem.h"
+#include "items/ItemHost.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/UtensilHost.h"
+#include "net/BodyReader.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::size_t kPlacedEntry = 2 + rPlacedFurnitureRec::kSize;
+
+std::string Cut(std::string text, std::size_t n)
+{
+	if (text.size() > n) text.resize(n);
+	return text;
+}
+
+rPlacedFurnitureRec RecordAt(const net::BodyReader &body, std::size_t offset)
+{
+	return rPlacedFurnitureRec::From(body.Text(offset, rPlacedFurnitureRec::kSize));
+}
+
+rStoredItemRec ItemAt(const net::BodyReader &body, std::size_t offset)
+{
+	return rStoredItemRec::From(body.Text(offset, rStoredItemRec::kSize));
+}
+
+// "hh:mm:ss" of a date-time.
+std::string ClockText(double dateTime)
+{
+	const double fraction = dateTime - std::floor(dateTime);
+	auto seconds = static_cast<long>(std::llround(fraction * 86400.0)) % 86400;
+	char text[16];
+	std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+	return text;
+}
+
+} // namespace
+
+void TUtensilManage::RevUtensilMessage(net::BodyReader &body)
+{
+	const std::uint8_t sub = body.SubCode();
+	switch (sub) {
+	case 1: {
+		const std::uint16_t number = body.U16(2);
+		const rPlacedFurnitureRec record = RecordAt(body, 4);
+		if (ItemRecord(record.ItemId()) == nullptr) return;
+		if (const std::uint16_t slot = AddUtensil(record, number, 0)) LayoutUtensil(slot);
+		MaterialsRefresh();
+		return;
+	}
+	case 2:
+		RemoveUtensil(body.U16(2), true);
+		RetainedListRefresh();
+		MaterialsRefresh();
+		return;
+	case 3: {
+		const std::uint16_t number = body.U16(2);
+		if (number < 1 || number > kSlots) return;
+		rPlacedFurnitureRec record = furniture_.Record(number);
+		record.SetCell(body.I32(4), body.I32(8), body.I32(12));
+		record.SetFacing(body.U8(16));
+		MoveUtensil(number, record, true);
+		if (NumberToIndex[number] != 0) LayoutUtensil(NumberToIndex[number]);
+		return;
+	}
+	case 4:
+		RevHouseLoaded(body);
+		return;
+	case 5: {
+		const std::uint16_t number = body.U16(2);
+		const std::uint16_t itemId = body.U16(4);
+		const std::uint16_t container = body.U16(6);
+		if (number < 1 || number > kSlots) return;
+		rPlacedFurnitureRec record;
+		record.SetItemId(itemId);
+		furniture_.StoreRecord(number, record);
+		furniture_.LinkInto(number, container);
+		MaterialsRefresh();
+		return;
+	}
+	case 14:
+	case 15: {
+		const std::uint16_t itemId = body.U16(2);
+		// A body without the area byte names area 0.
+		const std::uint8_t place = body.Length() > 4 ? body.U8(4) : 0;
+		if (sub == 14)
+			SetFloorItem(itemId, place);
+		else
+			SetWallItem(itemId, place);
+		return;
+	}
+	case 16:
+		RevStoreUtensil(body);
+		RetainedListRefresh();
+		return;
+	case 17:
+		RevTakeOutUtensil(body);
+		RetainedListRefresh();
+		return;
+	case 18:
+		return;
+	case 45: {
+		house_.SetDoorplate(body.I32(2), {});
+		return;
+	}
+	case 46: {
+		std::size_t at = 2;
+		for (int entry = 0; entry < 1000; ++entry) {
+			const std::int32_t id = body.I32(at);
+			const std::uint8_t length = body.U8(at + 4);
+			const std::string text = Cut(std::string(body.Text(at + 5, length)), 14);
+			// An id that names nobody ends the list.
+			if (!house_.SetDoorplate(id, text)) return;
+			at += 5u + length;
+			if (body.Length() <= at + 1) return;
+		}
+		return;
+	}
+	case 49: {
+		const std::uint16_t slot = IndexOfId(body.U8(2));
+		const std::string name = ItemName(static_cast<std::uint16_t>(Utensil(slot).ItemId));
+		host_.Notice(Cut(name + " got broken!", 30), 3000);
+		return;
+	}
+	case 52:
+		RevHouseInventoryAdd(body);
+		return;
+	case 53:
+		if (body.U8(2) == 1)
+			RevMachineStage(body);
+		else if (body.U8(2) == 2)
+			RevHouseThingKinds(body);
+		return;
+	case 56:
+		RevLeaseMessage(body);
+		return;
+	case 59:
+		RevMusicCentre(body);
+		return;
+	case 60:
+		if (body.U8(2) == 1)
+			RevRingUtensil(body);
+		else if (body.U8(2) == 2)
+			host_.Notice("Orvo Time " + ClockText(body.F64(3)), 2000);
+		return;
+	case 61: {
+		// The slot is used as it stands; one outside the slots is ignored.
+		const std::uint16_t slot = body.U16(2);
+		if (slot >= 1 && slot <= kSlots) Utensil(slot).AnimState = 1;
+		return;
+	}
+	case 62:
+		if (body.U8(2) == 1) RevKnockUtensil(body);
+		return;
+	case 63:
+	case 64:
+		house_.HouseWindowPart(sub, body.Payload());
+		return;
+	case 65:
+		RevSwitchUtensil(body);
+		return;
+	default:
+		RevStorageMessage(sub, body);
+		return;
+	}
+}
+
+void TUtensilManage::RevHouseLoaded(net::BodyReader &body)
+{
+	const auto emptyAll = [](auto &list) {
+		for (std::size_t g = 1; g < list.size(); ++g) {
+			list[g]->Clear();
+			list[g]->Count = 0;
+			list[g]->Price = 0;
+			list[g]->SellerSlot = 0;
+		}
+	};
+	emptyAll(SaleGoods);
+	emptyAll(CounterGoods);
+	emptyAll(MachineGoods);
+	MachineEntries = {};
+	PendingConfirm = 0;
+	ResetHouse();
+	furniture_.Clear();
+	constexpr std::array<std::pair<int, int>, 4> layouts { { { 0, 1 }, { 1, 1 }, { 5, 6 }, { 6, 7 } } };
+	for (const auto &[area, layout] : layouts)
+		furniture_.SetGridEdge(GetHouseLayoutRect(layout), area);
+	OwnerId = body.I32(2);
+	if (OwnHouse()) {
+		player_.OwnHouse = {};
+		player_.OwnHouseCount = 0;
+	}
+	const std::size_t count = body.Length() >= 6 ? (body.Length() - 6) / kPlacedEntry : 0;
+	for (std::size_t i = 0; i < count; ++i) {
+		const std::size_t at = 6 + i * kPlacedEntry;
+		AddUtensil(RecordAt(body, at + 2), body.U16(at), 0);
+	}
+	for (int slot = 1; slot <= kSlots; ++slot) {
+		const TGdUtensil &u = Utensil(slot);
+		const rItemRec *item = ItemRecord(static_cast<std::uint16_t>(u.ItemId));
+		if (item == nullptr || (item->FurnitureFlags & 2) == 0) continue;
+		const rPlacedFurnitureRec &r = furniture_.Record(u.FurnitureNo);
+		const std::uint8_t under = furniture_.GetGridCell(r.X(), r.Y(), 1, r.Layout());
+		if (under >= 1 && under <= kSlots && NumberToIndex[under] != 0) Utensil(NumberToIndex[under]).StackCount = 1;
+	}
+	if (house_.InHouseMap() && IsOrdinaryArea(house_.HouseArea())) {
+		RelayoutAll();
+		RetainedListRefresh();
+	}
+}
+
+void TUtensilManage::RevStoreUtensil(net::BodyReader &body)
+{
+	const std::uint16_t n = body.U16(2);
+	const std::uint8_t flag = body.U8(4);
+	if (n > kSlots) return;
+	rPlacedFurnitureRec &r = furniture_.Record(n);
+	if (n == 0 || r.ItemId() == 0 || r.Stored() == flag) return;
+	if (r.Stored() == 0) furniture_.MarkFootprint(r, 0, house_.HouseArea());
+	r.SetCell(0, 0, 0);
+	r.SetStored(flag);
+	if (const std::uint16_t slot = IndexOfId(n)) {
+		NumberToIndex[n] = 0;
+		Utensil(slot).Clear();
+		if (PlacedCount > 0) --PlacedCount;
+	}
+}
+
+void TUtensilManage::RevTakeOutUtensil(net::BodyReader &body)
+{
+	const std::uint16_t n = body.U16(2);
+	if (n < 1 || n > kSlots) return;
+	rPlacedFurnitureRec record = furniture_.Record(n);
+	record.SetCell(body.I32(4), body.I32(8), body.I32(12));
+	record.SetFacing(body.U8(16));
+	record.SetLayout(body.U8(17));
+	record.SetStored(0);
+	RemoveUtensil(n, true);
+	const std::uint16_t slot = AddUtensil(record, n, 0);
+	if (slot == 0) return;
+	TGdUtensil &u = Utensil(slot);
+	std::fill(u.Goods.begin() + 1, u.Goods.begin() + 6, 0);
+	const auto id = static_cast<std::uint16_t>(u.ItemId);
+	const auto link = [&u](std::uint8_t position, std::size_t g) {
+		if (position >= 1 && position <= 10) u.Goods[position] = static_cast<std::uint8_t>(g);
+	};
+	if (items_ != nullptr) {
+		if (items_->GetSubKindNGrade(id) == 1)
+			for (std::size_t g = 1; g < SaleGoods.size(); ++g) {
+				if (SaleGoods[g]->ItemId == 0 || SaleGoods[g]->FurnitureNo != n) continue;
+				link(SaleGoods[g]->Position, g);
+				LayoutGoods(u, *SaleGoods[g], false);
+			}
+		if (items_->GetSubKindNGrade(id) == 3)
+			for (std::size_t g = 1; g < MachineGoods.size(); ++g) {
+				if (MachineGoods[g]->ItemId == 0 || MachineGoods[g]->FurnitureNo != n) continue;
+				link(MachineGoods[g]->Position, g);
+				LayoutGoods(u, *MachineGoods[g], true);
+			}
+		if (items_->GetSubKindOGrade(id) != 0)
+			for (std::size_t g = 1; g < CounterGoods.size(); ++g)
+				if (CounterGoods[g]->ItemId != 0 && CounterGoods[g]->FurnitureNo == n)
+					link(CounterGoods[g]->Position, g);
+		if (items_->GetSubKindMGrade(id) != 0)
+			for (std::size_t s = 1; s < Cupboard.size(); ++s)
+				if (Cupboard[s].FurnitureNo == n) link(Cupboard[s].Position, s);
+	}
+	RetainedListRefresh();
+	LayoutUtensil(slot);
+}
+
+void TUtensilManage::RevHouseInventoryAdd(net::BodyReader &body)
+{
+	const std::uint16_t n = body.U16(2);
+	const std::uint8_t flag = body.U8(4);
+	const std::uint16_t itemId = body.U16(5);
+	const std::uint8_t fill = body.U8(7);
+	host_.Notice(ItemName(itemId) + " " + "Added to House inventory", 1200);
+	if (n > kSlots) return;
+	rPlacedFurnitureRec &r = furniture_.Record(n);
+	if (r.ItemId() != 0) {
+		if (!OwnHouse()) return;
+		r = {};
+		r.SetItemId(itemId);
+		r.SetStored(flag);
+		RetainedListRefresh();
+	} else if (fill == 1) {
+		r = {};
+		r.SetItemId(itemId);
+		r.SetStored(flag);
+		RetainedListRefresh();
+	}
+}
+
+void TUtensilManage::RevStorageMessage(std::uint8_t sub, net::BodyReader &body)
+{
+	const auto pieceOf = [this](std::uint16_t n) -> TGdUtensil * {
+		const std::uint16_t slot = IndexOfId(n);
+		return slot != 0 ? &Utensil(slot) : nullptr;
+	};
+	const auto grade = [this](const TGdUtensil *u, char which) -> std::uint8_t {
+		if (u == nullptr || items_ == nullptr) return 0;
+		const auto id = static_cast<std::uint16_t>(u->ItemId);
+		switch (which) {
+		case 'L':
+			return items_->GetSubKindLGrade(id);
+		case 'M':
+			return items_->GetSubKindMGrade(id);
+		case 'N':
+			return items_->GetSubKindNGrade(id);
+		default:
+			return items_->GetSubKindOGrade(id);
+		}
+	};
+	const auto finderFull = [this] { player_.ItemFinderFull = house_.ItemFinderFilled() >= 25 ? 1 : 0; };
+	const auto entryAt = [&body](std::size_t at, bool cellFirst) {
+		ItemFinderEntry e;
+		if (cellFirst) e.Cell = body.U8(at++);
+		e.ItemId = body.U16(at);
+		e.Count = body.U8(at + 2);
+		e.Damage = body.U8(at + 3);
+		e.AttrA = body.U8(at + 4);
+		e.ForgeLevel = body.U8(at + 5);
+		e.AttrB = body.I32(at + 6);
+		e.AttrC = body.U16(at + 10);
+		e.SocketItemId = body.U16(at + 12);
+		e.ExpireTime = body.F64(at + 14);
+		e.PlusLevel = body.U8(at + 22);
+		e.AttrD = body.U8(at + 23);
+		e.ModelItemId = body.U16(at + 24);
+		e.ContentItemId = body.U16(at + 26);
+		return e;
+	};
+	const auto saleMark = [this](std::uint8_t slot, bool on) {
+		if (bag_ != nullptr && slot >= 1 && slot <= 50) bag_->SlotState(slot).BusyMarks[kFurnitureSaleMark] = on;
+	};
+	switch (sub) {
+	case 7: {
+		house_.ItemFinderClear();
+		const std::size_t count = body.Length() >= 4 ? (body.Length() - 4) / 29 : 0;
+		for (std::size_t i = 0; i < count; ++i)
+			house_.ItemFinderAdd(entryAt(2 + i * 29, true));
+		ItemFinderNumber = body.U16(2 + count * 29);
+		finderFull();
+		return;
+	}
+	case 10:
+	case 11: {
+		ItemFinderEntry e;
+		e.ItemId = body.U16(2);
+		e.Count = body.U8(4);
+		e.Damage = body.U8(5);
+		e.AttrA = body.U8(6);
+		e.ForgeLevel = body.U8(7);
+		e.AttrB = body.I32(8);
+		e.AttrC = body.U16(12);
+		const std::size_t rest = sub == 11 ? 15 : 14;
+		if (sub == 11) e.Cell = body.U8(14);
+		e.SocketItemId = body.U16(rest);
+		e.ExpireTime = body.F64(rest + 2);
+		e.PlusLevel = body.U8(rest + 10);
+		e.AttrD = body.U8(rest + 11);
+		e.ModelItemId = body.U16(rest + 12);
+		e.ContentItemId = body.U16(rest + 14);
+		const bool notice = body.U8(rest + 16) == 1;
+		house_.ItemFinderAdd(e);
+		if (sub == 11 && notice)
+			host_.Notice(
+			    "[" + ItemName(e.ItemId) + "] " + std::to_string(e.Count) + " pcs " + "gone to Item Finder", 1500);
+		finderFull();
+		return;
+	}
+	case 12:
+		// The item id is a full 16-bit word.
+		house_.ItemFinderRemove(body.U16(2), body.U8(4));
+		player_.ItemFinderFull = 0;
+		return;
+	case 13:
+		house_.ItemFinderRemoveAt(body.U8(2), body.U8(3));
+		player_.ItemFinderFull = 0;
+		return;
+	case 50:
+		house_.ShowItemFinder();
+		return;
+	case 21: {
+		const std::int32_t seller = body.I32(2);
+		const std::uint16_t g = body.U16(6);
+		const std::uint16_t n = body.U16(8);
+		const std::uint8_t p = body.U8(10);
+		const std::uint8_t bagSlot = body.U8(11);
+		const std::uint8_t count = body.U8(12);
+		const std::int32_t price = body.I32(13);
+		const rStoredItemRec item = ItemAt(body, 17);
+		if (n < 1 || n > kSlots || items_ == nullptr) return;
+		const std::uint16_t pieceItem = furniture_.Record(n).ItemId();
+		TStallInFurItem *goods = nullptr;
+		if (items_->GetSubKindNGrade(pieceItem) == 1) {
+			if (g > 50) return;
+			goods = SaleGoods[g].get();
+			goods->ItemId = item.ItemId();
+			goods->Price = price;
+			goods->Count = count;
+			goods->Item = item;
+			PlaceGoodsOnFurniture(n, p, item, g);
+		} else if (items_->GetSubKindOGrade(pieceItem) != 0) {
+			if (g > 20) return;
+			goods = CounterGoods[g].get();
+			goods->ItemId = item.ItemId();
+			goods->Price = price;
+			goods->Count = count;
+			goods->Item = item;
+			goods->FurnitureNo = n;
+			goods->GoodsNo = g;
+			goods->Position = p;
+			if (TGdUtensil *u = pieceOf(n); u != nullptr && p >= 1 && p <= 10)
+				u->Goods[p] = static_cast<std::uint8_t>(g);
+		}
+		if (goods != nullptr && seller == house_.PlayerId()) {
+			goods->SellerSlot = bagSlot;
+			saleMark(bagSlot, true);
+		}
+		return;
+	}
+	case 22:
+	case 24: {
+		const std::int32_t seller = body.I32(2);
+		const std::uint16_t g = body.U16(6);
+		const std::uint8_t amount = sub == 24 ? body.U8(8) : 0;
+		const std::uint16_t n = body.U16(sub == 24 ? 9 : 8);
+		TGdUtensil *u = pieceOf(n);
+		TStallInFurItem *goods = nullptr;
+		if (grade(u, 'N') == 1 && g <= 50)
+			goods = SaleGoods[g].get();
+		else if (grade(u, 'O') != 0 && g <= 20)
+			goods = CounterGoods[g].get();
+		if (goods == nullptr) return;
+		if (sub == 24 && goods->Count > amount) {
+			goods->Count = static_cast<std::uint8_t>(goods->Count - amount);
+			return;
+		}
+		if (seller == house_.PlayerId()) {
+			saleMark(goods->SellerSlot, false);
+			goods->SellerSlot = 0;
+		} else if (sub == 22 && house_.BuyWindowShows(n, goods->Position)) {
+			host_.Notice("Player removed items", 2000);
+			house_.HideBuyWindow();
+		}
+		if (TGdUtensil *on = pieceOf(sub == 22 ? goods->FurnitureNo : n);
+		    on != nullptr && goods->Position >= 1 && goods->Position <= 10)
+			on->Goods[goods->Position] = 0;
+		goods->PicIndex = -1;
+		goods->ItemId = 0;
+		goods->Price = 0;
+		goods->Count = 0;
+		return;
+	}
+	case 25: {
+		static constexpr std::array<const char *, 7> texts { "Machine sales has reached limit", "No eggs remaining",
+			"Seller changed amount", "Machine suspended", "Cabinet is full", "Bed is full",
+			"Garage is full, can't store" };
+		const std::uint8_t code = body.U8(2);
+		if (code >= 1 && code <= texts.size()) host_.Notice(texts[code - 1u], 2000);
+		return;
+	}
+	case 31: {
+		if (!house_.InHouseMap() || !IsOrdinaryArea(house_.HouseArea())) return;
+		const std::int32_t owner = body.I32(2);
+		const std::uint16_t n = body.U16(6);
+		const std::uint8_t p = body.U8(8);
+		const std::uint16_t itemId = body.U16(9);
+		const std::uint8_t count = body.U8(11);
+		const std::uint8_t e = body.U8(12);
+		const bool stacks = items_ != nullptr && items_->IsStackable(itemId);
+		if (owner != OwnerId || n == 0 || p < 1 || p > 10 || itemId == 0 || count == 0 || (!stacks && count != 1)
+		    || e > 60)
+			return;
+		MachineEntries[e] = { n, p, itemId, count, 0 };
+		if (TGdUtensil *u = pieceOf(n)) u->Goods[p] = e;
+		return;
+	}
+	case 32: {
+		if (TGdUtensil *u = pieceOf(body.U16(2))) u->MachinePrice = body.I32(4);
+		house_.HouseWindowPart(sub, body.Payload());
+		return;
+	}
+	case 33: {
+		if (!OwnHouse()) return;
+		TGdUtensil *u = pieceOf(body.U16(2));
+		const std::uint8_t p = body.U8(4);
+		if (u == nullptr || p < 1 || p > 10) return;
+		const std::uint8_t e = u->Goods[p];
+		if (e > 60) return;
+		rMachineEntry &entry = MachineEntries[e];
+		if (u->MachinePrice > 0 && entry.Count > 0) --entry.Count;
+		if (entry.Count == 0 || u->MachinePrice == 0) {
+			u->Goods[p] = 0;
+			entry = {};
+		}
+		return;
+	}
+	case 34:
+		if (TGdUtensil *u = pieceOf(body.U16(2))) u->MachineCount = body.U8(4);
+		return;
+	case 41: {
+		const std::uint16_t n = body.U16(2);
+		const std::uint8_t p = body.U8(4);
+		const std::uint8_t r = body.U8(5);
+		TGdUtensil *u = pieceOf(n);
+		if ((u != nullptr && grade(u, 'M') == 0) || r > 50 || p > 10) return;
+		if (u != nullptr && p >= 1 && u->Goods[p] != 0) return;
+		Cupboard[r] = { n, p, ItemAt(body, 6) };
+		if (u != nullptr && p >= 1) u->Goods[p] = r;
+		house_.HouseWindowPart(sub, body.Payload());
+		return;
+	}
+	case 42: {
+		TGdUtensil *u = pieceOf(body.U16(2));
+		const std::uint8_t p = body.U8(4);
+		const std::uint8_t r = body.U8(5);
+		if (grade(u, 'M') == 0 || r > 50 || p > 10) return;
+		Cupboard[r] = {};
+		u->Goods[p] = 0;
+		house_.HouseWindowPart(sub, body.Payload());
+		return;
+	}
+	case 43:
+	case 44: {
+		TGdUtensil *u = pieceOf(body.U16(2));
+		const std::uint8_t p = body.U8(4);
+		const std::uint8_t b = body.U8(5);
+		const std::uint8_t places = grade(u, 'L');
+		if (places == 0 || p > places || p > 10 || b > 6) return;
+		if (sub == 43) {
+			if (p == 0 || u->Goods[p] != 0) return;
+			rBedRec &bed = Beds[b];
+			bed.FurnitureNo = u->FurnitureNo;
+			bed.Place = p;
+			bed.Partner = {};
+			const std::string_view partner = body.Text(6, rBedRec::kPartnerSize);
+			std::copy(partner.begin(), partner.end(), bed.Partner.begin());
+			u->Goods[p] = b;
+		} else {
+			if (p == 0 || u->Goods[p] == 0) return;
+			// The partner's record goes back to the partner with the partner windows.
+			Beds[b] = {};
+			u->Goods[p] = 0;
+		}
+		house_.HouseWindowPart(sub, body.Payload());
+		return;
+	}
+	case 47: {
+		const std::uint16_t n = body.U16(2);
+		const std::uint8_t p = body.U8(4);
+		const std::uint8_t r = body.U8(5);
+		TGdUtensil *u = pieceOf(n);
+		if ((u != nullptr && u->ItemId != 39069 && u->ItemId != 39001) || p > 4 || r > 4) return;
+		GarageSlots[r] = { n, p, ItemAt(body, 6) };
+		if (u != nullptr && p >= 1) u->Goods[p] = r;
+		house_.HouseWindowPart(sub, body.Payload());
+		return;
+	}
+	case 48: {
+		TGdUtensil *u = pieceOf(body.U16(2));
+		const std::uint8_t p = body.U8(4);
+		const std::uint8_t r = body.U8(5);
+		if (u == nullptr || u->ItemId != 39069 || p > 4 || r > 4) return;
+		GarageSlots[r] = {};
+		u->Goods[p] = 0;
+		house_.HouseWindowPart(sub, body.Payload());
+		return;
+	}
+	case 51:
+	case 57:
+	case 58:
+		house_.HouseWindowPart(sub, body.Payload());
+		return;
+	case 54: {
+		body.U8(2);
+		bool garage = false;
+		for (int i = 0; i <= kSlots; ++i)
+			garage = garage || Utensil(i).ItemId == 39069;
+		if (garage)
+			house_.HouseWindowPart(sub, body.Payload());
+		else
+			host_.Notice("Display requires garage", 2000);
+		return;
+	}
+	case 55: {
+		const std::int32_t owner = body.I32(2);
+		const std::uint16_t ownerItem = body.U16(6);
+		const std::uint16_t n = body.U16(10);
+		DisplayItem.ItemId = body.U16(12);
+		PlaceDisplayItem(n, 0, rStoredItemRec {});
+		if (owner == house_.PlayerId()) {
+			DisplayItem.OwnerItem = ownerItem;
+			DisplayItem.StandFlag = 1;
+			host_.Notice(ownerItem != 0 ? "Placed on display" : "Displayed item removed ", 2000);
+			house_.HouseWindowPart(sub, body.Payload());
+		}
+		return;
+	}
+	default:
+		return;
+	}
+}
+
+void TUtensilManage::RevMusicCentre(net::BodyReader &body)
+{
+	if (body.Length() < 3) return;
+	const std::uint8_t op = body.U8(2);
+	const std::vector<std::string> tracks = house_.MusicTracks();
+	if (op == 1) {
+		if (!house_.InHouseMap() || !IsOrdinaryArea(house_.HouseArea())) return;
+		const std::int32_t track = body.I32(3);
+		player_.MusicTrack = track;
+		std::string name = body.Length() > 7 ? std::string(body.TextToEnd(7)) : "BGM0011";
+		const double now = host_.Now() * 86400000.0;
+		if (now - LastMusicSwitch < 1000.0) return;
+		LastMusicSwitch = now;
+		if (track == 0) {
+			host_.After(50, [this] { house_.StopMusic(); });
+			return;
+		}
+		// The track plays from the music centre's own list, never from the received name.
+		const auto lower = [](std::string s) {
+			std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+			return s;
+		};
+		const auto found
+		    = std::find_if(tracks.begin(), tracks.end(), [&](const std::string &t) { return lower(t) == lower(name); });
+		std::string file;
+		if (found != tracks.end()) {
+			player_.MusicTrack = static_cast<std::int32_t>(found - tracks.begin()) + 1;
+			if (house_.GameFileExists("Sound\\" + *found + ".wav")) file = "sound\\" + *found + ".wav";
+		} else {
+			player_.MusicTrack = 1;
+			file = "sound\\BGM0011.wav";
+		}
+		host_.After(50, [this, file] {
+			house_.StopMusic();
+			if (!file.empty()) house_.PlayMusic(file);
+		});
+	} else if (op == 2) {
+		const std::string text = house_.ReadGameFile("User\\" + std::to_string(house_.PlayerId()) + "MC.Txt");
+		int track = 0;
+		std::size_t i = 0;
+		while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+			++i;
+		while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && track < 100000)
+			track = track * 10 + (text[i++] - '0');
+		// A number that names no track of the list plays the first.
+		player_.MusicTrack = track >= 1 && track <= static_cast<int>(tracks.size()) ? track : 1;
+		host_.Send(62, 61, 0);
+	}
+}
+
+void TUtensilManage::RevLeaseMessage(net::BodyReader &body)
+{
+	const std::uint8_t op = body.U8(2);
+	switch (op) {
+	case 1: {
+		const std::string name = ItemName(body.U16(3));
+		host_.PlaySound("sound\\wav0152.wav");
+		host_.ChatLine(Cut(Cut("Leased" + name, 20) + ", valid 30 days", 34), 0);
+		host_.ChatLine("Furniture in House pickup", 0);
+		return;
+	}
+	case 2:
+		host_.ChatLine(Cut("Furniture has expired: " + ItemName(body.U16(3)), 37), 0);
+		return;
+	case 3:
+		host_.Notice("Funiture is full", 2000);
+		return;
+	case 4:
+		host_.Notice("Same type in use", 2000);
+		return;
+	case 5: {
+		const std::uint16_t item = TFItem::UtensilIdOfNo(body.U8(3));
+		const std::int32_t r = 43200 - body.I32(4);
+		std::string line = Cut(Cut("Rented furniture:" + ItemName(item), 23) + " time remain ", 36);
+		if (r / 1440 > 0) line += std::to_string(r / 1440) + "Day ";
+		line += std::to_string(r / 60 % 24) + "hr " + std::to_string(r % 60) + "min";
+		host_.ChatLine(line, 0);
+		return;
+	}
+	default:
+		return;
+	}
+}
+
+} // namespace orvel

@@ -1,0 +1,104 @@
+// What the utensil manager needs beyond the item model's host (item model): the local
+// player's house facts and motions, the other players' doorplates, pictures and the frame
+// buffer, the map's background, the four-button and choice questions, music, and the
+// furniture windows that are not built yet. The shell answers them from the landed
+// subsystems; tests answer them with a recording fake.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orvel {
+
+class TZello_ItemGrid;
+
+// One item of the item finder window as the house messages carry it.
+struct ItemFinderEntry {
+	std::uint8_t Cell = 0; // 1..25; 0 the first cell that can take it
+	std::uint16_t ItemId = 0;
+	std::uint8_t Count = 0, Damage = 0, AttrA = 0, ForgeLevel = 0;
+	std::int32_t AttrB = 0;
+	std::uint16_t AttrC = 0, SocketItemId = 0;
+	double ExpireTime = 0;
+	std::uint8_t PlusLevel = 0, AttrD = 0;
+	std::uint16_t ModelItemId = 0, ContentItemId = 0;
+};
+
+class UtensilHost {
+public:
+	virtual ~UtensilHost() = default;
+
+	// The local player.
+	virtual std::int32_t PlayerId() const = 0;
+	virtual bool InHouseMap() const = 0;
+	virtual std::uint8_t HouseArea() const = 0;
+	virtual bool InBattle() const = 0;
+	// The furniture number the player uses (0 none). For another player: false when that
+	// player is not on the map.
+	virtual std::uint16_t OwnPieceInUse() const = 0;
+	virtual bool OtherPieceInUse(std::int32_t playerId, std::uint16_t &piece) const = 0;
+	// The player's use of a piece ends (the server took or moved it).
+	virtual void EndPieceUse() = 0;
+	virtual std::uint16_t SeatedUtensil() const = 0;
+	virtual int PlayerAction() const = 0;
+	virtual void StartPlayerAction(int code) = 0;
+	virtual void FacePlayerTo(std::int32_t x, std::int32_t y) = 0;
+	// The race byte of the player's figure is 1.
+	virtual bool FigureRaceIsOne() const = 0;
+	// The doorplate of the local player or a world player; false for an unknown id.
+	virtual bool SetDoorplate(std::int32_t playerId, std::string_view text) = 0;
+
+	// Pictures: the cache index by name (-1 missing), and one loaded from the archives
+	// when missing (kind 0 bitmaps, 1 JPEG).
+	virtual std::int32_t FindPicture(std::string_view name) = 0;
+	virtual std::int32_t LoadPicture(std::string_view name, int kind) = 0;
+	virtual std::pair<std::int32_t, std::int32_t> PictureSize(std::int32_t index) = 0;
+	virtual void DrawPicture(std::int32_t index, std::int32_t x, std::int32_t y) = 0;
+	virtual void DrawPictureAdd(std::int32_t index, std::int32_t x, std::int32_t y, int level) = 0;
+	virtual std::int32_t ViewLeft() const = 0;
+	virtual std::int32_t ViewTop() const = 0;
+	// The map's big background picture and its replacement by a JPEG picture number.
+	virtual std::int32_t MapBackground() const = 0;
+	virtual std::int32_t FindJpgPicture(std::string_view name) = 0;
+	virtual bool SetMapBackground(std::uint16_t pictureNo) = 0;
+
+	// The dialogue box with OK, Cancel, Complete and Close (picture "btn_Abort_1").
+	virtual void AskFour(std::string_view text, std::function<void()> ok, std::function<void()> cancel,
+	    std::function<void()> complete, std::function<void()> close)
+	    = 0;
+	// The choice box; the choice index from 0.
+	virtual void AskChoice(std::string_view text, std::string_view choices, std::function<void(int)> chosen) = 0;
+
+	// Music: stop, play a file under the game folder; files of the game folder.
+	virtual void StopMusic() = 0;
+	virtual void PlayMusic(std::string_view file) = 0;
+	virtual bool GameFileExists(std::string_view file) const = 0;
+	virtual std::string ReadGameFile(std::string_view file) const = 0;
+	// The music centre's track list (positions 1..n).
+	virtual std::vector<std::string> MusicTracks() const = 0;
+
+	// The making windows (and the machine making window with Also) are hidden.
+	virtual void HideMakingWindows(bool also) = 0;
+
+	// The item finder window: its grid emptied, an item added, amounts taken by item or
+	// cell, the cells in use, shown; its grid for the recycling test.
+	virtual void ItemFinderClear() = 0;
+	virtual void ItemFinderAdd(const ItemFinderEntry &entry) = 0;
+	virtual void ItemFinderRemove(std::uint16_t itemId, std::uint8_t amount) = 0;
+	virtual void ItemFinderRemoveAt(std::uint8_t cell, std::uint8_t amount) = 0;
+	virtual int ItemFinderFilled() const = 0;
+	virtual void ShowItemFinder() = 0;
+	virtual const TZello_ItemGrid *ItemFinderGrid() const = 0;
+	// The furniture windows' parts of a house message (garage, display, ice box, stall
+	// case, spa, transfer, cupboard and bed windows), the body from the sub-code on.
+	virtual void HouseWindowPart(std::uint8_t sub, std::string_view payload) = 0;
+	// The buy window of goods on furniture shows this piece and position; hiding it.
+	virtual bool BuyWindowShows(std::uint16_t number, std::uint8_t position) const = 0;
+	virtual void HideBuyWindow() = 0;
+};
+
+} // namespace orvel

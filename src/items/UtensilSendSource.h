@@ -1,0 +1,83 @@
+// The utensil manager's answers to the send builder (item model): its request fields of
+// the furniture family (kind 62), the crafting entry and used piece of the house family
+// (kinds 64 and 65), and the instant-completion text of kind 23's home uses. The fields
+// of windows not built yet answer as an empty window does.
+#pragma once
+
+#include <functional>
+
+#include "net/Kestu_Connect_Send_Furniture.h"
+#include "net/Kestu_Connect_Send_Home.h"
+#include "net/Kestu_Connect_Send_House.h"
+
+namespace orvel {
+
+class TUtensilManage;
+class UtensilHost;
+
+class UtensilFurnitureSend final : public net::FurnitureSendState {
+public:
+	UtensilFurnitureSend(TUtensilManage &utensils, UtensilHost &house)
+	    : u_(utensils)
+	    , house_(house)
+	{
+	}
+	net::FurnitureRequest Request() override;
+	std::uint16_t FurnitureNoAt(std::int32_t index) override;
+	net::FurnitureStoreMove StoreTake() override { return {}; }
+	std::uint16_t GarageStoreNo() override;
+	std::string DoorPlateText() override { return {}; }
+	std::uint8_t PianoKey() override { return 0; }
+	std::int32_t MusicTrack() override;
+	std::vector<std::string> MusicTrackList() override;
+	std::int32_t TransmitChoice() override { return 0; }
+	std::uint8_t FurnitureRecordState(std::uint16_t furnitureNo) override;
+	std::string StallInFurBody() override { return {}; }
+	std::string ReqBody() override { return {}; }
+	std::string SellEggMachineBody() override { return {}; }
+	net::EggMachineBuyFields EggMachineBuy() override { return {}; }
+	std::string BuyEggMachineBody() override { return {}; }
+	std::uint8_t EquipFormUseSlot() override { return 0; }
+	std::string CupboardBody() override { return {}; }
+	std::uint16_t BedFurnitureNo() override { return 0; }
+	std::vector<std::uint8_t> BedEntries() override { return {}; }
+	std::string CarCaseBody() override { return {}; }
+	std::uint16_t CarCaseFurnitureNo() override { return 0; }
+	std::string ApronBody() override { return {}; }
+	std::uint16_t ApronFurnitureNo() override { return 0; }
+	net::FurnitureIceBox IceBox() override { return {}; }
+	std::string TakeStallCaseBody() override { return {}; }
+
+private:
+	TUtensilManage &u_;
+	UtensilHost &house_;
+};
+
+class UtensilHouseSend final : public net::HouseSendState {
+public:
+	explicit UtensilHouseSend(TUtensilManage &utensils)
+	    : u_(utensils)
+	{
+	}
+	std::string CraftRequestText() override { return {}; }
+	net::CraftTool CraftToolPlace() override { return {}; }
+	net::CraftPartner CraftingPartner() override;
+	std::int32_t CurrentUtensilIndex() override;
+	std::uint16_t UtensilRecordId(std::int32_t index) override;
+	std::int32_t CraftEntry() override;
+	net::HouseCampUse CampUse() override { return {}; }
+	std::uint8_t CampTakeBackSlot() override { return 0; }
+	std::uint8_t HouseLayout() override { return 0; }
+	std::string PillarChanges() override { return {}; }
+	net::HouseShapeFields HouseShape() override { return {}; }
+	net::PackMoveFields PackMove() override { return {}; }
+	std::int32_t BlackboardUtensilId() override { return 0; }
+	std::string BlackboardText() override { return {}; }
+	std::int32_t MaidPiece() override { return 0; }
+	std::string MaidText() override { return {}; }
+
+private:
+	TUtensilManage &u_;
+};
+
+} // namespace orvel

@@ -1,0 +1,186 @@
+// What the item windows need of the rest of the client (item windows): the notice boxes,
+// the dialogue box, the send builder, the facts of the local player and the character the
+// status window shows, and the windows items are handed to. The shell answers them from
+// the landed subsystems; a window that has not landed yet is a hand-off that does nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+class TEquip;
+class TFItem;
+class TThingManage;
+class TEquipManage;
+class TPlayerItems;
+class TJarvo_DragItem;
+
+// The local player's facts the item rules test; a fresh player outside every special
+// state answers the defaults.
+struct ItemWindowPlayer {
+	std::int32_t Id = 0;
+	std::uint16_t MapNo = 0;
+	std::uint8_t FightState = 0; // 0 none, 4 spectating, others fighting
+	bool InBattle = false;
+	bool BattleFieldExists = false;
+	bool FighterSealed = false; // the commanding fighter carries status 182
+	bool RemoteControl = false;
+	bool InVehicle = false;
+	bool InTeam = false;
+	bool StallOpen = false;
+	bool Fishing = false;
+	bool Collecting = false;
+	bool Mining = false;
+	bool Working = false;
+	bool BusyAction = false;
+	bool RewardFlag = false;
+	bool Married = false;
+	bool MinigameRunning = false;
+	bool EventRunning = false;
+	bool HouseMap = false;
+	bool HouseOwner = false;
+	bool CityMap = false;
+	bool SkyMap = false;
+	bool SpecialMapGroup = false; // the maps 34028 may not be used on
+	bool MapGroup10004OrNoInteraction = false;
+	bool RestrictedMap = false;
+	std::uint8_t SceneClass = 0;
+	std::uint8_t BackpackLevel = 1;
+	bool PackDepositAllowed = true;
+	std::int32_t CraftingValue = 0;
+	int PartnerCount = 0;
+	int FreePoints = 0;
+	std::array<int, 6> Attributes {}; // 1..5 STR, CON, INT, WIS, AGI
+	int PotentialLevel = 0;
+	std::uint8_t Career = 0;
+};
+
+// The character the status window shows.
+struct ShownCharacter {
+	bool IsPlayer = true; // kind 1
+	bool IsPartner = false; // a partner or pet object
+	std::string Name;
+	int Level = 0;
+	std::int32_t Hp = 0, MaxHp = 0;
+	std::int32_t Sp = 0, MaxSp = 0;
+	double ExpRatio = 0; // 0..1
+	int Power = 0; // 0..200
+	int Lives = 1;
+	std::array<int, 6> Attributes {}; // 1..5
+	std::array<int, 6> Combat {}; // 1..5 Attack, Defense, Magic Attack, Magic Def., Speed
+	std::uint8_t Rank = 0;
+	std::uint8_t Career = 0;
+};
+
+// The windows and managers of other subsystems an item is handed to. Each takes the
+// slot (or item number) and a mode and shows itself.
+enum class ItemHandOff : std::uint8_t {
+	GodFeather,
+	PhotoBook,
+	CityAction,
+	CityCommand,
+	VillageCard,
+	Purse,
+	PetGift,
+	Forage,
+	VehicleDeploy,
+	BagExpand,
+	EnhanceRecover,
+	PotentialRecover,
+	Plier,
+	NoteBook,
+	RobotStyle,
+	Dye,
+	Packing,
+	Blueprint,
+	CastleBuilding,
+	BattleItemAsk,
+	BattleChooseItem,
+	WorkTool,
+	RemoteControlItem,
+	MagicSpar,
+	TargetItem,
+	Copy,
+	Restore,
+	Reset,
+	SewingKit,
+	Potential,
+	Enhance,
+	Gps,
+	WorldMap,
+	GiftExchange,
+	Magnet,
+	Divorce,
+	PartnerSummon,
+	PetCage,
+	TacticsBag,
+	VictoryMedal,
+	HotKeyItem,
+	HotKeyPlace,
+	RightMenu,
+	ShareButtons,
+	PuppetButtons,
+	MallLinkedItem,
+	MagicBottleRefill,
+	MemoryDriveRefill,
+	BagWindow,
+	ChangeSet,
+	ExtraStore,
+	PackWindow,
+	Compound,
+	Emotion,
+	Express,
+};
+
+class ItemWindowHost {
+public:
+	virtual ~ItemWindowHost() = default;
+	// The program-wide notice box, and the short-notice dialogue box.
+	virtual void Notice(std::string_view text, int ms) = 0;
+	virtual void ShortNotice(std::string_view text, int ms) = 0;
+	virtual void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) = 0;
+	// Lines separated by line feeds; the chosen handler gets the 0-based line.
+	virtual void Choose(
+	    std::string_view text, std::string_view lines, std::function<void(int)> chosen, std::function<void()> closed)
+	    = 0;
+	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
+	virtual ItemWindowPlayer Player() const = 0;
+	virtual void SetFreePoints(int points) = 0;
+	// The player (0) or the partner with that number; false when there is no such partner.
+	virtual bool Character(int partnerNo, ShownCharacter &out) const = 0;
+	// The worn place 0..6 and equipment slot 0..12 of the player (0) or a partner number.
+	virtual const TEquip *Worn(int partnerNo, int position) const = 0;
+	virtual const TEquip *EquipSlot(int partnerNo, int slot) const = 0;
+	// Hands an item to another window; false when that window does not take it.
+	virtual bool HandTo(ItemHandOff target, int slot, int value) = 0;
+	// The pointer's screen position and the Ctrl state of the button press.
+	virtual int PointerX() const = 0;
+	virtual int PointerY() const = 0;
+	virtual bool CtrlDrag() const = 0;
+	// The stack a quantity prompt's mode takes from, for the stores the item windows do not
+	// own (garage 9, pack 12 and 14, stall 7, bag windows 36..43); 0 when there is none.
+	virtual int StoreStack(int /*mode*/, int /*slot*/, int /*holder*/) const { return 0; }
+	// The amount of a quantity prompt for an operation another window owns.
+	virtual void QuantityChosen(int /*mode*/, int /*slot*/, int /*holder*/, int /*amount*/) { }
+	// The partner number of the victory medal's exception (ids 54 and 55 by default).
+	virtual bool MedalMapException(std::int32_t playerId) const { return playerId == 54 || playerId == 55; }
+};
+
+// What every item window works on, set once at start-up (tests set their fakes).
+struct ItemWindowContext {
+	ItemWindowHost *Host = nullptr;
+	const TFItem *Items = nullptr;
+	TThingManage *Things = nullptr;
+	TEquipManage *Equip = nullptr;
+	TPlayerItems *Lists = nullptr;
+	TJarvo_DragItem *Drag = nullptr;
+};
+
+void SetItemWindowContext(const ItemWindowContext &context);
+const ItemWindowContext &ItemWindows();
+
+} // namespace orvel

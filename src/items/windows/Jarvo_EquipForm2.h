@@ -1,0 +1,121 @@
+// The status and equipment window `TJarvo_EquipForm2` (item windows; global
+// `Jarvo_EquipForm2`): the character sheet with its figure values, bars and rows, the
+// worn and equipment icons, the attribute-point arrows, three pages, the button row, and
+// the player's 50 inventory cells, whose markers are the inventory lock state of the
+// whole client.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "items/windows/Zello_ItemGridForm.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+
+namespace orvel {
+
+// The attribute codes sent for STR, CON, INT, WIS and AGI, and their cap texts.
+inline constexpr std::array<std::uint8_t, 6> kPointCodes { 0, 28, 29, 27, 33, 30 };
+// The attribute cap: 590 plus the bonus of the potential level 0..10.
+int AttributeCap(int potentialLevel);
+// Where the digits of a number go in a digit font: the band and the left of each glyph.
+struct DigitGlyph {
+	int band;
+	std::int32_t x;
+	bool operator==(const DigitGlyph &) const = default;
+};
+std::vector<DigitGlyph> DigitGlyphs(long long n, std::int32_t x, std::int32_t advance);
+// A value, band 11 and its maximum, as the HP and SP numbers are drawn.
+std::vector<DigitGlyph> ValueOfMaxGlyphs(long long value, long long max, std::int32_t x, std::int32_t advance);
+
+class TJarvo_EquipForm2 : public TZello_ItemGridForm {
+public:
+	TJarvo_EquipForm2();
+	~TJarvo_EquipForm2() override;
+
+	std::array<THobra_EquipImage *, 7> LookIcons {};
+	std::array<THobra_EquipImage *, 13> EquipIcons {};
+	std::int32_t EmptySpecPicture = -1;
+	std::uint8_t UseSlot = 0;
+	TJarvo_FixedButton *PrevButton = nullptr, *NextButton = nullptr;
+	TJarvo_FixedButton *CloseSmallButton = nullptr, *CloseButton = nullptr;
+	std::uint8_t PartnerNo = 0;
+	std::uint8_t BattlePartnerNo = 0;
+	std::array<TJarvo_FixedButton *, 6> PointUpButtons {};
+	std::array<TJarvo_FixedButton *, 6> PointDownButtons {};
+	std::array<std::uint16_t, 6> PendingPoints {};
+	std::uint16_t SavedFreePoints = 0;
+	TJarvo_FixedButton *PointOkButton = nullptr, *PointCancelButton = nullptr;
+	std::string PointMessage;
+	std::uint8_t Page = 0;
+	TJarvo_FixedButton *MinimizeButton = nullptr, *ExpressButton = nullptr;
+	std::uint8_t ChoiceIndex = 0, AddIndex = 0;
+	TJarvo_FixedButton *WithdrawButton = nullptr, *CompoundButton = nullptr, *DiscardButton = nullptr;
+	TJarvo_FixedButton *BackpackButton = nullptr, *EnhanceButton = nullptr;
+	std::array<TJarvo_FixedButton *, 5> BagTabButtons {};
+	std::uint8_t WithdrawBlinkStarted = 0;
+	// The world entry's flag of this window.
+	std::uint8_t EntryMark = 0;
+	// The pointer lay over the figure when it was last drawn.
+	bool FigureHovered = false;
+	// The item pop-up previews an icon of this window; the pop-up stays while it is set.
+	bool PreviewHeld = false;
+
+	void Show() override;
+	void Hide() override;
+	void ToggleVisible();
+	void ShowCharacter(std::uint8_t n);
+	void ShowNextCharacter();
+	void ShowPreviousCharacter();
+	void Reset();
+	void RefreshEquipIcons();
+	void RefreshSideWidgets();
+
+	// ---- Attribute points.
+	void AddPendingPoint(int i);
+	void RemovePendingPoint(int i);
+	void CancelPoints();
+	void ConfirmPoints();
+	void ClearPendingPoints();
+	void SetPointArrowsVisible(bool on);
+
+	// ---- Pages.
+	void NextPage();
+	void SetPage(std::uint8_t n);
+
+	// ---- Item actions.
+	void RefreshCells() override;
+	void UseCellItem(int Slot) override;
+	void ActivateCell(int Slot) override;
+	void TakeOffByIcon(int t, bool anyBag = false);
+	void DeployOversizedItem(int Slot);
+	int NextLargeUsableSlot(int from);
+	int PrevLargeUsableSlot(int from);
+
+	// ---- Dragging out of the window.
+	void BeginEquipDrag();
+	void DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target);
+
+	void Paint(TJarvo_HInputDevice &Input) override;
+	void Draw() override;
+	// The frame's call of the world pass: the cells follow the bag even while hidden.
+	void FrameStep() { RefreshCells(); }
+
+protected:
+	bool OnPage1() const override { return Page == 1; }
+
+private:
+	bool Fighting() const;
+	// The shown character's partner number: the battle one while fighting.
+	int ShownNo() const;
+	void StepCharacter(int delta);
+	void UseVictoryMedal(int Slot);
+	void UseBattleItem(int Slot);
+	void DrawCharacter();
+};
+
+// The program's one status window (nullptr before the window loader made it).
+extern TJarvo_EquipForm2 *Jarvo_EquipForm2;
+
+} // namespace orvel

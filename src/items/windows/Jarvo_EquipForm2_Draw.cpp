@@ -1,0 +1,136 @@
+// The status window's drawing: the character's name, level, bars, numbers in the digit
+// font, attribute and combat rows with pending points, and the empty special slots.
+#include <cmath>
+#include <string>
+
+#include "items/windows/ItemWindowHost.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+std::vector<DigitGlyph> DigitGlyphs(long long n, std::int32_t x, std::int32_t advance)
+{
+	std::vector<DigitGlyph> glyphs;
+	const std::string text = std::to_string(n);
+	for (std::size_t k = 0; k < text.size(); ++k)
+		if (text[k] >= '0' && text[k] <= '9')
+			glyphs.push_back({ text[k] - '0', x + static_cast<std::int32_t>(k) * advance });
+	return glyphs;
+}
+
+std::vector<DigitGlyph> ValueOfMaxGlyphs(long long value, long long max, std::int32_t x, std::int32_t advance)
+{
+	std::vector<DigitGlyph> glyphs = DigitGlyphs(value, x, advance);
+	const std::int32_t band = x + static_cast<std::int32_t>(glyphs.size()) * advance;
+	glyphs.push_back({ 11, band });
+	for (const DigitGlyph &g : DigitGlyphs(max, band + advance, advance))
+		glyphs.push_back(g);
+	return glyphs;
+}
+
+namespace {
+
+struct DigitFont {
+	std::int32_t pic = -1, w = 0, h = 0, advance = 0;
+	explicit DigitFont(const char *name)
+	    : pic(UiPicIndex(name))
+	{
+		if (pic < 0) return;
+		w = UiPicWidth(pic);
+		h = UiPicHeight(pic) / 11;
+		advance = static_cast<std::int8_t>(w - 4);
+	}
+	void Draw(const std::vector<DigitGlyph> &glyphs, std::int32_t y) const
+	{
+		if (pic < 0) return;
+		for (const DigitGlyph &g : glyphs)
+			UiDrawPicPart(pic, g.x, y, 0, g.band * h, w, h);
+	}
+	void Number(long long n, std::int32_t x, std::int32_t y) const { Draw(DigitGlyphs(n, x, advance), y); }
+};
+
+void DrawBar(std::int32_t x, std::int32_t y, const char *name, double r)
+{
+	const std::int32_t empty = UiPicIndex("Main_Empty");
+	if (empty >= 0) UiDrawPic(empty, x, y);
+	const std::int32_t pic = UiPicIndex(name);
+	if (pic < 0 || r <= 0) return;
+	const std::int32_t w = static_cast<std::int32_t>(std::ceil(UiPicWidth(pic) * std::min(1.0, r)));
+	UiDrawPicPart(pic, x + 1, y + 1, 0, 0, w, UiPicHeight(pic));
+}
+
+} // namespace
+
+void TJarvo_EquipForm2::Paint(TJarvo_HInputDevice &Input)
+{
+	RefreshCells();
+	if (!Visible) return;
+	TZello_ItemGridForm::Paint(Input);
+}
+
+void TJarvo_EquipForm2::Draw()
+{
+	TZello_ItemGridForm::Draw();
+	RefreshEquipIcons();
+	RefreshSideWidgets();
+	if (Page == 3) return;
+	DrawCharacter();
+}
+
+void TJarvo_EquipForm2::DrawCharacter()
+{
+	const ItemWindowHost *h = ItemWindows().Host;
+	ShownCharacter ch;
+	if (h == nullptr || !h->Character(ShownNo(), ch)) return;
+	const TPoint at = GetScreenPos();
+	const std::int32_t X = at.X, Y = at.Y;
+	UiTextBox(X + 36, Y + 80, 0, 0xFFFFFF, FontColor2, 180, 18, ch.Name);
+	if (ch.IsPlayer)
+		UiTextBox(X + 43, Y + 354, 0, 0xFFFFFF, FontColor2, 40, 18, "----");
+	else if (ch.Lives <= 0)
+		UiTextBox(X + 57, Y + 114, 0, 0xFFFFFF, FontColor2, 40, 18, "Dead");
+	PrevButton->Visible = NextButton->Visible = h->Player().PartnerCount > 0;
+	DrawBar(X + 43, Y + 297, "Main_Hp", ch.MaxHp > 0 ? static_cast<double>(ch.Hp) / ch.MaxHp : 0);
+	DrawBar(X + 43, Y + 311, "Main_Sp", ch.MaxSp > 0 ? static_cast<double>(ch.Sp) / ch.MaxSp : 0);
+	const double expRatio = std::clamp(ch.ExpRatio, 0.0, 1.0);
+	DrawBar(X + 43, Y + 325, "Main_Exp", expRatio);
+	if (ch.Power > 100) {
+		DrawBar(X + 43, Y + 339, "Main_Pow", 1);
+		const std::int32_t pow2 = UiPicIndex("Main_Pow2");
+		if (pow2 >= 0) {
+			const auto w
+			    = static_cast<std::int32_t>(std::ceil(UiPicWidth(pow2) * std::min(1.0, (ch.Power - 100) / 100.0)));
+			UiDrawPicPart(pow2, X + 44, Y + 340, 0, 0, w, UiPicHeight(pow2));
+		}
+	} else {
+		DrawBar(X + 43, Y + 339, "Main_Pow", ch.Power / 100.0);
+	}
+	const DigitFont white("Num_MainInfo"), second("Num_MainInfo_2");
+	white.Draw(ValueOfMaxGlyphs(ch.Hp, ch.MaxHp, X + 124, white.advance), Y + 296);
+	white.Draw(ValueOfMaxGlyphs(ch.Sp, ch.MaxSp, X + 124, white.advance), Y + 311);
+	const int percent = static_cast<int>(100 * expRatio);
+	std::vector<DigitGlyph> exp = DigitGlyphs(percent, X + 124, white.advance);
+	exp.push_back({ 10, X + 126 + static_cast<std::int32_t>(std::to_string(percent).size()) * white.advance });
+	white.Draw(exp, Y + 324);
+	const int free = ch.IsPlayer ? h->Player().FreePoints : 0;
+	white.Number(free, X + 165, Y + 359);
+	for (int i = 1; i <= 5; ++i) {
+		const std::int32_t y = Y + 374 + 14 * (i - 1);
+		white.Number(ch.Attributes[static_cast<std::size_t>(i)], X + 116, y);
+		white.Number(ch.Combat[static_cast<std::size_t>(i)], X + 44, y);
+		if (!ch.IsPartner && (free > 0 || SavedFreePoints != 0)) {
+			const int pending = PendingPoints[static_cast<std::size_t>(i)];
+			const std::int32_t a = second.advance;
+			const std::int32_t px = pending < 10 ? 158 + a : pending < 100 ? 158 + a / 2 : 158;
+			second.Number(pending, X + px, y);
+		}
+	}
+	for (int s = 7; s <= 11; ++s) {
+		const THobra_EquipImage &icon = *EquipIcons[static_cast<std::size_t>(s)];
+		if (icon.ItemId == 0 && EmptySpecPicture >= 0) UiDrawPic(EmptySpecPicture, X + icon.Left - 1, Y + icon.Top - 1);
+	}
+}
+
+} // namespace orvel

@@ -1,0 +1,362 @@
+// The status window's item actions: its cells filled from the bag, its own use gates and
+// items, the right-button actions, taking equipment off, and the drop of a drag that
+// started in this window.
+#include <algorithm>
+#include <string>
+
+#include "actors/TEquip.h"
+#include "data/TFItem.h"
+#include "items/Hobra_Equip.h"
+#include "items/Jarvo_item.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/windows/Hobra_ThrowThingNumMenu.h"
+#include "items/windows/ItemWindowHost.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+
+namespace orvel {
+
+namespace {
+
+bool GateException(const TFItem &items, std::uint16_t id, bool withBoxKeys)
+{
+	const std::uint8_t sub = items.GetItemSubKind(id);
+	if (items.IsClass26Item(id)) return true;
+	if (sub == 159 || sub == 161 || sub == 127 || sub == 174 || sub == 130) return true;
+	for (std::uint16_t x : { 30275, 30276, 34254, 34397 })
+		if (id == x) return true;
+	return withBoxKeys && (id == 30139 || id == 30760);
+}
+
+} // namespace
+
+void TJarvo_EquipForm2::RefreshCells()
+{
+	const ItemWindowContext &c = ItemWindows();
+	ItemGrid.Clear();
+	if (c.Lists == nullptr) return;
+	for (int s = 1; s <= 50; ++s) {
+		TThing &t = c.Lists->Bag(s);
+		const TBagSlotState &state = c.Lists->SlotState(s);
+		THobra_EquipImage &cell = *Cells[static_cast<std::size_t>(s)];
+		const bool empty = t.ItemId == 0 || t.Count == 0;
+		TGridSize size;
+		if (!empty) {
+			size = ItemGrid.GetItemSize(t.ItemId, c.Items);
+			if (c.Items != nullptr && t.ModelItemId != 0 && t.ItemId != 34194)
+				t.PicIndex = c.Items->GetItemPicIndex(t.ModelItemId);
+		}
+		cell.PicIndex = empty ? -1 : t.PicIndex;
+		cell.Tag = s;
+		cell.SlotNo = s;
+		cell.Count = empty ? 0 : t.Count;
+		cell.Hint = empty || c.Items == nullptr ? std::string {} : t.GetName(c.Items);
+		cell.ItemId = empty ? 0 : t.ItemId;
+		cell.MarkA = t.StallMark;
+		cell.MarkB = t.ItemStallMark;
+		cell.Damage = t.Damage;
+		cell.AttrA = t.AttrA;
+		cell.ForgeLevel = t.ForgeLevel;
+		cell.SocketItemId = t.SocketItemId;
+		cell.ExpireTime = t.ExpireTime;
+		cell.PlusLevel = t.PlusLevel;
+		cell.AttrD = t.AttrD;
+		cell.ModelItemId = t.ModelItemId;
+		cell.ContentItemId = t.ContentItemId;
+		cell.PetClassMark = t.AttrG;
+		// The lock state lives in the bag's slot states; the cells carry it for the mirrors.
+		cell.LockCode = state.LockCode;
+		cell.MarkC = state.BusyMarks[0];
+		cell.StallMark = state.BusyMarks[1];
+		cell.ForageMark = state.BusyMarks[2];
+		cell.ServiceMark = state.BusyMarks[3];
+		cell.VehicleMark = state.InTransport;
+		cell.HasHint = !empty;
+		cell.Width = FootprintPixels(size.Width);
+		cell.Height = FootprintPixels(size.Height);
+		if (!empty) {
+			int at = s;
+			ItemGrid.AddItem(t.ItemId, t.Count, at);
+		}
+	}
+}
+
+void TJarvo_EquipForm2::UseCellItem(int s)
+{
+	const ItemWindowContext &c = ItemWindows();
+	ItemWindowHost *h = c.Host;
+	if (h == nullptr || c.Items == nullptr || c.Lists == nullptr || c.Things == nullptr || s < 1 || s > 50) return;
+	const std::uint16_t id = c.Lists->Bag(s).ItemId;
+	const TFItem &items = *c.Items;
+	const std::uint8_t sub = items.GetItemSubKind(id);
+	const bool gate = !(id == 34006 || id == 34195 || sub == 164);
+	if (id == 34017) {
+		h->HandTo(ItemHandOff::Forage, s, 0);
+		return;
+	}
+	const ItemWindowPlayer player = h->Player();
+	if (player.RemoteControl && player.FightState != 0 && gate && !GateException(items, id, true))
+		return h->Notice("Can't do during remote control", 2000);
+	if (Fighting() && PartnerNo != BattlePartnerNo && gate && !GateException(items, id, false))
+		return h->Notice("Select character", 2000);
+	h->HandTo(ItemHandOff::HotKeyItem, -1, 0);
+	if (Cells[static_cast<std::size_t>(s)]->HolderKind != 1) return TZello_ItemGridForm::UseCellItem(s);
+	if (c.Things->CheckSlotLock(s, true, 0) != 0) return;
+	if (!c.Things->CanUseSlot(s)) return h->Notice("Locked, can't use item", 2000);
+	if (id == 0) return TZello_ItemGridForm::UseCellItem(s);
+	if (items.IndexOfId(id) == 0) return;
+	const bool inBattle = player.FightState != 0 && player.FightState != 4;
+	ShownCharacter shown;
+	const bool showsPlayer = PartnerNo == 0 || h == nullptr || !h->Character(PartnerNo, shown) || shown.IsPlayer;
+	if (id == 34021) {
+		UseSlot = static_cast<std::uint8_t>(s);
+		h->Choose(
+		    "Select: ", "Use Magnet\nInstall Magnet", [this](int i) { OnMagnetChosen(i); }, [] {});
+		return;
+	}
+	if (id == 34165) return UseVictoryMedal(s);
+	if (id == 34166) return UseBattleItem(s);
+	if (id == 34168) {
+		if (inBattle) return h->Notice("Can't use here", 1200);
+		if (!player.HouseMap) return h->Notice("For home use", 2000);
+		if (player.CraftingValue == 0) return h->Notice("No items in crafting", 2000);
+		return h->Send(23, 108, s);
+	}
+	if (TFItem::IsTacticsBag(id)) {
+		h->HandTo(ItemHandOff::TacticsBag, s, 0);
+		return h->Send(99, 5, 0);
+	}
+	if (id == 34196) {
+		if (inBattle) return;
+		if (!player.Married) return h->Notice("Only for married", 2000);
+		h->HandTo(ItemHandOff::Divorce, s, 0);
+		c.Lists->SlotState(s).LockCode = 33;
+		return;
+	}
+	if (items.IsEquipment(id) || items.IsRobotPart(id)) {
+		if (!showsPlayer && !h->HandTo(ItemHandOff::PartnerSummon, -1, PartnerNo)) return;
+		if (c.Equip == nullptr) return;
+		if (items.IsEquipment(id)) return c.Equip->Equip(s);
+		if (items.GetItemKind(id) == 17) {
+			c.Equip->SlotA = 9;
+			c.Equip->EquipMech(s, false);
+			c.Equip->SlotA = 0;
+			return;
+		}
+		return c.Equip->EquipMech(s, false);
+	}
+	if (id == 34164 || id == 34464 || id == 33030) {
+		if (!inBattle) return h->Notice("For use in battle", 1000);
+		h->HandTo(ItemHandOff::BattleItemAsk, s, id);
+		return;
+	}
+	if (id == 34301) {
+		if (!inBattle) return h->Notice("For use in battle", 1000);
+		if (!showsPlayer) return h->Notice("Partner can't equip", 1000);
+		h->HandTo(ItemHandOff::PartnerSummon, s, 0);
+		return;
+	}
+	if (id == 34413) {
+		if (inBattle) return h->Notice("Can't use here", 1000);
+		h->Ask(
+		    "Pet Cage disappear after use. Sure?", [h, s] { h->HandTo(ItemHandOff::PetCage, s, 0); }, [] {});
+		return;
+	}
+	if (sub == 180) {
+		if (inBattle) return h->Notice("Can't use here", 1000);
+		return h->Send(90, 50, 0);
+	}
+	TZello_ItemGridForm::UseCellItem(s);
+}
+
+void TJarvo_EquipForm2::UseBattleItem(int s)
+{
+	ItemWindowHost *h = ItemWindows().Host;
+	const ItemWindowPlayer p = h->Player();
+	if (p.FightState == 0) return h->Notice("Use in battle only", 2000);
+	if (p.MapGroup10004OrNoInteraction) return h->Notice("Map not availabl", 2000);
+	if (p.FightState == 2 || p.FightState == 4) return h->Notice("Battle forbidden", 2000);
+	if (!h->HandTo(ItemHandOff::BattleChooseItem, -1, 34166)) return;
+	h->Send(23, 107, s);
+	h->Send(50, 2, 0);
+}
+
+void TJarvo_EquipForm2::UseVictoryMedal(int s)
+{
+	ItemWindowHost *h = ItemWindows().Host;
+	const ItemWindowPlayer p = h->Player();
+	if (p.FightState == 0) return h->Notice("Use in battle only", 2000);
+	if (p.FightState == 2 || p.FightState == 4) return h->Notice("Battle forbidden", 2000);
+	if (p.MapGroup10004OrNoInteraction) return h->Notice("Map not availabl", 2000);
+	if (!h->MedalMapException(p.Id) && p.RestrictedMap) return h->Notice("Map not availabl", 2000);
+	if (!h->HandTo(ItemHandOff::VictoryMedal, -1, 0)) return;
+	h->Ask(
+	    "Want to use #RVictory Medal/#R to win?", [h, s] { h->HandTo(ItemHandOff::VictoryMedal, s, 1); },
+	    [h] { h->HandTo(ItemHandOff::VictoryMedal, 0, 0); });
+}
+
+void TJarvo_EquipForm2::ActivateCell(int s)
+{
+	TZello_ItemGridForm::ActivateCell(s);
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Items == nullptr || c.Lists == nullptr || s < 1 || s > 50) return;
+	const std::uint16_t id = c.Lists->Bag(s).ItemId;
+	if (c.Items->IsOversized(id)) return DeployOversizedItem(s);
+}
+
+void TJarvo_EquipForm2::DeployOversizedItem(int s)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Items == nullptr || c.Lists == nullptr || c.Host == nullptr || s < 1 || s > 50) return;
+	const TThing &t = c.Lists->Bag(s);
+	if (!c.Items->IsOversized(t.ItemId) || Cells[static_cast<std::size_t>(s)]->VehicleMark == 0 || t.Deployed == 0)
+		return;
+	if (c.Host->HandTo(ItemHandOff::VehicleDeploy, s, t.ItemId)) c.Host->Send(15, 10, 0);
+}
+
+void TJarvo_EquipForm2::TakeOffByIcon(int t, bool anyBag)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Things == nullptr || c.Equip == nullptr || c.Host == nullptr) return;
+	THobra_EquipImage *icon = nullptr;
+	if (t >= 0 && t <= 6) icon = LookIcons[static_cast<std::size_t>(t)];
+	if (t >= 7 && t <= 19) icon = EquipIcons[static_cast<std::size_t>(t - 7)];
+	if (icon == nullptr || icon->ItemId <= 0 || icon->ItemId > 0xFFFF) return;
+	const auto id = static_cast<std::uint16_t>(icon->ItemId);
+	const std::uint8_t cell = c.Things->FindFreeGridCell(id);
+	if (cell == 0) return c.Host->Notice("No inventory space", 1000);
+	if (t <= 6) {
+		if (icon->HolderKind == 2 && icon->HolderIndex < 7) c.Equip->TakeOff(icon->HolderIndex, cell, 0);
+		return;
+	}
+	if (icon->HolderKind == 31) return c.Equip->TakeOffRobotPart(icon->HolderIndex, cell);
+	if (icon->HolderKind == 32) {
+		if (!anyBag && TFItem::IsTacticsBag(id)) return;
+		c.Equip->TakeOffExtra(icon->HolderIndex, cell, static_cast<std::uint8_t>(t - 13));
+	}
+}
+
+namespace {
+
+// A bag slot whose item covers more than one cell, may be sold and is free to use.
+bool LargeUsableSlot(const ItemWindowContext &c, int s)
+{
+	const std::uint16_t id = c.Lists->Bag(s).ItemId;
+	if (id == 0 || c.Items->IndexOfId(id) == 0) return false;
+	const rItemRec &r = c.Items->GetItemRecord(id);
+	return (r.BagCellsAcross >= 2 || r.BagCellsDown >= 2) && (r.Flags & 2) == 0
+	    && c.Things->CheckSlotLock(s, false, 0) == 0 && c.Things->CanUseSlot(s);
+}
+
+} // namespace
+
+int TJarvo_EquipForm2::NextLargeUsableSlot(int from)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Items == nullptr || c.Lists == nullptr || c.Things == nullptr) return from;
+	for (int s = std::max(0, from) + 1; s <= 50; ++s)
+		if (LargeUsableSlot(c, s)) return s;
+	return from;
+}
+
+int TJarvo_EquipForm2::PrevLargeUsableSlot(int from)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Items == nullptr || c.Lists == nullptr || c.Things == nullptr) return from;
+	for (int s = std::min(from == 0 ? 51 : from, 51) - 1; s >= 1; --s)
+		if (LargeUsableSlot(c, s)) return s;
+	return from;
+}
+
+void TJarvo_EquipForm2::BeginEquipDrag()
+{
+	TJarvo_DragItem *drag = ItemWindows().Drag;
+	if (drag == nullptr) return;
+	drag->OnDrop = [this](TJarvo_DragItem &d, TJarvo_GrBasic *target) { DropFromWindow(d, target); };
+}
+
+namespace {
+
+// The special slot number of a special icon by its place: 1..5 for the five lefts, 9 for
+// another left. The icons stand at top 256; the number follows the take-off's (t - 13).
+std::uint8_t SpecialNumber(const THobra_EquipImage &icon)
+{
+	constexpr std::array<std::int32_t, 5> lefts { 18, 54, 90, 126, 162 };
+	for (std::size_t i = 0; i < lefts.size(); ++i)
+		if (icon.Left == lefts[i]) return static_cast<std::uint8_t>(i + 1);
+	return 9;
+}
+
+} // namespace
+
+void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (!Drag.Visible || c.Things == nullptr || c.Equip == nullptr || c.Lists == nullptr || c.Host == nullptr) return;
+	auto *source = dynamic_cast<THobra_EquipImage *>(Drag.Source);
+	auto *target = dynamic_cast<THobra_EquipImage *>(Target);
+	const auto end = [&Drag] { Drag.Source = nullptr; };
+	if (source != nullptr && target != nullptr) {
+		const int sk = source->HolderKind, tk = target->HolderKind;
+		if (sk == 1 && tk == 1) {
+			const int from = source->Tag;
+			const int anchor = DropAnchor(target->Tag, source->GrabX, source->GrabY);
+			const TThing &there = c.Lists->Bag(target->Tag);
+			if (anchor == from || (there.ItemId != 0 && there.ItemId != c.Lists->Bag(from).ItemId)) return end();
+			if (c.Host->CtrlDrag()) {
+				if (THobra_ThrowThingNumMenu *menu = Hobra_ThrowThingNumMenu) menu->OpenForMove(from, target->Tag);
+				return end();
+			}
+			if (anchor < 1 || from < 1 || from > 50) return;
+			const TThing &moving = c.Lists->Bag(from);
+			// The amount a stack takes: what fits up to 50 on a stack of the same item.
+			const int have
+			    = c.Lists->Bag(anchor).ItemId == moving.ItemId && anchor != from ? c.Lists->Bag(anchor).Count : 0;
+			const int amount = have + moving.Count < 50 ? moving.Count : 50 - have;
+			if (amount <= 0 || ItemGrid.CountAddable(anchor, moving.ItemId, amount, from) != amount) return;
+			c.Things->DropOnSlot(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(amount),
+			    static_cast<std::uint8_t>(anchor), false);
+			return end();
+		}
+		if (sk == 1 && tk == 2) return c.Equip->Equip(source->Tag), end();
+		if (sk == 2 && tk == 1) return c.Equip->TakeOff(source->HolderIndex, target->Tag, 0), end();
+		if (sk == 1 && tk == 31) return c.Equip->EquipMech(source->Tag, false), end();
+		if (sk == 31 && tk == 1) return c.Equip->TakeOffRobotPart(source->HolderIndex, target->Tag), end();
+		if (sk == 1 && tk == 32) {
+			c.Equip->SlotA = SpecialNumber(*target);
+			c.Equip->EquipMech(source->Tag, false);
+			c.Equip->SlotA = 0;
+			return end();
+		}
+		if (sk == 32 && tk == 1)
+			return c.Equip->TakeOffExtra(source->HolderIndex, target->Tag, SpecialNumber(*source)), end();
+		if (sk == 32 && tk == 32) {
+			const std::uint8_t a = SpecialNumber(*source), b = SpecialNumber(*target);
+			const TEquip *held = c.Host->EquipSlot(PartnerNo, source->HolderIndex);
+			if (held == nullptr || held->ItemId == 0) return;
+			if (a != b) c.Equip->MoveExtra(a, b);
+			return end();
+		}
+	}
+	if (Target == DiscardButton && source != nullptr) {
+		if (source->HolderKind == 1) c.Things->DiscardThing(source->Tag, 1);
+		if (source->HolderKind == 2) c.Equip->TakeOff(source->HolderIndex, 0, 2);
+		return end();
+	}
+	if (Target != nullptr) {
+		if (source != nullptr && source->HolderKind == 1 && Target->ClassText == "THotKeyImage")
+			c.Host->HandTo(ItemHandOff::HotKeyPlace, Target->Tag, source->ItemId);
+		return end();
+	}
+	if (source == nullptr) return;
+	if (source->HolderKind == 1) {
+		if (c.Host->CtrlDrag()) {
+			if (THobra_ThrowThingNumMenu *menu = Hobra_ThrowThingNumMenu) menu->OpenForDrop(source->Tag);
+		} else if (c.Host->Player().FightState == 0) {
+			c.Things->ThrowThing(source->Tag, 1, 0, 0);
+		}
+	}
+	end();
+}
+
+} // namespace orvel

@@ -1,0 +1,92 @@
+// The item-grid window base `TZello_ItemGridForm` (item windows): 50 cell icons of the
+// player's bag slots laid out five across, the drag owner's drop callback, the per-frame
+// copy of the status window's cells, the footprint frames, and the rules for using an
+// item (double click), picking one for a hot key, the right-button actions, the item
+// questions with their answers, and the drop of a dragged item.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "items/Zello_ItemGrid.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "ui/Jarvo_UI_Form.h"
+
+namespace orvel {
+
+class ItemWindowHost;
+struct ItemWindowContext;
+class TThing;
+
+// Cell 1..50 of a grid at (left0, top0): its corner relative to the window.
+TPoint GridCellCorner(int cell, std::int32_t left0, std::int32_t top0);
+
+// The grab offset of a drag: row x 5 + column of the cell the pointer took the item by.
+int GrabOffset(std::int32_t grabX, std::int32_t grabY);
+
+// The anchor a multi-cell item lands on when dropped on cell T having been grabbed by the
+// cell at the given offset: row and column are taken apart, so a grab column never wraps
+// onto another row; 0 when the anchor's row or column would leave the grid.
+int DropAnchor(int targetCell, std::int32_t grabX, std::int32_t grabY);
+
+class TZello_ItemGridForm : public TJarvo_FixedForm {
+public:
+	TZello_ItemGridForm();
+	~TZello_ItemGridForm() override;
+
+	std::array<THobra_EquipImage *, 51> Cells {}; // owned through the widget tree
+	std::uint8_t GridFlag = 0;
+	std::int32_t BlockPic = -1;
+	TZello_ItemGrid ItemGrid;
+	std::int32_t UseRequestSlot = 0;
+
+	void LayoutCells(std::int32_t Left0, std::int32_t Top0);
+	THobra_EquipImage *Cell(int index) const;
+
+	// ---- The seven operations the cells and the drag item call.
+	virtual void BeginDrag();
+	virtual void SelectItemForUse(int Slot);
+	virtual void CellChanged(int) { }
+	virtual void UseCellItem(int Slot);
+	virtual void ActivateCell(int Slot);
+	virtual void RefreshCells();
+	virtual void DropItem(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target);
+
+	void Paint(TJarvo_HInputDevice &Input) override;
+	void Draw() override;
+
+	// ---- Answers of the item questions.
+	void SendStatReduce();
+	void OnStatReduceChosen(int Index);
+	void SendStatRealloc();
+	void SendBoxOpen();
+	void OnMagnetChosen(int Index);
+	bool CanUseHereNow();
+	void ReturnHouse();
+	void SendScroll();
+	void SendBoxChoice();
+	void OnBoxChoiceChosen(int Index);
+
+protected:
+	// Cells of holder kind 11 (the garage) neither copy nor draw frames.
+	bool IsGarage() const;
+	// The window is the status window showing its page 1.
+	virtual bool OnPage1() const { return false; }
+	// Needs k free bag slots, else the notice and false.
+	bool NeedsFree(int k);
+	void SendUse(std::uint8_t sub, int slot);
+
+private:
+	bool UseRules(int Slot, const TThing &thing);
+	bool UseGiftBox(int Slot, std::uint16_t id);
+	bool UseHouseItem(int Slot, std::uint16_t id);
+	void AskChoiceBox(int value);
+	bool DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage &source, THobra_EquipImage &target);
+	void DropElementCase(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target);
+	void DropRearrange(TJarvo_DragItem &Drag, THobra_EquipImage &source, THobra_EquipImage &target);
+	void DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage *source);
+	int boxValue_ = 0;
+};
+
+} // namespace orvel

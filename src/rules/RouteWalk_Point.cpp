@@ -1,0 +1,174 @@
+// The walk to a point of the current map (path planner, house and city finders) and its
+// per-frame continuation from leg to leg.
+#include "actors/Kestu_Player.h"
+#include "rules/MapNumberRules.h"
+#include "rules/RouteWalk.h"
+#include "world/IdKinds.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::int32_t kWalkCoarse = 40;
+constexpr std::int32_t kWalkFine = 20;
+constexpr std::uint8_t kWalkStuckFrames = 10;
+constexpr std::uint8_t kWalkNoFootClass = 14;
+
+bool WalkVehicleCharacter(const TPlayer &p)
+{
+	const std::uint8_t kind = IdKindOf(static_cast<std::int32_t>(p.Id));
+	return kind >= IdKindGm105 && kind <= IdKindGm107;
+}
+
+} // namespace
+
+void TPlayerRoute::WalkToPoint(std::int32_t x, std::int32_t y)
+{
+	if (RouteWalking != 0) WalkTowards(x, y);
+}
+
+void TPlayerRoute::WalkTowards(std::int32_t x, std::int32_t y)
+{
+	if (world_ == nullptr) return;
+	TPlayer *pp = world_->Player();
+	if (pp == nullptr) return;
+	TPlayer &p = *pp;
+	world_->EndWorkStates();
+	if (world_->EventRunning() || world_->PlayerLocked()) return;
+	if (p.ItemStallOpen != 0 || p.PetStallOpen != 0 || p.UtensilStallOpen != 0) {
+		world_->Notice("Can't move right now", 1500);
+		return;
+	}
+	const bool riding = p.VehicleState == 2;
+	const bool vehicleCharacter = WalkVehicleCharacter(p);
+	if (world_->SceneClass(p.MapNo) == kWalkNoFootClass && !vehicleCharacter && !riding) return;
+	if (world_->StarSkyActive() || IsCastleEditMap(p.MapNo)) return;
+	const std::int32_t ox = world_->OriginX();
+	const std::int32_t oy = world_->OriginY();
+	p.WalkTargetX = world_->ViewLeft() + x;
+	p.WalkTargetY = world_->ViewTop() + y;
+	DestX = p.WalkTargetX;
+	DestY = p.WalkTargetY;
+	PathStart = { (p.MapX - ox) / kWalkCoarse, (p.MapY - oy) / kWalkCoarse };
+	if (world_->FreeMove()) return;
+
+	PlannerMode mode;
+	mode.riding = riding || vehicleCharacter;
+	mode.moveClass = vehicleCharacter ? 3 : world_->VehicleMoveClass();
+	mode.skyMap = IsSkyMap(p.MapNo, false, true);
+	mode.robotOrFlying = world_->RobotOrFlying();
+	mode.routeTravel = p.RouteTravelFlag != 0;
+	const auto setPath = [&p](const std::vector<PlannerCell> &points) {
+		p.RouteLength
+		    = static_cast<std::int32_t>(std::min<std::size_t>(points.size(), ScenePathPlanner::MaxPathPoints));
+		p.RouteIndex = 0;
+		for (std::int32_t i = 0; i < p.RouteLength; ++i)
+			p.RouteAt(static_cast<std::size_t>(i + 1))
+			    = { points[static_cast<std::size_t>(i)].X, points[static_cast<std::size_t>(i)].Y };
+	};
+	const auto keepWalking = [&p] {
+		const RoutePoint &at = p.RouteAt(static_cast<std::size_t>(std::clamp(p.RouteIndex, 0, 70)));
+		p.WalkTargetX = at.X;
+		p.WalkTargetY = at.Y;
+	};
+	const bool house = IsHouseMap(p.MapNo) && IsOrdinaryHouseArea(p.HouseArea);
+	if (house || IsCityMap(p.MapNo)) {
+		setPath({});
+		const std::vector<PlannerCell> points
+		    = house ? world_->HousePath(p.WalkTargetX, p.WalkTargetY) : world_->CityPath(p.WalkTargetX, p.WalkTargetY);
+		if (house) {
+			if (!points.empty()) p.EndAction();
+			world_->EndPendingStates();
+		}
+		setPath(points);
+		if (p.RouteLength == 0) {
+			p.WalkTargetX = p.MapX;
+			p.WalkTargetY = p.MapY;
+		} else {
+			const RoutePoint &second = p.RouteAt(2);
+			p.WalkTargetX = second.X;
+			p.WalkTargetY = second.Y;
+		}
+	} else {
+		PathGoal = { (p.WalkTargetX - ox) / kWalkCoarse, (p.WalkTargetY - oy) / kWalkCoarse };
+		const PlannerCell pf { (p.MapX - ox) / kWalkFine, (p.MapY - oy) / kWalkFine };
+		const std::uint8_t fine
+		    = pf.X >= 0 && pf.Y >= 0 && pf.X < 900 && pf.Y < 900 ? world_->Cells().FineEntry(pf.X + 1, pf.Y + 1) : 0;
+		const auto masked = [fine](int cls) { return (fine & (BlockMask[static_cast<std::size_t>(cls)] + 4)) != 0; };
+		const bool ownBlocked = (mode.riding && masked(mode.Class())) || (mode.SkyFlying() && masked(3))
+		    || (mode.riding && mode.Class() == 2 && fine == 0);
+		if (p.Standing == 0 && ownBlocked) {
+			keepWalking();
+			return;
+		}
+		if (!(vehicleCharacter || riding || mode.SkyFlying() || p.Standing != 0 || !masked(0))) {
+			keepWalking();
+			return;
+		}
+		p.Standing = 0;
+		p.EndAction();
+		world_->EndPendingStates();
+		PlanRequest request;
+		request.posX = p.MapX;
+		request.posY = p.MapY;
+		request.targetX = p.WalkTargetX;
+		request.targetY = p.WalkTargetY;
+		request.pathStart = PathStart;
+		request.pathGoal = PathGoal;
+		request.originX = ox;
+		request.originY = oy;
+		request.viewLeft = world_->ViewLeft();
+		request.viewTop = world_->ViewTop();
+		request.mode = mode;
+		const PlanResult plan = Planner.PlanPath(world_->Cells(), request);
+		setPath(plan.points);
+		if (plan.stay) {
+			p.WalkTargetX = p.MapX;
+			p.WalkTargetY = p.MapY;
+		}
+	}
+	if (p.RouteLength == 0) return;
+	p.SetMotion(0);
+	const RoutePoint &last = p.RouteAt(static_cast<std::size_t>(p.RouteLength));
+	p.WalkTargetX = last.X;
+	p.WalkTargetY = last.Y;
+	// The boat deploy and stow at a shore belong to the vehicle manager, not built yet.
+	if (DeployPending == 0 && p.WalkTargetX == DestX && p.WalkTargetY == DestY && !riding && !mode.SkyFlying()
+	    && (PathGoal.X < 0 || PathGoal.Y < 0)) {
+		RouteWalking = 0;
+		return;
+	}
+	const RoutePoint &before = p.RouteAt(static_cast<std::size_t>(std::max(0, p.RouteLength - 1)));
+	p.Facing = p.DirectionBetween(before.X, before.Y, p.WalkTargetX, p.WalkTargetY);
+	p.FaceTarget();
+}
+
+void TPlayerRoute::ContinueAutoTravel()
+{
+	if (RouteWalking == 0 || world_ == nullptr) return;
+	TPlayer *p = world_->Player();
+	if (p == nullptr) return;
+	if (p->MapX == TravelLastX && p->MapY == TravelLastY) {
+		++TravelStuck;
+	} else {
+		TravelStuck = 0;
+	}
+	if (TravelStuck > kWalkStuckFrames) {
+		RouteWalking = 0;
+		TravelStuck = 0;
+		return;
+	}
+	if (p->Standing == 0) return;
+	if (p->MapX / kWalkCoarse == MapFrameTargetX / kWalkCoarse
+	    && p->MapY / kWalkCoarse == MapFrameTargetY / kWalkCoarse) {
+		RouteWalking = 0;
+		return;
+	}
+	if (p->MapX / kWalkCoarse != p->WalkTargetX / kWalkCoarse || p->MapY / kWalkCoarse != p->WalkTargetY / kWalkCoarse)
+		return;
+	TravelLastX = p->MapX;
+	TravelLastY = p->MapY;
+	WalkToPoint(MapFrameTargetX - world_->ViewLeft(), MapFrameTargetY - world_->ViewTop());
+}
+
+} // namespace orvel

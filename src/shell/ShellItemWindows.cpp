@@ -1,0 +1,247 @@
+// The item windows in the running client.
+#include "shell/ShellItemWindows.h"
+
+#include <string>
+
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "items/Hobra_Equip.h"
+#include "items/ItemSendSource.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/ItemWindowHost.h"
+#include "items/windows/ItemWindowsStart.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_Furniture.h"
+#include "net/Kestu_Connect_Send_Small.h"
+#include "net/Kestu_Connect_Send_Trade.h"
+#include "rules/MapNumberRules.h"
+#include "shell/CharacterStart.h"
+#include "shell/ItemShell.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+
+namespace {
+
+// The local player's attribute codes of the five stats and of the free points.
+constexpr std::array<std::size_t, 6> kStatCodes { 0, 28, 29, 27, 33, 30 };
+constexpr std::size_t kFreePointsCode = 37;
+
+// The windows the items are handed to have not landed yet: each hand-off takes nothing,
+// so the rules stop after handing over, as an empty window would.
+class ShellItemWindowHost final : public ItemWindowHost {
+public:
+	void Notice(std::string_view text, int ms) override { ShowNoticeText(text, ms); }
+	void ShortNotice(std::string_view text, int ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
+	}
+	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
+	}
+	void Choose(std::string_view text, std::string_view lines, std::function<void(int)> chosen,
+	    std::function<void()> closed) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowChoices(text, lines, std::move(chosen), std::move(closed), false);
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	ItemWindowPlayer Player() const override
+	{
+		ItemWindowPlayer p;
+		const TPlayer *player = orvel::Player;
+		if (player == nullptr) return p;
+		p.Id = static_cast<std::int32_t>(player->Id);
+		p.MapNo = player->MapNo;
+		p.FightState = player->FightState;
+		p.InBattle = player->FightState != 0;
+		p.HouseMap = IsHouseMap(player->MapNo);
+		p.CityMap = IsCityMap(player->MapNo);
+		p.Fishing = player->Fishing != 0;
+		p.Collecting = player->Collecting != 0;
+		p.Mining = player->Mining != 0;
+		p.InTeam = player->TeamState != 0;
+		p.InVehicle = player->VehicleState == 2;
+		p.FreePoints = player->AttrValues[kFreePointsCode];
+		for (std::size_t i = 1; i <= 5; ++i)
+			p.Attributes[i] = player->AttrValues[kStatCodes[i]];
+		return p;
+	}
+	void SetFreePoints(int points) override
+	{
+		if (orvel::Player != nullptr) orvel::Player->AttrValues[kFreePointsCode] = points;
+	}
+	bool Character(int partnerNo, ShownCharacter &out) const override
+	{
+		const TPlayer *player = orvel::Player;
+		if (partnerNo != 0 || player == nullptr) return false;
+		out = {};
+		out.Name = player->Name;
+		out.Level = player->Level;
+		out.Hp = player->Hp;
+		out.MaxHp = player->MaxHp;
+		out.Sp = player->Sp;
+		out.MaxSp = player->MaxSp;
+		for (std::size_t i = 1; i <= 5; ++i)
+			out.Attributes[i] = player->AttrValues[kStatCodes[i]];
+		return true;
+	}
+	const TEquip *Worn(int partnerNo, int position) const override
+	{
+		return partnerNo == 0 ? Items().WornItem(0, position) : nullptr;
+	}
+	const TEquip *EquipSlot(int partnerNo, int slot) const override
+	{
+		return partnerNo == 0 ? Items().RobotItem(0, slot) : nullptr;
+	}
+	bool HandTo(ItemHandOff, int, int) override { return false; }
+	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
+	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
+	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
+};
+
+ShellItemWindowHost gShellItemWindowHost;
+
+// Kinds 5, 8 and 12: the status window's attribute text; the other windows are not built yet.
+class ItemWindowSmallSendState final : public net::SmallSendState {
+public:
+	std::uint8_t FriendOnlineState() override { return 0; }
+	std::string BookCaseText() override { return {}; }
+	std::string BookDeskText() override { return {}; }
+	std::uint8_t TimeEffectFirstSwitch() override { return 0; }
+	std::uint8_t TimeEffectSecondSwitch() override { return 0; }
+	std::uint8_t SystemMenuChoice() override { return 0; }
+	std::string SkillRecordCode() override { return {}; }
+	std::string AttributePointsText() override
+	{
+		return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PointMessage : std::string {};
+	}
+	std::string DebugCommandText() override { return {}; }
+};
+
+std::uint8_t EquipUseSlot() { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
+
+// Kind 62: the status window's use slot; the furniture windows are not built yet.
+class ItemWindowFurnitureSendState final : public net::FurnitureSendState {
+public:
+	net::FurnitureRequest Request() override { return {}; }
+	std::uint16_t FurnitureNoAt(std::int32_t) override { return 0; }
+	net::FurnitureStoreMove StoreTake() override { return {}; }
+	std::uint16_t GarageStoreNo() override { return 0; }
+	std::string DoorPlateText() override { return {}; }
+	std::uint8_t PianoKey() override { return 0; }
+	std::int32_t MusicTrack() override { return 0; }
+	std::vector<std::string> MusicTrackList() override { return {}; }
+	std::int32_t TransmitChoice() override { return 0; }
+	std::uint8_t FurnitureRecordState(std::uint16_t) override { return 0; }
+	std::string StallInFurBody() override { return {}; }
+	std::string ReqBody() override { return {}; }
+	std::string SellEggMachineBody() override { return {}; }
+	net::EggMachineBuyFields EggMachineBuy() override { return {}; }
+	std::string BuyEggMachineBody() override { return {}; }
+	std::uint8_t EquipFormUseSlot() override { return EquipUseSlot(); }
+	std::string CupboardBody() override { return {}; }
+	std::uint16_t BedFurnitureNo() override { return 0; }
+	std::vector<std::uint8_t> BedEntries() override { return {}; }
+	std::string CarCaseBody() override { return {}; }
+	std::uint16_t CarCaseFurnitureNo() override { return 0; }
+	std::string ApronBody() override { return {}; }
+	std::uint16_t ApronFurnitureNo() override { return 0; }
+	net::FurnitureIceBox IceBox() override { return {}; }
+	std::string TakeStallCaseBody() override { return {}; }
+};
+
+// Kinds 25 and 26: the status window's use slot; the trade windows are not built yet.
+class ItemWindowTradeSendState final : public net::TradeSendState {
+public:
+	std::int32_t TradeTargetId() override { return 0; }
+	std::string TradeGoldText() override { return {}; }
+	std::vector<std::uint8_t> TradeOfferSlots() override { return {}; }
+	std::uint8_t TradeState() override { return 0; }
+	std::int32_t PartnerTradeTargetId() override { return 0; }
+	std::string PartnerTradeGoldText() override { return {}; }
+	std::uint8_t PartnerTradePartner() override { return 0; }
+	std::uint8_t PartnerTradeState() override { return 0; }
+	std::int32_t UtensilTradeTargetId() override { return 0; }
+	std::string UtensilTradeBody() override { return {}; }
+	std::uint8_t UtensilTradeState() override { return 0; }
+	std::string ExpressRequest() override { return {}; }
+	std::int32_t LoverReceiverId() override { return 0; }
+	std::uint8_t TradeUseSlot() override { return EquipUseSlot(); }
+	std::int32_t GoldFormAmount() override { return 0; }
+	std::string SaleAmountText1() override { return {}; }
+	std::string SaleAmountText2() override { return {}; }
+};
+
+ItemWindowSmallSendState gItemWindowSmallSendState;
+ItemWindowFurnitureSendState gItemWindowFurnitureSendState;
+ItemWindowTradeSendState gItemWindowTradeSendState;
+
+} // namespace
+
+void InstallItemWindows()
+{
+	ItemWindowContext context;
+	context.Host = &gShellItemWindowHost;
+	context.Items = FItem;
+	context.Things = &Items().Things();
+	context.Equip = &Items().Equip();
+	context.Lists = &Items().Lists();
+	context.Drag = &Items().Drag(0);
+	SetItemWindowContext(context);
+	RegisterItemWindowClasses();
+}
+
+void InstallItemWindowSendStates(net::TFConnect &connect)
+{
+	connect.Sources().small = &gItemWindowSmallSendState;
+	connect.Sources().furniture = &gItemWindowFurnitureSendState;
+	connect.Sources().trade = &gItemWindowTradeSendState;
+	SetEquipFormUseReader([] {
+		net::EquipFormUse use;
+		if (const TJarvo_EquipForm2 *form = Jarvo_EquipForm2) {
+			use.useSlot = form->UseSlot;
+			use.choice1 = form->ChoiceIndex;
+			use.choice2 = form->AddIndex;
+		}
+		return use;
+	});
+}
+
+void RegisterItemWindowReceive(net::ReceiveRegistry &registry) { RegisterItemWindowRoutes(registry); }
+
+void MarkEquipWindowForEntry()
+{
+	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->EntryMark = 1;
+}
+
+void EquipWindowFrame()
+{
+	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->FrameStep();
+}
+
+void ToggleEquipWindow()
+{
+	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ToggleVisible();
+}
+
+void ClearEquipWindowGrid()
+{
+	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ItemGrid.Clear();
+}
+
+void ResetEquipWindow()
+{
+	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Reset();
+}
+
+} // namespace orvel

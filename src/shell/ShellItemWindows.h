@@ -1,0 +1,27 @@
+// The item windows in the running client (client shell): their context (the item model,
+// the drag item and the shell's answers to what the windows ask), their window classes
+// and route, and the send families whose fields the status window owns.
+#pragma once
+
+namespace orvel {
+
+namespace net {
+class TFConnect;
+class ReceiveRegistry;
+} // namespace net
+
+// Sets the item windows' context up (once the item model is bound) and registers their classes.
+void InstallItemWindows();
+// The status window's fields in the small, furniture, trade, item and home families.
+void InstallItemWindowSendStates(net::TFConnect &connect);
+void RegisterItemWindowReceive(net::ReceiveRegistry &registry);
+
+// The world entry's, the frame's and Ctrl+I's calls of the status window.
+void MarkEquipWindowForEntry();
+void EquipWindowFrame();
+void ToggleEquipWindow();
+// The entry's and the return's clearing of the status window's cells and pages.
+void ResetEquipWindow();
+void ClearEquipWindowGrid();
+
+} // namespace orvel

@@ -1,0 +1,158 @@
+// The character scene's view of the running client (client shell): the scene map's ground
+// objects and tiles, the ground items of the item model, the picture cache and the bitmap
+// font on the back buffer, the server names and the chat filter. The figures of players,
+// partners and NPCs are drawn by a plain stand-in until the figure drawing is built.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/RiderOffset.h"
+#include "actors/SceneHost.h"
+#include "data/DataTables.h"
+#include "data/TFSceneData.h"
+#include "gfx/Blit16.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "items/Kestu_GdThing.h"
+#include "login/ServerIni.h"
+#include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellRules.h"
+#include "shell/ShellUiHooks.h"
+#include "shell/WindowDirectory.h"
+#include "sound/Pulvi_sound.h"
+#include "world/IdKinds.h"
+#include "world/Kestu_Light.h"
+#include "world/Kestu_Map.h"
+
+namespace orvel {
+
+namespace {
+
+// The stand-in figure: a column of the figure's height in a colour of its kind, standing
+// on its feet point, so depth order and labels can be seen before the sprites are drawn.
+constexpr TColor kStandInLocal = 0x3060D0;
+constexpr TColor kStandInOther = 0xD06030;
+constexpr TColor kStandInPartner = 0x30B060;
+constexpr TColor kStandInNpc = 0xB0B0B0;
+constexpr std::int32_t kStandInWidth = 24;
+
+class ShellSceneHost final : public SceneHost {
+public:
+	TForm1 *form = nullptr;
+
+	TMap *Map() override { return SceneMap(); }
+	bool IsRobotOrFlying(const THuman &c) const override
+	{
+		if (&c == Player) return LocalPlayerRobotOrFlying();
+		return c.RobotForm != 0 || (c.VehicleState == 2 && RideClassOfKind(c.VehicleKind) == 3);
+	}
+	std::uint8_t MapKindOfId(std::uint32_t id) const override { return IdKindOf(static_cast<std::int32_t>(id)); }
+
+	SceneGroundItem GroundItemAt(std::int32_t slot) const override
+	{
+		const TGdThing *item = Items().Ground().At(slot);
+		if (item == nullptr) return {};
+		return { true, item->MapY, item->DepthOffset };
+	}
+	void PaintGroundItem(std::int32_t slot) override
+	{
+		TGdThing *item = Items().Ground().At(slot);
+		TJarvo_HInputDevice *input = MainInputDevice();
+		if (item != nullptr && input != nullptr) item->Paint(*input);
+	}
+
+	void DrawGroundObject(std::int32_t slot) override
+	{
+		if (TMap *map = SceneMap()) map->GroundObjs.at(static_cast<std::size_t>(slot - 1)).Draw(*map);
+	}
+	void DrawTile(std::int32_t row, std::int32_t col) override
+	{
+		if (TMap *map = SceneMap()) map->DrawLayoutObject(row, col);
+	}
+
+	void DrawLocalPlayer(TPlayer &p) override { StandIn(p, kStandInLocal); }
+	void DrawOtherPlayer(TPlayers &p) override { StandIn(p, kStandInOther); }
+	void DrawPartner(TFollowNpc &p) override { StandIn(p, kStandInPartner); }
+	void StepNpc(TMapNpc &n) override { StandIn(n, kStandInNpc); }
+	void DrawEmote(THuman &c) override { c.DrawEmote(nullptr); }
+	void SceneStep(std::string_view name) override
+	{
+		if (name == "SceneLight" && HumManage != nullptr && HumManage->SceneLight) HumManage->SceneLight->Draw(true);
+	}
+
+	std::int32_t PicIndex(std::string_view name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? cache->GetPicIndex(name) : -1;
+	}
+	void DrawPicRect(std::int32_t pic, std::int32_t x, std::int32_t y, const TRect &src) override
+	{
+		if (TJarvo_CachePicDB *cache = GetPicCache()) cache->DrawPicRect(pic, x, y, src, true, 0);
+	}
+	void DrawPicRectAdd(std::int32_t pic, std::int32_t x, std::int32_t y, std::uint8_t level, const TRect &src) override
+	{
+		if (TJarvo_CachePicDB *cache = GetPicCache()) cache->DrawPicRectAdd(pic, x, y, level, src);
+	}
+	void DrawTextBox(std::int32_t x, std::int32_t y, std::uint8_t style, TColor colour, std::string_view text) override
+	{
+		const auto width = static_cast<std::int32_t>(8 * text.size());
+		TKilpa_Chinese::DrawTextBox(x, y, style, colour, 0, width, 12, text);
+	}
+	void DrawTextLine(std::int32_t x, std::int32_t y, TColor colour, std::string_view text) override
+	{
+		TKilpa_Chinese::DrawTextLine(x, y, 2, colour, 0, 0, 0, text);
+	}
+	std::int32_t ScreenWidth() const override { return orvel::ScreenWidth; }
+	std::int32_t ScreenHeight() const override { return orvel::ScreenHeight; }
+	std::string ServerName(std::uint16_t server) const override
+	{
+		// Servers 0..99 are the rows of the first server code.
+		return server < 100 ? login::ServerNames.at(static_cast<std::size_t>(server) + 1) : std::string {};
+	}
+	bool IsTextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
+	std::int32_t FrameWidth(const THuman &) const override { return kStandInWidth; }
+	void CenterView(std::int32_t x, std::int32_t y) override
+	{
+		if (TMap *map = SceneMap()) map->CenterView(x, y);
+	}
+	void ShowNotice(std::string_view text, std::int32_t ms) override
+	{
+		if (form != nullptr) form->Hooks().ShowNotice(text, ms);
+	}
+	void PlayMusicAfter(std::uint32_t ms, std::string name) override
+	{
+		if (form == nullptr) return;
+		form->GetPlatform().GetLoop().PostDelayed(
+		    ms, [name = std::move(name)] { PlayMusic(std::string("Sound\\") + name + ".wav", false); });
+	}
+	std::string MapMusic(std::uint16_t map) const override
+	{
+		return FSceneData != nullptr ? FSceneData->GetSceneRecord(map).Music : std::string {};
+	}
+
+private:
+	void StandIn(const THuman &c, TColor colour)
+	{
+		if (form == nullptr || form->BackBuffer.empty()) return;
+		const std::int32_t height = c.FigureHeight != 0 ? c.FigureHeight : 60;
+		TRect r { c.ScreenX - kStandInWidth / 2, c.ScreenY - height, c.ScreenX + kStandInWidth / 2 - 1, c.ScreenY - 1 };
+		FillRect16(orvel::ScreenWidth, orvel::ScreenHeight, form->BackBuffer.data(), r, colour);
+	}
+};
+
+ShellSceneHost gShellSceneHost;
+
+} // namespace
+
+void InstallShellSceneHost(TForm1 *form)
+{
+	gShellSceneHost.form = form;
+	SetSceneHost(form != nullptr ? &gShellSceneHost : nullptr);
+}
+
+} // namespace orvel

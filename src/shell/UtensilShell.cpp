@@ -1,0 +1,251 @@
+// The house utensils in the running client.
+#include "shell/UtensilShell.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "actors/Kestu_WorldPlayer.h"
+#include "data/DataTables.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/UtensilHost.h"
+#include "items/UtensilRoutes.h"
+#include "items/UtensilSendSource.h"
+#include "items/Zello_ItemGrid.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "platform/Files.h"
+#include "rules/MapNumberRules.h"
+#include "shell/CharacterStart.h"
+#include "shell/ItemShell.h"
+#include "shell/Managers.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "world/Kestu_Map.h"
+
+namespace orvel {
+
+namespace {
+
+// What the utensil manager asks of the client. The furniture windows, the item finder
+// window and the music centre are not built yet: the item finder's grid is kept here, the
+// other windows' parts of the house messages go nowhere and the track list is empty.
+class UtensilShellHost final : public UtensilHost {
+public:
+	const TFItem *items = nullptr;
+
+	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }
+	bool InHouseMap() const override { return IsHouseMap(LocalPlayer().MapNo); }
+	std::uint8_t HouseArea() const override { return LocalPlayer().HouseArea; }
+	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
+	std::uint16_t OwnPieceInUse() const override { return LocalPlayer().SittingUtensil; }
+	// The other players' use of furniture is not kept yet.
+	bool OtherPieceInUse(std::int32_t, std::uint16_t &) const override { return false; }
+	void EndPieceUse() override { LocalPlayer().SittingUtensil = 0; }
+	std::uint16_t SeatedUtensil() const override { return LocalPlayer().SittingUtensil; }
+	int PlayerAction() const override { return LocalPlayer().ActionCode; }
+	void StartPlayerAction(int code) override { LocalPlayer().StartAction(static_cast<std::uint8_t>(code), 255); }
+	void FacePlayerTo(std::int32_t x, std::int32_t y) override { LocalPlayer().FacePoint(x, y); }
+	bool FigureRaceIsOne() const override { return false; }
+	// The doorplates are shown with the housing windows; a known id keeps its text here.
+	bool SetDoorplate(std::int32_t id, std::string_view text) override
+	{
+		if (id != PlayerId() && (WHumManage == nullptr || WHumManage->FindById(id) == nullptr)) return false;
+		doorplates_[id] = std::string(text);
+		return true;
+	}
+
+	std::int32_t FindPicture(std::string_view name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? cache->GetPicIndex(name) : -1;
+	}
+	std::int32_t LoadPicture(std::string_view name, int kind) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return -1;
+		std::int32_t index = cache->GetPicIndex(name);
+		if (index != -1) return index;
+		cache->LoadPicFromArchives(name, static_cast<std::uint8_t>(kind), 0, false);
+		return cache->GetPicIndex(name);
+	}
+	std::pair<std::int32_t, std::int32_t> PictureSize(std::int32_t index) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr || index < 0) return { 0, 0 };
+		return { cache->GetPicWidth(index), cache->GetPicHeight(index) };
+	}
+	void DrawPicture(std::int32_t index, std::int32_t x, std::int32_t y) override
+	{
+		if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && index >= 0)
+			cache->DrawPicToBuffer(index, x, y, nullptr);
+	}
+	void DrawPictureAdd(std::int32_t index, std::int32_t x, std::int32_t y, int level) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr || index < 0) return;
+		const auto [w, h] = PictureSize(index);
+		cache->DrawPicPartAdd(index, x, y, TRect { 0, 0, w, h }, static_cast<std::uint8_t>(level));
+	}
+	std::int32_t ViewLeft() const override { return MapView().X; }
+	std::int32_t ViewTop() const override { return MapView().Y; }
+	std::int32_t MapBackground() const override
+	{
+		const TMap *map = SceneMap();
+		return map != nullptr ? map->BackPicIndex[0] : -1;
+	}
+	std::int32_t FindJpgPicture(std::string_view name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? cache->FindJpgPic(name) : -1;
+	}
+	bool SetMapBackground(std::uint16_t pictureNo) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		TMap *map = SceneMap();
+		if (cache == nullptr || map == nullptr || map->BackPics.empty()) return false;
+		const std::string name = std::to_string(pictureNo);
+		cache->LoadPicFromArchives(name, 1, 0, true);
+		const std::int32_t index = cache->FindJpgPic(name);
+		if (index == -1) return false;
+		map->BackPicIndex[0] = index;
+		map->BackPics[0].PicNo = pictureNo;
+		return true;
+	}
+
+	void AskFour(std::string_view text, std::function<void()> ok, std::function<void()> cancel,
+	    std::function<void()> complete, std::function<void()> close) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		box->ShowMessage4(text, false, std::move(ok), std::move(cancel), std::move(complete), std::move(close));
+		if (const std::int32_t abort = FindPicture("btn_Abort_1"); abort != -1) box->ClosePicture = abort;
+	}
+	void AskChoice(std::string_view text, std::string_view choices, std::function<void(int)> chosen) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowChoices(
+			    text, choices, [chosen = std::move(chosen)](std::int32_t i) { chosen(i); }, [] {}, false);
+	}
+
+	void StopMusic() override { orvel::StopMusic(); }
+	void PlayMusic(std::string_view file) override { orvel::PlayMusic(file, false); }
+	bool GameFileExists(std::string_view file) const override { return platform::GameFileExists(file); }
+	std::string ReadGameFile(std::string_view file) const override
+	{
+		return platform::TryReadGameFile(file).value_or(std::string {});
+	}
+	std::vector<std::string> MusicTracks() const override { return {}; }
+
+	void HideMakingWindows(bool also) override
+	{
+		Windows().Hide("Zello_MakeThingForm");
+		Windows().Hide("Zello_MakeThingInfoForm");
+		if (also) Windows().Hide("FNPC_MakeForm");
+	}
+
+	void ItemFinderClear() override { finder_.Clear(); }
+	void ItemFinderAdd(const ItemFinderEntry &entry) override
+	{
+		int cell = entry.Cell;
+		finder_.AddItem(entry.ItemId, entry.Count, cell);
+	}
+	void ItemFinderRemove(std::uint16_t itemId, std::uint8_t amount) override
+	{
+		for (int cell = 1; cell <= finder_.CellCount(); ++cell) {
+			const TGridCell c = finder_.Cell(cell);
+			if (c.Anchor == cell && c.ItemId == itemId) {
+				finder_.RemoveItem(cell, amount);
+				return;
+			}
+		}
+	}
+	void ItemFinderRemoveAt(std::uint8_t cell, std::uint8_t amount) override { finder_.RemoveItem(cell, amount); }
+	int ItemFinderFilled() const override
+	{
+		int used = 0;
+		for (int cell = 1; cell <= finder_.CellCount(); ++cell)
+			used += finder_.Cell(cell).Anchor == cell ? 1 : 0;
+		return used;
+	}
+	void ShowItemFinder() override { Windows().Show("Zello_GarageForm"); }
+	const TZello_ItemGrid *ItemFinderGrid() const override { return &finder_; }
+	void HouseWindowPart(std::uint8_t, std::string_view) override { }
+	bool BuyWindowShows(std::uint16_t, std::uint8_t) const override { return false; }
+	void HideBuyWindow() override { Windows().Hide("Cirva_BuyitemFOrm"); }
+
+	TZello_ItemGrid finder_ { nullptr, 50, 25 };
+
+private:
+	std::map<std::int32_t, std::string> doorplates_;
+};
+
+struct UtensilParts {
+	UtensilShellHost host;
+	TUtensilManage utensils { nullptr, Items().Host(), host };
+	UtensilFurnitureSend furniture { utensils, host };
+	UtensilHouseSend house { utensils };
+	UtensilParts() { utensils.SetBag(&Items().Lists()); }
+};
+
+UtensilParts &Parts()
+{
+	static UtensilParts parts;
+	return parts;
+}
+
+class UtensilManagerRef final : public ManagerObject {
+public:
+	TUtensilManage &Object = Utensils();
+};
+
+} // namespace
+
+TUtensilManage &Utensils() { return Parts().utensils; }
+
+void BindUtensils(const TFItem *items, const TFCompound2 *recipes)
+{
+	UtensilParts &parts = Parts();
+	parts.host.items = items;
+	parts.host.finder_.SetItemTable(items);
+	parts.utensils.SetItemTable(items);
+	parts.utensils.SetRecipes(recipes);
+	if (net::FConnect != nullptr) {
+		net::FConnect->Sources().furniture = &parts.furniture;
+		net::FConnect->Sources().house = &parts.house;
+	}
+}
+
+void ResetUtensilsForEntry()
+{
+	TUtensilManage &u = Utensils();
+	u.ResetAll();
+	u.OwnerId = static_cast<std::int32_t>(LocalPlayer().Id);
+}
+
+void DrawHouseFloorsAndWalls() { Utensils().DrawFloorsAndWalls(); }
+
+bool CraftingInTheWay() { return Utensils().CraftBlocksAction(); }
+
+void AskStopCrafting(std::string_view text) { Utensils().AskStopCrafting(text); }
+
+void RegisterUtensilShellRoutes(net::ReceiveDispatcher &receiver)
+{
+	RegisterUtensilRoutes(receiver.Registry(), Utensils());
+}
+
+void InstallUtensilFactory()
+{
+	SetManagerFactory("TUtensilManage", [] {
+		BindUtensils(FItem, FCompound2);
+		return std::make_unique<UtensilManagerRef>();
+	});
+}
+
+} // namespace orvel

@@ -1,0 +1,260 @@
+// The figure drawing's choice of form, read from the recorded blits of small sprite sets
+// whose actions each have a colour of their own: the screen bounds, the bath forms by body
+// type, the battle marker, the boat's rod order, the seat lift, the shower spray and the
+// transformed player in bath water.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ActorsTestKit.h"
+#include "actors/Kestu_Player.h"
+#include "net/Kestu_Connect.h"
+#include "net/SendFixture.h"
+
+namespace orvel::test {
+namespace {
+
+std::uint16_t Rgb565(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+	return static_cast<std::uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+}
+
+// One action drawn in every motion, a 4 by 4 block of its own colour.
+FixtureAction ColourAction(std::uint8_t red)
+{
+	FixtureAction action;
+	action.Palette.Set(20, red, 100, 40);
+	FixtureFrame frame = FixtureFrame::Solid(4, 4, 20);
+	frame.Left = 30;
+	frame.Top = 40;
+	for (auto &strip : action.Strips)
+		strip.push_back(frame);
+	return action;
+}
+
+class FigureWorld : public RecordingWorld {
+public:
+	PlacedUtensil PlacedUtensilOf(std::uint16_t number) const override
+	{
+		auto it = utensils.find(number);
+		return it != utensils.end() ? it->second : PlacedUtensil {};
+	}
+	void DrawSpray(int digit, std::uint8_t frame, std::int32_t, std::int32_t) override
+	{
+		sprays.push_back(digit * 10 + frame);
+	}
+	std::map<std::uint16_t, PlacedUtensil> utensils;
+	std::vector<int> sprays;
+};
+
+class FigureTest : public ActorsTest {
+protected:
+	void SetUp() override
+	{
+		ActorsTest::SetUp();
+		SetActorWorld(&figures);
+		// Sets by first picture: "009" 9000, "004" 4000, "004h" 4100, "001" by the thousands.
+		Write("009", { { 0, 'M' }, { 4, 'R' } });
+		Write("004", { { 1, 'B' }, { 12, 'W' } });
+		Write("004h", { { 2, 'H' } });
+		Write("001", { { 5, 'V' } });
+		MakeCatalogue();
+		player->Id = 1;
+		other = &Players.Make(4);
+		other->Id = 44;
+		HumManage->PlayerCount = 4;
+		Reset(*other);
+	}
+	void TearDown() override
+	{
+		net::FConnect = nullptr;
+		net::MaySend = 0;
+		ActorsTest::TearDown();
+	}
+	// Writes a set whose action at each index has the colour named by a letter.
+	void Write(const std::string &name, std::initializer_list<std::pair<std::size_t, char>> actions)
+	{
+		FixtureSpriteSet set;
+		for (auto [index, letter] : actions) {
+			if (set.Actions.size() <= index) set.Actions.resize(index + 1);
+			const auto red = static_cast<std::uint8_t>(16 * (colours.size() + 1));
+			set.Actions[index] = ColourAction(red);
+			colours[Rgb565(red, 100, 40)] = letter;
+		}
+		WriteSpriteFiles(dir, name, set);
+	}
+	static void Reset(TPlayers &p)
+	{
+		p.Kind = KindOtherPlayer;
+		p.BodyType = 3;
+		p.FigureNo = 1;
+		p.MapX = p.MapY = 300;
+		p.ScreenX = 300;
+		p.ScreenY = 300;
+		p.Motion = 12;
+		p.ShadowOn = 0;
+		p.FrameNo = 0;
+		p.FrameCount = 0;
+	}
+	// The letters of the layers drawn, each once however many passes it took.
+	std::string Drawn(THuman &h)
+	{
+		figures.blits.clear();
+		h.DrawFigure(1, 1, 0, 255);
+		std::string out;
+		for (const auto &b : figures.blits) {
+			auto it = colours.find(b.FirstColour);
+			if (it == colours.end()) continue;
+			if (out.empty() || out.back() != it->second) out += it->second;
+		}
+		return out;
+	}
+
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	FigureWorld figures;
+	std::map<std::uint16_t, char> colours;
+	TPlayers *other = nullptr;
+};
+
+TEST_F(FigureTest, TheFormByPlaceBathAndBattle)
+{
+	struct Case {
+		const char *what;
+		void (*set)(TPlayers &);
+		std::string drawn;
+	} cases[] = {
+		{ "a plain figure", [](TPlayers &) {}, "B" },
+		{ "at the screen's corner", [](TPlayers &p) { p.ScreenX = p.ScreenY = 0; }, "" },
+		{ "past the right", [](TPlayers &p) { p.ScreenX = 901; }, "" },
+		{ "past the bottom", [](TPlayers &p) { p.ScreenY = 701; }, "" },
+		{ "at the left limit", [](TPlayers &p) { p.ScreenX = -100; }, "B" },
+		{ "above the top limit", [](TPlayers &p) { p.ScreenY = -101; }, "" },
+		{ "without a place on the map", [](TPlayers &p) { p.MapX = p.MapY = 0; }, "" },
+		{ "body 3 in bath water",
+		    [](TPlayers &p) {
+		        p.GroundKind = 8;
+		        p.LookNo = 12;
+		        p.SecondLookNo = 2;
+		    },
+		    "WH" },
+		{ "body 1 in bath water",
+		    [](TPlayers &p) {
+		        p.GroundKind = 8;
+		        p.BodyType = 1;
+		    },
+		    "" },
+		{ "in bath water during a battle",
+		    [](TPlayers &p) {
+		        p.GroundKind = 8;
+		        p.WorkState = 2;
+		    },
+		    "M" },
+		{ "in a battle", [](TPlayers &p) { p.WorkState = 2; }, "M" },
+		{ "watching a battle", [](TPlayers &p) { p.WorkState = 4; }, "B" },
+		{ "a team member in a battle",
+		    [](TPlayers &p) {
+		        p.WorkState = 2;
+		        p.TeamState = 2;
+		    },
+		    "" },
+		{ "a team member in state 13",
+		    [](TPlayers &p) {
+		        p.WorkState = 13;
+		        p.TeamState = 2;
+		    },
+		    "M" },
+	};
+	for (const Case &c : cases) {
+		Reset(*other);
+		other->GroundKind = 0;
+		other->WorkState = 0;
+		other->TeamState = 0;
+		other->LookNo = 0;
+		other->SecondLookNo = 0;
+		c.set(*other);
+		EXPECT_EQ(Drawn(*other), c.drawn) << c.what;
+	}
+	// The bath forms take the bath rows, 66 plus the facing.
+	Reset(*other);
+	other->GroundKind = 8;
+	other->Motion = 13; // facing 5
+	Drawn(*other);
+	EXPECT_EQ(other->InBath, 1);
+}
+
+TEST_F(FigureTest, ATransformedPlayerInBathWaterEndsItOnceWithNothingSent)
+{
+	net::testing::RecordingSink sink;
+	net::testing::RecordingNotice notice;
+	net::testing::ScriptedRandom random;
+	net::TFConnect connect { sink, notice, random };
+	net::FConnect = &connect;
+	net::MaySend = 1;
+	other->GroundKind = 8;
+	other->TransformState = 1;
+	Drawn(*other);
+	EXPECT_EQ(other->TransformState, 2);
+	Drawn(*other);
+	EXPECT_EQ(other->TransformState, 2);
+	EXPECT_TRUE(sink.bodies.empty()); // the request has no body for this parameter
+}
+
+TEST_F(FigureTest, TheBoatsRodBehindOrInFront)
+{
+	other->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+	Fivra_TTrafficTool &boat = *other->Vehicle;
+	boat.VehicleKind = 12;
+	boat.VehicleSprite = 1005;
+	boat.VehicleOwnerId = 44;
+	other->VehicleState = 2;
+	other->TeamPosition = 1;
+	other->Fishing = 1;
+	other->FishingRod = 1; // body 3: picture 9004
+	other->Motion = 46;
+	EXPECT_EQ(Drawn(*other), "RVB");
+	other->Motion = 48;
+	EXPECT_EQ(Drawn(*other), "VBR");
+	// Without fishing there is no rod.
+	other->Fishing = 0;
+	EXPECT_EQ(Drawn(*other), "VB");
+}
+
+TEST_F(FigureTest, TheSeatLiftMovesOnlyTheDrawing)
+{
+	const std::string plain = Drawn(*other);
+	ASSERT_EQ(plain, "B");
+	const TRect at = figures.blits.back().Dest;
+	struct Case {
+		std::uint16_t item;
+		std::int32_t picture;
+		std::int32_t dx, dy;
+	} cases[] = { { 39060, 8, -4, -13 }, { 39190, 7, 4, -13 }, { 39427, 2, -4, -13 }, { 39061, 8, 0, 0 } };
+	for (const Case &c : cases) {
+		figures.utensils[5] = PlacedUtensil { true, c.item, c.picture, 0, 0, 0, 0, false };
+		other->UtensilInUse = 5;
+		Drawn(*other);
+		EXPECT_EQ(figures.blits.back().Dest.Left - at.Left, c.dx) << c.item;
+		EXPECT_EQ(figures.blits.back().Dest.Top - at.Top, c.dy) << c.item;
+		EXPECT_EQ(other->ScreenX, 300);
+		EXPECT_EQ(other->ScreenY, 300);
+	}
+}
+
+TEST_F(FigureTest, TheShowerSprayCycles)
+{
+	figures.utensils[9] = PlacedUtensil { true, 39025, 7, 100, 100, 40, 60, false };
+	other->Bathing = 1;
+	other->UtensilMark = 9;
+	for (int i = 0; i < 4; ++i)
+		Drawn(*other);
+	figures.utensils[9].PictureNo = 8;
+	Drawn(*other);
+	EXPECT_EQ(figures.sprays, (std::vector<int> { 11, 12, 13, 11, 22 }));
+}
+
+} // namespace
+} // namespace orvel::test

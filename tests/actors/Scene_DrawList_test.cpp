@@ -1,0 +1,204 @@
+// The scene's draw list and drawing pass: which things enter the list with which keys,
+// their order, and the order in which the pass draws them around the characters.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SceneTestKit.h"
+#include "actors/SceneRules.h"
+
+namespace orvel::test {
+
+namespace {
+
+struct ListEntry {
+	int kind;
+	int index;
+	int key;
+	bool operator==(const ListEntry &) const = default;
+};
+
+std::vector<ListEntry> ListOf(const THumManage &m)
+{
+	std::vector<ListEntry> out;
+	for (const DrawListEntry &e : m.DrawList)
+		out.push_back({ e.Kind, e.Index, e.Depth });
+	return out;
+}
+
+} // namespace
+
+class DrawListTest : public SceneTest { };
+
+TEST_F(DrawListTest, CollectsAndOrdersByBottomEdge)
+{
+	struct Case {
+		const char *name;
+		std::function<void()> setUp;
+		std::vector<ListEntry> expected;
+	};
+	const std::vector<Case> cases = {
+		{ "only the local player", [this] { player->ScreenY = 300; }, { { 1, 0, 300 } } },
+		{ "equal keys keep local, players, NPCs",
+		    [this] {
+		        player->ScreenY = 300;
+		        AddNpc(1, 20001, 300);
+		        AddPlayer(2, 7, 300);
+		    },
+		    { { 1, 0, 300 }, { 2, 2, 300 }, { 3, 1, 300 } } },
+		{ "a type-10 NPC stays out",
+		    [this] {
+		        host.flatNpc = 20002;
+		        AddNpc(1, 20002, 100);
+		    },
+		    { { 1, 0, 0 } } },
+		{ "NPCs 18082 to 18087 sort 50 higher",
+		    [this] {
+		        AddNpc(1, 18082, 100);
+		        AddNpc(2, 18087, 100);
+		        AddNpc(3, 18088, 100);
+		    },
+		    { { 1, 0, 0 }, { 3, 1, 50 }, { 3, 2, 50 }, { 3, 3, 100 } } },
+		{ "a rider on a flying vehicle sorts 600 lower",
+		    [this] {
+		        player->ScreenY = 200;
+		        player->VehicleState = 2;
+		        player->VehicleKind = 6; // a flying kind
+		        AddPlayer(1, 7, 300);
+		    },
+		    { { 2, 1, 300 }, { 1, 0, 800 } } },
+		{ "only ground objects of layer 3",
+		    [this] {
+		        map->ViewTop = 100;
+		        AddGroundObject(1, 2, 150);
+		        AddGroundObject(2, 3, 150);
+		        AddGroundObject(3, 4, 150);
+		        map->GroundObjs[1].Depth = 5;
+		    },
+		    { { 1, 0, 0 }, { 5, 2, 55 } } },
+		{ "camps and ground items by map Y less the view top",
+		    [this] {
+		        map->ViewTop = 100;
+		        host.camps[4] = { true, 36003, 0, 400 };
+		        host.items[9] = { true, 250, 10 };
+		    },
+		    { { 1, 0, 0 }, { 21, 9, 160 }, { 20, 4, 300 } } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TearDown();
+		SetUp();
+		c.setUp();
+		manage->BuildDrawList();
+		EXPECT_EQ(ListOf(*manage), c.expected);
+	}
+}
+
+TEST_F(DrawListTest, HouseAndCityMapsKeepThePreviousList)
+{
+	manage->BuildDrawList();
+	AddPlayer(1, 7, 50);
+	for (const std::uint16_t map : { std::uint16_t { 63600 }, std::uint16_t { 61001 } }) {
+		player->MapNo = map;
+		player->HouseArea = 1;
+		manage->BuildDrawList();
+		EXPECT_EQ(ListOf(*manage), (std::vector<ListEntry> { { 1, 0, 0 } })) << map;
+	}
+	player->HouseArea = 2; // a house area with a floor map of its own uses the list
+	player->MapNo = 63600;
+	manage->BuildDrawList();
+	EXPECT_EQ(manage->DrawList.size(), 2u);
+}
+
+class ScenePassTest : public SceneTest { };
+
+TEST_F(ScenePassTest, GroundObjectsLieUnderAmongAndOverTheCharacters)
+{
+	AddGroundObject(1, 0, 400);
+	AddGroundObject(2, 3, 320);
+	AddGroundObject(3, 5, 100);
+	player->ScreenY = 300;
+	AddPlayer(1, 7, 350);
+	manage->BuildDrawList();
+	manage->DrawScene();
+	EXPECT_EQ(
+	    host.calls, (std::vector<std::string> { "ground 1", "managers", "local", "ground 2", "other 1", "ground 3" }));
+}
+
+TEST_F(ScenePassTest, FlyersComeAfterTheSkyGlowAndCamp36002Last)
+{
+	host.steps = true;
+	host.pictures["Sky_2"] = 9;
+	sky.sky = true;
+	player->RobotForm = 1;
+	player->ScreenY = 100;
+	player->VehicleState = 2;
+	player->VehicleKind = 6;
+	host.camps[1] = { true, 36002, 0, 0 };
+	host.camps[2] = { true, 36003, 0, 50 };
+	manage->BuildDrawList();
+	manage->DrawScene();
+	const std::vector<std::string> expected
+	    = { "ClearWarNpcSlots", "managers", "camp 2", "CastleOwnerEmblem", "ClickLight", "add 9 800", "local",
+		      "CentreIcon", "EffectLights", "SceneLight", "GroundItemLights", "CenterNotice", "camp 1" };
+	EXPECT_EQ(host.calls, expected);
+}
+
+TEST_F(ScenePassTest, BusyPlayersAreDrawnAgainOnCastleMaps)
+{
+	player->MapNo = 10065;
+	AddPlayer(1, 7, 100).WorkState = 3;
+	AddPlayer(2, 8, 200);
+	manage->BuildDrawList();
+	manage->DrawScene();
+	// Twice on top on a castle-city map: once for the castle, once for the special maps.
+	EXPECT_EQ(
+	    host.calls, (std::vector<std::string> { "managers", "local", "other 1", "other 2", "other 1", "other 1" }));
+}
+
+TEST_F(ScenePassTest, GuardsDrawNothingAndHiddenCharactersStayOff)
+{
+	AddGroundObject(1, 0, 0);
+	host.blocked = true;
+	manage->BuildDrawList();
+	manage->DrawScene();
+	EXPECT_TRUE(host.calls.empty());
+
+	host.blocked = false;
+	player->SceneHidden = 1;
+	manage->DrawScene();
+	EXPECT_TRUE(host.calls.empty());
+
+	player->SceneHidden = 0;
+	manage->ShowCharacters = 0;
+	AddPlayer(1, 7, 10);
+	manage->BuildDrawList();
+	manage->DrawScene();
+	EXPECT_EQ(host.calls, (std::vector<std::string> { "ground 1", "managers" }));
+}
+
+TEST_F(ScenePassTest, GroundItemsArePaintedInDepthOrder)
+{
+	player->ScreenY = 300;
+	host.items[3] = { true, 320, 0 };
+	host.items[4] = { true, 200, 0 };
+	manage->BuildDrawList();
+	manage->DrawScene();
+	EXPECT_EQ(host.calls, (std::vector<std::string> { "managers", "item 4", "local", "item 3" }));
+}
+
+TEST_F(ScenePassTest, ListIndexOutOfRangeThrowsToTheFrameGuard)
+{
+	manage->DrawList.push_back({ 4000, KindOtherPlayer, 0 });
+	EXPECT_THROW(manage->DrawScene(), std::out_of_range);
+}
+
+TEST(SceneNpcScaleTest, SkyPerspectiveScaleByRow)
+{
+	EXPECT_EQ(SceneNpcScale(0, 300), 36);
+	EXPECT_EQ(SceneNpcScale(600, 300), 107);
+}
+
+} // namespace orvel::test

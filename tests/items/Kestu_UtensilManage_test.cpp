@@ -1,0 +1,350 @@
+// The house utensils: look-ups, the house load and its record counts, placing, stacking,
+// moving with goods, removing a piece in use, the storage, sales, egg, cupboard, bed and
+// garage messages, doorplates, the item finder, music and leases.
+#include <gtest/gtest.h>
+
+#include "UtensilTestSupport.h"
+
+namespace orvel::test {
+namespace {
+
+class UtensilTest : public testing::Test {
+protected:
+	HouseWorld w;
+	TUtensilManage &u = w.u;
+};
+
+TEST_F(UtensilTest, LookUpsOutsideTheNumbersAndKindsInPairs)
+{
+	EXPECT_EQ(u.IndexOfId(0), 0);
+	EXPECT_EQ(u.IndexOfId(131), 0);
+	w.LoadHouse({ Piece(Bench1, 30, 40), Piece(Vending, 32, 40), Piece(Bench2, 34, 40) });
+	// Pieces 1 and 3 are one kind; either member asks for both, lowest number first.
+	struct Case {
+		std::uint16_t item;
+		std::uint8_t n;
+		std::uint16_t number;
+	} cases[] = { { Bench2, 1, 1 }, { Bench1, 2, 3 }, { Bench2, 3, 0 }, { Vending, 1, 2 }, { Cot, 1, 0 } };
+	for (const Case &c : cases)
+		EXPECT_EQ(u.NthUtensilOfKind(c.item, c.n), c.number) << c.item << " #" << int(c.n);
+	EXPECT_EQ(u.NthPlacedUtensil(2), u.IndexOfId(2));
+}
+
+TEST_F(UtensilTest, CupboardRoomEndsAtFortyOneRecords)
+{
+	for (int r = 1; r <= 40; ++r)
+		u.Cupboard[static_cast<std::size_t>(r)].FurnitureNo = 1;
+	EXPECT_TRUE(u.CupboardHasRoom());
+	u.Cupboard[41].FurnitureNo = 1;
+	EXPECT_FALSE(u.CupboardHasRoom());
+}
+
+TEST_F(UtensilTest, HouseLoadCountsWholeEntriesAndResetsFirst)
+{
+	u.FloorItems[0] = Carpet;
+	Body empty(62, 4);
+	empty.I32(77);
+	w.Receive(empty);
+	EXPECT_EQ(u.OwnerId, 77);
+	EXPECT_EQ(u.PlacedCount, 0);
+	EXPECT_EQ(u.FloorItems[0], 0);
+	EXPECT_EQ(u.Furniture().GridEdge(0), GetHouseLayoutRect(1));
+	EXPECT_EQ(u.Furniture().GridEdge(6), GetHouseLayoutRect(7));
+
+	// 6 + 59 x 3 + 10 bytes: three pieces, the trailing part ignored.
+	Body three(62, 4);
+	three.I32(77);
+	for (std::uint16_t n = 1; n <= 3; ++n)
+		Bytes(three.U16(n), Piece(Vending, 29 + 2 * n, 40));
+	three.Zeros(10);
+	w.Receive(three);
+	EXPECT_EQ(u.PlacedCount, 3);
+	EXPECT_EQ(u.Furniture().Count(), 3);
+	EXPECT_EQ(w.Of(3).ItemId, Vending);
+	EXPECT_EQ(u.Player().OwnHouseCount, 3);
+}
+
+TEST_F(UtensilTest, PlacementOfStoredAnimatedSwitchedAndStackedPieces)
+{
+	w.LoadHouse({});
+	rPlacedFurnitureRec boxed = Piece(Vending, 30, 40);
+	boxed.SetContainer(5);
+	EXPECT_EQ(u.AddUtensil(boxed, 9, 0), 0);
+	EXPECT_EQ(u.Furniture().Record(9).ItemId(), Vending);
+	EXPECT_EQ(u.PlacedCount, 0);
+
+	const std::uint16_t oven = u.AddUtensil(Piece(Oven, 32, 40, 1, 1), 1, 0);
+	ASSERT_NE(oven, 0);
+	const TGdUtensil &o = u.Utensil(oven);
+	EXPECT_EQ(w.house.loaded.back(), "OvenAct_R");
+	EXPECT_EQ(std::make_pair(o.AnimOffsetX, o.AnimOffsetY), std::make_pair(-56, -38));
+	EXPECT_EQ(o.FrameCount, 4);
+	EXPECT_EQ(o.FrameWidth, 80);
+
+	rPlacedFurnitureRec lamp = Piece(Lamp, 34, 40, 1, 1);
+	lamp.SetSwitchState(1);
+	EXPECT_EQ(u.Utensil(u.AddUtensil(lamp, 2, 0)).PicIndex, 347);
+
+	const std::uint16_t table = u.AddUtensil(Piece(Table, 36, 42), 3, 0);
+	const std::uint16_t vase = u.AddUtensil(Piece(Vase, 36, 42, 2), 4, 0);
+	EXPECT_EQ(u.Utensil(table).StackCount, 1);
+	EXPECT_EQ(u.Utensil(vase).StackCount, 200);
+	EXPECT_EQ(u.NumberToIndex[4], vase);
+}
+
+TEST_F(UtensilTest, StackOffsetsCountEachCarrierOnce)
+{
+	// A vase on layer 3 over a table on each lower layer: 2 x 25 pixels; the table's two
+	// cells under it count once per piece.
+	w.LoadHouse({ Piece(Table, 36, 42, 1), Piece(Table, 36, 42, 2), Piece(Vase, 36, 42, 3), Piece(Vase, 40, 44, 1) });
+	const HousePoint at = u.Furniture().CellToPixel(36, 42, 3);
+	EXPECT_EQ(w.Of(3).PosY, at.Y + 50);
+	EXPECT_EQ(w.Of(3).StackOffsetY, 50);
+	EXPECT_EQ(w.Of(4).StackOffsetY, 0); // layer 1 keeps its place
+}
+
+TEST_F(UtensilTest, GoodsFollowTheMachineInBothOrientations)
+{
+	struct Case {
+		std::uint8_t facing;
+		std::int32_t x, y;
+	} cases[] = { { 0, 464, 300 }, { 1, 439, 255 } };
+	for (const Case &c : cases) {
+		HouseWorld fresh;
+		fresh.LoadHouse({ Piece(Vending, 30, 40, 1, c.facing) });
+		TGdUtensil &machine = fresh.Of(1);
+		machine.PosX = 400;
+		machine.PosY = 300;
+		rStoredItemRec item;
+		item.Bytes[1] = Herb & 0xFF;
+		item.Bytes[2] = Herb >> 8;
+		EXPECT_TRUE(fresh.u.PlaceGoodsOnFurniture(1, 3, item, 7));
+		EXPECT_EQ(fresh.u.SaleGoods[7]->ScreenX, c.x) << int(c.facing);
+		EXPECT_EQ(fresh.u.SaleGoods[7]->ScreenY, c.y) << int(c.facing);
+		EXPECT_EQ(machine.Goods[3], 7);
+		// Moved by one cell: the goods go along, the same offsets from the new place.
+		Body move(62, 3);
+		move.U16(1).I32(31).I32(40).I32(1).U8(c.facing);
+		fresh.Receive(move);
+		const TGdUtensil &moved = fresh.Of(1);
+		EXPECT_EQ(moved.Goods[3], 7);
+		EXPECT_EQ(fresh.u.SaleGoods[7]->ScreenX - moved.PosX, c.x - 400);
+		EXPECT_EQ(fresh.u.SaleGoods[7]->ScreenY - moved.PosY, c.y - 300);
+	}
+}
+
+TEST_F(UtensilTest, APieceInUseIsRefusedLocallyButTheServerDecides)
+{
+	w.LoadHouse({ Piece(Cot, 30, 40) });
+	w.house.inUse = 1;
+	EXPECT_FALSE(u.RemoveUtensil(1));
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Currently in use", 2000 } }));
+	EXPECT_EQ(u.PlacedCount, 1);
+	// The server removed it anyway: the use ends and the piece goes.
+	Body removed(62, 2);
+	removed.U16(1);
+	w.Receive(removed);
+	EXPECT_EQ(w.house.inUse, 0);
+	EXPECT_EQ(u.PlacedCount, 0);
+	EXPECT_EQ(u.IndexOfId(1), 0);
+}
+
+TEST_F(UtensilTest, StoringAndTakingOutRelinksTheCupboard)
+{
+	w.LoadHouse({ Piece(Wardrobe, 30, 40) });
+	Body store(62, 41);
+	store.U16(1).U8(2).U8(5).Zeros(50);
+	w.Receive(store);
+	EXPECT_EQ(w.Of(1).Goods[2], 5);
+	const auto away = [this] {
+		Body body(62, 16);
+		body.U16(1).U8(1);
+		w.Receive(body);
+	};
+	away();
+	EXPECT_EQ(u.IndexOfId(1), 0);
+	EXPECT_EQ(u.Furniture().Record(1).Stored(), 1);
+	// The same flag again changes nothing.
+	away();
+	EXPECT_EQ(u.Furniture().Record(1).Stored(), 1);
+	Body back(62, 17);
+	back.U16(1).I32(33).I32(41).I32(1).U8(0).U8(1);
+	w.Receive(back);
+	EXPECT_EQ(w.Of(1).Goods[2], 5);
+	EXPECT_EQ(u.Furniture().Record(1).X(), 33);
+}
+
+TEST_F(UtensilTest, StorageMessagesCheckTheirRanges)
+{
+	w.LoadHouse({ Piece(Wardrobe, 30, 40), Piece(Cot, 32, 40), Piece(Vending, 34, 40) });
+	struct Case {
+		const char *name;
+		Body body;
+		bool applies;
+	};
+	std::vector<Case> cases;
+	cases.push_back({ "cupboard record 51", std::move(Body(62, 41).U16(1).U8(1).U8(51).Zeros(50)), false });
+	cases.push_back({ "cupboard position 1", std::move(Body(62, 41).U16(1).U8(1).U8(3).Zeros(50)), true });
+	cases.push_back({ "cupboard position 1 again", std::move(Body(62, 41).U16(1).U8(1).U8(4).Zeros(50)), false });
+	cases.push_back({ "bed place 3 of 2", std::move(Body(62, 43).U16(2).U8(3).U8(1).Zeros(786)), false });
+	cases.push_back({ "bed place 2", std::move(Body(62, 43).U16(2).U8(2).U8(1).Zeros(10)), true });
+	cases.push_back({ "egg of 2 that does not stack",
+	    std::move(Body(62, 31).I32(77).U16(3).U8(1).U16(EggBox).U8(2).U8(1)), false });
+	cases.push_back({ "eggs of a stack", std::move(Body(62, 31).I32(77).U16(3).U8(1).U16(Herb).U8(2).U8(1)), true });
+	for (Case &c : cases) {
+		const auto parts = w.house.windowParts.size();
+		const auto goods = std::make_tuple(w.Of(1).Goods, w.Of(2).Goods, w.Of(3).Goods);
+		w.Receive(c.body);
+		const bool changed = goods != std::make_tuple(w.Of(1).Goods, w.Of(2).Goods, w.Of(3).Goods);
+		EXPECT_EQ(changed, c.applies) << c.name;
+		(void)parts;
+	}
+	EXPECT_EQ(u.MachineEntries[1].ItemId, Herb);
+	// An egg taken from a machine without a price clears its entry without counting down.
+	Body taken(62, 33);
+	taken.U16(3).U8(1);
+	w.Receive(taken);
+	EXPECT_EQ(u.MachineEntries[1].ItemId, 0);
+	EXPECT_EQ(w.Of(3).Goods[1], 0);
+	// The display needs a garage.
+	Body display(62, 54);
+	display.U8(1);
+	w.Receive(display);
+	EXPECT_EQ(w.host.notices.back(), (ShownText { "Display requires garage", 2000 }));
+}
+
+TEST_F(UtensilTest, GoodsSoldAndWithdrawn)
+{
+	w.LoadHouse({ Piece(Vending, 30, 40) });
+	const auto putOnSale = [this](std::int32_t seller, int g, int position, int count) {
+		Body sale(62, 21);
+		sale.I32(seller).U16(g).U16(1).U8(position).U8(4).U8(count).I32(90).U8(0).U16(Herb).U8(count).Zeros(46);
+		w.Receive(sale);
+	};
+	putOnSale(77, 2, 1, 5);
+	EXPECT_EQ(u.SaleGoods[2]->SellerSlot, 4);
+	EXPECT_NE(w.lists.SlotState(4).BusyMarks[TUtensilManage::kFurnitureSaleMark], 0);
+	Body sold(62, 24);
+	sold.I32(77).U16(2).U8(3).U16(1);
+	w.Receive(sold);
+	EXPECT_EQ(u.SaleGoods[2]->Count, 2);
+	Body soldOut(62, 24);
+	soldOut.I32(77).U16(2).U8(2).U16(1);
+	w.Receive(soldOut);
+	EXPECT_EQ(u.SaleGoods[2]->ItemId, 0);
+	EXPECT_EQ(w.Of(1).Goods[1], 0);
+	EXPECT_EQ(w.lists.SlotState(4).BusyMarks[TUtensilManage::kFurnitureSaleMark], 0);
+
+	// Another seller's goods withdrawn while the buyer looks at exactly them.
+	putOnSale(5, 3, 2, 1);
+	w.house.buyWindow = { 1, 3 };
+	const auto withdraw = [this] {
+		Body other(62, 22);
+		other.I32(5).U16(3).U16(1);
+		w.Receive(other);
+	};
+	withdraw();
+	EXPECT_TRUE(w.host.notices.empty());
+	EXPECT_EQ(u.SaleGoods[3]->ItemId, 0);
+	putOnSale(5, 3, 2, 1);
+	w.house.buyWindow = { 1, 2 };
+	withdraw();
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Player removed items", 2000 } }));
+}
+
+TEST_F(UtensilTest, ItemFinderCountsAndFullIds)
+{
+	Body four(62, 7);
+	four.U16(0x0506);
+	w.Receive(four);
+	EXPECT_TRUE(w.house.finder.empty());
+	EXPECT_EQ(u.ItemFinderNumber, 0x0506);
+	Body two(62, 7);
+	two.U8(1).U16(Herb).U8(3).Zeros(25).U8(0).U16(Stew).U8(1).Zeros(25).U16(9);
+	w.Receive(two);
+	ASSERT_EQ(w.house.finder.size(), 2u);
+	EXPECT_EQ(w.house.finder[1].ItemId, Stew);
+	EXPECT_EQ(u.ItemFinderNumber, 9);
+	Body take(62, 12);
+	take.U16(Stew).U8(1);
+	w.Receive(take);
+	EXPECT_EQ(w.house.removed, (std::vector<std::pair<int, int>> { { Stew, 1 } }));
+}
+
+TEST_F(UtensilTest, DoorplatesEndAtAnUnknownId)
+{
+	w.house.known[5] = true;
+	Body list(62, 46);
+	list.I32(77).U8(3).U8('A').U8('n').U8('n').I32(1234).U8(2).U8('X').U8('Y').I32(5).U8(1).U8('Z');
+	w.Receive(list);
+	EXPECT_EQ(w.house.doorplates, (std::map<std::int32_t, std::string> { { 77, "Ann" } }));
+}
+
+TEST_F(UtensilTest, MusicSwitchesAreDebouncedAndPlayTheListsOwnTrack)
+{
+	const auto play = [this](std::int32_t track, const std::string &name) {
+		Body body(62, 59);
+		body.U8(1).I32(track);
+		for (const char c : name)
+			body.U8(c);
+		w.Receive(body);
+	};
+	w.house.files["Sound\\Harbour.wav"] = "";
+	play(5, "harbour");
+	EXPECT_EQ(u.Player().MusicTrack, 2); // its place in the list
+	play(1, "Rain"); // 0 ms later: only the number is kept
+	w.host.Advance(50);
+	EXPECT_EQ(w.house.music, (std::vector<std::string> { "stop", "sound\\Harbour.wav" }));
+	w.host.Advance(1000);
+	play(3, "..\\..\\evil");
+	w.host.Advance(50);
+	EXPECT_EQ(w.house.music.back(), "sound\\BGM0011.wav");
+	EXPECT_EQ(u.Player().MusicTrack, 1);
+	// The saved track: the file's first number when it names a track, else 1.
+	for (const auto &[text, track] : { std::pair<std::string, int> { "2\r\n", 2 }, { "9\n", 1 }, { "", 1 } }) {
+		w.house.files["User\\77MC.Txt"] = text;
+		Body restore(62, 59);
+		restore.U8(2);
+		w.Receive(restore);
+		EXPECT_EQ(u.Player().MusicTrack, track) << text;
+	}
+	EXPECT_EQ(w.host.sent.back(), (SentMessage { 62, 61, 0 }));
+}
+
+TEST_F(UtensilTest, LeaseTimeLeft)
+{
+	struct Case {
+		std::int32_t used;
+		const char *ends;
+	} cases[] = { { 43100, " time remain 1hr 40min" }, { 0, " time remain 30Day 0hr 0min" } };
+	for (const Case &c : cases) {
+		w.host.chat.clear();
+		Body lease(62, 56);
+		lease.U8(5).U8(1).I32(c.used);
+		w.Receive(lease);
+		ASSERT_EQ(w.host.chat.size(), 1u);
+		const std::string &line = w.host.chat[0].text;
+		EXPECT_TRUE(line.ends_with(c.ends)) << line;
+	}
+}
+
+TEST_F(UtensilTest, ShortBodiesStopAtTheFirstMissingByte)
+{
+	w.LoadHouse({ Piece(Lamp, 30, 40) });
+	// A floor covering without its area byte goes to area 0.
+	Body floor(62, 14);
+	floor.U16(Carpet);
+	w.Receive(floor);
+	EXPECT_EQ(u.FloorItems[0], Carpet);
+	// 62/61 names a slot directly; one beyond the slots is ignored.
+	Body anim(62, 61);
+	anim.U16(131);
+	w.Receive(anim);
+	Body move(62, 3);
+	move.U16(1).I32(31);
+	EXPECT_THROW(w.Receive(move), std::exception);
+	EXPECT_EQ(w.Of(1).ItemId, Lamp);
+}
+
+} // namespace
+} // namespace orvel::test

@@ -1,0 +1,246 @@
+// Shared pieces of the item window tests: an item table with the numbers the rules key
+// on, a recording window host, and the item model with the status window over them.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/TEquip.h"
+#include "items/EquipHost.h"
+#include "items/Hobra_Equip.h"
+#include "items/ItemTestSupport.h"
+#include "items/Jarvo_item.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/windows/Hobra_ThrowThingNumMenu.h"
+#include "items/windows/ItemWindowHost.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+
+namespace orvel::test {
+
+enum WindowItem : std::uint16_t {
+	RedHerb50 = 1101, // stackable potion (kind 9), 1 x 1
+	WoodSword = 2101, // equipment (kind 3)
+	Crate2x2 = 2102, // equipment, 2 x 2
+	Plank2x1 = 2103, // equipment, 2 x 1
+	Banner2x3 = 2104, // equipment, 2 x 3
+	Lamp = 3101, // kind 0, no tool
+	WorkTable = 3102, // furniture (class 30), kind 0
+	Bag34078 = 34078,
+	Bag34231 = 34231,
+	Backpack34235 = 34235,
+	Key34217 = 34217,
+	Box30139 = 30139,
+	Voucher34623 = 34623,
+	Mall26 = 3201, // class 26
+	Gift34015 = 34015,
+	Rod = 3301, // a fishing rod (sub-kind 107 grade)
+	NoBattle = 1102, // the no-battle bit
+	Medal34165 = 34165,
+	Battle34166 = 34166,
+	Magnet34021 = 34021,
+};
+
+inline rItemRec WindowRecord(std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
+    std::uint8_t down = 1, std::uint8_t cls = 1)
+{
+	rItemRec r = TestRecord(id, name, kind, across, down);
+	r.Class = cls;
+	return r;
+}
+
+class WindowItems : public ItemTableFixture {
+public:
+	WindowItems()
+	{
+		std::vector<rItemRec> records {
+			WindowRecord(RedHerb50, "Red Herb", 9),
+			WindowRecord(WoodSword, "Wood Sword", 3),
+			WindowRecord(Crate2x2, "Crate", 3, 2, 2),
+			WindowRecord(Plank2x1, "Plank", 3, 2, 1),
+			WindowRecord(Banner2x3, "Banner", 3, 2, 3),
+			WindowRecord(Lamp, "Lamp", 0),
+			WindowRecord(WorkTable, "Table", 0, 1, 1, 30),
+			WindowRecord(Bag34078, "Bag", 9),
+			WindowRecord(Bag34231, "Big Bag", 9),
+			WindowRecord(Backpack34235, "Backpack", 9),
+			WindowRecord(Key34217, "Key", 9),
+			WindowRecord(Box30139, "Box", 9),
+			WindowRecord(Voucher34623, "Voucher", 9),
+			WindowRecord(Mall26, "Mall Card", 9, 1, 1, 26),
+			WindowRecord(Gift34015, "Gift", 9),
+			WindowRecord(Rod, "Rod", 0),
+			WindowRecord(NoBattle, "Map Scroll", 9),
+			WindowRecord(Medal34165, "Victory Medal", 9),
+			WindowRecord(Battle34166, "Battle Card", 9),
+			WindowRecord(Magnet34021, "Magnet", 9),
+		};
+		for (rItemRec &r : records) {
+			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;
+			if (r.Id == NoBattle) r.Flags = 0x100;
+		}
+		Write(records);
+	}
+};
+
+struct HandOff {
+	ItemHandOff target;
+	int slot, value;
+	bool operator==(const HandOff &) const = default;
+};
+
+// Records what the windows show and send in the same lists as the item model's host.
+class FakeWindowHost : public ItemWindowHost {
+public:
+	explicit FakeWindowHost(FakeHost &model)
+	    : model_(model)
+	{
+	}
+	void Notice(std::string_view text, int ms) override { model_.notices.push_back({ std::string(text), ms }); }
+	void ShortNotice(std::string_view text, int ms) override { shortNotices.push_back({ std::string(text), ms }); }
+	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		model_.questions.emplace_back(text);
+		model_.ok = std::move(onOk);
+		model_.cancel = std::move(onCancel);
+	}
+	void Choose(
+	    std::string_view text, std::string_view lines, std::function<void(int)> chosen, std::function<void()>) override
+	{
+		model_.questions.push_back(std::string(text) + "|" + std::string(lines));
+		this->chosen = std::move(chosen);
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		model_.sent.push_back({ kind, sub, param });
+	}
+	ItemWindowPlayer Player() const override { return player; }
+	void SetFreePoints(int points) override { player.FreePoints = points; }
+	bool Character(int partnerNo, ShownCharacter &out) const override
+	{
+		if (partnerNo != 0) return false;
+		out = shown;
+		return true;
+	}
+	const TEquip *Worn(int partnerNo, int position) const override
+	{
+		return partnerNo == 0 && position >= 0 && position <= 6 ? &worn[static_cast<std::size_t>(position)] : nullptr;
+	}
+	const TEquip *EquipSlot(int partnerNo, int slot) const override
+	{
+		return partnerNo == 0 && slot >= 0 && slot <= 12 ? &equip[static_cast<std::size_t>(slot)] : nullptr;
+	}
+	bool HandTo(ItemHandOff target, int slot, int value) override
+	{
+		if (slot >= 0) handed.push_back({ target, slot, value });
+		return takes;
+	}
+	int PointerX() const override { return pointerX; }
+	int PointerY() const override { return pointerY; }
+	bool CtrlDrag() const override { return ctrl; }
+	int StoreStack(int mode, int, int) const override
+	{
+		const auto it = stores.find(mode);
+		return it == stores.end() ? 0 : it->second;
+	}
+	void QuantityChosen(int mode, int slot, int holder, int amount) override
+	{
+		quantities.push_back({ mode, slot, holder, amount });
+	}
+
+	ItemWindowPlayer player;
+	ShownCharacter shown;
+	std::array<TEquip, 7> worn;
+	std::array<TEquip, 13> equip;
+	std::vector<HandOff> handed;
+	std::vector<ShownText> shortNotices;
+	std::function<void(int)> chosen;
+	std::map<int, int> stores;
+	std::vector<std::array<int, 4>> quantities;
+	bool takes = false;
+	bool ctrl = false;
+	int pointerX = 0, pointerY = 0;
+
+private:
+	FakeHost &model_;
+};
+
+// The equip requests' host: a player without partners, out of battle.
+class PlainEquipHost : public EquipHost {
+public:
+	TEquip *Worn(int, int) override { return nullptr; }
+	TEquip *Robot(int, int) override { return nullptr; }
+	void SetLookItem(int, const TEquip &) override { }
+	void SetEquipItem(int, const TEquip &, int) override { }
+	void SwapRobotSlots(int, int, int) override { }
+	void RefreshLook(int, std::uint16_t, bool) override { }
+	void MirrorToFighter(int, bool, int) override { }
+	void ReportChange(int, std::uint16_t, bool) override { }
+	void ShowStatusCharacter() override { }
+	void RobotBodyIconShown() override { }
+	void ClearAutoTakeOffFlags() override { }
+	void SaveAttributes(int) override { }
+	int BattleState() const override { return 0; }
+	int ShownPartnerNo() const override { return 0; }
+	int ActingPartnerNo() const override { return 0; }
+	int PartnerSlotByNo(int) const override { return 0; }
+	EquipPartner EquipPartnerAt(int) const override { return {}; }
+	bool PreviewIsPet() const override { return false; }
+	bool Collecting() const override { return false; }
+	std::uint8_t PlayerLevel() const override { return 30; }
+	std::uint8_t PlayerBodyType() const override { return 1; }
+	std::uint8_t PlayerElement() const override { return 1; }
+	bool BattleFieldExists() const override { return false; }
+	EquipFighter ActingFighter() const override { return {}; }
+	void UseFighterTurn() override { }
+	void HideEquipWindow() override { }
+};
+
+// The item model, the drag item, the status window and the quantity prompt over the fakes.
+struct WindowWorld {
+	WindowItems items;
+	FakeHost host;
+	FakePlayer player;
+	FakeRules rules;
+	NoBagWindows bags;
+	TPlayerItems lists;
+	TThingManage things { items.Table(), lists, host, player, bags, rules };
+	PlainEquipHost equipHost;
+	TEquipManage equip { items.Table(), lists, host, player, equipHost };
+	TJarvo_DragItem drag;
+	FakeWindowHost windows { host };
+	std::unique_ptr<TJarvo_EquipForm2> form;
+	std::unique_ptr<THobra_ThrowThingNumMenu> prompt;
+
+	WindowWorld()
+	{
+		lists.Bind(items.Table(), &host, &player);
+		SetItemWindowContext({ &windows, items.Table(), &things, &equip, &lists, &drag });
+		form = std::make_unique<TJarvo_EquipForm2>();
+		Jarvo_EquipForm2 = form.get();
+		prompt = std::make_unique<THobra_ThrowThingNumMenu>();
+		Hobra_ThrowThingNumMenu = prompt.get();
+	}
+	~WindowWorld() { SetItemWindowContext({}); }
+
+	void Hold(int slot, std::uint16_t id, int count)
+	{
+		lists.Bag(slot).AddItem(items.Table(), &host, 0, id, count, {});
+		lists.RefreshCells();
+		form->RefreshCells();
+	}
+	THobra_EquipImage &Cell(int i) { return *form->Cells[static_cast<std::size_t>(i)]; }
+	// A drag of cell `from`, picked up at (grabX, grabY) inside it, released on target.
+	void Drag(THobra_EquipImage &from, TJarvo_GrBasic *target, std::int32_t grabX = 4, std::int32_t grabY = 4)
+	{
+		from.GrabX = grabX;
+		from.GrabY = grabY;
+		drag.Source = &from;
+		drag.ItemId = from.ItemId;
+		drag.Visible = true;
+		if (drag.OnDrop) drag.OnDrop(drag, target);
+	}
+};
+
+} // namespace orvel::test

@@ -1,0 +1,187 @@
+// The status window's attribute points, its digit-font numbers, the quantity prompt's
+// bounds and the small windows of the item-grid unit.
+#include <gtest/gtest.h>
+
+#include "ItemWindowTestSupport.h"
+#include "items/windows/Tuskel_BtnForm.h"
+
+namespace orvel::test {
+namespace {
+
+TEST(PointsTest, TheCapGrowsWithThePotentialLevel)
+{
+	struct Case {
+		int potential, attribute, pending;
+		bool sent;
+	} cases[] {
+		{ 0, 589, 1, true },
+		{ 0, 590, 1, false },
+		{ 10, 612, 1, true },
+		{ 10, 613, 1, false },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.windows.player.FreePoints = 3;
+		w.windows.player.PotentialLevel = c.potential;
+		w.windows.player.Attributes[1] = c.attribute;
+		for (int i = 0; i < c.pending; ++i)
+			w.form->AddPendingPoint(1);
+		w.form->ConfirmPoints();
+		EXPECT_EQ(!w.host.sent.empty(), c.sent) << c.potential << " " << c.attribute;
+		if (!c.sent) {
+			EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "STR is maxed", 1500 } }));
+			EXPECT_EQ(w.form->PendingPoints[1], c.pending); // the allocation stays under way
+		}
+	}
+}
+
+TEST(PointsTest, TheConfirmedAllocationSendsItsCodesAndPoints)
+{
+	WindowWorld w;
+	w.windows.player.FreePoints = 5;
+	w.form->AddPendingPoint(1);
+	w.form->AddPendingPoint(5);
+	w.form->AddPendingPoint(5);
+	w.form->ConfirmPoints();
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 8, 1, 0 } }));
+	EXPECT_EQ(w.form->PointMessage, std::string("\x00\x02\x1C\x01\x00\x00\x00\x1E\x02\x00\x00\x00", 12));
+	EXPECT_EQ(w.form->SavedFreePoints, 0);
+	EXPECT_EQ(w.windows.player.FreePoints, 2);
+	EXPECT_FALSE(w.form->PointOkButton->Visible);
+}
+
+TEST(PointsTest, ArrowsUpAndDownAndTheRefusalInBattle)
+{
+	WindowWorld w;
+	w.windows.player.FreePoints = 5;
+	for (int i = 0; i < 3; ++i)
+		w.form->AddPendingPoint(2);
+	EXPECT_EQ(w.windows.player.FreePoints, 2);
+	EXPECT_EQ(w.form->PendingPoints[2], 3);
+	EXPECT_EQ(w.form->SavedFreePoints, 5);
+	EXPECT_TRUE(w.form->PointOkButton->Visible);
+	w.form->RemovePendingPoint(3); // no points there: nothing changes
+	EXPECT_EQ(w.windows.player.FreePoints, 2);
+	w.windows.player.FightState = 1;
+	w.form->ConfirmPoints();
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Can't be set in battle", 2000 } }));
+	EXPECT_TRUE(w.host.sent.empty());
+	for (int i = 0; i < 3; ++i)
+		w.form->RemovePendingPoint(2);
+	EXPECT_EQ(w.windows.player.FreePoints, 5);
+	EXPECT_FALSE(w.form->PointOkButton->Visible);
+	w.form->AddPendingPoint(4);
+	w.form->Hide(); // hiding cancels the allocation
+	EXPECT_EQ(w.windows.player.FreePoints, 5);
+	EXPECT_EQ(w.form->PendingPoints[4], 0);
+}
+
+TEST(DigitFontTest, HpOfItsMaximumInBands)
+{
+	const std::vector<DigitGlyph> glyphs = ValueOfMaxGlyphs(1234, 5000, 124, 6);
+	const std::vector<DigitGlyph> expected { { 1, 124 }, { 2, 130 }, { 3, 136 }, { 4, 142 }, { 11, 148 }, { 5, 154 },
+		{ 0, 160 }, { 0, 166 }, { 0, 172 } };
+	EXPECT_EQ(glyphs, expected);
+}
+
+TEST(CharacterStepTest, WithoutPartnersTheArrowsKeepThePlayer)
+{
+	WindowWorld w;
+	w.form->ShowNextCharacter();
+	EXPECT_EQ(w.form->PartnerNo, 0);
+	w.form->ShowPreviousCharacter();
+	EXPECT_EQ(w.form->PartnerNo, 0);
+	w.form->ShowCharacter(3); // no such partner
+	EXPECT_EQ(w.form->PartnerNo, 0);
+}
+
+struct PromptCase {
+	const char *what;
+	std::uint8_t mode;
+	int holder;
+	std::string typed;
+	std::string textAfter;
+	bool wrong;
+	std::vector<SentMessage> sent;
+	std::vector<std::array<int, 4>> handed;
+};
+
+TEST(QuantityPromptTest, EachModeIsBoundedByItsOwnSourcesStack)
+{
+	const std::vector<PromptCase> cases {
+		{ "dropping 60 of 50", 2, 0, "60", "50", true, {}, {} },
+		{ "discarding 300 of 50 sends no wrapped byte", 17, 0, "300", "50", true, {}, {} },
+		{ "recycling more than the bag slot holds", 8, 0, "51", "50", true, {}, {} },
+		{ "recycling from the garage", 8, 1, "13", "12", true, {}, {} },
+		{ "taking 13 out of a pack cell of 12", 12, 7, "13", "12", true, {}, {} },
+		{ "taking 12 out of a pack cell of 12", 12, 7, "12", "12", false, {}, { { 12, 4, 7, 12 } } },
+		{ "moving in the pack", 14, 7, "40", "12", true, {}, {} },
+		{ "0 closes without a request", 2, 0, "0", "0", false, {}, {} },
+		{ "not a number", 1, 7, "", "50", true, {}, {} },
+	};
+	for (const PromptCase &c : cases) {
+		WindowWorld w;
+		w.Hold(4, RedHerb50, 50);
+		w.windows.stores = { { 8, 12 }, { 12, 12 }, { 14, 12 } };
+		w.prompt->OpenWithMode(c.mode, 4, c.holder);
+		w.prompt->CountEdit->Text = c.typed;
+		w.prompt->OkClick();
+		EXPECT_EQ(w.prompt->CountEdit->Text, c.textAfter) << c.what;
+		EXPECT_EQ(w.prompt->Visible, c.wrong) << c.what;
+		EXPECT_EQ(!w.host.notices.empty() && w.host.notices.back() == (ShownText { "Wrong number", 1500 }), c.wrong)
+		    << c.what;
+		EXPECT_EQ(w.host.sent, c.sent) << c.what;
+		EXPECT_EQ(w.windows.quantities, c.handed) << c.what;
+	}
+}
+
+TEST(QuantityPromptTest, ADiscardWithinTheStackGoesToTheItemModel)
+{
+	WindowWorld w;
+	w.Hold(4, RedHerb50, 50);
+	w.prompt->OpenForDiscard(4);
+	EXPECT_EQ(w.prompt->CountEdit->Text, "50");
+	w.prompt->CountEdit->Text = "20";
+	w.prompt->OkClick();
+	EXPECT_FALSE(w.prompt->Visible);
+	EXPECT_EQ(w.things.PendingSlot, 4);
+	EXPECT_EQ(w.things.PendingCount, 20);
+}
+
+TEST(QuantityPromptTest, TheArrowsStartFromAnEmptyBox)
+{
+	WindowWorld w;
+	w.Hold(4, RedHerb50, 2);
+	w.prompt->OpenForDrop(4);
+	EXPECT_EQ(w.prompt->CountEdit->Text, "2");
+	w.prompt->CountEdit->Text.clear();
+	w.prompt->LessClick();
+	EXPECT_EQ(w.prompt->CountEdit->Text, "1");
+	w.prompt->CountEdit->Text.clear();
+	w.prompt->MoreClick();
+	EXPECT_EQ(w.prompt->CountEdit->Text, "0");
+	w.prompt->MoreClick();
+	w.prompt->MoreClick();
+	w.prompt->MoreClick();
+	EXPECT_EQ(w.prompt->CountEdit->Text, "2");
+}
+
+TEST(SmallWindowsTest, TheMemoryDriveStripShowsTwoButtonsAboveThePointer)
+{
+	WindowWorld w;
+	TTuskel_BtnForm strip;
+	strip.Mode = 2;
+	strip.ShowAt(300, 200);
+	EXPECT_EQ(strip.ReplenishButton->Top, 155);
+	EXPECT_EQ(strip.ShareButton->Top, 180);
+	EXPECT_TRUE(strip.ShareButton->Visible);
+	EXPECT_EQ(strip.CancelButton->Top, 205);
+	TLorvi_PopHumanInfoForm popup;
+	popup.Lines = { "a", "b" };
+	popup.Show();
+	popup.Hide();
+	EXPECT_TRUE(popup.Lines.empty());
+}
+
+} // namespace
+} // namespace orvel::test

@@ -1,0 +1,323 @@
+// The item-grid base and the status window's cells: the drop anchors, the copy of the
+// bag into the cells, the holder-kind pairs of a drop and the ordered use rules.
+#include <gtest/gtest.h>
+
+#include "ItemWindowTestSupport.h"
+
+namespace orvel::test {
+namespace {
+
+TEST(DropAnchorTest, RowAndColumnAreTakenApart)
+{
+	struct Case {
+		const char *what;
+		int target;
+		std::int32_t grabX, grabY;
+		int anchor;
+	} cases[] {
+		{ "a 2 x 2 grabbed at its lower right onto cell 18", 18, 40, 40, 12 },
+		{ "the same onto cell 6 would leave the grid's left edge", 6, 40, 40, 0 },
+		{ "the same onto cell 14", 14, 40, 40, 8 },
+		{ "a 2 x 1 grabbed by its right cell onto cell 11 does not wrap onto the row above", 11, 40, 4, 0 },
+		{ "grabbed by its right cell onto cell 12", 12, 40, 4, 11 },
+		{ "a single cell", 7, 4, 4, 7 },
+		{ "grabbed on the second row onto the first", 3, 4, 40, 0 },
+		{ "outside the grid", 51, 4, 4, 0 },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(DropAnchor(c.target, c.grabX, c.grabY), c.anchor) << c.what;
+	EXPECT_EQ(GrabOffset(40, 40), 6);
+}
+
+class GridTest : public ::testing::Test {
+protected:
+	WindowWorld w;
+};
+
+TEST_F(GridTest, TheCellsFollowTheBagWithFootprintSizesAndTheSlotLocks)
+{
+	w.Hold(2, Banner2x3, 1);
+	w.Hold(1, RedHerb50, 30);
+	w.lists.SlotState(1).LockCode = 5; // the bank window holds it
+	w.form->RefreshCells();
+	EXPECT_EQ(w.Cell(1).Count, 30);
+	EXPECT_EQ(w.Cell(1).LockCode, 5);
+	EXPECT_EQ(w.Cell(2).Width, 66);
+	EXPECT_EQ(w.Cell(2).Height, 100);
+	EXPECT_EQ(w.Cell(3).Width, 32);
+	EXPECT_FALSE(w.Cell(3).HasHint);
+	EXPECT_EQ(w.form->ItemGrid.Cell(8).Anchor, 2);
+	w.lists.SlotState(1).LockCode = 0; // the bank's clear reaches the cell on the next frame
+	w.form->RefreshCells();
+	EXPECT_EQ(w.Cell(1).LockCode, 0);
+}
+
+TEST_F(GridTest, ResetKeepsOnlyTheVehicleMark)
+{
+	w.Cell(4).VehicleMark = 1;
+	w.Cell(4).LockCode = 2;
+	w.Cell(4).ServiceMark = 3;
+	w.form->Reset();
+	EXPECT_EQ(w.Cell(4).VehicleMark, 1);
+	EXPECT_EQ(w.Cell(4).LockCode, 0);
+	EXPECT_EQ(w.Cell(4).ServiceMark, 0);
+}
+
+TEST_F(GridTest, AnotherGridWindowMirrorsTheStatusWindowsCells)
+{
+	w.Hold(5, RedHerb50, 12);
+	w.lists.SlotState(5).LockCode = 2;
+	w.form->RefreshCells();
+	TZello_ItemGridForm mirror;
+	mirror.RefreshCells();
+	EXPECT_EQ(mirror.Cells[5]->Count, 12);
+	EXPECT_EQ(mirror.Cells[5]->LockCode, 2);
+	EXPECT_EQ(mirror.Cells[5]->HolderKind, 1);
+	EXPECT_EQ(mirror.ItemGrid.Cell(5).ItemId, RedHerb50);
+}
+
+struct DropCase {
+	const char *what;
+	std::function<void(WindowWorld &)> setUp;
+	std::function<void(WindowWorld &)> drop;
+	std::vector<SentMessage> sent;
+	std::vector<ShownText> notices;
+};
+
+void RunDrops(const std::vector<DropCase> &cases)
+{
+	for (const DropCase &c : cases) {
+		WindowWorld w;
+		c.setUp(w);
+		c.drop(w);
+		EXPECT_EQ(w.host.sent, c.sent) << c.what;
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+	}
+}
+
+// A drop through the grid base's callback (a drag begun in another grid window).
+void GridDrop(WindowWorld &w, THobra_EquipImage &from, TJarvo_GrBasic *target, std::int32_t gx = 4, std::int32_t gy = 4)
+{
+	TZello_ItemGridForm grid;
+	grid.BeginDrag();
+	w.Drag(from, target, gx, gy);
+}
+
+TEST(GridDropTest, HolderKindPairs)
+{
+	const auto stacks = [](WindowWorld &w) {
+		w.Hold(1, RedHerb50, 30);
+		w.Hold(2, RedHerb50, 30);
+	};
+	std::vector<DropCase> cases {
+		{ "30 onto 30 of the same item moves 20", stacks, [](WindowWorld &w) { GridDrop(w, w.Cell(1), &w.Cell(2)); },
+		    { { 23, 10, 0 } }, {} },
+		{ "a locked source does nothing and shows nothing",
+		    [&](WindowWorld &w) {
+		        stacks(w);
+		        w.Cell(1).LockCode = 2;
+		    },
+		    [](WindowWorld &w) { GridDrop(w, w.Cell(1), &w.Cell(2)); }, {}, {} },
+		{ "an inventory item onto a worn place is put on", [](WindowWorld &w) { w.Hold(3, WoodSword, 1); },
+		    [](WindowWorld &w) { GridDrop(w, w.Cell(3), w.form->LookIcons[3]); }, { { 23, 11, 0 } }, {} },
+		{ "an inventory item onto the garage's withdraw area", [](WindowWorld &w) { w.Hold(3, WoodSword, 1); },
+		    [](WindowWorld &w) {
+		        THobra_EquipImage garage;
+		        garage.SetPlace(11, 255);
+		        GridDrop(w, w.Cell(3), &garage);
+		    },
+		    {}, { { "Can't place in withdraw area", 1500 } } },
+		{ "a pack that only gives back",
+		    [](WindowWorld &w) {
+		        w.Hold(3, WoodSword, 1);
+		        w.windows.player.PackDepositAllowed = false;
+		    },
+		    [](WindowWorld &w) {
+		        THobra_EquipImage pack;
+		        pack.SetPlace(15, 255);
+		        pack.Tag = 1;
+		        GridDrop(w, w.Cell(3), &pack);
+		    },
+		    {}, { { "Can only retrieve from here", 2000 } } },
+		{ "a worn item onto a service slot is refused", [](WindowWorld &w) { w.Hold(3, WoodSword, 1); },
+		    [](WindowWorld &w) {
+		        THobra_EquipImage worn, bookcase;
+		        worn.SetPlace(2, 3);
+		        worn.ItemId = WoodSword;
+		        bookcase.SetPlace(14, 1);
+		        GridDrop(w, worn, &bookcase);
+		    },
+		    {}, { { "Can place only inv items", 1500 } } },
+		{ "a tool thrown on the ground outside a house", [](WindowWorld &w) { w.Hold(3, WorkTable, 1); },
+		    [](WindowWorld &w) { GridDrop(w, w.Cell(3), nullptr); }, {}, { { "Can't drop furniture", 1500 } } },
+	};
+	RunDrops(cases);
+}
+
+TEST(GridDropTest, AStackOntoASmallerStackMovesItWhole)
+{
+	WindowWorld w;
+	w.Hold(1, RedHerb50, 30);
+	w.Hold(2, RedHerb50, 10);
+	GridDrop(w, w.Cell(1), &w.Cell(2));
+	EXPECT_EQ(w.things.MoveCount, 30);
+	EXPECT_EQ(w.things.MoveTo, 2);
+}
+
+TEST(EquipDropTest, MovesInsideTheStatusWindow)
+{
+	WindowWorld w;
+	w.Hold(1, RedHerb50, 30);
+	w.Hold(2, RedHerb50, 30);
+	w.form->BeginEquipDrag();
+	w.Drag(w.Cell(1), &w.Cell(2));
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 10, 0 } }));
+	EXPECT_EQ(w.things.MoveFrom, 1);
+	EXPECT_EQ(w.things.MoveCount, 20);
+	EXPECT_EQ(w.things.MoveTo, 2);
+
+	WindowWorld big;
+	big.Hold(1, Crate2x2, 1);
+	big.form->BeginEquipDrag();
+	big.Drag(big.Cell(1), &big.Cell(14), 40, 40); // grabbed at its lower right cell
+	EXPECT_EQ(big.things.MoveTo, 8);
+	big.host.sent.clear();
+	big.form->BeginEquipDrag();
+	big.Drag(big.Cell(1), &big.Cell(6), 40, 40);
+	EXPECT_TRUE(big.host.sent.empty());
+}
+
+TEST(EquipDropTest, CtrlAsksForTheAmountAndTheGroundTakesOnePiece)
+{
+	WindowWorld w;
+	w.Hold(3, RedHerb50, 20);
+	w.windows.ctrl = true;
+	w.form->BeginEquipDrag();
+	w.Drag(w.Cell(3), &w.Cell(8));
+	EXPECT_TRUE(w.prompt->Visible);
+	EXPECT_EQ(w.prompt->Mode, 1);
+	EXPECT_TRUE(w.host.sent.empty());
+	w.windows.ctrl = false;
+	w.form->BeginEquipDrag();
+	w.Drag(w.Cell(3), nullptr);
+	EXPECT_EQ(w.things.SendSlot, 3);
+	EXPECT_EQ(w.things.SendCount, 1);
+}
+
+struct UseCase {
+	const char *what;
+	std::uint16_t item;
+	std::function<void(WindowWorld &)> setUp;
+	std::vector<SentMessage> sent;
+	std::vector<ShownText> notices;
+};
+
+TEST(UseRulesTest, FirstMatchDecides)
+{
+	const auto none = [](WindowWorld &) {};
+	const auto battle = [](WindowWorld &w) {
+		w.windows.player.InBattle = true;
+		w.windows.player.FightState = 1;
+		w.player.inBattle = true;
+	};
+	const std::vector<UseCase> cases {
+		{ "equipment is put on", WoodSword, none, { { 23, 11, 0 } }, {} },
+		{ "a locked slot shows its lock text", WoodSword, [](WindowWorld &w) { w.lists.SlotState(4).LockCode = 2; }, {},
+		    { { "Item selected for trade", 2000 } } },
+		{ "a sealed fighter", RedHerb50,
+		    [](WindowWorld &w) {
+		        w.windows.player.BattleFieldExists = true;
+		        w.windows.player.FighterSealed = true;
+		    },
+		    {}, { { "Cant use when sealed", 1200 } } },
+		{ "kind 0 that is no tool", Lamp, none, {}, { { "Item unavailable", 2000 } } },
+		{ "furniture of kind 0", WorkTable, none, {}, { { "Drag and drop this in House", 2000 } } },
+		{ "the no-battle bit in a battle", NoBattle, battle, {}, { { "Can't use here", 1000 } } },
+		{ "a bag needs a free slot", Bag34078,
+		    [](WindowWorld &w) {
+		        for (int s = 1; s <= 50; ++s)
+			        if (s != 4) w.Hold(s, RedHerb50, 1);
+		    },
+		    {}, { { "Free at least 1 inventory slot", 2000 } } },
+		{ "a bag with room", Bag34078, none, { { 23, 74, 0 } }, {} },
+		{ "a big bag needs three", Bag34231,
+		    [](WindowWorld &w) {
+		        for (int s = 1; s <= 48; ++s)
+			        if (s != 4) w.Hold(s, RedHerb50, 1);
+		    },
+		    {}, { { "Free at least 3 inventory slots", 2000 } } },
+		{ "the backpack at its largest", Backpack34235, [](WindowWorld &w) { w.windows.player.BackpackLevel = 5; }, {},
+		    { { "Backpack is max size", 1500 } } },
+		{ "a mall card", Mall26, none, { { 25, 80, 0 } }, {} },
+		{ "a gift box", Gift34015, none, { { 23, 75, 0 } }, {} },
+		{ "the key without its box", Key34217, none, {}, { { "Keyneeded Box\xA9\xCEto activate", 2000 } } },
+		{ "the voucher while fighting ends at its notice", Voucher34623, battle, {}, { { "Can't use here", 1500 } } },
+		{ "the voucher outside a battle", Voucher34623, none, { { 23, 75, 0 } }, {} },
+		{ "a fishing rod with the stall open", Rod, [](WindowWorld &w) { w.windows.player.StallOpen = true; }, {},
+		    { { "Close stall before fishing", 2000 } } },
+		{ "the victory medal outside a battle", Medal34165, none, {}, { { "Use in battle only", 2000 } } },
+		{ "the victory medal on a restricted map", Medal34165,
+		    [](WindowWorld &w) {
+		        w.windows.player.FightState = 1;
+		        w.windows.player.RestrictedMap = true;
+		        w.windows.player.Id = 7;
+		    },
+		    {}, { { "Map not availabl", 2000 } } },
+		{ "the battle card on a map without interaction", Battle34166,
+		    [](WindowWorld &w) {
+		        w.windows.player.FightState = 1;
+		        w.windows.player.MapGroup10004OrNoInteraction = true;
+		    },
+		    {}, { { "Map not availabl", 2000 } } },
+	};
+	for (const UseCase &c : cases) {
+		WindowWorld w;
+		w.Hold(4, c.item, 1);
+		c.setUp(w);
+		w.form->RefreshCells();
+		w.form->UseCellItem(4);
+		EXPECT_EQ(w.host.sent, c.sent) << c.what;
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+	}
+}
+
+TEST(UseRulesTest, TheMedalsMapExceptionIsTheHostsSetting)
+{
+	WindowWorld w;
+	w.Hold(4, Medal34165, 1);
+	w.windows.player.FightState = 1;
+	w.windows.player.RestrictedMap = true;
+	w.windows.player.Id = 54;
+	w.windows.takes = true;
+	w.form->UseCellItem(4);
+	EXPECT_TRUE(w.host.notices.empty());
+	ASSERT_EQ(w.host.questions.size(), 1u);
+	EXPECT_EQ(w.host.questions[0], "Want to use #RVictory Medal/#R to win?");
+}
+
+TEST(UseRulesTest, OnlyTheStatusWindowsCellsUseItems)
+{
+	WindowWorld w;
+	w.Hold(4, WoodSword, 1);
+	TZello_ItemGridForm other;
+	other.RefreshCells();
+	other.UseCellItem(4);
+	EXPECT_TRUE(w.host.sent.empty());
+	w.form->UseCellItem(4);
+	EXPECT_EQ(w.form->UseRequestSlot, 0);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 11, 0 } }));
+}
+
+TEST(UseRulesTest, TheMagnetAsksAndItsSecondLinePutsItOn)
+{
+	WindowWorld w;
+	w.Hold(4, Magnet34021, 1);
+	w.form->UseCellItem(4);
+	ASSERT_EQ(w.host.questions.size(), 1u);
+	EXPECT_EQ(w.host.questions[0], "Select: |Use Magnet\nInstall Magnet");
+	w.windows.chosen(1);
+	EXPECT_EQ(w.host.notices.back(), (ShownText { "Unavailable", 1500 }));
+}
+
+} // namespace
+} // namespace orvel::test

@@ -1,0 +1,495 @@
+// Route walking and automatic travel: the stored route's message, frames of a stored walk
+// (one walk per map, 88/101 only when the walker restarts on its own, 88/102 on arrival,
+// 88/13 off the route), long legs, following a player across maps, the walk to a point and
+// its continuation, and short bodies of every route message.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "net/BodyReader.h"
+#include "rules/RouteWalk.h"
+
+namespace orvel {
+namespace {
+
+class OpenCells final : public PlannerMap {
+public:
+	std::uint8_t FineEntry(std::int32_t, std::int32_t) const override { return 0; }
+};
+
+class FakeRouteWorld final : public RouteWorld {
+public:
+	TPlayer *Player() override { return player; }
+	std::int32_t ViewLeft() const override { return viewLeft; }
+	std::int32_t ViewTop() const override { return viewTop; }
+	std::int32_t OriginX() const override { return 0; }
+	std::int32_t OriginY() const override { return 0; }
+	const PlannerMap &Cells() const override { return cells; }
+	std::uint8_t SceneClass(std::uint16_t) const override { return 0; }
+	std::uint8_t SceneFlags(std::uint16_t map) const override { return map == flaggedMap ? 0x80 : 0; }
+	bool SceneReady() const override { return ready; }
+	bool EventRunning() const override { return false; }
+	bool PlayerInEventArea() const override { return false; }
+	int EventNpcCount() const override { return npcCount; }
+	bool InBattle() const override { return inBattle; }
+	bool BattleFieldExists() const override { return battleField; }
+	bool StarSkyActive() const override { return false; }
+	bool PlayerLocked() const override { return false; }
+	bool FreeMove() const override { return false; }
+	bool RobotOrFlying() const override { return false; }
+	std::uint8_t VehicleMoveClass() const override { return 0; }
+	void Send(std::uint8_t kind, std::uint8_t sub) override { sent.push_back(kind * 1000 + sub); }
+	void Notice(std::string_view text, int ms) override { notices.emplace_back(std::string(text), ms); }
+	void TalkToNpc(int slot, bool show) override { talks.emplace_back(slot, show); }
+	bool MapNpcPresent(int slot) const override { return slot == 3; }
+	bool MapNpcFilled(int slot) const override { return slot == 3 || slot == 4; }
+	void WalkToPointer(std::int32_t x, std::int32_t y) override { pointerWalks.push_back({ x, y }); }
+	bool FindSceneRoute(std::uint16_t from, std::uint16_t to, SceneRouteList &route) override
+	{
+		route = {};
+		if (from == to) return true;
+		if (from != doorMap || to != doorTarget) return false;
+		route.LegCount = 1;
+		route.Legs[1] = { doorMap, doorX, doorY, doorTarget };
+		return true;
+	}
+	void EndPendingStates() override { }
+	void EndWorkStates() override { }
+	std::vector<PlannerCell> HousePath(std::int32_t, std::int32_t) override { return {}; }
+	std::vector<PlannerCell> CityPath(std::int32_t, std::int32_t) override { return {}; }
+	void Ask(std::string_view text, std::function<void()> ok) override
+	{
+		question = std::string(text);
+		onOk = std::move(ok);
+	}
+	bool TeleportBlocked() override { return false; }
+	std::string ItemName(std::uint16_t) const override { return "Map"; }
+	std::uint16_t ItemWord429(std::uint16_t id) const override { return id == 500 ? 1 : 0; }
+
+	TPlayer *player = nullptr;
+	OpenCells cells;
+	std::int32_t viewLeft = 0, viewTop = 0;
+	bool ready = true, inBattle = false, battleField = false;
+	int npcCount = 10;
+	std::uint16_t flaggedMap = 0;
+	std::uint16_t doorMap = 0, doorTarget = 0;
+	std::int32_t doorX = 0, doorY = 0;
+	std::vector<int> sent;
+	std::vector<std::pair<std::string, int>> notices;
+	std::vector<std::pair<int, bool>> talks;
+	std::vector<PlannerCell> pointerWalks;
+	std::string question;
+	std::function<void()> onOk;
+};
+
+// A route body without the kind byte: the sub-code, then the bytes.
+class Bytes {
+public:
+	explicit Bytes(std::uint8_t sub)
+	    : text_(1, static_cast<char>(sub))
+	{
+	}
+	Bytes &U8(int v)
+	{
+		text_.push_back(static_cast<char>(v));
+		return *this;
+	}
+	Bytes &U16(int v) { return U8(v & 0xFF).U8((v >> 8) & 0xFF); }
+	Bytes &I32(std::int32_t v) { return U16(v & 0xFFFF).U16((v >> 16) & 0xFFFF); }
+	// One step: number, points (map, x, y), NPC index, mode.
+	Bytes &Step(int number, std::initializer_list<std::array<int, 3>> points, int npc = 0, int mode = 0)
+	{
+		U16(number).U8(static_cast<int>(points.size()));
+		for (const auto &p : points)
+			U16(p[0]).U16(p[1]).U16(p[2]);
+		return U16(npc).U8(mode);
+	}
+	std::string Cut(std::size_t n) const { return text_.substr(0, text_.size() - n); }
+	const std::string &Text() const { return text_; }
+
+private:
+	std::string text_;
+};
+
+class RouteWalkTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		player = std::make_unique<TPlayer>();
+		player->Id = 7;
+		player->MapNo = 10001;
+		player->PlaceAt(400, 300);
+		world.player = player.get();
+		route.SetWorld(&world);
+		route.BuildCoarseGrid(200, 200);
+	}
+	void Feed(void (TPlayerRoute::*handler)(net::BodyReader &), const std::string &body)
+	{
+		net::BodyReader reader(88, body, 2);
+		(route.*handler)(reader);
+	}
+	void StoreRoute(const Bytes &steps, int count)
+	{
+		Bytes body(12);
+		body.U16(count);
+		Feed(&TPlayerRoute::RevRoute, body.Text() + steps.Text().substr(1));
+	}
+	void WalkStep(int index, int start) { Feed(&TPlayerRoute::RevRouteStep, Bytes(13).U16(index).U8(start).Text()); }
+	// The walker's own motion: it reaches its walk target and stands, its path walked.
+	void Arrive()
+	{
+		player->MapX = player->WalkTargetX;
+		player->MapY = player->WalkTargetY;
+		Stand();
+	}
+	void Stand()
+	{
+		player->Standing = 1;
+		player->RouteIndex = player->RouteLength;
+	}
+	int Count(int message) const
+	{
+		int n = 0;
+		for (int m : world.sent)
+			n += m == message;
+		return n;
+	}
+	void Frame()
+	{
+		route.StepRoute();
+		route.ContinueAutoTravel();
+	}
+
+	std::unique_ptr<TPlayer> player;
+	FakeRouteWorld world;
+	TPlayerRoute route;
+};
+
+TEST_F(RouteWalkTest, TheRouteMessageStoresItsStepsOrNothing)
+{
+	Bytes steps(0);
+	steps.Step(31, { { { 10001, 600, 400 } }, { { 10002, 300, 200 } } }, 3, 0).Step(32, { { { 10002, 500, 500 } } });
+	StoreRoute(steps, 2);
+	ASSERT_EQ(route.RouteStepCount, 2);
+	EXPECT_EQ(route.StepAt(1).StepNo, 31u);
+	EXPECT_EQ(route.StepAt(1).PointCount, 2);
+	EXPECT_EQ(route.StepAt(1).PointMap[2], 10002);
+	EXPECT_EQ(route.StepAt(1).PointY[2], 200);
+	EXPECT_EQ(route.StepAt(1).NpcIndex, 3);
+	EXPECT_EQ(route.StepAt(2).PointX[1], 500);
+
+	// A route that cannot be stored whole leaves the stored one as it was.
+	Bytes eleven(0);
+	eleven.Step(1,
+	    { { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } },
+	        { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } } });
+	Bytes one(0);
+	one.Step(9, { { { 10001, 1, 1 } } });
+	const std::string cases[] = {
+		Bytes(12).U16(1).Text() + eleven.Text().substr(1), // eleven points
+		Bytes(12).U16(1001).Text() + one.Text().substr(1), // over 1,000 steps
+		Bytes(12).U16(2).Text() + one.Text().substr(1), // the second step missing
+		Bytes(12).U16(1).Text() + one.Cut(1).substr(1), // the mode byte cut off
+		Bytes(12).U8(1).Text(), // the count cut short
+	};
+	for (const std::string &body : cases) {
+		Feed(&TPlayerRoute::RevRoute, body);
+		EXPECT_EQ(route.RouteStepCount, 2);
+		EXPECT_EQ(route.StepAt(1).StepNo, 31u);
+	}
+	// No steps: only the count.
+	StoreRoute(Bytes(0), 0);
+	EXPECT_EQ(route.RouteStepCount, 0);
+	EXPECT_EQ(route.StepAt(1).StepNo, 31u);
+}
+
+TEST_F(RouteWalkTest, AStoredWalkWalksOncePerMapRestartsOnItsOwnAndEndsOnArrival)
+{
+	Bytes steps(0);
+	steps.Step(1, { { { 10001, 1400, 300 } }, { { 10002, 300, 200 } } }, 3);
+	StoreRoute(steps, 1);
+	WalkStep(1, 1);
+	ASSERT_EQ(route.RouteActive, 1);
+
+	// The first frame on a map walks without telling the server.
+	Frame();
+	EXPECT_EQ(route.RouteWalking, 1);
+	EXPECT_EQ(route.RouteLastMap, 10001);
+	EXPECT_EQ(Count(88101), 0);
+	EXPECT_EQ(player->WalkTargetX, 1400 / 40 * 40 + 22);
+	// The walk ends short of the point: the pointer retry, then a walk of its own (88/101).
+	player->MapX = 900;
+	Stand();
+	route.RouteWalking = 0;
+	Frame();
+	ASSERT_EQ(world.pointerWalks.size(), 1u);
+	EXPECT_EQ(world.pointerWalks[0], (PlannerCell { 1400, 300 }));
+	EXPECT_EQ(Count(88101), 0);
+	route.RouteWalking = 0;
+	Frame();
+	EXPECT_EQ(Count(88101), 1);
+	EXPECT_EQ(player->RouteTravelFlag, 1);
+
+	// Onto the second map: a walk there, then within 40 pixels of the point the walk ends.
+	player->MapNo = 10002;
+	player->PlaceAt(100, 100);
+	route.RouteWalking = 0;
+	Frame();
+	EXPECT_EQ(route.RouteLastMap, 10002);
+	player->PlaceAt(300 + 39, 200 - 39);
+	route.RouteWalking = 0;
+	Frame();
+	EXPECT_EQ(route.RouteActive, 0);
+	EXPECT_EQ(Count(88102), 1);
+	EXPECT_EQ(player->RouteTravelFlag, 0);
+	ASSERT_EQ(world.talks.size(), 1u);
+	EXPECT_EQ(world.talks[0], (std::pair<int, bool> { 3, true }));
+	Frame();
+	EXPECT_EQ(Count(88102), 1);
+}
+
+TEST_F(RouteWalkTest, OffTheRouteTheWalkEndsWith88_13)
+{
+	Bytes steps(0);
+	steps.Step(1, { { { 10005, 100, 100 } } }).Step(2, { { { 10001, 100, 100 } } });
+	StoreRoute(steps, 2);
+	WalkStep(1, 1);
+	Frame();
+	EXPECT_EQ(Count(88013), 1);
+	EXPECT_EQ(route.RouteActive, 0);
+	// A start point past the step's points is off the route too.
+	WalkStep(2, 2);
+	Frame();
+	EXPECT_EQ(Count(88013), 2);
+	// Steps outside the stored ones, or a city map, start nothing.
+	WalkStep(3, 1);
+	WalkStep(0, 1);
+	EXPECT_EQ(route.RouteActive, 0);
+	player->MapNo = 61001;
+	WalkStep(2, 1);
+	EXPECT_EQ(route.RouteActive, 0);
+}
+
+TEST_F(RouteWalkTest, ABattleHoldsTheWalkUntilTheFieldIsGone)
+{
+	Bytes steps(0);
+	steps.Step(1, { { { 10001, 1400, 300 } } });
+	StoreRoute(steps, 1);
+	WalkStep(1, 1);
+	Frame();
+	route.RouteWalking = 0;
+	Arrive();
+	player->MapX = 800;
+	world.inBattle = true;
+	Frame();
+	EXPECT_EQ(route.RouteInterrupted, 1);
+	world.inBattle = false;
+	world.battleField = true;
+	route.RouteRetryPending = 0;
+	Frame();
+	EXPECT_EQ(route.RouteWalking, 0);
+	world.battleField = false;
+	Frame();
+	EXPECT_EQ(route.RouteWalking, 1);
+	EXPECT_EQ(route.RouteInterrupted, 0);
+}
+
+TEST_F(RouteWalkTest, ALegOfMoreThan8000PixelsIsSplitHalfway)
+{
+	for (const auto &[distance, split] : { std::pair { 8000, false }, std::pair { 8001, true } }) {
+		SetUp();
+		world.sent.clear();
+		world.doorMap = 10001;
+		world.doorTarget = 10002;
+		world.doorX = 400 + distance;
+		world.doorY = 300;
+		Feed(&TPlayerRoute::RevAutoTravel, Bytes(21).U16(10002).U16(100).U16(100).Text());
+		ASSERT_EQ(route.TravelMode, 1);
+		Frame(); // the first walk on the map
+		player->PlaceAt(400, 300);
+		route.RouteWalking = 0;
+		Frame(); // the pointer retry
+		route.RouteWalking = 0;
+		Frame(); // a walk of its own
+		EXPECT_EQ(Count(88101), 1) << distance;
+		EXPECT_EQ(route.SceneRoute.LegCount, split ? 2 : 1) << distance;
+		if (split) {
+			EXPECT_EQ(route.SceneRoute.Legs[1].DoorX, 400 + distance / 2);
+			EXPECT_EQ(route.SceneRoute.Legs[2].DoorX, 400 + distance);
+			EXPECT_EQ(route.SceneRoute.Legs[1].SecondMap, 10001);
+		}
+	}
+}
+
+TEST_F(RouteWalkTest, AutomaticTravelArrivesOnTheTargetMapOrCannotGo)
+{
+	Feed(&TPlayerRoute::RevAutoTravel, Bytes(21).U16(10003).U16(100).U16(100).Text());
+	EXPECT_EQ(route.RouteActive, 0);
+	ASSERT_EQ(world.notices.size(), 1u);
+	EXPECT_EQ(world.notices[0], (std::pair<std::string, int> { "Can't go", 2000 }));
+	// The own map: one empty leg; within reach of the target the walk ends.
+	Feed(&TPlayerRoute::RevAutoTravel, Bytes(21).U16(10001).U16(420).U16(320).Text());
+	EXPECT_EQ(route.SceneRoute.LegCount, 1);
+	Frame();
+	EXPECT_EQ(route.RouteActive, 0);
+	EXPECT_EQ(Count(88102), 1);
+}
+
+TEST_F(RouteWalkTest, FollowingTargetsTheOtherMapThenStopsWhenTheFollowedIsNotShown)
+{
+	TWHumManage registry;
+	WHumManage = &registry;
+	THumManage manage;
+	HumManage = &manage;
+	TWorldPlayer followed;
+	followed.Id = 99;
+	followed.MapNumber = 10002;
+	registry.Store(followed);
+	world.doorMap = 10001;
+	world.doorTarget = 10002;
+	world.doorX = 1200;
+	world.doorY = 300;
+	route.FollowMode = 1;
+	route.FollowId = 99;
+	route.TravelMode = 1;
+	route.RouteActive = 1;
+	Frame();
+	EXPECT_EQ(route.TravelTargetMap, 10002);
+	EXPECT_EQ(route.TravelTargetX, 0);
+	EXPECT_EQ(route.RouteWalking, 1);
+	// On the shared map the followed player must be among the characters shown.
+	player->MapNo = 10002;
+	Frame();
+	EXPECT_EQ(route.FollowMode, 0);
+	EXPECT_EQ(route.RouteActive, 0);
+	EXPECT_EQ(Count(88102), 1);
+	// A followed player on a map with scene rule 0x80 is not followed.
+	route.FollowMode = 1;
+	route.FollowId = 99;
+	route.RouteActive = 1;
+	world.flaggedMap = 10002;
+	Frame();
+	EXPECT_EQ(route.FollowMode, 0);
+	HumManage = nullptr;
+	WHumManage = nullptr;
+}
+
+TEST_F(RouteWalkTest, TheWalkToAPointContinuesLegByLegAndEndsWhenStuckOrArrived)
+{
+	// Not walking: nothing at all.
+	route.WalkToPoint(900, 300);
+	EXPECT_EQ(player->WalkTargetX, 400);
+	route.WalkToRoutePoint(1600, 300);
+	EXPECT_EQ(route.MapFrameTargetX, 1600);
+	EXPECT_EQ(player->Standing, 0);
+	// A leg ends on its target cell: the next one starts from there.
+	Arrive();
+	route.ContinueAutoTravel();
+	EXPECT_EQ(route.RouteWalking, 0); // the target's coarse cell is the destination's
+	route.WalkToRoutePoint(1600, 300);
+	player->PlaceAt(400, 300);
+	for (int frame = 0; frame < 11; ++frame)
+		route.ContinueAutoTravel();
+	EXPECT_EQ(route.RouteWalking, 1);
+	route.ContinueAutoTravel();
+	EXPECT_EQ(route.RouteWalking, 0); // more than ten frames without moving
+	// A point coordinate of 0 ends route walking.
+	route.RouteActive = 1;
+	route.WalkToRoutePoint(0, 300);
+	EXPECT_EQ(route.RouteActive, 0);
+}
+
+TEST_F(RouteWalkTest, QueuedConversationsRunOnceWhenTheirNpcIsThere)
+{
+	struct Case {
+		int index;
+		int expected;
+	};
+	for (const Case c : { Case { 0, 0 }, Case { 11, 0 }, Case { 5, 0 }, Case { 4, 4 } }) {
+		route.PendingTalkNpc = 0;
+		Feed(&TPlayerRoute::RevPendingTalkNpc, Bytes(20).U8(c.index).Text());
+		EXPECT_EQ(route.PendingTalkNpc, c.expected) << c.index;
+	}
+	route.TalkToPendingNpc();
+	ASSERT_EQ(world.talks.size(), 1u);
+	EXPECT_EQ(world.talks[0], (std::pair<int, bool> { 4, false }));
+	EXPECT_EQ(route.PendingTalkNpc, 0);
+	// A guide row above 9 is cleared without a conversation.
+	Feed(&TPlayerRoute::RevGuideNo, Bytes(15).U8(12).Text());
+	EXPECT_EQ(route.PendingGuideNo, 12);
+	route.TalkToGuideNpc();
+	EXPECT_EQ(route.PendingGuideNo, 0);
+	EXPECT_EQ(world.talks.size(), 1u);
+}
+
+TEST_F(RouteWalkTest, TheRouteTravelFlagReachesTheLocalPlayerAndItsTeam)
+{
+	THumManage manage;
+	HumManage = &manage;
+	TPlayers &member = Players.Make(5);
+	member.Id = 12;
+	player->TeamState = 1;
+	player->TeamMemberCount = 1;
+	player->TeamMemberAt(1) = { 12, 5 };
+	Feed(&TPlayerRoute::RevRouteTravelOn, Bytes(38).I32(7).Text());
+	EXPECT_EQ(player->RouteTravelFlag, 1);
+	EXPECT_EQ(member.RouteTravelFlag, 1);
+	Feed(&TPlayerRoute::RevRouteTravelOff, Bytes(39).I32(7).Text());
+	EXPECT_EQ(member.RouteTravelFlag, 0);
+	Players.FreeAll();
+	HumManage = nullptr;
+}
+
+TEST_F(RouteWalkTest, ShortBodiesChangeNothing)
+{
+	using Handler = void (TPlayerRoute::*)(net::BodyReader &);
+	Bytes steps(0);
+	steps.Step(1, { { { 10001, 1400, 300 } } });
+	StoreRoute(steps, 1);
+	const std::pair<Handler, std::string> cases[] = {
+		{ &TPlayerRoute::RevRouteStep, Bytes(13).U16(1).Text() },
+		{ &TPlayerRoute::RevRouteStepHeld, Bytes(16).U8(1).Text() },
+		{ &TPlayerRoute::RevGuideNo, Bytes(15).Text() },
+		{ &TPlayerRoute::RevPendingTalkNpc, Bytes(20).Text() },
+		{ &TPlayerRoute::RevAutoTravel, Bytes(21).U16(10001).U16(5).U8(1).Text() },
+		{ &TPlayerRoute::RevRouteTravelOn, Bytes(38).U16(7).Text() },
+		{ &TPlayerRoute::RevRouteTravelOff, Bytes(39).U16(7).Text() },
+		{ &TPlayerRoute::RevWorldPlayerMap, Bytes(40).I32(7).U8(1).Text() },
+	};
+	for (const auto &[handler, body] : cases) {
+		EXPECT_NO_THROW(Feed(handler, body)) << static_cast<int>(body[0]);
+		EXPECT_EQ(route.RouteActive, 0) << static_cast<int>(body[0]);
+		EXPECT_EQ(route.PendingGuideNo, 0);
+		EXPECT_EQ(player->RouteTravelFlag, 0);
+	}
+	EXPECT_TRUE(world.sent.empty());
+}
+
+TEST_F(RouteWalkTest, TheRouteItemAsksAndSendsUnlessInATeam)
+{
+	route.AskRouteItem(400);
+	EXPECT_TRUE(world.question.empty());
+	route.AskRouteItem(500);
+	EXPECT_EQ(route.RouteItemId, 500);
+	ASSERT_TRUE(world.onOk);
+	EXPECT_EQ(world.question.substr(0, 18), "Want to become?Map");
+	world.onOk();
+	EXPECT_EQ(Count(88012), 1);
+	player->TeamState = 2;
+	world.onOk();
+	EXPECT_EQ(Count(88012), 1);
+	EXPECT_EQ(world.notices.back(), (std::pair<std::string, int> { "Cant do in team", 1000 }));
+	player->MapNo = 10504;
+	route.AskRouteItem(500);
+	EXPECT_EQ(route.RouteItemId, 0);
+	EXPECT_EQ(world.notices.back().first, "Building Castle!");
+}
+
+} // namespace
+} // namespace orvel
