@@ -9,6 +9,8 @@
 #include "hud/TalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
 #include "platform/Clock.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Scroll.h"
 #include "ui/UiServices.h"
 #include "world/IdKinds.h"

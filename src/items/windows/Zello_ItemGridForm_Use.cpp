@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/TFItem.h"
+#include "items/Hobra_Equip.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/ItemWindowHost.h"
