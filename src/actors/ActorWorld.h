@@ -83,6 +83,13 @@ public:
 	virtual void ShowNotice(const char *, std::uint32_t) { }
 	// Adds a line of the game's own to the chat box.
 	virtual void AddChatLine(const char *) { }
+	// The walk grid's entry [column][row] (0..900 each); -1 outside it or without a map.
+	virtual std::int32_t WalkEntry(std::int32_t, std::int32_t) const { return -1; }
+	virtual void SetWalkEntry(std::int32_t, std::int32_t, std::uint8_t) { }
+	// Moves the view so that a map point is at the screen centre.
+	virtual void CenterView(std::int32_t, std::int32_t) { }
+	// The connection's debug switch that shows the characters' routes.
+	virtual bool RouteDebugShown() const { return false; }
 	// The windows an attribute change touches: the status button blinks (stop: ends
 	// it), the local player's level changed, the skill and attribute-reset windows
 	// refresh when shown.

@@ -165,6 +165,24 @@ public:
 	void ClickPointed();
 	// ---- End of looks members. ----
 
+	// ---- Moving members of the manager. ----
+	// A right click on the map acts on the pointed target: a menu, or a vehicle collected.
+	void RightClickTarget();
+	// No chosen target, and no character marked chosen (the local player, its partners,
+	// the other players and the map NPCs).
+	void ClearChosenMarks();
+	// The flat NPCs of the scene in order of their map Y, after the vehicles' wrecks.
+	void DrawFlatNpcs();
+	// 22/9: a map NPC plays a one-shot action (slot, action code, facing).
+	void RevNpcAction(std::int32_t Slot, std::uint8_t Action, std::uint8_t Facing);
+	// The map mark of a point: light 10016 at 30 ms a frame.
+	void StartMapMark(std::int32_t X, std::int32_t Y);
+	std::uint8_t MapMarkOn = 0;
+	std::uint32_t MapMarkTick = 0;
+	std::int32_t MapMarkX = 0;
+	std::int32_t MapMarkY = 0;
+	std::unique_ptr<TLight> MapMarkLight;
+	// ---- End of moving members. ----
 	// ---- Scene members go below. ----
 	static constexpr std::size_t DrawListCapacity = 6163;
 	static constexpr std::size_t CityDrawCapacity = 4021;
@@ -188,6 +206,9 @@ public:
 	HouseSceneState House;
 	// ---- End of scene members. ----
 };
+
+// The map NPC slots of the scene's flat NPCs (type 10), entries 1..100 ended by a 0.
+extern std::array<std::uint8_t, MaxMapNpcs + 2> FlatNpcList;
 
 // The globals of the characters; nullptr before start-up made them.
 extern TPlayer *Player;

@@ -96,16 +96,7 @@ void THumManage::ActOnPointedTarget()
 {
 	const ActorWorld &world = ActorsWorld();
 	if (!world.InGame()) return;
-	SetChosenTarget(-1);
-	if (Player != nullptr) {
-		Player->Chosen = 0;
-		for (std::size_t slot = 1; slot <= Player->PartnerCount && slot < Player->PartnerSlot.size(); ++slot)
-			if (Player->PartnerSlot[slot]) Player->PartnerSlot[slot]->Chosen = 0;
-	}
-	for (std::int32_t slot = 1; slot <= std::min(PlayerCount, MaxOtherPlayers); ++slot)
-		if (TPlayers *player = Players.At(slot)) player->Chosen = 0;
-	for (std::int32_t slot = 1; slot <= std::min(MapNpc.Count, MaxMapNpcs); ++slot)
-		if (TMapNpc *npc = MapNpc.At(slot)) npc->Chosen = 0;
+	ClearChosenMarks();
 	if (Pointed.Active == 0 || world.MinigameRunning()) return;
 	const std::int32_t code = Pointed.Code;
 	SetChosenTarget(code);

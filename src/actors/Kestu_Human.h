@@ -429,6 +429,56 @@ public:
 	std::uint8_t RideKind = 0;
 	// ---- End of looks members. ----
 
+	// ---- Moving members: route finding, clicks and the map NPCs' presence. ----
+	static constexpr std::size_t PathWindowSize = 82; // [0..81][0..81], the origin at (41, 41)
+	static constexpr std::uint8_t PathUnreached = 99;
+	// The movement class that blocks this character: 0 on foot, 1 land, 2 water, 3 flying.
+	std::uint8_t MovementClass() const;
+	// The cell of grid entry [column][row] stops this character.
+	bool CellBlocked(std::int32_t column, std::int32_t row) const;
+	// No cell of the straight line between two grid entries stops this character.
+	bool LinePassable(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const;
+	// Fills PathGrid with the least four-way step counts from a ground cell (99 unreached);
+	// nothing at all for a negative origin. ViewLimit keeps the flood inside the view.
+	void FloodFrom(std::int32_t column, std::int32_t row, bool ViewLimit);
+	// Moves a ground cell towards the flood origin to the first cell the last flood reached.
+	void PullToReached(RoutePoint origin, RoutePoint &cell) const;
+	// Every cell of the line between two window cells was reached by the last flood.
+	bool LineReached(RoutePoint a, RoutePoint b) const;
+	// Removes one detour of the route (in window cells); false when there was none.
+	bool SmoothRouteOnce(RoutePoint target);
+	// Route points 1..RouteLength from ground cells to map pixels.
+	void RouteCellsToPixels();
+	// Appends a ground cell to the route; beyond 70 points are dropped.
+	void AddRouteCell(std::int32_t column, std::int32_t row);
+	// The position 1..6 of a skill in the NPC record of the character's id, 0 none.
+	std::uint8_t NpcSkillSlot(std::uint16_t SkillId) const;
+	void SetWalkTarget(std::int32_t x, std::int32_t y);
+
+	// What a click does to the character acted on; Report: say "Too far away" for a
+	// distant NPC walked to before.
+	void Interact(bool Report);
+	// The right-click menu of the character, or the collect request of a parked vehicle.
+	void OpenTargetMenu();
+
+	// The map NPC's presence and ground cells.
+	void StepCountdown();
+	void SetCountdown(std::uint32_t Ms);
+	void SetCountdownB(std::uint32_t Ms);
+	void SetPositionAndTarget(std::int32_t x, std::int32_t y);
+	void MarkNpcCells();
+	void UnmarkNpcCells();
+	void EndAbsence();
+	void EndPresence();
+	bool ForcedAbsence() const;
+	bool ForcedPresence() const;
+	void DrawNpcSign();
+
+	std::array<std::array<std::uint8_t, PathWindowSize>, PathWindowSize> PathGrid {};
+	std::int32_t PathOriginX = 0; // the ground cell of the last flood's origin
+	std::int32_t PathOriginY = 0;
+	std::uint8_t SignHidden = 0;
+	// ---- End of moving members. ----
 	// ---- Attributes: the server's attribute codes 24..216. ----
 	// One attribute by code, the combat values 40..45 computed; never negative, 0 for a
 	// code without a field.

@@ -14,8 +14,8 @@ namespace orvel {
 
 namespace {
 
-bool IsPlayerKind(std::uint8_t kind) { return kind == KindLocalPlayer || kind == KindOtherPlayer; }
-bool IsPartnerKind(std::uint8_t kind) { return kind == KindFollower || kind == 24; }
+bool SlotsIsPlayerKind(std::uint8_t kind) { return kind == KindLocalPlayer || kind == KindOtherPlayer; }
+bool SlotsIsPartnerKind(std::uint8_t kind) { return kind == KindFollower || kind == 24; }
 
 std::uint8_t KindOfItem(std::uint16_t id) { return FItem != nullptr ? FItem->GetItemKind(id) : 0; }
 
@@ -78,7 +78,7 @@ void ApplyReportRule(const THuman &h, std::uint16_t itemId, bool report)
 
 } // namespace
 
-int THuman::LookBodyType() const { return IsPlayerKind(Kind) ? BodyType : NpcModelOf(Id); }
+int THuman::LookBodyType() const { return SlotsIsPlayerKind(Kind) ? BodyType : NpcModelOf(Id); }
 
 void THuman::SetEquipItem(const TEquip &item, bool report)
 {
@@ -121,9 +121,9 @@ void THuman::SetLookItem(const TEquip &item, bool report)
 	else if (WeaponStyle(backLook) == k && backLook != 0)
 		source = backLook;
 
-	if (IsPlayerKind(Kind) && BodyType != 0) {
+	if (SlotsIsPlayerKind(Kind) && BodyType != 0) {
 		TintLook(PartColour2, source, BodyType, 1, 4, part);
-	} else if (IsPartnerKind(Kind)) {
+	} else if (SlotsIsPartnerKind(Kind)) {
 		const std::uint8_t m = NpcModelOf(Id);
 		if (m != 0 && IsNpcClass4Or5(Id)) TintLook(PartColour2, source, m, 1, 4, part);
 		if (m != 0) TintLook(PartColour2, i, m, 4, 4, static_cast<std::int8_t>(k));

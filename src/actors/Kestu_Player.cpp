@@ -114,8 +114,6 @@ TPlayers::TPlayers(std::int32_t slot)
 		partner = std::make_unique<TFollowNpc>(-1, slot);
 }
 
-void TPlayers::Update() { TBasePlayer::Update(); }
-
 void TPlayers::Clicked() { }
 
 Fivra_TTrafficTool::Fivra_TTrafficTool(std::int32_t mapObjectCode)

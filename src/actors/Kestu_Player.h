@@ -91,6 +91,28 @@ public:
 	std::int32_t GroundMapY = 0;
 	std::uint8_t AnchorX = 0;
 	std::uint8_t AnchorY = 0;
+
+	// ---- Moving members of the ground objects. ----
+	// The per-frame pass: screen place (the sky map's perspective), pointer test, drawing.
+	void Paint();
+	// The picture, lit up additively while the pointer is over it; nothing on a sky map
+	// above screen row 100.
+	void Draw();
+	// The left button released over the object talks to its NPC as a click on the figure.
+	void MouseUp();
+	bool PtIn(std::int32_t x, std::int32_t y) const;
+	std::int32_t PicIndex = -1;
+	std::int32_t Left = 0;
+	std::int32_t Top = 0;
+	std::int32_t SrcX = 0;
+	std::int32_t SrcY = 0;
+	std::int32_t SrcWidth = 0;
+	std::int32_t SrcHeight = 0;
+	std::uint8_t Visible = 1;
+	std::uint8_t MouseInside = 0;
+	std::uint8_t Focused = 0;
+	std::int32_t LastScale = 100; // the percentage of the last draw, 0 when not drawn
+	// ---- End of moving members. ----
 };
 
 // An NPC of the current map (kind 3), object code 1500 + slot.
@@ -105,6 +127,32 @@ public:
 	std::uint8_t GroundPictureMode = 0;
 	std::uint16_t GroundPicture = 0;
 	std::unique_ptr<TGdItemNpc> GroundItem;
+
+	// ---- Moving members of map NPCs. ----
+	// Stands, pauses, walks its route by walk mode, follows an event route or is held.
+	void Update() override;
+	void Hold() { Held = 1; }
+	void Release() { Held = 0; }
+	// The point becomes the only route point, walked to after the pause.
+	void MoveTo(std::int32_t x, std::int32_t y, std::uint8_t speed);
+	// Fresh random points 2..30 inside the wander rectangle.
+	void ScatterWanderPoints();
+	// Points 1..RouteLength and their pauses in reverse order; point 0 stays.
+	void ReverseRoute();
+	// The map NPC slot 1..100 of the object code.
+	std::int32_t Slot() const { return MapObjectCode - 1500; }
+
+	std::uint8_t WalkSubMode = 0;
+	std::uint16_t PauseMs = 0;
+	double PauseStart = 0; // 0: not begun
+	std::int32_t WanderOriginX = 0;
+	std::int32_t WanderOriginY = 0;
+	std::int32_t WanderRangeX = 0;
+	std::int32_t WanderRangeY = 0;
+	std::uint16_t NpcParamA = 0;
+	std::uint16_t NpcParamB = 0;
+	std::array<std::int32_t, RoutePointCount> RoutePause {};
+	// ---- End of moving members. ----
 };
 
 struct TeamMemberRef {
@@ -120,6 +168,12 @@ public:
 
 	explicit TBasePlayer(std::int32_t mapObjectCode);
 	~TBasePlayer() override;
+
+	// The route step, then the walking update.
+	void Update() override;
+	// Takes the next route point as the walk target once the player stands on the last
+	// (point 1 is the start and is skipped); the local player reports it when asked to.
+	void StepRoutePoint();
 
 	// Virtual operations after THuman's, in their fixed order.
 	virtual void UpdateActivePartner();
@@ -279,6 +333,11 @@ public:
 
 	std::uint8_t SpareByte = 0;
 	std::uint16_t SpareWord = 0;
+
+	// ---- Moving members of other players. ----
+	// Plans the route to the walk target from the map position (ties chosen at random).
+	void PlanRoute();
+	// ---- End of moving members. ----
 
 	// ---- Looks members of other players go below. ----
 	// ---- End of looks members. ----
@@ -477,6 +536,33 @@ public:
 	std::int32_t CraftingFaceX = 0; // the point the working partner faces
 	std::int32_t CraftingFaceY = 0;
 	// ---- End of crafting members. ----
+	// ---- Moving members of the local player. ----
+	// A click on the map: the pointer on the drawing surface becomes the walk target, the
+	// route is planned and the server told (6/1). The point may be a virtual pointer.
+	void WalkToPointer();
+	void WalkToPointer(std::int32_t PointerX, std::int32_t PointerY);
+	// Plans the route from CellX, CellY to the walk target; none stops the player.
+	void PlanRoute();
+	// Each pending guild request, when set, is cleared and its cancel sent (39/50, 39/51).
+	void CancelGuildRequestA();
+	void CancelGuildRequestB();
+	void ClearServerMark(); // 45/8
+	// Starts gathering at the NPC in CollectNpc (23/73).
+	void StartCollecting();
+	// Walks to a map NPC's place; nothing for a slot outside 1..100.
+	void WalkToNpc(std::int32_t Slot);
+
+	std::uint8_t FishingSlot = 0;
+	std::uint8_t FishingSlotB = 0;
+	std::uint8_t MarkedByServer = 0;
+	std::uint8_t GuildRequestA = 0;
+	std::uint8_t GuildRequestB = 0;
+	std::uint8_t DrivenBagSlot = 0;
+	std::uint8_t MouseWalking = 0; // the walk by the held mouse button runs
+	std::uint8_t WalkStarted = 0;
+	std::uint32_t CollectStart = 0;
+	double LastPointerWalkTime = 0;
+	// ---- End of moving members. ----
 };
 
 } // namespace orvel

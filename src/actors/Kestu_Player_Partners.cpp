@@ -226,29 +226,7 @@ void TBasePlayer::UpdateActivePartner()
 
 void TBasePlayer::Update()
 {
-	if (Kind == KindLocalPlayer && Player != nullptr && Player->CityRouteFlag != 0 && !ActorsWorld().IsCityMapNow())
-		Player->CityRouteFlag = 0;
-	// The route: point 1 is the start, so walking begins with point 2.
-	if (RouteLength > RouteIndex) {
-		bool taken = false;
-		if (RouteIndex == 0) {
-			RouteIndex = 2;
-			taken = true;
-		} else if (MapX == WalkTargetX && MapY == WalkTargetY) {
-			++RouteIndex;
-			taken = true;
-		}
-		if (taken) {
-			const RoutePoint &point = RouteAt(static_cast<std::size_t>(std::min(RouteIndex, 70)));
-			WalkTargetX = point.X;
-			WalkTargetY = point.Y;
-			Standing = 0;
-			Motion = DirectionBetween(MapX, MapY, WalkTargetX, WalkTargetY);
-			if (Kind == KindLocalPlayer && Player != nullptr
-			    && (Player->RouteReportFlag != 0 || Player->CityRouteFlag != 0) && net::FConnect != nullptr)
-				net::FConnect->SendMessage(6, 1, 0);
-		}
-	}
+	StepRoutePoint();
 	// The trail keeps the recent positions 20 pixels or more apart.
 	if (std::abs(MapX - Trail[0].X) >= kTrailStep || std::abs(MapY - Trail[0].Y) >= kTrailStep) {
 		std::copy_backward(Trail.begin(), Trail.end() - 1, Trail.end());

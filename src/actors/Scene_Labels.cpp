@@ -26,7 +26,7 @@ constexpr TColor kViolet = 0xE741F7;
 constexpr std::uint16_t kLastServer = 99;
 
 bool IsFollowerKind(std::uint8_t kind) { return kind == 4 || kind == 24; }
-bool IsPlayerKind(std::uint8_t kind) { return kind == KindLocalPlayer || kind == KindOtherPlayer; }
+bool LabelsIsPlayerKind(std::uint8_t kind) { return kind == KindLocalPlayer || kind == KindOtherPlayer; }
 
 std::int32_t Len(const std::string &text) { return static_cast<std::int32_t>(text.size()); }
 
@@ -109,7 +109,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 	std::int32_t labelX = ScreenX;
 	std::int32_t top = 0;
 	const std::uint32_t npcNo = DisguiseNpc != 0 ? DisguiseNpc : Id;
-	if (IsPlayerKind(Kind)) {
+	if (LabelsIsPlayerKind(Kind)) {
 		top = ScreenY - FigureHeight - RiderLift;
 		if (DisguiseNpc != 0)
 			if (const NpcLabelFrame f = host.NpcFrame(*this); f.Read) top = ScreenY - NpcLabelHeight(f) - RiderLift;
@@ -179,7 +179,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 		return true;
 	};
 
-	if (asPlayer != nullptr && IsPlayerKind(Kind) && (WorkState == 0 || WorkState == 4) && asPlayer->PvpWins != 0
+	if (asPlayer != nullptr && LabelsIsPlayerKind(Kind) && (WorkState == 0 || WorkState == 4) && asPlayer->PvpWins != 0
 	    && asPlayer->PvpRank >= 1 && asPlayer->PvpRank <= 3 && !hidden
 	    && !(host.PvpInfoMode() == 2 && Kind == KindOtherPlayer && PointerOver == 0)) {
 		const std::string pvp = "PVP Rank" + std::to_string(asPlayer->PvpRank) + " ";
@@ -194,7 +194,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 	else if (Kind == KindLocalPlayer || (Kind == KindOtherPlayer && inBattle))
 		colour = kYellow;
 
-	if (IsPlayerKind(Kind)) {
+	if (LabelsIsPlayerKind(Kind)) {
 		if (IsOrdinaryId()) {
 			const std::string label = ServerTagged(Name, ServerNumber, tags);
 			const bool show = Kind == KindLocalPlayer || (host.HumInfo(6) && !hidden);
@@ -223,7 +223,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 		}
 	}
 
-	if (IsPlayerKind(Kind)) {
+	if (LabelsIsPlayerKind(Kind)) {
 		const bool option = Kind == KindLocalPlayer ? host.HumInfo(5) : host.HumInfo(8) && !hidden;
 		const std::string line = tags ? (ServerNumber <= kLastServer ? host.ServerName(ServerNumber) : "") : GuildName;
 		if (option && !line.empty()) host.DrawTextBox(labelX - 4 * Len(line), top - 45, 2, kOrange, line);

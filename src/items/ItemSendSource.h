@@ -41,7 +41,9 @@ public:
 	std::uint8_t RemoteSlot() override { return 0; }
 	std::int32_t TakeDivorceSlot() override { return 0; }
 	net::WorkItem FishingWork() override { return {}; }
-	std::uint8_t CollectCode() override { return 0; }
+	// The gathering place the local player collects at, answered by its owner.
+	std::uint8_t CollectCode() override { return CollectCodeOf ? CollectCodeOf() : 0; }
+	std::function<std::uint8_t()> CollectCodeOf;
 	std::string GameCode() override;
 	net::DebugItemRequest DebugGetItem() override { return {}; }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/ActionEventFlags.h"
+#include "actors/MovingHost.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "hud/ChatShell.h"
@@ -106,7 +107,7 @@ bool TFCtrl::EnterWorld()
 			}
 		}
 		HudLoadChatLayout();
-		EntryRun(WorldStep::ClearExpansionNotices);
+		ExpansionNoticeShown = 0;
 		FreeLoginBackground();
 		// The world counts as entered only once every step below has run (InGame last).
 		ConnectionLost = 0;

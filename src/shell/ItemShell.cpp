@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
@@ -297,6 +298,7 @@ void ItemShell::Bind(const TFItem *items)
 		return net::HotKeyTarget { static_cast<std::uint8_t>(bar->PendingKind), bar->PendingId, bar->SourceSlot,
 			bar->TargetKind, bar->TargetSlot, bar->TargetId };
 	};
+	parts_->send.CollectCodeOf = [] { return Player != nullptr ? Player->CollectNpc : std::uint8_t { 0 }; };
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }
 

@@ -28,6 +28,7 @@
 #include "shell/Kestu_Game_Internal.h"
 #include "shell/LaunchSettings.h"
 #include "shell/Managers.h"
+#include "shell/MovingShell.h"
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
@@ -313,8 +314,9 @@ void TForm1::StepE7()
 void TForm1::StepE8()
 {
 	marker_ = "e8";
-	for (const char *name : { "TCastleManage", "TBrManage", "TSportManage", "Fivra_TTrafficManage" })
+	for (const char *name : { "TCastleManage", "TBrManage", "TSportManage" })
 		Make(name);
+	MakeTrafficManage(*managers_);
 	MakeRidePetTable(*managers_);
 	BuildRidePetIndex();
 	managers_->Adopt("GroundPack", CreateMakePack("Data\\Ground.MMG"));
@@ -345,6 +347,7 @@ void TForm1::WireConnection()
 	login::RegisterLoginRoutes(receiver);
 	login::InstallLoginSendStates(connect_.get());
 	InstallSharedSendStates(*connect_);
+	InstallMovingSendStates(*connect_);
 	InstallItemWindowSendStates(*connect_);
 	InstallTravelSendState(*connect_);
 	InstallShellLoginHost(this);

@@ -101,10 +101,12 @@ void TForm1::InGamePass()
 	    && (router == nullptr || router->FStopObject == nullptr) && PassGet(WorldValue::PlayerActionState) != 2
 	    && !PassIs(WorldValue::PlayerWalkBlocked) && PassGet(WorldValue::MinigameNumber) == 0
 	    && !(IsHouseMap(map) && Utensils().FindCraftEntry(0) != 0)) {
-		PassRun(WorldStep::MarkMouseWalking);
+		if (Player != nullptr) Player->MouseWalking = 1;
 		SetPlayerWalkTarget(fMouse->X + MapView().X, fMouse->Y + MapView().Y);
-		PassRun(WorldStep::PlayerWalkToPointer);
-		PassRun(WorldStep::MarkWalkStarted);
+		if (Player != nullptr) {
+			Player->WalkToPointer();
+			Player->WalkStarted = 1;
+		}
 		if (WalkCursorFlag == 0 && platform::Now() - WalkCursorTime > kPassHoldToWalkDays) {
 			WalkCursorFlag = 1;
 			if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(0);

@@ -2,6 +2,7 @@
 // turn on the drawing surface, routed through the gates in their fixed order to the
 // widget router, the open tool windows, the battle field, the minigame, the house, city
 // and castle editors and the walking on the map.
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "hud/ChatShell.h"
@@ -214,7 +215,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 				return;
 			}
 			MouseCancelSkillTargetOutsideBattle();
-			World().Run(WorldStep::DeployVehicleHere);
+			if (TrafficManage != nullptr && Player != nullptr) TrafficManage->ParkVehicle(*Player);
 		}
 	}
 	if (Button == kRight && CampPress()) return;
@@ -292,7 +293,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		ResetPressCursor();
 		MouseCancelSkillTargetOutsideBattle();
 		if (World().Get(WorldValue::HouseOwner) != 0 && static_cast<std::int32_t>(LocalPlayer().TeamState) != 2) {
-			World().Run(WorldStep::ClickTargetRight);
+			if (HumManage != nullptr) HumManage->RightClickTarget();
 			if (static_cast<std::int32_t>(PointedTargetKind()) == 0) MouseClosePlayerMenu();
 		}
 		return true;
@@ -315,7 +316,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		if (Button == kLeft) {
 			if (HumManage != nullptr) HumManage->ActOnPointedTarget();
 		} else if (Button == kRight)
-			World().Run(WorldStep::ClickTargetRight);
+			if (HumManage != nullptr) HumManage->RightClickTarget();
 		if (static_cast<std::int32_t>(PointedTargetKind()) != 0 && Windows().Visible("PlayerRBForm1")) return true;
 	}
 	MouseClosePlayerMenu();
@@ -415,7 +416,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 		if (IsCityMap(map) && !World().Is(WorldValue::CityAllowsWalking)) return;
 		if (IsCastleEditMap(map) && !World().Is(WorldValue::CastleAllowsWalking)) return;
 		StartClickArrow(X + MapView().X, Y + MapView().Y);
-		World().Run(WorldStep::PlayerWalkToPointer);
+		if (Player != nullptr) Player->WalkToPointer();
 		MouseCancelSkillTargetOutsideBattle();
 	}
 	if (!follows && static_cast<std::int32_t>(PointedTargetKind()) == 0 && !Windows().Visible("Jarvo_ReFillForm")

@@ -8,6 +8,7 @@
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
+#include "actors/MovingRoutes.h"
 #include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "hud/IngameStart.h"
@@ -40,6 +41,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterWornItemHandlers(receiver);
 	RegisterPlayerMessageHandlers(receiver);
 	RegisterActorRoutes(receiver.Registry());
+	RegisterMovingRoutes(receiver);
 	RegisterFigureRoutes(receiver);
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };

@@ -16,6 +16,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/MovingShell.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
@@ -51,7 +52,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	HudSaveChatLayouts();
 	ctrl.ConnectionLost = 1;
 	ReturnRun(WorldStep::ClearSocialFlags);
-	ReturnRun(WorldStep::RenewVehicleManager);
+	RenewTrafficManage();
 	// The disconnect event runs at once, with InGame still as it was.
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);

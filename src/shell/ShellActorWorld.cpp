@@ -19,6 +19,7 @@
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 
@@ -30,6 +31,29 @@ public:
 
 	std::int32_t ViewLeft() const override { return MapView().X; }
 	std::int32_t ViewTop() const override { return MapView().Y; }
+	std::int32_t GridOriginX() const override { return SceneMap() != nullptr ? SceneMap()->OffsetX : 0; }
+	std::int32_t GridOriginY() const override { return SceneMap() != nullptr ? SceneMap()->OffsetY : 0; }
+	std::int32_t CellCountX() const override { return SceneMap() != nullptr ? SceneMap()->CellCols : 0; }
+	std::int32_t CellCountY() const override { return SceneMap() != nullptr ? SceneMap()->CellRows : 0; }
+	std::uint8_t CellKindAt(std::int32_t x, std::int32_t y) const override
+	{
+		return SceneMap() != nullptr ? SceneMap()->CellAtPixel(x, y) : 0;
+	}
+	// The map keeps entries 1..900; entry 0 of either axis reads as plain ground.
+	std::int32_t WalkEntry(std::int32_t column, std::int32_t row) const override
+	{
+		const TMap *map = SceneMap();
+		if (map == nullptr || column < 0 || row < 0 || column > MapMaxCells || row > MapMaxCells) return -1;
+		return map->Cell(column, row);
+	}
+	void SetWalkEntry(std::int32_t column, std::int32_t row, std::uint8_t value) override
+	{
+		if (TMap *map = SceneMap()) map->SetCell(column, row, value);
+	}
+	void CenterView(std::int32_t x, std::int32_t y) override
+	{
+		if (TMap *map = SceneMap()) map->CenterView(x, y);
+	}
 	bool IsSkyMap(bool ignoreState, bool ignoreFlying) const override
 	{
 		return Player != nullptr && orvel::IsSkyMap(Player->MapNo, ignoreState, ignoreFlying);

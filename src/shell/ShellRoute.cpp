@@ -200,10 +200,10 @@ void PlayerWalkFrame()
 {
 	if (PlayerRoute().World() == nullptr) return;
 	gShellRouteWorld.FollowMap();
-	// The walker that follows the path point by point is not built yet; it walks straight to
-	// the last point, so standing there means the whole path is walked.
-	if (Player != nullptr && Player->Standing != 0 && Player->MapX == Player->WalkTargetX
-	    && Player->MapY == Player->WalkTargetY)
+	// The stored route's walk goes straight to its path's last point, so standing there
+	// means the whole path is walked; a walk by the pointer steps its own route.
+	if (PlayerRoute().RouteActive != 0 && Player != nullptr && Player->Standing != 0
+	    && Player->MapX == Player->WalkTargetX && Player->MapY == Player->WalkTargetY)
 		Player->RouteIndex = Player->RouteLength;
 	PlayerRoute().ContinueAutoTravel();
 }

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
+#include "shell/MovingShell.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
@@ -130,6 +131,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallRulesLinks(&form);
 	RegisterCalculatorFactory();
 	InstallShellActorWorld(&form);
+	InstallMovingHost(true);
 	InstallShellSceneHost(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
@@ -155,6 +157,7 @@ void ForgetUi(TForm1 &form)
 	Items().Attach(nullptr);
 	InstallRulesLinks(nullptr);
 	InstallShellActorWorld(nullptr);
+	InstallMovingHost(false);
 	InstallShellSceneHost(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;

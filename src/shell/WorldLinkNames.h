@@ -12,7 +12,6 @@
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
 	X(LoadSceneEvents)             /* TEventManage.LoadSceneEvents */ \
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
-	X(ClearExpansionNotices)       /* the three one-time notices of missing expansions */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
 	X(ResetTimeEffectBar)          /* the timed-effect status bar */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
@@ -73,7 +72,6 @@
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearSocialFlags)            /* ten flags of the social window */ \
-	X(RenewVehicleManager)         /* a new Fivra_TTrafficManage */ \
 	X(ResetInterfaceForReturn)     /* top-up window, guild name, activity window */ \
 	X(SaveGuildEmblems)            /* the guild emblems of this server saved, the guild lists cleared */ \
 	X(ResetSocialAndMailWindows)   /* guild, alliance, mail, furniture mail, saved mail, town messages */ \
@@ -96,9 +94,6 @@
 	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
 	/* ---- The in-game pass. */ \
 	X(ClearSelectedBattleTarget)   /* TFightManage.SetSelectedTarget(0) */ \
-	X(MarkMouseWalking)            /* the local player walks by the mouse */ \
-	X(PlayerWalkToPointer)         /* TPlayer.WalkToPointer */ \
-	X(MarkWalkStarted)             /* the local player's walk has started */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
 	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
@@ -144,10 +139,8 @@
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
-	X(DeployVehicleHere)           /* TPlayer.DeployVehicleHere */ \
 	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the three button bars */ \
-	X(ClickTargetRight)            /* THumManage.ClickTargetRight */ \
 	X(MouseModeClick)              /* TPlayer.MouseModeClick */ \
 	X(CancelBattleChoice)          /* TFightManage.CancelChoice */ \
 	X(BattleFieldClick)            /* TFightManage.FieldClick */ \

@@ -5,16 +5,21 @@
 #include <filesystem>
 
 #include "WorldTestSupport.h"
+#include "actors/Fivra_TrafficManage.h"
+#include "actors/MovingHost.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/PlayerMenus.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Kestu_GdThing.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
 #include "platform/Keys.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
+#include "shell/MovingShell.h"
 #include "shell/ShellHelpers.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
@@ -31,6 +36,23 @@ void RunCraft(int entry) { Utensils().CraftEntries[static_cast<std::size_t>(entr
 
 using platform::MouseButton;
 
+// Notes each pointer walk among the world's calls: the walk asks about the pet windows first.
+class WalkWatchHost final : public MovingHost {
+public:
+	explicit WalkWatchHost(std::vector<std::string> &calls)
+	    : calls_(calls)
+	{
+	}
+	bool PetChoiceShown() const override
+	{
+		calls_.emplace_back("WalkToPointer");
+		return false;
+	}
+
+private:
+	std::vector<std::string> &calls_;
+};
+
 class InputTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override
@@ -38,7 +60,9 @@ protected:
 		CreateBare();
 		FCtrl->InGame = 1;
 		LocalPlayer().Id = 77;
+		SetMovingHost(&walkWatch);
 	}
+	void TearDown() override { SetMovingHost(nullptr); }
 	void Press(MouseButton button, int x = 400, int y = 300)
 	{
 		headless.PressMouse(button, { x, y });
@@ -57,6 +81,7 @@ protected:
 	std::vector<std::string> Calls() const { return world.calls; }
 
 	test::WorldRecorder world;
+	WalkWatchHost walkWatch { world.calls };
 };
 
 TEST_F(InputTest, HoldingTheButtonASecondTurnsOnHoldToWalkAndItsCursor)
@@ -148,7 +173,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		// Nothing of the press runs after its target (the release comes after it).
 		const std::vector<std::string> pressed(
 		    world.calls.begin(), world.calls.begin() + static_cast<std::ptrdiff_t>(at) + 1);
-		EXPECT_FALSE(std::count(pressed.begin(), pressed.end(), "PlayerWalkToPointer")) << c.name;
+		EXPECT_FALSE(std::count(pressed.begin(), pressed.end(), "WalkToPointer")) << c.name;
 		EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ClickMapEvent"), 0) << c.name;
 	}
 }
@@ -172,7 +197,7 @@ TEST_F(InputTest, AWalkingClickStartsTheArrowAtTheMapPointAndThenTheMapEvents)
 	ASSERT_NE(SceneMap(), nullptr);
 	SceneMap()->SetViewPos(1000, 2000);
 	Press(MouseButton::Left, 120, 80);
-	EXPECT_LT(world.At("PlayerWalkToPointer"), world.At("ClickMapEvent"));
+	EXPECT_LT(world.At("WalkToPointer"), world.At("ClickMapEvent"));
 	EXPECT_EQ(ClickArrow.Active, 1);
 	EXPECT_EQ(ClickArrow.X, 1120);
 	EXPECT_EQ(ClickArrow.Y, 2080);
@@ -182,13 +207,20 @@ TEST_F(InputTest, AWalkingClickStartsTheArrowAtTheMapPointAndThenTheMapEvents)
 	world.calls.clear();
 	LocalPlayer().TeamState = 2;
 	Press(MouseButton::Left, 120, 80);
-	EXPECT_FALSE(world.Saw("PlayerWalkToPointer"));
+	EXPECT_FALSE(world.Saw("WalkToPointer"));
 	EXPECT_FALSE(world.Saw("ClickMapEvent"));
 }
 
 TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 {
 	LocalPlayer().VehicleState = 2;
+	// The driven vehicle of bag slot 4, marked in the bag: parking it asks the server.
+	InstallMovingHost(true);
+	ASSERT_NE(TrafficManage, nullptr);
+	LocalPlayer().DrivenBagSlot = 4;
+	LocalPlayer().VehicleItem = 48010;
+	Items().Lists().Bag(4).ItemId = 48010;
+	Items().Lists().Bag(4).Deployed = 2;
 	ASSERT_NE(SceneMap(), nullptr);
 	LocalPlayer().MapX = 45;
 	LocalPlayer().MapY = 61;
@@ -197,12 +229,12 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 	Press(MouseButton::Right);
 	EXPECT_NE(
 	    std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:Unable to stop here:2000"), hooks.calls.end());
-	EXPECT_FALSE(world.Saw("DeployVehicleHere"));
+	EXPECT_EQ(TrafficManage->PendingBagSlot, 0);
 	EXPECT_TRUE(GroundClicked());
 	SceneMap()->SetCell(45 / 20 + 1, 61 / 20 + 1, 8);
 	world.calls.clear();
 	Press(MouseButton::Right);
-	EXPECT_TRUE(world.Saw("DeployVehicleHere"));
+	EXPECT_EQ(TrafficManage->PendingBagSlot, 4);
 	EXPECT_FALSE(GroundClicked());
 
 	LocalPlayer().VehicleState = 0;

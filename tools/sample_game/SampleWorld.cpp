@@ -60,12 +60,15 @@ test::MapEntrySpec SampleMap(std::uint16_t picNo, std::int32_t width, std::int32
 bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 {
 	// The harbour: 1,300 x 700 (two clouds), open ground with a walled door onto the
-	// snowfield round (660, 300), a sound area, two objects.
+	// snowfield round (660, 300), a wall west of the start (grid column 16, map x 300 to
+	// 319, rows 6 to 23), a sound area, two objects.
 	test::MapEntrySpec harbour = SampleMap(10001, 1300, 700);
 	harbour.cells.assign(std::size_t { harbour.cols } * harbour.rows, 0);
 	for (std::size_t col = 30; col <= 35; ++col)
 		for (std::size_t row = 10; row <= 19; ++row)
 			harbour.cells[col * harbour.rows + row] = 1;
+	for (std::size_t row = 5; row <= 22; ++row)
+		harbour.cells[15 * std::size_t { harbour.rows } + row] = 1;
 	harbour.soundAreas = { { 30, 20, 12, 4 } };
 	harbour.groundObjs = { { 7001, 300, 200 }, { 7002, 700, 260 } };
 	PlaceSceneGroundObjects(harbour.groundObjs);

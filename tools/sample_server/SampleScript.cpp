@@ -77,6 +77,7 @@ constexpr std::array Scenarios {
 	Scenario { "block", InstallChatBlockScenario },
 	Scenario { "status", InstallStatusScenario },
 	Scenario { "scene", InstallSceneScenario },
+	Scenario { "walk", InstallWalkScenario },
 	Scenario { "route", InstallRouteScenario },
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },

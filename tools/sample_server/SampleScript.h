@@ -29,6 +29,10 @@ void InstallKeepAlive(scripted::ScriptedServer &server);
 void InstallCharacters(scripted::ScriptedServer &server);
 void InstallCharactersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
+// The walks of the local player counted: the second answered with 6/3 for the own id and
+// for an unknown id, the third with the stop order 6/2.
+void InstallWalkScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 // Another player beside the own character: its record, a hat put on, both acting, gold,
 // and its leaving once the player's action ended.
 void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -1,0 +1,123 @@
+// What walking, the map NPCs, the vehicles and clicks ask of the subsystems around the
+// characters (characters subsystem): the event manager, the feature windows a click hands
+// over to, the bag's vehicle fields and the installed content. The shell installs one
+// object answering from what exists; the defaults answer as if the window or manager were
+// absent or empty.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "actors/Kestu_Human.h"
+
+namespace orvel {
+
+class TMapNpc;
+
+// An NPC's entry in the event manager's route table (entries 1..10).
+struct NpcEventRoute {
+	std::int32_t Entry = 0; // 0: the NPC has none
+	std::int32_t Step = 0; // 1..10
+	std::vector<RoutePoint> Points; // the route's points 1..count
+};
+
+// The vehicle fields of a bag slot 1..50.
+struct BagVehicle {
+	std::uint16_t ItemId = 0;
+	std::uint8_t Mark = 0; // 0 free, 1 parked on the map, 2 driven
+	std::int32_t Wear = 0;
+};
+
+// What a click on another player is offered to, in the order the click tries them.
+enum class PlayerClickOffer : std::uint8_t {
+	Trade,
+	PartnerTrade,
+	UtensilTrade,
+	AddFriend,
+	GmAction1,
+	GmAction2,
+	GmAction3,
+	GuildInvite,
+	AllianceInvite,
+	HotKeyToPlayer,
+	AskToJoinTeam,
+	InviteToTeam,
+	Duel,
+	JoinBattle,
+	WatchBattle,
+};
+
+class MovingHost {
+public:
+	virtual ~MovingHost() = default;
+
+	// ---- The event manager.
+	virtual bool EventBusy() const { return false; }
+	virtual bool EventWaitingReply() const { return false; }
+	virtual std::uint8_t NpcRouteMode() const { return 0; }
+	virtual NpcEventRoute EventRouteOf(std::int32_t) const { return {}; }
+	virtual void SetEventRouteStep(std::int32_t, std::int32_t) { }
+	// Either of the two stay flags of an NPC slot's event record.
+	virtual bool NpcStays(std::int32_t) const { return false; }
+	virtual std::int32_t TalkNpcNumber() const { return 0; }
+	virtual void ClickNpc(TMapNpc &) { }
+	virtual void DropPendingNpcAction(std::int32_t) { }
+	virtual std::uint8_t CityAreaByte() const { return 0; }
+	// The guild manager lets NPC 13059 stay (its guild word and state 3); the battle
+	// royale's state byte.
+	virtual bool OwnGuildHoldsNpc13059() const { return false; }
+	virtual std::uint8_t BattleRoyaleState() const { return 0; }
+
+	// ---- Windows and scenes that stop walking and clicks.
+	virtual bool PetChoiceShown() const { return false; } // the pet choice or pet course window
+	virtual bool QuizShown() const { return false; }
+	virtual std::uint8_t StarSkyMode() const { return 0; }
+	// The three content flags: low, middle and high expansions installed.
+	virtual bool ContentFlag(int) const { return true; }
+	// The title of content expansion 1..3 that the missing-expansion notice names.
+	virtual const char *ExpansionTitle(int) const { return "The next"; }
+
+	// ---- What clicks hand over to.
+	virtual std::uint8_t PendingPlayerAction() const { return 0; }
+	virtual bool SkillPending() const { return false; }
+	virtual void UseSkillOn(std::uint8_t, std::uint32_t, std::uint32_t) { }
+	virtual void CancelSkillTarget() { }
+	virtual bool HotKeyPending() const { return false; }
+	virtual void HotKeyToSelf() { }
+	virtual void HotKeyToTarget(THuman &) { }
+	virtual void OfferPlayerClick(PlayerClickOffer, THuman &) { }
+	// The battle manager's duel and battle against an NPC, and the fight with an own partner.
+	virtual void OfferNpcBattle(THuman &) { }
+	virtual void OfferPartnerFight(THuman &) { }
+	virtual void OfferSiegeMarker(THuman &) { }
+	virtual void ShowTransportWindow(std::uint8_t) { }
+	virtual void GreetPartner(THuman &, bool) { } // the story box shows the partner; true: "Captain?"
+	virtual void AskToRide(std::uint8_t, THuman &) { }
+	virtual void OpenTargetMenu(std::uint32_t, std::uint8_t) { } // target id, menu kind
+	virtual bool InCityWar() const { return false; }
+	virtual void OpenCampHouse(THuman &) { }
+
+	// ---- The bag and the vehicle windows.
+	virtual BagVehicle BagSlot(std::int32_t) const { return {}; }
+	virtual void SetBagVehicleMark(std::int32_t, std::uint8_t) { } // the bag item and its icon
+	virtual void HideEquipWindow() { }
+	virtual void CollectParkedVehicle(std::int32_t) { } // the equipment window puts it away
+	virtual void SetVehicleStatusIcon(std::uint16_t) { } // the picture number of the status bar's icon
+	virtual void OrderRidePetOff() { }
+	virtual void EndFishingIcon(std::uint8_t) { } // the icon of the rod's slot leaves its in-use state
+	// The furniture or building planner's route of a house or city map; false: none.
+	virtual bool PlanHouseOrCityRoute(THuman &, bool) { return false; }
+
+	// ---- Chance: a whole number 0..n - 1 (0 for n below 1); tests make it repeatable.
+	virtual std::int32_t RandomBelow(std::int32_t n);
+};
+
+// The missing-expansion notice of the pointer walk was shown since entering the world.
+extern std::uint8_t ExpansionNoticeShown;
+
+// The installed host; a default one until the shell installs its own.
+MovingHost &MovingHosts();
+// nullptr restores the default; the caller keeps ownership.
+void SetMovingHost(MovingHost *host);
+
+} // namespace orvel

@@ -1,0 +1,213 @@
+// Clicks on characters and the other players' moves: a map NPC near and far, the partner's
+// greeting and the riding refusals, the right-click menus, the kind-6 messages and the jump
+// of a far player with its partner.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "MovingTestKit.h"
+#include "actors/MovingRoutes.h"
+#include "net/Kestu_Connect_Recv.h"
+
+namespace orvel::test {
+namespace {
+
+std::string Le16(std::uint16_t v) { return std::string { static_cast<char>(v & 0xFF), static_cast<char>(v >> 8) }; }
+std::string Le32(std::uint32_t v)
+{
+	return Le16(static_cast<std::uint16_t>(v & 0xFFFF)) + Le16(static_cast<std::uint16_t>(v >> 16));
+}
+
+class InteractTest : public MovingTest {
+protected:
+	void SetUp() override
+	{
+		MovingTest::SetUp();
+		receiver = std::make_unique<net::ReceiveDispatcher>();
+		RegisterMovingRoutes(*receiver);
+		PlacePlayer(1000, 1000);
+	}
+	TMapNpc &Npc(std::int32_t slot, std::int32_t x, std::int32_t y)
+	{
+		TMapNpc &npc = MapNpc.Make(slot);
+		npc.Id = 13000;
+		npc.MapX = x;
+		npc.MapY = y;
+		MapNpc.Count = std::max(MapNpc.Count, slot);
+		return npc;
+	}
+	void ClickNpc(TMapNpc &npc, bool report = true)
+	{
+		HumManage->SetPointedTarget(npc.MapObjectCode);
+		HumManage->SetChosenTarget(npc.MapObjectCode);
+		npc.Interact(report);
+	}
+	TPlayers &Other(std::int32_t slot, std::uint32_t id)
+	{
+		TPlayers &p = Players.Make(slot);
+		p.Id = id;
+		HumManage->PlayerCount = std::max(HumManage->PlayerCount, slot);
+		return p;
+	}
+	void Receive(std::uint8_t kind, std::string body) { receiver->ReceiveMessage(kind, body); }
+
+	std::unique_ptr<net::ReceiveDispatcher> receiver;
+};
+
+TEST_F(InteractTest, AMapNpcNearIsTalkedToAndAFarOneWalkedTo)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t map;
+		std::int32_t dx, dy;
+		bool talks;
+	} cases[] = {
+		{ "170 pixels on both axes", 10001, 170, 170, true },
+		{ "171 on one axis", 10001, 171, 0, false },
+		{ "240 on map 10991", 10991, 240, 240, true },
+		{ "far on map 12064", 12064, 700, 500, true },
+	};
+	for (const Case &c : cases) {
+		host.calls.clear();
+		Player->MapNo = c.map;
+		Player->NpcWalkTarget = 0;
+		Player->Standing = 1;
+		TMapNpc &npc = Npc(4, 1000 + c.dx, 1000 + c.dy);
+		ClickNpc(npc);
+		EXPECT_EQ(host.calls, c.talks ? std::vector<std::string> { "ClickNpc" } : std::vector<std::string> {})
+		    << c.what;
+		EXPECT_EQ(Player->NpcWalkTarget, c.talks ? 0u : 4u) << c.what;
+		EXPECT_EQ(npc.Chosen, 1) << c.what;
+	}
+	// A second click while the walk target is still set: "Too far away", only when asked.
+	Player->MapNo = 10001;
+	TMapNpc &far = Npc(4, 1171, 1000);
+	ClickNpc(far, false);
+	EXPECT_EQ(Player->NpcWalkTarget, 4u);
+	ClickNpc(far, false);
+	EXPECT_TRUE(world.notices.empty());
+	EXPECT_EQ(Player->NpcWalkTarget, 0u);
+	ClickNpc(far);
+	ClickNpc(far);
+	EXPECT_EQ(world.notices, (std::vector<std::string> { "Too far away 1500" }));
+	EXPECT_EQ(Player->NpcWalkTarget, 0u);
+	// With the pet choice window open nothing changes, not even Chosen.
+	host.petChoice = true;
+	far.Chosen = 0;
+	ClickNpc(far);
+	EXPECT_EQ(far.Chosen, 0);
+}
+
+TEST_F(InteractTest, OwnPartnersGreetOnceAndRidingRefusesInOrder)
+{
+	TFollowNpc &partner = Player->PartnerAt(2);
+	partner.Id = 12009;
+	partner.MasterId = Player->Id;
+	partner.OwnerCode = 0;
+	Player->ActivePartner = 2;
+	HumManage->SetChosenTarget(3451);
+	partner.Interact(true);
+	partner.Interact(true);
+	EXPECT_EQ(host.calls, (std::vector<std::string> { "Greet", "Greet" })); // no NPC record: byte 89 unknown
+
+	partner.NpcType = 9;
+	// Without the riding skill nothing of the riding part runs.
+	world.notices.clear();
+	Player->Mounted = 1;
+	partner.Interact(true);
+	EXPECT_TRUE(world.notices.empty());
+}
+
+TEST_F(InteractTest, RightClicksOpenMenusByKind)
+{
+	TPlayers &other = Other(5, 70);
+	TMapNpc &npc = Npc(3, 0, 0);
+	struct Case {
+		const char *what;
+		std::int32_t code;
+		std::function<void()> set;
+		std::vector<std::string> calls;
+	} cases[] = {
+		{ "a free player", 5, [] {}, { "Menu 70 1" } },
+		{ "a player in battle", 5, [&other] { other.WorkState = 1; }, { "Menu 70 2" } },
+		{ "a map NPC", 1503, [] {}, { "Menu 13000 5" } },
+		{ "a map NPC at work", 1503, [&npc] { npc.WorkState = 2; }, {} },
+		{ "another player's partner", 3460 + 4, [] {}, {} },
+	};
+	for (const Case &c : cases) {
+		host.calls.clear();
+		other.WorkState = 0;
+		npc.WorkState = 0;
+		c.set();
+		HumManage->SetPointedTarget(c.code);
+		HumManage->RightClickTarget();
+		EXPECT_EQ(host.calls, c.calls) << c.what;
+	}
+}
+
+TEST_F(InteractTest, OtherPlayersWalkAndJump)
+{
+	TPlayers &other = Other(2, 70);
+	other.PlaceAt(500, 500);
+	// 6/1 plans its route and keeps the facing to stand in at the end.
+	Receive(6, std::string { 1 } + Le32(70) + std::string { 3 } + Le16(700) + Le16(500));
+	EXPECT_EQ(other.EndMotion, 11);
+	EXPECT_EQ(other.Standing, 0);
+	EXPECT_GE(other.RouteLength, 2);
+	EXPECT_EQ(other.TargetCellX, 35);
+	// An unknown id moves nobody, the local player included.
+	Receive(6, std::string { 3 } + Le32(71) + Le16(50) + Le16(60));
+	EXPECT_EQ(Player->MapX, 1000);
+	// 6/3 for the player's own id puts it at the point.
+	Receive(6, std::string { 3 } + Le32(Player->Id) + Le16(50) + Le16(60));
+	EXPECT_EQ(Player->MapX, 50);
+	EXPECT_EQ(Player->WalkTargetY, 60);
+	EXPECT_EQ(Player->ScreenX, 50);
+	// The team the local player leads: its members' moves are ignored.
+	Player->TeamState = 1;
+	Player->TeamMemberCount = 1;
+	Player->TeamMember[0].Id = 70;
+	Receive(6, std::string { 1 } + Le32(70) + std::string { 0 } + Le16(100) + Le16(100));
+	EXPECT_NE(other.WalkTargetX, 100);
+	Player->TeamState = 0;
+
+	// A target 850 pixels right of the view centre: placed there in one frame with its partner.
+	other.PartnerAt(1).Id = 12009;
+	other.SetWalkTarget(400 + 850, 300);
+	other.Update();
+	EXPECT_EQ(other.MapX, 1250);
+	EXPECT_EQ(other.PartnerAt(1).MapX, 1250);
+	// 700 right and 500 down is walked.
+	other.PlaceAt(400, 300);
+	other.SetWalkTarget(400 + 700, 300 + 500);
+	other.Update();
+	EXPECT_NE(other.MapX, 1100);
+	// The local player's team leader jumps: the player comes along, the view on it.
+	Player->TeamState = 2;
+	Player->TeamLeaderId = 70;
+	other.SetWalkTarget(3000, 3000);
+	other.Update();
+	EXPECT_EQ(Player->MapX, 3000);
+	EXPECT_EQ(Player->RouteIndex, 2);
+	EXPECT_EQ(world.viewLeft, 3000 - 400);
+	EXPECT_EQ(Player->ScreenX, 400);
+}
+
+TEST_F(InteractTest, ADoneRouteStandsInTheLastReceivedFacing)
+{
+	TPlayers &other = Other(2, 70);
+	other.PlaceAt(400, 300);
+	other.EndMotion = 14;
+	other.RouteLength = other.RouteIndex = 3;
+	other.Update();
+	EXPECT_EQ(other.Motion, 14);
+	other.TeamState = 1;
+	other.Motion = 2;
+	other.Update();
+	EXPECT_EQ(other.Motion, 2);
+}
+
+} // namespace
+} // namespace orvel::test
