@@ -169,7 +169,7 @@ public:
 	explicit TBasePlayer(std::int32_t mapObjectCode);
 	~TBasePlayer() override;
 
-	// The route step, then the walking update.
+	// The route step, the trail, the partner or team members following, then the walking update.
 	void Update() override;
 	// Takes the next route point as the walk target once the player stands on the last
 	// (point 1 is the start and is skipped); the local player reports it when asked to.
@@ -242,7 +242,6 @@ public:
 	void RenumberPartners(std::uint8_t no);
 	// Puts the player and its partners down at a point, the trail scattered around it.
 	void PlaceWithPartners(std::int32_t x, std::int32_t y);
-	void Update() override;
 	// Partners joining and leaving; the slot taken, 0 when nothing was added.
 	std::uint8_t AddPartner(std::uint32_t id);
 	bool AddPartnerQuiet(std::uint8_t slot, std::uint32_t id);

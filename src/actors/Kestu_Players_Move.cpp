@@ -62,7 +62,8 @@ TPlayers *MovesPlayerOf(std::uint32_t id)
 void TPlayers::Update()
 {
 	ActorWorld &world = ActorsWorld();
-	if (RouteIndex == RouteLength && Standing != 0 && TeamState == 0) Motion = EndMotion;
+	// A running one-shot action keeps its motion; the standing pose returns when it ends.
+	if (RouteIndex == RouteLength && Standing != 0 && TeamState == 0 && ActionLock == 0) Motion = EndMotion;
 	const std::int32_t w = world.ScreenWidth();
 	const std::int32_t h = world.ScreenHeight();
 	if (std::abs(world.ViewLeft() + w / 2 - WalkTargetX) < w && std::abs(world.ViewTop() + h / 2 - WalkTargetY) < h) {

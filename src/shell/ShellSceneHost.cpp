@@ -146,9 +146,8 @@ public:
 		if (TMap *map = SceneMap()) map->DrawLayoutObject(row, col);
 	}
 
-	// The players' map drawing (figure, shadow, overlays) is not built yet: a stand-in.
-	void DrawLocalPlayer(TPlayer &p) override { StandIn(p, kStandInLocal); }
-	void DrawOtherPlayer(TPlayers &p) override { StandIn(p, kStandInOther); }
+	void DrawLocalPlayer(TPlayer &p) override { p.DrawOnMap(); }
+	void DrawOtherPlayer(TPlayers &p) override { p.DrawOnMap(); }
 	void DrawPartner(TFollowNpc &p) override { p.DrawPartner(); }
 	// The NPC's countdown step is not built yet; its figure is.
 	void StepNpc(TMapNpc &n) override { n.DrawFigure(1, 1, 0, 255); }
