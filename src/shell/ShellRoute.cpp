@@ -98,12 +98,12 @@ public:
 		return npc != nullptr && npc->CountdownState != 2 && npc->CountdownState != 4;
 	}
 	bool MapNpcFilled(int slot) const override { return slot >= 0 && slot <= MaxMapNpcs && MapNpc.At(slot) != nullptr; }
-	// The pointer is not moved: the walk goes to the point the virtual pointer names, along
-	// the planner's path until the mouse walk of the characters is built.
+	// The pointer is not moved: the local player walks to the point the virtual pointer names.
 	void WalkToPointer(std::int32_t x, std::int32_t y) override
 	{
-		if (orvel::Player != nullptr && orvel::Player->CouplePose != 0) PlayerMall().EndCouplePose();
-		PlayerRoute().WalkTowards(x, y);
+		if (orvel::Player == nullptr) return;
+		if (orvel::Player->CouplePose != 0) PlayerMall().EndCouplePose();
+		orvel::Player->WalkToPointer(x, y);
 	}
 	bool FindSceneRoute(std::uint16_t from, std::uint16_t to, SceneRouteList &route) override
 	{
