@@ -8,7 +8,6 @@
 #include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
-#include "net/Kestu_Connect.h"
 #include "rules/CharacterRules.h"
 #include "sound/Pulvi_sound.h"
 #include "world/Kestu_Light.h"

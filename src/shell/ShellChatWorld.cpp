@@ -1,13 +1,11 @@
 // The chat bars' world as the shell answers it.
 #include "shell/ShellChatWorld.h"
-#include "shell/ShellHooks.h"
 
 #include <algorithm>
 
 #include "actors/Kestu_WorldPlayer.h"
 #include "hud/ChatBarWorld.h"
 #include "hud/ChatWindow.h"
-#include "hud/SystemSwitches.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Display.h"
 #include "platform/Input.h"

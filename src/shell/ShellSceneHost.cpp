@@ -1,8 +1,7 @@
 // The character scene's view of the running client (client shell): the scene map's ground
 // objects and tiles, the ground items of the item model, the picture cache and the bitmap
-// font on the back buffer, the server names and the chat filter. Partners and NPCs are
-// drawn by their own figure drawing; players by a plain stand-in until their map drawing
-// is built.
+// font on the back buffer, the server names and the chat filter. Players, partners and NPCs
+// are drawn by their own figure drawing.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -33,8 +32,6 @@
 #include "shell/ShellUiHooks.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
-#include "platform/Platform.h"
-#include "shell/ShellHooks.h"
 #include "sound/Pulvi_sound.h"
 #include "world/IdKinds.h"
 #include "world/Kestu_Light.h"
@@ -45,11 +42,8 @@ namespace orvel {
 
 namespace {
 
-// The stand-in player: a column of the figure's height in a colour of its kind, standing
-// on its feet point, so depth order and labels can be seen before the sprites are drawn.
-constexpr TColor kStandInLocal = 0x3060D0;
-constexpr TColor kStandInOther = 0xD06030;
-constexpr std::int32_t kStandInWidth = 24;
+// The frame width balloons are placed by until a figure reports its own.
+constexpr std::int32_t kFigureFrameWidth = 24;
 
 // The utensil manager's pieces for the furniture uses; the furniture grid's drawing and
 // cell geometry answer their defaults until the furniture subsystem is built.
@@ -187,7 +181,7 @@ public:
 		return server < 100 ? login::ServerNames.at(static_cast<std::size_t>(server) + 1) : std::string {};
 	}
 	bool IsTextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
-	std::int32_t FrameWidth(const THuman &) const override { return kStandInWidth; }
+	std::int32_t FrameWidth(const THuman &) const override { return kFigureFrameWidth; }
 	void CenterView(std::int32_t x, std::int32_t y) override
 	{
 		if (TMap *map = SceneMap()) map->CenterView(x, y);
@@ -205,15 +199,6 @@ public:
 	std::string MapMusic(std::uint16_t map) const override
 	{
 		return FSceneData != nullptr ? FSceneData->GetSceneRecord(map).Music : std::string {};
-	}
-
-private:
-	void StandIn(const THuman &c, TColor colour)
-	{
-		if (form == nullptr || form->BackBuffer.empty()) return;
-		const std::int32_t height = c.FigureHeight != 0 ? c.FigureHeight : 60;
-		TRect r { c.ScreenX - kStandInWidth / 2, c.ScreenY - height, c.ScreenX + kStandInWidth / 2 - 1, c.ScreenY - 1 };
-		FillRect16(orvel::ScreenWidth, orvel::ScreenHeight, form->BackBuffer.data(), r, colour);
 	}
 };
 
