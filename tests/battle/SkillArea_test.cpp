@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "world/CellGrid.h"
-#include "world/SkillArea.h"
+#include "battle/SkillArea.h"
 
 namespace orvel {
 namespace {
