@@ -64,8 +64,8 @@ bool WalkDiagonalBands(GridCell From, std::int32_t First, std::int32_t Last, con
 	struct Edge {
 		std::uint8_t corner, toward;
 	};
-	static constexpr Edge edges[] = { { GridDirT, GridDirRB }, { GridDirR, GridDirLB }, { GridDirB, GridDirLT },
-		{ GridDirL, GridDirRT } };
+	static constexpr Edge edges[]
+	    = { { GridDirT, GridDirRB }, { GridDirR, GridDirLB }, { GridDirB, GridDirLT }, { GridDirL, GridDirRT } };
 	for (std::int32_t r = First; r <= Last; ++r)
 		for (const Edge e : edges) {
 			GridCell c = Step(Step(From, e.corner, r), e.toward, r - 1);
@@ -91,8 +91,8 @@ bool WalkFieldHalf(
 }
 
 // One quadrant of kind 10: StartDir j + StepDir i for i, j in 0..N.
-bool WalkQuadrant(GridCell From, std::uint8_t StartDir, std::uint8_t StepDir, std::int32_t N, bool WithOwn,
-    const CellVisitor &Visit)
+bool WalkQuadrant(
+    GridCell From, std::uint8_t StartDir, std::uint8_t StepDir, std::int32_t N, bool WithOwn, const CellVisitor &Visit)
 {
 	for (std::int32_t j = 0; j <= N; ++j)
 		for (std::int32_t i = 0; i <= N; ++i) {

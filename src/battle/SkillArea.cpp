@@ -88,8 +88,8 @@ bool SkillAreaShape(std::uint8_t areaKind, std::uint8_t mode, std::int32_t SX, s
 	default:
 		// The other kinds answer with the test mode of the field's own range walks.
 		if (areaKind > 11 || (Range < 1 && areaKind != 9)) return false;
-		return RangeWalkMeets(RangeWalk { areaKind, Range, mode, minDistance, true }, GridCell { SX, SY },
-		    GridCell { TX, TY }, {});
+		return RangeWalkMeets(
+		    RangeWalk { areaKind, Range, mode, minDistance, true }, GridCell { SX, SY }, GridCell { TX, TY }, {});
 	}
 }
 

@@ -55,7 +55,8 @@ TFightField::TFightField(
 
 	ResetScroll();
 	InitCellCenters();
-	for (std::int32_t slot = 0; slot < FieldSlots; ++slot) Fighters[static_cast<std::size_t>(slot)] = FieldFighter {};
+	for (std::int32_t slot = 0; slot < FieldSlots; ++slot)
+		Fighters[static_cast<std::size_t>(slot)] = FieldFighter {};
 	EndCountdown = 5;
 }
 
@@ -69,7 +70,8 @@ TFightField::~TFightField()
 	if (host_.PlayerPendingTransfer() == 0 && ResultId != 0) {
 		std::string body { static_cast<char>(19), static_cast<char>(1) };
 		const auto id = static_cast<std::uint32_t>(ResultId);
-		for (int i = 0; i < 4; ++i) body += static_cast<char>((id >> (8 * i)) & 0xFF);
+		for (int i = 0; i < 4; ++i)
+			body += static_cast<char>((id >> (8 * i)) & 0xFF);
 		host_.QueueBody(std::move(body));
 	}
 }
@@ -165,13 +167,11 @@ void TFightField::InitCellCenters()
 		{ 5, 30, 3, 27 }, { 6, 24, 5, 25 }, { 6, 26, 5, 26 }, { 6, 28, 4, 27 }, { 6, 30, 4, 28 }, { 10, 24, 6, 27 },
 		{ 10, 26, 6, 28 }, { 10, 28, 5, 29 }, { 10, 30, 5, 30 }, { 11, 24, 7, 28 }, { 11, 26, 6, 29 },
 		{ 11, 28, 6, 30 }, { 11, 30, 5, 31 } } };
-	for (const auto &c : copies) Cells.At(c[2], c[3]) = Cells.At(c[0], c[1]);
+	for (const auto &c : copies)
+		Cells.At(c[2], c[3]) = Cells.At(c[0], c[1]);
 }
 
-rFightCell *TFightField::Cell(std::int32_t X, std::int32_t Y)
-{
-	return IsCellInGrid(X, Y) ? &Cells.At(X, Y) : nullptr;
-}
+rFightCell *TFightField::Cell(std::int32_t X, std::int32_t Y) { return IsCellInGrid(X, Y) ? &Cells.At(X, Y) : nullptr; }
 
 const rFightCell *TFightField::Cell(std::int32_t X, std::int32_t Y) const
 {

@@ -34,8 +34,8 @@ inline constexpr std::int32_t FieldViewH = 600;
 class TFightField final : public SkillAreaWorld {
 public:
 	// EntryByte, LayoutFlag, SideView and MusicSelector come from the battle-entry message.
-	TFightField(FightFieldHost &Host, std::uint8_t EntryByte, bool LayoutFlag, bool SideView,
-	    std::uint8_t MusicSelector);
+	TFightField(
+	    FightFieldHost &Host, std::uint8_t EntryByte, bool LayoutFlag, bool SideView, std::uint8_t MusicSelector);
 	~TFightField() override;
 	TFightField(const TFightField &) = delete;
 	TFightField &operator=(const TFightField &) = delete;
@@ -119,10 +119,7 @@ public:
 	// ---- Battle kinds and the skill memo.
 	bool IsCastleSiegeBattle() const { return BattleKind == 5 || BattleKind == 12 || BattleKind == 18; }
 	bool IsWarBattle() const { return IsCityWarBattle() || BattleKind == 13; }
-	bool IsCityWarBattle() const
-	{
-		return BattleKind == 5 || BattleKind == 12 || BattleKind == 17 || BattleKind == 18;
-	}
+	bool IsCityWarBattle() const { return BattleKind == 5 || BattleKind == 12 || BattleKind == 17 || BattleKind == 18; }
 	void ClearSkillMemoTables();
 	void ResetSkillMemo();
 	void ClearSkillMemoCell();
@@ -256,8 +253,8 @@ private:
 	void MoveRight(std::int32_t D, const ScrollLimits &L);
 	void MoveUp(std::int32_t D, const ScrollLimits &L);
 	void MoveDown(std::int32_t D, const ScrollLimits &L);
-	std::string GoalText(std::uint8_t ListKind, const rGoalCondition &C, rBattleGoalRec &Goal, std::uint16_t NpcId,
-	    std::uint8_t Side);
+	std::string GoalText(
+	    std::uint8_t ListKind, const rGoalCondition &C, rBattleGoalRec &Goal, std::uint16_t NpcId, std::uint8_t Side);
 
 	FightFieldHost &host_;
 	mutable std::vector<SkillAreaObject> objects_;

@@ -57,7 +57,10 @@ TFightField::ScrollLimits TFightField::GetScrollLimits() const
 	return l;
 }
 
-void TFightField::MoveLeft(std::int32_t D, const ScrollLimits &L) { ScrollX = ScrollX - D >= L.MinX ? ScrollX - D : L.MinX; }
+void TFightField::MoveLeft(std::int32_t D, const ScrollLimits &L)
+{
+	ScrollX = ScrollX - D >= L.MinX ? ScrollX - D : L.MinX;
+}
 
 void TFightField::MoveRight(std::int32_t D, const ScrollLimits &L)
 {
@@ -67,7 +70,10 @@ void TFightField::MoveRight(std::int32_t D, const ScrollLimits &L)
 		ScrollX = L.MaxX - FieldViewW;
 }
 
-void TFightField::MoveUp(std::int32_t D, const ScrollLimits &L) { ScrollY = ScrollY - D >= L.MinY ? ScrollY - D : L.MinY; }
+void TFightField::MoveUp(std::int32_t D, const ScrollLimits &L)
+{
+	ScrollY = ScrollY - D >= L.MinY ? ScrollY - D : L.MinY;
+}
 
 void TFightField::MoveDown(std::int32_t D, const ScrollLimits &L)
 {
@@ -84,8 +90,8 @@ void TFightField::ScrollKeyDown(std::uint16_t Key)
 		std::uint16_t key;
 		std::uint8_t fromZero, fromA, toA, fromB, toB;
 	};
-	static constexpr Turn turns[] = { { KeyLeft, 4, 1, 8, 3, 7 }, { KeyUp, 1, 4, 8, 2, 5 },
-		{ KeyRight, 2, 1, 5, 3, 6 }, { KeyDown, 3, 4, 7, 2, 6 } };
+	static constexpr Turn turns[] = { { KeyLeft, 4, 1, 8, 3, 7 }, { KeyUp, 1, 4, 8, 2, 5 }, { KeyRight, 2, 1, 5, 3, 6 },
+		{ KeyDown, 3, 4, 7, 2, 6 } };
 	for (const Turn &t : turns) {
 		if (t.key != Key) continue;
 		if (ScrollDir == 0)
@@ -104,8 +110,8 @@ void TFightField::ScrollKeyUp(std::uint16_t Key)
 		std::uint16_t key;
 		std::uint8_t fromA, toA, fromB, toB;
 	};
-	static constexpr Release releases[] = { { KeyLeft, 8, 1, 7, 3 }, { KeyUp, 8, 4, 5, 2 }, { KeyRight, 5, 1, 6, 3 },
-		{ KeyDown, 7, 4, 6, 2 } };
+	static constexpr Release releases[]
+	    = { { KeyLeft, 8, 1, 7, 3 }, { KeyUp, 8, 4, 5, 2 }, { KeyRight, 5, 1, 6, 3 }, { KeyDown, 7, 4, 6, 2 } };
 	for (const Release &r : releases) {
 		if (r.key != Key) continue;
 		if (ScrollDir == r.fromA)
@@ -158,8 +164,7 @@ bool TFightField::FocusCameraOnFighter(bool Force, std::int32_t Slot)
 		const rFightCell &c = Cells.At(ft.CellX, ft.CellY);
 		return ScreenPoint { c.CenterX - ScrollX, c.CenterY + GetCellLift(ft.CellX, ft.CellY) - ScrollY };
 	};
-	if (!Force && SideView == 0 && FocusSlot != 0 && f.Kind != 1
-	    && !(partner && f.ControllerId == host_.PlayerId())) {
+	if (!Force && SideView == 0 && FocusSlot != 0 && f.Kind != 1 && !(partner && f.ControllerId == host_.PlayerId())) {
 		if (FocusSlot == target) return false;
 		const ScreenPoint a = screen(f), b = screen(Fighter(FocusSlot));
 		if (InView(a.X, a.Y) && InView(b.X, b.Y)) return false;

@@ -20,7 +20,8 @@ constexpr std::string_view kEndEffect = "sound\\test_battleend_2.wav";
 std::int32_t DigitCount(std::int32_t n)
 {
 	std::int32_t d = 1;
-	for (n = n < 0 ? -n : n; n >= 10; n /= 10) ++d;
+	for (n = n < 0 ? -n : n; n >= 10; n /= 10)
+		++d;
 	return d;
 }
 

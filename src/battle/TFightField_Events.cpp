@@ -45,8 +45,8 @@ void TFightField::RevBattleWon(net::BodyReader &Body)
 	const std::int32_t roll = host_.Random(100) + 1;
 	std::string name;
 	if (!speakers.empty()) {
-		const FieldFighter &f = Fighter(speakers[static_cast<std::size_t>(host_.Random(
-		    static_cast<std::int32_t>(speakers.size())))]);
+		const FieldFighter &f
+		    = Fighter(speakers[static_cast<std::size_t>(host_.Random(static_cast<std::int32_t>(speakers.size())))]);
 		if (IsPlayerKind(f.Kind)) {
 			name = "10" + TwoDigits(host_.PlayerVoiceNo(f.BodyType));
 		} else if (const std::int32_t npc = host_.NpcVoiceNo(f.Id); npc != 0) {

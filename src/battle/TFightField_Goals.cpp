@@ -229,7 +229,8 @@ void TFightField::BuildGoalTexts()
 	if (GoalCount == 0 || GoalCount > 10) return;
 	WinTexts.clear();
 	LoseTexts.clear();
-	for (std::int32_t i = 1; i <= GoalCount; ++i) Goals[static_cast<std::size_t>(i)].Shown = 0;
+	for (std::int32_t i = 1; i <= GoalCount; ++i)
+		Goals[static_cast<std::size_t>(i)].Shown = 0;
 	for (std::int32_t i = 1; i <= GoalCount; ++i) {
 		rBattleGoalRec &g = Goals[static_cast<std::size_t>(i)];
 		g.Text = CutBig5(RefreshGoalText(i, g.Text), 40);
@@ -264,8 +265,9 @@ void TFightField::AddGoalLines()
 			rBattleGoalRec &o = Goals[static_cast<std::size_t>(j)];
 			if (o.Group != g.Group || o.GoalKind != g.GoalKind) continue;
 			o.Shown = 1;
-			const bool listed = WinTexts.size() > 1 && std::any_of(WinTexts.begin() + 1, WinTexts.end(),
-			                        [&](const std::string &line) { return SameTextIgnoringCase(line, o.Text); });
+			const bool listed = WinTexts.size() > 1
+			    && std::any_of(WinTexts.begin() + 1, WinTexts.end(),
+			        [&](const std::string &line) { return SameTextIgnoringCase(line, o.Text); });
 			if (listed) {
 				if (n > 0) --n;
 				continue;
@@ -364,7 +366,8 @@ void TFightField::ShowBattleEnd(std::uint8_t EndResultValue)
 		if (f.Side == 4 || f.HP <= 0 || f.Kind == 32) continue;
 		if (f.Kind == 1 || f.Kind == 2) {
 			if (f.OutFlag != 0) continue;
-		} else if (const std::int32_t owner = IndexOfPlayer(f.ControllerId); owner != 0 && Fighter(owner).OutFlag != 0) {
+		} else if (const std::int32_t owner = IndexOfPlayer(f.ControllerId);
+		           owner != 0 && Fighter(owner).OutFlag != 0) {
 			continue;
 		}
 		if (ownOutCounts && f.OutFlag != 0) continue;

@@ -44,8 +44,8 @@ std::span<const SkillAreaObject> TFightField::Objects() const
 	objects_.clear();
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
-		objects_.push_back({ e.Present != 0 && e.Live != 0, e.BuildingId, e.Broken != 0, e.Solid != 0, e.MaxDamage,
-		    e.Name });
+		objects_.push_back(
+		    { e.Present != 0 && e.Live != 0, e.BuildingId, e.Broken != 0, e.Solid != 0, e.MaxDamage, e.Name });
 	}
 	return objects_;
 }
@@ -55,10 +55,7 @@ std::int32_t TFightField::BuildingCost(std::int32_t BuildingNo, std::int32_t Lev
 	return host_.BuildingCost(BuildingNo, Level);
 }
 
-std::uint16_t TFightField::CurrentMapNumber() const
-{
-	return static_cast<std::uint16_t>(host_.PlayerMapNo() & 0xFFFF);
-}
+std::uint16_t TFightField::CurrentMapNumber() const { return static_cast<std::uint16_t>(host_.PlayerMapNo() & 0xFFFF); }
 
 // ---- Ranges and areas.
 
@@ -67,7 +64,8 @@ void TFightField::MarkRange(std::int32_t Slot, const FieldSkill &Skill, std::int
 	if (Slot < 0 || Slot >= FieldSlots) return;
 	const FieldFighter &f = Fighter(Slot);
 	const RangeWalk walk { Skill.RangeKind, Level, f.BodySize, Skill.MinDistance, false };
-	WalkRange(walk, { f.CellX, f.CellY }, [this](GridCell c) { return IsUsableCell(c); },
+	WalkRange(
+	    walk, { f.CellX, f.CellY }, [this](GridCell c) { return IsUsableCell(c); },
 	    [&](GridCell c) {
 		    DrawCellMarker(c.X, c.Y, Marker);
 		    return false;
@@ -89,7 +87,8 @@ void TFightField::MarkSkillArea(std::int32_t Slot, std::int32_t SkillIndex, bool
 	const FieldFighter &f = Fighter(Slot);
 	const std::int32_t level = f.SkillLevel;
 	const AreaWalk walk { skill.AreaKind, skill.RangeKind, AreaSizeOf(skill.AreaKind, level), f.BodySize, false };
-	WalkArea(walk, { f.CellX, f.CellY }, Aim, [this](GridCell c) { return IsUsableCell(c); },
+	WalkArea(
+	    walk, { f.CellX, f.CellY }, Aim, [this](GridCell c) { return IsUsableCell(c); },
 	    [&](GridCell c, AreaCellTest test) {
 		    if (test == AreaCellTest::None || IsCellInRange(Slot, skill, level, c)) DrawCellMarker(c.X, c.Y, 3);
 		    return false;
@@ -213,7 +212,8 @@ bool TFightField::CollectSkillTargets(std::uint8_t Mode, std::int32_t, std::int3
 	} else {
 		const AreaWalk walk { skill.AreaKind, skill.RangeKind, AreaSizeOf(skill.AreaKind, level), actor.BodySize,
 			true };
-		const bool walked = WalkArea(walk, own, { AimX, AimY }, [this](GridCell c) { return IsUsableCell(c); },
+		const bool walked = WalkArea(
+		    walk, own, { AimX, AimY }, [this](GridCell c) { return IsUsableCell(c); },
 		    [&](GridCell c, AreaCellTest test) {
 			    if (test == AreaCellTest::None || inRange(c)) handle(c);
 			    return stop;

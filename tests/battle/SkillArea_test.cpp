@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "world/CellGrid.h"
 #include "battle/SkillArea.h"
+#include "world/CellGrid.h"
 
 namespace orvel {
 namespace {
