@@ -143,8 +143,7 @@ public:
 	void DrawLocalPlayer(TPlayer &p) override { p.DrawOnMap(); }
 	void DrawOtherPlayer(TPlayers &p) override { p.DrawOnMap(); }
 	void DrawPartner(TFollowNpc &p) override { p.DrawPartner(); }
-	// The NPC's countdown step is not built yet; its figure is.
-	void StepNpc(TMapNpc &n) override { n.DrawFigure(1, 1, 0, 255); }
+	void StepNpc(TMapNpc &n) override { n.StepCountdown(); }
 	void DrawEmote(THuman &c) override { c.DrawEmote(nullptr); }
 	void SceneStep(std::string_view name) override
 	{
