@@ -18,6 +18,10 @@ net::FurnitureRequest UtensilFurnitureSend::Request()
 	r.reqFlag = u_.HourglassMachine;
 	r.hourglassFlag = u_.HourglassUse;
 	r.actionCode = u_.MinigameNumber;
+	r.dropX = u_.MoveX;
+	r.dropY = u_.MoveY;
+	r.dropLayer = u_.MoveLayer;
+	r.dropFacing = u_.MoveDir;
 	return r;
 }
 
