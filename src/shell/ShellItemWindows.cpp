@@ -1,6 +1,5 @@
 // The item windows in the running client.
 #include "shell/ShellItemWindows.h"
-#include "shell/WindowDirectory.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +12,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "items/GarageStore.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
 #include "items/Kestu_ThingManage.h"
@@ -20,6 +20,8 @@
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/ItemWindowsStart.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/PopupWindowsStart.h"
+#include "items/windows/Zello_GarageForm.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Furniture.h"
 #include "net/Kestu_Connect_Send_Small.h"
@@ -116,6 +118,16 @@ public:
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
+	// The garage's stack (quantity mode 9) and its take-out, trying the neighbouring cells.
+	int StoreStack(int mode, int slot, int) const override
+	{
+		return mode == 9 && slot >= 1 && slot <= 50 ? Garage().Things[static_cast<std::size_t>(slot)].Count : 0;
+	}
+	void QuantityChosen(int mode, int slot, int holder, int amount) override
+	{
+		if (mode == 9 && Zello_GarageForm != nullptr && amount > 0)
+			Zello_GarageForm->TakeOut(slot, holder, amount, true);
+	}
 	// The server still decides; the client only lifts its own map refusal for these ids.
 	bool MedalMapException(std::int32_t playerId) const override
 	{
@@ -240,6 +252,7 @@ void InstallItemWindows()
 	context.Drag = &Items().Drag(0);
 	SetItemWindowContext(context);
 	RegisterItemWindowClasses();
+	RegisterPopupWindowClasses();
 }
 
 void InstallItemWindowSendStates(net::TFConnect &connect)

@@ -44,6 +44,12 @@ TJarvo_PopInfoForm::TJarvo_PopInfoForm()
 	Visible = false;
 }
 
+TJarvo_PopInfoForm::~TJarvo_PopInfoForm()
+{
+	if (PopInfoForm == this) PopInfoForm = nullptr;
+	if (SkillInfoForm == this) SkillInfoForm = nullptr;
+}
+
 void TJarvo_PopInfoForm::Hide()
 {
 	TJarvo_Form::Hide();

@@ -61,6 +61,7 @@ constexpr std::array<std::uint16_t, 11> kForgeStatBonus { 0, 2, 4, 6, 8, 10, 12,
 class TJarvo_PopInfoForm : public TJarvo_Form {
 public:
 	TJarvo_PopInfoForm();
+	~TJarvo_PopInfoForm() override;
 
 	std::vector<std::string> Lines;
 	const TJarvo_ItemImage *CurrentIcon = nullptr;
