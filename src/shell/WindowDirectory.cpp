@@ -4,6 +4,7 @@
 
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/MovingShell.h"
@@ -128,6 +129,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellUiHooks(&form);
 	InstallItemFactories();
 	InstallUtensilFactory();
+	InstallHouseObjectsFactory();
 	Items().Attach(&form);
 	InstallRulesLinks(&form);
 	RegisterCalculatorFactory();
