@@ -7,9 +7,12 @@
 #include "net/ReceiveRegistry.h"
 #include "rules/InterfaceHooks.h"
 #include "rules/MallAndCouple.h"
+#include "rules/MapNumberRules.h"
 #include "rules/PetBonds.h"
 #include "rules/PlayerSmallHandlers.h"
+#include "rules/ResultNotices.h"
 #include "rules/RouteWalk.h"
+#include "rules/TimedEffects.h"
 
 namespace orvel {
 
@@ -20,6 +23,48 @@ constexpr std::uint8_t Byte(PetBondSub s) { return static_cast<std::uint8_t>(s);
 constexpr std::uint8_t Byte(RouteSub s) { return static_cast<std::uint8_t>(s); }
 constexpr std::uint8_t Byte(MallSub s) { return static_cast<std::uint8_t>(s); }
 constexpr std::uint8_t Byte(CoupleSub s) { return static_cast<std::uint8_t>(s); }
+constexpr std::uint8_t Byte(ResultSub s) { return static_cast<std::uint8_t>(s); }
+constexpr std::uint8_t Byte(EffectSub s) { return static_cast<std::uint8_t>(s); }
+
+void RegisterResultRoutes(net::ReceiveRegistry &registry)
+{
+	using Handler = void (TPlayerResults::*)(net::BodyReader &);
+	const auto result = [&registry](std::uint8_t kind, std::uint8_t sub, Handler handler) {
+		registry.Register(kind, sub, [handler](net::BodyReader &body) { (PlayerResults().*handler)(body); });
+	};
+	result(kChatChannelKind, kChannelOffSub, &TPlayerResults::ShowChannelOffNotice);
+	result(kPlayerItemsKind, kWeeklyUsedSub, &TPlayerResults::RevWeeklyUsedItems);
+	registry.Register(kPlayerItemsKind, kVotePageSub, [](net::BodyReader &) { PlayerResults().OpenVotePage(); });
+	result(kResultKind, Byte(ResultSub::CaptureTarget), &TPlayerResults::RevCaptureTarget);
+	result(kResultKind, Byte(ResultSub::PetHouse), &TPlayerResults::RevPetHouseResult);
+	result(kResultKind, Byte(ResultSub::Salary), &TPlayerResults::RevSalaryResult);
+	result(kResultKind, Byte(ResultSub::BattleItem), &TPlayerResults::RevBattleItemResult);
+}
+
+void RegisterEffectRoutes(net::ReceiveRegistry &registry)
+{
+	using Handler = void (TPlayerEffects::*)(net::BodyReader &);
+	const auto effect = [&registry](std::uint8_t kind, EffectSub sub, Handler handler) {
+		registry.Register(kind, Byte(sub), [handler](net::BodyReader &body) { (PlayerEffects().*handler)(body); });
+	};
+	effect(kPlayerStateKind, EffectSub::ExpBonus, &TPlayerEffects::RevExpBonus);
+	effect(kPlayerStateKind, EffectSub::Clover, &TPlayerEffects::RevClover);
+	effect(kPlayerStateKind, EffectSub::Spa, &TPlayerEffects::RevSpaEffect);
+	effect(kPlayerStateKind, EffectSub::ExpPotion, &TPlayerEffects::RevExpPotion);
+	effect(kPlayerStateKind, EffectSub::RecordPoint, &TPlayerEffects::RevRecordPointFlag);
+	effect(kPlayerStateKind, EffectSub::SpaTalk, &TPlayerEffects::RevSpaTalk);
+	effect(kPlayerStateKind, EffectSub::SkillBoundPoints, &TPlayerEffects::RevSkillBoundPoints);
+	effect(kPlayerStateKind, EffectSub::ExpItemBonus, &TPlayerEffects::RevExpItemBonus);
+	effect(kPlayerStateKind, EffectSub::GuildBonus, &TPlayerEffects::RevGuildBonus);
+	effect(kPlayerStateKind, EffectSub::BoundedPoints, &TPlayerEffects::RevBoundedPoints);
+	effect(kPlayerStateKind, EffectSub::Hypnotic, &TPlayerEffects::RevHypnoticClock);
+	// The booster's notices are not wanted on the maps of two map groups.
+	registry.Register(kPlayerStateKind, Byte(EffectSub::MemoryBooster), [](net::BodyReader &body) {
+		const std::uint16_t map = Player != nullptr ? Player->MapNo : 0;
+		if (!IsMapGroup10127(map) && !IsMapGroup10507(map)) PlayerEffects().RevMemoryBooster(body);
+	});
+	effect(kProtectKind, EffectSub::Protect, &TPlayerEffects::RevProtectTime);
+}
 
 } // namespace
 
@@ -73,6 +118,8 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	small(kPlayerStateKind, kBookCaseSub, &TPlayerSmall::RevBookCaseItem);
 	small(kPlayerStateKind, kBookDeskSub, &TPlayerSmall::RevBookDeskItem);
 	small(kPlayerStateKind, kPropUseSub, &TPlayerSmall::RevPropUse);
+	RegisterResultRoutes(registry);
+	RegisterEffectRoutes(registry);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::Table), RevPetBondTable);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::Value), RevPetBondValue);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::PartnerFatigue), RevPartnerFatigue);
