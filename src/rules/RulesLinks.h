@@ -164,6 +164,9 @@ struct RulesLinks {
 	std::function<void()> stopVoices;
 	std::function<void(const RuleQuestion &question)> ask;
 	std::function<void()> openVotePage;
+	// An event runs, a story scene plays, the display is locked or a walk keeps the player
+	// busy: requests of the main menu are refused without a notice.
+	std::function<bool()> requestBlocked;
 	// The timed-effect bar; nullptr until its window is built.
 	RuleEffectBar *effectBar = nullptr;
 };

@@ -6,12 +6,14 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/InterfaceHooks.h"
+#include "rules/LevelUpAndChecks.h"
 #include "rules/MallAndCouple.h"
 #include "rules/MapNumberRules.h"
 #include "rules/PetBonds.h"
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/ResultNotices.h"
 #include "rules/RouteWalk.h"
+#include "rules/TimedBoosts.h"
 #include "rules/TimedEffects.h"
 
 namespace orvel {
@@ -25,6 +27,7 @@ constexpr std::uint8_t Byte(MallSub s) { return static_cast<std::uint8_t>(s); }
 constexpr std::uint8_t Byte(CoupleSub s) { return static_cast<std::uint8_t>(s); }
 constexpr std::uint8_t Byte(ResultSub s) { return static_cast<std::uint8_t>(s); }
 constexpr std::uint8_t Byte(EffectSub s) { return static_cast<std::uint8_t>(s); }
+constexpr std::uint8_t Byte(BoostSub s) { return static_cast<std::uint8_t>(s); }
 
 void RegisterResultRoutes(net::ReceiveRegistry &registry)
 {
@@ -64,6 +67,25 @@ void RegisterEffectRoutes(net::ReceiveRegistry &registry)
 		if (!IsMapGroup10127(map) && !IsMapGroup10507(map)) PlayerEffects().RevMemoryBooster(body);
 	});
 	effect(kProtectKind, EffectSub::Protect, &TPlayerEffects::RevProtectTime);
+}
+
+void RegisterBoostRoutes(net::ReceiveRegistry &registry)
+{
+	using Handler = void (TPlayerBoosts::*)(net::BodyReader &);
+	const auto boost = [&registry](std::uint8_t kind, BoostSub sub, Handler handler) {
+		registry.Register(kind, Byte(sub), [handler](net::BodyReader &body) { (PlayerBoosts().*handler)(body); });
+	};
+	boost(kPlayerStateKind, BoostSub::ItemLock, &TPlayerBoosts::RevItemLockFlags);
+	// Not on the maps of two map groups.
+	registry.Register(kPlayerStateKind, Byte(BoostSub::EquipProtect), [](net::BodyReader &body) {
+		const std::uint16_t map = Player != nullptr ? Player->MapNo : 0;
+		if (!IsMapGroup10127(map) && !IsMapGroup10507(map)) PlayerBoosts().RevEquipProtect(body);
+	});
+	boost(kPlayerItemsKind, BoostSub::Island, &TPlayerBoosts::RevIslandStatus);
+	boost(kPlayerItemsKind, BoostSub::Buffs, &TPlayerBoosts::RevBuffs);
+	boost(kPlayerItemsKind, BoostSub::StatPill, &TPlayerBoosts::RevStatPill);
+	boost(kPlayerItemsKind, BoostSub::StatPills, &TPlayerBoosts::RevStatPills);
+	boost(kPlayerItemsKind, BoostSub::AbilityPill, &TPlayerBoosts::RevAbilityPill);
 }
 
 } // namespace
@@ -106,6 +128,7 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 		if (PlayerRoute().RouteActive != 0) PlayerRoute().ResetWalkState();
 	});
 	registry.AddHook(Byte(RulesRecvKind::NpcTalk), kRouteEventEndSub, net::HookStage::After, [](net::BodyReader &) {
+		PlayerLevelUp().ShowLevelUp();
 		const std::uint8_t role = Player != nullptr ? Player->TeamState : 0;
 		if (role <= 1 && PlayerRoute().PendingTalkNpc != 0) PlayerRoute().TalkToPendingNpc();
 	});
@@ -120,6 +143,7 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	small(kPlayerStateKind, kPropUseSub, &TPlayerSmall::RevPropUse);
 	RegisterResultRoutes(registry);
 	RegisterEffectRoutes(registry);
+	RegisterBoostRoutes(registry);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::Table), RevPetBondTable);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::Value), RevPetBondValue);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::PartnerFatigue), RevPartnerFatigue);

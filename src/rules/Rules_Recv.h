@@ -2,7 +2,8 @@
 // (20/48), event object states (22/12), the pet bond messages (100/1 to 100/4) and the
 // route messages of kind 88, the mall points (35/12 to 35/14, 88/23, 88/24) and the couple pose
 // (45/13 to 45/15), small player handlers (5/13, 5/24, 5/25, 23/231, 23/235), the result
-// notices (2/13, 23/145, 23/241, kind 87) and the timed effects (kind 5, 74/3).
+// notices (2/13, 23/145, 23/241, kind 87), the timed effects (kind 5, 74/3) and the timed
+// boosts (5/42, 5/43, 23/106, 23/119, 23/175, 23/176, 23/181).
 #pragma once
 
 #include <cstdint>
@@ -70,6 +71,15 @@ enum class EffectSub : std::uint8_t {
 	Hypnotic = 39,
 	MemoryBooster = 40,
 	Protect = 3, // of kind 74
+};
+enum class BoostSub : std::uint8_t {
+	ItemLock = 42, // of kind 5
+	EquipProtect = 43, // of kind 5
+	Island = 106,
+	Buffs = 119,
+	StatPill = 175,
+	StatPills = 176,
+	AbilityPill = 181,
 };
 enum class PetBondSub : std::uint8_t { Table = 1, Value = 2, PartnerFatigue = 3, PartnerExTrain = 4 };
 

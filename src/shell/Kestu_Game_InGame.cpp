@@ -14,6 +14,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -206,7 +207,7 @@ void TForm1::InGamePass()
 		PresentBackBuffer(true);
 		HideHudWindows();
 	}
-	if (!PassIs(WorldValue::EventManagerBusy)) PassRun(WorldStep::PlayerShowLevelUp);
+	if (!PassIs(WorldValue::EventManagerBusy)) PlayerLevelUp().ShowLevelUp();
 	if (Gormi_Cursor != nullptr) Gormi_Cursor->Update();
 	if (!storyPlays && PassGet(WorldValue::StoryChoiceState) == 1) PassUpdateWindows();
 	Flip();

@@ -1,8 +1,8 @@
 // The rules' view of the characters in the running client (client shell): the local
 // player and its partners answer the rules' questions from the character objects. Fields
-// no character holds yet (the item-lock bytes, the quest and blocking flags, the house and
-// vending tables, the remote control) answer as a fresh character does; the items used
-// this week come from the result notices.
+// no character holds yet (the quest and blocking flags, the house and vending tables, the
+// remote control) answer as a fresh character does; the items used this week come from
+// the result notices, the item lock's two flags from the timed boosts.
 #include "shell/ShellRulePlayer.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "rules/ResultNotices.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
+#include "rules/TimedBoosts.h"
 #include "shell/WorldLinks.h"
 
 namespace orvel {
@@ -111,8 +112,8 @@ public:
 	bool Fishing() const override { return H() != nullptr && H()->Fishing != 0; }
 	bool Collecting() const override { return H() != nullptr && H()->Collecting != 0; }
 	bool Mining() const override { return H() != nullptr && H()->Mining != 0; }
-	std::uint8_t LockSet() const override { return 0; }
-	std::uint8_t Unlocked() const override { return 0; }
+	std::uint8_t LockSet() const override { return PlayerBoosts().ItemLockOn; }
+	std::uint8_t Unlocked() const override { return PlayerBoosts().ItemUnlocked; }
 	std::uint8_t ActionLock(int) const override { return 0; }
 	RuleHuman *Partner(int) const override { return nullptr; }
 	std::uint8_t CurrentPartner() const override { return Player() != nullptr ? Player()->ActivePartner : 0; }

@@ -18,6 +18,7 @@
 #include "rules/TCalculator.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/ShellHooks.h"
@@ -151,6 +152,10 @@ void InstallRulesLinks(TForm1 *form)
 	links.stopVoices = [] { StopAllVoices(); };
 	links.ask = AskRuleQuestion;
 	links.openVotePage = [form] { OpenRuleVotePage(form); };
+	links.requestBlocked = [] {
+		return World().Is(WorldValue::EventManagerBusy) || World().Is(WorldValue::StoryScenePlaying)
+		    || World().Is(WorldValue::PlayerBusy) || (FCtrl != nullptr && FCtrl->IsActionLocked());
+	};
 	InstallRouteWorld(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };
 	links.zoomCounter = [form] { return static_cast<int>(form->ZoomStep); };

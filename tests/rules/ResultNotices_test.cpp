@@ -11,9 +11,6 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
-#include "net/BodyReader.h"
-#include "net/Kestu_Connect.h"
-#include "net/SendFixture.h"
 #include "rules/ResultNotices.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTables.h"
@@ -35,23 +32,15 @@ protected:
 		Links().notice = &notice;
 		Links().chatLine = [this](std::string_view text, std::int32_t) { lines.emplace_back(text); };
 		Links().ask = [this](const RuleQuestion &q) { asked.push_back(q); };
-		net::FConnect = &connect;
-		net::MaySend = 1;
 	}
 	void TearDown() override
 	{
-		net::MaySend = 0;
-		net::FConnect = nullptr;
 		Player = nullptr;
 		WHumManage = nullptr;
 	}
 	void Feed(void (TPlayerResults::*handler)(net::BodyReader &), std::uint8_t sub, const std::vector<int> &bytes)
 	{
-		std::string body(1, static_cast<char>(sub));
-		for (int b : bytes)
-			body.push_back(static_cast<char>(b));
-		net::BodyReader reader(87, body, 2);
-		(results.*handler)(reader);
+		test::FeedBody(results, handler, 87, sub, bytes);
 	}
 
 	test::RulesTables tables;
@@ -59,10 +48,7 @@ protected:
 	test::FakeNotice notice;
 	std::vector<std::string> lines;
 	std::vector<RuleQuestion> asked;
-	net::testing::RecordingSink sink;
-	net::testing::RecordingNotice netNotice;
-	net::testing::ScriptedRandom random;
-	net::TFConnect connect { sink, netNotice, random };
+	test::RecordedSends sends;
 	TPlayerResults results;
 };
 
@@ -118,9 +104,9 @@ TEST_F(ResultTest, TheCaptureQuestionIsAskedOncePerEnemy)
 	// Closing the box without a choice declines.
 	asked[0].onHide();
 	asked[0].onOk();
-	ASSERT_EQ(sink.bodies.size(), 2u);
-	EXPECT_EQ(sink.bodies[0], std::string("\x57\x0C", 2));
-	EXPECT_EQ(sink.bodies[1], std::string("\x57\x0B", 2));
+	ASSERT_EQ(sends.sink.bodies.size(), 2u);
+	EXPECT_EQ(sends.sink.bodies[0], std::string("\x57\x0C", 2));
+	EXPECT_EQ(sends.sink.bodies[1], std::string("\x57\x0B", 2));
 }
 
 TEST_F(ResultTest, PetHouseAndSalaryResults)

@@ -10,7 +10,6 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
-#include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTables.h"
@@ -54,17 +53,10 @@ protected:
 		Links().chatLine = [this](std::string_view text, std::int32_t) { lines.emplace_back(text); };
 		Links().playSound = [this](std::string_view file) { sounds.emplace_back(file); };
 	}
-	void TearDown() override
-	{
-		Player = nullptr;
-	}
+	void TearDown() override { Player = nullptr; }
 	void Feed(void (TPlayerEffects::*handler)(net::BodyReader &), std::uint8_t sub, const std::vector<int> &bytes)
 	{
-		std::string body(1, static_cast<char>(sub));
-		for (int b : bytes)
-			body.push_back(static_cast<char>(b));
-		net::BodyReader reader(5, body, 2);
-		(effects.*handler)(reader);
+		test::FeedBody(effects, handler, 5, sub, bytes);
 	}
 	std::string LastNotice() const { return notice.shown.empty() ? std::string {} : notice.shown.back().first; }
 
