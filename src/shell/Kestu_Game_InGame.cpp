@@ -15,6 +15,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -208,7 +209,7 @@ void TForm1::InGamePass()
 		PresentBackBuffer(true);
 		HideHudWindows();
 	}
-	if (!PassIs(WorldValue::EventManagerBusy)) PassRun(WorldStep::PlayerShowLevelUp);
+	if (!PassIs(WorldValue::EventManagerBusy)) PlayerLevelUp().ShowLevelUp();
 	if (Gormi_Cursor != nullptr) Gormi_Cursor->Update();
 	if (!storyPlays && PassGet(WorldValue::StoryChoiceState) == 1) PassUpdateWindows();
 	Flip();

@@ -130,7 +130,6 @@
 	X(InnAnswerStep)               /* TINNAnsForm's step */ \
 	X(ClearInnAnswerState)         /* TINNAnsForm's state := 0 */ \
 	X(StorySceneSteps)             /* TAvgManage's three steps */ \
-	X(PlayerShowLevelUp)           /* TPlayer.ShowLevelUp */ \
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
