@@ -34,6 +34,7 @@
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
 #include "world/Kestu_Light_Effects.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel {
 
@@ -166,7 +167,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
 		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
-		EntryRun(WorldStep::FreeCampEntries);
+		if (CampManage != nullptr) CampManage->Clear();
 		EntryRun(WorldStep::ResetPlayerWorkState);
 		EntryRun(WorldStep::ResetEquipPartsAndSocialPages);
 		LoadMusicTable();

@@ -10,6 +10,7 @@
 #include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/UtensilShell.h"
+#include "shell/WalkingShell.h"
 #include "shell/WindowGroups.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
@@ -133,6 +134,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellActorWorld(&form);
 	InstallMovingHost(true);
 	InstallShellSceneHost(&form);
+	InstallWalkingShell(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -159,6 +161,7 @@ void ForgetUi(TForm1 &form)
 	InstallShellActorWorld(nullptr);
 	InstallMovingHost(false);
 	InstallShellSceneHost(nullptr);
+	InstallWalkingShell(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

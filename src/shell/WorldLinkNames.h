@@ -24,7 +24,6 @@
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ResetSkillAndCompoundWindows)/* battle skill, skill and compounding windows */ \
 	X(ClearItemGridsForEntry)      /* garage and small item grids; two player counters */ \
-	X(FreeCampEntries)             /* both TZello_CampManage's entries */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action, pillar placing */ \
 	X(LoadDialogueSkins)           /* TJarvo_TalkMsgFormPlus.LoadMsgSkin of the two dialogue boxes */ \
@@ -167,9 +166,7 @@
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
 	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */ \
-	X(PlayerWalkToTarget)          /* TPlayer.WalkToTarget */ \
 	/* ---- Automatic item use. */ \
-	X(StopAutoWalk)                /* TPlayer.StopAutoWalk */ \
 	X(EndAutoPlay)                 /* the system window ends auto-play */ \
 	X(OpenAutoPlayNotice)          /* the auto-play notice opens */
 
@@ -191,10 +188,8 @@
 	X(PlayerPhotoBook)             /* its photo-book state */ \
 	X(PlayerStageLock)             /* its stage lock */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
-	X(PlayerAutoWalking)           /* its auto-walk flag or one of the two auto-play flags */ \
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
-	X(PlayerCampNumber)            /* TZello_CampManage.FindCampOfOwner of its id */ \
 	X(HouseOwner)                  /* the house owner id of the house the player is in */ \
 	/* ---- The map and the battle field. */ \
 	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
@@ -214,11 +209,6 @@
 	X(BattleExitTransitionKind)    /* the kind of the battle-exit transition */ \
 	X(WarBattle)                   /* TFightField.IsWarBattle */ \
 	X(TownTacticSide)              /* the town tactic window's side byte */ \
-	X(CampPlacing)                 /* a camp placement is under way */ \
-	X(CampKind)                    /* (camp 1..300) its kind */ \
-	X(CampMap)                     /* (camp) its map */ \
-	X(CampOwner)                   /* (camp) its owner */ \
-	X(CampItemSlot)                /* (camp) TPlayer.FindItemSlot of its item, 0 none */ \
 	X(BattleShakeX)                /* the battle field's screen-shake offset */ \
 	X(BattleShakeY) \
 	X(FighterExplosionPending)     /* (fighter slot 1..200) its explosion is pending */ \
@@ -287,7 +277,6 @@
 	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
 	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
 	X(SetJudgeWindowState)         /* Value: TWenki_BattleJudgeCdnForm's state */ \
-	X(StoreCampItemSlot)           /* Value: the camp item's bag slot stored in the camp manager */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
 	X(PillarLeftDown)              /* Shift, X, Y: TPillarManage.LeftDown */ \

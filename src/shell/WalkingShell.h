@@ -1,0 +1,18 @@
+// The local player's walk requests, state messages, stalls and the camps on the map in
+// the running client (client shell): the walking and camp hosts, the camp manager's
+// factory, and the send answers of the house and tool families the camps and casts use.
+#pragma once
+
+namespace orvel {
+
+namespace net {
+class TFConnect;
+}
+
+class TForm1;
+
+// nullptr uninstalls the hosts.
+void InstallWalkingShell(TForm1 *form);
+void InstallWalkingSendStates(net::TFConnect &connect);
+
+} // namespace orvel
