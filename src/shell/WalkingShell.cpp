@@ -115,7 +115,7 @@ public:
 	}
 	std::int32_t FirstFrameHeight(std::uint16_t picture) override
 	{
-		Trole_show *set = RoleShowForPicNo(picture, "001");
+		Trole_show *set = SpriteSetForPicture(picture);
 		if (picture == 0 || set == nullptr || !set->ReadFrame(picture, 0, 0)) return 0;
 		return set->CurrentFrame.Height > 65000 ? 0 : static_cast<std::int32_t>(set->CurrentFrame.Height);
 	}
@@ -147,7 +147,7 @@ public:
 	void DrawSprite(std::int32_t picture, std::uint8_t motion, CampScreenPoint p) override
 	{
 		if (figure_ == nullptr) figure_ = std::make_unique<THuman>(0);
-		Trole_show *set = RoleShowForPicNo(picture, "001");
+		Trole_show *set = SpriteSetForPicture(picture);
 		if (set == nullptr) return;
 		figure_->ScreenX = p.X;
 		figure_->ScreenY = p.Y;
@@ -246,6 +246,16 @@ public:
 WalkingToolsSendState gWalkingToolsSendState;
 
 } // namespace
+
+void DescribeWalking(const std::function<void(std::string_view name, std::int64_t value)> &fact)
+{
+	if (Player != nullptr) fact("player-stall", Player->ItemStallOpen);
+	if (CampManage == nullptr) return;
+	fact("camps", CampManage->Count);
+	for (std::int32_t slot = 1; slot <= kCampSlots; ++slot)
+		if (const TZello_Camp *camp = CampManage->At(slot))
+			fact("camp " + std::to_string(camp->OwnerId) + " " + std::to_string(camp->Id) + " at", camp->X);
+}
 
 void InstallWalkingShell(TForm1 *form)
 {
