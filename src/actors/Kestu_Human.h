@@ -19,6 +19,7 @@
 namespace orvel {
 
 class TMLight;
+class TLight;
 class TMAlphaLight;
 
 // The character kinds; pointed and chosen targets use the same numbers.
@@ -592,6 +593,38 @@ private:
 
 public:
 	// ---- End of figure drawing. ----
+
+	// ---- State the server's player messages set. ----
+	std::uint8_t DisplayFlagA = 0; // shown in motion 8 as figure 9017
+	std::uint8_t DisplayFlagB = 0;
+	std::uint16_t DisplayValue = 0; // 25/15
+	std::uint8_t TimedStateFlag = 0;
+	std::uint8_t TimedStateFlagB = 0;
+	std::uint32_t TimedStateStart = 0;
+	std::array<std::uint8_t, 3> EffectMarks {}; // marks 1..3, 0 none
+	std::uint16_t TransformNpcId = 0; // the NPC whose figure the character shows, 0 none
+	std::uint8_t TransformBodyType = 0;
+	std::uint16_t TransformFigureNo = 0;
+	std::array<std::uint8_t, 45> TransformLook = MakeFourLook();
+	static constexpr std::array<std::uint8_t, 45> MakeFourLook()
+	{
+		std::array<std::uint8_t, 45> a {};
+		a.fill(4);
+		return a;
+	}
+	std::uint8_t PartnerState = 0; // 23/66
+	// The rising and landing burst (23/148): lights A and B rise, C lands.
+	void StartBurstEffect(std::uint8_t Kind, std::uint8_t Variant);
+	void StepBurstEffect();
+	std::uint8_t BurstFlag = 0;
+	std::array<std::unique_ptr<TLight>, 3> BurstLights;
+	std::uint8_t BurstSoundPlayed = 0;
+	std::uint8_t BurstKind4 = 0;
+	std::int32_t BurstLanding = 0;
+	std::int32_t BurstBaseX = 0;
+	std::int32_t BurstBaseY = 0;
+	std::uint32_t BurstStart = 0;
+	// ---- End of player message state. ----
 };
 
 } // namespace orvel

@@ -35,6 +35,7 @@
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
 #include "world/Kestu_Light_Effects.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel {
 
@@ -168,7 +169,7 @@ bool TFCtrl::EnterWorld()
 		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
 		ClearGarageGrid();
-		EntryRun(WorldStep::FreeCampEntries);
+		if (CampManage != nullptr) CampManage->Clear();
 		EntryRun(WorldStep::ResetPlayerWorkState);
 		EntryRun(WorldStep::ResetEquipPartsAndSocialPages);
 		ResetPillarPlacing();

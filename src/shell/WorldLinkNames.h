@@ -24,7 +24,6 @@
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ResetSkillAndCompoundWindows)/* battle skill, skill and compounding windows */ \
 	X(ClearItemGridsForEntry)      /* the small item grid; two player counters */ \
-	X(FreeCampEntries)             /* both TZello_CampManage's entries */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action */ \
 	X(LoadDialogueSkins)           /* TJarvo_TalkMsgFormPlus.LoadMsgSkin of the two dialogue boxes */ \
@@ -161,9 +160,7 @@
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
 	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */ \
-	X(PlayerWalkToTarget)          /* TPlayer.WalkToTarget */ \
 	/* ---- Automatic item use. */ \
-	X(StopAutoWalk)                /* TPlayer.StopAutoWalk */ \
 	X(EndAutoPlay)                 /* the system window ends auto-play */ \
 	X(OpenAutoPlayNotice)          /* the auto-play notice opens */
 
@@ -185,10 +182,8 @@
 	X(PlayerPhotoBook)             /* its photo-book state */ \
 	X(PlayerStageLock)             /* its stage lock */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
-	X(PlayerAutoWalking)           /* its auto-walk flag or one of the two auto-play flags */ \
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
-	X(PlayerCampNumber)            /* TZello_CampManage.FindCampOfOwner of its id */ \
 	X(HouseOwner)                  /* the house owner id of the house the player is in */ \
 	/* ---- The map and the battle field. */ \
 	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
@@ -207,11 +202,6 @@
 	X(BattleExitTransitionKind)    /* the kind of the battle-exit transition */ \
 	X(WarBattle)                   /* TFightField.IsWarBattle */ \
 	X(TownTacticSide)              /* the town tactic window's side byte */ \
-	X(CampPlacing)                 /* a camp placement is under way */ \
-	X(CampKind)                    /* (camp 1..300) its kind */ \
-	X(CampMap)                     /* (camp) its map */ \
-	X(CampOwner)                   /* (camp) its owner */ \
-	X(CampItemSlot)                /* (camp) TPlayer.FindItemSlot of its item, 0 none */ \
 	X(BattleShakeX)                /* the battle field's screen-shake offset */ \
 	X(BattleShakeY) \
 	X(FighterExplosionPending)     /* (fighter slot 1..200) its explosion is pending */ \
@@ -273,7 +263,6 @@
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
 	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
 	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
-	X(StoreCampItemSlot)           /* Value: the camp item's bag slot stored in the camp manager */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
 	X(CityLeftPress)               /* Shift, X, Y: TStructManage.LeftPress; true when mode 0 took it */ \
