@@ -3,6 +3,8 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
@@ -12,6 +14,7 @@
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "rules/MapNumberRules.h"
 #include "rules/SkillUseCheck.h"
 #include "shell/ItemShell.h"
 
@@ -43,6 +46,33 @@ std::uint8_t PlayerSkillLevel(std::uint16_t id)
 }
 
 } // namespace
+
+ShellHotKeyWorld::ShellHotKeyWorld() = default;
+ShellHotKeyWorld::~ShellHotKeyWorld() = default;
+
+// Chat channels 1..7 carry players' lines; the figure stands in one fixed pose.
+void ShellHotKeyWorld::DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y)
+{
+	if (channel < 1 || channel > 7 || speakerId <= 0) return;
+	const THuman *source = nullptr;
+	if (Player != nullptr && static_cast<std::int32_t>(Player->Id) == speakerId) {
+		source = Player;
+	} else if (HumManage != nullptr) {
+		const std::int32_t slot = HumManage->IndexOfId(static_cast<std::uint32_t>(speakerId));
+		if (slot >= 1 && slot <= MaxOtherPlayers) source = Players.At(slot);
+	}
+	if (source == nullptr) return;
+	if (SpecialSkillCode(source->BodyType, source->NpcLookByte) == 0) return;
+	if (!speakerFigure_) speakerFigure_ = std::make_unique<THuman>(0);
+	THuman &figure = *speakerFigure_;
+	figure.CopyFrom(*source);
+	figure.ScreenX = x;
+	figure.ScreenY = y;
+	const bool body3 = figure.BodyType == 3;
+	const std::int32_t action = (body3 ? 4601 : 5601) + figure.NpcLookByte;
+	if (Trole_show *show = RoleShowForPicNo(action, body3 ? "004f" : "005f"))
+		show->Draw(action, 0, figure.FrameCount, figure.FrameNo, figure, 0, 0, 1, 255, 0, false, 0, 0);
+}
 
 std::optional<std::uint8_t> ShellHotKeyWorld::BagItemFlag(std::uint16_t id) const
 {
@@ -190,5 +220,12 @@ std::uint16_t ShellHotKeyWorld::PlayerCharacterId() const
 {
 	return Player != nullptr ? static_cast<std::uint16_t>(Player->Id) : 0;
 }
+
+std::uint8_t ShellHotKeyWorld::MapRestrictionKind() const
+{
+	return Player != nullptr ? static_cast<std::uint8_t>(orvel::MapRestrictionKind(Player->MapNo, 0)) : 0;
+}
+
+std::uint8_t ShellHotKeyWorld::PlayerHouseArea() const { return Player != nullptr ? Player->HouseArea : 0; }
 
 } // namespace orvel
