@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/UiServices.h"
+
 namespace orvel {
 
 // The local player's values the status bar, the system window and the menus read.
@@ -58,6 +60,9 @@ public:
 
 	// ---- The local player.
 	virtual IngamePlayer Player() const { return {}; }
+	// The status bar's portrait of the local player (its disguise's looks while disguised)
+	// standing at that drawing position, its eyes closed while Blinking.
+	virtual void DrawPortrait(TPoint at, bool blinking) { (void)at, (void)blinking; }
 	virtual std::optional<IngamePartner> Partner(std::uint8_t slot) const { return (void)slot, std::nullopt; }
 	virtual std::uint8_t PlayerVoiceNo() const { return 0; }
 	virtual void ClearFishingFlags() { }

@@ -3,20 +3,21 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
-#include "actors/SpriteCatalogue.h"
-#include "actors/Trole_show.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
 #include "hud/CharacterWindows.h"
 #include "hud/IngameWindows.h"
+#include "hud/StatusValues.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "rules/MapNumberRules.h"
 #include "rules/SkillUseCheck.h"
+#include "rules/TCalculator.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellFigures.h"
 
 namespace orvel {
 
@@ -45,10 +46,27 @@ std::uint8_t PlayerSkillLevel(std::uint16_t id)
 	return Player->LearnedSkills[key][0];
 }
 
+// The status values' experience table is the calculator's (a set experience flag: reborn).
+class CalculatorExpRules final : public hud::ExpRules {
+public:
+	std::optional<std::uint32_t> TotalExpOfLevel(std::uint8_t level, std::uint8_t expFlag) const override
+	{
+		if (Calculator == nullptr) return std::nullopt;
+		return Calculator->TotalExpOfLevel(level, expFlag != 0);
+	}
+	std::optional<std::uint32_t> ExpOfLevel(std::uint8_t level, std::uint8_t expFlag) const override
+	{
+		if (Calculator == nullptr) return std::nullopt;
+		return Calculator->ExpOfLevel(level, expFlag != 0);
+	}
+};
+
+CalculatorExpRules gCalculatorExpRules;
+
 } // namespace
 
-ShellHotKeyWorld::ShellHotKeyWorld() = default;
-ShellHotKeyWorld::~ShellHotKeyWorld() = default;
+ShellHotKeyWorld::ShellHotKeyWorld() { hud::MainStatusValues().Rules = &gCalculatorExpRules; }
+ShellHotKeyWorld::~ShellHotKeyWorld() { hud::MainStatusValues().Rules = nullptr; }
 
 // Chat channels 1..7 carry players' lines; the figure stands in one fixed pose.
 void ShellHotKeyWorld::DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y)
@@ -66,12 +84,8 @@ void ShellHotKeyWorld::DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t ch
 	if (!speakerFigure_) speakerFigure_ = std::make_unique<THuman>(0);
 	THuman &figure = *speakerFigure_;
 	figure.CopyFrom(*source);
-	figure.ScreenX = x;
-	figure.ScreenY = y;
-	const bool body3 = figure.BodyType == 3;
-	const std::int32_t action = (body3 ? 4601 : 5601) + figure.NpcLookByte;
-	if (Trole_show *show = RoleShowForPicNo(action, body3 ? "004f" : "005f"))
-		show->Draw(action, 0, figure.FrameCount, figure.FrameNo, figure, 0, 0, 1, 255, 0, false, 0, 0);
+	figure.Motion = 0;
+	DrawRoleImageAt(figure, x, y);
 }
 
 std::optional<std::uint8_t> ShellHotKeyWorld::BagItemFlag(std::uint16_t id) const

@@ -4,6 +4,9 @@
 // game does.
 #include "shell/ShellIngameWorld.h"
 
+#include <memory>
+
+#include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
@@ -21,6 +24,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellFigures.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -72,6 +76,15 @@ public:
 		p.Mining = me.Mining != 0;
 		p.BattleState = static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
 		return p;
+	}
+	// The portrait figure copies the player's looks each frame and stands still.
+	void DrawPortrait(TPoint at, bool) override
+	{
+		if (orvel::Player == nullptr) return;
+		if (!portrait_) portrait_ = std::make_unique<THuman>(-2);
+		portrait_->CopyFrom(LocalPlayer());
+		portrait_->Motion = 0;
+		DrawRoleImageAt(*portrait_, at.X, at.Y);
 	}
 	std::optional<IngamePartner> Partner(std::uint8_t slot) const override
 	{
@@ -207,6 +220,7 @@ public:
 	}
 
 private:
+	std::unique_ptr<THuman> portrait_;
 	TForm1 &form_;
 };
 
