@@ -37,6 +37,18 @@ namespace orvel {
 
 namespace {
 
+// The free points and the attributes 1..5 by their attribute codes.
+IngameGrowth GrowthOf(const THuman &character)
+{
+	constexpr std::uint8_t kFreePoints = 37;
+	constexpr std::uint8_t kAttributeCodes[] = { 0, 27, 28, 29, 30, 33 };
+	IngameGrowth growth;
+	growth.FreePoints = character.GetAttr(kFreePoints);
+	for (std::size_t a = 1; a <= 5; ++a)
+		growth.Attributes[a] = character.GetAttr(kAttributeCodes[a]);
+	return growth;
+}
+
 class ShellIngameWorld final : public IngameWorld {
 public:
 	explicit ShellIngameWorld(TForm1 &form)
@@ -63,6 +75,7 @@ public:
 		p.Gold = me.Gold;
 		p.BodyType = me.BodyType;
 		p.SecondLook = me.NpcLookByte;
+		p.Growth = GrowthOf(me);
 		p.MapNo = me.MapNo;
 		p.X = me.MapX;
 		p.Y = me.MapY;
@@ -98,6 +111,8 @@ public:
 		partner.MaxHp = held->MaxHp;
 		partner.Sp = held->Sp;
 		partner.MaxSp = held->MaxSp;
+		partner.Level = held->Level;
+		partner.Growth = GrowthOf(*held);
 		partner.NpcVoiceNo = static_cast<std::uint8_t>(NpcVoiceNo(static_cast<std::int32_t>(held->LookNo)));
 		partner.NpcPlayerVoiceNo = static_cast<std::uint8_t>(NpcPlayerVoiceNo(static_cast<std::int32_t>(held->LookNo)));
 		return partner;
