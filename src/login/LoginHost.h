@@ -10,9 +10,16 @@
 
 namespace orvel::login {
 
+struct RoleRecord;
+
 class LoginHost {
 public:
 	virtual ~LoginHost() = default;
+
+	// Draws the character window's two figures of an occupied slot (1 or 2): the dressed
+	// character at its first place and its head model at the second, through the sprite
+	// engine (a host without one draws nothing).
+	virtual void DrawRoleFigures(std::uint8_t slot, const RoleRecord &record) { (void)slot, (void)record; }
 
 	// The game socket, opened on the main window's port.
 	virtual void OpenGameSocket(std::string_view address) = 0;

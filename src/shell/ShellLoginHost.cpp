@@ -15,6 +15,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellFigures.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -43,6 +44,7 @@ public:
 	{
 	}
 
+	void DrawRoleFigures(std::uint8_t slot, const login::RoleRecord &record) override { figures_.Draw(slot, record); }
 	void OpenGameSocket(std::string_view address) override
 	{
 		// A failure while opening closes the socket again.
@@ -87,6 +89,7 @@ public:
 
 private:
 	TForm1 &form_;
+	SelectRoleFigures figures_;
 };
 
 std::unique_ptr<ShellLoginHost> gShellLoginHost;
