@@ -16,6 +16,12 @@ class LoginHost {
 public:
 	virtual ~LoginHost() = default;
 
+	// The dialogue box's choice list (Jarvo_TalkMsgFormPlus18): a title and one choice a line;
+	// the chosen line's 0-based row.
+	virtual void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen)
+	{
+		(void)title, (void)lines, (void)chosen;
+	}
 	// Draws the character window's two figures of an occupied slot (1 or 2): the dressed
 	// character at its first place and its head model at the second, through the sprite
 	// engine (a host without one draws nothing).

@@ -71,6 +71,11 @@ public:
 		if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus17")))
 			box->ShowMessage(text, false, std::move(yes), nullptr);
 	}
+	void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen) override
+	{
+		if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18")))
+			box->ShowChoices(title, lines, std::move(chosen), nullptr, false);
+	}
 	void After(std::uint32_t ms, std::function<void()> step) override
 	{
 		form_.GetPlatform().GetLoop().PostDelayed(ms, std::move(step));
