@@ -6,6 +6,7 @@
 
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
+#include "hud/StatusValues.h"
 
 namespace orvel {
 
@@ -118,26 +119,47 @@ void TJarvo_StatusInfoForm::RefreshValues()
 {
 	IngameWorld &game = Ingame();
 	const IngamePlayer p = game.Player();
-	std::int32_t hp = p.Hp, maxHp = p.MaxHp, sp = p.Sp, maxSp = p.MaxSp, loyalty = 100;
+	std::int32_t hp = p.Hp, sp = p.Sp, loyalty = 100;
+	std::uint8_t level = p.Level, expFlag = p.ExpFlag;
+	std::uint32_t exp = p.Exp;
+	IngameGrowth growth = p.Growth;
+	ShownMaxHp = p.MaxHp, ShownMaxSp = p.MaxSp;
 	if (Page != 0) {
 		if (const std::optional<IngamePartner> partner = game.Partner(game.PartnerSlotByNo(Page))) {
-			hp = partner->Hp, maxHp = partner->MaxHp, sp = partner->Sp, maxSp = partner->MaxSp;
-			loyalty = partner->Loyalty;
+			hp = partner->Hp, ShownMaxHp = partner->MaxHp, sp = partner->Sp, ShownMaxSp = partner->MaxSp;
+			loyalty = partner->Loyalty, level = partner->Level, exp = partner->Exp, growth = partner->Growth;
+			expFlag = 0;
 		}
 	}
-	SetValue(0, p.Level);
+	SetValue(0, level);
 	SetValue(2, hp);
 	SetValue(3, sp);
+	SetValue(4, static_cast<std::int32_t>(exp));
+	SetValue(5, growth.FreePoints);
+	// The rows show attributes 1, 2, 3, 3 again, 5 and 4.
+	constexpr std::size_t kRowAttributes[] = { 1, 2, 3, 3, 5, 4 };
+	for (std::size_t row = 0; row < 6; ++row)
+		SetValue(static_cast<std::int32_t>(6 + row), growth.Attributes[kRowAttributes[row]]);
 	SetValue(12, loyalty);
-	SetValue(13, static_cast<std::int32_t>(p.Exp));
+	SetValue(13, static_cast<std::int32_t>(exp));
 	SetValue(15, p.Element);
+	ShownExp = hud::ExpProgressOf(hud::MainStatusValues().Rules, level, exp, expFlag);
 	CareerButton->Visible = Page == 0;
 	PartnerButton->Visible = Page == 0;
 	const bool raise = Values[Page][5] > 0;
 	for (std::int32_t k = 1; k <= 6; ++k)
 		RaiseButtons[static_cast<std::size_t>(k)]->Visible = raise;
-	(void)maxHp, (void)maxSp;
 }
+
+namespace {
+
+std::string StatusExpText(const std::optional<hud::ExpProgress> &progress)
+{
+	if (!progress) return {};
+	return std::to_string(progress->reached) + "/" + std::to_string(progress->need);
+}
+
+} // namespace
 
 void TJarvo_StatusInfoForm::Draw()
 {
@@ -152,18 +174,29 @@ void TJarvo_StatusInfoForm::Draw()
 		UiTextBox(at.X + x, at.Y + y, 1, FontColor, FontColor2, 200, 16, s);
 	};
 	text(40, 65, std::to_string(v[0]));
-	text(135, 200, std::to_string(p.Hp) + "/" + std::to_string(p.MaxHp));
-	text(135, 218, std::to_string(p.Sp) + "/" + std::to_string(p.MaxSp));
+	text(42, 182, std::to_string(v[1]));
+	text(135, 200, std::to_string(v[2]) + "/" + std::to_string(ShownMaxHp));
+	text(135, 218, std::to_string(v[3]) + "/" + std::to_string(ShownMaxSp));
+	hud::DrawTextInPieces(at.X + 135, at.Y + 233, 10, StatusExpText(ShownExp), 1, FontColor);
 	text(133, 262, std::to_string(v[5]));
 	constexpr std::pair<int, int> kAttributeBonus[]
 	    = { { 6, 18 }, { 7, 16 }, { 8, 17 }, { 9, -1 }, { 10, -1 }, { 11, 19 } };
-	for (const auto &[index, bonus] : kAttributeBonus)
-		text(85, 283 + 13 * (index - 6),
-		    AttributeText(v[static_cast<std::size_t>(index)], bonus < 0 ? 0 : v[static_cast<std::size_t>(bonus)]));
+	for (const auto &[index, bonus] : kAttributeBonus) {
+		const std::string shown
+		    = AttributeText(v[static_cast<std::size_t>(index)], bonus < 0 ? 0 : v[static_cast<std::size_t>(bonus)]);
+		const std::int32_t y = 283 + 13 * (index - 6);
+		text(85, y, shown);
+		// The row's raise button sits right after its text.
+		RaiseButtons[static_cast<std::size_t>(index - 5)]->SetPosition(
+		    static_cast<std::int32_t>(shown.size()) * 8 + 85 + 1, y + 1);
+	}
 	text(85, 283 + 13 * 6, std::to_string(v[12]));
 	text(64, 399, std::to_string(v[13]));
-	UiDrawPicPart(UiPicIndex("icon_HP1"), at.X + 49, at.Y + 205, 0, 0, StatusBarWidth(p.Hp, p.MaxHp), 8);
-	UiDrawPicPart(UiPicIndex("icon_SP1"), at.X + 49, at.Y + 221, 0, 0, StatusBarWidth(p.Sp, p.MaxSp), 8);
+	UiDrawPicPart(UiPicIndex("icon_HP1"), at.X + 49, at.Y + 205, 0, 0, StatusBarWidth(v[2], ShownMaxHp), 8);
+	UiDrawPicPart(UiPicIndex("icon_SP1"), at.X + 49, at.Y + 221, 0, 0, StatusBarWidth(v[3], ShownMaxSp), 8);
+	if (ShownExp)
+		UiDrawPicPart(UiPicIndex("icon_exp1"), at.X + 49, at.Y + 237, 0, 0,
+		    static_cast<std::int32_t>(std::lround(ShownExp->fraction * 80)), 8);
 	const HorseIcons horses = HorseIconsFor(v[14]);
 	std::int32_t k = 0;
 	for (; k < horses.full; ++k)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "hud/StatusValues.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 
@@ -32,6 +33,9 @@ public:
 
 	std::uint8_t Page = 0; // 0 the player, k the partner of partner number k
 	std::array<std::array<std::int32_t, 20>, 5> Values {};
+	// The shown character's maxima and its experience within the level (none without rules).
+	std::int32_t ShownMaxHp = 0, ShownMaxSp = 0;
+	std::optional<hud::ExpProgress> ShownExp;
 	std::array<TJarvo_FixedButton *, 7> RaiseButtons {}; // 1..6
 	TJarvo_FixedButton *CareerButton = nullptr, *PartnerButton = nullptr;
 

@@ -11,6 +11,7 @@
 #include "hud/Kestu_WillCloseForm1.h"
 #include "hud/Lorvi_ChannelForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
+#include "hud/TalkForm.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Zello_FuncBtnForm.h"
 #include "hud/Zello_MainBtnForm.h"
@@ -86,6 +87,7 @@ void RegisterHudWindowClasses()
 	HudRegisterClass<TDoska_GamePlatform>("TDoska_GamePlatform");
 	HudRegisterClass<TJarvo_ReFillForm>("TJarvo_ReFillForm");
 	HudRegisterClass<TLorvi_SelectFeatherForm>("TLorvi_SelectFeatherForm");
+	HudRegisterClass<TTalkForm>("TTalkForm");
 }
 
 void RegisterHudReceiveRoutes(net::ReceiveRegistry &registry)

@@ -67,6 +67,12 @@ public:
 	virtual std::string ListedName(std::int32_t id) const { return (void)id, std::string {}; }
 	// TFCtrl.IsTextClean: the chat filter.
 	virtual bool TextClean(std::string_view text) const { return (void)text, true; }
+	// The small figure beside a tagged chat line: the speaker's looks from the first source
+	// that knows it, drawn only for a special-skill body at (x, y).
+	virtual void DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y)
+	{
+		(void)speakerId, (void)channel, (void)x, (void)y;
+	}
 	// The player's chat log (written out by the player's own rule).
 	virtual void AddChatLog(std::string_view text) { (void)text; }
 
@@ -203,6 +209,13 @@ public:
 	virtual bool IntroQuestDone() const { return false; }
 	virtual bool MallListReceived() const { return false; }
 	virtual bool StarSkyBusy() const { return false; }
+	// The main bar's City button: the player's city-entry flag and the city structures'
+	// questions (the city subsystem answers; without it there is no city to enter).
+	virtual bool CityEntryPending() const { return false; }
+	virtual void AskEnterOrDefendCity() { }
+	virtual void AskEnterCity() { }
+	// The player's house area byte (0 outside a house's special floors).
+	virtual std::uint8_t PlayerHouseArea() const { return 0; }
 	// Shows a hidden window of that global name and hides a shown one; true when it is shown after.
 	virtual bool ToggleWindow(std::string_view global) { return (void)global, false; }
 	virtual bool WindowVisible(std::string_view global) const { return (void)global, false; }

@@ -12,7 +12,16 @@
 #include <string>
 #include <string_view>
 
+#include "ui/UiServices.h"
+
 namespace orvel {
+
+// A character's growth values the status window shows: the free points and the five
+// attributes 1..5 (entry 0 unused).
+struct IngameGrowth {
+	std::int32_t FreePoints = 0;
+	std::array<std::int32_t, 6> Attributes {};
+};
 
 // The local player's values the status bar, the system window and the menus read.
 struct IngamePlayer {
@@ -29,6 +38,7 @@ struct IngamePlayer {
 	std::int32_t ControlledNpc = 0;
 	std::uint8_t ControlledNpcKind = 0;
 	std::uint8_t BodyType = 0, SecondLook = 0;
+	IngameGrowth Growth {};
 	std::uint16_t MapNo = 0;
 	std::int32_t X = 0, Y = 0;
 	std::uint8_t Area = 0; // 0..4
@@ -48,6 +58,9 @@ struct IngamePartner {
 	std::int32_t Hp = 0, MaxHp = 0;
 	std::int32_t Sp = 0, MaxSp = 0;
 	std::uint8_t Loyalty = 0;
+	std::uint8_t Level = 0;
+	std::uint32_t Exp = 0;
+	IngameGrowth Growth {};
 	std::uint8_t PetStat2 = 0;
 	std::uint8_t NpcVoiceNo = 0, NpcPlayerVoiceNo = 0;
 };
@@ -58,6 +71,9 @@ public:
 
 	// ---- The local player.
 	virtual IngamePlayer Player() const { return {}; }
+	// The status bar's portrait of the local player (its disguise's looks while disguised)
+	// standing at that drawing position, its eyes closed while Blinking.
+	virtual void DrawPortrait(TPoint at, bool blinking) { (void)at, (void)blinking; }
 	virtual std::optional<IngamePartner> Partner(std::uint8_t slot) const { return (void)slot, std::nullopt; }
 	virtual std::uint8_t PlayerVoiceNo() const { return 0; }
 	virtual void ClearFishingFlags() { }

@@ -304,6 +304,7 @@ void TJarvo_CharMsg::Draw()
 		}
 		UiTextBox(at.X, y, style, ChannelColors[LineChannel(line) % kChatChannelCount], FontColor2, Width,
 		    kPaneLineHeight, shown);
+		if (tagged) Hud().DrawSpeakerFigure(LineSpeaker(line), LineChannel(line), at.X - 10, y + 10);
 	}
 }
 

@@ -257,12 +257,15 @@ void TJarvo_MainStatus::DrawStatus()
 	CareerPanel->Setup(careerPic, Offset.X + 176, Offset.Y + 5 + 63, 30, 30);
 	CareerPanel->SetHint(careerHint);
 	CareerPanel->Visible = !careerPic.empty();
+	Ingame().DrawPortrait(at(53, 55), Blinking);
 	values.DrawLevelAt(p.Level, at(105, 62), true);
 	values.DrawRankIcon(p.MilitaryRank, at(93, -10), p.Exploit, 0, 0, Pointer);
 	values.DrawValuePairAt(p.Hp, p.MaxHp, at(5, 117), true);
 	values.DrawSpPairAt(p.Sp, p.MaxSp, at(5, 130), true);
-	values.DrawValuePairAt(p.Power, 100, at(5, 143), false);
+	values.DrawPowerPair(p.Power, at(5, 143), true);
+	values.DrawExpPair(p.Level, p.Exp, p.ExpFlag, at(5, 156), true, Pointer);
 	values.DrawNumberBox(p.Gold, at(5, 104), true);
+	values.DrawPowerGauge(200, p.Power, at(-1, 20), p.Element, Pointer);
 }
 
 } // namespace orvel

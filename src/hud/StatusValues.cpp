@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/Kilpa_texmgr.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_HintBox.h"
 
 namespace orvel::hud {
 
@@ -83,14 +85,57 @@ std::vector<std::string> TextPieces(std::string_view text, std::uint8_t pieceLen
 
 std::string_view RankName(std::int32_t rank) { return rank >= 1 && rank <= RankCount ? kRankNames[rank] : ""; }
 
-std::optional<double> ExpFraction(const ExpRules *rules, std::uint8_t level, std::uint32_t exp, std::uint8_t expFlag)
+std::optional<ExpProgress> ExpProgressOf(
+    const ExpRules *rules, std::uint8_t level, std::uint32_t exp, std::uint8_t expFlag)
 {
 	if (rules == nullptr || level == 255) return std::nullopt;
 	const std::optional<std::uint32_t> base = rules->TotalExpOfLevel(level, expFlag);
 	const std::optional<std::uint32_t> need = rules->ExpOfLevel(static_cast<std::uint8_t>(level + 1), expFlag);
 	if (!base || !need || *need == 0) return std::nullopt;
 	const std::uint32_t reached = exp < *base ? 0 : exp - *base;
-	return std::min(1.0, static_cast<double>(reached) / *need);
+	return ExpProgress { reached, *need, std::min(1.0, static_cast<double>(reached) / *need) };
+}
+
+std::optional<double> ExpFraction(const ExpRules *rules, std::uint8_t level, std::uint32_t exp, std::uint8_t expFlag)
+{
+	const std::optional<ExpProgress> progress = ExpProgressOf(rules, level, exp, expFlag);
+	if (!progress) return std::nullopt;
+	return progress->fraction;
+}
+
+PowerGaugeLook PowerGaugeLayers(std::int32_t power, std::uint8_t element)
+{
+	enum { GlowA, GlowB, GlowC, GlowD };
+	const std::int32_t pct = std::min(100, power <= 100 ? power : power <= 200 ? power - 100 : power - 200);
+	PowerGaugeLook look;
+	if (power <= 100) {
+		look.tiers = { { "Main_En_100", pct } };
+		if (power == 100) look.glow = GaugeGlow { element == 2 ? GlowD : GlowB, { 48, 73 } };
+	} else if (power <= 200) {
+		const bool full = power == 200;
+		if (element == 2) {
+			look.tiers = { { "Main_En_100", 100 }, { "Main_En_300", pct } };
+			look.glow = full ? GaugeGlow { GlowC, { 53, 80 } } : GaugeGlow { GlowD, { 48, 73 } };
+		} else {
+			look.tiers = { { "Main_En_100", 100 }, { "Main_En_200", pct } };
+			look.glow = full ? GaugeGlow { GlowA, { 50, 73 } } : GaugeGlow { GlowB, { 48, 73 } };
+		}
+	} else {
+		look.tiers = { { "Main_En_200", 100 }, { "Main_En_300", pct } };
+	}
+	return look;
+}
+
+bool PowerGaugeHovered(TPoint pos, TPoint pointer)
+{
+	struct ArcBox {
+		std::int32_t left, top, width, height;
+	};
+	constexpr ArcBox kArc[] = { { 1, -1, 11, 55 }, { 32, 59, 40, 11 }, { 80, 39, 19, 11 }, { 68, 50, 19, 11 },
+		{ 60, 61, 19, 11 }, { 11, 46, 12, 8 }, { 19, 53, 12, 8 }, { 27, 61, 12, 8 } };
+	const std::int32_t x = pointer.X - pos.X, y = pointer.Y - pos.Y;
+	return std::any_of(std::begin(kArc), std::end(kArc),
+	    [&](const ArcBox &r) { return x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height; });
 }
 
 void StatusValues::DrawGlyphs(const std::vector<GlyphPlace> &glyphs, std::int32_t strip, std::int32_t count) const
@@ -188,6 +233,54 @@ void StatusValues::DrawExpPercentAt(
 	glyphs.push_back(
 	    { kSeparatorGlyph, at.X + UiPicWidth(frame) + 1 + static_cast<std::int32_t>(glyphs.size()) * pitch, at.Y });
 	DrawGlyphs(glyphs, strip, kMainDigitGlyphs);
+}
+
+void StatusValues::DrawPowerPair(std::int32_t Power, TPoint Pos, bool WithLabel) const
+{
+	DrawPair("Main_Word_Pow", Power, 100, Pos, WithLabel);
+}
+
+void StatusValues::DrawExpPair(
+    std::uint8_t Level, std::uint32_t Exp, std::uint8_t ExpFlag, TPoint Pos, bool WithLabel, TPoint Pointer) const
+{
+	const TPoint at = AfterLabel(Pos, WithLabel, "Main_Word_Exp");
+	const std::int32_t dy = WithLabel ? 1 : 0;
+	// A level without a next one (255), or no rules yet, ends the call after the label.
+	const std::optional<ExpProgress> progress = ExpProgressOf(Rules, Level, Exp, ExpFlag);
+	if (!progress) return;
+	const std::int32_t frame = UiPicIndex("Main_Empty"), fill = UiPicIndex("Main_Exp");
+	const std::int32_t fillW = UiPicWidth(fill), fillH = UiPicHeight(fill);
+	UiDrawPic(frame, at.X + 68, at.Y + dy - 113);
+	UiDrawPicPart(fill, at.X + 69, at.Y + dy - 112, 0, 0,
+	    static_cast<std::int32_t>(std::trunc(fillW * progress->fraction)), fillH);
+	const std::int32_t strip = UiPicIndex("Num_MainInfo");
+	DrawGlyphs(
+	    ValueGlyphs(progress->reached, progress->need, at.X, at.Y, UiPicWidth(strip) - 3), strip, kMainDigitGlyphs);
+	const TRect hover { at.X + 79, at.Y + dy - 112, at.X + 79 + fillW, at.Y + dy - 112 + fillH };
+	if (Pointer.X >= hover.Left && Pointer.X < hover.Right && Pointer.Y >= hover.Top && Pointer.Y < hover.Bottom)
+		DrawTextHintBox(hover.Left, hover.Top,
+		    "Exp:" + std::to_string(progress->reached) + "/" + std::to_string(progress->need), 0, kRankHintFill, 0);
+}
+
+void StatusValues::DrawPowerGauge(std::int32_t, std::int32_t Value, TPoint Pos, std::uint8_t Element, TPoint Pointer)
+{
+	if (!GlowsStarted) {
+		constexpr std::string_view kGlowCodes[] = { "S10662", "S10666", "S10665", "S10666" };
+		for (std::size_t g = 0; g < PowerGlows.size(); ++g)
+			PowerGlows[g].Start(kGlowCodes[g], 15, 1, 100);
+		GlowsStarted = true;
+	}
+	const PowerGaugeLook look = PowerGaugeLayers(Value, Element);
+	if (TJarvo_CachePicDB *cache = GetPicCache())
+		for (const GaugeTier &tier : look.tiers)
+			cache->DrawPicPercent(tier.percent, UiPicIndex(tier.picture), Pos.X + 1, Pos.Y - 1);
+	if (look.glow) {
+		TMLight &glow = PowerGlows[static_cast<std::size_t>(look.glow->glow)];
+		if (glow.CurrentFrame == glow.FrameCount) glow.CurrentFrame = 1; // the glow loops
+		glow.Draw(Pos.X + look.glow->at.X, Pos.Y + look.glow->at.Y);
+	}
+	if (PowerGaugeHovered(Pos, Pointer))
+		DrawTextHintBox(Pointer.X, Pointer.Y, "Pow:" + std::to_string(Value) + "/100", 0, kRankHintFill, 0);
 }
 
 void DrawTextInPieces(

@@ -4,6 +4,7 @@
 // with them; the character window and others call them for any character.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ui/UiServices.h"
+#include "world/Kestu_Light_Effects.h"
 
 namespace orvel::hud {
 
@@ -45,9 +47,37 @@ public:
 	virtual std::optional<std::uint32_t> TotalExpOfLevel(std::uint8_t level, std::uint8_t expFlag) const = 0;
 	virtual std::optional<std::uint32_t> ExpOfLevel(std::uint8_t level, std::uint8_t expFlag) const = 0;
 };
-// The part of the level's experience reached, 0..1; nothing when the rules have no next
-// level (level 255) or none are installed.
+// The experience reached inside the level (an Exp below the level's base counts as the
+// base), the next level's need and the part reached, 0..1; nothing when the rules have no
+// next level (level 255) or none are installed.
+struct ExpProgress {
+	std::uint32_t reached = 0;
+	std::uint32_t need = 0;
+	double fraction = 0;
+};
+std::optional<ExpProgress> ExpProgressOf(
+    const ExpRules *rules, std::uint8_t level, std::uint32_t exp, std::uint8_t expFlag);
 std::optional<double> ExpFraction(const ExpRules *rules, std::uint8_t level, std::uint32_t exp, std::uint8_t expFlag);
+
+// The power gauge's tiers drawn with their percentage (in order) and the glow that plays:
+// 0..3 the glows A to D at their offset from the gauge's place.
+struct GaugeTier {
+	std::string_view picture;
+	std::int32_t percent = 0;
+	bool operator==(const GaugeTier &) const = default;
+};
+struct GaugeGlow {
+	int glow = 0;
+	TPoint at {};
+	bool operator==(const GaugeGlow &o) const { return glow == o.glow && at.X == o.at.X && at.Y == o.at.Y; }
+};
+struct PowerGaugeLook {
+	std::vector<GaugeTier> tiers;
+	std::optional<GaugeGlow> glow;
+};
+PowerGaugeLook PowerGaugeLayers(std::int32_t power, std::uint8_t element);
+// The pointer lies on the gauge's arc (eight rectangles from the gauge's place).
+bool PowerGaugeHovered(TPoint pos, TPoint pointer);
 
 class StatusValues {
 public:
@@ -62,6 +92,14 @@ public:
 	// pointer is inside its box.
 	void DrawRankIcon(std::int32_t Rank, TPoint Pos, std::int32_t Exploit, std::int32_t HintPlacement,
 	    std::int32_t BoxKind, TPoint Pointer) const;
+	// Power "/" 100.
+	void DrawPowerPair(std::int32_t Power, TPoint Pos, bool WithLabel) const;
+	// The EXP bar under the HP and SP bars, the in-level EXP "/" the next level's need and
+	// its hover text.
+	void DrawExpPair(
+	    std::uint8_t Level, std::uint32_t Exp, std::uint8_t ExpFlag, TPoint Pos, bool WithLabel, TPoint Pointer) const;
+	// The three-tier power gauge (First has no effect), its glows and its hover text.
+	void DrawPowerGauge(std::int32_t First, std::int32_t Value, TPoint Pos, std::uint8_t Element, TPoint Pointer);
 	// The selection screen's EXP bar and percentage.
 	void DrawExpPercentAt(
 	    std::uint8_t Level, std::uint32_t Exp, std::uint8_t ExpFlag, TPoint Pos, bool WithLabel) const;
@@ -70,6 +108,9 @@ public:
 	TPoint LockIconPos;
 	bool LockState = false;
 	const ExpRules *Rules = nullptr;
+	// The gauge's glows A to D, started at their first use.
+	std::array<TMLight, 4> PowerGlows {};
+	bool GlowsStarted = false;
 
 private:
 	void DrawGlyphs(const std::vector<GlyphPlace> &glyphs, std::int32_t strip, std::int32_t count) const;

@@ -11,6 +11,7 @@
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "hud/OptionsFile.h"
+#include "hud/TalkForm.h"
 #include "hud/WenkiTalkMsgForm.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -128,7 +129,8 @@ void TTalkMsgForm::Build()
 	Pane->StripClickable = false;
 	Pane->OnHideMenus = [this] { HideMenus(); };
 	Pane->OnCopyRequest = [this](std::int32_t line, TPoint at) {
-		if (OnCopyRequest) OnCopyRequest(*this, line, at);
+		if (OnCopyRequest) return OnCopyRequest(*this, line, at);
+		OpenChatCopyPopup(false, *Pane, IsWorldBox() ? 1 : 0, line, at);
 	};
 	Pane->SetHint("Double LMB on name to DM, RMB to copy");
 

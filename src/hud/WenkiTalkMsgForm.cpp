@@ -6,6 +6,7 @@
 #include "hud/ChatWindows.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
+#include "hud/TalkForm.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
 #include "platform/Clock.h"
@@ -66,6 +67,8 @@ TWenkiTalkMsgForm::TWenkiTalkMsgForm(TJarvo_GrBasic *AParent, bool world)
 	Lines->FontColor = 0xFFFFFF;
 	if (!world) Lines->SetHint("Double LMB on name to DM, RMB to copy");
 	Lines->OnDblClick = [this](std::int32_t row) { SpeakerDblClick(row); };
+	Lines->OnCopyRequest
+	    = [this](std::int32_t row, TPoint at) { OpenChatCopyPopup(true, *Lines, IsWorldPane() ? 1 : 0, row, at); };
 	for (const auto &[channel, index] : kPaneColours)
 		Lines->SetChannelColor(channel, ChatColorTable[index]);
 	BtnUp = new TJarvo_FixedButton(this);

@@ -5,6 +5,7 @@
 
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
+#include "rules/MapNumberRules.h"
 #include "world/IdKinds.h"
 
 namespace orvel {
@@ -153,12 +154,20 @@ void TZello_MainBtnForm::ToggleSettings() { Hud().ToggleWindow("Jarvo_SystemForm
 
 void TZello_MainBtnForm::OpenCity()
 {
-	if (Buttons[8]->Blinking) Hud().ShowWindow("TownRecordForm");
+	HudWorld &hud = Hud();
+	if (hud.CityEntryPending()) return hud.AskEnterOrDefendCity();
+	// A blinking button means the town log holds unread messages.
+	if (Buttons[8]->Blinking) return hud.ShowWindow("TownRecordForm");
+	hud.AskEnterCity();
 }
 
 void TZello_MainBtnForm::PickupFurniture()
 {
-	if (Hud().WindowVisible("Zello_RetainFurForm")) Hud().HideWindow("Zello_RetainFurForm");
+	HudWorld &hud = Hud();
+	if (hud.WindowVisible("Zello_RetainFurForm")) return hud.HideWindow("Zello_RetainFurForm");
+	const std::uint8_t area = hud.PlayerHouseArea();
+	if (IsOrdinaryHouseArea(area)) return hud.ShowWindow("Zello_RetainFurForm");
+	if (SpecialFloorMapOfHouseArea(area) != 0) hud.ShowNotice("Can't claim it here", 1200);
 }
 
 std::int32_t TZello_MainBtnForm::MasteryWidth(std::int32_t Points, std::int32_t Maximum, std::int32_t BarWidth)

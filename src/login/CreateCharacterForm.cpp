@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "login/Jarvo_SelectCharacter.h"
 #include "login/LoginDoor.h"
@@ -20,6 +21,7 @@
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_SelectText.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 
 namespace orvel::login {
@@ -41,9 +43,11 @@ struct CreateButtonSpec {
 constexpr CreateButtonSpec kPageButtonSpecs[] = { { "btn_ok_1", 88, 25 }, { "Btn_Next_2", 88, 25 },
 	{ "Btn_Prev_L_2", 88, 25 }, { "Btn_Default", 75, 25 }, { "Btn_ArrowL_1", 17, 27 }, { "Btn_ArrowR_1", 17, 27 } };
 
-// The male and female portraits' places, looks 1..5.
+// The male and female portraits' places (left, top, width, height), looks 1..5.
 constexpr std::int32_t kMalePortraits[5][4] = { { 214, 176, 142, 333 }, { 213, 176, 142, 333 }, { 213, 177, 142, 332 },
 	{ 214, 175, 139, 334 }, { 214, 175, 139, 334 } };
+constexpr std::int32_t kFemalePortraits[5][4] = { { 435, 175, 156, 342 }, { 435, 184, 156, 325 },
+	{ 460, 182, 132, 327 }, { 435, 175, 156, 334 }, { 435, 175, 156, 334 } };
 
 constexpr std::string_view kStatNames[] = { "Strength", "Constitution", "Intelligence", "Wisdom", "Agility" };
 constexpr std::string_view kStatTexts[] = { "Physical power. Affects close range melee attacks (ATK)",
@@ -104,6 +108,17 @@ TZello_CreateCharacter::TZello_CreateCharacter()
 	FemaleMarker->Setup("NotSelectFeMale", 518, 479, 120, 21);
 	FemaleMarker->SetHint("female");
 	FemaleMarker->OnMouseUp = [this] { ChooseFemale(); };
+	for (std::size_t n = 1; n <= 5; ++n) {
+		const auto &m = kMalePortraits[n - 1];
+		const auto &f = kFemalePortraits[n - 1];
+		MalePortraits[n] = Make<TJarvo_Component>(this);
+		MalePortraits[n]->Setup("Char_Male_" + std::to_string(n), m[0], m[1], m[2], m[3]);
+		MalePortraits[n]->OnMouseUp = [this] { ChooseMale(); };
+		FemalePortraits[n] = Make<TJarvo_Component>(this);
+		FemalePortraits[n]->Setup("Char_female_" + std::to_string(n), f[0], f[1], f[2], f[3]);
+		FemalePortraits[n]->OnMouseUp = [this] { ChooseFemale(); };
+		MalePortraits[n]->Visible = FemalePortraits[n]->Visible = false;
+	}
 	for (std::int32_t tag = 1; tag <= 6; ++tag) {
 		const CreateButtonSpec &spec = kPageButtonSpecs[tag - 1];
 		auto *button = Make<TJarvo_FixedButton>(this);
@@ -173,6 +188,32 @@ void TZello_CreateCharacter::SetTextLines(TJarvo_SelectText &list, std::initiali
 		list.AddItem(line);
 }
 
+void TZello_CreateCharacter::RefreshPortraits(bool shown)
+{
+	for (std::size_t n = 1; n <= 5; ++n) {
+		const auto &m = kMalePortraits[n - 1];
+		const auto &f = kFemalePortraits[n - 1];
+		const std::string number = std::to_string(n);
+		MalePortraits[n]->Setup("Char_Male_" + number + (Sex == 1 ? "" : "_n"), m[0], m[1], m[2], m[3]);
+		FemalePortraits[n]->Setup("Char_Female_" + number + (Sex == 2 ? "" : "_n"), f[0], f[1], f[2], f[3]);
+		MalePortraits[n]->Visible = shown && n == MaleLook;
+		FemalePortraits[n]->Visible = shown && n + 5 == FemaleLook;
+	}
+}
+
+void TZello_CreateCharacter::UpdateFrame()
+{
+	const std::uint32_t now = platform::TickCount();
+	if (BlinkState == 0 && platform::TicksSince(now, BlinkTime) >= BlinkInterval) {
+		BlinkTime = now;
+		BlinkState = 1;
+	} else if (BlinkState == 1 && platform::TicksSince(now, BlinkTime) >= 50) {
+		BlinkTime = now;
+		BlinkInterval = static_cast<std::uint32_t>(TalkEyeBlinkInterval());
+		BlinkState = 0;
+	}
+}
+
 void TZello_CreateCharacter::HidePageWidgets()
 {
 	for (std::size_t i = 1; i < PageButtons.size(); ++i)
@@ -186,6 +227,7 @@ void TZello_CreateCharacter::HidePageWidgets()
 	for (TJarvo_panel *patron : Patrons)
 		patron->Visible = false;
 	NameEditor->Visible = false;
+	RefreshPortraits(false);
 	MaleMarker->Visible = false;
 	FemaleMarker->Visible = false;
 	SecondFigureShown = false;
@@ -200,6 +242,7 @@ void TZello_CreateCharacter::ShowPageWidgets(bool visible)
 	if (Page == 1) {
 		MaleMarker->Visible = visible;
 		FemaleMarker->Visible = visible;
+		RefreshPortraits(visible);
 		PageButtons[2]->Visible = visible;
 		PageButtons[3]->Visible = visible;
 		PageButtons[5]->Visible = visible;
@@ -416,6 +459,7 @@ void TZello_CreateCharacter::ChooseMale()
 	FemaleMarker->Setup("NotSelectFeMale", 518, 479, 120, 21);
 	SetButton(PageButtons[5], 178, 240, PageButtons[5]->Visible);
 	SetButton(PageButtons[6], 386, 240, PageButtons[6]->Visible);
+	RefreshPortraits(MaleMarker->Visible);
 }
 
 void TZello_CreateCharacter::ChooseFemale()
@@ -426,6 +470,7 @@ void TZello_CreateCharacter::ChooseFemale()
 	FemaleMarker->Setup("SelectFeMale", 518, 479, 120, 21);
 	SetButton(PageButtons[5], 412, 240, PageButtons[5]->Visible);
 	SetButton(PageButtons[6], 618, 240, PageButtons[6]->Visible);
+	RefreshPortraits(MaleMarker->Visible);
 }
 
 void TZello_CreateCharacter::PrevLook()
@@ -437,6 +482,7 @@ void TZello_CreateCharacter::PrevLook()
 		Look = FemaleLook <= 6 ? 10 : FemaleLook - 1;
 		FemaleLook = Look;
 	}
+	RefreshPortraits(MaleMarker->Visible);
 }
 
 void TZello_CreateCharacter::NextLook()
@@ -448,6 +494,7 @@ void TZello_CreateCharacter::NextLook()
 		Look = FemaleLook >= 10 ? 6 : FemaleLook + 1;
 		FemaleLook = Look;
 	}
+	RefreshPortraits(MaleMarker->Visible);
 }
 
 void TZello_CreateCharacter::StatArrowClick(std::int32_t Tag)
@@ -576,6 +623,9 @@ void TZello_CreateCharacter::Show()
 {
 	TJarvo_FixedForm::Show();
 	WaitingForName = 0;
+	BlinkState = 0;
+	BlinkTime = platform::TickCount();
+	BlinkInterval = static_cast<std::uint32_t>(TalkEyeBlinkInterval());
 }
 
 void TZello_CreateCharacter::Hide()
@@ -597,6 +647,7 @@ void TZello_CreateCharacter::Paint(TJarvo_HInputDevice &Input)
 
 void TZello_CreateCharacter::Draw()
 {
+	UpdateFrame();
 	const std::uint32_t now = platform::TickCount();
 	if (!DoorsDone && DoorStart != 0) {
 		DoorOffset = CreateDoorOffset(platform::TicksSince(now, DoorStart));
@@ -633,11 +684,6 @@ void TZello_CreateCharacter::Draw()
 		UiDrawPic(UiPicIndex("Form_CreateRole_4"), 229, 111);
 	const std::int32_t logo = UiPicIndex("Icon_LoginLogo_1");
 	UiDrawPic(logo, 800 - UiPicWidth(logo), 0);
-	if (Page == 1) {
-		const auto &male = kMalePortraits[MaleLook - 1];
-		UiDrawPic(UiPicIndex("Char_Male_" + std::to_string(MaleLook) + (Sex == 1 ? "" : "_n")), male[0], male[1]);
-		UiDrawPic(UiPicIndex("Char_Female_" + std::to_string(FemaleLook - 5) + (Sex == 2 ? "" : "_n")), 435, 175);
-	}
 	if (Page == 3) {
 		const std::int32_t yellow = UiPicIndex("Num_Yellow3_1"), white = UiPicIndex("Num_White3_2");
 		UiDrawPicPart(yellow, 376, 346, 0, 12 * std::min<std::int32_t>(StatPool, 9), 11, 12);

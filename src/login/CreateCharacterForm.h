@@ -112,6 +112,14 @@ public:
 	std::array<TJarvo_panel *, 2> Patrons {};
 	TJarvo_panel *MaleMarker = nullptr;
 	TJarvo_panel *FemaleMarker = nullptr;
+	// The portraits of looks 1..5 of each sex; page 1 shows the current look's, dimmed for
+	// the sex not chosen.
+	std::array<TJarvo_Component *, 6> MalePortraits {}, FemalePortraits {};
+	// The preview's blink: 1 for 50 ms every 6 to 8 seconds.
+	std::uint8_t BlinkState = 0;
+	std::uint32_t BlinkTime = 0;
+	std::uint32_t BlinkInterval = 6000;
+	void UpdateFrame();
 	TJarvo_SelectText *TextA = nullptr;
 	TJarvo_SelectText *TextB = nullptr;
 	TPoint Pointer; // the pointer of the last paint, for the stat rows' hints
@@ -119,6 +127,7 @@ public:
 private:
 	void HidePageWidgets();
 	void ShowPageWidgets(bool visible);
+	void RefreshPortraits(bool shown);
 	void DressFigure();
 	void EnterPage(std::uint8_t page, std::uint8_t from);
 	void Finish(std::uint8_t sub);

@@ -300,6 +300,7 @@ void TJarvo_SelectCharacter::DrawSlot(std::uint8_t slot, std::int32_t x, std::in
 	// Slot 1's first figure takes look byte 3 as slot 2's does.
 	Previews[slot].lookCode = record.look3;
 	Previews[slot].facing = record.facing;
+	Host().DrawRoleFigures(slot, record);
 	UiTextBox(x + 167, y + 110, 2, kRoleNameColour, 0xFFFFFF, 100, 20, record.name);
 	hud::StatusValues &values = hud::MainStatusValues();
 	values.DrawLevelAt(record.level, { x + 190, y + 133 }, false);

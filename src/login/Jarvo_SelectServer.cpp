@@ -23,6 +23,7 @@
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/UiServices.h"
 
@@ -34,6 +35,8 @@ namespace {
 
 constexpr std::string_view kClickSound = "sound\\wav0151.wav";
 constexpr std::string_view kSaveFile = "user\\save.dat";
+// The scroll bar runs from under the up arrow to the down arrow.
+constexpr std::int32_t kServerScrollTrack = 466 - 182;
 constexpr TColor kServerListColour = 0xF0CAA6;
 constexpr std::int32_t kSignalX = 580, kSignalY = 153, kSignalStep = 34, kSignalCell = 18;
 constexpr std::string_view kStatusTexts[] = { "Offine", "Online", "Lively", "Crowded", "Crowded" };
@@ -94,6 +97,13 @@ TJarvo_SelectServer::TJarvo_SelectServer()
 	ServerList->SetLineHeight(20);
 	ServerList->SetFontColor(kServerListColour);
 	ServerList->OnDblClick = [this](std::int32_t row) { ConnectToServer(row); };
+	ScrollBar = Make<TJarvo_ScrollButton>(this);
+	ScrollBar->SetThumbPicture("bar_H4_1", 0, 0, 11, 17);
+	ScrollBar->Left = 389;
+	ScrollBar->Top = 182;
+	ScrollBar->Width = 11;
+	ScrollBar->Height = kServerScrollTrack;
+	ServerList->SetScrollBar(ScrollBar);
 	for (const ServerButtonSpec &spec : kServerButtons) {
 		auto *button = Make<TJarvo_FixedButton>(this);
 		button->Setup(spec.picture, spec.left, spec.top, spec.width, spec.height);
@@ -123,6 +133,7 @@ void TJarvo_SelectServer::SetWidgetsVisible(bool visible)
 	Frame->Visible = visible;
 	GroupList->Visible = visible;
 	ServerList->Visible = visible;
+	ScrollBar->Visible = visible;
 	for (TJarvo_FixedButton *button : Buttons)
 		button->Visible = visible;
 }
@@ -340,6 +351,17 @@ void TJarvo_SelectServer::PlayVideo(std::string_view avi, std::string_view wmv)
 }
 
 void TJarvo_SelectServer::PlayIntroVideo() { PlayVideo("Sty\\OrvelOnline.avi", "Sty\\OrvelOnline.wmv"); }
+
+void TJarvo_SelectServer::AskIntroVideo()
+{
+	// The title is the string resource asking which opening video to watch (Big5).
+	constexpr std::string_view kTitle
+	    = "\xBD\xD0\xBF\xEF\xBE\xDC\xAD\x6E\xC6\x5B\xAC\xDD\xAA\xBA\xB6\x7D\xC0\x59\xB0\xCA\xB5\x65";
+	Host().Choose(kTitle, "OrvelOnline2\nOrvelOnline", [this](int row) {
+		if (row == 0) PlayIntroVideo2();
+		if (row == 1) PlayIntroVideo();
+	});
+}
 
 void TJarvo_SelectServer::PlayIntroVideo2() { PlayVideo("Sty\\OrvelOnline2.avi", "Sty\\OrvelOnline2.wmv"); }
 

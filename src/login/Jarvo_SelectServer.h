@@ -16,6 +16,7 @@ namespace orvel {
 class TJarvo_SelectText;
 class TJarvo_FixedButton;
 class TJarvo_panel;
+class TJarvo_ScrollButton;
 class TJarvo_HInputDevice;
 } // namespace orvel
 
@@ -50,10 +51,13 @@ public:
 	void TryAutoReconnect();
 	void PlayIntroVideo();
 	void PlayIntroVideo2();
+	// The dialogue box's choice between the two videos (another window's menu asks it).
+	void AskIntroVideo();
 
 	TJarvo_SelectText *ServerList = nullptr;
 	TJarvo_SelectText *GroupList = nullptr;
 	TJarvo_panel *Frame = nullptr;
+	TJarvo_ScrollButton *ScrollBar = nullptr;
 	std::vector<TJarvo_FixedButton *> Buttons; // up, down, leave, next, opening
 	std::vector<std::string> Addresses; // row for row with the server list
 	std::vector<std::uint8_t> Status; // one per server-list row

@@ -10,9 +10,22 @@
 
 namespace orvel::login {
 
+struct RoleRecord;
+
 class LoginHost {
 public:
 	virtual ~LoginHost() = default;
+
+	// The dialogue box's choice list (Jarvo_TalkMsgFormPlus18): a title and one choice a line;
+	// the chosen line's 0-based row.
+	virtual void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen)
+	{
+		(void)title, (void)lines, (void)chosen;
+	}
+	// Draws the character window's two figures of an occupied slot (1 or 2): the dressed
+	// character at its first place and its head model at the second, through the sprite
+	// engine (a host without one draws nothing).
+	virtual void DrawRoleFigures(std::uint8_t slot, const RoleRecord &record) { (void)slot, (void)record; }
 
 	// The game socket, opened on the main window's port.
 	virtual void OpenGameSocket(std::string_view address) = 0;

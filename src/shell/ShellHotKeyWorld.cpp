@@ -9,11 +9,15 @@
 #include "data/TFSkill.h"
 #include "hud/CharacterWindows.h"
 #include "hud/IngameWindows.h"
+#include "hud/StatusValues.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "rules/MapNumberRules.h"
 #include "rules/SkillUseCheck.h"
+#include "rules/TCalculator.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellFigures.h"
 
 namespace orvel {
 
@@ -42,7 +46,47 @@ std::uint8_t PlayerSkillLevel(std::uint16_t id)
 	return Player->LearnedSkills[key][0];
 }
 
+// The status values' experience table is the calculator's (a set experience flag: reborn).
+class CalculatorExpRules final : public hud::ExpRules {
+public:
+	std::optional<std::uint32_t> TotalExpOfLevel(std::uint8_t level, std::uint8_t expFlag) const override
+	{
+		if (Calculator == nullptr) return std::nullopt;
+		return Calculator->TotalExpOfLevel(level, expFlag != 0);
+	}
+	std::optional<std::uint32_t> ExpOfLevel(std::uint8_t level, std::uint8_t expFlag) const override
+	{
+		if (Calculator == nullptr) return std::nullopt;
+		return Calculator->ExpOfLevel(level, expFlag != 0);
+	}
+};
+
+CalculatorExpRules gCalculatorExpRules;
+
 } // namespace
+
+ShellHotKeyWorld::ShellHotKeyWorld() { hud::MainStatusValues().Rules = &gCalculatorExpRules; }
+ShellHotKeyWorld::~ShellHotKeyWorld() { hud::MainStatusValues().Rules = nullptr; }
+
+// Chat channels 1..7 carry players' lines; the figure stands in one fixed pose.
+void ShellHotKeyWorld::DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y)
+{
+	if (channel < 1 || channel > 7 || speakerId <= 0) return;
+	const THuman *source = nullptr;
+	if (Player != nullptr && static_cast<std::int32_t>(Player->Id) == speakerId) {
+		source = Player;
+	} else if (HumManage != nullptr) {
+		const std::int32_t slot = HumManage->IndexOfId(static_cast<std::uint32_t>(speakerId));
+		if (slot >= 1 && slot <= MaxOtherPlayers) source = Players.At(slot);
+	}
+	if (source == nullptr) return;
+	if (SpecialSkillCode(source->BodyType, source->NpcLookByte) == 0) return;
+	if (!speakerFigure_) speakerFigure_ = std::make_unique<THuman>(0);
+	THuman &figure = *speakerFigure_;
+	figure.CopyFrom(*source);
+	figure.Motion = 0;
+	DrawRoleImageAt(figure, x, y);
+}
 
 std::optional<std::uint8_t> ShellHotKeyWorld::BagItemFlag(std::uint16_t id) const
 {
@@ -190,5 +234,12 @@ std::uint16_t ShellHotKeyWorld::PlayerCharacterId() const
 {
 	return Player != nullptr ? static_cast<std::uint16_t>(Player->Id) : 0;
 }
+
+std::uint8_t ShellHotKeyWorld::MapRestrictionKind() const
+{
+	return Player != nullptr ? static_cast<std::uint8_t>(orvel::MapRestrictionKind(Player->MapNo, 0)) : 0;
+}
+
+std::uint8_t ShellHotKeyWorld::PlayerHouseArea() const { return Player != nullptr ? Player->HouseArea : 0; }
 
 } // namespace orvel

@@ -1,15 +1,23 @@
-// The shell's answers to the hot-key bar (client shell): the item and skill records, the
+// The shell's answers to the hot-key bar and the chat panes (client shell): the item and skill records, the
 // bag, the local player's skills, SP, weapon and vehicle, and the item use, read from the
 // item model, the data tables and the characters. The battle questions keep their
-// answers of a game without a battle field until the battle library answers them.
+// answers of a game without a battle field until the battle library answers them. The
+// chat panes' speaker figures are drawn from the local player and the map's players.
 #pragma once
+
+#include <memory>
 
 #include "hud/HudWorld.h"
 
 namespace orvel {
 
+class THuman;
+
 class ShellHotKeyWorld : public HudWorld {
 public:
+	ShellHotKeyWorld();
+	~ShellHotKeyWorld() override;
+	void DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y) override;
 	std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const override;
 	std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const override;
 	std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const override;
@@ -31,6 +39,11 @@ public:
 	std::uint16_t WeaponItem() const override;
 	bool SkillCostsSp(std::uint16_t id) const override;
 	std::uint16_t PlayerCharacterId() const override;
+	std::uint8_t MapRestrictionKind() const override;
+	std::uint8_t PlayerHouseArea() const override;
+
+private:
+	std::unique_ptr<THuman> speakerFigure_; // the one figure every chat pane draws speakers with
 };
 
 } // namespace orvel

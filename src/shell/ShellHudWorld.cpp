@@ -28,6 +28,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellChatWorld.h"
+#include "shell/ShellFigures.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellHotKeyWorld.h"
 #include "shell/WindowDirectory.h"
@@ -205,6 +206,7 @@ struct ShellHudObjects {
 	    : world(form)
 	    , loop(form.GetPlatform().GetLoop())
 	    , chat(InstallShellChatWorld(form))
+	    , roles(InstallShellRoleSpriteDrawer())
 	{
 		SetHudWorld(&world);
 		SetTalkUiHost(&talk);
@@ -225,6 +227,7 @@ struct ShellHudObjects {
 	platform::MainLoop &loop;
 	platform::MainLoop::PollerId poller = 0;
 	std::shared_ptr<void> chat;
+	std::shared_ptr<void> roles;
 };
 
 } // namespace

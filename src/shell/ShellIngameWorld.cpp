@@ -4,6 +4,9 @@
 // game does.
 #include "shell/ShellIngameWorld.h"
 
+#include <memory>
+
+#include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
@@ -21,6 +24,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellFigures.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -32,6 +36,18 @@
 namespace orvel {
 
 namespace {
+
+// The free points and the attributes 1..5 by their attribute codes.
+IngameGrowth GrowthOf(const THuman &character)
+{
+	constexpr std::uint8_t kFreePoints = 37;
+	constexpr std::uint8_t kAttributeCodes[] = { 0, 27, 28, 29, 30, 33 };
+	IngameGrowth growth;
+	growth.FreePoints = character.GetAttr(kFreePoints);
+	for (std::size_t a = 1; a <= 5; ++a)
+		growth.Attributes[a] = character.GetAttr(kAttributeCodes[a]);
+	return growth;
+}
 
 class ShellIngameWorld final : public IngameWorld {
 public:
@@ -59,6 +75,7 @@ public:
 		p.Gold = me.Gold;
 		p.BodyType = me.BodyType;
 		p.SecondLook = me.NpcLookByte;
+		p.Growth = GrowthOf(me);
 		p.MapNo = me.MapNo;
 		p.X = me.MapX;
 		p.Y = me.MapY;
@@ -73,6 +90,15 @@ public:
 		p.BattleState = static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
 		return p;
 	}
+	// The portrait figure copies the player's looks each frame and stands still.
+	void DrawPortrait(TPoint at, bool) override
+	{
+		if (orvel::Player == nullptr) return;
+		if (!portrait_) portrait_ = std::make_unique<THuman>(-2);
+		portrait_->CopyFrom(LocalPlayer());
+		portrait_->Motion = 0;
+		DrawRoleImageAt(*portrait_, at.X, at.Y);
+	}
 	std::optional<IngamePartner> Partner(std::uint8_t slot) const override
 	{
 		if (orvel::Player == nullptr || slot < 1 || slot > 10) return std::nullopt;
@@ -85,6 +111,8 @@ public:
 		partner.MaxHp = held->MaxHp;
 		partner.Sp = held->Sp;
 		partner.MaxSp = held->MaxSp;
+		partner.Level = held->Level;
+		partner.Growth = GrowthOf(*held);
 		partner.NpcVoiceNo = static_cast<std::uint8_t>(NpcVoiceNo(static_cast<std::int32_t>(held->LookNo)));
 		partner.NpcPlayerVoiceNo = static_cast<std::uint8_t>(NpcPlayerVoiceNo(static_cast<std::int32_t>(held->LookNo)));
 		return partner;
@@ -207,6 +235,7 @@ public:
 	}
 
 private:
+	std::unique_ptr<THuman> portrait_;
 	TForm1 &form_;
 };
 

@@ -15,6 +15,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellFigures.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -43,6 +44,7 @@ public:
 	{
 	}
 
+	void DrawRoleFigures(std::uint8_t slot, const login::RoleRecord &record) override { figures_.Draw(slot, record); }
 	void OpenGameSocket(std::string_view address) override
 	{
 		// A failure while opening closes the socket again.
@@ -69,6 +71,11 @@ public:
 		if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus17")))
 			box->ShowMessage(text, false, std::move(yes), nullptr);
 	}
+	void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen) override
+	{
+		if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18")))
+			box->ShowChoices(title, lines, std::move(chosen), nullptr, false);
+	}
 	void After(std::uint32_t ms, std::function<void()> step) override
 	{
 		form_.GetPlatform().GetLoop().PostDelayed(ms, std::move(step));
@@ -87,6 +94,7 @@ public:
 
 private:
 	TForm1 &form_;
+	SelectRoleFigures figures_;
 };
 
 std::unique_ptr<ShellLoginHost> gShellLoginHost;

@@ -61,6 +61,52 @@ TEST(MainBtnForm, Refusals)
 	EXPECT_TRUE(hud.WindowVisible("Jarvo_SystemForm"));
 }
 
+TEST(MainBtnForm, PickupButtonByHouseArea)
+{
+	struct AreaHud : test::FakeHud {
+		std::uint8_t area = 0;
+		std::uint8_t PlayerHouseArea() const override { return area; }
+	} hud;
+	TZello_MainBtnForm bar;
+	struct Case {
+		std::uint8_t area;
+		bool shownBefore, shownAfter;
+		std::string notice;
+	};
+	const Case cases[] = {
+		{ 1, false, true, "" },
+		{ 1, true, false, "" }, // a second click closes it, whatever the area
+		{ 2, false, false, "Can't claim it here" },
+		{ 9, false, false, "" },
+	};
+	for (const Case &c : cases) {
+		hud.area = c.area;
+		hud.windows["Zello_RetainFurForm"] = c.shownBefore;
+		hud.notices.clear();
+		bar.PickupFurniture();
+		EXPECT_EQ(hud.WindowVisible("Zello_RetainFurForm"), c.shownAfter) << int(c.area);
+		EXPECT_EQ(hud.notices.empty() ? std::string {} : hud.notices.back(), c.notice) << int(c.area);
+	}
+}
+
+TEST(MainBtnForm, CityButtonAsksOrOpensTheTownLog)
+{
+	struct CityHud : test::FakeHud {
+		bool pending = false;
+		bool CityEntryPending() const override { return pending; }
+		void AskEnterOrDefendCity() override { events.emplace_back("enter or defend"); }
+		void AskEnterCity() override { events.emplace_back("enter"); }
+	} hud;
+	TZello_MainBtnForm bar;
+	bar.OpenCity();
+	bar.Buttons[8]->Blinking = true;
+	bar.OpenCity();
+	hud.pending = true;
+	bar.OpenCity();
+	EXPECT_EQ(hud.events, (std::vector<std::string> { "enter", "enter or defend" }));
+	EXPECT_TRUE(hud.WindowVisible("TownRecordForm"));
+}
+
 TEST(FuncBtnForm, ArrangingAndMinimising)
 {
 	test::FakeHud hud;

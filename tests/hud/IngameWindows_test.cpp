@@ -465,6 +465,36 @@ TEST(CharacterWindowTest, StatusValuesAndBars)
 	EXPECT_EQ(StatusBarWidth(500, 100), 80);
 }
 
+TEST(CharacterWindowTest, StatusPagesTakeTheShownCharactersGrowth)
+{
+	struct PartnerGame : test::FakeIngame {
+		std::uint8_t PartnerCount() const override { return 1; }
+		std::uint8_t PartnerSlotByNo(std::uint8_t no) const override { return no == 1 ? 4 : 0; }
+	} game;
+	game.player.Level = 12;
+	game.player.Growth = { 3, { 0, 11, 12, 13, 14, 15 } };
+	IngamePartner partner { .Id = 9001, .Hp = 40, .MaxHp = 80, .Loyalty = 70, .Level = 5 };
+	partner.Growth = { 0, { 0, 21, 22, 23, 24, 25 } };
+	game.partners[4] = partner;
+	TJarvo_StatusInfoForm window;
+	window.RefreshValues();
+	// The rows show attributes 1, 2, 3, 3 again, 5 and 4; free points show the raise buttons.
+	const std::array<std::int32_t, 7> playerRows { 3, 11, 12, 13, 13, 15, 14 };
+	for (std::size_t i = 0; i < playerRows.size(); ++i)
+		EXPECT_EQ(window.Values[0][5 + i], playerRows[i]) << i;
+	EXPECT_TRUE(window.RaiseButtons[1]->Visible);
+	window.NextCharacter();
+	ASSERT_EQ(window.Page, 1);
+	window.RefreshValues();
+	EXPECT_EQ(window.Values[1][0], 5);
+	EXPECT_EQ(window.Values[1][6], 21);
+	EXPECT_EQ(window.Values[1][12], 70);
+	EXPECT_EQ(window.ShownMaxHp, 80);
+	EXPECT_FALSE(window.RaiseButtons[1]->Visible); // the partner has no free points
+	window.NextCharacter();
+	EXPECT_EQ(window.Page, 0);
+}
+
 TEST(CharacterWindowTest, PicturePagesWrapOverTheGroups)
 {
 	test::FakeIngame game;

@@ -1,5 +1,7 @@
 // The chat text pane: wrapping, emote runs, the store and line limits, message texts.
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,24 @@ TEST_F(PaneFixture, AMessageEndingInALeadByteWrapsWithoutReadingPastIt)
 	EXPECT_EQ(pane.AddText(text, 1, true, 0), 2);
 	EXPECT_EQ(Line(0), std::string(52, 'a'));
 	EXPECT_EQ(Line(1), "    \xA4");
+}
+
+TEST(CharMsgSpeakerFigures, OnlyTaggedLinesAskForTheirSpeaker)
+{
+	struct FigureHud : test::FakeHud {
+		std::vector<std::tuple<int, int, int, int>> figures;
+		void DrawSpeakerFigure(std::int32_t id, std::uint8_t channel, std::int32_t x, std::int32_t y) override
+		{
+			figures.emplace_back(id, channel, x, y);
+		}
+	} hud;
+	TJarvo_CharMsg pane;
+	pane.SetBounds(30, 0, 416, 100);
+	pane.AddText("(Local)Ann:hello", 2, true, 7001);
+	pane.AddText("no tag here", 3, true, 7002);
+	pane.Draw();
+	// The tagged line is the top row; its figure stands 10 left of the pane and 10 down.
+	EXPECT_EQ(hud.figures, (std::vector<std::tuple<int, int, int, int>> { { 7001, 2, 20, 10 } }));
 }
 
 TEST_F(PaneFixture, TheSeparateWindowsPanesWriteNoChatLog)

@@ -1,8 +1,11 @@
 // The status bar's value drawing: where the digits of values and pairs go, the bar fills,
 // the text pieces, the rank names and the selection screen's EXP fraction.
-#include "hud/StatusValues.h"
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "hud/StatusValues.h"
 
 namespace orvel::hud {
 namespace {
@@ -73,6 +76,52 @@ TEST(StatusValuesTest, ExpFractionWithinTheLevel)
 	EXPECT_EQ(ExpFraction(&rules, 3, 900, 0), std::optional<double>(1.0));
 	EXPECT_FALSE(ExpFraction(&rules, 255, 900, 0)); // no next level: the call ends
 	EXPECT_FALSE(ExpFraction(nullptr, 3, 350, 0));
+}
+
+TEST(StatusValuesTest, ExpPairNumbersAreInsideTheLevel)
+{
+	const TableRules rules;
+	const std::optional<ExpProgress> below = ExpProgressOf(&rules, 3, 100, 0);
+	ASSERT_TRUE(below);
+	EXPECT_EQ(below->reached, 0u); // below the base shows 0 and an empty bar
+	EXPECT_EQ(below->need, 100u);
+	EXPECT_EQ(ExpProgressOf(&rules, 3, 340, 0)->reached, 40u);
+}
+
+TEST(StatusValuesTest, PowerGaugeTiersAndGlows)
+{
+	enum { A, B, C, D };
+	struct Case {
+		std::int32_t power;
+		std::uint8_t element;
+		std::vector<GaugeTier> tiers;
+		std::optional<GaugeGlow> glow;
+	};
+	const Case cases[] = {
+		{ 50, 1, { { "Main_En_100", 50 } }, std::nullopt },
+		{ 100, 1, { { "Main_En_100", 100 } }, GaugeGlow { B, { 48, 73 } } },
+		{ 100, 2, { { "Main_En_100", 100 } }, GaugeGlow { D, { 48, 73 } } },
+		{ 150, 1, { { "Main_En_100", 100 }, { "Main_En_200", 50 } }, GaugeGlow { B, { 48, 73 } } },
+		{ 150, 2, { { "Main_En_100", 100 }, { "Main_En_300", 50 } }, GaugeGlow { D, { 48, 73 } } },
+		{ 200, 1, { { "Main_En_100", 100 }, { "Main_En_200", 100 } }, GaugeGlow { A, { 50, 73 } } },
+		{ 200, 2, { { "Main_En_100", 100 }, { "Main_En_300", 100 } }, GaugeGlow { C, { 53, 80 } } },
+		{ 250, 1, { { "Main_En_200", 100 }, { "Main_En_300", 50 } }, std::nullopt },
+		{ 400, 1, { { "Main_En_200", 100 }, { "Main_En_300", 100 } }, std::nullopt },
+	};
+	for (const Case &c : cases) {
+		const PowerGaugeLook look = PowerGaugeLayers(c.power, c.element);
+		EXPECT_EQ(look.tiers, c.tiers) << c.power << " " << int(c.element);
+		EXPECT_EQ(look.glow, c.glow) << c.power << " " << int(c.element);
+	}
+}
+
+TEST(StatusValuesTest, PowerGaugeHoverFollowsTheArc)
+{
+	const TPoint gauge { 100, 100 };
+	EXPECT_TRUE(PowerGaugeHovered(gauge, { 101, 99 })); // the arc's left column starts one above
+	EXPECT_TRUE(PowerGaugeHovered(gauge, { 140, 65 + 100 - 1 }));
+	EXPECT_FALSE(PowerGaugeHovered(gauge, { 112, 99 })); // right of the left column
+	EXPECT_FALSE(PowerGaugeHovered(gauge, { 150, 120 })); // inside the arc's hollow
 }
 
 TEST(StatusValuesTest, ANegativeNumberLeavesTheLockIconWhereItWas)

@@ -11,9 +11,11 @@
 #include "hud/ChatWindow.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/PlayerMenus.h"
+#include "hud/TalkForm.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/WenkiTalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
+#include "platform/Clipboard.h"
 #include "platform/Keys.h"
 #include "ui/Jarvo_UI_Input.h"
 
@@ -189,6 +191,25 @@ TEST_F(PanesFixture, DoubleClickingANameWhispers)
 	pane.SpeakerDblClick(1);
 	EXPECT_EQ(second.WhisperTarget, 77);
 	EXPECT_EQ(Last(pane), "Whisper <<Bob>>");
+}
+
+TEST_F(PanesFixture, RightClickOpensTheCopyPopupAndItsClickCopiesTheWholeMessage)
+{
+	TTalkForm mainPopup, separatePopup; // made in the creation list's order
+	pane.AddMessage(77, std::string(120, 'x'), 2, -1, false); // wraps over several rows
+	ASSERT_GT(pane.Lines->GetCount(), 1);
+	pane.Lines->RightMouseUp(0, NameX(), RowY());
+	EXPECT_TRUE(separatePopup.Visible);
+	EXPECT_FALSE(mainPopup.Visible);
+	EXPECT_EQ(separatePopup.Row, pane.Lines->GetCount() - 1);
+	EXPECT_EQ(separatePopup.Left, pane.Lines->GetScreenPos().X + 50);
+	separatePopup.MouseUp(platform::ssLeft, separatePopup.Left + 2, separatePopup.Top + 2);
+	EXPECT_FALSE(separatePopup.Visible);
+	EXPECT_EQ(platform::GetClipboardText(), pane.Lines->GetMessageText(separatePopup.Row));
+	EXPECT_NE(platform::GetClipboardText().find(std::string(100, 'x')), std::string::npos);
+	pane.Lines->RightMouseUp(0, NameX(), RowY());
+	pane.Lines->RightMouseUp(0, NameX(), RowY()); // a second right click closes it
+	EXPECT_FALSE(separatePopup.Visible);
 }
 
 TEST_F(PanesFixture, PressingNamesInTheWindow)

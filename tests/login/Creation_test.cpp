@@ -1,8 +1,9 @@
 // The creation window: its pages, the name asked once, the stat and colour rules and the
 // bodies of 9/1 and 9/3; the reconnection record it saves.
-#include "login/CreateCharacterForm.h"
+#include <array>
 
 #include "LoginFixture.h"
+#include "login/CreateCharacterForm.h"
 #include "login/FaceSelForm.h"
 #include "login/ReconnectRecord.h"
 #include "support/ByteString.h"
@@ -184,6 +185,52 @@ TEST_F(CreationTest, LooksWrapWithinTheirSex)
 	EXPECT_EQ(creation.Look, 6);
 	creation.ChooseMale();
 	EXPECT_EQ(creation.Look, 5); // the last male look
+}
+
+TEST_F(CreationTest, PageOneShowsTheCurrentLooksPortraitsDimmedForTheOtherSex)
+{
+	Open(0, 0);
+	creation.Show();
+	for (int frame = 0; frame < 100 && !creation.DoorsDone; ++frame) {
+		clock.Advance(30);
+		creation.Draw();
+	}
+	ASSERT_TRUE(creation.DoorsDone);
+	auto shown = [&](const std::array<TJarvo_Component *, 6> &portraits) {
+		int look = 0;
+		for (int n = 1; n <= 5; ++n)
+			if (portraits[static_cast<std::size_t>(n)]->Visible) look = look == 0 ? n : -1;
+		return look; // -1: more than one shown
+	};
+	EXPECT_EQ(shown(creation.MalePortraits), 1);
+	EXPECT_EQ(shown(creation.FemalePortraits), 1);
+	EXPECT_EQ(creation.FemalePortraits[1]->PicName, "Char_Female_1_n");
+	creation.ChooseFemale();
+	creation.NextLook();
+	EXPECT_EQ(shown(creation.FemalePortraits), 2);
+	const TJarvo_Component &female = *creation.FemalePortraits[2];
+	EXPECT_EQ(female.PicName, "Char_Female_2");
+	EXPECT_EQ((std::array<int, 4> { female.Left, female.Top, female.Width, female.Height }),
+	    (std::array<int, 4> { 435, 184, 156, 325 }));
+	EXPECT_EQ(creation.MalePortraits[1]->PicName, "Char_Male_1_n");
+}
+
+TEST_F(CreationTest, ThePreviewBlinksForFiftyMillisecondsEverySixToEightSeconds)
+{
+	creation.Show();
+	creation.UpdateFrame();
+	EXPECT_EQ(creation.BlinkState, 0);
+	clock.Advance(8000);
+	creation.UpdateFrame();
+	EXPECT_EQ(creation.BlinkState, 1);
+	clock.Advance(49);
+	creation.UpdateFrame();
+	EXPECT_EQ(creation.BlinkState, 1);
+	clock.Advance(1);
+	creation.UpdateFrame();
+	EXPECT_EQ(creation.BlinkState, 0);
+	EXPECT_GE(creation.BlinkInterval, 6000u);
+	EXPECT_LT(creation.BlinkInterval, 8000u);
 }
 
 TEST_F(CreationTest, ColoursStopAtTheirEndsAndGoingBackDropsThem)

@@ -50,6 +50,13 @@ public:
 	}
 	std::vector<std::string> asked;
 	bool answerYes = true;
+	void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen) override
+	{
+		choices.emplace_back(std::string(title) + "|" + std::string(lines));
+		choose = std::move(chosen);
+	}
+	std::vector<std::string> choices;
+	std::function<void(int)> choose;
 	void SetDelayedAction(std::uint8_t action) override { delayedAction = action; }
 	bool NameAllowed(std::string_view name) const override { return name != "Badword"; }
 	bool PlainNameLogin() const override { return plainName; }

@@ -1,13 +1,13 @@
 // The login road: the login requests with their proof, the wait and its time-out, the
 // server's refusals, the test account, the character lists, entering, the phone lock and
 // the relogin after a move between servers.
-#include "login/LoginRoad.h"
-
 #include "LoginFixture.h"
 #include "data/TFItem.h"
+#include "login/LoginRoad.h"
 #include "login/ReconnectRecord.h"
 #include "net/Kestu_Connect.h"
 #include "support/ByteString.h"
+#include "ui/Jarvo_UI_Scroll.h"
 
 namespace orvel::login::testing {
 namespace {
@@ -238,6 +238,30 @@ TEST_F(LoginTest, ThePhoneLock)
 	servers.SelectGroup(0);
 	servers.ConnectToServer(0);
 	EXPECT_EQ(phoneLock.Confirmed, 0);
+}
+
+TEST_F(LoginTest, TheServerListsScrollBarFollowsTheArrows)
+{
+	std::string ini = "01[Local]1\r\n";
+	for (char name = 'A'; name <= 'J'; ++name)
+		ini += std::string(1, name) + "*10.0.0." + std::to_string(name - 'A' + 1) + "\r\n";
+	dir.Write("SERVER.INI", ini);
+	servers.Show();
+	servers.SelectGroup(0);
+	ASSERT_EQ(servers.ServerList->GetCount(), 10);
+	servers.ButtonClick(4);
+	servers.ButtonClick(4);
+	EXPECT_EQ(servers.ServerList->TopIndex, 2);
+	EXPECT_EQ(servers.ScrollBar->Position, 2);
+	servers.ButtonClick(3);
+	EXPECT_EQ(servers.ScrollBar->Position, 1);
+}
+
+TEST_F(LoginTest, TheIntroVideoChoiceOffersBothVideos)
+{
+	servers.AskIntroVideo();
+	ASSERT_EQ(host.choices.size(), 1u);
+	EXPECT_NE(host.choices[0].find("|OrvelOnline2\nOrvelOnline"), std::string::npos);
 }
 
 TEST_F(LoginTest, ChoosingAServerOpensTheConnectionAndSaysHello)

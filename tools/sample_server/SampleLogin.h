@@ -45,7 +45,7 @@ inline std::string SampleRoleRecord(std::uint8_t slot, std::string_view name, st
 	record += name;
 	std::string fields(69, '\0');
 	fields[0] = static_cast<char>(level); // level
-	fields[26] = 1; // body type
+	fields[26] = 3; // body type: the sample body family "004"
 	fields[29] = 1; // look byte 3
 	fields[44] = static_cast<char>(job);
 	return record + fields;
