@@ -24,6 +24,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
 #include "platform/Platform.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -91,6 +92,18 @@ public:
 		const std::uint16_t slot = utensils.IndexOfId(static_cast<std::uint16_t>(id));
 		return slot != 0 ? utensils.Furniture().Record(utensils.Utensil(slot).FurnitureNo).MachineStage() : 0;
 	}
+	// The placed pieces on the furniture grid, drawn and labelled by the utensils themselves.
+	std::uint8_t GridCell(std::uint8_t area, std::int32_t x, std::int32_t y, std::int32_t l) const override
+	{
+		return HouseGridCell(area, x, y, l);
+	}
+	TRect AreaRect(std::uint8_t area) const override { return HouseAreaRect(area); }
+	std::int32_t FloorUtensilCount() const override { return TUtensilManage::kSlots; }
+	std::int32_t FloorUtensil(std::int32_t slot) const override { return HouseFloorUtensil(slot); }
+	void DrawPiece(std::int32_t id, std::int32_t a, std::int32_t b) override { DrawHousePiece(id, a, b); }
+	bool PillarEditing() const override { return orvel::PillarEditing(); }
+	bool PointerOnPiece(std::int32_t id) const override { return HousePieceHovered(id); }
+	void DrawPieceLabel(std::int32_t id) override { DrawHousePieceLabel(id); }
 };
 
 ShellSceneHouse gShellSceneHouse;

@@ -7,6 +7,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioChat.h"
+#include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
 #include "ScenarioStatus.h"
@@ -82,6 +83,7 @@ constexpr std::array Scenarios {
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "house", InstallHouseScenario },
+	Scenario { "house_objects", InstallHouseObjectsScenario },
 	Scenario { "robot", InstallRobotScenario },
 };
 
