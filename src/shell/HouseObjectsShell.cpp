@@ -266,18 +266,6 @@ TGdUtensil *PieceOf(std::int32_t id)
 
 } // namespace
 
-std::uint8_t HouseGridCell(std::uint8_t area, std::int32_t x, std::int32_t y, std::int32_t layer)
-{
-	const std::uint8_t g = Utensils().Furniture().GetGridCell(x, y, layer, area);
-	return g == THouseFurniture::kOutside ? 0 : g;
-}
-
-TRect HouseAreaRect(std::uint8_t area)
-{
-	const HouseRect r = Utensils().Furniture().GridEdge(area);
-	return { r.Left, r.Top, r.Right, r.Bottom };
-}
-
 std::int32_t HouseFloorUtensil(std::int32_t slot)
 {
 	if (slot < 1 || slot > TUtensilManage::kSlots) return 0;

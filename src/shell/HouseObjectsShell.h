@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "gfx/GfxTypes.h"
 
 namespace orvel {
 
@@ -45,12 +44,9 @@ void PillarLeftUp(const WorldArgs &args);
 void PillarRightClick(const WorldArgs &args);
 void SetPillarEditMode(std::uint8_t mode);
 
-// The placed pieces for the scene pass: the piece of a grid cell (0 none, 201 a pillar), the
-// furnishable rectangle of an area, the furniture number of utensil slot 1..130, a piece
-// drawn (a strip for pass bytes other than 0, 0), hovered, and its label; and the pieces'
-// hit test each frame.
-std::uint8_t HouseGridCell(std::uint8_t area, std::int32_t x, std::int32_t y, std::int32_t layer);
-TRect HouseAreaRect(std::uint8_t area);
+// The placed pieces for the scene pass: the furniture number of utensil slot 1..130, a
+// piece drawn (a strip for pass bytes other than 0, 0), hovered, and its label; and the
+// pieces' hit test each frame.
 std::int32_t HouseFloorUtensil(std::int32_t slot);
 void DrawHousePiece(std::int32_t id, std::int32_t passA, std::int32_t passB);
 bool HousePieceHovered(std::int32_t id);
