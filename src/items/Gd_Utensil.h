@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "items/Jarvo_item.h"
@@ -112,6 +113,9 @@ struct rCraftEntry {
 
 class TUtensilManage;
 
+// The label of a placed piece: the name, and the uses left of the two limited-use pieces.
+std::string UtensilLabelText(const std::string &name, std::uint16_t itemId, std::uint16_t useCount, std::uint8_t wear);
+
 class TGdUtensil final : public TJarvo_itemObject {
 public:
 	explicit TGdUtensil(std::int32_t slotIndex, TUtensilManage *owner = nullptr);
@@ -122,6 +126,14 @@ public:
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// Per frame: the place on the screen and the hit test; then the drawing from the scene
+	// pass (passA, passB pick the strip of a multi-cell piece; 0, 0 the whole picture) and
+	// the name label of the hovered piece.
+	void Paint(TJarvo_HInputDevice &Input) override;
+	// A placed piece is pressed like a component: its press starts the drag.
+	bool TakesRouterPress() const override { return true; }
+	void DrawPiece(std::int32_t passA, std::int32_t passB);
+	void DrawLabel();
 
 	TUtensilManage *Owner = nullptr;
 	// Where the pointer was on the map at the press (a release there is a click).

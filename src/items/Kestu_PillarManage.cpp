@@ -55,10 +55,16 @@ TPillarManage::TPillarManage(TUtensilManage &utensils, const TFItem *items, Item
 	for (int f = 0; f < kFloors; ++f)
 		for (int x = 0; x <= kPillarCornersX; ++x)
 			for (int y = 0; y <= kPillarCornersY; ++y)
-				pillars_[PillarSlot(f, x, y)] = std::make_unique<THomePillar>(x, y);
+				pillars_[PillarSlot(f, x, y)] = std::make_unique<THomePillar>(x, y, this);
 }
 
 TPillarManage::~TPillarManage() = default;
+
+void THomePillar::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_GrBasic::MouseDown(Shift, X, Y);
+	if (Owner != nullptr) Owner->PillarPressed(*this, X, Y);
+}
 
 THomePillar *TPillarManage::Pillar(int floor, int x, int y)
 {

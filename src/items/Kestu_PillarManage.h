@@ -39,13 +39,19 @@ constexpr std::uint16_t PillarNo(int x, int y)
 }
 HousePoint PillarCorner(int n);
 
+class TPillarManage;
+
 class THomePillar final : public TJarvo_itemObject {
 public:
-	THomePillar(std::int32_t x, std::int32_t y)
+	THomePillar(std::int32_t x, std::int32_t y, TPillarManage *owner)
 	    : CellX(x)
 	    , CellY(y)
+	    , Owner(owner)
 	{
 	}
+	// A press in editing removes the pillar or picks it up (the manager decides by its mode).
+	bool TakesRouterPress() const override { return true; }
+	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	std::int32_t ItemId = 0;
 	std::int32_t CellX = 0, CellY = 0;
 	std::int32_t MapX = 0, MapY = 0;
@@ -54,6 +60,7 @@ public:
 	std::uint8_t SeeThrough = 0;
 	std::uint8_t Hover = 0;
 	std::int32_t PicWidth = 0, PicHeight = 0;
+	TPillarManage *Owner = nullptr;
 };
 
 class TPillarManage {

@@ -10,6 +10,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "items/HouseFurniture.h"
 #include "items/HouseObjectRoutes.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_PillarManage.h"
@@ -46,7 +47,7 @@ public:
 	std::int32_t Gold() const override { return LocalPlayer().Gold; }
 	std::uint16_t SeatPiece() const override { return LocalPlayer().SittingUtensil; }
 	std::uint8_t Seat() const override { return LocalPlayer().UtensilSeat; }
-	std::uint16_t BathPiece() const override { return LocalPlayer().InBath != 0 ? LocalPlayer().UtensilInUse : 0; }
+	std::uint16_t BathPiece() const override { return LocalPlayer().Bathing != 0 ? LocalPlayer().UtensilInUse : 0; }
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> OthersSeated() const override
 	{
 		std::vector<std::pair<std::uint16_t, std::uint8_t>> seats;
@@ -59,7 +60,7 @@ public:
 	int TeamState() const override { return LocalPlayer().TeamState; }
 	bool Riding() const override { return LocalPlayer().RidingFlag != 0; }
 	bool Walking() const override { return LocalPlayer().MouseWalking != 0; }
-	bool PerformingAction() const override { return LocalPlayer().ActionCode != 0; }
+	bool PerformingAction() const override { return LocalPlayer().ActionLock != 0; }
 	bool CraftSettingUp() const override { return Utensils().Player().CraftRequestPending != 0; }
 	bool CraftRunning() const override { return !Utensils().AllCraftEntriesFree(); }
 	bool CraftPartnerAssigned() const override { return Utensils().Player().CraftWorkerKind != 0; }
@@ -196,7 +197,9 @@ void RegisterHouseObjectShellRoutes(net::ReceiveDispatcher &receiver)
 
 void DrawPillars()
 {
-	if (InOrdinaryHouse()) Pillars().Draw();
+	if (!InOrdinaryHouse()) return;
+	Pillars().Draw();
+	if (TJarvo_HInputDevice *router = MainInputDevice()) PaintHousePieces(*router);
 }
 
 void PillarLateStep()
@@ -250,5 +253,72 @@ void PillarRightClick(const WorldArgs &) { Pillars().SetEditMode(0); }
 void SetPillarEditMode(std::uint8_t mode) { Pillars().SetEditMode(mode); }
 
 void PopupHoverDone(TJarvo_GrBasic *under) { ShowInfoOf(under); }
+
+namespace {
+
+TGdUtensil *PieceOf(std::int32_t id)
+{
+	if (id < 1 || id > TUtensilManage::kSlots) return nullptr;
+	TUtensilManage &u = Utensils();
+	const std::uint16_t slot = u.IndexOfId(static_cast<std::uint16_t>(id));
+	return slot != 0 ? &u.Utensil(slot) : nullptr;
+}
+
+} // namespace
+
+std::int32_t HouseFloorUtensil(std::int32_t slot)
+{
+	if (slot < 1 || slot > TUtensilManage::kSlots) return 0;
+	const TGdUtensil &u = Utensils().Utensil(slot);
+	return u.ItemId != 0 ? u.FurnitureNo : 0;
+}
+
+void DrawHousePiece(std::int32_t id, std::int32_t passA, std::int32_t passB)
+{
+	if (TGdUtensil *u = PieceOf(id)) u->DrawPiece(passA, passB);
+}
+
+// A piece under a window is not the one the pointer rests on.
+bool HousePieceHovered(std::int32_t id)
+{
+	const TGdUtensil *u = PieceOf(id);
+	const TJarvo_HInputDevice *router = MainInputDevice();
+	return u != nullptr && u->Hover != 0 && router != nullptr && router->FStopObject == u;
+}
+
+void DrawHousePieceLabel(std::int32_t id)
+{
+	if (TGdUtensil *u = PieceOf(id)) u->DrawLabel();
+}
+
+// The house cell a dragged piece would take: the cell under its picture's anchor. The
+// furniture windows' placement preview refines it once they are built.
+void TrackDraggedPieceCell()
+{
+	TJarvo_DragItem &drag = Items().Drag(0);
+	const auto *u = dynamic_cast<const TGdUtensil *>(drag.Source);
+	if (u == nullptr || !drag.Dragging) return;
+	const rPlacedFurnitureRec &record = Utensils().Furniture().Record(u->FurnitureNo);
+	const HousePoint cell
+	    = Pillars().PixelToCell(drag.Left + u->PicWidth / 2 + MapView().X, drag.Top + u->PicHeight / 2 + MapView().Y);
+	drag.TargetX = cell.X;
+	drag.TargetY = cell.Y;
+	drag.TargetLayer = record.Layer();
+	drag.Facing = record.Facing();
+}
+
+void PaintHousePieces(TJarvo_HInputDevice &router)
+{
+	TUtensilManage &m = Utensils();
+	for (int slot = 1; slot <= TUtensilManage::kSlots; ++slot) {
+		TGdUtensil &u = m.Utensil(slot);
+		if (u.ItemId == 0) continue;
+		u.DrawX = u.PosX - MapView().X;
+		u.DrawY = u.PosY - MapView().Y;
+		u.SetSize(u.PicWidth, u.PicHeight);
+		u.Paint(router);
+	}
+	TrackDraggedPieceCell();
+}
 
 } // namespace orvel

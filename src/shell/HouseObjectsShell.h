@@ -43,6 +43,15 @@ void PillarLeftUp(const WorldArgs &args);
 void PillarRightClick(const WorldArgs &args);
 void SetPillarEditMode(std::uint8_t mode);
 
+// The placed pieces for the scene pass: the furniture number of utensil slot 1..130, a
+// piece drawn (a strip for pass bytes other than 0, 0), hovered, and its label; and the
+// pieces' hit test each frame.
+std::int32_t HouseFloorUtensil(std::int32_t slot);
+void DrawHousePiece(std::int32_t id, std::int32_t passA, std::int32_t passB);
+bool HousePieceHovered(std::int32_t id);
+void DrawHousePieceLabel(std::int32_t id);
+void PaintHousePieces(TJarvo_HInputDevice &router);
+
 // The window handler's hover work: the pop-up of the element under the pointer.
 void PopupHoverDone(TJarvo_GrBasic *under);
 

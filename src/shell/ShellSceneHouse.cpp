@@ -18,6 +18,7 @@
 #include "items/Gd_Utensil.h"
 #include "items/HouseFurniture.h"
 #include "items/Kestu_UtensilManage.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/HouseSceneGeometry.h"
 #include "shell/ShellRules.h"
 #include "shell/UtensilShell.h"
@@ -117,6 +118,13 @@ public:
 		return map != nullptr && !map->BackPics.empty() ? map->BackPics[0].PicNo : 0;
 	}
 	void DrawFigure(THuman &figure) override { figure.DrawFigure(1, 1, 0, 255); }
+	// The placed pieces draw, hover and label themselves; the pillars say when editing runs.
+	std::int32_t FloorUtensilCount() const override { return TUtensilManage::kSlots; }
+	std::int32_t FloorUtensil(std::int32_t slot) const override { return HouseFloorUtensil(slot); }
+	void DrawPiece(std::int32_t id, std::int32_t a, std::int32_t b) override { DrawHousePiece(id, a, b); }
+	bool PillarEditing() const override { return orvel::PillarEditing(); }
+	bool PointerOnPiece(std::int32_t id) const override { return HousePieceHovered(id); }
+	void DrawPieceLabel(std::int32_t id) override { DrawHousePieceLabel(id); }
 };
 
 ShellSceneHouse gShellSceneHouse;

@@ -171,6 +171,25 @@ TEST(UtensilDrop, ACellOutsideTheAreaEndsSilently)
 	EXPECT_EQ(w.drag.Source, nullptr);
 }
 
+TEST(UtensilLabel, RemainingUsesOfTheLimitedPieces)
+{
+	struct Case {
+		std::uint16_t item, uses;
+		std::uint8_t wear;
+		const char *text;
+	};
+	const Case cases[] = {
+		{ 39074, 10, 0, "Hourglass(Remains: 10use)" },
+		{ 39074, 10, 125, "Hourglass(Remains: 5use)" },
+		// 250 div 300 is 0: the step is taken as one use.
+		{ 39097, 300, 0, "Hourglass(Remains: 250use)" },
+		{ 39074, 0, 0, "Hourglass" },
+		{ 39078, 10, 0, "Hourglass" },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(UtensilLabelText("Hourglass", c.item, c.uses, c.wear), c.text) << c.uses;
+}
+
 TEST(UtensilInvest, GoldDecidesAndTheAnswerCarriesOwnerAndWord)
 {
 	UseWorld poor;

@@ -60,6 +60,7 @@ bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options)
 bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options); // balloon, icons, scene objects
 bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options); // robot window, jma\002
 bool WriteStallHousePictures(SampleFolder &folder, const SampleGameOptions &options); // stall signs, jma\009
+bool WritePopupPictures(SampleFolder &folder, const SampleGameOptions &options); // pop-up frame, garage windows
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -81,6 +82,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "scene pictures", WriteScenePictures },
 	{ "figures", WriteFigures },
 	{ "stall and house pictures", WriteStallHousePictures },
+	{ "pop-up and garage pictures", WritePopupPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

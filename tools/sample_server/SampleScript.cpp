@@ -7,6 +7,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioChat.h"
+#include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
 #include "ScenarioStatus.h"
@@ -83,6 +84,7 @@ constexpr std::array Scenarios {
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "stall-and-house", InstallStallHouseScenario },
+	Scenario { "house_objects", InstallHouseObjectsScenario },
 	Scenario { "robot", InstallRobotScenario },
 };
 

@@ -5,12 +5,14 @@
 // order is answered with the same reply for that entry.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioHouseObjects.h"
 #include "data/SampleTables.h"
 
 namespace orvel::sample {
@@ -45,7 +47,7 @@ std::string HousePiece(std::uint16_t item, std::int32_t x, std::int32_t y)
 	return r;
 }
 
-std::vector<std::string> HouseAfterEntry()
+std::vector<std::string> HouseAfterEntry(bool crafting)
 {
 	SamplePlayerRecord self = SampleOwnCharacter();
 	self.map = kHouseMap;
@@ -70,16 +72,33 @@ std::vector<std::string> HouseAfterEntry()
 	Put16(list, SampleOven);
 	Put32(list, 0);
 	list.push_back(1);
-	return { PlayerRecordBody(SampleOwnRecordKind, self), SampleBody(5, 4), SampleBody(65, 12, std::string { 1, 0 }),
-		SampleBody(65, 7, std::string { 0, 0 }), house, floor, wall, list, SampleBody(64, 2, std::string(1, '\1')) };
+	std::vector<std::string> bodies { PlayerRecordBody(SampleOwnRecordKind, self), SampleBody(5, 4),
+		SampleBody(65, 12, std::string { 1, 0 }), SampleBody(65, 7, std::string { 0, 0 }), house, floor, wall, list,
+		SampleBody(64, 2, std::string(1, '\1')) };
+	if (!crafting) bodies.pop_back();
+	for (std::string &body : HouseObjectBodies())
+		bodies.push_back(std::move(body));
+	return bodies;
 }
 
 } // namespace
 
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
+	InstallHouseScenarioWith(server, config, true);
+}
+
+void InstallHouseObjectsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallHouseScenarioWith(server, config, false);
+}
+
+void InstallHouseScenarioWith(scripted::ScriptedServer &server, const SampleServerConfig &config, bool crafting)
+{
 	InstallSampleScript(server, config);
-	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) { return HouseAfterEntry(); });
+	server.Respond(
+	    scripted::KindSub(SampleLoginKind, 2), [crafting](std::string_view) { return HouseAfterEntry(crafting); });
+	InstallHouseObjectAnswers(server);
 	for (const std::uint8_t sub : { 3, 4 })
 		server.Respond(scripted::KindSub(64, sub), [sub](std::string_view body) -> std::vector<std::string> {
 			const char entry = body.size() > 2 ? body[2] : '\0';

@@ -72,6 +72,8 @@ public:
 
 	void Hide() override;
 	void Draw() override;
+	// The box only informs: the pointer and the clicks go to what lies beneath it.
+	bool PtIn(std::int32_t, std::int32_t) override { return false; }
 
 	// The item icon under the pointer: built once per icon, placed beside it.
 	void ShowItemInfo(const TJarvo_ItemImage *icon);

@@ -1,0 +1,95 @@
+// The placed utensils on the house map: each frame's place and hit test, the picture (whole
+// or the strip the scene pass asks for, see-through when tall and the player stands behind
+// it), the hover and drag highlights, and the name label with the remaining uses.
+#include <algorithm>
+#include <string>
+
+#include "data/TFItem.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/UtensilHost.h"
+#include "items/UtensilPerson.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+namespace {
+
+bool BeingDragged(const TGdUtensil &u)
+{
+	return u.Owner != nullptr && u.Owner->Drag != nullptr && u.Owner->Drag->Visible && u.Owner->Drag->Source == &u;
+}
+
+} // namespace
+
+std::string UtensilLabelText(const std::string &name, std::uint16_t itemId, std::uint16_t useCount, std::uint8_t wear)
+{
+	if (!TFItem::IsItem39074Or39097(itemId) || useCount == 0) return name;
+	// A use count above 250 would make the step 0: one use is the least a step counts.
+	const int step = std::max(1, 250 / useCount);
+	return name + "(Remains: " + std::to_string((250 - wear) / step) + "use)";
+}
+
+void TGdUtensil::Paint(TJarvo_HInputDevice &Input)
+{
+	if (Shown == 0 || ItemId == 0) return;
+	SetPosition(DrawX - Width / 2, DrawY - Height / 2 + 15);
+	MouseInside = Input.X >= Left && Input.X < Left + Width && Input.Y >= Top && Input.Y < Top + Height;
+	if (MouseInside) Input.FStopObject = this;
+	Hover = MouseInside ? 1 : 0;
+	Focused = Input.FFocusedObject == this;
+}
+
+void TGdUtensil::DrawPiece(std::int32_t passA, std::int32_t passB)
+{
+	if (Shown == 0 || ItemId == 0 || Owner == nullptr) return;
+	TJarvo_CachePicDB *cache = GetPicCache();
+	const TUtensilManage &m = *Owner;
+	const rPlacedFurnitureRec &record = const_cast<TUtensilManage &>(m).Furniture().Record(FurnitureNo);
+	if (record.Container() != 0 || cache == nullptr || PicIndex < 0) return;
+	const UtensilPerson *p = m.Person();
+	DrawX = PosX - (p != nullptr ? p->ViewLeft() : 0);
+	DrawY = PosY - (p != nullptr ? p->ViewTop() : 0);
+	const std::int32_t left = DrawX - PicWidth / 2, top = DrawY - PicHeight / 2 + 15;
+	TRect src { 0, 0, PicWidth, PicHeight };
+	std::int32_t x = left;
+	if (passA != 0 && passB != 0 && Animating == 0) {
+		const std::int32_t width = passA == 1 && passB == 1 ? 60 : 30;
+		std::int32_t sx = 120;
+		if (passA < passB) sx = 120 - (passB - passA) * 30;
+		if (passA > passB) sx = 120 + (passA - passB + 1) * 30;
+		src = { sx, 0, sx + width, 300 };
+		x = left + sx;
+	}
+	if (BeingDragged(*this)) {
+		cache->DrawPicRectAdd(PicIndex, x, top, 20, src);
+		return;
+	}
+	cache->DrawPicRect(PicIndex, x, top, src, true, true);
+	if (Hover != 0) cache->DrawPicRectAdd(PicIndex, x, top, 15, src);
+}
+
+void TGdUtensil::DrawLabel()
+{
+	if (Hover == 0 || ItemId <= 0 || ItemId > 65535 || Owner == nullptr || Owner->ItemTable() == nullptr) return;
+	const TFItem &items = *Owner->ItemTable();
+	const auto id = static_cast<std::uint16_t>(ItemId);
+	const rItemRec &rec = items.GetItemRecord(id);
+	const rPlacedFurnitureRec &record = Owner->Furniture().Record(FurnitureNo);
+	std::int32_t w = rec.HouseSize[0] * 30, d = rec.HouseSize[1] * 30;
+	if (record.Facing() == 1) std::swap(w, d);
+	// The record as the item model keeps it carries no wear byte yet: a piece reads as new.
+	const std::string text = UtensilLabelText(rec.Name, id, rec.UseCount, 0);
+	const UtensilPerson *p = Owner->Person();
+	const std::int32_t vx = p != nullptr ? p->ViewLeft() : 0, vy = p != nullptr ? p->ViewTop() : 0;
+	std::int32_t left = PosX - w + ((w + d - 8 * static_cast<std::int32_t>(rec.Name.size())) / 2) - vx;
+	std::int32_t top = PosY - vy - rec.HouseSize[2] * 30 - 16;
+	if (id == 37202) {
+		left -= 20;
+		top += 40;
+	}
+	UiTextBox(left, top, 1, 65280, 0, 200, 16, text);
+}
+
+} // namespace orvel

@@ -1,0 +1,19 @@
+// The house objects of the sample server's house: the bag the pop-ups describe, the server's
+// clock, the pillars of the main floor (65/11), and the move of a placed piece answered as
+// asked (62/3).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+std::vector<std::string> HouseObjectBodies();
+// The house with or without its running stew (a player at work drags no piece).
+void InstallHouseScenarioWith(scripted::ScriptedServer &server, const SampleServerConfig &config, bool crafting);
+void InstallHouseObjectsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallHouseObjectAnswers(scripted::ScriptedServer &server);
+
+} // namespace orvel::sample
