@@ -2,8 +2,8 @@
 // turn on the drawing surface, routed through the gates in their fixed order to the
 // widget router, the open tool windows, the battle field, the minigame, the house, city
 // and castle editors and the walking on the map.
-#include "actors/Fivra_TrafficManage.h"
 #include "actors/Figures_Recv.h"
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "hud/ChatShell.h"
@@ -452,8 +452,13 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 	}
 	if (World().Is(WorldValue::EventSwallowsRelease))
 		World().Run(WorldStep::ClearEventSwallowRelease);
-	else if (TJarvo_HInputDevice *router = MainInputDevice())
+	else if (TJarvo_HInputDevice *router = MainInputDevice()) {
+		// A map NPC's ground object under the pointer is clicked like its figure.
+		const bool overMap = router->FStopObject == nullptr;
 		router->MouseUp(Button, Shift, X, Y);
+		if (overMap && Button == kLeft && inGame && !inBattle && HumManage != nullptr)
+			HumManage->GroundObjectsMouseUp();
+	}
 	if (fMouse != nullptr) {
 		fMouse->Pressed = 0;
 		fMouse->Shift = Shift;

@@ -1,9 +1,12 @@
 // The characters' view of the map and the main window, answered by the shell (client
 // shell): the map view's origin from the map's entries, the pointer, the back buffer, the
 // notice window and the chat box's system lines.
+#include <string_view>
+
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "gfx/Kilpa_Chinese.h"
 #include "hud/HudShell.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "items/Kestu_Thing.h"
@@ -93,6 +96,12 @@ public:
 	void PlaySceneMusic() override { World().Run(WorldStep::PlaySceneMusic); }
 	std::int32_t ScreenWidth() const override { return orvel::ScreenWidth; }
 	std::int32_t ScreenHeight() const override { return orvel::ScreenHeight; }
+	// The developer panel's route button flips the switch; it starts hidden.
+	bool RouteDebugShown() const override { return FCtrl != nullptr && FCtrl->DevSwitch3 == 0; }
+	void DrawDebugText(std::int32_t x, std::int32_t y, TColor colour, std::string_view text) override
+	{
+		TKilpa_Chinese::DrawTextLine(x, y, 0, colour, 0, 0, 0, text);
+	}
 };
 
 ShellActorWorld gShellActorWorld;
