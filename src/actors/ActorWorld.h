@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "actors/CraftingTime.h"
 #include "gfx/GfxTypes.h"
@@ -89,7 +90,13 @@ public:
 	// Moves the view so that a map point is at the screen centre.
 	virtual void CenterView(std::int32_t, std::int32_t) { }
 	// The connection's debug switch that shows the characters' routes.
+	// The developer's route view is on (the control object's switch is 0).
 	virtual bool RouteDebugShown() const { return false; }
+	// A line of the bitmap font on the back buffer (the route view's point numbers).
+	virtual void DrawDebugText(std::int32_t x, std::int32_t y, TColor colour, std::string_view text)
+	{
+		(void)x, (void)y, (void)colour, (void)text;
+	}
 	// The windows an attribute change touches: the status button blinks (stop: ends
 	// it), the local player's level changed, the skill and attribute-reset windows
 	// refresh when shown.

@@ -1,5 +1,6 @@
 // The ground objects of map NPCs (characters subsystem): an item picture lying at the
 // NPC's place, drawn instead of its figure, lit up under the pointer and clicked like it.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -87,6 +88,19 @@ void TGdItemNpc::MouseUp()
 	HumManage->Chosen.Kind = npc->Kind;
 	HumManage->Chosen.Index = NpcIndex;
 	npc->Interact(true);
+}
+
+bool THumManage::GroundObjectsMouseUp()
+{
+	for (std::int32_t slot = 1; slot <= std::min(MapNpc.Count, MaxMapNpcs); ++slot) {
+		TMapNpc *npc = MapNpc.At(slot);
+		if (npc == nullptr || npc->GroundPictureMode == 0 || !npc->GroundItem) continue;
+		TGdItemNpc &ground = *npc->GroundItem;
+		if (ground.Visible == 0 || ground.MouseInside == 0) continue;
+		ground.MouseUp();
+		return true;
+	}
+	return false;
 }
 
 } // namespace orvel

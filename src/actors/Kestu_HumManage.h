@@ -178,6 +178,9 @@ public:
 	void ClearChosenMarks();
 	// The flat NPCs of the scene in order of their map Y, after the vehicles' wrecks.
 	void DrawFlatNpcs();
+	// The left button released over the map: the map NPC ground object under the pointer
+	// takes it; true when one did.
+	bool GroundObjectsMouseUp();
 	// 22/9: a map NPC plays a one-shot action (slot, action code, facing).
 	void RevNpcAction(std::int32_t Slot, std::uint8_t Action, std::uint8_t Facing);
 	// The map mark of a point: light 10016 at 30 ms a frame.

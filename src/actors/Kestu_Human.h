@@ -116,6 +116,8 @@ public:
 	bool IsLocalPlayer() const;
 
 	// Checked access to the fixed tables.
+	// The developer's route view: the route's points numbered and joined on the back buffer.
+	void DrawRouteDebug();
 	RoutePoint &RouteAt(std::size_t index);
 	const RoutePoint &RouteAt(std::size_t index) const;
 	TEquip &LookSlotAt(std::size_t index);

@@ -156,6 +156,14 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 				top = top - FigureLift + 98;
 		}
 
+	// From here on every way out ends with the developer's route view.
+	struct RouteView {
+		THuman &c;
+		~RouteView()
+		{
+			if (ActorsWorld().RouteDebugShown()) c.DrawRouteDebug();
+		}
+	} routeView { *this };
 	if ((NpcType == 6 || NpcType == 8 || NpcType == 9) && !inBattle) return;
 	if ((GroundKind == 2 && TeamState == 2) || CountdownState == 2 || CountdownState == 4 || Shown == 0) return;
 

@@ -457,8 +457,13 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 	}
 	if (World().Is(WorldValue::EventSwallowsRelease))
 		World().Run(WorldStep::ClearEventSwallowRelease);
-	else if (TJarvo_HInputDevice *router = MainInputDevice())
+	else if (TJarvo_HInputDevice *router = MainInputDevice()) {
+		// A map NPC's ground object under the pointer is clicked like its figure.
+		const bool overMap = router->FStopObject == nullptr;
 		router->MouseUp(Button, Shift, X, Y);
+		if (overMap && Button == kLeft && inGame && !inBattle && HumManage != nullptr)
+			HumManage->GroundObjectsMouseUp();
+	}
 	if (fMouse != nullptr) {
 		fMouse->Pressed = 0;
 		fMouse->Shift = Shift;

@@ -7,6 +7,7 @@
 
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
@@ -70,15 +71,20 @@ public:
 
 ShellMovingHost gShellMovingHost;
 
-// Kind 15: the vehicle answers are the vehicle manager's; the team, riding, partner,
-// star-sky and inn windows are not built yet and answer as empty windows.
+// Kind 15: the vehicle answers are the vehicle manager's, the player's partner slot is the
+// partner it rides (the riding-pet release) and the ids are its partners'; the team,
+// riding, star-sky and inn windows are not built yet and answer as empty windows.
 class MovingPartnerSendState final : public net::PartnerSendState {
 public:
 	std::uint8_t TeamFormPartnerSlot() override { return 0; }
 	std::string TeamFormPartnerName() override { return {}; }
 	std::uint8_t RidingMenuPartnerSlot() override { return 0; }
-	std::uint8_t PlayerPartnerSlot() override { return 0; }
-	std::int32_t PartnerId(std::uint8_t) override { return 0; }
+	std::uint8_t PlayerPartnerSlot() override { return Player != nullptr ? Player->RiddenPartnerSlot() : 0; }
+	std::int32_t PartnerId(std::uint8_t slot) override
+	{
+		if (Player == nullptr || slot >= TBasePlayer::PartnerSlotCount || !Player->PartnerSlot[slot]) return 0;
+		return static_cast<std::int32_t>(Player->PartnerSlot[slot]->Id);
+	}
 	std::uint8_t CurrentVehicleSlot() override { return TrafficManage != nullptr ? TrafficManage->ChosenVehicle : 0; }
 	net::VehicleFields Vehicle(std::uint8_t slot) override
 	{

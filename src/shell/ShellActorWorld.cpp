@@ -1,20 +1,29 @@
 // The characters' view of the map and the main window, answered by the shell (client
 // shell): the map view's origin from the map's entries, the pointer, the back buffer, the
 // notice window and the chat box's system lines.
+#include <string_view>
+
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "gfx/Kilpa_Chinese.h"
 #include "hud/HudShell.h"
 #include "hud/Zello_MainBtnForm.h"
+#include "items/Gd_Utensil.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/Kestu_UtensilManage.h"
 #include "rules/MapNumberRules.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellSceneHouse.h"
 #include "shell/ShellUiHooks.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -93,6 +102,43 @@ public:
 	void PlaySceneMusic() override { World().Run(WorldStep::PlaySceneMusic); }
 	std::int32_t ScreenWidth() const override { return orvel::ScreenWidth; }
 	std::int32_t ScreenHeight() const override { return orvel::ScreenHeight; }
+	// The house and its furniture from the utensil manager.
+	PlacedUtensil PlacedUtensilOf(std::uint16_t number) const override
+	{
+		TUtensilManage &utensils = Utensils();
+		const std::uint16_t slot = utensils.IndexOfId(number);
+		if (slot == 0) return {};
+		const TGdUtensil &u = utensils.Utensil(slot);
+		if (u.ItemId <= 0 || u.ItemId > 65535) return {};
+		return { true, static_cast<std::uint16_t>(u.ItemId), static_cast<std::int32_t>(UtensilPictureNumber(u)),
+			u.DrawX, u.DrawY, u.PicWidth, u.PicHeight, u.Hover != 0 };
+	}
+	CraftingEntry CraftingEntryAt(std::int32_t slot) const override
+	{
+		if (slot < 1 || slot > 5) return {};
+		const rCraftEntry &e = Utensils().CraftEntries[static_cast<std::size_t>(slot)];
+		return { e.Running, e.ProductId, e.MachineItemId, e.ElapsedMs, e.CountMode };
+	}
+	bool InOwnHouse() const override
+	{
+		return Player != nullptr && IsHouseMap(Player->MapNo)
+		    && Utensils().OwnerId == static_cast<std::int32_t>(Player->Id);
+	}
+	bool InOrdinaryHouseArea() const override
+	{
+		return Player != nullptr && IsHouseMap(Player->MapNo) && IsOrdinaryHouseArea(Player->HouseArea);
+	}
+	bool IsCityMapNow() const override { return Player != nullptr && IsCityMap(Player->MapNo); }
+	bool IsGradedSeatUtensil(std::uint16_t itemId) const override
+	{
+		return FItem != nullptr && FItem->GetSubKindLGrade(itemId) != 0;
+	}
+	// The developer panel's route button flips the switch; it starts hidden.
+	bool RouteDebugShown() const override { return FCtrl != nullptr && FCtrl->DevSwitch3 == 0; }
+	void DrawDebugText(std::int32_t x, std::int32_t y, TColor colour, std::string_view text) override
+	{
+		TKilpa_Chinese::DrawTextLine(x, y, 0, colour, 0, 0, 0, text);
+	}
 };
 
 ShellActorWorld gShellActorWorld;

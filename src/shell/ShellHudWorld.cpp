@@ -3,8 +3,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
@@ -180,6 +182,8 @@ private:
 // has no form of its own).
 class ShellTalkHost final : public TalkUiHost {
 public:
+	// The boxes' speakers are copies of the characters, drawn through their own figures.
+	std::unique_ptr<TTalkFigure> NewFigure() override { return std::make_unique<TCharacterTalkFigure>(); }
 	bool ShowsSpecialForm(const TTalkFigure &figure) const override
 	{
 		const int code = SpecialSkillCode(figure.BodyType, figure.Look);

@@ -57,14 +57,7 @@ public:
 			piece.Columns = std::max<std::int32_t>(1, size[1]);
 			if (record.Facing() == 1) std::swap(piece.Rows, piece.Columns);
 		}
-		// The digits of the picture's name give the facing: odd names are mirrored.
-		if (TJarvo_CachePicDB *cache = GetPicCache()) {
-			const std::string name = cache->GetPicName(u.PicIndex);
-			std::int64_t number = 0;
-			for (const char ch : name)
-				if (ch >= '0' && ch <= '9') number = (number * 10 + (ch - '0')) % 1000000;
-			piece.Even = number % 2 == 0;
-		}
+		piece.Even = UtensilPictureNumber(u) % 2 == 0;
 		return piece;
 	}
 	std::uint32_t OwnerId() const override { return static_cast<std::uint32_t>(Utensils().OwnerId); }
@@ -132,5 +125,15 @@ ShellSceneHouse gShellSceneHouse;
 } // namespace
 
 SceneHouse &ShellHouseForScene() { return gShellSceneHouse; }
+
+std::int64_t UtensilPictureNumber(const TGdUtensil &u)
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	if (cache == nullptr) return 0;
+	std::int64_t number = 0;
+	for (const char ch : cache->GetPicName(u.PicIndex))
+		if (ch >= '0' && ch <= '9') number = (number * 10 + (ch - '0')) % 1000000;
+	return number;
+}
 
 } // namespace orvel

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_Player.h"
 #include "net/Kestu_Connect.h"
 #include "net/SendFixture.h"
@@ -338,6 +339,40 @@ TEST_F(FigureTest, TheRiddenPartnerStandsAtTheRidersPlace)
 	horse.PartnerNo = 11; // not a partner number: nothing
 	figures.blits.clear();
 	horse.Draw(*other);
+	EXPECT_TRUE(figures.blits.empty());
+}
+
+// A dialogue box's speaker is a copy of the character, standing where the box puts it.
+TEST_F(FigureTest, ADialogueBoxFigureDrawsTheCopiedCharacter)
+{
+	TCharacterTalkFigure taken;
+	taken.Take(*other);
+	EXPECT_EQ(taken.Id, 44);
+	EXPECT_EQ(taken.Kind, KindOtherPlayer);
+	TCharacterTalkFigure shown;
+	shown.CopyFrom(taken, false);
+	EXPECT_EQ(shown.Character().Id, 44u);
+	// As the character itself drawn in a window at that point.
+	other->ScreenX = 120;
+	other->ScreenY = 150;
+	figures.blits.clear();
+	other->DrawFigure(0, 1, 0, 255);
+	ASSERT_EQ(figures.blits.size(), 1u);
+	const TRect own = figures.blits[0].Dest;
+	Reset(*other);
+	shown.DrawX = 120;
+	shown.DrawY = 150;
+	figures.blits.clear();
+	shown.DrawFigure();
+	ASSERT_EQ(figures.blits.size(), 1u);
+	EXPECT_EQ(colours[figures.blits[0].FirstColour], 'B');
+	EXPECT_EQ(figures.blits[0].Dest.Left, own.Left);
+	EXPECT_EQ(figures.blits[0].Dest.Top, own.Top);
+	EXPECT_EQ(other->ScreenX, 300); // the character itself stays
+
+	shown.MapX = shown.MapY = 0;
+	figures.blits.clear();
+	shown.DrawFigure();
 	EXPECT_TRUE(figures.blits.empty());
 }
 

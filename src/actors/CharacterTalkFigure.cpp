@@ -1,0 +1,62 @@
+// The character a dialogue box shows beside its text.
+#include "actors/CharacterTalkFigure.h"
+
+#include "actors/Kestu_Human.h"
+
+namespace orvel {
+
+namespace {
+
+// The copy stands outside the map's object codes.
+constexpr std::int32_t kTalkFigureCode = 0;
+
+// The character's copy with its body picture and stance, which the look copy leaves.
+void CopyCharacter(THuman &to, const THuman &from)
+{
+	to.CopyFrom(from);
+	to.FigureNo = from.FigureNo;
+	to.HairNo = from.HairNo;
+	to.Motion = from.Motion;
+}
+
+} // namespace
+
+TCharacterTalkFigure::TCharacterTalkFigure()
+    : character_(std::make_unique<THuman>(kTalkFigureCode))
+{
+}
+
+TCharacterTalkFigure::~TCharacterTalkFigure() = default;
+
+void TCharacterTalkFigure::Take(const THuman &c)
+{
+	CopyCharacter(*character_, c);
+	Id = static_cast<std::int32_t>(c.Id);
+	BodyType = c.BodyType;
+	Kind = c.Kind;
+	Name = c.Name;
+	MapX = c.MapX;
+	MapY = c.MapY;
+	MapObjectCode = c.MapObjectCode;
+}
+
+void TCharacterTalkFigure::CopyFrom(const TTalkFigure &Source, bool SecondCopy)
+{
+	TTalkFigure::CopyFrom(Source, SecondCopy);
+	if (const auto *figure = dynamic_cast<const TCharacterTalkFigure *>(&Source))
+		CopyCharacter(*character_, *figure->character_);
+}
+
+void TCharacterTalkFigure::DrawFigure()
+{
+	// A figure without a place on the map is not drawn.
+	if (MapX == 0 && MapY == 0) return;
+	THuman &c = *character_;
+	c.MapX = MapX;
+	c.MapY = MapY;
+	c.ScreenX = DrawX;
+	c.ScreenY = DrawY;
+	c.DrawFigure(0, 1, 0, 255);
+}
+
+} // namespace orvel

@@ -1,0 +1,28 @@
+// The character a dialogue box shows beside its text (characters subsystem): a copy of a
+// character on the map, drawn standing through its own figure drawing.
+#pragma once
+
+#include <memory>
+
+#include "ui/Jarvo_UI_TalkHost.h"
+
+namespace orvel {
+
+class THuman;
+
+class TCharacterTalkFigure final : public TTalkFigure {
+public:
+	TCharacterTalkFigure();
+	~TCharacterTalkFigure() override;
+
+	// Takes a character: its fields for the box and a copy of it to draw.
+	void Take(const THuman &Character);
+	void CopyFrom(const TTalkFigure &Source, bool SecondCopy) override;
+	void DrawFigure() override;
+	const THuman &Character() const { return *character_; }
+
+private:
+	std::unique_ptr<THuman> character_;
+};
+
+} // namespace orvel
