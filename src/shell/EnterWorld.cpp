@@ -15,6 +15,7 @@
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/OptionsFile.h"
+#include "items/windows/StoreWindowsStart.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
@@ -166,6 +167,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
 		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
+		ClearPackGrid();
 		EntryRun(WorldStep::FreeCampEntries);
 		EntryRun(WorldStep::ResetPlayerWorkState);
 		EntryRun(WorldStep::ResetEquipPartsAndSocialPages);
@@ -181,6 +183,7 @@ bool TFCtrl::EnterWorld()
 		EntrySend(23, 54);
 		EntryRun(WorldStep::ClearPlayerFlagsAfterNotice);
 		EntryRun(WorldStep::ResetSmallItemGrid);
+		ClearPackWindow();
 		EntryRun(WorldStep::ResetPlayerValueTable);
 		EntryGuardedRun(WorldStep::LoadAutoPlayMessages);
 		EntryRun(WorldStep::ResetTradeLockWindow);
@@ -252,13 +255,14 @@ void TFCtrl::ResetWorldWindows()
 		WorldStep::ResetInstanceMissionWindow,
 		WorldStep::ResetStoryScenePlayer,
 		WorldStep::ResetBattleOrganAndTownWindows,
-		WorldStep::ResetItemObtainWindow,
 		WorldStep::ClearRankingPages,
 		WorldStep::ClearMaidFlag,
 		WorldStep::ResetWeddingCard,
 	};
 	for (const WorldStep step : kSteps)
 		EntryGuardedRun(step);
+	ResetExpressWindow();
+	ResetItemObtainWindow();
 	HudArrangeMainButtons(true);
 }
 

@@ -9,6 +9,7 @@
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
+#include "items/windows/StoreWindowsStart.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "shell/CharacterStart.h"
@@ -109,8 +110,8 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	});
 	HudResetTeamMode();
 	ResetEquipWindow();
-	ReturnRun(WorldStep::ResetButtonBarsForReturn);
-	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
+	HideBagWindows();
+	ReturnGuarded([] { ResetBagWindows(); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });
 	RenewSceneMap();
 	if (HumManage != nullptr) {
@@ -118,6 +119,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		HumManage->SetPointedTarget(-1);
 	}
 	ReturnRun(WorldStep::ClearFlagsAfterReturn);
+	ClearStoreFlagsAfterReturn();
 }
 
 } // namespace

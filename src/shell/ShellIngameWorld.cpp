@@ -22,6 +22,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
@@ -39,6 +40,8 @@ public:
 	    : form_(form)
 	{
 	}
+
+	void CancelExpress() override { CancelExpressDelivery(); }
 
 	IngamePlayer Player() const override
 	{
@@ -232,7 +235,7 @@ void LeaveGameBeforeNotice()
 
 void LeaveGameAfterNotice()
 {
-	Ingame().CancelExpress();
+	CancelExpressDelivery();
 	Ingame().ClearCollectingFlags();
 	login::DeleteConnectFile(Ingame().Player().Id);
 }

@@ -19,6 +19,7 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/ItemWindowsStart.h"
+#include "items/windows/StoreWindowsStart.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Furniture.h"
@@ -27,6 +28,7 @@
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -112,10 +114,19 @@ public:
 	{
 		return partnerNo == 0 ? Items().RobotItem(0, slot) : nullptr;
 	}
-	bool HandTo(ItemHandOff, int, int) override { return false; }
+	bool HandTo(ItemHandOff target, int slot, int value) override
+	{
+		bool taken = false;
+		return StoreHandTo(target, slot, value, taken) && taken;
+	}
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
+	int StoreStack(int mode, int slot, int holder) const override { return StoreStackOf(mode, slot, holder); }
+	void QuantityChosen(int mode, int slot, int holder, int amount) override
+	{
+		StoreQuantityChosen(mode, slot, holder, amount);
+	}
 	// The server still decides; the client only lifts its own map refusal for these ids.
 	bool MedalMapException(std::int32_t playerId) const override
 	{
@@ -201,21 +212,22 @@ public:
 	std::string TakeStallCaseBody() override { return {}; }
 };
 
-// Kinds 25 and 26: the status window's use slot; the trade windows are not built yet.
+// Kinds 25 and 26: the status window's use slot, the trade managers' targets, the express
+// request and the trade stand-in's actions; the trade windows are not built yet.
 class ItemWindowTradeSendState final : public net::TradeSendState {
 public:
-	std::int32_t TradeTargetId() override { return 0; }
+	std::int32_t TradeTargetId() override { return StoreTradeTargetId(); }
 	std::string TradeGoldText() override { return {}; }
 	std::vector<std::uint8_t> TradeOfferSlots() override { return {}; }
-	std::uint8_t TradeState() override { return 0; }
-	std::int32_t PartnerTradeTargetId() override { return 0; }
+	std::uint8_t TradeState() override { return StoreTradeAction(); }
+	std::int32_t PartnerTradeTargetId() override { return StorePartnerTradeTargetId(); }
 	std::string PartnerTradeGoldText() override { return {}; }
 	std::uint8_t PartnerTradePartner() override { return 0; }
-	std::uint8_t PartnerTradeState() override { return 0; }
-	std::int32_t UtensilTradeTargetId() override { return 0; }
+	std::uint8_t PartnerTradeState() override { return StorePartnerTradeAction(); }
+	std::int32_t UtensilTradeTargetId() override { return StoreUtensilTradeTargetId(); }
 	std::string UtensilTradeBody() override { return {}; }
-	std::uint8_t UtensilTradeState() override { return 0; }
-	std::string ExpressRequest() override { return {}; }
+	std::uint8_t UtensilTradeState() override { return StoreUtensilTradeAction(); }
+	std::string ExpressRequest() override { return StoreExpressRequest(); }
 	std::int32_t LoverReceiverId() override { return 0; }
 	std::uint8_t TradeUseSlot() override { return EquipUseSlot(); }
 	std::int32_t GoldFormAmount() override { return 0; }
@@ -240,6 +252,7 @@ void InstallItemWindows()
 	context.Drag = &Items().Drag(0);
 	SetItemWindowContext(context);
 	RegisterItemWindowClasses();
+	InstallStoreWindows();
 }
 
 void InstallItemWindowSendStates(net::TFConnect &connect)
@@ -247,6 +260,7 @@ void InstallItemWindowSendStates(net::TFConnect &connect)
 	connect.Sources().small = &gItemWindowSmallSendState;
 	connect.Sources().furniture = &gItemWindowFurnitureSendState;
 	connect.Sources().trade = &gItemWindowTradeSendState;
+	InstallStoreSendStates(connect);
 	SetEquipFormUseReader([] {
 		net::EquipFormUse use;
 		if (const TJarvo_EquipForm2 *form = Jarvo_EquipForm2) {
@@ -258,7 +272,11 @@ void InstallItemWindowSendStates(net::TFConnect &connect)
 	});
 }
 
-void RegisterItemWindowReceive(net::ReceiveRegistry &registry) { RegisterItemWindowRoutes(registry); }
+void RegisterItemWindowReceive(net::ReceiveRegistry &registry)
+{
+	RegisterItemWindowRoutes(registry);
+	RegisterStoreWindowReceive(registry);
+}
 
 void MarkEquipWindowForEntry()
 {

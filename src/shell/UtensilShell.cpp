@@ -22,6 +22,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -219,6 +220,7 @@ void BindUtensils(const TFItem *items, const TFCompound2 *recipes)
 	if (net::FConnect != nullptr) {
 		net::FConnect->Sources().furniture = &parts.furniture;
 		net::FConnect->Sources().house = &parts.house;
+		parts.house.PackMoveOf = StorePackMove;
 	}
 }
 

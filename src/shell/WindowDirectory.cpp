@@ -8,6 +8,7 @@
 #include "shell/MovingShell.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellRules.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowGroups.h"
@@ -130,6 +131,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	Items().Attach(&form);
 	InstallRulesLinks(&form);
 	RegisterCalculatorFactory();
+	InstallTradeManagerFactories();
 	InstallShellActorWorld(&form);
 	InstallMovingHost(true);
 	InstallShellSceneHost(&form);

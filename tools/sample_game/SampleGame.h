@@ -59,6 +59,7 @@ std::string SampleHouseBackground();
 bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options);  // status window, frames
 bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options);   // balloon, icons, scene objects
 bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options);         // robot window, jma\002
+bool WriteStorePictures(SampleFolder &folder, const SampleGameOptions &options);   // store, bag and delivery windows
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -79,6 +80,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "status window pictures", WriteStatusPictures },
 	{ "scene pictures", WriteScenePictures },
 	{ "figures", WriteFigures },
+	{ "store window pictures", WriteStorePictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -47,6 +47,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallIngameAnswers(server);
 	InstallChatEcho(server);
 	InstallRouteAnswers(server);
+	InstallBankAnswers(server);
 }
 
 struct Scenario {
@@ -83,6 +84,7 @@ constexpr std::array Scenarios {
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "robot", InstallRobotScenario },
+	Scenario { "bank", InstallBankScenario },
 };
 
 } // namespace

@@ -57,4 +57,8 @@ void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerCo
 // The house: entered on the sample house map with its pieces, floor, wallpaper and a
 // running order; suspends and aborts answered (ScenarioHouse.cpp).
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The item bank: a bag of three items and 1,000 gold; a gold drop answered with the gold
+// on the ground and the item bank opened, a deposit with the items stored (ScenarioBank.cpp).
+void InstallBankAnswers(scripted::ScriptedServer &server);
+void InstallBankScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample
