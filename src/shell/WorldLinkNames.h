@@ -94,7 +94,6 @@
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
 	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
-	X(BattleGroundStep)            /* Fivra_TBattleGround's frame step */ \
 	X(BattleFieldSceneStep)        /* the battle field's scene step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
 	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
@@ -206,7 +205,6 @@
 	X(CityPlacementSubMode)        /* its sub-mode */ \
 	X(BattleFieldExists)           /* FightField holds a TFightField */ \
 	X(BattleFieldSkyFlag)          /* the battle field's flag that asks for the sky on map 60016 */ \
-	X(BattleGroundMode)            /* Fivra_TBattleGround's mode */ \
 	X(BattleWaitsForTarget)        /* the battle manager waits for a target */ \
 	X(BattleExitTransitionKind)    /* the kind of the battle-exit transition */ \
 	X(WarBattle)                   /* TFightField.IsWarBattle */ \
@@ -223,9 +221,6 @@
 	X(BuildingCellInGrid)          /* (x|y<<16) the cell lies in the local player's village building grid */ \
 	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \
-	/* ---- The bag and the equipment. */ \
-	X(BagItem)                     /* (slot 1..50) the item id */ \
-	X(BagCount)                    /* (slot) the item count */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
 	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
@@ -283,7 +278,6 @@
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
 	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
 	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
-	X(SetJudgeWindowState)         /* Value: TWenki_BattleJudgeCdnForm's state */ \
 	X(StoreCampItemSlot)           /* Value: the camp item's bag slot stored in the camp manager */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
