@@ -42,6 +42,7 @@
 #include "shell/Managers.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
