@@ -100,6 +100,8 @@ void RegisterItemRoutes(net::ReceiveRegistry &registry, const ItemModel &model)
 	bank(4, [&b](net::BodyReader &body) { b.RevBankItemAt(body); });
 	bank(5, [&b](net::BodyReader &body) { b.RevTakeFromCell(body); });
 	bank(8, [&b](net::BodyReader &body) { b.RevEmptyBank(body); });
+	// The bank window's withdrawal ended; the window clears its marks after this.
+	bank(6, [](net::BodyReader &) {});
 	// The bank's pending move of bag items ended: their lock goes.
 	bank(7, [&t](net::BodyReader &) {
 		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot) {

@@ -32,8 +32,8 @@ public:
 	net::ItemUse UseRequest() override;
 	std::uint16_t InventoryItemNo(std::uint8_t slot) override;
 	net::EquipFormUse EquipFormUseFields() override;
-	std::string DropGoldText() override { return {}; }
-	std::string BagRequest(int) override { return {}; }
+	std::string DropGoldText() override { return DropGoldTextOf ? DropGoldTextOf() : std::string {}; }
+	std::string BagRequest(int bag) override { return BagRequestOf ? BagRequestOf(bag) : std::string {}; }
 	net::PointerUse TakePointerUseRequest() override;
 	net::EquipRequest EquipFields() override;
 	net::EquipRequest TakeTacticsBagRequest() override;
@@ -46,6 +46,10 @@ public:
 	std::function<std::uint8_t()> CollectCodeOf;
 	std::string GameCode() override;
 	net::DebugItemRequest DebugGetItem() override { return {}; }
+
+	// The gold prompt's amount and the bag windows' request data (the item windows').
+	std::function<std::string()> DropGoldTextOf;
+	std::function<std::string(int bag)> BagRequestOf;
 
 	// The hot-key bar's use of a pending key on a chosen character (the main interface's).
 	std::function<net::HotKeyTarget()> HotKeyFields;

@@ -70,7 +70,9 @@ public:
 	std::uint8_t HouseLayout() override { return 0; }
 	std::string PillarChanges() override;
 	net::HouseShapeFields HouseShape() override { return {}; }
-	net::PackMoveFields PackMove() override { return {}; }
+	net::PackMoveFields PackMove() override { return PackMoveOf ? PackMoveOf() : net::PackMoveFields {}; }
+	// The pack window's pending transfer (the item windows').
+	std::function<net::PackMoveFields()> PackMoveOf;
 	std::int32_t BlackboardUtensilId() override { return 0; }
 	std::string BlackboardText() override { return {}; }
 	std::int32_t MaidPiece() override { return 0; }

@@ -15,6 +15,7 @@
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/OptionsFile.h"
+#include "items/windows/StoreWindowsStart.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
@@ -169,6 +170,7 @@ bool TFCtrl::EnterWorld()
 		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
 		ClearGarageGrid();
+		ClearPackGrid();
 		if (CampManage != nullptr) CampManage->Clear();
 		EntryRun(WorldStep::ResetPlayerWorkState);
 		EntryRun(WorldStep::ResetEquipPartsAndSocialPages);
@@ -185,6 +187,7 @@ bool TFCtrl::EnterWorld()
 		EntrySend(23, 54);
 		EntryRun(WorldStep::ClearPlayerFlagsAfterNotice);
 		EntryRun(WorldStep::ResetSmallItemGrid);
+		ClearPackWindow();
 		EntryRun(WorldStep::ResetPlayerValueTable);
 		EntryGuardedRun(WorldStep::LoadAutoPlayMessages);
 		EntryRun(WorldStep::ResetTradeLockWindow);
@@ -255,7 +258,6 @@ void TFCtrl::ResetWorldWindows()
 		WorldStep::ResetInstanceMissionWindow,
 		WorldStep::ResetStoryScenePlayer,
 		WorldStep::ResetBattleOrganAndTownWindows,
-		WorldStep::ResetItemObtainWindow,
 		WorldStep::ClearRankingPages,
 		WorldStep::ClearMaidFlag,
 		WorldStep::ResetWeddingCard,
@@ -263,6 +265,8 @@ void TFCtrl::ResetWorldWindows()
 	for (const WorldStep step : kSteps)
 		EntryGuardedRun(step);
 	ClearSpecialFloorThings();
+	ResetExpressWindow();
+	ResetItemObtainWindow();
 	HudArrangeMainButtons(true);
 }
 

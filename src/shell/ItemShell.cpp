@@ -21,6 +21,7 @@
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Sarni_Menu.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Clock.h"
@@ -31,6 +32,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -246,7 +248,7 @@ public:
 
 struct ItemShell::Parts {
 	ItemShellHost host;
-	NoBagWindows bags;
+	SarniBagWindows bags;
 	TPlayerItems lists;
 	TThingManage things { nullptr, lists, host, host, bags, host };
 	TGdThingManage ground { nullptr, host, host, things };
@@ -299,6 +301,8 @@ void ItemShell::Bind(const TFItem *items)
 			bar->TargetKind, bar->TargetSlot, bar->TargetId };
 	};
 	parts_->send.CollectCodeOf = [] { return Player != nullptr ? Player->CollectNpc : std::uint8_t { 0 }; };
+	parts_->send.DropGoldTextOf = StoreDropGoldText;
+	parts_->send.BagRequestOf = StoreBagRequest;
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }
 

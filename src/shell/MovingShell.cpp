@@ -17,6 +17,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -67,6 +68,13 @@ public:
 		if (slot >= 1 && slot <= 50) Items().Lists().Bag(slot).Deployed = mark;
 	}
 	void HideEquipWindow() override { Windows().Hide("Jarvo_EquipForm2"); }
+	// The three trade offers go to the trade managers, armed by the pointer's action.
+	void OfferPlayerClick(PlayerClickOffer offer, THuman &) override
+	{
+		if (offer == PlayerClickOffer::Trade || offer == PlayerClickOffer::PartnerTrade
+		    || offer == PlayerClickOffer::UtensilTrade)
+			StoreTradeClick(static_cast<int>(offer));
+	}
 };
 
 ShellMovingHost gShellMovingHost;

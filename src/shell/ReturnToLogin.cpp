@@ -10,6 +10,7 @@
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
+#include "items/windows/StoreWindowsStart.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "shell/CharacterStart.h"
@@ -110,8 +111,8 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	});
 	HudResetTeamMode();
 	ResetEquipWindow();
-	ReturnRun(WorldStep::ResetButtonBarsForReturn);
-	ReturnGuarded([] { World().Run(WorldStep::ResetBagWindows); });
+	HideBagWindows();
+	ReturnGuarded([] { ResetBagWindows(); });
 	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });
 	RenewSceneMap();
 	if (HumManage != nullptr) {
@@ -119,6 +120,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		HumManage->SetPointedTarget(-1);
 	}
 	ReturnRun(WorldStep::ClearFlagsAfterReturn);
+	ClearStoreFlagsAfterReturn();
 	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->MusicStarted = 0;
 }
 

@@ -26,6 +26,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellFigures.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
@@ -55,6 +56,8 @@ public:
 	    : form_(form)
 	{
 	}
+
+	void CancelExpress() override { CancelExpressDelivery(); }
 
 	IngamePlayer Player() const override
 	{
@@ -261,7 +264,7 @@ void LeaveGameBeforeNotice()
 
 void LeaveGameAfterNotice()
 {
-	Ingame().CancelExpress();
+	CancelExpressDelivery();
 	Ingame().ClearCollectingFlags();
 	login::DeleteConnectFile(Ingame().Player().Id);
 }

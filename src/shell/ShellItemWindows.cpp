@@ -21,6 +21,7 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/ItemWindowsStart.h"
+#include "items/windows/StoreWindowsStart.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/PopupWindowsStart.h"
 #include "items/windows/Zello_GarageForm.h"
@@ -31,6 +32,7 @@
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -118,6 +120,7 @@ public:
 	}
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
+		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (target != ItemHandOff::HotKeyPlace || HudWindows().HotKeyForm == nullptr) return false;
 		HudWindows().HotKeyForm->AssignItem(slot, static_cast<std::uint16_t>(value), true, -1);
 		return true;
@@ -125,15 +128,20 @@ public:
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
-	// The garage's stack (quantity mode 9) and its take-out, trying the neighbouring cells.
-	int StoreStack(int mode, int slot, int) const override
+	// The garage's stack (quantity mode 9) and its take-out, trying the neighbouring cells;
+	// the stores' modes go to their windows.
+	int StoreStack(int mode, int slot, int holder) const override
 	{
-		return mode == 9 && slot >= 1 && slot <= 50 ? Garage().Things[static_cast<std::size_t>(slot)].Count : 0;
+		if (mode == 9) return slot >= 1 && slot <= 50 ? Garage().Things[static_cast<std::size_t>(slot)].Count : 0;
+		return StoreStackOf(mode, slot, holder);
 	}
 	void QuantityChosen(int mode, int slot, int holder, int amount) override
 	{
-		if (mode == 9 && Zello_GarageForm != nullptr && amount > 0)
-			Zello_GarageForm->TakeOut(slot, holder, amount, true);
+		if (mode == 9) {
+			if (Zello_GarageForm != nullptr && amount > 0) Zello_GarageForm->TakeOut(slot, holder, amount, true);
+			return;
+		}
+		StoreQuantityChosen(mode, slot, holder, amount);
 	}
 	// The server still decides; the client only lifts its own map refusal for these ids.
 	bool MedalMapException(std::int32_t playerId) const override
@@ -220,21 +228,22 @@ public:
 	std::string TakeStallCaseBody() override { return {}; }
 };
 
-// Kinds 25 and 26: the status window's use slot; the trade windows are not built yet.
+// Kinds 25 and 26: the status window's use slot, the trade managers' targets, the express
+// request and the trade stand-in's actions; the trade windows are not built yet.
 class ItemWindowTradeSendState final : public net::TradeSendState {
 public:
-	std::int32_t TradeTargetId() override { return 0; }
+	std::int32_t TradeTargetId() override { return StoreTradeTargetId(); }
 	std::string TradeGoldText() override { return {}; }
 	std::vector<std::uint8_t> TradeOfferSlots() override { return {}; }
-	std::uint8_t TradeState() override { return 0; }
-	std::int32_t PartnerTradeTargetId() override { return 0; }
+	std::uint8_t TradeState() override { return StoreTradeAction(); }
+	std::int32_t PartnerTradeTargetId() override { return StorePartnerTradeTargetId(); }
 	std::string PartnerTradeGoldText() override { return {}; }
 	std::uint8_t PartnerTradePartner() override { return 0; }
-	std::uint8_t PartnerTradeState() override { return 0; }
-	std::int32_t UtensilTradeTargetId() override { return 0; }
+	std::uint8_t PartnerTradeState() override { return StorePartnerTradeAction(); }
+	std::int32_t UtensilTradeTargetId() override { return StoreUtensilTradeTargetId(); }
 	std::string UtensilTradeBody() override { return {}; }
-	std::uint8_t UtensilTradeState() override { return 0; }
-	std::string ExpressRequest() override { return {}; }
+	std::uint8_t UtensilTradeState() override { return StoreUtensilTradeAction(); }
+	std::string ExpressRequest() override { return StoreExpressRequest(); }
 	std::int32_t LoverReceiverId() override { return 0; }
 	std::uint8_t TradeUseSlot() override { return EquipUseSlot(); }
 	std::int32_t GoldFormAmount() override { return 0; }
@@ -260,6 +269,7 @@ void InstallItemWindows()
 	SetItemWindowContext(context);
 	RegisterItemWindowClasses();
 	RegisterPopupWindowClasses();
+	InstallStoreWindows();
 }
 
 void InstallItemWindowSendStates(net::TFConnect &connect)
@@ -267,6 +277,7 @@ void InstallItemWindowSendStates(net::TFConnect &connect)
 	connect.Sources().small = &gItemWindowSmallSendState;
 	connect.Sources().furniture = &gItemWindowFurnitureSendState;
 	connect.Sources().trade = &gItemWindowTradeSendState;
+	InstallStoreSendStates(connect);
 	SetEquipFormUseReader([] {
 		net::EquipFormUse use;
 		if (const TJarvo_EquipForm2 *form = Jarvo_EquipForm2) {
@@ -278,7 +289,11 @@ void InstallItemWindowSendStates(net::TFConnect &connect)
 	});
 }
 
-void RegisterItemWindowReceive(net::ReceiveRegistry &registry) { RegisterItemWindowRoutes(registry); }
+void RegisterItemWindowReceive(net::ReceiveRegistry &registry)
+{
+	RegisterItemWindowRoutes(registry);
+	RegisterStoreWindowReceive(registry);
+}
 
 void MarkEquipWindowForEntry()
 {

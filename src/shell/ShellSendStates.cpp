@@ -31,6 +31,7 @@
 #include "net/Kestu_Connect_Send_Talk.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
 
@@ -221,7 +222,7 @@ public:
 	}
 	net::CareerChoice Career() override { return {}; }
 	std::string PointsPurchaseText() override { return {}; }
-	std::string DepotWithdrawText() override { return {}; }
+	std::string DepotWithdrawText() override { return StoreDepotWithdrawText(); }
 	std::string TacticsBagText() override { return {}; }
 	std::int32_t ToShareAmount() override { return 0; }
 	net::ExpExchange PartnerExpExchange() override { return {}; }

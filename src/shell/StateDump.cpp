@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "hud/ChatShell.h"
+#include "items/windows/StoreWindowsStart.h"
 #include "platform/TextCodec.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
@@ -13,6 +14,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -99,6 +101,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	}
 	DescribeChatWindow(out);
 	DescribeStatusWindow(out);
+	DescribeStoreWindows(out);
+	DescribeTradeStandIn(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	return out;

@@ -23,6 +23,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -245,6 +246,7 @@ void BindUtensils(const TFItem *items, const TFCompound2 *recipes)
 	if (net::FConnect != nullptr) {
 		net::FConnect->Sources().furniture = &parts.furniture;
 		net::FConnect->Sources().house = &parts.house;
+		parts.house.PackMoveOf = StorePackMove;
 	}
 }
 

@@ -10,6 +10,7 @@
 #include "shell/MovingShell.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellRules.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/UtensilShell.h"
 #include "shell/WalkingShell.h"
@@ -134,6 +135,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	Items().Attach(&form);
 	InstallRulesLinks(&form);
 	RegisterCalculatorFactory();
+	InstallTradeManagerFactories();
 	InstallShellActorWorld(&form);
 	InstallMovingHost(true);
 	InstallShellSceneHost(&form);

@@ -23,7 +23,7 @@
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ResetSkillAndCompoundWindows)/* battle skill, skill and compounding windows */ \
-	X(ClearItemGridsForEntry)      /* the small item grid; two player counters */ \
+	X(ClearItemGridsForEntry)      /* two player counters */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action */ \
 	X(LoadDialogueSkins)           /* TJarvo_TalkMsgFormPlus.LoadMsgSkin of the two dialogue boxes */ \
@@ -32,7 +32,7 @@
 	X(ShowSocialGuildPage)         /* its hot-key actions loaded, TJarvo_EmotiomForm.ShowGuildPage */ \
 	X(ClearPlayerFlagsBeforeNotice)/* three flags of the local player */ \
 	X(ClearPlayerFlagsAfterNotice) /* six further flags of the local player */ \
-	X(ResetSmallItemGrid)          /* the eight-twelve window's flag and the small item grid */ \
+	X(ResetSmallItemGrid)          /* the eight-twelve window's flag */ \
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
 	X(LoadAutoPlayMessages)        /* the auto-play return messages */ \
 	X(ResetTradeLockWindow)        /* the trade lock window's buttons and flags */ \
@@ -58,12 +58,11 @@
 	X(ResetVehicleRepairWindow)    /* the vehicle repair window */ \
 	X(ClearPianoFlag)              /* the piano window's flag */ \
 	X(ResetMallWindow)             /* the mall window */ \
-	X(ResetStallCaseSewingExpress) /* stall case, sewing kit and express delivery windows */ \
+	X(ResetStallCaseSewingExpress) /* stall case and sewing kit windows */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetInstanceMissionWindow)  /* the instance mission window */ \
 	X(ResetStoryScenePlayer)       /* the story-scene player TAvgManage */ \
 	X(ResetBattleOrganAndTownWindows)/* battle organisation, timed-effect, village search, town record */ \
-	X(ResetItemObtainWindow)       /* the item obtaining window */ \
 	X(ClearRankingPages)           /* the top-100 window's two page values */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
 	X(ResetWeddingCard)            /* the wedding card window */ \
@@ -81,10 +80,8 @@
 	X(FreeBattleField)             /* the battle field TFightField */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
-	X(ResetButtonBarsForReturn)    /* bag windows */ \
-	X(ResetBagWindows)             /* the tool, material and pledge bag windows */ \
 	X(SaveAutoPlayMessages)        /* the auto-play messages under "user\\SaveAutoPlayMsg\\" */ \
-	X(ClearFlagsAfterReturn)       /* express, small-map, story, top-100, guild store, special-action flags */ \
+	X(ClearFlagsAfterReturn)       /* small-map, story, top-100, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
 	X(HideMainButtonPopup)         /* the pop-up menu of TZello_MainBtnForm hidden (the bar stays) */ \

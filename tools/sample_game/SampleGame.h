@@ -61,6 +61,7 @@ bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options); // robot window, jma\002
 bool WriteStallHousePictures(SampleFolder &folder, const SampleGameOptions &options); // stall signs, jma\009
 bool WritePopupPictures(SampleFolder &folder, const SampleGameOptions &options); // pop-up frame, garage windows
+bool WriteStorePictures(SampleFolder &folder, const SampleGameOptions &options); // store, bag and delivery windows
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -83,6 +84,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "figures", WriteFigures },
 	{ "stall and house pictures", WriteStallHousePictures },
 	{ "pop-up and garage pictures", WritePopupPictures },
+	{ "store window pictures", WriteStorePictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

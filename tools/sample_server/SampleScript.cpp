@@ -48,6 +48,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallIngameAnswers(server);
 	InstallChatEcho(server);
 	InstallRouteAnswers(server);
+	InstallBankAnswers(server);
 }
 
 struct Scenario {
@@ -86,6 +87,7 @@ constexpr std::array Scenarios {
 	Scenario { "stall-and-house", InstallStallHouseScenario },
 	Scenario { "house_objects", InstallHouseObjectsScenario },
 	Scenario { "robot", InstallRobotScenario },
+	Scenario { "bank", InstallBankScenario },
 };
 
 } // namespace

@@ -104,6 +104,8 @@ std::uint16_t *StatusStat(StatusAttributes &a, std::uint8_t code)
 
 } // namespace
 
+std::string SampleAttributesBody() { return StatusAttributesBody(StatusAttributes {}); }
+
 void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	auto attributes = std::make_shared<StatusAttributes>();

@@ -3,9 +3,14 @@
 // points); a move, a put-on and an attribute allocation are answered as the server would.
 #pragma once
 
+#include <string>
+
 #include "SampleScript.h"
 
 namespace orvel::sample {
+
+// 5/3, the attributes the status scenario starts with (level 10).
+std::string SampleAttributesBody();
 
 void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 

@@ -129,9 +129,7 @@ void TCirva_BankItemForm::DepositClick()
 {
 	ItemWindowHost *h = ItemWindows().Host;
 	if (h == nullptr) return;
-	RequestList.clear();
-	for (int slot = 1; slot <= 50; ++slot)
-		if (DepositMarks[static_cast<std::size_t>(slot)] != 0) RequestList.push_back(static_cast<std::uint8_t>(slot));
+	RequestList = MarkedSlots(DepositMarks);
 	if (RequestList.empty()) return h->Notice("Select items to store", 2000);
 	DepositPending = 1;
 	h->Send(30, 2, 0);
@@ -141,9 +139,7 @@ void TCirva_BankItemForm::WithdrawClick()
 {
 	ItemWindowHost *h = ItemWindows().Host;
 	if (h == nullptr || WithdrawPending != 0 || DepositPending != 0) return;
-	RequestList.clear();
-	for (int slot = 1; slot <= 50; ++slot)
-		if (WithdrawMarks[static_cast<std::size_t>(slot)] != 0) RequestList.push_back(static_cast<std::uint8_t>(slot));
+	RequestList = MarkedSlots(WithdrawMarks);
 	if (RequestList.empty()) {
 		h->Notice("Select items to store", 2000);
 		if (StoreWindowHost *s = StoreHost()) s->LogLine("Item not selected");
@@ -153,14 +149,7 @@ void TCirva_BankItemForm::WithdrawClick()
 	h->Send(30, 1, 0);
 }
 
-void TCirva_BankItemForm::ClearDepositMarks()
-{
-	TPlayerItems *lists = ItemWindows().Lists;
-	for (int slot = 1; slot <= 50; ++slot) {
-		if (lists != nullptr && lists->SlotState(slot).LockCode == kMarkLock) lists->SlotState(slot).LockCode = 0;
-		DepositMarks[static_cast<std::size_t>(slot)] = 0;
-	}
-}
+void TCirva_BankItemForm::ClearDepositMarks() { ReleaseMarkedSlots(DepositMarks, kMarkLock); }
 
 void TCirva_BankItemForm::ClearWithdrawMarks()
 {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "items/windows/StoreWindows.h"
 #include "items/windows/Zello_ItemGridForm.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -21,8 +22,8 @@ public:
 	~TCirva_BankItemForm() override;
 
 	std::array<THobra_EquipImage *, 51> BankCells {};
-	std::array<std::uint8_t, 51> DepositMarks {};
-	std::array<std::uint8_t, 51> WithdrawMarks {};
+	SlotMarks DepositMarks {};
+	SlotMarks WithdrawMarks {};
 	TJarvo_FixedButton *DepositButton = nullptr, *WithdrawButton = nullptr;
 	TJarvo_FixedButton *CloseButton = nullptr, *CloseSmallButton = nullptr;
 	TZello_ItemGrid BankGrid;

@@ -51,6 +51,7 @@ TCirva_ExpressForm::TCirva_ExpressForm()
 	ReceiverEdit->Setup("", 46, 49, 89, 17);
 	ReceiverEdit->FontColor = 0xFFFFFF;
 	ReceiverEdit->MaxLength = 14;
+	ReceiverEdit->PixelHitTest = false;
 	SendButton = StoreButton(this, "Btn_SendOut_1", 205, 147, 67, 25);
 	SendButton->OnMouseUp = [this] { SendOut(); };
 	StopButton = StoreButton(this, "Btn_Stop_1", 205, 174, 67, 25);

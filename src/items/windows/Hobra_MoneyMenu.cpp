@@ -198,6 +198,7 @@ THobra_ThrowMoenyMenu::THobra_ThrowMoenyMenu()
 	AmountEdit->FontColor = 0xFFFFFF;
 	AmountEdit->Alignment = 2;
 	AmountEdit->CharFilter = 1;
+	AmountEdit->PixelHitTest = false;
 	BtnOk = MenuButton(this, "btn_ok_s", 34, 65, 67, 25);
 	BtnOk->OnMouseUp = [this] { OkClick(); };
 	BtnCancel = MenuButton(this, "btn_Cancel_s", 109, 65, 67, 25);

@@ -140,9 +140,7 @@ void TNiska_OrgStoreHouseForm::DepositClick()
 {
 	ItemWindowHost *h = ItemWindows().Host;
 	if (h == nullptr) return;
-	RequestList.clear();
-	for (int slot = 1; slot <= 50; ++slot)
-		if (DepositMarks[static_cast<std::size_t>(slot)] != 0) RequestList.push_back(static_cast<std::uint8_t>(slot));
+	RequestList = MarkedSlots(DepositMarks);
 	if (RequestList.empty()) return h->Notice("Select items to store", 2000);
 	if (Total >= kMinUnits) return h->Send(39, 63, 0);
 	h->Notice("Min exchange is 10 units", 2000);
@@ -156,14 +154,7 @@ void TNiska_OrgStoreHouseForm::ToggleVisible()
 		Show();
 }
 
-void TNiska_OrgStoreHouseForm::ClearMarks()
-{
-	TPlayerItems *lists = ItemWindows().Lists;
-	for (int slot = 1; slot <= 50; ++slot) {
-		if (lists != nullptr && lists->SlotState(slot).LockCode == kGuildLock) lists->SlotState(slot).LockCode = 0;
-		DepositMarks[static_cast<std::size_t>(slot)] = 0;
-	}
-}
+void TNiska_OrgStoreHouseForm::ClearMarks() { ReleaseMarkedSlots(DepositMarks, kGuildLock); }
 
 void TNiska_OrgStoreHouseForm::ClearSelection()
 {

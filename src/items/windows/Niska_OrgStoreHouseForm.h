@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "items/windows/StoreWindows.h"
 #include "items/windows/Zello_ItemGridForm.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -29,7 +30,7 @@ public:
 	TNiska_OrgStoreHouseForm();
 	~TNiska_OrgStoreHouseForm() override;
 
-	std::array<std::uint8_t, 51> DepositMarks {};
+	SlotMarks DepositMarks {};
 	TJarvo_FixedButton *DepositButton = nullptr, *CloseButton = nullptr, *CloseSmallButton = nullptr;
 	std::array<TJarvo_Editor *, 3> AmountFields {};
 	std::array<TJarvo_Editor *, 3> SelectedFields {};

@@ -487,9 +487,8 @@ void TSarni_Form::UseCellItem(int cell)
 	if (id == 34031) return void(h.HandTo(ItemHandOff::RobotStyle, slot, 0));
 	if (const std::uint8_t grade = c.Items->GetSubKindKGrade(id); grade != 0) {
 		if (player.AnyStall()) return Notice("Close stall before fishing", 2000);
-		// The inventory's tests see the slot of the bag cell's own number.
-		if (c.Things->CheckSlotLock(cell, true, 0) != 0) return;
-		if (!c.Things->CanUseSlot(cell)) return Notice("Locked, can't use item", 1000);
+		// The bag's own cell tests above decide; the inventory slot of the same number has
+		// nothing to do with the rod.
 		if (s->Fishing()) return s->CancelFishing();
 		s->StartFishing(grade, slot);
 		Hide();

@@ -6,8 +6,10 @@
 
 #include "data/TFItem.h"
 #include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
 #include "items/Zello_ItemGrid.h"
 #include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/ItemWindowHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
@@ -57,6 +59,23 @@ TJarvo_FixedButton *StoreButton(
 	auto *b = new TJarvo_FixedButton(parent);
 	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
 	return b;
+}
+
+std::vector<std::uint8_t> MarkedSlots(const SlotMarks &marks)
+{
+	std::vector<std::uint8_t> slots;
+	for (int slot = 1; slot <= 50; ++slot)
+		if (marks[static_cast<std::size_t>(slot)] != 0) slots.push_back(static_cast<std::uint8_t>(slot));
+	return slots;
+}
+
+void ReleaseMarkedSlots(SlotMarks &marks, std::uint8_t lock)
+{
+	TPlayerItems *lists = ItemWindows().Lists;
+	for (int slot = 1; slot <= 50; ++slot) {
+		if (lists != nullptr && lists->SlotState(slot).LockCode == lock) lists->SlotState(slot).LockCode = 0;
+		marks[static_cast<std::size_t>(slot)] = 0;
+	}
 }
 
 int NeighbourCell(int cell, int rows, int direction)

@@ -2,7 +2,9 @@
 // start-up, the cell filled from a stored thing, and the neighbour search of a placement.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace orvel {
 
@@ -29,6 +31,13 @@ void ShowThingInCell(THobra_EquipImage &cell, const TThing &thing, int slot, con
 // A button of the store windows: its picture's part from 0, 0 at the button's size.
 TJarvo_FixedButton *StoreButton(
     TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+
+// Marks of inventory slots 1..50 (index 0 unused).
+using SlotMarks = std::array<std::uint8_t, 51>;
+// The marked slots in ascending order, one byte each.
+std::vector<std::uint8_t> MarkedSlots(const SlotMarks &marks);
+// Every mark cleared, and every inventory slot's lock code equal to `lock` released.
+void ReleaseMarkedSlots(SlotMarks &marks, std::uint8_t lock);
 
 // The cell of direction 1..9 around `cell` (5 itself) on a grid of `rows` rows of five;
 // 0 outside the grid.

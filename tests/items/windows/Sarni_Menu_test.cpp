@@ -201,6 +201,18 @@ TEST_F(BagTest, CtrlAtTheDragsStartAsksForTheAmount)
 	EXPECT_EQ(materials->Request, Request(2, 4, 8));
 }
 
+TEST_F(BagTest, ARodInABagIsTestedByItsOwnCellNotByTheInventorySlotOfTheSameNumber)
+{
+	Put(*tools, 2, Rod, 1);
+	w.lists.SlotState(2).LockCode = 2; // inventory slot 2, taken by a trade
+	tools->UseCellItem(2);
+	EXPECT_EQ(w.store.work, (std::vector<std::pair<int, int>> { { 1, 52 } }));
+	tools->Cells[2]->LockCode = 2;
+	tools->UseCellItem(2);
+	EXPECT_EQ(w.Notices().back(), (ShownText { "Item selected for trade", 2000 }));
+	EXPECT_EQ(w.store.work.size(), 1u);
+}
+
 TEST_F(BagTest, AnUnboundWindowCountsAsEmpty)
 {
 	TSarni_Form quest;

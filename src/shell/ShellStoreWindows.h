@@ -1,0 +1,51 @@
+// The store, bag, delivery and trade windows in the running client (client shell): their
+// host, the trade window stand-in, the send families they answer and the routes, window
+// classes and managers they register.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "items/windows/ItemWindowHost.h"
+#include "net/Kestu_Connect_Send_House.h"
+
+namespace orvel {
+
+namespace net {
+class TFConnect;
+class ReceiveRegistry;
+} // namespace net
+
+// The store host and the window classes.
+void InstallStoreWindows();
+// The factories of TTradeManage, TVenderManage, TTradeFNpcManage and TTradeUtensilManage.
+void InstallTradeManagerFactories();
+// The stall, store and guild families; the trade fields of the shared trade family.
+void InstallStoreSendStates(net::TFConnect &connect);
+void RegisterStoreWindowReceive(net::ReceiveRegistry &registry);
+
+// The item windows' hand-offs the store windows take; false when the target is not theirs.
+bool StoreHandTo(ItemHandOff target, int slot, int value, bool &taken);
+
+// The fields of the item and house families the store windows own.
+std::string StoreDropGoldText();
+std::string StoreBagRequest(int bag);
+net::PackMoveFields StorePackMove();
+std::string StoreDepotWithdrawText();
+// The trade family's fields of the managers, the express window and the trade stand-in.
+std::int32_t StoreTradeTargetId();
+std::int32_t StorePartnerTradeTargetId();
+std::int32_t StoreUtensilTradeTargetId();
+std::string StoreExpressRequest();
+std::uint8_t StoreTradeAction();
+std::uint8_t StorePartnerTradeAction();
+std::uint8_t StoreUtensilTradeAction();
+
+// A click on another player while a trade is armed.
+void StoreTradeClick(int offer);
+// Leaving the game or returning to the character choice stops a running delivery.
+void CancelExpressDelivery();
+// The trade stand-in's other party, for the road tests' dumps.
+void DescribeTradeStandIn(std::string &out);
+
+} // namespace orvel
