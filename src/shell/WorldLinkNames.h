@@ -226,8 +226,6 @@
 	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \
 	/* ---- The bag and the equipment. */ \
-	X(BagItem)                     /* (slot 1..50) the item id */ \
-	X(BagCount)                    /* (slot) the item count */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
 	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
@@ -281,10 +279,7 @@
 	X(SetEventScene)               /* Text, Value: the event manager's scene name and map number */ \
 	X(PlaceSceneLight)             /* X, Y, Value: an event scene light (slot Value) placed at a screen point */ \
 	X(DrawSceneLight)              /* Value: the light of slot Value drawn */ \
-	X(UseBagItem)                  /* X, Value: the bag slot X used on target Value (0 the player) */ \
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
-	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
-	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
 	X(SetJudgeWindowState)         /* Value: TWenki_BattleJudgeCdnForm's state */ \
 	X(StoreCampItemSlot)           /* Value: the camp item's bag slot stored in the camp manager */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
