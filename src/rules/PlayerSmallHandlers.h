@@ -23,6 +23,9 @@ public:
 	void RevBookDeskItem(net::BodyReader &body);
 	void RevPotential(net::BodyReader &body);
 	void RevPropUse(net::BodyReader &body);
+	// 8/3: an attribute of a world player; 5/12: the body type and look of a character.
+	void RevWorldAttr(net::BodyReader &body);
+	void RevBodyLook(net::BodyReader &body);
 
 	// The item use queue: the first free of 20 entries; false when all are taken.
 	bool QueueItemUse(std::uint16_t itemId, std::uint16_t count);

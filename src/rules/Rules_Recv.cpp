@@ -141,6 +141,8 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	small(kPlayerStateKind, kBookCaseSub, &TPlayerSmall::RevBookCaseItem);
 	small(kPlayerStateKind, kBookDeskSub, &TPlayerSmall::RevBookDeskItem);
 	small(kPlayerStateKind, kPropUseSub, &TPlayerSmall::RevPropUse);
+	small(kPlayerStateKind, kBodyLookSub, &TPlayerSmall::RevBodyLook);
+	small(kWorldAttrKind, kWorldAttrSub, &TPlayerSmall::RevWorldAttr);
 	RegisterResultRoutes(registry);
 	RegisterEffectRoutes(registry);
 	RegisterBoostRoutes(registry);

@@ -12,6 +12,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
+#include "shell/ShellRules.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
@@ -80,6 +81,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	out += "player-name " + Quoted(OwnCharacterName()) + "\n";
 	DescribeLocalCharacter(out);
 	DescribePlayerRoute(out);
+	DescribePlayerEffects(out);
 	DescribeCharacters(fact);
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;

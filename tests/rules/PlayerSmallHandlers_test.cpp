@@ -7,6 +7,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
 #include "net/BodyReader.h"
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/RulesLinks.h"
@@ -96,6 +97,52 @@ TEST_F(SmallHandlerTest, TheUseQueueHoldsTwentyAndMovesUpWhenACountEnds)
 	EXPECT_TRUE(small.QueueItemUse(999, 1));
 	TPlayerSmall empty;
 	EXPECT_FALSE(empty.StepItemUse());
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(SmallHandlerTest, AWorldPlayersAttributeTakesItsSignAndWidth)
+{
+	TWHumManage world;
+	WHumManage = &world;
+	TWorldPlayer record;
+	record.Id = 300;
+	world.Store(record);
+	// Sign 2 with 5 applies -5; HP holds to 0..65535, the level keeps a byte.
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 25, 2, 5, 0, 0, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(world.FindById(300)->Attr25, 0);
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 25, 1, 0x70, 0x11, 1, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(world.FindById(300)->Attr25, 65535);
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 208, 2, 5, 0, 0, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(world.FindById(300)->Attr208, -5);
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 35, 1, 0x2A, 1, 0, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(world.FindById(300)->Level, 0x2A);
+	// A short body or an unknown player changes nothing.
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 35, 1, 9, 0, 0, 0, 0, 0, 0 }));
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2D, 1, 0, 0, 35, 1, 9, 0, 0, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(world.FindById(300)->Level, 0x2A);
+	WHumManage = nullptr;
+}
+
+TEST_F(SmallHandlerTest, TheBodyLookCodeChangesTheCharacterAndItsRecord)
+{
+	TWHumManage world;
+	WHumManage = &world;
+	TWorldPlayer record;
+	record.Id = 7;
+	world.Store(record);
+	Feed(&TPlayerSmall::RevBodyLook, test::SubBody(12, { 7, 0, 0, 0, 4 }));
+	EXPECT_EQ(player->BodyType, 4);
+	EXPECT_EQ(player->NpcLookByte, 2);
+	EXPECT_EQ(world.FindById(7)->BodyType, 4);
+	// Codes outside 1..13 write nothing.
+	Feed(&TPlayerSmall::RevBodyLook, test::SubBody(12, { 7, 0, 0, 0, 14 }));
+	EXPECT_EQ(player->BodyType, 4);
+	WHumManage = nullptr;
 }
 
 } // namespace
