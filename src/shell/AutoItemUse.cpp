@@ -10,6 +10,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "items/Hobra_Equip.h"
+#include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "net/Kestu_Connect.h"

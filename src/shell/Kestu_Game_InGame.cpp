@@ -5,6 +5,7 @@
 
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
+#include "battle/Fivra_BattleGround.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -226,7 +227,7 @@ void TForm1::CoveredBattleScene()
 		if (PassSceneKind() == 1 && Windows().Visible("Fivra_TMiniMapForm_World"))
 			Windows().Hide("Fivra_TMiniMapForm_World");
 	}
-	if (map == kPassSkyMap && PassGet(WorldValue::BattleGroundMode) == 2 && PassIs(WorldValue::BattleFieldSkyFlag)) {
+	if (map == kPassSkyMap && Fivra_BattleGround != nullptr && Fivra_BattleGround->DrawMode == 2 && PassIs(WorldValue::BattleFieldSkyFlag)) {
 		DrawMapGround();
 		const std::int32_t sky = PicCache ? PicCache->GetPicIndex("Sky_2") : -1;
 		if (LocalPlayerOnSkyMap() && LocalPlayerRobotOrFlying() && sky != -1) {
@@ -237,7 +238,7 @@ void TForm1::CoveredBattleScene()
 		FillRectAlpha16(ScreenWidth, ScreenHeight, BackBuffer.data(), ScreenWidth * 2, 0, 0, ScreenWidth, ScreenHeight,
 		    MakeARGB(60, 0, 0, 0), false);
 	}
-	PassRun(WorldStep::BattleGroundStep);
+	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->Draw();
 	PassRun(WorldStep::BattleFieldSceneStep);
 	if (!Windows().Visible("Jarvo_MapFrame2")) Windows().Show("Jarvo_MapFrame2");
 }

@@ -5,6 +5,7 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
+#include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -177,8 +178,8 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		return;
 	}
 	// Until the loader is done it still makes the windows: none is looked at before then.
-	if (inBattle && IsReady() && Windows().Visible("Wenki_BattleJudgeCdnForm"))
-		World().Call(WorldCall::SetJudgeWindowState, ArgValue(2));
+	if (inBattle && IsReady() && Wenki_BattleJudgeCdnForm != nullptr && Wenki_BattleJudgeCdnForm->Visible)
+		Wenki_BattleJudgeCdnForm->SetState(2);
 	if (MouseInfo) {
 		MouseInfo->X = X;
 		MouseInfo->Y = Y;

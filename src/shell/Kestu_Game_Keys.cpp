@@ -7,7 +7,8 @@
 #include "data/DataTables.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
-#include "items/Kestu_ThingManage.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Platform.h"
@@ -67,7 +68,7 @@ bool KeysBagHoldsMissionItem()
 {
 	if (FItem == nullptr) return false;
 	for (std::int32_t slot = 1; slot <= 50; ++slot)
-		if (FItem->IsSubKindD(Items().Things().SlotItemId(slot))) return true;
+		if (FItem->IsSubKindD(Items().Lists().Bag(slot).ItemId)) return true;
 	return false;
 }
 

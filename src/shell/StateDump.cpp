@@ -1,4 +1,5 @@
 // The text dump of what the client shows.
+#include "shell/ShellBattlePresent.h"
 #include "shell/StateDump.h"
 
 #include <cstdint>
@@ -83,6 +84,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribePlayerRoute(out);
 	DescribePlayerEffects(out);
 	DescribeCharacters(fact);
+	fact("motion-records", LoadedMotionRecords());
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
 	if (handler != nullptr) {

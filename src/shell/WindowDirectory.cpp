@@ -1,4 +1,5 @@
 // The directory of in-game windows and the input routers and window handlers.
+#include "shell/ShellBattlePresent.h"
 #include "shell/WindowDirectory.h"
 
 #include "platform/Input.h"
@@ -133,6 +134,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellActorWorld(&form);
 	InstallMovingHost(true);
 	InstallShellSceneHost(&form);
+	InstallBattlePresentation(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -159,6 +161,7 @@ void ForgetUi(TForm1 &form)
 	InstallShellActorWorld(nullptr);
 	InstallMovingHost(false);
 	InstallShellSceneHost(nullptr);
+	InstallBattlePresentation(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

@@ -97,7 +97,6 @@
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
 	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
-	X(BattleGroundStep)            /* Fivra_TBattleGround's frame step */ \
 	X(BattleFieldSceneStep)        /* the battle field's scene step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
 	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
@@ -208,7 +207,6 @@
 	X(CityPlacementSubMode)        /* its sub-mode */ \
 	X(BattleFieldExists)           /* FightField holds a TFightField */ \
 	X(BattleFieldSkyFlag)          /* the battle field's flag that asks for the sky on map 60016 */ \
-	X(BattleGroundMode)            /* Fivra_TBattleGround's mode */ \
 	X(BattleWaitsForTarget)        /* the battle manager waits for a target */ \
 	X(BattleExitTransitionKind)    /* the kind of the battle-exit transition */ \
 	X(WarBattle)                   /* TFightField.IsWarBattle */ \
@@ -225,7 +223,6 @@
 	X(BuildingCellInGrid)          /* (x|y<<16) the cell lies in the local player's village building grid */ \
 	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \
-	/* ---- The bag and the equipment. */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
 	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
@@ -280,7 +277,6 @@
 	X(PlaceSceneLight)             /* X, Y, Value: an event scene light (slot Value) placed at a screen point */ \
 	X(DrawSceneLight)              /* Value: the light of slot Value drawn */ \
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
-	X(SetJudgeWindowState)         /* Value: TWenki_BattleJudgeCdnForm's state */ \
 	X(StoreCampItemSlot)           /* Value: the camp item's bag slot stored in the camp manager */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \

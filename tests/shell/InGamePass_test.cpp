@@ -3,6 +3,7 @@
 // minimised window, and the hiding of the main interface; plus the ambience file names.
 #include "WorldTestSupport.h"
 #include "actors/SceneHost.h"
+#include "battle/Fivra_BattleGround.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "platform/AppState.h"
 #include "rules/LevelUpAndChecks.h"
@@ -115,19 +116,21 @@ TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATr
 	EXPECT_FALSE(world.Saw("LateCharacterPass"));
 	// The frozen picture is what the frame presents.
 	EXPECT_EQ(form->SurfaceBuffer[1234], 0x7777);
+	Fivra_TBattleGround &ground = EnterBattleGround();
 	form->SetTransition(3);
 	form->TransCovered = 1;
 	Pass();
 	EXPECT_FALSE(world.Saw("MapFrame1Step"));
-	EXPECT_FALSE(world.Saw("BattleGroundStep"));
+	EXPECT_EQ(ground.MusicStarted, 0); // the backdrop is not drawn under a transition
 	// With the battle field and no transition: the battle scene.
 	form->TransKind = 0;
 	world.Set(WorldValue::BattleFieldExists, 1);
 	world.Set(WorldValue::PlayerBattleState, 1);
 	TJarvo_Form &frame = AddWindow("Jarvo_MapFrame2", false);
 	Pass();
-	EXPECT_TRUE(InOrder({ "ClearSelectedBattleTarget", "BattleGroundStep", "BattleFieldSceneStep", "BattleFieldUpdate",
-	    "BattleFieldDraw" }));
+	EXPECT_TRUE(InOrder({ "ClearSelectedBattleTarget", "BattleFieldSceneStep", "BattleFieldUpdate", "BattleFieldDraw" }));
+	EXPECT_EQ(ground.MusicStarted, 1); // the battle ground drew its backdrop
+	FreeBattleGround();
 	EXPECT_TRUE(frame.Visible);
 	EXPECT_EQ(FCtrl->BattleSceneFlag, 0);
 }
