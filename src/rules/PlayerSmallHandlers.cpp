@@ -114,6 +114,15 @@ void TPlayerSmall::RevBodyLook(net::BodyReader &body)
 		if (TWorldPlayer *w = WHumManage->FindById(id)) w->BodyType = bodyType;
 }
 
+void TPlayerSmall::RevCityAttack(net::BodyReader &body)
+{
+	if (!SmallHas(body, 2, 2)) return;
+	CityAttacked = body.U16(2) != 0 ? 1 : 0;
+	const std::string_view text = CityAttacked != 0 ? "City attacked" : "Attack is over";
+	RuleChatLine(text);
+	RuleMidNotice(text, 1500);
+}
+
 bool TPlayerSmall::QueueItemUse(std::uint16_t itemId, std::uint16_t count)
 {
 	for (int i = 1; i <= UseQueueSize; ++i) {

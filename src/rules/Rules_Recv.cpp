@@ -90,6 +90,15 @@ void RegisterBoostRoutes(net::ReceiveRegistry &registry)
 
 } // namespace
 
+void ResetPlayerReceivedState()
+{
+	PlayerResults() = {};
+	PlayerEffects() = {};
+	PlayerBoosts() = {};
+	PlayerLevelUp() = {};
+	PlayerSmall() = {};
+}
+
 void RegisterRulesReceive(net::ReceiveRegistry &registry)
 {
 	registry.Register(Byte(RulesRecvKind::NpcTalk), kEndStoryMovieSub, [](net::BodyReader &) { EndStoryMovie(); });

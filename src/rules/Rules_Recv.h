@@ -88,4 +88,8 @@ enum class PetBondSub : std::uint8_t { Table = 1, Value = 2, PartnerFatigue = 3,
 
 void RegisterRulesReceive(net::ReceiveRegistry &registry);
 
+// A new local player starts with none of the received state of the one before: results,
+// timed effects and boosts, the kept level-up and the small handlers' fields.
+void ResetPlayerReceivedState();
+
 } // namespace orvel

@@ -27,6 +27,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "rules/MapNumberRules.h"
+#include "rules/PlayerSmallHandlers.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -133,7 +134,7 @@ public:
 	bool LanternOn() const override { return false; }
 	bool IslandTraining() const override { return false; }
 	bool HotSpringBagUsed() const override { return false; }
-	bool CityAttacked() const override { return false; }
+	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
 	bool IsCityMap() const override { return orvel::IsCityMap(LocalPlayer().MapNo); }
 	bool IsCastleEditMap() const override { return false; }
 	bool IsTrainingAreaMap() const override { return false; }

@@ -1,7 +1,10 @@
 // Small player handlers: the attribute snapshot of the player or a partner, the book
-// places, the potential, the prop in use, and the item use queue's 20 entries.
+// places, the potential, the prop in use, the item use queue's 20 entries, a world
+// player's attributes, the body look codes and the city attack.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,29 @@ TEST_F(SmallHandlerTest, TheBodyLookCodeChangesTheCharacterAndItsRecord)
 	Feed(&TPlayerSmall::RevBodyLook, test::SubBody(12, { 7, 0, 0, 0, 14 }));
 	EXPECT_EQ(player->BodyType, 4);
 	WHumManage = nullptr;
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(SmallHandlerTest, TheCityAttackStartsAndEndsInTheChatAndMidNotice)
+{
+	std::vector<std::pair<std::string, int>> mid;
+	std::vector<std::string> lines;
+	Links().midNotice = [&mid](std::string_view text, int ms) { mid.emplace_back(std::string(text), ms); };
+	Links().chatLine = [&lines](std::string_view text, std::int32_t) { lines.emplace_back(text); };
+	Feed(&TPlayerSmall::RevCityAttack, test::SubBody(0, { 0, 1 }));
+	EXPECT_EQ(small.CityAttacked, 1);
+	Feed(&TPlayerSmall::RevCityAttack, test::SubBody(0, { 0, 0 }));
+	EXPECT_EQ(small.CityAttacked, 0);
+	EXPECT_EQ(lines, (std::vector<std::string> { "City attacked", "Attack is over" }));
+	EXPECT_EQ(mid.back(), (std::pair<std::string, int> { "Attack is over", 1500 }));
+	// A body without the value changes nothing.
+	Feed(&TPlayerSmall::RevCityAttack, test::SubBody(0, { 1 }));
+	EXPECT_EQ(lines.size(), 2u);
 }
 
 } // namespace
