@@ -14,6 +14,7 @@
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
 #include "shell/ShellRules.h"
+#include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
@@ -85,6 +86,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribePlayerEffects(out);
 	DescribeCharacters(fact);
 	fact("motion-records", LoadedMotionRecords());
+	DescribeWalking(fact);
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
 	if (handler != nullptr) {

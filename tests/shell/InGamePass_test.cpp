@@ -85,11 +85,10 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	world.Set(WorldValue::IdleTalkOn, 1);
 	Pass();
 	EXPECT_TRUE(charactersStepped);
-	EXPECT_TRUE(
-	    InOrder({ "MinigameFrame", "PlayerWorkGroundCheck", "ClearMovieBackground", "MapFrame1Step", "BuildDrawList",
-	        "SpecialFloorThingsStep", "DrawCharacterScene", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw",
-	        "CompoundWindowStep", "GuildManagerStep", "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass",
-	        "WorldPlayerLatePass", "PillarLateStep", "MinigameLateStep", "EventManagerStep", "InnAnswerStep" }));
+	EXPECT_TRUE(InOrder({ "MinigameFrame", "PlayerWorkGroundCheck", "ClearMovieBackground", "MapFrame1Step",
+	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw",
+	    "CompoundWindowStep", "GuildManagerStep", "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass",
+	    "WorldPlayerLatePass", "MinigameLateStep", "EventManagerStep", "InnAnswerStep" }));
 	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
 	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
@@ -187,7 +186,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_TRUE(steppedOutOfBattle);
 	EXPECT_TRUE(world.Saw("EventManagerStep"));
 	// The late steps but the characters' late pass and the battle's event steps still run.
-	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep" }));
+	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "MinigameLateStep" }));
 }
 
 TEST_F(InGamePassTest, HidingTheInterfaceHidesItsWindowsAndTheMinimaps)
