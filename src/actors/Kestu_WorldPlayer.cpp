@@ -2,6 +2,7 @@
 // and 4.
 #include "actors/Kestu_WorldPlayer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -81,6 +82,52 @@ TWorldPlayer::TWorldPlayer()
     , EquipSlots(NumberedSlots(std::make_index_sequence<kEquipSlotCount>()))
 {
 	Values.fill(kUnsetWorldValue);
+}
+
+void TWorldPlayer::SetAttribute(std::uint8_t code, std::int32_t value)
+{
+	const auto u16 = [value] { return static_cast<std::uint16_t>(value); };
+	const auto u8 = [value] { return static_cast<std::uint8_t>(value); };
+	switch (code) {
+	case 25:
+		Attr25 = static_cast<std::uint16_t>(std::clamp<std::int32_t>(value, 0, 65535));
+		return;
+	case 26:
+		Attr26 = u16();
+		return;
+	case 29:
+		Attr29 = u16();
+		return;
+	case 31:
+		Job = u8();
+		return;
+	case 33:
+		Attr33 = u16();
+		return;
+	case 35:
+		Level = u8();
+		return;
+	case 39:
+		SecondCareer = u8();
+		return;
+	case 48:
+		Attr48 = u16();
+		return;
+	case 49:
+		Attr49 = u16();
+		return;
+	case 55:
+		Attr55 = value;
+		return;
+	case 207:
+		Attr207 = value;
+		return;
+	case 208:
+		Attr208 = value;
+		return;
+	default:
+		return;
+	}
 }
 
 std::string CutBig5(std::string_view text, std::size_t n)

@@ -32,6 +32,10 @@ class TWorldPlayer {
 public:
 	TWorldPlayer();
 
+	// Stores one attribute the server changed (8/3) in the field of its code, at that
+	// field's width; HP (25) is held to 0..65535. Other codes are ignored.
+	void SetAttribute(std::uint8_t code, std::int32_t value);
+
 	std::int32_t Id = 0;
 	std::string Name;
 	std::uint16_t MapNumber = 0;

@@ -3,11 +3,13 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "rules/RulesLinks.h"
+#include "rules/SkillUseCheck.h"
 
 namespace orvel {
 
@@ -79,6 +81,46 @@ void TPlayerSmall::RevPropUse(net::BodyReader &body)
 		PropInUse = body.U8(3);
 		if (body.U8(4) == 1) RuleNotice("Use prop success", 2000);
 	}
+}
+
+void TPlayerSmall::RevWorldAttr(net::BodyReader &body)
+{
+	if (!SmallHas(body, 2, 14) || WHumManage == nullptr) return;
+	const std::int32_t id = body.I32(2);
+	const std::uint8_t code = body.U8(6);
+	// Negated without overflow: the lowest value stays itself.
+	const std::uint32_t raw = body.U32(8);
+	const std::int32_t value = static_cast<std::int32_t>(body.U8(7) == 2 ? 0u - raw : raw);
+	if (TWorldPlayer *w = WHumManage->FindById(id)) w->SetAttribute(code, value);
+}
+
+void TPlayerSmall::RevBodyLook(net::BodyReader &body)
+{
+	if (!SmallHas(body, 2, 5)) return;
+	const std::int32_t id = body.I32(2);
+	std::uint8_t bodyType = 0;
+	std::uint8_t look = 0;
+	if (BodyAndLookOfCode(body.U8(6), bodyType, look) < 0) return;
+	THuman *who = nullptr;
+	if (Player != nullptr && static_cast<std::int32_t>(Player->Id) == id)
+		who = Player;
+	else if (HumManage != nullptr)
+		who = HumManage->WorldPlayerOnMap(id);
+	if (who != nullptr) {
+		who->BodyType = bodyType;
+		who->NpcLookByte = look;
+	}
+	if (WHumManage != nullptr)
+		if (TWorldPlayer *w = WHumManage->FindById(id)) w->BodyType = bodyType;
+}
+
+void TPlayerSmall::RevCityAttack(net::BodyReader &body)
+{
+	if (!SmallHas(body, 2, 2)) return;
+	CityAttacked = body.U16(2) != 0 ? 1 : 0;
+	const std::string_view text = CityAttacked != 0 ? "City attacked" : "Attack is over";
+	RuleChatLine(text);
+	RuleMidNotice(text, 1500);
 }
 
 bool TPlayerSmall::QueueItemUse(std::uint16_t itemId, std::uint16_t count)

@@ -1,6 +1,7 @@
 // Small handlers of the local player (player state and game rules): the attribute
-// snapshot an equipment change is compared with, the book places, the potential of a character or its partner, the prop
-// in use and the item use queue.
+// snapshot an equipment change is compared with, the book places, the potential of a
+// character or its partner, the prop in use, the item use queue, the attributes of world
+// players, the body look of a character and the city attack.
 #pragma once
 
 #include <array>
@@ -23,6 +24,12 @@ public:
 	void RevBookDeskItem(net::BodyReader &body);
 	void RevPotential(net::BodyReader &body);
 	void RevPropUse(net::BodyReader &body);
+	// 8/3: an attribute of a world player; 5/12: the body type and look of a character.
+	void RevWorldAttr(net::BodyReader &body);
+	void RevBodyLook(net::BodyReader &body);
+	// The village game's city attack: a value not 0 starts it, 0 ends it; both told in the
+	// chat and the mid-screen notice.
+	void RevCityAttack(net::BodyReader &body);
 
 	// The item use queue: the first free of 20 entries; false when all are taken.
 	bool QueueItemUse(std::uint16_t itemId, std::uint16_t count);
@@ -35,6 +42,7 @@ public:
 	std::array<std::uint16_t, UseQueueSize + 1> UseQueueItems {};
 	std::array<std::uint16_t, UseQueueSize + 1> UseQueueCounts {};
 	std::uint8_t PropInUse = 0;
+	std::uint8_t CityAttacked = 0;
 	// The potential of the characters by id is kept here until the characters carry it.
 	std::int32_t PotentialValue = 0;
 	std::uint8_t Potential = 0;

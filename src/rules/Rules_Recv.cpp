@@ -90,6 +90,15 @@ void RegisterBoostRoutes(net::ReceiveRegistry &registry)
 
 } // namespace
 
+void ResetPlayerReceivedState()
+{
+	PlayerResults() = {};
+	PlayerEffects() = {};
+	PlayerBoosts() = {};
+	PlayerLevelUp() = {};
+	PlayerSmall() = {};
+}
+
 void RegisterRulesReceive(net::ReceiveRegistry &registry)
 {
 	registry.Register(Byte(RulesRecvKind::NpcTalk), kEndStoryMovieSub, [](net::BodyReader &) { EndStoryMovie(); });
@@ -141,6 +150,8 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	small(kPlayerStateKind, kBookCaseSub, &TPlayerSmall::RevBookCaseItem);
 	small(kPlayerStateKind, kBookDeskSub, &TPlayerSmall::RevBookDeskItem);
 	small(kPlayerStateKind, kPropUseSub, &TPlayerSmall::RevPropUse);
+	small(kPlayerStateKind, kBodyLookSub, &TPlayerSmall::RevBodyLook);
+	small(kWorldAttrKind, kWorldAttrSub, &TPlayerSmall::RevWorldAttr);
 	RegisterResultRoutes(registry);
 	RegisterEffectRoutes(registry);
 	RegisterBoostRoutes(registry);

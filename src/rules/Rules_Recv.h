@@ -44,6 +44,9 @@ inline constexpr std::uint8_t kPlayerStateKind = 5;
 inline constexpr std::uint8_t kBookCaseSub = 13;
 inline constexpr std::uint8_t kBookDeskSub = 24;
 inline constexpr std::uint8_t kPropUseSub = 25;
+inline constexpr std::uint8_t kBodyLookSub = 12;
+inline constexpr std::uint8_t kWorldAttrKind = 8;
+inline constexpr std::uint8_t kWorldAttrSub = 3;
 inline constexpr std::uint8_t kPlayerItemsKind = 23;
 inline constexpr std::uint8_t kSaveAttrsSub = 231;
 inline constexpr std::uint8_t kPotentialSub = 235;
@@ -84,5 +87,9 @@ enum class BoostSub : std::uint8_t {
 enum class PetBondSub : std::uint8_t { Table = 1, Value = 2, PartnerFatigue = 3, PartnerExTrain = 4 };
 
 void RegisterRulesReceive(net::ReceiveRegistry &registry);
+
+// A new local player starts with none of the received state of the one before: results,
+// timed effects and boosts, the kept level-up and the small handlers' fields.
+void ResetPlayerReceivedState();
 
 } // namespace orvel

@@ -9,8 +9,10 @@
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
+#include "items/Hobra_Equip.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/CharacterStart.h"
@@ -46,17 +48,20 @@ constexpr AutoBottleKind kAutoSp { 26, 2, PartnerSpBottleItem,
 // The slot of the local player's active partner, 0 when none follows.
 std::int32_t AutoActivePartnerSlot() { return LocalActivePartner() != nullptr ? LocalPlayer().ActivePartner : 0; }
 
-// A look slot 1..6 of the player (partner 0) or of its partner of that number.
-const TEquip *AutoWornLook(std::int32_t partner, int slot)
-{
-	if (Player == nullptr || partner < 0 || static_cast<std::size_t>(partner) >= TBasePlayer::PartnerSlotCount)
-		return nullptr;
-	const THuman *who = partner == 0 ? static_cast<const THuman *>(Player)
-	                                 : Player->PartnerSlot[static_cast<std::size_t>(partner)].get();
-	return who != nullptr ? &who->LookSlotAt(static_cast<std::size_t>(slot)) : nullptr;
-}
+// A worn place 1..6 of the player (partner 0) or of its partner of that slot, as the item
+// model holds them (the take-off reads the same).
+const TEquip *AutoWornLook(std::int32_t partner, int slot) { return Items().WornItem(partner, slot); }
 
-std::uint16_t AutoBagItem(int slot) { return Items().Lists().Bag(slot).ItemId; }
+std::uint16_t AutoBagItem(int slot) { return Items().Things().SlotItemId(slot); }
+
+// A bag slot used on the player (0) or a partner; potions by their effect, HP 3, SP 4.
+void AutoUseSlot(int slot, std::int32_t target)
+{
+	const std::uint16_t id = AutoBagItem(slot);
+	const std::uint16_t effect = FItem != nullptr ? FItem->GetItemRecord(id).EffectKind[0] : 0;
+	const int mode = effect == 25 ? 3 : effect == 26 ? 4 : 0;
+	Items().Things().UseItem(slot, 1, target, mode, true);
+}
 
 bool AutoSlotUsable(int slot) { return !BagSlotLocked(slot) && BagSlotUsable(slot); }
 
@@ -127,9 +132,7 @@ bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::uint8_t percen
 		World().Call(WorldCall::SelectPartnerSlot, ArgValue(target));
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(94, 2, 0);
 	} else {
-		WorldArgs use = ArgValue(target);
-		use.X = slot;
-		World().Call(WorldCall::UseBagItem, use);
+		AutoUseSlot(slot, target);
 	}
 	s.BottleJustUsed = 1;
 	return true;
@@ -193,9 +196,7 @@ void TForm1::AutoItemStep()
 			if (id == 0) continue;
 			for (int slot = 1; slot <= kAutoBagSlots; ++slot) {
 				if (AutoBagItem(slot) == id && AutoSlotUsable(slot)) {
-					WorldArgs use = ArgValue(0);
-					use.X = slot;
-					World().Call(WorldCall::UseBagItem, use);
+					AutoUseSlot(slot, 0);
 					break;
 				}
 			}
@@ -221,8 +222,8 @@ void TForm1::AutoItemStep()
 					const auto free = std::find(used.begin(), used.end(), false);
 					if (free == used.end()) continue;
 					*free = true;
-					World().Call(
-					    WorldCall::TakeOffEquip, ArgPoint(owner, slot, static_cast<std::int32_t>(free - used.begin())));
+					// The bag cell counts from 0, the equipment's target cell from 1.
+					Items().Equip().TakeOff(slot, static_cast<int>(free - used.begin()) + 1, 1);
 				}
 		}
 		if (s.ThrowListOn != 0) {
@@ -230,11 +231,8 @@ void TForm1::AutoItemStep()
 				for (const std::uint16_t id : s.ThrowIds) {
 					if (id == 0) continue;
 					for (int slot = 1; slot <= kAutoBagSlots; ++slot)
-						if (AutoBagItem(slot) == id && AutoSlotUsable(slot)) {
-							WorldArgs drop = ArgValue(Items().Lists().Bag(slot).Count);
-							drop.X = slot;
-							World().Call(WorldCall::ThrowBagItem, drop);
-						}
+						if (AutoBagItem(slot) == id && AutoSlotUsable(slot))
+							Items().Things().ThrowThing(slot, Items().Lists().Bag(slot).Count, -1, id);
 				}
 				s.ThrowState = 0;
 			} else if (s.ThrowState == 1) {

@@ -4,10 +4,11 @@
 #include <array>
 #include <string>
 
+#include "actors/ActionEventFlags.h"
 #include "actors/Fivra_RidePet.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/SpriteCatalogue.h"
-#include "actors/ActionEventFlags.h"
+#include "rules/Rules_Recv.h"
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -43,6 +44,7 @@ void MakeCharacterManager(ManagerSet &managers)
 void MakeLocalPlayer(ManagerSet &managers)
 {
 	HoldIn(managers, "TPlayer", std::make_unique<TPlayer>(), &Player);
+	ResetPlayerReceivedState();
 	managers.Adopt("TPlayers", std::make_unique<FirstPlayerSlot>());
 	HoldIn(managers, "THuman", std::make_unique<THuman>(-2), &CreationFigure);
 }
@@ -87,6 +89,7 @@ void RenewLocalPlayer(ManagerSet &managers, std::string_view code)
 	renewed->Id = Player->Id;
 	renewed->CodeText = std::string(code);
 	if (auto *held = managers.FindAs<HeldObject<TPlayer>>("TPlayer")) held->Replace(std::move(renewed));
+	ResetPlayerReceivedState();
 }
 
 void SetPlayerWalkTarget(std::int32_t x, std::int32_t y)

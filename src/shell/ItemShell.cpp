@@ -28,6 +28,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "rules/MapNumberRules.h"
+#include "rules/PlayerSmallHandlers.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -135,7 +136,7 @@ public:
 	bool LanternOn() const override { return false; }
 	bool IslandTraining() const override { return false; }
 	bool HotSpringBagUsed() const override { return false; }
-	bool CityAttacked() const override { return false; }
+	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
 	bool IsCityMap() const override { return orvel::IsCityMap(LocalPlayer().MapNo); }
 	bool IsCastleEditMap() const override { return false; }
 	bool IsTrainingAreaMap() const override { return false; }
@@ -306,40 +307,8 @@ void ItemShell::Bind(const TFItem *items)
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }
 
-namespace {
-
-// The automatic item use's calls: a bag slot used (the potions by their effect, HP 3, SP 4),
-// thrown away, or an equipment slot taken off into a bag cell.
-void InstallItemCalls(bool on)
-{
-	if (!on) {
-		for (WorldCall call : { WorldCall::UseBagItem, WorldCall::ThrowBagItem, WorldCall::TakeOffEquip })
-			World().Set(call, nullptr);
-		return;
-	}
-	World().Set(WorldCall::UseBagItem, [](const WorldArgs &args) {
-		const std::uint16_t id = Items().Things().SlotItemId(args.X);
-		const std::uint16_t effect = FItem != nullptr ? FItem->GetItemRecord(id).EffectKind[0] : 0;
-		const int mode = effect == 25 ? 3 : effect == 26 ? 4 : 0;
-		Items().Things().UseItem(args.X, 1, args.Value, mode, true);
-		return true;
-	});
-	World().Set(WorldCall::ThrowBagItem, [](const WorldArgs &args) {
-		Items().Things().ThrowThing(args.X, args.Value, -1, Items().Things().SlotItemId(args.X));
-		return true;
-	});
-	World().Set(WorldCall::TakeOffEquip, [](const WorldArgs &args) {
-		// Owner 0 the player; slots 1..6 are the worn positions, the bag cell counts from 0.
-		Items().Equip().TakeOff(args.Y, args.Value + 1, 1);
-		return true;
-	});
-}
-
-} // namespace
-
 void ItemShell::Attach(TForm1 *form)
 {
-	InstallItemCalls(form != nullptr);
 	parts_->host.form = form;
 	// Without a main window the data tables go too.
 	if (form == nullptr) Bind(nullptr);

@@ -16,6 +16,7 @@
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
 #include "rules/TCalculator.h"
+#include "rules/TimedEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Ctrl.h"
@@ -167,6 +168,13 @@ void InstallRulesLinks(TForm1 *form)
 void RegisterCalculatorFactory()
 {
 	SetManagerFactory("TCalculator", [] { return std::make_unique<CalculatorObject>(); });
+}
+
+void DescribePlayerEffects(std::string &out)
+{
+	const TPlayerEffects &e = PlayerEffects();
+	out += "clover-active " + std::to_string(e.CloverActive) + "\nprotect-active " + std::to_string(e.ProtectActive)
+	    + "\n";
 }
 
 bool LocalPlayerOnSkyMap() { return Player != nullptr && IsSkyMap(Player->MapNo, false, false); }

@@ -4,6 +4,8 @@
 // the local player that the frame asks.
 #pragma once
 
+#include <string>
+
 namespace orvel {
 
 class TForm1;
@@ -18,5 +20,8 @@ void RegisterCalculatorFactory();
 // false while there is no local player.
 bool LocalPlayerOnSkyMap();
 bool LocalPlayerRobotOrFlying();
+
+// The state dump's lines of the local player's timed effects.
+void DescribePlayerEffects(std::string &out);
 
 } // namespace orvel

@@ -14,6 +14,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
+#include "shell/ShellRules.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
@@ -84,6 +85,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	out += "player-name " + Quoted(OwnCharacterName()) + "\n";
 	DescribeLocalCharacter(out);
 	DescribePlayerRoute(out);
+	DescribePlayerEffects(out);
 	DescribeCharacters(fact);
 	fact("motion-records", LoadedMotionRecords());
 	DescribeWalking(fact);

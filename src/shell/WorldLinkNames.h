@@ -256,10 +256,7 @@
 	X(SetEventScene)               /* Text, Value: the event manager's scene name and map number */ \
 	X(PlaceSceneLight)             /* X, Y, Value: an event scene light (slot Value) placed at a screen point */ \
 	X(DrawSceneLight)              /* Value: the light of slot Value drawn */ \
-	X(UseBagItem)                  /* X, Value: the bag slot X used on target Value (0 the player) */ \
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
-	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
-	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
 	X(CityLeftPress)               /* Shift, X, Y: TStructManage.LeftPress; true when mode 0 took it */ \

@@ -1,12 +1,16 @@
 // Small player handlers: the attribute snapshot of the player or a partner, the book
-// places, the potential, the prop in use, and the item use queue's 20 entries.
+// places, the potential, the prop in use, the item use queue's 20 entries, a world
+// player's attributes, the body look codes and the city attack.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
 #include "net/BodyReader.h"
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/RulesLinks.h"
@@ -96,6 +100,75 @@ TEST_F(SmallHandlerTest, TheUseQueueHoldsTwentyAndMovesUpWhenACountEnds)
 	EXPECT_TRUE(small.QueueItemUse(999, 1));
 	TPlayerSmall empty;
 	EXPECT_FALSE(empty.StepItemUse());
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(SmallHandlerTest, AWorldPlayersAttributeTakesItsSignAndWidth)
+{
+	TWHumManage world;
+	WHumManage = &world;
+	TWorldPlayer record;
+	record.Id = 300;
+	world.Store(record);
+	// Sign 2 with 5 applies -5; HP holds to 0..65535, the level keeps a byte.
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 25, 2, 5, 0, 0, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(world.FindById(300)->Attr25, 0);
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 25, 1, 0x70, 0x11, 1, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(world.FindById(300)->Attr25, 65535);
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 208, 2, 5, 0, 0, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(world.FindById(300)->Attr208, -5);
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 35, 1, 0x2A, 1, 0, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(world.FindById(300)->Level, 0x2A);
+	// A short body or an unknown player changes nothing.
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 35, 1, 9, 0, 0, 0, 0, 0, 0 }));
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2D, 1, 0, 0, 35, 1, 9, 0, 0, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(world.FindById(300)->Level, 0x2A);
+	WHumManage = nullptr;
+}
+
+TEST_F(SmallHandlerTest, TheBodyLookCodeChangesTheCharacterAndItsRecord)
+{
+	TWHumManage world;
+	WHumManage = &world;
+	TWorldPlayer record;
+	record.Id = 7;
+	world.Store(record);
+	Feed(&TPlayerSmall::RevBodyLook, test::SubBody(12, { 7, 0, 0, 0, 4 }));
+	EXPECT_EQ(player->BodyType, 4);
+	EXPECT_EQ(player->NpcLookByte, 2);
+	EXPECT_EQ(world.FindById(7)->BodyType, 4);
+	// Codes outside 1..13 write nothing.
+	Feed(&TPlayerSmall::RevBodyLook, test::SubBody(12, { 7, 0, 0, 0, 14 }));
+	EXPECT_EQ(player->BodyType, 4);
+	WHumManage = nullptr;
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(SmallHandlerTest, TheCityAttackStartsAndEndsInTheChatAndMidNotice)
+{
+	std::vector<std::pair<std::string, int>> mid;
+	std::vector<std::string> lines;
+	Links().midNotice = [&mid](std::string_view text, int ms) { mid.emplace_back(std::string(text), ms); };
+	Links().chatLine = [&lines](std::string_view text, std::int32_t) { lines.emplace_back(text); };
+	Feed(&TPlayerSmall::RevCityAttack, test::SubBody(0, { 0, 1 }));
+	EXPECT_EQ(small.CityAttacked, 1);
+	Feed(&TPlayerSmall::RevCityAttack, test::SubBody(0, { 0, 0 }));
+	EXPECT_EQ(small.CityAttacked, 0);
+	EXPECT_EQ(lines, (std::vector<std::string> { "City attacked", "Attack is over" }));
+	EXPECT_EQ(mid.back(), (std::pair<std::string, int> { "Attack is over", 1500 }));
+	// A body without the value changes nothing.
+	Feed(&TPlayerSmall::RevCityAttack, test::SubBody(0, { 1 }));
+	EXPECT_EQ(lines.size(), 2u);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The automatic item use of auto-play against an item table fixture: when bottles are
+// The automatic item use of auto-play against an item table fixture and the item model's
+// bag and worn places, observed in the requests the item model sends: when bottles are
 // drunk and which, the cut percentages, the throw-away list, equipment about to wear out
 // (a durability that would divide by zero never counts), the listed items, and the stops
 // of auto-play with their notice.
@@ -7,9 +8,12 @@
 
 #include "WorldTestSupport.h"
 #include "actors/Kestu_HumManage.h"
+#include "data/DataTables.h"
 #include "data/TFItem.h"
-#include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
+#include "net/Kestu_Connect.h"
+#include "net/WireFrame.h"
 #include "shell/AutoItemUse.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
@@ -33,6 +37,11 @@ rItemRec AutoItem(std::uint16_t id, std::uint8_t cls, std::uint16_t effectKind, 
 	return r;
 }
 
+// The item model's requests: an automatic use, a throw-away, a worn item taken off.
+constexpr std::uint8_t kAutoUse = 82;
+constexpr std::uint8_t kThrow = 3;
+constexpr std::uint8_t kTakeOff = 12;
+
 class AutoItemTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override
@@ -50,10 +59,8 @@ protected:
 		test::WriteTable<rItemRec>(dir, TFItem::Spec, items);
 		CreateBare();
 		FCtrl->InGame = 1;
-		bag.clear();
-		World().Set(WorldCall::UseBagItem, [this](const WorldArgs &a) { return used.push_back(a.X), true; });
-		World().Set(WorldCall::ThrowBagItem, [this](const WorldArgs &a) { return thrown.push_back(a.X), true; });
-		World().Set(WorldCall::TakeOffEquip, [this](const WorldArgs &a) { return takenOff.push_back(a.Y), true; });
+		Items().Bind(FItem);
+		net::MaySend = 1;
 		LocalPlayer().MaxHp = 1000;
 		LocalPlayer().MaxSp = 1000;
 		LocalPlayer().Sp = 1000;
@@ -66,65 +73,69 @@ protected:
 
 	test::WorldRecorder world;
 	AutoPlayState s;
-	// The item model's bag: slot to item, four of each.
-	struct Bag {
-		Bag &operator=(std::initializer_list<std::pair<const int, std::uint16_t>> items)
-		{
-			clear();
-			for (const auto &[slot, id] : items) {
-				Items().Lists().Bag(slot).ItemId = id;
-				Items().Lists().Bag(slot).Count = 4;
-			}
-			return *this;
-		}
-		void clear()
-		{
-			for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
-				Items().Lists().Bag(slot) = TThing {};
-		}
-	} bag;
-	// Puts items with their wear into look slots of the player (partner 0) or a partner.
-	void Wear(std::size_t partner, std::initializer_list<std::tuple<std::size_t, std::uint16_t, std::uint8_t>> items)
+	// The item model's bag: these slots hold four pieces each, the rest nothing.
+	void Bag(std::initializer_list<std::pair<int, std::uint16_t>> slots)
 	{
-		if (Player == nullptr) {
-			ownPlayer = std::make_unique<TPlayer>();
-			Player = ownPlayer.get();
-		}
-		auto &slot = Player->PartnerSlot[partner];
-		if (partner != 0 && !slot) slot = std::make_unique<TFollowNpc>(static_cast<std::int32_t>(partner), 0);
-		THuman &who = partner == 0 ? static_cast<THuman &>(*Player) : *slot;
-		for (std::size_t s = 1; s < THuman::LookSlotCount; ++s)
-			who.LookSlotAt(s).Clear();
-		for (auto [s, id, wear] : items) {
-			who.LookSlotAt(s).ItemId = id;
-			who.LookSlotAt(s).Damage = wear;
+		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+			Items().Lists().Bag(slot).Clear();
+		for (auto [slot, id] : slots) {
+			Items().Lists().Bag(slot).ItemId = id;
+			Items().Lists().Bag(slot).Count = 4;
 		}
 	}
+	// The bag slots (or worn positions) of the item model's requests of that sub-code sent
+	// since the last mark.
+	void Mark() { mark = form->Connection().SendQueue().size(); }
+	std::size_t mark = 0;
+	std::vector<std::int32_t> Sent(std::uint8_t sub)
+	{
+		std::vector<std::int32_t> out;
+		const auto &queue = form->Connection().SendQueue();
+		for (std::size_t i = mark; i < queue.size(); ++i) {
+			const std::string &frame = queue[i];
+			const std::string_view body = std::string_view(frame).substr(FrameHeaderSize);
+			if (body.size() >= 3 && body[0] == 23 && static_cast<std::uint8_t>(body[1]) == sub)
+				out.push_back(static_cast<std::uint8_t>(body[2]));
+		}
+		return out;
+	}
+	// Puts items with their wear into the item model's worn places of the player (partner
+	// 0) or a partner.
+	void Wear(int partner, std::initializer_list<std::tuple<int, std::uint16_t, std::uint8_t>> items)
+	{
+		for (int place = 1; place <= 6; ++place)
+			Items().WornItem(partner, place)->Clear();
+		for (auto [place, id, wear] : items) {
+			Items().WornItem(partner, place)->ItemId = id;
+			Items().WornItem(partner, place)->Damage = wear;
+		}
+	}
+	// The item model outlives the test: its bag and worn places are emptied again.
 	void TearDown() override
 	{
+		Bag({});
+		for (int holder = 0; holder <= 10; ++holder)
+			Wear(holder, {});
+		net::MaySend = 0;
 		SetAutoPlayState(nullptr);
-		bag.clear();
-		if (ownPlayer) Player = nullptr;
 	}
-	std::unique_ptr<TPlayer> ownPlayer;
-	std::vector<std::int32_t> used, thrown, takenOff;
 };
 
 TEST_F(AutoItemTest, BottlesOnlyBelowTheThresholdAndNeverAtMaxHp)
 {
-	bag = { { 3, 30001 } };
+	Bag({ { 3, 30001 } });
 	struct Case {
 		std::int32_t hp;
 		std::uint8_t percent;
 		bool drinks;
 	} cases[] = { { 1000, 99, false }, { 500, 50, false }, { 499, 50, true }, { 989, 99, true }, { 990, 99, false } };
 	for (const Case &c : cases) {
-		used.clear();
+		Mark();
 		s.BottleJustUsed = 0;
 		s.HpPercent = c.percent;
 		LocalPlayer().Hp = c.hp;
 		form->AutoItemStep();
-		EXPECT_EQ(!used.empty(), c.drinks) << c.hp << " at " << int(c.percent);
+		EXPECT_EQ(!Sent(kAutoUse).empty(), c.drinks) << c.hp << " at " << int(c.percent);
 	}
 	// A percentage of 150 acts as 99 and is stored back so.
 	s.HpPercent = 150;
@@ -137,31 +148,31 @@ TEST_F(AutoItemTest, BottlesOnlyBelowTheThresholdAndNeverAtMaxHp)
 TEST_F(AutoItemTest, PreferSmallestClassTwentyFourAndTheThrowList)
 {
 	LocalPlayer().Hp = 100;
-	bag = { { 1, 30020 }, { 2, 30001 }, { 5, 30002 } };
+	Bag({ { 1, 30020 }, { 2, 30001 }, { 5, 30002 } });
 	form->AutoItemStep();
-	EXPECT_EQ(used, std::vector<std::int32_t> { 2 }); // the first that fits; class 24 never does
+	EXPECT_EQ(Sent(kAutoUse), std::vector<std::int32_t> { 2 }); // the first that fits; class 24 never does
 	EXPECT_EQ(s.BottleJustUsed, 1);
-	used.clear();
+	Mark();
 	form->AutoItemStep();
-	EXPECT_TRUE(used.empty()); // a bottle was just used
+	EXPECT_TRUE(Sent(kAutoUse).empty()); // a bottle was just used
 	s.BottleJustUsed = 0;
 	s.PreferSmallest = 1;
 	form->AutoItemStep();
-	EXPECT_EQ(used, std::vector<std::int32_t> { 5 }); // 200 before 300
+	EXPECT_EQ(Sent(kAutoUse), std::vector<std::int32_t> { 5 }); // 200 before 300
 
 	// The only bottle on the throw-away list is never drunk, and goes at the next pass.
-	used.clear();
+	Mark();
 	s.BottleJustUsed = 0;
-	bag = { { 7, 30002 } };
+	Bag({ { 7, 30002 } });
 	s.ThrowListOn = 1;
 	s.ThrowIds = { 0, 30002, 0, 0, 0 };
 	s.ThrowState = 1;
 	form->AutoItemStep();
-	EXPECT_TRUE(used.empty());
-	EXPECT_TRUE(thrown.empty());
+	EXPECT_TRUE(Sent(kAutoUse).empty());
+	EXPECT_TRUE(Sent(kThrow).empty());
 	EXPECT_EQ(s.ThrowState, 2);
 	form->AutoItemStep();
-	EXPECT_EQ(thrown, std::vector<std::int32_t> { 7 });
+	EXPECT_EQ(Sent(kThrow), std::vector<std::int32_t> { 7 });
 	EXPECT_EQ(s.ThrowState, 0);
 }
 
@@ -181,30 +192,32 @@ TEST_F(AutoItemTest, WornEquipmentComesOffAndABadDurabilityNever)
 	s.TakeOffOn = 1;
 	Wear(0, { { 1, 30010, 245 }, { 2, 30011, 230 }, { 3, 30012, 249 }, { 4, 30013, 249 } });
 	form->AutoItemStep();
-	EXPECT_EQ(takenOff, (std::vector<std::int32_t> { 1, 2 }));
-	// The partner's slots come after the player's, into the next free cells.
-	takenOff.clear();
+	EXPECT_EQ(Sent(kTakeOff), (std::vector<std::int32_t> { 1, 2 }));
+	// The active partner's worn-out item: the item model takes off from the holder its
+	// equipment window shows, here the player, whose places are empty, so nothing goes.
+	Mark();
 	Wear(0, {});
 	Wear(2, { { 1, 30010, 245 } });
+	LocalPlayer().PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
 	Player->PartnerSlot[2]->Id = 12001;
 	Player->ActivePartner = 2;
 	form->AutoItemStep();
-	EXPECT_EQ(takenOff, std::vector<std::int32_t> { 1 });
+	EXPECT_TRUE(Sent(kTakeOff).empty());
 }
 
 TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 {
 	s.ListedOn = 1;
 	s.ListedIds = { 30003, 30011 };
-	bag = { { 4, 30011 }, { 9, 30003 } };
+	Bag({ { 4, 30011 }, { 9, 30003 } });
 	LocalPlayer().Hp = 1000;
 	form->AutoItemStep();
 	form->AutoItemStep();
-	EXPECT_EQ(used, (std::vector<std::int32_t> { 9, 4 }));
+	EXPECT_EQ(Sent(kAutoUse), (std::vector<std::int32_t> { 9, 4 }));
 	EXPECT_EQ(s.ListedDone, 1);
 
 	// Out of HP bottles with the stop on: auto-play ends once, then the notice repeats.
-	bag.clear();
+	Bag({});
 	LocalPlayer().Hp = 10;
 	s.StopWhenOut = 1;
 	s.Mode = 1;
@@ -243,18 +256,18 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 
 TEST_F(AutoItemTest, NothingOutsideTheWorldOrWithTheConnectionLost)
 {
-	bag = { { 1, 30001 } };
+	Bag({ { 1, 30001 } });
 	LocalPlayer().Hp = 1;
 	FCtrl->ConnectionLost = 1;
 	form->AutoItemStep();
 	FCtrl->ConnectionLost = 0;
 	FCtrl->InGame = 0;
 	form->AutoItemStep();
-	EXPECT_TRUE(used.empty());
+	EXPECT_TRUE(Sent(kAutoUse).empty());
 	FCtrl->InGame = 1;
 	world.Set(WorldValue::PlayerBattleState, 1); // and no bottles in a battle
 	form->AutoItemStep();
-	EXPECT_TRUE(used.empty());
+	EXPECT_TRUE(Sent(kAutoUse).empty());
 }
 
 } // namespace

@@ -62,6 +62,7 @@ constexpr std::array Scenarios {
 	// The first screens reach no server; whatever arrives is recorded and answered as usual.
 	Scenario { "first-screens", InstallSampleScript },
 	Scenario { "rules", InstallRulesScenario },
+	Scenario { "player-state", InstallPlayerStateScenario },
 	// The sign-in to the character window and its entry, and the creation on slot 2.
 	Scenario { "login", InstallSampleScript },
 	Scenario { "create", InstallSampleScript },

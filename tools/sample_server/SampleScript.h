@@ -54,6 +54,10 @@ void InstallRouteScenario(scripted::ScriptedServer &server, const SampleServerCo
 void InstallPetBondSample(scripted::ScriptedServer &server);
 void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
+// The local player's received state (ScenarioPlayerState.cpp): a clover, a protection
+// time and a salary answer after the world entry.
+void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 // The house: entered on the sample house map with its pieces, floor, wallpaper and a
 // running order; suspends and aborts answered (ScenarioHouse.cpp).
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

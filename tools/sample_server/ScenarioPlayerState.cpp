@@ -1,0 +1,19 @@
+// The sample server's scenario of the local player's received state: after the world
+// entry a running clover (5/15, 59 minutes), a protection time (74/3, 70 minutes) and the
+// answer to a salary claim already made (87/31).
+#include "SampleLogin.h"
+#include "SampleScript.h"
+#include "SampleWorld.h"
+
+namespace orvel::sample {
+
+void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server);
+	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }),
+	    { SampleOwnRecordBody(), SampleBody(5, 15, std::string { 1, 59, 0, 0, 0 }),
+	        SampleBody(74, 3, std::string { 1, 70, 0 }), SampleBody(87, 31, std::string { 1 }) });
+}
+
+} // namespace orvel::sample
