@@ -130,6 +130,7 @@ void Fivra_TLight::AdvanceFrames()
 				return;
 			}
 			CurFrame = FirstFrame;
+			FrameStamp = platform::TickCount(); // the restart takes this update's frame time
 			return;
 		}
 	}
