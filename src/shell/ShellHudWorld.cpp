@@ -28,6 +28,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellChatWorld.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellHotKeyWorld.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
@@ -40,7 +41,7 @@ namespace orvel {
 
 namespace {
 
-class ShellHudWorld final : public HudWorld {
+class ShellHudWorld final : public ShellHotKeyWorld {
 public:
 	explicit ShellHudWorld(TForm1 &form)
 	    : form_(form)

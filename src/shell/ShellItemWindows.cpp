@@ -1,6 +1,5 @@
 // The item windows in the running client.
 #include "shell/ShellItemWindows.h"
-#include "shell/WindowDirectory.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,6 +11,8 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
@@ -112,7 +113,12 @@ public:
 	{
 		return partnerNo == 0 ? Items().RobotItem(0, slot) : nullptr;
 	}
-	bool HandTo(ItemHandOff, int, int) override { return false; }
+	bool HandTo(ItemHandOff target, int slot, int value) override
+	{
+		if (target != ItemHandOff::HotKeyPlace || HudWindows().HotKeyForm == nullptr) return false;
+		HudWindows().HotKeyForm->AssignItem(slot, static_cast<std::uint16_t>(value), true, -1);
+		return true;
+	}
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
