@@ -12,6 +12,7 @@ struct SampleGameOptions {
 	std::string serverAddress = "127.0.0.1"; // the address SERVER.INI lists
 	std::string interserverAddress = "127.0.0.2"; // its group 95, the interserver
 	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
+	std::string variant; // a damaged copy for road tests ("bad-motion-record")
 };
 
 // Writes files under the sample folder's root; names are Windows-style game names
@@ -59,6 +60,7 @@ std::string SampleHouseBackground();
 bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options);  // status window, frames
 bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options);   // balloon, icons, scene objects
 bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options);         // robot window, jma\002
+bool WriteBattlePresentation(SampleFolder &folder, const SampleGameOptions &options); // skill motions, banners, head
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -79,6 +81,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "status window pictures", WriteStatusPictures },
 	{ "scene pictures", WriteScenePictures },
 	{ "figures", WriteFigures },
+	{ "battle presentation", WriteBattlePresentation },
 };
 
 // Runs every step in order; false with `error` naming the failed step.
