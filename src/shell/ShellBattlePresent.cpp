@@ -9,6 +9,7 @@
 #include "actors/LookDigits.h"
 #include "battle/BattlePresentStart.h"
 #include "battle/Fivra_MotionSkill.h"
+#include "battle/PresentFieldLink.h"
 #include "battle/PresentationPorts.h"
 #include "battle/Wenki_BattleHeadForm.h"
 #include "data/DataTables.h"
@@ -147,6 +148,7 @@ void InstallBattlePresentation(TForm1 *form)
 	gPresentPics = std::make_unique<ShellPresentPics>(form);
 	services.pics = gPresentPics.get();
 	services.sounds = &gPresentSounds;
+	services.field = &FightFieldPresentation();
 	services.after = [form](std::uint32_t ms, std::function<void()> work) {
 		form->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));
 	};
