@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "battle/Fivra_BattleGround.h"
+#include "battle/Fivra_BattleMotion.h"
 #include "battle/PresentationPorts.h"
 #include "platform/Clock.h"
 #include "world/Facings.h"

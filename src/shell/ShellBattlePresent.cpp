@@ -1,8 +1,10 @@
 // The battle presentation in the running client.
 #include "shell/ShellBattlePresent.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -13,9 +15,12 @@
 #include "battle/PresentationPorts.h"
 #include "battle/Wenki_BattleHeadForm.h"
 #include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "platform/Files.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "platform/System.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "sound/Pulvi_sound.h"
@@ -31,6 +36,8 @@ class MotionSkillObject final : public ManagerObject {
 public:
 	MotionSkillObject()
 	{
+		// Start-up goes on without the records: every look-up then answers none.
+		if (!platform::GameFileExists(kSkillMotionFile)) platform::ShowMessage("SkillData.MBTM missing");
 		if (store.LoadSkillMotionData(kSkillMotionFile)) store.ParseMotions();
 		Fivra_MotionSkill = &store;
 	}
