@@ -137,7 +137,7 @@ bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::uint8_t percen
 
 void AutoStopPlay(AutoPlayState &s)
 {
-	World().Run(WorldStep::StopAutoWalk);
+	if (Player != nullptr) Player->StopAutoWalk();
 	World().Run(WorldStep::EndAutoPlay);
 	s.Stopped = 1;
 	s.StoppedSince = platform::Now();
@@ -169,7 +169,7 @@ void TForm1::AutoItemStep()
 		AutoDrink(s, kAutoSp, s.SpPercent, s.PartnerSpPercent);
 		if (!hpFound && s.StopWhenOut != 0 && s.Mode == 1) {
 			if (s.Stopped == 0) {
-				World().Run(WorldStep::StopAutoWalk);
+				if (Player != nullptr) Player->StopAutoWalk();
 				if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 81, 0);
 				World().Run(WorldStep::EndAutoPlay);
 				s.Stopped = 1;

@@ -33,13 +33,14 @@
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellHudWorld.h"
-#include "shell/ShellItemWindows.h"
 #include "shell/ShellIngameWorld.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/ShellLoginHost.h"
 #include "shell/ShellRoute.h"
 #include "shell/ShellSendStates.h"
 #include "shell/StartSendAdapter.h"
 #include "shell/StatusConnection.h"
+#include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldPlayers.h"
 #include "shell/WorldScene.h"
@@ -350,6 +351,7 @@ void TForm1::WireConnection()
 	InstallMovingSendStates(*connect_);
 	InstallItemWindowSendStates(*connect_);
 	InstallTravelSendState(*connect_);
+	InstallWalkingSendStates(*connect_);
 	InstallShellLoginHost(this);
 	connection_->SetDispatcher(
 	    [this](std::uint8_t kind, std::string_view rest) { connect_->ReceiveMessage(kind, rest); });
@@ -444,8 +446,7 @@ void TForm1::FormDestroy()
 	LoadingThread.reset();
 	StopTimer();
 	platform_.GetLoop().SetHandler(MsgLoaderFrame, nullptr);
-	if (ctrl_ && ctrl_->InGame != 0)
-		HudSaveChatLayouts();
+	if (ctrl_ && ctrl_->InGame != 0) HudSaveChatLayouts();
 	ingameWorld_.reset();
 	hudWorld_.reset();
 	platform_.GetLoop().SetCloseHandler(nullptr);

@@ -15,9 +15,11 @@
 #include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
@@ -207,7 +209,7 @@ void TForm1::InGamePass()
 		PresentBackBuffer(true);
 		HideHudWindows();
 	}
-	if (!PassIs(WorldValue::EventManagerBusy)) PassRun(WorldStep::PlayerShowLevelUp);
+	if (!PassIs(WorldValue::EventManagerBusy)) PlayerLevelUp().ShowLevelUp();
 	if (Gormi_Cursor != nullptr) Gormi_Cursor->Update();
 	if (!storyPlays && PassGet(WorldValue::StoryChoiceState) == 1) PassUpdateWindows();
 	Flip();
@@ -279,13 +281,13 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	PassRun(WorldStep::MapFrame1Step);
 	const bool house = PassInHouseArea();
 	if (!minimised && house) {
-		PassRun(WorldStep::PillarDraw);
+		DrawPillars();
 		DrawHouseFloorsAndWalls();
 	}
 	if (!minimised && !movieBackground && HumManage != nullptr) HumManage->BuildDrawList();
 	if (!minimised) {
 		WeatherPass1();
-		PassRun(WorldStep::SpecialFloorThingsStep);
+		if (TJarvo_HInputDevice *floorRouter = MainInputDevice()) SpecialFloorThingsStep(*floorRouter);
 	}
 	if (HumManage != nullptr) {
 		if (minimised)
@@ -341,7 +343,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 		if (HumManage != nullptr) HumManage->LateCharacterPass();
 		PassRun(IsCastleEditMap(map) ? WorldStep::CastleEditLatePass : WorldStep::WorldPlayerLatePass);
 	}
-	PassRun(WorldStep::PillarLateStep);
+	PillarLateStep();
 	PassRun(WorldStep::MinigameLateStep);
 	if (!minimised && inBattle) {
 		PassRun(WorldStep::BattleFieldEventSteps);

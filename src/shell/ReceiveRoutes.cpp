@@ -9,6 +9,7 @@
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "actors/MovingRoutes.h"
+#include "actors/Walking_Recv.h"
 #include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "hud/IngameStart.h"
@@ -16,6 +17,7 @@
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/UtensilShell.h"
@@ -43,12 +45,14 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterActorRoutes(receiver.Registry());
 	RegisterMovingRoutes(receiver);
 	RegisterFigureRoutes(receiver);
+	RegisterWalkingRoutes(receiver.Registry());
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
 	RegisterWorldSceneRoutes(receiver);
 	RegisterItemShellRoutes(receiver);
 	RegisterUtensilShellRoutes(receiver);
+	RegisterHouseObjectShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
 	RegisterItemWindowReceive(receiver.Registry());
 	RegisterChatReceiveRoutes(receiver.Registry());

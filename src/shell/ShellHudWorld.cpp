@@ -21,6 +21,7 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "rules/ChatLog.h"
+#include "rules/LevelUpAndChecks.h"
 #include "rules/SkillUseCheck.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -65,6 +66,7 @@ public:
 		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
 	}
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool CanStartMining() const override { return CheckIdleForRequest(); }
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
 	// The chat channel window drops received chat of a switched-off channel.
 	bool ChatWindowPasses(std::uint8_t sub) const override { return ChatSubCodeApplied(sub); }

@@ -14,6 +14,7 @@
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "items/GarageStore.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
 #include "items/Kestu_ThingManage.h"
@@ -21,6 +22,8 @@
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/ItemWindowsStart.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/PopupWindowsStart.h"
+#include "items/windows/Zello_GarageForm.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Furniture.h"
 #include "net/Kestu_Connect_Send_Small.h"
@@ -127,6 +130,16 @@ public:
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
+	// The garage's stack (quantity mode 9) and its take-out, trying the neighbouring cells.
+	int StoreStack(int mode, int slot, int) const override
+	{
+		return mode == 9 && slot >= 1 && slot <= 50 ? Garage().Things[static_cast<std::size_t>(slot)].Count : 0;
+	}
+	void QuantityChosen(int mode, int slot, int holder, int amount) override
+	{
+		if (mode == 9 && Zello_GarageForm != nullptr && amount > 0)
+			Zello_GarageForm->TakeOut(slot, holder, amount, true);
+	}
 	// The server still decides; the client only lifts its own map refusal for these ids.
 	bool MedalMapException(std::int32_t playerId) const override
 	{
@@ -251,6 +264,7 @@ void InstallItemWindows()
 	context.Drag = &Items().Drag(0);
 	SetItemWindowContext(context);
 	RegisterItemWindowClasses();
+	RegisterPopupWindowClasses();
 }
 
 void InstallItemWindowSendStates(net::TFConnect &connect)

@@ -33,6 +33,7 @@
 #include "world/Kestu_Light.h"
 #include "world/Kestu_Map.h"
 #include "world/Lorvi_SceneEffect.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel {
 
@@ -84,6 +85,21 @@ public:
 	void DrawTile(std::int32_t row, std::int32_t col) override
 	{
 		if (TMap *map = SceneMap()) map->DrawLayoutObject(row, col);
+	}
+
+	SceneCamp CampAt(std::int32_t slot) const override
+	{
+		const TZello_Camp *camp = CampManage != nullptr ? CampManage->At(slot) : nullptr;
+		if (camp == nullptr) return {};
+		return { true, camp->Id, static_cast<std::uint32_t>(camp->OwnerId), camp->Y };
+	}
+	void DrawCamp(std::int32_t slot) override
+	{
+		if (TZello_Camp *camp = CampManage != nullptr ? CampManage->At(slot) : nullptr) camp->Draw();
+	}
+	void DrawCampLabel(std::int32_t slot) override
+	{
+		if (TZello_Camp *camp = CampManage != nullptr ? CampManage->At(slot) : nullptr) camp->DrawName();
 	}
 
 	void DrawLocalPlayer(TPlayer &p) override { p.DrawOnMap(); }

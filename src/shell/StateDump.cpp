@@ -13,6 +13,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
+#include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
@@ -83,6 +84,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribePlayerRoute(out);
 	DescribeCharacters(fact);
 	fact("motion-records", LoadedMotionRecords());
+	DescribeWalking(fact);
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
 	if (handler != nullptr) {

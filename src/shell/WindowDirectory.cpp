@@ -4,6 +4,7 @@
 
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/MovingShell.h"
@@ -11,6 +12,7 @@
 #include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/UtensilShell.h"
+#include "shell/WalkingShell.h"
 #include "shell/WindowGroups.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
@@ -128,6 +130,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellUiHooks(&form);
 	InstallItemFactories();
 	InstallUtensilFactory();
+	InstallHouseObjectsFactory();
 	Items().Attach(&form);
 	InstallRulesLinks(&form);
 	RegisterCalculatorFactory();
@@ -135,6 +138,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallMovingHost(true);
 	InstallShellSceneHost(&form);
 	InstallBattlePresentation(&form);
+	InstallWalkingShell(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -162,6 +166,7 @@ void ForgetUi(TForm1 &form)
 	InstallMovingHost(false);
 	InstallShellSceneHost(nullptr);
 	InstallBattlePresentation(nullptr);
+	InstallWalkingShell(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

@@ -82,6 +82,7 @@ constexpr std::array Scenarios {
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "house", InstallHouseScenario },
+	Scenario { "stall-and-house", InstallStallHouseScenario },
 	Scenario { "robot", InstallRobotScenario },
 };
 

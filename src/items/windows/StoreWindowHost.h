@@ -122,6 +122,16 @@ public:
 	virtual bool MaidService() const = 0;
 	// The placed-furniture slots of the player's house: a free one exists.
 	virtual bool FurnitureSlotFree() const = 0;
+	// The item is among the player's items used this week.
+	virtual bool UsedThisWeek(std::uint16_t itemId) const = 0;
+	// The local player's work: fishing with a rod of a grade from a bag slot, and its end.
+	virtual bool Fishing() const = 0;
+	virtual void StartFishing(int grade, int bagSlot) = 0;
+	virtual void CancelFishing() = 0; // sends 23/54
+	virtual bool AutoPlayRunning() const = 0;
+	virtual int RemoteSlot() const = 0;
+	virtual void SetRemoteSlot(int bagSlot) = 0;
+	virtual void StopAutoPlay() = 0;
 	virtual TradeWindowPort *Trade() = 0;
 };
 

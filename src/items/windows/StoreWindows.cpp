@@ -8,6 +8,7 @@
 #include "items/Kestu_Thing.h"
 #include "items/Zello_ItemGrid.h"
 #include "items/windows/Hobra_EquipImage.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
 
@@ -48,6 +49,14 @@ void ShowThingInCell(THobra_EquipImage &cell, const TThing &thing, int slot, con
 	}
 	cell.Width = FootprintPixels(size.Width);
 	cell.Height = FootprintPixels(size.Height);
+}
+
+TJarvo_FixedButton *StoreButton(
+    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
+{
+	auto *b = new TJarvo_FixedButton(parent);
+	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
+	return b;
 }
 
 int NeighbourCell(int cell, int rows, int direction)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "StoreTestRecords.h"
 #include "actors/TEquip.h"
 #include "items/EquipHost.h"
 #include "items/Hobra_Equip.h"
@@ -84,6 +85,8 @@ public:
 			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;
 			if (r.Id == NoBattle) r.Flags = 0x100;
 		}
+		for (const rItemRec &r : StoreRecords())
+			records.push_back(r);
 		Write(records);
 	}
 };
