@@ -120,6 +120,10 @@ void Fivra_TBattleMotion::MoveAlong(bool withCamera)
 	const PresentField *field = Presentation().field;
 	const bool edge = field != nullptr && field->EdgeFlag();
 	bool followX = false, followY = false;
+	if (Fivra_BattleGround != nullptr) {
+		ScrollX = Fivra_BattleGround->ViewX;
+		ScrollY = Fivra_BattleGround->ViewY;
+	}
 	if (ground != nullptr) {
 		ApplyStepCamera();
 		followX = ground->ShouldFollowX(GroundX, TargetX, edge);

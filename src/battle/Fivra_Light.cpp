@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "battle/Fivra_BattleGround.h"
 #include "battle/Fivra_BattleMotion.h"
@@ -131,6 +133,7 @@ void Fivra_TLight::AdvanceFrames()
 				return;
 			}
 			CurFrame = FirstFrame;
+			FrameStamp = platform::TickCount(); // the restart takes this update's frame time
 			return;
 		}
 	}

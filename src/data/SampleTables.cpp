@@ -95,6 +95,11 @@ std::vector<rNpcRec> SampleNpcs()
 	pony.PicWord = 1006;
 	npcs.push_back(figure);
 	npcs.push_back(pony);
+	// The sample's own character (id 1) as the head window shows it.
+	rNpcRec tester = figure;
+	tester.Id = 1;
+	tester.Name = "Tester";
+	npcs.push_back(tester);
 	return npcs;
 }
 

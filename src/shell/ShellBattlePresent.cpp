@@ -1,15 +1,26 @@
 // The battle presentation in the running client.
 #include "shell/ShellBattlePresent.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/LookDigits.h"
 #include "battle/BattlePresentStart.h"
 #include "battle/Fivra_MotionSkill.h"
+#include "battle/PresentFieldLink.h"
 #include "battle/PresentationPorts.h"
+#include "battle/Wenki_BattleHeadForm.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "platform/Files.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "platform/System.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "sound/Pulvi_sound.h"
@@ -25,6 +36,8 @@ class MotionSkillObject final : public ManagerObject {
 public:
 	MotionSkillObject()
 	{
+		// Start-up goes on without the records: every look-up then answers none.
+		if (!platform::GameFileExists(kSkillMotionFile)) platform::ShowMessage("SkillData.MBTM missing");
 		if (store.LoadSkillMotionData(kSkillMotionFile)) store.ParseMotions();
 		Fivra_MotionSkill = &store;
 	}
@@ -142,9 +155,31 @@ void InstallBattlePresentation(TForm1 *form)
 	gPresentPics = std::make_unique<ShellPresentPics>(form);
 	services.pics = gPresentPics.get();
 	services.sounds = &gPresentSounds;
+	services.field = &FightFieldPresentation();
 	services.after = [form](std::uint32_t ms, std::function<void()> work) {
 		form->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));
 	};
+}
+
+void ShowEquipFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim)
+{
+	TWenki_BattleHeadForm *head = Wenki_BattleHeadForm;
+	const TPlayer *player = orvel::Player;
+	// Partners are not shown by the status window yet; the player's own figure is.
+	if (head == nullptr || player == nullptr || partnerNo != 0) return;
+	// The form selector: only the plain form (0) names a picture here; the transformed
+	// forms' pictures come with the transformation.
+	if (player->TransformState == 0 && player->RobotForm == 0 && FNpc != nullptr && player->Id <= 65535) {
+		const rNpcRec &npc = FNpc->GetNpcRecord(static_cast<std::uint16_t>(player->Id));
+		LookDigits looks = NeutralLookDigits();
+		for (std::int8_t part = 1; part <= 3; ++part)
+			SeparatePatt(
+			    looks, npc.LookCodes[static_cast<std::size_t>(part - 1)], static_cast<std::uint32_t>(part), part);
+		head->SetCharacter(npc.PicWord, 3, player->Name, looks, false);
+	}
+	head->Left = left > 150 ? left - head->Width : left + width;
+	head->Top = top + 100;
+	head->UpdateHead(dim);
 }
 
 void RegisterBattlePresentationClasses() { RegisterBattlePresentationWindows(); }

@@ -12,6 +12,9 @@ class TForm1;
 // The manager factory of the skill motion store and the presentation's services.
 void InstallBattlePresentation(TForm1 *form);
 void RegisterBattlePresentationClasses();
+// The status window's head window of its shown character (partner number 0 the player):
+// the character's NPC picture and looks, placed beside the window.
+void ShowEquipFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim);
 // The motion records that loaded (the state dump's count).
 std::int32_t LoadedMotionRecords();
 

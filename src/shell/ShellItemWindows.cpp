@@ -32,6 +32,7 @@
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellBattlePresent.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -124,6 +125,10 @@ public:
 		if (target != ItemHandOff::HotKeyPlace || HudWindows().HotKeyForm == nullptr) return false;
 		HudWindows().HotKeyForm->AssignItem(slot, static_cast<std::uint16_t>(value), true, -1);
 		return true;
+	}
+	void ShowFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim) override
+	{
+		ShowEquipFigureHead(partnerNo, left, top, width, dim);
 	}
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }

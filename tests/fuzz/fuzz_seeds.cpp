@@ -17,6 +17,7 @@
 #include "support/FixtureFont.h"
 #include "support/FixtureJpeg.h"
 #include "support/FixturePixelRuns.h"
+#include "support/FixtureSkillMotion.h"
 #include "support/FixtureSettings.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureSprite.h"
@@ -232,6 +233,13 @@ void ReceiveSeeds()
 	Seed("fuzz_receive", "server-move", std::string("\x00\x2E\x01\x00\x02Go", 7));
 }
 
+void SkillMotionSeeds()
+{
+	const std::vector<test::MotionFileEntry> entries = test::SampleMotionEntries();
+	Seed("fuzz_skillmotion", "sample", SeedU16(2) + test::SkillMotionFileBytes(entries));
+	Seed("fuzz_skillmotion", "one", SeedU16(1) + test::SkillMotionFileBytes({ entries[0] }));
+}
+
 } // namespace
 } // namespace orvel::fuzz
 
@@ -250,5 +258,6 @@ int main(int argc, char **argv)
 	orvel::fuzz::TextSeeds();
 	orvel::fuzz::ReceiveSeeds();
 	orvel::fuzz::SpriteSeeds();
+	orvel::fuzz::SkillMotionSeeds();
 	return 0;
 }

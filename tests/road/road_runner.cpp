@@ -2,7 +2,7 @@
 // loopback port with the case's scenario, runs the real client headless with the case's
 // script, then checks the client's dumps and the server's record against the case.
 //   road_runner --client ORVEL --server SAMPLE_SERVER --maker MAKE_SAMPLE_GAME --case DIR --work DIR
-// A case folder holds case.txt ("scenario NAME", optional "frames N"), script.txt,
+// A case folder holds case.txt ("scenario NAME", optional "frames N" and "variant NAME"), script.txt,
 // expect/NAME.txt for dumps (expect/server.txt for the server's record) and optionally
 // pixels.txt. The work folder keeps the game folder, dumps/ and server.txt afterwards.
 #include <chrono>
@@ -119,7 +119,13 @@ int main(int argc, char **argv)
 	fs::create_directories(work / "dumps");
 	const fs::path game = work / "game";
 
-	const pid_t maker = Start({ opts["--maker"], game.string() }, {}, work / "maker.log");
+	// "variant NAME" makes a damaged copy of the sample folder (make_sample_game --variant).
+	std::vector<std::string> makerArgs { opts["--maker"], game.string() };
+	if (!entries["variant"].empty()) {
+		makerArgs.push_back("--variant");
+		makerArgs.push_back(entries["variant"]);
+	}
+	const pid_t maker = Start(makerArgs, {}, work / "maker.log");
 	// Generous limits: a sanitizer build on a loaded machine runs many times slower.
 	if (WaitFor(maker, 180s).value_or(-1) != 0) {
 		std::fprintf(stderr, "road: the sample game folder was not made\n");

@@ -69,6 +69,8 @@ protected:
 
 	test::TempDir dir;
 	test::ScopedGameFolder folder { dir.Path() };
+	// An empty skill motion file, so start-up has no missing file to tell.
+	bool motions = (dir.Write("Data/SkillData.MBTM", std::string(2, '\0')), true);
 	platform::HeadlessPlatform headless { 100000 };
 	test::RecordingHooks hooks;
 	ReadyLoader loader;

@@ -112,6 +112,8 @@ protected:
 	ReadyOnlyLoader readyOnly;
 	TempDir dir;
 	ScopedGameFolder folder { dir.Path() };
+	// An empty skill motion file, so start-up has no missing file to tell.
+	bool motions = (dir.Write("Data/SkillData.MBTM", std::string(2, '\0')), true);
 	platform::HeadlessPlatform headless { 100000 };
 	RecordingHooks hooks;
 	std::unique_ptr<TForm1> form;

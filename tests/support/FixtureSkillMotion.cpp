@@ -117,9 +117,13 @@ std::vector<MotionFileEntry> SampleMotionEntries()
 	strike.effects = { burst };
 	strike.cues = { { 10001, 2, 0 } };
 	strike.hits = { { 1, 2, 0 } };
+	strike.cameraMode = 2;
+	strike.camera = { { { 418, 260 }, 0.5, 2, 0 } };
 
 	MotionBodySpec triple = strike;
 	triple.motionNo = 2;
+	triple.cameraMode = 0;
+	triple.camera.clear();
 	triple.param3 = 3;
 	triple.damageSplitMode = 2;
 	triple.damageHits = { { 1, 33 }, { 150, 33 }, { 300, 34 } };

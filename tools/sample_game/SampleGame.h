@@ -12,6 +12,7 @@ struct SampleGameOptions {
 	std::string serverAddress = "127.0.0.1"; // the address SERVER.INI lists
 	std::string interserverAddress = "127.0.0.2"; // its group 95, the interserver
 	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
+	std::string variant; // a damaged copy for road tests ("bad-motion-record")
 };
 
 // Writes files under the sample folder's root; names are Windows-style game names
@@ -62,6 +63,7 @@ bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options); // ro
 bool WriteStallHousePictures(SampleFolder &folder, const SampleGameOptions &options); // stall signs, jma\009
 bool WritePopupPictures(SampleFolder &folder, const SampleGameOptions &options); // pop-up frame, garage windows
 bool WriteStorePictures(SampleFolder &folder, const SampleGameOptions &options); // store, bag and delivery windows
+bool WriteBattlePresentation(SampleFolder &folder, const SampleGameOptions &options); // skill motions, banners, head
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -85,6 +87,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "stall and house pictures", WriteStallHousePictures },
 	{ "pop-up and garage pictures", WritePopupPictures },
 	{ "store window pictures", WriteStorePictures },
+	{ "battle presentation", WriteBattlePresentation },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -168,6 +168,12 @@ public:
 	virtual void QuantityChosen(int /*mode*/, int /*slot*/, int /*holder*/, int /*amount*/) { }
 	// The partner number of the victory medal's exception (ids 54 and 55 by default).
 	virtual bool MedalMapException(std::int32_t playerId) const { return playerId == 54 || playerId == 55; }
+	// The head window of the shown character beside the window at (left, top, width), veiled
+	// when the character has no lives left; drawn in this frame.
+	virtual void ShowFigureHead(int /*partnerNo*/, std::int32_t /*left*/, std::int32_t /*top*/,
+	    std::int32_t /*width*/, bool /*dim*/)
+	{
+	}
 };
 
 // What every item window works on, set once at start-up (tests set their fakes).

@@ -113,6 +113,7 @@ private:
 	void UseVictoryMedal(int Slot);
 	void UseBattleItem(int Slot);
 	void DrawCharacter();
+	void DrawFigureHead();
 };
 
 // The program's one status window (nullptr before the window loader made it).

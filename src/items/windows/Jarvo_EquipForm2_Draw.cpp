@@ -75,8 +75,22 @@ void TJarvo_EquipForm2::Draw()
 	TZello_ItemGridForm::Draw();
 	RefreshEquipIcons();
 	RefreshSideWidgets();
+	DrawFigureHead();
 	if (Page == 3) return;
 	DrawCharacter();
+}
+
+void TJarvo_EquipForm2::DrawFigureHead()
+{
+	ItemWindowHost *h = ItemWindows().Host;
+	const TPoint at = GetScreenPos();
+	// The figure stands with its feet at (110, 205); until the figure drawing reports its
+	// own hover, the pointer over the box it covers counts.
+	const std::int32_t px = h != nullptr ? h->PointerX() - at.X : -1, py = h != nullptr ? h->PointerY() - at.Y : -1;
+	FigureHovered = Page != 3 && px >= 80 && px < 140 && py >= 125 && py < 210;
+	ShownCharacter ch;
+	if (!FigureHovered || !h->Character(ShownNo(), ch)) return;
+	h->ShowFigureHead(ShownNo(), at.X, at.Y, Width, ch.Lives <= 0);
 }
 
 void TJarvo_EquipForm2::DrawCharacter()

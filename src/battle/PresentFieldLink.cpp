@@ -1,0 +1,82 @@
+// The running battle field as the battle presentation reads it.
+#include "battle/PresentFieldLink.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/TFightField.h"
+
+namespace orvel {
+
+namespace {
+
+// The field's layer, edge, sky-map and camera-follow flags, its effect offset and its grid
+// chip are not kept by the field yet: they answer as a field that sets none of them.
+class FightFieldView final : public PresentField {
+public:
+	bool Exists() const override { return FightField != nullptr; }
+	MotionPoint Scroll() const override
+	{
+		return FightField != nullptr ? MotionPoint { FightField->ScrollX, FightField->ScrollY } : MotionPoint {};
+	}
+	MotionPoint DrawOffset() const override
+	{
+		return FightField != nullptr && FightField->ShakeOn != 0
+		    ? MotionPoint { FightField->ShakeOffset[0], FightField->ShakeOffset[1] }
+		    : MotionPoint {};
+	}
+	bool LayerFlag() const override { return false; }
+	bool EdgeFlag() const override { return false; }
+	bool SkyMapFlag() const override { return false; }
+	std::string MusicName() const override { return FightField != nullptr ? FightField->MusicFile : std::string(); }
+	bool CameraFollows(int) const override { return false; }
+	void SetBigEffect(bool on) override { bigEffect_ = on; }
+	std::int32_t GridChip() const override { return -1; }
+	void DrawChip(std::int32_t, std::int32_t, std::int32_t) override { }
+	void ScrollStep() override
+	{
+		if (FightField != nullptr) FightField->ScrollStep();
+	}
+	bool FighterPos(int slot, MotionPoint &pos, std::uint8_t &kind) const override
+	{
+		if (FightField == nullptr || slot < 1 || slot >= FieldSlots) return false;
+		const FieldFighter &f = FightField->Fighter(slot);
+		if (f.Present == 0) return false;
+		pos = { f.PosX, f.PosY };
+		kind = f.Kind;
+		return true;
+	}
+	std::int32_t PlayerMap() const override { return FightField != nullptr ? FightField->Host().PlayerMapNo() : 0; }
+	std::uint8_t PlayerBattleState() const override
+	{
+		return FightField != nullptr ? FightField->Host().PlayerBattleState() : 0;
+	}
+	std::int32_t BattleMap() const override { return FightField != nullptr ? FightField->BattleMap : 0; }
+	void BuildGoalTexts() override
+	{
+		if (FightField != nullptr) FightField->BuildGoalTexts();
+	}
+	bool GoalDisplay() const override { return FightField != nullptr && FightField->GoalWindowOn != 0; }
+	const std::vector<std::string> &WinTexts() const override
+	{
+		return FightField != nullptr ? FightField->WinTexts : none_;
+	}
+	const std::vector<std::string> &LoseTexts() const override
+	{
+		return FightField != nullptr ? FightField->LoseTexts : none_;
+	}
+
+private:
+	bool bigEffect_ = false;
+	std::vector<std::string> none_;
+};
+
+} // namespace
+
+PresentField &FightFieldPresentation()
+{
+	static FightFieldView view;
+	return view;
+}
+
+} // namespace orvel

@@ -1,0 +1,242 @@
+// The battle backdrop and camera: the view's glide, the camera script on the fake clock,
+// the script filled from a record, the draw of each mode with its layers and grid, and
+// the music started once after a timer.
+#include <gtest/gtest.h>
+
+#include "PresentFakes.h"
+#include "battle/Fivra_BattleGround.h"
+
+namespace orvel {
+namespace {
+
+TEST(BattleGround, GlideToItsOwnStartMovesNothing)
+{
+	test::PresentClock clock;
+	Fivra_TBattleGround ground;
+	ground.ResetView();
+	ground.StartGlide(ground.ViewX, ground.ViewY, ground.ViewX, ground.ViewY);
+	clock.Advance(100);
+	ground.GlideStep(1.0);
+	EXPECT_TRUE(ground.GlideDone());
+	EXPECT_EQ(ground.ViewX, kGroundOriginX);
+	EXPECT_EQ(ground.ViewY, kGroundOriginY);
+}
+
+TEST(BattleGround, GlideMovesTheViewAndItsParallax)
+{
+	test::PresentClock clock;
+	Fivra_TBattleGround ground;
+	ground.ResetView();
+	ground.StartGlide(1664, 832, 1864, 882);
+	clock.Advance(100);
+	ground.GlideStep(1.5); // 150 on x, the parallax 100, y in proportion
+	EXPECT_EQ(ground.ViewX, 1814);
+	EXPECT_EQ(ground.ParallaxX, 1764);
+	EXPECT_EQ(ground.ViewY, 869); // 50 / (200 + 0.0001) x 150 rounds to 37
+	EXPECT_EQ(ground.PrevViewX, 1664);
+	clock.Advance(100);
+	ground.GlideStep(1.5); // past the target: clamped, the parallax kept
+	EXPECT_EQ(ground.ViewX, 1864);
+	EXPECT_EQ(ground.ParallaxX, 1764);
+	EXPECT_TRUE(ground.GlideDone());
+}
+
+TEST(BattleGround, SpeedZeroWithReturnToRestRetargetsFirst)
+{
+	test::PresentClock clock;
+	Fivra_TBattleGround ground;
+	ground.ResetView();
+	ground.SetViewPos(1764, 832);
+	ground.StartGlide(1764, 832, 1964, 832);
+	ground.ScriptSpeed[1] = 1.0;
+	ground.ReturnToRest = 1;
+	clock.Advance(50);
+	ground.GlideStep(0);
+	EXPECT_EQ(ground.GlideToX, ground.RestX);
+	EXPECT_EQ(ground.ViewX, 1714);
+	EXPECT_EQ(ground.ReturnToRest, 0);
+}
+
+TEST(BattleGround, CameraScriptGlidesAndWaitsStepByStep)
+{
+	test::PresentClock clock;
+	Fivra_TBattleGround ground;
+	ground.ResetView();
+	ground.ResetScript();
+	ground.ScriptCount = 2;
+	ground.ScriptTargetX[1] = 1764;
+	ground.ScriptTargetY[1] = 832;
+	ground.ScriptSpeed[1] = 1.0;
+	ground.ScriptWait[1] = 3; // frame 3 of the caster's motion
+	ground.ScriptTargetX[2] = 1664;
+	ground.ScriptTargetY[2] = 832;
+	ground.ScriptSpeed[2] = 2.0;
+	ground.ScriptWait[2] = 101; // milliseconds
+	clock.Advance(60);
+	ground.RunCameraScript(1);
+	EXPECT_EQ(ground.ViewX, 1724);
+	EXPECT_EQ(ground.ScriptMoving, 1);
+	clock.Advance(60);
+	ground.RunCameraScript(1);
+	EXPECT_EQ(ground.ViewX, 1764);
+	EXPECT_EQ(ground.ScriptWaiting, 1);
+	ground.RunCameraScript(2);
+	EXPECT_EQ(ground.ScriptStep, 1); // waits for frame 3
+	ground.RunCameraScript(3);
+	EXPECT_EQ(ground.ScriptStep, 2);
+	clock.Advance(100);
+	ground.RunCameraScript(3);
+	EXPECT_EQ(ground.ViewX, 1664);
+	clock.Advance(100);
+	ground.RunCameraScript(3);
+	EXPECT_EQ(ground.ScriptStep, 2); // 100 of 101 ms
+	clock.Advance(1);
+	ground.RunCameraScript(3);
+	EXPECT_EQ(ground.ScriptStep, 3);
+	ground.RunCameraScript(4); // past the count: nothing
+	EXPECT_EQ(ground.ScriptStep, 3);
+}
+
+TEST(BattleGround, ScriptFromARecordMirrorsAndClamps)
+{
+	TSkillMotionRec rec;
+	rec.CameraStepCount = 3;
+	rec.CameraSteps.resize(4);
+	rec.CameraSteps[1] = { { 500, 100 }, 0.5, 5, 7 };
+	rec.CameraSteps[2] = { { 10, 0 }, 0.5, 0, 0 };
+	rec.CameraSteps[3] = { { 1000, 0 }, 0.5, 0, 0 };
+	Fivra_TBattleGround ground;
+	ground.ResetView();
+	ground.FillScript(rec, false);
+	EXPECT_EQ(ground.ScriptCount, 3);
+	EXPECT_EQ(ground.ScriptTargetX[1], 482);
+	EXPECT_EQ(ground.ScriptTargetY[1], 140);
+	EXPECT_EQ(ground.ScriptWait[1], 5);
+	EXPECT_EQ(ground.ScriptStepFlag[1], 7);
+	EXPECT_EQ(ground.ScriptTargetX[2], 0); // below 1
+	EXPECT_EQ(ground.ScriptTargetX[3], 864); // the view would pass 1664
+	ground.SetViewPos(400, 0);
+	ground.FillScript(rec, true);
+	EXPECT_EQ(ground.ScriptTargetX[1], 318); // 2 x 400 - 500 + 18
+}
+
+TEST(BattleGround, ScrollOffsetWithDivisorZeroLeavesItsOutput)
+{
+	test::PresentScope scope;
+	scope.field.offset = { 30, 10 };
+	Fivra_TBattleGround ground;
+	ground.ResetView();
+	MotionPoint out { 7, 7 };
+	ground.GetScrollOffset(0, out);
+	EXPECT_EQ(out, (MotionPoint { 7, 7 }));
+	ground.GetScrollOffset(2, out);
+	EXPECT_EQ(out, (MotionPoint { 15, 5 }));
+}
+
+class RecordingGroundMap final : public PresentGroundMap {
+public:
+	std::vector<std::string> *log;
+	explicit RecordingGroundMap(std::vector<std::string> *to)
+	    : log(to)
+	{
+	}
+	void SetView(std::int32_t x, std::int32_t y) override
+	{
+		log->push_back("view " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void Draw() override { log->push_back("map"); }
+};
+
+TEST(BattleGround, DrawModesPlaceTheirLayers)
+{
+	struct Case {
+		std::uint8_t mode;
+		bool layerFlag, edgeFlag;
+		std::vector<std::string> draws;
+	};
+	const std::vector<Case> cases = {
+		{ 0, false, false, { "jpeg Sky 0,0", "keyed Hills -1664,-832", "keyed Ground 0,0" } },
+		{ 2, false, false, { "jpeg Sky 0,0", "keyed Hills -1664,-832", "keyed Ground 50,10" } },
+		{ 2, false, true, { "jpeg Sky 0,0", "keyed Hills -1664,-832", "keyed Ground 0,10" } },
+		{ 3, false, false, { "jpeg Sky 50,20", "keyed Hills -1664,-832", "keyed Ground 0,0" } },
+		{ 0, true, false, { "jpeg Sky 40,20", "keyed Hills -1644,-822", "keyed Ground 40,20" } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(int(c.mode));
+		test::PresentClock clock;
+		test::PresentScope scope;
+		scope.pics.Add("Ground", 2000, 600);
+		scope.pics.Add("Hills", 2000, 300);
+		scope.pics.Add("Sky", 800, 600, PresentPics::Kind::Jpeg);
+		scope.field.scroll = { -40, -10 };
+		scope.field.layerFlag = c.layerFlag;
+		scope.field.edgeFlag = c.edgeFlag;
+		scope.field.offset = { 40, 20 };
+		Fivra_TBattleGround ground;
+		ground.ResetView();
+		ground.ResetView();
+		ground.LoadLayer("Ground", 1);
+		ground.LoadLayer("Hills", 2);
+		ground.LoadLayer("Sky", 3);
+		ground.Layer1Y = 10 * (c.mode == 2);
+		ground.LayerOffsetX = 10;
+		ground.LayerOffsetY = 10;
+		ground.DrawMode = c.mode;
+		ground.Draw();
+		EXPECT_EQ(scope.pics.draws, c.draws);
+	}
+}
+
+TEST(BattleGround, MapModeDrawsTheGroundMapAndTheGrid)
+{
+	test::PresentClock clock;
+	test::PresentScope scope;
+	scope.field.chip = 3;
+	std::vector<std::string> log;
+	Fivra_TBattleGround ground(std::make_unique<RecordingGroundMap>(&log));
+	ground.ResetView();
+	ground.SetViewPos(1700, 900);
+	ground.DrawMode = 1;
+	ground.Draw();
+	EXPECT_EQ(log, std::vector<std::string>({ "view 36,68", "map" }));
+	ASSERT_EQ(scope.field.chips.size(), 270u);
+	EXPECT_EQ(scope.field.chips[10], "50,25"); // odd rows half a cell right
+	EXPECT_EQ(scope.field.chips.back(), "900,650");
+}
+
+TEST(BattleGround, MusicStartsOnceAfterItsTimer)
+{
+	test::PresentClock clock;
+	test::PresentScope scope;
+	Fivra_TBattleGround &ground = EnterBattleGround();
+	ground.Draw();
+	ground.Draw();
+	ASSERT_EQ(scope.timers.size(), 1u);
+	EXPECT_EQ(scope.timers[0].first, 50u);
+	EXPECT_TRUE(scope.sounds.music.empty()); // nothing waits inside the frame
+	scope.timers[0].second();
+	EXPECT_EQ(scope.sounds.music, std::vector<std::string>({ "BGM0100.mp3" }));
+	FreeBattleGround();
+	EXPECT_EQ(Fivra_BattleGround, nullptr);
+	EnterBattleGround().Draw(); // the next battle's ground starts its music again
+	EXPECT_EQ(scope.timers.size(), 2u);
+	FreeBattleGround();
+}
+
+TEST(BattleGround, AMissingLayerLeavesItEmpty)
+{
+	test::PresentScope scope;
+	scope.pics.Add("Old", 100, 100);
+	Fivra_TBattleGround ground;
+	ground.ResetView();
+	ground.LoadLayer("Old", 1);
+	EXPECT_EQ(ground.LayerLoaded[1], 1);
+	scope.pics.archive[0].cached = false;
+	ground.LoadLayer("Missing", 1);
+	EXPECT_EQ(ground.LayerLoaded[1], 0);
+	EXPECT_EQ(ground.LayerWidth[1], 0);
+	EXPECT_EQ(ground.Layer1Rect, (TRect { 0, 0, 0, 0 }));
+}
+
+} // namespace
+} // namespace orvel
