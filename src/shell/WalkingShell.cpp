@@ -70,6 +70,13 @@ public:
 			if (TThing &thing = Items().Lists().Bag(slot); thing.ItemId == from) thing.ItemId = to;
 	}
 	std::int32_t GroundItemCount() const override { return Items().Ground().Count; }
+	std::int32_t FreeBagSlots() const override
+	{
+		std::int32_t free = 0;
+		for (int slot = 1; slot <= 50; ++slot)
+			if (Items().Lists().Bag(slot).ItemId == 0) ++free;
+		return free;
+	}
 	std::string SceneName(std::int32_t scene) const override
 	{
 		if (FSceneData == nullptr || scene < 0 || scene > 65535) return {};
