@@ -446,6 +446,9 @@ public:
 	std::unique_ptr<TDefendSmoke> DefendSmoke;
 
 	// ---- Looks members of the local player go below. ----
+	// The look codes of the local player's pets, by pet kind 1..9 (0 unused).
+	std::array<std::int32_t, 10> PetCodes { 0, 444444444, 444444444, 444444444, 444444444, 444444444, 444444444,
+		444444444, 444444444, 444444444 };
 	std::uint8_t FullLabelHeight = 0; // emotes over the whole label height
 	std::uint8_t SeatFlag = 0; // a seated action landed on a house seat
 	std::uint8_t UsedUtensilValue = 0;

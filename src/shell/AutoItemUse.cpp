@@ -9,6 +9,8 @@
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/CharacterStart.h"
@@ -54,7 +56,7 @@ const TEquip *AutoWornLook(std::int32_t partner, int slot)
 	return who != nullptr ? &who->LookSlotAt(static_cast<std::size_t>(slot)) : nullptr;
 }
 
-std::uint16_t AutoBagItem(int slot) { return static_cast<std::uint16_t>(World().Get(WorldValue::BagItem, slot)); }
+std::uint16_t AutoBagItem(int slot) { return Items().Lists().Bag(slot).ItemId; }
 
 bool AutoSlotUsable(int slot) { return !BagSlotLocked(slot) && BagSlotUsable(slot); }
 
@@ -229,7 +231,7 @@ void TForm1::AutoItemStep()
 					if (id == 0) continue;
 					for (int slot = 1; slot <= kAutoBagSlots; ++slot)
 						if (AutoBagItem(slot) == id && AutoSlotUsable(slot)) {
-							WorldArgs drop = ArgValue(World().Get(WorldValue::BagCount, slot));
+							WorldArgs drop = ArgValue(Items().Lists().Bag(slot).Count);
 							drop.X = slot;
 							World().Call(WorldCall::ThrowBagItem, drop);
 						}

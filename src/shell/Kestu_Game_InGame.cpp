@@ -5,6 +5,7 @@
 
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
+#include "battle/Fivra_BattleGround.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -14,9 +15,11 @@
 #include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
@@ -206,7 +209,7 @@ void TForm1::InGamePass()
 		PresentBackBuffer(true);
 		HideHudWindows();
 	}
-	if (!PassIs(WorldValue::EventManagerBusy)) PassRun(WorldStep::PlayerShowLevelUp);
+	if (!PassIs(WorldValue::EventManagerBusy)) PlayerLevelUp().ShowLevelUp();
 	if (Gormi_Cursor != nullptr) Gormi_Cursor->Update();
 	if (!storyPlays && PassGet(WorldValue::StoryChoiceState) == 1) PassUpdateWindows();
 	Flip();
@@ -225,7 +228,7 @@ void TForm1::CoveredBattleScene()
 		if (PassSceneKind() == 1 && Windows().Visible("Fivra_TMiniMapForm_World"))
 			Windows().Hide("Fivra_TMiniMapForm_World");
 	}
-	if (map == kPassSkyMap && PassGet(WorldValue::BattleGroundMode) == 2 && PassIs(WorldValue::BattleFieldSkyFlag)) {
+	if (map == kPassSkyMap && Fivra_BattleGround != nullptr && Fivra_BattleGround->DrawMode == 2 && PassIs(WorldValue::BattleFieldSkyFlag)) {
 		DrawMapGround();
 		const std::int32_t sky = PicCache ? PicCache->GetPicIndex("Sky_2") : -1;
 		if (LocalPlayerOnSkyMap() && LocalPlayerRobotOrFlying() && sky != -1) {
@@ -236,7 +239,7 @@ void TForm1::CoveredBattleScene()
 		FillRectAlpha16(ScreenWidth, ScreenHeight, BackBuffer.data(), ScreenWidth * 2, 0, 0, ScreenWidth, ScreenHeight,
 		    MakeARGB(60, 0, 0, 0), false);
 	}
-	PassRun(WorldStep::BattleGroundStep);
+	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->Draw();
 	PassRun(WorldStep::BattleFieldSceneStep);
 	if (!Windows().Visible("Jarvo_MapFrame2")) Windows().Show("Jarvo_MapFrame2");
 }
@@ -278,13 +281,13 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	PassRun(WorldStep::MapFrame1Step);
 	const bool house = PassInHouseArea();
 	if (!minimised && house) {
-		PassRun(WorldStep::PillarDraw);
+		DrawPillars();
 		DrawHouseFloorsAndWalls();
 	}
 	if (!minimised && !movieBackground && HumManage != nullptr) HumManage->BuildDrawList();
 	if (!minimised) {
 		WeatherPass1();
-		PassRun(WorldStep::SpecialFloorThingsStep);
+		if (TJarvo_HInputDevice *floorRouter = MainInputDevice()) SpecialFloorThingsStep(*floorRouter);
 	}
 	if (HumManage != nullptr) {
 		if (minimised)
@@ -340,7 +343,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 		if (HumManage != nullptr) HumManage->LateCharacterPass();
 		PassRun(IsCastleEditMap(map) ? WorldStep::CastleEditLatePass : WorldStep::WorldPlayerLatePass);
 	}
-	PassRun(WorldStep::PillarLateStep);
+	PillarLateStep();
 	PassRun(WorldStep::MinigameLateStep);
 	if (!minimised && inBattle) {
 		PassRun(WorldStep::BattleFieldEventSteps);

@@ -7,6 +7,7 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -21,6 +22,7 @@
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
@@ -180,8 +182,8 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		return;
 	}
 	// Until the loader is done it still makes the windows: none is looked at before then.
-	if (inBattle && IsReady() && Windows().Visible("Wenki_BattleJudgeCdnForm"))
-		World().Call(WorldCall::SetJudgeWindowState, ArgValue(2));
+	if (inBattle && IsReady() && Wenki_BattleJudgeCdnForm != nullptr && Wenki_BattleJudgeCdnForm->Visible)
+		Wenki_BattleJudgeCdnForm->SetState(2);
 	if (MouseInfo) {
 		MouseInfo->X = X;
 		MouseInfo->Y = Y;
@@ -275,11 +277,11 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	const std::int32_t map = LocalPlayer().MapNo;
 	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
 	const WorldArgs pointer = ArgPointer(Button, Shift, X, Y);
-	if (inGame && !inBattle && house && World().Is(WorldValue::PillarEditing)) {
+	if (inGame && !inBattle && house && PillarEditing()) {
 		if (Button == kLeft)
-			World().Call(WorldCall::PillarLeftDown, pointer);
-		else if (Button == kRight && !World().Is(WorldValue::PillarUnderPointer))
-			World().Call(WorldCall::PillarRightClick, pointer);
+			PillarLeftDown(pointer);
+		else if (Button == kRight && !PillarUnderPointer())
+			PillarRightClick(pointer);
 		if (Button != kMiddle) return true;
 	}
 	if (inGame && !inBattle && IsCityMap(map) && CityPress(Button, Shift, X, Y)) return true;
@@ -467,11 +469,11 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 	}
 	const std::int32_t map = LocalPlayer().MapNo;
 	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
-	if (inGame && !inBattle && house && World().Is(WorldValue::PillarEditing)) {
+	if (inGame && !inBattle && house && PillarEditing()) {
 		if (Button == kLeft)
-			World().Call(WorldCall::PillarLeftUp, ArgPointer(Button, Shift, X, Y));
-		else if (Button == kRight && !World().Is(WorldValue::PillarUnderPointer))
-			World().Call(WorldCall::PillarRightClick, ArgPointer(Button, Shift, X, Y));
+			PillarLeftUp(ArgPointer(Button, Shift, X, Y));
+		else if (Button == kRight && !PillarUnderPointer())
+			PillarRightClick(ArgPointer(Button, Shift, X, Y));
 		return;
 	}
 	if (Button == kRight && World().Is(WorldValue::SkillTargetPending)) {
@@ -518,9 +520,8 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	if (!inGame) BrowserBtnState = CheckBrowser(X, Y) ? 1 : 0;
 	const std::int32_t map = LocalPlayer().MapNo;
 	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
-	if (house && !inBattle && Shift == platform::ssLeft && World().Is(WorldValue::PillarEditing)
-	    && World().Get(WorldValue::PillarEditMode) != 3)
-		World().Call(WorldCall::SetPillarEditMode, ArgValue(3));
+	if (house && !inBattle && Shift == platform::ssLeft && PillarEditing() && PillarEditMode() != 3)
+		SetPillarEditMode(3);
 	if (TJarvo_HInputDevice *router = MainInputDevice()) router->MouseMove(Shift, X, Y);
 	if (TDoska_GamePlatform *sideBar = GamePlatform(); inGame && sideBar != nullptr) sideBar->TrackPointer(X, Y);
 	World().Call(WorldCall::MinigameMouseMove, ArgPointer(0, Shift, X, Y));

@@ -17,6 +17,7 @@
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/UtensilShell.h"
@@ -51,6 +52,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterWorldSceneRoutes(receiver);
 	RegisterItemShellRoutes(receiver);
 	RegisterUtensilShellRoutes(receiver);
+	RegisterHouseObjectShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
 	RegisterItemWindowReceive(receiver.Registry());
 	RegisterChatReceiveRoutes(receiver.Registry());

@@ -5,6 +5,7 @@
 #include "actors/ActionEventFlags.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "battle/Fivra_BattleGround.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
@@ -118,6 +119,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		HumManage->SetPointedTarget(-1);
 	}
 	ReturnRun(WorldStep::ClearFlagsAfterReturn);
+	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->MusicStarted = 0;
 }
 
 } // namespace

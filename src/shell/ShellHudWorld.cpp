@@ -21,6 +21,7 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "rules/ChatLog.h"
+#include "rules/LevelUpAndChecks.h"
 #include "rules/SkillUseCheck.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -28,6 +29,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellChatWorld.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellHotKeyWorld.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
@@ -40,7 +42,7 @@ namespace orvel {
 
 namespace {
 
-class ShellHudWorld final : public HudWorld {
+class ShellHudWorld final : public ShellHotKeyWorld {
 public:
 	explicit ShellHudWorld(TForm1 &form)
 	    : form_(form)
@@ -64,6 +66,7 @@ public:
 		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
 	}
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool CanStartMining() const override { return CheckIdleForRequest(); }
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
 	// The chat channel window drops received chat of a switched-off channel.
 	bool ChatWindowPasses(std::uint8_t sub) const override { return ChatSubCodeApplied(sub); }

@@ -23,9 +23,9 @@
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ResetSkillAndCompoundWindows)/* battle skill, skill and compounding windows */ \
-	X(ClearItemGridsForEntry)      /* garage and small item grids; two player counters */ \
+	X(ClearItemGridsForEntry)      /* the small item grid; two player counters */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
-	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action, pillar placing */ \
+	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action */ \
 	X(LoadDialogueSkins)           /* TJarvo_TalkMsgFormPlus.LoadMsgSkin of the two dialogue boxes */ \
 	X(ResetStallAndBattleBars)     /* the utensil stall window and the battle command bar */ \
 	X(ResetSocialMemberPage)       /* the social window's member page */ \
@@ -57,7 +57,6 @@
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
 	X(ResetVehicleRepairWindow)    /* the vehicle repair window */ \
 	X(ClearPianoFlag)              /* the piano window's flag */ \
-	X(MakeSpecialFloorThings)      /* the floor items of special scenes, made when missing */ \
 	X(ResetMallWindow)             /* the mall window */ \
 	X(ResetStallCaseSewingExpress) /* stall case, sewing kit and express delivery windows */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
@@ -96,12 +95,9 @@
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
 	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
-	X(BattleGroundStep)            /* Fivra_TBattleGround's frame step */ \
 	X(BattleFieldSceneStep)        /* the battle field's scene step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
 	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
-	X(PillarDraw)                  /* TPillarManage's drawing */ \
-	X(SpecialFloorThingsStep)      /* TGdThingInSpecFloor's step with the input router */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
@@ -123,7 +119,6 @@
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
-	X(PillarLateStep)              /* TPillarManage's late step */ \
 	X(MinigameLateStep)            /* TSportManage's late step */ \
 	X(BattleFieldEventSteps)       /* the battle field's four server-event steps */ \
 	X(BattleFieldTurnStep)         /* the battle field's turn-state step */ \
@@ -134,7 +129,6 @@
 	X(InnAnswerStep)               /* TINNAnsForm's step */ \
 	X(ClearInnAnswerState)         /* TINNAnsForm's state := 0 */ \
 	X(StorySceneSteps)             /* TAvgManage's three steps */ \
-	X(PlayerShowLevelUp)           /* TPlayer.ShowLevelUp */ \
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
@@ -204,7 +198,6 @@
 	X(CityPlacementSubMode)        /* its sub-mode */ \
 	X(BattleFieldExists)           /* FightField holds a TFightField */ \
 	X(BattleFieldSkyFlag)          /* the battle field's flag that asks for the sky on map 60016 */ \
-	X(BattleGroundMode)            /* Fivra_TBattleGround's mode */ \
 	X(BattleWaitsForTarget)        /* the battle manager waits for a target */ \
 	X(BattleExitTransitionKind)    /* the kind of the battle-exit transition */ \
 	X(WarBattle)                   /* TFightField.IsWarBattle */ \
@@ -216,9 +209,6 @@
 	X(BuildingCellInGrid)          /* (x|y<<16) the cell lies in the local player's village building grid */ \
 	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \
-	/* ---- The bag and the equipment. */ \
-	X(BagItem)                     /* (slot 1..50) the item id */ \
-	X(BagCount)                    /* (slot) the item count */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
 	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
@@ -249,9 +239,6 @@
 	X(InnAnswerState)              /* TINNAnsForm's state byte */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
-	X(PillarEditing)               /* pillar editing is on */ \
-	X(PillarEditMode)              /* TPillarManage's edit mode */ \
-	X(PillarUnderPointer)          /* the element under the pointer is a THomePillar */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
 	X(SkillTargetPending)          /* a skill target is pending */ \
@@ -276,13 +263,8 @@
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
 	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
 	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
-	X(SetJudgeWindowState)         /* Value: TWenki_BattleJudgeCdnForm's state */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
-	X(PillarLeftDown)              /* Shift, X, Y: TPillarManage.LeftDown */ \
-	X(PillarLeftUp)                /* Shift, X, Y: TPillarManage.LeftUp */ \
-	X(PillarRightClick)            /* Shift, X, Y: TPillarManage.RightClick */ \
-	X(SetPillarEditMode)           /* Value: TPillarManage.SetEditMode */ \
 	X(CityLeftPress)               /* Shift, X, Y: TStructManage.LeftPress; true when mode 0 took it */ \
 	X(CityRightPress)              /* X, Y: TStructManage.RightPress; true when taken */ \
 	X(CityConfirmPlacement)        /* Shift, X, Y: TStructManage.ConfirmPlacement */ \

@@ -1,10 +1,11 @@
 // Skill areas on the battle grid and the battle field's range shapes (maps and effects
 // subsystem).
-#include "world/SkillArea.h"
+#include "battle/SkillArea.h"
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/FieldShapes.h"
 #include "world/CellGrid.h"
 
 namespace orvel {
@@ -80,28 +81,15 @@ bool SkillAreaShape(std::uint8_t areaKind, std::uint8_t mode, std::int32_t SX, s
 		return IsDistanceInBand(SX, SY, TX, TY, 1, Range);
 	case 1:
 		return IsCellOnDiagonalArms(mode, SX, SY, TX, TY, Range, false);
-	case 2:
-		return InShapeRingsFrom1(SX, SY, TX, TY, Range);
 	case 3:
 		return IsDistanceInRing(SX, SY, TX, TY, Range);
-	case 4:
-		return InShapeRingsFrom2(SX, SY, TX, TY, Range);
-	case 5:
-		return InShapeSixArms(SX, SY, TX, TY, Range);
-	case 6:
-		return InShapeEvenRows(SX, SY, TX, TY, Range);
-	case 7:
-		return InShapeThickArmsFrom2(SX, SY, TX, TY, Range);
-	case 8:
-		return InShapeThickArmsFrom1(SX, SY, TX, TY, Range);
-	case 9:
-		return InShapeSideBands(SX, SY, TX, TY, Range);
-	case 10:
-		return InShapeSideSquares(SX, SY, TX, TY, Range);
 	case 11:
 		return IsDistanceInBand(SX, SY, TX, TY, minDistance, Range);
 	default:
-		return false;
+		// The other kinds answer with the test mode of the field's own range walks.
+		if (areaKind > 11 || (Range < 1 && areaKind != 9)) return false;
+		return RangeWalkMeets(
+		    RangeWalk { areaKind, Range, mode, minDistance, true }, GridCell { SX, SY }, GridCell { TX, TY }, {});
 	}
 }
 
@@ -155,59 +143,6 @@ bool IsDistanceInRing(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::in
 {
 	const std::int64_t d = CellDistance(X1, Y1, X2, Y2);
 	return d >= 3 && d <= std::int64_t { R } + 2;
-}
-
-bool InShapeRingsFrom1(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range)
-{
-	const std::int64_t ring = SkillAreaOffset(SX, SY, TX, TY).Ring();
-	return ring >= 1 && ring <= Range;
-}
-
-bool InShapeRingsFrom2(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range)
-{
-	const std::int64_t ring = SkillAreaOffset(SX, SY, TX, TY).Ring();
-	return Range >= 1 && ring >= 2 && ring <= std::int64_t { Range } + 1;
-}
-
-bool InShapeSixArms(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range)
-{
-	// LT, RT, RB and LB move along one axis; T and B along both at once (L and R, along
-	// both in opposite senses, are left out).
-	const SkillAreaUV o = SkillAreaOffset(SX, SY, TX, TY);
-	const bool onArm = o.Across() == 0 || o.u == o.v;
-	return onArm && o.Ring() >= 1 && o.Ring() <= Range;
-}
-
-bool InShapeEvenRows(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range)
-{
-	const std::int64_t ring = SkillAreaOffset(SX, SY, TX, TY).Ring();
-	return (std::int64_t { TY } - SY) % 2 == 0 && ring >= 1 && ring <= Range;
-}
-
-bool InShapeThickArmsFrom2(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range)
-{
-	return Range >= 1 && SkillAreaThickArms(SkillAreaOffset(SX, SY, TX, TY), 2, std::int64_t { Range } + 1);
-}
-
-bool InShapeThickArmsFrom1(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range)
-{
-	return SkillAreaThickArms(SkillAreaOffset(SX, SY, TX, TY), 1, Range);
-}
-
-bool InShapeSideBands(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t)
-{
-	if (SX == TX && SY == TY) return false;
-	const std::uint8_t side = SideDirNear(SX, SY, TX, TY);
-	return side == GridDirR || side == GridDirL;
-}
-
-bool InShapeSideSquares(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range)
-{
-	if (Range < 1) return false;
-	const SkillAreaUV o = SkillAreaOffset(SX, SY, TX, TY);
-	if (o.Ring() > Range) return false;
-	// i LT steps and j LB steps give (-i, j); i RT steps and j RB steps give (j, -i).
-	return (o.u <= 0 && o.v >= 0) || (o.u >= 0 && o.v <= 0);
 }
 
 } // namespace orvel

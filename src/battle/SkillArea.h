@@ -1,4 +1,4 @@
-// Skill areas on the battle grid (maps and effects subsystem): which cells a fighter's
+// Skill areas on the battle grid (battle engine): which cells a fighter's
 // skill may be aimed at, from the skill's area kind and range, the battle's special rules
 // and the rules for aiming at oneself; and the cell shapes of the battle field's range
 // marking. Offsets in the comments are (u, v): u counts RB steps (negative LT), v counts
@@ -82,25 +82,5 @@ bool IsDistanceInBand(
 bool IsDistanceInRing(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, std::int32_t R);
 // Skills 60021 and 60041, for which the battle code skips target selection.
 constexpr bool IsSkill60021Group(std::uint16_t SkillId) { return SkillId == 60021 || SkillId == 60041; }
-
-// The range shapes of the battle field: whether (TX, TY) is one of the shape's cells
-// around the start (SX, SY). A range below 1 gives no cells, the side bands excepted.
-// Full rings of ring distance 1..R (area kind 2).
-bool InShapeRingsFrom1(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range);
-// Full rings of ring distance 2..R + 1 (area kind 4).
-bool InShapeRingsFrom2(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range);
-// The cells 1..R steps LT, T, RT, RB, B or LB (area kind 5).
-bool InShapeSixArms(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range);
-// Ring distance 1..R on rows an even number of rows from the start's (area kind 6).
-bool InShapeEvenRows(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range);
-// Thick diagonal arms at ring distances 2..R + 1 (area kind 7).
-bool InShapeThickArmsFrom2(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range);
-// Thick diagonal arms at ring distances 1..R; ring 1 is whole (area kind 8).
-bool InShapeThickArmsFrom1(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range);
-// SideDirNear gives R or L, the start excluded; the range is not used (area kind 9).
-bool InShapeSideBands(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range);
-// S + i*LT + j*LB and S + i*RT + j*RB for 0 <= i, j <= R, the start included (area
-// kind 10; the field's marking leaves the start unmarked).
-bool InShapeSideSquares(std::int32_t SX, std::int32_t SY, std::int32_t TX, std::int32_t TY, std::int32_t Range);
 
 } // namespace orvel

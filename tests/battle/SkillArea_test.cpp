@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/SkillArea.h"
 #include "world/CellGrid.h"
-#include "world/SkillArea.h"
 
 namespace orvel {
 namespace {

@@ -1,0 +1,317 @@
+// The battle field's life, its fighters' slots and its cells (battle engine).
+#include "battle/TFightField.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Clock.h"
+
+namespace orvel {
+
+TFightField *FightField = nullptr;
+std::int32_t EventBattleValue = 0;
+double LastBattleEndTime = 0;
+
+namespace {
+
+constexpr std::uint32_t kFieldSoundWaitMs = 50;
+
+} // namespace
+
+TFightField::TFightField(
+    FightFieldHost &Host, std::uint8_t EntryByteArg, bool LayoutFlagArg, bool SideViewArg, std::uint8_t MusicSelector)
+    : host_(Host)
+{
+	LayoutFlag = LayoutFlagArg ? 1 : 0;
+	SideView = SideViewArg ? 1 : 0;
+	EntryByte = EntryByteArg;
+	CommandTick = platform::Now();
+	ClearGoals();
+	EventBattleValue = 0;
+	WalkMask.Cells.fill(0);
+
+	// Pictures missing from the cache keep -1 and draw nothing.
+	ResultPics = { -1, host_.PicIndex("BattleVictory"), host_.PicIndex("MissionFail") };
+	PicBattleFailed = host_.PicIndex("BattleFailed");
+	PicBattleDeuce = host_.PicIndex("BattleDeuce");
+	PicMySide = host_.PicIndex("MySide");
+	PicDefendSide = host_.PicIndex("DefendSide");
+	PicAttackSide = host_.PicIndex("AttackSide");
+	PicEnemySide = host_.PicIndex("EnemySide");
+	PicRoundHead = host_.PicIndex("Icon_RoundHead");
+	PicRoundEnd = host_.PicIndex("Icon_RoundEnd");
+	PicTrap = host_.PicIndex("Erase");
+
+	// The music choice; the ground plays it when it first runs. The stops wait on the main
+	// loop's timer so the battle's entry is not held up.
+	host_.After(kFieldSoundWaitMs, [&host = host_] { host.StopAmbient(); });
+	if (host_.MusicOn()) {
+		// Selectors other than 0 name event records the event manager does not hold yet, so
+		// every selector takes the default choice.
+		(void)MusicSelector;
+		MusicFile = host_.PlayerMapNo() == 10991 ? "Sound\\BGM0003.wav" : "Sound\\BGM0014.wav";
+	}
+	host_.After(2 * kFieldSoundWaitMs, [&host = host_] { host.StopMusic(); });
+
+	ResetScroll();
+	InitCellCenters();
+	for (std::int32_t slot = 0; slot < FieldSlots; ++slot)
+		Fighters[static_cast<std::size_t>(slot)] = FieldFighter {};
+	EndCountdown = 5;
+}
+
+TFightField::~TFightField()
+{
+	host_.ShowObtainedItems();
+	host_.After(kFieldSoundWaitMs, [&host = host_] { host.ReplaySceneMusic(); });
+	BattleMap = 0;
+	ResultValues = {};
+	ResultRunning = 0;
+	if (host_.PlayerPendingTransfer() == 0 && ResultId != 0) {
+		std::string body { static_cast<char>(19), static_cast<char>(1) };
+		const auto id = static_cast<std::uint32_t>(ResultId);
+		for (int i = 0; i < 4; ++i)
+			body += static_cast<char>((id >> (8 * i)) & 0xFF);
+		host_.QueueBody(std::move(body));
+	}
+}
+
+void TFightField::ClearGoals()
+{
+	Goals.fill(rBattleGoalRec {});
+	GoalCount = 0;
+}
+
+std::uint8_t TFightField::CountFighterCopies(std::int32_t Slot) const
+{
+	const FieldFighter &f = Fighter(Slot);
+	std::uint8_t n = 0;
+	for (std::int32_t i = 1; i < FieldSlots; ++i) {
+		const FieldFighter &o = Fighter(i);
+		if (o.Id == f.Id && o.ControllerId == f.ControllerId && o.Side == f.Side) ++n;
+	}
+	return n;
+}
+
+std::uint8_t TFightField::FindMainFighter(std::int32_t Slot) const
+{
+	const FieldFighter &f = Fighter(Slot);
+	for (std::int32_t i = 1; i < FieldSlots; ++i) {
+		const FieldFighter &o = Fighter(i);
+		if (o.Id == f.Id && o.Side == f.Side && o.Kind != 32 && o.ControllerId == f.ControllerId)
+			return static_cast<std::uint8_t>(i);
+	}
+	return 0;
+}
+
+std::int32_t TFightField::IndexOfPlayer(std::int32_t Id) const
+{
+	for (std::int32_t i = 1; i < FieldSlots; ++i)
+		if (Fighter(i).Present != 0 && Fighter(i).Id == Id) return i;
+	return 0;
+}
+
+std::int32_t TFightField::CountSideFighters(std::uint8_t Side) const
+{
+	std::int32_t n = 0;
+	for (std::int32_t i = 1; i < FieldSlots; ++i)
+		if (Fighter(i).Side == Side) ++n;
+	return n;
+}
+
+void TFightField::EnterCell(std::int32_t Slot, std::int32_t X, std::int32_t Y)
+{
+	rFightCell *c = Cell(X, Y);
+	if (c == nullptr || Slot < 0 || Slot >= FieldSlots) return;
+	if (c->OccupantId != 0) c->Shared = 1;
+	c->OccupantId = static_cast<std::uint32_t>(Fighter(Slot).Id);
+	c->OccupantSlot = static_cast<std::uint8_t>(Slot);
+	Fighter(Slot).CellX = static_cast<std::uint8_t>(X);
+	Fighter(Slot).CellY = static_cast<std::uint8_t>(Y);
+}
+
+void TFightField::LeaveCell(std::int32_t X, std::int32_t Y)
+{
+	if (rFightCell *c = Cell(X, Y)) {
+		c->OccupantId = 0;
+		c->OccupantSlot = 0;
+		c->Shared = 0;
+	}
+}
+
+void TFightField::ResetScroll()
+{
+	ScrollX = 0;
+	ScrollY = 0;
+	ScrollDir = 0;
+}
+
+void TFightField::InitCellCenters()
+{
+	for (std::int32_t x = 1; x < GridColumns; ++x)
+		for (std::int32_t y = 1; y < GridRows; ++y) {
+			const ScreenPoint p = CellToScreen(x, y);
+			rFightCell &c = Cells.At(x, y);
+			c.CenterX = p.X + 50;
+			c.CenterY = p.Y + 25;
+			if (LayoutFlag != 0 && y >= 24 && y <= 30 && y % 2 == 0) {
+				const std::int32_t k = 4 - (y - 24) / 2;
+				if (x == 5 || x == 6) c.CenterX += 25 * k - 50;
+				if (x == 10 || x == 11) c.CenterX += 50 - 25 * k;
+			}
+		}
+	if (LayoutFlag == 0) return;
+	// The sixteen short-column cells become four diagonal lines; the order matters, as two
+	// sources are read before later copies overwrite them.
+	static constexpr std::array<std::array<std::int32_t, 4>, 15> copies { { { 5, 26, 4, 25 }, { 5, 28, 4, 26 },
+		{ 5, 30, 3, 27 }, { 6, 24, 5, 25 }, { 6, 26, 5, 26 }, { 6, 28, 4, 27 }, { 6, 30, 4, 28 }, { 10, 24, 6, 27 },
+		{ 10, 26, 6, 28 }, { 10, 28, 5, 29 }, { 10, 30, 5, 30 }, { 11, 24, 7, 28 }, { 11, 26, 6, 29 },
+		{ 11, 28, 6, 30 }, { 11, 30, 5, 31 } } };
+	for (const auto &c : copies)
+		Cells.At(c[2], c[3]) = Cells.At(c[0], c[1]);
+}
+
+rFightCell *TFightField::Cell(std::int32_t X, std::int32_t Y) { return IsCellInGrid(X, Y) ? &Cells.At(X, Y) : nullptr; }
+
+const rFightCell *TFightField::Cell(std::int32_t X, std::int32_t Y) const
+{
+	return IsCellInGrid(X, Y) ? &Cells.At(X, Y) : nullptr;
+}
+
+std::uint8_t TFightField::GetCellFighter(std::int32_t X, std::int32_t Y) const
+{
+	const rFightCell *c = Cell(X, Y);
+	return c != nullptr ? c->OccupantSlot : 0;
+}
+
+std::uint8_t TFightField::GetLiveCellFighter(std::int32_t X, std::int32_t Y) const
+{
+	const std::uint8_t slot = GetCellFighter(X, Y);
+	return slot != 0 && Fighter(slot).Id != 0 ? slot : 0;
+}
+
+std::int32_t TFightField::GetCellLift(std::int32_t X, std::int32_t Y) const
+{
+	const rFightCell *c = Cell(X, Y);
+	return c != nullptr ? -50 * c->Height : 0;
+}
+
+bool TFightField::IsRiverCell(std::int32_t X, std::int32_t Y) const
+{
+	const rFightCell *c = Cell(X, Y);
+	return c != nullptr && c->Kind == 6;
+}
+
+GridCell TFightField::ResolveCellLink(std::int32_t X, std::int32_t Y, bool KeepIfNone) const
+{
+	if (IsCellInGrid(X, Y)) {
+		const auto &link = LinkGrid.At(X, Y);
+		if (link[0] != 0 || link[1] != 0) return { link[0], link[1] };
+	}
+	return KeepIfNone ? GridCell { X, Y } : GridCell {};
+}
+
+bool TFightField::IsCellOpen(std::int32_t X, std::int32_t Y) const
+{
+	const rFightCell *c = Cell(X, Y);
+	if (c == nullptr) return false;
+	if (c->Kind != 0) return true;
+	const std::uint8_t e = ElementGrid.At(X, Y);
+	return e != 0 && Elements[e].Solid != 0 && Elements[e].Live != 0;
+}
+
+bool TFightField::IsTrapCell(std::int32_t X, std::int32_t Y) const
+{
+	return IsCellInGrid(X, Y) && TrapGrid.At(X, Y) != 0;
+}
+
+bool TFightField::IsUsableCell(GridCell C) const
+{
+	const rFightCell *c = Cell(C.X, C.Y);
+	return c != nullptr && c->Kind != 0;
+}
+
+std::int32_t TFightField::GetTargetElementAt(GridCell C, bool LiveOnly) const
+{
+	if (!IsCellInGrid(C.X, C.Y)) return 0;
+	const std::uint8_t e = ElementGrid.At(C.X, C.Y);
+	if (e == 0 || e > ElementCount) return 0;
+	const FieldElement &el = Elements[e];
+	if (el.Present == 0 || (LiveOnly && (el.Live == 0 || el.Broken != 0))) return 0;
+	return e;
+}
+
+bool TFightField::KeepWallUp() const
+{
+	std::int32_t best = 0;
+	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
+		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
+		if (e.Present != 0 && e.Live != 0 && e.Broken == 0 && e.Solid == 0 && e.BuildingId == 130)
+			best = std::max<std::int32_t>(best, e.MaxDamage);
+	}
+	return host_.BuildingCost(130, 4) <= best;
+}
+
+// ---- Battle kinds and the skill memo.
+
+void TFightField::ClearSkillMemoTables()
+{
+	std::fill(SkillMemoKnown.begin(), SkillMemoKnown.end(), 0);
+	std::fill(SkillMemoUsable.begin(), SkillMemoUsable.end(), 0);
+}
+
+void TFightField::ResetSkillMemo()
+{
+	SkillMemoSlot = 0;
+	ClearSkillMemoCell();
+	ClearSkillMemoTables();
+}
+
+void TFightField::ClearSkillMemoCell()
+{
+	SkillMemoX = 0;
+	SkillMemoY = 0;
+}
+
+namespace {
+
+bool MemoCellDiffers(const TFightField &f, std::int32_t Slot)
+{
+	const FieldFighter &ft = f.Fighter(Slot);
+	return ft.CellX != f.SkillMemoX || ft.CellY != f.SkillMemoY;
+}
+
+} // namespace
+
+void TFightField::RememberSkill(std::int32_t Slot, std::uint16_t SkillId, bool Usable)
+{
+	if (Slot < 0 || Slot >= FieldSlots) return;
+	if (SkillMemoSlot != Slot) ResetSkillMemo();
+	if (MemoCellDiffers(*this, Slot)) {
+		ClearSkillMemoTables();
+		ClearSkillMemoCell();
+	}
+	if (SkillMemoSlot == 0) SkillMemoSlot = Slot;
+	if (MemoCellDiffers(*this, Slot)) {
+		SkillMemoX = Fighter(Slot).CellX;
+		SkillMemoY = Fighter(Slot).CellY;
+	}
+	if (SkillMemoKnown[SkillId] == 0) {
+		SkillMemoKnown[SkillId] = 1;
+		SkillMemoUsable[SkillId] = Usable ? 1 : 0;
+	}
+}
+
+bool TFightField::LookupSkill(std::int32_t Slot, std::uint16_t SkillId)
+{
+	if (Slot < 0 || Slot >= FieldSlots) return false;
+	if (SkillMemoSlot != Slot) ResetSkillMemo();
+	if (MemoCellDiffers(*this, Slot)) {
+		ClearSkillMemoTables();
+		ClearSkillMemoCell();
+	}
+	if (SkillMemoSlot != Slot || MemoCellDiffers(*this, Slot)) return false;
+	return SkillMemoKnown[SkillId] != 0;
+}
+
+} // namespace orvel

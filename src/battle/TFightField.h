@@ -1,0 +1,270 @@
+// The running battle (battle engine): the fighters' slots, the cell grid and the grids beside
+// it, the structures, the mission goals, the turn and scroll state, and the drawing of the
+// field's own overlays. One exists while a battle runs, held in FightField.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/FieldShapes.h"
+#include "battle/FightFieldParts.h"
+#include "battle/SkillArea.h"
+#include "net/BodyReader.h"
+
+namespace orvel {
+
+inline constexpr std::int32_t FieldSlots = 101; // slot 0 is a spare
+inline constexpr std::int32_t FieldElements = 201;
+inline constexpr std::int32_t FieldGoals = 11; // goal 0 is never filled
+
+// A per-cell grid of the field's shape, column first.
+template <class T> struct CellGridOf {
+	std::array<T, GridColumns * GridRows> Cells {};
+	T &At(std::int32_t X, std::int32_t Y) { return Cells[static_cast<std::size_t>(X * GridRows + Y)]; }
+	const T &At(std::int32_t X, std::int32_t Y) const { return Cells[static_cast<std::size_t>(X * GridRows + Y)]; }
+};
+
+// The view of the field over the 800 x 600 surface.
+inline constexpr std::int32_t FieldViewW = 800;
+inline constexpr std::int32_t FieldViewH = 600;
+
+class TFightField final : public SkillAreaWorld {
+public:
+	// EntryByte, LayoutFlag, SideView and MusicSelector come from the battle-entry message.
+	TFightField(
+	    FightFieldHost &Host, std::uint8_t EntryByte, bool LayoutFlag, bool SideView, std::uint8_t MusicSelector);
+	~TFightField() override;
+	TFightField(const TFightField &) = delete;
+	TFightField &operator=(const TFightField &) = delete;
+
+	FightFieldHost &Host() const { return host_; }
+
+	// ---- Fighters and small operations.
+	FieldFighter &Fighter(std::int32_t Slot) { return Fighters[static_cast<std::size_t>(Slot)]; }
+	const FieldFighter &Fighter(std::int32_t Slot) const { return Fighters[static_cast<std::size_t>(Slot)]; }
+	void ClearGoals();
+	std::uint8_t CountFighterCopies(std::int32_t Slot) const;
+	std::uint8_t FindMainFighter(std::int32_t Slot) const;
+	std::int32_t IndexOfPlayer(std::int32_t Id) const;
+	std::int32_t CountSideFighters(std::uint8_t Side) const;
+	// Enters a fighter on a cell and takes it off again (the battle manager's cell operations).
+	void EnterCell(std::int32_t Slot, std::int32_t X, std::int32_t Y);
+	void LeaveCell(std::int32_t X, std::int32_t Y);
+
+	// ---- Cells.
+	void ResetScroll();
+	void InitCellCenters();
+	rFightCell *Cell(std::int32_t X, std::int32_t Y);
+	const rFightCell *Cell(std::int32_t X, std::int32_t Y) const;
+	std::uint8_t GetCellFighter(std::int32_t X, std::int32_t Y) const;
+	std::uint8_t GetLiveCellFighter(std::int32_t X, std::int32_t Y) const;
+	std::int32_t GetCellLift(std::int32_t X, std::int32_t Y) const;
+	bool IsRiverCell(std::int32_t X, std::int32_t Y) const;
+	GridCell ResolveCellLink(std::int32_t X, std::int32_t Y, bool KeepIfNone) const;
+	bool IsCellOpen(std::int32_t X, std::int32_t Y) const;
+	bool IsTrapCell(std::int32_t X, std::int32_t Y) const;
+	bool IsUsableCell(GridCell C) const;
+
+	// ---- Structures as the targets and the war rules read them.
+	// The live structure covering a cell (slot 1..200), 0 when none.
+	std::int32_t GetTargetElementAt(GridCell C, bool LiveOnly) const;
+	// The largest worth of standing keep walls reaches the fourth-level cost.
+	bool KeepWallUp() const;
+
+	// ---- Shapes and targets.
+	// The range of a skill from the fighter in Slot, drawn with Marker or tested for a cell.
+	void MarkRange(std::int32_t Slot, const FieldSkill &Skill, std::int32_t Level, std::uint8_t Marker);
+	bool IsCellInRange(std::int32_t Slot, const FieldSkill &Skill, std::int32_t Level, GridCell Target) const;
+	void MarkSkillArea(std::int32_t Slot, std::int32_t SkillIndex, bool AimInRange, GridCell Aim);
+	bool CollectSkillTargets(std::uint8_t Mode, std::int32_t FromX, std::int32_t FromY, std::int32_t AimX,
+	    std::int32_t AimY, std::int32_t Level, std::int32_t Slot, std::int32_t SkillIndex);
+	void MarkFighterHit(GridCell C, std::int32_t SkillIndex);
+
+	// ---- Received battle messages (bodies with the kind byte at offset 0).
+	void RevBattleWon(net::BodyReader &Body);
+	void RevTrapCells(net::BodyReader &Body);
+	void RevFighterOut(net::BodyReader &Body);
+	void RevFighterTrapped(net::BodyReader &Body);
+	void RevFightersTrapped(net::BodyReader &Body);
+	void RevFighterLinks(net::BodyReader &Body);
+	void RevWarResult(net::BodyReader &Body);
+	void RevFighterMove(net::BodyReader &Body);
+	void RevFighterBytes(net::BodyReader &Body);
+	void RevFighterMoveHeld(net::BodyReader &Body);
+	void RevEventBattleValue(net::BodyReader &Body);
+	void RevBattleDialogue(net::BodyReader &Body);
+	void RevCloseDialogue(net::BodyReader &Body);
+	void RevNpcFacings(net::BodyReader &Body);
+	void RevTurnStart(net::BodyReader &Body);
+	void RevGoals(net::BodyReader &Body);
+	void RevGoalsOverridden(net::BodyReader &Body);
+	void ShowMissionFail(std::uint8_t Side);
+	void FighterWait(std::int32_t Slot);
+
+	// ---- Goals.
+	std::uint8_t AddGoal(const rBattleGoalRec &Goal);
+	bool HasGoalCondition(const rGoalCondition &Condition) const;
+	void BuildGoalTexts();
+	void AddGoalLines();
+	std::string RefreshGoalText(std::int32_t Index, const std::string &Text) const;
+	std::string ElementName(std::int32_t ElementId) const;
+	bool HasGoalTexts() const { return !WinTexts.empty() && !LoseTexts.empty(); }
+	bool IsKillTarget(std::int32_t Slot) const;
+	bool IsDestroyTarget(std::int32_t ElementSlot) const;
+	void ShowBattleEnd(std::uint8_t EndResultValue);
+
+	// ---- Battle kinds and the skill memo.
+	bool IsCastleSiegeBattle() const { return BattleKind == 5 || BattleKind == 12 || BattleKind == 18; }
+	bool IsWarBattle() const { return IsCityWarBattle() || BattleKind == 13; }
+	bool IsCityWarBattle() const { return BattleKind == 5 || BattleKind == 12 || BattleKind == 17 || BattleKind == 18; }
+	void ClearSkillMemoTables();
+	void ResetSkillMemo();
+	void ClearSkillMemoCell();
+	void RememberSkill(std::int32_t Slot, std::uint16_t SkillId, bool Usable);
+	bool LookupSkill(std::int32_t Slot, std::uint16_t SkillId);
+
+	// ---- Camera and scrolling.
+	struct ScrollLimits {
+		std::int32_t MaxX = 0, MaxY = 0, MinX = 0, MinY = 0;
+	};
+	ScrollLimits GetScrollLimits() const;
+	void ScrollKeyDown(std::uint16_t Key);
+	void ScrollKeyUp(std::uint16_t Key);
+	void ScrollStep();
+	void DragScroll(ScreenPoint Pointer, ScreenPoint PressedAt, bool Dragging);
+	bool FocusCameraOnFighter(bool Force, std::int32_t Slot);
+	void CheckPendingFocus();
+	bool UseSideOffset(std::int32_t Slot) const;
+	bool IsAtFrontEdge(std::uint8_t Side, std::int32_t X, std::int32_t Y) const;
+	GridCell MouseToCell(bool Resolve, bool KeepIfNone) const;
+
+	// ---- Drawing.
+	void Draw();
+	void DrawRounds();
+	void DrawSideBanner();
+	void DrawWarResult();
+	void DrawEnemyTimer();
+	void DrawCellMarker(std::int32_t X, std::int32_t Y, std::uint8_t Kind);
+	void DrawTrapCells();
+	std::int32_t SidePicture(std::int32_t Side) const;
+	std::int32_t CurrentSidePicture() const;
+
+	// ---- The skill-area test's questions.
+	SkillAreaFields SkillFields(std::uint16_t SkillId) const override;
+	bool HasFightField() const override { return true; }
+	bool IsCellBlocked(std::int32_t X, std::int32_t Y) const override;
+	std::uint8_t FieldKind() const override { return BattleKind; }
+	std::int32_t FighterSlotAt(std::int32_t X, std::int32_t Y) const override { return GetCellFighter(X, Y); }
+	SkillAreaFighter FighterFields(std::int32_t Slot) const override;
+	std::uint8_t MoveMapAt(std::int32_t Slot, std::int32_t X, std::int32_t Y) const override;
+	std::span<const SkillAreaObject> Objects() const override;
+	std::int32_t BuildingCost(std::int32_t BuildingNo, std::int32_t Level) const override;
+	std::uint16_t CurrentMapNumber() const override;
+
+	// ---- State (names as the battle engine uses them).
+	std::uint8_t BattleKind = 0;
+	std::uint8_t LayoutFlag = 0;
+	std::uint8_t SideView = 0;
+	std::uint8_t EntryByte = 0;
+	std::string MusicFile;
+	std::uint8_t GoalWindowOn = 0;
+	CellGridOf<rFightCell> Cells;
+	CellGridOf<std::array<std::uint8_t, 2>> LinkGrid;
+	CellGridOf<std::uint8_t> ElementGrid;
+	CellGridOf<std::uint8_t> TrapGrid;
+	CellGridOf<std::uint8_t> WalkMask;
+	std::uint16_t ElementCount = 0;
+	std::array<FieldElement, FieldElements> Elements {};
+	std::vector<std::string> WinTexts;
+	std::vector<std::string> LoseTexts;
+	std::array<std::uint8_t, 4> TurnFlags {};
+	std::int32_t Round = 0;
+	std::array<FieldFighter, FieldSlots> Fighters {};
+	std::array<std::int32_t, 2> ShakeOffset {};
+	std::uint8_t ShakeOn = 0;
+	std::int8_t CommandTimeLeft = -1;
+	double CommandTick = 0;
+	std::int8_t EnemyTimeLeft = -1;
+	std::int32_t EndCountdown = 5;
+	std::int32_t ActingSlot = 0;
+	std::uint8_t InputLocks = 0;
+	std::array<std::uint8_t, 5> RoundState {};
+	std::int32_t ScrollX = 0, ScrollY = 0;
+	std::uint8_t ScrollDir = 0;
+	ScreenPoint DragOrigin;
+	struct Banner {
+		std::uint8_t Running = 0;
+		std::int32_t Pause = 0;
+		std::int32_t X = 0;
+		std::int32_t Y = 275;
+	} SideBanner;
+	std::int32_t TurnSide = 0;
+	std::int32_t PicMySide = -1, PicEnemySide = -1, PicDefendSide = -1, PicAttackSide = -1;
+	std::array<std::int32_t, 3> ResultPics { -1, -1, -1 };
+	std::int32_t PicBattleFailed = -1, PicBattleDeuce = -1;
+	std::int32_t PicRoundHead = -1, PicRoundEnd = -1;
+	std::int32_t PicTrap = -1;
+	std::uint8_t WinnerSide = 0;
+	std::uint8_t HideField = 0;
+	std::uint8_t GoalCount = 0;
+	std::array<rBattleGoalRec, FieldGoals> Goals {};
+	std::uint8_t GoalsOverridden = 0;
+	std::uint8_t GoalsReceived = 0;
+	std::array<rGoalCondition, FieldGoals> GoalConditions {};
+	std::int32_t BattleMap = 0;
+	std::int32_t SkillMemoSlot = 0;
+	std::uint8_t SkillMemoX = 0, SkillMemoY = 0;
+	std::vector<std::uint8_t> SkillMemoKnown = std::vector<std::uint8_t>(65536);
+	std::vector<std::uint8_t> SkillMemoUsable = std::vector<std::uint8_t>(65536);
+	std::uint8_t PlayerMoved = 0;
+	std::uint8_t PartnerMoved = 0;
+	std::uint8_t TurnLimitGoal = 0;
+	std::array<std::uint16_t, 2> ResultValues {};
+	std::uint8_t ResultRunning = 0;
+	std::uint8_t ResultStarted = 0; // the overlay's window, music and dimming began
+	std::array<rCellFacing, 7> CellFacings {};
+	std::uint8_t TimerShown = 0;
+	std::int32_t AreaScratch = 0;
+	std::uint8_t CameraMode = 0;
+	std::uint8_t RunMoves = 0;
+	std::int32_t FocusSlot = 0;
+	std::uint8_t FocusPending = 0;
+	std::uint32_t FocusPendingSince = 0;
+	std::int32_t ResultId = 0;
+	std::int32_t OwnSide = 0;
+	std::uint8_t EndResult = 0;
+	std::uint8_t HitSoundPlayed = 0;
+	std::int32_t ReachTargetId = 0;
+	std::uint16_t ItemCount = 0;
+	std::array<std::uint8_t, 4> PendingMove {};
+	std::array<std::uint8_t, 4> CellBounds { 255, 0, 255, 0 };
+	// The method button window's two flags that a fighter's move hands on.
+	std::array<std::uint8_t, 2> MethodFlags {};
+
+private:
+	void HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSkill &Skill, const FieldFighter &Actor,
+	    std::vector<std::int32_t> &Deferred, std::int32_t &Count, bool &Found, bool &Stop);
+	void MoveFighterCells(std::int32_t Slot, GridCell From, GridCell To);
+	void StartFighterWalk(FieldFighter &F);
+	void MoveLeft(std::int32_t D, const ScrollLimits &L);
+	void MoveRight(std::int32_t D, const ScrollLimits &L);
+	void MoveUp(std::int32_t D, const ScrollLimits &L);
+	void MoveDown(std::int32_t D, const ScrollLimits &L);
+	std::string GoalText(
+	    std::uint8_t ListKind, const rGoalCondition &C, rBattleGoalRec &Goal, std::uint16_t NpcId, std::uint8_t Side);
+
+	FightFieldHost &host_;
+	mutable std::vector<SkillAreaObject> objects_;
+};
+
+// The running battle; null while there is none.
+extern TFightField *FightField;
+// The event manager's battle value (a player id) set by the server during a battle.
+extern std::int32_t EventBattleValue;
+// The tick count when the last battle ended, read by the walking and scene-change code.
+extern double LastBattleEndTime;
+
+} // namespace orvel

@@ -1,0 +1,140 @@
+// A recording stand-in for what the battle field asks of the client, for the battle tests.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/FightFieldParts.h"
+#include "net/BodyReader.h"
+
+namespace orvel::test {
+
+struct DrawnPic {
+	std::int32_t pic, x, y;
+};
+
+class FakeFieldHost final : public FightFieldHost {
+public:
+	std::int32_t PlayerId() const override { return playerId; }
+	std::uint8_t PlayerBattleState() const override { return battleState; }
+	std::int32_t PlayerMapNo() const override { return mapNo; }
+	std::int32_t PlayerPendingTransfer() const override { return pendingTransfer; }
+	void ShowEndBanner(std::int32_t Picture) override { banners.push_back(Picture); }
+	bool MusicOn() const override { return musicOn; }
+	void PlaySound(std::string_view Path) override { sounds.emplace_back(Path); }
+	void PlayMusic(std::string_view Path) override { music.emplace_back(Path); }
+	void StopMusic() override { music.emplace_back("stop"); }
+	void StopAmbient() override { ambientStops++; }
+	bool IsVoiceInPacks(std::string_view Name) const override { return voices.count(std::string(Name)) != 0; }
+	std::int32_t PicIndex(std::string_view Name) override
+	{
+		const auto it = pics.find(std::string(Name));
+		return it == pics.end() ? -1 : it->second;
+	}
+	std::int32_t PicWidth(std::int32_t Pic) const override { return widths.count(Pic) ? widths.at(Pic) : 0; }
+	std::int32_t PicHeight(std::int32_t) const override { return 50; }
+	void DrawPic(std::int32_t Pic, std::int32_t X, std::int32_t Y, const PicRect &) override
+	{
+		if (Pic != -1) drawn.push_back({ Pic, X, Y });
+	}
+	void DimScreen(std::uint8_t) override { dims++; }
+	void DrawText(std::string_view Text, std::int32_t X, std::int32_t Y, std::int32_t) override
+	{
+		texts.push_back({ std::string(Text), X * 10000 + Y });
+	}
+	void DrawNumber(std::int32_t, std::int32_t, std::int32_t) override { }
+	FieldSkill SkillRecord(std::int32_t SkillIndex) const override
+	{
+		return skills.count(SkillIndex) ? skills.at(SkillIndex) : FieldSkill {};
+	}
+	std::int32_t SkillIndexOfId(std::uint16_t SkillId) const override
+	{
+		for (const auto &[index, s] : skills)
+			if (s.Id == SkillId) return index;
+		return 0;
+	}
+	std::string NpcName(std::int32_t NpcId) const override { return npcNames.count(NpcId) ? npcNames.at(NpcId) : ""; }
+	std::int32_t NpcVoiceNo(std::int32_t NpcId) const override
+	{
+		return npcVoices.count(NpcId) ? npcVoices.at(NpcId) : 0;
+	}
+	std::int32_t NpcPlayerVoiceNo(std::int32_t) const override { return 0; }
+	std::int32_t PlayerVoiceNo(std::uint8_t BodyType) const override { return BodyType % 2 == 1 ? 1 : 2; }
+	std::int32_t BuildingCost(std::int32_t, std::int32_t) const override { return keepCost; }
+	std::int32_t MotionIndex(std::int32_t MotionNo) const override { return MotionNo + 1000; }
+	std::int32_t Random(std::int32_t Below) override { return Below > 1 ? (roll % Below) : 0; }
+	void SetBattleInterfaceShown(bool Shown) override { interfaceShown.push_back(Shown); }
+	void ShowResultWindow(bool Shown) override { resultWindow.push_back(Shown); }
+	void SetResultValue(int Which, std::int32_t Value) override { resultValues.push_back({ Which, Value }); }
+	const FieldGround *Ground() const override { return hasGround ? &ground : nullptr; }
+	bool TextEditorFocused() const override { return false; }
+	ScreenPoint Pointer() const override { return pointer; }
+	void QueueBody(std::string Body) override { queued.push_back(std::move(Body)); }
+	void SendFighterWait() override { waits++; }
+	void ClearTurnFlags() override { turnFlagClears++; }
+	void After(std::uint32_t Ms, std::function<void()> Step) override { timers.push_back({ Ms, std::move(Step) }); }
+	void ShowObtainedItems() override { obtainedShown++; }
+	void ReplaySceneMusic() override { music.emplace_back("scene"); }
+	void ShowDialogue(bool PlayerSpeaks, std::int32_t NpcId, std::int32_t TalkId) override
+	{
+		dialogues.push_back({ PlayerSpeaks ? -1 : NpcId, TalkId });
+	}
+	void CloseDialogue() override { dialogueCloses++; }
+
+	void RunTimers()
+	{
+		auto due = std::move(timers);
+		timers.clear();
+		for (auto &t : due)
+			t.second();
+	}
+
+	std::int32_t playerId = 500;
+	std::uint8_t battleState = 1;
+	std::int32_t mapNo = 100;
+	std::int32_t pendingTransfer = 0;
+	bool musicOn = true;
+	std::int32_t keepCost = 1000;
+	std::int32_t roll = 60;
+	bool hasGround = true;
+	FieldGround ground { 2, 2000, 1400 };
+	ScreenPoint pointer;
+	std::map<std::string, std::int32_t> pics;
+	std::map<std::int32_t, std::int32_t> widths;
+	std::map<std::int32_t, FieldSkill> skills;
+	std::map<std::int32_t, std::string> npcNames;
+	std::map<std::int32_t, std::int32_t> npcVoices;
+	std::set<std::string> voices;
+	std::vector<std::int32_t> banners;
+	std::vector<std::string> sounds, music;
+	int ambientStops = 0, dims = 0, waits = 0, turnFlagClears = 0, obtainedShown = 0, dialogueCloses = 0;
+	std::vector<DrawnPic> drawn;
+	std::vector<std::pair<std::string, std::int32_t>> texts;
+	std::vector<bool> interfaceShown, resultWindow;
+	std::vector<std::pair<int, std::int32_t>> resultValues;
+	std::vector<std::string> queued;
+	std::vector<std::pair<std::uint32_t, std::function<void()>>> timers;
+	std::vector<std::pair<std::int32_t, std::int32_t>> dialogues;
+};
+
+// A received body: the kind, then the bytes after it (the sub-code first).
+inline std::string Body(std::initializer_list<int> bytes)
+{
+	std::string s;
+	for (const int b : bytes)
+		s += static_cast<char>(b);
+	return s;
+}
+
+// Runs a field handler on a body as the dispatcher would.
+template <class Field, class Handler> void Feed(Field &f, Handler h, const std::string &body)
+{
+	net::BodyReader reader(static_cast<std::uint8_t>(body[0]), std::string_view(body).substr(1), 2);
+	(f.*h)(reader);
+}
+
+} // namespace orvel::test

@@ -1,0 +1,144 @@
+// The range and area walks of battle skills.
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/FieldShapes.h"
+
+namespace orvel {
+namespace {
+
+using Cells = std::vector<GridCell>;
+
+Cells RangeCells(RangeWalk walk, GridCell from, const CellUsable &usable = {})
+{
+	Cells out;
+	WalkRange(walk, from, usable, [&](GridCell c) {
+		out.push_back(c);
+		return false;
+	});
+	return out;
+}
+
+// The offset (half-columns, rows) of each cell from the start: parity-free.
+std::vector<std::pair<int, int>> Offsets(const Cells &cells, GridCell from)
+{
+	std::vector<std::pair<int, int>> out;
+	for (const GridCell c : cells)
+		out.push_back({ 2 * (c.X - from.X) + (c.Y & 1) - (from.Y & 1), c.Y - from.Y });
+	return out;
+}
+
+std::size_t Distinct(const Cells &cells)
+{
+	std::set<std::pair<int, int>> s;
+	for (const GridCell c : cells)
+		s.insert({ c.X, c.Y });
+	return s.size();
+}
+
+TEST(FieldShapesTest, RangeKindsVisitTheirCellCounts)
+{
+	struct Case {
+		std::uint8_t kind;
+		std::size_t (*count)(std::size_t);
+	};
+	const Case cases[] = {
+		{ 0, [](std::size_t n) { return 2 * n * (n + 1); } },
+		{ 1, [](std::size_t n) { return 4 * n; } },
+		{ 2, [](std::size_t n) { return 4 * n * (n + 1); } },
+		{ 3, [](std::size_t n) { return 2 * n * (n + 5); } },
+		{ 4, [](std::size_t n) { return 4 * n * (n + 3); } },
+		{ 5, [](std::size_t n) { return 6 * n; } },
+		{ 6, [](std::size_t n) { return 2 * n * (n + 1); } },
+		{ 7, [](std::size_t n) { return 12 * n; } },
+		{ 8, [](std::size_t n) { return 12 * n; } }, // visits; ring 1 repeats its corners
+		{ 10, [](std::size_t n) { return 2 * ((n + 1) * (n + 1) - 1); } },
+	};
+	for (const Case &c : cases)
+		for (const std::int32_t n : { 1, 2, 3, 5 }) {
+			const Cells cells = RangeCells({ c.kind, n }, { 25, 50 });
+			EXPECT_EQ(cells.size(), c.count(static_cast<std::size_t>(n))) << "kind " << int(c.kind) << " N " << n;
+			if (c.kind != 8 || n > 1) continue;
+			EXPECT_EQ(Distinct(cells), 8u);
+		}
+	// Kind 11 keeps the step-distance band; with the minimum above N it is empty.
+	EXPECT_EQ(Distinct(RangeCells({ 11, 2, 1, 2 }, { 25, 50 })), 8u);
+	EXPECT_TRUE(RangeCells({ 11, 2, 1, 3 }, { 25, 50 }).empty());
+	// A large fighter's kind 1 is the diagonal bands of kind 7.
+	EXPECT_EQ(RangeCells({ 1, 2, 3 }, { 25, 50 }).size(), 24u);
+	EXPECT_TRUE(RangeCells({ 0, 0 }, { 25, 50 }).empty());
+}
+
+TEST(FieldShapesTest, ShapesDoNotDependOnTheRowParity)
+{
+	for (std::uint8_t kind = 0; kind <= 11; ++kind) {
+		if (kind == 9) continue;
+		const RangeWalk walk { kind, 3, 1, 1 };
+		EXPECT_EQ(Offsets(RangeCells(walk, { 20, 50 }), { 20, 50 }), Offsets(RangeCells(walk, { 20, 51 }), { 20, 51 }))
+		    << "kind " << int(kind);
+	}
+}
+
+TEST(FieldShapesTest, SideQuadrantsDrawAroundTheOwnCellButTestIt)
+{
+	const GridCell from { 25, 50 };
+	for (const GridCell c : RangeCells({ 10, 2 }, from))
+		EXPECT_FALSE(c == from);
+	EXPECT_TRUE(RangeWalkMeets({ 10, 2 }, from, from, {}));
+	// The field sides stop at the first unusable start cell.
+	const CellUsable usable = [](GridCell c) { return IsCellInGrid(c.X, c.Y) && c.Y >= 46 && c.Y <= 54; };
+	const Cells sides = RangeCells({ 9, 1 }, from, usable);
+	EXPECT_FALSE(sides.empty());
+	for (const GridCell c : sides)
+		EXPECT_TRUE(usable(c));
+}
+
+Cells AreaCells(AreaWalk walk, GridCell fighter, GridCell aim)
+{
+	Cells out;
+	WalkArea(walk, fighter, aim, {}, [&](GridCell c, AreaCellTest) {
+		out.push_back(c);
+		return false;
+	});
+	return out;
+}
+
+TEST(FieldShapesTest, AreaKindsAroundTheAimedCell)
+{
+	const GridCell f { 25, 50 }, aim = CellStepDir(25, 50, 2, GridDirRT);
+	struct Case {
+		std::uint8_t area;
+		std::int32_t size;
+		std::size_t cells;
+	};
+	const Case cases[] = { { 0, 1, 1 }, { 1, 1, 5 }, { 9, 2, 9 }, { 4, 1, 9 }, { 5, 1, 13 }, { 6, 3, 6 }, { 8, 2, 6 },
+		{ 10, 2, 10 }, { 3, 1, 0 } };
+	for (const Case &c : cases)
+		EXPECT_EQ(AreaCells({ c.area, 0, c.size }, f, aim).size(), c.cells) << "area " << int(c.area);
+	// The vee draws nothing when aimed along a diagonal, two arms otherwise.
+	EXPECT_TRUE(AreaCells({ 99, 0, 2 }, f, aim).empty());
+	EXPECT_EQ(AreaCells({ 99, 0, 2 }, f, CellStepDir(25, 50, 3, GridDirT)).size(), 4u);
+}
+
+TEST(FieldShapesTest, AreaLineOfDiagonalRangesFollowsTheBody)
+{
+	const GridCell f { 25, 50 };
+	const auto rt = [&](std::int32_t k) { return CellStepDir(f.X, f.Y, k, GridDirRT); };
+	// A thin fighter draws the diagonal next to it; off the diagonal nothing.
+	EXPECT_EQ(AreaCells({ 2, 1, 3, 1 }, f, rt(2)), (Cells { rt(1), rt(2), rt(3) }));
+	EXPECT_TRUE(AreaCells({ 2, 1, 3, 1 }, f, CellStepDir(f.X, f.Y, 1, GridDirT)).empty());
+	// A fighter of size 3 starts at the edge of its body with a cell to each side.
+	const Cells band = AreaCells({ 2, 1, 3, 3 }, f, rt(2));
+	ASSERT_EQ(band.size(), 9u);
+	EXPECT_EQ(band[0], rt(2));
+	// The target collection adds the line after the band, so RT 1 is reached as well.
+	const Cells targets = AreaCells({ 2, 1, 3, 3, true }, f, rt(2));
+	ASSERT_EQ(targets.size(), 12u);
+	EXPECT_EQ((Cells { targets[9], targets[10], targets[11] }), (Cells { rt(1), rt(2), rt(3) }));
+}
+
+} // namespace
+} // namespace orvel

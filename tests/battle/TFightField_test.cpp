@@ -1,0 +1,573 @@
+// The battle field: its life, cells, received messages, goals, camera, overlays and targets.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "FakeFieldHost.h"
+#include "battle/TFightField.h"
+#include "platform/Clock.h"
+
+namespace orvel {
+namespace {
+
+using test::Body;
+using test::FakeFieldHost;
+using test::Feed;
+
+class FieldTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		platform::SetClock(&clock);
+		host.pics = { { "MySide", 11 }, { "EnemySide", 12 }, { "BattleVictory", 21 }, { "MissionFail", 22 },
+			{ "BattleFailed", 23 }, { "BattleDeuce", 24 }, { "Erase", 30 } };
+		host.widths = { { 11, 200 }, { 12, 200 } };
+		field = std::make_unique<TFightField>(host, 0, false, false, 0);
+	}
+	void TearDown() override
+	{
+		field.reset();
+		platform::SetClock(nullptr);
+	}
+	// A present fighter with an id on a cell.
+	FieldFighter &Place(std::int32_t slot, std::int32_t x, std::int32_t y, std::uint8_t side = 2, std::int32_t id = 0)
+	{
+		FieldFighter &f = field->Fighter(slot);
+		f.Present = 1;
+		f.Id = id != 0 ? id : 1000 + slot;
+		f.Side = side;
+		f.HP = 10;
+		f.Kind = 7;
+		field->EnterCell(slot, x, y);
+		return f;
+	}
+	void OpenCells()
+	{
+		for (auto &c : field->Cells.Cells)
+			c.Kind = 1;
+	}
+
+	platform::FakeClock clock;
+	FakeFieldHost host;
+	std::unique_ptr<TFightField> field;
+};
+
+// ---- Life of the field.
+
+TEST_F(FieldTest, DestroyingQueuesTheResultIdOnlyWhenOneIsHeld)
+{
+	field->ResultId = 1234;
+	field.reset();
+	ASSERT_EQ(host.queued.size(), 1u);
+	EXPECT_EQ(host.queued[0], Body({ 19, 1, 0xD2, 0x04, 0, 0 }));
+	EXPECT_EQ(host.obtainedShown, 1);
+
+	host.queued.clear();
+	field = std::make_unique<TFightField>(host, 0, false, false, 0);
+	field.reset();
+	EXPECT_TRUE(host.queued.empty());
+	host.pendingTransfer = 3;
+	field = std::make_unique<TFightField>(host, 0, false, false, 0);
+	field->ResultId = 1234;
+	field.reset();
+	EXPECT_TRUE(host.queued.empty());
+}
+
+TEST_F(FieldTest, MusicChoiceAndTheTimedStops)
+{
+	EXPECT_EQ(field->MusicFile, "Sound\\BGM0014.wav");
+	host.mapNo = 10991;
+	EXPECT_EQ(TFightField(host, 0, false, false, 0).MusicFile, "Sound\\BGM0003.wav");
+	host.musicOn = false;
+	EXPECT_EQ(TFightField(host, 0, false, false, 7).MusicFile, "");
+	// Nothing stops until the main loop's timers run: first the ambient sounds, then the music.
+	host.music.clear();
+	host.timers.resize(2);
+	EXPECT_EQ(host.timers[0].first, 50u);
+	EXPECT_EQ(host.timers[1].first, 100u);
+	host.RunTimers();
+	EXPECT_EQ(host.ambientStops, 1);
+	EXPECT_EQ(host.music, (std::vector<std::string> { "stop" }));
+}
+
+// ---- Cells.
+
+TEST_F(FieldTest, CellCentresAndTheLayoutOfTheShortColumns)
+{
+	EXPECT_EQ(field->Cells.At(1, 1).CenterX, 50);
+	EXPECT_EQ(field->Cells.At(1, 1).CenterY, 25);
+	EXPECT_EQ(field->Cells.At(1, 2).CenterX, 0);
+	EXPECT_EQ(field->Cells.At(1, 2).CenterY, 50);
+	EXPECT_EQ(field->Cells.At(0, 7).CenterX, 0);
+	EXPECT_EQ(field->Cells.At(4, 25).CenterX, 350);
+
+	TFightField laid(host, 0, true, false, 0);
+	// (4, 25) takes (5, 26)'s shifted centre; (5, 26) takes (6, 26)'s.
+	EXPECT_EQ(laid.Cells.At(4, 25).CenterX, 400 + 25);
+	EXPECT_EQ(laid.Cells.At(4, 25).CenterY, 650);
+	EXPECT_EQ(laid.Cells.At(5, 26).CenterX, 500 + 25);
+	EXPECT_EQ(laid.Cells.At(5, 24).CenterX, 400 + 50);
+}
+
+TEST_F(FieldTest, CellQueries)
+{
+	field->Cells.At(3, 3).Height = -1;
+	EXPECT_EQ(field->GetCellLift(3, 3), 50);
+	field->Cells.At(3, 4).Height = 2;
+	EXPECT_EQ(field->GetCellLift(3, 4), -100);
+	EXPECT_EQ(field->GetCellLift(60, 4), 0);
+	EXPECT_EQ(field->ResolveCellLink(3, 3, false), (GridCell {}));
+	EXPECT_EQ(field->ResolveCellLink(3, 3, true), (GridCell { 3, 3 }));
+	field->LinkGrid.At(3, 3) = { 4, 5 };
+	EXPECT_EQ(field->ResolveCellLink(3, 3, false), (GridCell { 4, 5 }));
+	Place(5, 10, 10).Id = 0;
+	EXPECT_EQ(field->GetCellFighter(10, 10), 5);
+	EXPECT_EQ(field->GetLiveCellFighter(10, 10), 0);
+}
+
+// ---- Received messages.
+
+TEST_F(FieldTest, TrapCellsCloseAndSoundOnce)
+{
+	Feed(*field, &TFightField::RevTrapCells, Body({ 11, 19, 3, 10, 20, 11, 20, 12, 20 }));
+	for (const int x : { 10, 11, 12 }) {
+		EXPECT_EQ(field->WalkMask.At(x, 20), 255);
+		EXPECT_TRUE(field->IsTrapCell(x, 20));
+	}
+	EXPECT_EQ(host.sounds, (std::vector<std::string> { "Sound\\SEB0039.Wav" }));
+	// A pair off the grid ends the list there, and the sound with it.
+	Feed(*field, &TFightField::RevTrapCells, Body({ 11, 19, 3, 1, 1, 60, 1, 2, 2 }));
+	EXPECT_TRUE(field->IsTrapCell(1, 1));
+	EXPECT_FALSE(field->IsTrapCell(2, 2));
+	EXPECT_EQ(host.sounds.size(), 1u);
+	// A cut body keeps what was read before.
+	EXPECT_THROW(Feed(*field, &TFightField::RevTrapCells, Body({ 11, 19, 2, 3, 3, 4 })), std::exception);
+	EXPECT_TRUE(field->IsTrapCell(3, 3));
+}
+
+TEST_F(FieldTest, TrappedFightersAndTheirSound)
+{
+	Place(1, 5, 5);
+	Place(2, 6, 6);
+	Feed(*field, &TFightField::RevFighterTrapped, Body({ 11, 21, 1, 5, 5 }));
+	Feed(*field, &TFightField::RevFighterTrapped, Body({ 11, 21, 1, 5, 5 }));
+	EXPECT_EQ(field->Fighter(1).TrapFrame, 1);
+	EXPECT_EQ(host.sounds.size(), 1u);
+	Feed(*field, &TFightField::RevFightersTrapped, Body({ 11, 21, 2, 2, 6, 6, 7, 7 }));
+	EXPECT_EQ(field->Fighter(2).Trapped, 1);
+	EXPECT_EQ(field->Fighter(2).TrapFrame, 6);
+	EXPECT_EQ(host.sounds.size(), 1u);
+	Feed(*field, &TFightField::RevFighterOut, Body({ 11, 20, 6, 6 }));
+	EXPECT_EQ(field->Fighter(2).OutFlag, 1);
+	Feed(*field, &TFightField::RevFighterLinks, Body({ 11, 25, 5, 5, 6, 6, 9 }));
+	EXPECT_EQ(field->Fighter(1).LinkMark1, 9);
+	EXPECT_EQ(field->Fighter(2).LinkMark2, 9);
+}
+
+TEST_F(FieldTest, FighterMovesWalkFromTheOldCell)
+{
+	FieldFighter &f = Place(3, 10, 10, 1);
+	f.Kind = 1;
+	Feed(*field, &TFightField::RevFighterMove, Body({ 53, 12, 10, 10, 11, 12 }));
+	EXPECT_EQ(field->GetCellFighter(10, 10), 0);
+	EXPECT_EQ(field->GetCellFighter(11, 12), 3);
+	EXPECT_EQ(f.CellX, 11);
+	EXPECT_EQ(f.CellY, 12);
+	EXPECT_EQ(f.PosX, field->Cells.At(10, 10).CenterX);
+	EXPECT_EQ(f.WalkStartY, field->Cells.At(10, 10).CenterY);
+	EXPECT_EQ(f.WalkPending, 1);
+	EXPECT_EQ(field->PlayerMoved, 1);
+	// An empty start cell or a cell off the grid moves nothing.
+	Feed(*field, &TFightField::RevFighterMove, Body({ 53, 12, 1, 1, 2, 2 }));
+	Feed(*field, &TFightField::RevFighterMove, Body({ 53, 12, 11, 12, 70, 2 }));
+	EXPECT_EQ(field->GetCellFighter(11, 12), 3);
+}
+
+TEST_F(FieldTest, HeldMovesWaitForTheNext)
+{
+	FieldFighter &a = Place(1, 10, 10);
+	Feed(*field, &TFightField::RevFighterMoveHeld, Body({ 53, 24, 10, 10, 12, 10, 0 }));
+	EXPECT_EQ(field->PendingMove, (std::array<std::uint8_t, 4> { 10, 10, 12, 10 }));
+	EXPECT_EQ(a.WalkPending, 0);
+	// The next held move finishes the pending one on its target cell.
+	Place(2, 20, 20);
+	Feed(*field, &TFightField::RevFighterMoveHeld, Body({ 53, 24, 20, 20, 21, 20, 0 }));
+	EXPECT_EQ(a.PosX, field->Cells.At(12, 10).CenterX);
+	// Without the flag byte the move is immediate.
+	Feed(*field, &TFightField::RevFighterMoveHeld, Body({ 53, 24, 21, 20, 22, 20 }));
+	EXPECT_EQ(field->Fighter(2).PosX, field->Cells.At(22, 20).CenterX);
+	EXPECT_EQ(field->Fighter(2).WalkPending, 1);
+}
+
+TEST_F(FieldTest, DisplayBytesAndFacings)
+{
+	Place(4, 8, 8);
+	Feed(*field, &TFightField::RevFighterBytes, Body({ 53, 17, 2, 9, 9, 77, 8, 8, 5 }));
+	EXPECT_EQ(field->Fighter(4).DisplayByte, 5);
+	EXPECT_EQ(field->Fighter(0).DisplayByte, 0); // the empty cell's byte is dropped
+	Feed(*field, &TFightField::RevNpcFacings, Body({ 86, 4, 1, 8, 8, 3 }));
+	EXPECT_EQ(field->Fighter(4).DrawnMotion, 14);
+	Feed(*field, &TFightField::RevNpcFacings, Body({ 86, 4, 1, 8, 8, 20 }));
+	EXPECT_EQ(field->Fighter(4).DrawnMotion, 20);
+}
+
+TEST_F(FieldTest, WinnerVoiceAndTheMissionFailBanner)
+{
+	FieldFighter &me = Place(1, 5, 5, 1, host.playerId);
+	me.Kind = 1;
+	me.BodyType = 3;
+	host.voices = { "1001_bta1.ogg" };
+	host.roll = 60; // the roll is above 50, the only speaker is picked
+	Feed(*field, &TFightField::RevBattleWon, Body({ 11, 12, 1 }));
+	EXPECT_EQ(host.sounds, (std::vector<std::string> { "1001_bta1.ogg" }));
+	EXPECT_TRUE(host.banners.empty());
+	// A watching player hears nothing.
+	host.battleState = 4;
+	Feed(*field, &TFightField::RevBattleWon, Body({ 11, 12, 1 }));
+	EXPECT_EQ(host.sounds.size(), 1u);
+	// Side 2 wins a mission: the "MissionFail" banner.
+	field->WinTexts = { "Kill Foe" };
+	field->LoseTexts = { "All Players Killed" };
+	field->GoalWindowOn = 1;
+	EventBattleValue = host.playerId;
+	Feed(*field, &TFightField::RevBattleWon, Body({ 11, 12, 2 }));
+	EXPECT_EQ(host.banners, (std::vector<std::int32_t> { 22 }));
+}
+
+TEST_F(FieldTest, TurnStartAndTheWaitCommand)
+{
+	field->InputLocks = 3;
+	Feed(*field, &TFightField::RevTurnStart, Body({ 53, 13, 2 }));
+	EXPECT_EQ(field->TurnSide, 2);
+	EXPECT_EQ(field->SideBanner.Running, 1);
+	EXPECT_EQ(field->InputLocks, 0);
+	EXPECT_EQ(host.turnFlagClears, 1);
+	field->FighterWait(4);
+	EXPECT_EQ(field->Fighter(4).Waiting, 1);
+	EXPECT_EQ(host.waits, 1);
+}
+
+// ---- Goals.
+
+// One 86/3 entry's 13 condition bytes.
+std::vector<int> Cond(int kind, int sub, int v1, int v2, int v4, int group)
+{
+	return { kind, sub & 0xFF, sub >> 8, v1 & 0xFF, v1 >> 8, v2 & 0xFF, v2 >> 8, 0, v4 & 0xFF, (v4 >> 8) & 0xFF, 0, 0,
+		group };
+}
+
+std::string Goals(int list, std::vector<std::vector<int>> entries)
+{
+	std::string b = Body({ 86, 3, list, static_cast<int>(entries.size()) });
+	for (const auto &e : entries)
+		for (const int v : e)
+			b += static_cast<char>(v);
+	return b;
+}
+
+std::vector<int> Join(std::vector<int> a, const std::vector<int> &b)
+{
+	a.insert(a.end(), b.begin(), b.end());
+	return a;
+}
+
+TEST_F(FieldTest, GoalListsOfEveryKind)
+{
+	host.npcNames = { { 77, "Wolf" } };
+	Feed(*field, &TFightField::RevGoals, Goals(1, { Cond(2, 1, 0, 0, 0, 0) }));
+	field->BuildGoalTexts();
+	EXPECT_EQ(field->WinTexts, (std::vector<std::string> { "Kill Foe" }));
+	EXPECT_FALSE(field->HasGoalTexts());
+	// The same entry twice is held once.
+	Feed(*field, &TFightField::RevGoals,
+	    Goals(3, { Join(Cond(3, 2, 2, 0, 0, 0), { 77, 0, 1 }), Join(Cond(3, 2, 2, 0, 0, 0), { 77, 0, 1 }) }));
+	EXPECT_EQ(field->GoalCount, 2);
+	Feed(*field, &TFightField::RevGoals, Goals(2, { Join(Cond(2, 4, 3, 0, 0, 0), { 1, 2, 3, 4, 0, 0, 0, 0 }) }));
+	Feed(
+	    *field, &TFightField::RevGoals, Goals(4, { Join(Join({ 77, 0, 2 }, Cond(2, 1, 5, 0, 0, 0)), { 1, 1, 1, 1 }) }));
+	Feed(*field, &TFightField::RevGoals, Goals(5, { Join({ 77, 0, 2 }, Cond(2, 1, 0, 0, 6, 0)) }));
+	field->BuildGoalTexts();
+	EXPECT_EQ(field->WinTexts,
+	    (std::vector<std::string> {
+	        "Kill Foe", "Player reached target", "Enemy Wolf Reach Target Area", "Enemy WolfQtydown to6Next " }));
+	EXPECT_EQ(field->LoseTexts, (std::vector<std::string> { "Ally WolfDead" }));
+	EXPECT_TRUE(field->HasGoalTexts());
+	// List kind 1 starts a new set.
+	Feed(*field, &TFightField::RevGoals, Goals(1, { Cond(3, 1, 0, 0, 0, 0) }));
+	EXPECT_EQ(field->GoalCount, 1);
+	EXPECT_TRUE(field->WinTexts.empty());
+}
+
+TEST_F(FieldTest, GroupedGoalsShareAnAchieveLine)
+{
+	for (const char *text : { "A", "B" }) {
+		rBattleGoalRec g;
+		g.GoalKind = 3;
+		g.Group = 5;
+		g.Text = text;
+		field->AddGoal(g);
+	}
+	field->AddGoalLines();
+	EXPECT_EQ(field->LoseTexts, (std::vector<std::string> { "Achieve: ", "A", "B\"" }));
+	// The override empties the win list to one line.
+	Feed(*field, &TFightField::RevGoalsOverridden, Body({ 86, 6 }));
+	field->BuildGoalTexts();
+	EXPECT_EQ(field->WinTexts, (std::vector<std::string> { "None" }));
+	// An eleventh goal is refused.
+	for (int i = 0; i < 8; ++i)
+		field->AddGoal({});
+	EXPECT_EQ(field->AddGoal({}), 0);
+}
+
+TEST_F(FieldTest, DestroyGoalsReadBrokenOnceRebuiltAndBig5CutsStayWhole)
+{
+	field->ElementCount = 1;
+	field->Elements[1].Present = 1;
+	field->Elements[1].Id = 9001;
+	field->Elements[1].OwnName = "Gate";
+	Feed(*field, &TFightField::RevGoals, Goals(1, { Cond(2, 3, 0, 0, 9001, 0) }));
+	EXPECT_EQ(field->Goals[1].Text, "GateDestroy");
+	EXPECT_TRUE(field->IsDestroyTarget(1));
+	field->BuildGoalTexts();
+	EXPECT_EQ(field->WinTexts, (std::vector<std::string> { "Gate Broken" }));
+	// "Enemy " is 6 bytes; a 10-byte Big5 name is cut before its last character, not inside it.
+	host.npcNames = { { 5, "\xA4\x40\xA4\x41\xA4\x42\xA4\x43\xA4\x44" } };
+	Feed(*field, &TFightField::RevGoals, Goals(1, { Cond(2, 2, 1, 5, 0, 0) }));
+	EXPECT_EQ(field->Goals[1].Text,
+	    "Enemy \xA4\x40\xA4\x41\xA4\x42\xA4\x43"
+	    "Dead");
+	EXPECT_EQ(field->Goals[1].TargetNpc, 5);
+}
+
+TEST_F(FieldTest, EndBannerByCounting)
+{
+	field->BattleMap = 59004;
+	FieldFighter &me = Place(1, 5, 5, 1, host.playerId);
+	me.Kind = 1;
+	Place(2, 6, 6, 2);
+	Place(3, 7, 7, 2);
+	field->ShowBattleEnd(0);
+	EXPECT_EQ(host.banners, (std::vector<std::int32_t> { 23 })); // BattleFailed
+	field->Fighter(3).HP = 0;
+	field->ShowBattleEnd(0);
+	EXPECT_EQ(host.banners.back(), 24); // BattleDeuce
+	host.battleState = 4;
+	field->ShowBattleEnd(1);
+	EXPECT_EQ(host.banners.size(), 2u);
+}
+
+// ---- Drawing.
+
+TEST_F(FieldTest, SideBannerSlidesInTwentyFrames)
+{
+	struct Case {
+		std::int32_t turnSide;
+		std::vector<std::int32_t> lefts;
+	};
+	std::vector<std::int32_t> xs = { 100, 200, 300, 400 };
+	for (int i = 0; i < 10; ++i)
+		xs.push_back(400);
+	for (const int x : { 500, 600, 700, 800, 900, 1000 })
+		xs.push_back(x);
+	std::vector<std::int32_t> mine;
+	for (const int x : xs)
+		mine.push_back(650 - x);
+	for (const Case &c : { Case { 1, mine }, Case { 2, xs } }) {
+		Feed(*field, &TFightField::RevTurnStart, Body({ 53, 13, c.turnSide }));
+		host.drawn.clear();
+		for (int frame = 0; frame < 25; ++frame)
+			field->DrawSideBanner();
+		std::vector<std::int32_t> lefts;
+		for (const auto &d : host.drawn) {
+			EXPECT_EQ(d.y, 275);
+			lefts.push_back(d.x);
+		}
+		EXPECT_EQ(lefts, c.lefts) << "side " << c.turnSide;
+		EXPECT_EQ(field->SideBanner.Running, 0);
+	}
+}
+
+TEST_F(FieldTest, RoundCounterAndEnemyTimer)
+{
+	host.pics["Icon_RoundHead"] = 40;
+	host.pics["Icon_RoundEnd"] = 41;
+	host.widths[40] = 30;
+	TFightField f(host, 0, false, false, 0);
+	f.Round = 100;
+	host.drawn.clear();
+	f.DrawRounds();
+	ASSERT_EQ(host.drawn.size(), 2u);
+	EXPECT_EQ(host.drawn[1].x, 360 + 30 + 13 + 54);
+	f.TimerShown = 1;
+	f.RoundState[4] = 1;
+	f.EnemyTimeLeft = 9;
+	f.DrawEnemyTimer();
+	ASSERT_EQ(host.texts.size(), 1u);
+	EXPECT_EQ(host.texts[0], (std::pair<std::string, std::int32_t> { "Enemy time left: 9", 361 * 10000 + 45 }));
+}
+
+TEST_F(FieldTest, WarResultOverlayRunsItsSteps)
+{
+	field->WinTexts = { "a" };
+	field->LoseTexts = { "b" };
+	field->ResultValues = { 7, 8 };
+	Feed(*field, &TFightField::RevWarResult, Body({ 11, 248, 1 }));
+	ASSERT_EQ(field->ResultRunning, 1);
+	std::int32_t elapsed = 0;
+	while (field->ResultRunning != 0 && elapsed < 10000) {
+		field->Draw();
+		clock.Advance(30);
+		elapsed += 30;
+	}
+	// 5 -> 2 at 450 ms each, 2 -> 0 at 1,000 ms each, in whole frames.
+	EXPECT_GE(elapsed, 3 * 450 + 2 * 1000);
+	EXPECT_LE(elapsed, 3 * 450 + 2 * 1000 + 5 * 30);
+	EXPECT_EQ(host.music, (std::vector<std::string> { "sound\\test_battleend_1.wav" }));
+	EXPECT_EQ(host.sounds, (std::vector<std::string> { "sound\\test_battleend_2.wav" }));
+	EXPECT_EQ(host.resultValues, (std::vector<std::pair<int, std::int32_t>> { { 1, 7 }, { 2, 8 } }));
+	EXPECT_EQ(host.resultWindow, (std::vector<bool> { true, false }));
+	// Nothing but the overlay was drawn.
+	EXPECT_TRUE(host.drawn.empty());
+}
+
+// ---- Camera.
+
+TEST_F(FieldTest, ScrollKeysCombineAndRelease)
+{
+	field->ScrollKeyDown(37);
+	field->ScrollKeyDown(38);
+	EXPECT_EQ(field->ScrollDir, 8);
+	field->ScrollKeyUp(37);
+	EXPECT_EQ(field->ScrollDir, 1);
+	field->ScrollKeyUp(38);
+	EXPECT_EQ(field->ScrollDir, 0);
+	// At the right limit the view stays at MaxX - 800.
+	field->ScrollKeyDown(39);
+	for (int i = 0; i < 100; ++i)
+		field->ScrollStep();
+	EXPECT_EQ(field->ScrollX, 2000 + 200 - 800);
+	// A ground narrower than the view never scrolls right.
+	host.ground.Width = 500;
+	field->ScrollX = 0;
+	field->ScrollStep();
+	EXPECT_EQ(field->ScrollX, 0);
+}
+
+TEST_F(FieldTest, FocusCentresTheFighter)
+{
+	OpenCells();
+	// Cell (4, 12) has its centre at (300, 300); with the scroll at (-100, 0) it is at the middle.
+	Place(1, 4, 12, 3);
+	field->ScrollX = -100;
+	EXPECT_FALSE(field->FocusCameraOnFighter(true, 1));
+	EXPECT_EQ(field->ScrollX, -100);
+	field->ScrollX = 250; // the fighter stands at (50, 300): the view moves left by 350
+	EXPECT_TRUE(field->FocusCameraOnFighter(true, 1));
+	EXPECT_EQ(field->ScrollX, -100);
+	// A parked camera mode ends at its fixed scroll for sides 1 and 2.
+	field->CameraMode = 2;
+	field->Fighter(1).Side = 1;
+	field->FocusCameraOnFighter(true, 1);
+	EXPECT_EQ(field->ScrollX, 250);
+	EXPECT_EQ(field->ScrollY, 20);
+	TFightField laid(host, 0, true, false, 0);
+	laid.FocusCameraOnFighter(true, 1);
+	EXPECT_EQ(laid.ScrollX, 325);
+	EXPECT_EQ(laid.ScrollY, 232);
+}
+
+TEST_F(FieldTest, SkillMemoForgetsAMovedFighter)
+{
+	Place(1, 5, 5);
+	field->RememberSkill(1, 300, true);
+	EXPECT_TRUE(field->LookupSkill(1, 300));
+	field->RememberSkill(1, 300, false); // an answer held stays
+	EXPECT_EQ(field->SkillMemoUsable[300], 1);
+	field->Fighter(1).CellX = 6;
+	EXPECT_FALSE(field->LookupSkill(1, 300));
+	EXPECT_FALSE(field->LookupSkill(2, 300));
+}
+
+// ---- Targets.
+
+class TargetTest : public FieldTest {
+protected:
+	void SetUp() override
+	{
+		FieldTest::SetUp();
+		OpenCells();
+		host.skills[3] = { 301, 0, 1, 0, 1, 0, 44 }; // range kind 0, a cross around the aimed cell
+		actor = &Place(1, 20, 50, 1);
+		actor->ChosenSkill = 301;
+		actor->SkillLevel = 3;
+	}
+	GridCell Rt(std::int32_t k) const { return CellStepDir(20, 50, k, GridDirRT); }
+	FieldFighter *actor = nullptr;
+};
+
+TEST_F(TargetTest, FourModesAndTheDeferredFighter)
+{
+	const GridCell aim = Rt(2);
+	FieldFighter &hidden = Place(2, aim.X, aim.Y);
+	hidden.Status4 = 53;
+	// Mode 3 with only a status-53 fighter of a byte-29 skill finds nothing.
+	EXPECT_FALSE(field->CollectSkillTargets(3, 0, 0, aim.X, aim.Y, 0, 1, 3));
+	const GridCell side = CellStepDir(aim.X, aim.Y, 1, GridDirRB);
+	FieldFighter &plain = Place(3, side.X, side.Y);
+	EXPECT_TRUE(field->CollectSkillTargets(3, 0, 0, aim.X, aim.Y, 0, 1, 3));
+	// Mode 2 marks the plain fighter, then the deferred one.
+	EXPECT_TRUE(field->CollectSkillTargets(2, 0, 0, aim.X, aim.Y, 0, 1, 3));
+	EXPECT_EQ(plain.TargetMark, 2);
+	EXPECT_EQ(hidden.TargetMark, 2);
+	// Mode 4 counts both.
+	EXPECT_TRUE(field->CollectSkillTargets(4, 0, 0, aim.X, aim.Y, 0, 1, 3));
+	EXPECT_EQ(field->AreaScratch, 2);
+	// Mode 1 marks the hits of a received result.
+	actor->ActionLevel = 3;
+	EXPECT_FALSE(field->CollectSkillTargets(1, 0, 0, aim.X, aim.Y, 0, 1, 3));
+	EXPECT_EQ(plain.HitFlag, 1);
+	EXPECT_EQ(plain.HitMotion, 1044);
+	// No chosen skill: nothing at all.
+	actor->ChosenSkill = 0;
+	EXPECT_FALSE(field->CollectSkillTargets(4, 0, 0, aim.X, aim.Y, 0, 1, 3));
+	EXPECT_EQ(field->AreaScratch, 0);
+}
+
+TEST_F(TargetTest, RoadsLetHitsThroughOtherStructuresShield)
+{
+	const GridCell aim = Rt(2);
+	FieldFighter &f = Place(2, aim.X, aim.Y);
+	field->ElementCount = 1;
+	FieldElement &e = field->Elements[1];
+	e.Present = 1;
+	e.Live = 1;
+	e.BuildingId = 122;
+	field->ElementGrid.At(aim.X, aim.Y) = 1;
+	EXPECT_TRUE(field->CollectSkillTargets(2, 0, 0, aim.X, aim.Y, 0, 1, 3));
+	EXPECT_EQ(f.TargetMark, 2);
+	f.TargetMark = 0;
+	e.BuildingId = 130;
+	// The wall is found as a target, the fighter behind it is not marked.
+	EXPECT_TRUE(field->CollectSkillTargets(2, 0, 0, aim.X, aim.Y, 0, 1, 3));
+	EXPECT_EQ(f.TargetMark, 0);
+}
+
+TEST_F(TargetTest, KeepWallTestUsesTheLargestStandingWall)
+{
+	field->ElementCount = 3;
+	const std::uint16_t worth[] = { 900, 1000, 5000 };
+	for (int i = 1; i <= 3; ++i) {
+		FieldElement &e = field->Elements[static_cast<std::size_t>(i)];
+		e.Present = 1;
+		e.Live = 1;
+		e.BuildingId = 130;
+		e.MaxDamage = worth[i - 1];
+	}
+	field->Elements[3].Broken = 1;
+	EXPECT_TRUE(field->KeepWallUp());
+	field->Elements[2].Solid = 1;
+	EXPECT_FALSE(field->KeepWallUp());
+}
+
+} // namespace
+} // namespace orvel
