@@ -3,6 +3,8 @@
 // mutes, map NPC emotes and actions, heal and cure lines, effect marks, bottles, money of
 // the trade, and the world players' attributes.
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
@@ -13,6 +15,7 @@
 #include "net/BodyReader.h"
 #include "net/NetErrors.h"
 #include "net/ReceiveRegistry.h"
+#include "platform/Clock.h"
 #include "rules/MotionRules.h"
 
 namespace orvel {
