@@ -608,6 +608,26 @@ public:
 	std::uint8_t InterServerEnded = 0;
 	std::uint8_t OnlineTimeReached = 0;
 	CampHomes Homes;
+	// The job mirror: its refusals, else the career window's job page.
+	void UseJobMirror();
+	std::uint8_t JobHolder = 0; // 1 when the player has a job
+	// Auto-play settings and battle side members (kind 1 the player, else a partner slot).
+	static constexpr std::size_t AutoPlaySetSize = 75;
+	using AutoPlaySet = std::array<std::uint8_t, AutoPlaySetSize>;
+	// Number 0 the player; else a partner by number, or by slot when BySlot; zeros when absent.
+	AutoPlaySet GetAutoPlaySet(std::uint8_t Number, bool BySlot) const;
+	std::int32_t MemberAutoValue(std::uint8_t Kind, std::uint8_t Slot) const;
+	std::uint8_t SetAutoTarget(std::uint8_t Kind, std::uint8_t Target, std::uint8_t Slot);
+	void ClearAutoTargets();
+	bool IsAutoTargetTaken(std::uint8_t Kind, std::uint8_t Target, std::uint8_t Slot) const;
+	std::uint8_t FreeExtraPartnerIndex() const;
+	std::uint8_t IndexOfExtraPartner(std::uint8_t Slot) const;
+	std::uint8_t ExtraPartnerSlotById(std::uint32_t Id) const;
+	AutoPlaySet OwnAutoPlaySet {};
+	std::array<AutoPlaySet, 11> PartnerAutoPlaySets {}; // partner slots 1..10
+	std::array<std::int32_t, 11> AutoPlayValues {}; // 0 the player, 1..10 partner slots
+	std::array<std::uint8_t, 11> AutoTargets {}; // 0 the player, 1..10 partner slots
+	std::array<std::uint8_t, 5> ExtraPartners {}; // indices 1..4: partner slots, 0 empty
 	// Casting a teleport or a navigation travel: two phases, the request sent between.
 	struct TravelCast {
 		std::uint8_t Casting = 0;

@@ -3,6 +3,8 @@
 // mutes, map NPC emotes and actions, heal and cure lines, effect marks, bottles, money of
 // the trade, and the world players' attributes.
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"

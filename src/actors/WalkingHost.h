@@ -66,6 +66,8 @@ public:
 	virtual std::uint8_t PartnerTradeSlot() const { return 0; }
 	// The number of items lying on the map.
 	virtual std::int32_t GroundItemCount() const { return 0; }
+	// The bag's empty slots.
+	virtual std::int32_t FreeBagSlots() const { return 0; }
 	// The career window reset, mode 3, the page, shown.
 	virtual void ShowCareerForm(std::uint8_t) { }
 

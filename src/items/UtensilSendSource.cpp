@@ -5,6 +5,7 @@
 #include "items/Kestu_PillarManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel {
 
@@ -41,6 +42,14 @@ net::FurnitureStoreMove UtensilFurnitureSend::StoreTake()
 }
 
 std::string UtensilFurnitureSend::ReqBody() { return u_.RequestText; }
+
+net::HouseCampUse UtensilHouseSend::CampUse()
+{
+	if (CampManage == nullptr) return {};
+	return { CampManage->PendingOwnerId, CampManage->PendingItemId };
+}
+
+std::uint8_t UtensilHouseSend::CampTakeBackSlot() { return CampManage != nullptr ? CampManage->RecoverSlot : 0; }
 
 std::string UtensilHouseSend::PillarChanges()
 {

@@ -65,8 +65,9 @@ public:
 	std::int32_t CurrentUtensilIndex() override;
 	std::uint16_t UtensilRecordId(std::int32_t index) override;
 	std::int32_t CraftEntry() override;
-	net::HouseCampUse CampUse() override { return {}; }
-	std::uint8_t CampTakeBackSlot() override { return 0; }
+	// The camp the player last asked to enter, and the bag slot of the camp taken back.
+	net::HouseCampUse CampUse() override;
+	std::uint8_t CampTakeBackSlot() override;
 	std::uint8_t HouseLayout() override { return 0; }
 	std::string PillarChanges() override;
 	net::HouseShapeFields HouseShape() override { return {}; }

@@ -107,6 +107,16 @@ public:
 	void DrawPartner(TFollowNpc &p) override { p.DrawPartner(); }
 	void StepNpc(TMapNpc &n) override { n.StepCountdown(); }
 	void DrawEmote(THuman &c) override { c.DrawEmote(nullptr); }
+	// The local player's own effects (slot 0) and every player's burst.
+	void StepPlayerEffects(std::int32_t slot) override
+	{
+		if (slot == 0 && Player != nullptr) {
+			Player->StepOwnEffects();
+			Player->StepBurstEffect();
+		} else if (TPlayers *other = slot > 0 ? Players.At(slot) : nullptr) {
+			other->StepBurstEffect();
+		}
+	}
 	void SceneStep(std::string_view name) override
 	{
 		if (name == "SceneLight" && HumManage != nullptr && HumManage->SceneLight) HumManage->SceneLight->Draw(true);

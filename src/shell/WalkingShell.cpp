@@ -22,7 +22,6 @@
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "net/Kestu_Connect.h"
-#include "net/Kestu_Connect_Send_House.h"
 #include "net/Kestu_Connect_Send_Tools.h"
 #include "rules/MapNumberRules.h"
 #include "rules/SmallFunctions.h"
@@ -70,6 +69,13 @@ public:
 			if (TThing &thing = Items().Lists().Bag(slot); thing.ItemId == from) thing.ItemId = to;
 	}
 	std::int32_t GroundItemCount() const override { return Items().Ground().Count; }
+	std::int32_t FreeBagSlots() const override
+	{
+		std::int32_t free = 0;
+		for (int slot = 1; slot <= 50; ++slot)
+			if (Items().Lists().Bag(slot).ItemId == 0) ++free;
+		return free;
+	}
 	std::string SceneName(std::int32_t scene) const override
 	{
 		if (FSceneData == nullptr || scene < 0 || scene > 65535) return {};
@@ -192,34 +198,6 @@ private:
 	TZello_CampManage manage_;
 };
 
-// Kinds 64 to 81: the camp's use and take-back answers from the camp manager; the rest
-// answer as empty windows until their owners fill them.
-class WalkingHouseSendState final : public net::HouseSendState {
-public:
-	std::string CraftRequestText() override { return {}; }
-	net::CraftTool CraftToolPlace() override { return {}; }
-	net::CraftPartner CraftingPartner() override { return {}; }
-	std::int32_t CurrentUtensilIndex() override { return 0; }
-	std::uint16_t UtensilRecordId(std::int32_t) override { return 0; }
-	std::int32_t CraftEntry() override { return 0; }
-	net::HouseCampUse CampUse() override
-	{
-		if (CampManage == nullptr) return {};
-		return { CampManage->PendingOwnerId, CampManage->PendingItemId };
-	}
-	std::uint8_t CampTakeBackSlot() override { return CampManage != nullptr ? CampManage->RecoverSlot : 0; }
-	std::uint8_t HouseLayout() override { return 0; }
-	std::string PillarChanges() override { return {}; }
-	net::HouseShapeFields HouseShape() override { return {}; }
-	net::PackMoveFields PackMove() override { return {}; }
-	std::int32_t BlackboardUtensilId() override { return 0; }
-	std::string BlackboardText() override { return {}; }
-	std::int32_t MaidPiece() override { return 0; }
-	std::string MaidText() override { return {}; }
-};
-
-WalkingHouseSendState gWalkingHouseSendState;
-
 // Kinds 67 to 200: the teleport's transport answers from the player and the teleport
 // window's stand-in in the walking host; the tool windows answer as empty windows.
 class WalkingToolsSendState final : public net::ToolsSendState {
@@ -265,10 +243,6 @@ void InstallWalkingShell(TForm1 *form)
 	if (form != nullptr) SetManagerFactory("TZello_CampManage", [] { return std::make_unique<CampManageObject>(); });
 }
 
-void InstallWalkingSendStates(net::TFConnect &connect)
-{
-	connect.Sources().house = &gWalkingHouseSendState;
-	connect.Sources().tools = &gWalkingToolsSendState;
-}
+void InstallWalkingSendStates(net::TFConnect &connect) { connect.Sources().tools = &gWalkingToolsSendState; }
 
 } // namespace orvel

@@ -1,6 +1,6 @@
 // The local player's walk requests, state messages, stalls and the camps on the map in
 // the running client (client shell): the walking and camp hosts, the camp manager's
-// factory, and the send answers of the house and tool families the camps and casts use.
+// factory, and the send answers of the tool family the casts use.
 #pragma once
 
 #include <cstdint>
