@@ -2,9 +2,10 @@
 // turn on the drawing surface, routed through the gates in their fixed order to the
 // widget router, the open tool windows, the battle field, the minigame, the house, city
 // and castle editors and the walking on the map.
-#include "actors/Fivra_TrafficManage.h"
 #include "actors/Figures_Recv.h"
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
+#include "battle/TFightField.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -23,6 +24,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellBattleField.h"
 #include "shell/ShellChatWorld.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
@@ -325,7 +327,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	if (!inGame && CheckBrowser(X, Y)) BrowserBtnState = 2;
 	if ((FCtrl != nullptr && FCtrl->ConnectionLost != 0) || TransKind != 0) return true;
 	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
-	if (inBattle && World().Is(WorldValue::BattleWaitsForTarget) && World().Is(WorldValue::BattleFieldExists)) {
+	if (inBattle && World().Is(WorldValue::BattleWaitsForTarget) && FightField != nullptr) {
 		if (Button == kLeft) {
 			if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(7);
 			World().Call(WorldCall::ChooseBattleTarget, ArgValue(World().Get(WorldValue::TownTacticSide)));
@@ -340,10 +342,10 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		} else if (Button == kRight && fMouse != nullptr) {
 			fMouse->RightPointX = X;
 			fMouse->RightPointY = Y;
-			World().Run(WorldStep::StoreBattleDragOrigin);
+			if (FightField != nullptr) FightField->DragOrigin = { FightField->ScrollX, FightField->ScrollY };
 		}
 	}
-	if (battle == 4 && World().Is(WorldValue::WarBattle)) World().Run(WorldStep::BattleWatchClick);
+	if (battle == 4 && FightField != nullptr && FightField->IsWarBattle()) World().Run(WorldStep::BattleWatchClick);
 	if (World().Get(WorldValue::MinigameNumber) != 0) {
 		World().Call(WorldCall::MinigameMouseDown, pointer);
 		return true;
@@ -487,8 +489,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 	}
 	if (inGame && Button == kLeft) ChatBarMouseUp(X, Y);
 	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseUp, ArgPointer(Button, Shift, X, Y));
-	if (inBattle && World().Get(WorldValue::PlayerBattleState) != 4 && Button == kRight
-	    && World().Is(WorldValue::BattleFieldExists) && fMouse != nullptr) {
+	if (inBattle && World().Get(WorldValue::PlayerBattleState) != 4 && Button == kRight && FightField != nullptr
+	    && fMouse != nullptr) {
 		const bool quick = MouseInfo && !IsTimeElapsedMs(kRightCancelMs, MouseInfo->PressTime);
 		const bool still = std::abs(X - fMouse->RightPointX) < 30 && std::abs(Y - fMouse->RightPointY) < 30;
 		if (quick || still) {
@@ -525,11 +527,10 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	if (house && furnitureDrag) World().Call(WorldCall::MoveFurniturePlacement, mapPoint);
 	if (IsCityMap(map) && furnitureDrag) World().Call(WorldCall::MoveArchitecturePlacement, mapPoint);
 	if (house) World().Call(WorldCall::WaymarkMouseMove, ArgPointer(0, Shift, X, Y));
-	if (inBattle && World().Is(WorldValue::BattleFieldExists))
-		World().Call(WorldCall::BattleBarMouseMove, ArgPoint(X, Y));
+	if (inBattle && FightField != nullptr) World().Call(WorldCall::BattleBarMouseMove, ArgPoint(X, Y));
 	if (inGame && IsCastleEditMap(map) && !inBattle)
 		World().Call(WorldCall::CastleEditMouseMove, ArgPointer(0, Shift, X, Y));
-	if (inGame && inBattle) World().Call(WorldCall::BattleFieldMouseMove, ArgPoint(X, Y));
+	if (inGame && inBattle) BattleFieldMouseMoveAt(X, Y);
 }
 
 void TForm1::DXDraw1Click()

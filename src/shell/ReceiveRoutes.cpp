@@ -9,6 +9,7 @@
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "actors/MovingRoutes.h"
+#include "battle/TFightField_Recv.h"
 #include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "hud/IngameStart.h"
@@ -17,6 +18,7 @@
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellBattleField.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldScene.h"
@@ -54,6 +56,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterChatReceiveRoutes(receiver.Registry());
 	RegisterIngameRoutes(receiver.Registry());
 	RegisterRulesReceive(receiver.Registry());
+	RegisterFightFieldReceive(receiver.Registry(), ShellFightFieldHost());
 }
 
 } // namespace orvel

@@ -59,6 +59,7 @@ std::string SampleHouseBackground();
 bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options);  // status window, frames
 bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options);   // balloon, icons, scene objects
 bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options);         // robot window, jma\002
+bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &options); // banners, cell marker
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -79,6 +80,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "status window pictures", WriteStatusPictures },
 	{ "scene pictures", WriteScenePictures },
 	{ "figures", WriteFigures },
+	{ "battle field pictures", WriteBattleFieldPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

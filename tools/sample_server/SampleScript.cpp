@@ -6,6 +6,7 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "ScenarioBattleField.h"
 #include "ScenarioChat.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
@@ -83,6 +84,7 @@ constexpr std::array Scenarios {
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "robot", InstallRobotScenario },
+	Scenario { "battle-field", InstallBattleFieldScenario },
 };
 
 } // namespace
