@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,10 @@ public:
 
 	std::unique_ptr<TLight> CampLight;
 	std::unique_ptr<TLight> SceneLight;
+	// Two lights per point of 23/54: the burst (picture 10248) and its glow (10001).
+	void StartPointBursts(std::span<const RoutePoint> points);
+	void ClearPointBursts();
+	std::vector<std::unique_ptr<TLight>> PointBursts;
 	std::vector<std::unique_ptr<THuman>> OwnedFigures;
 	std::vector<THuman *> FigureList;
 	std::uint8_t ShowCityCharacters = 1;

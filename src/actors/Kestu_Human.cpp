@@ -9,6 +9,7 @@
 #include "actors/Kestu_Player.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
+#include "world/Kestu_Light.h"
 #include "world/Kestu_Light_Effects.h"
 
 namespace orvel {

@@ -19,6 +19,7 @@
 namespace orvel {
 
 class TMLight;
+class TLight;
 class TMAlphaLight;
 
 // The character kinds; pointed and chosen targets use the same numbers.
@@ -38,16 +39,18 @@ struct RoutePoint {
 	std::int32_t Y = 0;
 };
 
-// The mount record of a character riding a partner; the mounting code fills it.
+// The mount record of a player riding one of its partners; the mounting code fills it.
 class THorse {
 public:
-	std::int32_t RiddenSlot = 0;
 	std::uint32_t NpcId = 0;
-	std::uint16_t FigureNo = 0;
-	std::uint8_t LookByte = 0;
+	std::int32_t PictureNo = 0; // the NPC record's picture word: the action drawn from "001"
+	std::uint8_t ModelNo = 0;
+	std::uint8_t PartnerNo = 0; // the rider's partner 1..10 that is ridden
 
-	// Draws the mount's figure under its rider, in the rider's facing.
-	void Draw(THuman &rider);
+	// Takes the picture and model of the NPC's record (record 0 for an unknown id).
+	void SetNpc(std::uint32_t Id);
+	// Draws the ridden partner at the rider's place, facing the rider's way.
+	void Draw(THuman &Rider);
 };
 
 class THuman {
@@ -544,6 +547,28 @@ public:
 	std::uint8_t PartsHidden = 0;
 	std::uint8_t MinigameFigureMode = 0;
 	std::uint8_t ChairSeat = 0;
+	// The effect figures drawn with or instead of the body: the back effect (behind, or in
+	// front while seated facing forward), the fallen figures, the walk and stand effects
+	// and the effect of actions 16 and 17.
+	std::uint8_t BackEffect = 0;
+	std::uint8_t BackEffectNo = 0;
+	std::uint8_t DownFlag = 0;
+	std::uint8_t DownInActionFlag = 0;
+	std::uint8_t WalkEffectFlag = 0;
+	std::uint8_t StandEffectFlag = 0;
+	std::uint8_t ActionEffectFlag = 0;
+	std::uint8_t ChairFrameCount = 0, ChairFrameNo = 0; // the seat's own animation
+	// The figure is not a robot-like form the fallen figure's second picture stands for.
+	bool DrawFormTest(bool Flag) const;
+	// After-images of the battle states around the figure: Before true ahead of it, false
+	// after it. The six saved screen points are filled by the battle's after-image code.
+	void AfterImages(bool Before);
+	// The trail of fighter state 3: the figure again at its six saved points, fading out.
+	void DrawTrail();
+	std::array<RoutePoint, 6> AfterImagePoints {};
+	std::uint8_t AfterImageCount = 0;
+	std::uint8_t AfterImageToggle = 0;
+	bool AfterImageGuard = false;
 	// The rising word of StartEffect: 10 pixels every 100 ms until it passes 100.
 	void DrawFloatingNumber();
 	std::uint32_t EffectStartMs = 0;
@@ -551,6 +576,14 @@ public:
 
 private:
 	bool DrawLayer(std::string_view BaseSet, std::int32_t ActionId, std::uint8_t Motion, const FigureOptions &o);
+	void DrawFigureForm(std::uint8_t ToScene, std::uint8_t Mode, std::uint32_t OverlayColour, std::uint8_t Alpha);
+	// An effect figure of "009" itself, or of its family.
+	void DrawEffectFigure(std::int32_t ActionId, std::uint8_t Motion, std::uint8_t ToScene, bool Family);
+	void DrawBackEffect(std::uint8_t ToScene);
+	void DrawChairSeat(const FigureOptions &o);
+	// The fallen figure instead of the body; false when the character is not down.
+	bool DrawDownFigure(std::uint8_t ToScene);
+	void DrawAt(std::size_t Point, std::uint8_t Mode, std::uint8_t Alpha);
 	bool DrawBathFigure(const FigureOptions &o);
 	bool DrawVehicleFigure(const FigureOptions &o);
 	bool DrawRidePetFigure(const FigureOptions &o);
@@ -560,6 +593,38 @@ private:
 
 public:
 	// ---- End of figure drawing. ----
+
+	// ---- State the server's player messages set. ----
+	std::uint8_t DisplayFlagA = 0; // shown in motion 8 as figure 9017
+	std::uint8_t DisplayFlagB = 0;
+	std::uint16_t DisplayValue = 0; // 25/15
+	std::uint8_t TimedStateFlag = 0;
+	std::uint8_t TimedStateFlagB = 0;
+	std::uint32_t TimedStateStart = 0;
+	std::array<std::uint8_t, 3> EffectMarks {}; // marks 1..3, 0 none
+	std::uint16_t TransformNpcId = 0; // the NPC whose figure the character shows, 0 none
+	std::uint8_t TransformBodyType = 0;
+	std::uint16_t TransformFigureNo = 0;
+	std::array<std::uint8_t, 45> TransformLook = MakeFourLook();
+	static constexpr std::array<std::uint8_t, 45> MakeFourLook()
+	{
+		std::array<std::uint8_t, 45> a {};
+		a.fill(4);
+		return a;
+	}
+	std::uint8_t PartnerState = 0; // 23/66
+	// The rising and landing burst (23/148): lights A and B rise, C lands.
+	void StartBurstEffect(std::uint8_t Kind, std::uint8_t Variant);
+	void StepBurstEffect();
+	std::uint8_t BurstFlag = 0;
+	std::array<std::unique_ptr<TLight>, 3> BurstLights;
+	std::uint8_t BurstSoundPlayed = 0;
+	std::uint8_t BurstKind4 = 0;
+	std::int32_t BurstLanding = 0;
+	std::int32_t BurstBaseX = 0;
+	std::int32_t BurstBaseY = 0;
+	std::uint32_t BurstStart = 0;
+	// ---- End of player message state. ----
 };
 
 } // namespace orvel

@@ -229,6 +229,27 @@ std::int32_t THuman::DrawPlayerSprite(
     std::uint8_t toScene, std::uint8_t mode, std::uint8_t alpha, std::uint8_t layer, std::uint32_t overlay)
 {
 	const FigureOptions o { toScene, mode, alpha, layer, overlay };
+	// Seated facing forward, the back effect is in front of the figure.
+	const bool backInFront = Motion >= 49 && Motion <= 51;
+	if (!backInFront) DrawBackEffect(toScene);
+	DrawChairSeat(o);
+	if (FigureIsPlayer(Kind)) {
+		if (DrawDownFigure(toScene)) return 0;
+		if (WalkEffectFlag != 0) {
+			SetMotion(8);
+			DrawEffectFigure(9017, Motion, toScene, false);
+			return 0;
+		}
+		if (StandEffectFlag != 0) {
+			if (ActorsWorld().IsEnemyPlayer(Id)) return 0;
+			const TBasePlayer *rider = PlayerWithId(Id);
+			const bool riding = rider != nullptr && OnRidePet != 0 && rider->RidePet != nullptr;
+			DrawEffectFigure(9082, riding ? rider->RidePet->Motion : Motion, toScene, true);
+			return 0;
+		}
+	} else if (DrawDownFigure(toScene)) {
+		return 0;
+	}
 	if (UsesRobotForm(true)) {
 		DrawMode = 0;
 		DrawBody(toScene, mode, alpha, layer, overlay);
@@ -236,6 +257,9 @@ std::int32_t THuman::DrawPlayerSprite(
 	}
 	if (FigureIsPlayer(Kind)) {
 		DrawComposedFigure(o);
+		if (backInFront) DrawBackEffect(toScene);
+		if (ActionEffectFlag != 0 && (Motion == 16 || Motion == 17))
+			DrawEffectFigure(9001 + BodyType, Motion, toScene, false);
 		return 0;
 	}
 	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
@@ -249,6 +273,139 @@ std::int32_t THuman::DrawPlayerSprite(
 	}
 	if (LayersOff == 0 && class45 && (npc->Model == 3 || npc->Model == 4)) DrawLooksBody(npc->Model, o);
 	return 0;
+}
+
+void THuman::DrawEffectFigure(std::int32_t actionId, std::uint8_t motion, std::uint8_t toScene, bool family)
+{
+	Trole_show *set = family ? RoleShowForPicNo(actionId, "009") : FindSpriteSet("009");
+	if (set == nullptr) return;
+	set->Draw(actionId, motion, FrameCount, FrameNo, *this, toScene, 255, 1, 255, 0, false, 0, 0);
+}
+
+void THuman::DrawBackEffect(std::uint8_t toScene)
+{
+	if (BackEffect == 0) return;
+	DrawEffectFigure(9001 + BodyType + 4 * ((BackEffectNo - 1) / 2), Motion, toScene, false);
+}
+
+void THuman::DrawChairSeat(const FigureOptions &o)
+{
+	if (ChairSeat == 0 || Motion < 46 || Motion > 53) return;
+	// The seat is drawn in neutral colours; the character's own look stays as it was.
+	const auto look = PartColour2;
+	PartColour2.fill(4);
+	const std::int32_t x = ScreenX;
+	const bool left = Motion <= 49;
+	const bool local = Kind == KindLocalPlayer;
+	ScreenX += (local ? 56 : 36) * (left ? -1 : 1);
+	Trole_show *set = local ? FindSpriteSet("009") : RoleShowForPicNo(9084, "009");
+	if (set != nullptr)
+		set->Draw(local ? 9056 : 9084, local ? (left ? 13 : 11) : (left ? 1 : 0), ChairFrameCount, ChairFrameNo, *this,
+		    o.ToScene, 255, 1, 255, 0, false, 0, 0);
+	ScreenX = x;
+	PartColour2 = look;
+}
+
+bool THuman::DrawDownFigure(std::uint8_t toScene)
+{
+	if (DownFlag == 0) return false;
+	const std::uint8_t group = static_cast<std::uint8_t>(Motion / 8 * 8);
+	if (DownInActionFlag != 0 ? group != 16 : group != 0 && group != 8) return false;
+	DrawEffectFigure(DrawFormTest(true) ? 9082 : 9058, Motion, toScene, true);
+	return true;
+}
+
+bool THuman::DrawFormTest(bool flag) const
+{
+	// The fixed pet of NPC 12052 with its item 19071.
+	if (!FigureIsPlayer(Kind) && Id == 12052 && TransformState == 1 && EquipSlotAt(12).ItemId == 19071) return true;
+	bool robotLike = UsesRobotForm(flag);
+	const bool transformed = FigureIsPlayer(Kind) && DisguiseNpc != 0;
+	if (!robotLike && flag && !ActorsWorld().InBattle() && FNpc != nullptr) {
+		if (transformed)
+			robotLike = FNpc->IsNpcType11OrWord14In2000s(DisguiseNpc);
+		else if (!FigureIsPlayer(Kind) && Id <= 65535)
+			robotLike = FNpc->IsNpcType11OrWord14In2000s(static_cast<std::uint16_t>(Id));
+	}
+	return !robotLike;
+}
+
+void THuman::DrawAt(std::size_t point, std::uint8_t mode, std::uint8_t alpha)
+{
+	const std::int32_t x = ScreenX, y = ScreenY;
+	ScreenX = AfterImagePoints.at(point).X;
+	ScreenY = AfterImagePoints.at(point).Y;
+	AfterImageGuard = true;
+	DrawFigure(1, mode, 0, alpha);
+	AfterImageGuard = false;
+	ScreenX = x;
+	ScreenY = y;
+}
+
+void THuman::DrawTrail()
+{
+	if (FighterState != 3) return;
+	const std::int32_t keptY = ScreenY;
+	const RoutePoint first = AfterImagePoints[0];
+	for (std::size_t n = 0; n <= 5; ++n) {
+		const std::size_t p = keptY > AfterImagePoints[5].Y ? 5 - n : n;
+		const RoutePoint &at = AfterImagePoints[p];
+		if (p != 0 && at.X == first.X && at.Y == first.Y) continue;
+		if (at.X == 0 || at.Y == 0) continue;
+		DrawAt(p, 2, static_cast<std::uint8_t>(240 - 48 * p));
+	}
+}
+
+void THuman::AfterImages(bool before)
+{
+	if (AfterImageGuard) return;
+	const auto putAtFirst = [this] {
+		ScreenX = AfterImagePoints[0].X;
+		ScreenY = AfterImagePoints[0].Y;
+	};
+	if (!before) {
+		if (FighterState == 4) putAtFirst();
+		return;
+	}
+	switch (FighterState) {
+	case 3:
+		DrawTrail();
+		break;
+	case 4:
+		if (AfterImageCount < 20) {
+			DrawAt(1, 3, 128);
+			DrawAt(0, 3, 128);
+		} else {
+			DrawAt(1, 1, 255);
+			putAtFirst();
+		}
+		break;
+	case 5:
+		DrawAt(1 + AfterImageToggle % 2, 1, 128);
+		break;
+	case 6: {
+		static constexpr std::size_t kForward[] = { 2, 3, 4, 5 }, kBackward[] = { 3, 2, 1, 0 };
+		const bool backward = AfterImagePoints[1].Y > AfterImagePoints[5].Y;
+		for (const std::size_t p : backward ? kBackward : kForward) {
+			const RoutePoint &at = AfterImagePoints[p];
+			if ((at.X == 0 && at.Y == 0) || (p != 0 && at.X == AfterImagePoints[0].X && at.Y == AfterImagePoints[0].Y))
+				continue;
+			DrawAt(p, 2, static_cast<std::uint8_t>(240 - 48 * p));
+		}
+		DrawAt(1, 1, 255);
+		putAtFirst();
+		break;
+	}
+	case 7:
+		if (Player != nullptr && Player->FightState != 0) {
+			const std::uint8_t alpha = BodyType != 0 ? 35 : 128;
+			DrawAt(0, 2, alpha);
+			DrawAt(1, 2, alpha);
+		}
+		break;
+	default:
+		break;
+	}
 }
 
 void THuman::DrawFishingRod(bool kind12)
@@ -320,6 +477,13 @@ bool THuman::DrawBathFigure(const FigureOptions &o)
 }
 
 void THuman::DrawFigure(std::uint8_t toScene, std::uint8_t mode, std::uint32_t overlay, std::uint8_t alpha)
+{
+	AfterImages(true);
+	DrawFigureForm(toScene, mode, overlay, alpha);
+	AfterImages(false);
+}
+
+void THuman::DrawFigureForm(std::uint8_t toScene, std::uint8_t mode, std::uint32_t overlay, std::uint8_t alpha)
 {
 	const FigureOptions o { toScene, mode, alpha, 255, overlay };
 	ActorWorld &world = ActorsWorld();
@@ -482,13 +646,31 @@ void THuman::DrawBattleFigure(const FigureOptions &o)
 	FrameNo = frame;
 }
 
-void THorse::Draw(THuman &rider)
+void THorse::SetNpc(std::uint32_t Id)
 {
-	if (FigureNo == 0) return;
-	Trole_show *set = RoleShowForPicNo(FigureNo, "001");
+	NpcId = Id;
+	const rNpcRec record
+	    = FNpc != nullptr && Id <= 65535 ? FNpc->GetNpcRecord(static_cast<std::uint16_t>(Id)) : rNpcRec {};
+	PictureNo = record.PicWord;
+	ModelNo = record.Model;
+}
+
+void THorse::Draw(THuman &Rider)
+{
+	auto *owner = dynamic_cast<TBasePlayer *>(&Rider);
+	if (owner == nullptr || PartnerNo < 1 || PartnerNo > 10 || !owner->PartnerSlot[PartnerNo]) return;
+	TFollowNpc &partner = *owner->PartnerSlot[PartnerNo];
+	partner.ScreenX = Rider.ScreenX;
+	partner.ScreenY = Rider.ScreenY;
+	partner.Motion = Rider.Motion;
+	// A standing rider shows its mount standing, a walking one walking.
+	const std::uint8_t motion = partner.FacedMotion(Rider.Standing != 0 ? 8 : 0);
+	Trole_show *set = RoleShowForPicNo(PictureNo, "001");
 	if (set == nullptr) return;
-	std::uint8_t frameCount = rider.FrameCount, frame = rider.FrameNo;
-	set->Draw(FigureNo, rider.RidePetMotion(), frameCount, frame, rider, 1, 255, 1, 255, 0, false, 0, 0);
+	std::uint8_t frameCount = partner.FrameCount, frame = partner.FrameNo;
+	set->Draw(PictureNo, motion, frameCount, frame, partner, 1, 255, 1, 255, 0, false, 0, 0);
+	partner.FrameCount = frameCount;
+	partner.FrameNo = frame;
 }
 
 } // namespace orvel

@@ -13,8 +13,11 @@ class SendSink;
 
 // 32/1, 32/2 and 11/6.
 void RegisterActionHandlers(net::ReceiveDispatcher &dispatcher);
-// Worn items and looks: 5/0 to 5/2, 5/29 to 5/32, 23/24, 23/53, 23/103 and 23/207.
+// Worn items and looks: 5/0 to 5/2, 5/29 to 5/32, 23/24, 23/53, 23/103 and 23/207, with
+// the pets' colours.
 void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher);
+// The pets' colours: 23/170 and 23/171 (registered with the worn items).
+void RegisterPetLookHandlers(net::ReceiveDispatcher &dispatcher);
 // 5/3, 5/10, 5/18, 5/23 and 19/2.
 void RegisterPlayerMessageHandlers(net::ReceiveDispatcher &dispatcher);
 // The level of an experience, from the stat formulas once they are linked; until then the

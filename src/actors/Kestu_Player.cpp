@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "actors/WalkingHost.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "world/Kestu_Light.h"
@@ -63,7 +64,6 @@ TBasePlayer::TBasePlayer(std::int32_t mapObjectCode)
 }
 
 TBasePlayer::~TBasePlayer() { StopLightShow(); }
-
 
 void TBasePlayer::ClearBubble()
 {
@@ -144,7 +144,12 @@ void TPlayer::EndAction()
 	if (net::FConnect != nullptr) net::FConnect->SendMessage(32, 3, 0);
 }
 
-void TPlayer::CloseStall() { TBasePlayer::CloseStall(); }
+void TPlayer::CloseStall()
+{
+	// The bag's sale marks go with the item stall.
+	WalkingHosts().ClearBagSaleMarks();
+	TBasePlayer::CloseStall();
+}
 
 void TPlayer::ResetState()
 {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "actors/Kestu_Human.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel {
 
@@ -300,7 +301,6 @@ private:
 	void JoinPartner(std::uint8_t slot, std::uint32_t id);
 
 public:
-
 	// ---- Scene members of players go below. ----
 	// Keeps a line for the speech balloon (five seconds from now).
 	void Say(std::string_view Text, std::uint16_t Colour);
@@ -446,6 +446,9 @@ public:
 	std::unique_ptr<TDefendSmoke> DefendSmoke;
 
 	// ---- Looks members of the local player go below. ----
+	// The look codes of the local player's pets, by pet kind 1..9 (0 unused).
+	std::array<std::int32_t, 10> PetCodes { 0, 444444444, 444444444, 444444444, 444444444, 444444444, 444444444,
+		444444444, 444444444, 444444444 };
 	std::uint8_t FullLabelHeight = 0; // emotes over the whole label height
 	std::uint8_t SeatFlag = 0; // a seated action landed on a house seat
 	std::uint8_t UsedUtensilValue = 0;
@@ -562,6 +565,71 @@ public:
 	std::uint32_t CollectStart = 0;
 	double LastPointerWalkTime = 0;
 	// ---- End of moving members. ----
+
+	// ---- Walk requests, state messages and casting of the local player. ----
+	// The keyboard walk to the walk target just set; a stall keeps the player still.
+	void WalkToTarget();
+	// Whether a route reaches the map point's cell; leaves the player standing.
+	bool CanReachPoint(std::int32_t X, std::int32_t Y);
+	// The running work (GuildRequestA, 39/50) or recruitment (GuildRequestB, 39/51) ends.
+	void CancelWork() { CancelGuildRequestA(); }
+	void CancelRecruit() { CancelGuildRequestB(); }
+	// Auto-play's walk along a fixed figure while it waits for battles.
+	void StartAutoWalk();
+	void StopAutoWalk() { AutoWalking = 0; }
+	void StepAutoWalk();
+	// The hold counter counts down once a battle frame unless the skip flag is set.
+	void TickHoldCounter();
+	std::uint8_t PendingInteraction = 0;
+	std::uint8_t PendingInteractionB = 0;
+	std::uint8_t StandStill = 0;
+	std::uint8_t ActivityByte = 0; // cleared by every walk request
+	std::uint16_t UsedUtensilNo = 0; // the utensil in use, with its using flag
+	std::uint8_t UsingUtensil = 0;
+	std::uint8_t ItemUsePending = 0;
+	std::uint8_t ItemUseSlot = 0; // bag slot 1..50
+	std::uint8_t ItemUseByte = 0;
+	std::uint8_t WorkPartner = 0; // the partner byte of WorkState
+	std::uint8_t AutoWalking = 0;
+	std::uint32_t AutoWalkStartTick = 0;
+	std::uint32_t AutoWalkTimer = 0;
+	std::int32_t AutoWalkStartX = 0;
+	std::int32_t AutoWalkStartY = 0;
+	std::uint8_t AutoWalkStep = 1; // 1..8
+	std::int32_t HpBottle = 0;
+	std::int32_t SpBottle = 0;
+	std::uint8_t HoldFlag = 0;
+	std::uint8_t HoldCounter = 0;
+	std::uint8_t HoldSkip = 0;
+	std::array<std::uint8_t, 8> ChannelMuted {}; // 1 world .. 7 game master
+	std::uint32_t PlayerValue = 0; // 38/1
+	std::int32_t TradeMoney = 0; // at most 2,000,000,000
+	std::uint8_t ChristmasFlag = 0;
+	std::uint8_t InterServerEnded = 0;
+	std::uint8_t OnlineTimeReached = 0;
+	CampHomes Homes;
+	// Casting a teleport or a navigation travel: two phases, the request sent between.
+	struct TravelCast {
+		std::uint8_t Casting = 0;
+		std::uint8_t Running = 0;
+		std::uint32_t Start = 0;
+		std::uint32_t Duration = 0;
+		std::unique_ptr<TLight> Light;
+	};
+	void StartTransmitEffect();
+	void StartGpsEffect(std::uint8_t Phase, std::uint8_t Kind);
+	// 23/38: a minute of smoke per use.
+	void StartDefendSmoke();
+	// The casts and the smoke, each frame while the player is in the scene.
+	void StepOwnEffects();
+	// A new scene while casting goes on in phase two (after kind 12).
+	void ContinueCastAfterSceneChange();
+	TravelCast Teleport;
+	TravelCast Gps;
+	std::uint8_t SmokeState = 0;
+	std::uint32_t SmokeStart = 0;
+	std::uint32_t SmokeDuration = 0;
+	// ---- End of walk request members. ----
 };
 
 } // namespace orvel

@@ -155,10 +155,8 @@ void TBasePlayer::MountPartner(std::uint32_t id)
 	p.SetMotion(8);
 	p.OwnerId = Id;
 	Horse = std::make_unique<THorse>();
-	Horse->RiddenSlot = slot;
-	Horse->NpcId = id;
-	Horse->FigureNo = static_cast<std::uint16_t>(p.FigureNo != 0 ? p.FigureNo : p.LookNo);
-	Horse->LookByte = p.NpcLookByte;
+	Horse->PartnerNo = slot;
+	Horse->SetNpc(id);
 }
 
 void TBasePlayer::DismountPartner()

@@ -292,6 +292,7 @@ void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher)
 		else if (kind == 17 && slot >= 7 && slot <= 11)
 			partner->SetEquipItemInSlot(item, false, slot);
 	});
+	RegisterPetLookHandlers(dispatcher);
 }
 
 } // namespace orvel

@@ -1,6 +1,6 @@
 // What the character scene needs of the rest of the client (characters subsystem): the
 // figure drawing of players, partners and NPCs, the map's ground objects and tiles, the
-// ground items, camps and vehicles, the display options, the pictures and the text. The
+// ground items and camps, the display options, the pictures and the text. The
 // shell installs the one real host; the defaults answer an empty world that draws nothing,
 // so the scene passes can be driven by a recording host in tests.
 #pragma once
@@ -27,14 +27,6 @@ struct SceneCamp {
 	std::int32_t Id = 0; // 36002 drawn over everything, 36003 in depth order
 	std::uint32_t OwnerId = 0;
 	std::int32_t MapY = 0;
-};
-
-// One parked vehicle of the vehicle manager.
-struct SceneVehicle {
-	bool Exists = false;
-	std::uint8_t Shown = 0; // 1 while it stands on the map by itself
-	std::int32_t VehicleIndex = 0;
-	std::int32_t DepthY = 0; // map Y
 };
 
 // One item lying on the ground.
@@ -234,8 +226,6 @@ public:
 
 	// ---- Things of other managers on the map.
 	virtual SceneCamp CampAt(std::int32_t) const { return {}; }
-	virtual SceneVehicle VehicleAt(std::int32_t) const { return {}; }
-	virtual std::int32_t ParkedVehicleCount() const { return 0; }
 	virtual SceneGroundItem GroundItemAt(std::int32_t) const { return {}; }
 
 	// ---- Drawing of things other parts own.
@@ -248,7 +238,6 @@ public:
 	virtual void DrawEmote(THuman &) { }
 	virtual void StepPlayerEffects(std::int32_t) { }
 	virtual void SetRidingPose(THuman &) { }
-	virtual void DrawVehicle(std::int32_t) { }
 	virtual void DrawCamp(std::int32_t) { }
 	virtual void DrawCampLabel(std::int32_t) { }
 	virtual void PaintGroundItem(std::int32_t) { }
@@ -261,8 +250,10 @@ public:
 	virtual bool IsCastleDefenceNpc(std::uint32_t) const { return false; }
 	virtual std::string DefenderGuildName(int) const { return {}; }
 	virtual bool PartnerJobRunning() const { return false; }
-	// The per-frame passes of the vehicle, flat-NPC, utensil, city and pillar managers.
+	// The per-frame passes of the utensil manager and the city (between the flat NPCs and
+	// the parked vehicles' lights) and of the pillar manager (after them).
 	virtual void ManagerPasses() { }
+	virtual void PillarPass() { }
 	// The dragged furniture's fit to the house grid (houseMap: item icons fit too).
 	virtual void UpdateDragItem(bool) { }
 	// After the list: castle emblem, click light, centre icon and effect lights, floating

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "actors/ActorWorld.h"
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/SceneHost.h"
@@ -175,11 +176,13 @@ struct SceneDrawPass {
 			host.DrawTile(tile.Row, tile.Col);
 			break;
 		}
-		case KindVehicle:
+		case KindVehicle: {
 			if (manager.ShowCharacters == 0 || IsNoInteractionMap(map) || e.Index < 1 || e.Index > 50) break;
-			if (host.ParkedVehicleCount() == 0 || host.VehicleAt(e.Index).Shown != 1) break;
-			host.DrawVehicle(e.Index);
+			if (TrafficManage == nullptr || TrafficManage->VehicleCount == 0) break;
+			Fivra_TTrafficTool &vehicle = TrafficManage->VehicleAt(static_cast<std::size_t>(e.Index));
+			if (vehicle.VehicleShown == 1) vehicle.DrawParked();
 			break;
+		}
 		case KindCamp:
 			if (manager.ShowCharacters == 0 || IsNoInteractionMap(map) || e.Index < 1 || e.Index > 300) break;
 			if (host.CampAt(e.Index).Id == 36003) host.DrawCamp(e.Index);
@@ -292,7 +295,11 @@ void THumManage::DrawScene()
 	if (MapNpc.Count < 0) MapNpc.Count = 0;
 	SceneDrawPass pass { *this };
 	pass.DrawGroundObjects(false);
+	if (TrafficManage != nullptr) TrafficManage->StepVehicles();
+	DrawFlatNpcs();
 	host.ManagerPasses();
+	if (TrafficManage != nullptr) TrafficManage->DrawLights();
+	host.PillarPass();
 	const std::uint16_t map = Player->MapNo;
 	if (Player->WorkState == 0 && IsCastleCityMap(map)) host.SceneStep("CastleFigures");
 	if (IsHouseMap(map) && IsOrdinaryHouseArea(Player->HouseArea)) {

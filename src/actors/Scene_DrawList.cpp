@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "actors/ActorWorld.h"
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
@@ -95,10 +96,11 @@ void THumManage::BuildDrawList()
 		}
 	}
 
-	for (std::int32_t slot = 1; slot <= 50; ++slot) {
-		const SceneVehicle vehicle = host.VehicleAt(slot);
-		if (vehicle.Exists && vehicle.Shown == 1) add(vehicle.VehicleIndex, KindVehicle, vehicle.DepthY - viewTop);
-	}
+	if (TrafficManage != nullptr)
+		for (std::size_t slot = 1; slot <= MaxParkedVehicles; ++slot) {
+			const Fivra_TTrafficTool &vehicle = TrafficManage->VehicleAt(slot);
+			if (vehicle.VehicleShown == 1) add(vehicle.VehicleIndex, KindVehicle, vehicle.VehicleDepthY - viewTop);
+		}
 
 	for (std::size_t slot = 1; slot <= 10; ++slot) {
 		const TFollowNpc &partner = Player->PartnerAt(slot);

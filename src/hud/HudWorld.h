@@ -131,6 +131,64 @@ public:
 	{
 		(void)text, (void)ok, (void)cancel;
 	}
+	// The number of pieces of the first bag item with that id (0 when none).
+	virtual std::int32_t BagCountOf(std::uint16_t id) const { return (void)id, 0; }
+	// The inventory window's own use of a cell (tool-grade items).
+	virtual void UseCellItem(std::int32_t bagSlot) { UseItem(bagSlot); }
+	// The world map window's use of the map item.
+	virtual void UseMapItem(std::int32_t bagSlot) { (void)bagSlot; }
+	// A player flag that blocks the use of some items outside a battle.
+	virtual bool PlayerItemUseBlocked() const { return false; }
+	virtual bool SprintBagUsed() const { return false; }
+	virtual bool InventoryGridHasFreeCell() const { return true; }
+	// A free inventory grid cell for the item, or none.
+	virtual bool GridCellFreeFor(std::uint16_t id) const { return (void)id, true; }
+	// The item the exchange item turns into (0 none).
+	virtual std::uint16_t LinkedItemOf(std::uint16_t id) const { return (void)id, 0; }
+	// The ridden vehicle's item (0 when the player rides none) and whether the fuel fits it.
+	virtual std::uint16_t VehicleItem() const { return 0; }
+	virtual bool VehicleTakesFuel(std::uint16_t fuelId) const { return (void)fuelId, false; }
+	// The inventory's tool mode and the tool cursor.
+	virtual void SetToolMode(std::uint8_t variant) { (void)variant; }
+	// The item the job's special skill needs in the weapon position (0 none) and the one there.
+	virtual std::uint16_t SpecialSkillWeapon() const { return 0; }
+	virtual std::uint16_t WeaponItem() const { return 0; }
+	// A skill with neither a fixed SP cost nor an SP percentage costs no SP.
+	virtual bool SkillCostsSp(std::uint16_t id) const { return (void)id, false; }
+
+	// ---- The battle field as a slot use sees it (the battle library answers; no field, no fighters).
+	struct HotKeyFighter {
+		std::int32_t Id = 0;
+		std::uint8_t Side = 0;
+		std::int32_t Hp = 0;
+		bool OtherPlayerBusy = false; // another player whose battle state is 2
+	};
+	virtual bool ActingFighterHasStatus(std::uint8_t status) const { return (void)status, false; }
+	virtual bool ActingFighterActed() const { return false; }
+	virtual bool ActingFighterInSafeArea() const { return false; }
+	virtual std::uint8_t BattleFieldKind() const { return 0; }
+	virtual std::vector<HotKeyFighter> BattleFighters() const { return {}; }
+	virtual bool PlayerLeadsTeam() const { return false; }
+	virtual std::int32_t TeamLeaderId() const { return 0; }
+	virtual bool IsEnemyPlayer() const { return false; }
+	// The map classifier of the medal maps; a scene flag that bars the second medal.
+	virtual std::uint8_t MapRestrictionKind() const { return 0; }
+	virtual bool SceneBarsMedal() const { return false; }
+	virtual std::uint16_t PlayerCharacterId() const { return 0; }
+	// The acting character meets the skill's requirement and SP and passes the skill-use check.
+	virtual bool BattleSkillUsableNow(std::uint16_t id) const { return (void)id, true; }
+	// The field's partner-target or usability checks refuse the skill.
+	virtual bool BattleRefusesSkill(std::uint16_t id) const { return (void)id, false; }
+	// The field's own refusal of a skill (it shows its own text).
+	virtual bool BattleSkillConsumableOk(std::uint16_t id) const { return (void)id, true; }
+	// The acting fighter has acted; the field moves on to the next fighter to command.
+	virtual void EndActingFighterTurn() { }
+	// The battle item command of the second medal: the fighter's cell becomes the command cell.
+	virtual void CommandFromActingFighterCell() { }
+	// The victory medal's OK: the fighters end their actions.
+	virtual void EndFighterActions() { }
+	// The player flag the throw item sets on its OK.
+	virtual void SetThrowItemFlag() { }
 
 	// ---- What the button bars ask.
 	virtual std::uint8_t TeamRole() const { return 0; } // 0 none, 1 leader, 2 member

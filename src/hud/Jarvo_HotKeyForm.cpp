@@ -6,6 +6,7 @@
 
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
+#include "items/Jarvo_item.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
@@ -18,19 +19,6 @@ constexpr std::uint16_t kBarredItems[] = { 34089, 34122, 34137, 34139, 34169, 34
 constexpr std::uint8_t kBarredSubKind = 139;
 constexpr std::uint16_t kBasicAttack = 10001, kCapture = 10008, kPlainNameSkill = 60021;
 constexpr std::uint16_t kSpecialSkillFirst = 65501, kSpecialSkillLast = 65513, kSpecialSkill = 65535;
-constexpr std::uint8_t kBlockingMinigames[] = { 18, 41, 42, 44 };
-constexpr std::uint8_t kCursorTarget = 7;
-constexpr std::uint8_t kMouseItemTarget = 15;
-
-bool HotKeyIn(std::uint16_t id, std::initializer_list<std::uint16_t> ids)
-{
-	return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-bool HotKeyRedeemItem(std::uint16_t id)
-{
-	return (id >= 30045 && id <= 30052) || (id >= 30064 && id <= 30067) || id == 34075;
-}
 
 std::string HotKeyEffectName(std::uint8_t code)
 {
@@ -82,10 +70,11 @@ std::string HotKeySkillHint(std::uint16_t id)
 // ---- The slot.
 
 THotKeyImage::THotKeyImage(TJarvo_HotKeyForm &Bar, TJarvo_GrBasic *AParent)
-    : TJarvo_Component(AParent)
+    : TJarvo_SkillButton(AParent)
     , bar_(Bar)
 {
 	ClassText = "HotKey";
+	HolderKind = 5;
 	ForbidPicture = UiPicIndex("Icon_Forbid_2");
 	OnMouseDown = [this] { PressedFlag = true; };
 	OnMouseUp = [this] { PressedFlag = false; };
@@ -93,16 +82,20 @@ THotKeyImage::THotKeyImage(TJarvo_HotKeyForm &Bar, TJarvo_GrBasic *AParent)
 
 void THotKeyImage::Draw()
 {
-	if (PicIndex == -1) return;
+	if (bar_.Layout == 3 && Hud().BattleState() == 0) return;
+	if (PicIndex < 0) return;
+	// An item's picture sits 4 right and 3 down inside its source rectangle.
+	DrawButton(Kind == HotKeyKind::Item ? 4 : 0, Kind == HotKeyKind::Item ? 3 : 0);
 	const TPoint at = GetScreenPos();
-	UiDrawPic(PicIndex, at.X, at.Y);
-	if (Count > 0) UiTextLine(at.X + 2, at.Y + 20, 2, 0xFFFFFF, 0, std::to_string(Count));
 	if (Forbidden) UiDrawPic(ForbidPicture, at.X + 4, at.Y + 4);
 }
 
+// The bar builds the whole hint itself, so the item icon's time and level pieces stay off.
+void THotKeyImage::DrawHint() { TJarvo_Component::DrawHint(); }
+
 void THotKeyImage::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
-	TJarvo_Component::MouseDown(Shift, X, Y);
+	TJarvo_SkillButton::MouseDown(Shift, X, Y);
 	PressedFlag = true;
 }
 
@@ -113,128 +106,12 @@ void THotKeyImage::Click()
 
 void THotKeyImage::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
-	TJarvo_Component::MouseUp(Shift, X, Y);
+	// A release the drag item did not see (no frame under the pointer since the press) still
+	// ends the drag on this slot, which puts the link back.
+	TJarvo_DragItem *drag = SharedDrag();
+	if (drag != nullptr && drag->Dragging && drag->Source == this) bar_.DropSlot(*drag, this), drag->Clear();
+	TJarvo_SkillButton::MouseUp(Shift, X, Y);
 	PressedFlag = false;
-}
-
-void THotKeyImage::UseSlot()
-{
-	HudWorld &hud = Hud();
-	bar_.PendingKind = HotKeyKind::Empty;
-	bar_.PendingId = 0;
-	const std::uint8_t game = hud.RunningMinigame();
-	if (ItemId == 0
-	    || std::find(std::begin(kBlockingMinigames), std::end(kBlockingMinigames), game)
-	        != std::end(kBlockingMinigames))
-		return;
-	if (hud.PlayerMap() == kNoSlotMap) return hud.ShowNotice("Temporarily unavailable here", 1200);
-	if (hud.InCityWar()) return hud.ShowNotice("Can't use in spectator mode", 1200);
-	hud.SetMouseMode(0);
-	hud.SetCursorKind(0);
-	if (Disabled) return;
-	if (Kind == HotKeyKind::Item)
-		UseItemSlot();
-	else
-		UseSkillSlot();
-}
-
-void THotKeyImage::UseItemSlot()
-{
-	HudWorld &hud = Hud();
-	const std::optional<HotKeyItemInfo> r = hud.ItemInfo(ItemId);
-	if (!r) return;
-	const bool inBattle = hud.BattleState() != 0;
-	const std::int32_t slot = hud.BagSlotOf(ItemId);
-	if (r->ClassByte >= 236 && r->ClassByte <= 238) return hud.ShowNotice("Can't use on yourself", 2000);
-	if (HotKeyRedeemItem(ItemId) && inBattle) return hud.ShowNotice("Can't redeem in battle", 2000);
-	if (slot == 0) return;
-	auto battlePath = [&] {
-		if (inBattle) {
-			if (!hud.BattleFieldExists()) return;
-			ChosenInBattle = true;
-			return hud.ChooseBattleItem(ItemId, slot);
-		}
-		if (r->ClassByte == 24) {
-			std::string text = "[ " + r->Name.substr(0, 14) + " ]" + "Use in battle only";
-			return hud.ShowNotice(text.substr(0, 34), 1500);
-		}
-		if (HotKeyRedeemItem(ItemId)) return hud.UseItem(slot);
-		hud.SetCursorKind(kCursorTarget);
-		bar_.PendingId = ItemId;
-		bar_.PendingKind = HotKeyKind::Item;
-	};
-	switch (r->SubKind) {
-	case 58:
-		return hud.ShowNotice("Fire effect", 1500);
-	case 127:
-	case 128:
-		if (inBattle) return hud.ShowNotice("Can't use here", 1000);
-		return hud.UseItem(slot);
-	case 130:
-		return;
-	case 113:
-	case 114:
-	case 118:
-		return battlePath();
-	case 0:
-	case 25:
-	case 54:
-	case 123:
-	case 124:
-	case 125:
-	case 154:
-		break;
-	default:
-		// Tool-grade items go through the inventory window's own use; that use is the same call here.
-		return hud.UseItem(slot);
-	}
-	if (r->ClassByte == 24 && !inBattle) return hud.ShowNotice("For use in battle", 1500);
-	if (HotKeyIn(ItemId, { 34026, 34029, 34117 })) {
-		if (inBattle) return hud.ShowNotice("Can't use here", 1000);
-		return hud.UseItem(slot);
-	}
-	if (HotKeyIn(ItemId, { 34164, 34464 }) && (!inBattle || hud.BattleState() == 4))
-		return hud.ShowNotice("For use in battle", 1000);
-	if (HotKeyIn(ItemId, { 34210, 34299 })) {
-		if (inBattle) return hud.ShowNotice("Can't use in battle", 2000);
-		return hud.Send(23, 123, slot);
-	}
-	const bool effect = r->EffectCode[0] != 0 || r->EffectCode[1] != 0;
-	if (r->ContainedItem != 0) return hud.ShowNotice("Can't use from bar", 1500);
-	if (ItemId == 34018) return hud.ShowNotice("Can't use in hotbar", 1500);
-	if (HotKeyIn(ItemId, { 30139, 30760 })) return hud.UseItem(slot);
-	if (HotKeyRedeemItem(ItemId) || effect) return battlePath();
-	hud.ShowNotice("Not needed now", 1500);
-}
-
-void THotKeyImage::UseSkillSlot()
-{
-	HudWorld &hud = Hud();
-	std::uint16_t id = ItemId;
-	const std::optional<HotKeySkillInfo> skill = hud.SkillInfo(id);
-	if (hud.BattleState() != 0) {
-		if (hud.BattleFieldExists() && skill) {
-			if (skill->Passive) {
-				hud.ShowNotice("Can't use passive skill", 1200);
-			} else {
-				if (id >= kSpecialSkillFirst && id <= kSpecialSkillLast) id = kSpecialSkill;
-				hud.ChooseBattleSkill(id);
-			}
-		}
-		bar_.PendingTargetByte = 0;
-		return;
-	}
-	bar_.PendingTargetByte = 0;
-	if (!skill) return;
-	const std::uint16_t use = id >= kSpecialSkillFirst && id <= kSpecialSkillLast ? kSpecialSkill : id;
-	if (skill->Passive) return hud.ShowNotice("Can't use passive skill", 1200);
-	if ((skill->UseTarget != 6 && skill->UseTarget != 7 && skill->UseTarget != 14) || id == 17011)
-		return hud.ShowNotice("Can only use in battle", 1200);
-	if (skill->PlayerLevel == 0) return hud.ShowNotice("Can't use this", 1500);
-	if (skill->SpNeeded > hud.PlayerSp()) return hud.ShowNotice("Low SP", 1200);
-	hud.SetCursorKind(kCursorTarget);
-	bar_.PendingId = use;
-	bar_.PendingKind = HotKeyKind::Skill;
 }
 
 // ---- The bar.
@@ -254,6 +131,12 @@ TJarvo_HotKeyForm::TJarvo_HotKeyForm(TJarvo_GrBasic *AParent)
 		icon->Tag = i;
 		icon->Visible = i != 0;
 		icon->OnRightMouseUpTag = [this](std::int32_t tag) { AskRemoveSlot(tag); };
+		icon->OnMouseDown = [] {
+			if (TJarvo_DragItem *drag = TJarvo_ItemImage::SharedDrag())
+				drag->OnDrop = [](TJarvo_DragItem &d, TJarvo_GrBasic *target) {
+					if (TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm) bar->DropSlot(d, target);
+				};
+		};
 		SlotIcons[static_cast<std::size_t>(i)] = icon;
 	}
 	BtnBack = new TJarvo_FixedButton(this);
@@ -368,6 +251,7 @@ void TJarvo_HotKeyForm::Paint(TJarvo_HInputDevice &Input)
 {
 	if (!Visible) return;
 	if (Dragging) HoldOnScreen(50);
+	UpdateSlotMarks();
 	TJarvo_FixedForm::Paint(Input);
 }
 
@@ -563,24 +447,67 @@ void TJarvo_HotKeyForm::CancelRemoveSlot()
 	SlotAwaitingRemoval = 0;
 }
 
-void TJarvo_HotKeyForm::SlotMouseUp(std::int32_t Slot)
+void TJarvo_HotKeyForm::SetSlotOnPage(
+    std::int32_t Slot, std::int32_t Page, std::uint8_t Flag, std::int32_t Picture, std::uint16_t Id, HotKeyKind Kind)
 {
-	HudWorld &hud = Hud();
-	if (hud.PlayerMap() == kNoSlotMap) return hud.ShowNotice("Temporarily unavailable here", 1200);
-	if (!ValidSlot(Slot)) return;
-	THotKeyImage *icon = SlotIcons[static_cast<std::size_t>(Slot)];
-	if (icon->Kind != HotKeyKind::Item) return;
-	if (icon->ChosenInBattle) {
-		icon->ChosenInBattle = false;
+	SetSlot(Slot, Kind, Flag, Picture, Id);
+	SetPageEntry(Id, Slot, Page, Kind);
+}
+
+void TJarvo_HotKeyForm::DropSlot(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target)
+{
+	auto *source = dynamic_cast<THotKeyImage *>(Drag.Source);
+	if (source == nullptr || !ValidSlot(source->Tag)) return;
+	auto *other = dynamic_cast<THotKeyImage *>(Target);
+	const bool ownSlot
+	    = other != nullptr && ValidSlot(other->Tag) && SlotIcons[static_cast<std::size_t>(other->Tag)] == other;
+	if (ownSlot && other->Tag != source->Tag) {
+		// The two slots trade their links; the target takes what the drag item carries.
+		const HotKeyKind sourceKind = source->Kind, targetKind = other->Kind;
+		const auto sourceId = static_cast<std::uint16_t>(Drag.ItemId);
+		const auto targetId = static_cast<std::uint16_t>(other->ItemId);
+		const std::uint8_t sourceFlag = source->FlagByte, targetFlag = other->FlagByte;
+		const std::int32_t targetPic = other->PicIndex;
+		SetSlotOnPage(source->Tag, source->Page, targetFlag, targetPic, targetId, targetKind);
+		SetSlotOnPage(other->Tag, PageNo, sourceFlag, Drag.PicIndex, sourceId, sourceKind);
+		SendHotKey(targetKind, targetId, PageNo, source->Tag);
+		SendHotKey(sourceKind, sourceId, PageNo, other->Tag);
 		return;
 	}
-	if (hud.BattleState() == 0) {
-		hud.SetMouseMode(kMouseItemTarget);
-		PendingKind = HotKeyKind::Item;
-		PendingId = icon->ItemId;
-		hud.SetCursorKind(kCursorTarget);
+	if (Target == nullptr) return AskRemoveSlot(source->Tag);
+	source->PicIndex = Drag.PicIndex;
+	source->SetHint(Drag.Hint);
+	source->ItemId = Drag.ItemId;
+	Drag.Source = nullptr;
+}
+
+void TJarvo_HotKeyForm::UpdateSlotMarks()
+{
+	HudWorld &hud = Hud();
+	const TJarvo_DragItem *drag = TJarvo_ItemImage::SharedDrag();
+	const bool inBattle = hud.BattleState() != 0 && hud.BattleFieldExists();
+	for (int i = 1; i <= kSlots; ++i) {
+		THotKeyImage *icon = SlotIcons[static_cast<std::size_t>(i)];
+		icon->Forbidden = false;
+		// A slot being dragged shows nothing until its drop.
+		if (icon->ItemId == 0 || (drag != nullptr && drag->Dragging && drag->Source == icon)) continue;
+		const auto id = static_cast<std::uint16_t>(icon->ItemId);
+		if (icon->Kind == HotKeyKind::Item) {
+			if (hud.BagSlotOf(id) == 0) {
+				ClearSlot(i, PageNo);
+				continue;
+			}
+			if (std::find(std::begin(kEscapeItems), std::end(kEscapeItems), id) != std::end(kEscapeItems))
+				icon->Count = hud.BagCountOf(id);
+			icon->Forbidden = inBattle && hud.ActingFighterHasStatus(182);
+		} else if (icon->Kind == HotKeyKind::Skill) {
+			const std::optional<HotKeySkillInfo> skill = hud.SkillInfo(id);
+			const std::int32_t number = skill ? skill->IconNumber : 0;
+			const bool greyed = inBattle && !hud.BattleSkillUsableNow(id);
+			icon->PicIndex = UiPicIndex(SkillPictureName(number) + (greyed ? "_g" : ""));
+			icon->Forbidden = inBattle && hud.BattleRefusesSkill(id);
+		}
 	}
-	if (hud.BagSlotOf(icon->ItemId) == 0) hud.ShowNotice("Unable to find item", 1500);
 }
 
 } // namespace orvel

@@ -9,43 +9,49 @@
 #include <string>
 #include <string_view>
 
+#include "hud/Jarvo_SkillButton.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
 
 class TJarvo_HotKeyForm;
+class TJarvo_DragItem;
 
 enum class HotKeyKind : std::uint8_t { Empty = 0, Item = 1, Skill = 2 };
 
-// One slot of the bar. The item icon base of the item windows is not part of the program
-// yet, so the slot keeps its id, picture and flag byte itself.
-class THotKeyImage : public TJarvo_Component {
+// One slot of the bar: an item icon of holder kind 5 whose item id field holds the linked
+// item or skill; its Tag is the slot number 1..8.
+class THotKeyImage : public TJarvo_SkillButton {
 public:
 	explicit THotKeyImage(TJarvo_HotKeyForm &Bar, TJarvo_GrBasic *AParent);
 
 	HotKeyKind Kind = HotKeyKind::Empty;
-	std::uint16_t ItemId = 0;
 	std::uint8_t FlagByte = 0;
 	bool ChosenInBattle = false;
 	bool PressedFlag = false;
 	std::uint8_t Page = 0;
 	bool Forbidden = false;
-	bool Disabled = false;
 	std::int32_t ForbidPicture = -1;
-	std::int32_t Count = 0;
 
 	// Uses the slot (the keys F1 to F8 and a click).
 	void UseSlot();
 	void Draw() override;
+	void DrawHint() override;
 	void Click() override;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 
 private:
 	TJarvo_HotKeyForm &bar_;
+	std::uint16_t LinkId() const { return static_cast<std::uint16_t>(ItemId); }
 	void UseItemSlot();
+	void UseGeneralItem(std::int32_t bagSlot, bool inBattle);
+	void UseBattleItem(std::int32_t bagSlot, bool inBattle);
+	void UseVictoryMedal(std::int32_t bagSlot);
+	void UseSecondMedal(std::int32_t bagSlot);
 	void UseSkillSlot();
+	void UseSkillInBattle();
 };
 
 class TJarvo_HotKeyForm : public TJarvo_FixedForm {
@@ -101,6 +107,17 @@ public:
 	void ConfirmRemoveSlot();
 	void CancelRemoveSlot();
 	void SlotMouseUp(std::int32_t Slot);
+	// The drop of a drag that started on a slot.
+	void DropSlot(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target);
+	void SetSlotOnPage(std::int32_t Slot, std::int32_t Page, std::uint8_t Flag, std::int32_t Picture, std::uint16_t Id,
+	    HotKeyKind Kind);
+	// Each frame: slots whose item left the bag are cleared locally, the two escape items
+	// take the bag's count, and the forbidden marks and greyed skill pictures follow the battle.
+	void UpdateSlotMarks();
+	// The bag slots the escape and throw questions wait on (0 when none is open).
+	std::int32_t EscapeItemSlot = 0;
+	std::int32_t ThrowItemSlot = 0;
+	std::int32_t MedalItemSlot = 0;
 	// A click on a partner (or a window showing one) or on the player applies the pending
 	// key when it is needed; both end the target choice.
 	void ApplyPendingToTarget();

@@ -110,10 +110,22 @@ struct rCraftEntry {
 	std::uint8_t ComputerFlag = 0;
 };
 
+class TUtensilManage;
+
 class TGdUtensil final : public TJarvo_itemObject {
 public:
-	explicit TGdUtensil(std::int32_t slotIndex);
+	explicit TGdUtensil(std::int32_t slotIndex, TUtensilManage *owner = nullptr);
 	void Clear();
+
+	// A click uses the piece; a press starts its drag; a right click offers to take it back.
+	void Click() override;
+	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+
+	TUtensilManage *Owner = nullptr;
+	// Where the pointer was on the map at the press (a release there is a click).
+	std::int32_t PressMapX = 0, PressMapY = 0;
 
 	std::int32_t ItemId = 0; // 0: the slot is free
 	std::int32_t SlotIndex = 0;

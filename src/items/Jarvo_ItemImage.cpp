@@ -92,6 +92,8 @@ void TJarvo_ItemImage::SetShared(const TFItem *items, TJarvo_DragItem *drag, con
 	gImageServerTime = serverTime;
 }
 
+TJarvo_DragItem *TJarvo_ItemImage::SharedDrag() { return gImageDrag; }
+
 TJarvo_ItemImage::TJarvo_ItemImage(TJarvo_GrBasic *AParent)
     : TJarvo_Component(AParent)
 {

@@ -71,6 +71,8 @@ public:
 
 	// The item table, the drag item and the server's date-time every icon uses.
 	static void SetShared(const TFItem *items, TJarvo_DragItem *drag, const double *serverTime);
+	// The drag item every icon starts its drag with (nullptr before the item model is bound).
+	static TJarvo_DragItem *SharedDrag();
 };
 
 } // namespace orvel

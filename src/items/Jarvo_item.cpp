@@ -99,6 +99,8 @@ void TJarvo_DragItem::Clear()
 	PicIndex = -1;
 	ItemId = 0;
 	OverlayPic = -1;
+	TargetX = TargetY = TargetLayer = 0;
+	Facing = 0;
 	CarryA = CarryB = 0;
 	OnMouseUpTag = nullptr;
 	Tag = -1;

@@ -49,6 +49,9 @@ public:
 	std::uint8_t OverlayMode = 0; // 1 behind the picture, 2 in front of it
 	std::uint8_t UtensilFlag = 0;
 	std::uint8_t SnapFlag = 0;
+	// The house cell a dragged piece would be placed on (0, 0, 0: none yet) and its direction.
+	std::int32_t TargetX = 0, TargetY = 0, TargetLayer = 0;
+	std::uint8_t Facing = 0;
 	// The router the drag item paints and drops with.
 	TJarvo_HInputDevice *Input = nullptr;
 	// The map objects that the scene pass draws itself in map order.

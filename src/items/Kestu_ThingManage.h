@@ -136,6 +136,16 @@ public:
 	// The forging-failure text, then its sound after a short pause.
 	void ForgeFailedNotice();
 
+	// ---- Small notices and answers of the item use.
+	// The pieces of an item the bag can still take: whole free slots and room on its stacks.
+	std::uint16_t StackRoom(std::uint16_t ItemId) const;
+	// 23/89: an announcement item was used (kept back while some minigames run).
+	void RevAnnounceUsed(net::BodyReader &body);
+	void ReportAnnounceItemUsed();
+	// 23/179: the rename window's answer (1 open the window, 2 the new name is taken).
+	void RevRenameReply(net::BodyReader &body);
+	std::function<void(int selector)> RenameAnswer;
+
 private:
 	std::string Name(std::uint16_t itemId) const;
 	bool DestroyAsked(int Slot, int Count, const std::string &text, int AutoDiscard, std::uint16_t AutoItemId);

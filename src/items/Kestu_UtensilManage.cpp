@@ -84,8 +84,9 @@ const char *SwitchPicture(std::uint16_t item, std::uint8_t facing, std::uint8_t 
 	return nullptr;
 }
 
-TGdUtensil::TGdUtensil(std::int32_t slotIndex)
-    : SlotIndex(slotIndex)
+TGdUtensil::TGdUtensil(std::int32_t slotIndex, TUtensilManage *owner)
+    : Owner(owner)
+    , SlotIndex(slotIndex)
 {
 }
 
@@ -112,9 +113,9 @@ TUtensilManage::TUtensilManage(const TFItem *items, ItemHost &host, UtensilHost 
     , house_(house)
 {
 	furniture_.SetItemTable(items);
-	Utensils[0] = std::make_unique<TGdUtensil>(-1);
+	Utensils[0] = std::make_unique<TGdUtensil>(-1, this);
 	for (int i = 1; i <= kSlots; ++i)
-		Utensils[static_cast<std::size_t>(i)] = std::make_unique<TGdUtensil>(i);
+		Utensils[static_cast<std::size_t>(i)] = std::make_unique<TGdUtensil>(i, this);
 	const auto makeGoods = [](auto &list) {
 		for (std::size_t i = 0; i < list.size(); ++i)
 			list[i] = std::make_unique<TStallInFurItem>(i == 0 ? -1 : static_cast<std::int32_t>(i));

@@ -27,6 +27,10 @@ class TPlayerItems;
 constexpr bool IsOrdinaryArea(int area) { return area == 0 || area == 1 || area == 5 || area == 6; }
 class ItemHost;
 class UtensilHost;
+class UtensilPerson;
+class TPillarManage;
+class TJarvo_DragItem;
+class TJarvo_GrBasic;
 
 // The local player's house and crafting state the utensil Parts keep.
 struct HousePlayerState {
@@ -134,8 +138,30 @@ public:
 	void DrawFloorsAndWalls();
 	void PreloadDecorPictures();
 
-	// The drop callback for items and utensils dropped on a utensil.
-	virtual void DropItem() { }
+	// The drop of a dragged utensil: recycling on a machine, a use in place or a move (62/3).
+	virtual void DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target);
+	// Use of a piece in place (the release where it was pressed).
+	void UseInPlace(TGdUtensil &u);
+	// 23/72: the investment question of the house; its OK answer sends 23/69.
+	void RevInvestPrompt();
+	void ConfirmInvest();
+	// The player, the pillars and the drag item the utensils' mouse work uses.
+	void SetPerson(UtensilPerson *person) { person_ = person; }
+	UtensilPerson *Person() const { return person_; }
+	void SetPillars(TPillarManage *pillars) { pillars_ = pillars; }
+	TPillarManage *Pillars() const { return pillars_; }
+	TJarvo_DragItem *Drag = nullptr;
+	bool InOwnHouse() const { return OwnHouse(); }
+	const TFItem *ItemTable() const { return items_; }
+	ItemHost &Host() { return host_; }
+	std::string ItemNameOf(std::uint16_t itemId) const { return ItemName(itemId); }
+
+	// The request fields of a move (62/3) and of the investment answer (23/69).
+	std::int32_t MoveX = 0, MoveY = 0, MoveLayer = 0;
+	std::uint8_t MoveDir = 0;
+	std::uint16_t SelectedSlot = 0;
+	std::string RequestText;
+	std::uint16_t InvestWord = 0;
 
 	THouseFurniture &Furniture() { return furniture_; }
 	HousePlayerState &Player() { return player_; }
@@ -218,6 +244,8 @@ private:
 	const TFItem *items_;
 	const TFCompound2 *recipes_ = nullptr;
 	TPlayerItems *bag_ = nullptr;
+	UtensilPerson *person_ = nullptr;
+	TPillarManage *pillars_ = nullptr;
 	ItemHost &host_;
 	UtensilHost &house_;
 	THouseFurniture furniture_;

@@ -1,6 +1,8 @@
 // The utensil manager's answers to the send builder.
 #include "items/UtensilSendSource.h"
 
+#include "items/GarageStore.h"
+#include "items/Kestu_PillarManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 
@@ -18,6 +20,10 @@ net::FurnitureRequest UtensilFurnitureSend::Request()
 	r.reqFlag = u_.HourglassMachine;
 	r.hourglassFlag = u_.HourglassUse;
 	r.actionCode = u_.MinigameNumber;
+	r.dropX = u_.MoveX;
+	r.dropY = u_.MoveY;
+	r.dropLayer = u_.MoveLayer;
+	r.dropFacing = u_.MoveDir;
 	return r;
 }
 
@@ -27,6 +33,19 @@ std::uint16_t UtensilFurnitureSend::FurnitureNoAt(std::int32_t index)
 }
 
 std::uint16_t UtensilFurnitureSend::GarageStoreNo() { return u_.ItemFinderNumber; }
+
+net::FurnitureStoreMove UtensilFurnitureSend::StoreTake()
+{
+	const GarageStore &g = Garage();
+	return { g.TakeSlot, g.TakeCell, g.TakeCount };
+}
+
+std::string UtensilFurnitureSend::ReqBody() { return u_.RequestText; }
+
+std::string UtensilHouseSend::PillarChanges()
+{
+	return u_.Pillars() != nullptr ? u_.Pillars()->PillarText : std::string {};
+}
 
 // The builder indexes the list by the track number: position 0 stands empty.
 std::int32_t UtensilFurnitureSend::MusicTrack() { return u_.Player().MusicTrack; }

@@ -24,7 +24,7 @@ public:
 	}
 	net::FurnitureRequest Request() override;
 	std::uint16_t FurnitureNoAt(std::int32_t index) override;
-	net::FurnitureStoreMove StoreTake() override { return {}; }
+	net::FurnitureStoreMove StoreTake() override;
 	std::uint16_t GarageStoreNo() override;
 	std::string DoorPlateText() override { return {}; }
 	std::uint8_t PianoKey() override { return 0; }
@@ -33,7 +33,7 @@ public:
 	std::int32_t TransmitChoice() override { return 0; }
 	std::uint8_t FurnitureRecordState(std::uint16_t furnitureNo) override;
 	std::string StallInFurBody() override { return {}; }
-	std::string ReqBody() override { return {}; }
+	std::string ReqBody() override;
 	std::string SellEggMachineBody() override { return {}; }
 	net::EggMachineBuyFields EggMachineBuy() override { return {}; }
 	std::string BuyEggMachineBody() override { return {}; }
@@ -68,7 +68,7 @@ public:
 	net::HouseCampUse CampUse() override { return {}; }
 	std::uint8_t CampTakeBackSlot() override { return 0; }
 	std::uint8_t HouseLayout() override { return 0; }
-	std::string PillarChanges() override { return {}; }
+	std::string PillarChanges() override;
 	net::HouseShapeFields HouseShape() override { return {}; }
 	net::PackMoveFields PackMove() override { return {}; }
 	std::int32_t BlackboardUtensilId() override { return 0; }

@@ -16,4 +16,20 @@ void RuleNotice(std::string_view text, int ms)
 	if (Links().notice) Links().notice->ShowText(text, ms);
 }
 
+void RuleMidNotice(std::string_view text, int ms)
+{
+	if (Links().midNotice) Links().midNotice(text, ms);
+}
+
+// System lines of the chat box carry no speaker.
+void RuleChatLine(std::string_view text)
+{
+	if (Links().chatLine) Links().chatLine(text, 0);
+}
+
+void RulePlaySound(std::string_view file)
+{
+	if (Links().playSound) Links().playSound(file);
+}
+
 } // namespace orvel

@@ -16,6 +16,7 @@ namespace orvel {
 namespace net {
 class NoticeBox;
 }
+class RuleEffectBar;
 class RuleHuman;
 class RulePlayer;
 
@@ -115,6 +116,18 @@ public:
 	virtual void RefreshDialogueMouse() = 0;
 };
 
+// A question or a spoken line in the dialogue box. No handlers: the text is only shown for
+// ms milliseconds. A third handler adds the third button with its two button pictures.
+struct RuleQuestion {
+	std::string text;
+	std::int32_t ms = 0; // 0: the box waits for an answer
+	std::function<void()> onOk, onCancel, onHide, onThird;
+	std::string okPicture, thirdPicture;
+	std::int32_t buttonWidth = 0;
+	std::uint16_t speakerNpc = 0; // the NPC portrait beside the text, 0 none
+	bool speakerIsPlayer = false; // the local player beside the text
+};
+
 struct RulesLinks {
 	RulePlayer *player = nullptr;
 	net::NoticeBox *notice = nullptr;
@@ -144,11 +157,27 @@ struct RulesLinks {
 	std::function<bool(const RuleHuman &character, int slot)> accessoryExcluded;
 	// A line of the chat box's system channel from a speaker id.
 	std::function<void(std::string_view text, std::int32_t speaker)> chatLine;
+	// The mid-screen notice window, a sound file under the program folder, the end of every
+	// voice, a question of the dialogue box and the web window on the vote page.
+	std::function<void(std::string_view text, int ms)> midNotice;
+	std::function<void(std::string_view file)> playSound;
+	std::function<void()> stopVoices;
+	std::function<void(const RuleQuestion &question)> ask;
+	std::function<void()> openVotePage;
+	// An event runs, a story scene plays, the display is locked or a walk keeps the player
+	// busy: requests of the main menu are refused without a notice.
+	std::function<bool()> requestBlocked;
+	// The timed-effect bar; nullptr until its window is built.
+	RuleEffectBar *effectBar = nullptr;
 };
 
 RulesLinks &Links();
 
 // Shows text in the notice window when there is one.
 void RuleNotice(std::string_view text, int ms);
+// The same through the links above, each doing nothing while its link is empty.
+void RuleMidNotice(std::string_view text, int ms);
+void RuleChatLine(std::string_view text);
+void RulePlaySound(std::string_view file);
 
 } // namespace orvel

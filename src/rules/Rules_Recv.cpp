@@ -6,10 +6,15 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/InterfaceHooks.h"
+#include "rules/LevelUpAndChecks.h"
 #include "rules/MallAndCouple.h"
+#include "rules/MapNumberRules.h"
 #include "rules/PetBonds.h"
 #include "rules/PlayerSmallHandlers.h"
+#include "rules/ResultNotices.h"
 #include "rules/RouteWalk.h"
+#include "rules/TimedBoosts.h"
+#include "rules/TimedEffects.h"
 
 namespace orvel {
 
@@ -20,6 +25,68 @@ constexpr std::uint8_t Byte(PetBondSub s) { return static_cast<std::uint8_t>(s);
 constexpr std::uint8_t Byte(RouteSub s) { return static_cast<std::uint8_t>(s); }
 constexpr std::uint8_t Byte(MallSub s) { return static_cast<std::uint8_t>(s); }
 constexpr std::uint8_t Byte(CoupleSub s) { return static_cast<std::uint8_t>(s); }
+constexpr std::uint8_t Byte(ResultSub s) { return static_cast<std::uint8_t>(s); }
+constexpr std::uint8_t Byte(EffectSub s) { return static_cast<std::uint8_t>(s); }
+constexpr std::uint8_t Byte(BoostSub s) { return static_cast<std::uint8_t>(s); }
+
+void RegisterResultRoutes(net::ReceiveRegistry &registry)
+{
+	using Handler = void (TPlayerResults::*)(net::BodyReader &);
+	const auto result = [&registry](std::uint8_t kind, std::uint8_t sub, Handler handler) {
+		registry.Register(kind, sub, [handler](net::BodyReader &body) { (PlayerResults().*handler)(body); });
+	};
+	result(kChatChannelKind, kChannelOffSub, &TPlayerResults::ShowChannelOffNotice);
+	result(kPlayerItemsKind, kWeeklyUsedSub, &TPlayerResults::RevWeeklyUsedItems);
+	registry.Register(kPlayerItemsKind, kVotePageSub, [](net::BodyReader &) { PlayerResults().OpenVotePage(); });
+	result(kResultKind, Byte(ResultSub::CaptureTarget), &TPlayerResults::RevCaptureTarget);
+	result(kResultKind, Byte(ResultSub::PetHouse), &TPlayerResults::RevPetHouseResult);
+	result(kResultKind, Byte(ResultSub::Salary), &TPlayerResults::RevSalaryResult);
+	result(kResultKind, Byte(ResultSub::BattleItem), &TPlayerResults::RevBattleItemResult);
+}
+
+void RegisterEffectRoutes(net::ReceiveRegistry &registry)
+{
+	using Handler = void (TPlayerEffects::*)(net::BodyReader &);
+	const auto effect = [&registry](std::uint8_t kind, EffectSub sub, Handler handler) {
+		registry.Register(kind, Byte(sub), [handler](net::BodyReader &body) { (PlayerEffects().*handler)(body); });
+	};
+	effect(kPlayerStateKind, EffectSub::ExpBonus, &TPlayerEffects::RevExpBonus);
+	effect(kPlayerStateKind, EffectSub::Clover, &TPlayerEffects::RevClover);
+	effect(kPlayerStateKind, EffectSub::Spa, &TPlayerEffects::RevSpaEffect);
+	effect(kPlayerStateKind, EffectSub::ExpPotion, &TPlayerEffects::RevExpPotion);
+	effect(kPlayerStateKind, EffectSub::RecordPoint, &TPlayerEffects::RevRecordPointFlag);
+	effect(kPlayerStateKind, EffectSub::SpaTalk, &TPlayerEffects::RevSpaTalk);
+	effect(kPlayerStateKind, EffectSub::SkillBoundPoints, &TPlayerEffects::RevSkillBoundPoints);
+	effect(kPlayerStateKind, EffectSub::ExpItemBonus, &TPlayerEffects::RevExpItemBonus);
+	effect(kPlayerStateKind, EffectSub::GuildBonus, &TPlayerEffects::RevGuildBonus);
+	effect(kPlayerStateKind, EffectSub::BoundedPoints, &TPlayerEffects::RevBoundedPoints);
+	effect(kPlayerStateKind, EffectSub::Hypnotic, &TPlayerEffects::RevHypnoticClock);
+	// The booster's notices are not wanted on the maps of two map groups.
+	registry.Register(kPlayerStateKind, Byte(EffectSub::MemoryBooster), [](net::BodyReader &body) {
+		const std::uint16_t map = Player != nullptr ? Player->MapNo : 0;
+		if (!IsMapGroup10127(map) && !IsMapGroup10507(map)) PlayerEffects().RevMemoryBooster(body);
+	});
+	effect(kProtectKind, EffectSub::Protect, &TPlayerEffects::RevProtectTime);
+}
+
+void RegisterBoostRoutes(net::ReceiveRegistry &registry)
+{
+	using Handler = void (TPlayerBoosts::*)(net::BodyReader &);
+	const auto boost = [&registry](std::uint8_t kind, BoostSub sub, Handler handler) {
+		registry.Register(kind, Byte(sub), [handler](net::BodyReader &body) { (PlayerBoosts().*handler)(body); });
+	};
+	boost(kPlayerStateKind, BoostSub::ItemLock, &TPlayerBoosts::RevItemLockFlags);
+	// Not on the maps of two map groups.
+	registry.Register(kPlayerStateKind, Byte(BoostSub::EquipProtect), [](net::BodyReader &body) {
+		const std::uint16_t map = Player != nullptr ? Player->MapNo : 0;
+		if (!IsMapGroup10127(map) && !IsMapGroup10507(map)) PlayerBoosts().RevEquipProtect(body);
+	});
+	boost(kPlayerItemsKind, BoostSub::Island, &TPlayerBoosts::RevIslandStatus);
+	boost(kPlayerItemsKind, BoostSub::Buffs, &TPlayerBoosts::RevBuffs);
+	boost(kPlayerItemsKind, BoostSub::StatPill, &TPlayerBoosts::RevStatPill);
+	boost(kPlayerItemsKind, BoostSub::StatPills, &TPlayerBoosts::RevStatPills);
+	boost(kPlayerItemsKind, BoostSub::AbilityPill, &TPlayerBoosts::RevAbilityPill);
+}
 
 } // namespace
 
@@ -61,6 +128,7 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 		if (PlayerRoute().RouteActive != 0) PlayerRoute().ResetWalkState();
 	});
 	registry.AddHook(Byte(RulesRecvKind::NpcTalk), kRouteEventEndSub, net::HookStage::After, [](net::BodyReader &) {
+		PlayerLevelUp().ShowLevelUp();
 		const std::uint8_t role = Player != nullptr ? Player->TeamState : 0;
 		if (role <= 1 && PlayerRoute().PendingTalkNpc != 0) PlayerRoute().TalkToPendingNpc();
 	});
@@ -73,6 +141,9 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	small(kPlayerStateKind, kBookCaseSub, &TPlayerSmall::RevBookCaseItem);
 	small(kPlayerStateKind, kBookDeskSub, &TPlayerSmall::RevBookDeskItem);
 	small(kPlayerStateKind, kPropUseSub, &TPlayerSmall::RevPropUse);
+	RegisterResultRoutes(registry);
+	RegisterEffectRoutes(registry);
+	RegisterBoostRoutes(registry);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::Table), RevPetBondTable);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::Value), RevPetBondValue);
 	registry.Register(Byte(RulesRecvKind::PetBond), Byte(PetBondSub::PartnerFatigue), RevPartnerFatigue);

@@ -1,7 +1,9 @@
 // The received messages of the player state and game rules: the end of a story movie
 // (20/48), event object states (22/12), the pet bond messages (100/1 to 100/4) and the
 // route messages of kind 88, the mall points (35/12 to 35/14, 88/23, 88/24) and the couple pose
-// (45/13 to 45/15), and small player handlers (5/13, 5/24, 5/25, 23/231, 23/235).
+// (45/13 to 45/15), small player handlers (5/13, 5/24, 5/25, 23/231, 23/235), the result
+// notices (2/13, 23/145, 23/241, kind 87), the timed effects (kind 5, 74/3) and the timed
+// boosts (5/42, 5/43, 23/106, 23/119, 23/175, 23/176, 23/181).
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,37 @@ inline constexpr std::uint8_t kPotentialSub = 235;
 inline constexpr std::uint8_t kRouteEventKind = 13;
 inline constexpr std::uint8_t kRouteEventStartSub = 4;
 inline constexpr std::uint8_t kRouteEventEndSub = 8;
+inline constexpr std::uint8_t kChatChannelKind = 2;
+inline constexpr std::uint8_t kChannelOffSub = 13;
+inline constexpr std::uint8_t kVotePageSub = 145;
+inline constexpr std::uint8_t kWeeklyUsedSub = 241;
+inline constexpr std::uint8_t kResultKind = 87;
+enum class ResultSub : std::uint8_t { CaptureTarget = 11, PetHouse = 12, Salary = 31, BattleItem = 33 };
+inline constexpr std::uint8_t kProtectKind = 74;
+enum class EffectSub : std::uint8_t {
+	ExpBonus = 14,
+	Clover = 15,
+	Spa = 16,
+	ExpPotion = 17,
+	RecordPoint = 21,
+	SpaTalk = 22,
+	SkillBoundPoints = 33,
+	ExpItemBonus = 36,
+	GuildBonus = 37,
+	BoundedPoints = 38,
+	Hypnotic = 39,
+	MemoryBooster = 40,
+	Protect = 3, // of kind 74
+};
+enum class BoostSub : std::uint8_t {
+	ItemLock = 42, // of kind 5
+	EquipProtect = 43, // of kind 5
+	Island = 106,
+	Buffs = 119,
+	StatPill = 175,
+	StatPills = 176,
+	AbilityPill = 181,
+};
 enum class PetBondSub : std::uint8_t { Table = 1, Value = 2, PartnerFatigue = 3, PartnerExTrain = 4 };
 
 void RegisterRulesReceive(net::ReceiveRegistry &registry);

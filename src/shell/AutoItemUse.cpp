@@ -9,6 +9,8 @@
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/CharacterStart.h"
@@ -54,7 +56,7 @@ const TEquip *AutoWornLook(std::int32_t partner, int slot)
 	return who != nullptr ? &who->LookSlotAt(static_cast<std::size_t>(slot)) : nullptr;
 }
 
-std::uint16_t AutoBagItem(int slot) { return static_cast<std::uint16_t>(World().Get(WorldValue::BagItem, slot)); }
+std::uint16_t AutoBagItem(int slot) { return Items().Lists().Bag(slot).ItemId; }
 
 bool AutoSlotUsable(int slot) { return !BagSlotLocked(slot) && BagSlotUsable(slot); }
 
@@ -135,7 +137,7 @@ bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::uint8_t percen
 
 void AutoStopPlay(AutoPlayState &s)
 {
-	World().Run(WorldStep::StopAutoWalk);
+	if (Player != nullptr) Player->StopAutoWalk();
 	World().Run(WorldStep::EndAutoPlay);
 	s.Stopped = 1;
 	s.StoppedSince = platform::Now();
@@ -167,7 +169,7 @@ void TForm1::AutoItemStep()
 		AutoDrink(s, kAutoSp, s.SpPercent, s.PartnerSpPercent);
 		if (!hpFound && s.StopWhenOut != 0 && s.Mode == 1) {
 			if (s.Stopped == 0) {
-				World().Run(WorldStep::StopAutoWalk);
+				if (Player != nullptr) Player->StopAutoWalk();
 				if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 81, 0);
 				World().Run(WorldStep::EndAutoPlay);
 				s.Stopped = 1;
@@ -229,7 +231,7 @@ void TForm1::AutoItemStep()
 					if (id == 0) continue;
 					for (int slot = 1; slot <= kAutoBagSlots; ++slot)
 						if (AutoBagItem(slot) == id && AutoSlotUsable(slot)) {
-							WorldArgs drop = ArgValue(World().Get(WorldValue::BagCount, slot));
+							WorldArgs drop = ArgValue(Items().Lists().Bag(slot).Count);
 							drop.X = slot;
 							World().Call(WorldCall::ThrowBagItem, drop);
 						}

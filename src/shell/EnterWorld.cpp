@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -34,6 +35,7 @@
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
 #include "world/Kestu_Light_Effects.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel {
 
@@ -166,9 +168,11 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
 		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
-		EntryRun(WorldStep::FreeCampEntries);
+		ClearGarageGrid();
+		if (CampManage != nullptr) CampManage->Clear();
 		EntryRun(WorldStep::ResetPlayerWorkState);
 		EntryRun(WorldStep::ResetEquipPartsAndSocialPages);
+		ResetPillarPlacing();
 		LoadMusicTable();
 		EntryRun(WorldStep::LoadDialogueSkins);
 		EntrySend(23, 66);
@@ -245,7 +249,6 @@ void TFCtrl::ResetWorldWindows()
 	static constexpr WorldStep kSteps[] = {
 		WorldStep::ResetVehicleRepairWindow,
 		WorldStep::ClearPianoFlag,
-		WorldStep::MakeSpecialFloorThings,
 		WorldStep::ResetMallWindow,
 		WorldStep::ResetStallCaseSewingExpress,
 		WorldStep::RefreshSocialGuildPage,
@@ -259,6 +262,7 @@ void TFCtrl::ResetWorldWindows()
 	};
 	for (const WorldStep step : kSteps)
 		EntryGuardedRun(step);
+	ClearSpecialFloorThings();
 	HudArrangeMainButtons(true);
 }
 

@@ -7,13 +7,23 @@ namespace orvel {
 
 TForm2 *Form2 = nullptr;
 
-std::string SalePageSetting()
+namespace {
+
+std::string PageSetting(const char *variable, const char *fallback)
 {
-	const char *value = std::getenv(SalePageVariable);
-	return value != nullptr && *value != '\0' ? std::string(value) : std::string(DefaultSalePage);
+	const char *value = std::getenv(variable);
+	return value != nullptr && *value != '\0' ? std::string(value) : std::string(fallback);
 }
 
-TForm2::TForm2() : form_("Form2"), WebBrowser1(form_.Add<platform::FormWebView>("WebBrowser1"))
+} // namespace
+
+std::string SalePageSetting() { return PageSetting(SalePageVariable, DefaultSalePage); }
+
+std::string VotePageSetting() { return PageSetting(VotePageVariable, DefaultVotePage); }
+
+TForm2::TForm2()
+    : form_("Form2")
+    , WebBrowser1(form_.Add<platform::FormWebView>("WebBrowser1"))
 {
 	FormCreate();
 }
@@ -25,10 +35,7 @@ void TForm2::FormCreate()
 	form_.OnResize = [this](platform::DesktopForm &) { FormResize(); };
 }
 
-void TForm2::FormResize()
-{
-	WebBrowser1.SetBounds({ 5, 5, form_.Bounds().width - 20, form_.Bounds().height - 40 });
-}
+void TForm2::FormResize() { WebBrowser1.SetBounds({ 5, 5, form_.Bounds().width - 20, form_.Bounds().height - 40 }); }
 
 void TForm2::ShowSaleNet()
 {

@@ -12,6 +12,11 @@ namespace orvel {
 inline constexpr const char *SalePageVariable = "ORVEL_SALE_PAGE";
 inline constexpr const char *DefaultSalePage = "https://www.orvel-online.example/sale";
 std::string SalePageSetting();
+// The outside voting page the server sends players to: the setting ORVEL_VOTE_PAGE, else
+// the operator's default address.
+inline constexpr const char *VotePageVariable = "ORVEL_VOTE_PAGE";
+inline constexpr const char *DefaultVotePage = "https://www.orvel-online.example/vote";
+std::string VotePageSetting();
 
 class TForm2 {
 	platform::DesktopForm form_; // first: the controls below live in it

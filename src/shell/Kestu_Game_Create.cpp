@@ -35,13 +35,14 @@
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellHudWorld.h"
-#include "shell/ShellItemWindows.h"
 #include "shell/ShellIngameWorld.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/ShellLoginHost.h"
 #include "shell/ShellRoute.h"
 #include "shell/ShellSendStates.h"
 #include "shell/StartSendAdapter.h"
 #include "shell/StatusConnection.h"
+#include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldPlayers.h"
 #include "shell/WorldScene.h"
@@ -353,6 +354,7 @@ void TForm1::WireConnection()
 	InstallItemWindowSendStates(*connect_);
 	InstallTravelSendState(*connect_);
 	InstallShellBattleField(*connect_, platform_.GetLoop());
+	InstallWalkingSendStates(*connect_);
 	InstallShellLoginHost(this);
 	connection_->SetDispatcher(
 	    [this](std::uint8_t kind, std::string_view rest) { connect_->ReceiveMessage(kind, rest); });
@@ -447,8 +449,7 @@ void TForm1::FormDestroy()
 	LoadingThread.reset();
 	StopTimer();
 	platform_.GetLoop().SetHandler(MsgLoaderFrame, nullptr);
-	if (ctrl_ && ctrl_->InGame != 0)
-		HudSaveChatLayouts();
+	if (ctrl_ && ctrl_->InGame != 0) HudSaveChatLayouts();
 	ingameWorld_.reset();
 	hudWorld_.reset();
 	platform_.GetLoop().SetCloseHandler(nullptr);

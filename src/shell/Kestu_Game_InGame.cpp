@@ -5,6 +5,7 @@
 
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
+#include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
@@ -15,9 +16,11 @@
 #include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
@@ -208,7 +211,7 @@ void TForm1::InGamePass()
 		PresentBackBuffer(true);
 		HideHudWindows();
 	}
-	if (!PassIs(WorldValue::EventManagerBusy)) PassRun(WorldStep::PlayerShowLevelUp);
+	if (!PassIs(WorldValue::EventManagerBusy)) PlayerLevelUp().ShowLevelUp();
 	if (Gormi_Cursor != nullptr) Gormi_Cursor->Update();
 	if (!storyPlays && PassGet(WorldValue::StoryChoiceState) == 1) PassUpdateWindows();
 	Flip();
@@ -227,7 +230,7 @@ void TForm1::CoveredBattleScene()
 		if (PassSceneKind() == 1 && Windows().Visible("Fivra_TMiniMapForm_World"))
 			Windows().Hide("Fivra_TMiniMapForm_World");
 	}
-	if (map == kPassSkyMap && PassGet(WorldValue::BattleGroundMode) == 2 && FightField != nullptr
+	if (map == kPassSkyMap && Fivra_BattleGround != nullptr && Fivra_BattleGround->DrawMode == 2 && FightField != nullptr
 	    && FightField->SkyFlag != 0) {
 		DrawMapGround();
 		const std::int32_t sky = PicCache ? PicCache->GetPicIndex("Sky_2") : -1;
@@ -239,8 +242,8 @@ void TForm1::CoveredBattleScene()
 		FillRectAlpha16(ScreenWidth, ScreenHeight, BackBuffer.data(), ScreenWidth * 2, 0, 0, ScreenWidth, ScreenHeight,
 		    MakeARGB(60, 0, 0, 0), false);
 	}
-	PassRun(WorldStep::BattleGroundStep);
-	// The battle ground scrolls the field every frame; until the ground lands the scene step does.
+	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->Draw();
+	// The field's key scrolling, once a frame while the battle scene shows.
 	if (FightField != nullptr) FightField->ScrollStep();
 	if (!Windows().Visible("Jarvo_MapFrame2")) Windows().Show("Jarvo_MapFrame2");
 }
@@ -282,13 +285,13 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	PassRun(WorldStep::MapFrame1Step);
 	const bool house = PassInHouseArea();
 	if (!minimised && house) {
-		PassRun(WorldStep::PillarDraw);
+		DrawPillars();
 		DrawHouseFloorsAndWalls();
 	}
 	if (!minimised && !movieBackground && HumManage != nullptr) HumManage->BuildDrawList();
 	if (!minimised) {
 		WeatherPass1();
-		PassRun(WorldStep::SpecialFloorThingsStep);
+		if (TJarvo_HInputDevice *floorRouter = MainInputDevice()) SpecialFloorThingsStep(*floorRouter);
 	}
 	if (HumManage != nullptr) {
 		if (minimised)
@@ -344,7 +347,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 		if (HumManage != nullptr) HumManage->LateCharacterPass();
 		PassRun(IsCastleEditMap(map) ? WorldStep::CastleEditLatePass : WorldStep::WorldPlayerLatePass);
 	}
-	PassRun(WorldStep::PillarLateStep);
+	PillarLateStep();
 	PassRun(WorldStep::MinigameLateStep);
 	if (!minimised && inBattle) {
 		DrawBattleFieldLateLayers();

@@ -2,10 +2,13 @@
 // turn on the drawing surface, routed through the gates in their fixed order to the
 // widget router, the open tool windows, the battle field, the minigame, the house, city
 // and castle editors and the walking on the map.
+#include "actors/ActorWorld.h"
 #include "actors/Figures_Recv.h"
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
+#include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -20,6 +23,7 @@
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
@@ -40,6 +44,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/Jarvo_UI_TalkVariants.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel {
 
@@ -179,8 +184,8 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		return;
 	}
 	// Until the loader is done it still makes the windows: none is looked at before then.
-	if (inBattle && IsReady() && Windows().Visible("Wenki_BattleJudgeCdnForm"))
-		World().Call(WorldCall::SetJudgeWindowState, ArgValue(2));
+	if (inBattle && IsReady() && Wenki_BattleJudgeCdnForm != nullptr && Wenki_BattleJudgeCdnForm->Visible)
+		Wenki_BattleJudgeCdnForm->SetState(2);
 	if (MouseInfo) {
 		MouseInfo->X = X;
 		MouseInfo->Y = Y;
@@ -248,18 +253,19 @@ bool TForm1::CampPress()
 	if (static_cast<std::int32_t>(PointedTargetKind()) != 20) return false;
 	const std::int32_t camp = static_cast<std::int32_t>(PointedTargetIndex());
 	if (camp < 1 || camp > 300) return false;
-	const std::int32_t kind = World().Get(WorldValue::CampKind, camp);
-	if (kind != 36002 && kind != 36003) return false;
+	const TZello_Camp *c = CampManage != nullptr ? CampManage->At(camp) : nullptr;
+	if (c == nullptr || (c->Id != kBattleshipItem && c->Id != kHomeItem)) return false;
 	const std::int32_t self = static_cast<std::int32_t>(LocalPlayer().Id);
-	const std::int32_t slot = World().Get(WorldValue::CampItemSlot, camp);
-	if (World().Get(WorldValue::CampMap, camp) != static_cast<std::int32_t>(LocalPlayer().MapNo) || slot == 0
-	    || World().Get(WorldValue::PlayerCampNumber) == 0 || World().Get(WorldValue::CampOwner, camp) != self)
+	const CampHomes &homes = LocalPlayer().Homes;
+	const std::uint16_t campMap = c->Id == kBattleshipItem ? homes.ShipMap : homes.HomeMap;
+	const std::int32_t slot = ActorsWorld().BagSlotOfItem(c->Id);
+	if (campMap != LocalPlayer().MapNo || slot == 0 || CampManage->FindByOwner(self) == 0 || c->OwnerId != self)
 		return false;
-	if (kind == 36003 && World().Get(WorldValue::PlayerCraftJob) == 0 && Utensils().FindCraftEntry(0) != 0) {
+	if (c->Id == kHomeItem && World().Get(WorldValue::PlayerCraftJob) == 0 && Utensils().FindCraftEntry(0) != 0) {
 		AskStopCrafting("Taking house back will stop crafting");
 		return true;
 	}
-	World().Call(WorldCall::StoreCampItemSlot, ArgValue(slot));
+	CampManage->RecoverSlot = static_cast<std::uint8_t>(slot);
 	if (net::FConnect != nullptr) net::FConnect->SendMessage(65, 2, 0);
 	return true;
 }
@@ -273,11 +279,11 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	const std::int32_t map = LocalPlayer().MapNo;
 	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
 	const WorldArgs pointer = ArgPointer(Button, Shift, X, Y);
-	if (inGame && !inBattle && house && World().Is(WorldValue::PillarEditing)) {
+	if (inGame && !inBattle && house && PillarEditing()) {
 		if (Button == kLeft)
-			World().Call(WorldCall::PillarLeftDown, pointer);
-		else if (Button == kRight && !World().Is(WorldValue::PillarUnderPointer))
-			World().Call(WorldCall::PillarRightClick, pointer);
+			PillarLeftDown(pointer);
+		else if (Button == kRight && !PillarUnderPointer())
+			PillarRightClick(pointer);
 		if (Button != kMiddle) return true;
 	}
 	if (inGame && !inBattle && IsCityMap(map) && CityPress(Button, Shift, X, Y)) return true;
@@ -397,9 +403,9 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	const std::int32_t map = LocalPlayer().MapNo;
 	const bool follows = static_cast<std::int32_t>(LocalPlayer().TeamState) == 2;
 	const bool walkable = !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0 && (MapAcceptsWalking() != 0)
-	    && !Windows().Visible("Jarvo_ReFillForm") && !World().Is(WorldValue::PlayerAutoWalking)
+	    && !Windows().Visible("Jarvo_ReFillForm") && LocalPlayer().AutoWalking == 0
 	    && World().Get(WorldValue::MinigameNumber) == 0 && !Windows().Visible("Wenki_TalkMsgFormPlus");
-	const bool campPlacing = World().Is(WorldValue::CampPlacing);
+	const bool campPlacing = CampManage != nullptr && CampManage->Placing != 0;
 	if (World().Get(WorldValue::PlayerCraftJob) == 0 && Utensils().FindCraftEntry(0) != 0 && inGame && !follows
 	    && !inBattle && !campPlacing && walkable) {
 		AskStopCrafting("Moving will stop crafting");
@@ -465,11 +471,11 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 	}
 	const std::int32_t map = LocalPlayer().MapNo;
 	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
-	if (inGame && !inBattle && house && World().Is(WorldValue::PillarEditing)) {
+	if (inGame && !inBattle && house && PillarEditing()) {
 		if (Button == kLeft)
-			World().Call(WorldCall::PillarLeftUp, ArgPointer(Button, Shift, X, Y));
-		else if (Button == kRight && !World().Is(WorldValue::PillarUnderPointer))
-			World().Call(WorldCall::PillarRightClick, ArgPointer(Button, Shift, X, Y));
+			PillarLeftUp(ArgPointer(Button, Shift, X, Y));
+		else if (Button == kRight && !PillarUnderPointer())
+			PillarRightClick(ArgPointer(Button, Shift, X, Y));
 		return;
 	}
 	if (Button == kRight && World().Is(WorldValue::SkillTargetPending)) {
@@ -516,9 +522,8 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	if (!inGame) BrowserBtnState = CheckBrowser(X, Y) ? 1 : 0;
 	const std::int32_t map = LocalPlayer().MapNo;
 	const bool house = IsHouseMap(map) && IsOrdinaryHouseArea(LocalPlayer().HouseArea);
-	if (house && !inBattle && Shift == platform::ssLeft && World().Is(WorldValue::PillarEditing)
-	    && World().Get(WorldValue::PillarEditMode) != 3)
-		World().Call(WorldCall::SetPillarEditMode, ArgValue(3));
+	if (house && !inBattle && Shift == platform::ssLeft && PillarEditing() && PillarEditMode() != 3)
+		SetPillarEditMode(3);
 	if (TJarvo_HInputDevice *router = MainInputDevice()) router->MouseMove(Shift, X, Y);
 	if (TDoska_GamePlatform *sideBar = GamePlatform(); inGame && sideBar != nullptr) sideBar->TrackPointer(X, Y);
 	World().Call(WorldCall::MinigameMouseMove, ArgPointer(0, Shift, X, Y));

@@ -8,12 +8,15 @@
 #include "data/DataTables.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Platform.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/InputGates.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellItemWindows.h"
@@ -66,7 +69,7 @@ bool KeysBagHoldsMissionItem()
 {
 	if (FItem == nullptr) return false;
 	for (std::int32_t slot = 1; slot <= 50; ++slot)
-		if (FItem->IsSubKindD(static_cast<std::uint16_t>(World().Get(WorldValue::BagItem, slot)))) return true;
+		if (FItem->IsSubKindD(Items().Lists().Bag(slot).ItemId)) return true;
 	return false;
 }
 

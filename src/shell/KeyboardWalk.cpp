@@ -14,6 +14,7 @@
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel {
 
@@ -28,12 +29,12 @@ bool KeyWalkAllowed()
 	auto is = [](WorldValue value) { return World().Is(value); };
 	const std::int32_t map = LocalPlayer().MapNo;
 	return !is(WorldValue::PlayerMoveLock2) && InPlayerGame() && static_cast<std::int32_t>(LocalPlayer().TeamState) != 2
-	    && !InPlayerBattle() && !is(WorldValue::CampPlacing) && !is(WorldValue::PlayerCareerChange)
-	    && !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0 && MapAcceptsWalking() && !PlayerStallOpen()
-	    && !is(WorldValue::PlayerAutoWalking) && World().Get(WorldValue::MinigameNumber) == 0
-	    && !is(WorldValue::StarSkyActive) && !Windows().Visible("Morla_ShoppingForm")
-	    && !Windows().Visible("Morla_ShoppingCarForm") && !is(WorldValue::MaidPlacing)
-	    && !Windows().Visible("VillageStrategicMap") && !RobotStyleHoldsInput()
+	    && !InPlayerBattle() && !(CampManage != nullptr && CampManage->Placing != 0)
+	    && !is(WorldValue::PlayerCareerChange) && !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0
+	    && MapAcceptsWalking() && !PlayerStallOpen() && LocalPlayer().AutoWalking == 0
+	    && World().Get(WorldValue::MinigameNumber) == 0 && !is(WorldValue::StarSkyActive)
+	    && !Windows().Visible("Morla_ShoppingForm") && !Windows().Visible("Morla_ShoppingCarForm")
+	    && !is(WorldValue::MaidPlacing) && !Windows().Visible("VillageStrategicMap") && !RobotStyleHoldsInput()
 	    && !Windows().Visible("Ruvo_PetChoseForm") && !Windows().Visible("Ruvo_PetClsMenu")
 	    && !Windows().Visible("ConundrumGame") && !FocusIsTextBox(MainInputDevice()) && !IsCityMap(map)
 	    && !IsCastleEditMap(map);
@@ -86,7 +87,7 @@ void TForm1::KeyboardWalk()
 		return;
 	}
 	SetPlayerWalkTarget(targetX, targetY);
-	World().Run(WorldStep::PlayerWalkToTarget);
+	LocalPlayer().WalkToTarget();
 }
 
 } // namespace orvel

@@ -10,6 +10,7 @@
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "actors/MovingRoutes.h"
 #include "battle/TFightField_Recv.h"
+#include "actors/Walking_Recv.h"
 #include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "hud/IngameStart.h"
@@ -17,6 +18,7 @@
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellItemWindows.h"
@@ -45,12 +47,14 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterActorRoutes(receiver.Registry());
 	RegisterMovingRoutes(receiver);
 	RegisterFigureRoutes(receiver);
+	RegisterWalkingRoutes(receiver.Registry());
 	std::function<void(net::BodyReader &)> serverInfo = targets.serverInfo;
 	if (!serverInfo) serverInfo = [](net::BodyReader &body) { (void)ReadServerInfo(body); };
 	receiver.Registry().Register(1, 9, std::move(serverInfo));
 	RegisterWorldSceneRoutes(receiver);
 	RegisterItemShellRoutes(receiver);
 	RegisterUtensilShellRoutes(receiver);
+	RegisterHouseObjectShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
 	RegisterItemWindowReceive(receiver.Registry());
 	RegisterChatReceiveRoutes(receiver.Registry());

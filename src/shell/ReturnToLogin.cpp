@@ -6,6 +6,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/TFightField_Recv.h"
+#include "battle/Fivra_BattleGround.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
@@ -119,6 +120,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		HumManage->SetPointedTarget(-1);
 	}
 	ReturnRun(WorldStep::ClearFlagsAfterReturn);
+	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->MusicStarted = 0;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actors/Kestu_WorldPlayer.h"
+#include "battle/TFightField.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
@@ -21,6 +22,7 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "rules/ChatLog.h"
+#include "rules/LevelUpAndChecks.h"
 #include "rules/SkillUseCheck.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -28,6 +30,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellChatWorld.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellHotKeyWorld.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
@@ -40,7 +43,7 @@ namespace orvel {
 
 namespace {
 
-class ShellHudWorld final : public HudWorld {
+class ShellHudWorld final : public ShellHotKeyWorld {
 public:
 	explicit ShellHudWorld(TForm1 &form)
 	    : form_(form)
@@ -63,7 +66,9 @@ public:
 	{
 		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
 	}
+	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool CanStartMining() const override { return CheckIdleForRequest(); }
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
 	// The chat channel window drops received chat of a switched-off channel.
 	bool ChatWindowPasses(std::uint8_t sub) const override { return ChatSubCodeApplied(sub); }

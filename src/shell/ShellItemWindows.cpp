@@ -1,6 +1,5 @@
 // The item windows in the running client.
 #include "shell/ShellItemWindows.h"
-#include "shell/WindowDirectory.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +11,10 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "items/GarageStore.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
 #include "items/Kestu_ThingManage.h"
@@ -20,6 +22,8 @@
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/ItemWindowsStart.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/PopupWindowsStart.h"
+#include "items/windows/Zello_GarageForm.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Furniture.h"
 #include "net/Kestu_Connect_Send_Small.h"
@@ -112,10 +116,25 @@ public:
 	{
 		return partnerNo == 0 ? Items().RobotItem(0, slot) : nullptr;
 	}
-	bool HandTo(ItemHandOff, int, int) override { return false; }
+	bool HandTo(ItemHandOff target, int slot, int value) override
+	{
+		if (target != ItemHandOff::HotKeyPlace || HudWindows().HotKeyForm == nullptr) return false;
+		HudWindows().HotKeyForm->AssignItem(slot, static_cast<std::uint16_t>(value), true, -1);
+		return true;
+	}
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
+	// The garage's stack (quantity mode 9) and its take-out, trying the neighbouring cells.
+	int StoreStack(int mode, int slot, int) const override
+	{
+		return mode == 9 && slot >= 1 && slot <= 50 ? Garage().Things[static_cast<std::size_t>(slot)].Count : 0;
+	}
+	void QuantityChosen(int mode, int slot, int holder, int amount) override
+	{
+		if (mode == 9 && Zello_GarageForm != nullptr && amount > 0)
+			Zello_GarageForm->TakeOut(slot, holder, amount, true);
+	}
 	// The server still decides; the client only lifts its own map refusal for these ids.
 	bool MedalMapException(std::int32_t playerId) const override
 	{
@@ -240,6 +259,7 @@ void InstallItemWindows()
 	context.Drag = &Items().Drag(0);
 	SetItemWindowContext(context);
 	RegisterItemWindowClasses();
+	RegisterPopupWindowClasses();
 }
 
 void InstallItemWindowSendStates(net::TFConnect &connect)

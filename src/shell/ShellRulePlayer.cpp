@@ -1,7 +1,8 @@
 // The rules' view of the characters in the running client (client shell): the local
 // player and its partners answer the rules' questions from the character objects. Fields
-// no character holds yet (the item-lock bytes, the quest and blocking flags, the house and
-// vending tables, the remote control) answer as a fresh character does.
+// no character holds yet (the quest and blocking flags, the house and vending tables, the
+// remote control) answer as a fresh character does; the items used this week come from
+// the result notices, the item lock's two flags from the timed boosts.
 #include "shell/ShellRulePlayer.h"
 
 #include <algorithm>
@@ -10,8 +11,10 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/TEquip.h"
+#include "rules/ResultNotices.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
+#include "rules/TimedBoosts.h"
 #include "shell/WorldLinks.h"
 
 namespace orvel {
@@ -109,8 +112,8 @@ public:
 	bool Fishing() const override { return H() != nullptr && H()->Fishing != 0; }
 	bool Collecting() const override { return H() != nullptr && H()->Collecting != 0; }
 	bool Mining() const override { return H() != nullptr && H()->Mining != 0; }
-	std::uint8_t LockSet() const override { return 0; }
-	std::uint8_t Unlocked() const override { return 0; }
+	std::uint8_t LockSet() const override { return PlayerBoosts().ItemLockOn; }
+	std::uint8_t Unlocked() const override { return PlayerBoosts().ItemUnlocked; }
 	std::uint8_t ActionLock(int) const override { return 0; }
 	RuleHuman *Partner(int) const override { return nullptr; }
 	std::uint8_t CurrentPartner() const override { return Player() != nullptr ? Player()->ActivePartner : 0; }
@@ -134,7 +137,12 @@ public:
 	bool BlockingFlag(int) const override { return false; }
 	std::int32_t MapX() const override { return H() != nullptr ? H()->MapX : 0; }
 	std::int32_t MapY() const override { return H() != nullptr ? H()->MapY : 0; }
-	std::uint16_t WeeklyUsedItem(int) const override { return 0; }
+	std::uint16_t WeeklyUsedItem(int index) const override
+	{
+		return index >= 1 && index <= TPlayerResults::WeeklyItems
+		    ? PlayerResults().WeeklyUsedItems[static_cast<std::size_t>(index)]
+		    : 0;
+	}
 	std::uint8_t RemoteControlFlag() const override { return Player() != nullptr ? Player()->RemoteControl : 0; }
 	std::uint8_t RemoteControlOption() const override { return 0; }
 	std::uint16_t HouseFurnitureItem(int) const override { return 0; }

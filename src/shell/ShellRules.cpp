@@ -17,6 +17,8 @@
 #include "rules/RulesLinks.h"
 #include "rules/TCalculator.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Browser.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/ShellHooks.h"
@@ -24,8 +26,11 @@
 #include "shell/ShellRulePlayer.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_TalkHost.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 
@@ -90,6 +95,40 @@ private:
 ShellRuleNotice gRuleNotice;
 ShellRuleWindows gRuleWindows;
 
+// The dialogue box with the speaker the rules name: an NPC's portrait or the local player.
+void AskRuleQuestion(const RuleQuestion &q)
+{
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	if (box == nullptr) return;
+	if (q.speakerNpc != 0 || (q.speakerIsPlayer && Player != nullptr)) {
+		TTalkFigure speaker;
+		if (q.speakerIsPlayer) {
+			speaker.Id = static_cast<std::int32_t>(Player->Id);
+			speaker.Kind = 1;
+			speaker.BodyType = Player->BodyType;
+			speaker.Name = Player->Name;
+		} else {
+			speaker.Id = q.speakerNpc;
+			speaker.Name = FNpc != nullptr ? FNpc->GetNpcName(q.speakerNpc) : std::string {};
+		}
+		box->SetSpeaker(&speaker, true, true);
+	}
+	if (!q.onOk && !q.onCancel && !q.onHide) return box->ShowText(q.text, q.ms, false, false);
+	if (q.ms > 0) return box->ShowMessageEx(q.text, q.ms, q.onOk, q.onCancel, q.onHide, false);
+	if (q.onThird) return box->ShowMessage3(q.text, false, q.onOk, q.onCancel, q.onThird);
+	box->ShowMessage(q.text, false, q.onOk, q.onCancel);
+}
+
+void OpenRuleVotePage(TForm1 *form)
+{
+	if (Form2 == nullptr) return;
+	Form2->WebBrowser1.Navigate(VotePageSetting());
+	if (form->ScreenMode == 1)
+		Form2->Form().ShowModal();
+	else
+		Form2->Form().Show();
+}
+
 } // namespace
 
 void InstallRulesLinks(TForm1 *form)
@@ -106,6 +145,17 @@ void InstallRulesLinks(TForm1 *form)
 	links.windows = &gRuleWindows;
 	links.player = &ShellRulePlayer();
 	links.chatLine = [](std::string_view text, std::int32_t speaker) { HudAddSystemLine(text, speaker); };
+	links.midNotice = [](std::string_view text, int ms) {
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
+	};
+	links.playSound = [](std::string_view file) { PlaySoundEffect(file); };
+	links.stopVoices = [] { StopAllVoices(); };
+	links.ask = AskRuleQuestion;
+	links.openVotePage = [form] { OpenRuleVotePage(form); };
+	links.requestBlocked = [] {
+		return World().Is(WorldValue::EventManagerBusy) || World().Is(WorldValue::StoryScenePlaying)
+		    || World().Is(WorldValue::PlayerBusy) || (FCtrl != nullptr && FCtrl->IsActionLocked());
+	};
 	InstallRouteWorld(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };
 	links.zoomCounter = [form] { return static_cast<int>(form->ZoomStep); };

@@ -12,16 +12,12 @@
 #include "actors/RiderOffset.h"
 #include "actors/SceneHost.h"
 #include "data/DataTables.h"
-#include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "data/TFSceneData.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
-#include "items/Gd_Utensil.h"
-#include "items/HouseFurniture.h"
 #include "items/Kestu_GdThing.h"
-#include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
 #include "platform/Platform.h"
 #include "shell/ItemShell.h"
@@ -29,14 +25,15 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellRules.h"
+#include "shell/ShellSceneHouse.h"
 #include "shell/ShellUiHooks.h"
-#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "sound/Pulvi_sound.h"
 #include "world/IdKinds.h"
 #include "world/Kestu_Light.h"
 #include "world/Kestu_Map.h"
 #include "world/Lorvi_SceneEffect.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel {
 
@@ -45,61 +42,11 @@ namespace {
 // The frame width balloons are placed by until a figure reports its own.
 constexpr std::int32_t kFigureFrameWidth = 24;
 
-// The utensil manager's pieces for the furniture uses; the furniture grid's drawing and
-// cell geometry answer their defaults until the furniture subsystem is built.
-class ShellSceneHouse final : public SceneHouse {
-public:
-	HousePiece Utensil(std::int32_t id) const override
-	{
-		TUtensilManage &utensils = Utensils();
-		const std::uint16_t slot = utensils.IndexOfId(static_cast<std::uint16_t>(id));
-		if (slot == 0) return {};
-		const TGdUtensil &u = utensils.Utensil(slot);
-		if (u.ItemId <= 0 || u.ItemId > 65535) return {};
-		const rPlacedFurnitureRec &record = utensils.Furniture().Record(u.FurnitureNo);
-		HousePiece piece;
-		piece.Placed = true;
-		piece.Item = static_cast<std::uint16_t>(u.ItemId);
-		piece.Column = record.X();
-		piece.Row = record.Y();
-		piece.Layer = static_cast<std::uint8_t>(record.Layer());
-		piece.Area = record.Layout();
-		piece.MapX = u.PosX;
-		piece.MapY = u.PosY;
-		piece.DrawX = u.DrawX;
-		piece.DrawY = u.DrawY;
-		if (FItem != nullptr && FItem->IndexOfId(piece.Item) != 0) {
-			const auto &size = FItem->GetItemRecord(piece.Item).HouseSize;
-			piece.Rows = std::max<std::int32_t>(1, size[0]);
-			piece.Columns = std::max<std::int32_t>(1, size[1]);
-			if (record.Facing() == 1) std::swap(piece.Rows, piece.Columns);
-		}
-		// The digits of the picture's name give the facing: odd names are mirrored.
-		if (TJarvo_CachePicDB *cache = GetPicCache()) {
-			const std::string name = cache->GetPicName(u.PicIndex);
-			std::int64_t number = 0;
-			for (const char ch : name)
-				if (ch >= '0' && ch <= '9') number = (number * 10 + (ch - '0')) % 1000000;
-			piece.Even = number % 2 == 0;
-		}
-		return piece;
-	}
-	std::uint32_t OwnerId() const override { return static_cast<std::uint32_t>(Utensils().OwnerId); }
-	std::uint8_t FurnitureStateByte(std::int32_t id) const override
-	{
-		TUtensilManage &utensils = Utensils();
-		const std::uint16_t slot = utensils.IndexOfId(static_cast<std::uint16_t>(id));
-		return slot != 0 ? utensils.Furniture().Record(utensils.Utensil(slot).FurnitureNo).MachineStage() : 0;
-	}
-};
-
-ShellSceneHouse gShellSceneHouse;
-
 class ShellSceneHost final : public SceneHost {
 public:
 	TForm1 *form = nullptr;
 
-	SceneHouse *House() override { return &gShellSceneHouse; }
+	SceneHouse *House() override { return &ShellHouseForScene(); }
 
 	TMap *Map() override { return SceneMap(); }
 	bool SceneHasEffect3() const override
@@ -140,11 +87,25 @@ public:
 		if (TMap *map = SceneMap()) map->DrawLayoutObject(row, col);
 	}
 
+	SceneCamp CampAt(std::int32_t slot) const override
+	{
+		const TZello_Camp *camp = CampManage != nullptr ? CampManage->At(slot) : nullptr;
+		if (camp == nullptr) return {};
+		return { true, camp->Id, static_cast<std::uint32_t>(camp->OwnerId), camp->Y };
+	}
+	void DrawCamp(std::int32_t slot) override
+	{
+		if (TZello_Camp *camp = CampManage != nullptr ? CampManage->At(slot) : nullptr) camp->Draw();
+	}
+	void DrawCampLabel(std::int32_t slot) override
+	{
+		if (TZello_Camp *camp = CampManage != nullptr ? CampManage->At(slot) : nullptr) camp->DrawName();
+	}
+
 	void DrawLocalPlayer(TPlayer &p) override { p.DrawOnMap(); }
 	void DrawOtherPlayer(TPlayers &p) override { p.DrawOnMap(); }
 	void DrawPartner(TFollowNpc &p) override { p.DrawPartner(); }
-	// The NPC's countdown step is not built yet; its figure is.
-	void StepNpc(TMapNpc &n) override { n.DrawFigure(1, 1, 0, 255); }
+	void StepNpc(TMapNpc &n) override { n.StepCountdown(); }
 	void DrawEmote(THuman &c) override { c.DrawEmote(nullptr); }
 	void SceneStep(std::string_view name) override
 	{

@@ -91,7 +91,7 @@ public:
 	net::UtensilSeatFields UtensilSeat() override { return {}; }
 	net::RecycleFields UtensilRecycle() override { return {}; }
 	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }
-	std::string UtensilBuyRequest() override { return {}; }
+	std::string UtensilBuyRequest() override { return Utensils().RequestText; }
 	// 23/148: the running order's entry whose instant completion was confirmed.
 	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }
 	std::string ParkRequest() override { return {}; }

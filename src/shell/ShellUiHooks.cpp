@@ -4,9 +4,11 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
-#include "items/windows/Jarvo_EquipForm2.h"
 #include "hud/ChatShell.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
 #include "rules/NumberDrawing.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -47,6 +49,26 @@ public:
 		return component != nullptr && ChatUIHandler() != nullptr && component->Handler == ChatUIHandler();
 	}
 	bool IsChatInputPanel(const TJarvo_GrBasic *element) const override { return IsSecondChatInputBar(element); }
+	bool PopInfoVisible() const override { return PopInfoForm != nullptr && PopInfoForm->Visible; }
+	TPoint PopInfoPosition() const override
+	{
+		return PopInfoForm != nullptr ? TPoint { PopInfoForm->Left, PopInfoForm->Top } : TPoint {};
+	}
+	void HidePopInfo() override
+	{
+		if (PopInfoForm != nullptr) PopInfoForm->Hide();
+	}
+	// The skill pop-up only turns invisible: its lines stay for the next frame.
+	void HideSkillInfo() override
+	{
+		if (SkillInfoForm != nullptr && SkillInfoForm->Visible) SkillInfoForm->SetVisible(false);
+	}
+	// Recipe trees describe their products once the crafting windows give lines their data.
+	void ShowTreeLineInfo(TZello_TreeList &) override
+	{
+		if (PopInfoForm != nullptr && PopInfoForm->Visible) PopInfoForm->Hide();
+	}
+	void HoverFrameDone(TJarvo_GrBasic *under) override { PopupHoverDone(under); }
 };
 
 ShellUiHooks gShellUiHooks;

@@ -1,4 +1,5 @@
 // The text dump of what the client shows.
+#include "shell/ShellBattlePresent.h"
 #include "shell/StateDump.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "shell/ShellBattleField.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
+#include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
@@ -82,6 +84,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeLocalCharacter(out);
 	DescribePlayerRoute(out);
 	DescribeCharacters(fact);
+	fact("motion-records", LoadedMotionRecords());
+	DescribeWalking(fact);
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
 	if (handler != nullptr) {

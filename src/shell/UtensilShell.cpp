@@ -9,6 +9,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "items/GarageStore.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
@@ -150,23 +151,47 @@ public:
 		if (also) Windows().Hide("FNPC_MakeForm");
 	}
 
-	void ItemFinderClear() override { finder_.Clear(); }
+	// The garage window's things follow the grid: each item at the cell it takes.
+	void ItemFinderClear() override
+	{
+		finder_.Clear();
+		for (TThing &t : Garage().Things)
+			t.Clear();
+	}
 	void ItemFinderAdd(const ItemFinderEntry &entry) override
 	{
 		int cell = entry.Cell;
 		finder_.AddItem(entry.ItemId, entry.Count, cell);
+		if (cell < 1 || cell > 50) return;
+		TItemInstance f;
+		f.Damage = entry.Damage;
+		f.AttrA = entry.AttrA;
+		f.ForgeLevel = entry.ForgeLevel;
+		f.AttrB = entry.AttrB;
+		f.AttrC = entry.AttrC;
+		f.SocketItemId = entry.SocketItemId;
+		f.ExpireTime = entry.ExpireTime;
+		f.PlusLevel = entry.PlusLevel;
+		f.AttrD = entry.AttrD;
+		f.ModelItemId = entry.ModelItemId;
+		f.ContentItemId = entry.ContentItemId;
+		Garage().Things[static_cast<std::size_t>(cell)].AddItem(items, nullptr, 0, entry.ItemId, entry.Count, f);
 	}
 	void ItemFinderRemove(std::uint16_t itemId, std::uint8_t amount) override
 	{
 		for (int cell = 1; cell <= finder_.CellCount(); ++cell) {
 			const TGridCell c = finder_.Cell(cell);
 			if (c.Anchor == cell && c.ItemId == itemId) {
-				finder_.RemoveItem(cell, amount);
+				ItemFinderRemoveAt(static_cast<std::uint8_t>(cell), amount);
 				return;
 			}
 		}
 	}
-	void ItemFinderRemoveAt(std::uint8_t cell, std::uint8_t amount) override { finder_.RemoveItem(cell, amount); }
+	void ItemFinderRemoveAt(std::uint8_t cell, std::uint8_t amount) override
+	{
+		finder_.RemoveItem(cell, amount);
+		if (cell >= 1 && cell <= 50) Garage().Things[cell].DecCount(amount);
+	}
 	int ItemFinderFilled() const override
 	{
 		int used = 0;
@@ -208,6 +233,7 @@ public:
 } // namespace
 
 TUtensilManage &Utensils() { return Parts().utensils; }
+UtensilHost &UtensilShellHouse() { return Parts().host; }
 
 void BindUtensils(const TFItem *items, const TFCompound2 *recipes)
 {

@@ -12,11 +12,13 @@ class ReceiveDispatcher;
 }
 
 class TUtensilManage;
+class UtensilHost;
 class TFItem;
 class TFCompound2;
 
-// The program's one utensil manager (main thread only).
+// The program's one utensil manager (main thread only) and its view of the house.
 TUtensilManage &Utensils();
+UtensilHost &UtensilShellHouse();
 
 // The item and recipe tables; the send builder's furniture and house families point here.
 void BindUtensils(const TFItem *items, const TFCompound2 *recipes);

@@ -1,4 +1,5 @@
 // The in-game window creation step.
+#include "shell/ShellBattlePresent.h"
 #include "shell/WindowCreation.h"
 
 #include <algorithm>
@@ -95,6 +96,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	RegisterShellWindowClasses();
 	RegisterHudWindowClasses();
 	InstallItemWindows();
+	RegisterBattlePresentationClasses();
 	RegisterChatWindowClasses();
 	RegisterFigureWindowClasses();
 	RegisterIngameWindowClasses();

@@ -1,8 +1,10 @@
 // The directory of in-game windows and the input routers and window handlers.
+#include "shell/ShellBattlePresent.h"
 #include "shell/WindowDirectory.h"
 
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/MovingShell.h"
@@ -10,6 +12,7 @@
 #include "shell/ShellRules.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/UtensilShell.h"
+#include "shell/WalkingShell.h"
 #include "shell/WindowGroups.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
@@ -127,12 +130,15 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellUiHooks(&form);
 	InstallItemFactories();
 	InstallUtensilFactory();
+	InstallHouseObjectsFactory();
 	Items().Attach(&form);
 	InstallRulesLinks(&form);
 	RegisterCalculatorFactory();
 	InstallShellActorWorld(&form);
 	InstallMovingHost(true);
 	InstallShellSceneHost(&form);
+	InstallBattlePresentation(&form);
+	InstallWalkingShell(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -159,6 +165,8 @@ void ForgetUi(TForm1 &form)
 	InstallShellActorWorld(nullptr);
 	InstallMovingHost(false);
 	InstallShellSceneHost(nullptr);
+	InstallBattlePresentation(nullptr);
+	InstallWalkingShell(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

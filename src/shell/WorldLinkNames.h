@@ -23,10 +23,9 @@
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ResetSkillAndCompoundWindows)/* battle skill, skill and compounding windows */ \
-	X(ClearItemGridsForEntry)      /* garage and small item grids; two player counters */ \
-	X(FreeCampEntries)             /* both TZello_CampManage's entries */ \
+	X(ClearItemGridsForEntry)      /* the small item grid; two player counters */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
-	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action, pillar placing */ \
+	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action */ \
 	X(LoadDialogueSkins)           /* TJarvo_TalkMsgFormPlus.LoadMsgSkin of the two dialogue boxes */ \
 	X(ResetStallAndBattleBars)     /* the utensil stall window and the battle command bar */ \
 	X(ResetSocialMemberPage)       /* the social window's member page */ \
@@ -58,7 +57,6 @@
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
 	X(ResetVehicleRepairWindow)    /* the vehicle repair window */ \
 	X(ClearPianoFlag)              /* the piano window's flag */ \
-	X(MakeSpecialFloorThings)      /* the floor items of special scenes, made when missing */ \
 	X(ResetMallWindow)             /* the mall window */ \
 	X(ResetStallCaseSewingExpress) /* stall case, sewing kit and express delivery windows */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
@@ -96,11 +94,8 @@
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
 	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
-	X(BattleGroundStep)            /* Fivra_TBattleGround's frame step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
 	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
-	X(PillarDraw)                  /* TPillarManage's drawing */ \
-	X(SpecialFloorThingsStep)      /* TGdThingInSpecFloor's step with the input router */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
@@ -121,7 +116,6 @@
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
-	X(PillarLateStep)              /* TPillarManage's late step */ \
 	X(MinigameLateStep)            /* TSportManage's late step */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
 	X(EventManagerStep)            /* TEventManage's step */ \
@@ -129,7 +123,6 @@
 	X(InnAnswerStep)               /* TINNAnsForm's step */ \
 	X(ClearInnAnswerState)         /* TINNAnsForm's state := 0 */ \
 	X(StorySceneSteps)             /* TAvgManage's three steps */ \
-	X(PlayerShowLevelUp)           /* TPlayer.ShowLevelUp */ \
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
@@ -160,9 +153,7 @@
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
 	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */ \
-	X(PlayerWalkToTarget)          /* TPlayer.WalkToTarget */ \
 	/* ---- Automatic item use. */ \
-	X(StopAutoWalk)                /* TPlayer.StopAutoWalk */ \
 	X(EndAutoPlay)                 /* the system window ends auto-play */ \
 	X(OpenAutoPlayNotice)          /* the auto-play notice opens */
 
@@ -184,10 +175,8 @@
 	X(PlayerPhotoBook)             /* its photo-book state */ \
 	X(PlayerStageLock)             /* its stage lock */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
-	X(PlayerAutoWalking)           /* its auto-walk flag or one of the two auto-play flags */ \
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
-	X(PlayerCampNumber)            /* TZello_CampManage.FindCampOfOwner of its id */ \
 	X(HouseOwner)                  /* the house owner id of the house the player is in */ \
 	/* ---- The map and the battle field. */ \
 	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
@@ -197,7 +186,6 @@
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
 	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
 	X(CityPlacementSubMode)        /* its sub-mode */ \
-	X(BattleGroundMode)            /* Fivra_TBattleGround's mode */ \
 	X(BattleWaitsForTarget)        /* the battle manager waits for a target */ \
 	X(BattleExitTransitionKind)    /* the kind of the battle-exit transition */ \
 	X(TownTacticSide)              /* the town tactic window's side byte */ \
@@ -209,9 +197,6 @@
 	X(BuildingCellInGrid)          /* (x|y<<16) the cell lies in the local player's village building grid */ \
 	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \
-	/* ---- The bag and the equipment. */ \
-	X(BagItem)                     /* (slot 1..50) the item id */ \
-	X(BagCount)                    /* (slot) the item count */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
 	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
@@ -242,9 +227,6 @@
 	X(InnAnswerState)              /* TINNAnsForm's state byte */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
-	X(PillarEditing)               /* pillar editing is on */ \
-	X(PillarEditMode)              /* TPillarManage's edit mode */ \
-	X(PillarUnderPointer)          /* the element under the pointer is a THomePillar */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
 	X(SkillTargetPending)          /* a skill target is pending */ \
@@ -269,14 +251,8 @@
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
 	X(ThrowBagItem)                /* X, Value: Value items of bag slot X thrown away */ \
 	X(TakeOffEquip)                /* X, Y, Value: owner X's equipment slot Y taken off into bag cell Value */ \
-	X(SetJudgeWindowState)         /* Value: TWenki_BattleJudgeCdnForm's state */ \
-	X(StoreCampItemSlot)           /* Value: the camp item's bag slot stored in the camp manager */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
-	X(PillarLeftDown)              /* Shift, X, Y: TPillarManage.LeftDown */ \
-	X(PillarLeftUp)                /* Shift, X, Y: TPillarManage.LeftUp */ \
-	X(PillarRightClick)            /* Shift, X, Y: TPillarManage.RightClick */ \
-	X(SetPillarEditMode)           /* Value: TPillarManage.SetEditMode */ \
 	X(CityLeftPress)               /* Shift, X, Y: TStructManage.LeftPress; true when mode 0 took it */ \
 	X(CityRightPress)              /* X, Y: TStructManage.RightPress; true when taken */ \
 	X(CityConfirmPlacement)        /* Shift, X, Y: TStructManage.ConfirmPlacement */ \

@@ -57,7 +57,10 @@ protected:
 		ActorsTest::SetUp();
 		SetActorWorld(&figures);
 		// Sets by first picture: "009" 9000, "004" 4000, "004h" 4100, "001" by the thousands.
-		Write("009", { { 0, 'M' }, { 4, 'R' } });
+		Write("009", { { 0, 'M' }, { 4, 'R' }, { 17, 'E' }, { 56, 'C' } });
+		// The family's sets from 9053 and from 9081: 9058, and 9082 and 9084.
+		Write("009_b01", { { 5, 'D' } });
+		Write("009_a01", { { 1, 'S' }, { 3, 'c' } });
 		Write("004", { { 1, 'B' }, { 12, 'W' } });
 		Write("004h", { { 2, 'H' } });
 		Write("001", { { 5, 'V' } });
@@ -254,6 +257,114 @@ TEST_F(FigureTest, TheShowerSprayCycles)
 	figures.utensils[9].PictureNo = 8;
 	Drawn(*other);
 	EXPECT_EQ(figures.sprays, (std::vector<int> { 11, 12, 13, 11, 22 }));
+}
+
+// The effect figures with or instead of the body ("R" the back and action effects of body
+// 3, "c" and "C" the seats, "S" and "D" the fallen figures, "E" the walk effect).
+TEST_F(FigureTest, EffectFiguresAroundAndInsteadOfTheBody)
+{
+	struct Case {
+		const char *what;
+		void (*set)(TPlayers &);
+		std::string drawn;
+	} cases[] = {
+		{ "the back effect", [](TPlayers &p) { p.BackEffect = p.BackEffectNo = 1; }, "RB" },
+		{ "the back effect seated facing back",
+		    [](TPlayers &p) {
+		        p.BackEffect = p.BackEffectNo = 1;
+		        p.Motion = 47;
+		    },
+		    "RB" },
+		{ "the back effect seated facing forward",
+		    [](TPlayers &p) {
+		        p.BackEffect = p.BackEffectNo = 1;
+		        p.Motion = 50;
+		    },
+		    "BR" },
+		{ "a chair seat", [](TPlayers &p) { p.ChairSeat = p.Motion = 47; }, "cB" },
+		{ "a chair seat while standing", [](TPlayers &p) { p.ChairSeat = 1; }, "B" },
+		{ "down", [](TPlayers &p) { p.DownFlag = 1; }, "S" },
+		{ "down in an action, not acting", [](TPlayers &p) { p.DownFlag = p.DownInActionFlag = 1; }, "B" },
+		{ "down in an action",
+		    [](TPlayers &p) {
+		        p.DownFlag = p.DownInActionFlag = 1;
+		        p.Motion = 18;
+		    },
+		    "S" },
+		{ "the walk effect", [](TPlayers &p) { p.WalkEffectFlag = 1; }, "E" },
+		{ "the stand effect", [](TPlayers &p) { p.StandEffectFlag = 1; }, "S" },
+		{ "the action effect", [](TPlayers &p) { p.ActionEffectFlag = p.Motion = 16; }, "BR" },
+		{ "the action effect out of action 16 and 17", [](TPlayers &p) { p.ActionEffectFlag = 1; }, "B" },
+	};
+	const auto clear = [](TPlayers &p) {
+		Reset(p);
+		p.BackEffect = p.BackEffectNo = p.ChairSeat = p.DownFlag = p.DownInActionFlag = 0;
+		p.WalkEffectFlag = p.StandEffectFlag = p.ActionEffectFlag = 0;
+	};
+	for (const Case &c : cases) {
+		clear(*other);
+		c.set(*other);
+		EXPECT_EQ(Drawn(*other), c.drawn) << c.what;
+	}
+	// The seat stands beside the figure, which keeps its place and its look.
+	clear(*other);
+	other->ChairSeat = 1;
+	other->Motion = 51;
+	other->PartColour2[3] = 7;
+	Drawn(*other);
+	ASSERT_EQ(figures.blits.size(), 2u);
+	EXPECT_EQ(figures.blits[0].Dest.Left - figures.blits[1].Dest.Left, 36);
+	EXPECT_EQ(other->ScreenX, 300);
+	EXPECT_EQ(other->PartColour2[3], 7);
+}
+
+// The ridden partner is drawn under its rider from the NPC picture, at the rider's place.
+TEST_F(FigureTest, TheRiddenPartnerStandsAtTheRidersPlace)
+{
+	other->PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
+	TFollowNpc &mount = *other->PartnerSlot[2];
+	THorse horse;
+	horse.PictureNo = 1005;
+	horse.PartnerNo = 2;
+	other->Motion = 13;
+	figures.blits.clear();
+	horse.Draw(*other);
+	ASSERT_EQ(figures.blits.size(), 1u);
+	EXPECT_EQ(colours[figures.blits[0].FirstColour], 'V');
+	EXPECT_EQ(mount.ScreenX, 300);
+	EXPECT_EQ(mount.ScreenY, 300);
+	EXPECT_EQ(mount.Motion, 13);
+
+	horse.PartnerNo = 11; // not a partner number: nothing
+	figures.blits.clear();
+	horse.Draw(*other);
+	EXPECT_TRUE(figures.blits.empty());
+}
+
+// A fighter in state 3 is drawn again at its six saved points; with the figure below the
+// oldest point they come from 5 to 0; a point at 0 or equal to point 0 is left out.
+TEST_F(FigureTest, TheTrailOfAFighterFadesFromItsSavedPoints)
+{
+	other->FighterState = 3;
+	for (std::size_t p = 0; p < 6; ++p)
+		other->AfterImagePoints[p] = { static_cast<std::int32_t>(100 + 10 * p), 200 };
+	other->AfterImagePoints[2] = other->AfterImagePoints[0];
+	other->AfterImagePoints[4] = { 0, 200 };
+	Drawn(*other);
+	std::vector<std::int32_t> lefts;
+	for (const auto &b : figures.blits)
+		lefts.push_back(b.Dest.Left - figures.blits.back().Dest.Left + 300);
+	EXPECT_EQ(lefts, (std::vector<std::int32_t> { 150, 130, 110, 100, 300 }));
+	EXPECT_EQ(other->ScreenX, 300);
+	EXPECT_FALSE(other->AfterImageGuard);
+
+	// Above the oldest point the order is 0 to 5.
+	other->ScreenY = 100;
+	Drawn(*other);
+	lefts.clear();
+	for (const auto &b : figures.blits)
+		lefts.push_back(b.Dest.Left - figures.blits.back().Dest.Left + 300);
+	EXPECT_EQ(lefts, (std::vector<std::int32_t> { 100, 110, 130, 150, 300 }));
 }
 
 } // namespace

@@ -102,7 +102,8 @@ TEST_F(PartnerTest, MountingAPartner)
 	EXPECT_EQ(horse.Ridden, 1);
 	EXPECT_EQ(horse.OwnerId, 100u);
 	ASSERT_NE(player->Horse, nullptr);
-	EXPECT_EQ(player->Horse->RiddenSlot, 3);
+	EXPECT_EQ(player->Horse->PartnerNo, 3);
+	EXPECT_EQ(player->Horse->NpcId, 12005u);
 	player->DismountPartner();
 	EXPECT_EQ(player->Mounted, 0);
 	EXPECT_EQ(horse.Ridden, 0);

@@ -221,6 +221,49 @@ TEST_F(WornItems, TheServerPutsItemsOnPartners)
 	EXPECT_EQ(Receive(test::Hex("17 18 0B F5 01 " + instance)), DispatchResult::Failed); // partner 11
 }
 
+// 23/170 and 23/171: a pet's code 123456789 puts its groups on look triples 13, 1 and 2.
+TEST_F(WornItems, PetsTakeTheirColoursByOwnerAndKind)
+{
+	const auto colours = [](const THuman &pet) {
+		const auto &d = pet.PartColour2;
+		return std::to_string(d[39]) + std::to_string(d[40]) + std::to_string(d[41]) + std::to_string(d[3])
+		    + std::to_string(d[4]) + std::to_string(d[5]) + std::to_string(d[6]) + std::to_string(d[7])
+		    + std::to_string(d[8]);
+	};
+	TPlayer &me = *scene.player;
+	me.PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
+	TFollowNpc &mine = *me.PartnerSlot[2];
+	mine.Id = 12004; // pet kind 2
+	const std::string before = colours(mine);
+	// Owner 7, code 123456789, NPC 13000 (no pet kind), slot 2: nothing.
+	ASSERT_EQ(Receive(test::Hex("17 AA 07 00 00 00 15 CD 5B 07 C8 32 00 00 02 00 00")), DispatchResult::Handled);
+	EXPECT_EQ(colours(mine), before);
+	ASSERT_EQ(Receive(test::Hex("17 AA 07 00 00 00 15 CD 5B 07 E4 2E 00 00 02 00 00")), DispatchResult::Handled);
+	EXPECT_EQ(colours(mine), "123456789");
+	EXPECT_EQ(me.PetCodes[2], 123456789);
+	EXPECT_EQ(me.PetCodes[1], 444444444);
+
+	// Another player's partner of that NPC; the second flag keeps it as the record's second
+	// pet code.
+	TPlayers &visitor = Visitor();
+	visitor.PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+	visitor.PartnerSlot[1]->Id = 12004;
+	const std::int32_t firstPetCode = WHumManage->FindById(42)->ValueA;
+	ASSERT_EQ(Receive(test::Hex("17 AA 2A 00 00 00 15 CD 5B 07 E4 2E 00 00 01 00 01")), DispatchResult::Handled);
+	EXPECT_EQ(colours(*visitor.PartnerSlot[1]), "123456789");
+	EXPECT_EQ(WHumManage->FindById(42)->ValueA, firstPetCode);
+	EXPECT_EQ(WHumManage->FindById(42)->ValueB, 123456789);
+
+	// All nine codes of the local player: kind 2 is the second code.
+	std::string nine = "17 AB";
+	for (int kind = 1; kind <= 9; ++kind)
+		nine += kind == 2 ? " B1 68 DE 3A" : " 1C AF 7D 1A"; // 987654321, 444444444
+	ASSERT_EQ(Receive(test::Hex(nine)), DispatchResult::Handled);
+	EXPECT_EQ(colours(mine), "987654321");
+	EXPECT_EQ(me.PetCodes[9], 444444444);
+	EXPECT_EQ(Receive(test::Hex("17 AB 01 00")), DispatchResult::Failed); // cut short
+}
+
 TEST_F(WornItems, TheAttributeRecordIsStoredWhole)
 {
 	TPlayer &me = *scene.player;

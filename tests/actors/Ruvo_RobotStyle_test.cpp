@@ -7,6 +7,7 @@
 
 #include "ActorsTestKit.h"
 #include "ActorsTestSupport.h"
+#include "SendStateKit.h"
 #include "actors/Figures_Recv.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -18,46 +19,13 @@ namespace orvel::test {
 namespace {
 
 // The kind-23 home family as the shell answers it: the robot window and the robot form.
-class RobotHomeState final : public net::HomeItemSendState {
+class RobotHomeState final : public EmptyHomeItemState {
 public:
-	std::int32_t UtensilActiveId() override { return 0; }
-	std::uint16_t SeatUtensil() override { return 0; }
-	net::UtensilSeatFields UtensilSeat() override { return {}; }
-	net::RecycleFields UtensilRecycle() override { return {}; }
-	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }
-	std::string UtensilBuyRequest() override { return {}; }
-	std::string UtensilSetRequest() override { return {}; }
-	std::string ParkRequest() override { return {}; }
-	std::uint8_t FixVehicleSlot() override { return 0; }
-	net::CampChangeFields ChangeCamp() override { return {}; }
-	net::FishBoxFields FishBox() override { return {}; }
-	std::string AutoPlaySettings() override { return {}; }
-	net::WindowBytes FightTestBytes() override { return {}; }
 	net::WindowBytes RobotStyle() override
 	{
 		return { Ruvo_RobotStyle->TicketSlot, Ruvo_RobotStyle->StyleRow, Ruvo_RobotStyle->StyleColumn };
 	}
 	std::uint8_t MapStateByte() override { return Player->RobotForm; }
-	net::PartnerClassFields PartnerClass() override { return {}; }
-	std::string NpcExpCardRequest() override { return {}; }
-	std::string ShareCardRequest() override { return {}; }
-	std::string SkillTreeRequest() override { return {}; }
-	std::string SkillStudyRequest() override { return {}; }
-	std::string NpcSkillStudyRequest() override { return {}; }
-	std::uint8_t SkillBook() override { return 0; }
-	std::string BookRequest() override { return {}; }
-	std::string BeerRequest() override { return {}; }
-	std::string StructChangeInfoRequest() override { return {}; }
-	std::string StructChangeRequest() override { return {}; }
-	net::WindowBytes MagicMap() override { return {}; }
-	net::MagnetFields Magnet() override { return {}; }
-	std::int32_t BattleItemSlot() override { return 0; }
-	std::int32_t MaidChoice() override { return 0; }
-	std::string MaidRequest() override { return {}; }
-	std::string EnterMessageRequest() override { return {}; }
-	std::uint8_t EquipFormUseSlot() override { return 0; }
-	std::string GpsRequest() override { return {}; }
-	std::string GiftExchangeRequest() override { return {}; }
 };
 
 class RobotWorld final : public ActorWorld {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestKit.h"
+#include "actors/Fivra_TrafficManage.h"
+#include "actors/Kestu_Player.h"
 #include "actors/SceneRules.h"
 
 namespace orvel::test {
@@ -187,6 +189,50 @@ TEST_F(ScenePassTest, GroundItemsArePaintedInDepthOrder)
 	manage->BuildDrawList();
 	manage->DrawScene();
 	EXPECT_EQ(host.calls, (std::vector<std::string> { "managers", "item 4", "local", "item 3" }));
+}
+
+// The vehicle manager's wreck pass and the flat NPCs run before the list; a parked vehicle
+// is an entry of its own by its depth.
+TEST_F(ScenePassTest, WrecksFlatNpcsAndParkedVehiclesAreDrawnByTheirOwnPasses)
+{
+	Fivra_TTrafficManage traffic;
+	TrafficManage = &traffic;
+	clock.SetTick(100000);
+	traffic.Wrecks[1].Used = 1;
+	traffic.Wrecks[1].Time = 30000; // shown for a minute: 70 s ago it is gone
+	traffic.Wrecks[2].Used = 1;
+	traffic.Wrecks[2].Time = 90000;
+
+	host.flatNpc = 14001;
+	for (const std::int32_t slot : { 1, 2 }) {
+		TMapNpc &npc = AddNpc(slot, slot == 1 ? 14001u : 14002u, 150);
+		npc.CountdownState = 3; // present for 10 ms, so the step ends its presence
+		npc.CountdownMs = 10;
+		npc.CountdownStart = clock.Now();
+	}
+	FlatNpcList[1] = 1;
+	clock.Advance(100);
+
+	Fivra_TTrafficTool &vehicle = traffic.VehicleAt(4);
+	vehicle.VehicleShown = 1;
+	vehicle.VehicleIndex = 4;
+	vehicle.VehicleMapX = 120;
+	vehicle.VehicleDepthY = 250;
+	traffic.VehicleCount = 1;
+	player->ScreenY = 300;
+
+	manage->BuildDrawList();
+	manage->DrawScene();
+	EXPECT_EQ(traffic.Wrecks[1].Used, 0);
+	EXPECT_EQ(traffic.Wrecks[2].Used, 1);
+	EXPECT_EQ(MapNpc.At(1)->CountdownState, 2); // stepped once by the flat pass
+	EXPECT_EQ(host.calls, (std::vector<std::string> { "managers", "npc 14002", "local" }));
+	EXPECT_EQ(ListOf(*manage).at(1), (ListEntry { KindVehicle, 4, 250 }));
+	EXPECT_EQ(vehicle.ScreenX, 120); // placed by its parked drawing
+	EXPECT_EQ(vehicle.ScreenY, 250);
+
+	FlatNpcList[1] = 0;
+	TrafficManage = nullptr;
 }
 
 TEST_F(ScenePassTest, ListIndexOutOfRangeThrowsToTheFrameGuard)

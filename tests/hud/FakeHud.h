@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -50,6 +51,20 @@ public:
 	std::map<std::string, bool> windows; // shown windows by global name
 	std::vector<std::int32_t> teamMembers, clearedTeams;
 	std::vector<std::uint8_t> actions;
+	// The slot use's further state: the acting fighter's statuses, item blocks and vehicle.
+	bool battleField = false;
+	std::set<std::uint8_t> statuses;
+	bool itemBlocked = false, sprintUsed = false, gridFull = false, actingActed = false, enemy = false;
+	std::uint16_t vehicle = 0, fuel = 0, linked = 0, weapon = 0, neededWeapon = 0, characterId = 1000;
+	std::uint8_t fieldKind = 0;
+	std::vector<HotKeyFighter> fighters;
+	std::map<std::uint16_t, std::int32_t> bagCounts;
+	std::vector<std::string> questions;
+	std::function<void()> ok, cancel;
+	std::vector<std::string> cellUses; // the map item and the inventory window's own use
+	bool safeArea = false, leader = false;
+	std::int32_t leaderId = 0;
+	std::vector<std::uint16_t> battleSkills; // the skills handed to the battle field
 
 	std::int32_t PlayerId() const override { return playerId; }
 	std::string PlayerName() const override { return playerName; }
@@ -126,6 +141,44 @@ public:
 	}
 	void HideWindow(std::string_view global) override { windows[std::string(global)] = false; }
 	void ShowWindow(std::string_view global) override { windows[std::string(global)] = true; }
+	bool BattleFieldExists() const override { return battleField; }
+	bool ActingFighterHasStatus(std::uint8_t status) const override { return statuses.count(status) != 0; }
+	bool ActingFighterActed() const override { return actingActed; }
+	bool PlayerItemUseBlocked() const override { return itemBlocked; }
+	bool SprintBagUsed() const override { return sprintUsed; }
+	bool InventoryGridHasFreeCell() const override { return !gridFull; }
+	bool GridCellFreeFor(std::uint16_t) const override { return !gridFull; }
+	std::uint16_t LinkedItemOf(std::uint16_t) const override { return linked; }
+	std::uint16_t VehicleItem() const override { return vehicle; }
+	bool VehicleTakesFuel(std::uint16_t id) const override { return vehicle != 0 && fuel == id; }
+	std::uint16_t WeaponItem() const override { return weapon; }
+	std::uint16_t SpecialSkillWeapon() const override { return neededWeapon; }
+	std::uint8_t BattleFieldKind() const override { return fieldKind; }
+	std::vector<HotKeyFighter> BattleFighters() const override { return fighters; }
+	bool IsEnemyPlayer() const override { return enemy; }
+	bool ActingFighterInSafeArea() const override { return safeArea; }
+	bool PlayerLeadsTeam() const override { return leader; }
+	std::int32_t TeamLeaderId() const override { return leaderId; }
+	void ChooseBattleSkill(std::uint16_t id) override { battleSkills.push_back(id); }
+	bool SkillCostsSp(std::uint16_t id) const override
+	{
+		const auto it = skills.find(id);
+		return it != skills.end() && (it->second.SpCost != 0 || it->second.SpPercent != 0);
+	}
+	std::uint16_t PlayerCharacterId() const override { return characterId; }
+	std::int32_t BagCountOf(std::uint16_t id) const override
+	{
+		const auto it = bagCounts.find(id);
+		return it == bagCounts.end() ? 0 : it->second;
+	}
+	void UseMapItem(std::int32_t slot) override { cellUses.push_back("map " + std::to_string(slot)); }
+	void UseCellItem(std::int32_t slot) override { cellUses.push_back("cell " + std::to_string(slot)); }
+	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		questions.emplace_back(text);
+		ok = std::move(onOk);
+		cancel = std::move(onCancel);
+	}
 	std::vector<std::int32_t> TeamMemberIds() const override { return teamMembers; }
 	void ClearTeam(std::int32_t id) override { clearedTeams.push_back(id); }
 	void StartPlayerAction(std::uint8_t action) override { actions.push_back(action); }

@@ -5,6 +5,8 @@
 
 #include "FakeHud.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "items/Jarvo_item.h"
+#include "platform/Keys.h"
 
 namespace orvel {
 namespace {
@@ -139,15 +141,26 @@ TEST_F(BarFixture, RemovalAsksThenClearsAndTellsTheServer)
 // The use of a slot: the state of the game and the slot to what happens.
 struct UseCase {
 	const char *what;
+	std::uint16_t id = 30001;
 	std::uint16_t map = 1;
 	std::uint8_t minigame = 0;
 	bool cityWar = false;
 	std::uint8_t battle = 0;
 	HotKeyItemInfo item { "Potion", 5, true, 0, 0, 0, 0, { 25, 0 }, { 150, 0 } };
 	std::int32_t bagSlot = 7;
+	bool field = false;
+	std::uint8_t status = 0; // of the acting fighter
+	bool blocked = false; // the player flag that blocks some items
+	bool gridFull = false;
+	std::uint16_t vehicle = 0, fuel = 0, linked = 0;
+	std::uint8_t fieldKind = 0;
+	bool enemy = false, acted = false, sprint = false;
 	std::string notice {}; // empty: no notice
 	HotKeyKind pending = HotKeyKind::Empty;
 	std::int32_t used = 0;
+	std::string asked {};
+	std::string cell {};
+	std::tuple<int, int, int> sent {};
 };
 
 TEST_F(BarFixture, ItemSlotUse)
@@ -169,21 +182,106 @@ TEST_F(BarFixture, ItemSlotUse)
 		{ .what = "no effect", .item = { "X", 1, true }, .notice = "Not needed now" },
 		{ .what = "a container", .item = { "X", 1, true, 0, 0, 30001 }, .notice = "Can't use from bar" },
 		{ .what = "another sub-kind is used", .item = { "X", 1, true, 0, 77 }, .used = 7 },
+		{ .what = "a tool-grade item goes through the inventory window",
+		    .item = { "X", 1, true, 0, 77, 0, 2 },
+		    .cell = "cell 7" },
+		{ .what = "the acting fighter is sealed",
+		    .battle = 1,
+		    .field = true,
+		    .status = 182,
+		    .notice = "Cant use when sealed" },
+		{ .what = "the map item opens the world map", .id = 34004, .cell = "map 7" },
+		{ .what = "sub-kind 120 in a battle", .battle = 1, .item = { "X", 1, true, 0, 120 }, .notice = "Unavailable" },
+		{ .what = "sub-kind 120 while blocked", .item = { "X", 1, true, 0, 120 }, .blocked = true },
+		{ .what = "sub-kind 120 with a full grid",
+		    .item = { "X", 1, true, 0, 120 },
+		    .gridFull = true,
+		    .notice = "Free at least 1 inventory slot" },
+		{ .what = "sub-kind 120 is used", .item = { "X", 1, true, 0, 120 }, .used = 7 },
+		{ .what = "fuel without a vehicle", .item = { "X", 1, true, 0, 121 }, .notice = "Transport needed!" },
+		{ .what = "fuel the vehicle does not take",
+		    .item = { "X", 1, true, 0, 121 },
+		    .vehicle = 40001,
+		    .fuel = 2,
+		    .notice = "Vehicle out of fuel, can't move" },
+		{ .what = "fuel the vehicle takes",
+		    .item = { "X", 1, true, 0, 121 },
+		    .vehicle = 40001,
+		    .fuel = 30001,
+		    .used = 7 },
+		{ .what = "the sprint bag once used", .id = 34117, .sprint = true, .notice = "Hot Sprint bag used!" },
+		{ .what = "the escape item outside a battle", .id = 34164, .notice = "For use in battle" },
+		{ .what = "the escape item asks", .id = 34164, .battle = 1, .asked = "Want to use #RPotion/#RLeave fight?" },
+		{ .what = "the throw item in battle state 4", .id = 33030, .battle = 4, .notice = "For use in battle" },
+		{ .what = "the victory medal in a forbidden battle",
+		    .id = 34165,
+		    .battle = 1,
+		    .fieldKind = 3,
+		    .notice = "Battle forbidden" },
+		{ .what = "the victory medal against a war enemy",
+		    .id = 34165,
+		    .battle = 1,
+		    .enemy = true,
+		    .notice = "Can't use now" },
+		{ .what = "the victory medal on an excluded map",
+		    .id = 34165,
+		    .map = 10004,
+		    .battle = 1,
+		    .notice = "Map not availabl" },
+		{ .what = "the victory medal asks",
+		    .id = 34165,
+		    .battle = 1,
+		    .asked = "Want to use #RVictory Medal/#R to win?" },
+		{ .what = "the victory medal outside a battle",
+		    .id = 34165,
+		    .item = { "Victory", 1, true, 0, 0, 0, 0, { 25, 0 }, { 150, 0 } },
+		    .notice = "[ Victory ]Use in battle only" },
+		{ .what = "the second medal after the fighter acted", .id = 34166, .battle = 1, .acted = true },
+		{ .what = "the second medal is a command", .id = 34166, .battle = 1, .sent = { 50, 2, 0 } },
+		{ .what = "the ticket outside a battle", .id = 34210, .sent = { 23, 123, 7 } },
+		{ .what = "the ticket while blocked", .id = 34210, .blocked = true, .notice = "Can't use in battle" },
+		{ .what = "a tool item in a battle", .id = 34460, .battle = 1, .notice = "Can't use here" },
+		{ .what = "a tool item while blocked", .id = 34460, .blocked = true, .notice = "Unavailable" },
+		{ .what = "an exchange item without its vehicle", .id = 30045, .notice = "Can't exchange vehicle" },
+		{ .what = "an exchange item without room",
+		    .id = 30045,
+		    .gridFull = true,
+		    .linked = 40001,
+		    .notice = "Not enough space" },
+		{ .what = "an exchange item is used", .id = 30045, .linked = 40001, .used = 7 },
 	};
 	for (const UseCase &c : cases) {
 		hud.map = c.map;
 		hud.minigame = c.minigame;
 		hud.cityWar = c.cityWar;
 		hud.battle = c.battle;
-		hud.items[30001] = c.item;
-		hud.bagSlots[30001] = c.bagSlot;
+		hud.items[c.id] = c.item;
+		hud.bagSlots[c.id] = c.bagSlot;
+		hud.battleField = c.field;
+		hud.statuses = { c.status };
+		hud.itemBlocked = c.blocked;
+		hud.gridFull = c.gridFull;
+		hud.vehicle = c.vehicle;
+		hud.fuel = c.fuel;
+		hud.linked = c.linked;
+		hud.fieldKind = c.fieldKind;
+		hud.enemy = c.enemy;
+		hud.actingActed = c.acted;
+		hud.sprintUsed = c.sprint;
 		hud.notices.clear();
 		hud.used.clear();
-		bar.SetSlot(1, HotKeyKind::Item, 0, -1, 30001);
+		hud.questions.clear();
+		hud.cellUses.clear();
+		hud.sent.clear();
+		bar.SetSlot(1, HotKeyKind::Item, 0, -1, c.id);
 		bar.SlotIcons[1]->UseSlot();
 		EXPECT_EQ(hud.notices.empty() ? std::string {} : hud.notices.back(), c.notice) << c.what;
 		EXPECT_EQ(bar.PendingKind, c.pending) << c.what;
 		EXPECT_EQ(hud.used.empty() ? 0 : hud.used.back(), c.used) << c.what;
+		EXPECT_EQ(hud.questions.empty() ? std::string {} : hud.questions.back(), c.asked) << c.what;
+		EXPECT_EQ(hud.cellUses.empty() ? std::string {} : hud.cellUses.back(), c.cell) << c.what;
+		using Sent = std::tuple<int, int, int>;
+		EXPECT_EQ(hud.sent.empty() ? Sent {} : hud.sent.back(), c.sent) << c.what;
 	}
 }
 
@@ -210,6 +308,189 @@ TEST_F(BarFixture, SkillSlotUseOutsideABattle)
 		EXPECT_EQ(hud.notices.empty() ? std::string {} : hud.notices.back(), c.notice) << c.what;
 		EXPECT_EQ(bar.PendingKind, c.pending) << c.what;
 	}
+}
+
+TEST_F(BarFixture, VictoryMedalWithTheLeaderDown)
+{
+	struct Case {
+		const char *what;
+		bool leader;
+		std::vector<HudWorld::HotKeyFighter> fighters;
+		std::string notice;
+	};
+	const Case cases[] = {
+		{ "leading, a fighter of side 1 at 0 HP", true, { { 5, 1, 0, false } }, "Team leader is dead" },
+		{ "following, the leader on side 2 at 0 HP", false, { { 77, 2, 0, false } }, "Team leader is dead" },
+		{ "following, another fighter of side 2 at 0 HP", false, { { 5, 2, 0, false } }, "" },
+		{ "another player busy", false, { { 5, 1, 30, true } }, "Battle forbidden" },
+	};
+	hud.battle = 1;
+	hud.leaderId = 77;
+	hud.bagSlots[34165] = 4;
+	hud.items[34165] = { "Victory", 1, true };
+	bar.SetSlot(1, HotKeyKind::Item, 0, -1, 34165);
+	for (const Case &c : cases) {
+		hud.leader = c.leader;
+		hud.fighters = c.fighters;
+		hud.notices.clear();
+		hud.questions.clear();
+		bar.SlotIcons[1]->UseSlot();
+		EXPECT_EQ(hud.notices.empty() ? std::string {} : hud.notices.back(), c.notice) << c.what;
+		EXPECT_EQ(hud.questions.size(), c.notice.empty() ? 1u : 0u) << c.what;
+	}
+	hud.ok(); // the OK of the last question sends the medal's slot
+	EXPECT_EQ(hud.sent.back(), (std::tuple<int, int, int> { 23, 106, 4 }));
+}
+
+TEST_F(BarFixture, EscapeQuestionSendsOnlyForAKeptSlot)
+{
+	hud.battle = 1;
+	hud.bagSlots[34164] = 9;
+	hud.items[34164] = { "Escape", 1, false };
+	bar.SetSlot(1, HotKeyKind::Item, 0, -1, 34164);
+	bar.SlotIcons[1]->UseSlot();
+	EXPECT_EQ(bar.EscapeItemSlot, 9);
+	hud.cancel();
+	EXPECT_EQ(bar.EscapeItemSlot, 0);
+	hud.ok(); // a late OK after the cancel has no slot left
+	EXPECT_TRUE(hud.sent.empty());
+	bar.SlotIcons[1]->UseSlot();
+	hud.ok();
+	EXPECT_EQ(hud.sent.back(), (std::tuple<int, int, int> { 77, 0, 0 }));
+}
+
+TEST_F(BarFixture, SkillSlotUseInABattle)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t id;
+		std::uint8_t useTarget;
+		std::int32_t spCost;
+		std::uint8_t status;
+		bool safe;
+		std::string notice;
+		std::uint16_t chosen; // 0: nothing handed to the field
+	};
+	const Case cases[] = {
+		{ "usable", 12001, 6, 10, 0, false, "", 12001 },
+		{ "sealed", 12001, 6, 10, 178, false, "Can't use when sealed", 0 },
+		{ "a self skill under the seal", 12001, 1, 10, 178, false, "", 12001 },
+		{ "a skill the seal always stops", 15222, 1, 10, 178, false, "Can't use when sealed", 0 },
+		{ "an SP skill under the SP seal", 12001, 6, 10, 181, false, "Can't use when sealed", 0 },
+		{ "a free skill under the SP seal", 12001, 6, 0, 181, false, "", 12001 },
+		{ "in a safe area", 12001, 6, 10, 0, true, "Can't atk, safe area", 0 },
+		{ "the job's special skill", 65505, 6, 10, 0, false, "", 65535 },
+	};
+	hud.battle = 1;
+	hud.battleField = true;
+	for (const Case &c : cases) {
+		hud.skills[c.id] = { "S", 3, 0, c.spCost, 40, false, c.useTarget, 1, 10 };
+		hud.statuses = { c.status };
+		hud.safeArea = c.safe;
+		hud.notices.clear();
+		hud.battleSkills.clear();
+		bar.PendingTargetByte = 9;
+		bar.SetSlot(2, HotKeyKind::Skill, 0, -1, c.id);
+		bar.SlotIcons[2]->UseSlot();
+		EXPECT_EQ(hud.notices.empty() ? std::string {} : hud.notices.back(), c.notice) << c.what;
+		EXPECT_EQ(hud.battleSkills.empty() ? 0 : hud.battleSkills.back(), c.chosen) << c.what;
+		EXPECT_EQ(bar.PendingTargetByte, 0) << c.what;
+	}
+}
+
+TEST_F(BarFixture, SpecialSkillNeedsItsWeapon)
+{
+	hud.skills[65505] = { "Storm", 3, 0, 10, 40, false, 6, 1, 10 };
+	hud.items[21001] = { "Blade", 1, false };
+	hud.neededWeapon = 21001;
+	bar.SetSlot(2, HotKeyKind::Skill, 0, -1, 65505);
+	bar.SlotIcons[2]->UseSlot();
+	EXPECT_EQ(hud.notices, std::vector<std::string> { " used [Storm]need [Blade]" });
+	EXPECT_EQ(bar.PendingKind, HotKeyKind::Empty);
+	hud.weapon = 21001;
+	bar.SlotIcons[2]->UseSlot();
+	EXPECT_EQ(bar.PendingKind, HotKeyKind::Skill);
+	EXPECT_EQ(bar.PendingId, 65535);
+}
+
+// A slot pressed and dropped: on another slot the links trade places, on nothing the removal
+// question opens, anywhere else the slot gets its link back.
+struct DragFixture : BarFixture {
+	TJarvo_DragItem drag;
+	TJarvo_GrBasic elsewhere;
+	DragFixture()
+	{
+		TJarvo_ItemImage::SetShared(nullptr, &drag, nullptr);
+		bar.Visible = true; // a hidden bar takes no press
+		bar.AssignItem(1, 30001, false);
+		bar.AssignSkill(2, 12001, false);
+		bar.SlotIcons[1]->PicIndex = 5; // no picture cache here: any index
+	}
+	~DragFixture() override { TJarvo_ItemImage::SetShared(nullptr, nullptr, nullptr); }
+	void Press(int slot) { bar.SlotIcons[static_cast<std::size_t>(slot)]->MouseDown(platform::ssLeft, 0, 0); }
+	void Drop(TJarvo_GrBasic *target)
+	{
+		ASSERT_TRUE(drag.OnDrop);
+		drag.OnDrop(drag, target);
+		drag.Clear();
+	}
+};
+
+TEST_F(DragFixture, DropOnAnotherSlotTradesTheLinks)
+{
+	Press(1);
+	EXPECT_EQ(Slot(1).PicIndex, -1); // the picture travels with the drag
+	Drop(bar.SlotIcons[2]);
+	EXPECT_EQ(Slot(1).Kind, HotKeyKind::Skill);
+	EXPECT_EQ(Slot(1).ItemId, 12001);
+	EXPECT_EQ(Slot(2).Kind, HotKeyKind::Item);
+	EXPECT_EQ(Slot(2).ItemId, 30001);
+	EXPECT_EQ(Slot(2).PicIndex, 5);
+	EXPECT_EQ(bar.PageTable[1][1].Id, 12001);
+	EXPECT_EQ(bar.PageTable[1][2].Id, 30001);
+	EXPECT_EQ(hud.sent.size(), 2u);
+	EXPECT_EQ(bar.KeyBody, Bytes({ 1, 0x31, 0x75, 1, 2 })); // the target's record goes last
+}
+
+TEST_F(DragFixture, DropElsewhereRestoresAndOnNothingAsks)
+{
+	Press(1);
+	Drop(&elsewhere);
+	EXPECT_EQ(Slot(1).PicIndex, 5);
+	EXPECT_EQ(Slot(1).ItemId, 30001);
+	EXPECT_EQ(Slot(1).Hint, "Potion Hp: +50");
+	Press(1);
+	Drop(bar.SlotIcons[1]); // on itself
+	EXPECT_EQ(Slot(1).PicIndex, 5);
+	EXPECT_TRUE(hud.questions.empty());
+	Press(1);
+	Drop(nullptr);
+	EXPECT_EQ(hud.questions, std::vector<std::string> { "Remove \"Potion\" link from hotbar?" });
+	EXPECT_TRUE(hud.sent.empty());
+}
+
+TEST_F(BarFixture, SlotMarksFollowTheBagAndTheBattle)
+{
+	hud.bagSlots[30001] = 3;
+	hud.bag[34164] = 0;
+	hud.bagSlots[34164] = 5;
+	hud.bagCounts[34164] = 4;
+	hud.items[34164] = { "Escape", 1, false };
+	bar.AssignItem(1, 30001, false);
+	bar.AssignItem(2, 34164, false);
+	bar.UpdateSlotMarks();
+	EXPECT_EQ(Slot(2).Count, 4);
+	EXPECT_FALSE(Slot(1).Forbidden);
+	hud.battle = 1;
+	hud.battleField = true;
+	hud.statuses = { 182 };
+	bar.UpdateSlotMarks();
+	EXPECT_TRUE(Slot(1).Forbidden);
+	hud.bagSlots.erase(30001); // the potion left the bag: cleared here, the server not told
+	bar.UpdateSlotMarks();
+	EXPECT_EQ(Slot(1).ItemId, 0);
+	EXPECT_EQ(bar.PageTable[1][1].Kind, HotKeyKind::Empty);
+	EXPECT_TRUE(hud.sent.empty());
 }
 
 TEST_F(BarFixture, ReleaseOnAnItemSlot)

@@ -37,6 +37,8 @@ enum HouseItem : std::uint16_t {
 	Plain = 39062, // the plain floor
 	Garage = 39069,
 	EggBox = 2200, // does not stack
+	Shelf = 39217, // wall-mounted
+	Sofa = 39480, // two seats
 };
 
 inline rItemRec FurnitureRecord(
@@ -69,6 +71,8 @@ public:
 			FurnitureRecord(Bench2, "Bench", 5061),
 			FurnitureRecord(Plain, "Plain floor", 6020),
 			FurnitureRecord(Garage, "Garage", 5071),
+			FurnitureRecord(Shelf, "Shelf", 5081),
+			FurnitureRecord(Sofa, "Sofa", 5091),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),
@@ -80,6 +84,7 @@ public:
 			if (r.Id == Cot) r.SubKind = 108, r.Grade = 2;
 			if (r.Id == Table) r.FurnitureFlags = 1;
 			if (r.Id == Vase) r.FurnitureFlags = 2;
+			if (r.Id == Shelf) r.FurnitureFlags = 4;
 			if (r.Id == Paper) r.LinkedItem = Border;
 			if (r.Id == Oven) r.CraftAnim = 2;
 		}

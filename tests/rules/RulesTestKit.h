@@ -10,7 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "net/BodyReader.h"
+#include "net/Kestu_Connect.h"
 #include "net/NoticeBox.h"
+#include "net/SendFixture.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
 
@@ -242,6 +245,38 @@ inline std::string SubBody(std::uint8_t sub, std::initializer_list<int> bytes)
 	for (int v : bytes)
 		b.push_back(static_cast<char>(v));
 	return b;
+}
+
+// A send builder whose queue records the bodies, the program's while it lives.
+struct RecordedSends {
+	RecordedSends()
+	{
+		net::FConnect = &connect;
+		net::MaySend = 1;
+	}
+	~RecordedSends()
+	{
+		net::MaySend = 0;
+		net::FConnect = nullptr;
+	}
+	RecordedSends(const RecordedSends &) = delete;
+	RecordedSends &operator=(const RecordedSends &) = delete;
+	net::testing::RecordingSink sink;
+	net::testing::RecordingNotice notice;
+	net::testing::ScriptedRandom random;
+	net::TFConnect connect { sink, notice, random };
+};
+
+// Hands a handler of an object the body of that kind: the sub-code, then the bytes.
+template <typename T>
+void FeedBody(T &object, void (T::*handler)(net::BodyReader &), std::uint8_t kind, std::uint8_t sub,
+    const std::vector<int> &bytes)
+{
+	std::string body(1, static_cast<char>(sub));
+	for (int b : bytes)
+		body.push_back(static_cast<char>(b));
+	net::BodyReader reader(kind, body, 2);
+	(object.*handler)(reader);
 }
 
 } // namespace orvel::test

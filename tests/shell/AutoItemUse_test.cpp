@@ -2,16 +2,18 @@
 // drunk and which, the cut percentages, the throw-away list, equipment about to wear out
 // (a durability that would divide by zero never counts), the listed items, and the stops
 // of auto-play with their notice.
-#include <map>
 #include <memory>
 #include <tuple>
 
 #include "WorldTestSupport.h"
 #include "actors/Kestu_HumManage.h"
 #include "data/TFItem.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
 #include "shell/AutoItemUse.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
 #include "support/FixtureTables.h"
 
 namespace orvel {
@@ -48,8 +50,7 @@ protected:
 		test::WriteTable<rItemRec>(dir, TFItem::Spec, items);
 		CreateBare();
 		FCtrl->InGame = 1;
-		World().Set(WorldValue::BagItem, [this](std::int32_t slot) { return bag.count(slot) ? bag[slot] : 0; });
-		World().Set(WorldValue::BagCount, [](std::int32_t) { return 4; });
+		bag.clear();
 		World().Set(WorldCall::UseBagItem, [this](const WorldArgs &a) { return used.push_back(a.X), true; });
 		World().Set(WorldCall::ThrowBagItem, [this](const WorldArgs &a) { return thrown.push_back(a.X), true; });
 		World().Set(WorldCall::TakeOffEquip, [this](const WorldArgs &a) { return takenOff.push_back(a.Y), true; });
@@ -65,7 +66,23 @@ protected:
 
 	test::WorldRecorder world;
 	AutoPlayState s;
-	std::map<std::int32_t, std::int32_t> bag;
+	// The item model's bag: slot to item, four of each.
+	struct Bag {
+		Bag &operator=(std::initializer_list<std::pair<const int, std::uint16_t>> items)
+		{
+			clear();
+			for (const auto &[slot, id] : items) {
+				Items().Lists().Bag(slot).ItemId = id;
+				Items().Lists().Bag(slot).Count = 4;
+			}
+			return *this;
+		}
+		void clear()
+		{
+			for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+				Items().Lists().Bag(slot) = TThing {};
+		}
+	} bag;
 	// Puts items with their wear into look slots of the player (partner 0) or a partner.
 	void Wear(std::size_t partner, std::initializer_list<std::tuple<std::size_t, std::uint16_t, std::uint8_t>> items)
 	{
@@ -86,6 +103,7 @@ protected:
 	void TearDown() override
 	{
 		SetAutoPlayState(nullptr);
+		bag.clear();
 		if (ownPlayer) Player = nullptr;
 	}
 	std::unique_ptr<TPlayer> ownPlayer;

@@ -4,8 +4,10 @@
 #include "BattleFieldTestSupport.h"
 #include "WorldTestSupport.h"
 #include "actors/SceneHost.h"
+#include "battle/Fivra_BattleGround.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "platform/AppState.h"
+#include "rules/LevelUpAndChecks.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
@@ -84,13 +86,25 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	world.Set(WorldValue::IdleTalkOn, 1);
 	Pass();
 	EXPECT_TRUE(charactersStepped);
-	EXPECT_TRUE(InOrder({ "MinigameFrame", "PlayerWorkGroundCheck", "ClearMovieBackground", "MapFrame1Step", "BuildDrawList", "SpecialFloorThingsStep", "DrawCharacterScene",
-	    "WorldPlayerPass", "EventSceneDraw", "MinigameDraw", "CompoundWindowStep", "GuildManagerStep",
-	    "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "PillarLateStep",
-	    "MinigameLateStep", "EventManagerStep", "InnAnswerStep", "PlayerShowLevelUp" }));
+	EXPECT_TRUE(InOrder({ "MinigameFrame", "PlayerWorkGroundCheck", "ClearMovieBackground", "MapFrame1Step",
+	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw",
+	    "CompoundWindowStep", "GuildManagerStep", "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass",
+	    "WorldPlayerLatePass", "MinigameLateStep", "EventManagerStep", "InnAnswerStep" }));
 	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
 	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
+}
+
+TEST_F(InGamePassTest, AKeptLevelUpShowsOnceNoEventKeepsTheManagerBusy)
+{
+	PlayerLevelUp().Keep("Level 12", true, 0);
+	world.Set(WorldValue::EventManagerBusy, 1);
+	Pass();
+	EXPECT_EQ(PlayerLevelUp().LevelUpPending, 1);
+	world.Set(WorldValue::EventManagerBusy, 0);
+	Pass();
+	EXPECT_EQ(PlayerLevelUp().LevelUpPending, 0);
+	EXPECT_EQ(LocalPlayer().OverlayEffect, "LevelUP");
 }
 
 TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATransition)
@@ -102,11 +116,12 @@ TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATr
 	EXPECT_FALSE(world.Saw("LateCharacterPass"));
 	// The frozen picture is what the frame presents.
 	EXPECT_EQ(form->SurfaceBuffer[1234], 0x7777);
+	Fivra_TBattleGround &ground = EnterBattleGround();
 	form->SetTransition(3);
 	form->TransCovered = 1;
 	Pass();
 	EXPECT_FALSE(world.Saw("MapFrame1Step"));
-	EXPECT_FALSE(world.Saw("BattleGroundStep"));
+	EXPECT_EQ(ground.MusicStarted, 0); // the backdrop is not drawn under a transition
 	// With the battle field and no transition: the battle scene.
 	form->TransKind = 0;
 	test::TestBattleField field;
@@ -114,8 +129,10 @@ TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATr
 	world.Set(WorldValue::PlayerBattleState, 1);
 	TJarvo_Form &frame = AddWindow("Jarvo_MapFrame2", false);
 	Pass();
-	EXPECT_TRUE(InOrder({ "ClearSelectedBattleTarget", "BattleGroundStep", "BattleFieldUpdate" }));
+	EXPECT_TRUE(InOrder({ "ClearSelectedBattleTarget", "BattleFieldUpdate" }));
 	EXPECT_EQ(field.Field().ScrollX, 40);
+	EXPECT_EQ(ground.MusicStarted, 1); // the battle ground drew its backdrop
+	FreeBattleGround();
 	EXPECT_TRUE(frame.Visible);
 	EXPECT_EQ(FCtrl->BattleSceneFlag, 0);
 }
@@ -127,7 +144,7 @@ TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
 	Pass();
 	EXPECT_FALSE(world.Saw("MapFrame1Step"));
 	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
-	EXPECT_TRUE(InOrder({ "InnAnswerStep", "StorySceneSteps", "InterfaceHideStep", "PlayerShowLevelUp" }));
+	EXPECT_TRUE(InOrder({ "InnAnswerStep", "StorySceneSteps", "InterfaceHideStep" }));
 	EXPECT_FALSE(status.Visible); // the main interface is hidden for it
 }
 
@@ -172,7 +189,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_TRUE(steppedOutOfBattle);
 	EXPECT_TRUE(world.Saw("EventManagerStep"));
 	// The late steps but the characters' late pass and the battle's event steps still run.
-	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "PillarLateStep", "MinigameLateStep" }));
+	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "MinigameLateStep" }));
 }
 
 TEST_F(InGamePassTest, HidingTheInterfaceHidesItsWindowsAndTheMinimaps)

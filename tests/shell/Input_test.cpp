@@ -28,6 +28,7 @@
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "world/Kestu_Map.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel {
 namespace {
@@ -242,24 +243,21 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 	LocalPlayer().VehicleState = 0;
 	test::MarkSceneReady(1);
 	HumManage->SetPointedTarget(4971); // camp 12
-	world.Set(WorldValue::CampKind, 36003);
-	world.Set(WorldValue::CampMap, 0);
-	world.Set(WorldValue::CampOwner, 77);
-	world.Set(WorldValue::CampItemSlot, 9);
-	world.Set(WorldValue::PlayerCampNumber, 12);
-	std::int32_t stored = 0;
-	World().Set(WorldCall::StoreCampItemSlot, [&stored](const WorldArgs &args) { return stored = args.Value, true; });
+	ASSERT_NE(CampManage, nullptr);
+	CampManage->AddCamp(77, kHomeItem, 0, 0, 0, 0, 12); // the player's own home on this map
+	Items().Lists().Bag(9).ItemId = kHomeItem;
 	world.calls.clear();
 	Items().Ground().GroundClicked = true;
 	Press(MouseButton::Right);
-	EXPECT_EQ(stored, 9);
+	EXPECT_EQ(CampManage->RecoverSlot, 9);
 	EXPECT_TRUE(GroundClicked()); // the press ends there
 	// While a craft runs in the house, the player is asked first (the question names the entry).
 	RunCraft(3);
-	stored = 0;
+	CampManage->RecoverSlot = 0;
 	Press(MouseButton::Right);
 	EXPECT_EQ(Utensils().RequestNumber, 3);
-	EXPECT_EQ(stored, 0);
+	EXPECT_EQ(CampManage->RecoverSlot, 0);
+	CampManage->Clear();
 	Utensils().ResetAll();
 }
 
@@ -420,13 +418,18 @@ protected:
 		test::MarkSceneReady(1);
 		LocalPlayer().MapX = 1000;
 		LocalPlayer().MapY = 500;
+		// The walk request keeps the target it was handed: a still-standing player plans
+		// no route, and the activity byte it clears shows that the request ran.
+		LocalPlayer().StandStill = 1;
 		Unset();
 		headless.Time().Advance(1000);
 	}
-	// The keys' walk, noting the walk target it set.
+	// The keys' walk, noting the walk target it set and whether the walk was asked for.
 	void Walk()
 	{
+		LocalPlayer().ActivityByte = 1;
 		form->KeyboardWalk();
+		if (LocalPlayer().ActivityByte == 0) ++walkRequests;
 		const std::pair<std::int32_t, std::int32_t> target { LocalPlayer().WalkTargetX, LocalPlayer().WalkTargetY };
 		if (target != kUnset) targets.push_back(target);
 		Unset();
@@ -450,6 +453,7 @@ protected:
 		headless.GetLoop().RunPending();
 	}
 	std::vector<std::pair<std::int32_t, std::int32_t>> targets;
+	int walkRequests = 0;
 };
 
 TEST_F(KeyboardWalkTest, ArrowsMakeTargetsEightyPixelsAwayOncePerSlot)
@@ -473,7 +477,7 @@ TEST_F(KeyboardWalkTest, ArrowsMakeTargetsEightyPixelsAwayOncePerSlot)
 		ASSERT_EQ(targets.size(), 1u);
 		EXPECT_EQ(targets[0], c.target);
 	}
-	EXPECT_EQ(world.Count("PlayerWalkToTarget"), 3u);
+	EXPECT_EQ(walkRequests, 3);
 }
 
 TEST_F(KeyboardWalkTest, TypingCraftingAndTheCityNeverWalk)
@@ -487,7 +491,7 @@ TEST_F(KeyboardWalkTest, TypingCraftingAndTheCityNeverWalk)
 	Walk();
 	EXPECT_EQ(Utensils().RequestNumber, 2);
 	EXPECT_EQ(targets, (std::vector<std::pair<std::int32_t, std::int32_t>> { { 1000, 500 } }));
-	EXPECT_FALSE(world.Saw("PlayerWalkToTarget"));
+	EXPECT_EQ(walkRequests, 0);
 	Utensils().ResetAll();
 	targets.clear();
 	LocalPlayer().MapNo = 61002; // a city map scrolls instead

@@ -47,18 +47,19 @@ bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options); //
 bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options); // Data\*
 bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options); // Sound\BGM0013.wav
 bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options); // maps, objects, clouds
-bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options);    // item icons, money, sparkle
-bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options);     // chat, bars, disconnect window
-bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options);         // jma\*.jma, *.jxa
-bool WriteChatPictures(SampleFolder &folder, const SampleGameOptions &options);    // chat bars, separate window, emoji
-bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &options);  // status bar, system menu
+bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options); // item icons, money, sparkle
+bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options); // chat, bars, disconnect window
+bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options); // jma\*.jma, *.jxa
+bool WriteChatPictures(SampleFolder &folder, const SampleGameOptions &options); // chat bars, separate window, emoji
+bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &options); // status bar, system menu
 bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &options); // floor, walls, furniture
 // The house map 63501 and its background picture (SampleHouse.cpp), packed by WriteWorld.
 std::string SampleHouseMapBytes();
 std::string SampleHouseBackground();
-bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options);  // status window, frames
-bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options);   // balloon, icons, scene objects
-bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options);         // robot window, jma\002
+bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options); // status window, frames
+bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options); // balloon, icons, scene objects
+bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options); // robot window, jma\002
+bool WriteStallHousePictures(SampleFolder &folder, const SampleGameOptions &options); // stall signs, jma\009
 bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &options); // banners, cell marker
 
 inline constexpr SampleStep SampleSteps[] = {
@@ -81,6 +82,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "scene pictures", WriteScenePictures },
 	{ "figures", WriteFigures },
 	{ "battle field pictures", WriteBattleFieldPictures },
+	{ "stall and house pictures", WriteStallHousePictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -130,6 +130,7 @@ constexpr SamplePicture HudPictures[] = {
 	{ SkinFolder, "HotKeyPage_1", 10, 10, 1, PictureLook::Panel, SampleAmber },
 	{ SkinFolder, "HotKeyPage_2", 10, 10, 1, PictureLook::Panel, SampleAmber },
 	{ SkinFolder, "HotKeyPage_3", 10, 10, 1, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "icon_sk0s", 24, 24, 1, PictureLook::Panel, SampleTeal },
 	{ SkinFolder, "Btn_BackGround_2", 305, 59, 1, PictureLook::Gradient, SampleSlate },
 	{ SkinFolder, "Btn_BackGround_1_1", 316, 36, 1, PictureLook::Gradient, SampleSlate },
 	{ SkinFolder, "Btn_11", 42, 129, 3, PictureLook::Panel, SampleBlue },

@@ -83,6 +83,7 @@ constexpr std::array Scenarios {
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "house", InstallHouseScenario },
+	Scenario { "stall-and-house", InstallStallHouseScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },
 };

@@ -57,4 +57,6 @@ void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerCo
 // The house: entered on the sample house map with its pieces, floor, wallpaper and a
 // running order; suspends and aborts answered (ScenarioHouse.cpp).
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The player's stall and a neighbour's house beside it (ScenarioStallHouse.cpp).
+void InstallStallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample

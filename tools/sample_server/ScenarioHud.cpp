@@ -4,10 +4,12 @@
 // notice (reason 2) and "update" with the notice that asks for an update (reason 17).
 #include "ScenarioHud.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "SampleItems.h"
 #include "SampleLogin.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
@@ -29,10 +31,15 @@ std::string HudChatBody(std::uint8_t sub, std::int32_t sender, std::string_view 
 	return body + std::string(text);
 }
 
-// Kind 40, sub-code 1: records of kind, id (16-bit), page and slot.
+// Kind 40, sub-code 1: records of kind, id (16-bit), page and slot: the bag's red herb on
+// slot 1 and the basic attack on slot 2 of page 1.
 std::string HudHotKeyBody()
 {
-	return std::string { static_cast<char>(kHudHotKeyKind), 1, 1, 1, 0, 1, 1, 1, 2, 0, 1, 2 };
+	std::string body { static_cast<char>(kHudHotKeyKind), 1 };
+	for (const auto [kind, id, slot] : { std::array<int, 3> { 1, SampleRedHerb, 1 }, { 2, 10001, 2 } })
+		body += { static_cast<char>(kind), static_cast<char>(id & 0xFF), static_cast<char>(id >> 8), 1,
+			static_cast<char>(slot) };
+	return body;
 }
 
 std::string HudNoticeBody(std::uint8_t reason, std::string_view text)
@@ -47,7 +54,7 @@ void InstallHudScenario(scripted::ScriptedServer &server, const SampleServerConf
 	InstallSampleScript(server, config);
 	server.Answer(scripted::KindSub(SampleLoginKind, kHudEnterSub),
 	    { SampleOwnRecordBody(), HudChatBody(2, 7001, "Hello here"), HudChatBody(1, 7002, "Hello world"),
-	        HudChatBody(5, 7003, "Team up"), HudChatBody(6, 7004, "Guild news"), HudHotKeyBody() });
+	        HudChatBody(5, 7003, "Team up"), HudChatBody(6, 7004, "Guild news"), SampleBagBody(), HudHotKeyBody() });
 }
 
 void InstallDisconnectScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -33,6 +33,8 @@ void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerCo
 	visitor.name = "Visitor";
 	visitor.x = 400;
 	visitor.y = 330;
+	// A body picture of its own, so the two figures are told apart where they overlap.
+	visitor.figure = 3;
 	server.Answer(scripted::KindSub(SampleLoginKind, 2),
 	    { SampleOwnRecordBody(), SampleBody(5, 4), PlayerRecordBody(kSceneOtherRecord, visitor),
 	        SceneChatLine("hi:)there") });

@@ -53,6 +53,8 @@ class THobra_ItemImage : public TJarvo_ItemImage {
 public:
 	explicit THobra_ItemImage(TJarvo_GrBasic *AParent = nullptr);
 	void Click() override;
+	// The item pop-up describes the icon under the pointer.
+	bool ShowHoverInfo() override { return true; }
 };
 
 class THobra_EquipImage : public THobra_ItemImage {

@@ -344,7 +344,7 @@ void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Ta
 		return end();
 	}
 	if (Target != nullptr) {
-		if (source != nullptr && source->HolderKind == 1 && Target->ClassText == "THotKeyImage")
+		if (source != nullptr && source->HolderKind == 1 && Target->ClassText == "HotKey")
 			c.Host->HandTo(ItemHandOff::HotKeyPlace, Target->Tag, source->ItemId);
 		return end();
 	}

@@ -176,7 +176,7 @@ void TZello_ItemGridForm::DropElementCase(TJarvo_DragItem &Drag, THobra_EquipIma
 	ItemWindowHost &h = *c.Host;
 	const bool inventory = source != nullptr && source->HolderKind == 1;
 	if (Target != nullptr) {
-		if (Target->ClassText == "THotKeyImage") {
+		if (Target->ClassText == "HotKey") {
 			if (!inventory) return h.Notice("Can place only inv items", 1500);
 			h.HandTo(ItemHandOff::HotKeyPlace, Target->Tag, Drag.ItemId);
 		} else if (Jarvo_EquipForm2 != nullptr && Target == Jarvo_EquipForm2->DiscardButton && inventory) {

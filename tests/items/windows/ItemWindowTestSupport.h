@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "StoreTestRecords.h"
 #include "actors/TEquip.h"
 #include "items/EquipHost.h"
 #include "items/Hobra_Equip.h"
@@ -41,6 +42,7 @@ enum WindowItem : std::uint16_t {
 	Battle34166 = 34166,
 	Magnet34021 = 34021,
 	MemoryDrive34440 = 34440,
+	Probe10001 = 10001, // the one-cell item the free-cell searches ask about
 };
 
 inline rItemRec WindowRecord(std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
@@ -77,11 +79,14 @@ public:
 			WindowRecord(Battle34166, "Battle Card", 9),
 			WindowRecord(Magnet34021, "Magnet", 9),
 			WindowRecord(MemoryDrive34440, "Memory Drive", 9),
+			WindowRecord(Probe10001, "Probe", 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;
 			if (r.Id == NoBattle) r.Flags = 0x100;
 		}
+		for (const rItemRec &r : StoreRecords())
+			records.push_back(r);
 		Write(records);
 	}
 };

@@ -1,0 +1,100 @@
+// What the local player's walk requests, its state messages, the world announcements and
+// the stall messages ask of the windows and managers around the characters (characters
+// subsystem): the notice and dialogue boxes, the chat box, the stall, trade, bag, travel
+// and career windows, the mall's switches and the event calendar. The shell installs one
+// object answering from what exists; the defaults answer as if the window were absent.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+class WalkingHost {
+public:
+	virtual ~WalkingHost() = default;
+
+	// ---- Boxes and the chat box.
+	// The notice window (0 ms: until replaced).
+	virtual void ShowNotice(std::string_view, std::uint32_t) { }
+	// The dialogue box's text without buttons for a time.
+	virtual void ShowDialogueText(std::string_view, std::uint32_t) { }
+	// The dialogue box's question with OK and Cancel; OK runs the handler.
+	virtual void AskDialogue(std::string_view, std::function<void()>) { }
+	// A chat-box line from a speaker (0 the system) on a channel (0 system, 10 own notices).
+	virtual void AddChatLine(std::uint32_t, std::string_view, std::uint8_t) { }
+	// The chat input bar refuses the muted channels; the mail window's chat ban.
+	virtual void SetChatMuted() { }
+	virtual void SetMailChatBanned() { }
+
+	// ---- Windows around walking.
+	// The status window's inventory grid drops its lock 9 on a bag slot 1..50.
+	virtual void ClearItemUseLock(std::uint8_t) { }
+	virtual void ClosePiano() { }
+	// Auto-play's walk-while-waiting option.
+	virtual bool AutoWalkOption() const { return false; }
+	// Moves the system pointer, as the walk by pointer reads it (the real one stays).
+	virtual void SetVirtualPointer(std::int32_t, std::int32_t) { }
+	virtual void ClearVirtualPointer() { }
+
+	// ---- Stall windows.
+	virtual void HideItemStallForm() { }
+	virtual void HidePetStallForm() { }
+	virtual void ResetPetStallForm() { }
+	// The purchase windows showing a stall: the id of its seller, 0 while hidden.
+	virtual std::uint32_t ItemStallBuyerShows() const { return 0; }
+	virtual void HideItemStallBuyer() { }
+	virtual std::uint32_t PetStallBuyerShows() const { return 0; }
+	virtual void ClosePetStallBuyer() { }
+
+	// ---- The bag's stall marks and price (slot 1..50), all cleared when the stall closes;
+	// the replacement of one item number by another in the bag and stores (23/42).
+	virtual void MarkBagSlotForSale(std::uint8_t, std::int32_t) { }
+	virtual void ClearBagSaleMarks() { }
+	virtual void ReplaceStoredItems(std::uint16_t, std::uint16_t) { }
+
+	// ---- Player windows.
+	// The bag window's extension level 1..5 and its pages laid out again.
+	virtual void SetupPackLayout(std::uint8_t) { }
+	// The windows that show the player refresh (the character and the status window).
+	virtual void RefreshPlayerWindows() { }
+	// The battle field's own hold mark, set when a field exists.
+	virtual void SetBattleCommandLock(std::uint8_t) { }
+	// The partner and pet trade window trades this partner slot (0 when hidden).
+	virtual std::uint8_t PartnerTradeSlot() const { return 0; }
+	// The number of items lying on the map.
+	virtual std::int32_t GroundItemCount() const { return 0; }
+	// The career window reset, mode 3, the page, shown.
+	virtual void ShowCareerForm(std::uint8_t) { }
+
+	// ---- Event switches.
+	virtual void SetTrainingDiscount(bool) { }
+	virtual void SetBagsDiscount(bool) { }
+	// The event calendar's state character is '2'; its shown location.
+	virtual bool EventCalendarShowsLocation() const { return false; }
+	virtual void SetEventCalendarLocation(std::int32_t) { }
+	// The scene table's name of a scene id and a fixed action's text 1 or 2.
+	virtual std::string SceneName(std::int32_t) const { return {}; }
+	virtual std::string FixedActionText(std::uint16_t, std::uint8_t) const { return {}; }
+
+	// ---- Travel windows.
+	// The teleport window's second-phase option and destination, the navigation window's
+	// second-phase and request-kind bytes.
+	virtual std::uint8_t &TeleportPhaseTwo();
+	virtual std::int32_t TeleportDestination() const { return 0; }
+	virtual std::uint8_t &GpsPhaseTwo();
+	virtual std::uint8_t &GpsRequestKind();
+	// The teleport window's stored variant differs from the player's vehicle item's.
+	virtual bool TeleportVariantDiffers() const { return true; }
+
+private:
+	std::uint8_t teleportPhase_ = 0, gpsPhase_ = 0, gpsKind_ = 0;
+};
+
+WalkingHost &WalkingHosts();
+// nullptr restores the default; the caller keeps ownership.
+void SetWalkingHost(WalkingHost *host);
+
+} // namespace orvel

@@ -1,0 +1,127 @@
+// The battle backdrop and camera (battle motion layer): up to three background layers,
+// the camera position over the battle ground, its straight glides, the scripted camera
+// moves of skills and the follow of moving fighters and effects, and the per-frame draw
+// of the backdrop and the cell grid before the fighters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/MotionGeometry.h"
+#include "gfx/GfxTypes.h"
+
+namespace orvel {
+
+// The battle ground's reference point; the camera rests there.
+inline constexpr std::int32_t kGroundOriginX = 1664;
+inline constexpr std::int32_t kGroundOriginY = 832;
+
+// The battle ground map of draw mode 1.
+class PresentGroundMap {
+public:
+	virtual ~PresentGroundMap() = default;
+	virtual void SetView(std::int32_t x, std::int32_t y) = 0;
+	virtual void Draw() = 0;
+};
+
+// The two program-wide picture name lists of the battle: background layers and effects.
+struct BattlePictureLists {
+	std::vector<std::string> Backgrounds;
+	std::vector<std::string> Effects;
+};
+BattlePictureLists &BattlePictureNames();
+
+class Fivra_TBattleGround {
+public:
+	explicit Fivra_TBattleGround(
+	    std::unique_ptr<PresentGroundMap> map = nullptr, std::int32_t viewWidth = 800, std::int32_t viewHeight = 600);
+
+	TRect Layer1Rect, Layer2Rect;
+	TRect ViewBounds;
+	std::array<std::int32_t, 4> LayerWidth {}, LayerHeight {}; // 1..3
+	std::int32_t ViewX = 0, ViewY = 0;
+	std::int32_t GlideSpanX = 0, GlideSpanY = 0;
+	std::array<std::uint8_t, 4> LayerLoaded {}; // 1..3
+	std::array<std::int32_t, 4> LayerPic { -1, -1, -1, -1 }; // 1..3
+	std::int32_t RestX = 0, RestY = 0;
+	std::int32_t ParallaxX = 0;
+	// The camera script, steps 1..20.
+	std::array<std::int32_t, 21> ScriptTargetX {}, ScriptTargetY {};
+	std::array<double, 21> ScriptSpeed {};
+	std::array<std::int32_t, 21> ScriptWait {};
+	std::array<std::uint8_t, 21> ScriptStepFlag {};
+	std::uint8_t ScriptOn = 0; // the script's on-off byte, set by the skill that plays it
+	std::uint8_t ScriptFlag2 = 0;
+	std::uint8_t ScriptStep = 1, ScriptCount = 0;
+	std::uint8_t ScriptMoving = 0, ScriptWaiting = 0;
+	std::uint32_t WaitStart = 0, GlideStampX = 0, GlideStampY = 0;
+	std::uint8_t Gliding = 0;
+	std::int32_t GlideFromX = 0, GlideFromY = 0, GlideToX = 0, GlideToY = 0, GlideLength = 0;
+	std::int32_t Layer1Y = 0, Layer2BaseY = 0;
+	std::int32_t PrevViewX = 0, PrevViewY = 0;
+	std::uint8_t DrawMode = 0; // 1 the ground map, 2 and 3 picture layers
+	std::uint8_t MusicStarted = 0;
+	std::int32_t LayerOffsetX = 0, LayerOffsetY = 0;
+	std::uint8_t ReturnToRest = 0;
+	std::uint8_t Shown = 0; // the battle ground's shown flag
+	// The close-up zoom's fixed point and lower band.
+	MotionPoint CloseUpPoint;
+	std::int32_t CloseUpBand = 0;
+	// What a following mover hands over: its speed and glide spans.
+	double FollowSpeed = 0;
+	std::int32_t FollowSpanX = 0, FollowSpanY = 0;
+
+	const std::int32_t ViewWidth, ViewHeight;
+
+	void ResetView();
+	void ResetLayers();
+	void ResetScript();
+	// Loads a picture as layer 1, 2 (bitmaps) or 3 (a tiled JPEG).
+	void LoadLayer(std::string_view name, int layer);
+	void SetViewPos(std::int32_t x, std::int32_t y);
+	void SetRestPos(std::int32_t x, std::int32_t y);
+	void StartGlide(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY);
+	// One frame of the view's glide; speed 0 takes the script step's speed.
+	void GlideStep(double speed);
+	bool GlideDone() const;
+	// One frame of the camera script with the caster motion's frame number.
+	void RunCameraScript(std::int32_t frame);
+	bool ScriptWaitDone(std::int32_t frame) const;
+	// Fills the script from a record's camera steps; otherSide mirrors x around the view.
+	void FillScript(const TSkillMotionRec &rec, bool otherSide);
+	// One frame of a camera following a mover: the mover's new coordinate.
+	std::int32_t FollowStepX(
+	    std::int32_t pos, std::int32_t target, std::uint32_t stamp, double delay, int kind, int fast);
+	std::int32_t FollowStepY(
+	    std::int32_t pos, std::int32_t target, std::uint32_t stamp, double delay, int kind, int fast);
+	// Whether the camera takes a mover along on one axis: it lies beyond the view's centre
+	// the way it moves and the view can still scroll that way.
+	bool ShouldFollowX(std::int32_t groundX, std::int32_t targetX, bool edgeFlag) const;
+	bool ShouldFollowY(std::int32_t groundY, std::int32_t targetY) const;
+	// The field's offset pair divided by divisor; nothing for 0.
+	void GetScrollOffset(std::int32_t divisor, MotionPoint &out) const;
+	// The backdrop and the grid, once a frame while a battle runs.
+	void Draw();
+
+	PresentGroundMap *MapGround() const { return map_.get(); }
+
+private:
+	std::int32_t FollowStep(
+	    bool xAxis, std::int32_t pos, std::int32_t target, std::uint32_t stamp, double delay, int kind, int fast);
+	void DrawLayers(MotionPoint add1, MotionPoint add2, MotionPoint add3);
+
+	std::unique_ptr<PresentGroundMap> map_;
+};
+
+// The program's one battle ground while a battle has one (nullptr otherwise).
+extern Fivra_TBattleGround *Fivra_BattleGround;
+// Makes the battle ground at a battle entry when none exists (the view reset at every
+// entry), and frees it when the battle is finished.
+Fivra_TBattleGround &EnterBattleGround(std::unique_ptr<PresentGroundMap> map = nullptr);
+void FreeBattleGround();
+
+} // namespace orvel

@@ -1,0 +1,527 @@
+// The house pillars: placing and removing on the corner grid, the bit tables of 65/11 and
+// 65/13, the editing modes with the change list sent when editing ends, and the passage
+// tests between the big house's areas.
+#include "items/Kestu_PillarManage.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "data/TFItem.h"
+#include "items/ItemHost.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/UtensilHost.h"
+#include "net/BodyReader.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::size_t PillarSlot(int floor, int x, int y)
+{
+	return static_cast<std::size_t>((floor * (kPillarCornersX + 1) + x) * (kPillarCornersY + 1) + y);
+}
+
+bool InRect(const HouseRect &r, std::int32_t x, std::int32_t y)
+{
+	return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+}
+
+// Bit n of a table: bit (n - 1) mod 8 of byte (n - 1) div 8 + 1.
+struct PillarBit {
+	int byte;
+	std::uint8_t mask;
+};
+constexpr PillarBit BitOf(std::uint16_t n)
+{
+	return { (n - 1) / 8 + 1, static_cast<std::uint8_t>(1u << ((n - 1) % 8)) };
+}
+
+} // namespace
+
+HousePoint PillarCorner(int n)
+{
+	if (n < 1 || n > kPillarCornersX * kPillarCornersY) return {};
+	const int y = (n - 1) / kPillarCornersX + 1;
+	return { n - (y - 1) * kPillarCornersX, y };
+}
+
+TPillarManage::TPillarManage(TUtensilManage &utensils, const TFItem *items, ItemHost &host, UtensilHost &house)
+    : u_(utensils)
+    , items_(items)
+    , host_(host)
+    , house_(house)
+{
+	pillars_.resize(PillarSlot(kFloors, 0, 0));
+	for (int f = 0; f < kFloors; ++f)
+		for (int x = 0; x <= kPillarCornersX; ++x)
+			for (int y = 0; y <= kPillarCornersY; ++y)
+				pillars_[PillarSlot(f, x, y)] = std::make_unique<THomePillar>(x, y);
+}
+
+TPillarManage::~TPillarManage() = default;
+
+THomePillar *TPillarManage::Pillar(int floor, int x, int y)
+{
+	if (floor < 0 || floor >= kFloors || x < 0 || x > kPillarCornersX || y < 0 || y > kPillarCornersY) return nullptr;
+	return pillars_[PillarSlot(floor, x, y)].get();
+}
+
+const THomePillar *TPillarManage::Pillar(int floor, int x, int y) const
+{
+	return const_cast<TPillarManage *>(this)->Pillar(floor, x, y);
+}
+
+TPillarManage::Table *TPillarManage::Bits(int layout)
+{
+	switch (layout) {
+	case 0:
+		return &bits0_;
+	case 1:
+		return &bits1_;
+	case 5:
+		return &bits5_;
+	case 6:
+		return &bits6_;
+	default:
+		return nullptr;
+	}
+}
+
+TPillarManage::Table *TPillarManage::Saved(int layout)
+{
+	switch (layout) {
+	case 0:
+		return &saved0_;
+	case 1:
+		return &saved1_;
+	case 5:
+		return &saved5_;
+	case 6:
+		return &saved6_;
+	default:
+		return nullptr;
+	}
+}
+
+int TPillarManage::ByteBase(int layout)
+{
+	switch (layout) {
+	case 1:
+		return 52;
+	case 6:
+		return 18;
+	default:
+		return 0;
+	}
+}
+
+int TPillarManage::PlayerFloor() const { return house_.HouseArea(); }
+
+bool TPillarManage::OwnHouse() const { return u_.OwnerId == house_.PlayerId(); }
+
+std::uint16_t TPillarManage::ItemForCorner(int x, int y, int floor) const
+{
+	switch (floor) {
+	case 0:
+	case 1:
+		return PillarItem;
+	case 6:
+		return PillarItem6;
+	case 5: {
+		const std::int32_t cx = x + 26, cy = y + 14;
+		if (InRect({ 31, 38, 42, 50 }, cx, cy)) return PillarItem5a;
+		if (InRect({ 31, 26, 42, 37 }, cx, cy)) return PillarItem5b;
+		if (InRect({ 31, 15, 42, 25 }, cx, cy)) return PillarItem5c;
+		return 0;
+	}
+	default:
+		return 0;
+	}
+}
+
+// The furniture grid must leave the pillar's cell free (another pillar or a piece refuses).
+bool TPillarManage::CellAcceptsPillar(int x, int y, int floor) const
+{
+	return const_cast<TUtensilManage &>(u_).Furniture().GetGridCell(x + 26, y + 14, 1, floor) == 0;
+}
+
+bool TPillarManage::PlacePillar(int x, int y, int floor)
+{
+	THomePillar *p = PillarNo(x, y) != 0 ? Pillar(floor, x, y) : nullptr;
+	Table *bits = Bits(floor);
+	if (p == nullptr || bits == nullptr || !CellAcceptsPillar(x, y, floor)) return false;
+	const std::uint16_t item = ItemForCorner(x, y, floor);
+	if (item == 0) return false;
+	if (items_ != nullptr && items_->IndexOfId(item) != 0)
+		PillarPic = house_.FindPicture(std::to_string(items_->GetItemRecord(item).BodyPic[0]));
+	const HousePoint at = u_.Furniture().CellToPixel(x + 26, y + 14, 1);
+	p->MapX = at.X;
+	p->MapY = at.Y;
+	p->ItemId = item;
+	p->PicIndex = PillarPic;
+	const auto size = house_.PictureSize(PillarPic);
+	p->PicWidth = size.first;
+	p->PicHeight = size.second;
+	p->Placed = 1;
+	p->Hover = 0;
+	const PillarBit bit = BitOf(PillarNo(x, y));
+	(*bits)[static_cast<std::size_t>(bit.byte)] |= bit.mask;
+	rPlacedFurnitureRec mark;
+	mark.SetItemId(kPillarRecordItem);
+	mark.SetCell(x + 26, y + 14, 1);
+	mark.SetLayout(static_cast<std::uint8_t>(floor));
+	u_.Furniture().MarkFootprint(mark, kPillarGridCode, floor);
+	return true;
+}
+
+bool TPillarManage::RemovePillar(int x, int y, int floor)
+{
+	THomePillar *p = PillarNo(x, y) != 0 ? Pillar(floor, x, y) : nullptr;
+	Table *bits = Bits(floor);
+	if (p == nullptr) return false;
+	// A wall-mounted piece leaning on the pillar keeps it.
+	THouseFurniture &f = u_.Furniture();
+	for (int layer = 1; layer <= THouseFurniture::kLayers; ++layer) {
+		const auto leans = [&](int gx, int gy, std::uint8_t facing) {
+			const std::uint8_t n = f.GetGridCell(gx + 26, gy + 14, layer, floor);
+			if (n == 0 || n > THouseFurniture::kPieces) return false;
+			const rPlacedFurnitureRec &r = f.Record(n);
+			return items_ != nullptr && r.Facing() == facing
+			    && (items_->GetItemRecord(r.ItemId()).FurnitureFlags & 4) != 0;
+		};
+		if ((x < kPillarCornersX && leans(x + 1, y, 1)) || (y < kPillarCornersY && leans(x, y + 1, 0))) {
+			host_.Notice("Remove furniture first", 2000);
+			return false;
+		}
+	}
+	p->ItemId = 0;
+	p->Placed = 0;
+	if (bits == nullptr) return false;
+	const PillarBit bit = BitOf(PillarNo(x, y));
+	auto &byte = (*bits)[static_cast<std::size_t>(bit.byte)];
+	const bool was = (byte & bit.mask) != 0;
+	byte = static_cast<std::uint8_t>(byte & ~bit.mask);
+	rPlacedFurnitureRec mark;
+	mark.SetItemId(kPillarRecordItem);
+	mark.SetCell(x + 26, y + 14, 1);
+	if (f.GetGridCell(x + 26, y + 14, 1, floor) == kPillarGridCode) f.MarkFootprint(mark, 0, floor);
+	return was;
+}
+
+bool TPillarManage::MovePillar(int fromX, int fromY, int toX, int toY, int floor)
+{
+	if ((fromX == toX && fromY == toY) || fromX == 0 || fromY == 0 || toX == 0 || toY == 0) return false;
+	if (PillarNo(toX, toY) == 0 || floor >= kFloors) return false;
+	const THomePillar *from = Pillar(floor, fromX, fromY);
+	if (from == nullptr || from->ItemId == 0) return false;
+	return RemovePillar(fromX, fromY, floor) && PlacePillar(toX, toY, floor);
+}
+
+void TPillarManage::RemoveAllPillars(int floor)
+{
+	for (int x = 1; x <= kPillarCornersX; ++x)
+		for (int y = 1; y <= kPillarCornersY; ++y)
+			if (THomePillar *p = Pillar(floor, x, y); p != nullptr && p->ItemId != 0) RemovePillar(x, y, floor);
+}
+
+void TPillarManage::ClearAll()
+{
+	for (int floor : { 0, 1, 5, 6 }) {
+		for (int x = 1; x <= kPillarCornersX; ++x)
+			for (int y = 1; y <= kPillarCornersY; ++y) {
+				THomePillar *p = Pillar(floor, x, y);
+				p->ItemId = 0;
+				p->Placed = 0;
+				if (u_.Furniture().GetGridCell(x + 26, y + 14, 1, floor) == kPillarGridCode) {
+					rPlacedFurnitureRec mark;
+					mark.SetCell(x + 26, y + 14, 1);
+					u_.Furniture().MarkFootprint(mark, 0, floor);
+				}
+			}
+		Bits(floor)->fill(0);
+		Saved(floor)->fill(0);
+	}
+}
+
+// Table byte t of a layout takes a value: the bits that change place or remove their pillars
+// (with diff false every set bit is placed, the table having been cleared).
+void TPillarManage::ApplyTableByte(int layout, int t, std::uint8_t value, bool diff)
+{
+	Table *bits = Bits(layout);
+	if (bits == nullptr || t < 1 || t > kTableBytes) return;
+	const std::uint8_t old = diff ? (*bits)[static_cast<std::size_t>(t)] : 0;
+	for (int b = 1; b <= 8; ++b) {
+		const auto mask = static_cast<std::uint8_t>(1u << (b - 1));
+		if ((old & mask) == (value & mask)) continue;
+		const HousePoint corner = PillarCorner((t - 1) * 8 + b);
+		if (corner.X == 0) continue;
+		if ((value & mask) != 0)
+			PlacePillar(corner.X, corner.Y, layout);
+		else
+			RemovePillar(corner.X, corner.Y, layout);
+	}
+	(*bits)[static_cast<std::size_t>(t)] = value;
+}
+
+// The server's bytes index the tables from a layout's base and are not trusted: only table
+// bytes 1..84 are written, and a group stops at the body's end or an unknown layout code.
+void TPillarManage::RevPillarData(net::BodyReader &body)
+{
+	const std::size_t end = body.Length();
+	if (end <= 2) return;
+	ClearAll();
+	std::size_t at = 2;
+	while (at < end) {
+		const int layout = body.U8(at++);
+		if (Bits(layout) == nullptr || at >= end) return;
+		const int form = body.U8(at++);
+		if (form != 1 && form != 2) continue;
+		if (at >= end) return;
+		const int count = body.U8(at++);
+		const int base = ByteBase(layout);
+		if (form == 2 && house_.InHouseMap() && IsOrdinaryArea(house_.HouseArea())) {
+			THouseFurniture &f = u_.Furniture();
+			for (int l : { 0, 1, 5, 6 })
+				f.SetGridEdge(GetHouseLayoutRect(l), l);
+		}
+		for (int i = 1; i <= count && at < end; ++i) {
+			if (form == 1) {
+				ApplyTableByte(layout, base + i, body.U8(at++), false);
+			} else {
+				if (at + 1 >= end) return;
+				const int index = body.U8(at);
+				const std::uint8_t value = body.U8(at + 1);
+				at += 2;
+				ApplyTableByte(layout, index + base, value, false);
+			}
+		}
+	}
+}
+
+void TPillarManage::RevPillarUpdate(net::BodyReader &body)
+{
+	const std::size_t end = body.Length();
+	if (end < 4) return;
+	const int layout = body.U8(2);
+	const int form = body.U8(3);
+	if (Bits(layout) == nullptr) return;
+	const int base = ByteBase(layout);
+	if (form == 1) {
+		for (std::size_t at = 4; at < end; ++at)
+			ApplyTableByte(layout, base + static_cast<int>(at - 3), body.U8(at), true);
+	} else if (form == 2) {
+		for (std::size_t at = 4; at + 1 < end; at += 2)
+			ApplyTableByte(layout, base + body.U8(at), body.U8(at + 1), true);
+	}
+}
+
+void TPillarManage::SetEditMode(std::uint8_t mode)
+{
+	const int floor = PlayerFloor();
+	if (mode >= 1 && mode <= 3) {
+		if (EditMode == 0) {
+			for (int x = 0; x <= kPillarCornersX; ++x)
+				for (int y = 0; y <= kPillarCornersY; ++y) {
+					const THomePillar *p = Pillar(floor, x, y);
+					SavedItems[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = p ? p->ItemId : 0;
+				}
+			if (Table *bits = Bits(floor)) *Saved(floor) = *bits;
+		}
+		EditMode = mode;
+		return;
+	}
+	if (mode != 0 || EditMode == 0) return;
+	if (floor == 5 || floor == 6) {
+		const int here = HouseAreaAt(0, 0, -1);
+		const bool closes4 = here != 4 && here != 7 && !IsPassageBlocked(4) && CountWallExtensions(4) == 0;
+		const bool closes5 = here == 6 && !IsPassageBlocked(5) && CountWallExtensions(5) == 0;
+		if (closes4 || closes5) {
+			host_.Notice("Keep passage clear", 1000);
+			return;
+		}
+	}
+	SendPillarChanges();
+	EditMode = 0;
+}
+
+void TPillarManage::SendPillarChanges()
+{
+	const int floor = PlayerFloor();
+	Table *bits = Bits(floor);
+	if (bits == nullptr) return;
+	const Table &saved = *Saved(floor);
+	int changed = 0;
+	for (int i = 1; i <= kTableBytes; ++i)
+		changed += (*bits)[static_cast<std::size_t>(i)] != saved[static_cast<std::size_t>(i)] ? 1 : 0;
+	if (changed == 0) return;
+	PillarText.clear();
+	if (changed > 42) {
+		PillarText.push_back(1);
+		for (int i = 1; i <= kTableBytes; ++i)
+			PillarText.push_back(static_cast<char>((*bits)[static_cast<std::size_t>(i)]));
+	} else {
+		PillarText.push_back(2);
+		for (int i = 1; i <= kTableBytes; ++i)
+			if ((*bits)[static_cast<std::size_t>(i)] != saved[static_cast<std::size_t>(i)]) {
+				PillarText.push_back(static_cast<char>(i - ByteBase(floor)));
+				PillarText.push_back(static_cast<char>((*bits)[static_cast<std::size_t>(i)]));
+			}
+	}
+	host_.Send(65, 11, 0);
+}
+
+HousePoint TPillarManage::PixelToCell(std::int32_t mapX, std::int32_t mapY) const
+{
+	// Cell (x, y) has its top point at CellToPixel; its diamond's centre lies 15 pixels lower.
+	const HousePoint o = const_cast<TUtensilManage &>(u_).Furniture().CellToPixel(0, 0, 1);
+	const double a = static_cast<double>(mapX - o.X) / (THouseFurniture::kCellW / 2.0);
+	const double b = static_cast<double>(mapY - o.Y - THouseFurniture::kCellH / 2) / (THouseFurniture::kCellH / 2.0);
+	return { static_cast<std::int32_t>(std::lround((a + b) / 2.0)),
+		static_cast<std::int32_t>(std::lround((b - a) / 2.0)) };
+}
+
+int TPillarManage::HouseAreaAt(std::int32_t cellX, std::int32_t cellY, int layout) const
+{
+	if (layout < 0) {
+		const HousePoint p = PlayerMapPoint ? PlayerMapPoint() : HousePoint {};
+		const HousePoint c = PixelToCell(p.X, p.Y);
+		cellX = c.X;
+		cellY = c.Y;
+		layout = house_.HouseArea();
+	}
+	if (layout == 5) {
+		for (int area : { 4, 5, 6 })
+			if (InRect(GetHouseLayoutRect(area), cellX, cellY)) return area;
+		return 0;
+	}
+	return layout == 6 ? 7 : layout;
+}
+
+bool TPillarManage::IsPassageBlocked(int area) const
+{
+	const int floor = house_.HouseArea();
+	if (floor != 5 && floor != 6) return false;
+	if (area == 0) area = HouseAreaAt(0, 0, -1);
+	const int row = area == 4 ? 38 : area == 5 ? 26 : 0;
+	if (row == 0) return false;
+	for (int x = 31; x <= 42; ++x)
+		if (const_cast<TUtensilManage &>(u_).Furniture().GetGridCell(x, row, 1, 5) != kPillarGridCode) return true;
+	return false;
+}
+
+std::uint8_t TPillarManage::CountWallExtensions(int area) const
+{
+	if (house_.HouseArea() != 5) return 0;
+	if (area == 0) area = HouseAreaAt(0, 0, -1);
+	const int row = area == 4 ? 39 : area == 5 ? 27 : 0;
+	if (row == 0) return 0;
+	const THouseFurniture &f = const_cast<TUtensilManage &>(u_).Furniture();
+	std::uint8_t n = 0;
+	for (int i = 1; i <= THouseFurniture::kPieces; ++i) {
+		const rPlacedFurnitureRec &r = f.Record(i);
+		if (r.ItemId() != 0 && r.OnGrid() && r.Y() == row && TFItem::IsUtensilGroupB(r.ItemId())) ++n;
+	}
+	return n;
+}
+
+void TPillarManage::PlaceAtPointer(std::int32_t pointerX, std::int32_t pointerY)
+{
+	const HousePoint cell = PixelToCell(pointerX + house_.ViewLeft(), pointerY + house_.ViewTop());
+	const int x = cell.X - 26, y = cell.Y - 14;
+	const int floor = PlayerFloor();
+	const THomePillar *p = PillarNo(x, y) != 0 ? Pillar(floor, x, y) : nullptr;
+	if (p == nullptr || p->ItemId != 0) return;
+	if (PlacePillar(x, y, floor)) EditMode = 3;
+}
+
+void TPillarManage::PillarPressed(THomePillar &pillar, std::int32_t pointerX, std::int32_t pointerY)
+{
+	if (!OwnHouse() || !house_.InHouseMap() || !IsOrdinaryArea(house_.HouseArea())) return;
+	if (EditMode == 2) {
+		RemovePillar(pillar.CellX, pillar.CellY, PlayerFloor());
+		return;
+	}
+	if (EditMode != 3 || Drag == nullptr) return;
+	const TPoint s = pillar.GetScreenPos();
+	Drag->Source = &pillar;
+	Drag->PicIndex = pillar.PicIndex;
+	Drag->ItemId = pillar.ItemId;
+	Drag->Hint = pillar.Hint;
+	Drag->Tag = PillarNo(pillar.CellX, pillar.CellY);
+	Drag->SetPosition(s.X, s.Y);
+	Drag->SetSize(pillar.Width, pillar.Height);
+	Drag->GrabX = pointerX - s.X;
+	Drag->GrabY = pointerY - s.Y;
+	Drag->Dragging = true;
+	Drag->UtensilFlag = 0;
+	Drag->Visible = true;
+	Drag->OnDrop = [this](TJarvo_DragItem &d, TJarvo_GrBasic *target) { DropItem(d, target); };
+	pillar.Hide();
+}
+
+void TPillarManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
+{
+	auto *pillar = dynamic_cast<THomePillar *>(drag.Source);
+	if (house_.PlayerAction() != 0 || pillar == nullptr) {
+		drag.Source = nullptr;
+		return;
+	}
+	const HousePoint cell
+	    = PixelToCell(drag.Left + drag.Width / 2 + house_.ViewLeft(), drag.Top + drag.Height / 2 + house_.ViewTop());
+	const int x = cell.X - 26, y = cell.Y - 14;
+	const int floor = PlayerFloor();
+	const bool same = target == pillar || (x == pillar->CellX && y == pillar->CellY);
+	if (!same && PillarNo(x, y) != 0 && CellAcceptsPillar(x, y, floor))
+		MovePillar(pillar->CellX, pillar->CellY, x, y, floor);
+	pillar->Show();
+	drag.Source = nullptr;
+}
+
+THomePillar *TPillarManage::TrackPointer(std::int32_t pointerX, std::int32_t pointerY)
+{
+	THomePillar *hit = nullptr;
+	if (EditMode < 2) return nullptr;
+	const int floor = PlayerFloor();
+	for (int x = 1; x <= kPillarCornersX; ++x)
+		for (int y = 1; y <= kPillarCornersY; ++y) {
+			THomePillar *p = Pillar(floor, x, y);
+			p->Hover = 0;
+			if (hit != nullptr || p->Placed == 0) continue;
+			const std::int32_t left = p->MapX - p->PicWidth / 2 - house_.ViewLeft();
+			const std::int32_t top = p->MapY - p->PicHeight / 2 + 15 - house_.ViewTop();
+			if (pointerX >= left && pointerX < left + p->PicWidth && pointerY >= top && pointerY < top + p->PicHeight) {
+				p->Hover = 1;
+				hit = p;
+			}
+		}
+	return hit;
+}
+
+void TPillarManage::Draw()
+{
+	const int floor = PlayerFloor();
+	if (Bits(floor) == nullptr) return;
+	for (int y = 1; y <= kPillarCornersY; ++y)
+		for (int x = 1; x <= kPillarCornersX; ++x) {
+			THomePillar *p = Pillar(floor, x, y);
+			if (p->Placed == 0) continue;
+			p->AnchorX = p->MapX - house_.ViewLeft();
+			p->AnchorY = p->MapY - house_.ViewTop();
+			const std::int32_t left = p->AnchorX - p->PicWidth / 2, top = p->AnchorY - p->PicHeight / 2 + 15;
+			p->SetPosition(left, top);
+			p->SetSize(p->PicWidth, p->PicHeight);
+			if (Drag != nullptr && Drag->Source == p) {
+				house_.DrawPictureAdd(PillarPic, left, top, 20);
+				continue;
+			}
+			if (p->SeeThrough != 0 && SeeThroughOn != 0 && PillarSeePic != -1) {
+				house_.DrawPicture(PillarSeePic, left, top);
+			} else {
+				p->SeeThrough = 0;
+				house_.DrawPicture(p->PicIndex, left, top);
+			}
+			if (p->Hover != 0) house_.DrawPictureAdd(p->PicIndex, left, top, 15);
+		}
+}
+
+} // namespace orvel

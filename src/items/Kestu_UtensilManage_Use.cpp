@@ -1,0 +1,475 @@
+// The placed utensils under the mouse: a click uses the piece (seats, lying pieces, doors and
+// wall extensions, the timed machines and the windows of the house), a press starts the
+// drag of the owner's piece, its release recycles it, uses it in place or asks to move it
+// (62/3), and a right click offers to take it back. Also the house's investment question.
+#include <cstdlib>
+#include <string>
+
+#include "base/ByteWriter.h"
+#include "data/TFItem.h"
+#include "items/ItemHost.h"
+#include "items/Kestu_PillarManage.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/UtensilHost.h"
+#include "items/UtensilPerson.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::int32_t kReach = 170;
+
+bool WithinReach(const TGdUtensil &u, const UtensilPerson &p)
+{
+	return std::abs(u.PosX - p.MapX()) <= kReach && std::abs(u.PosY - p.MapY()) <= kReach;
+}
+
+bool IsTwoSeat(std::int32_t id) { return id == 39480 || id == 39133 || id == 39568; }
+
+bool IsSeatPiece(const TFItem &items, std::uint16_t id)
+{
+	return TFItem::IsItem39046(id) || TFItem::IsItem39060(id) || id == 39190 || id == 39427
+	    || TFItem::IsUtensilGroupF(id) || items.GetSubKindLGrade(id) != 0 || TFItem::IsUtensilGroupE(id) || id == 39477
+	    || id == 39480 || id == 39133 || id == 39487;
+}
+
+bool IsRecyclingMachine(std::int32_t id)
+{
+	return id == 38055 || id == 38061 || id == 38065 || id == 38066 || id == 38067;
+}
+
+// Pieces a visitor may still click.
+bool VisitorMayClick(const TFItem &items, std::uint16_t id)
+{
+	return TFItem::IsItem39057(id) || items.GetSubKindOGrade(id) != 0 || id == 39046 || id == 39060 || id == 39190
+	    || id == 39427 || TFItem::IsUtensilGroupA(id) || TFItem::IsUtensilGroupB(id) || items.GetItem39073Grade(id) != 0
+	    || TFItem::IsItem39099(id) || TFItem::GetUtensilGroupCId(id) != 0 || id == 39110 || id == 39114
+	    || TFItem::IsUtensilGroupF(id) || id == 39487;
+}
+
+bool SeatTakenByOthers(const UtensilPerson &p, std::uint16_t fur)
+{
+	for (const auto &[piece, seat] : p.OthersSeated())
+		if (piece == fur) return true;
+	return false;
+}
+
+} // namespace
+
+void TGdUtensil::Click()
+{
+	if (Owner == nullptr || Owner->Person() == nullptr || Owner->ItemTable() == nullptr || ItemId <= 0
+	    || ItemId > 65535)
+		return;
+	TUtensilManage &m = *Owner;
+	UtensilPerson &p = *m.Person();
+	const TFItem &items = *m.ItemTable();
+	ItemHost &host = m.Host();
+	const auto id = static_cast<std::uint16_t>(ItemId);
+	const bool own = m.InOwnHouse();
+	if (p.CraftSettingUp() && !p.CraftPartnerAssigned()) return;
+	if (!own && !VisitorMayClick(items, id)) return;
+	if (own && p.BathPiece() != 0 && p.BathPiece() == FurnitureNo) return;
+	TJarvo_GrBasic::Click();
+	if (!WithinReach(*this, p)) return;
+	if (id == 39477 && own) {
+		m.RecycleSlot = FurnitureNo;
+		p.UseUtensil(FurnitureNo, 1);
+	}
+	if (IsSeatPiece(items, id)) {
+		std::uint8_t seat = 1;
+		if (IsTwoSeat(id)) {
+			bool taken[3] = { false, false, false };
+			for (const auto &[piece, s] : p.OthersSeated())
+				if (piece == FurnitureNo && (s == 1 || s == 2)) taken[s] = true;
+			if (taken[1] && taken[2]) return;
+			seat = taken[1] ? 2 : 1;
+			if (p.SeatPiece() == FurnitureNo && p.Seat() == 1 && !taken[2]) seat = 2;
+			if (p.SeatPiece() == FurnitureNo && p.Seat() == 2 && !taken[1]) seat = 1;
+		} else if (SeatTakenByOthers(p, FurnitureNo)) {
+			return;
+		}
+		if (p.UseUtensil(FurnitureNo, seat)) host.Send(23, 71, 0);
+	}
+	if (p.PianoPlaying()) {
+		if (id == 39110) {
+			p.StopMusic();
+			p.ShowHouseWindow("TPianoForm", FurnitureNo);
+		} else {
+			p.SetPianoPlaying(false);
+			p.HideHouseWindow("TPianoForm");
+		}
+	}
+	if (id == 39110 && !own) {
+		if (p.Riding()) {
+			host.Notice("Can't use piano mounted", 1500);
+			return;
+		}
+		if (p.TeamState() == 0 && !p.Walking() && !SeatTakenByOthers(p, FurnitureNo) && p.UseUtensil(FurnitureNo, 1)) {
+			p.SetPianoPlaying(true);
+			p.StopMusic();
+			host.Send(23, 99, FurnitureNo);
+			p.ShowHouseWindow("TPianoForm", FurnitureNo);
+		}
+		return;
+	}
+	if (TFItem::IsItem39105(id) || TFItem::IsItem39100(id)) {
+		if (SeatTakenByOthers(p, FurnitureNo)) return;
+		if (p.UseUtensil(FurnitureNo, 1)) host.Send(23, 71, 0);
+		host.Send(23, 100, id);
+		return;
+	}
+	if (items.GetSubKindOGrade(id) != 0) p.ShowHouseWindow("TCirva_VendingmachineForm", FurnitureNo);
+	if (id == 39349 && own) host.Notice("Replenish is on. Open stall to see options", 1500);
+	const auto sendUse = [&](std::uint8_t sub) {
+		m.RecycleSlot = FurnitureNo;
+		host.Send(62, sub, 0);
+	};
+	if (TFItem::IsUtensilGroupA(id) || TFItem::GetUtensilGroupCId(id) != 0 || id == 38070) {
+		// Doors of the big house's floors are left to the furniture windows' area rules.
+		sendUse(14);
+		return;
+	}
+	if (TFItem::IsUtensilGroupB(id)) {
+		p.PlaySound("Sound\\SEB0048.Wav");
+		sendUse(14);
+		return;
+	}
+	if (id == 39084) {
+		p.ShowHouseWindow("TFurMailBoxForm", FurnitureNo);
+		return;
+	}
+	if (TFItem::IsItem39099(id)) {
+		p.ShowHouseWindow("TFishBoxForm", FurnitureNo);
+		return;
+	}
+	if (TFItem::IsItem39114(id)) {
+		if (!own) host.Send(62, 60, 0);
+		return;
+	}
+	const bool timed = id == 39176 || id == 39449 || id == 39486 || id == 39509 || id == 39503;
+	if (timed) {
+		if (p.BathPiece() != 0) return;
+		if (p.TeamState() == 2) {
+			host.Notice("Cant do in team", 2000);
+			return;
+		}
+		if (id != 39509 && (p.SeatPiece() != 0 || p.CraftRunning())) {
+			host.Notice("Busy, can't use", 2000);
+			return;
+		}
+		if (id == 39176 && AnimState == 0) {
+			p.PlaySound("sound\\wav1510.wav");
+			AnimState = 1;
+			sendUse(63);
+		} else if ((id == 39449 && AnimState == 3) || (id == 39503 && AnimState == 0)) {
+			p.PlaySound("sound\\SEB0017.wav");
+			AnimState = 4;
+			sendUse(64);
+		} else if (id == 39486 || id == 39509) {
+			sendUse(66);
+		}
+		return;
+	}
+	if (id == 39484) host.After(50, [&p] { p.PlaySound("sound\\wav1512.wav"); });
+}
+
+void TGdUtensil::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	if (Owner == nullptr || Owner->Person() == nullptr || Owner->Drag == nullptr || ItemId <= 0 || ItemId > 65535)
+		return;
+	TUtensilManage &m = *Owner;
+	UtensilPerson &p = *m.Person();
+	const auto id = static_cast<std::uint16_t>(ItemId);
+	const TFItem *items = m.ItemTable();
+	if (!m.InOwnHouse()) {
+		if (!TFItem::IsItem39057(id) && (items == nullptr || items->GetItem39073Grade(id) == 0)) return;
+	} else if ((p.BathPiece() != 0 && p.BathPiece() == FurnitureNo)
+	    || (p.SeatPiece() == FurnitureNo && FurnitureNo != 0) || SeatTakenByOthers(p, FurnitureNo)) {
+		return;
+	}
+	TJarvo_GrBasic::MouseDown(Shift, X, Y);
+	PressMapX = X + p.ViewLeft();
+	PressMapY = Y + p.ViewTop();
+	GrabX = X - DrawX;
+	GrabY = Y - DrawY;
+	TJarvo_DragItem &drag = *m.Drag;
+	const rPlacedFurnitureRec &record = m.Furniture().Record(FurnitureNo);
+	drag.Source = this;
+	drag.PicIndex = PicIndex;
+	drag.ItemId = ItemId;
+	drag.Hint = Hint;
+	drag.Tag = SlotIndex;
+	const TPoint s = GetScreenPos();
+	drag.Left = s.X;
+	drag.Top = s.Y;
+	drag.Width = Width;
+	drag.Height = Height;
+	drag.SrcX = SrcX;
+	drag.SrcY = SrcY;
+	drag.SrcW = SrcW;
+	drag.SrcH = SrcH;
+	drag.GrabX = X - s.X;
+	drag.GrabY = Y - s.Y;
+	drag.Dragging = true;
+	drag.Visible = true;
+	drag.TargetX = drag.TargetY = drag.TargetLayer = 0;
+	drag.Facing = record.Facing();
+	drag.UtensilFlag = 0;
+	drag.OnDrop = [&m](TJarvo_DragItem &d, TJarvo_GrBasic *target) { m.DropItem(d, target); };
+	Hide();
+}
+
+void TGdUtensil::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	if (Owner == nullptr) return;
+	const auto id = static_cast<std::uint16_t>(ItemId);
+	const UtensilPerson *p = Owner->Person();
+	if (!Owner->InOwnHouse()) {
+		const TFItem *items = Owner->ItemTable();
+		if (TFItem::IsItem39057(id) || (items != nullptr && items->GetItem39073Grade(id) != 0))
+			TJarvo_GrBasic::MouseUp(Shift, X, Y);
+		return;
+	}
+	if (p == nullptr || p->BathPiece() == 0 || p->BathPiece() != FurnitureNo) TJarvo_GrBasic::MouseUp(Shift, X, Y);
+}
+
+void TGdUtensil::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_GrBasic::RightMouseUp(Shift, X, Y);
+	if (Owner == nullptr || Owner->Person() == nullptr || Owner->ItemTable() == nullptr) return;
+	TUtensilManage &m = *Owner;
+	UtensilPerson &p = *m.Person();
+	const TFItem &items = *m.ItemTable();
+	const auto id = static_cast<std::uint16_t>(ItemId);
+	const auto anyGoods = [this](int from, int to) {
+		for (int i = from; i <= to; ++i)
+			if (Goods[static_cast<std::size_t>(i)] != 0) return true;
+		return false;
+	};
+	const char *refusal = nullptr;
+	if (items.GetSubKindNGrade(id) != 0 && anyGoods(1, 2))
+		refusal = "Take items from sale then recycle";
+	else if (items.GetSubKindLGrade(id) != 0 && anyGoods(1, 2))
+		refusal = "Clear inv before recycling";
+	else if (items.GetSubKindOGrade(id) != 0 && anyGoods(1, 5))
+		refusal = "Take items from sale then recycle";
+	else if (TFItem::IsItem39057(id) && anyGoods(1, 10))
+		refusal = "Take items from sale then recycle";
+	if (refusal != nullptr) {
+		m.Host().Notice(refusal, 1500);
+		return;
+	}
+	if (p.MaidBusy() || (!m.InOwnHouse() && !TFItem::IsItem39057(id)) || p.PerformingAction()) return;
+	if (m.InOwnHouse()
+	    && (p.BathPiece() == FurnitureNo || p.SeatPiece() == FurnitureNo || SeatTakenByOthers(p, FurnitureNo)))
+		return;
+	if (m.Drag != nullptr && m.Drag->Source == this) return;
+	if (!WithinReach(*this, p)) {
+		m.Host().Notice("Too far away", 1500);
+		return;
+	}
+	m.SelectedSlot = static_cast<std::uint16_t>(SlotIndex);
+	std::string name = m.ItemNameOf(id);
+	if (name.size() > 32 - 13) name.resize(32 - 13);
+	const std::string text = "Selected #R#B" + name + "/#R/#B" + ", " + " to..";
+	const std::uint16_t fur = FurnitureNo;
+	m.Host().Ask(
+	    text,
+	    [&m, fur] {
+		    m.RecycleSlot = fur;
+		    m.Host().Send(62, 2, 0);
+	    },
+	    nullptr);
+}
+
+void TUtensilManage::RevInvestPrompt()
+{
+	if (person_ == nullptr || person_->Gold() < 50) {
+		host_.Notice("Not enough gold", 2000);
+		return;
+	}
+	host_.Ask(
+	    "Invest 50g", [this] { ConfirmInvest(); }, nullptr);
+}
+
+void TUtensilManage::ConfirmInvest()
+{
+	if (person_ == nullptr || person_->Gold() < 50) {
+		host_.Notice("Not enough gold", 2000);
+		return;
+	}
+	RequestText = base::ByteWriter().I32(OwnerId).U16(InvestWord).Take();
+	host_.Send(23, 69, 0);
+}
+
+void TUtensilManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
+{
+	auto *u = dynamic_cast<TGdUtensil *>(drag.Source);
+	const auto finish = [&] {
+		const bool wall = u != nullptr && items_ != nullptr && u->ItemId > 0 && u->ItemId <= 65535
+		    && (items_->GetItemRecord(static_cast<std::uint16_t>(u->ItemId)).FurnitureFlags & 4) != 0;
+		if (u != nullptr) u->Show();
+		drag.Source = nullptr;
+		if (wall && pillars_ != nullptr) {
+			const int floor = house_.HouseArea();
+			for (int x = 0; x <= kPillarCornersX; ++x)
+				for (int y = 0; y <= kPillarCornersY; ++y)
+					if (THomePillar *p = pillars_->Pillar(floor, x, y)) p->Hover = 0;
+		}
+	};
+	if (person_ == nullptr || u == nullptr || person_->PerformingAction() || person_->MaidBusy()) {
+		finish();
+		return;
+	}
+	UtensilPerson &p = *person_;
+	const auto id = static_cast<std::uint16_t>(u->ItemId);
+	if (p.BathPiece() != 0) {
+		host_.Notice("Can't do in bath", 1000);
+		finish();
+		return;
+	}
+	if (p.CraftSettingUp() && p.CraftRunning() && !p.CraftPartnerAssigned() && !TFItem::IsItem39008(id)) {
+		host_.Notice("Can't do while using PC", 1000);
+		finish();
+		return;
+	}
+	auto *machine = dynamic_cast<TGdUtensil *>(target);
+	if (machine != nullptr && machine != u && machine->FurnitureNo != u->FurnitureNo
+	    && IsRecyclingMachine(machine->ItemId)) {
+		if (p.CraftRunning()) {
+			host_.Notice("Crafting, can't recycle", 1500);
+			finish();
+			return;
+		}
+		RecycleSlot = u->FurnitureNo;
+		RequestNumber = machine->FurnitureNo;
+		const std::string question = TFItem::GetUtensilGroupCId(id) != 0
+		    ? "Item will be #R#Bdestoryed/#R/#B and released. Sure?"
+		    : "Item will be #R#Bdestoryed/#R/#B. Are you sure?";
+		host_.Ask(
+		    question, [this] { RecyclePlacedUtensil(); }, nullptr);
+		finish();
+		return;
+	}
+	const rPlacedFurnitureRec &record = furniture_.Record(u->FurnitureNo);
+	const bool wall = items_ != nullptr && (items_->GetItemRecord(id).FurnitureFlags & 4) != 0;
+	const bool noCell = drag.TargetX == 0 && drag.TargetY == 0 && drag.TargetLayer == 0;
+	const std::int32_t cx = noCell ? record.X() : drag.TargetX;
+	const std::int32_t cy = noCell ? record.Y() : drag.TargetY;
+	const std::int32_t cl = noCell ? record.Layer() : drag.TargetLayer;
+	const std::uint8_t dir = wall ? drag.Facing : record.Facing();
+	if (cx == record.X() && cy == record.Y() && cl == record.Layer() && dir == record.Facing()) {
+		const std::int32_t mapX = p.PointerX() + p.ViewLeft(), mapY = p.PointerY() + p.ViewTop();
+		if (mapX == u->PressMapX && mapY == u->PressMapY) {
+			SelectedSlot = static_cast<std::uint16_t>(u->SlotIndex);
+			UseInPlace(*u);
+		}
+		finish();
+		return;
+	}
+	if (TFItem::IsItem39001(id) && DisplayItem.ItemId != 0) {
+		host_.Notice("Can't move, items on display", 2000);
+		finish();
+		return;
+	}
+	// The candidate must stand inside the furnishable rectangle of the player's area.
+	const HouseRect edge = furniture_.GridEdge(house_.HouseArea());
+	const bool edgeKnown = edge.Right != 0 || edge.Bottom != 0;
+	if (edgeKnown && (cx < edge.Left || cx > edge.Right || cy < edge.Top || cy > edge.Bottom)) {
+		finish();
+		return;
+	}
+	RecycleSlot = u->FurnitureNo;
+	MoveX = cx;
+	MoveY = cy;
+	MoveLayer = cl;
+	MoveDir = dir;
+	host_.Send(62, 3, 0);
+	finish();
+}
+
+void TUtensilManage::UseInPlace(TGdUtensil &u)
+{
+	UtensilPerson &p = *person_;
+	if (!WithinReach(u, p)) {
+		host_.Notice("Too far away", 1500);
+		return;
+	}
+	const auto id = static_cast<std::uint16_t>(u.ItemId);
+	const std::uint16_t fur = u.FurnitureNo;
+	const bool own = OwnHouse();
+	struct WindowPiece {
+		std::uint16_t item;
+		const char *window;
+	};
+	static constexpr WindowPiece kWindows[] = { { 39023, "TMorla_IceBoxForm" }, { 39219, "TMorla_IceBoxForm" },
+		{ 39030, "TZello_GarageForm" }, { 39065, "TZello_HomeAdornForm" }, { 39179, "TwasherForm" },
+		{ 39002, "TBeerForm" }, { 39125, "TOvenForm" }, { 39092, "TGlobaForm" } };
+	for (const WindowPiece &w : kWindows)
+		if (w.item == id) {
+			if (id == 39030) ItemFinderNumber = fur;
+			p.ShowHouseWindow(w.window, fur);
+			return;
+		}
+	if (TFItem::IsItem39057(id)) {
+		p.ShowHouseWindow(own ? "TCirva_SellEggMachineForm" : "TCirva_BuyEggMachineForm", fur);
+		return;
+	}
+	if (items_ != nullptr && items_->GetItem39073Grade(id) != 0) {
+		p.ShowHouseWindow("Cirva_BlackBoardForm", fur);
+		host_.Send(72, 1, 0);
+		return;
+	}
+	if (items_ != nullptr && items_->GetSubKindOGrade(id) != 0) {
+		p.ShowHouseWindow("TCirva_VendingmachineForm", fur);
+		return;
+	}
+	if (TFItem::IsItem39069(id)) {
+		p.ShowHouseWindow("TUseCarCaseForm", fur);
+		host_.Send(62, 51, 0);
+		return;
+	}
+	if (TFItem::IsItem39001(id)) {
+		p.ShowHouseWindow("TUseApronForm", fur);
+		host_.Send(62, 55, 0);
+		return;
+	}
+	if (TFItem::IsItem39099(id)) {
+		host_.Send(62, 56, 0);
+		return;
+	}
+	if (id == 39110) {
+		if (p.TeamState() == 0 && !p.Riding() && !p.Walking() && !SeatTakenByOthers(p, fur) && p.UseUtensil(fur, 1)) {
+			p.SetPianoPlaying(true);
+			p.StopMusic();
+			host_.Send(23, 99, fur);
+			p.ShowHouseWindow("TPianoForm", fur);
+		}
+		return;
+	}
+	if (items_ != nullptr && items_->GetSubKindPGrade(id) != 0) {
+		if (!own) return;
+		if (p.Riding()) {
+			host_.Notice("Can't bath using vehicle", 1500);
+			return;
+		}
+		if (p.CraftRunning() && !p.CraftPartnerAssigned()) {
+			host_.Notice("Crafting, can't bath!", 1500);
+			return;
+		}
+		host_.Send(23, 55, fur);
+		return;
+	}
+	if (own && TFItem::IsItem39008(id)) {
+		p.ShowHouseWindow("Cirva_ComputerForm", fur);
+		return;
+	}
+	if (own && TFItem::IsItem39229(id)) {
+		host_.Send(62, 62, fur);
+		return;
+	}
+	p.ShowHouseWindow("TZello_MakeThingForm", fur);
+}
+
+} // namespace orvel

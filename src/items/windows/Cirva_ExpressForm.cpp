@@ -1,0 +1,346 @@
+// The express delivery window.
+#include "items/windows/Cirva_ExpressForm.h"
+
+#include <algorithm>
+
+#include "base/ByteWriter.h"
+#include "data/TFItem.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/windows/ItemWindowHost.h"
+#include "items/windows/StoreWindowHost.h"
+#include "items/windows/StoreWindows.h"
+#include "platform/Files.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+TCirva_ExpressForm *Cirva_ExpressForm = nullptr;
+
+namespace {
+
+void ExpressNotice(std::string_view text, int ms)
+{
+	if (ItemWindowHost *h = ItemWindows().Host) h->Notice(text, ms);
+}
+
+} // namespace
+
+TCirva_ExpressForm::TCirva_ExpressForm()
+{
+	ClassText = "TCirva_ExpressForm";
+	Setup("Form_Express_1", (ScreenWidth - 291) / 2, (ScreenHeight - 457) / 2, 291, 457);
+	Visible = false;
+	LayoutCells(23, 76);
+	for (int i = 1; i <= 50; ++i) {
+		THobra_EquipImage &cell = *Cells[static_cast<std::size_t>(i)];
+		cell.OnMouseDownTag = [this](std::int32_t tag) { CellPressed(tag); };
+		cell.OnMouseUpTag = [this](std::int32_t tag) { AddToSend(tag); };
+		cell.OnRightMouseDownTag = [this](std::int32_t tag) { UnselectCell(tag); };
+	}
+	for (int i = 0; i <= 5; ++i) {
+		auto *icon = new TComImage(this);
+		icon->ClassText = "Express";
+		icon->Tag = i;
+		icon->Setup("", 205, 207 + (i - 1) * 44, 32, 32, true, 0, 0, 32, 32);
+		icon->Visible = i != 0;
+		if (i != 0) icon->OnRightMouseDownTag = [this](std::int32_t tag) { RemoveSendIcon(tag); };
+		SendIcons[static_cast<std::size_t>(i)] = icon;
+	}
+	ReceiverEdit = new TJarvo_Editor(this);
+	ReceiverEdit->Setup("", 46, 49, 89, 17);
+	ReceiverEdit->FontColor = 0xFFFFFF;
+	ReceiverEdit->MaxLength = 14;
+	SendButton = StoreButton(this, "Btn_SendOut_1", 205, 147, 67, 25);
+	SendButton->OnMouseUp = [this] { SendOut(); };
+	StopButton = StoreButton(this, "Btn_Stop_1", 205, 174, 67, 25);
+	StopButton->OnMouseUp = [this] { SendCancel(); };
+	NameListButton = StoreButton(this, "Btn_nameList_1", 140, 46, 67, 25);
+	NameListButton->OnMouseUp = [this] { NameListClick(); };
+	CloseSmallButton = StoreButton(this, "Btn_Close_S_1", 269, 23, 17, 17);
+	CloseSmallButton->OnMouseUp = [this] { CloseClick(); };
+	CloseButton = StoreButton(this, "Btn_Close_1", 105, 428, 88, 25);
+	CloseButton->OnMouseUp = [this] { CloseClick(); };
+	NamePanel = new TJarvo_panel(this);
+	NamePanel->Setup("Form_Express_2", 0, 72, 228, 322);
+	NamePanel->Visible = false;
+}
+
+TCirva_ExpressForm::~TCirva_ExpressForm()
+{
+	SendCancel();
+	if (Cirva_ExpressForm == this) Cirva_ExpressForm = nullptr;
+}
+
+bool TCirva_ExpressForm::Delivering() const
+{
+	const StoreWindowHost *s = StoreHost();
+	return s != nullptr && s->Player().Delivering;
+}
+
+int TCirva_ExpressForm::FindFreeSendEntry() const
+{
+	for (int i = 1; i <= 5; ++i)
+		if (SendEntries[static_cast<std::size_t>(i)] == 0) return i;
+	return 0;
+}
+
+void TCirva_ExpressForm::AddToSend(int slot)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Lists == nullptr || c.Things == nullptr || c.Items == nullptr || slot < 1 || slot > 50) return;
+	const TThing &thing = c.Lists->Bag(slot);
+	const THobra_EquipImage &cell = *Cells[static_cast<std::size_t>(slot)];
+	const std::uint16_t id = thing.ItemId;
+	if ((c.Items->GetItemFlags(id) & kNoSendFlag) != 0) return ExpressNotice("Can't send this", 2000);
+	if (Delivering()) return;
+	const TGridSize size = TZello_ItemGrid().GetItemSize(id, c.Items);
+	if (size.Width >= 2 || size.Height >= 2) return ExpressNotice("Can't deliver, item is too big", 2000);
+	if (cell.ForgeLevel != 0 && cell.ContentItemId == 0) return ExpressNotice("Can't send forged item", 2000);
+	if (cell.SocketItemId != 0 && cell.ContentItemId == 0) return ExpressNotice("Can't deliver with gem", 2000);
+	if (cell.ModelItemId != 0 && cell.ModelItemId != cell.ItemId && id != 34194)
+		return ExpressNotice("Can't send styled eq", 2000);
+	if (c.Things->CheckSlotLock(slot, true, 0) != 0) return;
+	if (!c.Things->CanUseSlot(slot)) return ExpressNotice("Locked, can't use item", 2000);
+	if (id == 34232 && thing.AttrB != 0) return ExpressNotice("Can't trade this", 2000);
+	if (TFItem::IsTacticsBag(id) && thing.AttrH != 0) {
+		if (StoreWindowHost *s = StoreHost()) s->DialogueText("Clear and close " + thing.GetName(c.Items), 1500);
+		return;
+	}
+	if (id == 34021) return ExpressNotice("Can't send this", 2000);
+	if (PressedCell != slot || c.Lists->SlotState(slot).LockCode != 0) return;
+	const int entry = FindFreeSendEntry();
+	if (entry == 0) return ExpressNotice("Can't deliver too many items", 2000);
+	SendEntries[static_cast<std::size_t>(entry)] = static_cast<std::uint8_t>(slot);
+	c.Lists->SlotState(slot).LockCode = kExpressLock;
+	InList[static_cast<std::size_t>(slot)] = 1;
+}
+
+void TCirva_ExpressForm::UnselectCell(int slot)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Lists == nullptr || c.Things == nullptr || slot < 1 || slot > 50) return;
+	if (c.Lists->SlotState(slot).LockCode != kExpressLock || !c.Things->CanUseSlot(slot)) return;
+	for (int i = 1; i <= 5; ++i)
+		if (SendEntries[static_cast<std::size_t>(i)] == slot) SendEntries[static_cast<std::size_t>(i)] = 0;
+	c.Lists->SlotState(slot).LockCode = 0;
+	InList[static_cast<std::size_t>(slot)] = 0;
+}
+
+void TCirva_ExpressForm::RemoveSendIcon(int entry)
+{
+	TPlayerItems *lists = ItemWindows().Lists;
+	if (lists == nullptr || entry < 1 || entry > 5 || Delivering()) return;
+	const int slot = SendEntries[static_cast<std::size_t>(entry)];
+	SendEntries[static_cast<std::size_t>(entry)] = 0;
+	if (slot < 1 || slot > 50) return;
+	lists->SlotState(slot).LockCode = 0;
+	lists->SlotState(slot).BusyMarks[3] = 0;
+	InList[static_cast<std::size_t>(slot)] = 0;
+}
+
+void TCirva_ExpressForm::ClearSendList()
+{
+	TPlayerItems *lists = ItemWindows().Lists;
+	for (int i = 1; i <= 5; ++i) {
+		const int slot = SendEntries[static_cast<std::size_t>(i)];
+		SendEntries[static_cast<std::size_t>(i)] = 0;
+		if (lists == nullptr || slot < 1 || slot > 50) continue;
+		lists->SlotState(slot).LockCode = 0;
+		lists->SlotState(slot).BusyMarks[3] = 0;
+		InList[static_cast<std::size_t>(slot)] = 0;
+	}
+}
+
+void TCirva_ExpressForm::RemarkSendItems()
+{
+	TPlayerItems *lists = ItemWindows().Lists;
+	if (lists == nullptr) return;
+	for (int i = 1; i <= 5; ++i) {
+		const int slot = SendEntries[static_cast<std::size_t>(i)];
+		if (slot < 1 || slot > 50) continue;
+		lists->SlotState(slot).LockCode = kExpressLock;
+		lists->SlotState(slot).BusyMarks[3] = 2;
+	}
+}
+
+void TCirva_ExpressForm::SendOut()
+{
+	const ItemWindowContext &c = ItemWindows();
+	StoreWindowHost *s = StoreHost();
+	if (c.Host == nullptr || c.Lists == nullptr || s == nullptr) return;
+	const StorePlayer player = s->Player();
+	const std::string &name = ReceiverEdit->Text;
+	if (name == player.Name) return ExpressNotice("Can't send to self", 2000);
+	if (player.BattlePartnerId != 0 && Courier.Id == player.BattlePartnerId)
+		return ExpressNotice("Partner in battle", 1200);
+	if (player.Delivering) return;
+	if (name.empty()) return ExpressNotice("Enter target's name", 2000);
+	std::int32_t receiver = 0;
+	if (!s->PlayerIdByName(name, receiver)) return ExpressNotice("Can't deliver. Player offine or not exist", 2000);
+	base::ByteWriter w;
+	w.I32(Courier.Id).I32(receiver);
+	for (int i = 1; i <= 5; ++i) {
+		const int slot = SendEntries[static_cast<std::size_t>(i)];
+		if (slot == 0) continue;
+		w.U8(static_cast<std::uint8_t>(slot)).U8(c.Lists->Bag(slot).Count);
+	}
+	Request = w.Take();
+	c.Host->Send(25, 20, 0);
+	SaveLastName();
+}
+
+void TCirva_ExpressForm::SendCancel()
+{
+	Cancelled = 1;
+	if (ItemWindowHost *h = ItemWindows().Host) h->Send(25, 21, 0);
+}
+
+void TCirva_ExpressForm::CloseClick()
+{
+	if (!Delivering()) {
+		ClearSendList();
+		Courier.Id = 0;
+	}
+	Hide();
+}
+
+void TCirva_ExpressForm::SetCourier(std::int32_t partnerId, std::string_view name)
+{
+	Courier.Id = partnerId;
+	Courier.Name = std::string(name);
+	Courier.Motion = 11;
+}
+
+void TCirva_ExpressForm::Reset()
+{
+	TPlayerItems *lists = ItemWindows().Lists;
+	for (int slot = 1; slot <= 50; ++slot) {
+		if (InList[static_cast<std::size_t>(slot)] == 0) continue;
+		InList[static_cast<std::size_t>(slot)] = 0;
+		if (lists == nullptr) continue;
+		lists->SlotState(slot).LockCode = 0;
+		lists->SlotState(slot).BusyMarks[3] = 0;
+	}
+	SendEntries.fill(0);
+	Cancelled = 0;
+}
+
+std::string TCirva_ExpressForm::ReceiverFile(std::int32_t playerId)
+{
+	return "User\\SN" + std::to_string(playerId) + "SendName.txt";
+}
+
+void TCirva_ExpressForm::LoadLastName()
+{
+	ReceiverEdit->Text.clear();
+	const StoreWindowHost *s = StoreHost();
+	if (s == nullptr) return;
+	const std::optional<std::string> text = platform::TryReadGameFile(ReceiverFile(s->Player().Id));
+	if (!text) return;
+	std::string line = *text;
+	while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+		line.pop_back();
+	// Exactly one line: a file with several lines is ignored.
+	if (line.empty() || line.find_first_of("\r\n") != std::string::npos) return;
+	ReceiverEdit->Text = line.substr(0, 14);
+}
+
+void TCirva_ExpressForm::SaveLastName()
+{
+	const StoreWindowHost *s = StoreHost();
+	if (s == nullptr) return;
+	platform::MakeGameFolder("User");
+	platform::WriteGameFile(ReceiverFile(s->Player().Id), ReceiverEdit->Text.substr(0, 14) + "\r\n");
+}
+
+void TCirva_ExpressForm::NameListClick()
+{
+	ListMode = ListMode == 0 ? 3 : 0;
+	RebuildNameList();
+}
+
+void TCirva_ExpressForm::RebuildNameList()
+{
+	NameList.clear();
+	const StoreWindowHost *s = StoreHost();
+	if (s == nullptr) return;
+	const auto add = [this](const std::vector<std::string> &names) {
+		for (const std::string &name : names)
+			if (std::ranges::find(NameList, name) == NameList.end()) NameList.push_back(name);
+	};
+	const std::string own = s->Player().Name;
+	if (Checks[1] != 0) {
+		std::vector<std::string> party = s->PartyNames();
+		std::erase(party, own);
+		add(party);
+	}
+	if (Checks[2] != 0) add(s->FriendNames());
+	if (Checks[3] != 0) {
+		std::vector<std::string> guild = s->GuildNames();
+		if (guild.size() > 100) guild.resize(100);
+		std::erase(guild, own);
+		add(guild);
+	}
+}
+
+void TCirva_ExpressForm::ToggleCheck(int i)
+{
+	if (i < 1 || i > 3) return;
+	Checks[static_cast<std::size_t>(i)] = Checks[static_cast<std::size_t>(i)] != 0 ? 0 : 1;
+	RebuildNameList();
+}
+
+void TCirva_ExpressForm::NameSelected(int line)
+{
+	if (Delivering()) return ExpressNotice("Can't use for delivery", 1200);
+	if (line < 0 || line >= static_cast<int>(NameList.size())) return;
+	ReceiverEdit->Text = NameList[static_cast<std::size_t>(line)];
+	ListMode = 0;
+}
+
+void TCirva_ExpressForm::Show()
+{
+	TZello_ItemGridForm::Show();
+	LoadLastName();
+	StoreWindowHost *s = StoreHost();
+	if (s == nullptr) return;
+	std::int32_t id = 0;
+	std::string name;
+	if (s->FirstPartner(id, name)) SetCourier(id, name);
+	RebuildNameList();
+	if (s->Player().InterServer) {
+		ExpressNotice("Doesn't work on Interserver", 2000);
+		Hide();
+	}
+}
+
+void TCirva_ExpressForm::Draw()
+{
+	TZello_ItemGridForm::Draw();
+	NamePanel->Visible = ListMode == 3;
+	NamePanel->Left = Left + Width + NamePanel->Width <= 800 ? Width : -NamePanel->Width;
+	Courier.Motion = Delivering() ? 3 : 11;
+	const TPoint at = NamePanel->GetScreenPos();
+	if (ListMode == 3) {
+		for (std::size_t i = 0; i < NameList.size() && i < 10; ++i)
+			UiTextLine(at.X + 25, at.Y + 70 + 20 * static_cast<std::int32_t>(i), 0, 0xFFFFFF, 0, NameList[i]);
+	}
+}
+
+void TCirva_ExpressForm::RefreshCells()
+{
+	TZello_ItemGridForm::RefreshCells();
+	const ItemWindowContext &c = ItemWindows();
+	for (int i = 1; i <= 5; ++i) {
+		TComImage &icon = *SendIcons[static_cast<std::size_t>(i)];
+		const int slot = SendEntries[static_cast<std::size_t>(i)];
+		const TThing empty;
+		const TThing &thing = c.Lists != nullptr && slot >= 1 && slot <= 50 ? c.Lists->Bag(slot) : empty;
+		ShowThingInCell(icon, thing, i, c.Items, CellFields::Full);
+		if (slot >= 1 && slot <= 50 && thing.ItemId != 0)
+			icon.PicIndex = Cells[static_cast<std::size_t>(slot)]->PicIndex;
+	}
+}
+
+} // namespace orvel

@@ -1,0 +1,313 @@
+// The extra-store take-out window.
+#include "items/windows/ObtItemForm.h"
+
+#include <algorithm>
+
+#include "base/ByteWriter.h"
+#include "data/TFItem.h"
+#include "items/Zello_ItemGrid.h"
+#include "items/windows/ItemWindowHost.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/StoreWindowHost.h"
+#include "items/windows/StoreWindows.h"
+#include "net/BodyReader.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+TObtItemForm *ObtItemForm = nullptr;
+
+namespace {
+
+bool QuietGame(int game, bool several)
+{
+	const int one[] { 6, 8, 10, 19, 30, 37 };
+	const int many[] { 8, 10, 19, 30 };
+	return several ? std::ranges::find(many, game) != std::end(many) : std::ranges::find(one, game) != std::end(one);
+}
+
+bool ValidEntry(int entry) { return entry >= 1 && entry <= TObtItemForm::kEntries; }
+
+} // namespace
+
+TObtItemForm::TObtItemForm()
+{
+	ClassText = "TObtItemForm";
+	Setup("Form_MakeThing_1", ScreenWidth - 288, 50, 288, 449);
+	Visible = false;
+	ObtainPic = UiPicIndex("Icon_ObtainItem");
+	DepotHintPic = UiPicIndex("Icon_DepotHint");
+	GetButton = StoreButton(this, "Btn_ToGet", 0, 0, 88, 25);
+	GetButton->OnMouseUp = [this] { GetClick(); };
+	GetAllOfItemButton = StoreButton(this, "Btn_ToGet2", 0, 0, 88, 25);
+	GetAllOfItemButton->OnMouseUp = [this] { GetAllOfItemClick(); };
+	CancelButton = StoreButton(this, "Btn_Cancel_6", 0, 0, 88, 25);
+	CancelButton->OnMouseUp = [this] { CancelClick(); };
+	HideChoiceButtons();
+	GetEverythingButton = StoreButton(this, "Btn_AllToGet", 185, 46, 74, 21);
+	GetEverythingButton->OnMouseUp = [this] { GetEverythingClick(); };
+	CloseButton = StoreButton(this, "Btn_Close_1", (Width - 88) / 2 + 3, Height - 22, 88, 25);
+	CloseButton->OnMouseUp = [this] { Hide(); };
+	CloseSmallButton = StoreButton(this, "Btn_Close_s_1", 265, 24, 17, 17);
+	CloseSmallButton->OnMouseUp = [this] { Hide(); };
+}
+
+TObtItemForm::~TObtItemForm()
+{
+	if (ObtItemForm == this) ObtItemForm = nullptr;
+}
+
+std::uint8_t TObtItemForm::CountFreeEntries() const
+{
+	return static_cast<std::uint8_t>(
+	    std::count_if(Entries.begin() + 1, Entries.end(), [](const ExtraStoreEntry &e) { return e.ItemId == 0; }));
+}
+
+void TObtItemForm::Clear()
+{
+	HasEntries = 0;
+	Rows.clear();
+	Entries.fill({});
+}
+
+void TObtItemForm::Rebuild()
+{
+	HasEntries = 0;
+	Rows.clear();
+	for (int entry = 1; entry <= kEntries; ++entry) {
+		const ExtraStoreEntry e = Entries[static_cast<std::size_t>(entry)];
+		if (e.ItemId == 0 || e.Count == 0) continue;
+		HasEntries = 1;
+		AddRow(entry, e.ItemId, e.Count % 100);
+	}
+	if (HasEntries == 0) Hide();
+}
+
+void TObtItemForm::AddRow(int entry, std::uint16_t itemId, int count)
+{
+	if (!ValidEntry(entry)) return;
+	Entries[static_cast<std::size_t>(entry)] = { itemId, static_cast<std::uint8_t>(count) };
+	const TFItem *items = ItemWindows().Items;
+	ExtraStoreRow row;
+	row.Entry = entry;
+	row.Count = count;
+	if (items != nullptr) {
+		row.Name = items->GetItemName(itemId).substr(0, 66);
+		row.Pic = items->GetItemPicIndex(itemId);
+	}
+	Rows.push_back(std::move(row));
+}
+
+int TObtItemForm::FreeInventoryCells() const
+{
+	const TJarvo_EquipForm2 *equip = Jarvo_EquipForm2;
+	if (equip == nullptr) return 0;
+	int free = 0;
+	for (int cell = 1; cell <= 50; ++cell)
+		if (equip->ItemGrid.Cell(cell).Anchor == 0) ++free;
+	return free;
+}
+
+TObtItemForm::Fit TObtItemForm::CheckFits(std::uint16_t itemId, int count) const
+{
+	const ItemWindowContext &c = ItemWindows();
+	const TJarvo_EquipForm2 *equip = Jarvo_EquipForm2;
+	if (c.Items == nullptr || equip == nullptr) return NoInventorySpace;
+	if (c.Items->GetBagKind(itemId) != 0) {
+		TZello_ItemGrid scratch(c.Items, 50, 50);
+		equip->ItemGrid.CopyTo(&scratch);
+		int at = 0;
+		if (scratch.AddItem(itemId, count, at) < count) return NoInventorySpace;
+		return Fits;
+	}
+	const StoreWindowHost *s = StoreHost();
+	return s != nullptr && s->FurnitureSlotFree() ? Fits : NoFurniturePlace;
+}
+
+void TObtItemForm::Select(int entry)
+{
+	Selected = entry;
+	const ExtraStoreEntry e = Entries[static_cast<std::size_t>(entry)];
+	RequestText = base::ByteWriter().U8(static_cast<std::uint8_t>(entry)).U16(e.ItemId).U8(e.Count % 100).Take();
+}
+
+void TObtItemForm::SendSelected()
+{
+	if (ItemWindowHost *h = ItemWindows().Host) h->Send(80, 21, 0);
+}
+
+void TObtItemForm::HideChoiceButtons()
+{
+	GetButton->Visible = false;
+	GetAllOfItemButton->Visible = false;
+	CancelButton->Visible = false;
+}
+
+void TObtItemForm::RowClick(int entry, std::int32_t pointerX, std::int32_t pointerY)
+{
+	const TFItem *items = ItemWindows().Items;
+	if (!ValidEntry(entry) || items == nullptr) return;
+	if (items->IndexOfId(Entries[static_cast<std::size_t>(entry)].ItemId) == 0) return;
+	Select(entry);
+	const TPoint at = GetScreenPos();
+	const std::int32_t left = pointerX - at.X + 20;
+	GetButton->SetPosition(left, pointerY - at.Y - 50);
+	GetAllOfItemButton->SetPosition(left, pointerY - at.Y - 25);
+	CancelButton->SetPosition(left, pointerY - at.Y);
+	GetButton->Visible = GetAllOfItemButton->Visible = CancelButton->Visible = true;
+}
+
+void TObtItemForm::GetClick()
+{
+	ItemWindowHost *h = ItemWindows().Host;
+	if (h == nullptr || !ValidEntry(Selected)) return;
+	const ExtraStoreEntry e = Entries[static_cast<std::size_t>(Selected)];
+	switch (CheckFits(e.ItemId, e.Count % 100)) {
+	case Fits:
+		SendSelected();
+		HideChoiceButtons();
+		return;
+	case NoInventorySpace:
+		return h->Notice("No inventory space", 1500);
+	case NoFurniturePlace:
+		return h->Notice("Funiture is full", 1500);
+	}
+}
+
+void TObtItemForm::GetAllOfItemClick()
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Host == nullptr || c.Items == nullptr || !ValidEntry(Selected)) return;
+	const std::uint16_t id = Entries[static_cast<std::size_t>(Selected)].ItemId;
+	if (id == 0) return;
+	Selected = 0;
+	int free = FreeInventoryCells();
+	if (free == 0) return c.Host->Notice("No inventory space", 1500);
+	for (int entry = 1; entry <= kEntries; ++entry) {
+		const ExtraStoreEntry e = Entries[static_cast<std::size_t>(entry)];
+		if (e.ItemId != id) continue;
+		if (CheckFits(e.ItemId, e.Count % 100) != Fits || free <= 0) break;
+		Select(entry);
+		SendSelected();
+		if (!c.Items->IsStackable(id)) --free;
+	}
+	HideChoiceButtons();
+}
+
+void TObtItemForm::GetEverythingClick()
+{
+	ItemWindowHost *h = ItemWindows().Host;
+	if (h == nullptr) return;
+	Selected = 0;
+	int free = FreeInventoryCells();
+	if (free == 0) return h->Notice("No inventory space", 1500);
+	bool found = false;
+	for (int entry = 1; entry <= kEntries; ++entry) {
+		const ExtraStoreEntry e = Entries[static_cast<std::size_t>(entry)];
+		if (e.ItemId == 0 || e.Count == 0) continue;
+		found = true;
+		if (CheckFits(e.ItemId, e.Count % 100) != Fits || free <= 0) return h->Notice("No inventory space", 1500);
+		Select(entry);
+		SendSelected();
+		--free;
+	}
+	if (!found) h->Notice("Nothing to withdraw", 1500);
+}
+
+void TObtItemForm::CancelClick() { HideChoiceButtons(); }
+
+void TObtItemForm::Announce(std::uint16_t itemId, int count, bool quiet)
+{
+	if (quiet) {
+		Quiet = 1;
+		return;
+	}
+	StoreWindowHost *s = StoreHost();
+	const TFItem *items = ItemWindows().Items;
+	if (s == nullptr) return;
+	const std::string text
+	    = "Added to Extra " + std::to_string(count) + " pcs " + (items != nullptr ? items->GetItemName(itemId) : "");
+	if (itemId == 35069)
+		s->ChatLine(text, 0, 10);
+	else
+		s->SecondNotice(text, 1300, "sound\\wav0152.wav");
+}
+
+void TObtItemForm::RevStore(net::BodyReader &body)
+{
+	const StoreWindowHost *s = StoreHost();
+	const int game = s != nullptr ? s->Minigame() : 0;
+	switch (body.SubCode()) {
+	case 21: {
+		Clear();
+		const int n = std::min<int>(body.U8(2), kEntries);
+		for (int r = 0; r < n; ++r) {
+			const std::size_t at = 3 + 4 * static_cast<std::size_t>(r);
+			if (at + 3 >= body.Length()) break;
+			const int entry = body.U8(at);
+			const std::uint16_t id = body.U16(at + 1);
+			const int count = body.U8(at + 3);
+			if (id == 0 || count == 0 || !ValidEntry(entry)) continue;
+			HasEntries = 1;
+			// Counts are kept, shown and asked for modulo 100.
+			AddRow(entry, id, count % 100);
+		}
+		return;
+	}
+	case 22: {
+		const std::uint16_t id = body.U16(2);
+		const int count = body.U8(4), entry = body.U8(5);
+		if (!ValidEntry(entry)) return;
+		ExtraStoreEntry &e = Entries[static_cast<std::size_t>(entry)];
+		if (e.ItemId != id || e.Count != count) return;
+		e = {};
+		return Rebuild();
+	}
+	case 23: {
+		const std::uint16_t id = body.U16(2);
+		const int count = body.U8(4), entry = body.U8(5);
+		if (!ValidEntry(entry) || Entries[static_cast<std::size_t>(entry)].ItemId != 0) return;
+		Entries[static_cast<std::size_t>(entry)] = { id, static_cast<std::uint8_t>(count % 100) };
+		Announce(id, count, QuietGame(game, false));
+		return Rebuild();
+	}
+	case 24: {
+		const std::uint16_t id = body.U16(2);
+		const int n = body.U8(4);
+		const std::size_t totalAt = 5 + 2 * static_cast<std::size_t>(n);
+		for (std::size_t at = 5; at < totalAt && at + 1 < body.Length(); at += 2) {
+			const int entry = body.U8(at);
+			if (!ValidEntry(entry)) break;
+			ExtraStoreEntry &e = Entries[static_cast<std::size_t>(entry)];
+			if (e.ItemId != 0 && e.ItemId != id) break;
+			e = { id, static_cast<std::uint8_t>(body.U8(at + 1) % 100) };
+		}
+		const int total = totalAt < body.Length() ? body.U8(totalAt) : 0;
+		Announce(id, total, QuietGame(game, true));
+		return Rebuild();
+	}
+	case 25:
+		if (ItemWindowHost *h = ItemWindows().Host) h->Notice("Unable to get, you are not the owner", 1500);
+		return;
+	default:
+		return;
+	}
+}
+
+void TObtItemForm::Draw()
+{
+	TJarvo_Form::Draw();
+	const TPoint at = GetScreenPos();
+	if (ObtainPic >= 0) UiDrawPic(ObtainPic, at.X + 36, at.Y + 23);
+	if (DepotHintPic >= 0) UiDrawPic(DepotHintPic, at.X + 15, at.Y + 45);
+	// Rows of 32 pixels in the list's 225 x 338 box at (22, 79).
+	for (std::size_t r = 0; r < Rows.size() && r < 10; ++r) {
+		const ExtraStoreRow &row = Rows[r];
+		const std::int32_t top = at.Y + 79 + 32 * static_cast<std::int32_t>(r);
+		if (row.Pic >= 0) UiDrawPicPart(row.Pic, at.X + 22, top, 0, 0, 32, 32);
+		UiTextLine(at.X + 22 + 24, top + 20, 0, 0xFFFFFF, 0, std::to_string(row.Count));
+		UiTextBox(at.X + 22 + 75, top + 3, 0, 0xFFFFFF, 0, 200, 30, row.Name);
+	}
+}
+
+} // namespace orvel

@@ -1,0 +1,71 @@
+// Shared pieces of the store windows.
+#include "items/windows/StoreWindows.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/TFItem.h"
+#include "items/Kestu_Thing.h"
+#include "items/Zello_ItemGrid.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+
+namespace orvel {
+
+namespace {
+StoreWindowHost *gStoreHost = nullptr;
+}
+
+void SetStoreWindowHost(StoreWindowHost *host) { gStoreHost = host; }
+StoreWindowHost *StoreHost() { return gStoreHost; }
+
+void ShowThingInCell(THobra_EquipImage &cell, const TThing &thing, int slot, const TFItem *items, CellFields fields)
+{
+	const bool empty = thing.ItemId == 0 || thing.Count == 0;
+	TGridSize size;
+	if (!empty && items != nullptr) size = TZello_ItemGrid().GetItemSize(thing.ItemId, items);
+	cell.PicIndex = empty ? -1 : thing.PicIndex;
+	if (!empty && items != nullptr && thing.ModelItemId != 0 && thing.ModelItemId != thing.ItemId
+	    && thing.ItemId != 34194)
+		cell.PicIndex = items->GetItemPicIndex(thing.ModelItemId);
+	cell.SlotNo = slot;
+	cell.Count = empty ? 0 : thing.Count;
+	cell.ItemId = empty ? 0 : thing.ItemId;
+	cell.Hint = empty || items == nullptr ? std::string {} : thing.GetName(items);
+	cell.HasHint = !empty;
+	cell.MarkA = thing.StallMark;
+	cell.MarkB = thing.ItemStallMark;
+	cell.Damage = thing.Damage;
+	cell.AttrA = thing.AttrA;
+	cell.ForgeLevel = thing.ForgeLevel;
+	cell.PetClassMark = empty ? 0 : thing.AttrG;
+	if (fields == CellFields::Full) {
+		cell.SocketItemId = thing.SocketItemId;
+		cell.ExpireTime = thing.ExpireTime;
+		cell.PlusLevel = thing.PlusLevel;
+		cell.AttrD = thing.AttrD;
+		cell.ModelItemId = thing.ModelItemId;
+		cell.ContentItemId = thing.ContentItemId;
+	}
+	cell.Width = FootprintPixels(size.Width);
+	cell.Height = FootprintPixels(size.Height);
+}
+
+TJarvo_FixedButton *StoreButton(
+    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
+{
+	auto *b = new TJarvo_FixedButton(parent);
+	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
+	return b;
+}
+
+int NeighbourCell(int cell, int rows, int direction)
+{
+	if (direction < 1 || direction > 9 || cell < 1 || cell > rows * 5) return 0;
+	const int row = (cell - 1) / 5 + (direction - 1) / 3 - 1;
+	const int column = (cell - 1) % 5 + (direction - 1) % 3 - 1;
+	if (row < 0 || row >= rows || column < 0 || column > 4) return 0;
+	return row * 5 + column + 1;
+}
+
+} // namespace orvel

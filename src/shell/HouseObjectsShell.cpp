@@ -1,0 +1,254 @@
+// The house objects and the information pop-ups in the running client.
+#include "shell/HouseObjectsShell.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "items/HouseObjectRoutes.h"
+#include "items/Jarvo_item.h"
+#include "items/Kestu_PillarManage.h"
+#include "items/Kestu_SpecFloorThing.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/UtensilHost.h"
+#include "items/UtensilPerson.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
+#include "items/windows/Zello_GarageForm.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "rules/MapNumberRules.h"
+#include "shell/CharacterStart.h"
+#include "shell/ItemShell.h"
+#include "shell/Managers.h"
+#include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "world/IdKinds.h"
+
+namespace orvel {
+
+namespace {
+
+// The local player as the utensils see it. The maid, the crafting windows and the piano
+// window are not built yet: the maid is never busy, and their windows are opened by name
+// through the window directory (a class without a window does nothing).
+class ShellUtensilPerson final : public UtensilPerson {
+public:
+	std::int32_t MapX() const override { return LocalPlayer().MapX; }
+	std::int32_t MapY() const override { return LocalPlayer().MapY; }
+	std::int32_t Gold() const override { return LocalPlayer().Gold; }
+	std::uint16_t SeatPiece() const override { return LocalPlayer().SittingUtensil; }
+	std::uint8_t Seat() const override { return LocalPlayer().UtensilSeat; }
+	std::uint16_t BathPiece() const override { return LocalPlayer().InBath != 0 ? LocalPlayer().UtensilInUse : 0; }
+	std::vector<std::pair<std::uint16_t, std::uint8_t>> OthersSeated() const override
+	{
+		std::vector<std::pair<std::uint16_t, std::uint8_t>> seats;
+		if (HumManage == nullptr) return seats;
+		for (std::int32_t slot = 1; slot <= HumManage->PlayerCount && slot <= MaxOtherPlayers; ++slot)
+			if (const TPlayers *p = Players.At(slot); p != nullptr && p->UtensilInUse != 0)
+				seats.emplace_back(p->UtensilInUse, p->UtensilSeat);
+		return seats;
+	}
+	int TeamState() const override { return LocalPlayer().TeamState; }
+	bool Riding() const override { return LocalPlayer().RidingFlag != 0; }
+	bool Walking() const override { return LocalPlayer().MouseWalking != 0; }
+	bool PerformingAction() const override { return LocalPlayer().ActionCode != 0; }
+	bool CraftSettingUp() const override { return Utensils().Player().CraftRequestPending != 0; }
+	bool CraftRunning() const override { return !Utensils().AllCraftEntriesFree(); }
+	bool CraftPartnerAssigned() const override { return Utensils().Player().CraftWorkerKind != 0; }
+	bool MaidBusy() const override { return false; }
+	bool PianoPlaying() const override { return LocalPlayer().PlayingPiano != 0; }
+	void SetPianoPlaying(bool on) override { LocalPlayer().PlayingPiano = on ? 1 : 0; }
+	bool UseUtensil(std::uint16_t fur, std::uint8_t seat) override { return LocalPlayer().UseUtensil(fur, seat); }
+	void ShowHouseWindow(std::string_view className, std::uint16_t) override
+	{
+		std::string name(className);
+		if (name.size() > 1 && name[0] == 'T') name.erase(0, 1);
+		if (name == "Zello_GarageForm" && Zello_GarageForm != nullptr) Zello_GarageForm->Refresh();
+		Windows().Show(name);
+	}
+	void HideHouseWindow(std::string_view className) override
+	{
+		std::string name(className);
+		if (name.size() > 1 && name[0] == 'T') name.erase(0, 1);
+		Windows().Hide(name);
+	}
+	void PlaySound(std::string_view file) override { Items().Host().PlaySound(file); }
+	void StopMusic() override { UtensilShellHouse().StopMusic(); }
+	std::int32_t ViewLeft() const override { return MapView().X; }
+	std::int32_t ViewTop() const override { return MapView().Y; }
+	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
+	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
+};
+
+// The special-floor thing's view of the player and the house. The pick-up key and the
+// item-gain effect belong to later subsystems: the flag is the one this object keeps.
+class ShellSpecialFloor final : public SpecialFloorHost {
+public:
+	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }
+	int HouseArea() const override { return LocalPlayer().HouseArea; }
+	bool OwnHouse() const override { return Utensils().InOwnHouse(); }
+	bool InHouseMap() const override { return IsHouseMap(LocalPlayer().MapNo); }
+	std::int32_t PlayerX() const override { return LocalPlayer().MapX; }
+	std::int32_t PlayerY() const override { return LocalPlayer().MapY; }
+	int MapKind() const override { return IdKindOf(static_cast<std::int32_t>(LocalPlayer().Id)); }
+	bool PickUpFlag() const override { return pickUp; }
+	void ClearPickUpFlag() override { pickUp = false; }
+	bool BagHasCellFor(std::uint16_t itemId) const override { return Items().Things().FindFreeGridCell(itemId) != 0; }
+	void ShowItemGain(std::uint16_t, std::int32_t, std::int32_t) override { }
+	std::int32_t ViewLeft() const override { return MapView().X; }
+	std::int32_t ViewTop() const override { return MapView().Y; }
+	std::int32_t ItemIcon(std::uint16_t itemId) const override
+	{
+		return FItem != nullptr ? FItem->GetItemPicIndex(itemId) : -1;
+	}
+	void DrawIcon(std::int32_t pic, std::int32_t x, std::int32_t y, int addLevel) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr || pic < 0) return;
+		if (addLevel == 0)
+			cache->DrawPicToBuffer(pic, x, y, nullptr);
+		else
+			cache->DrawPicPartAdd(pic, x, y, TRect { 0, 0, cache->GetPicWidth(pic), cache->GetPicHeight(pic) },
+			    static_cast<std::uint8_t>(addLevel));
+	}
+	bool pickUp = true;
+};
+
+// What the pop-ups read of the player and the status window.
+class ShellPopInfoFacts final : public PopInfoFacts {
+public:
+	int CountedSkillGrade(std::uint16_t skillId) const override
+	{
+		if (FSkill == nullptr || Player == nullptr) return 0;
+		const std::uint16_t index = FSkill->IndexOfId(skillId);
+		if (index == 0) return 0;
+		const auto &rec = FSkill->RecordAt(index);
+		const int grade = rec.Key <= 500 ? Player->LearnedSkills[rec.Key][0] : 0;
+		return grade > 0 && grade <= rec.MaxGrade ? grade : 0;
+	}
+	bool ShownIsPlayer() const override { return true; }
+	std::uint32_t ShownNpc() const override { return 0; }
+	std::int64_t StoredAmount(std::uint16_t) const override { return 0; }
+	bool CanEquip(std::uint16_t) const override { return false; }
+};
+
+struct HouseObjectParts {
+	ShellUtensilPerson person;
+	ShellSpecialFloor floor;
+	ShellPopInfoFacts facts;
+	TPillarManage pillars { Utensils(), nullptr, Items().Host(), UtensilShellHouse() };
+	TGdThingInSpecFloor floorThing { Items().Host(), floor };
+	HouseObjectParts()
+	{
+		Utensils().SetPerson(&person);
+		Utensils().SetPillars(&pillars);
+		Utensils().Drag = &Items().Drag(0);
+		pillars.Drag = &Items().Drag(0);
+		pillars.PlayerMapPoint = [] { return HousePoint { LocalPlayer().MapX, LocalPlayer().MapY }; };
+		SetPopInfoFacts(&facts);
+	}
+};
+
+HouseObjectParts &Parts()
+{
+	static HouseObjectParts parts;
+	return parts;
+}
+
+class PillarManagerRef final : public ManagerObject {
+public:
+	TPillarManage &Object = Pillars();
+};
+
+bool InOrdinaryHouse() { return IsHouseMap(LocalPlayer().MapNo) && IsOrdinaryArea(LocalPlayer().HouseArea); }
+
+} // namespace
+
+TPillarManage &Pillars() { return Parts().pillars; }
+TGdThingInSpecFloor &FloorThing() { return Parts().floorThing; }
+
+void InstallHouseObjectsFactory()
+{
+	SetManagerFactory("TPillarManage", [] {
+		Pillars().SetItemTable(FItem);
+		return std::make_unique<PillarManagerRef>();
+	});
+}
+
+void RegisterHouseObjectShellRoutes(net::ReceiveDispatcher &receiver)
+{
+	HouseObjectParts &p = Parts();
+	// The rename window and its name report belong to the skills and careers windows; the
+	// window is opened by its class name.
+	Items().Things().RenameAnswer = [](int selector) {
+		if (selector == 1) Windows().Show("ChangeRoleName");
+	};
+	RegisterHouseObjectRoutes(receiver.Registry(), { Items().Things(), Utensils(), p.pillars, p.floorThing });
+}
+
+void DrawPillars()
+{
+	if (InOrdinaryHouse()) Pillars().Draw();
+}
+
+void PillarLateStep()
+{
+	if (!InOrdinaryHouse() || World().Get(WorldValue::PlayerBattleState) != 0) return;
+	if (TJarvo_HInputDevice *router = MainInputDevice()) {
+		if (THomePillar *hit = Pillars().TrackPointer(router->X, router->Y)) router->FStopObject = hit;
+	}
+}
+
+void SpecialFloorThingsStep(TJarvo_HInputDevice &router) { FloorThing().Update(router); }
+void ClearSpecialFloorThings() { FloorThing().Clear(); }
+void ResetPillarPlacing() { Pillars().EditMode = 0; }
+void ClearGarageGrid()
+{
+	if (Zello_GarageForm != nullptr) Zello_GarageForm->Grid.Clear();
+}
+
+bool PillarEditing() { return Pillars().EditMode != 0; }
+std::uint8_t PillarEditMode() { return Pillars().EditMode; }
+
+bool PillarUnderPointer()
+{
+	const TJarvo_HInputDevice *router = MainInputDevice();
+	return router != nullptr && dynamic_cast<const THomePillar *>(router->FStopObject) != nullptr;
+}
+
+// A press in editing: mode 1 places a pillar at the pointer's corner, modes 2 and 3 take
+// the pillar under the pointer (removed, or picked up to be moved).
+void PillarLeftDown(const WorldArgs &args)
+{
+	TPillarManage &p = Pillars();
+	if (p.EditMode == 1) {
+		p.PlaceAtPointer(args.X, args.Y);
+		return;
+	}
+	if (TJarvo_HInputDevice *router = MainInputDevice())
+		if (auto *pillar = dynamic_cast<THomePillar *>(router->FStopObject)) p.PillarPressed(*pillar, args.X, args.Y);
+}
+
+// The release ends a pillar's drag on the pillar manager's drop callback.
+void PillarLeftUp(const WorldArgs &args)
+{
+	TJarvo_DragItem &drag = Items().Drag(0);
+	if (dynamic_cast<THomePillar *>(drag.Source) != nullptr) drag.MouseUp(args.Shift, args.X, args.Y);
+}
+
+// A right click on the floor leaves editing.
+void PillarRightClick(const WorldArgs &) { Pillars().SetEditMode(0); }
+
+void SetPillarEditMode(std::uint8_t mode) { Pillars().SetEditMode(mode); }
+
+void PopupHoverDone(TJarvo_GrBasic *under) { ShowInfoOf(under); }
+
+} // namespace orvel

@@ -1,0 +1,49 @@
+// The house objects and the information pop-ups in the running client (client shell): the
+// pillar manager and the special-floor thing, their frame steps and mouse work, the
+// utensils' view of the local player, the pop-ups' facts, the garage's store, and the
+// received routes of these objects.
+#pragma once
+
+#include <cstdint>
+
+namespace orvel {
+
+namespace net {
+class ReceiveDispatcher;
+}
+
+class TPillarManage;
+class TGdThingInSpecFloor;
+class TJarvo_GrBasic;
+class TJarvo_HInputDevice;
+struct WorldArgs;
+
+TPillarManage &Pillars();
+TGdThingInSpecFloor &FloorThing();
+
+// Registers "TPillarManage" for the main window's creation and binds the utensils' person.
+void InstallHouseObjectsFactory();
+void RegisterHouseObjectShellRoutes(net::ReceiveDispatcher &receiver);
+
+// Frame steps: the pillars drawn, the late pillar step, the special-floor thing.
+void DrawPillars();
+void PillarLateStep();
+void SpecialFloorThingsStep(TJarvo_HInputDevice &router);
+void ClearSpecialFloorThings();
+// The world entry: no pillar being placed, the garage's grid emptied.
+void ResetPillarPlacing();
+void ClearGarageGrid();
+
+// Pillar editing under the main window's mouse.
+bool PillarEditing();
+std::uint8_t PillarEditMode();
+bool PillarUnderPointer();
+void PillarLeftDown(const WorldArgs &args);
+void PillarLeftUp(const WorldArgs &args);
+void PillarRightClick(const WorldArgs &args);
+void SetPillarEditMode(std::uint8_t mode);
+
+// The window handler's hover work: the pop-up of the element under the pointer.
+void PopupHoverDone(TJarvo_GrBasic *under);
+
+} // namespace orvel

@@ -1,0 +1,194 @@
+// The shell's answers to the hot-key bar.
+#include "shell/ShellHotKeyWorld.h"
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TFNpc.h"
+#include "data/TFSkill.h"
+#include "hud/CharacterWindows.h"
+#include "hud/IngameWindows.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "rules/SkillUseCheck.h"
+#include "shell/ItemShell.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint16_t kHotKeyBasicAttack = 10001, kHotKeyCapture = 10008, kHotKeyPlainName = 60021;
+constexpr std::uint16_t kHotKeySpecial = 65535;
+constexpr std::uint8_t kAttrSp = 26, kAttrMaxSp = 206;
+
+bool KnownItem(std::uint16_t id) { return FItem != nullptr && id != 0 && FItem->IndexOfId(id) != 0; }
+bool KnownSkill(std::uint16_t id) { return FSkill != nullptr && id != 0 && FSkill->IndexOfId(id) != 0; }
+
+const TThing *FirstBagThing(std::uint16_t id)
+{
+	if (id == 0) return nullptr;
+	for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+		if (Items().Lists().Bag(slot).ItemId == id) return &Items().Lists().Bag(slot);
+	return nullptr;
+}
+
+std::uint8_t PlayerSkillLevel(std::uint16_t id)
+{
+	if (Player == nullptr || FSkill == nullptr) return 0;
+	const std::uint16_t key = FSkill->GetSkillKey(id);
+	if (key == 0 || key >= Player->LearnedSkills.size()) return 0;
+	return Player->LearnedSkills[key][0];
+}
+
+} // namespace
+
+std::optional<std::uint8_t> ShellHotKeyWorld::BagItemFlag(std::uint16_t id) const
+{
+	const TThing *thing = FirstBagThing(id);
+	if (thing == nullptr) return std::nullopt;
+	return thing->AttrA;
+}
+
+std::optional<HotKeyItemInfo> ShellHotKeyWorld::ItemInfo(std::uint16_t id) const
+{
+	if (!KnownItem(id)) return std::nullopt;
+	const rItemRec &r = FItem->GetItemRecord(id);
+	HotKeyItemInfo info;
+	info.Name = r.Name;
+	// The bag's own picture of the item, as the inventory shows it; else the record's icon.
+	const TThing *thing = FirstBagThing(id);
+	info.IconPicture = thing != nullptr && thing->PicIndex >= 0 ? thing->PicIndex : FItem->GetItemPicIndex(id);
+	info.Stackable = FItem->IsStackable(id);
+	info.ClassByte = r.Class;
+	info.SubKind = r.SubKind;
+	info.ContainedItem = FItem->GetContainedItemId(id);
+	info.ToolGrade = FItem->GetSubKindKGrade(id);
+	for (std::size_t e = 0; e < 2; ++e) {
+		info.EffectCode[e] = static_cast<std::uint8_t>(r.EffectKind[e]);
+		info.EffectValue[e] = r.EffectValue[e];
+	}
+	return info;
+}
+
+std::optional<HotKeySkillInfo> ShellHotKeyWorld::SkillInfo(std::uint16_t id) const
+{
+	if (!KnownSkill(id)) return std::nullopt;
+	const rSkillRec &r = FSkill->GetSkillRecord(id);
+	HotKeySkillInfo info;
+	info.Name = r.Name;
+	info.IconNumber = r.IconNo;
+	info.SpPercent = r.SpPercent;
+	info.SpCost = r.SpCost;
+	info.Power = r.Power;
+	info.Passive = FSkill->IsPassiveSkill(id);
+	info.UseTarget = r.Byte29;
+	info.PlayerLevel = PlayerSkillLevel(IsSpecialSkillId(id) ? kHotKeySpecial : id);
+	const std::int32_t maxSp = Player != nullptr ? Player->GetAttr(kAttrMaxSp) : 0;
+	info.SpNeeded = FSkill->GetSkillSpCost(id, maxSp);
+	return info;
+}
+
+bool ShellHotKeyWorld::SkillKnown(std::uint16_t id) const
+{
+	if (id == kHotKeyBasicAttack) return true;
+	if (Player == nullptr) return false;
+	if (Player->SkillNoIfLearned(id) != 0 || Player->EquipSkillLevel(0, id) != 0 || PlayerSkillLevel(id) != 0)
+		return true;
+	if (id == kHotKeyPlainName || id == kHotKeyCapture || FNpc == nullptr) return false;
+	for (std::size_t slot = 1; slot < TBasePlayer::PartnerSlotCount; ++slot) {
+		const auto &partner = Player->PartnerSlot[slot];
+		if (partner == nullptr || partner->Id == 0) continue;
+		const auto npc = static_cast<std::uint16_t>(partner->Id);
+		if (Player->EquipSkillLevel(slot, id) != 0 || FNpc->SkillSlotOf(npc, id) != 0) return true;
+	}
+	return false;
+}
+
+std::uint16_t ShellHotKeyWorld::SpecialSkillId() const
+{
+	return Player != nullptr ? orvel::SpecialSkillId(Player->BodyType, Player->NpcLookByte) : 0;
+}
+
+std::int32_t ShellHotKeyWorld::PlayerSp() const { return Player != nullptr ? Player->GetAttr(kAttrSp) : 0; }
+
+std::int32_t ShellHotKeyWorld::BagSlotOf(std::uint16_t id) const
+{
+	const TThing *thing = FirstBagThing(id);
+	return thing != nullptr ? thing->SlotNo : 0;
+}
+
+std::int32_t ShellHotKeyWorld::BagCountOf(std::uint16_t id) const
+{
+	const TThing *thing = FirstBagThing(id);
+	return thing != nullptr ? thing->Count : 0;
+}
+
+void ShellHotKeyWorld::UseItem(std::int32_t bagSlot) { Items().Things().UseItem(bagSlot, 1, 0, 0, false); }
+
+void ShellHotKeyWorld::UseCellItem(std::int32_t bagSlot)
+{
+	if (Jarvo_EquipForm2 != nullptr)
+		Jarvo_EquipForm2->UseCellItem(bagSlot);
+	else
+		UseItem(bagSlot);
+}
+
+void ShellHotKeyWorld::UseMapItem(std::int32_t bagSlot)
+{
+	if (TMorla_WorldMapForm *map = IngameWindows().WorldMapForm) map->OpenFromItem(bagSlot);
+}
+
+bool ShellHotKeyWorld::InventoryGridHasFreeCell() const
+{
+	if (Jarvo_EquipForm2 == nullptr) return Items().Things().CountFreeSlots() != 0;
+	for (int i = 1; i <= TPlayerItems::kBagSlots; ++i) {
+		const THobra_EquipImage *cell = Jarvo_EquipForm2->Cells[static_cast<std::size_t>(i)];
+		if (cell != nullptr && cell->ItemId == 0) return true;
+	}
+	return false;
+}
+
+bool ShellHotKeyWorld::GridCellFreeFor(std::uint16_t id) const { return Items().Things().FindFreeGridCell(id) != 0; }
+
+std::uint16_t ShellHotKeyWorld::LinkedItemOf(std::uint16_t id) const
+{
+	return KnownItem(id) ? FItem->GetLinkedItemId(id) : 0;
+}
+
+std::uint16_t ShellHotKeyWorld::VehicleItem() const { return Player != nullptr ? Player->VehicleItem : 0; }
+
+// The fuels a vehicle takes are the values of its record's two effects.
+bool ShellHotKeyWorld::VehicleTakesFuel(std::uint16_t fuelId) const
+{
+	const std::uint16_t vehicle = VehicleItem();
+	if (!KnownItem(vehicle)) return false;
+	const rItemRec &r = FItem->GetItemRecord(vehicle);
+	return r.EffectValue[0] == fuelId || r.EffectValue[1] == fuelId;
+}
+
+void ShellHotKeyWorld::SetToolMode(std::uint8_t variant) { Items().Things().ToolMode = variant; }
+
+std::uint16_t ShellHotKeyWorld::SpecialSkillWeapon() const
+{
+	if (Player == nullptr) return 0;
+	return SpecialSkillTableWord(SpecialSkillCode(Player->BodyType, Player->NpcLookByte), 3);
+}
+
+// The weapon position is look slot 2, as the skill-use check reads it.
+std::uint16_t ShellHotKeyWorld::WeaponItem() const { return Player != nullptr ? Player->LookSlotAt(2).ItemId : 0; }
+
+bool ShellHotKeyWorld::SkillCostsSp(std::uint16_t id) const
+{
+	if (!KnownSkill(id)) return false;
+	const rSkillRec &r = FSkill->GetSkillRecord(id);
+	return r.SpCost != 0 || r.SpPercent != 0;
+}
+
+std::uint16_t ShellHotKeyWorld::PlayerCharacterId() const
+{
+	return Player != nullptr ? static_cast<std::uint16_t>(Player->Id) : 0;
+}
+
+} // namespace orvel

@@ -1,0 +1,36 @@
+// The shell's answers to the hot-key bar (client shell): the item and skill records, the
+// bag, the local player's skills, SP, weapon and vehicle, and the item use, read from the
+// item model, the data tables and the characters. The battle questions keep their
+// answers of a game without a battle field until the battle library answers them.
+#pragma once
+
+#include "hud/HudWorld.h"
+
+namespace orvel {
+
+class ShellHotKeyWorld : public HudWorld {
+public:
+	std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const override;
+	std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const override;
+	std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const override;
+	bool SkillKnown(std::uint16_t id) const override;
+	std::uint16_t SpecialSkillId() const override;
+	std::int32_t PlayerSp() const override;
+	std::int32_t BagSlotOf(std::uint16_t id) const override;
+	std::int32_t BagCountOf(std::uint16_t id) const override;
+	void UseItem(std::int32_t bagSlot) override;
+	void UseCellItem(std::int32_t bagSlot) override;
+	void UseMapItem(std::int32_t bagSlot) override;
+	bool InventoryGridHasFreeCell() const override;
+	bool GridCellFreeFor(std::uint16_t id) const override;
+	std::uint16_t LinkedItemOf(std::uint16_t id) const override;
+	std::uint16_t VehicleItem() const override;
+	bool VehicleTakesFuel(std::uint16_t fuelId) const override;
+	void SetToolMode(std::uint8_t variant) override;
+	std::uint16_t SpecialSkillWeapon() const override;
+	std::uint16_t WeaponItem() const override;
+	bool SkillCostsSp(std::uint16_t id) const override;
+	std::uint16_t PlayerCharacterId() const override;
+};
+
+} // namespace orvel

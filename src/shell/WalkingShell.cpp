@@ -1,0 +1,274 @@
+// The walking and camp hosts of the running client (client shell): each answer reads the
+// object that owns it, and a window that is not built yet answers as an empty window.
+#include "shell/WalkingShell.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "actors/ActorWorld.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/WalkingHost.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TFSceneData.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWindows.h"
+#include "hud/TalkMsgForm.h"
+#include "items/Kestu_GdThing.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_House.h"
+#include "net/Kestu_Connect_Send_Tools.h"
+#include "rules/MapNumberRules.h"
+#include "rules/SmallFunctions.h"
+#include "shell/ItemShell.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
+#include "shell/ShellHooks.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldScene.h"
+#include "world/Zello_CampManage.h"
+
+namespace orvel {
+
+namespace {
+
+TForm1 *gWalkingForm = nullptr;
+
+void WalkingNotice(std::string_view text, std::uint32_t ms)
+{
+	if (gWalkingForm != nullptr) gWalkingForm->Hooks().ShowNotice(text, static_cast<int>(ms));
+}
+
+class ShellWalkingHost final : public WalkingHost {
+public:
+	void ShowNotice(std::string_view text, std::uint32_t ms) override { WalkingNotice(text, ms); }
+	void AddChatLine(std::uint32_t speaker, std::string_view text, std::uint8_t channel) override
+	{
+		if (TTalkMsgForm *box = HudWindows().TalkMsgForm)
+			box->AddMessage(static_cast<std::int32_t>(speaker), text, channel);
+	}
+	void HideItemStallForm() override { Windows().Hide("Zello_ItemStallForm"); }
+	void HidePetStallForm() override { Windows().Hide("Cirva_PetStallForm"); }
+	void MarkBagSlotForSale(std::uint8_t slot, std::int32_t price) override
+	{
+		if (slot >= 1 && slot <= 50) Items().Lists().Bag(slot).SetStallPrice(price);
+	}
+	void ClearBagSaleMarks() override
+	{
+		for (int slot = 1; slot <= 50; ++slot)
+			Items().Lists().Bag(slot).ClearStallPrice();
+	}
+	void ReplaceStoredItems(std::uint16_t from, std::uint16_t to) override
+	{
+		for (int slot = 1; slot <= 50; ++slot)
+			if (TThing &thing = Items().Lists().Bag(slot); thing.ItemId == from) thing.ItemId = to;
+	}
+	std::int32_t GroundItemCount() const override { return Items().Ground().Count; }
+	std::string SceneName(std::int32_t scene) const override
+	{
+		if (FSceneData == nullptr || scene < 0 || scene > 65535) return {};
+		return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(scene)).Name;
+	}
+};
+
+ShellWalkingHost gShellWalkingHost;
+
+// The camps' drawing and the local player's fields they read.
+class ShellCampHost final : public CampHost {
+public:
+	std::int32_t LocalId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::string LocalName() const override { return Player != nullptr ? Player->Name : std::string(); }
+	std::uint16_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
+	bool InBattle() const override { return Player != nullptr && Player->FightState != 0; }
+	bool GuideBookOpen() const override { return Player != nullptr && Player->GuideBookOpen != 0; }
+	std::string_view BusyActivityNotice() const override
+	{
+		if (Player == nullptr) return {};
+		if (Player->Fishing != 0) return "Fishing now";
+		if (Player->Collecting != 0) return "Collecting now";
+		if (Player->Mining != 0) return "Mining now";
+		return {};
+	}
+	CampHomes &Homes() override { return Player != nullptr ? Player->Homes : CampHost::Homes(); }
+	bool WorldPlayerTexts(std::int32_t id, std::string &name, std::string &label) const override
+	{
+		if (WHumManage == nullptr) return false;
+		const TWorldPlayer *record = WHumManage->At(WHumManage->IndexOfId(id));
+		if (record == nullptr) return false;
+		name = record->Name;
+		label = record->LabelText;
+		return true;
+	}
+	std::uint16_t ItemSpritePicture(std::uint16_t item) const override
+	{
+		return FItem != nullptr && FItem->IndexOfId(item) != 0 ? FItem->GetItemRecord(item).BodyPic[0] : 0;
+	}
+	std::string ItemName(std::uint16_t item) const override
+	{
+		return FItem != nullptr && FItem->IndexOfId(item) != 0 ? FItem->GetItemRecord(item).Name : std::string();
+	}
+	std::int32_t FirstFrameHeight(std::uint16_t picture) override
+	{
+		Trole_show *set = SpriteSetForPicture(picture);
+		if (picture == 0 || set == nullptr || !set->ReadFrame(picture, 0, 0)) return 0;
+		return set->CurrentFrame.Height > 65000 ? 0 : static_cast<std::int32_t>(set->CurrentFrame.Height);
+	}
+	void HidePlacingWindows() override { Windows().Hide("Jarvo_EquipForm2"); }
+	void ShowNotice(std::string_view text, std::uint32_t ms) override { WalkingNotice(text, ms); }
+	void SendCampMessage(std::uint8_t sub) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(65, sub, 0);
+	}
+	CampScreenPoint ViewOrigin() const override
+	{
+		const ActorWorld &world = ActorsWorld();
+		return { world.ViewLeft(), world.ViewTop() };
+	}
+	bool IsSkyMap() const override { return ActorsWorld().IsSkyMap(false, false); }
+	CampScreenPoint PerspectivePoint(CampScreenPoint p) const override
+	{
+		RulePoint out;
+		orvel::PerspectivePoint({ p.X, p.Y }, out);
+		return { out.X, out.Y };
+	}
+	// The castle cities' maps, where camps stand but are not drawn.
+	bool IsCastleMap() const override
+	{
+		const std::uint16_t map = MapNumber();
+		return map == 10065 || map == 10066 || map == 10068;
+	}
+	bool HumInfo9() const override { return ActorsWorld().HumInfoOption(9); }
+	void DrawSprite(std::int32_t picture, std::uint8_t motion, CampScreenPoint p) override
+	{
+		if (figure_ == nullptr) figure_ = std::make_unique<THuman>(0);
+		Trole_show *set = SpriteSetForPicture(picture);
+		if (set == nullptr) return;
+		figure_->ScreenX = p.X;
+		figure_->ScreenY = p.Y;
+		figure_->ShadowOn = 0;
+		set->Draw(picture, motion, figure_->FrameCount, figure_->FrameNo, *figure_, 1, 255, 1, 255, 0, false, 0, 0);
+	}
+	void DrawShadow(CampScreenPoint p) override
+	{
+		if (HumManage == nullptr || HumManage->PicMonsterShadow < 0) return;
+		if (TJarvo_CachePicDB *cache = GetPicCache()) cache->DrawPic(HumManage->PicMonsterShadow, p.X, p.Y, true, 0);
+	}
+	void DrawNameBox(CampScreenPoint p, std::string_view text) override
+	{
+		TKilpa_Chinese::DrawTextBox(p.X, p.Y, 2, kCampGreen, 0, 200, 12, text);
+	}
+	void DrawNameLine(CampScreenPoint p, std::string_view text) override
+	{
+		TKilpa_Chinese::DrawTextLine(p.X, p.Y, 2, kCampGreen, 0, 0, 0, text);
+	}
+	void DrawLabel(CampScreenPoint p, std::string_view text) override
+	{
+		TKilpa_Chinese::DrawTextBox(p.X, p.Y, 2, kCampCyan, 0, static_cast<std::int32_t>(8 * text.size()), 12, text);
+	}
+
+private:
+	static constexpr TColor kCampGreen = 0x00FF00;
+	static constexpr TColor kCampCyan = 0xFFFF00;
+	std::unique_ptr<THuman> figure_;
+};
+
+ShellCampHost gShellCampHost;
+
+class CampManageObject final : public ManagerObject {
+public:
+	CampManageObject() { CampManage = &manage_; }
+	~CampManageObject() override
+	{
+		if (CampManage == &manage_) CampManage = nullptr;
+	}
+
+private:
+	TZello_CampManage manage_;
+};
+
+// Kinds 64 to 81: the camp's use and take-back answers from the camp manager; the rest
+// answer as empty windows until their owners fill them.
+class WalkingHouseSendState final : public net::HouseSendState {
+public:
+	std::string CraftRequestText() override { return {}; }
+	net::CraftTool CraftToolPlace() override { return {}; }
+	net::CraftPartner CraftingPartner() override { return {}; }
+	std::int32_t CurrentUtensilIndex() override { return 0; }
+	std::uint16_t UtensilRecordId(std::int32_t) override { return 0; }
+	std::int32_t CraftEntry() override { return 0; }
+	net::HouseCampUse CampUse() override
+	{
+		if (CampManage == nullptr) return {};
+		return { CampManage->PendingOwnerId, CampManage->PendingItemId };
+	}
+	std::uint8_t CampTakeBackSlot() override { return CampManage != nullptr ? CampManage->RecoverSlot : 0; }
+	std::uint8_t HouseLayout() override { return 0; }
+	std::string PillarChanges() override { return {}; }
+	net::HouseShapeFields HouseShape() override { return {}; }
+	net::PackMoveFields PackMove() override { return {}; }
+	std::int32_t BlackboardUtensilId() override { return 0; }
+	std::string BlackboardText() override { return {}; }
+	std::int32_t MaidPiece() override { return 0; }
+	std::string MaidText() override { return {}; }
+};
+
+WalkingHouseSendState gWalkingHouseSendState;
+
+// Kinds 67 to 200: the teleport's transport answers from the player and the teleport
+// window's stand-in in the walking host; the tool windows answer as empty windows.
+class WalkingToolsSendState final : public net::ToolsSendState {
+public:
+	std::int32_t GmTarget() override { return 0; }
+	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::int32_t GmRecordIndex() override { return 0; }
+	net::GmRecord GmRecordAt(std::int32_t) override { return {}; }
+	std::string MonitorText() override { return {}; }
+	std::string DebugMenuText() override { return {}; }
+	std::string BuildingTestText() override { return {}; }
+	std::int32_t TransportItemNo() override { return Player != nullptr ? Player->VehicleItem : 0; }
+	std::uint8_t RequiredTransportKind() override
+	{
+		return Player != nullptr ? net::TransportItemVariant(Player->VehicleItem) : 0;
+	}
+	std::uint8_t PlayerRequestByte() override { return Player != nullptr ? Player->ItemUseSlot : 0; }
+	std::string PartyText() override { return {}; }
+	std::string PartyOrderText() override { return {}; }
+	std::string ReviewText() override { return {}; }
+	std::string SummonText() override { return {}; }
+};
+
+WalkingToolsSendState gWalkingToolsSendState;
+
+} // namespace
+
+void DescribeWalking(const std::function<void(std::string_view name, std::int64_t value)> &fact)
+{
+	if (Player != nullptr) fact("player-stall", Player->ItemStallOpen);
+	if (CampManage == nullptr) return;
+	fact("camps", CampManage->Count);
+	for (std::int32_t slot = 1; slot <= kCampSlots; ++slot)
+		if (const TZello_Camp *camp = CampManage->At(slot))
+			fact("camp " + std::to_string(camp->OwnerId) + " " + std::to_string(camp->Id) + " at", camp->X);
+}
+
+void InstallWalkingShell(TForm1 *form)
+{
+	gWalkingForm = form;
+	SetWalkingHost(form != nullptr ? &gShellWalkingHost : nullptr);
+	SetCampHost(form != nullptr ? &gShellCampHost : nullptr);
+	if (form != nullptr) SetManagerFactory("TZello_CampManage", [] { return std::make_unique<CampManageObject>(); });
+}
+
+void InstallWalkingSendStates(net::TFConnect &connect)
+{
+	connect.Sources().house = &gWalkingHouseSendState;
+	connect.Sources().tools = &gWalkingToolsSendState;
+}
+
+} // namespace orvel

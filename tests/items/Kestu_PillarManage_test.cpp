@@ -1,0 +1,213 @@
+// The house pillars: corner numbers, the server's tables (65/11, 65/13), editing and the
+// change list sent when editing ends.
+#include <gtest/gtest.h>
+
+#include "UtensilTestSupport.h"
+#include "items/Kestu_PillarManage.h"
+
+namespace orvel::test {
+namespace {
+
+struct PillarWorld : HouseWorld {
+	TPillarManage pillars { u, tables.Items(), host, house };
+	PillarWorld()
+	{
+		pillars.PillarItem = Vase;
+		pillars.PillarItem6 = Vase;
+		pillars.PillarItem5a = Vase;
+		u.OwnerId = house.playerId;
+		house.area = 1;
+	}
+	void Feed(Body &body)
+	{
+		net::BodyReader &r = body.Reader();
+		if (r.SubCode() == 11) pillars.RevPillarData(r);
+		if (r.SubCode() == 13) pillars.RevPillarUpdate(r);
+	}
+	bool Stands(int floor, int x, int y) const { return pillars.Pillar(floor, x, y)->ItemId != 0; }
+	int Standing(int floor) const
+	{
+		int n = 0;
+		for (int x = 1; x <= 18; ++x)
+			for (int y = 1; y <= 36; ++y)
+				n += Stands(floor, x, y) ? 1 : 0;
+		return n;
+	}
+};
+
+TEST(PillarNumbers, CornersAndBack)
+{
+	struct Case {
+		int x, y;
+		std::uint16_t n;
+	};
+	for (const Case c :
+	    { Case { 1, 1, 1 }, { 18, 1, 18 }, { 1, 2, 19 }, { 18, 36, 648 }, { 0, 1, 0 }, { 19, 1, 0 }, { 1, 37, 0 } }) {
+		EXPECT_EQ(PillarNo(c.x, c.y), c.n) << c.x << "," << c.y;
+		if (c.n != 0) {
+			EXPECT_EQ(PillarCorner(c.n), (HousePoint { c.x, c.y }));
+		}
+	}
+}
+
+TEST(PillarData, DenseAndSparseGroupsPlacePillarsOfTheirFloor)
+{
+	PillarWorld w;
+	Body body(65, 11);
+	// Layout 1 dense: table byte 53 (base 52 + 1) holds bits 1 and 3: pillars 417 and 419.
+	body.U8(1).U8(1).U8(1).U8(0x05);
+	// Layout 0 sparse: byte index 1 bit 2 (pillar 2), byte index 3 bit 8 (pillar 24).
+	body.U8(0).U8(2).U8(2).U8(1).U8(0x02).U8(3).U8(0x80);
+	w.Feed(body);
+	const HousePoint p417 = PillarCorner(417), p419 = PillarCorner(419);
+	EXPECT_TRUE(w.Stands(1, p417.X, p417.Y));
+	EXPECT_TRUE(w.Stands(1, p419.X, p419.Y));
+	EXPECT_EQ(w.Standing(1), 2);
+	EXPECT_TRUE(w.Stands(0, 2, 1));
+	EXPECT_TRUE(w.Stands(0, 6, 2));
+	EXPECT_EQ(w.Standing(0), 2);
+	EXPECT_EQ((*w.pillars.Bits(1))[53], 0x05);
+	EXPECT_EQ(w.u.Furniture().GetGridCell(2 + 26, 1 + 14, 1, 0), kPillarGridCode);
+}
+
+TEST(PillarData, OneByteBodyKeepsPillarsALongerOneClearsFirst)
+{
+	PillarWorld w;
+	ASSERT_TRUE(w.pillars.PlacePillar(3, 3, 1));
+	Body one(65, 11);
+	w.Feed(one);
+	EXPECT_TRUE(w.Stands(1, 3, 3));
+	Body empty(65, 11);
+	empty.U8(1).U8(0);
+	w.Feed(empty);
+	EXPECT_FALSE(w.Stands(1, 3, 3));
+	EXPECT_EQ(w.u.Furniture().GetGridCell(3 + 26, 3 + 14, 1, 1), 0);
+}
+
+TEST(PillarData, OutsideBytesAndCountsAreIgnored)
+{
+	PillarWorld w;
+	Body body(65, 11);
+	// Layout 1 dense with 40 entries: base 52 + 40 passes byte 84; only 1..32 are written.
+	body.U8(1).U8(1).U8(40);
+	for (int i = 0; i < 40; ++i)
+		body.U8(0xFF);
+	// A count far beyond the body, then an unknown layout code that ends the reading.
+	body.U8(0).U8(2).U8(200).U8(250).U8(0xFF);
+	w.Feed(body);
+	EXPECT_EQ((*w.pillars.Bits(1))[84], 0xFF);
+	EXPECT_EQ(w.Standing(0), 0);
+	Body unknown(65, 11);
+	unknown.U8(3).U8(1).U8(1).U8(0xFF);
+	w.Feed(unknown);
+	EXPECT_EQ(w.Standing(1), 0);
+}
+
+TEST(PillarUpdate, ChangedBitsPlaceAndRemove)
+{
+	PillarWorld w;
+	Body first(65, 11);
+	first.U8(0).U8(1).U8(1).U8(0x03);
+	w.Feed(first);
+	Body update(65, 13);
+	// Byte 1 goes 0x03 -> 0x06: pillar 1 goes, 2 stays, 3 comes; byte 2 repeats 0.
+	update.U8(0).U8(1).U8(0x06).U8(0x00);
+	w.Feed(update);
+	EXPECT_FALSE(w.Stands(0, 1, 1));
+	EXPECT_TRUE(w.Stands(0, 2, 1));
+	EXPECT_TRUE(w.Stands(0, 3, 1));
+	Body sparse(65, 13);
+	sparse.U8(0).U8(2).U8(1).U8(0x02);
+	w.Feed(sparse);
+	EXPECT_FALSE(w.Stands(0, 3, 1));
+	EXPECT_EQ((*w.pillars.Bits(0))[1], 0x02);
+}
+
+TEST(PillarPlace, RefusedOutsideTheGridOnTakenCellsAndWithoutItem)
+{
+	PillarWorld w;
+	EXPECT_FALSE(w.pillars.PlacePillar(0, 1, 1));
+	EXPECT_FALSE(w.pillars.PlacePillar(19, 1, 1));
+	EXPECT_TRUE(w.pillars.PlacePillar(4, 4, 1));
+	EXPECT_FALSE(w.pillars.PlacePillar(4, 4, 1));
+	EXPECT_FALSE(w.pillars.PlacePillar(4, 4, 3));
+	// Floor 5 has items only inside its three regions.
+	EXPECT_FALSE(w.pillars.PlacePillar(1, 1, 5));
+	EXPECT_TRUE(w.pillars.PlacePillar(5, 24, 5));
+}
+
+TEST(PillarRemove, AWallPieceLeaningOnItKeepsIt)
+{
+	struct Case {
+		int gx, gy;
+		std::uint8_t facing;
+		bool removed;
+	};
+	// The shelf leans on the pillar from (x + 1, y) facing 1 or from (x, y + 1) facing 0.
+	for (const Case c : { Case { 5, 4, 1, false }, { 4, 5, 0, false }, { 5, 4, 0, true }, { 4, 5, 1, true } }) {
+		PillarWorld w;
+		w.LoadHouse({ Piece(Shelf, c.gx + 26, c.gy + 14, 1, c.facing) });
+		ASSERT_TRUE(w.pillars.PlacePillar(4, 4, 1));
+		EXPECT_EQ(w.pillars.RemovePillar(4, 4, 1), c.removed) << c.gx << "," << c.gy;
+		EXPECT_EQ(w.Stands(1, 4, 4), !c.removed);
+		EXPECT_EQ(w.host.notices.empty(), c.removed);
+	}
+}
+
+TEST(PillarEditing, ChangeListSparseUpTo42BytesDenseAbove)
+{
+	struct Case {
+		int changedBytes;
+		char form;
+		std::size_t size;
+	};
+	for (const Case c : { Case { 1, 2, 3 }, { 42, 2, 85 }, { 43, 1, 85 } }) {
+		PillarWorld w;
+		w.house.area = 0;
+		w.pillars.SetEditMode(1);
+		for (int t = 1; t <= c.changedBytes; ++t) {
+			const HousePoint corner = PillarCorner((t - 1) * 8 + 1);
+			ASSERT_TRUE(w.pillars.PlacePillar(corner.X, corner.Y, 0)) << t;
+		}
+		w.pillars.SetEditMode(0);
+		ASSERT_EQ(w.host.sent.size(), 1u) << c.changedBytes;
+		EXPECT_EQ(w.host.sent[0].kind, 65);
+		EXPECT_EQ(w.host.sent[0].sub, 11);
+		EXPECT_EQ(w.pillars.PillarText[0], c.form);
+		EXPECT_EQ(w.pillars.PillarText.size(), c.size);
+		if (c.form == 2) {
+			EXPECT_EQ(w.pillars.PillarText.substr(1, 2), std::string("\x01\x01", 2));
+		}
+		EXPECT_EQ(w.pillars.EditMode, 0);
+	}
+}
+
+TEST(PillarEditing, NothingChangedSendsNothingAndTheSparseIndexDropsTheBase)
+{
+	PillarWorld w;
+	w.pillars.SetEditMode(1);
+	w.pillars.SetEditMode(2);
+	w.pillars.SetEditMode(0);
+	EXPECT_TRUE(w.host.sent.empty());
+	w.pillars.SetEditMode(3);
+	ASSERT_TRUE(w.pillars.PlacePillar(1, 1, 1)); // floor 1: table byte 1 is index 1 - 52
+	w.pillars.SetEditMode(0);
+	ASSERT_EQ(w.pillars.PillarText.size(), 3u);
+	EXPECT_EQ(static_cast<std::uint8_t>(w.pillars.PillarText[1]), static_cast<std::uint8_t>(1 - 52));
+}
+
+TEST(PillarMove, RulesOfTheTwoCorners)
+{
+	PillarWorld w;
+	ASSERT_TRUE(w.pillars.PlacePillar(2, 2, 1));
+	EXPECT_FALSE(w.pillars.MovePillar(2, 2, 2, 2, 1));
+	EXPECT_FALSE(w.pillars.MovePillar(2, 2, 0, 2, 1));
+	EXPECT_FALSE(w.pillars.MovePillar(3, 3, 4, 4, 1));
+	EXPECT_FALSE(w.pillars.MovePillar(2, 2, 19, 2, 1));
+	EXPECT_TRUE(w.pillars.MovePillar(2, 2, 5, 6, 1));
+	EXPECT_FALSE(w.Stands(1, 2, 2));
+	EXPECT_TRUE(w.Stands(1, 5, 6));
+}
+
+} // namespace
+} // namespace orvel::test

@@ -1,0 +1,196 @@
+// The placed utensils under the mouse: the reach of a click, the seats of a two-seat piece,
+// a release where the press was against one a few pixels off, the move request and the
+// investment question.
+#include <gtest/gtest.h>
+
+#include "UtensilTestSupport.h"
+#include "items/UtensilPerson.h"
+#include "items/UtensilSendSource.h"
+#include "net/Kestu_Connect_Send_Furniture.h"
+
+namespace orvel::test {
+namespace {
+
+class FakePerson : public UtensilPerson {
+public:
+	std::int32_t MapX() const override { return x; }
+	std::int32_t MapY() const override { return y; }
+	std::int32_t Gold() const override { return gold; }
+	std::uint16_t SeatPiece() const override { return seatPiece; }
+	std::uint8_t Seat() const override { return seat; }
+	std::uint16_t BathPiece() const override { return 0; }
+	std::vector<std::pair<std::uint16_t, std::uint8_t>> OthersSeated() const override { return others; }
+	int TeamState() const override { return 0; }
+	bool Riding() const override { return false; }
+	bool Walking() const override { return false; }
+	bool PerformingAction() const override { return false; }
+	bool CraftSettingUp() const override { return false; }
+	bool CraftRunning() const override { return false; }
+	bool CraftPartnerAssigned() const override { return false; }
+	bool MaidBusy() const override { return false; }
+	bool PianoPlaying() const override { return false; }
+	void SetPianoPlaying(bool) override { }
+	bool UseUtensil(std::uint16_t fur, std::uint8_t s) override
+	{
+		uses.emplace_back(fur, s);
+		return true;
+	}
+	void ShowHouseWindow(std::string_view name, std::uint16_t fur) override { windows.emplace_back(name, fur); }
+	void HideHouseWindow(std::string_view) override { }
+	void PlaySound(std::string_view) override { }
+	void StopMusic() override { }
+	std::int32_t ViewLeft() const override { return 100; }
+	std::int32_t ViewTop() const override { return 50; }
+	std::int32_t PointerX() const override { return px; }
+	std::int32_t PointerY() const override { return py; }
+
+	std::int32_t x = 0, y = 0, gold = 100, px = 0, py = 0;
+	std::uint16_t seatPiece = 0;
+	std::uint8_t seat = 0;
+	std::vector<std::pair<std::uint16_t, std::uint8_t>> others;
+	std::vector<std::pair<std::uint16_t, std::uint8_t>> uses;
+	std::vector<std::pair<std::string, std::uint16_t>> windows;
+};
+
+struct UseWorld : HouseWorld {
+	FakePerson person;
+	TJarvo_DragItem drag;
+	UseWorld()
+	{
+		u.SetPerson(&person);
+		u.Drag = &drag;
+		LoadHouse({ Piece(Sofa, 30, 20), Piece(Table, 32, 22) });
+		person.x = Of(1).PosX;
+		person.y = Of(1).PosY;
+	}
+	// Press at one screen point and release at another, the drag carrying no new cell.
+	void PressAndRelease(
+	    TGdUtensil &piece, std::int32_t pressX, std::int32_t pressY, std::int32_t relX, std::int32_t relY)
+	{
+		piece.MouseDown(platform::ssLeft, pressX, pressY);
+		person.px = relX;
+		person.py = relY;
+		u.DropItem(drag, nullptr);
+	}
+};
+
+TEST(UtensilClick, ReachIs170PixelsEachWay)
+{
+	struct Case {
+		std::int32_t dx, dy;
+		bool used;
+	};
+	for (const Case c : { Case { 170, 170, true }, { -170, 0, true }, { 171, 0, false }, { 0, -171, false } }) {
+		UseWorld w;
+		w.person.x = w.Of(1).PosX + c.dx;
+		w.person.y = w.Of(1).PosY + c.dy;
+		w.Of(1).Click();
+		EXPECT_EQ(!w.host.sent.empty(), c.used) << c.dx << "," << c.dy;
+		EXPECT_TRUE(w.host.notices.empty());
+	}
+}
+
+TEST(UtensilClick, TwoSeatPieceChoosesTheFreeSeat)
+{
+	struct Case {
+		std::vector<std::pair<std::uint16_t, std::uint8_t>> others;
+		std::uint16_t ownPiece;
+		std::uint8_t ownSeat;
+		int expectedSeat; // 0: nothing sent
+	};
+	const Case cases[] = {
+		{ {}, 0, 0, 1 },
+		{ { { 1, 1 } }, 0, 0, 2 },
+		{ { { 1, 1 }, { 1, 2 } }, 0, 0, 0 },
+		{ {}, 1, 1, 2 },
+		{ { { 1, 2 } }, 1, 1, 1 },
+		{ { { 2, 1 } }, 0, 0, 1 },
+	};
+	for (const Case &c : cases) {
+		UseWorld w;
+		w.person.others = c.others;
+		w.person.seatPiece = c.ownPiece;
+		w.person.seat = c.ownSeat;
+		w.Of(1).Click();
+		if (c.expectedSeat == 0) {
+			EXPECT_TRUE(w.person.uses.empty());
+			EXPECT_TRUE(w.host.sent.empty());
+			continue;
+		}
+		ASSERT_EQ(w.person.uses.size(), 1u);
+		EXPECT_EQ(w.person.uses[0].second, c.expectedSeat);
+		EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 71, 0 } }));
+	}
+}
+
+TEST(UtensilDrop, ReleaseAtThePressPointUsesInPlaceAFewPixelsOffDoesNothing)
+{
+	UseWorld w;
+	w.PressAndRelease(w.Of(2), 300, 200, 300, 200);
+	EXPECT_EQ(w.person.windows.size(), 1u);
+	EXPECT_EQ(w.u.SelectedSlot, w.u.IndexOfId(2));
+	EXPECT_TRUE(w.host.sent.empty());
+	EXPECT_EQ(w.drag.Source, nullptr);
+	EXPECT_TRUE(w.Of(2).Visible);
+
+	UseWorld off;
+	off.PressAndRelease(off.Of(2), 300, 200, 303, 201);
+	EXPECT_TRUE(off.person.windows.empty());
+	EXPECT_TRUE(off.host.sent.empty());
+	EXPECT_EQ(off.drag.Source, nullptr);
+}
+
+TEST(UtensilDrop, AnotherCellIsAMoveRequestWithItsBytes)
+{
+	UseWorld w;
+	TGdUtensil &table = w.Of(2);
+	table.MouseDown(platform::ssLeft, 300, 200);
+	w.drag.TargetX = 35;
+	w.drag.TargetY = 40;
+	w.drag.TargetLayer = 1;
+	w.u.DropItem(w.drag, nullptr);
+	ASSERT_EQ(w.host.sent, (std::vector<SentMessage> { { 62, 3, 0 } }));
+	EXPECT_EQ(w.u.MoveX, 35);
+	UtensilFurnitureSend send { w.u, w.house };
+	const net::FurnitureRequest r = send.Request();
+	EXPECT_EQ(net::EncodeFurnitureMove(r.reqNo, r.dropX, r.dropY, r.dropLayer, r.dropFacing),
+	    std::string("\x3E\x03\x02\x00\x23\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00\x00", 17));
+	EXPECT_EQ(w.drag.Source, nullptr);
+}
+
+TEST(UtensilDrop, ACellOutsideTheAreaEndsSilently)
+{
+	UseWorld w;
+	w.Of(2).MouseDown(platform::ssLeft, 300, 200);
+	w.drag.TargetX = 35;
+	w.drag.TargetY = 25;
+	w.drag.TargetLayer = 1;
+	w.u.DropItem(w.drag, nullptr);
+	EXPECT_TRUE(w.host.sent.empty());
+	EXPECT_TRUE(w.host.notices.empty());
+	EXPECT_EQ(w.drag.Source, nullptr);
+}
+
+TEST(UtensilInvest, GoldDecidesAndTheAnswerCarriesOwnerAndWord)
+{
+	UseWorld poor;
+	poor.person.gold = 49;
+	poor.u.RevInvestPrompt();
+	EXPECT_EQ(poor.host.notices, (std::vector<ShownText> { { "Not enough gold", 2000 } }));
+	EXPECT_TRUE(poor.host.questions.empty());
+
+	UseWorld w;
+	w.u.InvestWord = 0x0102;
+	w.u.RevInvestPrompt();
+	ASSERT_EQ(w.host.questions, (std::vector<std::string> { "Invest 50g" }));
+	w.person.gold = 10;
+	w.host.ok();
+	EXPECT_TRUE(w.host.sent.empty());
+	w.person.gold = 50;
+	w.host.ok();
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 69, 0 } }));
+	EXPECT_EQ(w.u.RequestText, std::string("\x4D\x00\x00\x00\x02\x01", 6));
+}
+
+} // namespace
+} // namespace orvel::test

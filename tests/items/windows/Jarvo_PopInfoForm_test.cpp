@@ -1,0 +1,296 @@
+// The item and goods information pop-ups: the lines of an icon's item, the time, uses and
+// state lines, the set bonuses of worn pieces, the size and place of the box, when it is
+// built again, and the colours of its lines.
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "ItemWindowTestSupport.h"
+#include "items/Gd_Utensil.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
+
+namespace orvel::test {
+namespace {
+
+enum PopItem : std::uint16_t {
+	Sword = 4001, // kind 3: ATK stored 112, DEF 100
+	Blade = 4002, // kind 3: ATK 112, DEF 105
+	Robe = 4003, // kind 2: ATK 103, DEF 110
+	Charm = 4004, // sub-kind 113: EXP 110
+	Pistol = 4005, // firearm, 30 uses
+	Cape = 4006, // kind 1, a 50-hour limit
+	Gem = 4007, // class 52, grade 3
+	Plain = 4008, // kind 9, no description
+	Essay = 4009, // a 45-byte description
+};
+
+class PopItems : public ItemTableFixture {
+public:
+	PopItems()
+	{
+		const auto rec = [](std::uint16_t id, const char *name, std::uint8_t kind) {
+			rItemRec r = TestRecord(id, name, kind);
+			r.Description = "A test item";
+			return r;
+		};
+		std::vector<rItemRec> records { rec(Sword, "Sword", 3), rec(Blade, "Blade", 3), rec(Robe, "Robe", 2),
+			rec(Charm, "Charm", 9), rec(Pistol, "Pistol", 9), rec(Cape, "Cape", 1), rec(Gem, "Ruby", 9),
+			rec(Plain, "Plain", 9), rec(Essay, "Essay", 9) };
+		for (rItemRec &r : records) {
+			const auto effects = [&r](std::uint16_t k1, std::int32_t v1, std::uint16_t k2, std::int32_t v2) {
+				r.EffectKind = { k1, k2 };
+				r.EffectValue = { v1, v2 };
+			};
+			if (r.Id == Sword) effects(210, 112, 211, 100);
+			if (r.Id == Blade) effects(210, 112, 211, 105);
+			if (r.Id == Robe) effects(210, 103, 211, 110);
+			if (r.Id == Charm) effects(36, 110, 0, 0), r.SubKind = 113;
+			if (r.Id == Pistol) r.Class = 11, r.UseCount = 30;
+			if (r.Id == Cape) r.TimeLimit = 50;
+			if (r.Id == Gem) r.Class = 52, r.Grade = 3;
+			if (r.Id == Plain) r.Description.clear();
+			if (r.Id == Essay) r.Description = std::string(45, 'e');
+		}
+		Write(records);
+	}
+};
+
+struct PopWorld {
+	PopItems items;
+	FakeHost host;
+	FakePlayer player;
+	FakeRules rules;
+	NoBagWindows bags;
+	TPlayerItems lists;
+	TThingManage things { items.Table(), lists, host, player, bags, rules };
+	FakeWindowHost windows { host };
+	TJarvo_PopInfoForm pop;
+	THobra_EquipImage icon;
+
+	PopWorld()
+	{
+		SetItemWindowContext({ &windows, items.Table(), &things, nullptr, &lists, nullptr });
+		icon.HolderKind = 1;
+		icon.SetPosition(100, 100);
+		icon.SrcW = 32;
+	}
+	~PopWorld() { SetItemWindowContext({}); }
+	const std::vector<std::string> &Show(std::uint16_t id)
+	{
+		icon.ItemId = id;
+		pop.Rebuild = 1;
+		pop.ShowItemInfo(&icon);
+		return pop.Lines;
+	}
+	bool Has(const std::string &line) const
+	{
+		return std::find(pop.Lines.begin(), pop.Lines.end(), line) != pop.Lines.end();
+	}
+};
+
+TEST(PopInfoLines, NameMarksAndStatBonuses)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t id;
+		std::uint8_t plus, forge, damage, adjust;
+		std::vector<std::string> expected; // the name, then the stat lines
+	};
+	const Case cases[] = {
+		{ "upgrade and forge", Sword, 3, 5, 0, 0, { "[ Sword+3+F5 ]", "ATK: +12 +6+10" } },
+		{ "worn out drops the forge", Sword, 3, 5, 250, 0, { "[ Sword+3 ]", "ATK: +12 +6" } },
+		{ "forge alone", Sword, 0, 5, 0, 0, { "[ Sword+F5 ]", "ATK: +12 +10" } },
+		{ "forge 10", Sword, 0, 10, 0, 0, { "[ Sword+F10 ]", "ATK: +12 +32" } },
+		{ "two positive halve", Blade, 3, 9, 0, 0, { "[ Blade+3+F9 ]", "ATK: +12 +3+12", "DEF: +5 +3+12" } },
+		{ "adjustments", Robe, 0, 0, 0, 0xB5, { "[ Robe ]", "ATK: +0 ", "DEF: +15 " } },
+		{ "negative zero adjusts nothing", Robe, 0, 0, 0, 0x80, { "[ Robe ]", "ATK: +3 ", "DEF: +10 " } },
+		{ "percent", Charm, 0, 0, 0, 0, { "[ Charm ]", "EXP: +10% " } },
+	};
+	for (const Case &c : cases) {
+		PopWorld w;
+		w.icon.PlusLevel = c.plus;
+		w.icon.ForgeLevel = c.forge;
+		w.icon.Damage = c.damage;
+		w.icon.AttrD = c.adjust;
+		const std::vector<std::string> &lines = w.Show(c.id);
+		ASSERT_GE(lines.size(), c.expected.size()) << c.what;
+		for (std::size_t i = 0; i < c.expected.size(); ++i)
+			EXPECT_EQ(lines[i], c.expected[i]) << c.what;
+		EXPECT_EQ(lines[c.expected.size()], "Rank: 0") << c.what;
+	}
+}
+
+TEST(PopInfoLines, GemBonusAndItsTradeLock)
+{
+	PopWorld w;
+	w.icon.SocketItemId = Gem;
+	w.Show(Sword);
+	EXPECT_EQ(w.pop.Lines[1], "ATK: +12 +6");
+	EXPECT_TRUE(w.Has("Can't be traded"));
+	EXPECT_TRUE(w.Has("Socket: Ruby"));
+}
+
+TEST(PopInfoLines, TimeLimits)
+{
+	struct Case {
+		double hoursToStart;
+		std::uint16_t limit;
+		bool goods;
+		const char *text;
+	};
+	const Case cases[] = {
+		{ 0, 50, false, "Time:2Day 2hr" },
+		{ 0, 48, false, "Time:2Day " },
+		{ 0, 12, false, "Time:12hr" },
+		{ -50, 50, false, "Time:In 1 hr" },
+		{ -60, 50, false, "Time:In 1 hr" },
+		{ -50, 50, true, "Broken" },
+		{ -49.5, 50, true, "In 1 hr" },
+		{ 10, 50, false, "Time:2Day 2hr" },
+	};
+	const double now = 45000.0;
+	for (const Case &c : cases) {
+		const std::string text = TimeLimitText(now + c.hoursToStart / 24.0, now, c.limit, c.goods);
+		if (c.goods)
+			EXPECT_EQ(text.substr(text.size() - std::strlen(c.text)), c.text) << c.hoursToStart;
+		else
+			EXPECT_EQ(text, c.text) << c.hoursToStart;
+	}
+	// Server doubles that are not numbers, or far off, still give a line.
+	EXPECT_EQ(TimeLimitText(std::numeric_limits<double>::quiet_NaN(), now, 50, false), "Time:In 1 hr");
+	EXPECT_EQ(TimeLimitText(-1e300, now, 50, false), "Time:In 1 hr");
+	EXPECT_EQ(TimeLimitText(std::numeric_limits<double>::infinity(), now, 50, false), "Time:2Day 2hr");
+}
+
+TEST(PopInfoLines, UsesAndState)
+{
+	struct Case {
+		std::uint16_t uses;
+		std::uint8_t damage;
+		int remaining;
+	};
+	for (const Case c : { Case { 30, 125, 15 }, { 30, 124, 16 }, { 0, 0, 0 }, { 30, 250, 0 } })
+		EXPECT_EQ(RemainingUses(c.uses, c.damage), c.remaining) << c.damage;
+	for (const auto &[damage, text] :
+	    { std::pair<int, const char *> { 250, "State: 0/100" }, { 0, "State: 100/100" }, { 125, "State: 50/100" } })
+		EXPECT_EQ(StateText(static_cast<std::uint8_t>(damage)), text);
+	PopWorld w;
+	w.icon.Damage = 124;
+	w.Show(Pistol);
+	EXPECT_TRUE(w.Has("Bullets: 16use"));
+	EXPECT_TRUE(w.Has("Material: None"));
+}
+
+TEST(PopInfoLines, TimeLineCountsFromTheServersClock)
+{
+	PopWorld w;
+	w.things.ServerTime = 45000.0;
+	w.icon.ExpireTime = 45000.0;
+	w.Show(Cape);
+	EXPECT_TRUE(w.Has("Time:2Day 2hr"));
+	EXPECT_TRUE(w.Has("State: 100/100"));
+}
+
+TEST(PopInfoSets, WornPieceBonuses)
+{
+	// A joker among group 2, 2, 3 pieces and a second joker: counter 2 reaches 3.
+	EXPECT_EQ(ComputeItemSetState(21203, { 21203, 21113, 23080, 21114, 21204 }, true, 0).SetBonus, 5);
+	// Partner 12009 wearing the four group-6 pieces.
+	const ItemSetState six = ComputeItemSetState(24127, { 10052, 21110, 23079, 24127 }, false, 12009);
+	EXPECT_EQ(six.SetBonus, 5);
+	EXPECT_EQ(six.OwnSetCount, 4);
+	EXPECT_EQ(six.Group6Count, 4);
+	// The player wearing three group-8 pieces.
+	const ItemSetState eight = ComputeItemSetState(24206, { 24206, 10065, 21242 }, true, 0);
+	EXPECT_EQ(eight.GroupBCount, 3);
+	EXPECT_EQ(eight.SetBonus, 4);
+}
+
+TEST(PopInfoPlace, BesideTheIconFlippedAndKeptOnTheScreen)
+{
+	PopWorld w;
+	w.Show(Sword);
+	EXPECT_EQ(w.pop.Width, 196);
+	EXPECT_EQ(w.pop.Left, 100 + 32 + 2);
+	EXPECT_EQ(w.pop.Top, 100);
+	EXPECT_TRUE(w.pop.Visible);
+	w.icon.SetPosition(700, 590);
+	w.Show(Sword);
+	EXPECT_EQ(w.pop.Left, 700 - 196 - 2);
+	EXPECT_EQ(w.pop.Top + w.pop.Height, 600);
+}
+
+TEST(PopInfoPlace, HeightGrowsForLongDescriptions)
+{
+	PopWorld w;
+	w.Show(Plain);
+	EXPECT_EQ(w.pop.Lines.back(), "");
+	EXPECT_EQ(w.pop.Height, 20 * static_cast<int>(w.pop.Lines.size()) + 20);
+	w.Show(Essay);
+	EXPECT_EQ(w.pop.Height, 20 * static_cast<int>(w.pop.Lines.size()) + 20 + 40);
+}
+
+TEST(PopInfoBuild, OncePerIconUntilRebuildAndAnEmptyIconHides)
+{
+	PopWorld w;
+	w.Show(Sword);
+	w.pop.Lines.push_back("marker");
+	w.pop.ShowItemInfo(&w.icon);
+	EXPECT_EQ(w.pop.Lines.back(), "marker");
+	w.pop.Rebuild = 1;
+	w.pop.ShowItemInfo(&w.icon);
+	EXPECT_NE(w.pop.Lines.back(), "marker");
+	EXPECT_EQ(w.pop.Rebuild, 0);
+	THobra_EquipImage empty;
+	w.pop.ShowItemInfo(&empty);
+	EXPECT_FALSE(w.pop.Visible);
+	EXPECT_TRUE(w.pop.Lines.empty());
+	EXPECT_EQ(w.pop.CurrentIcon, nullptr);
+}
+
+TEST(PopInfoDraw, LineColours)
+{
+	PopWorld w;
+	w.icon.ItemId = Sword;
+	w.pop.CurrentIcon = &w.icon;
+	EXPECT_EQ(w.pop.LineColour("Only for male"), 0x0000FFu);
+	EXPECT_EQ(w.pop.LineColour("Unusual item"), 0x0000FFu);
+	EXPECT_EQ(w.pop.LineColour("Not Only for male"), 0x00FFFFu);
+	w.icon.ModelItemId = Sword;
+	EXPECT_EQ(w.pop.LineColour("Model: Sword"), 0x00FFFFu);
+	w.icon.ModelItemId = Blade;
+	EXPECT_EQ(w.pop.LineColour("Model: Blade"), 0x0000FFu);
+	w.icon.ContentItemId = Blade;
+	EXPECT_EQ(w.pop.LineColour("Model: Blade"), 0x00FFFFu);
+	w.pop.CurrentIcon = nullptr;
+	EXPECT_EQ(w.pop.LineColour("Model: Blade"), 0x00FFFFu);
+}
+
+TEST(PopInfoGoods, LinesOfGoodsOnFurniture)
+{
+	PopWorld w;
+	TStallInFurItem goods { 1 };
+	goods.ItemId = Sword;
+	goods.Item.Bytes[23] = 2; // upgrade level
+	goods.Item.Bytes[6] = 4; // forge level
+	goods.ScreenX = 700;
+	goods.ScreenY = 50;
+	w.pop.ShowGoodsInfo(&goods);
+	ASSERT_GE(w.pop.Lines.size(), 2u);
+	EXPECT_EQ(w.pop.Lines[0], "[ Sword+2+F4 ]");
+	EXPECT_EQ(w.pop.Lines[1], "ATK: +12 +4+8");
+	EXPECT_EQ(w.pop.Width, 164);
+	EXPECT_EQ(w.pop.Left, 700 - 164 - 2);
+	goods.Item.Bytes[4] = 250; // worn out
+	w.pop.ShowGoodsInfo(&goods);
+	EXPECT_EQ(w.pop.Lines[0], "[ Sword+2 ]");
+	EXPECT_TRUE(std::find(w.pop.Lines.begin(), w.pop.Lines.end(), "State: 0/100") != w.pop.Lines.end());
+	goods.ItemId = 0;
+	w.pop.ShowGoodsInfo(&goods);
+	EXPECT_FALSE(w.pop.Visible);
+}
+
+} // namespace
+} // namespace orvel::test

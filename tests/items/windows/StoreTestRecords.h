@@ -1,0 +1,69 @@
+// The items the store window tests key on, added to the item windows' test table.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "items/ItemTestSupport.h"
+
+namespace orvel::test {
+
+enum StoreItem : std::uint16_t {
+	Beam5x1 = 2105, // equipment, 5 x 1
+	Pole6x1 = 2106, // equipment, 6 x 1
+	Rack1x5 = 2107, // equipment, 1 x 5
+	Flat0x1 = 2108, // equipment whose footprint bytes are 0 and 1
+	Ore7 = 4101, // stackable, material 7, grade 2
+	Gem10 = 4102, // class 10
+	Wood8 = 4103, // material 8
+	Cloth31 = 4104, // class 31, a material
+	Note21 = 4105, // class 21, a quest item
+	Letter = 4106, // may not be sent (flag 2)
+	Chest = 4107, // may not be stored (flag 32)
+	Iron2 = 4108, // stackable, material 2, grade 255
+	Exchange100 = 30276,
+	Exchange10 = 30275,
+	Exchange1 = 34254,
+	PuppetBox = 34453,
+	Tool34006 = 34006,
+};
+
+inline std::vector<rItemRec> StoreRecords()
+{
+	const auto rec = [](std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
+	                     std::uint8_t down = 1, std::uint8_t cls = 1) {
+		rItemRec r = TestRecord(id, name, kind, across, down);
+		r.Class = cls;
+		return r;
+	};
+	std::vector<rItemRec> records {
+		rec(Beam5x1, "Beam", 3, 5, 1),
+		rec(Pole6x1, "Pole", 3, 6, 1),
+		rec(Rack1x5, "Rack", 3, 1, 5),
+		rec(Flat0x1, "Flat", 3, 0, 1),
+		rec(Ore7, "Ore", 9),
+		rec(Gem10, "Gem", 9, 1, 1, 10),
+		rec(Wood8, "Wood", 9),
+		rec(Cloth31, "Cloth", 9, 1, 1, 31),
+		rec(Note21, "Note", 9, 1, 1, 21),
+		rec(Letter, "Letter", 9),
+		rec(Chest, "Chest", 9),
+		rec(Iron2, "Iron", 9),
+		rec(Exchange100, "Gold Bar", 9),
+		rec(Exchange10, "Gold Coin", 9),
+		rec(Exchange1, "Gold Chip", 9),
+		rec(PuppetBox, "Puppet Box", 9),
+		rec(Tool34006, "GPS", 9),
+	};
+	for (rItemRec &r : records) {
+		if (r.Id == Ore7) r.MaterialWord = 7, r.Grade = 2;
+		if (r.Id == Iron2) r.MaterialWord = 2, r.Grade = 255;
+		if (r.Id == Gem10) r.MaterialWord = 7, r.Grade = 1;
+		if (r.Id == Wood8) r.MaterialWord = 8, r.Grade = 1;
+		if (r.Id == Letter) r.Flags = 2;
+		if (r.Id == Chest) r.Flags = 32;
+	}
+	return records;
+}
+
+} // namespace orvel::test

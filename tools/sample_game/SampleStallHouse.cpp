@@ -1,0 +1,51 @@
+// The sample folder's stall signs and house shapes: the item stall's left and right signs
+// in the default skin folder, and the house figures of the sprite set "009" (pictures
+// 9000 to 9002: 9001 the first shape, 9002 its picture as other players see it).
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "support/FixtureBmp.h"
+#include "support/FixtureSprite.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr const char *kStallSkin = "menu\\skins\\default\\";
+
+// A house of one colour, 60 by 50, standing on the canvas's foot point.
+test::FixtureAction StallHouseAction(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+	test::FixtureFrame frame = test::FixtureFrame::Solid(60, 50, 20);
+	frame.CanvasWidth = 80;
+	frame.CanvasHeight = 80;
+	frame.Left = 10;
+	frame.Top = 30;
+	test::FixtureAction action;
+	action.Name = "house";
+	action.Palette.Set(20, red, green, blue);
+	for (std::size_t motion = 0; motion < 8; ++motion)
+		action.Strips[motion].assign(1, frame);
+	return action;
+}
+
+} // namespace
+
+bool WriteStallHousePictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	for (const char *side : { "L", "R" })
+		for (int design = 1; design <= 3; ++design) {
+			const std::string name = std::string("Icon_ThingStall_") + side + "_" + std::to_string(design);
+			if (!folder.Write(std::string(kStallSkin) + name + ".bmp",
+			        test::BmpFile24(48, 32, test::SolidPixels(48, 32, { 230, 90, 40 }))))
+				return false;
+		}
+	test::FixtureSpriteSet houses;
+	houses.Actions
+	    = { StallHouseAction(120, 120, 120), StallHouseAction(60, 170, 220), StallHouseAction(220, 200, 40) };
+	return folder.Write("jma\\009.jma", test::JmaFileBytes(houses))
+	    && folder.Write("jma\\009.jxa", test::JxaFileBytes(houses));
+}
+
+} // namespace orvel::sample
