@@ -13,6 +13,7 @@
 #include "net/BodyReader.h"
 #include "net/NetErrors.h"
 #include "net/ReceiveRegistry.h"
+#include "platform/Clock.h"
 #include "rules/MotionRules.h"
 
 namespace orvel {
