@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "battle/Fivra_BattleGround.h"
+#include "battle/Fivra_BattleMotion.h"
 #include "battle/PresentationPorts.h"
 #include "platform/Clock.h"
 #include "world/Facings.h"
