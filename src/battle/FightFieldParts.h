@@ -72,6 +72,14 @@ struct FieldFighter {
 	std::uint8_t RouteVariant = 0; // 1 and 2: the war and castle wall routes
 	std::uint8_t BodyType = 0;
 	std::string Name;
+	std::uint8_t Facing = 0; // 0: the default facing rule decides
+	// Command-code flags: acting, showing the move range, moved a second time, a third command,
+	// and a value that hides the move markers.
+	std::uint8_t Acting = 0;
+	std::uint8_t MoveMode = 0;
+	std::uint8_t SecondMove = 0;
+	std::uint8_t ThirdCommand = 0;
+	std::int32_t NoMoveMarkers = 0;
 };
 
 // A structure of the field (walls, gates, doors, roads, buildings) as the targets read it.
@@ -213,6 +221,8 @@ public:
 	// The story dialogue box: the speaker (the player, or the NPC of NpcId) and the talk record.
 	virtual void ShowDialogue(bool PlayerSpeaks, std::int32_t NpcId, std::int32_t TalkId) = 0;
 	virtual void CloseDialogue() = 0;
+	// The main window's screen transition into the battle (17 on a sky map, else 1).
+	virtual void StartBattleTransition() = 0;
 };
 
 } // namespace orvel

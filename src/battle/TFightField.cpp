@@ -53,6 +53,7 @@ TFightField::TFightField(
 	}
 	host_.After(2 * kFieldSoundWaitMs, [&host = host_] { host.StopMusic(); });
 
+	host_.StartBattleTransition();
 	ResetScroll();
 	InitCellCenters();
 	for (std::int32_t slot = 0; slot < FieldSlots; ++slot)
@@ -252,7 +253,47 @@ bool TFightField::KeepWallUp() const
 	return host_.BuildingCost(130, 4) <= best;
 }
 
-// ---- Battle kinds and the skill memo.
+// ---- Battle predicates, start facings and the skill memo.
+
+bool TFightField::IsControlledNpc(std::int32_t Slot) const
+{
+	if (Slot < 0 || Slot >= FieldSlots) return false;
+	const FieldFighter &f = Fighter(Slot);
+	return IsWarBattle() && f.ControllerId != 0 && f.Kind == 7;
+}
+
+bool TFightField::IsSelectingTarget(bool TargetLock, bool TownTarget) const
+{
+	if (TargetLock || TownTarget || ActingSlot <= 0 || ActingSlot >= FieldSlots) return false;
+	const FieldFighter &c = Fighter(ActingSlot);
+	if (c.PendingItem != 0) return true;
+	if (c.ChosenSkill == 0 || IsSkill60021Group(c.ChosenSkill)) return false;
+	if (c.Acting != 0 || c.MoveMode != 0 || c.ThirdCommand != 0) return false;
+	// An index the table holds is always within its count.
+	return host_.SkillIndexOfId(c.ChosenSkill) != 0;
+}
+
+bool TFightField::IsMoveModeActive(bool CommandBarFlag) const
+{
+	if (LayoutFlag != 0 || ActingSlot <= 0 || ActingSlot >= FieldSlots) return false;
+	const FieldFighter &c = Fighter(ActingSlot);
+	if (c.NoMoveMarkers != 0 || c.MoveMode == 0 || c.SecondMove != 0) return false;
+	return !CommandBarFlag;
+}
+
+void TFightField::ApplyCellFacings(std::int32_t Slot)
+{
+	if (Slot < 0 || Slot >= FieldSlots) return;
+	FieldFighter &f = Fighter(Slot);
+	for (std::size_t i = 1; i <= 6; ++i) {
+		const rCellFacing &r = CellFacings[i];
+		if (r.CharacterId == 0 || r.FaceCellX != f.CellX || r.FaceCellY != f.CellY) continue;
+		bool takes = false;
+		if (f.Kind == 1) takes = r.MatchKind == 2;
+		if (f.Kind == 4 || f.Kind == 24) takes = (r.MatchKind == 1 && r.CharacterId == f.Id) || r.MatchKind != 1;
+		if (takes && r.Direction != 0) f.Facing = r.Direction;
+	}
+}
 
 void TFightField::ClearSkillMemoTables()
 {

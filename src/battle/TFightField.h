@@ -120,6 +120,11 @@ public:
 	bool IsCastleSiegeBattle() const { return BattleKind == 5 || BattleKind == 12 || BattleKind == 18; }
 	bool IsWarBattle() const { return IsCityWarBattle() || BattleKind == 13; }
 	bool IsCityWarBattle() const { return BattleKind == 5 || BattleKind == 12 || BattleKind == 17 || BattleKind == 18; }
+	bool IsControlledNpc(std::int32_t Slot) const;
+	// The battle manager's target-lock and town-target flags, set by the target choice.
+	bool IsSelectingTarget(bool TargetLock, bool TownTarget) const;
+	bool IsMoveModeActive(bool CommandBarFlag) const;
+	void ApplyCellFacings(std::int32_t Slot);
 	void ClearSkillMemoTables();
 	void ResetSkillMemo();
 	void ClearSkillMemoCell();
@@ -241,6 +246,11 @@ public:
 	std::uint16_t ItemCount = 0;
 	std::array<std::uint8_t, 4> PendingMove {};
 	std::array<std::uint8_t, 4> CellBounds { 255, 0, 255, 0 };
+	// The flag that asks for the sky under a mode-2 ground on the sky map.
+	std::uint8_t SkyFlag = 0;
+	// Per fighter slot 1..200: an explosion waits, and has been shown.
+	std::array<std::uint8_t, 201> ExplosionPending {};
+	std::array<std::uint8_t, 201> ExplosionShown {};
 	// The method button window's two flags that a fighter's move hands on.
 	std::array<std::uint8_t, 2> MethodFlags {};
 

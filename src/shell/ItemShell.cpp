@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "actors/Kestu_HumManage.h"
+#include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
@@ -206,7 +207,7 @@ public:
 	std::uint8_t PlayerLevel() const override { return Level(); }
 	std::uint8_t PlayerBodyType() const override { return 1; }
 	std::uint8_t PlayerElement() const override { return 0; }
-	bool BattleFieldExists() const override { return World().Is(WorldValue::BattleFieldExists); }
+	bool BattleFieldExists() const override { return FightField != nullptr; }
 	EquipFighter ActingFighter() const override { return {}; }
 	void UseFighterTurn() override { }
 	void HideEquipWindow() override

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/Log.h"
+#include "battle/TFightField_Recv.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
@@ -30,6 +31,7 @@
 #include "shell/Managers.h"
 #include "shell/MovingShell.h"
 #include "shell/ReceiveRoutes.h"
+#include "shell/ShellBattleField.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellHudWorld.h"
@@ -351,6 +353,7 @@ void TForm1::WireConnection()
 	InstallMovingSendStates(*connect_);
 	InstallItemWindowSendStates(*connect_);
 	InstallTravelSendState(*connect_);
+	InstallShellBattleField(*connect_, platform_.GetLoop());
 	InstallWalkingSendStates(*connect_);
 	InstallShellLoginHost(this);
 	connection_->SetDispatcher(
@@ -457,6 +460,7 @@ void TForm1::FormDestroy()
 	forumClient_.reset();
 	if (connection_) connection_->Socket().OnDisconnect = nullptr;
 	status_.reset();
+	FreeBattleField(); // its end still reaches the connection, the clock and the pictures
 	FreeLoadedObjects();
 	managers_->FreeAll();
 	if (net::FConnect == connect_.get()) net::FConnect = nullptr;

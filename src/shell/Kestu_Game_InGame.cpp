@@ -6,6 +6,7 @@
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "battle/Fivra_BattleGround.h"
+#include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -22,6 +23,7 @@
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellBattleField.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellItemWindows.h"
@@ -117,7 +119,7 @@ void TForm1::InGamePass()
 	}
 
 	marker_ = "e7";
-	const bool field = PassIs(WorldValue::BattleFieldExists);
+	const bool field = FightField != nullptr;
 	if (field) EndPointWalk();
 	if (IsCityMap(map)) {
 		MapKeyScroll();
@@ -152,7 +154,7 @@ void TForm1::InGamePass()
 	if (inBattle) {
 		if (TransCovered != 0 && FCtrl != nullptr) FCtrl->BattleSceneFlag = 0;
 		PassRun(WorldStep::BattleFieldUpdate);
-		if (!minimised) PassRun(WorldStep::BattleFieldDraw);
+		if (!minimised && FightField != nullptr) FightField->Draw();
 		BattleArrowPlay();
 	} else if (field && TransKind == 2) {
 		if (FCtrl != nullptr) FCtrl->BattleSceneFlag = 0;
@@ -228,7 +230,8 @@ void TForm1::CoveredBattleScene()
 		if (PassSceneKind() == 1 && Windows().Visible("Fivra_TMiniMapForm_World"))
 			Windows().Hide("Fivra_TMiniMapForm_World");
 	}
-	if (map == kPassSkyMap && Fivra_BattleGround != nullptr && Fivra_BattleGround->DrawMode == 2 && PassIs(WorldValue::BattleFieldSkyFlag)) {
+	if (map == kPassSkyMap && Fivra_BattleGround != nullptr && Fivra_BattleGround->DrawMode == 2 && FightField != nullptr
+	    && FightField->SkyFlag != 0) {
 		DrawMapGround();
 		const std::int32_t sky = PicCache ? PicCache->GetPicIndex("Sky_2") : -1;
 		if (LocalPlayerOnSkyMap() && LocalPlayerRobotOrFlying() && sky != -1) {
@@ -240,7 +243,8 @@ void TForm1::CoveredBattleScene()
 		    MakeARGB(60, 0, 0, 0), false);
 	}
 	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->Draw();
-	PassRun(WorldStep::BattleFieldSceneStep);
+	// The field's key scrolling, once a frame while the battle scene shows.
+	if (FightField != nullptr) FightField->ScrollStep();
 	if (!Windows().Visible("Jarvo_MapFrame2")) Windows().Show("Jarvo_MapFrame2");
 }
 
@@ -255,7 +259,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	if (MemoryMode != 2) {
 		const bool minimapFlag = PassGet(WorldValue::MapMinimapFlag) == 1;
 		if (!hide) {
-			if (minimapFlag && !Windows().Visible("Jarvo_MapFrame1") && !PassIs(WorldValue::BattleFieldExists)
+			if (minimapFlag && !Windows().Visible("Jarvo_MapFrame1") && FightField == nullptr
 			    && !PassIs(WorldValue::PlayerStoryFlags))
 				Windows().Show("Jarvo_MapFrame1");
 		} else {
@@ -346,9 +350,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 	PillarLateStep();
 	PassRun(WorldStep::MinigameLateStep);
 	if (!minimised && inBattle) {
-		PassRun(WorldStep::BattleFieldEventSteps);
-		PassRun(WorldStep::BattleFieldTurnStep);
-		PassRun(WorldStep::BattleFieldManagerStep);
+		DrawBattleFieldLateLayers();
 	}
 	GroundItemsHintStep();
 	EquipWindowFrame();

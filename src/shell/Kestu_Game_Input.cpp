@@ -7,6 +7,7 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
 #include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
@@ -27,6 +28,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellBattleField.h"
 #include "shell/ShellChatWorld.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
@@ -331,7 +333,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	if (!inGame && CheckBrowser(X, Y)) BrowserBtnState = 2;
 	if ((FCtrl != nullptr && FCtrl->ConnectionLost != 0) || TransKind != 0) return true;
 	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
-	if (inBattle && World().Is(WorldValue::BattleWaitsForTarget) && World().Is(WorldValue::BattleFieldExists)) {
+	if (inBattle && World().Is(WorldValue::BattleWaitsForTarget) && FightField != nullptr) {
 		if (Button == kLeft) {
 			if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(7);
 			World().Call(WorldCall::ChooseBattleTarget, ArgValue(World().Get(WorldValue::TownTacticSide)));
@@ -346,10 +348,10 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		} else if (Button == kRight && fMouse != nullptr) {
 			fMouse->RightPointX = X;
 			fMouse->RightPointY = Y;
-			World().Run(WorldStep::StoreBattleDragOrigin);
+			if (FightField != nullptr) FightField->DragOrigin = { FightField->ScrollX, FightField->ScrollY };
 		}
 	}
-	if (battle == 4 && World().Is(WorldValue::WarBattle)) World().Run(WorldStep::BattleWatchClick);
+	if (battle == 4 && FightField != nullptr && FightField->IsWarBattle()) World().Run(WorldStep::BattleWatchClick);
 	if (World().Get(WorldValue::MinigameNumber) != 0) {
 		World().Call(WorldCall::MinigameMouseDown, pointer);
 		return true;
@@ -498,8 +500,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 	}
 	if (inGame && Button == kLeft) ChatBarMouseUp(X, Y);
 	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseUp, ArgPointer(Button, Shift, X, Y));
-	if (inBattle && World().Get(WorldValue::PlayerBattleState) != 4 && Button == kRight
-	    && World().Is(WorldValue::BattleFieldExists) && fMouse != nullptr) {
+	if (inBattle && World().Get(WorldValue::PlayerBattleState) != 4 && Button == kRight && FightField != nullptr
+	    && fMouse != nullptr) {
 		const bool quick = MouseInfo && !IsTimeElapsedMs(kRightCancelMs, MouseInfo->PressTime);
 		const bool still = std::abs(X - fMouse->RightPointX) < 30 && std::abs(Y - fMouse->RightPointY) < 30;
 		if (quick || still) {
@@ -535,11 +537,10 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	if (house && furnitureDrag) World().Call(WorldCall::MoveFurniturePlacement, mapPoint);
 	if (IsCityMap(map) && furnitureDrag) World().Call(WorldCall::MoveArchitecturePlacement, mapPoint);
 	if (house) World().Call(WorldCall::WaymarkMouseMove, ArgPointer(0, Shift, X, Y));
-	if (inBattle && World().Is(WorldValue::BattleFieldExists))
-		World().Call(WorldCall::BattleBarMouseMove, ArgPoint(X, Y));
+	if (inBattle && FightField != nullptr) World().Call(WorldCall::BattleBarMouseMove, ArgPoint(X, Y));
 	if (inGame && IsCastleEditMap(map) && !inBattle)
 		World().Call(WorldCall::CastleEditMouseMove, ArgPointer(0, Shift, X, Y));
-	if (inGame && inBattle) World().Call(WorldCall::BattleFieldMouseMove, ArgPoint(X, Y));
+	if (inGame && inBattle) BattleFieldMouseMoveAt(X, Y);
 }
 
 void TForm1::DXDraw1Click()

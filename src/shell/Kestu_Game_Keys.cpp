@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
@@ -145,7 +146,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	}
 	RouteKeyDown(Key, Shift);
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
-	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyDown, ArgKey(Key));
+	if (inGame && InPlayerBattle() && !strategic && FightField != nullptr) FightField->ScrollKeyDown(Key);
 	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyDown, ArgKey(Key));
 	const std::int32_t map = LocalPlayer().MapNo;
 	if (inGame && !InPlayerBattle() && ((!strategic && IsCityMap(map)) || IsCastleEditMap(map))) MapScrollKeyDown(Key);
@@ -240,7 +241,7 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 		}
 	}
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
-	if (inGame && InPlayerBattle() && !strategic) World().Call(WorldCall::BattleScrollKeyUp, ArgKey(Key));
+	if (inGame && InPlayerBattle() && !strategic && FightField != nullptr) FightField->ScrollKeyUp(Key);
 	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyUp, ArgKey(Key));
 	const std::int32_t map = LocalPlayer().MapNo;
 	if (inGame && !InPlayerBattle() && (IsCityMap(map) || IsCastleEditMap(map))) MapScrollKeyUp(Key);

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <random>
 
+#include "battle/TFightField.h"
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -361,7 +362,7 @@ void TForm1::BattleArrowPlay()
 	if (World().Get(WorldValue::PlayerBattleState) == 4) BattleArrowActive = 0;
 	if (BattleArrowActive == 0 || !PicCache) return;
 	const ScreenPoint at = CellToScreen(ClickArrow.X, ClickArrow.Y);
-	const std::int32_t lift = World().Get(WorldValue::BattleCellLift, (ClickArrow.Y << 16) | (ClickArrow.X & 0xFFFF));
+	const std::int32_t lift = FightField != nullptr ? FightField->GetCellLift(ClickArrow.X, ClickArrow.Y) : 0;
 	World().Call(WorldCall::DrawBattleCellMarker, ArgPoint(at.X, at.Y + lift));
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, ClickArrow.Time) > kArrowFrameMs) {
@@ -369,8 +370,10 @@ void TForm1::BattleArrowPlay()
 		ClickArrow.Pic = PicCache->GetPicIndex("Arrow" + std::to_string(ClickArrow.Frame));
 		ClickArrow.Time = now;
 	}
-	PicCache->DrawPicRectToBuffer(ClickArrow.Pic, at.X - World().Get(WorldValue::BattleFieldScrollX) + 19,
-	    at.Y - World().Get(WorldValue::BattleFieldScrollY) - 8 + lift, { 0, 0, 64, 64 }, nullptr);
+	const std::int32_t scrollX = FightField != nullptr ? FightField->ScrollX : 0;
+	const std::int32_t scrollY = FightField != nullptr ? FightField->ScrollY : 0;
+	PicCache->DrawPicRectToBuffer(
+	    ClickArrow.Pic, at.X - scrollX + 19, at.Y - scrollY - 8 + lift, { 0, 0, 64, 64 }, nullptr);
 }
 
 void TForm1::SetupMouse(std::uint8_t Kind)

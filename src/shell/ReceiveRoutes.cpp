@@ -9,6 +9,7 @@
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "actors/MovingRoutes.h"
+#include "battle/TFightField_Recv.h"
 #include "actors/Walking_Recv.h"
 #include "hud/ChatShell.h"
 #include "hud/HudStart.h"
@@ -19,6 +20,7 @@
 #include "rules/Rules_Recv.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellBattleField.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldScene.h"
@@ -58,6 +60,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterChatReceiveRoutes(receiver.Registry());
 	RegisterIngameRoutes(receiver.Registry());
 	RegisterRulesReceive(receiver.Registry());
+	RegisterFightFieldReceive(receiver.Registry(), ShellFightFieldHost());
 }
 
 } // namespace orvel

@@ -5,6 +5,7 @@
 #include "actors/ActionEventFlags.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "battle/TFightField_Recv.h"
 #include "battle/Fivra_BattleGround.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
@@ -82,7 +83,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 {
 	if (form != nullptr && form->LocalPlayerIsStaff()) ReturnRun(WorldStep::ApplyGmPreset);
-	if (World().Get(WorldValue::PlayerBattleState) != 0) ReturnRun(WorldStep::FreeBattleField);
+	if (World().Get(WorldValue::PlayerBattleState) != 0) FreeBattleField();
 	// Bodies not yet handed over and frames not yet written are dropped.
 	ctrl.RecvBuffer.Reset();
 	if (form != nullptr && form->HasConnection()) {

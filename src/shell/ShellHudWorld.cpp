@@ -8,6 +8,7 @@
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "battle/TFightField.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
@@ -68,6 +69,7 @@ public:
 	{
 		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
 	}
+	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 	bool CanStartMining() const override { return CheckIdleForRequest(); }
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }

@@ -1,8 +1,8 @@
 // The lights' and short effects' view of the game (client shell): the battle, the map view,
 // the village grid and the sound player, answered from the shell's table.
-#include "shell/WindowDirectory.h"
-
+#include "battle/TFightField.h"
 #include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
@@ -16,23 +16,27 @@ class ShellLightHost final : public LightHost {
 public:
 	bool BattleRunning() const override
 	{
-		return World().Get(WorldValue::PlayerBattleState) != 0 && World().Is(WorldValue::BattleFieldExists);
+		return World().Get(WorldValue::PlayerBattleState) != 0 && FightField != nullptr;
 	}
 	ScreenPoint BattleShake() const override
 	{
-		return { World().Get(WorldValue::BattleShakeX), World().Get(WorldValue::BattleShakeY) };
+		return FightField != nullptr ? ScreenPoint { FightField->ShakeOffset[0], FightField->ShakeOffset[1] }
+		                             : ScreenPoint {};
 	}
 	bool FighterExplosionPending(std::int32_t slot) const override
 	{
-		return World().Is(WorldValue::FighterExplosionPending, slot);
+		return FightField != nullptr && slot >= 1 && slot <= 200
+		    && FightField->ExplosionPending[static_cast<std::size_t>(slot)] != 0;
 	}
 	bool FighterExplosionShown(std::int32_t slot) const override
 	{
-		return World().Is(WorldValue::FighterExplosionShown, slot);
+		return FightField != nullptr && slot >= 1 && slot <= 200
+		    && FightField->ExplosionShown[static_cast<std::size_t>(slot)] != 0;
 	}
 	void SetFighterExplosionShown(std::int32_t slot) override
 	{
-		World().Call(WorldCall::SetFighterExplosionShown, ArgValue(slot));
+		if (FightField != nullptr && slot >= 1 && slot <= 200)
+			FightField->ExplosionShown[static_cast<std::size_t>(slot)] = 1;
 	}
 	ScreenPoint MapView() const override
 	{

@@ -11,6 +11,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "net/Kestu_Connect.h"
@@ -62,7 +63,7 @@ public:
 	bool PlayerInEventArea() const override { return false; }
 	int EventNpcCount() const override { return World().Get(WorldValue::EventNpcCount); }
 	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
-	bool BattleFieldExists() const override { return World().Is(WorldValue::BattleFieldExists); }
+	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool StarSkyActive() const override { return World().Is(WorldValue::StarSkyActive); }
 	bool PlayerLocked() const override
 	{

@@ -12,6 +12,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellBattleField.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
 #include "shell/ShellRules.h"
@@ -105,6 +106,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeStatusWindow(out);
 	DescribeStoreWindows(out);
 	DescribeTradeStandIn(out);
+	DescribeBattleField(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	return out;

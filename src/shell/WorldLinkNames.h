@@ -77,7 +77,6 @@
 	X(ResetStrategicMap)           /* the strategic map */ \
 	X(ClearFriends)                /* the friend count and table */ \
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
-	X(FreeBattleField)             /* the battle field TFightField */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
 	X(SaveAutoPlayMessages)        /* the auto-play messages under "user\\SaveAutoPlayMsg\\" */ \
@@ -92,7 +91,6 @@
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
 	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
-	X(BattleFieldSceneStep)        /* the battle field's scene step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
 	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
@@ -105,7 +103,6 @@
 	X(UpdateSleepMark)             /* UpdateSleepMark of the inn's rest */ \
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
 	X(BattleFieldUpdate)           /* TFightField.Update */ \
-	X(BattleFieldDraw)             /* TFightField.Draw */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
 	X(BattleEndRoutine)            /* TFightManage's end-of-battle routine (the exit transition's callback) */ \
 	X(CompoundWindowStep)          /* TZello_CompoundForm's step */ \
@@ -117,9 +114,6 @@
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
 	X(MinigameLateStep)            /* TSportManage's late step */ \
-	X(BattleFieldEventSteps)       /* the battle field's four server-event steps */ \
-	X(BattleFieldTurnStep)         /* the battle field's turn-state step */ \
-	X(BattleFieldManagerStep)      /* the battle field's battle-manager step */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
 	X(EventManagerStep)            /* TEventManage's step */ \
 	X(TaskViewStep)                /* TGormi_TaskView's step */ \
@@ -134,7 +128,6 @@
 	X(MouseModeClick)              /* TPlayer.MouseModeClick */ \
 	X(CancelBattleChoice)          /* TFightManage.CancelChoice */ \
 	X(BattleFieldClick)            /* TFightManage.FieldClick */ \
-	X(StoreBattleDragOrigin)       /* the battle field's scroll position as its drag origin */ \
 	X(BattleWatchClick)            /* TFightManage.WatchClick */ \
 	X(EventClickNpc)               /* TEventManage.ClickNpc */ \
 	X(ClickMapEvent)               /* TEventManage.ClickMapEvent */ \
@@ -185,24 +178,19 @@
 	/* ---- The map and the battle field. */ \
 	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
 	X(InstanceBaseMap)             /* (map) TDupMisManage.BaseMapOf */ \
-	X(BattleFieldScrollX)          /* the battle field's scroll position */ \
-	X(BattleFieldScrollY) \
-	X(BattleCellLift)              /* (x|y<<16) TFightField.GetCellLift */ \
 	X(MapMinimapFlag)              /* the map's minimap flag */ \
 	X(CityAllowsWalking)           /* the city allows walking */ \
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
 	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
 	X(CityPlacementSubMode)        /* its sub-mode */ \
-	X(BattleFieldExists)           /* FightField holds a TFightField */ \
-	X(BattleFieldSkyFlag)          /* the battle field's flag that asks for the sky on map 60016 */ \
 	X(BattleWaitsForTarget)        /* the battle manager waits for a target */ \
 	X(BattleExitTransitionKind)    /* the kind of the battle-exit transition */ \
-	X(WarBattle)                   /* TFightField.IsWarBattle */ \
 	X(TownTacticSide)              /* the town tactic window's side byte */ \
-	X(BattleShakeX)                /* the battle field's screen-shake offset */ \
-	X(BattleShakeY) \
-	X(FighterExplosionPending)     /* (fighter slot 1..200) its explosion is pending */ \
-	X(FighterExplosionShown)       /* (fighter slot) its explosion is shown */ \
+	X(CampPlacing)                 /* a camp placement is under way */ \
+	X(CampKind)                    /* (camp 1..300) its kind */ \
+	X(CampMap)                     /* (camp) its map */ \
+	X(CampOwner)                   /* (camp) its owner */ \
+	X(CampItemSlot)                /* (camp) TPlayer.FindItemSlot of its item, 0 none */ \
 	X(BuildingCellInGrid)          /* (x|y<<16) the cell lies in the local player's village building grid */ \
 	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \
@@ -281,12 +269,9 @@
 	X(MoveFurniturePlacement)      /* X, Y: TZello_FurnitureMng.MovePlacement to a map point */ \
 	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
 	X(BattleBarMouseMove)          /* X, Y: TZello_BattleMainForm.MouseMoveAt */ \
-	X(BattleFieldMouseMove)        /* X, Y: TFightField.MouseMoveAt */ \
 	X(UseQuickPhrase)              /* Value: TJarvo_EmotiomForm.UseQuickPhrase(1..5) */ \
 	X(UseEmoteSlot)                /* Value: TJarvo_EmotiomForm.UseEmoteSlot(1..8) */ \
 	X(PianoPlayKey)                /* Key: TPianoForm.PlayKey */ \
-	X(BattleScrollKeyDown)         /* Key: TFightField.ScrollKeyDown */ \
-	X(BattleScrollKeyUp)           /* Key: TFightField.ScrollKeyUp */ \
 	X(StrategicMapKeyDown)         /* Key: TVillageStrategicMap.KeyDown */ \
 	X(StrategicMapKeyUp)           /* Key: TVillageStrategicMap.KeyUp */ \
 	X(SocialHotKey)                /* Key, Shift: TJarvo_EmotiomForm.HotKey; true when taken */ \
@@ -295,6 +280,5 @@
 	X(ShowLightPic)                /* Text, Value: ShowLightPic(picture, value) */ \
 	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \
 	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \
-	X(SetFighterExplosionShown)    /* Value: the fighter's explosion shown flag set */
 
 // clang-format on

@@ -17,7 +17,7 @@ struct DrawnPic {
 	std::int32_t pic, x, y;
 };
 
-class FakeFieldHost final : public FightFieldHost {
+class FakeFieldHost : public FightFieldHost {
 public:
 	std::int32_t PlayerId() const override { return playerId; }
 	std::uint8_t PlayerBattleState() const override { return battleState; }
@@ -84,6 +84,7 @@ public:
 		dialogues.push_back({ PlayerSpeaks ? -1 : NpcId, TalkId });
 	}
 	void CloseDialogue() override { dialogueCloses++; }
+	void StartBattleTransition() override { transitions++; }
 
 	void RunTimers()
 	{
@@ -111,7 +112,8 @@ public:
 	std::set<std::string> voices;
 	std::vector<std::int32_t> banners;
 	std::vector<std::string> sounds, music;
-	int ambientStops = 0, dims = 0, waits = 0, turnFlagClears = 0, obtainedShown = 0, dialogueCloses = 0;
+	int transitions = 0, ambientStops = 0, dims = 0, waits = 0, turnFlagClears = 0, obtainedShown = 0,
+	    dialogueCloses = 0;
 	std::vector<DrawnPic> drawn;
 	std::vector<std::pair<std::string, std::int32_t>> texts;
 	std::vector<bool> interfaceShown, resultWindow;

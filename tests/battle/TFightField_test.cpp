@@ -476,6 +476,33 @@ TEST_F(FieldTest, FocusCentresTheFighter)
 	EXPECT_EQ(laid.ScrollY, 232);
 }
 
+TEST_F(FieldTest, BattleKindsAndStartFacings)
+{
+	struct Case {
+		std::uint8_t kind;
+		bool war, siege, cityWar;
+	} cases[] = { { 5, true, true, true }, { 13, true, false, false }, { 17, true, false, true },
+		{ 8, false, false, false } };
+	for (const Case &c : cases) {
+		field->BattleKind = c.kind;
+		EXPECT_EQ(field->IsWarBattle(), c.war) << int(c.kind);
+		EXPECT_EQ(field->IsCastleSiegeBattle(), c.siege) << int(c.kind);
+		EXPECT_EQ(field->IsCityWarBattle(), c.cityWar) << int(c.kind);
+	}
+	FieldFighter &player = Place(1, 5, 5, 1);
+	player.Kind = 1;
+	player.Facing = 2;
+	FieldFighter &partner = Place(2, 6, 6, 1);
+	partner.Kind = 4;
+	field->CellFacings[1] = { 5, 5, 7, static_cast<std::uint16_t>(player.Id), 1 };
+	field->CellFacings[2] = { 6, 6, 3, static_cast<std::uint16_t>(partner.Id), 1 };
+	field->CellFacings[3] = { 6, 6, 5, 9, 3 };
+	field->ApplyCellFacings(1);
+	field->ApplyCellFacings(2);
+	EXPECT_EQ(player.Facing, 2); // a player takes only records of match kind 2
+	EXPECT_EQ(partner.Facing, 5); // every matching record applies; the last wins
+}
+
 TEST_F(FieldTest, SkillMemoForgetsAMovedFighter)
 {
 	Place(1, 5, 5);

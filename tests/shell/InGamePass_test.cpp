@@ -1,6 +1,7 @@
 // The in-game frame pass: its fixed order, the covered screen with and without a
 // transition, a story scene, the end of a battle starting its exit transition, a
 // minimised window, and the hiding of the main interface; plus the ambience file names.
+#include "BattleFieldTestSupport.h"
 #include "WorldTestSupport.h"
 #include "actors/SceneHost.h"
 #include "battle/Fivra_BattleGround.h"
@@ -123,11 +124,13 @@ TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATr
 	EXPECT_EQ(ground.MusicStarted, 0); // the backdrop is not drawn under a transition
 	// With the battle field and no transition: the battle scene.
 	form->TransKind = 0;
-	world.Set(WorldValue::BattleFieldExists, 1);
+	test::TestBattleField field;
+	field.Field().ScrollDir = 2; // the scene step scrolls the field
 	world.Set(WorldValue::PlayerBattleState, 1);
 	TJarvo_Form &frame = AddWindow("Jarvo_MapFrame2", false);
 	Pass();
-	EXPECT_TRUE(InOrder({ "ClearSelectedBattleTarget", "BattleFieldSceneStep", "BattleFieldUpdate", "BattleFieldDraw" }));
+	EXPECT_TRUE(InOrder({ "ClearSelectedBattleTarget", "BattleFieldUpdate" }));
+	EXPECT_EQ(field.Field().ScrollX, 40);
 	EXPECT_EQ(ground.MusicStarted, 1); // the battle ground drew its backdrop
 	FreeBattleGround();
 	EXPECT_TRUE(frame.Visible);
@@ -147,7 +150,7 @@ TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
 
 TEST_F(InGamePassTest, TheEndOfABattleStartsItsExitTransitionWithTheEndRoutine)
 {
-	world.Set(WorldValue::BattleFieldExists, 1);
+	auto field = std::make_unique<test::TestBattleField>();
 	world.Set(WorldValue::BattleExitTransitionKind, 4);
 	FCtrl->HoldFlag = 1;
 	FCtrl->BattleSceneFlag = 1;
@@ -157,7 +160,7 @@ TEST_F(InGamePassTest, TheEndOfABattleStartsItsExitTransitionWithTheEndRoutine)
 	EXPECT_EQ(FCtrl->BattleSceneFlag, 0);
 	EXPECT_EQ(form->TransKind, 4);
 	EXPECT_FALSE(world.Saw("BattleEndRoutine"));
-	world.Set(WorldValue::BattleFieldExists, 0);
+	field.reset();
 	for (int i = 0; i < 25 && !world.Saw("BattleEndRoutine"); ++i)
 		form->InGamePass();
 	EXPECT_TRUE(world.Saw("BattleEndRoutine"));

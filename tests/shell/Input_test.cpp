@@ -4,6 +4,7 @@
 // the wheel's zoom, and keyboard walking.
 #include <filesystem>
 
+#include "BattleFieldTestSupport.h"
 #include "WorldTestSupport.h"
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/MovingHost.h"
@@ -119,6 +120,7 @@ TEST_F(InputTest, APressDuringADelayedActionChangesNothing)
 
 TEST_F(InputTest, PressGatesStopAtTheirTarget)
 {
+	std::unique_ptr<test::TestBattleField> field;
 	struct Case {
 		const char *name;
 		std::function<void()> set;
@@ -141,10 +143,10 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		    },
 		    MouseButton::Right, "CityCancelPlacement" },
 		{ "battle target",
-		    [this] {
+		    [this, &field] {
 		        world.Set(WorldValue::PlayerBattleState, 1);
 		        world.Set(WorldValue::BattleWaitsForTarget, 1);
-		        world.Set(WorldValue::BattleFieldExists, 1);
+		        field = std::make_unique<test::TestBattleField>();
 		    },
 		    MouseButton::Left, "ChooseBattleTarget" },
 		{ "minigame", [this] { world.Set(WorldValue::MinigameNumber, 7); }, MouseButton::Left, "MinigameMouseDown" },
@@ -289,7 +291,7 @@ TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
 TEST_F(InputTest, ARightClickInBattleCancelsWhenShortOrStill)
 {
 	world.Set(WorldValue::PlayerBattleState, 1);
-	world.Set(WorldValue::BattleFieldExists, 1);
+	test::TestBattleField field;
 	struct Case {
 		std::uint32_t heldMs;
 		int moveX;
@@ -297,11 +299,14 @@ TEST_F(InputTest, ARightClickInBattleCancelsWhenShortOrStill)
 	} cases[] = { { 149, 200, true }, { 150, 30, false }, { 150, 29, true }, { 500, 0, true } };
 	for (const Case &c : cases) {
 		world.calls.clear();
+		// The press keeps the field's scroll as the origin of a drag.
+		field.Field().ScrollX = c.moveX;
+		field.Field().DragOrigin = {};
 		Press(MouseButton::Right, 300, 300);
 		headless.Time().Advance(c.heldMs);
 		Release(MouseButton::Right, 300 + c.moveX, 300);
 		EXPECT_EQ(world.Saw("CancelBattleCommand"), c.cancels) << c.heldMs << " ms, " << c.moveX << " px";
-		EXPECT_TRUE(world.Saw("StoreBattleDragOrigin"));
+		EXPECT_EQ(field.Field().DragOrigin.X, c.moveX);
 	}
 }
 

@@ -3,8 +3,13 @@
 // an entry whose step fails, the return from a login screen and from a battle, and the
 // default second password the fresh player gets.
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "WorldTestSupport.h"
+#include "battle/FakeFieldHost.h"
+#include "battle/TFightField.h"
+#include "battle/TFightField_Recv.h"
 #include "hud/HudWindows.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Jarvo_item.h"
@@ -52,9 +57,20 @@ protected:
 		World().Set(WorldStep::ResetEventScene, [this] {
 			if (Player != playerBefore) passwords.push_back(LocalPlayer().CodeText);
 		});
-		World().Set(WorldStep::FreeBattleField, [this] { battleFreedWithOldPlayer = Player == playerBefore; });
 		playerBefore = Player;
 	}
+	// A running battle field whose end notes whether the player was still the old one.
+	void StartBattle()
+	{
+		fieldHost.onFreed = [this] { battleFreedWithOldPlayer = Player == playerBefore; };
+		const std::string entry { 11, static_cast<char>(250), 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0 };
+		net::BodyReader body(11, std::string_view(entry).substr(1), 2);
+		CreateBattleField(fieldHost, body);
+	}
+	struct WatchingFieldHost final : test::FakeFieldHost {
+		std::function<void()> onFreed;
+		void ShowObtainedItems() override { onFreed(); }
+	} fieldHost;
 	TPlayer *playerBefore = nullptr;
 	bool battleFreedWithOldPlayer = false;
 };
@@ -163,13 +179,15 @@ TEST_F(WorldSessionTest, ReturnFromALoginScreenKeepsThePlayerMapAndQueues)
 {
 	CreateBare();
 	Watch();
+	StartBattle();
 	form->Hobra_AddRevQueue(std::string("\x05\x01", 2));
 	ASSERT_NE(SceneMap(), nullptr);
 	SceneMap()->MapNo = 777;
 	ResetGameSession();
 	EXPECT_EQ(SceneMap()->MapNo, 777); // the map is not renewed
 	EXPECT_TRUE(world.Saw("ClearFriends"));
-	EXPECT_FALSE(world.Saw("FreeBattleField"));
+	EXPECT_NE(FightField, nullptr); // out of a battle the field is not freed
+	FreeBattleField();
 	EXPECT_EQ(Player, playerBefore);
 	EXPECT_EQ(form->Connection().RecvQueue().size(), 1u);
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);
@@ -181,6 +199,7 @@ TEST_F(WorldSessionTest, ReturnInABattleFreesTheFieldBeforeThePlayerAndUsesTheSe
 	Watch();
 	FCtrl->InGame = 1;
 	world.Set(WorldValue::PlayerBattleState, 1);
+	StartBattle();
 	test::MarkSceneReady(1);
 	HumManage->SetChosenTarget(3);
 	HumManage->SetPointedTarget(4);
@@ -190,6 +209,7 @@ TEST_F(WorldSessionTest, ReturnInABattleFreesTheFieldBeforeThePlayerAndUsesTheSe
 	::unsetenv(net::DefaultSecondPassVariable);
 	net::FConnect->SetDefaultSecondPass(net::DefaultSecondPassSetting());
 	EXPECT_TRUE(battleFreedWithOldPlayer);
+	EXPECT_EQ(FightField, nullptr);
 	EXPECT_EQ(passwords, std::vector<std::string> { "135791" });
 	EXPECT_EQ(FCtrl->InGame, 0);
 	EXPECT_EQ(HumManage->Chosen.Active, 0);

@@ -64,6 +64,7 @@ bool WriteStallHousePictures(SampleFolder &folder, const SampleGameOptions &opti
 bool WritePopupPictures(SampleFolder &folder, const SampleGameOptions &options); // pop-up frame, garage windows
 bool WriteStorePictures(SampleFolder &folder, const SampleGameOptions &options); // store, bag and delivery windows
 bool WriteBattlePresentation(SampleFolder &folder, const SampleGameOptions &options); // skill motions, banners, head
+bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &options); // banners, cell marker
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -84,6 +85,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "status window pictures", WriteStatusPictures },
 	{ "scene pictures", WriteScenePictures },
 	{ "figures", WriteFigures },
+	{ "battle field pictures", WriteBattleFieldPictures },
 	{ "stall and house pictures", WriteStallHousePictures },
 	{ "pop-up and garage pictures", WritePopupPictures },
 	{ "store window pictures", WriteStorePictures },

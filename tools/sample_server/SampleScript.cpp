@@ -6,6 +6,7 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "ScenarioBattleField.h"
 #include "ScenarioChat.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
@@ -89,6 +90,7 @@ constexpr std::array Scenarios {
 	Scenario { "house_objects", InstallHouseObjectsScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
+	Scenario { "battle-field", InstallBattleFieldScenario },
 };
 
 } // namespace

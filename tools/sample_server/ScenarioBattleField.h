@@ -1,0 +1,10 @@
+// The battle field's scenario of the sample server.
+#pragma once
+
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+void InstallBattleFieldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+} // namespace orvel::sample
