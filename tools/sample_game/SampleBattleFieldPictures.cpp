@@ -28,7 +28,6 @@ constexpr FieldPicture FieldPictures[] = {
 	{ "AttackSide", 200, 60, FieldRed },
 	{ "Icon_RoundHead", 40, 24, FieldGrey },
 	{ "Icon_RoundEnd", 20, 24, FieldGrey },
-	{ "BattleVictory", 300, 80, FieldBlue },
 	{ "MissionFail", 300, 80, FieldRed },
 	{ "BattleFailed", 300, 80, FieldRed },
 	{ "BattleDeuce", 300, 80, FieldGrey },
