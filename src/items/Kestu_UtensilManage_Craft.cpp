@@ -2,6 +2,7 @@
 // animation, the player's motion and the suspend, abort and instant-completion requests.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "data/TFCompound2.h"
@@ -176,8 +177,11 @@ void TUtensilManage::RevCrafting(net::BodyReader &body)
 		if (selfWorks && crafting) house_.StartPlayerAction(kStandMotion);
 		CraftNotice(CutTo("Suspended " + name, 22));
 		c.Running = 0;
-		// A started millisecond counts whole.
-		c.ElapsedMs += static_cast<std::uint32_t>(std::ceil((now - player_.CraftStartTime) * 86400000.0 - 1e-6));
+		// A started millisecond counts whole; a suspend with no start on record (or a clock
+		// gone back) adds nothing, and the total stops at the counter's top.
+		const double ran = std::ceil((now - player_.CraftStartTime) * 86400000.0 - 1e-6);
+		const double room = static_cast<double>(std::numeric_limits<std::uint32_t>::max() - c.ElapsedMs);
+		if (player_.CraftStartTime > 0 && ran > 0) c.ElapsedMs += static_cast<std::uint32_t>(std::min(ran, room));
 		player_.CurrentCraftEntry = player_.CraftRemainSeconds = player_.CraftTimeShown = 0;
 		ReleasePartner();
 		if (MachineIndex >= 1 && MachineIndex <= kSlots) Utensil(MachineIndex).Animating = 0;

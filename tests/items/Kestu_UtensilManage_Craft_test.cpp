@@ -64,6 +64,17 @@ TEST_F(CraftTest, SuspendCountsAStartedMillisecondWhole)
 	EXPECT_EQ(u.Player().CurrentCraftEntry, 0);
 }
 
+TEST_F(CraftTest, SuspendWithNoStartOnRecordAddsNothing)
+{
+	List({ { 2, Stew, Oven, 1000, 1 } });
+	// The server suspends an order this client never saw start: the start time is 0, a
+	// whole calendar of milliseconds away.
+	w.host.nowMs += 5000;
+	Reply(3, 2);
+	EXPECT_EQ(u.CraftEntries[2].ElapsedMs, 1000u);
+	EXPECT_EQ(u.CraftEntries[2].Running, 0);
+}
+
 TEST_F(CraftTest, ListKeepsUsedEntriesAndIgnoresAPartRecord)
 {
 	List({ { 1, Stew, Oven, 5, 1 } });
