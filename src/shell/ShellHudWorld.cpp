@@ -70,6 +70,7 @@ public:
 		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
 	}
 	bool BattleFieldExists() const override { return FightField != nullptr; }
+	std::uint8_t BattleFieldKind() const override { return FightField != nullptr ? FightField->FieldKind() : 0; }
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 	bool CanStartMining() const override { return CheckIdleForRequest(); }
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }

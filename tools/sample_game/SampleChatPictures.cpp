@@ -38,7 +38,6 @@ std::vector<SampleChatPicture> ChatPictures()
 		{ "back_expre", 21, 19, 1, kMarkGrey },
 		{ "back_expre_2", 21, 19, 1, kButtonAmber },
 		{ "back_expre_3", 21, 19, 1, kEmojiRose },
-		{ "Btn_Close_s_1", 17, 51, 3, kEmojiRose },
 		{ "Btn_MsgUp", 11, 33, 3, kMarkGrey },
 		{ "Btn_MsgDn", 11, 33, 3, kMarkGrey },
 		{ "icon_Channelframe_1", 46, 107, 1, kPanelSlate },
