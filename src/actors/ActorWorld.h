@@ -61,6 +61,8 @@ public:
 	}
 	// The local player's current map number.
 	virtual std::int32_t MapNumber() const { return 0; }
+	// The scene map's width in pixels.
+	virtual std::int32_t MapWidth() const { return 0; }
 	// The main window's pointer; the separate chat window's for overlay figures.
 	virtual std::int32_t PointerX() const { return -10000; }
 	virtual std::int32_t PointerY() const { return -10000; }

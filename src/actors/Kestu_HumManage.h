@@ -120,6 +120,7 @@ public:
 	// Shared pictures, picture-cache entries (-1 none).
 	std::int32_t PicShadowB = -1;
 	std::int32_t PicMonsterShadow = -1;
+	std::int32_t StatePicture = -1; // the state picture the local player shows in its special state
 	std::int32_t PicRobotShadow = -1;
 	std::int32_t PicShadow3B = -1;
 	std::int32_t PicHum = -1;
@@ -138,10 +139,23 @@ public:
 
 	std::unique_ptr<TLight> CampLight;
 	std::unique_ptr<TLight> SceneLight;
-	// Two lights per point of 23/54: the burst (picture 10248) and its glow (10001).
+	// Two lights per point of 23/54: the burst (picture 10248) and its glow (10001), each
+	// kept at its map point and drawn where the view puts it.
+	struct PointBurst {
+		std::unique_ptr<TLight> Light;
+		std::int32_t MapX = 0;
+		std::int32_t MapY = 0;
+		std::int32_t Picture = 0;
+	};
 	void StartPointBursts(std::span<const RoutePoint> points);
 	void ClearPointBursts();
-	std::vector<std::unique_ptr<TLight>> PointBursts;
+	// The map mark and the point bursts, each frame of the scene pass: a burst goes off
+	// five times (intervals 80 down to 76 ms), each time with a new glow.
+	void StepMapEffects();
+	// The light over the player while its follow-light flag is set (main timer).
+	void DrawFollowLight();
+	std::vector<PointBurst> PointBursts;
+	std::unique_ptr<TLight> FollowLight;
 	std::vector<std::unique_ptr<THuman>> OwnedFigures;
 	std::vector<THuman *> FigureList;
 	std::uint8_t ShowCityCharacters = 1;

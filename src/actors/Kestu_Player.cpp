@@ -135,11 +135,16 @@ TPlayer::TPlayer()
 	ResetState();
 }
 
-TPlayer::~TPlayer() = default;
+TPlayer::~TPlayer() { FreeFormationNpcs(); }
 
 void TPlayer::EndAction()
 {
 	if (ActionLock == 0) return;
+	if (Training != 0) {
+		Training = 0;
+		for (auto &light : TrainingLights)
+			light.reset();
+	}
 	THuman::EndAction();
 	if (net::FConnect != nullptr) net::FConnect->SendMessage(32, 3, 0);
 }

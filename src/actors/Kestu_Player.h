@@ -557,8 +557,8 @@ public:
 	std::uint8_t FishingSlot = 0;
 	std::uint8_t FishingSlotB = 0;
 	std::uint8_t MarkedByServer = 0;
-	std::uint8_t GuildRequestA = 0;
-	std::uint8_t GuildRequestB = 0;
+	std::uint8_t WorkKind = 0;
+	std::uint8_t TaskKind = 0;
 	std::uint8_t DrivenBagSlot = 0;
 	std::uint8_t MouseWalking = 0; // the walk by the held mouse button runs
 	std::uint8_t WalkStarted = 0;
@@ -571,7 +571,7 @@ public:
 	void WalkToTarget();
 	// Whether a route reaches the map point's cell; leaves the player standing.
 	bool CanReachPoint(std::int32_t X, std::int32_t Y);
-	// The running work (GuildRequestA, 39/50) or recruitment (GuildRequestB, 39/51) ends.
+	// The running work (WorkKind, 39/50) or recruitment (TaskKind, 39/51) ends.
 	void CancelWork() { CancelGuildRequestA(); }
 	void CancelRecruit() { CancelGuildRequestB(); }
 	// Auto-play's walk along a fixed figure while it waits for battles.
@@ -649,6 +649,65 @@ public:
 	std::uint8_t SmokeState = 0;
 	std::uint32_t SmokeStart = 0;
 	std::uint32_t SmokeDuration = 0;
+	// ---- Overlays over the figure: guild work, recruiting, feathers, countdowns. ----
+	// Texts and bars over the figure after the figure itself.
+	void Draw() override;
+	void DrawWorkBar();
+	void DrawRecruitBar();
+	void DrawFeatherBar();
+	void DrawSecondsCountdown();
+	void DrawCountdown();
+	void DrawBigCountdown();
+	void DrawSpecialStatePicture();
+	// A guild work or task record: experience and the level worked out from it.
+	struct JobRecord {
+		std::uint32_t Experience = 0;
+		std::uint8_t Level = 0;
+	};
+	std::array<JobRecord, 6> JobsA {}; // work kinds 1..5
+	std::array<JobRecord, 3> JobsB {}; // tasks 1 recruiting, 2 making
+	std::uint8_t MakeFeatherFlag = 0;
+	std::uint32_t MakeFeatherAmount = 0;
+	std::uint8_t MakeFeatherKind = 0;
+	// The bar of the running work, task or feathers; each completed unit is two minutes.
+	std::uint32_t TimerStart = 0;
+	std::uint32_t TimerLength = 0;
+	std::uint32_t TimerValue = 0;
+	std::uint8_t CountdownAOn = 0;
+	std::int32_t CountdownANumber = 0;
+	std::uint8_t CountdownBOn = 0;
+	std::int32_t CountdownBNumber = 0;
+	std::uint32_t SecondsStart = 0; // 0: no seconds countdown
+	std::int32_t SecondsLeft = 0;
+	std::uint8_t SpecialDisplayState = 0;
+	std::uint8_t FollowLightOn = 0;
+	// ---- Formation, visitors. ----
+	static constexpr std::size_t FormationSize = 10;
+	// Ten soldiers while recruiting (kind 1); the shown count from the completed units.
+	void MakeFormationNpcs();
+	void FreeFormationNpcs();
+	// 25/8 and 25/14: a figure walking in to the player or away to the map's right edge.
+	void RevVisitorA(std::uint32_t NpcNo, std::uint8_t Mode);
+	void RevVisitorB(std::uint32_t NpcNo, std::uint8_t Mode);
+	void StepVisitorA();
+	void StepVisitorB();
+	std::array<std::unique_ptr<THuman>, FormationSize> Formation;
+	std::uint8_t FormationShown = 0;
+	std::uint32_t FormationStart = 0;
+	std::uint8_t RecruitTroopLine = 0; // the recruit window's troop list line 0..3
+	std::unique_ptr<THuman> VisitorA;
+	std::uint8_t VisitorAMode = 0;
+	std::unique_ptr<THuman> VisitorB;
+	std::uint8_t VisitorBMode = 0;
+	// ---- Getting rid of worn items: slot 0..12 (equipment) or 0..6 (look); partner 0 the
+	// player, 1..10 a partner by number. ----
+	void AskDiscardEquipItem(std::uint8_t Slot, std::uint8_t PartnerNo);
+	void AskDropEquipItem(std::uint8_t Slot, std::uint8_t PartnerNo);
+	void AskDiscardLookItem(std::uint8_t Slot, std::uint8_t PartnerNo);
+	void AskDropLookItem(std::uint8_t Slot, std::uint8_t PartnerNo);
+	// ---- Training stance. ----
+	std::uint8_t Training = 0;
+	std::array<std::unique_ptr<TLight>, 2> TrainingLights;
 	// ---- End of walk request members. ----
 };
 

@@ -104,6 +104,29 @@ void StepSmoke(TPlayer &p)
 	p.DefendSmoke.reset();
 }
 
+bool LightIdle(const std::unique_ptr<TLight> &l) { return !l || l->Active == 0 || l->Done; }
+
+// The two lights of the training stance, while the player shows one of its poses.
+void StepTraining(TPlayer &p)
+{
+	if (p.Training == 0 || p.ItemStallOpen != 0 || p.PetStallOpen != 0 || p.UtensilStallOpen != 0) return;
+	if (p.Motion < 46 || p.Motion > 49) return;
+	auto &[first, second] = p.TrainingLights;
+	if (LightIdle(first)) {
+		if (!first) first = std::make_unique<TLight>();
+		first->StartNumbered(10091, 150, 1, 12, 12, 2, p.ScreenX, p.ScreenY, 20, false, 95, 0, 0, 0.36);
+	}
+	if (LightIdle(second)) {
+		if (!second) second = std::make_unique<TLight>();
+		second->Start("Badoyow", 100, 1, 8, 8, 2, p.ScreenX, p.ScreenY, 255, false, 13, 0, 0, 0.36);
+	}
+	for (auto &light : p.TrainingLights) {
+		light->X = p.ScreenX;
+		light->Y = p.ScreenY;
+		light->Draw(true);
+	}
+}
+
 void EndBurst(THuman &h)
 {
 	h.BurstFlag = 0;
@@ -151,6 +174,10 @@ void TPlayer::StepOwnEffects()
 	StepCast(*this, true);
 	StepCast(*this, false);
 	StepSmoke(*this);
+	StepTraining(*this);
+	StepVisitorA();
+	StepVisitorB();
+	DrawCountdown();
 }
 
 void TPlayer::ContinueCastAfterSceneChange()
@@ -247,19 +274,79 @@ void THuman::StepBurstEffect()
 	EndBurst(*this);
 }
 
+namespace {
+
+constexpr std::int32_t kBurstPicture = 10248;
+constexpr std::int32_t kGlowPicture = 10001;
+constexpr std::int32_t kLastBurstInterval = 76;
+
+THumManage::PointBurst StartPointLight(std::int32_t picture, std::int32_t interval, std::int32_t x, std::int32_t y)
+{
+	THumManage::PointBurst b { std::make_unique<TLight>(), x, y, picture };
+	const ActorWorld &world = ActorsWorld();
+	const std::int32_t sx = x - world.ViewLeft();
+	const std::int32_t sy = y - world.ViewTop();
+	if (picture == kBurstPicture)
+		b.Light->StartNumbered(kBurstPicture, interval, 1, 6, 6, 2, sx, sy, 255, false, 68, 0, 0, 0.36);
+	else
+		b.Light->StartNumbered(kGlowPicture, interval, 15, 1, 15, 2, sx, sy, 10, true, 0, 0, 0, 0.36);
+	return b;
+}
+
+} // namespace
+
 void THumManage::StartPointBursts(std::span<const RoutePoint> points)
 {
 	for (const RoutePoint &p : points) {
-		auto burst = std::make_unique<TLight>();
-		burst->StartNumbered(10248, 80, 1, 6, 6, 2, p.X + 6, p.Y, 255, false, 68, 0, 0, 0.36);
-		PointBursts.push_back(std::move(burst));
-		auto glow = std::make_unique<TLight>();
-		glow->StartNumbered(10001, 30, 15, 1, 15, 2, p.X, p.Y + 87, 10, true, 0, 0, 0, 0.36);
-		PointBursts.push_back(std::move(glow));
+		PointBursts.push_back(StartPointLight(kBurstPicture, 80, p.X + 6, p.Y));
+		PointBursts.push_back(StartPointLight(kGlowPicture, 30, p.X, p.Y + 87));
 	}
 }
 
 void THumManage::ClearPointBursts() { PointBursts.clear(); }
+
+void THumManage::StepMapEffects()
+{
+	const ActorWorld &world = ActorsWorld();
+	if (MapMarkLight) {
+		MapMarkLight->X = MapMarkX - world.ViewLeft();
+		MapMarkLight->Y = MapMarkY - world.ViewTop();
+		MapMarkLight->Draw(true);
+		if (MapMarkLight->Active == 0 || MapMarkLight->Done) {
+			MapMarkLight.reset();
+			MapMarkOn = 0;
+		}
+	}
+	// Last first, so that a glow joining the list is not stepped this frame.
+	for (std::size_t i = PointBursts.size(); i-- > 0;) {
+		PointBurst &b = PointBursts[i];
+		TLight &light = *b.Light;
+		light.X = b.MapX - world.ViewLeft();
+		light.Y = b.MapY - world.ViewTop();
+		light.Draw(true);
+		if (light.Active != 0 && !light.Done) continue;
+		const bool burst = b.Picture == kBurstPicture;
+		if (!burst || light.Interval <= kLastBurstInterval) {
+			PointBursts.erase(PointBursts.begin() + static_cast<std::ptrdiff_t>(i));
+			continue;
+		}
+		const std::int32_t interval = light.Interval - 1;
+		b.MapX += world.RandomBelow(50) - world.RandomBelow(50);
+		b.MapY += world.RandomBelow(50) - world.RandomBelow(50);
+		const std::int32_t x = b.MapX;
+		const std::int32_t y = b.MapY;
+		b = StartPointLight(kBurstPicture, interval, x, y);
+		PointBursts.push_back(StartPointLight(kGlowPicture, 30, x - 6, y + 87));
+	}
+}
+
+void THumManage::DrawFollowLight()
+{
+	if (Player == nullptr || Player->FollowLightOn == 0 || !FollowLight) return;
+	FollowLight->X = Player->ScreenX;
+	FollowLight->Y = Player->ScreenY;
+	FollowLight->Draw(true);
+}
 
 void RegisterCastingRoutes(net::ReceiveRegistry &r)
 {
@@ -284,6 +371,7 @@ void RegisterCastingRoutes(net::ReceiveRegistry &r)
 	});
 	r.AddHook(12, net::HookStage::After, [](net::BodyReader &) {
 		if (Player != nullptr) Player->ContinueCastAfterSceneChange();
+		if (HumManage != nullptr) HumManage->ClearPointBursts();
 	});
 }
 

@@ -319,15 +319,15 @@ void THuman::SetWalkTarget(std::int32_t x, std::int32_t y)
 
 void TPlayer::CancelGuildRequestA()
 {
-	if (GuildRequestA == 0) return;
-	GuildRequestA = 0;
+	if (WorkKind == 0) return;
+	WorkKind = 0;
 	if (net::FConnect != nullptr) net::FConnect->SendMessage(39, 50, 0);
 }
 
 void TPlayer::CancelGuildRequestB()
 {
-	if (GuildRequestB == 0) return;
-	GuildRequestB = 0;
+	if (TaskKind == 0) return;
+	TaskKind = 0;
 	if (net::FConnect != nullptr) net::FConnect->SendMessage(39, 51, 0);
 }
 

@@ -68,6 +68,15 @@ public:
 	virtual std::int32_t GroundItemCount() const { return 0; }
 	// The bag's empty slots.
 	virtual std::int32_t FreeBagSlots() const { return 0; }
+	// The status window's pictures of the overlay bars' back and fill (-1 none).
+	struct BarPictures {
+		std::int32_t Back = -1;
+		std::int32_t Fill = -1;
+	};
+	virtual BarPictures OverlayBarPictures() const { return {}; }
+	// The equipment manager's pending slot and partner slot (0 the player) that the
+	// discard and drop requests carry.
+	virtual void SetPendingEquip(std::uint8_t, std::uint8_t) { }
 	// The career window reset, mode 3, the page, shown.
 	virtual void ShowCareerForm(std::uint8_t) { }
 

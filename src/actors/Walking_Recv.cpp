@@ -236,6 +236,7 @@ void RegisterWalkingRoutes(net::ReceiveRegistry &r)
 	RegisterCampRoutes(r);
 	RegisterPlayerStateRoutes(r);
 	RegisterAnnouncementRoutes(r);
+	RegisterWorkRoutes(r);
 }
 
 } // namespace orvel

@@ -31,6 +31,7 @@
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
+#include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -329,6 +330,10 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		PassRun(WorldStep::StarSkyModeStep);
 	else if (starMode == 4)
 		PassRun(WorldStep::StarSkyClickStep);
+	if (!minimised) {
+		DrawPositionLine();
+		DrawMapNameLine();
+	}
 }
 
 void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bool storyPlays)

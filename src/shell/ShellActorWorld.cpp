@@ -9,7 +9,9 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "gfx/Kilpa_Chinese.h"
+#include "hud/Cirva_SettingForms.h"
 #include "hud/HudShell.h"
+#include "hud/IngameWindows.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "items/Gd_Utensil.h"
 #include "items/Kestu_Thing.h"
@@ -68,6 +70,15 @@ public:
 		return Player != nullptr && orvel::IsSkyMap(Player->MapNo, ignoreState, ignoreFlying);
 	}
 	std::int32_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
+	// The character-information switches 1..11 as the options window holds them; on
+	// before the window exists, as its settings default.
+	bool HumInfoOption(int n) const override
+	{
+		const TCirva_HuminfoForm *info = IngameWindows().HuminfoForm;
+		if (info == nullptr || n < 1 || n > static_cast<int>(info->InfoSwitches.size())) return true;
+		return info->InfoSwitches[static_cast<std::size_t>(n - 1)];
+	}
+	std::int32_t MapWidth() const override { return SceneMap() != nullptr ? SceneMap()->Width : 0; }
 	std::int32_t PointerX() const override { return fMouse != nullptr ? fMouse->X : -10000; }
 	std::int32_t PointerY() const override { return fMouse != nullptr ? fMouse->Y : -10000; }
 	SurfaceView BackBuffer() override

@@ -113,6 +113,7 @@ public:
 		if (slot == 0 && Player != nullptr) {
 			Player->StepOwnEffects();
 			Player->StepBurstEffect();
+			if (HumManage != nullptr) HumManage->StepMapEffects();
 		} else if (TPlayers *other = slot > 0 ? Players.At(slot) : nullptr) {
 			other->StepBurstEffect();
 		}

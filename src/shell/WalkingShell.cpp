@@ -8,6 +8,7 @@
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player_Overlays.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/WalkingHost.h"
@@ -18,9 +19,11 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
 #include "hud/TalkMsgForm.h"
+#include "items/Hobra_Equip.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "login/ServerIni.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Tools.h"
 #include "rules/MapNumberRules.h"
@@ -30,7 +33,9 @@
 #include "shell/Managers.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Zello_CampManage.h"
 
 namespace orvel {
@@ -47,6 +52,26 @@ void WalkingNotice(std::string_view text, std::uint32_t ms)
 class ShellWalkingHost final : public WalkingHost {
 public:
 	void ShowNotice(std::string_view text, std::uint32_t ms) override { WalkingNotice(text, ms); }
+	void ShowDialogueText(std::string_view text, std::uint32_t ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowText(text, static_cast<int>(ms), false, false);
+	}
+	void AskDialogue(std::string_view text, std::function<void()> ok) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(ok), {});
+	}
+	BarPictures OverlayBarPictures() const override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return {};
+		return { cache->GetPicIndex("Main_Empty"), cache->GetPicIndex("Main_Exp") };
+	}
+	void SetPendingEquip(std::uint8_t slot, std::uint8_t partnerSlot) override
+	{
+		Items().Equip().Position = slot;
+		Items().Equip().PartnerSlot = partnerSlot;
+	}
 	void AddChatLine(std::uint32_t speaker, std::string_view text, std::uint8_t channel) override
 	{
 		if (TTalkMsgForm *box = HudWindows().TalkMsgForm)
@@ -223,11 +248,64 @@ public:
 
 WalkingToolsSendState gWalkingToolsSendState;
 
+// The channel name of the bottom lines: the player's server line.
+std::string ChannelName()
+{
+	const std::uint16_t server = Player != nullptr ? Player->ServerNumber : 0;
+	return CutChannelName(server < 100 ? login::ServerNames.at(static_cast<std::size_t>(server) + 1) : std::string {});
+}
+
+std::string PlayerMapName()
+{
+	if (Player == nullptr || FSceneData == nullptr) return {};
+	return FSceneData->GetSceneRecord(Player->MapNo).Name;
+}
+
+void DrawWhiteText(std::int32_t x, std::int32_t y, std::string_view text)
+{
+	TKilpa_Chinese::DrawTextBox(x, y, 2, 0xFFFFFF, 0, static_cast<std::int32_t>(8 * text.size()), 12, text);
+}
+
+bool PositionLineHidden()
+{
+	if (Player == nullptr || Player->SceneHidden != 0 || World().Get(WorldValue::MinigameNumber) != 0) return true;
+	const std::int32_t starMode = World().Get(WorldValue::StarSkyMode);
+	if (starMode >= 2 && starMode <= 4) return true;
+	if (const TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) return true;
+	return Windows().Visible("Cirva_SHowHumInfoForm");
+}
+
 } // namespace
+
+void DrawPositionLine()
+{
+	if (PositionLineHidden()) return;
+	for (const PositionPiece &piece :
+	    PositionLineLayout(ChannelName(), PlayerMapName(), Player->MapX, Player->MapY, ScreenWidth - 10))
+		DrawWhiteText(piece.X, ScreenHeight - 75, piece.Text);
+	if (HumManage != nullptr) HumManage->DrawFollowLight();
+	Player->DrawBigCountdown();
+	Player->DrawSpecialStatePicture();
+}
+
+void DrawMapNameLine()
+{
+	if (Player == nullptr || World().Get(WorldValue::StoryScenePlaying) != 0) return;
+	const std::string channel = ChannelName() + " ";
+	DrawWhiteText(495, 522, channel + PlayerMapName());
+}
 
 void DescribeWalking(const std::function<void(std::string_view name, std::int64_t value)> &fact)
 {
-	if (Player != nullptr) fact("player-stall", Player->ItemStallOpen);
+	if (Player != nullptr) {
+		fact("player-stall", Player->ItemStallOpen);
+		fact("player-work-kind", Player->WorkKind);
+		fact("player-task-kind", Player->TaskKind);
+		fact("player-feather", Player->MakeFeatherFlag);
+		fact("player-visitor-a", Player->VisitorA ? 1 : 0);
+		fact("player-visitor-b", Player->VisitorB ? 1 : 0);
+		fact("player-formation", Player->FormationShown);
+	}
 	if (CampManage == nullptr) return;
 	fact("camps", CampManage->Count);
 	for (std::int32_t slot = 1; slot <= kCampSlots; ++slot)

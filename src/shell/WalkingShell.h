@@ -18,6 +18,11 @@ class TForm1;
 // The facts of the state dump: the local player's stall and the camps on the map.
 void DescribeWalking(const std::function<void(std::string_view name, std::int64_t value)> &fact);
 
+// The bottom lines of the main timer: the channel, map and position of the player, and
+// the channel with the map name; with them the lights and pictures of the same pass.
+void DrawPositionLine();
+void DrawMapNameLine();
+
 // nullptr uninstalls the hosts.
 void InstallWalkingShell(TForm1 *form);
 void InstallWalkingSendStates(net::TFConnect &connect);

@@ -82,8 +82,11 @@ public:
 		return static_cast<std::uint8_t>(WalkEntry(c + 1, r + 1));
 	}
 
+	std::int32_t MapWidth() const override { return mapWidth; }
+
 	std::vector<std::uint8_t> grid;
 	std::int32_t mapNo = 10001;
+	std::int32_t mapWidth = 2000;
 	bool sky = false;
 	bool battle = false;
 };

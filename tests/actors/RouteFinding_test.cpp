@@ -153,11 +153,11 @@ TEST_F(RouteTest, RoutesKeepTheirFirstSeventyPoints)
 
 TEST_F(RouteTest, PlanningCancelsThePendingGuildRequests)
 {
-	Player->GuildRequestA = 1;
-	Player->GuildRequestB = 1;
+	Player->WorkKind = 1;
+	Player->TaskKind = 1;
 	Plan({ 5, 5 }, { 8, 5 });
 	EXPECT_EQ(Sent(), (std::vector<std::string> { "39/50", "39/51" }));
-	EXPECT_EQ(Player->GuildRequestA, 0);
+	EXPECT_EQ(Player->WorkKind, 0);
 }
 
 TEST_F(RouteTest, OtherPlayersTakeTiesAtRandomAndFlyStraightOnSkyMaps)
