@@ -87,6 +87,7 @@ constexpr std::array Scenarios {
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "stall-and-house", InstallStallHouseScenario },
+	Scenario { "overlays", InstallOverlaysScenario },
 	Scenario { "house_objects", InstallHouseObjectsScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },

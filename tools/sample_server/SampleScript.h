@@ -63,6 +63,8 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The player's stall and a neighbour's house beside it (ScenarioStallHouse.cpp).
 void InstallStallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// A guild work with its bar and a visitor, started and ended by chat lines (ScenarioOverlays.cpp).
+void InstallOverlaysScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The item bank: a bag of three items and 1,000 gold; a gold drop answered with the gold
 // on the ground and the item bank opened, a deposit with the items stored (ScenarioBank.cpp).
 void InstallBankAnswers(scripted::ScriptedServer &server);
