@@ -580,6 +580,12 @@ public:
 	void StepAutoWalk();
 	// The hold counter counts down once a battle frame unless the skip flag is set.
 	void TickHoldCounter();
+	// The answers to the item windows' two use questions: the bag slot 1..50 kept in
+	// ItemUseSlot (77/0) or, in battle, BattleItemSlot (23/136); No clears it.
+	void AnswerItemUse(bool Yes);
+	void AnswerBattleItemUse(bool Yes);
+	std::uint8_t BattleItemSlot = 0;
+	std::uint8_t BattleItemConfirmed = 0;
 	std::uint8_t PendingInteraction = 0;
 	std::uint8_t PendingInteractionB = 0;
 	std::uint8_t StandStill = 0;

@@ -190,4 +190,25 @@ void TPlayer::TickHoldCounter()
 	if (HoldCounter == 0) HoldFlag = 0;
 }
 
+void TPlayer::AnswerItemUse(bool Yes)
+{
+	if (!Yes) {
+		ItemUseSlot = 0;
+		return;
+	}
+	if (ItemUseSlot >= 1 && ItemUseSlot <= 50 && net::FConnect != nullptr) net::FConnect->SendMessage(77, 0, 0);
+}
+
+void TPlayer::AnswerBattleItemUse(bool Yes)
+{
+	if (!Yes) {
+		BattleItemSlot = 0;
+		return;
+	}
+	if (BattleItemSlot < 1 || BattleItemSlot > 50) return;
+	WalkingHosts().CommandFighterActed();
+	if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 136, 0);
+	BattleItemConfirmed = 1;
+}
+
 } // namespace orvel

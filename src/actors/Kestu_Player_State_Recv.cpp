@@ -8,10 +8,18 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "actors/LookDigits.h"
+#include "actors/LookItemRules.h"
+#include "actors/MovingHost.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/WalkingHost.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "actors/Walking_Recv.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "net/BodyReader.h"
 #include "net/NetErrors.h"
 #include "net/ReceiveRegistry.h"
@@ -28,6 +36,7 @@ constexpr const char *kStateRecoversHp = "\xA6^\xB4_HP:";
 constexpr const char *kStateRecoversSp = "\xA6^\xB4_SP:";
 constexpr std::int32_t kTradeMoneyCap = 2000000000;
 constexpr std::int32_t kBottleFull = 50000000;
+constexpr std::uint8_t kWeaponKind = 3;
 
 constexpr const char *kMuteChannelNames[] = { "World", "Local", "Whisper", "Team", "Guild", "Alliance", "GM" };
 
@@ -38,6 +47,37 @@ THuman *CharacterOfPartnerSlot(std::uint8_t slot)
 	if (Player == nullptr) return nullptr;
 	if (slot == 0) return Player;
 	return Player->PartnerSlot[slot].get();
+}
+
+// The weapons among the look items tint the look again for a body type 1..4, from a look
+// mode on (4: the fourth code only).
+void RetintWeapons(THuman &c, int body, std::uint32_t firstMode)
+{
+	if (FItem == nullptr || body < 1 || body > 4) return;
+	for (std::size_t k = 1; k < THuman::LookSlotCount; ++k) {
+		const std::uint16_t item = c.LookSlotAt(k).ItemId;
+		if (item == 0 || FItem->GetItemKind(item) != kWeaponKind) continue;
+		const auto part = static_cast<std::int8_t>(WeaponStyleFor(FItem, body, item));
+		const std::array<std::int32_t, 4> codes = ItemLookCodes(FItem, item, body);
+		for (std::uint32_t mode = firstMode; mode <= 4; ++mode)
+			SeparatePatt(c.PartColour2, codes[mode - 1], mode, part);
+	}
+}
+
+bool NpcHasMotionSet(std::uint16_t npc)
+{
+	return FNpc != nullptr && FNpc->IndexOfId(npc) != 0 && FNpc->GetNpcRecord(npc).Byte89 != 0;
+}
+
+// Any facing of the action's group has frames in the NPC's own sprite set.
+bool HasActionFrames(const THuman &npc, std::uint8_t action)
+{
+	const Trole_show *base = FindSpriteSet("001");
+	if (base == nullptr) return false;
+	const std::uint8_t facings = MotionGroupSize(action);
+	for (std::uint8_t d = 0; d < facings; ++d)
+		if (base->StepFrameCount(npc.LookNo + 1000, static_cast<std::uint8_t>(action + d), false, 0) != 0) return true;
+	return false;
 }
 
 void RevTransformations(net::BodyReader &body)
@@ -61,6 +101,7 @@ void RevTransformations(net::BodyReader &body)
 			c->FigureNo = scratch.FigureNo;
 			c->PartColour2 = scratch.PartColour2;
 			c->SetMotion(8);
+			if (!NpcHasMotionSet(npc)) RetintWeapons(*c, c->TransformBodyType, 4);
 		} else {
 			if (c->TransformNpcId != 0) {
 				c->PartColour2 = c->TransformLook;
@@ -71,6 +112,7 @@ void RevTransformations(net::BodyReader &body)
 			c->TransformLook = THuman::MakeFourLook();
 			c->TransformBodyType = 0;
 			c->TransformFigureNo = 0;
+			if (c->BodyType != 0) RetintWeapons(*c, c->BodyType, 1);
 		}
 		if (c == Player) WalkingHosts().RefreshPlayerWindows();
 	}
@@ -264,7 +306,9 @@ void RegisterPlayerStateRoutes(net::ReceiveRegistry &r)
 		const std::uint16_t slot = body.ReadU16();
 		const std::uint8_t action = body.ReadU8();
 		TMapNpc *npc = MapNpcOfSlot(slot);
-		if (npc != nullptr && MotionGroupSize(action) != 0) npc->StartAction(action, 255);
+		if (npc == nullptr || !HasActionFrames(*npc, action)) return;
+		npc->StartAction(action, 255);
+		MovingHosts().DropPendingNpcAction(slot);
 	});
 	r.Register(23, 37, RevHealReport);
 	r.Register(23, 40, RevCureReport);

@@ -62,6 +62,8 @@ public:
 	virtual void RefreshPlayerWindows() { }
 	// The battle field's own hold mark, set when a field exists.
 	virtual void SetBattleCommandLock(std::uint8_t) { }
+	// The battle's current command fighter has acted; the next one is chosen.
+	virtual void CommandFighterActed() { }
 	// The partner and pet trade window trades this partner slot (0 when hidden).
 	virtual std::uint8_t PartnerTradeSlot() const { return 0; }
 	// The number of items lying on the map.

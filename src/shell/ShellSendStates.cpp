@@ -121,7 +121,7 @@ public:
 	std::string StructChangeRequest() override { return {}; }
 	net::WindowBytes MagicMap() override { return {}; }
 	net::MagnetFields Magnet() override { return {}; }
-	std::int32_t BattleItemSlot() override { return 0; }
+	std::int32_t BattleItemSlot() override { return Player != nullptr ? Player->BattleItemSlot : 0; }
 	std::int32_t MaidChoice() override { return 0; }
 	std::string MaidRequest() override { return {}; }
 	std::string EnterMessageRequest() override { return {}; }

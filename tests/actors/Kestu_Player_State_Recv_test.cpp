@@ -10,6 +10,12 @@
 
 #include "WalkingTestKit.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "actors/LookDigits.h"
+#include "actors/LookItemRules.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "net/Kestu_Connect_Send_Tools.h"
+#include "support/FixtureTables.h"
 
 namespace orvel::test {
 namespace {
@@ -134,6 +140,99 @@ TEST_F(StateRoutesTest, ASecondTransformationKeepsTheFirstSavedLook)
 	// Untransformed, number 0 only resets the saved block.
 	Receive(5, Body(5).U32(Player->Id).U16(0));
 	EXPECT_EQ(Player->PartColour2[0], 1);
+}
+
+TEST_F(StateRoutesTest, WeaponsTintTheLookAgainAfterATransformation)
+{
+	TableFolder folder;
+	std::vector<rItemRec> items(1);
+	items[0].Id = 3001;
+	items[0].Name = "Blade";
+	items[0].Kind = 3;
+	for (std::size_t g = 0; g < 4; ++g)
+		items[0].LookCodes[g][2] = 123456789; // body type 3
+	WriteTable(folder.Dir(), TFItem::Spec, items);
+	TFItem table;
+	ASSERT_TRUE(table.ReadFile());
+	FItem = &table;
+	Player->BodyType = 3;
+	Player->LookSlotAt(3).ItemId = 3001;
+	Player->PartColour2.fill(1);
+	LookDigits tinted = Player->PartColour2;
+	const auto part = static_cast<std::int8_t>(WeaponStyleFor(FItem, 3, 3001));
+	// Transformed: only the fourth code, for the saved body type.
+	Receive(5, Body(5).U32(Player->Id).U16(2001));
+	THuman scratch(0);
+	scratch.SetNpc(2001);
+	LookDigits transformed = scratch.PartColour2;
+	SeparatePatt(transformed, 123456789, 4, part);
+	EXPECT_EQ(Player->PartColour2, transformed);
+	// Back: the saved look, then all four codes.
+	Receive(5, Body(5).U32(Player->Id).U16(0));
+	for (std::uint32_t mode = 1; mode <= 4; ++mode)
+		SeparatePatt(tinted, 123456789, mode, part);
+	EXPECT_EQ(Player->PartColour2, tinted);
+	FItem = nullptr;
+}
+
+TEST_F(StateRoutesTest, AnNpcActionWithoutFramesDoesNotStart)
+{
+	TMapNpc &npc = MapNpc.Make(4);
+	npc.ActionCode = 0;
+	Receive(22, Body(8).U16(4).U8(54));
+	EXPECT_EQ(npc.ActionLock, 0);
+	EXPECT_EQ(Receive(22, Body(8).U16(101).U8(54)), net::DispatchResult::Failed);
+}
+
+// The two request fields the answers fill, read as the running client's families do.
+class ItemUseHomeState final : public EmptyHomeItemState {
+public:
+	std::int32_t BattleItemSlot() override { return Player->BattleItemSlot; }
+};
+class ItemUseToolsState final : public net::ToolsSendState {
+public:
+	std::int32_t GmTarget() override { return 0; }
+	std::int32_t PlayerId() override { return 0; }
+	std::int32_t GmRecordIndex() override { return 0; }
+	net::GmRecord GmRecordAt(std::int32_t) override { return {}; }
+	std::string MonitorText() override { return {}; }
+	std::string DebugMenuText() override { return {}; }
+	std::string BuildingTestText() override { return {}; }
+	std::int32_t TransportItemNo() override { return 0; }
+	std::uint8_t RequiredTransportKind() override { return 0; }
+	std::uint8_t PlayerRequestByte() override { return Player->ItemUseSlot; }
+	std::string PartyText() override { return {}; }
+	std::string PartyOrderText() override { return {}; }
+	std::string ReviewText() override { return {}; }
+	std::string SummonText() override { return {}; }
+};
+
+TEST_F(StateRoutesTest, ItemUseAnswersSendOrClearTheirSlot)
+{
+	ItemUseHomeState homeState;
+	ItemUseToolsState toolsState;
+	connect.Sources().homeItem = &homeState;
+	connect.Sources().tools = &toolsState;
+	Player->ItemUseSlot = 5;
+	Player->AnswerItemUse(true);
+	// The player request's encoder writes the slot right after the kind.
+	EXPECT_EQ(Sent(), (std::vector<std::string> { "77/5" }));
+	Player->AnswerItemUse(false);
+	EXPECT_EQ(Player->ItemUseSlot, 0);
+	Player->AnswerItemUse(true); // no slot: nothing
+	Player->BattleItemSlot = 51;
+	Player->AnswerBattleItemUse(true);
+	EXPECT_EQ(Sent().size(), 1u);
+	Player->BattleItemSlot = 7;
+	Player->AnswerBattleItemUse(true);
+	EXPECT_EQ(Sent().back(), "23/136");
+	EXPECT_EQ(walking.log.back(), "acted");
+	EXPECT_EQ(Player->BattleItemConfirmed, 1);
+	Player->AnswerBattleItemUse(false);
+	EXPECT_EQ(Player->BattleItemSlot, 0);
+	EXPECT_EQ(sink.bodies.back(), std::string("\x17\x88\x07", 3));
+	connect.Sources().homeItem = &home;
+	connect.Sources().tools = nullptr;
 }
 
 TEST_F(StateRoutesTest, DisplayFlagsAndValuesByIdSkipUnknownIds)

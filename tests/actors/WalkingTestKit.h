@@ -59,6 +59,7 @@ public:
 	void ClearBagSaleMarks() override { log.push_back("clear sales"); }
 	void SetupPackLayout(std::uint8_t level) override { log.push_back("pack " + std::to_string(level)); }
 	void SetBattleCommandLock(std::uint8_t flag) override { log.push_back("lock " + std::to_string(flag)); }
+	void CommandFighterActed() override { log.push_back("acted"); }
 	std::uint8_t PartnerTradeSlot() const override { return tradeSlot; }
 	std::int32_t GroundItemCount() const override { return groundItems; }
 	void ShowCareerForm(std::uint8_t page) override { log.push_back("career " + std::to_string(page)); }
