@@ -269,6 +269,7 @@ public:
 	std::uint8_t TitleMusicOn = 0;
 	std::uint8_t CloseMode = 0;   // 0 ask, 1 refused, 2 close without asking
 	std::uint8_t VolumeMode = 0;
+	std::uint8_t UnattendedMode = 0; // 2 while auto-play runs the game unattended ("Hanging mode")
 	std::atomic<std::uint8_t> Ready { 0 };
 	std::int32_t WebPic = -1;
 	std::int32_t WebPicWidth = 0;

@@ -280,6 +280,7 @@ bool PositionLineHidden()
 void DrawPositionLine()
 {
 	if (PositionLineHidden()) return;
+	if (gWalkingForm != nullptr && gWalkingForm->UnattendedMode == 2) DrawWhiteText(600, 515, "Hanging mode");
 	for (const PositionPiece &piece :
 	    PositionLineLayout(ChannelName(), PlayerMapName(), Player->MapX, Player->MapY, ScreenWidth - 10))
 		DrawWhiteText(piece.X, ScreenHeight - 75, piece.Text);
