@@ -315,8 +315,8 @@ void THumManage::StartMapMark(std::int32_t X, std::int32_t Y)
 	MapMarkY = Y;
 	if (!MapMarkLight) MapMarkLight = std::make_unique<TLight>();
 	const ActorWorld &world = ActorsWorld();
-	MapMarkLight->StartNumbered(10016, 30, 1, 30, 1, 2, X - world.ViewLeft(), Y - world.ViewTop(), 255, false, 0,
-	    X - world.ViewLeft(), Y - world.ViewTop(), 0);
+	MapMarkLight->StartNumbered(
+	    10016, 30, 1, 15, 15, 2, X - world.ViewLeft(), Y - world.ViewTop(), 30, false, 25, 0, 0, 0.36);
 }
 
 void THumManage::DrawFlatNpcs()

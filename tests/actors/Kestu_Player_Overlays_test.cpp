@@ -230,6 +230,24 @@ TEST_F(OverlayTest, TheTrainingStanceShowsItsLightsInItsPosesAndEndsWithTheActio
 	EXPECT_FALSE(Player->TrainingLights[1]);
 }
 
+TEST_F(OverlayTest, TheMapMarkFollowsTheViewAndGoesWhenFinished)
+{
+	HumManage->StartMapMark(500, 400);
+	ASSERT_TRUE(HumManage->MapMarkLight);
+	EXPECT_EQ(HumManage->MapMarkLight->PicName, "L10016");
+	EXPECT_EQ(HumManage->MapMarkLight->LastFrame, 15);
+	world.viewLeft = 100;
+	clock.Advance(10);
+	HumManage->StepMapEffects();
+	EXPECT_EQ(HumManage->MapMarkLight->X, 400);
+	for (int frame = 0; frame < 100 && HumManage->MapMarkLight; ++frame) {
+		clock.Advance(31);
+		HumManage->StepMapEffects();
+	}
+	EXPECT_FALSE(HumManage->MapMarkLight);
+	EXPECT_EQ(HumManage->MapMarkOn, 0);
+}
+
 TEST_F(OverlayTest, EachPointBurstsFiveTimesWithANewGlowEachTime)
 {
 	const RoutePoint points[] = { { 300, 200 } };
