@@ -19,6 +19,7 @@ class NoticeBox;
 class RuleEffectBar;
 class RuleHuman;
 class RulePlayer;
+class TThing;
 
 // The managers the map-number rules consult.
 class RuleManagers {
@@ -169,6 +170,8 @@ struct RulesLinks {
 	std::function<bool()> requestBlocked;
 	// The timed-effect bar; nullptr until its window is built.
 	RuleEffectBar *effectBar = nullptr;
+	// The local player's bag slot 1..50; nullptr outside them or without a bag.
+	std::function<TThing *(int slot)> bagSlot;
 };
 
 RulesLinks &Links();

@@ -5,6 +5,7 @@
 #include "actors/Kestu_Player.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "rules/BagCounters.h"
 #include "rules/InterfaceHooks.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MallAndCouple.h"
@@ -152,6 +153,16 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	small(kPlayerStateKind, kPropUseSub, &TPlayerSmall::RevPropUse);
 	small(kPlayerStateKind, kBodyLookSub, &TPlayerSmall::RevBodyLook);
 	small(kWorldAttrKind, kWorldAttrSub, &TPlayerSmall::RevWorldAttr);
+	small(kPlayerItemsKind, kOwnStallBSub, &TPlayerSmall::RevOwnStallB);
+	small(kPlayerItemsKind, kStallBListSub, &TPlayerSmall::RevStallBList);
+	small(kPlayerItemsKind, kStallBClosedSub, &TPlayerSmall::RevStallBClosed);
+	// The inn's partner list (kind 31) until the inn's own handling lands.
+	registry.Register(kInnKind, kPartnerOrderSub, [](net::BodyReader &) { PlayerSmall().SendPartnerOrder(); });
+	registry.Register(kBagCounterKind, kVehicleWearSub, RevVehicleWear);
+	registry.Register(kBagCounterKind, kBottleAmountSub, RevBottleAmount);
+	registry.Register(kBagCounterKind, kItemAmount34206Sub, RevItemAmount34206);
+	registry.Register(kBagCounterKind, kItemAmount34232Sub, RevItemAmount34232);
+	registry.Register(kBagCounterKind, kItemAmount34408Sub, RevItemAmount34408);
 	RegisterResultRoutes(registry);
 	RegisterEffectRoutes(registry);
 	RegisterBoostRoutes(registry);

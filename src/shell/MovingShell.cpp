@@ -1,4 +1,5 @@
 // Moving and acting on the map in the running client.
+#include "rules/PlayerSmallHandlers.h"
 #include "shell/MovingShell.h"
 
 #include <memory>
@@ -61,7 +62,7 @@ public:
 	{
 		if (slot < 1 || slot > 50) return {};
 		const TThing &thing = Items().Lists().Bag(slot);
-		return { thing.ItemId, thing.Deployed, 0 };
+		return { thing.ItemId, thing.Deployed, thing.AttrB };
 	}
 	void SetBagVehicleMark(std::int32_t slot, std::uint8_t mark) override
 	{
@@ -104,7 +105,9 @@ public:
 	std::uint16_t VehicleRequestItem() override { return TrafficManage != nullptr ? TrafficManage->PendingItemId : 0; }
 	std::int32_t VehicleRequestId() override { return TrafficManage != nullptr ? TrafficManage->BrokenOwnerId : 0; }
 	net::StarSkyChoice StarSky() override { return {}; }
-	std::string InnRequestText() override { return {}; }
+	// The partner order laid by the local player while it goes out; the inn window's own
+	// request text is not built yet.
+	std::string InnRequestText() override { return PlayerSmall().PartnerOrderText; }
 };
 
 MovingPartnerSendState gMovingPartnerSendState;

@@ -6,8 +6,11 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/RiderOffset.h"
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
 #include "net/NoticeBox.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
@@ -145,6 +148,16 @@ void InstallRulesLinks(TForm1 *form)
 	links.notice = &gRuleNotice;
 	links.windows = &gRuleWindows;
 	links.player = &ShellRulePlayer();
+	links.rideClassOfVehicleItem
+	    = [](std::uint16_t vehicleItem) { return RideClassOfKind(RideKindOfVehicleItem(vehicleItem)); };
+	links.bagSlot = [](int slot) -> TThing * { return slot >= 1 && slot <= 50 ? &Items().Lists().Bag(slot) : nullptr; };
+	// The characters' own accessory rules of the extra slots.
+	links.accessoryExcluded = [](const RuleHuman &character, int slot) {
+		const THuman *human = CharacterOfRuleView(character);
+		if (human == nullptr || slot < 7 || slot > 11) return false;
+		const auto s = static_cast<std::size_t>(slot);
+		return human->IsRepeatedAccessory(s) || human->IsOutrankedAccessory(s);
+	};
 	links.chatLine = [](std::string_view text, std::int32_t speaker) { HudAddSystemLine(text, speaker); };
 	links.midNotice = [](std::string_view text, int ms) {
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
@@ -175,6 +188,8 @@ void DescribePlayerEffects(std::string &out)
 	const TPlayerEffects &e = PlayerEffects();
 	out += "clover-active " + std::to_string(e.CloverActive) + "\nprotect-active " + std::to_string(e.ProtectActive)
 	    + "\n";
+	if (Player != nullptr)
+		out += "utensil-stall " + std::to_string(Player->UtensilStallOpen) + " \"" + Player->StallTitle + "\"\n";
 }
 
 bool LocalPlayerOnSkyMap() { return Player != nullptr && IsSkyMap(Player->MapNo, false, false); }
