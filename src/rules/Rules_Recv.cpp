@@ -6,6 +6,7 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/BagCounters.h"
+#include "rules/Fishing.h"
 #include "rules/InterfaceHooks.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MallAndCouple.h"
@@ -158,6 +159,9 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	small(kPlayerItemsKind, kStallBClosedSub, &TPlayerSmall::RevStallBClosed);
 	// The inn's partner list (kind 31) until the inn's own handling lands.
 	registry.Register(kInnKind, kPartnerOrderSub, [](net::BodyReader &) { PlayerSmall().SendPartnerOrder(); });
+	registry.Register(kPlayerStateKind, kMapEntrySub, [](net::BodyReader &body) { PlayerFishing().RevMapEntry(body); });
+	registry.Register(
+	    kPlayerItemsKind, kLeaveFishingSpotSub, [](net::BodyReader &body) { PlayerFishing().RevLeaveFishingSpot(body); });
 	registry.Register(kBagCounterKind, kVehicleWearSub, RevVehicleWear);
 	registry.Register(kBagCounterKind, kBottleAmountSub, RevBottleAmount);
 	registry.Register(kBagCounterKind, kItemAmount34206Sub, RevItemAmount34206);

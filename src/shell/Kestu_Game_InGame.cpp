@@ -16,6 +16,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/Fishing.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
@@ -130,7 +131,7 @@ void TForm1::InGamePass()
 	if (HumManage != nullptr) HumManage->UpdateAll();
 	GroundItemsFrameStep();
 	PassRun(WorldStep::MinigameFrame);
-	PassRun(WorldStep::PlayerWorkGroundCheck);
+	PlayerFishing().CheckFishingSpot();
 	PlayerWalkFrame();
 	PlayerChatLogFrame();
 	if (Windows().Visible("Jarvo_MapFrame2")) PassRun(WorldStep::MapFrame2Step);

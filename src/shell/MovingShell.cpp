@@ -1,5 +1,4 @@
 // Moving and acting on the map in the running client.
-#include "rules/PlayerSmallHandlers.h"
 #include "shell/MovingShell.h"
 
 #include <memory>
@@ -15,6 +14,8 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Marriage.h"
 #include "net/Kestu_Connect_Send_Partner.h"
+#include "rules/PlayerSmallHandlers.h"
+#include "rules/RulesLinks.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
@@ -69,6 +70,10 @@ public:
 		if (slot >= 1 && slot <= 50) Items().Lists().Bag(slot).Deployed = mark;
 	}
 	void HideEquipWindow() override { Windows().Hide("Jarvo_EquipForm2"); }
+	void EndFishingIcon(std::uint8_t slot) override
+	{
+		if (const auto &state = Links().workIconState; state && state(slot) == 9) Links().setWorkIcon(slot, 0);
+	}
 	// The three trade offers go to the trade managers, armed by the pointer's action.
 	void OfferPlayerClick(PlayerClickOffer offer, THuman &) override
 	{

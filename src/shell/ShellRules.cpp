@@ -11,6 +11,8 @@
 #include "hud/HudShell.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/Sarni_Menu.h"
 #include "net/NoticeBox.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
@@ -99,6 +101,27 @@ private:
 ShellRuleNotice gRuleNotice;
 ShellRuleWindows gRuleWindows;
 
+// A bag slot's lock code is what its inventory icon shows; cells of the extra bag window
+// (slots 51..75) carry their own.
+THobra_EquipImage *ExtraBagCell(int slot)
+{
+	TSarni_Form *bag = BagForm(1);
+	return bag != nullptr && slot >= 51 && slot <= 75 ? bag->Cells[static_cast<std::size_t>(slot - 50)] : nullptr;
+}
+
+std::uint8_t WorkIconState(int slot)
+{
+	if (slot >= 1 && slot <= 50) return Items().Lists().SlotState(slot).LockCode;
+	const THobra_EquipImage *cell = ExtraBagCell(slot);
+	return cell != nullptr ? cell->LockCode : 0;
+}
+
+void SetWorkIcon(int slot, std::uint8_t state)
+{
+	if (slot >= 1 && slot <= 50) Items().Lists().SlotState(slot).LockCode = state;
+	if (THobra_EquipImage *cell = ExtraBagCell(slot)) cell->LockCode = state;
+}
+
 // The dialogue box with the speaker the rules name: an NPC's portrait or the local player.
 void AskRuleQuestion(const RuleQuestion &q)
 {
@@ -151,6 +174,8 @@ void InstallRulesLinks(TForm1 *form)
 	links.rideClassOfVehicleItem
 	    = [](std::uint16_t vehicleItem) { return RideClassOfKind(RideKindOfVehicleItem(vehicleItem)); };
 	links.bagSlot = [](int slot) -> TThing * { return slot >= 1 && slot <= 50 ? &Items().Lists().Bag(slot) : nullptr; };
+	links.workIconState = WorkIconState;
+	links.setWorkIcon = SetWorkIcon;
 	// The characters' own accessory rules of the extra slots.
 	links.accessoryExcluded = [](const RuleHuman &character, int slot) {
 		const THuman *human = CharacterOfRuleView(character);
