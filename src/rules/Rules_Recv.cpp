@@ -8,6 +8,7 @@
 #include "rules/BagCounters.h"
 #include "rules/Fishing.h"
 #include "rules/InterfaceHooks.h"
+#include "rules/ItemTimers.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MallAndCouple.h"
 #include "rules/MapNumberRules.h"
@@ -99,6 +100,8 @@ void ResetPlayerReceivedState()
 	PlayerBoosts() = {};
 	PlayerLevelUp() = {};
 	PlayerSmall() = {};
+	PlayerFishing() = {};
+	PlayerItemTimers().ClearItemTimers();
 }
 
 void RegisterRulesReceive(net::ReceiveRegistry &registry)
@@ -162,6 +165,8 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	registry.Register(kPlayerStateKind, kMapEntrySub, [](net::BodyReader &body) { PlayerFishing().RevMapEntry(body); });
 	registry.Register(
 	    kPlayerItemsKind, kLeaveFishingSpotSub, [](net::BodyReader &body) { PlayerFishing().RevLeaveFishingSpot(body); });
+	for (std::uint8_t sub : { kItemTimersNewSub, kItemTimersMoreSub })
+		registry.Register(kItemTimersKind, sub, [](net::BodyReader &body) { PlayerItemTimers().RevItemTimers(body); });
 	registry.Register(kBagCounterKind, kVehicleWearSub, RevVehicleWear);
 	registry.Register(kBagCounterKind, kBottleAmountSub, RevBottleAmount);
 	registry.Register(kBagCounterKind, kItemAmount34206Sub, RevItemAmount34206);

@@ -17,6 +17,7 @@
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "rules/Fishing.h"
+#include "rules/ItemTimers.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
@@ -132,6 +133,7 @@ void TForm1::InGamePass()
 	GroundItemsFrameStep();
 	PassRun(WorldStep::MinigameFrame);
 	PlayerFishing().CheckFishingSpot();
+	PlayerItemTimers().TickItemTimers(platform::Now());
 	PlayerWalkFrame();
 	PlayerChatLogFrame();
 	if (Windows().Visible("Jarvo_MapFrame2")) PassRun(WorldStep::MapFrame2Step);

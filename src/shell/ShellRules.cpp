@@ -17,6 +17,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "rules/CharacterRules.h"
+#include "rules/ItemTimers.h"
 #include "rules/MapNumberRules.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
@@ -213,6 +214,7 @@ void DescribePlayerEffects(std::string &out)
 	const TPlayerEffects &e = PlayerEffects();
 	out += "clover-active " + std::to_string(e.CloverActive) + "\nprotect-active " + std::to_string(e.ProtectActive)
 	    + "\n";
+	out += "item-timers " + std::to_string(PlayerItemTimers().ItemTimerCount) + "\n";
 	if (Player != nullptr)
 		out += "utensil-stall " + std::to_string(Player->UtensilStallOpen) + " \"" + Player->StallTitle + "\"\n";
 }
