@@ -79,13 +79,14 @@ bool IsVehicleItem(std::uint16_t itemId)
 	return FItem != nullptr && FItem->IndexOfId(itemId) != 0 && FItem->IsOversized(itemId);
 }
 
-bool VehicleWornOut(std::uint16_t itemId, std::int32_t wear)
+std::int32_t VehicleWearLimit(std::uint16_t itemId)
 {
 	const std::uint8_t grade
 	    = FItem != nullptr && FItem->IndexOfId(itemId) != 0 ? FItem->GetItemRecord(itemId).Grade : 0;
-	const double limit = std::ceil(std::pow(static_cast<double>(grade), 1.3)) * 1800;
-	return static_cast<double>(wear) >= limit;
+	return static_cast<std::int32_t>(std::ceil(std::pow(static_cast<double>(grade), 1.3))) * 1800;
 }
+
+bool VehicleWornOut(std::uint16_t itemId, std::int32_t wear) { return wear >= VehicleWearLimit(itemId); }
 
 Fivra_TTrafficManage::Fivra_TTrafficManage()
 {

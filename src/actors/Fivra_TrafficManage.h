@@ -27,6 +27,8 @@ inline constexpr std::uint32_t MaxVehicleOwnerId = 9000000;
 std::uint8_t VehicleSeatsOfKind(std::uint8_t kind);
 // The bag item's wear has reached its limit: Ceil(grade^1.3) x 1,800 (grade 0: always).
 bool VehicleWornOut(std::uint16_t itemId, std::int32_t wear);
+// The wear at which a vehicle item is worn out: ceil(grade ^ 1.3) x 1800.
+std::int32_t VehicleWearLimit(std::uint16_t itemId);
 // The item is of the vehicle class.
 bool IsVehicleItem(std::uint16_t itemId);
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace orvel {
 
@@ -30,6 +31,18 @@ public:
 	// The village game's city attack: a value not 0 starts it, 0 ends it; both told in the
 	// chat and the mid-screen notice.
 	void RevCityAttack(net::BodyReader &body);
+
+	// 23/130: the local player's third (utensil) stall with its bag items and prices;
+	// 23/131: the third stalls of players on the map; 23/132: one closed. A short body, a
+	// bag slot above 50 or a cut entry changes nothing.
+	void RevOwnStallB(net::BodyReader &body);
+	void RevStallBList(net::BodyReader &body);
+	void RevStallBClosed(net::BodyReader &body);
+	void CloseOwnStallB();
+	// 31/12: the partner numbers of slots 1..10 (one byte each, 0 for an empty slot) go out
+	// as the text of 15/20, laid here while it is sent.
+	void SendPartnerOrder();
+	std::string PartnerOrderText;
 
 	// The item use queue: the first free of 20 entries; false when all are taken.
 	bool QueueItemUse(std::uint16_t itemId, std::uint16_t count);

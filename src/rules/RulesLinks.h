@@ -19,6 +19,7 @@ class NoticeBox;
 class RuleEffectBar;
 class RuleHuman;
 class RulePlayer;
+class TThing;
 
 // The managers the map-number rules consult.
 class RuleManagers {
@@ -169,6 +170,12 @@ struct RulesLinks {
 	std::function<bool()> requestBlocked;
 	// The timed-effect bar; nullptr until its window is built.
 	RuleEffectBar *effectBar = nullptr;
+	// The local player's bag slot 1..50; nullptr outside them or without a bag.
+	std::function<TThing *(int slot)> bagSlot;
+	// The icon state of an item held for work (9) in bag slot 1..50 or extra bag window
+	// cell slot - 50 (slots 51..75).
+	std::function<std::uint8_t(int slot)> workIconState;
+	std::function<void(int slot, std::uint8_t state)> setWorkIcon;
 };
 
 RulesLinks &Links();

@@ -5,7 +5,10 @@
 #include "actors/Kestu_Player.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "rules/BagCounters.h"
+#include "rules/Fishing.h"
 #include "rules/InterfaceHooks.h"
+#include "rules/ItemTimers.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MallAndCouple.h"
 #include "rules/MapNumberRules.h"
@@ -97,6 +100,8 @@ void ResetPlayerReceivedState()
 	PlayerBoosts() = {};
 	PlayerLevelUp() = {};
 	PlayerSmall() = {};
+	PlayerFishing() = {};
+	PlayerItemTimers().ClearItemTimers();
 }
 
 void RegisterRulesReceive(net::ReceiveRegistry &registry)
@@ -152,6 +157,21 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	small(kPlayerStateKind, kPropUseSub, &TPlayerSmall::RevPropUse);
 	small(kPlayerStateKind, kBodyLookSub, &TPlayerSmall::RevBodyLook);
 	small(kWorldAttrKind, kWorldAttrSub, &TPlayerSmall::RevWorldAttr);
+	small(kPlayerItemsKind, kOwnStallBSub, &TPlayerSmall::RevOwnStallB);
+	small(kPlayerItemsKind, kStallBListSub, &TPlayerSmall::RevStallBList);
+	small(kPlayerItemsKind, kStallBClosedSub, &TPlayerSmall::RevStallBClosed);
+	// The inn's partner list (kind 31) until the inn's own handling lands.
+	registry.Register(kInnKind, kPartnerOrderSub, [](net::BodyReader &) { PlayerSmall().SendPartnerOrder(); });
+	registry.Register(kPlayerStateKind, kMapEntrySub, [](net::BodyReader &body) { PlayerFishing().RevMapEntry(body); });
+	registry.Register(
+	    kPlayerItemsKind, kLeaveFishingSpotSub, [](net::BodyReader &body) { PlayerFishing().RevLeaveFishingSpot(body); });
+	for (std::uint8_t sub : { kItemTimersNewSub, kItemTimersMoreSub })
+		registry.Register(kItemTimersKind, sub, [](net::BodyReader &body) { PlayerItemTimers().RevItemTimers(body); });
+	registry.Register(kBagCounterKind, kVehicleWearSub, RevVehicleWear);
+	registry.Register(kBagCounterKind, kBottleAmountSub, RevBottleAmount);
+	registry.Register(kBagCounterKind, kItemAmount34206Sub, RevItemAmount34206);
+	registry.Register(kBagCounterKind, kItemAmount34232Sub, RevItemAmount34232);
+	registry.Register(kBagCounterKind, kItemAmount34408Sub, RevItemAmount34408);
 	RegisterResultRoutes(registry);
 	RegisterEffectRoutes(registry);
 	RegisterBoostRoutes(registry);

@@ -86,6 +86,21 @@ public:
 	// Grows with the local player's total level (0) or the level of its partner 1..10.
 	std::int32_t LevelBonus(int partner) const;
 
+	// The same for a partner (kinds 4, 14, 24): its own set rules, no job bonus, and the
+	// amplifiers of its bond with the local player and of its mount and lives; always 0.
+	std::int32_t PartnerEquipSetTotals(RuleHuman &partner, bool apply, bool withExtraSlots) const;
+	bool PartnerExtraSlotTotals(RuleHuman &partner, bool apply) const;
+	// The partner-item amplifiers of an amount: 0 when the partner wears no item of its kind.
+	std::int32_t StatCalculatorBonus(const RuleHuman &partner, std::int32_t amount) const;
+	std::int32_t PartnerItem25117Bonus(const RuleHuman &partner, std::int32_t amount) const;
+	std::int32_t PartnerItem25119Bonus(const RuleHuman &partner, std::int32_t amount) const;
+	// The mount amplifiers of an amount with divisor 1 or 2: 0 without the booster worn.
+	std::int32_t MountBoost25165(const RuleHuman &partner, std::int32_t amount, int divisor) const;
+	std::int32_t MountBoost25164(const RuleHuman &partner, std::int32_t amount, int divisor) const;
+	std::int32_t MountBoost25163(const RuleHuman &partner, std::int32_t amount, int divisor) const;
+	// 1 or 2 for the two mount families in look slot 6, else 0.
+	int PartnerMountTier(const RuleHuman &partner) const;
+
 	const rFormulaRec &Formula() const { return formula_; }
 
 private:

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/DataTables.h"
+#include "rules/EquipTotalsKit.h"
 #include "rules/ItemSetRules.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
@@ -14,11 +15,31 @@
 
 namespace orvel {
 
+namespace equip {
+
 namespace {
 
 constexpr std::array<std::int32_t, 11> kRefineBonusTable { 0, 2, 4, 6, 8, 10, 12, 14, 18, 24, 32 };
-constexpr int kBonusCodes[] = { attr::MaxHpBonus, attr::MaxSpBonus, attr::AtkBonus, attr::DefBonus, attr::SpdBonus,
-	attr::MatkBonus, attr::MdefBonus };
+
+int SetBonusOfCount(int count)
+{
+	switch (count) {
+	case 1:
+		return 1;
+	case 2:
+		return 3;
+	case 3:
+		return 5;
+	case 4:
+		return 9;
+	case 5:
+		return 15;
+	default:
+		return 0;
+	}
+}
+
+} // namespace
 
 bool IsBonusCode(int code)
 {
@@ -32,6 +53,91 @@ const rItemRec *KnownItem(std::uint16_t id)
 	if (id == 0 || !FItem || FItem->IndexOfId(id) == 0) return nullptr;
 	return &FItem->GetItemRecord(id);
 }
+
+std::int32_t RefineBonus(int level)
+{
+	return level >= 0 && level <= 10 ? kRefineBonusTable[static_cast<std::size_t>(level)] : 0;
+}
+
+void Totals::Add(int code, std::int64_t amount)
+{
+	if (code >= 0 && code < 256)
+		v[static_cast<std::size_t>(code)] = calc::Add(v[static_cast<std::size_t>(code)], amount);
+}
+
+PositiveEffects CountPositive(const rItemRec &r)
+{
+	PositiveEffects n;
+	for (std::size_t k = 0; k < 2; ++k) {
+		if (r.EffectValue[k] > 100 && IsBonusCode(r.EffectKind[k])) ++n.bonusCodes;
+		if (r.EffectValue[k] > 100 && r.EffectKind[k] != 250) ++n.not250;
+	}
+	return n;
+}
+
+std::int32_t InlayBonusOf(std::uint16_t inlayId, const PositiveEffects &n)
+{
+	const rItemRec *gem = KnownItem(inlayId);
+	return gem && gem->Class == 52 ? ByCount(n.not250, 2 * gem->Grade, gem->Grade) : 0;
+}
+
+int WildcardSetBonus(const RuleHuman &c, int slot, std::uint16_t id)
+{
+	std::array<int, 13> counters {};
+	for (int t = 1; t <= 6; ++t) {
+		const std::uint16_t other = c.LookItem(t).ItemId;
+		if (t == slot || other == 0 || other == id) continue;
+		const int g = SetNumberOfItem(other);
+		if (g == 20) {
+			for (int k = 1; k <= 12; ++k)
+				++counters[static_cast<std::size_t>(k)];
+		} else if (g > 0) {
+			if (g > 12) throw CalcRangeError("set group out of range");
+			++counters[static_cast<std::size_t>(g)];
+		}
+	}
+	int most = 0;
+	for (int k = 1; k <= 12; ++k)
+		most = std::max(most, counters[static_cast<std::size_t>(k)]);
+	return SetBonusOfCount(most);
+}
+
+void AddTotalsToBonuses(const TCalculator &calc, RuleHuman &c, const Totals &totals, bool apply)
+{
+	for (int code : kBonusCodes) {
+		const std::int32_t value = calc::ToI32(calc::Add(c.GetAttr(code), totals.At(code)));
+		if (code == attr::MaxHpBonus || code == attr::MaxSpBonus) {
+			const bool hp = code == attr::MaxHpBonus;
+			if (!apply) {
+				c.SetEquipBonusField(code, value);
+				continue;
+			}
+			c.SetAttr(code, value);
+			c.SetAttr(hp ? attr::MaxHp : attr::MaxSp, hp ? calc.MaxHP(c) : calc.MaxSP(c));
+			c.SetAttr(hp ? attr::Hp : attr::Sp, c.GetAttr(hp ? attr::Hp : attr::Sp));
+		} else {
+			c.SetAttr(code, value, 0);
+		}
+	}
+}
+
+void SetBonusesToTotals(RuleHuman &c, const Totals &totals, bool passHpSp)
+{
+	for (int code : kBonusCodes) {
+		const std::int32_t value = calc::ToI32(totals.At(code));
+		if (code == attr::MaxHpBonus || code == attr::MaxSpBonus) {
+			if (passHpSp) c.SetAttr(code, value);
+		} else {
+			c.SetAttr(code, value, 0);
+		}
+	}
+}
+
+} // namespace equip
+
+using namespace equip;
+
+namespace {
 
 struct AccessoryFlags {
 	bool atk = false, def = false, spd = false;
@@ -72,36 +178,6 @@ AccessoryFlags ScanSpecialAccessories(const RuleHuman &c)
 	return f;
 }
 
-// The 256 accumulators by attribute code; codes beyond them from a data file are not
-// totalled (they would fall outside the table).
-struct Totals {
-	std::array<std::int64_t, 256> v {};
-	void Add(int code, std::int64_t amount)
-	{
-		if (code >= 0 && code < 256)
-			v[static_cast<std::size_t>(code)] = calc::Add(v[static_cast<std::size_t>(code)], amount);
-	}
-	std::int64_t At(int code) const { return v[static_cast<std::size_t>(code)]; }
-};
-
-int SetBonusOfCount(int count)
-{
-	switch (count) {
-	case 1:
-		return 1;
-	case 2:
-		return 3;
-	case 3:
-		return 5;
-	case 4:
-		return 9;
-	case 5:
-		return 15;
-	default:
-		return 0;
-	}
-}
-
 struct SetBonus {
 	int sb = 0;
 	int kind6 = 0;
@@ -112,23 +188,7 @@ SetBonus PlayerSetBonus(const RuleHuman &c, int slot, std::uint16_t id)
 	SetBonus b;
 	const int group = SetNumberOfItem(id);
 	if (group == 20) {
-		std::array<int, 13> counters {};
-		for (int t = 1; t <= 6; ++t) {
-			const std::uint16_t other = c.LookItem(t).ItemId;
-			if (t == slot || other == 0 || other == id) continue;
-			const int g = SetNumberOfItem(other);
-			if (g == 20) {
-				for (int k = 1; k <= 12; ++k)
-					++counters[static_cast<std::size_t>(k)];
-			} else if (g > 0) {
-				if (g > 12) throw CalcRangeError("set group out of range");
-				++counters[static_cast<std::size_t>(g)];
-			}
-		}
-		int most = 0;
-		for (int k = 1; k <= 12; ++k)
-			most = std::max(most, counters[static_cast<std::size_t>(k)]);
-		b.sb = SetBonusOfCount(most);
+		b.sb = WildcardSetBonus(c, slot, id);
 		return b;
 	}
 	int pairs = 0;
@@ -220,32 +280,6 @@ void AddFifthOfBases(Totals &totals, const Bases &bases)
 	if (bases.spd > 0) totals.Add(attr::SpdBonus, calc::RoundHalfUp(bases.spd * 0.2L));
 }
 
-std::int32_t ByCount(int n, std::int32_t one, std::int32_t two) { return n == 1 ? one : n == 2 ? two : 0; }
-
-// The positive effects whose code is a bonus code, and those whose code is not 250.
-struct PositiveEffects {
-	int bonusCodes = 0;
-	int not250 = 0;
-};
-
-PositiveEffects CountPositive(const rItemRec &r)
-{
-	PositiveEffects n;
-	for (std::size_t k = 0; k < 2; ++k) {
-		if (r.EffectValue[k] > 100 && IsBonusCode(r.EffectKind[k])) ++n.bonusCodes;
-		if (r.EffectValue[k] > 100 && r.EffectKind[k] != 250) ++n.not250;
-	}
-	return n;
-}
-
-// Twice the inlay item's grade for one positive effect, the grade for two; 0 without an
-// inlay of class 52.
-std::int32_t InlayBonusOf(const RuleEquip &worn, const PositiveEffects &n)
-{
-	const rItemRec *gem = KnownItem(worn.InlayId);
-	return gem && gem->Class == 52 ? ByCount(n.not250, 2 * gem->Grade, gem->Grade) : 0;
-}
-
 } // namespace
 
 std::int32_t TCalculator::EquipSetTotals(RuleHuman &c, bool apply, bool withExtraSlots) const
@@ -301,10 +335,10 @@ std::int32_t TCalculator::EquipSetTotals(RuleHuman &c, bool apply, bool withExtr
 		const std::int32_t enhance = worn.Enhance != 0 ? ByCount(positiveBonus, 2 * worn.Enhance, worn.Enhance) : 0;
 		if (worn.Enhance != 0) toPositive(enhance);
 		const std::int32_t refine = worn.Refine >= 1 && worn.Refine <= 10
-		    ? ByCount(positiveBonus, kRefineBonusTable[worn.Refine], kRefineBonusTable[worn.Refine] >> 1)
+		    ? ByCount(positiveBonus, RefineBonus(worn.Refine), RefineBonus(worn.Refine) >> 1)
 		    : 0;
 		if (worn.Refine >= 1 && worn.Refine <= 10) toPositive(refine);
-		const std::int32_t inlay = InlayBonusOf(worn, positive);
+		const std::int32_t inlay = InlayBonusOf(worn.InlayId, positive);
 		if (inlay != 0) toPositive(inlay);
 		const int a[3] = { 0, SignedNibbleOf(worn.Adjust, 1), SignedNibbleOf(worn.Adjust, 2) };
 		if (worn.Adjust != 0)
@@ -335,21 +369,7 @@ std::int32_t TCalculator::EquipSetTotals(RuleHuman &c, bool apply, bool withExtr
 		ResetEquipBonuses(&c);
 		return 0;
 	}
-	for (int code : kBonusCodes) {
-		const std::int32_t value = calc::ToI32(calc::Add(c.GetAttr(code), totals.At(code)));
-		if (code == attr::MaxHpBonus || code == attr::MaxSpBonus) {
-			const bool hp = code == attr::MaxHpBonus;
-			if (!apply) {
-				c.SetEquipBonusField(code, value);
-				continue;
-			}
-			c.SetAttr(code, value);
-			c.SetAttr(hp ? attr::MaxHp : attr::MaxSp, hp ? MaxHP(c) : MaxSP(c));
-			c.SetAttr(hp ? attr::Hp : attr::Sp, c.GetAttr(hp ? attr::Hp : attr::Sp));
-		} else {
-			c.SetAttr(code, value, 0);
-		}
-	}
+	AddTotalsToBonuses(*this, c, totals, apply);
 	return 0;
 }
 
@@ -404,7 +424,7 @@ bool TCalculator::ExtraSlotTotals(RuleHuman &c, bool apply) const
 		};
 		const std::int32_t enhance = worn.Enhance != 0 ? ByCount(positiveBonus, 2 * worn.Enhance, worn.Enhance) : 0;
 		if (worn.Enhance != 0) toPositive(enhance);
-		const std::int32_t inlay = InlayBonusOf(worn, positive);
+		const std::int32_t inlay = InlayBonusOf(worn.InlayId, positive);
 		if (inlay != 0) toPositive(inlay);
 		const int a[3] = { 0, SignedNibbleOf(worn.Adjust, 1), SignedNibbleOf(worn.Adjust, 2) };
 		if (worn.Adjust != 0)
@@ -442,14 +462,7 @@ bool TCalculator::ExtraSlotTotals(RuleHuman &c, bool apply) const
 		ResetEquipBonuses(&c);
 		return true;
 	}
-	for (int code : kBonusCodes) {
-		const std::int32_t value = calc::ToI32(totals.At(code));
-		if (code == attr::MaxHpBonus || code == attr::MaxSpBonus) {
-			if (apply) c.SetAttr(code, value);
-		} else {
-			c.SetAttr(code, value, 0);
-		}
-	}
+	SetBonusesToTotals(c, totals, apply);
 	return true;
 }
 

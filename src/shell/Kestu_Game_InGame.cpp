@@ -16,6 +16,8 @@
 #include "items/Kestu_UtensilManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "rules/Fishing.h"
+#include "rules/ItemTimers.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
@@ -131,7 +133,8 @@ void TForm1::InGamePass()
 	if (HumManage != nullptr) HumManage->UpdateAll();
 	GroundItemsFrameStep();
 	PassRun(WorldStep::MinigameFrame);
-	PassRun(WorldStep::PlayerWorkGroundCheck);
+	PlayerFishing().CheckFishingSpot();
+	PlayerItemTimers().TickItemTimers(platform::Now());
 	PlayerWalkFrame();
 	PlayerChatLogFrame();
 	if (Windows().Visible("Jarvo_MapFrame2")) PassRun(WorldStep::MapFrame2Step);

@@ -14,6 +14,8 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Marriage.h"
 #include "net/Kestu_Connect_Send_Partner.h"
+#include "rules/PlayerSmallHandlers.h"
+#include "rules/RulesLinks.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
@@ -61,13 +63,17 @@ public:
 	{
 		if (slot < 1 || slot > 50) return {};
 		const TThing &thing = Items().Lists().Bag(slot);
-		return { thing.ItemId, thing.Deployed, 0 };
+		return { thing.ItemId, thing.Deployed, thing.AttrB };
 	}
 	void SetBagVehicleMark(std::int32_t slot, std::uint8_t mark) override
 	{
 		if (slot >= 1 && slot <= 50) Items().Lists().Bag(slot).Deployed = mark;
 	}
 	void HideEquipWindow() override { Windows().Hide("Jarvo_EquipForm2"); }
+	void EndFishingIcon(std::uint8_t slot) override
+	{
+		if (const auto &state = Links().workIconState; state && state(slot) == 9) Links().setWorkIcon(slot, 0);
+	}
 	// The three trade offers go to the trade managers, armed by the pointer's action.
 	void OfferPlayerClick(PlayerClickOffer offer, THuman &) override
 	{
@@ -104,7 +110,9 @@ public:
 	std::uint16_t VehicleRequestItem() override { return TrafficManage != nullptr ? TrafficManage->PendingItemId : 0; }
 	std::int32_t VehicleRequestId() override { return TrafficManage != nullptr ? TrafficManage->BrokenOwnerId : 0; }
 	net::StarSkyChoice StarSky() override { return {}; }
-	std::string InnRequestText() override { return {}; }
+	// The partner order laid by the local player while it goes out; the inn window's own
+	// request text is not built yet.
+	std::string InnRequestText() override { return PlayerSmall().PartnerOrderText; }
 };
 
 MovingPartnerSendState gMovingPartnerSendState;

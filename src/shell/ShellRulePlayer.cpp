@@ -181,4 +181,10 @@ ShellRuleLocalPlayer gShellRuleLocalPlayer;
 
 RulePlayer &ShellRulePlayer() { return gShellRuleLocalPlayer; }
 
+const THuman *CharacterOfRuleView(const RuleHuman &view)
+{
+	const auto *shellView = dynamic_cast<const ShellRuleHuman *>(&view);
+	return shellView != nullptr ? shellView->H() : nullptr;
+}
+
 } // namespace orvel

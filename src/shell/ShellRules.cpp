@@ -6,12 +6,18 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/RiderOffset.h"
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/Sarni_Menu.h"
 #include "net/NoticeBox.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "rules/CharacterRules.h"
+#include "rules/ItemTimers.h"
 #include "rules/MapNumberRules.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
@@ -96,6 +102,27 @@ private:
 ShellRuleNotice gRuleNotice;
 ShellRuleWindows gRuleWindows;
 
+// A bag slot's lock code is what its inventory icon shows; cells of the extra bag window
+// (slots 51..75) carry their own.
+THobra_EquipImage *ExtraBagCell(int slot)
+{
+	TSarni_Form *bag = BagForm(1);
+	return bag != nullptr && slot >= 51 && slot <= 75 ? bag->Cells[static_cast<std::size_t>(slot - 50)] : nullptr;
+}
+
+std::uint8_t WorkIconState(int slot)
+{
+	if (slot >= 1 && slot <= 50) return Items().Lists().SlotState(slot).LockCode;
+	const THobra_EquipImage *cell = ExtraBagCell(slot);
+	return cell != nullptr ? cell->LockCode : 0;
+}
+
+void SetWorkIcon(int slot, std::uint8_t state)
+{
+	if (slot >= 1 && slot <= 50) Items().Lists().SlotState(slot).LockCode = state;
+	if (THobra_EquipImage *cell = ExtraBagCell(slot)) cell->LockCode = state;
+}
+
 // The dialogue box with the speaker the rules name: an NPC's portrait or the local player.
 void AskRuleQuestion(const RuleQuestion &q)
 {
@@ -145,6 +172,18 @@ void InstallRulesLinks(TForm1 *form)
 	links.notice = &gRuleNotice;
 	links.windows = &gRuleWindows;
 	links.player = &ShellRulePlayer();
+	links.rideClassOfVehicleItem
+	    = [](std::uint16_t vehicleItem) { return RideClassOfKind(RideKindOfVehicleItem(vehicleItem)); };
+	links.bagSlot = [](int slot) -> TThing * { return slot >= 1 && slot <= 50 ? &Items().Lists().Bag(slot) : nullptr; };
+	links.workIconState = WorkIconState;
+	links.setWorkIcon = SetWorkIcon;
+	// The characters' own accessory rules of the extra slots.
+	links.accessoryExcluded = [](const RuleHuman &character, int slot) {
+		const THuman *human = CharacterOfRuleView(character);
+		if (human == nullptr || slot < 7 || slot > 11) return false;
+		const auto s = static_cast<std::size_t>(slot);
+		return human->IsRepeatedAccessory(s) || human->IsOutrankedAccessory(s);
+	};
 	links.chatLine = [](std::string_view text, std::int32_t speaker) { HudAddSystemLine(text, speaker); };
 	links.midNotice = [](std::string_view text, int ms) {
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
@@ -175,6 +214,9 @@ void DescribePlayerEffects(std::string &out)
 	const TPlayerEffects &e = PlayerEffects();
 	out += "clover-active " + std::to_string(e.CloverActive) + "\nprotect-active " + std::to_string(e.ProtectActive)
 	    + "\n";
+	out += "item-timers " + std::to_string(PlayerItemTimers().ItemTimerCount) + "\n";
+	if (Player != nullptr)
+		out += "utensil-stall " + std::to_string(Player->UtensilStallOpen) + " \"" + Player->StallTitle + "\"\n";
 }
 
 bool LocalPlayerOnSkyMap() { return Player != nullptr && IsSkyMap(Player->MapNo, false, false); }

@@ -36,6 +36,7 @@
 #include "net/Kestu_Connect_Send_Stall.h"
 #include "net/Kestu_Connect_Send_Store.h"
 #include "rules/EquipChecks.h"
+#include "rules/Fishing.h"
 #include "rules/MapNumberRules.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Game.h"
@@ -258,11 +259,14 @@ public:
 	bool FurnitureSlotFree() const override { return true; }
 	bool UsedThisWeek(std::uint16_t) const override { return false; }
 	bool Fishing() const override { return orvel::Player != nullptr && orvel::Player->Fishing != 0; }
-	void StartFishing(int, int) override { }
-	void CancelFishing() override
+	void StartFishing(int grade, int bagSlot) override
 	{
-		if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 54, 0);
+		if (orvel::Player == nullptr || bagSlot < 1 || bagSlot > 75 || grade < 0 || grade > 255) return;
+		orvel::Player->FishingSlot = static_cast<std::uint8_t>(bagSlot);
+		orvel::Player->FishingSlotB = static_cast<std::uint8_t>(grade);
+		PlayerFishing().StartFishing();
 	}
+	void CancelFishing() override { PlayerFishing().CancelWorkItem(); }
 	bool AutoPlayRunning() const override { return false; }
 	int RemoteSlot() const override { return remoteSlot_; }
 	void SetRemoteSlot(int bagSlot) override { remoteSlot_ = bagSlot; }

@@ -89,7 +89,6 @@
 	/* ---- The in-game pass. */ \
 	X(ClearSelectedBattleTarget)   /* TFightManage.SetSelectedTarget(0) */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
-	X(PlayerWorkGroundCheck)       /* the local player's work-ground check */ \
 	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
 	X(MapFrame1Step)               /* the first minimap frame's frame step */ \

@@ -13,80 +13,13 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "net/BodyReader.h"
+#include "rules/FakeRouteWorld.h"
 #include "rules/RouteWalk.h"
 
 namespace orvel {
 namespace {
 
-class OpenCells final : public PlannerMap {
-public:
-	std::uint8_t FineEntry(std::int32_t, std::int32_t) const override { return 0; }
-};
-
-class FakeRouteWorld final : public RouteWorld {
-public:
-	TPlayer *Player() override { return player; }
-	std::int32_t ViewLeft() const override { return viewLeft; }
-	std::int32_t ViewTop() const override { return viewTop; }
-	std::int32_t OriginX() const override { return 0; }
-	std::int32_t OriginY() const override { return 0; }
-	const PlannerMap &Cells() const override { return cells; }
-	std::uint8_t SceneClass(std::uint16_t) const override { return 0; }
-	std::uint8_t SceneFlags(std::uint16_t map) const override { return map == flaggedMap ? 0x80 : 0; }
-	bool SceneReady() const override { return ready; }
-	bool EventRunning() const override { return false; }
-	bool PlayerInEventArea() const override { return false; }
-	int EventNpcCount() const override { return npcCount; }
-	bool InBattle() const override { return inBattle; }
-	bool BattleFieldExists() const override { return battleField; }
-	bool StarSkyActive() const override { return false; }
-	bool PlayerLocked() const override { return false; }
-	bool FreeMove() const override { return false; }
-	bool RobotOrFlying() const override { return false; }
-	std::uint8_t VehicleMoveClass() const override { return 0; }
-	void Send(std::uint8_t kind, std::uint8_t sub) override { sent.push_back(kind * 1000 + sub); }
-	void Notice(std::string_view text, int ms) override { notices.emplace_back(std::string(text), ms); }
-	void TalkToNpc(int slot, bool show) override { talks.emplace_back(slot, show); }
-	bool MapNpcPresent(int slot) const override { return slot == 3; }
-	bool MapNpcFilled(int slot) const override { return slot == 3 || slot == 4; }
-	void WalkToPointer(std::int32_t x, std::int32_t y) override { pointerWalks.push_back({ x, y }); }
-	bool FindSceneRoute(std::uint16_t from, std::uint16_t to, SceneRouteList &route) override
-	{
-		route = {};
-		if (from == to) return true;
-		if (from != doorMap || to != doorTarget) return false;
-		route.LegCount = 1;
-		route.Legs[1] = { doorMap, doorX, doorY, doorTarget };
-		return true;
-	}
-	void EndPendingStates() override { }
-	void EndWorkStates() override { }
-	std::vector<PlannerCell> HousePath(std::int32_t, std::int32_t) override { return {}; }
-	std::vector<PlannerCell> CityPath(std::int32_t, std::int32_t) override { return {}; }
-	void Ask(std::string_view text, std::function<void()> ok) override
-	{
-		question = std::string(text);
-		onOk = std::move(ok);
-	}
-	bool TeleportBlocked() override { return false; }
-	std::string ItemName(std::uint16_t) const override { return "Map"; }
-	std::uint16_t ItemWord429(std::uint16_t id) const override { return id == 500 ? 1 : 0; }
-
-	TPlayer *player = nullptr;
-	OpenCells cells;
-	std::int32_t viewLeft = 0, viewTop = 0;
-	bool ready = true, inBattle = false, battleField = false;
-	int npcCount = 10;
-	std::uint16_t flaggedMap = 0;
-	std::uint16_t doorMap = 0, doorTarget = 0;
-	std::int32_t doorX = 0, doorY = 0;
-	std::vector<int> sent;
-	std::vector<std::pair<std::string, int>> notices;
-	std::vector<std::pair<int, bool>> talks;
-	std::vector<PlannerCell> pointerWalks;
-	std::string question;
-	std::function<void()> onOk;
-};
+using test::FakeRouteWorld;
 
 // A route body without the kind byte: the sub-code, then the bytes.
 class Bytes {

@@ -86,7 +86,8 @@ TEST_F(RulesSessionTest, StartUpMakesTheCalculator)
 	EXPECT_EQ(Calculator->RankThreshold(2), 248);
 }
 
-// The rules read the local player the client made: its robot form, its map and a partner.
+// The rules read the local player the client made: its robot form, its vehicle, its map
+// and a partner.
 TEST_F(RulesSessionTest, TheRulesSeeTheLocalPlayerAndItsPartners)
 {
 	CreateBare();
@@ -97,6 +98,13 @@ TEST_F(RulesSessionTest, TheRulesSeeTheLocalPlayerAndItsPartners)
 	EXPECT_FALSE(LocalPlayerRobotOrFlying());
 	Player->RobotForm = 1;
 	EXPECT_TRUE(LocalPlayerRobotOrFlying());
+	// A flying vehicle counts, a boat does not.
+	Player->RobotForm = 0;
+	Player->VehicleItem = 48001;
+	EXPECT_TRUE(LocalPlayerRobotOrFlying());
+	Player->VehicleItem = 48007;
+	EXPECT_FALSE(LocalPlayerRobotOrFlying());
+	Player->VehicleItem = 0;
 	EXPECT_EQ(Links().player->MapNumber(), 10001);
 	EXPECT_EQ(Links().player->Partner(11), nullptr);
 	if (!Player->PartnerSlot[2]) Player->PartnerSlot[2] = std::make_unique<TFollowNpc>(0, 0);

@@ -1,11 +1,26 @@
 // The sample server's scenario of the local player's received state: after the world
 // entry a running clover (5/15, 59 minutes), a protection time (74/3, 70 minutes) and the
-// answer to a salary claim already made (87/31).
+// answer to a salary claim already made (87/31); then the own utensil stall "Tools" of
+// design 1 (23/130) and the inn's partner list (31/12), which the client answers with the
+// order of its partners (15/20); last the server takes the player off a fishing spot
+// (23/121), which the client confirms (23/52), and one item timer arrives (66/1).
+#include <string>
+
 #include "SampleLogin.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
 
 namespace orvel::sample {
+
+namespace {
+
+// Slot 1, item 500, 600 seconds (a little-endian double).
+std::string OneItemTimer()
+{
+	return { 1, static_cast<char>(0xF4), 1, 0, 0, 0, 0, 0, static_cast<char>(0xC0), static_cast<char>(0x82), 0x40 };
+}
+
+} // namespace
 
 void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
@@ -13,7 +28,9 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 	InstallSignIn(server);
 	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }),
 	    { SampleOwnRecordBody(), SampleBody(5, 15, std::string { 1, 59, 0, 0, 0 }),
-	        SampleBody(74, 3, std::string { 1, 70, 0 }), SampleBody(87, 31, std::string { 1 }) });
+	        SampleBody(74, 3, std::string { 1, 70, 0 }), SampleBody(87, 31, std::string { 1 }),
+	        SampleBody(23, 130, std::string { 5, 'T', 'o', 'o', 'l', 's', 1 }), SampleBody(31, 12, std::string {}),
+	        SampleBody(23, 121, std::string {}), SampleBody(66, 1, OneItemTimer()) });
 }
 
 } // namespace orvel::sample

@@ -1,0 +1,168 @@
+// Equipment bonus totals of a partner: the kind test, the partner-item amplifiers from
+// the bond with the local player (and the fixed-list NPCs' skill rule), the mount
+// boosters with the partner's lives, and the level-bonus accessory of the extra slots;
+// records from the fixture writers.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "rules/PetBonds.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesTestKit.h"
+#include "rules/TCalculator.h"
+
+namespace orvel {
+namespace {
+
+rItemRec Item(std::uint16_t id, std::uint8_t kind, std::uint16_t code1, std::int32_t amount1, std::uint16_t code2 = 0,
+    std::int32_t amount2 = 0)
+{
+	rItemRec r = test::ItemRecord(id);
+	r.Kind = kind;
+	r.EffectKind = { code1, code2 };
+	r.EffectValue = { code1 ? amount1 + 100 : 0, code2 ? amount2 + 100 : 0 };
+	return r;
+}
+
+constexpr std::uint16_t kPetNpc = 12002; // pet kind 1
+
+class PartnerEquipTotalsTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		rItemRec calculator = Item(25100, 17, 0, 0);
+		calculator.SubKind = 136;
+		tables.Items({ Item(21001, 3, 210, 90), Item(21002, 2, 211, 50), Item(21003, 1, 25, 1), calculator,
+		    Item(25117, 17, 0, 0), Item(25119, 17, 0, 0), Item(25164, 17, 0, 0), Item(25049, 6, 211, 0, 211, 0),
+		    Item(25026, 6, 211, 0, 211, 0), Item(25178, 17, 210, 0), Item(25001, 18, 0, 0), Item(21242, 3, 211, 10), Item(23179, 2, 211, 10),
+		    Item(24206, 1, 211, 10) });
+		rSkillRec skill;
+		skill.Id = 14047;
+		skill.Key = 7;
+		skill.MaxGrade = 5;
+		tables.Skills({ skill });
+		Links().player = &player;
+		PetBondTable().Clear();
+		partner.kind = 24;
+		partner.id = 900;
+		partner.npcId = kPetNpc;
+	}
+	void TearDown() override { PetBondTable().Clear(); }
+
+	test::RulesTables tables;
+	TCalculator calc { rFormulaRec {} };
+	test::FakePlayer player;
+	test::FakeHuman partner;
+};
+
+TEST_F(PartnerEquipTotalsTest, AnotherKindGetsItsBonusesClearedDirectly)
+{
+	partner.kind = 3;
+	partner.attrs = { { attr::AtkBonus, 9 }, { attr::MaxHpBonus, 5 } };
+	partner.lookItems[3] = { 21001 };
+	EXPECT_EQ(calc.PartnerEquipSetTotals(partner, true, true), 0);
+	EXPECT_EQ(partner.Attr(attr::AtkBonus), 0);
+	EXPECT_EQ(partner.Attr(attr::MaxHpBonus), 0);
+	// only the fields were written: no setter, so no maximum recomputed
+	EXPECT_TRUE(std::all_of(partner.sets.begin(), partner.sets.end(), [](auto &s) { return s.first < 0; }));
+}
+
+TEST_F(PartnerEquipTotalsTest, Item25117OfThe14272GroupScalesTheBasesByAFifth)
+{
+	partner.npcId = 14272;
+	partner.attrs = { { attr::Atk, 101 }, { attr::Matk, 55 } };
+	partner.equip[8] = { 25117 };
+	partner.lookItems[1] = { 21003 }; // a piece without bonus codes, so the totals are written
+	PetBondTable().Set(1, 1, 100); // the bond does not count for this group
+	calc.PartnerEquipSetTotals(partner, true, false);
+	EXPECT_EQ(partner.Attr(attr::AtkBonus), 121); // round(121.2)
+	EXPECT_EQ(partner.Attr(attr::MatkBonus), 66);
+}
+
+TEST_F(PartnerEquipTotalsTest, PartnerItemAmplifiersFollowTheBondSum)
+{
+	// hate 60 of at least 50 counts against: 30 + 20 - 60 + 40 = 30
+	for (auto [field, value] : { std::pair { 1, 30 }, { 2, 40 }, { 3, 25 }, { 4, 20 }, { 6, 60 } })
+		PetBondTable().Set(1, field, static_cast<std::uint8_t>(value));
+	EXPECT_EQ(calc.StatCalculatorBonus(partner, 90), 0); // not worn
+	partner.equip[7] = { 25100 };
+	EXPECT_EQ(calc.StatCalculatorBonus(partner, 90), 9);
+	partner.lookItems[3] = { 21001 };
+	calc.PartnerEquipSetTotals(partner, true, false);
+	EXPECT_EQ(partner.Attr(attr::AtkBonus), 99);
+	partner.equip[7] = { 25117 };
+	EXPECT_EQ(calc.PartnerItem25117Bonus(partner, 90), 14); // (25 / 5 + 10) x 90 / 100 = 13.5, to even
+	partner.equip[7] = { 25119 };
+	EXPECT_EQ(calc.PartnerItem25119Bonus(partner, 90), 4); // 4.5, to even
+	// a hate below 50 does not count
+	PetBondTable().Set(1, 6, 49);
+	EXPECT_EQ(calc.PartnerItem25119Bonus(partner, 100), 15); // 90 / 3 / 2
+}
+
+TEST_F(PartnerEquipTotalsTest, FixedListPartnersTakeTheBondFromTheSkillLevel)
+{
+	partner.npcId = 12053;
+	partner.equip[7] = { 25100 };
+	player.skillLevels[7] = 9; // capped at the skill's grade 5: each bond value 20, B = 60
+	EXPECT_EQ(calc.StatCalculatorBonus(partner, 50), 10);
+	player.skillLevels.clear();
+	EXPECT_EQ(calc.StatCalculatorBonus(partner, 50), 0);
+}
+
+TEST_F(PartnerEquipTotalsTest, MountBoostersScaleByLivesForEachMountEffectNamingTheCode)
+{
+	partner.attrs[attr::Lives] = 4;
+	partner.lookItems[6] = { 25049 };
+	EXPECT_EQ(calc.PartnerMountTier(partner), 2);
+	EXPECT_EQ(calc.MountBoost25164(partner, 50, 2), 0); // no booster worn
+	partner.equip[9] = { 25164 };
+	EXPECT_EQ(calc.MountBoost25164(partner, 50, 2), 6);
+	EXPECT_EQ(calc.MountBoost25165(partner, 50, 2), 0);
+	partner.lookItems[2] = { 21002 };
+	calc.PartnerEquipSetTotals(partner, true, false);
+	EXPECT_EQ(partner.Attr(attr::DefBonus), 50 + 6 + 6);
+	// tier 1 boosts only by the first effect, with divisor 1
+	partner.lookItems[6] = { 25026 };
+	EXPECT_EQ(calc.PartnerMountTier(partner), 1);
+	calc.PartnerEquipSetTotals(partner, true, false);
+	EXPECT_EQ(partner.Attr(attr::DefBonus), 50 + 12);
+	partner.lookItems[6] = { 25030 };
+	EXPECT_EQ(calc.PartnerMountTier(partner), 0);
+}
+
+TEST_F(PartnerEquipTotalsTest, ThreeHighSetPiecesGiveTheirPetTheLargerPairBonus)
+{
+	partner.lookItems[3] = { 21242 };
+	partner.lookItems[2] = { 23179 };
+	partner.lookItems[1] = { 24206 };
+	partner.npcId = 12004; // the pet of set 8: 6, doubled for the one bonus-code effect
+	calc.PartnerEquipSetTotals(partner, true, false);
+	EXPECT_EQ(partner.Attr(attr::DefBonus), 3 * (10 + 12));
+	partner.npcId = kPetNpc; // another pet: 4, doubled
+	calc.PartnerEquipSetTotals(partner, true, false);
+	EXPECT_EQ(partner.Attr(attr::DefBonus), 3 * (10 + 8));
+}
+
+TEST_F(PartnerEquipTotalsTest, LevelAccessoryReadsThePartnersSlotOrThePlayersOwnLevel)
+{
+	player.self.attrs[attr::Level] = 40;
+	partner.equip[7] = { 25178 };
+	partner.equip[12] = { 25001 };
+	EXPECT_TRUE(calc.PartnerExtraSlotTotals(partner, false));
+	EXPECT_EQ(partner.Attr(attr::AtkBonus), 10); // not among the partners: the player's 40 / 4
+	test::FakeHuman listed = partner;
+	listed.attrs[attr::Level] = 8;
+	player.partners[3] = &listed;
+	EXPECT_TRUE(calc.PartnerExtraSlotTotals(listed, false));
+	EXPECT_EQ(listed.Attr(attr::AtkBonus), 2);
+	// the maximum HP bonus is passed to the setter whatever apply says
+	EXPECT_NE(std::find_if(listed.sets.begin(), listed.sets.end(), [](auto &s) { return s.first == attr::MaxHpBonus; }),
+	    listed.sets.end());
+	test::FakeHuman bare;
+	bare.kind = 24;
+	bare.equip[12] = { 0 };
+	EXPECT_FALSE(calc.PartnerExtraSlotTotals(bare, true));
+}
+
+} // namespace
+} // namespace orvel
