@@ -51,11 +51,20 @@ void TFightField::Draw()
 		return;
 	}
 	const FieldGround *g = host_.Ground();
+	// The ground and scene layers of the structures.
+	ClearElementMarks();
+	MarkElementsUnderMouse();
+	DrawRuins();
+	DrawRoads();
+	DrawFloors();
 	if (host_.PlayerBattleState() != 4) DrawTrapCells();
+	DrawLayers();
 	if (SideView != 0 && OwnSide == 0) {
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Id == host_.PlayerId()) OwnSide = Fighter(s).Side;
 	}
+	DrawExplosions();
+	DrawHoveredInfo();
 	if (g == nullptr || g->Running) DrawRounds();
 	DrawSideBanner();
 }

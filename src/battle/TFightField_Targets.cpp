@@ -129,6 +129,8 @@ void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSki
 		if (element != 0 && canHitStructure) {
 			Elements[static_cast<std::size_t>(element)].HitStarted = 1;
 			Elements[static_cast<std::size_t>(element)].HitBy = ActingSlot;
+			// The skill motions' times come with the presentation; half a second stands for half of one.
+			StartElementHit(element, 500);
 		}
 		if (!shielded && canHitCell()) MarkFighterHit(C, host_.SkillIndexOfId(Skill.Id));
 		return;
