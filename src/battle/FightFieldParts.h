@@ -312,6 +312,18 @@ public:
 	virtual void SendTownTactic() = 0;
 	// The battle-entry record by index (null for 0 or an unknown index).
 	virtual const rFightEnterInfo *EntryRecordAt(std::int32_t Index) const = 0;
+
+	// ---- The field's life around the transition and the music.
+	// The event manager's battle-music record of a selector: its music byte (0 when none).
+	virtual std::uint8_t BattleMusicByte(std::uint8_t Selector) const = 0;
+	virtual void SetPlayerBattleMusic(std::uint8_t Value) = 0;
+	// The main window's transition end callback: Done runs once when the transition has
+	// finished; a null Done clears it.
+	virtual void SetTransitionCallback(std::function<void()> Done) = 0;
+	// The interface after the transition into the battle: the control object's display flag
+	// cleared, then the chat input bar in battle mode (watching) or the main status bar and the
+	// chat input bar's switch button in battle mode.
+	virtual void EnterBattleInterface(bool Watching) = 0;
 };
 
 } // namespace orvel

@@ -283,6 +283,14 @@ public:
 	bool ElementGridBuilt = false;
 	static constexpr std::int32_t ExplosionMs = 1300; // 13 frames of 100 ms
 
+	// ---- The camera on a point and along a walking fighter.
+	bool FocusCameraOnPoint(ScreenPoint Point, std::int32_t Slot);
+	// One step of the commanding fighter's walk: its step sizes and direction (1..8).
+	void FollowWalkingFighter(std::int32_t StepX, std::int32_t StepY, std::uint8_t StepDir);
+
+	// ---- The transition callback.
+	void AfterTransition();
+
 	// ---- Road and wall joins.
 	void JoinRoads();
 	void JoinWalls();
@@ -333,6 +341,9 @@ private:
 	    std::vector<std::int32_t> &Deferred, std::int32_t &Count, bool &Found, bool &Stop);
 	void MoveFighterCells(std::int32_t Slot, GridCell From, GridCell To);
 	void StartFighterWalk(FieldFighter &F);
+	// Moves the view so (Dx, Dy) of the view comes to its middle, then the side offset of the
+	// fighter in OffsetSlot.
+	void CentreViewOn(std::int32_t Dx, std::int32_t Dy, std::int32_t OffsetSlot, const ScrollLimits &L);
 	void MoveLeft(std::int32_t D, const ScrollLimits &L);
 	void MoveRight(std::int32_t D, const ScrollLimits &L);
 	void MoveUp(std::int32_t D, const ScrollLimits &L);

@@ -24,6 +24,11 @@
 #include "gfx/GfxTypes.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/Jarvo_MainStatus.h"
+#include "hud/TalkMsgForm.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Battle.h"
 #include "net/Kestu_Connect_Send_Village.h"
@@ -272,6 +277,28 @@ public:
 	{
 		if (FightEnterInfo == nullptr || Index < 1 || Index > FightEnterInfo->RecordCount()) return nullptr;
 		return &FightEnterInfo->RecordAt(Index);
+	}
+
+	// The event manager holds no battle-music records yet: every selector falls back.
+	std::uint8_t BattleMusicByte(std::uint8_t) const override { return 0; }
+	void SetPlayerBattleMusic(std::uint8_t Value) override
+	{
+		if (Player != nullptr) Player->BattleMusic = Value;
+	}
+	void SetTransitionCallback(std::function<void()> Done) override
+	{
+		if (Form1 != nullptr) Form1->TransCallback = std::move(Done);
+	}
+	void EnterBattleInterface(bool Watching) override
+	{
+		TJarvo_InputBar *input = MainInputBar();
+		if (Watching) {
+			if (input != nullptr) input->SetFightFlag(1);
+			return;
+		}
+		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(1);
+		const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
+		if (input != nullptr) input->UpdateSwitchButton(chat != nullptr ? chat->FormMode : 0);
 	}
 
 	void RunTimers()

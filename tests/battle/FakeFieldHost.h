@@ -118,6 +118,13 @@ public:
 	void ApplyAutoMode(std::int32_t Slot) override { autoModes.push_back(Slot); }
 	TownTacticFields *TownTactic() override { return &tactic; }
 	void SendTownTactic() override { tacticsSent.push_back(tactic.TacticText); }
+	std::uint8_t BattleMusicByte(std::uint8_t Selector) const override
+	{
+		return musicRecords.count(Selector) ? musicRecords.at(Selector) : 0;
+	}
+	void SetPlayerBattleMusic(std::uint8_t Value) override { playerBattleMusic = Value; }
+	void SetTransitionCallback(std::function<void()> Done) override { transitionDone = std::move(Done); }
+	void EnterBattleInterface(bool Watching) override { battleInterfaces.push_back(Watching); }
 	const rFightEnterInfo *EntryRecordAt(std::int32_t Index) const override
 	{
 		return Index == 1 ? &entry : nullptr;
@@ -174,6 +181,10 @@ public:
 	TownTacticFields tactic;
 	std::vector<std::string> tacticsSent;
 	rFightEnterInfo entry;
+	std::map<std::uint8_t, std::uint8_t> musicRecords;
+	std::uint8_t playerBattleMusic = 0;
+	std::function<void()> transitionDone;
+	std::vector<bool> battleInterfaces;
 };
 
 // A received body: the kind, then the bytes after it (the sub-code first).
