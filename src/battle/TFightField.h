@@ -283,6 +283,19 @@ public:
 	bool ElementGridBuilt = false;
 	static constexpr std::int32_t ExplosionMs = 1300; // 13 frames of 100 ms
 
+	// ---- Range markers.
+	void DrawCellPicture(std::int32_t X, std::int32_t Y, std::int32_t Picture);
+	void DrawRangeMarkers();
+	void DrawGoalAreas();
+	void DrawGoalArea(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
+	void DrawChosenSkillRange();
+	void DrawSkillRangeAndArea(std::int32_t Slot, std::int32_t SkillIndex);
+	// The marker pictures by kind 0..14, on even and on odd rows (-1 none), looked up once.
+	std::array<std::array<std::int32_t, 15>, 2> MarkerPics {};
+	bool MarkerPicsLoaded = false;
+	std::int32_t PicGoalTarget = -1;
+	std::uint8_t GoalTargetFrame = 0;
+
 	// ---- The camera on a point and along a walking fighter.
 	bool FocusCameraOnPoint(ScreenPoint Point, std::int32_t Slot);
 	// One step of the commanding fighter's walk: its step sizes and direction (1..8).
