@@ -324,6 +324,8 @@ public:
 	// cleared, then the chat input bar in battle mode (watching) or the main status bar and the
 	// chat input bar's switch button in battle mode.
 	virtual void EnterBattleInterface(bool Watching) = 0;
+	// The base mouse cursor's kind (7 while a target is chosen).
+	virtual void SetBaseCursor(std::uint8_t Kind) = 0;
 };
 
 } // namespace orvel

@@ -296,6 +296,19 @@ public:
 	std::int32_t PicGoalTarget = -1;
 	std::uint8_t GoalTargetFrame = 0;
 
+	// ---- Prompts and goal marks over the field.
+	ScreenPoint HeadPoint(std::int32_t Slot) const;
+	bool AttackPromptShown() const;
+	void DrawViewButton();
+	void DrawAttackPrompt();
+	void DrawTargetPrompt();
+	void DrawFighterGoalMark(std::int32_t Slot);
+	void DrawElementGoalMarks();
+	std::int32_t PromptSlot = 0;
+	std::uint8_t PromptOff = 0;
+	std::uint8_t ViewButtonFrame = 0;
+	std::int32_t PicViewButton = -1;
+
 	// ---- The camera on a point and along a walking fighter.
 	bool FocusCameraOnPoint(ScreenPoint Point, std::int32_t Slot);
 	// One step of the commanding fighter's walk: its step sizes and direction (1..8).

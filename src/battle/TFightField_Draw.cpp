@@ -51,6 +51,7 @@ void TFightField::Draw()
 		return;
 	}
 	const FieldGround *g = host_.Ground();
+	if (host_.TargetLockOn() || host_.TownTargetOn()) host_.SetBaseCursor(7);
 	// The ground and scene layers of the structures.
 	ClearElementMarks();
 	MarkElementsUnderMouse();
@@ -68,7 +69,9 @@ void TFightField::Draw()
 	}
 	DrawExplosions();
 	DrawHoveredInfo();
+	DrawViewButton();
 	if (g == nullptr || g->Running) DrawRounds();
+	DrawElementGoalMarks();
 	DrawSideBanner();
 }
 

@@ -301,6 +301,11 @@ public:
 		if (input != nullptr) input->UpdateSwitchButton(chat != nullptr ? chat->FormMode : 0);
 	}
 
+	void SetBaseCursor(std::uint8_t Kind) override
+	{
+		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(Kind);
+	}
+
 	void RunTimers()
 	{
 		const std::uint32_t now = platform::TickCount();
@@ -396,7 +401,10 @@ void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop)
 
 void DrawBattleFieldLateLayers()
 {
-	if (FightField != nullptr) FightField->DrawEnemyTimer();
+	if (FightField == nullptr) return;
+	FightField->DrawEnemyTimer();
+	FightField->DrawAttackPrompt();
+	FightField->DrawTargetPrompt();
 }
 
 void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y)

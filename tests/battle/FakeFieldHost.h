@@ -125,6 +125,7 @@ public:
 	void SetPlayerBattleMusic(std::uint8_t Value) override { playerBattleMusic = Value; }
 	void SetTransitionCallback(std::function<void()> Done) override { transitionDone = std::move(Done); }
 	void EnterBattleInterface(bool Watching) override { battleInterfaces.push_back(Watching); }
+	void SetBaseCursor(std::uint8_t Kind) override { cursor = Kind; }
 	const rFightEnterInfo *EntryRecordAt(std::int32_t Index) const override
 	{
 		return Index == 1 ? &entry : nullptr;
@@ -185,6 +186,7 @@ public:
 	std::uint8_t playerBattleMusic = 0;
 	std::function<void()> transitionDone;
 	std::vector<bool> battleInterfaces;
+	std::uint8_t cursor = 0;
 };
 
 // A received body: the kind, then the bytes after it (the sub-code first).

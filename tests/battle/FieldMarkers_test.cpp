@@ -130,3 +130,49 @@ TEST_F(MarkerTest, AGoalAreaOfThreeByTwoMarksSixCells)
 
 } // namespace
 } // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(MarkerTest, TheAttackPromptNeedsARunningTurnAndAPresentFighter)
+{
+	host.pics["Btn_View_3"] = 80;
+	host.widths[80] = 60;
+	FieldFighter &f = field->Fighter(4);
+	f.Present = 1;
+	f.Id = 9;
+	f.PosX = 300;
+	f.PosY = 400;
+	field->ActingSlot = 1;
+	field->PromptSlot = 4;
+	EXPECT_FALSE(field->AttackPromptShown());
+	field->RoundState[4] = 1;
+	EXPECT_TRUE(field->AttackPromptShown());
+	field->DrawAttackPrompt();
+	ASSERT_EQ(host.texts.size(), 1u);
+	EXPECT_EQ(host.texts[0].first, "Click to attack");
+	// Head point (300, 345); half the button 30, a frame of 50 / 3 pixels.
+	EXPECT_EQ(host.texts[0].second, (300 - 30 - 45) * 10000 + (345 + 25 - 16));
+	field->PromptOff = 1;
+	EXPECT_FALSE(field->AttackPromptShown());
+	field->PromptOff = 0;
+	field->TurnFlags[0] = 1;
+	EXPECT_FALSE(field->AttackPromptShown());
+}
+
+TEST_F(MarkerTest, TheTargetPromptFollowsThePointerWhileATargetIsChosen)
+{
+	host.pointer = { 200, 100 };
+	field->DrawTargetPrompt();
+	EXPECT_TRUE(host.texts.empty());
+	host.townTarget = true;
+	field->Draw();
+	EXPECT_EQ(host.cursor, 7);
+	field->DrawTargetPrompt();
+	ASSERT_EQ(host.texts.size(), 1u);
+	EXPECT_EQ(host.texts[0].first, "Select target");
+	EXPECT_EQ(host.texts[0].second, 175 * 10000 + 132);
+}
+
+} // namespace
+} // namespace orvel
