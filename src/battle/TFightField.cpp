@@ -227,7 +227,7 @@ bool TFightField::IsCellOpen(std::int32_t X, std::int32_t Y) const
 	if (c == nullptr) return false;
 	if (c->Kind != 0) return true;
 	const std::uint8_t e = ElementGrid.At(X, Y);
-	return e != 0 && Elements[e].Solid != 0 && Elements[e].Live != 0;
+	return e != 0 && e < FieldElements && Elements[e].Solid != 0 && Elements[e].Live != 0;
 }
 
 bool TFightField::IsTrapCell(std::int32_t X, std::int32_t Y) const
@@ -243,12 +243,15 @@ bool TFightField::IsUsableCell(GridCell C) const
 
 std::int32_t TFightField::GetTargetElementAt(GridCell C, bool LiveOnly) const
 {
-	if (!IsCellInGrid(C.X, C.Y)) return 0;
-	const std::uint8_t e = ElementGrid.At(C.X, C.Y);
-	if (e == 0 || e > ElementCount) return 0;
-	const FieldElement &el = Elements[e];
-	if (el.Present == 0 || (LiveOnly && (el.Live == 0 || el.Broken != 0))) return 0;
-	return e;
+	// The grid as it stands; the non-const query builds it first.
+	const rFightCell *cell = Cell(C.X, C.Y);
+	if (cell == nullptr || cell->Kind == 0) return 0;
+	const std::uint8_t slot = ElementGrid.At(C.X, C.Y);
+	if (slot == 0 || slot >= FieldElements) return 0;
+	const FieldElement &e = Elements[slot];
+	if (LiveOnly && e.HitPending && e.Damage >= e.MaxDamage) return 0;
+	if (e.Broken != 0 || e.Live == 0 || e.Solid != 0) return 0;
+	return slot;
 }
 
 bool TFightField::KeepWallUp() const

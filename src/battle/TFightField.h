@@ -70,7 +70,8 @@ public:
 	bool IsUsableCell(GridCell C) const;
 
 	// ---- Structures as the targets and the war rules read them.
-	// The live structure covering a cell (slot 1..200), 0 when none.
+	// The standing structure on a cell (slot 1..200), 0 when none; LiveOnly skips one whose
+	// pending hit wrecks it. This form reads the grid as built.
 	std::int32_t GetTargetElementAt(GridCell C, bool LiveOnly) const;
 	// The largest worth of standing keep walls reaches the fourth-level cost.
 	bool KeepWallUp() const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "battle/TFightField.h"
 #include "world/Hobra_SetSceElement.h"
@@ -73,12 +74,7 @@ std::int32_t TFightField::GetTargetElementAt(std::int32_t X, std::int32_t Y, boo
 	const rFightCell *c = Cell(X, Y);
 	if (c == nullptr || c->Kind == 0) return 0;
 	BuildElementGrid();
-	const std::uint8_t slot = ElementGrid.At(X, Y);
-	if (slot == 0) return 0;
-	const FieldElement &e = Elements[slot];
-	if (SkipWrecked && e.HitPending && e.Damage >= e.MaxDamage) return 0;
-	if (e.Broken != 0 || e.Live == 0 || e.Solid != 0) return 0;
-	return slot;
+	return std::as_const(*this).GetTargetElementAt(GridCell { X, Y }, SkipWrecked);
 }
 
 std::int32_t TFightField::GetFloorElementAt(std::int32_t X, std::int32_t Y)
@@ -86,13 +82,15 @@ std::int32_t TFightField::GetFloorElementAt(std::int32_t X, std::int32_t Y)
 	if (!IsCellInGrid(X, Y)) return 0;
 	BuildElementGrid();
 	const std::uint8_t slot = ElementGrid.At(X, Y);
-	return slot != 0 && Elements[slot].Solid != 0 && Elements[slot].Live != 0 ? slot : 0;
+	if (slot == 0 || slot >= FieldElements) return 0;
+	return Elements[slot].Solid != 0 && Elements[slot].Live != 0 ? slot : 0;
 }
 
 std::int32_t TFightField::GetElementAt(std::int32_t X, std::int32_t Y) const
 {
 	const rFightCell *c = Cell(X, Y);
-	return c != nullptr && c->Kind != 0 ? ElementGrid.At(X, Y) : 0;
+	const std::uint8_t slot = c != nullptr && c->Kind != 0 ? ElementGrid.At(X, Y) : 0;
+	return slot < FieldElements ? slot : 0;
 }
 
 void TFightField::PlaceElement(std::int32_t Index, std::int32_t Id, std::uint16_t KindWord, std::int32_t AnchorX,

@@ -115,7 +115,7 @@ void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSki
     std::vector<std::int32_t> &Deferred, std::int32_t &Count, bool &Found, bool &Stop)
 {
 	if (Stop) return;
-	const std::int32_t element = GetTargetElementAt(C, true);
+	const std::int32_t element = GetTargetElementAt(C.X, C.Y, true);
 	const bool shielded = element != 0 && Elements[static_cast<std::size_t>(element)].BuildingId != kRoadBuilding;
 	const bool canHitStructure = element != 0;
 	const auto canHitCell = [&] {

@@ -139,6 +139,17 @@ TEST_F(StructureTest, TheLaterOfTwoSlotsOnACellIsFound)
 	EXPECT_EQ(field->GetTargetElementAt(30, 60, false), 0);
 }
 
+TEST_F(StructureTest, AGridEntryBeyondTheSlotsFindsNothing)
+{
+	field->ElementGrid.At(20, 40) = 250;
+	field->Cells.At(20, 41).Kind = 0;
+	field->ElementGrid.At(20, 41) = 250;
+	EXPECT_EQ(field->GetTargetElementAt(20, 40, false), 0);
+	EXPECT_EQ(field->GetElementAt(20, 40), 0);
+	EXPECT_EQ(field->GetFloorElementAt(20, 40), 0);
+	EXPECT_FALSE(field->IsCellOpen(20, 41));
+}
+
 TEST_F(StructureTest, SkippingWreckedStructuresAndFloors)
 {
 	FieldElement &e = Put(1, 100, { 20, 40 });
