@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "data/TFightEnterInfo.h"
+#include "data/TFightSceInfo.h"
 #include "world/CellGrid.h"
 
 namespace orvel {
+
+class TGroundObj;
 
 struct rFightCell {
 	std::int32_t CenterX = 0;
@@ -326,6 +329,14 @@ public:
 	virtual void EnterBattleInterface(bool Watching) = 0;
 	// The base mouse cursor's kind (7 while a target is chosen).
 	virtual void SetBaseCursor(std::uint8_t Kind) = 0;
+
+	// ---- The battle map's ground objects.
+	// The battle map chip record by index (null outside the table).
+	virtual const rFightSceInfo *ChipRecordAt(std::int32_t Index) const = 0;
+	// Loads "DATA\<Id>.wem" into Out with the picture named by Id; false when it is missing.
+	virtual bool LoadGroundObject(std::int32_t Id, TGroundObj &Out) = 0;
+	// Draws a ground object (its view offset set) at the point, as on the battle field.
+	virtual void DrawGroundObject(TGroundObj &Object, std::int32_t X, std::int32_t Y) = 0;
 };
 
 } // namespace orvel

@@ -14,6 +14,7 @@
 #include "battle/FightFieldParts.h"
 #include "battle/SkillArea.h"
 #include "net/BodyReader.h"
+#include "world/TGroundObj.h"
 
 namespace orvel {
 
@@ -357,6 +358,11 @@ public:
 	ScreenPoint ShakePoint() const;
 	ScreenPoint ElementScreen(const FieldElement &E, bool WithShake) const;
 	std::int32_t Lift(const FieldElement &E) const;
+	// The battle map's ground objects, slots 1..50.
+	void LoadFieldObjects(std::int32_t ChipIndex);
+	void DrawGroundObjects();
+	std::uint16_t GroundObjectCount = 0;
+	std::vector<TGroundObj> GroundObjects = std::vector<TGroundObj>(51);
 	// The fighter and its slot the depth pass hides (written by the battle manager).
 	std::int32_t HiddenFighterSlot = 0, HiddenFighterId = 0;
 	// The fighters' own drawing in the depth pass (action layer, figure, emote) at a screen

@@ -104,6 +104,10 @@ void TFightField::BuildDrawList()
 			if (e.PartDepths[k] != 0)
 				add({ i, static_cast<std::uint8_t>(k + 1), 29, p.Y + e.PartDepths[k] });
 	}
+	for (std::int32_t k = 1; k <= GroundObjectCount && k < static_cast<std::int32_t>(GroundObjects.size()); ++k) {
+		const TGroundObj &o = GroundObjects[static_cast<std::size_t>(k)];
+		if (o.Layer == 3) add({ k, 0, 30, o.Y + o.Depth });
+	}
 	// Equal keys keep the order they were added in.
 	std::stable_sort(DrawList.begin(), DrawList.end(),
 	    [](const DrawEntry &a, const DrawEntry &b) { return a.DepthKey < b.DepthKey; });
@@ -120,6 +124,13 @@ void TFightField::DrawDrawList()
 			const FieldFighter &f = Fighter(d.Index);
 			DrawFighterEntry(d.Index,
 			    { f.PosX + 1664 - g->ViewLeft - ScrollX + s.X, f.PosY + 832 - g->ViewTop - ScrollY + s.Y });
+			continue;
+		}
+		if (d.EntryKind == 30) {
+			if (HideField != 0 || d.Index < 1 || d.Index >= static_cast<std::int32_t>(GroundObjects.size())) continue;
+			TGroundObj &o = GroundObjects[static_cast<std::size_t>(d.Index)];
+			o.SetViewOffset(ScrollX, ScrollY);
+			host_.DrawGroundObject(o, 1664 - g->ViewLeft + s.X, 832 - g->ViewTop + s.Y);
 			continue;
 		}
 		if (d.EntryKind != 29 || d.Index < 1 || d.Index >= FieldElements) continue;
@@ -143,6 +154,37 @@ void TFightField::DrawDrawList()
 			--t.Frames;
 		}
 		std::erase_if(e.FloatingTexts, [](const FieldElement::FloatingText &t) { return t.Frames <= 0; });
+	}
+}
+
+void TFightField::LoadFieldObjects(std::int32_t ChipIndex)
+{
+	if (ChipIndex <= 0 || ChipIndex > 700) return;
+	const rFightSceInfo *chip = host_.ChipRecordAt(ChipIndex);
+	if (chip == nullptr) return;
+	const std::size_t count = std::min<std::size_t>(chip->Objects.size(), 50);
+	GroundObjectCount = static_cast<std::uint16_t>(count);
+	for (std::size_t k = 1; k <= count; ++k) {
+		const TGroundObject &entry = chip->Objects[k - 1];
+		TGroundObj &o = GroundObjects[k];
+		o = TGroundObj(entry.Id);
+		o.X = static_cast<std::int16_t>(entry.X);
+		o.Y = static_cast<std::int16_t>(entry.Y);
+		// A missing file leaves an object without a picture, which draws nothing.
+		host_.LoadGroundObject(entry.Id, o);
+	}
+}
+
+void TFightField::DrawGroundObjects()
+{
+	const FieldGround *g = host_.Ground();
+	if (!GroundReady(g)) return;
+	const ScreenPoint s = ShakePoint();
+	for (std::int32_t k = 1; k <= GroundObjectCount && k < static_cast<std::int32_t>(GroundObjects.size()); ++k) {
+		TGroundObj &o = GroundObjects[static_cast<std::size_t>(k)];
+		if (o.Layer >= 3) continue;
+		o.SetViewOffset(ScrollX, ScrollY);
+		host_.DrawGroundObject(o, 1664 - g->ViewLeft + s.X, 832 - g->ViewTop + s.Y);
 	}
 }
 

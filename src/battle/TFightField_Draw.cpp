@@ -53,6 +53,7 @@ void TFightField::Draw()
 	const FieldGround *g = host_.Ground();
 	if (host_.TargetLockOn() || host_.TownTargetOn()) host_.SetBaseCursor(7);
 	// The ground and scene layers of the structures.
+	DrawGroundObjects();
 	ClearElementMarks();
 	MarkElementsUnderMouse();
 	DrawRuins();

@@ -34,6 +34,7 @@
 #include "net/Kestu_Connect_Send_Village.h"
 #include "net/SendSink.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/MainLoop.h"
 #include "rules/MapNumberRules.h"
 #include "rules/MotionRules.h"
@@ -48,6 +49,8 @@
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "world/Hobra_Swm.h"
+#include "world/Kestu_Map.h"
+#include "world/TGroundObj.h"
 
 namespace orvel {
 
@@ -301,6 +304,26 @@ public:
 		if (input != nullptr) input->UpdateSwitchButton(chat != nullptr ? chat->FormMode : 0);
 	}
 
+	const rFightSceInfo *ChipRecordAt(std::int32_t Index) const override
+	{
+		if (FightSceInfo == nullptr || Index < 1 || Index > FightSceInfo->RecordCount()) return nullptr;
+		return &FightSceInfo->ChipAt(Index);
+	}
+	bool LoadGroundObject(std::int32_t Id, TGroundObj &Out) override
+	{
+		const TMap *map = SceneMap();
+		if (map == nullptr) return false;
+		const std::optional<std::string> bytes = platform::TryReadGameFile("DATA\\" + std::to_string(Id) + ".wem");
+		if (!bytes) return false;
+		Out.LoadWem(*bytes, false, *map);
+		Out.PicName = std::to_string(Id);
+		Out.ResolvePicture(*map);
+		return true;
+	}
+	void DrawGroundObject(TGroundObj &Object, std::int32_t X, std::int32_t Y) override
+	{
+		if (const TMap *map = SceneMap()) Object.DrawAt(X, Y, *map);
+	}
 	void SetBaseCursor(std::uint8_t Kind) override
 	{
 		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(Kind);

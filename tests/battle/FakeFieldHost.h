@@ -10,6 +10,7 @@
 
 #include "battle/FightFieldParts.h"
 #include "net/BodyReader.h"
+#include "world/TGroundObj.h"
 
 namespace orvel::test {
 
@@ -126,6 +127,19 @@ public:
 	void SetTransitionCallback(std::function<void()> Done) override { transitionDone = std::move(Done); }
 	void EnterBattleInterface(bool Watching) override { battleInterfaces.push_back(Watching); }
 	void SetBaseCursor(std::uint8_t Kind) override { cursor = Kind; }
+	const rFightSceInfo *ChipRecordAt(std::int32_t Index) const override { return Index == 1 ? &chip : nullptr; }
+	bool LoadGroundObject(std::int32_t Id, TGroundObj &Out) override
+	{
+		const auto it = groundLayers.find(Id);
+		if (it == groundLayers.end()) return false;
+		Out.Layer = it->second;
+		Out.Depth = 5;
+		return true;
+	}
+	void DrawGroundObject(TGroundObj &Object, std::int32_t X, std::int32_t Y) override
+	{
+		groundDrawn.push_back({ Object.Id, X - Object.ViewOffsetX, Y - Object.ViewOffsetY });
+	}
 	const rFightEnterInfo *EntryRecordAt(std::int32_t Index) const override
 	{
 		return Index == 1 ? &entry : nullptr;
@@ -187,6 +201,9 @@ public:
 	std::function<void()> transitionDone;
 	std::vector<bool> battleInterfaces;
 	std::uint8_t cursor = 0;
+	rFightSceInfo chip;
+	std::map<std::int32_t, std::uint8_t> groundLayers;
+	std::vector<DrawnPic> groundDrawn;
 };
 
 // A received body: the kind, then the bytes after it (the sub-code first).

@@ -527,6 +527,31 @@ TEST_F(StructureTest, AFighterOnAStructureSinksBehindItAndEqualKeysKeepTheirOrde
 	EXPECT_EQ(field->DrawList[1].Part, 1);
 }
 
+TEST_F(StructureTest, GroundObjectsByTheirLayer)
+{
+	host.chip.Objects = { { 7001, 300, 200 }, { 7002, 100, 50 }, { 7003, 10, 10 } };
+	host.groundLayers = { { 7001, 3 }, { 7002, 1 }, { 7003, 5 } };
+	field->LoadFieldObjects(0);
+	EXPECT_EQ(field->GroundObjectCount, 0);
+	field->LoadFieldObjects(1);
+	ASSERT_EQ(field->GroundObjectCount, 3);
+	EXPECT_EQ(field->GroundObjects[1].X, 300);
+	field->ScrollX = 40;
+	field->DrawGroundObjects();
+	ASSERT_EQ(host.groundDrawn.size(), 1u); // layer 1 only; above 3 never
+	EXPECT_EQ(host.groundDrawn[0].pic, 7002);
+	EXPECT_EQ(host.groundDrawn[0].x, -40);
+	// The layer-3 object is sorted by its position and depth.
+	field->BuildDrawList();
+	ASSERT_EQ(field->DrawList.size(), 1u);
+	EXPECT_EQ(field->DrawList[0].EntryKind, 30);
+	EXPECT_EQ(field->DrawList[0].DepthKey, 205);
+	host.groundDrawn.clear();
+	field->DrawDrawList();
+	ASSERT_EQ(host.groundDrawn.size(), 1u);
+	EXPECT_EQ(host.groundDrawn[0].pic, 7001);
+}
+
 TEST_F(StructureTest, CoveringStructuresAreDrawnSeeThrough)
 {
 	Fighter(1, { 3, 10 }, 1).Kind = 1;
