@@ -414,6 +414,7 @@ public:
 	std::uint16_t SecondMapNo = 0;
 	std::uint8_t StopCode = 0;
 	std::uint8_t GuideBookOpen = 0;
+	std::uint8_t BattleMusic = 0; // the battle music an event record chose (1..3), 0 none
 	std::uint32_t CraftingPartnerId = 0;
 	std::uint8_t TransportPending = 0;
 	std::int32_t TransportCellX = 0;

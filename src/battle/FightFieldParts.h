@@ -8,9 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "data/TFightEnterInfo.h"
+#include "data/TFightSceInfo.h"
 #include "world/CellGrid.h"
 
 namespace orvel {
+
+class TGroundObj;
 
 struct rFightCell {
 	std::int32_t CenterX = 0;
@@ -101,6 +105,65 @@ struct FieldElement {
 	std::vector<GridCell> Footprint;
 	std::uint8_t HitStarted = 0;
 	std::int32_t HitBy = 0;
+
+	// ---- Placement, damage, hit display and doors.
+	std::int32_t TemplateId = 0; // the scene-element template it was copied from
+	std::uint16_t KindWord = 0; // 23036: a door drawn like a gate
+	std::uint8_t Side = 0;
+	std::int32_t AnchorX = 0, AnchorY = 0;
+	std::uint16_t Damage = 0;
+	std::uint16_t ShownDamage = 0;
+	std::uint16_t PendingChange = 0;
+	bool Rising = false;
+	bool Exploding = false;
+	bool Hovered = false;
+	bool Covering = false;
+	bool HitPending = false, HitShowing = false, HitSoundDone = false;
+	std::uint32_t HitWaitStart = 0, HitDelay = 0;
+	double HitStart = 0;
+	std::int32_t ShakeX = 0;
+	bool HitInAction = false;
+	std::uint8_t DoorState = 1; // 1 closed, 2 opening, 3 open, 4 closing
+	bool DoorBusy = false;
+	std::uint8_t WidthCells = 0;
+	std::uint8_t CoverHeight = 0;
+	std::int32_t PictureWidth = 0, PictureHeight = 0;
+	std::int32_t Picture = -1;
+	std::int32_t RuinPicture = -1;
+	std::vector<std::int16_t> ColumnLefts; // frame k's left edge, frames 0..
+	std::vector<std::int16_t> PartDepths; // part k (1..) at k - 1
+	// The hit number on show and the floating texts ("Miss").
+	bool NumberShown = false;
+	std::int32_t NumberValue = 0;
+	std::int32_t NumberX = 0, NumberY = 0, NumberViewLeft = 0;
+	struct FloatingText {
+		std::string Text;
+		std::int32_t Kind = 0, Frames = 0;
+		double Speed = 0;
+		std::int32_t TopY = 0, X = 0, Y = 0, StartX = 0;
+	};
+	std::vector<FloatingText> FloatingTexts;
+	// The explosion: its start on the frame clock; it runs ExplosionMs.
+	double ExplosionStart = 0;
+};
+
+// What the field copies out of a scene-element template.
+struct FieldElementTemplate {
+	std::int32_t Picture = -1;
+	std::int32_t RuinPicture = -1; // its last damage stage
+	std::int32_t Width = 0, Height = 0;
+	std::vector<GridCell> FootOffsets; // entries 1.. of the template's footprint
+	std::vector<std::int16_t> ColumnLefts;
+	std::vector<std::int16_t> PartDepths;
+	std::uint8_t WidthCells = 1;
+	std::uint8_t CoverHeight = 1;
+};
+
+// The town-tactics window's command fields as the target choice reads and writes them.
+struct TownTacticFields {
+	std::uint8_t TacticMode = 0; // the robot kind giving the command, 1..5
+	std::uint8_t TacticSlot = 0; // a robot chosen in the window, 0 none
+	std::string TacticText;
 };
 
 struct rBattleGoalRec {
@@ -153,6 +216,8 @@ struct FieldGround {
 	std::int32_t SecondWidth = 0, SecondHeight = 0;
 	std::int32_t OffsetX = 0, OffsetY = 0;
 	bool Running = true;
+	// The view's left and top over the ground; at rest they stand on the ground's origin.
+	std::int32_t ViewLeft = 1664, ViewTop = 832;
 };
 
 // A source rectangle inside a picture.
@@ -223,6 +288,55 @@ public:
 	virtual void CloseDialogue() = 0;
 	// The main window's screen transition into the battle (17 on a sky map, else 1).
 	virtual void StartBattleTransition() = 0;
+
+	// ---- Structures and the target choice.
+	// A scene-element template by number; false when the pack does not hold it.
+	virtual bool ElementTemplate(std::int32_t TemplateId, FieldElementTemplate &Out) const = 0;
+	// The settings window's template option and the map groups it swaps templates in.
+	virtual bool TemplateOption() const = 0;
+	virtual bool PlayerInMapGroup10127() const = 0;
+	virtual bool PlayerInMapGroup10507() const = 0;
+	virtual void DrawPicSeeThrough(std::int32_t Pic, std::int32_t X, std::int32_t Y, const PicRect &Source,
+	    std::uint8_t Level) = 0;
+	virtual double FrameTime() const = 0;
+	// A notice in the notice window for Ms milliseconds.
+	virtual void ShowNotice(std::string_view Text, std::int32_t Ms) = 0;
+	// The battle manager's target-lock and town-target flags, and its chosen fighter (0 none).
+	virtual bool TargetLockOn() const = 0;
+	virtual void EndTargetLock() = 0;
+	virtual bool TownTargetOn() const = 0;
+	virtual void EndTownTargetChoice() = 0;
+	virtual std::int32_t SelectedFighter() const = 0;
+	// The auto-play window: the target of the unit of the fighter in Slot, then its mode again.
+	virtual void SetAutoTarget(std::int32_t Slot, bool IsFighter, std::int32_t Target) = 0;
+	virtual void ApplyAutoMode(std::int32_t Slot) = 0;
+	// The town-tactics window's fields (null while it does not exist), and its command sent (90/21).
+	virtual TownTacticFields *TownTactic() = 0;
+	virtual void SendTownTactic() = 0;
+	// The battle-entry record by index (null for 0 or an unknown index).
+	virtual const rFightEnterInfo *EntryRecordAt(std::int32_t Index) const = 0;
+
+	// ---- The field's life around the transition and the music.
+	// The event manager's battle-music record of a selector: its music byte (0 when none).
+	virtual std::uint8_t BattleMusicByte(std::uint8_t Selector) const = 0;
+	virtual void SetPlayerBattleMusic(std::uint8_t Value) = 0;
+	// The main window's transition end callback: Done runs once when the transition has
+	// finished; a null Done clears it.
+	virtual void SetTransitionCallback(std::function<void()> Done) = 0;
+	// The interface after the transition into the battle: the control object's display flag
+	// cleared, then the chat input bar in battle mode (watching) or the main status bar and the
+	// chat input bar's switch button in battle mode.
+	virtual void EnterBattleInterface(bool Watching) = 0;
+	// The base mouse cursor's kind (7 while a target is chosen).
+	virtual void SetBaseCursor(std::uint8_t Kind) = 0;
+
+	// ---- The battle map's ground objects.
+	// The battle map chip record by index (null outside the table).
+	virtual const rFightSceInfo *ChipRecordAt(std::int32_t Index) const = 0;
+	// Loads "DATA\<Id>.wem" into Out with the picture named by Id; false when it is missing.
+	virtual bool LoadGroundObject(std::int32_t Id, TGroundObj &Out) = 0;
+	// Draws a ground object (its view offset set) at the point, as on the battle field.
+	virtual void DrawGroundObject(TGroundObj &Object, std::int32_t X, std::int32_t Y) = 0;
 };
 
 } // namespace orvel

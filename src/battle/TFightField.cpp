@@ -46,14 +46,19 @@ TFightField::TFightField(
 	// loop's timer so the battle's entry is not held up.
 	host_.After(kFieldSoundWaitMs, [&host = host_] { host.StopAmbient(); });
 	if (host_.MusicOn()) {
-		// Selectors other than 0 name event records the event manager does not hold yet, so
-		// every selector takes the default choice.
-		(void)MusicSelector;
 		MusicFile = host_.PlayerMapNo() == 10991 ? "Sound\\BGM0003.wav" : "Sound\\BGM0014.wav";
+		// Another selector names an event record; its music byte chooses, other bytes keep
+		// the default.
+		const std::uint8_t music = MusicSelector != 0 ? host_.BattleMusicByte(MusicSelector) : 0;
+		if (music >= 1 && music <= 3) {
+			MusicFile = music == 1 ? "Sound\\BGM0014.wav" : "Sound\\BGM0003.wav";
+			host_.SetPlayerBattleMusic(music);
+		}
 	}
 	host_.After(2 * kFieldSoundWaitMs, [&host = host_] { host.StopMusic(); });
 
 	host_.StartBattleTransition();
+	host_.SetTransitionCallback([this] { AfterTransition(); });
 	ResetScroll();
 	InitCellCenters();
 	for (std::int32_t slot = 0; slot < FieldSlots; ++slot)
@@ -65,7 +70,9 @@ TFightField::~TFightField()
 {
 	host_.ShowObtainedItems();
 	host_.After(kFieldSoundWaitMs, [&host = host_] { host.ReplaySceneMusic(); });
+	EntryRecord = 0;
 	BattleMap = 0;
+	host_.SetTransitionCallback(nullptr);
 	ResultValues = {};
 	ResultRunning = 0;
 	if (host_.PlayerPendingTransfer() == 0 && ResultId != 0) {
@@ -76,6 +83,8 @@ TFightField::~TFightField()
 		host_.QueueBody(std::move(body));
 	}
 }
+
+void TFightField::AfterTransition() { host_.EnterBattleInterface(host_.PlayerBattleState() == 4); }
 
 void TFightField::ClearGoals()
 {
@@ -218,7 +227,7 @@ bool TFightField::IsCellOpen(std::int32_t X, std::int32_t Y) const
 	if (c == nullptr) return false;
 	if (c->Kind != 0) return true;
 	const std::uint8_t e = ElementGrid.At(X, Y);
-	return e != 0 && Elements[e].Solid != 0 && Elements[e].Live != 0;
+	return e != 0 && e < FieldElements && Elements[e].Solid != 0 && Elements[e].Live != 0;
 }
 
 bool TFightField::IsTrapCell(std::int32_t X, std::int32_t Y) const
@@ -234,12 +243,15 @@ bool TFightField::IsUsableCell(GridCell C) const
 
 std::int32_t TFightField::GetTargetElementAt(GridCell C, bool LiveOnly) const
 {
-	if (!IsCellInGrid(C.X, C.Y)) return 0;
-	const std::uint8_t e = ElementGrid.At(C.X, C.Y);
-	if (e == 0 || e > ElementCount) return 0;
-	const FieldElement &el = Elements[e];
-	if (el.Present == 0 || (LiveOnly && (el.Live == 0 || el.Broken != 0))) return 0;
-	return e;
+	// The grid as it stands; the non-const query builds it first.
+	const rFightCell *cell = Cell(C.X, C.Y);
+	if (cell == nullptr || cell->Kind == 0) return 0;
+	const std::uint8_t slot = ElementGrid.At(C.X, C.Y);
+	if (slot == 0 || slot >= FieldElements) return 0;
+	const FieldElement &e = Elements[slot];
+	if (LiveOnly && e.HitPending && e.Damage >= e.MaxDamage) return 0;
+	if (e.Broken != 0 || e.Live == 0 || e.Solid != 0) return 0;
+	return slot;
 }
 
 bool TFightField::KeepWallUp() const

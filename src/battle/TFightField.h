@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "battle/FightFieldParts.h"
 #include "battle/SkillArea.h"
 #include "net/BodyReader.h"
+#include "world/TGroundObj.h"
 
 namespace orvel {
 
@@ -69,7 +71,8 @@ public:
 	bool IsUsableCell(GridCell C) const;
 
 	// ---- Structures as the targets and the war rules read them.
-	// The live structure covering a cell (slot 1..200), 0 when none.
+	// The standing structure on a cell (slot 1..200), 0 when none; LiveOnly skips one whose
+	// pending hit wrecks it. This form reads the grid as built.
 	std::int32_t GetTargetElementAt(GridCell C, bool LiveOnly) const;
 	// The largest worth of standing keep walls reaches the fourth-level cost.
 	bool KeepWallUp() const;
@@ -254,11 +257,126 @@ public:
 	// The method button window's two flags that a fighter's move hands on.
 	std::array<std::uint8_t, 2> MethodFlags {};
 
+	// ---- Structures: placing, damage, templates, doors and marks.
+	void BuildElementGrid();
+	std::int32_t GetTargetElementAt(std::int32_t X, std::int32_t Y, bool SkipWrecked);
+	std::int32_t GetFloorElementAt(std::int32_t X, std::int32_t Y);
+	std::int32_t GetElementAt(std::int32_t X, std::int32_t Y) const;
+	void PlaceElement(std::int32_t Index, std::int32_t Id, std::uint16_t KindWord, std::int32_t AnchorX,
+	    std::int32_t AnchorY, std::int32_t Damage, std::uint8_t Side, std::uint16_t MaxDamage, std::int32_t BuildingId,
+	    bool Solid, bool Live);
+	void SetElementDamage(std::int32_t Index, std::int32_t Id, std::int32_t Value);
+	void ChangeElementTemplate(std::int32_t Index, std::int32_t TemplateId);
+	std::int32_t GetElementLift(std::int32_t Index) const;
+	void OpenDoorAt(std::int32_t X, std::int32_t Y);
+	bool IsDoorCell(std::int32_t X, std::int32_t Y) const;
+	void CloseIdleDoors();
+	void MarkHoveredElement();
+	void ClearElementMarks();
+	void MarkElementsUnderMouse();
+	void MarkCoveringElements(GridCell C, std::int32_t Depth);
+	void ShowElementHit(std::int32_t Index);
+	// A skill's area reached the structure: its hit shows after Delay ms.
+	void StartElementHit(std::int32_t Index, std::uint32_t Delay);
+	void StepElementHits();
+	std::int32_t SubstituteTemplate(std::int32_t Id) const;
+	// The door structures' slots, entered by the battle manager as it places them.
+	std::vector<std::uint8_t> DoorList;
+	bool ElementGridBuilt = false;
+	static constexpr std::int32_t ExplosionMs = 1300; // 13 frames of 100 ms
+
+	// ---- Range markers.
+	void DrawCellPicture(std::int32_t X, std::int32_t Y, std::int32_t Picture);
+	void DrawRangeMarkers();
+	void DrawGoalAreas();
+	void DrawGoalArea(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
+	void DrawChosenSkillRange();
+	void DrawSkillRangeAndArea(std::int32_t Slot, std::int32_t SkillIndex);
+	// The marker pictures by kind 0..14, on even and on odd rows (-1 none), looked up once.
+	std::array<std::array<std::int32_t, 15>, 2> MarkerPics {};
+	bool MarkerPicsLoaded = false;
+	std::int32_t PicGoalTarget = -1;
+	std::uint8_t GoalTargetFrame = 0;
+
+	// ---- Prompts and goal marks over the field.
+	ScreenPoint HeadPoint(std::int32_t Slot) const;
+	bool AttackPromptShown() const;
+	void DrawViewButton();
+	void DrawAttackPrompt();
+	void DrawTargetPrompt();
+	void DrawFighterGoalMark(std::int32_t Slot);
+	void DrawElementGoalMarks();
+	std::int32_t PromptSlot = 0;
+	std::uint8_t PromptOff = 0;
+	std::uint8_t ViewButtonFrame = 0;
+	std::int32_t PicViewButton = -1;
+
+	// ---- The camera on a point and along a walking fighter.
+	bool FocusCameraOnPoint(ScreenPoint Point, std::int32_t Slot);
+	// One step of the commanding fighter's walk: its step sizes and direction (1..8).
+	void FollowWalkingFighter(std::int32_t StepX, std::int32_t StepY, std::uint8_t StepDir);
+
+	// ---- The transition callback.
+	void AfterTransition();
+
+	// ---- Road and wall joins.
+	void JoinRoads();
+	void JoinWalls();
+	void JoinRoadPiece(std::int32_t Slot);
+	void CapRoadPiece(std::int32_t Slot);
+	void JoinWallPiece(std::int32_t Slot);
+	bool JoinWallToGate(std::int32_t Slot);
+	bool HasTemplatePicture(std::int32_t Slot, std::int32_t TemplateId) const;
+
+	// ---- Target choice checks and protection areas.
+	bool HasProtectionAreas() const;
+	bool IsInProtectionArea(std::int32_t X, std::int32_t Y) const;
+	bool IsEntryAreaCell(std::int32_t X, std::int32_t Y) const;
+	bool IsTwoStepsFromArea(std::int32_t X, std::int32_t Y, std::uint8_t Side) const;
+	bool LockAutoTarget();
+	bool ChooseTownTarget(std::uint8_t Mode);
+	std::int32_t EntryRecord = 0;
+
+	// ---- The depth-ordered pass and the fixed layers of structures and ground objects.
+	struct DrawEntry {
+		std::int32_t Index = 0;
+		std::uint8_t Part = 0;
+		std::uint8_t EntryKind = 0; // 2 fighter, 29 structure part, 23 field item, 5 map / 30 field ground object
+		std::int32_t DepthKey = 0;
+	};
+	static constexpr std::int32_t DrawListSize = 2401;
+	std::vector<DrawEntry> DrawList; // entries 0.. stand for 1..
+	void DrawLayers();
+	void BuildDrawList();
+	void DrawDrawList();
+	bool IsFighterHidden(std::int32_t Slot) const;
+	void DrawRuins();
+	void DrawRoads();
+	void DrawFloors();
+	void DrawExplosions();
+	void DrawHoveredInfo();
+	ScreenPoint ShakePoint() const;
+	ScreenPoint ElementScreen(const FieldElement &E, bool WithShake) const;
+	std::int32_t Lift(const FieldElement &E) const;
+	// The battle map's ground objects, slots 1..50.
+	void LoadFieldObjects(std::int32_t ChipIndex);
+	void DrawGroundObjects();
+	std::uint16_t GroundObjectCount = 0;
+	std::vector<TGroundObj> GroundObjects = std::vector<TGroundObj>(51);
+	// The fighter and its slot the depth pass hides (written by the battle manager).
+	std::int32_t HiddenFighterSlot = 0, HiddenFighterId = 0;
+	// The fighters' own drawing in the depth pass (action layer, figure, emote) at a screen
+	// point; the fighter code installs it, and while none is installed fighters are sorted only.
+	std::function<void(std::int32_t Slot, ScreenPoint At)> DrawFighterEntry;
+
 private:
 	void HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSkill &Skill, const FieldFighter &Actor,
 	    std::vector<std::int32_t> &Deferred, std::int32_t &Count, bool &Found, bool &Stop);
 	void MoveFighterCells(std::int32_t Slot, GridCell From, GridCell To);
 	void StartFighterWalk(FieldFighter &F);
+	// Moves the view so (Dx, Dy) of the view comes to its middle, then the side offset of the
+	// fighter in OffsetSlot.
+	void CentreViewOn(std::int32_t Dx, std::int32_t Dy, std::int32_t OffsetSlot, const ScrollLimits &L);
 	void MoveLeft(std::int32_t D, const ScrollLimits &L);
 	void MoveRight(std::int32_t D, const ScrollLimits &L);
 	void MoveUp(std::int32_t D, const ScrollLimits &L);
@@ -269,6 +387,11 @@ private:
 	FightFieldHost &host_;
 	mutable std::vector<SkillAreaObject> objects_;
 };
+
+// The battle manager's hit rules for a plain attack (target kind 0) or help (1) of the fighter
+// in Slot against the fighter or the structure on cell C.
+bool FieldCanHitCell(const TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C);
+bool FieldCanHitStructure(TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C);
 
 // The running battle; null while there is none.
 extern TFightField *FightField;

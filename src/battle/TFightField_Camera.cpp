@@ -175,26 +175,79 @@ bool TFightField::FocusCameraOnFighter(bool Force, std::int32_t Slot)
 	const std::int32_t dx = before.X, dy = before.Y;
 	if (CameraMode == 0 && dx == kMidX && dy == kMidY) return false;
 	if (!Force && dx > 100 && dx < FieldViewW - 100 && dy > 100 && dy < FieldViewH - 100) return false;
-	if (dx < kMidX) MoveLeft(kMidX - dx, l);
-	if (dx > kMidX) MoveRight(dx - kMidX, l);
-	if (dy < kMidY) MoveUp(kMidY - dy, l);
-	if (dy > kMidY) MoveDown(dy - kMidY, l);
-	if (UseSideOffset(target) && (f.Side == 1 || f.Side == 2)) {
-		if (f.Side == 1) {
-			ScrollX -= 150;
-			ScrollY -= 180;
-		} else {
-			ScrollX += 200;
-			ScrollY += 80;
-		}
-		static constexpr ScreenPoint parked[4] = { {}, { 50, -60 }, { 250, 20 }, { 450, 100 } };
-		if (CameraMode >= 1 && CameraMode <= 3) {
-			ScrollX = parked[CameraMode].X;
-			ScrollY = parked[CameraMode].Y;
-		}
-	}
+	CentreViewOn(dx, dy, target, l);
 	const ScreenPoint after = screen(f);
 	return !(after == before);
+}
+
+void TFightField::CentreViewOn(std::int32_t Dx, std::int32_t Dy, std::int32_t OffsetSlot, const ScrollLimits &L)
+{
+	if (Dx < kMidX) MoveLeft(kMidX - Dx, L);
+	if (Dx > kMidX) MoveRight(Dx - kMidX, L);
+	if (Dy < kMidY) MoveUp(kMidY - Dy, L);
+	if (Dy > kMidY) MoveDown(Dy - kMidY, L);
+	if (OffsetSlot <= 0 || OffsetSlot >= FieldSlots) return;
+	const std::uint8_t side = Fighter(OffsetSlot).Side;
+	if (!UseSideOffset(OffsetSlot) || (side != 1 && side != 2)) return;
+	if (side == 1) {
+		ScrollX -= 150;
+		ScrollY -= 180;
+	} else {
+		ScrollX += 200;
+		ScrollY += 80;
+	}
+	static constexpr ScreenPoint parked[4] = { {}, { 50, -60 }, { 250, 20 }, { 450, 100 } };
+	if (CameraMode >= 1 && CameraMode <= 3) {
+		ScrollX = parked[CameraMode].X;
+		ScrollY = parked[CameraMode].Y;
+	}
+}
+
+bool TFightField::FocusCameraOnPoint(ScreenPoint Point, std::int32_t Slot)
+{
+	if (CameraMode != 0 || host_.PlayerBattleState() == 4) return false;
+	if (LayoutFlag != 0) {
+		ScrollX = 325;
+		ScrollY = 232;
+		return false;
+	}
+	if (host_.Ground() == nullptr) return false;
+	const ScrollLimits l = GetScrollLimits();
+	if (SideView == 0 && FocusSlot != 0 && Slot > 0 && Slot < FieldSlots && Fighter(Slot).Kind != 1) {
+		const FieldFighter &f = Fighter(Slot);
+		if (f.Kind != 4 && f.Kind != 24) {
+			if (Slot == FocusSlot) return false;
+			const auto inView = [this](const FieldFighter &ft) {
+				return InView(ft.PosX - ScrollX, ft.PosY + GetCellLift(ft.CellX, ft.CellY) - ScrollY);
+			};
+			if (inView(f) && inView(Fighter(FocusSlot))) return false;
+		}
+	}
+	FocusSlot = Slot;
+	const ScreenPoint before { Point.X - ScrollX, Point.Y - ScrollY };
+	if (before.X == kMidX && before.Y == kMidY) return false;
+	CentreViewOn(before.X, before.Y, ActingSlot, l);
+	return !(ScreenPoint { Point.X - ScrollX, Point.Y - ScrollY } == before);
+}
+
+void TFightField::FollowWalkingFighter(std::int32_t StepX, std::int32_t StepY, std::uint8_t StepDir)
+{
+	if (LayoutFlag != 0 || CameraMode != 0 || host_.Ground() == nullptr) return;
+	if (ActingSlot <= 0 || ActingSlot >= FieldSlots) return;
+	const FieldFighter &f = Fighter(ActingSlot);
+	// The battle manager's full command test joins here when it lands: the player's own
+	// fighter or partner, still standing.
+	const std::int32_t me = host_.PlayerId();
+	const bool own = (f.Kind == 1 && f.Id == me)
+	    || ((f.Kind == 4 || f.Kind == 24 || f.Kind == 32) && f.ControllerId == me);
+	if (f.Present == 0 || !own || f.HP < 1) return;
+	const std::int32_t x = f.PosX - ScrollX, y = f.PosY + GetCellLift(f.CellX, f.CellY) - ScrollY;
+	if (x < kMidX - 200 || x > kMidX + 200 || y < kMidY - 150 || y > kMidY + 150) return;
+	const ScrollLimits l = GetScrollLimits();
+	if (Leftward(StepDir)) MoveLeft(std::abs(StepX), l);
+	if (Rightward(StepDir)) MoveRight(std::abs(StepX), l);
+	if (Upward(StepDir)) MoveUp(std::abs(StepY), l);
+	if (Downward(StepDir)) MoveDown(std::abs(StepY), l);
 }
 
 bool TFightField::UseSideOffset(std::int32_t Slot) const
@@ -204,12 +257,7 @@ bool TFightField::UseSideOffset(std::int32_t Slot) const
 	if (g != nullptr && g->Kind == 3 && CameraMode == 0) return false;
 	if (CameraMode != 0) return true;
 	const FieldFighter &f = Fighter(Slot);
-	// The entry areas come with the protection checks; a player's own character stands on
-	// one of them only when its cell is an entry cell.
-	if (f.Kind == 1) {
-		const rFightCell *c = Cell(f.CellX, f.CellY);
-		if (c == nullptr || (c->Kind != 2 && c->Kind != 3)) return false;
-	}
+	if (f.Kind == 1 && !IsEntryAreaCell(f.CellX, f.CellY)) return false;
 	return IsAtFrontEdge(f.Side, f.CellX, f.CellY);
 }
 

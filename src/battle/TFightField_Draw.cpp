@@ -51,12 +51,28 @@ void TFightField::Draw()
 		return;
 	}
 	const FieldGround *g = host_.Ground();
-	if (host_.PlayerBattleState() != 4) DrawTrapCells();
+	if (host_.TargetLockOn() || host_.TownTargetOn()) host_.SetBaseCursor(7);
+	// The ground and scene layers of the structures.
+	DrawGroundObjects();
+	ClearElementMarks();
+	MarkElementsUnderMouse();
+	DrawRuins();
+	DrawRoads();
+	DrawFloors();
+	if (host_.PlayerBattleState() != 4) {
+		DrawTrapCells();
+		DrawRangeMarkers();
+	}
+	DrawLayers();
 	if (SideView != 0 && OwnSide == 0) {
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Id == host_.PlayerId()) OwnSide = Fighter(s).Side;
 	}
+	DrawExplosions();
+	DrawHoveredInfo();
+	DrawViewButton();
 	if (g == nullptr || g->Running) DrawRounds();
+	DrawElementGoalMarks();
 	DrawSideBanner();
 }
 
@@ -86,16 +102,6 @@ void TFightField::DrawSideBanner()
 	const bool fromRight = pic == PicMySide || pic == PicDefendSide;
 	host_.DrawPic(pic, fromRight ? 800 - x - w / 2 - 50 : x, SideBanner.Y, {});
 	if (x > 900) SideBanner = Banner { 0, 0, 0, kBannerRestY };
-}
-
-void TFightField::DrawCellMarker(std::int32_t X, std::int32_t Y, std::uint8_t Kind)
-{
-	if (!IsCellInGrid(X, Y) || IsTrapCell(X, Y)) return;
-	const rFightCell &c = Cells.At(X, Y);
-	if (c.Kind == 8 || !IsCellOpen(X, Y)) return;
-	(void)Kind;
-	const ScreenPoint p = CellToScreen(X, Y);
-	host_.DrawPic(PicTrap, p.X - ScrollX, p.Y - ScrollY + GetCellLift(X, Y), {});
 }
 
 void TFightField::DrawTrapCells()

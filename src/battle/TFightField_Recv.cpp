@@ -2,7 +2,9 @@
 // conditions the dispatcher sets for it (a field, a battle state).
 #include "battle/TFightField_Recv.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -27,6 +29,38 @@ net::ReceiveHandler OnField(FieldHandler handler, bool needsBattle)
 		if (FightField == nullptr || (needsBattle && LocalBattleState() == 0)) return;
 		(FightField->*handler)(body);
 	};
+}
+
+constexpr std::size_t kStructureRecord = 23;
+
+// Stand-in for the battle manager's structure message (11/251) until it lands: every
+// structure record to the field, then the count, the door list and the joins.
+void PlaceStructures(net::BodyReader &Body)
+{
+	if (FightField == nullptr || Body.Length() < 3) return;
+	TFightField &f = *FightField;
+	const std::size_t count = std::min<std::size_t>(Body.U8(2), (Body.Length() - 3) / kStructureRecord);
+	f.DoorList.clear();
+	for (std::size_t i = 0; i < count; ++i) {
+		const std::size_t at = 3 + i * kStructureRecord;
+		const std::uint8_t slot = Body.U8(at);
+		f.PlaceElement(slot, Body.I32(at + 1), Body.U16(at + 5), Body.I32(at + 7), Body.I32(at + 11),
+		    Body.U8(at + 15), Body.U8(at + 16), Body.U16(at + 17), Body.U16(at + 19), Body.Bool(at + 21),
+		    Body.Bool(at + 22));
+		const std::string &name = f.Elements[slot < FieldElements ? slot : 0].Name;
+		if (slot != 0 && slot < FieldElements && (name == "21010" || name == "21150" || name == "21120"))
+			f.DoorList.push_back(slot);
+	}
+	f.ElementCount = static_cast<std::uint16_t>(count);
+	f.JoinRoads();
+	f.JoinWalls();
+}
+
+// Stand-in for the battle manager's structure damage (11/253): slot, template id, value.
+void DamageStructure(net::BodyReader &Body)
+{
+	if (FightField == nullptr || Body.Length() < 8) return;
+	FightField->SetElementDamage(Body.U8(2), Body.I32(3), Body.U8(7));
 }
 
 constexpr std::size_t kEntryHeader = 15;
@@ -88,6 +122,11 @@ void RegisterFightFieldReceive(net::ReceiveRegistry &Registry, FightFieldHost &H
 	// Stand-in for the battle manager's entry until it lands: the field from the header and the
 	// local player's battle state from its record.
 	Registry.Register(11, 250, [&Host](net::BodyReader &body) { CreateBattleField(Host, body); });
+
+	// Stand-ins for the battle manager's structure messages until it lands; its own
+	// registration replaces these two.
+	Registry.Register(11, 251, PlaceStructures);
+	Registry.Register(11, 253, DamageStructure);
 
 	Registry.Register(11, 12, OnField(&TFightField::RevBattleWon, false));
 	Registry.Register(11, 19, OnField(&TFightField::RevTrapCells, false));

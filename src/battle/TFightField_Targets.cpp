@@ -115,7 +115,7 @@ void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSki
     std::vector<std::int32_t> &Deferred, std::int32_t &Count, bool &Found, bool &Stop)
 {
 	if (Stop) return;
-	const std::int32_t element = GetTargetElementAt(C, true);
+	const std::int32_t element = GetTargetElementAt(C.X, C.Y, true);
 	const bool shielded = element != 0 && Elements[static_cast<std::size_t>(element)].BuildingId != kRoadBuilding;
 	const bool canHitStructure = element != 0;
 	const auto canHitCell = [&] {
@@ -129,6 +129,8 @@ void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSki
 		if (element != 0 && canHitStructure) {
 			Elements[static_cast<std::size_t>(element)].HitStarted = 1;
 			Elements[static_cast<std::size_t>(element)].HitBy = ActingSlot;
+			// The skill motions' times come with the presentation; half a second stands for half of one.
+			StartElementHit(element, 500);
 		}
 		if (!shielded && canHitCell()) MarkFighterHit(C, host_.SkillIndexOfId(Skill.Id));
 		return;

@@ -336,7 +336,8 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	if (inBattle && World().Is(WorldValue::BattleWaitsForTarget) && FightField != nullptr) {
 		if (Button == kLeft) {
 			if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(7);
-			World().Call(WorldCall::ChooseBattleTarget, ArgValue(World().Get(WorldValue::TownTacticSide)));
+			if (const TownTacticFields *tactic = ShellFightFieldHost().TownTactic())
+				FightField->ChooseTownTarget(tactic->TacticMode);
 		} else if (Button == kRight) {
 			World().Run(WorldStep::CancelBattleChoice);
 		}

@@ -12,21 +12,31 @@
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFBuilding.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
+#include "data/TFightEnterInfo.h"
 #include "gfx/Blit16.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/GfxTypes.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/Jarvo_MainStatus.h"
+#include "hud/TalkMsgForm.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Battle.h"
+#include "net/Kestu_Connect_Send_Village.h"
 #include "net/SendSink.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/MainLoop.h"
+#include "rules/MapNumberRules.h"
 #include "rules/MotionRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
@@ -34,8 +44,13 @@
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "world/Hobra_Swm.h"
+#include "world/Kestu_Map.h"
+#include "world/TGroundObj.h"
 
 namespace orvel {
 
@@ -150,7 +165,25 @@ public:
 		Shown ? Windows().Show("Wenki_BattleResultForm") : Windows().Hide("Wenki_BattleResultForm");
 	}
 	void SetResultValue(int Which, std::int32_t Value) override { resultValues_[Which == 2 ? 1 : 0] = Value; }
-	const FieldGround *Ground() const override { return FightField != nullptr ? &ground_ : nullptr; }
+	const FieldGround *Ground() const override
+	{
+		if (FightField == nullptr) return nullptr;
+		// The presentation's battle ground, while it exists, gives the kind, sizes and view.
+		if (const Fivra_TBattleGround *g = Fivra_BattleGround) {
+			shown_.Kind = g->DrawMode;
+			shown_.Width = shown_.MapWidth = g->LayerWidth[1];
+			shown_.Height = shown_.MapHeight = g->LayerHeight[1];
+			shown_.SecondWidth = g->LayerWidth[2];
+			shown_.SecondHeight = g->LayerHeight[2];
+			shown_.OffsetX = g->LayerOffsetX;
+			shown_.OffsetY = g->LayerOffsetY;
+			shown_.Running = g->Shown != 0;
+			shown_.ViewLeft = g->ViewX;
+			shown_.ViewTop = g->ViewY;
+			return &shown_;
+		}
+		return &ground_;
+	}
 	bool TextEditorFocused() const override { return false; }
 	ScreenPoint Pointer() const override
 	{
@@ -182,6 +215,120 @@ public:
 		Form1->SetTransition(world.IsSkyMap() ? 17 : 1);
 	}
 
+	// ---- Structures and the target choice.
+	bool ElementTemplate(std::int32_t TemplateId, FieldElementTemplate &Out) const override
+	{
+		TSwmData *swm = SceneElements();
+		const std::int32_t slot = swm != nullptr ? swm->FindIndex(TemplateId) : 0;
+		TSceElement *e = slot != 0 ? swm->Element(slot) : nullptr;
+		if (e == nullptr) return false;
+		Out = {};
+		Out.Picture = e->PicIndex;
+		Out.RuinPicture = e->StagePic[3];
+		Out.Width = e->Width;
+		Out.Height = e->Height;
+		for (std::uint16_t k = 1; k <= e->FootprintCount && k <= TSceElement::MaxFootprint; ++k)
+			Out.FootOffsets.push_back({ e->Footprint[k].DX, e->Footprint[k].DY });
+		for (std::uint8_t k = 0; k < e->ColumnCount && k < TSceElement::MaxColumns; ++k) {
+			Out.ColumnLefts.push_back(e->Columns[k]);
+			Out.PartDepths.push_back(e->ColumnDepths[k]);
+		}
+		Out.WidthCells = e->SizeX;
+		Out.CoverHeight = e->ExtraD;
+		return true;
+	}
+	// The settings window keeps no template option; structures show their own templates.
+	bool TemplateOption() const override { return false; }
+	bool PlayerInMapGroup10127() const override
+	{
+		return Player != nullptr && IsMapGroup10127(static_cast<std::uint16_t>(Player->MapNo));
+	}
+	bool PlayerInMapGroup10507() const override
+	{
+		return Player != nullptr && IsMapGroup10507(static_cast<std::uint16_t>(Player->MapNo));
+	}
+	void DrawPicSeeThrough(
+	    std::int32_t Pic, std::int32_t X, std::int32_t Y, const PicRect &Source, std::uint8_t Level) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr || Pic == -1) return;
+		const PicRect r = Source.W > 0 ? Source : PicRect { 0, 0, cache->GetPicWidth(Pic), cache->GetPicHeight(Pic) };
+		cache->DrawPicRectAlpha(Pic, X, Y, Level, { r.X, r.Y, r.X + r.W, r.Y + r.H });
+	}
+	double FrameTime() const override { return platform::Now(); }
+	void ShowNotice(std::string_view Text, std::int32_t Ms) override { ShowNoticeText(Text, Ms); }
+	// The target lock, the chosen fighter and the auto-play window come with the battle
+	// manager and the battle interface: no lock is on until then.
+	bool TargetLockOn() const override { return false; }
+	void EndTargetLock() override { }
+	bool TownTargetOn() const override { return World().Is(WorldValue::BattleWaitsForTarget); }
+	void EndTownTargetChoice() override
+	{
+		World().Run(WorldStep::CancelBattleChoice);
+		tactic_.TacticMode = 0;
+		tactic_.TacticSlot = 0;
+	}
+	std::int32_t SelectedFighter() const override { return 0; }
+	void SetAutoTarget(std::int32_t, bool, std::int32_t) override { }
+	void ApplyAutoMode(std::int32_t) override { }
+	TownTacticFields *TownTactic() override { return &tactic_; }
+	void SendTownTactic() override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(90, 21, 0);
+	}
+	const rFightEnterInfo *EntryRecordAt(std::int32_t Index) const override
+	{
+		if (FightEnterInfo == nullptr || Index < 1 || Index > FightEnterInfo->RecordCount()) return nullptr;
+		return &FightEnterInfo->RecordAt(Index);
+	}
+
+	// The event manager holds no battle-music records yet: every selector falls back.
+	std::uint8_t BattleMusicByte(std::uint8_t) const override { return 0; }
+	void SetPlayerBattleMusic(std::uint8_t Value) override
+	{
+		if (Player != nullptr) Player->BattleMusic = Value;
+	}
+	void SetTransitionCallback(std::function<void()> Done) override
+	{
+		if (Form1 != nullptr) Form1->TransCallback = std::move(Done);
+	}
+	void EnterBattleInterface(bool Watching) override
+	{
+		TJarvo_InputBar *input = MainInputBar();
+		if (Watching) {
+			if (input != nullptr) input->SetFightFlag(1);
+			return;
+		}
+		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(1);
+		const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
+		if (input != nullptr) input->UpdateSwitchButton(chat != nullptr ? chat->FormMode : 0);
+	}
+
+	const rFightSceInfo *ChipRecordAt(std::int32_t Index) const override
+	{
+		if (FightSceInfo == nullptr || Index < 1 || Index > FightSceInfo->RecordCount()) return nullptr;
+		return &FightSceInfo->ChipAt(Index);
+	}
+	bool LoadGroundObject(std::int32_t Id, TGroundObj &Out) override
+	{
+		const TMap *map = SceneMap();
+		if (map == nullptr) return false;
+		const std::optional<std::string> bytes = platform::TryReadGameFile("DATA\\" + std::to_string(Id) + ".wem");
+		if (!bytes) return false;
+		Out.LoadWem(*bytes, false, *map);
+		Out.PicName = std::to_string(Id);
+		Out.ResolvePicture(*map);
+		return true;
+	}
+	void DrawGroundObject(TGroundObj &Object, std::int32_t X, std::int32_t Y) override
+	{
+		if (const TMap *map = SceneMap()) Object.DrawAt(X, Y, *map);
+	}
+	void SetBaseCursor(std::uint8_t Kind) override
+	{
+		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(Kind);
+	}
+
 	void RunTimers()
 	{
 		const std::uint32_t now = platform::TickCount();
@@ -200,6 +347,9 @@ private:
 	// The battle ground comes with the battle presentation; until then the field lies on a
 	// ground as large as its grid.
 	FieldGround ground_ { 2, 5300, 2600 };
+	mutable FieldGround shown_;
+	// The town-tactics window's command fields until the window lands.
+	TownTacticFields tactic_;
 	std::vector<std::pair<std::uint32_t, std::function<void()>>> timers_;
 	std::int32_t resultValues_[2] {};
 };
@@ -230,6 +380,34 @@ public:
 
 ShellBattleSendState gBattleSendState;
 
+// The village and town send family: the town-tactics command text of the target choice. The
+// village, castle, building and shop windows come with their owners; until then they send
+// what an empty window sends.
+class ShellVillageSendState final : public net::VillageSendState {
+public:
+	net::CastleEditorBytes CastleEditor() override { return {}; }
+	std::uint8_t CastleEditWindowByte() override { return 0; }
+	std::string CastleText() override { return {}; }
+	std::string SummonText() override { return {}; }
+	std::string VillageRequest() override { return {}; }
+	std::string TacticText() override
+	{
+		const TownTacticFields *tactic = gFieldHost.TownTactic();
+		return tactic != nullptr ? tactic->TacticText : std::string();
+	}
+	std::string RetreatText() override { return {}; }
+	net::VillageCard CardInUse() override { return {}; }
+	std::uint8_t ThingSlot() override { return 0; }
+	std::int32_t PlayerId() override { return gFieldHost.PlayerId(); }
+	std::string StructRequest() override { return {}; }
+	std::string StructChangeText() override { return {}; }
+	net::MillFields Mill() override { return {}; }
+	std::string ShopText() override { return {}; }
+	std::string SaleText() override { return {}; }
+};
+
+ShellVillageSendState gVillageSendState;
+
 } // namespace
 
 FightFieldHost &ShellFightFieldHost() { return gFieldHost; }
@@ -237,6 +415,7 @@ FightFieldHost &ShellFightFieldHost() { return gFieldHost; }
 void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop)
 {
 	Connect.Sources().battle = &gBattleSendState;
+	Connect.Sources().village = &gVillageSendState;
 	Loop.AddPoller([] { gFieldHost.RunTimers(); });
 	// The local player's battle state is the player's own byte.
 	World().Set(WorldValue::PlayerBattleState,
@@ -245,7 +424,10 @@ void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop)
 
 void DrawBattleFieldLateLayers()
 {
-	if (FightField != nullptr) FightField->DrawEnemyTimer();
+	if (FightField == nullptr) return;
+	FightField->DrawEnemyTimer();
+	FightField->DrawAttackPrompt();
+	FightField->DrawTargetPrompt();
 }
 
 void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y)
@@ -272,6 +454,14 @@ void DescribeBattleField(std::string &Out)
 		Out += "battle-win \"" + line + "\"\n";
 	for (const std::string &line : f.LoseTexts)
 		Out += "battle-lose \"" + line + "\"\n";
+	for (std::int32_t i = 1; i <= f.ElementCount && i < FieldElements; ++i) {
+		const FieldElement &e = f.Elements[static_cast<std::size_t>(i)];
+		if (e.Present == 0) continue;
+		Out += "battle-structure " + std::to_string(i) + " \"" + e.Name + "\" anchor " + std::to_string(e.AnchorX) + ","
+		    + std::to_string(e.AnchorY) + " damage " + std::to_string(e.Damage) + "/" + std::to_string(e.MaxDamage)
+		    + " change " + std::to_string(e.PendingChange) + (e.Broken != 0 ? " broken" : "")
+		    + (e.Exploding ? " exploding" : "") + "\n";
+	}
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		const FieldFighter &ft = f.Fighter(s);
 		if (ft.Present != 0)

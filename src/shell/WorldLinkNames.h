@@ -184,7 +184,6 @@
 	X(CityPlacementSubMode)        /* its sub-mode */ \
 	X(BattleWaitsForTarget)        /* the battle manager waits for a target */ \
 	X(BattleExitTransitionKind)    /* the kind of the battle-exit transition */ \
-	X(TownTacticSide)              /* the town tactic window's side byte */ \
 	X(CampPlacing)                 /* a camp placement is under way */ \
 	X(CampKind)                    /* (camp 1..300) its kind */ \
 	X(CampMap)                     /* (camp) its map */ \
@@ -253,7 +252,6 @@
 	X(CityCancelPlacement)         /* TStructManage.CancelPlacement */ \
 	X(WaymarkMapClick)             /* X, Y: TWaymarkForm.MapClick */ \
 	X(WaymarkMouseMove)            /* Shift, X, Y: the waymark window's mouse move */ \
-	X(ChooseBattleTarget)          /* Value: TFightField.ChooseTargetAt(side) */ \
 	X(MinigameMouseDown)           /* Button, Shift, X, Y */ \
 	X(MinigameMouseUp)             /* Button, Shift, X, Y */ \
 	X(MinigameMouseMove)           /* Shift, X, Y */ \

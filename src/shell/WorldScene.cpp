@@ -204,6 +204,8 @@ PendingSceneChange gSceneChange;
 
 } // namespace
 
+TSwmData *SceneElements() { return SceneObject<TSwmData>("TSwmData"); }
+
 void InstallWorldScene(TForm1 &form, ManagerSet &managers)
 {
 	gSceneManagers = &managers;

@@ -40,6 +40,10 @@ void UninstallWorldScene();
 // and the map-change steps.
 void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver);
 
+// The scene-element templates of "Data\Swm.dat"; null before the creation steps made them.
+class TSwmData;
+TSwmData *SceneElements();
+
 // ---- The shell's direct calls (each does nothing while its object is missing).
 void CenterMapOnPlayer();
 void RenewSceneMap();

@@ -207,13 +207,18 @@ void TSetSceElement::PlayHitSound()
 	GetLightHost().PlaySound("sound\\SEB0036.wav");
 }
 
+GridCell FootprintCell(GridCell Anchor, TCellOffset Offset)
+{
+	const ScreenPoint origin = CellToScreen(Anchor.X, Anchor.Y);
+	const GridCell stepped = CellStepRBXY(Offset.DX, Offset.DY, 1);
+	const ScreenPoint offset = CellToScreen(stepped.X, stepped.Y);
+	return ScreenToCell(origin.X + offset.X, origin.Y + offset.Y);
+}
+
 void TSetSceElement::PlaceFootprint()
 {
-	const ScreenPoint origin = CellToScreen(Cell.X, Cell.Y);
 	for (std::uint16_t k = 1; k <= FootprintCount && k <= MaxFootprint; ++k) {
-		const GridCell stepped = CellStepRBXY(Footprint[k].DX, Footprint[k].DY, 1);
-		const ScreenPoint offset = CellToScreen(stepped.X, stepped.Y);
-		const GridCell covered = ScreenToCell(origin.X + offset.X, origin.Y + offset.Y);
+		const GridCell covered = FootprintCell(Cell, Footprint[k]);
 		CoveredCells[k]
 		    = { static_cast<std::uint16_t>(covered.X + 32768), static_cast<std::uint16_t>(covered.Y + 32768) };
 	}

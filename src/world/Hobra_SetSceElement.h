@@ -12,6 +12,9 @@
 
 namespace orvel {
 
+// The cell that a footprint offset covers from an element's anchor cell.
+GridCell FootprintCell(GridCell Anchor, TCellOffset Offset);
+
 // One flying number of a hit: an arc (phase 0) or a rise (phase 1).
 struct THitNumber {
 	std::int32_t Amount = 0;

@@ -78,6 +78,7 @@ bool TSceElement::LoadFromEntry(std::string_view Name, std::string_view Entry)
 	Stage = 1;
 	Footprint = {};
 	Columns = {};
+	ColumnDepths = {};
 	FootprintCount = 0;
 	ColumnCount = 0;
 	// Each optional field only while the entry has bytes for it: without its own end test
@@ -101,7 +102,7 @@ bool TSceElement::LoadFromEntry(std::string_view Name, std::string_view Entry)
 	for (std::uint8_t k = 0; k < columns; ++k) {
 		if (!has(4)) return finish();
 		Columns[k] = r.ReadI16();
-		r.Skip(2);
+		ColumnDepths[k] = r.ReadI16();
 		ColumnCount = static_cast<std::uint8_t>(k + 1);
 	}
 	if (has(2)) MaxValue = r.ReadU16();

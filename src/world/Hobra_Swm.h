@@ -70,6 +70,7 @@ public:
 	std::array<TCellOffset, 31> Footprint {}; // entries 1..FootprintCount
 	std::uint8_t ColumnCount = 0;
 	std::array<std::int16_t, 31> Columns {}; // left edges of frames 0..30
+	std::array<std::int16_t, 31> ColumnDepths {}; // each frame's depth offset on the battle field
 	std::uint16_t MaxValue = 5;
 	std::uint8_t SizeX = 1, SizeY = 1, ExtraD = 1, Variant = 0;
 	std::int32_t Width = 0, Height = 0;

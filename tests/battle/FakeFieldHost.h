@@ -10,6 +10,7 @@
 
 #include "battle/FightFieldParts.h"
 #include "net/BodyReader.h"
+#include "world/TGroundObj.h"
 
 namespace orvel::test {
 
@@ -85,6 +86,64 @@ public:
 	}
 	void CloseDialogue() override { dialogueCloses++; }
 	void StartBattleTransition() override { transitions++; }
+	bool ElementTemplate(std::int32_t TemplateId, FieldElementTemplate &Out) const override
+	{
+		const auto it = templates.find(TemplateId);
+		if (it == templates.end()) return false;
+		Out = it->second;
+		return true;
+	}
+	bool TemplateOption() const override { return templateOption; }
+	bool PlayerInMapGroup10127() const override { return mapNo >= 10127 && mapNo <= 10131; }
+	bool PlayerInMapGroup10507() const override { return mapNo >= 10507 && mapNo <= 10511; }
+	void DrawPicSeeThrough(std::int32_t Pic, std::int32_t X, std::int32_t Y, const PicRect &, std::uint8_t Level) override
+	{
+		if (Pic != -1) seeThrough.push_back({ Pic, X, Y, Level });
+	}
+	double FrameTime() const override { return frameTime; }
+	void ShowNotice(std::string_view Text, std::int32_t) override { notices.emplace_back(Text); }
+	bool TargetLockOn() const override { return targetLock; }
+	void EndTargetLock() override { targetLock = false; }
+	bool TownTargetOn() const override { return townTarget; }
+	void EndTownTargetChoice() override
+	{
+		townTarget = false;
+		tactic.TacticMode = 0;
+		tactic.TacticSlot = 0;
+	}
+	std::int32_t SelectedFighter() const override { return selected; }
+	void SetAutoTarget(std::int32_t Slot, bool IsFighter, std::int32_t Target) override
+	{
+		autoTargets.push_back({ Slot, IsFighter ? Target : -Target });
+	}
+	void ApplyAutoMode(std::int32_t Slot) override { autoModes.push_back(Slot); }
+	TownTacticFields *TownTactic() override { return &tactic; }
+	void SendTownTactic() override { tacticsSent.push_back(tactic.TacticText); }
+	std::uint8_t BattleMusicByte(std::uint8_t Selector) const override
+	{
+		return musicRecords.count(Selector) ? musicRecords.at(Selector) : 0;
+	}
+	void SetPlayerBattleMusic(std::uint8_t Value) override { playerBattleMusic = Value; }
+	void SetTransitionCallback(std::function<void()> Done) override { transitionDone = std::move(Done); }
+	void EnterBattleInterface(bool Watching) override { battleInterfaces.push_back(Watching); }
+	void SetBaseCursor(std::uint8_t Kind) override { cursor = Kind; }
+	const rFightSceInfo *ChipRecordAt(std::int32_t Index) const override { return Index == 1 ? &chip : nullptr; }
+	bool LoadGroundObject(std::int32_t Id, TGroundObj &Out) override
+	{
+		const auto it = groundLayers.find(Id);
+		if (it == groundLayers.end()) return false;
+		Out.Layer = it->second;
+		Out.Depth = 5;
+		return true;
+	}
+	void DrawGroundObject(TGroundObj &Object, std::int32_t X, std::int32_t Y) override
+	{
+		groundDrawn.push_back({ Object.Id, X - Object.ViewOffsetX, Y - Object.ViewOffsetY });
+	}
+	const rFightEnterInfo *EntryRecordAt(std::int32_t Index) const override
+	{
+		return Index == 1 ? &entry : nullptr;
+	}
 
 	void RunTimers()
 	{
@@ -121,6 +180,30 @@ public:
 	std::vector<std::string> queued;
 	std::vector<std::pair<std::uint32_t, std::function<void()>>> timers;
 	std::vector<std::pair<std::int32_t, std::int32_t>> dialogues;
+	std::map<std::int32_t, FieldElementTemplate> templates;
+	bool templateOption = false;
+	struct SeeThrough {
+		std::int32_t pic, x, y;
+		std::uint8_t level;
+	};
+	std::vector<SeeThrough> seeThrough;
+	double frameTime = 10000;
+	std::vector<std::string> notices;
+	bool targetLock = false, townTarget = false;
+	std::int32_t selected = 0;
+	std::vector<std::pair<std::int32_t, std::int32_t>> autoTargets; // a structure as -slot
+	std::vector<std::int32_t> autoModes;
+	TownTacticFields tactic;
+	std::vector<std::string> tacticsSent;
+	rFightEnterInfo entry;
+	std::map<std::uint8_t, std::uint8_t> musicRecords;
+	std::uint8_t playerBattleMusic = 0;
+	std::function<void()> transitionDone;
+	std::vector<bool> battleInterfaces;
+	std::uint8_t cursor = 0;
+	rFightSceInfo chip;
+	std::map<std::int32_t, std::uint8_t> groundLayers;
+	std::vector<DrawnPic> groundDrawn;
 };
 
 // A received body: the kind, then the bytes after it (the sub-code first).

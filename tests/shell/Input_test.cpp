@@ -148,7 +148,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		        world.Set(WorldValue::BattleWaitsForTarget, 1);
 		        field = std::make_unique<test::TestBattleField>();
 		    },
-		    MouseButton::Left, "ChooseBattleTarget" },
+		    MouseButton::Left, nullptr }, // the field takes it: without a robot nothing more happens
 		{ "minigame", [this] { world.Set(WorldValue::MinigameNumber, 7); }, MouseButton::Left, "MinigameMouseDown" },
 		{ "event wait", [this] { world.Set(WorldValue::EventWaitsForClick, 1); }, MouseButton::Left, "EventClickNpc" },
 		{ "locked walk",

@@ -131,9 +131,9 @@ std::string SwmEntryBytes(const SwmSpec &spec)
 	}
 	if (spec.stopAfterFootprint) return b.Take();
 	b.U8(static_cast<std::uint32_t>(spec.columns.size()));
-	for (std::int16_t left : spec.columns) {
-		b.I16(left);
-		b.I16(0);
+	for (std::size_t k = 0; k < spec.columns.size(); ++k) {
+		b.I16(spec.columns[k]);
+		b.I16(k < spec.columnDepths.size() ? spec.columnDepths[k] : 0);
 	}
 	b.U16(spec.maxValue);
 	b.U8(spec.sizeX);

@@ -70,6 +70,7 @@ struct SwmSpec {
 	std::uint8_t extraA = 1, extraB = 2, extraC = 3;
 	std::vector<std::pair<std::int16_t, std::int16_t>> footprint;
 	std::vector<std::int16_t> columns;
+	std::vector<std::int16_t> columnDepths; // each column's second value, 0 when missing
 	std::uint16_t maxValue = 9;
 	std::uint8_t sizeX = 2, sizeY = 2, extraD = 4, variant = 0;
 	// Writes the fields up to and including the footprint only.

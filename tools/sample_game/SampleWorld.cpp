@@ -98,7 +98,17 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	gate.pictureNumber = 20460;
 	gate.footprint = { { 0, 0 }, { 1, 0 } };
 	gate.columns = { 0, 50 };
-	const std::vector<test::PackMember> elements { { "20460.swm", test::SwmEntryBytes(gate) } };
+	// The battle field's tower: one cell, one part drawn in the depth pass.
+	test::SwmSpec tower;
+	tower.pictureNumber = 20500;
+	tower.footprint = { { 0, 0 } };
+	tower.columns = { 0 };
+	tower.columnDepths = { 40 };
+	tower.sizeX = 1;
+	tower.sizeY = 1;
+	tower.extraD = 2;
+	const std::vector<test::PackMember> elements { { "20460.swm", test::SwmEntryBytes(gate) },
+		{ "20500.swm", test::SwmEntryBytes(tower) } };
 	if (!folder.Write("Data\\Ground.MMG", test::PackFile(maps))
 	    || !folder.Write("Data\\Wem.MMG", test::PackFile(objects))
 	    || !folder.Write("Data\\Swm.dat", test::PackFile(elements)))
@@ -134,6 +144,9 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 		{ "icon_Snow3", 12, 4 * 12, { 250, 250, 250 } },
 		{ "Icon_LoginLogo_1", 200, 80, { 220, 150, 40 } },
 		{ "FM20460", 100, 120, { 120, 90, 70 } },
+		{ "FM20500", 100, 120, { 60, 160, 200 } },
+		{ "B20500_01", 100, 120, { 60, 160, 200 } },
+		{ "B20500_02", 100, 60, { 150, 70, 40 } },
 	};
 	for (const auto &pic : pictures)
 		if (!WriteSkinPicture(folder, pic.name, pic.width, pic.height, pic.colour)) return false;

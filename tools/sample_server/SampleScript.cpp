@@ -92,6 +92,7 @@ constexpr std::array Scenarios {
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },
+	Scenario { "battle-structures", InstallBattleStructuresScenario },
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 // The battle field's scenario of the sample server, "battle-field": after the ordinary
 // sign-in and the entry of slot 1 the server starts a battle (11/250: the header and the
 // records of the local player and one enemy), begins side 1's turn (53/13), closes three
-// cells (11/19) and sends a win and a lose goal (86/3).
+// cells (11/19) and sends a win and a lose goal (86/3). "battle-structures": the same battle
+// with two towers (11/251), one standing and one in ruins, and a hit on the standing one
+// (11/253).
 #include "ScenarioBattleField.h"
 
 #include <cstdint>
@@ -67,7 +69,51 @@ std::string FieldGoalsBody()
 	return b;
 }
 
+constexpr std::int32_t kTowerTemplate = 20500;
+
+void PutU16(std::string &b, std::uint16_t v)
+{
+	b.push_back(static_cast<char>(v & 0xFF));
+	b.push_back(static_cast<char>(v >> 8));
+}
+
+// One 23-byte structure record: slot, template, kind word, anchor, damage, side, maximum,
+// building, solid, live.
+std::string StructureRecord(std::uint8_t slot, std::uint8_t x, std::uint8_t y, std::uint8_t damage)
+{
+	std::string r = FieldBytes({ slot });
+	PutU32(r, kTowerTemplate);
+	PutU16(r, 0);
+	PutU32(r, x);
+	PutU32(r, y);
+	r += FieldBytes({ damage, 2 });
+	PutU16(r, 100);
+	PutU16(r, 130);
+	return r + FieldBytes({ 0, 1 });
+}
+
+// 11/251: a standing tower at (4, 12) and a destroyed one at (6, 12).
+std::string StructuresBody()
+{
+	return FieldBytes({ 11, 251, 2 }) + StructureRecord(1, 4, 12, 0) + StructureRecord(2, 6, 12, 100);
+}
+
+// 11/253: the standing tower (slot 1, its template) takes damage 60.
+std::string StructureDamageBody()
+{
+	std::string b = FieldBytes({ 11, 253, 1 });
+	PutU32(b, kTowerTemplate);
+	return b + FieldBytes({ 60, 0 });
+}
+
 } // namespace
+
+void InstallBattleStructuresScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
+	    { SampleOwnRecordBody(), FieldEntryBody(), StructuresBody(), StructureDamageBody() });
+}
 
 void InstallBattleFieldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {

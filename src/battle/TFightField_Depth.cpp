@@ -1,0 +1,259 @@
+// The battle field's depth-ordered pass and the fixed layers of its structures (battle
+// engine): fighters and structure parts sorted by depth and drawn back to front, then ruins,
+// roads, floors, explosions and the hovered structure's bar.
+#include <algorithm>
+#include <string>
+
+#include "battle/TFightField.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::int32_t kRoad = 122;
+constexpr std::uint8_t kSeeThrough = 130;
+constexpr std::size_t kMaxEntries = 2399;
+
+bool GroundReady(const FieldGround *G) { return G != nullptr && G->Running; }
+
+// The column of one part of a structure's picture (frame Part - 1).
+PicRect PartColumn(const FieldElement &E, std::uint8_t Part)
+{
+	const std::size_t k = static_cast<std::size_t>(Part) - 1;
+	if (Part == 0 || k >= E.ColumnLefts.size()) return { 0, 0, E.PictureWidth, E.PictureHeight };
+	const std::int32_t left = E.ColumnLefts[k];
+	const std::int32_t right = k + 1 < E.ColumnLefts.size() ? E.ColumnLefts[k + 1] : E.PictureWidth;
+	return { left, 0, std::max(0, right - left), E.PictureHeight };
+}
+
+} // namespace
+
+ScreenPoint TFightField::ShakePoint() const
+{
+	if (ShakeOn == 0 || host_.Ground() == nullptr) return {};
+	return { ShakeOffset[0], ShakeOffset[1] };
+}
+
+std::int32_t TFightField::Lift(const FieldElement &E) const
+{
+	return E.Footprint.empty() ? 0 : GetCellLift(E.Footprint.front().X, E.Footprint.front().Y);
+}
+
+ScreenPoint TFightField::ElementScreen(const FieldElement &E, bool WithShake) const
+{
+	const FieldGround *g = host_.Ground();
+	const std::int32_t left = g != nullptr ? g->ViewLeft : 1664;
+	const std::int32_t top = g != nullptr ? g->ViewTop : 832;
+	const ScreenPoint s = ShakePoint();
+	const ScreenPoint p = CellToScreen(E.AnchorX, E.AnchorY);
+	ScreenPoint out { p.X + 1664 - left - ScrollX + s.X, p.Y + 832 - top - ScrollY + s.Y };
+	if (WithShake) {
+		out.X += E.ShakeX;
+		out.Y += Lift(E);
+	}
+	return out;
+}
+
+bool TFightField::IsFighterHidden(std::int32_t Slot) const
+{
+	if (Slot <= 0 || Slot >= FieldSlots) return false;
+	const FieldFighter &f = Fighter(Slot);
+	if (Slot == HiddenFighterSlot && f.Id == HiddenFighterId) return true;
+	if (HideField == 0) return false;
+	// While a motion hides the field only the fighters taking part in it stay.
+	return f.Acting == 0;
+}
+
+void TFightField::DrawLayers()
+{
+	BuildDrawList();
+	DrawDrawList();
+}
+
+void TFightField::BuildDrawList()
+{
+	DrawList.clear();
+	const FieldGround *g = host_.Ground();
+	if (!GroundReady(g)) return;
+	const ScreenPoint s = ShakePoint();
+	const auto add = [&](const DrawEntry &e) {
+		if (DrawList.size() < kMaxEntries) DrawList.push_back(e);
+	};
+	for (std::int32_t slot = 1; slot < FieldSlots; ++slot) {
+		const FieldFighter &f = Fighter(slot);
+		if (f.Present == 0) continue;
+		std::int32_t key = f.PosY + 25;
+		const std::int32_t under = GetTargetElementAt(f.CellX, f.CellY, false);
+		if (under != 0 && Elements[static_cast<std::size_t>(under)].BuildingId != kRoad)
+			key -= Elements[static_cast<std::size_t>(under)].CoverHeight * 50;
+		const std::int32_t x = f.PosX + 1664 - g->ViewLeft - ScrollX + s.X;
+		const std::int32_t y = f.PosY + 832 - g->ViewTop - ScrollY + s.Y;
+		if (y < -150 || y > 750 || x < -150 || x > 950) continue;
+		add({ slot, 0, 2, key });
+		if (f.Kind == 1 || ((f.Kind == 4 || f.Kind == 24) && f.ControllerId == host_.PlayerId()))
+			MarkCoveringElements({ f.CellX, f.CellY }, 10);
+	}
+	StepElementHits();
+	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
+		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
+		if (e.Broken != 0 || e.BuildingId == kRoad || e.Live == 0 || e.Solid != 0) continue;
+		const ScreenPoint at = ElementScreen(e, false);
+		if (at.Y < -600 || at.Y > 1200 || at.X < -600 || at.X > 1400) continue;
+		const ScreenPoint p = CellToScreen(e.AnchorX, e.AnchorY);
+		for (std::size_t k = 0; k < e.PartDepths.size() && k < 30; ++k)
+			if (e.PartDepths[k] != 0)
+				add({ i, static_cast<std::uint8_t>(k + 1), 29, p.Y + e.PartDepths[k] });
+	}
+	for (std::int32_t k = 1; k <= GroundObjectCount && k < static_cast<std::int32_t>(GroundObjects.size()); ++k) {
+		const TGroundObj &o = GroundObjects[static_cast<std::size_t>(k)];
+		if (o.Layer == 3) add({ k, 0, 30, o.Y + o.Depth });
+	}
+	// Equal keys keep the order they were added in.
+	std::stable_sort(DrawList.begin(), DrawList.end(),
+	    [](const DrawEntry &a, const DrawEntry &b) { return a.DepthKey < b.DepthKey; });
+}
+
+void TFightField::DrawDrawList()
+{
+	const FieldGround *g = host_.Ground();
+	if (!GroundReady(g)) return;
+	const ScreenPoint s = ShakePoint();
+	for (const DrawEntry &d : DrawList) {
+		if (d.EntryKind == 2) {
+			if (IsFighterHidden(d.Index) || !DrawFighterEntry) continue;
+			const FieldFighter &f = Fighter(d.Index);
+			DrawFighterEntry(d.Index,
+			    { f.PosX + 1664 - g->ViewLeft - ScrollX + s.X, f.PosY + 832 - g->ViewTop - ScrollY + s.Y });
+			continue;
+		}
+		if (d.EntryKind == 30) {
+			if (HideField != 0 || d.Index < 1 || d.Index >= static_cast<std::int32_t>(GroundObjects.size())) continue;
+			TGroundObj &o = GroundObjects[static_cast<std::size_t>(d.Index)];
+			o.SetViewOffset(ScrollX, ScrollY);
+			host_.DrawGroundObject(o, 1664 - g->ViewLeft + s.X, 832 - g->ViewTop + s.Y);
+			continue;
+		}
+		if (d.EntryKind != 29 || d.Index < 1 || d.Index >= FieldElements) continue;
+		const FieldElement &e = Elements[static_cast<std::size_t>(d.Index)];
+		if ((HideField != 0 && !e.HitInAction) || e.Live == 0) continue;
+		const ScreenPoint at = ElementScreen(e, true);
+		const PicRect column = PartColumn(e, d.Part);
+		const std::int32_t x = at.X + column.X;
+		// Gates and other structures alike are drawn see-through while they cover the pointer
+		// or an own fighter, unless the pointer is on them.
+		if (e.Covering && !e.Hovered) host_.DrawPicSeeThrough(e.Picture, x, at.Y, column, kSeeThrough);
+		else host_.DrawPic(e.Picture, x, at.Y, column);
+	}
+	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
+		FieldElement &e = Elements[static_cast<std::size_t>(i)];
+		if (e.NumberShown)
+			host_.DrawNumber(e.NumberValue, e.NumberX - ScrollX - (e.NumberViewLeft - g->ViewLeft), e.NumberY - ScrollY);
+		for (FieldElement::FloatingText &t : e.FloatingTexts) {
+			host_.DrawText(t.Text, t.X - ScrollX, t.Y - ScrollY, 16777215);
+			if (t.Y > t.TopY) t.Y -= t.Kind;
+			--t.Frames;
+		}
+		std::erase_if(e.FloatingTexts, [](const FieldElement::FloatingText &t) { return t.Frames <= 0; });
+	}
+}
+
+void TFightField::LoadFieldObjects(std::int32_t ChipIndex)
+{
+	if (ChipIndex <= 0 || ChipIndex > 700) return;
+	const rFightSceInfo *chip = host_.ChipRecordAt(ChipIndex);
+	if (chip == nullptr) return;
+	const std::size_t count = std::min<std::size_t>(chip->Objects.size(), 50);
+	GroundObjectCount = static_cast<std::uint16_t>(count);
+	for (std::size_t k = 1; k <= count; ++k) {
+		const TGroundObject &entry = chip->Objects[k - 1];
+		TGroundObj &o = GroundObjects[k];
+		o = TGroundObj(entry.Id);
+		o.X = static_cast<std::int16_t>(entry.X);
+		o.Y = static_cast<std::int16_t>(entry.Y);
+		// A missing file leaves an object without a picture, which draws nothing.
+		host_.LoadGroundObject(entry.Id, o);
+	}
+}
+
+void TFightField::DrawGroundObjects()
+{
+	const FieldGround *g = host_.Ground();
+	if (!GroundReady(g)) return;
+	const ScreenPoint s = ShakePoint();
+	for (std::int32_t k = 1; k <= GroundObjectCount && k < static_cast<std::int32_t>(GroundObjects.size()); ++k) {
+		TGroundObj &o = GroundObjects[static_cast<std::size_t>(k)];
+		if (o.Layer >= 3) continue;
+		o.SetViewOffset(ScrollX, ScrollY);
+		host_.DrawGroundObject(o, 1664 - g->ViewLeft + s.X, 832 - g->ViewTop + s.Y);
+	}
+}
+
+void TFightField::DrawRuins()
+{
+	if (!GroundReady(host_.Ground())) return;
+	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
+		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
+		if (e.Live == 0 || e.Broken == 0) continue;
+		const ScreenPoint at = ElementScreen(e, false);
+		host_.DrawPic(e.RuinPicture, at.X, at.Y + Lift(e), {});
+	}
+}
+
+void TFightField::DrawRoads()
+{
+	if (!GroundReady(host_.Ground())) return;
+	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
+		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
+		if (e.BuildingId != kRoad || e.Live == 0 || e.Broken != 0 || (HideField != 0 && !e.HitInAction)) continue;
+		const ScreenPoint at = ElementScreen(e, true);
+		host_.DrawPic(e.Picture, at.X, at.Y, {});
+	}
+}
+
+void TFightField::DrawFloors()
+{
+	if (!GroundReady(host_.Ground())) return;
+	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
+		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
+		if (e.Live == 0 || e.Solid == 0 || e.Broken != 0 || (HideField != 0 && !e.HitInAction)) continue;
+		const ScreenPoint at = ElementScreen(e, true);
+		host_.DrawPic(e.Picture, at.X, at.Y, {});
+	}
+}
+
+void TFightField::DrawExplosions()
+{
+	if (host_.Ground() == nullptr) return;
+	const double now = host_.FrameTime();
+	const std::int32_t blast = host_.PicIndex("S10136");
+	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
+		FieldElement &e = Elements[static_cast<std::size_t>(i)];
+		if (!e.Exploding) continue;
+		const bool runOut = now >= e.ExplosionStart + ExplosionMs;
+		if (runOut) {
+			e.Broken = 1;
+			e.Exploding = false;
+			continue;
+		}
+		const GridCell first = e.Footprint.empty() ? GridCell { e.AnchorX, e.AnchorY } : e.Footprint.front();
+		const ScreenPoint from = CellToScreen(first.X, first.Y), anchor = CellToScreen(e.AnchorX, e.AnchorY);
+		const ScreenPoint p = ElementScreen(e, false);
+		host_.DrawPic(blast, p.X + from.X - anchor.X + e.PictureWidth / 2, p.Y + from.Y - anchor.Y + Lift(e), {});
+	}
+}
+
+void TFightField::DrawHoveredInfo()
+{
+	if (!GroundReady(host_.Ground()) || HideField != 0) return;
+	const GridCell c = MouseToCell(true, true);
+	const rFightCell *cell = Cell(c.X, c.Y);
+	if (cell == nullptr || cell->Kind == 0) return;
+	const std::int32_t slot = GetTargetElementAt(c.X, c.Y, false);
+	if (slot == 0) return;
+	const FieldElement &e = Elements[static_cast<std::size_t>(slot)];
+	const ScreenPoint at = ElementScreen(e, false);
+	const std::string bar = std::to_string(e.MaxDamage - e.ShownDamage) + "/" + std::to_string(e.MaxDamage);
+	host_.DrawText(bar, at.X, at.Y + Lift(e) - e.PictureHeight, 16777215);
+}
+
+} // namespace orvel

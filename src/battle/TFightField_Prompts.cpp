@@ -1,0 +1,95 @@
+// The prompts and goal marks over the battle field (battle engine): the view button and its
+// "Click to attack", the "Select target" note at the pointer, and the goal target marks on
+// fighters and structures.
+#include <string_view>
+
+#include "battle/TFightField.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::int32_t kViewButtonFrames = 3;
+constexpr std::int32_t kGoalMarkFrames = 2;
+constexpr std::int32_t kWhite = 16777215;
+
+} // namespace
+
+ScreenPoint TFightField::HeadPoint(std::int32_t Slot) const
+{
+	if (Slot < 1 || Slot >= FieldSlots) return {};
+	const FieldFighter &f = Fighter(Slot);
+	return { f.PosX - ScrollX, f.PosY + GetCellLift(f.CellX, f.CellY) - ScrollY - 55 };
+}
+
+bool TFightField::AttackPromptShown() const
+{
+	if (ActingSlot < 1 || RoundState[4] == 0 || TurnFlags[0] != 0 || PromptOff != 0) return false;
+	if (PromptSlot < 1 || PromptSlot >= FieldSlots) return false;
+	const FieldFighter &f = Fighter(PromptSlot);
+	return f.Id != 0 && f.Present != 0;
+}
+
+void TFightField::DrawViewButton()
+{
+	if (!AttackPromptShown()) return;
+	if (PicViewButton == -1) PicViewButton = host_.PicIndex("Btn_View_3");
+	if (PicViewButton == -1) return;
+	const std::int32_t w = host_.PicWidth(PicViewButton), h = host_.PicHeight(PicViewButton) / kViewButtonFrames;
+	const ScreenPoint head = HeadPoint(PromptSlot);
+	const FieldFighter &f = Fighter(PromptSlot);
+	host_.DrawPic(PicViewButton, head.X - w / 2, head.Y + GetCellLift(f.CellX, f.CellY),
+	    { 0, (ViewButtonFrame % kViewButtonFrames) * h, w, h });
+}
+
+void TFightField::DrawAttackPrompt()
+{
+	if (!AttackPromptShown()) return;
+	if (PicViewButton == -1) PicViewButton = host_.PicIndex("Btn_View_3");
+	const std::int32_t w = host_.PicWidth(PicViewButton), h = host_.PicHeight(PicViewButton) / kViewButtonFrames;
+	const ScreenPoint head = HeadPoint(PromptSlot);
+	host_.DrawText("Click to attack", head.X - w / 2 - 45, head.Y + 25 - h, kWhite);
+}
+
+void TFightField::DrawTargetPrompt()
+{
+	if (!host_.TargetLockOn() && !host_.TownTargetOn()) return;
+	const FieldGround *g = host_.Ground();
+	if (g != nullptr && !g->Running) return;
+	const ScreenPoint p = host_.Pointer();
+	host_.DrawText("Select target", p.X - 25, p.Y + 32, kWhite);
+}
+
+void TFightField::DrawFighterGoalMark(std::int32_t Slot)
+{
+	if (Slot < 1 || Slot >= FieldSlots) return;
+	if (PicGoalTarget == -1) PicGoalTarget = host_.PicIndex("Win_Target");
+	if (PicGoalTarget == -1) return;
+	const FieldFighter &f = Fighter(Slot);
+	const std::int32_t w = host_.PicWidth(PicGoalTarget), h = host_.PicHeight(PicGoalTarget) / kGoalMarkFrames;
+	ScreenPoint head = HeadPoint(Slot);
+	if (f.Kind != 1 && f.Kind != 2) {
+		if (f.Id == 20297 || f.Id == 20306) head.Y += 140;
+		if (f.Id == 20520) head.Y += 60;
+	}
+	host_.DrawPic(PicGoalTarget, head.X - w / 2, head.Y, { 0, (GoalTargetFrame % kGoalMarkFrames) * h, w, h });
+}
+
+void TFightField::DrawElementGoalMarks()
+{
+	if (PicGoalTarget == -1) PicGoalTarget = host_.PicIndex("Win_Target");
+	if (PicGoalTarget == -1) return;
+	const FieldGround *g = host_.Ground();
+	// The ground's view offsets, as every structure position on the field.
+	const std::int32_t offX = g != nullptr ? g->ViewLeft - 1664 : 0, offY = g != nullptr ? g->ViewTop - 832 : 0;
+	const std::int32_t w = host_.PicWidth(PicGoalTarget), h = host_.PicHeight(PicGoalTarget) / kGoalMarkFrames;
+	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
+		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
+		if (e.Present == 0 || e.Broken != 0 || e.Hidden != 0 || !IsDestroyTarget(i)) continue;
+		const ScreenPoint p = CellToScreen(e.CellX, e.CellY);
+		host_.DrawPic(PicGoalTarget, p.X - offX - ScrollX + e.Width / 2 - w / 2,
+		    p.Y - offY - ScrollY + e.HeightOffset - h, { 0, (GoalTargetFrame % kGoalMarkFrames) * h, w, h });
+	}
+}
+
+} // namespace orvel
