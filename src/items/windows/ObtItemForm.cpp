@@ -11,6 +11,7 @@
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "net/BodyReader.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -30,6 +31,27 @@ bool ValidEntry(int entry) { return entry >= 1 && entry <= TObtItemForm::kEntrie
 
 } // namespace
 
+TZello_ImgListItem::TZello_ImgListItem(TJarvo_GrBasic *parent, const std::vector<ExtraStoreRow> &rows)
+    : TJarvo_SelectText(parent)
+    , rows_(rows)
+{
+}
+
+TPoint TZello_ImgListItem::PointerPos() const
+{
+	const TJarvo_HInputDevice *input = Router();
+	return input != nullptr ? TPoint { input->X, input->Y } : TPoint {};
+}
+
+void TZello_ImgListItem::DrawLineText(std::int32_t Index, std::int32_t x, std::int32_t y)
+{
+	if (Index < 0 || Index >= static_cast<std::int32_t>(rows_.size())) return;
+	const ExtraStoreRow &row = rows_[static_cast<std::size_t>(Index)];
+	if (row.Pic >= 0) UiDrawPicPart(row.Pic, x, y, 0, 0, 32, 32);
+	UiTextLine(x + 24, y + 20, 0, 0xFFFFFF, 0, std::to_string(row.Count));
+	UiTextBox(x + 75, y + 3, 0, 0xFFFFFF, 0, 200, 30, row.Name);
+}
+
 TObtItemForm::TObtItemForm()
 {
 	ClassText = "TObtItemForm";
@@ -37,6 +59,31 @@ TObtItemForm::TObtItemForm()
 	Visible = false;
 	ObtainPic = UiPicIndex("Icon_ObtainItem");
 	DepotHintPic = UiPicIndex("Icon_DepotHint");
+	// The list first, so the choice buttons shown over it take the pointer.
+	List = new TZello_ImgListItem(this, Rows);
+	List->SetFontColor(0xFFFFFF);
+	List->SetLineHeight(32);
+	List->SetBounds(22, 79, 225, 338);
+	List->TextOffsetX = -2; // rows start at the list's left edge
+	List->SetSelectPicture("Icon_BlueNet32x32_1");
+	const auto rowClick = [this](std::int32_t line) {
+		if (line < 0 || line >= static_cast<std::int32_t>(Rows.size())) return;
+		const TPoint at = List->PointerPos();
+		RowClick(Rows[static_cast<std::size_t>(line)].Entry, at.X, at.Y);
+	};
+	List->OnSelect = rowClick;
+	List->OnRightClick = rowClick;
+	ScrollBar = new TJarvo_ScrollButton(this);
+	ScrollBar->Setup("Rail_H5", 255, 90, 17, 310, true, 0, 0, 17, 310);
+	ScrollBar->SetThumbPicture("bar_H4", 0, 0, 11, 17);
+	ScrollBar->SetCapSizes(7, 16);
+	ScrollBar->FocusCandidate = false;
+	List->SetScrollBar(ScrollBar);
+	List->SetHeight(338);
+	UpArrow = StoreButton(this, "Btn_ArrowUp_3", 255, 73, 17, 17);
+	UpArrow->OnMouseUp = [this] { List->ScrollUp(); };
+	DownArrow = StoreButton(this, "Btn_ArrowDn_3", 255, 400, 17, 17);
+	DownArrow->OnMouseUp = [this] { List->ScrollDown(); };
 	GetButton = StoreButton(this, "Btn_ToGet", 0, 0, 88, 25);
 	GetButton->OnMouseUp = [this] { GetClick(); };
 	GetAllOfItemButton = StoreButton(this, "Btn_ToGet2", 0, 0, 88, 25);
@@ -63,17 +110,23 @@ std::uint8_t TObtItemForm::CountFreeEntries() const
 	    std::count_if(Entries.begin() + 1, Entries.end(), [](const ExtraStoreEntry &e) { return e.ItemId == 0; }));
 }
 
+void TObtItemForm::ClearRows()
+{
+	Rows.clear();
+	List->Clear();
+}
+
 void TObtItemForm::Clear()
 {
 	HasEntries = 0;
-	Rows.clear();
+	ClearRows();
 	Entries.fill({});
 }
 
 void TObtItemForm::Rebuild()
 {
 	HasEntries = 0;
-	Rows.clear();
+	ClearRows();
 	for (int entry = 1; entry <= kEntries; ++entry) {
 		const ExtraStoreEntry e = Entries[static_cast<std::size_t>(entry)];
 		if (e.ItemId == 0 || e.Count == 0) continue;
@@ -93,8 +146,10 @@ void TObtItemForm::AddRow(int entry, std::uint16_t itemId, int count)
 	row.Count = count;
 	if (items != nullptr) {
 		row.Name = items->GetItemName(itemId).substr(0, 66);
-		row.Pic = items->GetItemPicIndex(itemId);
+		const std::uint16_t index = items->IndexOfId(itemId);
+		if (index != 0) row.Pic = UiPicIndex(std::to_string(items->IconNumber(index, 0)));
 	}
+	List->Insert(row.Name, List->GetCount(), {}, std::to_string(entry));
 	Rows.push_back(std::move(row));
 }
 
@@ -300,14 +355,6 @@ void TObtItemForm::Draw()
 	const TPoint at = GetScreenPos();
 	if (ObtainPic >= 0) UiDrawPic(ObtainPic, at.X + 36, at.Y + 23);
 	if (DepotHintPic >= 0) UiDrawPic(DepotHintPic, at.X + 15, at.Y + 45);
-	// Rows of 32 pixels in the list's 225 x 338 box at (22, 79).
-	for (std::size_t r = 0; r < Rows.size() && r < 10; ++r) {
-		const ExtraStoreRow &row = Rows[r];
-		const std::int32_t top = at.Y + 79 + 32 * static_cast<std::int32_t>(r);
-		if (row.Pic >= 0) UiDrawPicPart(row.Pic, at.X + 22, top, 0, 0, 32, 32);
-		UiTextLine(at.X + 22 + 24, top + 20, 0, 0xFFFFFF, 0, std::to_string(row.Count));
-		UiTextBox(at.X + 22 + 75, top + 3, 0, 0xFFFFFF, 0, 200, 30, row.Name);
-	}
 }
 
 } // namespace orvel
