@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "items/Jarvo_item.h"
+#include "items/Kestu_Thing.h"
 
 namespace orvel {
 
@@ -77,6 +78,8 @@ struct rStoredItemRec {
 	static rStoredItemRec From(std::string_view bytes);
 	std::uint16_t ItemId() const { return static_cast<std::uint16_t>(Bytes[1] | Bytes[2] << 8); }
 	std::uint8_t Count() const { return Bytes[3]; }
+	// The instance fields, laid out as the house messages' item entries from byte 1.
+	TItemInstance Instance() const;
 };
 
 struct rStoredItemSlot {
@@ -112,6 +115,16 @@ struct rCraftEntry {
 };
 
 class TUtensilManage;
+class TFItem;
+
+// The label of goods on furniture: the name, the upgrade level (equipment kinds 1..5), the
+// forge level (kinds 1..6, not worn out) and " x " count. Drawn is the line without the
+// forge part; the width that centres it counts the whole text.
+struct GoodsLabel {
+	std::string Shown;
+	std::int32_t Width = 0;
+};
+GoodsLabel GoodsLabelText(const TFItem &items, std::uint16_t itemId, const TItemInstance &fields, int count);
 
 // The label of a placed piece: the name, and the uses left of the two limited-use pieces.
 std::string UtensilLabelText(const std::string &name, std::uint16_t itemId, std::uint16_t useCount, std::uint8_t wear);
@@ -134,6 +147,10 @@ public:
 	bool TakesRouterPress() const override { return true; }
 	void DrawPiece(std::int32_t passA, std::int32_t passB);
 	void DrawLabel();
+	// The goods on top of the piece; the label of the goods under the pointer (a window
+	// over them takes the pointer), true when drawn.
+	void DrawGoods();
+	bool DrawGoodsLabel(const TJarvo_GrBasic *underPointer);
 
 	TUtensilManage *Owner = nullptr;
 	// Where the pointer was on the map at the press (a release there is a click).
@@ -182,10 +199,21 @@ struct TFurGoodsPicture : public TJarvo_itemObject {
 
 class TStallInFurItem final : public TFurGoodsPicture {
 public:
-	explicit TStallInFurItem(std::int32_t index)
-	    : Index(index)
+	explicit TStallInFurItem(std::int32_t index, TUtensilManage *owner = nullptr)
+	    : Owner(owner)
+	    , Index(index)
 	{
 	}
+	// Per frame: the place on the screen (from the anchor the piece's drawing set) and the
+	// hit test. A right click in the own house offers to stop selling (62/22).
+	void Paint(TJarvo_HInputDevice &Input) override;
+	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// Drawn on the piece that offers it: its map place less the view.
+	void DrawGoods(std::int32_t viewX, std::int32_t viewY);
+	// The hovered goods' name, count and unit price over it; then its pop-up.
+	void DrawLabel(std::int32_t viewX, std::int32_t viewY);
+	TUtensilManage *Owner = nullptr;
+	std::int32_t AnchorX = 0, AnchorY = 0;
 	void Clear()
 	{
 		ItemId = 0;

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "items/Gd_Utensil.h"
 #include "items/HouseFurniture.h"
@@ -176,6 +178,12 @@ public:
 		std::uint8_t Side = 0;
 	};
 	WallPreview Preview;
+
+	// The goods a piece shows: Goods50 objects of its goods slots 1..5 on sales furniture
+	// of grade 1, Goods4 objects of slots 1..2 on grade 3.
+	std::vector<TStallInFurItem *> GoodsOn(const TGdUtensil &u);
+	// The information pop-up of hovered goods, rebuilt every frame they stay hovered.
+	std::function<void(const TStallInFurItem &)> GoodsHovered;
 
 	std::int32_t OwnerId = 0;
 	std::array<std::unique_ptr<TGdUtensil>, kSlots + 1> Utensils;

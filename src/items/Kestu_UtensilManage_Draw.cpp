@@ -64,10 +64,32 @@ void TGdUtensil::DrawPiece(std::int32_t passA, std::int32_t passB)
 	}
 	if (BeingDragged(*this)) {
 		cache->DrawPicRectAdd(PicIndex, x, top, 20, src);
+		DrawGoods();
 		return;
 	}
 	cache->DrawPicRect(PicIndex, x, top, src, true, true);
 	if (Hover != 0) cache->DrawPicRectAdd(PicIndex, x, top, 15, src);
+	DrawGoods();
+}
+
+void TGdUtensil::DrawGoods()
+{
+	if (Owner == nullptr) return;
+	const UtensilPerson *p = Owner->Person();
+	for (TStallInFurItem *goods : Owner->GoodsOn(*this))
+		goods->DrawGoods(p != nullptr ? p->ViewLeft() : 0, p != nullptr ? p->ViewTop() : 0);
+}
+
+bool TGdUtensil::DrawGoodsLabel(const TJarvo_GrBasic *underPointer)
+{
+	if (Owner == nullptr || underPointer == nullptr) return false;
+	const UtensilPerson *p = Owner->Person();
+	for (TStallInFurItem *goods : Owner->GoodsOn(*this)) {
+		if (goods != underPointer || goods->Hover == 0 || goods->ItemId == 0) continue;
+		goods->DrawLabel(p != nullptr ? p->ViewLeft() : 0, p != nullptr ? p->ViewTop() : 0);
+		return true;
+	}
+	return false;
 }
 
 void TGdUtensil::DrawLabel()

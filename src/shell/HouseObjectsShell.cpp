@@ -155,6 +155,9 @@ struct HouseObjectParts {
 		pillars.Drag = &Items().Drag(0);
 		pillars.PlayerMapPoint = [] { return HousePoint { LocalPlayer().MapX, LocalPlayer().MapY }; };
 		SetPopInfoFacts(&facts);
+		Utensils().GoodsHovered = [](const TStallInFurItem &goods) {
+			if (PopInfoForm != nullptr) PopInfoForm->ShowGoodsInfo(&goods);
+		};
 	}
 };
 
@@ -168,6 +171,8 @@ class PillarManagerRef final : public ManagerObject {
 public:
 	TPillarManage &Object = Pillars();
 };
+
+bool gPointerOverWindow = false;
 
 bool InOrdinaryHouse() { return IsHouseMap(LocalPlayer().MapNo) && IsOrdinaryArea(LocalPlayer().HouseArea); }
 
@@ -252,7 +257,14 @@ void PillarRightClick(const WorldArgs &) { Pillars().SetEditMode(0); }
 
 void SetPillarEditMode(std::uint8_t mode) { Pillars().SetEditMode(mode); }
 
-void PopupHoverDone(TJarvo_GrBasic *under) { ShowInfoOf(under); }
+void PopupHoverDone(TJarvo_GrBasic *under)
+{
+	// The scene's objects take the pointer before the windows do: the next frame's goods
+	// learn from this one whether a window element ended up under it.
+	const bool mapObject = dynamic_cast<const TJarvo_itemObject *>(under) != nullptr && under->Parent == nullptr;
+	gPointerOverWindow = under != nullptr && !mapObject;
+	ShowInfoOf(under);
+}
 
 namespace {
 
@@ -291,6 +303,13 @@ void DrawHousePieceLabel(std::int32_t id)
 	if (TGdUtensil *u = PieceOf(id)) u->DrawLabel();
 }
 
+bool DrawHouseGoodsLabel(std::int32_t id)
+{
+	TGdUtensil *u = PieceOf(id);
+	const TJarvo_HInputDevice *router = MainInputDevice();
+	return u != nullptr && router != nullptr && u->DrawGoodsLabel(router->FStopObject);
+}
+
 // The house cell a dragged piece would take: the cell under its picture's anchor. The
 // furniture windows' placement preview refines it once they are built.
 void TrackDraggedPieceCell()
@@ -318,6 +337,17 @@ void PaintHousePieces(TJarvo_HInputDevice &router)
 		u.SetSize(u.PicWidth, u.PicHeight);
 		u.Paint(router);
 	}
+	// The goods stand on their pieces: painted after them, they take the pointer first,
+	// unless a window held it at the end of the last frame.
+	const bool overWindow = gPointerOverWindow;
+	for (int slot = 1; slot <= TUtensilManage::kSlots; ++slot)
+		if (const TGdUtensil &u = m.Utensil(slot); u.ItemId != 0)
+			for (TStallInFurItem *goods : m.GoodsOn(u)) {
+				if (overWindow)
+					goods->Hover = 0;
+				else
+					goods->Paint(router);
+			}
 	TrackDraggedPieceCell();
 }
 
