@@ -2,6 +2,7 @@
 #include "items/HouseFurniture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -167,6 +168,29 @@ HouseRect THouseFurniture::GridEdge(int area) const
 HousePoint THouseFurniture::CellToPixel(std::int32_t x, std::int32_t y, std::int32_t layer) const
 {
 	return { origin_.X + (x - y) * (kCellW / 2), origin_.Y + (x + y - 2) * (kCellH / 2) - (layer - 1) * kCellH };
+}
+
+HousePoint THouseFurniture::PixelToCell(std::int32_t mapX, std::int32_t mapY) const
+{
+	// Cell (x, y) has its top point at CellToPixel; its diamond's centre lies 15 pixels lower.
+	const HousePoint o = CellToPixel(0, 0, 1);
+	const double a = static_cast<double>(mapX - o.X) / (kCellW / 2.0);
+	const double b = static_cast<double>(mapY - o.Y - kCellH / 2) / (kCellH / 2.0);
+	return { static_cast<std::int32_t>(std::lround((a + b) / 2.0)), static_cast<std::int32_t>(std::lround((b - a) / 2.0)) };
+}
+
+bool THouseFurniture::IsDoorBlocked(int number) const
+{
+	constexpr std::uint16_t kBarrier = 39367;
+	if (number < 1 || number > kPieces) return false;
+	const rPlacedFurnitureRec &door = records_[static_cast<std::size_t>(number)];
+	if (door.ItemId() == 0) return false;
+	for (int n = 1; n <= kPieces; ++n) {
+		const rPlacedFurnitureRec &r = records_[static_cast<std::size_t>(n)];
+		if (n == number || r.ItemId() != kBarrier || !r.OnGrid() || r.Facing() != door.Facing()) continue;
+		if (door.Facing() == 0 ? r.Y() == door.Y() : r.X() == door.X()) return true;
+	}
+	return false;
 }
 
 } // namespace orvel

@@ -56,6 +56,16 @@ bool SeatTakenByOthers(const UtensilPerson &p, std::uint16_t fur)
 
 } // namespace
 
+void TUtensilManage::CabinetChoice(int line)
+{
+	if (person_ == nullptr) return;
+	for (const char *window : { "TATMDepositForm", "TATMTransferForm", "TExchange" })
+		person_->HideHouseWindow(window);
+	if (line == 0) person_->ShowHouseWindow("TATMDepositForm", 0);
+	if (line == 1) person_->ShowHouseWindow("TATMTransferForm", 0);
+	if (line == 2) host_.Send(62, 60, 0);
+}
+
 void TGdUtensil::Click()
 {
 	if (Owner == nullptr || Owner->Person() == nullptr || Owner->ItemTable() == nullptr || ItemId <= 0
@@ -125,16 +135,39 @@ void TGdUtensil::Click()
 		m.RecycleSlot = FurnitureNo;
 		host.Send(62, sub, 0);
 	};
-	if (TFItem::IsUtensilGroupA(id) || TFItem::GetUtensilGroupCId(id) != 0 || id == 38070) {
-		// Doors of the big house's floors are left to the furniture windows' area rules.
-		sendUse(14);
+	const std::uint8_t area = m.House().HouseArea();
+	THouseFurniture &furniture = m.Furniture();
+	if (TFItem::IsUtensilGroupA(id)) {
+		if (area == 0 || area == 1) return sendUse(14);
+		// On the big house's floors only the doors of row 39 open, from area 5 only from
+		// inside the area-4 rectangle.
+		if (furniture.PixelToCell(PosX, PosY).Y != 39) return;
+		const HousePoint me = furniture.PixelToCell(p.MapX(), p.MapY());
+		const HouseRect r = GetHouseLayoutRect(4);
+		if (area == 5 && (me.X < r.Left || me.X > r.Right || me.Y < r.Top || me.Y > r.Bottom)) return;
+		if (area != 5 && area != 6) return;
+		if (own || !furniture.IsDoorBlocked(FurnitureNo)) return sendUse(14);
+		host.Notice("House access forbidden", 1500);
 		return;
 	}
 	if (TFItem::IsUtensilGroupB(id)) {
+		if (area != 5 || furniture.Record(FurnitureNo).Facing() == 1) {
+			if (own) host.Notice("\xB1\x4E" + m.ItemNameOf(id) + "Place on House wall to open more space.", 1500);
+			return;
+		}
+		if (furniture.PixelToCell(PosX, PosY).Y == 15) {
+			if (own) host.Notice("Max house space opened", 1500);
+			return;
+		}
+		if (!own && furniture.IsDoorBlocked(FurnitureNo)) {
+			host.Notice("House access forbidden", 1500);
+			return;
+		}
 		p.PlaySound("Sound\\SEB0048.Wav");
 		sendUse(14);
 		return;
 	}
+	if (TFItem::GetUtensilGroupCId(id) != 0 || id == 38070) return sendUse(14);
 	if (id == 39084) {
 		p.ShowHouseWindow("TFurMailBoxForm", FurnitureNo);
 		return;
@@ -144,7 +177,8 @@ void TGdUtensil::Click()
 		return;
 	}
 	if (TFItem::IsItem39114(id)) {
-		if (!own) host.Send(62, 60, 0);
+		if (!own) return host.Send(62, 60, 0);
+		m.House().AskChoice("What to use?", "Keep\nTransfer\nExchange", [&m](int line) { m.CabinetChoice(line); });
 		return;
 	}
 	const bool timed = id == 39176 || id == 39449 || id == 39486 || id == 39509 || id == 39503;

@@ -213,3 +213,106 @@ TEST(UtensilInvest, GoldDecidesAndTheAnswerCarriesOwnerAndWord)
 
 } // namespace
 } // namespace orvel::test
+
+namespace orvel::test {
+namespace {
+
+// A door, wall extension or cabinet as piece 1 (a barrier beside it as piece 2 when asked),
+// the player standing on a cell of its house area.
+struct DoorWorld : UseWorld {
+	DoorWorld(std::uint16_t item, std::int32_t row, std::uint8_t houseArea, bool visitor, bool barrier,
+	    std::uint8_t facing = 0)
+	{
+		std::vector<rPlacedFurnitureRec> pieces { Piece(item, 35, row, 1, facing) };
+		if (barrier) pieces.push_back(Piece(Barrier, 37, row, 1, facing));
+		LoadHouse(pieces, visitor ? 5 : 77);
+		house.area = houseArea;
+		StandOn(35, row + 3);
+	}
+	void StandOn(std::int32_t x, std::int32_t y)
+	{
+		const HousePoint at = u.Furniture().CellToPixel(x, y);
+		person.x = at.X;
+		person.y = at.Y + 15;
+	}
+	bool Opened() const { return host.sent == std::vector<SentMessage> { { 62, 14, 0 } }; }
+};
+
+TEST(UtensilClick, DoorsOfTheBigHouseOpenInRow39FromInsideTheirRoom)
+{
+	struct Case {
+		const char *name;
+		std::int32_t row;
+		std::uint8_t area;
+		std::int32_t standY; // 0: three rows below the door
+		bool visitor, barrier, opened;
+		const char *notice;
+	} cases[] = {
+		{ "a small house's door", 30, 1, 0, false, false, true, nullptr },
+		{ "area 5 inside the area-4 room", 39, 5, 0, false, false, true, nullptr },
+		{ "area 5 outside it", 39, 5, 35, false, false, false, nullptr },
+		{ "area 6 tests no room", 39, 6, 35, false, false, true, nullptr },
+		{ "another row", 38, 5, 0, false, false, false, nullptr },
+		{ "another area", 39, 2, 0, false, false, false, nullptr },
+		{ "a visitor at a barred door", 39, 6, 0, true, true, false, "House access forbidden" },
+		{ "the owner at a barred door", 39, 6, 0, false, true, true, nullptr },
+	};
+	for (const Case &c : cases) {
+		DoorWorld w(Door, c.row, c.area, c.visitor, c.barrier);
+		if (c.standY != 0) w.StandOn(35, c.standY);
+		w.Of(1).Click();
+		EXPECT_EQ(w.Opened(), c.opened) << c.name;
+		if (c.notice != nullptr)
+			EXPECT_EQ(w.host.notices.back(), (ShownText { c.notice, 1500 })) << c.name;
+		else
+			EXPECT_TRUE(w.host.notices.empty()) << c.name;
+	}
+}
+
+TEST(UtensilClick, WallExtensionsOpenSpaceOnlyOnTheWallsOfArea5)
+{
+	struct Case {
+		const char *name;
+		std::int32_t row;
+		std::uint8_t area, facing;
+		bool visitor, barrier, opened;
+		std::string notice;
+	} cases[] = {
+		{ "outside area 5", 30, 1, 0, false, false, false,
+		    "\xB1\x4E" "ExtensionPlace on House wall to open more space." },
+		{ "turned", 30, 5, 1, false, false, false, "\xB1\x4E" "ExtensionPlace on House wall to open more space." },
+		{ "a visitor outside area 5", 30, 1, 0, true, false, false, "" },
+		{ "row 15", 15, 5, 0, false, false, false, "Max house space opened" },
+		{ "a wall of area 5", 30, 5, 0, false, false, true, "" },
+		{ "a visitor at a barred one", 30, 5, 0, true, true, false, "House access forbidden" },
+	};
+	for (const Case &c : cases) {
+		DoorWorld w(WallExtension, c.row, c.area, c.visitor, c.barrier, c.facing);
+		w.Of(1).Click();
+		EXPECT_EQ(w.Opened(), c.opened) << c.name;
+		if (!c.notice.empty())
+			EXPECT_EQ(w.host.notices.back(), (ShownText { c.notice, 1500 })) << c.name;
+		else
+			EXPECT_TRUE(w.host.notices.empty()) << c.name;
+	}
+}
+
+TEST(UtensilClick, TheCabinetAsksItsOwnerAndExchangesAtOnceForAVisitor)
+{
+	DoorWorld own(Cabinet, 30, 1, false, false);
+	own.Of(1).Click();
+	ASSERT_EQ(own.house.asked, (std::vector<std::string> { "What to use?" }));
+	own.house.onChoice(1);
+	EXPECT_EQ(own.person.windows, (std::vector<std::pair<std::string, std::uint16_t>> { { "TATMTransferForm", 0 } }));
+	EXPECT_TRUE(own.host.sent.empty());
+	own.house.onChoice(2);
+	EXPECT_EQ(own.host.sent, (std::vector<SentMessage> { { 62, 60, 0 } }));
+
+	DoorWorld visit(Cabinet, 30, 1, true, false);
+	visit.Of(1).Click();
+	EXPECT_TRUE(visit.house.asked.empty());
+	EXPECT_EQ(visit.host.sent, (std::vector<SentMessage> { { 62, 60, 0 } }));
+}
+
+} // namespace
+} // namespace orvel::test

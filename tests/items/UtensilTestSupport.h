@@ -39,6 +39,10 @@ enum HouseItem : std::uint16_t {
 	EggBox = 2200, // does not stack
 	Shelf = 39217, // wall-mounted
 	Sofa = 39480, // two seats
+	Door = 39224,
+	WallExtension = 39218,
+	Cabinet = 39114, // the multi-use cabinet
+	Barrier = 39367, // blocks a door of its direction
 };
 
 inline rItemRec FurnitureRecord(
@@ -73,6 +77,10 @@ public:
 			FurnitureRecord(Garage, "Garage", 5071),
 			FurnitureRecord(Shelf, "Shelf", 5081),
 			FurnitureRecord(Sofa, "Sofa", 5091),
+			FurnitureRecord(Door, "Door", 5101),
+			FurnitureRecord(WallExtension, "Extension", 5111),
+			FurnitureRecord(Cabinet, "Cabinet", 5121),
+			FurnitureRecord(Barrier, "Barrier", 5131),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),
