@@ -116,6 +116,7 @@ struct rCraftEntry {
 
 class TUtensilManage;
 class TFItem;
+class UtensilPerson;
 
 // The label of goods on furniture: the name, the upgrade level (equipment kinds 1..5), the
 // forge level (kinds 1..6, not worn out) and " x " count. Drawn is the line without the
@@ -151,6 +152,8 @@ public:
 	// over them takes the pointer), true when drawn.
 	void DrawGoods();
 	bool DrawGoodsLabel(const TJarvo_GrBasic *underPointer);
+	// The local player's screen point, or 14 pixels to its left or right, lies on the piece.
+	bool PlayerBehind(const UtensilPerson &p);
 
 	TUtensilManage *Owner = nullptr;
 	// Where the pointer was on the map at the press (a release there is a click).

@@ -67,9 +67,25 @@ void TGdUtensil::DrawPiece(std::int32_t passA, std::int32_t passB)
 		DrawGoods();
 		return;
 	}
-	cache->DrawPicRect(PicIndex, x, top, src, true, true);
+	const rItemRec *rec = m.ItemTable() != nullptr && ItemId > 0 && ItemId <= 65535
+	    ? &m.ItemTable()->GetItemRecord(static_cast<std::uint16_t>(ItemId))
+	    : nullptr;
+	if (rec == nullptr || rec->HouseSize[2] <= 2) {
+		if (ItemId != 39388) cache->DrawPicRect(PicIndex, x, top, src, true, true);
+	} else if (p != nullptr && p->SeatPiece() == 0 && PlayerBehind(*p)) {
+		// A tall piece turns see-through while the player stands behind it.
+		cache->DrawPicRectAlpha(PicIndex, x, top, 150, src);
+	} else {
+		cache->DrawPicRect(PicIndex, x, top, src, true, true);
+	}
 	if (Hover != 0) cache->DrawPicRectAdd(PicIndex, x, top, 15, src);
 	DrawGoods();
+}
+
+bool TGdUtensil::PlayerBehind(const UtensilPerson &p)
+{
+	const std::int32_t x = p.MapX() - p.ViewLeft(), y = p.MapY() - p.ViewTop();
+	return PtIn(x, y) || PtIn(x - 14, y) || PtIn(x + 14, y);
 }
 
 void TGdUtensil::DrawGoods()

@@ -1,6 +1,6 @@
 // The placed utensils under the mouse: the reach of a click, the seats of a two-seat piece,
 // a release where the press was against one a few pixels off, the move request and the
-// investment question.
+// investment question; the doors, wall extensions and cabinet; standing behind a piece.
 #include <gtest/gtest.h>
 
 #include "UtensilTestSupport.h"
@@ -211,11 +211,6 @@ TEST(UtensilInvest, GoldDecidesAndTheAnswerCarriesOwnerAndWord)
 	EXPECT_EQ(w.u.RequestText, std::string("\x4D\x00\x00\x00\x02\x01", 6));
 }
 
-} // namespace
-} // namespace orvel::test
-
-namespace orvel::test {
-namespace {
 
 // A door, wall extension or cabinet as piece 1 (a barrier beside it as piece 2 when asked),
 // the player standing on a cell of its house area.
@@ -312,6 +307,24 @@ TEST(UtensilClick, TheCabinetAsksItsOwnerAndExchangesAtOnceForAVisitor)
 	visit.Of(1).Click();
 	EXPECT_TRUE(visit.house.asked.empty());
 	EXPECT_EQ(visit.host.sent, (std::vector<SentMessage> { { 62, 60, 0 } }));
+}
+
+
+TEST(UtensilDraw, ThePlayerStandsBehindAPieceAtItsPointOr14PixelsAside)
+{
+	UseWorld w;
+	TGdUtensil &piece = w.Of(1);
+	piece.SetPosition(200, 100);
+	piece.SetSize(40, 80);
+	struct Case {
+		std::int32_t screenX;
+		bool behind;
+	} cases[] = { { 220, true }, { 186, true }, { 185, false }, { 253, true }, { 254, false } };
+	for (const Case &c : cases) {
+		w.person.x = c.screenX + w.person.ViewLeft();
+		w.person.y = 150 + w.person.ViewTop();
+		EXPECT_EQ(piece.PlayerBehind(w.person), c.behind) << c.screenX;
+	}
 }
 
 } // namespace
