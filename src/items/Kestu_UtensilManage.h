@@ -155,8 +155,6 @@ public:
 	TJarvo_DragItem *Drag = nullptr;
 	bool InOwnHouse() const { return OwnHouse(); }
 	UtensilHost &House() { return house_; }
-	// The multi-use cabinet's choice: the deposit or transfer window, or the exchange (62/60).
-	void CabinetChoice(int line);
 	const TFItem *ItemTable() const { return items_; }
 	ItemHost &Host() { return host_; }
 	std::string ItemNameOf(std::uint16_t itemId) const { return ItemName(itemId); }

@@ -140,6 +140,43 @@ TEST(UtensilDrop, ReleaseAtThePressPointUsesInPlaceAFewPixelsOffDoesNothing)
 	EXPECT_EQ(off.drag.Source, nullptr);
 }
 
+TEST(UtensilDrop, UsedInPlaceTheSignAsksTheGiftBoxNeedsASlotAndTheOvenOpensTheCraftingWindowToo)
+{
+	const auto useInPlace = [](UseWorld &w, std::uint16_t item) {
+		w.LoadHouse({ Piece(item, 30, 20) });
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		w.PressAndRelease(w.Of(1), 300, 200, 300, 200);
+	};
+	for (const std::uint8_t access : { 0, 1 }) {
+		UseWorld w;
+		w.u.Player().HouseAccess = access;
+		useInPlace(w, VisitSign);
+		ASSERT_EQ(w.host.questions.size(), 1u);
+		EXPECT_EQ(w.host.questions[0],
+		    access == 0 ? "House is #Ropen to visit/#R. Want to #Rforbid it/#R?"
+		                : "House is #Rforbidden to visit/#R. Want to #Rallow it/#R?");
+		w.host.ok();
+		EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 65, static_cast<std::uint8_t>(access == 0 ? 4 : 3), 0 } }));
+		EXPECT_TRUE(w.person.windows.empty());
+	}
+	UseWorld full;
+	for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+		full.lists.Bag(slot).ItemId = Herb;
+	useInPlace(full, Wardrobe2);
+	EXPECT_EQ(full.host.notices.back(), (ShownText { "No space1 slot, unavailable", 1000 }));
+	EXPECT_TRUE(full.host.sent.empty());
+	EXPECT_TRUE(full.person.windows.empty());
+	UseWorld room;
+	useInPlace(room, Wardrobe2);
+	EXPECT_EQ(room.host.sent, (std::vector<SentMessage> { { 62, 62, 1 } }));
+	EXPECT_EQ(room.person.windows, (std::vector<std::pair<std::string, std::uint16_t>> { { "TZello_MakeThingForm", 1 } }));
+	UseWorld oven;
+	useInPlace(oven, Oven);
+	EXPECT_EQ(oven.person.windows, (std::vector<std::pair<std::string, std::uint16_t>> {
+	                                   { "TOvenForm", 1 }, { "TZello_MakeThingForm", 1 } }));
+}
+
 TEST(UtensilDrop, AnotherCellIsAMoveRequestWithItsBytes)
 {
 	UseWorld w;

@@ -43,6 +43,8 @@ enum HouseItem : std::uint16_t {
 	WallExtension = 39218,
 	Cabinet = 39114, // the multi-use cabinet
 	Barrier = 39367, // blocks a door of its direction
+	VisitSign = 39052,
+	Wardrobe2 = 39229, // hands out an item: needs a free bag slot
 };
 
 inline rItemRec FurnitureRecord(
@@ -81,6 +83,8 @@ public:
 			FurnitureRecord(WallExtension, "Extension", 5111),
 			FurnitureRecord(Cabinet, "Cabinet", 5121),
 			FurnitureRecord(Barrier, "Barrier", 5131),
+			FurnitureRecord(VisitSign, "Sign", 5141),
+			FurnitureRecord(Wardrobe2, "Gift Box", 5151),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),
