@@ -2,6 +2,7 @@
 #include "items/windows/ObtItemForm.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/ByteWriter.h"
 #include "data/TFItem.h"
@@ -11,6 +12,7 @@
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "net/BodyReader.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -29,28 +31,35 @@ bool QuietGame(int game, bool several)
 
 bool ValidEntry(int entry) { return entry >= 1 && entry <= TObtItemForm::kEntries; }
 
+// A row's picture: the item's footprint part of its icon in a 34 x 34 box, scaled down by
+// one factor when a side is larger, with the count on it.
+TTreeNodeRec RowRecord(const ExtraStoreRow &row, const TFItem *items, std::uint16_t itemId)
+{
+	TTreeNodeRec rec;
+	InitTreeNodeRec(rec);
+	if (row.Pic < 0 || items == nullptr) return rec;
+	TNodePicture &pic = rec.Pictures[0];
+	pic.PicIndex = row.Pic;
+	pic.PicWidth = UiPicWidth(row.Pic);
+	pic.PicHeight = UiPicHeight(row.Pic);
+	pic.BoxWidth = pic.BoxHeight = 34;
+	pic.Number = static_cast<std::uint8_t>(row.Count);
+	pic.ShowNumber = true;
+	const rItemRec &rec2 = items->GetItemRecord(itemId);
+	const int w = std::max<int>(1, rec2.BagCellsAcross), h = std::max<int>(1, rec2.BagCellsDown);
+	if (w * h > 1) {
+		const std::int32_t fw = 32 * w + 2 * (w - 1), fh = 32 * h + 2 * (h - 1);
+		const std::int32_t sx = std::max(0, (pic.PicWidth - 2) / 2 - fw / 2);
+		const std::int32_t sy = std::max(0, (pic.PicHeight - 2) / 2 - fh / 2);
+		pic.SrcRect = { sx, sy, sx + fw, sy + fh };
+		const double factor = std::min(1.0, 34.0 / std::max(fw, fh));
+		pic.DestRect = { 0, 0, static_cast<std::int32_t>(std::lround(fw * factor)),
+			static_cast<std::int32_t>(std::lround(fh * factor)) };
+	}
+	return rec;
+}
+
 } // namespace
-
-TZello_ImgListItem::TZello_ImgListItem(TJarvo_GrBasic *parent, const std::vector<ExtraStoreRow> &rows)
-    : TJarvo_SelectText(parent)
-    , rows_(rows)
-{
-}
-
-TPoint TZello_ImgListItem::PointerPos() const
-{
-	const TJarvo_HInputDevice *input = Router();
-	return input != nullptr ? TPoint { input->X, input->Y } : TPoint {};
-}
-
-void TZello_ImgListItem::DrawLineText(std::int32_t Index, std::int32_t x, std::int32_t y)
-{
-	if (Index < 0 || Index >= static_cast<std::int32_t>(rows_.size())) return;
-	const ExtraStoreRow &row = rows_[static_cast<std::size_t>(Index)];
-	if (row.Pic >= 0) UiDrawPicPart(row.Pic, x, y, 0, 0, 32, 32);
-	UiTextLine(x + 24, y + 20, 0, 0xFFFFFF, 0, std::to_string(row.Count));
-	UiTextBox(x + 75, y + 3, 0, 0xFFFFFF, 0, 200, 30, row.Name);
-}
 
 TObtItemForm::TObtItemForm()
 {
@@ -60,16 +69,18 @@ TObtItemForm::TObtItemForm()
 	ObtainPic = UiPicIndex("Icon_ObtainItem");
 	DepotHintPic = UiPicIndex("Icon_DepotHint");
 	// The list first, so the choice buttons shown over it take the pointer.
-	List = new TZello_ImgListItem(this, Rows);
+	List = new TZello_ImgListItem(this);
 	List->SetFontColor(0xFFFFFF);
 	List->SetLineHeight(32);
 	List->SetBounds(22, 79, 225, 338);
-	List->TextOffsetX = -2; // rows start at the list's left edge
+	List->TextOffsetX = 75 - 2; // the name beside the picture
+	List->TextOffsetY = 3;
 	List->SetSelectPicture("Icon_BlueNet32x32_1");
 	const auto rowClick = [this](std::int32_t line) {
 		if (line < 0 || line >= static_cast<std::int32_t>(Rows.size())) return;
-		const TPoint at = List->PointerPos();
-		RowClick(Rows[static_cast<std::size_t>(line)].Entry, at.X, at.Y);
+		const TJarvo_HInputDevice *input = List->Handler != nullptr ? List->Handler->InputDevice : nullptr;
+		RowClick(Rows[static_cast<std::size_t>(line)].Entry, input != nullptr ? input->X : 0,
+		    input != nullptr ? input->Y : 0);
 	};
 	List->OnSelect = rowClick;
 	List->OnRightClick = rowClick;
@@ -149,7 +160,9 @@ void TObtItemForm::AddRow(int entry, std::uint16_t itemId, int count)
 		const std::uint16_t index = items->IndexOfId(itemId);
 		if (index != 0) row.Pic = UiPicIndex(std::to_string(items->IconNumber(index, 0)));
 	}
-	List->Insert(row.Name, List->GetCount(), {}, std::to_string(entry));
+	const std::int32_t line = List->GetCount();
+	List->Insert(row.Name, line, {}, std::to_string(entry));
+	List->SetRecord(RowRecord(row, items, itemId), line);
 	Rows.push_back(std::move(row));
 }
 

@@ -11,7 +11,7 @@
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Scroll.h"
-#include "ui/Jarvo_UI_SelectText.h"
+#include "ui/Jarvo_UI_Tree.h"
 
 namespace orvel {
 
@@ -31,21 +31,6 @@ struct ExtraStoreRow {
 	int Count = 0;
 };
 
-// The store's picture list: one 32-pixel row a line, the line's data its entry number;
-// each row shows the item's picture with its count and the item's name.
-class TZello_ImgListItem : public TJarvo_SelectText {
-public:
-	TZello_ImgListItem(TJarvo_GrBasic *parent, const std::vector<ExtraStoreRow> &rows);
-	// The pointer's screen position as the input router last saw it.
-	TPoint PointerPos() const;
-
-protected:
-	void DrawLineText(std::int32_t Index, std::int32_t x, std::int32_t y) override;
-
-private:
-	const std::vector<ExtraStoreRow> &rows_;
-};
-
 class TObtItemForm : public TJarvo_Form {
 public:
 	static constexpr int kEntries = 200;
@@ -61,6 +46,7 @@ public:
 	std::uint8_t HasEntries = 0, Quiet = 0;
 	std::int32_t ObtainPic = -1, DepotHintPic = -1;
 	std::vector<ExtraStoreRow> Rows; // in step with the list's lines
+	// One row a line: the item's picture with the count, the name beside it.
 	TZello_ImgListItem *List = nullptr;
 	TJarvo_ScrollButton *ScrollBar = nullptr;
 	TJarvo_FixedButton *UpArrow = nullptr, *DownArrow = nullptr;
