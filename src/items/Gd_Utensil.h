@@ -154,6 +154,17 @@ public:
 	bool DrawGoodsLabel(const TJarvo_GrBasic *underPointer);
 	// The local player's screen point, or 14 pixels to its left or right, lies on the piece.
 	bool PlayerBehind(const UtensilPerson &p);
+	// The machine overlay in its pass (a multi-cell piece's in the strip of its footprint).
+	void DrawOverlay(std::int32_t passA, std::int32_t passB);
+	// After the overlay's frame is drawn: the last frame restarts (a run once ends, a run
+	// towards finished finishes) and every 200 ms a running machine's frame steps.
+	void StepOverlay();
+	// The pictures of the animated pieces follow their cycle every 300 ms (the firecracker
+	// stand every 200 ms while it runs, once through).
+	void StepPictureCycle();
+	// The three frames of a piece in use (crafting): the picture of the current frame, the
+	// frame stepping after its interval.
+	std::int32_t CraftAnimationPicture();
 
 	TUtensilManage *Owner = nullptr;
 	// Where the pointer was on the map at the press (a release there is a click).
@@ -188,6 +199,7 @@ public:
 	std::int32_t AnimOffsetX = 0, AnimOffsetY = 0;
 	std::uint8_t FrameCount = 0;
 	std::uint16_t FrameWidth = 0, FrameHeight = 0;
+	double CycleTime = 0; // when the picture cycle last stepped
 };
 
 // The screen fields of an item shown on a piece: its icon, place and sizes.

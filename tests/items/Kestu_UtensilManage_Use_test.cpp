@@ -3,6 +3,8 @@
 // investment question; the doors, wall extensions and cabinet; standing behind a piece.
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
+
 #include "UtensilTestSupport.h"
 #include "items/UtensilPerson.h"
 #include "items/UtensilSendSource.h"
@@ -362,6 +364,72 @@ TEST(UtensilDraw, ThePlayerStandsBehindAPieceAtItsPointOr14PixelsAside)
 		w.person.y = 150 + w.person.ViewTop();
 		EXPECT_EQ(piece.PlayerBehind(w.person), c.behind) << c.screenX;
 	}
+}
+
+TEST(UtensilDraw, AMachineOverlayRunsOnceOrTowardsFinishedStepping200Ms)
+{
+	platform::FakeClock clock;
+	platform::SetClock(&clock);
+	UseWorld w;
+	TGdUtensil &piece = w.Of(1);
+	piece.FrameCount = 4;
+	piece.AnimState = 1; // running once
+	piece.AnimFrame = 0;
+	piece.AnimStart = clock.Now();
+	piece.StepOverlay();
+	EXPECT_EQ(piece.AnimFrame, 0);
+	clock.Advance(200);
+	for (int step = 1; step <= 3; ++step) {
+		piece.StepOverlay();
+		EXPECT_EQ(piece.AnimFrame, step);
+		clock.Advance(200);
+	}
+	piece.StepOverlay(); // the last frame restarts and the run ends
+	EXPECT_EQ(piece.AnimFrame, 0);
+	EXPECT_EQ(piece.AnimState, 0);
+	clock.Advance(200);
+	piece.StepOverlay();
+	EXPECT_EQ(piece.AnimFrame, 0);
+
+	piece.AnimState = 4; // running towards finished
+	piece.AnimFrame = 3;
+	piece.StepOverlay();
+	EXPECT_EQ(piece.AnimState, 3);
+	EXPECT_EQ(piece.AnimFrame, 0);
+	platform::SetClock(nullptr);
+}
+
+TEST(UtensilDraw, AnimatedPiecesCycleTheirPictures)
+{
+	platform::FakeClock clock;
+	platform::SetClock(&clock);
+	UseWorld w;
+	TGdUtensil &piece = w.Of(1);
+	for (const char *name : { "7101", "7103", "7105", "7107", "7116", "7118", "7130" })
+		w.house.pictures[name] = std::stoi(name);
+	piece.ItemId = 39489;
+	piece.PicIndex = 5; // not in the cycle: the first picture
+	piece.StepPictureCycle();
+	EXPECT_EQ(piece.PicIndex, 7101);
+	piece.StepPictureCycle(); // too soon
+	EXPECT_EQ(piece.PicIndex, 7101);
+	for (std::int32_t pic : { 7103, 7105, 7107, 7101 }) {
+		clock.Advance(300);
+		piece.StepPictureCycle();
+		EXPECT_EQ(piece.PicIndex, pic);
+	}
+
+	piece.ItemId = 39503; // the firecracker stand: only while running, once through
+	piece.PicIndex = 7130;
+	piece.AnimState = 0;
+	clock.Advance(300);
+	piece.StepPictureCycle();
+	EXPECT_EQ(piece.PicIndex, 7130);
+	piece.AnimState = 4;
+	piece.StepPictureCycle();
+	EXPECT_EQ(piece.PicIndex, 7116);
+	EXPECT_EQ(piece.AnimState, 0);
+	platform::SetClock(nullptr);
 }
 
 } // namespace
