@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "items/Jarvo_item.h"
 #include "items/Kestu_Thing.h"
@@ -129,6 +130,8 @@ GoodsLabel GoodsLabelText(const TFItem &items, std::uint16_t itemId, const TItem
 
 // The label of a placed piece: the name, and the uses left of the two limited-use pieces.
 std::string UtensilLabelText(const std::string &name, std::uint16_t itemId, std::uint16_t useCount, std::uint8_t wear);
+// Where the car display case shows an item, from its centre: (0, 0) for an item not listed.
+std::pair<std::int32_t, std::int32_t> ExhibitOffset(std::int32_t itemId);
 
 class TGdUtensil final : public TJarvo_itemObject {
 public:
@@ -151,6 +154,8 @@ public:
 	// The goods on top of the piece; the label of the goods under the pointer (a window
 	// over them takes the pointer), true when drawn.
 	void DrawGoods();
+	// The goods and the exhibit on top of the piece.
+	void DrawOnTop();
 	bool DrawGoodsLabel(const TJarvo_GrBasic *underPointer);
 	// The local player's screen point, or 14 pixels to its left or right, lies on the piece.
 	bool PlayerBehind(const UtensilPerson &p);
@@ -249,6 +254,21 @@ public:
 
 class TExhibitFurItem final : public TFurGoodsPicture {
 public:
+	// Drawn on the piece that shows it (the anchor, slot and kind set by the piece): the
+	// display case's item, or the sports piece's two swinging bars.
+	void Draw(TUtensilManage &m, const TGdUtensil &host);
+	// One frame of the sports bars' swing: while the user sits in the sports piece the bar
+	// moves a step every 5 ms between 0 and 19; in another showing piece it rests; a user
+	// not seated leaves it where it was.
+	void StepSwing(bool seatedHere, bool seatedElsewhere, std::uint32_t now);
+	std::int32_t AnchorX = 0, AnchorY = 0;
+	std::int32_t HostSlot = 0;
+	std::uint8_t Kind = 0; // 1 the car display case, 2 the sports piece
+	std::int32_t SwingPos = 0;
+	std::uint8_t SwingDown = 0;
+	double SwingTime = 0;
+	std::array<std::int32_t, 4> SportPics { -1, -1, -1, -1 }; // bar 1, bar 2, poise 1, poise 2
+	bool SportPicsLooked = false;
 	std::int32_t ItemId = 0;
 	std::int32_t OwnerItem = 0;
 	std::uint16_t FurnitureNo = 0;

@@ -91,7 +91,7 @@ void TGdUtensil::DrawPiece(std::int32_t passA, std::int32_t passB)
 	if (BeingDragged(*this)) {
 		cache->DrawPicRectAdd(PicIndex, x, top, 20, src);
 		DrawOverlay(passA, passB);
-		DrawGoods();
+		DrawOnTop();
 		return;
 	}
 	if (Animating == 1) {
@@ -102,7 +102,7 @@ void TGdUtensil::DrawPiece(std::int32_t passA, std::int32_t passB)
 		}
 		DrawOverlay(passA, passB);
 		StepPictureCycle();
-		DrawGoods();
+		DrawOnTop();
 		return;
 	}
 	const rItemRec *rec = m.ItemTable() != nullptr && ItemId > 0 && ItemId <= 65535
@@ -119,7 +119,7 @@ void TGdUtensil::DrawPiece(std::int32_t passA, std::int32_t passB)
 	if (Hover != 0) cache->DrawPicRectAdd(PicIndex, x, top, 15, src);
 	DrawOverlay(passA, passB);
 	StepPictureCycle();
-	DrawGoods();
+	DrawOnTop();
 }
 
 std::int32_t TGdUtensil::CraftAnimationPicture()

@@ -57,6 +57,13 @@ public:
 				seats.emplace_back(p->UtensilInUse, p->UtensilSeat);
 		return seats;
 	}
+	std::uint16_t SeatPieceOf(std::int32_t playerId) const override
+	{
+		if (HumManage == nullptr || playerId <= 0) return 0;
+		const std::int32_t slot = HumManage->IndexOfId(static_cast<std::uint32_t>(playerId));
+		const TPlayers *p = slot > 0 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
+		return p != nullptr ? p->UtensilInUse : 0;
+	}
 	int TeamState() const override { return LocalPlayer().TeamState; }
 	bool Riding() const override { return LocalPlayer().RidingFlag != 0; }
 	bool Walking() const override { return LocalPlayer().MouseWalking != 0; }

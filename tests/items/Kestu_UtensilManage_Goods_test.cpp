@@ -2,6 +2,8 @@
 // owner's question that stops selling them.
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
+
 #include "UtensilTestSupport.h"
 
 namespace orvel::test {
@@ -76,6 +78,42 @@ TEST_F(GoodsTest, TheOwnerIsAskedBeforeTheGoodsLeaveTheMachine)
 	test::PutOnSale(visit, 2, 1);
 	visit.u.SaleGoods[2]->RightMouseUp({}, 0, 0);
 	EXPECT_TRUE(visit.host.questions.empty());
+}
+
+TEST(Exhibit, DisplayOffsetsOfTheCarCase)
+{
+	EXPECT_EQ(ExhibitOffset(48001), (std::pair<std::int32_t, std::int32_t> { 14, 5 }));
+	EXPECT_EQ(ExhibitOffset(48010), (std::pair<std::int32_t, std::int32_t> { -3, 20 }));
+	EXPECT_EQ(ExhibitOffset(48016), (std::pair<std::int32_t, std::int32_t> { 0, 0 }));
+	EXPECT_EQ(ExhibitOffset(48018), (std::pair<std::int32_t, std::int32_t> { -2, 5 }));
+}
+
+TEST(Exhibit, TheSportsBarSwingsWhileItsUserSitsAndKeepsItsPlaceAfter)
+{
+	platform::FakeClock clock(1000);
+	platform::SetClock(&clock);
+	TExhibitFurItem bar;
+	bar.SwingTime = clock.TickCount();
+	bar.StepSwing(true, false, clock.TickCount()); // under 5 ms: no step
+	EXPECT_EQ(bar.SwingPos, 0);
+	for (int i = 1; i <= 19; ++i) {
+		clock.Advance(5);
+		bar.StepSwing(true, false, clock.TickCount());
+	}
+	EXPECT_EQ(bar.SwingPos, 19);
+	EXPECT_EQ(bar.SwingDown, 1);
+	clock.Advance(5);
+	bar.StepSwing(true, false, clock.TickCount());
+	EXPECT_EQ(bar.SwingPos, 18);
+	clock.Advance(5);
+	bar.StepSwing(false, false, clock.TickCount()); // the user got up: the bar stays
+	EXPECT_EQ(bar.SwingPos, 18);
+	clock.Advance(5);
+	bar.StepSwing(true, false, clock.TickCount()); // and swings on from there
+	EXPECT_EQ(bar.SwingPos, 17);
+	bar.StepSwing(false, true, clock.TickCount());
+	EXPECT_EQ(bar.SwingPos, 0);
+	platform::SetClock(nullptr);
 }
 
 } // namespace
