@@ -207,6 +207,7 @@ public:
 	std::uint16_t TvIndex = 0;
 	std::uint8_t PendingConfirm = 0;
 	std::array<rCraftEntry, 6> CraftEntries {};
+	std::uint8_t BathRidePet = 0; // the riding pet's slot when the bath was entered riding it
 	std::array<std::uint8_t, 3> AdjustState {};
 	rPlacedFurnitureRec RecycleRecord;
 	std::uint16_t RecycleSlot = 0, RequestNumber = 0, RecycleCount = 0;

@@ -492,6 +492,10 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 	}
 	const bool bath = items_ != nullptr && items_->GetSubKindPGrade(id) != 0;
 	if (bath && own) {
+		if (p.StallOpen()) {
+			host_.Notice("Can't shower now", 2000);
+			return;
+		}
 		if (p.Riding()) {
 			host_.Notice("Can't bath using vehicle", 1500);
 			return;
@@ -504,6 +508,8 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 			host_.Notice("Can't do while using PC", 1500);
 			return;
 		}
+		// The pet status window that takes the riding pet's bath order is not built yet.
+		BathRidePet = p.RidingPetSlot();
 		host_.Send(23, 55, fur);
 	}
 	if (id == 39110 && p.TeamState() == 0 && !p.Riding() && !p.Walking() && !SeatTakenByOthers(p, fur)

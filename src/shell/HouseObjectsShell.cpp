@@ -57,6 +57,15 @@ public:
 				seats.emplace_back(p->UtensilInUse, p->UtensilSeat);
 		return seats;
 	}
+	bool StallOpen() const override
+	{
+		const TPlayer &me = LocalPlayer();
+		return me.ItemStallOpen != 0 || me.PetStallOpen != 0 || me.UtensilStallOpen != 0;
+	}
+	std::uint8_t RidingPetSlot() const override
+	{
+		return LocalPlayer().RidePet != nullptr ? LocalPlayer().RidePetSlot : 0;
+	}
 	std::uint16_t SeatPieceOf(std::int32_t playerId) const override
 	{
 		if (HumManage == nullptr || playerId <= 0) return 0;

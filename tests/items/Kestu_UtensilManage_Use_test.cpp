@@ -21,6 +21,8 @@ public:
 	std::uint16_t SeatPiece() const override { return seatPiece; }
 	std::uint8_t Seat() const override { return seat; }
 	std::uint16_t BathPiece() const override { return 0; }
+	bool StallOpen() const override { return stallOpen; }
+	std::uint8_t RidingPetSlot() const override { return ridingPet; }
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> OthersSeated() const override { return others; }
 	int TeamState() const override { return 0; }
 	bool Riding() const override { return false; }
@@ -49,6 +51,8 @@ public:
 	std::int32_t x = 0, y = 0, gold = 100, px = 0, py = 0;
 	std::uint16_t seatPiece = 0;
 	std::uint8_t seat = 0;
+	bool stallOpen = false;
+	std::uint8_t ridingPet = 0;
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> others;
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> uses;
 	std::vector<std::pair<std::string, std::uint16_t>> windows;
@@ -430,6 +434,27 @@ TEST(UtensilDraw, AnimatedPiecesCycleTheirPictures)
 	EXPECT_EQ(piece.PicIndex, 7116);
 	EXPECT_EQ(piece.AnimState, 0);
 	platform::SetClock(nullptr);
+}
+
+TEST(UtensilUseInPlace, TheBathRefusesAnOpenStallAndRemembersTheRidingPet)
+{
+	const auto useInPlace = [](UseWorld &w) {
+		w.LoadHouse({ Piece(Bath, 30, 20) });
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		w.PressAndRelease(w.Of(1), 300, 200, 300, 200);
+	};
+	UseWorld stall;
+	stall.person.stallOpen = true;
+	useInPlace(stall);
+	EXPECT_EQ(stall.host.notices, (std::vector<ShownText> { { "Can't shower now", 2000 } }));
+	EXPECT_TRUE(stall.host.sent.empty());
+
+	UseWorld riding;
+	riding.person.ridingPet = 3;
+	useInPlace(riding);
+	EXPECT_EQ(riding.u.BathRidePet, 3);
+	EXPECT_EQ(riding.host.sent, (std::vector<SentMessage> { { 23, 55, 1 } }));
 }
 
 } // namespace

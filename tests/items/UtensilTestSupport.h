@@ -45,6 +45,7 @@ enum HouseItem : std::uint16_t {
 	Barrier = 39367, // blocks a door of its direction
 	VisitSign = 39052,
 	Wardrobe2 = 39229, // hands out an item: needs a free bag slot
+	Bath = 39177, // a bath by its number
 };
 
 inline rItemRec FurnitureRecord(
@@ -85,6 +86,7 @@ public:
 			FurnitureRecord(Barrier, "Barrier", 5131),
 			FurnitureRecord(VisitSign, "Sign", 5141),
 			FurnitureRecord(Wardrobe2, "Gift Box", 5151),
+			FurnitureRecord(Bath, "Bath", 5161),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),
