@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "items/Jarvo_item.h"
+#include "items/Kestu_Thing.h"
 
 namespace orvel {
 
@@ -77,6 +79,8 @@ struct rStoredItemRec {
 	static rStoredItemRec From(std::string_view bytes);
 	std::uint16_t ItemId() const { return static_cast<std::uint16_t>(Bytes[1] | Bytes[2] << 8); }
 	std::uint8_t Count() const { return Bytes[3]; }
+	// The instance fields, laid out as the house messages' item entries from byte 1.
+	TItemInstance Instance() const;
 };
 
 struct rStoredItemSlot {
@@ -112,9 +116,22 @@ struct rCraftEntry {
 };
 
 class TUtensilManage;
+class TFItem;
+class UtensilPerson;
+
+// The label of goods on furniture: the name, the upgrade level (equipment kinds 1..5), the
+// forge level (kinds 1..6, not worn out) and " x " count. Drawn is the line without the
+// forge part; the width that centres it counts the whole text.
+struct GoodsLabel {
+	std::string Shown;
+	std::int32_t Width = 0;
+};
+GoodsLabel GoodsLabelText(const TFItem &items, std::uint16_t itemId, const TItemInstance &fields, int count);
 
 // The label of a placed piece: the name, and the uses left of the two limited-use pieces.
 std::string UtensilLabelText(const std::string &name, std::uint16_t itemId, std::uint16_t useCount, std::uint8_t wear);
+// Where the car display case shows an item, from its centre: (0, 0) for an item not listed.
+std::pair<std::int32_t, std::int32_t> ExhibitOffset(std::int32_t itemId);
 
 class TGdUtensil final : public TJarvo_itemObject {
 public:
@@ -134,6 +151,25 @@ public:
 	bool TakesRouterPress() const override { return true; }
 	void DrawPiece(std::int32_t passA, std::int32_t passB);
 	void DrawLabel();
+	// The goods on top of the piece; the label of the goods under the pointer (a window
+	// over them takes the pointer), true when drawn.
+	void DrawGoods();
+	// The goods and the exhibit on top of the piece.
+	void DrawOnTop();
+	bool DrawGoodsLabel(const TJarvo_GrBasic *underPointer);
+	// The local player's screen point, or 14 pixels to its left or right, lies on the piece.
+	bool PlayerBehind(const UtensilPerson &p);
+	// The machine overlay in its pass (a multi-cell piece's in the strip of its footprint).
+	void DrawOverlay(std::int32_t passA, std::int32_t passB);
+	// After the overlay's frame is drawn: the last frame restarts (a run once ends, a run
+	// towards finished finishes) and every 200 ms a running machine's frame steps.
+	void StepOverlay();
+	// The pictures of the animated pieces follow their cycle every 300 ms (the firecracker
+	// stand every 200 ms while it runs, once through).
+	void StepPictureCycle();
+	// The three frames of a piece in use (crafting): the picture of the current frame, the
+	// frame stepping after its interval.
+	std::int32_t CraftAnimationPicture();
 
 	TUtensilManage *Owner = nullptr;
 	// Where the pointer was on the map at the press (a release there is a click).
@@ -168,6 +204,7 @@ public:
 	std::int32_t AnimOffsetX = 0, AnimOffsetY = 0;
 	std::uint8_t FrameCount = 0;
 	std::uint16_t FrameWidth = 0, FrameHeight = 0;
+	double CycleTime = 0; // when the picture cycle last stepped
 };
 
 // The screen fields of an item shown on a piece: its icon, place and sizes.
@@ -182,10 +219,21 @@ struct TFurGoodsPicture : public TJarvo_itemObject {
 
 class TStallInFurItem final : public TFurGoodsPicture {
 public:
-	explicit TStallInFurItem(std::int32_t index)
-	    : Index(index)
+	explicit TStallInFurItem(std::int32_t index, TUtensilManage *owner = nullptr)
+	    : Owner(owner)
+	    , Index(index)
 	{
 	}
+	// Per frame: the place on the screen (from the anchor the piece's drawing set) and the
+	// hit test. A right click in the own house offers to stop selling (62/22).
+	void Paint(TJarvo_HInputDevice &Input) override;
+	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// Drawn on the piece that offers it: its map place less the view.
+	void DrawGoods(std::int32_t viewX, std::int32_t viewY);
+	// The hovered goods' name, count and unit price over it; then its pop-up.
+	void DrawLabel(std::int32_t viewX, std::int32_t viewY);
+	TUtensilManage *Owner = nullptr;
+	std::int32_t AnchorX = 0, AnchorY = 0;
 	void Clear()
 	{
 		ItemId = 0;
@@ -206,6 +254,21 @@ public:
 
 class TExhibitFurItem final : public TFurGoodsPicture {
 public:
+	// Drawn on the piece that shows it (the anchor, slot and kind set by the piece): the
+	// display case's item, or the sports piece's two swinging bars.
+	void Draw(TUtensilManage &m, const TGdUtensil &host);
+	// One frame of the sports bars' swing: while the user sits in the sports piece the bar
+	// moves a step every 5 ms between 0 and 19; in another showing piece it rests; a user
+	// not seated leaves it where it was.
+	void StepSwing(bool seatedHere, bool seatedElsewhere, std::uint32_t now);
+	std::int32_t AnchorX = 0, AnchorY = 0;
+	std::int32_t HostSlot = 0;
+	std::uint8_t Kind = 0; // 1 the car display case, 2 the sports piece
+	std::int32_t SwingPos = 0;
+	std::uint8_t SwingDown = 0;
+	double SwingTime = 0;
+	std::array<std::int32_t, 4> SportPics { -1, -1, -1, -1 }; // bar 1, bar 2, poise 1, poise 2
+	bool SportPicsLooked = false;
 	std::int32_t ItemId = 0;
 	std::int32_t OwnerItem = 0;
 	std::uint16_t FurnitureNo = 0;

@@ -2,6 +2,9 @@
 #include "items/HouseFurniture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "data/TFItem.h"
 
@@ -19,6 +22,26 @@ rStoredItemRec rStoredItemRec::From(std::string_view bytes)
 	rStoredItemRec r;
 	std::copy_n(bytes.begin(), std::min(bytes.size(), kSize), r.Bytes.begin());
 	return r;
+}
+
+TItemInstance rStoredItemRec::Instance() const
+{
+	const auto u16 = [this](std::size_t at) { return static_cast<std::uint16_t>(Bytes[at] | Bytes[at + 1] << 8); };
+	TItemInstance f;
+	f.Damage = Bytes[4];
+	f.AttrA = Bytes[5];
+	f.ForgeLevel = Bytes[6];
+	f.AttrC = u16(11);
+	f.SocketItemId = u16(13);
+	std::uint64_t bits = 0;
+	for (std::size_t i = 0; i < 8; ++i)
+		bits |= static_cast<std::uint64_t>(Bytes[15 + i]) << (8 * i);
+	std::memcpy(&f.ExpireTime, &bits, sizeof bits);
+	f.PlusLevel = Bytes[23];
+	f.AttrD = Bytes[24];
+	f.ModelItemId = u16(25);
+	f.ContentItemId = u16(27);
+	return f;
 }
 
 HouseRect GetHouseLayoutRect(int layout)
@@ -145,6 +168,29 @@ HouseRect THouseFurniture::GridEdge(int area) const
 HousePoint THouseFurniture::CellToPixel(std::int32_t x, std::int32_t y, std::int32_t layer) const
 {
 	return { origin_.X + (x - y) * (kCellW / 2), origin_.Y + (x + y - 2) * (kCellH / 2) - (layer - 1) * kCellH };
+}
+
+HousePoint THouseFurniture::PixelToCell(std::int32_t mapX, std::int32_t mapY) const
+{
+	// Cell (x, y) has its top point at CellToPixel; its diamond's centre lies 15 pixels lower.
+	const HousePoint o = CellToPixel(0, 0, 1);
+	const double a = static_cast<double>(mapX - o.X) / (kCellW / 2.0);
+	const double b = static_cast<double>(mapY - o.Y - kCellH / 2) / (kCellH / 2.0);
+	return { static_cast<std::int32_t>(std::lround((a + b) / 2.0)), static_cast<std::int32_t>(std::lround((b - a) / 2.0)) };
+}
+
+bool THouseFurniture::IsDoorBlocked(int number) const
+{
+	constexpr std::uint16_t kBarrier = 39367;
+	if (number < 1 || number > kPieces) return false;
+	const rPlacedFurnitureRec &door = records_[static_cast<std::size_t>(number)];
+	if (door.ItemId() == 0) return false;
+	for (int n = 1; n <= kPieces; ++n) {
+		const rPlacedFurnitureRec &r = records_[static_cast<std::size_t>(n)];
+		if (n == number || r.ItemId() != kBarrier || !r.OnGrid() || r.Facing() != door.Facing()) continue;
+		if (door.Facing() == 0 ? r.Y() == door.Y() : r.X() == door.X()) return true;
+	}
+	return false;
 }
 
 } // namespace orvel

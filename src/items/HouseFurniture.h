@@ -56,6 +56,11 @@ public:
 	HouseRect GridEdge(int area) const;
 	// The top point of a house cell in map pixels, a layer 30 pixels higher each.
 	HousePoint CellToPixel(std::int32_t x, std::int32_t y, std::int32_t layer = 1) const;
+	// The house cell whose diamond holds a map point.
+	HousePoint PixelToCell(std::int32_t mapX, std::int32_t mapY) const;
+	// A door or wall piece is blocked when a barrier (39367) of its direction stands on its
+	// wall line: the same row for direction 0, the same column for direction 1.
+	bool IsDoorBlocked(int number) const;
 
 private:
 	// Width along x, depth along y and height in layers (item bytes 402, 401, 403), turned.

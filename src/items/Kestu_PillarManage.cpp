@@ -378,12 +378,7 @@ void TPillarManage::SendPillarChanges()
 
 HousePoint TPillarManage::PixelToCell(std::int32_t mapX, std::int32_t mapY) const
 {
-	// Cell (x, y) has its top point at CellToPixel; its diamond's centre lies 15 pixels lower.
-	const HousePoint o = const_cast<TUtensilManage &>(u_).Furniture().CellToPixel(0, 0, 1);
-	const double a = static_cast<double>(mapX - o.X) / (THouseFurniture::kCellW / 2.0);
-	const double b = static_cast<double>(mapY - o.Y - THouseFurniture::kCellH / 2) / (THouseFurniture::kCellH / 2.0);
-	return { static_cast<std::int32_t>(std::lround((a + b) / 2.0)),
-		static_cast<std::int32_t>(std::lround((b - a) / 2.0)) };
+	return const_cast<TUtensilManage &>(u_).Furniture().PixelToCell(mapX, mapY);
 }
 
 int TPillarManage::HouseAreaAt(std::int32_t cellX, std::int32_t cellY, int layout) const

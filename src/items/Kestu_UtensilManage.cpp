@@ -116,9 +116,9 @@ TUtensilManage::TUtensilManage(const TFItem *items, ItemHost &host, UtensilHost 
 	Utensils[0] = std::make_unique<TGdUtensil>(-1, this);
 	for (int i = 1; i <= kSlots; ++i)
 		Utensils[static_cast<std::size_t>(i)] = std::make_unique<TGdUtensil>(i, this);
-	const auto makeGoods = [](auto &list) {
+	const auto makeGoods = [this](auto &list) {
 		for (std::size_t i = 0; i < list.size(); ++i)
-			list[i] = std::make_unique<TStallInFurItem>(i == 0 ? -1 : static_cast<std::int32_t>(i));
+			list[i] = std::make_unique<TStallInFurItem>(i == 0 ? -1 : static_cast<std::int32_t>(i), this);
 	};
 	makeGoods(SaleGoods);
 	makeGoods(CounterGoods);

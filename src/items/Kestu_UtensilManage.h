@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "items/Gd_Utensil.h"
 #include "items/HouseFurniture.h"
@@ -152,6 +154,7 @@ public:
 	TPillarManage *Pillars() const { return pillars_; }
 	TJarvo_DragItem *Drag = nullptr;
 	bool InOwnHouse() const { return OwnHouse(); }
+	UtensilHost &House() { return house_; }
 	const TFItem *ItemTable() const { return items_; }
 	ItemHost &Host() { return host_; }
 	std::string ItemNameOf(std::uint16_t itemId) const { return ItemName(itemId); }
@@ -177,6 +180,12 @@ public:
 	};
 	WallPreview Preview;
 
+	// The goods a piece shows: Goods50 objects of its goods slots 1..5 on sales furniture
+	// of grade 1, Goods4 objects of slots 1..2 on grade 3.
+	std::vector<TStallInFurItem *> GoodsOn(const TGdUtensil &u);
+	// The information pop-up of hovered goods, rebuilt every frame they stay hovered.
+	std::function<void(const TStallInFurItem &)> GoodsHovered;
+
 	std::int32_t OwnerId = 0;
 	std::array<std::unique_ptr<TGdUtensil>, kSlots + 1> Utensils;
 	std::array<std::unique_ptr<TStallInFurItem>, 51> SaleGoods;
@@ -198,6 +207,7 @@ public:
 	std::uint16_t TvIndex = 0;
 	std::uint8_t PendingConfirm = 0;
 	std::array<rCraftEntry, 6> CraftEntries {};
+	std::uint8_t BathRidePet = 0; // the riding pet's slot when the bath was entered riding it
 	std::array<std::uint8_t, 3> AdjustState {};
 	rPlacedFurnitureRec RecycleRecord;
 	std::uint16_t RecycleSlot = 0, RequestNumber = 0, RecycleCount = 0;

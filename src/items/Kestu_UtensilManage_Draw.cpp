@@ -1,7 +1,10 @@
 // The placed utensils on the house map: each frame's place and hit test, the picture (whole
 // or the strip the scene pass asks for, see-through when tall and the player stands behind
-// it), the hover and drag highlights, and the name label with the remaining uses.
+// it, the frames of a piece in use), the machine overlays and picture cycles, the hover and
+// drag highlights, and the name label with the remaining uses.
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <string>
 
 #include "data/TFItem.h"
@@ -9,6 +12,8 @@
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "items/UtensilPerson.h"
+#include "platform/Clock.h"
+#include "platform/ElapsedTime.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -19,6 +24,27 @@ namespace {
 bool BeingDragged(const TGdUtensil &u)
 {
 	return u.Owner != nullptr && u.Owner->Drag != nullptr && u.Owner->Drag->Visible && u.Owner->Drag->Source == &u;
+}
+
+struct PictureCycle {
+	std::uint16_t item;
+	std::array<std::vector<const char *>, 2> pictures; // by facing
+};
+
+const std::array<PictureCycle, 7> &PictureCycles()
+{
+	static const std::array<PictureCycle, 7> cycles { {
+	    { 39489, { { { "7101", "7103", "7105", "7107" }, { "7100", "7102", "7104", "7106" } } } },
+	    { 39490, { { { "7093", "7095", "7097", "7098" }, { "7092", "7094", "7096", "7099" } } } },
+	    { 39492, { { { "7108", "7110", "7111" }, { "7108", "7110", "7111" } } } },
+	    { 39538, { { { "7184", "7186", "7188" }, { "7185", "7187", "7189" } } } },
+	    { 39540, { { { "7206", "7208" }, { "7207", "7209" } } } },
+	    { 39569, { { { "7261", "7263", "7265" }, { "7262", "7264", "7266" } } } },
+	    { 39503,
+	        { { { "7116", "7118", "7120", "7122", "7124", "7126", "7128", "7130" },
+	            { "7117", "7119", "7121", "7123", "7125", "7127", "7129", "7131" } } } },
+	} };
+	return cycles;
 }
 
 } // namespace
@@ -64,10 +90,141 @@ void TGdUtensil::DrawPiece(std::int32_t passA, std::int32_t passB)
 	}
 	if (BeingDragged(*this)) {
 		cache->DrawPicRectAdd(PicIndex, x, top, 20, src);
+		DrawOverlay(passA, passB);
+		DrawOnTop();
 		return;
 	}
-	cache->DrawPicRect(PicIndex, x, top, src, true, true);
+	if (Animating == 1) {
+		const std::int32_t pic = CraftAnimationPicture();
+		if (pic >= 0) {
+			cache->DrawPic(pic, left, top, true, true);
+			if (Hover != 0) cache->DrawPicAdd(pic, left, top, 15);
+		}
+		DrawOverlay(passA, passB);
+		StepPictureCycle();
+		DrawOnTop();
+		return;
+	}
+	const rItemRec *rec = m.ItemTable() != nullptr && ItemId > 0 && ItemId <= 65535
+	    ? &m.ItemTable()->GetItemRecord(static_cast<std::uint16_t>(ItemId))
+	    : nullptr;
+	if (rec == nullptr || rec->HouseSize[2] <= 2) {
+		if (ItemId != 39388) cache->DrawPicRect(PicIndex, x, top, src, true, true);
+	} else if (p != nullptr && p->SeatPiece() == 0 && PlayerBehind(*p)) {
+		// A tall piece turns see-through while the player stands behind it.
+		cache->DrawPicRectAlpha(PicIndex, x, top, 150, src);
+	} else {
+		cache->DrawPicRect(PicIndex, x, top, src, true, true);
+	}
 	if (Hover != 0) cache->DrawPicRectAdd(PicIndex, x, top, 15, src);
+	DrawOverlay(passA, passB);
+	StepPictureCycle();
+	DrawOnTop();
+}
+
+std::int32_t TGdUtensil::CraftAnimationPicture()
+{
+	const std::int32_t first = AnimMode == 1 ? 1 : AnimMode == 2 ? 4 : 0;
+	if (first == 0) return -1;
+	if (CraftFrame < first || CraftFrame > first + 2) CraftFrame = first;
+	const std::int32_t pic = CraftPictures[static_cast<std::size_t>(CraftFrame)];
+	if (FrameStartTick == 0) FrameStartTick = platform::TickCount();
+	if (IsTickElapsed(static_cast<std::uint32_t>(std::max(0, AnimDuration)) + 1, FrameStartTick)) {
+		FrameStartTick = 0;
+		CraftFrame = CraftFrame >= first + 2 ? first : CraftFrame + 1;
+	}
+	return pic;
+}
+
+void TGdUtensil::DrawOverlay(std::int32_t passA, std::int32_t passB)
+{
+	if (AnimPic < 0 || AnimState == 0 || Owner == nullptr) return;
+	if ((ItemId == 39126 || ItemId == 39388) && BeingDragged(*this)) return;
+	const TUtensilManage &m = *Owner;
+	const rItemRec *rec = m.ItemTable() != nullptr && ItemId > 0 && ItemId <= 65535
+	    ? &m.ItemTable()->GetItemRecord(static_cast<std::uint16_t>(ItemId))
+	    : nullptr;
+	std::int32_t across = rec != nullptr ? rec->HouseSize[1] : 1, down = rec != nullptr ? rec->HouseSize[0] : 1;
+	if (const_cast<TUtensilManage &>(m).Furniture().Record(FurnitureNo).Facing() == 1) {
+		across = 1;
+		if (ItemId == 39126) down = 2;
+	}
+	if ((across > 1 || down > 1) && (passA != across || passB != down)) return;
+	TJarvo_CachePicDB *cache = GetPicCache();
+	const std::int32_t left = DrawX - PicWidth / 2 + AnimOffsetX, top = DrawY - PicHeight / 2 + 15 + AnimOffsetY;
+	const TRect src { AnimFrame * FrameWidth, 0, (AnimFrame + 1) * FrameWidth, FrameHeight };
+	if (cache != nullptr) {
+		cache->DrawPicRect(AnimPic, left, top, src, true, true);
+		if (Hover != 0 && ItemId != 39014) cache->DrawPicRectAdd(AnimPic, left, top, 15, src);
+	}
+	StepOverlay();
+}
+
+void TGdUtensil::StepOverlay()
+{
+	if (FrameCount > 0 && AnimFrame >= FrameCount - 1) {
+		AnimFrame = 0;
+		if (AnimState == 1) AnimState = 0;
+		if (AnimState == 4) AnimState = 3;
+	}
+	if (AnimState != 0 && AnimState != 3 && Owner != nullptr && IsTimeElapsedMs(200, AnimStart)) {
+		++AnimFrame;
+		AnimStart = platform::Now();
+	}
+}
+
+void TGdUtensil::StepPictureCycle()
+{
+	if (Owner == nullptr || ItemId <= 0) return;
+	const auto cycle = std::find_if(PictureCycles().begin(), PictureCycles().end(),
+	    [this](const PictureCycle &c) { return c.item == ItemId; });
+	if (cycle == PictureCycles().end()) return;
+	const bool stand = ItemId == 39503;
+	if (stand && AnimState != 4) return;
+	if (!IsTimeElapsedMs(stand ? 200 : 300, CycleTime)) return;
+	CycleTime = platform::Now();
+	const std::uint8_t facing = Owner->Furniture().Record(FurnitureNo).Facing();
+	const std::vector<const char *> &names = cycle->pictures[facing == 1 ? 1 : 0];
+	UtensilHost &house = Owner->House();
+	std::size_t next = 0;
+	for (std::size_t i = 0; i < names.size(); ++i)
+		if (house.FindPicture(names[i]) == PicIndex && PicIndex >= 0) next = i + 1;
+	if (next >= names.size()) {
+		next = 0;
+		if (stand) AnimState = 0;
+	}
+	const std::int32_t pic = house.FindPicture(names[next]);
+	if (pic < 0) return;
+	PicIndex = pic;
+	const auto [w, h] = house.PictureSize(pic);
+	PicWidth = w;
+	PicHeight = h;
+}
+
+bool TGdUtensil::PlayerBehind(const UtensilPerson &p)
+{
+	const std::int32_t x = p.MapX() - p.ViewLeft(), y = p.MapY() - p.ViewTop();
+	return PtIn(x, y) || PtIn(x - 14, y) || PtIn(x + 14, y);
+}
+
+void TGdUtensil::DrawGoods()
+{
+	if (Owner == nullptr) return;
+	const UtensilPerson *p = Owner->Person();
+	for (TStallInFurItem *goods : Owner->GoodsOn(*this))
+		goods->DrawGoods(p != nullptr ? p->ViewLeft() : 0, p != nullptr ? p->ViewTop() : 0);
+}
+
+bool TGdUtensil::DrawGoodsLabel(const TJarvo_GrBasic *underPointer)
+{
+	if (Owner == nullptr || underPointer == nullptr) return false;
+	const UtensilPerson *p = Owner->Person();
+	for (TStallInFurItem *goods : Owner->GoodsOn(*this)) {
+		if (goods != underPointer || goods->Hover == 0 || goods->ItemId == 0) continue;
+		goods->DrawLabel(p != nullptr ? p->ViewLeft() : 0, p != nullptr ? p->ViewTop() : 0);
+		return true;
+	}
+	return false;
 }
 
 void TGdUtensil::DrawLabel()

@@ -8,6 +8,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
+#include "items/UtensilPerson.h"
 #include "items/Zello_ItemGrid.h"
 #include "net/BodyReader.h"
 
@@ -219,7 +220,12 @@ void TUtensilManage::ChooseMinigame(int choice)
 
 void TUtensilManage::ChooseAtmService(int choice)
 {
-	// The deposit and transfer windows come with the money windows.
+	if (person_ != nullptr) {
+		for (const char *window : { "TATMDepositForm", "TATMTransferForm", "TExchange" })
+			person_->HideHouseWindow(window);
+		if (choice == 0) person_->ShowHouseWindow("TATMDepositForm", 0);
+		if (choice == 1) person_->ShowHouseWindow("TATMTransferForm", 0);
+	}
 	if (choice == 2) host_.Send(62, 60, 0);
 }
 

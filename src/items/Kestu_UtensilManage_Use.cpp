@@ -8,6 +8,7 @@
 #include "base/ByteWriter.h"
 #include "data/TFItem.h"
 #include "items/ItemHost.h"
+#include "items/Kestu_ThingLists.h"
 #include "items/Kestu_PillarManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
@@ -45,6 +46,21 @@ bool VisitorMayClick(const TFItem &items, std::uint16_t id)
 	    || id == 39427 || TFItem::IsUtensilGroupA(id) || TFItem::IsUtensilGroupB(id) || items.GetItem39073Grade(id) != 0
 	    || TFItem::IsItem39099(id) || TFItem::GetUtensilGroupCId(id) != 0 || id == 39110 || id == 39114
 	    || TFItem::IsUtensilGroupF(id) || id == 39487;
+}
+
+bool BagHolds(const TPlayerItems &bag, std::uint16_t itemId)
+{
+	for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+		if (bag.Bag(slot).ItemId == itemId) return true;
+	return false;
+}
+
+int FreeBagSlots(const TPlayerItems &bag)
+{
+	int free = 0;
+	for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+		if (bag.Bag(slot).ItemId == 0) ++free;
+	return free;
 }
 
 bool SeatTakenByOthers(const UtensilPerson &p, std::uint16_t fur)
@@ -125,16 +141,39 @@ void TGdUtensil::Click()
 		m.RecycleSlot = FurnitureNo;
 		host.Send(62, sub, 0);
 	};
-	if (TFItem::IsUtensilGroupA(id) || TFItem::GetUtensilGroupCId(id) != 0 || id == 38070) {
-		// Doors of the big house's floors are left to the furniture windows' area rules.
-		sendUse(14);
+	const std::uint8_t area = m.House().HouseArea();
+	THouseFurniture &furniture = m.Furniture();
+	if (TFItem::IsUtensilGroupA(id)) {
+		if (area == 0 || area == 1) return sendUse(14);
+		// On the big house's floors only the doors of row 39 open, from area 5 only from
+		// inside the area-4 rectangle.
+		if (furniture.PixelToCell(PosX, PosY).Y != 39) return;
+		const HousePoint me = furniture.PixelToCell(p.MapX(), p.MapY());
+		const HouseRect r = GetHouseLayoutRect(4);
+		if (area == 5 && (me.X < r.Left || me.X > r.Right || me.Y < r.Top || me.Y > r.Bottom)) return;
+		if (area != 5 && area != 6) return;
+		if (own || !furniture.IsDoorBlocked(FurnitureNo)) return sendUse(14);
+		host.Notice("House access forbidden", 1500);
 		return;
 	}
 	if (TFItem::IsUtensilGroupB(id)) {
+		if (area != 5 || furniture.Record(FurnitureNo).Facing() == 1) {
+			if (own) host.Notice("\xB1\x4E" + m.ItemNameOf(id) + "Place on House wall to open more space.", 1500);
+			return;
+		}
+		if (furniture.PixelToCell(PosX, PosY).Y == 15) {
+			if (own) host.Notice("Max house space opened", 1500);
+			return;
+		}
+		if (!own && furniture.IsDoorBlocked(FurnitureNo)) {
+			host.Notice("House access forbidden", 1500);
+			return;
+		}
 		p.PlaySound("Sound\\SEB0048.Wav");
 		sendUse(14);
 		return;
 	}
+	if (TFItem::GetUtensilGroupCId(id) != 0 || id == 38070) return sendUse(14);
 	if (id == 39084) {
 		p.ShowHouseWindow("TFurMailBoxForm", FurnitureNo);
 		return;
@@ -144,7 +183,8 @@ void TGdUtensil::Click()
 		return;
 	}
 	if (TFItem::IsItem39114(id)) {
-		if (!own) host.Send(62, 60, 0);
+		if (!own) return host.Send(62, 60, 0);
+		m.House().AskChoice("What to use?", "Keep\nTransfer\nExchange", [&m](int line) { m.ChooseAtmService(line); });
 		return;
 	}
 	const bool timed = id == 39176 || id == 39449 || id == 39486 || id == 39509 || id == 39503;
@@ -399,14 +439,21 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 	const auto id = static_cast<std::uint16_t>(u.ItemId);
 	const std::uint16_t fur = u.FurnitureNo;
 	const bool own = OwnHouse();
+	// Rows that stop; the others go on to the crafting window of the last row.
+	if (id == 39052) {
+		if (player_.HouseAccess == 0)
+			host_.Ask("House is #Ropen to visit/#R. Want to #Rforbid it/#R?", [this] { ForbidVisits(); }, [] {});
+		else
+			host_.Ask("House is #Rforbidden to visit/#R. Want to #Rallow it/#R?", [this] { AllowVisits(); }, [] {});
+		return;
+	}
 	struct WindowPiece {
 		std::uint16_t item;
 		const char *window;
 	};
-	static constexpr WindowPiece kWindows[] = { { 39023, "TMorla_IceBoxForm" }, { 39219, "TMorla_IceBoxForm" },
-		{ 39030, "TZello_GarageForm" }, { 39065, "TZello_HomeAdornForm" }, { 39179, "TwasherForm" },
-		{ 39002, "TBeerForm" }, { 39125, "TOvenForm" }, { 39092, "TGlobaForm" } };
-	for (const WindowPiece &w : kWindows)
+	static constexpr WindowPiece kStopWindows[] = { { 39023, "TMorla_IceBoxForm" }, { 39219, "TMorla_IceBoxForm" },
+		{ 39030, "TZello_GarageForm" }, { 39065, "TZello_HomeAdornForm" } };
+	for (const WindowPiece &w : kStopWindows)
 		if (w.item == id) {
 			if (id == 39030) ItemFinderNumber = fur;
 			p.ShowHouseWindow(w.window, fur);
@@ -419,37 +466,36 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 	if (items_ != nullptr && items_->GetItem39073Grade(id) != 0) {
 		p.ShowHouseWindow("Cirva_BlackBoardForm", fur);
 		host_.Send(72, 1, 0);
-		return;
 	}
-	if (items_ != nullptr && items_->GetSubKindOGrade(id) != 0) {
-		p.ShowHouseWindow("TCirva_VendingmachineForm", fur);
-		return;
-	}
+	if (items_ != nullptr && items_->GetSubKindOGrade(id) != 0) p.ShowHouseWindow("TCirva_VendingmachineForm", fur);
 	if (TFItem::IsItem39069(id)) {
 		p.ShowHouseWindow("TUseCarCaseForm", fur);
 		host_.Send(62, 51, 0);
-		return;
 	}
 	if (TFItem::IsItem39001(id)) {
 		p.ShowHouseWindow("TUseApronForm", fur);
 		host_.Send(62, 55, 0);
-		return;
 	}
-	if (TFItem::IsItem39099(id)) {
-		host_.Send(62, 56, 0);
-		return;
-	}
-	if (id == 39110) {
-		if (p.TeamState() == 0 && !p.Riding() && !p.Walking() && !SeatTakenByOthers(p, fur) && p.UseUtensil(fur, 1)) {
-			p.SetPianoPlaying(true);
-			p.StopMusic();
-			host_.Send(23, 99, fur);
-			p.ShowHouseWindow("TPianoForm", fur);
+	if (TFItem::IsItem39099(id)) host_.Send(62, 56, 0);
+	if (items_ != nullptr && items_->GetSubKindMGrade(id) != 0) p.ShowHouseWindow("TCirva_UseCupboardForm", fur);
+	static constexpr WindowPiece kWindows[] = { { 39179, "TwasherForm" }, { 39002, "TBeerForm" },
+		{ 39125, "TOvenForm" }, { 39121, "TPiggyForm" }, { 39448, "TPiggyForm" } };
+	for (const WindowPiece &w : kWindows)
+		if (w.item == id) p.ShowHouseWindow(w.window, fur);
+	if (id == 39348) {
+		const bool bottles = bag_ != nullptr && BagHolds(*bag_, 34284) && BagHolds(*bag_, 34286);
+		if (!bottles) {
+			host_.Notice("To transfuse HP and SP Empty Bottles needed", 1500);
+			return;
 		}
-		return;
+		p.ShowHouseWindow("TBalanceForm", fur);
 	}
-	if (items_ != nullptr && items_->GetSubKindPGrade(id) != 0) {
-		if (!own) return;
+	const bool bath = items_ != nullptr && items_->GetSubKindPGrade(id) != 0;
+	if (bath && own) {
+		if (p.StallOpen()) {
+			host_.Notice("Can't shower now", 2000);
+			return;
+		}
 		if (p.Riding()) {
 			host_.Notice("Can't bath using vehicle", 1500);
 			return;
@@ -458,18 +504,43 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 			host_.Notice("Crafting, can't bath!", 1500);
 			return;
 		}
+		if (p.CraftSettingUp()) {
+			host_.Notice("Can't do while using PC", 1500);
+			return;
+		}
+		// The pet status window that takes the riding pet's bath order is not built yet.
+		BathRidePet = p.RidingPetSlot();
 		host_.Send(23, 55, fur);
-		return;
 	}
-	if (own && TFItem::IsItem39008(id)) {
-		p.ShowHouseWindow("Cirva_ComputerForm", fur);
-		return;
+	if (id == 39110 && p.TeamState() == 0 && !p.Riding() && !p.Walking() && !SeatTakenByOthers(p, fur)
+	    && p.UseUtensil(fur, 1)) {
+		p.SetPianoPlaying(true);
+		p.StopMusic();
+		host_.Send(23, 99, fur);
+		p.ShowHouseWindow("TPianoForm", fur);
 	}
+	if (own) {
+		static constexpr WindowPiece kOwnWindows[] = { { 39008, "Cirva_ComputerForm" }, { 39115, "TMusicCenter" },
+			{ 39054, "TCirva_UseBookCaseForm" }, { 39020, "TCirva_UseBookDeskForm" },
+			{ 39056, "Cirva_doorplateInPutForm" }, { 39488, "Cirva_doorplateInPutForm" } };
+		for (const WindowPiece &w : kOwnWindows)
+			if (w.item == id) p.ShowHouseWindow(w.window, fur);
+		if (TFItem::IsItem39074Or39097(id)) {
+			for (const char *window : { "TZello_MakeThingInfoForm", "TZello_MakeThingForm", "TFNPC_MakeForm" })
+				p.HideHouseWindow(window);
+			HourglassMachine = static_cast<std::uint8_t>(fur);
+			host_.Ask("Use Hourglass to reduce time?", [this] { UseHourglass(); }, [] {});
+		}
+	}
+	if (id == 39092) p.ShowHouseWindow("TGlobaForm", fur);
 	if (own && TFItem::IsItem39229(id)) {
+		if (bag_ == nullptr || FreeBagSlots(*bag_) == 0) {
+			host_.Notice("No space1 slot, unavailable", 1000);
+			return;
+		}
 		host_.Send(62, 62, fur);
-		return;
 	}
-	p.ShowHouseWindow("TZello_MakeThingForm", fur);
+	if (!bath) p.ShowHouseWindow("TZello_MakeThingForm", fur);
 }
 
 } // namespace orvel

@@ -57,6 +57,22 @@ public:
 				seats.emplace_back(p->UtensilInUse, p->UtensilSeat);
 		return seats;
 	}
+	bool StallOpen() const override
+	{
+		const TPlayer &me = LocalPlayer();
+		return me.ItemStallOpen != 0 || me.PetStallOpen != 0 || me.UtensilStallOpen != 0;
+	}
+	std::uint8_t RidingPetSlot() const override
+	{
+		return LocalPlayer().RidePet != nullptr ? LocalPlayer().RidePetSlot : 0;
+	}
+	std::uint16_t SeatPieceOf(std::int32_t playerId) const override
+	{
+		if (HumManage == nullptr || playerId <= 0) return 0;
+		const std::int32_t slot = HumManage->IndexOfId(static_cast<std::uint32_t>(playerId));
+		const TPlayers *p = slot > 0 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
+		return p != nullptr ? p->UtensilInUse : 0;
+	}
 	int TeamState() const override { return LocalPlayer().TeamState; }
 	bool Riding() const override { return LocalPlayer().RidingFlag != 0; }
 	bool Walking() const override { return LocalPlayer().MouseWalking != 0; }
@@ -155,6 +171,9 @@ struct HouseObjectParts {
 		pillars.Drag = &Items().Drag(0);
 		pillars.PlayerMapPoint = [] { return HousePoint { LocalPlayer().MapX, LocalPlayer().MapY }; };
 		SetPopInfoFacts(&facts);
+		Utensils().GoodsHovered = [](const TStallInFurItem &goods) {
+			if (PopInfoForm != nullptr) PopInfoForm->ShowGoodsInfo(&goods);
+		};
 	}
 };
 
@@ -168,6 +187,8 @@ class PillarManagerRef final : public ManagerObject {
 public:
 	TPillarManage &Object = Pillars();
 };
+
+bool gPointerOverWindow = false;
 
 bool InOrdinaryHouse() { return IsHouseMap(LocalPlayer().MapNo) && IsOrdinaryArea(LocalPlayer().HouseArea); }
 
@@ -252,7 +273,14 @@ void PillarRightClick(const WorldArgs &) { Pillars().SetEditMode(0); }
 
 void SetPillarEditMode(std::uint8_t mode) { Pillars().SetEditMode(mode); }
 
-void PopupHoverDone(TJarvo_GrBasic *under) { ShowInfoOf(under); }
+void PopupHoverDone(TJarvo_GrBasic *under)
+{
+	// The scene's objects take the pointer before the windows do: the next frame's goods
+	// learn from this one whether a window element ended up under it.
+	const bool mapObject = dynamic_cast<const TJarvo_itemObject *>(under) != nullptr && under->Parent == nullptr;
+	gPointerOverWindow = under != nullptr && !mapObject;
+	ShowInfoOf(under);
+}
 
 namespace {
 
@@ -291,6 +319,13 @@ void DrawHousePieceLabel(std::int32_t id)
 	if (TGdUtensil *u = PieceOf(id)) u->DrawLabel();
 }
 
+bool DrawHouseGoodsLabel(std::int32_t id)
+{
+	TGdUtensil *u = PieceOf(id);
+	const TJarvo_HInputDevice *router = MainInputDevice();
+	return u != nullptr && router != nullptr && u->DrawGoodsLabel(router->FStopObject);
+}
+
 // The house cell a dragged piece would take: the cell under its picture's anchor. The
 // furniture windows' placement preview refines it once they are built.
 void TrackDraggedPieceCell()
@@ -318,6 +353,17 @@ void PaintHousePieces(TJarvo_HInputDevice &router)
 		u.SetSize(u.PicWidth, u.PicHeight);
 		u.Paint(router);
 	}
+	// The goods stand on their pieces: painted after them, they take the pointer first,
+	// unless a window held it at the end of the last frame.
+	const bool overWindow = gPointerOverWindow;
+	for (int slot = 1; slot <= TUtensilManage::kSlots; ++slot)
+		if (const TGdUtensil &u = m.Utensil(slot); u.ItemId != 0)
+			for (TStallInFurItem *goods : m.GoodsOn(u)) {
+				if (overWindow)
+					goods->Hover = 0;
+				else
+					goods->Paint(router);
+			}
 	TrackDraggedPieceCell();
 }
 

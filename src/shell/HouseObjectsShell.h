@@ -50,6 +50,8 @@ std::int32_t HouseFloorUtensil(std::int32_t slot);
 void DrawHousePiece(std::int32_t id, std::int32_t passA, std::int32_t passB);
 bool HousePieceHovered(std::int32_t id);
 void DrawHousePieceLabel(std::int32_t id);
+// The label of the hovered goods on a piece; true when one was drawn.
+bool DrawHouseGoodsLabel(std::int32_t id);
 void PaintHousePieces(TJarvo_HInputDevice &router);
 
 // The window handler's hover work: the pop-up of the element under the pointer.

@@ -123,6 +123,32 @@ void SelectRoleFigures::Draw(std::uint8_t slot, const login::RoleRecord &record)
 	first.DrawFigure(0, 1, 0, 255);
 }
 
+CourierFigure::CourierFigure() = default;
+CourierFigure::~CourierFigure() = default;
+
+void CourierFigure::Draw(std::int32_t npcId, std::uint8_t motion, std::int32_t x, std::int32_t y)
+{
+	if (FNpc == nullptr || npcId <= 0 || npcId > 0xFFFF) return;
+	const auto id = static_cast<std::uint16_t>(npcId);
+	if (FNpc->IndexOfId(id) == 0) return;
+	if (!figure_) figure_ = std::make_unique<THuman>(-2);
+	THuman &figure = *figure_;
+	if (npc_ != npcId) {
+		figure.SetNpc(id);
+		for (std::size_t k = 1; k <= 6; ++k)
+			figure.LookSlotAt(k).Clear();
+		npc_ = npcId;
+	}
+	figure.ScreenX = x;
+	figure.ScreenY = y;
+	if (TFNpc::IsNpc17252GroupB(id)) {
+		figure.Motion = 11;
+		return DrawFigureFrame(figure, FNpc->GetNpcRecord(id).PicWord + 2000, "001", figure.Motion);
+	}
+	figure.Motion = motion;
+	DrawFigureFrame(figure, 1000 + figure.LookNo, "001", motion);
+}
+
 std::shared_ptr<void> InstallShellRoleSpriteDrawer() { return std::make_shared<RoleDrawerInstall>(); }
 
 } // namespace orvel

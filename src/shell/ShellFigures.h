@@ -32,6 +32,20 @@ private:
 	std::unique_ptr<Figures> figures_;
 };
 
+// The express window's courier: an NPC's figure standing or walking at a screen point.
+// NPCs of the courier group draw their standing pose from their picture number + 2000;
+// the others their standard action, 1000 + their look byte.
+class CourierFigure {
+public:
+	CourierFigure();
+	~CourierFigure();
+	void Draw(std::int32_t npcId, std::uint8_t motion, std::int32_t x, std::int32_t y);
+
+private:
+	std::unique_ptr<THuman> figure_;
+	std::int32_t npc_ = 0;
+};
+
 // Installs the role preview's drawer for as long as the returned object lives.
 std::shared_ptr<void> InstallShellRoleSpriteDrawer();
 

@@ -118,6 +118,7 @@ public:
 	bool PillarEditing() const override { return orvel::PillarEditing(); }
 	bool PointerOnPiece(std::int32_t id) const override { return HousePieceHovered(id); }
 	void DrawPieceLabel(std::int32_t id) override { DrawHousePieceLabel(id); }
+	bool DrawGoodsLabel(std::int32_t id) override { return DrawHouseGoodsLabel(id); }
 };
 
 ShellSceneHouse gShellSceneHouse;

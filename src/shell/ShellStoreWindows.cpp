@@ -39,6 +39,7 @@
 #include "rules/Fishing.h"
 #include "rules/MapNumberRules.h"
 #include "shell/FrameEffects.h"
+#include "shell/ShellFigures.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/WindowDirectory.h"
@@ -233,6 +234,10 @@ public:
 		}
 		return false;
 	}
+	void DrawCourier(std::int32_t npcId, std::uint8_t motion, std::int32_t x, std::int32_t y) override
+	{
+		courier_.Draw(npcId, motion, x, y);
+	}
 	// The party, friend and guild lists are not built; their names are none.
 	std::vector<std::string> PartyNames() const override { return {}; }
 	std::vector<std::string> FriendNames() const override { return {}; }
@@ -276,6 +281,7 @@ public:
 private:
 	bool delivering_ = false;
 	int remoteSlot_ = 0;
+	CourierFigure courier_;
 };
 
 ShellStoreHost gStoreHost;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "data/DataTables.h"
 #include "hud/ChatShell.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
@@ -63,10 +64,10 @@ public:
 	{
 		if (SkillInfoForm != nullptr && SkillInfoForm->Visible) SkillInfoForm->SetVisible(false);
 	}
-	// Recipe trees describe their products once the crafting windows give lines their data.
-	void ShowTreeLineInfo(TZello_TreeList &) override
+	// A recipe tree's highlighted line describes its product beside the list.
+	void ShowTreeLineInfo(TZello_TreeList &list) override
 	{
-		if (PopInfoForm != nullptr && PopInfoForm->Visible) PopInfoForm->Hide();
+		if (PopInfoForm != nullptr) PopInfoForm->ShowRecipeInfo(list, FCompound2);
 	}
 	void HoverFrameDone(TJarvo_GrBasic *under) override { PopupHoverDone(under); }
 };

@@ -1,7 +1,9 @@
 // The placed utensils under the mouse: the reach of a click, the seats of a two-seat piece,
 // a release where the press was against one a few pixels off, the move request and the
-// investment question.
+// investment question; the doors, wall extensions and cabinet; standing behind a piece.
 #include <gtest/gtest.h>
+
+#include "platform/Clock.h"
 
 #include "UtensilTestSupport.h"
 #include "items/UtensilPerson.h"
@@ -19,6 +21,8 @@ public:
 	std::uint16_t SeatPiece() const override { return seatPiece; }
 	std::uint8_t Seat() const override { return seat; }
 	std::uint16_t BathPiece() const override { return 0; }
+	bool StallOpen() const override { return stallOpen; }
+	std::uint8_t RidingPetSlot() const override { return ridingPet; }
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> OthersSeated() const override { return others; }
 	int TeamState() const override { return 0; }
 	bool Riding() const override { return false; }
@@ -47,6 +51,8 @@ public:
 	std::int32_t x = 0, y = 0, gold = 100, px = 0, py = 0;
 	std::uint16_t seatPiece = 0;
 	std::uint8_t seat = 0;
+	bool stallOpen = false;
+	std::uint8_t ridingPet = 0;
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> others;
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> uses;
 	std::vector<std::pair<std::string, std::uint16_t>> windows;
@@ -140,6 +146,43 @@ TEST(UtensilDrop, ReleaseAtThePressPointUsesInPlaceAFewPixelsOffDoesNothing)
 	EXPECT_EQ(off.drag.Source, nullptr);
 }
 
+TEST(UtensilDrop, UsedInPlaceTheSignAsksTheGiftBoxNeedsASlotAndTheOvenOpensTheCraftingWindowToo)
+{
+	const auto useInPlace = [](UseWorld &w, std::uint16_t item) {
+		w.LoadHouse({ Piece(item, 30, 20) });
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		w.PressAndRelease(w.Of(1), 300, 200, 300, 200);
+	};
+	for (const std::uint8_t access : { 0, 1 }) {
+		UseWorld w;
+		w.u.Player().HouseAccess = access;
+		useInPlace(w, VisitSign);
+		ASSERT_EQ(w.host.questions.size(), 1u);
+		EXPECT_EQ(w.host.questions[0],
+		    access == 0 ? "House is #Ropen to visit/#R. Want to #Rforbid it/#R?"
+		                : "House is #Rforbidden to visit/#R. Want to #Rallow it/#R?");
+		w.host.ok();
+		EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 65, static_cast<std::uint8_t>(access == 0 ? 4 : 3), 0 } }));
+		EXPECT_TRUE(w.person.windows.empty());
+	}
+	UseWorld full;
+	for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+		full.lists.Bag(slot).ItemId = Herb;
+	useInPlace(full, Wardrobe2);
+	EXPECT_EQ(full.host.notices.back(), (ShownText { "No space1 slot, unavailable", 1000 }));
+	EXPECT_TRUE(full.host.sent.empty());
+	EXPECT_TRUE(full.person.windows.empty());
+	UseWorld room;
+	useInPlace(room, Wardrobe2);
+	EXPECT_EQ(room.host.sent, (std::vector<SentMessage> { { 62, 62, 1 } }));
+	EXPECT_EQ(room.person.windows, (std::vector<std::pair<std::string, std::uint16_t>> { { "TZello_MakeThingForm", 1 } }));
+	UseWorld oven;
+	useInPlace(oven, Oven);
+	EXPECT_EQ(oven.person.windows, (std::vector<std::pair<std::string, std::uint16_t>> {
+	                                   { "TOvenForm", 1 }, { "TZello_MakeThingForm", 1 } }));
+}
+
 TEST(UtensilDrop, AnotherCellIsAMoveRequestWithItsBytes)
 {
 	UseWorld w;
@@ -209,6 +252,209 @@ TEST(UtensilInvest, GoldDecidesAndTheAnswerCarriesOwnerAndWord)
 	w.host.ok();
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 69, 0 } }));
 	EXPECT_EQ(w.u.RequestText, std::string("\x4D\x00\x00\x00\x02\x01", 6));
+}
+
+
+// A door, wall extension or cabinet as piece 1 (a barrier beside it as piece 2 when asked),
+// the player standing on a cell of its house area.
+struct DoorWorld : UseWorld {
+	DoorWorld(std::uint16_t item, std::int32_t row, std::uint8_t houseArea, bool visitor, bool barrier,
+	    std::uint8_t facing = 0)
+	{
+		std::vector<rPlacedFurnitureRec> pieces { Piece(item, 35, row, 1, facing) };
+		if (barrier) pieces.push_back(Piece(Barrier, 37, row, 1, facing));
+		LoadHouse(pieces, visitor ? 5 : 77);
+		house.area = houseArea;
+		StandOn(35, row + 3);
+	}
+	void StandOn(std::int32_t x, std::int32_t y)
+	{
+		const HousePoint at = u.Furniture().CellToPixel(x, y);
+		person.x = at.X;
+		person.y = at.Y + 15;
+	}
+	bool Opened() const { return host.sent == std::vector<SentMessage> { { 62, 14, 0 } }; }
+};
+
+TEST(UtensilClick, DoorsOfTheBigHouseOpenInRow39FromInsideTheirRoom)
+{
+	struct Case {
+		const char *name;
+		std::int32_t row;
+		std::uint8_t area;
+		std::int32_t standY; // 0: three rows below the door
+		bool visitor, barrier, opened;
+		const char *notice;
+	} cases[] = {
+		{ "a small house's door", 30, 1, 0, false, false, true, nullptr },
+		{ "area 5 inside the area-4 room", 39, 5, 0, false, false, true, nullptr },
+		{ "area 5 outside it", 39, 5, 35, false, false, false, nullptr },
+		{ "area 6 tests no room", 39, 6, 35, false, false, true, nullptr },
+		{ "another row", 38, 5, 0, false, false, false, nullptr },
+		{ "another area", 39, 2, 0, false, false, false, nullptr },
+		{ "a visitor at a barred door", 39, 6, 0, true, true, false, "House access forbidden" },
+		{ "the owner at a barred door", 39, 6, 0, false, true, true, nullptr },
+	};
+	for (const Case &c : cases) {
+		DoorWorld w(Door, c.row, c.area, c.visitor, c.barrier);
+		if (c.standY != 0) w.StandOn(35, c.standY);
+		w.Of(1).Click();
+		EXPECT_EQ(w.Opened(), c.opened) << c.name;
+		if (c.notice != nullptr)
+			EXPECT_EQ(w.host.notices.back(), (ShownText { c.notice, 1500 })) << c.name;
+		else
+			EXPECT_TRUE(w.host.notices.empty()) << c.name;
+	}
+}
+
+TEST(UtensilClick, WallExtensionsOpenSpaceOnlyOnTheWallsOfArea5)
+{
+	struct Case {
+		const char *name;
+		std::int32_t row;
+		std::uint8_t area, facing;
+		bool visitor, barrier, opened;
+		std::string notice;
+	} cases[] = {
+		{ "outside area 5", 30, 1, 0, false, false, false,
+		    "\xB1\x4E" "ExtensionPlace on House wall to open more space." },
+		{ "turned", 30, 5, 1, false, false, false, "\xB1\x4E" "ExtensionPlace on House wall to open more space." },
+		{ "a visitor outside area 5", 30, 1, 0, true, false, false, "" },
+		{ "row 15", 15, 5, 0, false, false, false, "Max house space opened" },
+		{ "a wall of area 5", 30, 5, 0, false, false, true, "" },
+		{ "a visitor at a barred one", 30, 5, 0, true, true, false, "House access forbidden" },
+	};
+	for (const Case &c : cases) {
+		DoorWorld w(WallExtension, c.row, c.area, c.visitor, c.barrier, c.facing);
+		w.Of(1).Click();
+		EXPECT_EQ(w.Opened(), c.opened) << c.name;
+		if (!c.notice.empty())
+			EXPECT_EQ(w.host.notices.back(), (ShownText { c.notice, 1500 })) << c.name;
+		else
+			EXPECT_TRUE(w.host.notices.empty()) << c.name;
+	}
+}
+
+TEST(UtensilClick, TheCabinetAsksItsOwnerAndExchangesAtOnceForAVisitor)
+{
+	DoorWorld own(Cabinet, 30, 1, false, false);
+	own.Of(1).Click();
+	ASSERT_EQ(own.house.asked, (std::vector<std::string> { "What to use?" }));
+	own.house.onChoice(1);
+	EXPECT_EQ(own.person.windows, (std::vector<std::pair<std::string, std::uint16_t>> { { "TATMTransferForm", 0 } }));
+	EXPECT_TRUE(own.host.sent.empty());
+	own.house.onChoice(2);
+	EXPECT_EQ(own.host.sent, (std::vector<SentMessage> { { 62, 60, 0 } }));
+
+	DoorWorld visit(Cabinet, 30, 1, true, false);
+	visit.Of(1).Click();
+	EXPECT_TRUE(visit.house.asked.empty());
+	EXPECT_EQ(visit.host.sent, (std::vector<SentMessage> { { 62, 60, 0 } }));
+}
+
+
+TEST(UtensilDraw, ThePlayerStandsBehindAPieceAtItsPointOr14PixelsAside)
+{
+	UseWorld w;
+	TGdUtensil &piece = w.Of(1);
+	piece.SetPosition(200, 100);
+	piece.SetSize(40, 80);
+	struct Case {
+		std::int32_t screenX;
+		bool behind;
+	} cases[] = { { 220, true }, { 186, true }, { 185, false }, { 253, true }, { 254, false } };
+	for (const Case &c : cases) {
+		w.person.x = c.screenX + w.person.ViewLeft();
+		w.person.y = 150 + w.person.ViewTop();
+		EXPECT_EQ(piece.PlayerBehind(w.person), c.behind) << c.screenX;
+	}
+}
+
+TEST(UtensilDraw, AMachineOverlayRunsOnceOrTowardsFinishedStepping200Ms)
+{
+	platform::FakeClock clock;
+	platform::SetClock(&clock);
+	UseWorld w;
+	TGdUtensil &piece = w.Of(1);
+	piece.FrameCount = 4;
+	piece.AnimState = 1; // running once
+	piece.AnimFrame = 0;
+	piece.AnimStart = clock.Now();
+	piece.StepOverlay();
+	EXPECT_EQ(piece.AnimFrame, 0);
+	clock.Advance(200);
+	for (int step = 1; step <= 3; ++step) {
+		piece.StepOverlay();
+		EXPECT_EQ(piece.AnimFrame, step);
+		clock.Advance(200);
+	}
+	piece.StepOverlay(); // the last frame restarts and the run ends
+	EXPECT_EQ(piece.AnimFrame, 0);
+	EXPECT_EQ(piece.AnimState, 0);
+	clock.Advance(200);
+	piece.StepOverlay();
+	EXPECT_EQ(piece.AnimFrame, 0);
+
+	piece.AnimState = 4; // running towards finished
+	piece.AnimFrame = 3;
+	piece.StepOverlay();
+	EXPECT_EQ(piece.AnimState, 3);
+	EXPECT_EQ(piece.AnimFrame, 0);
+	platform::SetClock(nullptr);
+}
+
+TEST(UtensilDraw, AnimatedPiecesCycleTheirPictures)
+{
+	platform::FakeClock clock;
+	platform::SetClock(&clock);
+	UseWorld w;
+	TGdUtensil &piece = w.Of(1);
+	for (const char *name : { "7101", "7103", "7105", "7107", "7116", "7118", "7130" })
+		w.house.pictures[name] = std::stoi(name);
+	piece.ItemId = 39489;
+	piece.PicIndex = 5; // not in the cycle: the first picture
+	piece.StepPictureCycle();
+	EXPECT_EQ(piece.PicIndex, 7101);
+	piece.StepPictureCycle(); // too soon
+	EXPECT_EQ(piece.PicIndex, 7101);
+	for (std::int32_t pic : { 7103, 7105, 7107, 7101 }) {
+		clock.Advance(300);
+		piece.StepPictureCycle();
+		EXPECT_EQ(piece.PicIndex, pic);
+	}
+
+	piece.ItemId = 39503; // the firecracker stand: only while running, once through
+	piece.PicIndex = 7130;
+	piece.AnimState = 0;
+	clock.Advance(300);
+	piece.StepPictureCycle();
+	EXPECT_EQ(piece.PicIndex, 7130);
+	piece.AnimState = 4;
+	piece.StepPictureCycle();
+	EXPECT_EQ(piece.PicIndex, 7116);
+	EXPECT_EQ(piece.AnimState, 0);
+	platform::SetClock(nullptr);
+}
+
+TEST(UtensilUseInPlace, TheBathRefusesAnOpenStallAndRemembersTheRidingPet)
+{
+	const auto useInPlace = [](UseWorld &w) {
+		w.LoadHouse({ Piece(Bath, 30, 20) });
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		w.PressAndRelease(w.Of(1), 300, 200, 300, 200);
+	};
+	UseWorld stall;
+	stall.person.stallOpen = true;
+	useInPlace(stall);
+	EXPECT_EQ(stall.host.notices, (std::vector<ShownText> { { "Can't shower now", 2000 } }));
+	EXPECT_TRUE(stall.host.sent.empty());
+
+	UseWorld riding;
+	riding.person.ridingPet = 3;
+	useInPlace(riding);
+	EXPECT_EQ(riding.u.BathRidePet, 3);
+	EXPECT_EQ(riding.host.sent, (std::vector<SentMessage> { { 23, 55, 1 } }));
 }
 
 } // namespace

@@ -39,6 +39,13 @@ enum HouseItem : std::uint16_t {
 	EggBox = 2200, // does not stack
 	Shelf = 39217, // wall-mounted
 	Sofa = 39480, // two seats
+	Door = 39224,
+	WallExtension = 39218,
+	Cabinet = 39114, // the multi-use cabinet
+	Barrier = 39367, // blocks a door of its direction
+	VisitSign = 39052,
+	Wardrobe2 = 39229, // hands out an item: needs a free bag slot
+	Bath = 39177, // a bath by its number
 };
 
 inline rItemRec FurnitureRecord(
@@ -73,6 +80,13 @@ public:
 			FurnitureRecord(Garage, "Garage", 5071),
 			FurnitureRecord(Shelf, "Shelf", 5081),
 			FurnitureRecord(Sofa, "Sofa", 5091),
+			FurnitureRecord(Door, "Door", 5101),
+			FurnitureRecord(WallExtension, "Extension", 5111),
+			FurnitureRecord(Cabinet, "Cabinet", 5121),
+			FurnitureRecord(Barrier, "Barrier", 5131),
+			FurnitureRecord(VisitSign, "Sign", 5141),
+			FurnitureRecord(Wardrobe2, "Gift Box", 5151),
+			FurnitureRecord(Bath, "Bath", 5161),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),

@@ -1,6 +1,6 @@
 // The store windows' pictures of the sample game: the business menu and the gold prompt,
 // the item bank, the warehouse, the express delivery window and its name list, the pack of
-// each size, the extra store, the guild storehouse, the three bags of each level and the
+// each size, the extra store and its list, the guild storehouse, the three bags of each level and the
 // puppet box's buttons, plain colours in the default skin folder.
 #include <string>
 #include <vector>
@@ -55,6 +55,11 @@ std::vector<StorePicture> StorePictures()
 		Button("Btn_AllToGet", 74, 21),
 		{ "Icon_ObtainItem", 120, 20, StoreArrow },
 		{ "Icon_DepotHint", 160, 16, StoreArrow },
+		Button("Btn_ArrowUp_3", 17, 17),
+		Button("Btn_ArrowDn_3", 17, 17),
+		{ "Rail_H5", 17, 310, { 30, 30, 40 } },
+		{ "bar_H4", 11, 17, StoreArrow },
+		{ "Icon_BlueNet32x32_1", 32, 32, { 90, 140, 230 } },
 		{ "Form_OrgStoreHouse", 414, 467, StoreWindow },
 		Button("Btn_StorePuppet", 88, 25),
 		Button("Btn_ExchangeGold", 88, 25),

@@ -71,6 +71,22 @@ std::string BankStoredBody(const BankBagItem &item)
 	return body;
 }
 
+// 80/21: the extra store's list, more entries than its window shows at once: two Blue
+// Herbs on top, then ten Wood Swords.
+std::string ExtraStoreListBody()
+{
+	constexpr std::uint8_t kExtraStoreKind = 80;
+	constexpr int kEntries = 12;
+	std::string body = items_detail::Head(kExtraStoreKind, 21);
+	body.push_back(static_cast<char>(kEntries));
+	for (int entry = 1; entry <= kEntries; ++entry) {
+		body.push_back(static_cast<char>(entry));
+		items_detail::PutU16(body, entry <= 2 ? SampleBlueHerb : SampleWoodSword);
+		body.push_back(1);
+	}
+	return body;
+}
+
 } // namespace
 
 void InstallBankAnswers(scripted::ScriptedServer &server)
@@ -109,7 +125,7 @@ void InstallBankScenario(scripted::ScriptedServer &server, const SampleServerCon
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, [] {
 		return std::vector<std::string> { BankBagBody(), SampleServerTimeBody(), BankGoldBody(4, kBankStartGold),
-			SampleAttributesBody() };
+			SampleAttributesBody(), ExtraStoreListBody() };
 	});
 	InstallBankAnswers(server);
 }

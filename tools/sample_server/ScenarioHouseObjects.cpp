@@ -1,16 +1,49 @@
 // The house objects of the sample house.
 #include "ScenarioHouseObjects.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "SampleItems.h"
 #include "SampleLogin.h"
 
 namespace orvel::sample {
 
+namespace {
+
+void PutLe(std::string &s, std::uint32_t v, int bytes)
+{
+	for (int i = 0; i < bytes; ++i)
+		s.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+}
+
+// 62/21: three Blue Herbs at 250 each offered as goods 1 in the first place of the
+// vending machine (piece 2), by another player.
+std::string VendingGoodsBody()
+{
+	std::string goods;
+	PutLe(goods, 9001, 4); // the seller
+	PutLe(goods, 1, 2); // the goods number
+	PutLe(goods, 2, 2); // the piece
+	goods.push_back(1); // its place
+	goods.push_back(0); // the seller's bag slot
+	goods.push_back(3);
+	PutLe(goods, 250, 4);
+	std::string item(1, '\0');
+	PutLe(item, SampleBlueHerb, 2);
+	item.push_back(3);
+	item.resize(50, '\0');
+	return SampleBody(62, 21, goods + item);
+}
+
+} // namespace
+
 std::vector<std::string> HouseObjectBodies()
 {
 	// Layout 0, dense: table bytes 1 and 2 carry the pillars 1..4 and 9 (the top wall).
 	std::string pillars { 0, 1, 2, 0x0F, 0x01 };
-	return { SampleBagBody(), SampleServerTimeBody(), SampleBody(65, 11, pillars) };
+	return { SampleBagBody(), SampleServerTimeBody(), SampleBody(65, 11, pillars), VendingGoodsBody() };
 }
 
 void InstallHouseObjectAnswers(scripted::ScriptedServer &server)

@@ -1,5 +1,5 @@
 // The house objects of the sample server's house: the bag the pop-ups describe, the server's
-// clock, the pillars of the main floor (65/11), and the move of a placed piece answered as
+// clock, the pillars of the main floor (65/11), goods on the vending machine (62/21), and the move of a placed piece answered as
 // asked (62/3).
 #pragma once
 

@@ -322,6 +322,9 @@ void TCirva_ExpressForm::Draw()
 	NamePanel->Visible = ListMode == 3;
 	NamePanel->Left = Left + Width + NamePanel->Width <= 800 ? Width : -NamePanel->Width;
 	Courier.Motion = Delivering() ? 3 : 11;
+	const TPoint window = GetScreenPos();
+	if (StoreWindowHost *s = StoreHost(); s != nullptr && Courier.Id != 0)
+		s->DrawCourier(Courier.Id, Courier.Motion, window.X + 240, window.Y + 127);
 	const TPoint at = NamePanel->GetScreenPos();
 	if (ListMode == 3) {
 		for (std::size_t i = 0; i < NameList.size() && i < 10; ++i)

@@ -32,7 +32,7 @@ void SetUpPopInfo(TJarvo_PopInfoForm &form)
 	form.SetBorder(15, 15, 15, 15);
 	form.PixelHitTest = false;
 	form.SetHint("Item info");
-	form.CurrentRecipeLine = 0;
+	form.CurrentRecipeLine = nullptr;
 	form.CurrentBuildingId = 0;
 }
 

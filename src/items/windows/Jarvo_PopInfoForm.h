@@ -17,6 +17,9 @@ namespace orvel {
 class TJarvo_ItemImage;
 class TStallInFurItem;
 class TFItem;
+class TFCompound2;
+class TZello_TreeLine;
+class TZello_TreeList;
 
 // What the pop-ups read of subsystems outside the item windows: the local player's grade in
 // a skill (counted only within 1..the skill's maximum), the character the status window
@@ -43,6 +46,9 @@ std::string StateText(std::uint8_t durability);
 std::string MaterialName(std::uint16_t material);
 // The label of an effect kind ("" when none).
 const char *StatLabel(std::uint16_t kind);
+// A recipe product's effect line: "Label: +n" (no label for a kind without one), "%" for
+// the percentage kinds; empty for no change, a magic bottle and kinds 73 and 250.
+std::string RecipeEffectLine(std::uint16_t kind, std::int32_t value, std::uint8_t subKind);
 // One stat line; empty when the effect shows none.
 struct StatBonuses {
 	int Adjust = 0;
@@ -66,7 +72,7 @@ public:
 	std::vector<std::string> Lines;
 	const TJarvo_ItemImage *CurrentIcon = nullptr;
 	const TStallInFurItem *CurrentGoods = nullptr;
-	std::int32_t CurrentRecipeLine = 0;
+	const TZello_TreeLine *CurrentRecipeLine = nullptr;
 	std::uint16_t CurrentBuildingId = 0;
 	std::uint8_t Rebuild = 0;
 
@@ -79,6 +85,9 @@ public:
 	void ShowItemInfo(const TJarvo_ItemImage *icon);
 	// Goods on furniture: rebuilt at every call, placed beside the goods.
 	void ShowGoodsInfo(const TStallInFurItem *goods);
+	// The product of the recipe whose number the tree list's selected line carries: built
+	// once per line, placed beside the list's row.
+	void ShowRecipeInfo(const TZello_TreeList &list, const TFCompound2 *recipes);
 
 	// The colour of line i as drawn.
 	TColor LineColour(const std::string &line) const;

@@ -2,6 +2,7 @@
 #include "items/windows/ObtItemForm.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/ByteWriter.h"
 #include "data/TFItem.h"
@@ -11,6 +12,8 @@
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "net/BodyReader.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -28,6 +31,34 @@ bool QuietGame(int game, bool several)
 
 bool ValidEntry(int entry) { return entry >= 1 && entry <= TObtItemForm::kEntries; }
 
+// A row's picture: the item's footprint part of its icon in a 34 x 34 box, scaled down by
+// one factor when a side is larger, with the count on it.
+TTreeNodeRec RowRecord(const ExtraStoreRow &row, const TFItem *items, std::uint16_t itemId)
+{
+	TTreeNodeRec rec;
+	InitTreeNodeRec(rec);
+	if (row.Pic < 0 || items == nullptr) return rec;
+	TNodePicture &pic = rec.Pictures[0];
+	pic.PicIndex = row.Pic;
+	pic.PicWidth = UiPicWidth(row.Pic);
+	pic.PicHeight = UiPicHeight(row.Pic);
+	pic.BoxWidth = pic.BoxHeight = 34;
+	pic.Number = static_cast<std::uint8_t>(row.Count);
+	pic.ShowNumber = true;
+	const rItemRec &rec2 = items->GetItemRecord(itemId);
+	const int w = std::max<int>(1, rec2.BagCellsAcross), h = std::max<int>(1, rec2.BagCellsDown);
+	if (w * h > 1) {
+		const std::int32_t fw = 32 * w + 2 * (w - 1), fh = 32 * h + 2 * (h - 1);
+		const std::int32_t sx = std::max(0, (pic.PicWidth - 2) / 2 - fw / 2);
+		const std::int32_t sy = std::max(0, (pic.PicHeight - 2) / 2 - fh / 2);
+		pic.SrcRect = { sx, sy, sx + fw, sy + fh };
+		const double factor = std::min(1.0, 34.0 / std::max(fw, fh));
+		pic.DestRect = { 0, 0, static_cast<std::int32_t>(std::lround(fw * factor)),
+			static_cast<std::int32_t>(std::lround(fh * factor)) };
+	}
+	return rec;
+}
+
 } // namespace
 
 TObtItemForm::TObtItemForm()
@@ -37,6 +68,33 @@ TObtItemForm::TObtItemForm()
 	Visible = false;
 	ObtainPic = UiPicIndex("Icon_ObtainItem");
 	DepotHintPic = UiPicIndex("Icon_DepotHint");
+	// The list first, so the choice buttons shown over it take the pointer.
+	List = new TZello_ImgListItem(this);
+	List->SetFontColor(0xFFFFFF);
+	List->SetLineHeight(32);
+	List->SetBounds(22, 79, 225, 338);
+	List->TextOffsetX = 75 - 2; // the name beside the picture
+	List->TextOffsetY = 3;
+	List->SetSelectPicture("Icon_BlueNet32x32_1");
+	const auto rowClick = [this](std::int32_t line) {
+		if (line < 0 || line >= static_cast<std::int32_t>(Rows.size())) return;
+		const TJarvo_HInputDevice *input = List->Handler != nullptr ? List->Handler->InputDevice : nullptr;
+		RowClick(Rows[static_cast<std::size_t>(line)].Entry, input != nullptr ? input->X : 0,
+		    input != nullptr ? input->Y : 0);
+	};
+	List->OnSelect = rowClick;
+	List->OnRightClick = rowClick;
+	ScrollBar = new TJarvo_ScrollButton(this);
+	ScrollBar->Setup("Rail_H5", 255, 90, 17, 310, true, 0, 0, 17, 310);
+	ScrollBar->SetThumbPicture("bar_H4", 0, 0, 11, 17);
+	ScrollBar->SetCapSizes(7, 16);
+	ScrollBar->FocusCandidate = false;
+	List->SetScrollBar(ScrollBar);
+	List->SetHeight(338);
+	UpArrow = StoreButton(this, "Btn_ArrowUp_3", 255, 73, 17, 17);
+	UpArrow->OnMouseUp = [this] { List->ScrollUp(); };
+	DownArrow = StoreButton(this, "Btn_ArrowDn_3", 255, 400, 17, 17);
+	DownArrow->OnMouseUp = [this] { List->ScrollDown(); };
 	GetButton = StoreButton(this, "Btn_ToGet", 0, 0, 88, 25);
 	GetButton->OnMouseUp = [this] { GetClick(); };
 	GetAllOfItemButton = StoreButton(this, "Btn_ToGet2", 0, 0, 88, 25);
@@ -63,17 +121,23 @@ std::uint8_t TObtItemForm::CountFreeEntries() const
 	    std::count_if(Entries.begin() + 1, Entries.end(), [](const ExtraStoreEntry &e) { return e.ItemId == 0; }));
 }
 
+void TObtItemForm::ClearRows()
+{
+	Rows.clear();
+	List->Clear();
+}
+
 void TObtItemForm::Clear()
 {
 	HasEntries = 0;
-	Rows.clear();
+	ClearRows();
 	Entries.fill({});
 }
 
 void TObtItemForm::Rebuild()
 {
 	HasEntries = 0;
-	Rows.clear();
+	ClearRows();
 	for (int entry = 1; entry <= kEntries; ++entry) {
 		const ExtraStoreEntry e = Entries[static_cast<std::size_t>(entry)];
 		if (e.ItemId == 0 || e.Count == 0) continue;
@@ -93,8 +157,12 @@ void TObtItemForm::AddRow(int entry, std::uint16_t itemId, int count)
 	row.Count = count;
 	if (items != nullptr) {
 		row.Name = items->GetItemName(itemId).substr(0, 66);
-		row.Pic = items->GetItemPicIndex(itemId);
+		const std::uint16_t index = items->IndexOfId(itemId);
+		if (index != 0) row.Pic = UiPicIndex(std::to_string(items->IconNumber(index, 0)));
 	}
+	const std::int32_t line = List->GetCount();
+	List->Insert(row.Name, line, {}, std::to_string(entry));
+	List->SetRecord(RowRecord(row, items, itemId), line);
 	Rows.push_back(std::move(row));
 }
 
@@ -300,14 +368,6 @@ void TObtItemForm::Draw()
 	const TPoint at = GetScreenPos();
 	if (ObtainPic >= 0) UiDrawPic(ObtainPic, at.X + 36, at.Y + 23);
 	if (DepotHintPic >= 0) UiDrawPic(DepotHintPic, at.X + 15, at.Y + 45);
-	// Rows of 32 pixels in the list's 225 x 338 box at (22, 79).
-	for (std::size_t r = 0; r < Rows.size() && r < 10; ++r) {
-		const ExtraStoreRow &row = Rows[r];
-		const std::int32_t top = at.Y + 79 + 32 * static_cast<std::int32_t>(r);
-		if (row.Pic >= 0) UiDrawPicPart(row.Pic, at.X + 22, top, 0, 0, 32, 32);
-		UiTextLine(at.X + 22 + 24, top + 20, 0, 0xFFFFFF, 0, std::to_string(row.Count));
-		UiTextBox(at.X + 22 + 75, top + 3, 0, 0xFFFFFF, 0, 200, 30, row.Name);
-	}
 }
 
 } // namespace orvel

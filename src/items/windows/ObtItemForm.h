@@ -10,6 +10,8 @@
 
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_Scroll.h"
+#include "ui/Jarvo_UI_Tree.h"
 
 namespace orvel {
 
@@ -43,7 +45,11 @@ public:
 	std::string RequestText;
 	std::uint8_t HasEntries = 0, Quiet = 0;
 	std::int32_t ObtainPic = -1, DepotHintPic = -1;
-	std::vector<ExtraStoreRow> Rows;
+	std::vector<ExtraStoreRow> Rows; // in step with the list's lines
+	// One row a line: the item's picture with the count, the name beside it.
+	TZello_ImgListItem *List = nullptr;
+	TJarvo_ScrollButton *ScrollBar = nullptr;
+	TJarvo_FixedButton *UpArrow = nullptr, *DownArrow = nullptr;
 	TJarvo_FixedButton *GetButton = nullptr, *GetAllOfItemButton = nullptr, *CancelButton = nullptr;
 	TJarvo_FixedButton *GetEverythingButton = nullptr, *CloseButton = nullptr, *CloseSmallButton = nullptr;
 
@@ -66,6 +72,7 @@ public:
 	void Draw() override;
 
 private:
+	void ClearRows();
 	void Select(int entry);
 	void SendSelected();
 	void HideChoiceButtons();

@@ -3,7 +3,6 @@
 // the box beside the icon or the goods.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "data/TFItem.h"
@@ -101,27 +100,6 @@ ItemSetState ComputeItemSetState(
 }
 
 namespace {
-
-// A stored record carries its item as the house messages' item entries do, from byte 1.
-TItemInstance GoodsFields(const rStoredItemRec &r)
-{
-	const auto u16 = [&r](std::size_t at) { return static_cast<std::uint16_t>(r.Bytes[at] | r.Bytes[at + 1] << 8); };
-	TItemInstance f;
-	f.Damage = r.Bytes[4];
-	f.AttrA = r.Bytes[5];
-	f.ForgeLevel = r.Bytes[6];
-	f.AttrC = u16(11);
-	f.SocketItemId = u16(13);
-	std::uint64_t bits = 0;
-	for (std::size_t i = 0; i < 8; ++i)
-		bits |= static_cast<std::uint64_t>(r.Bytes[15 + i]) << (8 * i);
-	std::memcpy(&f.ExpireTime, &bits, sizeof bits);
-	f.PlusLevel = r.Bytes[23];
-	f.AttrD = r.Bytes[24];
-	f.ModelItemId = u16(25);
-	f.ContentItemId = u16(27);
-	return f;
-}
 
 bool NoStatLine(std::uint16_t kind, std::int32_t stored)
 {
@@ -510,7 +488,7 @@ void TJarvo_PopInfoForm::ShowGoodsInfo(const TStallInFurItem *goods)
 	const std::uint16_t id = Known(items, goods->ItemId);
 	if (id == 0) return;
 	const rItemRec rec = items.GetItemRecord(id);
-	const TItemInstance f = GoodsFields(goods->Item);
+	const TItemInstance f = goods->Item.Instance();
 	Lines.clear();
 	const bool g1 = items.GetMagicBottleKind(id) == 0;
 	const bool g3 = items.HasUseCount(id);

@@ -104,6 +104,9 @@ public:
 	// The local player's partners: by id, and the first hired one.
 	virtual bool PartnerName(std::int32_t id, std::string &name) const = 0;
 	virtual bool FirstPartner(std::int32_t &id, std::string &name) const = 0;
+	// Draws the courier at a screen point: NPC npcId's figure in this motion (3 walking,
+	// 11 standing); no figure for an NPC the table does not hold.
+	virtual void DrawCourier(std::int32_t npcId, std::uint8_t motion, std::int32_t x, std::int32_t y) = 0;
 	// Party, friend and guild member names for the receiver list.
 	virtual std::vector<std::string> PartyNames() const = 0;
 	virtual std::vector<std::string> FriendNames() const = 0;

@@ -151,6 +151,20 @@ TEST_F(ExpressTest, ThePartnersCourierStates)
 	EXPECT_EQ(w.Notices().size(), shown);
 }
 
+TEST_F(ExpressTest, TheCourierStandsBesideTheGridAndWalksWhileADeliveryRuns)
+{
+	express->Draw();
+	EXPECT_TRUE(w.store.couriers.empty()) << "no courier before one is chosen";
+	express->Show();
+	const TPoint at = express->GetScreenPos();
+	express->Draw();
+	w.store.player.Delivering = true;
+	express->Draw();
+	using Draw = FakeStoreHost::CourierDraw;
+	EXPECT_EQ(w.store.couriers,
+	    (std::vector<Draw> { { 1001, 11, at.X + 240, at.Y + 127 }, { 1001, 3, at.X + 240, at.Y + 127 } }));
+}
+
 TEST_F(ExpressTest, FailedAndArrivedDeliveries)
 {
 	Body failed(25, 22);

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "ItemWindowTestSupport.h"
+#include "data/TFCompound2.h"
 #include "items/Gd_Utensil.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
+#include "ui/Jarvo_UI_Tree.h"
 
 namespace orvel::test {
 namespace {
@@ -290,6 +292,106 @@ TEST(PopInfoGoods, LinesOfGoodsOnFurniture)
 	goods.ItemId = 0;
 	w.pop.ShowGoodsInfo(&goods);
 	EXPECT_FALSE(w.pop.Visible);
+}
+
+TEST(PopInfoRecipe, EffectLinesOfAProduct)
+{
+	EXPECT_EQ(RecipeEffectLine(210, 130, 0), "ATK: +30");
+	EXPECT_EQ(RecipeEffectLine(25, 90, 0), "Hp: -10");
+	EXPECT_EQ(RecipeEffectLine(210, 100, 0), "");
+	EXPECT_EQ(RecipeEffectLine(210, 0, 0), "");
+	EXPECT_EQ(RecipeEffectLine(36, 150, 113), "EXP: +50%");
+	EXPECT_EQ(RecipeEffectLine(100, 120, 119), "Bulletproof: +20%");
+	EXPECT_EQ(RecipeEffectLine(36, 150, 0), "EXP: +50");
+	EXPECT_EQ(RecipeEffectLine(65, 120, 0), "+20"); // a kind without a name
+	EXPECT_EQ(RecipeEffectLine(73, 120, 0), "");
+	EXPECT_EQ(RecipeEffectLine(250, 120, 0), "");
+}
+
+class RecipeWorld {
+public:
+	RecipeWorld()
+	{
+		rItemRec crate = TestRecord(Crate, "Crate", 9, 2, 3);
+		crate.Class = 30;
+		crate.EffectKind = { 210, 25 };
+		crate.EffectValue = { 130, 90 };
+		crate.ReqLevel = 12;
+		crate.Grade = 2;
+		crate.Flags = 2;
+		crate.Description = "A box";
+		rItemRec nail = TestRecord(Nail, "Nail", 9);
+		nail.Class = 28;
+		nail.Description = "Small";
+		WriteTable<rItemRec>(dir_, TFItem::Spec, std::vector<rItemRec> { crate, nail });
+		rCompound2Rec one, two; // recipes 1 and 2
+		one.MainId = Crate;
+		two.MainId = Nail;
+		WriteTable<rCompound2Rec>(dir_, TFCompound2::Spec, std::vector<rCompound2Rec> { one, two });
+		ScopedGameFolder scope(dir_.Path());
+		items_.ReadFile();
+		recipes_.ReadFile();
+		SetItemWindowContext({ &windows_, &items_, nullptr, nullptr, nullptr, nullptr });
+		list.SetBounds(100, 50, 150, 200, 20, 2);
+		for (const char *data : { "1", "2", "", "x" }) {
+			TTreeNodeRec rec;
+			InitTreeNodeRec(rec);
+			rec.Texts[2].Text = data;
+			list.AddNode(rec, 1);
+		}
+	}
+	~RecipeWorld() { SetItemWindowContext({}); }
+	void Point(std::uint8_t row)
+	{
+		list.HoverRow = row;
+		list.SelectedIndex = row;
+		pop.ShowRecipeInfo(list, &recipes_);
+	}
+
+	static constexpr std::uint16_t Crate = 4101, Nail = 4102;
+	TZello_TreeList list;
+	TJarvo_PopInfoForm pop;
+
+private:
+	TempDir dir_;
+	TFItem items_;
+	TFCompound2 recipes_;
+	FakeHost host_;
+	FakeWindowHost windows_ { host_ };
+};
+
+TEST(PopInfoRecipe, TheProductOfTheHighlightedLineBesideTheList)
+{
+	RecipeWorld w;
+	w.Point(1);
+	ASSERT_TRUE(w.pop.Visible);
+	EXPECT_EQ(w.pop.Lines,
+	    (std::vector<std::string> { "[ Crate ]", "<Furniture>", "Inv dimentions: 2x3", "ATK: +30", "Hp: -10",
+	        "Req. LV:12", "Rank: 2", "Can't be traded", "A box" }));
+	EXPECT_EQ(w.pop.Width, 196);
+	EXPECT_EQ(w.pop.Height, 20 * 9 + 20);
+	EXPECT_EQ(w.pop.Left, 100 + 150 + 2);
+	EXPECT_EQ(w.pop.Top, 50);
+	w.pop.Lines.clear();
+	w.Point(1); // the same line is not built again
+	EXPECT_TRUE(w.pop.Lines.empty());
+	w.Point(2);
+	EXPECT_EQ(w.pop.Lines, (std::vector<std::string> { "[ Nail ]", "<Parts>", "Rank: 0", "Small" }));
+	EXPECT_EQ(w.pop.Top, 50 + 20 + 2);
+	w.Point(3); // a fold line without data hides the pop-up
+	EXPECT_FALSE(w.pop.Visible);
+	EXPECT_EQ(w.pop.CurrentRecipeLine, nullptr);
+	w.Point(4); // not a number: nothing shown
+	EXPECT_FALSE(w.pop.Visible);
+}
+
+TEST(PopInfoRecipe, KeptOnTheScreen)
+{
+	RecipeWorld w;
+	w.list.SetBounds(600, 550, 150, 60, 20, 2);
+	w.Point(2);
+	EXPECT_EQ(w.pop.Left, 600 - 150 - 2);
+	EXPECT_EQ(w.pop.Top, 600 - w.pop.Height);
 }
 
 } // namespace

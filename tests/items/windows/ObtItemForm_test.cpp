@@ -49,6 +49,34 @@ TEST_F(ExtraStoreTest, CountsAreKeptShownAndAskedForModuloOneHundred)
 	EXPECT_EQ(requests, (std::vector<std::string> { Bytes({ 4, RedHerb50 & 0xFF, RedHerb50 >> 8, 50 }) }));
 }
 
+TEST_F(ExtraStoreTest, TheListScrollsByItsArrowsAndAChosenRowSelectsItsEntry)
+{
+	Body body(80, 21);
+	body.U8(12);
+	for (int entry = 1; entry <= 12; ++entry)
+		body.U8(entry * 3).U16(WoodSword).U8(1);
+	store->RevStore(body.Reader());
+	ASSERT_EQ(store->List->GetCount(), 12);
+	EXPECT_EQ(store->List->VisibleRows, 10);
+	const auto press = [](TJarvo_FixedButton *arrow, int times) {
+		for (int i = 0; i < times; ++i)
+			arrow->OnMouseUp();
+	};
+	press(store->DownArrow, 5);
+	EXPECT_EQ(store->List->TopIndex, 2) << "the last row at the bottom";
+	EXPECT_EQ(store->ScrollBar->Position, 2);
+	press(store->UpArrow, 1);
+	EXPECT_EQ(store->ScrollBar->Position, 1);
+	store->List->OnSelect(11);
+	EXPECT_EQ(store->Selected, 36);
+	EXPECT_TRUE(store->GetButton->Visible);
+	Body taken(80, 22);
+	taken.U16(WoodSword).U8(1).U8(36);
+	store->RevStore(taken.Reader());
+	EXPECT_EQ(store->List->GetCount(), 11) << "the list is rebuilt in step with the entries";
+	EXPECT_EQ(store->ScrollBar->Position, 0);
+}
+
 TEST_F(ExtraStoreTest, TakeAllStopsWhenTheFreeCellsAreUsedUp)
 {
 	List({ { 1, WoodSword, 1 }, { 2, Flat0x1, 1 }, { 3, WoodSword, 1 }, { 5, Flat0x1, 1 }, { 8, WoodSword, 1 } });

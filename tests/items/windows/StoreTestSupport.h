@@ -84,6 +84,10 @@ public:
 		name = partners.begin()->second;
 		return true;
 	}
+	void DrawCourier(std::int32_t npcId, std::uint8_t motion, std::int32_t x, std::int32_t y) override
+	{
+		couriers.push_back({ npcId, motion, x, y });
+	}
 	std::vector<std::string> PartyNames() const override { return party; }
 	std::vector<std::string> FriendNames() const override { return friends; }
 	std::vector<std::string> GuildNames() const override { return guild; }
@@ -124,6 +128,13 @@ public:
 	std::vector<std::string> party, friends, guild, windows, chat, sounds, log;
 	std::vector<ShownText> second, dialogue;
 	std::vector<std::pair<int, int>> work;
+	struct CourierDraw {
+		std::int32_t npc;
+		std::uint8_t motion;
+		std::int32_t x, y;
+		bool operator==(const CourierDraw &) const = default;
+	};
+	std::vector<CourierDraw> couriers;
 	int resumed = 0, held = 0;
 	FakeTrade trade;
 
