@@ -40,8 +40,8 @@ public:
 	bool FighterPos(int slot, MotionPoint &pos, std::uint8_t &kind) const override
 	{
 		if (FightField == nullptr || slot < 1 || slot >= FieldSlots) return false;
-		const FieldFighter &f = FightField->Fighter(slot);
-		if (f.Present == 0) return false;
+		const TFightHum &f = FightField->Fighter(slot);
+		if (f.Active == 0) return false;
 		pos = { f.PosX, f.PosY };
 		kind = f.Kind;
 		return true;

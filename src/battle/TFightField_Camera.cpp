@@ -157,14 +157,14 @@ bool TFightField::FocusCameraOnFighter(bool Force, std::int32_t Slot)
 	const std::int32_t target = Slot != 0 ? Slot : ActingSlot;
 	if (target <= 0 || target >= FieldSlots || host_.Ground() == nullptr) return false;
 	const ScrollLimits l = GetScrollLimits();
-	const FieldFighter &f = Fighter(target);
+	const TFightHum &f = Fighter(target);
 	const bool partner = f.Kind == 4 || f.Kind == 24 || f.Kind == 32;
 	if (!Force && partner && CameraMode != 0) return false;
-	const auto screen = [this](const FieldFighter &ft) {
+	const auto screen = [this](const TFightHum &ft) {
 		const rFightCell &c = Cells.At(ft.CellX, ft.CellY);
 		return ScreenPoint { c.CenterX - ScrollX, c.CenterY + GetCellLift(ft.CellX, ft.CellY) - ScrollY };
 	};
-	if (!Force && SideView == 0 && FocusSlot != 0 && f.Kind != 1 && !(partner && f.ControllerId == host_.PlayerId())) {
+	if (!Force && SideView == 0 && FocusSlot != 0 && f.Kind != 1 && !(partner && f.OwnerId == static_cast<std::uint32_t>(host_.PlayerId()))) {
 		if (FocusSlot == target) return false;
 		const ScreenPoint a = screen(f), b = screen(Fighter(FocusSlot));
 		if (InView(a.X, a.Y) && InView(b.X, b.Y)) return false;
@@ -203,7 +203,7 @@ bool TFightField::UseSideOffset(std::int32_t Slot) const
 	const FieldGround *g = host_.Ground();
 	if (g != nullptr && g->Kind == 3 && CameraMode == 0) return false;
 	if (CameraMode != 0) return true;
-	const FieldFighter &f = Fighter(Slot);
+	const TFightHum &f = Fighter(Slot);
 	// The entry areas come with the protection checks; a player's own character stands on
 	// one of them only when its cell is an entry cell.
 	if (f.Kind == 1) {

@@ -54,7 +54,7 @@ void TFightField::Draw()
 	if (host_.PlayerBattleState() != 4) DrawTrapCells();
 	if (SideView != 0 && OwnSide == 0) {
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
-			if (Fighter(s).Id == host_.PlayerId()) OwnSide = Fighter(s).Side;
+			if (Fighter(s).Id == static_cast<std::uint32_t>(host_.PlayerId())) OwnSide = Fighter(s).Side;
 	}
 	if (g == nullptr || g->Running) DrawRounds();
 	DrawSideBanner();

@@ -29,52 +29,13 @@ net::ReceiveHandler OnField(FieldHandler handler, bool needsBattle)
 	};
 }
 
-constexpr std::size_t kEntryHeader = 15;
-constexpr std::size_t kEntrantSize = 46;
-
 } // namespace
 
-void CreateBattleField(FightFieldHost &Host, net::BodyReader &Body)
+void MakeBattleField(FightFieldHost &Host, std::uint8_t KindNo, std::uint8_t Army, bool ViewOnly, bool MapBattle)
 {
 	if (FightField != nullptr) return;
-	const std::uint8_t entry = Body.U8(2);
-	const std::uint8_t music = Body.U8(3);
-	const bool layout = Body.Bool(9);
-	const bool sideView = Body.Bool(10);
-	gOwnedField = std::make_unique<TFightField>(Host, entry, layout, sideView, music);
+	gOwnedField = std::make_unique<TFightField>(Host, KindNo, ViewOnly, MapBattle, Army);
 	FightField = gOwnedField.get();
-	TFightField &f = *FightField;
-	f.BattleKind = Body.Length() > 11 ? Body.U8(11) : 0;
-	f.BattleMap = Body.I32(4);
-	// Until the map loader lands every cell of the grid is open ground.
-	for (rFightCell &c : f.Cells.Cells)
-		c.Kind = 1;
-	const std::size_t count = Body.Length() < kEntryHeader ? 0 : (Body.Length() - kEntryHeader) / kEntrantSize;
-	const std::int32_t own = Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0;
-	std::int32_t slot = 1;
-	for (std::size_t i = 0; i < count && slot < FieldSlots; ++i) {
-		const std::size_t at = kEntryHeader + i * kEntrantSize;
-		const std::uint8_t mode = Body.U8(at);
-		const std::uint8_t kind = Body.U8(at + 1);
-		const std::int32_t id = Body.I32(at + 2);
-		const std::int32_t owner = Body.I32(at + 8);
-		const std::uint8_t x = Body.U8(at + 12), y = Body.U8(at + 13);
-		const bool local = kind == 2 && id == own;
-		if (local && Player != nullptr) Player->FightState = mode == 100 ? 5 : mode;
-		if (!IsCellInGrid(x, y)) continue;
-		FieldFighter &ft = f.Fighter(slot);
-		ft.Present = 1;
-		ft.Kind = local ? 1 : (kind == 2 ? 2 : 7);
-		ft.Id = id;
-		ft.ControllerId = owner;
-		ft.Side = Body.U8(at + 30); // the values block's side byte
-		ft.HP = 1;
-		f.EnterCell(slot, x, y);
-		const rFightCell &c = f.Cells.At(x, y);
-		ft.PosX = ft.WalkStartX = c.CenterX;
-		ft.PosY = ft.WalkStartY = c.CenterY;
-		++slot;
-	}
 }
 
 void FreeBattleField()
@@ -83,12 +44,8 @@ void FreeBattleField()
 	gOwnedField.reset();
 }
 
-void RegisterFightFieldReceive(net::ReceiveRegistry &Registry, FightFieldHost &Host)
+void RegisterFightFieldReceive(net::ReceiveRegistry &Registry)
 {
-	// Stand-in for the battle manager's entry until it lands: the field from the header and the
-	// local player's battle state from its record.
-	Registry.Register(11, 250, [&Host](net::BodyReader &body) { CreateBattleField(Host, body); });
-
 	Registry.Register(11, 12, OnField(&TFightField::RevBattleWon, false));
 	Registry.Register(11, 19, OnField(&TFightField::RevTrapCells, false));
 	Registry.Register(11, 20, OnField(&TFightField::RevFighterOut, false));
