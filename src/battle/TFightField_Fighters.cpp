@@ -59,11 +59,14 @@ std::uint8_t TFightField::AllocFighterSlot(std::uint32_t Id, std::uint8_t Kind)
 		}
 		if (!freed) return 255;
 	}
+	// Slot 1 is kept for the local player, so it takes it whatever order the records come in.
 	std::uint8_t slot = 0;
-	if (Id == LocalPlayerId() && (Kind == 1 || Kind == 2) && Fighter(1).Active == 0)
+	if (Id == LocalPlayerId() && (Kind == 1 || Kind == 2) && Fighter(1).Active == 0) {
 		slot = 1;
-	else
-		slot = FirstFreeSlot();
+	} else {
+		for (std::int32_t s = 2; s < FieldSlots && slot == 0; ++s)
+			if (Fighter(s).Active == 0) slot = static_cast<std::uint8_t>(s);
+	}
 	if (slot == 0) return 255;
 	// Only slots handed out are counted, so a full field does not drift the count.
 	if (FighterCount < 255) ++FighterCount;
