@@ -1,14 +1,17 @@
-// The battle's cell markers and floating-number fonts in the sample game: a diamond of the
-// cell's 100 x 50 box per marker kind (the plain grid frame an outline), seven-segment
-// digit strips of the battle's digit fonts, and the letter strips of the first big-word
-// style, all in the default skin folder.
+// The battle's cell markers, floating-number fonts and fighter flashes in the sample game:
+// a diamond of the cell's 100 x 50 box per marker kind (the plain grid frame an outline),
+// seven-segment digit strips of the battle's digit fonts, the letter strips of the first
+// big-word style and the entry flash's second frame, all in the default skin folder, and
+// the landing sound.
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "SampleGame.h"
 #include "support/FixtureBmp.h"
+#include "support/FixtureSound.h"
 
 namespace orvel::sample {
 
@@ -103,6 +106,20 @@ std::vector<test::Rgb> LetterStrip(test::Rgb colour)
 	return px;
 }
 
+// The second frame of the entry flash (the robot window's change lights hold its first and
+// the landing flash), and a short falling chirp for the landing.
+constexpr int FlashW = 60, FlashH = 90;
+std::vector<std::int16_t> LandingChirp()
+{
+	std::vector<std::int16_t> samples;
+	constexpr int n = 4410;
+	for (int i = 0; i < n; ++i) {
+		const double f = 900.0 - 600.0 * i / n;
+		samples.push_back(static_cast<std::int16_t>(std::lround(5000 * std::sin(2 * 3.14159265 * f * i / 22050.0))));
+	}
+	return samples;
+}
+
 } // namespace
 
 bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &)
@@ -115,8 +132,11 @@ bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &)
 	for (const auto &font : DigitFontsOfBattle)
 		if (!write(font.name, DigitW, DigitH * 10, SegmentStrip(font.colour))) return false;
 	const test::Rgb red { 230, 50, 40 };
-	return write("Word_Red_64L", LetterW, LetterH * 26, LetterStrip(red))
-	    && write("Word_Red_64U", LetterW, LetterH * 26, LetterStrip(red));
+	if (!write("Word_Red_64L", LetterW, LetterH * 26, LetterStrip(red))
+	    || !write("Word_Red_64U", LetterW, LetterH * 26, LetterStrip(red)))
+		return false;
+	return write("S1015401", FlashW, FlashH, test::SolidPixels(FlashW, FlashH, { 160, 200, 250 }))
+	    && folder.Write("sound\\SEB0312.WAV", test::PcmWaveFile(1, 22050, LandingChirp()));
 }
 
 } // namespace orvel::sample
