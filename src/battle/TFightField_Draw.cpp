@@ -52,6 +52,7 @@ void TFightField::Draw()
 	}
 	const FieldGround *g = host_.Ground();
 	if (host_.PlayerBattleState() != 4) DrawTrapCells();
+	DrawFighters();
 	if (SideView != 0 && OwnSide == 0) {
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Id == static_cast<std::uint32_t>(host_.PlayerId())) OwnSide = Fighter(s).Side;

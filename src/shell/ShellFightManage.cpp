@@ -9,6 +9,7 @@
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightManage.h"
@@ -125,13 +126,28 @@ public:
 		return Player->PartnerSlot[N]->Id;
 	}
 	bool SkyMap() const override { return ActorsWorld().IsSkyMap(); }
-	void SetGroundLayers(std::uint8_t, std::string_view, std::string_view, std::string_view, std::int32_t,
-	    std::int32_t) override
+	void SetGroundLayers(std::uint8_t Mode, std::string_view L1, std::string_view L2, std::string_view L3,
+	    std::int32_t, std::int32_t) override
 	{
+		if (Fivra_BattleGround == nullptr) return;
+		Fivra_TBattleGround &g = *Fivra_BattleGround;
+		g.DrawMode = Mode;
+		if (Mode != 2 && Mode != 3) return;
+		g.LoadLayer(L1, 1);
+		g.LoadLayer(L2, 2);
+		g.LoadLayer(L3, 3);
 	}
-	void LoadGroundMap(std::string_view) override { }
-	void PrepareGround(std::uint8_t, std::int32_t) override { }
-	void FreeGround() override { }
+	// The scene map of a mode-1 ground comes with the battle ground's map drawing.
+	void LoadGroundMap(std::string_view) override
+	{
+		if (Fivra_BattleGround != nullptr) Fivra_BattleGround->DrawMode = 1;
+	}
+	void PrepareGround(std::uint8_t, std::int32_t) override
+	{
+		Fivra_TBattleGround &g = EnterBattleGround();
+		g.Shown = 1;
+	}
+	void FreeGround() override { FreeBattleGround(); }
 	void PlayEntryLight() override { }
 
 private:

@@ -66,6 +66,7 @@ bool WriteStorePictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteBattlePresentation(SampleFolder &folder, const SampleGameOptions &options); // skill motions, banners, head
 bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &options); // banners, cell marker
 bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &options); // cell markers, number fonts
+bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &options); // the entry's ground
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -92,6 +93,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "pop-up and garage pictures", WritePopupPictures },
 	{ "store window pictures", WriteStorePictures },
 	{ "battle presentation", WriteBattlePresentation },
+	{ "battle entry ground", WriteBattleEntryPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

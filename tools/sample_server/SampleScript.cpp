@@ -6,6 +6,7 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "ScenarioBattleEnter.h"
 #include "ScenarioBattleField.h"
 #include "ScenarioChat.h"
 #include "ScenarioHouseObjects.h"
@@ -91,6 +92,8 @@ constexpr std::array Scenarios {
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },
+	Scenario { "battle-enter", InstallBattleEnterScenario },
+	Scenario { "battle-watch", InstallBattleWatchScenario },
 };
 
 } // namespace
