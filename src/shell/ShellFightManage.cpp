@@ -32,6 +32,8 @@ namespace orvel {
 
 namespace {
 
+std::uint8_t BattleControlState = 0;
+
 // The battle windows the end of a battle hides.
 constexpr const char *kBattleWindows[] = { "Zello_BattleMainForm", "Zello_BattleSkillForm",
 	"Wenki_BattleHeadForm", "Wenki_BattleJudgeCdnForm" };
@@ -51,13 +53,16 @@ public:
 	{
 		HudAddSystemLine(Text, 0);
 	}
-	void SetControlState(std::uint8_t State) override
-	{
-		if (FCtrl != nullptr) FCtrl->BattleSceneFlag = State;
-	}
+	// The main control's battle state (2 entering, 4 and 3 as a leave animation starts
+	// and ends, 0 after the battle). Part 1.114 lists these values for TFCtrl.HoldFlag, but
+	// any non-zero HoldFlag holds every received body (Part 1.113) and nothing in the
+	// battle clears it, so the battle's messages would never arrive: it is kept here.
+	void SetControlState(std::uint8_t State) override { BattleControlState = State; }
+	// The battle hold flag: TFCtrl.BattleSceneFlag, set while a battle is being entered;
+	// the frame tick clears it once the entry transition covers the screen.
 	void SetHoldFlag(std::uint8_t Value) override
 	{
-		if (FCtrl != nullptr) FCtrl->HoldFlag = Value;
+		if (FCtrl != nullptr) FCtrl->BattleSceneFlag = Value;
 	}
 	void StartTransition(std::uint8_t Kind, std::function<void()> Done) override
 	{
@@ -173,6 +178,23 @@ private:
 };
 
 } // namespace
+
+void DescribeBattleManager(std::string &Out)
+{
+	if (FightManage == nullptr || Player == nullptr) return;
+	Out += "battle-state " + std::to_string(static_cast<std::int32_t>(Player->FightState)) + " control "
+	    + std::to_string(static_cast<std::int32_t>(BattleControlState)) + "\n";
+	if (FightField == nullptr) return;
+	const TFightField &f = *FightField;
+	Out += "battle-slots " + std::to_string(static_cast<std::int32_t>(f.FighterCount)) + "\n";
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		const TFightHum &ft = f.Fighter(s);
+		if (ft.Active == 0) continue;
+		Out += "battle-entrant " + std::to_string(s) + " kind " + std::to_string(static_cast<std::int32_t>(ft.Kind))
+		    + " side " + std::to_string(static_cast<std::int32_t>(ft.Side)) + " hp " + std::to_string(ft.Hp) + "/"
+		    + std::to_string(ft.MaxHp) + " at " + std::to_string(ft.PosX) + "," + std::to_string(ft.PosY) + "\n";
+	}
+}
 
 void InstallShellFightManage(bool Install)
 {
