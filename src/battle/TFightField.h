@@ -157,6 +157,8 @@ public:
 	void DrawEnemyTimer();
 	void DrawCellMarker(std::int32_t X, std::int32_t Y, std::uint8_t Kind);
 	void DrawTrapCells();
+	// The seconds left for the commands, above the screen centre while they count.
+	void DrawTurnCountdown();
 	std::int32_t SidePicture(std::int32_t Side) const;
 	std::int32_t CurrentSidePicture() const;
 

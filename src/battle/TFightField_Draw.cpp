@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/TFightField.h"
+#include "battle/TNumber.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
 
@@ -59,7 +60,10 @@ void TFightField::Draw()
 	}
 	if (g == nullptr || g->Running) DrawRounds();
 	DrawSideBanner();
+	DrawTurnCountdown();
 }
+
+void TFightField::DrawTurnCountdown() { orvel::DrawTurnCountdown(Countdown, FieldViewW, FieldViewH); }
 
 void TFightField::DrawRounds()
 {
