@@ -1,7 +1,7 @@
 // Small fighter routines: the look of monster NPC fighters as they join and the tests
 // the command, turn and war code ask of one fighter.
-#include <array>
 
+#include "actors/NpcLookClasses.h"
 #include "actors/TEquip.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
@@ -14,44 +14,11 @@ namespace orvel {
 
 namespace {
 
-// The look sets by the NPC's look-set byte 1..27: the items, each worn by its item kind.
-constexpr std::array<std::array<std::uint16_t, 4>, 28> kLookSets { {
-	{},
-	{ 21000, 24000, 23003 },
-	{ 21080, 23070, 24074 },
-	{ 21081, 23070, 24074 },
-	{ 21082, 23071, 24075 },
-	{ 21083, 23071, 24075 },
-	{ 21080, 23070, 24074, 25010 },
-	{ 21081, 23070, 24074, 25010 },
-	{ 21082, 23071, 24075, 25010 },
-	{ 21083, 23071, 24075, 25010 },
-	{ 21089, 23073, 24082, 25010 },
-	{ 21091, 23074, 24083 },
-	{ 21092, 24075 },
-	{ 21093, 24074 },
-	{ 21095, 24075 },
-	{ 21094, 24074 },
-	{ 21096, 24074, 25015 },
-	{ 21016, 24016, 23004 },
-	{ 21109, 23075, 24096, 25010 },
-	{ 21113, 23080, 24100, 25010 },
-	{ 21114, 23081, 24101, 25010 },
-	{ 21115, 23082, 24102, 25010 },
-	{ 21116, 23083, 24103, 25010 },
-	{ 11064 },
-	{ 21161, 24142 },
-	{ 21225, 23161, 22200, 24188 },
-	{ 20058 },
-	{ 11077 },
-} };
-
 void PutLookSet(TFightHum &F, std::uint16_t LinkedNpc)
 {
 	if (FNpc == nullptr || FItem == nullptr) return;
 	const std::uint8_t set = FNpc->GetNpcByte136(LinkedNpc);
-	if (set < 1 || set > 27) return;
-	for (const std::uint16_t item : kLookSets[set]) {
+	for (const std::uint16_t item : NpcLookClassItems(set)) {
 		if (item == 0) continue;
 		const std::uint8_t kind = FItem->GetItemKind(item);
 		if (kind < 1 || kind > 6) continue;
@@ -60,7 +27,6 @@ void PutLookSet(TFightHum &F, std::uint16_t LinkedNpc)
 }
 
 } // namespace
-
 
 void SetupNpcFighterLook(TFightHum &F)
 {

@@ -93,6 +93,17 @@ bool TFightManage::LocalBusyRefused(bool Bath)
 	return false;
 }
 
+bool TFightManage::NpcApplicationStopped()
+{
+	if (Player == nullptr || host_.SceneForbidsPk()) return true;
+	if (Player->Fishing != 0) return Refuse("Fishing now", 2000);
+	if (Player->Bathing != 0) return Refuse("Can't do in bath", 2000);
+	if (Player->PendingInteraction != 1) return true;
+	if (Player->Collecting != 0) return Refuse("Collecting now", 2000);
+	if (Player->Mining != 0) return Refuse("Mining now", 2000);
+	return false;
+}
+
 bool TFightManage::Refuse(std::string_view Text, std::uint32_t Ms)
 {
 	host_.Notice(Text, Ms);
@@ -180,24 +191,7 @@ void TFightManage::ChallengeClickedPlayer() { Duel(true); }
 
 void TFightManage::ApplyNpcFight()
 {
-	if (Player == nullptr || host_.SceneForbidsPk()) return;
-	if (Player->Fishing != 0) {
-		Refuse("Fishing now", 2000);
-		return;
-	}
-	if (Player->Bathing != 0) {
-		Refuse("Can't do in bath", 2000);
-		return;
-	}
-	if (Player->PendingInteraction != 1) return;
-	if (Player->Collecting != 0) {
-		Refuse("Collecting now", 2000);
-		return;
-	}
-	if (Player->Mining != 0) {
-		Refuse("Mining now", 2000);
-		return;
-	}
+	if (NpcApplicationStopped()) return;
 	const std::int32_t code = ChosenCode();
 	if (code < 1 || code > MaxMapNpcs) return;
 	const TMapNpc *npc = MapNpc.At(code);
@@ -302,24 +296,7 @@ void TFightManage::ApplyJoinNpcBattle()
 
 void TFightManage::ApplyPartnerFight()
 {
-	if (Player == nullptr || host_.SceneForbidsPk()) return;
-	if (Player->Fishing != 0) {
-		Refuse("Fishing now", 2000);
-		return;
-	}
-	if (Player->Bathing != 0) {
-		Refuse("Can't do in bath", 2000);
-		return;
-	}
-	if (Player->PendingInteraction != 1) return;
-	if (Player->Collecting != 0) {
-		Refuse("Collecting now", 2000);
-		return;
-	}
-	if (Player->Mining != 0) {
-		Refuse("Mining now", 2000);
-		return;
-	}
+	if (NpcApplicationStopped()) return;
 	if (IsMapGroup10127(Player->MapNo) || IsMapGroup10507(Player->MapNo)) {
 		Refuse("Can't PK partner", 2000);
 		return;

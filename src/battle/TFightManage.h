@@ -148,6 +148,9 @@ private:
 	void SendApplication(std::uint8_t Sub);
 	bool Refuse(std::string_view Text, std::uint32_t Ms);
 	bool LocalBusyRefused(bool Bath);
+	// The common start of the NPC and partner applications: true when they stop (with the
+	// refusal's notice where there is one).
+	bool NpcApplicationStopped();
 	void Duel(bool PlainClick);
 	bool MarkerApplication(std::uint8_t Interaction, std::uint8_t KindFor33, std::uint8_t KindFor34, bool Watch);
 	void AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_t &EntryMode, bool Joining);
