@@ -2,10 +2,12 @@
 // and look items (characters subsystem).
 #include <array>
 #include <initializer_list>
+#include <span>
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_Human.h"
 #include "actors/NpcFigure.h"
+#include "actors/NpcLookClasses.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/Sprite_Palette.h"
 #include "actors/Trole_show.h"
@@ -76,6 +78,12 @@ std::int32_t FirstPicOf(const char *set)
 }
 
 } // namespace
+
+std::span<const std::uint16_t> NpcLookClassItems(std::uint8_t LookClass)
+{
+	if (LookClass < 1 || LookClass > 27) return {};
+	return LookClassRows[LookClass];
+}
 
 void ResetMissingExpansionNotice() { MissingExpansionShown = false; }
 bool MissingExpansionNoticeShown() { return MissingExpansionShown; }

@@ -30,62 +30,6 @@ struct rFightCell {
 	std::uint8_t SavedKind = 0;
 };
 
-// One fighter slot as the field reads and writes it. The fighters' own class fills it; until
-// it lands the battle code and tests set these fields directly.
-struct FieldFighter {
-	std::uint8_t Present = 0;
-	std::uint8_t Kind = 0; // 1 player, 2 other player, 4 partner, 7 NPC fighter, 24 extra partner, 32 clone
-	std::uint8_t Side = 0;
-	std::int32_t HP = 0;
-	std::int32_t Id = 0;
-	std::int32_t ControllerId = 0;
-	std::uint8_t CellX = 0;
-	std::uint8_t CellY = 0;
-	std::uint8_t BodySize = 1;
-	std::uint16_t ChosenSkill = 0;
-	std::uint16_t PendingItem = 0;
-	std::uint8_t Status1 = 0, Status2 = 0, Status3 = 0, Status4 = 0;
-	std::uint8_t TargetMark = 0;
-	std::uint8_t TargetMark2 = 0;
-	std::uint8_t LayoutTarget = 0;
-	std::uint8_t HitImmune = 0;
-	std::uint8_t HitFlag = 0;
-	std::int32_t HitMotion = 0;
-	std::int32_t NpcNumber = 0;
-	std::uint8_t ActionLevel = 0;
-	std::uint8_t ActionCellX = 0;
-	std::uint8_t ActionCellY = 0;
-	std::uint8_t SkillLevel = 0; // the level in its chosen skill
-	std::uint8_t Shown = 1;
-	std::uint8_t Hidden = 0;
-	std::uint8_t OutFlag = 0;
-	std::uint8_t Trapped = 0;
-	std::uint8_t TrapFrame = 0;
-	std::int32_t LinkMark1 = -1;
-	std::int32_t LinkMark2 = -1;
-	std::uint8_t DisplayByte = 0;
-	std::uint8_t DrawnMotion = 0;
-	std::uint8_t Moving = 0;
-	std::uint8_t Walking = 0;
-	std::uint8_t WalkPending = 0;
-	std::uint8_t Waiting = 0;
-	std::uint8_t State = 0;
-	std::int32_t PosX = 0, PosY = 0; // drawn position
-	std::int32_t WalkStartX = 0, WalkStartY = 0;
-	std::uint8_t RouteX = 0, RouteY = 0; // the cell its route leads to
-	std::uint8_t RouteVariant = 0; // 1 and 2: the war and castle wall routes
-	std::uint8_t BodyType = 0;
-	std::string Name;
-	std::uint8_t Facing = 0; // 0: the default facing rule decides
-	// Command-code flags: acting, showing the move range, moved a second time, a third command,
-	// and a value that hides the move markers.
-	std::uint8_t Acting = 0;
-	std::uint8_t MoveMode = 0;
-	std::uint8_t SecondMove = 0;
-	std::uint8_t ThirdCommand = 0;
-	std::int32_t NoMoveMarkers = 0;
-};
-
 // A structure of the field (walls, gates, doors, roads, buildings) as the targets read it.
 struct FieldElement {
 	std::uint8_t Present = 0;

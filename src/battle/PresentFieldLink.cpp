@@ -10,8 +10,8 @@ namespace orvel {
 
 namespace {
 
-// The field's layer, edge, sky-map and camera-follow flags, its effect offset and its grid
-// chip are not kept by the field yet: they answer as a field that sets none of them.
+// The field's layer, edge, sky-map and camera-follow flags and its effect offset are not
+// kept by the field yet: they answer as a field that sets none of them.
 class FightFieldView final : public PresentField {
 public:
 	bool Exists() const override { return FightField != nullptr; }
@@ -31,8 +31,12 @@ public:
 	std::string MusicName() const override { return FightField != nullptr ? FightField->MusicFile : std::string(); }
 	bool CameraFollows(int) const override { return false; }
 	void SetBigEffect(bool on) override { bigEffect_ = on; }
-	std::int32_t GridChip() const override { return -1; }
-	void DrawChip(std::int32_t, std::int32_t, std::int32_t) override { }
+	std::int32_t GridChip() const override { return FightField != nullptr ? FightField->Chips.Picture(0) : -1; }
+	// The ground's grid: the plain cell frame, unless the grid is hidden.
+	void DrawChip(std::int32_t chip, std::int32_t x, std::int32_t y) override
+	{
+		if (FightField != nullptr && chip != -1) FightField->Chips.DrawGridChip(x, y);
+	}
 	void ScrollStep() override
 	{
 		if (FightField != nullptr) FightField->ScrollStep();
@@ -40,8 +44,8 @@ public:
 	bool FighterPos(int slot, MotionPoint &pos, std::uint8_t &kind) const override
 	{
 		if (FightField == nullptr || slot < 1 || slot >= FieldSlots) return false;
-		const FieldFighter &f = FightField->Fighter(slot);
-		if (f.Present == 0) return false;
+		const TFightHum &f = FightField->Fighter(slot);
+		if (f.Active == 0) return false;
 		pos = { f.PosX, f.PosY };
 		kind = f.Kind;
 		return true;

@@ -62,12 +62,16 @@ TFightField::TFightField(
 	ResetScroll();
 	InitCellCenters();
 	for (std::int32_t slot = 0; slot < FieldSlots; ++slot)
-		Fighters[static_cast<std::size_t>(slot)] = FieldFighter {};
+		Fighters[static_cast<std::size_t>(slot)] = std::make_unique<TFightHum>(static_cast<std::uint8_t>(slot));
+	Actions = std::make_unique<FieldActionSet>(*this);
 	EndCountdown = 5;
 }
 
 TFightField::~TFightField()
 {
+	// The fighters go with the field: their waiting item flights have nowhere to fly.
+	for (auto &f : Fighters)
+		if (f != nullptr) f->DropItemFlights();
 	host_.ShowObtainedItems();
 	host_.After(kFieldSoundWaitMs, [&host = host_] { host.ReplaySceneMusic(); });
 	EntryRecord = 0;
@@ -94,21 +98,21 @@ void TFightField::ClearGoals()
 
 std::uint8_t TFightField::CountFighterCopies(std::int32_t Slot) const
 {
-	const FieldFighter &f = Fighter(Slot);
+	const TFightHum &f = Fighter(Slot);
 	std::uint8_t n = 0;
 	for (std::int32_t i = 1; i < FieldSlots; ++i) {
-		const FieldFighter &o = Fighter(i);
-		if (o.Id == f.Id && o.ControllerId == f.ControllerId && o.Side == f.Side) ++n;
+		const TFightHum &o = Fighter(i);
+		if (o.Id == f.Id && o.OwnerId == f.OwnerId && o.Side == f.Side) ++n;
 	}
 	return n;
 }
 
 std::uint8_t TFightField::FindMainFighter(std::int32_t Slot) const
 {
-	const FieldFighter &f = Fighter(Slot);
+	const TFightHum &f = Fighter(Slot);
 	for (std::int32_t i = 1; i < FieldSlots; ++i) {
-		const FieldFighter &o = Fighter(i);
-		if (o.Id == f.Id && o.Side == f.Side && o.Kind != 32 && o.ControllerId == f.ControllerId)
+		const TFightHum &o = Fighter(i);
+		if (o.Id == f.Id && o.Side == f.Side && o.Kind != 32 && o.OwnerId == f.OwnerId)
 			return static_cast<std::uint8_t>(i);
 	}
 	return 0;
@@ -117,7 +121,7 @@ std::uint8_t TFightField::FindMainFighter(std::int32_t Slot) const
 std::int32_t TFightField::IndexOfPlayer(std::int32_t Id) const
 {
 	for (std::int32_t i = 1; i < FieldSlots; ++i)
-		if (Fighter(i).Present != 0 && Fighter(i).Id == Id) return i;
+		if (Fighter(i).Active != 0 && Fighter(i).Id == static_cast<std::uint32_t>(Id)) return i;
 	return 0;
 }
 
@@ -270,14 +274,14 @@ bool TFightField::KeepWallUp() const
 bool TFightField::IsControlledNpc(std::int32_t Slot) const
 {
 	if (Slot < 0 || Slot >= FieldSlots) return false;
-	const FieldFighter &f = Fighter(Slot);
-	return IsWarBattle() && f.ControllerId != 0 && f.Kind == 7;
+	const TFightHum &f = Fighter(Slot);
+	return IsWarBattle() && f.OwnerId != 0 && f.Kind == 7;
 }
 
 bool TFightField::IsSelectingTarget(bool TargetLock, bool TownTarget) const
 {
 	if (TargetLock || TownTarget || ActingSlot <= 0 || ActingSlot >= FieldSlots) return false;
-	const FieldFighter &c = Fighter(ActingSlot);
+	const TFightHum &c = Fighter(ActingSlot);
 	if (c.PendingItem != 0) return true;
 	if (c.ChosenSkill == 0 || IsSkill60021Group(c.ChosenSkill)) return false;
 	if (c.Acting != 0 || c.MoveMode != 0 || c.ThirdCommand != 0) return false;
@@ -288,7 +292,7 @@ bool TFightField::IsSelectingTarget(bool TargetLock, bool TownTarget) const
 bool TFightField::IsMoveModeActive(bool CommandBarFlag) const
 {
 	if (LayoutFlag != 0 || ActingSlot <= 0 || ActingSlot >= FieldSlots) return false;
-	const FieldFighter &c = Fighter(ActingSlot);
+	const TFightHum &c = Fighter(ActingSlot);
 	if (c.NoMoveMarkers != 0 || c.MoveMode == 0 || c.SecondMove != 0) return false;
 	return !CommandBarFlag;
 }
@@ -296,7 +300,7 @@ bool TFightField::IsMoveModeActive(bool CommandBarFlag) const
 void TFightField::ApplyCellFacings(std::int32_t Slot)
 {
 	if (Slot < 0 || Slot >= FieldSlots) return;
-	FieldFighter &f = Fighter(Slot);
+	TFightHum &f = Fighter(Slot);
 	for (std::size_t i = 1; i <= 6; ++i) {
 		const rCellFacing &r = CellFacings[i];
 		if (r.CharacterId == 0 || r.FaceCellX != f.CellX || r.FaceCellY != f.CellY) continue;
@@ -330,7 +334,7 @@ namespace {
 
 bool MemoCellDiffers(const TFightField &f, std::int32_t Slot)
 {
-	const FieldFighter &ft = f.Fighter(Slot);
+	const TFightHum &ft = f.Fighter(Slot);
 	return ft.CellX != f.SkillMemoX || ft.CellY != f.SkillMemoY;
 }
 

@@ -13,6 +13,9 @@
 #include "battle/FieldShapes.h"
 #include "battle/FightFieldParts.h"
 #include "battle/SkillArea.h"
+#include "battle/TAttack_Field.h"
+#include "battle/TFightHum.h"
+#include "battle/TShowChip.h"
 #include "net/BodyReader.h"
 #include "world/TGroundObj.h"
 
@@ -45,8 +48,8 @@ public:
 	FightFieldHost &Host() const { return host_; }
 
 	// ---- Fighters and small operations.
-	FieldFighter &Fighter(std::int32_t Slot) { return Fighters[static_cast<std::size_t>(Slot)]; }
-	const FieldFighter &Fighter(std::int32_t Slot) const { return Fighters[static_cast<std::size_t>(Slot)]; }
+	TFightHum &Fighter(std::int32_t Slot) { return *Fighters.at(static_cast<std::size_t>(Slot)); }
+	const TFightHum &Fighter(std::int32_t Slot) const { return *Fighters.at(static_cast<std::size_t>(Slot)); }
 	void ClearGoals();
 	std::uint8_t CountFighterCopies(std::int32_t Slot) const;
 	std::uint8_t FindMainFighter(std::int32_t Slot) const;
@@ -157,6 +160,8 @@ public:
 	void DrawEnemyTimer();
 	void DrawCellMarker(std::int32_t X, std::int32_t Y, std::uint8_t Kind);
 	void DrawTrapCells();
+	// The seconds left for the commands, above the screen centre while they count.
+	void DrawTurnCountdown();
 	std::int32_t SidePicture(std::int32_t Side) const;
 	std::int32_t CurrentSidePicture() const;
 
@@ -190,7 +195,7 @@ public:
 	std::vector<std::string> LoseTexts;
 	std::array<std::uint8_t, 4> TurnFlags {};
 	std::int32_t Round = 0;
-	std::array<FieldFighter, FieldSlots> Fighters {};
+	std::array<std::unique_ptr<TFightHum>, FieldSlots> Fighters;
 	std::array<std::int32_t, 2> ShakeOffset {};
 	std::uint8_t ShakeOn = 0;
 	std::int8_t CommandTimeLeft = -1;
@@ -365,15 +370,82 @@ public:
 	std::vector<TGroundObj> GroundObjects = std::vector<TGroundObj>(51);
 	// The fighter and its slot the depth pass hides (written by the battle manager).
 	std::int32_t HiddenFighterSlot = 0, HiddenFighterId = 0;
-	// The fighters' own drawing in the depth pass (action layer, figure, emote) at a screen
-	// point; the fighter code installs it, and while none is installed fighters are sorted only.
-	std::function<void(std::int32_t Slot, ScreenPoint At)> DrawFighterEntry;
+	// ---- The fighters' share: slots, set-up, the per-frame update and the entry's values.
+	std::uint8_t AllocFighterSlot(std::uint32_t Id, std::uint8_t Kind);
+	std::uint8_t FirstFreeSlot() const;
+	std::uint8_t AddFighter(const THuman &Source, std::int32_t X, std::int32_t Y, std::uint32_t OwnerId, bool Local,
+	    const FighterValues &Values, std::uint8_t &EntryMode);
+	std::uint8_t AddNpcFighter(std::uint32_t Id, std::int32_t X, std::int32_t Y, std::uint8_t Kind,
+	    std::uint32_t OwnerId, bool EntryAction, const FighterValues &Values, std::uint8_t &EntryMode,
+	    std::uint16_t LinkedNpc = 0);
+	void SetupFighter(TFightHum &F, const THuman &Source, std::int32_t X, std::int32_t Y, std::uint32_t OwnerId,
+	    bool EntryAction, const FighterValues &Values, std::uint8_t &EntryMode);
+	void PlaceFighter(TFightHum &F, std::int32_t X, std::int32_t Y);
+	void RemoveFighter(std::int32_t Slot);
+	std::int32_t FindFighter(std::uint32_t Id, std::uint8_t Kind) const;
+	bool AnyFighterActing() const;
+	void UpdateHoverTip();
+	void Update();
+	void UpdateFighter(std::int32_t Slot);
+	void SelectNextCommandFighter(bool Force);
+	// The floating numbers over every fighter, after the depth-ordered layers.
+	void DrawFighterNumbers();
+	void ClearCommandLock() { CommandLock = 0; }
+	bool ViewOnly() const { return LayoutFlag != 0; }
+	bool MapBattle() const { return SideView != 0; }
+	// The slot 1..100 of the fighter standing on a cell, 0 for none.
+	std::int32_t CellOccupant(std::int32_t X, std::int32_t Y) const;
+	// The later battle work the update calls in its order: the partner order window,
+	// automatic play, the turn timer and the passing of command. Until each is built its
+	// step does nothing.
+	struct UpdateSteps {
+		virtual ~UpdateSteps() = default;
+		virtual void PartnerOrderStep(TFightField &) {}
+		virtual void AutoPlayStep(TFightField &) {}
+		virtual void TurnTimerStep(TFightField &) {}
+		virtual void NextCommandFighter(TFightField &, bool /*Force*/) {}
+	};
+	std::unique_ptr<UpdateSteps> Steps = std::make_unique<UpdateSteps>();
+	std::int32_t HoverTipSlot = 0;
+
+	std::uint8_t FighterCount = 0;
+	std::int32_t LastRemovedSlot = 0;
+	std::uint8_t LocalSide = 0;
+	std::uint8_t FacingLayout = 0;
+	std::uint8_t HideFighters = 0;
+	std::int32_t Countdown = -1;
+	std::uint8_t CommandPhase = 0;
+	std::uint8_t CommandLock = 1;
+	std::uint8_t EntrySoundPlaying = 0, FleeSoundPlaying = 0;
+	std::uint8_t Frame4 = 0, Frame4b = 0, Frame3 = 0, Frame2 = 0;
+	std::int32_t FrameLong = 0;
+	double FrameStamp = 0, FrameLongStamp = 0;
+	std::uint8_t TurnSeconds = 40;
+	std::uint8_t LocalIsFighter = 0;
+	std::uint8_t ControlsNpc = 0;
+	std::uint8_t PoseRulesFlag = 0;
+	std::uint16_t PoseRulesWord = 0;
+	std::uint8_t LeaveMode = 0;
+	std::uint8_t PetPresent = 0;
+	std::int32_t EntryIndex = 0;
+	CellGridOf<std::uint8_t> PassMap;
+	std::int32_t SideOneExitX = 0, SideOneExitY = 0, SideTwoExitX = 0, SideTwoExitY = 0;
+	std::uint8_t Closing = 0;
+	// Per structure slot 1..200: the special code of 11/252 and the state byte of 11/253.
+	std::array<std::uint16_t, FieldElements> StructureCodes {};
+	std::array<std::uint8_t, FieldElements> StructureStates {};
+	TShowChip Chips;
+	// The fighters' action objects, one per slot (made after the fighters).
+	std::unique_ptr<FieldActionSet> Actions;
+	// Fighters taken off during a frame, freed when the frame's update ends, so a fighter
+	// that leaves from inside its own step is not freed under it.
+	std::vector<std::unique_ptr<TFightHum>> Retired;
 
 private:
-	void HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSkill &Skill, const FieldFighter &Actor,
+	void HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSkill &Skill, const TFightHum &Actor,
 	    std::vector<std::int32_t> &Deferred, std::int32_t &Count, bool &Found, bool &Stop);
 	void MoveFighterCells(std::int32_t Slot, GridCell From, GridCell To);
-	void StartFighterWalk(FieldFighter &F);
+	void StartFighterWalk(TFightHum &F);
 	// Moves the view so (Dx, Dy) of the view comes to its middle, then the side offset of the
 	// fighter in OffsetSlot.
 	void CentreViewOn(std::int32_t Dx, std::int32_t Dy, std::int32_t OffsetSlot, const ScrollLimits &L);

@@ -157,14 +157,14 @@ bool TFightField::FocusCameraOnFighter(bool Force, std::int32_t Slot)
 	const std::int32_t target = Slot != 0 ? Slot : ActingSlot;
 	if (target <= 0 || target >= FieldSlots || host_.Ground() == nullptr) return false;
 	const ScrollLimits l = GetScrollLimits();
-	const FieldFighter &f = Fighter(target);
+	const TFightHum &f = Fighter(target);
 	const bool partner = f.Kind == 4 || f.Kind == 24 || f.Kind == 32;
 	if (!Force && partner && CameraMode != 0) return false;
-	const auto screen = [this](const FieldFighter &ft) {
+	const auto screen = [this](const TFightHum &ft) {
 		const rFightCell &c = Cells.At(ft.CellX, ft.CellY);
 		return ScreenPoint { c.CenterX - ScrollX, c.CenterY + GetCellLift(ft.CellX, ft.CellY) - ScrollY };
 	};
-	if (!Force && SideView == 0 && FocusSlot != 0 && f.Kind != 1 && !(partner && f.ControllerId == host_.PlayerId())) {
+	if (!Force && SideView == 0 && FocusSlot != 0 && f.Kind != 1 && !(partner && f.OwnerId == static_cast<std::uint32_t>(host_.PlayerId()))) {
 		if (FocusSlot == target) return false;
 		const ScreenPoint a = screen(f), b = screen(Fighter(FocusSlot));
 		if (InView(a.X, a.Y) && InView(b.X, b.Y)) return false;
@@ -214,10 +214,10 @@ bool TFightField::FocusCameraOnPoint(ScreenPoint Point, std::int32_t Slot)
 	if (host_.Ground() == nullptr) return false;
 	const ScrollLimits l = GetScrollLimits();
 	if (SideView == 0 && FocusSlot != 0 && Slot > 0 && Slot < FieldSlots && Fighter(Slot).Kind != 1) {
-		const FieldFighter &f = Fighter(Slot);
+		const TFightHum &f = Fighter(Slot);
 		if (f.Kind != 4 && f.Kind != 24) {
 			if (Slot == FocusSlot) return false;
-			const auto inView = [this](const FieldFighter &ft) {
+			const auto inView = [this](const TFightHum &ft) {
 				return InView(ft.PosX - ScrollX, ft.PosY + GetCellLift(ft.CellX, ft.CellY) - ScrollY);
 			};
 			if (inView(f) && inView(Fighter(FocusSlot))) return false;
@@ -234,13 +234,13 @@ void TFightField::FollowWalkingFighter(std::int32_t StepX, std::int32_t StepY, s
 {
 	if (LayoutFlag != 0 || CameraMode != 0 || host_.Ground() == nullptr) return;
 	if (ActingSlot <= 0 || ActingSlot >= FieldSlots) return;
-	const FieldFighter &f = Fighter(ActingSlot);
+	const TFightHum &f = Fighter(ActingSlot);
 	// The battle manager's full command test joins here when it lands: the player's own
 	// fighter or partner, still standing.
 	const std::int32_t me = host_.PlayerId();
-	const bool own = (f.Kind == 1 && f.Id == me)
-	    || ((f.Kind == 4 || f.Kind == 24 || f.Kind == 32) && f.ControllerId == me);
-	if (f.Present == 0 || !own || f.HP < 1) return;
+	const bool own = (f.Kind == 1 && f.Id == static_cast<std::uint32_t>(me))
+	    || ((f.Kind == 4 || f.Kind == 24 || f.Kind == 32) && f.OwnerId == static_cast<std::uint32_t>(me));
+	if (f.Active == 0 || !own || f.Hp < 1) return;
 	const std::int32_t x = f.PosX - ScrollX, y = f.PosY + GetCellLift(f.CellX, f.CellY) - ScrollY;
 	if (x < kMidX - 200 || x > kMidX + 200 || y < kMidY - 150 || y > kMidY + 150) return;
 	const ScrollLimits l = GetScrollLimits();
@@ -256,7 +256,7 @@ bool TFightField::UseSideOffset(std::int32_t Slot) const
 	const FieldGround *g = host_.Ground();
 	if (g != nullptr && g->Kind == 3 && CameraMode == 0) return false;
 	if (CameraMode != 0) return true;
-	const FieldFighter &f = Fighter(Slot);
+	const TFightHum &f = Fighter(Slot);
 	if (f.Kind == 1 && !IsEntryAreaCell(f.CellX, f.CellY)) return false;
 	return IsAtFrontEdge(f.Side, f.CellX, f.CellY);
 }

@@ -57,8 +57,8 @@ ScreenPoint TFightField::ElementScreen(const FieldElement &E, bool WithShake) co
 bool TFightField::IsFighterHidden(std::int32_t Slot) const
 {
 	if (Slot <= 0 || Slot >= FieldSlots) return false;
-	const FieldFighter &f = Fighter(Slot);
-	if (Slot == HiddenFighterSlot && f.Id == HiddenFighterId) return true;
+	const TFightHum &f = Fighter(Slot);
+	if (Slot == HiddenFighterSlot && f.Id == static_cast<std::uint32_t>(HiddenFighterId)) return true;
 	if (HideField == 0) return false;
 	// While a motion hides the field only the fighters taking part in it stay.
 	return f.Acting == 0;
@@ -80,8 +80,8 @@ void TFightField::BuildDrawList()
 		if (DrawList.size() < kMaxEntries) DrawList.push_back(e);
 	};
 	for (std::int32_t slot = 1; slot < FieldSlots; ++slot) {
-		const FieldFighter &f = Fighter(slot);
-		if (f.Present == 0) continue;
+		const TFightHum &f = Fighter(slot);
+		if (f.Active == 0) continue;
 		std::int32_t key = f.PosY + 25;
 		const std::int32_t under = GetTargetElementAt(f.CellX, f.CellY, false);
 		if (under != 0 && Elements[static_cast<std::size_t>(under)].BuildingId != kRoad)
@@ -90,7 +90,7 @@ void TFightField::BuildDrawList()
 		const std::int32_t y = f.PosY + 832 - g->ViewTop - ScrollY + s.Y;
 		if (y < -150 || y > 750 || x < -150 || x > 950) continue;
 		add({ slot, 0, 2, key });
-		if (f.Kind == 1 || ((f.Kind == 4 || f.Kind == 24) && f.ControllerId == host_.PlayerId()))
+		if (f.Kind == 1 || ((f.Kind == 4 || f.Kind == 24) && f.OwnerId == static_cast<std::uint32_t>(host_.PlayerId())))
 			MarkCoveringElements({ f.CellX, f.CellY }, 10);
 	}
 	StepElementHits();
@@ -120,10 +120,7 @@ void TFightField::DrawDrawList()
 	const ScreenPoint s = ShakePoint();
 	for (const DrawEntry &d : DrawList) {
 		if (d.EntryKind == 2) {
-			if (IsFighterHidden(d.Index) || !DrawFighterEntry) continue;
-			const FieldFighter &f = Fighter(d.Index);
-			DrawFighterEntry(d.Index,
-			    { f.PosX + 1664 - g->ViewLeft - ScrollX + s.X, f.PosY + 832 - g->ViewTop - ScrollY + s.Y });
+			if (!IsFighterHidden(d.Index)) Fighter(d.Index).DrawOnField();
 			continue;
 		}
 		if (d.EntryKind == 30) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/TFightField.h"
+#include "battle/TNumber.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
 
@@ -64,9 +65,10 @@ void TFightField::Draw()
 		DrawRangeMarkers();
 	}
 	DrawLayers();
+	DrawFighterNumbers();
 	if (SideView != 0 && OwnSide == 0) {
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
-			if (Fighter(s).Id == host_.PlayerId()) OwnSide = Fighter(s).Side;
+			if (Fighter(s).Id == static_cast<std::uint32_t>(host_.PlayerId())) OwnSide = Fighter(s).Side;
 	}
 	DrawExplosions();
 	DrawHoveredInfo();
@@ -74,7 +76,10 @@ void TFightField::Draw()
 	if (g == nullptr || g->Running) DrawRounds();
 	DrawElementGoalMarks();
 	DrawSideBanner();
+	DrawTurnCountdown();
 }
+
+void TFightField::DrawTurnCountdown() { orvel::DrawTurnCountdown(Countdown, FieldViewW, FieldViewH); }
 
 void TFightField::DrawRounds()
 {

@@ -35,17 +35,17 @@ void TFightField::RevBattleWon(net::BodyReader &Body)
 	std::vector<std::int32_t> speakers;
 	bool playerWon = false;
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
-		const FieldFighter &f = Fighter(s);
-		if (f.Side != WinnerSide || f.HP <= 0) continue;
+		const TFightHum &f = Fighter(s);
+		if (f.Side != WinnerSide || f.Hp <= 0) continue;
 		if (!IsPlayerKind(f.Kind) && host_.NpcVoiceNo(f.Id) == 0 && host_.NpcPlayerVoiceNo(f.Id) == 0) continue;
 		speakers.push_back(s);
-		if (f.Id == host_.PlayerId()) playerWon = true;
+		if (f.Id == static_cast<std::uint32_t>(host_.PlayerId())) playerWon = true;
 	}
 	if (host_.PlayerBattleState() == 4) playerWon = false;
 	const std::int32_t roll = host_.Random(100) + 1;
 	std::string name;
 	if (!speakers.empty()) {
-		const FieldFighter &f
+		const TFightHum &f
 		    = Fighter(speakers[static_cast<std::size_t>(host_.Random(static_cast<std::int32_t>(speakers.size())))]);
 		if (IsPlayerKind(f.Kind)) {
 			name = "10" + TwoDigits(host_.PlayerVoiceNo(f.BodyType));
@@ -128,14 +128,14 @@ void TFightField::RevWarResult(net::BodyReader &Body)
 
 void TFightField::MoveFighterCells(std::int32_t Slot, GridCell From, GridCell To)
 {
-	FieldFighter &f = Fighter(Slot);
+	TFightHum &f = Fighter(Slot);
 	f.RouteX = static_cast<std::uint8_t>(To.X);
 	f.RouteY = static_cast<std::uint8_t>(To.Y);
 	LeaveCell(From.X, From.Y);
 	EnterCell(Slot, To.X, To.Y);
 }
 
-void TFightField::StartFighterWalk(FieldFighter &F)
+void TFightField::StartFighterWalk(TFightHum &F)
 {
 	MethodFlags[0] = MethodFlags[1];
 	if (SideView != 0 && RunMoves != 0) {
@@ -153,7 +153,7 @@ void TFightField::RevFighterMove(net::BodyReader &Body)
 	const std::uint8_t slot = GetCellFighter(from.X, from.Y);
 	if (slot == 0) return;
 	MoveFighterCells(slot, from, to);
-	FieldFighter &f = Fighter(slot);
+	TFightHum &f = Fighter(slot);
 	const rFightCell &old = Cells.At(from.X, from.Y);
 	f.Moving = 1;
 	f.Walking = 1;
@@ -190,13 +190,13 @@ void TFightField::RevFighterMoveHeld(net::BodyReader &Body)
 	const std::uint8_t slot = GetCellFighter(from.X, from.Y);
 	if (slot == 0) return;
 	MoveFighterCells(slot, from, to);
-	FieldFighter &f = Fighter(slot);
+	TFightHum &f = Fighter(slot);
 	if (!immediate) {
 		const bool pending = PendingMove[0] != 0 || PendingMove[1] != 0 || PendingMove[2] != 0 || PendingMove[3] != 0;
 		if (pending) {
 			const GridCell target { PendingMove[2], PendingMove[3] };
 			if (const std::uint8_t held = GetCellFighter(target.X, target.Y); held != 0 && IsCellPtInGrid(target)) {
-				FieldFighter &h = Fighter(held);
+				TFightHum &h = Fighter(held);
 				const rFightCell &c = Cells.At(target.X, target.Y);
 				h.PosX = h.WalkStartX = c.CenterX;
 				h.PosY = h.WalkStartY = c.CenterY;
@@ -238,8 +238,8 @@ void TFightField::RevNpcFacings(net::BodyReader &Body)
 		if (!IsCellInGrid(x, y)) continue;
 		const std::uint8_t s = GetLiveCellFighter(x, y);
 		if (s == 0) continue;
-		FieldFighter &f = Fighter(s);
-		if (f.Present == 0 || IsPlayerKind(f.Kind) || f.Kind == 4 || f.Kind == 24 || f.Moving != 0) continue;
+		TFightHum &f = Fighter(s);
+		if (f.Active == 0 || IsPlayerKind(f.Kind) || f.Kind == 4 || f.Kind == 24 || f.Moving != 0) continue;
 		f.DrawnMotion = dir >= 1 && dir <= 8 ? kStanding[dir] : dir;
 	}
 }
@@ -264,9 +264,9 @@ void TFightField::RevBattleDialogue(net::BodyReader &Body)
 	}
 	std::int32_t slot = 0;
 	for (std::int32_t s = 1; s < FieldSlots && slot == 0 && (mode == 1 || mode == 5); ++s) {
-		const FieldFighter &f = Fighter(s);
-		if (f.Present == 0) continue;
-		if (mode == 1 || (f.Id == a && f.ControllerId == host_.PlayerId())) slot = s;
+		const TFightHum &f = Fighter(s);
+		if (f.Active == 0) continue;
+		if (mode == 1 || (f.Id == static_cast<std::uint32_t>(a) && f.OwnerId == static_cast<std::uint32_t>(host_.PlayerId()))) slot = s;
 	}
 	if (slot != 0) FocusCameraOnFighter(true, slot);
 	host_.ShowDialogue(mode == 1, npc, talk);

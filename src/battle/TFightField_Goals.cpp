@@ -123,8 +123,8 @@ std::string TFightField::GoalText(
 	if (ListKind == 2) {
 		if (ReachTargetId != 0)
 			for (std::int32_t s = 1; s < FieldSlots; ++s) {
-				const FieldFighter &f = Fighter(s);
-				if ((f.Kind == 1 || f.Kind == 2) && f.Id == ReachTargetId)
+				const TFightHum &f = Fighter(s);
+				if ((f.Kind == 1 || f.Kind == 2) && f.Id == static_cast<std::uint32_t>(ReachTargetId))
 					// "Player" + name + "reached" + "the red target area", in Big5.
 					return CutBig5(CutBig5(CutBig5("\xAA\xB1\xAE\x61" + f.Name, 21) + "\xA8\xEC\xB9\x46", 25)
 					        + "\xAC\xF5\xA6\xE2\xA5\xD8\xBC\xD0\xB0\xCF",
@@ -319,8 +319,8 @@ std::string TFightField::ElementName(std::int32_t ElementId) const
 bool TFightField::IsKillTarget(std::int32_t Slot) const
 {
 	if (Slot < 1 || Slot >= FieldSlots) return false;
-	const FieldFighter &f = Fighter(Slot);
-	if (f.HP < 1 || f.Kind == 1 || f.Kind == 2 || f.Kind == 4 || f.Kind == 24) return false;
+	const TFightHum &f = Fighter(Slot);
+	if (f.Hp < 1 || f.Kind == 1 || f.Kind == 2 || f.Kind == 4 || f.Kind == 24) return false;
 	for (std::int32_t i = 1; i <= GoalCount && i < FieldGoals; ++i) {
 		const rBattleGoalRec &g = Goals[static_cast<std::size_t>(i)];
 		if (g.TargetNpc != 0 && g.TargetNpc == f.Id && IsWinKind(g.GoalKind) && (g.SubKind == 2 || g.SubKind == 5)
@@ -355,18 +355,18 @@ void TFightField::ShowBattleEnd(std::uint8_t EndResultValue)
 	if (EndResult != 0) return host_.ShowEndBanner(kKeepBannerPicture);
 	std::uint8_t own = 0;
 	for (std::int32_t s = 1; s < FieldSlots; ++s)
-		if (Fighter(s).Id == host_.PlayerId() && Fighter(s).Kind == 1) {
+		if (Fighter(s).Id == static_cast<std::uint32_t>(host_.PlayerId()) && Fighter(s).Kind == 1) {
 			own = Fighter(s).Side;
 			break;
 		}
 	std::int32_t mine = 0, others = 0;
 	const bool ownOutCounts = BattleKind == 8 || BattleKind == 9;
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
-		const FieldFighter &f = Fighter(s);
-		if (f.Side == 4 || f.HP <= 0 || f.Kind == 32) continue;
+		const TFightHum &f = Fighter(s);
+		if (f.Side == 4 || f.Hp <= 0 || f.Kind == 32) continue;
 		if (f.Kind == 1 || f.Kind == 2) {
 			if (f.OutFlag != 0) continue;
-		} else if (const std::int32_t owner = IndexOfPlayer(f.ControllerId);
+		} else if (const std::int32_t owner = IndexOfPlayer(f.OwnerId);
 		           owner != 0 && Fighter(owner).OutFlag != 0) {
 			continue;
 		}

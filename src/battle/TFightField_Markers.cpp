@@ -104,7 +104,7 @@ void TFightField::DrawGoalArea(std::int32_t X, std::int32_t Y, std::int32_t Widt
 void TFightField::DrawChosenSkillRange()
 {
 	if (ActingSlot < 1 || ActingSlot >= FieldSlots) return;
-	const FieldFighter &a = Fighter(ActingSlot);
+	const TFightHum &a = Fighter(ActingSlot);
 	const std::uint16_t k = a.ChosenSkill;
 	if (k == 0 || IsSkill60021Group(k) || a.MoveMode != 0 || k == 21087) return;
 	const std::int32_t index = host_.SkillIndexOfId(k);
@@ -115,11 +115,11 @@ void TFightField::DrawSkillRangeAndArea(std::int32_t Slot, std::int32_t SkillInd
 {
 	if (Slot < 1 || Slot >= FieldSlots) return;
 	const FieldSkill skill = host_.SkillRecord(SkillIndex);
-	const FieldFighter &f = Fighter(Slot);
+	const TFightHum &f = Fighter(Slot);
 	GridCell aim = MouseToCell(true, true);
 	if (LayoutFlag != 0) {
 		const std::int32_t chosen = host_.SelectedFighter();
-		if (chosen < 1 || chosen >= FieldSlots || Fighter(chosen).Present == 0) return;
+		if (chosen < 1 || chosen >= FieldSlots || Fighter(chosen).Active == 0) return;
 		aim = { Fighter(chosen).CellX, Fighter(chosen).CellY };
 	}
 	const bool inRange = IsCellInRange(Slot, skill, f.SkillLevel, aim);

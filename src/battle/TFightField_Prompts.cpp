@@ -18,7 +18,7 @@ constexpr std::int32_t kWhite = 16777215;
 ScreenPoint TFightField::HeadPoint(std::int32_t Slot) const
 {
 	if (Slot < 1 || Slot >= FieldSlots) return {};
-	const FieldFighter &f = Fighter(Slot);
+	const TFightHum &f = Fighter(Slot);
 	return { f.PosX - ScrollX, f.PosY + GetCellLift(f.CellX, f.CellY) - ScrollY - 55 };
 }
 
@@ -26,8 +26,8 @@ bool TFightField::AttackPromptShown() const
 {
 	if (ActingSlot < 1 || RoundState[4] == 0 || TurnFlags[0] != 0 || PromptOff != 0) return false;
 	if (PromptSlot < 1 || PromptSlot >= FieldSlots) return false;
-	const FieldFighter &f = Fighter(PromptSlot);
-	return f.Id != 0 && f.Present != 0;
+	const TFightHum &f = Fighter(PromptSlot);
+	return f.Id != 0 && f.Active != 0;
 }
 
 void TFightField::DrawViewButton()
@@ -37,7 +37,7 @@ void TFightField::DrawViewButton()
 	if (PicViewButton == -1) return;
 	const std::int32_t w = host_.PicWidth(PicViewButton), h = host_.PicHeight(PicViewButton) / kViewButtonFrames;
 	const ScreenPoint head = HeadPoint(PromptSlot);
-	const FieldFighter &f = Fighter(PromptSlot);
+	const TFightHum &f = Fighter(PromptSlot);
 	host_.DrawPic(PicViewButton, head.X - w / 2, head.Y + GetCellLift(f.CellX, f.CellY),
 	    { 0, (ViewButtonFrame % kViewButtonFrames) * h, w, h });
 }
@@ -65,7 +65,7 @@ void TFightField::DrawFighterGoalMark(std::int32_t Slot)
 	if (Slot < 1 || Slot >= FieldSlots) return;
 	if (PicGoalTarget == -1) PicGoalTarget = host_.PicIndex("Win_Target");
 	if (PicGoalTarget == -1) return;
-	const FieldFighter &f = Fighter(Slot);
+	const TFightHum &f = Fighter(Slot);
 	const std::int32_t w = host_.PicWidth(PicGoalTarget), h = host_.PicHeight(PicGoalTarget) / kGoalMarkFrames;
 	ScreenPoint head = HeadPoint(Slot);
 	if (f.Kind != 1 && f.Kind != 2) {

@@ -31,84 +31,13 @@ net::ReceiveHandler OnField(FieldHandler handler, bool needsBattle)
 	};
 }
 
-constexpr std::size_t kStructureRecord = 23;
-
-// Stand-in for the battle manager's structure message (11/251) until it lands: every
-// structure record to the field, then the count, the door list and the joins.
-void PlaceStructures(net::BodyReader &Body)
-{
-	if (FightField == nullptr || Body.Length() < 3) return;
-	TFightField &f = *FightField;
-	const std::size_t count = std::min<std::size_t>(Body.U8(2), (Body.Length() - 3) / kStructureRecord);
-	f.DoorList.clear();
-	for (std::size_t i = 0; i < count; ++i) {
-		const std::size_t at = 3 + i * kStructureRecord;
-		const std::uint8_t slot = Body.U8(at);
-		f.PlaceElement(slot, Body.I32(at + 1), Body.U16(at + 5), Body.I32(at + 7), Body.I32(at + 11),
-		    Body.U8(at + 15), Body.U8(at + 16), Body.U16(at + 17), Body.U16(at + 19), Body.Bool(at + 21),
-		    Body.Bool(at + 22));
-		const std::string &name = f.Elements[slot < FieldElements ? slot : 0].Name;
-		if (slot != 0 && slot < FieldElements && (name == "21010" || name == "21150" || name == "21120"))
-			f.DoorList.push_back(slot);
-	}
-	f.ElementCount = static_cast<std::uint16_t>(count);
-	f.JoinRoads();
-	f.JoinWalls();
-}
-
-// Stand-in for the battle manager's structure damage (11/253): slot, template id, value.
-void DamageStructure(net::BodyReader &Body)
-{
-	if (FightField == nullptr || Body.Length() < 8) return;
-	FightField->SetElementDamage(Body.U8(2), Body.I32(3), Body.U8(7));
-}
-
-constexpr std::size_t kEntryHeader = 15;
-constexpr std::size_t kEntrantSize = 46;
-
 } // namespace
 
-void CreateBattleField(FightFieldHost &Host, net::BodyReader &Body)
+void MakeBattleField(FightFieldHost &Host, std::uint8_t KindNo, std::uint8_t Army, bool ViewOnly, bool MapBattle)
 {
 	if (FightField != nullptr) return;
-	const std::uint8_t entry = Body.U8(2);
-	const std::uint8_t music = Body.U8(3);
-	const bool layout = Body.Bool(9);
-	const bool sideView = Body.Bool(10);
-	gOwnedField = std::make_unique<TFightField>(Host, entry, layout, sideView, music);
+	gOwnedField = std::make_unique<TFightField>(Host, KindNo, ViewOnly, MapBattle, Army);
 	FightField = gOwnedField.get();
-	TFightField &f = *FightField;
-	f.BattleKind = Body.Length() > 11 ? Body.U8(11) : 0;
-	f.BattleMap = Body.I32(4);
-	// Until the map loader lands every cell of the grid is open ground.
-	for (rFightCell &c : f.Cells.Cells)
-		c.Kind = 1;
-	const std::size_t count = Body.Length() < kEntryHeader ? 0 : (Body.Length() - kEntryHeader) / kEntrantSize;
-	const std::int32_t own = Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0;
-	std::int32_t slot = 1;
-	for (std::size_t i = 0; i < count && slot < FieldSlots; ++i) {
-		const std::size_t at = kEntryHeader + i * kEntrantSize;
-		const std::uint8_t mode = Body.U8(at);
-		const std::uint8_t kind = Body.U8(at + 1);
-		const std::int32_t id = Body.I32(at + 2);
-		const std::int32_t owner = Body.I32(at + 8);
-		const std::uint8_t x = Body.U8(at + 12), y = Body.U8(at + 13);
-		const bool local = kind == 2 && id == own;
-		if (local && Player != nullptr) Player->FightState = mode == 100 ? 5 : mode;
-		if (!IsCellInGrid(x, y)) continue;
-		FieldFighter &ft = f.Fighter(slot);
-		ft.Present = 1;
-		ft.Kind = local ? 1 : (kind == 2 ? 2 : 7);
-		ft.Id = id;
-		ft.ControllerId = owner;
-		ft.Side = Body.U8(at + 30); // the values block's side byte
-		ft.HP = 1;
-		f.EnterCell(slot, x, y);
-		const rFightCell &c = f.Cells.At(x, y);
-		ft.PosX = ft.WalkStartX = c.CenterX;
-		ft.PosY = ft.WalkStartY = c.CenterY;
-		++slot;
-	}
 }
 
 void FreeBattleField()
@@ -117,17 +46,8 @@ void FreeBattleField()
 	gOwnedField.reset();
 }
 
-void RegisterFightFieldReceive(net::ReceiveRegistry &Registry, FightFieldHost &Host)
+void RegisterFightFieldReceive(net::ReceiveRegistry &Registry)
 {
-	// Stand-in for the battle manager's entry until it lands: the field from the header and the
-	// local player's battle state from its record.
-	Registry.Register(11, 250, [&Host](net::BodyReader &body) { CreateBattleField(Host, body); });
-
-	// Stand-ins for the battle manager's structure messages until it lands; its own
-	// registration replaces these two.
-	Registry.Register(11, 251, PlaceStructures);
-	Registry.Register(11, 253, DamageStructure);
-
 	Registry.Register(11, 12, OnField(&TFightField::RevBattleWon, false));
 	Registry.Register(11, 19, OnField(&TFightField::RevTrapCells, false));
 	Registry.Register(11, 20, OnField(&TFightField::RevFighterOut, false));

@@ -38,11 +38,11 @@ bool FieldCanHitCell(const TFightField &F, std::uint8_t TargetKind, std::int32_t
 	if (!IsCellInGrid(C.X, C.Y) || Slot < 0 || Slot >= FieldSlots || TargetKind > 5) return false;
 	const std::int32_t target = F.GetCellFighter(C.X, C.Y);
 	if (target == 0) return false;
-	const FieldFighter &t = F.Fighter(target);
+	const TFightHum &t = F.Fighter(target);
 	if (t.HitImmune != 0 || F.IsInProtectionArea(C.X, C.Y)) return false;
 	// Plain attacks and commands want a target with hit points left.
-	if (t.HP <= 0) return false;
-	const FieldFighter &me = F.Fighter(Slot);
+	if (t.Hp <= 0) return false;
+	const TFightHum &me = F.Fighter(Slot);
 	switch (TargetKind) {
 	case 0: return t.Side != me.Side;
 	case 1: return t.Side == me.Side;
@@ -110,12 +110,12 @@ bool TFightField::LockAutoTarget()
 {
 	const bool wasOn = host_.TargetLockOn();
 	if (ActingSlot <= 0 || ActingSlot >= FieldSlots) return wasOn;
-	const FieldFighter &me = Fighter(ActingSlot);
+	const TFightHum &me = Fighter(ActingSlot);
 	GridCell cell = MouseToCell(true, true);
 	if (LayoutFlag != 0) {
 		const std::int32_t chosen = host_.SelectedFighter();
 		if (chosen != 0) {
-			if (chosen < 1 || chosen >= FieldSlots || Fighter(chosen).Present == 0) return wasOn;
+			if (chosen < 1 || chosen >= FieldSlots || Fighter(chosen).Active == 0) return wasOn;
 			cell = { Fighter(chosen).CellX, Fighter(chosen).CellY };
 		} else {
 			cell = {};
@@ -155,8 +155,8 @@ bool TFightField::ChooseTownTarget(std::uint8_t Mode)
 	std::string actor;
 	if (robotId != 0) {
 		for (std::int32_t s = 1; s < FieldSlots && robot == 0; ++s) {
-			const FieldFighter &f = Fighter(s);
-			if (f.Present != 0 && f.Id == robotId && f.Kind == 7 && f.ControllerId == host_.PlayerId()) robot = s;
+			const TFightHum &f = Fighter(s);
+			if (f.Active != 0 && f.Id == robotId && f.Kind == 7 && f.OwnerId == static_cast<std::uint32_t>(host_.PlayerId())) robot = s;
 		}
 		actor = std::string(1, '\x01');
 	} else if (tactic->TacticSlot != 0 && tactic->TacticSlot < FieldSlots) {
@@ -167,7 +167,7 @@ bool TFightField::ChooseTownTarget(std::uint8_t Mode)
 	}
 	// Without an acting robot there is nobody to command.
 	if (robot == 0 || LayoutFlag != 0) return false;
-	const FieldFighter &me = Fighter(robot);
+	const TFightHum &me = Fighter(robot);
 	const GridCell cell = MouseToCell(true, true);
 	const std::int32_t fighter = GetCellFighter(cell.X, cell.Y);
 	const std::int32_t element = GetTargetElementAt(cell.X, cell.Y, false);
@@ -185,9 +185,9 @@ bool TFightField::ChooseTownTarget(std::uint8_t Mode)
 	if (fighter != 0) {
 		if (attack || repair) {
 			if (!FieldCanHitCell(*this, repair ? 1 : 0, robot, cell)) {
-				const FieldFighter &t = Fighter(fighter);
+				const TFightHum &t = Fighter(fighter);
 				if (IsInProtectionArea(t.CellX, t.CellY)) return refuse("Cant attack in safe area");
-				if (t.HP <= 0) return refuse("Can't target corpse");
+				if (t.Hp <= 0) return refuse("Can't target corpse");
 				return refuse(repair ? "Can't heal enemy" : "Do not attack staff");
 			}
 			marker = 2;

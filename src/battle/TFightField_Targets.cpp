@@ -29,7 +29,7 @@ bool TFightField::IsCellBlocked(std::int32_t X, std::int32_t Y) const
 SkillAreaFighter TFightField::FighterFields(std::int32_t Slot) const
 {
 	if (Slot < 0 || Slot >= FieldSlots) return {};
-	const FieldFighter &f = Fighter(Slot);
+	const TFightHum &f = Fighter(Slot);
 	return { f.Side, f.PendingItem, 0, f.Status2, f.Status3 };
 }
 
@@ -62,7 +62,7 @@ std::uint16_t TFightField::CurrentMapNumber() const { return static_cast<std::ui
 void TFightField::MarkRange(std::int32_t Slot, const FieldSkill &Skill, std::int32_t Level, std::uint8_t Marker)
 {
 	if (Slot < 0 || Slot >= FieldSlots) return;
-	const FieldFighter &f = Fighter(Slot);
+	const TFightHum &f = Fighter(Slot);
 	const RangeWalk walk { Skill.RangeKind, Level, f.BodySize, Skill.MinDistance, false };
 	WalkRange(
 	    walk, { f.CellX, f.CellY }, [this](GridCell c) { return IsUsableCell(c); },
@@ -75,7 +75,7 @@ void TFightField::MarkRange(std::int32_t Slot, const FieldSkill &Skill, std::int
 bool TFightField::IsCellInRange(std::int32_t Slot, const FieldSkill &Skill, std::int32_t Level, GridCell Target) const
 {
 	if (Slot < 0 || Slot >= FieldSlots) return false;
-	const FieldFighter &f = Fighter(Slot);
+	const TFightHum &f = Fighter(Slot);
 	return IsCellInSkillArea(*this, f.BodySize, f.CellX, f.CellY, Target.X, Target.Y, Skill.Id, Level);
 }
 
@@ -84,7 +84,7 @@ void TFightField::MarkSkillArea(std::int32_t Slot, std::int32_t SkillIndex, bool
 	if (Slot < 0 || Slot >= FieldSlots) return;
 	const FieldSkill skill = host_.SkillRecord(SkillIndex);
 	if (!AimInRange && skill.AreaKind != 99) return;
-	const FieldFighter &f = Fighter(Slot);
+	const TFightHum &f = Fighter(Slot);
 	const std::int32_t level = f.SkillLevel;
 	const AreaWalk walk { skill.AreaKind, skill.RangeKind, AreaSizeOf(skill.AreaKind, level), f.BodySize, false };
 	WalkArea(
@@ -111,7 +111,7 @@ constexpr std::int32_t kRoadBuilding = 122;
 
 } // namespace
 
-void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSkill &Skill, const FieldFighter &Actor,
+void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSkill &Skill, const TFightHum &Actor,
     std::vector<std::int32_t> &Deferred, std::int32_t &Count, bool &Found, bool &Stop)
 {
 	if (Stop) return;
@@ -121,7 +121,7 @@ void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSki
 	const auto canHitCell = [&] {
 		if (!IsCellInGrid(C.X, C.Y)) return false;
 		const std::uint8_t s = GetLiveCellFighter(C.X, C.Y);
-		if (s == 0 || Fighter(s).Present == 0) return false;
+		if (s == 0 || Fighter(s).Active == 0) return false;
 		const bool friendly = Fighter(s).Side == Actor.Side;
 		return TargetsFriends(Skill.TargetKind) == friendly;
 	};
@@ -139,7 +139,7 @@ void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSki
 	bool cellDone = false;
 	if (!shielded && canHitCell()) {
 		const std::uint8_t s = GetLiveCellFighter(C.X, C.Y);
-		FieldFighter &f = Fighter(s);
+		TFightHum &f = Fighter(s);
 		if (f.Status4 == 53) {
 			if (HitsHiddenAtOnce(Skill))
 				Found = true;
@@ -173,7 +173,7 @@ bool TFightField::CollectSkillTargets(std::uint8_t Mode, std::int32_t, std::int3
 {
 	if (Mode == 4) AreaScratch = 0;
 	if (Slot < 0 || Slot >= FieldSlots) return false;
-	const FieldFighter &actor = Fighter(Slot);
+	const TFightHum &actor = Fighter(Slot);
 	if (actor.ChosenSkill == 0) return false;
 	const FieldSkill skill = host_.SkillRecord(SkillIndex);
 	const std::int32_t level = Mode == 1 ? actor.ActionLevel : actor.SkillLevel;
@@ -186,8 +186,8 @@ bool TFightField::CollectSkillTargets(std::uint8_t Mode, std::int32_t, std::int3
 
 	if (skill.AreaKind == 3) {
 		for (std::int32_t s = 0; s < FieldSlots && !stop; ++s) {
-			const FieldFighter &f = Fighter(s);
-			if (f.Present == 0 || ((f.Side == actor.Side) != (skill.TargetKind != 0))) continue;
+			const TFightHum &f = Fighter(s);
+			if (f.Active == 0 || ((f.Side == actor.Side) != (skill.TargetKind != 0))) continue;
 			const std::int32_t r = f.BodySize;
 			if (r >= 3 && r % 2 == 1) {
 				const std::int32_t d = (r - 1) / 2;
@@ -228,7 +228,7 @@ bool TFightField::CollectSkillTargets(std::uint8_t Mode, std::int32_t, std::int3
 				++count;
 				continue;
 			}
-			FieldFighter &f = Fighter(s);
+			TFightHum &f = Fighter(s);
 			f.TargetMark = TargetsFriends(skill.TargetKind) ? 1 : 2;
 			f.TargetMark2 = 0;
 			if (LayoutFlag != 0) f.LayoutTarget = 1;
@@ -240,9 +240,9 @@ bool TFightField::CollectSkillTargets(std::uint8_t Mode, std::int32_t, std::int3
 void TFightField::MarkFighterHit(GridCell C, std::int32_t SkillIndex)
 {
 	if (!IsCellInGrid(C.X, C.Y)) return;
-	FieldFighter &f = Fighter(GetCellFighter(C.X, C.Y));
+	TFightHum &f = Fighter(GetCellFighter(C.X, C.Y));
 	const FieldSkill skill = host_.SkillRecord(SkillIndex);
-	if (f.HP < 1 && !(skill.Byte29 == 8 || skill.Id == 10024 || skill.Id == 14052 || skill.Id == 14060)) return;
+	if (f.Hp < 1 && !(skill.Byte29 == 8 || skill.Id == 10024 || skill.Id == 14052 || skill.Id == 14060)) return;
 	if (f.HitImmune != 0) return;
 	if (skill.Byte29 == 8) {
 		if (const std::int32_t n = host_.NpcVoiceNo(f.NpcNumber); n != 0) {

@@ -64,6 +64,30 @@ std::vector<rItemRec> SampleItems()
 	return items;
 }
 
+// The battle entry 59001's scene 2: one chip of 30 cells (columns 2..7, rows 12..16) on the
+// ground picture 59001, a few cells raised one or two levels.
+std::string SampleChipBytes()
+{
+	rFightSceInfo chip;
+	chip.SceneNo = 2;
+	chip.GroundMode = 2;
+	chip.Pic1 = 59001;
+	for (std::uint8_t x = 2; x <= 7; ++x)
+		for (std::uint8_t y = 12; y <= 16; ++y) {
+			std::int8_t height = 0;
+			if ((x == 6 && y == 14) || (x == 5 && y == 12) || (x == 7 && y == 16)) height = 1;
+			if (x == 6 && y == 12) height = 2;
+			chip.Cells.push_back({ x, y, 1, 1, 0, 0, height });
+		}
+	chip.CellCount = static_cast<std::uint16_t>(chip.Cells.size());
+	std::string out { 1, 0 }; // one chip
+	out += data::EncodeRecord(chip);
+	for (const TChipCell &cell : chip.Cells)
+		out += data::EncodeRecord(cell);
+	out += std::string(2, '\0'); // no ground objects
+	return out;
+}
+
 std::vector<rNpcRec> SampleNpcs()
 {
 	std::vector<rNpcRec> npcs(3);
@@ -199,7 +223,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe() }),
 		SampleTable(TFSkillMenu::Spec, menu),
 		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry }),
-		{ std::string(TFightSceInfo::FileName), std::string(2, '\0') }, // no chips
+		{ std::string(TFightSceInfo::FileName), SampleChipBytes() },
 		SampleTable(TFixedActionMgr::Spec, actions),
 	};
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "net/Kestu_Connect.h"
@@ -120,11 +121,16 @@ void TDevPanel::BuildSwitchButtons()
 	});
 	Button("Button29", "透明", [] { LocalPlayer().Translucent ^= 1; });
 	Button("Button30", "顛倒", [] { LocalPlayer().UpsideDown ^= 1; });
+	// The acting fighter drawn flatter or taller, a tenth at a time.
 	Button("Button31", "壓扁", [] {
-		World().Call(WorldCall::SetFighterSquash, ArgValue(std::min(World().Get(WorldValue::FighterSquash) + 1, 10)));
+		if (FightField == nullptr) return;
+		THuman &f = FightField->Fighter(FightField->ActingSlot);
+		f.DrawScaleY = static_cast<std::uint8_t>(std::max(f.DrawScaleY - 1, 0));
 	});
 	Button("Button32", "膨脹", [] {
-		World().Call(WorldCall::SetFighterSquash, ArgValue(std::max(World().Get(WorldValue::FighterSquash) - 1, 0)));
+		if (FightField == nullptr) return;
+		THuman &f = FightField->Fighter(FightField->ActingSlot);
+		f.DrawScaleY = static_cast<std::uint8_t>(std::min(f.DrawScaleY + 1, 10));
 	});
 	Button("Button35", "戰", [] {
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(11, 250, 0);

@@ -7,6 +7,7 @@
 #include "actors/ActionEventFlags.h"
 #include "actors/MovingHost.h"
 #include "base/Log.h"
+#include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
@@ -208,7 +209,7 @@ bool TFCtrl::EnterWorld()
 		EntryGuardedRun(WorldStep::LoadAutoPlayRemoteProfile);
 		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
 		EntryGuardedRun(WorldStep::FreeStoryMovie);
-		EntryRun(WorldStep::ResetBattleManager);
+		if (FightManage != nullptr) FightManage->Reset();
 		CancelDelayedAction();
 		if (form != nullptr) {
 			form->SetKeepAliveTime(0);

@@ -7,6 +7,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField.h"
+#include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -99,8 +100,9 @@ void TForm1::InGamePass()
 
 	marker_ = "e6";
 	PlayerRouteFrame();
-	if (inBattle)
-		PassRun(WorldStep::ClearSelectedBattleTarget);
+	if (inBattle) {
+		if (FightManage != nullptr) FightManage->SetSelectedTarget(0);
+	}
 	else if (HumManage != nullptr && LocalPlayer().WorkState == 0)
 		HumManage->SetPointedTarget(-1);
 	// Walking by holding the mouse button.
@@ -157,7 +159,10 @@ void TForm1::InGamePass()
 	if (!inBattle && TransKind == 16) RestoreStillFrame();
 	if (inBattle) {
 		if (TransCovered != 0 && FCtrl != nullptr) FCtrl->BattleSceneFlag = 0;
-		PassRun(WorldStep::BattleFieldUpdate);
+		if (FightField != nullptr) {
+			FightField->UpdateHoverTip();
+			FightField->Update();
+		}
 		if (!minimised && FightField != nullptr) FightField->Draw();
 		BattleArrowPlay();
 	} else if (field && TransKind == 2) {
@@ -169,8 +174,10 @@ void TForm1::InGamePass()
 			FCtrl->HoldFlag = 0;
 			FCtrl->BattleSceneFlag = 0;
 		}
-		SetTransition(static_cast<std::uint8_t>(PassGet(WorldValue::BattleExitTransitionKind)));
-		TransCallback = [] { World().Run(WorldStep::BattleEndRoutine); };
+		SetTransition(FightManage != nullptr ? FightManage->TransitionKind : 2);
+		TransCallback = [] {
+			if (FightManage != nullptr) FightManage->FinishBattle();
+		};
 	}
 	if (TransKind != 0) Transition();
 	if (PassGet(WorldValue::MinigameNumber) != 18) PassRun(WorldStep::CompoundWindowStep);

@@ -40,6 +40,7 @@ constexpr int kTransGridRows = 15;
 constexpr int kTransTile = 40;
 constexpr std::size_t kTransTilePixels = kTransTile * kTransTile;
 constexpr std::uint32_t kArrowFrameMs = 120;
+constexpr std::int32_t kBattleArrowMarker = 1; // the "move" cell marker
 constexpr std::int32_t kZoomMaxWheelStep = 9;
 constexpr std::int32_t kZoomMaxStep = 99;
 
@@ -363,7 +364,8 @@ void TForm1::BattleArrowPlay()
 	if (BattleArrowActive == 0 || !PicCache) return;
 	const ScreenPoint at = CellToScreen(ClickArrow.X, ClickArrow.Y);
 	const std::int32_t lift = FightField != nullptr ? FightField->GetCellLift(ClickArrow.X, ClickArrow.Y) : 0;
-	World().Call(WorldCall::DrawBattleCellMarker, ArgPoint(at.X, at.Y + lift));
+	// The move marker under the arrow on the cell the commanding fighter goes to.
+	if (FightField != nullptr) FightField->Chips.DrawChip(at.X, at.Y + lift, kBattleArrowMarker);
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, ClickArrow.Time) > kArrowFrameMs) {
 		ClickArrow.Frame = ClickArrow.Frame >= 4 ? 1 : static_cast<std::uint8_t>(ClickArrow.Frame + 1);

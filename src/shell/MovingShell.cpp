@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actors/Fivra_TrafficManage.h"
+#include "battle/TFightManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"
@@ -74,12 +75,20 @@ public:
 	{
 		if (const auto &state = Links().workIconState; state && state(slot) == 9) Links().setWorkIcon(slot, 0);
 	}
-	// The three trade offers go to the trade managers, armed by the pointer's action.
+	// The three trade offers go to the trade managers, armed by the pointer's action; the
+	// duel, join and watch offers to the battle manager, each checking the pending action.
 	void OfferPlayerClick(PlayerClickOffer offer, THuman &) override
 	{
 		if (offer == PlayerClickOffer::Trade || offer == PlayerClickOffer::PartnerTrade
 		    || offer == PlayerClickOffer::UtensilTrade)
 			StoreTradeClick(static_cast<int>(offer));
+		if (FightManage == nullptr) return;
+		if (offer == PlayerClickOffer::Duel) {
+			FightManage->ApplyPK();
+			FightManage->ChallengeClickedPlayer();
+		}
+		if (offer == PlayerClickOffer::JoinBattle) FightManage->ApplyJoinBattle();
+		if (offer == PlayerClickOffer::WatchBattle) FightManage->ApplySpectate();
 	}
 };
 

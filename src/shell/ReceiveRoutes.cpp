@@ -10,6 +10,7 @@
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "actors/MovingRoutes.h"
 #include "battle/TFightField_Recv.h"
+#include "battle/TFightManage.h"
 #include "actors/Walking_Recv.h"
 #include "hud/ChatShell.h"
 #include "hud/HudStart.h"
@@ -60,7 +61,8 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterChatReceiveRoutes(receiver.Registry());
 	RegisterIngameRoutes(receiver.Registry());
 	RegisterRulesReceive(receiver.Registry());
-	RegisterFightFieldReceive(receiver.Registry(), ShellFightFieldHost());
+	RegisterFightFieldReceive(receiver.Registry());
+	RegisterFightManageReceive(receiver.Registry());
 }
 
 } // namespace orvel

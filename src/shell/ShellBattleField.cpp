@@ -14,6 +14,7 @@
 #include "actors/Kestu_Player.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField.h"
+#include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "data/TFBuilding.h"
 #include "data/TFNpc.h"
@@ -359,14 +360,18 @@ ShellFieldHost gFieldHost;
 // The battle send family: the acting fighter and the command's target cell.
 class ShellBattleSendState final : public net::BattleSendState {
 public:
-	// The battle-state window and the battle manager's application come with their owners.
+	// The battle-state window comes with its owner.
 	std::uint8_t BattleStateChoice() override { return 0; }
-	net::BattleApplication Application() override { return {}; }
+	net::BattleApplication Application() override
+	{
+		if (FightManage == nullptr) return {};
+		return { FightManage->ApplyKind, FightManage->ApplyTargetId, FightManage->ApplyTargetNo };
+	}
 	std::int32_t ActingSlot() override { return FightField != nullptr ? FightField->ActingSlot : 0; }
 	std::optional<net::ActingFighter> FighterAt(std::int32_t slot) override
 	{
 		if (FightField == nullptr || slot < 0 || slot >= FieldSlots) return std::nullopt;
-		const FieldFighter &f = FightField->Fighter(slot);
+		const TFightHum &f = FightField->Fighter(slot);
 		net::ActingFighter a;
 		a.cellX = f.CellX;
 		a.cellY = f.CellY;
@@ -463,8 +468,8 @@ void DescribeBattleField(std::string &Out)
 		    + (e.Exploding ? " exploding" : "") + "\n";
 	}
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
-		const FieldFighter &ft = f.Fighter(s);
-		if (ft.Present != 0)
+		const TFightHum &ft = f.Fighter(s);
+		if (ft.Active != 0)
 			Out += "battle-fighter " + std::to_string(s) + " id " + std::to_string(ft.Id) + " cell "
 			    + std::to_string(ft.CellX) + "," + std::to_string(ft.CellY) + "\n";
 	}

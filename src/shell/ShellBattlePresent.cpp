@@ -13,6 +13,7 @@
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/PresentFieldLink.h"
 #include "battle/PresentationPorts.h"
+#include "battle/TShowChip.h"
 #include "battle/Wenki_BattleHeadForm.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
@@ -21,6 +22,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "sound/Pulvi_sound.h"
@@ -137,7 +139,36 @@ public:
 	void PlayMusic(std::string_view name) override { orvel::PlayMusic(name, false); }
 };
 
+// The battle's cell markers: the main window's cache, and the developer switch that hides
+// the plain grid.
+class ShellMarkerPictures final : public ChipPictures {
+public:
+	explicit ShellMarkerPictures(TForm1 *form)
+	    : form_(form)
+	{
+	}
+	std::int32_t PicIndex(std::string_view Name) override
+	{
+		TJarvo_CachePicDB *c = Cache();
+		return c != nullptr ? c->GetPicIndex(Name) : -1;
+	}
+	void LoadFromArchives(std::string_view Name) override
+	{
+		if (TJarvo_CachePicDB *c = Cache()) c->LoadPicFromArchives(Name, 0, 0, false);
+	}
+	void DrawToBuffer(std::int32_t Pic, std::int32_t X, std::int32_t Y) override
+	{
+		if (TJarvo_CachePicDB *c = Cache()) c->DrawPicToBuffer(Pic, X, Y, nullptr);
+	}
+	bool GridHidden() const override { return FCtrl != nullptr && FCtrl->DevSwitch4 != 0; }
+
+private:
+	TJarvo_CachePicDB *Cache() const { return form_->PicCache.get(); }
+	TForm1 *form_;
+};
+
 std::unique_ptr<ShellPresentPics> gPresentPics;
+std::unique_ptr<ShellMarkerPictures> gMarkerPictures;
 ShellPresentSounds gPresentSounds;
 
 } // namespace
@@ -148,11 +179,15 @@ void InstallBattlePresentation(TForm1 *form)
 	if (form == nullptr) {
 		services = {};
 		gPresentPics.reset();
+		SetMarkerPictures(nullptr);
+		gMarkerPictures.reset();
 		SetManagerFactory("Fivra_TMotionSkill", {});
 		return;
 	}
 	SetManagerFactory("Fivra_TMotionSkill", [] { return std::make_unique<MotionSkillObject>(); });
 	gPresentPics = std::make_unique<ShellPresentPics>(form);
+	gMarkerPictures = std::make_unique<ShellMarkerPictures>(form);
+	SetMarkerPictures(gMarkerPictures.get());
 	services.pics = gPresentPics.get();
 	services.sounds = &gPresentSounds;
 	services.field = &FightFieldPresentation();

@@ -1,5 +1,6 @@
 // The directory of in-game windows and the input routers and window handlers.
 #include "shell/ShellBattlePresent.h"
+#include "shell/ShellFightManage.h"
 #include "shell/WindowDirectory.h"
 
 #include "platform/Input.h"
@@ -140,6 +141,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallMovingHost(true);
 	InstallShellSceneHost(&form);
 	InstallBattlePresentation(&form);
+	InstallShellFightManage(true);
 	InstallWalkingShell(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
@@ -168,6 +170,7 @@ void ForgetUi(TForm1 &form)
 	InstallMovingHost(false);
 	InstallShellSceneHost(nullptr);
 	InstallBattlePresentation(nullptr);
+	InstallShellFightManage(false);
 	InstallWalkingShell(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;

@@ -48,7 +48,6 @@
 	X(LoadAutoPlayRemoteProfile)   /* TCirva_AutoPlayForm.LoadRemoteProfile */ \
 	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
 	X(FreeStoryMovie)              /* the story movie player TMovie, when there is one */ \
-	X(ResetBattleManager)          /* TFightManage's reset */ \
 	X(PlaySceneMusic)              /* the current map's music */ \
 	X(ResetTimedStateGroups)       /* two groups of the local player's timed states */ \
 	X(ResetRankingWindow)          /* TRuvo_Top100Form */ \
@@ -87,7 +86,6 @@
 	X(CloseReferToMaterial)        /* TReferToMaterial's own close */ \
 	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
 	/* ---- The in-game pass. */ \
-	X(ClearSelectedBattleTarget)   /* TFightManage.SetSelectedTarget(0) */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
@@ -101,9 +99,7 @@
 	X(StarSkyClickStep)            /* Fivra_StarSystem's step of mode 4 */ \
 	X(UpdateSleepMark)             /* UpdateSleepMark of the inn's rest */ \
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
-	X(BattleFieldUpdate)           /* TFightField.Update */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
-	X(BattleEndRoutine)            /* TFightManage's end-of-battle routine (the exit transition's callback) */ \
 	X(CompoundWindowStep)          /* TZello_CompoundForm's step */ \
 	X(GuildManagerStep)            /* THobra_OrganManage's step */ \
 	X(PlayerTimedStateSteps)       /* the local player's two timed-state steps */ \
@@ -183,7 +179,6 @@
 	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
 	X(CityPlacementSubMode)        /* its sub-mode */ \
 	X(BattleWaitsForTarget)        /* the battle manager waits for a target */ \
-	X(BattleExitTransitionKind)    /* the kind of the battle-exit transition */ \
 	X(CampPlacing)                 /* a camp placement is under way */ \
 	X(CampKind)                    /* (camp 1..300) its kind */ \
 	X(CampMap)                     /* (camp) its map */ \
@@ -228,7 +223,6 @@
 	X(TradeDropPending)            /* the trade window holds a pending drop */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */ \
 	/* ---- The developer panel. */ \
-	X(FighterSquash)               /* the acting fighter's squash value 0..10 */ \
 	X(PartyTeamStatus)             /* the party manager's team status */ \
 	X(PartyLeaderId)               /* its leader id */ \
 	X(PartyPartnerNum)             /* its partner number */ \
@@ -238,7 +232,6 @@
 
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \
-	X(DrawBattleCellMarker)        /* X, Y: the commanding fighter's cell marker at a screen point */ \
 	X(SetEventScene)               /* Text, Value: the event manager's scene name and map number */ \
 	X(PlaceSceneLight)             /* X, Y, Value: an event scene light (slot Value) placed at a screen point */ \
 	X(DrawSceneLight)              /* Value: the light of slot Value drawn */ \
@@ -272,7 +265,6 @@
 	X(StrategicMapKeyDown)         /* Key: TVillageStrategicMap.KeyDown */ \
 	X(StrategicMapKeyUp)           /* Key: TVillageStrategicMap.KeyUp */ \
 	X(SocialHotKey)                /* Key, Shift: TJarvo_EmotiomForm.HotKey; true when taken */ \
-	X(SetFighterSquash)            /* Value: the acting fighter's squash value */ \
 	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \
 	X(ShowLightPic)                /* Text, Value: ShowLightPic(picture, value) */ \
 	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \

@@ -33,8 +33,8 @@ protected:
 	void Choosing(std::uint8_t side)
 	{
 		host.skills[3] = FieldSkill { 777 };
-		FieldFighter &f = field->Fighter(1);
-		f.Present = 1;
+		TFightHum &f = field->Fighter(1);
+		f.Active = 1;
 		f.Side = side;
 		f.ChosenSkill = 777;
 		field->ActingSlot = 1;
@@ -138,8 +138,8 @@ TEST_F(MarkerTest, TheAttackPromptNeedsARunningTurnAndAPresentFighter)
 {
 	host.pics["Btn_View_3"] = 80;
 	host.widths[80] = 60;
-	FieldFighter &f = field->Fighter(4);
-	f.Present = 1;
+	TFightHum &f = field->Fighter(4);
+	f.Active = 1;
 	f.Id = 9;
 	f.PosX = 300;
 	f.PosY = 400;

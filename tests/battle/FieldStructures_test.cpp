@@ -63,13 +63,13 @@ protected:
 		field->ElementCount = std::max<std::uint16_t>(field->ElementCount, static_cast<std::uint16_t>(slot));
 		return field->Elements[static_cast<std::size_t>(slot)];
 	}
-	FieldFighter &Fighter(std::int32_t slot, GridCell at, std::uint8_t side, std::int32_t id = 0)
+	TFightHum &Fighter(std::int32_t slot, GridCell at, std::uint8_t side, std::int32_t id = 0)
 	{
-		FieldFighter &f = field->Fighter(slot);
-		f.Present = 1;
+		TFightHum &f = field->Fighter(slot);
+		f.Active = 1;
 		f.Id = id != 0 ? id : 1000 + slot;
 		f.Side = side;
-		f.HP = 10;
+		f.Hp = 10;
 		f.Kind = 7;
 		field->EnterCell(slot, at.X, at.Y);
 		f.PosX = field->Cells.At(at.X, at.Y).CenterX;
@@ -449,8 +449,8 @@ protected:
 		StructureTest::SetUp();
 		host.townTarget = true;
 		host.playerId = 500;
-		FieldFighter &r = Fighter(5, { 7, 30 }, 1, 11535);
-		r.ControllerId = 500;
+		TFightHum &r = Fighter(5, { 7, 30 }, 1, 11535);
+		r.OwnerId = 500;
 	}
 };
 
@@ -490,15 +490,15 @@ TEST_F(TownTacticTest, RefusalsNameTheirReason)
 	PointAt({ 9, 30 });
 	EXPECT_FALSE(field->ChooseTownTarget(1));
 	EXPECT_EQ(host.notices.back(), "No target");
-	FieldFighter &friendOf = Fighter(6, { 9, 30 }, 1);
+	TFightHum &friendOf = Fighter(6, { 9, 30 }, 1);
 	EXPECT_FALSE(field->ChooseTownTarget(1));
 	EXPECT_EQ(host.notices.back(), "Do not attack staff");
 	friendOf.Side = 2;
-	friendOf.HP = 0;
+	friendOf.Hp = 0;
 	EXPECT_FALSE(field->ChooseTownTarget(1));
 	EXPECT_EQ(host.notices.back(), "Can't target corpse");
 	field->Fighter(5).Id = 11535;
-	friendOf.HP = 5;
+	friendOf.Hp = 5;
 	EXPECT_FALSE(field->ChooseTownTarget(5));
 	EXPECT_EQ(host.notices.back(), "Can't heal enemy");
 	EXPECT_TRUE(host.tacticsSent.empty());
@@ -508,7 +508,7 @@ TEST_F(TownTacticTest, RefusalsNameTheirReason)
 
 TEST_F(StructureTest, AFighterOnAStructureSinksBehindItAndEqualKeysKeepTheirOrder)
 {
-	FieldFighter &f = Fighter(1, { 3, 10 }, 1);
+	TFightHum &f = Fighter(1, { 3, 10 }, 1);
 	Put(1, 100, { 3, 10 });
 	field->BuildDrawList();
 	ASSERT_EQ(field->DrawList.size(), 2u);
@@ -556,10 +556,11 @@ TEST_F(StructureTest, CoveringStructuresAreDrawnSeeThrough)
 {
 	Fighter(1, { 3, 10 }, 1).Kind = 1;
 	Put(1, 100, CellStepB({ 3, 10 }, 1));
-	std::vector<std::int32_t> drawnAt;
-	field->DrawFighterEntry = [&](std::int32_t slot, ScreenPoint) { drawnAt.push_back(slot); };
 	field->DrawLayers();
-	EXPECT_EQ(drawnAt, std::vector<std::int32_t> { 1 });
+	std::vector<std::int32_t> fighters;
+	for (const auto &entry : field->DrawList)
+		if (entry.EntryKind == 2) fighters.push_back(entry.Index);
+	EXPECT_EQ(fighters, std::vector<std::int32_t> { 1 });
 	ASSERT_EQ(host.seeThrough.size(), 1u);
 	EXPECT_EQ(host.seeThrough[0].level, 130);
 }

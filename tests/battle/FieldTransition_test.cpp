@@ -75,14 +75,14 @@ protected:
 		field.reset();
 		FieldLifeTest::TearDown();
 	}
-	FieldFighter &Put(std::int32_t slot, GridCell at, std::uint8_t kind)
+	TFightHum &Put(std::int32_t slot, GridCell at, std::uint8_t kind)
 	{
-		FieldFighter &f = field->Fighter(slot);
-		f.Present = 1;
+		TFightHum &f = field->Fighter(slot);
+		f.Active = 1;
 		f.Kind = kind;
 		f.Id = kind == 1 ? host.playerId : 900 + slot;
 		f.Side = 3; // no side offset
-		f.HP = 5;
+		f.Hp = 5;
 		field->EnterCell(slot, at.X, at.Y);
 		f.PosX = field->Cells.At(at.X, at.Y).CenterX;
 		f.PosY = field->Cells.At(at.X, at.Y).CenterY;
@@ -120,7 +120,7 @@ TEST_F(FieldCameraTest, TheFocusStaysOnAFighterAlreadyFocused)
 
 TEST_F(FieldCameraTest, TheViewFollowsAWalkingFighterNearTheMiddle)
 {
-	FieldFighter &me = Put(1, { 4, 12 }, 1);
+	TFightHum &me = Put(1, { 4, 12 }, 1);
 	field->ActingSlot = 1;
 	field->ScrollX = me.PosX - 400;
 	field->ScrollY = me.PosY - 300;

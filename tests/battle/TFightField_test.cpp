@@ -30,13 +30,13 @@ protected:
 		platform::SetClock(nullptr);
 	}
 	// A present fighter with an id on a cell.
-	FieldFighter &Place(std::int32_t slot, std::int32_t x, std::int32_t y, std::uint8_t side = 2, std::int32_t id = 0)
+	TFightHum &Place(std::int32_t slot, std::int32_t x, std::int32_t y, std::uint8_t side = 2, std::int32_t id = 0)
 	{
-		FieldFighter &f = field->Fighter(slot);
-		f.Present = 1;
+		TFightHum &f = field->Fighter(slot);
+		f.Active = 1;
 		f.Id = id != 0 ? id : 1000 + slot;
 		f.Side = side;
-		f.HP = 10;
+		f.Hp = 10;
 		f.Kind = 7;
 		field->EnterCell(slot, x, y);
 		return f;
@@ -166,7 +166,7 @@ TEST_F(FieldTest, TrappedFightersAndTheirSound)
 
 TEST_F(FieldTest, FighterMovesWalkFromTheOldCell)
 {
-	FieldFighter &f = Place(3, 10, 10, 1);
+	TFightHum &f = Place(3, 10, 10, 1);
 	f.Kind = 1;
 	Feed(*field, &TFightField::RevFighterMove, Body({ 53, 12, 10, 10, 11, 12 }));
 	EXPECT_EQ(field->GetCellFighter(10, 10), 0);
@@ -185,7 +185,7 @@ TEST_F(FieldTest, FighterMovesWalkFromTheOldCell)
 
 TEST_F(FieldTest, HeldMovesWaitForTheNext)
 {
-	FieldFighter &a = Place(1, 10, 10);
+	TFightHum &a = Place(1, 10, 10);
 	Feed(*field, &TFightField::RevFighterMoveHeld, Body({ 53, 24, 10, 10, 12, 10, 0 }));
 	EXPECT_EQ(field->PendingMove, (std::array<std::uint8_t, 4> { 10, 10, 12, 10 }));
 	EXPECT_EQ(a.WalkPending, 0);
@@ -213,7 +213,7 @@ TEST_F(FieldTest, DisplayBytesAndFacings)
 
 TEST_F(FieldTest, WinnerVoiceAndTheMissionFailBanner)
 {
-	FieldFighter &me = Place(1, 5, 5, 1, host.playerId);
+	TFightHum &me = Place(1, 5, 5, 1, host.playerId);
 	me.Kind = 1;
 	me.BodyType = 3;
 	host.voices = { "1001_bta1.ogg" };
@@ -342,13 +342,13 @@ TEST_F(FieldTest, DestroyGoalsReadBrokenOnceRebuiltAndBig5CutsStayWhole)
 TEST_F(FieldTest, EndBannerByCounting)
 {
 	field->BattleMap = 59004;
-	FieldFighter &me = Place(1, 5, 5, 1, host.playerId);
+	TFightHum &me = Place(1, 5, 5, 1, host.playerId);
 	me.Kind = 1;
 	Place(2, 6, 6, 2);
 	Place(3, 7, 7, 2);
 	field->ShowBattleEnd(0);
 	EXPECT_EQ(host.banners, (std::vector<std::int32_t> { 23 })); // BattleFailed
-	field->Fighter(3).HP = 0;
+	field->Fighter(3).Hp = 0;
 	field->ShowBattleEnd(0);
 	EXPECT_EQ(host.banners.back(), 24); // BattleDeuce
 	host.battleState = 4;
@@ -489,10 +489,10 @@ TEST_F(FieldTest, BattleKindsAndStartFacings)
 		EXPECT_EQ(field->IsCastleSiegeBattle(), c.siege) << int(c.kind);
 		EXPECT_EQ(field->IsCityWarBattle(), c.cityWar) << int(c.kind);
 	}
-	FieldFighter &player = Place(1, 5, 5, 1);
+	TFightHum &player = Place(1, 5, 5, 1);
 	player.Kind = 1;
 	player.Facing = 2;
-	FieldFighter &partner = Place(2, 6, 6, 1);
+	TFightHum &partner = Place(2, 6, 6, 1);
 	partner.Kind = 4;
 	field->CellFacings[1] = { 5, 5, 7, static_cast<std::uint16_t>(player.Id), 1 };
 	field->CellFacings[2] = { 6, 6, 3, static_cast<std::uint16_t>(partner.Id), 1 };
@@ -529,18 +529,18 @@ protected:
 		actor->SkillLevel = 3;
 	}
 	GridCell Rt(std::int32_t k) const { return CellStepDir(20, 50, k, GridDirRT); }
-	FieldFighter *actor = nullptr;
+	TFightHum *actor = nullptr;
 };
 
 TEST_F(TargetTest, FourModesAndTheDeferredFighter)
 {
 	const GridCell aim = Rt(2);
-	FieldFighter &hidden = Place(2, aim.X, aim.Y);
+	TFightHum &hidden = Place(2, aim.X, aim.Y);
 	hidden.Status4 = 53;
 	// Mode 3 with only a status-53 fighter of a byte-29 skill finds nothing.
 	EXPECT_FALSE(field->CollectSkillTargets(3, 0, 0, aim.X, aim.Y, 0, 1, 3));
 	const GridCell side = CellStepDir(aim.X, aim.Y, 1, GridDirRB);
-	FieldFighter &plain = Place(3, side.X, side.Y);
+	TFightHum &plain = Place(3, side.X, side.Y);
 	EXPECT_TRUE(field->CollectSkillTargets(3, 0, 0, aim.X, aim.Y, 0, 1, 3));
 	// Mode 2 marks the plain fighter, then the deferred one.
 	EXPECT_TRUE(field->CollectSkillTargets(2, 0, 0, aim.X, aim.Y, 0, 1, 3));
@@ -563,7 +563,7 @@ TEST_F(TargetTest, FourModesAndTheDeferredFighter)
 TEST_F(TargetTest, RoadsLetHitsThroughOtherStructuresShield)
 {
 	const GridCell aim = Rt(2);
-	FieldFighter &f = Place(2, aim.X, aim.Y);
+	TFightHum &f = Place(2, aim.X, aim.Y);
 	field->ElementCount = 1;
 	FieldElement &e = field->Elements[1];
 	e.Present = 1;

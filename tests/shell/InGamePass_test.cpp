@@ -4,7 +4,9 @@
 #include "BattleFieldTestSupport.h"
 #include "WorldTestSupport.h"
 #include "actors/SceneHost.h"
+#include "battle/FakeFightManageHost.h"
 #include "battle/Fivra_BattleGround.h"
+#include "battle/TFightManage.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "platform/AppState.h"
 #include "rules/LevelUpAndChecks.h"
@@ -90,8 +92,6 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw",
 	    "CompoundWindowStep", "GuildManagerStep", "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass",
 	    "WorldPlayerLatePass", "MinigameLateStep", "EventManagerStep", "InnAnswerStep" }));
-	EXPECT_FALSE(world.Saw("ClearSelectedBattleTarget"));
-	EXPECT_FALSE(world.Saw("BattleFieldUpdate"));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
 }
 
@@ -129,7 +129,7 @@ TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATr
 	world.Set(WorldValue::PlayerBattleState, 1);
 	TJarvo_Form &frame = AddWindow("Jarvo_MapFrame2", false);
 	Pass();
-	EXPECT_TRUE(InOrder({ "ClearSelectedBattleTarget", "BattleFieldUpdate" }));
+	EXPECT_NE(field.Field().FrameStamp, 0.0); // the field's update ran
 	EXPECT_EQ(field.Field().ScrollX, 40);
 	EXPECT_EQ(ground.MusicStarted, 1); // the battle ground drew its backdrop
 	FreeBattleGround();
@@ -151,7 +151,10 @@ TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
 TEST_F(InGamePassTest, TheEndOfABattleStartsItsExitTransitionWithTheEndRoutine)
 {
 	auto field = std::make_unique<test::TestBattleField>();
-	world.Set(WorldValue::BattleExitTransitionKind, 4);
+	test::FakeFightManageHost manageHost;
+	TFightManage manage(manageHost);
+	FightManage = &manage;
+	manage.TransitionKind = 4;
 	FCtrl->HoldFlag = 1;
 	FCtrl->BattleSceneFlag = 1;
 	Pass();
@@ -159,12 +162,13 @@ TEST_F(InGamePassTest, TheEndOfABattleStartsItsExitTransitionWithTheEndRoutine)
 	EXPECT_EQ(FCtrl->HoldFlag, 0);
 	EXPECT_EQ(FCtrl->BattleSceneFlag, 0);
 	EXPECT_EQ(form->TransKind, 4);
-	EXPECT_FALSE(world.Saw("BattleEndRoutine"));
+	EXPECT_FALSE(manageHost.Called("FreeGround"));
 	field.reset();
-	for (int i = 0; i < 25 && !world.Saw("BattleEndRoutine"); ++i)
+	for (int i = 0; i < 25 && !manageHost.Called("FreeGround"); ++i)
 		form->InGamePass();
-	EXPECT_TRUE(world.Saw("BattleEndRoutine"));
+	EXPECT_TRUE(manageHost.Called("FreeGround")); // the manager finished the battle
 	EXPECT_EQ(form->TransKind, 0);
+	FightManage = nullptr;
 }
 
 TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
@@ -175,9 +179,10 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	const std::vector<std::string> outOfBattle = world.calls;
 	const bool steppedOutOfBattle = charactersStepped;
 	world.Set(WorldValue::PlayerBattleState, 1);
+	test::TestBattleField field;
 	Pass();
 	platform::SetAppMinimised(false);
-	EXPECT_TRUE(world.Saw("BattleFieldUpdate"));
+	EXPECT_NE(field.Field().FrameStamp, 0.0); // the field's update ran
 	EXPECT_FALSE(world.Saw("BattleFieldDraw"));
 	EXPECT_FALSE(world.Saw("BattleFieldEventSteps"));
 	EXPECT_FALSE(world.Saw("BattleFieldTurnStep"));

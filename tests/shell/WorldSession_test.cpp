@@ -63,9 +63,7 @@ protected:
 	void StartBattle()
 	{
 		fieldHost.onFreed = [this] { battleFreedWithOldPlayer = Player == playerBefore; };
-		const std::string entry { 11, static_cast<char>(250), 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0 };
-		net::BodyReader body(11, std::string_view(entry).substr(1), 2);
-		CreateBattleField(fieldHost, body);
+		MakeBattleField(fieldHost, 1, 0, false, false);
 	}
 	struct WatchingFieldHost final : test::FakeFieldHost {
 		std::function<void()> onFreed;
@@ -117,7 +115,7 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_EQ(MainInputDevice()->DragObject, &Items().Drag());
 	EXPECT_FALSE(Items().Drag().Visible);
 	EXPECT_TRUE(Before("LoadSceneEvents", "BuildFurnitureManager"));
-	EXPECT_TRUE(Before("ResetBattleManager", "ResetVehicleRepairWindow")); // the world windows last
+	EXPECT_TRUE(Before("FreeStoryMovie", "ResetVehicleRepairWindow")); // the world windows last
 	EXPECT_TRUE(Before("ResetVehicleRepairWindow", "PlaySceneMusic"));
 	EXPECT_TRUE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_TRUE(Windows().Visible("Zello_FuncBtnForm"));

@@ -65,6 +65,8 @@ bool WritePopupPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteStorePictures(SampleFolder &folder, const SampleGameOptions &options); // store, bag and delivery windows
 bool WriteBattlePresentation(SampleFolder &folder, const SampleGameOptions &options); // skill motions, banners, head
 bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &options); // banners, cell marker
+bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &options); // cell markers, number fonts
+bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &options); // the entry's ground
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -86,10 +88,12 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "scene pictures", WriteScenePictures },
 	{ "figures", WriteFigures },
 	{ "battle field pictures", WriteBattleFieldPictures },
+	{ "battle markers and number fonts", WriteBattleMarkers },
 	{ "stall and house pictures", WriteStallHousePictures },
 	{ "pop-up and garage pictures", WritePopupPictures },
 	{ "store window pictures", WriteStorePictures },
 	{ "battle presentation", WriteBattlePresentation },
+	{ "battle entry ground", WriteBattleEntryPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -6,6 +6,7 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "ScenarioBattleEnter.h"
 #include "ScenarioBattleField.h"
 #include "ScenarioChat.h"
 #include "ScenarioHouseObjects.h"
@@ -93,6 +94,8 @@ constexpr std::array Scenarios {
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },
 	Scenario { "battle-structures", InstallBattleStructuresScenario },
+	Scenario { "battle-enter", InstallBattleEnterScenario },
+	Scenario { "battle-watch", InstallBattleWatchScenario },
 };
 
 } // namespace

@@ -56,7 +56,7 @@ std::string FieldEntryBody()
 	PutU32(b, 59001);
 	b += FieldBytes({ 0, 0, 0, 1, 0, 0, 0 });
 	b += FieldEntrant(2, SampleOwnCharacter().id, 8, 14, 1);
-	b += FieldEntrant(3, kFieldEnemyId, 9, 15, 2);
+	b += FieldEntrant(6, kFieldEnemyId, 9, 15, 2);
 	return b;
 }
 

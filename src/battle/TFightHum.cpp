@@ -1,0 +1,252 @@
+// The fighter's life, its character overrides, its walking step and its drawing.
+#include "battle/TFightHum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Walking_Recv.h"
+#include "battle/TFightField.h"
+#include "battle/TFightManage.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "data/TFSkill.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "platform/Clock.h"
+#include "world/MapHost.h"
+
+namespace orvel {
+
+namespace {
+
+std::int32_t FighterPicIndex(const char *Name)
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	return cache != nullptr ? cache->GetPicIndex(Name) : -1;
+}
+
+// The player whose ride a player fighter takes: the local player, else the one present.
+const THuman *RiderOfId(std::uint32_t Id)
+{
+	if (Player != nullptr && Player->Id == Id) return Player;
+	return OtherPlayerOfId(Id);
+}
+
+} // namespace
+
+TFightHum::TFightHum(std::uint8_t SlotNo)
+    : THuman(SlotNo)
+{
+	IdleVariant = static_cast<std::uint8_t>(WorldRandom(3));
+	Facing = 8;
+	Speed = 0.36;
+	Slot = SlotNo;
+	LastStepTick = platform::TickCount();
+	for (std::size_t i = 0; i < MotionSets.size(); ++i) {
+		MotionSets[i] = std::make_unique<FighterMotionSet>();
+		for (auto &light : MotionSets[i]->Lights)
+			light = std::make_unique<Fivra_TLight>();
+	}
+	// Sets 0 and 1 and the lights of set 0 know whose action they play.
+	MotionSets[0]->Motion.FighterSlot = SlotNo;
+	MotionSets[1]->Motion.FighterSlot = SlotNo;
+	for (auto &light : MotionSets[0]->Lights)
+		light->OwnerSlot = SlotNo;
+	FighterRideLook.fill(4);
+	SpecEffectBg = FighterPicIndex("SpecEffectBg");
+	for (auto &light : Lights)
+		light = std::make_unique<TMLight>();
+	CompanionFigure = std::make_unique<THuman>(-1);
+	MarkerFigure = std::make_unique<THuman>(-1);
+	MarkerFigure->SetNpc(17064);
+}
+
+TFightHum::~TFightHum()
+{
+	EffectList.clear();
+	NumberList.clear();
+	// Flights still waiting take off as the fighter goes; a failure there changes nothing.
+	// A fighter freed with its field drops them first (DropItemFlights).
+	try {
+		StartItemFlights();
+	} catch (...) {
+	}
+	LightListA.clear();
+	if (FightManage != nullptr && FightField != nullptr) FightManage->Host().ShowCommandButtons(false);
+	StatusSkills.clear();
+}
+
+void TFightHum::CopyFrom(const THuman &Source)
+{
+	TransformNpcId = 0;
+	std::uint16_t transform = 0;
+	if (Source.Kind == 1 || Source.Kind == 2) {
+		if (const THuman *rider = RiderOfId(Source.Id); rider != nullptr && rider->TransformNpcId != 0) {
+			transform = rider->TransformNpcId;
+			FighterRideKind = rider->RideKind;
+			FighterRideLook = rider->TransformLook;
+		}
+	}
+	THuman::CopyFrom(Source);
+	TransformNpcId = transform;
+	Kind = Source.Kind;
+	RideMode = Source.RideMode;
+	ClearCommandRecords();
+}
+
+void TFightHum::Update()
+{
+	if (PathIndex != PathEnd) {
+		const bool reached = PosX == TargetX && PosY == TargetY;
+		if (PathIndex == 0 || reached) {
+			PathIndex = PathIndex == 0 ? 2 : PathIndex + 1;
+			const RoutePoint &p = Path[static_cast<std::size_t>(std::clamp<std::int32_t>(PathIndex, 0, RoutePointCount - 1))];
+			TargetX = p.X;
+			TargetY = p.Y;
+			Arrived = 0;
+			Motion = DirectionBetween(PosX, PosY, TargetX, TargetY);
+		}
+	}
+	Arrived = PosX == TargetX && PosY == TargetY ? 1 : 0;
+	StepX = 0;
+	StepY = 0;
+	const std::uint32_t now = platform::TickCount();
+	const auto step = static_cast<std::int32_t>(std::lround(static_cast<double>(now - LastStepTick) * Speed));
+	LastStepTick = now;
+	const std::int32_t dx = std::abs(TargetX - PosX);
+	const std::int32_t dy = std::abs(TargetY - PosY);
+	if (step > dx && step > dy) {
+		PosX = TargetX;
+		PosY = TargetY;
+		Arrived = 1;
+		Walking = 0;
+		return;
+	}
+	double rx = 0, ry = 0;
+	if (dy > dx)
+		rx = dy / (dx + 0.001);
+	else
+		ry = dx / (dy + 0.001);
+	const double sx = std::min<double>(step, step / (rx + 0.001));
+	const double sy = std::min<double>(step, step / (ry + 0.001));
+	const auto towards = [](std::int32_t from, std::int32_t to, double s) {
+		const auto r = static_cast<std::int32_t>(std::lround(s));
+		return from < to ? r : (from > to ? -r : 0);
+	};
+	StepX = towards(PosX, TargetX, sx);
+	StepY = towards(PosY, TargetY, sy);
+	PosX += StepX;
+	PosY += StepY;
+	DrawX = PosX;
+	DrawY = PosY;
+}
+
+bool IsSpecialNpcFighter(const TFightHum &F)
+{
+	if (F.Kind == 1 || F.Kind == 2 || F.Kind == 4 || F.Kind == 24) return false;
+	return FNpc != nullptr && FNpc->IsBattleSpecialNpc(static_cast<std::uint16_t>(F.Id));
+}
+
+void TFightHum::Draw()
+{
+	if (FightField == nullptr || FightField->HideFighters != 0 || Active == 0) return;
+	if (IsSpecialNpcFighter(*this)) return;
+	DrawLabels(ScrollOffsetX(), LiftY(), Side);
+}
+
+void TFightHum::DrawOnField()
+{
+	if (FightField == nullptr || Active == 0 || Visible == 0) return;
+	TFightField &field = *FightField;
+	const std::int32_t keepX = THuman::ScreenX, keepY = THuman::ScreenY;
+	const std::int32_t keepMapX = MapX, keepMapY = MapY;
+	THuman::ScreenX = ScreenX();
+	THuman::ScreenY = ScreenY();
+	// The figure code skips characters at the map origin; a fighter stands on its field point.
+	MapX = std::max(PosX, 1);
+	MapY = std::max(PosY, 1);
+	if (Slot == field.ActingSlot || NoSelectMark != 0) SelectMark = 0;
+	if (Hp > 0) {
+		const bool acting = WalkPending != 0 || ActionBusy != 0 || AttackBusy != 0 || Fallen != 0;
+		bool statusMotion = false;
+		for (std::size_t i = 0; i < 3 && FSkill != nullptr; ++i)
+			if (Statuses[i].Skill != 0 && FSkill->GetSkillByte104(Statuses[i].Skill) == 1) statusMotion = true;
+		if (!acting && !statusMotion) {
+			SetIdlePose();
+			PoseOverride = 255;
+			if (!IsPlayer() && FNpc != nullptr && FNpc->GetNpcRecord(static_cast<std::uint16_t>(Id)).Byte89 == 6
+			    && EntryPose != 0)
+				PoseOverride = EntryPose;
+		}
+	} else if (BeingHit == 0 && ActionBusy == 0 && Fallen == 0) {
+		if ((field.BattleKind == 8 || field.BattleKind == 9) && field.IsTrapCell(CellX, CellY)) DeadPose = 0;
+		if (DeadPose == 0) {
+			SetFallenPose();
+			PoseOverride = 255;
+		} else {
+			SetOutPose();
+		}
+	}
+	if (AnimState == 2) {
+		THuman::ScreenX = AltDrawX - field.ScrollX;
+		THuman::ScreenY = AltDrawY - field.ScrollY;
+	}
+	DrawFigure(1, 1, 0, 255);
+	THuman::ScreenX = keepX;
+	THuman::ScreenY = keepY;
+	MapX = keepMapX;
+	MapY = keepMapY;
+	DrawSplinter();
+}
+
+void TFightHum::DrawSplinter()
+{
+	if (FightField == nullptr || Active == 0) return;
+	if (FightField->BattleMap != 59003 && FightField->BattleMap != 59004) return;
+	if (ReviveLimited == 0 || RevivalsLeft != 0 || DeadPose != 0) return;
+	const std::string name = "splinter0" + std::to_string(SplinterFrame);
+	const std::int32_t pic = FightField->Host().PicIndex(name);
+	if (pic >= 0) {
+		const rFightCell *c = FightField->Cell(CellX, CellY);
+		if (c != nullptr)
+			FightField->Host().DrawPic(pic, c->CenterX - FightField->ScrollX, c->CenterY - FightField->ScrollY - 10,
+			    PicRect { 0, 0, FightField->Host().PicWidth(pic), FightField->Host().PicHeight(pic) });
+	}
+	if (SplinterFrame < 6) ++SplinterFrame;
+}
+
+void TFightHum::DrawTerrainOverlay(std::int32_t X, std::int32_t Y)
+{
+	if (FightField == nullptr) return;
+	const rFightCell *c = FightField->Cell(X, Y);
+	if (c == nullptr) return;
+	const std::int32_t keepX = THuman::ScreenX, keepY = THuman::ScreenY;
+	THuman::ScreenX = c->CenterX - FightField->ScrollX;
+	THuman::ScreenY = c->CenterY - FightField->ScrollY + FightField->GetCellLift(X, Y);
+	DrawFigure(1, 1, 0, 255);
+	THuman::ScreenX = keepX;
+	THuman::ScreenY = keepY;
+}
+
+void TFightHum::ClearCommandRecords()
+{
+	Commanded = 0;
+}
+
+void TFightHum::StartItemFlights()
+{
+	// The item flights' drawing comes with the field overlays; until then a waiting flight
+	// simply ends.
+	LightListA.clear();
+}
+
+bool TFightHum::CannotAct() const
+{
+	const std::uint8_t one = Statuses[1].Code;
+	const std::uint8_t two = Statuses[2].Code;
+	return (one >= 1 && one <= 50) || two == 173 || two == 174;
+}
+
+} // namespace orvel

@@ -1,0 +1,336 @@
+// TFightHum, one participant of a running battle (battle fighters): a character with its
+// grid cell, side, controlling player, command, turn and action flags, poses, floating
+// numbers, effect records and the motion, sound and light sets that play its actions. The
+// field owns one per slot 0..100 for the whole battle; slot 0 answers for "no fighter".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actors/Kestu_Human.h"
+#include "battle/Fivra_BattleMotion.h"
+#include "battle/Fivra_BattleSound.h"
+#include "battle/Fivra_Light.h"
+#include "battle/TNumber.h"
+#include "world/CellGrid.h"
+#include "world/Kestu_Light_Effects.h"
+
+namespace orvel {
+
+// The fighter-values block of an entrant record (32 bytes).
+struct FighterValues {
+	std::uint32_t MaxHp = 0;
+	std::uint16_t MaxSp = 0;
+	std::int32_t Hp = 0;
+	std::uint16_t Sp = 0;
+	std::uint8_t Level = 0;
+	std::uint8_t Element = 0;
+	std::uint8_t LevelCap = 0;
+	std::uint8_t Job = 0;
+	std::uint8_t Side = 0;
+	std::uint8_t EntryKind = 0;
+	std::uint16_t MoveStat = 0;
+	std::uint16_t CompanionNpcId = 0;
+	std::uint16_t PictureOverride = 0;
+	std::uint16_t Energy = 0;
+	std::uint8_t Hovering = 0;
+	std::uint8_t HpBars = 0;
+	std::uint8_t ExtraByte = 0;
+	std::uint8_t ExtraValue = 0;
+	std::uint16_t TransformNpcId = 0;
+};
+inline constexpr std::size_t FighterValuesSize = 32;
+
+// One fixed status slot: the status code, its skill and a byte.
+struct FighterStatus {
+	std::uint8_t Code = 0;
+	std::uint16_t Skill = 0;
+	std::uint8_t Extra = 0;
+};
+
+// A waiting item flight: the cell it flies to and the item.
+struct ItemFlight {
+	std::uint8_t CellX = 0, CellY = 0;
+	std::uint16_t ItemId = 0;
+};
+
+// One effect of the fighter's current action on a target (filled by the round's results).
+struct FighterEffect {
+	std::uint8_t TargetSlot = 0;
+	std::int32_t Amount = 0;
+	std::uint8_t Code = 0;
+};
+
+// One motion set: the action's motion, its sounds and its eleven lights.
+struct FighterMotionSet {
+	Fivra_TBattleMotion Motion;
+	Fivra_TBattleSound Sound;
+	std::array<std::unique_ptr<Fivra_TLight>, 11> Lights;
+};
+
+// The six single effects of a fighter.
+enum class FighterLight : std::uint8_t { Entry, KnockDown, Fall, Flee, Leave, Landing };
+
+class TFightHum final : public THuman {
+public:
+	static constexpr std::size_t MotionSetCount = 7;
+	static constexpr std::size_t CellMapSize = static_cast<std::size_t>(GridColumns * GridRows);
+
+	explicit TFightHum(std::uint8_t SlotNo);
+	~TFightHum() override;
+
+	// ---- Character overrides.
+	void CopyFrom(const THuman &Source) override;
+	void Draw() override;
+	void Update() override;
+
+	// ---- One slot's drawing, every frame.
+	void DrawOnField();
+	void DrawSplinter();
+	void DrawTerrainOverlay(std::int32_t X, std::int32_t Y);
+
+	// ---- Screen position, cell lift and poses.
+	std::int32_t ScrollOffsetX() const;
+	std::int32_t ScreenX() const;
+	std::int32_t LiftY();
+	std::int32_t ScreenY();
+	std::int32_t CellLift() const;
+	void StandOnCell(std::int32_t X, std::int32_t Y);
+	void SetIdlePose();
+	void SetStandPose();
+	void SetFallenPose();
+	void SetCollapsePose();
+	void SetOutPose();
+	struct FallLook {
+		std::string Effect;
+		std::uint8_t Frames = 0;
+		std::uint8_t FirstFrame = 1;
+		std::uint16_t Interval = 80;
+	};
+	FallLook FallEffect() const;
+
+	// ---- Leaving and the single effects.
+	void LeaveBattle();
+	void StepLeaveAnimation(bool Start);
+	void StepFallenState(bool Start);
+	void StepEntryLight(std::int32_t X, std::int32_t Y);
+	void StepLandingLight(std::int32_t X, std::int32_t Y);
+	void StepFleeLight(std::int32_t X, std::int32_t Y);
+	void StepLeaveLight(std::int32_t X, std::int32_t Y);
+	TMLight &Light(FighterLight Which) { return *Lights[static_cast<std::size_t>(Which)]; }
+
+	// ---- Fighter tests.
+	bool CannotAct() const;
+	bool IsPlayer() const { return Kind == 1 || Kind == 2; }
+
+	// ---- Animation state (the field's update steps it).
+	void StepAnimState();
+
+	// ---- Commands and item flights (the later battle work fills these).
+	void ClearCommandRecords();
+	void StartItemFlights();
+
+	// Releases the waiting item flights without starting them (the field is going away).
+	void DropItemFlights() { LightListA.clear(); }
+
+	// ---- Place.
+	std::uint8_t Slot = 0;
+	std::uint8_t Active = 0;
+	std::uint8_t CellX = 0; // hides the character's map cell: a battle cell 0..50
+	std::uint8_t CellY = 0; // 0..100
+	std::uint8_t BodySize = 1;
+	std::uint8_t Side = 0;
+	std::uint32_t OwnerId = 0;
+	std::int32_t AltDrawX = 0, AltDrawY = 0;
+	std::uint8_t EntryKind = 0;
+	std::uint8_t EntryMark = 0;
+	std::uint8_t Visible = 1;
+	std::uint8_t Joined = 0;
+	std::uint8_t LeaveMark = 0;
+	std::uint8_t WaitsNextTurn = 0;
+	std::uint8_t PartnerNo = 0;
+
+	// Position and walking in field pixels.
+	std::int32_t PosX = 0, PosY = 0;
+	std::int32_t TargetX = 0, TargetY = 0;
+	std::int32_t DrawX = 0, DrawY = 0;
+	std::array<RoutePoint, RoutePointCount> Path {};
+	std::int32_t PathIndex = 0, PathEnd = 0;
+	std::uint32_t LastStepTick = 0;
+	std::uint8_t Arrived = 0;
+	std::int32_t StepOffsetX = 0, StepOffsetY = 0;
+	std::uint32_t FromCellX = 0, FromCellY = 0;
+	std::int32_t StepLift = 0;
+
+	// Motion and pose.
+	std::uint8_t IdleVariant = 0;
+	std::uint8_t PoseOverride = 255;
+	std::uint8_t Heading = 0;
+	// The held pose: the character's PoseHeld is its on-flag and HeldPoseVariant its variant.
+	std::uint8_t HeldPoseMotion = 0;
+	std::uint8_t EntryPose = 0;
+	std::uint8_t SavedFacing = 0;
+	double SavedSpeed = 0;
+	std::uint8_t SavedMotion = 0;
+	std::uint8_t SavedDrawMode = 0;
+	std::uint8_t SavedFacing2 = 0;
+	double PoseSpeed = 0;
+	std::uint8_t PoseMotion = 0;
+	std::uint8_t PoseDrawMode = 0;
+	// The character's two control bytes; while ControlA is set a fighter keeps its kept pose.
+	std::uint8_t ControlA = 0, ControlB = 0;
+
+	// Values from the entrant record.
+	std::uint16_t Energy = 0;
+	std::uint8_t LevelCap = 0;
+	std::uint16_t MoveStat = 0;
+	std::uint16_t CompanionNpcId = 0;
+	std::uint16_t PictureOverride = 0;
+	std::uint16_t PictureCode = 0; // the NPC figure's picture, 0 the record's own
+	std::uint8_t FigureMode = 0;
+	std::uint8_t Hovering = 0;
+	std::uint8_t HpBars = 0;
+	std::uint8_t ExtraByte = 0;
+	std::uint32_t ExtraValue = 0;
+	std::uint16_t LinkedNpcId = 0; // the entrant's second NPC (its sub-number)
+	std::array<std::uint16_t, 5> AttrWords {};
+	std::uint8_t BobDown = 0;
+	double BobTime = 0;
+	std::uint8_t NoBob = 0;
+
+	// Command.
+	std::uint16_t ChosenSkill = 10001;
+	std::uint16_t ChosenItem = 0;
+	std::uint8_t ChosenItemSlot = 0;
+	std::uint8_t ConsumableSlot = 0;
+	std::uint8_t Commanded = 0;
+	std::uint8_t Moved = 0;
+	std::uint8_t Walking = 0;
+
+	// Action.
+	std::uint8_t ActionBusy = 0, AttackBusy = 0, BeingHit = 0, HitPending = 0, Felled = 0;
+	std::uint8_t FirstActor = 0;
+	std::uint8_t HitFlash = 0;
+	std::array<std::uint8_t, 101> MissedBy {};
+	std::uint8_t HitCount = 0;
+	std::array<std::int32_t, 5> HitAmount {};
+	std::array<std::uint8_t, 5> HitCode {};
+	std::uint8_t HitMode = 0;
+	std::uint8_t HitFlag = 0;
+	std::uint8_t HitsToOwner = 0;
+	std::int32_t MissAllowed = -1;
+	std::uint8_t Fallen = 0;
+	std::uint8_t WalkPending = 0;
+	std::int32_t ActionSkill = 0;
+	std::int32_t VariantLevel = -1;
+	std::int32_t BarHpTo = -1, BarSpTo = -1;
+
+	// Statuses.
+	std::array<FighterStatus, 6> Statuses {};
+	std::array<std::int32_t, 10> TimedStatusValue {};
+	std::array<std::uint8_t, 10> TimedStatusCode {};
+	std::array<std::uint16_t, 10> TimedStatusSkill {};
+	std::array<std::uint8_t, 10> TimedStatusTurns {};
+	std::array<std::uint8_t, 10> TimedStatusStack {};
+	std::vector<std::uint16_t> StatusSkills;
+	std::uint16_t ExtraStatusSkill1 = 0, ExtraStatusSkill2 = 0;
+
+	// Revive and marks.
+	std::uint8_t ReviveLimited = 0;
+	std::uint8_t RevivalsLeft = 0;
+	std::uint8_t DeadPose = 0;
+	std::uint8_t SplinterFrame = 0;
+	std::uint8_t SelectMark = 0, NoSelectMark = 0;
+
+	// Ride.
+	std::uint8_t FighterRideKind = 0;
+	std::array<std::uint8_t, 45> FighterRideLook {};
+
+	// Reach maps (filled by the move code).
+	std::vector<std::uint8_t> MoveRange = std::vector<std::uint8_t>(CellMapSize);
+	std::vector<std::uint8_t> ReachRange = std::vector<std::uint8_t>(CellMapSize);
+	std::array<GridCell, 51> ReachList {};
+
+	// Animation state: 0 none .. 9 fallen; see SetFighterState.
+	std::uint8_t AnimState = 0;
+	std::uint8_t AnimPhase = 0, AnimPhase2 = 0;
+	double AnimStamp = 0;
+	std::array<RoutePoint, 6> TrailPoints {};
+	std::int32_t ReturnCellX = 0, ReturnCellY = 0;
+
+	// Owned objects.
+	::orvel::NumberList NumberList;
+	std::vector<std::int32_t> NumberTags; // the tag of each number, in step with NumberList
+	std::vector<FighterEffect> EffectList;
+	std::vector<ItemFlight> LightListA;
+	std::array<std::unique_ptr<FighterMotionSet>, MotionSetCount> MotionSets;
+	std::array<std::unique_ptr<TMLight>, 6> Lights;
+	std::uint8_t FleeEffectOn = 0, LeaveEffectOn = 0;
+	std::unique_ptr<THuman> CompanionFigure;
+	std::unique_ptr<THuman> MarkerFigure;
+	std::int32_t SpecEffectBg = -1;
+	std::int32_t DrawArg = 0;
+
+	// ---- The field's own per-slot values (targets, traps, routes and the command code).
+	std::uint16_t PendingItem = 0;
+	std::uint8_t Status1 = 0, Status2 = 0, Status3 = 0, Status4 = 0;
+	std::uint8_t TargetMark = 0;
+	std::uint8_t TargetMark2 = 0;
+	std::uint8_t LayoutTarget = 0;
+	std::uint8_t HitImmune = 0;
+	std::int32_t HitMotion = 0;
+	std::int32_t NpcNumber = 0;
+	std::uint8_t ActionLevel = 0;
+	std::uint8_t ActionCellX = 0;
+	std::uint8_t ActionCellY = 0;
+	std::uint8_t SkillLevel = 0;
+	std::uint8_t Hidden = 0;
+	std::uint8_t OutFlag = 0;
+	std::uint8_t Trapped = 0;
+	std::uint8_t TrapFrame = 0;
+	std::int32_t LinkMark1 = -1;
+	std::int32_t LinkMark2 = -1;
+	std::uint8_t DisplayByte = 0;
+	std::uint8_t DrawnMotion = 0;
+	std::uint8_t Moving = 0;
+	std::uint8_t Waiting = 0;
+	std::uint8_t State = 0;
+	std::int32_t WalkStartX = 0, WalkStartY = 0;
+	std::uint8_t RouteX = 0, RouteY = 0;
+	std::uint8_t RouteVariant = 0;
+	std::uint8_t Acting = 0;
+	std::uint8_t SecondMove = 0;
+	std::uint8_t ThirdCommand = 0;
+	std::int32_t NoMoveMarkers = 0;
+};
+
+// The animation-state rules of the field's update.
+void SetFighterState(TFightHum &F, std::uint8_t State);
+// A point near the fighter along one of its four facing lines.
+RoutePoint PointAlongFacing(const TFightHum &F, std::int32_t Direction, std::int32_t Distance);
+// The side of a start column: 2 for X 1..2, 1 for X 3..4, else 0.
+std::uint8_t SideOfColumn(std::int32_t X);
+void SetFacingDirection(TFightHum &F, std::uint8_t Direction);
+void FaceBySide(TFightHum &F, std::uint8_t Side, std::uint8_t Direction, std::uint8_t FacingLayout);
+void FaceFixedBySide(TFightHum &F, std::uint8_t Side);
+// A floating number over the fighter from the field's view offset; one of the same tag as
+// the newest waits that one's hold + 200 ms.
+struct FighterNumber {
+	std::string Text;
+	std::uint8_t Kind = 0;
+	std::uint8_t Style = 0;
+	double Speed = 0.24;
+	NumberPoint From, To;
+};
+void AddFighterNumber(TFightHum &F, const FighterNumber &Number, std::int32_t Tag);
+void UpdateFighterNumbers(TFightHum &F);
+// The look of a monster NPC fighter as it joins: its figure's picture, mode and look set.
+void SetupNpcFighterLook(TFightHum &F);
+// A fighter that is not a player, partner or pet whose NPC is a special battle NPC.
+bool IsSpecialNpcFighter(const TFightHum &F);
+
+} // namespace orvel

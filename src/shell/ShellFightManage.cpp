@@ -1,0 +1,208 @@
+// The battle manager in the running client: its host over the main window, the control,
+// the windows and the connection, made at start-up as the "TFightManage" object, and the
+// battle frame's calls.
+#include "shell/ShellFightManage.h"
+
+#include <memory>
+#include <string>
+
+#include "actors/ActorWorld.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/Fivra_BattleGround.h"
+#include "battle/TFightField.h"
+#include "battle/TFightField_Recv.h"
+#include "battle/TFightManage.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "hud/HudShell.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_MainStatus.h"
+#include "net/Kestu_Connect.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
+#include "shell/StartupLoader.h"
+#include "shell/ShellBattleField.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldScene.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Notice.h"
+
+namespace orvel {
+
+namespace {
+
+std::uint8_t BattleControlState = 0;
+
+// The battle windows the end of a battle hides.
+constexpr const char *kBattleWindows[] = { "Zello_BattleMainForm", "Zello_BattleSkillForm",
+	"Wenki_BattleHeadForm", "Wenki_BattleJudgeCdnForm" };
+
+class ShellFightManageHost final : public FightManageHost {
+public:
+	FightFieldHost &FieldHost() override { return ShellFightFieldHost(); }
+	void SendEntry(std::uint8_t Sub) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(11, Sub, 0);
+	}
+	void Notice(std::string_view Text, std::uint32_t Ms) override
+	{
+		ShowNoticeText(Text, static_cast<std::int32_t>(Ms));
+	}
+	void ChatLine(std::string_view Text, std::uint8_t, std::uint8_t, std::uint8_t) override
+	{
+		HudAddSystemLine(Text, 0);
+	}
+	// The main control's battle state (2 entering, 4 and 3 as a leave animation starts
+	// and ends, 0 after the battle). Part 1.114 lists these values for TFCtrl.HoldFlag, but
+	// any non-zero HoldFlag holds every received body (Part 1.113) and nothing in the
+	// battle clears it, so the battle's messages would never arrive: it is kept here.
+	void SetControlState(std::uint8_t State) override { BattleControlState = State; }
+	// The battle hold flag: TFCtrl.BattleSceneFlag, set while a battle is being entered;
+	// the frame tick clears it once the entry transition covers the screen.
+	void SetHoldFlag(std::uint8_t Value) override
+	{
+		if (FCtrl != nullptr) FCtrl->BattleSceneFlag = Value;
+	}
+	void StartTransition(std::uint8_t Kind, std::function<void()> Done) override
+	{
+		if (Form1 == nullptr) {
+			if (Done) Done();
+			return;
+		}
+		Form1->SetTransition(Kind);
+		Form1->TransCallback = std::move(Done);
+	}
+	void ClearTransitionDone() override
+	{
+		if (Form1 != nullptr) Form1->TransCallback = nullptr;
+	}
+	bool ScreenStateIs2Or16() const override
+	{
+		return Form1 != nullptr && (Form1->TransKind == 2 || Form1->TransKind == 16);
+	}
+	void SaveMapView() override { saved_ = MapView(); }
+	void RestoreMapView() override { SetMapViewPos(saved_.X, saved_.Y); }
+	void SetCursor(std::uint8_t Kind) override
+	{
+		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(Kind);
+	}
+	// The battle command bar comes with the battle interface.
+	void ShowCommandButtons(bool) override { }
+	void DropSlotEntry(std::int32_t) override { }
+	void SetStatusFightMode(bool On) override
+	{
+		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(On ? 1 : 0);
+	}
+	// The chat input bar has no battle mode yet.
+	void SetChatFightMode(bool) override { }
+	void HideBattleWindows() override
+	{
+		for (const char *name : kBattleWindows)
+			if (Windows().Visible(name)) Windows().Hide(name);
+	}
+	void HideMinimapFrame() override
+	{
+		if (Windows().Visible("Jarvo_MapFrame")) Windows().Hide("Jarvo_MapFrame");
+	}
+	void ShowJudgeWindow() override
+	{
+		if (!Windows().Visible("Wenki_BattleJudgeCdnForm")) Windows().Show("Wenki_BattleJudgeCdnForm");
+	}
+	void UnloadPicture(std::string_view Name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return;
+		if (const std::int32_t pic = cache->GetPicIndex(Name); pic >= 0) cache->UnloadPic(pic);
+	}
+	bool SceneForbidsPk() const override { return false; }
+	bool PkSwitchedOff() const override { return false; }
+	bool InterServer() const override { return FCtrl != nullptr && FCtrl->InterserverFlag != 0; }
+	bool PkBarOn() const override { return false; }
+	bool IsCupid(std::uint32_t) const override { return false; }
+	std::optional<std::pair<std::int32_t, std::uint16_t>> MarkerEntry(std::int32_t) const override
+	{
+		return std::nullopt;
+	}
+	void SetWatchRequest(bool) override { }
+	std::uint32_t PartnerId(std::uint8_t N) const override
+	{
+		if (Player == nullptr || N >= TBasePlayer::PartnerSlotCount || !Player->PartnerSlot[N]) return 0;
+		return Player->PartnerSlot[N]->Id;
+	}
+	bool SkyMap() const override { return ActorsWorld().IsSkyMap(); }
+	void SetGroundLayers(std::uint8_t Mode, std::string_view L1, std::string_view L2, std::string_view L3,
+	    std::int32_t, std::int32_t) override
+	{
+		if (Fivra_BattleGround == nullptr) return;
+		Fivra_TBattleGround &g = *Fivra_BattleGround;
+		g.DrawMode = Mode;
+		if (Mode != 2 && Mode != 3) return;
+		g.LoadLayer(L1, 1);
+		g.LoadLayer(L2, 2);
+		g.LoadLayer(L3, 3);
+	}
+	// The scene map of a mode-1 ground comes with the battle ground's map drawing.
+	void LoadGroundMap(std::string_view) override
+	{
+		if (Fivra_BattleGround != nullptr) Fivra_BattleGround->DrawMode = 1;
+	}
+	void PrepareGround(std::uint8_t, std::int32_t) override
+	{
+		Fivra_TBattleGround &g = EnterBattleGround();
+		g.Shown = 1;
+	}
+	void FreeGround() override { FreeBattleGround(); }
+	void PlayEntryLight() override { }
+
+private:
+	MapPoint saved_;
+};
+
+ShellFightManageHost gHost;
+
+class FightManageObject final : public ManagerObject {
+public:
+	FightManageObject()
+	    : manage_(gHost)
+	{
+		FightManage = &manage_;
+	}
+	~FightManageObject() override
+	{
+		if (FightManage == &manage_) FightManage = nullptr;
+	}
+
+private:
+	TFightManage manage_;
+};
+
+} // namespace
+
+void DescribeBattleManager(std::string &Out)
+{
+	if (FightManage == nullptr || Player == nullptr) return;
+	Out += "battle-state " + std::to_string(static_cast<std::int32_t>(Player->FightState)) + " control "
+	    + std::to_string(static_cast<std::int32_t>(BattleControlState)) + "\n";
+	if (FightField == nullptr) return;
+	const TFightField &f = *FightField;
+	Out += "battle-slots " + std::to_string(static_cast<std::int32_t>(f.FighterCount)) + "\n";
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		const TFightHum &ft = f.Fighter(s);
+		if (ft.Active == 0) continue;
+		Out += "battle-entrant " + std::to_string(s) + " kind " + std::to_string(static_cast<std::int32_t>(ft.Kind))
+		    + " side " + std::to_string(static_cast<std::int32_t>(ft.Side)) + " hp " + std::to_string(ft.Hp) + "/"
+		    + std::to_string(ft.MaxHp) + " at " + std::to_string(ft.PosX) + "," + std::to_string(ft.PosY) + "\n";
+	}
+}
+
+void InstallShellFightManage(bool Install)
+{
+	if (!Install) {
+		SetManagerFactory("TFightManage", {});
+		return;
+	}
+	SetManagerFactory("TFightManage", [] { return std::make_unique<FightManageObject>(); });
+}
+
+} // namespace orvel

@@ -1,0 +1,570 @@
+// The battle manager: entering a battle (the entry, its map, music and entrants), the
+// applications for battle and their refusals, leaving a battle; and the fighter's slot,
+// state, pose and number rules that the entry and the frame rely on.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeFightManageHost.h"
+#include "support/FixtureTables.h"
+#include "support/TempDir.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "battle/TFightField_Recv.h"
+#include "battle/TFightHum.h"
+#include "battle/TFightManage.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "net/BodyReader.h"
+#include "net/Kestu_Connect_Send_Battle.h"
+#include "platform/Clock.h"
+#include "world/MapHost.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::uint32_t kLocalId = 500;
+constexpr std::uint32_t kOtherId = 600;
+
+// An 11/250 (or 11/5) body, kind byte first.
+class Body {
+public:
+	Body &U8(std::uint8_t v)
+	{
+		bytes_ += static_cast<char>(v);
+		return *this;
+	}
+	Body &U16(std::uint16_t v) { return U8(static_cast<std::uint8_t>(v)).U8(static_cast<std::uint8_t>(v >> 8)); }
+	Body &U32(std::uint32_t v) { return U16(static_cast<std::uint16_t>(v)).U16(static_cast<std::uint16_t>(v >> 16)); }
+	Body &Pad(std::size_t n)
+	{
+		bytes_.append(n, '\0');
+		return *this;
+	}
+	const std::string &Bytes() const { return bytes_; }
+	net::BodyReader Reader() const { return net::BodyReader(static_cast<std::uint8_t>(bytes_[0]), std::string_view(bytes_).substr(1)); }
+
+private:
+	std::string bytes_;
+};
+
+struct Entrant {
+	std::uint8_t mode = 0, kind = 2;
+	std::uint32_t id = 0;
+	std::uint16_t sub = 0;
+	std::uint32_t owner = 0;
+	std::uint8_t x = 3, y = 20, side = 1;
+	std::int32_t hp = 100;
+};
+
+Body EntryBody(std::uint8_t kindNo, std::uint32_t mapNo, bool standard, std::uint8_t battleKind,
+    const std::vector<Entrant> &entrants, bool viewOnly = false, bool longTurns = false, std::uint16_t music = 0)
+{
+	Body b;
+	b.U8(11).U8(250).U8(kindNo).U8(0).U32(mapNo).U8(standard).U8(viewOnly).U8(0).U8(battleKind).U8(longTurns).U16(music);
+	for (const Entrant &e : entrants) {
+		b.U8(e.mode).U8(e.kind).U32(e.id).U16(e.sub).U32(e.owner).U8(e.x).U8(e.y);
+		// The values block: max HP, max SP, HP, SP, level .. job, side, entry kind, then the rest.
+		b.U32(100).U16(10).U32(static_cast<std::uint32_t>(e.hp)).U16(10).U8(1).U8(0).U8(0).U8(0).U8(e.side).U8(0);
+		b.Pad(14);
+	}
+	return b;
+}
+
+rNpcRec Npc(std::uint16_t id, const char *name)
+{
+	rNpcRec r;
+	r.Id = id;
+	r.Name = name;
+	r.Byte109 = 1;
+	return r;
+}
+
+rFightEnterInfo EnterEntry(std::int32_t key, std::uint16_t scene)
+{
+	rFightEnterInfo e;
+	e.Key = key;
+	e.SceneNo = scene;
+	return e;
+}
+
+class FightManageTest : public ::testing::Test {
+public:
+	FightManageTest()
+	    : scope_(dir_.Path())
+	{
+		platform::SetClock(&clock_);
+		SeedWorldRandom(7);
+		test::WriteTable(dir_, TFNpc::Spec,
+		    std::vector<rNpcRec> { Npc(10003, "Slime"), Npc(21001, "Wolf"), Npc(37006, "Shade") });
+		rFightEnterInfo standard = EnterEntry(59001, 2);
+		standard.CellCount = 5;
+		// Side one's cells (type 2) and side two's (type 3).
+		standard.Cells[0] = { 3, 20, 2 };
+		standard.Cells[1] = { 3, 22, 2 };
+		standard.Cells[2] = { 40, 20, 3 };
+		standard.Cells[3] = { 40, 22, 3 };
+		standard.Cells[4] = { 40, 24, 3 };
+		test::WriteTable(dir_, TFightEnterInfo::Spec,
+		    std::vector<rFightEnterInfo> { standard, EnterEntry(59005, 3), EnterEntry(59003, 4) });
+		// A chip of 30 cells with heights; cell (10, 10) has a cost that doubles past 255.
+		rFightSceInfo chip;
+		chip.SceneNo = 2;
+		chip.GroundMode = 2;
+		chip.Pic1 = 59001;
+		chip.Pic2 = 59002;
+		for (std::uint8_t i = 0; i < 30; ++i)
+			chip.Cells.push_back({ static_cast<std::uint8_t>(i % 2 == 0 ? 3 : 40),
+			    static_cast<std::uint8_t>(10 + i), 1, 2, 0, 0, static_cast<std::int8_t>(i % 3) });
+		chip.Cells.push_back({ 10, 10, 1, 200, 0, 0, 0 });
+		chip.Cells.push_back({ 11, 11, 4, 3, 0, 0, 0 });
+		test::WriteChipFile(dir_, { chip });
+		npcs_.ReadFile();
+		entries_.LoadEnterFile();
+		chips_.LoadChipFile();
+		FNpc = &npcs_;
+		FightEnterInfo = &entries_;
+		FightSceInfo = &chips_;
+		player_ = std::make_unique<TPlayer>();
+		player_->Id = kLocalId;
+		Player = player_.get();
+		humans_ = std::make_unique<THumManage>();
+		HumManage = humans_.get();
+		manage_ = std::make_unique<TFightManage>(host);
+		FightManage = manage_.get();
+	}
+	~FightManageTest() override
+	{
+		FreeBattleField();
+		FightManage = nullptr;
+		manage_.reset();
+		Players.FreeAll();
+		HumManage = nullptr;
+		Player = nullptr;
+		FNpc = nullptr;
+		FightEnterInfo = nullptr;
+		FightSceInfo = nullptr;
+		platform::SetClock(nullptr);
+	}
+
+	void Enter(const Body &b)
+	{
+		net::BodyReader r = b.Reader();
+		manage_->EnterBattle(r);
+	}
+	TPlayers &Other(std::int32_t slot, std::uint32_t id)
+	{
+		TPlayers &p = Players.Make(slot);
+		p.Id = id;
+		p.Kind = 2;
+		if (slot > HumManage->PlayerCount) HumManage->PlayerCount = slot;
+		return p;
+	}
+	TFightManage &M() { return *manage_; }
+	TFightField &F() { return *FightField; }
+
+	test::FakeFightManageHost host;
+	platform::FakeClock clock_;
+
+private:
+	test::TempDir dir_;
+	test::ScopedGameFolder scope_;
+	TFNpc npcs_;
+	TFightEnterInfo entries_;
+	TFightSceInfo chips_;
+	std::unique_ptr<TPlayer> player_;
+	std::unique_ptr<THumManage> humans_;
+	std::unique_ptr<TFightManage> manage_;
+};
+
+TEST_F(FightManageTest, TheEntryOfTheKindNumberOrOfAGivenMapWithTheStandardFallback)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t kindNo;
+		std::uint32_t mapNo;
+		bool standard;
+		std::int32_t entry; // the record index
+		bool wrongData;
+	} cases[] = {
+		{ "59000 + K", 5, 0, false, 2, false },
+		{ "a given map", 1, 59003, false, 3, false },
+		{ "the standard flag takes 59000 + K", 5, 59003, true, 2, false },
+		{ "a map without entry falls back on 59001", 1, 77777, false, 1, true },
+		{ "a kind without entry falls back on 59001", 9, 0, false, 1, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		host.notices.clear();
+		Enter(EntryBody(c.kindNo, c.mapNo, c.standard, 3, {}));
+		ASSERT_NE(FightField, nullptr);
+		EXPECT_EQ(F().EntryIndex, c.entry);
+		EXPECT_EQ(F().BattleMap, static_cast<std::int32_t>(c.mapNo));
+		EXPECT_EQ(!host.notices.empty() && host.notices[0].first == "Wrong data", c.wrongData);
+		M().FinishBattle();
+		EXPECT_EQ(FightField, nullptr);
+	}
+}
+
+TEST_F(FightManageTest, TheMapGivesTheCellsPassMapLayersAndExits)
+{
+	Enter(EntryBody(1, 0, false, 3, {}));
+	ASSERT_NE(FightField, nullptr);
+	EXPECT_EQ(host.groundMode, 2);
+	EXPECT_EQ(host.layers, (std::vector<std::string> { "59001", "0", "59002" }));
+	EXPECT_EQ(F().Cells.At(3, 12).Height, 2);
+	EXPECT_EQ(F().GetCellLift(3, 12), -100);
+	EXPECT_EQ(F().PassMap.At(3, 10), 0);
+	EXPECT_EQ(F().PassMap.At(5, 5), 255); // no chip cell
+	// A cost that doubles past 255 takes 255, and the cells after it still load.
+	EXPECT_EQ(F().Cells.At(10, 10).StepCost, 255);
+	EXPECT_EQ(F().Cells.At(11, 11).StepCost, 6);
+	// Terrain 4 keeps its terrain and cost but stays blocked.
+	EXPECT_EQ(F().Cells.At(11, 11).Kind, 4);
+	EXPECT_EQ(F().PassMap.At(11, 11), 255);
+	// The first marked cell is side one's: its exit is the middle one, ceil(5 / 2) = 3rd;
+	// side two's is its last type-3 cell.
+	EXPECT_EQ(F().SideOneExitX, 40);
+	EXPECT_EQ(F().SideOneExitY, 20);
+	EXPECT_EQ(F().SideTwoExitX, 40);
+	EXPECT_EQ(F().SideTwoExitY, 24);
+}
+
+TEST_F(FightManageTest, EntrantsCountOnlyWholeRecords)
+{
+	for (const std::size_t extra : { 45u, 46u }) {
+		SCOPED_TRACE(extra);
+		Body b = EntryBody(1, 0, false, 3, {});
+		b.U8(0).U8(6).U32(10003).U16(0).U32(0).U8(40).U8(20).U8(0).U8(0).U8(0).U8(0).U8(50);
+		b.Pad(extra - 19);
+		Enter(b);
+		ASSERT_NE(FightField, nullptr);
+		EXPECT_EQ(F().FighterCount, extra == 46 ? 1 : 0);
+		M().FinishBattle();
+	}
+}
+
+TEST_F(FightManageTest, TheLocalPlayerTakesSlotOneInAnyOrderAndMappedNpcsEnter)
+{
+	Other(3, kOtherId);
+	Entrant other { 0, 2, kOtherId };
+	other.x = 3;
+	other.y = 22;
+	Entrant shade { 0, 6, 37006 };
+	shade.x = 40;
+	shade.y = 20;
+	shade.side = 2;
+	Entrant me { 100, 2, kLocalId };
+	Enter(EntryBody(1, 0, false, 3, { other, shade, me }));
+	ASSERT_NE(FightField, nullptr);
+	EXPECT_EQ(F().Fighter(1).Id, kLocalId);
+	EXPECT_EQ(F().Fighter(1).Kind, 1);
+	EXPECT_EQ(F().Fighter(2).Id, kOtherId);
+	EXPECT_EQ(F().Fighter(3).Id, 21001u); // 37006 enters as 21001
+	EXPECT_EQ(F().Fighter(3).CellX, 40);
+	EXPECT_EQ(F().CellOccupant(40, 20), 3);
+	EXPECT_EQ(F().CellOccupant(3, 20), 1);
+	EXPECT_EQ(F().FighterCount, 3);
+	// Entry mode 100 becomes 5 once the fighter is set up.
+	EXPECT_EQ(Player->FightState, 5);
+	EXPECT_EQ(F().LocalIsFighter, 1);
+	EXPECT_EQ(F().LocalSide, 1);
+	EXPECT_EQ(host.controlStates.back(), 2);
+	EXPECT_EQ(host.holdFlag, 1);
+}
+
+TEST_F(FightManageTest, TurnLengthAndMusicByKind)
+{
+	struct Case {
+		std::uint8_t kind;
+		bool longTurns;
+		std::uint32_t mapNo;
+		std::uint16_t music;
+		std::uint8_t seconds;
+		const char *file; // nullptr: the field's own choice stays
+	} cases[] = {
+		{ 2, false, 0, 0, 50, "Sound\\BGM0024.wav" },
+		{ 15, false, 0, 0, 50, "Sound\\BGM0024.wav" },
+		{ 8, false, 0, 0, 60, "Sound\\BGM0024.wav" },
+		{ 3, false, 0, 0, 40, nullptr },
+		{ 3, true, 0, 0, 60, nullptr },
+		{ 3, true, 99991, 0, 50, nullptr }, // the monster group rule runs last
+		{ 3, false, 0, 7, 40, "Sound\\BGM0007.wav" },
+		{ 5, false, 0, 0, 40, "Sound\\BGM0046.wav" }, // a castle siege
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(static_cast<int>(c.kind));
+		Enter(EntryBody(1, c.mapNo, true, c.kind, {}, false, c.longTurns, c.music));
+		ASSERT_NE(FightField, nullptr);
+		EXPECT_EQ(F().BattleKind, c.kind);
+		EXPECT_EQ(F().TurnSeconds, c.seconds);
+		if (c.file != nullptr) {
+			EXPECT_EQ(F().MusicFile, c.file);
+		}
+		M().FinishBattle();
+	}
+}
+
+TEST_F(FightManageTest, AWatcherLeavesThroughTheExitTransition)
+{
+	Entrant me { 4, 2, kLocalId };
+	Entrant slime { 0, 6, 10003 };
+	slime.x = 40;
+	Enter(EntryBody(1, 0, false, 3, { me, slime }));
+	ASSERT_NE(FightField, nullptr);
+	EXPECT_EQ(Player->FightState, 4);
+	EXPECT_EQ(M().CommandMode, 1);
+	EXPECT_EQ(host.cursor, 3);
+	EXPECT_EQ(F().Fighter(1).Visible, 0);
+	Body leave;
+	leave.U8(11).U8(0).U32(kLocalId).U16(0);
+	net::BodyReader r = leave.Reader();
+	M().RevLeaveBattle(r);
+	EXPECT_EQ(Player->FightState, 0);
+	EXPECT_EQ(host.controlStates.back(), 3);
+	ASSERT_EQ(host.transitions, (std::vector<std::uint8_t> { 2 }));
+	EXPECT_NE(FightField, nullptr); // freed at the transition's turning point
+	host.transitionDone();
+	EXPECT_EQ(FightField, nullptr);
+	EXPECT_EQ(host.controlStates.back(), 0);
+}
+
+TEST_F(FightManageTest, TheOwnFighterLeavingEndsTheBattleLikeAWatcher)
+{
+	Entrant me { 0, 2, kLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	F().Fighter(1).LeaveBattle();
+	EXPECT_EQ(Player->FightState, 0);
+	EXPECT_EQ(host.controlStates.back(), 3);
+	ASSERT_EQ(host.transitions.size(), 1u);
+	host.transitionDone();
+	EXPECT_EQ(FightField, nullptr);
+}
+
+TEST_F(FightManageTest, SlotsHandedOutAreCountedAndAFullFieldDoesNotDrift)
+{
+	Enter(EntryBody(1, 0, false, 3, {}));
+	ASSERT_NE(FightField, nullptr);
+	ASSERT_EQ(F().AllocFighterSlot(kLocalId, 2), 1);
+	F().Fighter(1).Active = 1;
+	for (std::uint32_t i = 0; i < 99; ++i) {
+		ASSERT_EQ(F().AllocFighterSlot(1000 + i, 6), i + 2);
+		F().Fighter(static_cast<std::int32_t>(i + 2)).Active = 1;
+	}
+	EXPECT_EQ(F().FighterCount, 100);
+	for (int i = 0; i < 3; ++i)
+		EXPECT_EQ(F().AllocFighterSlot(2000, 6), 255);
+	EXPECT_EQ(F().FighterCount, 100);
+	F().RemoveFighter(7);
+	EXPECT_EQ(F().FighterCount, 99);
+	EXPECT_EQ(F().LastRemovedSlot, 7);
+	EXPECT_EQ(F().Fighter(7).Active, 0);
+	EXPECT_EQ(F().AllocFighterSlot(2000, 6), 7);
+}
+
+TEST_F(FightManageTest, TheApplicationsRefuseInTheirOrder)
+{
+	Other(5, kOtherId);
+	HumManage->Chosen.Index = 5;
+	HumManage->Chosen.Kind = 2;
+	struct Case {
+		const char *name;
+		std::uint8_t pending;
+		std::function<void(TPlayers &, FightManageTest &)> set;
+		bool plainClick;
+		const char *notice; // nullptr: sent
+		std::uint8_t kind;
+		std::uint32_t target;
+	} cases[] = {
+		{ "170 pixels away is sent", 1, [](TPlayers &t, FightManageTest &) { t.MapX = t.MapY = 170; }, false,
+		    nullptr, 2, kOtherId },
+		{ "171 pixels away is too far", 1, [](TPlayers &t, FightManageTest &) { t.MapX = 171; }, false,
+		    "Too far away", 0, 0 },
+		{ "a plain click reaches 270", 0, [](TPlayers &t, FightManageTest &) { t.MapY = 270; }, true, nullptr, 2,
+		    kOtherId },
+		{ "a plain click stops at 271", 0, [](TPlayers &t, FightManageTest &) { t.MapY = 271; }, true,
+		    "Too far away", 0, 0 },
+		{ "a plain click on a fighting player joins", 0, [](TPlayers &t, FightManageTest &) { t.FightState = 1; },
+		    true, nullptr, 5, kOtherId },
+		{ "a team member's leader is the target", 1,
+		    [](TPlayers &t, FightManageTest &) {
+			    t.TeamState = 2;
+			    t.TeamLeaderId = 900;
+		    },
+		    false, nullptr, 2, 900 },
+		{ "the own team's member is refused", 1,
+		    [](TPlayers &t, FightManageTest &) {
+			    t.TeamState = 2;
+			    t.TeamLeaderId = kLocalId;
+		    },
+		    false, "Can't PK teammate", 0, 0 },
+		{ "a PK-off scene comes first", 1,
+		    [](TPlayers &t, FightManageTest &f) {
+			    t.MapX = 500;
+			    f.host.noPkScene = true;
+		    },
+		    false, "Can't PK here", 0, 0 },
+		{ "a watcher is refused", 1, [](TPlayers &t, FightManageTest &) { t.FightState = 4; }, false,
+		    "Target is spectating", 0, 0 },
+		{ "the local player fishing before the distance", 1,
+		    [](TPlayers &t, FightManageTest &) {
+			    t.MapX = 500;
+			    Player->Fishing = 1;
+		    },
+		    false, "Fishing now", 0, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TPlayers &t = *Players.At(5);
+		t.MapX = t.MapY = 0;
+		t.FightState = 0;
+		t.TeamState = 0;
+		Player->Fishing = 0;
+		host.noPkScene = false;
+		host.sent.clear();
+		host.notices.clear();
+		Player->PendingInteraction = c.pending;
+		c.set(t, *this);
+		c.plainClick ? M().ChallengeClickedPlayer() : M().ApplyPK();
+		if (c.notice != nullptr) {
+			EXPECT_TRUE(host.sent.empty());
+			ASSERT_EQ(host.notices.size(), 1u);
+			EXPECT_EQ(host.notices[0].first, c.notice);
+		} else {
+			EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 2 }));
+			EXPECT_EQ(M().ApplyKind, c.kind);
+			EXPECT_EQ(M().ApplyTargetId, static_cast<std::int32_t>(c.target));
+		}
+	}
+	// The menu's duel does nothing after a plain click, and the click nothing after the menu.
+	host.sent.clear();
+	Player->PendingInteraction = 0;
+	M().ApplyPK();
+	Player->PendingInteraction = 1;
+	M().ChallengeClickedPlayer();
+	EXPECT_TRUE(host.sent.empty());
+}
+
+TEST_F(FightManageTest, TheNpcBattleAndPartnerFightBodiesAreExact)
+{
+	HumManage->Chosen.Index = 4;
+	TMapNpc &npc = MapNpc.Make(4);
+	npc.Id = 10003;
+	npc.FightState = 1;
+	Player->PendingInteraction = 4;
+	M().ApplyJoinNpcBattle();
+	ASSERT_EQ(host.sent, (std::vector<std::uint8_t> { 3 }));
+	EXPECT_EQ(net::EncodeBattleApplyTarget(M().ApplyTargetId, M().ApplyTargetNo),
+	    std::string("\x0b\x03\x13\x27\x00\x00\x04\x00", 8));
+	MapNpc.Free(4);
+	// Partner 2 of the local player.
+	host.sent.clear();
+	host.partners[2] = 12007;
+	HumManage->Chosen.Index = 2;
+	Player->PendingInteraction = 1;
+	M().ApplyPartnerFight();
+	ASSERT_EQ(host.sent, (std::vector<std::uint8_t> { 10 }));
+	const net::BattleApplication a { M().ApplyKind, M().ApplyTargetId, M().ApplyTargetNo };
+	EXPECT_EQ(net::EncodeBattleApplication(net::BattleEntrySub::FightPartner, a),
+	    std::string("\x0b\x0a\x15\xe7\x2e\x00\x00\x02\x00", 9));
+	// On a scene without PK the partner fight does nothing at all.
+	host.sent.clear();
+	host.noPkScene = true;
+	M().ApplyPartnerFight();
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_TRUE(host.notices.empty());
+}
+
+TEST_F(FightManageTest, FighterStatesFollowTheirRules)
+{
+	Entrant me { 0, 2, kLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	TFightHum &f = F().Fighter(1);
+	struct Case {
+		const char *name;
+		std::uint8_t from;
+		std::int32_t hp;
+		std::uint8_t to;
+		std::uint8_t result;
+	} cases[] = {
+		{ "a fallen fighter down ignores a shake", 9, 0, 2, 9 },
+		{ "a fallen fighter standing again takes it", 9, 5, 2, 2 },
+		{ "leaving is never left", 7, 5, 1, 7 },
+		{ "a plain change", 0, 5, 6, 6 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		f.AnimState = c.from;
+		f.Hp = c.hp;
+		SetFighterState(f, c.to);
+		EXPECT_EQ(f.AnimState, c.result);
+	}
+}
+
+TEST_F(FightManageTest, TheLeaveAnimationRisesFor1250Ms)
+{
+	Other(3, kOtherId);
+	Entrant me { 0, 2, kLocalId };
+	Entrant other { 0, 2, kOtherId };
+	other.x = 3;
+	other.y = 22;
+	Enter(EntryBody(1, 0, false, 3, { me, other }));
+	ASSERT_NE(FightField, nullptr);
+	ASSERT_EQ(F().Fighter(2).Id, kOtherId);
+	SetFighterState(F().Fighter(2), 7);
+	clock_.Advance(1240);
+	F().Update();
+	EXPECT_EQ(F().Fighter(2).Active, 1);
+	EXPECT_EQ(F().Fighter(2).TrailPoints[0].Y - F().Fighter(2).TrailPoints[1].Y, 298);
+	clock_.Advance(10);
+	F().Update();
+	EXPECT_EQ(F().Fighter(2).Active, 0); // removed in the frame it reached 300 pixels
+	EXPECT_EQ(F().CellOccupant(3, 22), 0);
+}
+
+TEST_F(FightManageTest, NumbersOfOneTagFollow200MsApart)
+{
+	Entrant me { 0, 2, kLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	TFightHum &f = F().Fighter(1);
+	const FighterNumber n { "12", 1, 0, 0.24, { 0, 0 }, { 0, -40 } };
+	AddFighterNumber(f, n, 1);
+	AddFighterNumber(f, n, 1);
+	AddFighterNumber(f, n, 1);
+	AddFighterNumber(f, n, 2);
+	ASSERT_EQ(f.NumberList.size(), 4u);
+	EXPECT_EQ(f.NumberList[1]->Hold - f.NumberList[0]->Hold, 200);
+	EXPECT_EQ(f.NumberList[2]->Hold - f.NumberList[1]->Hold, 200);
+	EXPECT_EQ(f.NumberList[3]->Hold, 0); // another tag starts at once
+}
+
+TEST_F(FightManageTest, PosesOfAPlayerFighter)
+{
+	Entrant me { 0, 2, kLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	TFightHum &f = F().Fighter(1);
+	f.Heading = 5;
+	f.SetStandPose();
+	EXPECT_EQ(f.Motion, 13);
+	EXPECT_EQ(f.HeldPoseVariant, f.IdleVariant + 4);
+	f.SetOutPose();
+	EXPECT_EQ(f.HeldPoseMotion, 28);
+	f.Side = 2;
+	f.SetCollapsePose();
+	EXPECT_EQ(f.Motion, 28); // 26 + 5 div 2 outside a view-only battle
+	EXPECT_EQ(f.FallEffect().Effect, f.DrawFormTest(true) ? "S10557" : "S10130");
+	// Standing on a higher cell lifts the figure by 50 pixels a level.
+	f.StandOnCell(3, 12);
+	EXPECT_EQ(f.LiftY(), -100 - F().ScrollY);
+	EXPECT_EQ(f.ScreenX(), F().Cells.At(3, 12).CenterX - F().ScrollX);
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,102 @@
+// The battle manager's scenarios of the sample server.
+// "battle-enter": a second player stands beside the own character; 11/2 (the duel the click on
+// it asks for) or the player's first chat line is answered with 11/250: the local player,
+// that player and a Slime on their cells of the battle entry 59001.
+// "battle-watch": the server puts the local player into a battle as a watcher (entry mode 4)
+// right after the entry; the player's chat line is answered with 11/0 naming the player,
+// which ends the battle for it.
+#include "ScenarioBattleEnter.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "SampleWorld.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::int32_t kRivalId = 2;
+constexpr std::uint16_t kSlimeNpc = 10003;
+constexpr std::uint8_t kOtherRecordKind = 4;
+constexpr std::uint8_t kChatKind = 2;
+
+std::string Bytes(std::initializer_list<int> bytes)
+{
+	std::string s;
+	for (const int b : bytes)
+		s.push_back(static_cast<char>(b));
+	return s;
+}
+
+// One 46-byte entrant: entry mode, kind, id, sub-number, owner, cell, then the values block
+// (HP 100 of 100, SP 10 of 10, level 1, the side).
+std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std::uint8_t x, std::uint8_t y,
+    std::uint8_t side)
+{
+	std::string r = Bytes({ mode, kind });
+	detail::PutU32(r, id);
+	detail::PutU16(r, 0);
+	detail::PutU32(r, 0);
+	r += Bytes({ x, y });
+	std::string values;
+	detail::PutU32(values, 100);
+	detail::PutU16(values, 10);
+	detail::PutU32(values, 100);
+	detail::PutU16(values, 10);
+	values += Bytes({ 1, 0, 0, 0, side, 0 });
+	values.resize(32, '\0');
+	return r + values;
+}
+
+// 11/250: kind number 1, army 0, the battle map 59001 (its own entry), battle kind 3.
+std::string EntryBody(std::uint8_t ownMode)
+{
+	std::string b = Bytes({ 11, 250, 1, 0 });
+	detail::PutU32(b, 59001);
+	b += Bytes({ 0, 0, 0, 3, 0, 0, 0 });
+	b += Entrant(ownMode, 2, static_cast<std::uint32_t>(SampleOwnCharacter().id), 3, 14, 1);
+	b += Entrant(0, 2, kRivalId, 3, 16, 1);
+	b += Entrant(0, 6, kSlimeNpc, 6, 14, 2);
+	return b;
+}
+
+SamplePlayerRecord Rival()
+{
+	SamplePlayerRecord r;
+	r.id = kRivalId;
+	r.name = "Rival";
+	r.x = 520;
+	r.y = 300;
+	r.looks = { { SampleCoatItem, 0 }, { SampleSwordItem, 0 } };
+	return r;
+}
+
+} // namespace
+
+void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()) });
+	server.Answer(scripted::KindSub(11, 2), { EntryBody(1) }, 1);
+	// The map click on a player reaches the character manager only inside a house (the
+	// shell's press handling), so the road test's chat line starts the battle as well.
+	server.Answer(scripted::Kind(kChatKind), { EntryBody(1) }, 1);
+}
+
+void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()), EntryBody(4) });
+	std::string leave = Bytes({ 11, 0 });
+	detail::PutU32(leave, static_cast<std::uint32_t>(SampleOwnCharacter().id));
+	detail::PutU16(leave, 0);
+	server.Answer(scripted::Kind(kChatKind), { leave }, 1);
+}
+
+} // namespace orvel::sample

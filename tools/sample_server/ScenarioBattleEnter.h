@@ -1,0 +1,11 @@
+// The battle manager's scenarios of the sample server: "battle-enter" and "battle-watch".
+#pragma once
+
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+} // namespace orvel::sample
