@@ -117,6 +117,12 @@ void THuman::CopyLookFrom(const THuman &source)
 
 void THuman::Draw() { DrawLabels(0, 0, 0); }
 
+void THuman::SetDrawOffset(RoutePoint Point)
+{
+	DrawOffsetX = Point.X;
+	DrawOffsetY = Point.Y;
+}
+
 void THuman::Clicked() { }
 
 void THuman::EndAction()

@@ -275,9 +275,11 @@ public:
 	void DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side);
 	std::uint8_t Chosen = 0; // the character last acted on
 
-	// Sprite drawing state.
+	// Sprite drawing state. The drawing offset is the battle field's shake, set each frame
+	// for a fighter and added to the drawn position by the sprite composer.
 	std::int32_t DrawOffsetX = 0;
 	std::int32_t DrawOffsetY = 0;
+	void SetDrawOffset(RoutePoint Point);
 	std::uint8_t FlipRows = 0;
 	std::uint8_t FlipColumns = 0;
 	std::uint8_t TintPreset = 0; // 0..8
@@ -583,6 +585,8 @@ private:
 	void DrawEffectFigure(std::int32_t ActionId, std::uint8_t Motion, std::uint8_t ToScene, bool Family);
 	void DrawBackEffect(std::uint8_t ToScene);
 	void DrawChairSeat(const FigureOptions &o);
+	// A partner following its owner's pose (standing, seated, the action poses).
+	void ApplyPartnerPose();
 	// The fallen figure instead of the body; false when the character is not down.
 	bool DrawDownFigure(std::uint8_t ToScene);
 	void DrawAt(std::size_t Point, std::uint8_t Mode, std::uint8_t Alpha);

@@ -67,6 +67,48 @@ TBasePlayer *PlayerWithId(std::uint32_t id)
 
 std::uint8_t FigureLocalWorkState() { return Player != nullptr ? Player->WorkState : 0; }
 
+// The player whose partner follows in this character's pose: another player on the map
+// that rides no pet and has it as its first partner, or the local player, riding no pet,
+// with it as the standing active partner in a plain motion; nullptr otherwise.
+const TBasePlayer *PartnerPoseOwner(const THuman &partner)
+{
+	const auto *follower = dynamic_cast<const TFollowNpc *>(&partner);
+	if (follower == nullptr) return nullptr;
+	const TBasePlayer *owner = PlayerWithId(follower->OwnerId);
+	if (owner == nullptr || owner->RidePet != nullptr) return nullptr;
+	if (owner == Player) {
+		const TFollowNpc *active = Player->ActivePartnerFollower();
+		const bool plain = active != nullptr && active->Motion < 16;
+		return Player->ActivePartnerId == partner.Id && plain && partner.Standing != 0 ? owner : nullptr;
+	}
+	const auto &first = owner->PartnerSlot[1];
+	return first != nullptr && first->Id == partner.Id ? owner : nullptr;
+}
+
+// The partner's motion in its owner's pose; the motion unchanged when no rule applies.
+std::uint8_t PosedPartnerMotion(const THuman &owner, std::uint8_t m, bool partnerStanding)
+{
+	const std::uint8_t om = owner.Motion;
+	if (owner.Standing != 0 && om < 8) return partnerStanding && m >= 8 && m <= 15 ? static_cast<std::uint8_t>(m - 8) : m;
+	if (om >= 46 && om <= 53) {
+		if (m == 8 || m == 9) return 47;
+		if (m == 10 || m == 11) return 49;
+		if (m >= 12 && m <= 14) return 51;
+		return m == 15 ? 53 : m;
+	}
+	// The action poses keep the partner's facing class: 3 facing one way, 4 the other.
+	if (m > 15) return m;
+	const int f = (m & 7) < 4 ? 3 : 4;
+	int posed = -1;
+	if (om == 16 || om == 17) posed = f + 13;
+	else if (om == 26 || om == 27) posed = f + 23;
+	else if (om == 28 || om == 29) posed = f + 25;
+	else if (om == 30 || om == 31) posed = f + 27;
+	else if (om >= 32 && om <= 43 && owner.ChairSeat == 0) posed = f + 29 + 2 * ((om - 32) / 2);
+	else if (om == 64 || om == 65) posed = f + 61;
+	return posed < 0 ? m : static_cast<std::uint8_t>(posed);
+}
+
 } // namespace
 
 bool THuman::DrawLayer(std::string_view baseSet, std::int32_t actionId, std::uint8_t motion, const FigureOptions &o)
@@ -262,6 +304,7 @@ std::int32_t THuman::DrawPlayerSprite(
 			DrawEffectFigure(9001 + BodyType, Motion, toScene, false);
 		return 0;
 	}
+	ApplyPartnerPose();
 	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
 	if (npc == nullptr) return 0;
 	const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
@@ -273,6 +316,20 @@ std::int32_t THuman::DrawPlayerSprite(
 	}
 	if (LayersOff == 0 && class45 && (npc->Model == 3 || npc->Model == 4)) DrawLooksBody(npc->Model, o);
 	return 0;
+}
+
+void THuman::ApplyPartnerPose()
+{
+	if (Player == nullptr || Player->FightState != 0) return;
+	const rNpcRec *own = NpcRecordOf(Id);
+	const std::uint8_t motionSet = own != nullptr ? own->Byte89 : 0;
+	if (motionSet != 0 && motionSet != 2) return;
+	const TBasePlayer *owner = PartnerPoseOwner(*this);
+	if (owner == nullptr) return;
+	const std::uint8_t posed = PosedPartnerMotion(*owner, Motion, Standing != 0);
+	if (posed == Motion) return;
+	Motion = posed;
+	PartnerMotionOut = posed;
 }
 
 void THuman::DrawEffectFigure(std::int32_t actionId, std::uint8_t motion, std::uint8_t toScene, bool family)
@@ -363,10 +420,14 @@ void THuman::AfterImages(bool before)
 		ScreenX = AfterImagePoints[0].X;
 		ScreenY = AfterImagePoints[0].Y;
 	};
+	// The jump arc lifts the figure for this drawing only; the ground value comes back after.
+	const bool jumpLifts = Jumping != 0 && JumpBlocked == 0 && JumpStyle != 2;
 	if (!before) {
 		if (FighterState == 4) putAtFirst();
+		if (jumpLifts) ScreenY = JumpBaseY;
 		return;
 	}
+	if (Jumping != 0) JumpStep();
 	switch (FighterState) {
 	case 3:
 		DrawTrail();

@@ -22,6 +22,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
+#include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
 
@@ -91,6 +92,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeCharacters(fact);
 	fact("motion-records", LoadedMotionRecords());
 	DescribeWalking(fact);
+	DescribeFallingBags(out);
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
 	if (handler != nullptr) {

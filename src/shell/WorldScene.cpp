@@ -7,16 +7,21 @@
 
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "items/Kestu_GdThing.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Forms.h"
 #include "rules/MapNumberRules.h"
+#include "sound/Pulvi_sound.h"
 #include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WindowGroups.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "world/EffectLight.h"
@@ -150,6 +155,23 @@ public:
 		return level >= 1 && level <= 3 && ExpansionFlags[static_cast<std::size_t>(level - 1)] != 0;
 	}
 	void ShowNotice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void HideSceneWindows() override
+	{
+		if (TAllFormManager *forms = AllFormManager()) forms->HideSceneWindows();
+	}
+	void StopMusic() override { orvel::StopMusic(); }
+	void HideStructureHotKey() override
+	{
+		if (Windows().Visible("StructChg_HotKey")) Windows().Hide("StructChg_HotKey");
+	}
+	// A landed bag shows the item it brought, when the slot still holds one.
+	bool ShowGroundItem(std::int32_t slot) override
+	{
+		TGdThing *thing = Items().Ground().At(slot);
+		if (thing == nullptr) return false;
+		thing->Settled = true;
+		return true;
+	}
 
 private:
 	static const rSceneRec *Scene(std::uint16_t scene)
@@ -354,6 +376,20 @@ void WeatherPass2()
 void TickFallingBags()
 {
 	if (TLorvi_EffectManage *effects = EffectManage()) effects->TickBribes();
+}
+
+void DescribeFallingBags(std::string &out)
+{
+	if (const TLorvi_EffectManage *effects = EffectManage()) {
+		for (std::int32_t i = 1; i <= 200; ++i)
+			if (const TSceneParticle *bag = effects->Bag(i))
+				out += "falling-bag " + std::to_string(bag->GroundSlot) + " " + std::to_string(bag->X) + ","
+				    + std::to_string(bag->Y) + (bag->Active != 0 ? "" : " queued") + "\n";
+	}
+	const TGdThingManage &ground = Items().Ground();
+	for (int i = 1; i < TGdThingManage::kEntries; ++i)
+		if (const TGdThing *thing = ground.At(i); thing != nullptr && !thing->Settled)
+			out += "ground-item-hidden " + std::to_string(i) + "\n";
 }
 
 TJarvo_CloudManage *CloudLayer() { return SceneObject<TJarvo_CloudManage>("Jarvo_CloudManage"); }

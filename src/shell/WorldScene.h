@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -57,6 +58,9 @@ void DrawMapGround();
 void WeatherPass1();
 void WeatherPass2();
 void TickFallingBags();
+// The state dump's lines of the falling bags (slot and map point of each) and of the
+// ground items still hidden until their bag lands.
+void DescribeFallingBags(std::string &out);
 void DrawCloudLayer();
 void DrawDoorLights();
 void FireworksStep();

@@ -62,6 +62,9 @@ void TMap::CenterView(std::int32_t X, std::int32_t Y)
 
 void TMap::ChangeMap(std::uint32_t MapNumber, std::int32_t X, std::int32_t Y)
 {
+	MapHost &host = GetMapHost();
+	host.HideSceneWindows();
+	host.StopMusic();
 	UnloadGroundObjPics(true);
 	UnloadLayoutPics();
 	LoadMap(MapFileName(MapNumber), false);
@@ -191,6 +194,7 @@ void TMap::KeyScroll()
 		view = next;
 		if (bg) bgView = MapClamp(bgView + delta / 2, 0, limit);
 		screenPart -= delta;
+		host.HideStructureHotKey();
 	};
 	scroll(dx, ViewLeft, BgViewLeft, std::max(0, Width - MapScreenW), screen.X);
 	scroll(dy, ViewTop, BgViewTop, std::max(0, Height - MapScreenH), screen.Y);

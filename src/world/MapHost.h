@@ -94,6 +94,13 @@ public:
 	// The character manager's shared picture drawn over the structure numbered 21490.
 	virtual std::int32_t SharedStructurePicture() const { return -1; }
 
+	// ---- The map change: the scene window group hidden and the music stopped before the
+	// new map loads.
+	virtual void HideSceneWindows() { }
+	virtual void StopMusic() { }
+	// The structure hot-key window hidden when shown (a key scroll moved the view).
+	virtual void HideStructureHotKey() { }
+
 	// ---- The items lying on the map: makes the item of a slot visible; false when the
 	// slot holds none.
 	virtual bool ShowGroundItem(std::int32_t) { return false; }

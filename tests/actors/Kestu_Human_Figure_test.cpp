@@ -342,6 +342,52 @@ TEST_F(FigureTest, TheRiddenPartnerStandsAtTheRidersPlace)
 	EXPECT_TRUE(figures.blits.empty());
 }
 
+// Another player's first partner takes its owner's pose when drawn: standing, seated, the
+// action poses by the partner's facing class; a second partner or an owner on a riding
+// pet leaves it as it is.
+TEST_F(FigureTest, AFirstPartnerFollowsItsOwnersPose)
+{
+	other->PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+	TFollowNpc &partner = *other->PartnerSlot[1];
+	partner.Id = 1005;
+	partner.OwnerId = other->Id;
+	partner.ScreenX = partner.ScreenY = 300;
+	partner.MapX = partner.MapY = 300;
+	struct Case {
+		std::uint8_t ownerMotion, ownerStanding, ownerChair, partnerMotion, partnerStanding, posed;
+	};
+	for (const Case c : {
+	         Case { 2, 1, 0, 12, 1, 4 }, // a standing owner: the standing partner stops walking
+	         Case { 2, 1, 0, 12, 0, 12 },
+	         Case { 47, 0, 0, 13, 0, 51 }, // a seated owner seats a walking partner
+	         Case { 47, 0, 0, 3, 1, 3 }, // and a standing one keeps its motion
+	         Case { 16, 0, 0, 5, 1, 17 }, // action poses: facing class 4 ...
+	         Case { 34, 0, 0, 1, 1, 34 }, // ... and 3
+	         Case { 34, 0, 1, 1, 1, 1 }, // not from a chair
+	         Case { 64, 0, 0, 9, 0, 64 },
+	     }) {
+		other->Motion = c.ownerMotion;
+		other->Standing = c.ownerStanding;
+		other->ChairSeat = c.ownerChair;
+		partner.Motion = c.partnerMotion;
+		partner.Standing = c.partnerStanding;
+		partner.PartnerMotionOut = 0;
+		Drawn(partner);
+		EXPECT_EQ(partner.Motion, c.posed) << int(c.ownerMotion) << " " << int(c.partnerMotion);
+		EXPECT_EQ(partner.PartnerMotionOut, c.posed != c.partnerMotion ? c.posed : 0);
+	}
+	other->ChairSeat = 0;
+	other->Motion = 16;
+	other->PartnerSlot[1].swap(other->PartnerSlot[2]); // now its second partner
+	partner.Motion = 5;
+	Drawn(partner);
+	EXPECT_EQ(partner.Motion, 5);
+	other->PartnerSlot[1].swap(other->PartnerSlot[2]);
+	other->RidePet = std::make_unique<TFollowNpc>(3, 0);
+	Drawn(partner);
+	EXPECT_EQ(partner.Motion, 5);
+}
+
 // A dialogue box's speaker is a copy of the character, standing where the box puts it.
 TEST_F(FigureTest, ADialogueBoxFigureDrawsTheCopiedCharacter)
 {
@@ -400,6 +446,40 @@ TEST_F(FigureTest, TheTrailOfAFighterFadesFromItsSavedPoints)
 	for (const auto &b : figures.blits)
 		lefts.push_back(b.Dest.Left - figures.blits.back().Dest.Left + 300);
 	EXPECT_EQ(lefts, (std::vector<std::int32_t> { 100, 110, 130, 150, 300 }));
+}
+
+// A jumping character is drawn lifted along its arc (half-way along a jump of 100 pixels:
+// 83 pixels up) and stands on the ground again after the drawing; the skipping style and
+// a blocked jump draw it where it stands. The battle's drawing offset moves the figure.
+TEST_F(FigureTest, TheJumpArcAndTheDrawOffsetMoveOnlyTheDrawing)
+{
+	const auto drawnTop = [this] {
+		Drawn(*other);
+		return figures.blits.empty() ? -1 : figures.blits.back().Dest.Top;
+	};
+	const std::int32_t ground = drawnTop();
+	other->WalkTargetX = other->MapX + 50;
+	other->WalkTargetY = other->MapY;
+	other->JumpLength = 100;
+	struct Case {
+		std::uint8_t jumping, blocked, style;
+		std::int32_t lift;
+	};
+	for (const Case c : { Case { 1, 0, 0, 83 }, Case { 1, 0, 2, 0 }, Case { 1, 1, 0, 0 }, Case { 0, 0, 0, 0 } }) {
+		other->Jumping = c.jumping;
+		other->JumpBlocked = c.blocked;
+		other->JumpStyle = c.style;
+		EXPECT_EQ(drawnTop(), ground - c.lift) << int(c.jumping) << int(c.blocked) << int(c.style);
+		EXPECT_EQ(other->ScreenY, 300);
+	}
+	EXPECT_EQ(other->JumpBaseY, 300);
+
+	other->Jumping = 0;
+	other->SetDrawOffset({ 5, -3 });
+	Drawn(*other);
+	ASSERT_FALSE(figures.blits.empty());
+	EXPECT_EQ(figures.blits.back().Dest.Top, ground - 3);
+	EXPECT_EQ(other->DrawOffsetX, 5);
 }
 
 } // namespace

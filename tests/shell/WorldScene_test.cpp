@@ -1,13 +1,15 @@
 // The scene map in the running client: the local player's kind-12 record for another map
 // runs the map change (the bags cleared, the map loaded and centred, the clouds set up,
 // the hold released) and its two reports; other characters' records and the own map's
-// leave the scene as it is.
+// leave the scene as it is. An item arriving by bag shows once its bag lands.
 #include <algorithm>
 
 #include "WorldTestSupport.h"
+#include "items/Kestu_GdThing.h"
 #include "net/Kestu_Connect.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/WorldScene.h"
 #include "support/FixtureSound.h"
@@ -94,6 +96,34 @@ TEST_F(WorldSceneTest, TheLocalPlayersKind12ForAnotherMapChangesTheMap)
 	EXPECT_EQ(SceneMap()->MapNo, 10001);
 	EXPECT_EQ(CloudLayer()->CloudCount, 2);
 	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 2u);
+}
+
+// An item arriving by bag (23/3, mode 3) lies hidden with its bag queued; the landed bag's
+// call shows it, and a slot holding nothing shows nothing.
+TEST_F(WorldSceneTest, AnItemArrivingByBagShowsWhenTheBagLands)
+{
+	std::string body { 23, 3 };
+	for (const std::uint16_t v : { 2002, 400, 480 }) {
+		body.push_back(static_cast<char>(v & 0xFF));
+		body.push_back(static_cast<char>(v >> 8));
+	}
+	body.append(4, '\0');
+	body.push_back(3);
+	net::FConnect->ReceiveMessage(23, body.substr(1));
+	const TGdThing *herb = Items().Ground().At(1);
+	ASSERT_NE(herb, nullptr);
+	EXPECT_FALSE(herb->Settled);
+	ASSERT_NE(EffectManage()->Bag(1), nullptr);
+	EXPECT_EQ(EffectManage()->Bag(1)->GroundSlot, 1);
+	std::string dump;
+	DescribeFallingBags(dump);
+	EXPECT_NE(dump.find("falling-bag 1 400,0 queued\n"), std::string::npos) << dump;
+	EXPECT_NE(dump.find("ground-item-hidden 1\n"), std::string::npos);
+
+	EXPECT_TRUE(GetMapHost().ShowGroundItem(1));
+	EXPECT_TRUE(herb->Settled);
+	EXPECT_FALSE(GetMapHost().ShowGroundItem(2));
+	EXPECT_FALSE(GetMapHost().ShowGroundItem(300));
 }
 
 } // namespace

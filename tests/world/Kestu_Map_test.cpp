@@ -269,9 +269,13 @@ TEST_F(MapTest, KeyScrollMovesTheViewAndTheScreenPoint)
 	map->KeyScroll();
 	EXPECT_EQ((MapPoint { map->ViewLeft, map->ViewTop }), (MapPoint { 90, 90 }));
 	map->SetViewPos(20, 20);
+	// Each fitting move hides the structure hot-key window: two axes, two frames.
+	EXPECT_EQ(host.steps, std::vector<std::string>(4, "hide structure hot-key"));
+	host.steps.clear();
 	map->KeyScroll(); // past 0: to the limit, the player's screen point stays
 	EXPECT_EQ((MapPoint { map->ViewLeft, map->ViewTop }), (MapPoint { 0, 0 }));
 	EXPECT_EQ(host.screenPos, (MapPoint { 410, 310 }));
+	EXPECT_TRUE(host.steps.empty()); // a move to the limit leaves it
 	map->KeyHeld = true;
 	map->SetAutoScroll(3);
 	EXPECT_EQ(map->AutoScrollDir, 6); // ignored while a key is held
@@ -400,6 +404,7 @@ TEST_F(MapTest, Map58001ShowsOneTileEverywhere)
 	EXPECT_EQ(map->LayoutCell(2, 1).FloorPicIndex, 0);
 	EXPECT_EQ(map->LayoutPicNames, (std::vector<std::string> { "500A" }));
 	map->ChangeMap(1, 0, 0);
+	EXPECT_EQ(host.steps, (std::vector<std::string> { "hide scene windows", "stop music" }));
 	EXPECT_TRUE(map->LayoutPicNames.empty());
 	EXPECT_TRUE(std::find(pics.calls.begin(), pics.calls.end(), "unload 500A") != pics.calls.end());
 }

@@ -212,6 +212,9 @@ public:
 		shownItems.push_back(slot);
 		return true;
 	}
+	void HideSceneWindows() override { steps.emplace_back("hide scene windows"); }
+	void StopMusic() override { steps.emplace_back("stop music"); }
+	void HideStructureHotKey() override { steps.emplace_back("hide structure hot-key"); }
 
 	MapPoint mapPos, screenPos { 400, 300 }, movement;
 	std::uint16_t mapNumber = 0;
@@ -224,6 +227,7 @@ public:
 	int missingContentBelow = 0;
 	std::vector<std::string> notices;
 	std::vector<std::int32_t> shownItems;
+	std::vector<std::string> steps; // the map change's and key scroll's window and music steps
 
 private:
 	static std::optional<std::uint8_t> Lookup(const std::map<std::uint16_t, std::uint8_t> &m, std::uint16_t k)

@@ -1,6 +1,7 @@
 // The sample game's item pictures: an icon for each sample item (named by its icon
-// number), the fallback icon "1000", the money on the ground and the sparkle strip, all
-// in the default skin folder where the picture cache looks names up.
+// number), the fallback icon "1000", the money on the ground, the sparkle strip and the
+// falling bag's five frames, all in the default skin folder where the picture cache looks
+// names up.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct SampleItemPicture {
 	const char *name;
 	int height; // 32 a frame
 	test::Rgb colour;
+	int width = 32;
 };
 
 // Never pure black (transparent) or pure green.
@@ -31,17 +33,19 @@ constexpr SampleItemPicture SampleItemPictures[] = {
 	{ "GdMoney4", 32, { 230, 200, 60 } },
 	{ "GdMoney5", 32, { 230, 200, 60 } },
 	{ "blink", 32 * 11, { 250, 250, 230 } },
+	// Wider than its sway, so the bag's middle column is always on it.
+	{ "Icon_Pouch_2", 32 * 5, { 170, 60, 190 }, 80 },
 };
 
 // A square with a lighter rim, so an icon reads as one on any ground.
 std::vector<test::Rgb> DrawSampleItemPicture(const SampleItemPicture &pic)
 {
-	std::vector<test::Rgb> pixels(static_cast<std::size_t>(32) * pic.height, pic.colour);
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(pic.width) * pic.height, pic.colour);
 	for (int y = 0; y < pic.height; ++y) {
-		for (int x = 0; x < 32; ++x) {
+		for (int x = 0; x < pic.width; ++x) {
 			const int inFrame = y % 32;
-			if (x < 2 || x > 29 || inFrame < 2 || inFrame > 29)
-				pixels[static_cast<std::size_t>(y) * 32 + x] = { 240, 240, 240 };
+			if (x < 2 || x > pic.width - 3 || inFrame < 2 || inFrame > 29)
+				pixels[static_cast<std::size_t>(y) * pic.width + x] = { 240, 240, 240 };
 		}
 	}
 	return pixels;
@@ -53,7 +57,7 @@ bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	for (const SampleItemPicture &pic : SampleItemPictures) {
 		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";
-		if (!folder.Write(name, test::BmpFile24(32, pic.height, DrawSampleItemPicture(pic)))) return false;
+		if (!folder.Write(name, test::BmpFile24(pic.width, pic.height, DrawSampleItemPicture(pic)))) return false;
 	}
 	return true;
 }

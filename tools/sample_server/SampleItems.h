@@ -98,6 +98,14 @@ inline std::string SampleGroundItemBody(const SampleGroundItem &item)
 	return body;
 }
 
+// 23/3 with arrival mode 3: an item that falls onto the ground in a bag.
+inline std::string SampleBagDropBody(std::uint16_t itemId, std::uint16_t x, std::uint16_t y)
+{
+	std::string body = SampleGroundItemBody({ 0, itemId, x, y });
+	body.push_back(3);
+	return body;
+}
+
 inline std::vector<std::string> SampleItemsAfterEntry()
 {
 	std::vector<std::string> bodies { SampleBagBody(), SampleServerTimeBody(), SampleBankBody() };

@@ -70,6 +70,7 @@ constexpr std::array Scenarios {
 	Scenario { "create", InstallSampleScript },
 	Scenario { "refused", InstallRefusedSignIn },
 	Scenario { "map-change", InstallMapChangeScript },
+	Scenario { "falling-bag", InstallFallingBagScript },
 	// The bag, the bank and two ground items after the world entry; pick-ups answered.
 	Scenario { "items", InstallSampleScript },
 	Scenario { "hud", InstallHudScenario },

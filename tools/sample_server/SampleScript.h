@@ -44,6 +44,10 @@ void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerCo
 // The map change of the local player onto the second sample map and back.
 void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
+// The sample items, then on the first keep-alive in the world a blue herb falling in a bag
+// 120 pixels below the own character.
+void InstallFallingBagScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 // The route walk through the harbour's door onto the snowfield (ScenarioRoute.cpp): the
 // answers alone, and the "route" scenario with the characters.
 void InstallRouteAnswers(scripted::ScriptedServer &server);

@@ -1,8 +1,10 @@
 // The sample server's map change: on the client's first keep-alive in the world it moves
 // the local player onto the second sample map with a kind-12 record, on the next back.
+// And the falling bag: on that keep-alive a blue herb arrives by bag below the player.
 #include <cstdint>
 #include <string>
 
+#include "SampleItems.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 
@@ -23,6 +25,14 @@ void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServer
 	const std::string keepAlive(1, static_cast<char>(kMapChangeKeepAlive));
 	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive, SampleMapChangeBody(10001, 600, 400) }, 1);
 	server.Answer(scripted::Kind(kMapChangeKeepAlive), { keepAlive, SampleMapChangeBody(10002, 400, 300) }, 1);
+}
+
+void InstallFallingBagScript(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	const std::string keepAlive(1, static_cast<char>(kMapChangeKeepAlive));
+	server.Answer(scripted::Kind(kMapChangeKeepAlive),
+	    { keepAlive, SampleBagDropBody(SampleBlueHerb, SamplePlayerX, SamplePlayerY + 120) }, 1);
 }
 
 } // namespace orvel::sample
