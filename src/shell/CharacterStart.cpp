@@ -13,6 +13,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "shell/AutoItemUse.h"
 
 namespace orvel {
 
@@ -44,6 +45,7 @@ void MakeCharacterManager(ManagerSet &managers)
 void MakeLocalPlayer(ManagerSet &managers)
 {
 	HoldIn(managers, "TPlayer", std::make_unique<TPlayer>(), &Player);
+	SetAutoPlayState(&Player->AutoPlay);
 	ResetPlayerReceivedState();
 	managers.Adopt("TPlayers", std::make_unique<FirstPlayerSlot>());
 	HoldIn(managers, "THuman", std::make_unique<THuman>(-2), &CreationFigure);
@@ -89,6 +91,7 @@ void RenewLocalPlayer(ManagerSet &managers, std::string_view code)
 	renewed->Id = Player->Id;
 	renewed->CodeText = std::string(code);
 	if (auto *held = managers.FindAs<HeldObject<TPlayer>>("TPlayer")) held->Replace(std::move(renewed));
+	if (Player != nullptr) SetAutoPlayState(&Player->AutoPlay);
 	ResetPlayerReceivedState();
 }
 

@@ -37,6 +37,7 @@
 #include "sound/TMediaPlayer.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/Zello_CampManage.h"
+#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 
@@ -189,7 +190,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetSmallItemGrid);
 		ClearPackWindow();
 		EntryRun(WorldStep::ResetPlayerValueTable);
-		EntryGuardedRun(WorldStep::LoadAutoPlayMessages);
+		EntryGuarded(AutoPlayEnterWorldMessages);
 		EntryRun(WorldStep::ResetTradeLockWindow);
 		EntryRun(WorldStep::ResetPlayerStateBlock);
 		if (HumManage != nullptr) {
@@ -203,9 +204,9 @@ bool TFCtrl::EnterWorld()
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
 		EntryRun(WorldStep::ResetTownRecord);
 		EntryGuardedRun(WorldStep::ReloadTownMessages);
-		EntryRun(WorldStep::ReloadAutoPlaySettings);
+		AutoPlayEnterWorldProfile();
 		EntryGuardedRun(WorldStep::ResetForaging);
-		EntryGuardedRun(WorldStep::LoadAutoPlayRemoteProfile);
+		EntryGuarded(AutoPlayEnterWorldRemoteProfile);
 		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
 		EntryGuardedRun(WorldStep::FreeStoryMovie);
 		EntryRun(WorldStep::ResetBattleManager);

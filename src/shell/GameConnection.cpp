@@ -11,6 +11,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "login/LoginRoad.h"
 #include "shell/ShellHooks.h"
+#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 
@@ -169,7 +170,7 @@ void GameConnection::ClientSocket1Disconnect()
 		}
 		ctrl_.ConnectionLost = 1;
 		hooks_.SetTransition(1);
-	} else if ((login::AutoReconnectOn() || hooks_.AutoPlayRunning() || login::AutoLoginFlag())
+	} else if ((login::AutoReconnectOn() || AutoPlayRunning() || login::AutoLoginFlag())
 	    && !login::ServerWindowShown()) {
 		login::ShowServerWindowForReconnect();
 	}

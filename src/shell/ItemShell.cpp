@@ -45,6 +45,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "world/Lorvi_SceneEffect.h"
+#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 
@@ -304,6 +305,7 @@ void ItemShell::Bind(const TFItem *items)
 	};
 	parts_->send.CollectCodeOf = [] { return Player != nullptr ? Player->CollectNpc : std::uint8_t { 0 }; };
 	parts_->send.DropGoldTextOf = StoreDropGoldText;
+	parts_->send.RemoteSlotOf = AutoPlayRemoteSlotByte;
 	parts_->send.BagRequestOf = StoreBagRequest;
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }

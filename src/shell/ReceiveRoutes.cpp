@@ -24,6 +24,7 @@
 #include "shell/ShellItemWindows.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldScene.h"
+#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 
@@ -61,6 +62,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterIngameRoutes(receiver.Registry());
 	RegisterRulesReceive(receiver.Registry());
 	RegisterFightFieldReceive(receiver.Registry(), ShellFightFieldHost());
+	RegisterAutoPlayShellRoutes(receiver.Registry());
 }
 
 } // namespace orvel

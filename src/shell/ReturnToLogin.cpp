@@ -29,6 +29,7 @@
 #include "shell/WorldSession.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Handler.h"
+#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 
@@ -114,7 +115,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ResetEquipWindow();
 	HideBagWindows();
 	ReturnGuarded([] { ResetBagWindows(); });
-	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });
+	ReturnGuarded(AutoPlaySaveMessages);
 	RenewSceneMap();
 	if (HumManage != nullptr) {
 		HumManage->SetChosenTarget(-1);

@@ -41,6 +41,9 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkHost.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "login/Jarvo_IDPassored.h"
+#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 
@@ -92,7 +95,19 @@ public:
 		login::SystemForm().ReturnAddress.clear();
 		login::SystemForm().InterserverFlag = 0;
 	}
-	bool AutoPlayOn() const override { return form_.Hooks().AutoPlayRunning(); }
+	bool AutoPlayOn() const override { return AutoPlayRunning(); }
+	// The disconnect window's automatic return to the login: reconnection on, and the
+	// remote control's slot carried over to the tool window.
+	bool AutoLogin() const override { return login::AutoLoginFlag(); }
+	void SetAutoLogin() override
+	{
+		if (login::Jarvo_IDPassored != nullptr) login::Jarvo_IDPassored->AutoLogin = 1;
+	}
+	std::uint8_t AutoPlayItemSlot() const override { return AutoPlayRemoteSlotByte(); }
+	void SetResumeItemSlot(std::uint8_t slot) override
+	{
+		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->RestoreSlot = slot;
+	}
 
 	bool ToggleWindow(std::string_view global) override
 	{

@@ -38,6 +38,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 
@@ -122,6 +123,7 @@ public:
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
+		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
 		if (target != ItemHandOff::HotKeyPlace || HudWindows().HotKeyForm == nullptr) return false;
 		HudWindows().HotKeyForm->AssignItem(slot, static_cast<std::uint16_t>(value), true, -1);
 		return true;
@@ -193,7 +195,8 @@ public:
 		const TJarvo_SystemForm *system = SystemWindow();
 		return system != nullptr ? system->ReturnPoint : 0;
 	}
-	std::string SkillRecordCode() override { return {}; }
+	// 5/18 carries auto-play's mode byte; the skill record window has not landed.
+	std::string SkillRecordCode() override { return AutoPlayModeText(); }
 	std::string AttributePointsText() override
 	{
 		return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PointMessage : std::string {};

@@ -47,6 +47,8 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "world/IdKinds.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 
@@ -263,15 +265,20 @@ public:
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 54, 0);
 	}
-	bool AutoPlayRunning() const override { return false; }
-	int RemoteSlot() const override { return remoteSlot_; }
-	void SetRemoteSlot(int bagSlot) override { remoteSlot_ = bagSlot; }
-	void StopAutoPlay() override { }
+	bool AutoPlayRunning() const override { return orvel::AutoPlayRunning(); }
+	int RemoteSlot() const override { return LocalAutoPlay() != nullptr ? LocalAutoPlay()->RemoteSlot : 0; }
+	void SetRemoteSlot(int bagSlot) override
+	{
+		if (AutoPlayState *s = LocalAutoPlay()) s->RemoteSlot = bagSlot;
+	}
+	void StopAutoPlay() override
+	{
+		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->StopAutoPlay();
+	}
 	TradeWindowPort *Trade() override { return &gTradeWindows; }
 
 private:
 	bool delivering_ = false;
-	int remoteSlot_ = 0;
 };
 
 ShellStoreHost gStoreHost;

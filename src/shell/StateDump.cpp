@@ -23,6 +23,7 @@
 #include "shell/WorldPlayers.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
+#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 
@@ -107,6 +108,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeStoreWindows(out);
 	DescribeTradeStandIn(out);
 	DescribeBattleField(out);
+	DescribeAutoPlay(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	return out;

@@ -22,6 +22,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/Jarvo_UI_TalkVariants.h"
 #include "ui/WindowRegistry.h"
+#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 
@@ -96,6 +97,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	RegisterShellWindowClasses();
 	RegisterHudWindowClasses();
 	InstallItemWindows();
+	InstallAutoPlayWindows();
 	RegisterBattlePresentationClasses();
 	RegisterChatWindowClasses();
 	RegisterFigureWindowClasses();

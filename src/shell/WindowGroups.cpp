@@ -9,6 +9,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 
@@ -212,7 +213,7 @@ template <std::size_t N> void GroupHide(const GroupItem (&items)[N])
 			if (TJarvo_GrBasic *window = Windows().FindClass(item.ClassName)) window->Hide();
 			break;
 		case GroupOp::HideUnlessBusy:
-			if (PlayerWalksRoute() || World().Is(WorldValue::AutoPlayRunning)) break;
+			if (PlayerWalksRoute() || AutoPlayRunning()) break;
 			if (TJarvo_GrBasic *window = Windows().FindClass(item.ClassName)) window->Hide();
 			break;
 		case GroupOp::CloseNoteBook:
