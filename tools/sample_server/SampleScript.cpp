@@ -91,6 +91,7 @@ constexpr std::array Scenarios {
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },
+	Scenario { "auto-play", InstallAutoPlayScenario },
 };
 
 } // namespace
