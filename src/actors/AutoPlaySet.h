@@ -93,7 +93,8 @@ inline AutoPlaySet DefaultAutoPlaySet()
 inline AutoPlayPlusSet DefaultAutoPlayPlusSet()
 {
 	AutoPlayPlusSet set;
-	for (std::size_t k = 0; k < 3; ++k) set.ProcSetRole[k] = 1;
+	for (std::size_t k = 0; k < 3; ++k)
+		set.ProcSetRole[k] = 1;
 	set.HealRole[0] = 4;
 	set.HealRole[1] = 4;
 	set.CompareMode = 1;

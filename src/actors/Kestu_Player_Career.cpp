@@ -45,7 +45,8 @@ void TPlayer::ResetAutoPlaySets()
 {
 	OwnAutoPlaySet = DefaultAutoPlaySet();
 	PartnerAutoPlaySets[0] = {};
-	for (std::size_t slot = 1; slot < PartnerAutoPlaySets.size(); ++slot) PartnerAutoPlaySets[slot] = DefaultAutoPlaySet();
+	for (std::size_t slot = 1; slot < PartnerAutoPlaySets.size(); ++slot)
+		PartnerAutoPlaySets[slot] = DefaultAutoPlaySet();
 }
 
 std::int32_t TPlayer::MemberAutoValue(std::uint8_t Kind, std::uint8_t Slot) const

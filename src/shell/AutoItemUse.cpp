@@ -90,8 +90,9 @@ std::int32_t AutoBottleValue(const AutoBottleKind &kind, std::uint16_t id)
 			return effect.Value + 100; // the stored value, above 100
 	}
 	if (FItem->GetMagicBottleKind(id) == kind.MagicKind) return FItem->GetMagicBottleValue(id);
-	const std::int32_t held
-	    = Player == nullptr ? 0 : kind.PartnerItem == PartnerHpBottleItem ? Player->HpBottle : Player->SpBottle;
+	const std::int32_t held = Player == nullptr   ? 0
+	    : kind.PartnerItem == PartnerHpBottleItem ? Player->HpBottle
+	                                              : Player->SpBottle;
 	if (id == kind.PartnerItem && held > 0) return 0;
 	return -1;
 }
@@ -169,7 +170,8 @@ void TForm1::AutoItemStep()
 	if (s.AutoUsePending != 0 && battle != 0 && battle != 4) s.AutoUsePending = 0;
 
 	if (battle == 0 && s.AutoPlayOn != 0 && s.AutoOptions[3] != 0 && s.AutoUsePending == 0) {
-		for (std::size_t i = 1; i <= 4; ++i) s.AutoValues[i] = std::min<std::int32_t>(s.AutoValues[i], 99);
+		for (std::size_t i = 1; i <= 4; ++i)
+			s.AutoValues[i] = std::min<std::int32_t>(s.AutoValues[i], 99);
 		const bool hpFound = AutoDrink(s, kAutoHp, s.AutoValues[1], s.AutoValues[3]);
 		AutoDrink(s, kAutoSp, s.AutoValues[2], s.AutoValues[4]);
 		if (!hpFound && s.AutoOptions[4] != 0 && s.Mode == 1) {

@@ -197,8 +197,7 @@ void DescribeAutoPlay(std::string &out)
 	const AutoPlayState *s = LocalAutoPlay();
 	if (s == nullptr) return;
 	out += "auto-play " + std::to_string(s->AutoPlayOn) + " remote-slot " + std::to_string(s->RemoteSlot);
-	if (AutoBagCell(s->RemoteSlot))
-		out += " lock " + std::to_string(Items().Lists().SlotState(s->RemoteSlot).LockCode);
+	if (AutoBagCell(s->RemoteSlot)) out += " lock " + std::to_string(Items().Lists().SlotState(s->RemoteSlot).LockCode);
 	out += "\n";
 	if (const TCirva_AutoPlayForm *tool = Cirva_AutoPlayForm) {
 		std::string checks;
@@ -211,7 +210,8 @@ void DescribeAutoPlay(std::string &out)
 	if (Player != nullptr) {
 		const AutoPlaySet &own = Player->OwnAutoPlaySet;
 		out += "auto-play-set options";
-		for (std::size_t i = 0; i <= 7; ++i) out += " " + std::to_string(own.Options[i]);
+		for (std::size_t i = 0; i <= 7; ++i)
+			out += " " + std::to_string(own.Options[i]);
 		out += " attack " + std::to_string(own.AttackSkill[1]) + " move " + std::to_string(own.MoveMode) + "\n";
 	}
 }

@@ -9,11 +9,11 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/SpriteCatalogue.h"
 #include "rules/Rules_Recv.h"
+#include "shell/AutoItemUse.h"
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
-#include "shell/AutoItemUse.h"
 
 namespace orvel {
 

@@ -19,6 +19,7 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/HouseObjectsShell.h"
@@ -37,7 +38,6 @@
 #include "sound/TMediaPlayer.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/Zello_CampManage.h"
-#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 

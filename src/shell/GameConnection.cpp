@@ -5,13 +5,13 @@
 #include "base/Log.h"
 #include "hud/HudWindows.h"
 #include "hud/Kestu_WillCloseForm1.h"
+#include "login/LoginRoad.h"
 #include "net/NetErrors.h"
 #include "net/WireFrame.h"
 #include "platform/Clock.h"
-#include "shell/Kestu_Ctrl.h"
-#include "login/LoginRoad.h"
-#include "shell/ShellHooks.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/ShellHooks.h"
 
 namespace orvel {
 

@@ -30,6 +30,7 @@
 #include "platform/Platform.h"
 #include "rules/MapNumberRules.h"
 #include "rules/PlayerSmallHandlers.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -45,7 +46,6 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "world/Lorvi_SceneEffect.h"
-#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 

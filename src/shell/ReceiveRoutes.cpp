@@ -9,8 +9,8 @@
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "actors/MovingRoutes.h"
-#include "battle/TFightField_Recv.h"
 #include "actors/Walking_Recv.h"
+#include "battle/TFightField_Recv.h"
 #include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "hud/IngameStart.h"
@@ -18,13 +18,13 @@
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldScene.h"
-#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 

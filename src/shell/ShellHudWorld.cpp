@@ -9,12 +9,14 @@
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/TFightField.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
+#include "login/Jarvo_IDPassored.h"
 #include "login/LoginRoad.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
@@ -26,6 +28,7 @@
 #include "rules/ChatLog.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/SkillUseCheck.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
@@ -41,9 +44,6 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkHost.h"
-#include "features/autoplay/Cirva_AutoPlayForm.h"
-#include "login/Jarvo_IDPassored.h"
-#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 

@@ -8,6 +8,8 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/Scene_Recv.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/autoplay/MagicBottleForm.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudWindows.h"
@@ -34,8 +36,6 @@
 #include "shell/ShellStoreWindows.h"
 #include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
-#include "features/autoplay/Cirva_AutoPlayForm.h"
-#include "features/autoplay/MagicBottleForm.h"
 
 namespace orvel {
 

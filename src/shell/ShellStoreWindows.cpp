@@ -13,6 +13,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "hud/HudWindows.h"
 #include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
@@ -37,6 +38,7 @@
 #include "net/Kestu_Connect_Send_Store.h"
 #include "rules/EquipChecks.h"
 #include "rules/MapNumberRules.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
@@ -47,8 +49,6 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "world/IdKinds.h"
-#include "features/autoplay/Cirva_AutoPlayForm.h"
-#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 

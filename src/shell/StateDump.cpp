@@ -1,5 +1,4 @@
 // The text dump of what the client shows.
-#include "shell/ShellBattlePresent.h"
 #include "shell/StateDump.h"
 
 #include <cstdint>
@@ -8,11 +7,13 @@
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "platform/TextCodec.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
+#include "shell/ShellBattlePresent.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
 #include "shell/ShellRules.h"
@@ -23,7 +24,6 @@
 #include "shell/WorldPlayers.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
-#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 

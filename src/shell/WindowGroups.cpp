@@ -3,13 +3,13 @@
 
 #include <string_view>
 
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellRoute.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Base.h"
-#include "shell/AutoPlayShell.h"
 
 namespace orvel {
 

@@ -46,7 +46,8 @@ void InstallAutoPlayScenario(scripted::ScriptedServer &server, const SampleServe
 	});
 	// Later settings: "Adjust success", then the server stops auto-play.
 	server.Respond(scripted::KindSub(SampleItemKind, 78), [](std::string_view) -> std::vector<std::string> {
-		return { items_detail::Head(SampleItemKind, 78) + std::string(1, '\1'), items_detail::Head(SampleItemKind, 79) };
+		return { items_detail::Head(SampleItemKind, 78) + std::string(1, '\1'),
+			items_detail::Head(SampleItemKind, 79) };
 	});
 	// The first settings end the connection.
 	server.CloseOn(scripted::KindSub(SampleItemKind, 78), 1);

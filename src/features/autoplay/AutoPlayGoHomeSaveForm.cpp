@@ -35,13 +35,20 @@ TJarvo_FixedButton *ReturnButton(TJarvo_GrBasic *parent, const char *pic, std::i
 std::string_view ReturnReasonText(std::uint8_t reason)
 {
 	switch (reason) {
-	case 1: return "No supplies, return to Saved";
-	case 2: return "Player died too much, return to Saved";
-	case 3: return "Partner died too much,  return to Saved";
-	case 4: return "Time is up, returned to Saved";
-	case 5: return "Overkilled, returning";
-	case 6: return "Time achieved, logging out";
-	default: return "";
+	case 1:
+		return "No supplies, return to Saved";
+	case 2:
+		return "Player died too much, return to Saved";
+	case 3:
+		return "Partner died too much,  return to Saved";
+	case 4:
+		return "Time is up, returned to Saved";
+	case 5:
+		return "Overkilled, returning";
+	case 6:
+		return "Time achieved, logging out";
+	default:
+		return "";
 	}
 }
 
@@ -82,7 +89,8 @@ void TAutoPlayGoHomeSaveForm::AddReturnMessage(std::uint8_t Reason)
 	const bool paced = (now - LastMessageTime) * 86400000.0 <= kReturnPaceMs;
 	if (!paced) {
 		LastMessageTime = now;
-		if (Messages.size() > kReturnKept - 1) Messages.erase(Messages.begin() + static_cast<std::ptrdiff_t>(kReturnKept - 1));
+		if (Messages.size() > kReturnKept - 1)
+			Messages.erase(Messages.begin() + static_cast<std::ptrdiff_t>(kReturnKept - 1));
 		Messages.insert(Messages.begin(), ReturnMessageStamp(now) + std::string(ReturnReasonText(Reason)));
 		ShownIndex = 1;
 	}
@@ -110,7 +118,8 @@ void TAutoPlayGoHomeSaveForm::LoadMessages()
 {
 	const std::optional<std::string> file = platform::TryReadGameFile(LogFileName());
 	if (!file) return;
-	for (const std::string_view line : base::SplitTextLines(*file)) Messages.emplace_back(line);
+	for (const std::string_view line : base::SplitTextLines(*file))
+		Messages.emplace_back(line);
 }
 
 void TAutoPlayGoHomeSaveForm::SaveMessages()
@@ -123,7 +132,8 @@ void TAutoPlayGoHomeSaveForm::SaveMessages()
 		return;
 	}
 	std::string text;
-	for (const std::string &line : Messages) text += line + "\r\n";
+	for (const std::string &line : Messages)
+		text += line + "\r\n";
 	platform::WriteGameFile(name, text);
 }
 

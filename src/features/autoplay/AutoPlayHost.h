@@ -17,7 +17,10 @@ public:
 
 	// ---- Windows and messages.
 	virtual void Notice(std::string_view text, int ms) { (void)text, (void)ms; }
-	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param = 0) { (void)kind, (void)sub, (void)param; }
+	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param = 0)
+	{
+		(void)kind, (void)sub, (void)param;
+	}
 	// A system line in the chat box.
 	virtual void ChatLine(std::string_view text) { (void)text; }
 	// The dialogue box with OK and Cancel.

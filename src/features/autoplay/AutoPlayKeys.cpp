@@ -7,9 +7,10 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
-#include "data/TFNpc.h"
 #include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "data/TFSkill.h"
+#include "rules/ItemEffectText.h"
 
 namespace orvel {
 
@@ -85,26 +86,13 @@ namespace {
 
 std::string_view KeyEffectName(std::uint16_t kind, EffectNames names)
 {
-	switch (kind) {
-	case 25: return "Hp";
-	case 26: return "Sp";
-	default: break;
-	}
+	if (kind == 25 || kind == 26) return ItemEffectName(kind);
 	if (names == EffectNames::Keys) return "";
-	switch (kind) {
-	case 64: return "Friend";
-	case 72: return "Trust";
-	case 100: return "Bulletproof";
-	case 107: return "MaxHp";
-	case 208: return "MaxSp";
-	case 210: return "ATK";
-	case 211: return "DEF";
-	case 214: return "SPD";
-	case 215: return "MATK";
-	case 216: return "MDEF";
-	case 217: return "Shooting";
-	default: return "";
-	}
+	// The discard slots' names are the item effects' own, except that they name 107 (not
+	// 207) "MaxHp".
+	if (kind == 107) return "MaxHp";
+	if (kind == 207) return "";
+	return ItemEffectName(kind);
 }
 
 } // namespace

@@ -20,14 +20,22 @@ std::array<std::int32_t, kPlusNumbers> ProfilePlusNumbers(const AutoPlayPlusSet 
 	std::array<std::int32_t, kPlusNumbers> n {};
 	std::size_t i = 0;
 	const auto put = [&](auto v) { n[i++] = static_cast<std::int32_t>(v); };
-	for (std::size_t k = 0; k < 2; ++k) put(p.DefaultSkill[k]);
-	for (std::size_t k = 0; k < 3; ++k) put(p.ProcSetSkill[k]);
-	for (std::size_t k = 0; k < 3; ++k) put(p.ProcSetKind[k]);
-	for (std::size_t k = 0; k < 3; ++k) put(p.ProcSetRole[k]);
-	for (std::size_t k = 0; k < 3; ++k) put(p.Threshold[k]);
-	for (std::size_t k = 0; k < 3; ++k) put(p.HealKind[k]);
-	for (std::size_t k = 0; k < 3; ++k) put(p.HealMethod[k]);
-	for (std::size_t k = 0; k < 3; ++k) put(p.HealRole[k]);
+	for (std::size_t k = 0; k < 2; ++k)
+		put(p.DefaultSkill[k]);
+	for (std::size_t k = 0; k < 3; ++k)
+		put(p.ProcSetSkill[k]);
+	for (std::size_t k = 0; k < 3; ++k)
+		put(p.ProcSetKind[k]);
+	for (std::size_t k = 0; k < 3; ++k)
+		put(p.ProcSetRole[k]);
+	for (std::size_t k = 0; k < 3; ++k)
+		put(p.Threshold[k]);
+	for (std::size_t k = 0; k < 3; ++k)
+		put(p.HealKind[k]);
+	for (std::size_t k = 0; k < 3; ++k)
+		put(p.HealMethod[k]);
+	for (std::size_t k = 0; k < 3; ++k)
+		put(p.HealRole[k]);
 	put(p.CompareMode);
 	put(p.CompareValue);
 	put(p.EmFaintMethod);
@@ -72,7 +80,8 @@ private:
 	void Entry(std::string content)
 	{
 		out_.push_back(static_cast<char>(content.size()));
-		for (const char c : content) out_.push_back(static_cast<char>(static_cast<std::uint8_t>(c) ^ OptionsProfileKey));
+		for (const char c : content)
+			out_.push_back(static_cast<char>(static_cast<std::uint8_t>(c) ^ OptionsProfileKey));
 	}
 	std::string out_;
 };
@@ -94,7 +103,8 @@ ProfileEntries ProfileSplit(std::string_view bytes)
 			break;
 		}
 		std::string entry(bytes.substr(pos + 1, length));
-		for (char &c : entry) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ OptionsProfileKey);
+		for (char &c : entry)
+			c = static_cast<char>(static_cast<std::uint8_t>(c) ^ OptionsProfileKey);
 		result.Entries.push_back(std::move(entry));
 		pos += 1 + length;
 	}
@@ -103,7 +113,10 @@ ProfileEntries ProfileSplit(std::string_view bytes)
 
 class ProfileEntryReader {
 public:
-	explicit ProfileEntryReader(const std::vector<std::string> &entries) : entries_(entries) { }
+	explicit ProfileEntryReader(const std::vector<std::string> &entries)
+	    : entries_(entries)
+	{
+	}
 
 	bool AtEnd() const { return next_ >= entries_.size(); }
 	std::optional<std::uint16_t> U16() { return Read<std::uint16_t>(2); }
@@ -135,7 +148,8 @@ bool ProfileReadPlus(ProfileEntryReader &r, AutoPlayPlusSet &p)
 {
 	const auto mask = r.U16();
 	if (!mask) return false;
-	for (std::size_t k = 1; k <= 6; ++k) p.Options[k] = (*mask >> (k - 1)) & 1;
+	for (std::size_t k = 1; k <= 6; ++k)
+		p.Options[k] = (*mask >> (k - 1)) & 1;
 	for (std::size_t i = 0; i < kPlusNumbers; ++i) {
 		const auto v = r.I32();
 		if (!v || !ProfileSetPlusNumber(p, i, *v)) return false;
@@ -146,12 +160,17 @@ bool ProfileReadPlus(ProfileEntryReader &r, AutoPlayPlusSet &p)
 void ProfileWriteSet(base::ByteWriter &w, const AutoPlaySet &s)
 {
 	w.U32(s.OwnerId);
-	for (std::size_t i = 1; i <= 7; ++i) w.U8(s.Options[i]);
+	for (std::size_t i = 1; i <= 7; ++i)
+		w.U8(s.Options[i]);
 	w.U16(s.AttackSkill[1]).U16(s.AttackSkill[2]);
-	for (std::size_t i = 1; i <= 3; ++i) w.U16(s.ActionSkill[i]);
-	for (std::size_t i = 0; i < 3; ++i) w.U8(s.ActionRole[i]);
-	for (std::size_t i = 0; i < 3; ++i) w.U8(s.ActionKind[i]);
-	for (std::size_t r = 0; r < 3; ++r) w.I32(s.Threshold[r]).U8(s.RecoverKind[r]).U32(s.RecoverId[r]).U32(s.RecoverRole[r]);
+	for (std::size_t i = 1; i <= 3; ++i)
+		w.U16(s.ActionSkill[i]);
+	for (std::size_t i = 0; i < 3; ++i)
+		w.U8(s.ActionRole[i]);
+	for (std::size_t i = 0; i < 3; ++i)
+		w.U8(s.ActionKind[i]);
+	for (std::size_t r = 0; r < 3; ++r)
+		w.I32(s.Threshold[r]).U8(s.RecoverKind[r]).U32(s.RecoverId[r]).U32(s.RecoverRole[r]);
 	w.U8(s.TargetMode).U8(s.MoveMode);
 }
 
@@ -159,12 +178,16 @@ AutoPlaySet ProfileReadSet(base::ByteReader &r)
 {
 	AutoPlaySet s;
 	s.OwnerId = r.ReadU32();
-	for (std::size_t i = 1; i <= 7; ++i) s.Options[i] = r.ReadU8();
+	for (std::size_t i = 1; i <= 7; ++i)
+		s.Options[i] = r.ReadU8();
 	s.AttackSkill[1] = r.ReadU16();
 	s.AttackSkill[2] = r.ReadU16();
-	for (std::size_t i = 1; i <= 3; ++i) s.ActionSkill[i] = r.ReadU16();
-	for (std::size_t i = 0; i < 3; ++i) s.ActionRole[i] = r.ReadU8();
-	for (std::size_t i = 0; i < 3; ++i) s.ActionKind[i] = r.ReadU8();
+	for (std::size_t i = 1; i <= 3; ++i)
+		s.ActionSkill[i] = r.ReadU16();
+	for (std::size_t i = 0; i < 3; ++i)
+		s.ActionRole[i] = r.ReadU8();
+	for (std::size_t i = 0; i < 3; ++i)
+		s.ActionKind[i] = r.ReadU8();
 	for (std::size_t i = 0; i < 3; ++i) {
 		s.Threshold[i] = r.ReadI32();
 		s.RecoverKind[i] = r.ReadU8();
@@ -194,17 +217,20 @@ std::string EncodeOptionsProfile(const OptionsProfile &profile)
 	for (std::size_t i = 1; i <= 11; ++i)
 		if (profile.Checks[i]) mask |= static_cast<std::uint16_t>(1u << (i - 1));
 	w.U16(mask);
-	for (std::size_t i = 1; i <= 7; ++i) w.I32(profile.Values[i]);
+	for (std::size_t i = 1; i <= 7; ++i)
+		w.I32(profile.Values[i]);
 	w.I32(profile.SlotRange[1]);
 	w.I32(profile.SlotRange[2]);
-	for (std::size_t i = 1; i <= 5; ++i) w.I32(profile.DiscardIds[i]);
+	for (std::size_t i = 1; i <= 5; ++i)
+		w.I32(profile.DiscardIds[i]);
 	for (std::size_t k = 1; k <= 2; ++k) {
 		const AutoPlayPlusSet &plus = profile.Plus[k];
 		std::uint16_t plusMask = 0;
 		for (std::size_t o = 1; o <= 6; ++o)
 			if (plus.Options[o] != 0) plusMask |= static_cast<std::uint16_t>(1u << (o - 1));
 		w.U16(plusMask);
-		for (const std::int32_t n : ProfilePlusNumbers(plus)) w.I32(n);
+		for (const std::int32_t n : ProfilePlusNumbers(plus))
+			w.I32(n);
 	}
 	w.I32(profile.ExpIds[1]);
 	w.I32(profile.ExpIds[2]);
@@ -230,7 +256,8 @@ OptionsProfileResult DecodeOptionsProfile(std::string_view bytes, OptionsProfile
 	}
 	const auto mask = r.U16();
 	if (!mask) return broken();
-	for (std::size_t i = 1; i <= 11; ++i) out.Checks[i] = (*mask >> (i - 1)) & 1;
+	for (std::size_t i = 1; i <= 11; ++i)
+		out.Checks[i] = (*mask >> (i - 1)) & 1;
 	const auto readInto = [&r](std::int32_t &field) {
 		const auto v = r.I32();
 		if (v) field = *v;
@@ -260,7 +287,8 @@ std::string EncodeBattleProfile(const std::array<AutoPlaySet, BattleProfileRecor
 {
 	base::ByteWriter w;
 	w.U16(BattleProfileVersion);
-	for (const AutoPlaySet &s : records) ProfileWriteSet(w, s);
+	for (const AutoPlaySet &s : records)
+		ProfileWriteSet(w, s);
 	return w.Take();
 }
 

@@ -3,7 +3,11 @@
 
 #include <memory>
 
+#include "actors/AutoPlaySet.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "features/autoplay/AutoPlayGoHomeSaveForm.h"
+#include "features/autoplay/AutoPlayKeys.h"
 #include "features/autoplay/AutoSlgPlayForm.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
@@ -58,6 +62,40 @@ void RegisterAutoPlayRoutes(net::ReceiveRegistry &registry)
 		const std::uint8_t reason = body.U8(2);
 		if (AutoPlayGoHomeSaveForm != nullptr) AutoPlayGoHomeSaveForm->AddReturnMessage(reason);
 	});
+}
+
+bool AutoPlayDropItem(const TJarvo_GrBasic &Target, std::int32_t BagSlot, std::uint16_t ItemId)
+{
+	if (const auto *key = dynamic_cast<const TMorla_MethodKey *>(&Target)) {
+		if (key->InBasicWindow != 1) return false;
+		if (key->ListNo == 3 && AutoSlgPlayForm != nullptr)
+			AutoSlgPlayForm->SetBattleUseItem(key->Tag, ItemId);
+		else
+			RefuseAutoPlayItem();
+		return true;
+	}
+	if (const auto *unit = dynamic_cast<const TMorla_ItemUnit *>(&Target)) {
+		if (Cirva_AutoPlayForm == nullptr) return false;
+		if (unit->ClassText == "UseExpItem") return Cirva_AutoPlayForm->SetExpItem(unit->Tag, ItemId), true;
+		if (unit->ClassText == "ThrowItem") return Cirva_AutoPlayForm->SetDiscardItem(unit->Tag, ItemId), true;
+		return false;
+	}
+	if (MagicBottleForm != nullptr && BagSlot >= 1 && BagSlot <= 50)
+		for (std::size_t i = 1; i <= 5; ++i)
+			if (MagicBottleForm->Slots[i] == &Target)
+				return MagicBottleForm->PlaceBottle(static_cast<std::uint8_t>(BagSlot), ItemId), true;
+	return false;
+}
+
+bool AutoPlayCellActivated(std::int32_t Slot, std::uint16_t ItemId)
+{
+	const AutoPlayState *s = LocalAutoPlay();
+	if (s != nullptr && s->AutoPlayOn != 0 && Slot == s->RemoteSlot && FItem != nullptr && FItem->IsSubKindI(ItemId)
+	    && Cirva_AutoPlayForm != nullptr)
+		Cirva_AutoPlayForm->StopAutoPlay();
+	if ((ItemId == 34284 || ItemId == 34286) && MagicBottleForm != nullptr)
+		MagicBottleForm->BottleKind = ItemId == 34284 ? 1 : 2;
+	return false;
 }
 
 } // namespace orvel

@@ -21,8 +21,8 @@ namespace {
 constexpr std::int32_t kSlgWidth = 263;
 constexpr std::int32_t kSlgHeight = 502;
 
-TJarvo_FixedButton *SlgButton(TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w,
-    std::int32_t h)
+TJarvo_FixedButton *SlgButton(
+    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 {
 	auto *b = new TJarvo_FixedButton(parent);
 	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
@@ -52,7 +52,8 @@ bool SlgSameSettings(AutoPlaySet a, AutoPlaySet b)
 TAutoSlgPlayForm::TAutoSlgPlayForm()
 {
 	ClassText = "TAutoSlgPlayForm";
-	Setup("Form_AutoPlayerPlus_1", (ScreenWidth - kSlgWidth) / 2, (ScreenHeight - kSlgHeight) / 2, kSlgWidth, kSlgHeight);
+	Setup(
+	    "Form_AutoPlayerPlus_1", (ScreenWidth - kSlgWidth) / 2, (ScreenHeight - kSlgHeight) / 2, kSlgWidth, kSlgHeight);
 	PixelHitTest = false;
 	Visible = false;
 	SlgButton(this, "Btn_Close_S_1", 241, 23, 17, 17)->OnMouseUp = [this] { Hide(); };
@@ -96,7 +97,11 @@ TAutoSlgPlayForm::TAutoSlgPlayForm()
 		role->OnMouseUpTag = [this](std::int32_t t) { RoleButtonClick(t); };
 		role->Visible = false;
 		RoleButtons[static_cast<std::size_t>(row)] = role;
-		TJarvo_FixedButton *choice = SlgButton(this, row == 1 ? "Btn_Role_1" : row == 2 ? "Btn_Role_2" : "Btn_Role_3", 0, 0, 67, 25);
+		TJarvo_FixedButton *choice = SlgButton(this,
+		    row == 1       ? "Btn_Role_1"
+		        : row == 2 ? "Btn_Role_2"
+		                   : "Btn_Role_3",
+		    0, 0, 67, 25);
 		choice->Tag = row;
 		choice->OnMouseUpTag = [this](std::int32_t t) { RoleChoiceClick(t); };
 		choice->Visible = false;
@@ -134,7 +139,8 @@ void TAutoSlgPlayForm::ResetData()
 	RolePopupRow = 1;
 	PlayerSet = DefaultAutoPlaySet();
 	SlotSets[0] = {};
-	for (std::size_t slot = 1; slot <= 10; ++slot) SlotSets[slot] = DefaultAutoPlaySet();
+	for (std::size_t slot = 1; slot <= 10; ++slot)
+		SlotSets[slot] = DefaultAutoPlaySet();
 }
 
 AutoPlaySet *TAutoSlgPlayForm::PageSet()
@@ -155,7 +161,8 @@ void TAutoSlgPlayForm::LoadFromPlayer()
 {
 	if (Player == nullptr) return;
 	PlayerSet = Player->OwnAutoPlaySet;
-	for (std::size_t slot = 1; slot <= 10; ++slot) SlotSets[slot] = Player->PartnerAutoPlaySets[slot];
+	for (std::size_t slot = 1; slot <= 10; ++slot)
+		SlotSets[slot] = Player->PartnerAutoPlaySets[slot];
 }
 
 void TAutoSlgPlayForm::Show()
@@ -201,7 +208,8 @@ void TAutoSlgPlayForm::RefreshPage()
 		const std::uint8_t kind = set.RecoverKind[row - 1];
 		const auto rid = static_cast<std::uint16_t>(set.RecoverId[row - 1] > 65535 ? 0 : set.RecoverId[row - 1]);
 		std::int32_t pic = -1;
-		if (rid != 0) pic = kind == 1 && FItem != nullptr ? FItem->GetItemPicIndex(rid) : UiPicIndex(SkillKeyPicture(rid));
+		if (rid != 0)
+			pic = kind == 1 && FItem != nullptr ? FItem->GetItemPicIndex(rid) : UiPicIndex(SkillKeyPicture(rid));
 		ShowKey(RecoverKeys[row], kind, rid, pic, 3);
 	}
 	if (set.MoveMode == 1) SlgPicture(BtnMove, "Btn_AutoNormal_1");
@@ -232,7 +240,8 @@ void TAutoSlgPlayForm::OkClick()
 			if (set.Options[i] != 0) set.Options[0] = 1;
 	};
 	summarise(PlayerSet);
-	for (std::size_t slot = 1; slot <= 10; ++slot) summarise(SlotSets[slot]);
+	for (std::size_t slot = 1; slot <= 10; ++slot)
+		summarise(SlotSets[slot]);
 	Player->OwnAutoPlaySet = PlayerSet;
 	Player->OwnAutoPlaySet.PlayerOn = PlayerSet.Options[0];
 	std::uint8_t partnersOn = 0;
@@ -332,7 +341,8 @@ void TAutoSlgPlayForm::Draw()
 		b->Visible = set->ActionSkill[row] != 0;
 		const std::uint8_t role = set->ActionRole[row - 1];
 		if (role >= 1 && role <= 3) SlgPicture(b, role == 1 ? "Btn_Role_1" : role == 2 ? "Btn_Role_2" : "Btn_Role_3");
-		if (b->Visible) UiDrawPic(UiPicIndex("Icon_To"), at.X + 145, at.Y + 195 + 33 * static_cast<std::int32_t>(row - 1));
+		if (b->Visible)
+			UiDrawPic(UiPicIndex("Icon_To"), at.X + 145, at.Y + 195 + 33 * static_cast<std::int32_t>(row - 1));
 	}
 	for (std::size_t i = 1; i <= 2; ++i) {
 		const std::string &text = NumberBoxes[i]->Text;

@@ -86,7 +86,8 @@ bool TAutoSlgPlayForm::CheckRecoverEntry(std::int32_t Row, std::uint8_t Kind, st
 	return true;
 }
 
-bool TAutoSlgPlayForm::ShowKey(TMorla_MethodKey *key, std::uint8_t kind, std::uint16_t id, std::int32_t pic, std::uint8_t list)
+bool TAutoSlgPlayForm::ShowKey(
+    TMorla_MethodKey *key, std::uint8_t kind, std::uint16_t id, std::int32_t pic, std::uint8_t list)
 {
 	const bool shown = id != 0 && (kind == 1 || kind == 2);
 	key->ContentKind = kind;
@@ -245,7 +246,8 @@ void TAutoSlgPlayForm::RoleChoiceClick(std::int32_t Role)
 	if (!allowed) return SlgNotice("Can't use on this target");
 	set->ActionRole[row - 1] = static_cast<std::uint8_t>(Role);
 	RolePopupOpen = 0;
-	for (std::size_t i = 1; i <= 3; ++i) RoleChoices[i]->Visible = false;
+	for (std::size_t i = 1; i <= 3; ++i)
+		RoleChoices[i]->Visible = false;
 	CompareWithPlayer();
 }
 

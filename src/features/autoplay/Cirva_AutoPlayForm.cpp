@@ -25,16 +25,16 @@ namespace {
 constexpr std::int32_t kToolWidth = 263;
 constexpr std::int32_t kToolHeight = 504;
 
-TJarvo_FixedButton *ToolButton(TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w,
-    std::int32_t h)
+TJarvo_FixedButton *ToolButton(
+    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 {
 	auto *b = new TJarvo_FixedButton(parent);
 	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
 	return b;
 }
 
-TJarvo_Editor *ToolEditor(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t digits,
-    const char *text)
+TJarvo_Editor *ToolEditor(
+    TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t digits, const char *text)
 {
 	auto *e = new TJarvo_Editor(parent);
 	e->Setup("", x, y, w, 18);
@@ -149,7 +149,8 @@ TCirva_AutoPlayForm::TCirva_AutoPlayForm()
 void TCirva_AutoPlayForm::ShowCheck(std::int32_t Index)
 {
 	if (Index < 1 || Index > 11) return;
-	SetButtonPicture(CheckButtons[static_cast<std::size_t>(Index)], CheckPicture(CheckState[static_cast<std::size_t>(Index)]));
+	SetButtonPicture(
+	    CheckButtons[static_cast<std::size_t>(Index)], CheckPicture(CheckState[static_cast<std::size_t>(Index)]));
 }
 
 void TCirva_AutoPlayForm::Show()
@@ -161,7 +162,8 @@ void TCirva_AutoPlayForm::Show()
 			CheckState[i] = s->AutoOptions[i] != 0;
 			ShowCheck(static_cast<std::int32_t>(i));
 		}
-		for (std::size_t i = 1; i <= 7; ++i) ValueEditors[i]->SetText(std::to_string(s->AutoValues[i]));
+		for (std::size_t i = 1; i <= 7; ++i)
+			ValueEditors[i]->SetText(std::to_string(s->AutoValues[i]));
 		for (std::size_t i = 1; i <= 4; ++i) {
 			std::int32_t v = s->AutoValues[i];
 			if (v > 100 || v < 0) v = 70;
@@ -171,7 +173,8 @@ void TCirva_AutoPlayForm::Show()
 	}
 	for (std::int32_t i = 1; i <= 5; ++i)
 		SetDiscardItem(i, static_cast<std::uint16_t>(DiscardItemIds[static_cast<std::size_t>(i)]));
-	for (std::int32_t i = 1; i <= 2; ++i) SetExpItem(i, static_cast<std::uint16_t>(ExpItemIds[static_cast<std::size_t>(i)]));
+	for (std::int32_t i = 1; i <= 2; ++i)
+		SetExpItem(i, static_cast<std::uint16_t>(ExpItemIds[static_cast<std::size_t>(i)]));
 	if (UpgradeNotice) {
 		AutoHost().ChatLine("(Reminder):Remote upgraded");
 		UpgradeNotice = false;
@@ -252,7 +255,8 @@ void TCirva_AutoPlayForm::ResetSettings()
 {
 	if (AutoPlayState *s = LocalAutoPlay()) {
 		s->AutoOptions = {};
-		for (std::size_t i = 1; i <= 4; ++i) s->AutoValues[i] = 50;
+		for (std::size_t i = 1; i <= 4; ++i)
+			s->AutoValues[i] = 50;
 		s->AutoValues[5] = 3;
 		s->AutoValues[6] = 3;
 		s->AutoExpCount = 0;
@@ -264,8 +268,10 @@ void TCirva_AutoPlayForm::ResetSettings()
 		s->PlusSets[1] = DefaultAutoPlayPlusSet();
 		s->PlusSets[2] = DefaultAutoPlayPlusSet();
 	}
-	for (std::int32_t i = 1; i <= 5; ++i) ClearDiscardItem(i);
-	for (std::int32_t i = 1; i <= 2; ++i) ClearExpItem(i);
+	for (std::int32_t i = 1; i <= 5; ++i)
+		ClearDiscardItem(i);
+	for (std::int32_t i = 1; i <= 2; ++i)
+		ClearExpItem(i);
 	LogoutMode = 1;
 }
 
@@ -285,8 +291,9 @@ void TCirva_AutoPlayForm::SetDiscardItem(std::int32_t Slot, std::uint16_t ItemId
 	if (FItem->IndexOfId(ItemId) == 0) return;
 	const std::uint16_t flags = FItem->GetItemFlags(ItemId);
 	const std::uint8_t sub = FItem->GetItemSubKind(ItemId);
-	if (FItem->IsToolOrFurniture(ItemId) || FItem->IsMultiCell(ItemId) || FItem->IsOversized(ItemId) || (flags & 0x83) != 0
-	    || sub == 104 || sub == 152 || sub == 153 || ItemId == 34058 || FItem->IsTacticsBag(ItemId))
+	if (FItem->IsToolOrFurniture(ItemId) || FItem->IsMultiCell(ItemId) || FItem->IsOversized(ItemId)
+	    || (flags & 0x83) != 0 || sub == 104 || sub == 152 || sub == 153 || ItemId == 34058
+	    || FItem->IsTacticsBag(ItemId))
 		return host.Notice("Unable to set this item", 2000);
 	for (std::int32_t other = 1; other <= 5; ++other)
 		if (other != Slot && DiscardItemIds[static_cast<std::size_t>(other)] == ItemId) ClearDiscardItem(other);

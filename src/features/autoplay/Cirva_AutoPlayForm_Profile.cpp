@@ -33,9 +33,12 @@ std::string TCirva_AutoPlayForm::ProfileNumber(std::uint32_t Id) const
 OptionsProfile TCirva_AutoPlayForm::WorkingProfile() const
 {
 	OptionsProfile p;
-	for (std::size_t i = 1; i <= 11; ++i) p.Checks[i] = CheckState[i];
-	for (std::size_t i = 1; i <= 7; ++i) p.Values[i] = ProfileEditorValue(ValueEditors[i]);
-	for (std::size_t i = 1; i <= 2; ++i) p.SlotRange[i] = ProfileEditorValue(SlotRangeEditors[i]);
+	for (std::size_t i = 1; i <= 11; ++i)
+		p.Checks[i] = CheckState[i];
+	for (std::size_t i = 1; i <= 7; ++i)
+		p.Values[i] = ProfileEditorValue(ValueEditors[i]);
+	for (std::size_t i = 1; i <= 2; ++i)
+		p.SlotRange[i] = ProfileEditorValue(SlotRangeEditors[i]);
 	p.DiscardIds = DiscardItemIds;
 	if (Morla_AutoPlayFormPlus != nullptr) {
 		p.Plus[1] = Morla_AutoPlayFormPlus->Working[1];
@@ -52,8 +55,10 @@ void TCirva_AutoPlayForm::ApplyProfile(const OptionsProfile &p)
 		CheckState[i] = p.Checks[i];
 		ShowCheck(static_cast<std::int32_t>(i));
 	}
-	for (std::size_t i = 1; i <= 7; ++i) ValueEditors[i]->SetText(std::to_string(p.Values[i]));
-	for (std::size_t i = 1; i <= 2; ++i) SlotRangeEditors[i]->SetText(std::to_string(p.SlotRange[i]));
+	for (std::size_t i = 1; i <= 7; ++i)
+		ValueEditors[i]->SetText(std::to_string(p.Values[i]));
+	for (std::size_t i = 1; i <= 2; ++i)
+		SlotRangeEditors[i]->SetText(std::to_string(p.SlotRange[i]));
 	DiscardItemIds = p.DiscardIds;
 	if (Morla_AutoPlayFormPlus != nullptr) {
 		Morla_AutoPlayFormPlus->Working[1] = p.Plus[1];
@@ -67,8 +72,10 @@ void TCirva_AutoPlayForm::CopyWorkingToPlayer()
 {
 	AutoPlayState *s = LocalAutoPlay();
 	if (s == nullptr) return;
-	for (std::size_t i = 1; i <= 11; ++i) s->AutoOptions[i] = CheckState[i] ? 1 : 0;
-	for (std::size_t i = 1; i <= 7; ++i) s->AutoValues[i] = ProfileEditorValue(ValueEditors[i]);
+	for (std::size_t i = 1; i <= 11; ++i)
+		s->AutoOptions[i] = CheckState[i] ? 1 : 0;
+	for (std::size_t i = 1; i <= 7; ++i)
+		s->AutoValues[i] = ProfileEditorValue(ValueEditors[i]);
 	s->AutoDiscardIds = DiscardItemIds;
 	s->AutoExpItemIds = ExpItemIds;
 	// The slot range as the bytes the player holds; Start checks it before it is used.

@@ -29,7 +29,9 @@ std::int64_t EditorNumber(const TJarvo_Editor *e)
 	std::int64_t v = 0;
 	const auto r = std::from_chars(e->Text.data(), e->Text.data() + e->Text.size(), v);
 	if (r.ec == std::errc::result_out_of_range) return std::numeric_limits<std::int32_t>::max();
-	return r.ec == std::errc {} ? std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()) : 0;
+	return r.ec == std::errc {} ? std::clamp<std::int64_t>(
+	           v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())
+	                            : 0;
 }
 
 std::uint16_t Cap16(std::int32_t v) { return static_cast<std::uint16_t>(std::clamp<std::int32_t>(v, 0, 65535)); }
@@ -69,13 +71,15 @@ void TCirva_AutoPlayForm::Start()
 	AutoPlayState &s = *sp;
 	if (host.InVehicle()) return host.Notice("In vehicle, cant use remote", 1500);
 	Body.clear();
-	for (std::size_t i = 1; i <= 4; ++i) ValueEditors[i]->SetText(std::to_string(PercentBars[i]->Position));
+	for (std::size_t i = 1; i <= 4; ++i)
+		ValueEditors[i]->SetText(std::to_string(PercentBars[i]->Position));
 	for (std::size_t i = 1; i <= 7; ++i)
 		if (ValueEditors[i]->Text.empty()) ValueEditors[i]->SetText("0");
 	for (std::size_t i = 1; i <= 2; ++i)
 		if (SlotRangeEditors[i]->Text.empty()) SlotRangeEditors[i]->SetText("0");
 	if (!CheckState[3]) CheckState[4] = false;
-	for (std::size_t i = 1; i <= 11; ++i) s.AutoOptions[i] = CheckState[i] ? 1 : 0;
+	for (std::size_t i = 1; i <= 11; ++i)
+		s.AutoOptions[i] = CheckState[i] ? 1 : 0;
 	const auto clearOption = [&](std::size_t option) {
 		CheckState[option] = false;
 		s.AutoOptions[option] = 0;
@@ -117,7 +121,8 @@ void TCirva_AutoPlayForm::Start()
 	host.Send(5, 18);
 	Body = BuildAutoPlaySettingsBody(s, host.AutoReconnect(), LogoutMode);
 	if (CheckState[8] && s.AutoValues[7] > 0)
-		host.Notice("You'll be " + std::to_string(s.AutoValues[7]) + "min after" + (LogoutMode == 1 ? "Log out" : "Saved Point"),
+		host.Notice("You'll be " + std::to_string(s.AutoValues[7]) + "min after"
+		        + (LogoutMode == 1 ? "Log out" : "Saved Point"),
 		    2000);
 	host.Send(23, 78);
 	if (Morla_AutoPlayFormPlus != nullptr) Morla_AutoPlayFormPlus->Apply();

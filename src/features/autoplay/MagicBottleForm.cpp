@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::uint8_t kBottleLock = 21;
 
-TJarvo_FixedButton *BottleButton(TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w,
-    std::int32_t h)
+TJarvo_FixedButton *BottleButton(
+    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 {
 	auto *b = new TJarvo_FixedButton(parent);
 	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
@@ -150,7 +150,8 @@ void TMagicBottleForm::RemoveBottle(std::int32_t Slot)
 
 void TMagicBottleForm::ClearSlots()
 {
-	for (std::size_t i = 1; i <= 5; ++i) BottleEmptySlot(Slots[i]);
+	for (std::size_t i = 1; i <= 5; ++i)
+		BottleEmptySlot(Slots[i]);
 }
 
 void TMagicBottleForm::Replenish()

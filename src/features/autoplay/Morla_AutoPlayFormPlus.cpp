@@ -34,7 +34,8 @@ AutoPlayPlusSet PlusWithSummary(AutoPlayPlusSet set)
 // The fields the modified test compares: all but ProcSetKind and CompareMode.
 bool PlusSameForEdits(AutoPlayPlusSet a, AutoPlayPlusSet b)
 {
-	for (std::size_t k = 0; k < 3; ++k) a.ProcSetKind[k] = b.ProcSetKind[k];
+	for (std::size_t k = 0; k < 3; ++k)
+		a.ProcSetKind[k] = b.ProcSetKind[k];
 	a.CompareMode = b.CompareMode;
 	return a == b;
 }
@@ -46,7 +47,8 @@ bool ToolVisible() { return Cirva_AutoPlayForm != nullptr && Cirva_AutoPlayForm-
 TMorla_AutoPlayFormPlus::TMorla_AutoPlayFormPlus()
 {
 	ClassText = "TMorla_AutoPlayFormPlus";
-	Setup("Form_AutoPlayerPlus_1", (ScreenWidth - kPlusWidth) / 2, (ScreenHeight - kPlusHeight) / 2, kPlusWidth, kPlusHeight);
+	Setup("Form_AutoPlayerPlus_1", (ScreenWidth - kPlusWidth) / 2, (ScreenHeight - kPlusHeight) / 2, kPlusWidth,
+	    kPlusHeight);
 	PixelHitTest = false;
 	Visible = false;
 	auto *close = new TJarvo_FixedButton(this);
@@ -105,7 +107,8 @@ void TMorla_AutoPlayFormPlus::LoadFromPlayer()
 
 void TMorla_AutoPlayFormPlus::Apply()
 {
-	for (std::size_t k = 1; k <= 2; ++k) Working[k] = PlusWithSummary(Working[k]);
+	for (std::size_t k = 1; k <= 2; ++k)
+		Working[k] = PlusWithSummary(Working[k]);
 	if (AutoPlayState *s = LocalAutoPlay()) {
 		s->PlusSets[1] = Working[1];
 		s->PlusSets[2] = Working[2];
@@ -199,7 +202,8 @@ void TMorla_AutoPlayFormPlus::Relayout(std::uint8_t ATab)
 	PicIndex = UiPicIndex(PicName);
 	Width = 240;
 	Height = 489;
-	for (std::size_t tag = 1; tag <= 9; ++tag) Keys[tag]->Visible = settings;
+	for (std::size_t tag = 1; tag <= 9; ++tag)
+		Keys[tag]->Visible = settings;
 	if (!settings) return CheckModified();
 	const AutoPlayPlusSet &r = Working[ATab];
 	Editors[1]->SetText(std::to_string(r.Threshold[0]));
@@ -210,12 +214,16 @@ void TMorla_AutoPlayFormPlus::Relayout(std::uint8_t ATab)
 	};
 	const auto fill = [&](std::uint8_t tag, std::uint8_t kind, std::uint32_t id, bool basic) {
 		if (id == 0) return void(ShowKey(tag, 0, 0, -1, true));
-		const std::int32_t pic = kind == 1 && FItem != nullptr ? FItem->GetItemPicIndex(static_cast<std::uint16_t>(id)) : skillPic(id, basic);
+		const std::int32_t pic = kind == 1 && FItem != nullptr ? FItem->GetItemPicIndex(static_cast<std::uint16_t>(id))
+		                                                       : skillPic(id, basic);
 		ShowKey(tag, kind, static_cast<std::uint16_t>(id), pic, false);
 	};
-	for (std::uint8_t k = 0; k < 2; ++k) fill(static_cast<std::uint8_t>(k + 1), 2, r.DefaultSkill[k], true);
-	for (std::uint8_t k = 0; k < 3; ++k) fill(static_cast<std::uint8_t>(k + 3), r.ProcSetKind[k], r.ProcSetSkill[k], true);
-	for (std::uint8_t k = 0; k < 3; ++k) fill(static_cast<std::uint8_t>(k + 6), r.HealKind[k], r.HealMethod[k], false);
+	for (std::uint8_t k = 0; k < 2; ++k)
+		fill(static_cast<std::uint8_t>(k + 1), 2, r.DefaultSkill[k], true);
+	for (std::uint8_t k = 0; k < 3; ++k)
+		fill(static_cast<std::uint8_t>(k + 3), r.ProcSetKind[k], r.ProcSetSkill[k], true);
+	for (std::uint8_t k = 0; k < 3; ++k)
+		fill(static_cast<std::uint8_t>(k + 6), r.HealKind[k], r.HealMethod[k], false);
 	fill(9, 2, r.EmFaintMethod, true);
 	CheckModified();
 }

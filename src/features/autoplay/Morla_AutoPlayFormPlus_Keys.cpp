@@ -36,12 +36,14 @@ void TMorla_AutoPlayFormPlus::SetKeySkill(std::uint8_t Tag, std::uint32_t SkillI
 	if ((Tab != 1 && Tab != 2) || SkillId == 0) return;
 	AutoPlayHost &host = AutoHost();
 	std::uint32_t id = SkillId;
-	if (Tab == 1 && !IsFreeBasicSkill(id) && !(Player != nullptr && Player->EquipSkillLevel(0, static_cast<std::uint16_t>(id)) > 0)) {
+	if (Tab == 1 && !IsFreeBasicSkill(id)
+	    && !(Player != nullptr && Player->EquipSkillLevel(0, static_cast<std::uint16_t>(id)) > 0)) {
 		if (id >= 65501 && id <= 65513) id = 65535;
 		if (!PlayerHasSkill(static_cast<std::uint16_t>(id))) id = 0;
 		if (id == 65535 && Player != nullptr) id = SpecialSkillId(Player->BodyType, Player->NpcLookByte);
 		if (id == 0) return host.Notice("Select player skill", 2000);
-		if (id == 17011 || id == 17013 || id == 17018 || id == 17019) return host.Notice("Can't use on this target", 2000);
+		if (id == 17011 || id == 17013 || id == 17018 || id == 17019)
+			return host.Notice("Can't use on this target", 2000);
 	}
 	if (Tab == 2 && !IsFreeBasicSkill(id)) {
 		bool found = false;
@@ -135,7 +137,8 @@ bool TMorla_AutoPlayFormPlus::StoreKeyEntry(std::uint8_t Tag, std::uint8_t Kind,
 	return true;
 }
 
-bool TMorla_AutoPlayFormPlus::ShowKey(std::uint8_t Tag, std::uint8_t Kind, std::uint16_t Id, std::int32_t Pic, bool Empty)
+bool TMorla_AutoPlayFormPlus::ShowKey(
+    std::uint8_t Tag, std::uint8_t Kind, std::uint16_t Id, std::int32_t Pic, bool Empty)
 {
 	if (Tag == 0 || Tag > 9) return false;
 	TMorla_MethodKey *key = Keys[Tag];

@@ -1,8 +1,8 @@
 // The auto-play profile files: round trips of the options profile (with and without the
 // logout mode), the version and range checks, and the battle profile's records.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "features/autoplay/AutoPlayProfiles.h"
 
@@ -12,8 +12,10 @@ namespace {
 OptionsProfile SampleOptionsProfile()
 {
 	OptionsProfile p;
-	for (std::size_t i : { 1u, 3u, 4u, 7u, 11u }) p.Checks[i] = true;
-	for (std::size_t i = 1; i <= 7; ++i) p.Values[i] = static_cast<std::int32_t>(10 * i);
+	for (std::size_t i : { 1u, 3u, 4u, 7u, 11u })
+		p.Checks[i] = true;
+	for (std::size_t i = 1; i <= 7; ++i)
+		p.Values[i] = static_cast<std::int32_t>(10 * i);
 	p.SlotRange = { 0, 3, 40 };
 	p.DiscardIds = { 0, 30001, 0, 30002, 0, 30003 };
 	p.Plus[1] = DefaultAutoPlayPlusSet();
@@ -33,7 +35,8 @@ OptionsProfile SampleOptionsProfile()
 std::string FirstEntries(const std::string &file, int count)
 {
 	std::size_t pos = 0;
-	for (int i = 0; i < count; ++i) pos += 1 + static_cast<std::uint8_t>(file[pos]);
+	for (int i = 0; i < count; ++i)
+		pos += 1 + static_cast<std::uint8_t>(file[pos]);
 	return file.substr(0, pos);
 }
 
@@ -99,7 +102,8 @@ TEST(AutoPlayProfileTest, OptionsProfileRefusals)
 	// before stays.
 	const std::string head = FirstEntries(file, 23);
 	std::string bad = head;
-	for (const std::uint8_t b : { 4, 0x00, 0x01, 0x00, 0x00 }) bad.push_back(static_cast<char>(b == 4 ? 4 : b ^ OptionsProfileKey));
+	for (const std::uint8_t b : { 4, 0x00, 0x01, 0x00, 0x00 })
+		bad.push_back(static_cast<char>(b == 4 ? 4 : b ^ OptionsProfileKey));
 	bad += file.substr(FirstEntries(file, 24).size());
 	read = {};
 	r = DecodeOptionsProfile(bad, read);
@@ -118,7 +122,8 @@ TEST(AutoPlayProfileTest, OptionsProfileRefusals)
 TEST(AutoPlayProfileTest, BattleProfileRoundTripsWithoutTheSummaries)
 {
 	std::array<AutoPlaySet, BattleProfileRecords> records;
-	for (auto &r : records) r = DefaultAutoPlaySet();
+	for (auto &r : records)
+		r = DefaultAutoPlaySet();
 	records[0].PlayerOn = 1;
 	records[0].Options[0] = 1;
 	records[0].Options[4] = 1;

@@ -16,6 +16,7 @@
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
+#include "data/TableServices.h"
 #include "features/autoplay/AutoPlayGoHomeSaveForm.h"
 #include "features/autoplay/AutoPlayHost.h"
 #include "features/autoplay/AutoSlgPlayForm.h"
@@ -25,7 +26,6 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
 #include "support/FixtureBmp.h"
-#include "data/TableServices.h"
 
 namespace orvel::test {
 
@@ -81,7 +81,8 @@ public:
 	std::vector<std::string> Sends() const
 	{
 		std::vector<std::string> out;
-		for (const AutoPlaySent &s : sent) out.push_back(s.what);
+		for (const AutoPlaySent &s : sent)
+			out.push_back(s.what);
 		return out;
 	}
 };
@@ -158,8 +159,7 @@ inline void AutoPlayTest::SetUp()
 		autoplay_detail::AutoTestItem(30001, 1, 25, 130), // an HP potion: +30
 		autoplay_detail::AutoTestItem(30002, 154, 25, 5000), // an HP supply bottle
 		autoplay_detail::AutoTestItem(30003, 'v', 0, 0), // a revive item
-		autoplay_detail::AutoTestItem(30004, 118, 0, 0),
-		autoplay_detail::AutoTestItem(30005, 1, 25, 100), // no gain
+		autoplay_detail::AutoTestItem(30004, 118, 0, 0), autoplay_detail::AutoTestItem(30005, 1, 25, 100), // no gain
 		autoplay_detail::AutoTestItem(30006, 105, 0, 0), // the remote control
 		autoplay_detail::AutoTestItem(30007, 161, 0, 0), // an experience item
 	};
@@ -201,7 +201,8 @@ inline void AutoPlayTest::SetUp()
 	player->Id = 5001;
 	player->Level = 20;
 	player->OnlineTimeReached = 1;
-	for (const std::uint16_t key : { 10, 11, 12, 13, 15 }) player->LearnedSkills[key][0] = 1;
+	for (const std::uint16_t key : { 10, 11, 12, 13, 15 })
+		player->LearnedSkills[key][0] = 1;
 	Player = player.get();
 	SetAutoPlayHost(&host);
 	tool = std::make_unique<TCirva_AutoPlayForm>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AutoPlayTestSupport.h"
+#include "features/autoplay/AutoPlayStart.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -72,6 +73,37 @@ TEST_F(AutoPlayTest, SettingsKeysTakeTheirKind)
 	EXPECT_EQ(host.notices.back(), "Can't use on this target");
 	settings->RoleChoiceClick(3);
 	EXPECT_EQ(test::Field(settings->PlayerSet.ActionRole[0]), 3);
+}
+
+TEST_F(AutoPlayTest, BagDropsReachTheirElement)
+{
+	// A recovery key takes the item; an action key refuses it; the tool's slots by name.
+	EXPECT_TRUE(AutoPlayDropItem(*settings->RecoverKeys[1], 4, 30001));
+	EXPECT_EQ(test::Field(settings->PlayerSet.RecoverId[0]), 30001u);
+	host.notices.clear();
+	EXPECT_TRUE(AutoPlayDropItem(*settings->ActionKeys[1], 4, 30001));
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Unable to set this item" }));
+	EXPECT_TRUE(AutoPlayDropItem(*tool->DiscardSlots[2], 4, 30005));
+	EXPECT_EQ(tool->DiscardItemIds[2], 30005);
+	EXPECT_TRUE(AutoPlayDropItem(*tool->ExpSlots[1], 4, 30007));
+	EXPECT_EQ(tool->ExpItemIds[1], 30007);
+	EXPECT_FALSE(AutoPlayDropItem(*tool->BtnOK, 4, 30001));
+}
+
+TEST_F(AutoPlayTest, ActivatingTheRemoteCellStopsAutoPlayAndRefillsPickTheBottleKind)
+{
+	player->AutoPlay.AutoPlayOn = 1;
+	player->AutoPlay.RemoteSlot = 3;
+	AutoPlayCellActivated(4, 30006); // another cell
+	EXPECT_EQ(player->AutoPlay.AutoPlayOn, 1);
+	AutoPlayCellActivated(3, 30001); // not the remote control
+	EXPECT_EQ(player->AutoPlay.AutoPlayOn, 1);
+	AutoPlayCellActivated(3, 30006);
+	EXPECT_EQ(player->AutoPlay.AutoPlayOn, 0);
+	AutoPlayCellActivated(7, 34286);
+	EXPECT_EQ(bottles->BottleKind, 2);
+	AutoPlayCellActivated(7, 34284);
+	EXPECT_EQ(bottles->BottleKind, 1);
 }
 
 TEST_F(AutoPlayTest, DoubleClicksCycleTheBasicActions)

@@ -38,20 +38,59 @@ TEST_F(AutoPlayTest, StartSendsTheClampedSettings)
 	const Case cases[] = {
 		{ "zero thresholds, values above 40,000, slots 0 to 0", { 1, 3, 4 }, { 0, 0, 0, 0, 0 },
 		    { "", "", "", "", "", "50000", "70000", "0" }, "0", "0", false, 1, 6,
-		    "0d00" "e4969800" "00000000" "409c" "409c" "0000" "01" "32" "00" "0000" "00" "00" "01" },
+		    "0d00"
+		    "e4969800"
+		    "00000000"
+		    "409c"
+		    "409c"
+		    "0000"
+		    "01"
+		    "32"
+		    "00"
+		    "0000"
+		    "00"
+		    "00"
+		    "01" },
 		{ "slots 30 to 10, timed logout, reconnection", { 2, 8, 9 }, { 0, 30, 40, 20, 10 },
 		    { "", "", "", "", "", "3", "4", "90" }, "30", "10", true, 0, 7,
-		    "8201" "d4c62d00" "0a093d00" "0300" "0400" "5a00" "1e" "1e" "01" "5a00" "01" "01" "00" },
-		{ "slots 60 to 70", {}, { 0, 50, 50, 50, 50 }, { "", "", "", "", "", "3", "3", "120" }, "60", "70", false, 1,
-		    7, "0000" "724b4c00" "724b4c00" "0300" "0300" "7800" "32" "32" "00" "7800" "00" "00" "01" },
+		    "8201"
+		    "d4c62d00"
+		    "0a093d00"
+		    "0300"
+		    "0400"
+		    "5a00"
+		    "1e"
+		    "1e"
+		    "01"
+		    "5a00"
+		    "01"
+		    "01"
+		    "00" },
+		{ "slots 60 to 70", {}, { 0, 50, 50, 50, 50 }, { "", "", "", "", "", "3", "3", "120" }, "60", "70", false, 1, 7,
+		    "0000"
+		    "724b4c00"
+		    "724b4c00"
+		    "0300"
+		    "0300"
+		    "7800"
+		    "32"
+		    "32"
+		    "00"
+		    "7800"
+		    "00"
+		    "00"
+		    "01" },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
 		host.sent.clear();
 		tool->CheckState = {};
-		for (const std::size_t i : c.checks) tool->CheckState[i] = true;
-		for (std::size_t i = 1; i <= 4; ++i) tool->PercentBars[i]->SetPosition(c.bars[i]);
-		for (std::size_t i = 5; i <= 7; ++i) tool->ValueEditors[i]->SetText(c.values[i]);
+		for (const std::size_t i : c.checks)
+			tool->CheckState[i] = true;
+		for (std::size_t i = 1; i <= 4; ++i)
+			tool->PercentBars[i]->SetPosition(c.bars[i]);
+		for (std::size_t i = 5; i <= 7; ++i)
+			tool->ValueEditors[i]->SetText(c.values[i]);
 		tool->SlotRangeEditors[1]->SetText(c.first);
 		tool->SlotRangeEditors[2]->SetText(c.last);
 		host.reconnect = c.reconnect;
