@@ -132,6 +132,7 @@ TPlayer::TPlayer()
 	for (std::size_t i = 0; i < PartnerSlot.size(); ++i)
 		PartnerSlot[i] = std::make_unique<TFollowNpc>(3449 + static_cast<std::int32_t>(i), 0);
 	DefendSmoke = std::make_unique<TDefendSmoke>();
+	ResetAutoPlaySets();
 	ResetState();
 }
 

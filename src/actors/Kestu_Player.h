@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "actors/AutoPlaySet.h"
 #include "actors/Kestu_Human.h"
 #include "world/Zello_CampManage.h"
 
@@ -619,10 +620,14 @@ public:
 	void UseJobMirror();
 	std::uint8_t JobHolder = 0; // 1 when the player has a job
 	// Auto-play settings and battle side members (kind 1 the player, else a partner slot).
-	static constexpr std::size_t AutoPlaySetSize = 75;
-	using AutoPlaySet = std::array<std::uint8_t, AutoPlaySetSize>;
+	static constexpr std::size_t AutoPlaySetSize = sizeof(orvel::AutoPlaySet);
+	using AutoPlaySet = orvel::AutoPlaySet;
 	// Number 0 the player; else a partner by number, or by slot when BySlot; zeros when absent.
 	AutoPlaySet GetAutoPlaySet(std::uint8_t Number, bool BySlot) const;
+	// The player's record and slot records 1..10 back to their defaults (slot 0 stays zero).
+	void ResetAutoPlaySets();
+	// The tool's options and the run state of auto-play.
+	AutoPlayState AutoPlay;
 	std::int32_t MemberAutoValue(std::uint8_t Kind, std::uint8_t Slot) const;
 	std::uint8_t SetAutoTarget(std::uint8_t Kind, std::uint8_t Target, std::uint8_t Slot);
 	void ClearAutoTargets();

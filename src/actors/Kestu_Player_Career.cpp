@@ -41,6 +41,14 @@ TPlayer::AutoPlaySet TPlayer::GetAutoPlaySet(std::uint8_t Number, bool BySlot) c
 	return PartnerAutoPlaySets[slot];
 }
 
+void TPlayer::ResetAutoPlaySets()
+{
+	OwnAutoPlaySet = DefaultAutoPlaySet();
+	PartnerAutoPlaySets[0] = {};
+	for (std::size_t slot = 1; slot < PartnerAutoPlaySets.size(); ++slot)
+		PartnerAutoPlaySets[slot] = DefaultAutoPlaySet();
+}
+
 std::int32_t TPlayer::MemberAutoValue(std::uint8_t Kind, std::uint8_t Slot) const
 {
 	if (Kind == 1) return AutoPlayValues[0];

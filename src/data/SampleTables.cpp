@@ -46,6 +46,9 @@ std::vector<rItemRec> SampleItems()
 	items[3].EffectValue[0] = 150;
 	items[4].EffectKind[0] = 26; // restores SP
 	items[4].EffectValue[0] = 130;
+	// The remote control of auto-play (sub-kind 105), with the red herb's icon.
+	items.push_back(SampleItem(2101, "Remote Control", 3, 0, 2001));
+	items.back().SubKind = 105;
 	// The worn items have a picture of their own for the two drawn bodies (the word 22
 	// stays the icon) and tint their part of the look: hat red, coat blue, sword green.
 	const std::int32_t tints[3] = { 944444444, 444444449, 444494444 };

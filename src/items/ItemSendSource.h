@@ -38,7 +38,9 @@ public:
 	net::EquipRequest EquipFields() override;
 	net::EquipRequest TakeTacticsBagRequest() override;
 	net::HotKeyTarget HotKeyRequest() override { return HotKeyFields ? HotKeyFields() : net::HotKeyTarget {}; }
-	std::uint8_t RemoteSlot() override { return 0; }
+	// The remote control's bag slot (auto-play's).
+	std::uint8_t RemoteSlot() override { return RemoteSlotOf ? RemoteSlotOf() : 0; }
+	std::function<std::uint8_t()> RemoteSlotOf;
 	std::int32_t TakeDivorceSlot() override { return 0; }
 	net::WorkItem FishingWork() override { return {}; }
 	// The gathering place the local player collects at, answered by its owner.

@@ -15,6 +15,7 @@
 #include "items/Kestu_ThingManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -25,7 +26,6 @@ namespace orvel {
 
 namespace {
 
-AutoPlayState gShellAutoPlay;
 AutoPlayState *gAutoPlay = nullptr;
 
 constexpr int kAutoBagSlots = 50;
@@ -67,11 +67,12 @@ bool AutoSlotUsable(int slot) { return !BagSlotLocked(slot) && BagSlotUsable(slo
 
 bool AutoInThrowList(const AutoPlayState &s, std::uint16_t id)
 {
-	return s.ThrowListOn != 0 && id != 0 && std::find(s.ThrowIds.begin(), s.ThrowIds.end(), id) != s.ThrowIds.end();
+	return s.AutoOptions[10] != 0 && id != 0
+	    && std::find(s.AutoDiscardIds.begin() + 1, s.AutoDiscardIds.end(), id) != s.AutoDiscardIds.end();
 }
 
 // Below the threshold: Ceil(max x percent / 100) is above the current value, which is below max.
-bool AutoBelow(std::int32_t current, std::int32_t max, std::uint8_t percent)
+bool AutoBelow(std::int32_t current, std::int32_t max, std::int32_t percent)
 {
 	const std::int64_t needed = (static_cast<std::int64_t>(max) * percent + 99) / 100;
 	return needed > current && current < max;
@@ -79,7 +80,7 @@ bool AutoBelow(std::int32_t current, std::int32_t max, std::uint8_t percent)
 
 // The bottle's value when it fits the kind: its effect's value, the magic bottle's, or 1
 // for the partner's bottle while the player holds some; -1 when it does not fit.
-std::int32_t AutoBottleValue(const AutoPlayState &s, const AutoBottleKind &kind, std::uint16_t id)
+std::int32_t AutoBottleValue(const AutoBottleKind &kind, std::uint16_t id)
 {
 	if (FItem == nullptr || FItem->IndexOfId(id) == 0 || FItem->IsClass24OrItem30000(id)) return -1;
 	const int record = FItem->IndexOfId(id);
@@ -89,7 +90,9 @@ std::int32_t AutoBottleValue(const AutoPlayState &s, const AutoBottleKind &kind,
 			return effect.Value + 100; // the stored value, above 100
 	}
 	if (FItem->GetMagicBottleKind(id) == kind.MagicKind) return FItem->GetMagicBottleValue(id);
-	const std::int32_t held = kind.PartnerItem == PartnerHpBottleItem ? s.PartnerHpBottleCount : s.PartnerSpBottleCount;
+	const std::int32_t held = Player == nullptr   ? 0
+	    : kind.PartnerItem == PartnerHpBottleItem ? Player->HpBottle
+	                                              : Player->SpBottle;
 	if (id == kind.PartnerItem && held > 0) return 0;
 	return -1;
 }
@@ -97,16 +100,16 @@ std::int32_t AutoBottleValue(const AutoPlayState &s, const AutoBottleKind &kind,
 // The bag slot of the bottle to use, 0 when none fits.
 int AutoFindBottle(const AutoPlayState &s, const AutoBottleKind &kind)
 {
-	const int first = std::clamp<int>(s.FirstSlot, 1, kAutoBagSlots);
-	const int last = std::clamp<int>(s.LastSlot, 1, kAutoBagSlots);
+	const int first = std::clamp<int>(s.AutoSlotFirst, 1, kAutoBagSlots);
+	const int last = std::clamp<int>(s.AutoSlotLast, 1, kAutoBagSlots);
 	int best = 0;
 	std::int32_t smallest = 65535;
 	for (int slot = first; slot <= last; ++slot) {
 		const std::uint16_t id = AutoBagItem(slot);
 		if (id == 0 || AutoInThrowList(s, id) || !AutoSlotUsable(slot)) continue;
-		const std::int32_t value = AutoBottleValue(s, kind, id);
+		const std::int32_t value = AutoBottleValue(kind, id);
 		if (value < 0) continue;
-		if (s.PreferSmallest == 0) return slot;
+		if (s.AutoOptions[7] == 0) return slot;
 		if (value < smallest) {
 			smallest = value;
 			best = slot;
@@ -116,7 +119,7 @@ int AutoFindBottle(const AutoPlayState &s, const AutoBottleKind &kind)
 }
 
 // One kind of bottle; false when a target needed one and none was found.
-bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::uint8_t percent, std::uint8_t partnerPercent)
+bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::int32_t percent, std::int32_t partnerPercent)
 {
 	std::int32_t target = -1;
 	const TFollowNpc *active = LocalActivePartner();
@@ -134,7 +137,7 @@ bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::uint8_t percen
 	} else {
 		AutoUseSlot(slot, target);
 	}
-	s.BottleJustUsed = 1;
+	s.AutoUsePending = 1;
 	return true;
 }
 
@@ -142,13 +145,13 @@ void AutoStopPlay(AutoPlayState &s)
 {
 	if (Player != nullptr) Player->StopAutoWalk();
 	World().Run(WorldStep::EndAutoPlay);
-	s.Stopped = 1;
-	s.StoppedSince = platform::Now();
+	s.AutoHalted = 1;
+	s.AutoHaltTime = platform::Now();
 }
 
 } // namespace
 
-AutoPlayState &AutoPlay() { return gAutoPlay != nullptr ? *gAutoPlay : gShellAutoPlay; }
+AutoPlayState *AutoPlay() { return gAutoPlay; }
 void SetAutoPlayState(AutoPlayState *State) { gAutoPlay = State; }
 
 bool EquipmentWornOut(bool HasUseCount, std::uint8_t Wear, std::uint16_t Durability)
@@ -161,38 +164,41 @@ bool EquipmentWornOut(bool HasUseCount, std::uint8_t Wear, std::uint16_t Durabil
 void TForm1::AutoItemStep()
 {
 	if (FCtrl == nullptr || FCtrl->InGame == 0 || FCtrl->ConnectionLost == 1) return;
-	AutoPlayState &s = AutoPlay();
+	if (AutoPlay() == nullptr) return;
+	AutoPlayState &s = *AutoPlay();
 	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
-	if (s.BottleJustUsed != 0 && battle != 0 && battle != 4) s.BottleJustUsed = 0;
+	if (s.AutoUsePending != 0 && battle != 0 && battle != 4) s.AutoUsePending = 0;
 
-	if (battle == 0 && s.AutoPlayOn != 0 && s.BottleUseOn != 0 && s.BottleJustUsed == 0) {
-		for (std::uint8_t *percent : { &s.HpPercent, &s.SpPercent, &s.PartnerHpPercent, &s.PartnerSpPercent })
-			*percent = std::min<std::uint8_t>(*percent, 99);
-		const bool hpFound = AutoDrink(s, kAutoHp, s.HpPercent, s.PartnerHpPercent);
-		AutoDrink(s, kAutoSp, s.SpPercent, s.PartnerSpPercent);
-		if (!hpFound && s.StopWhenOut != 0 && s.Mode == 1) {
-			if (s.Stopped == 0) {
+	if (battle == 0 && s.AutoPlayOn != 0 && s.AutoOptions[3] != 0 && s.AutoUsePending == 0) {
+		for (std::size_t i = 1; i <= 4; ++i)
+			s.AutoValues[i] = std::min<std::int32_t>(s.AutoValues[i], 99);
+		const bool hpFound = AutoDrink(s, kAutoHp, s.AutoValues[1], s.AutoValues[3]);
+		AutoDrink(s, kAutoSp, s.AutoValues[2], s.AutoValues[4]);
+		if (!hpFound && s.AutoOptions[4] != 0 && s.Mode == 1) {
+			if (s.AutoHalted == 0) {
 				if (Player != nullptr) Player->StopAutoWalk();
 				if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 81, 0);
 				World().Run(WorldStep::EndAutoPlay);
-				s.Stopped = 1;
-				s.StoppedSince = platform::Now();
-				World().Run(WorldStep::OpenAutoPlayNotice);
+				s.AutoHalted = 1;
+				s.AutoHaltTime = platform::Now();
+				AutoPlayReturnMessage(1);
 			}
-			if (TimeHasPassed(5000, 0, s.NoticeTime)) {
-				s.NoticeTime = platform::Now();
+			if (TimeHasPassed(5000, 0, s.LastBonusCheck)) {
+				s.LastBonusCheck = platform::Now();
 				if (s.NoticeMessageForbidden == 0) {
-					s.NoticeState = 3;
+					s.BonusExpMark = 3;
 					if (net::FConnect != nullptr) net::FConnect->SendMessage(5, 14, 0);
 				}
-				if (s.EmptyBodyForbidden == 0) Hobra_AddSedQueue(std::string());
+				// The memory booster's resume request, queued as a ready-made body.
+				if (s.EmptyBodyForbidden == 0) Hobra_AddSedQueue(std::string { '\x05', '\x18', '\x03' });
 			}
 			return;
 		}
 	}
 
-	if (s.AutoPlayOn != 0 && s.ListedOn != 0 && s.ListedDone == 0 && s.ListedForbidden == 0) {
-		for (const std::uint16_t id : s.ListedIds) {
+	if (s.AutoPlayOn != 0 && s.AutoOptions[11] != 0 && s.ListedDone == 0 && s.ListedForbidden == 0) {
+		for (std::size_t i = 1; i <= 2; ++i) {
+			const auto id = static_cast<std::uint16_t>(s.AutoExpItemIds[i]);
 			if (id == 0) continue;
 			for (int slot = 1; slot <= kAutoBagSlots; ++slot) {
 				if (AutoBagItem(slot) == id && AutoSlotUsable(slot)) {
@@ -205,7 +211,7 @@ void TForm1::AutoItemStep()
 	}
 
 	if (battle == 0 && s.AutoPlayOn != 0) {
-		if (s.TakeOffOn != 0 && s.TakeOffBlocked1 == 0 && s.TakeOffBlocked2 == 0) {
+		if (s.AutoOptions[9] != 0 && s.AutoTakeOffDone == 0 && s.AutoTakeOffPartnerDone == 0) {
 			// A copy of the bag grid: each taken-off item takes the first free cell.
 			std::array<bool, kAutoBagSlots> used {};
 			for (int cell = 0; cell < kAutoBagSlots; ++cell)
@@ -226,25 +232,26 @@ void TForm1::AutoItemStep()
 					Items().Equip().TakeOff(slot, static_cast<int>(free - used.begin()) + 1, 1);
 				}
 		}
-		if (s.ThrowListOn != 0) {
-			if (s.ThrowState == 2) {
-				for (const std::uint16_t id : s.ThrowIds) {
+		if (s.AutoOptions[10] != 0) {
+			if (s.AutoDiscardPhase == 2) {
+				for (std::size_t i = 1; i <= 5; ++i) {
+					const auto id = static_cast<std::uint16_t>(s.AutoDiscardIds[i]);
 					if (id == 0) continue;
 					for (int slot = 1; slot <= kAutoBagSlots; ++slot)
 						if (AutoBagItem(slot) == id && AutoSlotUsable(slot))
 							Items().Things().ThrowThing(slot, Items().Lists().Bag(slot).Count, -1, id);
 				}
-				s.ThrowState = 0;
-			} else if (s.ThrowState == 1) {
-				s.ThrowState = 2;
+				s.AutoDiscardPhase = 0;
+			} else if (s.AutoDiscardPhase == 1) {
+				s.AutoDiscardPhase = 2;
 			}
 		}
 	}
 
-	if (s.Stopped != 0 && TimeHasPassed(3, TimeUnitSeconds, s.StoppedSince)) s.Stopped = 0;
-	const bool countReached
-	    = (s.CountStop1On != 0 && s.Counter1 >= s.Limit1) || (s.CountStop2On != 0 && s.Counter2 >= s.Limit2);
-	if (countReached && s.Stopped == 0) AutoStopPlay(s);
+	if (s.AutoHalted != 0 && TimeHasPassed(3, TimeUnitSeconds, s.AutoHaltTime)) s.AutoHalted = 0;
+	const bool countReached = (s.AutoOptions[5] != 0 && s.AutoExpCount >= s.AutoValues[5])
+	    || (s.AutoOptions[6] != 0 && s.AutoExploitCount >= s.AutoValues[6]);
+	if (countReached && s.AutoHalted == 0) AutoStopPlay(s);
 }
 
 } // namespace orvel

@@ -9,6 +9,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/SpriteCatalogue.h"
 #include "rules/Rules_Recv.h"
+#include "shell/AutoItemUse.h"
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -44,6 +45,7 @@ void MakeCharacterManager(ManagerSet &managers)
 void MakeLocalPlayer(ManagerSet &managers)
 {
 	HoldIn(managers, "TPlayer", std::make_unique<TPlayer>(), &Player);
+	SetAutoPlayState(&Player->AutoPlay);
 	ResetPlayerReceivedState();
 	managers.Adopt("TPlayers", std::make_unique<FirstPlayerSlot>());
 	HoldIn(managers, "THuman", std::make_unique<THuman>(-2), &CreationFigure);
@@ -89,6 +91,7 @@ void RenewLocalPlayer(ManagerSet &managers, std::string_view code)
 	renewed->Id = Player->Id;
 	renewed->CodeText = std::string(code);
 	if (auto *held = managers.FindAs<HeldObject<TPlayer>>("TPlayer")) held->Replace(std::move(renewed));
+	if (Player != nullptr) SetAutoPlayState(&Player->AutoPlay);
 	ResetPlayerReceivedState();
 }
 

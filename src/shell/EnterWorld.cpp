@@ -20,6 +20,7 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/HouseObjectsShell.h"
@@ -190,7 +191,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetSmallItemGrid);
 		ClearPackWindow();
 		EntryRun(WorldStep::ResetPlayerValueTable);
-		EntryGuardedRun(WorldStep::LoadAutoPlayMessages);
+		EntryGuarded(AutoPlayEnterWorldMessages);
 		EntryRun(WorldStep::ResetTradeLockWindow);
 		EntryRun(WorldStep::ResetPlayerStateBlock);
 		if (HumManage != nullptr) {
@@ -204,9 +205,9 @@ bool TFCtrl::EnterWorld()
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
 		EntryRun(WorldStep::ResetTownRecord);
 		EntryGuardedRun(WorldStep::ReloadTownMessages);
-		EntryRun(WorldStep::ReloadAutoPlaySettings);
+		AutoPlayEnterWorldProfile();
 		EntryGuardedRun(WorldStep::ResetForaging);
-		EntryGuardedRun(WorldStep::LoadAutoPlayRemoteProfile);
+		EntryGuarded(AutoPlayEnterWorldRemoteProfile);
 		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
 		EntryGuardedRun(WorldStep::FreeStoryMovie);
 		if (FightManage != nullptr) FightManage->Reset();

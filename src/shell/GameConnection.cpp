@@ -5,11 +5,12 @@
 #include "base/Log.h"
 #include "hud/HudWindows.h"
 #include "hud/Kestu_WillCloseForm1.h"
+#include "login/LoginRoad.h"
 #include "net/NetErrors.h"
 #include "net/WireFrame.h"
 #include "platform/Clock.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/Kestu_Ctrl.h"
-#include "login/LoginRoad.h"
 #include "shell/ShellHooks.h"
 
 namespace orvel {
@@ -169,7 +170,7 @@ void GameConnection::ClientSocket1Disconnect()
 		}
 		ctrl_.ConnectionLost = 1;
 		hooks_.SetTransition(1);
-	} else if ((login::AutoReconnectOn() || hooks_.AutoPlayRunning() || login::AutoLoginFlag())
+	} else if ((login::AutoReconnectOn() || AutoPlayRunning() || login::AutoLoginFlag())
 	    && !login::ServerWindowShown()) {
 		login::ShowServerWindowForReconnect();
 	}

@@ -30,6 +30,7 @@
 #include "platform/Platform.h"
 #include "rules/MapNumberRules.h"
 #include "rules/PlayerSmallHandlers.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -304,6 +305,7 @@ void ItemShell::Bind(const TFItem *items)
 	};
 	parts_->send.CollectCodeOf = [] { return Player != nullptr ? Player->CollectNpc : std::uint8_t { 0 }; };
 	parts_->send.DropGoldTextOf = StoreDropGoldText;
+	parts_->send.RemoteSlotOf = AutoPlayRemoteSlotByte;
 	parts_->send.BagRequestOf = StoreBagRequest;
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }

@@ -9,9 +9,9 @@
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
 #include "actors/MovingRoutes.h"
+#include "actors/Walking_Recv.h"
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightManage.h"
-#include "actors/Walking_Recv.h"
 #include "hud/ChatShell.h"
 #include "hud/HudStart.h"
 #include "hud/IngameStart.h"
@@ -19,6 +19,7 @@
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleField.h"
@@ -63,6 +64,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterRulesReceive(receiver.Registry());
 	RegisterFightFieldReceive(receiver.Registry());
 	RegisterFightManageReceive(receiver.Registry());
+	RegisterAutoPlayShellRoutes(receiver.Registry());
 }
 
 } // namespace orvel

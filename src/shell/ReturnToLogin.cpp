@@ -5,8 +5,8 @@
 #include "actors/ActionEventFlags.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
-#include "battle/TFightField_Recv.h"
 #include "battle/Fivra_BattleGround.h"
+#include "battle/TFightField_Recv.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
@@ -14,6 +14,7 @@
 #include "items/windows/StoreWindowsStart.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
@@ -114,7 +115,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ResetEquipWindow();
 	HideBagWindows();
 	ReturnGuarded([] { ResetBagWindows(); });
-	ReturnGuarded([] { World().Run(WorldStep::SaveAutoPlayMessages); });
+	ReturnGuarded(AutoPlaySaveMessages);
 	RenewSceneMap();
 	if (HumManage != nullptr) {
 		HumManage->SetChosenTarget(-1);

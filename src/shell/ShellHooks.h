@@ -23,7 +23,6 @@ public:
 	virtual ~ShellHooks() = default;
 
 	// ---- Connection events of the game socket (login screens and interface windows).
-	virtual bool AutoPlayRunning() const { return false; }
 	// The screen transition of its kind (1 after a lost connection).
 	virtual void SetTransition(int kind);
 

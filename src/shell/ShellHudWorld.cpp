@@ -9,12 +9,14 @@
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/TFightField.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
+#include "login/Jarvo_IDPassored.h"
 #include "login/LoginRoad.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
@@ -26,6 +28,7 @@
 #include "rules/ChatLog.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/SkillUseCheck.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
@@ -92,7 +95,19 @@ public:
 		login::SystemForm().ReturnAddress.clear();
 		login::SystemForm().InterserverFlag = 0;
 	}
-	bool AutoPlayOn() const override { return form_.Hooks().AutoPlayRunning(); }
+	bool AutoPlayOn() const override { return AutoPlayRunning(); }
+	// The disconnect window's automatic return to the login: reconnection on, and the
+	// remote control's slot carried over to the tool window.
+	bool AutoLogin() const override { return login::AutoLoginFlag(); }
+	void SetAutoLogin() override
+	{
+		if (login::Jarvo_IDPassored != nullptr) login::Jarvo_IDPassored->AutoLogin = 1;
+	}
+	std::uint8_t AutoPlayItemSlot() const override { return AutoPlayRemoteSlotByte(); }
+	void SetResumeItemSlot(std::uint8_t slot) override
+	{
+		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->RestoreSlot = slot;
+	}
 
 	bool ToggleWindow(std::string_view global) override
 	{

@@ -11,6 +11,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "features/autoplay/AutoPlayStart.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -21,15 +22,16 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/ItemWindowsStart.h"
-#include "items/windows/StoreWindowsStart.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/PopupWindowsStart.h"
+#include "items/windows/StoreWindowsStart.h"
 #include "items/windows/Zello_GarageForm.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Furniture.h"
 #include "net/Kestu_Connect_Send_Small.h"
 #include "net/Kestu_Connect_Send_Trade.h"
 #include "rules/MapNumberRules.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattlePresent.h"
@@ -119,9 +121,15 @@ public:
 	{
 		return partnerNo == 0 ? Items().RobotItem(0, slot) : nullptr;
 	}
+	bool DropOnElement(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t itemId) override
+	{
+		return AutoPlayDropItem(target, bagSlot, itemId);
+	}
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
+		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
+		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
 		if (target != ItemHandOff::HotKeyPlace || HudWindows().HotKeyForm == nullptr) return false;
 		HudWindows().HotKeyForm->AssignItem(slot, static_cast<std::uint16_t>(value), true, -1);
 		return true;
@@ -193,7 +201,8 @@ public:
 		const TJarvo_SystemForm *system = SystemWindow();
 		return system != nullptr ? system->ReturnPoint : 0;
 	}
-	std::string SkillRecordCode() override { return {}; }
+	// 5/18 carries auto-play's mode byte; the skill record window has not landed.
+	std::string SkillRecordCode() override { return AutoPlayModeText(); }
 	std::string AttributePointsText() override
 	{
 		return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PointMessage : std::string {};

@@ -8,6 +8,8 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/Scene_Recv.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/autoplay/MagicBottleForm.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudWindows.h"
@@ -99,7 +101,10 @@ public:
 	std::uint8_t FixVehicleSlot() override { return 0; }
 	net::CampChangeFields ChangeCamp() override { return {}; }
 	net::FishBoxFields FishBox() override { return {}; }
-	std::string AutoPlaySettings() override { return {}; }
+	std::string AutoPlaySettings() override
+	{
+		return Cirva_AutoPlayForm != nullptr ? Cirva_AutoPlayForm->Body : std::string {};
+	}
 	net::WindowBytes FightTestBytes() override { return {}; }
 	// The robot style window's ticket slot and chosen style; the player's robot form.
 	net::WindowBytes RobotStyle() override
@@ -231,12 +236,21 @@ public:
 
 SharedMallSendState gSharedMallSendState;
 
-// Kind 94: the right-click menu's item slot; the other windows are not built yet.
+// Kind 94: the right-click menu's item slot and the magic bottles window; the other
+// windows are not built yet.
 class SharedAssortedSendState final : public net::AssortedSendState {
 public:
 	net::AssortedBytes PetEggPets() override { return {}; }
-	net::AssortedBytes MagicBottle() override { return {}; }
-	std::string BottleRefillText() override { return {}; }
+	// The magic bottles window: the partner slot poured into and the bottle kind.
+	net::AssortedBytes MagicBottle() override
+	{
+		if (MagicBottleForm == nullptr) return {};
+		return { MagicBottleForm->TargetPartnerSlot, MagicBottleForm->BottleKind, 0 };
+	}
+	std::string BottleRefillText() override
+	{
+		return MagicBottleForm != nullptr ? MagicBottleForm->ReplenishBody : std::string {};
+	}
 	net::AssortedBytes LuckyStar() override { return {}; }
 	net::AssortedBytes MagicSpar() override { return {}; }
 	net::AssortedBytes SkillTreeView() override { return {}; }

@@ -13,6 +13,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "hud/HudWindows.h"
 #include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
@@ -38,6 +39,7 @@
 #include "rules/EquipChecks.h"
 #include "rules/Fishing.h"
 #include "rules/MapNumberRules.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/FrameEffects.h"
 #include "shell/ShellFigures.h"
 #include "shell/Kestu_Game.h"
@@ -272,15 +274,20 @@ public:
 		PlayerFishing().StartFishing();
 	}
 	void CancelFishing() override { PlayerFishing().CancelWorkItem(); }
-	bool AutoPlayRunning() const override { return false; }
-	int RemoteSlot() const override { return remoteSlot_; }
-	void SetRemoteSlot(int bagSlot) override { remoteSlot_ = bagSlot; }
-	void StopAutoPlay() override { }
+	bool AutoPlayRunning() const override { return orvel::AutoPlayRunning(); }
+	int RemoteSlot() const override { return LocalAutoPlay() != nullptr ? LocalAutoPlay()->RemoteSlot : 0; }
+	void SetRemoteSlot(int bagSlot) override
+	{
+		if (AutoPlayState *s = LocalAutoPlay()) s->RemoteSlot = bagSlot;
+	}
+	void StopAutoPlay() override
+	{
+		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->StopAutoPlay();
+	}
 	TradeWindowPort *Trade() override { return &gTradeWindows; }
 
 private:
 	bool delivering_ = false;
-	int remoteSlot_ = 0;
 	CourierFigure courier_;
 };
 

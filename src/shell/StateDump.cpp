@@ -1,5 +1,4 @@
 // The text dump of what the client shows.
-#include "shell/ShellBattlePresent.h"
 #include "shell/StateDump.h"
 
 #include <cstdint>
@@ -8,12 +7,14 @@
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "platform/TextCodec.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellFightManage.h"
+#include "shell/ShellBattlePresent.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
 #include "shell/ShellRules.h"
@@ -111,6 +112,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeTradeStandIn(out);
 	DescribeBattleField(out);
 	DescribeBattleManager(out);
+	DescribeAutoPlay(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	return out;

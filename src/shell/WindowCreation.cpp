@@ -1,5 +1,4 @@
 // The in-game window creation step.
-#include "shell/ShellBattlePresent.h"
 #include "shell/WindowCreation.h"
 
 #include <algorithm>
@@ -12,9 +11,11 @@
 #include "hud/HudStart.h"
 #include "hud/IngameStart.h"
 #include "login/LoginRoad.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
+#include "shell/ShellBattlePresent.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -96,6 +97,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	RegisterShellWindowClasses();
 	RegisterHudWindowClasses();
 	InstallItemWindows();
+	InstallAutoPlayWindows();
 	RegisterBattlePresentationClasses();
 	RegisterChatWindowClasses();
 	RegisterFigureWindowClasses();

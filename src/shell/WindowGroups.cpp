@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellRoute.h"
@@ -212,7 +213,7 @@ template <std::size_t N> void GroupHide(const GroupItem (&items)[N])
 			if (TJarvo_GrBasic *window = Windows().FindClass(item.ClassName)) window->Hide();
 			break;
 		case GroupOp::HideUnlessBusy:
-			if (PlayerWalksRoute() || World().Is(WorldValue::AutoPlayRunning)) break;
+			if (PlayerWalksRoute() || AutoPlayRunning()) break;
 			if (TJarvo_GrBasic *window = Windows().FindClass(item.ClassName)) window->Hide();
 			break;
 		case GroupOp::CloseNoteBook:

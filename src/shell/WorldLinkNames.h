@@ -34,7 +34,6 @@
 	X(ClearPlayerFlagsAfterNotice) /* six further flags of the local player */ \
 	X(ResetSmallItemGrid)          /* the eight-twelve window's flag */ \
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
-	X(LoadAutoPlayMessages)        /* the auto-play return messages */ \
 	X(ResetTradeLockWindow)        /* the trade lock window's buttons and flags */ \
 	X(ResetPlayerStateBlock)       /* a state block, lottery bets 255, timed and activity flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, guild time, a manager table */ \
@@ -43,9 +42,7 @@
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
 	X(ResetTownRecord)             /* TTownRecordForm.Reset */ \
 	X(ReloadTownMessages)          /* the town record's unread messages */ \
-	X(ReloadAutoPlaySettings)      /* the auto-play settings */ \
 	X(ResetForaging)               /* the foraging window */ \
-	X(LoadAutoPlayRemoteProfile)   /* TCirva_AutoPlayForm.LoadRemoteProfile */ \
 	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
 	X(FreeStoryMovie)              /* the story movie player TMovie, when there is one */ \
 	X(PlaySceneMusic)              /* the current map's music */ \
@@ -78,7 +75,6 @@
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
-	X(SaveAutoPlayMessages)        /* the auto-play messages under "user\\SaveAutoPlayMsg\\" */ \
 	X(ClearFlagsAfterReturn)       /* small-map, story, top-100, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
@@ -146,14 +142,12 @@
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
 	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */ \
 	/* ---- Automatic item use. */ \
-	X(EndAutoPlay)                 /* the system window ends auto-play */ \
-	X(OpenAutoPlayNotice)          /* the auto-play notice opens */
+	X(EndAutoPlay)                 /* the system window ends auto-play */
 
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \
 	X(PlayerBattleState)           /* battle state byte: 0 none, 4 watched, 12 passive */ \
 	X(PlayerQuestionPending)       /* it has a pending game-master question */ \
-	X(AutoPlayRunning)             /* TCirva_AutoPlayForm's running flag */ \
 	X(PlayerBusy)                  /* its busy flag */ \
 	X(PlayerActionState)           /* its action state (2 blocks mouse walking and the event step) */ \
 	X(PlayerWalkBlocked)           /* one of its four walk-blocking flags */ \

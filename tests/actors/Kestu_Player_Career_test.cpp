@@ -83,11 +83,12 @@ TEST_F(CareerTest, AutoPlaySettingsByNumberOrSlot)
 {
 	Player->AddPartnerQuiet(3, 12002);
 	Player->PartnerSlot[3]->PartnerNo = 5;
-	Player->PartnerAutoPlaySets[3][8] = 1;
-	Player->OwnAutoPlaySet[73] = 4;
-	EXPECT_EQ(Player->GetAutoPlaySet(0, false)[73], 4);
-	EXPECT_EQ(Player->GetAutoPlaySet(5, false)[8], 1);
-	EXPECT_EQ(Player->GetAutoPlaySet(3, true)[8], 1);
+	Player->PartnerAutoPlaySets[3].Options[2] = 1;
+	Player->OwnAutoPlaySet.MoveMode = 4;
+	// The battle reads the record by offset: MoveMode at 73, Options[2] at 8.
+	EXPECT_EQ(ToBytes(Player->GetAutoPlaySet(0, false))[73], 4);
+	EXPECT_EQ(ToBytes(Player->GetAutoPlaySet(5, false))[8], 1);
+	EXPECT_EQ(Player->GetAutoPlaySet(3, true).Options[2], 1);
 	EXPECT_EQ(Player->GetAutoPlaySet(6, false), TPlayer::AutoPlaySet {}); // no such partner
 }
 

@@ -53,7 +53,7 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(FightEnterInfo->FindEntry(59001), 1);
 	EXPECT_EQ(FightSceInfo->RecordCount(), 1);
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
-	EXPECT_EQ(ItemFileSize, 53 * 451); // the header, five items, the house's seven and the robot style's forty
+	EXPECT_EQ(ItemFileSize, 54 * 451); // the header, six items, the house's seven and the robot style's forty
 
 	FreeDataTables();
 	for (const void *global :

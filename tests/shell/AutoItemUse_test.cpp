@@ -66,8 +66,8 @@ protected:
 		LocalPlayer().Sp = 1000;
 		s = {};
 		s.AutoPlayOn = 1;
-		s.BottleUseOn = 1;
-		s.HpPercent = 50;
+		s.AutoOptions[3] = 1;
+		s.AutoValues[1] = 50;
 		SetAutoPlayState(&s);
 	}
 
@@ -131,18 +131,18 @@ TEST_F(AutoItemTest, BottlesOnlyBelowTheThresholdAndNeverAtMaxHp)
 	} cases[] = { { 1000, 99, false }, { 500, 50, false }, { 499, 50, true }, { 989, 99, true }, { 990, 99, false } };
 	for (const Case &c : cases) {
 		Mark();
-		s.BottleJustUsed = 0;
-		s.HpPercent = c.percent;
+		s.AutoUsePending = 0;
+		s.AutoValues[1] = c.percent;
 		LocalPlayer().Hp = c.hp;
 		form->AutoItemStep();
 		EXPECT_EQ(!Sent(kAutoUse).empty(), c.drinks) << c.hp << " at " << int(c.percent);
 	}
 	// A percentage of 150 acts as 99 and is stored back so.
-	s.HpPercent = 150;
-	s.SpPercent = 120;
+	s.AutoValues[1] = 150;
+	s.AutoValues[2] = 120;
 	form->AutoItemStep();
-	EXPECT_EQ(s.HpPercent, 99);
-	EXPECT_EQ(s.SpPercent, 99);
+	EXPECT_EQ(s.AutoValues[1], 99);
+	EXPECT_EQ(s.AutoValues[2], 99);
 }
 
 TEST_F(AutoItemTest, PreferSmallestClassTwentyFourAndTheThrowList)
@@ -151,29 +151,29 @@ TEST_F(AutoItemTest, PreferSmallestClassTwentyFourAndTheThrowList)
 	Bag({ { 1, 30020 }, { 2, 30001 }, { 5, 30002 } });
 	form->AutoItemStep();
 	EXPECT_EQ(Sent(kAutoUse), std::vector<std::int32_t> { 2 }); // the first that fits; class 24 never does
-	EXPECT_EQ(s.BottleJustUsed, 1);
+	EXPECT_EQ(s.AutoUsePending, 1);
 	Mark();
 	form->AutoItemStep();
 	EXPECT_TRUE(Sent(kAutoUse).empty()); // a bottle was just used
-	s.BottleJustUsed = 0;
-	s.PreferSmallest = 1;
+	s.AutoUsePending = 0;
+	s.AutoOptions[7] = 1;
 	form->AutoItemStep();
 	EXPECT_EQ(Sent(kAutoUse), std::vector<std::int32_t> { 5 }); // 200 before 300
 
 	// The only bottle on the throw-away list is never drunk, and goes at the next pass.
 	Mark();
-	s.BottleJustUsed = 0;
+	s.AutoUsePending = 0;
 	Bag({ { 7, 30002 } });
-	s.ThrowListOn = 1;
-	s.ThrowIds = { 0, 30002, 0, 0, 0 };
-	s.ThrowState = 1;
+	s.AutoOptions[10] = 1;
+	s.AutoDiscardIds = { 0, 0, 30002, 0, 0, 0 };
+	s.AutoDiscardPhase = 1;
 	form->AutoItemStep();
 	EXPECT_TRUE(Sent(kAutoUse).empty());
 	EXPECT_TRUE(Sent(kThrow).empty());
-	EXPECT_EQ(s.ThrowState, 2);
+	EXPECT_EQ(s.AutoDiscardPhase, 2);
 	form->AutoItemStep();
 	EXPECT_EQ(Sent(kThrow), std::vector<std::int32_t> { 7 });
-	EXPECT_EQ(s.ThrowState, 0);
+	EXPECT_EQ(s.AutoDiscardPhase, 0);
 }
 
 TEST_F(AutoItemTest, WornEquipmentComesOffAndABadDurabilityNever)
@@ -189,7 +189,7 @@ TEST_F(AutoItemTest, WornEquipmentComesOffAndABadDurabilityNever)
 		EXPECT_EQ(EquipmentWornOut(c.useCount, c.wear, c.durability), c.worn)
 		    << c.useCount << " " << int(c.wear) << " " << c.durability;
 
-	s.TakeOffOn = 1;
+	s.AutoOptions[9] = 1;
 	Wear(0, { { 1, 30010, 245 }, { 2, 30011, 230 }, { 3, 30012, 249 }, { 4, 30013, 249 } });
 	form->AutoItemStep();
 	EXPECT_EQ(Sent(kTakeOff), (std::vector<std::int32_t> { 1, 2 }));
@@ -207,8 +207,8 @@ TEST_F(AutoItemTest, WornEquipmentComesOffAndABadDurabilityNever)
 
 TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 {
-	s.ListedOn = 1;
-	s.ListedIds = { 30003, 30011 };
+	s.AutoOptions[11] = 1;
+	s.AutoExpItemIds = { 0, 30003, 30011 };
 	Bag({ { 4, 30011 }, { 9, 30003 } });
 	LocalPlayer().Hp = 1000;
 	form->AutoItemStep();
@@ -219,39 +219,38 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 	// Out of HP bottles with the stop on: auto-play ends once, then the notice repeats.
 	Bag({});
 	LocalPlayer().Hp = 10;
-	s.StopWhenOut = 1;
+	s.AutoOptions[4] = 1;
 	s.Mode = 1;
-	auto emptyBodies = [this] {
+	auto boosterBodies = [this] {
 		const auto &queue = form->Connection().SendQueue();
-		return std::count(queue.begin(), queue.end(), std::string("\xF4\x44\x00\x00", 4));
+		return std::count(queue.begin(), queue.end(), BuildFrame(std::string("\x05\x18\x03", 3)));
 	};
 	form->AutoItemStep();
-	EXPECT_EQ(s.Stopped, 1);
+	EXPECT_EQ(s.AutoHalted, 1);
 	EXPECT_EQ(world.Count("EndAutoPlay"), 1u);
-	EXPECT_EQ(world.Count("OpenAutoPlayNotice"), 1u);
-	EXPECT_EQ(s.NoticeState, 3);
-	EXPECT_EQ(emptyBodies(), 1);
+	EXPECT_EQ(s.BonusExpMark, 3);
+	EXPECT_EQ(boosterBodies(), 1);
 	headless.Time().Advance(4999);
 	form->AutoItemStep();
-	EXPECT_EQ(emptyBodies(), 1);
+	EXPECT_EQ(boosterBodies(), 1);
 	headless.Time().Advance(2);
 	form->AutoItemStep();
-	EXPECT_EQ(emptyBodies(), 2);
+	EXPECT_EQ(boosterBodies(), 2);
 	EXPECT_EQ(world.Count("EndAutoPlay"), 1u);
 
 	// A count stop, and the stopped flag clears 3 seconds later.
 	s = {};
 	s.AutoPlayOn = 1;
-	s.CountStop2On = 1;
-	s.Counter2 = 5;
-	s.Limit2 = 5;
+	s.AutoOptions[6] = 1;
+	s.AutoExploitCount = 5;
+	s.AutoValues[6] = 5;
 	form->AutoItemStep();
-	EXPECT_EQ(s.Stopped, 1);
+	EXPECT_EQ(s.AutoHalted, 1);
 	EXPECT_EQ(world.Count("EndAutoPlay"), 2u);
-	s.CountStop2On = 0;
+	s.AutoOptions[6] = 0;
 	headless.Time().Advance(3001);
 	form->AutoItemStep();
-	EXPECT_EQ(s.Stopped, 0);
+	EXPECT_EQ(s.AutoHalted, 0);
 }
 
 TEST_F(AutoItemTest, NothingOutsideTheWorldOrWithTheConnectionLost)

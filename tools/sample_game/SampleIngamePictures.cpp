@@ -72,6 +72,14 @@ constexpr SampleWindowPicture IngamePictures[] = {
 	{ "btn_trade_1", 88, 75, IngameGold },
 	{ "btn_Cancel_1", 88, 75, IngameStone },
 	{ "Form_SelectMethodBtn_1", 254, 345, IngameNavy },
+	// The auto-play tool window and its buttons.
+	{ "form_autoPlay_1", 263, 504, IngameNavy },
+	{ "Btn_Stop_2", 67, 75, IngameRed },
+	{ "Btn_Close_2", 67, 75, IngameStone },
+	{ "Btn_PlusSet", 88, 75, IngameSand },
+	{ "Btn_FlySave", 72, 63, IngameSand },
+	{ "rail_w4", 143, 4, IngameStone },
+	{ "bar_w3", 6, 8, IngameSand },
 };
 
 // A flat picture with a dark rim on each frame.

@@ -97,6 +97,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-structures", InstallBattleStructuresScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
+	Scenario { "auto-play", InstallAutoPlayScenario },
 };
 
 } // namespace

@@ -18,6 +18,7 @@ class TThingManage;
 class TEquipManage;
 class TPlayerItems;
 class TJarvo_DragItem;
+class TJarvo_GrBasic;
 
 // The local player's facts the item rules test; a fresh player outside every special
 // state answers the defaults.
@@ -134,6 +135,7 @@ enum class ItemHandOff : std::uint8_t {
 	Compound,
 	Emotion,
 	Express,
+	AutoPlayCell, // a bag cell activated: auto-play's remote control and bottle kinds
 };
 
 class ItemWindowHost {
@@ -157,6 +159,9 @@ public:
 	virtual const TEquip *EquipSlot(int partnerNo, int slot) const = 0;
 	// Hands an item to another window; false when that window does not take it.
 	virtual bool HandTo(ItemHandOff target, int slot, int value) = 0;
+	// A bag item dropped on an element of a window outside the item windows (auto-play's
+	// keys and slots); false when that element takes no item.
+	virtual bool DropOnElement(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t itemId) = 0;
 	// The pointer's screen position and the Ctrl state of the button press.
 	virtual int PointerX() const = 0;
 	virtual int PointerY() const = 0;

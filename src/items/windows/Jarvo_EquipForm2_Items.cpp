@@ -346,6 +346,8 @@ void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Ta
 	if (Target != nullptr) {
 		if (source != nullptr && source->HolderKind == 1 && Target->ClassText == "HotKey")
 			c.Host->HandTo(ItemHandOff::HotKeyPlace, Target->Tag, source->ItemId);
+		else if (source != nullptr && source->HolderKind == 1)
+			c.Host->DropOnElement(*Target, source->Tag, source->ItemId);
 		return end();
 	}
 	if (source == nullptr) return;

@@ -179,6 +179,8 @@ void TZello_ItemGridForm::DropElementCase(TJarvo_DragItem &Drag, THobra_EquipIma
 		if (Target->ClassText == "HotKey") {
 			if (!inventory) return h.Notice("Can place only inv items", 1500);
 			h.HandTo(ItemHandOff::HotKeyPlace, Target->Tag, Drag.ItemId);
+		} else if (inventory && h.DropOnElement(*Target, source->Tag, static_cast<std::uint16_t>(Drag.ItemId))) {
+			// taken by the element
 		} else if (Jarvo_EquipForm2 != nullptr && Target == Jarvo_EquipForm2->DiscardButton && inventory) {
 			if (h.CtrlDrag()) {
 				if (Hobra_ThrowThingNumMenu != nullptr) Hobra_ThrowThingNumMenu->OpenForDiscard(source->Tag);

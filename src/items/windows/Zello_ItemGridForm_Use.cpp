@@ -400,6 +400,7 @@ void TZello_ItemGridForm::ActivateCell(int Slot)
 	if (Slot < 1 || Slot > 50) return;
 	ItemWindowHost &h = *c.Host;
 	const std::uint16_t id = c.Lists->Bag(Slot).ItemId;
+	h.HandTo(ItemHandOff::AutoPlayCell, Slot, id);
 	const bool refill = TFItem::GetItem34284Variant(id) != 0 || id == 34440;
 	if (refill || id == 34453 || id == 34395 || id == 34555 || TFItem::GetItem30275Variant(id) != 0) {
 		if (c.Things->CheckSlotLock(Slot, true, 0) != 0) return;

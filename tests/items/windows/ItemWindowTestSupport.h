@@ -138,6 +138,7 @@ public:
 	{
 		return partnerNo == 0 && slot >= 0 && slot <= 12 ? &equip[static_cast<std::size_t>(slot)] : nullptr;
 	}
+	bool DropOnElement(const TJarvo_GrBasic &, int, std::uint16_t) override { return false; }
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
 		if (slot >= 0) handed.push_back({ target, slot, value });

@@ -1,0 +1,285 @@
+// The auto-play tool window: the 23/78 body over the clamping rules, 5/18's mode, the
+// remote control's lock, the stops, the timed logout against reconnection, the item slots
+// and the profiles through the window.
+#include <string>
+
+#include "AutoPlayTestSupport.h"
+#include "platform/Files.h"
+
+namespace orvel {
+namespace {
+
+using test::AutoPlayTest;
+
+std::string Hex(std::string_view bytes)
+{
+	static constexpr char kDigits[] = "0123456789abcdef";
+	std::string out;
+	for (const char c : bytes) {
+		out += kDigits[static_cast<std::uint8_t>(c) >> 4];
+		out += kDigits[static_cast<std::uint8_t>(c) & 15];
+	}
+	return out;
+}
+
+TEST_F(AutoPlayTest, StartSendsTheClampedSettings)
+{
+	struct Case {
+		const char *name;
+		std::vector<std::size_t> checks;
+		std::array<std::int32_t, 5> bars; // [1..4]
+		std::array<const char *, 8> values; // [5..7] used
+		const char *first, *last;
+		bool reconnect;
+		std::uint8_t logoutMode;
+		std::uint8_t mode; // 5/18
+		const char *body;
+	};
+	const Case cases[] = {
+		{ "zero thresholds, values above 40,000, slots 0 to 0", { 1, 3, 4 }, { 0, 0, 0, 0, 0 },
+		    { "", "", "", "", "", "50000", "70000", "0" }, "0", "0", false, 1, 6,
+		    "0d00"
+		    "e4969800"
+		    "00000000"
+		    "409c"
+		    "409c"
+		    "0000"
+		    "01"
+		    "32"
+		    "00"
+		    "0000"
+		    "00"
+		    "00"
+		    "01" },
+		{ "slots 30 to 10, timed logout, reconnection", { 2, 8, 9 }, { 0, 30, 40, 20, 10 },
+		    { "", "", "", "", "", "3", "4", "90" }, "30", "10", true, 0, 7,
+		    "8201"
+		    "d4c62d00"
+		    "0a093d00"
+		    "0300"
+		    "0400"
+		    "5a00"
+		    "1e"
+		    "1e"
+		    "01"
+		    "5a00"
+		    "01"
+		    "01"
+		    "00" },
+		{ "slots 60 to 70", {}, { 0, 50, 50, 50, 50 }, { "", "", "", "", "", "3", "3", "120" }, "60", "70", false, 1, 7,
+		    "0000"
+		    "724b4c00"
+		    "724b4c00"
+		    "0300"
+		    "0300"
+		    "7800"
+		    "32"
+		    "32"
+		    "00"
+		    "7800"
+		    "00"
+		    "00"
+		    "01" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		host.sent.clear();
+		tool->CheckState = {};
+		for (const std::size_t i : c.checks)
+			tool->CheckState[i] = true;
+		for (std::size_t i = 1; i <= 4; ++i)
+			tool->PercentBars[i]->SetPosition(c.bars[i]);
+		for (std::size_t i = 5; i <= 7; ++i)
+			tool->ValueEditors[i]->SetText(c.values[i]);
+		tool->SlotRangeEditors[1]->SetText(c.first);
+		tool->SlotRangeEditors[2]->SetText(c.last);
+		host.reconnect = c.reconnect;
+		tool->LogoutMode = c.logoutMode;
+		player->AutoPlay.RemoteSlot = 4;
+		tool->Start();
+		ASSERT_EQ(host.Sends(), (std::vector<std::string> { "5/18", "23/78" }));
+		EXPECT_EQ(host.sent[0].mode, c.mode);
+		EXPECT_EQ(Hex(host.sent[1].body), c.body);
+		EXPECT_EQ(host.sent[1].body.size(), 24u);
+		EXPECT_EQ(player->AutoPlay.AutoPlayOn, 1);
+		EXPECT_EQ(host.locks[4], 10);
+	}
+	// The zero minutes of the first case cleared the timed logout everywhere; a player HP
+	// of 0 was stored as 100, an SP of 0 as 0.
+	EXPECT_EQ(player->AutoPlay.AutoSlotFirst, 50);
+	EXPECT_EQ(player->AutoPlay.AutoSlotLast, 50);
+}
+
+TEST_F(AutoPlayTest, StartRefusesInAVehicleAndNotesTheTimedLogout)
+{
+	host.vehicle = true;
+	tool->Start();
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "In vehicle, cant use remote" }));
+	host.vehicle = false;
+	host.notices.clear();
+	tool->CheckState[8] = true;
+	tool->ValueEditors[7]->SetText("45");
+	tool->LogoutMode = 1;
+	tool->Start();
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "You'll be 45min afterLog out" }));
+	EXPECT_EQ(host.optionSaves, 1);
+	// The profiles were written.
+	EXPECT_TRUE(platform::GameFileExists(OptionsProfileName(5001)));
+	EXPECT_TRUE(platform::GameFileExists(BattleProfileName(5001)));
+}
+
+TEST_F(AutoPlayTest, StopsByTheClientAndByTheServer)
+{
+	player->AutoPlay.RemoteSlot = 7;
+	tool->CheckState[1] = true;
+	tool->Start();
+	host.sent.clear();
+	tool->Show();
+	tool->StopAutoPlay();
+	ASSERT_EQ(host.Sends(), (std::vector<std::string> { "23/79", "5/18" }));
+	EXPECT_EQ(host.sent[1].mode, 7);
+	EXPECT_EQ(host.locks[7], 0);
+	EXPECT_EQ(player->AutoPlay.RemoteSlot, 0);
+	EXPECT_FALSE(tool->Visible);
+
+	player->AutoPlay.RemoteSlot = 7;
+	tool->Start();
+	host.sent.clear();
+	tool->Show();
+	tool->StopByServer();
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(player->AutoPlay.AutoPlayOn, 0);
+	EXPECT_EQ(host.locks[7], 0);
+	EXPECT_FALSE(tool->Visible);
+}
+
+TEST_F(AutoPlayTest, TimedLogoutAndReconnectionExcludeEachOther)
+{
+	// Showing with both on keeps both: the box only shows the flag.
+	player->AutoPlay.AutoOptions[8] = 1;
+	host.reconnect = true;
+	tool->Show();
+	EXPECT_TRUE(tool->CheckState[8]);
+	EXPECT_TRUE(host.reconnect);
+	EXPECT_TRUE(host.asked.empty());
+
+	// Ticking the timed logout with reconnection on asks; Cancel changes nothing, OK swaps.
+	tool->CheckState[8] = false;
+	tool->CheckClick(8);
+	ASSERT_EQ(host.asked, (std::vector<std::string> { "Timed logout will cancel re-connection" }));
+	host.cancel();
+	EXPECT_FALSE(tool->CheckState[8]);
+	EXPECT_TRUE(host.reconnect);
+	host.ok();
+	EXPECT_TRUE(tool->CheckState[8]);
+	EXPECT_FALSE(host.reconnect);
+
+	// Ticking reconnection with the timed logout on asks; OK saves the record.
+	host.asked.clear();
+	tool->AutoReconnectClick();
+	ASSERT_EQ(host.asked, (std::vector<std::string> { "Auto-reconnect will cancel auto logout?" }));
+	host.ok();
+	EXPECT_TRUE(host.reconnect);
+	EXPECT_FALSE(tool->CheckState[8]);
+	EXPECT_EQ(host.connectFiles, 1);
+}
+
+TEST_F(AutoPlayTest, OptionFourTakesOptionThree)
+{
+	tool->CheckClick(4);
+	EXPECT_TRUE(tool->CheckState[3]);
+	EXPECT_TRUE(tool->CheckState[4]);
+	tool->CheckClick(3);
+	EXPECT_FALSE(tool->CheckState[3]);
+	EXPECT_FALSE(tool->CheckState[4]);
+}
+
+TEST_F(AutoPlayTest, ResumingAfterAReconnection)
+{
+	player->AutoPlay.AutoOptions[2] = 1;
+	tool->ResumeAfterReconnect();
+	EXPECT_EQ(player->AutoPlay.AutoOptions[2], 0); // a normal login never walks by itself
+	EXPECT_TRUE(host.sent.empty());
+
+	host.reconnecting = true;
+	tool->RestoreSlot = 9;
+	tool->ResumeAfterReconnect();
+	EXPECT_EQ(host.Sends(), (std::vector<std::string> { "23/76", "5/18", "23/78" }));
+	EXPECT_EQ(host.locks[9], 10);
+	EXPECT_FALSE(host.reconnecting);
+}
+
+TEST_F(AutoPlayTest, ItemSlots)
+{
+	tool->SetDiscardItem(1, 30001);
+	tool->SetDiscardItem(2, 30001); // moves
+	EXPECT_EQ(tool->DiscardItemIds[1], 0);
+	EXPECT_EQ(tool->DiscardItemIds[2], 30001);
+	EXPECT_EQ(tool->DiscardSlots[2]->Hint, "item30001 Hp+30");
+	tool->SetExpItem(1, 30001);
+	EXPECT_EQ(host.notices.back(), "Unable to set this item");
+	tool->SetExpItem(1, 30007);
+	EXPECT_EQ(tool->ExpItemIds[1], 30007);
+	player->Level = 9;
+	tool->SetDiscardItem(3, 30003);
+	EXPECT_EQ(host.notices.back(), "Can't use until LV10");
+	tool->SetExpItem(2, 30007); // below level 10 the experience slots still take items
+	EXPECT_EQ(tool->ExpItemIds[2], 30007);
+	EXPECT_EQ(tool->ExpItemIds[1], 0);
+}
+
+TEST_F(AutoPlayTest, ProfilesThroughTheWindow)
+{
+	tool->CheckState[5] = true;
+	tool->ValueEditors[5]->SetText("12");
+	tool->SetDiscardItem(4, 30001);
+	tool->LogoutMode = 0;
+	plus->Working[1].DefaultSkill[0] = 20001;
+	tool->SaveProfile(false);
+	tool->LoadProfile(false, false);
+	EXPECT_TRUE(tool->CheckState[5]);
+	EXPECT_EQ(player->AutoPlay.AutoOptions[5], 1);
+	EXPECT_EQ(player->AutoPlay.AutoValues[5], 12);
+	EXPECT_EQ(player->AutoPlay.AutoDiscardIds[4], 30001);
+	EXPECT_EQ(test::Field(player->AutoPlay.PlusSets[1].DefaultSkill[0]), 20001u);
+	EXPECT_EQ(tool->LogoutMode, 0);
+
+	// An older version is deleted and reminds at the next opening.
+	OptionsProfile old;
+	std::string file = EncodeOptionsProfile(old);
+	file[1] = static_cast<char>(0xBE ^ OptionsProfileKey);
+	platform::WriteGameFile(OptionsProfileName(5001), file);
+	tool->LoadProfile(false, false);
+	EXPECT_FALSE(platform::GameFileExists(OptionsProfileName(5001)));
+	tool->Show();
+	EXPECT_EQ(host.chat, (std::vector<std::string> { "(Reminder):Remote upgraded" }));
+
+	// The deleted character's profile: place 2 adds 4,500,000 to the account's id.
+	platform::WriteGameFile(OptionsProfileName(4500007), "x");
+	tool->DeleteProfile(7, 1);
+	EXPECT_TRUE(platform::GameFileExists(OptionsProfileName(4500007)));
+	tool->DeleteProfile(7, 2);
+	EXPECT_FALSE(platform::GameFileExists(OptionsProfileName(4500007)));
+}
+
+TEST_F(AutoPlayTest, BattleProfileMatchesPartnersByCharacterId)
+{
+	ASSERT_TRUE(player->AddPartnerQuiet(3, 12009));
+	player->PartnerAt(3).PartnerNo = 1;
+	player->PartnerAutoPlaySets[3].Options[5] = 1;
+	player->PartnerAutoPlaySets[3].AttackSkill[1] = 20001;
+	tool->SaveBattleProfile();
+	// The partner now sits in another slot with another number: still matched.
+	player->PartnerAutoPlaySets[3] = {};
+	player->PartnerAt(3).Id = 0;
+	ASSERT_TRUE(player->AddPartnerQuiet(5, 12009));
+	player->PartnerAt(5).PartnerNo = 2;
+	tool->LoadRemoteProfile(false, false);
+	EXPECT_EQ(test::Field(player->PartnerAutoPlaySets[5].AttackSkill[1]), 20001);
+	EXPECT_EQ(test::Field(player->PartnerAutoPlaySets[5].OwnerId), 12009u);
+	EXPECT_EQ(player->PartnerAutoPlaySets[3], DefaultAutoPlaySet());
+}
+
+} // namespace
+} // namespace orvel

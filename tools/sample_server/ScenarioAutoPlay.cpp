@@ -1,0 +1,56 @@
+// The auto-play scenario of the sample server: a bag with the remote control in cell 1;
+// the first settings (23/78) close the connection, so the client signs in again by itself;
+// every world entry is followed by 5/4, and the settings sent after the reconnection are
+// answered with success and then stopped by the server (23/79).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SampleLogin.h"
+#include "SampleScript.h"
+#include "ScenarioStatus.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint16_t kSampleRemoteControl = 2101;
+
+std::string AutoPlayBagBody()
+{
+	std::string body = items_detail::Head(SampleItemKind, 5);
+	const struct {
+		std::uint8_t slot;
+		std::uint16_t id;
+		std::uint8_t count;
+	} bag[] = { { 1, kSampleRemoteControl, 1 }, { 2, SampleRedHerb, 5 } };
+	for (const auto &item : bag) {
+		body.push_back(static_cast<char>(item.slot));
+		items_detail::PutU16(body, item.id);
+		body.push_back(static_cast<char>(item.count));
+		body.append(29, '\0');
+	}
+	return body;
+}
+
+} // namespace
+
+void InstallAutoPlayScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] {
+		return std::vector<std::string> { AutoPlayBagBody(), SampleServerTimeBody(), SampleAttributesBody(),
+			items_detail::Head(5, 4) };
+	});
+	// Later settings: "Adjust success", then the server stops auto-play.
+	server.Respond(scripted::KindSub(SampleItemKind, 78), [](std::string_view) -> std::vector<std::string> {
+		return { items_detail::Head(SampleItemKind, 78) + std::string(1, '\1'),
+			items_detail::Head(SampleItemKind, 79) };
+	});
+	// The first settings end the connection.
+	server.CloseOn(scripted::KindSub(SampleItemKind, 78), 1);
+}
+
+} // namespace orvel::sample
