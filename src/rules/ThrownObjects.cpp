@@ -71,7 +71,7 @@ void THumManageThrows::RevThrowObject(net::BodyReader &body)
 	thrower->HitVariant = 0;
 	thrower->HitX = 0;
 	thrower->HitY = 0;
-	const std::uint8_t group = thrower->ActionCode;
+	const std::uint8_t group = THuman::MotionGroup(thrower->Motion);
 	if (group != 0 && group != 18 && group != 66 && Stands(*thrower))
 		TurnToThrow(*thrower, slot == 0, targetX, targetY);
 
@@ -127,7 +127,7 @@ void THumManageThrows::UpdateHitReaction(std::int32_t slot)
 	if (!Stands(*h)) {
 		h->SavedMotion = h->Motion;
 		h->SavedRestMotion = h->EndMotion;
-		h->SavedMotionGroup = h->ActionCode;
+		h->SavedMotionGroup = THuman::MotionGroup(h->Motion);
 		h->ReactState = 1;
 	}
 	h->SetMotion(kHitMotion);

@@ -355,6 +355,7 @@ void TickFallingBags()
 }
 
 TJarvo_CloudManage *CloudLayer() { return SceneObject<TJarvo_CloudManage>("Jarvo_CloudManage"); }
+TMorla_EffectManage *Fireworks() { return SceneObject<TMorla_EffectManage>("TMorla_EffectManage"); }
 
 void DrawCloudLayer()
 {

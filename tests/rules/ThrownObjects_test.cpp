@@ -60,7 +60,7 @@ protected:
 			auto h = std::make_unique<THuman>(0);
 			h->Id = id;
 			h->BodyType = 1;
-			h->ActionCode = 8; // standing
+			h->Motion = 12; // standing, facing down
 			h->MapX = h->WalkTargetX = 400;
 			h->MapY = h->WalkTargetY = 300;
 			h->ScreenX = 300;
@@ -104,7 +104,7 @@ TEST_F(ThrownObjectsTest, TheThrowerFacesTheTargetsZone)
 	for (const Case &c : cases) {
 		SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << (c.local ? " local" : ""));
 		THuman &h = c.local ? Local() : Other();
-		h.ActionCode = 8;
+		h.Motion = 12;
 		h.ReactState = 0;
 		h.FrameNo = 5;
 		Throw(h.Id, h.ScreenX + c.dx, h.ScreenY + c.dy);
@@ -139,9 +139,8 @@ TEST_F(ThrownObjectsTest, TheObjectFliesFromTheThrowerAndSounds)
 TEST_F(ThrownObjectsTest, AWalkingThrowerIsNotTurnedButTheObjectFlies)
 {
 	Other().WalkTargetX += 20;
-	Other().Motion = 3;
 	Throw(7002, 0, 0, 2);
-	EXPECT_EQ(Other().Motion, 3);
+	EXPECT_EQ(Other().Motion, 12);
 	EXPECT_EQ(Other().ReactState, 0);
 	EXPECT_EQ(world.launches.size(), 1u);
 	EXPECT_EQ(world.sounds, std::vector<std::string> { "sound\\wav1608.wav" });
@@ -175,7 +174,7 @@ TEST_F(ThrownObjectsTest, ThrowsThatChangeNothing)
 	// Seated or walking groups throw without turning.
 	world.blocked = false;
 	for (std::uint8_t group : { 0, 18, 66 }) {
-		Other().ActionCode = group;
+		Other().Motion = static_cast<std::uint8_t>(group + 1);
 		Throw(7002, 0, 0);
 		EXPECT_EQ(Other().ReactState, 0) << int(group);
 	}
