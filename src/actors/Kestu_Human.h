@@ -577,6 +577,17 @@ public:
 	void DrawFloatingNumber();
 	std::uint32_t EffectStartMs = 0;
 	std::int32_t EffectRise = 0;
+	// Thrown objects: 0 none, 1 being hit, 2 throwing; the pose to restore afterwards and
+	// the object that last hit the character.
+	std::uint8_t ReactState = 0;
+	std::uint8_t SavedMotion = 0;
+	std::uint8_t SavedRestMotion = 0;
+	std::uint8_t SavedMotionGroup = 0;
+	std::uint8_t ReactEndFrame = 0;
+	std::uint8_t HitKind = 0; // 0..2 for object kinds 1..3
+	std::uint8_t HitVariant = 0;
+	std::int32_t HitX = 0;
+	std::int32_t HitY = 0;
 
 private:
 	bool DrawLayer(std::string_view BaseSet, std::int32_t ActionId, std::uint8_t Motion, const FigureOptions &o);

@@ -15,6 +15,7 @@
 #include "rules/PetBonds.h"
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/ResultNotices.h"
+#include "rules/ThrownObjects.h"
 #include "rules/RouteWalk.h"
 #include "rules/TimedBoosts.h"
 #include "rules/TimedEffects.h"
@@ -165,6 +166,9 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	registry.Register(kPlayerStateKind, kMapEntrySub, [](net::BodyReader &body) { PlayerFishing().RevMapEntry(body); });
 	registry.Register(
 	    kPlayerItemsKind, kLeaveFishingSpotSub, [](net::BodyReader &body) { PlayerFishing().RevLeaveFishingSpot(body); });
+	registry.Register(kPlayerItemsKind, kThrowObjectSub, [](net::BodyReader &body) {
+		if (THumManageThrows *throws = SceneThrows()) throws->RevThrowObject(body);
+	});
 	for (std::uint8_t sub : { kItemTimersNewSub, kItemTimersMoreSub })
 		registry.Register(kItemTimersKind, sub, [](net::BodyReader &body) { PlayerItemTimers().RevItemTimers(body); });
 	registry.Register(kBagCounterKind, kVehicleWearSub, RevVehicleWear);

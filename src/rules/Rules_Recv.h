@@ -55,6 +55,7 @@ inline constexpr std::uint8_t kItemTimersKind = 66;
 inline constexpr std::uint8_t kItemTimersNewSub = 1;
 inline constexpr std::uint8_t kItemTimersMoreSub = 2;
 inline constexpr std::uint8_t kLeaveFishingSpotSub = 121;
+inline constexpr std::uint8_t kThrowObjectSub = 249;
 inline constexpr std::uint8_t kOwnStallBSub = 130;
 inline constexpr std::uint8_t kStallBListSub = 131;
 inline constexpr std::uint8_t kStallBClosedSub = 132;

@@ -34,6 +34,7 @@
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
+#include "shell/ShellThrows.h"
 #include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -133,6 +134,7 @@ void TForm1::InGamePass()
 		MapCastleDragScroll();
 	}
 	if (HumManage != nullptr) HumManage->UpdateAll();
+	SceneThrowsFrame();
 	GroundItemsFrameStep();
 	PassRun(WorldStep::MinigameFrame);
 	PlayerFishing().CheckFishingSpot();

@@ -31,6 +31,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/ShellRoute.h"
 #include "shell/ShellRulePlayer.h"
+#include "shell/ShellThrows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
@@ -166,6 +167,7 @@ void InstallRulesLinks(TForm1 *form)
 		links = {};
 		gRuleNotice.form = nullptr;
 		InstallRouteWorld(false);
+		InstallSceneThrows(false);
 		return;
 	}
 	gRuleNotice.form = form;
@@ -197,6 +199,7 @@ void InstallRulesLinks(TForm1 *form)
 		    || World().Is(WorldValue::PlayerBusy) || (FCtrl != nullptr && FCtrl->IsActionLocked());
 	};
 	InstallRouteWorld(true);
+	InstallSceneThrows(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };
 	links.zoomCounter = [form] { return static_cast<int>(form->ZoomStep); };
 	links.after = [form](std::uint32_t ms, std::function<void()> work) {
@@ -215,6 +218,7 @@ void DescribePlayerEffects(std::string &out)
 	out += "clover-active " + std::to_string(e.CloverActive) + "\nprotect-active " + std::to_string(e.ProtectActive)
 	    + "\n";
 	out += "item-timers " + std::to_string(PlayerItemTimers().ItemTimerCount) + "\n";
+	DescribeSceneThrows(out);
 	if (Player != nullptr)
 		out += "utensil-stall " + std::to_string(Player->UtensilStallOpen) + " \"" + Player->StallTitle + "\"\n";
 }

@@ -393,6 +393,7 @@ void DescribeFallingBags(std::string &out)
 }
 
 TJarvo_CloudManage *CloudLayer() { return SceneObject<TJarvo_CloudManage>("Jarvo_CloudManage"); }
+TMorla_EffectManage *Fireworks() { return SceneObject<TMorla_EffectManage>("TMorla_EffectManage"); }
 
 void DrawCloudLayer()
 {

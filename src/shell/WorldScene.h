@@ -19,6 +19,7 @@ namespace orvel {
 class TForm1;
 class TGround;
 class TJarvo_CloudManage;
+class TMorla_EffectManage;
 namespace net {
 class ReceiveDispatcher;
 }
@@ -83,6 +84,8 @@ void MapScrollKeyUp(std::uint16_t Key);
 // The developer panel's fourth up-down: the cloud layer's additive level.
 void SetCloudLevel(std::int32_t Level);
 TJarvo_CloudManage *CloudLayer();
+// The scene's fireworks, which also carry thrown objects; nullptr outside the game.
+TMorla_EffectManage *Fireworks();
 TGround *LoginBackground();
 
 } // namespace orvel

@@ -3,7 +3,8 @@
 // answer to a salary claim already made (87/31); then the own utensil stall "Tools" of
 // design 1 (23/130) and the inn's partner list (31/12), which the client answers with the
 // order of its partners (15/20); last the server takes the player off a fishing spot
-// (23/121), which the client confirms (23/52), and one item timer arrives (66/1).
+// (23/121), which the client confirms (23/52), one item timer arrives (66/1) and the
+// player throws an object at the map's top-left corner (23/249).
 #include <string>
 
 #include "SampleLogin.h"
@@ -20,6 +21,9 @@ std::string OneItemTimer()
 	return { 1, static_cast<char>(0xF4), 1, 0, 0, 0, 0, 0, static_cast<char>(0xC0), static_cast<char>(0x82), 0x40 };
 }
 
+// Object kind 1 thrown by the own character (id 1) at map point (0, 0).
+std::string ThrowAtCorner() { return { 1, 1, 0, 0, 0, 0, 0, 0, 0 }; }
+
 } // namespace
 
 void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
@@ -30,7 +34,8 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 	    { SampleOwnRecordBody(), SampleBody(5, 15, std::string { 1, 59, 0, 0, 0 }),
 	        SampleBody(74, 3, std::string { 1, 70, 0 }), SampleBody(87, 31, std::string { 1 }),
 	        SampleBody(23, 130, std::string { 5, 'T', 'o', 'o', 'l', 's', 1 }), SampleBody(31, 12, std::string {}),
-	        SampleBody(23, 121, std::string {}), SampleBody(66, 1, OneItemTimer()) });
+	        SampleBody(23, 121, std::string {}), SampleBody(66, 1, OneItemTimer()),
+	        SampleBody(23, 249, ThrowAtCorner()) });
 }
 
 } // namespace orvel::sample
