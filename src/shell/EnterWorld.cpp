@@ -19,6 +19,7 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/HouseObjectsShell.h"
@@ -264,6 +265,7 @@ void TFCtrl::ResetWorldWindows()
 	};
 	for (const WorldStep step : kSteps)
 		EntryGuardedRun(step);
+	ResetBattleOrgForWorld();
 	ClearSpecialFloorThings();
 	ResetExpressWindow();
 	ResetItemObtainWindow();

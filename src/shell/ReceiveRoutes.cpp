@@ -18,6 +18,7 @@
 #include "net/Kestu_Connect_Recv_General.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleField.h"
@@ -55,6 +56,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterItemShellRoutes(receiver);
 	RegisterUtensilShellRoutes(receiver);
 	RegisterHouseObjectShellRoutes(receiver);
+	RegisterBattleOrgShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
 	RegisterItemWindowReceive(receiver.Registry());
 	RegisterChatReceiveRoutes(receiver.Registry());

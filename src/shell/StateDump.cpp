@@ -8,6 +8,7 @@
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "platform/TextCodec.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
@@ -107,6 +108,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeStoreWindows(out);
 	DescribeTradeStandIn(out);
 	DescribeBattleField(out);
+	DescribeBattleOrg(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	return out;

@@ -12,6 +12,7 @@
 #include "hud/HudStart.h"
 #include "hud/IngameStart.h"
 #include "login/LoginRoad.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
@@ -97,6 +98,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	RegisterHudWindowClasses();
 	InstallItemWindows();
 	RegisterBattlePresentationClasses();
+	RegisterBattleOrgClasses();
 	RegisterChatWindowClasses();
 	RegisterFigureWindowClasses();
 	RegisterIngameWindowClasses();

@@ -4,6 +4,7 @@
 
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -140,6 +141,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallMovingHost(true);
 	InstallShellSceneHost(&form);
 	InstallBattlePresentation(&form);
+	InstallBattleOrgShell(&form);
 	InstallWalkingShell(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
@@ -168,6 +170,7 @@ void ForgetUi(TForm1 &form)
 	InstallMovingHost(false);
 	InstallShellSceneHost(nullptr);
 	InstallBattlePresentation(nullptr);
+	InstallBattleOrgShell(nullptr);
 	InstallWalkingShell(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;

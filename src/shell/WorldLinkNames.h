@@ -62,7 +62,7 @@
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetInstanceMissionWindow)  /* the instance mission window */ \
 	X(ResetStoryScenePlayer)       /* the story-scene player TAvgManage */ \
-	X(ResetBattleOrganAndTownWindows)/* battle organisation, timed-effect, village search, town record */ \
+	X(ResetBattleOrganAndTownWindows)/* village search, town record */ \
 	X(ClearRankingPages)           /* the top-100 window's two page values */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
 	X(ResetWeddingCard)            /* the wedding card window */ \

@@ -1,0 +1,27 @@
+// The battle organisation in the running client (client shell): its window classes, the
+// host it asks (the local player's partners, notices, the send builder), its received
+// routes, its part of the world entry and its lines of the state dump.
+#pragma once
+
+#include <string>
+
+namespace orvel {
+
+namespace net {
+class ReceiveDispatcher;
+}
+
+class TForm1;
+
+void InstallBattleOrgShell(TForm1 *form);
+void RegisterBattleOrgClasses();
+void RegisterBattleOrgShellRoutes(net::ReceiveDispatcher &receiver);
+// The world entry: the organisation forgets the last character's setup.
+void ResetBattleOrgForWorld();
+// The battle organisation texts the send builder appends to 86/13 and 86/12.
+std::string BattleOrgLeaveText();
+std::string BattleOrgListText();
+// The organisation window's rows for the state dump.
+void DescribeBattleOrg(std::string &out);
+
+} // namespace orvel
