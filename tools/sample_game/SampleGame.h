@@ -65,6 +65,7 @@ bool WritePopupPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteStorePictures(SampleFolder &folder, const SampleGameOptions &options); // store, bag and delivery windows
 bool WriteBattlePresentation(SampleFolder &folder, const SampleGameOptions &options); // skill motions, banners, head
 bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &options); // banners, cell marker
+bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -90,6 +91,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "pop-up and garage pictures", WritePopupPictures },
 	{ "store window pictures", WriteStorePictures },
 	{ "battle presentation", WriteBattlePresentation },
+	{ "battle organisation pictures", WriteBattleOrgPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

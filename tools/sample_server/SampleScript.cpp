@@ -7,6 +7,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioBattleField.h"
+#include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
@@ -91,6 +92,7 @@ constexpr std::array Scenarios {
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },
+	Scenario { "battle-organisation", InstallBattleOrgScenario },
 };
 
 } // namespace

@@ -1,0 +1,49 @@
+// The sample folder's pictures of the battle organisation window: the window, its buttons,
+// the row state buttons and check boxes of every row state (three frame rows each), the
+// manual mark, the disabled bar and the status pop-up with its choice buttons. The plain
+// check boxes and the automatic mark are the in-game windows' own.
+#include <string>
+
+#include "SampleGame.h"
+#include "support/FixtureBmp.h"
+
+namespace orvel::sample {
+
+bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	constexpr test::Rgb panel { 40, 52, 70 }, button { 150, 110, 60 }, rest { 110, 110, 120 }, fight { 60, 170, 80 },
+	    main { 200, 160, 40 }, locked { 40, 120, 200 }, gray { 90, 90, 90 }, red { 190, 50, 50 };
+	struct {
+		const char *name;
+		int width, height;
+		test::Rgb colour;
+	} const pictures[] = {
+		{ "Form_BattleOrgan", 666, 497, panel },
+		{ "Btn_Leave_1", 67, 75, button },
+		{ "Btn_HealAll", 88, 75, button },
+		{ "Btn_AssignRest_1", 67, 75, rest },
+		{ "Btn_Manual_s", 56, 75, button },
+		{ "btn_Await", 67, 75, rest },
+		{ "btn_MainPet", 67, 75, main },
+		{ "Btn_AssignRide_1", 67, 75, button },
+		{ "Btn_Make_1", 67, 75, button },
+		{ "btn_AssignFight_1", 67, 75, fight },
+		{ "Icon_ForbitFight", 67, 75, red },
+		{ "Icon_AssignFight_gray", 67, 75, locked },
+		{ "Icon_MainPet_gray", 67, 75, locked },
+		{ "Btn_JoinedBattle", 67, 75, gray },
+		{ "Btn_Check_2", 16, 48, locked },
+		{ "Icon_uncheck_gray", 16, 48, gray },
+		{ "Icon_DisableBar", 285, 30, gray },
+		{ "Form_PetStatus", 73, 78, panel },
+	};
+	for (const auto &pic : pictures) {
+		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";
+		if (!folder.Write(
+		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
+			return false;
+	}
+	return true;
+}
+
+} // namespace orvel::sample
