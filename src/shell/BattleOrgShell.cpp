@@ -174,10 +174,15 @@ void BindBattleOrg()
 
 } // namespace
 
-void InstallBattleOrgShell(TForm1 *form) { gOrgForm = form; }
+void InstallBattleOrgShell(TForm1 *form)
+{
+	gOrgForm = form;
+	InstallTimeEffectBar(form);
+}
 
 void RegisterBattleOrgClasses()
 {
+	RegisterTimeEffectBarClass();
 	RegisterWindowClass("TBattleOrganForm", [] {
 		auto w = std::make_unique<TBattleOrganForm>();
 		BattleOrganForm = w.get();
@@ -218,6 +223,7 @@ void RegisterBattleOrgShellRoutes(net::ReceiveDispatcher &receiver)
 void ResetBattleOrgForWorld()
 {
 	if (BattleOrganForm != nullptr) BattleOrganForm->Reset();
+	ResetTimeEffectBarForWorld();
 }
 
 std::string BattleOrgLeaveText() { return BattleOrganForm != nullptr ? BattleOrganForm->LeaveText : std::string {}; }

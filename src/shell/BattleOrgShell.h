@@ -3,6 +3,7 @@
 // routes, its part of the world entry and its lines of the state dump.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace orvel {
@@ -23,5 +24,14 @@ std::string BattleOrgLeaveText();
 std::string BattleOrgListText();
 // The organisation window's rows for the state dump.
 void DescribeBattleOrg(std::string &out);
+
+// The timed-effect status bar (BattleOrgShell_Bar.cpp): its class and host, its reset on
+// entering the world, its showing by the story boxes, and the marks 5/14 and 5/20 send.
+void InstallTimeEffectBar(TForm1 *form);
+void RegisterTimeEffectBarClass();
+void ResetTimeEffectBarForWorld();
+void SetTimeEffectBarVisible(bool visible);
+std::uint8_t TimeEffectBonusExpMark();
+std::uint8_t TimeEffectPersonalExpMark();
 
 } // namespace orvel

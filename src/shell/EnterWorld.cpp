@@ -135,7 +135,7 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Jarvo_MainStatus");
 		ChatResetForWorld();
 		Windows().Show("Jarvo_InputBar");
-		EntryRun(WorldStep::ResetTimeEffectBar);
+		ResetTimeEffectBarForWorld();
 		Windows().Show("TimeEffectStatusForm");
 		EntryRun(WorldStep::ResetInstanceSelection);
 		HudClearHotKeys();

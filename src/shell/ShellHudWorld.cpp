@@ -26,6 +26,7 @@
 #include "rules/ChatLog.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/SkillUseCheck.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
@@ -197,6 +198,7 @@ public:
 	{
 		return orvel::IsSecondChatInputBar(window);
 	}
+	void SetTimedEffectBarVisible(bool visible) override { SetTimeEffectBarVisible(visible); }
 	void SetMainBarsVisible(bool visible) override
 	{
 		for (std::string_view global : { "Zello_MainBtnForm", "TalkMsgForm" }) {

@@ -30,6 +30,7 @@
 #include "net/Kestu_Connect_Send_Small.h"
 #include "net/Kestu_Connect_Send_Trade.h"
 #include "rules/MapNumberRules.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattlePresent.h"
@@ -186,8 +187,8 @@ public:
 	std::uint8_t FriendOnlineState() override { return 0; }
 	std::string BookCaseText() override { return {}; }
 	std::string BookDeskText() override { return {}; }
-	std::uint8_t TimeEffectFirstSwitch() override { return 0; }
-	std::uint8_t TimeEffectSecondSwitch() override { return 0; }
+	std::uint8_t TimeEffectFirstSwitch() override { return TimeEffectBonusExpMark(); }
+	std::uint8_t TimeEffectSecondSwitch() override { return TimeEffectPersonalExpMark(); }
 	std::uint8_t SystemMenuChoice() override
 	{
 		const TJarvo_SystemForm *system = SystemWindow();

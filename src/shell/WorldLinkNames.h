@@ -13,7 +13,6 @@
 	X(LoadSceneEvents)             /* TEventManage.LoadSceneEvents */ \
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
-	X(ResetTimeEffectBar)          /* the timed-effect status bar */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
 	X(HideMapFrameMaps)            /* the small-map frames' maps */ \
 	X(ShowSmallMapFrame)           /* the current map loaded into the small-map frame, shown */ \
