@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TBattleOrganForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -43,6 +44,38 @@ void RegisterBattleOrgReceive(net::ReceiveRegistry &registry, BattleOrgRoutes ro
 	registry.AddHook(kOrgAccountKind, 4, net::HookStage::After, [shared](net::BodyReader &) {
 		TBattleOrganForm *form = shared->form ? shared->form() : nullptr;
 		if (form != nullptr && form->Visible && form->RecoveryAsked != 0) form->CheckRecovery();
+	});
+}
+
+void RegisterSmallWindowReceive(net::ReceiveRegistry &registry)
+{
+	// Kind 90's retreat marks carry the cell after the sub-code.
+	registry.Register(90, 26, [](net::BodyReader &b) {
+		const std::uint8_t x = b.U8(2), y = b.U8(3);
+		if (Wenki_SoldierRetreatBtnAry != nullptr) Wenki_SoldierRetreatBtnAry->MarkUnit(x, y);
+	});
+	registry.Register(90, 27, [](net::BodyReader &b) {
+		const std::uint8_t x = b.U8(2), y = b.U8(3);
+		if (Wenki_SoldierRetreatBtnAry != nullptr) Wenki_SoldierRetreatBtnAry->MarkArmy(x, y);
+	});
+	registry.Register(90, 28, [](net::BodyReader &) {
+		if (Wenki_SoldierRetreatBtnAry != nullptr) Wenki_SoldierRetreatBtnAry->MarkAll();
+	});
+	registry.Register(104, 2, [](net::BodyReader &b) {
+		const std::int32_t amount = b.I32(2);
+		if (MemHddForm != nullptr) MemHddForm->DriveAmountReceived(amount);
+	});
+	registry.Register(104, 3, [](net::BodyReader &b) {
+		const std::uint8_t result = b.U8(2);
+		const std::int32_t amount = result == 1 ? b.I32(3) : 0;
+		if (MemHddForm != nullptr) MemHddForm->StoreResultReceived(result, amount);
+	});
+	registry.Register(104, 19, [](net::BodyReader &b) {
+		if (BlessingInfo != nullptr) BlessingInfo->HandleMessage(b.Payload());
+	});
+	registry.Register(104, 21, [](net::BodyReader &b) { TTuskel_TestForm::SavePhoneLockList(b.Payload()); });
+	registry.Register(104, 25, [](net::BodyReader &b) {
+		if (AutoTeachInfo != nullptr) AutoTeachInfo->HandleAutoTeachMessage(b.Payload());
 	});
 }
 

@@ -20,5 +20,9 @@ struct BattleOrgRoutes {
 };
 
 void RegisterBattleOrgReceive(net::ReceiveRegistry &registry, BattleOrgRoutes routes);
+// The small status windows' messages: the retreat marks (90/26 to 90/28), the memory card
+// drive (104/2, 104/3), the blessing (104/19), the phone-lock list (104/21) and the
+// auto-teach voucher (104/25); each reaches its window's global.
+void RegisterSmallWindowReceive(net::ReceiveRegistry &registry);
 
 } // namespace orvel
