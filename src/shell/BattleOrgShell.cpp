@@ -183,6 +183,7 @@ void InstallBattleOrgShell(TForm1 *form)
 void RegisterBattleOrgClasses()
 {
 	RegisterTimeEffectBarClass();
+	RegisterSmallWindowClasses();
 	RegisterWindowClass("TBattleOrganForm", [] {
 		auto w = std::make_unique<TBattleOrganForm>();
 		BattleOrganForm = w.get();
@@ -207,6 +208,7 @@ void RegisterBattleOrgShellRoutes(net::ReceiveDispatcher &receiver)
 {
 	net::ReceiveRegistry &r = receiver.Registry();
 	RegisterBattleOrgReceive(r, { [] { return BattleOrganForm; }, [] { return LocalPlayer().Id; } });
+	RegisterSmallWindowReceive(r);
 	// Stand-ins until the partner subsystem lands (its issue deletes both and registers the
 	// real handlers): a partner joining its owner (15/1: owner id, partner NPC id) and the
 	// partner brought out as the main pet (19/1: partner NPC id), for the local player only.

@@ -193,6 +193,7 @@ bool TFCtrl::EnterWorld()
 		EntryGuardedRun(WorldStep::LoadAutoPlayMessages);
 		EntryRun(WorldStep::ResetTradeLockWindow);
 		EntryRun(WorldStep::ResetPlayerStateBlock);
+		ResetStatusIconsForWorld();
 		if (HumManage != nullptr) {
 			HumManage->SceneName = scene;
 			HumManage->SceneMapNo = map;

@@ -35,7 +35,7 @@
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
 	X(LoadAutoPlayMessages)        /* the auto-play return messages */ \
 	X(ResetTradeLockWindow)        /* the trade lock window's buttons and flags */ \
-	X(ResetPlayerStateBlock)       /* a state block, lottery bets 255, timed and activity flags */ \
+	X(ResetPlayerStateBlock)       /* a state block, lottery bets 255, activity flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, guild time, a manager table */ \
 	X(ResetHomeWindows)            /* home computer, inn flag, furniture mailbox and its reader */ \
 	X(ReloadMailBoxes)             /* the mail readers' flags and the saved mail box from its log */ \
