@@ -13,6 +13,8 @@
 #include "data/TFItem.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/battleorg/TimeEffectHost.h"
+#include "hud/HudWindows.h"
+#include "hud/Zello_MainBtnForm.h"
 #include "net/Kestu_Connect.h"
 #include "rules/MapNumberRules.h"
 #include "rules/RulesLinks.h"
@@ -22,6 +24,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/Jarvo_UI_TalkVariants.h"
@@ -100,7 +103,18 @@ public:
 		return FItem != nullptr && FItem->IndexOfId(item) != 0 && FItem->GetItemRecord(item).AntiSeal != 0;
 	}
 	std::uint16_t UtensilItem(int) override { return 0; }
-	void SetCastleFightButton(bool) override { }
+	void SetCastleFightButton(bool swapped) override
+	{
+		const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
+		if (bar == nullptr) return;
+		const std::string_view from = swapped ? "Btn_18" : "Btn_CastleFight";
+		for (TJarvo_FixedButton *button : bar->Buttons) {
+			if (button == nullptr || button->PicName != from) continue;
+			button->PicName = swapped ? "Btn_CastleFight" : "Btn_18";
+			button->PicIndex = -1;
+			if (swapped) button->StopBlink();
+		}
+	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);

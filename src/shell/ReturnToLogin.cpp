@@ -14,6 +14,7 @@
 #include "items/windows/StoreWindowsStart.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
@@ -133,6 +134,7 @@ void ResetGameSession()
 	TFCtrl &ctrl = *FCtrl;
 	TForm1 *form = Form1;
 	EndPlayerSession();
+	ResetBattleOrgForWorld();
 	if (HumManage != nullptr) HumManage->ShowCharacters = 0;
 	try {
 		ReturnCommonSteps(form, ctrl);

@@ -86,6 +86,11 @@ TAutoTeachInfo::TAutoTeachInfo()
 {
 }
 
+TAutoTeachInfo::~TAutoTeachInfo()
+{
+	if (AutoTeachInfo == this) AutoTeachInfo = nullptr;
+}
+
 void TAutoTeachInfo::RequestInfo()
 {
 	if (gSmallHost != nullptr) gSmallHost->Send(94, 28, 0);
@@ -112,6 +117,11 @@ void TAutoTeachInfo::HandleAutoTeachMessage(std::string_view body)
 TBlessingInfo::TBlessingInfo()
     : TMinimapStatusIcon("TBlessingInfo", "Icon_Blessing", 52)
 {
+}
+
+TBlessingInfo::~TBlessingInfo()
+{
+	if (BlessingInfo == this) BlessingInfo = nullptr;
 }
 
 void TBlessingInfo::RequestInfo()

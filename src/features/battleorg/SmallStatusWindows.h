@@ -98,6 +98,7 @@ private:
 class TAutoTeachInfo : public TMinimapStatusIcon {
 public:
 	TAutoTeachInfo();
+	~TAutoTeachInfo() override;
 	// 104/25, the body from the sub-code on.
 	void HandleAutoTeachMessage(std::string_view body);
 
@@ -108,6 +109,7 @@ protected:
 class TBlessingInfo : public TMinimapStatusIcon {
 public:
 	TBlessingInfo();
+	~TBlessingInfo() override;
 	// 104/19, the body from the sub-code on.
 	void HandleMessage(std::string_view body);
 
@@ -119,6 +121,7 @@ class TMemHddForm : public TJarvo_FixedForm {
 public:
 	static constexpr std::int32_t kCapacity = 80000000;
 	TMemHddForm();
+	~TMemHddForm() override;
 	std::string CardList;
 	// The drive value of a bag slot's cards, 0 for other items.
 	static std::int32_t SlotValue(const BagSlotFacts &slot, std::uint8_t grade);
@@ -131,6 +134,7 @@ public:
 class TTuskel_TestForm : public TJarvo_FixedForm {
 public:
 	TTuskel_TestForm();
+	~TTuskel_TestForm() override;
 	void UseTeamHpBottle() { UseTeamBottle(1); }
 	void UseTeamSpBottle() { UseTeamBottle(2); }
 	// 104/21, the body from the sub-code on: the lines into "PhoneLockList.Txt".
@@ -145,6 +149,7 @@ private:
 class TWenki_SoldierRetreatBtnAry : public TJarvo_FixedForm {
 public:
 	TWenki_SoldierRetreatBtnAry();
+	~TWenki_SoldierRetreatBtnAry() override;
 	std::array<std::uint8_t, 101> Marks {};
 	std::array<std::uint8_t, 6> ArmyFlags {};
 	std::uint8_t AllRetreating = 0;

@@ -71,6 +71,11 @@ TMemHddForm::TMemHddForm()
 	Visible = false;
 }
 
+TMemHddForm::~TMemHddForm()
+{
+	if (MemHddForm == this) MemHddForm = nullptr;
+}
+
 std::int32_t TMemHddForm::SlotValue(const BagSlotFacts &slot, std::uint8_t grade)
 {
 	std::int64_t value = 0;
@@ -171,6 +176,11 @@ TTuskel_TestForm::TTuskel_TestForm()
 				if (SmallWindowsHost *h = SmallWindows()) h->ShowWindow(name);
 			};
 	}
+}
+
+TTuskel_TestForm::~TTuskel_TestForm()
+{
+	if (Tuskel_TestForm == this) Tuskel_TestForm = nullptr;
 }
 
 void TTuskel_TestForm::UseTeamBottle(std::uint8_t kind)
@@ -294,6 +304,11 @@ TWenki_SoldierRetreatBtnAry::TWenki_SoldierRetreatBtnAry()
 	all->Visible = false;
 	all->OnMouseUp = [this] { RetreatAllClick(); };
 	Reset();
+}
+
+TWenki_SoldierRetreatBtnAry::~TWenki_SoldierRetreatBtnAry()
+{
+	if (Wenki_SoldierRetreatBtnAry == this) Wenki_SoldierRetreatBtnAry = nullptr;
 }
 
 std::uint8_t TWenki_SoldierRetreatBtnAry::ArmyKind(std::uint16_t npc)
