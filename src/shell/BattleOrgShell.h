@@ -24,6 +24,8 @@ std::string BattleOrgLeaveText();
 std::string BattleOrgListText();
 // The organisation window's rows for the state dump.
 void DescribeBattleOrg(std::string &out);
+// The bar's shown effect icons, one line each.
+void DescribeTimeEffectBar(std::string &out);
 
 // The timed-effect status bar (BattleOrgShell_Bar.cpp): its class and host, its reset on
 // entering the world, its showing by the story boxes, and the marks 5/14 and 5/20 send.

@@ -182,6 +182,18 @@ void SetTimeEffectBarVisible(bool visible)
 		Windows().Hide("TimeEffectStatusForm");
 }
 
+void DescribeTimeEffectBar(std::string &out)
+{
+	const TTimeEffectStatusForm *f = TimeEffectStatusForm;
+	if (f == nullptr || !f->Visible) return;
+	for (std::size_t i = 1; i < kEffectIcons; ++i) {
+		const TEffectIcon *icon = f->Icons[i];
+		if (icon == nullptr || !icon->Visible || icon->Tag == 0) continue;
+		out += "effect-bar icon " + std::to_string(i) + " effect " + std::to_string(icon->Tag) + " at "
+		    + std::to_string(icon->Left) + " " + std::to_string(icon->Top) + "\n";
+	}
+}
+
 std::uint8_t TimeEffectBonusExpMark() { return TimeEffectStatusForm != nullptr ? TimeEffectStatusForm->BonusExpMark : 0; }
 std::uint8_t TimeEffectPersonalExpMark()
 {

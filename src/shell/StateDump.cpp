@@ -109,6 +109,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeTradeStandIn(out);
 	DescribeBattleField(out);
 	DescribeBattleOrg(out);
+	DescribeTimeEffectBar(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	return out;
