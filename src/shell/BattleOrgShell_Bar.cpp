@@ -8,9 +8,11 @@
 #include <utility>
 
 #include "actors/Kestu_Player.h"
+#include "actors/LookItemRules.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "data/TableServices.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/battleorg/TimeEffectHost.h"
 #include "hud/HudWindows.h"
@@ -89,7 +91,17 @@ public:
 	}
 	void ClearLeaveFight() override { }
 	void ClearWarStronghold() override { }
-	std::int32_t ItemIcon(std::uint16_t item) override { return FItem != nullptr ? FItem->GetItemPicIndex(item) : -1; }
+	// The item's icon by its icon number, else the fallback icon, from the picture cache.
+	std::int32_t ItemIcon(std::uint16_t item) override
+	{
+		const TablePictures &pictures = CachePictures();
+		const std::uint16_t index = FItem != nullptr ? FItem->IndexOfId(item) : 0;
+		if (index != 0) {
+			const int pic = pictures.GetPicIndex(std::to_string(FItem->IconNumber(index, 0)));
+			if (pic >= 0) return pic;
+		}
+		return pictures.GetPicIndex("1000");
+	}
 	std::string ItemName(std::uint16_t item) override
 	{
 		return FItem != nullptr && FItem->IndexOfId(item) != 0 ? FItem->GetItemName(item) : std::string {};
@@ -190,7 +202,7 @@ void DescribeTimeEffectBar(std::string &out)
 		const TEffectIcon *icon = f->Icons[i];
 		if (icon == nullptr || !icon->Visible || icon->Tag == 0) continue;
 		out += "effect-bar icon " + std::to_string(i) + " effect " + std::to_string(icon->Tag) + " at "
-		    + std::to_string(icon->Left) + " " + std::to_string(icon->Top) + "\n";
+		    + std::to_string(icon->Left) + " " + std::to_string(icon->Top) + (icon->PicIndex >= 0 ? " drawn" : " no-picture") + "\n";
 	}
 }
 
