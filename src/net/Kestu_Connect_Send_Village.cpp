@@ -70,10 +70,10 @@ void TFConnect::SendCastleEdit(std::uint8_t sub)
 	constexpr MsgKind k = MsgKind::CastleEdit;
 	const auto state = [this] { return Source(sources_.village, k); };
 	switch (static_cast<S>(sub)) {
-	case S::StrongholdEnter:
+	case S::LeaveWar:
 	case S::StatusExit:
 	case S::WorldCode:
-	case S::StrongholdRequest:
+	case S::LeaveEditMap:
 	case S::SummonWindow:
 		Queue(EncodeVillageHeader(k, sub));
 		return;
@@ -108,7 +108,7 @@ void TFConnect::SendVillage(std::uint8_t sub, std::int32_t param)
 	}
 	switch (static_cast<S>(sub)) {
 	case S::MapOpen:
-	case S::RetreatMark:
+	case S::CityBattle:
 	case S::MapRequest:
 		Queue(EncodeVillageHeader(k, sub));
 		return;

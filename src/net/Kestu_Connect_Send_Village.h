@@ -13,11 +13,11 @@
 namespace orvel::net {
 
 enum class CastleEditSub : std::uint8_t {
-	StrongholdEnter = 3,
+	LeaveWar = 3,
 	StatusExit = 4,
 	WorldCode = 7,
 	Editor = 8,
-	StrongholdRequest = 9,
+	LeaveEditMap = 9,
 	EditWindow = 10,
 	PlaceBase = 11,
 	SummonWindow = 12,
@@ -25,7 +25,7 @@ enum class CastleEditSub : std::uint8_t {
 };
 enum class VillageSub : std::uint8_t {
 	MapOpen = 1,
-	RetreatMark = 13,
+	CityBattle = 13,
 	MapRequest = 14,
 	Tactic = 21,
 	Retreat = 33,
