@@ -234,7 +234,7 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 		SendAuction(sub);
 		break;
 	case MsgKind::Gps:
-		SendGps(sub);
+		SendGps(sub, param);
 		break;
 	case MsgKind::Instance:
 		SendInstance(sub);

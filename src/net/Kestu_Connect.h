@@ -250,7 +250,7 @@ private:
 	void SendAuction(std::uint8_t sub);
 
 	// GPS, instances, sightseeing, stages, look-for-group board, scene bonuses.
-	void SendGps(std::uint8_t sub);
+	void SendGps(std::uint8_t sub, std::int32_t param);
 	void SendInstance(std::uint8_t sub);
 	void SendSightseeing(std::uint8_t sub);
 	void SendStage(std::uint8_t sub, std::int32_t param);

@@ -74,6 +74,7 @@ void TFConnect::SendPartner(std::uint8_t sub)
 	const auto state = [this] { return Source(sources_.partner, MsgKind::Partner); };
 	switch (s) {
 	case S::MouseRequest:
+	case S::MercContract:
 	case S::StatusRequest:
 	case S::RidingPet:
 		Queue(EncodePartnerHeader(s));

@@ -56,7 +56,7 @@ std::string BuildRecruitText(std::uint16_t value, std::uint8_t levelLimit, std::
 	return base::ByteWriter().U16(value).U8(levelLimit).U8(flag).Bytes(message).Take();
 }
 
-void TFConnect::SendGps(std::uint8_t sub)
+void TFConnect::SendGps(std::uint8_t sub, std::int32_t param)
 {
 	constexpr MsgKind k = MsgKind::Gps;
 	const auto state = [this] { return Source(sources_.travel, k); };
@@ -64,6 +64,9 @@ void TFConnect::SendGps(std::uint8_t sub)
 	case GpsSub::Point:
 	case GpsSub::WorldPoint:
 		if (auto *st = state()) Queue(EncodeTravelByte(k, sub, st->GpsPoint()));
+		return;
+	case GpsSub::Protect:
+		Queue(EncodeTravelByte(k, sub, static_cast<std::uint8_t>(param & 0xFF)));
 		return;
 	case GpsSub::Exit:
 		Queue(EncodeTravelHeader(k, sub));

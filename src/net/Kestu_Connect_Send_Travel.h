@@ -13,7 +13,7 @@
 
 namespace orvel::net {
 
-enum class GpsSub : std::uint8_t { Point = 1, WorldPoint = 2, Exit = 4, Text = 5 };
+enum class GpsSub : std::uint8_t { Point = 1, WorldPoint = 2, Protect = 3, Exit = 4, Text = 5 };
 enum class InstanceSub : std::uint8_t {
 	List = 1,
 	Page = 2,

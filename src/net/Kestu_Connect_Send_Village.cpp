@@ -16,7 +16,7 @@ constexpr std::array<std::uint8_t, 23> kVillageTextSubs { 2, 3, 4, 5, 6, 7, 8, 9
 	32, 34, 35, 36, 101, 102 };
 constexpr std::array<std::uint8_t, 20> kVillageBuildingTextSubs { 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 33, 35, 37,
 	38, 40, 41, 44, 200 };
-constexpr std::array<std::uint8_t, 13> kVillageBuildingHeaderSubs { 11, 31, 42, 202, 203, 205, 206, 207, 208, 210, 211,
+constexpr std::array<std::uint8_t, 15> kVillageBuildingHeaderSubs { 2, 11, 31, 36, 42, 202, 203, 205, 206, 207, 208, 210, 211,
 	212, 213 };
 
 template <std::size_t N> bool VillageListed(const std::array<std::uint8_t, N> &subs, std::uint8_t sub)
@@ -70,8 +70,10 @@ void TFConnect::SendCastleEdit(std::uint8_t sub)
 	constexpr MsgKind k = MsgKind::CastleEdit;
 	const auto state = [this] { return Source(sources_.village, k); };
 	switch (static_cast<S>(sub)) {
+	case S::LeaveWar:
 	case S::StatusExit:
 	case S::WorldCode:
+	case S::LeaveEditMap:
 	case S::SummonWindow:
 		Queue(EncodeVillageHeader(k, sub));
 		return;
@@ -106,6 +108,7 @@ void TFConnect::SendVillage(std::uint8_t sub, std::int32_t param)
 	}
 	switch (static_cast<S>(sub)) {
 	case S::MapOpen:
+	case S::CityBattle:
 	case S::MapRequest:
 		Queue(EncodeVillageHeader(k, sub));
 		return;

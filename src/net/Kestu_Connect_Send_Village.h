@@ -13,9 +13,11 @@
 namespace orvel::net {
 
 enum class CastleEditSub : std::uint8_t {
+	LeaveWar = 3,
 	StatusExit = 4,
 	WorldCode = 7,
 	Editor = 8,
+	LeaveEditMap = 9,
 	EditWindow = 10,
 	PlaceBase = 11,
 	SummonWindow = 12,
@@ -23,6 +25,7 @@ enum class CastleEditSub : std::uint8_t {
 };
 enum class VillageSub : std::uint8_t {
 	MapOpen = 1,
+	CityBattle = 13,
 	MapRequest = 14,
 	Tactic = 21,
 	Retreat = 33,

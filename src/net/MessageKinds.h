@@ -184,6 +184,7 @@ enum class PartnerSub : std::uint8_t {
 	VehicleQuery = 13,
 	WalkRequest = 14,
 	StarSky = 15,
+	MercContract = 16,
 	StatusRequest = 17,
 	RidingPet = 18,
 	Inn = 20,

@@ -21,6 +21,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/HouseObjectsShell.h"
@@ -136,7 +137,7 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Jarvo_MainStatus");
 		ChatResetForWorld();
 		Windows().Show("Jarvo_InputBar");
-		EntryRun(WorldStep::ResetTimeEffectBar);
+		ResetTimeEffectBarForWorld();
 		Windows().Show("TimeEffectStatusForm");
 		EntryRun(WorldStep::ResetInstanceSelection);
 		HudClearHotKeys();
@@ -194,6 +195,7 @@ bool TFCtrl::EnterWorld()
 		EntryGuarded(AutoPlayEnterWorldMessages);
 		EntryRun(WorldStep::ResetTradeLockWindow);
 		EntryRun(WorldStep::ResetPlayerStateBlock);
+		ResetStatusIconsForWorld();
 		if (HumManage != nullptr) {
 			HumManage->SceneName = scene;
 			HumManage->SceneMapNo = map;
@@ -266,6 +268,7 @@ void TFCtrl::ResetWorldWindows()
 	};
 	for (const WorldStep step : kSteps)
 		EntryGuardedRun(step);
+	ResetBattleOrgForWorld();
 	ClearSpecialFloorThings();
 	ResetExpressWindow();
 	ResetItemObtainWindow();

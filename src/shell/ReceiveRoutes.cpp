@@ -20,6 +20,7 @@
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleField.h"
@@ -57,6 +58,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterItemShellRoutes(receiver);
 	RegisterUtensilShellRoutes(receiver);
 	RegisterHouseObjectShellRoutes(receiver);
+	RegisterBattleOrgShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
 	RegisterItemWindowReceive(receiver.Registry());
 	RegisterChatReceiveRoutes(receiver.Registry());

@@ -15,6 +15,7 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
@@ -134,6 +135,7 @@ void ResetGameSession()
 	TFCtrl &ctrl = *FCtrl;
 	TForm1 *form = Form1;
 	EndPlayerSession();
+	ResetBattleOrgForWorld();
 	if (HumManage != nullptr) HumManage->ShowCharacters = 0;
 	try {
 		ReturnCommonSteps(form, ctrl);

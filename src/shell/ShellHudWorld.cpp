@@ -29,6 +29,7 @@
 #include "rules/LevelUpAndChecks.h"
 #include "rules/SkillUseCheck.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
@@ -212,6 +213,7 @@ public:
 	{
 		return orvel::IsSecondChatInputBar(window);
 	}
+	void SetTimedEffectBarVisible(bool visible) override { SetTimeEffectBarVisible(visible); }
 	void SetMainBarsVisible(bool visible) override
 	{
 		for (std::string_view global : { "Zello_MainBtnForm", "TalkMsgForm" }) {

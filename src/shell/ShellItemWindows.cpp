@@ -32,6 +32,7 @@
 #include "net/Kestu_Connect_Send_Trade.h"
 #include "rules/MapNumberRules.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattlePresent.h"
@@ -194,8 +195,8 @@ public:
 	std::uint8_t FriendOnlineState() override { return 0; }
 	std::string BookCaseText() override { return {}; }
 	std::string BookDeskText() override { return {}; }
-	std::uint8_t TimeEffectFirstSwitch() override { return 0; }
-	std::uint8_t TimeEffectSecondSwitch() override { return 0; }
+	std::uint8_t TimeEffectFirstSwitch() override { return TimeEffectBonusExpMark(); }
+	std::uint8_t TimeEffectSecondSwitch() override { return TimeEffectPersonalExpMark(); }
 	std::uint8_t SystemMenuChoice() override
 	{
 		const TJarvo_SystemForm *system = SystemWindow();

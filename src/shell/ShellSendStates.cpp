@@ -31,6 +31,8 @@
 #include "net/Kestu_Connect_Send_Mall.h"
 #include "net/Kestu_Connect_Send_Password.h"
 #include "net/Kestu_Connect_Send_Talk.h"
+#include "net/Kestu_Connect_Send_Village.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellStoreWindows.h"
@@ -260,10 +262,37 @@ public:
 		const TPlayerRBForm *menu = IngameWindows().PlayerMenu;
 		return menu != nullptr ? menu->ItemSlot : 0;
 	}
-	std::string WindowText(net::AssortedSub) override { return {}; }
+	// The memory card drive's card list; the other windows are not built yet.
+	std::string WindowText(net::AssortedSub sub) override
+	{
+		return sub == net::AssortedSub::MemoryCard ? MemoryCardListText() : std::string {};
+	}
 };
 
 SharedAssortedSendState gSharedAssortedSendState;
+
+// Kinds 70, 90, 92 and 93: the retreat buttons' request text; the village, castle and city
+// windows are not built yet and send what empty windows send.
+class SharedVillageSendState final : public net::VillageSendState {
+public:
+	net::CastleEditorBytes CastleEditor() override { return {}; }
+	std::uint8_t CastleEditWindowByte() override { return 0; }
+	std::string CastleText() override { return {}; }
+	std::string SummonText() override { return {}; }
+	std::string VillageRequest() override { return BattleOrgVillageRequest(); }
+	std::string TacticText() override { return {}; }
+	std::string RetreatText() override { return {}; }
+	net::VillageCard CardInUse() override { return {}; }
+	std::uint8_t ThingSlot() override { return 0; }
+	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::string StructRequest() override { return {}; }
+	std::string StructChangeText() override { return {}; }
+	net::MillFields Mill() override { return {}; }
+	std::string ShopText() override { return {}; }
+	std::string SaleText() override { return {}; }
+};
+
+SharedVillageSendState gSharedVillageSendState;
 
 } // namespace
 
@@ -275,6 +304,7 @@ void InstallSharedSendStates(net::TFConnect &connect)
 	connect.Sources().actions = &gSharedActionsSendState;
 	connect.Sources().mall = &gSharedMallSendState;
 	connect.Sources().assorted = &gSharedAssortedSendState;
+	connect.Sources().village = &gSharedVillageSendState;
 	InstallItemServiceSendState(connect);
 }
 

@@ -8,6 +8,7 @@
 #include "items/windows/StoreWindowsStart.h"
 #include "platform/TextCodec.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
@@ -113,6 +114,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeBattleField(out);
 	DescribeBattleManager(out);
 	DescribeAutoPlay(out);
+	DescribeBattleOrg(out);
+	DescribeTimeEffectBar(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	return out;

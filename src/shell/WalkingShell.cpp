@@ -28,6 +28,7 @@
 #include "net/Kestu_Connect_Send_Tools.h"
 #include "rules/MapNumberRules.h"
 #include "rules/SmallFunctions.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
@@ -240,8 +241,8 @@ public:
 		return Player != nullptr ? net::TransportItemVariant(Player->VehicleItem) : 0;
 	}
 	std::uint8_t PlayerRequestByte() override { return Player != nullptr ? Player->ItemUseSlot : 0; }
-	std::string PartyText() override { return {}; }
-	std::string PartyOrderText() override { return {}; }
+	std::string PartyText() override { return BattleOrgLeaveText(); }
+	std::string PartyOrderText() override { return BattleOrgListText(); }
 	std::string ReviewText() override { return {}; }
 	std::string SummonText() override { return {}; }
 };

@@ -12,6 +12,7 @@
 #include "hud/IngameStart.h"
 #include "login/LoginRoad.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
@@ -99,6 +100,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	InstallItemWindows();
 	InstallAutoPlayWindows();
 	RegisterBattlePresentationClasses();
+	RegisterBattleOrgClasses();
 	RegisterChatWindowClasses();
 	RegisterFigureWindowClasses();
 	RegisterIngameWindowClasses();

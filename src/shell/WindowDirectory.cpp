@@ -5,6 +5,7 @@
 
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -142,6 +143,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallShellSceneHost(&form);
 	InstallBattlePresentation(&form);
 	InstallShellFightManage(true);
+	InstallBattleOrgShell(&form);
 	InstallWalkingShell(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
@@ -171,6 +173,7 @@ void ForgetUi(TForm1 &form)
 	InstallShellSceneHost(nullptr);
 	InstallBattlePresentation(nullptr);
 	InstallShellFightManage(false);
+	InstallBattleOrgShell(nullptr);
 	InstallWalkingShell(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;

@@ -13,7 +13,6 @@
 	X(LoadSceneEvents)             /* TEventManage.LoadSceneEvents */ \
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
-	X(ResetTimeEffectBar)          /* the timed-effect status bar */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
 	X(HideMapFrameMaps)            /* the small-map frames' maps */ \
 	X(ShowSmallMapFrame)           /* the current map loaded into the small-map frame, shown */ \
@@ -35,7 +34,7 @@
 	X(ResetSmallItemGrid)          /* the eight-twelve window's flag */ \
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
 	X(ResetTradeLockWindow)        /* the trade lock window's buttons and flags */ \
-	X(ResetPlayerStateBlock)       /* a state block, lottery bets 255, timed and activity flags */ \
+	X(ResetPlayerStateBlock)       /* a state block, lottery bets 255, activity flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, guild time, a manager table */ \
 	X(ResetHomeWindows)            /* home computer, inn flag, furniture mailbox and its reader */ \
 	X(ReloadMailBoxes)             /* the mail readers' flags and the saved mail box from its log */ \
@@ -58,7 +57,7 @@
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetInstanceMissionWindow)  /* the instance mission window */ \
 	X(ResetStoryScenePlayer)       /* the story-scene player TAvgManage */ \
-	X(ResetBattleOrganAndTownWindows)/* battle organisation, timed-effect, village search, town record */ \
+	X(ResetBattleOrganAndTownWindows)/* village search, town record */ \
 	X(ClearRankingPages)           /* the top-100 window's two page values */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
 	X(ResetWeddingCard)            /* the wedding card window */ \

@@ -63,7 +63,7 @@ TEST_F(PartnerMessages, EverySubCodeReadsItsFields)
 	    { 15, 0, "" },
 	    { 15, 1, "" },
 	    { 15, 3, "" },
-	    { 15, 16, "" },
+	    { 15, 16, Hex("0F 10") },
 	    { 15, 19, "" },
 	    { 15, 21, "" },
 	});

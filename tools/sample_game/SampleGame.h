@@ -67,6 +67,7 @@ bool WriteBattlePresentation(SampleFolder &folder, const SampleGameOptions &opti
 bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &options); // banners, cell marker
 bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &options); // cell markers, number fonts
 bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &options); // the entry's ground
+bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -94,6 +95,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "store window pictures", WriteStorePictures },
 	{ "battle presentation", WriteBattlePresentation },
 	{ "battle entry ground", WriteBattleEntryPictures },
+	{ "battle organisation pictures", WriteBattleOrgPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

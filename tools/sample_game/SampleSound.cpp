@@ -1,9 +1,11 @@
 // Sample game sound: a short generated title tune under the name the title screen
-// plays, so the client's title music sounds on a real device.
+// plays, so the client's title music sounds on a real device; the battle organisation
+// window plays the same tune under its own name.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "SampleGame.h"
@@ -42,7 +44,8 @@ std::vector<std::int16_t> TitleTune()
 
 bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &)
 {
-	return folder.Write("Sound\\BGM0013.wav", test::PcmWaveFile(1, TitleRate, TitleTune()));
+	const std::string tune = test::PcmWaveFile(1, TitleRate, TitleTune());
+	return folder.Write("Sound\\BGM0013.wav", tune) && folder.Write("Sound\\BGM0005.wav", tune);
 }
 
 } // namespace orvel::sample

@@ -8,6 +8,7 @@
 #include "SampleLogin.h"
 #include "ScenarioBattleEnter.h"
 #include "ScenarioBattleField.h"
+#include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
@@ -98,6 +99,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
 	Scenario { "auto-play", InstallAutoPlayScenario },
+	Scenario { "battle-organisation", InstallBattleOrgScenario },
 };
 
 } // namespace

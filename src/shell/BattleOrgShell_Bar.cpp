@@ -1,0 +1,218 @@
+// The timed-effect status bar in the running client: the player's effect bytes it reads,
+// the item table, the actions of its clicks, and auto-play as its icon sees it.
+#include "shell/BattleOrgShell.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "actors/Kestu_Player.h"
+#include "actors/LookItemRules.h"
+#include "battle/TFightField.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TableServices.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/battleorg/TTimeEffectStatusForm.h"
+#include "features/battleorg/TimeEffectHost.h"
+#include "hud/HudWindows.h"
+#include "hud/Zello_MainBtnForm.h"
+#include "net/Kestu_Connect.h"
+#include "rules/MapNumberRules.h"
+#include "rules/RulesLinks.h"
+#include "rules/TimedBoosts.h"
+#include "rules/TimedEffects.h"
+#include "shell/AutoPlayShell.h"
+#include "shell/CharacterStart.h"
+#include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/Jarvo_UI_TalkVariants.h"
+#include "ui/WindowRegistry.h"
+
+namespace orvel {
+
+namespace {
+
+TForm1 *gBarForm = nullptr;
+
+// Auto-play as the bar's icon sees it: the auto-play tool runs and stops it.
+class ShellAutoPlayControl final : public AutoPlayControl {
+public:
+	bool Running() const override { return AutoPlayRunning(); }
+	void Stop() override
+	{
+		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->StopAutoPlay();
+	}
+};
+
+// The player's effect bytes come from the timed-effect and boost handlers; the managers not
+// built yet (instances, ships, the castle and city managers, minigames, the battle manager,
+// house work) answer as with nothing of theirs running.
+class ShellTimeEffectHost final : public TimeEffectHost {
+public:
+	TimeEffectFacts Facts() override
+	{
+		TimeEffectFacts f;
+		const TPlayerEffects &e = PlayerEffects();
+		const TPlayerBoosts &b = PlayerBoosts();
+		const TPlayer &p = LocalPlayer();
+		f.expPotion = e.ExpState;
+		f.expPotionKind = e.ExpPotionValue;
+		f.clover = e.CloverActive;
+		f.spaPack = e.SpaState;
+		f.protect = e.ProtectActive;
+		f.expBonus2 = e.ExpItemBonusState;
+		f.personalExp = e.GuildBonusState;
+		f.hypnotic = e.HypnoticState;
+		f.memoryBooster = e.MemoryBoosterState;
+		for (std::size_t k = 1; k <= 3; ++k)
+			f.expBonusIds[k] = e.ExpItemSlots[k].ItemId;
+		f.island = b.IslandStatus;
+		f.equipProtect = b.EquipProtectState;
+		f.map = p.MapNo;
+		f.fightState = p.FightState;
+		f.teamState = p.TeamState;
+		f.houseMap = IsHouseMap(p.MapNo);
+		f.ordinaryHouseArea = IsOrdinaryHouseArea(p.HouseArea);
+		f.cityMap = IsCityMap(p.MapNo);
+		f.castleEditMap = IsCastleEditMap(p.MapNo);
+		f.recruitMap = p.MapNo == 11804;
+		f.placeMap = false;
+		return f;
+	}
+	TimeEffectBattleFacts BattleFacts() override
+	{
+		TimeEffectBattleFacts b;
+		b.fieldExists = FightField != nullptr;
+		const TPlayer &p = LocalPlayer();
+		b.teamLeaderOther = p.TeamState != 0 && p.TeamState != 1;
+		return b;
+	}
+	void ClearLeaveFight() override { }
+	void ClearWarStronghold() override { }
+	// The item's icon by its icon number, else the fallback icon, from the picture cache.
+	std::int32_t ItemIcon(std::uint16_t item) override
+	{
+		const TablePictures &pictures = CachePictures();
+		const std::uint16_t index = FItem != nullptr ? FItem->IndexOfId(item) : 0;
+		if (index != 0) {
+			const int pic = pictures.GetPicIndex(std::to_string(FItem->IconNumber(index, 0)));
+			if (pic >= 0) return pic;
+		}
+		return pictures.GetPicIndex("1000");
+	}
+	std::string ItemName(std::uint16_t item) override
+	{
+		return FItem != nullptr && FItem->IndexOfId(item) != 0 ? FItem->GetItemName(item) : std::string {};
+	}
+	std::int32_t ItemEffectValue(std::uint16_t item) override
+	{
+		return FItem != nullptr && FItem->IndexOfId(item) != 0 ? FItem->GetItemRecord(item).EffectValue[0] - 100 : 0;
+	}
+	bool ItemNamedInHint(std::uint16_t item) override
+	{
+		return FItem != nullptr && FItem->IndexOfId(item) != 0 && FItem->GetItemRecord(item).AntiSeal != 0;
+	}
+	std::uint16_t UtensilItem(int) override { return 0; }
+	void SetCastleFightButton(bool swapped) override
+	{
+		const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
+		if (bar == nullptr) return;
+		const std::string_view from = swapped ? "Btn_18" : "Btn_CastleFight";
+		for (TJarvo_FixedButton *button : bar->Buttons) {
+			if (button == nullptr || button->PicName != from) continue;
+			button->PicName = swapped ? "Btn_CastleFight" : "Btn_18";
+			button->PicIndex = -1;
+			if (swapped) button->StopBlink();
+		}
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	void SendRaw(std::string_view body) override
+	{
+		if (gBarForm != nullptr) gBarForm->Hobra_AddSedQueue(std::string(body));
+	}
+	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void Ask(std::string_view text, std::function<void()> ok) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, true, std::move(ok), [] { });
+	}
+	void ShowWindow(std::string_view name) override { Windows().Show(name); }
+	void ForageRequest() override { }
+	void AskEnterInstance() override { }
+	void AskLeaveInstance() override { }
+	void AskLeaveShip() override { }
+	void AskLeaveStronghold() override { }
+	void RequestBodyChange() override { }
+	void LeaveFight() override { Send(50, 4, 0); }
+	void AskTeleportToIsland() override { }
+	void OpenPlayerMenuOverIcon(std::int32_t, std::int32_t) override { }
+	void LeaveSpectating() override { }
+	void JoinWatchedBattle() override { Send(11, 11, 0); }
+	void CommandAllFighters(std::uint16_t) override { }
+	void CancelAllAuto() override { }
+	void ShowTownTactics() override { Windows().Show("TownTacticForm"); }
+	void AskRetreatAll() override { }
+	void AskFastFinish() override { }
+};
+
+ShellAutoPlayControl gAutoPlayControl;
+ShellTimeEffectHost gTimeEffectHost;
+
+} // namespace
+
+void InstallTimeEffectBar(TForm1 *form)
+{
+	gBarForm = form;
+	if (form == nullptr) Links().effectBar = nullptr;
+}
+
+void RegisterTimeEffectBarClass()
+{
+	RegisterWindowClass("TTimeEffectStatusForm", [] {
+		auto w = std::make_unique<TTimeEffectStatusForm>();
+		w->SetHost(&gTimeEffectHost, &gAutoPlayControl);
+		TimeEffectStatusForm = w.get();
+		Links().effectBar = w.get();
+		return w;
+	});
+}
+
+void ResetTimeEffectBarForWorld()
+{
+	if (TimeEffectStatusForm != nullptr) TimeEffectStatusForm->ResetEffects();
+}
+
+void SetTimeEffectBarVisible(bool visible)
+{
+	if (visible)
+		Windows().Show("TimeEffectStatusForm");
+	else
+		Windows().Hide("TimeEffectStatusForm");
+}
+
+void DescribeTimeEffectBar(std::string &out)
+{
+	const TTimeEffectStatusForm *f = TimeEffectStatusForm;
+	if (f == nullptr || !f->Visible) return;
+	for (std::size_t i = 1; i < kEffectIcons; ++i) {
+		const TEffectIcon *icon = f->Icons[i];
+		if (icon == nullptr || !icon->Visible || icon->Tag == 0) continue;
+		out += "effect-bar icon " + std::to_string(i) + " effect " + std::to_string(icon->Tag) + " at "
+		    + std::to_string(icon->Left) + " " + std::to_string(icon->Top) + (icon->PicIndex >= 0 ? " drawn" : " no-picture") + "\n";
+	}
+}
+
+std::uint8_t TimeEffectBonusExpMark() { return TimeEffectStatusForm != nullptr ? TimeEffectStatusForm->BonusExpMark : 0; }
+std::uint8_t TimeEffectPersonalExpMark()
+{
+	return TimeEffectStatusForm != nullptr ? TimeEffectStatusForm->PersonalExpMark : 0;
+}
+
+} // namespace orvel

@@ -1,0 +1,339 @@
+// The battle organisation: its messages through the receive dispatcher, the choice rules,
+// the confirmation and recovery, and "BattleOrg.Dat".
+#include "features/battleorg/TBattleOrganForm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "features/battleorg/BattleOrg_Recv.h"
+#include "features/battleorg/BattleStatusPopups.h"
+#include "features/battleorg/BattleOrgFakes.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
+
+namespace orvel {
+namespace {
+
+using test::OrgSent;
+
+std::string Bytes(std::initializer_list<int> bytes)
+{
+	std::string s;
+	for (int b : bytes)
+		s.push_back(static_cast<char>(b));
+	return s;
+}
+
+class BattleOrgTest : public ::testing::Test {
+protected:
+	BattleOrgTest()
+	    : folder(dir.Path())
+	{
+		host.form = &form;
+		form.SetHost(&host);
+		form.SetPopups(&pet, &help);
+		pet.Bind(&form, &host);
+		help.Bind(&form);
+		RegisterBattleOrgReceive(dispatcher.Registry(), { [this] { return &form; }, [] { return 500u; } });
+		// Partner numbers differ from their slots: slot 1 holds number 3, slot 2 number 1,
+		// slot 3 number 2.
+		host.AddPartner(1, 3, 10003, "Slime");
+		host.AddPartner(2, 1, 10005, "Pony");
+		host.AddPartner(3, 2, 10002, "Merchant");
+	}
+	void Receive(const std::string &rest) { ASSERT_EQ(dispatcher.ReceiveMessage(86, rest), net::DispatchResult::Handled); }
+
+	test::TempDir dir;
+	test::ScopedGameFolder folder;
+	test::FakeOrgHost host;
+	TBattleOrganForm form;
+	TBattlePetStatusForm pet;
+	TBattleHelpStatusForm help;
+	net::ReceiveDispatcher dispatcher;
+};
+
+TEST(BattleOrgRules, AllowedCountByTeamSize)
+{
+	const std::pair<int, int> cases[] = { { 0, 4 }, { 1, 4 }, { 2, 3 }, { 3, 2 }, { 4, 1 }, { 5, 0 }, { 6, 4 }, { 255, 4 } };
+	for (const auto &[size, allowed] : cases)
+		EXPECT_EQ(TBattleOrganForm::AllowedForTeamSize(static_cast<std::uint8_t>(size)), allowed) << size;
+}
+
+TEST_F(BattleOrgTest, OpenForTeamShowsTheWindowWithTheAllowedCount)
+{
+	Receive(Bytes({ 13, 2 }));
+	EXPECT_TRUE(form.Visible);
+	EXPECT_EQ(form.AllowedCount, 3);
+	EXPECT_EQ(form.ResetOnLeave, 1);
+	EXPECT_EQ(form.RefusalNotice, 1);
+}
+
+TEST_F(BattleOrgTest, ForcedAllyIsChosenBySlotAndLocked)
+{
+	// Two allies: 10005 forced (mode 2), 10003 offered (mode 1); a third not in the table.
+	Receive(Bytes({ 11, 3, 0x15, 0x27, 0, 2, 0x13, 0x27, 7, 1, 0x0F, 0x27, 0, 2 }));
+	EXPECT_EQ(form.AllyCount, 2);
+	EXPECT_EQ(form.Allies[1].locked, 1);
+	EXPECT_EQ(form.Allies[2].locked, 0);
+	EXPECT_EQ(form.Allies[2].requestedLevel, 7);
+	EXPECT_EQ(form.Chosen[2], 10005); // slot 2 holds partner number 1
+	EXPECT_TRUE(form.IsLockedAlly(10005));
+	form.RefreshRowStates();
+	EXPECT_EQ(form.RowState[1], 6); // by number: Pony's row
+	EXPECT_TRUE(TBattleOrganForm::StateChecked(form.RowState[1]));
+	EXPECT_EQ(form.RowState[3], 0);
+}
+
+TEST_F(BattleOrgTest, AllyListReadsOnlyWholeEntries)
+{
+	Receive(Bytes({ 11, 5, 0x15, 0x27, 0, 1, 0x13, 0x27 }));
+	EXPECT_EQ(form.AllyCount, 1);
+}
+
+TEST_F(BattleOrgTest, ShorterForbiddenListReleasesTheOldEntries)
+{
+	Receive(Bytes({ 12, 2, 0, 0x13, 0x27, 0x15, 0x27 }));
+	EXPECT_TRUE(form.IsForbidden(10003));
+	EXPECT_TRUE(form.IsForbidden(10005));
+	Receive(Bytes({ 12, 1, 0, 0x13, 0x27 }));
+	EXPECT_TRUE(form.IsForbidden(10003));
+	EXPECT_FALSE(form.IsForbidden(10005));
+	// A list promising more than it carries keeps only the words present.
+	Receive(Bytes({ 12, 3, 0, 0x15, 0x27, 0x13 }));
+	EXPECT_TRUE(form.IsForbidden(10005));
+	EXPECT_FALSE(form.IsForbidden(10003));
+	Receive(Bytes({ 12, 0, 2 }));
+	EXPECT_TRUE(form.IsForbidden(10002)); // mode 2 forbids everyone
+}
+
+TEST_F(BattleOrgTest, OkSendsTheChosenPartnersAndSavesTheFile)
+{
+	Receive(Bytes({ 11, 2, 0x15, 0x27, 0, 2, 0x13, 0x27, 0, 1 }));
+	Receive(Bytes({ 12, 0, 0 }));
+	Receive(Bytes({ 13, 2 }));
+	host.mainSlot = 3;
+	host.mainPet = 10002;
+	form.RefreshRowStates();
+	form.PartnerCheckClick(3); // number 3 is slot 1: Slime
+	EXPECT_EQ(form.Chosen[1], 10003);
+	form.OkClick();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0], (OrgSent { 86, 12, 0, Bytes({ 2, 0x13, 0x27, 0x15, 0x27 }) }));
+	EXPECT_EQ(form.RowState[2], 1); // the main pet's row
+	EXPECT_FALSE(form.Visible);
+	EXPECT_EQ(form.Chosen[1], 0);
+	EXPECT_TRUE(platform::GameFileExists(TBattleOrganForm::FileName(77)));
+}
+
+TEST_F(BattleOrgTest, ConfirmingTwiceInABattleReportsEachPartnerOnce)
+{
+	host.battleState = 1;
+	form.AllowedCount = 4;
+	form.ToggleChosen(3, false, false);
+	form.Confirm();
+	form.ToggleChosen(3, false, false);
+	form.ToggleChosen(2, false, false);
+	form.Confirm();
+	ASSERT_EQ(host.sent.size(), 2u);
+	EXPECT_EQ(host.sent[0].text, Bytes({ 1, 0x13, 0x27 }));
+	EXPECT_EQ(host.sent[1].text, Bytes({ 1, 0x12, 0x27 }));
+}
+
+TEST_F(BattleOrgTest, ConfirmOnAnotherFightersTurnDoesNothing)
+{
+	host.battleState = 1;
+	host.ourTurn = false;
+	form.AllowedCount = 4;
+	form.ToggleChosen(3, false, false);
+	form.Confirm();
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(form.Chosen[1], 10003);
+}
+
+TEST_F(BattleOrgTest, EmptyConfirmReportsOnlyAfterOpenForEvent)
+{
+	form.Confirm();
+	EXPECT_TRUE(host.sent.empty());
+	Receive(Bytes({ 31, 3 }));
+	EXPECT_EQ(form.AllowedCount, 2);
+	form.Confirm();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0], (OrgSent { 86, 12, 0, std::string(3, '\0') }));
+}
+
+TEST_F(BattleOrgTest, DoneReportAddsItsMessageUntilWithdrawn)
+{
+	Receive(Bytes({ 31, 2 }));
+	Receive(Bytes({ 18 }));
+	form.Confirm();
+	ASSERT_EQ(host.sent.size(), 2u);
+	EXPECT_EQ(host.sent[1].kind * 100 + host.sent[1].sub, 8614);
+	Receive(Bytes({ 15 }));
+	host.sent.clear();
+	form.Confirm();
+	ASSERT_EQ(host.sent.size(), 1u);
+	Receive(Bytes({ 14 }));
+	EXPECT_EQ(form.ReportEmpty, 0);
+}
+
+TEST_F(BattleOrgTest, LeavingOutsideABattleSendsTheLeaveAndForgets)
+{
+	Receive(Bytes({ 13, 2 }));
+	form.AllowedCount = 3;
+	form.ToggleChosen(3, false, false);
+	host.story = true;
+	form.CloseClick();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0], (OrgSent { 86, 13, 0, Bytes({ 1 }) }));
+	EXPECT_EQ(form.Chosen[1], 0);
+	EXPECT_EQ(form.AllowedCount, 0);
+	EXPECT_FALSE(form.Visible);
+}
+
+TEST_F(BattleOrgTest, RecoveryQuestionAfterTheTeamStatus)
+{
+	Receive(Bytes({ 13, 2 }));
+	form.HealAllClick();
+	EXPECT_EQ(host.sent.back(), (OrgSent { 34, 1, 1, "" }));
+	host.slots[2].hp = 10;
+	host.slots[2].maxHp = 20;
+	host.points = 1;
+	dispatcher.ReceiveMessage(35, Bytes({ 4 }));
+	ASSERT_EQ(host.questions.size(), 1u);
+	EXPECT_EQ(host.questions[0], "Do you want to spend 1 Point to fully recover?");
+	host.lastOk();
+	EXPECT_EQ(host.sent.back(), (OrgSent { 88, 21, 0, "" }));
+	// Asked once: a second team status without the button asks nothing.
+	dispatcher.ReceiveMessage(35, Bytes({ 4 }));
+	EXPECT_EQ(host.questions.size(), 1u);
+	// A full team costs nothing; no points, no question.
+	host.slots[2].hp = 20;
+	form.HealAllClick();
+	dispatcher.ReceiveMessage(35, Bytes({ 4 }));
+	EXPECT_EQ(host.notices.back(), "Team's HP and SP full. Recovery not needed.");
+	host.slots[2].hp = 1;
+	host.points = 0;
+	form.HealAllClick();
+	dispatcher.ReceiveMessage(35, Bytes({ 4 }));
+	EXPECT_EQ(host.notices.back(), "No enough points for recovery");
+	EXPECT_EQ(host.questions.size(), 1u);
+}
+
+TEST_F(BattleOrgTest, RoomForPartnersFollowsTheAllowedCount)
+{
+	host.AddPartner(4, 4, 10001);
+	host.AddPartner(5, 5, 10004);
+	host.AddPartner(6, 6, 1);
+	form.AllowedCount = 0;
+	form.ToggleChosen(3, false, false);
+	EXPECT_EQ(form.Chosen[1], 0);
+	EXPECT_EQ(host.notices.back(), "Max number of players");
+	form.AllowedCount = 4;
+	for (std::uint8_t no = 1; no <= 5; ++no)
+		form.ToggleChosen(no, false, false);
+	int chosen = 0;
+	for (std::uint16_t c : form.Chosen)
+		chosen += c != 0;
+	EXPECT_EQ(chosen, 4);
+	// The choice toggles: choosing again takes the partner out.
+	form.ToggleChosen(1, false, false);
+	EXPECT_EQ(form.Chosen[2], 0);
+}
+
+TEST_F(BattleOrgTest, MainPetRequestSendsRestOutsideABattle)
+{
+	host.mainSlot = 2;
+	host.mainPet = 10005;
+	form.AllowedCount = 4;
+	form.ToggleChosen(1, false, true);
+	EXPECT_EQ(host.sent.back(), (OrgSent { 19, 2, 0, "" }));
+	EXPECT_EQ(form.Chosen[2], 0);
+}
+
+TEST_F(BattleOrgTest, PetPopupRefusesTheMainPetChoiceInABattle)
+{
+	host.battleState = 1;
+	pet.Row = 1;
+	pet.Choose(2);
+	EXPECT_EQ(host.notices.back(), "Set from team menu");
+	form.AllowedCount = 4;
+	pet.Row = 3;
+	pet.Choose(3);
+	EXPECT_EQ(form.Chosen[1], 10003);
+}
+
+TEST_F(BattleOrgTest, FileRoundTrip)
+{
+	Receive(Bytes({ 11, 2, 0x15, 0x27, 0, 2, 0x12, 0x27, 0, 1 }));
+	form.Allies[2].selected = 1;
+	form.AllowedCount = 4;
+	form.ToggleChosen(3, false, false);
+	form.SetRowAuto(2, true);
+	const std::string file = form.BuildFile();
+	ASSERT_EQ(file.size(), kOrgFileSize);
+	// The forced ally is written as not chosen; the offered one as chosen.
+	EXPECT_EQ(file.substr(0, 6), Bytes({ 0x15, 0x27, 0, 0x12, 0x27, 1 }));
+	// Partner numbers 1..3: Pony (slot 2, the forced ally: chosen), Merchant (auto), Slime.
+	EXPECT_EQ(file.substr(30, 12), Bytes({ 0x15, 0x27, 1, 0, 0x12, 0x27, 0, 1, 0x13, 0x27, 1, 0 }));
+	EXPECT_EQ(file.substr(42), std::string(28, '\0'));
+
+	form.SaveBattleOrg();
+	form.Reset();
+	Receive(Bytes({ 11, 2, 0x15, 0x27, 0, 2, 0x12, 0x27, 0, 1 }));
+	form.AllowedCount = 4;
+	form.LoadBattleOrg();
+	EXPECT_EQ(form.Allies[2].selected, 1);
+	EXPECT_EQ(form.RowAuto[2], 3);
+	EXPECT_EQ(form.Chosen[1], 10003);
+	EXPECT_EQ(form.Chosen[2], 10005);
+}
+
+TEST_F(BattleOrgTest, ShortFileCountsTheRestAsZero)
+{
+	Receive(Bytes({ 11, 1, 0x12, 0x27, 0, 1 }));
+	form.Allies[1].selected = 1;
+	form.AllowedCount = 4;
+	form.ApplyFile(Bytes({ 0x12, 0x27 })); // the flag byte is missing
+	EXPECT_EQ(form.Allies[1].selected, 0);
+	EXPECT_EQ(form.Chosen[1], 0);
+	// A partner the player no longer has changes nothing.
+	std::string file(kOrgFileSize, '\0');
+	file[30] = 0x0F;
+	file[31] = 0x27;
+	file[32] = 1;
+	form.ApplyFile(file);
+	for (std::uint16_t c : form.Chosen)
+		EXPECT_EQ(c, 0);
+}
+
+TEST_F(BattleOrgTest, CharacterDeletionRemovesThatPlacesFile)
+{
+	const std::string first = TBattleOrganForm::FileName(500), second = TBattleOrganForm::FileName(4500500);
+	platform::WriteGameFile(first, "x");
+	platform::WriteGameFile(second, "x");
+	dispatcher.ReceiveMessage(35, Bytes({ 2, 3 }));
+	EXPECT_TRUE(platform::GameFileExists(first));
+	EXPECT_TRUE(platform::GameFileExists(second));
+	dispatcher.ReceiveMessage(35, Bytes({ 2, 2 }));
+	EXPECT_FALSE(platform::GameFileExists(second));
+	dispatcher.ReceiveMessage(35, Bytes({ 2, 1 }));
+	EXPECT_FALSE(platform::GameFileExists(first));
+}
+
+TEST_F(BattleOrgTest, AutomaticRowsGoToTheCommandBarOnce)
+{
+	host.field = true;
+	host.mainSlot = 2;
+	form.SetRowAuto(1, true);
+	form.SetRowAuto(3, true);
+	form.ApplyAutoModes();
+	form.ApplyAutoModes();
+	ASSERT_EQ(host.autoApplied.size(), 2u);
+	EXPECT_EQ(host.autoApplied[0], (std::pair<int, int> { 4, 2 }));
+	EXPECT_EQ(host.autoApplied[1], (std::pair<int, int> { 24, 1 }));
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,59 @@
+// The battle organisation's scenario.
+#include "ScenarioBattleOrg.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SampleLogin.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kOrgPartnerKind = 15;
+constexpr std::uint8_t kOrgPetKind = 19;
+constexpr std::uint8_t kOrgKind = 86;
+constexpr std::uint32_t kOrgOwner = 1;
+constexpr std::uint16_t kOrgGuard = 10001, kOrgMerchant = 10002, kOrgSlime = 10003, kOrgPony = 10005;
+
+void OrgPut(std::string &s, std::uint32_t v, int bytes)
+{
+	for (int i = 0; i < bytes; ++i)
+		s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+std::string OrgPartnerJoins(std::uint16_t npc)
+{
+	std::string b { static_cast<char>(kOrgPartnerKind), 1 };
+	OrgPut(b, kOrgOwner, 4);
+	OrgPut(b, npc, 4);
+	b.push_back(1);
+	return b;
+}
+
+std::vector<std::string> OrgAfterEntry()
+{
+	std::string mainPet { static_cast<char>(kOrgPetKind), 1 };
+	OrgPut(mainPet, kOrgGuard, 4);
+	std::string allies { static_cast<char>(kOrgKind), 11, 2 };
+	OrgPut(allies, kOrgPony, 2);
+	allies += std::string { 0, 2 };
+	OrgPut(allies, kOrgSlime, 2);
+	allies += std::string { 0, 1 };
+	std::string forbidden { static_cast<char>(kOrgKind), 12, 1, 0 };
+	OrgPut(forbidden, kOrgMerchant, 2);
+	const std::string open { static_cast<char>(kOrgKind), 13, 2 };
+	return { OrgPartnerJoins(kOrgGuard), OrgPartnerJoins(kOrgSlime), OrgPartnerJoins(kOrgPony), mainPet, allies,
+		forbidden, open };
+}
+
+} // namespace
+
+void InstallBattleOrgScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, OrgAfterEntry);
+}
+
+} // namespace orvel::sample

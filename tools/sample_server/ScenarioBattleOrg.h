@@ -1,0 +1,13 @@
+// The battle organisation's scenario of the sample server: after the world entry three
+// partners join the player (Guard brought out as the main pet), then the server announces
+// two allies (Pony forced, Slime offered), a forbidden list and opens the organisation for
+// a team of two.
+#pragma once
+
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+void InstallBattleOrgScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+} // namespace orvel::sample
