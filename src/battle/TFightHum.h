@@ -264,7 +264,6 @@ public:
 
 	// Owned objects.
 	::orvel::NumberList NumberList;
-	std::vector<std::int32_t> NumberTags; // the tag of each number, in step with NumberList
 	std::vector<FighterEffect> EffectList;
 	std::vector<ItemFlight> LightListA;
 	std::array<std::unique_ptr<FighterMotionSet>, MotionSetCount> MotionSets;

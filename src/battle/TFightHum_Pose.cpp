@@ -360,30 +360,22 @@ void TFightHum::StepAnimState()
 	}
 }
 
-void AddFighterNumber(TFightHum &F, const FighterNumber &Number, std::int32_t Tag)
+namespace {
+
+NumberPoint FieldNumberBase()
 {
-	const NumberPoint base = FightField != nullptr ? NumberPoint { FightField->ScrollX, FightField->ScrollY }
-	                                               : NumberPoint {};
-	auto n = std::make_unique<TNumber>();
-	n->Start(Number.Text, Number.Kind, Number.Style, Number.Speed, Number.From, Number.To, base);
-	if (!F.NumberList.empty() && !F.NumberTags.empty() && F.NumberTags.back() == Tag)
-		n->Hold = static_cast<std::uint16_t>(F.NumberList.back()->Hold + 200);
-	F.NumberList.push_back(std::move(n));
-	F.NumberTags.push_back(Tag);
+	return FightField != nullptr ? NumberPoint { FightField->ScrollX, FightField->ScrollY } : NumberPoint {};
 }
 
-void UpdateFighterNumbers(TFightHum &F)
+} // namespace
+
+void AddFighterNumber(TFightHum &F, const FighterNumber &Number, std::int32_t Tag)
 {
-	const NumberPoint base = FightField != nullptr ? NumberPoint { FightField->ScrollX, FightField->ScrollY }
-	                                               : NumberPoint {};
-	F.NumberTags.resize(F.NumberList.size());
-	for (std::size_t i = F.NumberList.size(); i-- > 0;) {
-		if (F.NumberList[i] != nullptr) F.NumberList[i]->Update(base);
-		if (F.NumberList[i] == nullptr || F.NumberList[i]->Arrived != 0) {
-			F.NumberList.erase(F.NumberList.begin() + static_cast<std::ptrdiff_t>(i));
-			F.NumberTags.erase(F.NumberTags.begin() + static_cast<std::ptrdiff_t>(i));
-		}
-	}
+	auto n = std::make_unique<TNumber>();
+	n->Start(Number.Text, Number.Kind, Number.Style, Number.Speed, Number.From, Number.To, FieldNumberBase());
+	AddNumber(F.NumberList, std::move(n), Tag);
 }
+
+void UpdateFighterNumbers(TFightHum &F) { UpdateNumbers(F.NumberList, FieldNumberBase()); }
 
 } // namespace orvel

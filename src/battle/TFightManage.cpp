@@ -104,6 +104,13 @@ bool TFightManage::NpcApplicationStopped()
 	return false;
 }
 
+bool TFightManage::BathRefused(const TPlayers &Target)
+{
+	if (Target.Bathing != 0) return Refuse("Can't do, player in bath", 2000);
+	if (Player->Bathing != 0) return Refuse("Can't do in bath", 2000);
+	return false;
+}
+
 bool TFightManage::Refuse(std::string_view Text, std::uint32_t Ms)
 {
 	host_.Notice(Text, Ms);
@@ -120,14 +127,7 @@ void TFightManage::Duel(bool PlainClick)
 	}
 	if (LocalBusyRefused(false)) return;
 	if (t == nullptr) return;
-	if (t->Bathing != 0) {
-		Refuse("Can't do, player in bath", 2000);
-		return;
-	}
-	if (Player->Bathing != 0) {
-		Refuse("Can't do in bath", 2000);
-		return;
-	}
+	if (BathRefused(*t)) return;
 	ApplyTargetId = 0;
 	ApplyTargetNo = 0;
 	if (t->Fishing != 0) {
@@ -239,14 +239,7 @@ void TFightManage::ApplySpectate()
 	if (Player == nullptr || Player->PendingInteraction != 3) return;
 	const TPlayers *t = ChosenPlayer();
 	if (t == nullptr || t->FightState == 0) return;
-	if (t->Bathing != 0) {
-		Refuse("Can't do, player in bath", 2000);
-		return;
-	}
-	if (Player->Bathing != 0) {
-		Refuse("Can't do in bath", 2000);
-		return;
-	}
+	if (BathRefused(*t)) return;
 	if (LocalBusyRefused(false)) return;
 	ApplyTargetId = static_cast<std::int32_t>(t->TeamState != 0 ? t->TeamLeaderId : t->Id);
 	ApplyTargetNo = 0;
@@ -262,14 +255,7 @@ void TFightManage::ApplyJoinBattle()
 	if (LocalBusyRefused(false)) return;
 	const TPlayers *t = ChosenPlayer();
 	if (t == nullptr) return;
-	if (t->Bathing != 0) {
-		Refuse("Can't do, player in bath", 2000);
-		return;
-	}
-	if (Player->Bathing != 0) {
-		Refuse("Can't do in bath", 2000);
-		return;
-	}
+	if (BathRefused(*t)) return;
 	if (t->WorkState != 0) {
 		Refuse("Unable to apply, player is busy", 1500);
 		return;

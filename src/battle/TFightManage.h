@@ -24,6 +24,7 @@ namespace orvel {
 class TFightField;
 class TFightHum;
 class THuman;
+class TPlayers;
 
 // What the manager asks of the client around it that the battle library cannot reach
 // itself: the main window and its control, the windows of other subsystems, the
@@ -148,6 +149,8 @@ private:
 	void SendApplication(std::uint8_t Sub);
 	bool Refuse(std::string_view Text, std::uint32_t Ms);
 	bool LocalBusyRefused(bool Bath);
+	// Either side in the bath refuses an application to another player.
+	bool BathRefused(const TPlayers &Target);
 	// The common start of the NPC and partner applications: true when they stop (with the
 	// refusal's notice where there is one).
 	bool NpcApplicationStopped();

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,16 +47,20 @@ inline std::string Head(std::uint8_t kind, std::uint8_t sub)
 }
 } // namespace items_detail
 
-// 23/5: the bag, one 33-byte record per item (slot, id, count, then the instance fields).
-inline std::string SampleBagBody()
+// One bag entry of 23/5.
+struct SampleBagEntry {
+	std::uint8_t slot;
+	std::uint16_t id;
+	std::uint8_t count;
+};
+
+// 23/5: the bag, one 33-byte record per item (slot, id, count, then the instance fields);
+// by default the wood sword and five red herbs.
+inline std::string SampleBagBody(std::initializer_list<SampleBagEntry> bag = { { 1, SampleWoodSword, 1 },
+                                     { 2, SampleRedHerb, 5 } })
 {
 	std::string body = items_detail::Head(SampleItemKind, 5);
-	const struct {
-		std::uint8_t slot;
-		std::uint16_t id;
-		std::uint8_t count;
-	} bag[] = { { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 } };
-	for (const auto &item : bag) {
+	for (const SampleBagEntry &item : bag) {
 		body.push_back(static_cast<char>(item.slot));
 		items_detail::PutU16(body, item.id);
 		body.push_back(static_cast<char>(item.count));

@@ -18,22 +18,7 @@ namespace {
 
 constexpr std::uint16_t kSampleRemoteControl = 2101;
 
-std::string AutoPlayBagBody()
-{
-	std::string body = items_detail::Head(SampleItemKind, 5);
-	const struct {
-		std::uint8_t slot;
-		std::uint16_t id;
-		std::uint8_t count;
-	} bag[] = { { 1, kSampleRemoteControl, 1 }, { 2, SampleRedHerb, 5 } };
-	for (const auto &item : bag) {
-		body.push_back(static_cast<char>(item.slot));
-		items_detail::PutU16(body, item.id);
-		body.push_back(static_cast<char>(item.count));
-		body.append(29, '\0');
-	}
-	return body;
-}
+std::string AutoPlayBagBody() { return SampleBagBody({ { 1, kSampleRemoteControl, 1 }, { 2, SampleRedHerb, 5 } }); }
 
 } // namespace
 
