@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::int32_t kFrameStepMs = 250;
 
-double NowMs() { return platform::Now() * 86'400'000.0; }
-
 std::uint32_t LocalPlayerId() { return Player != nullptr ? Player->Id : 0; }
 
 // The cells of a fighter's footprint: the rhombus of its (odd) body size around the cell.
@@ -310,7 +308,7 @@ void TFightField::Update()
 		Steps->PartnerOrderStep(*this);
 		Steps->AutoPlayStep(*this);
 	}
-	const double now = NowMs();
+	const double now = FighterNowMs();
 	if (now - FrameStamp >= kFrameStepMs) {
 		Frame4 = static_cast<std::uint8_t>((Frame4 + 1) % 4);
 		FrameStamp = now;

@@ -249,4 +249,6 @@ bool TFightHum::CannotAct() const
 	return (one >= 1 && one <= 50) || two == 173 || two == 174;
 }
 
+double FighterNowMs() { return platform::Now() * 86'400'000.0; }
+
 } // namespace orvel

@@ -325,6 +325,8 @@ struct FighterNumber {
 	double Speed = 0.24;
 	NumberPoint From, To;
 };
+// The fighters' animation clock: the date-time clock in milliseconds.
+double FighterNowMs();
 void AddFighterNumber(TFightHum &F, const FighterNumber &Number, std::int32_t Tag);
 void UpdateFighterNumbers(TFightHum &F);
 // The look of a monster NPC fighter as it joins: its figure's picture, mode and look set.

@@ -17,8 +17,6 @@ namespace {
 constexpr std::int32_t kLeaveRise = 300;
 constexpr double kLeaveRisePerMs = 0.24;
 
-double NowMs() { return platform::Now() * 86'400'000.0; }
-
 bool GroundShown() { return FightField != nullptr && FightField->Host().Ground() != nullptr && FightField->Host().Ground()->Running; }
 
 // Holds an effect: it does not advance while the battle ground is hidden.
@@ -58,7 +56,7 @@ void TFightHum::StepLeaveAnimation(bool Start)
 	                                      : RoutePoint { PosX - FightField->ScrollX, PosY - FightField->ScrollY };
 	if (Start) {
 		AnimPhase = 0;
-		AnimStamp = NowMs();
+		AnimStamp = FighterNowMs();
 		TrailPoints.fill(RoutePoint { PosX - FightField->ScrollX, PosY - FightField->ScrollY });
 		SetFallenPose();
 		if (Slot == 0 && FightManage != nullptr) FightManage->Host().SetControlState(4);
@@ -71,7 +69,7 @@ void TFightHum::StepLeaveAnimation(bool Start)
 		return;
 	}
 	if (TrailPoints[0].Y - TrailPoints[1].Y >= kLeaveRise) return;
-	const auto rise = static_cast<std::int32_t>(std::lround(kLeaveRisePerMs * (NowMs() - AnimStamp)));
+	const auto rise = static_cast<std::int32_t>(std::lround(kLeaveRisePerMs * (FighterNowMs() - AnimStamp)));
 	TrailPoints[0] = at;
 	TrailPoints[1] = { at.X, at.Y - rise };
 	AfterImagePoints[0] = TrailPoints[0];

@@ -29,8 +29,6 @@ void ClearHeldPose(TFightHum &F)
 
 bool IsSkill14033Group(std::uint16_t Skill) { return Skill == 14033 || Skill == 14052 || Skill == 14060; }
 
-double NowMs() { return platform::Now() * 86'400'000.0; }
-
 constexpr std::int32_t kIdleStepMs = 80;
 constexpr std::int32_t kTrailStepMs = 40;
 constexpr std::int32_t kSlideStepMs = 20;
@@ -265,7 +263,7 @@ void SetFighterState(TFightHum &F, std::uint8_t State)
 	F.AnimState = State;
 	F.AnimPhase = 0;
 	F.AnimPhase2 = 0;
-	F.AnimStamp = NowMs();
+	F.AnimStamp = FighterNowMs();
 	switch (State) {
 	case 2:
 		F.AltDrawX = F.PosX;
@@ -283,7 +281,7 @@ void SetFighterState(TFightHum &F, std::uint8_t State)
 
 void TFightHum::StepAnimState()
 {
-	const double now = NowMs();
+	const double now = FighterNowMs();
 	const double since = now - AnimStamp;
 	switch (AnimState) {
 	case 1:
