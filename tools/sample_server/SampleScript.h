@@ -76,4 +76,6 @@ void InstallBankScenario(scripted::ScriptedServer &server, const SampleServerCon
 // The remote control in the bag, a reconnection after the first auto-play settings, 5/4
 // after each world entry and the server's stop after the settings that follow.
 void InstallAutoPlayScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The same bag and 5/4 with the connection kept: the settings answered, auto-play left running.
+void InstallAutoPlayBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample

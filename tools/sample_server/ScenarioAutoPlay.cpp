@@ -1,7 +1,8 @@
 // The auto-play scenario of the sample server: a bag with the remote control in cell 1;
 // the first settings (23/78) close the connection, so the client signs in again by itself;
 // every world entry is followed by 5/4, and the settings sent after the reconnection are
-// answered with success and then stopped by the server (23/79).
+// answered with success and then stopped by the server (23/79). The auto-play-bar scenario
+// keeps the connection and leaves auto-play running: the settings are only answered.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,15 +21,28 @@ constexpr std::uint16_t kSampleRemoteControl = 2101;
 
 std::string AutoPlayBagBody() { return SampleBagBody({ { 1, kSampleRemoteControl, 1 }, { 2, SampleRedHerb, 5 } }); }
 
-} // namespace
-
-void InstallAutoPlayScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+void InstallAutoPlaySignIn(scripted::ScriptedServer &server)
 {
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, [] {
 		return std::vector<std::string> { AutoPlayBagBody(), SampleServerTimeBody(), SampleAttributesBody(),
 			items_detail::Head(5, 4) };
 	});
+}
+
+} // namespace
+
+void InstallAutoPlayBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallAutoPlaySignIn(server);
+	server.Respond(scripted::KindSub(SampleItemKind, 78), [](std::string_view) -> std::vector<std::string> {
+		return { items_detail::Head(SampleItemKind, 78) + std::string(1, '\1') };
+	});
+}
+
+void InstallAutoPlayScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallAutoPlaySignIn(server);
 	// Later settings: "Adjust success", then the server stops auto-play.
 	server.Respond(scripted::KindSub(SampleItemKind, 78), [](std::string_view) -> std::vector<std::string> {
 		return { items_detail::Head(SampleItemKind, 78) + std::string(1, '\1'),
