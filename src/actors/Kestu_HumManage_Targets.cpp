@@ -121,10 +121,7 @@ void THumManage::ActOnPointedTarget()
 		if (TPlayers *owner = Players.At(code - 3459)) target = owner->PartnerSlot.at(1).get();
 	}
 	// Vehicles, camps and siege markers are acted on by their own managers once they exist.
-	if (target != nullptr) {
-		target->Chosen = 1;
-		target->Clicked();
-	}
+	if (target != nullptr) target->Interact(true);
 }
 
 void THumManage::UpdateAll()

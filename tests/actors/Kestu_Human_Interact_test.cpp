@@ -147,6 +147,21 @@ TEST_F(InteractTest, RightClicksOpenMenusByKind)
 	}
 }
 
+// A left click on the map acts on the pointed player: its offers end with the duel, join
+// and watch applications, which the battle manager takes or refuses by the pending action.
+TEST_F(InteractTest, AClickOnAPointedPlayerOffersTheBattleApplications)
+{
+	Other(5, 70);
+	HumManage->SetPointedTarget(5);
+	HumManage->ActOnPointedTarget();
+	EXPECT_EQ(Players.At(5)->Chosen, 1);
+	const auto offer = [](PlayerClickOffer o) { return "Offer " + std::to_string(static_cast<int>(o)); };
+	ASSERT_GE(host.calls.size(), 3U);
+	EXPECT_EQ(std::vector<std::string>(host.calls.end() - 3, host.calls.end()),
+	    (std::vector<std::string> { offer(PlayerClickOffer::Duel), offer(PlayerClickOffer::JoinBattle),
+	        offer(PlayerClickOffer::WatchBattle) }));
+}
+
 TEST_F(InteractTest, OtherPlayersWalkAndJump)
 {
 	TPlayers &other = Other(2, 70);

@@ -1,7 +1,7 @@
 // The battle manager's scenarios of the sample server.
 // "battle-enter": a second player stands beside the own character; 11/2 (the duel the click on
-// it asks for) or the player's first chat line is answered with 11/250: the local player,
-// that player and a Slime on their cells of the battle entry 59001.
+// it asks for) is answered with 11/250: the local player, that player and a Slime on their
+// cells of the battle entry 59001.
 // "battle-watch": the server puts the local player into a battle as a watcher (entry mode 4)
 // right after the entry; the player's chat line is answered with 11/0 naming the player,
 // which ends the battle for it.
@@ -83,9 +83,6 @@ void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleSe
 	InstallSampleScript(server, config);
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()) });
 	server.Answer(scripted::KindSub(11, 2), { EntryBody(1) }, 1);
-	// The map click on a player reaches the character manager only inside a house (the
-	// shell's press handling), so the road test's chat line starts the battle as well.
-	server.Answer(scripted::Kind(kChatKind), { EntryBody(1) }, 1);
 }
 
 void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
