@@ -54,9 +54,9 @@ public:
 		HudAddSystemLine(Text, 0);
 	}
 	// The main control's battle state (2 entering, 4 and 3 as a leave animation starts
-	// and ends, 0 after the battle). Part 1.114 lists these values for TFCtrl.HoldFlag, but
-	// any non-zero HoldFlag holds every received body (Part 1.113) and nothing in the
-	// battle clears it, so the battle's messages would never arrive: it is kept here.
+	// and ends, 0 after the battle). It is kept apart from TFCtrl.HoldFlag: any non-zero
+	// HoldFlag holds every received body and nothing in the battle clears it, so the
+	// battle's own messages would never arrive.
 	void SetControlState(std::uint8_t State) override { BattleControlState = State; }
 	// The battle hold flag: TFCtrl.BattleSceneFlag, set while a battle is being entered;
 	// the frame tick clears it once the entry transition covers the screen.
