@@ -14,7 +14,7 @@
 #include "items/HouseObjectRoutes.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_PillarManage.h"
-#include "items/Kestu_SpecialFloorThing.h"
+#include "items/Kestu_FloorThing.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"

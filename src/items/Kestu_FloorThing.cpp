@@ -1,5 +1,5 @@
 // The thing on a special floor: where the server puts it, its pick-up and its drawing.
-#include "items/Kestu_SpecialFloorThing.h"
+#include "items/Kestu_FloorThing.h"
 
 #include <array>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemTestSupport.h"
-#include "items/Kestu_SpecialFloorThing.h"
+#include "items/Kestu_FloorThing.h"
 #include "items/Kestu_ThingManage.h"
 
 namespace orvel::test {
