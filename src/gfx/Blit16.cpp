@@ -73,8 +73,8 @@ struct BlitKeyKernel {
 	[[gnu::always_inline]] void Group(typename L::U &out, const std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
 		typename L::U dv, key;
-		blit16::LoadLanes(out, s + i);
-		blit16::LoadLanes(dv, d + i);
+		blit16::LoadGroup<L>(out, s + i);
+		blit16::LoadGroup<L>(dv, d + i);
 		KeyLanes.Get(key);
 		blit16::KeepWhereEqual(out, out, key, dv);
 	}
@@ -101,8 +101,8 @@ template <bool Is565> struct BlitBlendKernel {
 	{
 		using U = typename L::U;
 		U sv, dv, key;
-		blit16::LoadLanes(sv, s + i);
-		blit16::LoadLanes(dv, d + i);
+		blit16::LoadGroup<L>(sv, s + i);
+		blit16::LoadGroup<L>(dv, d + i);
 		KeyLanes.Get(key);
 		Blend.Blend<Is565, L>(out, sv, dv);
 		blit16::KeepWhereEqual(out, sv, key, dv);
@@ -143,8 +143,8 @@ template <bool Is565> struct BlitAddKernel {
 	{
 		using U = typename L::U;
 		U sv, dv, key, level;
-		blit16::LoadLanes(sv, s + i);
-		blit16::LoadLanes(dv, d + i);
+		blit16::LoadGroup<L>(sv, s + i);
+		blit16::LoadGroup<L>(dv, d + i);
 		KeyLanes.Get(key);
 		LevelLanes.Get(level);
 		const blit16::LaneFields<Is565, U> sf(sv);
@@ -191,8 +191,8 @@ template <bool Is565> struct BlitAlphaMapKernel {
 		constexpr int redAt = F::RShift, greenAt = Is565 ? 6 : 5;
 		constexpr std::uint16_t redMask = 31 << redAt, greenMask = 31 << greenAt;
 		U sv, dv, a;
-		blit16::LoadLanes(sv, s + i);
-		blit16::LoadLanes(dv, d + i);
+		blit16::LoadGroup<L>(sv, s + i);
+		blit16::LoadGroup<L>(dv, d + i);
 		blit16::LoadByteLanes<L>(a, AlphaRow + i);
 		blit16::ClampLanes<L, 31>(a);
 		const U aRed = a << (16 - redAt), aGreen = a << (16 - greenAt);
@@ -244,8 +244,8 @@ struct BlitKey555Kernel {
 	{
 		using U = typename L::U;
 		U sv, dv, key;
-		blit16::LoadLanes(sv, s + i);
-		blit16::LoadLanes(dv, d + i);
+		blit16::LoadGroup<L>(sv, s + i);
+		blit16::LoadGroup<L>(dv, d + i);
 		KeyLanes.Get(key);
 		out = ((sv & 0xFFC0) >> 1) + (sv & 0x001F);
 		blit16::KeepWhereEqual(out, out, key, dv);

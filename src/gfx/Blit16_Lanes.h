@@ -4,7 +4,8 @@
 // copy of each loop chosen at run time where an x86 processor has it. A row at least one group wide ends in
 // one more group that overlaps the one before it: it is computed from the untouched
 // destination before the row is drawn and stored last, so no pixel is blended twice.
-// Narrower rows go one pixel at a time by the routine's per-pixel rule. The lane
+// A row of 17 to 31 pixels is one masked AVX-512 group where the machine has it; other
+// narrower rows go one pixel at a time by the routine's per-pixel rule. The lane
 // arithmetic is the per-pixel arithmetic on 16-bit lanes (or an exactly equivalent form),
 // so results are bit for bit the same.
 //
@@ -32,16 +33,19 @@ namespace orvel::blit16 {
 // (16 pixels) is for the AVX2 copies, 64 (32 pixels) for the AVX-512 ones.
 template <int Bytes> struct LaneSet;
 template <> struct LaneSet<16> {
+	static constexpr bool Masked = false;
 	typedef std::uint16_t U __attribute__((vector_size(16)));
 	typedef std::int16_t S __attribute__((vector_size(16)));
 	typedef std::uint8_t A __attribute__((vector_size(8)));
 };
 template <> struct LaneSet<32> {
+	static constexpr bool Masked = false;
 	typedef std::uint16_t U __attribute__((vector_size(32)));
 	typedef std::int16_t S __attribute__((vector_size(32)));
 	typedef std::uint8_t A __attribute__((vector_size(16)));
 };
 template <> struct LaneSet<64> {
+	static constexpr bool Masked = false;
 	typedef std::uint16_t U __attribute__((vector_size(64)));
 	typedef std::int16_t S __attribute__((vector_size(64)));
 	typedef std::uint8_t A __attribute__((vector_size(32)));
@@ -49,6 +53,13 @@ template <> struct LaneSet<64> {
 using BaseLanes = LaneSet<16>;
 using WideLanes = LaneSet<32>;
 using WidestLanes = LaneSet<64>;
+// One AVX-512 group over a row narrower than the group (17 to 31 pixels): loads and the
+// store touch only the row's own lanes, so nothing past the row is read or written.
+struct MaskedWidestLanes : LaneSet<64> {
+	static constexpr bool Masked = true;
+};
+// The lanes of the row a masked group covers, one bit each, set by the row loop.
+inline thread_local std::uint32_t MaskedRowLanes = 0;
 inline constexpr int kMaxLanes = 32;
 
 template <typename U> [[gnu::always_inline]] inline void LoadLanes(U &v, const std::uint16_t *p)
@@ -61,6 +72,8 @@ template <typename U> [[gnu::always_inline]] inline void StoreLanes(std::uint16_
 }
 // Alpha bytes widened to one lane each.
 template <typename L> [[gnu::always_inline]] inline void LoadByteLanes(typename L::U &v, const std::uint8_t *p);
+// The pixels of one group of lane set L from p; the kernels load through this.
+template <typename L> [[gnu::always_inline]] inline void LoadGroup(typename L::U &v, const std::uint16_t *p);
 // A value in every lane, kept by a kernel beside its loop as plain pixels.
 struct LaneValue {
 	std::uint16_t Px[kMaxLanes];
@@ -160,10 +173,43 @@ template <typename L, std::uint16_t Max> [[gnu::always_inline]] inline void Clam
 	const U over = (U)((S)v > static_cast<std::int16_t>(Max));
 	v = (v & ~over) | (over & Max);
 }
+// Lanes outside the row read as 0 and the memory behind them is never touched.
+#ifdef BLIT16_LANES_BUILTINS
+typedef char MachineBytes64 __attribute__((vector_size(64)));
+#endif
+template <typename L> [[gnu::always_inline]] inline void LoadGroup(typename L::U &v, const std::uint16_t *p)
+{
+#ifdef BLIT16_LANES_BUILTINS
+	if constexpr (L::Masked) {
+		v = (typename L::U)__builtin_ia32_loaddquhi512_mask(
+		    reinterpret_cast<const short *>(p), MachineHalves64 {}, MaskedRowLanes);
+	} else
+#endif
+	{
+		static_assert(!L::Masked, "masked groups need the machine's masked loads");
+		LoadLanes(v, p);
+	}
+}
+template <typename L> [[gnu::always_inline]] inline void StoreGroup(std::uint16_t *p, const typename L::U &v)
+{
+#ifdef BLIT16_LANES_BUILTINS
+	if constexpr (L::Masked) {
+		__builtin_ia32_storedquhi512_mask(reinterpret_cast<short *>(p), (MachineHalves64)v, MaskedRowLanes);
+	} else
+#endif
+		StoreLanes(p, v);
+}
 template <typename L> [[gnu::always_inline]] inline void LoadByteLanes(typename L::U &v, const std::uint8_t *p)
 {
 	typename L::A b;
-	std::memcpy(&b, p, sizeof b);
+#ifdef BLIT16_LANES_BUILTINS
+	if constexpr (L::Masked) {
+		const auto all = __builtin_ia32_loaddquqi512_mask(
+		    reinterpret_cast<const char *>(p), MachineBytes64 {}, static_cast<unsigned long long>(MaskedRowLanes));
+		std::memcpy(&b, &all, sizeof b);
+	} else
+#endif
+		std::memcpy(&b, p, sizeof b);
 #ifdef BLIT16_LANES_BUILTINS
 	if constexpr (sizeof(b) == 32) {
 		v = (typename L::U)__builtin_ia32_pmovzxbw512_mask((MachineBytes32)b, MachineHalves64 {}, kAllLanes);
@@ -303,6 +349,32 @@ __attribute__((target("avx512bw"))) void KernelRowsAvx512(const BlitSpan &span, 
 	KernelRowsBody<WidestLanes>(span, destBits, destStride, srcBits, srcStride, kernel);
 }
 
+#ifdef BLIT16_LANES_BUILTINS
+// Rows of 17 to 31 pixels as one masked AVX-512 group each, where two overlapping AVX2
+// groups would cost more.
+template <typename Kernel>
+__attribute__((target("avx512bw"))) void KernelRowsAvx512Masked(const BlitSpan &span, std::uint16_t *destBits,
+    std::int64_t destStride, const std::uint16_t *srcBits, std::int64_t srcStride, const Kernel &rowKernel)
+{
+	Kernel kernel = rowKernel;
+	std::uint16_t *d = destBits + span.DstY * destStride + span.DstX;
+	const std::uint16_t *s = srcBits + span.SrcY * srcStride + span.SrcX;
+	const int w = static_cast<int>(span.W);
+	MaskedRowLanes = (1u << w) - 1;
+	for (std::int64_t row = 0; row < span.H; ++row, d += destStride, s += srcStride) {
+		if (Kernel::ReadsSource && RowsOverlap(d, s, w)) {
+			for (int i = 0; i < w; ++i)
+				d[i] = kernel.Pixel(s[i], d[i], i);
+		} else {
+			typename MaskedWidestLanes::U out;
+			kernel.template Group<MaskedWidestLanes>(out, d, s, 0);
+			StoreGroup<MaskedWidestLanes>(d, out);
+		}
+		kernel.NextRow();
+	}
+}
+#endif
+
 inline bool CpuHasAvx2()
 {
 	static const bool has = __builtin_cpu_supports("avx2");
@@ -316,7 +388,8 @@ inline bool CpuHasAvx512()
 #endif
 
 // Runs a kernel over every row of a clipped span, in the widest loops whose group fits in
-// a row (a narrower row would go one pixel at a time there).
+// a row (a narrower row would go one pixel at a time there); rows of 17 to 31 pixels take
+// one masked AVX-512 group where the machine has it.
 template <typename Kernel>
 void RunKernelRows(const BlitSpan &span, std::uint16_t *destBits, std::int64_t destStride, const std::uint16_t *srcBits,
     std::int64_t srcStride, const Kernel &kernel)
@@ -326,6 +399,12 @@ void RunKernelRows(const BlitSpan &span, std::uint16_t *destBits, std::int64_t d
 		KernelRowsAvx512(span, destBits, destStride, srcBits, srcStride, kernel);
 		return;
 	}
+#ifdef BLIT16_LANES_BUILTINS
+	if (WidestAllowed >= LaneWidth::Avx512 && span.W > 16 && CpuHasAvx512()) {
+		KernelRowsAvx512Masked(span, destBits, destStride, srcBits, srcStride, kernel);
+		return;
+	}
+#endif
 	if (WidestAllowed >= LaneWidth::Avx2 && span.W >= 16 && CpuHasAvx2()) {
 		KernelRowsAvx2(span, destBits, destStride, srcBits, srcStride, kernel);
 		return;

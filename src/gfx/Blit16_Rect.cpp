@@ -82,7 +82,7 @@ template <bool Is565> struct HalfBlendKernel {
 	[[gnu::always_inline]] void Group(typename L::U &out, const std::uint16_t *d, const std::uint16_t *, int i) const
 	{
 		typename L::U dv, k;
-		blit16::LoadLanes(dv, d + i);
+		blit16::LoadGroup<L>(dv, d + i);
 		ColorLanes.Get(k);
 		out = (dv & k) + (((dv ^ k) & HalfMask) >> 1);
 	}
@@ -114,7 +114,7 @@ template <bool Is565, bool KeepKey> struct AlphaFillKernel {
 	{
 		using U = typename L::U;
 		U dv, color;
-		blit16::LoadLanes(dv, d + i);
+		blit16::LoadGroup<L>(dv, d + i);
 		ColorLanes.Get(color);
 		Blend.Blend<Is565, L>(out, color, dv);
 		if constexpr (KeepKey) {
