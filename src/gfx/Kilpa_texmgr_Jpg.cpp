@@ -3,10 +3,10 @@
 // memory modes, tile draws, the visible-tile pass and the scaled view. The tiles a pass
 // needs are decoded together: one decoder pass over the rectangle around them instead of
 // one per tile, each of which would start the decoder again and skip down to its row. A
-// pass that starts the decoder again in full memory also decodes a few tile rows above
-// the rectangle: reading down to the rectangle already cost reading those rows, and the
-// next rows a view scrolled up shows are then ready, where each would otherwise start the
-// decoder again and read down from the top.
+// pass that starts the decoder again in full memory also decodes every tile row above the
+// rectangle in its columns: reading down to the rectangle already cost reading those
+// rows' data, and a view scrolled up then never starts the decoder again, where each row
+// would otherwise read down from the top.
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -23,8 +23,6 @@ namespace {
 
 constexpr std::int32_t JpgScratchWidth = 800;
 constexpr std::int32_t JpgScratchHeight = 600;
-// Tile rows decoded above a rectangle whose pass starts the decoder again.
-constexpr std::int32_t JpgRowsAhead = 4;
 
 std::int32_t TileNodeValue(std::int32_t column, std::int32_t row) { return (column << 16) | row; }
 
@@ -254,11 +252,11 @@ void TJarvo_CachePicDB::DecodeJpgTiles(std::int32_t Index, std::int32_t FirstCol
 			if (grids->Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Decoded) return false;
 		return true;
 	};
-	// The rows above, in full memory only: the reduced modes keep a few tiles, which these
-	// would push out.
+	// The rows above, in full memory only (it keeps every decoded tile anyway): the reduced
+	// modes keep a few tiles, which these would push out.
 	const std::int32_t wantedTop = r0;
 	if (!reduced && !decoder.GoesOnFor({ c0 * tw, r0 * th, (c1 + 1) * tw, (r1 + 1) * th }))
-		while (wantedTop - r0 < JpgRowsAhead && r0 > 0 && undecodedRow(r0 - 1))
+		while (r0 > 0 && undecodedRow(r0 - 1))
 			--r0;
 	const TRect area { c0 * tw, r0 * th, (c1 + 1) * tw, (r1 + 1) * th };
 	const PixelBlock pixels = decoder.DecodeRect(area, Tint);

@@ -156,8 +156,8 @@ TEST_F(JpgTest, TilesDecodedTogetherEqualTilesDecodedAlone)
 }
 
 // A view low on a tall picture starts the decoder from the top. In full memory that pass
-// also decodes the four tile rows above the view, so scrolling up shows them without
-// starting again; the reduced modes, which keep few tiles, decode only what is shown.
+// also decodes every tile row above the view in its columns, so scrolling up never starts
+// it again; the reduced modes, which keep few tiles, decode only what is shown.
 TEST_F(JpgTest, AViewStartingTheDecoderAgainDecodesTheRowsAboveInFullMemoryOnly)
 {
 	auto columnsOfRows = [](int firstRow, int lastRow) {
@@ -175,14 +175,14 @@ TEST_F(JpgTest, AViewStartingTheDecoderAgainDecodesTheRowsAboveInFullMemoryOnly)
 		const std::int32_t alone = AddArchivePic("lone" + std::to_string(mode), 300, 640);
 		cache.DrawJpgPic(map, 0, -490, 0x080400);
 		const auto decoded = DecodedTiles(map);
-		EXPECT_EQ(decoded, columnsOfRows(mode == 0 ? 3 : 7, 9));
+		EXPECT_EQ(decoded, columnsOfRows(mode == 0 ? 0 : 7, 9));
 		ExpectTilesAsDecodedAlone(map, alone, decoded, 0x080400);
 		if (mode != 0) continue;
-		// Four rows up every tile shown is there already, and is not decoded again.
-		const std::uint16_t *top = cache.GetJpgTilePixels(map, 0, 3);
-		cache.DrawJpgPic(map, 0, -490 + 4 * 64, 0x080400);
-		EXPECT_EQ(DecodedTiles(map), columnsOfRows(3, 9));
-		EXPECT_EQ(cache.GetJpgTilePixels(map, 0, 3), top);
+		// At the top every tile shown is there already, and is not decoded again.
+		const std::uint16_t *top = cache.GetJpgTilePixels(map, 0, 0);
+		cache.DrawJpgPic(map, 0, 0, 0x080400);
+		EXPECT_EQ(DecodedTiles(map), columnsOfRows(0, 9));
+		EXPECT_EQ(cache.GetJpgTilePixels(map, 0, 0), top);
 	}
 }
 
