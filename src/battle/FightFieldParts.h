@@ -30,6 +30,9 @@ struct rFightCell {
 	std::uint8_t SavedKind = 0;
 };
 
+// The building id of a road piece: roads join their neighbours and never stand in the way.
+inline constexpr std::int32_t kRoadBuildingId = 122;
+
 // A structure of the field (walls, gates, doors, roads, buildings) as the targets read it.
 struct FieldElement {
 	std::uint8_t Present = 0;

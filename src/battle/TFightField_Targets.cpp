@@ -107,7 +107,6 @@ bool HitsHiddenAtOnce(const FieldSkill &s)
 	return !(s.Byte29 == 1 || s.Byte29 == 2 || s.Byte29 == 24) || s.Id == 14012;
 }
 constexpr std::size_t kMaxDeferred = 50;
-constexpr std::int32_t kRoadBuilding = 122;
 
 } // namespace
 
@@ -116,7 +115,7 @@ void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSki
 {
 	if (Stop) return;
 	const std::int32_t element = GetTargetElementAt(C.X, C.Y, true);
-	const bool shielded = element != 0 && Elements[static_cast<std::size_t>(element)].BuildingId != kRoadBuilding;
+	const bool shielded = element != 0 && Elements[static_cast<std::size_t>(element)].BuildingId != kRoadBuildingId;
 	const bool canHitStructure = element != 0;
 	const auto canHitCell = [&] {
 		if (!IsCellInGrid(C.X, C.Y)) return false;
