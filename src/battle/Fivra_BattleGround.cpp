@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "battle/Fivra_Light.h"
 #include "battle/PresentationPorts.h"
 #include "platform/Clock.h"
 
@@ -44,6 +45,8 @@ void FreeBattleGround()
 {
 	Fivra_BattleGround = nullptr;
 	gBattleGround.reset();
+	// The battle is over: its effect pictures leave the cache with the ground.
+	ReleaseEffectPictures();
 }
 
 Fivra_TBattleGround::Fivra_TBattleGround(

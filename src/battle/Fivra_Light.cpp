@@ -378,6 +378,20 @@ void Fivra_TLight::SpawnChildren()
 	}
 }
 
+void ReleaseEffectPictures()
+{
+	std::vector<std::string> &loaded = BattlePictureNames().Effects;
+	if (PresentPics *pics = Presentation().pics) {
+		for (const std::string &name : loaded) {
+			// The list keeps frame names; the kind is the base name's.
+			const PresentPics::Kind kind = EffectPicKind(name);
+			const std::int32_t index = pics->Find(name, kind);
+			if (index >= 0) pics->Release(index, kind);
+		}
+	}
+	loaded.clear();
+}
+
 CloseUpPlacement PlaceCloseUp(MotionPoint boxTopLeft, std::uint8_t layout, std::uint8_t side)
 {
 	const std::uint8_t facing = side == 2 ? 1 : 0;

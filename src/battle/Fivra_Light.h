@@ -28,6 +28,10 @@ struct CloseUpPlacement {
 };
 CloseUpPlacement PlaceCloseUp(MotionPoint boxTopLeft, std::uint8_t layout, std::uint8_t side);
 
+// Releases from the picture cache every effect picture loaded during the battle and
+// empties the program-wide list of them (the battle's end).
+void ReleaseEffectPictures();
+
 class Fivra_TLight {
 public:
 	Fivra_TLight();

@@ -297,5 +297,25 @@ TEST(BattleLight, CloseUpReplacesThePictureAndKeepsItsFirstSide)
 	EXPECT_EQ(run.scope.pics.draws.size(), 2u);
 }
 
+TEST(BattleLight, EffectPicturesLoadedInABattleLeaveTheCacheAtItsEnd)
+{
+	BattlePictureNames().Effects.clear();
+	LightRun run("S77");
+	run.scope.pics.Add("S7701", 20, 10, PresentPics::Kind::Bitmap, true); // cached before
+	run.light.Setup(2, 1, 2, 0, 0, 0, 0, 1, 0, 50, 1, 0, 0, 0);
+	run.light.CurFrame = 2;
+	run.light.LoadFramePic();
+	run.light.LoadFramePic();
+	EXPECT_EQ(BattlePictureNames().Effects, std::vector<std::string>({ "S7702" })) << "loaded here, listed once";
+	EnterBattleGround();
+	FreeBattleGround();
+	EXPECT_TRUE(BattlePictureNames().Effects.empty());
+	EXPECT_FALSE(
+	    run.scope.pics
+	        .archive[static_cast<std::size_t>(run.scope.pics.IndexOf("S7702", PresentPics::Kind::Bitmap, false))]
+	        .cached);
+	EXPECT_TRUE(run.scope.pics.archive.back().cached) << "a picture found in the cache is not the battle's";
+}
+
 } // namespace
 } // namespace orvel
