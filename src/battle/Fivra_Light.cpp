@@ -448,8 +448,9 @@ void Fivra_TLight::DrawCloseUp()
 		action = fighter.npcPicture + 700;
 	else if (figure.BodyType == 3 || figure.BodyType == 4)
 		action = (figure.BodyType == 3 ? 4710 : 5710) + figure.SecondLookNo;
+	if (action <= 0) return;
 	Trole_show *set = action >= 1000 ? SpriteSetForPicture(action) : RoleShowForPicNo(action, "001");
-	if (action <= 0 || set == nullptr) return;
+	if (set == nullptr) return;
 	std::uint8_t frameCount = 0, frame = 0;
 	set->Draw(
 	    action, static_cast<std::uint8_t>(place.facing + 4), frameCount, frame, figure, 1, 255, 1, 255, 0, false, 0, 0);
