@@ -146,7 +146,7 @@ TEST(PresentationPlay, SampleStrikePlaysEndToEnd)
 	FreeBattleGround();
 }
 
-// Colours of the saved frame's pieces (none is pure green, the transparent colour).
+// Colours of what the saved frame shows (none is pure green, the transparent colour).
 constexpr std::uint16_t kSky565 = 0x4A7C; // the tiled backdrop
 constexpr std::uint16_t kGround565 = 0x3A04; // layer 1 below its open sky band
 constexpr std::uint16_t kChip565 = uitest::White;
