@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "battle/Fivra_Light.h"
 #include "battle/PresentationPorts.h"
 #include "platform/Clock.h"
 
@@ -44,6 +45,8 @@ void FreeBattleGround()
 {
 	Fivra_BattleGround = nullptr;
 	gBattleGround.reset();
+	// The battle is over: its effect pictures leave the cache with the ground.
+	ReleaseEffectPictures();
 }
 
 Fivra_TBattleGround::Fivra_TBattleGround(
@@ -114,6 +117,8 @@ void Fivra_TBattleGround::LoadLayer(std::string_view name, int layer)
 	}
 	if (layer == 1) Layer1Rect = { 0, 0, LayerWidth[1], LayerHeight[1] };
 	if (layer == 2) Layer2Rect = { 0, 0, LayerWidth[2], LayerHeight[2] };
+	if (layer == 3 && Presentation().layersToMapFrame)
+		Presentation().layersToMapFrame(LayerPic[1], LayerPic[2], LayerPic[3], name);
 }
 
 void Fivra_TBattleGround::SetViewPos(std::int32_t x, std::int32_t y)

@@ -5,13 +5,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "actors/Kestu_Human.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/Fivra_BattleMotion.h"
 #include "battle/PresentationPorts.h"
 #include "platform/Clock.h"
+#include "rules/InterfaceHooks.h"
 #include "world/Facings.h"
 
 namespace orvel {
@@ -31,6 +36,20 @@ PresentPics::Kind EffectPicKind(const std::string &base)
 void ClearBigEffect()
 {
 	if (PresentField *field = Presentation().field) field->SetBigEffect(false);
+}
+
+// Fighters of these character ids are drawn from their NPC record's picture.
+bool IsCloseUpNpcCharacter(std::uint32_t id)
+{
+	static constexpr std::uint32_t kIds[] = { 12002, 12004, 12007, 12009, 12015, 12017 };
+	return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
+
+// The shared display character a close-up dresses in the fighter's looks.
+THuman &CloseUpFigure()
+{
+	static THuman figure { -2 };
+	return figure;
 }
 
 std::string TwoDigits(int n)
@@ -359,17 +378,91 @@ void Fivra_TLight::SpawnChildren()
 	}
 }
 
+void ReleaseEffectPictures()
+{
+	std::vector<std::string> &loaded = BattlePictureNames().Effects;
+	if (PresentPics *pics = Presentation().pics) {
+		for (const std::string &name : loaded) {
+			// The list keeps frame names; the kind is the base name's.
+			const PresentPics::Kind kind = EffectPicKind(name);
+			const std::int32_t index = pics->Find(name, kind);
+			if (index >= 0) pics->Release(index, kind);
+		}
+	}
+	loaded.clear();
+}
+
+CloseUpPlacement PlaceCloseUp(MotionPoint boxTopLeft, std::uint8_t layout, std::uint8_t side)
+{
+	const std::uint8_t facing = side == 2 ? 1 : 0;
+	CloseUpPlacement p;
+	switch (layout) {
+	case 3:
+		p.at = { boxTopLeft.x, boxTopLeft.y + 128 };
+		p.facing = static_cast<std::uint8_t>(facing + 2);
+		p.backdrop = true;
+		p.backdropAt = { p.at.x - 148, p.at.y - 185 };
+		break;
+	case 5:
+		p.at = { boxTopLeft.x, boxTopLeft.y + 270 };
+		p.facing = 4;
+		break;
+	default:
+		p.at = { boxTopLeft.x, boxTopLeft.y + 234 };
+		p.facing = facing;
+		break;
+	}
+	return p;
+}
+
+void Fivra_TLight::DrawCloseUp()
+{
+	PresentServices &services = Presentation();
+	PresentField *field = services.field;
+	CloseUpFighter fighter;
+	if (field == nullptr || !field->CloseUpFighterAt(ShowCharacter, fighter)) return;
+	ShowMainInterface(2, false);
+	field->SetBigEffect(true);
+	if (Side == 0) Side = fighter.side == 2 ? 2 : 1;
+	const CloseUpPlacement place = PlaceCloseUp(DrawPos, field->CloseUpLayout(), Side);
+	if (place.backdrop && services.pics != nullptr) {
+		const std::int32_t back = field->CloseUpBackdrop(Side, field->IsFeaturedFighter(ShowCharacter));
+		if (back >= 0) services.pics->DrawKeyed(back, place.backdropAt.x, place.backdropAt.y);
+	}
+	THuman &figure = CloseUpFigure();
+	if (fighter.looks != nullptr) {
+		figure.BodyType = fighter.looks->BodyType;
+		figure.LookNo = fighter.looks->LookNo;
+		figure.SecondLookNo = fighter.looks->SecondLookNo;
+		figure.PartColour1 = fighter.looks->PartColour1;
+		figure.PartColour2 = fighter.looks->PartColour2;
+	}
+	figure.ScreenX = place.at.x;
+	figure.ScreenY = place.at.y;
+	figure.Motion = place.facing;
+	figure.ActionCode = 0;
+	figure.EndMotion = 0;
+	figure.FrameCount = 0;
+	std::int32_t action = 0;
+	if (IsCloseUpNpcCharacter(fighter.characterId))
+		action = fighter.npcPicture + 700;
+	else if (figure.BodyType == 3 || figure.BodyType == 4)
+		action = (figure.BodyType == 3 ? 4710 : 5710) + figure.SecondLookNo;
+	if (action <= 0) return;
+	Trole_show *set = action >= 1000 ? SpriteSetForPicture(action) : RoleShowForPicNo(action, "001");
+	if (set == nullptr) return;
+	std::uint8_t frameCount = 0, frame = 0;
+	set->Draw(
+	    action, static_cast<std::uint8_t>(place.facing + 4), frameCount, frame, figure, 1, 255, 1, 255, 0, false, 0, 0);
+}
+
 void Fivra_TLight::Draw()
 {
 	for (std::size_t k = 1; k < Children.size(); ++k)
 		Children[k]->Draw();
 	PresentServices &services = Presentation();
 	if (State != 1) return;
-	if (ShowCharacter != 0) {
-		if (services.field != nullptr) services.field->SetBigEffect(true);
-		if (services.drawCloseUp) services.drawCloseUp(*this);
-		return;
-	}
+	if (ShowCharacter != 0) return DrawCloseUp();
 	PresentPics *pics = services.pics;
 	if (pics == nullptr) return;
 	if (DrawMode == 6 && PicBaseName.size() >= 2 && PathPos >= 1 && PathPos < PathCount) {

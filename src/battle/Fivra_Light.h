@@ -17,6 +17,21 @@
 
 namespace orvel {
 
+// Where the close-up of a fighter's character stands for the field's close-up layout, from
+// the effect's picture box: the character's place and facing, and in layout 3 the place of
+// the backdrop drawn first.
+struct CloseUpPlacement {
+	MotionPoint at;
+	std::uint8_t facing = 0;
+	bool backdrop = false;
+	MotionPoint backdropAt;
+};
+CloseUpPlacement PlaceCloseUp(MotionPoint boxTopLeft, std::uint8_t layout, std::uint8_t side);
+
+// Releases from the picture cache every effect picture loaded during the battle and
+// empties the program-wide list of them (the battle's end).
+void ReleaseEffectPictures();
+
 class Fivra_TLight {
 public:
 	Fivra_TLight();
@@ -88,6 +103,7 @@ public:
 	static std::mt19937 &Random();
 
 private:
+	void DrawCloseUp();
 	void AdvanceFrames();
 	void Move();
 	void End();

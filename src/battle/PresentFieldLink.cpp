@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 
 namespace orvel {
 
@@ -68,6 +72,30 @@ public:
 	const std::vector<std::string> &LoseTexts() const override
 	{
 		return FightField != nullptr ? FightField->LoseTexts : none_;
+	}
+	// The close-up layout, its backdrops and the featured fighter are not kept by the field
+	// yet: the plain layout without a backdrop.
+	std::uint8_t CloseUpLayout() const override { return 0; }
+	std::int32_t CloseUpBackdrop(std::uint8_t, bool) const override { return -1; }
+	bool IsFeaturedFighter(int) const override { return false; }
+	bool CloseUpFighterAt(int slot, CloseUpFighter &out) const override
+	{
+		if (FightField == nullptr || slot < 1 || slot >= FieldSlots) return false;
+		const TFightHum &f = FightField->Fighter(slot);
+		if (f.Active == 0) return false;
+		out.side = f.Side;
+		out.characterId = f.Id;
+		out.npcPicture
+		    = FNpc != nullptr && f.Id <= 65535 ? FNpc->GetNpcRecord(static_cast<std::uint16_t>(f.Id)).PicWord : 0;
+		// The looks are the local player's for its own fighter, else those of the other player.
+		out.looks = nullptr;
+		if (f.Kind == 1 && Player != nullptr) {
+			out.looks = Player;
+		} else if (f.Kind == 2 && HumManage != nullptr) {
+			const std::int32_t other = HumManage->IndexOfId(f.Id);
+			if (other >= 1 && other <= MaxOtherPlayers) out.looks = Players.At(other);
+		}
+		return true;
 	}
 
 private:

@@ -16,7 +16,17 @@
 
 namespace orvel {
 
-class Fivra_TLight;
+class THuman;
+
+// The fighter whose character a close-up shows: its side, and the character that gives the
+// looks (the local player or the other player the fighter is).
+struct CloseUpFighter {
+	std::uint8_t side = 0;
+	std::uint32_t characterId = 0;
+	// The picture number of the fighter's NPC record (fighters that are NPC characters).
+	std::int32_t npcPicture = 0;
+	const THuman *looks = nullptr;
+};
 
 // Picture look-ups and draws on the main surface.
 class PresentPics {
@@ -90,6 +100,13 @@ public:
 	virtual bool GoalDisplay() const = 0;
 	virtual const std::vector<std::string> &WinTexts() const = 0;
 	virtual const std::vector<std::string> &LoseTexts() const = 0;
+	// The close-up of a fighter's character: the field's close-up layout, its backdrop
+	// picture for a side and whether the fighter is the featured one (-1 none), and the
+	// fighter itself (false when the slot holds none).
+	virtual std::uint8_t CloseUpLayout() const = 0;
+	virtual std::int32_t CloseUpBackdrop(std::uint8_t side, bool featured) const = 0;
+	virtual bool IsFeaturedFighter(int slot) const = 0;
+	virtual bool CloseUpFighterAt(int slot, CloseUpFighter &out) const = 0;
 };
 
 // The fighter a motion moves, as the motion writes it.
@@ -118,8 +135,9 @@ struct PresentServices {
 	std::function<void(std::uint32_t ms, std::function<void()> work)> after;
 	// Stops a running story scene.
 	std::function<void()> stopStory;
-	// The close-up of a fighter's character an effect shows instead of its picture.
-	std::function<void(const Fivra_TLight &effect)> drawCloseUp;
+	// Hands the backdrop's three layer pictures and layer 3's name to the minimap frame.
+	std::function<void(std::int32_t layer1, std::int32_t layer2, std::int32_t layer3, std::string_view name)>
+	    layersToMapFrame;
 	// The local player's battle-view scrolling flag.
 	std::function<bool()> playerScrollsView;
 };

@@ -68,13 +68,15 @@ std::vector<rItemRec> SampleItems()
 }
 
 // The battle entry 59001's scene 2: one chip of 30 cells (columns 2..7, rows 12..16) on the
-// ground picture 59001, a few cells raised one or two levels.
+// ground picture 59001 with the tiled sky 59002 behind it, a few cells raised one or two
+// levels.
 std::string SampleChipBytes()
 {
 	rFightSceInfo chip;
 	chip.SceneNo = 2;
 	chip.GroundMode = 2;
 	chip.Pic1 = 59001;
+	chip.Pic2 = 59002; // the tiled sky behind the ground's open band
 	for (std::uint8_t x = 2; x <= 7; ++x)
 		for (std::uint8_t y = 12; y <= 16; ++y) {
 			std::int8_t height = 0;

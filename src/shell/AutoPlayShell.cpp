@@ -15,8 +15,10 @@
 #include "hud/Jarvo_SystemForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Sarni_Menu.h"
 #include "login/Jarvo_IDPassored.h"
 #include "login/LoginRoad.h"
 #include "login/LoginState.h"
@@ -38,6 +40,17 @@ namespace {
 bool gAutoPlayResumeArmed = false;
 
 bool AutoBagCell(std::int32_t slot) { return slot >= 1 && slot <= TPlayerItems::kBagSlots; }
+
+// The lock of a remote control's cell: the bag's own cell for 1..50, the extra item bag
+// window's cell (slot - 50) for 51..75; nullptr for any other slot or a window not made.
+std::uint8_t *RemoteCellLock(std::int32_t slot)
+{
+	if (AutoBagCell(slot)) return &Items().Lists().SlotState(slot).LockCode;
+	constexpr std::int32_t kExtraFirst = TPlayerItems::kBagSlots + 1, kExtraLast = TPlayerItems::kBagSlots + 25;
+	if (slot < kExtraFirst || slot > kExtraLast || ToolsBagForm == nullptr) return nullptr;
+	THobra_EquipImage *cell = ToolsBagForm->Cells[static_cast<std::size_t>(slot - TPlayerItems::kBagSlots)];
+	return cell != nullptr ? &cell->LockCode : nullptr;
+}
 
 class ShellAutoPlayHost final : public AutoPlayHost {
 public:
@@ -74,14 +87,14 @@ public:
 	void ResetGameSession() override { orvel::ResetGameSession(); }
 	bool InVehicle() const override { return ItemWindows().Host != nullptr && ItemWindows().Host->Player().InVehicle; }
 	bool StallOpen() const override { return ItemWindows().Host != nullptr && ItemWindows().Host->Player().StallOpen; }
-	// The bag's cells carry the lock; the extra bags' cells (51..75) keep none of their own.
 	void SetCellLock(std::int32_t slot, std::uint8_t state) override
 	{
-		if (AutoBagCell(slot)) Items().Lists().SlotState(slot).LockCode = state;
+		if (std::uint8_t *lock = RemoteCellLock(slot)) *lock = state;
 	}
 	std::uint8_t CellLock(std::int32_t slot) const override
 	{
-		return AutoBagCell(slot) ? Items().Lists().SlotState(slot).LockCode : 0;
+		const std::uint8_t *lock = RemoteCellLock(slot);
+		return lock != nullptr ? *lock : 0;
 	}
 	bool SlotLocked(std::int32_t slot, bool showMessage) const override
 	{
@@ -134,7 +147,8 @@ void RegisterAutoPlayShellRoutes(net::ReceiveRegistry &registry)
 		gAutoPlayResumeArmed = false;
 		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->ResumeAfterReconnect();
 	});
-	// The deleted character's options profile: the account's base id and the place byte.
+	// The deleted character's options profile: the account number holds the account's base
+	// character id (the login's 63/2 answer), and the place byte follows the result byte.
 	registry.AddHook(35, 2, net::HookStage::After, [](net::BodyReader &body) {
 		const std::uint8_t place = body.U8(2);
 		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->DeleteProfile(login::Player().AccountNo, place);
@@ -197,7 +211,7 @@ void DescribeAutoPlay(std::string &out)
 	const AutoPlayState *s = LocalAutoPlay();
 	if (s == nullptr) return;
 	out += "auto-play " + std::to_string(s->AutoPlayOn) + " remote-slot " + std::to_string(s->RemoteSlot);
-	if (AutoBagCell(s->RemoteSlot)) out += " lock " + std::to_string(Items().Lists().SlotState(s->RemoteSlot).LockCode);
+	if (const std::uint8_t *lock = RemoteCellLock(s->RemoteSlot)) out += " lock " + std::to_string(*lock);
 	out += "\n";
 	if (const TCirva_AutoPlayForm *tool = Cirva_AutoPlayForm) {
 		std::string checks;
@@ -206,6 +220,13 @@ void DescribeAutoPlay(std::string &out)
 		out += "auto-play-tool checks " + (checks.empty() ? std::string("-") : checks) + " minutes "
 		    + tool->ValueEditors[7]->Text + " logout-mode " + std::to_string(tool->LogoutMode) + " reconnect "
 		    + (login::SystemForm().AutoReconnect ? "1" : "0") + "\n";
+	}
+	if (const TAutoSlgPlayForm *settings = AutoSlgPlayForm; settings != nullptr && settings->Visible) {
+		const AutoPlaySet page = settings->GetPageSet(settings->Page);
+		out += "auto-play-settings page " + std::to_string(settings->Page) + " options";
+		for (std::size_t i = 1; i <= 7; ++i)
+			out += " " + std::to_string(page.Options[i]);
+		out += "\n";
 	}
 	if (Player != nullptr) {
 		const AutoPlaySet &own = Player->OwnAutoPlaySet;

@@ -255,9 +255,8 @@ void TForm1::CoveredBattleScene()
 		FillRectAlpha16(ScreenWidth, ScreenHeight, BackBuffer.data(), ScreenWidth * 2, 0, 0, ScreenWidth, ScreenHeight,
 		    MakeARGB(60, 0, 0, 0), false);
 	}
+	// The backdrop's draw also runs the field's view scrolling.
 	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->Draw();
-	// The field's key scrolling, once a frame while the battle scene shows.
-	if (FightField != nullptr) FightField->ScrollStep();
 	if (!Windows().Visible("Jarvo_MapFrame2")) Windows().Show("Jarvo_MapFrame2");
 }
 

@@ -11,6 +11,7 @@
 #include "actors/LookDigits.h"
 #include "battle/BattlePresentStart.h"
 #include "battle/Fivra_MotionSkill.h"
+#include "battle/PresentCachePics.h"
 #include "battle/PresentFieldLink.h"
 #include "battle/PresentationPorts.h"
 #include "battle/TShowChip.h"
@@ -25,6 +26,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
+#include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 
 namespace orvel {
@@ -48,88 +50,6 @@ public:
 		if (Fivra_MotionSkill == &store) Fivra_MotionSkill = nullptr;
 	}
 	Fivra_TMotionSkill store;
-};
-
-class ShellPresentPics final : public PresentPics {
-public:
-	explicit ShellPresentPics(TForm1 *form)
-	    : form_(form)
-	{
-	}
-	std::int32_t Find(std::string_view name, Kind kind) override
-	{
-		TJarvo_CachePicDB *c = Cache();
-		if (c == nullptr) return -1;
-		if (kind == Kind::Jpeg) return c->FindJpgPic(name);
-		if (kind == Kind::Tga) return c->FindTgaPic(name);
-		return c->GetPicIndex(name);
-	}
-	std::int32_t Load(std::string_view name, Kind kind) override
-	{
-		TJarvo_CachePicDB *c = Cache();
-		if (c == nullptr) return -1;
-		c->LoadPicFromArchives(name, static_cast<std::uint8_t>(kind), 0, true);
-		return Find(name, kind);
-	}
-	void Release(std::int32_t index, Kind kind) override
-	{
-		TJarvo_CachePicDB *c = Cache();
-		if (c == nullptr || index < 0) return;
-		if (kind == Kind::Bitmap) c->UnloadPic(index);
-		if (kind == Kind::Jpeg) c->RemoveJpgPic(index);
-	}
-	std::int32_t Width(std::int32_t index, Kind kind) override
-	{
-		TJarvo_CachePicDB *c = Cache();
-		if (c == nullptr) return 0;
-		if (kind == Kind::Jpeg) return c->GetJpgPicWidth(index);
-		if (kind == Kind::Tga) return c->GetTgaWidth(index);
-		return c->GetPicWidth(index);
-	}
-	std::int32_t Height(std::int32_t index, Kind kind) override
-	{
-		TJarvo_CachePicDB *c = Cache();
-		if (c == nullptr) return 0;
-		if (kind == Kind::Jpeg) return c->GetJpgPicHeight(index);
-		if (kind == Kind::Tga) return c->GetTgaHeight(index);
-		return c->GetPicHeight(index);
-	}
-	std::uint16_t TopLeftPixel(std::int32_t index) override
-	{
-		TJarvo_CachePicDB *c = Cache();
-		return c != nullptr ? c->GetPixel(index, 0, 0) : 0;
-	}
-	void DrawKeyed(std::int32_t index, std::int32_t x, std::int32_t y) override
-	{
-		if (TJarvo_CachePicDB *c = Cache()) c->DrawPic(index, x, y, true, 0);
-	}
-	void DrawJpeg(std::int32_t index, std::int32_t x, std::int32_t y) override
-	{
-		if (TJarvo_CachePicDB *c = Cache()) c->DrawJpgPic(index, x, y, 0);
-	}
-	void DrawAdditiveScaled(std::int32_t index, std::int32_t x, std::int32_t y, const TRect &src, std::uint16_t percent,
-	    std::uint8_t level) override
-	{
-		if (TJarvo_CachePicDB *c = Cache()) c->DrawPicScaledAdd(index, x, y, src, level, percent);
-	}
-	void DrawKeyedScaled(
-	    std::int32_t index, std::int32_t x, std::int32_t y, const TRect &src, std::uint16_t percent) override
-	{
-		if (TJarvo_CachePicDB *c = Cache()) c->DrawPicScaled(index, x, y, src, percent);
-	}
-	void DrawJpegScaled(
-	    std::int32_t index, std::int32_t x, std::int32_t y, const TRect &src, std::uint16_t percent) override
-	{
-		if (TJarvo_CachePicDB *c = Cache()) c->DrawJpgPicScaled(index, x, y, src, percent);
-	}
-	void DrawTga(std::int32_t index, std::int32_t x, std::int32_t y, const TRect &src) override
-	{
-		if (TJarvo_CachePicDB *c = Cache()) c->DrawTgaPic(index, x, y, src, 255);
-	}
-
-private:
-	TJarvo_CachePicDB *Cache() const { return form_ != nullptr ? form_->PicCache.get() : nullptr; }
-	TForm1 *form_;
 };
 
 class ShellPresentSounds final : public PresentSounds {
@@ -167,7 +87,7 @@ private:
 	TForm1 *form_;
 };
 
-std::unique_ptr<ShellPresentPics> gPresentPics;
+std::unique_ptr<CachePresentPics> gPresentPics;
 std::unique_ptr<ShellMarkerPictures> gMarkerPictures;
 ShellPresentSounds gPresentSounds;
 
@@ -185,7 +105,7 @@ void InstallBattlePresentation(TForm1 *form)
 		return;
 	}
 	SetManagerFactory("Fivra_TMotionSkill", [] { return std::make_unique<MotionSkillObject>(); });
-	gPresentPics = std::make_unique<ShellPresentPics>(form);
+	gPresentPics = std::make_unique<CachePresentPics>([form] { return form->PicCache.get(); });
 	gMarkerPictures = std::make_unique<ShellMarkerPictures>(form);
 	SetMarkerPictures(gMarkerPictures.get());
 	services.pics = gPresentPics.get();
@@ -194,6 +114,17 @@ void InstallBattlePresentation(TForm1 *form)
 	services.after = [form](std::uint32_t ms, std::function<void()> work) {
 		form->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));
 	};
+	// The story player and the minimap frame come later: reached through the world links.
+	services.stopStory = [] { World().Run(WorldStep::StopStoryScene); };
+	services.layersToMapFrame
+	    = [](std::int32_t layer1, std::int32_t layer2, std::int32_t layer3, std::string_view name) {
+		      WorldArgs args = ArgText(name, layer3);
+		      args.X = layer1;
+		      args.Y = layer2;
+		      World().Call(WorldCall::BattleLayersToMapFrame, args);
+	      };
+	// The field's view follows the pointer and keys while the player is in a battle.
+	services.playerScrollsView = [] { return FightFieldPresentation().PlayerBattleState() != 0; };
 }
 
 void ShowEquipFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim)

@@ -132,11 +132,13 @@ public:
 	}
 	bool SkyMap() const override { return ActorsWorld().IsSkyMap(); }
 	void SetGroundLayers(std::uint8_t Mode, std::string_view L1, std::string_view L2, std::string_view L3,
-	    std::int32_t, std::int32_t) override
+	    std::int32_t OffsetX, std::int32_t OffsetY) override
 	{
 		if (Fivra_BattleGround == nullptr) return;
 		Fivra_TBattleGround &g = *Fivra_BattleGround;
 		g.DrawMode = Mode;
+		g.LayerOffsetX = OffsetX;
+		g.LayerOffsetY = OffsetY;
 		if (Mode != 2 && Mode != 3) return;
 		g.LoadLayer(L1, 1);
 		g.LoadLayer(L2, 2);

@@ -240,5 +240,82 @@ TEST(BattleLight, SprayChildrenFlyOnCurves)
 	EXPECT_EQ(run.light.Children[2]->State, 1);
 }
 
+TEST(BattleLight, CloseUpPlacesTheCharacterByTheFieldsLayout)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t layout, side;
+		MotionPoint at;
+		std::uint8_t facing;
+		bool backdrop;
+	};
+	const Case cases[] = {
+		{ "layout 3, side 1", 3, 1, { 100, 328 }, 2, true },
+		{ "layout 3, side 2", 3, 2, { 100, 328 }, 3, true },
+		{ "layout 5", 5, 2, { 100, 470 }, 4, false },
+		{ "other layouts", 0, 2, { 100, 434 }, 1, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		const CloseUpPlacement p = PlaceCloseUp({ 100, 200 }, c.layout, c.side);
+		EXPECT_EQ(p.at, c.at);
+		EXPECT_EQ(p.facing, c.facing);
+		EXPECT_EQ(p.backdrop, c.backdrop);
+		if (c.backdrop) {
+			EXPECT_EQ(p.backdropAt, (MotionPoint { -48, 143 }));
+		}
+	}
+}
+
+TEST(BattleLight, CloseUpReplacesThePictureAndKeepsItsFirstSide)
+{
+	LightRun run;
+	run.scope.pics.Add("CloseBack_1", 300, 200);
+	run.scope.pics.Add("CloseBack_Featured_2", 300, 200);
+	test::FakeField &field = run.scope.field;
+	field.closeUpLayout = 3;
+	field.backdrops = { 6, -1, -1, 7 }; // side 1 plain, side 2 featured
+	field.featured = 4;
+	field.closeUps[4] = { 2, 1, 0, nullptr };
+	run.light.ShowCharacter = 4;
+	run.light.Setup(3, 1, 3, 0, 0, 0, 0, 1, 0, 50, 1, 0, 0, 0);
+	run.light.Update(1);
+	run.light.Draw();
+	// No frame picture: the featured side-2 backdrop 185 above and 148 left of the character.
+	ASSERT_EQ(run.scope.pics.draws.size(), 1u);
+	const MotionPoint box = run.light.DrawPos;
+	EXPECT_EQ(run.scope.pics.draws[0],
+	    "keyed CloseBack_Featured_2 " + std::to_string(box.x - 148) + "," + std::to_string(box.y + 128 - 185));
+	EXPECT_TRUE(field.bigEffect);
+	EXPECT_EQ(run.light.Side, 2);
+	// The side stays as first seen; a slot without a fighter draws nothing.
+	field.closeUps[4].side = 1;
+	run.light.Draw();
+	EXPECT_EQ(run.scope.pics.draws.back(), run.scope.pics.draws[0]);
+	run.light.ShowCharacter = 9;
+	run.light.Draw();
+	EXPECT_EQ(run.scope.pics.draws.size(), 2u);
+}
+
+TEST(BattleLight, EffectPicturesLoadedInABattleLeaveTheCacheAtItsEnd)
+{
+	BattlePictureNames().Effects.clear();
+	LightRun run("S77");
+	run.scope.pics.Add("S7701", 20, 10, PresentPics::Kind::Bitmap, true); // cached before
+	run.light.Setup(2, 1, 2, 0, 0, 0, 0, 1, 0, 50, 1, 0, 0, 0);
+	run.light.CurFrame = 2;
+	run.light.LoadFramePic();
+	run.light.LoadFramePic();
+	EXPECT_EQ(BattlePictureNames().Effects, std::vector<std::string>({ "S7702" })) << "loaded here, listed once";
+	EnterBattleGround();
+	FreeBattleGround();
+	EXPECT_TRUE(BattlePictureNames().Effects.empty());
+	EXPECT_FALSE(
+	    run.scope.pics
+	        .archive[static_cast<std::size_t>(run.scope.pics.IndexOf("S7702", PresentPics::Kind::Bitmap, false))]
+	        .cached);
+	EXPECT_TRUE(run.scope.pics.archive.back().cached) << "a picture found in the cache is not the battle's";
+}
+
 } // namespace
 } // namespace orvel

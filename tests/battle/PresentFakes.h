@@ -3,6 +3,7 @@
 // its motion writes, and a fake clock.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -101,7 +102,7 @@ public:
 	void PlayMusic(std::string_view name) override { music.emplace_back(name); }
 };
 
-class FakeField final : public PresentField {
+class FakeField : public PresentField {
 public:
 	bool exists = true;
 	MotionPoint scroll, offset;
@@ -146,6 +147,24 @@ public:
 	bool GoalDisplay() const override { return goalDisplay; }
 	const std::vector<std::string> &WinTexts() const override { return win; }
 	const std::vector<std::string> &LoseTexts() const override { return lose; }
+	std::uint8_t CloseUpLayout() const override { return closeUpLayout; }
+	std::int32_t CloseUpBackdrop(std::uint8_t side, bool featured) const override
+	{
+		return backdrops[(side == 2 ? 2 : 0) + (featured ? 1 : 0)];
+	}
+	bool IsFeaturedFighter(int slot) const override { return slot == featured; }
+	bool CloseUpFighterAt(int slot, CloseUpFighter &out) const override
+	{
+		auto it = closeUps.find(slot);
+		if (it == closeUps.end()) return false;
+		out = it->second;
+		return true;
+	}
+
+	std::uint8_t closeUpLayout = 0;
+	std::array<std::int32_t, 4> backdrops { -1, -1, -1, -1 };
+	int featured = 0;
+	std::map<int, CloseUpFighter> closeUps;
 };
 
 class FakeFighter final : public PresentFighter {

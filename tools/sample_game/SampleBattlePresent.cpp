@@ -1,7 +1,7 @@
 // The battle presentation's sample content: the skill motion records (a strike of one
 // hit, three hits of 33 %, the reaction the second links to) with their effect frames and
-// cue sound, a backdrop layer, the conditions and victory banners, and the head window's
-// frames and backgrounds, in the default skin folder.
+// cue sound, the conditions and victory banners, and the head window's frames and
+// backgrounds, in the default skin folder.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -51,7 +51,6 @@ constexpr PresentPicture PresentPictures[] = {
 	{ "120Head_LeftDown", 11, 11, PresentStone },
 	{ "MiniMap_RightUp", 34, 10, PresentStone },
 	{ "120Head_RightDown", 11, 11, PresentStone },
-	{ "BattleGround_1", 1600, 600, PresentStone },
 };
 
 // A ring that grows frame by frame, black around it (drawn additively).

@@ -1,0 +1,97 @@
+// The presentation's pictures on a picture cache.
+#include "battle/PresentCachePics.h"
+
+#include <utility>
+
+#include "gfx/Kilpa_texmgr.h"
+
+namespace orvel {
+
+CachePresentPics::CachePresentPics(std::function<TJarvo_CachePicDB *()> cache)
+    : cache_(std::move(cache))
+{
+}
+
+std::int32_t CachePresentPics::Find(std::string_view name, Kind kind)
+{
+	TJarvo_CachePicDB *c = cache_();
+	if (c == nullptr) return -1;
+	if (kind == Kind::Jpeg) return c->FindJpgPic(name);
+	if (kind == Kind::Tga) return c->FindTgaPic(name);
+	return c->GetPicIndex(name);
+}
+
+std::int32_t CachePresentPics::Load(std::string_view name, Kind kind)
+{
+	TJarvo_CachePicDB *c = cache_();
+	if (c == nullptr) return -1;
+	c->LoadPicFromArchives(name, static_cast<std::uint8_t>(kind), 0, true);
+	return Find(name, kind);
+}
+
+void CachePresentPics::Release(std::int32_t index, Kind kind)
+{
+	TJarvo_CachePicDB *c = cache_();
+	if (c == nullptr || index < 0) return;
+	if (kind == Kind::Bitmap) c->UnloadPic(index);
+	if (kind == Kind::Jpeg) c->RemoveJpgPic(index);
+}
+
+std::int32_t CachePresentPics::Width(std::int32_t index, Kind kind)
+{
+	TJarvo_CachePicDB *c = cache_();
+	if (c == nullptr) return 0;
+	if (kind == Kind::Jpeg) return c->GetJpgPicWidth(index);
+	if (kind == Kind::Tga) return c->GetTgaWidth(index);
+	return c->GetPicWidth(index);
+}
+
+std::int32_t CachePresentPics::Height(std::int32_t index, Kind kind)
+{
+	TJarvo_CachePicDB *c = cache_();
+	if (c == nullptr) return 0;
+	if (kind == Kind::Jpeg) return c->GetJpgPicHeight(index);
+	if (kind == Kind::Tga) return c->GetTgaHeight(index);
+	return c->GetPicHeight(index);
+}
+
+std::uint16_t CachePresentPics::TopLeftPixel(std::int32_t index)
+{
+	TJarvo_CachePicDB *c = cache_();
+	return c != nullptr ? c->GetPixel(index, 0, 0) : 0;
+}
+
+void CachePresentPics::DrawKeyed(std::int32_t index, std::int32_t x, std::int32_t y)
+{
+	if (TJarvo_CachePicDB *c = cache_()) c->DrawPic(index, x, y, true, 0);
+}
+
+void CachePresentPics::DrawJpeg(std::int32_t index, std::int32_t x, std::int32_t y)
+{
+	if (TJarvo_CachePicDB *c = cache_()) c->DrawJpgPic(index, x, y, 0);
+}
+
+void CachePresentPics::DrawAdditiveScaled(
+    std::int32_t index, std::int32_t x, std::int32_t y, const TRect &src, std::uint16_t percent, std::uint8_t level)
+{
+	if (TJarvo_CachePicDB *c = cache_()) c->DrawPicScaledAdd(index, x, y, src, level, percent);
+}
+
+void CachePresentPics::DrawKeyedScaled(
+    std::int32_t index, std::int32_t x, std::int32_t y, const TRect &src, std::uint16_t percent)
+{
+	if (TJarvo_CachePicDB *c = cache_()) c->DrawPicScaled(index, x, y, src, percent);
+}
+
+void CachePresentPics::DrawJpegScaled(
+    std::int32_t index, std::int32_t x, std::int32_t y, const TRect &src, std::uint16_t percent)
+{
+	if (TJarvo_CachePicDB *c = cache_()) c->DrawJpgPicScaled(index, x, y, src, percent);
+}
+
+void CachePresentPics::DrawTga(std::int32_t index, std::int32_t x, std::int32_t y, const TRect &src)
+{
+	if (TJarvo_CachePicDB *c = cache_()) c->DrawTgaPic(index, x, y, src, 255);
+}
+
+} // namespace orvel
