@@ -82,6 +82,7 @@ void TPlayerFishing::StartFishing()
 	if (p->Standing == 0) return RuleNotice("Stop before fishing", kRefusalMs);
 	if (p->ItemStallOpen != 0 || p->UtensilStallOpen != 0 || p->PetStallOpen != 0)
 		return RuleNotice("Close stall before fishing", kRefusalMs);
+	if (p->PoseLock != 0) return;
 	const bool boat = p->VehicleState != 0 && w->VehicleMoveClass() == 2;
 	const bool onWater = CellAttr(*w, p->CellX, p->CellY) == kWater;
 	if (p->VehicleState != 0 && (!boat || !onWater)) return RuleNotice("Exit vehicle before fishing", kRefusalMs);

@@ -127,6 +127,18 @@ TEST_F(FishingTest, ABoatOnWaterSendsOneStart)
 	EXPECT_EQ(player->FishingSlotB, 0);
 }
 
+TEST_F(FishingTest, APoseLockDropsTheRequestWithoutAWord)
+{
+	world.cells.entries = { { { 11, 11 }, 2 }, { { 10, 10 }, 2 } };
+	player->VehicleState = 2;
+	world.vehicleMoveClass = 2;
+	player->PoseLock = 1;
+	PlayerFishing().StartFishing();
+	EXPECT_TRUE(world.sent.empty());
+	EXPECT_TRUE(notice.shown.empty());
+	EXPECT_EQ(player->Fishing, 0);
+}
+
 TEST_F(FishingTest, SpotsCountOnFishingMapsAndHouseFloors)
 {
 	world.cells.entries = { { { 11, 11 }, 8 } };
