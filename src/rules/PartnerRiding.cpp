@@ -178,6 +178,7 @@ TFollowNpc &Mount(TBasePlayer &rider, std::uint32_t npcId, std::uint8_t slot)
 	rider.OnRidePet = kRidingPartner;
 	ride.OnRidePet = kRidingPartner;
 	rider.RideMode = slot;
+	rider.RidePetSlot = slot;
 	rider.LabelHeight = ride.LabelHeight;
 	return ride;
 }
@@ -407,6 +408,7 @@ void RevRideEnd(net::BodyReader &body)
 	}
 	rider->OnRidePet = 0;
 	rider->RideMode = 0;
+	rider->RidePetSlot = 0;
 	if (rider->UtensilInUse == 0) rider->SetMotion(kStandingMotion);
 	rider->LabelHeight = 0;
 	rider->ShadowOn = 1;

@@ -187,6 +187,8 @@ struct RulesLinks {
 	std::function<THuman *(std::uint32_t npcId, std::uint32_t ownerId)> partnerFighter;
 	// True the first time for the shown pet's cut-scene mark, which it then tells the server.
 	std::function<bool()> claimPetScene;
+	// The pet status window turns to the ridden partner: its slot and partner number.
+	std::function<void(std::uint8_t slot, std::uint8_t partnerNo)> showRiddenPetStatus;
 };
 
 RulesLinks &Links();

@@ -216,6 +216,7 @@ void InstallRulesLinks(TForm1 *form)
 	links.partnerFighter = PartnerFighter;
 	// links.story stays empty until the story movie player lands: the cut-scenes it would
 	// play (23/151, the pet scene on a bed) then start nothing and change no state.
+	// links.showRiddenPetStatus stays empty until the pet status window is built.
 	InstallRouteWorld(true);
 	InstallSceneThrows(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };

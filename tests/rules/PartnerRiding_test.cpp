@@ -98,6 +98,7 @@ TEST_F(RidingTest, AMountMakesTheRideCharacterAndTheDismountFreesIt)
 	EXPECT_EQ(other->RidePet->OnRidePet, 1);
 	EXPECT_EQ(other->OnRidePet, 1);
 	EXPECT_EQ(other->RideMode, 3);
+	EXPECT_EQ(other->RidePetSlot, 3);
 	EXPECT_EQ(other->ShadowOn, 0);
 	// Another rider's pet look is kept in its world record and split into the look digits.
 	EXPECT_EQ(world.FindById(kOtherId)->PetLookCode, 123456789);
@@ -113,6 +114,7 @@ TEST_F(RidingTest, AMountMakesTheRideCharacterAndTheDismountFreesIt)
 	EXPECT_FALSE(other->RidePet);
 	EXPECT_EQ(other->OnRidePet, 0);
 	EXPECT_EQ(other->RideMode, 0);
+	EXPECT_EQ(other->RidePetSlot, 0);
 	EXPECT_EQ(other->ShadowOn, 1);
 	EXPECT_EQ(other->LabelHeight, 0);
 	EXPECT_EQ(ridden.Ridden, 0);
