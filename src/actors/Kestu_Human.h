@@ -561,6 +561,7 @@ public:
 	std::uint8_t WalkEffectFlag = 0;
 	std::uint8_t StandEffectFlag = 0;
 	std::uint8_t ActionEffectFlag = 0;
+	std::uint8_t UseEffectCount = 0; // plays left of the light of an item used for the guild
 	std::uint8_t ChairFrameCount = 0, ChairFrameNo = 0; // the seat's own animation
 	// The figure is not a robot-like form the fallen figure's second picture stands for.
 	bool DrawFormTest(bool Flag) const;

@@ -199,6 +199,7 @@ public:
 	std::uint8_t TeamMemberCount = 0;
 	std::unique_ptr<TLight> AppearLight;
 	std::unique_ptr<THuman> AuxFigure;
+	std::uint8_t PoseLetter = 0; // 66 (the letter B) while seated on a bed, sofa or seat
 	std::uint8_t ItemStallOpen = 0;
 	std::uint8_t PetStallOpen = 0;
 	std::uint8_t UtensilStallOpen = 0;
@@ -558,6 +559,7 @@ public:
 
 	std::uint8_t FishingSlot = 0;
 	std::uint8_t FishingSlotB = 0;
+	std::uint8_t PoseLock = 0; // while set a fishing request is dropped without a word
 	std::uint8_t MarkedByServer = 0;
 	std::uint8_t WorkKind = 0;
 	std::uint8_t TaskKind = 0;
@@ -594,6 +596,9 @@ public:
 	std::uint8_t ActivityByte = 0; // cleared by every walk request
 	std::uint16_t UsedUtensilNo = 0; // the utensil in use, with its using flag
 	std::uint8_t UsingUtensil = 0;
+	// The companion whose furniture use decides who is seen seated (23/73); set by the
+	// companion's own messages.
+	std::int32_t CompanionId = 0;
 	std::uint8_t ItemUsePending = 0;
 	std::uint8_t ItemUseSlot = 0; // bag slot 1..50
 	std::uint8_t ItemUseByte = 0;

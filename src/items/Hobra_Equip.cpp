@@ -162,7 +162,15 @@ void TEquipManage::Equip(int Slot)
 	host_->Send(23, 17, 0);
 }
 
-void TEquipManage::TakeOff(int APosition, int ABagSlot, std::uint8_t Flag)
+void TEquipManage::TakeOff(int APosition, int ABagSlot, std::uint8_t Flag) { TakeOffOf(-1, APosition, ABagSlot, Flag); }
+
+void TEquipManage::TakeOffFrom(int Holder, int APosition, int ABagSlot, std::uint8_t Flag)
+{
+	if (Holder < 0 || Holder > 10) return;
+	TakeOffOf(Holder, APosition, ABagSlot, Flag);
+}
+
+void TEquipManage::TakeOffOf(int Holder, int APosition, int ABagSlot, std::uint8_t Flag)
 {
 	if (!Ready()) return;
 	// Refusals with a notice let the automatic take-off go.
@@ -174,7 +182,12 @@ void TEquipManage::TakeOff(int APosition, int ABagSlot, std::uint8_t Flag)
 	Position = APosition;
 	BagSlot = ABagSlot;
 	TakeOffFlag = Flag;
-	const int shown = equip_->ShownPartnerNo();
+	// The holder the equipment window shows, unless the caller names one.
+	int slot = Holder;
+	if (Holder < 0) {
+		const int shown = equip_->ShownPartnerNo();
+		slot = shown == 0 ? 0 : shown <= 10 ? equip_->PartnerSlotByNo(shown) : -1;
+	}
 	const auto turn = [&](bool player, bool checkMoved) {
 		const EquipFighter fighter = equip_->ActingFighter();
 		const int state = equip_->BattleState();
@@ -187,7 +200,7 @@ void TEquipManage::TakeOff(int APosition, int ABagSlot, std::uint8_t Flag)
 		}
 		return BattleTurn(player, checkMoved);
 	};
-	if (shown == 0) {
+	if (slot == 0) {
 		const TEquip *worn = equip_->Worn(0, APosition);
 		if (worn == nullptr || worn->ItemId == 0) return;
 		if (equip_->Collecting() && APosition == 6) return refuse("Collecting, can't take off");
@@ -196,8 +209,7 @@ void TEquipManage::TakeOff(int APosition, int ABagSlot, std::uint8_t Flag)
 		host_->Send(23, 12, 0);
 		return;
 	}
-	const int slot = shown <= 10 ? equip_->PartnerSlotByNo(shown) : 0;
-	if (slot == 0) return;
+	if (slot <= 0) return;
 	PartnerSlot = static_cast<std::uint8_t>(slot);
 	const TEquip *worn = equip_->Worn(slot, APosition);
 	if (worn == nullptr || worn->ItemId == 0) return equip_->ClearAutoTakeOffFlags();

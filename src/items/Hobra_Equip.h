@@ -47,6 +47,9 @@ public:
 	// ---- Requests.
 	void Equip(int BagSlot);
 	void TakeOff(int Position, int BagSlot, std::uint8_t Flag);
+	// The same for a named holder, whatever the equipment window shows: 0 the player,
+	// 1..10 a partner slot.
+	void TakeOffFrom(int Holder, int Position, int BagSlot, std::uint8_t Flag);
 	void EquipMech(int BagSlot, bool Confirmed);
 	void MechConfirmOk() { EquipMech(PendingBagSlot, true); }
 	void MechConfirmCancel() { }
@@ -87,6 +90,8 @@ public:
 	void SetWornDamage(int holder, int position, std::uint8_t damage);
 
 private:
+	// Holder -1: the one the equipment window shows.
+	void TakeOffOf(int Holder, int Position, int BagSlot, std::uint8_t Flag);
 	bool FollowCheck();
 	// False when the turn ends the request.
 	bool BattleTurn(bool playerRequest, bool checkMoved = true);

@@ -37,7 +37,7 @@ std::uint16_t ItemSendSource::InventoryItemNo(std::uint8_t slot) { return things
 
 net::PointerUse ItemSendSource::TakePointerUseRequest()
 {
-	net::PointerUse use;
+	net::PointerUse use = PointerOf ? PointerOf() : net::PointerUse {};
 	use.slot = things_.UseSlot;
 	things_.UseSlot = 0;
 	return use;

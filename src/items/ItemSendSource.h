@@ -42,7 +42,11 @@ public:
 	std::uint8_t RemoteSlot() override { return RemoteSlotOf ? RemoteSlotOf() : 0; }
 	std::function<std::uint8_t()> RemoteSlotOf;
 	std::int32_t TakeDivorceSlot() override { return 0; }
-	net::WorkItem FishingWork() override { return {}; }
+	net::WorkItem FishingWork() override { return FishingWorkOf ? FishingWorkOf() : net::WorkItem {}; }
+	// The local player's work item (its slot and grade), and the map view and pointer the
+	// use at the pointer sends.
+	std::function<net::WorkItem()> FishingWorkOf;
+	std::function<net::PointerUse()> PointerOf;
 	// The gathering place the local player collects at, answered by its owner.
 	std::uint8_t CollectCode() override { return CollectCodeOf ? CollectCodeOf() : 0; }
 	std::function<std::uint8_t()> CollectCodeOf;

@@ -20,6 +20,7 @@ constexpr std::uint8_t kWater = 2;
 constexpr std::uint8_t kFishingSpot = 8;
 constexpr std::uint8_t kHeldForWork = 9;
 constexpr int kRefusalMs = 2000;
+constexpr std::uint8_t kOnPartner = 1; // the rider of a partner or of its robot
 
 RouteWorld *World() { return PlayerRoute().World(); }
 
@@ -57,6 +58,14 @@ void BeginFishing(TPlayer &p)
 	Send(53);
 }
 
+// A rider fishes on: the pet status window is shown the ridden partner first.
+void ShowRiddenPetStatus(const TPlayer &p)
+{
+	const std::uint8_t slot = p.RidePetSlot;
+	const TFollowNpc *ridden = slot < p.PartnerSlot.size() ? p.PartnerSlot[slot].get() : nullptr;
+	if (Links().showRiddenPetStatus) Links().showRiddenPetStatus(slot, ridden != nullptr ? ridden->PartnerNo : 0);
+}
+
 } // namespace
 
 bool IsFishingMapNumber(std::uint16_t map)
@@ -82,9 +91,11 @@ void TPlayerFishing::StartFishing()
 	if (p->Standing == 0) return RuleNotice("Stop before fishing", kRefusalMs);
 	if (p->ItemStallOpen != 0 || p->UtensilStallOpen != 0 || p->PetStallOpen != 0)
 		return RuleNotice("Close stall before fishing", kRefusalMs);
+	if (p->PoseLock != 0) return;
 	const bool boat = p->VehicleState != 0 && w->VehicleMoveClass() == 2;
 	const bool onWater = CellAttr(*w, p->CellX, p->CellY) == kWater;
 	if (p->VehicleState != 0 && (!boat || !onWater)) return RuleNotice("Exit vehicle before fishing", kRefusalMs);
+	if (p->OnRidePet == kOnPartner) ShowRiddenPetStatus(*p);
 	if (p->Fishing != 0) return RuleNotice("You're fishing", kRefusalMs);
 	const std::int32_t fx = (p->MapX - w->OriginX()) / 20;
 	const std::int32_t fy = (p->MapY - w->OriginY()) / 20;

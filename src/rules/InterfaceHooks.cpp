@@ -187,4 +187,19 @@ bool EndStoryMovie()
 	return true;
 }
 
+bool StartScene13034()
+{
+	// Without a movie player the scene waits: no state changes that nothing would end.
+	RuleStory *story = Links().story;
+	const RulePlayer *player = Links().player;
+	if (!story || !player || player->BattleState() != 0) return false;
+	const std::uint8_t state = story->MovieState();
+	if (state == 1 || state == 3 || state == 4) return false;
+	if (Links().managers && Links().managers->MinigameNumber() != 0) return false;
+	if (Links().pointerWalkBlocked && Links().pointerWalkBlocked()) return false;
+	story->SetMovieState(3);
+	story->PlayMovie("sty\\13034.sty");
+	return true;
+}
+
 } // namespace orvel

@@ -32,5 +32,8 @@ bool IsBasicBattleSkill(std::uint16_t skillId);
 void SetEventObjectState(net::BodyReader &body);
 // 20/48: true when a movie was running.
 bool EndStoryMovie();
+// 23/151: the fixed cut-scene "sty\13034.sty", outside a battle, a running movie, a
+// minigame and a blocked screen; true when it was started.
+bool StartScene13034();
 
 } // namespace orvel

@@ -5,6 +5,9 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "data/TFItem.h"
+#include "items/Kestu_Thing.h"
+#include "net/Kestu_Connect.h"
 #include "rules/MapNumberRules.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
@@ -62,6 +65,23 @@ bool CheckIdleForRequest()
 	if (p.PlayingPiano != 0) return false;
 	if (p.VehicleState == 2) return refuse("Not available in trasport");
 	return true;
+}
+
+void UseTargetItemAtPointer(std::uint8_t variant, std::uint8_t &rememberedSlot)
+{
+	constexpr int kBagSlots = 50;
+	const RulePlayer *rules = Links().player;
+	if ((rules != nullptr && rules->BattleState() != 0) || (Player != nullptr && Player->PlayingPiano != 0)) return;
+	const auto holdsVariant = [variant](int slot) {
+		const TThing *t = Links().bagSlot ? Links().bagSlot(slot) : nullptr;
+		return variant != 0 && t != nullptr && TFItem::GetItem34245Variant(t->ItemId) == variant;
+	};
+	if (rememberedSlot != 0 && !holdsVariant(rememberedSlot)) rememberedSlot = 0;
+	for (int slot = 1; slot <= kBagSlots && rememberedSlot == 0; ++slot)
+		if (holdsVariant(slot)) rememberedSlot = static_cast<std::uint8_t>(slot);
+	if (rememberedSlot == 0) return;
+	if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 144, 0);
+	rememberedSlot = 0;
 }
 
 bool IsOnSameFloor(std::uint16_t otherMap, std::uint8_t otherArea)

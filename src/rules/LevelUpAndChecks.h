@@ -36,4 +36,10 @@ bool CheckIdleForRequest();
 // on a house map the same area (areas 5 and 6 are one floor).
 bool IsOnSameFloor(std::uint16_t otherMap, std::uint8_t otherArea);
 
+// A click while the pointer carries a target item (variant 1..3 of items 34245, 34460,
+// 34517): the remembered bag slot is kept while it still holds that variant, else the
+// first slot that does is taken; 23/144 then sends it with the pointer's map point and
+// the slot is forgotten. Nothing in a battle or at the piano.
+void UseTargetItemAtPointer(std::uint8_t variant, std::uint8_t &rememberedSlot);
+
 } // namespace orvel

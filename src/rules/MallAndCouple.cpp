@@ -8,6 +8,7 @@
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "rules/RulesLinks.h"
+#include "rules/SmallFunctions.h"
 
 namespace orvel {
 
@@ -18,14 +19,6 @@ constexpr std::uint8_t kCoupleKind = 45;
 constexpr std::uint8_t kCoupleWalkTogetherSub = 8;
 
 bool MallHas(const net::BodyReader &body, std::size_t width) { return 2 + width <= body.Length(); }
-
-// The local player or another player on the map with that id; nullptr for anyone else.
-THuman *CoupleCharacter(std::int32_t id)
-{
-	if (Player != nullptr && static_cast<std::int32_t>(Player->Id) == id) return Player;
-	const std::int32_t slot = HumManage != nullptr ? HumManage->IndexOfId(static_cast<std::uint32_t>(id)) : 0;
-	return slot >= 1 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
-}
 
 } // namespace
 
@@ -85,7 +78,7 @@ void TPlayerMall::RevNoMallPoints(net::BodyReader &) { RuleNotice("Not enoguh Ma
 void TPlayerMall::RevCouplePlace(net::BodyReader &body)
 {
 	if (!MallHas(body, 10)) return;
-	if (THuman *who = CoupleCharacter(body.I32(2))) who->PlaceAt(body.U16(8), body.U16(10));
+	if (THuman *who = PlayerOnMapById(body.U32(2))) who->PlaceAt(body.U16(8), body.U16(10));
 }
 
 void TPlayerMall::RevCouplePoseOn(net::BodyReader &body) { SetCouplePose(body, 1); }
@@ -95,7 +88,7 @@ void TPlayerMall::RevCouplePoseOff(net::BodyReader &body) { SetCouplePose(body, 
 void TPlayerMall::SetCouplePose(net::BodyReader &body, std::uint8_t value)
 {
 	if (!MallHas(body, 4)) return;
-	THuman *who = CoupleCharacter(body.I32(2));
+	THuman *who = PlayerOnMapById(body.U32(2));
 	if (who == nullptr) return;
 	who->CouplePose = value;
 	if (who == Player) CouplePose = value;

@@ -36,6 +36,17 @@ struct SceneRouteList {
 	std::array<SceneRouteLeg, MaxLegs + 1> Legs {};
 };
 
+// A bag slot as the shore's boat deploy reads it: the item, its wear and vehicle state,
+// and its vehicle kind's movement class (2 water), seats and wear limit.
+struct ShoreBagItem {
+	std::uint16_t itemId = 0;
+	std::int32_t wear = 0;
+	std::uint8_t vehicleState = 0;
+	std::uint8_t moveClass = 0;
+	std::uint8_t seats = 0;
+	std::int32_t wearLimit = 0;
+};
+
 // What the walking asks of the subsystems around it; the shell implements it over the
 // characters, the map, the event and battle managers and the connection.
 class RouteWorld {
@@ -88,6 +99,14 @@ public:
 	virtual bool TeleportBlocked() = 0;
 	virtual std::string ItemName(std::uint16_t itemId) const = 0;
 	virtual std::uint16_t ItemWord429(std::uint16_t itemId) const = 0;
+	// A water vehicle at a shore: bag slot 1..50, the vehicle manager's parked count, its
+	// deployed test and pending request (which 15/14 carries), and the equipment window's
+	// stow of an oversized bag item.
+	virtual ShoreBagItem BagVehicle(int slot) const = 0;
+	virtual int ParkedVehicleCount() const = 0;
+	virtual bool VehicleDeployed(std::uint32_t ownerId, std::uint16_t itemId) const = 0;
+	virtual void SetVehicleRequest(std::uint8_t slot, std::uint16_t itemId) = 0;
+	virtual void StowOversizedItem(int slot) = 0;
 };
 
 // One route step: a chain of points (map, x, y), 1..PointCount.
@@ -189,6 +208,9 @@ public:
 	ScenePathPlanner Planner;
 
 private:
+	// The water vehicle deploy or stow when a walk ends at a shore.
+	void AtShore(TPlayer &p, PlannerCell pf, PlannerCell tf, bool riding, bool skyFlying);
+	bool FindShoreCell(PlannerCell pf, std::uint8_t wanted);
 	bool StopOnCityMap(const TPlayer &p);
 	bool WithinReach(const TPlayer &p, std::int32_t x, std::int32_t y) const;
 	void TalkToStepNpc(const RouteStepRec &step);

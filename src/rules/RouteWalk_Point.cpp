@@ -16,6 +16,12 @@ constexpr std::int32_t kWalkCoarse = 40;
 constexpr std::int32_t kWalkFine = 20;
 constexpr std::uint8_t kWalkStuckFrames = 10;
 constexpr std::uint8_t kWalkNoFootClass = 14;
+constexpr std::uint8_t kWalkWater = 2;
+constexpr std::uint8_t kWalkFishingSpot = 8;
+constexpr int kWalkBagSlots = 50;
+constexpr int kWalkMaxParked = 50;
+constexpr std::uint8_t kWalkVehicleKind = 15;
+constexpr std::uint8_t kWalkDeploySub = 14;
 
 bool WalkVehicleCharacter(const TPlayer &p)
 {
@@ -135,15 +141,64 @@ void TPlayerRoute::WalkTowards(std::int32_t x, std::int32_t y)
 	const RoutePoint &last = p.RouteAt(static_cast<std::size_t>(p.RouteLength));
 	p.WalkTargetX = last.X;
 	p.WalkTargetY = last.Y;
-	// The boat deploy and stow at a shore belong to the vehicle manager, not built yet.
-	if (DeployPending == 0 && p.WalkTargetX == DestX && p.WalkTargetY == DestY && !riding && !mode.SkyFlying()
-	    && (PathGoal.X < 0 || PathGoal.Y < 0)) {
-		RouteWalking = 0;
-		return;
+	if (DeployPending == 0 && p.WalkTargetX == DestX && p.WalkTargetY == DestY) {
+		const PlannerCell pf { (p.MapX - ox) / kWalkFine, (p.MapY - oy) / kWalkFine };
+		const PlannerCell tf { (p.WalkTargetX - ox) / kWalkFine, (p.WalkTargetY - oy) / kWalkFine };
+		AtShore(p, pf, tf, riding, mode.SkyFlying());
+		if (!riding && !mode.SkyFlying() && (PathGoal.X < 0 || PathGoal.Y < 0)) {
+			RouteWalking = 0;
+			return;
+		}
 	}
 	const RoutePoint &before = p.RouteAt(static_cast<std::size_t>(std::max(0, p.RouteLength - 1)));
 	p.Facing = p.DirectionBetween(before.X, before.Y, p.WalkTargetX, p.WalkTargetY);
 	p.FaceTarget();
+}
+
+bool TPlayerRoute::FindShoreCell(PlannerCell pf, std::uint8_t wanted)
+{
+	for (std::int32_t x = pf.X - 2; x <= pf.X + 3; ++x)
+		for (std::int32_t y = pf.Y - 2; y <= pf.Y + 3; ++y)
+			if (world_->Cells().FineEntry(x, y) == wanted) {
+				DeployCellX = x;
+				DeployCellY = y;
+				return true;
+			}
+	return false;
+}
+
+void TPlayerRoute::AtShore(TPlayer &p, PlannerCell pf, PlannerCell tf, bool riding, bool skyFlying)
+{
+	const PlannerMap &cells = world_->Cells();
+	const std::uint8_t under = cells.FineEntry(pf.X + 1, pf.Y + 1);
+	if (!riding && !skyFlying) {
+		const std::uint8_t target = cells.FineEntry(tf.X + 1, tf.Y + 1);
+		if ((target != kWalkWater && target != kWalkFishingSpot) || under != 0) return;
+		if (!FindShoreCell(pf, kWalkWater)) return;
+		const bool leader = p.TeamMemberCount != 0 && p.TeamMember[0].Id == p.Id;
+		for (int slot = 1; slot <= kWalkBagSlots; ++slot) {
+			const ShoreBagItem b = world_->BagVehicle(slot);
+			if (b.itemId == 0 || b.moveClass != 2) continue;
+			if (leader && b.seats <= p.TeamMemberCount) continue;
+			if (b.wearLimit <= b.wear || p.Mounted == 1) continue;
+			if (b.itemId == p.VehicleItem || b.vehicleState != 0) continue;
+			if (world_->ParkedVehicleCount() >= kWalkMaxParked || world_->VehicleDeployed(p.Id, b.itemId)) continue;
+			DeployPending = 1;
+			world_->SetVehicleRequest(static_cast<std::uint8_t>(slot), b.itemId);
+			world_->Send(kWalkVehicleKind, kWalkDeploySub);
+			return;
+		}
+		return;
+	}
+	if (!riding || world_->VehicleMoveClass() != 2) return;
+	if (cells.FineEntry(tf.X, tf.Y) != 0 || (under != kWalkWater && under != kWalkFishingSpot)) return;
+	if (!FindShoreCell(pf, 0)) return;
+	for (int slot = 1; slot <= kWalkBagSlots; ++slot) {
+		if (p.VehicleItem == 0 || world_->BagVehicle(slot).itemId != p.VehicleItem) continue;
+		p.PlaceAt(DeployCellX * kWalkFine, DeployCellY * kWalkFine);
+		world_->StowOversizedItem(slot);
+		return;
+	}
 }
 
 void TPlayerRoute::ContinueAutoTravel()

@@ -19,6 +19,7 @@ class NoticeBox;
 class RuleEffectBar;
 class RuleHuman;
 class RulePlayer;
+class THuman;
 class TThing;
 
 // The managers the map-number rules consult.
@@ -101,6 +102,8 @@ class RuleStory {
 public:
 	virtual ~RuleStory() = default;
 	virtual bool MovieRunning() const = 0;
+	// The display state byte: 1, 3 and 4 while a movie or cut-scene runs.
+	virtual std::uint8_t MovieState() const = 0;
 	virtual std::string MovieMusicName() const = 0; // empty when it remembered none
 	virtual std::int32_t MovieMusicPosition() const = 0;
 	virtual void SetMusicPosition(std::int32_t position) = 0;
@@ -168,6 +171,8 @@ struct RulesLinks {
 	// An event runs, a story scene plays, the display is locked or a walk keeps the player
 	// busy: requests of the main menu are refused without a notice.
 	std::function<bool()> requestBlocked;
+	// The screen block that also stops the walk by pointer.
+	std::function<bool()> pointerWalkBlocked;
 	// The timed-effect bar; nullptr until its window is built.
 	RuleEffectBar *effectBar = nullptr;
 	// The local player's bag slot 1..50; nullptr outside them or without a bag.
@@ -176,6 +181,14 @@ struct RulesLinks {
 	// cell slot - 50 (slots 51..75).
 	std::function<std::uint8_t(int slot)> workIconState;
 	std::function<void(int slot, std::uint8_t state)> setWorkIcon;
+	// The picture-cache index of a picture name (-1 none); the running battle's fighter of
+	// a partner NPC and its owner's id (nullptr outside a battle or when none fights).
+	std::function<std::int32_t(std::string_view name)> pictureIndex;
+	std::function<THuman *(std::uint32_t npcId, std::uint32_t ownerId)> partnerFighter;
+	// True the first time for the shown pet's cut-scene mark, which it then tells the server.
+	std::function<bool()> claimPetScene;
+	// The pet status window turns to the ridden partner: its slot and partner number.
+	std::function<void(std::uint8_t slot, std::uint8_t partnerNo)> showRiddenPetStatus;
 };
 
 RulesLinks &Links();

@@ -12,6 +12,7 @@
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MallAndCouple.h"
 #include "rules/MapNumberRules.h"
+#include "rules/PartnerRiding.h"
 #include "rules/PetBonds.h"
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/ResultNotices.h"
@@ -19,6 +20,7 @@
 #include "rules/RouteWalk.h"
 #include "rules/TimedBoosts.h"
 #include "rules/TimedEffects.h"
+#include "rules/UtensilSeats.h"
 
 namespace orvel {
 
@@ -105,10 +107,35 @@ void ResetPlayerReceivedState()
 	PlayerItemTimers().ClearItemTimers();
 }
 
+namespace {
+
+// Partner looks and riding, and the furniture use.
+struct RidingRoute {
+	std::uint8_t kind, sub;
+	void (*handler)(net::BodyReader &);
+};
+constexpr RidingRoute kRidingRoutes[] {
+	{ kPlayerItemsKind, 69, RevPartnerLookItem },
+	{ kPlayerItemsKind, 70, RevPartnerLookOff },
+	{ kPlayerItemsKind, 215, RevPartnerEquipItem },
+	{ kPlayerItemsKind, 216, RevPartnerEquipOff },
+	{ kPlayerItemsKind, 116, RevRiderList },
+	{ kPlayerItemsKind, 73, RevUseUtensilPiece },
+	{ kBagCounterKind, 16, RevRidePartner },
+	{ kBagCounterKind, 17, RevRideEnd },
+	{ kBagCounterKind, 25, RevRideRobot },
+	{ kBagCounterKind, 26, RevRideLookItems },
+	{ kBagCounterKind, 27, RevRideLookItem },
+	{ kBagCounterKind, 28, RevRideLookOff },
+};
+
+} // namespace
+
 void RegisterRulesReceive(net::ReceiveRegistry &registry)
 {
 	registry.Register(Byte(RulesRecvKind::NpcTalk), kEndStoryMovieSub, [](net::BodyReader &) { EndStoryMovie(); });
 	registry.Register(Byte(RulesRecvKind::SceneNpc), kEventObjectStateSub, SetEventObjectState);
+	registry.Register(kPlayerItemsKind, kScene13034Sub, [](net::BodyReader &) { StartScene13034(); });
 	using Handler = void (TPlayerRoute::*)(net::BodyReader &);
 	const auto route = [&registry](RouteSub sub, Handler handler) {
 		registry.Register(Byte(RulesRecvKind::Route), Byte(sub),
@@ -172,6 +199,15 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	for (std::uint8_t sub : { kItemTimersNewSub, kItemTimersMoreSub })
 		registry.Register(kItemTimersKind, sub, [](net::BodyReader &body) { PlayerItemTimers().RevItemTimers(body); });
 	registry.Register(kBagCounterKind, kVehicleWearSub, RevVehicleWear);
+	for (const auto &[kind, sub, handler] : kRidingRoutes)
+		registry.Register(kind, sub, handler);
+	// A shore's boat deploy waits for the vehicle manager's answer (a deploy, a deploy with
+	// boarding) or a new map; either lets the next shore walk ask again.
+	for (std::uint8_t sub : { kVehicleDeployedSub, kVehicleDeployedBoardSub })
+		registry.AddHook(kBagCounterKind, sub, net::HookStage::After,
+		    [](net::BodyReader &) { PlayerRoute().DeployPending = 0; });
+	registry.AddHook(kPlayerStateKind, kMapEntrySub, net::HookStage::After,
+	    [](net::BodyReader &) { PlayerRoute().DeployPending = 0; });
 	registry.Register(kBagCounterKind, kBottleAmountSub, RevBottleAmount);
 	registry.Register(kBagCounterKind, kItemAmount34206Sub, RevItemAmount34206);
 	registry.Register(kBagCounterKind, kItemAmount34232Sub, RevItemAmount34232);

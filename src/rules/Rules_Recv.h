@@ -38,6 +38,8 @@ enum class RouteSub : std::uint8_t {
 	NoMallPoints = 24,
 };
 inline constexpr std::uint8_t kEndStoryMovieSub = 48;
+// The fixed cut-scene (23/151).
+inline constexpr std::uint8_t kScene13034Sub = 151;
 inline constexpr std::uint8_t kEventObjectStateSub = 12;
 inline constexpr std::uint8_t kRouteMapEntryKind = 7;
 inline constexpr std::uint8_t kPlayerStateKind = 5;
@@ -62,6 +64,9 @@ inline constexpr std::uint8_t kStallBClosedSub = 132;
 inline constexpr std::uint8_t kInnKind = 31;
 inline constexpr std::uint8_t kPartnerOrderSub = 12;
 inline constexpr std::uint8_t kBagCounterKind = 15;
+// The vehicle manager's answers to a deploy request (kind 15).
+inline constexpr std::uint8_t kVehicleDeployedSub = 12;
+inline constexpr std::uint8_t kVehicleDeployedBoardSub = 18;
 inline constexpr std::uint8_t kVehicleWearSub = 14;
 inline constexpr std::uint8_t kBottleAmountSub = 29;
 inline constexpr std::uint8_t kItemAmount34206Sub = 30;

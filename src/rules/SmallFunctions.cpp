@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "net/WireFrame.h"
@@ -96,6 +98,14 @@ bool TickPassed(std::uint32_t ms, double startTick)
 	    = std::isfinite(startTick) && std::fabs(startTick) < 9.0e18 ? static_cast<std::int64_t>(startTick) : 0;
 	// The tick count wraps after 49 days; the difference is taken modulo 2^32.
 	return static_cast<std::uint32_t>(now - static_cast<std::uint32_t>(start)) >= ms;
+}
+
+TBasePlayer *PlayerOnMapById(std::uint32_t id)
+{
+	if (Player != nullptr && Player->Id == id) return Player;
+	if (HumManage == nullptr || id == 0) return nullptr;
+	const std::int32_t slot = HumManage->IndexOfId(id);
+	return slot >= 1 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
 }
 
 int GuildMemberSlotById(std::int32_t id)

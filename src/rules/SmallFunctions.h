@@ -13,6 +13,7 @@
 namespace orvel {
 
 class RulePlayer;
+class TBasePlayer;
 
 struct RulePoint {
 	std::int32_t X = 0;
@@ -36,6 +37,9 @@ std::int32_t GridNeighbourCell(std::int32_t cell, std::int32_t rows, std::int32_
 
 // The tick count minus startTick, taken modulo 2^32, is at least ms.
 bool TickPassed(std::uint32_t ms, double startTick);
+
+// The local player for its own id, else the other player on the map with that id.
+TBasePlayer *PlayerOnMapById(std::uint32_t id);
 
 int GuildMemberSlotById(std::int32_t id);
 int GuildMemberSlotByName(std::string_view name);

@@ -22,6 +22,7 @@ constexpr std::size_t kTimeLeftCut = 24;
 constexpr std::size_t kExpiredCut = 22;
 constexpr int kItemBonusIcon = 27;
 constexpr int kGuildBonusIcon = 28;
+constexpr std::uint8_t kGuildBonusUseLights = 3; // the light under its user plays three times
 
 // Offsets count from the sub-code at 1; a field must lie whole inside the body.
 bool EffectHas(const net::BodyReader &body, std::size_t offset, std::size_t width)
@@ -325,6 +326,7 @@ void TPlayerEffects::RevGuildBonus(net::BodyReader &body)
 		if (!EffectHas(body, 3, 7)) return;
 		GuildBonusState = 1;
 		const std::uint16_t minutes = body.U16(3);
+		if (TBasePlayer *user = PlayerOnMapById(body.U32(5))) user->UseEffectCount = kGuildBonusUseLights;
 		EffectNotice(ItemTimeLeft(GuildBonusItem, minutes));
 		GuildBonusMinutes = minutes;
 		RuleChatLine("Player " + std::string(body.Str8(9)) + " uses " + itemName);

@@ -228,9 +228,15 @@ void TForm1::AutoItemStep()
 					const auto free = std::find(used.begin(), used.end(), false);
 					if (free == used.end()) continue;
 					*free = true;
-					// The bag cell counts from 0, the equipment's target cell from 1.
-					Items().Equip().TakeOff(slot, static_cast<int>(free - used.begin()) + 1, 1);
+					// The bag cell counts from 0, the equipment's target cell from 1. Each piece
+					// comes off its own holder, whatever the equipment window shows.
+					Items().Equip().TakeOffFrom(owner == 0 ? 0 : partnerNo, slot,
+					    static_cast<int>(free - used.begin()) + 1, 1);
 				}
+			// Once per auto-play run (a battle entry or a new start clears them), so the
+			// same pieces are not asked off again every frame while the answers travel.
+			s.AutoTakeOffDone = 1;
+			s.AutoTakeOffPartnerDone = 1;
 		}
 		if (s.AutoOptions[10] != 0) {
 			if (s.AutoDiscardPhase == 2) {

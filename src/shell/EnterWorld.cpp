@@ -20,6 +20,7 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "rules/PlayerFrameEffects.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -222,7 +223,7 @@ bool TFCtrl::EnterWorld()
 		ResetWorldWindows();
 		if (LocalPlayer().PlayerLight) LocalPlayer().PlayerLight->Reset();
 		EntryRun(WorldStep::PlaySceneMusic);
-		EntryRun(WorldStep::ResetTimedStateGroups);
+		PlayerFrameEffects() = {}; // the centred notice and the countdown's clock
 		WalkTick = platform::TickCount();
 		if (form != nullptr) form->LastInputTick = WalkTick;
 		EntryRun(WorldStep::ResetRankingWindow);

@@ -35,11 +35,13 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
+#include "shell/ShellHelpers.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_SelectText.h"
@@ -304,6 +306,13 @@ void ItemShell::Bind(const TFItem *items)
 			bar->TargetKind, bar->TargetSlot, bar->TargetId };
 	};
 	parts_->send.CollectCodeOf = [] { return Player != nullptr ? Player->CollectNpc : std::uint8_t { 0 }; };
+	parts_->send.FishingWorkOf = [] {
+		return Player != nullptr ? net::WorkItem { Player->FishingSlot, Player->FishingSlotB } : net::WorkItem {};
+	};
+	parts_->send.PointerOf = [] {
+		const MapPoint view = MapView();
+		return net::PointerUse { 0, view.X, view.Y, fMouse != nullptr ? fMouse->X : 0, fMouse != nullptr ? fMouse->Y : 0 };
+	};
 	parts_->send.DropGoldTextOf = StoreDropGoldText;
 	parts_->send.RemoteSlotOf = AutoPlayRemoteSlotByte;
 	parts_->send.BagRequestOf = StoreBagRequest;

@@ -21,6 +21,7 @@
 #include "rules/ItemTimers.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
+#include "rules/PlayerFrameEffects.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/HouseObjectsShell.h"
@@ -189,7 +190,9 @@ void TForm1::InGamePass()
 
 	marker_ = "e10";
 	KeyboardWalk();
-	PassRun(WorldStep::PlayerTimedStateSteps);
+	PlayerFrameEffects().TickCastleCountdown(platform::TickCount());
+	PlayerFrameEffects().TickUseLock(platform::TickCount());
+	PlayerFrameEffects().TickGathering(platform::TickCount());
 	LateDrawing(minimised, inBattle, movieBackground, storyPlays);
 	if (PicCache) PicCache->AgeSurfaces();
 

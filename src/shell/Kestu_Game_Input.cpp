@@ -14,12 +14,14 @@
 #include "hud/HudShell.h"
 #include "hud/PlayerMenus.h"
 #include "hud/SystemSwitches.h"
+#include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
 #include "platform/Input.h"
 #include "rules/InterfaceHooks.h"
+#include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -331,7 +333,8 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		if (static_cast<std::int32_t>(PointedTargetKind()) != 0 && Windows().Visible("PlayerRBForm1")) return true;
 	}
 	MouseClosePlayerMenu();
-	if (!inBattle && Button == kLeft && (MouseMode == 20 || MouseMode == 22)) World().Run(WorldStep::MouseModeClick);
+	if (!inBattle && Button == kLeft && (MouseMode == 20 || MouseMode == 22))
+		UseTargetItemAtPointer(Items().Things().ToolMode, Items().Things().UseSlot);
 	if (Windows().Visible("Cirva_SHowHumInfoForm")) return true;
 	if (!inGame && CheckBrowser(X, Y)) BrowserBtnState = 2;
 	if ((FCtrl != nullptr && FCtrl->ConnectionLost != 0) || TransKind != 0) return true;

@@ -39,6 +39,7 @@
 #include "platform/MainLoop.h"
 #include "rules/MapNumberRules.h"
 #include "rules/MotionRules.h"
+#include "rules/PlayerFrameEffects.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellServices.h"
@@ -81,6 +82,7 @@ public:
 		gEndBanner.Shown = 1;
 		gEndBanner.Start = platform::TickCount();
 		if (Picture != kKeepBannerPicture) gEndBanner.Picture = Picture;
+		PlayerFrameEffects().ShowCenterNotice(gEndBanner.Picture, gEndBanner.Start);
 	}
 	bool MusicOn() const override
 	{

@@ -9,11 +9,16 @@
 #include <optional>
 #include <string>
 
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/RiderOffset.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Travel.h"
 #include "platform/Clock.h"
@@ -24,6 +29,7 @@
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
+#include "shell/ItemShell.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "world/Kestu_Map.h"
@@ -131,6 +137,31 @@ public:
 	std::uint16_t ItemWord429(std::uint16_t itemId) const override
 	{
 		return FItem != nullptr ? FItem->GetItemWord429(itemId) : 0;
+	}
+	// The bag thing keeps a vehicle's wear in AttrB and its driven state in Deployed.
+	ShoreBagItem BagVehicle(int slot) const override
+	{
+		if (slot < 1 || slot > TPlayerItems::kBagSlots) return {};
+		const TThing &t = Items().Lists().Bag(slot);
+		if (t.ItemId == 0 || !IsVehicleItem(t.ItemId)) return { .itemId = t.ItemId };
+		const std::uint8_t kind = RideKindOfVehicleItem(t.ItemId);
+		return { t.ItemId, t.AttrB, t.Deployed, RideClassOfKind(kind), VehicleSeatsOfKind(kind),
+			VehicleWearLimit(t.ItemId) };
+	}
+	int ParkedVehicleCount() const override { return TrafficManage != nullptr ? TrafficManage->VehicleCount : 0; }
+	bool VehicleDeployed(std::uint32_t ownerId, std::uint16_t itemId) const override
+	{
+		return TrafficManage != nullptr && TrafficManage->IsVehicleDeployed(ownerId, itemId);
+	}
+	void SetVehicleRequest(std::uint8_t slot, std::uint16_t itemId) override
+	{
+		if (TrafficManage == nullptr) return;
+		TrafficManage->PendingBagSlot = slot;
+		TrafficManage->PendingItemId = itemId;
+	}
+	void StowOversizedItem(int slot) override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->DeployOversizedItem(slot);
 	}
 
 	// The coarse grid follows the map that is loaded.

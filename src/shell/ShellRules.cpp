@@ -1,12 +1,15 @@
 // The shell's links to the player state and game rules.
 #include "shell/ShellRules.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
 #include "items/Kestu_Thing.h"
@@ -39,6 +42,7 @@
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -148,6 +152,15 @@ void AskRuleQuestion(const RuleQuestion &q)
 	box->ShowMessage(q.text, false, q.onOk, q.onCancel);
 }
 
+// The fighter of a partner NPC that a player owns, in the running battle.
+THuman *PartnerFighter(std::uint32_t npcId, std::uint32_t ownerId)
+{
+	if (FightField == nullptr) return nullptr;
+	for (const auto &fighter : FightField->Fighters)
+		if (fighter && fighter->Id == npcId && fighter->OwnerId == ownerId) return fighter.get();
+	return nullptr;
+}
+
 void OpenRuleVotePage(TForm1 *form)
 {
 	if (Form2 == nullptr) return;
@@ -198,6 +211,12 @@ void InstallRulesLinks(TForm1 *form)
 		return World().Is(WorldValue::EventManagerBusy) || World().Is(WorldValue::StoryScenePlaying)
 		    || World().Is(WorldValue::PlayerBusy) || (FCtrl != nullptr && FCtrl->IsActionLocked());
 	};
+	links.pointerWalkBlocked = [] { return World().Is(WorldValue::PlayerWalkBlocked); };
+	links.pictureIndex = [](std::string_view name) { return UiPicIndex(name); };
+	links.partnerFighter = PartnerFighter;
+	// links.story stays empty until the story movie player lands: the cut-scenes it would
+	// play (23/151, the pet scene on a bed) then start nothing and change no state.
+	// links.showRiddenPetStatus stays empty until the pet status window is built.
 	InstallRouteWorld(true);
 	InstallSceneThrows(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };
@@ -219,8 +238,17 @@ void DescribePlayerEffects(std::string &out)
 	    + "\n";
 	out += "item-timers " + std::to_string(PlayerItemTimers().ItemTimerCount) + "\n";
 	DescribeSceneThrows(out);
-	if (Player != nullptr)
-		out += "utensil-stall " + std::to_string(Player->UtensilStallOpen) + " \"" + Player->StallTitle + "\"\n";
+	if (Player == nullptr) return;
+	out += "utensil-stall " + std::to_string(Player->UtensilStallOpen) + " \"" + Player->StallTitle + "\"\n";
+	const auto describeRider = [&out](const TBasePlayer &p) {
+		if (p.OnRidePet == 0) return;
+		out += "rider " + std::to_string(p.Id) + " partner " + std::to_string(p.RideMode) + " ride-char "
+		    + std::to_string(p.RidePet ? 1 : 0) + " shadow " + std::to_string(p.ShadowOn) + "\n";
+	};
+	describeRider(*Player);
+	const std::int32_t others = HumManage != nullptr ? std::min(HumManage->PlayerCount, MaxOtherPlayers) : 0;
+	for (std::int32_t slot = 1; slot <= others; ++slot)
+		if (const TPlayers *other = Players.At(slot)) describeRider(*other);
 }
 
 bool LocalPlayerOnSkyMap() { return Player != nullptr && IsSkyMap(Player->MapNo, false, false); }

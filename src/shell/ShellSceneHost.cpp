@@ -19,7 +19,9 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Kestu_GdThing.h"
 #include "login/ServerIni.h"
+#include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "rules/PlayerFrameEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -121,6 +123,7 @@ public:
 	void SceneStep(std::string_view name) override
 	{
 		if (name == "SceneLight" && HumManage != nullptr && HumManage->SceneLight) HumManage->SceneLight->Draw(true);
+		if (name == "CenterNotice") PlayerFrameEffects().DrawCenterNotice(platform::TickCount());
 	}
 
 	std::int32_t PicIndex(std::string_view name) override

@@ -45,7 +45,6 @@
 	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
 	X(FreeStoryMovie)              /* the story movie player TMovie, when there is one */ \
 	X(PlaySceneMusic)              /* the current map's music */ \
-	X(ResetTimedStateGroups)       /* two groups of the local player's timed states */ \
 	X(ResetRankingWindow)          /* TRuvo_Top100Form */ \
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
@@ -97,7 +96,6 @@
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
 	X(CompoundWindowStep)          /* TZello_CompoundForm's step */ \
 	X(GuildManagerStep)            /* THobra_OrganManage's step */ \
-	X(PlayerTimedStateSteps)       /* the local player's two timed-state steps */ \
 	X(FurnitureHouseDraw)          /* TZello_DrawFurniture: house preparation, view origin, target, draw */ \
 	X(FurnitureCityDraw)           /* TZello_DrawFurniture's city drawing */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
@@ -116,7 +114,6 @@
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
 	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the three button bars */ \
-	X(MouseModeClick)              /* TPlayer.MouseModeClick */ \
 	X(CancelBattleChoice)          /* TFightManage.CancelChoice */ \
 	X(BattleFieldClick)            /* TFightManage.FieldClick */ \
 	X(BattleWatchClick)            /* TFightManage.WatchClick */ \

@@ -75,6 +75,15 @@ public:
 	bool TeleportBlocked() override { return false; }
 	std::string ItemName(std::uint16_t) const override { return "Map"; }
 	std::uint16_t ItemWord429(std::uint16_t id) const override { return id == 500 ? 1 : 0; }
+	ShoreBagItem BagVehicle(int slot) const override
+	{
+		auto it = bag.find(slot);
+		return it == bag.end() ? ShoreBagItem {} : it->second;
+	}
+	int ParkedVehicleCount() const override { return parked; }
+	bool VehicleDeployed(std::uint32_t, std::uint16_t itemId) const override { return itemId == deployedItem; }
+	void SetVehicleRequest(std::uint8_t slot, std::uint16_t itemId) override { vehicleRequest = { slot, itemId }; }
+	void StowOversizedItem(int slot) override { stowed.push_back(slot); }
 
 	TPlayer *player = nullptr;
 	OpenCells cells;
@@ -92,6 +101,13 @@ public:
 	std::vector<PlannerCell> pointerWalks;
 	std::string question;
 	std::function<void()> onOk;
+	// The bag's vehicles by slot, the parked count, the one deployed item, and the vehicle
+	// requests and stows made.
+	std::map<int, ShoreBagItem> bag;
+	int parked = 0;
+	std::uint16_t deployedItem = 0;
+	std::pair<int, int> vehicleRequest {};
+	std::vector<int> stowed;
 };
 
 } // namespace orvel::test

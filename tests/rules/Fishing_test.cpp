@@ -1,11 +1,13 @@
 // Fishing: the refusals in their order, the search for water within reach (seven cells
-// left and up, six right and down), boat fishing, the held rod's icon, the fishing maps
-// and the spot messages.
+// left and up, six right and down), boat fishing, the held rod's icon, a rider's pet
+// status, the fishing maps and the spot messages.
 #include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,34 @@ TEST_F(FishingTest, ABoatOnWaterSendsOneStart)
 	EXPECT_EQ(icons[4], 0);
 	EXPECT_EQ(player->Fishing, 0);
 	EXPECT_EQ(player->FishingSlotB, 0);
+}
+
+TEST_F(FishingTest, APoseLockDropsTheRequestWithoutAWord)
+{
+	world.cells.entries = { { { 11, 11 }, 2 }, { { 10, 10 }, 2 } };
+	player->VehicleState = 2;
+	world.vehicleMoveClass = 2;
+	player->PoseLock = 1;
+	PlayerFishing().StartFishing();
+	EXPECT_TRUE(world.sent.empty());
+	EXPECT_TRUE(notice.shown.empty());
+	EXPECT_EQ(player->Fishing, 0);
+}
+
+TEST_F(FishingTest, ARiderShowsTheRiddenPartnerAndFishesOn)
+{
+	std::vector<std::pair<int, int>> shown;
+	Links().showRiddenPetStatus = [&shown](std::uint8_t slot, std::uint8_t no) { shown.emplace_back(slot, no); };
+	world.cells.entries = { { { 11, 11 }, 2 }, { { 10, 10 }, 2 } };
+	player->VehicleState = 2;
+	world.vehicleMoveClass = 2;
+	player->PartnerSlot[3] = std::make_unique<TFollowNpc>(1903, 0);
+	player->PartnerSlot[3]->PartnerNo = 2;
+	player->OnRidePet = 1;
+	player->RidePetSlot = 3;
+	PlayerFishing().StartFishing();
+	EXPECT_EQ(shown, (std::vector<std::pair<int, int>> { { 3, 2 } }));
+	EXPECT_EQ(world.sent, std::vector<int> { 23053 });
 }
 
 TEST_F(FishingTest, SpotsCountOnFishingMapsAndHouseFloors)

@@ -160,6 +160,7 @@ TEST_F(InterfaceTest, EventObjectStates)
 class FakeStory : public RuleStory {
 public:
 	bool MovieRunning() const override { return running; }
+	std::uint8_t MovieState() const override { return state; }
 	std::string MovieMusicName() const override { return music; }
 	std::int32_t MovieMusicPosition() const override { return 4321; }
 	void SetMusicPosition(std::int32_t p) override { Note("position " + std::to_string(p)); }
@@ -184,6 +185,7 @@ public:
 	void RefreshDialogueMouse() override { Note("mouse"); }
 	void Note(std::string s) { calls.push_back(std::move(s)); }
 	bool running = true;
+	std::uint8_t state = 0;
 	bool mapReturn = true;
 	std::string music = "BGM0011";
 	std::vector<std::string> queue;
@@ -211,6 +213,44 @@ TEST_F(InterfaceTest, EndStoryMovieRestartsTheMusicByATimerEvent)
 	story.calls.clear();
 	EXPECT_FALSE(EndStoryMovie());
 	EXPECT_TRUE(story.calls.empty());
+}
+
+TEST_F(InterfaceTest, TheFixedCutSceneStartsOnlyOnAFreeScreen)
+{
+	FakeStory story;
+	bool blocked = false;
+	Links().pointerWalkBlocked = [&blocked] { return blocked; };
+	struct Case {
+		const char *name;
+		std::uint8_t battle, state;
+		bool blocked, starts;
+	} cases[] = {
+		{ "a free screen", 0, 0, false, true },
+		{ "in a battle", 1, 0, false, false },
+		{ "watching a battle", 4, 0, false, false },
+		{ "a movie running", 0, 1, false, false },
+		{ "a cut-scene running", 0, 3, false, false },
+		{ "state 4", 0, 4, false, false },
+		{ "state 2", 0, 2, false, true },
+		{ "the screen blocked", 0, 0, true, false },
+	};
+	for (const Case &c : cases) {
+		Links().story = &story;
+		story.calls.clear();
+		player.battle = c.battle;
+		story.state = c.state;
+		blocked = c.blocked;
+		EXPECT_EQ(StartScene13034(), c.starts) << c.name;
+		const std::vector<std::string> expected = c.starts
+		    ? std::vector<std::string> { "state 3", "movie sty\\13034.sty" }
+		    : std::vector<std::string> {};
+		EXPECT_EQ(story.calls, expected) << c.name;
+	}
+	// No movie player: nothing starts and nothing waits for it.
+	Links().story = nullptr;
+	player.battle = 0;
+	EXPECT_FALSE(StartScene13034());
+	Links().pointerWalkBlocked = nullptr;
 }
 
 TEST_F(InterfaceTest, BasicBattleSkills)

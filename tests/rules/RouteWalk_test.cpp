@@ -2,6 +2,7 @@
 // (one walk per map, 88/101 only when the walker restarts on its own, 88/102 on arrival,
 // 88/13 off the route), long legs, following a player across maps, the walk to a point and
 // its continuation, and short bodies of every route message.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,39 +16,26 @@
 #include "net/BodyReader.h"
 #include "rules/FakeRouteWorld.h"
 #include "rules/RouteWalk.h"
+#include "rules/RulesTestKit.h"
 
 namespace orvel {
 namespace {
 
 using test::FakeRouteWorld;
 
-// A route body without the kind byte: the sub-code, then the bytes.
-class Bytes {
+// A route body, with its walking steps.
+class Bytes : public test::BodyBytes {
 public:
-	explicit Bytes(std::uint8_t sub)
-	    : text_(1, static_cast<char>(sub))
-	{
-	}
-	Bytes &U8(int v)
-	{
-		text_.push_back(static_cast<char>(v));
-		return *this;
-	}
-	Bytes &U16(int v) { return U8(v & 0xFF).U8((v >> 8) & 0xFF); }
-	Bytes &I32(std::int32_t v) { return U16(v & 0xFFFF).U16((v >> 16) & 0xFFFF); }
+	using BodyBytes::BodyBytes;
 	// One step: number, points (map, x, y), NPC index, mode.
 	Bytes &Step(int number, std::initializer_list<std::array<int, 3>> points, int npc = 0, int mode = 0)
 	{
 		U16(number).U8(static_cast<int>(points.size()));
 		for (const auto &p : points)
 			U16(p[0]).U16(p[1]).U16(p[2]);
-		return U16(npc).U8(mode);
+		U16(npc).U8(mode);
+		return *this;
 	}
-	std::string Cut(std::size_t n) const { return text_.substr(0, text_.size() - n); }
-	const std::string &Text() const { return text_; }
-
-private:
-	std::string text_;
 };
 
 class RouteWalkTest : public ::testing::Test {
@@ -336,6 +324,69 @@ TEST_F(RouteWalkTest, TheWalkToAPointContinuesLegByLegAndEndsWhenStuckOrArrived)
 	route.RouteActive = 1;
 	route.WalkToRoutePoint(0, 300);
 	EXPECT_EQ(route.RouteActive, 0);
+}
+
+// A walk from the shore to a water cell deploys the first bag boat that may go, once
+// until the vehicle manager answers.
+TEST_F(RouteWalkTest, AWalkOntoWaterFromTheShoreDeploysAQualifyingBoatOnce)
+{
+	constexpr std::uint16_t kBoat = 48100, kCart = 48200;
+	const ShoreBagItem boat { kBoat, 100, 0, 2, 2, 1800 };
+	struct Case {
+		const char *name;
+		std::function<void(FakeRouteWorld &, TPlayer &, ShoreBagItem &)> change;
+		int sentSlot; // 0: nothing is sent
+	} cases[] = {
+		{ "a boat", [](FakeRouteWorld &, TPlayer &, ShoreBagItem &) {}, 4 },
+		{ "worn to its limit", [](FakeRouteWorld &, TPlayer &, ShoreBagItem &b) { b.wear = 1800; }, 0 },
+		{ "riding a partner", [](FakeRouteWorld &, TPlayer &p, ShoreBagItem &) { p.Mounted = 1; }, 0 },
+		{ "the vehicle in use", [](FakeRouteWorld &, TPlayer &p, ShoreBagItem &) { p.VehicleItem = kBoat; }, 0 },
+		{ "already out", [](FakeRouteWorld &, TPlayer &, ShoreBagItem &b) { b.vehicleState = 2; }, 0 },
+		{ "fifty parked", [](FakeRouteWorld &w, TPlayer &, ShoreBagItem &) { w.parked = 50; }, 0 },
+		{ "deployed on the map", [](FakeRouteWorld &w, TPlayer &, ShoreBagItem &) { w.deployedItem = kBoat; }, 0 },
+		{ "a leader whose team fills it",
+		    [](FakeRouteWorld &, TPlayer &p, ShoreBagItem &) {
+			    p.TeamMemberCount = 2;
+			    p.TeamMember[0].Id = p.Id;
+		    },
+		    0 },
+		{ "a member of another's team",
+		    [](FakeRouteWorld &, TPlayer &p, ShoreBagItem &) {
+			    p.TeamMemberCount = 2;
+			    p.TeamMember[0].Id = 99;
+		    },
+		    4 },
+	};
+	for (const Case &c : cases) {
+		SetUp();
+		world.sent.clear();
+		world.parked = 0;
+		world.deployedItem = 0;
+		world.vehicleRequest = {};
+		ShoreBagItem b = boat;
+		c.change(world, *player, b);
+		world.bag = { { 2, { kCart, 0, 0, 1, 2, 1800 } }, { 4, b } };
+		// The player stands on land at fine cell (20, 15); the target's cell is water, and
+		// so is one cell of the window around the player.
+		world.cells.entries = { { { 26, 16 }, 2 }, { { 23, 17 }, 2 } };
+		route.DeployPending = 0;
+		route.WalkToRoutePoint(12 * 40 + 22, 7 * 40 + 35);
+		EXPECT_EQ(Count(15014), c.sentSlot != 0 ? 1 : 0) << c.name;
+		if (c.sentSlot == 0) continue;
+		EXPECT_EQ(world.vehicleRequest, (std::pair { c.sentSlot, int(kBoat) })) << c.name;
+		EXPECT_EQ(route.DeployCellX, 23);
+		EXPECT_EQ(route.DeployCellY, 17);
+		// The answer has not come: a second walk asks nothing.
+		route.WalkToRoutePoint(12 * 40 + 22, 7 * 40 + 35);
+		EXPECT_EQ(Count(15014), 1) << c.name;
+	}
+	// No water in the window around the player: nothing goes.
+	SetUp();
+	world.sent.clear();
+	world.cells.entries = { { { 26, 16 }, 2 } };
+	route.DeployPending = 0;
+	route.WalkToRoutePoint(12 * 40 + 22, 7 * 40 + 35);
+	EXPECT_EQ(Count(15014), 0);
 }
 
 TEST_F(RouteWalkTest, QueuedConversationsRunOnceWhenTheirNpcIsThere)

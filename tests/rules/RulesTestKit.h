@@ -267,6 +267,31 @@ struct RecordedSends {
 	net::TFConnect connect { sink, notice, random };
 };
 
+// A body without the kind byte: the sub-code, then little-endian fields.
+class BodyBytes {
+public:
+	explicit BodyBytes(std::uint8_t sub)
+	    : text_(1, static_cast<char>(sub))
+	{
+	}
+	BodyBytes &U8(int v)
+	{
+		text_.push_back(static_cast<char>(v));
+		return *this;
+	}
+	BodyBytes &U16(int v) { return U8(v & 0xFF).U8((v >> 8) & 0xFF); }
+	BodyBytes &I32(std::int64_t v)
+	{
+		return U16(static_cast<int>(v & 0xFFFF)).U16(static_cast<int>((v >> 16) & 0xFFFF));
+	}
+	// The body short of its last n bytes.
+	std::string Cut(std::size_t n) const { return text_.substr(0, text_.size() - n); }
+	const std::string &Text() const { return text_; }
+
+private:
+	std::string text_;
+};
+
 // Hands a handler of an object the body of that kind: the sub-code, then the bytes.
 template <typename T>
 void FeedBody(T &object, void (T::*handler)(net::BodyReader &), std::uint8_t kind, std::uint8_t sub,

@@ -186,6 +186,10 @@ TEST_F(EffectTest, TheGuildBonusTellsTheChatWhoUsedIt)
 	EXPECT_EQ(LastNotice(), "Guild scroll time left:45min");
 	EXPECT_EQ(lines, (std::vector<std::string> { "Player Ann uses Guild scroll" }));
 	EXPECT_EQ(bar.hints.back(), (std::pair<std::string, int> { "Bonus EXP: 20%", 28 }));
+	// The light under the user plays three times; nobody on the map has id 9.
+	EXPECT_EQ(player->UseEffectCount, 0);
+	Feed(&TPlayerEffects::RevGuildBonus, 37, { 1, 45, 0, 7, 0, 0, 0, 3, 'M', 'e', 'g' });
+	EXPECT_EQ(player->UseEffectCount, 3);
 	// The list mode without minutes ends the bonus and leaves the hint alone.
 	bar.hints.clear();
 	Feed(&TPlayerEffects::RevGuildBonus, 37, { 4, 1, 0, 0 });

@@ -41,6 +41,7 @@ rItemRec AutoItem(std::uint16_t id, std::uint8_t cls, std::uint16_t effectKind, 
 constexpr std::uint8_t kAutoUse = 82;
 constexpr std::uint8_t kThrow = 3;
 constexpr std::uint8_t kTakeOff = 12;
+constexpr std::uint8_t kPartnerTakeOff = 18;
 
 class AutoItemTest : public test::WorldWindowTest {
 protected:
@@ -193,16 +194,26 @@ TEST_F(AutoItemTest, WornEquipmentComesOffAndABadDurabilityNever)
 	Wear(0, { { 1, 30010, 245 }, { 2, 30011, 230 }, { 3, 30012, 249 }, { 4, 30013, 249 } });
 	form->AutoItemStep();
 	EXPECT_EQ(Sent(kTakeOff), (std::vector<std::int32_t> { 1, 2 }));
-	// The active partner's worn-out item: the item model takes off from the holder its
-	// equipment window shows, here the player, whose places are empty, so nothing goes.
+	// Done once: the pieces still worn while the answers travel are not asked off again.
+	EXPECT_EQ(s.AutoTakeOffDone, 1);
+	EXPECT_EQ(s.AutoTakeOffPartnerDone, 1);
 	Mark();
+	form->AutoItemStep();
+	EXPECT_TRUE(Sent(kTakeOff).empty());
+
+	// The active partner's worn-out item comes off the partner, though the equipment
+	// window shows the player, whose places hold nothing worn out.
+	Mark();
+	s.AutoTakeOffDone = 0;
+	s.AutoTakeOffPartnerDone = 0;
 	Wear(0, {});
-	Wear(2, { { 1, 30010, 245 } });
+	Wear(2, { { 1, 30010, 245 }, { 3, 30011, 100 } });
 	LocalPlayer().PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
 	Player->PartnerSlot[2]->Id = 12001;
 	Player->ActivePartner = 2;
 	form->AutoItemStep();
 	EXPECT_TRUE(Sent(kTakeOff).empty());
+	EXPECT_EQ(Sent(kPartnerTakeOff), std::vector<std::int32_t> { 2 });
 }
 
 TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)

@@ -9,7 +9,9 @@
 #include "battle/TFightManage.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "platform/AppState.h"
+#include "platform/Clock.h"
 #include "rules/LevelUpAndChecks.h"
+#include "rules/PlayerFrameEffects.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
@@ -86,11 +88,15 @@ protected:
 TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 {
 	world.Set(WorldValue::IdleTalkOn, 1);
+	// The player's own timed steps run in the pass: an old use lock lifts.
+	PlayerFrameEffects().LockItemUse(platform::TickCount() - 2000);
 	Pass();
 	EXPECT_TRUE(charactersStepped);
+	EXPECT_EQ(PlayerFrameEffects().UseLockOn, 0);
+	PlayerFrameEffects() = {};
 	EXPECT_TRUE(InOrder({ "MinigameFrame", "ClearMovieBackground", "MapFrame1Step",
 	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw",
-	    "CompoundWindowStep", "GuildManagerStep", "PlayerTimedStateSteps", "NpcIdleTalkStep", "LateCharacterPass",
+	    "CompoundWindowStep", "GuildManagerStep", "NpcIdleTalkStep", "LateCharacterPass",
 	    "WorldPlayerLatePass", "MinigameLateStep", "EventManagerStep", "InnAnswerStep" }));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
 }
