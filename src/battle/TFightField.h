@@ -7,9 +7,11 @@
 #include <functional>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "actors/AutoPlaySet.h"
 #include "battle/FieldShapes.h"
 #include "battle/FightFieldParts.h"
 #include "battle/SkillArea.h"
@@ -441,6 +443,77 @@ public:
 	// that leaves from inside its own step is not freed under it.
 	std::vector<std::unique_ptr<TFightHum>> Retired;
 
+	// ---- Reach maps, footprints and contact (maps of CellMapSize bytes, index 101 X + Y).
+	bool BuildPassMap(std::int32_t Slot, std::span<std::uint8_t> Map);
+	void MarkBuildingCells(std::int32_t Slot, std::span<std::uint8_t> Map, std::uint8_t Value);
+	void MarkGuardElementCells(std::int32_t Slot, std::span<std::uint8_t> Map, std::uint8_t Value);
+	void RelaxFromCell(std::span<std::uint8_t> Map, std::int32_t X, std::int32_t Y, std::int32_t Slot, std::int32_t Height);
+	std::int32_t BuildMoveCostMap(std::int32_t Slot, GridCell Start, bool FullPasses, std::span<std::uint8_t> Map);
+	void TraceStepBack(std::int32_t Slot, GridCell &Out, std::uint32_t &Depth, std::span<const std::uint8_t> Map,
+	    std::span<GridCell> Path, std::int32_t X, std::int32_t Y, std::int32_t Cost) const;
+	bool CanFootprintEnter(
+	    std::int32_t Slot, std::int32_t X, std::int32_t Y, std::span<const std::uint8_t> Map, bool CheckOccupants) const;
+	bool IsInContact(GridCell A, GridCell B, std::int32_t Attacker) const;
+	bool FindSkillHitCell(std::int32_t Slot, std::int32_t FromX, std::int32_t FromY, GridCell &Out, std::uint16_t SkillId,
+	    bool UseExplicit, std::int32_t ExplicitSlot);
+	bool IsHostileTarget(std::int32_t Attacker, std::int32_t Target, bool TargetIsFighter) const;
+	bool IsOnGoalStructure(std::int32_t Slot) const;
+	bool IsSurrounded(std::int32_t Slot) const;
+	// A structure is open for a mover of Side; its gate cell may be closed in the map.
+	bool IsStructureOpenFor(std::int32_t Index, std::uint8_t Side, std::span<std::uint8_t> Map);
+
+	// ---- Automatic choice of target and approach cell.
+	void ChooseAutoTarget(std::int32_t Slot, std::uint16_t SkillId);
+	bool UseLockedTarget(std::int32_t Slot, std::uint16_t SkillId);
+	void ChooseNearestHostileStructure(std::int32_t Slot, std::uint16_t SkillId);
+	void SearchApproachCell(std::int32_t Slot, GridCell Target, GridCell &Out, bool TargetFromCell, bool UseLock,
+	    bool TargetIsFighter, std::uint16_t SkillId);
+	void WalkablePathEnd(std::int32_t Slot, GridCell Goal, GridCell &Out, bool Rebuild);
+
+	// ---- Skill and item choice, look-ups and automatic orders.
+	void ChooseSkill(std::uint16_t SkillId, bool ShowNotices, std::int32_t Slot);
+	void CancelSkillChoice();
+	void ChooseItem(std::uint16_t ItemId, std::int32_t BagSlot);
+	TFightHum *ActingFighter();
+	std::int32_t FindColumnFighter(std::uint8_t Mode, std::int32_t N) const;
+	std::int32_t FindSideFighter(std::uint8_t Side, std::int32_t N, std::uint8_t Mode, bool ItemFlag, std::uint16_t ActionId) const;
+	void SendAutoSkill(std::int32_t Slot, std::uint16_t SkillId, std::int32_t X, std::int32_t Y);
+	void SendAutoItem(std::int32_t Slot, std::uint16_t ItemId, std::int32_t X, std::int32_t Y);
+	bool AutoPartnerHoldsPlace(std::int32_t Slot);
+	bool AutoPlayerHoldsPlace(std::int32_t Slot);
+	// The cell of the command being sent, read by the send builder (0, 0 between sends).
+	std::uint8_t CommandCellX = 0, CommandCellY = 0;
+
+	// ---- Automatic play.
+	void RunAutoPlay();
+	void AutoChooseAttack(std::int32_t Slot, bool ChooseOnly);
+	bool AutoReachFighter(std::int32_t Slot, std::uint16_t SkillId, std::int32_t Target, bool Flag);
+	bool AutoReachStructure(std::int32_t Slot, std::uint16_t SkillId, std::int32_t Structure, bool Flag);
+	void AutoActOnTarget(std::int32_t Slot, std::uint16_t SkillId, bool TargetIsFighter);
+	void AutoUseItemOnTarget(std::int32_t Slot, std::uint16_t ItemId);
+	bool IsAutoSkillAllowed(std::uint16_t SkillId, std::int32_t Actor, std::int32_t Target) const;
+	bool AutoKeepNearPlayer(std::int32_t Slot);
+	// The fighter's automatic mode from the battle window (a clone answers for its main fighter).
+	std::uint8_t IsFighterOnAuto(std::int32_t Slot) const;
+
+	// ---- Automatic-play settings rules, take-off and remote preselection.
+	void ApplyAutoPlaySet(const AutoPlaySetBytes &Set, std::int32_t Slot);
+	void PreselectRemoteCommands();
+	bool AutoTakeOffWorn(std::uint8_t Position, std::int32_t Slot);
+	bool AutoPickBagItem(std::uint16_t ItemId, std::int32_t Slot);
+	std::uint8_t OwnPartnerListSlot(std::int32_t Slot) const;
+	std::uint8_t RemotePreselected = 0;
+	std::uint8_t RemoteLineRule = 0;
+	std::array<std::uint16_t, 11> RemoteSkills {};
+
+	// ---- Skill usability.
+	bool SkillUsable(std::int32_t Slot, std::uint16_t SkillId);
+	std::uint8_t CheckFighterSkill(std::uint8_t Slot, std::uint16_t &SkillId, bool ShowNotices);
+	std::int32_t CheckPartnerSkillTarget(std::int32_t Slot, std::uint16_t SkillId, bool ShowNotices);
+	std::uint8_t CheckSkillConsumable(std::uint16_t SkillId, bool ShowNotices);
+	bool CheckItemTarget(std::uint16_t ItemId, std::int32_t X, std::int32_t Y);
+	bool CanOfferSkill(std::uint16_t SkillId);
+
 private:
 	void HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSkill &Skill, const TFightHum &Actor,
 	    std::vector<std::int32_t> &Deferred, std::int32_t &Count, bool &Found, bool &Stop);
@@ -464,6 +537,13 @@ private:
 // in Slot against the fighter or the structure on cell C.
 bool FieldCanHitCell(const TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C);
 bool FieldCanHitStructure(TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C);
+
+// B is A or one of A's four diagonal neighbours.
+bool IsSameOrAdjacentCell(GridCell A, GridCell B);
+// The cells a fighter of BodySize covers around Centre, in footprint order (odd sizes of 3
+// and more a rhombus, any other size the one cell).
+std::vector<GridCell> FootprintCells(GridCell Centre, std::uint8_t BodySize);
+inline std::size_t CellMapIndex(std::int32_t X, std::int32_t Y) { return static_cast<std::size_t>(X * GridRows + Y); }
 
 // The running battle; null while there is none.
 extern TFightField *FightField;
