@@ -88,9 +88,6 @@ public:
 	virtual bool WarehouseBusy() const = 0;
 	// The record of the player (0) or a partner list slot 1..10, as its 75 bytes.
 	virtual AutoPlaySetBytes AutoPlaySetOf(std::uint8_t Slot) const = 0;
-	// The skill rotation's index and hold flag of the player (0) or a partner slot 1..10.
-	virtual std::uint32_t &RotationIndex(std::uint8_t Slot) = 0;
-	virtual std::uint8_t &RotationHold(std::uint8_t Slot) = 0;
 	// The player's target rotation: whether it passes the fighter over, and its record.
 	virtual bool RotationPassesOver(std::int32_t Slot) const = 0;
 	virtual void RecordRotationTarget(std::int32_t Slot) = 0;

@@ -495,6 +495,8 @@ public:
 	bool AutoKeepNearPlayer(std::int32_t Slot);
 	// The fighter's automatic mode from the battle window (a clone answers for its main fighter).
 	std::uint8_t IsFighterOnAuto(std::int32_t Slot) const;
+	// The auto-play record a fighter follows: 0 the player's, else the partner list slot.
+	std::uint8_t AutoRecordSlot(std::int32_t Slot) const;
 
 	// ---- Automatic-play settings rules, take-off and remote preselection.
 	void ApplyAutoPlaySet(const AutoPlaySetBytes &Set, std::int32_t Slot);
@@ -505,6 +507,10 @@ public:
 	std::uint8_t RemotePreselected = 0;
 	std::uint8_t RemoteLineRule = 0;
 	std::array<std::uint16_t, 11> RemoteSkills {};
+	// The skill rotation of the player (0) and the partner list slots 1..10: its index, from 0
+	// in each battle, and its hold flag, which the turn start clears.
+	std::array<std::uint32_t, 11> RotationIndex {};
+	std::array<std::uint8_t, 11> RotationHold {};
 
 	// ---- Skill usability.
 	bool SkillUsable(std::int32_t Slot, std::uint16_t SkillId);
