@@ -242,6 +242,10 @@ class ReachTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
+		// Table cases set up anew: nothing of the last case stays.
+		field.reset();
+		host = FakeFieldHost {};
+		autoHost = FakeAutoHost {};
 		platform::SetClock(&clock);
 		field = std::make_unique<TFightField>(host, 0, false, false, 0);
 		FightField = field.get();
