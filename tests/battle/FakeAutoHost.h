@@ -123,8 +123,8 @@ public:
 	{
 		return records.count(Slot) ? records.at(Slot) : AutoPlaySetBytes {};
 	}
-	bool RotationPassesOver(std::int32_t Slot) const override { return passedOver.count(Slot) != 0; }
-	void RecordRotationTarget(std::int32_t Slot) override { rotationRecords.push_back(Slot); }
+	bool RotationPassesOver(std::uint8_t, std::int32_t Target) const override { return passedOver.count(Target) != 0; }
+	void RecordRotationTarget(std::uint8_t, std::int32_t Target) override { rotationRecords.push_back(Target); }
 	void FillBattleSideBar() override { ++sideBarFills; }
 
 	std::uint8_t AutoMode(std::int32_t Slot) const override { return autoModes.count(Slot) ? autoModes.at(Slot) : 0; }
