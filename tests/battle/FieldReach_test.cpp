@@ -295,6 +295,15 @@ TEST_F(FieldReachTest, TheRetreatGoesToTheLastRingsNearestReachedCell)
 	EXPECT_TRUE(v >= 1 && v <= 254);
 }
 
+TEST_F(FieldReachTest, ARetreatWithNothingNearerStaysOnTheOwnCell)
+{
+	TFightHum &f = Place(1, 2, 4, 1);
+	f.LeavingWalk = 1;
+	f.BuildMoveRange(true, -20, -40, false); // the last ring's corner is off the grid and nearest
+	EXPECT_EQ(f.LeavingCellX, 2u);
+	EXPECT_EQ(f.LeavingCellY, 4u);
+}
+
 TEST_F(FieldReachTest, APathHasAtMostItsCostInSteps)
 {
 	TFightHum &f = Mover();
@@ -347,6 +356,23 @@ TEST_F(FieldReachTest, ATargetInTheSkillsAreaRemainsChosen)
 	a.AutoTarget = 2;
 	field->ChooseAutoTarget(1, 10001);
 	EXPECT_EQ(a.AutoTarget, 2u);
+}
+
+TEST_F(FieldReachTest, TheTargetRotationPassesOverTargetsOthersHold)
+{
+	TFightHum &a = Mover();
+	const GridCell near = CellStepRT(kHome, 3), far = CellStepLB(kHome, 6);
+	Place(2, near.X, near.Y, 2);
+	Place(3, far.X, far.Y, 2);
+	autoHost.records[0][12] = 1;
+	autoHost.passedOver[2] = 1;
+	field->ChooseAutoTarget(1, 10001);
+	EXPECT_EQ(a.AutoTarget, 3u);
+	a.AutoTarget = 0;
+	autoHost.passedOver[3] = 1; // all passed over: the first of them
+	field->ChooseAutoTarget(1, 10001);
+	EXPECT_EQ(a.AutoTarget, 2u);
+	EXPECT_EQ(autoHost.rotationRecords.back(), 2);
 }
 
 TEST_F(FieldReachTest, AHostileStructureOfSideZeroEndsTheStructureSearch)
