@@ -171,6 +171,11 @@ struct PicRect {
 
 inline constexpr std::int32_t kKeepBannerPicture = -2;
 
+// The building ids of the structures the field's rules name: the road (a ramp for side 2)
+// and the gate.
+inline constexpr std::int32_t kRoad = 122;
+inline constexpr std::int32_t kGate = 117;
+
 // What the field asks of the client around it: the local player, sound, the picture cache and
 // the screen, the tables, the windows and the connection. The shell implements it over the
 // real objects; tests use a recording fake.

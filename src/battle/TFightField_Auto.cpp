@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::uint16_t kPlainAttack = 10001;
 constexpr std::uint16_t kWaitOrder = 60021;
-constexpr std::uint16_t kCloneSkill = 21018;
+constexpr std::uint16_t kCopySkill = 21018;
 constexpr std::uint8_t kSealed = 178;
 // The equipment positions worn-out pieces are taken off from, in their order; 0 never.
 constexpr std::uint8_t kTakeOffOrder[] = { 3, 1, 2, 4, 5, 6 };
@@ -269,7 +269,7 @@ bool TFightField::IsAutoSkillAllowed(std::uint16_t SkillId, std::int32_t Actor, 
 		const auto &carried = Fighter(Target).StatusSkills;
 		if (std::find(carried.begin(), carried.end(), SkillId) != carried.end()) return false;
 	}
-	if (SkillId != kCloneSkill) return true;
+	if (SkillId != kCopySkill) return true;
 	// The clone skill: one copy at most, a side below fifty, and not on a clone-bound fighter.
 	return CountFighterCopies(Actor) <= 1 && CountSideFighters(a.Side) < 50 && a.TimedStatusCode[7] != 53;
 }

@@ -20,7 +20,7 @@ bool RemoteActive() { return FightAuto != nullptr && FightAuto->AutoPlayRunning(
 
 GridCell CellOf(const TFightHum &F) { return { F.CellX, F.CellY }; }
 
-bool IsDiagonal(std::uint8_t Dir) { return Dir == GridDirRT || Dir == GridDirRB || Dir == GridDirLB || Dir == GridDirLT; }
+bool IsDiagonalStep(std::uint8_t Dir) { return Dir == GridDirRT || Dir == GridDirRB || Dir == GridDirLB || Dir == GridDirLT; }
 
 } // namespace
 
@@ -190,7 +190,7 @@ void TFightField::SearchApproachCell(std::int32_t Slot, GridCell Target, GridCel
 				}
 				if (hits < bestHits) continue;
 				if (hits == bestHits && taken) {
-					if (RemoteLineRule != 0 && lineKind && !IsDiagonal(DirOnLineTo(hit.X, hit.Y, x, y, 50))) continue;
+					if (RemoteLineRule != 0 && lineKind && !IsDiagonalStep(DirOnLineTo(hit.X, hit.Y, x, y, 50))) continue;
 					if (host_.Random(100) < 50) continue;
 				}
 				bestHits = hits;

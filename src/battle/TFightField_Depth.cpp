@@ -10,7 +10,6 @@ namespace orvel {
 
 namespace {
 
-constexpr std::int32_t kRoad = 122;
 constexpr std::uint8_t kSeeThrough = 130;
 constexpr std::size_t kMaxEntries = 2399;
 

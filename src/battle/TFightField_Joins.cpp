@@ -8,9 +8,7 @@ namespace orvel {
 
 namespace {
 
-constexpr std::int32_t kRoad = 122;
 constexpr std::int32_t kWall = 120;
-constexpr std::int32_t kGate = 117;
 constexpr std::int32_t kCrossing = 20300;
 
 enum Dir { LT, LB, RT, RB };

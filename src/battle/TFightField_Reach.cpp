@@ -76,7 +76,7 @@ std::vector<GridCell> FootprintCells(GridCell Centre, std::uint8_t BodySize)
 bool TFightField::IsStructureOpenFor(std::int32_t Index, std::uint8_t Side, std::span<std::uint8_t> Map)
 {
 	const FieldElement &e = Elements[static_cast<std::size_t>(Index)];
-	const bool gate = e.BuildingId == 117 || e.KindWord == 23036;
+	const bool gate = e.BuildingId == kGate || e.KindWord == 23036;
 	if (!gate && !IsGateName(e.Name) && e.Name != "21441") return false;
 	if (gate && e.Side != Side) return false;
 	if ((IsGateName(e.Name) || e.Name == "21441") && Side != 2) return false;
@@ -104,7 +104,7 @@ bool TFightField::BuildPassMap(std::int32_t Slot, std::span<std::uint8_t> Map)
 	DoorList.clear();
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
-		if (!Stands(e) || e.BuildingId == 122) continue;
+		if (!Stands(e) || e.BuildingId == kRoad) continue;
 		for (const GridCell c : e.Footprint)
 			if (IsCellInGrid(c.X, c.Y) && !IsStructureOpenFor(i, me.Side, Map)) Map[CellMapIndex(c.X, c.Y)] = kBlocked;
 	}
@@ -139,7 +139,7 @@ void TFightField::MarkBuildingCells(std::int32_t, std::span<std::uint8_t> Map, s
 	if (Value == kBlocked) std::copy(PassMap.Cells.begin(), PassMap.Cells.end(), Map.begin());
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
-		if (!Stands(e) || (e.BuildingId != 120 && e.BuildingId != 117)) continue;
+		if (!Stands(e) || (e.BuildingId != 120 && e.BuildingId != kGate)) continue;
 		for (const GridCell c : e.Footprint)
 			if (IsCellInGrid(c.X, c.Y)) Map[CellMapIndex(c.X, c.Y)] = Value;
 	}
@@ -172,14 +172,13 @@ void TFightField::MarkGuardElementCells(std::int32_t, std::span<std::uint8_t> Ma
 
 namespace {
 
-// The cheap cell of side 2 movers: a standing building-122 structure covers it.
-bool IsRampCell(TFightField &F, GridCell C)
+// The cheap cell of side 2 movers: a standing road covers it (the grid as built).
+bool IsRampCell(const TFightField &F, GridCell C)
 {
-	F.BuildElementGrid();
 	const std::uint8_t slot = F.ElementGrid.At(C.X, C.Y);
 	if (slot == 0 || slot >= FieldElements) return false;
 	const FieldElement &e = F.Elements[slot];
-	return e.BuildingId == 122 && e.Live != 0 && e.Broken == 0;
+	return e.BuildingId == kRoad && e.Live != 0 && e.Broken == 0;
 }
 
 } // namespace
@@ -189,6 +188,7 @@ void TFightField::RelaxFromCell(
 {
 	if (Map.size() < TFightHum::CellMapSize || !IsCellInGrid(X, Y) || Slot < 1 || Slot > 100) return;
 	const TFightHum &me = Fighter(Slot);
+	if (me.Side == 2) BuildElementGrid();
 	const std::int32_t from = Map[CellMapIndex(X, Y)];
 	const bool flat = me.Job == 10 && MeetsJobRule(me);
 	for (const GridCell n : { CellStepRTXY(X, Y, 1), CellStepRBXY(X, Y, 1), CellStepLTXY(X, Y, 1), CellStepLBXY(X, Y, 1) }) {
@@ -237,12 +237,7 @@ void TFightField::TraceStepBack(std::int32_t Slot, GridCell &Out, std::uint32_t 
 	const TFightHum &me = Fighter(Slot);
 	std::int32_t c = Cells.At(X, Y).StepCost;
 	if (me.Job == 10) c = 2;
-	if (me.Side == 2) {
-		const std::uint8_t slot = ElementGrid.At(X, Y);
-		if (slot != 0 && slot < FieldElements && Elements[slot].BuildingId == 122 && Elements[slot].Live != 0
-		    && Elements[slot].Broken == 0)
-			c = 1;
-	}
+	if (me.Side == 2 && IsRampCell(*this, { X, Y })) c = 1;
 	for (const GridCell n : { CellStepRTXY(X, Y, 1), CellStepLTXY(X, Y, 1), CellStepRBXY(X, Y, 1), CellStepLBXY(X, Y, 1) }) {
 		if (!IsCellInGrid(n.X, n.Y) || Map[CellMapIndex(n.X, n.Y)] != Cost - c) continue;
 		if (Depth < Path.size()) Path[Depth] = n;

@@ -13,8 +13,6 @@ namespace orvel {
 
 namespace {
 
-constexpr std::int32_t kRoad = 122;
-constexpr std::int32_t kGate = 117;
 constexpr std::uint16_t kGateDoorWord = 23036;
 constexpr double kHitShowMs = 500;
 
