@@ -210,17 +210,17 @@ TEST_F(AutoPlayTest, WornPiecesComeOffInTheirOrderOnePerFrame)
 {
 	Own();
 	autoHost.autoTakeOff = true;
-	for (const std::uint8_t position : { 0, 1, 3, 5 })
+	for (std::uint8_t position = 0; position <= 6; ++position)
 		autoHost.worn[{ 0, position }] = { static_cast<std::uint16_t>(20000 + position), 1, 240 };
 	std::vector<std::uint8_t> order;
-	for (int frame = 0; frame < 3; ++frame) {
+	for (int frame = 0; frame < 6; ++frame) {
 		field->RunAutoPlay();
 		if (autoHost.takeOffs.size() > order.size()) order.push_back(autoHost.takeOffs.back().position);
 		EXPECT_TRUE(autoHost.sent.empty() && autoHost.commands.empty());
 		autoHost.takeOffPending = false;
 		autoHost.worn.erase({ 0, order.empty() ? 255 : order.back() });
 	}
-	EXPECT_EQ(order, (std::vector<std::uint8_t> { 3, 1, 5 }));
+	EXPECT_EQ(order, (std::vector<std::uint8_t> { 3, 1, 2, 4, 5, 6 }));
 	field->RunAutoPlay(); // only position 0 is left: the turn goes on
 	EXPECT_EQ(autoHost.commands.size(), 1u);
 }
