@@ -137,6 +137,24 @@ public:
 	// Releases the waiting item flights without starting them (the field is going away).
 	void DropItemFlights() { LightListA.clear(); }
 
+	// ---- Checking and sending a command on this fighter (the target).
+	void DoCommand();
+	std::uint8_t MoveTargetX = 0, MoveTargetY = 0;
+	// The last command per fighter class (index 0..6).
+	struct CommandRecord {
+		std::uint8_t Kind = 0;
+		std::uint8_t Target = 0;
+		std::uint16_t Id = 0;
+	};
+	std::array<CommandRecord, 7> CommandRecords {};
+
+	// ---- Fighter predicates of the command records.
+	void ResetOwnSideIcons();
+	std::uint8_t Status13703Tier() const;
+	bool IsPartner12002Armed() const;
+	std::int32_t CountEquippedItem(std::uint16_t ItemId, std::uint8_t SlotCode) const;
+	std::int32_t MoveBonus() const;
+
 	// ---- Place.
 	std::uint8_t Slot = 0;
 	std::uint8_t Active = 0;
