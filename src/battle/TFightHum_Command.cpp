@@ -135,7 +135,7 @@ void TFightHum::DoCommand()
 			return host.ShowNotice("Can't use on target", 1200);
 		const bool sealed = a.Statuses[2].Code == 178 || a.Statuses[3].Code == 178;
 		if (sealed && !SealedSkillOk(r.Byte29, a.ChosenSkill)) return host.ShowNotice("Can't use when sealed", 1200);
-		if (!f.CheckSkillConsumable(a.ChosenSkill, true)) return;
+		if (f.CheckSkillConsumable(a.ChosenSkill, true) != 0) return;
 		if (TFSkill::IsSkill14076Group(a.ChosenSkill) && pointed != 0) {
 			const TFightHum &p = f.Fighter(pointed);
 			if (p.Statuses[1].Code != 0 || p.Statuses[2].Code != 0 || p.Statuses[3].Code != 0)
