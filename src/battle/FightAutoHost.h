@@ -88,9 +88,10 @@ public:
 	virtual bool WarehouseBusy() const = 0;
 	// The record of the player (0) or a partner list slot 1..10, as its 75 bytes.
 	virtual AutoPlaySetBytes AutoPlaySetOf(std::uint8_t Slot) const = 0;
-	// The player's target rotation: whether it passes the fighter over, and its record.
-	virtual bool RotationPassesOver(std::int32_t Slot) const = 0;
-	virtual void RecordRotationTarget(std::int32_t Slot) = 0;
+	// The player's target rotation for the member of a record slot (0 the player, else the
+	// partner list slot): whether another member holds the target already, and its record.
+	virtual bool RotationPassesOver(std::uint8_t Member, std::int32_t Target) const = 0;
+	virtual void RecordRotationTarget(std::uint8_t Member, std::int32_t Target) = 0;
 	virtual void FillBattleSideBar() = 0;
 
 	// ---- Battle windows.

@@ -45,9 +45,10 @@ void TFightField::ChooseAutoTarget(std::int32_t Slot, std::uint16_t SkillId)
 		a.AutoTargetKind = 0;
 		if (field != nullptr) *field = 0;
 	}
-	const AutoPlaySetBytes record = FightAuto->AutoPlaySetOf(AutoRecordSlot(Slot));
+	const std::uint8_t member = AutoRecordSlot(Slot);
+	const AutoPlaySetBytes record = FightAuto->AutoPlaySetOf(member);
 	const bool rotation = RemoteActive() && record[12] != 0 && hostile.size() > 1;
-	const auto passedOver = [&](std::int32_t t) { return rotation && FightAuto->RotationPassesOver(t); };
+	const auto passedOver = [&](std::int32_t t) { return rotation && FightAuto->RotationPassesOver(member, t); };
 	bool current = false;
 	if (a.AutoTarget >= 1 && a.AutoTarget <= 100) {
 		const TFightHum &t = Fighter(static_cast<std::int32_t>(a.AutoTarget));
@@ -58,7 +59,7 @@ void TFightField::ChooseAutoTarget(std::int32_t Slot, std::uint16_t SkillId)
 	const auto store = [&](std::int32_t t, std::int32_t d) {
 		a.AutoTarget = static_cast<std::uint32_t>(t);
 		best = d;
-		FightAuto->RecordRotationTarget(t);
+		FightAuto->RecordRotationTarget(member, t);
 	};
 	if (!current) {
 		const rSkillRec *r = FightAuto->SkillRecord(SkillId);

@@ -256,13 +256,16 @@ bool TFightField::CanFootprintEnter(
     std::int32_t Slot, std::int32_t X, std::int32_t Y, std::span<const std::uint8_t> Map, bool CheckOccupants) const
 {
 	if (Map.size() < TFightHum::CellMapSize || !IsCellInGrid(X, Y) || Slot < 1 || Slot > 100) return false;
-	for (const GridCell c : FootprintCells({ X, Y }, Fighter(Slot).BodySize)) {
+	const auto fits = [&](GridCell c) {
 		if (!IsCellInGrid(c.X, c.Y) || Map[CellMapIndex(c.X, c.Y)] == kBlocked) return false;
-		if (!CheckOccupants) continue;
+		if (!CheckOccupants) return true;
 		const std::int32_t o = Cells.At(c.X, c.Y).OccupantSlot;
-		if (o != 0 && o != Slot && o < FieldSlots && Fighter(o).Id != 0) return false;
-	}
-	return true;
+		return o == 0 || o == Slot || o >= FieldSlots || Fighter(o).Id == 0;
+	};
+	const std::uint8_t size = Fighter(Slot).BodySize;
+	if (FootprintRadius(size) == 0) return fits({ X, Y });
+	const std::vector<GridCell> cells = FootprintCells({ X, Y }, size);
+	return std::all_of(cells.begin(), cells.end(), fits);
 }
 
 // ---- Contact and targets.

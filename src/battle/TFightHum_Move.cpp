@@ -1,6 +1,7 @@
 // A fighter's move points, move range, siege reach maps, path and per-turn reset (battle
 // fighters). The maps themselves are built by the field's reach rules.
 #include <algorithm>
+#include <vector>
 
 #include "actors/TEquip.h"
 #include "battle/FightAutoHost.h"
@@ -29,13 +30,19 @@ bool Reached(std::uint8_t V) { return V >= 1 && V <= 254; }
 void FloodRings(TFightField &Field, TFightHum &F, std::span<std::uint8_t> Map, std::int32_t Rings, std::int32_t Cap)
 {
 	const GridCell origin { F.CellX, F.CellY };
+	std::vector<std::uint8_t> before;
 	for (std::int32_t s = 1; s <= Rings; ++s) {
 		const GridCell a = CellStepLT(origin, s), b = CellStepRB(origin, s);
+		// Once a ring box covers the whole grid every later pass repeats the same walk: a
+		// pass that changed nothing ends the flood with the map it would have left.
+		const bool whole = a.X <= 0 && a.Y <= 0 && b.X >= GridColumns - 1 && b.Y >= GridRows - 1;
+		if (whole) before.assign(Map.begin(), Map.end());
 		for (std::int32_t x = std::max(a.X, 0); x <= std::min(b.X, GridColumns - 1); ++x)
 			for (std::int32_t y = std::max(a.Y, 0); y <= std::min(b.Y, GridRows - 1); ++y) {
 				const std::uint8_t v = Map[CellMapIndex(x, y)];
 				if (Reached(v) && (Cap < 0 || v - 1 <= Cap)) Field.RelaxFromCell(Map, x, y, F.Slot, Field.Cells.At(x, y).Height);
 			}
+		if (whole && std::equal(before.begin(), before.end(), Map.begin())) break;
 	}
 }
 
