@@ -497,6 +497,8 @@ public:
 	// The commanding fighter's move range while it is offered for a move order.
 	void DrawMoveRange();
 	void DrawPicOnCell(std::int32_t Pic, std::int32_t X, std::int32_t Y);
+	// Each frame: the open gates of the other sides close.
+	void CloseOtherSideGates();
 	void ChooseCameraMode();
 	std::uint8_t GetCameraMode() const { return CameraMode; }
 	void GetCameraOffset(std::int32_t &X, std::int32_t &Y) const;

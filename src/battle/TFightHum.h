@@ -155,6 +155,23 @@ public:
 	std::int32_t CountEquippedItem(std::uint16_t ItemId, std::uint8_t SlotCode) const;
 	std::int32_t MoveBonus() const;
 
+	// ---- The walk along a traced path, its end and the pointer hover.
+	void StepWalk(bool EndNow);
+	void NextWalkStep();
+	void AnimateWalkStep(GridCell From, GridCell To);
+	void ResetStepState();
+	void EndWalk();
+	bool HasUsableCommand();
+	void UpdateHover();
+	std::uint32_t ToCellX = 0, ToCellY = 0;
+	std::int32_t CameraStepX = 0, CameraStepY = 0;
+	std::uint8_t StepDir = 0; // 5 RT, 6 RB, 7 LB, 8 LT
+	std::uint8_t StepActive = 0;
+	std::uint8_t ClimbFrames = 100;
+	std::uint32_t StepsTaken = 0;
+	std::uint8_t PointerOverFixed = 0;
+	std::uint8_t HoverFigure = 0;
+
 	// ---- Place.
 	std::uint8_t Slot = 0;
 	std::uint8_t Active = 0;

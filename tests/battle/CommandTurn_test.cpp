@@ -1,6 +1,6 @@
 // The battle's command input: which fighters take commands, the turn start and its countdown,
 // the command on a foe or an empty cell with its refusals, the move order, command passing,
-// the partner checks, the join answers and the mark frame.
+// the partner checks, the join answers, the mark frame, and the fighter's walk and hover.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -446,6 +446,141 @@ TEST_F(CommandTest, TheMarkFrameCyclesSixFramesWhileAFighterCommands)
 	clock.Advance(100);
 	field->StepMarkFrame();
 	EXPECT_EQ(field->MarkFrame, 1);
+}
+
+// ---- The walk and the hover.
+
+class WalkTest : public CommandTest {
+protected:
+	// A fighter on From with a path through the cells given (the last one its goal).
+	TFightHum &Walker(std::uint8_t kind, GridCell from, const std::vector<GridCell> &cells)
+	{
+		field->InitCellCenters();
+		TFightHum &f = Place(4, from.X, from.Y, 1, kind);
+		const rFightCell &c = field->Cells.At(from.X, from.Y);
+		f.PosX = f.TargetX = c.CenterX;
+		f.PosY = f.TargetY = c.CenterY;
+		const std::uint32_t n = static_cast<std::uint32_t>(cells.size()) + 1;
+		f.ReachList[n] = from;
+		for (std::uint32_t k = 0; k < cells.size(); ++k)
+			f.ReachList[n - 1 - k] = cells[k];
+		f.ReachListCount = n;
+		f.RouteCellsLeft = n;
+		f.Walking = 1;
+		f.WalkPending = 1;
+		return f;
+	}
+	ScreenPoint Centre(GridCell c) const { return { field->Cells.At(c.X, c.Y).CenterX, field->Cells.At(c.X, c.Y).CenterY }; }
+};
+
+TEST_F(WalkTest, AThreeCellWalkTakesThreeFramesAStepThenEnds)
+{
+	const std::vector<GridCell> path { CellStepRB(kHome, 1), CellStepRB(kHome, 2), CellStepRB(kHome, 3) };
+	TFightHum &f = Walker(7, kHome, path);
+	for (const GridCell &cell : path) {
+		f.StepWalk(false);
+		EXPECT_EQ(f.StepOffsetX, 20);
+		EXPECT_EQ(f.StepOffsetY, 10);
+		EXPECT_EQ(f.Motion, 5);
+		f.StepWalk(false);
+		f.StepWalk(false);
+		EXPECT_EQ(ScreenPoint(f.PosX, f.PosY), Centre(cell));
+		EXPECT_EQ(f.StepActive, 0);
+	}
+	EXPECT_EQ(f.Walking, 0);
+	EXPECT_EQ(f.WalkPending, 0);
+	EXPECT_EQ(f.StepsTaken, 3u);
+	EXPECT_EQ(f.Commanded, 1); // a monster's walk is its command
+}
+
+TEST_F(WalkTest, AStepOntoAHigherCellRisesFirstAndABrokenPairPutsTheFighterBack)
+{
+	const GridCell up = CellStepRT(kHome, 1);
+	field->InitCellCenters();
+	field->Cells.At(up.X, up.Y).Height = 2;
+	TFightHum &f = Walker(7, kHome, { up });
+	f.StepWalk(false);
+	EXPECT_EQ(f.StepOffsetX, 0);
+	EXPECT_EQ(f.StepOffsetY, -20);
+	EXPECT_EQ(f.ClimbFrames, 99);
+	f.StepWalk(false);
+	EXPECT_EQ(ScreenPoint(f.PosX, f.PosY), Centre(up));
+	EXPECT_EQ(f.ClimbFrames, 100);
+
+	TFightHum &g = Walker(7, kHome, { { kHome.X + 1, kHome.Y } });
+	g.StepWalk(false);
+	EXPECT_EQ(ScreenPoint(g.PosX, g.PosY), Centre(kHome));
+	EXPECT_EQ(g.StepActive, 0);
+}
+
+TEST_F(WalkTest, OnlyARetreatWalksBeyondTheMovePointsAndItsEndLeavesTheField)
+{
+	for (const bool retreat : { false, true }) {
+		SCOPED_TRACE(retreat);
+		SetUp();
+		TFightHum &f = Walker(7, kHome, { CellStepRB(kHome, 1), CellStepRB(kHome, 2) });
+		f.StepsTaken = static_cast<std::uint32_t>(f.MovePoints());
+		f.LeavingWalk = retreat ? 1 : 0;
+		for (int k = 0; k < 6; ++k)
+			f.StepWalk(false);
+		EXPECT_EQ(f.Walking, retreat ? 0 : 1);
+		EXPECT_EQ(field->Fighter(4).Active != 0, !retreat);
+		TearDown();
+	}
+}
+
+// A figure drawn from composed sprites shows the pointer itself; only the other forms get
+// the highlight figure.
+TEST_F(WalkTest, TheFighterUnderThePointerIsMarkedWhenItsKindAndPhaseAllow)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t kind, motion, walkPending;
+		std::int32_t countdown;
+		std::uint8_t over, figure;
+	} cases[] = {
+		{ "a standing player", 1, 1, 0, -1, 1, 0 },
+		{ "a player in a step motion", 1, 0, 0, -1, 1, 0 },
+		{ "a fighter with a move under way", 1, 1, 1, -1, 0, 0 },
+		{ "a monster outside the command phase", 7, 1, 0, -1, 0, 0 },
+		{ "a monster while commands are given", 7, 1, 0, 20, 1, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		TFightHum &f = Place(2, kHome.X, kHome.Y, 1, c.kind);
+		f.Motion = c.motion;
+		f.WalkPending = c.walkPending;
+		field->Countdown = c.countdown;
+		const ScreenPoint p = CellToScreen(kHome.X, kHome.Y);
+		host.pointer = { p.X + 50, p.Y + 25 };
+		ASSERT_EQ(field->MouseToCell(false, true), kHome);
+		f.UpdateHover();
+		EXPECT_EQ(f.PointerOver, c.over);
+		EXPECT_EQ(f.HoverFigure, c.figure);
+		TearDown();
+	}
+}
+
+TEST_F(WalkTest, OpenGatesOfTheOtherSidesClose)
+{
+	const struct {
+		std::int32_t building;
+		std::uint16_t kindWord;
+		std::uint8_t side, state, after;
+	} cases[] = { { 117, 0, 2, 3, 4 }, { 0, 23036, 2, 3, 4 }, { 117, 0, 1, 3, 3 }, { 117, 0, 2, 2, 2 }, { 130, 0, 2, 3, 3 } };
+	for (const auto &c : cases) {
+		FieldElement &e = field->Elements[1];
+		e.Present = 1;
+		e.BuildingId = c.building;
+		e.KindWord = c.kindWord;
+		e.Side = c.side;
+		e.DoorState = c.state;
+		e.DoorBusy = true;
+		field->CloseOtherSideGates();
+		EXPECT_EQ(e.DoorState, c.after);
+		EXPECT_EQ(e.DoorBusy, c.after == c.state);
+	}
 }
 
 } // namespace
