@@ -17,6 +17,7 @@
 #include "battle/BattleCommandPorts.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "net/BodyReader.h"
 
 namespace orvel {
@@ -94,6 +95,7 @@ protected:
 	}
 	void TearDown() override
 	{
+		FItem = nullptr;
 		FSkill = nullptr;
 		FightManage = nullptr;
 		manage_.reset();
@@ -125,6 +127,18 @@ protected:
 		f.OwnerId = autoHost.playerId;
 		return f;
 	}
+	// A plain item (no skill of its own): on a player it performs the item use 10024, on
+	// others 10025, both own-side skills.
+	void LoadItem(std::uint16_t id)
+	{
+		rItemRec item;
+		item.Id = id;
+		item.Name = "Tonic";
+		autoHost.items[id] = item;
+		test::WriteTable(dir_, TFItem::Spec, std::vector<rItemRec> { item });
+		ASSERT_TRUE(items_.ReadFile());
+		FItem = &items_;
+	}
 	std::vector<std::string> Notices() const { return host.notices; }
 	int Ticks() const { return static_cast<int>(std::count(host.sounds.begin(), host.sounds.end(), kTick)); }
 
@@ -135,6 +149,7 @@ private:
 	test::TempDir dir_;
 	std::unique_ptr<test::ScopedGameFolder> scope_;
 	TFSkill skills_;
+	TFItem items_;
 	std::unique_ptr<TPlayer> player_;
 	std::unique_ptr<TFightManage> manage_;
 };
@@ -315,6 +330,47 @@ TEST_F(CommandTest, AChosenSkillIsRefusedWithItsReasonAndNothingIsSent)
 		EXPECT_EQ(Notices(), std::vector<std::string> { c.notice });
 		EXPECT_TRUE(ports.sends.empty());
 		EXPECT_EQ(me.Commanded, 0);
+		TearDown();
+	}
+}
+
+TEST_F(CommandTest, AnItemAimedAtAFighterIsSentWhenItsSideAndLifeAllow)
+{
+	constexpr std::uint16_t kTonic = 5001;
+	struct Case {
+		const char *name;
+		std::uint8_t side;
+		std::int32_t hp;
+		const char *notice;
+	} cases[] = {
+		{ "on the own partner", 1, 100, nullptr },
+		{ "on a foe", 2, 100, "Can't use on foe" },
+		{ "on a killed partner", 1, 0, "Can't use on dead" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		AddSkill(10024, 0).TargetKind = 1;
+		AddSkill(10025, 0).TargetKind = 1;
+		LoadSkills();
+		LoadItem(kTonic);
+		TFightHum &me = Me();
+		const GridCell next = CellStepRB(kHome, 1);
+		TFightHum &target = c.side == 1 ? Partner(2, next) : Place(2, next.X, next.Y, 2);
+		field->StartTurn();
+		ASSERT_EQ(field->ActingSlot, 1);
+		target.Hp = c.hp;
+		me.ChosenItem = kTonic;
+		target.DoCommand();
+		if (c.notice == nullptr) {
+			ASSERT_EQ(ports.sends.size(), 1u);
+			EXPECT_EQ(ports.sends[0].sub, 2);
+			EXPECT_EQ(GridCell(ports.sends[0].x, ports.sends[0].y), next);
+			EXPECT_EQ(me.Commanded, 1);
+		} else {
+			EXPECT_EQ(Notices(), std::vector<std::string> { c.notice });
+			EXPECT_TRUE(ports.sends.empty());
+		}
 		TearDown();
 	}
 }
