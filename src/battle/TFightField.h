@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actors/AutoPlaySet.h"
@@ -397,18 +398,118 @@ public:
 	bool MapBattle() const { return SideView != 0; }
 	// The slot 1..100 of the fighter standing on a cell, 0 for none.
 	std::int32_t CellOccupant(std::int32_t X, std::int32_t Y) const;
-	// The later battle work the update calls in its order: the partner order window,
-	// automatic play, the turn timer and the passing of command. Until each is built its
-	// step does nothing.
-	struct UpdateSteps {
-		virtual ~UpdateSteps() = default;
-		virtual void PartnerOrderStep(TFightField &) {}
-		virtual void AutoPlayStep(TFightField &) {}
-		virtual void TurnTimerStep(TFightField &) {}
-		virtual void NextCommandFighter(TFightField &, bool /*Force*/) {}
-	};
-	std::unique_ptr<UpdateSteps> Steps = std::make_unique<UpdateSteps>();
 	std::int32_t HoverTipSlot = 0;
+
+	// ---- Turns, the turn timer and the commanding fighter.
+	// The turn start of message 52/1, run before the new turn number is stored.
+	void StartTurn();
+	// Message 51/2: the server reset the turn time.
+	void RevTimeReset(net::BodyReader &Body);
+	void StepTurnTimer();
+	void EndCommandInput();
+	bool IsCommandableFighter(std::int32_t Slot) const;
+	std::int32_t NextCommandableSlot(std::int32_t From) const;
+	// The next fighter of the local player to command after From; Plain takes the commandable
+	// order only.
+	std::int32_t FindNextOwnFighter(std::int32_t From, bool Plain) const;
+	std::int32_t FirstLocalPlayerSlot() const;
+	// The slot of the local player's partner when it can act now, else 0 (with a notice when Show).
+	std::int32_t CheckPartnerReady(
+	    std::uint32_t OwnerId, std::uint32_t PartnerId, bool Show, std::int32_t GivenSlot, bool CheckCommanded);
+	bool IsPartnerWithinReach(std::uint32_t OwnerId, std::int32_t PartnerSlot, bool Show);
+	void UpdateNoOwnFighterFlag();
+	// The team messages 19/1, 19/2 and 19/10 pass command on from a partner first.
+	void BeforeTeamMessage();
+	// On the castle maps 10065, 10066 and 10068 a guard structure still stands.
+	bool GuardStructureStands() const;
+	// The field's per-round reset (a stand-in until the round's results land).
+	void NewRound();
+	std::int32_t TurnNo = 0;
+	double CountdownStamp = 0;
+	std::int32_t TurnClock = -1;
+	double TurnClockStamp = 0;
+	std::uint8_t FinalSeconds = 0;
+	std::uint8_t InputLocked = 0;
+	std::uint8_t AutoPlayActive = 0;
+	std::int32_t TopSideTwoSlot = 0;
+	std::uint8_t PendingPlaceX = 0, PendingPlaceY = 0;
+	double TimeResetTicks = 0;
+
+	// ---- Command marks, the skill area preview and the mark frame.
+	void DrawActingMark();
+	void DrawWarnMarks();
+	void DrawDoneMarks();
+	void DrawRetreatMarks();
+	void DrawWaitMarks();
+	void DrawSkillAreaPreview();
+	void DrawFighterCellMarks();
+	void StepMarkFrame();
+	std::uint8_t ResultsArrived = 0;
+	std::uint8_t AreaPreviewShown = 0;
+	std::uint8_t MarkFrame = 0;
+	double MarkFrameStamp = 0;
+	std::int32_t PicWarnMark = -1, PicDoneMark = -1, PicRetreatMark = -1, PicOtherSideMark = -1,
+	             PicOwnSideMark = -1;
+
+private:
+	void DrawMarkPicture(std::int32_t &Pic, std::string_view Name, const TFightHum &F, bool Warning, bool Animated);
+	void PlayBattleCry();
+
+public:
+
+	// ---- Commands on the field: targets, refusals and the command cell.
+	// Shows the refusal of the acting fighter's chosen skill on a fighter or structure target.
+	bool ExplainBadTarget(std::int32_t ActingSlotNo, std::int32_t Target, bool TargetIsFighter);
+	bool IsValidStructureTarget(std::uint8_t TargetKind, std::int32_t ActingSlotNo, std::int32_t X, std::int32_t Y,
+	    std::int32_t SkillIndex) const;
+	bool IsValidFighterTarget(std::uint8_t TargetKind, std::uint8_t UseKind, std::int32_t ActingSlotNo,
+	    std::int32_t X, std::int32_t Y, std::int32_t SkillIndex) const;
+	// The skill a fighter attacks with when it has chosen none: the first usable preset, else 10001.
+	std::uint16_t DefaultSkill(std::int32_t Slot) const;
+	// The two target-mark maps of the fighters cleared.
+	void ClearTargetMarks();
+	// The cell from which the fighter's chosen skill reaches Target (its own cell when none).
+	GridCell FindApproachCell(std::int32_t Slot, GridCell Target);
+	// The structure 1..200 that covers the cell, 0 when none or outside the map.
+	std::int32_t SkillItemCellValue(std::int32_t X, std::int32_t Y) const;
+	std::int8_t CommandTargetSlot = 0;
+	std::uint8_t HostileCommandSent = 0;
+	// The camera has once followed a move of the local player's own fighter.
+	std::uint8_t CameraOnOwnMove = 0;
+
+	// ---- Command records and fighter look-ups.
+	std::uint8_t RecordCommand(std::uint8_t ActorSlot, std::uint8_t TargetSlot, std::int32_t ItemId, std::uint16_t SkillId);
+	std::uint8_t FighterClass(std::uint8_t Slot) const;
+	void SetActingSlot(std::int32_t Slot);
+	std::int32_t IndexOfPartner(std::uint32_t PartnerId, std::uint32_t OwnerId) const;
+	std::int32_t IndexOfTwin(std::int32_t Slot) const;
+	std::int32_t NearestLivingPartner(std::uint8_t Slot, std::uint32_t OwnerId) const;
+	TFightHum *FighterById(std::uint32_t Id, std::uint32_t OwnerId);
+	std::int32_t CountSide(std::uint8_t Side) const;
+	std::int32_t FindRemoteLineTarget(std::span<const std::uint8_t> Candidates) const;
+	void UpdateAutoFlag();
+
+	// ---- The move path preview and the camera mode.
+	void PreviewMovePath(std::int32_t Slot, std::int32_t X, std::int32_t Y);
+	// The main window's arrow (on, cell) and whether the command bar lets the path show.
+	void DrawMovePath(std::int32_t ArrowOn, std::int32_t ArrowX, std::int32_t ArrowY, bool BarAllows);
+	void ClearMovePath();
+	// The commanding fighter's move range while it is offered for a move order.
+	void DrawMoveRange();
+	void DrawPicOnCell(std::int32_t Pic, std::int32_t X, std::int32_t Y);
+	// Each frame: the open gates of the other sides close.
+	void CloseOtherSideGates();
+	void ChooseCameraMode();
+	std::uint8_t GetCameraMode() const { return CameraMode; }
+	void GetCameraOffset(std::int32_t &X, std::int32_t &Y) const;
+	static constexpr std::int32_t MaxPathNodes = 50;
+	std::int32_t PathSlot = 0;
+	std::uint8_t PathFromX = 0, PathFromY = 0, PathToX = 0, PathToY = 0;
+	std::int32_t PathCount = 0;
+	std::array<GridCell, MaxPathNodes> PathNodes {}; // node k (1..) at k - 1
+	std::array<std::int32_t, MaxPathNodes> PathPictures {};
+	// The path pictures by name, looked up once.
+	std::int32_t PathPicture(std::string_view Name);
 
 	std::uint8_t FighterCount = 0;
 	std::int32_t LastRemovedSlot = 0;
@@ -550,6 +651,9 @@ bool IsSameOrAdjacentCell(GridCell A, GridCell B);
 // and more a rhombus, any other size the one cell).
 std::vector<GridCell> FootprintCells(GridCell Centre, std::uint8_t BodySize);
 inline std::size_t CellMapIndex(std::int32_t X, std::int32_t Y) { return static_cast<std::size_t>(X * GridRows + Y); }
+// The end of a command sent from the field: its sound, the bar, the cursor, the fighter's
+// choice cleared and command passed on.
+void FinishSentCommand(TFightField &F, TFightHum &Actor);
 
 // The running battle; null while there is none.
 extern TFightField *FightField;

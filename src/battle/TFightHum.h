@@ -137,6 +137,41 @@ public:
 	// Releases the waiting item flights without starting them (the field is going away).
 	void DropItemFlights() { LightListA.clear(); }
 
+	// ---- Checking and sending a command on this fighter (the target).
+	void DoCommand();
+	std::uint8_t MoveTargetX = 0, MoveTargetY = 0;
+	// The last command per fighter class (index 0..6).
+	struct CommandRecord {
+		std::uint8_t Kind = 0;
+		std::uint8_t Target = 0;
+		std::uint16_t Id = 0;
+	};
+	std::array<CommandRecord, 7> CommandRecords {};
+
+	// ---- Fighter predicates of the command records.
+	void ResetOwnSideIcons();
+	std::uint8_t Status13703Tier() const;
+	bool IsPartner12002Armed() const;
+	std::int32_t CountEquippedItem(std::uint16_t ItemId, std::uint8_t SlotCode) const;
+	std::int32_t MoveBonus() const;
+
+	// ---- The walk along a traced path, its end and the pointer hover.
+	void StepWalk(bool EndNow);
+	void NextWalkStep();
+	void AnimateWalkStep(GridCell From, GridCell To);
+	void ResetStepState();
+	void EndWalk();
+	bool HasUsableCommand();
+	void UpdateHover();
+	std::uint32_t ToCellX = 0, ToCellY = 0;
+	std::int32_t CameraStepX = 0, CameraStepY = 0;
+	std::uint8_t StepDir = 0; // 5 RT, 6 RB, 7 LB, 8 LT
+	std::uint8_t StepActive = 0;
+	std::uint8_t ClimbFrames = 100;
+	std::uint32_t StepsTaken = 0;
+	std::uint8_t PointerOverFixed = 0;
+	std::uint8_t HoverFigure = 0;
+
 	// ---- Place.
 	std::uint8_t Slot = 0;
 	std::uint8_t Active = 0;
