@@ -30,9 +30,6 @@ struct rFightCell {
 	std::uint8_t SavedKind = 0;
 };
 
-// The building id of a road piece: roads join their neighbours and never stand in the way.
-inline constexpr std::int32_t kRoadBuildingId = 122;
-
 // A structure of the field (walls, gates, doors, roads, buildings) as the targets read it.
 struct FieldElement {
 	std::uint8_t Present = 0;
@@ -173,6 +170,11 @@ struct PicRect {
 };
 
 inline constexpr std::int32_t kKeepBannerPicture = -2;
+
+// The building ids of the structures the field's rules name: the road (a ramp for side 2)
+// and the gate.
+inline constexpr std::int32_t kRoad = 122;
+inline constexpr std::int32_t kGate = 117;
 
 // What the field asks of the client around it: the local player, sound, the picture cache and
 // the screen, the tables, the windows and the connection. The shell implements it over the

@@ -13,7 +13,6 @@ namespace orvel {
 
 namespace {
 
-constexpr std::int32_t kGate = 117;
 constexpr std::uint16_t kGateDoorWord = 23036;
 constexpr double kHitShowMs = 500;
 
@@ -225,7 +224,7 @@ void TFightField::MarkHoveredElement()
 	const rFightCell *cell = Cell(c.X, c.Y);
 	if (cell == nullptr || cell->Kind == 0) return;
 	const std::int32_t slot = GetTargetElementAt(c.X, c.Y, false);
-	if (slot != 0 && Elements[static_cast<std::size_t>(slot)].BuildingId != kRoadBuildingId)
+	if (slot != 0 && Elements[static_cast<std::size_t>(slot)].BuildingId != kRoad)
 		Elements[static_cast<std::size_t>(slot)].Hovered = true;
 }
 
@@ -244,7 +243,7 @@ void TFightField::MarkElementsUnderMouse()
 	const std::int32_t slot = GetTargetElementAt(c.X, c.Y, false);
 	if (slot == 0) return;
 	FieldElement &e = Elements[static_cast<std::size_t>(slot)];
-	if (e.Broken == 0 && e.BuildingId != kRoadBuildingId) e.Hovered = true;
+	if (e.Broken == 0 && e.BuildingId != kRoad) e.Hovered = true;
 }
 
 void TFightField::MarkCoveringElements(GridCell C, std::int32_t Depth)
@@ -255,7 +254,7 @@ void TFightField::MarkCoveringElements(GridCell C, std::int32_t Depth)
 		const std::int32_t slot = GetTargetElementAt(c.X, c.Y, false);
 		if (slot == 0) continue;
 		FieldElement &e = Elements[static_cast<std::size_t>(slot)];
-		if (e.Broken == 0 && e.Live != 0 && e.Solid == 0 && e.CoverHeight >= k && e.BuildingId != kRoadBuildingId)
+		if (e.Broken == 0 && e.Live != 0 && e.Solid == 0 && e.CoverHeight >= k && e.BuildingId != kRoad)
 			e.Covering = true;
 	}
 }
