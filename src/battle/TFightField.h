@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleFieldItems.h"
+#include "battle/Drobi_FieldWeather.h"
 #include "battle/FieldShapes.h"
 #include "battle/FightFieldParts.h"
 #include "battle/SkillArea.h"
@@ -17,6 +19,7 @@
 #include "battle/TFightHum.h"
 #include "battle/TShowChip.h"
 #include "net/BodyReader.h"
+#include "world/Kestu_Light.h"
 #include "world/TGroundObj.h"
 
 namespace orvel {
@@ -440,6 +443,46 @@ public:
 	// Fighters taken off during a frame, freed when the frame's update ends, so a fighter
 	// that leaves from inside its own step is not freed under it.
 	std::vector<std::unique_ptr<TFightHum>> Retired;
+
+	// ---- Field items, weather, the battle clock and the field's overlays.
+	// The structure (1..200) whose cells cover the cell, from the cover map built on first use.
+	std::int32_t SkillItemCellValue(std::int32_t X, std::int32_t Y);
+	void DrawWeather();
+	void ResetBattleClock();
+	void RevBattleClock(net::BodyReader &Body);
+	void RunBattleClock();
+	void DrawClockDigits(
+	    std::int32_t BaseX, std::int32_t MinutesOffset, std::int32_t TensOffset, std::int32_t UnitsOffset, std::int32_t Y);
+	void StartItemFlight(std::int32_t FromX, std::int32_t FromY, std::uint16_t ItemId, std::int32_t ToX, std::int32_t ToY);
+	void UpdateItemFlights();
+	void DrawItemFlights();
+	void DrawCollapsedCells();
+	void DrawSkillBanner();
+	void DrawFighterBars();
+	void RevBattleEmote(net::BodyReader &Body);
+	void RevWatchTurnNo(net::BodyReader &Body);
+	// The goal messages, the forced wait and the goal look-ups of the goal window.
+	// The goal entries of one list form (1..5) from body byte 3 on.
+	void ReadGoalList(net::BodyReader &Body, std::uint8_t List);
+	void RevGoalMessage(net::BodyReader &Body);
+	void RevGoalRemove(net::BodyReader &Body);
+	bool IsGoalHidden(std::int32_t Goal) const;
+	void RevForcedWait(net::BodyReader &Body);
+	TbattleFieldItemManager FieldItems { *this };
+	std::unique_ptr<TDrobi_FieldWeather> Weather; // made once the host is set
+	std::uint8_t BattleClockOn = 0;
+	std::uint16_t BattleClockSeconds = 180;
+	std::uint32_t BattleClockStamp = 0;
+	std::uint8_t BattleClockMode = 1;
+	std::int32_t ClockColonPicture = -1;
+	std::vector<std::unique_ptr<TLight>> ItemFlights;
+	// The skill banner of the acting fighter ("Ln" + number), set by the skill set-up.
+	std::uint8_t BannerOn = 0;
+	std::uint16_t WarMarkerId = 0;
+	std::uint8_t LookOrderCount = 0;
+	std::array<std::uint8_t, 4> LookOrderSlots {};
+	// The collapse pictures splinter01..06, looked up once each.
+	std::array<std::int32_t, 7> SplinterPics { -1, -1, -1, -1, -1, -1, -1 };
 
 private:
 	void HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSkill &Skill, const TFightHum &Actor,

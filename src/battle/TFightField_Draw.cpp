@@ -52,6 +52,7 @@ void TFightField::Draw()
 		return;
 	}
 	const FieldGround *g = host_.Ground();
+	Weather->DrawWave();
 	if (host_.TargetLockOn() || host_.TownTargetOn()) host_.SetBaseCursor(7);
 	// The ground and scene layers of the structures.
 	DrawGroundObjects();
@@ -64,8 +65,11 @@ void TFightField::Draw()
 		DrawTrapCells();
 		DrawRangeMarkers();
 	}
+	DrawCollapsedCells();
 	DrawLayers();
+	DrawFighterBars();
 	DrawFighterNumbers();
+	DrawItemFlights();
 	if (SideView != 0 && OwnSide == 0) {
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Id == static_cast<std::uint32_t>(host_.PlayerId())) OwnSide = Fighter(s).Side;
@@ -77,6 +81,9 @@ void TFightField::Draw()
 	DrawElementGoalMarks();
 	DrawSideBanner();
 	DrawTurnCountdown();
+	DrawSkillBanner();
+	DrawWeather();
+	RunBattleClock();
 }
 
 void TFightField::DrawTurnCountdown() { orvel::DrawTurnCountdown(Countdown, FieldViewW, FieldViewH); }

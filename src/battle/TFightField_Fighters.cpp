@@ -325,6 +325,7 @@ void TFightField::Update()
 			if (Fighter(s).Active != 0 && Actions != nullptr) Actions->Update(s);
 	}
 	if (Steps != nullptr) Steps->TurnTimerStep(*this);
+	UpdateItemFlights();
 	// The fighter light pass: entry, landing, flee and leave at each fighter's screen point.
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		if (Fighter(s).Active == 0) continue;

@@ -137,6 +137,34 @@ public:
 	// Releases the waiting item flights without starting them (the field is going away).
 	void DropItemFlights() { LightListA.clear(); }
 
+	// ---- Item flights, pick-ups, mines, the exit walk and the look change.
+	void AddLightCell(std::uint8_t X, std::uint8_t Y, std::uint16_t ItemId);
+	void ShowArrivalEffects();
+	void ShowPickupEffects();
+	void BlowMines();
+	// 2 for the second war keeper, 1 for the first, 0 for any other fighter.
+	std::uint8_t WarKeeperNo() const;
+	struct PickupRecord {
+		std::uint8_t Kind = 0; // 25 HP, 26 SP, 66 energy
+		std::int32_t Amount = 0;
+		std::uint16_t Word1 = 0, Word2 = 0;
+	};
+	struct MineRecord {
+		std::uint8_t Kind = 0; // 25 HP, 26 SP
+		std::int32_t Amount = 0;
+		std::uint16_t CellX = 0, CellY = 0;
+	};
+	std::array<PickupRecord, 2> PickupEffects {};
+	std::array<MineRecord, 2> MineEffects {};
+	std::uint8_t MineBlown = 0;
+	std::uint8_t MoveDone = 0;
+	// The picture name of the skill banner ("Ln" + number) while the fighter performs.
+	std::string BannerName;
+	std::uint8_t LookOrder = 0; // entry 1..4 of the last look change, 0 none
+	std::uint8_t LookValue2 = 0;
+	std::uint16_t LookValue1 = 0, LookValue3 = 0;
+	std::unique_ptr<TMAlphaLight> LookLight;
+
 	// ---- Place.
 	std::uint8_t Slot = 0;
 	std::uint8_t Active = 0;

@@ -84,6 +84,15 @@ public:
 	virtual void PrepareGround(std::uint8_t KindNo, std::int32_t MapNo) = 0;
 	virtual void FreeGround() = 0;
 	virtual void PlayEntryLight() = 0;
+	// ---- Joining a castle war while watching.
+	// The castle manager's war flag and the local player on a castle map.
+	virtual bool CastleWarOn() const = 0;
+	virtual bool OnCastleMap() const = 0;
+	// The join-war window's flag.
+	virtual bool JoinWarFlag() const = 0;
+	// The fight test panel's mode byte, sent with the next 11/1.
+	virtual void SetStateChoice(std::uint8_t Choice) = 0;
+	virtual void SendLeave() = 0;
 };
 
 class TFightManage {
@@ -123,6 +132,15 @@ public:
 	void RevStructureWord(net::BodyReader &Body);
 	void RevStructureState(net::BodyReader &Body);
 	void RevEnterFighters(net::BodyReader &Body);
+
+	// ---- Weather, structure frames, war joins and the look change.
+	void RevWeather(net::BodyReader &Body);
+	void RevStructureFrame(net::BodyReader &Body);
+	void RevStructureFrames(net::BodyReader &Body);
+	void SetStructureFrames(std::int32_t Structure, std::uint8_t State, std::uint8_t Frames);
+	bool TryJoinWarA();
+	bool TryJoinWarB();
+	void RevFighterLooks(net::BodyReader &Body);
 
 	// ---- State (names as the battle engine uses them).
 	std::uint8_t SelectedValid = 0;
@@ -167,5 +185,8 @@ extern TFightManage *FightManage;
 
 // Registers the manager's received routes.
 void RegisterFightManageReceive(net::ReceiveRegistry &Registry);
+// Registers the routes of the field's items, weather, clock, goals, structure frames, looks
+// and overlays.
+void RegisterFieldEventReceive(net::ReceiveRegistry &Registry);
 
 } // namespace orvel

@@ -154,6 +154,15 @@ public:
 	}
 	void FreeGround() override { FreeBattleGround(); }
 	void PlayEntryLight() override { }
+	// The castle manager and the join-war window come with the guild wars: no war runs until then.
+	bool CastleWarOn() const override { return false; }
+	bool OnCastleMap() const override { return false; }
+	bool JoinWarFlag() const override { return false; }
+	void SetStateChoice(std::uint8_t Choice) override { SetBattleStateChoice(Choice); }
+	void SendLeave() override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(11, 1, 0);
+	}
 
 private:
 	MapPoint saved_;

@@ -67,6 +67,11 @@ public:
 	void PrepareGround(std::uint8_t, std::int32_t) override { calls.emplace_back("PrepareGround"); }
 	void FreeGround() override { calls.emplace_back("FreeGround"); }
 	void PlayEntryLight() override { calls.emplace_back("PlayEntryLight"); }
+	bool CastleWarOn() const override { return castleWar; }
+	bool OnCastleMap() const override { return castleMap; }
+	bool JoinWarFlag() const override { return joinWarFlag; }
+	void SetStateChoice(std::uint8_t Choice) override { sent.push_back(static_cast<std::uint8_t>(100 + Choice)); }
+	void SendLeave() override { sent.push_back(1); }
 
 	bool Called(std::string_view Name) const
 	{
@@ -76,7 +81,9 @@ public:
 	}
 
 	FakeFieldHost field;
+	// Sub-codes of 11 sent; a mode byte set before them as 100 + the byte.
 	std::vector<std::uint8_t> sent;
+	bool castleWar = false, castleMap = false, joinWarFlag = false;
 	std::vector<std::pair<std::string, std::uint32_t>> notices;
 	std::vector<std::string> chat;
 	std::vector<std::uint8_t> controlStates;

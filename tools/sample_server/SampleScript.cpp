@@ -7,6 +7,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioBattleEnter.h"
+#include "ScenarioBattleEvents.h"
 #include "ScenarioBattleField.h"
 #include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
@@ -98,6 +99,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-structures", InstallBattleStructuresScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
+	Scenario { "battle-events", InstallBattleEventsScenario },
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },

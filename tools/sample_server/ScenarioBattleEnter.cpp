@@ -53,8 +53,10 @@ std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std:
 	return r + values;
 }
 
+} // namespace
+
 // 11/250: kind number 1, army 0, the battle map 59001 (its own entry), battle kind 3.
-std::string EntryBody(std::uint8_t ownMode)
+std::string BattleEnterEntryBody(std::uint8_t ownMode)
 {
 	std::string b = Bytes({ 11, 250, 1, 0 });
 	detail::PutU32(b, 59001);
@@ -65,7 +67,7 @@ std::string EntryBody(std::uint8_t ownMode)
 	return b;
 }
 
-SamplePlayerRecord Rival()
+SamplePlayerRecord BattleEnterRival()
 {
 	SamplePlayerRecord r;
 	r.id = kRivalId;
@@ -75,6 +77,11 @@ SamplePlayerRecord Rival()
 	r.looks = { { SampleCoatItem, 0 }, { SampleSwordItem, 0 } };
 	return r;
 }
+
+namespace {
+
+std::string EntryBody(std::uint8_t ownMode) { return BattleEnterEntryBody(ownMode); }
+SamplePlayerRecord Rival() { return BattleEnterRival(); }
 
 } // namespace
 
