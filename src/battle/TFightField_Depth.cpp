@@ -127,8 +127,8 @@ void TFightField::DrawDrawList()
 		}
 		if (d.EntryKind == 23) {
 			const TbattleFieldItemManager::Entry &e = FieldItems.At(d.Index);
-			FieldItems.DrawEntry(e.ScreenX + 1664 - g->ViewLeft - ScrollX + s.X, e.ScreenY + 832 - g->ViewTop - ScrollY + s.Y,
-			    d.Index);
+			// Field pixels as the fighters stand on them, moved by the field's scroll.
+			FieldItems.DrawEntry(e.ScreenX - ScrollX + s.X, e.ScreenY - ScrollY + s.Y, d.Index);
 			continue;
 		}
 		if (d.EntryKind == 30) {

@@ -335,16 +335,13 @@ public:
 
 	// ---- Field items, weather, the clock and the field's overlays.
 	bool IsKnownItem(std::uint16_t ItemId) const override { return FItem != nullptr && FItem->IndexOfId(ItemId) != 0; }
-	std::int32_t ItemIconPic(std::uint16_t ItemId) override
-	{
-		if (FItem != nullptr) return FItem->GetItemPicIndex(ItemId);
-		return PicIndex("1000");
-	}
+	// The icons are loaded from the archives the first time the field needs them.
+	std::int32_t ItemIconPic(std::uint16_t ItemId) override { return LoadPic(ItemIconName(ItemId)); }
 	std::string ItemIconName(std::uint16_t ItemId) override
 	{
 		const std::uint16_t index = FItem != nullptr ? FItem->IndexOfId(ItemId) : 0;
 		const std::string name = index != 0 ? std::to_string(FItem->IconNumber(index, 0)) : "1000";
-		return PicIndex(name) >= 0 ? name : "1000";
+		return LoadPic(name) >= 0 ? name : "1000";
 	}
 	std::int32_t LoadPic(std::string_view Name) override
 	{
