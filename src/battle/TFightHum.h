@@ -305,8 +305,51 @@ public:
 	std::uint8_t SecondMove = 0;
 	std::uint8_t ThirdCommand = 0;
 	std::int32_t NoMoveMarkers = 0;
+
+	// ---- Statuses, marks and effects the server sets (own block).
+	// The status skill lists: list 0 StatusSkills (at most 5), 1 and 2 the extra skills.
+	void AddStatusSkill(std::uint16_t Skill, std::uint8_t List);
+	void RemoveStatusSkill(std::uint16_t Skill, std::uint8_t List);
+	// The whole status block goes for an own-side fighter without an owner.
+	void ResetOwnSideIcons();
+	// The information tip and the head window while the pointer rests on the fighter.
+	void DrawInfoTip();
+	void ShowInHeadWindow();
+	void DrawSpBar(std::int32_t Dx, std::int32_t Dy);
+	std::uint8_t ShownStatusCode = 0;
+	std::uint16_t ShownStatusSkill = 0;
+	std::uint8_t PairMark = 0;
+	std::uint8_t Mark53 = 0;
+	std::uint8_t LinkByteA = 0, LinkByteB = 0, LinkSet = 0;
+	std::uint16_t LinkWord = 0;
+	std::uint8_t ReboundA = 0, ReboundB = 0, SelfHitPending = 0;
+	std::uint16_t ReboundValue = 0;
+	std::int32_t HitHpTotal = 0, PreHitHp = 0;
+	std::uint8_t FighterMark = 0;
+	std::uint8_t MoveMode = 0, MoveDone = 0;
+	std::uint8_t ModeByte = 0;
+	// A pick-up (code, amount, two amounts) or a mine (code, amount, cell) waiting for the
+	// end of the fighter's walk.
+	struct ArrivalEffect {
+		std::uint8_t Code = 0;
+		std::int32_t Amount = 0;
+		std::uint16_t A = 0, B = 0;
+	};
+	std::array<ArrivalEffect, 2> PickupEffects {};
+	std::array<ArrivalEffect, 2> MineEffects {};
+	std::int32_t ExpGainAmount = 0;
+	std::uint8_t ExpGainShown = 0;
+	std::uint32_t ExpGainTick = 0;
+	std::uint8_t Grade = 0;
+	std::int32_t Aura = 0;
+	// ---- End of the server's block.
 };
 
+// The tip's HP line: with extra HP bars the HP within the current bar.
+std::string FighterHpLine(std::int32_t Hp, std::int32_t MaxHp, std::uint8_t HpBars);
+class TFightField;
+// The head window's colour code: 1 own side, 2 the other; 4 and 5 the sides a watcher sees.
+std::uint8_t HeadColourCode(const TFightField &Field, const TFightHum &F, std::uint8_t WatchMode);
 // The animation-state rules of the field's update.
 void SetFighterState(TFightHum &F, std::uint8_t State);
 // A point near the fighter along one of its four facing lines.

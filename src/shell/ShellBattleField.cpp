@@ -360,8 +360,8 @@ ShellFieldHost gFieldHost;
 // The battle send family: the acting fighter and the command's target cell.
 class ShellBattleSendState final : public net::BattleSendState {
 public:
-	// The battle-state window comes with its owner.
-	std::uint8_t BattleStateChoice() override { return 0; }
+	// The fight test panel's mode byte, kept in the battle manager as it is set before 11/1.
+	std::uint8_t BattleStateChoice() override { return FightManage != nullptr ? FightManage->StateChoice : 0; }
 	net::BattleApplication Application() override
 	{
 		if (FightManage == nullptr) return {};

@@ -23,6 +23,7 @@
 #include "shell/Managers.h"
 #include "shell/StartupLoader.h"
 #include "shell/ShellBattleField.h"
+#include "shell/ShellFightEvents.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
@@ -167,6 +168,7 @@ public:
 	    : manage_(gHost)
 	{
 		FightManage = &manage_;
+		InstallShellFightEvents();
 	}
 	~FightManageObject() override
 	{
