@@ -173,6 +173,7 @@ public:
 	void RevPartnerEquipList(net::BodyReader &Body); // 11/14/1
 	void RevPartnerEquipPut(net::BodyReader &Body); // 11/14/2
 	void RevPartnerEquipRemove(net::BodyReader &Body); // 11/14/3
+	void RevCellLookRemove(net::BodyReader &Body); // 11/14/7
 	void RevPartnerRename(net::BodyReader &Body); // 11/14/9
 	void SnapshotBeforeBattle();
 	void ShowBattleResult();
@@ -233,6 +234,10 @@ extern TFightManage *FightManage;
 
 // Registers the manager's received routes.
 void RegisterFightManageReceive(net::ReceiveRegistry &Registry);
+// The battle's branch of the emote handler (32/1): while the local player fights and does not
+// only watch, its fighter of the player id shows the emote and the branch answers true; the
+// map's emote handler calls it first and handles the body itself on false.
+bool RevBattleEmote(net::BodyReader &Body);
 // Text cut to Limit bytes without splitting a two-byte character.
 std::string CutWholeChars(std::string_view Text, std::size_t Limit);
 // Registers the routes of the server's messages during a battle (statuses, effects, the

@@ -273,7 +273,7 @@ void RegisterFightEventsReceive(net::ReceiveRegistry &Registry)
 	Registry.Register(11, 11, on(&TFightManage::RevRetreat));
 	Registry.Register(11, 14,
 	    bySecond({ { 1, &TFightManage::RevPartnerEquipList }, { 2, &TFightManage::RevPartnerEquipPut },
-	        { 3, &TFightManage::RevPartnerEquipRemove }, { 9, &TFightManage::RevPartnerRename } }));
+	        { 3, &TFightManage::RevPartnerEquipRemove }, { 7, &TFightManage::RevCellLookRemove }, { 9, &TFightManage::RevPartnerRename } }));
 	Registry.Register(11, 16,
 	    bySecond({ { 1, &TFightManage::RevMovePenaltyOn }, { 2, &TFightManage::RevMovePenaltyOff } }));
 	Registry.Register(11, 17, bySecond({ { 1, &TFightManage::RevFighterFlee } }));

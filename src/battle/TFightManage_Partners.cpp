@@ -115,6 +115,20 @@ void TFightManage::RevPartnerEquipRemove(net::BodyReader &Body)
 	e.PicIndex = -1;
 }
 
+void TFightManage::RevCellLookRemove(net::BodyReader &Body)
+{
+	if (FightField == nullptr || !InBattle()) return;
+	const std::uint8_t slot = FightField->GetCellFighter(Body.U8(3), Body.U8(4));
+	TFightHum &f = FightField->Fighter(slot);
+	const std::uint8_t look = Body.U8(7);
+	// The look slot indexes the look items unchecked where it comes from; outside 1..6 skipped.
+	if (slot == 0 || f.Kind != 32 || look < 1 || look > 6) return;
+	TEquip &e = f.LookSlotAt(look);
+	e.ItemId = 0;
+	e.ModelItemId = 0;
+	e.PicIndex = -1;
+}
+
 void TFightManage::RevPartnerRename(net::BodyReader &Body)
 {
 	TFightHum *f = AddressedPartner(Body, 4, Body.U8(3) == 1);

@@ -266,6 +266,17 @@ void TFightManage::RevCommandBack(net::BodyReader &Body)
 	field.CommandTargetSlot = 0;
 }
 
+bool RevBattleEmote(net::BodyReader &Body)
+{
+	const std::uint8_t state = OwnBattleState();
+	if (state == 0 || state == 4) return false;
+	if (FightField == nullptr) return true;
+	const std::int32_t id = Body.I32(2);
+	const std::uint8_t emote = Body.U8(6);
+	if (const std::int32_t slot = FightField->IndexOfPlayer(id); slot > 0) FightField->Fighter(slot).ShowEmote(emote);
+	return true;
+}
+
 // ---- Retreat notices, allied speech and joining.
 
 void TFightManage::RevRetreat(net::BodyReader &Body)

@@ -32,8 +32,7 @@ public:
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
 		// A character made for the speech only, turned into the speaker NPC.
-		THuman speaker;
-		speaker.MapObjectCode = -1;
+		THuman speaker(-1);
 		if (SpeakerNpcId > 0) speaker.SetNpc(static_cast<std::uint32_t>(SpeakerNpcId));
 		figure_.Take(speaker);
 		box->SetSpeaker(&figure_, true, true);

@@ -389,6 +389,22 @@ TEST_F(FightEventsTest, TheSummaryComparesTheSnapshotWithTheEnd)
 	Calculator = nullptr;
 }
 
+TEST_F(FightEventsTest, TheBattleTakesEmotesOnlyWhileThePlayerFights)
+{
+	TFightHum &rival = Put(2, 600, 2, 3, 22);
+	const std::string body = test::Bytes({ 32, 1 }) + Le32(600) + test::Bytes({ 9 });
+	struct Case {
+		std::uint8_t state;
+		bool taken;
+	} cases[] = { { 0, false }, { 4, false }, { 1, true } };
+	for (const Case &c : cases) {
+		Player->FightState = c.state;
+		net::BodyReader r(32, std::string_view(body).substr(1));
+		EXPECT_EQ(RevBattleEmote(r), c.taken);
+	}
+	EXPECT_EQ(rival.EmoteCode, 9);
+}
+
 TEST(FighterTipTest, HpLineOfBarsAndTheGuardOfSmallMaxima)
 {
 	struct Case {
