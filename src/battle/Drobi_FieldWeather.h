@@ -28,6 +28,11 @@ public:
 	// Kept only for a skill of the table.
 	void SetSkill(std::uint16_t SkillId);
 	std::uint16_t GetSkill() const { return WeatherSkill; }
+	// A turn start takes one of the turns left of a running weather.
+	void CountDownTurn()
+	{
+		if (WeatherTurns > 0 && (WeatherKind == 1 || WeatherKind == 2)) --WeatherTurns;
+	}
 
 	void AddParticle(std::int32_t I);
 	bool PlaceParticle(std::int32_t I);

@@ -483,6 +483,29 @@ public:
 	std::array<std::uint8_t, 4> LookOrderSlots {};
 	// The collapse pictures splinter01..06, looked up once each.
 	std::array<std::int32_t, 7> SplinterPics { -1, -1, -1, -1, -1, -1, -1 };
+	// ---- Values the server's battle messages keep (own block).
+	std::int32_t TurnNo = 0;
+	std::uint16_t SideTwoDeaths = 0;
+	std::uint32_t MainPartnerLeft = 0;
+	std::uint8_t LocalRetreat = 0;
+	// While CameraHold is set the camera stays; the update clears it 1,000 ms after the hold.
+	std::uint8_t CameraHold = 0;
+	double CameraHoldTime = 0;
+	std::int32_t CommandTargetSlot = 0;
+	std::uint8_t ComboCount = 0;
+	std::array<std::uint8_t, 5> ComboSlots {};
+	// Per structure 1..200: it takes part in the reach rules, and it rises when switched on.
+	std::array<std::uint8_t, FieldElements> StructureEnabled {};
+	std::array<std::uint8_t, FieldElements> StructureLiftable {};
+	// Per cell, the structure that moved onto it.
+	CellGridOf<std::uint8_t> StructureMap;
+	// The partner or pet (kind 4 or 24) with that id and owner, and its clone; 0 when none.
+	std::int32_t IndexOfPartner(std::uint32_t NpcId, std::uint32_t OwnerId) const;
+	std::int32_t IndexOfTwin(std::int32_t Slot) const;
+	// Clears the footprint of a body size around a cell held by that id and slot.
+	void ClearFighterFromCell(std::uint8_t BodySize, std::uint32_t OccupantId, std::int32_t X, std::int32_t Y,
+	    std::int32_t Slot);
+	// ---- End of the server's block.
 
 private:
 	void HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSkill &Skill, const TFightHum &Actor,

@@ -76,6 +76,7 @@ void TFightField::Draw()
 	}
 	DrawExplosions();
 	DrawHoveredInfo();
+	if (HoverTipSlot > 0 && HoverTipSlot < FieldSlots) Fighter(HoverTipSlot).DrawInfoTip();
 	DrawViewButton();
 	if (g == nullptr || g->Running) DrawRounds();
 	DrawElementGoalMarks();

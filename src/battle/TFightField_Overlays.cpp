@@ -75,7 +75,7 @@ void TFightField::DrawCollapsedCells()
 		for (std::int32_t k = 0; k < kArenaRowCells; ++k) {
 			if (IsCellInGrid(X, Y)) {
 				std::uint8_t &v = TrapGrid.At(X, Y);
-				if (watching && Row <= Round - 2) v = 6;
+				if (watching && Row <= TurnNo - 2) v = 6;
 				if (v != 0) {
 					std::int32_t &pic = SplinterPics[v];
 					if (pic == -1) pic = host_.LoadPic("splinter0" + std::to_string(v));
@@ -140,7 +140,7 @@ void TFightField::RevBattleEmote(net::BodyReader &Body)
 void TFightField::RevWatchTurnNo(net::BodyReader &Body)
 {
 	const std::int32_t n = Body.I32(2);
-	if (host_.PlayerBattleState() == kWatching && IsArenaMap(BattleMap)) Round = n;
+	if (host_.PlayerBattleState() == kWatching && IsArenaMap(BattleMap)) TurnNo = n;
 }
 
 } // namespace orvel

@@ -144,20 +144,7 @@ public:
 	void BlowMines();
 	// 2 for the second war keeper, 1 for the first, 0 for any other fighter.
 	std::uint8_t WarKeeperNo() const;
-	struct PickupRecord {
-		std::uint8_t Kind = 0; // 25 HP, 26 SP, 66 energy
-		std::int32_t Amount = 0;
-		std::uint16_t Word1 = 0, Word2 = 0;
-	};
-	struct MineRecord {
-		std::uint8_t Kind = 0; // 25 HP, 26 SP
-		std::int32_t Amount = 0;
-		std::uint16_t CellX = 0, CellY = 0;
-	};
-	std::array<PickupRecord, 2> PickupEffects {};
-	std::array<MineRecord, 2> MineEffects {};
 	std::uint8_t MineBlown = 0;
-	std::uint8_t MoveDone = 0;
 	// The picture name of the skill banner ("Ln" + number) while the fighter performs.
 	std::string BannerName;
 	std::uint8_t LookOrder = 0; // entry 1..4 of the last look change, 0 none
@@ -333,8 +320,51 @@ public:
 	std::uint8_t SecondMove = 0;
 	std::uint8_t ThirdCommand = 0;
 	std::int32_t NoMoveMarkers = 0;
+
+	// ---- Statuses, marks and effects the server sets (own block).
+	// The status skill lists: list 0 StatusSkills (at most 5), 1 and 2 the extra skills.
+	void AddStatusSkill(std::uint16_t Skill, std::uint8_t List);
+	void RemoveStatusSkill(std::uint16_t Skill, std::uint8_t List);
+	// The whole status block goes for an own-side fighter without an owner.
+	void ResetOwnSideIcons();
+	// The information tip and the head window while the pointer rests on the fighter.
+	void DrawInfoTip();
+	void ShowInHeadWindow();
+	void DrawSpBar(std::int32_t Dx, std::int32_t Dy);
+	std::uint8_t ShownStatusCode = 0;
+	std::uint16_t ShownStatusSkill = 0;
+	std::uint8_t PairMark = 0;
+	std::uint8_t Mark53 = 0;
+	std::uint8_t LinkByteA = 0, LinkByteB = 0, LinkSet = 0;
+	std::uint16_t LinkWord = 0;
+	std::uint8_t ReboundA = 0, ReboundB = 0, SelfHitPending = 0;
+	std::uint16_t ReboundValue = 0;
+	std::int32_t HitHpTotal = 0, PreHitHp = 0;
+	std::uint8_t FighterMark = 0;
+	std::uint8_t MoveMode = 0, MoveDone = 0;
+	std::uint8_t ModeByte = 0;
+	// A pick-up (code, amount, two amounts) or a mine (code, amount, cell) waiting for the
+	// end of the fighter's walk.
+	struct ArrivalEffect {
+		std::uint8_t Code = 0;
+		std::int32_t Amount = 0;
+		std::uint16_t A = 0, B = 0;
+	};
+	std::array<ArrivalEffect, 2> PickupEffects {};
+	std::array<ArrivalEffect, 2> MineEffects {};
+	std::int32_t ExpGainAmount = 0;
+	std::uint8_t ExpGainShown = 0;
+	std::uint32_t ExpGainTick = 0;
+	std::uint8_t Grade = 0;
+	std::int32_t Aura = 0;
+	// ---- End of the server's block.
 };
 
+// The tip's HP line: with extra HP bars the HP within the current bar.
+std::string FighterHpLine(std::int32_t Hp, std::int32_t MaxHp, std::uint8_t HpBars);
+class TFightField;
+// The head window's colour code: 1 own side, 2 the other; 4 and 5 the sides a watcher sees.
+std::uint8_t HeadColourCode(const TFightField &Field, const TFightHum &F, std::uint8_t WatchMode);
 // The animation-state rules of the field's update.
 void SetFighterState(TFightHum &F, std::uint8_t State);
 // A point near the fighter along one of its four facing lines.

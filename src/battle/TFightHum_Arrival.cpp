@@ -40,10 +40,10 @@ void TFightHum::ShowArrivalEffects()
 void TFightHum::ShowPickupEffects()
 {
 	bool shown = false;
-	for (PickupRecord &r : PickupEffects) {
-		if (r.Kind != kHpEffect && r.Kind != kSpEffect && r.Kind != kEnergyEffect) continue;
-		RiseAmount(*this, r.Kind, r.Amount);
-		r = PickupRecord {};
+	for (ArrivalEffect &r : PickupEffects) {
+		if (r.Code != kHpEffect && r.Code != kSpEffect && r.Code != kEnergyEffect) continue;
+		RiseAmount(*this, r.Code, r.Amount);
+		r = ArrivalEffect {};
 		shown = true;
 	}
 	if (!shown || FightField == nullptr) return;
@@ -55,15 +55,16 @@ void TFightHum::BlowMines()
 {
 	if (FightField == nullptr) return;
 	TFightField &field = *FightField;
-	const MineRecord first = MineEffects[0];
-	if (first.CellX == 0 || first.CellY == 0) return;
-	for (const MineRecord &r : MineEffects) {
-		if (r.Kind == 0) continue;
-		if (r.Kind == kHpEffect) Hp = 0;
-		if (r.Kind == kSpEffect) Sp = 0;
-		if (r.Kind == kHpEffect || r.Kind == kSpEffect) RiseAmount(*this, r.Kind, r.Amount);
+	// A mine record's two words are its cell.
+	const ArrivalEffect first = MineEffects[0];
+	if (first.A == 0 || first.B == 0) return;
+	for (const ArrivalEffect &r : MineEffects) {
+		if (r.Code == 0) continue;
+		if (r.Code == kHpEffect) Hp = 0;
+		if (r.Code == kSpEffect) Sp = 0;
+		if (r.Code == kHpEffect || r.Code == kSpEffect) RiseAmount(*this, r.Code, r.Amount);
 		// A mine whose cell holds nobody stays for the next arrival.
-		const std::int32_t victim = field.CellOccupant(first.CellX, first.CellY);
+		const std::int32_t victim = field.CellOccupant(first.A, first.B);
 		if (victim == 0 || field.Fighter(victim).Id == 0) return;
 		TFightHum &v = field.Fighter(victim);
 		field.Host().AskCapture(static_cast<std::uint16_t>(v.Id));

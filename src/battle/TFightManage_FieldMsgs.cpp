@@ -79,7 +79,7 @@ bool TFightManage::TryJoinWarA()
 		if (FightField->Fighter(s).WarKeeperNo() == 0) continue;
 		const auto entry = host_.MarkerEntry(FightField->WarMarkerId);
 		if (!entry) return false;
-		host_.SetStateChoice(3);
+		StateChoice = 3;
 		host_.SendLeave();
 		ApplyKind = 41;
 		ApplyTargetId = entry->first;
@@ -95,7 +95,7 @@ bool TFightManage::TryJoinWarB()
 	if (FightField == nullptr || !host_.CastleWarOn() || !host_.OnCastleMap() || LocalBattleState() != kWatching)
 		return false;
 	if (FightField->BattleMap != 99991 || !host_.JoinWarFlag()) return false;
-	host_.SetStateChoice(3);
+	StateChoice = 3;
 	host_.SendLeave();
 	ApplyKind = 43;
 	ApplyTargetId = 1;
@@ -182,10 +182,7 @@ void RegisterFieldEventReceive(net::ReceiveRegistry &Registry)
 	Registry.Register(53, 26, onManager(&TFightManage::RevWeather));
 	// The map's emote handler leaves the emotes of a battle to the field while the local
 	// player fights.
-	Registry.AddHook(32, 1, net::HookStage::After, [](net::BodyReader &body) {
-		const std::uint8_t state = LocalBattleState();
-		if (FightField != nullptr && state != 0 && state != kWatching) FightField->RevBattleEmote(body);
-	});
+	Registry.AddHook(32, 1, net::HookStage::After, [](net::BodyReader &body) { RevBattleEmote(body); });
 }
 
 } // namespace orvel

@@ -67,6 +67,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterFightFieldReceive(receiver.Registry());
 	RegisterFightManageReceive(receiver.Registry());
 	RegisterFieldEventReceive(receiver.Registry());
+	RegisterFightEventsReceive(receiver.Registry());
 	RegisterAutoPlayShellRoutes(receiver.Registry());
 }
 

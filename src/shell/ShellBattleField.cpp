@@ -404,13 +404,12 @@ private:
 };
 
 ShellFieldHost gFieldHost;
-std::uint8_t gStateChoice = 0;
 
 // The battle send family: the acting fighter and the command's target cell.
 class ShellBattleSendState final : public net::BattleSendState {
 public:
-	// The fight test panel's mode byte as the battle last set it.
-	std::uint8_t BattleStateChoice() override { return gStateChoice; }
+	// The fight test panel's mode byte, kept in the battle manager as it is set before 11/1.
+	std::uint8_t BattleStateChoice() override { return FightManage != nullptr ? FightManage->StateChoice : 0; }
 	net::BattleApplication Application() override
 	{
 		if (FightManage == nullptr) return {};
@@ -465,8 +464,6 @@ ShellVillageSendState gVillageSendState;
 } // namespace
 
 FightFieldHost &ShellFightFieldHost() { return gFieldHost; }
-
-void SetBattleStateChoice(std::uint8_t Choice) { gStateChoice = Choice; }
 
 void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop)
 {

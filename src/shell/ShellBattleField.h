@@ -18,8 +18,6 @@ class FightFieldHost;
 
 // The one host of the field (pictures, sound, the player and the connection of the client).
 FightFieldHost &ShellFightFieldHost();
-// The fight test panel's mode byte that the next 11/1 sends.
-void SetBattleStateChoice(std::uint8_t Choice);
 // Installs the battle send family over the field and runs the field's timer events from the
 // main loop.
 void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop);

@@ -23,6 +23,7 @@
 #include "shell/Managers.h"
 #include "shell/StartupLoader.h"
 #include "shell/ShellBattleField.h"
+#include "shell/ShellFightEvents.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
@@ -158,7 +159,6 @@ public:
 	bool CastleWarOn() const override { return false; }
 	bool OnCastleMap() const override { return false; }
 	bool JoinWarFlag() const override { return false; }
-	void SetStateChoice(std::uint8_t Choice) override { SetBattleStateChoice(Choice); }
 	void SendLeave() override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(11, 1, 0);
@@ -176,6 +176,7 @@ public:
 	    : manage_(gHost)
 	{
 		FightManage = &manage_;
+		InstallShellFightEvents();
 	}
 	~FightManageObject() override
 	{

@@ -70,7 +70,6 @@ public:
 	bool CastleWarOn() const override { return castleWar; }
 	bool OnCastleMap() const override { return castleMap; }
 	bool JoinWarFlag() const override { return joinWarFlag; }
-	void SetStateChoice(std::uint8_t Choice) override { sent.push_back(static_cast<std::uint8_t>(100 + Choice)); }
 	void SendLeave() override { sent.push_back(1); }
 
 	bool Called(std::string_view Name) const
@@ -81,7 +80,6 @@ public:
 	}
 
 	FakeFieldHost field;
-	// Sub-codes of 11 sent; a mode byte set before them as 100 + the byte.
 	std::vector<std::uint8_t> sent;
 	bool castleWar = false, castleMap = false, joinWarFlag = false;
 	std::vector<std::pair<std::string, std::uint32_t>> notices;

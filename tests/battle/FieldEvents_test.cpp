@@ -520,7 +520,8 @@ TEST_F(FieldEventsTest, WarKeepersAndTheTwoWaysIntoARunningWar)
 	EXPECT_FALSE(M().TryJoinWarA()); // only a watcher joins
 	player->FightState = 4;
 	EXPECT_TRUE(M().TryJoinWarA());
-	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 103, 1, 2 }));
+	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 1, 2 }));
+	EXPECT_EQ(M().StateChoice, 3);
 	EXPECT_EQ(M().ApplyKind, 41);
 	EXPECT_EQ(M().ApplyTargetId, 0x3039);
 	EXPECT_EQ(M().ApplyTargetNo, 6);
@@ -528,8 +529,10 @@ TEST_F(FieldEventsTest, WarKeepersAndTheTwoWaysIntoARunningWar)
 	EXPECT_FALSE(M().TryJoinWarB());
 	F().BattleMap = 99991;
 	host.joinWarFlag = true;
+	M().StateChoice = 0;
 	EXPECT_TRUE(M().TryJoinWarB());
-	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 103, 1, 2 }));
+	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 1, 2 }));
+	EXPECT_EQ(M().StateChoice, 3);
 	EXPECT_EQ(M().ApplyKind, 43);
 	host.castleWar = false;
 	EXPECT_FALSE(M().TryJoinWarA());
@@ -566,18 +569,18 @@ TEST_F(FieldEventsTest, CollapsedArenaCellsAndTheWatchersTurnNumber)
 	// A fighting player or another map keeps its turn.
 	for (const std::int32_t map : { 59003, 59004, 59005 }) {
 		F().BattleMap = map;
-		F().Round = 0;
+		F().TurnNo = 0;
 		Send(Body({ 11, 246, 5, 0, 0, 0 }));
-		EXPECT_EQ(F().Round, map == 59005 ? 0 : 5) << map;
+		EXPECT_EQ(F().TurnNo, map == 59005 ? 0 : 5) << map;
 	}
 	F().BattleMap = 59003;
 	FH().battleState = 2;
-	F().Round = 0;
+	F().TurnNo = 0;
 	Send(Body({ 11, 246, 5, 0, 0, 0 }));
-	EXPECT_EQ(F().Round, 0);
+	EXPECT_EQ(F().TurnNo, 0);
 	// A watcher at turn 5 sees rows 1..3 of both halves at rest at once.
 	FH().battleState = 4;
-	F().Round = 5;
+	F().TurnNo = 5;
 	F().DrawCollapsedCells();
 	EXPECT_EQ(F().TrapGrid.At(8, 14), 6); // row 1 of the first half
 	EXPECT_EQ(F().TrapGrid.At(18, 34), 6); // row 1 of the second half
@@ -608,11 +611,11 @@ TEST_F(FieldEventsTest, PickUpsRiseInTheirFontsWithOneSoundAndTakeThePickedItems
 	ASSERT_EQ(f.NumberList.size(), 2u);
 	EXPECT_EQ(FH().sounds, std::vector<std::string> { "sound\\SEB0304.wav" });
 	EXPECT_EQ(F().FieldItems.At(1).ItemId, 0);
-	EXPECT_EQ(f.PickupEffects[0].Kind, 0);
+	EXPECT_EQ(f.PickupEffects[0].Code, 0);
 	// A record of another kind stays and shows nothing.
 	f.PickupEffects[0] = { 30, 5, 0, 0 };
 	f.ShowPickupEffects();
-	EXPECT_EQ(f.PickupEffects[0].Kind, 30);
+	EXPECT_EQ(f.PickupEffects[0].Code, 30);
 	EXPECT_EQ(FH().sounds.size(), 1u);
 }
 
@@ -651,7 +654,7 @@ TEST_F(FieldEventsTest, AMineEmptiesItsValueAndTellsTheChatOfTheLocalPlayersFigh
 		EXPECT_EQ(FH().captureAsks, std::vector<std::uint16_t> { static_cast<std::uint16_t>(c.id) });
 		FH().captureAsks.clear();
 		EXPECT_EQ(FH().chat, c.chat);
-		EXPECT_EQ(f.MineEffects[0].Kind, 0);
+		EXPECT_EQ(f.MineEffects[0].Code, 0);
 	}
 }
 
@@ -661,9 +664,9 @@ TEST_F(FieldEventsTest, AMineOnAnEmptyCellWaitsForTheNextArrival)
 	TFightHum &f = Place(3, 10, 20);
 	f.MineEffects[0] = { 25, 33, 12, 20 };
 	f.ShowArrivalEffects();
-	EXPECT_EQ(f.MineEffects[0].Kind, 25);
+	EXPECT_EQ(f.MineEffects[0].Code, 25);
 	EXPECT_EQ(f.MineBlown, 0);
-	f.MineEffects[0].CellX = 0;
+	f.MineEffects[0].A = 0;
 	f.Hp = 50;
 	f.BlowMines();
 	EXPECT_EQ(f.Hp, 50); // no mine cell: nothing

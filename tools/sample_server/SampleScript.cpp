@@ -100,6 +100,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
 	Scenario { "battle-events", InstallBattleEventsScenario },
+	Scenario { "battle-join", InstallBattleJoinScenario },
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },

@@ -5,6 +5,8 @@
 // "battle-watch": the server puts the local player into a battle as a watcher (entry mode 4)
 // right after the entry; the player's chat line is answered with 11/0 naming the player,
 // which ends the battle for it.
+// "battle-join": as "battle-watch", but the watcher's chat line is answered with the Rival's
+// invitation 11/22 to join its battle.
 #include "ScenarioBattleEnter.h"
 
 #include <cstdint>
@@ -101,6 +103,20 @@ void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleSe
 	detail::PutU32(leave, static_cast<std::uint32_t>(SampleOwnCharacter().id));
 	detail::PutU16(leave, 0);
 	server.Answer(scripted::Kind(kChatKind), { leave }, 1);
+}
+
+} // namespace orvel::sample
+
+namespace orvel::sample {
+
+void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()), EntryBody(4) });
+	std::string invite = Bytes({ 11, 22 });
+	detail::PutU32(invite, static_cast<std::uint32_t>(kRivalId));
+	server.Answer(scripted::Kind(kChatKind), { invite }, 1);
 }
 
 } // namespace orvel::sample

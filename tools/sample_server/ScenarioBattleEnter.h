@@ -1,4 +1,4 @@
-// The battle manager's scenarios of the sample server: "battle-enter" and "battle-watch".
+// The battle manager's scenarios of the sample server: "battle-enter", "battle-watch" and "battle-join".
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@ namespace orvel::sample {
 
 void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The duel's entry (the local player with the entry mode, the Rival and a Slime) and the Rival
 // standing beside the own character.
