@@ -31,6 +31,11 @@ struct rFightCell {
 	std::uint8_t SavedKind = 0;
 };
 
+// The local player's battle state while it only watches.
+inline constexpr std::uint8_t kWatchingState = 4;
+// The building id of road pieces.
+inline constexpr std::int32_t kRoadBuilding = 122;
+
 // A structure of the field (walls, gates, doors, roads, buildings) as the targets read it.
 struct FieldElement {
 	std::uint8_t Present = 0;

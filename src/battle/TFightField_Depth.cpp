@@ -10,7 +10,6 @@ namespace orvel {
 
 namespace {
 
-constexpr std::int32_t kRoad = 122;
 constexpr std::uint8_t kSeeThrough = 130;
 constexpr std::size_t kMaxEntries = 2399;
 
@@ -84,7 +83,7 @@ void TFightField::BuildDrawList()
 		if (f.Active == 0) continue;
 		std::int32_t key = f.PosY + 25;
 		const std::int32_t under = GetTargetElementAt(f.CellX, f.CellY, false);
-		if (under != 0 && Elements[static_cast<std::size_t>(under)].BuildingId != kRoad)
+		if (under != 0 && Elements[static_cast<std::size_t>(under)].BuildingId != kRoadBuilding)
 			key -= Elements[static_cast<std::size_t>(under)].CoverHeight * 50;
 		const std::int32_t x = f.PosX + 1664 - g->ViewLeft - ScrollX + s.X;
 		const std::int32_t y = f.PosY + 832 - g->ViewTop - ScrollY + s.Y;
@@ -96,7 +95,7 @@ void TFightField::BuildDrawList()
 	StepElementHits();
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
-		if (e.Broken != 0 || e.BuildingId == kRoad || e.Live == 0 || e.Solid != 0) continue;
+		if (e.Broken != 0 || e.BuildingId == kRoadBuilding || e.Live == 0 || e.Solid != 0) continue;
 		const ScreenPoint at = ElementScreen(e, false);
 		if (at.Y < -600 || at.Y > 1200 || at.X < -600 || at.X > 1400) continue;
 		const ScreenPoint p = CellToScreen(e.AnchorX, e.AnchorY);
@@ -209,7 +208,7 @@ void TFightField::DrawRoads()
 	if (!GroundReady(host_.Ground())) return;
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
-		if (e.BuildingId != kRoad || e.Live == 0 || e.Broken != 0 || (HideField != 0 && !e.HitInAction)) continue;
+		if (e.BuildingId != kRoadBuilding || e.Live == 0 || e.Broken != 0 || (HideField != 0 && !e.HitInAction)) continue;
 		const ScreenPoint at = ElementScreen(e, true);
 		host_.DrawPic(e.Picture, at.X, at.Y, {});
 	}

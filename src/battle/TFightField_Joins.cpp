@@ -8,7 +8,6 @@ namespace orvel {
 
 namespace {
 
-constexpr std::int32_t kRoad = 122;
 constexpr std::int32_t kWall = 120;
 constexpr std::int32_t kGate = 117;
 constexpr std::int32_t kCrossing = 20300;
@@ -65,9 +64,9 @@ bool TFightField::HasTemplatePicture(std::int32_t Slot, std::int32_t TemplateId)
 void TFightField::JoinRoads()
 {
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i)
-		if (Elements[static_cast<std::size_t>(i)].BuildingId == kRoad) JoinRoadPiece(i);
+		if (Elements[static_cast<std::size_t>(i)].BuildingId == kRoadBuilding) JoinRoadPiece(i);
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i)
-		if (Elements[static_cast<std::size_t>(i)].BuildingId == kRoad) CapRoadPiece(i);
+		if (Elements[static_cast<std::size_t>(i)].BuildingId == kRoadBuilding) CapRoadPiece(i);
 }
 
 void TFightField::JoinWalls()
@@ -78,7 +77,7 @@ void TFightField::JoinWalls()
 
 void TFightField::JoinRoadPiece(std::int32_t Slot)
 {
-	const auto n = Neighbours(*this, Slot, kRoad);
+	const auto n = Neighbours(*this, Slot, kRoadBuilding);
 	// End pieces by the only neighbour's direction, and corners by the pair.
 	static constexpr std::array<std::int32_t, 4> ends { 20281, 20271, 20280, 20270 };
 	std::int32_t id = 20241;
@@ -107,7 +106,7 @@ void TFightField::CapRoadPiece(std::int32_t Slot)
 		if (HasTemplatePicture(Slot, id)) return;
 	FieldElementTemplate crossing;
 	if (!host_.ElementTemplate(kCrossing, crossing) || crossing.Picture == -1) return;
-	const auto n = Neighbours(*this, Slot, kRoad);
+	const auto n = Neighbours(*this, Slot, kRoadBuilding);
 	std::int32_t m = 0;
 	std::array<bool, 4> isCrossing {};
 	for (const Dir d : kDirs)

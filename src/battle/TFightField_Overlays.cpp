@@ -16,7 +16,6 @@ namespace {
 constexpr std::uint32_t kFlightFrameMs = 10;
 constexpr double kFlightSpeed = 0.36;
 constexpr std::int32_t kFlightRise = 100;
-constexpr std::uint8_t kWatching = 4;
 constexpr std::int32_t kArenaRows = 10, kArenaRowCells = 13;
 constexpr std::int32_t kBannerY = 45;
 constexpr std::uint16_t kEntryAction = 38;
@@ -70,7 +69,7 @@ void TFightField::DrawItemFlights()
 void TFightField::DrawCollapsedCells()
 {
 	if (!IsArenaMap(BattleMap)) return;
-	const bool watching = host_.PlayerBattleState() == kWatching;
+	const bool watching = host_.PlayerBattleState() == kWatchingState;
 	const auto visitRow = [&](std::int32_t Row, std::int32_t X, std::int32_t Y) {
 		for (std::int32_t k = 0; k < kArenaRowCells; ++k) {
 			if (IsCellInGrid(X, Y)) {
@@ -140,7 +139,7 @@ void TFightField::RevBattleEmote(net::BodyReader &Body)
 void TFightField::RevWatchTurnNo(net::BodyReader &Body)
 {
 	const std::int32_t n = Body.I32(2);
-	if (host_.PlayerBattleState() == kWatching && IsArenaMap(BattleMap)) TurnNo = n;
+	if (host_.PlayerBattleState() == kWatchingState && IsArenaMap(BattleMap)) TurnNo = n;
 }
 
 } // namespace orvel

@@ -13,7 +13,6 @@ namespace orvel {
 
 namespace {
 
-constexpr std::int32_t kRoad = 122;
 constexpr std::int32_t kGate = 117;
 constexpr std::uint16_t kGateDoorWord = 23036;
 constexpr double kHitShowMs = 500;
@@ -226,7 +225,7 @@ void TFightField::MarkHoveredElement()
 	const rFightCell *cell = Cell(c.X, c.Y);
 	if (cell == nullptr || cell->Kind == 0) return;
 	const std::int32_t slot = GetTargetElementAt(c.X, c.Y, false);
-	if (slot != 0 && Elements[static_cast<std::size_t>(slot)].BuildingId != kRoad)
+	if (slot != 0 && Elements[static_cast<std::size_t>(slot)].BuildingId != kRoadBuilding)
 		Elements[static_cast<std::size_t>(slot)].Hovered = true;
 }
 
@@ -245,7 +244,7 @@ void TFightField::MarkElementsUnderMouse()
 	const std::int32_t slot = GetTargetElementAt(c.X, c.Y, false);
 	if (slot == 0) return;
 	FieldElement &e = Elements[static_cast<std::size_t>(slot)];
-	if (e.Broken == 0 && e.BuildingId != kRoad) e.Hovered = true;
+	if (e.Broken == 0 && e.BuildingId != kRoadBuilding) e.Hovered = true;
 }
 
 void TFightField::MarkCoveringElements(GridCell C, std::int32_t Depth)
@@ -256,7 +255,7 @@ void TFightField::MarkCoveringElements(GridCell C, std::int32_t Depth)
 		const std::int32_t slot = GetTargetElementAt(c.X, c.Y, false);
 		if (slot == 0) continue;
 		FieldElement &e = Elements[static_cast<std::size_t>(slot)];
-		if (e.Broken == 0 && e.Live != 0 && e.Solid == 0 && e.CoverHeight >= k && e.BuildingId != kRoad)
+		if (e.Broken == 0 && e.Live != 0 && e.Solid == 0 && e.CoverHeight >= k && e.BuildingId != kRoadBuilding)
 			e.Covering = true;
 	}
 }

@@ -107,7 +107,6 @@ bool HitsHiddenAtOnce(const FieldSkill &s)
 	return !(s.Byte29 == 1 || s.Byte29 == 2 || s.Byte29 == 24) || s.Id == 14012;
 }
 constexpr std::size_t kMaxDeferred = 50;
-constexpr std::int32_t kRoadBuilding = 122;
 
 } // namespace
 

@@ -19,10 +19,14 @@ namespace orvel {
 namespace {
 
 constexpr std::size_t kLookEntryBytes = 44;
-constexpr std::uint8_t kWatching = 4;
 constexpr std::int32_t kMaxStructures = 200;
 
-std::uint8_t LocalBattleState() { return Player != nullptr ? Player->FightState : 0; }
+// Both ways in need a castle war running, the player on a castle map, watching a battle.
+bool WatchingCastleWar(const FightManageHost &Host)
+{
+	return FightField != nullptr && Host.CastleWarOn() && Host.OnCastleMap() && Player != nullptr
+	    && Player->FightState == kWatchingState;
+}
 
 } // namespace
 
@@ -73,8 +77,7 @@ void TFightManage::RevStructureFrames(net::BodyReader &Body)
 
 bool TFightManage::TryJoinWarA()
 {
-	if (FightField == nullptr || !host_.CastleWarOn() || !host_.OnCastleMap() || LocalBattleState() != kWatching)
-		return false;
+	if (!WatchingCastleWar(host_)) return false;
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		if (FightField->Fighter(s).WarKeeperNo() == 0) continue;
 		const auto entry = host_.MarkerEntry(FightField->WarMarkerId);
@@ -92,8 +95,7 @@ bool TFightManage::TryJoinWarA()
 
 bool TFightManage::TryJoinWarB()
 {
-	if (FightField == nullptr || !host_.CastleWarOn() || !host_.OnCastleMap() || LocalBattleState() != kWatching)
-		return false;
+	if (!WatchingCastleWar(host_)) return false;
 	if (FightField->BattleMap != 99991 || !host_.JoinWarFlag()) return false;
 	StateChoice = 3;
 	host_.SendLeave();
