@@ -20,6 +20,7 @@ void TFightField::ResetBattleClock()
 	BattleClockOn = 0;
 	BattleClockSeconds = 180;
 	BattleClockMode = 1;
+	LocalRetreat = 0;
 }
 
 void TFightField::RevBattleClock(net::BodyReader &Body)

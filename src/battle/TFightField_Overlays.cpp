@@ -75,7 +75,7 @@ void TFightField::DrawCollapsedCells()
 			if (IsCellInGrid(X, Y)) {
 				std::uint8_t &v = TrapGrid.At(X, Y);
 				if (watching && Row <= TurnNo - 2) v = 6;
-				if (v != 0) {
+				if (v != 0 && v < SplinterPics.size()) {
 					std::int32_t &pic = SplinterPics[v];
 					if (pic == -1) pic = host_.LoadPic("splinter0" + std::to_string(v));
 					const ScreenPoint p = CellToScreen(X, Y);
