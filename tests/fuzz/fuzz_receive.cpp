@@ -125,6 +125,10 @@ struct FuzzSetup {
 
 	// The battle manager, so the battle's routes have one to work on.
 	std::unique_ptr<orvel::ManagerObject> battle;
+	// As the client's shutdown does, the field goes before the hosts it talks to.
+	~FuzzSetup() { orvel::FreeBattleField(); }
+	FuzzSetup(const FuzzSetup &) = delete;
+	FuzzSetup &operator=(const FuzzSetup &) = delete;
 
 	FuzzSetup()
 	{
