@@ -15,6 +15,7 @@
 namespace orvel {
 
 class TGroundObj;
+class THuman;
 
 struct rFightCell {
 	std::int32_t CenterX = 0;
@@ -29,6 +30,9 @@ struct rFightCell {
 	std::int8_t Height = 0;
 	std::uint8_t SavedKind = 0;
 };
+
+// The local player's battle state while it only watches.
+inline constexpr std::uint8_t kWatchingState = 4;
 
 // A structure of the field (walls, gates, doors, roads, buildings) as the targets read it.
 struct FieldElement {
@@ -89,6 +93,11 @@ struct FieldElement {
 	std::vector<FloatingText> FloatingTexts;
 	// The explosion: its start on the frame clock; it runs ExplosionMs.
 	double ExplosionStart = 0;
+
+	// ---- The display state and frames the server sets (0..5).
+	std::uint8_t ShowState = 0;
+	std::uint8_t AnimFrames = 1;
+	std::uint8_t AnimFrame = 1;
 };
 
 // What the field copies out of a scene-element template.
@@ -150,6 +159,7 @@ struct FieldSkill {
 	std::uint8_t Byte29 = 0;
 	std::uint8_t MinDistance = 0; // byte 110
 	std::uint16_t HitMotion = 0; // word 120
+	std::uint8_t WeatherStrength = 0; // 51
 };
 
 // The battle ground under the field, as far as scrolling reads it.
@@ -286,6 +296,28 @@ public:
 	virtual bool LoadGroundObject(std::int32_t Id, TGroundObj &Out) = 0;
 	// Draws a ground object (its view offset set) at the point, as on the battle field.
 	virtual void DrawGroundObject(TGroundObj &Object, std::int32_t X, std::int32_t Y) = 0;
+	// ---- Field items, weather, the clock and the field's overlays.
+	virtual bool IsKnownItem(std::uint16_t ItemId) const = 0;
+	// The item's icon picture, the picture "1000" for an unknown item or icon.
+	virtual std::int32_t ItemIconPic(std::uint16_t ItemId) = 0;
+	// The name of that picture: the icon number, "1000" for an unknown item or icon.
+	virtual std::string ItemIconName(std::uint16_t ItemId) = 0;
+	// A picture by name, loaded colour-keyed from the archives when it is not cached (-1 missing).
+	virtual std::int32_t LoadPic(std::string_view Name) = 0;
+	// The whole screen blended with an ARGB colour.
+	virtual void BlendScreen(std::uint32_t Argb) = 0;
+	// The screen redrawn through a sideways wave with itself as the source.
+	virtual void WaveScreen(std::int32_t Level, std::int32_t Phase, std::int32_t Amplitude, std::int32_t HalfPeriod,
+	    std::int32_t X, std::int32_t Y) = 0;
+	// A number in a digit font by name, with its layout.
+	virtual void DrawFontNumber(
+	    std::int32_t Value, std::int32_t X, std::int32_t Y, std::string_view Font, std::uint8_t Layout) = 0;
+	// The character's battle bars at its place, moved by the field's offset.
+	virtual void DrawFighterBars(const THuman &Fighter, std::int32_t DX, std::int32_t DY) = 0;
+	// A chat line of no speaker on the general channel.
+	virtual void ChatLine(std::string_view Text) = 0;
+	// The capture question for the creature of an NPC id the player is about to catch.
+	virtual void AskCapture(std::uint16_t NpcId) = 0;
 };
 
 } // namespace orvel

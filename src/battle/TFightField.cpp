@@ -65,6 +65,9 @@ TFightField::TFightField(
 		Fighters[static_cast<std::size_t>(slot)] = std::make_unique<TFightHum>(static_cast<std::uint8_t>(slot));
 	Actions = std::make_unique<FieldActionSet>(*this);
 	EndCountdown = 5;
+	Weather = std::make_unique<TDrobi_FieldWeather>(*this);
+	ResetBattleClock();
+	ClockColonPicture = host_.LoadPic("SC_F_1");
 }
 
 TFightField::~TFightField()
@@ -72,6 +75,7 @@ TFightField::~TFightField()
 	// The fighters go with the field: their waiting item flights have nowhere to fly.
 	for (auto &f : Fighters)
 		if (f != nullptr) f->DropItemFlights();
+	ResetBattleClock();
 	host_.ShowObtainedItems();
 	host_.After(kFieldSoundWaitMs, [&host = host_] { host.ReplaySceneMusic(); });
 	EntryRecord = 0;

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "actors/AutoPlaySet.h"
+#include "battle/BattleFieldItems.h"
+#include "battle/Drobi_FieldWeather.h"
 #include "battle/FieldShapes.h"
 #include "battle/FightFieldParts.h"
 #include "battle/SkillArea.h"
@@ -20,6 +22,7 @@
 #include "battle/TFightHum.h"
 #include "battle/TShowChip.h"
 #include "net/BodyReader.h"
+#include "world/Kestu_Light.h"
 #include "world/TGroundObj.h"
 
 namespace orvel {
@@ -620,6 +623,68 @@ public:
 	std::uint8_t CheckSkillConsumable(std::uint16_t SkillId, bool ShowNotices);
 	bool CheckItemTarget(std::uint16_t ItemId, std::int32_t X, std::int32_t Y);
 	bool CanOfferSkill(std::uint16_t SkillId);
+	// ---- Field items, weather, the battle clock and the field's overlays.
+	// The structure (1..200) whose cells cover the cell, from the cover map built on first use.
+	std::int32_t SkillItemCellValue(std::int32_t X, std::int32_t Y);
+	void DrawWeather();
+	void ResetBattleClock();
+	void RevBattleClock(net::BodyReader &Body);
+	void RunBattleClock();
+	void DrawClockDigits(
+	    std::int32_t BaseX, std::int32_t MinutesOffset, std::int32_t TensOffset, std::int32_t UnitsOffset, std::int32_t Y);
+	void StartItemFlight(std::int32_t FromX, std::int32_t FromY, std::uint16_t ItemId, std::int32_t ToX, std::int32_t ToY);
+	void UpdateItemFlights();
+	void DrawItemFlights();
+	void DrawCollapsedCells();
+	void DrawSkillBanner();
+	void DrawFighterBars();
+	void RevBattleEmote(net::BodyReader &Body);
+	void RevWatchTurnNo(net::BodyReader &Body);
+	// The goal messages, the forced wait and the goal look-ups of the goal window.
+	// The goal entries of one list form (1..5) from body byte 3 on.
+	void ReadGoalList(net::BodyReader &Body, std::uint8_t List);
+	void RevGoalMessage(net::BodyReader &Body);
+	void RevGoalRemove(net::BodyReader &Body);
+	bool IsGoalHidden(std::int32_t Goal) const;
+	void RevForcedWait(net::BodyReader &Body);
+	TbattleFieldItemManager FieldItems { *this };
+	std::unique_ptr<TDrobi_FieldWeather> Weather; // made once the host is set
+	std::uint8_t BattleClockOn = 0;
+	std::uint16_t BattleClockSeconds = 180;
+	std::uint32_t BattleClockStamp = 0;
+	std::uint8_t BattleClockMode = 1;
+	std::int32_t ClockColonPicture = -1;
+	std::vector<std::unique_ptr<TLight>> ItemFlights;
+	// The skill banner of the acting fighter ("Ln" + number), set by the skill set-up.
+	std::uint8_t BannerOn = 0;
+	std::uint16_t WarMarkerId = 0;
+	std::uint8_t LookOrderCount = 0;
+	std::array<std::uint8_t, 4> LookOrderSlots {};
+	// The collapse pictures splinter01..06, looked up once each.
+	std::array<std::int32_t, 7> SplinterPics { -1, -1, -1, -1, -1, -1, -1 };
+	// ---- Values the server's battle messages keep (own block).
+	std::int32_t TurnNo = 0;
+	std::uint16_t SideTwoDeaths = 0;
+	std::uint32_t MainPartnerLeft = 0;
+	std::uint8_t LocalRetreat = 0;
+	// While CameraHold is set the camera stays; the update clears it 1,000 ms after the hold.
+	std::uint8_t CameraHold = 0;
+	double CameraHoldTime = 0;
+	std::int32_t CommandTargetSlot = 0;
+	std::uint8_t ComboCount = 0;
+	std::array<std::uint8_t, 5> ComboSlots {};
+	// Per structure 1..200: it takes part in the reach rules, and it rises when switched on.
+	std::array<std::uint8_t, FieldElements> StructureEnabled {};
+	std::array<std::uint8_t, FieldElements> StructureLiftable {};
+	// Per cell, the structure that moved onto it.
+	CellGridOf<std::uint8_t> StructureMap;
+	// The partner or pet (kind 4 or 24) with that id and owner, and its clone; 0 when none.
+	std::int32_t IndexOfPartner(std::uint32_t NpcId, std::uint32_t OwnerId) const;
+	std::int32_t IndexOfTwin(std::int32_t Slot) const;
+	// Clears the footprint of a body size around a cell held by that id and slot.
+	void ClearFighterFromCell(std::uint8_t BodySize, std::uint32_t OccupantId, std::int32_t X, std::int32_t Y,
+	    std::int32_t Slot);
+	// ---- End of the server's block.
 
 private:
 	void HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSkill &Skill, const TFightHum &Actor,

@@ -103,6 +103,8 @@ void TFightField::BuildDrawList()
 			if (e.PartDepths[k] != 0)
 				add({ i, static_cast<std::uint8_t>(k + 1), 29, p.Y + e.PartDepths[k] });
 	}
+	for (std::int32_t k = 1; k < TbattleFieldItemManager::EntryCount; ++k)
+		if (FieldItems.At(k).ItemId != 0) add({ k, 0, 23, FieldItems.At(k).ScreenY });
 	for (std::int32_t k = 1; k <= GroundObjectCount && k < static_cast<std::int32_t>(GroundObjects.size()); ++k) {
 		const TGroundObj &o = GroundObjects[static_cast<std::size_t>(k)];
 		if (o.Layer == 3) add({ k, 0, 30, o.Y + o.Depth });
@@ -120,6 +122,12 @@ void TFightField::DrawDrawList()
 	for (const DrawEntry &d : DrawList) {
 		if (d.EntryKind == 2) {
 			if (!IsFighterHidden(d.Index)) Fighter(d.Index).DrawOnField();
+			continue;
+		}
+		if (d.EntryKind == 23) {
+			const TbattleFieldItemManager::Entry &e = FieldItems.At(d.Index);
+			// Field pixels as the fighters stand on them, moved by the field's scroll.
+			FieldItems.DrawEntry(e.ScreenX - ScrollX + s.X, e.ScreenY - ScrollY + s.Y, d.Index);
 			continue;
 		}
 		if (d.EntryKind == 30) {

@@ -52,6 +52,7 @@ void TFightField::Draw()
 		return;
 	}
 	const FieldGround *g = host_.Ground();
+	Weather->DrawWave();
 	if (host_.TargetLockOn() || host_.TownTargetOn()) host_.SetBaseCursor(7);
 	// The ground and scene layers of the structures.
 	DrawGroundObjects();
@@ -64,7 +65,9 @@ void TFightField::Draw()
 		DrawTrapCells();
 		DrawRangeMarkers();
 	}
+	DrawCollapsedCells();
 	DrawLayers();
+	DrawFighterBars();
 	DrawFighterNumbers();
 	if (host_.PlayerBattleState() != 4) {
 		DrawActingMark();
@@ -75,17 +78,22 @@ void TFightField::Draw()
 	DrawDoneMarks();
 	DrawWarnMarks();
 	DrawRetreatMarks();
+	DrawItemFlights();
 	if (SideView != 0 && OwnSide == 0) {
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Id == static_cast<std::uint32_t>(host_.PlayerId())) OwnSide = Fighter(s).Side;
 	}
 	DrawExplosions();
 	DrawHoveredInfo();
+	if (HoverTipSlot > 0 && HoverTipSlot < FieldSlots) Fighter(HoverTipSlot).DrawInfoTip();
 	DrawViewButton();
 	if (g == nullptr || g->Running) DrawRounds();
 	DrawElementGoalMarks();
 	DrawSideBanner();
 	DrawTurnCountdown();
+	DrawSkillBanner();
+	DrawWeather();
+	RunBattleClock();
 }
 
 void TFightField::DrawTurnCountdown() { orvel::DrawTurnCountdown(Countdown, FieldViewW, FieldViewH); }

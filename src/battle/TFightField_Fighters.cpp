@@ -236,6 +236,21 @@ void TFightField::PlaceFighter(TFightHum &F, std::int32_t X, std::int32_t Y)
 	centre->OccupantSlot = F.Slot;
 }
 
+void TFightField::ClearFighterFromCell(
+    std::uint8_t BodySize, std::uint32_t OccupantId, std::int32_t X, std::int32_t Y, std::int32_t Slot)
+{
+	const auto clear = [&](std::int32_t x, std::int32_t y) {
+		rFightCell &c = Cells.At(x, y);
+		if (c.OccupantId == OccupantId && c.OccupantSlot == Slot) {
+			c.OccupantId = 0;
+			c.OccupantSlot = 0;
+		}
+	};
+	if (Cell(X, Y) == nullptr) return;
+	ForFootprint(X, Y, BodySize, clear);
+	clear(X, Y);
+}
+
 void TFightField::RemoveFighter(std::int32_t Slot)
 {
 	if (Slot < 1 || Slot >= FieldSlots) return;
@@ -320,6 +335,7 @@ void TFightField::Update()
 		Frame3 = static_cast<std::uint8_t>((Frame3 + 1) % 3);
 		Frame2 = static_cast<std::uint8_t>((Frame2 + 1) % 2);
 	}
+	if (CameraHold != 0 && now - CameraHoldTime > 1000) CameraHold = 0;
 	for (std::int32_t s = 1; s < FieldSlots; ++s)
 		if (Fighter(s).Active != 0) UpdateFighter(s);
 	if (HideFighters == 0) {
@@ -328,6 +344,7 @@ void TFightField::Update()
 	}
 	StepTurnTimer();
 	StepMarkFrame();
+	UpdateItemFlights();
 	// The fighter light pass: entry, landing, flee and leave at each fighter's screen point.
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		if (Fighter(s).Active == 0) continue;

@@ -182,6 +182,11 @@ void TFightField::RevGoals(net::BodyReader &Body)
 		GoalConditions.fill(rGoalCondition {});
 		GoalsReceived = 1;
 	}
+	ReadGoalList(Body, list);
+}
+
+void TFightField::ReadGoalList(net::BodyReader &Body, std::uint8_t list)
+{
 	const std::uint8_t n = Body.U8(3);
 	std::size_t at = 4;
 	for (std::uint8_t e = 0; e < n; ++e) {

@@ -243,13 +243,6 @@ std::uint16_t TFightField::DefaultSkill(std::int32_t) const
 
 // ---- Fighter predicates.
 
-void TFightHum::ResetOwnSideIcons()
-{
-	if (FightField == nullptr || Side != FightField->Fighter(1).Side || Slot == 0 || OwnerId != 0) return;
-	StatusSkills.clear();
-	ExtraStatusSkill1 = ExtraStatusSkill2 = 0;
-}
-
 std::uint8_t TFightHum::Status13703Tier() const
 {
 	std::uint8_t tier = 0;

@@ -9,6 +9,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
+#include "battle/TFightManage.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 
@@ -38,10 +39,13 @@ void MakeBattleField(FightFieldHost &Host, std::uint8_t KindNo, std::uint8_t Arm
 	if (FightField != nullptr) return;
 	gOwnedField = std::make_unique<TFightField>(Host, KindNo, ViewOnly, MapBattle, Army);
 	FightField = gOwnedField.get();
+	if (FightManage != nullptr) FightManage->SnapshotBeforeBattle();
 }
 
 void FreeBattleField()
 {
+	// The summary compares with the snapshot as the field goes.
+	if (gOwnedField != nullptr && FightManage != nullptr) FightManage->ShowBattleResult();
 	FightField = nullptr;
 	gOwnedField.reset();
 }

@@ -235,13 +235,6 @@ void TFightHum::ClearCommandRecords()
 	Commanded = 0;
 }
 
-void TFightHum::StartItemFlights()
-{
-	// The item flights' drawing comes with the field overlays; until then a waiting flight
-	// simply ends.
-	LightListA.clear();
-}
-
 bool TFightHum::CannotAct() const
 {
 	const std::uint8_t one = Statuses[1].Code;

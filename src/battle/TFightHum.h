@@ -149,7 +149,6 @@ public:
 	std::array<CommandRecord, 7> CommandRecords {};
 
 	// ---- Fighter predicates of the command records.
-	void ResetOwnSideIcons();
 	std::uint8_t Status13703Tier() const;
 	bool IsPartner12002Armed() const;
 	std::int32_t CountEquippedItem(std::uint16_t ItemId, std::uint8_t SlotCode) const;
@@ -171,6 +170,20 @@ public:
 	std::uint32_t StepsTaken = 0;
 	std::uint8_t PointerOverFixed = 0;
 	std::uint8_t HoverFigure = 0;
+	// ---- Item flights, pick-ups, mines, the exit walk and the look change.
+	void AddLightCell(std::uint8_t X, std::uint8_t Y, std::uint16_t ItemId);
+	void ShowArrivalEffects();
+	void ShowPickupEffects();
+	void BlowMines();
+	// 2 for the second war keeper, 1 for the first, 0 for any other fighter.
+	std::uint8_t WarKeeperNo() const;
+	std::uint8_t MineBlown = 0;
+	// The picture name of the skill banner ("Ln" + number) while the fighter performs.
+	std::string BannerName;
+	std::uint8_t LookOrder = 0; // entry 1..4 of the last look change, 0 none
+	std::uint8_t LookValue2 = 0;
+	std::uint16_t LookValue1 = 0, LookValue3 = 0;
+	std::unique_ptr<TMAlphaLight> LookLight;
 
 	// ---- Place.
 	std::uint8_t Slot = 0;
@@ -374,8 +387,7 @@ public:
 	bool IsBindItemCommand() const { return ChosenSkill == 18007 && ChosenItem == 33036; }
 	bool IsFallen() const { return Hp <= 0 && DeadPose != 1; }
 
-	// ---- Automatic play: the turn's movement and target.
-	std::uint8_t MoveDone = 0;
+	// ---- Automatic play: the turn's movement and target (MoveDone is with the server's block).
 	std::uint8_t AutoMovement = 1; // the player: 1 free, 2 stand; a partner: 1 near, 2 free, 3 stand
 	std::uint32_t AutoTarget = 0;
 	std::uint32_t AutoTargetStructure = 0;
@@ -384,8 +396,50 @@ public:
 	std::array<std::uint8_t, 2> AutoTurnBytes {};
 	// The walk path of the approach search, entries 1..50.
 	std::array<GridCell, 51> AutoPath {};
+	// ---- Statuses, marks and effects the server sets (own block).
+	// The status skill lists: list 0 StatusSkills (at most 5), 1 and 2 the extra skills.
+	void AddStatusSkill(std::uint16_t Skill, std::uint8_t List);
+	void RemoveStatusSkill(std::uint16_t Skill, std::uint8_t List);
+	// The whole status block goes for an own-side fighter without an owner.
+	void ResetOwnSideIcons();
+	// The information tip and the head window while the pointer rests on the fighter.
+	void DrawInfoTip();
+	void ShowInHeadWindow();
+	void DrawSpBar(std::int32_t Dx, std::int32_t Dy);
+	std::uint8_t ShownStatusCode = 0;
+	std::uint16_t ShownStatusSkill = 0;
+	std::uint8_t PairMark = 0;
+	std::uint8_t Mark53 = 0;
+	std::uint8_t LinkByteA = 0, LinkByteB = 0, LinkSet = 0;
+	std::uint16_t LinkWord = 0;
+	std::uint8_t ReboundA = 0, ReboundB = 0, SelfHitPending = 0;
+	std::uint16_t ReboundValue = 0;
+	std::int32_t HitHpTotal = 0, PreHitHp = 0;
+	std::uint8_t FighterMark = 0;
+	std::uint8_t MoveMode = 0, MoveDone = 0;
+	std::uint8_t ModeByte = 0;
+	// A pick-up (code, amount, two amounts) or a mine (code, amount, cell) waiting for the
+	// end of the fighter's walk.
+	struct ArrivalEffect {
+		std::uint8_t Code = 0;
+		std::int32_t Amount = 0;
+		std::uint16_t A = 0, B = 0;
+	};
+	std::array<ArrivalEffect, 2> PickupEffects {};
+	std::array<ArrivalEffect, 2> MineEffects {};
+	std::int32_t ExpGainAmount = 0;
+	std::uint8_t ExpGainShown = 0;
+	std::uint32_t ExpGainTick = 0;
+	std::uint8_t Grade = 0;
+	std::int32_t Aura = 0;
+	// ---- End of the server's block.
 };
 
+// The tip's HP line: with extra HP bars the HP within the current bar.
+std::string FighterHpLine(std::int32_t Hp, std::int32_t MaxHp, std::uint8_t HpBars);
+class TFightField;
+// The head window's colour code: 1 own side, 2 the other; 4 and 5 the sides a watcher sees.
+std::uint8_t HeadColourCode(const TFightField &Field, const TFightHum &F, std::uint8_t WatchMode);
 // The animation-state rules of the field's update.
 void SetFighterState(TFightHum &F, std::uint8_t State);
 // A point near the fighter along one of its four facing lines.

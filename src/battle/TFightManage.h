@@ -3,6 +3,7 @@
 // enters the battle the server opens (11/250) and leaves it again (11/0, FinishBattle).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/FightEventsHost.h"
 #include "battle/FightFieldParts.h"
 
 namespace orvel::net {
@@ -84,6 +86,14 @@ public:
 	virtual void PrepareGround(std::uint8_t KindNo, std::int32_t MapNo) = 0;
 	virtual void FreeGround() = 0;
 	virtual void PlayEntryLight() = 0;
+	// ---- Joining a castle war while watching.
+	// The castle manager's war flag and the local player on a castle map.
+	virtual bool CastleWarOn() const = 0;
+	virtual bool OnCastleMap() const = 0;
+	// The join-war window's flag.
+	virtual bool JoinWarFlag() const = 0;
+	// 11/1, with the fight test panel's mode byte the manager keeps.
+	virtual void SendLeave() = 0;
 };
 
 class TFightManage {
@@ -144,6 +154,77 @@ public:
 	TFightHum *MarkPartnerCommanded(std::uint32_t OwnerId, std::uint16_t SkillId);
 	std::uint8_t LockPickMode = 0;
 	std::uint8_t SoldierPickMode = 0;
+	// ---- Weather, structure frames, war joins and the look change.
+	void RevWeather(net::BodyReader &Body);
+	void RevStructureFrame(net::BodyReader &Body);
+	void RevStructureFrames(net::BodyReader &Body);
+	void SetStructureFrames(std::int32_t Structure, std::uint8_t State, std::uint8_t Frames);
+	bool TryJoinWarA();
+	bool TryJoinWarB();
+	void RevFighterLooks(net::BodyReader &Body);
+	// ---- The server's messages during a battle, the result summary (own block).
+	void SetEventsHost(FightEventsHost *Host) { events_ = Host; }
+	FightEventsHost &Events() const;
+	std::unique_ptr<FightFlowSteps> Flow = std::make_unique<FightFlowSteps>();
+	void RevFighterLeave(net::BodyReader &Body); // 11/1
+	void RevFighterFlee(net::BodyReader &Body); // 11/17/1
+	void RevItemResult(net::BodyReader &Body); // 50/2
+	void RevFighterAttrs(net::BodyReader &Body); // 51/1
+	void RevTurnStart(net::BodyReader &Body); // 52/1
+	void RevDeadLeave(net::BodyReader &Body); // 53/3
+	void RevFighterJoined(net::BodyReader &Body); // 53/5
+	void RevPartnerJoined(net::BodyReader &Body); // 53/16
+	void RevFighterMoved(net::BodyReader &Body); // 53/7
+	void RevPlayerLift(net::BodyReader &Body); // 53/8
+	void RevCommandBack(net::BodyReader &Body); // 53/15
+	void RevRetreat(net::BodyReader &Body); // 11/11
+	void RevAllyArrives(net::BodyReader &Body); // 53/14
+	void RevAllyCall(net::BodyReader &Body); // 53/6
+	void RevJoinInvite(net::BodyReader &Body); // 11/22
+	void JoinCastleWar();
+	// The ally's words of 53/14 (ByKind) and 53/6 in mode 1 (ByKind) or another mode.
+	std::string AllyText(std::int32_t AllyId, std::uint8_t AllyKind, bool ByKind) const;
+	std::int32_t FindSideOnePlayer() const;
+	void RevMovePenaltyOn(net::BodyReader &Body); // 11/16/1
+	void RevMovePenaltyOff(net::BodyReader &Body); // 11/16/2
+	void RevExpGain(net::BodyReader &Body); // 11/18
+	void RevBattleCry(net::BodyReader &Body); // 50/5
+	void RevPickupEffect(net::BodyReader &Body); // 50/8
+	void RevMineEffect(net::BodyReader &Body); // 50/9
+	void RevFighterBeams(net::BodyReader &Body); // 53/4
+	void RevMonsterMode(net::BodyReader &Body); // 53/18
+	void RevComboMembers(net::BodyReader &Body); // 50/7
+	// 53/19; the name RevStructureState is 11/253's.
+	void RevStructureSwitch(net::BodyReader &Body);
+	void RevStructureStates(net::BodyReader &Body); // 53/20
+	void SetStructureState(std::uint16_t Index, std::uint8_t State, std::int32_t Shift);
+	void RevStatus(net::BodyReader &Body); // 53/1
+	void RevStatusSet(net::BodyReader &Body); // 50/10
+	void RevStatusLink(net::BodyReader &Body); // 50/3
+	void RevGuardSet(net::BodyReader &Body); // 50/4
+	void RevDrainAdd(net::BodyReader &Body); // 50/13
+	void RevFighterMark(net::BodyReader &Body); // 50/6
+	void RevHitsToOwner(net::BodyReader &Body); // 50/11
+	void RevAutoRevive(net::BodyReader &Body); // 50/12
+	void RevPartnerEquipList(net::BodyReader &Body); // 11/14/1
+	void RevPartnerEquipPut(net::BodyReader &Body); // 11/14/2
+	void RevPartnerEquipRemove(net::BodyReader &Body); // 11/14/3
+	void RevCellLookRemove(net::BodyReader &Body); // 11/14/7
+	void RevPartnerRename(net::BodyReader &Body); // 11/14/9
+	void SnapshotBeforeBattle();
+	void ShowBattleResult();
+	bool CommandLockAllowed() const { return true; }
+	// The snapshot rows: entry 0 the local player, 1..10 its partners.
+	using SnapRow = std::array<std::int32_t, 11>;
+	SnapRow SnapId {}, SnapExp {}, SnapLives {}, SnapExploit {}, SnapTrust {}, SnapHate {};
+	// The fight test panel's mode byte (sent in 11/1) and its combination byte.
+	std::uint8_t StateChoice = 0;
+	std::uint8_t ComboByte = 0;
+	// The local player's vertical drawing offset in battle (53/8).
+	std::uint16_t PlayerLift = 0;
+	// The global command-click guard of the field's click handling.
+	std::uint8_t BattleClickTaken = 0;
+	// ---- End of the server's messages block.
 
 	// ---- State (names as the battle engine uses them).
 	std::uint8_t SelectedValid = 0;
@@ -181,6 +262,7 @@ private:
 
 	FightManageHost &host_;
 	std::unique_ptr<TFightField> field_;
+	FightEventsHost *events_ = nullptr;
 };
 
 // The one manager; made at start-up, null before.
@@ -192,5 +274,17 @@ extern std::int32_t MovePreviewX, MovePreviewY;
 
 // Registers the manager's received routes.
 void RegisterFightManageReceive(net::ReceiveRegistry &Registry);
+// Registers the routes of the field's items, weather, clock, goals, structure frames, looks
+// and overlays.
+void RegisterFieldEventReceive(net::ReceiveRegistry &Registry);
+// The battle's branch of the emote handler (32/1): while the local player fights and does not
+// only watch, its fighter of the player id shows the emote and the branch answers true; the
+// map's emote handler calls it first and handles the body itself on false.
+bool RevBattleEmote(net::BodyReader &Body);
+// Text cut to Limit bytes without splitting a two-byte character.
+std::string CutWholeChars(std::string_view Text, std::size_t Limit);
+// Registers the routes of the server's messages during a battle (statuses, effects, the
+// fighter flow, joining).
+void RegisterFightEventsReceive(net::ReceiveRegistry &Registry);
 
 } // namespace orvel

@@ -269,6 +269,8 @@ void TFightManage::LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool S
 	const std::uint16_t chipIndex = FightSceInfo->FindChip(info.SceneNo);
 	if (chipIndex == 0) return;
 	const rFightSceInfo &chip = FightSceInfo->ChipAt(chipIndex);
+	// The weather places its particles on this chip's cells.
+	if (f.Weather != nullptr) f.Weather->SetChip(chipIndex);
 	const std::string n1 = std::to_string(chip.Pic1);
 	switch (chip.GroundMode) {
 	case 1:

@@ -66,6 +66,8 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterRulesReceive(receiver.Registry());
 	RegisterFightFieldReceive(receiver.Registry());
 	RegisterFightManageReceive(receiver.Registry());
+	RegisterFieldEventReceive(receiver.Registry());
+	RegisterFightEventsReceive(receiver.Registry());
 	RegisterAutoPlayShellRoutes(receiver.Registry());
 }
 

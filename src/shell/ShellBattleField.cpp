@@ -3,6 +3,7 @@
 // connection, and keeps the field's timer events and the player's end banner.
 #include "shell/ShellBattleField.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "gfx/GfxTypes.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/HudShell.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_InputBar.h"
@@ -42,6 +44,7 @@
 #include "rules/PlayerFrameEffects.h"
 #include "shell/GameConnection.h"
 #include "shell/ShellBattleCommand.h"
+#include "rules/ResultNotices.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellServices.h"
@@ -137,7 +140,7 @@ public:
 	{
 		if (FSkill == nullptr || SkillIndex < 1 || SkillIndex > FSkill->RecordCount()) return {};
 		const rSkillRec &r = FSkill->RecordAt(SkillIndex);
-		return { r.Id, r.Byte114, r.Byte116, r.TargetKind, r.Byte29, r.Byte110, r.MotionNo };
+		return { r.Id, r.Byte114, r.Byte116, r.TargetKind, r.Byte29, r.Byte110, r.MotionNo, r.WeatherStrength };
 	}
 	std::int32_t SkillIndexOfId(std::uint16_t SkillId) const override
 	{
@@ -334,6 +337,50 @@ public:
 		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(Kind);
 	}
 
+	// ---- Field items, weather, the clock and the field's overlays.
+	bool IsKnownItem(std::uint16_t ItemId) const override { return FItem != nullptr && FItem->IndexOfId(ItemId) != 0; }
+	// The icons are loaded from the archives the first time the field needs them.
+	std::int32_t ItemIconPic(std::uint16_t ItemId) override { return LoadPic(ItemIconName(ItemId)); }
+	std::string ItemIconName(std::uint16_t ItemId) override
+	{
+		const std::uint16_t index = FItem != nullptr ? FItem->IndexOfId(ItemId) : 0;
+		const std::string name = index != 0 ? std::to_string(FItem->IconNumber(index, 0)) : "1000";
+		return LoadPic(name) >= 0 ? name : "1000";
+	}
+	std::int32_t LoadPic(std::string_view Name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return -1;
+		if (const std::int32_t pic = cache->GetPicIndex(Name); pic >= 0) return pic;
+		cache->LoadPicFromArchives(Name, 0, 0, true);
+		return cache->GetPicIndex(Name);
+	}
+	void BlendScreen(std::uint32_t Argb) override
+	{
+		if (Form1 == nullptr || Form1->BackBuffer.empty()) return;
+		FillRectAlpha16(ScreenWidth, ScreenHeight, Form1->BackBuffer.data(), ScreenWidth * 2, 0, 0, ScreenWidth,
+		    ScreenHeight, Argb, false);
+	}
+	void WaveScreen(std::int32_t Level, std::int32_t Phase, std::int32_t Amplitude, std::int32_t HalfPeriod,
+	    std::int32_t X, std::int32_t Y) override
+	{
+		if (Form1 == nullptr || Form1->BackBuffer.empty()) return;
+		// The back buffer is its own source: the wave reads a copy of it.
+		waveScratch_.assign(Form1->BackBuffer.begin(), Form1->BackBuffer.end());
+		WaveBlt16(ScreenWidth, ScreenHeight, Form1->BackBuffer.data(), waveScratch_.data(), ScreenWidth, ScreenHeight,
+		    X, Y, HalfPeriod, Amplitude, Phase, static_cast<std::uint8_t>(std::clamp(Level, 0, 255)), false);
+	}
+	void DrawFontNumber(
+	    std::int32_t Value, std::int32_t X, std::int32_t Y, std::string_view Font, std::uint8_t Layout) override
+	{
+		DrawNumberText(X, Y, Value, Font, Layout, true, true);
+	}
+	void DrawFighterBars(const THuman &Fighter, std::int32_t DX, std::int32_t DY) override
+	{
+		if (Form1 != nullptr && !Form1->BackBuffer.empty()) Fighter.DrawHpBar(DX, DY, Form1->BackBuffer.data());
+	}
+	void ChatLine(std::string_view Text) override { HudAddSystemLine(Text, 0); }
+	void AskCapture(std::uint16_t NpcId) override { PlayerResults().AskCapture(NpcId); }
 	void RunTimers()
 	{
 		const std::uint32_t now = platform::TickCount();
@@ -357,6 +404,7 @@ private:
 	TownTacticFields tactic_;
 	std::vector<std::pair<std::uint32_t, std::function<void()>>> timers_;
 	std::int32_t resultValues_[2] {};
+	std::vector<std::uint16_t> waveScratch_;
 };
 
 ShellFieldHost gFieldHost;
@@ -364,8 +412,8 @@ ShellFieldHost gFieldHost;
 // The battle send family: the acting fighter and the command's target cell.
 class ShellBattleSendState final : public net::BattleSendState {
 public:
-	// The battle-state window comes with its owner.
-	std::uint8_t BattleStateChoice() override { return 0; }
+	// The fight test panel's mode byte, kept in the battle manager as it is set before 11/1.
+	std::uint8_t BattleStateChoice() override { return FightManage != nullptr ? FightManage->StateChoice : 0; }
 	net::BattleApplication Application() override
 	{
 		if (FightManage == nullptr) return {};
@@ -499,6 +547,18 @@ void DescribeBattleField(std::string &Out)
 		    + " change " + std::to_string(e.PendingChange) + (e.Broken != 0 ? " broken" : "")
 		    + (e.Exploding ? " exploding" : "") + "\n";
 	}
+	for (std::int32_t k = 1; k < TbattleFieldItemManager::EntryCount; ++k) {
+		const TbattleFieldItemManager::Entry &e = f.FieldItems.At(k);
+		if (e.ItemId != 0)
+			Out += "battle-item " + std::to_string(k) + " id " + std::to_string(e.ItemId) + " cell "
+			    + std::to_string(e.CellX) + "," + std::to_string(e.CellY) + (e.Picked != 0 ? " picked" : "") + "\n";
+	}
+	if (f.Weather != nullptr && f.Weather->GetKind() != 0)
+		Out += "battle-weather kind " + std::to_string(f.Weather->GetKind()) + " turns "
+		    + std::to_string(f.Weather->GetTurns()) + " particles " + std::to_string(f.Weather->ParticleCount) + "\n";
+	if (f.BattleClockOn != 0)
+		Out += "battle-clock " + std::to_string(f.BattleClockSeconds / 60) + ":" + std::to_string(f.BattleClockSeconds % 60 / 10)
+		    + std::to_string(f.BattleClockSeconds % 10) + " mode " + std::to_string(f.BattleClockMode) + "\n";
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		const TFightHum &ft = f.Fighter(s);
 		if (ft.Active != 0)

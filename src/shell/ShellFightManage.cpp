@@ -23,6 +23,7 @@
 #include "shell/Managers.h"
 #include "shell/StartupLoader.h"
 #include "shell/ShellBattleField.h"
+#include "shell/ShellFightEvents.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
@@ -156,6 +157,14 @@ public:
 	}
 	void FreeGround() override { FreeBattleGround(); }
 	void PlayEntryLight() override { }
+	// The castle manager and the join-war window come with the guild wars: no war runs until then.
+	bool CastleWarOn() const override { return false; }
+	bool OnCastleMap() const override { return false; }
+	bool JoinWarFlag() const override { return false; }
+	void SendLeave() override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(11, 1, 0);
+	}
 
 private:
 	MapPoint saved_;
@@ -169,6 +178,7 @@ public:
 	    : manage_(gHost)
 	{
 		FightManage = &manage_;
+		InstallShellFightEvents();
 	}
 	~FightManageObject() override
 	{

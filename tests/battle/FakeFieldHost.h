@@ -1,6 +1,7 @@
 // A recording stand-in for what the battle field asks of the client, for the battle tests.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -144,6 +145,33 @@ public:
 	{
 		return Index == 1 ? &entry : nullptr;
 	}
+	bool IsKnownItem(std::uint16_t ItemId) const override { return itemIcons.count(ItemId) != 0; }
+	std::int32_t ItemIconPic(std::uint16_t ItemId) override
+	{
+		return itemIcons.count(ItemId) ? itemIcons.at(ItemId) : PicIndex("1000");
+	}
+	std::string ItemIconName(std::uint16_t ItemId) override
+	{
+		return itemIcons.count(ItemId) ? std::to_string(itemIcons.at(ItemId)) : "1000";
+	}
+	std::int32_t LoadPic(std::string_view Name) override
+	{
+		loaded.emplace_back(Name);
+		return PicIndex(Name);
+	}
+	void BlendScreen(std::uint32_t Argb) override { blends.push_back(Argb); }
+	void WaveScreen(std::int32_t Level, std::int32_t Phase, std::int32_t Amplitude, std::int32_t HalfPeriod,
+	    std::int32_t X, std::int32_t Y) override
+	{
+		waves.push_back({ Level, Phase, Amplitude, HalfPeriod, X, Y });
+	}
+	void DrawFontNumber(std::int32_t Value, std::int32_t X, std::int32_t Y, std::string_view Font, std::uint8_t) override
+	{
+		fontNumbers.push_back({ std::string(Font), Value, X, Y });
+	}
+	void DrawFighterBars(const THuman &, std::int32_t DX, std::int32_t DY) override { bars.push_back({ DX, DY }); }
+	void ChatLine(std::string_view Text) override { chat.emplace_back(Text); }
+	void AskCapture(std::uint16_t NpcId) override { captureAsks.push_back(NpcId); }
 
 	void RunTimers()
 	{
@@ -204,6 +232,17 @@ public:
 	rFightSceInfo chip;
 	std::map<std::int32_t, std::uint8_t> groundLayers;
 	std::vector<DrawnPic> groundDrawn;
+	std::map<std::uint16_t, std::int32_t> itemIcons;
+	std::vector<std::string> loaded, chat;
+	std::vector<std::uint32_t> blends;
+	std::vector<std::array<std::int32_t, 6>> waves;
+	struct FontNumber {
+		std::string font;
+		std::int32_t value, x, y;
+	};
+	std::vector<FontNumber> fontNumbers;
+	std::vector<std::pair<std::int32_t, std::int32_t>> bars;
+	std::vector<std::uint16_t> captureAsks;
 };
 
 // A received body: the kind, then the bytes after it (the sub-code first).

@@ -67,6 +67,10 @@ public:
 	void PrepareGround(std::uint8_t, std::int32_t) override { calls.emplace_back("PrepareGround"); }
 	void FreeGround() override { calls.emplace_back("FreeGround"); }
 	void PlayEntryLight() override { calls.emplace_back("PlayEntryLight"); }
+	bool CastleWarOn() const override { return castleWar; }
+	bool OnCastleMap() const override { return castleMap; }
+	bool JoinWarFlag() const override { return joinWarFlag; }
+	void SendLeave() override { sent.push_back(1); }
 
 	bool Called(std::string_view Name) const
 	{
@@ -77,6 +81,7 @@ public:
 
 	FakeFieldHost field;
 	std::vector<std::uint8_t> sent;
+	bool castleWar = false, castleMap = false, joinWarFlag = false;
 	std::vector<std::pair<std::string, std::uint32_t>> notices;
 	std::vector<std::string> chat;
 	std::vector<std::uint8_t> controlStates;

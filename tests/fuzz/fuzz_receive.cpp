@@ -4,6 +4,7 @@
 // handler that reads fields at offsets the input chooses. No input may crash, leak,
 // read out of bounds or escape the dispatcher.
 #include <cstddef>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,7 +21,12 @@
 #include "net/Kestu_Connect_RecvStream.h"
 #include "net/NetErrors.h"
 #include "net/NoticeBox.h"
+#include "battle/TFightField.h"
+#include "battle/TFightField_Recv.h"
+#include "shell/Managers.h"
 #include "shell/ReceiveRoutes.h"
+#include "shell/ShellBattleField.h"
+#include "shell/ShellFightManage.h"
 
 namespace orvel::net {
 namespace {
@@ -117,9 +123,18 @@ struct FuzzSetup {
 	orvel::login::TPhoneLockForm phoneLock;
 	orvel::login::TZello_CreateCharacter creation;
 
+	// The battle manager, so the battle's routes have one to work on.
+	std::unique_ptr<orvel::ManagerObject> battle;
+	// As the client's shutdown does, the field goes before the hosts it talks to.
+	~FuzzSetup() { orvel::FreeBattleField(); }
+	FuzzSetup(const FuzzSetup &) = delete;
+	FuzzSetup &operator=(const FuzzSetup &) = delete;
+
 	FuzzSetup()
 	{
 		dispatcher.SetMemo([](std::string_view) {});
+		orvel::InstallShellFightManage(true);
+		battle = orvel::MakeManager("TFightManage");
 		// The client's own routes, their targets left empty: each still reads its body.
 		RegisterReceiveRoutes(dispatcher, { .state = state, .notice = state, .serverInfo = {} });
 		orvel::login::RegisterLoginRoutes(dispatcher);
@@ -163,6 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	orvel::net::FuzzSetup &setup = orvel::net::TheFuzzSetup();
 	if (size == 0) return 0;
 	const std::string_view input(reinterpret_cast<const char *>(data), size);
+	// Half the inputs meet a running battle field (a battle's end frees it again).
+	if ((input[0] & 2) != 0) orvel::MakeBattleField(orvel::ShellFightFieldHost(), 0, 0, false, false);
 	if (input[0] & 1) {
 		orvel::net::ReceiveStream stream(0x5A);
 		// Reads of the sizes the input's second byte suggests.

@@ -69,6 +69,7 @@ bool WriteStorePictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteBattlePresentation(SampleFolder &folder, const SampleGameOptions &options); // skill motions, banners, head
 bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &options); // banners, cell marker
 bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &options); // cell markers, number fonts
+bool WriteBattleWeatherPictures(SampleFolder &folder, const SampleGameOptions &options); // weather, clock colon
 bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &options); // the entry's ground
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
@@ -96,6 +97,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "figures", WriteFigures },
 	{ "battle field pictures", WriteBattleFieldPictures },
 	{ "battle markers and number fonts", WriteBattleMarkers },
+	{ "battle weather and clock pictures", WriteBattleWeatherPictures },
 	{ "stall and house pictures", WriteStallHousePictures },
 	{ "pop-up and garage pictures", WritePopupPictures },
 	{ "store window pictures", WriteStorePictures },

@@ -7,6 +7,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioBattleEnter.h"
+#include "ScenarioBattleEvents.h"
 #include "ScenarioBattleField.h"
 #include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
@@ -99,6 +100,8 @@ constexpr std::array Scenarios {
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
 	Scenario { "battle-turn", InstallBattleTurnScenario },
+	Scenario { "battle-events", InstallBattleEventsScenario },
+	Scenario { "battle-join", InstallBattleJoinScenario },
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },

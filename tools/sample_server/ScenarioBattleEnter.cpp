@@ -5,6 +5,8 @@
 // "battle-watch": the server puts the local player into a battle as a watcher (entry mode 4)
 // right after the entry; the player's chat line is answered with 11/0 naming the player,
 // which ends the battle for it.
+// "battle-join": as "battle-watch", but the watcher's chat line is answered with the Rival's
+// invitation 11/22 to join its battle.
 // "battle-turn": the same duel click is answered with 11/250 (the local player, its partner
 // and a Slime beside the player) and at once with 52/1, the first turn: the client takes
 // commands and sends them as 50/1 to 50/3.
@@ -111,6 +113,9 @@ SamplePlayerRecord Rival()
 
 } // namespace
 
+std::string BattleEnterEntryBody(std::uint8_t ownMode) { return EntryBody(ownMode); }
+SamplePlayerRecord BattleEnterRival() { return Rival(); }
+
 void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
@@ -127,6 +132,16 @@ void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleSe
 	detail::PutU32(leave, static_cast<std::uint32_t>(SampleOwnCharacter().id));
 	detail::PutU16(leave, 0);
 	server.Answer(scripted::Kind(kChatKind), { leave }, 1);
+}
+
+void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()), EntryBody(4) });
+	std::string invite = Bytes({ 11, 22 });
+	detail::PutU32(invite, static_cast<std::uint32_t>(kRivalId));
+	server.Answer(scripted::Kind(kChatKind), { invite }, 1);
 }
 
 void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -1,13 +1,23 @@
-// The battle manager's scenarios of the sample server: "battle-enter", "battle-watch" and
-// "battle-turn".
+// The battle manager's scenarios of the sample server: "battle-enter", "battle-watch",
+// "battle-join" and "battle-turn".
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "SamplePlayers.h"
 #include "SampleScript.h"
 
 namespace orvel::sample {
 
 void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// The duel's entry (the local player with the entry mode, the Rival and a Slime) and the Rival
+// standing beside the own character.
+std::string BattleEnterEntryBody(std::uint8_t ownMode);
+SamplePlayerRecord BattleEnterRival();
 
 } // namespace orvel::sample

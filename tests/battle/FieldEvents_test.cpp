@@ -1,0 +1,676 @@
+// The server's field messages through their registered routes: the items on the field and
+// their pick-ups, the weather and its particles, the battle clock, structure frames, goal
+// messages, the look change, the war joins, the overlays, and what a fighter's arrival shows.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeFightManageHost.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "battle/TFightField_Recv.h"
+#include "battle/TFightManage.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "platform/Clock.h"
+
+namespace orvel {
+namespace {
+
+using test::Body;
+
+constexpr std::int32_t kLocalId = 500;
+
+class FieldEventsTest : public ::testing::Test {
+protected:
+	FieldEventsTest()
+	{
+		platform::SetClock(&clock);
+		player = std::make_unique<TPlayer>();
+		player->Id = kLocalId;
+		player->FightState = 2;
+		Player = player.get();
+		manage = std::make_unique<TFightManage>(host);
+		FightManage = manage.get();
+		RegisterFieldEventReceive(dispatcher.Registry());
+		Field();
+		for (auto &c : F().Cells.Cells)
+			c.Kind = 1;
+	}
+	~FieldEventsTest() override
+	{
+		FreeBattleField();
+		FightManage = nullptr;
+		manage.reset();
+		Player = nullptr;
+		platform::SetClock(nullptr);
+	}
+	TFightField &Field()
+	{
+		MakeBattleField(host.field, 0, 0, false, false);
+		return *FightField;
+	}
+	TFightField &F() { return *FightField; }
+	TFightManage &M() { return *manage; }
+	test::FakeFieldHost &FH() { return host.field; }
+	net::DispatchResult Send(const std::string &body)
+	{
+		return dispatcher.ReceiveMessage(static_cast<std::uint8_t>(body[0]), std::string_view(body).substr(1));
+	}
+	TFightHum &Place(std::int32_t slot, std::uint8_t x, std::uint8_t y, std::uint32_t id = 0, std::uint8_t kind = 7)
+	{
+		TFightHum &f = F().Fighter(slot);
+		f.Active = 1;
+		f.Id = id != 0 ? id : 1000 + static_cast<std::uint32_t>(slot);
+		f.Kind = kind;
+		f.Hp = 50;
+		f.Sp = 20;
+		F().EnterCell(slot, x, y);
+		return f;
+	}
+	// A structure of the field covering the given cells.
+	void Structure(std::int32_t slot, std::vector<GridCell> cells)
+	{
+		FieldElement &e = F().Elements[static_cast<std::size_t>(slot)];
+		e.Present = 1;
+		e.Live = 1;
+		e.Footprint = std::move(cells);
+		F().ElementCount = static_cast<std::uint16_t>(std::max<std::int32_t>(F().ElementCount, slot));
+	}
+	// A chip record of n cells of terrain 1 for the weather.
+	void Chip(std::size_t n)
+	{
+		FH().chip = {};
+		FH().chip.SceneNo = 7;
+		for (std::size_t i = 0; i < n; ++i)
+			FH().chip.Cells.push_back({ static_cast<std::uint8_t>(5 + i % 40), static_cast<std::uint8_t>(10 + i / 40), 1 });
+		F().Weather->SetChip(1);
+	}
+
+	platform::FakeClock clock { 100000 };
+	test::FakeFightManageHost host;
+	std::unique_ptr<TPlayer> player;
+	std::unique_ptr<TFightManage> manage;
+	net::ReceiveDispatcher dispatcher;
+};
+
+// ---- Items on the field (11/13).
+
+std::string ItemList(std::vector<std::array<int, 3>> items)
+{
+	std::string b = Body({ 11, 13, 1, static_cast<int>(items.size()) });
+	for (const auto &[id, x, y] : items)
+		b += Body({ id & 0xFF, id >> 8, x, y, 1, 0 });
+	return b;
+}
+
+std::string Picked(int x, int y) { return Body({ 11, 13, 2, x, 0, y, 0 }); }
+
+TEST_F(FieldEventsTest, ItemsLieOnTheirCellsAndAPickUpMarksTheFirstAtTheCellOrItsStructure)
+{
+	FH().itemIcons = { { 2001, 71 }, { 2002, 72 } };
+	struct Case {
+		const char *name;
+		std::vector<std::array<int, 3>> items;
+		std::vector<GridCell> structure; // structure 1's cells, none when empty
+		std::array<int, 2> report;
+		int picked; // entry marked, 0 none
+	};
+	const Case cases[] = {
+		{ "own cell", { { 2001, 10, 20 } }, {}, { 10, 20 }, 1 },
+		{ "another cell", { { 2001, 10, 20 } }, {}, { 10, 21 }, 0 },
+		{ "any cell of its structure", { { 2001, 10, 20 } }, { { 10, 20 }, { 11, 20 }, { 11, 21 } }, { 11, 21 }, 1 },
+		{ "beyond a (0, 0) end of the cell list", { { 2001, 10, 20 } }, { { 10, 20 }, { 0, 0 }, { 11, 21 } },
+		    { 11, 21 }, 0 },
+		{ "two on one cell mark the lower", { { 2001, 10, 20 }, { 2002, 10, 20 } }, {}, { 10, 20 }, 1 },
+		{ "an unknown item is not laid", { { 999, 10, 20 }, { 2002, 12, 20 } }, {}, { 12, 20 }, 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		FreeBattleField();
+		Field();
+		for (auto &cell : F().Cells.Cells)
+			cell.Kind = 1;
+		if (!c.structure.empty()) Structure(1, c.structure);
+		EXPECT_EQ(Send(ItemList(c.items)), net::DispatchResult::Handled);
+		EXPECT_EQ(Send(Picked(c.report[0], c.report[1])), net::DispatchResult::Handled);
+		for (int k = 1; k < 4; ++k)
+			EXPECT_EQ(F().FieldItems.At(k).Picked, k == c.picked ? 1 : 0) << k;
+	}
+}
+
+TEST_F(FieldEventsTest, TheItemListFillsFifteenEntriesAndPickedOnesGoAtTheReset)
+{
+	Field();
+	FH().itemIcons = { { 2001, 71 } };
+	EXPECT_EQ(Send(Body({ 11, 13, 1, 0 })), net::DispatchResult::Handled);
+	EXPECT_EQ(F().FieldItems.At(1).ItemId, 0);
+	std::vector<std::array<int, 3>> sixteen;
+	for (int i = 0; i < 16; ++i)
+		sixteen.push_back({ 2001, 3, 2 * i });
+	Send(ItemList(sixteen));
+	EXPECT_EQ(F().FieldItems.At(15).CellY, 28);
+	const ScreenPoint p = CellToScreen(3, 2);
+	EXPECT_EQ(F().FieldItems.At(2).ScreenX, p.X + 32);
+	EXPECT_EQ(F().FieldItems.At(2).ScreenY, p.Y);
+	EXPECT_EQ(F().FieldItems.At(2).Picture, 71);
+	// Picked stays drawn until the reset frees it; the sixteenth now finds room.
+	Send(Picked(3, 2));
+	EXPECT_EQ(F().FieldItems.At(2).Picked, 1);
+	EXPECT_EQ(FH().obtainedShown, 0); // not a battle on the map
+	F().FieldItems.ResetEntries();
+	EXPECT_EQ(F().FieldItems.At(2), TbattleFieldItemManager::Entry {});
+	EXPECT_EQ(F().FieldItems.At(3).ItemId, 2001);
+	Send(ItemList({ { 2001, 9, 9 } }));
+	EXPECT_EQ(F().FieldItems.At(2).CellX, 9);
+}
+
+TEST_F(FieldEventsTest, FieldMessagesWithoutAFieldAreDropped)
+{
+	FreeBattleField();
+	for (const std::string &b : { ItemList({ { 2001, 1, 1 } }), Picked(1, 1), Body({ 81, 3, 1 }), Body({ 53, 26, 1, 0, 0, 3 }),
+	         Body({ 11, 24, 5, 0 }), Body({ 86, 7, 200, 1 }), Body({ 53, 22, 1, 1, 1 }) })
+		EXPECT_EQ(Send(b), net::DispatchResult::Handled);
+	EXPECT_EQ(FightField, nullptr);
+}
+
+TEST_F(FieldEventsTest, CutBodiesStopTheHandlerKeepingWhatItChanged)
+{
+	Field();
+	FH().itemIcons = { { 2001, 71 } };
+	// Two entries announced, one whole: the first stays on the field.
+	EXPECT_EQ(Send(Body({ 11, 13, 1, 2, 0xD1, 0x07, 4, 4, 1, 0, 0xD1 })), net::DispatchResult::Failed);
+	EXPECT_EQ(F().FieldItems.At(1).CellX, 4);
+	EXPECT_EQ(Send(Body({ 53, 23, 2, 1, 2, 0 })), net::DispatchResult::Failed);
+	EXPECT_EQ(Send(Body({ 53, 26 })), net::DispatchResult::Failed);
+	EXPECT_EQ(Send(Body({ 81, 3 })), net::DispatchResult::Failed);
+	EXPECT_EQ(F().BattleClockOn, 0);
+}
+
+// ---- Weather (53/26).
+
+TEST_F(FieldEventsTest, ParticleCountsByKindMapSizeAndTheSkillsLastTurns)
+{
+	struct Case {
+		std::uint8_t kind;
+		std::size_t cells;
+		std::uint8_t strength; // the skill's byte 51; 0 for no skill
+		std::uint8_t turns;
+		std::uint8_t particles;
+	};
+	const Case cases[] = {
+		{ 2, 250, 0, 5, 57 },
+		{ 1, 100, 3, 1, 2 }, // last turn: 8 div 3
+		{ 1, 101, 0, 0, 12 },
+		{ 1, 350, 0, 0, 14 },
+		{ 2, 100, 0, 0, 22 },
+		{ 2, 301, 0, 0, 70 },
+		{ 2, 250, 2, 5, 19 }, // 2 x 2 below 5 turns
+		{ 2, 250, 3, 5, 57 },
+		{ 2, 250, 3, 0, 19 },
+	};
+	FH().skills[4] = FieldSkill {};
+	FH().skills[4].Id = 30101;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << int(c.kind) << " " << c.cells << " " << int(c.strength) << " "
+		                                << int(c.turns));
+		FreeBattleField();
+		Field();
+		for (auto &cell : F().Cells.Cells)
+			cell.Kind = 1;
+		Chip(c.cells);
+		FH().skills[4].WeatherStrength = c.strength;
+		const int skill = c.strength != 0 ? 30101 : 0;
+		Send(Body({ 53, 26, c.kind, skill & 0xFF, skill >> 8, c.turns }));
+		F().DrawWeather();
+		EXPECT_EQ(F().Weather->ParticleCount, c.particles);
+	}
+}
+
+TEST_F(FieldEventsTest, WeatherStateFromTheMessage)
+{
+	Field();
+	Chip(50);
+	FH().skills[4] = FieldSkill {};
+	FH().skills[4].Id = 30101;
+	TDrobi_FieldWeather &w = *F().Weather;
+	Send(Body({ 53, 26, 2, 0x95, 0x75, 4 }));
+	F().DrawWeather();
+	ASSERT_EQ(w.ParticleCount, 7);
+	EXPECT_EQ(w.GetSkill(), 30101);
+	// The same kind again only changes skill and turns; an unknown skill keeps the last.
+	Send(Body({ 53, 26, 2, 0x01, 0x00, 2 }));
+	EXPECT_EQ(w.ParticleCount, 7);
+	EXPECT_EQ(w.GetSkill(), 30101);
+	EXPECT_EQ(w.GetTurns(), 2);
+	// Kind 3 switches it off; kind 0 too, without taking skill or turns.
+	Send(Body({ 53, 26, 3, 0x95, 0x75, 4 }));
+	EXPECT_EQ(w.GetKind(), 0);
+	EXPECT_EQ(w.ParticleCount, 0);
+	Send(Body({ 53, 26, 1, 0, 0, 4 }));
+	Send(Body({ 53, 26, 0, 0x95, 0x75, 4 }));
+	EXPECT_EQ(w.GetKind(), 0);
+	EXPECT_EQ(w.GetTurns(), 0);
+	EXPECT_EQ(w.GetSkill(), 0);
+	// Chip indexes outside 1..700 or of a chip without scene number are refused.
+	w.SetChip(701);
+	w.SetChip(2);
+	EXPECT_EQ(w.WeatherChip, 1);
+}
+
+TEST_F(FieldEventsTest, TheTintsTheWaveAndAChipWithoutFittingCells)
+{
+	Field();
+	Chip(50);
+	for (auto &cell : F().Cells.Cells)
+		cell.Kind = 4; // no particle cell
+	Send(Body({ 53, 26, 1, 0, 0, 3 }));
+	F().Draw();
+	EXPECT_EQ(F().Weather->ParticleCount, 0);
+	ASSERT_EQ(FH().blends.size(), 1u);
+	EXPECT_EQ(FH().blends[0], MakeARGB(10, 255, 125, 0));
+	ASSERT_EQ(FH().waves.size(), 1u);
+	EXPECT_EQ(FH().waves[0], (std::array<std::int32_t, 6> { 40, 1, 20, 80, 0, 0 }));
+	for (int i = 0; i < 158; ++i)
+		F().Weather->DrawWave();
+	EXPECT_EQ(F().Weather->WavePhase, 159);
+	F().Weather->DrawWave();
+	EXPECT_EQ(F().Weather->WavePhase, 0);
+	F().Weather->DrawWave();
+	EXPECT_EQ(F().Weather->WavePhase, 1);
+	FH().blends.clear();
+	Send(Body({ 53, 26, 2, 0, 0, 3 }));
+	F().DrawWeather();
+	ASSERT_FALSE(FH().blends.empty());
+	EXPECT_EQ(FH().blends[0], MakeARGB(20, 0, 120, 255));
+}
+
+// ---- The battle clock (81/3).
+
+TEST_F(FieldEventsTest, TheClockShowsItsStartWarnsOnceAfterASecondAndCountsDown)
+{
+	struct Case {
+		int flag;
+		std::uint8_t modeBefore;
+		std::int32_t minutes; // shown at the start
+		const char *warning; // after a second, none when null
+		std::int32_t secondsAfter;
+	};
+	const Case cases[] = {
+		{ 1, 1, 3, "Attention! 3 minutes left", 179 },
+		{ 0, 1, 5, "Attention! 5 minutes left", 299 },
+		{ 0, 2, 5, nullptr, 299 },
+		{ 2, 1, 5, "Attention! 5 minutes left", 299 }, // only a byte of 1 is true
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.flag);
+		FreeBattleField();
+		Field();
+		F().BattleClockMode = c.modeBefore;
+		FH().notices.clear();
+		FH().fontNumbers.clear();
+		Send(Body({ 81, 3, c.flag }));
+		F().RunBattleClock();
+		ASSERT_EQ(FH().fontNumbers.size(), 3u);
+		EXPECT_EQ(FH().fontNumbers[0].value, c.minutes);
+		EXPECT_TRUE(FH().notices.empty());
+		clock.Advance(999);
+		F().RunBattleClock();
+		EXPECT_TRUE(FH().notices.empty());
+		clock.Advance(1);
+		F().RunBattleClock();
+		EXPECT_EQ(F().BattleClockSeconds, c.secondsAfter);
+		if (c.warning != nullptr) EXPECT_EQ(FH().notices, std::vector<std::string> { c.warning });
+		else EXPECT_TRUE(FH().notices.empty());
+	}
+}
+
+TEST_F(FieldEventsTest, TheClockEndsOnceAtZeroAndDrawsItsDigits)
+{
+	Field();
+	F().ClockColonPicture = 88;
+	Send(Body({ 81, 3, 1 }));
+	F().BattleClockSeconds = 1;
+	clock.Advance(5000); // a late frame still takes one step
+	F().RunBattleClock();
+	EXPECT_EQ(FH().notices, std::vector<std::string> { "Time's up! Battle ending" });
+	for (int i = 0; i < 3; ++i) {
+		clock.Advance(1000);
+		F().RunBattleClock();
+	}
+	EXPECT_EQ(FH().notices.size(), 1u);
+	EXPECT_EQ(F().BattleClockSeconds, 0);
+	FH().fontNumbers.clear();
+	FH().drawn.clear();
+	F().BattleClockSeconds = 125;
+	F().BattleClockStamp = platform::TickCount();
+	F().RunBattleClock();
+	ASSERT_EQ(FH().fontNumbers.size(), 3u);
+	const std::vector<std::array<std::int32_t, 3>> digits { { 2, 370, 150 }, { 0, 420, 150 }, { 5, 440, 150 } };
+	for (std::size_t i = 0; i < 3; ++i) {
+		EXPECT_EQ(FH().fontNumbers[i].font, "Num_YellowRed10_4");
+		EXPECT_EQ((std::array<std::int32_t, 3> { FH().fontNumbers[i].value, FH().fontNumbers[i].x, FH().fontNumbers[i].y }),
+		    digits[i]);
+	}
+	ASSERT_EQ(FH().drawn.size(), 1u);
+	EXPECT_EQ(FH().drawn[0].pic, 88);
+	EXPECT_EQ(FH().drawn[0].x, 380);
+	EXPECT_EQ(FH().drawn[0].y, 146);
+	// Off: nothing counts or shows.
+	F().ResetBattleClock();
+	FH().fontNumbers.clear();
+	F().RunBattleClock();
+	EXPECT_TRUE(FH().fontNumbers.empty());
+	EXPECT_EQ(F().BattleClockSeconds, 180);
+}
+
+// ---- Structure frames (53/22, 53/23).
+
+TEST_F(FieldEventsTest, StructureFramesByState)
+{
+	struct Case {
+		int structure, state, frames;
+		std::uint8_t shownState, animFrames, animFrame; // after; the start is 0, 1, 1 with frame 3 of 4
+	};
+	const Case cases[] = {
+		{ 2, 1, 6, 1, 6, 6 },
+		{ 2, 2, 6, 2, 6, 1 },
+		{ 2, 3, 0, 3, 1, 1 },
+		{ 2, 4, 5, 4, 5, 3 },
+		{ 2, 6, 5, 9, 4, 3 }, // state above 5: nothing
+		{ 3, 1, 5, 9, 4, 3 }, // above the count
+		{ 0, 1, 5, 9, 4, 3 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << c.structure << "/" << c.state << "/" << c.frames);
+		FreeBattleField();
+		Field();
+		Structure(1, { { 1, 1 } });
+		Structure(2, { { 2, 2 } });
+		FieldElement &e = F().Elements[2];
+		e.ShowState = 9;
+		e.AnimFrames = 4;
+		e.AnimFrame = 3;
+		Send(Body({ 53, 22, c.structure, c.state, c.frames }));
+		EXPECT_EQ(e.ShowState, c.shownState);
+		EXPECT_EQ(e.AnimFrames, c.animFrames);
+		EXPECT_EQ(e.AnimFrame, c.animFrame);
+	}
+	// The list form applies each record in order, passing over structure 0.
+	Send(Body({ 53, 23, 3, 0, 2, 2, 2, 5, 7, 1, 2, 3 }));
+	EXPECT_EQ(F().Elements[2].ShowState, 5);
+	EXPECT_EQ(F().Elements[1].ShowState, 2);
+	EXPECT_EQ(F().Elements[1].AnimFrame, 1);
+}
+
+// ---- Goals (86/7, 86/8).
+
+std::string GoalEntry(int kind, int sub, int v1, int v2 = 0, int group = 1)
+{
+	return Body({ kind, sub & 0xFF, sub >> 8, v1 & 0xFF, v1 >> 8, v2 & 0xFF, v2 >> 8, 0, 0, 0, 0, 0, group });
+}
+
+TEST_F(FieldEventsTest, OnlyTheFirstGoalListResetsAndARemovalShiftsTheLaterGoalsDown)
+{
+	Field();
+	Send(Body({ 86, 7, 1, 2 }) + GoalEntry(2, 1, 10) + GoalEntry(11, 4, 20));
+	ASSERT_EQ(F().GoalCount, 2);
+	Send(Body({ 86, 7, 1, 3 }) + GoalEntry(2, 1, 11) + GoalEntry(11, 4, 21) + GoalEntry(11, 4, 22));
+	ASSERT_EQ(F().GoalCount, 5);
+	// A key whose kind is not 11 is never taken off.
+	Send(Body({ 86, 8, 0, 1, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 1 }));
+	EXPECT_EQ(F().GoalCount, 5);
+	// Goal 4 (kind 11, value 21) goes; goal 5 moves into its place.
+	Send(Body({ 86, 8, 0, 4, 0, 21, 0, 0, 0, 0, 0, 0, 0, 0, 1 }));
+	ASSERT_EQ(F().GoalCount, 4);
+	EXPECT_EQ(F().GoalConditions[4].Value1, 22);
+	EXPECT_EQ(F().GoalConditions[5], rGoalCondition {});
+	Send(Body({ 86, 7, 200, 1 }));
+	EXPECT_EQ(F().GoalWindowOn, 1);
+}
+
+TEST_F(FieldEventsTest, GoalsTheGoalWindowLeavesOut)
+{
+	struct Case {
+		std::int32_t map;
+		std::int32_t otherKind, otherValue;
+		std::int32_t kind, value;
+		std::uint16_t target;
+		bool hidden;
+	};
+	const Case cases[] = {
+		{ 59312001, 11, 4, 2, 3, 0, true },
+		{ 59312001, 11, 4, 2, 4, 0, false },
+		{ 59312001, 11, 3, 2, 3, 0, false },
+		{ 30023, 11, 9, 2, 2, 20297, true },
+		{ 30023, 11, 9, 2, 2, 20298, false },
+		{ 30023, 2, 9, 2, 2, 20297, false },
+		{ 10001, 11, 4, 2, 3, 0, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.map);
+		FreeBattleField();
+		Field();
+		F().BattleMap = c.map;
+		rBattleGoalRec g;
+		g.GoalKind = c.kind;
+		g.Value = c.value;
+		g.TargetNpc = c.target;
+		F().AddGoal(g);
+		rBattleGoalRec other;
+		other.GoalKind = c.otherKind;
+		other.Value = c.otherValue;
+		F().AddGoal(other);
+		EXPECT_EQ(F().IsGoalHidden(1), c.hidden);
+	}
+}
+
+// ---- Looks (53/25), the war marker and the war joins.
+
+std::string LookEntry(int x, int y, int body, int item)
+{
+	std::string e = Body({ x, y, 0, 0, 0, 0, body, 3, 4, 5 });
+	e += Body({ 0x1C, 0x0E, 0x7E, 0x1A, 0x1C, 0x0E, 0x7E, 0x1A }); // 444444444 twice
+	e += Body({ item & 0xFF, item >> 8, 0, 0 });
+	e.append(20, '\0');
+	e += Body({ 0x39, 0x30 });
+	return e;
+}
+
+TEST_F(FieldEventsTest, ALookChangeCountsEveryEntryAndDressesTheFightersOnItsCells)
+{
+	Field();
+	Place(7, 10, 20);
+	Send(Body({ 53, 25, 5 }) + LookEntry(4, 4, 2, 0) + LookEntry(10, 20, 3, 0) + LookEntry(60, 1, 1, 0)
+	    + LookEntry(5, 5, 1, 0) + LookEntry(10, 20, 1, 0));
+	EXPECT_EQ(F().LookOrderCount, 5);
+	const TFightHum &f = F().Fighter(7);
+	EXPECT_EQ(f.LookOrder, 2); // the fifth entry is past the four that count
+	EXPECT_EQ(F().LookOrderSlots[1], 7);
+	EXPECT_EQ(F().LookOrderSlots[0], 0);
+	EXPECT_EQ(f.BodyType, 3);
+	EXPECT_EQ(f.LookValue1, 3);
+	EXPECT_EQ(f.LookValue2, 4);
+	EXPECT_EQ(f.LookValue3, 5);
+	EXPECT_EQ(f.PictureOverride, 0x3039);
+	EXPECT_NE(f.LookLight, nullptr);
+}
+
+TEST_F(FieldEventsTest, WarKeepersAndTheTwoWaysIntoARunningWar)
+{
+	Field();
+	struct Keeper {
+		std::uint8_t kind;
+		std::uint32_t id;
+		std::uint8_t no;
+	};
+	for (const Keeper k : { Keeper { 7, 17928, 0 }, Keeper { 3, 17929, 0 }, Keeper { 7, 17927, 1 }, Keeper { 7, 17929, 2 } }) {
+		TFightHum &f = F().Fighter(9);
+		f.Kind = k.kind;
+		f.Id = k.id;
+		EXPECT_EQ(f.WarKeeperNo(), k.no) << k.id;
+	}
+	Send(Body({ 11, 24, 0x39, 0x30 }));
+	EXPECT_EQ(F().WarMarkerId, 0x3039);
+	host.markers = { { 0x3039, 6 } };
+	host.castleWar = host.castleMap = true;
+	player->FightState = 2;
+	EXPECT_FALSE(M().TryJoinWarA()); // only a watcher joins
+	player->FightState = 4;
+	EXPECT_TRUE(M().TryJoinWarA());
+	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 1, 2 }));
+	EXPECT_EQ(M().StateChoice, 3);
+	EXPECT_EQ(M().ApplyKind, 41);
+	EXPECT_EQ(M().ApplyTargetId, 0x3039);
+	EXPECT_EQ(M().ApplyTargetNo, 6);
+	host.sent.clear();
+	EXPECT_FALSE(M().TryJoinWarB());
+	F().BattleMap = 99991;
+	host.joinWarFlag = true;
+	M().StateChoice = 0;
+	EXPECT_TRUE(M().TryJoinWarB());
+	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 1, 2 }));
+	EXPECT_EQ(M().StateChoice, 3);
+	EXPECT_EQ(M().ApplyKind, 43);
+	host.castleWar = false;
+	EXPECT_FALSE(M().TryJoinWarA());
+	EXPECT_FALSE(M().TryJoinWarB());
+}
+
+// ---- Overlays.
+
+TEST_F(FieldEventsTest, ItemFlightsRiseOnTheirOwnCellAndFallBackToThePicture1000)
+{
+	Field();
+	FH().itemIcons = { { 2001, 71 } };
+	TFightHum &f = Place(3, 10, 20);
+	f.AddLightCell(10, 20, 2001);
+	f.AddLightCell(12, 20, 999);
+	f.StartItemFlights();
+	EXPECT_TRUE(f.LightListA.empty());
+	ASSERT_EQ(F().ItemFlights.size(), 2u);
+	// From the last record to the first.
+	const rFightCell &own = *F().Cell(10, 20);
+	EXPECT_EQ(F().ItemFlights[0]->PicName, "1000");
+	EXPECT_EQ(F().ItemFlights[1]->PicName, "71");
+	EXPECT_EQ(F().ItemFlights[1]->TargetX, own.CenterX);
+	EXPECT_EQ(F().ItemFlights[1]->TargetY, own.CenterY - 100);
+	EXPECT_EQ(F().ItemFlights[0]->TargetY, F().Cell(12, 20)->CenterY);
+}
+
+TEST_F(FieldEventsTest, CollapsedArenaCellsAndTheWatchersTurnNumber)
+{
+	Field();
+	F().BattleMap = 59003;
+	FH().battleState = 4;
+	player->FightState = 4;
+	// A fighting player or another map keeps its turn.
+	for (const std::int32_t map : { 59003, 59004, 59005 }) {
+		F().BattleMap = map;
+		F().TurnNo = 0;
+		Send(Body({ 11, 246, 5, 0, 0, 0 }));
+		EXPECT_EQ(F().TurnNo, map == 59005 ? 0 : 5) << map;
+	}
+	F().BattleMap = 59003;
+	FH().battleState = 2;
+	F().TurnNo = 0;
+	Send(Body({ 11, 246, 5, 0, 0, 0 }));
+	EXPECT_EQ(F().TurnNo, 0);
+	// A watcher at turn 5 sees rows 1..3 of both halves at rest at once.
+	FH().battleState = 4;
+	F().TurnNo = 5;
+	F().DrawCollapsedCells();
+	EXPECT_EQ(F().TrapGrid.At(8, 14), 6); // row 1 of the first half
+	EXPECT_EQ(F().TrapGrid.At(18, 34), 6); // row 1 of the second half
+	EXPECT_EQ(F().TrapGrid.At(9, 16), 6); // row 3
+	EXPECT_EQ(F().TrapGrid.At(9, 17), 0); // row 4
+	// A fresh collapse plays frames 1..6 and rests on 6.
+	FH().battleState = 2;
+	F().TrapGrid.At(9, 17) = 1;
+	for (int i = 0; i < 7; ++i)
+		F().DrawCollapsedCells();
+	EXPECT_EQ(F().TrapGrid.At(9, 17), 6);
+	EXPECT_TRUE(F().IsTrapCell(9, 17));
+	EXPECT_FALSE(F().IsTrapCell(51, 17));
+}
+
+// ---- Arrival: pick-ups and mines.
+
+TEST_F(FieldEventsTest, PickUpsRiseInTheirFontsWithOneSoundAndTakeThePickedItems)
+{
+	Field();
+	FH().itemIcons = { { 2001, 71 } };
+	TFightHum &f = Place(3, 10, 20);
+	Send(ItemList({ { 2001, 10, 20 } }));
+	Send(Picked(10, 20));
+	f.PickupEffects[0] = { 25, 40, 40, 40 };
+	f.PickupEffects[1] = { 66, 7, 7, 7 };
+	f.ShowArrivalEffects();
+	ASSERT_EQ(f.NumberList.size(), 2u);
+	EXPECT_EQ(FH().sounds, std::vector<std::string> { "sound\\SEB0304.wav" });
+	EXPECT_EQ(F().FieldItems.At(1).ItemId, 0);
+	EXPECT_EQ(f.PickupEffects[0].Code, 0);
+	// A record of another kind stays and shows nothing.
+	f.PickupEffects[0] = { 30, 5, 0, 0 };
+	f.ShowPickupEffects();
+	EXPECT_EQ(f.PickupEffects[0].Code, 30);
+	EXPECT_EQ(FH().sounds.size(), 1u);
+}
+
+TEST_F(FieldEventsTest, AMineEmptiesItsValueAndTellsTheChatOfTheLocalPlayersFighters)
+{
+	FH().npcNames = { { 10003, "Slime" } };
+	struct Case {
+		const char *name;
+		std::uint32_t id;
+		std::uint32_t owner;
+		std::uint8_t kind;
+		std::uint8_t mineKind;
+		std::vector<std::string> chat;
+	};
+	const Case cases[] = {
+		{ "the local player", kLocalId, 0, 1, 25, { "Heromineblowndamaged" } },
+		{ "a partner", 10003, kLocalId, 4, 26, { "Slimemineblowndamaged" } },
+		{ "a monster", 10003, 0, 7, 26, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		FreeBattleField();
+		Field();
+		FH().chat.clear();
+		TFightHum &f = Place(3, 10, 20, c.id, c.kind);
+		f.OwnerId = c.owner;
+		f.Name = "Hero";
+		f.MineEffects[0] = { c.mineKind, 33, 10, 20 };
+		f.ShowArrivalEffects();
+		EXPECT_EQ(c.mineKind == 25 ? f.Hp : f.Sp, 0);
+		EXPECT_EQ(c.mineKind == 25 ? f.Sp : f.Hp, c.mineKind == 25 ? 20 : 50);
+		EXPECT_EQ(f.NumberList.size(), 1u);
+		EXPECT_EQ(f.HitFlash, 1);
+		EXPECT_EQ(f.MineBlown, 1);
+		EXPECT_NE(f.Light(FighterLight::KnockDown).FrameCount, 0);
+		EXPECT_EQ(FH().captureAsks, std::vector<std::uint16_t> { static_cast<std::uint16_t>(c.id) });
+		FH().captureAsks.clear();
+		EXPECT_EQ(FH().chat, c.chat);
+		EXPECT_EQ(f.MineEffects[0].Code, 0);
+	}
+}
+
+TEST_F(FieldEventsTest, AMineOnAnEmptyCellWaitsForTheNextArrival)
+{
+	Field();
+	TFightHum &f = Place(3, 10, 20);
+	f.MineEffects[0] = { 25, 33, 12, 20 };
+	f.ShowArrivalEffects();
+	EXPECT_EQ(f.MineEffects[0].Code, 25);
+	EXPECT_EQ(f.MineBlown, 0);
+	f.MineEffects[0].A = 0;
+	f.Hp = 50;
+	f.BlowMines();
+	EXPECT_EQ(f.Hp, 50); // no mine cell: nothing
+}
+
+} // namespace
+} // namespace orvel

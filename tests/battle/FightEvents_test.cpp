@@ -1,0 +1,443 @@
+// The server's small battle messages through the receive dispatcher: the fighter flow (leave,
+// turns, attributes, moves), statuses, combinations, structures, joining and partner
+// equipment; the result summary; the fighter tip's HP line and the head window's colours.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeFightManageHost.h"
+#include "support/ByteString.h"
+#include "support/FixtureTables.h"
+#include "support/TempDir.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/TEquip.h"
+#include "battle/TAttack.h"
+#include "battle/TFightField.h"
+#include "battle/TFightField_Recv.h"
+#include "battle/TFightHum.h"
+#include "battle/TFightManage.h"
+#include "data/DataTables.h"
+#include "data/TFSkill.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "platform/Clock.h"
+#include "rules/LevelUpAndChecks.h"
+#include "rules/TCalculator.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::uint32_t kLocalId = 500;
+
+std::string Le16(std::uint16_t v) { return test::Bytes({ v & 0xFF, v >> 8 }); }
+std::string Le32(std::int64_t v)
+{
+	const auto u = static_cast<std::uint32_t>(v);
+	return test::Bytes({ static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF),
+	    static_cast<int>((u >> 16) & 0xFF), static_cast<int>(u >> 24) });
+}
+
+rSkillRec Skill(std::uint16_t id, std::uint8_t code, std::uint8_t strength)
+{
+	rSkillRec r;
+	r.Id = id;
+	r.StatusCode = code;
+	r.StatusStrength = strength;
+	return r;
+}
+
+class FightEventsTest : public ::testing::Test {
+public:
+	FightEventsTest()
+	    : scope_(dir_.Path())
+	{
+		platform::SetClock(&clock_);
+		test::WriteTable(dir_, TFSkill::Spec,
+		    std::vector<rSkillRec> { Skill(17013, 10, 0), Skill(17018, 11, 3), Skill(17100, 172, 0),
+		        Skill(17101, 55, 0), Skill(17102, 51, 0), Skill(17103, 20, 4), Skill(17104, 21, 6) });
+		skills_.ReadFile();
+		FSkill = &skills_;
+		player_ = std::make_unique<TPlayer>();
+		player_->Id = kLocalId;
+		player_->Name = "Hero";
+		player_->FightState = 1;
+		Player = player_.get();
+		humans_ = std::make_unique<THumManage>();
+		HumManage = humans_.get();
+		manage_ = std::make_unique<TFightManage>(host);
+		FightManage = manage_.get();
+		RegisterFightEventsReceive(dispatcher_.Registry());
+		MakeBattleField(host.field, 1, 0, false, false);
+	}
+	~FightEventsTest() override
+	{
+		FreeBattleField();
+		FightManage = nullptr;
+		manage_.reset();
+		Players.FreeAll();
+		HumManage = nullptr;
+		Player = nullptr;
+		FSkill = nullptr;
+		Calculator = nullptr;
+		platform::SetClock(nullptr);
+	}
+
+	// Puts a fighter in Slot on a cell.
+	TFightHum &Put(std::int32_t slot, std::uint32_t id, std::uint8_t kind, std::uint8_t x, std::uint8_t y,
+	    std::uint8_t side = 1)
+	{
+		TFightHum &f = F().Fighter(slot);
+		f.Active = 1;
+		f.Id = id;
+		f.Kind = kind;
+		f.Side = side;
+		f.CellX = x;
+		f.CellY = y;
+		f.Hp = 100;
+		f.MaxHp = 100;
+		F().PlaceFighter(f, x, y);
+		return f;
+	}
+	net::DispatchResult Send(std::uint8_t kind, std::uint8_t sub, const std::string &rest)
+	{
+		return dispatcher_.ReceiveMessage(kind, std::string(1, static_cast<char>(sub)) + rest);
+	}
+	TFightManage &M() { return *manage_; }
+	TFightField &F() { return *FightField; }
+
+	test::FakeFightManageHost host;
+	platform::FakeClock clock_;
+
+private:
+	test::TempDir dir_;
+	test::ScopedGameFolder scope_;
+	TFSkill skills_;
+	std::unique_ptr<TPlayer> player_;
+	std::unique_ptr<THumManage> humans_;
+	std::unique_ptr<TFightManage> manage_;
+	net::ReceiveDispatcher dispatcher_;
+};
+
+TEST_F(FightEventsTest, TurnNumberIsHalvedOutsideCityWars)
+{
+	struct Case {
+		std::uint8_t battleKind;
+		std::uint16_t n;
+		std::int32_t turn;
+	} cases[] = { { 3, 7, 4 }, { 3, 8, 4 }, { 3, 1, 1 }, { 5, 7, 7 }, { 18, 12, 12 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.battleKind) + "/" + std::to_string(c.n));
+		F().BattleKind = c.battleKind;
+		EXPECT_EQ(Send(52, 1, Le16(c.n)), net::DispatchResult::Handled);
+		EXPECT_EQ(F().TurnNo, c.turn);
+	}
+}
+
+TEST_F(FightEventsTest, AttributeRecordsApplyWholeRecordsAndOnlyALivingHpClearsTheFlash)
+{
+	TFightHum &a = Put(1, kLocalId, 1, 3, 20);
+	TFightHum &b = Put(2, 900, 3, 5, 20, 2);
+	a.HitFlash = b.HitFlash = 1;
+	M().NoOwnFighter = 1;
+	// Two records and a partial third (cell of b, then only the attribute code).
+	const std::string body = test::Bytes({ 3, 20, 25 }) + Le32(0) + test::Bytes({ 5, 20, 25 }) + Le32(40)
+	    + test::Bytes({ 5, 20, 26 });
+	EXPECT_EQ(Send(51, 1, body), net::DispatchResult::Handled);
+	EXPECT_EQ(a.Hp, 0);
+	EXPECT_EQ(a.HitFlash, 1); // HP 0 keeps the flash
+	EXPECT_EQ(b.Hp, 40);
+	EXPECT_EQ(b.HitFlash, 0);
+	EXPECT_EQ(M().NoOwnFighter, 1); // the monster standing up is no own fighter
+	EXPECT_EQ(Send(51, 1, test::Bytes({ 3, 20, 25 }) + Le32(5)), net::DispatchResult::Handled);
+	EXPECT_EQ(M().NoOwnFighter, 0);
+}
+
+TEST_F(FightEventsTest, AFighterLeavesByTheFieldsLeaveMode)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t leaveMode;
+		std::int32_t hp;
+		std::uint32_t id;
+		bool onCell; // stands on its cell; else only its CellX/CellY name it
+		bool leaves; // taken off at once
+		std::uint16_t action; // the escape action started, 0 none
+	} cases[] = {
+		{ "mode 1, alive: walks off (leaves while the walk is missing)", 1, 50, 900, true, true, 0 },
+		{ "mode 1, dead: leaves", 1, 0, 900, true, true, 0 },
+		{ "another mode: the escape performance", 2, 50, 900, true, false, 39 },
+		{ "found by its cell fields between cells", 2, 50, 900, false, false, 39 },
+		{ "id 0: only the leave mark", 2, 50, 0, true, false, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TFightHum &f = Put(4, c.id, 3, 8, 30, 2);
+		f.Hp = c.hp;
+		f.LeaveMark = 0;
+		F().Actions->Clear(4);
+		if (!c.onCell) F().LeaveCell(8, 30);
+		F().LeaveMode = c.leaveMode;
+		EXPECT_EQ(Send(11, 1, test::Bytes({ 8, 30 })), net::DispatchResult::Handled);
+		EXPECT_EQ(F().Fighter(4).LeaveMark, c.leaves ? 0 : 1);
+		EXPECT_EQ(F().Actions->Action(4)->Kind, c.action);
+		F().Actions->Clear(4);
+	}
+	// An empty cell with nobody naming it changes nothing; a cell outside the grid fails.
+	EXPECT_EQ(Send(11, 1, test::Bytes({ 20, 50 })), net::DispatchResult::Handled);
+	EXPECT_EQ(Send(11, 1, test::Bytes({ 51, 50 })), net::DispatchResult::Failed);
+}
+
+TEST_F(FightEventsTest, StatusCategoriesSetAndClear)
+{
+	TFightHum &f = Put(3, 900, 3, 6, 10, 2);
+	const auto status = [&](std::uint8_t category, std::uint16_t skill, std::string tail = {}) {
+		return Send(53, 1, test::Bytes({ 6, 10, category }) + Le16(skill) + tail);
+	};
+	// A timed 55 cancels a pair status 172 in slot 2, and the other way round.
+	status(3, 17100);
+	EXPECT_EQ(f.Statuses[2].Code, 172);
+	EXPECT_EQ(f.PairMark, 2);
+	status(5, 17101, test::Bytes({ 7, 0 }));
+	EXPECT_EQ(f.Statuses[2].Code, 0);
+	EXPECT_EQ(f.TimedStatusCode[7], 0);
+	EXPECT_EQ(f.PairMark, 0);
+	status(5, 17101, test::Bytes({ 7, 0 }));
+	EXPECT_EQ(f.TimedStatusCode[7], 55);
+	EXPECT_EQ(f.PairMark, 1);
+	status(3, 17100);
+	EXPECT_EQ(f.TimedStatusCode[7], 0);
+	EXPECT_EQ(f.Statuses[2].Code, 0);
+	EXPECT_TRUE(f.StatusSkills.empty());
+	// Stack 1 when the body ends before the stack byte.
+	status(5, 17102, test::Bytes({ 2 }));
+	EXPECT_EQ(f.TimedStatusStack[2], 1);
+	// The first status with a strength is the shown one and stays so; a plain skill that
+	// replaces another in its slot leaves the old one listed.
+	status(1, 17103);
+	EXPECT_EQ(f.ShownStatusSkill, 17103);
+	EXPECT_EQ(f.ShownStatusCode, 4);
+	status(1, 17104);
+	EXPECT_EQ(f.ShownStatusSkill, 17103);
+	EXPECT_EQ(f.StatusSkills, (std::vector<std::uint16_t> { 17102, 17103, 17104 }));
+	// Replace takes 17013 out of the list before 17018 comes.
+	status(4, 17013);
+	status(4, 17018);
+	EXPECT_EQ(f.StatusSkills, (std::vector<std::uint16_t> { 17102, 17103, 17104, 17018 }));
+	// Clearing an empty category still ends a forced pose.
+	f.PoseOverride = 3;
+	status(9, 0);
+	EXPECT_EQ(f.PoseOverride, 255);
+	// A timed entry above 9 fails before anything is written; category 0 does nothing.
+	EXPECT_EQ(status(5, 17104, test::Bytes({ 10 })), net::DispatchResult::Failed);
+	EXPECT_EQ(status(0, 17104), net::DispatchResult::Handled);
+	EXPECT_EQ(f.StatusSkills.size(), 4u);
+}
+
+TEST_F(FightEventsTest, ComboMembersTakeTheirPlaces)
+{
+	Put(1, kLocalId, 1, 3, 20);
+	Put(2, 12004, 24, 3, 22);
+	Put(3, 12002, 24, 3, 24);
+	Put(4, 12017, 24, 3, 26);
+	Put(5, 12015, 24, 3, 28);
+	const auto cells = [](std::initializer_list<int> ys) {
+		std::string b(1, static_cast<char>(ys.size()));
+		for (int y : ys)
+			b += test::Bytes({ 3, y });
+		return b;
+	};
+	Send(50, 7, cells({ 28, 20, 26, 22, 24 }));
+	EXPECT_EQ(F().ComboCount, 5);
+	EXPECT_EQ(F().ComboSlots, (std::array<std::uint8_t, 5> { 2, 1, 3, 4, 5 }));
+	// Three members: the player comes first.
+	Send(50, 7, cells({ 22, 24, 20 }));
+	EXPECT_EQ(F().ComboCount, 3);
+	EXPECT_EQ((std::array<std::uint8_t, 3> { F().ComboSlots[0], F().ComboSlots[1], F().ComboSlots[2] }),
+	    (std::array<std::uint8_t, 3> { 1, 3, 2 }));
+	// Six members have no places: refused.
+	Send(50, 7, cells({ 20, 22, 24, 26, 28, 20 }));
+	EXPECT_EQ(F().ComboCount, 3);
+}
+
+TEST_F(FightEventsTest, StructureSwitchLiftsItsCellsAndRefusesBadValues)
+{
+	FieldElement &e = F().Elements[7];
+	e.Present = 1;
+	e.Footprint = { { 10, 40 }, { 10, 41 } };
+	F().StructureLiftable[7] = 1;
+	EXPECT_EQ(Send(53, 19, Le16(7) + test::Bytes({ 1 }) + Le32(2)), net::DispatchResult::Handled);
+	EXPECT_EQ(F().StructureEnabled[7], 1);
+	EXPECT_EQ(F().Cells.At(10, 44).Kind, 1);
+	EXPECT_EQ(F().Cells.At(10, 44).StepCost, 2);
+	EXPECT_EQ(F().Cells.At(10, 44).Height, 2);
+	EXPECT_EQ(F().StructureMap.At(10, 45), 7);
+	EXPECT_EQ(F().LinkGrid.At(10, 40), (std::array<std::uint8_t, 2> { 10, 44 }));
+	// Off only clears the flag.
+	Send(53, 19, Le16(7) + test::Bytes({ 0 }) + Le32(0));
+	EXPECT_EQ(F().StructureEnabled[7], 0);
+	EXPECT_EQ(F().Cells.At(10, 44).Kind, 1);
+	EXPECT_EQ(Send(53, 19, Le16(201) + test::Bytes({ 1 }) + Le32(0)), net::DispatchResult::Failed);
+	// A list keeps the records before a failing one.
+	F().Elements[8].Present = 1;
+	const std::string list = test::Bytes({ 2 }) + Le16(8) + test::Bytes({ 1 }) + Le32(0) + Le16(300)
+	    + test::Bytes({ 1 }) + Le32(0);
+	EXPECT_EQ(Send(53, 20, list), net::DispatchResult::Failed);
+	EXPECT_EQ(F().StructureEnabled[8], 1);
+}
+
+TEST_F(FightEventsTest, AMoveOntoADeadFighterTakesItOffFirst)
+{
+	TFightHum &dead = Put(2, 900, 3, 9, 30, 2);
+	dead.AnimState = 7;
+	TFightHum &mover = Put(3, 901, 3, 9, 20, 2);
+	EXPECT_EQ(Send(53, 7, test::Bytes({ 9, 20, 9, 30 })), net::DispatchResult::Handled);
+	EXPECT_EQ(F().GetCellFighter(9, 20), 0);
+	EXPECT_EQ(F().GetCellFighter(9, 30), 3);
+	EXPECT_EQ(mover.CellY, 30);
+	EXPECT_EQ(mover.PosX, F().Cells.At(9, 30).CenterX);
+	EXPECT_EQ(F().Fighter(2).Active, 0);
+	EXPECT_EQ(Send(53, 7, test::Bytes({ 9, 30, 60, 30 })), net::DispatchResult::Failed);
+}
+
+TEST_F(FightEventsTest, TheInvitationSendsTheLeaveModeOnlyWhileWatching)
+{
+	struct Case {
+		std::uint8_t state;
+		std::vector<std::uint8_t> sent;
+	} cases[] = { { 4, { 1, 2 } }, { 1, { 2 } } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(static_cast<int>(c.state));
+		host.sent.clear();
+		M().StateChoice = 0;
+		Player->FightState = c.state;
+		Send(11, 22, Le32(77));
+		EXPECT_EQ(host.sent, c.sent);
+		EXPECT_EQ(M().StateChoice, c.state == 4 ? 3 : 0);
+		EXPECT_EQ(M().ApplyKind, 5);
+		EXPECT_EQ(M().ApplyTargetId, 77);
+		EXPECT_EQ(M().ApplyTargetNo, 0);
+	}
+}
+
+TEST_F(FightEventsTest, OutOfRangeValuesAreSkippedOrRefused)
+{
+	TFightHum &p = Put(2, 12004, 24, 3, 22);
+	p.OwnerId = kLocalId;
+	p.EquipSlotAt(3).ItemId = 5;
+	// An equipment slot outside 1..12 removes nothing; one inside does.
+	EXPECT_EQ(Send(11, 14, test::Bytes({ 3 }) + Le32(kLocalId) + Le16(12004) + test::Bytes({ 13 })),
+	    net::DispatchResult::Handled);
+	EXPECT_EQ(p.EquipSlotAt(3).ItemId, 5);
+	Send(11, 14, test::Bytes({ 3 }) + Le32(kLocalId) + Le16(12004) + test::Bytes({ 3 }));
+	EXPECT_EQ(p.EquipSlotAt(3).ItemId, 0);
+	// A list stops at a bad slot, keeping the entries before it.
+	Send(11, 14, test::Bytes({ 1, 0, 2 }) + Le32(kLocalId) + Le16(12004) + Le16(8) + test::Bytes({ 4 }) + Le16(9)
+	        + test::Bytes({ 14 }));
+	EXPECT_EQ(p.EquipSlotAt(4).ItemId, 8);
+	// A battle cry for a slot past the hundred plays its sound and no voice.
+	EXPECT_EQ(Send(50, 5, test::Bytes({ 2, 200, 2 })), net::DispatchResult::Handled);
+	EXPECT_EQ(std::count(host.field.sounds.begin(), host.field.sounds.end(), "Sound\\WAV0153.wav"), 2);
+	// Pick-up amounts above 16 bits fail; a third pick-up finds both records in use.
+	EXPECT_EQ(Send(50, 8, test::Bytes({ 3, 22 }) + Le32(70000) + Le32(1) + test::Bytes({ 25 })),
+	    net::DispatchResult::Failed);
+	for (int i = 0; i < 2; ++i)
+		Send(50, 8, test::Bytes({ 3, 22 }) + Le32(10) + Le32(60 + i) + test::Bytes({ 25 }));
+	Send(50, 8, test::Bytes({ 3, 22 }) + Le32(10) + Le32(99) + test::Bytes({ 25 }));
+	EXPECT_EQ(p.Hp, 61);
+	// A rebound sum past 16 bits fails.
+	Send(50, 13, test::Bytes({ 3, 22 }) + Le32(65000));
+	EXPECT_EQ(Send(50, 13, test::Bytes({ 3, 22 }) + Le32(1000)), net::DispatchResult::Failed);
+	EXPECT_EQ(p.ReboundValue, 65000);
+}
+
+TEST_F(FightEventsTest, TheSummaryComparesTheSnapshotWithTheEnd)
+{
+	rFormulaRec formula;
+	formula.ExpExponent = 3.0;
+	TCalculator calc { formula };
+	Calculator = &calc;
+	TPlayer &me = *Player;
+	me.SetAttr(36, static_cast<std::int32_t>(calc.TotalExpOfLevel(15, false)), 0);
+	me.SetAttr(65, 5, 0);
+	M().SnapshotBeforeBattle();
+	// Exploit 0 at level 25: rank 2 by the table, 3 by the level floor.
+	const std::int32_t gained = static_cast<std::int32_t>(calc.TotalExpOfLevel(25, false) - calc.TotalExpOfLevel(15, false));
+	me.SetAttr(36, static_cast<std::int32_t>(calc.TotalExpOfLevel(25, false)), 0);
+	host.notices.clear();
+	M().ShowBattleResult();
+	ASSERT_EQ(host.notices.size(), 1u);
+	EXPECT_EQ(host.notices[0].first,
+	    "Hero EXP gained: " + std::to_string(gained) + "\rHero leveled up 25 LV\rHeroRisen toPFC");
+	EXPECT_EQ(host.notices[0].second, 6000u);
+	EXPECT_EQ(me.GetAttr(67), 3);
+	EXPECT_EQ(PlayerLevelUp().LevelUpSelf, 1);
+	// Nothing changed: no notice, no sound.
+	M().SnapshotBeforeBattle();
+	host.notices.clear();
+	host.field.sounds.clear();
+	M().ShowBattleResult();
+	EXPECT_TRUE(host.notices.empty());
+	EXPECT_TRUE(host.field.sounds.empty());
+	// A loss writes its line and no level line.
+	me.SetAttr(36, static_cast<std::int32_t>(calc.TotalExpOfLevel(24, false)), 0);
+	M().ShowBattleResult();
+	ASSERT_EQ(host.notices.size(), 1u);
+	EXPECT_EQ(host.notices[0].first.rfind("Hero  EXP lost ", 0), 0u);
+	EXPECT_EQ(host.notices[0].first.find('\r'), std::string::npos);
+	Calculator = nullptr;
+}
+
+TEST_F(FightEventsTest, TheBattleTakesEmotesOnlyWhileThePlayerFights)
+{
+	TFightHum &rival = Put(2, 600, 2, 3, 22);
+	const std::string body = test::Bytes({ 32, 1 }) + Le32(600) + test::Bytes({ 9 });
+	struct Case {
+		std::uint8_t state;
+		bool taken;
+	} cases[] = { { 0, false }, { 4, false }, { 1, true } };
+	for (const Case &c : cases) {
+		Player->FightState = c.state;
+		net::BodyReader r(32, std::string_view(body).substr(1));
+		EXPECT_EQ(RevBattleEmote(r), c.taken);
+	}
+	EXPECT_EQ(rival.EmoteCode, 9);
+}
+
+TEST(FighterTipTest, HpLineOfBarsAndTheGuardOfSmallMaxima)
+{
+	struct Case {
+		std::int32_t hp, maxHp;
+		std::uint8_t bars;
+		const char *line;
+	} cases[] = {
+		{ 2000, 3000, 2, "HP:1000/1000" },
+		{ 2500, 3000, 2, "HP:500/1000" },
+		{ 0, 3000, 2, "HP:0/1000" },
+		{ 80, 100, 0, "HP:80/100" },
+		{ 1, 2, 2, "HP:1/2" }, // a maximum below the bars shows whole
+		{ 0, 0, 1, "HP:0/0" },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(FighterHpLine(c.hp, c.maxHp, c.bars), c.line);
+}
+
+TEST_F(FightEventsTest, HeadWindowColourBySideAndViewer)
+{
+	Put(1, kLocalId, 1, 3, 20, 1);
+	TFightHum &enemy = Put(2, 900, 3, 40, 20, 2);
+	struct Case {
+		std::uint8_t battleKind, watch, side, code;
+	} cases[] = {
+		{ 3, 1, 1, 1 }, { 3, 1, 2, 2 }, { 3, 4, 1, 4 }, { 3, 4, 2, 5 }, { 5, 4, 1, 5 }, { 5, 4, 2, 4 },
+	};
+	for (const Case &c : cases) {
+		F().BattleKind = c.battleKind;
+		enemy.Side = c.side;
+		EXPECT_EQ(HeadColourCode(F(), enemy, c.watch), c.code);
+	}
+}
+
+} // namespace
+} // namespace orvel
