@@ -475,7 +475,6 @@ public:
 	GridCell FindApproachCell(std::int32_t Slot, GridCell Target);
 	// The structure 1..200 that covers the cell, 0 when none or outside the map.
 	std::int32_t SkillItemCellValue(std::int32_t X, std::int32_t Y) const;
-	std::int8_t CommandTargetSlot = 0;
 	std::uint8_t HostileCommandSent = 0;
 	// The camera has once followed a move of the local player's own fighter.
 	std::uint8_t CameraOnOwnMove = 0;
@@ -484,8 +483,6 @@ public:
 	std::uint8_t RecordCommand(std::uint8_t ActorSlot, std::uint8_t TargetSlot, std::int32_t ItemId, std::uint16_t SkillId);
 	std::uint8_t FighterClass(std::uint8_t Slot) const;
 	void SetActingSlot(std::int32_t Slot);
-	std::int32_t IndexOfPartner(std::uint32_t PartnerId, std::uint32_t OwnerId) const;
-	std::int32_t IndexOfTwin(std::int32_t Slot) const;
 	std::int32_t NearestLivingPartner(std::uint8_t Slot, std::uint32_t OwnerId) const;
 	TFightHum *FighterById(std::uint32_t Id, std::uint32_t OwnerId);
 	std::int32_t CountSide(std::uint8_t Side) const;
@@ -662,8 +659,7 @@ public:
 	std::array<std::uint8_t, 4> LookOrderSlots {};
 	// The collapse pictures splinter01..06, looked up once each.
 	std::array<std::int32_t, 7> SplinterPics { -1, -1, -1, -1, -1, -1, -1 };
-	// ---- Values the server's battle messages keep (own block).
-	std::int32_t TurnNo = 0;
+	// ---- Values the server's battle messages keep (own block; TurnNo is the turn start's).
 	std::uint16_t SideTwoDeaths = 0;
 	std::uint32_t MainPartnerLeft = 0;
 	std::uint8_t LocalRetreat = 0;
