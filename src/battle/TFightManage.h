@@ -123,6 +123,10 @@ public:
 	void RevStructureWord(net::BodyReader &Body);
 	void RevStructureState(net::BodyReader &Body);
 	void RevEnterFighters(net::BodyReader &Body);
+	// ---- A round's results (50/1): each actor's outcome and its performance.
+	void RevAttackSkill(net::BodyReader &Body);
+	void StartResultAction(std::int32_t ActorSlot, std::int32_t TargetSlot, std::uint16_t Skill);
+	void PlaceDummyOnEmptyCell(std::int32_t X, std::int32_t Y);
 
 	// ---- State (names as the battle engine uses them).
 	std::uint8_t SelectedValid = 0;
@@ -167,5 +171,7 @@ extern TFightManage *FightManage;
 
 // Registers the manager's received routes.
 void RegisterFightManageReceive(net::ReceiveRegistry &Registry);
+// The round's results, registered with the other battle handlers.
+void RegisterFightResultsReceive(net::ReceiveRegistry &Registry);
 
 } // namespace orvel
