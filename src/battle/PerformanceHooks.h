@@ -20,8 +20,6 @@ struct PerformanceHooks {
 	// The system settings' voice option, and whether effect sounds play at all.
 	std::function<bool()> VoiceOption;
 	std::function<bool()> EffectSoundsOn;
-	// The main interface's mode (1 shown again, 2 while a cut-in runs).
-	std::function<void(std::uint8_t Mode)> ShowMainInterface;
 	// One hit number: its value in the digit font at a style and a scale in percent.
 	std::function<void(std::int32_t X, std::int32_t Y, std::int32_t Value, std::string_view Font, std::uint8_t Style,
 	    std::uint16_t Scale)>

@@ -64,8 +64,14 @@ void TFightField::Draw()
 		DrawTrapCells();
 		DrawRangeMarkers();
 	}
+	DrawActionLightsBelow();
 	DrawLayers();
+	DrawActionLightsAbove();
+	PlayDueActionSounds();
+	PlayDueReactionSounds();
 	DrawFighterNumbers();
+	DrawActionNumbers();
+	DrawVeil();
 	if (SideView != 0 && OwnSide == 0) {
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Id == static_cast<std::uint32_t>(host_.PlayerId())) OwnSide = Fighter(s).Side;

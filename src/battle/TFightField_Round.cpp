@@ -9,6 +9,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TZello_Skill.h"
+#include "rules/InterfaceHooks.h"
 
 namespace orvel {
 
@@ -45,7 +46,7 @@ void DrawLightRange(TFightHum &F, const TSkillMotionRec &M, std::int32_t From, s
 		if (light < 1 || light > 11 || light >= F.MotionSets[0]->Lights.size()) continue;
 		Fivra_TLight &L = *F.MotionSets[0]->Lights[light];
 		if (L.State == 1 && (L.PicBaseName == "S60000" || L.PicBaseName == "S60001")) {
-			if (F.CutInOn != 0 && Performance().ShowMainInterface) Performance().ShowMainInterface(2);
+			if (F.CutInOn != 0) ShowMainInterface(2, false);
 			continue;
 		}
 		DrawLight(L);

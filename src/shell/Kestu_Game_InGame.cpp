@@ -1,6 +1,7 @@
 // The in-game frame pass: the local player's walking, the map scene or the battle scene
 // or a frozen picture, the managers' and windows' frame steps, presenting and the flip,
 // in their fixed order; and the hiding of the main interface during a story movie.
+#include "battle/PerformanceHooks.h"
 #include <algorithm>
 
 #include "actors/Figures_Recv.h"
@@ -206,6 +207,8 @@ void TForm1::InGamePass()
 		if (TCirva_SHowHumInfoForm *picture = IngameWindows().ShowHumInfoForm;
 		    ZoomStep == 0 && picture != nullptr && picture->Visible)
 			picture->Draw();
+		// The close-up of a performance shows its view rectangle over the whole screen.
+		if (inBattle && ZoomStep == 0 && BattleCloseUp().Zoomed) DrawZoomed(BattleCloseUp().Rect);
 		PresentBackBuffer(true);
 	}
 	if (!minimised) AboutSound();

@@ -10,11 +10,16 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/Fivra_BattleGround.h"
+#include "battle/PerformanceHooks.h"
+#include "battle/TZello_Skill.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightManage.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "gfx/DigitFonts.h"
 #include "hud/HudShell.h"
+#include "hud/Jarvo_SystemForm.h"
+#include "hud/SystemSwitches.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "net/Kestu_Connect.h"
@@ -203,6 +208,16 @@ void InstallShellFightManage(bool Install)
 		return;
 	}
 	SetManagerFactory("TFightManage", [] { return std::make_unique<FightManageObject>(); });
+	InstallSkillPerformance();
+	PerformanceHooks &hooks = Performance();
+	hooks.BattleSwitch = [] { return BattleSwitch; };
+	hooks.VoiceOption = [] {
+		const TJarvo_SystemForm *system = SystemWindow();
+		return system != nullptr && system->VoiceOn;
+	};
+	hooks.EffectSoundsOn = [] { return SystemSoundSwitchOn(); };
+	hooks.DrawHitNumber = [](std::int32_t X, std::int32_t Y, std::int32_t Value, std::string_view Font, std::uint8_t,
+	                          std::uint16_t Scale) { DrawNumberTextScaled(X, Y, Value, Font, Scale, false, false, true); };
 }
 
 } // namespace orvel
