@@ -137,7 +137,7 @@ TZello_Skill::TZello_Skill(AttackField &Field, std::int32_t Actor, std::uint16_t
 	}
 	DoneFlag = 0;
 	Begin();
-	if (FightField != nullptr) FightField->MarkSkillArea(ActorSlot, SkillIdx, true, { a->ActionCellX, a->ActionCellY });
+	MarkTargets(*a);
 	AssignReactions();
 	a->ActionBusy = 1;
 	TakeCosts(*a);
@@ -173,6 +173,21 @@ std::int32_t TZello_Skill::ActorFrame() const
 {
 	const TFightHum *a = ActorFighter();
 	return a != nullptr ? a->MotionSets[0]->Motion.Frame : 0;
+}
+
+// The field marks the fighters the skill's area reaches from the result's target cell;
+// each becomes a target of this action. The result's own target always is one.
+void TZello_Skill::MarkTargets(TFightHum &A)
+{
+	if (FightField == nullptr) return;
+	FightField->CollectSkillTargets(1, A.ActionCellX, A.ActionCellY, A.ActionCellX, A.ActionCellY, A.SkillLevel, ActorSlot, SkillIdx);
+	for (std::int32_t s = 0; s < FieldSlots; ++s) {
+		TFightHum &f = FightField->Fighter(s);
+		if (f.HitFlag == 0) continue;
+		f.HitFlag = 0;
+		f.AttackBusy = 1;
+	}
+	if (TFightHum *t = Fighter(TargetSlot); t != nullptr && TargetSlot != 0) t->AttackBusy = 1;
 }
 
 void TZello_Skill::TakeCosts(TFightHum &A)

@@ -85,6 +85,7 @@ private:
 	void Begin();
 	void ResetSteps();
 	void TakeCosts(TFightHum &Actor);
+	void MarkTargets(TFightHum &Actor);
 	void SetupSkillMotion(TFightHum &Actor, TFightHum &Target);
 	void SetupSkillSounds(TFightHum &Actor);
 	void SetupSkillLights(TFightHum &Actor);
