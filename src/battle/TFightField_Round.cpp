@@ -15,7 +15,7 @@ namespace orvel {
 
 namespace {
 
-bool IsSkill60001Group(std::uint16_t S) { return S == 60001 || S == 60002 || S == 60047; }
+bool RoundKeepsSkill(std::uint16_t S) { return S == 60001 || S == 60002 || S == 60047; }
 
 const TZello_Skill *RunningPerformance(TFightField &F, std::int32_t Slot)
 {
@@ -71,7 +71,7 @@ void TFightField::NewRound()
 		if (Actions != nullptr)
 			if (const TAttack *a = Actions->Action(s); a != nullptr && a->Performance() != nullptr) {
 				const std::uint16_t k = a->Performance()->SkillId();
-				if (k == 60041 || k == 60040 || IsSkill60001Group(k)) continue;
+				if (k == 60041 || k == 60040 || RoundKeepsSkill(k)) continue;
 			}
 		if (f.Felled != 0) {
 			f.Hp = 0;

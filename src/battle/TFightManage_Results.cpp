@@ -19,7 +19,7 @@ namespace {
 
 bool OnGrid(std::int32_t X, std::int32_t Y) { return X >= 0 && X < GridColumns && Y >= 0 && Y < GridRows; }
 
-bool IsSkill14033Group(std::uint16_t S) { return S == 14033 || S == 14052 || S == 14060; }
+bool HoldsRevivalSkill(std::uint16_t S) { return S == 14033 || S == 14052 || S == 14060; }
 
 } // namespace
 
@@ -96,7 +96,7 @@ void TFightManage::RevAttackSkill(net::BodyReader &Body)
 					}
 				const std::uint8_t use = rec != nullptr ? rec->Byte29 : 0;
 				if (t != 0 && (use == 8 || use == 13) && target.GetAttr(25) < 1
-				    && !IsSkill14033Group(target.ExtraStatusSkill1) && !IsSkill14033Group(target.ExtraStatusSkill2))
+				    && !HoldsRevivalSkill(target.ExtraStatusSkill1) && !HoldsRevivalSkill(target.ExtraStatusSkill2))
 					target.DeadPose = 1;
 				if (t == 0 && f->Fighter(0).Id == 0) PlaceDummyOnEmptyCell(tx, ty);
 			}

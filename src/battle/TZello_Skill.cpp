@@ -539,6 +539,9 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 			m.FollowKeyPoints();
 			m.FrameStep();
 		}
+		// The actor stands on the motion's path.
+		A.PosX = m.GroundX;
+		A.PosY = m.GroundY;
 		if (m.KeysDone != 0 && m.Finished != 0) {
 			m.StrikeReached1 = m.StrikeReached2 = 1;
 			MotionStage = 1;
@@ -574,6 +577,8 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 		m.Phase = 2;
 		if (!HoldsStage() && PhaseNo != 3) PhaseNo = 3;
 		m.MoveToTarget(false);
+		A.PosX = m.GroundX;
+		A.PosY = m.GroundY;
 		if (m.Arrived != 0) {
 			A.SetIdlePose();
 			A.InAir = 0;

@@ -32,7 +32,7 @@ bool Holds(const std::vector<std::string> &List, std::string_view Name)
 	return std::any_of(List.begin(), List.end(), [&](const std::string &n) { return SameNoCase(n, Name); });
 }
 
-bool IsPlayer(const TFightHum &F) { return F.Kind == 1 || F.Kind == 2; }
+bool IsPlayerFighter(const TFightHum &F) { return F.Kind == 1 || F.Kind == 2; }
 bool IsPartnerOrPet(const TFightHum &F) { return F.Kind == 4 || F.Kind == 24; }
 
 const rNpcRec *NpcOf(std::int32_t Id)
@@ -70,13 +70,13 @@ std::int32_t AttackerClass(const TFightHum &A)
 		if (form == 1) return NpcWeaponClass(A.Id);
 		return -1;
 	}
-	if (IsPlayer(A) && A.TransformNpcId != 0) return NpcWeaponClass(A.TransformNpcId);
+	if (IsPlayerFighter(A) && A.TransformNpcId != 0) return NpcWeaponClass(A.TransformNpcId);
 	return NpcWeaponClass(A.Id);
 }
 
 std::int32_t VoicePrefixCode(const TFightHum &F)
 {
-	if (IsPlayer(F)) return F.BodyType;
+	if (IsPlayerFighter(F)) return F.BodyType;
 	if (F.Id == 12007 || F.Id == 12017) return 2;
 	return F.BodyType;
 }
@@ -106,7 +106,7 @@ void Put(BattleSoundCue &Cue, std::string Name, std::int32_t Time)
 void VoiceLines(Fivra_TBattleSound &Sound, TFightHum &F, const TSkillMotionRec &Rec, const SoundSetup &With)
 {
 	std::size_t row = 0;
-	if (IsPlayer(F)) {
+	if (IsPlayerFighter(F)) {
 		row = F.BodyType;
 	} else {
 		const std::uint8_t form = NpcForm(F.Id);
@@ -120,12 +120,12 @@ void VoiceLines(Fivra_TBattleSound &Sound, TFightHum &F, const TSkillMotionRec &
 	for (std::size_t i = 1; i <= 5; ++i) {
 		const std::uint32_t n = Rec.VoiceNos[row][i] % 10000;
 		if (n == 0) continue;
-		const bool pendingSkips = IsPlayer(F) || IsPartnerOrPet(F);
+		const bool pendingSkips = IsPlayerFighter(F) || IsPartnerOrPet(F);
 		if (With.Phase == SoundPhase::Reaction && pendingSkips && F.HitPending != 0) continue;
 		const std::int32_t time = static_cast<std::int32_t>(times.VoiceTriggers[i]);
 		std::string clip;
 		if (With.Phase == SoundPhase::Reaction && BattleFiles().HasDataFolder()) {
-			if (IsPlayer(F)) {
+			if (IsPlayerFighter(F)) {
 				clip = Clip("10", PlayerVoiceNo(F.BodyType), "_bt12");
 			} else if (const std::int32_t v = NpcVoiceNo(F.Id); v != 0) {
 				clip = Clip("20", v, "_bt12");
@@ -144,12 +144,12 @@ void VoiceLines(Fivra_TBattleSound &Sound, TFightHum &F, const TSkillMotionRec &
 
 void Shout(Fivra_TBattleSound &Sound, TFightHum &F, const SoundSetup &With)
 {
-	if (!IsPlayer(F) && !IsPartnerOrPet(F)) return;
+	if (!IsPlayerFighter(F) && !IsPartnerOrPet(F)) return;
 	if (IsPartnerOrPet(F) && NpcForm(F.Id) >= 3) return;
 	if (!BattleFiles().HasDataFolder()) return;
 	std::string prefix;
 	std::int32_t voice = 0;
-	if (IsPlayer(F)) {
+	if (IsPlayerFighter(F)) {
 		prefix = "10";
 		voice = PlayerVoiceNo(F.BodyType);
 	} else if ((voice = NpcVoiceNo(F.Id)) != 0) {
@@ -162,10 +162,10 @@ void Shout(Fivra_TBattleSound &Sound, TFightHum &F, const SoundSetup &With)
 	const std::uint16_t id = With.SkillId;
 	std::string suffix;
 	if (With.SkillClass == 0) {
-		const bool random = IsPlayer(F) ? ((id >= 10001 && id <= 10007) || id == 10026)
+		const bool random = IsPlayerFighter(F) ? ((id >= 10001 && id <= 10007) || id == 10026)
 		                                : ((id >= 10001 && id <= 10007) || id == 10010 || id == 10018 || id == 10020
 		                                      || id == 10026 || id == 10027 || id == 10056);
-		const bool self = id == 10024 || (!IsPlayer(F) && id == 10025);
+		const bool self = id == 10024 || (!IsPlayerFighter(F) && id == 10025);
 		if (random) {
 			const std::int32_t r = WorldRandom(100) + 1;
 			suffix = r <= 25 ? "_bt44" : r <= 50 ? "_bt43" : r <= 75 ? "_bt42" : "_bt41";
@@ -273,7 +273,7 @@ void SetupActionSounds(Fivra_TBattleSound &Sound, TFightHum &F, const TSkillMoti
 			if (voiceAllowed && BattleFiles().HasVoice(wave + ".WAV"))
 				Put(Sound.Cues[i], SoundPath("Voice", wave), cue.SoundTrigger);
 		} else if (code.Kind == 4) {
-			if (!IsPlayer(F) && NpcVoiceNo(F.Id) == 0) continue;
+			if (!IsPlayerFighter(F) && NpcVoiceNo(F.Id) == 0) continue;
 			const std::string name = VoiceClipName(VoicePrefixCode(F), code.Number);
 			if (skillPhase && name == "aw_0287") {
 				const std::string &fourth = Sound.Cues[4].Name;

@@ -151,6 +151,16 @@ std::vector<rSkillRec> SampleSkills()
 		r.SePerGrade = 100;
 	}
 	skills[1].TargetKind = 1;
+	// The players' basic attack: its motion plays a step to the target and three hits, with
+	// the close-up on.
+	rSkillRec attack;
+	attack.Id = 10001;
+	attack.Name = "Strike";
+	attack.Byte29 = 1;
+	attack.Word27 = 1;
+	attack.MotionNo = 1001;
+	attack.MaxGrade = 1;
+	skills.push_back(attack);
 	return skills;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/FixtureSkillMotion.h"
+
 namespace orvel::sample {
 
 struct SampleGameOptions {
@@ -68,6 +70,9 @@ bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &opt
 bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &options); // cell markers, number fonts
 bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &options); // the entry's ground
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
+// The basic attack's motion record (1001), written with the other skill motions.
+test::MotionFileEntry SampleStrikeMotion();
+bool WriteBattleSkill(SampleFolder &folder, const SampleGameOptions &options); // the basic attack's burst, wave, voice
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -96,6 +101,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle presentation", WriteBattlePresentation },
 	{ "battle entry ground", WriteBattleEntryPictures },
 	{ "battle organisation pictures", WriteBattleOrgPictures },
+	{ "basic attack", WriteBattleSkill },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -18,13 +18,16 @@ test::FixtureFrame SampleFigureFrame(std::uint8_t index)
 	return frame;
 }
 
-// An action with `frames` frames in each walking and standing direction.
+// An action with `frames` frames in each walking and standing direction, and in the hit
+// motions 40..47 a fighter takes while it is struck.
 test::FixtureAction SampleAction(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::size_t frames)
 {
 	test::FixtureAction action;
 	action.Name = "figure";
 	action.Palette.Set(20, red, green, blue);
 	for (std::size_t motion = 0; motion < 16; ++motion)
+		action.Strips[motion].assign(frames, SampleFigureFrame(20));
+	for (std::size_t motion = 40; motion < 48; ++motion)
 		action.Strips[motion].assign(frames, SampleFigureFrame(20));
 	return action;
 }
