@@ -650,6 +650,8 @@ void TZello_Skill::AssignReactions()
 			}
 		}
 		if (HoldsStage()) f->ReactionSource = static_cast<std::uint8_t>(ActorSlot);
+		const TSkillMotionRec *reaction = f->ActionSkill > 0 && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(f->ActionSkill) : nullptr;
+		if (reaction != nullptr && (f->HitPending == 0 || HoldsStage())) SetupReactionEffects(s, *reaction);
 		DecideTimedHits(s, *f);
 	}
 }
@@ -732,26 +734,89 @@ void TZello_Skill::Strike()
 
 void TZello_Skill::StepReaction(std::int32_t Slot, TFightHum &F)
 {
-	if (F.ActionSkill == 0) {
+	const TSkillMotionRec *r = F.ActionSkill > 0 && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(F.ActionSkill) : nullptr;
+	if (r == nullptr) {
 		if (Slot != ActorSlot) {
 			F.SetMotion(40);
 			F.PoseOverride = 255;
 		}
 		return;
 	}
-	// A reaction with its own motion counts as having reached its strike at once; its
-	// motion is played by its lights and sounds.
-	F.MotionSets[1]->Motion.StrikeReached1 = F.MotionSets[1]->Motion.StrikeReached2 = 1;
+	Fivra_TBattleMotion &m = F.MotionSets[1]->Motion;
+	if (m.Phase < 2) {
+		m.FollowKeyPoints();
+		m.FrameStep();
+	}
+	if (Slot != ActorSlot) {
+		F.PosX = m.GroundX;
+		F.PosY = m.GroundY;
+	}
+	if (m.KeysDone != 0 && m.Finished != 0) m.StrikeReached1 = m.StrikeReached2 = 1;
 }
 
 void TZello_Skill::EndReaction(std::int32_t Slot, TFightHum &F)
 {
+	const std::size_t s = static_cast<std::size_t>(Slot);
+	Fivra_TBattleMotion &m = F.MotionSets[1]->Motion;
+	const bool moves = F.ActionSkill > 0 && Fivra_MotionSkill != nullptr && Fivra_MotionSkill->Find(F.ActionSkill) != nullptr;
+	if (moves && ReactionDone[s] == 0) {
+		m.Phase = 2;
+		m.MoveToTarget(false);
+		if (Slot != ActorSlot) {
+			F.PosX = m.GroundX;
+			F.PosY = m.GroundY;
+		}
+		if (m.Arrived == 0) return;
+	}
+	ReactionDone[s] = 1;
+	F.AttackBusy = 0;
+	F.BeingHit = 0;
 	if (Slot != ActorSlot) {
-		F.SetIdlePose();
+		if (moves) F.SetIdlePose();
+		else F.SetMotion(40);
 		F.PoseOverride = 255;
 	}
-	F.MotionSets[1]->Motion.Finished = 1;
 	PhaseNo = 4;
+}
+
+// The reaction motion of a fighter is copied into its second set: its motion from its own
+// place, its lights on its path and its sounds.
+void TZello_Skill::SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec &R)
+{
+	TFightHum *f = Fighter(Slot);
+	TFightHum *actor = ActorFighter();
+	if (f == nullptr || actor == nullptr) return;
+	FighterMotionSet &set = *f->MotionSets[1];
+	std::uint8_t d = set.Motion.Facing;
+	if (Slot != 0 && Slot != TargetSlot) {
+		d = FacingToward8(f->PosX, f->PosY, actor->PosX, actor->PosY);
+		f->Heading = d;
+	}
+	BuildMotionFromRecord(set.Motion, R, d, { f->PosX, f->PosY }, { f->PosX, f->PosY }, { f->PosX, f->PosY });
+	ReactionDone[static_cast<std::size_t>(Slot)] = 0;
+	for (std::int32_t i = 1; i <= LightCount(R); ++i) {
+		const SkillEffectEntry &e = R.Effects[static_cast<std::size_t>(i)];
+		Fivra_TLight &light = *set.Lights[static_cast<std::size_t>(i)];
+		const auto &path = e.EffectPaths[d % 8];
+		const std::int32_t points = std::min<std::int32_t>({ e.EffectPointCount, 200, static_cast<std::int32_t>(path.size()) - 1 });
+		for (std::int32_t j = 1; j <= points; ++j)
+			light.Path[static_cast<std::size_t>(j)]
+			    = { f->PosX + path[static_cast<std::size_t>(j)].x, f->PosY + path[static_cast<std::size_t>(j)].y + 18 };
+		light.PathCount = points;
+		std::uint8_t dir = e.EffectDir;
+		if (f->Side == 1 && (dir == 1 || dir == 2)) dir = static_cast<std::uint8_t>(3 - dir);
+		light.PicBaseName = MakeEffectPicName(e.EffectPicNo, dir);
+		const MotionPoint at = points >= 1 ? light.Path[1] : MotionPoint { f->PosX, f->PosY };
+		light.Setup(e.EffectEndFrame, e.EffectFirstFrame, e.EffectLastFrame, at.x, at.y, FightField != nullptr ? FightField->ScrollX : 0,
+		    FightField != nullptr ? FightField->ScrollY : 0, e.EffectLevel, e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode,
+		    static_cast<std::uint8_t>(e.EffectModeCode % 100), e.EffectDelay, 0);
+	}
+	SoundSetup with;
+	with.Phase = SoundPhase::Reaction;
+	with.Own = motion_;
+	with.Attacker = Fighter(f->ReactionSource);
+	SetupActionSounds(set.Sound, *f, R, with);
+	set.Sound.RestartTimers();
 }
 
 void TZello_Skill::StepStrike()
@@ -785,7 +850,11 @@ void TZello_Skill::StepStrike()
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		TFightHum *f = Fighter(s);
 		if (f == nullptr || f->AttackBusy == 0 || f->BeingHit == 0) continue;
-		f->MotionSets[1]->Sound.Update(f->MotionSets[1]->Motion.Frame);
+		FighterMotionSet &set = *f->MotionSets[1];
+		if (const TSkillMotionRec *r = f->ActionSkill > 0 && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(f->ActionSkill) : nullptr)
+			for (std::int32_t i = 1; i <= LightCount(*r); ++i)
+				set.Lights[static_cast<std::size_t>(i)]->Update(set.Motion.Frame);
+		set.Sound.Update(set.Motion.Frame);
 		std::int32_t first = 0;
 		if (Skill == 25012) first = f->GuardingPartnerSlot();
 		else if (Skill == 10053 && FightField != nullptr) first = FightField->IndexOfPlayer(static_cast<std::int32_t>(f->OwnerId));
@@ -876,7 +945,8 @@ void TZello_Skill::CheckEnd()
 	for (std::int32_t s = 1; s < FieldSlots && !open; ++s) {
 		TFightHum *f = Fighter(s);
 		if (f == nullptr || f->AttackBusy == 0 || f->BeingHit == 0) continue;
-		if (f->MotionSets[1]->Motion.Finished == 0) {
+		// A fighter without a reaction motion has nothing left to play.
+		if (f->ActionSkill > 0 && ReactionDone[static_cast<std::size_t>(s)] == 0) {
 			open = true;
 			f->SequenceCounter = 0;
 		}

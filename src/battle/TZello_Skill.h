@@ -77,6 +77,7 @@ public:
 	// The actor motion has finished (its return leg done, or ended at the strike).
 	std::uint8_t ActorMotionDone = 0;
 	std::int32_t CameraStep = 1; // the scripted camera's step, 1..count
+	std::array<std::uint8_t, 101> ReactionDone {}; // per slot: its reaction has returned
 
 private:
 	TFightHum *Fighter(std::int32_t Slot) const;
@@ -100,6 +101,7 @@ private:
 	void StepStrikeClassic();
 	void StepReaction(std::int32_t Slot, TFightHum &F);
 	void EndReaction(std::int32_t Slot, TFightHum &F);
+	void SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec &R);
 	void ApplyHits(std::int32_t Slot);
 	void ApplyOneHit(TFightHum &Holder, TFightHum &Shown, std::size_t Hit);
 	void CheckEnd();
