@@ -46,7 +46,10 @@ void DrawLightRange(TFightHum &F, const TSkillMotionRec &M, std::int32_t From, s
 		if (light < 1 || light > 11 || light >= F.MotionSets[0]->Lights.size()) continue;
 		Fivra_TLight &L = *F.MotionSets[0]->Lights[light];
 		if (L.State == 1 && (L.PicBaseName == "S60000" || L.PicBaseName == "S60001")) {
-			if (F.CutInOn != 0) ShowMainInterface(2, false);
+			if (F.CutInOn != 0) {
+				ShowMainInterface(2, false);
+				F.DrawCutIn(L);
+			}
 			continue;
 		}
 		DrawLight(L);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "battle/Fivra_BattleSound.h"
 #include "battle/Fivra_Light.h"
 #include "battle/TNumber.h"
+#include "gfx/GfxTypes.h"
 #include "world/CellGrid.h"
 #include "world/Kestu_Light_Effects.h"
 
@@ -306,6 +308,10 @@ public:
 	// The due hit numbers over the fighter; Mode is the playing motion's hit mode.
 	void DrawActionNumbers();
 	void ClearHitMoments();
+	// The status icons of the battle command bar, from its left edge.
+	void DrawCommandBarStatusIcons(std::uint8_t Unused, std::int32_t Left, ScreenPoint Mouse);
+	// The cut-in of a running "S60000"/"S60001" light of this fighter's motion.
+	void DrawCutIn(const Fivra_TLight &L);
 
 	std::array<std::uint8_t, kEffectEntries> HitModes {}; // the loss flag of value code k
 	std::array<std::uint8_t, kEffectEntries> HitFlags {};
@@ -376,6 +382,24 @@ public:
 	std::uint8_t ThirdCommand = 0;
 	std::int32_t NoMoveMarkers = 0;
 };
+
+// Where the cut-in figure (and, for the banded cut-in, the two band copies) stands at a
+// frame of its clock; Side 1 comes in from the right.
+struct CutInPlace {
+	std::int32_t X = 0, Y = 0, BandX1 = 0, BandX2 = 0;
+	std::uint8_t Facing = 0;
+};
+CutInPlace CutInFigurePlace(bool Band, std::uint8_t Side, std::int32_t Frame, std::int32_t ScreenWidth);
+
+// One status icon of the command bar: the picture (-1 missing, still in place), its square
+// and source, and the hint shown while the pointer is on it.
+struct StatusIconPlace {
+	std::int32_t Picture = -1;
+	TRect Square, Source;
+	std::string Hint;
+};
+std::vector<StatusIconPlace> CommandBarStatusIcons(const TFightHum &F, std::int32_t Left, ScreenPoint Mouse,
+    std::uint8_t LocalBattleState, const std::function<std::int32_t(const std::string &)> &Picture);
 
 // The animation-state rules of the field's update.
 void SetFighterState(TFightHum &F, std::uint8_t State);

@@ -63,10 +63,11 @@ std::vector<test::MotionFileEntry> Motions()
 	return entries;
 }
 
-rSkillRec Skill(std::uint16_t id, std::uint16_t motion, std::uint8_t kind = 1)
+rSkillRec Skill(std::uint16_t id, std::uint16_t motion, std::uint8_t kind = 1, std::uint16_t icon = 0)
 {
 	rSkillRec r;
 	r.Id = id;
+	r.IconNo = icon;
 	r.MotionNo = motion;
 	r.Byte29 = kind;
 	r.Word27 = 1;
@@ -81,7 +82,7 @@ protected:
 		platform::SetClock(&clock);
 		SeedWorldRandom(11);
 		test::WriteTable(dir_, TFSkill::Spec,
-		    std::vector<rSkillRec> { Skill(kStrike, 2), Skill(kEven, 5), Skill(kOver, 6), Skill(kAllOnOne, 7),
+		    std::vector<rSkillRec> { Skill(kStrike, 2), Skill(kEven, 5, 1, 9), Skill(kOver, 6, 1, 8), Skill(kAllOnOne, 7),
 		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8) });
 		skills_.ReadFile();
 		FSkill = &skills_;
@@ -497,6 +498,60 @@ TEST(PerformanceStatus, TheStatusSkillListKeepsItsOrderAndFiveEntries)
 	TFightHum noSlot(0);
 	noSlot.AddStatusSkill(11, 0);
 	EXPECT_EQ(noSlot.StatusSkillCount, 0);
+}
+
+TEST_F(PerformanceTest, TheCommandBarStatusIconsOfTheLocalSide)
+{
+	Place(1, 0, 0, 1);
+	TFightHum &f = Place(2, 1, 0, 1);
+	TFightHum &foe = Place(3, 5, 0, 2);
+	f.ReviveLimited = 1;
+	for (TFightHum *g : { &f, &foe }) {
+		g->AddStatusSkill(kEven, 0);
+		g->AddStatusSkill(kOver, 0); // icon 8 has no picture
+		g->ExtraStatusSkill1 = kStrike;
+	}
+	const auto picture = [](const std::string &name) { return name == "Icon_sk8s" ? 0 : static_cast<std::int32_t>(name.size()); };
+	const std::int32_t left = 200;
+	const auto icons = CommandBarStatusIcons(f, left, { left + 100, 125 }, 1, picture);
+	ASSERT_EQ(icons.size(), 3u);
+	EXPECT_EQ(icons[0].Picture, 16); // "Icon_DieOverTime"
+	EXPECT_EQ(icons[0].Square, (TRect { left + 93, 121, left + 108, 136 }));
+	EXPECT_EQ(icons[0].Hint, "Died 3 times");
+	EXPECT_EQ(icons[1].Picture, 9); // "Icon_sk9s"
+	EXPECT_EQ(icons[1].Square, (TRect { left + 109, 121, left + 124, 136 }));
+	EXPECT_EQ(icons[1].Hint, "");
+	// The skill without a picture leaves no gap before the extra status skill.
+	EXPECT_EQ(icons[2].Square, (TRect { left + 124, 121, left + 139, 136 }));
+	EXPECT_TRUE(CommandBarStatusIcons(foe, left, {}, 1, picture).empty());
+	EXPECT_TRUE(CommandBarStatusIcons(f, left, {}, 4, picture).empty());
+}
+
+TEST(PerformanceCutIn, TheFigureSlidesInFromItsSideAndStops)
+{
+	struct Case {
+		bool band;
+		std::uint8_t side;
+		std::int32_t frame, x, y;
+	};
+	const Case cases[] = {
+		{ true, 1, 0, 850, 196 },
+		{ true, 1, 2, 670, 196 },
+		{ true, 1, 9, 580, 196 },
+		{ true, 2, 9, 220, 196 },
+		{ false, 1, 4, 690, 600 },
+		{ false, 1, 30, 450, 600 },
+		{ false, 2, 30, 350, 600 },
+	};
+	for (const Case &c : cases) {
+		const CutInPlace p = CutInFigurePlace(c.band, c.side, c.frame, 800);
+		EXPECT_EQ(std::make_tuple(p.X, p.Y, p.Facing), std::make_tuple(c.x, c.y, c.side == 1 ? 0 : 1))
+		    << c.band << " side " << int(c.side) << " frame " << c.frame;
+	}
+	// The band keeps scrolling on a 40-frame round while the figure stands.
+	EXPECT_EQ(CutInFigurePlace(true, 1, 1, 800).BandX1, 24);
+	EXPECT_EQ(CutInFigurePlace(true, 1, 41, 800).BandX1, 24);
+	EXPECT_EQ(CutInFigurePlace(true, 2, 1, 800).BandX2, -56);
 }
 
 } // namespace
