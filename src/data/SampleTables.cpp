@@ -109,9 +109,9 @@ std::vector<rNpcRec> SampleNpcs()
 		r.Byte109 = 1;
 	}
 	npcs[2].Skills[0] = 10101;
-	// The Slime fights in the sample battles: it takes the figure drawn from the sample
-	// sprite files.
-	npcs[2].PicWord = 1005;
+	// The Slime fights in the sample battles: it takes the fighting figure drawn from the
+	// sample sprite files.
+	npcs[2].PicWord = 1007;
 	// A figure drawn from the sample sprite files and a pet that can be ridden.
 	rNpcRec figure;
 	figure.Id = 10004;

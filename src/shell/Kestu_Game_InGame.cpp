@@ -1,12 +1,12 @@
 // The in-game frame pass: the local player's walking, the map scene or the battle scene
 // or a frozen picture, the managers' and windows' frame steps, presenting and the flip,
 // in their fixed order; and the hiding of the main interface during a story movie.
-#include "battle/PerformanceHooks.h"
 #include <algorithm>
 
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "battle/Fivra_BattleGround.h"
+#include "battle/PerformanceHooks.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
