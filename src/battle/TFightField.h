@@ -538,6 +538,22 @@ public:
 	std::array<std::uint16_t, FieldElements> StructureCodes {};
 	std::array<std::uint8_t, FieldElements> StructureStates {};
 	TShowChip Chips;
+	// ---- A round's results played: the round reset, the screen veil and the action passes.
+	void NewRound();
+	void DrawVeil();
+	void DrawActionLightsBelow();
+	void DrawActionLightsAbove();
+	void PlayDueActionSounds();
+	void PlayDueReactionSounds();
+	void DrawActionNumbers();
+	std::uint8_t Brightness = 255;
+	std::uint8_t DarkenOn = 0;
+	std::int32_t TurnClock = -1;
+	std::uint8_t FinalSeconds = 0;
+	std::uint8_t ResultsArrived = 0;
+	std::uint16_t CalledSkill = 0;
+	std::uint16_t CalledPartnerId = 0;
+	std::int32_t CalledPartnerSlot = 0;
 	// The fighters' action objects, one per slot (made after the fighters).
 	std::unique_ptr<FieldActionSet> Actions;
 	// Fighters taken off during a frame, freed when the frame's update ends, so a fighter

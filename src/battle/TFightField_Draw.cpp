@@ -66,9 +66,14 @@ void TFightField::Draw()
 		DrawRangeMarkers();
 	}
 	DrawCollapsedCells();
+	DrawActionLightsBelow();
 	DrawLayers();
+	DrawActionLightsAbove();
 	DrawFighterBars();
+	PlayDueActionSounds();
+	PlayDueReactionSounds();
 	DrawFighterNumbers();
+	DrawActionNumbers();
 	if (host_.PlayerBattleState() != 4) {
 		DrawActingMark();
 		DrawFighterCellMarks();
@@ -79,6 +84,7 @@ void TFightField::Draw()
 	DrawWarnMarks();
 	DrawRetreatMarks();
 	DrawItemFlights();
+	DrawVeil();
 	if (SideView != 0 && OwnSide == 0) {
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Id == static_cast<std::uint32_t>(host_.PlayerId())) OwnSide = Fighter(s).Side;

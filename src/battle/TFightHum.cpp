@@ -75,7 +75,6 @@ TFightHum::~TFightHum()
 	}
 	LightListA.clear();
 	if (FightManage != nullptr && FightField != nullptr) FightManage->Host().ShowCommandButtons(false);
-	StatusSkills.clear();
 }
 
 void TFightHum::CopyFrom(const THuman &Source)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "battle/Fivra_BattleSound.h"
 #include "battle/Fivra_Light.h"
 #include "battle/TNumber.h"
+#include "gfx/GfxTypes.h"
 #include "world/CellGrid.h"
 #include "world/Kestu_Light_Effects.h"
 
@@ -58,12 +60,25 @@ struct ItemFlight {
 	std::uint16_t ItemId = 0;
 };
 
-// One effect of the fighter's current action on a target (filled by the round's results).
-struct FighterEffect {
-	std::uint8_t TargetSlot = 0;
-	std::int32_t Amount = 0;
-	std::uint8_t Code = 0;
+// One effect of the fighter's action on one target, as the round's results carry it; the
+// actor keeps it until every hit of the performance has applied it.
+struct TEffectRecord {
+	std::uint32_t EffectSkill = 0;
+	std::uint8_t EffectCellX = 0, EffectCellY = 0;
+	std::uint8_t EffectResult = 0; // 0 missed, 1 hit, others apply nothing
+	std::uint8_t EffectMode = 0; // 0 hit, 1 guard stance, 2 action 60031, 4 numbers only
+	std::uint8_t EntryCount = 0; // at most 5
+	std::array<std::uint8_t, 5> EntryCode {};
+	std::array<std::int32_t, 5> EntryAmount {};
+	std::array<std::uint8_t, 5> EntrySubCode {}; // 1: a loss
+	std::array<std::int32_t, 5> EntryLeft {};
+	std::array<std::int32_t, 5> EntryHit {};
+	std::uint8_t HitsDone = 0;
+	std::array<std::uint8_t, 5> EntryFlag {};
 };
+inline constexpr std::size_t kEffectEntries = 5;
+// The hit moments of one performance on a fighter (index 1..10, 0 unused).
+inline constexpr std::size_t kHitMoments = 11;
 
 // One motion set: the action's motion, its sounds and its eleven lights.
 struct FighterMotionSet {
@@ -284,7 +299,7 @@ public:
 	std::array<std::uint16_t, 10> TimedStatusSkill {};
 	std::array<std::uint8_t, 10> TimedStatusTurns {};
 	std::array<std::uint8_t, 10> TimedStatusStack {};
-	std::vector<std::uint16_t> StatusSkills;
+	std::array<std::uint16_t, 5> StatusSkills {};
 	std::uint16_t ExtraStatusSkill1 = 0, ExtraStatusSkill2 = 0;
 
 	// Revive and marks.
@@ -312,7 +327,7 @@ public:
 
 	// Owned objects.
 	::orvel::NumberList NumberList;
-	std::vector<FighterEffect> EffectList;
+	std::vector<TEffectRecord> EffectList;
 	std::vector<ItemFlight> LightListA;
 	std::array<std::unique_ptr<FighterMotionSet>, MotionSetCount> MotionSets;
 	std::array<std::unique_ptr<TMLight>, 6> Lights;
@@ -321,6 +336,67 @@ public:
 	std::unique_ptr<THuman> MarkerFigure;
 	std::int32_t SpecEffectBg = -1;
 	std::int32_t DrawArg = 0;
+
+	// ---- Performance: effect records, hit moments, numbers and status skills.
+	// Appends Count records read from Outcome (positions from its first byte).
+	void AddEffect(std::uint16_t Skill, std::int32_t Count, std::string_view Outcome);
+	// One hit of the record for the fighter on cell (X, Y); Hits is the performance's count.
+	void ApplyEffectAt(std::int32_t X, std::int32_t Y, std::int32_t Hits);
+	void ApplyEffect(TFightHum &Target, TEffectRecord &Record, std::int32_t Hits);
+	// Books the record's HP and SP hits on the hit moments of the playing skill's motion.
+	// Changes one attribute (25 HP, 26 SP; Loss 1 subtracts) and plays a fall.
+	void ApplyAmount(std::uint8_t Attr, std::uint8_t Loss, std::int32_t Amount);
+	void SplitHitAmounts(const TEffectRecord &Record);
+	std::int32_t GuardingPartnerSlot();
+	void AddStatusSkill(std::uint16_t Skill, std::uint8_t List);
+	void RemoveStatusSkill(std::uint16_t Skill, std::uint8_t List);
+	std::int32_t NumberArcY(std::int32_t Step, std::size_t Hit, std::int32_t BaseY);
+	void AdvanceHpNumber(std::size_t Hit);
+	void AdvanceSpNumber(std::size_t Hit);
+	// The due hit numbers over the fighter; Mode is the playing motion's hit mode.
+	void DrawActionNumbers();
+	void ClearHitMoments();
+	// The status icons of the battle command bar, from its left edge.
+	void DrawCommandBarStatusIcons(std::uint8_t Unused, std::int32_t Left, ScreenPoint Mouse);
+	// The cut-in of a running "S60000"/"S60001" light of this fighter's motion.
+	void DrawCutIn(const Fivra_TLight &L);
+
+	std::array<std::uint8_t, kEffectEntries> HitModes {}; // the loss flag of value code k
+	std::array<std::uint8_t, kEffectEntries> HitFlags {};
+	std::array<std::int32_t, kHitMoments> HitHp {};
+	std::array<std::uint16_t, kHitMoments> HitSp {};
+	std::array<std::uint8_t, kHitMoments> HitState {}; // 0 not due, 1 due, 2 finished drawing
+	std::array<std::uint8_t, kHitMoments> HitApplied {};
+	std::array<NumberPoint, kHitMoments> HitHpPos {}, HitSpPos {};
+	std::array<std::int32_t, kHitMoments> HitHpView {}, HitSpView {};
+	std::array<std::uint8_t, kHitMoments> HitHpMark {}, HitSpMark {}; // 0 arc, 1 straight rise
+	std::array<std::int32_t, kHitMoments> HitHpStep {}, HitSpStep {};
+	std::array<std::int32_t, kHitMoments> HitHpRise {}, HitSpRise {};
+	std::array<std::int32_t, kHitMoments> HitHpOffsetY {}, HitSpOffsetY {};
+	std::int32_t HitHpTotal = 0;
+	std::uint16_t HitSpTotal = 0;
+	std::int32_t PreHitHp = 0;
+	std::uint16_t PreHitSp = 0;
+	std::int32_t BarHpFrom = -1, BarSpFrom = -1;
+	std::uint8_t TimedHitFlag = 0;
+	std::uint8_t StatusSkillCount = 0;
+	std::uint16_t ShownStatusSkill = 0;
+	std::uint8_t ShownStatusCode = 0;
+	std::uint8_t PairMark = 0, Mark53 = 0;
+	std::uint8_t ReactionSource = 0;
+	std::uint8_t ReboundA = 0, ReboundB = 0, SelfHitPending = 0, ReboundPlaying = 0;
+	std::uint16_t ReboundValue = 0;
+	std::uint8_t InAir = 0;
+	std::int32_t AirHeight = 0;
+	std::int32_t SequenceCounter = 0;
+	std::uint8_t CloseUp = 0;
+	std::uint8_t LinkSet = 0, LinkByteA = 0, LinkByteB = 0;
+	std::uint16_t LinkWord = 0;
+	std::uint8_t CutInOn = 0;
+	std::int32_t CutInFrame = 0, CutInShownFrame = 0;
+	std::uint32_t CutInStamp = 0;
+	std::int32_t HitMotionIndex = 0; // the stage performance's motion on its target
+	std::uint8_t ActionTargetIndex = 0;
 
 	// ---- The field's own per-slot values (targets, traps, routes and the command code).
 	std::uint16_t PendingItem = 0;
@@ -440,6 +516,24 @@ std::string FighterHpLine(std::int32_t Hp, std::int32_t MaxHp, std::uint8_t HpBa
 class TFightField;
 // The head window's colour code: 1 own side, 2 the other; 4 and 5 the sides a watcher sees.
 std::uint8_t HeadColourCode(const TFightField &Field, const TFightHum &F, std::uint8_t WatchMode);
+// Where the cut-in figure (and, for the banded cut-in, the two band copies) stands at a
+// frame of its clock; Side 1 comes in from the right.
+struct CutInPlace {
+	std::int32_t X = 0, Y = 0, BandX1 = 0, BandX2 = 0;
+	std::uint8_t Facing = 0;
+};
+CutInPlace CutInFigurePlace(bool Band, std::uint8_t Side, std::int32_t Frame, std::int32_t ScreenWidth);
+
+// One status icon of the command bar: the picture (-1 missing, still in place), its square
+// and source, and the hint shown while the pointer is on it.
+struct StatusIconPlace {
+	std::int32_t Picture = -1;
+	TRect Square, Source;
+	std::string Hint;
+};
+std::vector<StatusIconPlace> CommandBarStatusIcons(const TFightHum &F, std::int32_t Left, ScreenPoint Mouse,
+    std::uint8_t LocalBattleState, const std::function<std::int32_t(const std::string &)> &Picture);
+
 // The animation-state rules of the field's update.
 void SetFighterState(TFightHum &F, std::uint8_t State);
 // A point near the fighter along one of its four facing lines.

@@ -133,6 +133,10 @@ public:
 	void RevStructureWord(net::BodyReader &Body);
 	void RevStructureState(net::BodyReader &Body);
 	void RevEnterFighters(net::BodyReader &Body);
+	// ---- A round's results (50/1): each actor's outcome and its performance.
+	void RevAttackSkill(net::BodyReader &Body);
+	void StartResultAction(std::int32_t ActorSlot, std::int32_t TargetSlot, std::uint16_t Skill);
+	void PlaceDummyOnEmptyCell(std::int32_t X, std::int32_t Y);
 
 	// ---- Commands on the field and the move command.
 	// The left button on the field while fighting.
@@ -286,5 +290,7 @@ std::string CutWholeChars(std::string_view Text, std::size_t Limit);
 // Registers the routes of the server's messages during a battle (statuses, effects, the
 // fighter flow, joining).
 void RegisterFightEventsReceive(net::ReceiveRegistry &Registry);
+// The round's results, registered with the other battle handlers.
+void RegisterFightResultsReceive(net::ReceiveRegistry &Registry);
 
 } // namespace orvel

@@ -508,6 +508,7 @@ void RegisterFightManageReceive(net::ReceiveRegistry &Registry)
 	Registry.AddHook(11, 7, net::HookStage::After, [](net::BodyReader &) {
 		if (FightField != nullptr) FightField->CommandLock = 1;
 	});
+	RegisterFightResultsReceive(Registry);
 }
 
 } // namespace orvel

@@ -111,9 +111,9 @@ std::vector<rNpcRec> SampleNpcs()
 		r.Byte109 = 1;
 	}
 	npcs[2].Skills[0] = 10101;
-	// The Slime fights in the sample battles: it takes the figure drawn from the sample
-	// sprite files.
-	npcs[2].PicWord = 1005;
+	// The Slime fights in the sample battles: it takes the fighting figure drawn from the
+	// sample sprite files.
+	npcs[2].PicWord = 1007;
 	// A figure drawn from the sample sprite files and a pet that can be ridden.
 	rNpcRec figure;
 	figure.Id = 10004;
@@ -153,15 +153,17 @@ std::vector<rSkillRec> SampleSkills()
 		r.SePerGrade = 100;
 	}
 	skills[1].TargetKind = 1;
-	// The plain battle attack, the skill a click on a foe chooses: one cell's reach.
-	rSkillRec strike;
-	strike.Id = 10001;
-	strike.Name = "Strike";
-	strike.Description = "Sample Strike";
-	strike.Byte29 = 1;
-	strike.MaxGrade = 1;
-	strike.MotionNo = 1; // the sample strike motion
-	skills.push_back(strike);
+	// The players' basic attack, the skill a click on a foe chooses: one cell's reach; its
+	// motion plays a step to the target and three hits, with the close-up on.
+	rSkillRec attack;
+	attack.Id = 10001;
+	attack.Name = "Strike";
+	attack.Description = "Sample Strike";
+	attack.Byte29 = 1;
+	attack.Word27 = 1;
+	attack.MotionNo = 1001;
+	attack.MaxGrade = 1;
+	skills.push_back(attack);
 	return skills;
 }
 

@@ -6,6 +6,7 @@
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "battle/Fivra_BattleGround.h"
+#include "battle/PerformanceHooks.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
@@ -209,6 +210,8 @@ void TForm1::InGamePass()
 		if (TCirva_SHowHumInfoForm *picture = IngameWindows().ShowHumInfoForm;
 		    ZoomStep == 0 && picture != nullptr && picture->Visible)
 			picture->Draw();
+		// The close-up of a performance shows its view rectangle over the whole screen.
+		if (inBattle && ZoomStep == 0 && BattleCloseUp().Zoomed) DrawZoomed(BattleCloseUp().Rect);
 		PresentBackBuffer(true);
 	}
 	if (!minimised) AboutSound();

@@ -14,6 +14,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/Fivra_BattleGround.h"
+#include "battle/Fivra_MotionSkill.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
@@ -157,8 +158,10 @@ public:
 	{
 		return FBuilding != nullptr ? FBuilding->GetBuildingCost(static_cast<std::uint16_t>(BuildingNo), Level) : 0;
 	}
-	// The skill motions come with the battle presentation; until then no motion is known.
-	std::int32_t MotionIndex(std::int32_t) const override { return 0; }
+	std::int32_t MotionIndex(std::int32_t MotionNo) const override
+	{
+		return Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->MotionIndex(MotionNo) : 0;
+	}
 	std::int32_t Random(std::int32_t Below) override
 	{
 		return Below > 0 ? static_cast<std::int32_t>(std::rand() % Below) : 0;

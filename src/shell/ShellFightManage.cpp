@@ -10,13 +10,18 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/Fivra_BattleGround.h"
+#include "battle/PerformanceHooks.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightManage.h"
+#include "battle/TZello_Skill.h"
+#include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
+#include "hud/Jarvo_SystemForm.h"
+#include "hud/SystemSwitches.h"
 #include "net/Kestu_Connect.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -215,6 +220,16 @@ void InstallShellFightManage(bool Install)
 		return;
 	}
 	SetManagerFactory("TFightManage", [] { return std::make_unique<FightManageObject>(); });
+	InstallSkillPerformance();
+	PerformanceHooks &hooks = Performance();
+	hooks.BattleSwitch = [] { return BattleSwitch; };
+	hooks.VoiceOption = [] {
+		const TJarvo_SystemForm *system = SystemWindow();
+		return system != nullptr && system->VoiceOn;
+	};
+	hooks.EffectSoundsOn = [] { return SystemSoundSwitchOn(); };
+	hooks.DrawHitNumber = [](std::int32_t X, std::int32_t Y, std::int32_t Value, std::string_view Font, std::uint8_t,
+	                          std::uint16_t Scale) { DrawNumberTextScaled(X, Y, Value, Font, Scale, false, false, true); };
 }
 
 } // namespace orvel

@@ -79,6 +79,7 @@ std::vector<std::int16_t> PresentClap()
 bool WriteBattlePresentation(SampleFolder &folder, const SampleGameOptions &options)
 {
 	std::vector<test::MotionFileEntry> motions = test::SampleMotionEntries();
+	motions.push_back(SampleStrikeMotion());
 	if (options.variant == "bad-motion-record") {
 		// Motion 9 announces twelve sound cues and stores none.
 		test::MotionBodySpec bad;

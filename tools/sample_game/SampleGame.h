@@ -9,6 +9,8 @@
 
 #include "support/FixtureBmp.h"
 
+#include "support/FixtureSkillMotion.h"
+
 namespace orvel::sample {
 
 struct SampleGameOptions {
@@ -75,6 +77,9 @@ bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &optio
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
+// The basic attack's motion record (1001), written with the other skill motions.
+test::MotionFileEntry SampleStrikeMotion();
+bool WriteBattleSkill(SampleFolder &folder, const SampleGameOptions &options); // the basic attack's burst, wave, voice
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -105,6 +110,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle entry ground", WriteBattleEntryPictures },
 	{ "battle organisation pictures", WriteBattleOrgPictures },
 	{ "battle command pictures", WriteBattleCommandPictures },
+	{ "basic attack", WriteBattleSkill },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -102,6 +102,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-turn", InstallBattleTurnScenario },
 	Scenario { "battle-events", InstallBattleEventsScenario },
 	Scenario { "battle-join", InstallBattleJoinScenario },
+	Scenario { "battle-skill", InstallBattleSkillScenario },
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },

@@ -1,5 +1,5 @@
 // The battle manager's scenarios of the sample server: "battle-enter", "battle-watch",
-// "battle-join" and "battle-turn".
+// "battle-join", "battle-turn" and "battle-skill".
 #pragma once
 
 #include <cstdint>
@@ -19,5 +19,6 @@ void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleSer
 // standing beside the own character.
 std::string BattleEnterEntryBody(std::uint8_t ownMode);
 SamplePlayerRecord BattleEnterRival();
+void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -1,0 +1,982 @@
+// The skill performance: creation, the per-frame order, the frame-or-time and window rules,
+// the screen effects, the actor motion with its close-up and camera, the strike, the
+// targets' reactions, the timed hit numbers and the end.
+#include "battle/TZello_Skill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "battle/Fivra_BattleGround.h"
+#include "battle/PerformanceHooks.h"
+#include "battle/PresentationPorts.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "battle/TFightManage.h"
+#include "battle/TZello_Skill_Sounds.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "data/TFSkill.h"
+#include "platform/Clock.h"
+#include "world/Facings.h"
+#include "world/MapHost.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::int32_t kMaxIndex = 2000;
+constexpr std::int32_t kScreenW = 800, kScreenH = 600;
+
+bool IsSkill60001Group(std::uint16_t S) { return S == 60001 || S == 60002 || S == 60047; }
+bool IsOwnKind(const TFightHum &F) { return F.Kind == 1 || F.Kind == 2 || F.Kind == 4 || F.Kind == 24; }
+
+double NowMs() { return static_cast<double>(platform::TickCount()); }
+
+const rSkillRec *SkillRecordOf(std::uint32_t Id)
+{
+	if (FSkill == nullptr || Id == 0 || Id > 65535) return nullptr;
+	const rSkillRec &r = FSkill->GetSkillRecord(static_cast<std::uint16_t>(Id));
+	return r.Id != 0 ? &r : nullptr;
+}
+
+std::uint8_t KindOf(std::uint32_t Id)
+{
+	const rSkillRec *r = SkillRecordOf(Id);
+	return r != nullptr ? r->Byte29 : 0;
+}
+
+// How many hit moments a motion has room for in the fighters' hit lists.
+std::int32_t HitMoments(const TSkillMotionRec &M)
+{
+	return std::min<std::int32_t>({ M.DamageHitCount, 10, static_cast<std::int32_t>(M.DamageHits.size()) - 1 });
+}
+
+std::int32_t LightCount(const TSkillMotionRec &M)
+{
+	return std::min<std::int32_t>({ M.EffectCount, 10, static_cast<std::int32_t>(M.Effects.size()) - 1 });
+}
+
+// The motion a fighter's first set plays moves the fighter itself.
+class FighterMover final : public PresentFighter {
+public:
+	explicit FighterMover(TFightHum &F, Fivra_TBattleMotion &M)
+	    : f_(F)
+	    , m_(M)
+	{
+	}
+	void SetDrawnPos(std::int32_t, std::int32_t) override
+	{
+		f_.PosX = m_.GroundX;
+		f_.PosY = m_.GroundY;
+	}
+	std::uint8_t BaseFacing() const override { return m_.Facing; }
+	void SetFacing(std::uint8_t facing) override { f_.SetMotion(static_cast<std::uint8_t>((f_.Motion & ~7) | (facing % 8))); }
+	std::uint8_t Facing() const override { return f_.Motion % 8; }
+	void SetAction(std::uint8_t) override { }
+	std::uint8_t Action() const override { return f_.Motion; }
+	void SetAnimSpeed(double speed) override { f_.SetSpeed(speed); }
+	void SetLift(std::int32_t height, bool inAir) override
+	{
+		f_.AirHeight = height;
+		f_.InAir = inAir ? 1 : 0;
+	}
+	bool AcceptsJumpPose() const override { return false; }
+	void Arrived() override { }
+
+private:
+	TFightHum &f_;
+	Fivra_TBattleMotion &m_;
+};
+
+} // namespace
+
+// ---- Creation and end.
+
+TZello_Skill::TZello_Skill(AttackField &Field, std::int32_t Actor, std::uint16_t SkillNo, std::int32_t Target)
+    : field_(Field)
+{
+	StrikeDone = 0;
+	TimedHits.fill(0);
+	ActorSlot = Actor;
+	TargetSlot = Target;
+	Skill = SkillNo;
+	skill_ = SkillRecordOf(Skill);
+	SkillIdx = FSkill != nullptr && skill_ != nullptr ? FSkill->IndexOfId(Skill) : 0;
+	if (skill_ != nullptr && Fivra_MotionSkill != nullptr) {
+		MotionIdx = Fivra_MotionSkill->MotionIndex(skill_->MotionNo);
+		motion_ = Fivra_MotionSkill->Find(skill_->MotionNo);
+	}
+	if (motion_ != nullptr) {
+		LinkedMotionId = motion_->Param3;
+		LinkedMotionIndex = LinkedMotionId != 0 ? Fivra_MotionSkill->MotionIndex(LinkedMotionId) : 0;
+		linked_ = LinkedMotionId != 0 ? Fivra_MotionSkill->Find(LinkedMotionId) : nullptr;
+		for (std::size_t n = 1; n < motion_->EffectDrawOrder.size(); ++n)
+			if (motion_->EffectDrawOrder[n] == 1) {
+				LayerPos = static_cast<std::uint8_t>(n);
+				break;
+			}
+	}
+	TFightHum *a = ActorFighter();
+	TFightHum *t = Fighter(TargetSlot);
+	if (a != nullptr) ActorSide = a->Side;
+	if (t != nullptr) TargetSide = t->Side;
+	if (MotionIdx <= 0 || MotionIdx > kMaxIndex || SkillIdx <= 0 || SkillIdx > kMaxIndex || a == nullptr || motion_ == nullptr) {
+		DoneFlag = 1;
+		return;
+	}
+	if (!IsSkill60001Group(Skill) && a->Hp <= 0 && Skill != 60041) {
+		DoneFlag = 1;
+		return;
+	}
+	a->MotionSets[0]->Sound.Clear();
+	a->MotionSets[1]->Sound.Clear();
+	if (Skill == 60041 && skill_->Byte29 == 12) {
+		a->Fallen = 1;
+		if (!IsOwnKind(*a) && FightManage != nullptr) FightManage->Host().Notice(a->Name + " escaped", 1200);
+	}
+	DoneFlag = 0;
+	Begin();
+	MarkTargets(*a);
+	AssignReactions();
+	a->ActionBusy = 1;
+	TakeCosts(*a);
+	const bool zoomOn = Performance().BattleSwitch && Performance().BattleSwitch() == 0;
+	if (zoomOn && HoldsStage() && t != nullptr) ApproachDistance = std::abs(a->PosX - t->PosX);
+}
+
+TZello_Skill::~TZello_Skill()
+{
+	ReturnFighterToRest(field_, ActorSlot);
+	if (TargetSlot != ActorSlot) ReturnFighterToRest(field_, TargetSlot);
+	if (TFightHum *a = Fighter(ActorSlot)) a->MotionSets[0]->Motion.Fighter = nullptr;
+}
+
+void TZello_Skill::BeforeFree()
+{
+	if (TFightHum *a = ActorFighter()) a->LeaveBattle();
+}
+
+TFightHum *TZello_Skill::Fighter(std::int32_t Slot) const
+{
+	TFightHum *f = field_.Fighter(Slot);
+	return f != nullptr && f->Active != 0 ? f : nullptr;
+}
+
+bool TZello_Skill::HoldsStage() const
+{
+	const TFightHum *a = ActorFighter();
+	return a != nullptr && a->FirstActor != 0;
+}
+
+std::int32_t TZello_Skill::ActorFrame() const
+{
+	const TFightHum *a = ActorFighter();
+	return a != nullptr ? a->MotionSets[0]->Motion.Frame : 0;
+}
+
+// The field marks the fighters the skill's area reaches from the result's target cell;
+// each becomes a target of this action. The result's own target always is one.
+void TZello_Skill::MarkTargets(TFightHum &A)
+{
+	if (FightField == nullptr) return;
+	FightField->CollectSkillTargets(1, A.ActionCellX, A.ActionCellY, A.ActionCellX, A.ActionCellY, A.SkillLevel, ActorSlot, SkillIdx);
+	for (std::int32_t s = 0; s < FieldSlots; ++s) {
+		TFightHum &f = FightField->Fighter(s);
+		if (f.HitFlag == 0) continue;
+		f.HitFlag = 0;
+		f.AttackBusy = 1;
+	}
+	if (TFightHum *t = Fighter(TargetSlot); t != nullptr && TargetSlot != 0) t->AttackBusy = 1;
+}
+
+void TZello_Skill::TakeCosts(TFightHum &A)
+{
+	if (skill_->Class == 8) return;
+	const std::int32_t sp = skill_->SpPercent != 0 ? A.MaxSp * skill_->SpPercent / 100 : skill_->SpCost;
+	if (sp != 0) A.ApplyAmount(26, 1, sp);
+	if (!IsOwnKind(A)) return;
+	if (FSkill != nullptr && FSkill->HasSkillWord122(Skill)) A.SetAttr(66, 0, 0);
+}
+
+void TZello_Skill::Begin()
+{
+	TFightHum *a = ActorFighter();
+	TFightHum *t = Fighter(TargetSlot);
+	if (a == nullptr) return;
+	if (HoldsStage() && t != nullptr) t->HitMotionIndex = MotionIdx;
+	if (t != nullptr) {
+		SetupSkillLights(*a);
+		SetupSkillSounds(*a);
+		SetupSkillMotion(*a, *t);
+	}
+	ResetSteps();
+	ActiveFlag = 1;
+	if (HoldsStage() && Fivra_BattleGround != nullptr) {
+		Fivra_BattleGround->FillScript(*motion_, a->Side == 1);
+		Fivra_BattleGround->ResetScript();
+	}
+	StartTime = StartTime2 = NowMs();
+}
+
+void TZello_Skill::ResetSteps()
+{
+	ActiveFlag = DarkenIn = DarkenOut = MotionStage = 0;
+	PhaseNo = 1;
+	ShakeX = ShakeY = 0;
+	WindowStarted.fill(0);
+	WindowStart.fill(NowMs());
+	EffectState.fill(0);
+	TrailState = 0;
+	if (TFightHum *a = ActorFighter()) {
+		a->MotionSets[0]->Sound.RestartTimers();
+		for (std::int32_t i = 1; i <= LightCount(*motion_); ++i)
+			a->MotionSets[0]->Lights[static_cast<std::size_t>(i)]->Restart();
+	}
+}
+
+// The actor turns to the target; the record is copied into its first motion set.
+void TZello_Skill::SetupSkillMotion(TFightHum &A, TFightHum &T)
+{
+	Fivra_TBattleMotion &m = A.MotionSets[0]->Motion;
+	std::uint8_t d;
+	if (ActorSlot == TargetSlot) d = A.Motion % 8;
+	else d = FacingToward8(A.PosX, A.PosY, T.PosX, T.PosY);
+	A.Heading = d;
+	m.Fighter = nullptr;
+	BuildMotionFromRecord(m, *motion_, d, { A.PosX, A.PosY }, { A.PosX, A.PosY }, { T.PosX, T.PosY });
+	m.FighterSlot = static_cast<std::uint8_t>(ActorSlot);
+	if (T.Hp > 0 && ActorSlot != TargetSlot) {
+		T.Heading = static_cast<std::uint8_t>((d + 4) % 8);
+		T.MotionSets[1]->Motion.Facing = T.Heading;
+	}
+	A.NoBob = 1;
+	T.NoBob = 1;
+}
+
+void TZello_Skill::SetupSkillSounds(TFightHum &A)
+{
+	SoundSetup with;
+	with.Phase = SoundPhase::Skill;
+	with.Own = motion_;
+	with.Self = TargetSlot == ActorSlot;
+	if (const TFightHum *t = Fighter(TargetSlot)) with.TargetSameSide = t->Side == A.Side;
+	with.SkillClass = skill_->Class;
+	with.SkillId = skill_->Id;
+	SetupActionSounds(A.MotionSets[0]->Sound, A, *motion_, with);
+}
+
+// Each light of the record at its path's first point, turned by the actor's facing.
+void TZello_Skill::SetupSkillLights(TFightHum &A)
+{
+	TFightHum *t = Fighter(TargetSlot);
+	if (t == nullptr) return;
+	const std::uint8_t d = FacingToward8(A.PosX, A.PosY, t->PosX, t->PosY);
+	for (std::int32_t i = 1; i <= LightCount(*motion_); ++i) {
+		const SkillEffectEntry &e = motion_->Effects[static_cast<std::size_t>(i)];
+		Fivra_TLight &light = *A.MotionSets[0]->Lights[static_cast<std::size_t>(i)];
+		const auto &path = e.EffectPaths[d];
+		const std::int32_t points = std::min<std::int32_t>({ e.EffectPointCount, 200, static_cast<std::int32_t>(path.size()) - 1 });
+		const bool absolute = e.EffectModeCode >= 100;
+		const MotionPoint base = absolute ? MotionPoint { 400, 300 } : MotionPoint { t->PosX, t->PosY };
+		for (std::int32_t j = 1; j <= points; ++j)
+			light.Path[static_cast<std::size_t>(j)] = { base.x + path[static_cast<std::size_t>(j)].x, base.y + path[static_cast<std::size_t>(j)].y };
+		light.PathCount = points;
+		light.PicBaseName = MakeEffectPicName(e.EffectPicNo, e.EffectDir);
+		const MotionPoint at = points >= 1 ? light.Path[1] : base;
+		const std::int32_t scrollX = FightField != nullptr ? FightField->ScrollX : 0;
+		const std::int32_t scrollY = FightField != nullptr ? FightField->ScrollY : 0;
+		light.Setup(e.EffectEndFrame, e.EffectFirstFrame, e.EffectLastFrame, at.x, at.y, scrollX, scrollY, e.EffectLevel,
+		    e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode, static_cast<std::uint8_t>(e.EffectModeCode % 100),
+		    e.EffectDelay, 0);
+		light.TargetSlot = static_cast<std::uint8_t>(TargetSlot);
+		if (light.PicBaseName == "S60000" || light.PicBaseName == "S60001") {
+			A.CutInOn = 1;
+			A.CutInFrame = A.CutInShownFrame = 0;
+			A.CutInStamp = 0;
+		}
+	}
+}
+
+// ---- Timing rules.
+
+bool TZello_Skill::IsFrameOrTimeReached(std::int32_t Frame, std::int32_t Value) const
+{
+	if (Value >= 1 && Value <= 100) return Frame >= Value;
+	return NowMs() - StartTime >= Value;
+}
+
+bool TZello_Skill::IsFrameOrTimeReached2(std::int32_t Frame, std::int32_t Value) const
+{
+	if (Value >= 1 && Value <= 100) return Frame >= Value;
+	return NowMs() - StartTime2 >= Value;
+}
+
+bool TZello_Skill::IsInWindow(std::int32_t Index, std::int32_t Frame)
+{
+	if (motion_ == nullptr || Index < 1 || Index > 10 || Index >= static_cast<std::int32_t>(motion_->Hits.size())
+	    || Index > motion_->HitCount)
+		return false;
+	const SkillHitEntry &h = motion_->Hits[static_cast<std::size_t>(Index)];
+	const std::int32_t s = h.HitTrigger1, e = h.HitTrigger2;
+	const bool sFrame = s >= 1 && s <= 100, eFrame = e >= 1 && e <= 100;
+	const std::size_t i = static_cast<std::size_t>(Index);
+	const double since = NowMs() - WindowStart[i];
+	if (sFrame && eFrame) return s <= Frame && Frame <= e;
+	if (sFrame) {
+		if (Frame < s) return false;
+		if (WindowStarted[i] == 0) {
+			WindowStart[i] = NowMs();
+			WindowStarted[i] = 1;
+			return true;
+		}
+		return NowMs() - WindowStart[i] <= e;
+	}
+	if (eFrame) return since >= s && Frame <= e;
+	return since >= s && since <= e;
+}
+
+// ---- The per-frame order.
+
+void TZello_Skill::Update()
+{
+	if (ActiveFlag == 0) return;
+	TFightHum *a = field_.Fighter(ActorSlot);
+	if (a != nullptr && !IsSkill60001Group(Skill) && a->Hp <= 0 && a->ReboundPlaying == 0 && Skill != 60041) {
+		DoneFlag = 1;
+		return;
+	}
+	if (a == nullptr || a->Active == 0) return;
+	a->ActionBusy = 1;
+	if (HoldsStage()) {
+		StepCamera(*a);
+		PlaceIdleFighters();
+	}
+	StepActorMotion(*a);
+	if (!IsSkill60001Group(Skill) && skill_->Byte29 != 12) {
+		if (HoldsStage()) StepStrike();
+		else StepStrikeClassic();
+	}
+	StepScreenEffects(ActorFrame());
+	CheckEnd();
+}
+
+void TZello_Skill::StepScreenEffects(std::int32_t Frame)
+{
+	if (motion_ == nullptr) return;
+	const std::int32_t last = std::min<std::int32_t>({ motion_->HitCount, 10, static_cast<std::int32_t>(motion_->Hits.size()) - 1 });
+	for (std::int32_t i = 1; i <= last; ++i) {
+		const std::size_t k = static_cast<std::size_t>(i);
+		const bool inside = IsInWindow(i, Frame);
+		switch (motion_->Hits[k].HitKind) {
+		case 1:
+			if (FightField == nullptr) break;
+			if (inside) {
+				FightField->ShakeOn = 1;
+				EffectState[k] = 1;
+				ShakeX = 21 - WorldRandom(40);
+				ShakeY = 21 - WorldRandom(40);
+				FightField->ShakeOffset = { ShakeX, ShakeY };
+			} else {
+				FightField->ShakeOn = 0;
+				FightField->ShakeOffset = { 0, 0 };
+				EffectState[k] = 0;
+			}
+			break;
+		case 2:
+			if (inside) {
+				EffectState[k] = 2;
+				if (FightField != nullptr) FightField->DarkenOn = 1;
+				DarkenIn = 1;
+				DarkenOut = 0;
+				StepDarken(k);
+			} else if (EffectState[k] == 2) {
+				DarkenIn = 0;
+				DarkenOut = 1;
+				StepDarken(k);
+			}
+			break;
+		case 3:
+			if (inside) {
+				EffectState[k] = 3;
+				if (TrailState != 2) {
+					if (TFightHum *a = ActorFighter()) {
+						for (MotionTrail &t : a->MotionSets[0]->Motion.Trail)
+							t = {};
+						a->MotionSets[0]->Motion.TrailStamp = platform::TickCount();
+					}
+					TrailState = 2;
+				}
+			} else if (EffectState[k] == 3) {
+				EffectState[k] = 0;
+				TrailState = 0;
+			}
+			break;
+		default: break;
+		}
+	}
+}
+
+void TZello_Skill::StepDarken(std::size_t I)
+{
+	if (EffectState[I] != 2 || FightField == nullptr) return;
+	std::uint8_t &b = FightField->Brightness;
+	if (DarkenOut != 0 && b >= 255) {
+		EffectState[I] = 0;
+		b = 255;
+		DarkenIn = DarkenOut = 0;
+		FightField->DarkenOn = 0;
+		return;
+	}
+	if (DarkenIn != 0) b = static_cast<std::uint8_t>(std::max(0, b - (7 + WorldRandom(5))));
+	else if (DarkenOut != 0) b = static_cast<std::uint8_t>(std::min(255, b + 5));
+	if (DarkenIn != 0 && b < 140) {
+		b = 140;
+		DarkenIn = 0;
+		DarkenOut = 1;
+	}
+}
+
+void TZello_Skill::PlaceIdleFighters()
+{
+	if (FightField == nullptr) return;
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		TFightHum *f = Fighter(s);
+		if (f == nullptr || f->ActionBusy != 0 || (f->Side != 1 && f->Side != 2 && f->Side != 4)) continue;
+		if (f->BeingHit != 0) continue; // a target reacting keeps its reaction's place
+		if (const rFightCell *c = FightField->Cell(f->CellX, f->CellY)) {
+			f->PosX = c->CenterX;
+			f->PosY = c->CenterY;
+		}
+	}
+}
+
+// ---- Actor motion, close-up and camera.
+
+bool TZello_Skill::UpdateZoom(std::int32_t A, std::int32_t B)
+{
+	CloseUpView &view = BattleCloseUp();
+	const std::int32_t d = A - B;
+	if (d < ApproachDistance && ApproachDistance > 0) {
+		view.Zoom = static_cast<float>(ApproachDistance - std::abs(d)) / static_cast<float>(ApproachDistance);
+		return true;
+	}
+	view.Rect = { 0, 0, kScreenW, kScreenH };
+	view.Zoomed = false;
+	view.Zoom = 0;
+	return false;
+}
+
+void TZello_Skill::ApplyZoom()
+{
+	CloseUpView &view = BattleCloseUp();
+	const std::int32_t dx = static_cast<std::int32_t>(std::nearbyint(100 * view.Zoom));
+	const std::int32_t dy = static_cast<std::int32_t>(std::nearbyint(75 * view.Zoom));
+	TRect r { dx, dy, kScreenW - dx, kScreenH - dy };
+	if (TFightHum *a = ActorFighter(); a != nullptr && Fivra_BattleGround != nullptr) {
+		const std::int32_t y = a->ScreenY();
+		const std::int32_t g = Fivra_BattleGround->CloseUpPoint.y + Fivra_BattleGround->CloseUpBand;
+		if (g > 0 && y > g) {
+			if (r.Top > 0) r.Top += g - y;
+			if (r.Bottom < kScreenH) r.Bottom += g - y;
+		}
+	}
+	// Back inside the screen on each side that leaves it.
+	if (r.Left < 0) {
+		r.Right -= r.Left;
+		r.Left = 0;
+	}
+	if (r.Top < 0) {
+		r.Bottom -= r.Top;
+		r.Top = 0;
+	}
+	if (r.Right > kScreenW) {
+		r.Left -= r.Right - kScreenW;
+		r.Right = kScreenW;
+	}
+	if (r.Bottom > kScreenH) {
+		r.Top -= r.Bottom - kScreenH;
+		r.Bottom = kScreenH;
+	}
+	view.Rect = r;
+	view.Zoomed = true;
+}
+
+void TZello_Skill::StepCamera(TFightHum &A)
+{
+	if (FightField == nullptr || FightField->CameraMode != 0) return;
+	if (StrikeDone != 0) {
+		FightField->FocusCameraOnFighter(true, ActorSlot);
+		return;
+	}
+	if (motion_->CameraMode == 2) {
+		if (Fivra_BattleGround != nullptr && Fivra_BattleGround->ScriptStep <= Fivra_BattleGround->ScriptCount)
+			Fivra_BattleGround->RunCameraScript(ActorFrame());
+		return;
+	}
+	if (motion_->CameraMode > 1) return;
+	const std::int32_t steps = std::min<std::int32_t>({ motion_->CameraStepCount, 20, static_cast<std::int32_t>(motion_->CameraSteps.size()) - 1 });
+	if (CameraStep > steps || steps < 1) return;
+	const SkillCameraStep &s = motion_->CameraSteps[static_cast<std::size_t>(CameraStep)];
+	ScreenPoint focus { A.PosX, A.PosY + A.CellLift() };
+	if (s.CameraStepFlag == 2)
+		if (const TFightHum *t = Fighter(TargetSlot)) focus = { t->PosX, t->PosY + t->CellLift() };
+	FightField->FocusCameraOnPoint(focus, ActorSlot);
+	if (IsFrameOrTimeReached(ActorFrame(), s.CameraWait)) ++CameraStep;
+}
+
+void TZello_Skill::StepActorMotion(TFightHum &A)
+{
+	Fivra_TBattleMotion &m = A.MotionSets[0]->Motion;
+	FighterMover mover(A, m);
+	m.Fighter = &mover;
+	const TFightHum *t = Fighter(TargetSlot);
+	const bool zoomOn = Performance().BattleSwitch && Performance().BattleSwitch() == 0;
+	if (zoomOn && HoldsStage() && skill_->Word27 == 1 && t != nullptr && UpdateZoom(A.PosX, t->PosX)) ApplyZoom();
+	switch (MotionStage) {
+	case 0:
+		if (m.Phase < 2) {
+			m.FollowKeyPoints();
+			m.FrameStep();
+		}
+		// The actor stands on the motion's path.
+		A.PosX = m.GroundX;
+		A.PosY = m.GroundY;
+		if (m.KeysDone != 0 && m.Finished != 0) {
+			m.StrikeReached1 = m.StrikeReached2 = 1;
+			MotionStage = 1;
+			m.StrikeTime = platform::TickCount();
+			A.InAir = 0;
+			A.PoseOverride = 255;
+			if (HoldsStage()) {
+				for (std::int32_t s = 1; s < FieldSlots; ++s) {
+					TFightHum *f = Fighter(s);
+					if (f == nullptr || f->LinkSet == 0) continue;
+					f->ApplyAmount(f->LinkByteA, f->LinkByteB, f->LinkWord);
+					if (f->LinkByteA == 25 || f->LinkByteA == 26) {
+						FighterNumber n;
+						n.Text = std::to_string(f->LinkWord);
+						n.Kind = 3;
+						n.Style = f->LinkByteA == 25 ? 8 : 9;
+						n.From = { f->PosX, f->PosY };
+						n.To = { f->PosX, f->PosY - 150 };
+						AddFighterNumber(*f, n, f->Slot);
+					}
+					f->LinkSet = 0;
+				}
+			}
+		}
+		break;
+	case 1:
+		if (Skill == 60041 || Skill == 60047) {
+			if (Skill == 60047) A.HitFlash = 1;
+			ActorMotionDone = 1;
+			MotionStage = 3;
+			break;
+		}
+		m.Phase = 2;
+		if (!HoldsStage() && PhaseNo != 3) PhaseNo = 3;
+		m.MoveToTarget(false);
+		A.PosX = m.GroundX;
+		A.PosY = m.GroundY;
+		if (m.Arrived != 0) {
+			A.SetIdlePose();
+			A.InAir = 0;
+			A.AirHeight = 0;
+			A.PosX = m.FinalX;
+			A.PosY = m.FinalY;
+			A.PoseOverride = 255;
+			MotionStage = 2;
+			if (!HoldsStage()) {
+				ActorMotionDone = 1;
+				MotionStage = 3;
+				Finish();
+			}
+		}
+		break;
+	case 2:
+		ActorMotionDone = 1;
+		MotionStage = 3;
+		break;
+	default: break;
+	}
+	for (std::int32_t i = 1; i <= LightCount(*motion_); ++i)
+		A.MotionSets[0]->Lights[static_cast<std::size_t>(i)]->Update(m.Frame);
+	A.MotionSets[0]->Sound.Update(m.Frame);
+	m.Fighter = nullptr;
+}
+
+// ---- Reactions, strike and hits.
+
+void TZello_Skill::AssignReactions()
+{
+	TFightHum *actor = ActorFighter();
+	if (actor == nullptr) return;
+	const std::uint8_t targetKind = skill_->TargetKind;
+	const bool linkedValid = LinkedMotionIndex >= 1 && LinkedMotionIndex <= kMaxIndex;
+	for (std::int32_t s = 0; s < FieldSlots; ++s) {
+		TFightHum *f = field_.Fighter(s);
+		if (f == nullptr || f->Active == 0 || f->AttackBusy == 0 || f->WaitsNextTurn != 0) continue;
+		if (actor->ReboundA == 0 && actor->ReboundB == 0) actor->ApplyEffectAt(f->CellX, f->CellY, 1);
+		if (f->Side == ActorSide) {
+			if (targetKind != 1 && targetKind != 2 && targetKind != 3 && targetKind != 5) continue;
+			f->ActionSkill = linkedValid ? LinkedMotionId : 0;
+		} else {
+			if (targetKind != 0 && targetKind != 2) continue;
+			if (f->HitPending == 0) {
+				const std::uint8_t status = f->Statuses[0].Code;
+				if (status != 0 && !(status == 111 && Skill == 14013)) {
+					const rSkillRec *st = SkillRecordOf(f->Statuses[0].Skill);
+					f->ActionSkill = st != nullptr ? st->Word102 : 0;
+					if (LinkedMotionId != 0 && actor->ReboundB != 0) {
+						f->ActionSkill = 15090;
+						f->BeingHit = 1;
+					}
+				} else if (LinkedMotionId == 0) {
+					f->ActionSkill = 0;
+				} else if (actor->ReboundA != 0) {
+					f->ActionSkill = 15996;
+					f->BeingHit = 1;
+				} else {
+					f->ActionSkill = LinkedMotionId;
+				}
+				if (!IsOwnKind(*f) && FNpc != nullptr) {
+					const rNpcRec &npc = FNpc->GetNpcRecord(static_cast<std::uint16_t>(f->Id));
+					const std::uint8_t form = npc.Byte89;
+					if (npc.Id != 0 && npc.Byte34 == 1 && (form == 2 || form == 3 || form == 5 || form == 6)
+					    && skill_->Byte29 != 11)
+						f->ActionSkill = 60011;
+				}
+			}
+		}
+		if (HoldsStage()) f->ReactionSource = static_cast<std::uint8_t>(ActorSlot);
+		const TSkillMotionRec *reaction = f->ActionSkill > 0 && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(f->ActionSkill) : nullptr;
+		if (reaction != nullptr && (f->HitPending == 0 || HoldsStage())) SetupReactionEffects(s, *reaction);
+		DecideTimedHits(s, *f);
+	}
+}
+
+void TZello_Skill::DecideTimedHits(std::int32_t Slot, const TFightHum &F)
+{
+	std::uint8_t &timed = TimedHits[static_cast<std::size_t>(Slot)];
+	const std::uint8_t first = F.Statuses[0].Code;
+	if (first == 101 || first == 103 || first == 112) timed = 0;
+	else if (first == 104) timed = 1;
+	else if (first == 0) {
+		if (F.HitsToOwner != 0) timed = 0;
+		else if (KindOf(static_cast<std::uint32_t>(F.ActionSkill)) == 10) timed = 1;
+		else if (F.ActionSkill == 60031) timed = 0;
+		else {
+			const std::uint8_t k = skill_->Byte29;
+			timed = k == 1 || k == 2 || k == 6 || k == 7 || k == 13 || k == 14 || k == 17 ? 1 : 0;
+		}
+	}
+	if (F.MissedBy[static_cast<std::size_t>(ActorSlot)] != 0) timed = 0;
+	if (const TFightHum *src = field_.Fighter(F.ReactionSource); src != nullptr && (src->ReboundA != 0 || src->ReboundB != 0))
+		timed = 0;
+}
+
+void TZello_Skill::Strike()
+{
+	if (!IsFrameOrTimeReached(ActorFrame(), static_cast<std::int32_t>(motion_->Param4))) return;
+	TFightHum *a = ActorFighter();
+	if (a == nullptr) return;
+	if (!HoldsStage() && a->ReboundA == 0 && a->SelfHitPending == 0) {
+		PhaseNo = 2;
+		return;
+	}
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		TFightHum *f = Fighter(s);
+		if (f == nullptr || f->AttackBusy == 0 || f->WaitsNextTurn != 0) continue;
+		if (f->MissedBy[static_cast<std::size_t>(ActorSlot)] != 0) {
+			FighterNumber n;
+			n.Text = "Miss";
+			n.Kind = 3;
+			n.Style = 8;
+			n.From = { f->PosX, f->PosY + f->CellLift() };
+			n.To = { f->PosX, f->PosY + f->CellLift() - 150 };
+			AddFighterNumber(*a, n, f->Slot);
+			continue;
+		}
+		if (f->HitPending == 0 || f->ActionSkill == 60021) {
+			const std::uint8_t code = skill_->StatusCode;
+			if (skill_->StatusStrength != 0
+			    && ((code >= 1 && code <= 50 && f->Statuses[1].Code == code)
+			        || (code >= 171 && code <= 240 && (f->Statuses[2].Code == code || f->Statuses[3].Code == code)))) {
+				f->ShownStatusCode = skill_->StatusStrength;
+				f->ShownStatusSkill = Skill;
+			}
+			if (code == 172) f->PairMark = f->TimedStatusCode[7] == 55 ? 0 : 2;
+			if (code == 55) f->PairMark = f->Statuses[2].Code == 172 ? 0 : 1;
+		}
+	}
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		TFightHum *f = Fighter(s);
+		if (f == nullptr || f->AttackBusy == 0 || f->BeingHit != 0 || f->WaitsNextTurn != 0) continue;
+		f->MotionSets[1]->Motion.Reset();
+		f->MotionSets[1]->Sound.RestartTimers();
+	}
+	if (a->SelfHitPending != 0) {
+		a->SelfHitPending = 0;
+		a->HitHp[1] = a->ReboundValue;
+		a->HitHpPos[1] = { a->PosX, a->PosY };
+		a->HitHpView[1] = FightField != nullptr ? FightField->ScrollX : 0;
+		a->HitHpMark[1] = 0;
+		a->HitState[1] = 1;
+		a->HitApplied[1] = 1;
+		a->ApplyAmount(25, 1, a->ReboundValue);
+		a->ReboundValue = 0;
+		StrikeDone = 1;
+		AssignReactions();
+	}
+	PhaseNo = 2;
+}
+
+void TZello_Skill::StepReaction(std::int32_t Slot, TFightHum &F)
+{
+	const TSkillMotionRec *r = F.ActionSkill > 0 && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(F.ActionSkill) : nullptr;
+	if (r == nullptr) {
+		if (Slot != ActorSlot) {
+			F.SetMotion(40);
+			F.PoseOverride = 255;
+		}
+		return;
+	}
+	Fivra_TBattleMotion &m = F.MotionSets[1]->Motion;
+	if (m.Phase < 2) {
+		m.FollowKeyPoints();
+		m.FrameStep();
+	}
+	if (Slot != ActorSlot) {
+		F.PosX = m.GroundX;
+		F.PosY = m.GroundY;
+	}
+	if (m.KeysDone != 0 && m.Finished != 0) m.StrikeReached1 = m.StrikeReached2 = 1;
+}
+
+void TZello_Skill::EndReaction(std::int32_t Slot, TFightHum &F)
+{
+	const std::size_t s = static_cast<std::size_t>(Slot);
+	Fivra_TBattleMotion &m = F.MotionSets[1]->Motion;
+	const bool moves = F.ActionSkill > 0 && Fivra_MotionSkill != nullptr && Fivra_MotionSkill->Find(F.ActionSkill) != nullptr;
+	if (moves && ReactionDone[s] == 0) {
+		m.Phase = 2;
+		m.MoveToTarget(false);
+		if (Slot != ActorSlot) {
+			F.PosX = m.GroundX;
+			F.PosY = m.GroundY;
+		}
+		if (m.Arrived == 0) return;
+	}
+	ReactionDone[s] = 1;
+	F.AttackBusy = 0;
+	F.BeingHit = 0;
+	if (Slot != ActorSlot) {
+		if (moves) F.SetIdlePose();
+		else F.SetMotion(40);
+		F.PoseOverride = 255;
+	}
+	PhaseNo = 4;
+}
+
+// The reaction motion of a fighter is copied into its second set: its motion from its own
+// place, its lights on its path and its sounds.
+void TZello_Skill::SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec &R)
+{
+	TFightHum *f = Fighter(Slot);
+	TFightHum *actor = ActorFighter();
+	if (f == nullptr || actor == nullptr) return;
+	FighterMotionSet &set = *f->MotionSets[1];
+	std::uint8_t d = set.Motion.Facing;
+	if (Slot != 0 && Slot != TargetSlot) {
+		d = FacingToward8(f->PosX, f->PosY, actor->PosX, actor->PosY);
+		f->Heading = d;
+	}
+	BuildMotionFromRecord(set.Motion, R, d, { f->PosX, f->PosY }, { f->PosX, f->PosY }, { f->PosX, f->PosY });
+	ReactionDone[static_cast<std::size_t>(Slot)] = 0;
+	for (std::int32_t i = 1; i <= LightCount(R); ++i) {
+		const SkillEffectEntry &e = R.Effects[static_cast<std::size_t>(i)];
+		Fivra_TLight &light = *set.Lights[static_cast<std::size_t>(i)];
+		const auto &path = e.EffectPaths[d % 8];
+		const std::int32_t points = std::min<std::int32_t>({ e.EffectPointCount, 200, static_cast<std::int32_t>(path.size()) - 1 });
+		for (std::int32_t j = 1; j <= points; ++j)
+			light.Path[static_cast<std::size_t>(j)]
+			    = { f->PosX + path[static_cast<std::size_t>(j)].x, f->PosY + path[static_cast<std::size_t>(j)].y + 18 };
+		light.PathCount = points;
+		std::uint8_t dir = e.EffectDir;
+		if (f->Side == 1 && (dir == 1 || dir == 2)) dir = static_cast<std::uint8_t>(3 - dir);
+		light.PicBaseName = MakeEffectPicName(e.EffectPicNo, dir);
+		const MotionPoint at = points >= 1 ? light.Path[1] : MotionPoint { f->PosX, f->PosY };
+		light.Setup(e.EffectEndFrame, e.EffectFirstFrame, e.EffectLastFrame, at.x, at.y, FightField != nullptr ? FightField->ScrollX : 0,
+		    FightField != nullptr ? FightField->ScrollY : 0, e.EffectLevel, e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode,
+		    static_cast<std::uint8_t>(e.EffectModeCode % 100), e.EffectDelay, 0);
+	}
+	SoundSetup with;
+	with.Phase = SoundPhase::Reaction;
+	with.Own = motion_;
+	with.Attacker = Fighter(f->ReactionSource);
+	SetupActionSounds(set.Sound, *f, R, with);
+	set.Sound.RestartTimers();
+}
+
+void TZello_Skill::StepStrike()
+{
+	if (PhaseNo == 1) Strike();
+	if (PhaseNo == 2) {
+		bool allReached = true;
+		for (std::int32_t s = 1; s < FieldSlots; ++s) {
+			TFightHum *f = Fighter(s);
+			if (f == nullptr || f->AttackBusy == 0 || f->BeingHit == 0) continue;
+			if (f->DeadPose != 0) f->SetOutPose();
+			else StepReaction(s, *f);
+			const Fivra_TBattleMotion &m2 = f->MotionSets[1]->Motion;
+			if (m2.StrikeReached1 == 0 || m2.StrikeReached2 == 0) allReached = false;
+		}
+		if (allReached) PhaseNo = 3;
+	} else if (PhaseNo == 3) {
+		for (std::int32_t s = 0; s < FieldSlots; ++s) {
+			TFightHum *f = Fighter(s);
+			if (f == nullptr || f->AttackBusy == 0 || f->BeingHit == 0) continue;
+			if (Skill == 10008 && FightField != nullptr) {
+				FightField->RemoveFighter(s);
+				continue;
+			}
+			EndReaction(s, *f);
+			for (std::size_t i = 1; i < kHitMoments; ++i)
+				if (f->HitApplied[i] == 0 && f->HitHp[i] != 0) ApplyOneHit(*f, *f, i);
+		}
+	}
+	if (PhaseNo <= 1) return;
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		TFightHum *f = Fighter(s);
+		if (f == nullptr || f->AttackBusy == 0 || f->BeingHit == 0) continue;
+		FighterMotionSet &set = *f->MotionSets[1];
+		if (const TSkillMotionRec *r = f->ActionSkill > 0 && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(f->ActionSkill) : nullptr)
+			for (std::int32_t i = 1; i <= LightCount(*r); ++i)
+				set.Lights[static_cast<std::size_t>(i)]->Update(set.Motion.Frame);
+		set.Sound.Update(set.Motion.Frame);
+		std::int32_t first = 0;
+		if (Skill == 25012) first = f->GuardingPartnerSlot();
+		else if (Skill == 10053 && FightField != nullptr) first = FightField->IndexOfPlayer(static_cast<std::int32_t>(f->OwnerId));
+		const std::int32_t who = first > 0 && first < FieldSlots ? first : s;
+		if (const TFightHum *h = Fighter(who); h != nullptr && (TimedHits[static_cast<std::size_t>(who)] != 0 || h->TimedHitFlag != 0))
+			ApplyHits(who);
+	}
+}
+
+void TZello_Skill::StepStrikeClassic()
+{
+	if (PhaseNo == 1) {
+		Strike();
+		return;
+	}
+	if (PhaseNo != 2) return;
+	std::int32_t stage = 0;
+	for (std::int32_t s = 1; s < FieldSlots && stage == 0; ++s)
+		if (const TFightHum *f = Fighter(s); f != nullptr && f->FirstActor != 0) stage = s;
+	const TAttack *action = field_.Action(stage);
+	const SkillPerformance *p = action != nullptr ? action->Performance() : nullptr;
+	if (p != nullptr && p->Phase() > 1) return;
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		TFightHum *f = Fighter(s);
+		if (f == nullptr || s == ActorSlot || f->AttackBusy == 0 || f->BeingHit == 0) continue;
+		f->SetMotion(40);
+		f->PoseOverride = 255;
+	}
+}
+
+void TZello_Skill::ApplyOneHit(TFightHum &Holder, TFightHum &Shown, std::size_t Hit)
+{
+	if (Hit >= kHitMoments || Holder.HitApplied[Hit] != 0) return;
+	const std::uint8_t kind = skill_->Byte29;
+	const bool restoring = kind == 6 || kind == 7 || kind == 13 || kind == 14;
+	Holder.HitApplied[Hit] = 1;
+	Holder.HitState[Hit] = 1;
+	const std::int32_t viewX = FightField != nullptr ? FightField->ScrollX : 0;
+	for (std::size_t j = 0; j < kEffectEntries; ++j) {
+		const std::uint8_t code = Holder.HitCode[j];
+		if (code == 25 && !(restoring && Holder.HitHp[Hit] == 0 && Holder.HitSp[Hit] != 0)) {
+			Holder.HitHpPos[Hit] = { Shown.PosX, Shown.PosY };
+			Holder.HitHpView[Hit] = viewX;
+			Holder.ApplyAmount(25, Holder.HitModes[j], Holder.HitHp[Hit]);
+			Holder.HitHpMark[Hit] = restoring ? 1 : 0;
+		} else if (code == 26 && !(restoring && Holder.HitSp[Hit] == 0 && Holder.HitHp[Hit] != 0)) {
+			Holder.HitSpPos[Hit] = { Shown.PosX, Shown.PosY };
+			Holder.HitSpView[Hit] = viewX;
+			Holder.ApplyAmount(26, Holder.HitModes[j], Holder.HitSp[Hit]);
+			Holder.HitSpMark[Hit] = restoring ? 1 : 0;
+		}
+	}
+}
+
+void TZello_Skill::ApplyHits(std::int32_t Slot)
+{
+	TFightHum *f = Fighter(Slot);
+	if (f == nullptr) return;
+	const std::int32_t n = HitMoments(*motion_);
+	const std::int32_t frame = ActorFrame();
+	const auto timeOf = [&](std::int32_t i) { return motion_->DamageHits[static_cast<std::size_t>(i)].DamageHitTrigger; };
+	if (n < 1) return;
+	switch (motion_->DamageSplitMode) {
+	case 0:
+		if (IsFrameOrTimeReached2(frame, timeOf(1))) ApplyOneHit(*f, *f, 1);
+		break;
+	case 1:
+		if (IsFrameOrTimeReached2(frame, timeOf(1)))
+			for (std::int32_t i = 1; i <= n; ++i)
+				ApplyOneHit(*f, *f, static_cast<std::size_t>(i));
+		break;
+	case 2:
+		for (std::int32_t i = 1; i <= n; ++i)
+			if (IsFrameOrTimeReached2(frame, timeOf(i))) ApplyOneHit(*f, *f, static_cast<std::size_t>(i));
+		break;
+	default: break;
+	}
+}
+
+void TZello_Skill::CheckEnd()
+{
+	if (ActorMotionDone == 0) return;
+	if (LinkedMotionId == 0 || !HoldsStage()) {
+		Finish();
+		return;
+	}
+	bool open = false;
+	for (std::int32_t s = 1; s < FieldSlots && !open; ++s) {
+		TFightHum *f = Fighter(s);
+		if (f == nullptr || f->AttackBusy == 0 || f->BeingHit == 0) continue;
+		// A fighter without a reaction motion has nothing left to play.
+		if (f->ActionSkill > 0 && ReactionDone[static_cast<std::size_t>(s)] == 0) {
+			open = true;
+			f->SequenceCounter = 0;
+		}
+	}
+	TFightHum *a = ActorFighter();
+	if (a != nullptr && a->ChosenSkill == 60047) a->HitFlash = 1;
+	if (!open || (a != nullptr && (a->ChosenSkill == 60041 || a->ChosenSkill == 60047))) Finish();
+}
+
+void TZello_Skill::Finish()
+{
+	if (TFightHum *a = field_.Fighter(ActorSlot)) {
+		a->MotionSets[0]->Motion.Phase = 0;
+		a->ActionBusy = 0;
+		a->CloseUp = 0;
+	}
+	ActiveFlag = 0;
+	MotionStage = 0;
+	PhaseNo = 0;
+	DoneFlag = 1;
+}
+
+// ---- The factory.
+
+std::unique_ptr<SkillPerformance> MakeSkillPerformance(
+    AttackField &Field, std::int32_t Actor, std::int32_t Target, std::uint16_t Skill)
+{
+	return std::make_unique<TZello_Skill>(Field, Actor, Skill, Target);
+}
+
+void InstallSkillPerformance() { SetPerformanceFactory(&MakeSkillPerformance); }
+
+} // namespace orvel

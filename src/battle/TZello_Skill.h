@@ -1,0 +1,121 @@
+// The skill performance (battle fighters and actions): one attack, skill, escape or leave
+// of one actor against one main target, played from the skill's record and its motion
+// record as the server's result already decided it. The action object of the actor's slot
+// makes it, steps it once a frame and frees it the frame after it reports Done. One
+// performance at a time holds the stage (its actor is the first actor): it plays the
+// camera, the close-up, the screen effects and the timed strike; the others play their
+// actor motion and show their targets hurt once the stage holder's strike has passed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "battle/Fivra_MotionSkill.h"
+#include "battle/TAttack.h"
+
+namespace orvel {
+
+class TFightHum;
+struct rSkillRec;
+
+class TZello_Skill final : public SkillPerformance {
+public:
+	// Create: always an object, Done at once for an unknown skill, a missing motion or a dead actor.
+	TZello_Skill(AttackField &Field, std::int32_t Actor, std::uint16_t Skill, std::int32_t Target);
+	~TZello_Skill() override;
+
+	void Update() override;
+	bool Done() const override { return DoneFlag != 0; }
+	bool Active() const override { return ActiveFlag != 0; }
+	std::uint16_t SkillId() const override { return Skill; }
+	std::int32_t SkillIndex() const override { return SkillIdx; }
+	std::uint8_t Phase() const override { return PhaseNo; }
+	void BeforeFree() override;
+
+	void Finish();
+	void SetDone(std::uint8_t Value) { DoneFlag = Value; }
+
+	// Frame-or-time: 1..100 a frame of the actor motion, any other value milliseconds since
+	// the start (so 0 and below are reached at once).
+	bool IsFrameOrTimeReached(std::int32_t Frame, std::int32_t Value) const;
+	bool IsFrameOrTimeReached2(std::int32_t Frame, std::int32_t Value) const;
+	// The screen-effect window of sub-step Index (1..10) at the actor motion's frame.
+	bool IsInWindow(std::int32_t Index, std::int32_t Frame);
+	// The close-up of the stage holder: the zoom from the distance left to the target.
+	bool UpdateZoom(std::int32_t A, std::int32_t B);
+	void ApplyZoom();
+	void StepScreenEffects(std::int32_t Frame);
+	// The first position of the motion's light draw list that holds light 1.
+	std::uint8_t LayerPosition() const { return LayerPos; }
+	const TSkillMotionRec *Motion() const { return motion_; }
+	const TSkillMotionRec *LinkedMotion() const { return linked_; }
+	bool HoldsStage() const;
+
+	// ---- State (names as the battle actions use them).
+	std::uint8_t DoneFlag = 0, ActiveFlag = 0;
+	std::uint16_t Skill = 0;
+	std::int32_t MotionIdx = 0, SkillIdx = 0;
+	std::uint16_t LinkedMotionId = 0;
+	std::int32_t LinkedMotionIndex = 0;
+	std::uint8_t MotionStage = 0;
+	std::uint8_t ActorSide = 0, TargetSide = 0;
+	std::int32_t ActorSlot = 0, TargetSlot = 0;
+	std::uint8_t PhaseNo = 0;
+	std::array<std::uint8_t, 11> EffectState {};
+	std::int32_t ShakeX = 0, ShakeY = 0;
+	double StartTime = 0, StartTime2 = 0;
+	std::array<double, 11> WindowStart {};
+	std::array<std::uint8_t, 11> WindowStarted {};
+	std::uint8_t TrailState = 0;
+	std::uint8_t DarkenIn = 0, DarkenOut = 0;
+	std::array<std::uint8_t, 101> TimedHits {};
+	std::int32_t ApproachDistance = 0;
+	std::uint8_t StrikeDone = 0;
+	std::uint8_t LayerPos = 0;
+	// The actor motion has finished (its return leg done, or ended at the strike).
+	std::uint8_t ActorMotionDone = 0;
+	std::int32_t CameraStep = 1; // the scripted camera's step, 1..count
+	std::array<std::uint8_t, 101> ReactionDone {}; // per slot: its reaction has returned
+
+private:
+	TFightHum *Fighter(std::int32_t Slot) const;
+	TFightHum *ActorFighter() const { return Fighter(ActorSlot); }
+	std::int32_t ActorFrame() const;
+	void Begin();
+	void ResetSteps();
+	void TakeCosts(TFightHum &Actor);
+	void MarkTargets(TFightHum &Actor);
+	void SetupSkillMotion(TFightHum &Actor, TFightHum &Target);
+	void SetupSkillSounds(TFightHum &Actor);
+	void SetupSkillLights(TFightHum &Actor);
+	void StepCamera(TFightHum &Actor);
+	void PlaceIdleFighters();
+	void StepActorMotion(TFightHum &Actor);
+	void StepDarken(std::size_t I);
+	void AssignReactions();
+	void DecideTimedHits(std::int32_t Slot, const TFightHum &F);
+	void Strike();
+	void StepStrike();
+	void StepStrikeClassic();
+	void StepReaction(std::int32_t Slot, TFightHum &F);
+	void EndReaction(std::int32_t Slot, TFightHum &F);
+	void SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec &R);
+	void ApplyHits(std::int32_t Slot);
+	void ApplyOneHit(TFightHum &Holder, TFightHum &Shown, std::size_t Hit);
+	void CheckEnd();
+
+	AttackField &field_;
+	const rSkillRec *skill_ = nullptr;
+	const TSkillMotionRec *motion_ = nullptr;
+	const TSkillMotionRec *linked_ = nullptr;
+};
+
+// Makes the skill performance for the action objects.
+std::unique_ptr<SkillPerformance> MakeSkillPerformance(
+    AttackField &Field, std::int32_t Actor, std::int32_t Target, std::uint16_t Skill);
+// Installs it as the action objects' performance.
+void InstallSkillPerformance();
+
+} // namespace orvel

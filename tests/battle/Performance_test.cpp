@@ -1,0 +1,558 @@
+// A round's results played: 50/1 read into effect records and started performances, the
+// hit split over the motion's moments, the shares of several hits, the timing and window
+// rules, the screen effects, the close-up, the sound names, the number arc and the status
+// skill lists.
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeFightManageHost.h"
+#include "support/FixtureSkillMotion.h"
+#include "support/FixtureTables.h"
+#include "support/TempDir.h"
+#include "battle/Fivra_MotionSkill.h"
+#include "battle/PerformanceHooks.h"
+#include "battle/TAttack_Field.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "battle/TFightManage.h"
+#include "battle/TZello_Skill.h"
+#include "battle/TZello_Skill_Sounds.h"
+#include "data/DataTables.h"
+#include "data/TFSkill.h"
+#include "net/BodyReader.h"
+#include "platform/Clock.h"
+#include "world/MapHost.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::uint16_t kStrike = 10001; // motion 2: three hits at frame 1, 150 ms, 300 ms
+constexpr std::uint16_t kEven = 10002; // motion 5: three moments of 33 %
+constexpr std::uint16_t kOver = 10003; // motion 6: 60 % and 60 %
+constexpr std::uint16_t kAllOnOne = 10004; // motion 7: split mode 0 with three moments
+
+std::vector<test::MotionFileEntry> Motions()
+{
+	std::vector<test::MotionFileEntry> entries = test::SampleMotionEntries();
+	const auto split = [](std::uint16_t no, std::uint8_t mode, std::vector<std::pair<std::int32_t, std::uint8_t>> hits) {
+		test::MotionBodySpec b;
+		b.motionNo = no;
+		b.damageSplitMode = mode;
+		b.damageHits = std::move(hits);
+		test::MotionFrameSpec f;
+		f.wait = 10;
+		b.frames = { f };
+		return test::MotionFileEntry(no, test::MotionBodyBytes(b));
+	};
+	entries.push_back(split(5, 2, { { 1, 33 }, { 2, 33 }, { 3, 33 } }));
+	entries.push_back(split(6, 2, { { 1, 60 }, { 2, 60 } }));
+	entries.push_back(split(7, 0, { { 1, 33 }, { 2, 33 }, { 3, 34 } }));
+	// Screen effects: a shake in frames 1..1, a darken in the first millisecond only.
+	test::MotionBodySpec fx;
+	fx.motionNo = 8;
+	test::MotionFrameSpec f;
+	f.wait = 10;
+	fx.frames = { f, f };
+	fx.hits = { { 1, 1, 1 }, { 2, 0, 0 } };
+	entries.emplace_back(8, test::MotionBodyBytes(fx));
+	return entries;
+}
+
+rSkillRec Skill(std::uint16_t id, std::uint16_t motion, std::uint8_t kind = 1, std::uint16_t icon = 0)
+{
+	rSkillRec r;
+	r.Id = id;
+	r.IconNo = icon;
+	r.MotionNo = motion;
+	r.Byte29 = kind;
+	r.Word27 = 1;
+	return r;
+}
+
+class PerformanceTest : public ::testing::Test {
+protected:
+	PerformanceTest()
+	    : scope_(dir_.Path())
+	{
+		platform::SetClock(&clock);
+		SeedWorldRandom(11);
+		test::WriteTable(dir_, TFSkill::Spec,
+		    std::vector<rSkillRec> { Skill(kStrike, 2), Skill(kEven, 5, 1, 9), Skill(kOver, 6, 1, 8), Skill(kAllOnOne, 7),
+		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8) });
+		skills_.ReadFile();
+		FSkill = &skills_;
+		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
+		motions_.ParseMotions();
+		Fivra_MotionSkill = &motions_;
+		manage_ = std::make_unique<TFightManage>(host);
+		FightManage = manage_.get();
+		field_ = std::make_unique<TFightField>(host.field, 0, false, false, 0);
+		FightField = field_.get();
+		for (auto &c : field_->Cells.Cells)
+			c.Kind = 1;
+		Performance().BattleSwitch = [this] { return battleSwitch; };
+		InstallSkillPerformance();
+	}
+	~PerformanceTest() override
+	{
+		SetPerformanceFactory(nullptr);
+		Performance() = {};
+		BattleCloseUp() = {};
+		field_.reset();
+		FightField = nullptr;
+		FightManage = nullptr;
+		Fivra_MotionSkill = nullptr;
+		FSkill = nullptr;
+		platform::SetClock(nullptr);
+	}
+	TFightHum &Place(std::int32_t slot, std::int32_t x, std::int32_t y, std::uint8_t side, std::int32_t hp = 100)
+	{
+		TFightHum &f = field_->Fighter(slot);
+		f.Active = 1;
+		f.Id = 1000 + static_cast<std::uint32_t>(slot);
+		f.Side = side;
+		f.MaxHp = 1000;
+		f.Hp = hp;
+		f.Kind = 7;
+		field_->EnterCell(slot, x, y);
+		f.PosX = field_->Cells.At(x, y).CenterX;
+		f.PosY = field_->Cells.At(x, y).CenterY;
+		return f;
+	}
+	// A 50/1 body of records: actor cell, skill, count and the outcome bytes.
+	struct Rec {
+		std::uint8_t ax, ay;
+		std::uint16_t skill;
+		std::uint8_t count;
+		std::string outcome; // from the target cell on
+		std::optional<std::uint16_t> length = std::nullopt;
+	};
+	void Results(const std::vector<Rec> &records)
+	{
+		std::string b = { '\x32', '\x01' };
+		for (const Rec &r : records) {
+			const std::uint16_t l = r.length.value_or(static_cast<std::uint16_t>(6 + r.outcome.size()));
+			b += static_cast<char>(l & 0xFF);
+			b += static_cast<char>(l >> 8);
+			b += static_cast<char>(r.ax);
+			b += static_cast<char>(r.ay);
+			b += static_cast<char>(r.skill & 0xFF);
+			b += static_cast<char>(r.skill >> 8);
+			b += '\0';
+			b += static_cast<char>(r.count);
+			b += r.outcome;
+		}
+		net::BodyReader reader(50, std::string_view(b).substr(1));
+		manage_->RevAttackSkill(reader);
+	}
+	// One hit record on cell (X, Y): result, mode and (code, amount, sub-code) entries.
+	static std::string Hit(std::uint8_t x, std::uint8_t y, std::vector<std::tuple<std::uint8_t, std::int32_t, std::uint8_t>> entries,
+	    std::uint8_t result = 1, std::optional<std::uint8_t> count = std::nullopt)
+	{
+		std::string s = { static_cast<char>(x), static_cast<char>(y), static_cast<char>(result), '\0',
+			static_cast<char>(count.value_or(static_cast<std::uint8_t>(entries.size()))) };
+		for (const auto &[code, amount, sub] : entries) {
+			s += static_cast<char>(code);
+			for (int k = 0; k < 4; ++k)
+				s += static_cast<char>((static_cast<std::uint32_t>(amount) >> (8 * k)) & 0xFF);
+			s += static_cast<char>(sub);
+		}
+		return s;
+	}
+
+	platform::FakeClock clock;
+	test::FakeFightManageHost host;
+	std::uint8_t battleSwitch = 1;
+	std::unique_ptr<TFightField> field_;
+
+private:
+	test::TempDir dir_;
+	test::ScopedGameFolder scope_;
+	TFSkill skills_;
+	Fivra_TMotionSkill motions_;
+	std::unique_ptr<TFightManage> manage_;
+};
+
+// ---- The hit split.
+
+TEST_F(PerformanceTest, AHitIsSplitOverTheMotionsHitMoments)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t skill;
+		std::int32_t amount;
+		std::vector<std::int32_t> parts; // moments 1..
+	} cases[] = {
+		{ "three of 33 %: the shortfall goes to the last", kEven, 100, { 33, 33, 34 } },
+		{ "60 % and 60 %: the surplus comes off the last", kOver, 10, { 6, 4 } },
+		{ "split mode 0: all on moment 1", kAllOnOne, 100, { 100, 0, 0 } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TFightHum &actor = Place(1, 3, 10, 1);
+		TFightHum &target = Place(2, 5, 10, 2);
+		actor.FirstActor = 1;
+		actor.ChosenSkill = c.skill;
+		target.ClearHitMoments();
+		TEffectRecord r;
+		r.EntryCount = 2;
+		r.EntryCode = { 25, 27 };
+		r.EntryHit = { c.amount, 999 }; // code 27 is no HP or SP amount
+		target.SplitHitAmounts(r);
+		for (std::size_t i = 0; i < c.parts.size(); ++i)
+			EXPECT_EQ(target.HitHp[i + 1], c.parts[i]) << "moment " << i + 1;
+		EXPECT_EQ(target.HitHpTotal, c.amount);
+		EXPECT_EQ(target.BarHpTo, 100 - c.amount);
+		EXPECT_EQ(target.TimedHitFlag, 1);
+	}
+}
+
+TEST_F(PerformanceTest, ThreeHitsShareTheAmountAndTheLastTakesTheRest)
+{
+	for (std::uint32_t seed : { 1u, 2u, 3u, 4u, 5u }) {
+		SCOPED_TRACE(seed);
+		SeedWorldRandom(seed);
+		TFightHum &actor = Place(1, 3, 10, 1);
+		Place(2, 5, 10, 2);
+		actor.EffectList.clear();
+		actor.AddEffect(kStrike, 1, Hit(5, 10, { { 25, 100, 1 } }));
+		ASSERT_EQ(actor.EffectList.size(), 1u);
+		std::int32_t total = 0;
+		for (int hit = 1; hit <= 3; ++hit) {
+			const std::int32_t left = actor.EffectList.empty() ? 0 : actor.EffectList[0].EntryLeft[0];
+			actor.ApplyEffectAt(5, 10, 3);
+			const std::int32_t share = left - (actor.EffectList.empty() ? 0 : actor.EffectList[0].EntryLeft[0]);
+			if (hit < 3) {
+				EXPECT_GE(share, 27);
+				EXPECT_LE(share, 39);
+			}
+			total += share;
+		}
+		EXPECT_EQ(total, 100);
+		EXPECT_TRUE(actor.EffectList.empty()); // released after its last hit
+	}
+}
+
+TEST_F(PerformanceTest, EffectRecordsKeepFiveEntriesAndStepOverTheRest)
+{
+	TFightHum &actor = Place(1, 3, 10, 1);
+	std::vector<std::tuple<std::uint8_t, std::int32_t, std::uint8_t>> seven;
+	for (int k = 0; k < 7; ++k)
+		seven.push_back({ 25, 10 + k, 101 });
+	actor.AddEffect(kStrike, 2, Hit(5, 10, seven) + Hit(6, 10, { { 26, 7, 0 } }));
+	ASSERT_EQ(actor.EffectList.size(), 2u);
+	EXPECT_EQ(actor.EffectList[0].EntryCount, 5);
+	EXPECT_EQ(actor.EffectList[0].EntryAmount[4], 14);
+	EXPECT_EQ(actor.EffectList[0].EntrySubCode[0], 1);
+	EXPECT_EQ(actor.EffectList[0].EntryFlag[0], 1);
+	EXPECT_EQ(actor.EffectList[1].EffectCellX, 6);
+	EXPECT_EQ(actor.EffectList[1].EntryAmount[0], 7);
+	// A count past the body's end keeps what was read before it.
+	actor.EffectList.clear();
+	actor.AddEffect(kStrike, 3, Hit(5, 10, { { 25, 1, 1 } }));
+	EXPECT_EQ(actor.EffectList.size(), 1u);
+}
+
+// ---- 50/1.
+
+TEST_F(PerformanceTest, ResultsStartTheActorsPerformances)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	TFightHum &t = Place(2, 5, 10, 2);
+	field_->Countdown = 12;
+	field_->CommandPhase = 1;
+	Results({ { 3, 10, kStrike, 1, Hit(5, 10, { { 25, 30, 1 } }), std::nullopt } });
+	EXPECT_EQ(field_->Countdown, -1);
+	EXPECT_EQ(field_->ResultsArrived, 1);
+	EXPECT_EQ(field_->CommandPhase, 0);
+	EXPECT_EQ(a.ChosenSkill, kStrike);
+	EXPECT_EQ(a.FirstActor, 1);
+	ASSERT_NE(field_->Actions->Action(1)->Performance(), nullptr);
+	EXPECT_TRUE(field_->Actions->Action(1)->Performance()->Active());
+	// The performance's first reaction pass applied the record: three moments booked.
+	EXPECT_EQ(t.HitHp[1] + t.HitHp[2] + t.HitHp[3], 30);
+	EXPECT_TRUE(a.EffectList.empty());
+}
+
+TEST_F(PerformanceTest, ResultRecordsThatChangeNothingOrNoAction)
+{
+	struct Case {
+		const char *name;
+		Rec rec;
+		std::int32_t actorHp;
+		bool started;
+		std::uint16_t chosen;
+	} cases[] = {
+		{ "L = 6: no outcome, no target", { 3, 10, kStrike, 0, "", 6 }, 100, true, kStrike },
+		{ "an empty actor cell changes nothing", { 9, 9, kStrike, 1, Hit(5, 10, { { 25, 5, 1 } }), std::nullopt }, 100, false, 0 },
+		{ "an actor with HP 0 keeps its outcome but does not act", { 3, 10, kStrike, 1, Hit(5, 10, { { 25, 5, 1 } }), std::nullopt }, 0, false,
+		    kStrike },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TFightHum &a = Place(1, 3, 10, 1, c.actorHp);
+		Place(2, 5, 10, 2);
+		a.ChosenSkill = 0;
+		a.EffectList.clear();
+		field_->Actions->Clear(1);
+		Results({ c.rec });
+		EXPECT_EQ(field_->Actions->Action(1)->Performance() != nullptr, c.started);
+		EXPECT_EQ(a.ChosenSkill, c.chosen);
+		if (c.actorHp == 0) {
+			EXPECT_EQ(a.EffectList.size(), 1u);
+		}
+		if (c.rec.ax == 9) {
+			EXPECT_EQ(a.FirstActor, 0);
+		}
+	}
+}
+
+TEST_F(PerformanceTest, TheFirstActorMarkAndTheSkillsThatTakeIt)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t second;
+		std::uint8_t first, other;
+	} cases[] = {
+		{ "an ordinary skill leaves the mark", kStrike, 1, 0 },
+		{ "25012 moves the mark", 25012, 0, 1 },
+		{ "10053 moves the mark", 10053, 0, 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TFightHum &a = Place(1, 3, 10, 1);
+		TFightHum &b = Place(3, 3, 12, 1);
+		Place(2, 5, 10, 2);
+		for (std::int32_t s = 1; s < FieldSlots; ++s)
+			field_->Fighter(s).FirstActor = 0;
+		Results({ { 3, 10, kStrike, 0, Hit(5, 10, {}).substr(0, 2), std::nullopt },
+		    { 3, 12, c.second, 0, Hit(5, 10, {}).substr(0, 2), std::nullopt } });
+		EXPECT_EQ(a.FirstActor, c.first);
+		EXPECT_EQ(b.FirstActor, c.other);
+	}
+}
+
+// ---- Timing, windows and screen effects.
+
+TEST_F(PerformanceTest, FrameOrTimeAndTheWindowRule)
+{
+	Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	field_->Fighter(1).FirstActor = 1;
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	ASSERT_TRUE(p.Active());
+	struct Case {
+		std::int32_t value, frame, elapsed;
+		bool reached;
+	} cases[] = {
+		{ 0, 0, 0, true }, { -5, 0, 0, true }, { 100, 99, 5000, false }, { 100, 100, 0, true },
+		{ 101, 100, 100, false }, { 101, 0, 101, true },
+	};
+	const double start = p.StartTime;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.value);
+		p.StartTime = start - c.elapsed;
+		EXPECT_EQ(p.IsFrameOrTimeReached(c.frame, c.value), c.reached);
+	}
+	// Motion 2's windows (sub-steps 1..3: frame 1 to 0 ms, 150 ms to 0, 300 to 0).
+	EXPECT_FALSE(p.IsInWindow(0, 1));
+	EXPECT_FALSE(p.IsInWindow(4, 1)); // no entry for the sub-step
+}
+
+TEST_F(PerformanceTest, AShakeEndsAtZeroAndADarkenOfOneFrameReturnsToFull)
+{
+	Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	field_->Fighter(1).FirstActor = 1;
+	TZello_Skill p(*field_->Actions, 1, 10009, 2);
+	ASSERT_TRUE(p.Active());
+	p.StepScreenEffects(1); // inside both windows (the darken's first ms)
+	EXPECT_EQ(field_->ShakeOn, 1);
+	EXPECT_LT(field_->Brightness, 255);
+	EXPECT_EQ(field_->DarkenOn, 1);
+	clock.Advance(500);
+	p.StepScreenEffects(2);
+	EXPECT_EQ(field_->ShakeOn, 0);
+	EXPECT_EQ(field_->ShakeOffset[0], 0);
+	EXPECT_EQ(field_->ShakeOffset[1], 0);
+	for (int frame = 0; frame < 40 && field_->DarkenOn != 0; ++frame)
+		p.StepScreenEffects(2);
+	EXPECT_EQ(field_->Brightness, 255);
+	EXPECT_EQ(field_->DarkenOn, 0);
+}
+
+TEST_F(PerformanceTest, TheCloseUpShrinksTheViewToSixHundredByFourHundredFifty)
+{
+	battleSwitch = 0;
+	Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	field_->Fighter(1).FirstActor = 1;
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	ASSERT_GT(p.ApproachDistance, 0);
+	ASSERT_TRUE(p.UpdateZoom(0, 0)); // standing at the target
+	EXPECT_FLOAT_EQ(BattleCloseUp().Zoom, 1);
+	p.ApplyZoom();
+	const TRect r = BattleCloseUp().Rect;
+	EXPECT_EQ(r.Right - r.Left, 600);
+	EXPECT_EQ(r.Bottom - r.Top, 450);
+	EXPECT_TRUE(BattleCloseUp().Zoomed);
+	EXPECT_FALSE(p.UpdateZoom(p.ApproachDistance, 0));
+	EXPECT_EQ(BattleCloseUp().Rect, (TRect { 0, 0, 800, 600 }));
+	EXPECT_FALSE(BattleCloseUp().Zoomed);
+}
+
+TEST_F(PerformanceTest, TheDefaultOptionRecordsNoApproachDistance)
+{
+	Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	field_->Fighter(1).FirstActor = 1;
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	EXPECT_EQ(p.ApproachDistance, 0);
+}
+
+// ---- A whole performance on the clock.
+
+TEST_F(PerformanceTest, AThreeHitStrikeLowersTheTargetByTheAmountsSent)
+{
+	Place(1, 3, 10, 1);
+	TFightHum &t = Place(2, 5, 10, 2);
+	Results({ { 3, 10, kStrike, 1, Hit(5, 10, { { 25, 31, 1 } }), std::nullopt } });
+	int due = 0;
+	for (int frame = 0; frame < 400 && field_->Actions->Action(1)->Kind != 0; ++frame) {
+		clock.Advance(20);
+		field_->Actions->Update(1);
+		due = std::max<int>(due, t.HitApplied[1] + t.HitApplied[2] + t.HitApplied[3]);
+	}
+	EXPECT_EQ(field_->Actions->Action(1)->Kind, 0); // done and cleared
+	EXPECT_EQ(due, 3);
+	EXPECT_EQ(t.Hp, 100 - 31);
+}
+
+// ---- Names.
+
+TEST(PerformanceSounds, SoundCodesVoiceKeysAndWeaponSets)
+{
+	struct Code {
+		std::uint16_t code;
+		std::uint8_t kind;
+		std::uint32_t number;
+	} codes[] = { { 10005, 1, 5 }, { 40005, 4, 5 }, { 10000, 1, 0 }, { 40287, 4, 287 } };
+	for (const Code &c : codes) {
+		EXPECT_EQ(SplitSoundCode(c.code).Kind, c.kind) << c.code;
+		EXPECT_EQ(SplitSoundCode(c.code).Number, c.number) << c.code;
+	}
+	EXPECT_EQ(WaveName(5), "SEB0005");
+	EXPECT_EQ(WaveName(105), "SEB0105");
+	EXPECT_EQ(VoiceClipName(4, 5), "aw_0005");
+	EXPECT_EQ(VoiceClipName(1, 287), "km_0287");
+	EXPECT_EQ(VoiceClipName(0, 5), "5");
+	struct Set {
+		std::int32_t cls;
+		std::uint8_t set;
+	} sets[] = { { 1, 1 }, { 8, 1 }, { 0, 2 }, { 9, 2 }, { 5, 3 }, { 10, 3 }, { 4, 4 }, { 11, 5 }, { 12, 0 }, { 40, 0 } };
+	for (const Set &s : sets)
+		EXPECT_EQ(WeaponSoundSet(s.cls), s.set) << s.cls;
+}
+
+TEST(PerformanceFiles, TheFolderIndexIgnoresLetterCase)
+{
+	const BattleFileIndex index({ "seb0005.wav" }, { "SEB0105.WAV" }, false);
+	EXPECT_TRUE(index.HasSound("SEB0005.WAV"));
+	EXPECT_FALSE(index.HasSound("SEB0105.WAV"));
+	EXPECT_TRUE(index.HasVoice("seb0105.wav"));
+	EXPECT_FALSE(index.HasDataFolder());
+}
+
+// ---- The number arc and the status lists.
+
+TEST(PerformanceNumbers, TheArcHeightsOfAHitNumber)
+{
+	TFightHum f(1);
+	const std::int32_t heights[] = { 0, 13, 26, 37, 48, 56, 64, 70, 75, 79, 82, 83, 83, 83, 83, 82, 79, 75, 70, 64, 56,
+		48, 37, 26, 13, 0 };
+	for (std::int32_t k = 0; k < 26; ++k) {
+		EXPECT_EQ(f.NumberArcY(4 * k, 1, 500), 500 - heights[k] + 35) << "step " << 4 * k;
+		EXPECT_EQ(f.HitHpRise[1], heights[k]);
+	}
+}
+
+TEST(PerformanceStatus, TheStatusSkillListKeepsItsOrderAndFiveEntries)
+{
+	TFightHum f(1);
+	for (std::uint16_t s : { 11, 22, 11, 33, 44, 55, 66 })
+		f.AddStatusSkill(s, 0);
+	EXPECT_EQ(f.StatusSkillCount, 5);
+	EXPECT_EQ(f.StatusSkills, (std::array<std::uint16_t, 5> { 11, 22, 33, 44, 55 }));
+	f.RemoveStatusSkill(22, 0);
+	EXPECT_EQ(f.StatusSkillCount, 4);
+	EXPECT_EQ(f.StatusSkills, (std::array<std::uint16_t, 5> { 11, 33, 44, 55, 0 }));
+	f.AddStatusSkill(77, 1);
+	f.RemoveStatusSkill(77, 1);
+	EXPECT_EQ(f.ExtraStatusSkill1, 0);
+	EXPECT_EQ(f.StatusSkillCount, 4);
+	TFightHum noSlot(0);
+	noSlot.AddStatusSkill(11, 0);
+	EXPECT_EQ(noSlot.StatusSkillCount, 0);
+}
+
+TEST_F(PerformanceTest, TheCommandBarStatusIconsOfTheLocalSide)
+{
+	Place(1, 0, 0, 1);
+	TFightHum &f = Place(2, 1, 0, 1);
+	TFightHum &foe = Place(3, 5, 0, 2);
+	f.ReviveLimited = 1;
+	for (TFightHum *g : { &f, &foe }) {
+		g->AddStatusSkill(kEven, 0);
+		g->AddStatusSkill(kOver, 0); // icon 8 has no picture
+		g->ExtraStatusSkill1 = kStrike;
+	}
+	const auto picture = [](const std::string &name) { return name == "Icon_sk8s" ? 0 : static_cast<std::int32_t>(name.size()); };
+	const std::int32_t left = 200;
+	const auto icons = CommandBarStatusIcons(f, left, { left + 100, 125 }, 1, picture);
+	ASSERT_EQ(icons.size(), 3u);
+	EXPECT_EQ(icons[0].Picture, 16); // "Icon_DieOverTime"
+	EXPECT_EQ(icons[0].Square, (TRect { left + 93, 121, left + 108, 136 }));
+	EXPECT_EQ(icons[0].Hint, "Died 3 times");
+	EXPECT_EQ(icons[1].Picture, 9); // "Icon_sk9s"
+	EXPECT_EQ(icons[1].Square, (TRect { left + 109, 121, left + 124, 136 }));
+	EXPECT_EQ(icons[1].Hint, "");
+	// The skill without a picture leaves no gap before the extra status skill.
+	EXPECT_EQ(icons[2].Square, (TRect { left + 124, 121, left + 139, 136 }));
+	EXPECT_TRUE(CommandBarStatusIcons(foe, left, {}, 1, picture).empty());
+	EXPECT_TRUE(CommandBarStatusIcons(f, left, {}, 4, picture).empty());
+}
+
+TEST(PerformanceCutIn, TheFigureSlidesInFromItsSideAndStops)
+{
+	struct Case {
+		bool band;
+		std::uint8_t side;
+		std::int32_t frame, x, y;
+	};
+	const Case cases[] = {
+		{ true, 1, 0, 850, 196 },
+		{ true, 1, 2, 670, 196 },
+		{ true, 1, 9, 580, 196 },
+		{ true, 2, 9, 220, 196 },
+		{ false, 1, 4, 690, 600 },
+		{ false, 1, 30, 450, 600 },
+		{ false, 2, 30, 350, 600 },
+	};
+	for (const Case &c : cases) {
+		const CutInPlace p = CutInFigurePlace(c.band, c.side, c.frame, 800);
+		EXPECT_EQ(std::make_tuple(p.X, p.Y, p.Facing), std::make_tuple(c.x, c.y, c.side == 1 ? 0 : 1))
+		    << c.band << " side " << int(c.side) << " frame " << c.frame;
+	}
+	// The band keeps scrolling on a 40-frame round while the figure stands.
+	EXPECT_EQ(CutInFigurePlace(true, 1, 1, 800).BandX1, 24);
+	EXPECT_EQ(CutInFigurePlace(true, 1, 41, 800).BandX1, 24);
+	EXPECT_EQ(CutInFigurePlace(true, 2, 1, 800).BandX2, -56);
+}
+
+} // namespace
+} // namespace orvel
