@@ -425,8 +425,6 @@ public:
 	void BeforeTeamMessage();
 	// On the castle maps 10065, 10066 and 10068 a guard structure still stands.
 	bool GuardStructureStands() const;
-	// The field's per-round reset (a stand-in until the round's results land).
-	void NewRound();
 	std::int32_t TurnNo = 0;
 	double CountdownStamp = 0;
 	std::int32_t TurnClock = -1;
@@ -548,9 +546,6 @@ public:
 	void DrawActionNumbers();
 	std::uint8_t Brightness = 255;
 	std::uint8_t DarkenOn = 0;
-	std::int32_t TurnClock = -1;
-	std::uint8_t FinalSeconds = 0;
-	std::uint8_t ResultsArrived = 0;
 	std::uint16_t CalledSkill = 0;
 	std::uint16_t CalledPartnerId = 0;
 	std::int32_t CalledPartnerSlot = 0;

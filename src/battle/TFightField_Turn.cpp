@@ -55,9 +55,6 @@ bool TFightField::GuardStructureStands() const
 	return false;
 }
 
-// Stand-in of the per-round reset until the round's results land (their owner replaces it).
-void TFightField::NewRound() { }
-
 bool TFightField::IsCommandableFighter(std::int32_t Slot) const
 {
 	if (Slot < 1 || Slot > 100) return false;

@@ -472,25 +472,14 @@ public:
 	std::array<std::uint8_t, 2> AutoTurnBytes {};
 	// The walk path of the approach search, entries 1..50.
 	std::array<GridCell, 51> AutoPath {};
-	// ---- Statuses, marks and effects the server sets (own block).
-	// The status skill lists: list 0 StatusSkills (at most 5), 1 and 2 the extra skills.
-	void AddStatusSkill(std::uint16_t Skill, std::uint8_t List);
-	void RemoveStatusSkill(std::uint16_t Skill, std::uint8_t List);
+	// ---- Statuses, marks and effects the server sets (own block; the status skill lists and
+	// the marks and links a performance reads are the performance's).
 	// The whole status block goes for an own-side fighter without an owner.
 	void ResetOwnSideIcons();
 	// The information tip and the head window while the pointer rests on the fighter.
 	void DrawInfoTip();
 	void ShowInHeadWindow();
 	void DrawSpBar(std::int32_t Dx, std::int32_t Dy);
-	std::uint8_t ShownStatusCode = 0;
-	std::uint16_t ShownStatusSkill = 0;
-	std::uint8_t PairMark = 0;
-	std::uint8_t Mark53 = 0;
-	std::uint8_t LinkByteA = 0, LinkByteB = 0, LinkSet = 0;
-	std::uint16_t LinkWord = 0;
-	std::uint8_t ReboundA = 0, ReboundB = 0, SelfHitPending = 0;
-	std::uint16_t ReboundValue = 0;
-	std::int32_t HitHpTotal = 0, PreHitHp = 0;
 	std::uint8_t FighterMark = 0;
 	std::uint8_t MoveMode = 0, MoveDone = 0;
 	std::uint8_t ModeByte = 0;

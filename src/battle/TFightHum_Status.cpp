@@ -53,41 +53,11 @@ constexpr std::array<int, 10> kCategorySlot { -1, 1, 0, 2, 4, -1, -1, -1, 3, 5 }
 
 } // namespace
 
-void TFightHum::AddStatusSkill(std::uint16_t Skill, std::uint8_t List)
-{
-	if (Skill == 0 || Slot == 0) return;
-	if (List == 1) {
-		ExtraStatusSkill1 = Skill;
-	} else if (List == 2) {
-		ExtraStatusSkill2 = Skill;
-	} else if (std::find(StatusSkills.begin(), StatusSkills.end(), Skill) == StatusSkills.end()
-	    && StatusSkills.size() < 5) {
-		StatusSkills.push_back(Skill);
-	}
-}
-
-void TFightHum::RemoveStatusSkill(std::uint16_t Skill, std::uint8_t List)
-{
-	if (Skill == 0 || Slot == 0) return;
-	if (List == 1 && ExtraStatusSkill1 == Skill) ExtraStatusSkill1 = 0;
-	if (List == 2 && ExtraStatusSkill2 == Skill) ExtraStatusSkill2 = 0;
-	if (List == 0) StatusSkills.erase(std::remove(StatusSkills.begin(), StatusSkills.end(), Skill), StatusSkills.end());
-	if (Skill != ShownStatusSkill) return;
-	ShownStatusSkill = 0;
-	ShownStatusCode = 0;
-	if (List != 0) return;
-	for (const std::uint16_t s : StatusSkills)
-		if (const std::uint8_t strength = StatusStrengthOf(s); strength != 0) {
-			ShownStatusCode = strength;
-			ShownStatusSkill = s;
-			break;
-		}
-}
-
 void TFightHum::ResetOwnSideIcons()
 {
 	if (FightField == nullptr || Slot == 0 || OwnerId != 0 || Side != FightField->Fighter(1).Side) return;
-	StatusSkills.clear();
+	StatusSkills.fill(0);
+	StatusSkillCount = 0;
 	ExtraStatusSkill1 = ExtraStatusSkill2 = 0;
 }
 

@@ -176,7 +176,7 @@ void TFightHum::ShowInHeadWindow()
 		for (std::int32_t i = 1; i <= 2; ++i)
 			if (extra[i - 1] != 0)
 				host.DrawPic(host.PicIndex(StatusIconName(extra[i - 1])), left + 118 - 15 * (i + n - 1), top + 9, { 0, 0, 15, 15 });
-		const auto c = static_cast<std::int32_t>(StatusSkills.size());
+		const auto c = static_cast<std::int32_t>(std::min<std::size_t>(StatusSkillCount, StatusSkills.size()));
 		const std::int32_t spacing = c > 2 ? (15 / c - 1) + 15 / c : 15;
 		for (std::int32_t k = 1; k <= c; ++k)
 			host.DrawPic(host.PicIndex(StatusIconName(StatusSkills[static_cast<std::size_t>(k - 1)])),

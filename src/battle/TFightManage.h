@@ -136,7 +136,6 @@ public:
 	// ---- A round's results (50/1): each actor's outcome and its performance.
 	void RevAttackSkill(net::BodyReader &Body);
 	void StartResultAction(std::int32_t ActorSlot, std::int32_t TargetSlot, std::uint16_t Skill);
-	void PlaceDummyOnEmptyCell(std::int32_t X, std::int32_t Y);
 
 	// ---- Commands on the field and the move command.
 	// The left button on the field while fighting.

@@ -118,19 +118,6 @@ void TFightManage::StartResultAction(std::int32_t ActorSlot, std::int32_t Target
 	if (f->Actions != nullptr) f->Actions->Start(ActorSlot, 1, TargetSlot);
 }
 
-void TFightManage::PlaceDummyOnEmptyCell(std::int32_t X, std::int32_t Y)
-{
-	TFightField *f = FightField;
-	if (f == nullptr || !OnGrid(X, Y)) return;
-	TFightHum &d = f->Fighter(0);
-	d.CellX = static_cast<std::uint8_t>(X);
-	d.CellY = static_cast<std::uint8_t>(Y);
-	if (const rFightCell *c = f->Cell(X, Y)) {
-		d.PosX = c->CenterX;
-		d.PosY = c->CenterY;
-	}
-}
-
 void RegisterFightResultsReceive(net::ReceiveRegistry &Registry)
 {
 	Registry.Register(50, 1, [](net::BodyReader &Body) {

@@ -209,7 +209,7 @@ TEST_F(FightEventsTest, StatusCategoriesSetAndClear)
 	status(3, 17100);
 	EXPECT_EQ(f.TimedStatusCode[7], 0);
 	EXPECT_EQ(f.Statuses[2].Code, 0);
-	EXPECT_TRUE(f.StatusSkills.empty());
+	EXPECT_EQ(f.StatusSkillCount, 0);
 	// Stack 1 when the body ends before the stack byte.
 	status(5, 17102, test::Bytes({ 2 }));
 	EXPECT_EQ(f.TimedStatusStack[2], 1);
@@ -220,11 +220,11 @@ TEST_F(FightEventsTest, StatusCategoriesSetAndClear)
 	EXPECT_EQ(f.ShownStatusCode, 4);
 	status(1, 17104);
 	EXPECT_EQ(f.ShownStatusSkill, 17103);
-	EXPECT_EQ(f.StatusSkills, (std::vector<std::uint16_t> { 17102, 17103, 17104 }));
+	EXPECT_EQ(f.StatusSkills, (std::array<std::uint16_t, 5> { 17102, 17103, 17104, 0, 0 }));
 	// Replace takes 17013 out of the list before 17018 comes.
 	status(4, 17013);
 	status(4, 17018);
-	EXPECT_EQ(f.StatusSkills, (std::vector<std::uint16_t> { 17102, 17103, 17104, 17018 }));
+	EXPECT_EQ(f.StatusSkills, (std::array<std::uint16_t, 5> { 17102, 17103, 17104, 17018, 0 }));
 	// Clearing an empty category still ends a forced pose.
 	f.PoseOverride = 3;
 	status(9, 0);
@@ -232,7 +232,7 @@ TEST_F(FightEventsTest, StatusCategoriesSetAndClear)
 	// A timed entry above 9 fails before anything is written; category 0 does nothing.
 	EXPECT_EQ(status(5, 17104, test::Bytes({ 10 })), net::DispatchResult::Failed);
 	EXPECT_EQ(status(0, 17104), net::DispatchResult::Handled);
-	EXPECT_EQ(f.StatusSkills.size(), 4u);
+	EXPECT_EQ(f.StatusSkillCount, 4);
 }
 
 TEST_F(FightEventsTest, ComboMembersTakeTheirPlaces)
