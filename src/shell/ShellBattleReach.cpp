@@ -3,12 +3,15 @@
 // auto-play records and run state, and the connection.
 #include "shell/ShellBattleReach.h"
 
+#include <vector>
+
 #include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/FightAutoHost.h"
 #include "battle/FightFieldParts.h"
 #include "battle/TFightField.h"
+#include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
@@ -204,28 +207,48 @@ public:
 	std::int32_t CommandBarSlot() const override { return 0; }
 	void ShowFighterCommands(std::int32_t) override { }
 
-	// ---- The turn and command code's operations: stand-ins until the turn code merges (it
-	// deletes them and calls its own operations).
+	// ---- The turn and command code's operations.
 	void SendCommand(std::uint8_t Sub) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(50, Sub, 0);
 	}
-	void DoCommand(std::int32_t) override { }
-	void MoveCommandFighter(std::int32_t, GridCell) override { }
-	std::int32_t Status13703Tier(const TFightHum &) const override { return 0; }
-	std::int32_t MoveBonus(const TFightHum &) const override { return 0; }
-	std::int32_t CheckPartnerReady(std::uint32_t, std::uint32_t, bool, std::int32_t Slot, bool) override { return Slot; }
-	bool IsPartnerWithinReach(std::uint32_t, std::int32_t, bool) override { return true; }
-	bool IsValidFighterTarget(std::uint8_t TargetKind, std::uint8_t, std::int32_t Slot, std::int32_t X, std::int32_t Y,
-	    std::int32_t) override
+	void DoCommand(std::int32_t Slot) override
 	{
-		return FightField != nullptr && FieldCanHitCell(*FightField, TargetKind, Slot, { X, Y });
+		if (FightField != nullptr && Slot >= 0 && Slot <= 100) FightField->Fighter(Slot).DoCommand();
 	}
-	bool IsValidStructureTarget(std::uint8_t TargetKind, std::int32_t Slot, std::int32_t X, std::int32_t Y, std::int32_t) override
+	void MoveCommandFighter(std::int32_t, GridCell To) override
 	{
-		return FightField != nullptr && FieldCanHitStructure(*FightField, TargetKind, Slot, { X, Y });
+		if (FightManage != nullptr) FightManage->MoveCommandFighter(true, To.X, To.Y);
 	}
-	std::int32_t FindRemoteLineTarget(const std::int32_t *, std::int32_t) override { return 0; }
+	std::int32_t Status13703Tier(const TFightHum &F) const override { return F.Status13703Tier(); }
+	std::int32_t MoveBonus(const TFightHum &F) const override { return F.MoveBonus(); }
+	std::int32_t CheckPartnerReady(
+	    std::uint32_t Owner, std::uint32_t Partner, bool Show, std::int32_t Slot, bool CheckCommanded) override
+	{
+		return FightField != nullptr ? FightField->CheckPartnerReady(Owner, Partner, Show, Slot, CheckCommanded) : 0;
+	}
+	bool IsPartnerWithinReach(std::uint32_t Owner, std::int32_t Slot, bool Show) override
+	{
+		return FightField != nullptr && FightField->IsPartnerWithinReach(Owner, Slot, Show);
+	}
+	bool IsValidFighterTarget(std::uint8_t TargetKind, std::uint8_t UseKind, std::int32_t Slot, std::int32_t X,
+	    std::int32_t Y, std::int32_t SkillIndex) override
+	{
+		return FightField != nullptr && FightField->IsValidFighterTarget(TargetKind, UseKind, Slot, X, Y, SkillIndex);
+	}
+	bool IsValidStructureTarget(
+	    std::uint8_t TargetKind, std::int32_t Slot, std::int32_t X, std::int32_t Y, std::int32_t SkillIndex) override
+	{
+		return FightField != nullptr && FightField->IsValidStructureTarget(TargetKind, Slot, X, Y, SkillIndex);
+	}
+	std::int32_t FindRemoteLineTarget(const std::int32_t *Slots, std::int32_t Count) override
+	{
+		if (FightField == nullptr || Slots == nullptr || Count <= 0) return 0;
+		std::vector<std::uint8_t> candidates;
+		for (std::int32_t i = 0; i < Count; ++i)
+			if (Slots[i] >= 1 && Slots[i] <= 100) candidates.push_back(static_cast<std::uint8_t>(Slots[i]));
+		return FightField->FindRemoteLineTarget(candidates);
+	}
 };
 
 ShellReachHost gReachHost;
