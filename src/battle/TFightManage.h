@@ -238,6 +238,8 @@ void RegisterFightManageReceive(net::ReceiveRegistry &Registry);
 // only watch, its fighter of the player id shows the emote and the branch answers true; the
 // map's emote handler calls it first and handles the body itself on false.
 bool RevBattleEmote(net::BodyReader &Body);
+// The fighter on the cell of body bytes At and At + 1 while a field exists; null for none.
+TFightHum *FighterOnBodyCell(const net::BodyReader &Body, std::size_t At);
 // Text cut to Limit bytes without splitting a two-byte character.
 std::string CutWholeChars(std::string_view Text, std::size_t Limit);
 // Registers the routes of the server's messages during a battle (statuses, effects, the
