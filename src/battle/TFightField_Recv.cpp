@@ -73,6 +73,12 @@ void RegisterFightFieldReceive(net::ReceiveRegistry &Registry)
 	Registry.Register(86, 4, OnField(&TFightField::RevNpcFacings, false));
 	Registry.Register(86, 5, OnField(&TFightField::RevCloseDialogue, false));
 	Registry.Register(86, 6, OnField(&TFightField::RevGoalsOverridden, false));
+	Registry.Register(51, 2, OnField(&TFightField::RevTimeReset, false));
+	// The team messages pass command on from a partner before their own handlers run.
+	for (const std::uint8_t sub : { 1, 2, 10 })
+		Registry.AddHook(19, sub, net::HookStage::Before, [](net::BodyReader &) {
+			if (FightField != nullptr) FightField->BeforeTeamMessage();
+		});
 }
 
 } // namespace orvel

@@ -77,13 +77,6 @@ void TFightHum::RemoveStatusSkill(std::uint16_t Skill, std::uint8_t List)
 		}
 }
 
-void TFightHum::ResetOwnSideIcons()
-{
-	if (FightField == nullptr || Slot == 0 || OwnerId != 0 || Side != FightField->Fighter(1).Side) return;
-	StatusSkills.clear();
-	ExtraStatusSkill1 = ExtraStatusSkill2 = 0;
-}
-
 void TFightManage::RevStatus(net::BodyReader &Body)
 {
 	const std::uint8_t category = Body.U8(4);

@@ -164,12 +164,14 @@ void TFightManage::RevFighterAttrs(net::BodyReader &Body)
 void TFightManage::RevTurnStart(net::BodyReader &Body)
 {
 	if (FightField == nullptr) return;
-	TFightField &field = *FightField;
 	std::int32_t n = Body.U16(2);
-	Flow->StartTurn(field);
+	FightField->StartTurn();
+	// The turn start may pass command on; the field stays, but it is looked up again.
+	if (FightField == nullptr) return;
+	TFightField &field = *FightField;
 	if (!field.IsCityWarBattle()) n = (n + 1) / 2;
 	field.TurnNo = n;
-	Flow->UpdateAutoFlag(field);
+	field.UpdateAutoFlag();
 	Flow->CountDownWeather(field);
 }
 

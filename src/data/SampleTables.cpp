@@ -151,6 +151,15 @@ std::vector<rSkillRec> SampleSkills()
 		r.SePerGrade = 100;
 	}
 	skills[1].TargetKind = 1;
+	// The plain battle attack, the skill a click on a foe chooses: one cell's reach.
+	rSkillRec strike;
+	strike.Id = 10001;
+	strike.Name = "Strike";
+	strike.Description = "Sample Strike";
+	strike.Byte29 = 1;
+	strike.MaxGrade = 1;
+	strike.MotionNo = 1; // the sample strike motion
+	skills.push_back(strike);
 	return skills;
 }
 

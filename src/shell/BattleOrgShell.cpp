@@ -126,12 +126,32 @@ public:
 	void SignalEventWindowClosed() override { }
 	void ClearIgnoreNextDoubleClick() override { }
 	bool FieldExists() const override { return FightField != nullptr; }
-	bool LocalPlayersTurn() const override { return true; }
-	bool CommandInputRunning() const override { return false; }
+	bool LocalPlayersTurn() const override
+	{
+		const TFightField *f = FightField;
+		if (f == nullptr || f->ActingSlot < 1 || f->ActingSlot > 100) return false;
+		const TFightHum &a = f->Fighter(f->ActingSlot);
+		return a.Kind == 1 && a.Id == LocalPlayer().Id;
+	}
+	bool CommandInputRunning() const override { return FightField != nullptr && FightField->Countdown != -1; }
 	void ApplyAutoMode(int, std::uint8_t) override { }
 	void ClearAutoMode(std::uint8_t) override { }
 	bool PartnerFighterOnAuto(std::uint8_t) const override { return false; }
-	bool PassCommandTurn() override { return false; }
+	bool PassCommandTurn() override
+	{
+		TFightField *f = FightField;
+		if (f == nullptr) return false;
+		f->SelectNextCommandFighter(false);
+		// Command comes back once more to the player's own fighter when it gave none yet.
+		if (f->ActingSlot == 0) {
+			const std::int32_t own = f->FirstLocalPlayerSlot();
+			if (own != 0 && f->IsCommandableFighter(own)) {
+				f->SetActingSlot(own - 1);
+				f->SelectNextCommandFighter(true);
+			}
+		}
+		return f->ActingSlot != 0;
+	}
 	bool MusicOn() const override
 	{
 		const SoundHost *host = SoundModuleHost();

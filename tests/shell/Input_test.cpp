@@ -8,6 +8,7 @@
 #include "WorldTestSupport.h"
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/MovingHost.h"
+#include "battle/TFightManage.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/PlayerMenus.h"
@@ -145,8 +146,8 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		{ "battle target",
 		    [this, &field] {
 		        world.Set(WorldValue::PlayerBattleState, 1);
-		        world.Set(WorldValue::BattleWaitsForTarget, 1);
 		        field = std::make_unique<test::TestBattleField>();
+		        if (FightManage != nullptr) FightManage->SoldierPickMode = 1;
 		    },
 		    MouseButton::Left, nullptr }, // the field takes it: without a robot nothing more happens
 		{ "minigame", [this] { world.Set(WorldValue::MinigameNumber, 7); }, MouseButton::Left, "MinigameMouseDown" },

@@ -7,6 +7,9 @@
 // which ends the battle for it.
 // "battle-join": as "battle-watch", but the watcher's chat line is answered with the Rival's
 // invitation 11/22 to join its battle.
+// "battle-turn": the same duel click is answered with 11/250 (the local player, its partner
+// and a Slime beside the player) and at once with 52/1, the first turn: the client takes
+// commands and sends them as 50/1 to 50/3.
 #include "ScenarioBattleEnter.h"
 
 #include <cstdint>
@@ -35,15 +38,18 @@ std::string Bytes(std::initializer_list<int> bytes)
 	return s;
 }
 
+constexpr std::uint16_t kPartnerNpc = 10004;
+constexpr std::uint8_t kPartnerKind = 4;
+
 // One 46-byte entrant: entry mode, kind, id, sub-number, owner, cell, then the values block
 // (HP 100 of 100, SP 10 of 10, level 1, the side).
 std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std::uint8_t x, std::uint8_t y,
-    std::uint8_t side)
+    std::uint8_t side, std::uint32_t owner = 0)
 {
 	std::string r = Bytes({ mode, kind });
 	detail::PutU32(r, id);
 	detail::PutU16(r, 0);
-	detail::PutU32(r, 0);
+	detail::PutU32(r, owner);
 	r += Bytes({ x, y });
 	std::string values;
 	detail::PutU32(values, 100);
@@ -56,14 +62,41 @@ std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std:
 }
 
 // 11/250: kind number 1, army 0, the battle map 59001 (its own entry), battle kind 3.
-std::string EntryBody(std::uint8_t ownMode)
+std::string EntryHead()
 {
 	std::string b = Bytes({ 11, 250, 1, 0 });
 	detail::PutU32(b, 59001);
 	b += Bytes({ 0, 0, 0, 3, 0, 0, 0 });
-	b += Entrant(ownMode, 2, static_cast<std::uint32_t>(SampleOwnCharacter().id), 3, 14, 1);
+	return b;
+}
+
+std::uint32_t OwnId() { return static_cast<std::uint32_t>(SampleOwnCharacter().id); }
+
+std::string EntryBody(std::uint8_t ownMode)
+{
+	std::string b = EntryHead();
+	b += Entrant(ownMode, 2, OwnId(), 3, 14, 1);
 	b += Entrant(0, 2, kRivalId, 3, 16, 1);
 	b += Entrant(0, 6, kSlimeNpc, 6, 14, 2);
+	return b;
+}
+
+// The turn battle: the own partner below the player (cell 3,16), the Slime one diagonal step
+// above it (cell 3,13), where the player's plain attack reaches.
+std::string TurnEntryBody()
+{
+	std::string b = EntryHead();
+	b += Entrant(1, 2, OwnId(), 3, 14, 1);
+	b += Entrant(0, kPartnerKind, kPartnerNpc, 3, 16, 1, OwnId());
+	b += Entrant(0, 6, kSlimeNpc, 3, 13, 2);
+	return b;
+}
+
+// 52/1: the turn number 1.
+std::string TurnStartBody()
+{
+	std::string b = Bytes({ 52, 1 });
+	detail::PutU16(b, 1);
 	return b;
 }
 
@@ -96,6 +129,13 @@ void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleSe
 	detail::PutU32(leave, static_cast<std::uint32_t>(SampleOwnCharacter().id));
 	detail::PutU16(leave, 0);
 	server.Answer(scripted::Kind(kChatKind), { leave }, 1);
+}
+
+void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()) });
+	server.Answer(scripted::KindSub(11, 2), { TurnEntryBody(), TurnStartBody() }, 1);
 }
 
 } // namespace orvel::sample

@@ -1,4 +1,5 @@
-// The battle manager's scenarios of the sample server: "battle-enter", "battle-watch" and "battle-join".
+// The battle manager's scenarios of the sample server: "battle-enter", "battle-watch",
+// "battle-join" and "battle-turn".
 #pragma once
 
 #include "SampleScript.h"
@@ -8,5 +9,6 @@ namespace orvel::sample {
 void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -1,0 +1,11 @@
+// The battle's command input in the running client (client shell).
+#pragma once
+
+namespace orvel {
+
+// Installs the ports the battle's command input asks (windows, options, the 50 messages).
+void InstallShellBattleCommand();
+// Installs the host of the battle's reach, skill and automatic-play rules.
+void InstallShellFightAuto();
+
+} // namespace orvel
