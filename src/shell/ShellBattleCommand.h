@@ -5,7 +5,5 @@ namespace orvel {
 
 // Installs the ports the battle's command input asks (windows, options, the 50 messages).
 void InstallShellBattleCommand();
-// Installs the host of the battle's reach, skill and automatic-play rules.
-void InstallShellFightAuto();
 
 } // namespace orvel

@@ -440,7 +440,6 @@ void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop)
 {
 	Connect.Sources().battle = &gBattleSendState;
 	InstallShellBattleCommand();
-	InstallShellFightAuto();
 	Connect.Sources().village = &gVillageSendState;
 	Loop.AddPoller([] { gFieldHost.RunTimers(); });
 	// The local player's battle state is the player's own byte.

@@ -1,0 +1,452 @@
+// The battle's command input: which fighters take commands, the turn start and its countdown,
+// the command on a foe or an empty cell with its refusals, the move order, command passing,
+// the partner checks, the join answers and the mark frame.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeAutoHost.h"
+#include "FakeFightManageHost.h"
+#include "support/FixtureTables.h"
+#include "support/TempDir.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/BattleCommandPorts.h"
+#include "battle/TFightManage.h"
+#include "data/DataTables.h"
+#include "net/BodyReader.h"
+
+namespace orvel {
+namespace {
+
+constexpr GridCell kHome { 20, 40 };
+constexpr const char *kTick = "sound\\wav0145.wav";
+
+// Records the sends and the judge window; the rest of the windows answer nothing.
+class FakePorts final : public BattleCommandPorts {
+public:
+	struct Send {
+		std::uint8_t sub;
+		std::int32_t acting;
+		std::uint16_t skill;
+		std::uint8_t x, y;
+	};
+	void ShowFighterCommands(std::int32_t) override { }
+	void ShowCommandButtons(bool) override { }
+	void TargetPartnerFrame() override { }
+	bool CurrentFrameIs(std::int32_t) const override { return false; }
+	void ClearBarCommandLock() override { }
+	void HideBarCommands() override { }
+	void NoteRecordedSkill(std::int32_t, std::uint16_t) override { }
+	void NoteRecordedKind(bool, std::uint8_t) override { }
+	void PartnerOrderStep() override { }
+	void HideBattleSkillWindow() override { }
+	void HideSkillWindowsUnlessAuto() override { }
+	void HideSoldierRetreatButtons() override { }
+	bool SoldierOrderedBack(std::int32_t) const override { return false; }
+	void HideStatusWindow() override { }
+	void HideNpcSkillWindow() override { }
+	void HideFighterMenus() override { }
+	bool OpenSoldierRetreatButtons(std::int32_t) override { return false; }
+	void WhisperTo(std::uint32_t) override { }
+	void ShowPartnerInWindows(std::uint8_t) override { }
+	void LeaveChatBattleMode() override { }
+	void ShowJudgeWindow() override { ++judgeShown; }
+	void ShowMainInterfaceUnlessBattleWindow() override { }
+	void ClearClockWarnings() override { }
+	bool AutoBattleOption() const override { return false; }
+	bool FastBattleMoves() const override { return false; }
+	bool RemoteAutoPlay() const override { return false; }
+	void SendFightCommand(std::uint8_t Sub) override
+	{
+		const std::int32_t s = FightField->ActingSlot;
+		sends.push_back({ Sub, s, FightField->Fighter(s).ChosenSkill, FightField->CommandCellX, FightField->CommandCellY });
+	}
+
+	std::vector<Send> sends;
+	int judgeShown = 0;
+};
+
+class CommandTest : public test::ReachTest {
+protected:
+	void SetUp() override
+	{
+		ReachTest::SetUp();
+		// Table cases set up anew: the last case's game folder is given back first.
+		scope_.reset();
+		scope_ = std::make_unique<test::ScopedGameFolder>(dir_.Path());
+		ports = FakePorts {};
+		SetCommandPorts(&ports);
+		player_ = std::make_unique<TPlayer>();
+		player_->Id = autoHost.playerId;
+		Player = player_.get();
+		manage_ = std::make_unique<TFightManage>(manageHost);
+		FightManage = manage_.get();
+		BattleClickTaken = 0;
+		field->OwnSide = 1;
+		AddSkill(20003, 0).Byte29 = 3;
+		AddSkill(20005, 0).SpCost = 50;
+		AddSkill(20008, 0).Byte29 = 8; // a revive
+		AddSkill(25012, 0);
+	}
+	void TearDown() override
+	{
+		FSkill = nullptr;
+		FightManage = nullptr;
+		manage_.reset();
+		Player = nullptr;
+		player_.reset();
+		SetCommandPorts(nullptr);
+		scope_.reset();
+		ReachTest::TearDown();
+	}
+	// The skill table the command checks read, written from the skills added so far.
+	void LoadSkills()
+	{
+		std::vector<rSkillRec> records;
+		for (const auto &[id, r] : autoHost.skills)
+			records.push_back(r);
+		test::WriteTable(dir_, TFSkill::Spec, records);
+		ASSERT_TRUE(skills_.ReadFile());
+		FSkill = &skills_;
+	}
+	TFightHum &Me(GridCell c = kHome)
+	{
+		TFightHum &f = Place(1, c.X, c.Y, 1, 1);
+		f.Id = autoHost.playerId;
+		return f;
+	}
+	TFightHum &Partner(std::int32_t slot, GridCell c)
+	{
+		TFightHum &f = Place(slot, c.X, c.Y, 1, 4);
+		f.OwnerId = autoHost.playerId;
+		return f;
+	}
+	std::vector<std::string> Notices() const { return host.notices; }
+	int Ticks() const { return static_cast<int>(std::count(host.sounds.begin(), host.sounds.end(), kTick)); }
+
+	FakePorts ports;
+	test::FakeFightManageHost manageHost;
+
+private:
+	test::TempDir dir_;
+	std::unique_ptr<test::ScopedGameFolder> scope_;
+	TFSkill skills_;
+	std::unique_ptr<TPlayer> player_;
+	std::unique_ptr<TFightManage> manage_;
+};
+
+// ---- Who takes commands.
+
+TEST_F(CommandTest, OnlyTheLocalPlayersOwnReadyFightersTakeCommands)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t kind;
+		bool own;
+		void (*change)(TFightHum &);
+		bool commandable;
+	} cases[] = {
+		{ "the player", 1, true, [](TFightHum &) {}, true },
+		{ "another player's fighter", 1, false, [](TFightHum &) {}, false },
+		{ "the player's partner", 4, true, [](TFightHum &) {}, true },
+		{ "the player's pet", 24, true, [](TFightHum &) {}, true },
+		{ "another player's partner", 4, false, [](TFightHum &) {}, false },
+		{ "a monster", 6, true, [](TFightHum &) {}, false },
+		{ "commanded already", 1, true, [](TFightHum &f) { f.Commanded = 1; }, false },
+		{ "killed", 1, true, [](TFightHum &f) { f.Hp = 0; }, false },
+		{ "waiting for the next turn", 4, true, [](TFightHum &f) { f.WaitsNextTurn = 1; }, false },
+		{ "under another's control", 1, true, [](TFightHum &f) { f.ControlA = 50; }, false },
+		{ "held by status 173", 4, true, [](TFightHum &f) { f.ControlB = 173; }, false },
+		{ "walking off the field", 1, true, [](TFightHum &f) { f.LeavingWalk = 1; }, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		TFightHum &f = Place(3, kHome.X, kHome.Y, 1, c.kind);
+		const std::uint32_t owner = c.own ? autoHost.playerId : autoHost.playerId + 1;
+		if (c.kind == 1)
+			f.Id = owner;
+		else
+			f.OwnerId = owner;
+		c.change(f);
+		EXPECT_EQ(field->IsCommandableFighter(3), c.commandable);
+		EXPECT_EQ(field->NextCommandableSlot(0), c.commandable ? 3 : 0);
+		TearDown();
+	}
+}
+
+// ---- The turn start and the countdown.
+
+TEST_F(CommandTest, TheTurnGoesToTheFirstFighterThatCanActWithTheCountdownRunning)
+{
+	LoadSkills();
+	TFightHum &me = Me();
+	me.Statuses[1].Code = 10; // held: it cannot act this turn
+	Partner(2, CellStepRB(kHome, 2));
+	TFightHum &foe = Place(3, CellStepRT(kHome, 4).X, CellStepRT(kHome, 4).Y, 2);
+	foe.Commanded = 1;
+	field->TurnSeconds = 12;
+	field->StartTurn();
+	EXPECT_EQ(ports.judgeShown, 1);
+	EXPECT_EQ(me.Commanded, 1);
+	EXPECT_EQ(foe.Commanded, 0);
+	EXPECT_EQ(field->ActingSlot, 2);
+	EXPECT_EQ(field->Countdown, 12);
+	EXPECT_EQ(field->InputLocked, 0);
+}
+
+TEST_F(CommandTest, AWatcherGetsTheWatchCursorAndNoCommand)
+{
+	for (const std::uint8_t mode : { 0, 1 }) {
+		SCOPED_TRACE(mode);
+		SetUp();
+		LoadSkills();
+		Me();
+		host.battleState = 4;
+		FightManage->CommandMode = mode;
+		field->StartTurn();
+		EXPECT_EQ(host.cursor, mode == 0 ? 6 : 3);
+		EXPECT_EQ(field->InputLocked, 1);
+		EXPECT_EQ(field->Countdown, -1);
+		TearDown();
+	}
+}
+
+TEST_F(CommandTest, TheLastTenSecondsTickAndTheEndOfTheCountdownEndsInput)
+{
+	LoadSkills();
+	Me();
+	field->TurnSeconds = 12;
+	field->StartTurn();
+	ASSERT_EQ(field->ActingSlot, 1);
+	const int expected[] = { 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
+	for (const int ticks : expected) {
+		clock.Advance(1000);
+		field->StepTurnTimer();
+		EXPECT_EQ(Ticks(), ticks);
+	}
+	EXPECT_EQ(field->Countdown, 0);
+	EXPECT_EQ(field->ActingSlot, 1);
+	clock.Advance(1000);
+	field->StepTurnTimer();
+	EXPECT_EQ(field->Countdown, -1);
+	EXPECT_EQ(field->ActingSlot, 0);
+	EXPECT_EQ(Ticks(), 10);
+}
+
+// ---- The command on a foe and on an empty cell.
+
+TEST_F(CommandTest, PointingAtAFoeAttacksInReachApproachesWithinTheMoveOrOpensTheMoveRange)
+{
+	struct Case {
+		const char *name;
+		std::int32_t steps; // the foe's distance toward RT
+		std::vector<std::uint8_t> subs;
+		bool moveRange;
+	} cases[] = {
+		{ "beside the player: the plain attack", 1, { 1 }, false },
+		{ "within the move: a move beside the foe", 3, { 3 }, false },
+		{ "beyond the move: the range opens", 9, {}, true },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		LoadSkills();
+		Me();
+		Partner(2, CellStepRB(kHome, 2));
+		const GridCell foeCell = CellStepRT(kHome, c.steps);
+		TFightHum &foe = Place(3, foeCell.X, foeCell.Y, 2);
+		field->StartTurn();
+		ASSERT_EQ(field->ActingSlot, 1);
+		foe.DoCommand();
+		std::vector<std::uint8_t> subs;
+		for (const FakePorts::Send &s : ports.sends)
+			subs.push_back(s.sub);
+		EXPECT_EQ(subs, c.subs);
+		TFightHum &me = field->Fighter(1);
+		EXPECT_EQ(me.MoveMode != 0, c.moveRange);
+		if (c.subs == std::vector<std::uint8_t> { 1 }) {
+			EXPECT_EQ(ports.sends[0].skill, 10001);
+			EXPECT_EQ(GridCell(ports.sends[0].x, ports.sends[0].y), foeCell);
+			EXPECT_EQ(me.Commanded, 1);
+			// Command passes on to the partner.
+			EXPECT_EQ(field->ActingSlot, 2);
+		} else if (!c.subs.empty()) {
+			EXPECT_EQ(GridCell(me.MoveTargetX, me.MoveTargetY), CellStepRT(kHome, 2));
+			EXPECT_EQ(me.Moved, 1);
+			EXPECT_EQ(field->ActingSlot, 1); // a move leaves the attack to give
+		}
+		TearDown();
+	}
+}
+
+TEST_F(CommandTest, AChosenSkillIsRefusedWithItsReasonAndNothingIsSent)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t skill;
+		void (*change)(TFightHum &me, TFightHum &target);
+		const char *notice;
+	} cases[] = {
+		{ "a target that waits for its turn", 10001, [](TFightHum &, TFightHum &t) { t.WaitsNextTurn = 1; },
+		    "Player unavailable yet" },
+		{ "too little SP", 20005, [](TFightHum &, TFightHum &) {}, "Low SP" },
+		{ "a revive on the living", 20008, [](TFightHum &, TFightHum &) {}, "Can't use this" },
+		{ "a sealed fighter's area skill", 20003, [](TFightHum &m, TFightHum &) { m.Statuses[2].Code = 178; },
+		    "Can't use when sealed" },
+		{ "the player-only skill on a monster", 25012, [](TFightHum &, TFightHum &) {}, "Can't use on target" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		LoadSkills();
+		Player->Sp = 10;
+		TFightHum &me = Me();
+		const GridCell next = CellStepRT(kHome, 1);
+		TFightHum &target = Place(3, next.X, next.Y, 2);
+		field->StartTurn();
+		me.ChosenSkill = c.skill;
+		c.change(me, target);
+		target.DoCommand();
+		EXPECT_EQ(Notices(), std::vector<std::string> { c.notice });
+		EXPECT_TRUE(ports.sends.empty());
+		EXPECT_EQ(me.Commanded, 0);
+		TearDown();
+	}
+}
+
+TEST_F(CommandTest, AnEmptyCellOpensTheMoveRangeAndTheMoveOrderSendsTheTarget)
+{
+	LoadSkills();
+	TFightHum &me = Me();
+	field->StartTurn();
+	const GridCell empty = CellStepRB(kHome, 2);
+	EXPECT_TRUE(FightManage->CommandOnCell(empty.X, empty.Y));
+	EXPECT_TRUE(ports.sends.empty());
+	EXPECT_NE(me.MoveMode, 0);
+	EXPECT_EQ(BattleClickTaken, 1);
+	ASSERT_TRUE(me.CanMoveTo(empty));
+	// Beyond the range the order is refused.
+	const GridCell far = CellStepRB(kHome, 9);
+	EXPECT_FALSE(FightManage->MoveCommandFighter(true, far.X, far.Y));
+	EXPECT_TRUE(ports.sends.empty());
+	EXPECT_TRUE(FightManage->MoveCommandFighter(true, empty.X, empty.Y));
+	ASSERT_EQ(ports.sends.size(), 1u);
+	EXPECT_EQ(ports.sends[0].sub, 3);
+	EXPECT_EQ(GridCell(me.MoveTargetX, me.MoveTargetY), empty);
+	EXPECT_EQ(me.Moved, 1);
+	EXPECT_EQ(me.MoveMode, 0);
+	// Only one move a turn.
+	EXPECT_FALSE(FightManage->MoveCommandFighter(true, empty.X, empty.Y));
+	EXPECT_EQ(ports.sends.size(), 1u);
+}
+
+TEST_F(CommandTest, PointingAtTheOwnPartnerPassesCommandToIt)
+{
+	LoadSkills();
+	Me();
+	TFightHum &partner = Partner(2, CellStepRB(kHome, 2));
+	TFightHum &other = Place(3, CellStepLB(kHome, 2).X, CellStepLB(kHome, 2).Y, 1, 4);
+	other.OwnerId = autoHost.playerId + 1;
+	field->StartTurn();
+	other.DoCommand();
+	EXPECT_EQ(field->ActingSlot, 1);
+	partner.DoCommand();
+	EXPECT_EQ(field->ActingSlot, 2);
+	EXPECT_TRUE(ports.sends.empty());
+}
+
+// ---- Partner checks.
+
+TEST_F(CommandTest, APartnerNotReadyIsNamedWithItsReason)
+{
+	struct Case {
+		const char *name;
+		bool placed;
+		void (*change)(TFightHum &);
+		const char *reason;
+	} cases[] = {
+		{ "not on the field", false, [](TFightHum &) {}, "Not inbattle" },
+		{ "waiting", true, [](TFightHum &p) { p.WaitsNextTurn = 1; }, "Not ready" },
+		{ "held", true, [](TFightHum &p) { p.Statuses[2].Code = 174; }, "Can't move" },
+		{ "killed", true, [](TFightHum &p) { p.Hp = 0; }, "Killed" },
+		{ "commanded", true, [](TFightHum &p) { p.Commanded = 1; }, "Action complete" },
+		{ "ready", true, [](TFightHum &) {}, nullptr },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		Me();
+		if (c.placed) {
+			TFightHum &p = Partner(5, CellStepRB(kHome, 1));
+			p.Id = 12009;
+			c.change(p);
+		}
+		const std::int32_t slot = field->CheckPartnerReady(autoHost.playerId, 12009, true, 0, true);
+		EXPECT_EQ(slot, c.reason == nullptr ? 5 : 0);
+		EXPECT_EQ(Notices(), c.reason == nullptr ? std::vector<std::string> {} : std::vector<std::string> { c.reason });
+		TearDown();
+	}
+}
+
+TEST_F(CommandTest, APartnerBeyondHalfItsMoveIsTooFarAway)
+{
+	TFightHum &me = Me();
+	field->ActingSlot = 1;
+	TFightHum &p = Partner(2, CellStepRB(kHome, 3));
+	p.Name = "Buddy";
+	const std::int32_t reach = p.MovePoints() / 2;
+	ASSERT_GT(reach, 0);
+	field->EnterCell(2, CellStepRB(kHome, reach).X, CellStepRB(kHome, reach).Y);
+	EXPECT_TRUE(field->IsPartnerWithinReach(me.Id, 2, true));
+	field->EnterCell(2, CellStepRB(kHome, reach + 1).X, CellStepRB(kHome, reach + 1).Y);
+	EXPECT_FALSE(field->IsPartnerWithinReach(me.Id, 2, true));
+	EXPECT_EQ(Notices(), std::vector<std::string> { "Too far away Buddy" });
+}
+
+// ---- The join answers and the mark frame.
+
+TEST_F(CommandTest, TheJoinAnswerShowsItsReason)
+{
+	const struct {
+		std::uint8_t reason;
+		const char *notice;
+	} cases[] = { { 1, "Can't fight, max ppl" }, { 2, "Partners disabled on this map" }, { 3, "Max spectators" },
+		{ 4, "Battle is over" }, { 5, "Battle is full" }, { 6, nullptr }, { 0, nullptr } };
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.reason);
+		manageHost.notices.clear();
+		const std::string body { static_cast<char>(3), static_cast<char>(c.reason) };
+		net::BodyReader r(11, body);
+		FightManage->RevJoinResult(r);
+		if (c.notice == nullptr) {
+			EXPECT_TRUE(manageHost.notices.empty());
+		} else {
+			ASSERT_EQ(manageHost.notices.size(), 1u);
+			EXPECT_EQ(manageHost.notices[0].first, c.notice);
+		}
+	}
+}
+
+TEST_F(CommandTest, TheMarkFrameCyclesSixFramesWhileAFighterCommands)
+{
+	field->ActingSlot = 1;
+	std::vector<int> frames;
+	for (int k = 0; k < 7; ++k) {
+		clock.Advance(100);
+		field->StepMarkFrame();
+		frames.push_back(field->MarkFrame);
+	}
+	EXPECT_EQ(frames, (std::vector<int> { 1, 2, 3, 4, 5, 0, 1 }));
+	field->ActingSlot = 0;
+	clock.Advance(100);
+	field->StepMarkFrame();
+	EXPECT_EQ(field->MarkFrame, 1);
+}
+
+} // namespace
+} // namespace orvel
