@@ -1,6 +1,7 @@
 // The local player's gold, in hand and in the bank, and the handlers of the player's
 // marks and gold messages (kinds 24, 26 and 29).
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -23,17 +24,21 @@ constexpr std::uint8_t kMoneyMarkKind = 24;
 constexpr std::uint8_t kGoldKind = 26;
 constexpr std::uint8_t kBankKind = 29;
 
+// The server may set any sum (26/4) and send any amount: a change whose result leaves the
+// 32-bit range is refused rather than wrapped.
 bool AddCapped(std::int32_t &sum, std::int32_t n)
 {
-	if (TPlayer::MaxGold - sum < n) return false;
-	sum += n;
+	const std::int64_t result = std::int64_t { sum } + n;
+	if (result > TPlayer::MaxGold || result < std::numeric_limits<std::int32_t>::min()) return false;
+	sum = static_cast<std::int32_t>(result);
 	return true;
 }
 
 bool SubFloored(std::int32_t &sum, std::int32_t n)
 {
-	if (sum < n) return false;
-	sum -= n;
+	const std::int64_t result = std::int64_t { sum } - n;
+	if (sum < n || result > std::numeric_limits<std::int32_t>::max()) return false;
+	sum = static_cast<std::int32_t>(result);
 	return true;
 }
 

@@ -45,15 +45,12 @@ class TFightHum;
 
 // Operations of the battle's other work that these messages call. Each is a stand-in until
 // its owner lands, which then calls its own operation here directly and deletes the entry:
-// the round reset and the turn start (the turn and the round's results), the automatic-play
-// flag, the retreat walk, the weather's turn count, the event battle's side end and the two
+// the round reset (the round's results), the retreat walk, the weather's turn count, the event battle's side end and the two
 // war-join alternatives (the field's events).
 class FightFlowSteps {
 public:
 	virtual ~FightFlowSteps() = default;
 	virtual void NewRound(TFightField &) {}
-	virtual void StartTurn(TFightField &) {}
-	virtual void UpdateAutoFlag(TFightField &) {}
 	virtual void RecordEventSideEnd(TFightField &, std::uint8_t /*Side*/) {}
 	// Until the walk exists the fighter leaves at once.
 	virtual void WalkToExit(TFightHum &F);

@@ -79,17 +79,6 @@ void RegisterFightFieldReceive(net::ReceiveRegistry &Registry)
 		Registry.AddHook(19, sub, net::HookStage::Before, [](net::BodyReader &) {
 			if (FightField != nullptr) FightField->BeforeTeamMessage();
 		});
-	// Stand-in route of the turn message until the battle's received messages land (their
-	// owner deletes it and registers the real 52/1): the turn starts, then the turn number
-	// of body bytes 2..3 is stored (halved up outside city wars).
-	Registry.Register(52, 1, [](net::BodyReader &body) {
-		if (FightField == nullptr) return;
-		const std::int32_t turn = body.U16(2);
-		FightField->StartTurn();
-		if (FightField == nullptr) return;
-		FightField->TurnNo = FightField->IsCityWarBattle() ? turn : (turn + 1) / 2;
-		FightField->UpdateAutoFlag();
-	});
 }
 
 } // namespace orvel

@@ -502,6 +502,11 @@ public:
 
 // The tip's HP line: with extra HP bars the HP within the current bar.
 std::string FighterHpLine(std::int32_t Hp, std::int32_t MaxHp, std::uint8_t HpBars);
+// The head window's bar picture filled to Value of Max: empty for a maximum of 0, never wider
+// than the picture.
+std::int32_t HeadBarWidth(std::int32_t PicWidth, std::int64_t Value, std::int64_t Max);
+// The 40-pixel SP bar over a fighter's head.
+std::int32_t SpBarWidth(std::int32_t Sp, std::int32_t MaxSp);
 class TFightField;
 // The head window's colour code: 1 own side, 2 the other; 4 and 5 the sides a watcher sees.
 std::uint8_t HeadColourCode(const TFightField &Field, const TFightHum &F, std::uint8_t WatchMode);

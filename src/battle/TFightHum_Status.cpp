@@ -35,13 +35,6 @@ std::uint8_t StatusStrengthOf(std::uint16_t Skill)
 	return r != nullptr ? r->StatusStrength : 0;
 }
 
-TFightHum *StatusFighterOn(const net::BodyReader &Body, std::size_t At)
-{
-	if (FightField == nullptr) return nullptr;
-	const std::uint8_t slot = FightField->GetCellFighter(Body.U8(At), Body.U8(At + 1));
-	return slot != 0 ? &FightField->Fighter(slot) : nullptr;
-}
-
 // The fighter on the cell even when none stands there: the idle slot-0 fighter answers.
 TFightHum &AnyFighterOn(const net::BodyReader &Body, std::size_t At)
 {
@@ -65,7 +58,7 @@ void TFightManage::RevStatus(net::BodyReader &Body)
 {
 	const std::uint8_t category = Body.U8(4);
 	if (category < 1 || category > 9) return;
-	TFightHum *found = StatusFighterOn(Body, 2);
+	TFightHum *found = FighterOnBodyCell(Body, 2);
 	if (found == nullptr) return;
 	TFightHum &f = *found;
 	const std::uint16_t s = Body.U16(5);

@@ -19,7 +19,7 @@ namespace orvel {
 
 namespace {
 
-constexpr std::int32_t kWhite = 0xFFFFFF;
+constexpr std::int32_t kTipWhite = 0xFFFFFF;
 
 struct ClassLook {
 	std::uint8_t Code;
@@ -44,14 +44,7 @@ const ClassLook *ClassOf(std::uint8_t Code)
 // The class (7..10) is the fighter's job byte of its entrant values.
 std::uint8_t ClassCodeOf(const THuman &H) { return H.Job; }
 
-std::int32_t LocalId() { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
-
-// Width of a bar picture filled to Value of Max, held to the picture (0 for a maximum of 0).
-std::int32_t FillWidth(std::int32_t PicWidth, std::int64_t Value, std::int64_t Max)
-{
-	if (Max <= 0 || Value <= 0) return 0;
-	return static_cast<std::int32_t>(PicWidth * std::min<std::int64_t>(Value, Max) / Max);
-}
+std::int32_t TipLocalId() { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 
 std::string StatusIconName(std::uint16_t Skill)
 {
@@ -60,6 +53,18 @@ std::string StatusIconName(std::uint16_t Skill)
 }
 
 } // namespace
+
+std::int32_t HeadBarWidth(std::int32_t PicWidth, std::int64_t Value, std::int64_t Max)
+{
+	if (Max <= 0 || Value <= 0) return 0;
+	return static_cast<std::int32_t>(PicWidth * std::min<std::int64_t>(Value, Max) / Max);
+}
+
+std::int32_t SpBarWidth(std::int32_t Sp, std::int32_t MaxSp)
+{
+	const double width = std::min(Sp, MaxSp) * 40.0 / (MaxSp + 0.01);
+	return std::clamp(static_cast<std::int32_t>(width + 0.5), 0, 40);
+}
 
 std::string FighterHpLine(std::int32_t Hp, std::int32_t MaxHp, std::uint8_t HpBars)
 {
@@ -95,7 +100,7 @@ void TFightHum::DrawInfoTip()
 	const std::int32_t acting = field.ActingSlot;
 	if (acting > 0 && acting < FieldSlots && field.Fighter(acting).Side == Side && structure == 0) DrawSpBar(0, 0);
 	const auto right = [&](const std::string &text, std::int32_t y, std::int32_t perChar) {
-		host.DrawText(text, px - 25 - perChar * static_cast<std::int32_t>(text.size()), y, kWhite);
+		host.DrawText(text, px - 25 - perChar * static_cast<std::int32_t>(text.size()), y, kTipWhite);
 	};
 	bool structureLine = false;
 	if (structure > 0 && structure < FieldElements) {
@@ -162,7 +167,7 @@ void TFightHum::ShowInHeadWindow()
 		host.DrawPic(host.PicIndex("icon_rail2"), left + 62, top + y, {});
 		const std::int32_t p = host.PicIndex(fill);
 		if (p < 0) return;
-		const std::int32_t w = FillWidth(host.PicWidth(p), value, max);
+		const std::int32_t w = HeadBarWidth(host.PicWidth(p), value, max);
 		if (w > 0) host.DrawPic(p, left + 62, top + y, { 0, 0, w, host.PicHeight(p) });
 	};
 	bar("icon_HP2", 109, Hp, MaxHp);
@@ -183,13 +188,13 @@ void TFightHum::ShowInHeadWindow()
 			    left + 3 + (k - 1) * spacing, top + 9, { 0, 0, 15, 15 });
 	}
 	const bool followers = Kind == 4 || Kind == 24 || Kind == 32;
-	if (followers && (colour == 4 || colour == 5) && !(OwnerId == static_cast<std::uint32_t>(LocalId()) && watch != 0)) {
+	if (followers && (colour == 4 || colour == 5) && !(OwnerId == static_cast<std::uint32_t>(TipLocalId()) && watch != 0)) {
 		std::string owner;
 		if (HumManage != nullptr)
 			if (const std::int32_t i = HumManage->IndexOfId(OwnerId); i > 0)
 				if (const TPlayers *p = Players.At(i)) owner = CutWholeChars(p->Name, 19);
 		owner += "\xAD\x78";
-		host.DrawText(owner, left + (head->Width - 8 * static_cast<std::int32_t>(owner.size())) / 2, top - 8, kWhite);
+		host.DrawText(owner, left + (head->Width - 8 * static_cast<std::int32_t>(owner.size())) / 2, top - 8, kTipWhite);
 		return;
 	}
 	if (Element != 0) host.DrawPic(host.PicIndex("Icon_Element_" + std::to_string(Element) + "_1"), left + 5, top + 80, {});
@@ -206,11 +211,9 @@ void TFightHum::DrawSpBar(std::int32_t Dx, std::int32_t Dy)
 	if (Id == 20332) y += 30;
 	if (Id == 20520) y += 80;
 	host.DrawPic(host.PicIndex("icon_rail2"), x - 18, y + 4, {});
-	const std::int32_t max = GetAttr(206);
-	const double width = std::min<std::int32_t>(Sp, max) * 40.0 / (max + 0.01);
-	const auto w = static_cast<std::int32_t>(width + 0.5);
+	const std::int32_t w = SpBarWidth(Sp, GetAttr(206));
 	const std::int32_t p = host.PicIndex("icon_SP2");
-	if (p >= 0 && w > 0) host.DrawPic(p, x - 18, y + 4, { 0, 0, std::min(w, 40), 4 });
+	if (p >= 0 && w > 0) host.DrawPic(p, x - 18, y + 4, { 0, 0, w, 4 });
 }
 
 } // namespace orvel

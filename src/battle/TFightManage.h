@@ -225,8 +225,6 @@ public:
 	std::uint8_t ComboByte = 0;
 	// The local player's vertical drawing offset in battle (53/8).
 	std::uint16_t PlayerLift = 0;
-	// The global command-click guard of the field's click handling.
-	std::uint8_t BattleClickTaken = 0;
 	// ---- End of the server's messages block.
 
 	// ---- State (names as the battle engine uses them).
@@ -284,6 +282,8 @@ void RegisterFieldEventReceive(net::ReceiveRegistry &Registry);
 // only watch, its fighter of the player id shows the emote and the branch answers true; the
 // map's emote handler calls it first and handles the body itself on false.
 bool RevBattleEmote(net::BodyReader &Body);
+// The fighter on the cell of body bytes At and At + 1 while a field exists; null for none.
+TFightHum *FighterOnBodyCell(const net::BodyReader &Body, std::size_t At);
 // Text cut to Limit bytes without splitting a two-byte character.
 std::string CutWholeChars(std::string_view Text, std::size_t Limit);
 // Registers the routes of the server's messages during a battle (statuses, effects, the

@@ -25,13 +25,6 @@ namespace orvel {
 
 namespace {
 
-TFightHum *EffectFighterOn(const net::BodyReader &Body, std::size_t At)
-{
-	if (FightField == nullptr) return nullptr;
-	const std::uint8_t slot = FightField->GetCellFighter(Body.U8(At), Body.U8(At + 1));
-	return slot != 0 ? &FightField->Fighter(slot) : nullptr;
-}
-
 // A 32-bit amount that must fit 16 bits.
 std::int32_t WordAmount(const net::BodyReader &Body, std::size_t At)
 {
@@ -60,7 +53,7 @@ void FightFlowSteps::WalkToExit(TFightHum &F) { F.LeaveBattle(); }
 
 void TFightManage::RevMovePenaltyOn(net::BodyReader &Body)
 {
-	TFightHum *f = EffectFighterOn(Body, 3);
+	TFightHum *f = FighterOnBodyCell(Body, 3);
 	if (f == nullptr || f->Hovering != 0) return;
 	if (f->DrawFormTest(1)) LandingFlash(*f);
 	f->Hovering = 1;
@@ -74,7 +67,7 @@ void TFightManage::RevMovePenaltyOn(net::BodyReader &Body)
 
 void TFightManage::RevMovePenaltyOff(net::BodyReader &Body)
 {
-	TFightHum *f = EffectFighterOn(Body, 3);
+	TFightHum *f = FighterOnBodyCell(Body, 3);
 	if (f == nullptr || f->Hovering == 0) return;
 	if (!f->DrawFormTest(1) || IsPet12052WithItem19071(HumanRuleView(*f))) LandingFlash(*f);
 	f->Hovering = 0;
@@ -82,7 +75,7 @@ void TFightManage::RevMovePenaltyOff(net::BodyReader &Body)
 
 void TFightManage::RevExpGain(net::BodyReader &Body)
 {
-	TFightHum *f = EffectFighterOn(Body, 2);
+	TFightHum *f = FighterOnBodyCell(Body, 2);
 	if (f == nullptr) return;
 	f->ExpGainAmount = Body.I32(4);
 	f->ExpGainShown = 1;
@@ -114,7 +107,7 @@ void TFightManage::RevBattleCry(net::BodyReader &Body)
 
 void TFightManage::RevPickupEffect(net::BodyReader &Body)
 {
-	TFightHum *f = EffectFighterOn(Body, 2);
+	TFightHum *f = FighterOnBodyCell(Body, 2);
 	if (f == nullptr) return;
 	TFightHum::ArrivalEffect *free = nullptr;
 	for (auto &e : f->PickupEffects)
@@ -131,7 +124,7 @@ void TFightManage::RevPickupEffect(net::BodyReader &Body)
 
 void TFightManage::RevMineEffect(net::BodyReader &Body)
 {
-	TFightHum *f = EffectFighterOn(Body, 2);
+	TFightHum *f = FighterOnBodyCell(Body, 2);
 	if (f == nullptr) return;
 	f->MineEffects[0] = { Body.U8(12), Body.I32(4), Body.U8(2), Body.U8(3) };
 }
@@ -152,7 +145,7 @@ void TFightManage::RevFighterBeams(net::BodyReader &Body)
 
 void TFightManage::RevMonsterMode(net::BodyReader &Body)
 {
-	TFightHum *f = EffectFighterOn(Body, 2);
+	TFightHum *f = FighterOnBodyCell(Body, 2);
 	if (f == nullptr) return;
 	const std::uint8_t old = f->ModeByte;
 	const std::uint8_t v = Body.U8(4);

@@ -53,29 +53,6 @@ FightEventsHost &TFightManage::Events() const
 	return events_ != nullptr ? *events_ : quiet;
 }
 
-std::int32_t TFightField::IndexOfPartner(std::uint32_t NpcId, std::uint32_t OwnerId) const
-{
-	if (!InBattle()) return 0;
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
-		const TFightHum &f = Fighter(s);
-		if (f.Active != 0 && f.Id == NpcId && (f.Kind == 4 || f.Kind == 24) && f.OwnerId == OwnerId) return s;
-	}
-	return 0;
-}
-
-std::int32_t TFightField::IndexOfTwin(std::int32_t Slot) const
-{
-	if (Slot <= 0 || Slot >= FieldSlots) return 0;
-	const TFightHum &main = Fighter(Slot);
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
-		const TFightHum &f = Fighter(s);
-		if (s != Slot && f.Active != 0 && (f.Kind == 9 || f.Kind == 32) && f.Id == main.Id && f.Side == main.Side
-		    && f.OwnerId == main.OwnerId)
-			return s;
-	}
-	return 0;
-}
-
 void TFightManage::RevPartnerEquipList(net::BodyReader &Body)
 {
 	TFightHum *f = AddressedPartner(Body, 5, Body.U8(3) == 1);

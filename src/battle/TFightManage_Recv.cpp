@@ -30,14 +30,6 @@ void RequireGridCell(std::int32_t X, std::int32_t Y)
 
 bool IsOwnPartner(const TFightHum &F) { return (F.Kind == 4 || F.Kind == 24) && F.OwnerId == OwnId(); }
 
-// The fighter on the cell of body bytes At, At + 1, while a field exists; null for slot 0.
-TFightHum *FighterOnCell(const net::BodyReader &Body, std::size_t At)
-{
-	if (FightField == nullptr) return nullptr;
-	const std::uint8_t slot = FightField->GetCellFighter(Body.U8(At), Body.U8(At + 1));
-	return slot != 0 ? &FightField->Fighter(slot) : nullptr;
-}
-
 // The name of a player by id for the notices: the local player, then the map's players.
 std::string PlayerName(std::uint32_t Id)
 {
@@ -55,6 +47,13 @@ std::string NpcRecordName(std::int32_t Id)
 }
 
 } // namespace
+
+TFightHum *FighterOnBodyCell(const net::BodyReader &Body, std::size_t At)
+{
+	if (FightField == nullptr) return nullptr;
+	const std::uint8_t slot = FightField->GetCellFighter(Body.U8(At), Body.U8(At + 1));
+	return slot != 0 ? &FightField->Fighter(slot) : nullptr;
+}
 
 std::string CutWholeChars(std::string_view Text, std::size_t Limit)
 {
@@ -109,7 +108,8 @@ void TFightManage::RevFighterLeave(net::BodyReader &Body)
 			field.Actions->Start(slot, 39, slot);
 		}
 	}
-	f.ResetOwnSideIcons();
+	// The local player's leave may have ended the battle and freed the field with it.
+	if (FightField == &field) f.ResetOwnSideIcons();
 	Events().ClearAutoPlaySteps();
 }
 
@@ -150,7 +150,7 @@ void TFightManage::RevFighterAttrs(net::BodyReader &Body)
 	const std::size_t records = (Body.Length() - 2) / 7;
 	for (std::size_t i = 0; i < records; ++i) {
 		const std::size_t at = 2 + 7 * i;
-		TFightHum *f = FighterOnCell(Body, at);
+		TFightHum *f = FighterOnBodyCell(Body, at);
 		if (f == nullptr) continue;
 		const std::uint8_t code = Body.U8(at + 2);
 		const std::int32_t value = Body.I32(at + 3);
@@ -164,12 +164,14 @@ void TFightManage::RevFighterAttrs(net::BodyReader &Body)
 void TFightManage::RevTurnStart(net::BodyReader &Body)
 {
 	if (FightField == nullptr) return;
-	TFightField &field = *FightField;
 	std::int32_t n = Body.U16(2);
-	Flow->StartTurn(field);
+	FightField->StartTurn();
+	// The turn start may pass command on; the field stays, but it is looked up again.
+	if (FightField == nullptr) return;
+	TFightField &field = *FightField;
 	if (!field.IsCityWarBattle()) n = (n + 1) / 2;
 	field.TurnNo = n;
-	Flow->UpdateAutoFlag(field);
+	field.UpdateAutoFlag();
 	if (field.Weather != nullptr) field.Weather->CountDownTurn();
 }
 
@@ -204,7 +206,7 @@ void TFightManage::RevDeadLeave(net::BodyReader &Body)
 
 void TFightManage::RevFighterJoined(net::BodyReader &Body)
 {
-	if (TFightHum *f = FighterOnCell(Body, 2)) {
+	if (TFightHum *f = FighterOnBodyCell(Body, 2)) {
 		f->Joined = 1;
 		f->Commanded = 1;
 	}
@@ -213,7 +215,7 @@ void TFightManage::RevFighterJoined(net::BodyReader &Body)
 void TFightManage::RevPartnerJoined(net::BodyReader &Body)
 {
 	const std::uint32_t owner = Body.U32(2);
-	TFightHum *f = FighterOnCell(Body, 6);
+	TFightHum *f = FighterOnBodyCell(Body, 6);
 	if (f == nullptr) return;
 	f->Joined = 1;
 	f->Commanded = 1;
@@ -231,6 +233,8 @@ void TFightManage::RevFighterMoved(net::BodyReader &Body)
 	RequireGridCell(x1, y1);
 	TFightHum &lying = field.Fighter(field.Cells.At(x1, y1).OccupantSlot);
 	if (lying.AnimState == 7) lying.LeaveBattle();
+	// The local player's leave may have ended the battle and freed the field with it.
+	if (FightField != &field) return;
 	RequireGridCell(x0, y0);
 	const rFightCell &from = field.Cells.At(x0, y0);
 	const std::uint8_t s = from.OccupantSlot;

@@ -173,12 +173,17 @@ TEST_F(PlayerMarks, GoldStaysWithinItsCap)
 		std::int32_t gold, add;
 		bool applied;
 		std::int32_t after;
-	} cases[] = { { 9999999, 1, false, 9999999 }, { 9999998, 1, true, 9999999 }, { 0, 9999999, true, 9999999 } };
+	} cases[] = { { 9999999, 1, false, 9999999 }, { 9999998, 1, true, 9999999 }, { 0, 9999999, true, 9999999 },
+		// A sum the server set below zero and a negative amount must not wrap round.
+		{ -2000000000, -2000000000, false, -2000000000 } };
 	for (const Case &c : cases) {
 		Me().Gold = c.gold;
 		EXPECT_EQ(Me().AddGold(c.add), c.applied) << c.gold;
 		EXPECT_EQ(Me().Gold, c.after) << c.gold;
 	}
+	Me().BankGold = 2000000000;
+	EXPECT_FALSE(Me().SubBankGold(-2000000000));
+	EXPECT_EQ(Me().BankGold, 2000000000);
 	Me().BankGold = 5;
 	EXPECT_FALSE(Me().SubBankGold(6));
 	EXPECT_TRUE(Me().SubBankGold(5));

@@ -29,7 +29,7 @@
 namespace orvel {
 namespace {
 
-constexpr std::uint32_t kLocalId = 500;
+constexpr std::uint32_t kOwnFighterId = 500;
 
 std::string Le16(std::uint16_t v) { return test::Bytes({ v & 0xFF, v >> 8 }); }
 std::string Le32(std::int64_t v)
@@ -48,6 +48,31 @@ rSkillRec Skill(std::uint16_t id, std::uint8_t code, std::uint8_t strength)
 	return r;
 }
 
+// Records what the messages show around the battle.
+class RecordingEventsHost final : public FightEventsHost {
+public:
+	void SecondNotice(std::string_view Text, std::uint32_t Ms) override { notices.push_back({ std::string(Text), Ms }); }
+	void AllySpeech(std::int32_t Speaker, std::string_view Text, std::uint32_t) override
+	{
+		speech.push_back(std::to_string(Speaker) + ":" + std::string(Text));
+	}
+	bool StoryHeld() const override { return story; }
+	void CountAutoPlayStop(int) override { }
+	void ClearAutoPlaySteps() override { }
+	std::string ServerTag(std::uint32_t) const override { return tag; }
+	bool EscapeRequested() const override { return false; }
+	bool CastleWarOnCastleMap() const override { return false; }
+	void ShowFighterCommands(std::int32_t) override { }
+	bool InfoTipAllowed() const override { return true; }
+	void DrawLevelNumber(std::int32_t, std::int32_t, std::int32_t) override { }
+	void DebugLine(std::string_view) override { }
+
+	std::vector<std::pair<std::string, std::uint32_t>> notices;
+	std::vector<std::string> speech;
+	bool story = false;
+	std::string tag;
+};
+
 class FightEventsTest : public ::testing::Test {
 public:
 	FightEventsTest()
@@ -60,7 +85,7 @@ public:
 		skills_.ReadFile();
 		FSkill = &skills_;
 		player_ = std::make_unique<TPlayer>();
-		player_->Id = kLocalId;
+		player_->Id = kOwnFighterId;
 		player_->Name = "Hero";
 		player_->FightState = 1;
 		Player = player_.get();
@@ -68,6 +93,7 @@ public:
 		HumManage = humans_.get();
 		manage_ = std::make_unique<TFightManage>(host);
 		FightManage = manage_.get();
+		manage_->SetEventsHost(&events);
 		RegisterFightEventsReceive(dispatcher_.Registry());
 		MakeBattleField(host.field, 1, 0, false, false);
 	}
@@ -108,6 +134,7 @@ public:
 	TFightField &F() { return *FightField; }
 
 	test::FakeFightManageHost host;
+	RecordingEventsHost events;
 	platform::FakeClock clock_;
 
 private:
@@ -137,7 +164,7 @@ TEST_F(FightEventsTest, TurnNumberIsHalvedOutsideCityWars)
 
 TEST_F(FightEventsTest, AttributeRecordsApplyWholeRecordsAndOnlyALivingHpClearsTheFlash)
 {
-	TFightHum &a = Put(1, kLocalId, 1, 3, 20);
+	TFightHum &a = Put(1, kOwnFighterId, 1, 3, 20);
 	TFightHum &b = Put(2, 900, 3, 5, 20, 2);
 	a.HitFlash = b.HitFlash = 1;
 	M().NoOwnFighter = 1;
@@ -237,7 +264,7 @@ TEST_F(FightEventsTest, StatusCategoriesSetAndClear)
 
 TEST_F(FightEventsTest, ComboMembersTakeTheirPlaces)
 {
-	Put(1, kLocalId, 1, 3, 20);
+	Put(1, kOwnFighterId, 1, 3, 20);
 	Put(2, 12004, 24, 3, 22);
 	Put(3, 12002, 24, 3, 24);
 	Put(4, 12017, 24, 3, 26);
@@ -324,16 +351,16 @@ TEST_F(FightEventsTest, TheInvitationSendsTheLeaveModeOnlyWhileWatching)
 TEST_F(FightEventsTest, OutOfRangeValuesAreSkippedOrRefused)
 {
 	TFightHum &p = Put(2, 12004, 24, 3, 22);
-	p.OwnerId = kLocalId;
+	p.OwnerId = kOwnFighterId;
 	p.EquipSlotAt(3).ItemId = 5;
 	// An equipment slot outside 1..12 removes nothing; one inside does.
-	EXPECT_EQ(Send(11, 14, test::Bytes({ 3 }) + Le32(kLocalId) + Le16(12004) + test::Bytes({ 13 })),
+	EXPECT_EQ(Send(11, 14, test::Bytes({ 3 }) + Le32(kOwnFighterId) + Le16(12004) + test::Bytes({ 13 })),
 	    net::DispatchResult::Handled);
 	EXPECT_EQ(p.EquipSlotAt(3).ItemId, 5);
-	Send(11, 14, test::Bytes({ 3 }) + Le32(kLocalId) + Le16(12004) + test::Bytes({ 3 }));
+	Send(11, 14, test::Bytes({ 3 }) + Le32(kOwnFighterId) + Le16(12004) + test::Bytes({ 3 }));
 	EXPECT_EQ(p.EquipSlotAt(3).ItemId, 0);
 	// A list stops at a bad slot, keeping the entries before it.
-	Send(11, 14, test::Bytes({ 1, 0, 2 }) + Le32(kLocalId) + Le16(12004) + Le16(8) + test::Bytes({ 4 }) + Le16(9)
+	Send(11, 14, test::Bytes({ 1, 0, 2 }) + Le32(kOwnFighterId) + Le16(12004) + Le16(8) + test::Bytes({ 4 }) + Le16(9)
 	        + test::Bytes({ 14 }));
 	EXPECT_EQ(p.EquipSlotAt(4).ItemId, 8);
 	// A battle cry for a slot past the hundred plays its sound and no voice.
@@ -405,6 +432,60 @@ TEST_F(FightEventsTest, TheBattleTakesEmotesOnlyWhileThePlayerFights)
 	EXPECT_EQ(rival.EmoteCode, 9);
 }
 
+TEST_F(FightEventsTest, RetreatNoticesAndAllySpeech)
+{
+	F().BattleMap = 59003;
+	events.tag = "[Sa]";
+	Send(11, 11, Le32(kOwnFighterId));
+	ASSERT_EQ(events.notices.size(), 1u);
+	EXPECT_EQ(events.notices[0], (std::pair<std::string, std::uint32_t> { "[Sa]Hero retreated", 2000 }));
+	EXPECT_EQ(F().LocalRetreat, 2);
+	// While watching the retreat keeps the flag; nobody known shows nothing.
+	F().LocalRetreat = 0;
+	Player->FightState = 4;
+	Send(11, 11, Le32(kOwnFighterId));
+	EXPECT_EQ(F().LocalRetreat, 0);
+	Send(11, 11, Le32(4242));
+	EXPECT_EQ(events.notices.size(), 2u);
+	// Ally id 0 threatens; a player ally off the map is named with nothing.
+	Send(53, 14, test::Bytes({ 0 }) + Le32(0) + Le32(21001) + test::Bytes({ 2, 3, 20 }));
+	Send(53, 14, test::Bytes({ 0 }) + Le32(4242) + Le32(21001) + test::Bytes({ 2, 3, 20 }));
+	Send(53, 6, test::Bytes({ 2 }) + Le32(4242) + Le32(21001) + test::Bytes({ 2 }));
+	EXPECT_EQ(events.speech, (std::vector<std::string> { "21001:You won't win!", "21001:,let me help",
+	                             "21001:Hero,let me help" }));
+}
+
+TEST_F(FightEventsTest, MovePenaltyFlashesOnceAndHoldsTheCameraOnAMonster)
+{
+	TFightHum &m = Put(3, 10003, 3, 6, 20, 2);
+	Send(11, 16, test::Bytes({ 1, 6, 20 }));
+	EXPECT_EQ(m.Hovering, 1);
+	EXPECT_EQ(F().CameraHold, 1);
+	F().CameraHold = 0;
+	Send(11, 16, test::Bytes({ 1, 6, 20 })); // already on: nothing again
+	EXPECT_EQ(F().CameraHold, 0);
+	Send(11, 16, test::Bytes({ 2, 6, 20 }));
+	EXPECT_EQ(m.Hovering, 0);
+	// Beams: refused from row 0, pairs outside the grid skipped.
+	Send(53, 4, Le16(7) + test::Bytes({ 6, 20, 7, 21, 60, 1, 8, 22 }));
+	EXPECT_EQ(m.LightListA.size(), 2u);
+	Send(53, 4, Le16(7) + test::Bytes({ 0, 20, 7, 21 }));
+	EXPECT_EQ(m.LightListA.size(), 2u);
+}
+
+TEST(FighterTipTest, BarsStayInsideTheirPictures)
+{
+	struct Case {
+		std::int64_t value, max;
+		std::int32_t width;
+	} cases[] = { { 50, 100, 30 }, { 0, 100, 0 }, { 10, 0, 0 }, { 500, 100, 60 }, { -5, 100, 0 } };
+	for (const Case &c : cases)
+		EXPECT_EQ(HeadBarWidth(60, c.value, c.max), c.width);
+	EXPECT_EQ(SpBarWidth(10, 0), 0);
+	EXPECT_EQ(SpBarWidth(90, 50), 40);
+	EXPECT_EQ(SpBarWidth(25, 50), 20);
+}
+
 TEST(FighterTipTest, HpLineOfBarsAndTheGuardOfSmallMaxima)
 {
 	struct Case {
@@ -425,7 +506,7 @@ TEST(FighterTipTest, HpLineOfBarsAndTheGuardOfSmallMaxima)
 
 TEST_F(FightEventsTest, HeadWindowColourBySideAndViewer)
 {
-	Put(1, kLocalId, 1, 3, 20, 1);
+	Put(1, kOwnFighterId, 1, 3, 20, 1);
 	TFightHum &enemy = Put(2, 900, 3, 40, 20, 2);
 	struct Case {
 		std::uint8_t battleKind, watch, side, code;

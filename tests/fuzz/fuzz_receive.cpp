@@ -9,6 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "battle/FakeFightManageHost.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "battle/TFightField_Recv.h"
+#include "battle/TFightManage.h"
 #include "login/CreateCharacterForm.h"
 #include "login/Jarvo_IDPassored.h"
 #include "login/Jarvo_SelectCharacter.h"
@@ -112,7 +118,63 @@ void ReadAsTheBodySays(BodyReader &body)
 	if (sink == 0x5EED) throw RangeError("a value the handler refuses");
 }
 
+// A running battle with a few fighters on their cells, so the battle's routes read their
+// bodies into a field; made again whenever a body ended it.
+struct FuzzBattle {
+	orvel::test::FakeFightManageHost host;
+	orvel::TPlayer player;
+	orvel::THumManage humans;
+	orvel::TFightManage manage { host };
+
+	FuzzBattle()
+	{
+		player.Id = 500;
+		orvel::Player = &player;
+		orvel::HumManage = &humans;
+		orvel::FightManage = &manage;
+	}
+	~FuzzBattle()
+	{
+		orvel::FreeBattleField();
+		orvel::FightManage = nullptr;
+		orvel::HumManage = nullptr;
+		orvel::Player = nullptr;
+	}
+	void Ready()
+	{
+		// The fakes' records would only grow from input to input.
+		host.field.timers.clear();
+		host.field.sounds.clear();
+		host.field.queued.clear();
+		host.notices.clear();
+		host.sent.clear();
+		host.chat.clear();
+		host.calls.clear();
+		player.FightState = 1;
+		if (orvel::FightField != nullptr) return;
+		orvel::MakeBattleField(host.field, 1, 0, false, false);
+		const struct {
+			std::uint32_t id;
+			std::uint8_t kind, x, y, side;
+		} fighters[] = { { 500, 1, 3, 20, 1 }, { 12004, 24, 3, 22, 1 }, { 10003, 3, 6, 20, 2 } };
+		std::int32_t slot = 1;
+		for (const auto &e : fighters) {
+			orvel::TFightHum &f = orvel::FightField->Fighter(slot++);
+			f.Active = 1;
+			f.Id = e.id;
+			f.Kind = e.kind;
+			f.Side = e.side;
+			f.OwnerId = e.kind == 24 ? 500 : 0;
+			f.CellX = e.x;
+			f.CellY = e.y;
+			f.Hp = f.MaxHp = 100;
+			orvel::FightField->PlaceFighter(f, e.x, e.y);
+		}
+	}
+};
+
 struct FuzzSetup {
+	FuzzBattle battle;
 	FuzzState state;
 	ReceiveDispatcher dispatcher;
 	int depth = 0;
@@ -177,6 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
 	orvel::net::FuzzSetup &setup = orvel::net::TheFuzzSetup();
 	if (size == 0) return 0;
+	setup.battle.Ready();
 	const std::string_view input(reinterpret_cast<const char *>(data), size);
 	// Half the inputs meet a running battle field (a battle's end frees it again).
 	if ((input[0] & 2) != 0) orvel::MakeBattleField(orvel::ShellFightFieldHost(), 0, 0, false, false);
