@@ -207,6 +207,7 @@ public:
 	std::int32_t StallPicture = -1;
 	std::uint8_t StallKind = 0;
 	std::uint8_t StallSign = 0;
+	std::uint8_t SignFlag = 0; // flipped by the debug window's "Sign"
 	std::uint16_t BubbleWidth = 0;
 	std::uint16_t BubbleHeight = 0;
 	std::uint32_t BubbleTick = 0;

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "gfx/Kilpa_texmgr.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
 #include "hud/StatusValues.h"
+#include "net/Kestu_Connect_Send_Small.h"
 
 namespace orvel {
 
@@ -24,6 +26,8 @@ TJarvo_FixedButton *CharacterButton(TJarvo_GrBasic *parent, std::string_view pic
 std::int32_t RoundHalfUp(double v) { return static_cast<std::int32_t>(std::floor(v + 0.5)); }
 
 constexpr std::uint16_t kWorldMapOnly = 58001;
+constexpr std::uint16_t kRaiseUnavailableMap = 10701;
+constexpr std::uint8_t kTiledPictureKind = 1;
 
 } // namespace
 
@@ -70,7 +74,7 @@ TJarvo_StatusInfoForm::TJarvo_StatusInfoForm(TJarvo_GrBasic *AParent)
 	CharacterButton(this, "Btn_Close_1", 158, 436, 70, 25, [this] { Hide(); })->SetHint("[ESC]");
 	for (std::int32_t k = 1; k <= 6; ++k) {
 		RaiseButtons[static_cast<std::size_t>(k)] = CharacterButton(this, "arrow_upBig1", 158, 284 + 13 * (k - 1), 17,
-		    12, [k] { Ingame().RunAction("RaiseAttribute" + std::to_string(k)); });
+		    12, [this, k] { RaiseAttribute(k); });
 		RaiseButtons[static_cast<std::size_t>(k)]->Tag = k;
 	}
 	PartnerButton = CharacterButton(
@@ -90,6 +94,23 @@ void TJarvo_StatusInfoForm::Show()
 	// window opens on the player.
 	if (Ingame().Player().BattleState == 0 || Page > Ingame().PartnerCount()) Page = 0;
 	ChooseByPage();
+}
+
+void TJarvo_StatusInfoForm::Hide()
+{
+	TJarvo_FixedForm::Hide();
+	Ingame().HideWindow("Jarvo_MoralForm");
+	Ingame().HideWindow("Vantu_partnerInfoForm");
+}
+
+void TJarvo_StatusInfoForm::RaiseAttribute(std::int32_t Tag)
+{
+	// The fourth button repeats the third's code.
+	constexpr std::array<std::uint8_t, 7> kRaiseCodes { 0, 27, 28, 29, 29, 33, 30 };
+	if (Tag < 1 || Tag > 6) return;
+	IngameWorld &game = Ingame();
+	if (game.Player().MapNo == kRaiseUnavailableMap) return game.ShowNotice("Temporarily unavailable here", 1200);
+	game.SendAttributeText(net::BuildOneAttributeText(Page, kRaiseCodes[static_cast<std::size_t>(Tag)]));
 }
 
 void TJarvo_StatusInfoForm::ChooseByPage()
@@ -251,7 +272,16 @@ void TCirva_SHowHumInfoForm::Hide()
 void TCirva_SHowHumInfoForm::LoadPage()
 {
 	MarkPicture = -1;
-	PagePicture = UiPicIndex("JRole_" + std::to_string(Group) + "_" + std::to_string(Page));
+	PagePicture = -1;
+	// The page is a tiled (JPEG) picture, loaded from the archives at its first showing.
+	const std::string name = "JRole_" + std::to_string(Group) + "_" + std::to_string(Page);
+	if (TJarvo_CachePicDB *cache = GetPicCache()) {
+		PagePicture = cache->FindJpgPic(name);
+		if (PagePicture < 0) {
+			cache->LoadPicFromArchives(name, kTiledPictureKind, 0, true);
+			PagePicture = cache->FindJpgPic(name);
+		}
+	}
 	if (Group == 4 && Page == 3) MarkPicture = UiPicIndex("BRole_4_3");
 }
 
@@ -279,7 +309,8 @@ void TCirva_SHowHumInfoForm::PreviousPage()
 
 void TCirva_SHowHumInfoForm::Draw()
 {
-	if (PagePicture >= 0) DrawPicTiled({ 0, 0, UiPicWidth(PagePicture), UiPicHeight(PagePicture) }, PagePicture);
+	if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && PagePicture >= 0)
+		cache->DrawJpgPic(PagePicture, 0, 0, 0);
 	const IngamePlayer p = Ingame().Player();
 	if (MarkPicture >= 0 && Group == 4 && Page == 3 && p.BodyType == 4 && p.SecondLook == 3)
 		UiDrawPic(MarkPicture, 606, 78);

@@ -40,7 +40,10 @@ public:
 	TJarvo_FixedButton *CareerButton = nullptr, *PartnerButton = nullptr;
 
 	void Show() override;
+	void Hide() override;
 	void Draw() override;
+	// The six raise buttons (Tag 1..6): one point of the button's attribute for the shown character.
+	void RaiseAttribute(std::int32_t Tag);
 	void NextCharacter();
 	void PreviousCharacter();
 	void SetValue(std::int32_t Index, std::int32_t Value);

@@ -8,6 +8,7 @@
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Kestu_DebugMenu.h"
 #include "hud/Kestu_WillCloseForm1.h"
 #include "hud/Lorvi_ChannelForm.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
@@ -78,6 +79,8 @@ void RegisterHudWindowClasses()
 	HudRegisterClass<TZello_MainBtnForm>("TZello_MainBtnForm");
 	HudRegisterClass<TZello_FuncBtnForm>("TZello_FuncBtnForm");
 	HudRegisterClass<TKestu_WillCloseForm1>("TKestu_WillCloseForm1");
+	HudRegisterClass<TKestu_TestForm1>("TKestu_TestForm1");
+	HudRegisterClass<TKestu_DebugMenu>("TKestu_DebugMenu");
 	HudRegisterClass<TDoska_GamePopupMenu>("TDoska_GamePopupMenu");
 	HudRegisterClass<TDoska_GameFight>("TDoska_GameFight");
 	HudRegisterClass<TDoska_GameSystem>("TDoska_GameSystem");

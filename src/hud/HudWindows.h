@@ -13,6 +13,8 @@ class TJarvo_HotKeyForm;
 class TZello_MainBtnForm;
 class TZello_FuncBtnForm;
 class TKestu_WillCloseForm1;
+class TKestu_TestForm1;
+class TKestu_DebugMenu;
 
 struct HudWindowSet {
 	TTalkMsgForm *TalkMsgForm = nullptr;
@@ -23,6 +25,8 @@ struct HudWindowSet {
 	TZello_MainBtnForm *MainBtnForm = nullptr;
 	TZello_FuncBtnForm *FuncBtnForm = nullptr;
 	TKestu_WillCloseForm1 *WillCloseForm = nullptr;
+	TKestu_TestForm1 *TestForm = nullptr;
+	TKestu_DebugMenu *DebugMenu = nullptr;
 };
 
 HudWindowSet &HudWindows();

@@ -65,6 +65,13 @@ struct IngamePartner {
 	std::uint8_t NpcVoiceNo = 0, NpcPlayerVoiceNo = 0;
 };
 
+// The player's security lock and the exchange lock window's switch, for the status bar's icon.
+struct IngameTradeLock {
+	std::uint8_t State = 0; // not 0 unlocked
+	bool PlayerEnabled = false;
+	bool WindowExists = false, WindowEnabled = false;
+};
+
 class IngameWorld {
 public:
 	virtual ~IngameWorld() = default;
@@ -86,6 +93,7 @@ public:
 	virtual bool SceneForbidsReturn() const { return false; }
 	virtual bool TradeWindowShown() const { return false; }
 	virtual std::uint8_t ChosenPartnerSlot() const { return 0; }
+	virtual IngameTradeLock TradeLock() const { return {}; }
 
 	// ---- Items.
 	virtual std::int32_t ItemSlotOf(std::uint16_t id) const { return (void)id, 0; }
@@ -193,11 +201,23 @@ public:
 	virtual bool ToggleMusicMuted() { return false; }
 	virtual bool ToggleEffectsMuted() { return false; }
 
+	// ---- The developer windows.
+	virtual bool ActionLocked() const { return false; }
+	// Plays a story script (a name inside the program folder) with the action state held.
+	virtual void PlayStoryFile(std::string_view path) { (void)path; }
+	// The main window's close, which asks first.
+	virtual void AskQuit() { }
+	virtual void ToggleDevPanel() { }
+	virtual void FlipSignFlag() { }
+	virtual void InvertMiningFlag() { }
+
 	// ---- Sending.
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param = 0)
 	{
 		(void)kind, (void)sub, (void)param;
 	}
+	// 8/1 carrying this attribute text in place of the equipment window's.
+	virtual void SendAttributeText(std::string_view text) { (void)text; }
 };
 
 // The object in use (a plain one until SetIngameWorld; nullptr restores it).

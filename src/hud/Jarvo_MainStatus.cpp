@@ -96,6 +96,7 @@ TJarvo_MainStatus::TJarvo_MainStatus(TJarvo_GrBasic *AParent)
 	LockIcon = new TJarvo_panel(this);
 	LockIcon->Setup("Icon_SaveLock", 5, 93, 14, 16);
 	LockIcon->Visible = false;
+	LockIcon->OnMouseUp = [this] { LockIconClick(); };
 	BlinkIntervalMs = StatusBlinkInterval();
 	BlinkStart = Ingame().Now();
 	SetSlideState(0);
@@ -181,6 +182,7 @@ void TJarvo_MainStatus::Draw()
 {
 	UpdateSlide();
 	TJarvo_FixedForm::Draw();
+	UpdateLockIcon();
 }
 
 void TJarvo_MainStatus::Paint(TJarvo_HInputDevice &Input)
@@ -216,6 +218,34 @@ void TJarvo_MainStatus::Paint(TJarvo_HInputDevice &Input)
 	} catch (...) {
 		// a failing drawing ends this frame's pass; the next frame starts over
 	}
+}
+
+void TJarvo_MainStatus::UpdateLockIcon()
+{
+	// The place follows the gold number drawn last; the height keeps the icon's bottom on its digits.
+	hud::StatusValues &values = hud::MainStatusValues();
+	const IngameTradeLock lock = Ingame().TradeLock();
+	const bool unlocked = lock.State != 0;
+	if (!LockIconSetUp || unlocked != values.LockState || LockIcon->Left != values.LockIconPos.X
+	    || LockIcon->Top != values.LockIconPos.Y) {
+		const bool visible = LockIcon->Visible;
+		LockIcon->Setup(unlocked ? "Icon_UnSavelock" : "Icon_Savelock", values.LockIconPos.X, values.LockIconPos.Y, 14,
+		    unlocked ? 18 : 16);
+		LockIcon->SetHint(unlocked ? "Security lock: unlocked" : "Security lock: locked");
+		LockIcon->Visible = visible;
+		values.LockState = unlocked;
+		LockIconSetUp = true;
+	}
+	if (lock.WindowExists) LockIcon->Visible = lock.WindowEnabled && lock.PlayerEnabled;
+}
+
+void TJarvo_MainStatus::LockIconClick()
+{
+	IngameWorld &game = Ingame();
+	if (game.TradeLock().State == 1)
+		game.ShowNotice("Unlocked! But will be locked upon next login", 1500);
+	else
+		game.ToggleWindow("Drobi_SaveTradeUnLockForm");
 }
 
 void TJarvo_MainStatus::UpdateBarRects()

@@ -42,6 +42,7 @@ public:
 	std::uint8_t InBattle = 0;
 	TJarvo_FixedButton *BottleButton = nullptr;
 	TJarvo_panel *LockIcon = nullptr;
+	bool LockIconSetUp = false; // the icon has been set up for a lock state
 	TJarvo_panel *CareerPanel = nullptr;
 	std::uint32_t BlinkIntervalMs = 6000, BlinkStart = 0;
 	bool Blinking = false;
@@ -56,6 +57,9 @@ public:
 	void ResetForWorld() { SetFightMode(0); }
 	void ReleaseBattleBar();
 	void BeginGuildInvitePick();
+	// The security-lock icon, refreshed every frame after the bar is drawn, and its click.
+	void UpdateLockIcon();
+	void LockIconClick();
 	// The hover text of the bars for the pointer, empty when it is over neither.
 	std::string BarHint(TPoint pointer) const;
 

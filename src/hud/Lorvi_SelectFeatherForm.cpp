@@ -42,6 +42,13 @@ TJarvo_ReFillForm::~TJarvo_ReFillForm()
 	if (RefillWindow() == this) RefillWindow() = nullptr;
 }
 
+void TJarvo_ReFillForm::Reset()
+{
+	NumberEditor->Clear();
+	PasswordEditor->Clear();
+	RewardChoice = 0;
+}
+
 TLorvi_SelectFeatherForm::TLorvi_SelectFeatherForm(TJarvo_GrBasic *AParent)
     : TJarvo_Form(AParent)
 {

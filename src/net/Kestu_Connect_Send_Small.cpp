@@ -47,6 +47,13 @@ std::string BuildAttributePointsText(const std::array<std::int32_t, 5> &pendingP
 	return text;
 }
 
+std::string BuildOneAttributeText(std::uint8_t partnerNo, std::uint8_t code)
+{
+	base::ByteWriter w;
+	w.U8(partnerNo).U8(1).U8(code).I32(1);
+	return w.Take();
+}
+
 void TFConnect::SendSmallWindow(std::uint8_t sub)
 {
 	using S = SmallWindowSub;

@@ -25,6 +25,8 @@ std::string EncodeMapChangeDone();
 // each of strength, constitution, intelligence, wisdom and agility with pending
 // points (codes 28, 29, 27, 33, 30).
 std::string BuildAttributePointsText(const std::array<std::int32_t, 5> &pendingPoints);
+// The same text for one point of one attribute code, for the player (0) or a partner.
+std::string BuildOneAttributeText(std::uint8_t partnerNo, std::uint8_t code);
 
 class SmallSendState {
 public:

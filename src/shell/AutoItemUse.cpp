@@ -9,6 +9,7 @@
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "items/Hobra_Equip.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
@@ -141,10 +142,16 @@ bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::int32_t percen
 	return true;
 }
 
+// The system window's return request ends auto-play on the server's side.
+void EndAutoPlayBySystemWindow()
+{
+	if (TJarvo_SystemForm *system = SystemWindow()) system->SendAutoReturn();
+}
+
 void AutoStopPlay(AutoPlayState &s)
 {
 	if (Player != nullptr) Player->StopAutoWalk();
-	World().Run(WorldStep::EndAutoPlay);
+	EndAutoPlayBySystemWindow();
 	s.AutoHalted = 1;
 	s.AutoHaltTime = platform::Now();
 }
@@ -178,7 +185,7 @@ void TForm1::AutoItemStep()
 			if (s.AutoHalted == 0) {
 				if (Player != nullptr) Player->StopAutoWalk();
 				if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 81, 0);
-				World().Run(WorldStep::EndAutoPlay);
+				EndAutoPlayBySystemWindow();
 				s.AutoHalted = 1;
 				s.AutoHaltTime = platform::Now();
 				AutoPlayReturnMessage(1);

@@ -8,6 +8,8 @@
 #include "data/DataTables.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
+#include "hud/HudWindows.h"
+#include "hud/Kestu_DebugMenu.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "platform/Clock.h"
@@ -117,7 +119,8 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	if (game != 0 && KeysIsArrowOrGameKey(Key)) World().Call(WorldCall::MinigameArrowKey, ArgKey(Key));
 
 	// The key table: Shift must be exactly the set given.
-	if (Key == platform::VK_F8 && Shift == platform::ssCtrl) World().Run(WorldStep::PlayDebugStory);
+	if (Key == platform::VK_F8 && Shift == platform::ssCtrl)
+		if (TKestu_DebugMenu *menu = HudWindows().DebugMenu) menu->PlayStory();
 	if (Shift == platform::ssAlt && Key >= '1' && Key <= '5')
 		World().Call(WorldCall::UseQuickPhrase, ArgValue(Key - '0'));
 	if (Shift == platform::ssCtrl && Key >= '1' && Key <= '8') {

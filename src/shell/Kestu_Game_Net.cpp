@@ -52,13 +52,11 @@ void TForm1::HandleServerInfo(net::BodyReader &body)
 void TForm1::StopAutoReconnect()
 {
 	login::StopAutoReconnect();
-	hooks_.StopAutoReconnect();
 }
 
 void TForm1::ClearPendingRelogin()
 {
 	login::ClearPendingRelogin();
-	hooks_.ClearPendingRelogin();
 }
 
 void TForm1::SendConnectStart()

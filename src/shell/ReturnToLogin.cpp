@@ -11,6 +11,7 @@
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
+#include "hud/Lorvi_SelectFeatherForm.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
@@ -60,6 +61,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	RenewTrafficManage();
 	// The disconnect event runs at once, with InGame still as it was.
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
+	if (TJarvo_ReFillForm *refill = RefillForm()) refill->Reset();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
 	ChatMakeBarNotClosable();
 	if (TJarvo_MainStatus *status = IngameWindows().MainStatus) {

@@ -27,10 +27,6 @@ public:
 	virtual void SetTransition(int kind);
 
 	// ---- Received messages the connection state hands on.
-	// The system window's automatic reconnection off, the account window's automatic login
-	// cleared.
-	virtual void StopAutoReconnect() { }
-	virtual void ClearPendingRelogin() { }          // the system window's pending login
 	virtual void RestoreQuestionBox();
 	// The rest of entering the world, after the shell has set its own flags.
 	virtual void EnterWorld() { }

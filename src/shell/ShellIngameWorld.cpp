@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "base/Log.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "hud/IngameWindows.h"
@@ -21,11 +22,13 @@
 #include "rules/ChatLog.h"
 #include "rules/MotionRules.h"
 #include "shell/CharacterStart.h"
+#include "shell/DevPanel.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellFigures.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -165,6 +168,26 @@ public:
 	{
 		if (form_.HasConnection()) form_.Connection().FlushSendQueue();
 	}
+	bool ActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }
+	// Stand-in until the story player lands ("Scene events and story movies"): nothing plays,
+	// so the action state is left free rather than held by a story that never ends.
+	void PlayStoryFile(std::string_view path) override
+	{
+		base::LogWarn("story player not built: " + std::string(path));
+	}
+	void AskQuit() override { form_.RequestClose(); }
+	void ToggleDevPanel() override
+	{
+		if (TDevPanel *panel = DevPanel()) panel->TestButton();
+	}
+	void FlipSignFlag() override
+	{
+		if (orvel::Player != nullptr) orvel::Player->SignFlag = orvel::Player->SignFlag != 0 ? 0 : 1;
+	}
+	void InvertMiningFlag() override
+	{
+		if (orvel::Player != nullptr) orvel::Player->Mining = static_cast<std::uint8_t>(~orvel::Player->Mining);
+	}
 	void CloseWithoutAsking() override
 	{
 		form_.CloseMode = 2;
@@ -236,6 +259,7 @@ public:
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
 	}
+	void SendAttributeText(std::string_view text) override { SendAttributeTextOnce(std::string(text)); }
 
 private:
 	std::unique_ptr<THuman> portrait_;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
@@ -13,6 +14,7 @@
 #include "data/DataTables.h"
 #include "features/autoplay/AutoPlayStart.h"
 #include "hud/HudWindows.h"
+#include "hud/Kestu_DebugMenu.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "items/GarageStore.h"
@@ -188,6 +190,8 @@ private:
 
 ShellItemWindowHost gShellItemWindowHost;
 
+std::string OneAttributeText;
+
 // Kinds 5, 8 and 12: the status window's attribute text and the system window's return
 // point; the other windows are not built yet.
 class ItemWindowSmallSendState final : public net::SmallSendState {
@@ -206,10 +210,26 @@ public:
 	std::string SkillRecordCode() override { return AutoPlayModeText(); }
 	std::string AttributePointsText() override
 	{
+		if (!OneAttributeText.empty()) return std::exchange(OneAttributeText, std::string {});
 		return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PointMessage : std::string {};
 	}
-	std::string DebugCommandText() override { return {}; }
+	std::string DebugCommandText() override
+	{
+		const TKestu_DebugMenu *menu = HudWindows().DebugMenu;
+		return menu != nullptr ? menu->Body1 : std::string {};
+	}
 };
+
+} // namespace
+
+void SendAttributeTextOnce(std::string text)
+{
+	OneAttributeText = std::move(text);
+	if (net::FConnect != nullptr) net::FConnect->SendMessage(8, 1, 0);
+	OneAttributeText.clear();
+}
+
+namespace {
 
 std::uint8_t EquipUseSlot() { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 

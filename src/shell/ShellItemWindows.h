@@ -16,6 +16,9 @@ class ReceiveRegistry;
 void InstallItemWindows();
 // The status window's fields in the small, furniture, trade, item and home families.
 void InstallItemWindowSendStates(net::TFConnect &connect);
+// Sends 8/1 with this attribute text once, in place of the equipment window's (the status
+// window's raise buttons).
+void SendAttributeTextOnce(std::string text);
 void RegisterItemWindowReceive(net::ReceiveRegistry &registry);
 
 // The world entry's, the frame's and Ctrl+I's calls of the status window.

@@ -18,6 +18,7 @@
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
+#include "hud/Kestu_DebugMenu.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Hobra_Equip.h"
 #include "items/Kestu_GdThing.h"
@@ -233,7 +234,11 @@ public:
 	std::int32_t GmRecordIndex() override { return 0; }
 	net::GmRecord GmRecordAt(std::int32_t) override { return {}; }
 	std::string MonitorText() override { return {}; }
-	std::string DebugMenuText() override { return {}; }
+	std::string DebugMenuText() override
+	{
+		const TKestu_DebugMenu *menu = HudWindows().DebugMenu;
+		return menu != nullptr ? menu->Body2 : std::string {};
+	}
 	std::string BuildingTestText() override { return {}; }
 	std::int32_t TransportItemNo() override { return Player != nullptr ? Player->VehicleItem : 0; }
 	std::uint8_t RequiredTransportKind() override

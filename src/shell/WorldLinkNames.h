@@ -63,7 +63,7 @@
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearSocialFlags)            /* ten flags of the social window */ \
-	X(ResetInterfaceForReturn)     /* top-up window, guild name, activity window */ \
+	X(ResetInterfaceForReturn)     /* guild name, activity window */ \
 	X(SaveGuildEmblems)            /* the guild emblems of this server saved, the guild lists cleared */ \
 	X(ResetSocialAndMailWindows)   /* guild, alliance, mail, furniture mail, saved mail, town messages */ \
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
@@ -127,15 +127,12 @@
 	X(ClearEventSwallowDoubleClick)/* the event manager's swallow-double-click flag */ \
 	X(MinigameDoubleClick)         /* TSportManage's DblClick */ \
 	X(BattleBarDoubleClick)        /* TZello_BattleMainForm.DoubleClick */ \
-	X(PlayDebugStory)              /* TKestu_DebugMenu.PlaySelectedStory */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
 	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
 	X(ToggleTeamWindow)            /* TWenki_TeamForm.Toggle */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
-	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */ \
-	/* ---- Automatic item use. */ \
-	X(EndAutoPlay)                 /* the system window ends auto-play */
+	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */
 
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \

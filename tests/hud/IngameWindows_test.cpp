@@ -15,9 +15,11 @@
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/PlayerMenus.h"
+#include "hud/StatusValues.h"
 #include "hud/ToolWindows.h"
 #include "login/LoginState.h"
 #include "platform/Files.h"
+#include "support/ByteString.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -287,6 +289,46 @@ TEST(StatusBarTest, FightModeSlidesOutOnceAndTheBarComesBackAtRest)
 	EXPECT_EQ(bar.SlideStart, 0u);
 }
 
+TEST(StatusBarTest, TheLockIconFollowsTheLockStateAndShowsOnlyWhileTheExchangeLockIsEnabled)
+{
+	struct LockGame : test::FakeIngame {
+		IngameTradeLock lock;
+		std::vector<std::string> toggled;
+		IngameTradeLock TradeLock() const override { return lock; }
+		void ToggleWindow(std::string_view global) override { toggled.emplace_back(global); }
+	} game;
+	TJarvo_MainStatus bar;
+	const struct {
+		IngameTradeLock lock;
+		std::string hint;
+		std::int32_t height;
+		bool visible;
+	} cases[] = {
+		{ { 0, true, false, false }, "Security lock: locked", 16, false }, // no exchange lock window: stays as it was
+		{ { 1, true, true, true }, "Security lock: unlocked", 18, true },
+		{ { 1, false, true, true }, "Security lock: unlocked", 18, false },
+		{ { 0, true, true, false }, "Security lock: locked", 16, false },
+	};
+	hud::MainStatusValues().LockIconPos = { 60, 30 };
+	for (const auto &c : cases) {
+		game.lock = c.lock;
+		bar.UpdateLockIcon();
+		EXPECT_EQ(bar.LockIcon->Hint, c.hint) << c.hint;
+		EXPECT_EQ(bar.LockIcon->Height, c.height) << c.hint;
+		EXPECT_EQ(bar.LockIcon->Visible, c.visible) << c.hint;
+		EXPECT_EQ(hud::MainStatusValues().LockState, c.lock.State != 0) << c.hint;
+	}
+	hud::MainStatusValues().LockIconPos = { 90, 30 }; // the gold moved: the icon follows
+	bar.UpdateLockIcon();
+	EXPECT_EQ(bar.LockIcon->Left, 90);
+	bar.LockIconClick();
+	EXPECT_EQ(game.toggled, (std::vector<std::string> { "Drobi_SaveTradeUnLockForm" }));
+	game.lock.State = 1;
+	bar.LockIconClick();
+	EXPECT_EQ(game.notices, (std::vector<std::string> { "Unlocked! But will be locked upon next login 1500" }));
+	EXPECT_EQ(game.toggled.size(), 1u);
+}
+
 TEST(MethodFileTest, HoldsTheLayoutFourteenPositionsAndTheOption)
 {
 	std::array<std::pair<std::int32_t, std::int32_t>, 14> positions {};
@@ -493,6 +535,41 @@ TEST(CharacterWindowTest, StatusPagesTakeTheShownCharactersGrowth)
 	EXPECT_FALSE(window.RaiseButtons[1]->Visible); // the partner has no free points
 	window.NextCharacter();
 	EXPECT_EQ(window.Page, 0);
+}
+
+TEST(CharacterWindowTest, RaiseButtonsSendOnePointOfTheirAttributeForTheShownCharacter)
+{
+	struct RaiseGame : test::FakeIngame {
+		std::vector<std::string> texts, hidden;
+		std::uint8_t PartnerCount() const override { return 1; }
+		std::uint8_t PartnerSlotByNo(std::uint8_t no) const override { return no == 1 ? 4 : 0; }
+		void SendAttributeText(std::string_view text) override { texts.emplace_back(text); }
+		void HideWindow(std::string_view global) override { hidden.emplace_back(global); }
+	} game;
+	game.partners[4] = IngamePartner { .Id = 9001, .PartnerNo = 1 };
+	TJarvo_StatusInfoForm window;
+	// Partner byte, count 1, code, a 32-bit 1; the fourth button repeats the third's code.
+	const struct {
+		std::uint8_t page;
+		std::int32_t tag;
+		std::string body;
+	} cases[] = { { 0, 1, "00 01 1B 01 00 00 00" }, { 0, 2, "00 01 1C 01 00 00 00" }, { 0, 3, "00 01 1D 01 00 00 00" },
+		{ 0, 4, "00 01 1D 01 00 00 00" }, { 0, 5, "00 01 21 01 00 00 00" }, { 1, 6, "01 01 1E 01 00 00 00" } };
+	for (const auto &c : cases) {
+		game.texts.clear();
+		window.Page = c.page;
+		window.RaiseButtons[static_cast<std::size_t>(c.tag)]->OnMouseUp();
+		ASSERT_EQ(game.texts.size(), 1u) << c.tag;
+		EXPECT_EQ(test::ToHex(game.texts[0]), c.body) << c.tag;
+	}
+	game.texts.clear();
+	game.player.MapNo = 10701;
+	window.RaiseAttribute(1);
+	EXPECT_TRUE(game.texts.empty());
+	EXPECT_EQ(game.notices, (std::vector<std::string> { "Temporarily unavailable here 1200" }));
+	window.Show();
+	window.Hide();
+	EXPECT_EQ(game.hidden, (std::vector<std::string> { "Jarvo_MoralForm", "Vantu_partnerInfoForm" }));
 }
 
 TEST(CharacterWindowTest, PicturePagesWrapOverTheGroups)

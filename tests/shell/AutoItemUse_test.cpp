@@ -3,6 +3,7 @@
 // drunk and which, the cut percentages, the throw-away list, equipment about to wear out
 // (a durability that would divide by zero never counts), the listed items, and the stops
 // of auto-play with their notice.
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -10,6 +11,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "net/Kestu_Connect.h"
@@ -18,6 +20,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellIngameWorld.h"
 #include "support/FixtureTables.h"
 
 namespace orvel {
@@ -70,10 +73,21 @@ protected:
 		s.AutoOptions[3] = 1;
 		s.AutoValues[1] = 50;
 		SetAutoPlayState(&s);
+		ingame = InstallShellIngameWorld(*form);
+		system = std::make_unique<TJarvo_SystemForm>();
+	}
+
+	// The system window's auto-play return requests (5/8) sent so far.
+	std::ptrdiff_t AutoReturns() const
+	{
+		const auto &queue = form->Connection().SendQueue();
+		return std::count(queue.begin(), queue.end(), BuildFrame(std::string("\x05\x08", 2)));
 	}
 
 	test::WorldRecorder world;
 	AutoPlayState s;
+	std::shared_ptr<void> ingame;
+	std::unique_ptr<TJarvo_SystemForm> system;
 	// The item model's bag: these slots hold four pieces each, the rest nothing.
 	void Bag(std::initializer_list<std::pair<int, std::uint16_t>> slots)
 	{
@@ -238,7 +252,7 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 	};
 	form->AutoItemStep();
 	EXPECT_EQ(s.AutoHalted, 1);
-	EXPECT_EQ(world.Count("EndAutoPlay"), 1u);
+	EXPECT_EQ(AutoReturns(), 1);
 	EXPECT_EQ(s.BonusExpMark, 3);
 	EXPECT_EQ(boosterBodies(), 1);
 	headless.Time().Advance(4999);
@@ -247,7 +261,7 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 	headless.Time().Advance(2);
 	form->AutoItemStep();
 	EXPECT_EQ(boosterBodies(), 2);
-	EXPECT_EQ(world.Count("EndAutoPlay"), 1u);
+	EXPECT_EQ(AutoReturns(), 1);
 
 	// A count stop, and the stopped flag clears 3 seconds later.
 	s = {};
@@ -257,7 +271,7 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 	s.AutoValues[6] = 5;
 	form->AutoItemStep();
 	EXPECT_EQ(s.AutoHalted, 1);
-	EXPECT_EQ(world.Count("EndAutoPlay"), 2u);
+	EXPECT_EQ(AutoReturns(), 2);
 	s.AutoOptions[6] = 0;
 	headless.Time().Advance(3001);
 	form->AutoItemStep();

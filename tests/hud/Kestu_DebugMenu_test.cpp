@@ -1,0 +1,206 @@
+// The developer windows against a fake game: the map rule and team-role refusals, the test
+// requests with the bodies they leave for 8/2 and 67/1, the editor's number checks, and the
+// story player's gates.
+#include <gtest/gtest.h>
+
+#include "FakeHud.h"
+#include "FakeIngame.h"
+#include "hud/Kestu_DebugMenu.h"
+#include "hud/StatusValues.h"
+#include "support/ByteString.h"
+
+namespace orvel {
+namespace {
+
+using Sent = std::vector<std::pair<int, int>>;
+
+// Map numbers the id-kind rules treat as a developer's (every rule holds) and as an ordinary one.
+constexpr std::uint16_t kOpenMap = 50, kClosedMap = 10001;
+
+struct DebugGame : test::FakeIngame {
+	std::vector<std::string> windows;
+	std::vector<std::string> stories;
+	bool locked = false;
+	const TKestu_DebugMenu *menu = nullptr;
+	std::vector<std::string> bodies; // each 8/2's body as it stood when sent
+	void PlayEffect(std::string_view file) override { events.push_back("effect " + std::string(file)); }
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		FakeIngame::Send(kind, sub, param);
+		if (menu != nullptr && kind == 8 && sub == 2) bodies.push_back(test::ToHex(menu->Body1));
+	}
+	void ShowWindow(std::string_view global) override { windows.push_back("show " + std::string(global)); }
+	void ToggleWindow(std::string_view global) override { windows.push_back("toggle " + std::string(global)); }
+	bool ActionLocked() const override { return locked; }
+	void PlayStoryFile(std::string_view path) override { stories.emplace_back(path); }
+};
+
+class DebugMenuTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		game.player.MapNo = kOpenMap;
+		game.menu = &menu;
+	}
+	void Click(std::string_view caption, int nth = 1)
+	{
+		TJarvo_Button *b = menu.Button(caption, nth);
+		ASSERT_NE(b, nullptr) << caption;
+		b->OnMouseUp();
+	}
+	DebugGame game;
+	test::FakeHud hud;
+	TKestu_DebugMenu menu;
+};
+
+TEST_F(DebugMenuTest, MapRulesAndTeamRoleDecideTheCursorModes)
+{
+	const struct {
+		const char *button;
+		std::uint16_t map;
+		std::uint8_t role;
+		std::uint8_t mode; // 0: unchanged
+		const char *notice;
+	} cases[] = {
+		{ "PK", kOpenMap, 1, 1, nullptr },
+		{ "PK", kOpenMap, 2, 0, "Only the leader can PK 2000" },
+		{ "PK", kClosedMap, 0, 0, nullptr },
+		{ "Spectate", kOpenMap, 0, 3, nullptr },
+		{ "Join", kOpenMap, 2, 0, "Can't attack 1000" },
+		{ "Joined", kOpenMap, 2, 0, "Leave this team to join another 1000" },
+		{ "Joined", kOpenMap, 0, 2, nullptr },
+		{ "trade", kOpenMap, 0, 9, nullptr },
+		{ "Easy", kClosedMap, 0, 0, nullptr },
+	};
+	for (const auto &c : cases) {
+		hud.mouseMode = 0;
+		hud.cursor = 0;
+		game.notices.clear();
+		game.player.MapNo = c.map;
+		game.player.TeamState = c.role;
+		Click(c.button, std::string_view(c.button) == "Spectate" ? 2 : 1);
+		EXPECT_EQ(hud.mouseMode, c.mode) << c.button << " " << int(c.role);
+		const bool cursorToo = std::string_view(c.button) != "trade";
+		EXPECT_EQ(hud.cursor, cursorToo ? c.mode : 0) << c.button;
+		EXPECT_EQ(game.notices, c.notice ? std::vector<std::string> { c.notice } : std::vector<std::string> {})
+		    << c.button;
+	}
+}
+
+TEST_F(DebugMenuTest, EditorNumbersGateTheTestRequests)
+{
+	const struct {
+		const char *button;
+		const char *text;
+		Sent sent;
+		const char *notice;
+	} cases[] = {
+		{ "DC ", "7", { { 67, 1 } }, nullptr },
+		{ "DC ", "0", {}, nullptr },
+		{ "DC ", "256", {}, nullptr },
+		{ "DC ", "x", {}, nullptr },
+		{ "Upgrade", "2", { { 28, 13 } }, nullptr },
+		{ "Upgrade", "196", {}, "Enter the number from 2 to 195 1000" },
+		{ "Upgrade", "-5", {}, "Enter the number from 2 to 195 1000" },
+		{ "Upgrade", "", {}, nullptr },
+		{ "testing", "0", {}, nullptr },
+		{ "testing", "12", { { 28, 7 } }, nullptr },
+	};
+	for (const auto &c : cases) {
+		game.sent.clear();
+		game.notices.clear();
+		menu.Editor->SetText(c.text);
+		Click(c.button);
+		EXPECT_EQ(game.sent, c.sent) << c.button << " " << c.text;
+		EXPECT_EQ(game.notices, c.notice ? std::vector<std::string> { c.notice } : std::vector<std::string> {})
+		    << c.button << " " << c.text;
+	}
+	menu.Editor->SetText("7");
+	Click("DC ");
+	EXPECT_EQ(test::ToHex(menu.Body2), "07");
+	EXPECT_EQ(menu.TestValue, 12);
+}
+
+TEST_F(DebugMenuTest, AddBloodSendsOnceForThePlayerAndOncePerPartner)
+{
+	game.player.MaxHp = 500;
+	game.player.MaxSp = 300;
+	game.partners[2] = IngamePartner { .Id = 9002, .MaxHp = 80, .MaxSp = 40 };
+	game.partners[5] = IngamePartner { .Id = 9005, .MaxHp = 90, .MaxSp = 50 };
+	Click("Add bloo");
+	EXPECT_EQ(game.bodies, (std::vector<std::string> {
+	                      "00 03 19 F4 01 00 00 1A 2C 01 00 00 42 C8 00 00 00",
+	                      "02 03 19 50 00 00 00 1A 28 00 00 00 42 C8 00 00 00",
+	                      "05 03 19 5A 00 00 00 1A 32 00 00 00 42 C8 00 00 00",
+	                  }));
+	game.bodies.clear();
+	game.player.MapNo = kClosedMap;
+	Click("Add bloo");
+	EXPECT_TRUE(game.bodies.empty());
+}
+
+TEST_F(DebugMenuTest, ExpGainedAsksForWhatTheNextLevelStillNeeds)
+{
+	struct Rules final : hud::ExpRules {
+		std::optional<std::uint32_t> TotalExpOfLevel(std::uint8_t level, std::uint8_t) const override
+		{
+			return level * 100u;
+		}
+		std::optional<std::uint32_t> ExpOfLevel(std::uint8_t, std::uint8_t) const override { return 100u; }
+	} rules;
+	hud::MainStatusValues().Rules = &rules;
+	game.player.Level = 3;
+	game.player.Exp = 350;
+	Click("EXP gained ");
+	EXPECT_EQ(game.sent, (Sent { { 8, 2 } }));
+	EXPECT_EQ(test::ToHex(menu.Body1), "00 01 24 32 00 00 00");
+	game.sent.clear();
+	game.player.Exp = 400; // already enough
+	Click("EXP gained ");
+	EXPECT_TRUE(game.sent.empty());
+	hud::MainStatusValues().Rules = nullptr;
+}
+
+TEST_F(DebugMenuTest, TheStoryPlaysOnlyOnAnOpenMapWhileNothingHoldsTheActionState)
+{
+	menu.Show();
+	menu.PlayStory();
+	EXPECT_EQ(game.stories, (std::vector<std::string> { "sty\\001.sty" }));
+	EXPECT_FALSE(menu.Visible);
+	game.locked = true;
+	menu.PlayStory();
+	game.locked = false;
+	game.player.MapNo = kClosedMap;
+	menu.PlayStory();
+	game.player.MapNo = kOpenMap;
+	menu.Editor->SetText("..\\x"); // the name stays inside "sty\"
+	menu.PlayStory();
+	EXPECT_EQ(game.stories.size(), 1u);
+	menu.Editor->SetText("002");
+	menu.Editor->OnEnter();
+	EXPECT_EQ(game.stories.back(), "sty\\002.sty");
+}
+
+TEST_F(DebugMenuTest, WindowButtonsAndTheTestWindowsDebugButton)
+{
+	Click("volume");
+	Click("equip");
+	game.player.MapNo = kClosedMap;
+	Click("equip"); // rule 105 fails
+	Click("Compound"); // no rule
+	EXPECT_EQ(game.windows,
+	    (std::vector<std::string> { "toggle Pulvi_sound_vol_Form", "show Jarvo_EquipForm2", "toggle Gormi_MixItem" }));
+	EXPECT_EQ(game.events, (std::vector<std::string> { "effect sound\\wav0151.wav" }));
+	TKestu_TestForm1 test;
+	test.DebugClick(); // rule 51 fails here
+	EXPECT_FALSE(menu.Visible);
+	game.player.MapNo = kOpenMap;
+	test.DebugClick();
+	EXPECT_TRUE(menu.Visible);
+	test.DebugClick();
+	EXPECT_FALSE(menu.Visible);
+	EXPECT_FALSE(menu.DissolveButton->Visible);
+}
+
+} // namespace
+} // namespace orvel
