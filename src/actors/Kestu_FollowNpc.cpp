@@ -234,6 +234,6 @@ void TFollowNpc::DrawPartner()
 	if (crafting && world.InOwnHouse() && Player->CraftingArea == Player->HouseArea) DrawCraftingTime();
 }
 
-void TFollowNpc::DrawHoverPose() { DrawFigure(1, 1, 0, 255); }
+void TFollowNpc::DrawHoverPose() { DrawFollowerPose(); }
 
 } // namespace orvel

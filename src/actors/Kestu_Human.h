@@ -533,7 +533,17 @@ public:
 	void DrawLooksBody(std::uint8_t Body, const FigureOptions &o);
 	void DrawRobotParts(const FigureOptions &o);
 	bool UsesRobotForm(bool Flag) const;
+	// The driver and the passengers of the character's vehicle, seat by seat.
 	void DrawVehicleRiders(const FigureOptions &o);
+	void DrawDriver(const FigureOptions &o);
+	void DrawPassenger(TBasePlayer &Passenger, const FigureOptions &o);
+	// The robot or flying form on sky maps; changes Motion to the pose drawn.
+	void DrawFollowerPose();
+	void DrawPoseMount(std::int32_t Action, std::int32_t Dx, std::int32_t Dy);
+	void DrawPoseTool();
+	std::uint8_t MountFrame = 0; // frame of the standing mount layer
+	std::uint8_t MiningFrame = 0;
+	std::int32_t MountLift = 0; // height of the mount layer under a mining character
 	// The motion of the riding pet under this rider.
 	std::uint8_t RidePetMotion() const;
 	// The speed bonus of the vehicle the character drives or rides in (pixels per ms).

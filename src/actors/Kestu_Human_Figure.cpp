@@ -11,7 +11,6 @@
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "actors/LayerOrder.h"
-#include "actors/RiderOffset.h"
 #include "actors/SpriteCatalogue.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -604,22 +603,6 @@ bool THuman::DrawVehicleFigure(const FigureOptions &o)
 	if (kind == 10) DrawFishingRod(false);
 	if (Motion != 46 && kind == 12) DrawFishingRod(true);
 	return true;
-}
-
-void THuman::DrawVehicleRiders(const FigureOptions &o)
-{
-	// The driver and passengers sit at their seats' offsets on the vehicle.
-	const std::uint8_t kind = Vehicle != nullptr ? Vehicle->VehicleKind : VehicleKind;
-	const std::int32_t x = ScreenX, y = ScreenY;
-	const RiderPoint at = RiderOffset(BodyType, Motion, TeamPosition != 0 ? TeamPosition : 1, kind, x, y);
-	ScreenX = at.X;
-	ScreenY = at.Y;
-	const std::uint8_t shadow = ShadowOn;
-	ShadowOn = 0;
-	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, 255, o.Overlay);
-	ShadowOn = shadow;
-	ScreenX = x;
-	ScreenY = y;
 }
 
 bool THuman::DrawRidePetFigure(const FigureOptions &o)

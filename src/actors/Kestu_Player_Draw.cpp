@@ -150,7 +150,7 @@ void TBasePlayer::DrawHovering()
 {
 	// The hovering pose is the follower pose of the sky maps; it lifts the figure by the bob.
 	ScreenY += BobOffset;
-	DrawFigure(1, 1, 0, 255);
+	DrawFollowerPose();
 	ScreenY -= BobOffset;
 }
 

@@ -3,6 +3,7 @@
 // type, the battle marker, the boat's rod order, the seat lift, the shower spray and the
 // transformed player in bath water.
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "ActorsTestKit.h"
 #include "actors/CharacterTalkFigure.h"
+#include "actors/HumanPoses.h"
 #include "actors/Kestu_Player.h"
 #include "net/Kestu_Connect.h"
 #include "net/SendFixture.h"
@@ -60,7 +62,8 @@ protected:
 		// Sets by first picture: "009" 9000, "004" 4000, "004h" 4100, "001" by the thousands.
 		Write("009", { { 0, 'M' }, { 4, 'R' }, { 17, 'E' }, { 56, 'C' } });
 		// The family's sets from 9053 and from 9081: 9058, and 9082 and 9084.
-		Write("009_b01", { { 5, 'D' } });
+		// 9071 to 9073 there: the hover pose's standing and moving mounts and the mining tool.
+		Write("009_b01", { { 5, 'D' }, { 18, 'K' }, { 19, 'L' }, { 20, 'T' } });
 		Write("009_a01", { { 1, 'S' }, { 3, 'c' } });
 		Write("004", { { 1, 'B' }, { 12, 'W' } });
 		Write("004h", { { 2, 'H' } });
@@ -108,6 +111,10 @@ protected:
 	{
 		figures.blits.clear();
 		h.DrawFigure(1, 1, 0, 255);
+		return Letters();
+	}
+	std::string Letters() const
+	{
 		std::string out;
 		for (const auto &b : figures.blits) {
 			auto it = colours.find(b.FirstColour);
@@ -480,6 +487,139 @@ TEST_F(FigureTest, TheJumpArcAndTheDrawOffsetMoveOnlyTheDrawing)
 	ASSERT_FALSE(figures.blits.empty());
 	EXPECT_EQ(figures.blits.back().Dest.Top, ground - 3);
 	EXPECT_EQ(other->DrawOffsetX, 5);
+}
+
+
+// A flying figure hovers in its standing or moving pose with the mount layer behind it
+// while it faces away (facings 3 to 5) and in front otherwise; the mining tool goes
+// before the moving pose for facings 0, 1 and 7.
+TEST_F(FigureTest, TheHoverPoseByFacing)
+{
+	struct Case {
+		std::uint8_t motion, standing, mining;
+		std::string drawn;
+		std::uint8_t after;
+	} cases[] = {
+		{ 1, 1, 0, "BK", 1 },
+		{ 3, 1, 0, "KB", 3 },
+		{ 9, 1, 0, "BL", 9 },
+		{ 12, 1, 0, "LB", 12 },
+		{ 9, 1, 1, "TBL", 9 },
+		{ 12, 1, 1, "LBT", 12 },
+		{ 20, 0, 0, "BK", 2 }, // riding, on its way: standing
+		{ 20, 1, 0, "BL", 10 }, // riding, the path done: moving
+		{ 50, 1, 0, "LB", 12 },
+	};
+	for (const Case &c : cases) {
+		Reset(*other);
+		other->Motion = c.motion;
+		other->Standing = c.standing;
+		other->Mining = c.mining;
+		figures.blits.clear();
+		other->DrawFollowerPose();
+		EXPECT_EQ(Letters(), c.drawn) << "motion " << int(c.motion);
+		EXPECT_EQ(other->Motion, c.after) << "motion " << int(c.motion);
+	}
+}
+
+// A team leader draws its passengers seat by seat: the seat order of the facing decides
+// which figure is drawn over which.
+TEST_F(FigureTest, ALeadersVehicleCarriesItsPassengers)
+{
+	TPlayers &member = Players.Make(5);
+	member.Id = 55;
+	HumManage->PlayerCount = 5;
+	Reset(member);
+	member.FigureNo = 12;
+	member.TeamState = 2;
+	member.VehicleState = 2;
+	member.TeamPosition = 2;
+	other->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+	Fivra_TTrafficTool &cart = *other->Vehicle;
+	cart.VehicleKind = 3;
+	cart.VehicleSeats = 2;
+	cart.VehicleSprite = 1005;
+	cart.VehicleOwnerId = 44;
+	other->VehicleState = 2;
+	other->TeamState = 1;
+	other->TeamPosition = 1;
+	other->TeamMember[0] = { 55, 5 };
+	struct Case {
+		const char *what;
+		std::uint8_t motion;
+		std::uint16_t item;
+		std::uint8_t seats, memberSeat;
+		std::string drawn;
+	} cases[] = {
+		{ "facing the member's side", 46, 48001, 2, 2, "VWB" },
+		{ "facing away", 52, 48001, 2, 2, "VBW" },
+		{ "a vehicle whose picture holds its riders", 46, 48012, 2, 2, "V" },
+		{ "no seats", 46, 48001, 0, 2, "V" },
+		{ "a member not seated", 52, 48001, 2, 0, "VB" },
+	};
+	for (const Case &c : cases) {
+		other->Motion = c.motion;
+		other->VehicleItem = c.item;
+		cart.VehicleSeats = c.seats;
+		member.TeamPosition = c.memberSeat;
+		EXPECT_EQ(Drawn(*other), c.drawn) << c.what;
+		EXPECT_EQ(member.Motion, 12) << c.what;
+		EXPECT_EQ(member.Vehicle, nullptr) << c.what;
+	}
+	// A member draws itself whatever the vehicle.
+	member.TeamPosition = 2;
+	member.VehicleItem = 48012;
+	EXPECT_EQ(Drawn(member), "W");
+}
+
+} // namespace
+} // namespace orvel::test
+
+namespace orvel::test {
+namespace {
+
+TEST(VehicleSeats, WhoSitsInWhichSeat)
+{
+	struct Case {
+		std::uint8_t motion, kind;
+		std::array<std::uint8_t, 4> members; // seats 1..4
+	} cases[] = {
+		{ 46, 0, { 0, 0, 0, 0 } },
+		{ 46, 2, { 0, 0, 0, 0 } },
+		{ 46, 19, { 0, 0, 0, 0 } },
+		{ 22, 1, { 1, 0, 0, 0 } },
+		{ 24, 1, { 0, 1, 0, 0 } },
+		{ 21, 18, { 1, 0, 0, 0 } },
+		{ 49, 7, { 1, 0, 0, 0 } },
+		{ 52, 9, { 0, 1, 0, 0 } },
+		{ 50, 3, { 1, 0, 0, 0 } },
+		{ 51, 3, { 0, 1, 0, 0 } },
+		{ 46, 11, { 0, 1, 2, 3 } },
+		{ 49, 11, { 3, 1, 2, 0 } },
+		{ 53, 11, { 0, 2, 1, 3 } },
+		{ 45, 11, { 0, 0, 0, 0 } },
+	};
+	for (const Case &c : cases)
+		for (std::uint8_t seat = 1; seat <= 4; ++seat)
+			EXPECT_EQ(SeatMemberIndex(c.motion, c.kind, seat), c.members[seat - 1u])
+			    << "motion " << int(c.motion) << " kind " << int(c.kind) << " seat " << int(seat);
+	EXPECT_EQ(SeatMemberIndex(46, 11, 5), 0);
+	for (std::uint16_t item : { 48006, 48012, 48017, 48018 })
+		EXPECT_FALSE(IsSeatedVehicleItem(item)) << item;
+	for (std::uint16_t item : { 0, 48001, 48013 })
+		EXPECT_TRUE(IsSeatedVehicleItem(item)) << item;
+}
+
+TEST(VehicleSeats, TheHoverPoseOfAMotion)
+{
+	struct Case {
+		std::uint8_t motion;
+		bool pathDone;
+		std::uint8_t pose;
+	} cases[] = { { 20, false, 2 }, { 20, true, 10 }, { 18, true, 8 }, { 25, false, 7 }, { 46, false, 8 },
+		{ 53, true, 15 }, { 5, true, 5 }, { 12, false, 12 }, { 26, false, 26 } };
+	for (const Case &c : cases)
+		EXPECT_EQ(FollowerPoseMotion(c.motion, c.pathDone), c.pose) << int(c.motion) << " " << c.pathDone;
 }
 
 } // namespace
