@@ -124,6 +124,29 @@ void TFightField::SetActingSlot(std::int32_t Slot)
 	CommandPorts().ShowFighterCommands(Slot);
 }
 
+std::int32_t TFightField::IndexOfPartner(std::uint32_t NpcId, std::uint32_t OwnerId) const
+{
+	if (host_.PlayerBattleState() == 0) return 0;
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		const TFightHum &f = Fighter(s);
+		if (f.Active != 0 && f.Id == NpcId && (f.Kind == 4 || f.Kind == 24) && f.OwnerId == OwnerId) return s;
+	}
+	return 0;
+}
+
+std::int32_t TFightField::IndexOfTwin(std::int32_t Slot) const
+{
+	if (Slot <= 0 || Slot >= FieldSlots) return 0;
+	const TFightHum &main = Fighter(Slot);
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		const TFightHum &f = Fighter(s);
+		if (s != Slot && f.Active != 0 && (f.Kind == 9 || f.Kind == 32) && f.Id == main.Id && f.Side == main.Side
+		    && f.OwnerId == main.OwnerId)
+			return s;
+	}
+	return 0;
+}
+
 std::int32_t TFightField::NearestLivingPartner(std::uint8_t Slot, std::uint32_t OwnerId) const
 {
 	if (host_.PlayerBattleState() == 0 || Slot > 100) return 0;
