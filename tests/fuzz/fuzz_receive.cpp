@@ -4,14 +4,14 @@
 // handler that reads fields at offsets the input chooses. No input may crash, leak,
 // read out of bounds or escape the dispatcher.
 #include <cstddef>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "battle/FakeFightManageHost.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/FakeFightManageHost.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightManage.h"
@@ -27,8 +27,6 @@
 #include "net/Kestu_Connect_RecvStream.h"
 #include "net/NetErrors.h"
 #include "net/NoticeBox.h"
-#include "battle/TFightField.h"
-#include "battle/TFightField_Recv.h"
 #include "shell/Managers.h"
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellBattleField.h"
@@ -185,18 +183,12 @@ struct FuzzSetup {
 	orvel::login::TPhoneLockForm phoneLock;
 	orvel::login::TZello_CreateCharacter creation;
 
-	// The battle manager, so the battle's routes have one to work on.
-	std::unique_ptr<orvel::ManagerObject> battle;
-	// As the client's shutdown does, the field goes before the hosts it talks to.
-	~FuzzSetup() { orvel::FreeBattleField(); }
 	FuzzSetup(const FuzzSetup &) = delete;
 	FuzzSetup &operator=(const FuzzSetup &) = delete;
 
 	FuzzSetup()
 	{
 		dispatcher.SetMemo([](std::string_view) {});
-		orvel::InstallShellFightManage(true);
-		battle = orvel::MakeManager("TFightManage");
 		// The client's own routes, their targets left empty: each still reads its body.
 		RegisterReceiveRoutes(dispatcher, { .state = state, .notice = state, .serverInfo = {} });
 		orvel::login::RegisterLoginRoutes(dispatcher);
