@@ -29,6 +29,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
+#include "shell/ShellBattleCommand.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
 #include "shell/UtensilShell.h"
@@ -169,6 +170,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetVillageManagers);
 
 		// Feature windows and state left from an earlier character.
+		ResetBattleSkillWindow();
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
 		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
@@ -182,6 +184,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::LoadDialogueSkins);
 		EntrySend(23, 66);
 		EntryRun(WorldStep::ResetStallAndBattleBars);
+		ResetBattleBarForWorld();
 		EntryGuardedRun(WorldStep::ResetSocialMemberPage);
 		EntryRun(WorldStep::ShowSocialGuildPage);
 		LocalPlayer().SecondMapNo = map;

@@ -357,11 +357,14 @@ private:
 
 ShellFieldHost gFieldHost;
 
+std::uint8_t gBattleStateChoice = 0;
+net::BattleCell gBattleTargetCell;
+
 // The battle send family: the acting fighter and the command's target cell.
 class ShellBattleSendState final : public net::BattleSendState {
 public:
-	// The battle-state window comes with its owner.
-	std::uint8_t BattleStateChoice() override { return 0; }
+	// Kept as the last window set it (the command bar sets 3 before 11/1).
+	std::uint8_t BattleStateChoice() override { return gBattleStateChoice; }
 	net::BattleApplication Application() override
 	{
 		if (FightManage == nullptr) return {};
@@ -379,7 +382,7 @@ public:
 		a.chosenItem = f.PendingItem;
 		return a;
 	}
-	net::BattleCell TakeTargetCell() override { return {}; }
+	net::BattleCell TakeTargetCell() override { return std::exchange(gBattleTargetCell, net::BattleCell {}); }
 	net::SkillWindowFields SkillWindow() override { return {}; }
 };
 
@@ -441,6 +444,10 @@ void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y)
 	const bool dragging = Gormi_Cursor != nullptr && Gormi_Cursor->CurrentKind == 16;
 	FightField->DragScroll({ X, Y }, { fMouse->RightPointX, fMouse->RightPointY }, dragging);
 }
+
+void SetBattleStateChoice(std::uint8_t Choice) { gBattleStateChoice = Choice; }
+
+void SetBattleTargetCell(std::uint8_t X, std::uint8_t Y) { gBattleTargetCell = { X, Y }; }
 
 void DescribeBattleField(std::string &Out)
 {

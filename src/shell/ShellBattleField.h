@@ -25,6 +25,10 @@ void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop);
 void DrawBattleFieldLateLayers();
 // The pointer moved over the field: a drag with the right button scrolls it.
 void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y);
+// The battle application window's kind byte that 11/1 carries (3 leaves watching).
+void SetBattleStateChoice(std::uint8_t Choice);
+// The target cell the next 50/1 carries; the send takes it and leaves (0, 0).
+void SetBattleTargetCell(std::uint8_t X, std::uint8_t Y);
 // The field's lines of the state dump.
 void DescribeBattleField(std::string &Out);
 

@@ -35,6 +35,7 @@
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellBattleCommand.h"
 #include "shell/ShellBattlePresent.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
@@ -202,8 +203,8 @@ public:
 		const TJarvo_SystemForm *system = SystemWindow();
 		return system != nullptr ? system->ReturnPoint : 0;
 	}
-	// 5/18 carries auto-play's mode byte; the skill record window has not landed.
-	std::string SkillRecordCode() override { return AutoPlayModeText(); }
+	// The skill record window's pending text, set by each caller just before 5/18.
+	std::string SkillRecordCode() override { return SkillRecordPendingText(); }
 	std::string AttributePointsText() override
 	{
 		return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PointMessage : std::string {};
