@@ -9,6 +9,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 
@@ -69,6 +70,20 @@ void RegisterFightFieldReceive(net::ReceiveRegistry &Registry)
 	Registry.Register(86, 4, OnField(&TFightField::RevNpcFacings, false));
 	Registry.Register(86, 5, OnField(&TFightField::RevCloseDialogue, false));
 	Registry.Register(86, 6, OnField(&TFightField::RevGoalsOverridden, false));
+	// Stand-in route of the turn start until the field's own turn start lands (its owner
+	// replaces it): the local player's fighter commands, with no command chosen yet, and the
+	// command bar opens around it.
+	Registry.Register(52, 1, [](net::BodyReader &) {
+		if (FightField == nullptr || Player == nullptr) return;
+		for (std::int32_t s = 1; s <= 100; ++s) {
+			TFightHum &f = FightField->Fighter(s);
+			if (f.Active == 0 || f.Kind != 1 || f.Id != Player->Id) continue;
+			f.ChosenSkill = 0;
+			FightField->ActingSlot = s;
+			if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowFighterCommands(s);
+			return;
+		}
+	});
 }
 
 } // namespace orvel

@@ -130,6 +130,11 @@ std::vector<rNpcRec> SampleNpcs()
 	tester.Id = 1;
 	tester.Name = "Tester";
 	npcs.push_back(tester);
+	// The figure every battle fighter keeps for its cell marker.
+	rNpcRec marker = figure;
+	marker.Id = 17064;
+	marker.Name = "Marker";
+	npcs.push_back(marker);
 	return npcs;
 }
 
@@ -151,6 +156,15 @@ std::vector<rSkillRec> SampleSkills()
 		r.SePerGrade = 100;
 	}
 	skills[1].TargetKind = 1;
+	// The battle's plain attack, the first row of the battle skill window.
+	rSkillRec strike;
+	strike.Id = 10001;
+	strike.Name = "Strike";
+	strike.Description = "Sample Strike";
+	strike.Byte29 = 1;
+	strike.MaxGrade = 1;
+	strike.IconNo = 0;
+	skills.push_back(strike);
 	return skills;
 }
 

@@ -26,7 +26,7 @@
 #include "net/Kestu_Connect.h"
 #include "net/ReceiveRegistry.h"
 #include "shell/ItemShell.h"
-#include "shell/ShellBattleCommand.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/WorldSession.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"

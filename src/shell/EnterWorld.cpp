@@ -29,7 +29,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
-#include "shell/ShellBattleCommand.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
 #include "shell/UtensilShell.h"

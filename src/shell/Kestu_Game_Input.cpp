@@ -28,7 +28,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Game.h"
-#include "shell/ShellBattleCommand.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellChatWorld.h"
 #include "shell/ShellHelpers.h"

@@ -20,7 +20,7 @@
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
 #include "shell/AutoPlayShell.h"
-#include "shell/ShellBattleCommand.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
@@ -67,7 +67,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterRulesReceive(receiver.Registry());
 	RegisterFightFieldReceive(receiver.Registry());
 	RegisterFightManageReceive(receiver.Registry());
-	InstallShellBattleCommand(receiver.Registry());
+	InstallShellBattleBar(receiver.Registry());
 	RegisterAutoPlayShellRoutes(receiver.Registry());
 }
 

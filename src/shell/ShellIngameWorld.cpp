@@ -25,7 +25,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
-#include "shell/ShellBattleCommand.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellFigures.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellStoreWindows.h"

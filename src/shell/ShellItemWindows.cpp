@@ -35,7 +35,7 @@
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
-#include "shell/ShellBattleCommand.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellBattlePresent.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"

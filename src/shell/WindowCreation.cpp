@@ -16,7 +16,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
-#include "shell/ShellBattleCommand.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellBattlePresent.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"

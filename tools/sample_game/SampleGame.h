@@ -68,6 +68,7 @@ bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &opt
 bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &options); // cell markers, number fonts
 bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &options); // the entry's ground
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
+bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -96,6 +97,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle presentation", WriteBattlePresentation },
 	{ "battle entry ground", WriteBattleEntryPictures },
 	{ "battle organisation pictures", WriteBattleOrgPictures },
+	{ "battle command pictures", WriteBattleCommandPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

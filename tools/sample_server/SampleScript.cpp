@@ -98,6 +98,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-structures", InstallBattleStructuresScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
+	Scenario { "battle-command", InstallBattleCommandScenario },
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },

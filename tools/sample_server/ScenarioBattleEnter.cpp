@@ -5,6 +5,8 @@
 // "battle-watch": the server puts the local player into a battle as a watcher (entry mode 4)
 // right after the entry; the player's chat line is answered with 11/0 naming the player,
 // which ends the battle for it.
+// "battle-command": right after the entry the local player and its active partner (the
+// Figure) stand against the Slime, and the turn starts (52/1); the commands it records.
 #include "ScenarioBattleEnter.h"
 
 #include <cstdint>
@@ -33,15 +35,17 @@ std::string Bytes(std::initializer_list<int> bytes)
 	return s;
 }
 
+constexpr std::uint16_t kFigureNpc = 10004;
+
 // One 46-byte entrant: entry mode, kind, id, sub-number, owner, cell, then the values block
 // (HP 100 of 100, SP 10 of 10, level 1, the side).
 std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std::uint8_t x, std::uint8_t y,
-    std::uint8_t side)
+    std::uint8_t side, std::uint32_t owner = 0)
 {
 	std::string r = Bytes({ mode, kind });
 	detail::PutU32(r, id);
 	detail::PutU16(r, 0);
-	detail::PutU32(r, 0);
+	detail::PutU32(r, owner);
 	r += Bytes({ x, y });
 	std::string values;
 	detail::PutU32(values, 100);
@@ -53,17 +57,20 @@ std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std:
 	return r + values;
 }
 
-// 11/250: kind number 1, army 0, the battle map 59001 (its own entry), battle kind 3.
-std::string EntryBody(std::uint8_t ownMode)
+// 11/250: kind number 1, army 0, the battle map 59001 (its own entry), battle kind 3, the
+// local player on 3,14 of side 1, its side's second entrant on 3,16 and the Slime on 6,14.
+std::string EntryBody(std::uint8_t ownMode, const std::string &second)
 {
 	std::string b = Bytes({ 11, 250, 1, 0 });
 	detail::PutU32(b, 59001);
 	b += Bytes({ 0, 0, 0, 3, 0, 0, 0 });
 	b += Entrant(ownMode, 2, static_cast<std::uint32_t>(SampleOwnCharacter().id), 3, 14, 1);
-	b += Entrant(0, 2, kRivalId, 3, 16, 1);
+	b += second;
 	b += Entrant(0, 6, kSlimeNpc, 6, 14, 2);
 	return b;
 }
+
+std::string EntryBody(std::uint8_t ownMode) { return EntryBody(ownMode, Entrant(0, 2, kRivalId, 3, 16, 1)); }
 
 SamplePlayerRecord Rival()
 {
@@ -94,6 +101,15 @@ void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleSe
 	detail::PutU32(leave, static_cast<std::uint32_t>(SampleOwnCharacter().id));
 	detail::PutU16(leave, 0);
 	server.Answer(scripted::Kind(kChatKind), { leave }, 1);
+}
+
+void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	const auto own = static_cast<std::uint32_t>(SampleOwnCharacter().id);
+	const std::string partner = Entrant(0, 4, kFigureNpc, 3, 16, 1, own);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), EntryBody(1, partner), Bytes({ 52, 1, 1, 0 }) });
 }
 
 } // namespace orvel::sample

@@ -1,4 +1,5 @@
-// The battle manager's scenarios of the sample server: "battle-enter" and "battle-watch".
+// The battle manager's scenarios of the sample server: "battle-enter", "battle-watch"
+// and "battle-command".
 #pragma once
 
 #include "SampleScript.h"
@@ -7,5 +8,6 @@ namespace orvel::sample {
 
 void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

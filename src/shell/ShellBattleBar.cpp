@@ -1,6 +1,6 @@
 // The battle command interface in the running client: the command windows' world over the
 // field, the local player, the tables and the connection.
-#include "shell/ShellBattleCommand.h"
+#include "shell/ShellBattleBar.h"
 
 #include <algorithm>
 #include <array>
@@ -67,7 +67,7 @@ void Send(std::uint8_t Kind, std::uint8_t Sub)
 // The world of the command windows. What the turn's command passing, the fighters' command
 // code and the skill rules of the battle manager do not offer yet answers as with no command
 // input running: no acted or waiting flag, every skill allowed, commands not sent.
-class ShellBattleCommandWorld final : public BattleCommandWorld {
+class ShellBattleBarWorld final : public BattleCommandWorld {
 public:
 	bool HasField() const override { return FightField != nullptr; }
 	std::int32_t ActingSlot() const override { return FightField != nullptr ? FightField->ActingSlot : 0; }
@@ -439,7 +439,7 @@ public:
 	std::int32_t PointerY() const override { return Form1 != nullptr && Form1->MouseInfo ? Form1->MouseInfo->Y : 0; }
 };
 
-ShellBattleCommandWorld gBattleCommandWorld;
+ShellBattleBarWorld gBattleCommandWorld;
 
 // The learned-skill table as the last kind-5 body left it.
 std::array<std::array<std::uint8_t, 5>, 501> gSeenSkills {};
@@ -448,7 +448,7 @@ std::array<std::array<std::uint8_t, 5>, 501> gSeenSkills {};
 
 void RegisterBattleCommandClasses() { RegisterBattleCommandWindows(); }
 
-void InstallShellBattleCommand(net::ReceiveRegistry &Registry)
+void InstallShellBattleBar(net::ReceiveRegistry &Registry)
 {
 	SetBattleCommandWorld(&gBattleCommandWorld);
 	Registry.AddHook(kSmallWindowKind, net::HookStage::After, [](net::BodyReader &) {
@@ -498,6 +498,22 @@ std::uint8_t BattleBarMode() { return Zello_BattleMainForm != nullptr ? Zello_Ba
 void BuildBattleBarLayout(std::uint8_t Mode)
 {
 	if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->BuildCommandBar(Mode);
+}
+
+void DescribeBattleBar(std::string &Out)
+{
+	const TZello_BattleMainForm *bar = Zello_BattleMainForm;
+	if (bar == nullptr || !bar->Visible || FightField == nullptr) return;
+	const TFightHum *acting = FieldFighter(FightField->ActingSlot);
+	Out += "battle-bar mode " + std::to_string(bar->BarMode) + " command-slot " + std::to_string(bar->CommandSlot)
+	    + " acting " + std::to_string(FightField->ActingSlot) + " skill "
+	    + std::to_string(acting != nullptr ? acting->ChosenSkill : 0) + "\n";
+	for (std::int32_t n = 1; n <= TZello_BattleMainForm::ButtonCount; ++n) {
+		const TJarvo_FixedButton *b = bar->Buttons[static_cast<std::size_t>(n)];
+		if (b == nullptr || !b->Visible) continue;
+		Out += "battle-button " + std::to_string(n) + " " + b->PicName + " at " + std::to_string(bar->Left + b->Left)
+		    + "," + std::to_string(bar->Top + b->Top) + "\n";
+	}
 }
 
 } // namespace orvel

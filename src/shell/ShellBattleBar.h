@@ -16,7 +16,7 @@ namespace orvel {
 void RegisterBattleCommandClasses();
 // Installs the command windows' world, and the hook after every kind-5 body that refills
 // the skill window when the player's skills change.
-void InstallShellBattleCommand(net::ReceiveRegistry &Registry);
+void InstallShellBattleBar(net::ReceiveRegistry &Registry);
 // The text 5/18 carries after kind and sub-code.
 std::string SkillRecordPendingText();
 void SetSkillRecordPendingText(std::uint8_t Code);
@@ -32,5 +32,8 @@ void BattleBarMouseMove(std::int32_t X, std::int32_t Y);
 // The command bar's layout as the layout settings window reads and rebuilds it.
 std::uint8_t BattleBarMode();
 void BuildBattleBarLayout(std::uint8_t Mode);
+// The text dump's lines of the shown command bar: its mode, commanding slot and the acting
+// fighter's chosen skill, then each shown command button with its picture and screen place.
+void DescribeBattleBar(std::string &Out);
 
 } // namespace orvel
