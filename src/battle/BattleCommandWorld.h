@@ -98,7 +98,8 @@ public:
 	virtual std::int32_t FighterClass(std::int32_t Slot) const = 0; // 1..4, 0 other
 	virtual std::int32_t IndexOfPartner(std::uint32_t NpcId, std::uint32_t OwnerId) const = 0;
 	virtual bool IsInProtectionArea(std::int32_t X, std::int32_t Y) const = 0;
-	virtual bool CellFree(std::int32_t X, std::int32_t Y) const = 0;
+	// The cell is a cell of the field's cell table (its kind not 0).
+	virtual bool CellUsable(std::int32_t X, std::int32_t Y) const = 0;
 	virtual bool IsCommandableFighter(std::int32_t Slot) const = 0;
 	// CheckSkillUse of the fighter on the skill, quiet: true when it reports nothing.
 	virtual bool SkillUseOk(std::int32_t Slot, std::uint16_t SkillId, std::uint16_t Power) const = 0;

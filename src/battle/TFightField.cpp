@@ -124,13 +124,6 @@ std::uint8_t TFightField::FindMainFighter(std::int32_t Slot) const
 	return 0;
 }
 
-std::int32_t TFightField::IndexOfPlayer(std::int32_t Id) const
-{
-	for (std::int32_t i = 1; i < FieldSlots; ++i)
-		if (Fighter(i).Active != 0 && Fighter(i).Id == static_cast<std::uint32_t>(Id)) return i;
-	return 0;
-}
-
 std::int32_t TFightField::CountSideFighters(std::uint8_t Side) const
 {
 	std::int32_t n = 0;

@@ -7,9 +7,12 @@
 #include <functional>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "actors/AutoPlaySet.h"
 #include "battle/FieldShapes.h"
 #include "battle/FightFieldParts.h"
 #include "battle/SkillArea.h"
@@ -395,18 +398,116 @@ public:
 	bool MapBattle() const { return SideView != 0; }
 	// The slot 1..100 of the fighter standing on a cell, 0 for none.
 	std::int32_t CellOccupant(std::int32_t X, std::int32_t Y) const;
-	// The later battle work the update calls in its order: the partner order window,
-	// automatic play, the turn timer and the passing of command. Until each is built its
-	// step does nothing.
-	struct UpdateSteps {
-		virtual ~UpdateSteps() = default;
-		virtual void PartnerOrderStep(TFightField &) {}
-		virtual void AutoPlayStep(TFightField &) {}
-		virtual void TurnTimerStep(TFightField &) {}
-		virtual void NextCommandFighter(TFightField &, bool /*Force*/) {}
-	};
-	std::unique_ptr<UpdateSteps> Steps = std::make_unique<UpdateSteps>();
 	std::int32_t HoverTipSlot = 0;
+
+	// ---- Turns, the turn timer and the commanding fighter.
+	// The turn start of message 52/1, run before the new turn number is stored.
+	void StartTurn();
+	// Message 51/2: the server reset the turn time.
+	void RevTimeReset(net::BodyReader &Body);
+	void StepTurnTimer();
+	void EndCommandInput();
+	bool IsCommandableFighter(std::int32_t Slot) const;
+	std::int32_t NextCommandableSlot(std::int32_t From) const;
+	// The next fighter of the local player to command after From; Plain takes the commandable
+	// order only.
+	std::int32_t FindNextOwnFighter(std::int32_t From, bool Plain) const;
+	std::int32_t FirstLocalPlayerSlot() const;
+	// The slot of the local player's partner when it can act now, else 0 (with a notice when Show).
+	std::int32_t CheckPartnerReady(
+	    std::uint32_t OwnerId, std::uint32_t PartnerId, bool Show, std::int32_t GivenSlot, bool CheckCommanded);
+	bool IsPartnerWithinReach(std::uint32_t OwnerId, std::int32_t PartnerSlot, bool Show);
+	void UpdateNoOwnFighterFlag();
+	// The team messages 19/1, 19/2 and 19/10 pass command on from a partner first.
+	void BeforeTeamMessage();
+	// On the castle maps 10065, 10066 and 10068 a guard structure still stands.
+	bool GuardStructureStands() const;
+	// The field's per-round reset (a stand-in until the round's results land).
+	void NewRound();
+	std::int32_t TurnNo = 0;
+	double CountdownStamp = 0;
+	std::int32_t TurnClock = -1;
+	double TurnClockStamp = 0;
+	std::uint8_t FinalSeconds = 0;
+	std::uint8_t InputLocked = 0;
+	std::uint8_t AutoPlayActive = 0;
+	std::int32_t TopSideTwoSlot = 0;
+	std::uint8_t PendingPlaceX = 0, PendingPlaceY = 0;
+	double TimeResetTicks = 0;
+
+	// ---- Command marks, the skill area preview and the mark frame.
+	void DrawActingMark();
+	void DrawWarnMarks();
+	void DrawDoneMarks();
+	void DrawRetreatMarks();
+	void DrawWaitMarks();
+	void DrawSkillAreaPreview();
+	void DrawFighterCellMarks();
+	void StepMarkFrame();
+	std::uint8_t ResultsArrived = 0;
+	std::uint8_t AreaPreviewShown = 0;
+	std::uint8_t MarkFrame = 0;
+	double MarkFrameStamp = 0;
+	std::int32_t PicWarnMark = -1, PicDoneMark = -1, PicRetreatMark = -1, PicOtherSideMark = -1,
+	             PicOwnSideMark = -1;
+
+private:
+	void DrawMarkPicture(std::int32_t &Pic, std::string_view Name, const TFightHum &F, bool Warning, bool Animated);
+	void PlayBattleCry();
+
+public:
+
+	// ---- Commands on the field: targets, refusals and the command cell.
+	// Shows the refusal of the acting fighter's chosen skill on a fighter or structure target.
+	bool ExplainBadTarget(std::int32_t ActingSlotNo, std::int32_t Target, bool TargetIsFighter);
+	bool IsValidStructureTarget(std::uint8_t TargetKind, std::int32_t ActingSlotNo, std::int32_t X, std::int32_t Y,
+	    std::int32_t SkillIndex) const;
+	bool IsValidFighterTarget(std::uint8_t TargetKind, std::uint8_t UseKind, std::int32_t ActingSlotNo,
+	    std::int32_t X, std::int32_t Y, std::int32_t SkillIndex) const;
+	// The skill a fighter attacks with when it has chosen none: the first usable preset, else 10001.
+	std::uint16_t DefaultSkill(std::int32_t Slot) const;
+	// The two target-mark maps of the fighters cleared.
+	void ClearTargetMarks();
+	// The cell from which the fighter's chosen skill reaches Target (its own cell when none).
+	GridCell FindApproachCell(std::int32_t Slot, GridCell Target);
+	// The structure 1..200 that covers the cell, 0 when none or outside the map.
+	std::int32_t SkillItemCellValue(std::int32_t X, std::int32_t Y) const;
+	std::int8_t CommandTargetSlot = 0;
+	std::uint8_t HostileCommandSent = 0;
+	// The camera has once followed a move of the local player's own fighter.
+	std::uint8_t CameraOnOwnMove = 0;
+
+	// ---- Command records and fighter look-ups.
+	std::uint8_t RecordCommand(std::uint8_t ActorSlot, std::uint8_t TargetSlot, std::int32_t ItemId, std::uint16_t SkillId);
+	std::uint8_t FighterClass(std::uint8_t Slot) const;
+	void SetActingSlot(std::int32_t Slot);
+	std::int32_t IndexOfPartner(std::uint32_t PartnerId, std::uint32_t OwnerId) const;
+	std::int32_t IndexOfTwin(std::int32_t Slot) const;
+	std::int32_t NearestLivingPartner(std::uint8_t Slot, std::uint32_t OwnerId) const;
+	TFightHum *FighterById(std::uint32_t Id, std::uint32_t OwnerId);
+	std::int32_t CountSide(std::uint8_t Side) const;
+	std::int32_t FindRemoteLineTarget(std::span<const std::uint8_t> Candidates) const;
+	void UpdateAutoFlag();
+
+	// ---- The move path preview and the camera mode.
+	void PreviewMovePath(std::int32_t Slot, std::int32_t X, std::int32_t Y);
+	// The main window's arrow (on, cell) and whether the command bar lets the path show.
+	void DrawMovePath(std::int32_t ArrowOn, std::int32_t ArrowX, std::int32_t ArrowY, bool BarAllows);
+	void ClearMovePath();
+	// The commanding fighter's move range while it is offered for a move order.
+	void DrawMoveRange();
+	void DrawPicOnCell(std::int32_t Pic, std::int32_t X, std::int32_t Y);
+	void ChooseCameraMode();
+	std::uint8_t GetCameraMode() const { return CameraMode; }
+	void GetCameraOffset(std::int32_t &X, std::int32_t &Y) const;
+	static constexpr std::int32_t MaxPathNodes = 50;
+	std::int32_t PathSlot = 0;
+	std::uint8_t PathFromX = 0, PathFromY = 0, PathToX = 0, PathToY = 0;
+	std::int32_t PathCount = 0;
+	std::array<GridCell, MaxPathNodes> PathNodes {}; // node k (1..) at k - 1
+	std::array<std::int32_t, MaxPathNodes> PathPictures {};
+	// The path pictures by name, looked up once.
+	std::int32_t PathPicture(std::string_view Name);
 
 	std::uint8_t FighterCount = 0;
 	std::int32_t LastRemovedSlot = 0;
@@ -441,6 +542,83 @@ public:
 	// that leaves from inside its own step is not freed under it.
 	std::vector<std::unique_ptr<TFightHum>> Retired;
 
+	// ---- Reach maps, footprints and contact (maps of CellMapSize bytes, index 101 X + Y).
+	bool BuildPassMap(std::int32_t Slot, std::span<std::uint8_t> Map);
+	void MarkBuildingCells(std::int32_t Slot, std::span<std::uint8_t> Map, std::uint8_t Value);
+	void MarkGuardElementCells(std::int32_t Slot, std::span<std::uint8_t> Map, std::uint8_t Value);
+	void RelaxFromCell(std::span<std::uint8_t> Map, std::int32_t X, std::int32_t Y, std::int32_t Slot, std::int32_t Height);
+	std::int32_t BuildMoveCostMap(std::int32_t Slot, GridCell Start, bool FullPasses, std::span<std::uint8_t> Map);
+	void TraceStepBack(std::int32_t Slot, GridCell &Out, std::uint32_t &Depth, std::span<const std::uint8_t> Map,
+	    std::span<GridCell> Path, std::int32_t X, std::int32_t Y, std::int32_t Cost) const;
+	bool CanFootprintEnter(
+	    std::int32_t Slot, std::int32_t X, std::int32_t Y, std::span<const std::uint8_t> Map, bool CheckOccupants) const;
+	bool IsInContact(GridCell A, GridCell B, std::int32_t Attacker) const;
+	bool FindSkillHitCell(std::int32_t Slot, std::int32_t FromX, std::int32_t FromY, GridCell &Out, std::uint16_t SkillId,
+	    bool UseExplicit, std::int32_t ExplicitSlot);
+	bool IsHostileTarget(std::int32_t Attacker, std::int32_t Target, bool TargetIsFighter) const;
+	bool IsOnGoalStructure(std::int32_t Slot) const;
+	bool IsSurrounded(std::int32_t Slot) const;
+	// A structure is open for a mover of Side; its gate cell may be closed in the map.
+	bool IsStructureOpenFor(std::int32_t Index, std::uint8_t Side, std::span<std::uint8_t> Map);
+
+	// ---- Automatic choice of target and approach cell.
+	void ChooseAutoTarget(std::int32_t Slot, std::uint16_t SkillId);
+	bool UseLockedTarget(std::int32_t Slot, std::uint16_t SkillId);
+	void ChooseNearestHostileStructure(std::int32_t Slot, std::uint16_t SkillId);
+	void SearchApproachCell(std::int32_t Slot, GridCell Target, GridCell &Out, bool TargetFromCell, bool UseLock,
+	    bool TargetIsFighter, std::uint16_t SkillId);
+	void WalkablePathEnd(std::int32_t Slot, GridCell Goal, GridCell &Out, bool Rebuild);
+
+	// ---- Skill and item choice, look-ups and automatic orders.
+	void ChooseSkill(std::uint16_t SkillId, bool ShowNotices, std::int32_t Slot);
+	void CancelSkillChoice();
+	void ChooseItem(std::uint16_t ItemId, std::int32_t BagSlot);
+	TFightHum *ActingFighter();
+	std::int32_t FindColumnFighter(std::uint8_t Mode, std::int32_t N) const;
+	std::int32_t FindSideFighter(std::uint8_t Side, std::int32_t N, std::uint8_t Mode, bool ItemFlag, std::uint16_t ActionId) const;
+	void SendAutoSkill(std::int32_t Slot, std::uint16_t SkillId, std::int32_t X, std::int32_t Y);
+	void SendAutoItem(std::int32_t Slot, std::uint16_t ItemId, std::int32_t X, std::int32_t Y);
+	bool AutoPartnerHoldsPlace(std::int32_t Slot);
+	bool AutoPlayerHoldsPlace(std::int32_t Slot);
+	// The cell of the command being sent, read by the send builder (0, 0 between sends).
+	std::uint8_t CommandCellX = 0, CommandCellY = 0;
+
+	// ---- Automatic play.
+	void RunAutoPlay();
+	void AutoChooseAttack(std::int32_t Slot, bool ChooseOnly);
+	bool AutoReachFighter(std::int32_t Slot, std::uint16_t SkillId, std::int32_t Target, bool Flag);
+	bool AutoReachStructure(std::int32_t Slot, std::uint16_t SkillId, std::int32_t Structure, bool Flag);
+	void AutoActOnTarget(std::int32_t Slot, std::uint16_t SkillId, bool TargetIsFighter);
+	void AutoUseItemOnTarget(std::int32_t Slot, std::uint16_t ItemId);
+	bool IsAutoSkillAllowed(std::uint16_t SkillId, std::int32_t Actor, std::int32_t Target) const;
+	bool AutoKeepNearPlayer(std::int32_t Slot);
+	// The fighter's automatic mode from the battle window (a clone answers for its main fighter).
+	std::uint8_t IsFighterOnAuto(std::int32_t Slot) const;
+	// The auto-play record a fighter follows: 0 the player's, else the partner list slot.
+	std::uint8_t AutoRecordSlot(std::int32_t Slot) const;
+
+	// ---- Automatic-play settings rules, take-off and remote preselection.
+	void ApplyAutoPlaySet(const AutoPlaySetBytes &Set, std::int32_t Slot);
+	void PreselectRemoteCommands();
+	bool AutoTakeOffWorn(std::uint8_t Position, std::int32_t Slot);
+	bool AutoPickBagItem(std::uint16_t ItemId, std::int32_t Slot);
+	std::uint8_t OwnPartnerListSlot(std::int32_t Slot) const;
+	std::uint8_t RemotePreselected = 0;
+	std::uint8_t RemoteLineRule = 0;
+	std::array<std::uint16_t, 11> RemoteSkills {};
+	// The skill rotation of the player (0) and the partner list slots 1..10: its index, from 0
+	// in each battle, and its hold flag, which the turn start clears.
+	std::array<std::uint32_t, 11> RotationIndex {};
+	std::array<std::uint8_t, 11> RotationHold {};
+
+	// ---- Skill usability.
+	bool SkillUsable(std::int32_t Slot, std::uint16_t SkillId);
+	std::uint8_t CheckFighterSkill(std::uint8_t Slot, std::uint16_t &SkillId, bool ShowNotices);
+	std::int32_t CheckPartnerSkillTarget(std::int32_t Slot, std::uint16_t SkillId, bool ShowNotices);
+	std::uint8_t CheckSkillConsumable(std::uint16_t SkillId, bool ShowNotices);
+	bool CheckItemTarget(std::uint16_t ItemId, std::int32_t X, std::int32_t Y);
+	bool CanOfferSkill(std::uint16_t SkillId);
+
 private:
 	void HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSkill &Skill, const TFightHum &Actor,
 	    std::vector<std::int32_t> &Deferred, std::int32_t &Count, bool &Found, bool &Stop);
@@ -464,6 +642,16 @@ private:
 // in Slot against the fighter or the structure on cell C.
 bool FieldCanHitCell(const TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C);
 bool FieldCanHitStructure(TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C);
+
+// B is A or one of A's four diagonal neighbours.
+bool IsSameOrAdjacentCell(GridCell A, GridCell B);
+// The cells a fighter of BodySize covers around Centre, in footprint order (odd sizes of 3
+// and more a rhombus, any other size the one cell).
+std::vector<GridCell> FootprintCells(GridCell Centre, std::uint8_t BodySize);
+inline std::size_t CellMapIndex(std::int32_t X, std::int32_t Y) { return static_cast<std::size_t>(X * GridRows + Y); }
+// The end of a command sent from the field: its sound, the bar, the cursor, the fighter's
+// choice cleared and command passed on.
+void FinishSentCommand(TFightField &F, TFightHum &Actor);
 
 // The running battle; null while there is none.
 extern TFightField *FightField;

@@ -66,6 +66,15 @@ void TFightField::Draw()
 	}
 	DrawLayers();
 	DrawFighterNumbers();
+	if (host_.PlayerBattleState() != 4) {
+		DrawActingMark();
+		DrawFighterCellMarks();
+		DrawSkillAreaPreview();
+	}
+	DrawWaitMarks();
+	DrawDoneMarks();
+	DrawWarnMarks();
+	DrawRetreatMarks();
 	if (SideView != 0 && OwnSide == 0) {
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Id == static_cast<std::uint32_t>(host_.PlayerId())) OwnSide = Fighter(s).Side;

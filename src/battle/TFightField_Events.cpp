@@ -161,19 +161,7 @@ void TFightField::RevFighterMove(net::BodyReader &Body)
 	f.PosY = f.WalkStartY = old.CenterY;
 	if (f.Side != 2) {
 		if (IsCityWarBattle() && KeepWallUp()) f.RouteVariant = 1;
-		const std::int32_t map = host_.PlayerMapNo();
-		const auto guard = [this](std::initializer_list<std::string_view> names) {
-			for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
-				const FieldElement &e = Elements[static_cast<std::size_t>(i)];
-				if (e.Present == 0 || e.Live == 0 || e.Broken != 0) continue;
-				for (const std::string_view n : names)
-					if (e.Name == n) return true;
-			}
-			return false;
-		};
-		if ((map == 10065 && guard({ "21150" })) || (map == 10066 && guard({ "21090", "21010" }))
-		    || (map == 10068 && guard({ "21120" })))
-			f.RouteVariant = 2;
+		if (GuardStructureStands()) f.RouteVariant = 2;
 	}
 	if (ActingSlot < 1 && !IsPlayerKind(f.Kind) && !IsPartnerKind(f.Kind)) FocusCameraOnFighter(false, slot);
 	StartFighterWalk(f);

@@ -5,6 +5,8 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "battle/TFightField.h"
+
+#include "battle/BattleCommandPorts.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
@@ -180,6 +182,8 @@ void TFightField::SetupFighter(TFightHum &F, const THuman &Source, std::int32_t 
 			if (Fighter(s).Active != 0 && Fighter(s).IsPlayer() && Fighter(s).Id == OwnerId) F.NoBob = Fighter(s).NoBob;
 	}
 	if (F.Kind == 1 || ((F.Kind == 4 || F.Kind == 24) && OwnerId == LocalPlayerId() && OwnerId != 0)) LocalSide = F.Side;
+	// The local player's team side, which the command input compares every commanding fighter with.
+	if (F.Kind == 1 && OwnSide == 0) OwnSide = F.Side;
 	// 10. The entry mark.
 	static constexpr std::uint8_t kMarks[5] = { 0, 'P', '0', 8, '0' };
 	F.EntryMark = F.EntryKind < 5 ? kMarks[F.EntryKind] : 0;
@@ -304,10 +308,8 @@ void TFightField::UpdateHoverTip()
 
 void TFightField::Update()
 {
-	if (Steps != nullptr) {
-		Steps->PartnerOrderStep(*this);
-		Steps->AutoPlayStep(*this);
-	}
+	CommandPorts().PartnerOrderStep();
+	RunAutoPlay();
 	const double now = FighterNowMs();
 	if (now - FrameStamp >= kFrameStepMs) {
 		Frame4 = static_cast<std::uint8_t>((Frame4 + 1) % 4);
@@ -324,7 +326,8 @@ void TFightField::Update()
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Active != 0 && Actions != nullptr) Actions->Update(s);
 	}
-	if (Steps != nullptr) Steps->TurnTimerStep(*this);
+	StepTurnTimer();
+	StepMarkFrame();
 	// The fighter light pass: entry, landing, flee and leave at each fighter's screen point.
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		if (Fighter(s).Active == 0) continue;
@@ -352,11 +355,6 @@ void TFightField::UpdateFighter(std::int32_t Slot)
 	// A fighter that left in its own step is gone from the slot (kept until the update ends).
 	if (Slot == LastRemovedSlot) return;
 	UpdateFighterNumbers(f);
-}
-
-void TFightField::SelectNextCommandFighter(bool Force)
-{
-	if (Steps != nullptr) Steps->NextCommandFighter(*this, Force);
 }
 
 void TFightField::DrawFighterNumbers()

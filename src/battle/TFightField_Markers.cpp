@@ -53,7 +53,9 @@ void TFightField::DrawCellMarker(std::int32_t X, std::int32_t Y, std::uint8_t Ki
 	if (!MarkerPicsLoaded) {
 		for (auto &row : MarkerPics)
 			row.fill(-1);
-		static constexpr std::pair<std::uint8_t, std::string_view> even[] = { { 2, "MeEnter" }, { 3, "EnemyEnter" },
+		// Kind 1 marks the fighter that takes a command now.
+		static constexpr std::pair<std::uint8_t, std::string_view> even[] = { { 1, "ActingMark" }, { 2, "MeEnter" },
+			{ 3, "EnemyEnter" },
 			{ 5, "Escape" }, { 13, "Pilot" }, { 14, "TargetGrid" } };
 		for (const auto &[kind, name] : even)
 			MarkerPics[0][kind] = MarkerPics[1][kind] = host_.PicIndex(name);
@@ -70,6 +72,7 @@ void TFightField::DrawCellMarker(std::int32_t X, std::int32_t Y, std::uint8_t Ki
 void TFightField::DrawRangeMarkers()
 {
 	DrawGoalAreas();
+	DrawMoveRange();
 	DrawChosenSkillRange();
 }
 

@@ -9,7 +9,6 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
-#include "battle/Zello_BattleMainForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 
@@ -70,19 +69,22 @@ void RegisterFightFieldReceive(net::ReceiveRegistry &Registry)
 	Registry.Register(86, 4, OnField(&TFightField::RevNpcFacings, false));
 	Registry.Register(86, 5, OnField(&TFightField::RevCloseDialogue, false));
 	Registry.Register(86, 6, OnField(&TFightField::RevGoalsOverridden, false));
-	// Stand-in route of the turn start until the field's own turn start lands (its owner
-	// replaces it): the local player's fighter commands, with no command chosen yet, and the
-	// command bar opens around it.
-	Registry.Register(52, 1, [](net::BodyReader &) {
-		if (FightField == nullptr || Player == nullptr) return;
-		for (std::int32_t s = 1; s <= 100; ++s) {
-			TFightHum &f = FightField->Fighter(s);
-			if (f.Active == 0 || f.Kind != 1 || f.Id != Player->Id) continue;
-			f.ChosenSkill = 0;
-			FightField->ActingSlot = s;
-			if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowFighterCommands(s);
-			return;
-		}
+	Registry.Register(51, 2, OnField(&TFightField::RevTimeReset, false));
+	// The team messages pass command on from a partner before their own handlers run.
+	for (const std::uint8_t sub : { 1, 2, 10 })
+		Registry.AddHook(19, sub, net::HookStage::Before, [](net::BodyReader &) {
+			if (FightField != nullptr) FightField->BeforeTeamMessage();
+		});
+	// Stand-in route of the turn message until the battle's received messages land (their
+	// owner deletes it and registers the real 52/1): the turn starts, then the turn number
+	// of body bytes 2..3 is stored (halved up outside city wars).
+	Registry.Register(52, 1, [](net::BodyReader &body) {
+		if (FightField == nullptr) return;
+		const std::int32_t turn = body.U16(2);
+		FightField->StartTurn();
+		if (FightField == nullptr) return;
+		FightField->TurnNo = FightField->IsCityWarBattle() ? turn : (turn + 1) / 2;
+		FightField->UpdateAutoFlag();
 	});
 }
 

@@ -33,10 +33,12 @@ SkillAreaFighter TFightField::FighterFields(std::int32_t Slot) const
 	return { f.Side, f.PendingItem, 0, f.Status2, f.Status3 };
 }
 
-std::uint8_t TFightField::MoveMapAt(std::int32_t, std::int32_t X, std::int32_t Y) const
+std::uint8_t TFightField::MoveMapAt(std::int32_t Slot, std::int32_t X, std::int32_t Y) const
 {
-	// The fighters' reach maps come with the fighters; until then an open cell is reachable.
-	return IsCellInGrid(X, Y) && WalkMask.At(X, Y) == 0 ? 1 : 255;
+	// The fighter's siege reach map, rebuilt by the turn, the skill choice and the field's
+	// messages; no map is read off the grid.
+	if (Slot < 1 || Slot > 100 || !IsCellInGrid(X, Y)) return 255;
+	return Fighter(Slot).ReachRange[CellMapIndex(X, Y)];
 }
 
 std::span<const SkillAreaObject> TFightField::Objects() const

@@ -137,6 +137,24 @@ public:
 	// Releases the waiting item flights without starting them (the field is going away).
 	void DropItemFlights() { LightListA.clear(); }
 
+	// ---- Checking and sending a command on this fighter (the target).
+	void DoCommand();
+	std::uint8_t MoveTargetX = 0, MoveTargetY = 0;
+	// The last command per fighter class (index 0..6).
+	struct CommandRecord {
+		std::uint8_t Kind = 0;
+		std::uint8_t Target = 0;
+		std::uint16_t Id = 0;
+	};
+	std::array<CommandRecord, 7> CommandRecords {};
+
+	// ---- Fighter predicates of the command records.
+	void ResetOwnSideIcons();
+	std::uint8_t Status13703Tier() const;
+	bool IsPartner12002Armed() const;
+	std::int32_t CountEquippedItem(std::uint16_t ItemId, std::uint8_t SlotCode) const;
+	std::int32_t MoveBonus() const;
+
 	// ---- Place.
 	std::uint8_t Slot = 0;
 	std::uint8_t Active = 0;
@@ -309,6 +327,50 @@ public:
 	std::uint8_t SecondMove = 0;
 	std::uint8_t ThirdCommand = 0;
 	std::int32_t NoMoveMarkers = 0;
+
+	// ---- Move points, move range, siege reach maps and paths.
+	std::int32_t MovePoints() const;
+	std::int32_t FullMovePoints() const;
+	std::int32_t PassiveMoveBonus() const;
+	void ClearMoveRange();
+	bool BuildMoveRange(bool OpenTarget, std::int32_t TargetX, std::int32_t TargetY, bool Mark);
+	bool BuildBuildingReach(bool OpenTarget, std::int32_t TargetX, std::int32_t TargetY);
+	bool BuildGuardReach(bool OpenTarget, std::int32_t TargetX, std::int32_t TargetY);
+	bool TracePathTo(GridCell Destination);
+	bool CanMoveTo(GridCell C) const;
+	void ResetTurnChoices();
+	std::uint8_t NpcMoveBonus = 0;
+	std::uint8_t FromCellHeight = 0;
+	std::uint8_t LeavingWalk = 0;
+	std::uint32_t LeavingCellX = 0, LeavingCellY = 0;
+	std::uint32_t ReachListCount = 0;
+	std::uint32_t RouteCellsLeft = 0;
+
+	// ---- Skill level and area class.
+	std::uint8_t SkillLevelOf(std::uint16_t SkillId, bool Keep) const;
+	std::uint8_t ScaledSkillLevel(std::int32_t Learned, std::int32_t LearnTop, std::uint16_t SkillId) const;
+	std::uint8_t ScaledSkillLevelPlus(
+	    std::int32_t Learned, std::int32_t LearnTop, std::uint16_t SkillId, std::int32_t Bonus) const;
+	std::uint8_t ExtraSkillLevel(std::uint16_t SkillId) const;
+	std::uint8_t SkillAreaClass(std::uint16_t SkillId) const;
+	std::uint8_t AreaPassCount(std::uint16_t SkillId) const;
+
+	// ---- Item commands and the fallen test.
+	std::uint16_t ItemSkill(std::uint16_t ItemId) const;
+	std::uint16_t ItemSkillOrUse(std::uint16_t ItemId) const;
+	bool IsBindItemCommand() const { return ChosenSkill == 18007 && ChosenItem == 33036; }
+	bool IsFallen() const { return Hp <= 0 && DeadPose != 1; }
+
+	// ---- Automatic play: the turn's movement and target.
+	std::uint8_t MoveDone = 0;
+	std::uint8_t AutoMovement = 1; // the player: 1 free, 2 stand; a partner: 1 near, 2 free, 3 stand
+	std::uint32_t AutoTarget = 0;
+	std::uint32_t AutoTargetStructure = 0;
+	std::uint8_t AutoTargetKind = 0; // 1 fighter, 2 structure
+	std::uint8_t AutoTargetFixed = 0;
+	std::array<std::uint8_t, 2> AutoTurnBytes {};
+	// The walk path of the approach search, entries 1..50.
+	std::array<GridCell, 51> AutoPath {};
 };
 
 // The animation-state rules of the field's update.

@@ -124,6 +124,27 @@ public:
 	void RevStructureState(net::BodyReader &Body);
 	void RevEnterFighters(net::BodyReader &Body);
 
+	// ---- Commands on the field and the move command.
+	// The left button on the field while fighting.
+	void FieldMouseDown();
+	// The left button on the field while watching a war battle; true when a soldier menu opened.
+	bool WatcherClick();
+	// A click on a cell without a fighter; true when it was taken.
+	bool CommandOnCell(std::int32_t X, std::int32_t Y);
+	void RevJoinResult(net::BodyReader &Body);
+	void EndLockTargetPick() { LockPickMode = 0; }
+	void EndSoldierTargetPick();
+	void SendBattleRequest4();
+	// Orders the acting fighter's move (50/3) to (X, Y) when Given, else to the pointed cell.
+	bool MoveCommandFighter(bool Given, std::int32_t X, std::int32_t Y);
+	bool HasPendingMove() const;
+	void PlaceDummyOnEmptyCell(std::int32_t X, std::int32_t Y);
+	void DoubleClickField();
+	// The summoned partner that a summoning skill brings along is commanded with it.
+	TFightHum *MarkPartnerCommanded(std::uint32_t OwnerId, std::uint16_t SkillId);
+	std::uint8_t LockPickMode = 0;
+	std::uint8_t SoldierPickMode = 0;
+
 	// ---- State (names as the battle engine uses them).
 	std::uint8_t SelectedValid = 0;
 	std::int32_t SelectedSlot = 0;
@@ -164,6 +185,10 @@ private:
 
 // The one manager; made at start-up, null before.
 extern TFightManage *FightManage;
+// Set while a click has opened the acting fighter's move range; the main window reads it.
+extern std::uint8_t BattleClickTaken;
+// The cell under the pointer the acting fighter can move to while BattleClickTaken is set, else 0, 0.
+extern std::int32_t MovePreviewX, MovePreviewY;
 
 // Registers the manager's received routes.
 void RegisterFightManageReceive(net::ReceiveRegistry &Registry);

@@ -505,6 +505,7 @@ void RegisterFightManageReceive(net::ReceiveRegistry &Registry)
 	Registry.Register(11, 0, on(&TFightManage::RevLeaveBattle));
 	Registry.Register(11, 4, on(&TFightManage::RevPlayerBattleStates));
 	Registry.Register(11, 5, on(&TFightManage::RevEnterFighters));
+	Registry.Register(11, 3, on(&TFightManage::RevJoinResult));
 	Registry.Register(11, 15, on(&TFightManage::RevTransitionKind));
 	Registry.Register(11, 230, on(&TFightManage::RevFixedPoses));
 	Registry.Register(11, 249, on(&TFightManage::RevLeaveMode));

@@ -91,7 +91,7 @@ void TZello_BattleSkillForm::SkillListClick(std::int32_t Index)
 		for (std::int32_t s = 1; s <= 100; ++s) {
 			const auto g = w->Fighter(s);
 			if (!g || g->Id != f->OwnerId || f->OwnerId == 0) continue;
-			if (!w->SkillUsable(slot, kOwnerCellSkill) || !w->CellFree(g->CellX, g->CellY)) return;
+			if (!w->SkillUsable(slot, kOwnerCellSkill) || !w->CellUsable(g->CellX, g->CellY)) return;
 			if (IsSkill14033Group(g->ExtraStatus2)) {
 				w->Notice("Player busy", 2000);
 				return;

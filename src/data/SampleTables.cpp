@@ -156,7 +156,8 @@ std::vector<rSkillRec> SampleSkills()
 		r.SePerGrade = 100;
 	}
 	skills[1].TargetKind = 1;
-	// The battle's plain attack, the first row of the battle skill window.
+	// The plain battle attack, the skill a click on a foe chooses (one cell's reach) and the
+	// battle skill window's first row.
 	rSkillRec strike;
 	strike.Id = 10001;
 	strike.Name = "Strike";
@@ -164,6 +165,7 @@ std::vector<rSkillRec> SampleSkills()
 	strike.Byte29 = 1;
 	strike.MaxGrade = 1;
 	strike.IconNo = 0;
+	strike.MotionNo = 1; // the sample strike motion
 	skills.push_back(strike);
 	return skills;
 }

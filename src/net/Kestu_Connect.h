@@ -27,6 +27,8 @@ class SmallSendState;
 class CharacterSendState;
 class BattleSendState;
 struct ActingFighter;
+using FightFillerRule = std::uint8_t (*)(SendRandom &random, bool toSelf);
+std::uint8_t FightFillerA(SendRandom &random, bool toSelf);
 struct TalkRequest;
 class SocialSendState;
 class PartnerSendState;
@@ -112,6 +114,8 @@ public:
 	// The second password the login and creation messages put back (a setting).
 	const std::string &DefaultSecondPass() const { return defaultSecondPass_; }
 	void SetDefaultSecondPass(std::string value) { defaultSecondPass_ = std::move(value); }
+	// How kind 50's first check byte is formed (a setting; FightFillerA by default).
+	void SetFightFillerRule(FightFillerRule rule) { fightFiller_ = rule != nullptr ? rule : FightFillerA; }
 
 	// Receive side (net/Kestu_Connect_Recv*): hands one received body to the handler
 	// its subsystem registered in Receiver().Registry(); never raises.
@@ -289,6 +293,7 @@ private:
 	SendSink &queue_;
 	NoticeBox &notice_;
 	SendRandom &random_;
+	FightFillerRule fightFiller_ = FightFillerA;
 	SendSources sources_;
 	std::string defaultSecondPass_;
 	ReceiveDispatcher receiver_;

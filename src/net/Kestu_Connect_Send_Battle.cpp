@@ -103,14 +103,27 @@ ActingFighter TFConnect::ActingFighterOf(BattleSendState &state)
 	return *fighter;
 }
 
+// Random(n) of the send random: 0..n - 1, and 0 for n = 0.
+std::uint8_t RandomBelow(SendRandom &random, int n)
+{
+	return n <= 0 ? 0 : random.Below(static_cast<std::uint8_t>(n - 1));
+}
+
+std::uint8_t FightFillerA(SendRandom &random, bool toSelf)
+{
+	const int bound = toSelf ? 200 + RandomBelow(random, 56) : RandomBelow(random, 220);
+	return RandomBelow(random, bound);
+}
+
 void TFConnect::SendFightCommand(std::uint8_t sub)
 {
 	using S = FightCommandSub;
-	// Both check bytes are drawn for every sub-code before it is looked at.
-	const std::uint8_t fillerA = random_.Below(255);
-	const std::uint8_t fillerB = random_.Below(255);
 	const auto s = static_cast<S>(sub);
 	const auto state = [this] { return Source(sources_.battle, MsgKind::FightCommand); };
+	// Both check bytes are drawn for every sub-code before it is looked at.
+	BattleSendState *checked = sources_.battle;
+	const std::uint8_t fillerA = fightFiller_(random_, checked != nullptr && checked->ConnectionToSelf());
+	const std::uint8_t fillerB = random_.Below(255);
 	// A skill or an item on the target cell of the pending command.
 	const auto onTarget = [&](BattleSendState &st, bool skill) {
 		const ActingFighter fighter = ActingFighterOf(st);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "net/MessageKinds.h"
+#include "net/SendRandom.h"
 
 namespace orvel::net {
 
@@ -89,6 +90,15 @@ public:
 	virtual std::optional<ActingFighter> FighterAt(std::int32_t slot) = 0;
 	virtual BattleCell TakeTargetCell() = 0;
 	virtual SkillWindowFields SkillWindow() = 0; // TZello_SkillForm
+	// The game connection's local address text equals its remote address text.
+	virtual bool ConnectionToSelf() = 0;
 };
+
+// How the first check byte of skill and item commands is formed, from the send random and
+// whether the connection runs to the same host; the default is FightFillerA.
+using FightFillerRule = std::uint8_t (*)(SendRandom &random, bool toSelf);
+// Random(b) for a bound b drawn fresh: Random(220), or 200 + Random(56) on a connection to the
+// same host.
+std::uint8_t FightFillerA(SendRandom &random, bool toSelf);
 
 } // namespace orvel::net

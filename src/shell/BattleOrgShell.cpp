@@ -135,8 +135,14 @@ public:
 	void SignalEventWindowClosed() override { }
 	void ClearIgnoreNextDoubleClick() override { }
 	bool FieldExists() const override { return FightField != nullptr; }
-	bool LocalPlayersTurn() const override { return true; }
-	bool CommandInputRunning() const override { return false; }
+	bool LocalPlayersTurn() const override
+	{
+		const TFightField *f = FightField;
+		if (f == nullptr || f->ActingSlot < 1 || f->ActingSlot > 100) return false;
+		const TFightHum &a = f->Fighter(f->ActingSlot);
+		return a.Kind == 1 && a.Id == LocalPlayer().Id;
+	}
+	bool CommandInputRunning() const override { return FightField != nullptr && FightField->Countdown != -1; }
 	// The command bar's entries go by partner number; the organisation names partner slots.
 	void ApplyAutoMode(int kind, std::uint8_t slot) override
 	{
@@ -154,7 +160,21 @@ public:
 		const bool active = LocalPlayer().ActivePartnerId != 0 && LocalPlayer().PartnerSlotById(LocalPlayer().ActivePartnerId) == slot;
 		return Zello_BattleMainForm->GetEntryAutoFlag(active ? 4 : 24, active ? 0 : no) != 0;
 	}
-	bool PassCommandTurn() override { return false; }
+	bool PassCommandTurn() override
+	{
+		TFightField *f = FightField;
+		if (f == nullptr) return false;
+		f->SelectNextCommandFighter(false);
+		// Command comes back once more to the player's own fighter when it gave none yet.
+		if (f->ActingSlot == 0) {
+			const std::int32_t own = f->FirstLocalPlayerSlot();
+			if (own != 0 && f->IsCommandableFighter(own)) {
+				f->SetActingSlot(own - 1);
+				f->SelectNextCommandFighter(true);
+			}
+		}
+		return f->ActingSlot != 0;
+	}
 	bool MusicOn() const override
 	{
 		const SoundHost *host = SoundModuleHost();

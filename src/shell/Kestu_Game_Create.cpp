@@ -32,6 +32,7 @@
 #include "shell/MovingShell.h"
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellBattleField.h"
+#include "shell/ShellBattleReach.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellHudWorld.h"
@@ -354,6 +355,7 @@ void TForm1::WireConnection()
 	InstallItemWindowSendStates(*connect_);
 	InstallTravelSendState(*connect_);
 	InstallShellBattleField(*connect_, platform_.GetLoop());
+	InstallShellBattleReach();
 	InstallWalkingSendStates(*connect_);
 	InstallShellLoginHost(this);
 	connection_->SetDispatcher(

@@ -8,6 +8,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
+#include "battle/TFightManage.h"
 #include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
@@ -337,26 +338,27 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	if (!inGame && CheckBrowser(X, Y)) BrowserBtnState = 2;
 	if ((FCtrl != nullptr && FCtrl->ConnectionLost != 0) || TransKind != 0) return true;
 	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
-	if (inBattle && World().Is(WorldValue::BattleWaitsForTarget) && FightField != nullptr) {
+	if (inBattle && FightManage != nullptr && FightManage->SoldierPickMode != 0 && FightField != nullptr) {
 		if (Button == kLeft) {
 			if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(7);
 			if (const TownTacticFields *tactic = ShellFightFieldHost().TownTactic())
 				FightField->ChooseTownTarget(tactic->TacticMode);
 		} else if (Button == kRight) {
-			World().Run(WorldStep::CancelBattleChoice);
+			FightManage->EndSoldierTargetPick();
 		}
 		return true;
 	}
 	if (inBattle) {
 		if (Button == kLeft && battle != 4) {
-			World().Run(WorldStep::BattleFieldClick);
+			if (FightManage != nullptr) FightManage->FieldMouseDown();
 		} else if (Button == kRight && fMouse != nullptr) {
 			fMouse->RightPointX = X;
 			fMouse->RightPointY = Y;
 			if (FightField != nullptr) FightField->DragOrigin = { FightField->ScrollX, FightField->ScrollY };
 		}
 	}
-	if (battle == 4 && FightField != nullptr && FightField->IsWarBattle()) World().Run(WorldStep::BattleWatchClick);
+	if (battle == 4 && FightField != nullptr && FightField->IsWarBattle() && FightManage != nullptr)
+		FightManage->WatcherClick();
 	if (World().Get(WorldValue::MinigameNumber) != 0) {
 		World().Call(WorldCall::MinigameMouseDown, pointer);
 		return true;
@@ -510,7 +512,11 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		const bool quick = MouseInfo && !IsTimeElapsedMs(kRightCancelMs, MouseInfo->PressTime);
 		const bool still = std::abs(X - fMouse->RightPointX) < 30 && std::abs(Y - fMouse->RightPointY) < 30;
 		if (quick || still) {
-			World().Run(WorldStep::CancelBattleCommand);
+			// The commanding fighter's choice is dropped, the camera goes back to it and the
+			// command bar shows its buttons again.
+			FightField->CancelSkillChoice();
+			BattleClickTaken = 0;
+			FightField->FocusCameraOnFighter(true, 0);
 			BattleBarCancelCommand();
 			BattleArrowActive = 0;
 		}
@@ -561,10 +567,11 @@ void TForm1::DXDraw1DblClick()
 	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && World().Is(WorldValue::StarSkyActive))) return;
 	TJarvo_HInputDevice *router = MainInputDevice();
 	if ((router == nullptr || router->FStopObject == nullptr) && !World().Is(WorldValue::PlayerPhotoBook)) {
-		if (InPlayerBattle())
-			World().Run(WorldStep::BattleDoubleClick);
-		else if (HumManage != nullptr)
+		if (InPlayerBattle()) {
+			if (FightManage != nullptr) FightManage->DoubleClickField();
+		} else if (HumManage != nullptr) {
 			HumManage->ClickPointed();
+		}
 	}
 	if (World().Is(WorldValue::EventSwallowsDoubleClick))
 		World().Run(WorldStep::ClearEventSwallowDoubleClick);

@@ -361,6 +361,11 @@ void TForm1::MouseArrowPlay()
 void TForm1::BattleArrowPlay()
 {
 	if (World().Get(WorldValue::PlayerBattleState) == 4) BattleArrowActive = 0;
+	if (FightField != nullptr) {
+		// The planned move's path from the commanding fighter to the arrow's cell.
+		if (BattleArrowActive != 0) FightField->PreviewMovePath(FightField->ActingSlot, ClickArrow.X, ClickArrow.Y);
+		FightField->DrawMovePath(BattleArrowActive, ClickArrow.X, ClickArrow.Y, true);
+	}
 	if (BattleArrowActive == 0 || !PicCache) return;
 	const ScreenPoint at = CellToScreen(ClickArrow.X, ClickArrow.Y);
 	const std::int32_t lift = FightField != nullptr ? FightField->GetCellLift(ClickArrow.X, ClickArrow.Y) : 0;

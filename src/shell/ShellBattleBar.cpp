@@ -64,16 +64,16 @@ void Send(std::uint8_t Kind, std::uint8_t Sub)
 	if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, 0);
 }
 
-// The world of the command windows. What the turn's command passing, the fighters' command
-// code and the skill rules of the battle manager do not offer yet answers as with no command
-// input running: no acted or waiting flag, every skill allowed, commands not sent.
+// The world of the command windows over the battle field, its command input and skill rules.
+// The field's no-move and hold flags and the forbidden-command check are not kept by the
+// field: none is set, nothing is forbidden.
 class ShellBattleBarWorld final : public BattleCommandWorld {
 public:
 	bool HasField() const override { return FightField != nullptr; }
 	std::int32_t ActingSlot() const override { return FightField != nullptr ? FightField->ActingSlot : 0; }
-	// The commanding slot is the acting slot until the turn's command passing lands.
 	std::int32_t CommandingSlot() const override { return ActingSlot(); }
-	std::int32_t CommandingByte() const override { return ActingSlot() >= 1 ? 0 : -1; }
+	// The turn's countdown runs while command input does.
+	std::int32_t CommandingByte() const override { return FightField != nullptr ? FightField->Countdown : -1; }
 	std::uint8_t OwnSide() const override { return FightField != nullptr ? FightField->LocalSide : 0; }
 	bool NoMove() const override { return false; }
 	bool HoldFlag() const override { return false; }
@@ -107,7 +107,7 @@ public:
 		f.Power = h->Energy;
 		f.MaxSpAttr = h->MaxSp;
 		f.ChosenSkill = h->ChosenSkill;
-		f.ChosenItem = h->PendingItem;
+		f.ChosenItem = h->ChosenItem;
 		f.Acted = h->Commanded != 0;
 		f.Waiting = h->Waiting != 0;
 		f.Active = h->Active != 0 || h->Id != 0;
@@ -126,33 +126,24 @@ public:
 	}
 	std::int32_t FighterClass(std::int32_t Slot) const override
 	{
-		const TFightHum *f = FieldFighter(Slot);
-		if (f == nullptr) return 0;
-		switch (f->Kind) {
-		case 1: return f->Id == PlayerId() ? 1 : 0;
-		case 4: return 2;
-		case 24: return 3;
-		case 32: return 4;
-		default: return 0;
-		}
+		return FieldFighter(Slot) != nullptr ? FightField->FighterClass(static_cast<std::uint8_t>(Slot)) : 0;
 	}
 	std::int32_t IndexOfPartner(std::uint32_t NpcId, std::uint32_t OwnerId) const override
 	{
-		for (std::int32_t s = 1; s <= 100; ++s)
-			if (const TFightHum *f = FieldFighter(s);
-			    f != nullptr && f->Id == NpcId && f->OwnerId == OwnerId && (f->Kind == 4 || f->Kind == 24))
-				return s;
-		return 0;
+		return FightField != nullptr ? FightField->IndexOfPartner(NpcId, OwnerId) : 0;
 	}
 	bool IsInProtectionArea(std::int32_t X, std::int32_t Y) const override
 	{
 		return FightField != nullptr && FightField->IsInProtectionArea(X, Y);
 	}
-	bool CellFree(std::int32_t X, std::int32_t Y) const override
+	bool CellUsable(std::int32_t X, std::int32_t Y) const override
 	{
-		return FightField != nullptr && FightField->CellOccupant(X, Y) == 0;
+		return FightField != nullptr && FightField->IsUsableCell({ X, Y });
 	}
-	bool IsCommandableFighter(std::int32_t Slot) const override { return FieldFighter(Slot) != nullptr; }
+	bool IsCommandableFighter(std::int32_t Slot) const override
+	{
+		return FightField != nullptr && FightField->IsCommandableFighter(Slot);
+	}
 	bool SkillUseOk(std::int32_t Slot, std::uint16_t SkillId, std::uint16_t Power) const override
 	{
 		const TFightHum *f = FieldFighter(Slot);
@@ -161,19 +152,28 @@ public:
 		return CheckSkillUse(ShellRulePlayer(), id, static_cast<std::uint8_t>(std::min<std::uint16_t>(Power, 255)), false)
 		    == 0;
 	}
-	bool SkillUsable(std::int32_t, std::uint16_t) const override { return true; }
-	std::int32_t CheckPartnerSkillTarget(std::int32_t, std::uint16_t) const override { return 0; }
-	std::int32_t CheckFighterSkill(std::int32_t, std::uint16_t) const override { return 0; }
+	bool SkillUsable(std::int32_t Slot, std::uint16_t SkillId) const override
+	{
+		return FieldFighter(Slot) != nullptr && FightField->SkillUsable(Slot, SkillId);
+	}
+	std::int32_t CheckPartnerSkillTarget(std::int32_t Slot, std::uint16_t SkillId) const override
+	{
+		return FieldFighter(Slot) != nullptr ? FightField->CheckPartnerSkillTarget(Slot, SkillId, false) : 0;
+	}
+	std::int32_t CheckFighterSkill(std::int32_t Slot, std::uint16_t SkillId) const override
+	{
+		if (FieldFighter(Slot) == nullptr) return 0;
+		std::uint16_t id = SkillId;
+		return FightField->CheckFighterSkill(static_cast<std::uint8_t>(Slot), id, false);
+	}
 
 	void SetActingSlot(std::int32_t Slot) override
 	{
-		if (FightField == nullptr) return;
-		FightField->ActingSlot = Slot;
-		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowFighterCommands(Slot);
+		if (FightField != nullptr) FightField->SetActingSlot(Slot);
 	}
 	void EndCommandInput() override
 	{
-		if (FightField != nullptr) FightField->ActingSlot = 0;
+		if (FightField != nullptr) FightField->EndCommandInput();
 	}
 	void SelectNextCommandFighter(bool Force) override
 	{
@@ -185,25 +185,36 @@ public:
 	{
 		if (FightField != nullptr) FightField->FocusCameraOnFighter(true, Slot);
 	}
-	// The choice keeps the skill on the acting fighter until its command code lands.
 	void ChooseSkill(std::uint16_t SkillId) override
 	{
-		if (TFightHum *f = FieldFighter(ActingSlot())) f->ChosenSkill = SkillId;
+		if (FightField != nullptr) FightField->ChooseSkill(SkillId, true, 0);
 	}
 	void CancelSkillChoice() override
 	{
-		if (TFightHum *f = FieldFighter(ActingSlot())) f->ChosenSkill = 0;
+		if (FightField != nullptr) FightField->CancelSkillChoice();
 	}
-	bool CheckSkillConsumable(std::uint16_t) override { return false; }
+	bool CheckSkillConsumable(std::uint16_t SkillId) override
+	{
+		return FightField != nullptr && FightField->CheckSkillConsumable(SkillId, true) != 0;
+	}
+	// The form change comes with the fighters' forms, which the field does not offer.
 	void ChangeForm(std::int32_t) override { }
-	void DoCommand(std::int32_t) override { }
+	void DoCommand(std::int32_t TargetSlot) override
+	{
+		if (TFightHum *f = FieldFighter(TargetSlot)) f->DoCommand();
+	}
 	void SendSkillOnCell(std::uint8_t X, std::uint8_t Y) override
 	{
-		SetBattleTargetCell(X, Y);
+		// The send takes the field's command cell and leaves (0, 0).
+		if (FightField == nullptr) return;
+		FightField->CommandCellX = X;
+		FightField->CommandCellY = Y;
 		Send(50, 1);
-		SetBattleTargetCell(0, 0);
 	}
-	void BuildMoveRange(std::int32_t) override { }
+	void BuildMoveRange(std::int32_t Slot) override
+	{
+		if (TFightHum *f = FieldFighter(Slot)) f->BuildMoveRange(false, 0, 0, true);
+	}
 	void SetMoveWay(std::int32_t Slot, std::uint8_t Value) override
 	{
 		if (TFightHum *f = FieldFighter(Slot)) f->MoveWay = Value;

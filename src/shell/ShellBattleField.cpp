@@ -39,6 +39,8 @@
 #include "platform/MainLoop.h"
 #include "rules/MapNumberRules.h"
 #include "rules/MotionRules.h"
+#include "shell/GameConnection.h"
+#include "shell/ShellBattleCommand.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellServices.h"
@@ -262,10 +264,10 @@ public:
 	// manager and the battle interface: no lock is on until then.
 	bool TargetLockOn() const override { return false; }
 	void EndTargetLock() override { }
-	bool TownTargetOn() const override { return World().Is(WorldValue::BattleWaitsForTarget); }
+	bool TownTargetOn() const override { return FightManage != nullptr && FightManage->SoldierPickMode != 0; }
 	void EndTownTargetChoice() override
 	{
-		World().Run(WorldStep::CancelBattleChoice);
+		if (FightManage != nullptr) FightManage->EndSoldierTargetPick();
 		tactic_.TacticMode = 0;
 		tactic_.TacticSlot = 0;
 	}
@@ -358,7 +360,6 @@ private:
 ShellFieldHost gFieldHost;
 
 std::uint8_t gBattleStateChoice = 0;
-net::BattleCell gBattleTargetCell;
 
 // The battle send family: the acting fighter and the command's target cell.
 class ShellBattleSendState final : public net::BattleSendState {
@@ -379,11 +380,28 @@ public:
 		a.cellX = f.CellX;
 		a.cellY = f.CellY;
 		a.chosenSkill = f.ChosenSkill;
-		a.chosenItem = f.PendingItem;
+		a.chosenItem = f.ChosenItem;
+		a.chosenItemSlot = f.ChosenItemSlot;
+		a.skillItemSlot = f.ConsumableSlot;
+		a.moveCellX = f.MoveTargetX;
+		a.moveCellY = f.MoveTargetY;
 		return a;
 	}
-	net::BattleCell TakeTargetCell() override { return std::exchange(gBattleTargetCell, net::BattleCell {}); }
+	// Every command send clears the command cell after it.
+	net::BattleCell TakeTargetCell() override
+	{
+		if (FightField == nullptr) return {};
+		const net::BattleCell cell { FightField->CommandCellX, FightField->CommandCellY };
+		FightField->CommandCellX = FightField->CommandCellY = 0;
+		return cell;
+	}
 	net::SkillWindowFields SkillWindow() override { return {}; }
+	bool ConnectionToSelf() override
+	{
+		if (Form1 == nullptr || !Form1->HasConnection()) return false;
+		const platform::GameSocket &socket = Form1->Connection().Socket();
+		return socket.LocalAddress() == socket.RemoteAddress();
+	}
 };
 
 ShellBattleSendState gBattleSendState;
@@ -423,6 +441,7 @@ FightFieldHost &ShellFightFieldHost() { return gFieldHost; }
 void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop)
 {
 	Connect.Sources().battle = &gBattleSendState;
+	InstallShellBattleCommand();
 	Connect.Sources().village = &gVillageSendState;
 	Loop.AddPoller([] { gFieldHost.RunTimers(); });
 	// The local player's battle state is the player's own byte.
@@ -443,11 +462,19 @@ void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y)
 	if (FightField == nullptr || fMouse == nullptr) return;
 	const bool dragging = Gormi_Cursor != nullptr && Gormi_Cursor->CurrentKind == 16;
 	FightField->DragScroll({ X, Y }, { fMouse->RightPointX, fMouse->RightPointY }, dragging);
+	// While a click keeps the move range open, the cell under the pointer the commanding
+	// fighter can move to is the move's preview cell.
+	MovePreviewX = MovePreviewY = 0;
+	TFightField &f = *FightField;
+	if (BattleClickTaken == 0 || f.ActingSlot < 1 || f.ActingSlot > 100) return;
+	const GridCell c = f.MouseToCell(true, true);
+	if (IsCellInGrid(c.X, c.Y) && f.Fighter(f.ActingSlot).CanMoveTo(c)) {
+		MovePreviewX = c.X;
+		MovePreviewY = c.Y;
+	}
 }
 
 void SetBattleStateChoice(std::uint8_t Choice) { gBattleStateChoice = Choice; }
-
-void SetBattleTargetCell(std::uint8_t X, std::uint8_t Y) { gBattleTargetCell = { X, Y }; }
 
 void DescribeBattleField(std::string &Out)
 {
@@ -479,6 +506,18 @@ void DescribeBattleField(std::string &Out)
 		if (ft.Active != 0)
 			Out += "battle-fighter " + std::to_string(s) + " id " + std::to_string(ft.Id) + " cell "
 			    + std::to_string(ft.CellX) + "," + std::to_string(ft.CellY) + "\n";
+	}
+	if (f.CommandPhase != 0 || f.TurnNo != 0)
+		Out += "battle-turn " + std::to_string(f.TurnNo) + " acting " + std::to_string(f.ActingSlot) + " countdown "
+		    + std::to_string(f.Countdown) + "\n";
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		const TFightHum &ft = f.Fighter(s);
+		if (ft.Active == 0 || (ft.Commanded == 0 && ft.Moved == 0 && ft.MoveMode == 0)) continue;
+		Out += "battle-command " + std::to_string(s) + (ft.Commanded != 0 ? " commanded" : "")
+		    + (ft.MoveMode != 0 ? " move-range" : "");
+		if (ft.Moved != 0)
+			Out += " moves-to " + std::to_string(ft.MoveTargetX) + "," + std::to_string(ft.MoveTargetY);
+		Out += "\n";
 	}
 }
 

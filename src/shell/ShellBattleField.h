@@ -27,8 +27,6 @@ void DrawBattleFieldLateLayers();
 void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y);
 // The battle application window's kind byte that 11/1 carries (3 leaves watching).
 void SetBattleStateChoice(std::uint8_t Choice);
-// The target cell the next 50/1 carries; the send takes it and leaves (0, 0).
-void SetBattleTargetCell(std::uint8_t X, std::uint8_t Y);
 // The field's lines of the state dump.
 void DescribeBattleField(std::string &Out);
 

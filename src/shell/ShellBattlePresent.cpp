@@ -22,6 +22,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "rules/RulesLinks.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
@@ -33,7 +34,25 @@ namespace {
 
 constexpr std::string_view kSkillMotionFile = "Data\\SkillData.MBTM";
 
-// The store as the manager set keeps it; the global points into it while it lives.
+// The motion records as the skill usability checks read them.
+class RuleMotions final : public SkillMotionData {
+public:
+	explicit RuleMotions(const Fivra_TMotionSkill &store)
+	    : store_(store)
+	{
+	}
+	int MotionIndexOf(std::uint16_t motionNo) const override { return store_.MotionIndex(motionNo); }
+	int MotionCount() const override { return store_.Count; }
+	// The record reader knows no place of the five weapon-permission bytes yet, so every
+	// weapon group is allowed.
+	std::uint8_t WeaponPermission(int, int) const override { return 1; }
+
+private:
+	const Fivra_TMotionSkill &store_;
+};
+
+// The store as the manager set keeps it; the global and the rules' link point into it while
+// it lives.
 class MotionSkillObject final : public ManagerObject {
 public:
 	MotionSkillObject()
@@ -42,12 +61,15 @@ public:
 		if (!platform::GameFileExists(kSkillMotionFile)) platform::ShowMessage("SkillData.MBTM missing");
 		if (store.LoadSkillMotionData(kSkillMotionFile)) store.ParseMotions();
 		Fivra_MotionSkill = &store;
+		Links().motions = &rules;
 	}
 	~MotionSkillObject() override
 	{
 		if (Fivra_MotionSkill == &store) Fivra_MotionSkill = nullptr;
+		if (Links().motions == &rules) Links().motions = nullptr;
 	}
 	Fivra_TMotionSkill store;
+	RuleMotions rules { store };
 };
 
 class ShellPresentPics final : public PresentPics {

@@ -116,9 +116,6 @@
 	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the three button bars */ \
 	X(MouseModeClick)              /* TPlayer.MouseModeClick */ \
-	X(CancelBattleChoice)          /* TFightManage.CancelChoice */ \
-	X(BattleFieldClick)            /* TFightManage.FieldClick */ \
-	X(BattleWatchClick)            /* TFightManage.WatchClick */ \
 	X(EventClickNpc)               /* TEventManage.ClickNpc */ \
 	X(ClickMapEvent)               /* TEventManage.ClickMapEvent */ \
 	X(MallMouseUp)                 /* TMorla_ShoppingForm.MouseUpAt */ \
@@ -127,9 +124,7 @@
 	X(ClearPendingSkill)           /* the pending skill's id, flags and targets */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
 	X(FinishTradeDrop)             /* the trade window's pending drop */ \
-	X(CancelBattleCommand)         /* the field's command cancelled, camera on the commanding fighter */ \
 	X(MinigameClick)               /* TSportManage's Click */ \
-	X(BattleDoubleClick)           /* TFightManage.DoubleClick */ \
 	X(ClearEventSwallowDoubleClick)/* the event manager's swallow-double-click flag */ \
 	X(MinigameDoubleClick)         /* TSportManage's DblClick */ \
 	X(PlayDebugStory)              /* TKestu_DebugMenu.PlaySelectedStory */ \
@@ -170,7 +165,6 @@
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
 	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
 	X(CityPlacementSubMode)        /* its sub-mode */ \
-	X(BattleWaitsForTarget)        /* the battle manager waits for a target */ \
 	X(CampPlacing)                 /* a camp placement is under way */ \
 	X(CampKind)                    /* (camp 1..300) its kind */ \
 	X(CampMap)                     /* (camp) its map */ \

@@ -122,7 +122,7 @@ public:
 		return 0;
 	}
 	bool IsInProtectionArea(std::int32_t X, std::int32_t) const override { return X == protectedColumn; }
-	bool CellFree(std::int32_t, std::int32_t) const override { return true; }
+	bool CellUsable(std::int32_t, std::int32_t) const override { return true; }
 	bool IsCommandableFighter(std::int32_t) const override { return true; }
 	bool SkillUseOk(std::int32_t, std::uint16_t Id, std::uint16_t) const override { return !unusable.count(Id); }
 	bool SkillUsable(std::int32_t, std::uint16_t) const override { return true; }

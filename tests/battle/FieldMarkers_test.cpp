@@ -2,6 +2,8 @@
 // areas.
 #include <memory>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "FakeFieldHost.h"
@@ -38,7 +40,10 @@ protected:
 		f.Side = side;
 		f.ChosenSkill = 777;
 		field->ActingSlot = 1;
+		// Its siege reach map: every cell reached but the one a test closes.
+		std::fill(f.ReachRange.begin(), f.ReachRange.end(), 1);
 	}
+	void OutOfReach(std::int32_t x, std::int32_t y) { field->Fighter(1).ReachRange[CellMapIndex(x, y)] = 255; }
 	std::size_t Drawn()
 	{
 		const std::size_t n = host.drawn.size();
@@ -85,8 +90,8 @@ TEST_F(MarkerTest, AStandingKeepLimitsAnAttackersMarkersToItsReach)
 	keep.Present = keep.Live = 1;
 	keep.BuildingId = 130;
 	keep.MaxDamage = 1000;
-	field->WalkMask.At(10, 22) = 255; // out of reach
 	Choosing(1);
+	OutOfReach(10, 22);
 	field->DrawCellMarker(10, 20, 5);
 	field->DrawCellMarker(10, 22, 5);
 	EXPECT_EQ(Drawn(), 1u);
@@ -105,8 +110,8 @@ TEST_F(MarkerTest, AStandingGateOfTheMapLimitsMarkersInEveryBattleKind)
 	FieldElement &gate = field->Elements[1];
 	gate.Present = gate.Live = 1;
 	gate.Name = "21010";
-	field->WalkMask.At(10, 22) = 255;
 	Choosing(1);
+	OutOfReach(10, 22);
 	host.mapNo = 10066;
 	field->DrawCellMarker(10, 22, 5);
 	EXPECT_EQ(Drawn(), 0u);

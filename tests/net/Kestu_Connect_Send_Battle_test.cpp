@@ -26,12 +26,14 @@ public:
 		return { 7, 8 };
 	}
 	SkillWindowFields SkillWindow() override { return skill; }
+	bool ConnectionToSelf() override { return toSelf; }
 
 	BattleApplication application { 4, 1000, 0 };
 	std::int32_t actingSlot = 3;
 	ActingFighter fighter { 10, 20, 0x0201, 0x0403, 5, 6, 11, 21 };
 	SkillWindowFields skill { 1, 2, 1000, -1, 0x1234 };
 	int targetTaken = 0;
+	bool toSelf = false;
 };
 
 TEST(BattleEncoders, ExactBodies)
@@ -79,7 +81,9 @@ TEST_F(BattleMessages, EntrySubCodes)
 
 TEST_F(BattleMessages, CommandsCarryTheActingFighterAndTheTargetCell)
 {
-	random.values = { 0xA1, 0xB2, 0xA3, 0xB4, 0, 0, 0, 0, 0, 0, 0, 0 };
+	// Per message: the first check byte's bound, the byte itself (no draw for a bound of 0),
+	// then the second check byte.
+	random.values = { 0xC8, 0xA1, 0xB2, 0xC8, 0xA3, 0xB4 };
 	CheckSends({
 	    { 50, 1, Hex("32 01 0A 14 07 08 01 02 A1 B2 06") },
 	    { 50, 2, Hex("32 02 0A 14 07 08 03 04 A3 B4 05") },
@@ -89,8 +93,40 @@ TEST_F(BattleMessages, CommandsCarryTheActingFighterAndTheTargetCell)
 	    { 50, 0, "" },
 	    { 50, 6, "" },
 	});
-	EXPECT_EQ(random.maxima.size(), 14u); // two check bytes for every sub-code
+	EXPECT_EQ(random.maxima.size(), 16u); // the check bytes are drawn for every sub-code
 	EXPECT_EQ(state.targetTaken, 2); // the skill and the item take the target cell
+}
+
+TEST_F(BattleMessages, FirstCheckByteDrawsItsBoundFirst)
+{
+	struct Case {
+		bool toSelf;
+		std::uint8_t boundDraw;
+		std::uint8_t boundMax; // the bound's draw: Random(220), or 200 + Random(56)
+		int byteMax; // the byte's draw: Random(bound); -1 none
+	};
+	const Case cases[] = {
+		{ false, 0, 219, -1 }, // Random(0) is 0 without a draw
+		{ false, 1, 219, 0 },
+		{ false, 219, 219, 218 },
+		{ true, 0, 55, 199 },
+		{ true, 55, 55, 254 },
+	};
+	for (const Case &c : cases) {
+		testing::ScriptedRandom r;
+		r.values = { c.boundDraw, 7 };
+		const std::uint8_t a = FightFillerA(r, c.toSelf);
+		ASSERT_FALSE(r.maxima.empty());
+		EXPECT_EQ(r.maxima[0], c.boundMax) << int(c.boundDraw);
+		if (c.byteMax < 0) {
+			EXPECT_EQ(r.maxima.size(), 1u);
+			EXPECT_EQ(a, 0);
+		} else {
+			ASSERT_EQ(r.maxima.size(), 2u);
+			EXPECT_EQ(r.maxima[1], c.byteMax);
+			EXPECT_EQ(a, 7);
+		}
+	}
 }
 
 TEST_F(BattleMessages, ActingSlotOutOfRangeOrEmptyLeavesBeforeQueueing)

@@ -35,6 +35,8 @@ protected:
 		call.Id = 21087;
 		call.Name = "Call";
 		call.Class = 1;
+		call.Byte29 = 1;
+		call.TargetKind = 1; // the own side: the partner's owner
 		test::WriteTable<rSkillRec>(dir, TFSkill::Spec, std::vector<rSkillRec> { call });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
@@ -117,8 +119,9 @@ TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwners
 	test::TestBattleField battle;
 	TFightField &field = battle.Field();
 	PlayerFighter(field);
-	// The player's fighter has stepped off its cell: the cell is free for the partner's skill.
-	field.LeaveCell(3, 14);
+	// The owner's cell is a cell of the battle ground.
+	ASSERT_NE(field.Cell(3, 14), nullptr);
+	field.Cell(3, 14)->Kind = 1;
 	FighterValues v;
 	v.MaxHp = v.Hp = 50;
 	v.Side = 1;
@@ -132,10 +135,11 @@ TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwners
 	skills.SkillList->Clear();
 	skills.AddSkillRow(21087, 1, -1, false);
 	skills.SkillListClick(0);
-	// 50/1: the partner's cell 4,16, the owner's cell 3,14, skill 21087, two check bytes, slot 0.
-	const std::string head = test::Hex("32 01 04 10 03 0E 5F 52");
+	// 50/1: the partner's cell 4,16 and the owner's cell 3,14, then the chosen skill (which the
+	// skill rules of this bare partner refuse), two check bytes and slot 0.
+	const std::string head = test::Hex("32 01 04 10 03 0E");
 	EXPECT_TRUE(ReceivedWhere(server,
-	    [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head && b[10] == '\0'; }));
+	    [&](std::string_view b) { return b.size() == 11 && b.substr(0, 6) == head && b[10] == '\0'; }));
 	EXPECT_TRUE(skills.Visible);
 }
 

@@ -8,6 +8,7 @@
 #include "WorldTestSupport.h"
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/MovingHost.h"
+#include "battle/TFightManage.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/PlayerMenus.h"
@@ -145,8 +146,8 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		{ "battle target",
 		    [this, &field] {
 		        world.Set(WorldValue::PlayerBattleState, 1);
-		        world.Set(WorldValue::BattleWaitsForTarget, 1);
 		        field = std::make_unique<test::TestBattleField>();
+		        if (FightManage != nullptr) FightManage->SoldierPickMode = 1;
 		    },
 		    MouseButton::Left, nullptr }, // the field takes it: without a robot nothing more happens
 		{ "minigame", [this] { world.Set(WorldValue::MinigameNumber, 7); }, MouseButton::Left, "MinigameMouseDown" },
@@ -299,13 +300,15 @@ TEST_F(InputTest, ARightClickInBattleCancelsWhenShortOrStill)
 	} cases[] = { { 149, 200, true }, { 150, 30, false }, { 150, 29, true }, { 500, 0, true } };
 	for (const Case &c : cases) {
 		world.calls.clear();
+		// A click kept the move range open; the cancel drops it.
+		BattleClickTaken = 1;
 		// The press keeps the field's scroll as the origin of a drag.
 		field.Field().ScrollX = c.moveX;
 		field.Field().DragOrigin = {};
 		Press(MouseButton::Right, 300, 300);
 		headless.Time().Advance(c.heldMs);
 		Release(MouseButton::Right, 300 + c.moveX, 300);
-		EXPECT_EQ(world.Saw("CancelBattleCommand"), c.cancels) << c.heldMs << " ms, " << c.moveX << " px";
+		EXPECT_EQ(BattleClickTaken == 0, c.cancels) << c.heldMs << " ms, " << c.moveX << " px";
 		EXPECT_EQ(field.Field().DragOrigin.X, c.moveX);
 	}
 }

@@ -1,7 +1,8 @@
-// The sample folder's pictures of the battle command interface: the command bar's buttons
-// (plain and alternative), the bar's auto buttons, the fighter frame, the skill window with
-// its tabs, arrows and the skills' icons (plain and grey), and the move-way menus' choices.
-// Button 3's picture and the menus' frame are the battle organisation's.
+// The pictures of the battle's command input in the sample game: the marks over fighters
+// (six-frame strips one under the other, the done mark a single frame) and the move path's
+// pieces, all in the default skin folder. A path piece is the cell's 100 x 50 box with a dot
+// whose place tells the piece; the two end nodes are rings.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,53 +13,87 @@ namespace orvel::sample {
 
 namespace {
 
-struct CommandPicture {
-	std::string name;
-	int width, height;
+constexpr const char *CommandSkin = "menu\\skins\\default\\";
+constexpr int MarkW = 24, MarkH = 24, MarkFrames = 6;
+constexpr int CellW = 100, CellH = 50;
+
+// A disc that shrinks over the frames; black is the key.
+std::vector<test::Rgb> MarkStrip(test::Rgb colour, int frames)
+{
+	std::vector<test::Rgb> px(static_cast<std::size_t>(MarkW) * MarkH * frames, test::Rgb { 0, 0, 0 });
+	for (int f = 0; f < frames; ++f) {
+		const double r = 11.0 - f;
+		for (int y = 0; y < MarkH; ++y)
+			for (int x = 0; x < MarkW; ++x)
+				if (std::hypot(x - 11.5, y - 11.5) <= r) px[static_cast<std::size_t>(f * MarkH + y) * MarkW + x] = colour;
+	}
+	return px;
+}
+
+struct Mark {
+	const char *name;
 	test::Rgb colour;
+	int frames;
+};
+
+constexpr Mark Marks[] = {
+	{ "BattleWarnMark", { 250, 60, 40 }, MarkFrames },
+	{ "BattleDoneMark", { 70, 220, 90 }, 1 },
+	{ "BattleRetreatMark", { 200, 120, 250 }, MarkFrames },
+	{ "BattleOtherSideMark", { 240, 150, 40 }, MarkFrames },
+	{ "BattleOwnSideMark", { 80, 200, 250 }, MarkFrames },
+};
+
+// A dot (or a ring) of radius 8 centred at (cx, cy) of the cell box.
+std::vector<test::Rgb> PathPiece(test::Rgb colour, int cx, int cy, bool ring)
+{
+	std::vector<test::Rgb> px(static_cast<std::size_t>(CellW) * CellH, test::Rgb { 0, 0, 0 });
+	for (int y = 0; y < CellH; ++y)
+		for (int x = 0; x < CellW; ++x) {
+			const double d = std::hypot(x - cx, y - cy);
+			if (d <= 8 && (!ring || d >= 5)) px[static_cast<std::size_t>(y) * CellW + x] = colour;
+		}
+	return px;
+}
+
+struct Piece {
+	const char *name;
+	int cx, cy;
+};
+
+// Lines and crosses sit at the middle, heads and short ends toward the side they name
+// (L/R left or right, t/b top or bottom).
+constexpr Piece Pieces[] = {
+	{ "PathLineL", 50, 25 },
+	{ "PathLineR", 50, 25 },
+	{ "PathCrossL", 42, 25 },
+	{ "PathCrossT", 50, 18 },
+	{ "PathCrossR", 58, 25 },
+	{ "PathCrossB", 50, 32 },
+	{ "PathHeadLt", 30, 15 },
+	{ "PathHeadLb", 30, 35 },
+	{ "PathHeadRt", 70, 15 },
+	{ "PathHeadRb", 70, 35 },
+	{ "PathShortLt", 38, 19 },
+	{ "PathShortLb", 38, 31 },
+	{ "PathShortRt", 62, 19 },
+	{ "PathShortRb", 62, 31 },
 };
 
 } // namespace
 
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &)
 {
-	constexpr test::Rgb panel { 40, 52, 70 }, small { 220, 140, 40 }, wide { 60, 150, 210 }, alt { 120, 120, 130 },
-	    choice { 170, 70, 150 }, icon { 230, 210, 60 }, grey { 100, 100, 100 };
-	std::vector<CommandPicture> pictures {
-		{ "Btn_auto_s", 42, 16, choice },
-		{ "btn_auto_s", 42, 16, choice },
-		{ "Icon_BattleNpcHead", 75, 35, panel },
-		{ "main_Status_1", 250, 70, panel },
-		{ "Form_BattleSkill_1", 238, 441, panel },
-		{ "Btn_ArrowUp_BS", 16, 16, alt },
-		{ "Btn_ArrowDn_BS", 16, 16, alt },
-		{ "Btn_Battle_13_3", 38, 28, alt },
+	const auto write = [&folder](const std::string &name, int w, int h, const std::vector<test::Rgb> &pixels) {
+		return folder.Write(std::string(CommandSkin) + name + ".bmp", KeyedBmp(w, h, pixels));
 	};
-	// The small buttons 38 by 26 (13 by 28), the wide ones 62 by 48; button 3 is there.
-	for (const int n : { 1, 2, 4, 5, 6, 7, 12, 13 }) {
-		const bool isSmall = n == 1 || (n >= 4 && n <= 7) || n == 12 || n == 13;
-		const int w = isSmall ? 38 : 62, h = n == 13 ? 28 : isSmall ? 26 : 48;
-		for (const int variant : { 1, 2 })
-			pictures.push_back({ "Btn_Battle_" + std::to_string(n) + "_" + std::to_string(variant), w, h,
-			    variant == 1 ? (isSmall ? small : wide) : alt });
-	}
-	// The menus' choices: three frame rows of 24 lines each.
-	for (const char *name : { "Btn_AutoNormal", "Btn_StandOrigin", "Btn_LockTarget", "Btn_AllAuto", "Btn_FollowPlayer",
-	         "Btn_AdvSet", "Btn_Cancel_5" })
-		pictures.push_back({ name, 67, 72, choice });
-	for (const int tab : { 7, 1, 2, 3 })
-		pictures.push_back({ "Btn_SkillIcon_" + std::to_string(tab), 42, 22, alt });
-	for (const int skill : { 1, 2, 3 }) {
-		pictures.push_back({ "Icon_sk" + std::to_string(skill) + "s", 30, 30, icon });
-		pictures.push_back({ "Icon_sk" + std::to_string(skill) + "s_g", 30, 30, grey });
-	}
-	for (const auto &pic : pictures) {
-		const std::string name = "menu\\skins\\default\\" + pic.name + ".bmp";
-		if (!folder.Write(
-		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
-			return false;
-	}
-	return true;
+	for (const Mark &m : Marks)
+		if (!write(m.name, MarkW, MarkH * m.frames, MarkStrip(m.colour, m.frames))) return false;
+	const test::Rgb path { 250, 230, 80 };
+	for (const Piece &p : Pieces)
+		if (!write(p.name, CellW, CellH, PathPiece(path, p.cx, p.cy, false))) return false;
+	return write("PathStartNode", CellW, CellH, PathPiece({ 250, 250, 250 }, 50, 25, true))
+	    && write("PathEndNode", CellW, CellH, PathPiece({ 250, 120, 40 }, 50, 25, true));
 }
 
 } // namespace orvel::sample

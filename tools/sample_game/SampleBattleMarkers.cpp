@@ -30,6 +30,7 @@ struct Marker {
 constexpr Marker Markers[] = {
 	{ "none", { 150, 150, 160 }, true },
 	{ "move", { 60, 200, 90 }, false },
+	{ "ActingMark", { 250, 240, 110 }, true },
 	{ "MeEnter", { 60, 120, 230 }, false },
 	{ "EnemyEnter", { 230, 70, 60 }, false },
 	{ "CenterEnter", { 220, 200, 60 }, false },
@@ -39,6 +40,11 @@ constexpr Marker Markers[] = {
 	{ "Target", { 250, 140, 30 }, true },
 	{ "Pilot", { 200, 200, 200 }, true },
 	{ "TargetGrid", { 240, 60, 160 }, true },
+	// The pictures of the odd rows' cells.
+	{ "MeEnter_2", { 60, 120, 230 }, false },
+	{ "EnemyEnter_2", { 230, 70, 60 }, false },
+	{ "Escape_2", { 200, 90, 210 }, false },
+	{ "TargetGrid_2", { 240, 60, 160 }, true },
 };
 
 // Inside the diamond by its distance from the centre (1 on the rim); black is the key.
@@ -122,13 +128,23 @@ std::vector<std::int16_t> LandingChirp()
 
 } // namespace
 
+std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels)
+{
+	std::vector<test::Rgb> keyed = pixels;
+	for (test::Rgb &c : keyed)
+		if (c.r == 0 && c.g == 0 && c.b == 0) c = { 0, 255, 0 };
+	return test::BmpFile24(width, height, keyed);
+}
+
 bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &)
 {
 	const auto write = [&folder](const std::string &name, int w, int h, const std::vector<test::Rgb> &pixels) {
 		return folder.Write(std::string(MarkerSkin) + name + ".bmp", test::BmpFile24(w, h, pixels));
 	};
+	// The markers' black is the key colour, so the ground shows around the diamond.
 	for (const Marker &m : Markers)
-		if (!write(m.name, MarkerW, MarkerH, MarkerDiamond(m.colour, m.outline))) return false;
+		if (!folder.Write(std::string(MarkerSkin) + m.name + ".bmp", KeyedBmp(MarkerW, MarkerH, MarkerDiamond(m.colour, m.outline))))
+			return false;
 	for (const auto &font : DigitFontsOfBattle)
 		if (!write(font.name, DigitW, DigitH * 10, SegmentStrip(font.colour))) return false;
 	const test::Rgb red { 230, 50, 40 };

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "support/FixtureBmp.h"
 
 namespace orvel::sample {
 
@@ -68,7 +71,10 @@ bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &opt
 bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &options); // cell markers, number fonts
 bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &options); // the entry's ground
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
-bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
+bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
+bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
+// A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
+std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -98,6 +104,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle entry ground", WriteBattleEntryPictures },
 	{ "battle organisation pictures", WriteBattleOrgPictures },
 	{ "battle command pictures", WriteBattleCommandPictures },
+	{ "battle command bar pictures", WriteBattleBarPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

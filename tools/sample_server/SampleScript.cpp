@@ -99,6 +99,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
 	Scenario { "battle-command", InstallBattleCommandScenario },
+	Scenario { "battle-turn", InstallBattleTurnScenario },
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },

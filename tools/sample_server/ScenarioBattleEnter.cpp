@@ -5,8 +5,11 @@
 // "battle-watch": the server puts the local player into a battle as a watcher (entry mode 4)
 // right after the entry; the player's chat line is answered with 11/0 naming the player,
 // which ends the battle for it.
-// "battle-command": right after the entry the local player and its active partner (the
-// Figure) stand against the Slime, and the turn starts (52/1); the commands it records.
+// "battle-turn": the same duel click is answered with 11/250 (the local player, its partner
+// and a Slime beside the player) and at once with 52/1, the first turn: the client takes
+// commands and sends them as 50/1 to 50/3.
+// "battle-command": the same battle and first turn come right after the entry; the first
+// command (50/1) is answered with the next turn (52/1).
 #include "ScenarioBattleEnter.h"
 
 #include <cstdint>
@@ -35,7 +38,8 @@ std::string Bytes(std::initializer_list<int> bytes)
 	return s;
 }
 
-constexpr std::uint16_t kFigureNpc = 10004;
+constexpr std::uint16_t kPartnerNpc = 10004;
+constexpr std::uint8_t kPartnerKind = 4;
 
 // One 46-byte entrant: entry mode, kind, id, sub-number, owner, cell, then the values block
 // (HP 100 of 100, SP 10 of 10, level 1, the side).
@@ -57,20 +61,44 @@ std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std:
 	return r + values;
 }
 
-// 11/250: kind number 1, army 0, the battle map 59001 (its own entry), battle kind 3, the
-// local player on 3,14 of side 1, its side's second entrant on 3,16 and the Slime on 6,14.
-std::string EntryBody(std::uint8_t ownMode, const std::string &second)
+// 11/250: kind number 1, army 0, the battle map 59001 (its own entry), battle kind 3.
+std::string EntryHead()
 {
 	std::string b = Bytes({ 11, 250, 1, 0 });
 	detail::PutU32(b, 59001);
 	b += Bytes({ 0, 0, 0, 3, 0, 0, 0 });
-	b += Entrant(ownMode, 2, static_cast<std::uint32_t>(SampleOwnCharacter().id), 3, 14, 1);
-	b += second;
+	return b;
+}
+
+std::uint32_t OwnId() { return static_cast<std::uint32_t>(SampleOwnCharacter().id); }
+
+std::string EntryBody(std::uint8_t ownMode)
+{
+	std::string b = EntryHead();
+	b += Entrant(ownMode, 2, OwnId(), 3, 14, 1);
+	b += Entrant(0, 2, kRivalId, 3, 16, 1);
 	b += Entrant(0, 6, kSlimeNpc, 6, 14, 2);
 	return b;
 }
 
-std::string EntryBody(std::uint8_t ownMode) { return EntryBody(ownMode, Entrant(0, 2, kRivalId, 3, 16, 1)); }
+// The turn battle: the own partner below the player (cell 3,16), the Slime one diagonal step
+// above it (cell 3,13), where the player's plain attack reaches.
+std::string TurnEntryBody()
+{
+	std::string b = EntryHead();
+	b += Entrant(1, 2, OwnId(), 3, 14, 1);
+	b += Entrant(0, kPartnerKind, kPartnerNpc, 3, 16, 1, OwnId());
+	b += Entrant(0, 6, kSlimeNpc, 3, 13, 2);
+	return b;
+}
+
+// 52/1: the turn number 1.
+std::string TurnStartBody()
+{
+	std::string b = Bytes({ 52, 1 });
+	detail::PutU16(b, 1);
+	return b;
+}
 
 SamplePlayerRecord Rival()
 {
@@ -103,13 +131,19 @@ void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleSe
 	server.Answer(scripted::Kind(kChatKind), { leave }, 1);
 }
 
+void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()) });
+	server.Answer(scripted::KindSub(11, 2), { TurnEntryBody(), TurnStartBody() }, 1);
+}
+
 void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
-	const auto own = static_cast<std::uint32_t>(SampleOwnCharacter().id);
-	const std::string partner = Entrant(0, 4, kFigureNpc, 3, 16, 1, own);
-	server.Answer(scripted::KindSub(SampleLoginKind, 2),
-	    { SampleOwnRecordBody(), EntryBody(1, partner), Bytes({ 52, 1, 1, 0 }) });
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), TurnEntryBody(), TurnStartBody() });
+	// The first command is answered with the next turn.
+	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);
 }
 
 } // namespace orvel::sample

@@ -1,0 +1,155 @@
+// The marks over the fighters while commands are given (battle engine): the commanding
+// fighter's cell mark, the warning of the final seconds, the done, retreat and waiting marks,
+// the preview of the chosen skill's area and the mark frame.
+#include "battle/TFightField.h"
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/BattleCommandPorts.h"
+#include "battle/TAttack.h"
+#include "battle/TFightManage.h"
+#include "data/DataTables.h"
+#include "data/TFSkill.h"
+#include "world/CellGrid.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr double kMarkFrameMs = 100;
+constexpr std::int32_t kMarkFrames = 6;
+constexpr std::int32_t kNameLabelHeight = 20;
+
+std::uint32_t MarksPlayerId() { return Player != nullptr ? Player->Id : 0; }
+
+} // namespace
+
+void TFightField::StepMarkFrame()
+{
+	if (ActingSlot == 0) return;
+	const double now = FighterNowMs();
+	if (now - MarkFrameStamp < kMarkFrameMs) return;
+	MarkFrame = static_cast<std::uint8_t>(MarkFrame >= kMarkFrames - 1 ? 0 : MarkFrame + 1);
+	MarkFrameStamp = now;
+}
+
+// The marks' pictures are strips of six frames, one under the other.
+void TFightField::DrawMarkPicture(std::int32_t &Pic, std::string_view Name, const TFightHum &F, bool Warning, bool Animated)
+{
+	if (Pic == -1) Pic = host_.PicIndex(Name);
+	if (Pic == -1) return;
+	const std::int32_t w = host_.PicWidth(Pic);
+	const std::int32_t h = Animated ? host_.PicHeight(Pic) / kMarkFrames : host_.PicHeight(Pic);
+	const std::int32_t lift = GetCellLift(F.CellX, F.CellY);
+	std::int32_t x = F.PosX - w / 2 - ScrollX;
+	std::int32_t y = 0;
+	if (Warning) {
+		x += 20 + F.DrawX - F.PosX;
+		y = F.PosY - kNameLabelHeight - ScrollY + (F.DrawY - F.PosY) + lift;
+	} else {
+		x += F.ScrollOffsetX();
+		y = F.PosY - kNameLabelHeight - 55 + lift - ScrollY;
+	}
+	const std::int32_t frame = Animated ? MarkFrame : 0;
+	host_.DrawPic(Pic, x, y, { 0, frame * h, w, h });
+}
+
+void TFightField::DrawActingMark()
+{
+	if (host_.PlayerBattleState() == 4 || ActingSlot < 1 || ActingSlot > 100 || Countdown == -1) return;
+	const TFightHum &a = Fighter(ActingSlot);
+	if (a.Active == 0 || a.Commanded != 0 || a.NoSelectMark != 0) return;
+	if (!IsCityWarBattle() && a.Side != OwnSide) return;
+	DrawCellMarker(a.CellX, a.CellY, 1);
+}
+
+void TFightField::DrawWarnMarks()
+{
+	if (FinalSeconds == 0) return;
+	for (std::int32_t s = 0; s <= 100; ++s) {
+		const TFightHum &f = Fighter(s);
+		if (const TAttack *act = Actions != nullptr ? Actions->Action(s) : nullptr; act != nullptr && act->Kind == 38) continue;
+		const bool kind = f.Kind == 1 || f.Kind == 2 || f.Kind == 4 || f.Kind == 9 || f.Kind == 13 || f.Kind == 15
+		    || f.Kind == 24 || f.Kind == 32;
+		if (f.WaitsNextTurn != 0 || !kind || f.Hp <= 0 || (f.ControlA >= 1 && f.ControlA <= 100) || f.Joined != 0)
+			continue;
+		DrawMarkPicture(PicWarnMark, "BattleWarnMark", f, true, true);
+	}
+}
+
+void TFightField::DrawDoneMarks()
+{
+	if (ResultsArrived != 0) return;
+	for (std::int32_t s = 0; s <= 100; ++s) {
+		const TFightHum &f = Fighter(s);
+		if (f.Hp == 0 || f.Id == 0 || f.Commanded == 0) continue;
+		if ((f.Side == 1 || f.Side == 2) && f.Side != OwnSide) continue;
+		if (f.Side == 4 && OwnSide != 2) continue;
+		DrawMarkPicture(PicDoneMark, "BattleDoneMark", f, true, false);
+	}
+}
+
+void TFightField::DrawRetreatMarks()
+{
+	if (!IsWarBattle()) return;
+	for (std::int32_t s = 0; s <= 100; ++s) {
+		const TFightHum &f = Fighter(s);
+		if (f.Hp == 0 || f.Id == 0 || !IsControlledNpc(s) || !CommandPorts().SoldierOrderedBack(s)) continue;
+		DrawMarkPicture(PicRetreatMark, "BattleRetreatMark", f, false, true);
+	}
+}
+
+void TFightField::DrawWaitMarks()
+{
+	const std::int32_t own = IndexOfPlayer(static_cast<std::int32_t>(MarksPlayerId()));
+	if (own == 0 || CommandPhase == 0 || ResultsArrived != 0) return;
+	const std::uint8_t side = Fighter(own).Side;
+	const std::uint32_t me = MarksPlayerId();
+	for (std::int32_t s = 0; s <= 100; ++s) {
+		const TFightHum &f = Fighter(s);
+		if (f.Hp == 0 || f.Id == 0 || f.NoSelectMark != 0 || f.WalkPending != 0) continue;
+		if (IsControlledNpc(s) && CommandPorts().SoldierOrderedBack(s)) continue;
+		if (f.Side == side && f.Commanded != 0) continue;
+		if (f.Side != side) {
+			if (f.Kind == 1 || f.Kind == 2 || f.Kind == 4 || f.Kind == 24)
+				DrawMarkPicture(PicOtherSideMark, "BattleOtherSideMark", f, false, true);
+			continue;
+		}
+		const bool mine = f.Kind == 1 || ((f.Kind == 4 || f.Kind == 24) && f.OwnerId == me);
+		if (mine || IsSpecialNpcFighter(f) || (!f.IsPlayer() && f.Kind != 4 && f.Kind != 24 && LocalSide == side))
+			continue;
+		DrawMarkPicture(PicOwnSideMark, "BattleOwnSideMark", f, false, true);
+	}
+}
+
+void TFightField::DrawSkillAreaPreview()
+{
+	AreaPreviewShown = 0;
+	if (ActingSlot < 1 || ActingSlot > 100 || FSkill == nullptr) return;
+	const TFightHum &a = Fighter(ActingSlot);
+	if (a.ChosenSkill == 0 || IsSkill60021Group(a.ChosenSkill) || a.Commanded != 0) return;
+	const std::int32_t index = FSkill->IndexOfId(a.ChosenSkill);
+	if (index < 1) return;
+	GridCell aim = MouseToCell(false, true);
+	if (ViewOnly()) {
+		const TFightManage *m = FightManage;
+		if (m == nullptr || m->SelectedValid == 0 || m->SelectedSlot < 1 || m->SelectedSlot > 100
+		    || Fighter(m->SelectedSlot).Active == 0)
+			return;
+		aim = { Fighter(m->SelectedSlot).CellX, Fighter(m->SelectedSlot).CellY };
+	}
+	if (!IsCellInGrid(aim.X, aim.Y)) return;
+	if (!IsCellInSkillArea(*this, a.BodySize, a.CellX, a.CellY, aim.X, aim.Y, a.ChosenSkill, a.SkillLevelOf(a.ChosenSkill, false))) return;
+	if (CollectSkillTargets(2, a.CellX, a.CellY, aim.X, aim.Y, a.SkillLevelOf(a.ChosenSkill, false), ActingSlot, index)) AreaPreviewShown = 1;
+}
+
+void TFightField::DrawFighterCellMarks()
+{
+	if (ActingSlot < 1 || ActingSlot > 100 || Fighter(ActingSlot).Walking != 0) return;
+	for (std::int32_t s = 1; s <= 100; ++s) {
+		const TFightHum &f = Fighter(s);
+		if (f.NoSelectMark != 0) DrawCellMarker(f.CellX, f.CellY, f.NoSelectMark);
+	}
+}
+
+} // namespace orvel

@@ -1,0 +1,103 @@
+// The battle's command input in the running client (client shell): the windows it closes and
+// shows, the cursor's neighbours and the battle command messages, over the window registry,
+// the local player and the send builder.
+#include "shell/ShellBattleCommand.h"
+
+#include "battle/BattleCommandPorts.h"
+#include "battle/TFightField.h"
+#include "battle/Zello_BattleMainForm.h"
+#include "battle/Zello_BattleSkillForm.h"
+#include "features/battleorg/TBattleOrganForm.h"
+#include "net/Kestu_Connect.h"
+#include "shell/WindowDirectory.h"
+
+namespace orvel {
+
+namespace {
+
+void HideIfShown(const char *Name)
+{
+	if (Windows().Visible(Name)) Windows().Hide(Name);
+}
+
+class ShellCommandPorts final : public BattleCommandPorts {
+public:
+	void ShowFighterCommands(std::int32_t Slot) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowFighterCommands(Slot);
+	}
+	void ShowCommandButtons(bool Shown) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowCommandButtons(Shown);
+	}
+	void TargetPartnerFrame() override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->TargetTeamFrame();
+	}
+	bool CurrentFrameIs(std::int32_t Slot) const override
+	{
+		return Zello_BattleMainForm != nullptr && Zello_BattleMainForm->CommandSlot == Slot;
+	}
+	// The bar keeps no command lock of its own.
+	void ClearBarCommandLock() override { }
+	void HideBarCommands() override
+	{
+		HideIfShown("Zello_BattleSkillForm");
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowCommandButtons(false);
+	}
+	void NoteRecordedSkill(std::int32_t Slot, std::uint16_t SkillId) override
+	{
+		if (Zello_BattleSkillForm != nullptr && Slot >= 1 && Slot <= 100)
+			Zello_BattleSkillForm->RememberSkill(SkillId, static_cast<std::uint8_t>(Slot));
+	}
+	// The skill window keeps no recorded command kinds.
+	void NoteRecordedKind(bool, std::uint8_t) override { }
+
+	void PartnerOrderStep() override
+	{
+		if (BattleOrganForm != nullptr) BattleOrganForm->ApplyAutoModes();
+	}
+	void HideBattleSkillWindow() override { HideIfShown("Zello_BattleSkillForm"); }
+	void HideSkillWindowsUnlessAuto() override
+	{
+		if (FightField != nullptr && FightField->AutoPlayActive != 0) return;
+		HideIfShown("Zello_SkillForm");
+		HideIfShown("Zello_SkillRecordForm");
+	}
+	void HideSoldierRetreatButtons() override { HideIfShown("Wenki_SoldierRetreatBtnAry"); }
+	bool SoldierOrderedBack(std::int32_t) const override { return false; }
+	void HideStatusWindow() override { HideIfShown("Jarvo_StatusInfoForm"); }
+	void HideNpcSkillWindow() override { HideIfShown("Jarvo_NPCSkillForm"); }
+	void HideFighterMenus() override
+	{
+		HideIfShown("Hobra_FightPlayerMenu");
+		HideIfShown("Hobra_FightEnemyMenu");
+	}
+	// The soldier order buttons open with the war interface.
+	bool OpenSoldierRetreatButtons(std::int32_t) override { return false; }
+	void WhisperTo(std::uint32_t) override { }
+	void ShowPartnerInWindows(std::uint8_t) override { }
+	void LeaveChatBattleMode() override { }
+	void ShowJudgeWindow() override
+	{
+		if (!Windows().Visible("Wenki_BattleJudgeCdnForm")) Windows().Show("Wenki_BattleJudgeCdnForm");
+	}
+	void ShowMainInterfaceUnlessBattleWindow() override { }
+	void ClearClockWarnings() override { }
+
+	bool AutoBattleOption() const override { return false; }
+	bool FastBattleMoves() const override { return false; }
+	bool RemoteAutoPlay() const override { return false; }
+	void SendFightCommand(std::uint8_t Sub) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(50, Sub, 0);
+	}
+};
+
+ShellCommandPorts gCommandPorts;
+
+} // namespace
+
+void InstallShellBattleCommand() { SetCommandPorts(&gCommandPorts); }
+
+} // namespace orvel

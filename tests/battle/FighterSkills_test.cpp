@@ -1,0 +1,307 @@
+// A fighter's skill level, skill usability with its answer cache, and the skill and item
+// choice with the fighter look-ups.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FakeAutoHost.h"
+#include "battle/TFightManage.h"
+
+namespace orvel {
+namespace {
+
+using test::ReachTest;
+
+constexpr GridCell kHome { 20, 40 };
+
+class FighterSkillTest : public ReachTest {
+protected:
+	rSkillRec &Skill(std::uint16_t id, std::uint8_t learnTop, std::uint8_t low, std::uint8_t top)
+	{
+		rSkillRec &r = AddSkill(id, 0);
+		r.MaxGrade = learnTop;
+		r.Byte110 = low;
+		r.MaxBattleLevel = top;
+		r.Key = static_cast<std::uint16_t>(id % 500);
+		return r;
+	}
+};
+
+// ---- Skill level.
+
+TEST_F(FighterSkillTest, APlayersLevelScalesItsLearnedLevel)
+{
+	TFightHum &f = Place(1, kHome.X, kHome.Y, 1, 1);
+	Skill(12001, 10, 1, 5);
+	Skill(21053, 10, 3, 5);
+	const struct {
+		std::uint16_t skill;
+		std::uint8_t learned;
+		std::uint8_t level;
+	} cases[] = {
+		{ 12001, 7, 3 }, // 5 x 7 div 10
+		{ 12001, 1, 1 }, // 0 raised to the battle low
+		{ 12001, 10, 5 },
+		{ 21053, 9, 3 }, // below the learn top: the battle low
+		{ 21053, 10, 5 },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.skill * 100 + c.learned);
+		autoHost.learned[autoHost.skills[c.skill].Key] = c.learned;
+		EXPECT_EQ(f.SkillLevelOf(c.skill, false), c.level);
+	}
+}
+
+TEST_F(FighterSkillTest, LowHpAddsLevelsToTheLastStandSkills)
+{
+	TFightHum &f = Place(1, kHome.X, kHome.Y, 1, 1);
+	Skill(12412, 10, 1, 5);
+	autoHost.learned[12412 % 500] = 10;
+	const struct {
+		std::int32_t hp, maxHp;
+		std::uint8_t level;
+	} cases[] = { { 250, 1250, 8 }, { 400, 2000, 7 }, { 400, 1000, 6 }, { 510, 1000, 5 }, { 10, 0, 5 } };
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.hp * 10000 + c.maxHp);
+		f.Hp = c.hp;
+		f.MaxHp = c.maxHp;
+		EXPECT_EQ(f.SkillLevelOf(12412, false), c.level);
+	}
+}
+
+TEST_F(FighterSkillTest, ShownAndMapBattlesFixTheLevelUnlessKept)
+{
+	TFightHum &f = Place(1, kHome.X, kHome.Y, 1, 1);
+	Skill(12001, 10, 1, 5);
+	Skill(12002, 10, 1, 5).Byte114 = 10;
+	field->LayoutFlag = 1;
+	EXPECT_EQ(f.SkillLevelOf(12001, false), 20); // even unlearned
+	EXPECT_EQ(f.SkillLevelOf(12002, false), 10);
+	EXPECT_EQ(f.SkillLevelOf(12001, true), 1);
+	field->LayoutFlag = 0;
+	field->SideView = 1;
+	EXPECT_EQ(f.SkillLevelOf(12001, false), 20);
+}
+
+TEST_F(FighterSkillTest, MonstersPartnersAndClonesTakeTheirOwnRules)
+{
+	Skill(21007, 10, 1, 8);
+	TFightHum &monster = Place(2, 30, 40, 2, 7);
+	monster.Id = 3300;
+	autoHost.npcs[3300].LevelClass = 0; // half the learn top
+	EXPECT_EQ(monster.SkillLevelOf(21007, false), 4);
+	autoHost.npcs[3300].LevelClass = 1;
+	EXPECT_EQ(monster.SkillLevelOf(21007, false), 8);
+
+	TFightHum &partner = Place(3, 22, 40, 1, 24);
+	partner.Id = 12004;
+	partner.OwnerId = 500;
+	partner.PartnerNo = 2;
+	autoHost.partnerIds[2] = 12004;
+	autoHost.npcs[12004].Skills = { 21007, 0, 0, 0, 0, 0 };
+	autoHost.partnerLevels[{ 2, 1 }] = 10;
+	EXPECT_EQ(partner.SkillLevelOf(21007, false), 8);
+	autoHost.partnerEquip[{ 2, 9 }] = 25044; // two more, past the battle top
+	EXPECT_EQ(partner.SkillLevelOf(21007, false), 10);
+
+	TFightHum &clone = Place(4, 24, 40, 2, 32);
+	clone.Id = 3300; // a copy of the monster: its level
+	EXPECT_EQ(clone.SkillLevelOf(21007, false), 8);
+}
+
+// ---- Skill usability.
+
+TEST_F(FighterSkillTest, TheAnswerCacheIsEmptiedWhenTheFighterMoves)
+{
+	Place(1, kHome.X, kHome.Y, 1);
+	const GridCell next = CellStepRT(kHome, 1);
+	Place(2, next.X, next.Y, 2);
+	autoHost.skills[10001].Byte29 = 3; // a use kind the cache answers
+	EXPECT_TRUE(field->SkillUsable(1, 10001));
+	field->LeaveCell(next.X, next.Y);
+	field->Fighter(2).Id = 0;
+	EXPECT_TRUE(field->SkillUsable(1, 10001)); // the stored answer
+	field->LeaveCell(kHome.X, kHome.Y);
+	field->EnterCell(1, 21, 40);
+	EXPECT_FALSE(field->SkillUsable(1, 10001));
+}
+
+TEST_F(FighterSkillTest, ALargeTargetIsReachedThroughItsFootprint)
+{
+	Place(1, kHome.X, kHome.Y, 1);
+	const GridCell two = CellStepRB(kHome, 2);
+	Place(2, two.X, two.Y, 2);
+	EXPECT_FALSE(field->SkillUsable(1, 10001));
+	field->ResetSkillMemo();
+	field->Fighter(2).BodySize = 3;
+	EXPECT_TRUE(field->SkillUsable(1, 10001));
+	field->ResetSkillMemo();
+	field->Fighter(2).BodySize = 2;
+	EXPECT_FALSE(field->SkillUsable(1, 10001));
+}
+
+TEST_F(FighterSkillTest, TheRuleCheckAnswersItsReasons)
+{
+	Place(1, kHome.X, kHome.Y, 1, 1);
+	field->ActingSlot = 1;
+	std::uint16_t skill = 0;
+	EXPECT_EQ(field->CheckFighterSkill(1, skill, true), 254);
+	skill = 10001;
+	EXPECT_EQ(field->CheckFighterSkill(9, skill, true), 255);
+	EXPECT_EQ(skill, 0);
+	skill = 10001;
+	EXPECT_EQ(field->CheckFighterSkill(1, skill, true), 0);
+
+	rSkillRec &call = AddSkill(14500, 0);
+	call.Word56 = 12017;
+	TFightHum &partner = Place(2, 30, 40, 1, 4);
+	partner.Id = 12017;
+	partner.OwnerId = field->Fighter(1).Id;
+	autoHost.partnerNear = false;
+	skill = 14500;
+	EXPECT_EQ(field->CheckFighterSkill(1, skill, true), 255); // too far counts as a refusal
+	EXPECT_EQ(skill, 0);
+	EXPECT_EQ(autoHost.reachNotices, 1);
+}
+
+TEST_F(FighterSkillTest, GlazeSkillsNeedOneOfTheirItems)
+{
+	Place(1, kHome.X, kHome.Y, 1, 1).ChosenSkill = 12513;
+	field->ActingSlot = 1;
+	autoHost.bag[4] = { 33034, 1 };
+	EXPECT_EQ(field->CheckSkillConsumable(12513, true), 0);
+	EXPECT_EQ(field->Fighter(1).ConsumableSlot, 4);
+	autoHost.bag.clear();
+	EXPECT_EQ(field->CheckSkillConsumable(12513, true), 1);
+	EXPECT_EQ(host.notices.back(), "Cant use without water glaze");
+	EXPECT_EQ(field->Fighter(1).ChosenSkill, 0);
+	EXPECT_EQ(field->CheckSkillConsumable(10001, true), 0);
+}
+
+TEST_F(FighterSkillTest, ItemCommandsAndItemTargets)
+{
+	TFightHum &f = Place(1, kHome.X, kHome.Y, 1, 1);
+	autoHost.items[30001].Kind = 8;
+	autoHost.items[30002].SubKind = 118;
+	EXPECT_EQ(f.ItemSkill(30001), 60021);
+	f.Moved = 1;
+	EXPECT_EQ(f.ItemSkill(30001), 10001);
+	EXPECT_EQ(f.ItemSkillOrUse(30001), 10024);
+	EXPECT_EQ(f.ItemSkill(999), 0);
+
+	const GridCell c = CellStepRB(kHome, 1);
+	TFightHum &t = Place(2, c.X, c.Y, 1);
+	EXPECT_FALSE(field->CheckItemTarget(30002, c.X, c.Y));
+	EXPECT_EQ(host.notices.back(), "Can use only on dead");
+	t.DeadPose = 1;
+	EXPECT_FALSE(field->CheckItemTarget(30001, c.X, c.Y));
+	EXPECT_EQ(host.notices.back(), "Can't use on dead");
+}
+
+TEST_F(FighterSkillTest, APartnerIsOfferedOnlyTheSkillsOfItsRecord)
+{
+	TFightHum &p = Place(1, kHome.X, kHome.Y, 1, 4);
+	p.Id = 12017;
+	field->ActingSlot = 1;
+	autoHost.partnerIds[3] = 12017;
+	autoHost.npcs[12017].Skills = { 21000, 0, 0, 0, 0, 0 };
+	AddSkill(21000, 0).SpCost = 5;
+	AddSkill(21001, 0).SpCost = 5;
+	EXPECT_TRUE(field->CanOfferSkill(21000));
+	EXPECT_FALSE(field->CanOfferSkill(21001));
+	autoHost.partnerSp = 4;
+	EXPECT_FALSE(field->CanOfferSkill(21000));
+}
+
+// ---- Skill and item choice and the look-ups.
+
+TEST_F(FighterSkillTest, ChoosingSkillZeroClearsTheChoiceAndLeavesCursorAndWindows)
+{
+	TFightHum &f = Place(1, kHome.X, kHome.Y, 1, 1);
+	field->ActingSlot = 1;
+	f.ChosenSkill = 10001;
+	f.ChosenItem = 30001;
+	f.MoveMode = 1;
+	host.cursor = 3;
+	field->ChooseSkill(0, true, 0);
+	EXPECT_EQ(f.ChosenSkill, 0);
+	EXPECT_EQ(f.ChosenItem, 0);
+	EXPECT_EQ(f.MoveMode, 0);
+	EXPECT_EQ(host.cursor, 3);
+	EXPECT_TRUE(autoHost.hidden.empty());
+}
+
+TEST_F(FighterSkillTest, APlayersSkillIsTestedForLearning)
+{
+	TFightHum &f = Place(1, kHome.X, kHome.Y, 1, 1);
+	field->ActingSlot = 1;
+	rSkillRec &s = AddSkill(12100, 0);
+	s.Key = 0;
+	host.cursor = 3;
+	field->ChooseSkill(12100, true, 0); // no learn number: stored, nothing else
+	EXPECT_EQ(f.ChosenSkill, 12100);
+	EXPECT_EQ(host.cursor, 3);
+	s.Key = 100;
+	field->ChooseSkill(12100, true, 0);
+	EXPECT_EQ(host.notices.back(), "Can't learn");
+	EXPECT_EQ(f.ChosenSkill, 12100);
+	autoHost.learned[100] = 1;
+	field->ChooseSkill(12100, true, 0);
+	EXPECT_EQ(host.cursor, 7);
+	EXPECT_EQ(autoHost.hidden.back(), false); // auto-play runs: the skill windows stay
+}
+
+TEST_F(FighterSkillTest, ItemChoiceRefusalsComeInTheirOrder)
+{
+	TFightHum &f = Place(1, kHome.X, kHome.Y, 1, 1);
+	field->ActingSlot = 1;
+	rItemRec &usable = autoHost.items[30001];
+	usable.Kind = 8;
+	usable.EffectKind[0] = 1;
+	autoHost.items[33036] = usable;
+	autoHost.items[30003].Kind = 5;
+	autoHost.items[30004].SubKind = 127;
+	const struct {
+		std::uint16_t item;
+		AutoItemSlot bag;
+		const char *notice;
+	} cases[] = {
+		{ 30004, { 30004, 0 }, "Not enough items" }, // before any other test
+		{ 30004, { 30004, 1 }, "Can't use here" },
+		{ 30003, { 30003, 1 }, "Unavailable" },
+		{ 33036, { 33036, 1 }, "Can't use here" },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.item);
+		autoHost.bag[5] = c.bag;
+		field->ChooseItem(c.item, 5);
+		EXPECT_EQ(host.notices.back(), c.notice);
+		EXPECT_EQ(f.ChosenItem, 0);
+	}
+	autoHost.mapNo = 10066;
+	field->ChooseItem(33036, 5);
+	EXPECT_EQ(f.ChosenItem, 33036);
+	EXPECT_EQ(f.ChosenItemSlot, 5);
+	EXPECT_EQ(host.cursor, 7);
+}
+
+TEST_F(FighterSkillTest, LookUpsFindTheirFighters)
+{
+	Place(1, 1, 10, 1, 1).Id = 500;
+	Place(2, 1, 12, 1).Hp = 40;
+	Place(3, 2, 14, 1).Hp = 20;
+	Place(4, 3, 16, 2).Hp = 0;
+	EXPECT_EQ(field->IndexOfPlayer(500), 1);
+	host.battleState = 0;
+	EXPECT_EQ(field->IndexOfPlayer(500), 0);
+	EXPECT_EQ(field->FindSideFighter(1, 1, 1, true, 0), 2); // the first wounded, not the most
+	EXPECT_EQ(field->FindSideFighter(1, 9, 1, true, 0), 3);
+	EXPECT_EQ(field->FindSideFighter(2, 1, 3, true, 0), 4);
+	EXPECT_EQ(field->FindSideFighter(3, 1, 0, true, 0), 0);
+	EXPECT_EQ(field->FindColumnFighter(2, 1), 1);
+	EXPECT_EQ(field->FindColumnFighter(2, 3), 3);
+	EXPECT_EQ(field->FindColumnFighter(2, 9), 3);
+}
+
+} // namespace
+} // namespace orvel
