@@ -13,6 +13,10 @@
 
 namespace orvel {
 
+// The fighter kinds the command windows tell apart: the local player, its active partner,
+// an extra partner and a clone.
+inline constexpr std::uint8_t kCmdPlayer = 1, kCmdPartner = 4, kCmdExtra = 24, kCmdClone = 32;
+
 // A fighter as the command windows read it (slot 1..100 of the field).
 struct CmdFighter {
 	std::int32_t Slot = 0;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::uint16_t kOwnerSkill = 21087;
 
-bool IsSkill14076Group(std::uint16_t K) { return K == 14076 || K == 14078 || K == 25229 || K == 25230; }
 
 bool IsSearchedAlways(std::uint8_t UseKind) { return UseKind == 1 || UseKind == 2 || UseKind == 4 || UseKind == 5; }
 
@@ -52,14 +51,14 @@ bool TFightField::SkillUsable(std::int32_t Slot, std::uint16_t SkillId)
 			const TFightHum &t = Fighter(i);
 			if (t.Id == 0) continue;
 			if (SkillId == kOwnerSkill && t.Id != a.OwnerId) continue;
-			if (IsSkill14076Group(SkillId) && (t.Statuses[1].Code != 0 || t.Statuses[2].Code != 0 || t.Statuses[3].Code != 0))
+			if (TFSkill::IsSkill14076Group(SkillId) && (t.Statuses[1].Code != 0 || t.Statuses[2].Code != 0 || t.Statuses[3].Code != 0))
 				continue;
 			if (!FightAuto->IsValidFighterTarget(kind, use, Slot, t.CellX, t.CellY, index)) continue;
 			if (SkillId == kOwnerSkill) return true;
 			for (const GridCell c : FootprintCells({ t.CellX, t.CellY }, t.BodySize))
 				if (inArea(c)) return true;
 		}
-		if (IsSkill14076Group(SkillId)) return false;
+		if (TFSkill::IsSkill14076Group(SkillId)) return false;
 		for (std::int32_t j = 1; j <= ElementCount && j < FieldElements; ++j) {
 			const FieldElement &e = Elements[static_cast<std::size_t>(j)];
 			if (e.Broken != 0 || e.Live == 0 || e.Solid != 0 || e.Footprint.empty()) continue;

@@ -12,9 +12,6 @@ namespace orvel {
 
 namespace {
 
-constexpr std::uint8_t kKindPlayer = 1;
-constexpr std::uint8_t kKindPartner = 4;
-constexpr std::uint8_t kKindExtra = 24;
 constexpr std::array<std::uint16_t, 7> kItemLinkedSkills { 10073, 10074, 15139, 15141, 15167, 15169, 15172 };
 
 void DrawNamedPic(const char *Name, std::int32_t X, std::int32_t Y)
@@ -162,7 +159,7 @@ void TWenki_BattleNpcForm::Draw()
 	UiTextLine(x + 18, y - 6, 0, 0xFFFFFF, 0, std::to_string(f->Level));
 	const std::string hint = ValueHint(w->PointerX(), w->PointerY());
 	if (!hint.empty()) {
-		const bool playerRow = f->Kind == kKindPlayer;
+		const bool playerRow = f->Kind == kCmdPlayer;
 		DrawTextHintBox(x + 92, playerRow ? AutoButton->Top + y : w->PointerY(), hint, 0xFF0000, 0xF98B3D, 0xFFFFFF);
 	}
 	DrawStatusIcons(x, y, *f);
@@ -198,8 +195,8 @@ void TWenki_BattleNpcForm::Click()
 	const std::int32_t commanding = w->CommandingSlot();
 	const auto c = w->Fighter(commanding);
 	if (!f || commanding == slot || (c && c->Side != f->Side)) return;
-	const bool own = (f->Kind == kKindPlayer && f->Id == w->PlayerId())
-	    || ((f->Kind == kKindPartner || f->Kind == kKindExtra) && f->OwnerId == w->PlayerId());
+	const bool own = (f->Kind == kCmdPlayer && f->Id == w->PlayerId())
+	    || ((f->Kind == kCmdPartner || f->Kind == kCmdExtra) && f->OwnerId == w->PlayerId());
 	if (!own) return;
 	if (c && c->Acted) {
 		w->Notice("Complete action first", 1500);

@@ -19,10 +19,6 @@ namespace {
 
 BattleCommandWorld *g_cmdWorld = nullptr;
 
-constexpr std::uint8_t kKindPlayer = 1;
-constexpr std::uint8_t kKindPartner = 4;
-constexpr std::uint8_t kKindExtra = 24;
-constexpr std::uint8_t kKindClone = 32;
 
 } // namespace
 
@@ -111,7 +107,7 @@ void TZello_BattleMainForm::ShowFighterCommands(std::int32_t Slot)
 	}
 	const auto f = w->Fighter(Slot);
 	const bool partnerKind
-	    = f && (f->Kind == kKindPartner || f->Kind == kKindExtra || f->Kind == kKindClone);
+	    = f && (f->Kind == kCmdPartner || f->Kind == kCmdExtra || f->Kind == kCmdClone);
 	if (!w->NoMove() && !(partnerKind && w->CameraMode() != 0)) w->FocusCameraOnFighter(Slot);
 	SetButtonAnimState(1);
 	Buttons[10]->PicName.clear();
@@ -172,7 +168,7 @@ std::uint8_t TZello_BattleMainForm::IsFighterOnAuto(std::int32_t Slot) const
 	if (w == nullptr || !w->HasField() || Slot < 1) return 0;
 	auto f = w->Fighter(Slot);
 	if (!f) return 0;
-	if (f->Kind == kKindClone) {
+	if (f->Kind == kCmdClone) {
 		const std::int32_t main = w->FindMainFighter(Slot);
 		if (main != 0) f = w->Fighter(main);
 		if (!f) return 0;
@@ -197,9 +193,9 @@ std::uint32_t TZello_BattleMainForm::GetFighterAutoSetting(std::int32_t Slot, st
 
 std::int32_t TZello_BattleMainForm::FindFighterEntry(std::uint8_t Kind, std::uint8_t PartnerNo) const
 {
-	if (Kind == kKindPlayer) return 1;
-	if (Kind == kKindPartner) return 2;
-	if (Kind == kKindExtra)
+	if (Kind == kCmdPlayer) return 1;
+	if (Kind == kCmdPartner) return 2;
+	if (Kind == kCmdExtra)
 		for (std::int32_t e = 3; e <= 11; ++e)
 			if (Entries[static_cast<std::size_t>(e)].PartnerNo == PartnerNo) return e;
 	return 0;
@@ -223,7 +219,7 @@ namespace {
 std::int32_t EntryForWrite(const TZello_BattleMainForm &Bar, std::uint8_t Kind, std::uint8_t PartnerNo)
 {
 	std::int32_t e = Bar.FindFighterEntry(Kind, PartnerNo);
-	if (e == 0 && Kind == kKindExtra) e = Bar.FindFreeEntry();
+	if (e == 0 && Kind == kCmdExtra) e = Bar.FindFreeEntry();
 	return e;
 }
 
@@ -259,12 +255,12 @@ void TZello_BattleMainForm::ApplyAutoMode(std::uint8_t Kind, std::uint8_t Partne
 	const BattleCommandWorld *w = CmdWorld();
 	if (w == nullptr) return;
 	const std::uint8_t mode = w->AutoFightOption() ? 5 : 3;
-	if (Kind == kKindPlayer) {
-		SetEntryAutoMode(kKindPlayer, 0, mode);
-	} else if (Kind == kKindPartner) {
-		if (w->ActivePartnerNo() != 0) SetEntryAutoMode(kKindPartner, 0, mode);
+	if (Kind == kCmdPlayer) {
+		SetEntryAutoMode(kCmdPlayer, 0, mode);
+	} else if (Kind == kCmdPartner) {
+		if (w->ActivePartnerNo() != 0) SetEntryAutoMode(kCmdPartner, 0, mode);
 	} else if (PartnerNo >= 1 && PartnerNo <= 10 && w->IndexOfExtraPartner(PartnerNo) != 0) {
-		SetEntryAutoMode(kKindExtra, PartnerNo, mode);
+		SetEntryAutoMode(kCmdExtra, PartnerNo, mode);
 	}
 }
 
@@ -282,9 +278,9 @@ void TZello_BattleMainForm::ClearPartnerEntry(std::uint8_t PartnerNo)
 	if (w == nullptr) return;
 	std::int32_t e = 0;
 	if (PartnerNo != 0 && PartnerNo == w->ActivePartnerNo())
-		e = FindFighterEntry(kKindPartner, 0);
+		e = FindFighterEntry(kCmdPartner, 0);
 	else if (w->IndexOfExtraPartner(PartnerNo) != 0)
-		e = FindFighterEntry(kKindExtra, PartnerNo);
+		e = FindFighterEntry(kCmdExtra, PartnerNo);
 	if (e != 0) Entries[static_cast<std::size_t>(e)] = {};
 }
 

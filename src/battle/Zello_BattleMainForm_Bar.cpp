@@ -55,7 +55,6 @@ constexpr std::array<BarPoints, 15> kModeTwo { {
     {},
 } };
 
-constexpr std::uint8_t kKindPlayer = 1;
 constexpr std::uint8_t kKindCatchable = 7;
 constexpr const char *kSafeAreaNotice = "Can't atk, safe area";
 
@@ -336,7 +335,7 @@ void TZello_BattleMainForm::CommandButtonClick(std::int32_t N)
 			FillBattleSideBar();
 			return;
 		}
-		if (f && f->Kind == kKindPlayer) {
+		if (f && f->Kind == kCmdPlayer) {
 			if (FieldPlayerMoveWay != nullptr) {
 				FieldPlayerMoveWay->FighterSlot = a;
 				FieldPlayerMoveWay->Show();

@@ -13,16 +13,13 @@ namespace orvel {
 
 namespace {
 
-constexpr std::uint8_t kKindPlayer = 1;
-constexpr std::uint8_t kKindPartner = 4;
-constexpr std::uint8_t kKindExtra = 24;
 constexpr std::int32_t kHeadsLeft = 230;
 constexpr std::int32_t kHeadsStep = 80;
 
 bool PlayersOwn(const BattleCommandWorld &W, const CmdFighter &F)
 {
-	if (F.Kind == kKindPlayer) return F.Id == W.PlayerId();
-	return (F.Kind == kKindPartner || F.Kind == kKindExtra) && F.OwnerId == W.PlayerId();
+	if (F.Kind == kCmdPlayer) return F.Id == W.PlayerId();
+	return (F.Kind == kCmdPartner || F.Kind == kCmdExtra) && F.OwnerId == W.PlayerId();
 }
 
 } // namespace
@@ -96,7 +93,7 @@ std::int32_t TZello_BattleMainForm::DrawMainFrame()
 	ClassIcon->Setup(classPic, b.X + 178 - screen.X, b.Y + 73 - screen.Y, 30, 30, true, 0, 0, 30, 30);
 	ClassIcon->SetHint(hint);
 	ClassIcon->Visible = !classPic.empty();
-	if (f->Kind == kKindPlayer && f->Id == w->PlayerId()) {
+	if (f->Kind == kCmdPlayer && f->Id == w->PlayerId()) {
 		std::int32_t c = 0;
 		for (std::int32_t n = 1; n <= 10; ++n) {
 			const CmdPartner p = w->Partner(n);
@@ -114,7 +111,7 @@ std::int32_t TZello_BattleMainForm::DrawMainFrame()
 	const std::string autoHint = AutoIndicatorHint(m);
 	AutoButton->Visible = !autoHint.empty();
 	AutoButton->SetHint(autoHint);
-	if (f->Kind != kKindPlayer) {
+	if (f->Kind != kCmdPlayer) {
 		ExtraNpcFrame->Left = o.X + FrameOrigin.X - screen.X;
 		ExtraNpcFrame->Top = o.Y + FrameOrigin.Y - 16 - screen.Y;
 		ExtraNpcFrame->Visible = true;
@@ -136,7 +133,7 @@ std::string TZello_BattleMainForm::AutoIndicatorHint(std::int32_t M) const
 	const BattleCommandWorld *w = CmdWorld();
 	if (w == nullptr || SlideState != 3 || Entries[1].AutoMode == 0) return {};
 	const auto f = w->Fighter(M);
-	if (!f || f->Kind != kKindPlayer) return {};
+	if (!f || f->Kind != kCmdPlayer) return {};
 	if (w->RemoteControlActive()) return "Adv. Setting";
 	if (Entries[1].Locked != 0) return "Target";
 	if (f->MoveWay == 2) return "Stand still";
@@ -153,7 +150,7 @@ std::string TZello_BattleMainForm::BarHintText(std::int32_t M) const
 	if (s == 1) return "Hp:" + std::to_string(f->Hp) + "/" + std::to_string(f->MaxHp);
 	if (s == 2) return "Sp:" + std::to_string(f->Sp) + "/" + std::to_string(f->MaxSp);
 	// The partner of M's owner: the field's fighter of that owner's active partner.
-	const std::uint32_t owner = f->Kind == kKindPlayer ? f->Id : f->OwnerId;
+	const std::uint32_t owner = f->Kind == kCmdPlayer ? f->Id : f->OwnerId;
 	std::optional<CmdFighter> partner;
 	if (owner == w->PlayerId() && w->ActivePartnerNpcId() != 0)
 		partner = w->Fighter(w->IndexOfPartner(w->ActivePartnerNpcId(), owner));

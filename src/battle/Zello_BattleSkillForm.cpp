@@ -16,10 +16,6 @@ TZello_BattleSkillForm *Zello_BattleSkillForm = nullptr;
 
 namespace {
 
-constexpr std::uint8_t kKindPlayer = 1;
-constexpr std::uint8_t kKindPartner = 4;
-constexpr std::uint8_t kKindExtra = 24;
-constexpr std::uint8_t kKindClone = 32;
 constexpr std::int32_t kRowWidthColumns = 21;
 constexpr std::array<std::uint16_t, 5> kThirdTabIds { 17019, 15222, 15225, 25067, 15166 };
 
@@ -48,7 +44,7 @@ Commanding CommandingFighter(const BattleCommandWorld &W)
 	if (!c.F) return c;
 	c.Kind = c.F->Kind;
 	c.MainSlot = c.Slot;
-	if (c.Kind == kKindClone) {
+	if (c.Kind == kCmdClone) {
 		c.MainSlot = W.FindMainFighter(c.Slot);
 		const auto main = W.Fighter(c.MainSlot);
 		c.Kind = main ? main->Kind : 0;
@@ -202,10 +198,10 @@ void TZello_BattleSkillForm::FillRecentForCommanding()
 	const auto f = w->Fighter(slot);
 	if (!f) return;
 	switch (f->Kind) {
-	case kKindPlayer: FillPlayerSkills(); break;
-	case kKindPartner: FillSecondFrameSkills(); break;
-	case kKindExtra: FillPartnerSkills(f->Id); break;
-	case kKindClone: FillForFighter(slot); break;
+	case kCmdPlayer: FillPlayerSkills(); break;
+	case kCmdPartner: FillSecondFrameSkills(); break;
+	case kCmdExtra: FillPartnerSkills(f->Id); break;
+	case kCmdClone: FillForFighter(slot); break;
 	default: break;
 	}
 }
@@ -219,8 +215,8 @@ void TZello_BattleSkillForm::PageList(bool Down)
 	const BattleCommandWorld *w = CmdWorld();
 	const auto f = w != nullptr ? w->Fighter(w->CommandingSlot()) : std::nullopt;
 	if (!f) return;
-	if (f->Kind == kKindPlayer) SavedTopPlayer = static_cast<std::uint16_t>(SkillList->TopIndex);
-	if (f->Kind == kKindPartner || f->Kind == kKindExtra) SavedTopOther = static_cast<std::uint16_t>(SkillList->TopIndex);
+	if (f->Kind == kCmdPlayer) SavedTopPlayer = static_cast<std::uint16_t>(SkillList->TopIndex);
+	if (f->Kind == kCmdPartner || f->Kind == kCmdExtra) SavedTopOther = static_cast<std::uint16_t>(SkillList->TopIndex);
 }
 
 // ---- Rows.
@@ -295,14 +291,14 @@ void TZello_BattleSkillForm::AddEquipSkills(std::int32_t FighterSlot)
 	std::int32_t owner = 0;
 	if (f) {
 		std::uint8_t kind = f->Kind, no = f->PartnerNo;
-		if (kind == kKindClone) {
+		if (kind == kCmdClone) {
 			const auto main = w->Fighter(w->FindMainFighter(FighterSlot));
 			kind = main ? main->Kind : 0;
 			no = main ? main->PartnerNo : 0;
-			if (kind != kKindPlayer) owner = no != 0 ? w->PartnerSlotByNo(no) : w->ActivePartnerSlot();
-		} else if (kind == kKindPartner) {
+			if (kind != kCmdPlayer) owner = no != 0 ? w->PartnerSlotByNo(no) : w->ActivePartnerSlot();
+		} else if (kind == kCmdPartner) {
 			owner = w->ActivePartnerSlot();
-		} else if (kind == kKindExtra) {
+		} else if (kind == kCmdExtra) {
 			owner = w->PartnerSlotByNo(no);
 		}
 	}
@@ -343,7 +339,7 @@ void TZello_BattleSkillForm::FillSkillList()
 	AddEquipSkills(w->CommandingSlot());
 	Commanding c = CommandingFighter(*w);
 	if (!c.F) return;
-	if (c.F->Kind == kKindClone) {
+	if (c.F->Kind == kCmdClone) {
 		if (c.MainSlot == 0) return;
 		const auto main = w->Fighter(c.MainSlot);
 		if (main && main->PartnerNo != 0) {
@@ -351,7 +347,7 @@ void TZello_BattleSkillForm::FillSkillList()
 			c.F->PartnerNo = main->PartnerNo;
 		}
 	}
-	if (c.Kind == kKindPlayer) {
+	if (c.Kind == kCmdPlayer) {
 		for (std::uint16_t k = 1; k <= 500; ++k) {
 			const std::uint8_t grade = w->LearnedGrade(k);
 			if (grade == 0) continue;
@@ -362,10 +358,10 @@ void TZello_BattleSkillForm::FillSkillList()
 		SkillList->SetTopIndex(SavedTopPlayer);
 		return;
 	}
-	if (c.Kind != kKindPartner && c.Kind != kKindExtra) return;
+	if (c.Kind != kCmdPartner && c.Kind != kCmdExtra) return;
 	std::uint32_t npc = 0;
 	std::int32_t slot = 0;
-	if (c.Kind == kKindPartner) {
+	if (c.Kind == kCmdPartner) {
 		npc = w->ActivePartnerNpcId();
 		slot = w->ActivePartnerSlot();
 	} else {
@@ -379,7 +375,7 @@ void TZello_BattleSkillForm::FillSkillList()
 	for (std::size_t i = 0; i < 6; ++i) {
 		const std::uint16_t s = (*skills)[i];
 		if (p.Grades[i] == 0 || s == 0 || !w->Skill(s).Known || w->IsPassiveSkill(s)) continue;
-		if (!PartnerSkillAllowed(c.F->Id, s, c.F->Id, c.F->Kind == kKindClone)) continue;
+		if (!PartnerSkillAllowed(c.F->Id, s, c.F->Id, c.F->Kind == kCmdClone)) continue;
 		AddSkillRow(s, p.Grades[i], -1, false);
 	}
 	SkillList->SetTopIndex(SavedTopOther);
@@ -446,7 +442,7 @@ void TZello_BattleSkillForm::MarkRows(TZello_ImgListItem &List, bool SkillListRo
 	BattleCommandWorld *w = CmdWorld();
 	const std::int32_t slot = w->CommandingSlot();
 	const auto f = w->Fighter(slot);
-	const std::int32_t acting = f && f->Kind == kKindClone ? w->FindMainFighter(slot) : slot;
+	const std::int32_t acting = f && f->Kind == kCmdClone ? w->FindMainFighter(slot) : slot;
 	const std::int32_t last = std::min(List.TopIndex + std::max(List.VisibleRows, 0), List.GetCount());
 	for (std::int32_t row = std::max(List.TopIndex, 0); row < last; ++row) {
 		if (row >= static_cast<std::int32_t>(List.Records.size())) break;

@@ -11,10 +11,6 @@ namespace orvel {
 
 namespace {
 
-constexpr std::uint8_t kKindPlayer = 1;
-constexpr std::uint8_t kKindPartner = 4;
-constexpr std::uint8_t kKindExtra = 24;
-constexpr std::uint8_t kKindClone = 32;
 constexpr std::uint8_t kSealed = 178;
 constexpr std::uint8_t kSpSealed = 181;
 constexpr std::uint16_t kOwnerCellSkill = 21087;
@@ -151,11 +147,11 @@ void TZello_BattleSkillForm::LoadFighterSkillSlots()
 	const BattleCommandWorld *w = CmdWorld();
 	const auto f = w != nullptr ? w->Fighter(w->CommandingSlot()) : std::nullopt;
 	if (!f) return;
-	if (f->Kind == kKindPlayer)
+	if (f->Kind == kCmdPlayer)
 		std::copy(record.PlayerSlots.begin(), record.PlayerSlots.end(), PlayerSlots.begin() + 1);
-	else if (f->Kind == kKindPartner)
+	else if (f->Kind == kCmdPartner)
 		std::copy(record.SecondFrameSlots.begin(), record.SecondFrameSlots.end(), SecondFrameSlots.begin() + 1);
-	else if (f->Kind == kKindExtra)
+	else if (f->Kind == kCmdExtra)
 		for (std::size_t r = 0; r < 10; ++r) {
 			PartnerSlots[r + 1].PartnerId = record.Partners[r].PartnerId;
 			for (std::size_t i = 0; i < 5; ++i)
@@ -173,11 +169,11 @@ void TZello_BattleSkillForm::SaveFighterSlots(std::uint32_t PartnerNpcId)
 		const std::uint8_t s = w->PartnerSlotByNo(n);
 		if (s == 0 || s > 10 || w->Partner(s).NpcId != PartnerNpcId || !f) continue;
 		SkillRecordPartner &out = record.Partners[s - 1u];
-		if (f->Kind == kKindPartner) {
+		if (f->Kind == kCmdPartner) {
 			out.PartnerId = static_cast<std::uint16_t>(PartnerNpcId);
 			for (std::size_t i = 0; i < 5; ++i)
 				out.Skills[i] = static_cast<std::uint16_t>(SecondFrameSlots[i + 1]);
-		} else if (f->Kind == kKindExtra) {
+		} else if (f->Kind == kCmdExtra) {
 			out.PartnerId = static_cast<std::uint16_t>(PartnerNpcId);
 			for (std::size_t i = 0; i < 5; ++i)
 				out.Skills[i] = static_cast<std::uint16_t>(PartnerSlots[s].Skills[i + 1]);
@@ -229,12 +225,12 @@ void TZello_BattleSkillForm::RememberSkill(std::uint16_t SkillId, std::uint8_t F
 	std::uint32_t id = (IsBasicCommand(SkillId) || SkillId == 10056) ? 10001 : SkillId;
 	const auto f = w->Fighter(FighterSlot);
 	if (!f) return;
-	const bool own = (f->Kind == kKindPlayer && f->Id == w->PlayerId())
-	    || ((f->Kind == kKindPartner || f->Kind == kKindExtra) && f->OwnerId == w->PlayerId());
+	const bool own = (f->Kind == kCmdPlayer && f->Id == w->PlayerId())
+	    || ((f->Kind == kCmdPartner || f->Kind == kCmdExtra) && f->OwnerId == w->PlayerId());
 	if (!own) return;
 	if (!w->Skill(static_cast<std::uint16_t>(id)).Known || IsSkill12512Group(id)) return;
 	if (IsSpecialSkillId(id)) id = SpecialSkillPlaceholder;
-	if (f->Kind == kKindPlayer) {
+	if (f->Kind == kCmdPlayer) {
 		if (!w->IsKeyedBattleSkill(static_cast<std::uint16_t>(id)) && !IsBasicCommand(id)
 		    && w->EquipSkillLevel(0, static_cast<std::uint16_t>(id)) != 0)
 			return;
@@ -246,13 +242,13 @@ void TZello_BattleSkillForm::RememberSkill(std::uint16_t SkillId, std::uint8_t F
 		return;
 	}
 	const std::int32_t partnerSlot
-	    = f->Kind == kKindPartner ? w->ActivePartnerSlot() : w->PartnerSlotByNo(f->PartnerNo);
-	const std::uint32_t npc = f->Kind == kKindPartner ? w->ActivePartnerNpcId() : f->Id;
+	    = f->Kind == kCmdPartner ? w->ActivePartnerSlot() : w->PartnerSlotByNo(f->PartnerNo);
+	const std::uint32_t npc = f->Kind == kCmdPartner ? w->ActivePartnerNpcId() : f->Id;
 	const auto skills = w->NpcSkills(npc);
 	if (!skills) return;
 	const bool granted = partnerSlot != 0 && w->EquipSkillLevel(partnerSlot, static_cast<std::uint16_t>(id)) != 0;
 	if (!NpcHasSkill(skills, static_cast<std::uint16_t>(id)) && !IsBasicCommand(id) && !granted) return;
-	if (f->Kind == kKindPartner) {
+	if (f->Kind == kCmdPartner) {
 		if ((id >= 10002 && id <= 10007) || (id >= 10018 && id <= 10020) || id == 10026 || id == 10027 || id == 10056)
 			id = 10001;
 		std::array<std::uint32_t, 5> slots {};
@@ -281,15 +277,15 @@ std::uint16_t TZello_BattleSkillForm::GetSlotSkill(std::uint8_t Kind, std::uint3
 	if (Slot < 1 || Slot > 5) return 10001;
 	const auto orBasic = [](std::uint32_t v) { return static_cast<std::uint16_t>(v != 0 ? v : 10001); };
 	const std::size_t i = static_cast<std::size_t>(Slot);
-	if (Kind == kKindPlayer) {
+	if (Kind == kCmdPlayer) {
 		FillPlayerSkills();
 		return orBasic(PlayerSlots[i]);
 	}
-	if (Kind == kKindPartner) {
+	if (Kind == kCmdPartner) {
 		FillSecondFrameSkills();
 		return orBasic(SecondFrameSlots[i]);
 	}
-	if (Kind == kKindExtra) {
+	if (Kind == kCmdExtra) {
 		FillPartnerSkills(PartnerId);
 		for (std::size_t r = 1; r <= 10; ++r)
 			if (PartnerSlots[r].PartnerId == PartnerId && PartnerSlots[r].Skills[i] != 0)
@@ -380,11 +376,11 @@ void TZello_BattleSkillForm::FillForFighter(std::int32_t Slot)
 	const BattleCommandWorld *w = CmdWorld();
 	if (w == nullptr) return;
 	auto f = w->Fighter(Slot);
-	if (f && f->Kind == kKindClone) f = w->Fighter(w->FindMainFighter(Slot));
+	if (f && f->Kind == kCmdClone) f = w->Fighter(w->FindMainFighter(Slot));
 	if (!f) return;
-	if (f->Kind == kKindPlayer) FillPlayerSkills();
-	if (f->Kind == kKindPartner) FillSecondFrameSkills();
-	if (f->Kind == kKindExtra) FillPartnerSkills(f->Id);
+	if (f->Kind == kCmdPlayer) FillPlayerSkills();
+	if (f->Kind == kCmdPartner) FillSecondFrameSkills();
+	if (f->Kind == kCmdExtra) FillPartnerSkills(f->Id);
 }
 
 } // namespace orvel
