@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/Zello_BattleMainForm.h"
 #include "platform/Clock.h"
 
 namespace orvel {
@@ -41,6 +42,10 @@ TFightField::TFightField(
 	PicRoundHead = host_.PicIndex("Icon_RoundHead");
 	PicRoundEnd = host_.PicIndex("Icon_RoundEnd");
 	PicTrap = host_.PicIndex("Erase");
+	if (Zello_BattleMainForm != nullptr) {
+		Zello_BattleMainForm->ClearEntries();
+		Zello_BattleMainForm->BuildCommandBar(Zello_BattleMainForm->BarMode, 0);
+	}
 
 	// The music choice; the ground plays it when it first runs. The stops wait on the main
 	// loop's timer so the battle's entry is not held up.
@@ -76,6 +81,7 @@ TFightField::~TFightField()
 	for (auto &f : Fighters)
 		if (f != nullptr) f->DropItemFlights();
 	ResetBattleClock();
+	if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ClearTeamFrames();
 	host_.ShowObtainedItems();
 	host_.After(kFieldSoundWaitMs, [&host = host_] { host.ReplaySceneMusic(); });
 	EntryRecord = 0;

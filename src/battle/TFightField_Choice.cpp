@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::int32_t kLearnNoticeMs = 2000;
 constexpr std::int32_t kItemNoticeMs = 1200;
-constexpr std::uint16_t kCloneSkill = 21018;
+constexpr std::uint16_t kChosenCloneSkill = 21018;
 
 void SetCommandMode(std::uint8_t Mode)
 {
@@ -78,7 +78,7 @@ void TFightField::ChooseSkill(std::uint16_t SkillId, bool ShowNotices, std::int3
 		} else if (FightAuto->EquipSkillLevel(partner, k) == 0) {
 			const rNpcRec *npc = f.Id <= 65535 ? FightAuto->NpcRecord(static_cast<std::uint16_t>(f.Id)) : nullptr;
 			const auto differ = npc == nullptr ? 6 : std::count_if(npc->Skills.begin(), npc->Skills.end(), [k](std::uint16_t s) { return s != k; });
-			if (k == kCloneSkill) {
+			if (k == kChosenCloneSkill) {
 				if (CountFighterCopies(Slot) > 1 || CountSideFighters(f.Side) >= 50 || f.TimedStatusCode[7] == 53) return;
 			} else if (differ == 6) {
 				host_.ShowNotice("Can't learn", kLearnNoticeMs);

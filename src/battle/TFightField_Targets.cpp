@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/TFightField.h"
+#include "data/TFSkill.h"
 
 namespace orvel {
 
@@ -102,7 +103,6 @@ void TFightField::MarkSkillArea(std::int32_t Slot, std::int32_t SkillIndex, bool
 namespace {
 
 bool TargetsFriends(std::uint8_t TargetKind) { return TargetKind == 1 || TargetKind == 3 || TargetKind == 5; }
-bool IsSkill14076Group(std::uint16_t Id) { return Id == 14076 || Id == 14078 || Id == 25229 || Id == 25230; }
 // A status-53 fighter counts at once for these skills, else it waits until another target is found.
 bool HitsHiddenAtOnce(const FieldSkill &s)
 {
@@ -147,7 +147,7 @@ void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSki
 			else if (Deferred.size() < kMaxDeferred)
 				Deferred.push_back(s);
 			cellDone = true;
-		} else if (IsSkill14076Group(Skill.Id) && (f.Status1 != 0 || f.Status2 != 0 || f.Status3 != 0)) {
+		} else if (TFSkill::IsSkill14076Group(Skill.Id) && (f.Status1 != 0 || f.Status2 != 0 || f.Status3 != 0)) {
 			cellDone = true;
 		} else if (Mode == 2) {
 			f.TargetMark = TargetsFriends(Skill.TargetKind) ? 4 : 2;

@@ -273,6 +273,10 @@ public:
 	std::uint8_t Commanded = 0;
 	std::uint8_t Moved = 0;
 	std::uint8_t Walking = 0;
+	// How the fighter behaves under automatic control, set by the move-way menus: for a
+	// partner 1 follow the player, 2 move freely, 3 stay, 4 lock a target; 2 for the player
+	// stays at its starting cell.
+	std::uint8_t MoveWay = 0;
 
 	// Action.
 	std::uint8_t ActionBusy = 0, AttackBusy = 0, BeingHit = 0, HitPending = 0, Felled = 0;

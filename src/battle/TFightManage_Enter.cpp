@@ -13,6 +13,7 @@
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "net/BodyReader.h"
@@ -135,6 +136,16 @@ void TFightManage::EnterBattle(net::BodyReader &Body)
 	}
 }
 
+namespace {
+
+// A player character that enters gets a team frame of the battle window.
+void AddTeamMember(std::uint8_t Slot)
+{
+	if (Zello_BattleMainForm != nullptr && Slot >= 1 && Slot <= 100) Zello_BattleMainForm->AddTeamFrame(Slot);
+}
+
+} // namespace
+
 void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_t &EntryMode, bool Joining)
 {
 	TFightField &field = *FightField;
@@ -148,14 +159,14 @@ void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_
 	const bool placed = x < 255 && y < 255 && IsCellInGrid(x, y);
 	const auto addPlayer = [&](bool withOwner) {
 		if (const TPlayers *p = OtherPlayerOfId(id); p != nullptr) {
-			if (placed) field.AddFighter(*p, x, y, withOwner ? owner : 0, false, values, EntryMode);
+			if (placed) AddTeamMember(field.AddFighter(*p, x, y, withOwner ? owner : 0, false, values, EntryMode));
 		} else if (WHumManage != nullptr) {
 			if (TWorldPlayer *w = WHumManage->FindById(static_cast<std::int32_t>(id)); w != nullptr && placed) {
 				THuman temp(-1);
 				temp.LoadWorldPlayerLook(*w);
 				temp.Id = id;
 				temp.Kind = 2;
-				field.AddFighter(temp, x, y, withOwner ? owner : 0, false, values, EntryMode);
+				AddTeamMember(field.AddFighter(temp, x, y, withOwner ? owner : 0, false, values, EntryMode));
 			}
 		}
 	};
@@ -166,6 +177,7 @@ void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_
 			if (placed) {
 				if (kind == 2) host_.SetHoldFlag(1);
 				const std::uint8_t slot = field.AddFighter(*Player, x, y, kind == 9 ? owner : 0, true, values, EntryMode);
+				AddTeamMember(slot);
 				if (kind == 2) {
 					field.LocalIsFighter = 1;
 					if (slot != 255) field.FocusCameraOnFighter(true, slot);

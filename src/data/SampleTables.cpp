@@ -132,6 +132,11 @@ std::vector<rNpcRec> SampleNpcs()
 	tester.Id = 1;
 	tester.Name = "Tester";
 	npcs.push_back(tester);
+	// The figure every battle fighter keeps for its cell marker.
+	rNpcRec marker = figure;
+	marker.Id = 17064;
+	marker.Name = "Marker";
+	npcs.push_back(marker);
 	return npcs;
 }
 
@@ -153,7 +158,8 @@ std::vector<rSkillRec> SampleSkills()
 		r.SePerGrade = 100;
 	}
 	skills[1].TargetKind = 1;
-	// The players' basic attack, the skill a click on a foe chooses: one cell's reach; its
+	// The players' basic attack, the skill a click on a foe chooses (one cell's reach) and
+	// the battle skill window's first row; its
 	// motion plays a step to the target and three hits, with the close-up on.
 	rSkillRec attack;
 	attack.Id = 10001;
@@ -163,6 +169,7 @@ std::vector<rSkillRec> SampleSkills()
 	attack.Word27 = 1;
 	attack.MotionNo = 1001;
 	attack.MaxGrade = 1;
+	attack.IconNo = 0;
 	skills.push_back(attack);
 	return skills;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/MethodBtnFile.h"
 #include "gfx/GfxTypes.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
@@ -38,28 +39,24 @@ template <class T> void ToolLeave(T *&slot, const T *self)
 	if (slot == self) slot = nullptr;
 }
 
-void PutInt32(std::string &out, std::int32_t v)
-{
-	for (int i = 0; i < 4; ++i)
-		out.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
-}
-
 } // namespace
 
 // ---- Battle method.
 
-std::string MethodFileName(std::int32_t characterId) { return "user\\" + std::to_string(characterId) + "MethodBtn"; }
+std::string MethodFileName(std::int32_t characterId)
+{
+	return MethodBtnFileName(static_cast<std::uint32_t>(characterId));
+}
 
 std::string MethodFileBytes(
     std::uint8_t layout, const std::array<std::pair<std::int32_t, std::int32_t>, 14> &positions, bool option)
 {
-	std::string bytes(1, static_cast<char>(layout));
-	for (const auto &[x, y] : positions) {
-		PutInt32(bytes, x);
-		PutInt32(bytes, y);
-	}
-	bytes.push_back(option ? 1 : 0);
-	return bytes;
+	MethodBtnLayout file;
+	file.Mode = layout;
+	for (std::size_t i = 0; i < positions.size(); ++i)
+		file.Points[i] = { positions[i].first, positions[i].second };
+	file.Option = option ? 1 : 0;
+	return EncodeMethodBtn(file);
 }
 
 TRuvo_MethodBtn::TRuvo_MethodBtn(TJarvo_GrBasic *AParent)

@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "features/autoplay/AutoPlayGoHomeSaveForm.h"
 #include "features/autoplay/AutoPlayHost.h"
 #include "features/autoplay/AutoPlayStart.h"
@@ -27,6 +28,7 @@
 #include "net/Kestu_Connect.h"
 #include "net/ReceiveRegistry.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/WorldSession.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -57,6 +59,8 @@ public:
 	void Notice(std::string_view text, int ms) override { ShowNoticeText(text, ms); }
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
+		// 5/18 carries the skill record window's text: the tool's start or stop mode.
+		if (kind == 5 && sub == 18) SetSkillRecordPendingText(static_cast<std::uint8_t>(AutoPlayModeText()[0]));
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
 	}
 	void ChatLine(std::string_view text) override { HudAddSystemLine(text, 0); }
@@ -112,6 +116,14 @@ public:
 	std::int32_t BagBottleDrawn(std::int32_t slot) const override
 	{
 		return AutoBagCell(slot) ? Items().Lists().Bag(slot).AttrB : 0;
+	}
+	void FillBattleSideBar() override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->FillBattleSideBar();
+	}
+	void ClearBattleAutoEntries() override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ClearEntries();
 	}
 	bool ShownVitals(std::uint8_t kind, std::int32_t &value, std::int32_t &max) const override
 	{

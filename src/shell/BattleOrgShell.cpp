@@ -9,8 +9,10 @@
 #include <string>
 #include <utility>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "features/battleorg/BattleOrgHost.h"
@@ -45,6 +47,13 @@ TForm1 *gOrgForm = nullptr;
 // The local player's partners as the organisation sees them. The team window, the
 // partners' lives and cages, the utensils' training check, the story-scene player and the
 // command bar are not built yet: they answer as with nothing of theirs in play.
+std::uint8_t OrgPartnerNo(std::uint8_t slot)
+{
+	if (Player == nullptr || slot < 1 || slot > 10) return 0;
+	const TFollowNpc *p = Player->PartnerSlot[slot].get();
+	return p != nullptr ? p->PartnerNo : 0;
+}
+
 class ShellBattleOrgHost final : public BattleOrgHost {
 public:
 	std::uint32_t CharacterId() const override { return LocalPlayer().Id; }
@@ -134,9 +143,23 @@ public:
 		return a.Kind == 1 && a.Id == LocalPlayer().Id;
 	}
 	bool CommandInputRunning() const override { return FightField != nullptr && FightField->Countdown != -1; }
-	void ApplyAutoMode(int, std::uint8_t) override { }
-	void ClearAutoMode(std::uint8_t) override { }
-	bool PartnerFighterOnAuto(std::uint8_t) const override { return false; }
+	// The command bar's entries go by partner number; the organisation names partner slots.
+	void ApplyAutoMode(int kind, std::uint8_t slot) override
+	{
+		if (Zello_BattleMainForm != nullptr)
+			Zello_BattleMainForm->ApplyAutoMode(static_cast<std::uint8_t>(kind), OrgPartnerNo(slot));
+	}
+	void ClearAutoMode(std::uint8_t slot) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ClearPartnerEntry(OrgPartnerNo(slot));
+	}
+	bool PartnerFighterOnAuto(std::uint8_t slot) const override
+	{
+		if (Zello_BattleMainForm == nullptr || slot < 1 || slot > 10 || Player == nullptr) return false;
+		const std::uint8_t no = OrgPartnerNo(slot);
+		const bool active = LocalPlayer().ActivePartnerId != 0 && LocalPlayer().PartnerSlotById(LocalPlayer().ActivePartnerId) == slot;
+		return Zello_BattleMainForm->GetEntryAutoFlag(active ? 4 : 24, active ? 0 : no) != 0;
+	}
 	bool PassCommandTurn() override
 	{
 		TFightField *f = FightField;

@@ -30,6 +30,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellRoute.h"
 #include "shell/UtensilShell.h"
@@ -170,6 +171,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetVillageManagers);
 
 		// Feature windows and state left from an earlier character.
+		ResetBattleSkillWindow();
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
 		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
@@ -183,6 +185,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::LoadDialogueSkins);
 		EntrySend(23, 66);
 		EntryRun(WorldStep::ResetStallAndBattleBars);
+		ResetBattleBarForWorld();
 		EntryGuardedRun(WorldStep::ResetSocialMemberPage);
 		EntryRun(WorldStep::ShowSocialGuildPage);
 		LocalPlayer().SecondMapNo = map;

@@ -31,6 +31,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellChatWorld.h"
 #include "shell/ShellHelpers.h"
@@ -514,12 +515,12 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		const bool quick = MouseInfo && !IsTimeElapsedMs(kRightCancelMs, MouseInfo->PressTime);
 		const bool still = std::abs(X - fMouse->RightPointX) < 30 && std::abs(Y - fMouse->RightPointY) < 30;
 		if (quick || still) {
-			// The commanding fighter's choice is dropped and the camera goes back to it; the
-			// battle command bar's part stays an entry until the bar lands.
+			// The commanding fighter's choice is dropped, the camera goes back to it and the
+			// command bar shows its buttons again.
 			FightField->CancelSkillChoice();
 			BattleClickTaken = 0;
 			FightField->FocusCameraOnFighter(true, 0);
-			World().Run(WorldStep::CancelBattleCommand);
+			BattleBarCancelCommand();
 			BattleArrowActive = 0;
 		}
 	}
@@ -551,7 +552,7 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	if (house && furnitureDrag) World().Call(WorldCall::MoveFurniturePlacement, mapPoint);
 	if (IsCityMap(map) && furnitureDrag) World().Call(WorldCall::MoveArchitecturePlacement, mapPoint);
 	if (house) World().Call(WorldCall::WaymarkMouseMove, ArgPointer(0, Shift, X, Y));
-	if (inBattle && FightField != nullptr) World().Call(WorldCall::BattleBarMouseMove, ArgPoint(X, Y));
+	if (inBattle && FightField != nullptr) BattleBarMouseMove(X, Y);
 	if (inGame && IsCastleEditMap(map) && !inBattle)
 		World().Call(WorldCall::CastleEditMouseMove, ArgPointer(0, Shift, X, Y));
 	if (inGame && inBattle) BattleFieldMouseMoveAt(X, Y);
@@ -580,7 +581,7 @@ void TForm1::DXDraw1DblClick()
 	else if (router != nullptr)
 		router->DblClick();
 	World().Run(WorldStep::MinigameDoubleClick);
-	if (Windows().Visible("Zello_BattleMainForm")) World().Run(WorldStep::BattleBarDoubleClick);
+	BattleBarDoubleClick();
 }
 
 void TForm1::FormMouseWheelUp(platform::ShiftState Shift, std::int32_t X, std::int32_t Y)

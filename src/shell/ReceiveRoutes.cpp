@@ -20,6 +20,7 @@
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
@@ -68,6 +69,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterFightManageReceive(receiver.Registry());
 	RegisterFieldEventReceive(receiver.Registry());
 	RegisterFightEventsReceive(receiver.Registry());
+	InstallShellBattleBar(receiver.Registry());
 	RegisterAutoPlayShellRoutes(receiver.Registry());
 }
 

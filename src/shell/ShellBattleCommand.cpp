@@ -5,6 +5,8 @@
 
 #include "battle/BattleCommandPorts.h"
 #include "battle/TFightField.h"
+#include "battle/Zello_BattleMainForm.h"
+#include "battle/Zello_BattleSkillForm.h"
 #include "features/battleorg/TBattleOrganForm.h"
 #include "net/Kestu_Connect.h"
 #include "shell/WindowDirectory.h"
@@ -20,18 +22,35 @@ void HideIfShown(const char *Name)
 
 class ShellCommandPorts final : public BattleCommandPorts {
 public:
-	// The command bar's fighter frames, buttons and skill window come with the battle command
-	// interface: until it lands the bar shows no fighter and keeps no lock.
-	void ShowFighterCommands(std::int32_t) override { }
-	void ShowCommandButtons(bool) override { }
-	void TargetPartnerFrame() override { }
+	void ShowFighterCommands(std::int32_t Slot) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowFighterCommands(Slot);
+	}
+	void ShowCommandButtons(bool Shown) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowCommandButtons(Shown);
+	}
+	void TargetPartnerFrame() override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->TargetTeamFrame();
+	}
 	bool CurrentFrameIs(std::int32_t Slot) const override
 	{
-		return FightField != nullptr && FightField->ActingSlot == Slot;
+		return Zello_BattleMainForm != nullptr && Zello_BattleMainForm->CommandSlot == Slot;
 	}
+	// The bar keeps no command lock of its own.
 	void ClearBarCommandLock() override { }
-	void HideBarCommands() override { HideIfShown("Zello_BattleSkillForm"); }
-	void NoteRecordedSkill(std::int32_t, std::uint16_t) override { }
+	void HideBarCommands() override
+	{
+		HideIfShown("Zello_BattleSkillForm");
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowCommandButtons(false);
+	}
+	void NoteRecordedSkill(std::int32_t Slot, std::uint16_t SkillId) override
+	{
+		if (Zello_BattleSkillForm != nullptr && Slot >= 1 && Slot <= 100)
+			Zello_BattleSkillForm->RememberSkill(SkillId, static_cast<std::uint8_t>(Slot));
+	}
+	// The skill window keeps no recorded command kinds.
 	void NoteRecordedKind(bool, std::uint8_t) override { }
 
 	void PartnerOrderStep() override

@@ -525,6 +525,11 @@ void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y)
 	}
 }
 
+void SetBattleStateChoice(std::uint8_t Choice)
+{
+	if (FightManage != nullptr) FightManage->StateChoice = Choice;
+}
+
 void DescribeBattleField(std::string &Out)
 {
 	if (FightField == nullptr) return;

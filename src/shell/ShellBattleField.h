@@ -25,6 +25,8 @@ void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop);
 void DrawBattleFieldLateLayers();
 // The pointer moved over the field: a drag with the right button scrolls it.
 void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y);
+// The battle application window's kind byte that 11/1 carries (3 leaves watching).
+void SetBattleStateChoice(std::uint8_t Choice);
 // The field's lines of the state dump.
 void DescribeBattleField(std::string &Out);
 

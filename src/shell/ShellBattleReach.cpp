@@ -12,6 +12,8 @@
 #include "battle/FightFieldParts.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
+#include "battle/Zello_BattleMainForm.h"
+#include "battle/Zello_BattleSkillForm.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
@@ -27,6 +29,7 @@
 #include "rules/TCalculator.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleField.h"
+#include "shell/WindowDirectory.h"
 
 namespace orvel {
 
@@ -194,18 +197,41 @@ public:
 		if (Player != nullptr && Target >= 1 && Target <= 255)
 			Player->SetAutoTarget(Member == 0 ? 1 : 4, static_cast<std::uint8_t>(Target), Member);
 	}
-	// The battle side bar is the command bar's.
-	void FillBattleSideBar() override { }
+	void FillBattleSideBar() override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->FillBattleSideBar();
+	}
 
-	// ---- The battle command bar's answers: stand-ins until the command bar window exists
-	// (the battle command interface deletes them): no fighter is on automatic play, the
-	// skill bar is empty.
-	std::uint8_t AutoMode(std::int32_t) const override { return 0; }
-	std::int32_t AutoSetting(std::int32_t, std::uint8_t) const override { return 0; }
-	std::uint16_t BarSkill(std::uint8_t, std::uint32_t, std::uint8_t) const override { return 10001; }
-	void HideChoiceWindows(bool) override { }
-	std::int32_t CommandBarSlot() const override { return 0; }
-	void ShowFighterCommands(std::int32_t) override { }
+	// ---- The battle command bar's answers.
+	std::uint8_t AutoMode(std::int32_t Slot) const override
+	{
+		return Zello_BattleMainForm != nullptr ? Zello_BattleMainForm->IsFighterOnAuto(Slot) : 0;
+	}
+	std::int32_t AutoSetting(std::int32_t Slot, std::uint8_t N) const override
+	{
+		return Zello_BattleMainForm != nullptr
+		    ? static_cast<std::int32_t>(Zello_BattleMainForm->GetFighterAutoSetting(Slot, N))
+		    : 0;
+	}
+	std::uint16_t BarSkill(std::uint8_t Kind, std::uint32_t Id, std::uint8_t Position) const override
+	{
+		return Zello_BattleSkillForm != nullptr ? Zello_BattleSkillForm->GetSlotSkill(Kind, Id, Position) : 10001;
+	}
+	void HideChoiceWindows(bool AlsoSkillWindows) override
+	{
+		std::vector<const char *> names { "Zello_BattleSkillForm" };
+		if (AlsoSkillWindows) names.insert(names.end(), { "Zello_SkillForm", "Zello_SkillRecordForm" });
+		for (const char *name : names)
+			if (Windows().Visible(name)) Windows().Hide(name);
+	}
+	std::int32_t CommandBarSlot() const override
+	{
+		return Zello_BattleMainForm != nullptr ? Zello_BattleMainForm->CommandSlot : 0;
+	}
+	void ShowFighterCommands(std::int32_t Slot) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowFighterCommands(Slot);
+	}
 
 	// ---- The turn and command code's operations.
 	void SendCommand(std::uint8_t Sub) override

@@ -16,6 +16,7 @@
 #include "battle/TFightManage.h"
 #include "battle/TZello_Skill.h"
 #include "gfx/DigitFonts.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
@@ -93,9 +94,14 @@ public:
 	{
 		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(Kind);
 	}
-	// The battle command bar comes with the battle interface.
-	void ShowCommandButtons(bool) override { }
-	void DropSlotEntry(std::int32_t) override { }
+	void ShowCommandButtons(bool Shown) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowCommandButtons(Shown);
+	}
+	void DropSlotEntry(std::int32_t Slot) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->RemoveTeamFrame(Slot);
+	}
 	void SetStatusFightMode(bool On) override
 	{
 		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(On ? 1 : 0);

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -26,6 +27,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellFigures.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellItemWindows.h"
@@ -212,6 +214,25 @@ public:
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->Hide();
 	}
+
+	// The battle command bar's layout and its slide.
+	std::uint8_t BattleBarLayout() const override { return BattleBarMode(); }
+	std::array<std::pair<std::int32_t, std::int32_t>, 14> BattleBarPositions() const override
+	{
+		std::array<std::pair<std::int32_t, std::int32_t>, 14> points {};
+		if (Zello_BattleMainForm != nullptr)
+			for (std::size_t n = 1; n <= 14; ++n)
+				points[n - 1] = { Zello_BattleMainForm->HomePos[n].X, Zello_BattleMainForm->HomePos[n].Y };
+		return points;
+	}
+	void BuildBattleBar(std::uint8_t layout) override { BuildBattleBarLayout(layout); }
+	void SetBattleBarState(std::uint8_t state) override
+	{
+		if (Zello_BattleMainForm == nullptr) return;
+		Zello_BattleMainForm->SetState(state);
+		if (state == 1) Zello_BattleMainForm->Show();
+	}
+	bool BattleBarVisible() const override { return Zello_BattleMainForm != nullptr && Zello_BattleMainForm->Visible; }
 
 	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
 	void ShowWindow(std::string_view global) override { Windows().Show(global); }

@@ -37,6 +37,7 @@
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellBattlePresent.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
@@ -206,8 +207,8 @@ public:
 		const TJarvo_SystemForm *system = SystemWindow();
 		return system != nullptr ? system->ReturnPoint : 0;
 	}
-	// 5/18 carries auto-play's mode byte; the skill record window has not landed.
-	std::string SkillRecordCode() override { return AutoPlayModeText(); }
+	// The skill record window's pending text, set by each caller just before 5/18.
+	std::string SkillRecordCode() override { return SkillRecordPendingText(); }
 	std::string AttributePointsText() override
 	{
 		if (!OneAttributeText.empty()) return std::exchange(OneAttributeText, std::string {});

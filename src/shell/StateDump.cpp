@@ -13,6 +13,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellFightManage.h"
 #include "shell/ShellBattlePresent.h"
@@ -113,6 +114,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeTradeStandIn(out);
 	DescribeBattleField(out);
 	DescribeBattleManager(out);
+	DescribeBattleBar(out);
 	DescribeAutoPlay(out);
 	DescribeBattleOrg(out);
 	DescribeTimeEffectBar(out);

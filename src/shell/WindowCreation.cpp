@@ -16,6 +16,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellBattlePresent.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
@@ -100,6 +101,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	InstallItemWindows();
 	InstallAutoPlayWindows();
 	RegisterBattlePresentationClasses();
+	RegisterBattleCommandClasses();
 	RegisterBattleOrgClasses();
 	RegisterChatWindowClasses();
 	RegisterFigureWindowClasses();

@@ -21,12 +21,12 @@
 	X(BuildFurnitureDrawer)        /* the furniture drawing object, made once, with "\\Pic\\Grid.bmp" */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
-	X(ResetSkillAndCompoundWindows)/* battle skill, skill and compounding windows */ \
+	X(ResetSkillAndCompoundWindows)/* skill and compounding windows */ \
 	X(ClearItemGridsForEntry)      /* two player counters */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action */ \
 	X(LoadDialogueSkins)           /* TJarvo_TalkMsgFormPlus.LoadMsgSkin of the two dialogue boxes */ \
-	X(ResetStallAndBattleBars)     /* the utensil stall window and the battle command bar */ \
+	X(ResetStallAndBattleBars)     /* the utensil stall window */ \
 	X(ResetSocialMemberPage)       /* the social window's member page */ \
 	X(ShowSocialGuildPage)         /* its hot-key actions loaded, TJarvo_EmotiomForm.ShowGuildPage */ \
 	X(ClearPlayerFlagsBeforeNotice)/* three flags of the local player */ \
@@ -122,11 +122,9 @@
 	X(ClearPendingSkill)           /* the pending skill's id, flags and targets */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
 	X(FinishTradeDrop)             /* the trade window's pending drop */ \
-	X(CancelBattleCommand)         /* the battle command bar's part of a cancelled command */ \
 	X(MinigameClick)               /* TSportManage's Click */ \
 	X(ClearEventSwallowDoubleClick)/* the event manager's swallow-double-click flag */ \
 	X(MinigameDoubleClick)         /* TSportManage's DblClick */ \
-	X(BattleBarDoubleClick)        /* TZello_BattleMainForm.DoubleClick */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
 	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
 	X(ToggleTeamWindow)            /* TWenki_TeamForm.Toggle */ \
@@ -242,7 +240,6 @@
 	X(StarSkyRelease)              /* Button: the star-sky scene's release in its state 4 */ \
 	X(MoveFurniturePlacement)      /* X, Y: TZello_FurnitureMng.MovePlacement to a map point */ \
 	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
-	X(BattleBarMouseMove)          /* X, Y: TZello_BattleMainForm.MouseMoveAt */ \
 	X(UseQuickPhrase)              /* Value: TJarvo_EmotiomForm.UseQuickPhrase(1..5) */ \
 	X(UseEmoteSlot)                /* Value: TJarvo_EmotiomForm.UseEmoteSlot(1..8) */ \
 	X(PianoPlayKey)                /* Key: TPianoForm.PlayKey */ \

@@ -300,13 +300,15 @@ TEST_F(InputTest, ARightClickInBattleCancelsWhenShortOrStill)
 	} cases[] = { { 149, 200, true }, { 150, 30, false }, { 150, 29, true }, { 500, 0, true } };
 	for (const Case &c : cases) {
 		world.calls.clear();
+		// A click kept the move range open; the cancel drops it.
+		BattleClickTaken = 1;
 		// The press keeps the field's scroll as the origin of a drag.
 		field.Field().ScrollX = c.moveX;
 		field.Field().DragOrigin = {};
 		Press(MouseButton::Right, 300, 300);
 		headless.Time().Advance(c.heldMs);
 		Release(MouseButton::Right, 300 + c.moveX, 300);
-		EXPECT_EQ(world.Saw("CancelBattleCommand"), c.cancels) << c.heldMs << " ms, " << c.moveX << " px";
+		EXPECT_EQ(BattleClickTaken == 0, c.cancels) << c.heldMs << " ms, " << c.moveX << " px";
 		EXPECT_EQ(field.Field().DragOrigin.X, c.moveX);
 	}
 }

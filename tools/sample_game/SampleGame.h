@@ -74,6 +74,7 @@ bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteBattleWeatherPictures(SampleFolder &folder, const SampleGameOptions &options); // weather, clock colon
 bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &options); // the entry's ground
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
+bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
@@ -111,6 +112,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle organisation pictures", WriteBattleOrgPictures },
 	{ "battle command pictures", WriteBattleCommandPictures },
 	{ "basic attack", WriteBattleSkill },
+	{ "battle command bar pictures", WriteBattleBarPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -99,6 +99,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-structures", InstallBattleStructuresScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
+	Scenario { "battle-command", InstallBattleCommandScenario },
 	Scenario { "battle-turn", InstallBattleTurnScenario },
 	Scenario { "battle-events", InstallBattleEventsScenario },
 	Scenario { "battle-join", InstallBattleJoinScenario },

@@ -10,6 +10,8 @@
 // "battle-turn": the same duel click is answered with 11/250 (the local player, its partner
 // and a Slime beside the player) and at once with 52/1, the first turn: the client takes
 // commands and sends them as 50/1 to 50/3.
+// "battle-command": the same battle and first turn come right after the entry; the first
+// command (50/1) is answered with the next turn (52/1).
 #include "ScenarioBattleEnter.h"
 
 #include <cstdint>
@@ -149,6 +151,14 @@ void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleSer
 	InstallSampleScript(server, config);
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()) });
 	server.Answer(scripted::KindSub(11, 2), { TurnEntryBody(), TurnStartBody() }, 1);
+}
+
+void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), TurnEntryBody(), TurnStartBody() });
+	// The first command is answered with the next turn.
+	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);
 }
 
 } // namespace orvel::sample

@@ -1,5 +1,5 @@
 // The battle manager's scenarios of the sample server: "battle-enter", "battle-watch",
-// "battle-join", "battle-turn" and "battle-skill".
+// "battle-join", "battle-turn", "battle-skill" and "battle-command".
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@ void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The duel's entry (the local player with the entry mode, the Rival and a Slime) and the Rival
 // standing beside the own character.

@@ -1,0 +1,147 @@
+// The command bar's messages against the scripted server: the move-way menu and the bar's
+// auto cancel send 5/18 with their record codes, the watching player's escape button leaves
+// with 11/1, and a partner's skill 21087 goes out at once as 50/1 on its owner's cell.
+#include <functional>
+
+#include "BattleFieldTestSupport.h"
+#include "WorldTestSupport.h"
+#include "actors/Kestu_Player.h"
+#include "battle/FieldMoveWay.h"
+#include "battle/TFightField.h"
+#include "battle/Zello_BattleMainForm.h"
+#include "battle/Zello_BattleSkillForm.h"
+#include "data/TFSkill.h"
+#include "net/Kestu_Connect.h"
+#include "sample_server/SamplePlayers.h"
+#include "sample_server/SampleWorld.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/GameConnection.h"
+#include "shell/StartupLoader.h"
+#include "support/ByteString.h"
+#include "support/FixtureTables.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::uint32_t kPartnerNpc = 10003;
+
+class BattleCommandSessionTest : public test::WorldWindowTest {
+protected:
+	~BattleCommandSessionTest() override { net::MaySend = 0; }
+
+	void Enter(scripted::ScriptedServer &server)
+	{
+		rSkillRec call;
+		call.Id = 21087;
+		call.Name = "Call";
+		call.Class = 1;
+		call.Byte29 = 1;
+		call.TargetKind = 1; // the own side: the partner's owner
+		test::WriteTable<rSkillRec>(dir, TFSkill::Spec, std::vector<rSkillRec> { call });
+		Create(&loader);
+		ASSERT_TRUE(server.Start()) << server.ErrorText();
+		server.Answer(
+		    scripted::Kind(63), { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
+		server.Answer(scripted::Kind(201), { "\xC9" });
+		form->Connection().Socket().Open("127.0.0.1", server.Port());
+		ASSERT_TRUE(test::PumpUntil(
+		    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
+		net::MaySend = 1;
+		form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+		ASSERT_TRUE(
+		    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
+		ASSERT_NE(Zello_BattleMainForm, nullptr);
+		ASSERT_NE(Zello_BattleSkillForm, nullptr);
+		ASSERT_NE(FieldPlayerMoveWay, nullptr);
+	}
+	bool ReceivedWhere(scripted::ScriptedServer &server, const std::function<bool(std::string_view)> &match)
+	{
+		return test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] { return server.WaitForBody(match, scripted::Millis(1)).has_value(); });
+	}
+	bool Received(scripted::ScriptedServer &server, const char *hex)
+	{
+		const std::string bytes = test::Hex(hex);
+		return ReceivedWhere(server, [&](std::string_view b) { return b == bytes; });
+	}
+	// The player's fighter on cell 3,14 of side 1, commanding.
+	std::int32_t PlayerFighter(TFightField &field)
+	{
+		FighterValues v;
+		v.MaxHp = v.Hp = 100;
+		v.MaxSp = v.Sp = 10;
+		v.Level = 1;
+		v.Side = 1;
+		std::uint8_t entry = 1;
+		const std::int32_t slot = field.AddFighter(*Player, 3, 14, 0, true, v, entry);
+		field.ActingSlot = slot;
+		Zello_BattleMainForm->ShowFighterCommands(slot);
+		return slot;
+	}
+	TStartupLoader loader;
+};
+
+TEST_F(BattleCommandSessionTest, TheBarsChoicesSendTheirMessages)
+{
+	struct Case {
+		const char *what;
+		std::function<void(std::int32_t)> click;
+		const char *body;
+	};
+	const Case cases[] = {
+		{ "the player's move-way menu, its first choice", [](std::int32_t slot) {
+		     FieldPlayerMoveWay->FighterSlot = slot;
+		     FieldPlayerMoveWay->MenuClick(1);
+		 },
+		    "05 12 04" },
+		{ "the bar's auto cancel", [](std::int32_t) { Zello_BattleMainForm->CancelAutoClick(1); }, "05 12 05" },
+		{ "the escape button while watching", [](std::int32_t) {
+		     Player->FightState = 4;
+		     Zello_BattleMainForm->CommandButtonClick(3);
+		 },
+		    "0B 01 03" },
+	};
+	scripted::ScriptedServer server;
+	Enter(server);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Player->FightState = 1;
+		test::TestBattleField battle;
+		c.click(PlayerFighter(battle.Field()));
+		EXPECT_TRUE(Received(server, c.body));
+	}
+}
+
+TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwnersCell)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	PlayerFighter(field);
+	// The owner's cell is a cell of the battle ground.
+	ASSERT_NE(field.Cell(3, 14), nullptr);
+	field.Cell(3, 14)->Kind = 1;
+	FighterValues v;
+	v.MaxHp = v.Hp = 50;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t partner = field.AddNpcFighter(kPartnerNpc, 4, 16, 4, Player->Id, false, v, entry, 0);
+	ASSERT_NE(partner, 0);
+	field.ActingSlot = partner;
+	Zello_BattleMainForm->ShowFighterCommands(partner);
+	TZello_BattleSkillForm &skills = *Zello_BattleSkillForm;
+	skills.Show();
+	skills.SkillList->Clear();
+	skills.AddSkillRow(21087, 1, -1, false);
+	skills.SkillListClick(0);
+	// 50/1: the partner's cell 4,16 and the owner's cell 3,14, then the chosen skill (which the
+	// skill rules of this bare partner refuse), two check bytes and slot 0.
+	const std::string head = test::Hex("32 01 04 10 03 0E");
+	EXPECT_TRUE(ReceivedWhere(server,
+	    [&](std::string_view b) { return b.size() == 11 && b.substr(0, 6) == head && b[10] == '\0'; }));
+	EXPECT_TRUE(skills.Visible);
+}
+
+} // namespace
+} // namespace orvel
