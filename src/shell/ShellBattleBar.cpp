@@ -112,7 +112,8 @@ public:
 		f.Waiting = h->Waiting != 0;
 		f.Active = h->Active != 0 || h->Id != 0;
 		f.MoveWay = h->MoveWay;
-		f.StatusSkills = h->StatusSkills;
+		f.StatusSkills.assign(h->StatusSkills.begin(),
+		    h->StatusSkills.begin() + std::min<std::size_t>(h->StatusSkillCount, h->StatusSkills.size()));
 		f.ExtraStatus1 = h->ExtraStatusSkill1;
 		f.ExtraStatus2 = h->ExtraStatusSkill2;
 		f.AnchorX = h->ScreenX();
