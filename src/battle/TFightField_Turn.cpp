@@ -232,6 +232,8 @@ void TFightField::BeforeTeamMessage()
 void TFightField::RevTimeReset(net::BodyReader &)
 {
 	TimeResetTicks = platform::TickCount();
+	// The war clock stops with the reset; 81/3 starts it again.
+	BattleClockOn = 0;
 	host_.ShowNotice("Time been reset", 3000);
 	CommandPorts().ClearClockWarnings();
 }

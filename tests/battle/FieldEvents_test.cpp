@@ -366,6 +366,16 @@ TEST_F(FieldEventsTest, TheClockEndsOnceAtZeroAndDrawsItsDigits)
 	EXPECT_EQ(F().BattleClockSeconds, 180);
 }
 
+TEST_F(FieldEventsTest, TheTimeResetStopsTheClock)
+{
+	Field();
+	Send(Body({ 81, 3, 1 }));
+	ASSERT_EQ(F().BattleClockOn, 1);
+	net::BodyReader reset(51, std::string_view("\x02", 1));
+	F().RevTimeReset(reset);
+	EXPECT_EQ(F().BattleClockOn, 0);
+}
+
 // ---- Structure frames (53/22, 53/23).
 
 TEST_F(FieldEventsTest, StructureFramesByState)
