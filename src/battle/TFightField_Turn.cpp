@@ -272,6 +272,7 @@ void TFightField::StartTurn()
 	EntrySoundPlaying = 0;
 	AreaPreviewShown = 0;
 	InputLocked = 0;
+	RotationHold.fill(0);
 	if (FightManage != nullptr) FightManage->LockPickMode = 0;
 
 	if (TurnNo > 0) ports.ShowMainInterfaceUnlessBattleWindow();

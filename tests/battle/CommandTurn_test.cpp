@@ -1,6 +1,7 @@
 // The battle's command input: which fighters take commands, the turn start and its countdown,
 // the command on a foe or an empty cell with its refusals, the move order, command passing,
 // the partner checks, the join answers, the mark frame, and the fighter's walk and hover.
+#include <array>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -205,7 +206,9 @@ TEST_F(CommandTest, TheTurnGoesToTheFirstFighterThatCanActWithTheCountdownRunnin
 	TFightHum &foe = Place(3, CellStepRT(kHome, 4).X, CellStepRT(kHome, 4).Y, 2);
 	foe.Commanded = 1;
 	field->TurnSeconds = 12;
+	field->RotationHold[0] = field->RotationHold[10] = 1; // the last turn's skill rotation held
 	field->StartTurn();
+	EXPECT_EQ(field->RotationHold, (std::array<std::uint8_t, 11> {}));
 	EXPECT_EQ(ports.judgeShown, 1);
 	EXPECT_EQ(me.Commanded, 1);
 	EXPECT_EQ(foe.Commanded, 0);
