@@ -1,8 +1,8 @@
 // The battle's command input: which fighters take commands, the turn start and its countdown,
 // the command on a foe or an empty cell with its refusals, the move order, command passing,
 // the partner checks, the join answers, the mark frame, and the fighter's walk and hover.
-#include <array>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
