@@ -120,6 +120,8 @@ public:
 	virtual void CancelSkillChoice() = 0;
 	virtual bool CheckSkillConsumable(std::uint16_t SkillId) = 0; // true when refused
 	virtual void ChangeForm(std::int32_t Slot) = 0;
+	// The fighter draws its status icons in the bar's row, from the bar's left edge.
+	virtual void DrawFighterStatusIcons(std::int32_t Slot, std::int32_t Left) = 0;
 	// The acting fighter's chosen command on the fighter in TargetSlot.
 	virtual void DoCommand(std::int32_t TargetSlot) = 0;
 	// Sets the target cell, sends 50/1 and clears the cell again.

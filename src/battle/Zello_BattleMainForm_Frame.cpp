@@ -93,6 +93,7 @@ std::int32_t TZello_BattleMainForm::DrawMainFrame()
 	ClassIcon->Setup(classPic, b.X + 178 - screen.X, b.Y + 73 - screen.Y, 30, 30, true, 0, 0, 30, 30);
 	ClassIcon->SetHint(hint);
 	ClassIcon->Visible = !classPic.empty();
+	if (SlideState == 3) w->DrawFighterStatusIcons(m, b.X);
 	if (f->Kind == kCmdPlayer && f->Id == w->PlayerId()) {
 		std::int32_t c = 0;
 		for (std::int32_t n = 1; n <= 10; ++n) {
@@ -126,6 +127,7 @@ void TZello_BattleMainForm::DrawPlayerFrame()
 	const TPoint screen = GetScreenPos();
 	const std::int32_t back = UiPicIndex("main_Status_1");
 	if (back >= 0) UiDrawPic(back, screen.X + SlideX, screen.Y + SlideY + 5);
+	if (BattleCommandWorld *w = CmdWorld(); w != nullptr && SlideState == 3) w->DrawFighterStatusIcons(1, screen.X + SlideX);
 }
 
 std::string TZello_BattleMainForm::AutoIndicatorHint(std::int32_t M) const

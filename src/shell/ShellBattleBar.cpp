@@ -200,6 +200,11 @@ public:
 	}
 	// The form change comes with the fighters' forms, which the field does not offer.
 	void ChangeForm(std::int32_t) override { }
+	void DrawFighterStatusIcons(std::int32_t Slot, std::int32_t Left) override
+	{
+		if (FightField == nullptr || Slot < 1 || Slot >= FieldSlots) return;
+		FightField->Fighter(Slot).DrawCommandBarStatusIcons(0, Left, FightField->Host().Pointer());
+	}
 	void DoCommand(std::int32_t TargetSlot) override
 	{
 		if (TFightHum *f = FieldFighter(TargetSlot)) f->DoCommand();

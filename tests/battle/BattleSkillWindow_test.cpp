@@ -330,6 +330,16 @@ TEST_F(SkillWindowTest, HoverHintsAndTheTeamPortraitTarget)
 	EXPECT_EQ(TWenki_FightTeamHead::ClassPicture(10), "Icon_Speeder_3");
 }
 
+TEST_F(SkillWindowTest, TheSettledBarHasTheFramesFighterDrawItsStatusIcons)
+{
+	bar->SlideState = 1; // still sliding in
+	bar->DrawMainFrame();
+	EXPECT_TRUE(world.statusIconSlots.empty());
+	bar->SlideState = 3;
+	const std::int32_t m = bar->DrawMainFrame();
+	EXPECT_EQ(world.statusIconSlots, (std::vector<std::int32_t> { m }));
+}
+
 TEST_F(SkillWindowTest, TheAutoIndicatorAndTheFrameClick)
 {
 	bar->SlideState = 3;

@@ -150,6 +150,7 @@ public:
 	}
 	bool CheckSkillConsumable(std::uint16_t) override { return false; }
 	void ChangeForm(std::int32_t Slot) override { formChanged.push_back(Slot); }
+	void DrawFighterStatusIcons(std::int32_t Slot, std::int32_t) override { statusIconSlots.push_back(Slot); }
 	void DoCommand(std::int32_t Target) override { commands.push_back(Target); }
 	void SendSkillOnCell(std::uint8_t X, std::uint8_t Y) override { cellSends.push_back({ X, Y }); }
 	void BuildMoveRange(std::int32_t Slot) override { moveRanges.push_back(Slot); }
@@ -278,7 +279,7 @@ public:
 	std::vector<std::pair<std::string, std::uint32_t>> notices;
 	std::vector<std::uint8_t> recordCodes;
 	std::vector<std::uint16_t> chosen;
-	std::vector<std::int32_t> commands, focused, formChanged, moveRanges;
+	std::vector<std::int32_t> commands, focused, formChanged, moveRanges, statusIconSlots;
 	std::vector<std::pair<std::uint8_t, std::uint8_t>> cellSends;
 	std::vector<std::string> voices;
 	int endedInput = 0, nextFighter = 0, cancelled = 0, holdTicks = 0, leaveWatching = 0, equipToggles = 0;
