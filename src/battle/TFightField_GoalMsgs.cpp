@@ -2,12 +2,15 @@
 // window, a reached goal taken off, and the goals the goal window leaves out on two maps.
 #include "battle/TFightField.h"
 #include "net/BodyReader.h"
+#include "world/CellGrid.h"
 
 namespace orvel {
 
 namespace {
 
 constexpr std::uint8_t kRemovableKey = 11;
+// The skill a fighter made to wait is given: it stands the turn out.
+constexpr std::uint16_t kWaitSkill = 60021;
 constexpr std::int32_t kTowerMap = 59312001, kPassMap = 30023;
 
 } // namespace
@@ -54,6 +57,20 @@ void TFightField::RevGoalRemove(net::BodyReader &Body)
 		if (GoalCount > 0) --GoalCount;
 		BuildGoalTexts();
 	}
+}
+
+void TFightField::RevForcedWait(net::BodyReader &Body)
+{
+	if (host_.PlayerBattleState() == 0) return;
+	const std::int32_t x = Body.U8(2), y = Body.U8(3);
+	if (!IsCellInGrid(x, y)) return;
+	const std::int32_t slot = GetCellFighter(x, y);
+	if (slot == 0) return;
+	SetActingSlot(slot);
+	ChooseSkill(kWaitSkill, true, 0);
+	TFightHum &f = Fighter(slot);
+	f.DoCommand();
+	f.MoveDone = 1;
 }
 
 bool TFightField::IsGoalHidden(std::int32_t Goal) const

@@ -172,6 +172,9 @@ void RegisterFieldEventReceive(net::ReceiveRegistry &Registry)
 	Registry.Register(86, 8, [](net::BodyReader &body) {
 		if (FightField != nullptr) FightField->RevGoalRemove(body);
 	});
+	Registry.Register(53, 21, [](net::BodyReader &body) {
+		if (FightField != nullptr) FightField->RevForcedWait(body);
+	});
 	using Handler = void (TFightManage::*)(net::BodyReader &);
 	const auto onManager = [](Handler h) {
 		return [h](net::BodyReader &body) {

@@ -642,5 +642,32 @@ TEST_F(WalkTest, OpenGatesOfTheOtherSidesClose)
 	}
 }
 
+// 53/21: the fighter on the cell is made to stand its turn out; an empty cell or one off the
+// grid changes nothing.
+TEST_F(CommandTest, AForcedWaitCommandsTheFighterOnItsCell)
+{
+	struct Case {
+		const char *name;
+		GridCell cell;
+		bool waits;
+	} cases[] = {
+		{ "the player's cell", kHome, true },
+		{ "an empty cell", CellStepRT(kHome, 3), false },
+		{ "off the grid", { 60, 40 }, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		LoadSkills();
+		TFightHum &me = Me();
+		field->StartTurn();
+		const std::string body { static_cast<char>(21), static_cast<char>(c.cell.X), static_cast<char>(c.cell.Y) };
+		net::BodyReader r(53, body);
+		field->RevForcedWait(r);
+		EXPECT_EQ(me.MoveDone, c.waits ? 1 : 0);
+	}
+}
+
 } // namespace
 } // namespace orvel
+
