@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "net/Kestu_Connect_Recv.h"
+#include "net/Kestu_Connect_Send_Battle.h"
 #include "net/MessageKinds.h"
 #include "net/TBasicConnect.h"
 
@@ -27,8 +28,6 @@ class SmallSendState;
 class CharacterSendState;
 class BattleSendState;
 struct ActingFighter;
-using FightFillerRule = std::uint8_t (*)(SendRandom &random, bool toSelf);
-std::uint8_t FightFillerA(SendRandom &random, bool toSelf);
 struct TalkRequest;
 class SocialSendState;
 class PartnerSendState;
