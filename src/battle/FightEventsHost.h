@@ -43,17 +43,12 @@ public:
 class TFightField;
 class TFightHum;
 
-// Operations of the battle's other work that these messages call. Each is a stand-in until
-// its owner lands, which then calls its own operation here directly and deletes the entry:
-// the round reset (the round's results), the retreat walk, the weather's turn count, the event battle's side end and the two
-// war-join alternatives (the field's events).
+// The event battle's side end, a stand-in until the field records it; the owner then calls
+// its own operation directly and deletes this entry.
 class FightFlowSteps {
 public:
 	virtual ~FightFlowSteps() = default;
-	virtual void NewRound(TFightField &) {}
 	virtual void RecordEventSideEnd(TFightField &, std::uint8_t /*Side*/) {}
-	// Until the walk exists the fighter leaves at once.
-	virtual void WalkToExit(TFightHum &F);
 };
 
 } // namespace orvel

@@ -152,11 +152,12 @@ void TFightField::RevFighterMove(net::BodyReader &Body)
 	if (!IsCellPtInGrid(from) || !IsCellPtInGrid(to)) return;
 	const std::uint8_t slot = GetCellFighter(from.X, from.Y);
 	if (slot == 0) return;
-	MoveFighterCells(slot, from, to);
 	TFightHum &f = Fighter(slot);
+	// The route is flooded from the cell the fighter still stands on.
+	f.BuildMoveRange(true, to.X, to.Y, true);
+	MoveFighterCells(slot, from, to);
 	const rFightCell &old = Cells.At(from.X, from.Y);
 	f.Moving = 1;
-	f.Walking = 1;
 	f.PosX = f.WalkStartX = old.CenterX;
 	f.PosY = f.WalkStartY = old.CenterY;
 	if (f.Side != 2) {
@@ -165,6 +166,8 @@ void TFightField::RevFighterMove(net::BodyReader &Body)
 	}
 	if (ActingSlot < 1 && !IsPlayerKind(f.Kind) && !IsPartnerKind(f.Kind)) FocusCameraOnFighter(false, slot);
 	StartFighterWalk(f);
+	// The walk itself is the fighter's, stepped by the field's frame.
+	f.TracePathTo(to);
 	if (f.Kind == 1) PlayerMoved = 1;
 	if (IsPartnerKind(f.Kind)) PartnerMoved = 1;
 }

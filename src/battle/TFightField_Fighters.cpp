@@ -336,9 +336,12 @@ void TFightField::Update()
 		Frame2 = static_cast<std::uint8_t>((Frame2 + 1) % 2);
 	}
 	if (CameraHold != 0 && now - CameraHoldTime > 1000) CameraHold = 0;
-	for (std::int32_t s = 1; s < FieldSlots; ++s)
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		if (Fighter(s).Active != 0) UpdateFighter(s);
+		if (FightField != this) return;
+	}
 	if (HideFighters == 0) {
+		CloseOtherSideGates();
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Active != 0 && Actions != nullptr) Actions->Update(s);
 	}
@@ -368,8 +371,12 @@ void TFightField::UpdateFighter(std::int32_t Slot)
 		LastRemovedSlot = 0;
 		return;
 	}
+	f.StepWalk(false);
+	// A fighter that left in its own step is gone from the slot (kept until the update ends),
+	// and the local player's leave may have freed the field.
+	if (FightField != this || Slot == LastRemovedSlot) return;
+	f.UpdateHover();
 	f.StepAnimState();
-	// A fighter that left in its own step is gone from the slot (kept until the update ends).
 	if (Slot == LastRemovedSlot) return;
 	UpdateFighterNumbers(f);
 }

@@ -125,13 +125,13 @@ void TFightField::DrawSkillRangeAndArea(std::int32_t Slot, std::int32_t SkillInd
 		if (chosen < 1 || chosen >= FieldSlots || Fighter(chosen).Active == 0) return;
 		aim = { Fighter(chosen).CellX, Fighter(chosen).CellY };
 	}
-	const bool inRange = IsCellInRange(Slot, skill, f.SkillLevel, aim);
+	const bool inRange = IsCellInRange(Slot, skill, f.SkillLevelOf(0, false), aim);
 	const bool ownCell = skill.TargetKind == 1 || skill.TargetKind == 3 || skill.AreaKind == 3;
 	// An item used after a move skips the own cell; the fighters' moved flag comes with them.
 	if (ownCell) DrawCellMarker(f.CellX, f.CellY, 5);
 	const bool whole = skill.AreaKind == 3 && inRange;
 	if (whole) DrawCellMarker(f.CellX, f.CellY, 3);
-	MarkRange(Slot, skill, f.SkillLevel, whole ? 3 : 5);
+	MarkRange(Slot, skill, f.SkillLevelOf(0, false), whole ? 3 : 5);
 	if (skill.AreaKind != 3) MarkSkillArea(Slot, SkillIndex, inRange, aim);
 }
 

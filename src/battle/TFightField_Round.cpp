@@ -102,6 +102,12 @@ void TFightField::NewRound()
 		f.HitHpTotal = f.PreHitHp = 0;
 		f.HitSpTotal = f.PreHitSp = 0;
 		f.ClearHitMoments();
+		// A walk stopped short by its move points ends with the round.
+		if (f.Walking != 0 && f.RouteCellsLeft > 1) {
+			f.StepWalk(true);
+			if (FightField != this) return;
+			if (&Fighter(s) != &f) continue;
+		}
 		if (const rFightCell *c = Cell(f.CellX, f.CellY)) {
 			f.PosX = f.TargetX = c->CenterX;
 			f.PosY = f.TargetY = c->CenterY;

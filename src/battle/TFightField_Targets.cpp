@@ -88,7 +88,7 @@ void TFightField::MarkSkillArea(std::int32_t Slot, std::int32_t SkillIndex, bool
 	const FieldSkill skill = host_.SkillRecord(SkillIndex);
 	if (!AimInRange && skill.AreaKind != 99) return;
 	const TFightHum &f = Fighter(Slot);
-	const std::int32_t level = f.SkillLevel;
+	const std::int32_t level = f.SkillLevelOf(0, false);
 	const AreaWalk walk { skill.AreaKind, skill.RangeKind, AreaSizeOf(skill.AreaKind, level), f.BodySize, false };
 	WalkArea(
 	    walk, { f.CellX, f.CellY }, Aim, [this](GridCell c) { return IsUsableCell(c); },
@@ -177,7 +177,7 @@ bool TFightField::CollectSkillTargets(std::uint8_t Mode, std::int32_t, std::int3
 	const TFightHum &actor = Fighter(Slot);
 	if (actor.ChosenSkill == 0) return false;
 	const FieldSkill skill = host_.SkillRecord(SkillIndex);
-	const std::int32_t level = Mode == 1 ? actor.ActionLevel : actor.SkillLevel;
+	const std::int32_t level = Mode == 1 ? actor.ActionLevel : actor.SkillLevelOf(0, false);
 	bool found = false, stop = false;
 	std::int32_t count = 0;
 	std::vector<std::int32_t> deferred;

@@ -25,6 +25,8 @@ TDrobi_FieldWeather::TDrobi_FieldWeather(TFightField &Field)
 	FlashInterval = (Random(5) + 1) * 1000;
 	FlashStamp1 = FlashStamp2 = FlashStamp3 = platform::TickCount();
 	OverlayLight.Start("S10778", 1, 1, 100);
+	// The light's one frame pulses over the screen: a waving light keeps drawing its last frame.
+	OverlayLight.Wave = true;
 	OverlayLight.Level = static_cast<std::uint8_t>(OverlayLevel);
 	Reset();
 }

@@ -120,7 +120,6 @@ void TFightHum::Update()
 		PosX = TargetX;
 		PosY = TargetY;
 		Arrived = 1;
-		Walking = 0;
 		return;
 	}
 	double rx = 0, ry = 0;
@@ -193,6 +192,7 @@ void TFightHum::DrawOnField()
 		THuman::ScreenY = AltDrawY - field.ScrollY;
 	}
 	DrawFigure(1, 1, 0, 255);
+	DrawCompanion();
 	THuman::ScreenX = keepX;
 	THuman::ScreenY = keepY;
 	MapX = keepMapX;
@@ -225,6 +225,7 @@ void TFightHum::DrawTerrainOverlay(std::int32_t X, std::int32_t Y)
 	THuman::ScreenX = c->CenterX - FightField->ScrollX;
 	THuman::ScreenY = c->CenterY - FightField->ScrollY + FightField->GetCellLift(X, Y);
 	DrawFigure(1, 1, 0, 255);
+	DrawCompanion();
 	THuman::ScreenX = keepX;
 	THuman::ScreenY = keepY;
 }

@@ -177,6 +177,7 @@ public:
 	void EndWalk();
 	bool HasUsableCommand();
 	void UpdateHover();
+	void DrawCompanion();
 	std::uint32_t ToCellX = 0, ToCellY = 0;
 	std::int32_t CameraStepX = 0, CameraStepY = 0;
 	std::uint8_t StepDir = 0; // 5 RT, 6 RB, 7 LB, 8 LT
@@ -188,6 +189,8 @@ public:
 	// ---- Item flights, pick-ups, mines, the exit walk and the look change.
 	void AddLightCell(std::uint8_t X, std::uint8_t Y, std::uint16_t ItemId);
 	void ShowArrivalEffects();
+	// Starts the retreat walk to the side's exit cell.
+	void WalkToExit();
 	void ShowPickupEffects();
 	void BlowMines();
 	// 2 for the second war keeper, 1 for the first, 0 for any other fighter.

@@ -88,6 +88,32 @@ void TFightHum::BlowMines()
 	MineEffects = {};
 }
 
+void TFightHum::WalkToExit()
+{
+	if (FightField == nullptr) return;
+	TFightField &field = *FightField;
+	GridCell exit { field.SideOneExitX, field.SideOneExitY };
+	if (Side == 2 && field.SideTwoExitX != 0 && field.SideTwoExitY != 0) exit = { field.SideTwoExitX, field.SideTwoExitY };
+	if (!IsCellInGrid(CellX, CellY) || !IsCellInGrid(exit.X, exit.Y)) return;
+	const std::int32_t s = field.GetCellFighter(CellX, CellY);
+	if (s == 0) return;
+	// The local player's fighter keeps its exit cell: the walk ends beside it.
+	if (const std::int32_t there = field.GetCellFighter(exit.X, exit.Y); there != 0 && field.Fighter(there).Kind == 1) {
+		for (const GridCell d : { GridCell { 0, 1 }, GridCell { 0, -1 }, GridCell { 1, 0 }, GridCell { -1, 0 } })
+			if (IsCellInGrid(exit.X + d.X, exit.Y + d.Y)) {
+				exit = { exit.X + d.X, exit.Y + d.Y };
+				break;
+			}
+	}
+	LeavingWalk = 1;
+	TFightHum &m = field.Fighter(s);
+	m.BuildMoveRange(true, exit.X, exit.Y, true);
+	m.Moved = m.MoveDone = m.WalkPending = 1;
+	const bool ownKind = m.Kind == 1 || m.Kind == 2 || m.Kind == 4 || m.Kind == 9 || m.Kind == 24 || m.Kind == 32;
+	if (field.ActingSlot < 1 && !ownKind) field.FocusCameraOnFighter(false, s);
+	m.TracePathTo({ static_cast<std::int32_t>(m.LeavingCellX), static_cast<std::int32_t>(m.LeavingCellY) });
+}
+
 std::uint8_t TFightHum::WarKeeperNo() const
 {
 	if (Kind != 7) return 0;

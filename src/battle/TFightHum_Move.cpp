@@ -172,6 +172,8 @@ bool TFightHum::BuildGuardReach(bool OpenTarget, std::int32_t TargetX, std::int3
 
 bool TFightHum::TracePathTo(GridCell Destination)
 {
+	// The move points limit the steps of this walk alone.
+	StepsTaken = 0;
 	ReachListCount = 1;
 	ReachList[1] = Destination;
 	if (FightField == nullptr || !IsCellInGrid(Destination.X, Destination.Y)) {

@@ -7,6 +7,8 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/LookDigits.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
@@ -33,6 +35,40 @@ constexpr ClassLook kClasses[] = {
 	{ 9, "Wizard", "Icon_Enchanter_3", "Icon_Enchanter_1" },
 	{ 10, "Envoy", "Icon_Speeder_3", "Icon_Speeder_1" },
 };
+
+// The spare character the tip dresses as the pointed fighter to draw it in front.
+THuman &TipFigure()
+{
+	static THuman figure(-2);
+	return figure;
+}
+
+// The fighter's figure once more over everything, its feet at the tip's anchor.
+void DrawFrontFigure(const TFightHum &F, std::int32_t X, std::int32_t Y)
+{
+	std::int32_t action = 0;
+	if (F.IsPlayer()) {
+		if (F.BodyType != 3 && F.BodyType != 4) return;
+		action = (F.BodyType == 3 ? 4641 : 5641) + F.Job;
+	} else if (FNpc != nullptr) {
+		const std::uint16_t npc = F.CompanionNpcId != 0 ? F.CompanionNpcId
+		    : F.TransformNpcId != 0                     ? F.TransformNpcId
+		                                                : static_cast<std::uint16_t>(std::min<std::uint32_t>(F.Id, 65535));
+		action = FNpc->GetNpcRecord(npc).PicWord;
+	}
+	Trole_show *set = action > 0 ? SpriteSetForPicture(action) : nullptr;
+	if (set == nullptr) return;
+	THuman &figure = TipFigure();
+	figure.ScreenX = X - 33;
+	figure.ScreenY = Y - 92;
+	figure.PartColour2 = F.PartColour2;
+	figure.BodyType = F.BodyType;
+	figure.Job = F.Job;
+	figure.Motion = 0;
+	figure.Facing = 0;
+	std::uint8_t frameCount = 0, frame = 0;
+	set->Draw(action, 0, frameCount, frame, figure, 1, 255, 1, 255, 0, false, 0, 0);
+}
 
 const ClassLook *ClassOf(std::uint8_t Code)
 {
@@ -99,6 +135,7 @@ void TFightHum::DrawInfoTip()
 	const std::int32_t structure = field.GetTargetElementAt(pointed.X, pointed.Y, false);
 	const std::int32_t acting = field.ActingSlot;
 	if (acting > 0 && acting < FieldSlots && field.Fighter(acting).Side == Side && structure == 0) DrawSpBar(0, 0);
+	if (!IsSpecialNpcFighter(*this)) DrawFrontFigure(*this, px, py);
 	const auto right = [&](const std::string &text, std::int32_t y, std::int32_t perChar) {
 		host.DrawText(text, px - 25 - perChar * static_cast<std::int32_t>(text.size()), y, kTipWhite);
 	};

@@ -7,6 +7,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/TEquip.h"
 #include "battle/BattleCommandPorts.h"
 #include "battle/FightAutoHost.h"
 #include "battle/TFightField.h"
@@ -15,6 +16,7 @@
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
+#include "world/Facings.h"
 
 namespace orvel {
 
@@ -123,6 +125,7 @@ void TFightHum::AnimateWalkStep(GridCell From, GridCell To)
 	if (IsOwnFighter(*this)) {
 		CameraStepX = 2 * s;
 		CameraStepY = rising ? (h2 - h1) * s : s;
+		f.FollowWalkingFighter(CameraStepX, CameraStepY, StepDir);
 	}
 	if (std::abs(StepOffsetX) >= std::abs(c2.CenterX - c1.CenterX) || std::abs(StepOffsetY) >= std::abs(c2.CenterY - c1.CenterY)) {
 		PosX = TargetX = c2.CenterX;
@@ -138,26 +141,52 @@ void TFightHum::EndWalk()
 	Walking = 0;
 	if (FightField == nullptr) return;
 	TFightField &f = *FightField;
-	if (AnimState == 3) SetFighterState(*this, PoseDrawMode);
+	if (AnimState == 3) {
+		if (AutoTarget >= 1 && AutoTarget < FieldSlots) {
+			TFightHum &t = f.Fighter(static_cast<std::int32_t>(AutoTarget));
+			Heading = static_cast<std::uint8_t>(FacingToward8(ScreenX(), ScreenY(), t.ScreenX(), t.ScreenY()) + 8);
+		}
+		// The server's move event switched the fast moves on and kept the value before.
+		f.MethodFlags[1] = f.MethodFlags[0];
+		SetFighterState(*this, PoseDrawMode);
+	}
+	f.CloseIdleDoors();
 	const bool playerKind = Kind == 1 || Kind == 2 || Kind == 4 || Kind == 24 || Kind == 32;
-	if (!playerKind) Commanded = 1;
+	if (!playerKind) {
+		Commanded = 1;
+		ShowArrivalEffects();
+	}
 	if (LeavingWalk != 0) {
 		LeavingWalk = 0;
 		const std::int32_t onCell = f.GetCellFighter(CellX, CellY);
 		if (onCell != 0) f.Fighter(onCell).ResetOwnSideIcons();
+		if (FightManage != nullptr) FightManage->Events().ClearAutoPlaySteps();
 		LeaveBattle();
 		return;
+	}
+	if (playerKind) {
+		const std::uint8_t state = f.Host().PlayerBattleState();
+		if (state != 0 && state != 4) f.Host().ShowObtainedItems();
+		ShowArrivalEffects();
+		f.FieldItems.ResetEntries();
 	}
 	if (IsOwnFighter(*this)) {
 		if (BattleClickTaken != 0) {
 			BattleClickTaken = 0;
-		} else if (IsCellInGrid(f.CommandCellX, f.CommandCellY) && f.GetElementAt(f.CommandCellX, f.CommandCellY) != 0
-		           && FightManage != nullptr) {
-			if (FightManage->CommandOnCell(f.CommandCellX, f.CommandCellY)) {
-				f.CancelSkillChoice();
-				CommandPorts().ShowCommandButtons(true);
-			} else {
-				CommandPorts().TargetPartnerFrame();
+		} else {
+			// A fighter clicked while this one walked takes the command now.
+			if (FightManage != nullptr && FightManage->ChosenValid != 0 && FightManage->ChosenSlot >= 1
+			    && FightManage->ChosenSlot < FieldSlots && f.Fighter(FightManage->ChosenSlot).Active != 0)
+				f.Fighter(FightManage->ChosenSlot).DoCommand();
+			if (FightField != &f) return;
+			if (IsCellInGrid(f.CommandCellX, f.CommandCellY) && f.GetElementAt(f.CommandCellX, f.CommandCellY) != 0
+			    && FightManage != nullptr) {
+				if (FightManage->CommandOnCell(f.CommandCellX, f.CommandCellY)) {
+					f.CancelSkillChoice();
+					CommandPorts().ShowCommandButtons(true);
+				} else {
+					CommandPorts().TargetPartnerFrame();
+				}
 			}
 		}
 	}
@@ -193,6 +222,14 @@ bool TFightHum::HasUsableCommand()
 				return true;
 		}
 	}
+	// The skills the fighter's worn pieces and look items bring.
+	const auto wornSkill = [&](const TEquip &e) { return FItem != nullptr && e.ItemId != 0 && usable(FItem->GetItemSkillId(e.ItemId)); };
+	if (Kind == 1 || Kind == 4 || Kind == 24 || Kind == 32) {
+		for (std::size_t i = 1; i < EquipSlotCount; ++i)
+			if (wornSkill(EquipSlotAt(i))) return true;
+		for (std::size_t i = 1; i < LookSlotCount; ++i)
+			if (wornSkill(LookSlotAt(i))) return true;
+	}
 	if (FightAuto != nullptr && FItem != nullptr && FightAuto->FindItemSlot(kBagSkillItem) != 0
 	    && usable(FItem->GetItemSkillId(kBagSkillItem)))
 		return true;
@@ -224,6 +261,28 @@ void TFightHum::UpdateHover()
 	if (DrawFormTest(1)) return;
 	if (Kind == 7 && (npcType == 4 || npcType == 11 || npcType == 12)) return;
 	HoverFigure = 1;
+}
+
+void TFightHum::DrawCompanion()
+{
+	if (HoverFigure == 0 || !CompanionFigure) return;
+	THuman &c = *CompanionFigure;
+	c.CopyFrom(*this);
+	c.MapX = MapX;
+	c.MapY = MapY;
+	c.ScreenX = THuman::ScreenX;
+	c.ScreenY = THuman::ScreenY;
+	// The highlight holds the standing pose of the fighter's facing.
+	const std::uint8_t d = MotionDir(Heading);
+	c.Motion = static_cast<std::uint8_t>(d % 2 == 0 ? d + 9 : d + 8);
+	c.PoseHeld = 1;
+	c.HeldPoseVariant = static_cast<std::uint8_t>(IdleVariant + 4);
+	if (Kind == 4 || Kind == 7 || Kind == 24) c.BodyType = 0;
+	if (CompanionNpcId != 0) {
+		c.Kind = 4;
+		c.SetNpc(CompanionNpcId);
+	}
+	c.DrawFigure(1, 1, 0, 255);
 }
 
 void TFightField::CloseOtherSideGates()

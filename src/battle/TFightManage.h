@@ -212,7 +212,11 @@ public:
 	void RevPartnerEquipList(net::BodyReader &Body); // 11/14/1
 	void RevPartnerEquipPut(net::BodyReader &Body); // 11/14/2
 	void RevPartnerEquipRemove(net::BodyReader &Body); // 11/14/3
+	void RevPartnerLookList(net::BodyReader &Body); // 11/14/4
+	void RevPartnerLookPut(net::BodyReader &Body); // 11/14/5
+	void RevPartnerLookRemove(net::BodyReader &Body); // 11/14/6
 	void RevCellLookRemove(net::BodyReader &Body); // 11/14/7
+	void RevCellLookPut(net::BodyReader &Body); // 11/14/8
 	void RevPartnerRename(net::BodyReader &Body); // 11/14/9
 	void SnapshotBeforeBattle();
 	void ShowBattleResult();

@@ -49,8 +49,6 @@ std::string VoiceNo(std::int32_t N)
 
 } // namespace
 
-void FightFlowSteps::WalkToExit(TFightHum &F) { F.LeaveBattle(); }
-
 void TFightManage::RevMovePenaltyOn(net::BodyReader &Body)
 {
 	TFightHum *f = FighterOnBodyCell(Body, 3);
@@ -266,7 +264,10 @@ void RegisterFightEventsReceive(net::ReceiveRegistry &Registry)
 	Registry.Register(11, 11, on(&TFightManage::RevRetreat));
 	Registry.Register(11, 14,
 	    bySecond({ { 1, &TFightManage::RevPartnerEquipList }, { 2, &TFightManage::RevPartnerEquipPut },
-	        { 3, &TFightManage::RevPartnerEquipRemove }, { 7, &TFightManage::RevCellLookRemove }, { 9, &TFightManage::RevPartnerRename } }));
+	        { 3, &TFightManage::RevPartnerEquipRemove }, { 4, &TFightManage::RevPartnerLookList },
+	        { 5, &TFightManage::RevPartnerLookPut }, { 6, &TFightManage::RevPartnerLookRemove },
+	        { 7, &TFightManage::RevCellLookRemove }, { 8, &TFightManage::RevCellLookPut },
+	        { 9, &TFightManage::RevPartnerRename } }));
 	Registry.Register(11, 16,
 	    bySecond({ { 1, &TFightManage::RevMovePenaltyOn }, { 2, &TFightManage::RevMovePenaltyOff } }));
 	Registry.Register(11, 17, bySecond({ { 1, &TFightManage::RevFighterFlee } }));

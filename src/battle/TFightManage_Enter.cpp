@@ -328,6 +328,7 @@ void TFightManage::LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool S
 		c.SavedKind = 0;
 	}
 	f.ResetScroll();
+	f.ChooseCameraMode();
 	const std::size_t marked = std::min<std::size_t>(info.CellCount, rFightEnterInfo::MaxCells);
 	if (marked == 0) return;
 	const auto ceilHalf = [](std::size_t n) { return (n + 1) / 2; };

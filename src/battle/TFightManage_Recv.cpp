@@ -82,9 +82,9 @@ void TFightManage::RevFighterLeave(net::BodyReader &Body)
 	f.LeaveMark = 1;
 	if (f.Id == 0) return;
 	const bool special = f.EntryKind != 0;
-	const auto walkOrLeave = [this, &f] {
+	const auto walkOrLeave = [&f] {
 		if (f.Hp > 0)
-			Flow->WalkToExit(f);
+			f.WalkToExit();
 		else
 			f.LeaveBattle();
 	};
@@ -131,7 +131,7 @@ void TFightManage::RevFighterFlee(net::BodyReader &Body)
 void TFightManage::RevItemResult(net::BodyReader &Body)
 {
 	if (FightField == nullptr) return;
-	Flow->NewRound(*FightField);
+	FightField->NewRound();
 	try {
 		// The records are only stepped over: the item's effects come with the action.
 		std::size_t at = 2;
@@ -183,7 +183,7 @@ void TFightManage::RevDeadLeave(net::BodyReader &Body)
 	RequireGridCell(x, y);
 	const std::uint8_t slot = field.Cells.At(x, y).OccupantSlot;
 	if (slot == 0) return;
-	Flow->NewRound(field);
+	field.NewRound();
 	TFightHum &f = field.Fighter(slot);
 	if (f.Id == 0) return;
 	if (f.Kind == 1) Flow->RecordEventSideEnd(field, 2);

@@ -571,7 +571,7 @@ void DescribeBattleField(std::string &Out)
 		const TFightHum &ft = f.Fighter(s);
 		if (ft.Active != 0)
 			Out += "battle-fighter " + std::to_string(s) + " id " + std::to_string(ft.Id) + " cell "
-			    + std::to_string(ft.CellX) + "," + std::to_string(ft.CellY) + "\n";
+			    + std::to_string(ft.CellX) + "," + std::to_string(ft.CellY) + (ft.Walking != 0 ? " walking" : "") + "\n";
 	}
 	if (f.CommandPhase != 0 || f.TurnNo != 0)
 		Out += "battle-turn " + std::to_string(f.TurnNo) + " acting " + std::to_string(f.ActingSlot) + " countdown "

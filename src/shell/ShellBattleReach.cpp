@@ -177,10 +177,16 @@ public:
 	{
 		if (Player != nullptr) Player->AutoPlay.AutoTakeOffDone = 1;
 	}
-	// The tool keeps no keep-near switch and the item layer no warehouse count yet: neither
-	// holds.
+	// No start of the auto-play tool sets a keep-near switch, so it never holds.
 	bool PartnersKeepNear() const override { return false; }
-	bool WarehouseBusy() const override { return false; }
+	// Half or more of the warehouse's 50 places hold items.
+	bool WarehouseBusy() const override
+	{
+		int used = 0;
+		for (int slot = 1; slot <= 50; ++slot)
+			if (const TThing *t = Items().Lists().List(TThingList::Ware, slot); t != nullptr && t->ItemId != 0) ++used;
+		return used >= 25;
+	}
 	AutoPlaySetBytes AutoPlaySetOf(std::uint8_t Slot) const override
 	{
 		if (Player == nullptr) return {};

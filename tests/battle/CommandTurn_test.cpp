@@ -584,8 +584,159 @@ TEST_F(WalkTest, OnlyARetreatWalksBeyondTheMovePointsAndItsEndLeavesTheField)
 			f.StepWalk(false);
 		EXPECT_EQ(f.Walking, retreat ? 0 : 1);
 		EXPECT_EQ(field->Fighter(4).Active != 0, !retreat);
+		// The walk left waiting at the move points ends with the round.
+		if (!retreat) {
+			field->NewRound();
+			EXPECT_EQ(f.Walking, 0);
+			EXPECT_EQ(ScreenPoint(f.PosX, f.PosY), Centre(kHome));
+		}
 		TearDown();
 	}
+}
+
+// The server's 53/12 starts the one walk the field's frame steps; the camera follows the
+// player's own fighters only.
+TEST_F(WalkTest, TheServersMoveIsWalkedCellByCellByTheFieldsFrame)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t kind;
+		bool cameraFollows;
+	} cases[] = { { "the player's partner", 4, true }, { "a monster", 7, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		field->InitCellCenters();
+		TFightHum &f = Place(2, kHome.X, kHome.Y, 1, c.kind);
+		f.OwnerId = autoHost.playerId;
+		field->ActingSlot = 2;
+		// The fighter stands in the middle of the view of a wide ground, where the camera follows a walk.
+		host.ground.Width = host.ground.Height = 5000;
+		field->ScrollX = Centre(kHome).X - 400;
+		field->ScrollY = Centre(kHome).Y - 300;
+		const std::int32_t scrollX = field->ScrollX;
+		const GridCell to = CellStepRB(kHome, 2);
+		const std::string body { static_cast<char>(12), static_cast<char>(kHome.X), static_cast<char>(kHome.Y),
+			static_cast<char>(to.X), static_cast<char>(to.Y) };
+		net::BodyReader r(53, body);
+		field->RevFighterMove(r);
+		EXPECT_EQ(GridCell(f.CellX, f.CellY), to);
+		EXPECT_EQ(f.Walking, 1);
+		EXPECT_EQ(ScreenPoint(f.PosX, f.PosY), Centre(kHome));
+		for (int frame = 1; frame <= 3; ++frame)
+			field->UpdateFighter(2);
+		EXPECT_EQ(ScreenPoint(f.PosX, f.PosY), Centre(CellStepRB(kHome, 1)));
+		EXPECT_EQ(f.Walking, 1);
+		for (int frame = 1; frame <= 3; ++frame)
+			field->UpdateFighter(2);
+		EXPECT_EQ(ScreenPoint(f.PosX, f.PosY), Centre(to));
+		EXPECT_EQ(f.Walking, 0);
+		EXPECT_EQ(f.WalkPending, 0);
+		EXPECT_EQ(field->ScrollX > scrollX, c.cameraFollows);
+		// A second move walks again: the move points count each walk's own steps.
+		const std::string back { static_cast<char>(12), static_cast<char>(to.X), static_cast<char>(to.Y),
+			static_cast<char>(kHome.X), static_cast<char>(kHome.Y) };
+		net::BodyReader r2(53, back);
+		field->RevFighterMove(r2);
+		for (int frame = 1; frame <= 6; ++frame)
+			field->UpdateFighter(2);
+		EXPECT_EQ(ScreenPoint(f.PosX, f.PosY), Centre(kHome));
+		TearDown();
+	}
+}
+
+TEST_F(WalkTest, AMonstersArrivalShowsItsPickUpsAndTheWalkEndCommandsIt)
+{
+	const GridCell to = CellStepRB(kHome, 1);
+	TFightHum &f = Walker(7, kHome, { to });
+	f.PickupEffects[0] = { 25, 30, 30, 0 };
+	for (int frame = 1; frame <= 3; ++frame)
+		f.StepWalk(false);
+	EXPECT_EQ(f.Walking, 0);
+	EXPECT_EQ(f.Commanded, 1);
+	EXPECT_EQ(f.PickupEffects[0].Code, 0);
+	ASSERT_EQ(f.NumberList.size(), 1u);
+	EXPECT_NE(std::find(host.sounds.begin(), host.sounds.end(), "sound\\SEB0304.wav"), host.sounds.end());
+}
+
+// 11/1 in leave mode 1: a living fighter walks to its side's exit and leaves on arrival.
+TEST_F(WalkTest, ALeavingFighterWalksToItsSidesExitAndLeavesThere)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t side;
+		bool playerOnExit;
+		GridCell destination;
+	} cases[] = {
+		{ "side 2 to its own exit", 2, false, CellStepRT(kHome, 2) },
+		{ "side 1 to the first exit", 1, false, CellStepLB(kHome, 2) },
+		{ "beside the player standing on the exit", 2, true, { CellStepRT(kHome, 2).X, CellStepRT(kHome, 2).Y + 1 } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		field->InitCellCenters();
+		field->SideOneExitX = CellStepLB(kHome, 2).X;
+		field->SideOneExitY = CellStepLB(kHome, 2).Y;
+		field->SideTwoExitX = CellStepRT(kHome, 2).X;
+		field->SideTwoExitY = CellStepRT(kHome, 2).Y;
+		if (c.playerOnExit) {
+			TFightHum &me = Place(1, field->SideTwoExitX, field->SideTwoExitY, 1, 1);
+			me.Id = autoHost.playerId;
+		}
+		TFightHum &f = Place(5, kHome.X, kHome.Y, c.side, 7);
+		const rFightCell &home = field->Cells.At(kHome.X, kHome.Y);
+		f.PosX = f.TargetX = home.CenterX;
+		f.PosY = f.TargetY = home.CenterY;
+		field->LeaveMode = 1;
+		const std::string body { static_cast<char>(1), static_cast<char>(kHome.X), static_cast<char>(kHome.Y) };
+		net::BodyReader r(11, body);
+		FightManage->RevFighterLeave(r);
+		EXPECT_EQ(f.LeavingWalk, 1);
+		EXPECT_EQ(f.Walking, 1);
+		EXPECT_EQ(GridCell(static_cast<std::int32_t>(f.LeavingCellX), static_cast<std::int32_t>(f.LeavingCellY)), c.destination);
+		// Leaving puts a fresh fighter object in the slot.
+		for (int frame = 0; frame < 30 && &field->Fighter(5) == &f; ++frame) {
+			if (f.Walking != 0 && f.StepActive == 0 && f.RouteCellsLeft == 1) {
+				EXPECT_EQ(ScreenPoint(f.PosX, f.PosY), Centre(c.destination));
+			}
+			field->UpdateFighter(5);
+		}
+		EXPECT_NE(&field->Fighter(5), &f);
+		EXPECT_EQ(field->Fighter(5).Active, 0);
+		TearDown();
+	}
+}
+
+TEST_F(CommandTest, AFoeClickedWhileTheFighterWalkedIsAttackedWhenTheWalkEnds)
+{
+	LoadSkills();
+	field->InitCellCenters();
+	TFightHum &me = Me();
+	me.PosX = me.TargetX = field->Cells.At(kHome.X, kHome.Y).CenterX;
+	me.PosY = me.TargetY = field->Cells.At(kHome.X, kHome.Y).CenterY;
+	const GridCell foeCell = CellStepRT(kHome, 3);
+	TFightHum &foe = Place(3, foeCell.X, foeCell.Y, 2);
+	field->StartTurn();
+	foe.DoCommand();
+	ASSERT_EQ(ports.sends.size(), 1u);
+	ASSERT_EQ(ports.sends[0].sub, 3);
+	const GridCell to { me.MoveTargetX, me.MoveTargetY };
+	const std::string body { static_cast<char>(12), static_cast<char>(kHome.X), static_cast<char>(kHome.Y),
+		static_cast<char>(to.X), static_cast<char>(to.Y) };
+	net::BodyReader r(53, body);
+	field->RevFighterMove(r);
+	// The click while walking picks the foe but gives no command yet.
+	FightManage->SetChosenTarget(3);
+	foe.DoCommand();
+	EXPECT_EQ(ports.sends.size(), 1u);
+	for (int frame = 0; frame < 20 && me.Walking != 0; ++frame)
+		field->UpdateFighter(1);
+	EXPECT_EQ(me.Walking, 0);
+	ASSERT_EQ(ports.sends.size(), 2u);
+	EXPECT_EQ(ports.sends[1].sub, 1);
+	EXPECT_EQ(ports.sends[1].skill, 10001);
+	EXPECT_EQ(GridCell(ports.sends[1].x, ports.sends[1].y), foeCell);
 }
 
 // A figure drawn from composed sprites shows the pointer itself; only the other forms get

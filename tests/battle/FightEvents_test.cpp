@@ -13,6 +13,7 @@
 #include "support/TempDir.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
 #include "actors/TEquip.h"
 #include "battle/TAttack.h"
 #include "battle/TFightField.h"
@@ -20,6 +21,7 @@
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "data/TFSkill.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Clock.h"
@@ -192,7 +194,7 @@ TEST_F(FightEventsTest, AFighterLeavesByTheFieldsLeaveMode)
 		bool leaves; // taken off at once
 		std::uint16_t action; // the escape action started, 0 none
 	} cases[] = {
-		{ "mode 1, alive: walks off (leaves while the walk is missing)", 1, 50, 900, true, true, 0 },
+		{ "mode 1, alive: walks off toward the exit", 1, 50, 900, true, false, 0 },
 		{ "mode 1, dead: leaves", 1, 0, 900, true, true, 0 },
 		{ "another mode: the escape performance", 2, 50, 900, true, false, 39 },
 		{ "found by its cell fields between cells", 2, 50, 900, false, false, 39 },
@@ -377,6 +379,74 @@ TEST_F(FightEventsTest, OutOfRangeValuesAreSkippedOrRefused)
 	Send(50, 13, test::Bytes({ 3, 22 }) + Le32(65000));
 	EXPECT_EQ(Send(50, 13, test::Bytes({ 3, 22 }) + Le32(1000)), net::DispatchResult::Failed);
 	EXPECT_EQ(p.ReboundValue, 65000);
+}
+
+// 11/14/4 to 11/14/9: the look items of a partner (by its NPC id and owner) or of the fighter
+// on a cell, each in the look slot its item record names; the rename keeps a pet's look code.
+TEST_F(FightEventsTest, LookMessagesDressThePartnerAndTheRenameKeepsThePetLook)
+{
+	test::TempDir dir;
+	std::vector<rItemRec> items;
+	for (const auto &[id, slot] : std::vector<std::pair<std::uint16_t, std::uint8_t>> { { 20, 3 }, { 21, 9 }, { 22, 2 }, { 23, 5 } }) {
+		rItemRec r;
+		r.Id = id;
+		r.Kind = slot;
+		items.push_back(r);
+	}
+	test::WriteTable(dir, TFItem::Spec, items);
+	TFItem table;
+	{
+		test::ScopedGameFolder folder(dir.Path());
+		ASSERT_TRUE(table.ReadFile());
+	}
+	FItem = &table;
+	TWHumManage registry;
+	WHumManage = &registry;
+	TWorldPlayer owner;
+	owner.Id = static_cast<std::int32_t>(kOwnFighterId);
+	registry.Store(owner);
+
+	constexpr std::uint16_t kPet = 12002; // pet kind 1
+	TFightHum &p = Put(2, kPet, 24, 3, 22);
+	p.OwnerId = kOwnFighterId;
+	TFightHum &clone = Put(3, kPet, 32, 5, 22);
+	clone.OwnerId = kOwnFighterId;
+	const std::string partner = Le32(kOwnFighterId) + Le16(kPet);
+	// The list empties the look slots first; an item naming no look slot 1..6 is skipped.
+	p.LookSlotAt(4).ItemId = 99;
+	EXPECT_EQ(Send(11, 14, test::Bytes({ 4, 0, 2 }) + partner + Le16(20) + Le16(0) + Le16(21) + Le16(0)),
+	    net::DispatchResult::Handled);
+	EXPECT_EQ(p.LookSlotAt(3).ItemId, 20);
+	EXPECT_EQ(p.LookSlotAt(4).ItemId, 0);
+	Send(11, 14, test::Bytes({ 5 }) + partner + Le16(22) + Le16(7));
+	EXPECT_EQ(p.LookSlotAt(2).ItemId, 22);
+	EXPECT_EQ(p.LookSlotAt(2).ModelItemId, 7);
+	// A removal outside 1..6 is skipped; inside it empties the slot.
+	EXPECT_EQ(Send(11, 14, test::Bytes({ 6 }) + partner + test::Bytes({ 7 })), net::DispatchResult::Handled);
+	EXPECT_EQ(p.LookSlotAt(2).ItemId, 22);
+	Send(11, 14, test::Bytes({ 6 }) + partner + test::Bytes({ 2 }));
+	EXPECT_EQ(p.LookSlotAt(2).ItemId, 0);
+	EXPECT_EQ(p.LookSlotAt(2).PicIndex, -1);
+	// The fighter on a cell: a put on the clone; an empty cell takes nothing.
+	Send(11, 14, test::Bytes({ 8, 5, 22 }) + Le16(kPet) + Le16(23) + Le16(0));
+	EXPECT_EQ(clone.LookSlotAt(5).ItemId, 23);
+	EXPECT_EQ(Send(11, 14, test::Bytes({ 8, 9, 9 }) + Le16(kPet) + Le16(23) + Le16(0)), net::DispatchResult::Handled);
+	EXPECT_EQ(F().Fighter(0).LookSlotAt(5).ItemId, 0);
+	// The rename stores the pet's look code with its owner; the next list starts from it.
+	const std::string name = "Fluffy";
+	p.PartColour2.fill(4);
+	Send(11, 14, test::Bytes({ 9, 0 }) + partner + test::Bytes({ static_cast<int>(name.size()) }) + name
+	        + test::Bytes({ 3, 1 }) + Le32(123456789));
+	EXPECT_EQ(p.Name, name);
+	EXPECT_EQ(p.Grade, 3);
+	EXPECT_EQ(registry.FindById(owner.Id)->PetKindLooks[1], 123456789);
+	const auto renamed = p.PartColour2;
+	p.PartColour2.fill(0);
+	Send(11, 14, test::Bytes({ 4, 0, 0 }) + partner);
+	EXPECT_EQ(p.PartColour2, renamed);
+
+	WHumManage = nullptr;
+	FItem = nullptr;
 }
 
 TEST_F(FightEventsTest, TheSummaryComparesTheSnapshotWithTheEnd)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeAutoHost.h"
 #include "FakeFieldHost.h"
 #include "battle/TFightField.h"
 #include "platform/Clock.h"
@@ -526,8 +527,21 @@ protected:
 		host.skills[3] = { 301, 0, 1, 0, 1, 0, 44 }; // range kind 0, a cross around the aimed cell
 		actor = &Place(1, 20, 50, 1);
 		actor->ChosenSkill = 301;
-		actor->SkillLevel = 3;
+		// The actor uses the skill at its full battle level 3.
+		rSkillRec &r = autoHost.skills[301];
+		r.Id = 301;
+		r.MaxGrade = 10;
+		r.Byte110 = 1;
+		r.MaxBattleLevel = 3;
+		autoHost.npcs[static_cast<std::uint16_t>(actor->Id)].LevelClass = 1;
+		FightAuto = &autoHost;
 	}
+	void TearDown() override
+	{
+		FightAuto = nullptr;
+		FieldTest::TearDown();
+	}
+	test::FakeAutoHost autoHost;
 	GridCell Rt(std::int32_t k) const { return CellStepDir(20, 50, k, GridDirRT); }
 	TFightHum *actor = nullptr;
 };

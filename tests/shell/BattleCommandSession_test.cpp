@@ -1,15 +1,23 @@
 // The command bar's messages against the scripted server: the move-way menu and the bar's
 // auto cancel send 5/18 with their record codes, the watching player's escape button leaves
-// with 11/1, and a partner's skill 21087 goes out at once as 50/1 on its owner's cell.
+// with 11/1, and a partner's skill 21087 goes out at once as 50/1 on its owner's cell; the
+// turn's item command, automatic play and countdown.
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "BattleFieldTestSupport.h"
 #include "WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "battle/FieldMoveWay.h"
 #include "battle/TFightField.h"
+#include "battle/TFightManage.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "data/TFSkill.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
@@ -29,7 +37,8 @@ class BattleCommandSessionTest : public test::WorldWindowTest {
 protected:
 	~BattleCommandSessionTest() override { net::MaySend = 0; }
 
-	void Enter(scripted::ScriptedServer &server)
+	// Skills of the table besides the partner's 21087: one cell's reach, aimed at TargetKind.
+	void Enter(scripted::ScriptedServer &server, const std::vector<std::pair<std::uint16_t, std::uint8_t>> &more = {})
 	{
 		rSkillRec call;
 		call.Id = 21087;
@@ -37,7 +46,17 @@ protected:
 		call.Class = 1;
 		call.Byte29 = 1;
 		call.TargetKind = 1; // the own side: the partner's owner
-		test::WriteTable<rSkillRec>(dir, TFSkill::Spec, std::vector<rSkillRec> { call });
+		std::vector<rSkillRec> skills { call };
+		for (const auto &[id, target] : more) {
+			rSkillRec r = call;
+			r.Id = id;
+			r.TargetKind = target;
+			r.MaxGrade = 10;
+			r.Byte110 = 1;
+			r.MaxBattleLevel = 1;
+			skills.push_back(r);
+		}
+		test::WriteTable<rSkillRec>(dir, TFSkill::Spec, skills);
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		server.Answer(
@@ -141,6 +160,110 @@ TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwners
 	EXPECT_TRUE(ReceivedWhere(server,
 	    [&](std::string_view b) { return b.size() == 11 && b.substr(0, 6) == head && b[10] == '\0'; }));
 	EXPECT_TRUE(skills.Visible);
+}
+
+// The turn's commands against the scripted server: an item aimed at the own partner goes
+// out as 50/2, the player's fighter on automatic play attacks the Slime by itself with 50/1,
+// and the countdown's last ten seconds tick until input ends.
+class BattleTurnSessionTest : public BattleCommandSessionTest {
+protected:
+	static constexpr std::uint16_t kTonic = 5001;
+	void EnterTurn(scripted::ScriptedServer &server)
+	{
+		rItemRec tonic;
+		tonic.Id = kTonic;
+		tonic.Name = "Tonic";
+		test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { tonic });
+		// The plain attack on foes, the item uses on players and on others of the own side.
+		Enter(server, { { 10001, 0 }, { 10024, 1 }, { 10025, 1 }, { 60021, 1 } });
+		Player->FightState = 1;
+	}
+	// Every cell a plain cell costing one step.
+	static void OpenGround(TFightField &field)
+	{
+		for (auto &c : field.Cells.Cells) {
+			c.Kind = 1;
+			c.StepCost = 2;
+		}
+		field.InitCellCenters();
+	}
+	std::int32_t Npc(TFightField &field, std::uint32_t npc, std::int32_t x, std::int32_t y, std::uint8_t kind,
+	    std::uint32_t owner, std::uint8_t side)
+	{
+		FighterValues v;
+		v.MaxHp = v.Hp = 50;
+		v.Side = side;
+		std::uint8_t entry = 1;
+		return field.AddNpcFighter(npc, x, y, kind, owner, false, v, entry, 0);
+	}
+};
+
+TEST_F(BattleTurnSessionTest, AnItemAimedAtThePartnerGoesOutAs50_2)
+{
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	OpenGround(field);
+	const std::int32_t me = PlayerFighter(field);
+	const std::int32_t partner = Npc(field, kPartnerNpc, 3, 15, 4, Player->Id, 1);
+	ASSERT_NE(partner, 0);
+	field.ActingSlot = me;
+	field.Fighter(me).ChosenSkill = 0;
+	field.Fighter(me).ChosenItem = kTonic;
+	field.Fighter(me).ChosenItemSlot = 7;
+	field.Fighter(partner).DoCommand();
+	// The player's cell 3,14, the partner's 3,15, the item 5001, two check bytes, bag slot 7.
+	const std::string head = test::Hex("32 02 03 0E 03 0F 89 13");
+	EXPECT_TRUE(ReceivedWhere(server,
+	    [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head && b[10] == '\x07'; }));
+	EXPECT_EQ(field.Fighter(me).Commanded, 1);
+}
+
+TEST_F(BattleTurnSessionTest, AFighterOnAutomaticPlayCommandsItself)
+{
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	OpenGround(field);
+	const std::int32_t me = PlayerFighter(field);
+	ASSERT_NE(Npc(field, 10003, 3, 13, 3, 0, 2), 0);
+	Zello_BattleMainForm->SetEntryAutoMode(1, 0, 3);
+	ASSERT_EQ(field.IsFighterOnAuto(me), 3);
+	// The field's frame runs automatic play: the plain attack from 3,14 on the Slime's cell 3,13.
+	field.Update();
+	const std::string head = test::Hex("32 01 03 0E 03 0D 11 27");
+	EXPECT_TRUE(ReceivedWhere(server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head; }));
+	EXPECT_EQ(field.Fighter(me).Commanded, 1);
+}
+
+TEST_F(BattleTurnSessionTest, TheCountdownTicksItsLastTenSecondsAndEndsInput)
+{
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	OpenGround(field);
+	PlayerFighter(field);
+	field.TurnSeconds = 12;
+	field.StartTurn();
+	ASSERT_GT(field.ActingSlot, 0);
+	const auto ticks = [&] {
+		return std::count(battle.host.sounds.begin(), battle.host.sounds.end(), std::string("sound\\wav0145.wav"));
+	};
+	for (int second = 1; second <= 12; ++second) {
+		headless.Time().Advance(1000);
+		field.Update();
+	}
+	EXPECT_EQ(ticks(), 10);
+	EXPECT_EQ(field.Countdown, 0);
+	EXPECT_GT(field.ActingSlot, 0);
+	headless.Time().Advance(1000);
+	field.Update();
+	EXPECT_EQ(field.Countdown, -1);
+	EXPECT_EQ(field.ActingSlot, 0);
+	EXPECT_EQ(ticks(), 10);
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 // invitation 11/22 to join its battle.
 // "battle-turn": the same duel click is answered with 11/250 (the local player, its partner
 // and a Slime beside the player) and at once with 52/1, the first turn: the client takes
-// commands and sends them as 50/1 to 50/3.
+// commands and sends them as 50/1 to 50/3; the partner's move (50/3) is answered with 53/12,
+// the partner walking from its cell 3,16 to 4,16.
 // "battle-command": the same battle and first turn come right after the entry; the first
 // command (50/1) is answered with the next turn (52/1).
 #include "ScenarioBattleEnter.h"
@@ -151,6 +152,7 @@ void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleSer
 	InstallSampleScript(server, config);
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()) });
 	server.Answer(scripted::KindSub(11, 2), { TurnEntryBody(), TurnStartBody() }, 1);
+	server.Answer(scripted::KindSub(50, 3), { Bytes({ 53, 12, 3, 16, 4, 16 }) }, 1);
 }
 
 void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
