@@ -371,6 +371,7 @@ void TFightField::UpdateFighter(std::int32_t Slot)
 	f.StepAnimState();
 	// A fighter that left in its own step is gone from the slot (kept until the update ends).
 	if (Slot == LastRemovedSlot) return;
+	f.StepStatusMotions();
 	UpdateFighterNumbers(f);
 }
 

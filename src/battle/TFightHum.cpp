@@ -193,6 +193,7 @@ void TFightHum::DrawOnField()
 		THuman::ScreenY = AltDrawY - field.ScrollY;
 	}
 	DrawFigure(1, 1, 0, 255);
+	DrawAttachments(THuman::ScreenX, THuman::ScreenY);
 	THuman::ScreenX = keepX;
 	THuman::ScreenY = keepY;
 	MapX = keepMapX;
