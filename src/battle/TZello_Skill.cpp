@@ -219,6 +219,7 @@ void TZello_Skill::Begin()
 	TFightHum *a = ActorFighter();
 	TFightHum *t = Fighter(TargetSlot);
 	if (a == nullptr) return;
+	SeenMotion = a->Motion;
 	if (HoldsStage() && t != nullptr) t->HitMotionIndex = MotionIdx;
 	if (t != nullptr) {
 		SetupSkillLights(*a);
@@ -628,6 +629,7 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 		// The actor stands on the motion's path.
 		A.PosX = m.GroundX;
 		A.PosY = m.GroundY;
+		StepActorSequence(A);
 		if (m.KeysDone != 0 && m.Finished != 0) {
 			m.StrikeReached1 = m.StrikeReached2 = 1;
 			MotionStage = 1;
@@ -691,6 +693,23 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 	A.MotionSets[0]->Sound.Update(m.Frame);
 	StepGuardLook(A);
 	m.Fighter = nullptr;
+}
+
+// The 60001 group counts its frames in steps of 20; the frame that takes the actor into a
+// fall motion (87 and on) flashes it once, with the knock-down light except for the escape.
+void TZello_Skill::StepActorSequence(TFightHum &A)
+{
+	A.SequenceCounter = IsSkill60001Group(Skill) ? A.SequenceCounter + 20 : 0;
+	const bool falls = A.Motion >= 87 && SeenMotion < 87;
+	SeenMotion = A.Motion;
+	if (!falls || A.HitFlash != 0) return;
+	if (Skill == 60041) {
+		A.HitFlash = 1;
+	} else if (IsSkill60001Group(Skill)) {
+		A.HitFlash = 1;
+		const TFightHum::FallLook look = A.FallEffect();
+		A.Light(FighterLight::KnockDown).Start(look.Effect, look.Frames, look.FirstFrame, look.Interval);
+	}
 }
 
 void StepGuardLook(TFightHum &F)

@@ -86,6 +86,7 @@ public:
 	std::uint8_t ActorMotionDone = 0;
 	std::int32_t CameraStep = 1; // the scripted camera's step, 1..count
 	std::array<std::uint8_t, 101> ReactionDone {}; // per slot: its reaction has returned
+	std::uint8_t SeenMotion = 0; // the actor's motion code of the last frame
 
 private:
 	TFightHum *Fighter(std::int32_t Slot) const;
@@ -101,6 +102,7 @@ private:
 	void StepCamera(TFightHum &Actor);
 	void PlaceIdleFighters();
 	void StepActorMotion(TFightHum &Actor);
+	void StepActorSequence(TFightHum &Actor);
 	void StepDarken(std::size_t I);
 	void AssignReactions();
 	void DecideTimedHits(std::int32_t Slot, const TFightHum &F);

@@ -109,7 +109,7 @@ protected:
 		SeedWorldRandom(11);
 		test::WriteTable(dir_, TFSkill::Spec,
 		    std::vector<rSkillRec> { Skill(kStrike, 2), Skill(kEven, 5, 1, 9), Skill(kOver, 6, 1, 8), Skill(kAllOnOne, 7),
-		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8), Aura() });
+		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8), Aura(), Skill(60001, 2) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -563,6 +563,23 @@ TEST_F(PerformanceTest, StatusMotionsArePreparedOnceAndWaitWhileTheFighterActs)
 	f.StepStatusMotions();
 	EXPECT_EQ(f.Statuses[3].Extra, 1);
 	EXPECT_EQ(f.MotionSets[4]->Lights[1]->PicBaseName, MakeEffectPicName(9002, 0));
+}
+
+// The 60001 group counts the actor's frames by 20 while its motion plays; other skills
+// keep the count at 0.
+TEST_F(PerformanceTest, TheSequenceCounterOfThe60001Group)
+{
+	for (const std::uint16_t skill : { std::uint16_t { 60001 }, kStrike }) {
+		TFightHum &a = Place(1, 3, 10, 1);
+		Place(2, 5, 10, 2);
+		a.SequenceCounter = 0;
+		TZello_Skill p(*field_->Actions, 1, skill, 2);
+		for (int frame = 0; frame < 3; ++frame) {
+			clock.Advance(20);
+			p.Update();
+		}
+		EXPECT_EQ(a.SequenceCounter, skill == 60001 ? 60 : 0) << skill;
+	}
 }
 
 TEST_F(PerformanceTest, TheDefaultOptionRecordsNoApproachDistance)
