@@ -28,6 +28,13 @@ const TSkillMotionRec *StatusMotionOf(const FighterStatus &S)
 	return Fivra_MotionSkill->Find(FSkill->GetSkillWord102(S.Skill));
 }
 
+// Visits the status slots whose skill carries a motion, with the slot's set and record.
+template <class Visit> void ForEachStatusMotion(TFightHum &F, Visit visit)
+{
+	for (std::size_t s = 0; s < kStatusSet.size(); ++s)
+		if (const TSkillMotionRec *rec = StatusMotionOf(F.Statuses[s])) visit(s, *F.MotionSets[kStatusSet[s]], *rec);
+}
+
 THuman &AfterImageStamp()
 {
 	static THuman stamp { -2 };
@@ -39,20 +46,17 @@ THuman &AfterImageStamp()
 void TFightHum::StepStatusMotions()
 {
 	if (ActionBusy != 0 || BeingHit != 0) return;
-	for (std::size_t s = 0; s < kStatusSet.size(); ++s) {
-		const TSkillMotionRec *rec = StatusMotionOf(Statuses[s]);
-		if (rec == nullptr) continue;
-		FighterMotionSet &set = *MotionSets[kStatusSet[s]];
+	ForEachStatusMotion(*this, [this](std::size_t s, FighterMotionSet &set, const TSkillMotionRec &rec) {
 		if (Statuses[s].Extra == 0) {
-			SetupStatusMotion(set, *rec);
-			SetupLightsAroundFighter(set.Lights, *rec, *this);
-			if (s == 5) SetupStatusSounds(set.Sound, *this, *rec);
+			SetupStatusMotion(set, rec);
+			SetupLightsAroundFighter(set.Lights, rec, *this);
+			if (s == 5) SetupStatusSounds(set.Sound, *this, rec);
 			Statuses[s].Extra = 1;
 			RestartStatusMotion(set);
 		} else {
-			AdvanceStatusMotion(set, *rec);
+			AdvanceStatusMotion(set, rec);
 		}
-	}
+	});
 }
 
 // The record played from the fighter's cell, its key points from the facing-6 list with
@@ -96,13 +100,10 @@ void TFightHum::AdvanceStatusMotion(FighterMotionSet &Set, const TSkillMotionRec
 void TFightHum::DrawStatusMotions()
 {
 	if (ActionBusy != 0 || BeingHit != 0) return;
-	for (std::size_t s = 0; s < kStatusSet.size(); ++s) {
-		const TSkillMotionRec *rec = StatusMotionOf(Statuses[s]);
-		if (rec == nullptr) continue;
-		FighterMotionSet &set = *MotionSets[kStatusSet[s]];
-		for (std::int32_t i = 1; i <= MotionLightCount(*rec); ++i)
+	ForEachStatusMotion(*this, [](std::size_t, FighterMotionSet &set, const TSkillMotionRec &rec) {
+		for (std::int32_t i = 1; i <= MotionLightCount(rec); ++i)
 			set.Lights[static_cast<std::size_t>(i)]->Draw();
-	}
+	});
 }
 
 // Each recorded after-image is the fighter's figure at the recorded place, fading by its
