@@ -14,8 +14,6 @@ namespace orvel {
 
 namespace {
 
-// The field's layer, edge, sky-map and camera-follow flags and its effect offset are not
-// kept by the field yet: they answer as a field that sets none of them.
 class FightFieldView final : public PresentField {
 public:
 	bool Exists() const override { return FightField != nullptr; }
@@ -29,12 +27,19 @@ public:
 		    ? MotionPoint { FightField->ShakeOffset[0], FightField->ShakeOffset[1] }
 		    : MotionPoint {};
 	}
-	bool LayerFlag() const override { return false; }
-	bool EdgeFlag() const override { return false; }
-	bool SkyMapFlag() const override { return false; }
+	bool LayerFlag() const override { return FightField != nullptr && FightField->BackLayerFlag != 0; }
+	bool EdgeFlag() const override { return FightField != nullptr && FightField->BackEdgeFlag != 0; }
+	bool SkyMapFlag() const override { return FightField != nullptr && FightField->SkyMapFlag != 0; }
 	std::string MusicName() const override { return FightField != nullptr ? FightField->MusicFile : std::string(); }
-	bool CameraFollows(int) const override { return false; }
-	void SetBigEffect(bool on) override { bigEffect_ = on; }
+	bool CameraFollows(int slot) const override
+	{
+		return FightField != nullptr && slot >= 0 && slot < FieldSlots
+		    && FightField->CameraFollow[static_cast<std::size_t>(slot)] != 0;
+	}
+	void SetBigEffect(bool on) override
+	{
+		if (FightField != nullptr) FightField->BigEffect = on ? 1 : 0;
+	}
 	std::int32_t GridChip() const override { return FightField != nullptr ? FightField->Chips.Picture(0) : -1; }
 	// The ground's grid: the plain cell frame, unless the grid is hidden.
 	void DrawChip(std::int32_t chip, std::int32_t x, std::int32_t y) override
@@ -73,11 +78,17 @@ public:
 	{
 		return FightField != nullptr ? FightField->LoseTexts : none_;
 	}
-	// The close-up layout, its backdrops and the featured fighter are not kept by the field
-	// yet: the plain layout without a backdrop.
-	std::uint8_t CloseUpLayout() const override { return 0; }
-	std::int32_t CloseUpBackdrop(std::uint8_t, bool) const override { return -1; }
-	bool IsFeaturedFighter(int) const override { return false; }
+	std::uint8_t CloseUpLayout() const override { return FightField != nullptr ? FightField->CloseUpLayout : 0; }
+	// Side 2 takes the second pair, any other side the first.
+	std::int32_t CloseUpBackdrop(std::uint8_t side, bool featured) const override
+	{
+		if (FightField == nullptr) return -1;
+		return FightField->CloseUpBackdrops[(side == 2 ? 2u : 0u) + (featured ? 1u : 0u)];
+	}
+	bool IsFeaturedFighter(int slot) const override
+	{
+		return FightField != nullptr && slot > 0 && FightField->FeaturedSlot == slot;
+	}
 	bool CloseUpFighterAt(int slot, CloseUpFighter &out) const override
 	{
 		if (FightField == nullptr || slot < 1 || slot >= FieldSlots) return false;
@@ -99,7 +110,6 @@ public:
 	}
 
 private:
-	bool bigEffect_ = false;
 	std::vector<std::string> none_;
 };
 

@@ -40,6 +40,8 @@ TFightField::TFightField(
 	PicAttackSide = host_.PicIndex("AttackSide");
 	PicEnemySide = host_.PicIndex("EnemySide");
 	PicRoundHead = host_.PicIndex("Icon_RoundHead");
+	PicIconAttack = host_.PicIndex("Icon_Attack");
+	PicIconDefend = host_.PicIndex("Icon_Defend");
 	PicRoundEnd = host_.PicIndex("Icon_RoundEnd");
 	PicTrap = host_.PicIndex("Erase");
 	if (Zello_BattleMainForm != nullptr) {

@@ -541,11 +541,28 @@ public:
 	void DrawVeil();
 	void DrawActionLightsBelow();
 	void DrawActionLightsAbove();
+	void DrawReactionLightsBelow();
+	void DrawReactionLightsAbove();
+	void DrawStatusMotions();
+	void DrawAfterImages();
 	void PlayDueActionSounds();
 	void PlayDueReactionSounds();
 	void DrawActionNumbers();
 	std::uint8_t Brightness = 255;
 	std::uint8_t DarkenOn = 0;
+	// What the battle backdrop, effects and close-ups read of the field: the layers drawn
+	// with the field's offsets, the view kept right of 0, layer 3 hidden on map 60016, the
+	// camera following a fighter (by slot), a JPEG effect on screen, and the close-up's
+	// layout, featured fighter and backdrop pictures (side 1 plain, featured, side 2 plain,
+	// featured; -1 none).
+	std::uint8_t BackLayerFlag = 0, BackEdgeFlag = 0, SkyMapFlag = 0;
+	std::array<std::uint8_t, FieldSlots> CameraFollow {};
+	std::uint8_t BigEffect = 0;
+	std::uint8_t CloseUpLayout = 0;
+	std::int32_t FeaturedSlot = 0;
+	std::array<std::int32_t, 4> CloseUpBackdrops { -1, -1, -1, -1 };
+	// The side marks fighters carry in a castle siege.
+	std::int32_t PicIconAttack = -1, PicIconDefend = -1;
 	std::uint16_t CalledSkill = 0;
 	std::uint16_t CalledPartnerId = 0;
 	std::int32_t CalledPartnerSlot = 0;

@@ -66,9 +66,13 @@ void TFightField::Draw()
 		DrawRangeMarkers();
 	}
 	DrawCollapsedCells();
+	DrawReactionLightsBelow();
 	DrawActionLightsBelow();
+	DrawAfterImages();
 	DrawLayers();
+	DrawStatusMotions();
 	DrawActionLightsAbove();
+	DrawReactionLightsAbove();
 	DrawFighterBars();
 	PlayDueActionSounds();
 	PlayDueReactionSounds();

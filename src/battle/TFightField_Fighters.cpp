@@ -378,6 +378,7 @@ void TFightField::UpdateFighter(std::int32_t Slot)
 	f.UpdateHover();
 	f.StepAnimState();
 	if (Slot == LastRemovedSlot) return;
+	f.StepStatusMotions();
 	UpdateFighterNumbers(f);
 }
 

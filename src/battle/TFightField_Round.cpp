@@ -1,7 +1,9 @@
 // The round reset before a round's results play, the screen veil of a darkening skill, and
-// the per-frame passes of the running performances: their lights below and above the
-// fighters, their due sounds and the hit numbers.
+// the per-frame passes of the running performances: their lights and their reactions'
+// lights below and above the fighters, the statuses' motions, the after-images, their due
+// sounds and the hit numbers.
 #include <algorithm>
+#include <utility>
 
 #include "battle/Fivra_BattleGround.h"
 #include "battle/Fivra_MotionSkill.h"
@@ -56,7 +58,61 @@ void DrawLightRange(TFightHum &F, const TSkillMotionRec &M, std::int32_t From, s
 	}
 }
 
+// The reaction lights of the draw-list positions From..To of the linked motion, from the
+// fighter's second set: running ones only, no cut-in names.
+void DrawReactionRange(TFightHum &F, const TSkillMotionRec &M, std::int32_t From, std::int32_t To)
+{
+	const std::int32_t last = std::min<std::int32_t>(To, static_cast<std::int32_t>(M.EffectDrawOrder.size()) - 1);
+	for (std::int32_t n = std::max(From, 1); n <= last; ++n) {
+		const std::uint8_t light = M.EffectDrawOrder[static_cast<std::size_t>(n)];
+		if (light < 1 || light >= F.MotionSets[1]->Lights.size()) continue;
+		Fivra_TLight &L = *F.MotionSets[1]->Lights[light];
+		if (L.State == 1) DrawLight(L);
+	}
+}
+
+// Fighters hit by a running performance with a linked motion draw that motion's lights;
+// a linked motion number without a record ends the pass.
+template <class Range> void DrawReactionPass(TFightField &Field, Range range)
+{
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		TFightHum &f = Field.Fighter(s);
+		if (f.Active == 0 || f.AttackBusy == 0 || f.BeingHit == 0) continue;
+		const TZello_Skill *p = RunningPerformance(Field, f.ReactionSource);
+		if (p == nullptr || p->LinkedMotionId == 0) continue;
+		if (p->LinkedMotion() == nullptr) return;
+		const auto [from, to] = range(*p);
+		DrawReactionRange(f, *p->LinkedMotion(), from, to);
+	}
+}
+
 } // namespace
+
+void TFightField::DrawReactionLightsBelow()
+{
+	DrawReactionPass(*this, [](const TZello_Skill &p) { return std::pair<std::int32_t, std::int32_t>(1, p.LayerPosition() - 1); });
+}
+
+void TFightField::DrawReactionLightsAbove()
+{
+	DrawReactionPass(*this, [](const TZello_Skill &p) {
+		return std::pair<std::int32_t, std::int32_t>(p.LayerPosition() + 1, p.LinkedMotion()->EffectCount + 1);
+	});
+}
+
+void TFightField::DrawStatusMotions()
+{
+	for (std::int32_t s = 1; s < FieldSlots; ++s)
+		if (Fighter(s).Active != 0) Fighter(s).DrawStatusMotions();
+}
+
+void TFightField::DrawAfterImages()
+{
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		TFightHum &f = Fighter(s);
+		if (f.Active != 0 && f.ActionBusy != 0 && RunningPerformance(*this, s) != nullptr) f.DrawAfterImages();
+	}
+}
 
 void TFightField::NewRound()
 {
@@ -141,7 +197,20 @@ void TFightField::DrawActionLightsAbove()
 		TFightHum &f = Fighter(s);
 		if (f.Active == 0) continue;
 		const TZello_Skill *p = RunningPerformance(*this, s);
-		if (p == nullptr || p->Motion() == nullptr) continue;
+		if (p == nullptr) continue;
+		if (f.ReboundPlaying != 0) {
+			// The hit back's lights: plain ones only, and no rebound record ends the pass.
+			const TSkillMotionRec *r = Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(60011) : nullptr;
+			if (r == nullptr) return;
+			const std::int32_t last = std::min<std::int32_t>(r->EffectCount + 1, static_cast<std::int32_t>(r->EffectDrawOrder.size()) - 1);
+			for (std::int32_t n = std::max(p->LayerPosition() + 1, 1); n <= last; ++n) {
+				const std::uint8_t light = r->EffectDrawOrder[static_cast<std::size_t>(n)];
+				if (light >= 1 && light < f.MotionSets[0]->Lights.size() && f.MotionSets[0]->Lights[light]->State == 1)
+					f.MotionSets[0]->Lights[light]->Draw();
+			}
+			continue;
+		}
+		if (p->Motion() == nullptr) continue;
 		DrawLightRange(f, *p->Motion(), p->LayerPosition() + 1, p->Motion()->EffectCount + 1);
 	}
 }

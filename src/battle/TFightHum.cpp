@@ -193,6 +193,7 @@ void TFightHum::DrawOnField()
 	}
 	DrawFigure(1, 1, 0, 255);
 	DrawCompanion();
+	DrawAttachments(THuman::ScreenX, THuman::ScreenY);
 	THuman::ScreenX = keepX;
 	THuman::ScreenY = keepY;
 	MapX = keepMapX;

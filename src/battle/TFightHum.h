@@ -23,6 +23,8 @@
 
 namespace orvel {
 
+struct CutInPlace;
+
 // The fighter-values block of an entrant record (32 bytes).
 struct FighterValues {
 	std::uint32_t MaxHp = 0;
@@ -88,7 +90,7 @@ struct FighterMotionSet {
 };
 
 // The six single effects of a fighter.
-enum class FighterLight : std::uint8_t { Entry, KnockDown, Fall, Flee, Leave, Landing };
+enum class FighterLight : std::uint8_t { Entry, KnockDown, Fall, Flee, Leave, Landing, Guard };
 
 class TFightHum final : public THuman {
 public:
@@ -337,7 +339,7 @@ public:
 	std::vector<TEffectRecord> EffectList;
 	std::vector<ItemFlight> LightListA;
 	std::array<std::unique_ptr<FighterMotionSet>, MotionSetCount> MotionSets;
-	std::array<std::unique_ptr<TMLight>, 6> Lights;
+	std::array<std::unique_ptr<TMLight>, 7> Lights;
 	std::uint8_t FleeEffectOn = 0, LeaveEffectOn = 0;
 	std::unique_ptr<THuman> CompanionFigure;
 	std::unique_ptr<THuman> MarkerFigure;
@@ -367,6 +369,17 @@ public:
 	void DrawCommandBarStatusIcons(std::uint8_t Unused, std::int32_t Left, ScreenPoint Mouse);
 	// The cut-in of a running "S60000"/"S60001" light of this fighter's motion.
 	void DrawCutIn(const Fivra_TLight &L);
+	void DrawCutInFigure(const CutInPlace &P, bool Band);
+	// The castle siege's side mark and guild emblem over the figure standing at (X, Y).
+	void DrawAttachments(std::int32_t X, std::int32_t Y);
+	// The statuses' looping motions (sets 2..6), stepped and drawn while the fighter
+	// neither acts nor is hit, and the after-images of its action motion.
+	void StepStatusMotions();
+	void DrawStatusMotions();
+	void DrawAfterImages();
+	void SetupStatusMotion(FighterMotionSet &Set, const TSkillMotionRec &Rec);
+	void RestartStatusMotion(FighterMotionSet &Set);
+	void AdvanceStatusMotion(FighterMotionSet &Set, const TSkillMotionRec &Rec);
 
 	std::array<std::uint8_t, kEffectEntries> HitModes {}; // the loss flag of value code k
 	std::array<std::uint8_t, kEffectEntries> HitFlags {};

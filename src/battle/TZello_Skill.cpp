@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
+#include "actors/LookDigits.h"
+#include "actors/TEquip.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/PerformanceHooks.h"
 #include "battle/PresentationPorts.h"
@@ -15,10 +18,13 @@
 #include "battle/TFightManage.h"
 #include "battle/TZello_Skill_Sounds.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
 #include "platform/Clock.h"
+#include "rules/InterfaceHooks.h"
 #include "world/Facings.h"
+#include "world/Kestu_Light_Effects.h"
 #include "world/MapHost.h"
 
 namespace orvel {
@@ -32,6 +38,15 @@ bool IsSkill60001Group(std::uint16_t S) { return S == 60001 || S == 60002 || S =
 bool IsOwnKind(const TFightHum &F) { return F.Kind == 1 || F.Kind == 2 || F.Kind == 4 || F.Kind == 24; }
 
 double NowMs() { return static_cast<double>(platform::TickCount()); }
+
+constexpr std::uint16_t kReboundMotionA = 60011, kReboundMotionB = 65090;
+
+// Lights of the hit fighter and of the hit back face the other way on side 1: variants
+// 1 and 2 trade places.
+std::uint8_t SideTurnedVariant(std::uint8_t Side, std::uint8_t Variant)
+{
+	return Side == 1 && (Variant == 1 || Variant == 2) ? static_cast<std::uint8_t>(3 - Variant) : Variant;
+}
 
 const rSkillRec *SkillRecordOf(std::uint32_t Id)
 {
@@ -204,6 +219,7 @@ void TZello_Skill::Begin()
 	TFightHum *a = ActorFighter();
 	TFightHum *t = Fighter(TargetSlot);
 	if (a == nullptr) return;
+	SeenMotion = a->Motion;
 	if (HoldsStage() && t != nullptr) t->HitMotionIndex = MotionIdx;
 	if (t != nullptr) {
 		SetupSkillLights(*a);
@@ -278,11 +294,17 @@ void TZello_Skill::SetupSkillLights(TFightHum &A)
 		const auto &path = e.EffectPaths[d];
 		const std::int32_t points = std::min<std::int32_t>({ e.EffectPointCount, 200, static_cast<std::int32_t>(path.size()) - 1 });
 		const bool absolute = e.EffectModeCode >= 100;
-		const MotionPoint base = absolute ? MotionPoint { 400, 300 } : MotionPoint { t->PosX, t->PosY };
+		// Lights of a motion that starts where the actor stands go with the actor.
+		const auto &steps = motion_->KeyOffsets[d];
+		const bool fromActor = motion_->KeyCount >= 1 && steps.size() > 1 && steps[1] == SkillPoint {};
+		const MotionPoint base = absolute ? MotionPoint { 400, 300 } : fromActor ? MotionPoint { A.PosX, A.PosY } : MotionPoint { t->PosX, t->PosY };
 		for (std::int32_t j = 1; j <= points; ++j)
-			light.Path[static_cast<std::size_t>(j)] = { base.x + path[static_cast<std::size_t>(j)].x, base.y + path[static_cast<std::size_t>(j)].y };
+			light.Path[static_cast<std::size_t>(j)] = A.ChosenSkill == 60003
+			    ? MotionPoint { t->PosX, t->PosY - 50 }
+			    : MotionPoint { base.x + path[static_cast<std::size_t>(j)].x, base.y + path[static_cast<std::size_t>(j)].y };
 		light.PathCount = points;
-		light.PicBaseName = MakeEffectPicName(e.EffectPicNo, e.EffectDir);
+		light.PicBaseName = MakeEffectPicName(
+		    e.EffectPicNo, SkillLightVariant(e.EffectDir, d, motion_->EffectMirrorFrom, motion_->EffectMirrorTo, e.EffectDelay));
 		const MotionPoint at = points >= 1 ? light.Path[1] : base;
 		const std::int32_t scrollX = FightField != nullptr ? FightField->ScrollX : 0;
 		const std::int32_t scrollY = FightField != nullptr ? FightField->ScrollY : 0;
@@ -294,8 +316,53 @@ void TZello_Skill::SetupSkillLights(TFightHum &A)
 			A.CutInOn = 1;
 			A.CutInFrame = A.CutInShownFrame = 0;
 			A.CutInStamp = 0;
+			light.PathCount = 1;
+			light.Side = static_cast<std::uint8_t>(d / 4 + 1);
 		}
 	}
+	// The skill record places no banner number: no banner.
+	A.BannerName.clear();
+	// A joint attack of three turns its first three lights by the actor's half.
+	if (FightField != nullptr && FightField->ComboCount >= 3 && FightField->ComboCount <= 5) {
+		if (Skill != 11000 + FightField->ComboCount) ShowMainInterface(1, false);
+		if (FightField->ComboCount == 3 && LightCount(*motion_) >= 3) {
+			const std::uint8_t half = static_cast<std::uint8_t>(d / 4 + 1);
+			A.MotionSets[0]->Lights[1]->Side = A.MotionSets[0]->Lights[2]->Side = half;
+			A.MotionSets[0]->Lights[3]->Side = static_cast<std::uint8_t>(3 - half);
+		}
+	}
+}
+
+std::uint8_t LightVariantOfDirection(std::uint8_t Facing)
+{
+	static constexpr std::array<std::uint8_t, 8> kVariant { 5, 9, 1, 10, 6, 8, 2, 7 };
+	return kVariant[Facing % 8];
+}
+
+std::uint8_t LightVariantCount(std::uint8_t Variant)
+{
+	switch (Variant) {
+	case 1: return 2;
+	case 2: return 6;
+	case 5: return 0;
+	case 6: return 4;
+	case 7: return 7;
+	case 8: return 5;
+	case 9: return 1;
+	case 10: return 3;
+	default: return 8;
+	}
+}
+
+std::uint8_t SkillLightVariant(std::uint8_t Variant, std::uint8_t Facing, std::uint8_t RangeFrom, std::uint8_t RangeTo, std::int32_t Delay)
+{
+	const std::uint8_t count = LightVariantCount(Variant);
+	if (count >= 8) return Variant;
+	if (RangeFrom != 0 && RangeTo != 0) {
+		if (Delay < RangeFrom || Delay > RangeTo || Facing % 8 >= 4) return Variant;
+		return count == 0 ? Variant : LightVariantOfDirection(static_cast<std::uint8_t>(8 - count));
+	}
+	return LightVariantOfDirection(static_cast<std::uint8_t>((Facing % 8 + 14 - count) % 8));
 }
 
 // ---- Timing rules.
@@ -458,7 +525,8 @@ bool TZello_Skill::UpdateZoom(std::int32_t A, std::int32_t B)
 	CloseUpView &view = BattleCloseUp();
 	const std::int32_t d = A - B;
 	if (d < ApproachDistance && ApproachDistance > 0) {
-		view.Zoom = static_cast<float>(ApproachDistance - std::abs(d)) / static_cast<float>(ApproachDistance);
+		// An actor further off than it started gets no zoom rather than a view wider than the screen.
+		view.Zoom = std::max(0.0f, static_cast<float>(ApproachDistance - std::abs(d)) / static_cast<float>(ApproachDistance));
 		return true;
 	}
 	view.Rect = { 0, 0, kScreenW, kScreenH };
@@ -518,11 +586,27 @@ void TZello_Skill::StepCamera(TFightHum &A)
 	const std::int32_t steps = std::min<std::int32_t>({ motion_->CameraStepCount, 20, static_cast<std::int32_t>(motion_->CameraSteps.size()) - 1 });
 	if (CameraStep > steps || steps < 1) return;
 	const SkillCameraStep &s = motion_->CameraSteps[static_cast<std::size_t>(CameraStep)];
-	ScreenPoint focus { A.PosX, A.PosY + A.CellLift() };
-	if (s.CameraStepFlag == 2)
-		if (const TFightHum *t = Fighter(TargetSlot)) focus = { t->PosX, t->PosY + t->CellLift() };
-	FightField->FocusCameraOnPoint(focus, ActorSlot);
+	if (const std::optional<ScreenPoint> focus = CameraFocusPoint(A, s.CameraStepFlag))
+		FightField->FocusCameraOnPoint(*focus, ActorSlot);
 	if (IsFrameOrTimeReached(ActorFrame(), s.CameraWait)) ++CameraStep;
+}
+
+// 0 and 1 the actor, 2 the target, 3..12 the actor's light (kind - 2), each raised by its
+// cell's lift; a kind past 12 names nothing and leaves the camera where it is.
+std::optional<ScreenPoint> TZello_Skill::CameraFocusPoint(const TFightHum &A, std::uint8_t Kind) const
+{
+	if (Kind == 2) {
+		const TFightHum *t = Fighter(TargetSlot);
+		if (t == nullptr) return std::nullopt;
+		return ScreenPoint { t->PosX, t->PosY + t->CellLift() };
+	}
+	if (Kind >= 3 && Kind <= 12) {
+		const Fivra_TLight *light = A.MotionSets[0]->Lights[static_cast<std::size_t>(Kind - 2)].get();
+		if (light == nullptr) return std::nullopt;
+		return ScreenPoint { light->Pos.x, light->Pos.y + A.CellLift() };
+	}
+	if (Kind > 12) return std::nullopt;
+	return ScreenPoint { A.PosX, A.PosY + A.CellLift() };
 }
 
 void TZello_Skill::StepActorMotion(TFightHum &A)
@@ -533,6 +617,9 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 	const TFightHum *t = Fighter(TargetSlot);
 	const bool zoomOn = Performance().BattleSwitch && Performance().BattleSwitch() == 0;
 	if (zoomOn && HoldsStage() && skill_->Word27 == 1 && t != nullptr && UpdateZoom(A.PosX, t->PosX)) ApplyZoom();
+	// Each trail window that is open leaves an after-image step.
+	for (std::size_t k = 1; k < EffectState.size(); ++k)
+		if (EffectState[k] == 3) m.RecordTrail();
 	switch (MotionStage) {
 	case 0:
 		if (m.Phase < 2) {
@@ -542,6 +629,7 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 		// The actor stands on the motion's path.
 		A.PosX = m.GroundX;
 		A.PosY = m.GroundY;
+		StepActorSequence(A);
 		if (m.KeysDone != 0 && m.Finished != 0) {
 			m.StrikeReached1 = m.StrikeReached2 = 1;
 			MotionStage = 1;
@@ -600,10 +688,47 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 		break;
 	default: break;
 	}
-	for (std::int32_t i = 1; i <= LightCount(*motion_); ++i)
+	for (std::int32_t i = 1; i <= LightCount(*ActorRecord()); ++i)
 		A.MotionSets[0]->Lights[static_cast<std::size_t>(i)]->Update(m.Frame);
 	A.MotionSets[0]->Sound.Update(m.Frame);
+	StepGuardLook(A);
 	m.Fighter = nullptr;
+}
+
+// The 60001 group counts its frames in steps of 20; the frame that takes the actor into a
+// fall motion (87 and on) flashes it once, with the knock-down light except for the escape.
+void TZello_Skill::StepActorSequence(TFightHum &A)
+{
+	A.SequenceCounter = IsSkill60001Group(Skill) ? A.SequenceCounter + 20 : 0;
+	const bool falls = A.Motion >= 87 && SeenMotion < 87;
+	SeenMotion = A.Motion;
+	if (!falls || A.HitFlash != 0) return;
+	if (Skill == 60041) {
+		A.HitFlash = 1;
+	} else if (IsSkill60001Group(Skill)) {
+		A.HitFlash = 1;
+		const TFightHum::FallLook look = A.FallEffect();
+		A.Light(FighterLight::KnockDown).Start(look.Effect, look.Frames, look.FirstFrame, look.Interval);
+	}
+}
+
+void StepGuardLook(TFightHum &F)
+{
+	constexpr std::uint16_t kGuardItem = 34031;
+	if (!IsOwnKind(F)) return;
+	TEquip &hand = F.LookSlotAt(3);
+	const bool guarding = F.Motion >= 40 && F.Motion <= 43 && F.PoseOverride >= 4 && F.PoseOverride <= 7;
+	if (hand.ItemId == 0 && guarding) {
+		if (F.Kind == 1 || F.Kind == 2) {
+			hand.ItemId = kGuardItem;
+			// The guard item's look code for the fourth model (record offset 108).
+			if (FItem != nullptr) SeparatePatt(F.PartColour2, FItem->GetItemRecord(kGuardItem).LookCodes[3][3], 4, 3);
+		}
+		TMLight &light = F.Light(FighterLight::Guard);
+		if (light.IsFinished()) light.Start("S10080", 15, 10, 1);
+	} else if (hand.ItemId == kGuardItem && !guarding) {
+		hand.Clear();
+	}
 }
 
 // ---- Reactions, strike and hits.
@@ -718,18 +843,95 @@ void TZello_Skill::Strike()
 	}
 	if (a->SelfHitPending != 0) {
 		a->SelfHitPending = 0;
-		a->HitHp[1] = a->ReboundValue;
-		a->HitHpPos[1] = { a->PosX, a->PosY };
-		a->HitHpView[1] = FightField != nullptr ? FightField->ScrollX : 0;
-		a->HitHpMark[1] = 0;
-		a->HitState[1] = 1;
-		a->HitApplied[1] = 1;
-		a->ApplyAmount(25, 1, a->ReboundValue);
-		a->ReboundValue = 0;
-		StrikeDone = 1;
+		HitActorBack(*a);
 		AssignReactions();
 	}
+	// A target standing in the rebound status throws the strike back at the actor.
+	bool rebounded = false;
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		const TFightHum *f = Fighter(s);
+		if (f == nullptr || f->AttackBusy == 0 || f->WaitsNextTurn != 0 || f->Statuses[0].Code != 103) continue;
+		if (a->ReboundA != 0) {
+			a->ReboundA = 0;
+			StartRebound(*a, kReboundMotionA);
+			rebounded = true;
+		}
+		if (a->ReboundB != 0) {
+			a->ReboundB = 0;
+			StartRebound(*a, kReboundMotionB);
+			rebounded = true;
+		}
+	}
+	if (rebounded) AssignReactions();
 	PhaseNo = 2;
+}
+
+// The actor's own HP loss of the hit back, as its first hit, and the camera's script ends.
+void TZello_Skill::HitActorBack(TFightHum &A)
+{
+	A.HitHp[1] = A.ReboundValue;
+	A.HitHpPos[1] = { A.PosX, A.PosY };
+	A.HitHpView[1] = FightField != nullptr ? FightField->ScrollX : 0;
+	A.HitHpMark[1] = 0;
+	A.HitState[1] = 1;
+	A.HitApplied[1] = 1;
+	A.ApplyAmount(25, 1, A.ReboundValue);
+	A.ReboundValue = 0;
+	StrikeDone = 1;
+	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->ScriptOn = 0;
+}
+
+// The rebound motion replaces the actor's first set: played where the actor stands, its
+// lights from the record's direction-6 points around the actor, its rebound sounds.
+void TZello_Skill::StartRebound(TFightHum &A, std::uint16_t MotionNo)
+{
+	FighterMotionSet &set = *A.MotionSets[0];
+	A.ReboundPlaying = 1;
+	set.Sound.Clear();
+	set.Motion.Reset();
+	for (std::size_t i = 1; i < set.Lights.size(); ++i)
+		set.Lights[i]->State = 0;
+	rebound_ = Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(MotionNo) : nullptr;
+	if (rebound_ != nullptr) {
+		const MotionPoint at { A.PosX, A.PosY };
+		BuildMotionFromRecord(set.Motion, *rebound_, static_cast<std::uint8_t>(A.Motion % 8), at, at, at);
+		set.Motion.FighterSlot = static_cast<std::uint8_t>(ActorSlot);
+		SetupLightsAroundFighter(set.Lights, *rebound_, A);
+		SoundSetup with;
+		with.Phase = SoundPhase::Rebound;
+		with.Own = motion_;
+		SetupActionSounds(set.Sound, A, *rebound_, with);
+		set.Sound.RestartTimers();
+	}
+	HitActorBack(A);
+}
+
+std::int32_t MotionLightCount(const TSkillMotionRec &M) { return LightCount(M); }
+
+void SetupLightsAroundFighter(std::array<std::unique_ptr<Fivra_TLight>, 11> &Lights, const TSkillMotionRec &R, const TFightHum &F)
+{
+	const MotionPoint scroll = FightField != nullptr ? MotionPoint { FightField->ScrollX, FightField->ScrollY } : MotionPoint {};
+	for (std::int32_t i = 1; i <= LightCount(R); ++i) {
+		const SkillEffectEntry &e = R.Effects[static_cast<std::size_t>(i)];
+		Fivra_TLight &light = *Lights[static_cast<std::size_t>(i)];
+		const auto &path = e.EffectPaths[6];
+		const std::int32_t points = std::min<std::int32_t>({ e.EffectPointCount, 200, static_cast<std::int32_t>(path.size()) - 1 });
+		for (std::int32_t j = 1; j <= points; ++j)
+			light.Path[static_cast<std::size_t>(j)]
+			    = { F.PosX - path[static_cast<std::size_t>(j)].x + scroll.x, F.PosY + path[static_cast<std::size_t>(j)].y + scroll.y };
+		light.PathCount = points;
+		light.PicBaseName = MakeEffectPicName(e.EffectPicNo, SideTurnedVariant(F.Side, e.EffectDir));
+		const MotionPoint first = points >= 1 ? light.Path[1] : MotionPoint { F.PosX, F.PosY };
+		light.Setup(e.EffectEndFrame, e.EffectFirstFrame, e.EffectLastFrame, first.x, first.y, scroll.x, scroll.y, e.EffectLevel,
+		    e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode, static_cast<std::uint8_t>(e.EffectModeCode % 100), e.EffectDelay, 0);
+		light.Restart();
+	}
+}
+
+const TSkillMotionRec *TZello_Skill::ActorRecord() const
+{
+	const TFightHum *a = ActorFighter();
+	return a != nullptr && a->ReboundPlaying != 0 && rebound_ != nullptr ? rebound_ : motion_;
 }
 
 void TZello_Skill::StepReaction(std::int32_t Slot, TFightHum &F)
@@ -803,9 +1005,7 @@ void TZello_Skill::SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec
 			light.Path[static_cast<std::size_t>(j)]
 			    = { f->PosX + path[static_cast<std::size_t>(j)].x, f->PosY + path[static_cast<std::size_t>(j)].y + 18 };
 		light.PathCount = points;
-		std::uint8_t dir = e.EffectDir;
-		if (f->Side == 1 && (dir == 1 || dir == 2)) dir = static_cast<std::uint8_t>(3 - dir);
-		light.PicBaseName = MakeEffectPicName(e.EffectPicNo, dir);
+		light.PicBaseName = MakeEffectPicName(e.EffectPicNo, SideTurnedVariant(f->Side, e.EffectDir));
 		const MotionPoint at = points >= 1 ? light.Path[1] : MotionPoint { f->PosX, f->PosY };
 		light.Setup(e.EffectEndFrame, e.EffectFirstFrame, e.EffectLastFrame, at.x, at.y, FightField != nullptr ? FightField->ScrollX : 0,
 		    FightField != nullptr ? FightField->ScrollY : 0, e.EffectLevel, e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode,
@@ -962,6 +1162,7 @@ void TZello_Skill::Finish()
 		a->MotionSets[0]->Motion.Phase = 0;
 		a->ActionBusy = 0;
 		a->CloseUp = 0;
+		a->ReboundPlaying = 0; // the hit back ends with its performance
 	}
 	ActiveFlag = 0;
 	MotionStage = 0;

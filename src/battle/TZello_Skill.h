@@ -10,13 +10,16 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/TAttack.h"
+#include "world/CellGrid.h"
 
 namespace orvel {
 
+class Fivra_TLight;
 class TFightHum;
 struct rSkillRec;
 
@@ -51,7 +54,12 @@ public:
 	std::uint8_t LayerPosition() const { return LayerPos; }
 	const TSkillMotionRec *Motion() const { return motion_; }
 	const TSkillMotionRec *LinkedMotion() const { return linked_; }
+	// The record the actor's first set plays: the rebound motion while the actor is hit
+	// back, else the skill's.
+	const TSkillMotionRec *ActorRecord() const;
 	bool HoldsStage() const;
+	// Where a camera step of focus kind Kind points, none for a kind that names nothing.
+	std::optional<ScreenPoint> CameraFocusPoint(const TFightHum &A, std::uint8_t Kind) const;
 
 	// ---- State (names as the battle actions use them).
 	std::uint8_t DoneFlag = 0, ActiveFlag = 0;
@@ -78,6 +86,7 @@ public:
 	std::uint8_t ActorMotionDone = 0;
 	std::int32_t CameraStep = 1; // the scripted camera's step, 1..count
 	std::array<std::uint8_t, 101> ReactionDone {}; // per slot: its reaction has returned
+	std::uint8_t SeenMotion = 0; // the actor's motion code of the last frame
 
 private:
 	TFightHum *Fighter(std::int32_t Slot) const;
@@ -93,6 +102,7 @@ private:
 	void StepCamera(TFightHum &Actor);
 	void PlaceIdleFighters();
 	void StepActorMotion(TFightHum &Actor);
+	void StepActorSequence(TFightHum &Actor);
 	void StepDarken(std::size_t I);
 	void AssignReactions();
 	void DecideTimedHits(std::int32_t Slot, const TFightHum &F);
@@ -104,13 +114,35 @@ private:
 	void SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec &R);
 	void ApplyHits(std::int32_t Slot);
 	void ApplyOneHit(TFightHum &Holder, TFightHum &Shown, std::size_t Hit);
+	void HitActorBack(TFightHum &A);
+	void StartRebound(TFightHum &A, std::uint16_t MotionNo);
 	void CheckEnd();
 
 	AttackField &field_;
 	const rSkillRec *skill_ = nullptr;
 	const TSkillMotionRec *motion_ = nullptr;
 	const TSkillMotionRec *linked_ = nullptr;
+	const TSkillMotionRec *rebound_ = nullptr;
 };
+
+// A skill light's variant turned with the actor's facing: variants without a direction
+// stay; with both range bytes set only lights whose start delay lies in the range turn,
+// and only for facings 0..3.
+std::uint8_t SkillLightVariant(std::uint8_t Variant, std::uint8_t Facing, std::uint8_t RangeFrom, std::uint8_t RangeTo, std::int32_t Delay);
+std::uint8_t LightVariantOfDirection(std::uint8_t Facing);
+std::uint8_t LightVariantCount(std::uint8_t Variant);
+
+// The lights a motion record gives, standing around a fighter: the record's points of
+// facing 6 (x turned) from the fighter's place and the field scroll; the hit back and the
+// status motions set theirs so.
+void SetupLightsAroundFighter(std::array<std::unique_ptr<Fivra_TLight>, 11> &Lights, const TSkillMotionRec &R, const TFightHum &F);
+// The lights of a record a fighter's set has room for (at most 10).
+std::int32_t MotionLightCount(const TSkillMotionRec &M);
+
+// The guard look of an acting player, partner or pet in a guard motion (40..43, pose
+// 4..7): players show the guard item in the hand, each such fighter its guard light; the
+// item goes once the fighter leaves that motion.
+void StepGuardLook(TFightHum &F);
 
 // Makes the skill performance for the action objects.
 std::unique_ptr<SkillPerformance> MakeSkillPerformance(

@@ -299,4 +299,20 @@ void SetupActionSounds(Fivra_TBattleSound &Sound, TFightHum &F, const TSkillMoti
 	if (skillPhase) Shout(Sound, F, With);
 }
 
+void SetupStatusSounds(Fivra_TBattleSound &Sound, const TFightHum &F, const TSkillMotionRec &Rec)
+{
+	Sound.CueCount = Rec.SoundCueCount;
+	const std::size_t count = std::min<std::size_t>({ Rec.SoundCueCount, Rec.SoundCues.size() - 1, Sound.Cues.size() - 1 });
+	for (std::size_t i = 1; i <= count; ++i) {
+		const std::string wave = WaveName(Rec.SoundCues[i].SoundCode % 10000);
+		if (BattleFiles().HasSound(wave + ".WAV")) Put(Sound.Cues[i], SoundPath("Sound", wave), Rec.SoundCues[i].SoundTrigger);
+	}
+	if (F.BodyType == 0 || F.BodyType >= Rec.VoiceNos.size()) return;
+	for (std::size_t i = 1; i <= 5; ++i) {
+		const std::string wave = WaveName(Rec.VoiceNos[F.BodyType][i] % 10000);
+		if (BattleFiles().HasSound(wave + ".WAV"))
+			Put(Sound.MoreCues[i], SoundPath("Sound", wave), static_cast<std::int32_t>(Rec.VoiceTriggers[i]));
+	}
+}
+
 } // namespace orvel

@@ -42,5 +42,8 @@ struct SoundSetup {
 	std::uint16_t SkillId = 0;
 };
 void SetupActionSounds(Fivra_TBattleSound &Sound, TFightHum &F, const TSkillMotionRec &Rec, const SoundSetup &With);
+// The sounds of a status motion's set (the sixth status slot's): the record's timed
+// sounds and the voice lines of the fighter's body type, as "Sound\" waves that exist.
+void SetupStatusSounds(Fivra_TBattleSound &Sound, const TFightHum &F, const TSkillMotionRec &Rec);
 
 } // namespace orvel

@@ -14,6 +14,9 @@
 #include "support/FixtureSkillMotion.h"
 #include "support/FixtureTables.h"
 #include "support/TempDir.h"
+#include "actors/TEquip.h"
+#include "battle/Fivra_BattleMotion.h"
+#include "battle/Fivra_Light.h"
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/PerformanceHooks.h"
 #include "battle/TAttack_Field.h"
@@ -26,6 +29,7 @@
 #include "data/TFSkill.h"
 #include "net/BodyReader.h"
 #include "platform/Clock.h"
+#include "world/Kestu_Light_Effects.h"
 #include "world/MapHost.h"
 
 namespace orvel {
@@ -60,6 +64,18 @@ std::vector<test::MotionFileEntry> Motions()
 	fx.frames = { f, f };
 	fx.hits = { { 1, 1, 1 }, { 2, 0, 0 } };
 	entries.emplace_back(8, test::MotionBodyBytes(fx));
+	// The hit back: one frame in place, one light 10 left of and 20 above the actor.
+	test::MotionBodySpec back;
+	back.motionNo = 60011;
+	back.frames = { f };
+	test::MotionEffectSpec flash;
+	flash.picNo = 9002;
+	flash.path = { { 10, -20 } };
+	flash.frameTime = 60;
+	flash.endFrame = flash.lastFrame = 2;
+	flash.playMode = 3;
+	back.effects = { flash };
+	entries.emplace_back(60011, test::MotionBodyBytes(back));
 	return entries;
 }
 
@@ -74,6 +90,16 @@ rSkillRec Skill(std::uint16_t id, std::uint16_t motion, std::uint8_t kind = 1, s
 	return r;
 }
 
+constexpr std::uint16_t kAura = 10010; // a status with motion 60011 (one light)
+
+rSkillRec Aura()
+{
+	rSkillRec r = Skill(kAura, 2);
+	r.Byte104 = 1;
+	r.Word102 = 60011;
+	return r;
+}
+
 class PerformanceTest : public ::testing::Test {
 protected:
 	PerformanceTest()
@@ -83,7 +109,7 @@ protected:
 		SeedWorldRandom(11);
 		test::WriteTable(dir_, TFSkill::Spec,
 		    std::vector<rSkillRec> { Skill(kStrike, 2), Skill(kEven, 5, 1, 9), Skill(kOver, 6, 1, 8), Skill(kAllOnOne, 7),
-		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8) });
+		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8), Aura(), Skill(60001, 2) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -401,9 +427,159 @@ TEST_F(PerformanceTest, TheCloseUpShrinksTheViewToSixHundredByFourHundredFifty)
 	EXPECT_EQ(r.Right - r.Left, 600);
 	EXPECT_EQ(r.Bottom - r.Top, 450);
 	EXPECT_TRUE(BattleCloseUp().Zoomed);
+	// Further off than at the start: no zoom, the view stays the screen.
+	ASSERT_TRUE(p.UpdateZoom(-2 * p.ApproachDistance, 0));
+	EXPECT_FLOAT_EQ(BattleCloseUp().Zoom, 0);
+	p.ApplyZoom();
+	EXPECT_EQ(BattleCloseUp().Rect, (TRect { 0, 0, 800, 600 }));
 	EXPECT_FALSE(p.UpdateZoom(p.ApproachDistance, 0));
 	EXPECT_EQ(BattleCloseUp().Rect, (TRect { 0, 0, 800, 600 }));
 	EXPECT_FALSE(BattleCloseUp().Zoomed);
+}
+
+// A camera step points at the actor, the target or one of the actor's ten lights, each
+// raised by its cell's lift; a kind past 12 leaves the camera where it is.
+TEST_F(PerformanceTest, CameraStepsFocusTheActorTheTargetOrAnActorsLight)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	TFightHum &t = Place(2, 5, 10, 2);
+	a.FirstActor = 1;
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	a.MotionSets[0]->Lights[1]->Pos = { 11, 21 };
+	a.MotionSets[0]->Lights[10]->Pos = { 12, 22 };
+	const std::int32_t lift = a.CellLift();
+	struct Case {
+		std::uint8_t kind;
+		std::optional<ScreenPoint> focus;
+	};
+	for (const Case c : { Case { 0, ScreenPoint { a.PosX, a.PosY + lift } }, Case { 1, ScreenPoint { a.PosX, a.PosY + lift } },
+	         Case { 2, ScreenPoint { t.PosX, t.PosY + t.CellLift() } }, Case { 3, ScreenPoint { 11, 21 + lift } },
+	         Case { 12, ScreenPoint { 12, 22 + lift } }, Case { 13, std::nullopt } }) {
+		const std::optional<ScreenPoint> got = p.CameraFocusPoint(a, c.kind);
+		ASSERT_EQ(got.has_value(), c.focus.has_value()) << int(c.kind);
+		if (got) {
+			EXPECT_EQ(*got, *c.focus) << int(c.kind);
+		}
+	}
+}
+
+// A strike on a fighter in the rebound status: at the strike the actor plays motion 60011
+// in place with its lights around it, loses the rebound amount as its first hit, and the
+// hit back ends with the performance.
+TEST_F(PerformanceTest, AReboundStatusHitsTheActorBackWithItsMotion)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	TFightHum &t = Place(2, 5, 10, 2);
+	a.FirstActor = 1;
+	a.ReboundA = 1;
+	a.ReboundValue = 25;
+	t.Statuses[0].Code = 103;
+	field_->ScrollX = 5;
+	field_->ScrollY = 7;
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	ASSERT_FALSE(p.Done());
+	for (int frame = 0; frame < 100 && a.ReboundPlaying == 0; ++frame) {
+		clock.Advance(20);
+		p.Update();
+	}
+	ASSERT_EQ(a.ReboundPlaying, 1);
+	EXPECT_EQ(a.ReboundA, 0);
+	EXPECT_EQ(a.Hp, 75);
+	EXPECT_EQ(a.HitHp[1], 25);
+	EXPECT_EQ(p.StrikeDone, 1);
+	ASSERT_NE(p.ActorRecord(), nullptr);
+	EXPECT_EQ(p.ActorRecord()->MotionNo, 60011);
+	const Fivra_TLight &light = *a.MotionSets[0]->Lights[1];
+	EXPECT_EQ(light.PathCount, 1);
+	EXPECT_EQ(light.Path[1], (MotionPoint { a.PosX - 10 + 5, a.PosY - 20 + 7 }));
+	for (int frame = 0; frame < 400 && !p.Done(); ++frame) {
+		clock.Advance(20);
+		p.Update();
+	}
+	EXPECT_TRUE(p.Done());
+	EXPECT_EQ(a.ReboundPlaying, 0);
+	EXPECT_EQ(a.Hp, 75);
+}
+
+// Players in a guard motion show the guard item in the hand and partners only the guard
+// light; the item goes once the fighter leaves the guard motion.
+TEST_F(PerformanceTest, TheGuardLookOfPlayersAndPartners)
+{
+	struct Case {
+		std::uint8_t kind, motion, pose;
+		std::uint16_t item;
+		bool light;
+	};
+	for (const Case c : { Case { 1, 40, 4, 34031, true }, Case { 2, 43, 7, 34031, true }, Case { 4, 41, 5, 0, true },
+	         Case { 24, 42, 6, 0, true }, Case { 7, 41, 5, 0, false }, Case { 1, 44, 5, 0, false }, Case { 1, 41, 8, 0, false } }) {
+		TFightHum f(3);
+		f.Kind = c.kind;
+		f.Motion = c.motion;
+		f.PoseOverride = c.pose;
+		StepGuardLook(f);
+		EXPECT_EQ(f.LookSlotAt(3).ItemId, c.item) << int(c.kind) << " " << int(c.motion);
+		EXPECT_EQ(f.Light(FighterLight::Guard).Code == "S10080", c.light) << int(c.kind) << " " << int(c.motion);
+	}
+	TFightHum f(3);
+	f.Kind = 1;
+	f.Motion = 41;
+	f.PoseOverride = 5;
+	StepGuardLook(f);
+	f.Motion = 8;
+	StepGuardLook(f);
+	EXPECT_EQ(f.LookSlotAt(3).ItemId, 0);
+	f.LookSlotAt(3).ItemId = 20001; // a weapon in the hand stays
+	f.Motion = 41;
+	StepGuardLook(f);
+	EXPECT_EQ(f.LookSlotAt(3).ItemId, 20001);
+}
+
+// A status whose skill carries a motion prepares its set once, then advances it; while
+// the fighter acts it waits; a status without the motion flag has none; slots 2 and 3
+// share one set.
+TEST_F(PerformanceTest, StatusMotionsArePreparedOnceAndWaitWhileTheFighterActs)
+{
+	TFightHum &f = Place(1, 3, 10, 1);
+	f.Statuses[0] = { 5, kAura, 0 };
+	f.Statuses[1] = { 6, kStrike, 0 };
+	f.StepStatusMotions();
+	EXPECT_EQ(f.Statuses[0].Extra, 1);
+	EXPECT_EQ(f.Statuses[1].Extra, 0);
+	const Fivra_TLight &light = *f.MotionSets[2]->Lights[1];
+	EXPECT_EQ(light.PicBaseName, MakeEffectPicName(9002, 0));
+	EXPECT_EQ(light.Path[1], (MotionPoint { f.PosX - 10, f.PosY - 20 }));
+	EXPECT_TRUE(f.MotionSets[3]->Lights[1]->PicBaseName.empty());
+	const std::int32_t home = f.PosX;
+	f.ActionBusy = 1;
+	f.PosX = 999;
+	clock.Advance(500);
+	f.StepStatusMotions();
+	EXPECT_EQ(f.PosX, 999);
+	f.ActionBusy = 0;
+	f.StepStatusMotions(); // the fighter follows its status motion, standing on its cell
+	EXPECT_EQ(f.PosX, home);
+	EXPECT_EQ(f.Statuses[0].Extra, 1);
+	f.Statuses[3] = { 7, kAura, 0 };
+	f.StepStatusMotions();
+	EXPECT_EQ(f.Statuses[3].Extra, 1);
+	EXPECT_EQ(f.MotionSets[4]->Lights[1]->PicBaseName, MakeEffectPicName(9002, 0));
+}
+
+// The 60001 group counts the actor's frames by 20 while its motion plays; other skills
+// keep the count at 0.
+TEST_F(PerformanceTest, TheSequenceCounterOfThe60001Group)
+{
+	for (const std::uint16_t skill : { std::uint16_t { 60001 }, kStrike }) {
+		TFightHum &a = Place(1, 3, 10, 1);
+		Place(2, 5, 10, 2);
+		a.SequenceCounter = 0;
+		TZello_Skill p(*field_->Actions, 1, skill, 2);
+		for (int frame = 0; frame < 3; ++frame) {
+			clock.Advance(20);
+			p.Update();
+		}
+		EXPECT_EQ(a.SequenceCounter, skill == 60001 ? 60 : 0) << skill;
+	}
 }
 
 TEST_F(PerformanceTest, TheDefaultOptionRecordsNoApproachDistance)
@@ -431,6 +607,22 @@ TEST_F(PerformanceTest, AThreeHitStrikeLowersTheTargetByTheAmountsSent)
 	EXPECT_EQ(field_->Actions->Action(1)->Kind, 0); // done and cleared
 	EXPECT_EQ(due, 3);
 	EXPECT_EQ(t.Hp, 100 - 31);
+}
+
+// A skill light's variant turns with the actor's facing; variants without a direction
+// stay, and with a range only lights starting inside it turn, for facings 0..3.
+TEST(PerformanceLights, SkillLightVariantsTurnWithTheActor)
+{
+	struct Case {
+		std::uint8_t variant, facing, from, to;
+		std::int32_t delay;
+		std::uint8_t turned;
+	};
+	for (const Case c : { Case { 1, 6, 0, 0, 0, 1 }, Case { 1, 0, 0, 0, 0, 6 }, Case { 2, 0, 0, 0, 0, 5 }, Case { 0, 3, 0, 0, 0, 0 },
+	         Case { 11, 3, 0, 0, 0, 11 }, Case { 1, 2, 5, 9, 7, 2 }, Case { 1, 2, 5, 9, 10, 1 }, Case { 1, 5, 5, 9, 7, 1 },
+	         Case { 5, 1, 5, 9, 7, 5 }, Case { 1, 2, 5, 0, 7, 2 } })
+		EXPECT_EQ(SkillLightVariant(c.variant, c.facing, c.from, c.to, c.delay), c.turned)
+		    << int(c.variant) << " " << int(c.facing) << " " << int(c.from) << " " << c.delay;
 }
 
 // ---- Names.

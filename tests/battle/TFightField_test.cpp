@@ -1,10 +1,15 @@
 // The battle field: its life, cells, received messages, goals, camera, overlays and targets.
 #include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "FakeAutoHost.h"
 #include "FakeFieldHost.h"
+#include "battle/PerformanceHooks.h"
+#include "battle/PresentFieldLink.h"
 #include "battle/TFightField.h"
 #include "platform/Clock.h"
 
@@ -475,6 +480,93 @@ TEST_F(FieldTest, FocusCentresTheFighter)
 	laid.FocusCameraOnFighter(true, 1);
 	EXPECT_EQ(laid.ScrollX, 325);
 	EXPECT_EQ(laid.ScrollY, 232);
+}
+
+// The presentation reads the field's backdrop flags, the per-fighter camera follow and the
+// close-up's layout, featured fighter and backdrops; with no field it reads a plain one.
+TEST_F(FieldTest, PresentationReadsTheFieldsBackdropAndCloseUpValues)
+{
+	PresentField &view = FightFieldPresentation();
+	FightField = field.get();
+	EXPECT_FALSE(view.LayerFlag() || view.EdgeFlag() || view.SkyMapFlag() || view.CameraFollows(3));
+	EXPECT_EQ(view.CloseUpBackdrop(1, false), -1);
+	field->BackLayerFlag = field->BackEdgeFlag = field->SkyMapFlag = 1;
+	field->CameraFollow[3] = 1;
+	field->CloseUpLayout = 3;
+	field->FeaturedSlot = 5;
+	field->CloseUpBackdrops = { 61, 62, 63, 64 };
+	EXPECT_TRUE(view.LayerFlag() && view.EdgeFlag() && view.SkyMapFlag());
+	EXPECT_TRUE(view.CameraFollows(3));
+	EXPECT_FALSE(view.CameraFollows(4) || view.CameraFollows(-1) || view.CameraFollows(FieldSlots));
+	EXPECT_EQ(view.CloseUpLayout(), 3);
+	EXPECT_TRUE(view.IsFeaturedFighter(5));
+	EXPECT_FALSE(view.IsFeaturedFighter(4));
+	struct Case {
+		std::uint8_t side;
+		bool featured;
+		std::int32_t picture;
+	};
+	for (const Case c : { Case { 1, false, 61 }, Case { 1, true, 62 }, Case { 2, false, 63 }, Case { 2, true, 64 } })
+		EXPECT_EQ(view.CloseUpBackdrop(c.side, c.featured), c.picture) << int(c.side) << c.featured;
+	view.SetBigEffect(true);
+	EXPECT_EQ(field->BigEffect, 1);
+	view.SetBigEffect(false);
+	EXPECT_EQ(field->BigEffect, 0);
+	FightField = nullptr;
+	EXPECT_FALSE(view.LayerFlag() || view.CameraFollows(3) || view.IsFeaturedFighter(5));
+	EXPECT_EQ(view.CloseUpBackdrop(2, true), -1);
+}
+
+// In a castle siege players, partners and plain NPCs carry their side's mark over the
+// label; with a guild the mark moves left of the emblem. Other battles show none.
+TEST_F(FieldTest, SiegeMarksAndGuildEmblems)
+{
+	FightField = field.get();
+	field->PicIconAttack = 41;
+	field->PicIconDefend = 42;
+	std::vector<std::pair<std::int32_t, ScreenPoint>> emblems;
+	Performance().PlayerGuild = [](std::uint32_t id) { return id == 77 ? 5 : 0; };
+	Performance().DrawGuildEmblem = [&](std::int32_t guild, std::int32_t x, std::int32_t y) {
+		emblems.push_back({ guild, { x, y } });
+		return true;
+	};
+	struct Case {
+		std::uint8_t battle, kind, side;
+		std::uint32_t id, owner;
+		std::vector<test::DrawnPic> marks;
+		std::size_t emblemCount;
+	};
+	const std::vector<Case> cases {
+		{ 5, 1, 1, 3, 0, { { 41, 287, 140 } }, 0 }, // no guild: 13 left, 50 over the label
+		{ 12, 2, 2, 77, 0, { { 42, 274, 140 } }, 1 }, // a guild: 26 left, the emblem at the point
+		{ 18, 4, 1, 9, 77, { { 41, 274, 140 } }, 1 }, // a partner wears its owner's guild
+		{ 5, 7, 2, 9, 0, { { 42, 287, 140 } }, 0 },
+		{ 5, 1, 3, 3, 0, {}, 0 }, // no side mark for another side
+		{ 5, 6, 1, 3, 0, {}, 0 },
+		{ 3, 1, 1, 3, 0, {}, 0 }, // not a siege
+	};
+	for (const Case &c : cases) {
+		host.drawn.clear();
+		emblems.clear();
+		field->BattleKind = c.battle;
+		TFightHum &f = field->Fighter(1);
+		f.Kind = c.kind;
+		f.Side = c.side;
+		f.Id = c.id;
+		f.OwnerId = c.owner;
+		f.LabelHeight = 10;
+		f.DrawAttachments(300, 200);
+		ASSERT_EQ(host.drawn.size(), c.marks.size()) << int(c.kind);
+		for (std::size_t i = 0; i < c.marks.size(); ++i)
+			EXPECT_EQ(std::tie(host.drawn[i].pic, host.drawn[i].x, host.drawn[i].y), std::tie(c.marks[i].pic, c.marks[i].x, c.marks[i].y))
+			    << int(c.kind);
+		ASSERT_EQ(emblems.size(), c.emblemCount) << int(c.kind);
+		if (c.emblemCount != 0) {
+			EXPECT_EQ(emblems[0], (std::pair<std::int32_t, ScreenPoint> { 5, { 300, 140 } }));
+		}
+	}
+	Performance() = {};
+	FightField = nullptr;
 }
 
 TEST_F(FieldTest, BattleKindsAndStartFacings)

@@ -52,7 +52,7 @@ test::MotionFileEntry SampleStrikeMotion()
 		f.speed = 0.3;
 		f.wait = 400;
 		for (auto &p : f.key)
-			p = { -70, 0 }; // beside the target
+			p = { -30, 0 }; // beside the target, nearer than a neighbouring cell: the close-up shows
 		m.frames.push_back(f);
 	}
 	test::MotionEffectSpec burst;

@@ -1,8 +1,7 @@
 // "battle-skill": right after the entry the server opens a battle of the local player
-// against one Slime, and answers the player's chat line with the round's result: the
-// player's basic attack on the Slime taking 60 HP, which the attack's motion shows as
-// three hits. The chat line stands in for the client's 50/1 command until the turn start
-// and the command send exist; the scenario then answers 50/1 instead.
+// against one Slime on the cell above the player's and starts the first turn; the player's
+// attack command (50/1) is answered with the round's result: the player's basic attack on
+// the Slime taking 60 HP, which the attack's motion shows as three hits.
 #include "ScenarioBattleEnter.h"
 
 #include <cstdint>
@@ -45,10 +44,10 @@ std::string SkillEntrant(std::uint8_t kind, std::uint32_t id, std::uint8_t x, st
 	return r + values;
 }
 
-// One result record: the actor on 3,14 strikes the Slime on 6,14 (one HP loss of 60).
+// One result record: the actor on 3,14 strikes the Slime on 3,13 (one HP loss of 60).
 std::string StrikeResult()
 {
-	std::string outcome = SkillBytes({ 6, 14, 1, 0, 1, 25 });
+	std::string outcome = SkillBytes({ 3, 13, 1, 0, 1, 25 });
 	detail::PutU32(outcome, kStrikeDamage);
 	outcome += SkillBytes({ 1 });
 	std::string b = SkillBytes({ 50, 1 });
@@ -68,9 +67,11 @@ void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleSe
 	detail::PutU32(entry, 59001);
 	entry += SkillBytes({ 0, 0, 0, 3, 0, 0, 0 });
 	entry += SkillEntrant(2, static_cast<std::uint32_t>(SampleOwnCharacter().id), 3, 14, 1);
-	entry += SkillEntrant(6, kSkillSlime, 6, 14, 2);
-	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), entry });
-	server.Answer(scripted::Kind(2), { StrikeResult() }, 1);
+	entry += SkillEntrant(6, kSkillSlime, 3, 13, 2);
+	std::string turn = SkillBytes({ 52, 1 });
+	detail::PutU16(turn, 1);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), entry, turn });
+	server.Answer(scripted::KindSub(50, 1), { StrikeResult() }, 1);
 }
 
 } // namespace orvel::sample
