@@ -244,6 +244,9 @@ public:
 	std::uint8_t FieldHoldA = 0, FieldHoldB = 0;
 	std::uint8_t NoOwnFighter = 0;
 	std::uint8_t PointerOnWindow = 0;
+	// Set by the field's path preview in a map battle with a fighter selected; the preview
+	// then stops for the rest of that battle.
+	std::uint8_t PathOff = 0;
 	// Pictures and ground layers loaded for this battle, freed by FinishBattle.
 	std::vector<std::string> BattlePictures;
 	std::vector<std::string> GroundLayers;

@@ -9,6 +9,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/Walking_Recv.h"
 #include "base/Log.h"
+#include "battle/TAttack.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightHum.h"
@@ -373,10 +374,17 @@ void TFightManage::RevLeaveBattle(net::BodyReader &Body)
 		if (TPlayers *p = OtherPlayerOfId(id); p != nullptr) p->FightState = 0;
 		if (FightField != nullptr && Player != nullptr && Player->FightState != 0) {
 			if (const std::int32_t slot = FightField->FindFighter(id, 2); slot != 0) {
-				TFightHum &f = FightField->Fighter(slot);
-				// The escape action and the walk to the exit come with the performances and
-				// the retreat walk; until then the fighter goes at once.
-				f.LeaveBattle();
+				TFightField &field = *FightField;
+				TFightHum &f = field.Fighter(slot);
+				const bool walks
+				    = (field.LeaveMode == 0 && f.Kind != 1 && f.DrawFormTest(true)) || field.LeaveMode == 1;
+				if (!walks) {
+					if (field.Actions != nullptr) field.Actions->Start(slot, ActionEscape, slot);
+				} else if (f.Hp < 1) {
+					f.LeaveBattle();
+				} else {
+					Flow->WalkToExit(f);
+				}
 				host_.DropSlotEntry(slot);
 			}
 		}
@@ -392,6 +400,7 @@ void TFightManage::RevLeaveBattle(net::BodyReader &Body)
 			});
 		}
 		host_.HideBattleWindows();
+		if (Player->Hp == 0) Player->StopWalking(0);
 	}
 	if (local && FightField != nullptr) FightField->ShowBattleEnd(FightField->EndResult);
 }
