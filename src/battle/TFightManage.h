@@ -86,6 +86,9 @@ public:
 	virtual void PrepareGround(std::uint8_t KindNo, std::int32_t MapNo) = 0;
 	virtual void FreeGround() = 0;
 	virtual void PlayEntryLight() = 0;
+	// The star-sky scene closed (the main interface shown again) and a running minigame ended.
+	virtual void CloseStarSky() = 0;
+	virtual void EndMinigame() = 0;
 	// ---- Joining a castle war while watching.
 	// The castle manager's war flag and the local player on a castle map.
 	virtual bool CastleWarOn() const = 0;

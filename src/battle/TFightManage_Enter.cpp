@@ -86,6 +86,8 @@ void TFightManage::EnterBattle(net::BodyReader &Body)
 			host_.ClearTransitionDone();
 		});
 	}
+	Guarded("star sky", [&] { host_.CloseStarSky(); });
+	Guarded("minigame", [&] { host_.EndMinigame(); });
 	Guarded("cursor", [&] {
 		host_.SetCursor(0);
 		host_.SetHoldFlag(0);

@@ -14,6 +14,7 @@
 #include "hud/Wenki_InputBar.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
+#include "rules/InterfaceHooks.h"
 #include "shell/WindowDirectory.h"
 
 namespace orvel {
@@ -103,7 +104,10 @@ public:
 	{
 		if (!Windows().Visible("Wenki_BattleJudgeCdnForm")) Windows().Show("Wenki_BattleJudgeCdnForm");
 	}
-	void ShowMainInterfaceUnlessBattleWindow() override { }
+	void ShowMainInterfaceUnlessBattleWindow() override
+	{
+		if (!Windows().Visible("Zello_BattleMainForm")) ShowMainInterface(1, false);
+	}
 	void ClearClockWarnings() override { }
 
 	bool AutoBattleOption() const override { return false; }

@@ -676,3 +676,18 @@ TEST_F(FightManageTest, TheSoldierRetreatButtonsOpenOnlyForOwnSoldiers)
 
 } // namespace
 } // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(FightManageTest, EnteringClosesTheStarSkyAndEndsAMinigameFirst)
+{
+	Entrant me { 2, 2, kLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	const std::vector<std::string> first(host.calls.begin(), host.calls.begin() + std::min<std::size_t>(3, host.calls.size()));
+	EXPECT_EQ(first, (std::vector<std::string> { "PlayEntryLight", "CloseStarSky", "EndMinigame" }));
+}
+
+} // namespace
+} // namespace orvel
