@@ -7,6 +7,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "actors/LookDigits.h"
 #include "actors/Walking_Recv.h"
 #include "base/Log.h"
 #include "battle/TAttack.h"
@@ -213,10 +214,11 @@ void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_
 			if (slot != 0 && (kind == 14 || kind == 24) && FNpc != nullptr) {
 				TFightHum &f = field.Fighter(slot);
 				if (f.TransformNpcId != 0) {
+					// The four 32-bit look codes of the transform NPC, parts 1 to 4, into the
+					// fighter's look digits (as a disguise writes them, Part 0.7).
 					const rNpcRec &t = FNpc->GetNpcRecord(f.TransformNpcId);
-					f.NpcLookA = static_cast<std::uint16_t>(t.LookCodes[0]);
-					f.NpcLookB = static_cast<std::uint16_t>(t.LookCodes[1]);
-					f.NpcLookC = static_cast<std::uint16_t>(t.LookCodes[2]);
+					for (std::uint32_t part = 1; part <= 4; ++part)
+						SeparatePatt(f.PartColour2, t.LookCodes[part - 1], part, -1);
 				}
 			}
 		}
