@@ -41,8 +41,9 @@ public:
 	virtual void HideStatusWindow() = 0;
 	virtual void HideNpcSkillWindow() = 0;
 	virtual void HideFighterMenus() = 0;
-	// The soldier order buttons of a soldier the local player controls; true when they opened.
-	virtual bool OpenSoldierRetreatButtons(std::int32_t Slot) = 0;
+	// The soldier retreat buttons opened for the soldier in Slot (OpenSoldierRetreatButtons
+	// decides whether they may).
+	virtual void ShowSoldierRetreatButtons(std::int32_t Slot) = 0;
 	// The chat input bar in use whispers to the player of that id.
 	virtual void WhisperTo(std::uint32_t PlayerId) = 0;
 	// The equipment and the status window show the player (0) or its partner n.

@@ -288,6 +288,13 @@ public:
 	virtual void EnterBattleInterface(bool Watching) = 0;
 	// The base mouse cursor's kind (7 while a target is chosen).
 	virtual void SetBaseCursor(std::uint8_t Kind) = 0;
+	// The battle tool bar's grid option; the main window's unattended ("hanging") mode.
+	virtual bool BattleGridOn() const = 0;
+	virtual bool HangingMode() const = 0;
+	// The drag cursor (kind 16) with the mouse button held.
+	virtual bool DragScrolling() const = 0;
+	// The instance mission status while the player is on an instance map in state 2.
+	virtual void DrawInstanceMissionStatus() = 0;
 
 	// ---- The battle map's ground objects.
 	// The battle map chip record by index (null outside the table).

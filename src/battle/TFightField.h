@@ -157,6 +157,10 @@ public:
 	bool UseSideOffset(std::int32_t Slot) const;
 	bool IsAtFrontEdge(std::uint8_t Side, std::int32_t X, std::int32_t Y) const;
 	GridCell MouseToCell(bool Resolve, bool KeepIfNone) const;
+	// The "Target" chip under the pointer, and the move path's target cell while the path shows.
+	void DrawPathPreview();
+	void UpdatePathPreview(std::int32_t X, std::int32_t Y);
+	GridCell PathTarget {};
 
 	// ---- Drawing.
 	void Draw();
@@ -302,7 +306,10 @@ public:
 	void DrawGoalAreas();
 	void DrawGoalArea(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
 	void DrawChosenSkillRange();
+	void DrawItemSkillRange();
 	void DrawSkillRangeAndArea(std::int32_t Slot, std::int32_t SkillIndex);
+	// Marker 13 on every grid cell while the battle grid option is on.
+	void DrawGridOverlay();
 	// The marker pictures by kind 0..14, on even and on odd rows (-1 none), looked up once.
 	std::array<std::array<std::int32_t, 15>, 2> MarkerPics {};
 	bool MarkerPicsLoaded = false;
@@ -321,6 +328,24 @@ public:
 	std::uint8_t PromptOff = 0;
 	std::uint8_t ViewButtonFrame = 0;
 	std::int32_t PicViewButton = -1;
+
+	// ---- The fighters' front parts, the angle icons and the manager's mirrored selection.
+	// After the character passes: every fighter's front part, the unattended note and the
+	// instance mission status.
+	void DrawForeground();
+	// Icon 1..4 ("Icon_Angle_B", "_R", "_G", "_Y") over the fighter's head.
+	void DrawFighterIcon(std::int32_t Slot, std::int32_t Icon);
+	void MirrorManagerState();
+	// Only the commanding fighter carries the marks in these battles.
+	bool MarksActingOnly() const { return IsWarBattle(); }
+	struct ManagerSelection {
+		std::int32_t SelectedSlot = 0, ChosenSlot = 0;
+		std::uint16_t ApplyTargetNo = 0;
+	} ManagerMirror;
+	std::array<std::int32_t, 5> AngleIcons { -1, -1, -1, -1, -1 }; // 0 stays -1
+	std::int32_t AngleWidth = 0, AngleFrameHeight = 0, AngleFrame = 0;
+	std::int32_t PicEffect = -1;
+	bool AngleIconsLoaded = false;
 
 	// ---- The camera on a point and along a walking fighter.
 	bool FocusCameraOnPoint(ScreenPoint Point, std::int32_t Slot);

@@ -1,8 +1,9 @@
 // The battle camera: scroll limits, key and drag scrolling, focus on fighters, the pointer's
-// cell (battle engine).
+// cell and the path preview under it (battle engine).
 #include <cstdlib>
 
 #include "battle/TFightField.h"
+#include "battle/TFightManage.h"
 #include "platform/Clock.h"
 
 namespace orvel {
@@ -20,6 +21,8 @@ bool Leftward(std::uint8_t d) { return d == 4 || d == 7 || d == 8; }
 bool Rightward(std::uint8_t d) { return d == 2 || d == 5 || d == 6; }
 bool Upward(std::uint8_t d) { return d == 1 || d == 5 || d == 8; }
 bool Downward(std::uint8_t d) { return d == 3 || d == 6 || d == 7; }
+
+constexpr std::int32_t kTargetChip = 11; // "Target", under the pointer
 
 bool InView(std::int32_t x, std::int32_t y) { return x >= 0 && x <= FieldViewW && y >= 0 && y <= FieldViewH; }
 
@@ -284,6 +287,44 @@ GridCell TFightField::MouseToCell(bool Resolve, bool KeepIfNone) const
 	const ScreenPoint p = host_.Pointer();
 	const GridCell c = ScreenToCell(p.X + ScrollX, p.Y + ScrollY);
 	return Resolve ? ResolveCellLink(c.X, c.Y, KeepIfNone) : c;
+}
+
+void TFightField::DrawPathPreview()
+{
+	const FieldGround *g = host_.Ground();
+	if (g == nullptr || !g->Running || LayoutFlag != 0) return;
+	const GridCell pointed = MouseToCell(false, true);
+	if (FightManage != nullptr) {
+		if (SideView != 0 && !IsSelectingTarget(host_.TargetLockOn(), host_.TownTargetOn()) && !MarksActingOnly()
+		    && host_.SelectedFighter() != 0)
+			FightManage->PathOff = 1;
+		if (FightManage->PathOff != 0) return;
+	}
+	const GridCell c = ResolveCellLink(pointed.X, pointed.Y, true);
+	const ScreenPoint p = CellToScreen(pointed.X, pointed.Y);
+	Chips.DrawChip(p.X, p.Y, kTargetChip);
+	UpdatePathPreview(c.X, c.Y);
+}
+
+void TFightField::UpdatePathPreview(std::int32_t X, std::int32_t Y)
+{
+	// The show-path option is the click that opened the move range; without it no cell is
+	// kept, so a range opened again starts afresh.
+	if (BattleClickTaken == 0 || ActingSlot < 1 || ActingSlot >= FieldSlots) {
+		PathTarget = {};
+		MovePreviewX = MovePreviewY = 0;
+		return;
+	}
+	const TFightHum &a = Fighter(ActingSlot);
+	if (a.Walking != 0 || PathTarget == GridCell { X, Y }) return;
+	const rFightCell *c = Cell(X, Y);
+	if ((c != nullptr && c->Kind == 0) || !a.CanMoveTo({ X, Y })) {
+		PathTarget = {};
+	} else {
+		PathTarget = { X, Y };
+	}
+	MovePreviewX = PathTarget.X;
+	MovePreviewY = PathTarget.Y;
 }
 
 } // namespace orvel

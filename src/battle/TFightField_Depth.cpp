@@ -126,8 +126,10 @@ void TFightField::DrawDrawList()
 		}
 		if (d.EntryKind == 23) {
 			const TbattleFieldItemManager::Entry &e = FieldItems.At(d.Index);
-			// Field pixels as the fighters stand on them, moved by the field's scroll.
-			FieldItems.DrawEntry(e.ScreenX - ScrollX + s.X, e.ScreenY - ScrollY + s.Y, d.Index);
+			// A structure standing on the item's cell hides it.
+			if (HideField != 0 || GetTargetElementAt(e.CellX, e.CellY, false) != 0) continue;
+			FieldItems.DrawEntry(e.ScreenX + 1664 - g->ViewLeft - ScrollX + s.X,
+			    e.ScreenY + 832 - g->ViewTop - ScrollY + s.Y + GetCellLift(e.CellX, e.CellY), d.Index);
 			continue;
 		}
 		if (d.EntryKind == 30) {

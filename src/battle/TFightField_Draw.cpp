@@ -61,6 +61,7 @@ void TFightField::Draw()
 	DrawRuins();
 	DrawRoads();
 	DrawFloors();
+	DrawGridOverlay();
 	if (host_.PlayerBattleState() != 4) {
 		DrawTrapCells();
 		DrawRangeMarkers();
@@ -93,6 +94,8 @@ void TFightField::Draw()
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Id == static_cast<std::uint32_t>(host_.PlayerId())) OwnSide = Fighter(s).Side;
 	}
+	if (!host_.DragScrolling()) DrawPathPreview();
+	MirrorManagerState();
 	DrawExplosions();
 	DrawHoveredInfo();
 	if (HoverTipSlot > 0 && HoverTipSlot < FieldSlots) Fighter(HoverTipSlot).DrawInfoTip();

@@ -324,10 +324,14 @@ void TFightField::UpdateHoverTip()
 void TFightField::Update()
 {
 	CommandPorts().PartnerOrderStep();
+	// The field's own step: the camera's pending focus and the structure under the pointer.
+	CheckPendingFocus();
+	MarkHoveredElement();
 	RunAutoPlay();
 	const double now = FighterNowMs();
 	if (now - FrameStamp >= kFrameStepMs) {
 		Frame4 = static_cast<std::uint8_t>((Frame4 + 1) % 4);
+		AngleFrame = (AngleFrame + 1) % 4;
 		FrameStamp = now;
 		FrameLong = FrameLong + 1 > 3 ? 0 : FrameLong + 1;
 		FrameLongStamp = now;

@@ -74,6 +74,16 @@ void TFightField::DrawRangeMarkers()
 	DrawGoalAreas();
 	DrawMoveRange();
 	DrawChosenSkillRange();
+	DrawItemSkillRange();
+}
+
+void TFightField::DrawGridOverlay()
+{
+	const FieldGround *g = host_.Ground();
+	if ((g != nullptr && !g->Running) || TurnFlags[0] != 0 || !host_.BattleGridOn()) return;
+	for (std::int32_t x = 0; x < GridColumns; ++x)
+		for (std::int32_t y = 0; y < GridRows; ++y)
+			if (IsCellInGrid(x, y)) DrawCellMarker(x, y, 13);
 }
 
 void TFightField::DrawGoalAreas()
@@ -104,14 +114,43 @@ void TFightField::DrawGoalArea(std::int32_t X, std::int32_t Y, std::int32_t Widt
 	}
 }
 
+namespace {
+
+// The chosen skill's or item's range is drawn for the commanding fighter unless a target is
+// being locked or chosen for the town, it has ended its command, plays on its own or moves.
+bool RangeShownFor(const TFightField &F, bool Blocked)
+{
+	if (Blocked || F.ActingSlot < 1 || F.ActingSlot >= FieldSlots) return false;
+	const TFightHum &a = F.Fighter(F.ActingSlot);
+	if (a.Commanded != 0 || a.MoveMode != 0) return false;
+	return !(F.FighterClass(static_cast<std::uint8_t>(F.ActingSlot)) != 0 && F.IsFighterOnAuto(F.ActingSlot) != 0);
+}
+
+} // namespace
+
 void TFightField::DrawChosenSkillRange()
 {
-	if (ActingSlot < 1 || ActingSlot >= FieldSlots) return;
+	if (!RangeShownFor(*this, host_.TargetLockOn() || host_.TownTargetOn())) return;
 	const TFightHum &a = Fighter(ActingSlot);
 	const std::uint16_t k = a.ChosenSkill;
-	if (k == 0 || IsSkill60021Group(k) || a.MoveMode != 0 || k == 21087) return;
+	if (k == 0 || IsSkill60021Group(k) || k == 21087) return;
 	const std::int32_t index = host_.SkillIndexOfId(k);
 	if (index != 0) DrawSkillRangeAndArea(ActingSlot, index);
+}
+
+void TFightField::DrawItemSkillRange()
+{
+	if (!RangeShownFor(*this, host_.TargetLockOn() || host_.TownTargetOn())) return;
+	TFightHum &a = Fighter(ActingSlot);
+	if (a.PendingItem == 0) return;
+	const std::uint16_t k = a.ItemSkill(a.PendingItem);
+	const std::int32_t index = k != 0 ? host_.SkillIndexOfId(k) : 0;
+	if (index < 1) return;
+	// The item's skill stands in for the chosen one while its range is drawn.
+	const std::uint16_t kept = a.ChosenSkill;
+	a.ChosenSkill = k;
+	DrawSkillRangeAndArea(ActingSlot, index);
+	a.ChosenSkill = kept;
 }
 
 void TFightField::DrawSkillRangeAndArea(std::int32_t Slot, std::int32_t SkillIndex)
@@ -127,8 +166,8 @@ void TFightField::DrawSkillRangeAndArea(std::int32_t Slot, std::int32_t SkillInd
 	}
 	const bool inRange = IsCellInRange(Slot, skill, f.SkillLevelOf(0, false), aim);
 	const bool ownCell = skill.TargetKind == 1 || skill.TargetKind == 3 || skill.AreaKind == 3;
-	// An item used after a move skips the own cell; the fighters' moved flag comes with them.
-	if (ownCell) DrawCellMarker(f.CellX, f.CellY, 5);
+	// An item used after a move skips the own cell.
+	if (ownCell && !(f.PendingItem != 0 && f.Moved != 0)) DrawCellMarker(f.CellX, f.CellY, 5);
 	const bool whole = skill.AreaKind == 3 && inRange;
 	if (whole) DrawCellMarker(f.CellX, f.CellY, 3);
 	MarkRange(Slot, skill, f.SkillLevelOf(0, false), whole ? 3 : 5);

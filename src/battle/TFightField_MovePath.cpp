@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "battle/BattleCommandPorts.h"
+#include "battle/TFightManage.h"
 #include "world/CellGrid.h"
 
 namespace orvel {
@@ -132,6 +133,7 @@ void TFightField::DrawMoveRange()
 			++count;
 		}
 	if (count == 0) {
+		BattleClickTaken = 0; // the path no longer shows
 		host_.SetBaseCursor(0);
 		CommandPorts().ShowCommandButtons(true);
 		a.MoveMode = 0;

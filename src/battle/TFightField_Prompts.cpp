@@ -1,9 +1,10 @@
 // The prompts and goal marks over the battle field (battle engine): the view button and its
-// "Click to attack", the "Select target" note at the pointer, and the goal target marks on
-// fighters and structures.
+// "Click to attack", the "Select target" note at the pointer, the goal target marks on
+// fighters and structures, the angle icons and the fighters' front parts.
 #include <string_view>
 
 #include "battle/TFightField.h"
+#include "battle/TFightManage.h"
 
 namespace orvel {
 
@@ -12,6 +13,8 @@ namespace {
 constexpr std::int32_t kViewButtonFrames = 3;
 constexpr std::int32_t kGoalMarkFrames = 2;
 constexpr std::int32_t kWhite = 16777215;
+constexpr std::int32_t kAngleFrames = 4;
+constexpr std::string_view kAngleIconNames[] = { "Icon_Angle_B", "Icon_Angle_R", "Icon_Angle_G", "Icon_Angle_Y" };
 
 } // namespace
 
@@ -90,6 +93,48 @@ void TFightField::DrawElementGoalMarks()
 		host_.DrawPic(PicGoalTarget, p.X - offX - ScrollX + e.Width / 2 - w / 2,
 		    p.Y - offY - ScrollY + e.HeightOffset - h, { 0, (GoalTargetFrame % kGoalMarkFrames) * h, w, h });
 	}
+}
+
+void TFightField::DrawFighterIcon(std::int32_t Slot, std::int32_t Icon)
+{
+	const std::uint8_t state = host_.PlayerBattleState();
+	if (state == 0 || Slot < 1 || (MarksActingOnly() && Slot != ActingSlot)) return;
+	if (Slot > 100 || Icon < 1 || Icon > 4) return;
+	if (!AngleIconsLoaded) {
+		for (std::size_t k = 0; k < 4; ++k)
+			AngleIcons[k + 1] = host_.PicIndex(kAngleIconNames[k]);
+		if (AngleIcons[1] != -1) {
+			AngleWidth = host_.PicWidth(AngleIcons[1]);
+			AngleFrameHeight = host_.PicHeight(AngleIcons[1]) / kAngleFrames;
+		}
+		PicEffect = host_.PicIndex("E119");
+		AngleIconsLoaded = true;
+	}
+	const std::int32_t pic = AngleIcons[static_cast<std::size_t>(Icon)];
+	if (pic == -1) return;
+	const std::int32_t effectW = PicEffect != -1 ? host_.PicWidth(PicEffect) : 0;
+	const ScreenPoint head = HeadPoint(Slot);
+	const std::int32_t frame = AngleFrame % kAngleFrames;
+	host_.DrawPic(pic, head.X - effectW / 2, head.Y, { 0, frame * AngleFrameHeight, AngleWidth, AngleFrameHeight });
+}
+
+void TFightField::MirrorManagerState()
+{
+	if (FightManage == nullptr) return;
+	ManagerMirror = { FightManage->SelectedSlot, FightManage->ChosenSlot, FightManage->ApplyTargetNo };
+}
+
+void TFightField::DrawForeground()
+{
+	const FieldGround *g = host_.Ground();
+	if (g != nullptr && !g->Running) return;
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		TFightHum &f = Fighter(s);
+		if (f.Active == 0 || f.Hidden != 0 || IsFighterHidden(s)) continue;
+		f.Draw();
+	}
+	if (host_.HangingMode()) host_.DrawText("Hanging mode", 600, 515, kWhite);
+	host_.DrawInstanceMissionStatus();
 }
 
 } // namespace orvel

@@ -40,7 +40,7 @@ public:
 	void HideStatusWindow() override { }
 	void HideNpcSkillWindow() override { }
 	void HideFighterMenus() override { }
-	bool OpenSoldierRetreatButtons(std::int32_t) override { return false; }
+	void ShowSoldierRetreatButtons(std::int32_t) override { }
 	void WhisperTo(std::uint32_t) override { }
 	void ShowPartnerInWindows(std::uint8_t) override { }
 	void LeaveChatBattleMode() override { }

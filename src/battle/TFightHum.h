@@ -550,6 +550,9 @@ std::vector<StatusIconPlace> CommandBarStatusIcons(const TFightHum &F, std::int3
 
 // The animation-state rules of the field's update.
 void SetFighterState(TFightHum &F, std::uint8_t State);
+// The fight test windows' pose: the action keeping the facing and the entry pose, unless a
+// check value of 0 or more names no motion (then true and nothing changes).
+bool SetFighterPose(TFightHum &F, std::uint8_t Action, std::uint8_t Pose, std::int32_t MotionCheck);
 // A point near the fighter along one of its four facing lines.
 RoutePoint PointAlongFacing(const TFightHum &F, std::int32_t Direction, std::int32_t Distance);
 // The side of a start column: 2 for X 1..2, 1 for X 3..4, else 0.
@@ -574,5 +577,9 @@ void UpdateFighterNumbers(TFightHum &F);
 void SetupNpcFighterLook(TFightHum &F);
 // A fighter that is not a player, partner or pet whose NPC is a special battle NPC.
 bool IsSpecialNpcFighter(const TFightHum &F);
+// In a war battle: the controlled soldier is the guard NPC of the building's record.
+bool IsBuildingGuardFighter(const TFightHum &F, std::uint16_t BuildingId);
+// The retreat buttons of a soldier the local player controls; true when they opened.
+bool OpenSoldierRetreatButtons(const TFightHum &F);
 
 } // namespace orvel

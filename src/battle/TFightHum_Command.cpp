@@ -54,7 +54,7 @@ void TFightHum::DoCommand()
 	if (f.ActingSlot < 1 || f.ActingSlot > 100) return;
 	TFightHum &a = f.Fighter(f.ActingSlot);
 	if (a.Walking != 0) return;
-	if (f.IsWarBattle() && CommandPorts().OpenSoldierRetreatButtons(Slot)) return;
+	if (f.IsWarBattle() && OpenSoldierRetreatButtons(*this)) return;
 	const GridCell source { a.CellX, a.CellY };
 	const bool realSkill = a.ChosenSkill != 0 && !IsSkill60021Group(a.ChosenSkill);
 	if (realSkill && f.IsInProtectionArea(source.X, source.Y)) return host.ShowNotice("Can't atk, safe area", 2000);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/BattleCommandPorts.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
@@ -37,7 +39,12 @@ void TFightHum::LeaveBattle()
 	if (host == nullptr) return;
 	host->SetControlState(3);
 	host->HideMinimapFrame();
+	CommandPorts().HideSoldierRetreatButtons();
 	Player->FightState = 0;
+	// The equipment window shows the player again; no worn item waits to come off.
+	CommandPorts().ShowPartnerInWindows(0);
+	Player->AutoPlay.AutoTakeOffDone = 0;
+	Player->AutoPlay.AutoTakeOffPartnerDone = 0;
 	if (FightManage->TransitionKind == 2) host->SetHoldFlag(0);
 	if (host->SkyMap()) {
 		FightManage->FinishBattle();

@@ -1,8 +1,11 @@
 // Small fighter routines: the look of monster NPC fighters as they join and the tests
 // the command, turn and war code ask of one fighter.
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "actors/NpcLookClasses.h"
 #include "actors/TEquip.h"
+#include "battle/BattleCommandPorts.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
@@ -62,6 +65,37 @@ void SetupNpcFighterLook(TFightHum &F)
 		break;
 	default: break;
 	}
+}
+
+} // namespace orvel
+
+namespace orvel {
+
+bool IsBuildingGuardFighter(const TFightHum &F, std::uint16_t BuildingId)
+{
+	if (FightField == nullptr || !FightField->IsWarBattle() || FBuilding == nullptr) return false;
+	if (FBuilding->IndexOfId(BuildingId) == 0 || F.Kind != 7 || F.OwnerId == 0) return false;
+	return FBuilding->GetBuildingRecord(BuildingId).GuardNpc == F.Id;
+}
+
+bool OpenSoldierRetreatButtons(const TFightHum &F)
+{
+	if (FightField == nullptr || Player == nullptr) return false;
+	TFightField &field = *FightField;
+	if (!field.IsWarBattle() || !field.IsControlledNpc(F.Slot)) return false;
+	if (F.OwnerId != Player->Id || F.Id == Player->Id) return false;
+	const bool watching = field.Host().PlayerBattleState() == 4;
+	if (!watching) {
+		const TFightHum *a
+		    = field.ActingSlot >= 1 && field.ActingSlot < FieldSlots ? &field.Fighter(field.ActingSlot) : nullptr;
+		const bool idle = a == nullptr
+		    || (a->ChosenSkill == 0 && a->PendingItem == 0 && field.IsFighterOnAuto(field.ActingSlot) == 0);
+		if (!idle) return false;
+	} else if (field.LocalSide == 0 || F.Side != field.LocalSide) {
+		return false;
+	}
+	CommandPorts().ShowSoldierRetreatButtons(F.Slot);
+	return true;
 }
 
 } // namespace orvel

@@ -279,6 +279,15 @@ void SetFighterState(TFightHum &F, std::uint8_t State)
 	}
 }
 
+bool SetFighterPose(TFightHum &F, std::uint8_t Action, std::uint8_t Pose, std::int32_t MotionCheck)
+{
+	// A check value of 0 or more must name a known motion; a refused one changes nothing.
+	if (MotionCheck >= 0 && (FightField == nullptr || FightField->Host().MotionIndex(MotionCheck) == 0)) return true;
+	F.SetMotion(Action);
+	F.EntryPose = Pose;
+	return false;
+}
+
 void TFightHum::StepAnimState()
 {
 	const double now = FighterNowMs();

@@ -49,6 +49,8 @@ void TFightManage::Reset()
 	NoOwnFighter = 0;
 	PointerOnWindow = 0;
 	FieldHoldB = 0;
+	// Nothing else clears the path-off flag: each battle starts with the preview on.
+	PathOff = 0;
 }
 
 void TFightManage::SetSelectedTarget(std::int32_t Slot)

@@ -86,6 +86,9 @@ public:
 	virtual void PrepareGround(std::uint8_t KindNo, std::int32_t MapNo) = 0;
 	virtual void FreeGround() = 0;
 	virtual void PlayEntryLight() = 0;
+	// The star-sky scene closed (the main interface shown again) and a running minigame ended.
+	virtual void CloseStarSky() = 0;
+	virtual void EndMinigame() = 0;
 	// ---- Joining a castle war while watching.
 	// The castle manager's war flag and the local player on a castle map.
 	virtual bool CastleWarOn() const = 0;
@@ -248,6 +251,9 @@ public:
 	std::uint8_t FieldHoldA = 0, FieldHoldB = 0;
 	std::uint8_t NoOwnFighter = 0;
 	std::uint8_t PointerOnWindow = 0;
+	// Set by the field's path preview in a map battle with a fighter selected; the preview
+	// then stops for the rest of that battle.
+	std::uint8_t PathOff = 0;
 	// Pictures and ground layers loaded for this battle, freed by FinishBattle.
 	std::vector<std::string> BattlePictures;
 	std::vector<std::string> GroundLayers;

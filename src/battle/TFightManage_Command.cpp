@@ -138,7 +138,7 @@ bool TFightManage::WatcherClick()
 	const std::int32_t structure = f.GetElementAt(c.X, c.Y);
 	const bool gate = structure != 0 && f.Elements[static_cast<std::size_t>(structure)].BuildingId == 122;
 	if (s == 0 || (structure != 0 && !gate)) return false;
-	return CommandPorts().OpenSoldierRetreatButtons(s);
+	return OpenSoldierRetreatButtons(f.Fighter(s));
 }
 
 bool TFightManage::CommandOnCell(std::int32_t X, std::int32_t Y)

@@ -7,8 +7,10 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "actors/LookDigits.h"
 #include "actors/Walking_Recv.h"
 #include "base/Log.h"
+#include "battle/TAttack.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightHum.h"
@@ -85,6 +87,8 @@ void TFightManage::EnterBattle(net::BodyReader &Body)
 			host_.ClearTransitionDone();
 		});
 	}
+	Guarded("star sky", [&] { host_.CloseStarSky(); });
+	Guarded("minigame", [&] { host_.EndMinigame(); });
 	Guarded("cursor", [&] {
 		host_.SetCursor(0);
 		host_.SetHoldFlag(0);
@@ -210,10 +214,11 @@ void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_
 			if (slot != 0 && (kind == 14 || kind == 24) && FNpc != nullptr) {
 				TFightHum &f = field.Fighter(slot);
 				if (f.TransformNpcId != 0) {
+					// The four 32-bit look codes of the transform NPC, parts 1 to 4, into the
+					// fighter's look digits (as a disguise writes them, Part 0.7).
 					const rNpcRec &t = FNpc->GetNpcRecord(f.TransformNpcId);
-					f.NpcLookA = static_cast<std::uint16_t>(t.LookCodes[0]);
-					f.NpcLookB = static_cast<std::uint16_t>(t.LookCodes[1]);
-					f.NpcLookC = static_cast<std::uint16_t>(t.LookCodes[2]);
+					for (std::uint32_t part = 1; part <= 4; ++part)
+						SeparatePatt(f.PartColour2, t.LookCodes[part - 1], part, -1);
 				}
 			}
 		}
@@ -374,10 +379,17 @@ void TFightManage::RevLeaveBattle(net::BodyReader &Body)
 		if (TPlayers *p = OtherPlayerOfId(id); p != nullptr) p->FightState = 0;
 		if (FightField != nullptr && Player != nullptr && Player->FightState != 0) {
 			if (const std::int32_t slot = FightField->FindFighter(id, 2); slot != 0) {
-				TFightHum &f = FightField->Fighter(slot);
-				// The escape action and the walk to the exit come with the performances and
-				// the retreat walk; until then the fighter goes at once.
-				f.LeaveBattle();
+				TFightField &field = *FightField;
+				TFightHum &f = field.Fighter(slot);
+				const bool walks
+				    = (field.LeaveMode == 0 && f.Kind != 1 && f.DrawFormTest(true)) || field.LeaveMode == 1;
+				if (!walks) {
+					if (field.Actions != nullptr) field.Actions->Start(slot, ActionEscape, slot);
+				} else if (f.Hp < 1) {
+					f.LeaveBattle();
+				} else {
+					Flow->WalkToExit(f);
+				}
 				host_.DropSlotEntry(slot);
 			}
 		}
@@ -393,6 +405,7 @@ void TFightManage::RevLeaveBattle(net::BodyReader &Body)
 			});
 		}
 		host_.HideBattleWindows();
+		if (Player->Hp == 0) Player->StopWalking(0);
 	}
 	if (local && FightField != nullptr) FightField->ShowBattleEnd(FightField->EndResult);
 }

@@ -7,8 +7,14 @@
 #include "battle/TFightField.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
+#include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TBattleOrganForm.h"
+#include "hud/ChatBarWorld.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/Wenki_InputBar.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
+#include "rules/InterfaceHooks.h"
 #include "shell/WindowDirectory.h"
 
 namespace orvel {
@@ -73,16 +79,35 @@ public:
 		HideIfShown("Hobra_FightPlayerMenu");
 		HideIfShown("Hobra_FightEnemyMenu");
 	}
-	// The soldier order buttons open with the war interface.
-	bool OpenSoldierRetreatButtons(std::int32_t) override { return false; }
-	void WhisperTo(std::uint32_t) override { }
-	void ShowPartnerInWindows(std::uint8_t) override { }
-	void LeaveChatBattleMode() override { }
+	void ShowSoldierRetreatButtons(std::int32_t Slot) override
+	{
+		if (Wenki_SoldierRetreatBtnAry != nullptr && Slot >= 1 && Slot <= 100)
+			Wenki_SoldierRetreatBtnAry->ShowFor(static_cast<std::uint8_t>(Slot));
+	}
+	// The chat input bar in use: the separate window's bar while that window shows.
+	void WhisperTo(std::uint32_t PlayerId) override
+	{
+		ChatInputLogic *bar = ChatWorld().ChatWindowShown() && SecondInputBar() != nullptr
+		    ? static_cast<ChatInputLogic *>(SecondInputBar())
+		    : MainInputBar();
+		if (bar != nullptr) bar->SetWhisperTarget(static_cast<std::int32_t>(PlayerId));
+	}
+	void ShowPartnerInWindows(std::uint8_t PartnerNo) override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ShowCharacter(PartnerNo);
+	}
+	void LeaveChatBattleMode() override
+	{
+		if (TJarvo_InputBar *input = MainInputBar()) input->SetFightFlag(0);
+	}
 	void ShowJudgeWindow() override
 	{
 		if (!Windows().Visible("Wenki_BattleJudgeCdnForm")) Windows().Show("Wenki_BattleJudgeCdnForm");
 	}
-	void ShowMainInterfaceUnlessBattleWindow() override { }
+	void ShowMainInterfaceUnlessBattleWindow() override
+	{
+		if (!Windows().Visible("Zello_BattleMainForm")) ShowMainInterface(1, false);
+	}
 	void ClearClockWarnings() override { }
 
 	bool AutoBattleOption() const override { return false; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actors/ActorWorld.h"
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/Fivra_BattleGround.h"
@@ -22,6 +23,7 @@
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
 #include "data/TFightEnterInfo.h"
+#include "features/battleorg/TTimeEffectStatusForm.h"
 #include "gfx/Blit16.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/GfxTypes.h"
@@ -56,6 +58,7 @@
 #include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Hobra_Swm.h"
 #include "world/Kestu_Map.h"
 #include "world/TGroundObj.h"
@@ -217,8 +220,33 @@ public:
 	// The items gained are announced by the player's bag code, which is not here yet.
 	void ShowObtainedItems() override { }
 	void ReplaySceneMusic() override { }
-	void ShowDialogue(bool, std::int32_t, std::int32_t) override { }
-	void CloseDialogue() override { }
+	void ShowDialogue(bool PlayerSpeaks, std::int32_t NpcId, std::int32_t TalkId) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;
+		if (box == nullptr) return;
+		auto speaker = std::make_unique<TCharacterTalkFigure>();
+		if (PlayerSpeaks) {
+			if (Player != nullptr) speaker->Take(*Player);
+		} else {
+			THuman npc(-1);
+			npc.SetNpc(static_cast<std::uint32_t>(NpcId));
+			speaker->Take(npc);
+		}
+		speaker_ = std::move(speaker);
+		box->SetSpeaker(speaker_.get(), true, true);
+		const std::uint16_t talk = static_cast<std::uint16_t>(TalkId);
+		const std::string text = FTalk != nullptr && FTalk->IndexOfId(talk) != 0 ? FTalk->GetTalkRecord(talk).Text : "";
+		// Stand-in until the event manager (events, quests and story scenes) lands: the click
+		// that would go on with the event script only closes the box.
+		box->ShowTextWithClick(text, 0, {}, true, false);
+	}
+	void CloseDialogue() override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;
+		if (box == nullptr || !box->Visible) return;
+		box->Hide();
+		box->CloseModal();
+	}
 	void StartBattleTransition() override
 	{
 		if (Form1 == nullptr) return;
@@ -268,10 +296,12 @@ public:
 	}
 	double FrameTime() const override { return platform::Now(); }
 	void ShowNotice(std::string_view Text, std::int32_t Ms) override { ShowNoticeText(Text, Ms); }
-	// The target lock, the chosen fighter and the auto-play window come with the battle
-	// manager and the battle interface: no lock is on until then.
-	bool TargetLockOn() const override { return false; }
-	void EndTargetLock() override { }
+	// The manager's lock pick is the target lock of automatic play.
+	bool TargetLockOn() const override { return FightManage != nullptr && FightManage->LockPickMode != 0; }
+	void EndTargetLock() override
+	{
+		if (FightManage != nullptr) FightManage->EndLockTargetPick();
+	}
 	bool TownTargetOn() const override { return FightManage != nullptr && FightManage->SoldierPickMode != 0; }
 	void EndTownTargetChoice() override
 	{
@@ -279,7 +309,11 @@ public:
 		tactic_.TacticMode = 0;
 		tactic_.TacticSlot = 0;
 	}
-	std::int32_t SelectedFighter() const override { return 0; }
+	std::int32_t SelectedFighter() const override
+	{
+		return FightManage != nullptr && FightManage->SelectedValid != 0 ? FightManage->SelectedSlot : 0;
+	}
+	// The auto-play window's unit targets come with the battle interface's auto-play window.
 	void SetAutoTarget(std::int32_t, bool, std::int32_t) override { }
 	void ApplyAutoMode(std::int32_t) override { }
 	TownTacticFields *TownTactic() override { return &tactic_; }
@@ -339,6 +373,18 @@ public:
 	{
 		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(Kind);
 	}
+	bool BattleGridOn() const override
+	{
+		return TimeEffectStatusForm != nullptr && TimeEffectStatusForm->ShowBattleGrid == 1;
+	}
+	bool HangingMode() const override { return Form1 != nullptr && Form1->UnattendedMode == 2; }
+	bool DragScrolling() const override
+	{
+		return Gormi_Cursor != nullptr && Gormi_Cursor->CurrentKind == 16 && fMouse != nullptr && fMouse->Pressed != 0;
+	}
+	// Stand-in until the instance mission window (instances, travel and navigation) lands: no
+	// mission status to draw.
+	void DrawInstanceMissionStatus() override { }
 
 	// ---- Field items, weather, the clock and the field's overlays.
 	bool IsKnownItem(std::uint16_t ItemId) const override { return FItem != nullptr && FItem->IndexOfId(ItemId) != 0; }
@@ -399,6 +445,8 @@ public:
 	}
 
 private:
+	// The speaker the story box shows during a battle dialogue.
+	std::unique_ptr<TCharacterTalkFigure> speaker_;
 	// The battle ground comes with the battle presentation; until then the field lies on a
 	// ground as large as its grid.
 	FieldGround ground_ { 2, 5300, 2600 };
@@ -503,6 +551,7 @@ void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop)
 void DrawBattleFieldLateLayers()
 {
 	if (FightField == nullptr) return;
+	FightField->DrawForeground();
 	FightField->DrawEnemyTimer();
 	FightField->DrawAttackPrompt();
 	FightField->DrawTargetPrompt();
@@ -513,16 +562,9 @@ void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y)
 	if (FightField == nullptr || fMouse == nullptr) return;
 	const bool dragging = Gormi_Cursor != nullptr && Gormi_Cursor->CurrentKind == 16;
 	FightField->DragScroll({ X, Y }, { fMouse->RightPointX, fMouse->RightPointY }, dragging);
-	// While a click keeps the move range open, the cell under the pointer the commanding
-	// fighter can move to is the move's preview cell.
-	MovePreviewX = MovePreviewY = 0;
-	TFightField &f = *FightField;
-	if (BattleClickTaken == 0 || f.ActingSlot < 1 || f.ActingSlot > 100) return;
-	const GridCell c = f.MouseToCell(true, true);
-	if (IsCellInGrid(c.X, c.Y) && f.Fighter(f.ActingSlot).CanMoveTo(c)) {
-		MovePreviewX = c.X;
-		MovePreviewY = c.Y;
-	}
+	// The pointed cell becomes the move's preview cell at once, not only at the next frame.
+	const GridCell c = FightField->MouseToCell(true, true);
+	FightField->UpdatePathPreview(c.X, c.Y);
 }
 
 void SetBattleStateChoice(std::uint8_t Choice)

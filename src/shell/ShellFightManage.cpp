@@ -20,10 +20,12 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
+#include "hud/Jarvo_InputBar.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/SystemSwitches.h"
 #include "net/Kestu_Connect.h"
+#include "rules/InterfaceHooks.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
@@ -31,6 +33,7 @@
 #include "shell/ShellBattleField.h"
 #include "shell/ShellFightEvents.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -106,8 +109,10 @@ public:
 	{
 		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(On ? 1 : 0);
 	}
-	// The chat input bar has no battle mode yet.
-	void SetChatFightMode(bool) override { }
+	void SetChatFightMode(bool On) override
+	{
+		if (TJarvo_InputBar *input = MainInputBar()) input->SetFightFlag(On ? 1 : 0);
+	}
 	void HideBattleWindows() override
 	{
 		for (const char *name : kBattleWindows)
@@ -168,6 +173,14 @@ public:
 	}
 	void FreeGround() override { FreeBattleGround(); }
 	void PlayEntryLight() override { }
+	// The star sky and the minigames belong to later owners; their world seams close them.
+	void CloseStarSky() override
+	{
+		if (!World().Is(WorldValue::StarSkyActive)) return;
+		World().Run(WorldStep::ClearStarSky);
+		ShowMainInterface(1, false);
+	}
+	void EndMinigame() override { World().Run(WorldStep::EndMinigame); }
 	// The castle manager and the join-war window come with the guild wars: no war runs until then.
 	bool CastleWarOn() const override { return false; }
 	bool OnCastleMap() const override { return false; }

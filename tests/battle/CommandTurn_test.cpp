@@ -52,7 +52,7 @@ public:
 	void HideStatusWindow() override { }
 	void HideNpcSkillWindow() override { }
 	void HideFighterMenus() override { }
-	bool OpenSoldierRetreatButtons(std::int32_t) override { return false; }
+	void ShowSoldierRetreatButtons(std::int32_t Slot) override { retreatButtons.push_back(Slot); }
 	void WhisperTo(std::uint32_t) override { }
 	void ShowPartnerInWindows(std::uint8_t) override { }
 	void LeaveChatBattleMode() override { }
@@ -69,6 +69,7 @@ public:
 	}
 
 	std::vector<Send> sends;
+	std::vector<std::int32_t> retreatButtons;
 	int judgeShown = 0;
 };
 

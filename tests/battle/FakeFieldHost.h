@@ -67,7 +67,10 @@ public:
 	std::int32_t NpcPlayerVoiceNo(std::int32_t) const override { return 0; }
 	std::int32_t PlayerVoiceNo(std::uint8_t BodyType) const override { return BodyType % 2 == 1 ? 1 : 2; }
 	std::int32_t BuildingCost(std::int32_t, std::int32_t) const override { return keepCost; }
-	std::int32_t MotionIndex(std::int32_t MotionNo) const override { return MotionNo + 1000; }
+	std::int32_t MotionIndex(std::int32_t MotionNo) const override
+	{
+		return unknownMotions.count(MotionNo) != 0 ? 0 : MotionNo + 1000;
+	}
 	std::int32_t Random(std::int32_t Below) override { return Below > 1 ? (roll % Below) : 0; }
 	void SetBattleInterfaceShown(bool Shown) override { interfaceShown.push_back(Shown); }
 	void ShowResultWindow(bool Shown) override { resultWindow.push_back(Shown); }
@@ -128,6 +131,10 @@ public:
 	void SetTransitionCallback(std::function<void()> Done) override { transitionDone = std::move(Done); }
 	void EnterBattleInterface(bool Watching) override { battleInterfaces.push_back(Watching); }
 	void SetBaseCursor(std::uint8_t Kind) override { cursor = Kind; }
+	bool BattleGridOn() const override { return gridOn; }
+	bool HangingMode() const override { return hanging; }
+	bool DragScrolling() const override { return dragging; }
+	void DrawInstanceMissionStatus() override { missionStatusDraws++; }
 	const rFightSceInfo *ChipRecordAt(std::int32_t Index) const override { return Index == 1 ? &chip : nullptr; }
 	bool LoadGroundObject(std::int32_t Id, TGroundObj &Out) override
 	{
@@ -201,6 +208,9 @@ public:
 	std::vector<std::string> sounds, music;
 	int transitions = 0, ambientStops = 0, dims = 0, waits = 0, turnFlagClears = 0, obtainedShown = 0,
 	    dialogueCloses = 0;
+	bool gridOn = false, hanging = false, dragging = false;
+	int missionStatusDraws = 0;
+	std::set<std::int32_t> unknownMotions;
 	std::vector<DrawnPic> drawn;
 	std::vector<std::pair<std::string, std::int32_t>> texts;
 	std::vector<bool> interfaceShown, resultWindow;

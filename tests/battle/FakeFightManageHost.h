@@ -67,6 +67,8 @@ public:
 	void PrepareGround(std::uint8_t, std::int32_t) override { calls.emplace_back("PrepareGround"); }
 	void FreeGround() override { calls.emplace_back("FreeGround"); }
 	void PlayEntryLight() override { calls.emplace_back("PlayEntryLight"); }
+	void CloseStarSky() override { calls.emplace_back("CloseStarSky"); }
+	void EndMinigame() override { calls.emplace_back("EndMinigame"); }
 	bool CastleWarOn() const override { return castleWar; }
 	bool OnCastleMap() const override { return castleMap; }
 	bool JoinWarFlag() const override { return joinWarFlag; }

@@ -181,3 +181,109 @@ TEST_F(MarkerTest, TheTargetPromptFollowsThePointerWhileATargetIsChosen)
 
 } // namespace
 } // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(MarkerTest, TheGridOverlayNeedsItsOptionAReadyGroundAndNoTurnFlag)
+{
+	struct Case {
+		const char *name;
+		bool option, running;
+		std::uint8_t turnFlag;
+		bool shown;
+	} cases[] = {
+		{ "the option off", false, true, 0, false },
+		{ "the ground not ready", true, false, 0, false },
+		{ "a turn flag set", true, true, 1, false },
+		{ "shown", true, true, 0, true },
+	};
+	const ScreenPoint p = CellToScreen(10, 20);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		host.gridOn = c.option;
+		host.ground.Running = c.running;
+		field->TurnFlags[0] = c.turnFlag;
+		field->DrawGridOverlay();
+		const bool cellMarked = std::any_of(host.drawn.begin(), host.drawn.end(),
+		    [&](const test::DrawnPic &d) { return d.pic == 70 && d.x == p.X && d.y == p.Y; });
+		EXPECT_EQ(cellMarked, c.shown);
+		EXPECT_EQ(Drawn() != 0, c.shown);
+	}
+}
+
+TEST_F(MarkerTest, TheChosenSkillRangeHidesWhileBlockedDoneOrMoving)
+{
+	Choosing(1);
+	host.skills[3].TargetKind = 3; // the own cell carries the range marker
+	TFightHum &f = field->Fighter(1);
+	struct Case {
+		const char *name;
+		bool lock, town;
+		std::uint8_t commanded, moveMode;
+		bool shown;
+	} cases[] = {
+		{ "shown", false, false, 0, 0, true },
+		{ "a target being locked", true, false, 0, 0, false },
+		{ "a town target being chosen", false, true, 0, 0, false },
+		{ "the command already given", false, false, 1, 0, false },
+		{ "the move range open", false, false, 0, 1, false },
+	};
+	const ScreenPoint own = CellToScreen(f.CellX, f.CellY);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		host.targetLock = c.lock;
+		host.townTarget = c.town;
+		f.Commanded = c.commanded;
+		f.MoveMode = c.moveMode;
+		field->DrawChosenSkillRange();
+		const bool ownMarked = std::any_of(host.drawn.begin(), host.drawn.end(),
+		    [&](const test::DrawnPic &d) { return (d.pic == 50 || d.pic == 51) && d.x == own.X && d.y == own.Y; });
+		EXPECT_EQ(ownMarked, c.shown);
+		host.drawn.clear();
+	}
+}
+
+TEST_F(MarkerTest, AnglesAndTheForegroundOverTheFighters)
+{
+	host.pics = { { "Icon_Angle_B", 90 }, { "Icon_Angle_Y", 93 }, { "E119", 95 } };
+	host.widths = { { 90, 24 }, { 95, 40 } };
+	host.battleState = 2;
+	TFightHum &f = field->Fighter(4);
+	f.Active = 1;
+	f.PosX = 300;
+	f.PosY = 400;
+	field->AngleFrame = 2;
+	field->DrawFighterIcon(4, 1);
+	ASSERT_EQ(host.drawn.size(), 1u);
+	// Head point (300, 345); half the E119 width to the left.
+	EXPECT_EQ(host.drawn[0].pic, 90);
+	EXPECT_EQ(host.drawn[0].x, 300 - 20);
+	EXPECT_EQ(host.drawn[0].y, 345);
+	host.drawn.clear();
+	for (const auto &[slot, icon] : { std::pair { 4, 0 }, { 4, 5 }, { 0, 1 }, { 101, 1 }, { 4, 2 } })
+		field->DrawFighterIcon(slot, icon); // out of range, or a picture the game lacks
+	EXPECT_TRUE(host.drawn.empty());
+	field->BattleKind = 13; // in a war only the commanding fighter carries its icon
+	field->ActingSlot = 5;
+	field->DrawFighterIcon(4, 4);
+	EXPECT_TRUE(host.drawn.empty());
+	field->ActingSlot = 4;
+	field->DrawFighterIcon(4, 4);
+	ASSERT_EQ(host.drawn.size(), 1u);
+	EXPECT_EQ(host.drawn[0].pic, 93);
+
+	host.hanging = true;
+	field->DrawForeground();
+	ASSERT_EQ(host.texts.size(), 1u);
+	EXPECT_EQ(host.texts[0].first, "Hanging mode");
+	EXPECT_EQ(host.texts[0].second, 600 * 10000 + 515);
+	EXPECT_EQ(host.missionStatusDraws, 1);
+	host.ground.Running = false; // nothing while the ground is not ready
+	field->DrawForeground();
+	EXPECT_EQ(host.texts.size(), 1u);
+	EXPECT_EQ(host.missionStatusDraws, 1);
+}
+
+} // namespace
+} // namespace orvel

@@ -552,6 +552,31 @@ TEST_F(StructureTest, GroundObjectsByTheirLayer)
 	EXPECT_EQ(host.groundDrawn[0].pic, 7001);
 }
 
+TEST_F(StructureTest, AFieldItemUnderAStructureOrAHiddenFieldIsLeftOut)
+{
+	host.itemIcons = { { 19001, 555 } };
+	Put(1, 100, { 3, 10 });
+	field->Cells.At(5, 10).Height = 2;
+	field->FieldItems.AddItem(19001, 3, 10);
+	field->FieldItems.AddItem(19001, 5, 10);
+	const auto itemsDrawn = [&] {
+		std::vector<test::DrawnPic> out;
+		for (const test::DrawnPic &d : host.drawn)
+			if (d.pic == 555) out.push_back(d);
+		host.drawn.clear();
+		return out;
+	};
+	field->DrawLayers();
+	const std::vector<test::DrawnPic> shown = itemsDrawn();
+	ASSERT_EQ(shown.size(), 1u); // the one on the structure's cell is hidden
+	const ScreenPoint p = CellToScreen(5, 10);
+	EXPECT_EQ(shown[0].x, p.X);
+	EXPECT_EQ(shown[0].y, p.Y + field->GetCellLift(5, 10));
+	field->HideField = 1;
+	field->DrawLayers();
+	EXPECT_TRUE(itemsDrawn().empty());
+}
+
 TEST_F(StructureTest, CoveringStructuresAreDrawnSeeThrough)
 {
 	Fighter(1, { 3, 10 }, 1).Kind = 1;

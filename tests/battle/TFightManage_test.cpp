@@ -568,3 +568,126 @@ TEST_F(FightManageTest, PosesOfAPlayerFighter)
 
 } // namespace
 } // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(FightManageTest, AnotherPlayerLeavesByTheFieldsLeaveMode)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t leaveMode;
+		std::int32_t hp;
+		bool goneAtOnce;
+	} cases[] = {
+		{ "mode 1 walks off (at once until the walk)", 1, 100, true },
+		{ "mode 1 without hit points leaves", 1, 0, true },
+		{ "another mode plays the escape", 3, 100, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		Other(3, kOtherId);
+		Entrant me { 2, 2, kLocalId }; // fighting: battle state 2
+		Entrant other { 0, 2, kOtherId };
+		other.y = 22;
+		other.hp = c.hp;
+		Enter(EntryBody(1, 0, false, 3, { me, other }));
+		ASSERT_NE(FightField, nullptr);
+		const std::int32_t slot = F().FindFighter(kOtherId, 2);
+		ASSERT_NE(slot, 0);
+		F().LeaveMode = c.leaveMode;
+		host.droppedSlots.clear();
+		Body leave;
+		leave.U8(11).U8(0).U32(kOtherId).U16(0);
+		net::BodyReader r = leave.Reader();
+		M().RevLeaveBattle(r);
+		EXPECT_EQ(F().Fighter(slot).Active == 0, c.goneAtOnce);
+		// The battle window lets the fighter's frame go (a fighter leaving at once drops it too).
+		ASSERT_FALSE(host.droppedSlots.empty());
+		EXPECT_EQ(host.droppedSlots.back(), slot);
+		M().FinishBattle();
+	}
+}
+
+TEST_F(FightManageTest, TheFightTestPoseNeedsAKnownMotion)
+{
+	Entrant me { 0, 2, kLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	TFightHum &f = F().Fighter(1);
+	host.field.unknownMotions = { 77 };
+	struct Case {
+		const char *name;
+		std::int32_t check;
+		bool refused;
+	} cases[] = {
+		{ "a known motion", 12, false },
+		{ "no check", -1, false },
+		{ "an unknown motion", 77, true },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		f.EntryPose = 0;
+		EXPECT_EQ(SetFighterPose(f, 40, 6, c.check), c.refused);
+		EXPECT_EQ(f.EntryPose, c.refused ? 0 : 6);
+	}
+}
+
+TEST_F(FightManageTest, TheSoldierRetreatButtonsOpenOnlyForOwnSoldiers)
+{
+	Entrant me { 2, 2, kLocalId };
+	Entrant soldier { 0, 7, 10003 };
+	soldier.owner = kLocalId;
+	soldier.y = 22;
+	Enter(EntryBody(1, 0, false, 13, { me, soldier }));
+	ASSERT_NE(FightField, nullptr);
+	const std::int32_t slot = F().FindFighter(10003, 7);
+	ASSERT_NE(slot, 0);
+	TFightHum &s = F().Fighter(slot);
+	TFightHum &own = F().Fighter(1);
+	F().ActingSlot = 1;
+	struct Case {
+		const char *name;
+		std::uint8_t battleKind;
+		std::uint32_t owner;
+		std::uint16_t actingSkill;
+		std::uint8_t battleState;
+		bool opens;
+	} cases[] = {
+		{ "an own soldier while nothing is chosen", 13, kLocalId, 0, 2, true },
+		{ "no war", 3, kLocalId, 0, 2, false },
+		{ "another player's soldier", 13, kOtherId, 0, 2, false },
+		{ "the commanding fighter has a skill chosen", 13, kLocalId, 10001, 2, false },
+		{ "watching, a soldier of the own side", 13, kLocalId, 10001, 4, true },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		F().BattleKind = c.battleKind;
+		s.OwnerId = c.owner;
+		own.ChosenSkill = c.actingSkill;
+		own.PendingItem = 0;
+		Player->FightState = c.battleState;
+		host.field.battleState = c.battleState;
+		EXPECT_EQ(OpenSoldierRetreatButtons(s), c.opens);
+	}
+	F().LocalSide = s.Side == 1 ? 2 : 1; // watching a soldier of the other side
+	EXPECT_FALSE(OpenSoldierRetreatButtons(s));
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(FightManageTest, EnteringClosesTheStarSkyAndEndsAMinigameFirst)
+{
+	Entrant me { 2, 2, kLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	const std::vector<std::string> first(host.calls.begin(), host.calls.begin() + std::min<std::size_t>(3, host.calls.size()));
+	EXPECT_EQ(first, (std::vector<std::string> { "PlayEntryLight", "CloseStarSky", "EndMinigame" }));
+}
+
+} // namespace
+} // namespace orvel
