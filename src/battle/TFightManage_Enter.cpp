@@ -388,7 +388,7 @@ void TFightManage::RevLeaveBattle(net::BodyReader &Body)
 				} else if (f.Hp < 1) {
 					f.LeaveBattle();
 				} else {
-					Flow->WalkToExit(f);
+					f.WalkToExit();
 				}
 				host_.DropSlotEntry(slot);
 			}
