@@ -65,6 +65,47 @@ bool AlteredForSale(const TThing &thing, std::uint16_t id)
 	return (thing.ForgeLevel != 0 || thing.ModelItemId != 0) && id != 34194;
 }
 
+// The item's own checks before a house window's put (egg machine 12, cupboard 13, bookcase
+// 14 and book desk 25, vehicle case 16 and car park 19); true when the put may go. The
+// windows' own room and trade tests are theirs.
+bool PutChecksPass(const ItemWindowContext &c, int kind, const THobra_EquipImage &source)
+{
+	ItemWindowHost &h = *c.Host;
+	const TFItem &items = *c.Items;
+	const auto id = static_cast<std::uint16_t>(source.ItemId);
+	const TThing &thing = c.Lists->Bag(source.Tag);
+	const auto usable = [&] {
+		if (c.Things->CheckSlotLock(source.Tag, true, 0) != 0) return false;
+		if (!c.Things->CanUseSlot(source.Tag)) return h.Notice("Locked, can't use item", 1000), false;
+		return true;
+	};
+	switch (kind) {
+	case 12:
+		if (source.Damage != 0) return h.Notice("Must not be damaged", 2000), false;
+		if (!items.IsStackable(id)) return h.Notice("Can't use in egg machine", 2000), false;
+		if (source.Count < 10) return h.Notice("Number of eggs should be at least 10", 2000), false;
+		if (!SaleChecksPass(c, source, id)) return false;
+		if ((items.GetItemFlags(id) & 2) != 0 || AlteredForSale(thing, id)) return h.Notice("Can't sell this", 2000), false;
+		return true;
+	case 13:
+		if (TFItem::IsTacticsBag(thing.ItemId) && thing.AttrH != 0)
+			return h.ShortNotice("Clear and close " + items.GetItemName(thing.ItemId), 1500), false;
+		if (!SaleChecksPass(c, source, id)) return false;
+		if ((items.GetItemFlags(id) & 32) != 0) return h.Notice("Can't store this", 2000), false;
+		return true;
+	case 14:
+	case 25:
+		if (items.GetItemSubKind(id) != 103) return h.Notice("Not a design item", 2000), false;
+		return true;
+	case 16:
+	case 19:
+		if (items.GetItemRecord(id).Class != 39) return h.Notice("Can't place vehicle", 2000), false;
+		return usable();
+	default:
+		return true;
+	}
+}
+
 } // namespace
 
 void AskRecycle(TUtensilManage &u, ItemWindowHost &h, const TFItem &items, const TZello_ItemGrid &grid, std::uint16_t id)
@@ -146,6 +187,7 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 	case 53:
 		if (sk != 1) return refuse();
 		if (tk == 48 && target.Tag > 30) return true;
+		if (!PutChecksPass(c, tk, source)) return true;
 		h.HandTo(PutTarget(tk), source.Tag, target.Tag);
 		return done();
 	case 35:
