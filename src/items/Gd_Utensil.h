@@ -228,6 +228,10 @@ public:
 	// hit test. A right click in the own house offers to stop selling (62/22).
 	void Paint(TJarvo_HInputDevice &Input) override;
 	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// A visitor's click opens the buy window, the owner's on a machine the stall-case
+	// window; a press drags the goods' picture, which the release only puts back.
+	void Click() override;
+	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	// Drawn on the piece that offers it: its map place less the view.
 	void DrawGoods(std::int32_t viewX, std::int32_t viewY);
 	// The hovered goods' name, count and unit price over it; then its pop-up.
@@ -249,6 +253,9 @@ public:
 	std::uint8_t Count = 0;
 	std::int32_t Price = 0;
 	std::uint8_t SellerSlot = 0; // 0: not the local player's
+	// Passed on to the buy window as they are; no house message fills them yet.
+	std::uint8_t GoodsFlag = 0;
+	std::uint16_t GoodsExtra = 0;
 	rStoredItemRec Item;
 };
 

@@ -155,6 +155,25 @@ void THouseFurniture::MarkFootprint(const rPlacedFurnitureRec &record, std::uint
 					*cell = value;
 }
 
+std::uint8_t THouseFurniture::CanPlaceFurniture(const rPlacedFurnitureRec &record) const
+{
+	if (items_ == nullptr || items_->IndexOfId(record.ItemId()) == 0) return 1;
+	int w = 1, d = 1, h = 1;
+	Footprint(record, w, d, h);
+	for (int x = 0; x < w; ++x)
+		for (int y = 0; y < d; ++y)
+			if (GetGridCell(record.X() + x, record.Y() + y, record.Layer(), record.Layout()) != 0) return 1;
+	return 0;
+}
+
+int THouseFurniture::FindFreeSlot() const
+{
+	if (count_ >= kPieces) return 0;
+	for (int n = 1; n <= kPieces; ++n)
+		if (records_[static_cast<std::size_t>(n)].ItemId() == 0) return n;
+	return 0;
+}
+
 void THouseFurniture::SetGridEdge(const HouseRect &rect, int area)
 {
 	if (area >= 0 && area < static_cast<int>(edges_.size())) edges_[static_cast<std::size_t>(area)] = rect;

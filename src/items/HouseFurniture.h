@@ -52,6 +52,11 @@ public:
 
 	std::uint8_t GetGridCell(std::int32_t x, std::int32_t y, std::int32_t layer, int layout) const;
 	void MarkFootprint(const rPlacedFurnitureRec &record, std::uint8_t value, int layout);
+	// The record's footprint anchored at its cell in the grid of its layout byte: 0 when
+	// every cell is free, 1 when one is taken or lies outside, or the item is unknown.
+	std::uint8_t CanPlaceFurniture(const rPlacedFurnitureRec &record) const;
+	// The first free record number 1..130; 0 when all are taken.
+	int FindFreeSlot() const;
 	void SetGridEdge(const HouseRect &rect, int area);
 	HouseRect GridEdge(int area) const;
 	// The top point of a house cell in map pixels, a layer 30 pixels higher each.

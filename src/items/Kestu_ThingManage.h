@@ -71,6 +71,8 @@ public:
 
 	// ---- Slot tests and searches (slots 1..50 the bag; 51..125 the three bag windows).
 	bool CanUseSlot(int Slot);
+	// The rules the item operations test (the windows' drops ask the same).
+	ItemRules &Rules() { return rules_; }
 	// The slot's lock code, 0 when free for a caller whose own code is AllowedState; 255
 	// outside 1..50. With ShowMsg the code's notice is shown.
 	std::uint8_t CheckSlotLock(int Slot, bool ShowMsg, std::uint8_t AllowedState);

@@ -10,6 +10,7 @@
 #include "data/TFItem.h"
 #include "items/ItemHost.h"
 #include "items/UtensilHost.h"
+#include "items/UtensilPerson.h"
 
 namespace orvel {
 
@@ -153,6 +154,12 @@ std::string TUtensilManage::ItemName(std::uint16_t itemId) const
 std::int32_t TUtensilManage::PictureOfWord(std::uint16_t word) { return house_.FindPicture(std::to_string(word)); }
 
 bool TUtensilManage::OwnHouse() const { return OwnerId != 0 && OwnerId == house_.PlayerId(); }
+
+HousePoint TUtensilManage::PointedCell() const
+{
+	if (person_ == nullptr) return {};
+	return furniture_.PixelToCell(person_->PointerX() + person_->ViewLeft(), person_->PointerY() + person_->ViewTop());
+}
 
 std::uint16_t TUtensilManage::IndexOfId(std::uint16_t number) const
 {

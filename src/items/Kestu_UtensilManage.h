@@ -167,6 +167,8 @@ public:
 	std::uint16_t InvestWord = 0;
 
 	THouseFurniture &Furniture() { return furniture_; }
+	// The house cell under the pointer (layer 1 is the caller's).
+	HousePoint PointedCell() const;
 	HousePlayerState &Player() { return player_; }
 	const HousePlayerState &Player() const { return player_; }
 	TGdUtensil &Utensil(int slot) { return *Utensils[static_cast<std::size_t>(slot)]; }

@@ -9,6 +9,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "items/ItemHost.h"
 #include "items/Kestu_UtensilManage.h"
+#include "items/UtensilHost.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -128,6 +129,63 @@ void TStallInFurItem::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_
 		    Owner->Host().Send(62, 22, 0);
 	    },
 	    [] {});
+}
+
+void TStallInFurItem::Click()
+{
+	if (ItemId == 0 || Owner == nullptr || Owner->ItemTable() == nullptr) return;
+	TJarvo_GrBasic::Click();
+	const std::uint8_t grade = OfferingGrade(*Owner, *this);
+	if (ItemId < 0 || ItemId > 65535 || (grade != 1 && grade != 3)) return;
+	const TFItem &items = *Owner->ItemTable();
+	const auto id = static_cast<std::uint16_t>(ItemId);
+	GoodsWindowFill fill;
+	fill.FurnitureNo = FurnitureNo;
+	fill.ItemId = ItemId;
+	fill.Price = Price;
+	fill.GoodsNo = GoodsNo;
+	if (Owner->InOwnHouse()) {
+		// The owner edits a machine's goods; a click on goods of sale furniture does nothing.
+		if (grade == 3) Owner->House().ShowGoodsWindow(true, fill);
+		return;
+	}
+	const std::uint8_t kind = items.GetItemKind(id);
+	const std::uint8_t plus = Item.Instance().PlusLevel;
+	fill.Name = items.GetItemName(id) + (kind >= 1 && kind <= 5 && plus != 0 ? "+" + std::to_string(plus) : std::string());
+	fill.Flag = GoodsFlag;
+	fill.Count = Count;
+	fill.Extra = GoodsExtra;
+	fill.Mode = grade == 1 ? 0 : 2;
+	Owner->House().ShowGoodsWindow(false, fill);
+}
+
+void TStallInFurItem::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_itemObject::MouseDown(Shift, X, Y);
+	if (Owner == nullptr || Owner->Drag == nullptr || ItemId == 0) return;
+	TJarvo_DragItem &drag = *Owner->Drag;
+	GrabX = X - AnchorX;
+	GrabY = Y - AnchorY;
+	drag.Source = this;
+	drag.PicIndex = PicIndex;
+	drag.ItemId = ItemId;
+	drag.Hint = Hint;
+	drag.Tag = GoodsNo;
+	drag.Left = Left;
+	drag.Top = Top;
+	drag.Width = Width;
+	drag.Height = Height;
+	drag.SrcX = 0;
+	drag.SrcY = 0;
+	drag.SrcW = PicWidth;
+	drag.SrcH = PicHeight;
+	drag.GrabX = GrabX;
+	drag.GrabY = GrabY;
+	drag.Dragging = true;
+	drag.Visible = true;
+	TUtensilManage &m = *Owner;
+	drag.OnDrop = [&m](TJarvo_DragItem &d, TJarvo_GrBasic *target) { m.DropItem(d, target); };
+	Hide();
 }
 
 } // namespace orvel

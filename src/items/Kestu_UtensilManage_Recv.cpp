@@ -8,6 +8,7 @@
 #include "data/TFItem.h"
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/Kestu_PillarManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "net/BodyReader.h"
@@ -191,6 +192,7 @@ void TUtensilManage::RevHouseLoaded(net::BodyReader &body)
 	MachineEntries = {};
 	PendingConfirm = 0;
 	ResetHouse();
+	if (pillars_ != nullptr) pillars_->ClearAll();
 	furniture_.Clear();
 	constexpr std::array<std::pair<int, int>, 4> layouts { { { 0, 1 }, { 1, 1 }, { 5, 6 }, { 6, 7 } } };
 	for (const auto &[area, layout] : layouts)

@@ -350,6 +350,8 @@ void TUtensilManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
 		const bool wall = u != nullptr && items_ != nullptr && u->ItemId > 0 && u->ItemId <= 65535
 		    && (items_->GetItemRecord(static_cast<std::uint16_t>(u->ItemId)).FurnitureFlags & 4) != 0;
 		if (u != nullptr) u->Show();
+		// Dragged goods only come back to their piece.
+		if (auto *goods = dynamic_cast<TStallInFurItem *>(drag.Source)) goods->Show();
 		drag.Source = nullptr;
 		if (wall && pillars_ != nullptr) {
 			const int floor = house_.HouseArea();

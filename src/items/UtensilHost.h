@@ -28,6 +28,19 @@ struct ItemFinderEntry {
 	std::uint16_t ModelItemId = 0, ContentItemId = 0;
 };
 
+// What the buy and stall-case windows are given for goods on furniture.
+struct GoodsWindowFill {
+	std::string Name;
+	std::uint16_t FurnitureNo = 0;
+	std::int32_t ItemId = 0;
+	std::uint8_t Flag = 0;
+	std::int32_t Count = 0;
+	std::int32_t Price = 0;
+	std::uint16_t Extra = 0;
+	std::int32_t GoodsNo = 0;
+	std::uint8_t Mode = 0;
+};
+
 class UtensilHost {
 public:
 	virtual ~UtensilHost() = default;
@@ -96,6 +109,9 @@ public:
 	// The furniture windows' parts of a house message (garage, display, ice box, stall
 	// case, spa, transfer, cupboard and bed windows), the body from the sub-code on.
 	virtual void HouseWindowPart(std::uint8_t sub, std::string_view payload) = 0;
+	// The buy window of goods on furniture (mode 0 on sale furniture, 2 on a machine), or
+	// for the owner the stall-case window, filled and shown.
+	virtual void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) = 0;
 	// The buy window of goods on furniture shows this piece and position; hiding it.
 	virtual bool BuyWindowShows(std::uint16_t number, std::uint8_t position) const = 0;
 	virtual void HideBuyWindow() = 0;

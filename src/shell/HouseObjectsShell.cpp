@@ -157,10 +157,68 @@ public:
 	bool CanEquip(std::uint16_t) const override { return false; }
 };
 
+// What the skill pop-ups read of the player and its followers. The skill windows' own state
+// answers as a closed window does until those windows land; the player record holds no
+// skill-form kind yet, so the fire variant (0) is taken.
+class ShellSkillInfoFacts final : public SkillInfoFacts {
+public:
+	SkillProgress PlayerSkill(int key) const override
+	{
+		if (Player == nullptr || key < 0 || key > 500) return {};
+		const auto &entry = Player->LearnedSkills[static_cast<std::size_t>(key)];
+		std::uint32_t exp = 0;
+		for (int i = 0; i < 4; ++i)
+			exp |= static_cast<std::uint32_t>(entry[static_cast<std::size_t>(1 + i)]) << (8 * i);
+		return { entry[0], static_cast<std::int32_t>(exp) };
+	}
+	void SetPlayerSkillExp(int key, std::int32_t exp) override
+	{
+		if (Player == nullptr || key < 0 || key > 500) return;
+		auto &entry = Player->LearnedSkills[static_cast<std::size_t>(key)];
+		const auto bits = static_cast<std::uint32_t>(exp);
+		for (int i = 0; i < 4; ++i)
+			entry[static_cast<std::size_t>(1 + i)] = static_cast<std::uint8_t>(bits >> (8 * i));
+	}
+	std::uint16_t FollowerNpc(int slot) const override
+	{
+		const TFollowNpc *f = Follower(slot);
+		return f != nullptr ? static_cast<std::uint16_t>(f->Id) : 0;
+	}
+	SkillProgress PartnerSkill(int slot, int skillSlot) const override
+	{
+		const TFollowNpc *f = Follower(slot);
+		if (f == nullptr || skillSlot < 0 || skillSlot > 6) return {};
+		const auto s = static_cast<std::size_t>(skillSlot);
+		return { f->SkillLearned[s], static_cast<std::int32_t>(f->SkillExp[s]) };
+	}
+	void SetPartnerSkillExp(int slot, int skillSlot, std::int32_t exp) override
+	{
+		TFollowNpc *f = Follower(slot);
+		if (f == nullptr || skillSlot < 0 || skillSlot > 6) return;
+		f->SkillExp[static_cast<std::size_t>(skillSlot)] = static_cast<std::uint32_t>(exp);
+	}
+	int PartnerSlotById(std::uint16_t npc) const override { return Player != nullptr ? Player->PartnerSlotById(npc) : 0; }
+	std::uint8_t SkillFormKind() const override { return 0; }
+	bool ForgetMode() const override { return false; }
+	std::uint16_t PartnerStudySkillId(int) const override { return 0; }
+	int PartnerGrades(int, int) const override { return 0; }
+	std::int32_t SkillExpOfEntry(int) const override { return 0; }
+	std::int32_t PartnerSkillExpOfEntry(int) const override { return 0; }
+
+private:
+	static TFollowNpc *Follower(int slot)
+	{
+		if (Player == nullptr || slot < 1 || slot > 10) return nullptr;
+		TFollowNpc *f = Player->PartnerSlot[static_cast<std::size_t>(slot)].get();
+		return f != nullptr && f->PartnerInUse == 1 ? f : nullptr;
+	}
+};
+
 struct HouseObjectParts {
 	ShellUtensilPerson person;
 	ShellSpecialFloor floor;
 	ShellPopInfoFacts facts;
+	ShellSkillInfoFacts skillFacts;
 	TPillarManage pillars { Utensils(), nullptr, Items().Host(), UtensilShellHouse() };
 	TGdThingInSpecFloor floorThing { Items().Host(), floor };
 	HouseObjectParts()
@@ -171,6 +229,7 @@ struct HouseObjectParts {
 		pillars.Drag = &Items().Drag(0);
 		pillars.PlayerMapPoint = [] { return HousePoint { LocalPlayer().MapX, LocalPlayer().MapY }; };
 		SetPopInfoFacts(&facts);
+		SetSkillInfoFacts(&skillFacts);
 		Utensils().GoodsHovered = [](const TStallInFurItem &goods) {
 			if (PopInfoForm != nullptr) PopInfoForm->ShowGoodsInfo(&goods);
 		};

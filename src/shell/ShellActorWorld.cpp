@@ -25,6 +25,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/ShellSceneHouse.h"
 #include "shell/ShellUiHooks.h"
+#include "shell/StallPlateShell.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -39,6 +40,8 @@ namespace {
 class ShellActorWorld final : public ActorWorld {
 public:
 	TForm1 *form = nullptr;
+
+	void StallSignChanged(const TBasePlayer &player) override { orvel::StallSignChanged(player); }
 
 	std::int32_t ViewLeft() const override { return MapView().X; }
 	std::int32_t ViewTop() const override { return MapView().Y; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
+#include "base/Log.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "features/autoplay/AutoPlayStart.h"
@@ -21,6 +22,7 @@
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
 #include "items/Kestu_ThingManage.h"
+#include "items/Kestu_UtensilManage.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/ItemWindowsStart.h"
@@ -40,6 +42,7 @@
 #include "shell/ShellBattleBar.h"
 #include "shell/ShellBattlePresent.h"
 #include "shell/ShellStoreWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -87,12 +90,15 @@ public:
 		p.FightState = player->FightState;
 		p.InBattle = player->FightState != 0;
 		p.HouseMap = IsHouseMap(player->MapNo);
+		p.HouseOwner = Utensils().InOwnHouse();
 		p.CityMap = IsCityMap(player->MapNo);
 		p.Fishing = player->Fishing != 0;
 		p.Collecting = player->Collecting != 0;
 		p.Mining = player->Mining != 0;
 		p.InTeam = player->TeamState != 0;
 		p.InVehicle = player->VehicleState == 2;
+		p.StallOpen = player->ItemStallOpen != 0 || player->PetStallOpen != 0 || player->UtensilStallOpen != 0;
+		p.RemoteControl = player->RemoteControl != 0;
 		p.FreePoints = player->AttrValues[kFreePointsCode];
 		for (std::size_t i = 1; i <= 5; ++i)
 			p.Attributes[i] = player->AttrValues[kStatCodes[i]];
@@ -129,6 +135,13 @@ public:
 	{
 		return AutoPlayDropItem(target, bagSlot, itemId);
 	}
+	// Stand-in for the furniture sale window of the housing windows, not built yet: the
+	// fill is logged and nothing opens.
+	void ShowFurnitureSale(const FurnitureSaleFill &fill) override
+	{
+		base::LogInfo("furniture sale window not built: piece " + std::to_string(fill.FurnitureNo) + ", slot "
+		    + std::to_string(fill.Slot));
+	}
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
@@ -145,11 +158,13 @@ public:
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
-	// The garage's stack (quantity mode 9) and its take-out, trying the neighbouring cells;
+	// The garage's stack (quantity modes 8 and 9) and its take-out, trying the neighbouring cells;
 	// the stores' modes go to their windows.
 	int StoreStack(int mode, int slot, int holder) const override
 	{
-		if (mode == 9) return slot >= 1 && slot <= 50 ? Garage().Things[static_cast<std::size_t>(slot)].Count : 0;
+		// Mode 8 asks here only for a recycle from the garage.
+		if (mode == 9 || mode == 8)
+			return slot >= 1 && slot <= 50 ? Garage().Things[static_cast<std::size_t>(slot)].Count : 0;
 		return StoreStackOf(mode, slot, holder);
 	}
 	void QuantityChosen(int mode, int slot, int holder, int amount) override
@@ -302,6 +317,7 @@ void InstallItemWindows()
 	context.Equip = &Items().Equip();
 	context.Lists = &Items().Lists();
 	context.Drag = &Items().Drag(0);
+	context.Utensils = &Utensils();
 	SetItemWindowContext(context);
 	RegisterItemWindowClasses();
 	RegisterPopupWindowClasses();

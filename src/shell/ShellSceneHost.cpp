@@ -29,6 +29,7 @@
 #include "shell/ShellRules.h"
 #include "shell/ShellSceneHouse.h"
 #include "shell/ShellUiHooks.h"
+#include "shell/StallPlateShell.h"
 #include "shell/WindowDirectory.h"
 #include "sound/Pulvi_sound.h"
 #include "world/IdKinds.h"
@@ -47,6 +48,8 @@ constexpr std::int32_t kFigureFrameWidth = 24;
 class ShellSceneHost final : public SceneHost {
 public:
 	TForm1 *form = nullptr;
+
+	void DrawStallSign(THuman &player, std::int32_t x, std::int32_t y) override { DrawStallPlate(player, x, y); }
 
 	SceneHouse *House() override { return &ShellHouseForScene(); }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "actors/Kestu_WorldPlayer.h"
+#include "base/Log.h"
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/GarageStore.h"
@@ -205,6 +206,13 @@ public:
 	void HouseWindowPart(std::uint8_t, std::string_view) override { }
 	bool BuyWindowShows(std::uint16_t, std::uint8_t) const override { return false; }
 	void HideBuyWindow() override { Windows().Hide("Cirva_BuyitemFOrm"); }
+	// Stand-in for the buy and stall-case windows of the housing windows, not built yet:
+	// the fill is logged and nothing opens.
+	void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) override
+	{
+		base::LogInfo(std::string(stallCase ? "stall-case" : "buy") + " window not built: goods "
+		    + std::to_string(fill.GoodsNo) + " of piece " + std::to_string(fill.FurnitureNo));
+	}
 
 	TZello_ItemGrid finder_ { nullptr, 50, 25 };
 

@@ -136,6 +136,21 @@ TEST(PillarPlace, RefusedOutsideTheGridOnTakenCellsAndWithoutItem)
 	EXPECT_TRUE(w.pillars.PlacePillar(5, 24, 5));
 }
 
+// A house loaded by 62/4 starts without the pillars of the house before.
+TEST(PillarReset, AHouseLoadRemovesEveryPlacedPillar)
+{
+	PillarWorld w;
+	w.u.SetPillars(&w.pillars);
+	ASSERT_TRUE(w.pillars.PlacePillar(4, 4, 1));
+	ASSERT_TRUE(w.pillars.PlacePillar(5, 24, 5));
+	w.LoadHouse({});
+	EXPECT_EQ(w.Standing(1), 0);
+	EXPECT_EQ(w.Standing(5), 0);
+	for (const std::uint8_t b : *w.pillars.Bits(1))
+		EXPECT_EQ(b, 0);
+	EXPECT_TRUE(w.pillars.PlacePillar(4, 4, 1)); // its grid cell is free again
+}
+
 TEST(PillarRemove, AWallPieceLeaningOnItKeepsIt)
 {
 	struct Case {

@@ -80,6 +80,49 @@ TEST_F(GoodsTest, TheOwnerIsAskedBeforeTheGoodsLeaveTheMachine)
 	EXPECT_TRUE(visit.host.questions.empty());
 }
 
+TEST(GoodsClick, AVisitorBuysAndTheOwnersClickOnSaleFurnitureDoesNothing)
+{
+	HouseWorld visit;
+	visit.LoadHouse({ Piece(Vending, 30, 40) }, 5);
+	test::PutOnSale(visit, 2, 1);
+	visit.u.SaleGoods[2]->Click();
+	ASSERT_EQ(visit.house.goodsWindows.size(), 1u);
+	const auto &[stallCase, fill] = visit.house.goodsWindows[0];
+	EXPECT_FALSE(stallCase);
+	EXPECT_EQ(fill.Name, "Herb");
+	EXPECT_EQ(fill.FurnitureNo, 1);
+	EXPECT_EQ(fill.ItemId, Herb);
+	EXPECT_EQ(fill.Count, 3);
+	EXPECT_EQ(fill.Price, 250);
+	EXPECT_EQ(fill.GoodsNo, 2);
+	EXPECT_EQ(fill.Mode, 0);
+
+	HouseWorld own;
+	own.LoadHouse({ Piece(Vending, 30, 40) });
+	test::PutOnSale(own, 2, 1);
+	own.u.SaleGoods[2]->Click();
+	EXPECT_TRUE(own.house.goodsWindows.empty());
+}
+
+TEST(GoodsDrag, APressLiftsThePictureAndTheReleasePutsItBack)
+{
+	HouseWorld w;
+	TJarvo_DragItem drag;
+	w.u.Drag = &drag;
+	w.LoadHouse({ Piece(Vending, 30, 40) });
+	PutOnSale(w, 2, 1);
+	TStallInFurItem &goods = *w.u.SaleGoods[2];
+	goods.Show();
+	goods.MouseDown({}, 10, 10);
+	EXPECT_EQ(drag.Source, &goods);
+	EXPECT_EQ(drag.ItemId, Herb);
+	EXPECT_FALSE(goods.Visible);
+	drag.OnDrop(drag, nullptr);
+	EXPECT_TRUE(goods.Visible);
+	EXPECT_EQ(drag.Source, nullptr);
+	EXPECT_TRUE(w.host.sent.empty());
+}
+
 TEST(Exhibit, DisplayOffsetsOfTheCarCase)
 {
 	EXPECT_EQ(ExhibitOffset(48001), (std::pair<std::int32_t, std::int32_t> { 14, 5 }));

@@ -217,6 +217,11 @@ public:
 		return buyWindow == std::pair<std::uint16_t, std::uint8_t> { number, position };
 	}
 	void HideBuyWindow() override { buyWindow = {}; }
+	void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) override
+	{
+		goodsWindows.emplace_back(stallCase, fill);
+	}
+	std::vector<std::pair<bool, GoodsWindowFill>> goodsWindows;
 
 	std::int32_t playerId = 77;
 	bool inHouse = true;

@@ -1,6 +1,7 @@
 // The sample folder's stall signs and house shapes: the item stall's left and right signs
-// in the default skin folder, and the house figures of the sprite set "009" (pictures
-// 9000 to 9002: 9001 the first shape, 9002 its picture as other players see it).
+// and the stall name plate in the default skin folder, and the house figures of the sprite
+// set "009" (pictures 9000 to 9002: 9001 the first shape, 9002 its picture as other players
+// see it).
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ bool WriteStallHousePictures(SampleFolder &folder, const SampleGameOptions &)
 			        test::BmpFile24(48, 32, test::SolidPixels(48, 32, { 230, 90, 40 }))))
 				return false;
 		}
+	// The name plate over a player whose stall is open.
+	if (!folder.Write(std::string(kStallSkin) + "panel_VenderName_1.bmp",
+	        test::BmpFile24(120, 24, test::SolidPixels(120, 24, { 250, 220, 120 }))))
+		return false;
 	test::FixtureSpriteSet houses;
 	houses.Actions
 	    = { StallHouseAction(120, 120, 120), StallHouseAction(60, 170, 220), StallHouseAction(220, 200, 40) };

@@ -7,7 +7,10 @@
 
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "items/Kestu_UtensilManage.h"
 #include "items/windows/ItemWindowHost.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Zello_GarageForm.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -124,6 +127,25 @@ void THobra_ThrowThingNumMenu::MoreClick()
 
 void THobra_ThrowThingNumMenu::MaxClick() { CountEdit->Text = std::to_string(SourceStack()); }
 
+// Mode 8: the amount of the utensil manager's pending recycle request, then its question
+// against the grid the item comes from (the bag or the garage).
+void THobra_ThrowThingNumMenu::AskRecycleAmount(int amount)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Utensils == nullptr || c.Items == nullptr || c.Host == nullptr) return;
+	TUtensilManage &u = *c.Utensils;
+	u.RecycleCount = static_cast<std::uint16_t>(amount);
+	const bool garage = u.RecycleSource == 1;
+	TZello_ItemGridForm *window = garage ? static_cast<TZello_ItemGridForm *>(Zello_GarageForm)
+	                                     : static_cast<TZello_ItemGridForm *>(Jarvo_EquipForm2);
+	if (window == nullptr) return;
+	const THobra_EquipImage *cell = window->Cell(u.RecycleSlot);
+	std::uint16_t id = 0;
+	if (garage && cell != nullptr) id = static_cast<std::uint16_t>(cell->ItemId);
+	if (!garage && c.Lists != nullptr && u.RecycleSlot >= 1 && u.RecycleSlot <= 50) id = c.Lists->Bag(u.RecycleSlot).ItemId;
+	AskRecycle(u, *c.Host, *c.Items, window->ItemGrid, id);
+}
+
 void THobra_ThrowThingNumMenu::OkClick()
 {
 	const ItemWindowContext &c = ItemWindows();
@@ -152,6 +174,9 @@ void THobra_ThrowThingNumMenu::OkClick()
 			break;
 		case 3:
 			if (c.Things != nullptr) c.Things->UseItem(SourceSlot, n, 0, 0, false);
+			break;
+		case 8:
+			AskRecycleAmount(n);
 			break;
 		case 17:
 			if (c.Things != nullptr) c.Things->DiscardThing(SourceSlot, n);

@@ -41,6 +41,7 @@ public:
 	int SourceStack() const;
 
 private:
+	void AskRecycleAmount(int amount);
 	void Open(std::uint8_t mode, int slot, int holder, bool presetStack);
 };
 

@@ -19,6 +19,7 @@ class TEquipManage;
 class TPlayerItems;
 class TJarvo_DragItem;
 class TJarvo_GrBasic;
+class TUtensilManage;
 
 // The local player's facts the item rules test; a fresh player outside every special
 // state answers the defaults.
@@ -138,6 +139,18 @@ enum class ItemHandOff : std::uint8_t {
 	AutoPlayCell, // a bag cell activated: auto-play's remote control and bottle kinds
 };
 
+// What the furniture sale window is filled with when a bag item goes on sale in stall
+// furniture or a vending machine: the piece, the item, its bag cell and count, the chosen
+// sale position and the window's mode (-1: left as the window has them).
+struct FurnitureSaleFill {
+	std::uint16_t FurnitureNo = 0;
+	std::int32_t ItemId = 0;
+	int Slot = 0;
+	int Count = 0;
+	int Position = -1;
+	int Mode = -1;
+};
+
 class ItemWindowHost {
 public:
 	virtual ~ItemWindowHost() = default;
@@ -162,6 +175,8 @@ public:
 	// A bag item dropped on an element of a window outside the item windows (auto-play's
 	// keys and slots); false when that element takes no item.
 	virtual bool DropOnElement(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t itemId) = 0;
+	// The furniture sale window filled and shown.
+	virtual void ShowFurnitureSale(const FurnitureSaleFill &fill) = 0;
 	// The pointer's screen position and the Ctrl state of the button press.
 	virtual int PointerX() const = 0;
 	virtual int PointerY() const = 0;
@@ -189,6 +204,7 @@ struct ItemWindowContext {
 	TEquipManage *Equip = nullptr;
 	TPlayerItems *Lists = nullptr;
 	TJarvo_DragItem *Drag = nullptr;
+	TUtensilManage *Utensils = nullptr;
 };
 
 void SetItemWindowContext(const ItemWindowContext &context);

@@ -36,6 +36,54 @@ public:
 void SetPopInfoFacts(PopInfoFacts *facts);
 PopInfoFacts *GetPopInfoFacts();
 
+// A skill element of the skill windows under the pointer: its window's place, its own place
+// and width inside it, and its Tag (an entry number, or for the partner study elements an
+// index 0..5 into that window's skill ids).
+struct SkillElementAt {
+	std::int32_t WindowLeft = 0, WindowTop = 0;
+	std::int32_t Left = 0, Top = 0, Width = 0;
+	int Tag = 0;
+};
+
+// A building of the village windows under the pointer, as that window tells it: whether the
+// pointer is on its picture, the building's number (0 for none), the place the box is put
+// beside and that window's width.
+struct BuildingAt {
+	bool InPicture = false;
+	std::uint16_t Id = 0;
+	std::int32_t X = 0, Y = 0, W = 0;
+};
+
+// What the skill pop-ups read of the characters and the skill windows: grade and skill
+// experience of the player (by skill key 0..500) and of the followers (slots 1..10, skill
+// slots 0..6 of their NPC's skills); the raising writes the experience back.
+struct SkillProgress {
+	std::uint8_t Grade = 0;
+	std::int32_t Exp = 0;
+};
+class SkillInfoFacts {
+public:
+	virtual ~SkillInfoFacts() = default;
+	virtual SkillProgress PlayerSkill(int key) const = 0;
+	virtual void SetPlayerSkillExp(int key, std::int32_t exp) = 0;
+	virtual std::uint16_t FollowerNpc(int followerSlot) const = 0; // 0: no follower
+	virtual SkillProgress PartnerSkill(int followerSlot, int skillSlot) const = 0;
+	virtual void SetPartnerSkillExp(int followerSlot, int skillSlot, std::int32_t exp) = 0;
+	virtual int PartnerSlotById(std::uint16_t npc) const = 0;
+	virtual std::uint8_t SkillFormKind() const = 0;
+	// The skill windows' own state: the view window's forget mode, the partner study
+	// window's six skill ids, the partner view's grade table and the experience lines.
+	virtual bool ForgetMode() const = 0;
+	virtual std::uint16_t PartnerStudySkillId(int index) const = 0;
+	virtual int PartnerGrades(int row, int slot) const = 0;
+	virtual std::int32_t SkillExpOfEntry(int entry) const = 0;
+	virtual std::int32_t PartnerSkillExpOfEntry(int entry) const = 0;
+};
+void SetSkillInfoFacts(SkillInfoFacts *facts);
+SkillInfoFacts *GetSkillInfoFacts();
+// The note beside a skill of the view window in forget mode ("" when none is drawn).
+std::string ForgetNoteText(std::uint16_t skillId, bool partner, int followerSlot);
+
 // The pieces of the lines that the item and goods pop-ups share.
 int DecodeSignedNibble(std::uint8_t b);
 // "Time:" and the days and hours left of a limit of limitHours started at expiry; for goods
@@ -88,14 +136,19 @@ public:
 	// The product of the recipe whose number the tree list's selected line carries: built
 	// once per line, placed beside the list's row.
 	void ShowRecipeInfo(const TZello_TreeList &list, const TFCompound2 *recipes);
+	// A city building of the village windows: built once per building.
+	void ShowBuildingInfo(const BuildingAt &at);
+	// The skill tree button, skill study and partner skill study elements: rebuilt every
+	// frame; a missing skill keeps what the box showed.
+	void ShowSkillButtonInfo(const SkillElementAt &element);
+	void ShowSkillStudyInfo(const SkillElementAt &element);
+	void ShowPartnerSkillStudyInfo(const SkillElementAt &element);
 
 	// The colour of line i as drawn.
 	TColor LineColour(const std::string &line) const;
 
 protected:
 	void DrawBoxAndLines();
-
-private:
 	void PlaceBeside(std::int32_t x, std::int32_t y, std::int32_t srcW, std::int32_t gap, std::int32_t width);
 	void FinishHeight(std::size_t descLength, int divisor, int extraRows);
 };
@@ -108,6 +161,14 @@ public:
 	// The skill tree view's forget mode (the lines are drawn wider, no guidance).
 	bool ForgetMode = false;
 	void Draw() override;
+	// The skill tree view's elements, of the player and of a partner, in the view window's
+	// normal or forget mode.
+	void ShowSkillViewInfo(const SkillElementAt &element);
+	void ShowPartnerSkillViewInfo(const SkillElementAt &element);
+
+private:
+	void LookUpRangePictures(std::uint16_t skillId, bool second);
+	void ShowForgetInfo(const SkillElementAt &element, bool partner);
 };
 
 extern TJarvo_PopInfoForm *PopInfoForm;

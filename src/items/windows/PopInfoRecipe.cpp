@@ -1,8 +1,10 @@
 // The recipe pop-up: the product of a recipe tree's line, its class, size, effects, level,
-// rank, trade lock and description, placed beside the list's highlighted row.
+// rank, trade lock and description, placed beside the list's highlighted row; and the
+// building pop-up of the village windows: a city building's name and description.
 #include <charconv>
 #include <string>
 
+#include "data/DataTables.h"
 #include "data/TFCompound2.h"
 #include "data/TFItem.h"
 #include "items/windows/ItemWindowHost.h"
@@ -90,6 +92,28 @@ void TJarvo_PopInfoForm::ShowRecipeInfo(const TZello_TreeList &list, const TFCom
 	if (Left + Width > 800) Left = at.X - list.RowWidth - 2;
 	const std::int32_t row = static_cast<std::int32_t>(list.HoverRow) - 1;
 	Top = at.Y + row * list.RowHeight + row * list.RowGap;
+	if (Top + Height > 600) Top = 600 - Height;
+	Show();
+}
+
+void TJarvo_PopInfoForm::ShowBuildingInfo(const BuildingAt &at)
+{
+	if (!at.InPicture || at.Id == 0) {
+		if (Visible) Hide();
+		CurrentBuildingId = 0;
+		return;
+	}
+	if (at.Id == CurrentBuildingId || FBuilding == nullptr) return;
+	CurrentBuildingId = at.Id;
+	const rBuildingRec &rec = FBuilding->GetBuildingRecord(at.Id);
+	Lines.clear();
+	Lines.push_back("[ " + rec.Name.substr(0, 14) + " ]");
+	Lines.push_back(rec.Description);
+	Width = 164;
+	FinishHeight(rec.Description.size(), 144, 0);
+	Left = at.X - at.W - 20;
+	if (Left + Width > 800) Left = at.X - at.W - 2;
+	Top = at.Y;
 	if (Top + Height > 600) Top = 600 - Height;
 	Show();
 }

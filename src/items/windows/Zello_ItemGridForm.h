@@ -30,6 +30,15 @@ int GrabOffset(std::int32_t grabX, std::int32_t grabY);
 // onto another row; 0 when the anchor's row or column would leave the grid.
 int DropAnchor(int targetCell, std::int32_t grabX, std::int32_t grabY);
 
+class TGdUtensil;
+class TUtensilManage;
+class TFItem;
+class ItemWindowHost;
+
+// The recycle or destroy question of the utensil manager's pending request for an item
+// (the grid it leaves tells whether the yield fits); OK sends the request.
+void AskRecycle(TUtensilManage &u, ItemWindowHost &h, const TFItem &items, const TZello_ItemGrid &grid, std::uint16_t id);
+
 class TZello_ItemGridForm : public TJarvo_FixedForm {
 public:
 	TZello_ItemGridForm();
@@ -85,7 +94,12 @@ private:
 	bool DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage &source, THobra_EquipImage &target);
 	void DropElementCase(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target);
 	void DropRearrange(TJarvo_DragItem &Drag, THobra_EquipImage &source, THobra_EquipImage &target);
-	void DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage *source);
+	void DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target);
+	// The drop in the player's own house; true when the ground drop goes on.
+	bool DropInOwnHouse(TJarvo_DragItem &Drag, THobra_EquipImage &source, TJarvo_GrBasic *Target);
+	void DropOnUtensil(TJarvo_DragItem &Drag, THobra_EquipImage &source, const TGdUtensil &utensil);
+	void DropOnRecycler(THobra_EquipImage &source, const TGdUtensil &recycler);
+	bool PlaceOnFloor(TJarvo_DragItem &Drag);
 	int boxValue_ = 0;
 };
 

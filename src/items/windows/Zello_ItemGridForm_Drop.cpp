@@ -1,12 +1,20 @@
 // The drop of a dragged item onto an item grid, another window or the ground: the pair of
 // holder kinds decides, in a fixed order.
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "data/TFItem.h"
+#include "items/Gd_Utensil.h"
 #include "items/Hobra_Equip.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "items/Kestu_PillarManage.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/UtensilHost.h"
+#include "rules/MapNumberRules.h"
+#include "ui/Jarvo_UI_Base.h"
 #include "items/windows/Hobra_ThrowThingNumMenu.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -28,6 +36,97 @@ std::uint8_t SpecialSlotOf(const THobra_EquipImage &icon)
 
 // The holder kinds whose windows take an inventory item by a put of their own.
 ItemHandOff PutTarget(int kind) { return kind == 47 ? ItemHandOff::ChangeSet : ItemHandOff::TargetItem; }
+
+// A notice text of at most n bytes.
+std::string CutTo(std::string text, std::size_t n)
+{
+	if (text.size() > n) text.resize(n);
+	return text;
+}
+
+constexpr std::uint16_t kRecyclers[] { 38055, 38061, 38065, 38066, 38067 };
+constexpr std::uint16_t kWorkPlatformItems[] { 38001, 38018, 38057, 38058 };
+
+bool OneOf(std::uint16_t id, std::span<const std::uint16_t> ids) { return std::ranges::find(ids, id) != ids.end(); }
+
+// The sale checks that the egg machine, the vending machine and the stall furniture share
+// (a bag item of one cell, unlocked, not altered); true when the item may go.
+bool SaleChecksPass(const ItemWindowContext &c, const THobra_EquipImage &source, std::uint16_t id)
+{
+	ItemWindowHost &h = *c.Host;
+	if (c.Items->IsMultiCell(id)) return h.Notice("Item is too big to sell", 1000), false;
+	if (c.Things->CheckSlotLock(source.Tag, true, 0) != 0) return false;
+	if (!c.Things->CanUseSlot(source.Tag)) return h.Notice("Locked, can't use item", 1000), false;
+	return true;
+}
+
+bool AlteredForSale(const TThing &thing, std::uint16_t id)
+{
+	return (thing.ForgeLevel != 0 || thing.ModelItemId != 0) && id != 34194;
+}
+
+// The item's own checks before a house window's put (egg machine 12, cupboard 13, bookcase
+// 14 and book desk 25, vehicle case 16 and car park 19); true when the put may go. The
+// windows' own room and trade tests are theirs.
+bool PutChecksPass(const ItemWindowContext &c, int kind, const THobra_EquipImage &source)
+{
+	ItemWindowHost &h = *c.Host;
+	const TFItem &items = *c.Items;
+	const auto id = static_cast<std::uint16_t>(source.ItemId);
+	const TThing &thing = c.Lists->Bag(source.Tag);
+	const auto usable = [&] {
+		if (c.Things->CheckSlotLock(source.Tag, true, 0) != 0) return false;
+		if (!c.Things->CanUseSlot(source.Tag)) return h.Notice("Locked, can't use item", 1000), false;
+		return true;
+	};
+	switch (kind) {
+	case 12:
+		if (source.Damage != 0) return h.Notice("Must not be damaged", 2000), false;
+		if (!items.IsStackable(id)) return h.Notice("Can't use in egg machine", 2000), false;
+		if (source.Count < 10) return h.Notice("Number of eggs should be at least 10", 2000), false;
+		if (!SaleChecksPass(c, source, id)) return false;
+		if ((items.GetItemFlags(id) & 2) != 0 || AlteredForSale(thing, id)) return h.Notice("Can't sell this", 2000), false;
+		return true;
+	case 13:
+		if (TFItem::IsTacticsBag(thing.ItemId) && thing.AttrH != 0)
+			return h.ShortNotice("Clear and close " + items.GetItemName(thing.ItemId), 1500), false;
+		if (!SaleChecksPass(c, source, id)) return false;
+		if ((items.GetItemFlags(id) & 32) != 0) return h.Notice("Can't store this", 2000), false;
+		return true;
+	case 14:
+	case 25:
+		if (items.GetItemSubKind(id) != 103) return h.Notice("Not a design item", 2000), false;
+		return true;
+	case 16:
+	case 19:
+		if (items.GetItemRecord(id).Class != 39) return h.Notice("Can't place vehicle", 2000), false;
+		return usable();
+	default:
+		return true;
+	}
+}
+
+} // namespace
+
+void AskRecycle(TUtensilManage &u, ItemWindowHost &h, const TFItem &items, const TZello_ItemGrid &grid, std::uint16_t id)
+{
+	const rItemRec &rec = items.GetItemRecord(id);
+	std::string question;
+	if (rec.Grade > 1 && rec.MaterialWord != 0) {
+		TZello_ItemGrid scratch(&items);
+		if (!grid.CopyTo(&scratch) || u.RecycleCount > 255 || !scratch.RemoveItem(u.RecycleSlot, u.RecycleCount)) return;
+		if (scratch.FindFreeCell(11031) == 0)
+			return h.Notice(u.RecycleSource == 0 ? "Not enough inv space to recycle" : "Not enough store to recycle", 1500);
+		question = "Item will be #R#Brecycled/#R/#B. Sure?";
+	} else if (TFItem::GetUtensilGroupCId(id) != 0) {
+		question = "Item will be #R#Bdestoryed/#R/#B and released. Sure?";
+	} else {
+		question = "Item will be #R#Bdestoryed/#R/#B. Are you sure?";
+	}
+	h.Ask(question, [&u] { u.RecycleItem(); }, [] {});
+}
+
+namespace {
 
 } // namespace
 
@@ -88,6 +187,7 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 	case 53:
 		if (sk != 1) return refuse();
 		if (tk == 48 && target.Tag > 30) return true;
+		if (!PutChecksPass(c, tk, source)) return true;
 		h.HandTo(PutTarget(tk), source.Tag, target.Tag);
 		return done();
 	case 35:
@@ -175,7 +275,9 @@ void TZello_ItemGridForm::DropElementCase(TJarvo_DragItem &Drag, THobra_EquipIma
 	const ItemWindowContext &c = ItemWindows();
 	ItemWindowHost &h = *c.Host;
 	const bool inventory = source != nullptr && source->HolderKind == 1;
-	if (Target != nullptr) {
+	// A map object (a placed utensil, an item on the ground) is no widget: the ground and
+	// house drop takes it.
+	if (Target != nullptr && dynamic_cast<TJarvo_Component *>(Target) != nullptr) {
 		if (Target->ClassText == "HotKey") {
 			if (!inventory) return h.Notice("Can place only inv items", 1500);
 			h.HandTo(ItemHandOff::HotKeyPlace, Target->Tag, Drag.ItemId);
@@ -191,15 +293,16 @@ void TZello_ItemGridForm::DropElementCase(TJarvo_DragItem &Drag, THobra_EquipIma
 		Drag.Source = nullptr;
 		return;
 	}
-	DropOnGround(Drag, source);
+	DropOnGround(Drag, source, Target);
 }
 
-void TZello_ItemGridForm::DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage *source)
+void TZello_ItemGridForm::DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target)
 {
 	const ItemWindowContext &c = ItemWindows();
 	ItemWindowHost &h = *c.Host;
 	if (source == nullptr || c.Items == nullptr) return;
 	const ItemWindowPlayer p = h.Player();
+	if (p.HouseMap && p.HouseOwner && c.Utensils != nullptr && !DropInOwnHouse(Drag, *source, Target)) return;
 	if (source->HolderKind == 1 && source->ClassText != "AucItemImage") {
 		const TThing &thing = c.Lists->Bag(source->Tag);
 		const bool tool = c.Items->IsToolOrFurniture(thing.ItemId);
@@ -217,6 +320,121 @@ void TZello_ItemGridForm::DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage 
 	if (source->HolderKind == 2 && c.Equip != nullptr) c.Equip->TakeOff(source->HolderIndex, 0, 1);
 	if (source->HolderKind == 11) h.Notice("Forbidden to drop here", 1500);
 	Drag.Source = nullptr;
+}
+
+bool TZello_ItemGridForm::DropInOwnHouse(TJarvo_DragItem &Drag, THobra_EquipImage &source, TJarvo_GrBasic *Target)
+{
+	const ItemWindowContext &c = ItemWindows();
+	ItemWindowHost &h = *c.Host;
+	TUtensilManage &u = *c.Utensils;
+	const auto id = static_cast<std::uint16_t>(Drag.ItemId);
+	u.ClearRecycleRequest();
+	u.RecycleSlot = static_cast<std::uint16_t>(std::clamp(source.Tag, 0, 50));
+	const auto *utensil = dynamic_cast<const TGdUtensil *>(Target);
+	const bool workItem = c.Items->IsSubKind152(id) || c.Items->IsSubKind153(id);
+	const std::uint8_t bagKind = c.Items->GetBagKind(id);
+	if (bagKind != 0 && utensil == nullptr && !workItem) {
+		if (bagKind == 1) return h.Notice("Not allowed inside of House", 3000), false;
+		if (bagKind == 2) return h.Notice(CutTo(c.Items->GetItemName(id) + "Put on Work Platfrom", 34), 3000), false;
+		if (bagKind == 3) return h.Notice("Can't throw in the house", 3000), false;
+	} else if (Drag.SnapFlag != 0) {
+		u.MoveX = Drag.TargetX, u.MoveY = Drag.TargetY, u.MoveLayer = Drag.TargetLayer;
+	} else {
+		const HousePoint cell = u.PointedCell();
+		u.MoveX = cell.X, u.MoveY = cell.Y, u.MoveLayer = 1;
+	}
+	if (utensil != nullptr) {
+		DropOnUtensil(Drag, source, *utensil);
+		return false;
+	}
+	if (source.HolderKind == 1 && !h.Player().InBattle && !workItem) return PlaceOnFloor(Drag);
+	return true;
+}
+
+void TZello_ItemGridForm::DropOnUtensil(TJarvo_DragItem &Drag, THobra_EquipImage &source, const TGdUtensil &utensil)
+{
+	const ItemWindowContext &c = ItemWindows();
+	ItemWindowHost &h = *c.Host;
+	const TFItem &items = *c.Items;
+	const auto id = static_cast<std::uint16_t>(Drag.ItemId);
+	if (items.IndexOfId(id) == 0 || utensil.ItemId <= 0 || utensil.ItemId > 0xFFFF) return;
+	const auto piece = static_cast<std::uint16_t>(utensil.ItemId);
+	Drag.Source = nullptr;
+	if (const std::uint8_t grade = items.GetSubKindNGrade(piece); grade != 0) {
+		if (source.HolderKind != 1) return h.Notice("Can place only inv items", 1500);
+		if ((items.GetItemFlags(id) & 2) != 0) return h.Notice("Can't sell this", 2000);
+		if (h.Player().Id != c.Utensils->OwnerId) return h.Notice("Not the owner, can't set on sale", 1000);
+		if ((grade == 1 || grade == 3) && utensil.Goods[1] != 0 && utensil.Goods[2] != 0)
+			return h.Notice("It's full, can't add", 1000);
+		if (!SaleChecksPass(c, source, id)) return;
+		const TThing &thing = c.Lists->Bag(source.Tag);
+		if (id == 34232 && thing.AttrC != 0) return h.Notice("Non-tradeable ", 2000);
+		if (AlteredForSale(thing, id)) return h.Notice("Can't sell this", 2000);
+		if (grade == 1 || grade == 3)
+			h.ShowFurnitureSale({ utensil.FurnitureNo, source.ItemId, source.Tag, source.Count, -1, grade == 3 ? 2 : -1 });
+		return;
+	}
+	if (OneOf(piece, kRecyclers)) DropOnRecycler(source, utensil);
+}
+
+void TZello_ItemGridForm::DropOnRecycler(THobra_EquipImage &source, const TGdUtensil &recycler)
+{
+	const ItemWindowContext &c = ItemWindows();
+	ItemWindowHost &h = *c.Host;
+	TUtensilManage &u = *c.Utensils;
+	const TFItem &items = *c.Items;
+	if (c.Things->CheckSlotLock(source.Tag, true, 0) != 0) return;
+	if (!c.Things->CanUseSlot(source.Tag)) return h.Notice("Locked, can't use item", 1500);
+	if (c.Things->Rules().IsItemActionLocked(5)) return;
+	const auto id = static_cast<std::uint16_t>(source.ItemId);
+	const std::string name = items.GetItemName(id);
+	if (OneOf(id, kWorkPlatformItems)) return h.Notice(CutTo(name + "Put on Work Platfrom", 34), 1500);
+	if (items.GetItemSubKind(id) == 142 || items.GetFlagRule4(id) != 0)
+		return h.Notice(CutTo(name + "not allowed", 24), 1500);
+	if (h.Player().CraftingValue != 0) return h.Notice("Crafting, can't recycle", 1500);
+	u.RequestNumber = recycler.FurnitureNo;
+	u.RecycleCount = 1;
+	u.RecycleSource = source.HolderKind == 11 ? 1 : 0;
+	if (h.CtrlDrag()) {
+		// The prompt's holder tells the bag (0) from the garage (1); the recycler's number
+		// is already in the request.
+		if (Hobra_ThrowThingNumMenu != nullptr) Hobra_ThrowThingNumMenu->OpenWithMode(8, u.RecycleSlot, u.RecycleSource);
+		return;
+	}
+	AskRecycle(u, h, items, ItemGrid, id);
+}
+
+bool TZello_ItemGridForm::PlaceOnFloor(TJarvo_DragItem &Drag)
+{
+	const ItemWindowContext &c = ItemWindows();
+	ItemWindowHost &h = *c.Host;
+	TUtensilManage &u = *c.Utensils;
+	THouseFurniture &furniture = u.Furniture();
+	if (furniture.FindFreeSlot() == 0) return h.Notice("Max equip on floor", 1500), false;
+	const std::uint8_t area = u.House().HouseArea();
+	rPlacedFurnitureRec record;
+	record.SetItemId(static_cast<std::uint16_t>(Drag.ItemId));
+	record.SetLayout(area);
+	record.SetFacing(Drag.SnapFlag != 0 ? Drag.Facing : 0);
+	u.MoveDir = record.Facing();
+	const HouseRect rect = furniture.GridEdge(area);
+	if (u.MoveX < rect.Left || u.MoveX > rect.Right || u.MoveY < rect.Top || u.MoveY > rect.Bottom) return false;
+	record.SetCell(u.MoveX, u.MoveY, u.MoveLayer);
+	if (furniture.CanPlaceFurniture(record) != 0) {
+		if (SpecialFloorMapOfHouseArea(area) != 0) h.ShortNotice("Can't put it here", 1500);
+		return false;
+	}
+	if (Drag.SnapFlag == 0) return true;
+	// A wall piece hangs on the wall line beside a pillar of the current area.
+	const TPillarManage *pillars = u.Pillars();
+	const auto pillarAt = [&](std::int32_t x, std::int32_t y) {
+		const THomePillar *pillar = pillars != nullptr ? pillars->Pillar(area, x, y) : nullptr;
+		return pillar != nullptr && pillar->ItemId != 0;
+	};
+	const bool inside = rect.Left <= u.MoveX && u.MoveX < rect.Right && rect.Top <= u.MoveY && u.MoveY < rect.Bottom;
+	if (record.Facing() == 0) return inside && (u.MoveY == rect.Top || pillarAt(u.MoveX - 26, u.MoveY - 15));
+	if (record.Facing() == 1) return inside && (u.MoveX == rect.Left || pillarAt(u.MoveX - 27, u.MoveY - 14));
+	return true;
 }
 
 } // namespace orvel

@@ -139,6 +139,7 @@ public:
 		return partnerNo == 0 && slot >= 0 && slot <= 12 ? &equip[static_cast<std::size_t>(slot)] : nullptr;
 	}
 	bool DropOnElement(const TJarvo_GrBasic &, int, std::uint16_t) override { return false; }
+	void ShowFurnitureSale(const FurnitureSaleFill &fill) override { sales.push_back(fill); }
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
 		if (slot >= 0) handed.push_back({ target, slot, value });
@@ -162,6 +163,7 @@ public:
 	std::array<TEquip, 7> worn;
 	std::array<TEquip, 13> equip;
 	std::vector<HandOff> handed;
+	std::vector<FurnitureSaleFill> sales;
 	std::vector<ShownText> shortNotices;
 	std::function<void(int)> chosen;
 	std::map<int, int> stores;

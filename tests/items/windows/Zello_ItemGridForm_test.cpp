@@ -154,6 +154,36 @@ TEST(GridDropTest, HolderKindPairs)
 	RunDrops(cases);
 }
 
+// The house windows' puts: the item's own checks come first, in order.
+TEST(GridDropTest, TheHouseWindowsPutsCheckTheItemFirst)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t kind;
+		std::uint16_t item;
+		int count;
+		std::vector<ShownText> notices;
+		bool handed;
+	} cases[] {
+		{ "nine eggs", 12, RedHerb50, 9, { { "Number of eggs should be at least 10", 2000 } }, false },
+		{ "ten eggs", 12, RedHerb50, 10, {}, true },
+		{ "a sword in the egg machine", 12, WoodSword, 1, { { "Can't use in egg machine", 2000 } }, false },
+		{ "a herb on the bookcase", 14, RedHerb50, 1, { { "Not a design item", 2000 } }, false },
+		{ "a herb in the car park", 19, RedHerb50, 1, { { "Can't place vehicle", 2000 } }, false },
+		{ "a herb in the cupboard", 13, RedHerb50, 5, {}, true },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.Hold(3, c.item, c.count);
+		THobra_EquipImage place;
+		place.SetPlace(c.kind, 255);
+		place.Tag = 1;
+		GridDrop(w, w.Cell(3), &place);
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		EXPECT_EQ(!w.windows.handed.empty(), c.handed) << c.what;
+	}
+}
+
 TEST(GridDropTest, AStackOntoASmallerStackMovesItWhole)
 {
 	WindowWorld w;
