@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
@@ -94,6 +96,19 @@ std::string TurnEntryBody()
 	return b;
 }
 
+// The partner joins the own character (15/1: owner, partner NPC, one byte) and comes out as
+// its active partner (19/1), so the partner fighter of the turn battle has its record.
+std::vector<std::string> OwnPartnerBodies()
+{
+	std::string joins = Bytes({ 15, 1 });
+	detail::PutU32(joins, OwnId());
+	detail::PutU32(joins, kPartnerNpc);
+	joins.push_back(1);
+	std::string out = Bytes({ 19, 1 });
+	detail::PutU32(out, kPartnerNpc);
+	return { joins, out };
+}
+
 // 52/1: the turn number 1.
 std::string TurnStartBody()
 {
@@ -156,7 +171,12 @@ void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleSer
 void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
-	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), TurnEntryBody(), TurnStartBody() });
+	std::vector<std::string> entry { SampleOwnRecordBody() };
+	for (std::string &b : OwnPartnerBodies())
+		entry.push_back(std::move(b));
+	entry.push_back(TurnEntryBody());
+	entry.push_back(TurnStartBody());
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	// The first command is answered with the next turn.
 	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);
 }
