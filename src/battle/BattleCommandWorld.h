@@ -149,6 +149,9 @@ public:
 	virtual std::uint8_t ActivePartnerNo() const = 0;
 	virtual std::uint8_t ActivePartnerSlot() const = 0;
 	virtual std::uint32_t ActivePartnerNpcId() const = 0;
+	// The active partner's NPC id of the local player or another player (the character
+	// manager's); 0 when none is known.
+	virtual std::uint32_t ActivePartnerOf(std::uint32_t PlayerId) const = 0;
 	virtual std::uint8_t IndexOfExtraPartner(std::uint8_t PartnerNo) const = 0; // 1..4, 0 absent
 	virtual std::uint8_t ExtraPartnerSlotById(std::uint32_t Id) const = 0;
 	virtual std::uint8_t PartnerSlotByNo(std::uint8_t No) const = 0;

@@ -201,8 +201,12 @@ void TWenki_BattleNpcForm::Draw()
 	DrawExperience(x, y, *f);
 	const std::string hint = ValueHint(w->PointerX(), w->PointerY());
 	if (!hint.empty()) {
+		// The box stands 92 pixels right of the hovered rectangle's left edge.
+		std::int32_t left = x;
+		for (std::size_t i = 1; i <= 5; ++i)
+			if (HintRects[i].Holds(w->PointerX(), w->PointerY())) left = HintRects[i].X;
 		const bool playerRow = f->Kind == kCmdPlayer;
-		DrawTextHintBox(x + 92, playerRow ? AutoButton->Top + y : w->PointerY(), hint, 0xFF0000, 0xF98B3D, 0xFFFFFF);
+		DrawTextHintBox(left + 92, playerRow ? AutoButton->Top + y : w->PointerY(), hint, 0xFF0000, 0xF98B3D, 0xFFFFFF);
 	}
 	DrawStatusIcons(x, y, *f);
 }

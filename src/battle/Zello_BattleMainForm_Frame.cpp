@@ -189,10 +189,9 @@ std::string TZello_BattleMainForm::BarHintText(std::int32_t M) const
 	if (s == 1) return "Hp:" + std::to_string(f->Hp) + "/" + std::to_string(f->MaxHp);
 	if (s == 2) return "Sp:" + std::to_string(f->Sp) + "/" + std::to_string(f->MaxSp);
 	// The partner of M's owner: the field's fighter of that owner's active partner.
-	const std::uint32_t owner = f->Kind == kCmdPlayer ? f->Id : f->OwnerId;
+	const std::uint32_t owner = f->Kind == kCmdPlayer || f->Kind == 2 ? f->Id : f->OwnerId;
 	std::optional<CmdFighter> partner;
-	if (owner == w->PlayerId() && w->ActivePartnerNpcId() != 0)
-		partner = w->Fighter(w->IndexOfPartner(w->ActivePartnerNpcId(), owner));
+	if (const std::uint32_t id = w->ActivePartnerOf(owner); id != 0) partner = w->Fighter(w->IndexOfPartner(id, owner));
 	if (!partner) return {};
 	if (s == 3) return "Hp:" + std::to_string(partner->Hp) + "/" + std::to_string(partner->MaxHp);
 	return "Sp:" + std::to_string(partner->Sp) + "/" + std::to_string(partner->MaxSp);
@@ -252,9 +251,7 @@ bool TZello_BattleMainForm::TargetTeamFrame()
 	if (HoverHotspot % 2 == 0) {
 		const auto member = w->Fighter(memberSlot);
 		if (!member) return false;
-		// The member's partner id is known for the local player only until the character
-		// manager's players come to the command windows.
-		const std::uint32_t partnerId = member->Id == w->PlayerId() ? w->ActivePartnerNpcId() : 0;
+		const std::uint32_t partnerId = w->ActivePartnerOf(member->Id);
 		target = partnerId != 0 ? w->IndexOfPartner(partnerId, member->Id) : 0;
 	}
 	if (target == 0) return false;

@@ -272,6 +272,14 @@ public:
 		return Player != nullptr && Player->ActivePartnerId != 0 ? Player->PartnerSlotById(Player->ActivePartnerId) : 0;
 	}
 	std::uint32_t ActivePartnerNpcId() const override { return Player != nullptr ? Player->ActivePartnerId : 0; }
+	std::uint32_t ActivePartnerOf(std::uint32_t PlayerId) const override
+	{
+		if (Player != nullptr && PlayerId == Player->Id) return Player->ActivePartnerId;
+		if (HumManage == nullptr) return 0;
+		const std::int32_t slot = HumManage->IndexOfId(PlayerId);
+		const TPlayers *other = slot >= 1 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
+		return other != nullptr ? other->ActivePartnerId : 0;
+	}
 	std::uint8_t IndexOfExtraPartner(std::uint8_t PartnerNo) const override
 	{
 		return Player != nullptr ? Player->IndexOfExtraPartner(Player->PartnerSlotByNo(PartnerNo)) : 0;

@@ -325,6 +325,28 @@ TEST_F(SkillWindowTest, HoverHintsAndTheTeamPortraitTarget)
 	EXPECT_TRUE(bar->TargetTeamFrame());
 	EXPECT_EQ(world.commands, (std::vector<std::int32_t> { 1, 2 }));
 
+	// Another player in team frame 2 with its own partner: the partner hotspot targets it
+	// and the partner hint reads it.
+	CmdFighter other = world.F(6);
+	other.Slot = 7;
+	other.Id = 2000;
+	other.Kind = 2;
+	other.Side = 1;
+	world.fighters[7] = other;
+	CmdFighter pet = world.F(2);
+	pet.Slot = 8;
+	pet.Id = 13000;
+	pet.OwnerId = 2000;
+	pet.Hp = 9;
+	world.fighters[8] = pet;
+	world.otherPartners[2000] = 13000;
+	bar->AddTeamFrame(7);
+	bar->HoverHotspot = 4; // frame 2's partner
+	EXPECT_TRUE(bar->TargetTeamFrame());
+	EXPECT_EQ(world.commands.back(), 8);
+	bar->HoverBar = 3;
+	EXPECT_EQ(bar->BarHintText(7), "Hp:9/100");
+
 	EXPECT_EQ(TZello_BattleMainForm::ClassIconPicture(9), "Icon_Enchanter_1");
 	EXPECT_EQ(TZello_BattleMainForm::ClassIconPicture(11), "");
 	EXPECT_EQ(TWenki_FightTeamHead::ClassPicture(10), "Icon_Speeder_3");

@@ -169,6 +169,12 @@ public:
 	std::uint8_t ActivePartnerNo() const override { return 1; }
 	std::uint8_t ActivePartnerSlot() const override { return 1; }
 	std::uint32_t ActivePartnerNpcId() const override { return 12001; }
+	std::uint32_t ActivePartnerOf(std::uint32_t Id) const override
+	{
+		if (Id == kPlayerId) return ActivePartnerNpcId();
+		const auto it = otherPartners.find(Id);
+		return it != otherPartners.end() ? it->second : 0;
+	}
 	std::uint8_t IndexOfExtraPartner(std::uint8_t No) const override
 	{
 		std::uint8_t place = 0;
@@ -299,6 +305,7 @@ public:
 	std::map<std::uint16_t, CmdSkill> skills;
 	std::map<std::uint16_t, std::uint8_t> learned;
 	std::map<std::uint16_t, std::uint16_t> keyToSkill;
+	std::map<std::uint32_t, std::uint32_t> otherPartners; // another player's active partner
 	std::set<std::uint16_t> passive, keyed, unusable;
 	std::array<std::uint16_t, 18> playerItems {};
 	std::set<std::uint8_t> extraNumbers { 5, 7 };
