@@ -641,6 +641,16 @@ public:
 	std::uint8_t FreeExtraPartnerIndex() const;
 	std::uint8_t IndexOfExtraPartner(std::uint8_t Slot) const;
 	std::uint8_t ExtraPartnerSlotById(std::uint32_t Id) const;
+	// The battle window's side list: the player (kind 1), then each present partner by
+	// number 1..10 (kind 4 in the active slot, else 24); while auto-play is on, a member
+	// whose movement switch is set hands over its move mode too.
+	class BattleSideBar {
+	public:
+		virtual ~BattleSideBar() = default;
+		virtual void AddSideMember(std::uint8_t Kind, std::uint8_t PartnerNo) = 0;
+		virtual void TakeMoveMode(std::uint8_t Kind, std::uint8_t PartnerNo, std::uint8_t Mode) = 0;
+	};
+	void FillBattleSideBar(BattleSideBar &Bar) const;
 	AutoPlaySet OwnAutoPlaySet {};
 	std::array<AutoPlaySet, 11> PartnerAutoPlaySets {}; // partner slots 1..10
 	std::array<std::int32_t, 11> AutoPlayValues {}; // 0 the player, 1..10 partner slots

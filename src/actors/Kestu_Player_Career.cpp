@@ -101,4 +101,20 @@ std::uint8_t TPlayer::ExtraPartnerSlotById(std::uint32_t Id) const
 	return 0;
 }
 
+void TPlayer::FillBattleSideBar(BattleSideBar &Bar) const
+{
+	// Byte 8 of the record (Options [2]) is the movement switch, byte 73 the mode.
+	const bool on = AutoPlay.AutoPlayOn != 0;
+	Bar.AddSideMember(1, 0);
+	if (on && OwnAutoPlaySet.Options[2] != 0) Bar.TakeMoveMode(1, 0, OwnAutoPlaySet.MoveMode);
+	for (std::uint8_t no = 1; no <= 10; ++no) {
+		const std::uint8_t slot = PartnerSlotByNo(no);
+		if (slot == 0) continue;
+		const std::uint8_t kind = slot == ActivePartner ? 4 : 24;
+		Bar.AddSideMember(kind, no);
+		const AutoPlaySet &set = PartnerAutoPlaySets[slot];
+		if (on && set.Options[2] != 0) Bar.TakeMoveMode(kind, no, set.MoveMode);
+	}
+}
+
 } // namespace orvel

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvel {
@@ -80,6 +81,12 @@ struct CmdSideEntry {
 	std::uint8_t MoveMode = 0;
 };
 
+// Whose portrait a window draws: the main frame's, a fighter frame's or a team head's (each
+// takes its own head models).
+enum class CmdPortrait : std::uint8_t { MainFrame, FighterFrame, TeamHead };
+// The main frame's number column: the HP, SP and power pairs and the player's gold.
+enum class CmdNumber : std::uint8_t { HpPair, SpPair, PowerPair, Gold };
+
 class BattleCommandWorld {
 public:
 	virtual ~BattleCommandWorld() = default;
@@ -142,6 +149,9 @@ public:
 	virtual std::uint8_t ActivePartnerNo() const = 0;
 	virtual std::uint8_t ActivePartnerSlot() const = 0;
 	virtual std::uint32_t ActivePartnerNpcId() const = 0;
+	// The active partner's NPC id of the local player or another player (the character
+	// manager's); 0 when none is known.
+	virtual std::uint32_t ActivePartnerOf(std::uint32_t PlayerId) const = 0;
 	virtual std::uint8_t IndexOfExtraPartner(std::uint8_t PartnerNo) const = 0; // 1..4, 0 absent
 	virtual std::uint8_t ExtraPartnerSlotById(std::uint32_t Id) const = 0;
 	virtual std::uint8_t PartnerSlotByNo(std::uint8_t No) const = 0;
@@ -158,6 +168,23 @@ public:
 	virtual std::uint16_t FighterSpecialSkill(std::int32_t Slot) const = 0;
 	virtual std::int32_t PlayerVoiceNo() const = 0;
 	virtual std::vector<CmdSideEntry> SideList() const = 0;
+	// The local player's own record as the main frame draws it when no fighter can be shown.
+	virtual CmdFighter PlayerRecord() const = 0;
+	// The experience of F inside its level (below 0 before the level's base) and the next
+	// level's need: the player's for kind 1, the active partner's for 4, the extra partner's
+	// for 24; none for other kinds.
+	virtual std::optional<std::pair<std::int64_t, std::uint32_t>> FighterExp(const CmdFighter &F) const = 0;
+	// The player's experience share (out of 10000) when F is a partner that shares it.
+	virtual std::optional<std::uint16_t> ExpShareOf(const CmdFighter &F) const = 0;
+
+	// ---- The status bar's drawing routines and the portraits (screen points).
+	// The fighter's portrait; the player's partners take their own record's look.
+	virtual void DrawPortrait(const CmdFighter &F, CmdPortrait Style, std::int32_t X, std::int32_t Y) = 0;
+	virtual void DrawLevelNumber(std::uint8_t Level, std::int32_t X, std::int32_t Y) = 0;
+	virtual void DrawNumber(CmdNumber What, const CmdFighter &F, std::int32_t X, std::int32_t Y) = 0;
+	// The experience bar of the player, the active partner or the extra partner by F's kind.
+	virtual void DrawExpBar(const CmdFighter &F, std::int32_t X, std::int32_t Y) = 0;
+	virtual void DrawPowerGauge(std::uint16_t Power, std::uint8_t Element, std::int32_t X, std::int32_t Y) = 0;
 
 	// ---- Data tables.
 	virtual CmdSkill Skill(std::uint16_t Id) const = 0;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "battle/BattleCommandWorld.h"
 #include "ui/Jarvo_UI_HintBox.h"
@@ -24,6 +26,33 @@ void DrawBarPart(const char *Name, std::int32_t X, std::int32_t Y, std::int32_t 
 {
 	const std::int32_t pic = UiPicIndex(Name);
 	if (pic >= 0 && Width > 0) UiDrawPicPart(pic, X, Y, 0, 0, Width, UiPicHeight(pic));
+}
+
+// The decimal digits of Value cut from the two digit strips (ten rows, one per digit): the
+// shadow strip one pixel right and down, then the white one, 5 pixels apart. Returns the
+// digit count.
+std::int32_t DrawStripDigits(std::int64_t Value, const char *Shadow, const char *White, std::int32_t X, std::int32_t Y)
+{
+	const std::string digits = std::to_string(std::max<std::int64_t>(Value, 0));
+	const std::int32_t shadow = UiPicIndex(Shadow), white = UiPicIndex(White);
+	for (std::size_t i = 0; i < digits.size(); ++i) {
+		const std::int32_t d = digits[i] - '0';
+		const std::int32_t x = X + 5 * static_cast<std::int32_t>(i);
+		for (const auto &[pic, dx] : { std::pair { shadow, 1 }, std::pair { white, 0 } }) {
+			if (pic < 0) continue;
+			const std::int32_t row = UiPicHeight(pic) / 10;
+			UiDrawPicPart(pic, x + dx, Y + dx, 0, d * row, UiPicWidth(pic), row);
+		}
+	}
+	return static_cast<std::int32_t>(digits.size());
+}
+
+// The part of 100 that Value of Max makes, to the nearest whole number, within 0..100.
+std::int32_t PercentOf(std::int64_t Value, std::int64_t Max)
+{
+	if (Max <= 0) return 0;
+	const long p = std::lround(static_cast<double>(Value) * 100.0 / static_cast<double>(Max));
+	return static_cast<std::int32_t>(std::clamp<long>(p, 0, 100));
 }
 
 } // namespace
@@ -119,12 +148,23 @@ std::string TWenki_BattleNpcForm::ValueHint(std::int32_t PointerX, std::int32_t 
 	const auto f = w->Fighter(static_cast<std::int32_t>(FighterSlot));
 	if (!f) return {};
 	std::size_t hit = 0;
-	for (std::size_t i = 1; i <= 3; ++i)
+	for (std::size_t i = 1; i <= 5; ++i)
 		if (HintRects[i].Holds(PointerX, PointerY)) hit = i;
 	switch (hit) {
 	case 1: return "HP:" + std::to_string(f->Hp) + "/" + std::to_string(f->MaxHp);
 	case 2: return "SP:" + std::to_string(f->Sp) + "/" + std::to_string(f->MaxSp);
 	case 3: return "Pow:" + std::to_string(f->Power) + "/100";
+	case 4: {
+		// A rectangle left by an earlier fighter shows nothing for a kind without experience.
+		const auto exp = w->FighterExp(*f);
+		if (!exp) return {};
+		return "Exp:" + std::to_string(exp->first) + "/" + std::to_string(exp->second);
+	}
+	case 5: {
+		const auto share = w->ExpShareOf(*f);
+		if (!share) return {};
+		return "EXP Share:" + std::to_string(*share) + "/10000";
+	}
 	default: return {};
 	}
 }
@@ -155,14 +195,44 @@ void TWenki_BattleNpcForm::Draw()
 	DrawBarPart("Icon_Pow3", x + 34, y + 14, pw.Second);
 	HintRects[3] = { x + 34, y + 14, UiPicWidth(powPic), UiPicHeight(powPic) };
 	DrawNamedPic("Icon_BattleNpcHead", x, y);
+	w->DrawPortrait(*f, CmdPortrait::FighterFrame, x + 16, y - 4);
 	DrawNamedPic("Word_Lv_1", x + 3, y - 6);
-	UiTextLine(x + 18, y - 6, 0, 0xFFFFFF, 0, std::to_string(f->Level));
+	DrawStripDigits(f->Level, "Pet_Num_Lv_Black_1", "Pet_Num_Lv_White_1", x + 18, y - 6);
+	DrawExperience(x, y, *f);
 	const std::string hint = ValueHint(w->PointerX(), w->PointerY());
 	if (!hint.empty()) {
+		// The box stands 92 pixels right of the hovered rectangle's left edge.
+		std::int32_t left = x;
+		for (std::size_t i = 1; i <= 5; ++i)
+			if (HintRects[i].Holds(w->PointerX(), w->PointerY())) left = HintRects[i].X;
 		const bool playerRow = f->Kind == kCmdPlayer;
-		DrawTextHintBox(x + 92, playerRow ? AutoButton->Top + y : w->PointerY(), hint, 0xFF0000, 0xF98B3D, 0xFFFFFF);
+		DrawTextHintBox(left + 92, playerRow ? AutoButton->Top + y : w->PointerY(), hint, 0xFF0000, 0xF98B3D, 0xFFFFFF);
 	}
 	DrawStatusIcons(x, y, *f);
+}
+
+void TWenki_BattleNpcForm::DrawExperience(std::int32_t X, std::int32_t Y, const CmdFighter &F)
+{
+	const BattleCommandWorld *w = CmdWorld();
+	const auto exp = w->FighterExp(F);
+	if (!exp) return;
+	DrawNamedPic("Pet_Frame_Exp", X + 1, Y + 31);
+	if (exp->second == 0) return;
+	const std::int32_t bar = UiPicIndex("Pet_Bmp_Exp");
+	DrawBarPart("Pet_Bmp_Exp", X + 2, Y + 32, BarFillWidth(UiPicWidth(bar), PercentOf(exp->first, exp->second), 100));
+	HintRects[4] = { X + 1, Y + 31, UiPicWidth(bar), UiPicHeight(bar) };
+	// The digits have no upper limit: one and a half levels' need shows 150.
+	const std::int64_t whole = std::max<std::int64_t>(exp->first, 0) * 100 / exp->second;
+	const std::int32_t n = DrawStripDigits(whole, "Pet_Num_Lv_Black_1", "Pet_Num_Lv_White_1", X + 21, Y + 31);
+	DrawNamedPic("Pet_Percent_Exp_2", X + 22 + 5 * n, Y + 32);
+	DrawNamedPic("Pet_Percent_Exp", X + 21 + 5 * n, Y + 31);
+	const auto share = w->ExpShareOf(F);
+	if (!share) return;
+	DrawNamedPic("Pet_Frame_ExpCard", X + 1, Y + 38);
+	const std::int32_t card = UiPicIndex("Pet_Bmp_Exp1");
+	DrawBarPart("Pet_Bmp_Exp1", X + 2, Y + 39, BarFillWidth(UiPicWidth(card), PercentOf(*share, 10000), 100));
+	HintRects[5] = { X + 1, Y + 38, UiPicWidth(card), UiPicHeight(card) };
+	DrawStripDigits(*share, "Pet_Num_Lv_Black_1", "Pet_Num_Lv_White_1", X + 21, Y + 38);
 }
 
 void TWenki_BattleNpcForm::DrawStatusIcons(std::int32_t X, std::int32_t Y, const CmdFighter &F)

@@ -52,6 +52,8 @@ public:
 
 private:
 	void DrawStatusIcons(std::int32_t X, std::int32_t Y, const CmdFighter &F);
+	// The experience bar with its percentage, and the share card of a sharing partner.
+	void DrawExperience(std::int32_t X, std::int32_t Y, const CmdFighter &F);
 };
 
 } // namespace orvel

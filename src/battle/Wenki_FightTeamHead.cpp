@@ -75,7 +75,7 @@ void TWenki_FightTeamHead::Paint(TJarvo_HInputDevice &Input)
 
 void TWenki_FightTeamHead::Draw()
 {
-	const BattleCommandWorld *w = CmdWorld();
+	BattleCommandWorld *w = CmdWorld();
 	if (!Visible || w == nullptr || !InBattleState(w->BattleState()) || FighterSlot == 0) return;
 	const auto f = w->Fighter(FighterSlot);
 	if (!f || f->Id == 0) return;
@@ -99,6 +99,7 @@ void TWenki_FightTeamHead::Draw()
 		if (const std::int32_t p3 = UiPicIndex("Icon_Pow3"); p3 >= 0)
 			UiDrawPicPart(p3, x + 34, y + 14, 0, 0, pw.Second, UiPicHeight(p3));
 	HintAreas[3] = { x + 34, y + 14, UiPicWidth(pow), UiPicHeight(pow) };
+	w->DrawPortrait(*f, CmdPortrait::TeamHead, x + 16, y + 4);
 	if (const std::int32_t lv = UiPicIndex("Word_Lv_1"); lv >= 0) UiDrawPic(lv, x + 35, y + 22);
 	if (const std::int32_t digits = UiPicIndex("Num_MainInfo"); digits >= 0) {
 		const std::string text = std::to_string(f->Level);

@@ -1,6 +1,7 @@
 // The battle head-up window: entries, team frames, the slide and the per-frame passes.
 #include "battle/Zello_BattleMainForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BattleCommandWorld.h"
@@ -289,8 +290,8 @@ void TZello_BattleMainForm::FillBattleSideBar()
 	const BattleCommandWorld *w = CmdWorld();
 	if (w == nullptr) return;
 	for (const CmdSideEntry &s : w->SideList()) {
-		if (w->AutoPlayOn() && s.PassMoveMode) SetEntryAutoOption(s.Kind, s.PartnerNo, s.MoveMode);
 		ApplyAutoMode(s.Kind, s.PartnerNo);
+		if (w->AutoPlayOn() && s.PassMoveMode) SetEntryAutoOption(s.Kind, s.PartnerNo, s.MoveMode);
 	}
 }
 
@@ -450,6 +451,8 @@ void TZello_BattleMainForm::Paint(TJarvo_HInputDevice &Input)
 		const BarRect &r = BarRects[HoverBar];
 		if (!hint.empty()) DrawTextHintBox(r.X, r.Y + r.H, hint, 0xFF0000, 0xF98B3D, 0xFFFFFF);
 	}
+	if (const auto exp = w->FighterExp(w->PlayerRecord()))
+		DrawExpHint(static_cast<std::uint32_t>(std::max<std::int64_t>(exp->first, 0)), exp->second);
 	LayoutTeamHeads();
 }
 

@@ -16,6 +16,7 @@
 
 namespace orvel {
 
+struct CmdFighter;
 class TWenki_BattleNpcForm;
 class TWenki_FightTeamHead;
 class TZello_ElementIconPanel;
@@ -103,6 +104,8 @@ public:
 	std::int32_t DrawMainFrame();
 	std::int32_t MainFrameSlot();
 	void DrawPlayerFrame();
+	// The experience hint of the box at (41, 174) while the pointer rests on it in a battle.
+	void DrawExpHint(std::uint32_t Current, std::uint32_t Needed);
 	void LayoutTeamHeads();
 	void BuildFrameBarRects();
 	std::int32_t HitTestFrameBars(std::int32_t X, std::int32_t Y) const;
@@ -159,6 +162,9 @@ private:
 	void PlaceButton(std::int32_t N, TPoint P);
 	TPoint CurvePoint(std::int32_t N, std::int32_t Step) const;
 	void PlaceFormButtons();
+	// What the main frame and the player frame share: the picture, portrait, element, bars,
+	// name, class icon, level, (with Column) the number column, and the power gauge.
+	void DrawFrameParts(const CmdFighter &F, bool Column);
 	std::int32_t FighterEntryIndex(std::int32_t Slot) const;
 };
 

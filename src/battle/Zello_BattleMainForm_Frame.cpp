@@ -81,18 +81,7 @@ std::int32_t TZello_BattleMainForm::DrawMainFrame()
 	const TPoint screen = GetScreenPos();
 	const TPoint b { screen.X + SlideX, screen.Y + SlideY + 5 };
 	const TPoint o { b.X + FramePos[1].X, b.Y + FramePos[1].Y };
-	const std::int32_t back = UiPicIndex("main_Status_1");
-	if (back >= 0) UiDrawPic(back, o.X - 25, o.Y - 21);
-	ElementIcons[1]->Setup(f->Element, o.X - 24 - screen.X, o.Y - 16 - screen.Y, 25, 25, "", -1, false);
-	ElementIcons[1]->Visible = true;
-	DrawHpGauge(f->Hp, f->MaxHp, { o.X + 93, o.Y + 14 }, { o.X + 93, o.Y + 14 });
-	DrawSpGauge(f->Sp, f->MaxSp, { o.X + 89, o.Y + 24 }, { o.X + 89, o.Y + 24 });
-	UiTextBox(o.X + 93, o.Y - 18, 0, 0xFFFFFF, 0, 100, 12, f->Name);
-	std::string hint;
-	const std::string classPic = ClassIconPicture(w->PlayerClass(), &hint);
-	ClassIcon->Setup(classPic, b.X + 178 - screen.X, b.Y + 73 - screen.Y, 30, 30, true, 0, 0, 30, 30);
-	ClassIcon->SetHint(hint);
-	ClassIcon->Visible = !classPic.empty();
+	DrawFrameParts(*f, one->Kind == kCmdPlayer && one->Id == w->PlayerId());
 	if (SlideState == 3) w->DrawFighterStatusIcons(m, b.X);
 	if (f->Kind == kCmdPlayer && f->Id == w->PlayerId()) {
 		std::int32_t c = 0;
@@ -122,12 +111,60 @@ std::int32_t TZello_BattleMainForm::DrawMainFrame()
 	return m;
 }
 
+void TZello_BattleMainForm::DrawFrameParts(const CmdFighter &F, bool Column)
+{
+	BattleCommandWorld *w = CmdWorld();
+	const TPoint screen = GetScreenPos();
+	const TPoint b { screen.X + SlideX, screen.Y + SlideY + 5 };
+	const TPoint o { b.X + FramePos[1].X, b.Y + FramePos[1].Y };
+	const std::int32_t back = UiPicIndex("main_Status_1");
+	if (back >= 0) UiDrawPic(back, o.X - 25, o.Y - 21);
+	w->DrawPortrait(F, CmdPortrait::MainFrame, o.X + 30, o.Y + 44);
+	ElementIcons[1]->Setup(F.Element, o.X - 24 - screen.X, o.Y - 16 - screen.Y, 25, 25, "", -1, false);
+	ElementIcons[1]->Visible = true;
+	DrawHpGauge(F.Hp, F.MaxHp, { o.X + 93, o.Y + 14 }, { o.X + 93, o.Y + 14 });
+	DrawSpGauge(F.Sp, F.MaxSp, { o.X + 89, o.Y + 24 }, { o.X + 89, o.Y + 24 });
+	UiTextBox(o.X + 93, o.Y - 18, 0, 0xFFFFFF, 0, 100, 12, F.Name);
+	std::string hint;
+	const std::string classPic = ClassIconPicture(w->PlayerClass(), &hint);
+	ClassIcon->Setup(classPic, b.X + 178 - screen.X, b.Y + 73 - screen.Y, 30, 30, true, 0, 0, 30, 30);
+	ClassIcon->SetHint(hint);
+	ClassIcon->Visible = !classPic.empty();
+	w->DrawLevelNumber(F.Level, o.X + 83, o.Y + 51);
+	if (Column) {
+		// The status bar's column: the two pairs and the power under the HP, then the
+		// experience bar, the gold above.
+		const std::int32_t x = b.X + 7;
+		w->DrawNumber(CmdNumber::HpPair, F, x, b.Y + 127);
+		w->DrawNumber(CmdNumber::SpPair, F, x, b.Y + 140);
+		w->DrawNumber(CmdNumber::PowerPair, F, x, b.Y + 153);
+		w->DrawExpBar(F, x, b.Y + 166);
+		w->DrawNumber(CmdNumber::Gold, F, x, b.Y + 114);
+	}
+	w->DrawPowerGauge(F.Power, F.Element, o.X - 24, o.Y + 9);
+}
+
 void TZello_BattleMainForm::DrawPlayerFrame()
 {
-	const TPoint screen = GetScreenPos();
-	const std::int32_t back = UiPicIndex("main_Status_1");
-	if (back >= 0) UiDrawPic(back, screen.X + SlideX, screen.Y + SlideY + 5);
-	if (BattleCommandWorld *w = CmdWorld(); w != nullptr && SlideState == 3) w->DrawFighterStatusIcons(1, screen.X + SlideX);
+	BattleCommandWorld *w = CmdWorld();
+	if (w == nullptr) return;
+	DrawFrameParts(w->PlayerRecord(), true);
+	if (SlideState == 3) w->DrawFighterStatusIcons(1, GetScreenPos().X + SlideX);
+}
+
+void TZello_BattleMainForm::DrawExpHint(std::uint32_t Current, std::uint32_t Needed)
+{
+	const BattleCommandWorld *w = CmdWorld();
+	if (w == nullptr || w->BattleState() == 0 || w->BattleState() == 4) return;
+	const std::int32_t px = w->PointerX(), py = w->PointerY();
+	if (px < 41 || px >= 41 + 47 || py < 174 || py >= 174 + 8) return;
+	const std::string text = "Exp: " + std::to_string(Current) + "/" + std::to_string(Needed);
+	const UiSurface &screen = MainSurface();
+	const std::int32_t x = px - 1, y = py - 23;
+	const std::int32_t width = static_cast<std::int32_t>(text.size()) * 8 + 7;
+	UiFillRectAlpha(screen, x, y, width, 17, 0xF98B3D, 200);
+	UiFrameRect(screen, x, y, x + width - 1, y + 16, 0x800000, 1);
+	UiTextLine(x + 3, y + 3, 0, 0xFFFFFF, 0, text);
 }
 
 std::string TZello_BattleMainForm::AutoIndicatorHint(std::int32_t M) const
@@ -152,10 +189,9 @@ std::string TZello_BattleMainForm::BarHintText(std::int32_t M) const
 	if (s == 1) return "Hp:" + std::to_string(f->Hp) + "/" + std::to_string(f->MaxHp);
 	if (s == 2) return "Sp:" + std::to_string(f->Sp) + "/" + std::to_string(f->MaxSp);
 	// The partner of M's owner: the field's fighter of that owner's active partner.
-	const std::uint32_t owner = f->Kind == kCmdPlayer ? f->Id : f->OwnerId;
+	const std::uint32_t owner = f->Kind == kCmdPlayer || f->Kind == 2 ? f->Id : f->OwnerId;
 	std::optional<CmdFighter> partner;
-	if (owner == w->PlayerId() && w->ActivePartnerNpcId() != 0)
-		partner = w->Fighter(w->IndexOfPartner(w->ActivePartnerNpcId(), owner));
+	if (const std::uint32_t id = w->ActivePartnerOf(owner); id != 0) partner = w->Fighter(w->IndexOfPartner(id, owner));
 	if (!partner) return {};
 	if (s == 3) return "Hp:" + std::to_string(partner->Hp) + "/" + std::to_string(partner->MaxHp);
 	return "Sp:" + std::to_string(partner->Sp) + "/" + std::to_string(partner->MaxSp);
@@ -215,9 +251,7 @@ bool TZello_BattleMainForm::TargetTeamFrame()
 	if (HoverHotspot % 2 == 0) {
 		const auto member = w->Fighter(memberSlot);
 		if (!member) return false;
-		// The member's partner id is known for the local player only until the character
-		// manager's players come to the command windows.
-		const std::uint32_t partnerId = member->Id == w->PlayerId() ? w->ActivePartnerNpcId() : 0;
+		const std::uint32_t partnerId = w->ActivePartnerOf(member->Id);
 		target = partnerId != 0 ? w->IndexOfPartner(partnerId, member->Id) : 0;
 	}
 	if (target == 0) return false;

@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "features/autoplay/AutoPlayGoHomeSaveForm.h"
 #include "features/autoplay/AutoPlayHost.h"
@@ -124,6 +125,10 @@ public:
 	void ClearBattleAutoEntries() override
 	{
 		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ClearEntries();
+	}
+	void ClearBattleAutoFlag() override
+	{
+		if (FightField != nullptr) FightField->AutoPlayActive = 0;
 	}
 	bool ShownVitals(std::uint8_t kind, std::int32_t &value, std::int32_t &max) const override
 	{

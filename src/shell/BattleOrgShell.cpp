@@ -27,6 +27,7 @@
 #include "platform/Platform.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellFigures.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/SoundHost.h"
@@ -101,6 +102,16 @@ public:
 	std::uint8_t FirstFreeExtraPlace() const override { return LocalPlayer().FreeExtraPartnerIndex(); }
 	std::uint8_t IndexOfExtraPartner(std::uint8_t slot) const override { return LocalPlayer().IndexOfExtraPartner(slot); }
 	bool PartnerCannotFight(std::uint8_t, bool) override { return false; }
+	// A standing figure inside a window stands at (x + 110, y + 205), 5 pixels on in its
+	// battle stance.
+	void DrawStandingFigure(std::uint8_t slot, std::int32_t x, std::int32_t y, bool stance) override
+	{
+		if (Player == nullptr || slot < 1 || slot > 10 || !LocalPlayer().PartnerSlot[slot]) return;
+		if (!figure_) figure_ = std::make_unique<THuman>(-2);
+		figure_->CopyFrom(*LocalPlayer().PartnerSlot[slot]);
+		figure_->Motion = 0;
+		DrawRoleImageAt(*figure_, x + 110 + (stance ? 5 : 0), y + 205);
+	}
 	std::optional<OrgAllyFigures> AllyFigures(std::uint16_t npc, std::uint8_t level) override
 	{
 		if (FNpc == nullptr || npc == 0 || FNpc->IndexOfId(npc) == 0) return std::nullopt;
@@ -200,6 +211,7 @@ public:
 private:
 	// The team window's role bytes by partner number until that window is built.
 	std::array<std::uint8_t, 11> roles_ {};
+	std::unique_ptr<THuman> figure_;
 };
 
 ShellBattleOrgHost gOrgHost;

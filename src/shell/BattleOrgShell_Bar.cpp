@@ -9,7 +9,11 @@
 
 #include "actors/Kestu_Player.h"
 #include "actors/LookItemRules.h"
+#include "battle/BattleCommandWorld.h"
+#include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TableServices.h"
@@ -87,9 +91,25 @@ public:
 	TimeEffectBattleFacts BattleFacts() override
 	{
 		TimeEffectBattleFacts b;
-		b.fieldExists = FightField != nullptr;
 		const TPlayer &p = LocalPlayer();
 		b.teamLeaderOther = p.TeamState != 0 && p.TeamState != 1;
+		b.remoteControl = p.RemoteControl != 0;
+		if (const TZello_BattleMainForm *bar = Zello_BattleMainForm)
+			for (std::size_t e = 1; e < bar->Entries.size(); ++e)
+				b.anyAutoEntry = b.anyAutoEntry || bar->Entries[e].AutoMode != 0;
+		const TFightField *f = FightField;
+		b.fieldExists = f != nullptr;
+		if (f == nullptr) return b;
+		b.groundReady = Fivra_BattleGround != nullptr;
+		b.actingSlot = f->ActingSlot;
+		b.autoFlag = f->AutoPlayActive != 0;
+		const TFightHum *one = f->Fighters[1].get();
+		b.slot1OnCommandingSide = one != nullptr && one->Id != 0 && one->Side == f->TurnSide;
+		b.warBattle = f->IsWarBattle();
+		b.cityWarBattle = f->IsCityWarBattle();
+		b.kindByte = f->BattleKind;
+		// The war-command flag and the city war come with the guild wars and the castle
+		// manager; until then no battle has them.
 		return b;
 	}
 	void ClearLeaveFight() override { }
@@ -153,10 +173,32 @@ public:
 	void LeaveFight() override { Send(50, 4, 0); }
 	void AskTeleportToIsland() override { }
 	void OpenPlayerMenuOverIcon(std::int32_t, std::int32_t) override { }
-	void LeaveSpectating() override { }
+	void LeaveSpectating() override
+	{
+		BattleCommandWorld *w = CmdWorld();
+		if (w != nullptr && LocalPlayer().FightState == 4) w->SendLeaveWatching();
+	}
 	void JoinWatchedBattle() override { Send(11, 11, 0); }
-	void CommandAllFighters(std::uint16_t) override { }
-	void CancelAllAuto() override { }
+	// Every living fighter of the own side that is no one's soldier takes the skill as its
+	// command.
+	void CommandAllFighters(std::uint16_t skill) override
+	{
+		for (std::int32_t s = 1; s <= 100 && FightField != nullptr; ++s) {
+			TFightField &f = *FightField;
+			TFightHum *h = f.Fighters[static_cast<std::size_t>(s)].get();
+			if (h == nullptr || h->Id == 0 || f.IsControlledNpc(s) || h->Side != f.LocalSide || h->Hp <= 0) continue;
+			f.ChooseSkill(skill, true, 0);
+			h->DoCommand();
+
+		}
+	}
+	void CancelAllAuto() override
+	{
+		if (Zello_BattleMainForm != nullptr)
+			for (std::size_t e = 1; e < Zello_BattleMainForm->Entries.size(); ++e)
+				Zello_BattleMainForm->Entries[e] = {};
+		if (FightField != nullptr) FightField->AutoPlayActive = 0;
+	}
 	void ShowTownTactics() override { Windows().Show("TownTacticForm"); }
 	void AskRetreatAll() override { }
 	void AskFastFinish() override { }

@@ -12,6 +12,7 @@
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/autoplay/MagicBottleForm.h"
 #include "features/battleorg/SmallStatusWindows.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
@@ -83,8 +84,18 @@ public:
 	void UseItem(std::uint8_t slot, std::uint8_t partnerNo) override { Items().Things().UseItem(slot, 1, partnerNo, 0, false); }
 	std::int32_t DriveAmount() const override { return drive_; }
 	void SetDriveAmount(std::int32_t amount) override { drive_ = amount; }
-	std::int32_t BottleStore(std::uint8_t) const override { return 0; }
-	void SetMagicBottleTarget(std::uint8_t, std::uint8_t) override { }
+	std::int32_t BottleStore(std::uint8_t kind) const override
+	{
+		if (Player == nullptr) return 0;
+		return kind == 1 ? Player->HpBottle : kind == 2 ? Player->SpBottle : 0;
+	}
+	// 94/2 takes its partner slot and bottle kind from the magic bottles window.
+	void SetMagicBottleTarget(std::uint8_t slot, std::uint8_t kind) override
+	{
+		if (MagicBottleForm == nullptr) return;
+		MagicBottleForm->TargetPartnerSlot = slot;
+		MagicBottleForm->BottleKind = kind;
+	}
 	MemberFacts Member(std::uint8_t m) const override
 	{
 		MemberFacts out;

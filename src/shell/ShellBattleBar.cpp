@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -21,6 +24,7 @@
 #include "hud/ChatShell.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
+#include "hud/StatusValues.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/BodyReader.h"
@@ -33,6 +37,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
+#include "shell/ShellFigures.h"
 #include "shell/ShellRulePlayer.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
@@ -229,10 +234,20 @@ public:
 	{
 		if (TFightHum *f = FieldFighter(Slot)) f->PartnerNo = No;
 	}
-	void SetAllAutomatic() override { }
-	void SetTargetLockFlag() override { }
+	void SetAllAutomatic() override
+	{
+		if (FightField != nullptr) FightField->AutoPlayActive = 1;
+	}
+	// The next click on the field picks the locked target.
+	void SetTargetLockFlag() override
+	{
+		if (FightManage != nullptr) FightManage->LockPickMode = 1;
+	}
 	void EscapeHoldTick() override { }
-	void CheckCapture() override { }
+	void CheckCapture() override
+	{
+		if (Player != nullptr) Player->CheckCapture(0, 0);
+	}
 
 	std::uint32_t PlayerId() const override { return Player != nullptr ? Player->Id : 0; }
 	std::uint8_t BattleState() const override { return Player != nullptr ? Player->FightState : 0; }
@@ -257,6 +272,14 @@ public:
 		return Player != nullptr && Player->ActivePartnerId != 0 ? Player->PartnerSlotById(Player->ActivePartnerId) : 0;
 	}
 	std::uint32_t ActivePartnerNpcId() const override { return Player != nullptr ? Player->ActivePartnerId : 0; }
+	std::uint32_t ActivePartnerOf(std::uint32_t PlayerId) const override
+	{
+		if (Player != nullptr && PlayerId == Player->Id) return Player->ActivePartnerId;
+		if (HumManage == nullptr) return 0;
+		const std::int32_t slot = HumManage->IndexOfId(PlayerId);
+		const TPlayers *other = slot >= 1 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
+		return other != nullptr ? other->ActivePartnerId : 0;
+	}
 	std::uint8_t IndexOfExtraPartner(std::uint8_t PartnerNo) const override
 	{
 		return Player != nullptr ? Player->IndexOfExtraPartner(Player->PartnerSlotByNo(PartnerNo)) : 0;
@@ -311,7 +334,10 @@ public:
 	}
 	bool MarkFlag(std::uint16_t Number) const override { return Player != nullptr && Player->GetMarkFlag(Number) != 0; }
 	bool RemoteControlActive() const override { return Player != nullptr && Player->RemoteControl != 0; }
-	std::int32_t FindItemSlot(std::uint16_t) const override { return 0; }
+	std::int32_t FindItemSlot(std::uint16_t ItemId) const override
+	{
+		return Items().Things().FindItemSlot(ItemId, false, 0);
+	}
 	std::uint8_t PlayerClass() const override { return Player != nullptr ? Player->Job : 0; }
 	std::uint16_t SpecialSkillId() const override
 	{
@@ -334,20 +360,93 @@ public:
 	}
 	std::vector<CmdSideEntry> SideList() const override
 	{
-		std::vector<CmdSideEntry> list;
-		if (Player == nullptr) return list;
-		const AutoPlayState *s = LocalAutoPlay();
-		const bool on = s != nullptr && s->AutoPlayOn != 0;
-		list.push_back({ 1, 0, on && Player->OwnAutoPlaySet.Options[2] != 0, Player->OwnAutoPlaySet.MoveMode });
-		for (std::uint8_t slot = 1; slot <= 10; ++slot) {
-			const TFollowNpc *p = PartnerObject(slot);
-			if (p == nullptr || p->Id == 0) continue;
-			const AutoPlaySet &set = Player->PartnerAutoPlaySets[slot];
-			const bool active = p->Id == Player->ActivePartnerId;
-			list.push_back({ static_cast<std::uint8_t>(active ? 4 : 24), p->PartnerNo, on && set.Options[2] != 0,
-			    set.MoveMode });
+		struct Collect final : TPlayer::BattleSideBar {
+			std::vector<CmdSideEntry> list;
+			void AddSideMember(std::uint8_t Kind, std::uint8_t PartnerNo) override
+			{
+				list.push_back({ Kind, PartnerNo, false, 0 });
+			}
+			void TakeMoveMode(std::uint8_t, std::uint8_t, std::uint8_t Mode) override
+			{
+				list.back().PassMoveMode = true;
+				list.back().MoveMode = Mode;
+			}
+		} bar;
+		if (Player != nullptr) Player->FillBattleSideBar(bar);
+		return bar.list;
+	}
+
+	CmdFighter PlayerRecord() const override
+	{
+		CmdFighter f;
+		if (Player == nullptr) return f;
+		f.Id = Player->Id;
+		f.Kind = kCmdPlayer;
+		f.Element = Player->Element;
+		f.ClassByte = Player->Job;
+		f.Level = Player->Level;
+		f.Hp = Player->Hp;
+		f.MaxHp = Player->MaxHp;
+		f.Sp = Player->Sp;
+		f.MaxSp = Player->MaxSp;
+		f.Name = Player->Name;
+		return f;
+	}
+	// Only the player's own experience is kept; the partners' comes with the partner windows.
+	std::optional<std::pair<std::int64_t, std::uint32_t>> FighterExp(const CmdFighter &F) const override
+	{
+		if (Player == nullptr || F.Kind != kCmdPlayer) return std::nullopt;
+		const auto p = hud::ExpProgressOf(hud::MainStatusValues().Rules, Player->Level, Player->Experience, 0);
+		if (!p) return std::nullopt;
+		return std::pair<std::int64_t, std::uint32_t> { p->reached, p->need };
+	}
+	// The player's share value and the partners' share cards come with the partner windows
+	// (Party, partners and pets); until then no partner shows the card.
+	std::optional<std::uint16_t> ExpShareOf(const CmdFighter &) const override { return std::nullopt; }
+
+	void DrawPortrait(const CmdFighter &F, CmdPortrait Style, std::int32_t X, std::int32_t Y) override
+	{
+		const THuman *source = PortraitSource(F);
+		if (source == nullptr) return;
+		if (!portrait_) portrait_ = std::make_unique<THuman>(-2);
+		THuman &figure = *portrait_;
+		figure.CopyFrom(*source);
+		figure.Motion = 0;
+		switch (Style) {
+		case CmdPortrait::MainFrame: return DrawRoleImageAt(figure, X, Y);
+		case CmdPortrait::FighterFrame:
+			// Only the player's own fighter draws a head model; the others their NPC's.
+			if (F.Kind != kCmdPlayer) figure.BodyType = 0;
+			return DrawHeadModelAt(figure, X, Y, 4641, 5641);
+		case CmdPortrait::TeamHead:
+			if (F.Kind == 2 && figure.BodyType != 3 && figure.BodyType != 4) return;
+			if (F.Kind != 2) figure.BodyType = 0;
+			return DrawHeadModelAt(figure, X, Y, 4664, 5668);
 		}
-		return list;
+	}
+	void DrawLevelNumber(std::uint8_t Level, std::int32_t X, std::int32_t Y) override
+	{
+		hud::MainStatusValues().DrawLevelAt(Level, { X, Y }, false);
+	}
+	void DrawNumber(CmdNumber What, const CmdFighter &F, std::int32_t X, std::int32_t Y) override
+	{
+		hud::StatusValues &values = hud::MainStatusValues();
+		switch (What) {
+		case CmdNumber::HpPair: return values.DrawValuePairAt(F.Hp, F.MaxHp, { X, Y }, true);
+		case CmdNumber::SpPair: return values.DrawSpPairAt(F.Sp, F.MaxSp, { X, Y }, true);
+		case CmdNumber::PowerPair: return values.DrawPowerPair(F.Power, { X, Y }, true);
+		case CmdNumber::Gold: return values.DrawNumberBox(Player != nullptr ? Player->Gold : 0, { X, Y }, true);
+		}
+	}
+	void DrawExpBar(const CmdFighter &F, std::int32_t X, std::int32_t Y) override
+	{
+		if (Player == nullptr || F.Kind != kCmdPlayer) return;
+		hud::MainStatusValues().DrawExpPair(
+		    Player->Level, Player->Experience, 0, { X, Y }, true, { PointerX(), PointerY() });
+	}
+	void DrawPowerGauge(std::uint16_t Power, std::uint8_t Element, std::int32_t X, std::int32_t Y) override
+	{
+		hud::MainStatusValues().DrawPowerGauge(200, Power, { X, Y }, Element, { PointerX(), PointerY() });
 	}
 
 	CmdSkill Skill(std::uint16_t Id) const override
@@ -425,7 +524,7 @@ public:
 	{
 		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ToggleVisible();
 	}
-	void UseBagItem(std::int32_t) override { }
+	void UseBagItem(std::int32_t Slot) override { Items().Things().UseItem(Slot, 1, 0, 0, false); }
 	void ShowAutoPlayTool() override
 	{
 		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->Show();
@@ -454,6 +553,20 @@ public:
 	std::uint32_t TickMs() const override { return platform::TickCount(); }
 	std::int32_t PointerX() const override { return Form1 != nullptr && Form1->MouseInfo ? Form1->MouseInfo->X : 0; }
 	std::int32_t PointerY() const override { return Form1 != nullptr && Form1->MouseInfo ? Form1->MouseInfo->Y : 0; }
+private:
+	// The look a portrait copies: the player's own record, a partner's own record for the
+	// player's partners, else the field's fighter.
+	static const THuman *PortraitSource(const CmdFighter &F)
+	{
+		if (Player == nullptr) return nullptr;
+		if (F.Slot == 0) return Player;
+		if ((F.Kind == kCmdPartner || F.Kind == kCmdExtra) && F.OwnerId == Player->Id) {
+			const std::uint8_t slot = Player->PartnerSlotById(F.Id);
+			if (const TFollowNpc *p = PartnerObject(slot)) return p;
+		}
+		return FieldFighter(F.Slot);
+	}
+	std::unique_ptr<THuman> portrait_;
 };
 
 ShellBattleBarWorld gBattleCommandWorld;

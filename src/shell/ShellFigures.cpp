@@ -54,13 +54,15 @@ struct RoleDrawerInstall {
 
 } // namespace
 
-void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y)
+void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y) { DrawHeadModelAt(figure, x, y, 4601, 5601); }
+
+void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4)
 {
 	figure.ScreenX = x;
 	figure.ScreenY = y;
 	const std::uint8_t motion = figure.FacedMotion(0);
-	if (figure.BodyType == 3) return DrawFigureFrame(figure, 4601 + figure.NpcLookByte, "004f", motion);
-	if (figure.BodyType == 4) return DrawFigureFrame(figure, 5601 + figure.NpcLookByte, "005f", motion);
+	if (figure.BodyType == 3) return DrawFigureFrame(figure, first3 + figure.NpcLookByte, "004f", motion);
+	if (figure.BodyType == 4) return DrawFigureFrame(figure, first4 + figure.NpcLookByte, "005f", motion);
 	if (figure.BodyType != 0 || FNpc == nullptr || figure.Id > 0xFFFF) return;
 	const auto id = static_cast<std::uint16_t>(figure.Id);
 	if (FNpc->IndexOfId(id) == 0) return;

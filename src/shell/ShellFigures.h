@@ -17,6 +17,9 @@ struct RoleRecord;
 // DrawRoleImage: one standing frame of the figure's model at (x, y): the head model of
 // body types 3 and 4, the NPC model of body type 0; other body types draw nothing.
 void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y);
+// The same with the head models of body types 3 and 4 taken from their own first numbers
+// (the battle frames' and team heads' portraits have their own).
+void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4);
 
 // The character window's four preview figures. Draw dresses slot 1's or 2's from its
 // record: the second figure's head model at the second place, the dressed first figure at

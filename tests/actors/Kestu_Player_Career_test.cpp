@@ -127,5 +127,51 @@ TEST_F(CareerTest, TheExtraPartnerList)
 	EXPECT_EQ(Player->FreeExtraPartnerIndex(), 0);
 }
 
+// The side list records what the battle window is handed, in order.
+class SideListLog final : public TPlayer::BattleSideBar {
+public:
+	void AddSideMember(std::uint8_t kind, std::uint8_t no) override
+	{
+		log.push_back("add " + std::to_string(kind) + " " + std::to_string(no));
+	}
+	void TakeMoveMode(std::uint8_t kind, std::uint8_t no, std::uint8_t mode) override
+	{
+		log.push_back("mode " + std::to_string(kind) + " " + std::to_string(no) + " " + std::to_string(mode));
+	}
+	std::vector<std::string> log;
+};
+
+TEST_F(CareerTest, TheSideListGoesByPartnerNumber)
+{
+	// Slot 2 holds number 3 (the active partner), slot 5 number 1, slot 7 number 2 (not in
+	// use, so not present); the player and the partner in slot 5 have their movement switch.
+	Player->AddPartnerQuiet(2, 12002);
+	Player->AddPartnerQuiet(5, 12005);
+	Player->AddPartnerQuiet(7, 12007);
+	Player->PartnerSlot[2]->PartnerNo = 3;
+	Player->PartnerSlot[5]->PartnerNo = 1;
+	Player->PartnerSlot[7]->PartnerNo = 2;
+	Player->PartnerSlot[7]->PartnerInUse = 0;
+	Player->ActivePartner = 2;
+	Player->OwnAutoPlaySet.Options[2] = 1;
+	Player->OwnAutoPlaySet.MoveMode = 2;
+	Player->PartnerAutoPlaySets[5].Options[2] = 1;
+	Player->PartnerAutoPlaySets[5].MoveMode = 1;
+	Player->PartnerAutoPlaySets[2].MoveMode = 2; // no switch: no mode
+	struct Case {
+		std::uint8_t autoPlayOn;
+		std::vector<std::string> handed;
+	} cases[] = {
+		{ 0, { "add 1 0", "add 24 1", "add 4 3" } },
+		{ 1, { "add 1 0", "mode 1 0 2", "add 24 1", "mode 24 1 1", "add 4 3" } },
+	};
+	for (const Case &c : cases) {
+		Player->AutoPlay.AutoPlayOn = c.autoPlayOn;
+		SideListLog bar;
+		Player->FillBattleSideBar(bar);
+		EXPECT_EQ(bar.log, c.handed) << "auto-play " << int(c.autoPlayOn);
+	}
+}
+
 } // namespace
 } // namespace orvel::test

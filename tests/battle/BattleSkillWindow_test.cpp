@@ -325,6 +325,28 @@ TEST_F(SkillWindowTest, HoverHintsAndTheTeamPortraitTarget)
 	EXPECT_TRUE(bar->TargetTeamFrame());
 	EXPECT_EQ(world.commands, (std::vector<std::int32_t> { 1, 2 }));
 
+	// Another player in team frame 2 with its own partner: the partner hotspot targets it
+	// and the partner hint reads it.
+	CmdFighter other = world.F(6);
+	other.Slot = 7;
+	other.Id = 2000;
+	other.Kind = 2;
+	other.Side = 1;
+	world.fighters[7] = other;
+	CmdFighter pet = world.F(2);
+	pet.Slot = 8;
+	pet.Id = 13000;
+	pet.OwnerId = 2000;
+	pet.Hp = 9;
+	world.fighters[8] = pet;
+	world.otherPartners[2000] = 13000;
+	bar->AddTeamFrame(7);
+	bar->HoverHotspot = 4; // frame 2's partner
+	EXPECT_TRUE(bar->TargetTeamFrame());
+	EXPECT_EQ(world.commands.back(), 8);
+	bar->HoverBar = 3;
+	EXPECT_EQ(bar->BarHintText(7), "Hp:9/100");
+
 	EXPECT_EQ(TZello_BattleMainForm::ClassIconPicture(9), "Icon_Enchanter_1");
 	EXPECT_EQ(TZello_BattleMainForm::ClassIconPicture(11), "");
 	EXPECT_EQ(TWenki_FightTeamHead::ClassPicture(10), "Icon_Speeder_3");
@@ -338,6 +360,122 @@ TEST_F(SkillWindowTest, TheSettledBarHasTheFramesFighterDrawItsStatusIcons)
 	bar->SlideState = 3;
 	const std::int32_t m = bar->DrawMainFrame();
 	EXPECT_EQ(world.statusIconSlots, (std::vector<std::int32_t> { m }));
+}
+
+TEST_F(SkillWindowTest, TheMainFrameDrawsItsValuesAtTheirPlaces)
+{
+	// B is the window's place 5 pixels down, O the main frame's origin 25, 21 further.
+	const TPoint s = bar->GetScreenPos();
+	const auto at = [](const char *what, std::int64_t value, std::int32_t x, std::int32_t y) {
+		return std::string(what) + " " + std::to_string(value) + " " + std::to_string(x) + "," + std::to_string(y);
+	};
+	const std::int32_t bx = s.X, by = s.Y + 5, ox = bx + 25, oy = by + 21;
+	world.F(1).Level = 12;
+	world.F(1).Power = 150;
+	const std::vector<std::string> column { at("number0", 1, bx + 7, by + 127), at("number1", 1, bx + 7, by + 140),
+		at("number2", 1, bx + 7, by + 153), at("exp", 1, bx + 7, by + 166), at("number3", 1, bx + 7, by + 114) };
+	struct Case {
+		const char *what;
+		std::uint32_t slotOneId; // 0: slot 1 holds no character
+		bool column;
+		std::int64_t shown; // the slot whose values are drawn, 0 the player's own record
+	} cases[] = {
+		{ "the player in slot 1", test::kPlayerId, true, 1 },
+		{ "another character in slot 1", 77, false, 1 },
+		{ "no character: the player's record", 0, true, 0 },
+	};
+	for (const Case &c : cases) {
+		world.F(1).Id = c.slotOneId;
+		world.acting = 1;
+		world.draws.clear();
+		bar->DrawMainFrame();
+		std::vector<std::string> want { at("portrait0", c.shown, ox + 30, oy + 44), at("level", 12, ox + 83, oy + 51) };
+		if (c.column)
+			for (std::string line : column)
+				want.push_back(line.replace(line.find(" 1 "), 3, " " + std::to_string(c.shown) + " "));
+		want.push_back(at("gauge", 150, ox - 24, oy + 9));
+		EXPECT_EQ(world.draws, want) << c.what;
+	}
+}
+
+TEST_F(SkillWindowTest, TheFighterFrameShowsLevelExperienceAndShareInDigits)
+{
+	// Digit strips of ten 4 x 6 rows, row d in colour 0x1000 + d, the bars 40 pixels wide.
+	std::vector<std::uint16_t> rows;
+	for (std::uint16_t d = 0; d < 10; ++d)
+		rows.push_back(static_cast<std::uint16_t>(0x1000 + d));
+	StripPic("Pet_Num_Lv_White_1", 4, 6, rows);
+	StripPic("Pet_Num_Lv_Black_1", 4, 6, std::vector<std::uint16_t>(10, 0x0001));
+	SolidPic("Pet_Bmp_Exp", 40, 4, uitest::Red);
+	SolidPic("Pet_Bmp_Exp1", 40, 4, uitest::Blue);
+	TWenki_BattleNpcForm *frame = bar->NpcFrames[1];
+	frame->Left = 100;
+	frame->Top = 100;
+	frame->Visible = true;
+	const TPoint p = frame->GetScreenPos();
+	const auto digitAt = [this](std::int32_t x, std::int32_t y) { return static_cast<int>(At(x, y)) - 0x1000; };
+
+	// The player's fighter at level 12 with one and a half levels' need: a full bar and 150.
+	world.F(1).Level = 12;
+	world.exp[1] = { 150, 100 };
+	frame->FighterSlot = 1;
+	frame->Draw();
+	EXPECT_EQ(world.draws.front(), "portrait1 1 " + std::to_string(p.X + 16) + "," + std::to_string(p.Y - 4));
+	EXPECT_EQ(digitAt(p.X + 18, p.Y - 6), 1);
+	EXPECT_EQ(digitAt(p.X + 23, p.Y - 6), 2);
+	EXPECT_EQ(At(p.X + 2 + 39, p.Y + 32), uitest::Red);
+	EXPECT_EQ(digitAt(p.X + 21, p.Y + 31), 1);
+	EXPECT_EQ(digitAt(p.X + 26, p.Y + 31), 5);
+	EXPECT_EQ(digitAt(p.X + 31, p.Y + 31), 0);
+	EXPECT_EQ(frame->ValueHint(p.X + 1, p.Y + 31), "Exp:150/100");
+	EXPECT_EQ(frame->ValueHint(p.X + 1, p.Y + 38), ""); // no share card for the player
+
+	// The active partner shares a quarter: its card is a quarter full and reads 2500.
+	ClearBack();
+	world.exp[4] = { 0, 100 };
+	world.share = 2500;
+	frame->FighterSlot = 2;
+	frame->Draw();
+	EXPECT_EQ(At(p.X + 2 + 9, p.Y + 39), uitest::Blue);
+	EXPECT_NE(At(p.X + 2 + 10, p.Y + 39), uitest::Blue);
+	EXPECT_EQ(digitAt(p.X + 21, p.Y + 38), 2);
+	EXPECT_EQ(frame->ValueHint(p.X + 1, p.Y + 38), "EXP Share:2500/10000");
+
+	// No experience need: the frame ends at the empty bar's frame.
+	ClearBack();
+	world.exp[4] = { 0, 0 };
+	frame->Draw();
+	EXPECT_NE(At(p.X + 2, p.Y + 39), uitest::Blue);
+
+	// A team head's portrait stands 4 pixels below its top.
+	TWenki_FightTeamHead *head = bar->TeamHeads[1];
+	head->SetFighter(2);
+	head->Visible = true;
+	world.draws.clear();
+	head->Draw();
+	const TPoint h = head->GetScreenPos();
+	EXPECT_EQ(world.draws, (std::vector<std::string> { "portrait2 2 " + std::to_string(h.X + 16) + "," + std::to_string(h.Y + 4) }));
+}
+
+TEST_F(SkillWindowTest, TheExperienceHintShowsOnlyInABattle)
+{
+	world.pointerX = 60;
+	world.pointerY = 176;
+	struct Case {
+		std::uint8_t state;
+		bool shown;
+	} cases[] = { { 2, true }, { 4, false }, { 0, false } };
+	for (const Case &c : cases) {
+		ClearBack();
+		world.battleState = c.state;
+		bar->DrawExpHint(50, 100);
+		EXPECT_EQ(At(59, 153) != uitest::Background, c.shown) << int(c.state);
+	}
+	ClearBack();
+	world.battleState = 2;
+	world.pointerX = 100; // outside the box at (41, 174)
+	bar->DrawExpHint(50, 100);
+	EXPECT_EQ(At(99, 153), uitest::Background);
 }
 
 TEST_F(SkillWindowTest, TheAutoIndicatorAndTheFrameClick)

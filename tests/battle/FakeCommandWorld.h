@@ -169,6 +169,12 @@ public:
 	std::uint8_t ActivePartnerNo() const override { return 1; }
 	std::uint8_t ActivePartnerSlot() const override { return 1; }
 	std::uint32_t ActivePartnerNpcId() const override { return 12001; }
+	std::uint32_t ActivePartnerOf(std::uint32_t Id) const override
+	{
+		if (Id == kPlayerId) return ActivePartnerNpcId();
+		const auto it = otherPartners.find(Id);
+		return it != otherPartners.end() ? it->second : 0;
+	}
 	std::uint8_t IndexOfExtraPartner(std::uint8_t No) const override
 	{
 		std::uint8_t place = 0;
@@ -208,6 +214,44 @@ public:
 	std::vector<CmdSideEntry> SideList() const override
 	{
 		return { { 1, 0, true, 2 }, { 4, 0, false, 0 }, { 24, 5, false, 0 } };
+	}
+	CmdFighter PlayerRecord() const override
+	{
+		CmdFighter p = fighters.at(1);
+		p.Slot = 0;
+		p.Name = "Own";
+		return p;
+	}
+	std::optional<std::pair<std::int64_t, std::uint32_t>> FighterExp(const CmdFighter &F) const override
+	{
+		const auto it = exp.find(F.Kind);
+		if (it == exp.end()) return std::nullopt;
+		return it->second;
+	}
+	std::optional<std::uint16_t> ExpShareOf(const CmdFighter &F) const override
+	{
+		if (F.Kind != 4 || !share) return std::nullopt;
+		return share;
+	}
+
+	// ---- Drawing, recorded as "what slot x,y".
+	void DrawPortrait(const CmdFighter &F, CmdPortrait Style, std::int32_t X, std::int32_t Y) override
+	{
+		Drawn("portrait" + std::to_string(static_cast<int>(Style)), F.Slot, X, Y);
+	}
+	void DrawLevelNumber(std::uint8_t Level, std::int32_t X, std::int32_t Y) override { Drawn("level", Level, X, Y); }
+	void DrawNumber(CmdNumber What, const CmdFighter &F, std::int32_t X, std::int32_t Y) override
+	{
+		Drawn("number" + std::to_string(static_cast<int>(What)), F.Slot, X, Y);
+	}
+	void DrawExpBar(const CmdFighter &F, std::int32_t X, std::int32_t Y) override { Drawn("exp", F.Slot, X, Y); }
+	void DrawPowerGauge(std::uint16_t Power, std::uint8_t, std::int32_t X, std::int32_t Y) override
+	{
+		Drawn("gauge", Power, X, Y);
+	}
+	void Drawn(const std::string &What, std::int64_t Value, std::int32_t X, std::int32_t Y)
+	{
+		draws.push_back(What + " " + std::to_string(Value) + " " + std::to_string(X) + "," + std::to_string(Y));
 	}
 
 	// ---- Tables.
@@ -261,6 +305,7 @@ public:
 	std::map<std::uint16_t, CmdSkill> skills;
 	std::map<std::uint16_t, std::uint8_t> learned;
 	std::map<std::uint16_t, std::uint16_t> keyToSkill;
+	std::map<std::uint32_t, std::uint32_t> otherPartners; // another player's active partner
 	std::set<std::uint16_t> passive, keyed, unusable;
 	std::array<std::uint16_t, 18> playerItems {};
 	std::set<std::uint8_t> extraNumbers { 5, 7 };
@@ -281,7 +326,9 @@ public:
 	std::vector<std::uint16_t> chosen;
 	std::vector<std::int32_t> commands, focused, formChanged, moveRanges, statusIconSlots;
 	std::vector<std::pair<std::uint8_t, std::uint8_t>> cellSends;
-	std::vector<std::string> voices;
+	std::vector<std::string> voices, draws;
+	std::map<std::uint8_t, std::pair<std::int64_t, std::uint32_t>> exp; // by fighter kind
+	std::optional<std::uint16_t> share;
 	int endedInput = 0, nextFighter = 0, cancelled = 0, holdTicks = 0, leaveWatching = 0, equipToggles = 0;
 	int autoTool = 0, slideIns = 0;
 	bool allAuto = false, targetLock = false;

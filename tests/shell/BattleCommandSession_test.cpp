@@ -1,6 +1,7 @@
 // The command bar's messages against the scripted server: the move-way menu and the bar's
 // auto cancel send 5/18 with their record codes, the watching player's escape button leaves
-// with 11/1, and a partner's skill 21087 goes out at once as 50/1 on its owner's cell; the
+// with 11/1, a partner's skill 21087 goes out at once as 50/1 on its owner's cell, and the
+// timed-effect bar's battle buttons read and change the field and the bar's entries; the
 // turn's item command, automatic play and countdown.
 #include <algorithm>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFSkill.h"
+#include "features/battleorg/TTimeEffectStatusForm.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
@@ -264,6 +266,40 @@ TEST_F(BattleTurnSessionTest, TheCountdownTicksItsLastTenSecondsAndEndsInput)
 	EXPECT_EQ(field.Countdown, -1);
 	EXPECT_EQ(field.ActingSlot, 0);
 	EXPECT_EQ(ticks(), 10);
+TEST_F(BattleCommandSessionTest, TheEffectBarsBattleButtonsActOnTheField)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(TimeEffectStatusForm, nullptr);
+	TTimeEffectStatusForm &bar = *TimeEffectStatusForm;
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	PlayerFighter(field);
+	field.TurnSide = 1;
+
+	// The player's fighter commands on its own side's turn: "everyone waits" shows; on the
+	// other side's turn it does not. With an entry on auto the cancel button shows too, and
+	// takes every entry off auto.
+	bar.UpdateEffects();
+	EXPECT_TRUE(bar.BtnBattle16->Visible);
+	EXPECT_FALSE(bar.BtnBattle15->Visible);
+	field.TurnSide = 2;
+	bar.UpdateEffects();
+	EXPECT_FALSE(bar.BtnBattle16->Visible);
+	field.TurnSide = 1;
+	Zello_BattleMainForm->ApplyAutoMode(1, 0);
+	Zello_BattleMainForm->SetEntryAutoMode(24, 5, 3);
+	field.AutoPlayActive = 1;
+	bar.UpdateEffects();
+	EXPECT_TRUE(bar.BtnBattle15->Visible);
+	EXPECT_FALSE(bar.BtnBattle16->Visible); // the whole battle runs on auto
+	bar.BtnBattle15->OnMouseUp();
+	EXPECT_EQ(Zello_BattleMainForm->IsFighterOnAuto(1), 0);
+	EXPECT_EQ(Zello_BattleMainForm->FindFighterEntry(24, 5), 0); // its partner number went too
+	EXPECT_EQ(field.AutoPlayActive, 0);
+	bar.UpdateEffects();
+	EXPECT_TRUE(bar.BtnBattle16->Visible);
 }
 
 } // namespace

@@ -11,13 +11,16 @@
 // and a Slime beside the player) and at once with 52/1, the first turn: the client takes
 // commands and sends them as 50/1 to 50/3; the partner's move (50/3) is answered with 53/12,
 // the partner walking from its cell 3,16 to 4,16.
-// "battle-command": the same battle and first turn come right after the entry; the first
-// command (50/1) is answered with the next turn (52/1).
+// "battle-command": the own character has its partner (15/1, 19/1); the same battle, with the
+// Rival as a team mate, and its first turn come right after the entry; the first command
+// (50/1) is answered with the next turn (52/1).
 #include "ScenarioBattleEnter.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
@@ -95,6 +98,26 @@ std::string TurnEntryBody()
 	return b;
 }
 
+// The command battle: the turn battle with the Rival as the player's team mate beside the
+// player (cell 2,15), whose head the command bar shows.
+std::string CommandEntryBody()
+{
+	return TurnEntryBody() + Entrant(0, 2, kRivalId, 2, 15, 1);
+}
+
+// The partner joins the own character (15/1: owner, partner NPC, one byte) and comes out as
+// its active partner (19/1), so the partner fighter of the turn battle has its record.
+std::vector<std::string> OwnPartnerBodies()
+{
+	std::string joins = Bytes({ 15, 1 });
+	detail::PutU32(joins, OwnId());
+	detail::PutU32(joins, kPartnerNpc);
+	joins.push_back(1);
+	std::string out = Bytes({ 19, 1 });
+	detail::PutU32(out, kPartnerNpc);
+	return { joins, out };
+}
+
 // 52/1: the turn number 1.
 std::string TurnStartBody()
 {
@@ -158,7 +181,12 @@ void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleSer
 void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
-	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), TurnEntryBody(), TurnStartBody() });
+	std::vector<std::string> entry { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()) };
+	for (std::string &b : OwnPartnerBodies())
+		entry.push_back(std::move(b));
+	entry.push_back(CommandEntryBody());
+	entry.push_back(TurnStartBody());
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	// The first command is answered with the next turn.
 	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);
 }

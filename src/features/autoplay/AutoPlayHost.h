@@ -66,6 +66,8 @@ public:
 	// ---- The battle command bar and field.
 	virtual void FillBattleSideBar() { }
 	virtual void ClearBattleAutoEntries() { }
+	// The battle field's all-automatic flag, when a field exists.
+	virtual void ClearBattleAutoFlag() { }
 };
 
 void SetAutoPlayHost(AutoPlayHost *host);

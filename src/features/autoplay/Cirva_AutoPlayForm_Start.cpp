@@ -173,10 +173,11 @@ void TCirva_AutoPlayForm::StopAutoPlay()
 	Hide();
 	PlayMode = 7;
 	host.Send(5, 18);
+	host.ClearBattleAutoEntries();
 	try {
-		host.ClearBattleAutoEntries();
+		host.ClearBattleAutoFlag();
 	} catch (...) {
-		// the battle's own flag is left to the battle
+		// a failure here leaves the stop done
 	}
 }
 

@@ -56,6 +56,8 @@ public:
 	virtual std::uint8_t IndexOfExtraPartner(std::uint8_t slot) const = 0;
 	// True when the partner may not fight; with speak its refusal is shown.
 	virtual bool PartnerCannotFight(std::uint8_t slot, bool speak) = 0;
+	// The partner's standing figure in a window at (x, y), in its battle stance when asked.
+	virtual void DrawStandingFigure(std::uint8_t slot, std::int32_t x, std::int32_t y, bool stance) = 0;
 	// The figures of an NPC at a level (0: its own), none when the NPC is not in the table.
 	virtual std::optional<OrgAllyFigures> AllyFigures(std::uint16_t npc, std::uint8_t level) = 0;
 

@@ -7,6 +7,7 @@
 #include "features/battleorg/BattleOrgHost.h"
 #include "features/battleorg/BattleStatusPopups.h"
 #include "platform/Clock.h"
+#include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -249,7 +250,8 @@ void TBattleOrganForm::SetRowState(std::uint8_t row, std::uint8_t state)
 void TBattleOrganForm::DrawChosenList(std::int32_t x, std::int32_t y)
 {
 	if (host_ == nullptr) return;
-	std::int32_t k = 0;
+	std::int32_t k = 0, j = 0;
+	const std::uint8_t mainSlot = host_->MainPartnerSlot();
 	for (std::uint8_t no = 1; no <= kOrgRows && k < 5; ++no) {
 		const std::uint8_t slot = host_->PartnerSlotByNo(no);
 		if (!StateChecked(RowState[no]) || !CheckBoxes[no]->Visible || slot == 0 || slot > kOrgRows) continue;
@@ -260,6 +262,11 @@ void TBattleOrganForm::DrawChosenList(std::int32_t x, std::int32_t y)
 			AutoButtons[no]->Visible = true;
 			AutoButtons[no]->SetPosition(placeX + 216, placeY + 3);
 		}
+		// The main partner stands apart in its battle stance; the others in the lower row.
+		if (slot == mainSlot)
+			host_->DrawStandingFigure(slot, x - 57, y + 161, true);
+		else
+			host_->DrawStandingFigure(slot, x + 7 + 60 * j++, y + 223, false);
 	}
 	if (AllowedCount + 1 < 5) {
 		const std::int32_t bar = UiPicIndex("Icon_DisableBar");
@@ -270,8 +277,8 @@ void TBattleOrganForm::DrawChosenList(std::int32_t x, std::int32_t y)
 
 void TBattleOrganForm::DrawCounts(std::int32_t x, std::int32_t y)
 {
-	UiTextLine(x + 302, y + 50, 0, 0xFFFFFF, 0, std::to_string(FightingRows()));
-	UiTextLine(x + 425, y + 50, 0, 0xFFFFFF, 0, std::to_string(AllowedCount + 1));
+	DrawMainInfoNumber(x + 302, y + 50, FightingRows(), false);
+	DrawMainInfoNumber(x + 425, y + 50, AllowedCount + 1, false);
 }
 
 void TBattleOrganForm::UpdateGuideFlags()

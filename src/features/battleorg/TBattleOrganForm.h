@@ -134,6 +134,8 @@ public:
 	static bool StateChecked(std::uint8_t state) { return state == 1 || state == 4 || state >= 6; }
 	static bool StateFighting(std::uint8_t state) { return state == 1 || state == 4 || state == 6 || state == 7; }
 	std::int32_t FightingRows() const;
+	// The chosen partners' places, names and figures from the window's screen point.
+	void DrawChosenList(std::int32_t x, std::int32_t y);
 
 	TJarvo_FixedButton *CloseButton = nullptr, *LeaveButton = nullptr, *OkButton = nullptr, *HealButton = nullptr;
 	std::array<TOrgRowButton *, kOrgRows + 1> StateButtons {}, CheckBoxes {}, AutoButtons {};
@@ -148,7 +150,6 @@ private:
 	bool InBattle() const;
 	bool OnEventMap() const; // maps 10508, 10509 and 10511
 	std::uint16_t RowNpc(std::uint8_t no) const; // 0 when the number has no partner
-	void DrawChosenList(std::int32_t x, std::int32_t y);
 	void DrawCounts(std::int32_t x, std::int32_t y);
 	void DrawGuide();
 	void DrawPartnerLabel(std::uint8_t slot, std::int32_t x, std::int32_t y);

@@ -78,6 +78,10 @@ public:
 		const auto it = bag.find(slot);
 		return it != bag.end() ? it->second : 0;
 	}
+	void FillBattleSideBar() override { ++sideBarFills; }
+	void ClearBattleAutoEntries() override { ++entryClears; }
+	void ClearBattleAutoFlag() override { ++flagClears; }
+	int sideBarFills = 0, entryClears = 0, flagClears = 0;
 	std::vector<std::string> Sends() const
 	{
 		std::vector<std::string> out;

@@ -154,6 +154,33 @@ TEST_F(AutoPlayTest, StopsByTheClientAndByTheServer)
 	EXPECT_FALSE(tool->Visible);
 }
 
+TEST_F(AutoPlayTest, TheBattleCommandBarsEntriesFollowStartAndStop)
+{
+	// Starting in a battle with automatic fighting fills the bar's side list; outside a
+	// battle, while watching or without the option, nothing goes on auto.
+	struct Case {
+		std::uint8_t fightState;
+		bool autoFight;
+		int fills;
+	} cases[] = { { 2, true, 1 }, { 0, true, 0 }, { 4, true, 0 }, { 2, false, 0 } };
+	for (const Case &c : cases) {
+		host.sideBarFills = 0;
+		player->FightState = c.fightState;
+		tool->CheckState[1] = c.autoFight;
+		tool->Start();
+		EXPECT_EQ(host.sideBarFills, c.fills) << int(c.fightState) << " " << c.autoFight;
+	}
+	// The tool's stop takes every fighter off auto and clears the field's flag; the
+	// server's stop leaves the battle display alone.
+	tool->StopAutoPlay();
+	EXPECT_EQ(host.entryClears, 1);
+	EXPECT_EQ(host.flagClears, 1);
+	tool->Start();
+	tool->StopByServer();
+	EXPECT_EQ(host.entryClears, 1);
+	EXPECT_EQ(host.flagClears, 1);
+}
+
 TEST_F(AutoPlayTest, TimedLogoutAndReconnectionExcludeEachOther)
 {
 	// Showing with both on keeps both: the box only shows the flag.

@@ -35,6 +35,7 @@ public:
 	std::vector<std::string> questions;
 	std::function<void()> lastOk;
 	std::vector<std::pair<int, int>> autoApplied;
+	std::vector<std::string> figures; // "slot x,y" and " stance" for the main partner
 
 	// Puts a partner with that number into that slot.
 	void AddPartner(std::uint8_t slot, std::uint8_t no, std::uint16_t npc, std::string name = "P")
@@ -45,6 +46,10 @@ public:
 		numberOfSlot[slot] = no;
 	}
 
+	void DrawStandingFigure(std::uint8_t slot, std::int32_t x, std::int32_t y, bool stance) override
+	{
+		figures.push_back(std::to_string(slot) + " " + std::to_string(x) + "," + std::to_string(y) + (stance ? " stance" : ""));
+	}
 	std::uint32_t CharacterId() const override { return 77; }
 	int BattleState() const override { return battleState; }
 	std::uint16_t MapNo() const override { return map; }

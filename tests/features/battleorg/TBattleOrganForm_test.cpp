@@ -86,6 +86,22 @@ TEST_F(BattleOrgTest, ForcedAllyIsChosenBySlotAndLocked)
 	EXPECT_EQ(form.RowState[3], 0);
 }
 
+TEST_F(BattleOrgTest, ChosenPartnersStandInTheListWithTheMainPartnerApart)
+{
+	// Numbers 1 and 2 (slots 2 and 3) chosen; slot 2 is the main partner.
+	form.AllowedCount = 3;
+	form.ToggleChosen(1, false, false);
+	form.ToggleChosen(2, false, false);
+	form.RefreshRowStates();
+	host.mainSlot = 2;
+	form.DrawChosenList(100, 50);
+	EXPECT_EQ(host.figures, (std::vector<std::string> { "2 43,211 stance", "3 107,273" }));
+	host.figures.clear();
+	host.mainSlot = 0; // both in the lower row, 60 pixels apart
+	form.DrawChosenList(100, 50);
+	EXPECT_EQ(host.figures, (std::vector<std::string> { "2 107,273", "3 167,273" }));
+}
+
 TEST_F(BattleOrgTest, AllyListReadsOnlyWholeEntries)
 {
 	Receive(Bytes({ 11, 5, 0x15, 0x27, 0, 1, 0x13, 0x27 }));
