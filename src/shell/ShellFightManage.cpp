@@ -20,6 +20,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
+#include "hud/Jarvo_InputBar.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/SystemSwitches.h"
@@ -106,8 +107,10 @@ public:
 	{
 		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(On ? 1 : 0);
 	}
-	// The chat input bar has no battle mode yet.
-	void SetChatFightMode(bool) override { }
+	void SetChatFightMode(bool On) override
+	{
+		if (TJarvo_InputBar *bar = MainInputBar()) bar->SetFightFlag(On ? 1 : 0);
+	}
 	void HideBattleWindows() override
 	{
 		for (const char *name : kBattleWindows)
