@@ -21,6 +21,7 @@
 #include "hud/Jarvo_SystemForm.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "login/LoginState.h"
 #include "login/ReconnectRecord.h"
@@ -197,6 +198,16 @@ public:
 	{
 		return static_cast<std::uint16_t>(TFItem::GetItem34004Link(id)); // the word holds 58001
 	}
+	// The item model's use fields, which the 23/15 body is built from.
+	void SetItemUseParams(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) override
+	{
+		TThingManage &things = Items().Things();
+		things.UseSlot = a;
+		things.UseCount = b;
+		things.UseTarget = c;
+		things.UseMode = d;
+	}
+	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 	std::pair<std::int32_t, std::int32_t> MapSize() const override
 	{
 		const TMap *map = SceneMap();
