@@ -194,7 +194,9 @@ void TJarvo_StatusInfoForm::RefreshValues()
 		SetValue(static_cast<std::int32_t>(16 + k), growth.Bonuses[kBonusOfValue[k]]);
 	ShownExp = hud::ExpProgressOf(hud::MainStatusValues().Rules, level, exp, expFlag);
 	CareerButton->Visible = Page == 0;
-	PartnerButton->Visible = Page == 0;
+	PartnerButton->Visible = Page == 0 && game.SpouseId() != 0;
+	if (Page == 0 && game.SpouseId() == 0 && game.WindowVisible("Vantu_partnerInfoForm"))
+		game.HideWindow("Vantu_partnerInfoForm");
 	const bool raise = Values[Page][5] > 0;
 	for (std::int32_t k = 1; k <= 6; ++k)
 		RaiseButtons[static_cast<std::size_t>(k)]->Visible = raise;
@@ -218,6 +220,13 @@ void TJarvo_StatusInfoForm::Draw()
 	const TPoint at = GetScreenPos();
 	FigurePointed = game.DrawStatusFigure(ShownSlot(), at);
 	UiTextBox(at.X + 20, at.Y + 40, 1, FontColor, FontColor2, 200, 16, ShownName);
+	// The player's page draws a piece of the window picture beside the career button, and
+	// beside the spouse button while that shows.
+	if (Page == 0) {
+		const std::int32_t window = UiPicIndex("form_status");
+		UiDrawPicPart(window, at.X + 205, at.Y + 96, 205, 44, 8, 13);
+		if (PartnerButton->Visible) UiDrawPicPart(window, at.X + 205, at.Y + 182, 205, 44, 8, 13);
+	}
 	const auto &v = Values[Page];
 	auto text = [&](std::int32_t x, std::int32_t y, const std::string &s) {
 		UiTextBox(at.X + x, at.Y + y, 1, FontColor, FontColor2, 200, 16, s);

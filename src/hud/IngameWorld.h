@@ -96,6 +96,8 @@ public:
 	virtual void ResetLockCode() { }
 	virtual bool IsHouseMap(std::uint16_t map) const { return (void)map, false; }
 	virtual bool SceneForbidsReturn() const { return false; }
+	// The player's spouse (0 unmarried); the social windows answer it once they exist.
+	virtual std::int32_t SpouseId() const { return 0; }
 	virtual std::uint8_t ChosenPartnerSlot() const { return 0; }
 	virtual void SetChosenPartnerSlot(std::uint8_t slot) { (void)slot; }
 	// The partner number the status window opens on (0 the player); nothing keeps the one

@@ -2,6 +2,7 @@
 // the status bar's slide, the method, module, moral and volume windows, the calculators
 // and the windows about the character.
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -701,6 +702,27 @@ TEST(CharacterWindowTest, AttributeBonusesFillValuesSixteenToNineteen)
 	EXPECT_EQ(ElementIconName(5), "icon_09");
 	EXPECT_EQ(ElementIconName(0), "");
 	EXPECT_EQ(ElementIconName(6), "");
+}
+
+TEST(CharacterWindowTest, TheSpouseButtonShowsOnlyForAMarriedPlayer)
+{
+	struct SpouseGame : test::FakeIngame {
+		std::int32_t spouse = 0;
+		std::set<std::string> shown { "Vantu_partnerInfoForm" };
+		std::int32_t SpouseId() const override { return spouse; }
+		bool WindowVisible(std::string_view global) const override { return shown.count(std::string(global)) != 0; }
+		void HideWindow(std::string_view global) override { shown.erase(std::string(global)); }
+	} game;
+	TJarvo_StatusInfoForm window;
+	game.spouse = 4500001;
+	window.RefreshValues();
+	EXPECT_TRUE(window.PartnerButton->Visible);
+	EXPECT_EQ(game.shown.count("Vantu_partnerInfoForm"), 1u);
+	game.spouse = 0; // unmarried: the button and the spouse window go
+	window.RefreshValues();
+	EXPECT_FALSE(window.PartnerButton->Visible);
+	EXPECT_TRUE(game.shown.empty());
+	EXPECT_TRUE(window.CareerButton->Visible);
 }
 
 TEST(CharacterWindowTest, AClickOnTheShownFigureUsesTheWaitingHotKeyItemOnIt)
