@@ -248,7 +248,6 @@ public:
 		figure.Motion = 17;
 		if (figure.BodyType == 3 || figure.BodyType == 4) DrawRoleImageAt(figure, window.X + 50, window.Y + 110);
 		if (figure.Id == 0) return false;
-		figure.Motion = 17;
 		figure.ScreenX = figure.MapX = window.X + 107;
 		figure.ScreenY = figure.MapY = window.Y + 170;
 		figure.DrawFigure(0, 1, 0, 255);
