@@ -72,6 +72,9 @@ public:
 	virtual void DrawSprite(SpriteBlit &blit);
 	// A battle is on screen and its figures count as fighters.
 	virtual bool InBattle() const { return false; }
+	// The character lights of item use show: the control's display mode is not 1, 3 or 4
+	// and the local player is in no battle.
+	virtual bool UseLightsShown() const { return true; }
 	// The player holds the mouse button down to walk.
 	virtual bool MouseWalkHeld() const { return false; }
 	// A story or scripted action holds the player.

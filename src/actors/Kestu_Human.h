@@ -572,6 +572,13 @@ public:
 	std::uint8_t StandEffectFlag = 0;
 	std::uint8_t ActionEffectFlag = 0;
 	std::uint8_t UseEffectCount = 0; // plays left of the light of an item used for the guild
+	// The ten-second travel light "S10105" a travel window starts (the first spare light).
+	std::uint8_t LightOn = 0;
+	std::uint32_t LightTick = 0, LightDuration = 0;
+	void StartLight10105();
+	void DrawLight10105();
+	// The guild item's use light (the second spare light), played while UseEffectCount lasts.
+	void DrawUseEffect();
 	std::uint8_t ChairFrameCount = 0, ChairFrameNo = 0; // the seat's own animation
 	// The figure is not a robot-like form the fallen figure's second picture stands for.
 	bool DrawFormTest(bool Flag) const;

@@ -144,6 +144,8 @@ void TBasePlayer::DrawOnMap()
 		StepLightShow(slot);
 	DrawWaiting();
 	StepAppearLight();
+	DrawLight10105();
+	DrawUseEffect();
 }
 
 void TBasePlayer::DrawHovering()

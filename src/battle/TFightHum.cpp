@@ -152,6 +152,7 @@ void TFightHum::Draw()
 	if (FightField == nullptr || FightField->HideFighters != 0 || Active == 0) return;
 	if (IsSpecialNpcFighter(*this)) return;
 	DrawLabels(ScrollOffsetX(), LiftY(), Side);
+	DrawExpText(ScrollOffsetX(), LiftY());
 }
 
 void TFightHum::DrawOnField()

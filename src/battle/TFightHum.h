@@ -515,6 +515,8 @@ public:
 	std::int32_t ExpGainAmount = 0;
 	std::uint8_t ExpGainShown = 0;
 	std::uint32_t ExpGainTick = 0;
+	// "Exp:" and the amount over the fighter for 2000 ms after the gain arrived.
+	void DrawExpText(std::int32_t Dx, std::int32_t Dy);
 	std::uint8_t Grade = 0;
 	std::int32_t Aura = 0;
 	// ---- End of the server's block.

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
 #include "hud/IngameWorld.h"
 #include "hud/StatusValues.h"
 #include "net/Kestu_Connect_Send_Small.h"
+#include "rules/SkillUseCheck.h"
 
 namespace orvel {
 
@@ -52,6 +55,12 @@ HorseIcons HorseIconsFor(std::int32_t value)
 	return icons;
 }
 
+std::string ElementIconName(std::int32_t element)
+{
+	if (element >= 1 && element <= 4) return "icon_0" + std::to_string(element);
+	return element == 5 ? "icon_09" : std::string {};
+}
+
 std::int32_t StatusBarWidth(std::int64_t value, std::int64_t maximum)
 {
 	if (maximum <= 0 || value <= 0) return 0;
@@ -90,10 +99,7 @@ TJarvo_StatusInfoForm::~TJarvo_StatusInfoForm()
 void TJarvo_StatusInfoForm::Show()
 {
 	TJarvo_FixedForm::Show();
-	// Outside battle the equipment window's partner would decide; it is not built, so the
-	// window opens on the player.
-	if (Ingame().Player().BattleState == 0 || Page > Ingame().PartnerCount()) Page = 0;
-	ChooseByPage();
+	if (const std::optional<std::uint8_t> choice = Ingame().StatusWindowChoice()) ShowCharacter(*choice);
 }
 
 void TJarvo_StatusInfoForm::Hide()
@@ -113,21 +119,36 @@ void TJarvo_StatusInfoForm::RaiseAttribute(std::int32_t Tag)
 	game.SendAttributeText(net::BuildOneAttributeText(Page, kRaiseCodes[static_cast<std::size_t>(Tag)]));
 }
 
-void TJarvo_StatusInfoForm::ChooseByPage()
+std::uint8_t TJarvo_StatusInfoForm::ShownSlot() const { return Page == 0 ? 0 : Ingame().PartnerSlotByNo(Page); }
+
+void TJarvo_StatusInfoForm::ShowCharacter(std::uint8_t PartnerNo)
 {
-	if (Page == 0 || Page > Ingame().PartnerCount() || Ingame().PartnerSlotByNo(Page) == 0) Page = 0;
+	// The window holds five pages of values: partner numbers above 4 show the player.
+	Page = PartnerNo < Values.size() ? PartnerNo : 0;
+	if (Page != 0 && ShownSlot() == 0) Page = 0;
 }
 
 void TJarvo_StatusInfoForm::NextCharacter()
 {
-	++Page;
-	ChooseByPage();
+	const std::uint8_t next = static_cast<std::uint8_t>(Page + 1);
+	ShowCharacter(next <= Ingame().PartnerCount() ? next : 0);
 }
 
 void TJarvo_StatusInfoForm::PreviousCharacter()
 {
-	Page = Page > 0 ? static_cast<std::uint8_t>(Page - 1) : Ingame().PartnerCount();
-	ChooseByPage();
+	ShowCharacter(Page > 0 ? static_cast<std::uint8_t>(Page - 1) : Ingame().PartnerCount());
+}
+
+void TJarvo_StatusInfoForm::Click()
+{
+	// Mouse mode 15: a hot-key item waits for the character it is used on.
+	constexpr std::uint8_t kApplyItemMode = 15;
+	IngameWorld &game = Ingame();
+	TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
+	if (!FigurePointed || game.PendingAction() != kApplyItemMode || bar == nullptr) return;
+	if (Page == 0) return bar->ApplyPendingToSelf();
+	game.SetChosenPartnerSlot(ShownSlot());
+	bar->ApplyPendingToTarget();
 }
 
 void TJarvo_StatusInfoForm::SetValue(std::int32_t Index, std::int32_t Value)
@@ -138,6 +159,7 @@ void TJarvo_StatusInfoForm::SetValue(std::int32_t Index, std::int32_t Value)
 
 void TJarvo_StatusInfoForm::RefreshValues()
 {
+	if (Page >= Values.size()) Page = 0;
 	IngameWorld &game = Ingame();
 	const IngamePlayer p = game.Player();
 	std::int32_t hp = p.Hp, sp = p.Sp, loyalty = 100;
@@ -145,8 +167,10 @@ void TJarvo_StatusInfoForm::RefreshValues()
 	std::uint32_t exp = p.Exp;
 	IngameGrowth growth = p.Growth;
 	ShownMaxHp = p.MaxHp, ShownMaxSp = p.MaxSp;
+	ShownName = p.Name;
 	if (Page != 0) {
-		if (const std::optional<IngamePartner> partner = game.Partner(game.PartnerSlotByNo(Page))) {
+		if (const std::optional<IngamePartner> partner = game.Partner(ShownSlot())) {
+			ShownName = partner->Name;
 			hp = partner->Hp, ShownMaxHp = partner->MaxHp, sp = partner->Sp, ShownMaxSp = partner->MaxSp;
 			loyalty = partner->Loyalty, level = partner->Level, exp = partner->Exp, growth = partner->Growth;
 			expFlag = 0;
@@ -164,9 +188,15 @@ void TJarvo_StatusInfoForm::RefreshValues()
 	SetValue(12, loyalty);
 	SetValue(13, static_cast<std::int32_t>(exp));
 	SetValue(15, p.Element);
+	// Values 16 to 19 hold bonuses 2, 3, 1 and 4.
+	constexpr std::size_t kBonusOfValue[] = { 2, 3, 1, 4 };
+	for (std::size_t k = 0; k < 4; ++k)
+		SetValue(static_cast<std::int32_t>(16 + k), growth.Bonuses[kBonusOfValue[k]]);
 	ShownExp = hud::ExpProgressOf(hud::MainStatusValues().Rules, level, exp, expFlag);
 	CareerButton->Visible = Page == 0;
-	PartnerButton->Visible = Page == 0;
+	PartnerButton->Visible = Page == 0 && game.SpouseId() != 0;
+	if (Page == 0 && game.SpouseId() == 0 && game.WindowVisible("Vantu_partnerInfoForm"))
+		game.HideWindow("Vantu_partnerInfoForm");
 	const bool raise = Values[Page][5] > 0;
 	for (std::int32_t k = 1; k <= 6; ++k)
 		RaiseButtons[static_cast<std::size_t>(k)]->Visible = raise;
@@ -187,9 +217,16 @@ void TJarvo_StatusInfoForm::Draw()
 	TJarvo_FixedForm::Draw();
 	RefreshValues();
 	IngameWorld &game = Ingame();
-	const IngamePlayer p = game.Player();
 	const TPoint at = GetScreenPos();
-	UiTextBox(at.X + 20, at.Y + 40, 1, FontColor, FontColor2, 200, 16, p.Name);
+	FigurePointed = game.DrawStatusFigure(ShownSlot(), at);
+	UiTextBox(at.X + 20, at.Y + 40, 1, FontColor, FontColor2, 200, 16, ShownName);
+	// The player's page draws a piece of the window picture beside the career button, and
+	// beside the spouse button while that shows.
+	if (Page == 0) {
+		const std::int32_t window = UiPicIndex("form_status");
+		UiDrawPicPart(window, at.X + 205, at.Y + 96, 205, 44, 8, 13);
+		if (PartnerButton->Visible) UiDrawPicPart(window, at.X + 205, at.Y + 182, 205, 44, 8, 13);
+	}
 	const auto &v = Values[Page];
 	auto text = [&](std::int32_t x, std::int32_t y, const std::string &s) {
 		UiTextBox(at.X + x, at.Y + y, 1, FontColor, FontColor2, 200, 16, s);
@@ -223,6 +260,8 @@ void TJarvo_StatusInfoForm::Draw()
 	for (; k < horses.full; ++k)
 		UiDrawPic(UiPicIndex("icon_HOR3"), at.X + 64 + 14 * k, at.Y + 413);
 	if (!horses.rest.empty()) UiDrawPic(UiPicIndex(horses.rest), at.X + 64 + 14 * k, at.Y + 413);
+	if (const std::string icon = ElementIconName(v[15]); !icon.empty())
+		UiDrawPic(UiPicIndex(icon), at.X + 120, at.Y + 64);
 }
 
 // ---- Character picture.
@@ -416,6 +455,16 @@ void TMorla_WorldMapForm::Draw()
 		return;
 	}
 	if (Mode == 1 || Mode == 2) TJarvo_panel::Draw();
+	DrawPlayerMarker();
+}
+
+void TMorla_WorldMapForm::DrawPlayerMarker()
+{
+	if (!Visible || Mode != 1) return;
+	const IngamePlayer p = Ingame().Player();
+	if (SlotMap() != p.MapNo || SpecialSkillCode(p.BodyType, p.SecondLook) == 0) return;
+	if (const std::optional<TPoint> at = WorldMapMarker(p.X, p.Y, ScaleX, ScaleY, GetScreenPos()))
+		Ingame().DrawWorldMapFigure(*at);
 }
 
 void TMorla_WorldMapForm::ToggleMinimised()

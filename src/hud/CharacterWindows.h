@@ -23,6 +23,8 @@ struct HorseIcons {
 	std::string rest;
 };
 HorseIcons HorseIconsFor(std::int32_t value);
+// The element icon of value 15: "icon_01" to "icon_04", "icon_09" for 5, else none.
+std::string ElementIconName(std::int32_t element);
 // A bar's width of 80 at full; a maximum of 0 draws no fill.
 std::int32_t StatusBarWidth(std::int64_t value, std::int64_t maximum);
 
@@ -36,12 +38,18 @@ public:
 	// The shown character's maxima and its experience within the level (none without rules).
 	std::int32_t ShownMaxHp = 0, ShownMaxSp = 0;
 	std::optional<hud::ExpProgress> ShownExp;
+	std::string ShownName;
 	std::array<TJarvo_FixedButton *, 7> RaiseButtons {}; // 1..6
 	TJarvo_FixedButton *CareerButton = nullptr, *PartnerButton = nullptr;
 
 	void Show() override;
 	void Hide() override;
 	void Draw() override;
+	// Applies the hot-key item waiting for a target to the shown character under the pointer.
+	void Click() override;
+	// The window shows partner number PartnerNo (0 the player, also when no partner slot
+	// holds that number).
+	void ShowCharacter(std::uint8_t PartnerNo);
 	// The six raise buttons (Tag 1..6): one point of the button's attribute for the shown character.
 	void RaiseAttribute(std::int32_t Tag);
 	void NextCharacter();
@@ -50,7 +58,8 @@ public:
 	void RefreshValues();
 
 private:
-	void ChooseByPage();
+	std::uint8_t ShownSlot() const;
+	bool FigurePointed = false;
 };
 
 class TCirva_SHowHumInfoForm : public TJarvo_FixedForm {
@@ -89,6 +98,8 @@ public:
 	void Reset();
 	void Draw() override;
 	void ToggleMinimised();
+	// The player's figure at its place on the picture, while expanded on the item's map.
+	void DrawPlayerMarker();
 
 private:
 	bool LayOutMap(std::uint16_t map, std::int32_t left, std::int32_t top);

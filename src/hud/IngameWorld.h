@@ -21,12 +21,13 @@ namespace orvel {
 struct IngameGrowth {
 	std::int32_t FreePoints = 0;
 	std::array<std::int32_t, 6> Attributes {};
+	std::array<std::int32_t, 5> Bonuses {}; // the equipment bonuses of attributes 1..4
 };
 
 // The local player's values the status bar, the system window and the menus read.
 struct IngamePlayer {
 	std::int32_t Id = 0;
-	std::string Name;
+	std::string Name {};
 	std::string Account;
 	std::int32_t Hp = 0, MaxHp = 0;
 	std::int32_t Sp = 0, MaxSp = 0;
@@ -54,6 +55,7 @@ struct IngamePlayer {
 // One of the player's partners (slots 1..10).
 struct IngamePartner {
 	std::int32_t Id = 0;
+	std::string Name {};
 	std::uint8_t PartnerNo = 0;
 	std::int32_t Hp = 0, MaxHp = 0;
 	std::int32_t Sp = 0, MaxSp = 0;
@@ -81,6 +83,9 @@ public:
 	// The status bar's portrait of the local player (its disguise's looks while disguised)
 	// standing at that drawing position, its eyes closed while Blinking.
 	virtual void DrawPortrait(TPoint at, bool blinking) { (void)at, (void)blinking; }
+	// The world-map window's marker: the local player's figure of its special form (body
+	// types 3 and 4) standing in motion 4 at that drawing position.
+	virtual void DrawWorldMapFigure(TPoint at) { (void)at; }
 	virtual std::optional<IngamePartner> Partner(std::uint8_t slot) const { return (void)slot, std::nullopt; }
 	virtual std::uint8_t PlayerVoiceNo() const { return 0; }
 	virtual void ClearFishingFlags() { }
@@ -91,8 +96,19 @@ public:
 	virtual void ResetLockCode() { }
 	virtual bool IsHouseMap(std::uint16_t map) const { return (void)map, false; }
 	virtual bool SceneForbidsReturn() const { return false; }
-	virtual bool TradeWindowShown() const { return false; }
+	// The player's spouse (0 unmarried); the social windows answer it once they exist.
+	virtual std::int32_t SpouseId() const { return 0; }
 	virtual std::uint8_t ChosenPartnerSlot() const { return 0; }
+	virtual void SetChosenPartnerSlot(std::uint8_t slot) { (void)slot; }
+	// The partner number the status window opens on (0 the player); nothing keeps the one
+	// it shows.
+	virtual std::optional<std::uint8_t> StatusWindowChoice() const { return std::uint8_t { 0 }; }
+	// The status window's figure of the player (slot 0) or of a partner slot, for the
+	// window at that drawing position; answers whether the pointer is over the figure.
+	virtual bool DrawStatusFigure(std::uint8_t partnerSlot, TPoint window)
+	{
+		return (void)partnerSlot, (void)window, false;
+	}
 	virtual IngameTradeLock TradeLock() const { return {}; }
 
 	// ---- Items.
@@ -136,6 +152,7 @@ public:
 	virtual void SetDelayedAction(std::uint8_t action) { (void)action; }
 	virtual void After(std::uint32_t ms, std::function<void()> step) { (void)ms, step(); }
 	virtual void SetPendingAction(std::uint8_t code) { (void)code; }
+	virtual std::uint8_t PendingAction() const { return 0; }
 	virtual void SetCursorKind(std::uint8_t kind) { (void)kind; }
 	virtual std::uint8_t CursorKind() const { return 0; }
 	virtual void HideBattleWindows() { }
@@ -182,7 +199,6 @@ public:
 	virtual void BuildBattleBar(std::uint8_t layout) { (void)layout; }
 	virtual void SetBattleBarState(std::uint8_t state) { (void)state; }
 	virtual bool BattleBarVisible() const { return false; }
-	virtual void ShowFuncBar(bool shown) { (void)shown; }
 
 	// ---- Sound and voices.
 	virtual bool VoiceInPacks(std::string_view name) const { return (void)name, false; }

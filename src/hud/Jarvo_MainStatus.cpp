@@ -4,9 +4,11 @@
 #include <cmath>
 #include <random>
 
+#include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
 #include "hud/StatusValues.h"
+#include "hud/Zello_FuncBtnForm.h"
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Input.h"
 
@@ -139,12 +141,13 @@ void TJarvo_MainStatus::SetFightMode(std::uint8_t Mode)
 {
 	if (Mode == FightMode) return;
 	FightMode = Mode;
+	TZello_FuncBtnForm *funcBar = HudWindows().FuncBtnForm;
 	if (Mode == 0) {
 		Ingame().SetBattleBarState(2);
-		Ingame().ShowFuncBar(true);
+		if (funcBar != nullptr) funcBar->Show();
 	} else {
 		SetSlideState(2);
-		Ingame().ShowFuncBar(false);
+		if (funcBar != nullptr) funcBar->Hide();
 	}
 }
 

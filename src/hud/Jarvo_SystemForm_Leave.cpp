@@ -72,7 +72,9 @@ std::optional<ReturnRefusal> ReturnPointRefusal()
 		{ p.Fishing, { "Fishing. Can't return", 2000 } },
 		{ p.Collecting, { "Collecting, can't return", 2000 } },
 		{ p.Mining, { "Can't return when mining", 2000 } },
-		{ game.TradeWindowShown(), { "Cant return during trade", 2000 } },
+		{ game.WindowVisible("Hobra_TradeFNpcMenu") || game.WindowVisible("Zello_TradeItemForm")
+		        || game.WindowVisible("Zello_TradeUtensilForm"),
+		    { "Cant return during trade", 2000 } },
 		{ game.SceneForbidsReturn(), { "Cant return here", 2000 } },
 	};
 	for (const auto &[holds, refusal] : kTests)

@@ -84,6 +84,28 @@ void UseTargetItemAtPointer(std::uint8_t variant, std::uint8_t &rememberedSlot)
 	rememberedSlot = 0;
 }
 
+bool IsBagHalfFull()
+{
+	constexpr int kBagSlots = 50, kHalf = 25;
+	int held = 0;
+	for (int slot = 1; slot <= kBagSlots && Links().bagSlot; ++slot)
+		if (const TThing *t = Links().bagSlot(slot); t != nullptr && t->ItemId != 0) ++held;
+	return held >= kHalf;
+}
+
+std::uint8_t FindUsableSlot(std::uint16_t ItemId)
+{
+	constexpr int kBagSlots = 50;
+	constexpr std::uint8_t kWornOut = 250;
+	if (ItemId == 0 || !Links().bagSlot) return 0;
+	for (int slot = 1; slot <= kBagSlots; ++slot) {
+		const TThing *t = Links().bagSlot(slot);
+		if (t == nullptr || t->ItemId != ItemId || t->AttrA >= kWornOut) continue;
+		if (!Links().bagSlotUsable || Links().bagSlotUsable(slot)) return static_cast<std::uint8_t>(slot);
+	}
+	return 0;
+}
+
 bool IsOnSameFloor(std::uint16_t otherMap, std::uint8_t otherArea)
 {
 	if (Player == nullptr || otherMap != Player->MapNo) return false;

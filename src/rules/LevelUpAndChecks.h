@@ -1,7 +1,7 @@
 // The level-up display and the local player's state checks (player state and game rules):
 // a level-up kept for later is shown once the main loop or the end of an event allows it;
 // the check that the player is free before a main-menu request; whether another player
-// stands on the player's floor.
+// stands on the player's floor; the bag's fill and its usable slot of an item.
 #pragma once
 
 #include <cstdint>
@@ -41,5 +41,11 @@ bool IsOnSameFloor(std::uint16_t otherMap, std::uint8_t otherArea);
 // first slot that does is taken; 23/144 then sends it with the pointer's map point and
 // the slot is forgotten. Nothing in a battle or at the piano.
 void UseTargetItemAtPointer(std::uint8_t variant, std::uint8_t &rememberedSlot);
+
+// At least 25 of the bag slots 1..50 hold an item.
+bool IsBagHalfFull();
+// The first bag slot 1..50 holding ItemId whose first attribute byte is below 250 and that
+// the item model lets be used; 0 when none.
+std::uint8_t FindUsableSlot(std::uint16_t ItemId);
 
 } // namespace orvel

@@ -177,6 +177,8 @@ struct RulesLinks {
 	RuleEffectBar *effectBar = nullptr;
 	// The local player's bag slot 1..50; nullptr outside them or without a bag.
 	std::function<TThing *(int slot)> bagSlot;
+	// The item model's use test of a bag slot 1..50.
+	std::function<bool(int slot)> bagSlotUsable;
 	// The icon state of an item held for work (9) in bag slot 1..50 or extra bag window
 	// cell slot - 50 (slots 51..75).
 	std::function<std::uint8_t(int slot)> workIconState;

@@ -91,6 +91,11 @@ public:
 	}
 	bool MouseWalkHeld() const override { return form != nullptr && form->WalkCursorFlag != 0; }
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
+	bool UseLightsShown() const override
+	{
+		const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
+		return mode != 1 && mode != 3 && mode != 4 && World().Get(WorldValue::PlayerBattleState) == 0;
+	}
 	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
 	void ShowNotice(const char *text, std::uint32_t ms) override
 	{

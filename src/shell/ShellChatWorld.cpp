@@ -40,6 +40,8 @@ public:
 		if (position < 0 || static_cast<std::size_t>(position) >= THuman::EquipSlotCount) return 0;
 		return LocalPlayer().EquipSlotAt(static_cast<std::size_t>(position)).ItemId;
 	}
+	// The team the kind-13 messages keep on the player (leader or member).
+	bool InTeam() const override { return LocalPlayer().TeamState != 0; }
 	std::uint32_t GuildId() const override { return LocalPlayer().GuildId; }
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 

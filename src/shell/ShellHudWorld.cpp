@@ -41,6 +41,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
+#include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -178,6 +179,40 @@ public:
 		return platform::StartProgram(program.string(), {});
 	}
 	void CloseOtherInstances() override { instances_.BroadcastClose(); }
+
+	// The options window's volumes, in hundredths of a decibel; the music pauses while off.
+	bool SoundAvailable() const override { return SoundInitialised != 0 && SoundPlayer != nullptr; }
+	void SetMusicVolume(std::int32_t hundredthsDb, bool on) override
+	{
+		if (!SoundPlayer) return;
+		SoundPlayer->MusicVolume = hundredthsDb;
+		if (on)
+			ResumeMusic();
+		else
+			PauseMusic();
+	}
+	void SetSoundVolume(std::int32_t hundredthsDb) override
+	{
+		if (!SoundPlayer) return;
+		SoundPlayer->EffectVolume = hundredthsDb;
+		SoundPlayer->ApplyEffectVolume();
+	}
+	void SetSoundMode(std::uint8_t mode) override { orvel::MusicMode = mode; }
+	std::uint8_t RunningMinigame() const override
+	{
+		return static_cast<std::uint8_t>(World().Get(WorldValue::MinigameNumber));
+	}
+	std::uint8_t TeamRole() const override { return orvel::Player != nullptr ? LocalPlayer().TeamState : 0; }
+	bool PlayerLeadsTeam() const override { return TeamRole() == 1; }
+	std::int32_t TeamLeaderId() const override
+	{
+		return orvel::Player != nullptr ? static_cast<std::int32_t>(LocalPlayer().TeamLeaderId) : 0;
+	}
+	// The pose menu's actions, facing kept.
+	void StartPlayerAction(std::uint8_t action) override
+	{
+		if (orvel::Player != nullptr) LocalPlayer().StartAction(action, 255);
+	}
 
 	std::uint8_t MouseMode() const override { return orvel::MouseMode; }
 	void SetMouseMode(std::uint8_t mode) override { form_.SetupMouse(mode); }

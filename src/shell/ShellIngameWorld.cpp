@@ -7,12 +7,22 @@
 #include <memory>
 
 #include "base/Log.h"
+#include "actors/Kestu_WorldPlayer.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
 #include "battle/Zello_BattleMainForm.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TFSkill.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "login/LoginState.h"
 #include "login/ReconnectRecord.h"
 #include "net/Kestu_Connect.h"
@@ -21,10 +31,13 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "rules/ChatLog.h"
+#include "rules/MapNumberRules.h"
 #include "rules/MotionRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
+#include "shell/FrameEffects.h"
 #include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleBar.h"
@@ -36,6 +49,7 @@
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
+#include "world/Kestu_Map.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
@@ -52,6 +66,10 @@ IngameGrowth GrowthOf(const THuman &character)
 	growth.FreePoints = character.GetAttr(kFreePoints);
 	for (std::size_t a = 1; a <= 5; ++a)
 		growth.Attributes[a] = character.GetAttr(kAttributeCodes[a]);
+	// Each of attributes 1..4 is raised by the equipment bonus its derived value adds.
+	constexpr std::uint8_t kBonusCodes[] = { 0, 215, 210, 211, 214 };
+	for (std::size_t a = 1; a <= 4; ++a)
+		growth.Bonuses[a] = character.AttrValues[kBonusCodes[a]];
 	return growth;
 }
 
@@ -107,6 +125,15 @@ public:
 		portrait_->Motion = 0;
 		DrawRoleImageAt(*portrait_, at.X, at.Y);
 	}
+	// The figure of the player's special form, standing in motion 4.
+	void DrawWorldMapFigure(TPoint at) override
+	{
+		if (orvel::Player == nullptr) return;
+		if (!mapFigure_) mapFigure_ = std::make_unique<THuman>(-2);
+		mapFigure_->CopyFrom(LocalPlayer());
+		mapFigure_->Motion = 4;
+		DrawRoleImageAt(*mapFigure_, at.X, at.Y);
+	}
 	std::optional<IngamePartner> Partner(std::uint8_t slot) const override
 	{
 		if (orvel::Player == nullptr || slot < 1 || slot > 10) return std::nullopt;
@@ -114,6 +141,7 @@ public:
 		if (!held || held->Id == 0) return std::nullopt;
 		IngamePartner partner;
 		partner.Id = static_cast<std::int32_t>(held->Id);
+		partner.Name = held->Name;
 		partner.PartnerNo = held->PartnerNo;
 		partner.Hp = held->Hp;
 		partner.MaxHp = held->MaxHp;
@@ -124,6 +152,115 @@ public:
 		partner.NpcVoiceNo = static_cast<std::uint8_t>(NpcVoiceNo(static_cast<std::int32_t>(held->LookNo)));
 		partner.NpcPlayerVoiceNo = static_cast<std::uint8_t>(NpcPlayerVoiceNo(static_cast<std::int32_t>(held->LookNo)));
 		return partner;
+	}
+	std::uint8_t PartnerCount() const override { return orvel::Player != nullptr ? LocalPlayer().PartnerCount : 0; }
+	std::uint8_t PartnerSlotByNo(std::uint8_t no) const override
+	{
+		return orvel::Player != nullptr ? LocalPlayer().PartnerSlotByNo(no) : 0;
+	}
+	bool IsHouseMap(std::uint16_t map) const override { return orvel::IsHouseMap(map); }
+	std::string WorldPlayerName(std::int32_t id) const override
+	{
+		return WHumManage != nullptr ? WHumManage->NameOfId(id) : std::string {};
+	}
+
+	// ---- The bag and the item table.
+	std::int32_t ItemSlotOf(std::uint16_t id) const override
+	{
+		if (id == 0) return 0;
+		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+			if (Items().Lists().Bag(slot).ItemId == id) return slot;
+		return 0;
+	}
+	std::string ItemName(std::uint16_t id) const override
+	{
+		return ItemKnown(id) ? FItem->GetItemRecord(id).Name : std::string {};
+	}
+	std::optional<std::pair<std::uint16_t, std::uint8_t>> BagItem(std::int32_t slot) const override
+	{
+		if (slot < 1 || slot > TPlayerItems::kBagSlots) return std::nullopt;
+		const TThing &thing = Items().Lists().Bag(slot);
+		if (thing.ItemId == 0) return std::nullopt;
+		return std::pair { thing.ItemId, thing.Count };
+	}
+	bool ItemKnown(std::uint16_t id) const override { return FItem != nullptr && id != 0 && FItem->IndexOfId(id) != 0; }
+	std::array<std::uint16_t, 2> ItemEffectKinds(std::uint16_t id) const override
+	{
+		return ItemKnown(id) ? FItem->GetItemRecord(id).EffectKind : std::array<std::uint16_t, 2> {};
+	}
+	std::uint8_t SkillTargetClass(std::uint16_t id) const override
+	{
+		return FSkill != nullptr && id != 0 && FSkill->IndexOfId(id) != 0 ? FSkill->GetSkillByte29(id) : 0;
+	}
+	bool BagSlotLocked(std::int32_t slot) override { return orvel::BagSlotLocked(slot); }
+	bool BagSlotUsable(std::int32_t slot) const override { return orvel::BagSlotUsable(slot); }
+	std::uint16_t ItemMapLink(std::uint16_t id) const override
+	{
+		return static_cast<std::uint16_t>(TFItem::GetItem34004Link(id)); // the word holds 58001
+	}
+	// The item model's use fields, which the 23/15 body is built from.
+	void SetItemUseParams(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) override
+	{
+		TThingManage &things = Items().Things();
+		things.UseSlot = a;
+		things.UseCount = b;
+		things.UseTarget = c;
+		things.UseMode = d;
+	}
+	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	std::pair<std::int32_t, std::int32_t> MapSize() const override
+	{
+		const TMap *map = SceneMap();
+		return map != nullptr ? std::pair { map->Width, map->Height } : std::pair { 0, 0 };
+	}
+	std::uint8_t CursorKind() const override
+	{
+		return form_.MouseInfo ? static_cast<std::uint8_t>(form_.MouseInfo->BaseKind) : 0;
+	}
+	std::uint8_t ChosenPartnerSlot() const override { return chosenPartner_; }
+	void SetChosenPartnerSlot(std::uint8_t slot) override { chosenPartner_ = slot <= 10 ? slot : 0; }
+	// Outside battle the equipment window's partner while it shows; in battle the acting
+	// fighter when it is one of the player's partners, else the player.
+	std::optional<std::uint8_t> StatusWindowChoice() const override
+	{
+		if (orvel::Player == nullptr) return std::uint8_t { 0 };
+		const std::uint8_t state = Player().BattleState;
+		if (state == 0 || state == 4 || state == 12) {
+			const bool equipShown = Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible;
+			return equipShown ? Jarvo_EquipForm2->PartnerNo : std::uint8_t { 0 };
+		}
+		const TFightHum *acting = FightField != nullptr ? FightField->ActingFighter() : nullptr;
+		if (acting == nullptr) return std::nullopt;
+		const bool own = acting->OwnerId == LocalPlayer().Id && acting->PartnerNo != 0
+		    && LocalPlayer().PartnerSlotByNo(acting->PartnerNo) != 0;
+		return own ? acting->PartnerNo : std::uint8_t { 0 };
+	}
+	// The special form's head at (50, 110) of the window, the whole figure at (107, 170).
+	bool DrawStatusFigure(std::uint8_t partnerSlot, TPoint window) override
+	{
+		if (orvel::Player == nullptr) return false;
+		const THuman *shown = &LocalPlayer();
+		if (partnerSlot >= 1 && partnerSlot <= 10 && LocalPlayer().PartnerSlot[partnerSlot])
+			shown = LocalPlayer().PartnerSlot[partnerSlot].get();
+		if (!statusFigure_) statusFigure_ = std::make_unique<THuman>(-2);
+		THuman &figure = *statusFigure_;
+		figure.CopyFrom(*shown);
+		figure.Motion = 17;
+		if (figure.BodyType == 3 || figure.BodyType == 4) DrawRoleImageAt(figure, window.X + 50, window.Y + 110);
+		if (figure.Id == 0) return false;
+		figure.ScreenX = figure.MapX = window.X + 107;
+		figure.ScreenY = figure.MapY = window.Y + 170;
+		figure.DrawFigure(0, 1, 0, 255);
+		return figure.PointerOver != 0;
+	}
+	// The message skin window's choice is the main dialogue box's skin.
+	std::uint8_t DialogueSkin() const override
+	{
+		return TalkBoxes().MainDialogue != nullptr ? TalkBoxes().MainDialogue->Skin : 1;
+	}
+	void SetDialogueSkin(std::uint8_t skin) override
+	{
+		if (TalkBoxes().MainDialogue != nullptr) TalkBoxes().MainDialogue->Skin = skin;
 	}
 	std::uint8_t PlayerVoiceNo() const override
 	{
@@ -161,6 +298,7 @@ public:
 		form_.GetPlatform().GetLoop().PostDelayed(ms, std::move(step));
 	}
 	void SetPendingAction(std::uint8_t code) override { form_.SetupMouse(code); }
+	std::uint8_t PendingAction() const override { return MouseMode; }
 	void SetCursorKind(std::uint8_t kind) override
 	{
 		if (form_.MouseInfo) form_.MouseInfo->SetCursorKind(kind);
@@ -204,6 +342,8 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
+	// The program's own message box, as the calculators' refusal is.
+	void MessageBox(std::string_view text) override { platform::ShowMessage(text); }
 	void AskChoice(std::string_view text, std::string_view choices, std::function<void(int)> choose) override
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().Choice)
@@ -284,6 +424,9 @@ public:
 
 private:
 	std::unique_ptr<THuman> portrait_;
+	std::unique_ptr<THuman> mapFigure_;
+	std::unique_ptr<THuman> statusFigure_;
+	std::uint8_t chosenPartner_ = 0;
 	TForm1 &form_;
 };
 

@@ -14,7 +14,9 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "features/autoplay/AutoPlayStart.h"
+#include "hud/CharacterWindows.h"
 #include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
 #include "hud/Kestu_DebugMenu.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -147,6 +149,10 @@ public:
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
 		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
+		if (target == ItemHandOff::WorldMap) {
+			if (TMorla_WorldMapForm *map = IngameWindows().WorldMapForm) map->OpenFromItem(slot);
+			return true;
+		}
 		if (target != ItemHandOff::HotKeyPlace || HudWindows().HotKeyForm == nullptr) return false;
 		HudWindows().HotKeyForm->AssignItem(slot, static_cast<std::uint16_t>(value), true, -1);
 		return true;

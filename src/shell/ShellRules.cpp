@@ -190,6 +190,7 @@ void InstallRulesLinks(TForm1 *form)
 	links.rideClassOfVehicleItem
 	    = [](std::uint16_t vehicleItem) { return RideClassOfKind(RideKindOfVehicleItem(vehicleItem)); };
 	links.bagSlot = [](int slot) -> TThing * { return slot >= 1 && slot <= 50 ? &Items().Lists().Bag(slot) : nullptr; };
+	links.bagSlotUsable = [](int slot) { return BagSlotUsable(slot); };
 	links.workIconState = WorkIconState;
 	links.setWorkIcon = SetWorkIcon;
 	// The characters' own accessory rules of the extra slots.

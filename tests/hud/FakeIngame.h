@@ -35,6 +35,10 @@ public:
 	std::map<std::uint16_t, std::array<std::uint16_t, 2>> effects;
 	std::map<std::uint16_t, std::uint8_t> skillClasses;
 	std::uint8_t pendingAction = 0, cursor = 7, chosenPartner = 0;
+	std::map<std::int32_t, std::pair<std::uint16_t, std::uint8_t>> bag; // slot: item, count
+	std::pair<std::int32_t, std::int32_t> mapSize {};
+	std::vector<TPoint> mapFigures;
+	bool figurePointed = false;
 
 	IngamePlayer Player() const override { return player; }
 	std::optional<IngamePartner> Partner(std::uint8_t slot) const override
@@ -89,6 +93,16 @@ public:
 	}
 	std::string ItemName(std::uint16_t id) const override { return "item" + std::to_string(id); }
 	void SetPendingAction(std::uint8_t code) override { pendingAction = code; }
+	std::uint8_t PendingAction() const override { return pendingAction; }
+	std::optional<std::pair<std::uint16_t, std::uint8_t>> BagItem(std::int32_t slot) const override
+	{
+		const auto it = bag.find(slot);
+		return it == bag.end() ? std::nullopt : std::optional(it->second);
+	}
+	std::pair<std::int32_t, std::int32_t> MapSize() const override { return mapSize; }
+	void DrawWorldMapFigure(TPoint at) override { mapFigures.push_back(at); }
+	bool DrawStatusFigure(std::uint8_t, TPoint) override { return figurePointed; }
+	void SetChosenPartnerSlot(std::uint8_t slot) override { chosenPartner = slot; }
 	void SetCursorKind(std::uint8_t kind) override { cursor = kind; }
 	std::uint8_t CursorKind() const override { return cursor; }
 	std::uint8_t ChosenPartnerSlot() const override { return chosenPartner; }

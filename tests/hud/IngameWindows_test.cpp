@@ -2,6 +2,7 @@
 // the status bar's slide, the method, module, moral and volume windows, the calculators
 // and the windows about the character.
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/Files.h"
 #include "support/ByteString.h"
 #include "support/TempDir.h"
+#include "ui/UiTestKit.h"
 
 namespace orvel {
 namespace {
@@ -601,6 +603,171 @@ TEST(CharacterWindowTest, TheWorldMapOpensOnlyOnItsMap)
 	map.OpenFromItem(3); // an empty slot: nothing
 	EXPECT_FALSE(map.Visible);
 	EXPECT_TRUE(game.notices.empty());
+}
+
+class WorldMapFixture : public uitest::UiFrameTest {
+protected:
+	WorldMapFixture()
+	{
+		SolidPic("58001_Mini_Form", 160, 150, uitest::Red);
+		SolidPic("Form_HotKey_Mini", 39, 38, uitest::Blue);
+		game.player.MapNo = 58001;
+		game.player.X = 1000;
+		game.player.Y = 1000;
+		game.player.BodyType = 3;
+		game.bag[3] = { 34004, 1 };
+		game.mapSize = { 12000, 12000 };
+	}
+	test::FakeIngame game;
+	TMorla_WorldMapForm map;
+};
+
+TEST_F(WorldMapFixture, TheFigureStandsAtItsPlaceOnlyWhileExpandedInASpecialForm)
+{
+	map.OpenFromItem(3);
+	ASSERT_TRUE(map.Visible);
+	EXPECT_EQ(map.Left, 800 - 160 - 11);
+	EXPECT_EQ(map.Top, 45);
+	map.Draw();
+	// The first band's base and offsets: the marker sits at the offsets past the window.
+	EXPECT_EQ(game.mapFigures, (std::vector<TPoint> { { 629 + 14 + 2, 45 + 15 + 1 } }));
+	game.mapFigures.clear();
+	game.player.BodyType = 1; // no special form: the map without a marker
+	map.Draw();
+	EXPECT_TRUE(game.mapFigures.empty());
+	game.player.BodyType = 4;
+	map.ToggleMinimised();
+	map.Draw();
+	EXPECT_TRUE(game.mapFigures.empty());
+	map.ToggleMinimised();
+	EXPECT_EQ(map.Left + map.Width, 800 - 11); // the same right edge again
+	map.Draw();
+	EXPECT_EQ(game.mapFigures.size(), 1u);
+	game.player.MapNo = 10001; // off the item's map: the window closes on the next frame
+	map.Draw();
+	EXPECT_FALSE(map.Visible);
+	EXPECT_EQ(map.Mode, 0);
+}
+
+TEST_F(WorldMapFixture, TheItemWorksOnlyOnItsMap)
+{
+	game.player.MapNo = 10001;
+	map.OpenFromItem(3);
+	EXPECT_FALSE(map.Visible);
+	EXPECT_EQ(game.notices, (std::vector<std::string> { "Can be used only at Worldmap 1500" }));
+}
+
+struct StatusPartnerGame : test::FakeIngame {
+	std::optional<std::uint8_t> choice = std::uint8_t { 0 };
+	std::uint8_t PartnerCount() const override { return 2; }
+	std::uint8_t PartnerSlotByNo(std::uint8_t no) const override { return no == 1 ? 4 : 0; }
+	std::optional<std::uint8_t> StatusWindowChoice() const override { return choice; }
+};
+
+TEST(CharacterWindowTest, TheShownCharacterIsAPartnerWithThatNumberElseThePlayer)
+{
+	StatusPartnerGame game;
+	game.partners[4] = IngamePartner { .Id = 9001, .Name = "Pal", .PartnerNo = 1 };
+	TJarvo_StatusInfoForm window;
+	const struct {
+		std::uint8_t partnerNo, page;
+	} cases[] = { { 1, 1 }, { 0, 0 }, { 2, 0 }, { 7, 0 }, { 255, 0 } };
+	for (const auto &c : cases) {
+		window.ShowCharacter(c.partnerNo);
+		EXPECT_EQ(window.Page, c.page) << int(c.partnerNo);
+	}
+	window.ShowCharacter(1);
+	window.RefreshValues();
+	EXPECT_EQ(window.ShownName, "Pal");
+	game.choice = std::nullopt; // a battle with no acting fighter keeps the shown one
+	window.Show();
+	EXPECT_EQ(window.Page, 1);
+	game.choice = 0;
+	window.Show();
+	EXPECT_EQ(window.Page, 0);
+	window.RefreshValues();
+	EXPECT_EQ(window.ShownName, "Me");
+}
+
+TEST(CharacterWindowTest, AttributeBonusesFillValuesSixteenToNineteen)
+{
+	test::FakeIngame game;
+	game.player.Growth.Bonuses = { 0, 3, -2, 0, 5 };
+	TJarvo_StatusInfoForm window;
+	window.RefreshValues();
+	// Values 16 to 19 are bonuses 2, 3, 1 and 4; value 18 goes with attribute 1's row.
+	EXPECT_EQ((std::array { window.Values[0][16], window.Values[0][17], window.Values[0][18], window.Values[0][19] }),
+	    (std::array { -2, 0, 3, 5 }));
+	EXPECT_EQ(ElementIconName(3), "icon_03");
+	EXPECT_EQ(ElementIconName(5), "icon_09");
+	EXPECT_EQ(ElementIconName(0), "");
+	EXPECT_EQ(ElementIconName(6), "");
+}
+
+TEST(CharacterWindowTest, TheSpouseButtonShowsOnlyForAMarriedPlayer)
+{
+	struct SpouseGame : test::FakeIngame {
+		std::int32_t spouse = 0;
+		std::set<std::string> shown { "Vantu_partnerInfoForm" };
+		std::int32_t SpouseId() const override { return spouse; }
+		bool WindowVisible(std::string_view global) const override { return shown.count(std::string(global)) != 0; }
+		void HideWindow(std::string_view global) override { shown.erase(std::string(global)); }
+	} game;
+	TJarvo_StatusInfoForm window;
+	game.spouse = 4500001;
+	window.RefreshValues();
+	EXPECT_TRUE(window.PartnerButton->Visible);
+	EXPECT_EQ(game.shown.count("Vantu_partnerInfoForm"), 1u);
+	game.spouse = 0; // unmarried: the button and the spouse window go
+	window.RefreshValues();
+	EXPECT_FALSE(window.PartnerButton->Visible);
+	EXPECT_TRUE(game.shown.empty());
+	EXPECT_TRUE(window.CareerButton->Visible);
+}
+
+TEST(CharacterWindowTest, AClickOnTheShownFigureUsesTheWaitingHotKeyItemOnIt)
+{
+	StatusPartnerGame game;
+	game.partners[4] = IngamePartner { .Id = 9001, .PartnerNo = 1, .Hp = 10, .MaxHp = 100 };
+	game.player.Hp = 10;
+	game.player.MaxHp = 100;
+	game.itemSlots[2001] = 5;
+	game.effects[2001] = { 25, 0 };
+	TJarvo_HotKeyForm bar;
+	TJarvo_StatusInfoForm window;
+	const auto pend = [&] {
+		bar.PendingKind = HotKeyKind::Item;
+		bar.PendingId = 2001;
+		game.cursor = 7;
+		game.sent.clear();
+	};
+	const struct {
+		std::uint8_t mouseMode;
+		bool pointed;
+		std::uint8_t partnerNo;
+		Sent sent;
+		std::uint8_t targetKind;
+	} cases[] = {
+		{ 0, true, 1, {}, 0 }, // the ordinary mouse mode: the click does nothing
+		{ 15, false, 1, {}, 0 }, // not over the figure
+		{ 15, true, 1, { { 23, 20 } }, 4 }, // the partner becomes the chosen target
+		{ 15, true, 0, { { 23, 20 } }, 2 }, // the player
+	};
+	for (const auto &c : cases) {
+		pend();
+		bar.TargetKind = 0;
+		game.pendingAction = c.mouseMode;
+		game.figurePointed = c.pointed;
+		game.chosenPartner = 0;
+		window.ShowCharacter(c.partnerNo);
+		window.Draw();
+		window.Click();
+		EXPECT_EQ(game.sent, c.sent) << int(c.mouseMode) << c.pointed << int(c.partnerNo);
+		EXPECT_EQ(bar.TargetKind, c.targetKind) << int(c.partnerNo);
+		if (c.targetKind == 4) {
+			EXPECT_EQ(game.chosenPartner, 4);
+		}
+	}
 }
 
 TEST(SettingWindowsTest, TheDisplaySwitchesTakeEffectAtOnceAndTheSkinIsWrittenOnChange)

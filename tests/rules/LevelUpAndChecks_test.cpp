@@ -1,5 +1,6 @@
 // The kept level-up shown once with its effects and sound, the idle check's refusals in
 // their order, and the floors of a house map.
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "items/Kestu_Thing.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTestKit.h"
@@ -114,6 +116,47 @@ TEST_F(LevelUpTest, HouseAreasFiveAndSixAreOneFloor)
 	// Outside houses the area does not matter.
 	player->MapNo = 10001;
 	EXPECT_TRUE(IsOnSameFloor(10001, 2));
+}
+
+class BagChecksTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		Links().bagSlot = [this](int slot) { return slot >= 1 && slot <= 50 ? &bag[slot] : nullptr; };
+		Links().bagSlotUsable = [this](int slot) { return slot != lockedSlot; };
+	}
+	void TearDown() override { Links() = {}; }
+	std::array<TThing, 51> bag;
+	int lockedSlot = 0;
+};
+
+TEST_F(BagChecksTest, HalfFullFromTwentyFiveItems)
+{
+	for (int slot = 1; slot <= 24; ++slot)
+		bag[static_cast<std::size_t>(slot * 2)].ItemId = 20001;
+	EXPECT_FALSE(IsBagHalfFull());
+	bag[1].ItemId = 20001;
+	EXPECT_TRUE(IsBagHalfFull());
+	Links().bagSlot = nullptr; // no bag: empty
+	EXPECT_FALSE(IsBagHalfFull());
+}
+
+TEST_F(BagChecksTest, TheUsableSlotSkipsWornOutAndLockedCopies)
+{
+	bag[4].ItemId = 20001;
+	bag[4].AttrA = 250;
+	bag[7].ItemId = 20001;
+	bag[7].AttrA = 249;
+	bag[9].ItemId = 20001;
+	const struct {
+		std::uint16_t item;
+		int locked;
+		std::uint8_t slot;
+	} cases[] = { { 20001, 0, 7 }, { 20001, 7, 9 }, { 20001, 9, 7 }, { 20002, 0, 0 }, { 0, 0, 0 } };
+	for (const auto &c : cases) {
+		lockedSlot = c.locked;
+		EXPECT_EQ(FindUsableSlot(c.item), c.slot) << c.item << " locked " << c.locked;
+	}
 }
 
 } // namespace
