@@ -131,6 +131,9 @@ public:
 	}
 	virtual const THuman *SpeakerShown() const { return nullptr; }
 	virtual bool ShowRobotFigures() const { return false; }
+	// The battle-royale event's state byte (`TBrManage`, 1 while the event runs). Stand-in:
+	// 0 until the battle-royale manager lands, which answers it.
+	virtual std::uint8_t BattleRoyaleState() const { return 0; }
 	// A placed furniture piece by number (1..130), Found false when none.
 	virtual PlacedUtensil PlacedUtensilOf(std::uint16_t number) const
 	{

@@ -14,6 +14,7 @@
 #include "actors/CharacterTalkFigure.h"
 #include "actors/HumanPoses.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SceneRules.h"
 #include "net/Kestu_Connect.h"
 #include "net/SendFixture.h"
 
@@ -49,8 +50,10 @@ public:
 	{
 		sprays.push_back(digit * 10 + frame);
 	}
+	std::uint8_t BattleRoyaleState() const override { return royale; }
 	std::map<std::uint16_t, PlacedUtensil> utensils;
 	std::vector<int> sprays;
+	std::uint8_t royale = 0;
 };
 
 class FigureTest : public ActorsTest {
@@ -195,6 +198,40 @@ TEST_F(FigureTest, TheFormByPlaceBathAndBattle)
 	other->Motion = 13; // facing 5
 	Drawn(*other);
 	EXPECT_EQ(other->InBath, 1);
+}
+
+TEST_F(FigureTest, TheBattleRoyaleHidesPlayersOfOtherTeams)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t map;
+		std::uint8_t state;
+		std::uint32_t leader; // the other player's team leader
+		std::uint8_t workState;
+		std::string drawn;
+	} cases[] = {
+		{ "another team during the event", 10072, 1, 7, 0, "" },
+		{ "before the event", 10072, 0, 7, 0, "B" },
+		{ "on another map", 10001, 1, 7, 0, "B" },
+		{ "in no team", 10072, 1, 0, 0, "B" },
+		{ "leading its own team", 10072, 1, 44, 0, "B" },
+		{ "in the local player's team", 10072, 1, 9, 0, "B" },
+		{ "in a battle", 10072, 1, 7, 2, "M" },
+	};
+	player->TeamLeaderId = 9;
+	for (const Case &c : cases) {
+		Reset(*other);
+		player->MapNo = c.map;
+		figures.royale = c.state;
+		other->TeamLeaderId = c.leader;
+		other->WorkState = c.workState;
+		EXPECT_EQ(Drawn(*other), c.drawn) << c.what;
+		EXPECT_EQ(BattleRoyaleHidesPlayer(*other), c.drawn.empty()) << c.what;
+	}
+	// The local player is never hidden from itself.
+	player->TeamLeaderId = 7;
+	EXPECT_FALSE(BattleRoyaleHidesPlayer(*player));
+	other->WorkState = 0;
 }
 
 TEST_F(FigureTest, ATransformedPlayerInBathWaterEndsItOnceWithNothingSent)
