@@ -618,6 +618,10 @@ private:
 	bool DrawRidePetFigure(const FigureOptions &o);
 	void DrawPlainFigure(const FigureOptions &o);
 	void DrawBattleFigure(const FigureOptions &o);
+	void DrawFighterOverlay(const FigureOptions &o);
+	// The light effects before the figure (none while PictureFormB is set) and after it.
+	void DrawBackLights();
+	void DrawFrontLights();
 	void DrawFishingRod(bool Kind12);
 
 public:

@@ -668,6 +668,7 @@ void THuman::DrawPlainFigure(const FigureOptions &o)
 	}
 	ScreenX += liftX;
 	ScreenY += liftY;
+	DrawBackLights();
 	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, 255, o.Overlay);
 	ScreenX -= liftX;
 	ScreenY -= liftY;
@@ -683,12 +684,27 @@ void THuman::DrawPlainFigure(const FigureOptions &o)
 		if (u.Found && u.ItemId == 39110 && u.PictureNo % 2 != 0)
 			world.DrawPiano(ScreenX - 105, ScreenY - 155, u.Hover);
 	}
+	if (PictureFormB == 0) DrawFrontLights();
 }
+
+void THuman::DrawBackLights()
+{
+	if (PictureFormB == 0) ActorsWorld().DrawFigureLights(*this, ActorWorld::FigureLights::Back);
+}
+
+void THuman::DrawFrontLights() { ActorsWorld().DrawFigureLights(*this, ActorWorld::FigureLights::Front); }
 
 void THuman::DrawBattleFigure(const FigureOptions &o)
 {
 	if (Mounted != 0 && ActionCode == 18 && Horse != nullptr) Horse->Draw(*this);
+	DrawBackLights();
 	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, PlayedOnce, o.Overlay);
+	DrawFighterOverlay(o);
+	if (Player == nullptr || Player->PictureFormB == 0) DrawFrontLights();
+}
+
+void THuman::DrawFighterOverlay(const FigureOptions &o)
+{
 	if (FightOverlay == 0 || ActionCode == 8 || Kind == 2 || FigureIsPartner(Kind) || Mining != 0) return;
 	const char *family = OverlayLookNo > 5000 ? "005w" : OverlayLookNo > 4000 ? "004w" : nullptr;
 	if (family == nullptr) return;

@@ -48,6 +48,35 @@ const TBasePlayer *PlayerWithId(std::uint32_t id)
 	return slot != 0 ? Players.At(slot) : nullptr;
 }
 
+// Half to even, as the zoom's rounding.
+std::int32_t LabelRoundEven(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+
+// The fighter's label top while the battle camera is zoomed in by z.
+std::int32_t LabelZoomedTop(const THuman &c, std::int32_t top, double z, std::uint8_t npcByte56)
+{
+	const std::int32_t k = c.ScreenY <= 369 ? 3 : c.ScreenY <= 412 ? 4 : c.ScreenY <= 455 ? 7 : 10;
+	top -= LabelRoundEven(top * z) / k;
+	const bool player = c.Kind == 1 || c.Kind == 2 || c.Kind == 9;
+	const bool plain = player || npcByte56 == 0;
+	std::int32_t lift = 0;
+	switch (k) {
+	case 3:
+		lift = plain ? LabelRoundEven(10 * z) : npcByte56 == 1 ? LabelRoundEven(40 * z) : 0;
+		break;
+	case 4:
+		lift = !plain && npcByte56 == 1 ? LabelRoundEven(50 * z) : 0;
+		break;
+	case 7:
+		lift = plain ? LabelRoundEven(20 * z) : npcByte56 == 1 ? LabelRoundEven(30 * z) : 0;
+		break;
+	default:
+		lift = plain ? LabelRoundEven(20 * z) : npcByte56 == 1 ? LabelRoundEven(30 * z) : 0;
+		if (player) lift += 10;
+		break;
+	}
+	return top - lift - (c.InFightDraw != 0 ? 30 : 10);
+}
+
 } // namespace
 
 std::int32_t NpcLabelHeight(const NpcLabelFrame &f)
@@ -108,34 +137,6 @@ std::int32_t NpcLabelCorrection(std::uint32_t npcNo)
 	default:
 		return 0;
 	}
-}
-
-// Half to even, as the zoom's rounding.
-std::int32_t RoundEven(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
-
-// The fighter's label top while the battle camera is zoomed in by z.
-std::int32_t ZoomedTop(const THuman &c, std::int32_t top, double z, std::uint8_t npcByte56)
-{
-	const std::int32_t k = c.ScreenY <= 369 ? 3 : c.ScreenY <= 412 ? 4 : c.ScreenY <= 455 ? 7 : 10;
-	top -= RoundEven(top * z) / k;
-	const bool player = c.Kind == 1 || c.Kind == 2 || c.Kind == 9;
-	const bool plain = player || npcByte56 == 0;
-	std::int32_t lift = 0;
-	switch (k) {
-	case 3:
-		lift = plain ? RoundEven(10 * z) : npcByte56 == 1 ? RoundEven(40 * z) : 0;
-		break;
-	case 4:
-		lift = !plain && npcByte56 == 1 ? RoundEven(50 * z) : 0;
-		break;
-	case 7:
-		lift = plain ? RoundEven(20 * z) : npcByte56 == 1 ? RoundEven(30 * z) : 0;
-		break;
-	default:
-		lift = player ? 10 + RoundEven(20 * z) : plain ? RoundEven(20 * z) : npcByte56 == 1 ? RoundEven(30 * z) : 0;
-		break;
-	}
-	return top - lift - (c.InFightDraw != 0 ? 30 : 10);
 }
 
 std::string ServerTagged(const std::string &name, std::uint16_t server, bool tags)
@@ -225,8 +226,8 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 			if (Id == 20520) top += 80;
 		}
 		if (const double z = host.BattleZoom(); z > 0) {
-			top = ZoomedTop(*this, top, z, LabelsIsPlayerKind(Kind) ? 0 : host.NpcFrame(*this).Byte56);
-			if (Side == 1) labelX += RoundEven(30 * z);
+			top = LabelZoomedTop(*this, top, z, LabelsIsPlayerKind(Kind) ? 0 : host.NpcFrame(*this).Byte56);
+			if (Side == 1) labelX += LabelRoundEven(30 * z);
 		}
 	}
 

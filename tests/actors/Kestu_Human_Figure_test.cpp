@@ -51,6 +51,14 @@ public:
 		sprays.push_back(digit * 10 + frame);
 	}
 	std::uint8_t BattleRoyaleState() const override { return royale; }
+	// The lights as "b" and "f" around "|" for the sprite layers between them.
+	void DrawFigureLights(THuman &, FigureLights which) override { order += which == FigureLights::Back ? 'b' : 'f'; }
+	void DrawSprite(SpriteBlit &blit) override
+	{
+		if (order.empty() || order.back() != '|') order += '|';
+		RecordingWorld::DrawSprite(blit);
+	}
+	std::string order;
 	std::map<std::uint16_t, PlacedUtensil> utensils;
 	std::vector<int> sprays;
 	std::uint8_t royale = 0;
@@ -232,6 +240,41 @@ TEST_F(FigureTest, TheBattleRoyaleHidesPlayersOfOtherTeams)
 	player->TeamLeaderId = 7;
 	EXPECT_FALSE(BattleRoyaleHidesPlayer(*player));
 	other->WorkState = 0;
+}
+
+TEST_F(FigureTest, TheLightsComeBeforeAndAfterTheFigure)
+{
+	struct Case {
+		const char *what;
+		void (*set)(TPlayer &, TPlayers &);
+		std::string order;
+	} cases[] = {
+		{ "a plain figure", [](TPlayer &, TPlayers &) {}, "b|f" },
+		{ "its picture form B keeps both off", [](TPlayer &, TPlayers &p) { p.PictureFormB = 1; }, "|" },
+		{ "a minigame figure has none", [](TPlayer &, TPlayers &p) { p.SportFigure = 1; }, "|" },
+		{ "seen in a battle", [](TPlayer &l, TPlayers &) { l.WorkState = 2; }, "b|f" },
+		{ "the local player's form B keeps the front off in a battle",
+		    [](TPlayer &l, TPlayers &) {
+		        l.WorkState = 2;
+		        l.PictureFormB = 1;
+		    },
+		    "b|" },
+		{ "a battle marker has none", [](TPlayer &, TPlayers &p) { p.WorkState = 2; }, "|" },
+	};
+	for (const Case &c : cases) {
+		Reset(*other);
+		other->PictureFormB = 0;
+		other->SportFigure = 0;
+		other->WorkState = 0;
+		player->WorkState = 0;
+		player->PictureFormB = 0;
+		c.set(*player, *other);
+		figures.order.clear();
+		Drawn(*other);
+		EXPECT_EQ(figures.order, c.order) << c.what;
+	}
+	player->WorkState = 0;
+	player->PictureFormB = 0;
 }
 
 TEST_F(FigureTest, ATransformedPlayerInBathWaterEndsItOnceWithNothingSent)
