@@ -134,6 +134,14 @@ public:
 	}
 	virtual const THuman *SpeakerShown() const { return nullptr; }
 	virtual bool ShowRobotFigures() const { return false; }
+	// The character's light effects drawn before and after its figure: the equipment and
+	// rank glows and the attack motions' light of the player-state rules. Stand-in: nothing
+	// is drawn until those rules answer.
+	enum class FigureLights : std::uint8_t { Back, Front };
+	virtual void DrawFigureLights(THuman &c, FigureLights which) { (void)c, (void)which; }
+	// The battle-royale event's state byte (`TBrManage`, 1 while the event runs). Stand-in:
+	// 0 until the battle-royale manager lands, which answers it.
+	virtual std::uint8_t BattleRoyaleState() const { return 0; }
 	// A placed furniture piece by number (1..130), Found false when none.
 	virtual PlacedUtensil PlacedUtensilOf(std::uint16_t number) const
 	{

@@ -132,6 +132,7 @@ public:
 	std::string TitleText; // at most 14 bytes
 	std::string TitleText2;
 	std::string GuildName;
+	std::int32_t GuildIndex = -1; // in the guild list, -1 none; the guild manager sets it
 	std::int32_t MapObjectCode = 0;
 	std::uint8_t Kind = KindPlain;
 	std::uint32_t MasterId = 0;
@@ -624,6 +625,10 @@ private:
 	bool DrawRidePetFigure(const FigureOptions &o);
 	void DrawPlainFigure(const FigureOptions &o);
 	void DrawBattleFigure(const FigureOptions &o);
+	void DrawFighterOverlay(const FigureOptions &o);
+	// The light effects before the figure (none while PictureFormB is set) and after it.
+	void DrawBackLights();
+	void DrawFrontLights();
 	void DrawFishingRod(bool Kind12);
 
 public:

@@ -11,6 +11,7 @@
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "actors/LayerOrder.h"
+#include "actors/SceneRules.h"
 #include "actors/SpriteCatalogue.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -536,6 +537,15 @@ bool THuman::DrawBathFigure(const FigureOptions &o)
 	return true;
 }
 
+bool BattleRoyaleHidesPlayer(const THuman &c)
+{
+	constexpr std::uint16_t kBattleRoyaleMap = 10072;
+	if (Player == nullptr || Player->MapNo != kBattleRoyaleMap || ActorsWorld().BattleRoyaleState() != 1) return false;
+	const auto *other = dynamic_cast<const TBasePlayer *>(&c);
+	return other != nullptr && other != Player && c.Kind == KindOtherPlayer && c.WorkState == 0
+	    && other->TeamLeaderId != 0 && other->TeamLeaderId != c.Id && other->TeamLeaderId != Player->TeamLeaderId;
+}
+
 void THuman::DrawFigure(std::uint8_t toScene, std::uint8_t mode, std::uint32_t overlay, std::uint8_t alpha)
 {
 	AfterImages(true);
@@ -563,7 +573,7 @@ void THuman::DrawFigureForm(std::uint8_t toScene, std::uint8_t mode, std::uint32
 	    || ScreenY > world.ScreenHeight() + 100)
 		return;
 	if (world.SceneFiguresHidden() && toScene == 1 && !(Kind == KindMapNpc && world.IsSkyMap(true, false))) return;
-	if (FigureIsPlayer(Kind) && world.IsEnemyPlayer(Id)) return;
+	if (BattleRoyaleHidesPlayer(*this) || (FigureIsPlayer(Kind) && world.IsEnemyPlayer(Id))) return;
 	if (GroundKind == kBathGround) InBath = 1;
 	if (GroundKind == kBathGround && VehicleState == 0) {
 		if (Kind <= 24) DrawBathFigure(o);
@@ -658,6 +668,7 @@ void THuman::DrawPlainFigure(const FigureOptions &o)
 	}
 	ScreenX += liftX;
 	ScreenY += liftY;
+	DrawBackLights();
 	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, 255, o.Overlay);
 	ScreenX -= liftX;
 	ScreenY -= liftY;
@@ -673,12 +684,27 @@ void THuman::DrawPlainFigure(const FigureOptions &o)
 		if (u.Found && u.ItemId == 39110 && u.PictureNo % 2 != 0)
 			world.DrawPiano(ScreenX - 105, ScreenY - 155, u.Hover);
 	}
+	if (PictureFormB == 0) DrawFrontLights();
 }
+
+void THuman::DrawBackLights()
+{
+	if (PictureFormB == 0) ActorsWorld().DrawFigureLights(*this, ActorWorld::FigureLights::Back);
+}
+
+void THuman::DrawFrontLights() { ActorsWorld().DrawFigureLights(*this, ActorWorld::FigureLights::Front); }
 
 void THuman::DrawBattleFigure(const FigureOptions &o)
 {
 	if (Mounted != 0 && ActionCode == 18 && Horse != nullptr) Horse->Draw(*this);
+	DrawBackLights();
 	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, PlayedOnce, o.Overlay);
+	DrawFighterOverlay(o);
+	if (Player == nullptr || Player->PictureFormB == 0) DrawFrontLights();
+}
+
+void THuman::DrawFighterOverlay(const FigureOptions &o)
+{
 	if (FightOverlay == 0 || ActionCode == 8 || Kind == 2 || FigureIsPartner(Kind) || Mining != 0) return;
 	const char *family = OverlayLookNo > 5000 ? "005w" : OverlayLookNo > 4000 ? "004w" : nullptr;
 	if (family == nullptr) return;

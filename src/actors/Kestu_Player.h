@@ -311,6 +311,8 @@ public:
 	void DrawBubble();
 	// Draws the stall title and its name plate.
 	void DrawStallTitle();
+	// The guild's emblem beside the guild name, from the late character pass.
+	void DrawGuildEmblem();
 	// Puts the character on its spot of a piece of furniture (utensil 1..130) and poses it;
 	// true when a furniture rule placed or posed it.
 	bool UseUtensil(std::uint16_t U, std::uint8_t S);

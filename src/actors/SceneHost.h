@@ -243,7 +243,19 @@ public:
 	virtual void PaintGroundItem(std::int32_t) { }
 	// The stall's name plate placed at a point and given its per-frame pass.
 	virtual void DrawStallSign(THuman &, std::int32_t, std::int32_t) { }
-	virtual void DrawGuildEmblem(THuman &) { }
+	// The guild manager's emblems (`THobra_OrganManage`): the character manager's emblem
+	// switch, whether a guild has one and its 24 by 24 picture at a point. Stand-ins until
+	// the guild manager lands: no emblem shows.
+	virtual bool GuildEmblemsOn() const { return false; }
+	virtual bool HasGuildEmblem(std::int32_t guildIndex) const
+	{
+		(void)guildIndex;
+		return false;
+	}
+	virtual void DrawGuildEmblemAt(std::int32_t guildIndex, std::int32_t x, std::int32_t y)
+	{
+		(void)guildIndex, (void)x, (void)y;
+	}
 	// The label of the special-floor pick-up beside the local player.
 	virtual void DrawSpecialFloorLabel() { }
 	// A castle-defence NPC's defending guild for the count-th such NPC of the frame.
@@ -281,7 +293,13 @@ public:
 	virtual bool StarSkyHidesLabels() const { return false; }
 	// The control object's flag that limits the scene to map NPCs on sky maps.
 	virtual bool SceneFiguresHidden() const { return false; }
-	// The battle-royale rule or the castle's enemy rule hides this player's lines.
+	// The battle field: whether one exists, its siege kind, and the close-up's zoom factor
+	// while the battle camera is zoomed in (the view's top edge above 0), else 0.
+	virtual bool BattleFieldShown() const { return false; }
+	virtual bool SiegeBattle() const { return false; }
+	virtual double BattleZoom() const { return 0; }
+	// The castle's enemy rule hides this player's lines (the battle-royale rule is the
+	// scene's own).
 	virtual bool HidesPlayerLines(const THuman &) const { return false; }
 	virtual bool IsTextClean(std::string_view) const { return true; }
 	// The character's current sprite frame width, 1 without a picture.

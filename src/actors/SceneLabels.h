@@ -14,6 +14,10 @@ namespace orvel {
 // The height of an NPC's name above its feet from its picture's frame; 0 when no rule
 // gives a positive value.
 std::int32_t NpcLabelHeight(const NpcLabelFrame &frame);
+// The frame a character's label height is read from: the class-4000/5000 bodies, else the
+// "001" family member of its NPC's picture (its disguise's for a player), frame 0 of its
+// motion (motion 0 for a disguise).
+NpcLabelFrame NpcLabelFrameOf(const THuman &c);
 // The fixed moves of some NPC numbers' labels (negative: higher).
 std::int32_t NpcLabelCorrection(std::uint32_t npcNo);
 // "[" + the first two characters of the home server's name + "]" + the name, with the

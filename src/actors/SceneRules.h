@@ -29,6 +29,9 @@ bool SceneIsFlying(const THuman &c);
 bool SceneSkipsList(const TPlayer &player);
 // The ids of the hidden kinds (105..107) are drawn last.
 bool SceneIsHiddenKind(const THuman &c);
+// On the battle-royale map while the event runs: another player outside battle whose team
+// leader is neither itself nor the local player's leader is not shown.
+bool BattleRoyaleHidesPlayer(const THuman &c);
 // The scale of an NPC seen from the sky by its screen row and half the surface height.
 std::int32_t SceneNpcScale(std::int32_t screenY, std::int32_t halfHeight);
 

@@ -9,8 +9,10 @@
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/RiderOffset.h"
 #include "actors/SceneHost.h"
 #include "actors/SceneLabels.h"
+#include "actors/SceneRules.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
 #include "world/IdKinds.h"
@@ -183,6 +185,64 @@ void TBasePlayer::DrawStallTitle()
 	host.DrawStallSign(*this, ScreenX - 60, ScreenY - FigureHeight - 30);
 	const auto length = static_cast<std::int32_t>(StallTitle.size());
 	host.DrawTextBox(ScreenX - 4 * length, ScreenY - FigureHeight - 28, 0, 0xFF0000, StallTitle);
+}
+
+// Steps 1 and 2: who shows an emblem at all; 3: the seat, pet and disguise offsets; 4: the
+// who-shows setting; 5: the picture beside the guild name.
+void TBasePlayer::DrawGuildEmblem()
+{
+	if (Player == nullptr) return;
+	SceneHost &host = Scene();
+	const TPlayer &local = *Player;
+	const ActorWorld &world = ActorsWorld();
+	if (Kind == KindLocalPlayer && !host.HumInfo(5)) return;
+	if (Kind == KindOtherPlayer) {
+		if (!host.HumInfo(8) || BattleRoyaleHidesPlayer(*this) || host.HidesPlayerLines(*this)) return;
+		if (world.IsSkyMap(false, true) && host.IsRobotOrFlying(local) != host.IsRobotOrFlying(*this)) return;
+		if ((local.MapNo == 10065 || local.MapNo == 10066 || local.MapNo == 10068) && WorkState == 5) return;
+	}
+	if (Kind != KindLocalPlayer && Kind != KindOtherPlayer) return;
+	if (GuildIndex == -1 || !host.GuildEmblemsOn() || ActionLock != 0) return;
+	if ((GroundKind == 2 && TeamState == 2) || PartnersSuppressed != 0 || (TeamState == 2 && WorkState != 0)) return;
+
+	std::int32_t dx = 0, dy = 0;
+	if (VehicleState == 2 && TeamPosition == 1) {
+		const RiderPoint p = RiderOffset(BodyType, Motion, 1, VehicleKind, 0, 0);
+		dx = p.X;
+		dy = p.Y - RiderLift;
+	} else if (VehicleState == 2 && TeamPosition >= 2 && TeamPosition <= 4) {
+		// The driver is the team leader: the local player when it leads, else the player of that id.
+		const std::uint32_t leader = this == Player ? local.TeamLeaderId : TeamLeaderId;
+		const TBasePlayer *driver = nullptr;
+		if (this != Player && leader == local.Id) {
+			driver = Player;
+		} else if (const std::int32_t slot = HumManage != nullptr ? HumManage->IndexOfId(leader) : 0; slot != 0) {
+			driver = Players.At(slot);
+		}
+		if (driver != nullptr) {
+			const RiderPoint p = RiderOffset(BodyType, Motion, 2, VehicleKind, driver->ScreenX, driver->ScreenY);
+			dx = p.X - ScreenX;
+			dy = p.Y - ScreenY - RiderLift;
+		}
+	} else if (OnRidePet != 0 && VehicleState != 2 && RobotForm == 0 && RidePet
+	    && !(world.IsSkyMap(false, false) && host.IsRobotOrFlying(*this)) && !(GroundKind == 8 && VehicleState == 0)) {
+		const NpcLabelFrame pet = host.NpcFrame(*RidePet);
+		if (pet.Byte93 == 1) dy = 68 - FigureLift;
+		if (pet.Byte93 == 0) dy = 30 - FigureLift;
+	} else if (DisguiseNpc != 0) {
+		if (const NpcLabelFrame f = host.NpcFrame(*this); f.Read) dy = FigureHeight - NpcLabelHeight(f);
+	}
+
+	if (Kind != KindLocalPlayer) {
+		const std::uint8_t who = host.PlayerInfoMode();
+		const bool shows = who == 1 || (who == 4 && local.TeamLeaderId != 0 && TeamLeaderId == local.TeamLeaderId)
+		    || (who == 5 && TeamLeaderId != 0 && Id == TeamLeaderId);
+		if (!shows) return;
+	}
+	if (!host.HasGuildEmblem(GuildIndex)) return;
+	const std::int32_t x = ScreenX + dx - static_cast<std::int32_t>(GuildName.size()) * 4 - 25;
+	const std::int32_t y = ScreenY - FigureHeight + dy - 17 - (local.MoveMode != 0 ? 38 : 0);
+	host.DrawGuildEmblemAt(GuildIndex, x, y);
 }
 
 } // namespace orvel

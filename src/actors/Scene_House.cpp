@@ -575,7 +575,7 @@ void HouseOverlayPass(THumManage &manager)
 						if (e.Kind == KindLocalPlayer) {
 							local.Draw();
 							local.DrawStallTitle();
-							Scene().DrawGuildEmblem(local);
+							local.DrawGuildEmblem();
 							local.DrawBubble();
 							continue;
 						}
@@ -597,7 +597,7 @@ void HouseOverlayPass(THumManage &manager)
 						if (e.Kind == KindOtherPlayer) {
 							p->Draw();
 							p->DrawStallTitle();
-							Scene().DrawGuildEmblem(*p);
+							p->DrawGuildEmblem();
 							p->DrawBubble();
 						} else {
 							p->PartnerAt(p->ActivePartner).Draw();

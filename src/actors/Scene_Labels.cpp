@@ -1,7 +1,7 @@
 // The texts over a character in the scene (characters subsystem): where the label stack
 // sits above the feet (kind, NPC picture, vehicle seat, riding pet) and which of the name,
-// title, guild, server and PVP lines show under the display options. The battle field's
-// label offsets and zoom come with the battle field; without one those steps do nothing.
+// title, guild, server and PVP lines show under the display options. On the battle field a
+// fighter's label takes its offsets, the close-up's zoom and its side's colour.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -13,6 +13,11 @@
 #include "actors/RiderOffset.h"
 #include "actors/SceneHost.h"
 #include "actors/SceneLabels.h"
+#include "actors/SceneRules.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 
 namespace orvel {
 
@@ -43,6 +48,35 @@ const TBasePlayer *PlayerWithId(std::uint32_t id)
 	return slot != 0 ? Players.At(slot) : nullptr;
 }
 
+// Half to even, as the zoom's rounding.
+std::int32_t LabelRoundEven(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+
+// The fighter's label top while the battle camera is zoomed in by z.
+std::int32_t LabelZoomedTop(const THuman &c, std::int32_t top, double z, std::uint8_t npcByte56)
+{
+	const std::int32_t k = c.ScreenY <= 369 ? 3 : c.ScreenY <= 412 ? 4 : c.ScreenY <= 455 ? 7 : 10;
+	top -= LabelRoundEven(top * z) / k;
+	const bool player = c.Kind == 1 || c.Kind == 2 || c.Kind == 9;
+	const bool plain = player || npcByte56 == 0;
+	std::int32_t lift = 0;
+	switch (k) {
+	case 3:
+		lift = plain ? LabelRoundEven(10 * z) : npcByte56 == 1 ? LabelRoundEven(40 * z) : 0;
+		break;
+	case 4:
+		lift = !plain && npcByte56 == 1 ? LabelRoundEven(50 * z) : 0;
+		break;
+	case 7:
+		lift = plain ? LabelRoundEven(20 * z) : npcByte56 == 1 ? LabelRoundEven(30 * z) : 0;
+		break;
+	default:
+		lift = plain ? LabelRoundEven(20 * z) : npcByte56 == 1 ? LabelRoundEven(30 * z) : 0;
+		if (player) lift += 10;
+		break;
+	}
+	return top - lift - (c.InFightDraw != 0 ? 30 : 10);
+}
+
 } // namespace
 
 std::int32_t NpcLabelHeight(const NpcLabelFrame &f)
@@ -58,6 +92,35 @@ std::int32_t NpcLabelHeight(const NpcLabelFrame &f)
 	else if (f.Byte56 == 1)
 		h = 2 * f.FrameHeight;
 	return h > 0 ? h : 0;
+}
+
+NpcLabelFrame NpcLabelFrameOf(const THuman &c)
+{
+	NpcLabelFrame f;
+	const std::uint32_t npcNo = c.DisguiseNpc != 0 ? c.DisguiseNpc : c.Id;
+	if (FNpc == nullptr || npcNo > 65535) return f;
+	const rNpcRec record = FNpc->GetNpcRecord(static_cast<std::uint16_t>(npcNo));
+	f.ClassCode = record.ClassCode;
+	f.Byte56 = record.Byte56;
+	f.Byte93 = record.Byte93;
+	std::int32_t picture = record.PicWord;
+	Trole_show *set = nullptr;
+	if (f.ClassCode >= 4000 && f.ClassCode <= 4999) {
+		picture = 4000;
+		set = FindSpriteSet("004");
+	} else if (f.ClassCode >= 5000 && f.ClassCode <= 5999) {
+		picture = 5000;
+		set = FindSpriteSet("005");
+	} else {
+		set = RoleShowForPicNo(picture, "001");
+		if (set == nullptr) set = FindSpriteSet("001");
+	}
+	const bool player = c.Kind == KindLocalPlayer || c.Kind == KindOtherPlayer;
+	if (set == nullptr || picture == 0 || !set->ReadFrame(picture, 0, player ? 0 : c.Motion)) return f;
+	f.FrameTop = set->FrameTop;
+	f.FrameHeight = set->FrameHeight;
+	f.Read = true;
+	return f;
 }
 
 std::int32_t NpcLabelCorrection(std::uint32_t npcNo)
@@ -84,9 +147,6 @@ std::string ServerTagged(const std::string &name, std::uint16_t server, bool tag
 
 void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 {
-	(void)DX;
-	(void)DY;
-	(void)Side;
 	if (Player == nullptr) return;
 	SceneHost &host = Scene();
 	const TPlayer &local = *Player;
@@ -155,6 +215,21 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 			else if (pet.Byte93 == 1)
 				top = top - FigureLift + 98;
 		}
+	const bool fighter = host.BattleFieldShown() && FighterSlot != 0;
+	if (fighter) {
+		top = ScreenY - StandHeight - RiderLift - 10 - (InFightDraw != 0 ? FightOffsetY : 0);
+		labelX += DX;
+		top += DY + (SizeMode == 2 ? 40 : 0);
+		if (!LabelsIsPlayerKind(Kind)) {
+			if (Id == 20297 || Id == 20306) top += 150;
+			if (Id == 20332) top += 30;
+			if (Id == 20520) top += 80;
+		}
+		if (const double z = host.BattleZoom(); z > 0) {
+			top = LabelZoomedTop(*this, top, z, LabelsIsPlayerKind(Kind) ? 0 : host.NpcFrame(*this).Byte56);
+			if (Side == 1) labelX += LabelRoundEven(30 * z);
+		}
+	}
 
 	// From here on every way out ends with the developer's route view.
 	struct RouteView {
@@ -169,7 +244,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 
 	const bool tags = host.ShowServerTags();
 	const auto *asPlayer = dynamic_cast<const TBasePlayer *>(this);
-	const bool hidden = Kind == KindOtherPlayer && host.HidesPlayerLines(*this);
+	const bool hidden = Kind == KindOtherPlayer && (BattleRoyaleHidesPlayer(*this) || host.HidesPlayerLines(*this));
 	// Both sides fly: lifted by the scale; neither: as off a sky map; else nothing.
 	const auto skyLine = [&](bool skyMap, std::int32_t y, std::int32_t &out) {
 		if (!skyMap) {
@@ -201,6 +276,10 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 		colour = kWhite;
 	else if (Kind == KindLocalPlayer || (Kind == KindOtherPlayer && inBattle))
 		colour = kYellow;
+	if (fighter && (Side == 1 || Side == 2 || Side == 4)) {
+		const bool siege = host.SiegeBattle();
+		colour = Side == 4 ? kWhite : (Side == 1) != siege ? kCyan : kOrange;
+	}
 
 	if (LabelsIsPlayerKind(Kind)) {
 		if (IsOrdinaryId()) {

@@ -567,5 +567,7 @@ void SetFormPresenter(FormPresenter *presenter);
 // nobody were there. Scripts are taken in the order queued.
 void QueueHeadlessModalScript(std::function<void(DesktopForm &)> script);
 void ClearHeadlessModalScripts();
+// A modeless form the headless presenter shows, by name; nullptr when none is shown.
+DesktopForm *FindShownHeadlessForm(std::string_view name);
 
 } // namespace orvel::platform

@@ -1,10 +1,11 @@
 // Desktop forms: building, showing, closing and modal runs, and the headless
 // presenter (platform layer).
-#include "platform/Forms.h"
-
+#include <algorithm>
 #include <cassert>
+#include <vector>
 
 #include "base/Log.h"
+#include "platform/Forms.h"
 
 namespace orvel::platform {
 
@@ -13,9 +14,13 @@ namespace {
 // Presents nothing; a modal run plays the next queued script instead of a person.
 class HeadlessFormPresenter final : public FormPresenter {
 public:
-	void FormShown(DesktopForm &) override { }
-	void FormHidden(DesktopForm &) override { }
-	void FormDestroyed(DesktopForm &) override { }
+	void FormShown(DesktopForm &form) override
+	{
+		if (!form.Modal()) shown.push_back(&form);
+	}
+	void FormHidden(DesktopForm &form) override { Forget(form); }
+	void FormDestroyed(DesktopForm &form) override { Forget(form); }
+	void Forget(DesktopForm &form) { std::erase(shown, &form); }
 	void RunModal(DesktopForm &form) override
 	{
 		if (scripts.empty()) {
@@ -29,6 +34,7 @@ public:
 	}
 
 	std::deque<std::function<void(DesktopForm &)>> scripts;
+	std::vector<DesktopForm *> shown; // modeless forms on the (missing) screen, in showing order
 };
 
 HeadlessFormPresenter &HeadlessForms()
@@ -99,7 +105,11 @@ DesktopForm::DesktopForm(std::string name, std::string caption)
 {
 }
 
-DesktopForm::~DesktopForm() { ActiveFormPresenter().FormDestroyed(*this); }
+DesktopForm::~DesktopForm()
+{
+	ActiveFormPresenter().FormDestroyed(*this);
+	HeadlessForms().Forget(*this); // shown before another presenter was installed
+}
 
 void DesktopForm::SetCaption(std::string caption)
 {
@@ -141,6 +151,13 @@ FormControl *DesktopForm::FindControl(std::string_view name) const
 {
 	for (const auto &control : controls_)
 		if (control->Name() == name) return control.get();
+	return nullptr;
+}
+
+DesktopForm *FindShownHeadlessForm(std::string_view name)
+{
+	for (DesktopForm *form : HeadlessForms().shown)
+		if (form->Name() == name) return form;
 	return nullptr;
 }
 

@@ -119,6 +119,8 @@ std::optional<Point> PointOf(std::string_view &rest)
 	return Point { *x, *y };
 }
 
+std::string ParseFormLine(std::string_view rest, FormStep &step);
+
 // Parses the action part of a frame step; an error text when it is refused.
 std::string ParseAction(std::string_view rest, ScriptStep &step)
 {
@@ -175,6 +177,11 @@ std::string ParseAction(std::string_view rest, ScriptStep &step)
 		step.action = ScriptAction::Quit;
 		return {};
 	}
+	if (verb == "form") {
+		step.action = ScriptAction::Form;
+		step.form.line = step.line;
+		return ParseFormLine(rest, step.form);
+	}
 	return "unknown action \"" + verb + "\"";
 }
 
@@ -193,6 +200,11 @@ std::string ParseFormLine(std::string_view rest, FormStep &step)
 		step.control = std::string(NextWord(rest));
 		step.text = std::string(rest);
 		rest = {};
+		return step.control.empty() ? "form " + verb + " needs a control name" : "";
+	}
+	if (verb == "up" || verb == "down") {
+		step.action = verb == "up" ? FormAction::Up : FormAction::Down;
+		step.control = std::string(NextWord(rest));
 		return step.control.empty() ? "form " + verb + " needs a control name" : "";
 	}
 	if (verb == "close") {
@@ -261,6 +273,11 @@ void DescribeControl(const FormControl &control, int depth, std::string &out)
 		out += " text \"" + OneLine(static_cast<const FormMemo &>(control).Text()) + "\"";
 	if (control.Kind() == ControlKind::CheckBox)
 		out += static_cast<const FormCheckBox &>(control).Checked() ? " checked" : " unchecked";
+	if (control.Kind() == ControlKind::UpDown) {
+		const auto &updown = static_cast<const FormUpDown &>(control);
+		out += " at " + std::to_string(updown.Position()) + " of " + std::to_string(updown.Min()) + ".."
+		    + std::to_string(updown.Max());
+	}
 	out += control.Visible() ? " visible" : " hidden";
 	out += control.Enabled() ? "" : " disabled";
 	out += '\n';
@@ -277,43 +294,52 @@ bool WriteTextFile(const std::filesystem::path &path, std::string_view text)
 	return static_cast<bool>(file);
 }
 
+// Plays one step on a shown form; an error text when it cannot.
+std::string PlayFormStep(DesktopForm &form, const FormStep &step, const std::filesystem::path &dumpDir)
+{
+	const std::string where = "line " + std::to_string(step.line) + ": ";
+	switch (step.action) {
+	case FormAction::Dump:
+		if (!WriteTextFile(dumpDir / (step.text + ".txt"), DescribeForm(form)))
+			return where + "cannot write the dump " + step.text;
+		return {};
+	case FormAction::Close:
+		form.PressCloseButton();
+		return {};
+	case FormAction::Click:
+	case FormAction::Type:
+	case FormAction::Up:
+	case FormAction::Down:
+		break;
+	}
+	FormControl *control = form.FindControl(step.control);
+	if (control == nullptr) return where + form.Name() + " has no control " + step.control;
+	if (step.action == FormAction::Click)
+		control->PressClick();
+	else if (step.action == FormAction::Type && control->Kind() == ControlKind::Edit)
+		static_cast<FormEdit *>(control)->TypeText(step.text);
+	else if (step.action == FormAction::Type && control->Kind() == ControlKind::Memo)
+		static_cast<FormMemo *>(control)->TypeText(step.text);
+	else if (step.action == FormAction::Type)
+		return where + step.control + " takes no typing";
+	else if (control->Kind() == ControlKind::UpDown)
+		static_cast<FormUpDown *>(control)->PressArrow(step.action == FormAction::Up);
+	else
+		return where + step.control + " has no arrows";
+	return {};
+}
+
 // Plays the steps of one modal run of a form.
 void PlayFormSteps(DesktopForm &form, const std::vector<FormStep> &steps, const std::filesystem::path &dumpDir,
     const std::function<void(const std::string &)> &failed)
 {
 	for (const FormStep &step : steps) {
-		const std::string where = "line " + std::to_string(step.line) + ": ";
 		if (form.Name() != step.form) {
-			failed(where + "expected form " + step.form + ", shown " + form.Name());
+			failed("line " + std::to_string(step.line) + ": expected form " + step.form + ", shown " + form.Name());
 			form.Close();
 			return;
 		}
-		switch (step.action) {
-		case FormAction::Dump:
-			if (!WriteTextFile(dumpDir / (step.text + ".txt"), DescribeForm(form)))
-				failed(where + "cannot write the dump " + step.text);
-			break;
-		case FormAction::Click:
-		case FormAction::Type: {
-			FormControl *control = form.FindControl(step.control);
-			if (control == nullptr) {
-				failed(where + form.Name() + " has no control " + step.control);
-				break;
-			}
-			if (step.action == FormAction::Click)
-				control->PressClick();
-			else if (control->Kind() == ControlKind::Edit)
-				static_cast<FormEdit *>(control)->TypeText(step.text);
-			else if (control->Kind() == ControlKind::Memo)
-				static_cast<FormMemo *>(control)->TypeText(step.text);
-			else
-				failed(where + step.control + " takes no typing");
-			break;
-		}
-		case FormAction::Close:
-			form.PressCloseButton();
-			break;
-		}
+		if (const std::string error = PlayFormStep(form, step, dumpDir); !error.empty()) failed(error);
 		if (form.Result() != ModalResult::None || !form.Visible()) return;
 	}
 }
@@ -541,6 +567,12 @@ void ScriptPlayer::Play(const ScriptStep &step)
 		break;
 	case ScriptAction::Quit:
 		quit_ = true;
+		break;
+	case ScriptAction::Form:
+		if (DesktopForm *form = FindShownHeadlessForm(step.form.form))
+			failure_ = PlayFormStep(*form, step.form, dumpDir_);
+		else
+			failure_ = "line " + std::to_string(step.line) + ": form " + step.form.form + " is not shown";
 		break;
 	}
 }

@@ -15,8 +15,10 @@
 // "include PATH" (no <when>) splices another script's lines in its place; the reader given to
 // the parser resolves PATH (the client: relative to the including script's folder).
 // Desktop-form lines have no <when>: "form NAME dump FILE", "form NAME click CONTROL",
-// "form NAME type CONTROL TEXT", "form NAME close". Consecutive lines of one form make
-// the user of one modal run of that form, in the order the forms are shown.
+// "form NAME type CONTROL TEXT", "form NAME up CONTROL", "form NAME down CONTROL" (an
+// up-down's arrows), "form NAME close". Consecutive lines of one form make the user of one
+// modal run of that form, in the order the forms are shown. With a <when> ("+2 form ...")
+// the line plays on a modeless form shown beside the main window at that frame.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +59,17 @@ enum class ScriptAction : std::uint8_t {
 	Dump,
 	Wait,
 	Quit,
+	Form, // a step on a shown modeless form
+};
+
+enum class FormAction : std::uint8_t { Dump, Click, Type, Up, Down, Close };
+
+struct FormStep {
+	int line = 0;
+	std::string form;
+	FormAction action = FormAction::Close;
+	std::string control;
+	std::string text; // dump name or typed text
 };
 
 struct ScriptStep {
@@ -70,16 +83,7 @@ struct ScriptStep {
 	int notches = 0;
 	ScriptKey key;
 	std::string text; // typed text, dump name or waited-for text
-};
-
-enum class FormAction : std::uint8_t { Dump, Click, Type, Close };
-
-struct FormStep {
-	int line = 0;
-	std::string form;
-	FormAction action = FormAction::Close;
-	std::string control;
-	std::string text; // dump name or typed text
+	FormStep form; // ScriptAction::Form
 };
 
 struct HeadlessScript {

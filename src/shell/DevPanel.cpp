@@ -359,6 +359,8 @@ void TDevPanel::TestButton()
 		return;
 	}
 	tab_.Show();
+	// The jump panel floats beside the panel; Go and Cancle hide it again.
+	panel4_.Show();
 	tab_.Find<platform::FormEdit>("Edit3")->SetText(std::to_string(static_cast<std::int32_t>(LocalPlayer().TestValue)));
 }
 

@@ -21,6 +21,7 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "shell/CharacterStart.h"
+#include "shell/DevPanel.h"
 #include "shell/ForumSoap.h"
 #include "shell/GameConnection.h"
 #include "shell/GetUrl_1.h"
@@ -398,6 +399,8 @@ void TForm1::StepE9()
 void TForm1::StepE10()
 {
 	marker_ = "e10";
+	// The developer panel and its floating panels, placed and hidden.
+	MakeDevPanel(*this);
 	Make("TThingManage");
 	static constexpr std::pair<const char *, const char *> kSteps[] = {
 		{ "TUtensilManage", nullptr },

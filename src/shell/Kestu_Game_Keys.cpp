@@ -121,6 +121,15 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	// The key table: Shift must be exactly the set given.
 	if (Key == platform::VK_F8 && Shift == platform::ssCtrl)
 		if (TKestu_DebugMenu *menu = HudWindows().DebugMenu) menu->PlayStory();
+	// Nothing else opens the test window, whose "test" button reaches the developer panel
+	// (on maps whose rules allow it).
+	if (Key == platform::VK_F9 && Shift == platform::ssCtrl && inGame)
+		if (TKestu_TestForm1 *test = HudWindows().TestForm) {
+			if (test->Visible)
+				test->Hide();
+			else
+				test->Show();
+		}
 	if (Shift == platform::ssAlt && Key >= '1' && Key <= '5')
 		World().Call(WorldCall::UseQuickPhrase, ArgValue(Key - '0'));
 	if (Shift == platform::ssCtrl && Key >= '1' && Key <= '8') {

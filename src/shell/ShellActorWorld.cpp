@@ -119,6 +119,12 @@ public:
 		if (w != nullptr && w->Visible) w->Hide();
 	}
 	void PlaySceneMusic() override { World().Run(WorldStep::PlaySceneMusic); }
+	// The paged character-information window covers the scene: no figure is drawn.
+	bool HumInfoPagesShown() const override
+	{
+		const TJarvo_GrBasic *w = Windows().FindClass("TCirva_SHowHumInfoForm");
+		return w != nullptr && w->Visible;
+	}
 	std::int32_t ScreenWidth() const override { return orvel::ScreenWidth; }
 	std::int32_t ScreenHeight() const override { return orvel::ScreenHeight; }
 	// The house and its furniture from the utensil manager.

@@ -11,6 +11,9 @@
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
 #include "actors/SceneHost.h"
+#include "actors/SceneLabels.h"
+#include "battle/PerformanceHooks.h"
+#include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "data/TFSceneData.h"
@@ -160,6 +163,14 @@ public:
 	}
 	bool IsTextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
 	std::int32_t FrameWidth(const THuman &) const override { return kFigureFrameWidth; }
+	NpcLabelFrame NpcFrame(const THuman &c) const override { return NpcLabelFrameOf(c); }
+	bool BattleFieldShown() const override { return FightField != nullptr; }
+	bool SiegeBattle() const override { return FightField != nullptr && FightField->IsCastleSiegeBattle(); }
+	double BattleZoom() const override
+	{
+		const CloseUpView &view = BattleCloseUp();
+		return FightField != nullptr && view.Zoomed && view.Rect.Top > 0 ? view.Zoom : 0;
+	}
 	void CenterView(std::int32_t x, std::int32_t y) override
 	{
 		if (TMap *map = SceneMap()) map->CenterView(x, y);

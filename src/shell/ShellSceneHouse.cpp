@@ -1,8 +1,9 @@
 // The house scene's view of the running client (client shell): the utensil manager's
-// pieces and furniture table give the pieces, their grid cells, the floors' rectangles
-// and the grid geometry; the room pictures are the scene map's background. Drawing the
-// pieces' slices, the walls, the carpets and the pillars is the furniture subsystem's and
-// stays at the interface's defaults until it is built.
+// pieces and furniture table give the pieces, their grid cells, the floors' rectangles,
+// the grid geometry and the wall styles; the pillar manager the passages; the room
+// pictures are the scene map's background. Drawing the walls by cell, the dragged
+// piece's slices and the see-through walls is the furniture grid's and stays at the
+// interface's defaults until it is built.
 #include "shell/ShellSceneHouse.h"
 
 #include <algorithm>
@@ -17,11 +18,14 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Gd_Utensil.h"
 #include "items/HouseFurniture.h"
+#include "items/Kestu_PillarManage.h"
 #include "items/Kestu_UtensilManage.h"
+#include "shell/DevPanel.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/HouseSceneGeometry.h"
 #include "shell/ShellRules.h"
 #include "shell/UtensilShell.h"
+#include "sound/Pulvi_sound.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
@@ -111,6 +115,23 @@ public:
 		return map != nullptr && !map->BackPics.empty() ? map->BackPics[0].PicNo : 0;
 	}
 	void DrawFigure(THuman &figure) override { figure.DrawFigure(1, 1, 0, 255); }
+	// The utensil manager's wall items 1..5 (places 0..4).
+	std::int32_t WallStyle(int n) const override
+	{
+		return n >= 1 && n <= static_cast<int>(Utensils().WallItems.size()) ? Utensils().WallItems[n - 1] : 0;
+	}
+	bool PassageBlocked(std::uint8_t area) const override
+	{
+		const TPillarManage *pillars = Utensils().Pillars();
+		return pillars != nullptr && pillars->IsPassageBlocked(area);
+	}
+	// The developer panel's carpet option chooses the second form of the carpets.
+	bool CarpetOption() const override
+	{
+		const TDevPanel *panel = DevPanel();
+		return panel != nullptr && panel->Checked("CBoxShowCarpet");
+	}
+	void PlayPoseSound() override { PlaySoundEffect("sound\\wav0056.wav"); }
 	// The placed pieces draw, hover and label themselves; the pillars say when editing runs.
 	std::int32_t FloorUtensilCount() const override { return TUtensilManage::kSlots; }
 	std::int32_t FloorUtensil(std::int32_t slot) const override { return HouseFloorUtensil(slot); }

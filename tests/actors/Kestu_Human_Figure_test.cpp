@@ -14,6 +14,7 @@
 #include "actors/CharacterTalkFigure.h"
 #include "actors/HumanPoses.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SceneRules.h"
 #include "net/Kestu_Connect.h"
 #include "net/SendFixture.h"
 
@@ -49,8 +50,18 @@ public:
 	{
 		sprays.push_back(digit * 10 + frame);
 	}
+	std::uint8_t BattleRoyaleState() const override { return royale; }
+	// The lights as "b" and "f" around "|" for the sprite layers between them.
+	void DrawFigureLights(THuman &, FigureLights which) override { order += which == FigureLights::Back ? 'b' : 'f'; }
+	void DrawSprite(SpriteBlit &blit) override
+	{
+		if (order.empty() || order.back() != '|') order += '|';
+		RecordingWorld::DrawSprite(blit);
+	}
+	std::string order;
 	std::map<std::uint16_t, PlacedUtensil> utensils;
 	std::vector<int> sprays;
+	std::uint8_t royale = 0;
 };
 
 class FigureTest : public ActorsTest {
@@ -195,6 +206,75 @@ TEST_F(FigureTest, TheFormByPlaceBathAndBattle)
 	other->Motion = 13; // facing 5
 	Drawn(*other);
 	EXPECT_EQ(other->InBath, 1);
+}
+
+TEST_F(FigureTest, TheBattleRoyaleHidesPlayersOfOtherTeams)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t map;
+		std::uint8_t state;
+		std::uint32_t leader; // the other player's team leader
+		std::uint8_t workState;
+		std::string drawn;
+	} cases[] = {
+		{ "another team during the event", 10072, 1, 7, 0, "" },
+		{ "before the event", 10072, 0, 7, 0, "B" },
+		{ "on another map", 10001, 1, 7, 0, "B" },
+		{ "in no team", 10072, 1, 0, 0, "B" },
+		{ "leading its own team", 10072, 1, 44, 0, "B" },
+		{ "in the local player's team", 10072, 1, 9, 0, "B" },
+		{ "in a battle", 10072, 1, 7, 2, "M" },
+	};
+	player->TeamLeaderId = 9;
+	for (const Case &c : cases) {
+		Reset(*other);
+		player->MapNo = c.map;
+		figures.royale = c.state;
+		other->TeamLeaderId = c.leader;
+		other->WorkState = c.workState;
+		EXPECT_EQ(Drawn(*other), c.drawn) << c.what;
+		EXPECT_EQ(BattleRoyaleHidesPlayer(*other), c.drawn.empty()) << c.what;
+	}
+	// The local player is never hidden from itself.
+	player->TeamLeaderId = 7;
+	EXPECT_FALSE(BattleRoyaleHidesPlayer(*player));
+	other->WorkState = 0;
+}
+
+TEST_F(FigureTest, TheLightsComeBeforeAndAfterTheFigure)
+{
+	struct Case {
+		const char *what;
+		void (*set)(TPlayer &, TPlayers &);
+		std::string order;
+	} cases[] = {
+		{ "a plain figure", [](TPlayer &, TPlayers &) {}, "b|f" },
+		{ "its picture form B keeps both off", [](TPlayer &, TPlayers &p) { p.PictureFormB = 1; }, "|" },
+		{ "a minigame figure has none", [](TPlayer &, TPlayers &p) { p.SportFigure = 1; }, "|" },
+		{ "seen in a battle", [](TPlayer &l, TPlayers &) { l.WorkState = 2; }, "b|f" },
+		{ "the local player's form B keeps the front off in a battle",
+		    [](TPlayer &l, TPlayers &) {
+		        l.WorkState = 2;
+		        l.PictureFormB = 1;
+		    },
+		    "b|" },
+		{ "a battle marker has none", [](TPlayer &, TPlayers &p) { p.WorkState = 2; }, "|" },
+	};
+	for (const Case &c : cases) {
+		Reset(*other);
+		other->PictureFormB = 0;
+		other->SportFigure = 0;
+		other->WorkState = 0;
+		player->WorkState = 0;
+		player->PictureFormB = 0;
+		c.set(*player, *other);
+		figures.order.clear();
+		Drawn(*other);
+		EXPECT_EQ(figures.order, c.order) << c.what;
+	}
+	player->WorkState = 0;
+	player->PictureFormB = 0;
 }
 
 TEST_F(FigureTest, ATransformedPlayerInBathWaterEndsItOnceWithNothingSent)

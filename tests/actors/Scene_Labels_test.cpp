@@ -90,6 +90,145 @@ TEST_F(LabelTest, ServerTagsAndTheirBound)
 	EXPECT_EQ(TextLines(host), (std::vector<std::string> { "200 Lin" }));
 }
 
+TEST_F(LabelTest, AFightersLabelTakesItsOffsetsTheZoomAndItsSidesColour)
+{
+	struct BattleHost : RecordingSceneHost {
+		bool BattleFieldShown() const override { return field; }
+		bool SiegeBattle() const override { return siege; }
+		double BattleZoom() const override { return zoom; }
+		bool field = true, siege = false;
+		double zoom = 0;
+	} battle;
+	SetSceneHost(&battle);
+	player->WorkState = 2; // the local player is in the battle: names in line form
+	struct Case {
+		const char *what;
+		bool field, siege;
+		double zoom;
+		std::uint8_t side, sizeMode, inFightDraw;
+		std::int32_t x, y;
+		TColor colour;
+	} cases[] = {
+		// Off the field the figure's height places it: 300 - 90, the line 10 above.
+		{ "no battle field", false, false, 0, 2, 0, 0, 400 - 9 + 2, 200, 0x00FFFFu },
+		// 300 - 80 - 10 + 5, moved 12 right.
+		{ "side 2", true, false, 0, 2, 0, 0, 412 - 9 + 2, 205, 0x1594FFu },
+		{ "side 1", true, false, 0, 1, 0, 0, 412 - 9 + 2, 205, 0xFFFF00u },
+		{ "side 4", true, false, 0, 4, 0, 0, 412 - 9 + 2, 205, 0xFFFFFFu },
+		{ "side 1 in a siege", true, true, 0, 1, 0, 0, 412 - 9 + 2, 205, 0x1594FFu },
+		{ "side 2 in a siege", true, true, 0, 2, 0, 0, 412 - 9 + 2, 205, 0xFFFF00u },
+		{ "size mode 2 lowers it", true, false, 0, 2, 2, 0, 412 - 9 + 2, 245, 0x1594FFu },
+		// Lifted 20 above its cell: 215 - 20.
+		{ "lifted", true, false, 0, 2, 0, 1, 412 - 9 + 2, 185, 0x1594FFu },
+		// Zoomed by 0.5 at row 300 (band 3): 215 - 108 / 3 - 5 - 10 = 164; side 1 moves 15 right.
+		{ "zoomed, side 1", true, false, 0.5, 1, 0, 0, 427 - 9 + 2, 154, 0xFFFF00u },
+		{ "zoomed, side 2", true, false, 0.5, 2, 0, 0, 412 - 9 + 2, 154, 0x1594FFu },
+	};
+	TPlayers &f = AddPlayer(1, 7, 300);
+	f.Name = "Lin";
+	f.ScreenX = 400;
+	f.FigureHeight = 90;
+	f.StandHeight = 80;
+	f.FighterSlot = 3;
+	f.FightOffsetY = 20;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		battle.field = c.field;
+		battle.siege = c.siege;
+		battle.zoom = c.zoom;
+		battle.texts.clear();
+		f.SizeMode = c.sizeMode;
+		f.InFightDraw = c.inFightDraw;
+		f.DrawLabels(12, 5, c.side);
+		ASSERT_FALSE(battle.texts.empty());
+		const auto &name = battle.texts.back();
+		EXPECT_EQ(name.Value, "Lin");
+		EXPECT_EQ(name.X, c.x);
+		EXPECT_EQ(name.Y, c.y);
+		EXPECT_EQ(name.Colour, c.colour);
+	}
+	SetSceneHost(&host);
+}
+
+TEST_F(LabelTest, TheGuildEmblemBesideTheGuildNameByOptionAndWhoShows)
+{
+	struct EmblemHost : RecordingSceneHost {
+		bool GuildEmblemsOn() const override { return on; }
+		bool HasGuildEmblem(std::int32_t guild) const override { return guild == 3; }
+		void DrawGuildEmblemAt(std::int32_t guild, std::int32_t x, std::int32_t y) override
+		{
+			drawn.push_back(std::to_string(guild) + " " + std::to_string(x) + "," + std::to_string(y));
+		}
+		bool on = true;
+		std::vector<std::string> drawn;
+	} emblems;
+	SetSceneHost(&emblems);
+	TPlayers &other = AddPlayer(1, 7, 300);
+	struct Case {
+		const char *what;
+		void (*set)(EmblemHost &, TPlayer &, TPlayers &);
+		bool local; // the local player's emblem, else the other player's
+		std::string drawn;
+	} cases[] = {
+		// 400 - 4 x 4 - 25; 300 - 90 - 17, 38 higher while the local player's move mode is set.
+		{ "the local player", [](EmblemHost &, TPlayer &, TPlayers &) {}, true, "3 359,155" },
+		{ "standing still", [](EmblemHost &, TPlayer &l, TPlayers &) { l.MoveMode = 0; }, true, "3 359,193" },
+		{ "own option off", [](EmblemHost &h, TPlayer &, TPlayers &) { h.humInfoOff = { 5 }; }, true, "" },
+		{ "no guild", [](EmblemHost &, TPlayer &l, TPlayers &) { l.GuildIndex = -1; }, true, "" },
+		{ "a guild without emblem", [](EmblemHost &, TPlayer &l, TPlayers &) { l.GuildIndex = 4; }, true, "" },
+		{ "emblems switched off", [](EmblemHost &h, TPlayer &, TPlayers &) { h.on = false; }, true, "" },
+		{ "another player", [](EmblemHost &, TPlayer &, TPlayers &) {}, false, "3 259,155" },
+		{ "others' option off", [](EmblemHost &h, TPlayer &, TPlayers &) { h.humInfoOff = { 8 }; }, false, "" },
+		{ "who-shows none", [](EmblemHost &h, TPlayer &, TPlayers &) { h.playerMode = 2; }, false, "" },
+		{ "who-shows leaders, a leader",
+		    [](EmblemHost &h, TPlayer &, TPlayers &o) {
+		        h.playerMode = 5;
+		        o.TeamLeaderId = 7;
+		    },
+		    false, "3 259,155" },
+		{ "who-shows the own team, another team",
+		    [](EmblemHost &h, TPlayer &l, TPlayers &o) {
+		        h.playerMode = 4;
+		        l.TeamLeaderId = 5001;
+		        o.TeamLeaderId = 9;
+		    },
+		    false, "" },
+		{ "a busy team member",
+		    [](EmblemHost &, TPlayer &, TPlayers &o) {
+		        o.TeamState = 2;
+		        o.WorkState = 2;
+		    },
+		    false, "" },
+		{ "partners suppressed", [](EmblemHost &, TPlayer &, TPlayers &o) { o.PartnersSuppressed = 1; }, false, "" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		emblems.drawn.clear();
+		emblems.humInfoOff.clear();
+		emblems.on = true;
+		emblems.playerMode = 1;
+		for (TBasePlayer *p : { static_cast<TBasePlayer *>(player.get()), static_cast<TBasePlayer *>(&other) }) {
+			p->GuildName = "Owls";
+			p->GuildIndex = 3;
+			p->FigureHeight = 90;
+			p->ScreenY = 300;
+			p->TeamLeaderId = 0;
+			p->TeamState = 0;
+			p->WorkState = 0;
+			p->PartnersSuppressed = 0;
+		}
+		player->MoveMode = 1;
+		other.ScreenX = 300;
+		c.set(emblems, *player, other);
+		if (c.local)
+			player->DrawGuildEmblem();
+		else
+			other.DrawGuildEmblem();
+		EXPECT_EQ(emblems.drawn, c.drawn.empty() ? std::vector<std::string> {} : std::vector<std::string> { c.drawn });
+	}
+	SetSceneHost(&host);
+}
+
 TEST_F(LabelTest, OptionsHideOtherPlayersNamesButNotTheirRank)
 {
 	host.humInfoOff = { 6 };

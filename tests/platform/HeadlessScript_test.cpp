@@ -247,5 +247,28 @@ TEST(HeadlessScriptForms, StepsPlayTheUserOfEachFormInTurnAndRefuseAnotherForm)
 	ClearHeadlessModalScripts();
 }
 
+TEST(HeadlessScriptForms, TimedStepsPlayOnAShownModelessFormAndFailOnAHiddenOne)
+{
+	DesktopForm panel("Panel");
+	int clicks = 0;
+	panel.Add<FormButton>("Go").OnClick = [&](FormControl &) { ++clicks; };
+	FormUpDown &bar = panel.Add<FormUpDown>("Bar");
+	bar.SetRange(0, 3);
+	panel.Add<FormEdit>("Map");
+	PlayerRig rig("1 form Panel type Map 10002\n+0 form Panel up Bar\n+0 form Panel up Bar\n"
+	              "+0 form Panel down Bar\n+0 form Panel click Go\n+0 form Panel dump panel\n"
+	              "+1 form Panel click Go\n");
+	panel.Show();
+	EXPECT_TRUE(rig.Frame());
+	EXPECT_EQ(panel.Find<FormEdit>("Map")->Text(), "10002");
+	EXPECT_EQ(bar.Position(), 1);
+	EXPECT_EQ(clicks, 1);
+	EXPECT_NE(rig.dir.Read("panel.txt").find("updown Bar \"\" at 1 of 0..3 visible"), std::string::npos);
+	panel.Hide();
+	EXPECT_FALSE(rig.Frame());
+	EXPECT_EQ(rig.player->Failure(), "line 7: form Panel is not shown");
+	EXPECT_EQ(clicks, 1);
+}
+
 } // namespace
 } // namespace orvel::platform

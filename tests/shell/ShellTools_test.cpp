@@ -171,6 +171,7 @@ TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)
 	LocalPlayer().Id = 42; // a developer id
 	panel.TestButton();
 	EXPECT_TRUE(panel.Panel().Visible());
+	EXPECT_TRUE(panel.JumpPanel().Visible()); // the jump panel floats beside it
 	EXPECT_EQ(FCtrl->DevSwitch1, 0);
 	EXPECT_EQ(FCtrl->DevSwitch2, 0);
 
@@ -193,7 +194,6 @@ TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)
 
 	// The jump with an empty X edit asks for it and moves nothing.
 	LocalPlayer().MapX = 5;
-	panel.JumpPanel().Show();
 	panel.JumpPanel().Find<platform::FormEdit>("EditMap")->TypeText("1001");
 	panel.JumpPanel().Find<platform::FormButton>("btTwinkle")->PressClick();
 	EXPECT_NE(std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:EnterX coord:2000"), hooks.calls.end());
