@@ -579,10 +579,11 @@ TEST_F(FightManageTest, AnotherPlayerLeavesByTheFieldsLeaveMode)
 		std::uint8_t leaveMode;
 		std::int32_t hp;
 		bool goneAtOnce;
+		bool walks;
 	} cases[] = {
-		{ "mode 1 walks off (at once until the walk)", 1, 100, true },
-		{ "mode 1 without hit points leaves", 1, 0, true },
-		{ "another mode plays the escape", 3, 100, false },
+		{ "mode 1 walks to its exit", 1, 100, false, true },
+		{ "mode 1 without hit points leaves", 1, 0, true, false },
+		{ "another mode plays the escape", 3, 100, false, false },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
@@ -602,6 +603,7 @@ TEST_F(FightManageTest, AnotherPlayerLeavesByTheFieldsLeaveMode)
 		net::BodyReader r = leave.Reader();
 		M().RevLeaveBattle(r);
 		EXPECT_EQ(F().Fighter(slot).Active == 0, c.goneAtOnce);
+		EXPECT_EQ(F().Fighter(slot).LeavingWalk == 1, c.walks);
 		// The battle window lets the fighter's frame go (a fighter leaving at once drops it too).
 		ASSERT_FALSE(host.droppedSlots.empty());
 		EXPECT_EQ(host.droppedSlots.back(), slot);

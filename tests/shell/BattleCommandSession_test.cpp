@@ -266,6 +266,8 @@ TEST_F(BattleTurnSessionTest, TheCountdownTicksItsLastTenSecondsAndEndsInput)
 	EXPECT_EQ(field.Countdown, -1);
 	EXPECT_EQ(field.ActingSlot, 0);
 	EXPECT_EQ(ticks(), 10);
+}
+
 TEST_F(BattleCommandSessionTest, TheEffectBarsBattleButtonsActOnTheField)
 {
 	scripted::ScriptedServer server;
