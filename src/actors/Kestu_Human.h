@@ -592,6 +592,14 @@ public:
 	std::uint8_t AfterImageCount = 0;
 	std::uint8_t AfterImageToggle = 0;
 	bool AfterImageGuard = false;
+	// The two battle lift bytes: while the local player fights, the first keeps ScreenY for
+	// the drawing, the second also draws the figure at LiftScreenY; both put it back after.
+	std::uint8_t BattleLiftA = 0;
+	std::uint8_t BattleLiftB = 0;
+	std::int32_t LiftScreenY = 0;
+	// The battle lift's own copy, apart from the jump's ground value (JumpBaseY), so a
+	// jump in a battle still lands where it started.
+	std::int32_t SavedScreenY = 0;
 	// The rising word of StartEffect: 10 pixels every 100 ms until it passes 100.
 	void DrawFloatingNumber();
 	std::uint32_t EffectStartMs = 0;

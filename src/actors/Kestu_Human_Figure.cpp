@@ -422,8 +422,10 @@ void THuman::AfterImages(bool before)
 	};
 	// The jump arc lifts the figure for this drawing only; the ground value comes back after.
 	const bool jumpLifts = Jumping != 0 && JumpBlocked == 0 && JumpStyle != 2;
+	const bool fighting = Player != nullptr && Player->FightState != 0;
 	if (!before) {
 		if (FighterState == 4) putAtFirst();
+		if (fighting && (BattleLiftA != 0 || BattleLiftB != 0)) ScreenY = SavedScreenY;
 		if (jumpLifts) ScreenY = JumpBaseY;
 		return;
 	}
@@ -457,15 +459,18 @@ void THuman::AfterImages(bool before)
 		putAtFirst();
 		break;
 	}
-	case 7:
-		if (Player != nullptr && Player->FightState != 0) {
-			const std::uint8_t alpha = BodyType != 0 ? 35 : 128;
-			DrawAt(0, 2, alpha);
-			DrawAt(1, 2, alpha);
-		}
-		break;
 	default:
 		break;
+	}
+	if (fighting && BattleLiftA != 0) SavedScreenY = ScreenY;
+	if (fighting && BattleLiftB != 0) {
+		SavedScreenY = ScreenY;
+		ScreenY = LiftScreenY;
+	}
+	if (fighting && FighterState == 7) {
+		const std::uint8_t alpha = BodyType != 0 ? 35 : 128;
+		DrawAt(0, 2, alpha);
+		DrawAt(1, 2, alpha);
 	}
 }
 

@@ -621,6 +621,13 @@ public:
 	std::uint32_t PlayerValue = 0; // 38/1
 	std::int32_t TradeMoney = 0; // at most 2,000,000,000
 	std::uint8_t ChristmasFlag = 0;
+	// Set and cleared by the marriage feature; map 10085's ribbons fall only while set.
+	std::uint8_t CeremonyFlag = 0;
+	// The view-shake flag with its counter, which the key scroll steps.
+	std::uint8_t ViewShake = 0;
+	std::int32_t ShakeCounter = 0;
+	// Battles fought since a map load last reloaded the big pictures.
+	std::uint8_t BattlesSinceReload = 0;
 	std::uint8_t InterServerEnded = 0;
 	std::uint8_t OnlineTimeReached = 0;
 	CampHomes Homes;

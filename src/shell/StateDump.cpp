@@ -96,6 +96,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	fact("motion-records", LoadedMotionRecords());
 	DescribeWalking(fact);
 	DescribeFallingBags(out);
+	DescribeSceneMap(out);
 	// The loader makes the windows on its own thread; they are looked at once it is done.
 	const TJarvo_UIHandler *handler = form.IsReady() ? MainUIHandler() : nullptr;
 	if (handler != nullptr) {

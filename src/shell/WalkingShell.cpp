@@ -12,6 +12,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/WalkingHost.h"
+#include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFSceneData.h"
@@ -21,6 +22,8 @@
 #include "hud/Kestu_DebugMenu.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Hobra_Equip.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/PackLayout.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
@@ -78,6 +81,39 @@ public:
 	{
 		if (TTalkMsgForm *box = HudWindows().TalkMsgForm)
 			box->AddMessage(static_cast<std::int32_t>(speaker), text, channel);
+	}
+	void ClearItemUseLock(std::uint8_t slot) override
+	{
+		TBagSlotState &state = Items().Lists().SlotState(slot);
+		if (state.LockCode == 9) state.LockCode = 0;
+	}
+	void ClosePiano() override { World().Run(WorldStep::ClosePiano); }
+	// Auto-play's option 2: walk about while waiting.
+	bool AutoWalkOption() const override { return Player != nullptr && Player->AutoPlay.AutoOptions[2] != 0; }
+	void SetupPackLayout(std::uint8_t level) override { orvel::SetupPackLayout(level); }
+	void RefreshPlayerWindows() override
+	{
+		if (Jarvo_EquipForm2 == nullptr) return;
+		Jarvo_EquipForm2->RefreshEquipIcons();
+		Jarvo_EquipForm2->RefreshSideWidgets();
+	}
+	// 11/7 while a battle field exists: the field holds its commands.
+	void SetBattleCommandLock(std::uint8_t) override
+	{
+		if (FightField != nullptr) FightField->CommandLock = 1;
+	}
+	void CommandFighterActed() override
+	{
+		if (FightField == nullptr || FightField->ActingSlot < 1
+		    || static_cast<std::size_t>(FightField->ActingSlot) >= FightField->Fighters.size()
+		    || FightField->Fighters[static_cast<std::size_t>(FightField->ActingSlot)] == nullptr)
+			return;
+		FightField->Fighter(FightField->ActingSlot).Commanded = 1;
+		FightField->SelectNextCommandFighter(false);
+	}
+	std::string FixedActionText(std::uint16_t action, std::uint8_t textNo) const override
+	{
+		return FixedActionMgr != nullptr ? FixedActionMgr->GetActionText(textNo, action) : std::string();
 	}
 	void HideItemStallForm() override { Windows().Hide("Zello_ItemStallForm"); }
 	void HidePetStallForm() override { Windows().Hide("Cirva_PetStallForm"); }

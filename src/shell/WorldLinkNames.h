@@ -160,11 +160,6 @@
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
 	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
 	X(CityPlacementSubMode)        /* its sub-mode */ \
-	X(CampPlacing)                 /* a camp placement is under way */ \
-	X(CampKind)                    /* (camp 1..300) its kind */ \
-	X(CampMap)                     /* (camp) its map */ \
-	X(CampOwner)                   /* (camp) its owner */ \
-	X(CampItemSlot)                /* (camp) TPlayer.FindItemSlot of its item, 0 none */ \
 	X(BuildingCellInGrid)          /* (x|y<<16) the cell lies in the local player's village building grid */ \
 	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \

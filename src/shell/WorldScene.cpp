@@ -1,13 +1,17 @@
 // The scene map and its effects in the running client (client shell).
 #include "shell/WorldScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "data/DataTables.h"
+#include "features/battleorg/TTimeEffectStatusForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Kestu_GdThing.h"
+#include "items/Kestu_UtensilManage.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -16,10 +20,12 @@
 #include "sound/Pulvi_sound.h"
 #include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
+#include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WindowGroups.h"
 #include "shell/WorldLinks.h"
@@ -90,8 +96,28 @@ public:
 	{
 		return { LocalPlayer().MapX, LocalPlayer().MapY };
 	}
-	MapPoint PlayerScreenPos() const override { return screen_; }
-	void SetPlayerScreenPos(MapPoint p) override { screen_ = p; }
+	MapPoint PlayerScreenPos() const override
+	{
+		return { LocalPlayer().ScreenX, LocalPlayer().ScreenY };
+	}
+	void SetPlayerScreenPos(MapPoint p) override
+	{
+		LocalPlayer().ScreenX = p.X;
+		LocalPlayer().ScreenY = p.Y;
+	}
+	// The step the player takes this frame (the view follows it before the step lands).
+	MapPoint PlayerMovement() const override { return { LocalPlayer().StepX, LocalPlayer().StepY }; }
+	bool PlayerChristmas() const override { return LocalPlayer().ChristmasFlag != 0; }
+	bool PlayerCeremony() const override { return LocalPlayer().CeremonyFlag != 0; }
+	bool PlayerViewShake() const override { return LocalPlayer().ViewShake != 0; }
+	std::int32_t PlayerShakeCounter() const override { return LocalPlayer().ShakeCounter; }
+	void SetPlayerShakeCounter(std::int32_t counter) override { LocalPlayer().ShakeCounter = counter; }
+	void ResetBattlesSinceReload() override { LocalPlayer().BattlesSinceReload = 0; }
+	bool HouseHasUtensil(std::int32_t item) const override
+	{
+		return item > 0 && item <= 65535 && Utensils().IndexOfId(static_cast<std::uint16_t>(item)) != 0;
+	}
+	bool TextEditorFocused() const override { return FocusIsTextBox(MainInputDevice()); }
 	std::uint16_t PlayerMapNumber() const override
 	{
 		return LocalPlayer().MapNo;
@@ -164,6 +190,15 @@ public:
 	{
 		if (Windows().Visible("StructChg_HotKey")) Windows().Hide("StructChg_HotKey");
 	}
+	void PlaceTimedEffectEntries(std::uint8_t kind, MapPoint at, bool shown) override
+	{
+		if (TimeEffectStatusForm == nullptr) return;
+		for (TEffectIcon *icon : TimeEffectStatusForm->Icons)
+			if (icon != nullptr && icon->Tag == kind) {
+				icon->SetPosition(at.X, at.Y);
+				icon->Visible = shown;
+			}
+	}
 	// A landed bag shows the item it brought, when the slot still holds one.
 	bool ShowGroundItem(std::int32_t slot) override
 	{
@@ -179,7 +214,6 @@ private:
 		if (FSceneData == nullptr || FSceneData->IndexOfId(scene) == 0) return nullptr;
 		return &FSceneData->GetSceneRecord(scene);
 	}
-	MapPoint screen_ { 400, 300 };
 };
 
 ShellMapHost gShellMapHost;
@@ -216,6 +250,10 @@ void SetUpClouds()
 	// Only while the player's speed-changed flag is clear.
 	if (map != nullptr && clouds != nullptr && !World().Is(WorldValue::PlayerNoCloud)) clouds->SetupForMap(*map);
 }
+
+// Stand-in until the event manager loads a scene's events: it hands the scene's doors
+// with their lights over from the scene's event data; until then no scene has a door.
+std::span<const SceneDoorLight> SceneDoorList() { return {}; }
 
 struct PendingSceneChange {
 	std::uint16_t map = 0;
@@ -280,6 +318,7 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
 	// character's; then the clouds.
 	receiver.Registry().AddHook(3, net::HookStage::After, [](net::BodyReader &) {
 		CenterMapOnPlayer();
+		LoadSceneDoorLights();
 		SetUpClouds();
 	});
 	// The local player entering another map is the scene change: the map-change steps, then
@@ -303,20 +342,30 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
 		gSceneChange.pending = false;
 		TPlayer &player = LocalPlayer();
 		player.MapNo = gSceneChange.map;
-		player.MapX = gSceneChange.x;
-		player.MapY = gSceneChange.y;
 		TMap::ClearMissingNotice();
 		if (TMap *map = SceneMap()) map->ChangeMap(gSceneChange.map, gSceneChange.x, gSceneChange.y);
+		// The player stands at its new point with its walk target there, its screen point
+		// against the new view.
+		player.PlaceAt(gSceneChange.x, gSceneChange.y);
+		LoadSceneDoorLights();
 	});
 	receiver.AddMapChangeStep(SetUpClouds);
 }
 
 void CenterMapOnPlayer()
 {
-	if (TMap *map = SceneMap()) {
-		const MapPoint p = gShellMapHost.PlayerMapPos();
-		map->CenterView(p.X, p.Y);
-	}
+	TMap *map = SceneMap();
+	if (map == nullptr) return;
+	TPlayer &player = LocalPlayer();
+	map->CenterView(player.MapX, player.MapY);
+	// The player's screen point is its map point less the new view.
+	player.ScreenX = player.MapX - map->ViewLeft;
+	player.ScreenY = player.MapY - map->ViewTop;
+}
+
+void LoadSceneDoorLights()
+{
+	if (THobra_Door *doors = DoorLights()) doors->LoadSceneDoors(SceneDoorList());
 }
 
 void RenewSceneMap()
@@ -390,6 +439,19 @@ void DescribeFallingBags(std::string &out)
 	for (int i = 1; i < TGdThingManage::kEntries; ++i)
 		if (const TGdThing *thing = ground.At(i); thing != nullptr && !thing->Settled)
 			out += "ground-item-hidden " + std::to_string(i) + "\n";
+}
+
+void DescribeSceneMap(std::string &out)
+{
+	if (const TMap *map = SceneMap())
+		out += "map-view " + std::to_string(map->ViewLeft) + "," + std::to_string(map->ViewTop) + "\n";
+	if (const TJarvo_CloudManage *clouds = CloudLayer()) out += "clouds " + std::to_string(clouds->CloudCount) + "\n";
+	if (const THobra_Door *doors = DoorLights()) out += "door-lights " + std::to_string(doors->Count) + "\n";
+	if (TLorvi_EffectManage *effects = EffectManage()) {
+		const auto &snow = effects->Pool(ParticleClass::TSnow);
+		const auto falling = std::count_if(snow.begin(), snow.end(), [](const TSceneParticle &p) { return p.Active != 0; });
+		out += "snow " + std::to_string(falling) + "\n";
+	}
 }
 
 TJarvo_CloudManage *CloudLayer() { return SceneObject<TJarvo_CloudManage>("Jarvo_CloudManage"); }

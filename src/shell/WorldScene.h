@@ -48,6 +48,8 @@ TSwmData *SceneElements();
 
 // ---- The shell's direct calls (each does nothing while its object is missing).
 void CenterMapOnPlayer();
+// The scene's door lights, as its events are loaded (entering the world, a map change).
+void LoadSceneDoorLights();
 void RenewSceneMap();
 void FreeLoginBackground();
 void RenewLoginBackground();
@@ -62,6 +64,8 @@ void TickFallingBags();
 // The state dump's lines of the falling bags (slot and map point of each) and of the
 // ground items still hidden until their bag lands.
 void DescribeFallingBags(std::string &out);
+// The state dump's lines of the scene map: its view, clouds, door lights and falling snow.
+void DescribeSceneMap(std::string &out);
 void DrawCloudLayer();
 void DrawDoorLights();
 void FireworksStep();

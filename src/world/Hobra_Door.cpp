@@ -1,6 +1,8 @@
 // Door lights (maps and effects subsystem).
 #include "world/Hobra_Door.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
 #include "world/Kestu_Map.h"
@@ -68,6 +70,13 @@ void THobra_Door::AddDoor(std::uint8_t LightKind, std::int32_t X, std::int32_t Y
 	const std::int32_t oy = map != nullptr ? map->OffsetY : 0;
 	if (LightKind == 1) AddLight("DoorLight", X + ox, Y + oy, 24, 300, 13);
 	if (LightKind == 2) AddLight("SmallDoorLight", X + ox, Y + oy, 24, 300, 4);
+}
+
+void THobra_Door::LoadSceneDoors(std::span<const SceneDoorLight> Doors)
+{
+	Clear();
+	for (const SceneDoorLight &door : Doors.first(std::min<std::size_t>(Doors.size(), 300)))
+		AddDoor(door.LightKind, door.X, door.Y);
 }
 
 void THobra_Door::DrawLights()

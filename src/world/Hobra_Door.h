@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace orvel {
@@ -27,6 +28,12 @@ public:
 	void Draw(std::int32_t ViewLeft, std::int32_t ViewTop);
 };
 
+// A door of the scene's event data with its light: kind 1 or 2 and its map point.
+struct SceneDoorLight {
+	std::uint8_t LightKind = 0;
+	std::int32_t X = 0, Y = 0;
+};
+
 class THobra_Door {
 public:
 	static constexpr std::uint8_t MaxLights = 30;
@@ -38,6 +45,9 @@ public:
 	// A scene door's light by its kind (1 "DoorLight", 2 "SmallDoorLight"); doors at (0, 0)
 	// and other kinds get none.
 	void AddDoor(std::uint8_t LightKind, std::int32_t X, std::int32_t Y);
+	// A scene's events loaded: the table cleared, then a light for each of its doors (at
+	// most 300) that asks for one.
+	void LoadSceneDoors(std::span<const SceneDoorLight> Doors);
 	// Draws the lights whose anchor lies in the scene map's view.
 	void DrawLights();
 

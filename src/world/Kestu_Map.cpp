@@ -349,7 +349,7 @@ bool TMap::LoadMap(std::string_view FileName, bool KeepBigPics)
 		for (std::int32_t x = 1; x <= CellCols; ++x)
 			for (std::int32_t y = 1; y <= CellRows; ++y)
 				SetCell(x, y, grid[static_cast<std::size_t>((x - 1) * CellRows + (y - 1))]);
-		host.GridSizeChanged(CellCols, CellRows);
+		// The player walks on these cells through its world view: nothing to rebuild.
 		if (LayoutMode != 0) prepared = PrepareLayout();
 	}
 	WorldPics &pics = GetWorldPics();

@@ -189,8 +189,8 @@ public:
 		ViewTop = Top;
 	}
 	void CenterView(std::int32_t X, std::int32_t Y);
-	// The map change: old pictures out, the map in, the view centred. Hiding the scene
-	// windows and stopping the music are the caller's.
+	// The map change: the scene windows hidden, the music stopped, old pictures out, the
+	// map in, the view centred.
 	void ChangeMap(std::uint32_t MapNumber, std::int32_t X, std::int32_t Y);
 	// Bit 1: ViewLeft changed; bit 2: ViewTop changed.
 	std::uint8_t FollowPlayer();
@@ -198,6 +198,8 @@ public:
 	void KeyUp(std::uint16_t Key);
 	void SetAutoScroll(std::uint8_t GridDir);
 	void KeyScroll();
+	// The timed-effect window's map-bound entries (kinds 21 and 22) placed against the view.
+	void PlaceTimedEffectEntries() const;
 	// The castle editor's drag: the pointer's movement since the last frame.
 	void CastleDragScroll(MapPoint PointerDelta);
 

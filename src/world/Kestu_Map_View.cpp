@@ -209,6 +209,20 @@ void TMap::KeyScroll()
 		if (counter >= 40) counter = 0;
 		host.SetPlayerShakeCounter(counter);
 	}
+	PlaceTimedEffectEntries();
+}
+
+void TMap::PlaceTimedEffectEntries() const
+{
+	MapHost &host = GetMapHost();
+	static constexpr MapPoint kMap10500Points[] = { { 1660, 580 }, { 1965, 735 }, { 2375, 930 } };
+	const std::uint8_t look = host.Map10500Look();
+	if (look >= 1 && look <= 3) {
+		const MapPoint at = kMap10500Points[look - 1];
+		host.PlaceTimedEffectEntries(22, { at.X - ViewLeft, at.Y - ViewTop }, true);
+	}
+	const MapPoint at { 551 - ViewLeft, -61 - ViewTop };
+	host.PlaceTimedEffectEntries(21, at, !(at.X < 165 && at.Y < -405));
 }
 
 void TMap::CastleDragScroll(MapPoint PointerDelta)

@@ -44,8 +44,6 @@ public:
 	virtual std::uint8_t BattlePhase() const { return 0; }
 	// The player copies its robot-form flag into the reported byte and sends 23/132.
 	virtual void ReportRobotForm() { }
-	// The player rebuilds its walking data from the map's cells.
-	virtual void GridSizeChanged(std::int32_t, std::int32_t) { }
 	// The battles counted since the big pictures were reloaded go back to 0.
 	virtual void ResetBattlesSinceReload() { }
 
@@ -100,6 +98,9 @@ public:
 	virtual void StopMusic() { }
 	// The structure hot-key window hidden when shown (a key scroll moved the view).
 	virtual void HideStructureHotKey() { }
+	// The timed-effect status window's entries of a kind (21, 22) moved to a point and
+	// shown or hidden (the key scroll places them against the view).
+	virtual void PlaceTimedEffectEntries(std::uint8_t, MapPoint, bool) { }
 
 	// ---- The items lying on the map: makes the item of a slot visible; false when the
 	// slot holds none.

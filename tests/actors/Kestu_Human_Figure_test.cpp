@@ -569,6 +569,35 @@ TEST_F(FigureTest, TheJumpArcAndTheDrawOffsetMoveOnlyTheDrawing)
 	EXPECT_EQ(other->DrawOffsetX, 5);
 }
 
+// While the local player fights, the second lift byte draws the figure at its lift row;
+// either byte puts ScreenY back after the drawing. Outside a battle the bytes do nothing.
+TEST_F(FigureTest, TheBattleLiftBytesMoveOnlyTheDrawing)
+{
+	const auto drawnTop = [this] {
+		Drawn(*other);
+		return figures.blits.empty() ? -1 : figures.blits.back().Dest.Top;
+	};
+	const std::int32_t ground = drawnTop();
+	other->LiftScreenY = 260;
+	const struct {
+		std::uint8_t fight, liftA, liftB;
+		std::int32_t lift;
+	} cases[] = {
+		{ 0, 0, 1, 0 },
+		{ 1, 0, 0, 0 },
+		{ 1, 1, 0, 0 },
+		{ 1, 0, 1, 40 },
+		{ 1, 1, 1, 40 },
+	};
+	for (const auto &c : cases) {
+		player->FightState = c.fight;
+		other->BattleLiftA = c.liftA;
+		other->BattleLiftB = c.liftB;
+		EXPECT_EQ(drawnTop(), ground - c.lift) << int(c.fight) << int(c.liftA) << int(c.liftB);
+		EXPECT_EQ(other->ScreenY, 300);
+	}
+	player->FightState = 0;
+}
 
 // A flying figure hovers in its standing or moving pose with the mount layer behind it
 // while it faces away (facings 3 to 5) and in front otherwise; the mining tool goes

@@ -5,7 +5,9 @@
 #include "actors/WalkingHost.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/IngameWindows.h"
+#include "actors/Kestu_Player.h"
 #include "items/Hobra_Equip.h"
+#include "items/Kestu_ThingLists.h"
 #include "shell/ItemShell.h"
 
 namespace orvel {
@@ -27,6 +29,23 @@ TEST_F(WalkingShellTest, CharacterSwitchesComeFromTheOptionsWindow)
 	EXPECT_FALSE(ActorsWorld().HumInfoOption(9));
 	EXPECT_TRUE(ActorsWorld().HumInfoOption(1));
 	EXPECT_TRUE(ActorsWorld().HumInfoOption(12)); // no such switch
+}
+
+// The item use's lock 9 goes when a walk leaves the use, other locks stay; auto-play's
+// option 2 is the walk while waiting.
+TEST_F(WalkingShellTest, TheWalkRequestsReadTheBagLocksAndAutoPlay)
+{
+	TBagSlotState &state = Items().Lists().SlotState(7);
+	for (const auto &[code, after] : { std::pair { 9, 0 }, { 38, 38 }, { 0, 0 } }) {
+		state.LockCode = static_cast<std::uint8_t>(code);
+		WalkingHosts().ClearItemUseLock(7);
+		EXPECT_EQ(state.LockCode, after) << code;
+	}
+	ASSERT_NE(Player, nullptr);
+	Player->AutoPlay.AutoOptions[2] = 1;
+	EXPECT_TRUE(WalkingHosts().AutoWalkOption());
+	Player->AutoPlay.AutoOptions[2] = 0;
+	EXPECT_FALSE(WalkingHosts().AutoWalkOption());
 }
 
 TEST_F(WalkingShellTest, DiscardRequestsKeepTheirSlotsInTheEquipmentManager)

@@ -69,7 +69,6 @@ TEST_F(MapTest, LoadsEveryPartOfAnEntry)
 	EXPECT_EQ(map->Cell(2, 1), 25 % 7);
 	EXPECT_EQ(map->Cell(1, 2), 1);
 	EXPECT_EQ(map->Cell(36, 1), 1); // outside the file's grid the cleared value stays
-	EXPECT_EQ(host.grid, (MapPoint { 35, 25 }));
 	ASSERT_EQ(map->SoundAreas.size(), 1u);
 	EXPECT_EQ(map->SoundAreas[0].SoundNo, 12);
 	ASSERT_EQ(map->Regions.size(), 1u);
@@ -284,6 +283,49 @@ TEST_F(MapTest, KeyScrollMovesTheViewAndTheScreenPoint)
 	    { std::pair { 1, 1 }, { 2, 5 }, { 3, 2 }, { 4, 6 }, { 5, 3 }, { 6, 7 }, { 7, 4 }, { 8, 8 } }) {
 		map->SetAutoScroll(static_cast<std::uint8_t>(grid));
 		EXPECT_EQ(map->AutoScrollDir, dir);
+	}
+}
+
+TEST_F(MapTest, KeyScrollShakesTheView)
+{
+	Write({});
+	map->Width = map->Height = 2000;
+	map->SetViewPos(500, 0);
+	host.viewShake = true;
+	// Up to 20 the view goes right by 10, above it left; the counter wraps at 40.
+	const std::int32_t lefts[] = { 510, 520, 530, 540, 550, 540, 530, 520, 530 };
+	const std::int32_t counters[] = { 5, 10, 15, 20, 25, 30, 35, 0, 5 };
+	for (std::size_t i = 0; i < std::size(lefts); ++i) {
+		map->KeyScroll();
+		EXPECT_EQ(map->ViewLeft, lefts[i]) << i;
+		EXPECT_EQ(host.shakeCounter, counters[i]) << i;
+	}
+}
+
+TEST_F(MapTest, KeyScrollPlacesTheMapBoundTimedEffectEntries)
+{
+	using Entry = testkit::SteeredMapHost::PlacedEntry;
+	Write({});
+	map->Width = map->Height = 3000;
+	const struct {
+		std::uint8_t look;
+		MapPoint view;
+		std::vector<Entry> placed;
+	} cases[] = {
+		// No look byte: only kind 21, shown while either axis is in reach.
+		{ 0, { 0, 0 }, { { 21, { 551, -61 }, true } } },
+		{ 1, { 100, 50 }, { { 22, { 1560, 530 }, true }, { 21, { 451, -111 }, true } } },
+		{ 2, { 0, 0 }, { { 22, { 1965, 735 }, true }, { 21, { 551, -61 }, true } } },
+		{ 3, { 387, 345 }, { { 22, { 1988, 585 }, true }, { 21, { 164, -406 }, false } } },
+		{ 4, { 386, 345 }, { { 21, { 165, -406 }, true } } },
+		{ 0, { 387, 344 }, { { 21, { 164, -405 }, true } } },
+	};
+	for (const auto &c : cases) {
+		host.map10500Look = c.look;
+		host.placedEntries.clear();
+		map->SetViewPos(c.view.X, c.view.Y);
+		map->KeyScroll();
+		EXPECT_EQ(host.placedEntries, c.placed) << int(c.look) << " " << c.view.X << "," << c.view.Y;
 	}
 }
 

@@ -104,6 +104,24 @@ TEST_F(MapLayersTest, DoorLightsCycleTheirFramesOneStepADraw)
 	EXPECT_EQ(doors.Light(1)->Frame, 4);
 }
 
+TEST_F(MapLayersTest, LoadingASceneReplacesItsDoorLights)
+{
+	pics.Add("DoorLight", 60, 13 * 40);
+	pics.Add("SmallDoorLight", 20, 80);
+	THobra_Door doors;
+	const SceneDoorLight first[] = { { 1, 100, 200 }, { 2, 0, 0 }, { 2, 300, 40 }, { 3, 10, 10 } };
+	doors.LoadSceneDoors(first);
+	ASSERT_EQ(doors.Count, 2);
+	EXPECT_EQ(doors.Light(2)->FrameCount, 4);
+	EXPECT_EQ(doors.Light(2)->X, 300);
+	const SceneDoorLight second[] = { { 2, 50, 60 } };
+	doors.LoadSceneDoors(second);
+	ASSERT_EQ(doors.Count, 1);
+	EXPECT_EQ(doors.Light(1)->X, 50);
+	doors.LoadSceneDoors({});
+	EXPECT_EQ(doors.Count, 0);
+}
+
 TEST_F(MapLayersTest, DoorLightsInViewByTheirAnchorOnly)
 {
 	pics.Add("SmallDoorLight", 20, 80);

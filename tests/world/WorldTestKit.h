@@ -187,7 +187,6 @@ public:
 	bool PlayerChristmas() const override { return christmas; }
 	bool PlayerCeremony() const override { return ceremony; }
 	void ReportRobotForm() override { ++robotReports; }
-	void GridSizeChanged(std::int32_t c, std::int32_t r) override { grid = { c, r }; }
 	std::optional<std::uint8_t> SceneClass(std::uint16_t scene) const override { return Lookup(sceneClasses, scene); }
 	std::optional<std::uint8_t> SceneEffectCode(std::uint16_t scene) const override
 	{
@@ -201,6 +200,14 @@ public:
 	bool IsBgm0040Map(std::uint16_t map) const override { return map == 10118 || map == 11250; }
 	bool HouseHasUtensil(std::int32_t item) const override { return item == utensil; }
 	std::uint8_t HouseLook(std::uint8_t) const override { return houseLook; }
+	std::uint8_t Map10500Look() const override { return map10500Look; }
+	bool PlayerViewShake() const override { return viewShake; }
+	std::int32_t PlayerShakeCounter() const override { return shakeCounter; }
+	void SetPlayerShakeCounter(std::int32_t counter) override { shakeCounter = counter; }
+	void PlaceTimedEffectEntries(std::uint8_t kind, MapPoint at, bool shown) override
+	{
+		placedEntries.push_back({ kind, at, shown });
+	}
 	std::uint8_t MinigameNumber() const override { return minigame; }
 	bool ContentInstalled(int level) const override { return level > missingContentBelow; }
 	void ShowNotice(std::string_view text, std::int32_t ms) override
@@ -218,10 +225,17 @@ public:
 
 	MapPoint mapPos, screenPos { 400, 300 }, movement;
 	std::uint16_t mapNumber = 0;
-	std::uint8_t houseArea = 0, houseLook = 0, minigame = 0;
-	bool sky = false, christmas = false, ceremony = false;
+	std::uint8_t houseArea = 0, houseLook = 0, minigame = 0, map10500Look = 0;
+	bool sky = false, christmas = false, ceremony = false, viewShake = false;
+	std::int32_t shakeCounter = 0;
+	struct PlacedEntry {
+		std::uint8_t kind;
+		MapPoint at;
+		bool shown;
+		bool operator==(const PlacedEntry &) const = default;
+	};
+	std::vector<PlacedEntry> placedEntries;
 	int robotReports = 0;
-	MapPoint grid;
 	std::map<std::uint16_t, std::uint8_t> sceneClasses, effectCodes;
 	std::int32_t utensil = 0;
 	int missingContentBelow = 0;
