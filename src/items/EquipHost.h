@@ -22,6 +22,7 @@ struct EquipPartner {
 	bool OnSale = false;
 	bool BeingTraded = false;
 	bool IsClone = false; // its fighter is a clone (kind 32)
+	bool IsPet = false; // a pet kind of NPC (PetKindOfNpcId not 0)
 };
 
 // The acting fighter of a battle turn.
@@ -46,6 +47,8 @@ public:
 	virtual void RefreshLook(int holder, std::uint16_t itemId, bool robot) = 0;
 	// The character's fighter follows the emptied place while a battle runs.
 	virtual void MirrorToFighter(int holder, bool robot, int index) = 0;
+	// The holder's fighter marks a worn place (robot false) or robot slot broken, with its item.
+	virtual void MarkFighterBroken(int holder, bool robot, int index, std::uint16_t itemId) = 0;
 	// The chat report of a change (mode 2 removed; store for a move to the store).
 	virtual void ReportChange(int holder, std::uint16_t itemId, bool store) = 0;
 	virtual void ShowStatusCharacter() = 0;
@@ -70,6 +73,18 @@ public:
 	// Marks the acting fighter's command given and moves the turn on.
 	virtual void UseFighterTurn() = 0;
 	virtual void HideEquipWindow() = 0;
+
+	// The equip check of the player and game rules (holder 0 the player, 1..10 a partner
+	// slot); it shows its own refusal when asked.
+	virtual bool CanEquip(int holder, std::uint16_t itemId, bool showMessage) const = 0;
+	// The item in entry 1..5 of the player's tactics-bag content row 1..6; 0 for none.
+	virtual std::uint16_t TacticsBagContent(int row, int entry) const = 0;
+	// The local player's rules for getting rid of a worn item (partner number 0 the player,
+	// 1..10 the partner shown): worn places 0..6 and robot slots 0..12.
+	virtual void DropWornItem(int position, int partnerNo) = 0;
+	virtual void DiscardWornItem(int position, int partnerNo) = 0;
+	virtual void DropRobotItem(int slot, int partnerNo, int subSlot) = 0;
+	virtual void DiscardRobotItem(int slot, int partnerNo, int subSlot) = 0;
 };
 
 } // namespace orvel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "items/EquipHost.h"
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingLists.h"
@@ -16,7 +17,7 @@ std::string TEquip::GetName(const TFItem *items) const
 	return items->GetItemName(ItemId);
 }
 
-void TEquipManage::Refuse(const char *text, int ms)
+void TEquipManage::Refuse(std::string_view text, int ms)
 {
 	if (host_ != nullptr) host_->Notice(text, ms);
 }
@@ -303,6 +304,116 @@ void TEquipManage::TakeOffRobotPart(int Slot, int ABagSlot)
 	if (!BattleTurn(false, false)) return;
 	equip_->SaveAttributes(slot);
 	host_->Send(23, 118, 0);
+}
+
+namespace {
+
+constexpr int kFirstExtraSlot = 7;
+constexpr int kLastExtraSlot = 11;
+
+} // namespace
+
+bool TEquipManage::ExtraFamilyAllowed(int holder, std::uint16_t id, std::uint8_t bagRow)
+{
+	const auto name = [this](std::uint16_t item) { return items_->IndexOfId(item) != 0 ? items_->GetItemName(item) : ""; };
+	const auto extraSlot = [&](int s) {
+		const TEquip *e = equip_->Robot(holder, s);
+		return e != nullptr ? *e : TEquip();
+	};
+	if (TFItem::IsTacticsBag(id)) {
+		if (bagRow == 0) return Refuse("empty" + name(id) + "Can't equip", 1500), false;
+		for (int entry = 1; entry <= 5; ++entry) {
+			const std::uint16_t content = equip_->TacticsBagContent(bagRow, entry);
+			if (content == 0) continue;
+			if (!equip_->CanEquip(holder, content, false))
+				return Refuse("First remove" + name(id) + "inside" + name(content), 1200), false;
+			if (TFItem::GetItem25175Variant(content) == 0) continue;
+			for (int s = kFirstExtraSlot; s <= kLastExtraSlot; ++s)
+				if (TFItem::GetItem25175Variant(extraSlot(s).ItemId) != 0)
+					return Refuse("Can't place, same item"), false;
+		}
+	}
+	const std::uint8_t variant = TFItem::GetItem25175Variant(id);
+	if (variant == 0) return true;
+	for (int s = kFirstExtraSlot; s <= kLastExtraSlot; ++s) {
+		const TEquip worn = extraSlot(s);
+		if (worn.ItemId == 0) continue;
+		if (TFItem::GetItem25175Variant(worn.ItemId) == variant) return Refuse("Can't place, same item"), false;
+		const std::uint8_t size = TFItem::GetTacticsBagSize(worn.ItemId);
+		if ((size != 3 && size != 5) || worn.AttrH < 1 || worn.AttrH > 6) continue;
+		for (int entry = 1; entry <= size; ++entry)
+			if (TFItem::GetItem25175Variant(equip_->TacticsBagContent(worn.AttrH, entry)) == variant)
+				return Refuse("Can't place, same item"), false;
+	}
+	return true;
+}
+
+void TEquipManage::EquipExtra(int Slot, std::uint8_t SubSlot)
+{
+	if (!Ready()) return;
+	PartnerSlot = 0;
+	if (!FollowCheck()) return;
+	const TThing &thing = lists_->Bag(Slot);
+	const std::uint16_t id = thing.ItemId;
+	if (items_->IndexOfId(id) == 0) return;
+	const rItemRec &rec = items_->GetItemRecord(id);
+	if (rec.Kind != 17) return;
+	BagSlot = Slot;
+	const auto send = [this, SubSlot](std::uint8_t sub) {
+		SlotA = SubSlot;
+		host_->Send(23, sub, 0);
+		SlotA = 0;
+	};
+	const int shown = equip_->ShownPartnerNo();
+	if (shown == 0) {
+		if (!equip_->CanEquip(0, id, true)) return;
+		if (!ExtraFamilyAllowed(0, id, thing.AttrH)) return;
+		if (!BattleTurn(true)) return;
+		equip_->SaveAttributes(0);
+		return send(114);
+	}
+	const int slot = shown <= 10 ? equip_->PartnerSlotByNo(shown) : 0;
+	if (slot == 0) return;
+	PartnerSlot = static_cast<std::uint8_t>(slot);
+	const EquipPartner p = equip_->EquipPartnerAt(slot);
+	if (!p.Exists) return;
+	if (!equip_->CanEquip(slot, id, true)) return;
+	if (!ExtraFamilyAllowed(slot, id, thing.AttrH)) return;
+	if (p.OnSale) return Refuse("Cant equip, item on sale");
+	const bool fixedListItem = id == 25007 || id == 25117 || id == 25119;
+	if (fixedListItem && !TFNpc::IsNpcFixedListA(static_cast<std::uint16_t>(p.NpcId)) && !p.IsPet)
+		return Refuse("Not suitable");
+	if (TFItem::IsTacticsBag(id))
+		for (int s = kFirstExtraSlot; s <= kLastExtraSlot; ++s) {
+			const TEquip *worn = equip_->Robot(slot, s);
+			if (worn != nullptr && TFItem::IsTacticsBag(worn->ItemId))
+				return Refuse("Already equipped" + worn->GetName(items_), 1500);
+		}
+	if (!equip_->PreviewIsPet()) return;
+	if ((rec.Flags & 0x40) != 0) return Refuse("Pet can't equip", 1500);
+	if (!BattleTurn(false)) return;
+	equip_->SaveAttributes(slot);
+	send(115);
+}
+
+void TEquipManage::DropWorn(int APosition)
+{
+	if (equip_ != nullptr) equip_->DropWornItem(APosition, equip_->ShownPartnerNo());
+}
+
+void TEquipManage::DiscardWorn(int APosition)
+{
+	if (equip_ != nullptr) equip_->DiscardWornItem(APosition, equip_->ShownPartnerNo());
+}
+
+void TEquipManage::DropRobotItem(int Slot, std::uint8_t SubSlot)
+{
+	if (equip_ != nullptr) equip_->DropRobotItem(Slot, equip_->ShownPartnerNo(), SubSlot);
+}
+
+void TEquipManage::DiscardRobotItem(int Slot, std::uint8_t SubSlot)
+{
+	if (equip_ != nullptr) equip_->DiscardRobotItem(Slot, equip_->ShownPartnerNo(), SubSlot);
 }
 
 void TEquipManage::MoveExtra(std::uint8_t FromSub, std::uint8_t ToSub)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "actors/TEquip.h"
 
@@ -60,7 +61,13 @@ public:
 		TakeOffRobotPart(Slot, BagSlot);
 		SlotA = 0;
 	}
+	void EquipExtra(int BagSlot, std::uint8_t SubSlot);
 	void MoveExtra(std::uint8_t FromSub, std::uint8_t ToSub);
+	// Getting rid of a worn item of the character the equipment window shows.
+	void DropWorn(int Position);
+	void DiscardWorn(int Position);
+	void DropRobotItem(int Slot, std::uint8_t SubSlot);
+	void DiscardRobotItem(int Slot, std::uint8_t SubSlot);
 	// Player suitability by the record's body byte, its partner-only word and the job suits.
 	bool SuitsPlayer(std::uint16_t itemId, bool jobSuitRule = true) const;
 	// 0 suits, 1 "Not suitable", 2 "Can't change equips".
@@ -96,7 +103,9 @@ private:
 	// False when the turn ends the request.
 	bool BattleTurn(bool playerRequest, bool checkMoved = true);
 	bool Ready() const { return items_ != nullptr && equip_ != nullptr; }
-	void Refuse(const char *text, int ms = 2000);
+	void Refuse(std::string_view text, int ms = 2000);
+	// The tactics-bag and changeover-family steps of an extra item for a wearer's slots 7..11.
+	bool ExtraFamilyAllowed(int holder, std::uint16_t itemId, std::uint8_t bagRow);
 	std::string HolderName(int holder) const;
 	void PutInBag(const TEquip &item, int bagSlot, bool withAttrH, bool grid);
 

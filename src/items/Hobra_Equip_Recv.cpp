@@ -315,6 +315,7 @@ void TEquipManage::RevEquipBroken(net::BodyReader &body, bool robot)
 	if (player_->InBattle()) {
 		const std::string name = items_->IndexOfId(id) != 0 ? items_->GetItemName(id) : std::string();
 		host_->Notice((holder == 0 ? std::string() : HolderName(holder) + " ") + name + "broken", 2000);
+		equip_->MarkFighterBroken(holder, robot, robot ? robotSlot : kind, id);
 	} else {
 		// Outside a battle the socket stays with the worn-out item.
 		again.SocketItemId = worn->SocketItemId;

@@ -33,6 +33,10 @@ public:
 	virtual double Now() const = 0;
 	// The connection control's in-game flag.
 	virtual bool InGame() const = 0;
+	// An item the event gave: its icon flies from the event's current NPC to the player.
+	virtual void FlyEventItem(std::uint16_t itemId) = 0;
+	// 23/203: the battle field, when one exists, counts one more item won.
+	virtual void CountWonItem() = 0;
 };
 
 // Facts of the local player and its partners the item rules read.

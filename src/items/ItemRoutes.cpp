@@ -49,6 +49,7 @@ void RegisterItemRoutes(net::ReceiveRegistry &registry, const ItemModel &model)
 	// Battle spoils: the flag goes up before the item is announced.
 	item(203, [&t](net::BodyReader &body) {
 		t.Lists().BattleSpoils = true;
+		t.Host().CountWonItem();
 		t.RevObtainItem(body, false);
 	});
 	item(253, [&t](net::BodyReader &body) { t.RevForgeDemolished(body); });

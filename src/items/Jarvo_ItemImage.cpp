@@ -111,8 +111,12 @@ void TJarvo_ItemImage::Setup(std::string_view APicName, std::int32_t ALeft, std:
 
 void TJarvo_ItemImage::Draw()
 {
-	TJarvo_GrBasic::Draw();
 	const TPoint at = GetScreenPos();
+	// The hover box: orange under the picture while the pointer rests on the icon.
+	constexpr TColor kHoverOrange = 0x016CFF; // red 255, green 108, blue 1
+	if (ShowHover != 0 && PicIndex >= 0 && MouseInside)
+		UiFillRectAlpha(MainSurface(), at.X, at.Y, SrcW, SrcH, kHoverOrange, 80);
+	TJarvo_GrBasic::Draw();
 	const bool known = gImageItems != nullptr && ItemId > 0 && ItemId <= 0xFFFF
 	    && gImageItems->IndexOfId(static_cast<std::uint16_t>(ItemId)) != 0;
 	if (known && gImageItems->GetItemWord429(static_cast<std::uint16_t>(ItemId)) != 0) {

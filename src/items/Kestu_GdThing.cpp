@@ -105,9 +105,22 @@ void TGdThing::UpdateScreenPos(std::int32_t viewLeft, std::int32_t viewTop)
 	if (!Dragging) SetPosition(ScreenX - HalfW, ScreenY - HalfH);
 }
 
+std::int32_t SkyGroundScale(std::int32_t y)
+{
+	// Below the 600-line frame nothing shows, and a huge scale would only cost memory.
+	if (y < 100 || y >= 600) return -1;
+	return static_cast<std::int32_t>(std::nearbyint((y + 299) / 29.0 * 100.0 / 29.0));
+}
+
 void TGdThing::Paint(TJarvo_HInputDevice &Input)
 {
 	if (!Settled) return;
+	if (Owner != nullptr && Owner->SkyMap()) {
+		std::int32_t x = ScreenX + Width / 2, y = ScreenY + Height / 2;
+		Owner->Perspective(x, y);
+		ScreenX = x - Width / 2;
+		ScreenY = y - Height / 2;
+	}
 	SetPosition(ScreenX - HalfW, ScreenY - HalfH);
 	if (HitTest(Input.X, Input.Y)) {
 		Input.FStopObject = this;
@@ -123,10 +136,18 @@ void TGdThing::Draw()
 {
 	if (!Settled || PicIndex < 0) return;
 	const std::int32_t x = ScreenX - HalfW, y = ScreenY - HalfH;
-	UiDrawPicPart(PicIndex, x, y, SrcX, SrcY, Width, Height);
 	TJarvo_CachePicDB *cache = GetPicCache();
-	if (MouseInside && cache != nullptr)
-		cache->DrawPicPartAdd(PicIndex, x, y, { SrcX, SrcY, SrcX + Width, SrcY + Height }, 15);
+	const TRect source { SrcX, SrcY, SrcX + Width, SrcY + Height };
+	if (Owner != nullptr && Owner->SkyMap()) {
+		const std::int32_t scale = SkyGroundScale(y);
+		if (scale < 0 || cache == nullptr) return;
+		const auto percent = static_cast<std::uint16_t>(scale);
+		cache->DrawPicScaled(PicIndex, x, y, source, percent);
+		if (MouseInside) cache->DrawPicScaledAdd(PicIndex, x, y, source, 15, percent);
+	} else {
+		UiDrawPicPart(PicIndex, x, y, SrcX, SrcY, Width, Height);
+		if (MouseInside && cache != nullptr) cache->DrawPicPartAdd(PicIndex, x, y, source, 15);
+	}
 	if (Sparkles(Owner != nullptr ? Owner->Items() : nullptr)) {
 		DrawBlink(20);
 		StepBlink();
@@ -296,6 +317,15 @@ void TGdThingManage::AddGroundMoney(std::int32_t Amount, std::int32_t X, std::in
 		const std::int32_t py = scene_ != nullptr ? scene_->PlayerScreenY() : thing->ScreenY;
 		StartFlight(GroundMoneyPicture(Amount), index, true, px, py - h / 2, thing->ScreenX, thing->ScreenY);
 	}
+}
+
+void TGdThingManage::StartEventItemFlight(std::uint16_t ItemId)
+{
+	std::int32_t nx = 0, ny = 0, nh = 0;
+	if (scene_ == nullptr || !scene_->EventNpcPoint(nx, ny, nh)) return;
+	const std::int32_t toX = scene_->PlayerScreenX();
+	const std::int32_t toY = scene_->PlayerScreenY() - scene_->PlayerFigureHeight() / 5;
+	StartFlight(ItemPicture(ItemId), 10, false, nx, ny - nh / 2, toX, toY);
 }
 
 void TGdThingManage::RemoveGroundItem(int Index, bool WithEffect)

@@ -40,7 +40,14 @@ public:
 	// The scene particles' falling bag for a ground index; the particle settles the item.
 	// The particles pick the bag's look by the item number.
 	virtual void AddBribe(std::uint32_t itemId, int index, std::int32_t x, std::int32_t y) = 0;
+	// A sky map draws the ground in perspective: the screen point of a flat point.
+	virtual bool SkyMap() const = 0;
+	virtual void Perspective(std::int32_t &x, std::int32_t &y) const = 0;
 };
+
+// The percent a ground item is drawn at on a sky map by its drawing y (100 at 542); -1
+// where it is not drawn.
+std::int32_t SkyGroundScale(std::int32_t y);
 
 class TGdThing final : public TJarvo_itemObject {
 public:
@@ -103,6 +110,11 @@ public:
 	void SetItemTable(const TFItem *items) { items_ = items; }
 	const TFItem *Items() const { return items_; }
 	void SetScene(GroundScene *scene) { scene_ = scene; }
+	bool SkyMap() const { return scene_ != nullptr && scene_->SkyMap(); }
+	void Perspective(std::int32_t &x, std::int32_t &y) const
+	{
+		if (scene_ != nullptr) scene_->Perspective(x, y);
+	}
 	// The router whose pointed and focused element must not outlive a ground item.
 	void SetInput(TJarvo_HInputDevice *input) { input_ = input; }
 	TJarvo_HInputDevice *Input() const { return input_; }
@@ -120,6 +132,9 @@ public:
 	void AddGroundItem(std::uint32_t ItemId, std::int32_t X, std::int32_t Y, std::int32_t DepthOffset, int Mode);
 	void AddGroundMoney(std::int32_t Amount, std::int32_t X, std::int32_t Y, int Mode);
 	void RemoveGroundItem(int Index, bool WithEffect);
+	// An item handed over by the event: its icon flies from the event's NPC to the player;
+	// nothing when the event has no NPC on the map.
+	void StartEventItemFlight(std::uint16_t ItemId);
 	// Every ground item 1..255 freed, the count 0 (the map-change step).
 	void Clear();
 	void UpdatePositions();

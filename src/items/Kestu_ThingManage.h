@@ -33,6 +33,7 @@ public:
 	void SetItemTable(const TFItem *items) { items_ = items; }
 	const TFItem *Items() const { return items_; }
 	TPlayerItems &Lists() { return lists_; }
+	ItemHost &Host() { return host_; }
 	// The ground items, for the floor limit of a drop.
 	void SetGround(const TGdThingManage *ground) { ground_ = ground; }
 	// The worn items whose wear 23/140 reports.

@@ -58,9 +58,9 @@ void TThingManage::RevObtainItem(net::BodyReader &body, bool FromEvent)
 	const std::uint16_t itemId = body.U16(2);
 	const std::uint16_t count = body.U16(4);
 	const TItemInstance fields = ReadItemInstance(body, 6);
-	(void)FromEvent; // the event NPC's flying icon belongs to the event manager
 	if (!host_.InGame()) return;
 	lists_.AddBagItem(itemId, count, fields, 0);
+	if (FromEvent) host_.FlyEventItem(itemId);
 	if (lists_.BattleSpoils) {
 		for (TItemCount &entry : lists_.SpoilsEntries) {
 			if (entry.ItemId == 0) {

@@ -9,6 +9,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
+#include "features/autoplay/MagicBottleForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
@@ -28,8 +29,10 @@
 #include "platform/Clock.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "rules/EquipChecks.h"
 #include "rules/MapNumberRules.h"
 #include "rules/PlayerSmallHandlers.h"
+#include "rules/SmallFunctions.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Ctrl.h"
@@ -102,6 +105,9 @@ public:
 	}
 	double Now() const override { return platform::Now(); }
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
+	void FlyEventItem(std::uint16_t itemId) override { Items().Ground().StartEventItemFlight(itemId); }
+	// Stand-in until the battle field keeps its count of items won (the battle field issue).
+	void CountWonItem() override { }
 
 	// ItemPlayerState
 	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
@@ -125,7 +131,10 @@ public:
 	bool HasOnlineTime() const override { return true; }
 
 	// ItemUseState
-	int PartnerSlotByNo(int) const override { return 0; }
+	int PartnerSlotByNo(int no) const override
+	{
+		return no >= 1 && no <= 10 ? LocalPlayer().PartnerSlotByNo(static_cast<std::uint8_t>(no)) : 0;
+	}
 	UsePartner Partner(int) const override { return {}; }
 	int PetCare(int, int) const override { return 0; }
 	std::int32_t Hp() const override { return LocalPlayer().Hp; }
@@ -150,7 +159,24 @@ public:
 	int ShownPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0; }
 	bool PartnerExpItemFits(int) const override { return false; }
 	void SetEquipRequestSlot(int) override { }
-	bool OpenToolWindow(ItemToolWindow, int, int) override { return false; }
+	// The tool windows that exist take their items; the others answer "not there" until
+	// their windows land.
+	bool OpenToolWindow(ItemToolWindow window, int, int mode) override
+	{
+		switch (window) {
+		case ItemToolWindow::JobMirror:
+			if (Player == nullptr) return false;
+			Player->UseJobMirror();
+			return true;
+		case ItemToolWindow::MagicBottle:
+			if (MagicBottleForm == nullptr) return false;
+			MagicBottleForm->BottleKind = static_cast<std::uint8_t>(mode);
+			MagicBottleForm->UseBottle();
+			return true;
+		default:
+			return false;
+		}
+	}
 
 	// GroundScene
 	std::int32_t ViewLeft() const override { return MapView().X; }
@@ -163,6 +189,14 @@ public:
 	{
 		if (TLorvi_EffectManage *effects = EffectManage())
 			effects->QueueItemBag(index, static_cast<std::int32_t>(itemId), x, y);
+	}
+	bool SkyMap() const override { return orvel::IsSkyMap(LocalPlayer().MapNo, false, false); }
+	void Perspective(std::int32_t &x, std::int32_t &y) const override
+	{
+		RulePoint out;
+		PerspectivePoint({ x, y }, out);
+		x = out.X;
+		y = out.Y;
 	}
 
 	// EquipHost: the worn sets are kept here until the characters keep their own; a worn
@@ -197,6 +231,8 @@ public:
 	}
 	void RefreshLook(int, std::uint16_t, bool) override { }
 	void MirrorToFighter(int, bool, int) override { }
+	// Stand-in until the battle field keeps its fighters' broken marks (the battle field issue).
+	void MarkFighterBroken(int, bool, int, std::uint16_t) override { }
 	void ReportChange(int, std::uint16_t, bool) override { }
 	void ShowStatusCharacter() override { }
 	void RobotBodyIconShown() override { }
@@ -217,8 +253,30 @@ public:
 	{
 		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
 	}
+	bool CanEquip(int holder, std::uint16_t itemId, bool showMessage) const override
+	{
+		return holder == 0 ? CanEquipItem(itemId, showMessage) : CanPartnerEquipItem(holder, itemId, showMessage);
+	}
+	// Stand-in until the tactics bag manager keeps the bags' contents: every row is empty.
+	std::uint16_t TacticsBagContent(int, int) const override { return 0; }
+	void DropWornItem(int position, int partnerNo) override { RidOf(&TPlayer::AskDropLookItem, position, partnerNo); }
+	void DiscardWornItem(int position, int partnerNo) override
+	{
+		RidOf(&TPlayer::AskDiscardLookItem, position, partnerNo);
+	}
+	// The extra-slot number names no byte of the player's requests.
+	void DropRobotItem(int slot, int partnerNo, int) override { RidOf(&TPlayer::AskDropEquipItem, slot, partnerNo); }
+	void DiscardRobotItem(int slot, int partnerNo, int) override
+	{
+		RidOf(&TPlayer::AskDiscardEquipItem, slot, partnerNo);
+	}
 
 private:
+	static void RidOf(void (TPlayer::*ask)(std::uint8_t, std::uint8_t), int slot, int partnerNo)
+	{
+		if (Player == nullptr || slot < 0 || slot > 12 || partnerNo < 0 || partnerNo > 10) return;
+		(Player->*ask)(static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(partnerNo));
+	}
 	static void Place(TEquip &place, const TEquip &item)
 	{
 		const std::uint8_t position = place.Position;

@@ -1,6 +1,9 @@
 // Worn items: the equip requests' refusals, the equipment replies and the robot offsets.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "ItemTestSupport.h"
 #include "items/EquipHost.h"
 #include "items/Hobra_Equip.h"
@@ -26,6 +29,11 @@ public:
 	void SwapRobotSlots(int, int a, int b) override { swaps.emplace_back(a, b); }
 	void RefreshLook(int, std::uint16_t, bool) override { }
 	void MirrorToFighter(int h, bool, int i) override { mirrored.emplace_back(h, i); }
+	void MarkFighterBroken(int h, bool robot, int i, std::uint16_t id) override
+	{
+		brokenMarks.push_back({ h, robot ? 1 : 0, i, id });
+	}
+	std::vector<std::array<int, 4>> brokenMarks;
 	void ReportChange(int h, std::uint16_t id, bool store) override { reports.push_back({ h, id, store ? 1 : 0 }); }
 	void ShowStatusCharacter() override { }
 	void RobotBodyIconShown() override { ++bodyIcons; }
@@ -45,6 +53,25 @@ public:
 	EquipFighter ActingFighter() const override { return fighter; }
 	void UseFighterTurn() override { fighter.CommandGiven = true; }
 	void HideEquipWindow() override { ++hidden; }
+	bool CanEquip(int h, std::uint16_t id, bool show) const override
+	{
+		checks.push_back({ h, id, show ? 1 : 0 });
+		return refused.count(id) == 0;
+	}
+	std::uint16_t TacticsBagContent(int row, int entry) const override
+	{
+		const auto it = contents.find(row * 10 + entry);
+		return it != contents.end() ? it->second : 0;
+	}
+	void DropWornItem(int p, int no) override { rids.push_back({ 1, p, no, 0 }); }
+	void DiscardWornItem(int p, int no) override { rids.push_back({ 2, p, no, 0 }); }
+	void DropRobotItem(int s, int no, int sub) override { rids.push_back({ 3, s, no, sub }); }
+	void DiscardRobotItem(int s, int no, int sub) override { rids.push_back({ 4, s, no, sub }); }
+
+	std::set<std::uint16_t> refused;
+	std::map<int, std::uint16_t> contents; // row * 10 + entry
+	mutable std::vector<std::array<int, 3>> checks;
+	std::vector<std::array<int, 4>> rids;
 
 	std::array<std::array<TEquip, 7>, 11> worn;
 	std::array<std::array<TEquip, 13>, 11> robot;
@@ -251,6 +278,21 @@ TEST_F(EquipTest, ABreakOutsideABattleIsQuietAndKeepsTheSocket)
 	EXPECT_EQ(host.worn[0][3].SocketItemId, 77);
 }
 
+TEST_F(EquipTest, ABreakInABattleMarksTheHoldersFighter)
+{
+	w.player.inBattle = true;
+	host.worn[0][3].ItemId = Sword;
+	Body worn(23, 35);
+	worn.U8(0).U16(Sword);
+	equip.RevEquipBroken(worn.Reader(), false);
+	host.robot[0][2].ItemId = RobotArm;
+	Body part(23, 212);
+	part.U8(0).U8(2).U16(RobotArm);
+	equip.RevEquipBroken(part.Reader(), true);
+	EXPECT_EQ(host.brokenMarks, (std::vector<std::array<int, 4>> { { 0, 0, 3, Sword }, { 0, 1, 2, RobotArm } }));
+	EXPECT_EQ(w.host.notices.front(), (ShownText { "Swordbroken", 2000 }));
+}
+
 TEST_F(EquipTest, WearingABagItemTakesOnePieceAndPutsTheOldItemIntoTheNamedSlot)
 {
 	host.worn[0][3].ItemId = LongSpear;
@@ -283,6 +325,111 @@ TEST(RobotOffsetTest, OnlyMatchingBodyAndPartBytesSelectATable)
 		EXPECT_EQ(RobotPartOffsetX(t, c.body, c.part, c.motion, c.frame), c.x) << c.part << " " << c.motion;
 		EXPECT_EQ(RobotPartOffsetY(t, c.body, c.part, c.motion, c.frame), c.y) << c.part << " " << c.motion;
 	}
+}
+
+} // namespace
+} // namespace orvel::test
+
+namespace orvel::test {
+namespace {
+
+struct EquipRig {
+	ItemWorld w;
+	FakeEquip host;
+	TEquipManage equip { w.items.Table(), w.lists, w.host, w.player, host };
+};
+
+// Extra items into extra slots: each refusal in its order, then 23/114 or 23/115 with the slot.
+TEST(EquipExtraTest, ExtraItemsAreCheckedForTheirBagContentsAndTheirFamily)
+{
+	using EquipTest = EquipRig;
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::function<void(EquipTest &)> setUp;
+		std::vector<SentMessage> sent;
+		std::string notice;
+		int ms;
+	};
+	const std::vector<Case> cases {
+		{ "a changeover item goes in", Changeover, nullptr, { { 23, 114, 0 } }, "", 0 },
+		{ "not an extra item", Sword, nullptr, {}, "", 0 },
+		{ "the rules refuse", Changeover, [](EquipTest &t) { t.host.refused.insert(Changeover); }, {}, "", 0 },
+		{ "an empty tactics bag", TacticsBag, nullptr, {}, "emptyBagCan't equip", 1500 },
+		{ "a bag whose contents the player may not wear", TacticsBag,
+		    [](EquipTest &t) {
+		        t.w.lists.Bag(4).AttrH = 2;
+		        t.host.contents[23] = Sword;
+		        t.host.refused.insert(Sword);
+		    },
+		    {}, "First removeBaginsideSword", 1200 },
+		{ "a bag holding a changeover item while one is worn", TacticsBag,
+		    [](EquipTest &t) {
+		        t.w.lists.Bag(4).AttrH = 2;
+		        t.host.contents[21] = Changeover;
+		        t.host.robot[0][9].ItemId = Changeover2;
+		    },
+		    {}, "Can't place, same item", 2000 },
+		{ "a full bag that suits", TacticsBag,
+		    [](EquipTest &t) {
+		        t.w.lists.Bag(4).AttrH = 2;
+		        t.host.contents[21] = Sword;
+		    },
+		    { { 23, 114, 0 } }, "", 0 },
+		{ "the same variant in slot 7", Changeover, [](EquipTest &t) { t.host.robot[0][7].ItemId = Changeover; },
+		    {}, "Can't place, same item", 2000 },
+		{ "another variant in slot 7", Changeover, [](EquipTest &t) { t.host.robot[0][7].ItemId = Changeover2; },
+		    { { 23, 114, 0 } }, "", 0 },
+		{ "the same variant inside a worn bag", Changeover,
+		    [](EquipTest &t) {
+		        t.host.robot[0][11].ItemId = TacticsBag;
+		        t.host.robot[0][11].AttrH = 3;
+		        t.host.contents[35] = Changeover;
+		    },
+		    {}, "Can't place, same item", 2000 },
+		{ "a partner already wearing a bag", TacticsBag,
+		    [](EquipTest &t) {
+		        t.host.shown = 7;
+		        t.w.lists.Bag(4).AttrH = 1;
+		        t.host.robot[2][8].ItemId = TacticsBag;
+		    },
+		    {}, "Already equippedBag", 1500 },
+		{ "a partner on sale", Changeover,
+		    [](EquipTest &t) {
+		        t.host.shown = 7;
+		        t.host.partner.OnSale = true;
+		    },
+		    {}, "Cant equip, item on sale", 2000 },
+		{ "a partner's extra item", Changeover, [](EquipTest &t) { t.host.shown = 7; }, { { 23, 115, 0 } }, "", 0 },
+	};
+	for (const Case &c : cases) {
+		EquipRig t;
+		t.w.Hold(4, c.item, 1);
+		if (c.setUp) c.setUp(t);
+		std::uint8_t slotA = 0xFF;
+		t.w.host.onSend = [&t, &slotA] { slotA = t.equip.SlotA; };
+		t.equip.EquipExtra(4, 3);
+		EXPECT_EQ(t.w.host.sent, c.sent) << c.what;
+		EXPECT_EQ(slotA, c.sent.empty() ? 0xFF : 3) << c.what;
+		EXPECT_EQ(t.equip.SlotA, 0) << c.what;
+		if (c.notice.empty()) {
+			EXPECT_TRUE(t.w.host.notices.empty()) << c.what;
+		} else {
+			EXPECT_EQ(t.w.host.notices, (std::vector<ShownText> { { c.notice, c.ms } })) << c.what;
+		}
+	}
+}
+
+// The drop and discard wrappers hand the shown character's partner number to the player's rules.
+TEST_F(EquipTest, DropAndDiscardGoToThePlayersRulesWithTheShownPartner)
+{
+	equip.DropWorn(3);
+	equip.DiscardWorn(6);
+	host.shown = 7;
+	equip.DropRobotItem(9, 2);
+	equip.DiscardRobotItem(1, 0);
+	EXPECT_EQ(host.rids, (std::vector<std::array<int, 4>> { { 1, 3, 0, 0 }, { 2, 6, 0, 0 }, { 3, 9, 7, 2 }, { 4, 1, 7, 0 } }));
+	EXPECT_TRUE(w.host.sent.empty());
 }
 
 } // namespace

@@ -39,6 +39,9 @@ enum TestItem : std::uint16_t {
 	RobotBody = 5001, // kind 18, robot part byte 1
 	RobotArm = 5002, // kind 13, part byte 0
 	RobotLeg = 5003, // kind 16, part byte 0
+	TacticsBag = 25154, // an extra item (kind 17) holding five
+	Changeover = 25175, // an extra item of the changeover family, variant 1
+	Changeover2 = 25178, // the same family, variant 2
 };
 
 inline rItemRec TestRecord(
@@ -96,6 +99,9 @@ public:
 			TestRecord(RobotBody, "Robot Body", 18),
 			TestRecord(RobotArm, "Robot Arm", 13),
 			TestRecord(RobotLeg, "Robot Leg", 16),
+			TestRecord(TacticsBag, "Bag", 17),
+			TestRecord(Changeover, "Gear", 17),
+			TestRecord(Changeover2, "Cog", 17),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Chair || r.Id == Stool) r.Class = 29;
@@ -189,7 +195,14 @@ public:
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		sent.push_back({ kind, sub, param });
+		if (onSend) onSend();
 	}
+	// Reads the request fields as the send builder would.
+	std::function<void()> onSend;
+	void FlyEventItem(std::uint16_t itemId) override { eventFlights.push_back(itemId); }
+	void CountWonItem() override { ++wonItems; }
+	std::vector<std::uint16_t> eventFlights;
+	int wonItems = 0;
 	void After(int ms, std::function<void()> action) override { timers.emplace_back(ms, std::move(action)); }
 	double Now() const override { return nowMs / 86400000.0; }
 	bool InGame() const override { return inGame; }

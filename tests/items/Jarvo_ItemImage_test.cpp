@@ -4,6 +4,7 @@
 #include "ItemTestSupport.h"
 #include "items/Jarvo_ItemImage.h"
 #include "items/Jarvo_item.h"
+#include "ui/UiServices.h"
 
 namespace orvel::test {
 namespace {
@@ -51,6 +52,37 @@ TEST_F(ItemImageTest, ACountSitsAtTheBottomLeftOfTheFootprint)
 	EXPECT_EQ(places[0].y, 88);
 	EXPECT_EQ(places[1].x - places[0].x, 7);
 	EXPECT_EQ(CountDigitPlaces(5, 0, 7)[0].y, 20);
+}
+
+// The orange hover box covers the picture's area only while the pointer rests on the icon.
+TEST_F(ItemImageTest, TheHoverBoxShowsOnlyUnderThePointerWithAPicture)
+{
+	struct Case {
+		const char *what;
+		bool inside;
+		std::uint8_t showHover;
+		std::int32_t pic;
+		bool boxed;
+	} cases[] {
+		{ "pointer on it", true, 1, 5, true },
+		{ "pointer elsewhere", false, 1, 5, false },
+		{ "hover switched off", true, 0, 5, false },
+		{ "no picture", true, 1, -1, false },
+	};
+	for (const Case &c : cases) {
+		std::vector<std::uint16_t> back(64 * 64, 0);
+		SetMainSurface({ back.data(), 64, 64 });
+		TJarvo_ItemImage icon;
+		icon.Setup("", 10, 10, 32, 32, true, 0, 0, 32, 32);
+		icon.PicIndex = c.pic;
+		icon.ShowHover = c.showHover;
+		icon.MouseInside = c.inside;
+		icon.Draw();
+		EXPECT_EQ(back[static_cast<std::size_t>(20 * 64 + 20)] != 0, c.boxed) << c.what;
+		EXPECT_EQ(back[static_cast<std::size_t>(5 * 64 + 5)], 0) << c.what;
+		EXPECT_EQ(back[static_cast<std::size_t>(42 * 64 + 42)], 0) << c.what;
+		SetMainSurface({});
+	}
 }
 
 TEST_F(ItemImageTest, PressingStartsADragExceptOnADoubleClickOrFixedHolders)

@@ -15,12 +15,28 @@ public:
 	std::int32_t PlayerScreenX() const override { return 400; }
 	std::int32_t PlayerScreenY() const override { return 300; }
 	std::int32_t PlayerFigureHeight() const override { return 80; }
-	bool EventNpcPoint(std::int32_t &, std::int32_t &, std::int32_t &) const override { return false; }
+	bool EventNpcPoint(std::int32_t &x, std::int32_t &y, std::int32_t &h) const override
+	{
+		if (!eventNpc) return false;
+		x = 200, y = 250, h = 60;
+		return true;
+	}
+	bool eventNpc = false;
 	void AddBribe(std::uint32_t itemId, int index, std::int32_t, std::int32_t) override
 	{
 		bribes.emplace_back(itemId, index);
 	}
+	bool SkyMap() const override { return sky; }
+	// A stand-in perspective: everything 10 pixels right and 20 down.
+	void Perspective(std::int32_t &x, std::int32_t &y) const override
+	{
+		perspectiveFrom.emplace_back(x, y);
+		x += 10;
+		y += 20;
+	}
 	std::vector<std::pair<std::uint32_t, int>> bribes;
+	bool sky = false;
+	mutable std::vector<std::pair<std::int32_t, std::int32_t>> perspectiveFrom;
 };
 
 class GroundTest : public ::testing::Test {
@@ -252,6 +268,55 @@ TEST_F(GroundTest, SparklingItemsShowElevenOfEvery101Frames)
 	for (int i = 0; i < 11; ++i)
 		thing.Paint(router);
 	EXPECT_EQ(thing.BlinkFrame, 11);
+}
+
+} // namespace
+} // namespace orvel::test
+
+namespace orvel::test {
+namespace {
+
+TEST(SkyGroundScaleTest, FullSizeAt542AndNothingAbove100)
+{
+	const std::pair<std::int32_t, std::int32_t> cases[] {
+		{ 99, -1 }, { 100, 47 }, { 542, 100 }, { 300, 71 }, { 599, 107 }, { 600, -1 },
+	};
+	for (auto [y, scale] : cases)
+		EXPECT_EQ(SkyGroundScale(y), scale) << y;
+}
+
+// On a sky map the item's centre goes through the perspective before it is placed.
+TEST_F(GroundTest, OnASkyMapTheItemStandsAtItsPerspectivePoint)
+{
+	Lay(BlueHerb, 600, 450);
+	TGdThing *thing = w.ground.At(1);
+	ASSERT_NE(thing, nullptr);
+	TJarvo_HInputDevice input;
+	scene.sky = true;
+	thing->Paint(input);
+	ASSERT_EQ(scene.perspectiveFrom.size(), 1u);
+	EXPECT_EQ(scene.perspectiveFrom[0], std::make_pair(500 + thing->Width / 2, 400 + thing->Height / 2));
+	EXPECT_EQ(thing->ScreenX, 510);
+	EXPECT_EQ(thing->ScreenY, 420);
+	scene.sky = false;
+	w.ground.UpdatePositions();
+	thing->Paint(input);
+	EXPECT_EQ(thing->ScreenX, 500);
+	EXPECT_EQ(scene.perspectiveFrom.size(), 1u);
+}
+
+// An event's item flies from its NPC's middle to the player's chest; no NPC, no flight.
+TEST_F(GroundTest, AnEventItemFliesFromTheEventsNpcToThePlayer)
+{
+	w.ground.StartEventItemFlight(BlueHerb);
+	EXPECT_TRUE(w.ground.Flights().empty());
+	scene.eventNpc = true;
+	w.ground.StartEventItemFlight(BlueHerb);
+	ASSERT_EQ(w.ground.Flights().size(), 1u);
+	const auto &f = w.ground.Flights()[0];
+	EXPECT_EQ(std::make_pair(f.FromX, f.FromY), std::make_pair(200, 220));
+	EXPECT_EQ(std::make_pair(f.ToX, f.ToY), std::make_pair(400, 284));
+	EXPECT_FALSE(f.Arrival);
 }
 
 } // namespace

@@ -110,6 +110,15 @@ TEST_F(ReplyTest, AnArrivalIsAnnouncedWithItsCountAndEnhancement)
 	ExpectGridFollowsBag();
 }
 
+TEST_F(ReplyTest, OnlyAnEventsItemFliesFromItsNpc)
+{
+	Body plain = ObtainBody(6, BlueHerb, 1);
+	w.things.RevObtainItem(plain.Reader(), false);
+	Body given = ObtainBody(68, Sword, 1);
+	w.things.RevObtainItem(given.Reader(), true);
+	EXPECT_EQ(w.host.eventFlights, (std::vector<std::uint16_t> { Sword }));
+}
+
 TEST_F(ReplyTest, ArrivalsOutsideTheGameChangeNothing)
 {
 	w.host.inGame = false;

@@ -322,12 +322,7 @@ void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Ta
 		if (sk == 2 && tk == 1) return c.Equip->TakeOff(source->HolderIndex, target->Tag, 0), end();
 		if (sk == 1 && tk == 31) return c.Equip->EquipMech(source->Tag, false), end();
 		if (sk == 31 && tk == 1) return c.Equip->TakeOffRobotPart(source->HolderIndex, target->Tag), end();
-		if (sk == 1 && tk == 32) {
-			c.Equip->SlotA = SpecialNumber(*target);
-			c.Equip->EquipMech(source->Tag, false);
-			c.Equip->SlotA = 0;
-			return end();
-		}
+		if (sk == 1 && tk == 32) return c.Equip->EquipExtra(source->Tag, SpecialNumber(*target)), end();
 		if (sk == 32 && tk == 1)
 			return c.Equip->TakeOffExtra(source->HolderIndex, target->Tag, SpecialNumber(*source)), end();
 		if (sk == 32 && tk == 32) {
@@ -340,7 +335,9 @@ void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Ta
 	}
 	if (Target == DiscardButton && source != nullptr) {
 		if (source->HolderKind == 1) c.Things->DiscardThing(source->Tag, 1);
-		if (source->HolderKind == 2) c.Equip->TakeOff(source->HolderIndex, 0, 2);
+		if (source->HolderKind == 2) c.Equip->DiscardWorn(source->HolderIndex);
+		if (source->HolderKind == 31) c.Equip->DiscardRobotItem(source->HolderIndex, 0);
+		if (source->HolderKind == 32) c.Equip->DiscardRobotItem(source->HolderIndex, SpecialNumber(*source));
 		return end();
 	}
 	if (Target != nullptr) {
@@ -351,6 +348,10 @@ void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Ta
 		return end();
 	}
 	if (source == nullptr) return;
+	// Dropped on the scene: a worn item goes to the ground through the player's rules.
+	if (source->HolderKind == 2) c.Equip->DropWorn(source->HolderIndex);
+	if (source->HolderKind == 31) c.Equip->DropRobotItem(source->HolderIndex, 0);
+	if (source->HolderKind == 32) c.Equip->DropRobotItem(source->HolderIndex, SpecialNumber(*source));
 	if (source->HolderKind == 1) {
 		if (c.Host->CtrlDrag()) {
 			if (THobra_ThrowThingNumMenu *menu = Hobra_ThrowThingNumMenu) menu->OpenForDrop(source->Tag);

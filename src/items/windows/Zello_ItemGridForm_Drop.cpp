@@ -161,12 +161,7 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 	if (c.Equip != nullptr) {
 		if (sk == 1 && tk == 2) return c.Equip->Equip(source.Tag), done();
 		if (sk == 1 && tk == 31) return c.Equip->EquipMech(source.Tag, false), done();
-		if (sk == 1 && tk == 32) {
-			c.Equip->SlotA = SpecialSlotOf(target);
-			c.Equip->EquipMech(source.Tag, false);
-			c.Equip->SlotA = 0;
-			return done();
-		}
+		if (sk == 1 && tk == 32) return c.Equip->EquipExtra(source.Tag, SpecialSlotOf(target)), done();
 	}
 	if (sk == 1 && tk == 47) return h.HandTo(ItemHandOff::ChangeSet, source.Tag, target.Tag), done();
 	switch (tk) {
@@ -317,7 +312,7 @@ void TZello_ItemGridForm::DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage 
 		Drag.Source = nullptr;
 		return;
 	}
-	if (source->HolderKind == 2 && c.Equip != nullptr) c.Equip->TakeOff(source->HolderIndex, 0, 1);
+	if (source->HolderKind == 2 && c.Equip != nullptr) c.Equip->DropWorn(source->HolderIndex);
 	if (source->HolderKind == 11) h.Notice("Forbidden to drop here", 1500);
 	Drag.Source = nullptr;
 }

@@ -186,6 +186,7 @@ public:
 	void SwapRobotSlots(int, int, int) override { }
 	void RefreshLook(int, std::uint16_t, bool) override { }
 	void MirrorToFighter(int, bool, int) override { }
+	void MarkFighterBroken(int, bool, int, std::uint16_t) override { }
 	void ReportChange(int, std::uint16_t, bool) override { }
 	void ShowStatusCharacter() override { }
 	void RobotBodyIconShown() override { }
@@ -205,6 +206,15 @@ public:
 	EquipFighter ActingFighter() const override { return {}; }
 	void UseFighterTurn() override { }
 	void HideEquipWindow() override { }
+	bool CanEquip(int, std::uint16_t, bool) const override { return true; }
+	std::uint16_t TacticsBagContent(int, int) const override { return 0; }
+	// What reached the player's drop and discard rules: kind (1 drop worn, 2 discard worn,
+	// 3 drop robot, 4 discard robot), place, partner number, extra-slot number.
+	void DropWornItem(int p, int no) override { rids.push_back({ 1, p, no, 0 }); }
+	void DiscardWornItem(int p, int no) override { rids.push_back({ 2, p, no, 0 }); }
+	void DropRobotItem(int s, int no, int sub) override { rids.push_back({ 3, s, no, sub }); }
+	void DiscardRobotItem(int s, int no, int sub) override { rids.push_back({ 4, s, no, sub }); }
+	std::vector<std::array<int, 4>> rids;
 };
 
 // The item model, the drag item, the status window and the quantity prompt over the fakes.

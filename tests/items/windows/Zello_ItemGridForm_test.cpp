@@ -234,6 +234,41 @@ TEST(EquipDropTest, CtrlAsksForTheAmountAndTheGroundTakesOnePiece)
 	EXPECT_EQ(w.things.SendCount, 1);
 }
 
+// A worn icon leaving the window: the discard button discards it, the scene drops it.
+TEST(EquipDropTest, WornItemsGoToThePlayersDropAndDiscardRules)
+{
+	struct Case {
+		const char *what;
+		bool robot;
+		int index;
+		bool onDiscard;
+		std::array<int, 3> rid; // kind, place, extra-slot number
+	} cases[] {
+		{ "a worn place on the discard button", false, 3, true, { 2, 3, 0 } },
+		{ "a worn place on the scene", false, 3, false, { 1, 3, 0 } },
+		{ "a robot slot on the discard button", true, 2, true, { 4, 2, 0 } },
+		{ "a robot slot on the scene", true, 2, false, { 3, 2, 0 } },
+		{ "the first extra slot on the scene", true, 7, false, { 3, 7, 1 } },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		THobra_EquipImage &icon = c.robot ? *w.form->EquipIcons[static_cast<std::size_t>(c.index)]
+		                                  : *w.form->LookIcons[static_cast<std::size_t>(c.index)];
+		icon.ItemId = WoodSword;
+		w.form->BeginEquipDrag();
+		w.Drag(icon, c.onDiscard ? w.form->DiscardButton : nullptr);
+		EXPECT_EQ(w.equipHost.rids, (std::vector<std::array<int, 4>> { { c.rid[0], c.rid[1], 0, c.rid[2] } }))
+		    << c.what;
+		EXPECT_TRUE(w.host.sent.empty()) << c.what;
+	}
+	WindowWorld grid;
+	THobra_EquipImage worn;
+	worn.SetPlace(2, 4);
+	worn.ItemId = WoodSword;
+	GridDrop(grid, worn, nullptr);
+	EXPECT_EQ(grid.equipHost.rids, (std::vector<std::array<int, 4>> { { 1, 4, 0, 0 } }));
+}
+
 struct UseCase {
 	const char *what;
 	std::uint16_t item;
