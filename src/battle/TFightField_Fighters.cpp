@@ -344,6 +344,10 @@ void TFightField::Update()
 		if (Fighter(s).Active != 0) UpdateFighter(s);
 		if (FightField != this) return;
 	}
+	// The field's shake moves every figure with it.
+	const ScreenPoint shake = ShakePoint();
+	for (std::int32_t s = 1; s < FieldSlots; ++s)
+		Fighter(s).SetDrawOffset({ shake.X, shake.Y });
 	if (HideFighters == 0) {
 		CloseOtherSideGates();
 		for (std::int32_t s = 1; s < FieldSlots; ++s)

@@ -321,7 +321,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	if (!minimised) PassGuarded([] { RobotStyleStep(); });
 	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
 	if (!minimised && !movieBackground) PassRun(WorldStep::EventSceneDraw);
-	if (!minimised && !PassIs(WorldValue::PlayerNoCloud)) DrawCloudLayer();
+	if (!minimised) DrawCloudLayer();
 	if (!minimised && !movieBackground) DrawDoorLights();
 	if (house)
 		if (TJarvo_GrBasic *waymarks = Windows().Find("WaymarkForm")) waymarks->Draw();

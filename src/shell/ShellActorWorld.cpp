@@ -68,6 +68,12 @@ public:
 	{
 		if (TMap *map = SceneMap()) map->CenterView(x, y);
 	}
+	// The view follows the local player's step; its changed axes keep the figure still on screen.
+	std::uint8_t ScrollForPlayer(std::int32_t, std::int32_t) override
+	{
+		TMap *map = SceneMap();
+		return map != nullptr ? map->FollowPlayer() : 0;
+	}
 	bool IsSkyMap(bool ignoreState, bool ignoreFlying) const override
 	{
 		return Player != nullptr && orvel::IsSkyMap(Player->MapNo, ignoreState, ignoreFlying);

@@ -140,7 +140,6 @@
 	X(PlayerActionState)           /* its action state (2 blocks mouse walking and the event step) */ \
 	X(PlayerWalkBlocked)           /* one of its four walk-blocking flags */ \
 	X(PlayerStoryFlags)            /* one of its two story flags */ \
-	X(PlayerNoCloud)               /* its no-cloud flag */ \
 	X(PlayerQuestLogFlags)         /* one of its two quest-log flags */ \
 	X(PlayerMoveLock)              /* its movement lock */ \
 	X(PlayerMoveLock2)             /* its second movement lock */ \

@@ -41,6 +41,10 @@ void DescribeCharacters(const std::function<void(std::string_view name, std::int
 		if (const TPlayers *p = Players.At(slot)) {
 			++shown;
 			fact("other-player " + std::to_string(p->Id) + " motion", p->Motion);
+			std::int64_t worn = 0;
+			for (std::size_t k = 1; k < kLookSlotCount; ++k)
+				if (p->LookSlotAt(k).ItemId != 0) ++worn;
+			fact("other-player " + std::to_string(p->Id) + " worn", worn);
 		}
 	fact("other-players", shown);
 }

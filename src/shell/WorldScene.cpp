@@ -243,12 +243,15 @@ std::unique_ptr<TGround> &GroundHolder()
 	return none;
 }
 
+// The cloud layer runs only while the local player's speed-changed flag (`MoveMode`) is
+// clear; kind 3 resets the speed, which sets it, before its cloud set-up.
+bool CloudsRun() { return LocalPlayer().MoveMode == 0; }
+
 void SetUpClouds()
 {
 	TMap *map = SceneMap();
 	TJarvo_CloudManage *clouds = CloudLayer();
-	// Only while the player's speed-changed flag is clear.
-	if (map != nullptr && clouds != nullptr && !World().Is(WorldValue::PlayerNoCloud)) clouds->SetupForMap(*map);
+	if (map != nullptr && clouds != nullptr && CloudsRun()) clouds->SetupForMap(*map);
 }
 
 // Stand-in until the event manager loads a scene's events: it hands the scene's doors
@@ -459,6 +462,7 @@ TMorla_EffectManage *Fireworks() { return SceneObject<TMorla_EffectManage>("TMor
 
 void DrawCloudLayer()
 {
+	if (!CloudsRun()) return;
 	if (TJarvo_CloudManage *clouds = CloudLayer()) clouds->Draw();
 }
 

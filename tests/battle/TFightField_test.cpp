@@ -517,6 +517,23 @@ TEST_F(FieldTest, PresentationReadsTheFieldsBackdropAndCloseUpValues)
 	EXPECT_EQ(view.CloseUpBackdrop(2, true), -1);
 }
 
+// Each frame the field's shake is every fighter's drawing offset, gone once it stops.
+TEST_F(FieldTest, TheFieldsShakeMovesEveryFigure)
+{
+	FightField = field.get();
+	TFightHum &a = Place(1, 3, 3);
+	TFightHum &b = Place(2, 5, 5);
+	field->ShakeOn = 1;
+	field->ShakeOffset = { 7, -4 };
+	field->Update();
+	for (const TFightHum *f : { &a, &b })
+		EXPECT_EQ((std::pair { f->DrawOffsetX, f->DrawOffsetY }), (std::pair { 7, -4 }));
+	field->ShakeOn = 0;
+	field->Update();
+	EXPECT_EQ((std::pair { a.DrawOffsetX, a.DrawOffsetY }), (std::pair { 0, 0 }));
+	FightField = nullptr;
+}
+
 // In a castle siege players, partners and plain NPCs carry their side's mark over the
 // label; with a guild the mark moves left of the emblem. Other battles show none.
 TEST_F(FieldTest, SiegeMarksAndGuildEmblems)

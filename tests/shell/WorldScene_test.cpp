@@ -96,6 +96,12 @@ TEST_F(WorldSceneTest, TheLocalPlayersKind12ForAnotherMapChangesTheMap)
 	EXPECT_EQ(SceneMap()->MapNo, 10001);
 	EXPECT_EQ(CloudLayer()->CloudCount, 2);
 	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 2u);
+
+	// Once the speed reset set the speed-changed flag, a map change leaves the layer as it was.
+	LocalPlayer().ResetSpeed();
+	EnterMap(0, 10002, 1500, 1000);
+	EXPECT_EQ(SceneMap()->MapNo, 10002);
+	EXPECT_EQ(CloudLayer()->CloudCount, 2);
 }
 
 // An item arriving by bag (23/3, mode 3) lies hidden with its bag queued; the landed bag's

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::int32_t kOtherPlayerId = 2;
 constexpr std::uint8_t kOtherRecordKind = 4;
+constexpr std::uint8_t kOtherKeepAlive = 201;
 
 std::string OtherPlayerBody(std::uint8_t kind, std::uint8_t sub, std::string_view rest)
 {
@@ -44,7 +45,7 @@ void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConf
 	other.looks = { { SampleCoatItem, 0 }, { SampleSwordItem, 0 } };
 	const SamplePlayerRecord own = SampleOwnCharacter();
 
-	// The hat (5/2), both act (32/2: the own character and the visitor), gold (26/1).
+	// Both act (32/2: the own character and the visitor), gold (26/1).
 	std::string actions { 32, 2 };
 	detail::PutU32(actions, static_cast<std::uint32_t>(own.id));
 	actions.push_back(17);
@@ -54,8 +55,10 @@ void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConf
 	detail::PutU32(gold, 100);
 	// Entering the world with slot 1 (63/2) brings the visitor along.
 	server.Answer(scripted::KindSub(SampleLoginKind, 2),
-	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, other),
-	        OtherPlayerBody(5, 2, Word(SampleHatItem) + Word(0)), actions, gold });
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, other), actions, gold });
+	// The visitor puts its hat on (5/2) on the first keep-alive in the world.
+	const std::string keepAlive(1, static_cast<char>(kOtherKeepAlive));
+	server.Answer(scripted::Kind(kOtherKeepAlive), { keepAlive, OtherPlayerBody(5, 2, Word(SampleHatItem) + Word(0)) }, 1);
 	// The visitor leaves when the player's action ends (32/3) or when the player starts
 	// it again (its second 32/2: the first answers the server's own 32/2).
 	server.Answer(scripted::KindSub(32, 3), { OtherPlayerBody(1, 1, {}) }, 1);
