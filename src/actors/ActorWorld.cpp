@@ -4,6 +4,7 @@
 #include <random>
 
 #include "gfx/Blit16.h"
+#include "world/Kestu_Light_Effects.h"
 
 namespace orvel {
 
@@ -19,6 +20,8 @@ std::int32_t ActorWorld::RandomBelow(std::int32_t n) const
 	static std::minstd_rand engine { 20261217 };
 	return n > 0 ? static_cast<std::int32_t>(engine() % static_cast<std::uint32_t>(n)) : 0;
 }
+
+void ActorWorld::DrawFigureLight(TMLight &light, std::int32_t x, std::int32_t y) { light.Draw(x, y); }
 
 void ActorWorld::DrawSprite(SpriteBlit &blit)
 {

@@ -26,6 +26,7 @@ struct SpriteBlit {
 
 class THuman;
 class TBasePlayer;
+class TMLight;
 
 // A placed furniture piece as the figure drawing reads it.
 struct PlacedUtensil {
@@ -134,11 +135,12 @@ public:
 	}
 	virtual const THuman *SpeakerShown() const { return nullptr; }
 	virtual bool ShowRobotFigures() const { return false; }
-	// The character's light effects drawn before and after its figure: the equipment and
-	// rank glows and the attack motions' light of the player-state rules. Stand-in: nothing
-	// is drawn until those rules answer.
-	enum class FigureLights : std::uint8_t { Back, Front };
-	virtual void DrawFigureLights(THuman &c, FigureLights which) { (void)c, (void)which; }
+	// The control object's display state (1, 3 and 4 while a movie or cut-scene runs) and
+	// whether a battle field exists.
+	virtual std::uint8_t ControlDisplayState() const { return 0; }
+	virtual bool BattleFieldExists() const { return false; }
+	// An effect light drawn on a character at (x, y).
+	virtual void DrawFigureLight(TMLight &light, std::int32_t x, std::int32_t y);
 	// The battle-royale event's state byte (`TBrManage`, 1 while the event runs). Stand-in:
 	// 0 until the battle-royale manager lands, which answers it.
 	virtual std::uint8_t BattleRoyaleState() const { return 0; }

@@ -61,6 +61,8 @@ THuman::THuman(std::int32_t mapObjectCode)
 	FrameClock = CreatedAt;
 	for (auto &light : SpareLights)
 		light = std::make_unique<TMLight>();
+	for (auto *light : { &GradeLight, &RankLight, &SpecialLight, &ActionLight, &TurnLight })
+		*light = std::make_unique<TMLight>();
 	LightR = HumanSideLight("S10452R");
 	LightL = HumanSideLight("S10452L");
 }

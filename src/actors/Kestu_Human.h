@@ -309,6 +309,28 @@ public:
 	std::unique_ptr<TMAlphaLight> LightL;
 	std::array<std::unique_ptr<TMLight>, 4> SpareLights;
 
+	// The glows and the action light. GradeGlow is the equipment glow step 0..10 kept
+	// between frames, RankGlow the rank glow step 1..10 (0 none). Lift raises the effects
+	// with a raised figure; Hidden and EffectsBlocked (this character's and its partners')
+	// keep every effect off. ActOrder is the fighter's place 1..100 in a battle, 0 outside.
+	std::int32_t GradeGlow = 0;
+	std::uint8_t RankGlow = 0;
+	std::int32_t Lift = 0;
+	std::uint8_t Hidden = 0;
+	std::uint8_t EffectsBlocked = 0;
+	std::uint8_t ActOrder = 0;
+	std::uint8_t PreviewFlag = 0; // the ride character of the mall's try-on preview
+	std::unique_ptr<TMLight> GradeLight;
+	std::unique_ptr<TMLight> RankLight;
+	std::unique_ptr<TMLight> SpecialLight;
+	std::unique_ptr<TMLight> ActionLight; // the guard light of motions 40..43 in a battle
+	std::unique_ptr<TMLight> TurnLight; // a fighter whose turn has come
+	void DrawGradeGlow();
+	void DrawRankGlow();
+	void DrawActionLight();
+	// Every condition a glow needs besides its own step.
+	bool GlowGateOpen() const;
+
 	// Timing values set at creation.
 	std::uint32_t CreatedTick = 0;
 	std::uint32_t SpareTick = 0;

@@ -694,10 +694,12 @@ void THuman::DrawPlainFigure(const FigureOptions &o)
 
 void THuman::DrawBackLights()
 {
-	if (PictureFormB == 0) ActorsWorld().DrawFigureLights(*this, ActorWorld::FigureLights::Back);
+	if (PictureFormB != 0) return;
+	DrawGradeGlow();
+	DrawRankGlow();
 }
 
-void THuman::DrawFrontLights() { ActorsWorld().DrawFigureLights(*this, ActorWorld::FigureLights::Front); }
+void THuman::DrawFrontLights() { DrawActionLight(); }
 
 void THuman::DrawBattleFigure(const FigureOptions &o)
 {

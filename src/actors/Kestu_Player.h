@@ -337,6 +337,7 @@ public:
 
 	std::uint8_t SpareByte = 0;
 	std::uint16_t SpareWord = 0;
+	std::uint8_t GlowOff = 0; // no glow is drawn on this player while set
 
 	// ---- Moving members of other players. ----
 	// Plans the route to the walk target from the map position (ties chosen at random).
@@ -459,6 +460,7 @@ public:
 	std::uint8_t SeatFlag = 0; // a seated action landed on a house seat
 	std::uint8_t UsedUtensilValue = 0;
 	std::uint8_t SceneHidden = 0; // a server message hides the whole scene
+	std::uint8_t OwnGlowOff = 0; // no glow is drawn on the local player while set
 	std::uint8_t BusyCountFlag = 0;
 	std::uint8_t UpperRoomPending = 0; // the camera steps into the house's upper room
 

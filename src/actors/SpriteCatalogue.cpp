@@ -3,6 +3,11 @@
 // picks the set drawing a picture number (characters subsystem).
 #include "actors/SpriteCatalogue.h"
 
+#include <algorithm>
+#include <string>
+
+#include "rules/MotionRules.h"
+
 namespace orvel {
 
 namespace {
@@ -14,13 +19,19 @@ bool SpriteEndsWith(std::string_view name, std::string_view ending)
 	return name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending;
 }
 
-// A set of the base set's family: the base itself or a name of the base, "_" and more.
-// Stands in for the family table of the game rules until they are built.
-bool InSpriteFamily(std::string_view name, std::string_view base)
-{
-	return name == base
-	    || (name.size() > base.size() + 1 && name.substr(0, base.size()) == base && name[base.size()] == '_');
-}
+// The catalogue as the game rules read it for their family look-up.
+class CatalogueRuleSets final : public RuleSpriteSets {
+public:
+	bool Loaded() const override
+	{
+		return std::any_of(CatalogueSets.begin(), CatalogueSets.end(), [](const auto &set) { return set != nullptr; });
+	}
+	std::int32_t FirstPicNo(std::string_view name) const override
+	{
+		const Trole_show *set = FindSpriteSet(name);
+		return set != nullptr ? set->FirstPicNo : -1;
+	}
+};
 
 } // namespace
 
@@ -245,15 +256,10 @@ Trole_show *RoleShowForPicNo(std::int32_t picture, std::string_view baseSet)
 {
 	Trole_show *base = FindSpriteSet(baseSet);
 	if (picture < 1 || base == nullptr) return nullptr;
-	Trole_show *best = nullptr;
-	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i) {
-		Trole_show *set = CatalogueSets[i].get();
-		if (set == nullptr || !InSpriteFamily(SpriteSetTable[i].Name, baseSet)) continue;
-		if (set->FirstPicNo >= 1 && set->FirstPicNo <= picture
-		    && (best == nullptr || set->FirstPicNo > best->FirstPicNo))
-			best = set;
-	}
-	return best != nullptr ? best : base;
+	const std::string chosen = RoleShowForPicNo(CatalogueRuleSets {}, picture, baseSet);
+	// A base set no family lists draws its pictures itself.
+	Trole_show *set = chosen.empty() ? nullptr : FindSpriteSet(chosen);
+	return set != nullptr ? set : base;
 }
 
 Trole_show *SpriteSetForPicture(std::int32_t picture)

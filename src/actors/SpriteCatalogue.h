@@ -33,8 +33,9 @@ void FreeSpriteSets();
 // nullptr before the set was made.
 Trole_show *SpriteSetAt(std::size_t index);
 Trole_show *FindSpriteSet(std::string_view name);
-// The member of the base set's family whose first number is the largest one not above
-// the picture; the base set when none; nullptr below 1 or before the catalogue exists.
+// The set of the base set's family that the game rules pick for the picture; the base
+// set itself when the rules pick none (a base no family lists); nullptr below 1 or
+// before the catalogue exists.
 Trole_show *RoleShowForPicNo(std::int32_t picture, std::string_view baseSet);
 // The set that draws a picture number: its family's base set by the thousands.
 Trole_show *SpriteSetForPicture(std::int32_t picture);

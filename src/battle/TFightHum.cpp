@@ -43,6 +43,7 @@ TFightHum::TFightHum(std::uint8_t SlotNo)
 	Facing = 8;
 	Speed = 0.36;
 	Slot = SlotNo;
+	ActOrder = SlotNo;
 	LastStepTick = platform::TickCount();
 	for (std::size_t i = 0; i < MotionSets.size(); ++i) {
 		MotionSets[i] = std::make_unique<FighterMotionSet>();

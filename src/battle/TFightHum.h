@@ -90,7 +90,7 @@ struct FighterMotionSet {
 };
 
 // The six single effects of a fighter.
-enum class FighterLight : std::uint8_t { Entry, KnockDown, Fall, Flee, Leave, Landing, Guard };
+enum class FighterLight : std::uint8_t { Entry, KnockDown, Fall, Flee, Leave, Landing };
 
 class TFightHum final : public THuman {
 public:
@@ -339,7 +339,7 @@ public:
 	std::vector<TEffectRecord> EffectList;
 	std::vector<ItemFlight> LightListA;
 	std::array<std::unique_ptr<FighterMotionSet>, MotionSetCount> MotionSets;
-	std::array<std::unique_ptr<TMLight>, 7> Lights;
+	std::array<std::unique_ptr<TMLight>, 6> Lights;
 	std::uint8_t FleeEffectOn = 0, LeaveEffectOn = 0;
 	std::unique_ptr<THuman> CompanionFigure;
 	std::unique_ptr<THuman> MarkerFigure;

@@ -724,7 +724,7 @@ void StepGuardLook(TFightHum &F)
 			// The guard item's look code for the fourth model (record offset 108).
 			if (FItem != nullptr) SeparatePatt(F.PartColour2, FItem->GetItemRecord(kGuardItem).LookCodes[3][3], 4, 3);
 		}
-		TMLight &light = F.Light(FighterLight::Guard);
+		TMLight &light = *F.ActionLight; // drawn by the figure as its action light
 		if (light.IsFinished()) light.Start("S10080", 15, 10, 1);
 	} else if (hand.ItemId == kGuardItem && !guarding) {
 		hand.Clear();

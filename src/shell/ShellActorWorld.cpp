@@ -6,6 +6,7 @@
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -102,6 +103,8 @@ public:
 		const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
 		return mode != 1 && mode != 3 && mode != 4 && World().Get(WorldValue::PlayerBattleState) == 0;
 	}
+	std::uint8_t ControlDisplayState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
+	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
 	void ShowNotice(const char *text, std::uint32_t ms) override
 	{

@@ -15,6 +15,7 @@
 #include "actors/HumanPoses.h"
 #include "actors/Kestu_Player.h"
 #include "actors/SceneRules.h"
+#include "world/Kestu_Light_Effects.h"
 #include "net/Kestu_Connect.h"
 #include "net/SendFixture.h"
 
@@ -51,8 +52,13 @@ public:
 		sprays.push_back(digit * 10 + frame);
 	}
 	std::uint8_t BattleRoyaleState() const override { return royale; }
-	// The lights as "b" and "f" around "|" for the sprite layers between them.
-	void DrawFigureLights(THuman &, FigureLights which) override { order += which == FigureLights::Back ? 'b' : 'f'; }
+	// The lights as "b" (a glow) and "f" (the guard's action light) around "|" for the
+	// sprite layers between them.
+	void DrawFigureLight(TMLight &light, std::int32_t, std::int32_t) override
+	{
+		order += light.Code == "S10080" ? 'f' : 'b';
+	}
+	bool BattleFieldExists() const override { return true; }
 	void DrawSprite(SpriteBlit &blit) override
 	{
 		if (order.empty() || order.back() != '|') order += '|';
@@ -71,10 +77,10 @@ protected:
 		ActorsTest::SetUp();
 		SetActorWorld(&figures);
 		// Sets by first picture: "009" 9000, "004" 4000, "004h" 4100, "001" by the thousands.
-		Write("009", { { 0, 'M' }, { 4, 'R' }, { 17, 'E' }, { 56, 'C' } });
-		// The family's sets from 9053 and from 9081: 9058, and 9082 and 9084.
-		// 9071 to 9073 there: the hover pose's standing and moving mounts and the mining tool.
-		Write("009_b01", { { 5, 'D' }, { 18, 'K' }, { 19, 'L' }, { 20, 'T' } });
+		// 9071 to 9073: the hover pose's standing and moving mounts and the mining tool.
+		Write("009", { { 0, 'M' }, { 4, 'R' }, { 17, 'E' }, { 56, 'C' }, { 58, 'D' }, { 71, 'K' }, { 72, 'L' },
+		                 { 73, 'T' } });
+		// The family's set from 9081: 9082 and 9084.
 		Write("009_a01", { { 1, 'S' }, { 3, 'c' } });
 		Write("004", { { 1, 'B' }, { 12, 'W' } });
 		Write("004h", { { 2, 'H' } });
@@ -268,6 +274,9 @@ TEST_F(FigureTest, TheLightsComeBeforeAndAfterTheFigure)
 		other->WorkState = 0;
 		player->WorkState = 0;
 		player->PictureFormB = 0;
+		other->RankGlow = 3;
+		other->Motion = 41;
+		other->ActionLight->Start("S10080", 15, 10, 1);
 		c.set(*player, *other);
 		figures.order.clear();
 		Drawn(*other);

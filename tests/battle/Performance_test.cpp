@@ -518,7 +518,7 @@ TEST_F(PerformanceTest, TheGuardLookOfPlayersAndPartners)
 		f.PoseOverride = c.pose;
 		StepGuardLook(f);
 		EXPECT_EQ(f.LookSlotAt(3).ItemId, c.item) << int(c.kind) << " " << int(c.motion);
-		EXPECT_EQ(f.Light(FighterLight::Guard).Code == "S10080", c.light) << int(c.kind) << " " << int(c.motion);
+		EXPECT_EQ(f.ActionLight->Code == "S10080", c.light) << int(c.kind) << " " << int(c.motion);
 	}
 	TFightHum f(3);
 	f.Kind = 1;
