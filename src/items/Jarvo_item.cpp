@@ -101,6 +101,8 @@ void TJarvo_DragItem::Clear()
 	OverlayPic = -1;
 	TargetX = TargetY = TargetLayer = 0;
 	Facing = 0;
+	PillarX = PillarY = 0;
+	WallSnap = false;
 	CarryA = CarryB = 0;
 	OnMouseUpTag = nullptr;
 	Tag = -1;
@@ -139,6 +141,8 @@ void TJarvo_DragItem::Paint(TJarvo_HInputDevice &AInput)
 
 void TJarvo_DragItem::DrawDragged(std::int32_t A, std::int32_t B)
 {
+	// The drop reads the snap of the last frame drawn, pictures or not.
+	SnapFlag = WallSnap ? 1 : 0;
 	TJarvo_CachePicDB *cache = GetPicCache();
 	if (cache == nullptr) return;
 	const auto overlay = [&] {
@@ -147,7 +151,6 @@ void TJarvo_DragItem::DrawDragged(std::int32_t A, std::int32_t B)
 		UiDrawPicPart(OverlayPic, Left, Top, 0, 2 * h, UiPicWidth(OverlayPic), h);
 	};
 	if (OverlayMode == 1) overlay();
-	SnapFlag = 0;
 	if (PicIndex >= 0) {
 		TRect src { SrcX, SrcY, SrcX + Width, SrcY + Height };
 		if (A != 0 && B != 0) {

@@ -14,6 +14,7 @@
 namespace orvel {
 
 class TJarvo_HInputDevice;
+class TPillarManage;
 
 class TJarvo_itemObject : public TJarvo_GrBasic {
 public:
@@ -51,7 +52,14 @@ public:
 	std::uint8_t SnapFlag = 0;
 	// The house cell a dragged piece would be placed on (0, 0, 0: none yet) and its direction.
 	std::int32_t TargetX = 0, TargetY = 0, TargetLayer = 0;
+	// The wall a wall piece hangs on (0 left, 1 top); other pieces keep their own facing.
 	std::uint8_t Facing = 0;
+	// `PillarCell`: the wall pillar under the pointer, (0, 0) none.
+	std::int32_t PillarX = 0, PillarY = 0;
+	// The preview found a wall piece this frame: the drawing snaps it to the house grid.
+	bool WallSnap = false;
+	// Whether a picture is opaque at a point of it (the wall pictures the pointer is tested on).
+	using OpaqueTest = std::function<bool(std::int32_t pic, std::int32_t x, std::int32_t y)>;
 	// The router the drag item paints and drops with.
 	TJarvo_HInputDevice *Input = nullptr;
 	// The map objects that the scene pass draws itself in map order.
@@ -66,6 +74,11 @@ public:
 	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	// The dragged picture (A and B pick a utensil strip's frames; 0, 0 the own part).
 	void DrawDragged(std::int32_t A, std::int32_t B);
+	// The house placement preview, every frame of a drag in the house: the wall pillar under
+	// the pointer (pointer in screen points), then the cell, layer and wall the piece would take.
+	void UpdatePointedPillar(TPillarManage &pillars, std::int32_t pointerX, std::int32_t pointerY,
+	    const OpaqueTest &opaque);
+	void SnapToHouse(const TPillarManage &pillars, std::int32_t pointerX);
 	// The dragged item's bag kind is furniture's (0).
 	bool DraggingFurniture(const std::function<std::uint8_t(std::int32_t itemId)> &bagKind) const;
 };

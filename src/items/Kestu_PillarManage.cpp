@@ -398,6 +398,33 @@ int TPillarManage::HouseAreaAt(std::int32_t cellX, std::int32_t cellY, int layou
 	return layout == 6 ? 7 : layout;
 }
 
+HouseRect TPillarManage::RoomOfPlayer() const
+{
+	const int area = HouseAreaAt(0, 0, -1);
+	if (area >= 4 && area <= 7) return GetHouseLayoutRect(area);
+	return FurnitureGrid().GridEdge(house_.HouseArea());
+}
+
+HousePoint TPillarManage::ViewOrigin() const { return { house_.ViewLeft(), house_.ViewTop() }; }
+
+std::int32_t TPillarManage::WallPicture(bool leftWall) const
+{
+	constexpr std::uint16_t kPillarWall = 39041;
+	if (items_ == nullptr || items_->IndexOfId(kPillarWall) == 0) return -1;
+	const rItemRec &item = items_->GetItemRecord(kPillarWall);
+	return house_.FindPicture(std::to_string(leftWall ? item.TurnedPic : item.FurniturePic));
+}
+
+const THouseFurniture &TPillarManage::FurnitureGrid() const { return const_cast<TUtensilManage &>(u_).Furniture(); }
+
+void TPillarManage::ClearHover()
+{
+	const int floor = PlayerFloor();
+	for (int x = 0; x <= kPillarCornersX; ++x)
+		for (int y = 0; y <= kPillarCornersY; ++y)
+			if (THomePillar *p = Pillar(floor, x, y)) p->Hover = 0;
+}
+
 bool TPillarManage::IsPassageBlocked(int area) const
 {
 	const int floor = house_.HouseArea();

@@ -122,6 +122,18 @@ public:
 	// The furniture area of a house cell in the player's layout (4..7 in the big house).
 	int HouseAreaAt(std::int32_t cellX, std::int32_t cellY, int layout) const;
 
+	// What the drag item's placement preview reads: the room the player stands in (a layout
+	// rectangle in floors 5 and 6, else the floor's own), the floor, the map view, the two
+	// wall pictures of the pillar wall item and the furniture grid.
+	HouseRect RoomOfPlayer() const;
+	int Floor() const { return PlayerFloor(); }
+	HousePoint ViewOrigin() const;
+	std::int32_t WallPicture(bool leftWall) const;
+	const TFItem *ItemTable() const { return items_; }
+	const THouseFurniture &FurnitureGrid() const;
+	// Every pillar of the player's floor loses its hover mark.
+	void ClearHover();
+
 	std::uint8_t EditMode = 0;
 	std::string PillarText;
 	std::uint8_t SeeThroughOn = 0;

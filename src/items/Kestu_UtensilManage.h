@@ -106,6 +106,8 @@ public:
 	void RevUtensilMessage(net::BodyReader &body);
 	void RevCrafting(net::BodyReader &body);
 	void RevHouseAccess(net::BodyReader &body);
+	// Floor 5 after a house load: the front room's grid edge and its background.
+	void SetupMobileFloor();
 	void RevHouseLayout(net::BodyReader &body);
 
 	// Crafting.

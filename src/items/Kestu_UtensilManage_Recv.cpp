@@ -219,6 +219,15 @@ void TUtensilManage::RevHouseLoaded(net::BodyReader &body)
 		RelayoutAll();
 		RetainedListRefresh();
 	}
+	if (house_.HouseArea() == 5) SetupMobileFloor();
+}
+
+// The furniture adjustment window's set-up of floor 5, kept here until that window lands:
+// only the front room is furnishable until the server opens more, on its own background.
+void TUtensilManage::SetupMobileFloor()
+{
+	furniture_.SetGridEdge(GetHouseLayoutRect(4), 5);
+	house_.SetMapBackground(10191);
 }
 
 void TUtensilManage::RevStoreUtensil(net::BodyReader &body)

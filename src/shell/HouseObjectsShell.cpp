@@ -9,6 +9,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/HouseFurniture.h"
 #include "items/HouseObjectRoutes.h"
@@ -31,6 +32,7 @@
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/UiServices.h"
 #include "world/IdKinds.h"
 
 namespace orvel {
@@ -385,20 +387,21 @@ bool DrawHouseGoodsLabel(std::int32_t id)
 	return u != nullptr && router != nullptr && u->DrawGoodsLabel(router->FStopObject);
 }
 
-// The house cell a dragged piece would take: the cell under its picture's anchor. The
-// furniture windows' placement preview refines it once they are built.
-void TrackDraggedPieceCell()
+// The house pass's dragged-furniture step: a wall piece first finds the wall pillar under
+// the pointer, then a dragged piece or item icon finds the cell it would take.
+void PreviewHouseDrag()
 {
 	TJarvo_DragItem &drag = Items().Drag(0);
+	drag.WallSnap = false;
+	const TJarvo_HInputDevice *router = MainInputDevice();
+	if (!drag.Visible || drag.Source == nullptr || router == nullptr) return;
 	const auto *u = dynamic_cast<const TGdUtensil *>(drag.Source);
-	if (u == nullptr || !drag.Dragging) return;
-	const rPlacedFurnitureRec &record = Utensils().Furniture().Record(u->FurnitureNo);
-	const HousePoint cell
-	    = Pillars().PixelToCell(drag.Left + u->PicWidth / 2 + MapView().X, drag.Top + u->PicHeight / 2 + MapView().Y);
-	drag.TargetX = cell.X;
-	drag.TargetY = cell.Y;
-	drag.TargetLayer = record.Layer();
-	drag.Facing = record.Facing();
+	const std::int32_t id = u != nullptr ? u->ItemId : drag.ItemId;
+	const TFItem *items = Pillars().ItemTable();
+	const bool wall = items != nullptr && id > 0 && id <= 0xFFFF && items->IndexOfId(static_cast<std::uint16_t>(id)) != 0
+	    && (items->GetItemRecord(static_cast<std::uint16_t>(id)).FurnitureFlags & 4) != 0;
+	if (wall) drag.UpdatePointedPillar(Pillars(), router->X, router->Y, UiPicOpaqueAt);
+	drag.SnapToHouse(Pillars(), router->X);
 }
 
 void PaintHousePieces(TJarvo_HInputDevice &router)
@@ -423,7 +426,6 @@ void PaintHousePieces(TJarvo_HInputDevice &router)
 				else
 					goods->Paint(router);
 			}
-	TrackDraggedPieceCell();
 }
 
 } // namespace orvel

@@ -53,6 +53,8 @@ void DrawHousePieceLabel(std::int32_t id);
 // The label of the hovered goods on a piece; true when one was drawn.
 bool DrawHouseGoodsLabel(std::int32_t id);
 void PaintHousePieces(TJarvo_HInputDevice &router);
+// The dragged piece's placement preview (the house pass, every frame).
+void PreviewHouseDrag();
 
 // The window handler's hover work: the pop-up of the element under the pointer.
 void PopupHoverDone(TJarvo_GrBasic *under);

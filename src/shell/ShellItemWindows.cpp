@@ -101,6 +101,12 @@ public:
 		p.InVehicle = player->VehicleState == 2;
 		p.StallOpen = player->ItemStallOpen != 0 || player->PetStallOpen != 0 || player->UtensilStallOpen != 0;
 		p.RemoteControl = player->RemoteControl != 0;
+		p.PartnerCount = player->PartnerCount;
+		const std::uint16_t map = player->MapNo;
+		p.SkyMap = IsSkyMap(map, false, false);
+		p.MapGroup10004OrNoInteraction = IsMapGroup10004(map) || IsNoInteractionMap(map);
+		p.SpecialMapGroup = IsMapGroup10073(map) || IsBrMap(map) || IsHouseMap(map) || IsMapGroup10041(map)
+		    || IsNoInteractionMap(map) || IsMapGroup10004(map) || IsCastleExcludedMap(map);
 		p.FreePoints = player->AttrValues[kFreePointsCode];
 		for (std::size_t i = 1; i <= 5; ++i)
 			p.Attributes[i] = player->AttrValues[kStatCodes[i]];

@@ -20,11 +20,13 @@
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "items/Jarvo_item.h"
 #include "items/Kestu_GdThing.h"
 #include "login/ServerIni.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "rules/PlayerFrameEffects.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -55,6 +57,14 @@ public:
 	void DrawStallSign(THuman &player, std::int32_t x, std::int32_t y) override { DrawStallPlate(player, x, y); }
 
 	SceneHouse *House() override { return &ShellHouseForScene(); }
+	// A house map's special floors fit dragged furniture too; elsewhere nothing snaps.
+	void UpdateDragItem(bool houseMap) override
+	{
+		if (houseMap)
+			PreviewHouseDrag();
+		else
+			Items().Drag(0).WallSnap = false;
+	}
 
 	TMap *Map() override { return SceneMap(); }
 	bool SceneHasEffect3() const override

@@ -136,6 +136,7 @@ public:
 	std::int32_t FloorUtensilCount() const override { return TUtensilManage::kSlots; }
 	std::int32_t FloorUtensil(std::int32_t slot) const override { return HouseFloorUtensil(slot); }
 	void DrawPiece(std::int32_t id, std::int32_t a, std::int32_t b) override { DrawHousePiece(id, a, b); }
+	void PrepareDrag() override { PreviewHouseDrag(); }
 	bool PillarEditing() const override { return orvel::PillarEditing(); }
 	bool PointerOnPiece(std::int32_t id) const override { return HousePieceHovered(id); }
 	void DrawPieceLabel(std::int32_t id) override { DrawHousePieceLabel(id); }

@@ -64,6 +64,19 @@ TEST_F(UtensilTest, HouseLoadCountsWholeEntriesAndResetsFirst)
 	EXPECT_EQ(u.Player().OwnHouseCount, 3);
 }
 
+TEST_F(UtensilTest, HouseLoadOnFloorFiveOpensOnlyTheFrontRoom)
+{
+	for (const std::uint8_t area : { std::uint8_t { 1 }, std::uint8_t { 5 } }) {
+		w.house.area = area;
+		w.house.backgrounds.clear();
+		w.LoadHouse({});
+		const bool five = area == 5;
+		EXPECT_EQ(u.Furniture().GridEdge(5), GetHouseLayoutRect(five ? 4 : 6)) << int { area };
+		EXPECT_EQ(w.house.backgrounds, five ? std::vector<std::uint16_t> { 10191 } : std::vector<std::uint16_t> {})
+		    << int { area };
+	}
+}
+
 TEST_F(UtensilTest, PlacementOfStoredAnimatedSwitchedAndStackedPieces)
 {
 	w.LoadHouse({});

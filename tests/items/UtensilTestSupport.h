@@ -46,6 +46,7 @@ enum HouseItem : std::uint16_t {
 	VisitSign = 39052,
 	Wardrobe2 = 39229, // hands out an item: needs a free bag slot
 	Bath = 39177, // a bath by its number
+	PillarWall = 39041, // the wall pictures wall pieces are pointed through: 6101 top, 6102 left
 };
 
 inline rItemRec FurnitureRecord(
@@ -79,6 +80,7 @@ public:
 			FurnitureRecord(Plain, "Plain floor", 6020),
 			FurnitureRecord(Garage, "Garage", 5071),
 			FurnitureRecord(Shelf, "Shelf", 5081),
+			FurnitureRecord(PillarWall, "Pillar wall", 6101),
 			FurnitureRecord(Sofa, "Sofa", 5091),
 			FurnitureRecord(Door, "Door", 5101),
 			FurnitureRecord(WallExtension, "Extension", 5111),

@@ -293,6 +293,16 @@ void TZello_ItemGridForm::DropElementCase(TJarvo_DragItem &Drag, THobra_EquipIma
 
 void TZello_ItemGridForm::DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target)
 {
+	DropOnGroundSteps(Drag, source, Target);
+	// The wall pillars lit by the placement preview go dark after every drop, refusals too.
+	if (Drag.SnapFlag == 0) return;
+	const ItemWindowContext &c = ItemWindows();
+	if (TPillarManage *pillars = c.Utensils != nullptr ? c.Utensils->Pillars() : nullptr) pillars->ClearHover();
+	Drag.PillarX = Drag.PillarY = 0;
+}
+
+void TZello_ItemGridForm::DropOnGroundSteps(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target)
+{
 	const ItemWindowContext &c = ItemWindows();
 	ItemWindowHost &h = *c.Host;
 	if (source == nullptr || c.Items == nullptr) return;

@@ -13,6 +13,7 @@
 #define Lamp HouseLamp
 #include "items/UtensilTestSupport.h"
 #undef Lamp
+#include "items/Kestu_PillarManage.h"
 #include "items/UtensilPerson.h"
 #include "items/windows/Zello_ItemGridForm.h"
 
@@ -272,6 +273,28 @@ TEST(HouseDropTest, FloorPlacementTakesThePointedCellInsideTheArea)
 		w.PointAt(33, 40);
 		w.DropOn(5, nullptr);
 		EXPECT_FALSE(w.Sent(62, 1));
+	}
+}
+
+TEST(HouseDropTest, WallPillarsGoDarkAfterADropInPlacementModeOnly)
+{
+	// A refused drop (outside the area) in placement mode still clears the lit wall pillars.
+	for (const bool placing : { false, true }) {
+		HouseDropWorld w;
+		TPillarManage pillars { w.u, w.items.Table(), w.host, w.house };
+		w.u.SetPillars(&pillars);
+		pillars.Pillar(kArea, 3, 12)->Hover = 1;
+		w.Hold(5, Chair, 1);
+		w.PointAt(36, 30);
+		w.drag.WallSnap = placing;
+		w.drag.DrawDragged(0, 0);
+		w.drag.PillarX = 3;
+		w.drag.PillarY = 12;
+		w.DropOn(5, nullptr);
+		EXPECT_FALSE(w.Sent(62, 1));
+		EXPECT_EQ(pillars.Pillar(kArea, 3, 12)->Hover, placing ? 0 : 1) << placing;
+		EXPECT_EQ(w.drag.PillarX, placing ? 0 : 3) << placing;
+		w.u.SetPillars(nullptr);
 	}
 }
 
