@@ -542,6 +542,17 @@ public:
 	std::int32_t Countdown = -1;
 	std::uint8_t CommandPhase = 0;
 	std::uint8_t CommandLock = 1;
+	// ---- The command bar's gates. NoMove keeps button 6 off; HoldFlag is the field's mark
+	// of the server's 11/7 hold, under which the escape button steps the hold instead;
+	// a ForbidCheck below 255 marks the skills with nothing in reach.
+	std::uint8_t NoMove = 0;
+	std::uint8_t HoldFlag = 0;
+	std::uint8_t ForbidCheck = 0;
+	// One step of the hold: the mark goes once the player's own hold has run out.
+	void HoldStep(bool PlayerHeld)
+	{
+		if (!PlayerHeld) HoldFlag = 0;
+	}
 	std::uint8_t EntrySoundPlaying = 0, FleeSoundPlaying = 0;
 	std::uint8_t Frame4 = 0, Frame4b = 0, Frame3 = 0, Frame2 = 0;
 	std::int32_t FrameLong = 0;

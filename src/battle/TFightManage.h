@@ -248,6 +248,9 @@ public:
 	std::uint8_t ApplyKind = 0;
 	std::uint8_t CommandMode = 0;
 	std::uint8_t TransitionKind = 2;
+	// Shows the timed-effect bar's leave-fight button (effect 18); the bar clears it outside
+	// a battle.
+	std::uint8_t LeaveFightByte = 0;
 	std::uint8_t FieldHoldA = 0, FieldHoldB = 0;
 	std::uint8_t NoOwnFighter = 0;
 	std::uint8_t PointerOnWindow = 0;

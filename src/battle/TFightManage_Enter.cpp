@@ -530,9 +530,11 @@ void RegisterFightManageReceive(net::ReceiveRegistry &Registry)
 	Registry.Register(11, 253, on(&TFightManage::RevStructureState));
 	Registry.Register(22, 4, on(&TFightManage::RevNpcStates));
 	// 11/7's own handler belongs to the player state; while a field exists it also locks
-	// command input.
+	// command input and marks the field held.
 	Registry.AddHook(11, 7, net::HookStage::After, [](net::BodyReader &) {
-		if (FightField != nullptr) FightField->CommandLock = 1;
+		if (FightField == nullptr) return;
+		FightField->CommandLock = 1;
+		FightField->HoldFlag = 1;
 	});
 	RegisterFightResultsReceive(Registry);
 }

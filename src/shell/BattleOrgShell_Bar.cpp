@@ -13,6 +13,7 @@
 #include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
+#include "battle/TFightManage.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -54,7 +55,7 @@ public:
 };
 
 // The player's effect bytes come from the timed-effect and boost handlers; the managers not
-// built yet (instances, ships, the castle and city managers, minigames, the battle manager,
+// built yet (instances, ships, the castle and city managers, minigames,
 // house work) answer as with nothing of theirs running.
 class ShellTimeEffectHost final : public TimeEffectHost {
 public:
@@ -85,6 +86,7 @@ public:
 		f.cityMap = IsCityMap(p.MapNo);
 		f.castleEditMap = IsCastleEditMap(p.MapNo);
 		f.recruitMap = p.MapNo == 11804;
+		f.leaveFight = FightManage != nullptr ? FightManage->LeaveFightByte : 0;
 		f.placeMap = false;
 		return f;
 	}
@@ -112,7 +114,10 @@ public:
 		// manager; until then no battle has them.
 		return b;
 	}
-	void ClearLeaveFight() override { }
+	void ClearLeaveFight() override
+	{
+		if (FightManage != nullptr) FightManage->LeaveFightByte = 0;
+	}
 	void ClearWarStronghold() override { }
 	// The item's icon by its icon number, else the fallback icon, from the picture cache.
 	std::int32_t ItemIcon(std::uint16_t item) override

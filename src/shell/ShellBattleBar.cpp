@@ -70,8 +70,6 @@ void Send(std::uint8_t Kind, std::uint8_t Sub)
 }
 
 // The world of the command windows over the battle field, its command input and skill rules.
-// The field's no-move and hold flags and the forbidden-command check are not kept by the
-// field: none is set, nothing is forbidden.
 class ShellBattleBarWorld final : public BattleCommandWorld {
 public:
 	bool HasField() const override { return FightField != nullptr; }
@@ -80,9 +78,9 @@ public:
 	// The turn's countdown runs while command input does.
 	std::int32_t CommandingByte() const override { return FightField != nullptr ? FightField->Countdown : -1; }
 	std::uint8_t OwnSide() const override { return FightField != nullptr ? FightField->LocalSide : 0; }
-	bool NoMove() const override { return false; }
-	bool HoldFlag() const override { return false; }
-	std::uint8_t ForbidCheck() const override { return 255; }
+	bool NoMove() const override { return FightField != nullptr && FightField->NoMove != 0; }
+	bool HoldFlag() const override { return FightField != nullptr && FightField->HoldFlag != 0; }
+	std::uint8_t ForbidCheck() const override { return FightField != nullptr ? FightField->ForbidCheck : 255; }
 	std::uint8_t CameraMode() const override { return FightField != nullptr ? FightField->CameraMode : 0; }
 	std::uint8_t BattleKind() const override { return FightField != nullptr ? FightField->BattleKind : 0; }
 	std::int32_t BattleMap() const override { return FightField != nullptr ? FightField->BattleMap : 0; }
@@ -243,7 +241,13 @@ public:
 	{
 		if (FightManage != nullptr) FightManage->LockPickMode = 1;
 	}
-	void EscapeHoldTick() override { }
+	// The escape button under the server's hold steps the player's hold counter, then the
+	// field's mark.
+	void EscapeHoldTick() override
+	{
+		if (Player != nullptr) Player->TickHoldCounter();
+		if (FightField != nullptr) FightField->HoldStep(Player != nullptr && Player->HoldFlag != 0);
+	}
 	void CheckCapture() override
 	{
 		if (Player != nullptr) Player->CheckCapture(0, 0);

@@ -268,6 +268,83 @@ TEST_F(BattleTurnSessionTest, TheCountdownTicksItsLastTenSecondsAndEndsInput)
 	EXPECT_EQ(ticks(), 10);
 }
 
+// The server's 11/7 holds the field: the escape button then steps the player's hold
+// counter, and the field's mark goes with the player's hold. The field's no-move flag keeps
+// button 6 on its "_2" picture and the move range closed.
+TEST_F(BattleCommandSessionTest, TheFieldsHoldAndNoMoveGateTheBar)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const std::int32_t me = PlayerFighter(field);
+	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
+
+	const std::uint16_t chosen = field.Fighter(me).ChosenSkill;
+	server.SendBody(test::Hex("0B 07 01 02"));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return field.HoldFlag != 0; }));
+	EXPECT_EQ(Player->HoldFlag, 1);
+	ASSERT_EQ(Player->HoldCounter, 2);
+	bar.CommandButtonClick(3);
+	EXPECT_EQ(Player->HoldCounter, 1);
+	EXPECT_EQ(field.HoldFlag, 1);
+	EXPECT_EQ(field.Fighter(me).ChosenSkill, chosen); // no escape chosen under the hold
+	bar.CommandButtonClick(3);
+	EXPECT_EQ(Player->HoldFlag, 0);
+	EXPECT_EQ(field.HoldFlag, 0);
+
+	field.NoMove = 1;
+	bar.UpdateButtonPictures(me);
+	EXPECT_EQ(bar.Buttons[6]->PicName, bar.AltPic[6]);
+	ASSERT_TRUE(bar.Buttons[1]->Visible);
+	bar.CommandButtonClick(6);
+	EXPECT_TRUE(bar.Buttons[1]->Visible);
+	field.NoMove = 0;
+	bar.UpdateButtonPictures(me);
+	EXPECT_NE(bar.Buttons[6]->PicName, bar.AltPic[6]);
+	bar.CommandButtonClick(6);
+	EXPECT_FALSE(bar.Buttons[1]->Visible);
+}
+
+// The field's forbid-check byte: below 255 the skill window marks the partner's usable skill
+// with nothing in its reach (the Slime stands far off); at 255 no such mark is made.
+TEST_F(BattleTurnSessionTest, TheForbidCheckMarksSkillsWithNothingInReach)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t forbidCheck;
+		std::uint8_t marked;
+	};
+	const Case cases[] = {
+		{ "checked", 0, 1 },
+		{ "not checked", 255, 0 },
+	};
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		test::TestBattleField battle;
+		TFightField &field = battle.Field();
+		OpenGround(field);
+		PlayerFighter(field);
+		const std::int32_t partner = Npc(field, kPartnerNpc, 5, 20, 4, Player->Id, 1);
+		ASSERT_NE(partner, 0);
+		ASSERT_NE(Npc(field, 10003, 5, 50, 3, 0, 2), 0);
+		field.ActingSlot = partner;
+		Zello_BattleMainForm->ShowFighterCommands(partner);
+		field.ForbidCheck = c.forbidCheck;
+		TZello_BattleSkillForm &skills = *Zello_BattleSkillForm;
+		skills.Show();
+		skills.SkillList->Clear();
+		skills.AddSkillRow(10001, 1, -1, false);
+		skills.UpdateRowStates();
+		ASSERT_FALSE(skills.SkillList->Records.empty());
+		EXPECT_EQ(skills.SkillList->Records[0].Marked, c.marked);
+		skills.Hide();
+	}
+}
+
 TEST_F(BattleCommandSessionTest, TheEffectBarsBattleButtonsActOnTheField)
 {
 	scripted::ScriptedServer server;
@@ -302,6 +379,27 @@ TEST_F(BattleCommandSessionTest, TheEffectBarsBattleButtonsActOnTheField)
 	EXPECT_EQ(field.AutoPlayActive, 0);
 	bar.UpdateEffects();
 	EXPECT_TRUE(bar.BtnBattle16->Visible);
+}
+
+// The battle manager's leave-fight byte shows the bar's leave-fight icon in a battle; outside
+// one the bar clears the byte.
+TEST_F(BattleCommandSessionTest, TheLeaveFightByteShowsItsIconOnlyInBattle)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(TimeEffectStatusForm, nullptr);
+	ASSERT_NE(FightManage, nullptr);
+	TTimeEffectStatusForm &bar = *TimeEffectStatusForm;
+	constexpr int kLeaveFight = 18;
+	FightManage->LeaveFightByte = 1;
+	Player->FightState = 1;
+	bar.UpdateEffects();
+	EXPECT_NE(bar.IconOf(kLeaveFight), nullptr);
+	EXPECT_EQ(FightManage->LeaveFightByte, 1);
+	Player->FightState = 0;
+	bar.UpdateEffects();
+	EXPECT_EQ(bar.IconOf(kLeaveFight), nullptr);
+	EXPECT_EQ(FightManage->LeaveFightByte, 0);
 }
 
 } // namespace
