@@ -90,6 +90,8 @@ public:
 	std::int32_t WaitAt(std::int32_t frame) const;
 	std::uint8_t PoseAt(std::int32_t frame) const;
 	std::uint8_t ActionAt(std::int32_t frame) const;
+	// The frame whose codes show: the last one once the motion has run past its end.
+	std::int32_t ShownFrame() const { return KeysDone != 0 && Finished != 0 && Frame > LastFrame ? Frame - 1 : Frame; }
 	// The glide speed of the current phase.
 	double GlideSpeed() const;
 

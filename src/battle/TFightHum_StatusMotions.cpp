@@ -12,6 +12,7 @@
 #include "battle/TZello_Skill_Sounds.h"
 #include "data/DataTables.h"
 #include "data/TFSkill.h"
+#include "rules/SmallFunctions.h"
 
 namespace orvel {
 
@@ -90,8 +91,7 @@ void TFightHum::AdvanceStatusMotion(FighterMotionSet &Set, const TSkillMotionRec
 	Fivra_TBattleMotion &m = Set.Motion;
 	m.FollowKeyPoints();
 	m.FrameStep();
-	PosX = m.GroundX;
-	PosY = m.GroundY;
+	FollowMotionPath(*this, m);
 	if (m.KeysDone != 0 && m.Finished != 0) RestartStatusMotion(Set);
 	for (std::int32_t i = 1; i <= MotionLightCount(Rec); ++i)
 		Set.Lights[static_cast<std::size_t>(i)]->Update(m.Frame);
@@ -116,9 +116,17 @@ void TFightHum::DrawAfterImages()
 		MotionTrail &t = MotionSets[0]->Motion.Trail[i];
 		if (t.used == 0) continue;
 		stamp.CopyFrom(*this);
+		if (FighterOrderReached(Slot)) stamp.Kind = 2;
 		stamp.ScreenX = t.x;
 		stamp.ScreenY = t.y + lift;
 		stamp.Motion = t.pose;
+		stamp.PoseVariant = t.action;
+		// Variants 4 and on hold a pose taken from the fighter's drawn motion.
+		if (t.action >= 4) {
+			stamp.PoseHeld = 1;
+			stamp.HeldPoseVariant = static_cast<std::uint8_t>(t.action + 1);
+			stamp.ShownMotion = Motion;
+		}
 		stamp.DrawFigure(1, 2, static_cast<std::uint32_t>(DrawArg), t.opacity);
 		t.opacity = static_cast<std::uint8_t>(std::max(0, t.opacity - t.fadeStep));
 		if (t.opacity == 0) t.used = 0;

@@ -35,6 +35,7 @@ constexpr std::int32_t kMaxIndex = 2000;
 constexpr std::int32_t kScreenW = 800, kScreenH = 600;
 
 bool IsSkill60001Group(std::uint16_t S) { return S == 60001 || S == 60002 || S == 60047; }
+
 bool IsOwnKind(const TFightHum &F) { return F.Kind == 1 || F.Kind == 2 || F.Kind == 4 || F.Kind == 24; }
 
 double NowMs() { return static_cast<double>(platform::TickCount()); }
@@ -72,6 +73,12 @@ std::int32_t LightCount(const TSkillMotionRec &M)
 	return std::min<std::int32_t>({ M.EffectCount, 10, static_cast<std::int32_t>(M.Effects.size()) - 1 });
 }
 
+void FaceTarget(TFightHum &T, std::uint8_t D)
+{
+	T.Heading = D;
+	T.MotionSets[1]->Motion.Facing = D;
+}
+
 // The motion a fighter's first set plays moves the fighter itself.
 class FighterMover final : public PresentFighter {
 public:
@@ -105,6 +112,53 @@ private:
 };
 
 } // namespace
+
+void FollowMotionPath(TFightHum &A, Fivra_TBattleMotion &M)
+{
+	M.UpdateDrawY();
+	const std::int32_t lift = M.DrawY - M.ScreenY;
+	if (std::abs(lift) < 1) {
+		A.PosX = M.GroundX;
+		A.PosY = M.GroundY;
+		A.InAir = 0;
+		A.AirHeight = 0;
+	} else {
+		A.PosX = M.DrawX + M.ScrollX;
+		A.PosY = M.DrawY + M.ScrollY;
+		A.InAir = 1;
+		A.AirHeight = lift;
+	}
+	if (M.Phase != 1) return;
+	const std::int32_t frame = M.ShownFrame();
+	A.Motion = M.PoseAt(frame);
+	A.PoseOverride = M.ActionAt(frame);
+	// The frame's walking speed is not handed on: the fighter's speed is also its battle
+	// walk's, and nothing gives it back after the performance.
+}
+
+bool IsCameraFixedSkill(std::uint16_t Id, bool MapBattleZoomed)
+{
+	if (MapBattleZoomed) return false;
+	static constexpr std::array<std::pair<std::uint16_t, std::uint16_t>, 12> kFixed { {
+	    { 10001, 10012 }, { 10015, 10016 }, { 10018, 10020 }, { 10023, 10027 }, { 10050, 10050 }, { 12100, 12100 },
+	    { 13100, 13100 }, { 15996, 15996 }, { 60001, 60002 }, { 60021, 60021 }, { 60041, 60041 }, { 60045, 60046 } } };
+	return std::any_of(kFixed.begin(), kFixed.end(), [Id](const auto &r) { return Id >= r.first && Id <= r.second; });
+}
+
+SkillFacings SkillPhaseFacings(const TFightHum &A, const TFightHum &T, bool Self, std::uint8_t FacingByte)
+{
+	if (Self) {
+		const std::uint8_t d = A.Motion % 8;
+		return { d, d };
+	}
+	// Large fighters face by cells, diagonally.
+	if (A.BodySize > 1 && FacingByte == 1)
+		return { static_cast<std::uint8_t>((9 - DiagonalDirTo(A.CellX, A.CellY, T.CellX, T.CellY)) % 8),
+			static_cast<std::uint8_t>((9 - DiagonalDirTo(T.CellX, T.CellY, A.CellX, A.CellY)) % 8) };
+	std::uint8_t d = FacingToward8(A.PosX, A.PosY, T.PosX, T.PosY);
+	if (FacingByte == 8 && d % 2 == 0) d = static_cast<std::uint8_t>(d + 1);
+	return { d, static_cast<std::uint8_t>((d + 4) % 8) };
+}
 
 // ---- Creation and end.
 
@@ -255,17 +309,13 @@ void TZello_Skill::ResetSteps()
 void TZello_Skill::SetupSkillMotion(TFightHum &A, TFightHum &T)
 {
 	Fivra_TBattleMotion &m = A.MotionSets[0]->Motion;
-	std::uint8_t d;
-	if (ActorSlot == TargetSlot) d = A.Motion % 8;
-	else d = FacingToward8(A.PosX, A.PosY, T.PosX, T.PosY);
+	const SkillFacings f = SkillPhaseFacings(A, T, ActorSlot == TargetSlot, skill_->Byte114);
+	const std::uint8_t d = f.Actor;
 	A.Heading = d;
 	m.Fighter = nullptr;
 	BuildMotionFromRecord(m, *motion_, d, { A.PosX, A.PosY }, { A.PosX, A.PosY }, { T.PosX, T.PosY });
 	m.FighterSlot = static_cast<std::uint8_t>(ActorSlot);
-	if (T.Hp > 0 && ActorSlot != TargetSlot) {
-		T.Heading = static_cast<std::uint8_t>((d + 4) % 8);
-		T.MotionSets[1]->Motion.Facing = T.Heading;
-	}
+	if (T.Hp > 0 && ActorSlot != TargetSlot) FaceTarget(T, f.Target);
 	A.NoBob = 1;
 	T.NoBob = 1;
 }
@@ -286,8 +336,11 @@ void TZello_Skill::SetupSkillSounds(TFightHum &A)
 void TZello_Skill::SetupSkillLights(TFightHum &A)
 {
 	TFightHum *t = Fighter(TargetSlot);
-	if (t == nullptr) return;
-	const std::uint8_t d = FacingToward8(A.PosX, A.PosY, t->PosX, t->PosY);
+	if (t == nullptr || A.Active == 0) return;
+	const SkillFacings f = SkillPhaseFacings(A, *t, ActorSlot == TargetSlot, skill_->Byte114);
+	const std::uint8_t d = f.Actor;
+	A.Heading = d;
+	if (ActorSlot != TargetSlot) FaceTarget(*t, f.Target);
 	for (std::int32_t i = 1; i <= LightCount(*motion_); ++i) {
 		const SkillEffectEntry &e = motion_->Effects[static_cast<std::size_t>(i)];
 		Fivra_TLight &light = *A.MotionSets[0]->Lights[static_cast<std::size_t>(i)];
@@ -312,6 +365,8 @@ void TZello_Skill::SetupSkillLights(TFightHum &A)
 		    e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode, static_cast<std::uint8_t>(e.EffectModeCode % 100),
 		    e.EffectDelay, 0);
 		light.TargetSlot = static_cast<std::uint8_t>(TargetSlot);
+		// The 60003 lights start 400 ms before their entry's time.
+		if (A.ChosenSkill == 60003) light.Delay = e.EffectDelay - 400;
 		if (light.PicBaseName == "S60000" || light.PicBaseName == "S60001") {
 			A.CutInOn = 1;
 			A.CutInFrame = A.CutInShownFrame = 0;
@@ -609,6 +664,34 @@ std::optional<ScreenPoint> TZello_Skill::CameraFocusPoint(const TFightHum &A, st
 	return ScreenPoint { A.PosX, A.PosY + A.CellLift() };
 }
 
+bool TZello_Skill::CameraAtHome() const
+{
+	const Fivra_TBattleGround *g = Fivra_BattleGround;
+	return g == nullptr || (g->ViewX == g->RestX && g->ViewY == g->RestY);
+}
+
+void TZello_Skill::GlideCameraHome(double Speed)
+{
+	Fivra_TBattleGround *g = Fivra_BattleGround;
+	if (g == nullptr) return;
+	// A script glide toward another point gives way to the one home.
+	if (g->Gliding != 0 && (g->GlideToX != g->RestX || g->GlideToY != g->RestY)) g->Gliding = 0;
+	if (g->Gliding == 0) g->GlideStampX = g->GlideStampY = platform::TickCount();
+	g->StartGlide(g->ViewX, g->ViewY, g->RestX, g->RestY);
+	g->GlideStep(Speed);
+	if (g->GlideDone()) g->Gliding = 0;
+}
+
+void TZello_Skill::PointCameraAtActor(const TFightHum &A, const Fivra_TBattleMotion &M)
+{
+	if (FightField == nullptr) return;
+	const ScreenPoint at = FightField->ViewOnly() && Fivra_BattleGround != nullptr
+	    ? ScreenPoint { Fivra_BattleGround->CloseUpPoint.x, Fivra_BattleGround->CloseUpPoint.y }
+	    : ScreenPoint { M.GroundX, M.GroundY + A.CellLift() };
+	if (!FightField->MapBattle() || !IsCameraFixedSkill(Skill, BattleCloseUp().Zoomed))
+		FightField->FocusCameraOnPoint(at, ActorSlot);
+}
+
 void TZello_Skill::StepActorMotion(TFightHum &A)
 {
 	Fivra_TBattleMotion &m = A.MotionSets[0]->Motion;
@@ -626,16 +709,23 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 			m.FollowKeyPoints();
 			m.FrameStep();
 		}
-		// The actor stands on the motion's path.
-		A.PosX = m.GroundX;
-		A.PosY = m.GroundY;
+		FollowMotionPath(A, m);
 		StepActorSequence(A);
 		if (m.KeysDone != 0 && m.Finished != 0) {
 			m.StrikeReached1 = m.StrikeReached2 = 1;
 			MotionStage = 1;
 			m.StrikeTime = platform::TickCount();
 			A.InAir = 0;
+			A.SetIdlePose();
 			A.PoseOverride = 255;
+			// After the strike the camera's next point is home.
+			if (Fivra_TBattleGround *g = Fivra_BattleGround) {
+				g->ReturnToRest = 1;
+				if (const std::size_t next = g->ScriptStep + 1u; next < g->ScriptTargetX.size()) {
+					g->ScriptTargetX[next] = g->RestX;
+					g->ScriptTargetY[next] = g->RestY;
+				}
+			}
 			if (HoldsStage()) {
 				for (std::int32_t s = 1; s < FieldSlots; ++s) {
 					TFightHum *f = Fighter(s);
@@ -662,6 +752,7 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 			MotionStage = 3;
 			break;
 		}
+		if (CameraAtHome()) m.FollowCamera = 0;
 		m.Phase = 2;
 		if (!HoldsStage() && PhaseNo != 3) PhaseNo = 3;
 		m.MoveToTarget(false);
@@ -683,8 +774,14 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 		}
 		break;
 	case 2:
-		ActorMotionDone = 1;
-		MotionStage = 3;
+		if (CameraAtHome()) {
+			ActorMotionDone = 1;
+			MotionStage = 3;
+			break;
+		}
+		GlideCameraHome(0.6);
+		PlaceIdleFighters();
+		PointCameraAtActor(A, m);
 		break;
 	default: break;
 	}

@@ -19,6 +19,7 @@
 
 namespace orvel {
 
+class Fivra_TBattleMotion;
 class Fivra_TLight;
 class TFightHum;
 struct rSkillRec;
@@ -101,6 +102,9 @@ private:
 	void SetupSkillLights(TFightHum &Actor);
 	void StepCamera(TFightHum &Actor);
 	void PlaceIdleFighters();
+	bool CameraAtHome() const;
+	void GlideCameraHome(double Speed);
+	void PointCameraAtActor(const TFightHum &Actor, const Fivra_TBattleMotion &M);
 	void StepActorMotion(TFightHum &Actor);
 	void StepActorSequence(TFightHum &Actor);
 	void StepDarken(std::size_t I);
@@ -143,6 +147,23 @@ std::int32_t MotionLightCount(const TSkillMotionRec &M);
 // 4..7): players show the guard item in the hand, each such fighter its guard light; the
 // item goes once the fighter leaves that motion.
 void StepGuardLook(TFightHum &F);
+
+// A fighter following its motion's path: on the path while it runs along the ground, else
+// in the air above the ground point; from the first key point on with the frame's motion
+// and pose codes.
+void FollowMotionPath(TFightHum &F, Fivra_TBattleMotion &M);
+
+// The directions the skill phase turns the actor and its target to: a fighter casting on
+// itself keeps its facing; a large fighter of a cell-facing skill (facing byte 1) faces
+// diagonally by cells; else the actor faces the target, on an odd direction for facing
+// byte 8, and the target faces back.
+struct SkillFacings {
+	std::uint8_t Actor = 0, Target = 0;
+};
+SkillFacings SkillPhaseFacings(const TFightHum &A, const TFightHum &T, bool Self, std::uint8_t FacingByte);
+
+// Skills whose camera stays put on a map battle; none while a map battle is zoomed.
+bool IsCameraFixedSkill(std::uint16_t Id, bool MapBattleZoomed);
 
 // Makes the skill performance for the action objects.
 std::unique_ptr<SkillPerformance> MakeSkillPerformance(

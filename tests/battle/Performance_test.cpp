@@ -15,6 +15,7 @@
 #include "support/FixtureTables.h"
 #include "support/TempDir.h"
 #include "actors/TEquip.h"
+#include "battle/Fivra_BattleGround.h"
 #include "battle/Fivra_BattleMotion.h"
 #include "battle/Fivra_Light.h"
 #include "battle/Fivra_MotionSkill.h"
@@ -29,6 +30,7 @@
 #include "data/TFSkill.h"
 #include "net/BodyReader.h"
 #include "platform/Clock.h"
+#include "world/Facings.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/MapHost.h"
 
@@ -589,6 +591,145 @@ TEST_F(PerformanceTest, TheDefaultOptionRecordsNoApproachDistance)
 	field_->Fighter(1).FirstActor = 1;
 	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
 	EXPECT_EQ(p.ApproachDistance, 0);
+}
+
+// A fighter on its motion's path stands on it while the path runs along the ground and
+// is in the air above the ground point otherwise; from the first key point on it takes
+// the frame's codes (keeping its own walking speed), the last frame's once the motion has run past its end.
+TEST(PerformanceMotionPath, TheFighterStandsOrFliesAndTakesTheFramesCodes)
+{
+	struct Case {
+		std::int32_t groundY;
+		std::uint8_t phase, keysDone, finished;
+		std::int32_t frame;
+		std::int32_t posY, airHeight;
+		std::uint8_t inAir, motion, pose;
+	};
+	for (const Case c : { Case { 300, 0, 0, 0, 1, 300, 0, 0, 8, 255 }, Case { 260, 0, 0, 0, 1, 300, 40, 1, 8, 255 },
+	         Case { 300, 1, 0, 0, 1, 300, 0, 0, 0x21, 4 }, Case { 260, 1, 0, 0, 2, 300, 40, 1, 0x53, 5 },
+	         Case { 300, 1, 1, 1, 3, 300, 0, 0, 0x53, 5 } }) {
+		Fivra_TBattleMotion m;
+		m.KeyCount = 2;
+		m.KeyPoints[1] = { 100, 300 };
+		m.KeyPoints[2] = { 140, 300 };
+		m.LastFrame = 2;
+		m.FramePoses[1] = 0x21;
+		m.FrameActions[1] = 4;
+		m.StepSpeed[1] = 0.3;
+		m.FramePoses[2] = 0x53;
+		m.FrameActions[2] = 5;
+		m.StepSpeed[2] = 0.4;
+		m.GroundX = m.ScreenX = 120;
+		m.GroundY = m.ScreenY = c.groundY;
+		m.Phase = c.phase;
+		m.KeysDone = c.keysDone;
+		m.Finished = c.finished;
+		m.Frame = c.frame;
+		TFightHum f(1);
+		f.Motion = 8;
+		f.PoseOverride = 255;
+		const double ownSpeed = f.Speed;
+		FollowMotionPath(f, m);
+		EXPECT_EQ(f.PosX, 120) << c.groundY << " " << c.frame;
+		EXPECT_EQ(f.PosY, c.posY) << c.groundY << " " << c.frame;
+		EXPECT_EQ(f.AirHeight, c.airHeight) << c.groundY << " " << c.frame;
+		EXPECT_EQ(f.InAir, c.inAir) << c.groundY << " " << c.frame;
+		EXPECT_EQ(f.Motion, c.motion) << c.groundY << " " << c.frame;
+		EXPECT_EQ(f.PoseOverride, c.pose) << c.groundY << " " << c.frame;
+		EXPECT_DOUBLE_EQ(f.Speed, ownSpeed) << c.groundY << " " << c.frame;
+	}
+}
+
+// At the strike the camera's next point becomes home; once the actor is back the camera
+// glides home at 0.6 pixels a millisecond, and the performance ends when it is there.
+TEST_F(PerformanceTest, TheCameraGlidesHomeAfterTheReturnLeg)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	a.FirstActor = 1;
+	Fivra_TBattleGround &g = EnterBattleGround(nullptr);
+	g.SetRestPos(200, 100);
+	g.SetViewPos(200, 100);
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	ASSERT_FALSE(p.Done());
+	for (int frame = 0; frame < 400 && p.MotionStage == 0; ++frame) {
+		clock.Advance(20);
+		p.Update();
+	}
+	ASSERT_EQ(p.MotionStage, 1);
+	EXPECT_EQ(g.ReturnToRest, 1);
+	const std::size_t next = g.ScriptStep + 1u;
+	EXPECT_EQ(g.ScriptTargetX[next], 200);
+	EXPECT_EQ(g.ScriptTargetY[next], 100);
+	for (int frame = 0; frame < 400 && p.MotionStage == 1; ++frame) {
+		clock.Advance(20);
+		p.Update();
+	}
+	ASSERT_EQ(p.MotionStage, 2);
+	g.SetViewPos(320, 100);
+	clock.Advance(20);
+	p.Update(); // the glide starts here
+	clock.Advance(20);
+	p.Update();
+	EXPECT_EQ(p.MotionStage, 2);
+	EXPECT_EQ(g.ViewX, 308);
+	for (int frame = 0; frame < 30 && p.MotionStage == 2; ++frame) {
+		clock.Advance(20);
+		p.Update();
+	}
+	EXPECT_EQ(g.ViewX, 200);
+	EXPECT_EQ(p.ActorMotionDone, 1);
+	FreeBattleGround();
+}
+
+// The skill phase's facings: a fighter casting on itself keeps its own; a large fighter
+// of a cell-facing skill faces diagonally by cells; otherwise the actor faces the target
+// (on the next odd direction for facing byte 8) and the target faces back.
+TEST_F(PerformanceTest, TheSkillPhaseTurnsActorAndTarget)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	TFightHum &t = Place(2, 5, 10, 2);
+	a.Motion = 8 + 3;
+	const std::uint8_t toward = FacingToward8(a.PosX, a.PosY, t.PosX, t.PosY);
+	const std::uint8_t odd = static_cast<std::uint8_t>(toward % 2 == 0 ? toward + 1 : toward);
+	struct Case {
+		bool self;
+		std::uint8_t bodySize, facingByte, actor, target;
+	};
+	for (const Case c : { Case { true, 1, 0, 3, 3 }, Case { false, 2, 1, 7, 1 }, Case { false, 1, 1, toward, static_cast<std::uint8_t>((toward + 4) % 8) },
+	         Case { false, 2, 0, toward, static_cast<std::uint8_t>((toward + 4) % 8) },
+	         Case { false, 1, 8, odd, static_cast<std::uint8_t>((odd + 4) % 8) } }) {
+		a.BodySize = c.bodySize;
+		const SkillFacings f = SkillPhaseFacings(a, t, c.self, c.facingByte);
+		EXPECT_EQ(f.Actor, c.actor) << int(c.bodySize) << " " << int(c.facingByte);
+		EXPECT_EQ(f.Target, c.target) << int(c.bodySize) << " " << int(c.facingByte);
+	}
+}
+
+// The lights of skill 60003 all start on the target, 50 above it, 400 ms before their
+// entry's time.
+TEST_F(PerformanceTest, The60003LightsStartEarlierOnTheTarget)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	TFightHum &t = Place(2, 5, 10, 2);
+	a.ChosenSkill = 60003;
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	const Fivra_TLight &light = *a.MotionSets[0]->Lights[1];
+	EXPECT_EQ(light.Delay, 2 - 400);
+	ASSERT_GE(light.PathCount, 1);
+	EXPECT_EQ(light.Path[1], (MotionPoint { t.PosX, t.PosY - 50 }));
+}
+
+TEST(PerformanceCamera, TheSkillsWhoseCameraStaysPut)
+{
+	struct Case {
+		std::uint16_t skill;
+		bool zoomed, fixed;
+	};
+	for (const Case c : { Case { 10001, false, true }, Case { 10012, false, true }, Case { 10013, false, false },
+	         Case { 10017, false, false }, Case { 10050, false, true }, Case { 60002, false, true }, Case { 60003, false, false },
+	         Case { 60046, false, true }, Case { 10001, true, false } })
+		EXPECT_EQ(IsCameraFixedSkill(c.skill, c.zoomed), c.fixed) << c.skill << " " << c.zoomed;
 }
 
 // ---- A whole performance on the clock.
