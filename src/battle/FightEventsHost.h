@@ -40,15 +40,4 @@ public:
 	virtual void DebugLine(std::string_view Text) = 0;
 };
 
-class TFightField;
-class TFightHum;
-
-// The event battle's side end, a stand-in until the field records it; the owner then calls
-// its own operation directly and deletes this entry.
-class FightFlowSteps {
-public:
-	virtual ~FightFlowSteps() = default;
-	virtual void RecordEventSideEnd(TFightField &, std::uint8_t /*Side*/) {}
-};
-
 } // namespace orvel

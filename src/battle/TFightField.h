@@ -303,6 +303,8 @@ public:
 	// ---- Range markers.
 	void DrawCellPicture(std::int32_t X, std::int32_t Y, std::int32_t Picture);
 	void DrawRangeMarkers();
+	// The kind marker of every cell in view, each column cut once past the view's corner.
+	void DrawCellKinds();
 	void DrawGoalAreas();
 	void DrawGoalArea(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
 	void DrawChosenSkillRange();
@@ -386,6 +388,9 @@ public:
 	void BuildDrawList();
 	void DrawDrawList();
 	bool IsFighterHidden(std::int32_t Slot) const;
+	// The fall of a fighter with HitFlash set: its fall light, then its knock-down light once
+	// the fall light has passed its first frame.
+	void DrawFighterEffects();
 	void DrawRuins();
 	void DrawRoads();
 	void DrawFloors();
@@ -460,6 +465,10 @@ public:
 	std::int32_t TopSideTwoSlot = 0;
 	std::uint8_t PendingPlaceX = 0, PendingPlaceY = 0;
 	double TimeResetTicks = 0;
+	// Per-turn values the turn start clears: a value before the castle guard rule and the 50
+	// preselected automatic commands.
+	std::int32_t TurnGuardValue = 0;
+	std::array<std::uint8_t, 50> PreselectedAutoCommands {};
 
 	// ---- Command marks, the skill area preview and the mark frame.
 	void DrawActingMark();

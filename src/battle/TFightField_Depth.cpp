@@ -10,6 +10,13 @@ namespace orvel {
 
 namespace {
 
+// The fall light has run past its first frame or has finished.
+bool FallLightPassed(const TFightHum &F)
+{
+	const TMLight &l = F.Light(FighterLight::Fall);
+	return l.CurrentFrame > 1 || l.IsFinished();
+}
+
 constexpr std::uint8_t kSeeThrough = 130;
 constexpr std::size_t kMaxEntries = 2399;
 
@@ -58,9 +65,25 @@ bool TFightField::IsFighterHidden(std::int32_t Slot) const
 	if (Slot <= 0 || Slot >= FieldSlots) return false;
 	const TFightHum &f = Fighter(Slot);
 	if (Slot == HiddenFighterSlot && f.Id == static_cast<std::uint32_t>(HiddenFighterId)) return true;
+	// A fallen fighter gives way to its fall effect.
+	if (f.HitFlash != 0 && f.Hp <= 0 && FallLightPassed(f)) return true;
 	if (HideField == 0) return false;
 	// While a motion hides the field only the fighters taking part in it stay.
 	return f.Acting == 0;
+}
+
+void TFightField::DrawFighterEffects()
+{
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		TFightHum &f = Fighter(s);
+		if (f.Active == 0 || f.HitFlash == 0) continue;
+		// Only NPCs of type 11 carry these effects here; the first other one ends the pass.
+		if (f.NpcType != 11) return;
+		const std::int32_t x = f.ScreenX() - 10, y = f.ScreenY() + 30;
+		f.Light(FighterLight::Fall).Draw(x, y);
+		for (int k = 0; k < 2; ++k)
+			if (FallLightPassed(f)) f.Light(FighterLight::KnockDown).Draw(x, y);
+	}
 }
 
 void TFightField::DrawLayers()

@@ -70,6 +70,7 @@ void TFightField::Draw()
 	DrawReactionLightsBelow();
 	DrawActionLightsBelow();
 	DrawAfterImages();
+	DrawFighterEffects();
 	DrawLayers();
 	DrawStatusMotions();
 	DrawActionLightsAbove();

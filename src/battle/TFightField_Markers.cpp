@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/TFightField.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -71,10 +72,25 @@ void TFightField::DrawCellMarker(std::int32_t X, std::int32_t Y, std::uint8_t Ki
 
 void TFightField::DrawRangeMarkers()
 {
+	DrawCellKinds();
 	DrawGoalAreas();
 	DrawMoveRange();
 	DrawChosenSkillRange();
 	DrawItemSkillRange();
+}
+
+void TFightField::DrawCellKinds()
+{
+	if (Chips.Hidden()) return;
+	const std::int32_t right = ScreenWidth + 100, bottom = ScreenHeight + 100;
+	for (std::int32_t x = 1; x < GridColumns; ++x)
+		for (std::int32_t y = 1; y < GridRows; ++y) {
+			const ScreenPoint p = CellToScreen(x, y);
+			const std::int32_t dx = p.X - ScrollX, dy = p.Y - ScrollY;
+			if (dx > right && dy > bottom) break;
+			// Cells left of or above the view are clipped by the drawing.
+			if (dx <= right && dy <= bottom) Chips.DrawChip(p.X, p.Y, Cells.At(x, y).Kind);
+		}
 }
 
 void TFightField::DrawGridOverlay()
@@ -122,7 +138,7 @@ bool RangeShownFor(const TFightField &F, bool Blocked)
 {
 	if (Blocked || F.ActingSlot < 1 || F.ActingSlot >= FieldSlots) return false;
 	const TFightHum &a = F.Fighter(F.ActingSlot);
-	if (a.Commanded != 0 || a.MoveMode != 0) return false;
+	if (a.Commanded != 0 || a.MoveMode != 0 || a.RangeOff != 0) return false;
 	return !(F.FighterClass(static_cast<std::uint8_t>(F.ActingSlot)) != 0 && F.IsFighterOnAuto(F.ActingSlot) != 0);
 }
 

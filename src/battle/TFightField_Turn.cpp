@@ -273,6 +273,7 @@ void TFightField::StartTurn()
 	AreaPreviewShown = 0;
 	InputLocked = 0;
 	RotationHold.fill(0);
+	PreselectedAutoCommands.fill(0);
 	if (FightManage != nullptr) FightManage->LockPickMode = 0;
 
 	if (TurnNo > 0) ports.ShowMainInterfaceUnlessBattleWindow();
@@ -291,6 +292,8 @@ void TFightField::StartTurn()
 		f.Commanded = 0;
 		f.ResetTurnChoices();
 		f.Joined = 0;
+		f.TurnBytesA.fill(0);
+		f.TurnBytesB.fill(0);
 		if (MapBattle() && f.Id > 0 && f.Side == 2) {
 			const TFightHum *top = TopSideTwoSlot != 0 ? &Fighter(TopSideTwoSlot) : nullptr;
 			if (top == nullptr || f.PosY < top->PosY || (f.PosY == top->PosY && f.PosX < top->PosX)) TopSideTwoSlot = s;
@@ -340,6 +343,7 @@ void TFightField::StartTurn()
 		host_.SetBaseCursor(skill == 0 ? 0 : skill == 10001 ? 6 : skill == 15002 ? 8 : 7);
 	}
 	PlayBattleCry();
+	TurnGuardValue = 0;
 	if (ActingSlot > 0 && Fighter(ActingSlot).Side != 2 && GuardStructureStands())
 		Fighter(ActingSlot).BuildGuardReach(false, 0, 0);
 	if (PendingPlaceX != 0 || PendingPlaceY != 0) {
@@ -354,6 +358,11 @@ void TFightField::StartTurn()
 		}
 		PendingMove = {};
 		PendingPlaceX = PendingPlaceY = 0;
+	}
+	for (std::int32_t s = 1; s <= 100; ++s) {
+		TFightHum &f = Fighter(s);
+		f.TurnEndWord = 0;
+		f.TurnEndValues = {};
 	}
 }
 

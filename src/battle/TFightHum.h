@@ -139,6 +139,7 @@ public:
 	void StepFleeLight(std::int32_t X, std::int32_t Y);
 	void StepLeaveLight(std::int32_t X, std::int32_t Y);
 	TMLight &Light(FighterLight Which) { return *Lights[static_cast<std::size_t>(Which)]; }
+	const TMLight &Light(FighterLight Which) const { return *Lights[static_cast<std::size_t>(Which)]; }
 
 	// ---- Fighter tests.
 	bool CannotAct() const;
@@ -221,6 +222,14 @@ public:
 	std::uint8_t LeaveMark = 0;
 	std::uint8_t WaitsNextTurn = 0;
 	std::uint8_t PartnerNo = 0;
+	// Per-turn values the turn start clears: 7 and 14 bytes with the joined mark, and one
+	// 16-bit and two 32-bit values at its end.
+	std::array<std::uint8_t, 7> TurnBytesA {};
+	std::array<std::uint8_t, 14> TurnBytesB {};
+	std::uint16_t TurnEndWord = 0;
+	std::array<std::int32_t, 2> TurnEndValues {};
+	// The attack reception's two per-turn result bytes, cleared with the turn's choices.
+	std::array<std::uint8_t, 2> ReceptionTurnBytes {};
 
 	// Position and walking in field pixels.
 	std::int32_t PosX = 0, PosY = 0;
@@ -449,6 +458,8 @@ public:
 	std::uint8_t SecondMove = 0;
 	std::uint8_t ThirdCommand = 0;
 	std::int32_t NoMoveMarkers = 0;
+	// Set, the chosen skill's and the pending item's range are not marked.
+	std::uint8_t RangeOff = 0;
 
 	// ---- Move points, move range, siege reach maps and paths.
 	std::int32_t MovePoints() const;

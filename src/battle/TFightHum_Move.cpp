@@ -212,6 +212,7 @@ void TFightHum::ResetTurnChoices()
 	Moved = 0;
 	MoveDone = 0;
 	WalkPending = 0;
+	ReceptionTurnBytes = {};
 	AutoTarget = 0;
 	AutoTargetStructure = 0;
 	AutoTargetKind = 0;

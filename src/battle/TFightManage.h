@@ -171,7 +171,6 @@ public:
 	// ---- The server's messages during a battle, the result summary (own block).
 	void SetEventsHost(FightEventsHost *Host) { events_ = Host; }
 	FightEventsHost &Events() const;
-	std::unique_ptr<FightFlowSteps> Flow = std::make_unique<FightFlowSteps>();
 	void RevFighterLeave(net::BodyReader &Body); // 11/1
 	void RevFighterFlee(net::BodyReader &Body); // 11/17/1
 	void RevItemResult(net::BodyReader &Body); // 50/2

@@ -186,7 +186,8 @@ void TFightManage::RevDeadLeave(net::BodyReader &Body)
 	field.NewRound();
 	TFightHum &f = field.Fighter(slot);
 	if (f.Id == 0) return;
-	if (f.Kind == 1) Flow->RecordEventSideEnd(field, 2);
+	// The local player's own fighter gone: a lost mission of its event battle shows its banner.
+	if (f.Kind == 1) field.ShowMissionFail(2);
 	if (f.OwnerId == OwnId() && Player != nullptr && f.Id == Player->ActivePartnerId) field.MainPartnerLeft = f.Id;
 	if (f.Side == 2 && FNpc != nullptr && f.Id <= 65535
 	    && FNpc->GetNpcRecord(static_cast<std::uint16_t>(f.Id)).Byte112 == 0)

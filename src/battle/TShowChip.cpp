@@ -55,7 +55,7 @@ void TShowChip::DrawChip(std::int32_t X, std::int32_t Y, std::int32_t Kind) cons
 
 void TShowChip::DrawGridChip(std::int32_t X, std::int32_t Y) const
 {
-	if (pictures_ == nullptr || pictures_->GridHidden()) return;
+	if (Hidden()) return;
 	DrawPicture(X, Y, pics_[0]);
 }
 

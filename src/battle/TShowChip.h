@@ -46,6 +46,8 @@ public:
 
 	// The picture index of Kind, -1 for none or a kind out of range.
 	std::int32_t Picture(std::int32_t Kind) const;
+	// The developer switch hides the grid and the kind markers (and no pictures draw nothing).
+	bool Hidden() const { return pictures_ == nullptr || pictures_->GridHidden(); }
 
 private:
 	ChipPictures *pictures_;

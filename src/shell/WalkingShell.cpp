@@ -21,6 +21,7 @@
 #include "hud/HudWindows.h"
 #include "hud/Kestu_DebugMenu.h"
 #include "hud/TalkMsgForm.h"
+#include "hud/Zello_MainBtnForm.h"
 #include "items/Hobra_Equip.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/PackLayout.h"
@@ -335,7 +336,9 @@ void DrawMapNameLine()
 {
 	if (Player == nullptr || World().Get(WorldValue::StoryScenePlaying) != 0) return;
 	const std::string channel = ChannelName() + " ";
-	DrawWhiteText(495, 522, channel + PlayerMapName());
+	// The main button bar in mode 1 moves the box 42 pixels to the left.
+	const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
+	DrawWhiteText(bar != nullptr && bar->Mode == 1 ? 453 : 495, 522, channel + PlayerMapName());
 }
 
 void DescribeWalking(const std::function<void(std::string_view name, std::int64_t value)> &fact)

@@ -208,8 +208,21 @@ TEST_F(CommandTest, TheTurnGoesToTheFirstFighterThatCanActWithTheCountdownRunnin
 	foe.Commanded = 1;
 	field->TurnSeconds = 12;
 	field->RotationHold[0] = field->RotationHold[10] = 1; // the last turn's skill rotation held
+	// Last turn's values, all of them cleared again.
+	field->PreselectedAutoCommands[49] = 1;
+	field->TurnGuardValue = 5;
+	foe.TurnBytesA[6] = foe.TurnBytesB[13] = foe.ReceptionTurnBytes[1] = 1;
+	foe.TurnEndWord = 7;
+	foe.TurnEndValues[1] = -3;
 	field->StartTurn();
 	EXPECT_EQ(field->RotationHold, (std::array<std::uint8_t, 11> {}));
+	EXPECT_EQ(field->PreselectedAutoCommands, (std::array<std::uint8_t, 50> {}));
+	EXPECT_EQ(field->TurnGuardValue, 0);
+	EXPECT_EQ(foe.TurnBytesA, (std::array<std::uint8_t, 7> {}));
+	EXPECT_EQ(foe.TurnBytesB, (std::array<std::uint8_t, 14> {}));
+	EXPECT_EQ(foe.ReceptionTurnBytes, (std::array<std::uint8_t, 2> {}));
+	EXPECT_EQ(foe.TurnEndWord, 0);
+	EXPECT_EQ(foe.TurnEndValues, (std::array<std::int32_t, 2> {}));
 	EXPECT_EQ(ports.judgeShown, 1);
 	EXPECT_EQ(me.Commanded, 1);
 	EXPECT_EQ(foe.Commanded, 0);

@@ -220,14 +220,15 @@ TEST_F(MarkerTest, TheChosenSkillRangeHidesWhileBlockedDoneOrMoving)
 	struct Case {
 		const char *name;
 		bool lock, town;
-		std::uint8_t commanded, moveMode;
+		std::uint8_t commanded, moveMode, rangeOff;
 		bool shown;
 	} cases[] = {
-		{ "shown", false, false, 0, 0, true },
-		{ "a target being locked", true, false, 0, 0, false },
-		{ "a town target being chosen", false, true, 0, 0, false },
-		{ "the command already given", false, false, 1, 0, false },
-		{ "the move range open", false, false, 0, 1, false },
+		{ "shown", false, false, 0, 0, 0, true },
+		{ "a target being locked", true, false, 0, 0, 0, false },
+		{ "a town target being chosen", false, true, 0, 0, 0, false },
+		{ "the command already given", false, false, 1, 0, 0, false },
+		{ "the move range open", false, false, 0, 1, 0, false },
+		{ "the range switched off", false, false, 0, 0, 1, false },
 	};
 	const ScreenPoint own = CellToScreen(f.CellX, f.CellY);
 	for (const Case &c : cases) {
@@ -236,6 +237,7 @@ TEST_F(MarkerTest, TheChosenSkillRangeHidesWhileBlockedDoneOrMoving)
 		host.townTarget = c.town;
 		f.Commanded = c.commanded;
 		f.MoveMode = c.moveMode;
+		f.RangeOff = c.rangeOff;
 		field->DrawChosenSkillRange();
 		const bool ownMarked = std::any_of(host.drawn.begin(), host.drawn.end(),
 		    [&](const test::DrawnPic &d) { return (d.pic == 50 || d.pic == 51) && d.x == own.X && d.y == own.Y; });

@@ -149,6 +149,36 @@ private:
 	net::ReceiveDispatcher dispatcher_;
 };
 
+// 53/3: the local player's own fighter leaving a mission of its own event battle shows the
+// mission's fail banner; another fighter, or a battle that is no mission of its own, does not.
+TEST_F(FightEventsTest, TheOwnFighterDeadTooLongFailsItsOwnEventMission)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t kind;
+		std::int32_t eventValue;
+		bool banner;
+	} const cases[] = {
+		{ "own fighter, own event", 1, 0, true },
+		{ "another player's fighter", 2, 0, false },
+		{ "someone else's event", 1, 77, false },
+	};
+	std::uint8_t slot = 0;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		++slot;
+		host.field.banners.clear();
+		TFightField &field = F();
+		field.WinTexts = { "Kill Foe" };
+		field.LoseTexts = { "All Players Killed" };
+		field.GoalWindowOn = 1;
+		EventBattleValue = c.eventValue != 0 ? c.eventValue : host.field.playerId;
+		Put(slot, kOwnFighterId + slot, c.kind, 4 + slot, 5);
+		EXPECT_EQ(Send(53, 3, test::Bytes({ 4 + slot, 5 })), net::DispatchResult::Handled);
+		EXPECT_EQ(host.field.banners.size(), c.banner ? 1u : 0u);
+	}
+}
+
 TEST_F(FightEventsTest, TurnNumberIsHalvedOutsideCityWars)
 {
 	struct Case {

@@ -12,6 +12,7 @@
 #include "battle/PresentFieldLink.h"
 #include "battle/TFightField.h"
 #include "platform/Clock.h"
+#include "world/Kestu_Light_Effects.h"
 
 namespace orvel {
 namespace {
@@ -717,6 +718,37 @@ TEST_F(TargetTest, KeepWallTestUsesTheLargestStandingWall)
 	EXPECT_TRUE(field->KeepWallUp());
 	field->Elements[2].Solid = 1;
 	EXPECT_FALSE(field->KeepWallUp());
+}
+
+// A fighter that fell with its fall effect gives way to it once the fall light has run past
+// its first frame (or never ran); a living one, or one without the effect, stays drawn.
+TEST_F(FieldTest, AFallenFighterIsHiddenOnceItsFallLightPassesTheFirstFrame)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t hitFlash;
+		std::int32_t hp;
+		bool started;
+		std::uint8_t frame;
+		bool hidden;
+	} const cases[] = {
+		{ "no fall effect", 0, 0, true, 5, false },
+		{ "still alive", 1, 10, true, 5, false },
+		{ "fall light on its first frame", 1, 0, true, 1, false },
+		{ "fall light past its first frame", 1, 0, true, 2, true },
+		{ "no fall light at all", 1, 0, false, 0, true },
+	};
+	TFightHum &f = Place(3, 5, 5);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		f.HitFlash = c.hitFlash;
+		f.Hp = c.hp;
+		TMLight &fall = f.Light(FighterLight::Fall);
+		fall.Reset();
+		if (c.started) fall.Start("S10136", 13, 1, 80);
+		fall.CurrentFrame = c.frame;
+		EXPECT_EQ(field->IsFighterHidden(3), c.hidden);
+	}
 }
 
 } // namespace

@@ -150,5 +150,41 @@ TEST_F(ShowChipTest, MarkersWithoutPicturesDrawNothing)
 	EXPECT_TRUE(pics.drawn.empty());
 }
 
+// The field's kind markers: every cell's kind picture at its screen point less the scroll,
+// cells past the view's right or bottom edge (plus 100) left out, none under the developer
+// switch.
+TEST_F(ShowChipTest, TheFieldMarksEveryCellInViewWithItsKindUnlessTheSwitchHidesThem)
+{
+	SetMarkerPictures(&pics);
+	field = std::make_unique<TFightField>(host, 0, false, false, 0);
+	SetMarkerPictures(nullptr);
+	FightField = field.get();
+	field->ScrollX = field->ScrollY = 0;
+	field->Cells.At(1, 1).Kind = 1;
+	field->Cells.At(2, 2).Kind = 7; // no picture
+	field->Cells.At(3, 2).Kind = 15; // beyond the last kind
+	field->Cells.At(10, 2).Kind = 2;
+	field->Cells.At(11, 2).Kind = 2; // past the right edge
+	field->Cells.At(1, 30).Kind = 3; // past the bottom edge
+	const auto drawnAt = [&](std::int32_t x, std::int32_t y) {
+		const ScreenPoint p = CellToScreen(x, y);
+		std::int32_t pic = -1;
+		for (const test::DrawnPic &d : pics.drawn)
+			if (d.x == p.X && d.y == p.Y) pic = d.pic;
+		return pic;
+	};
+	field->DrawCellKinds();
+	struct Case {
+		std::int32_t x, y, pic;
+	} const cases[] = { { 1, 1, 101 }, { 2, 2, -1 }, { 3, 2, -1 }, { 10, 2, 102 }, { 11, 2, -1 }, { 1, 30, -1 },
+		{ 1, 2, 100 }, { 50, 100, -1 } };
+	for (const Case &c : cases)
+		EXPECT_EQ(drawnAt(c.x, c.y), c.pic) << c.x << "," << c.y;
+	pics.drawn.clear();
+	pics.gridHidden = true;
+	field->DrawCellKinds();
+	EXPECT_TRUE(pics.drawn.empty());
+}
+
 } // namespace
 } // namespace orvel
