@@ -333,6 +333,7 @@ void TFightManage::LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool S
 		c.SavedKind = 0;
 	}
 	f.ResetScroll();
+	f.LoadFieldObjects(chipIndex);
 	f.ChooseCameraMode();
 	const std::size_t marked = std::min<std::size_t>(info.CellCount, rFightEnterInfo::MaxCells);
 	if (marked == 0) return;

@@ -211,6 +211,7 @@ TEST_F(FightManageTest, TheEntryOfTheKindNumberOrOfAGivenMapWithTheStandardFallb
 
 TEST_F(FightManageTest, TheMapGivesTheCellsPassMapLayersAndExits)
 {
+	host.field.chip.Objects = { { 7001, 300, 200 }, { 7002, 100, 50 } };
 	Enter(EntryBody(1, 0, false, 3, {}));
 	ASSERT_NE(FightField, nullptr);
 	EXPECT_EQ(host.groundMode, 2);
@@ -231,6 +232,9 @@ TEST_F(FightManageTest, TheMapGivesTheCellsPassMapLayersAndExits)
 	EXPECT_EQ(F().SideOneExitY, 20);
 	EXPECT_EQ(F().SideTwoExitX, 40);
 	EXPECT_EQ(F().SideTwoExitY, 24);
+	// The chip's scene objects come with the map.
+	ASSERT_EQ(F().GroundObjectCount, 2);
+	EXPECT_EQ(F().GroundObjects[2].X, 100);
 }
 
 TEST_F(FightManageTest, EntrantsCountOnlyWholeRecords)
