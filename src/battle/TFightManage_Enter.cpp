@@ -215,7 +215,7 @@ void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_
 				TFightHum &f = field.Fighter(slot);
 				if (f.TransformNpcId != 0) {
 					// The four 32-bit look codes of the transform NPC, parts 1 to 4, into the
-					// fighter's look digits (as a disguise writes them, Part 0.7).
+					// fighter's look digits (as a disguise writes them).
 					const rNpcRec &t = FNpc->GetNpcRecord(f.TransformNpcId);
 					for (std::uint32_t part = 1; part <= 4; ++part)
 						SeparatePatt(f.PartColour2, t.LookCodes[part - 1], part, -1);

@@ -15,6 +15,7 @@
 namespace orvel {
 
 class TJarvo_ItemImage;
+struct rSkillRec;
 class TStallInFurItem;
 class TFItem;
 class TFCompound2;
@@ -168,6 +169,9 @@ public:
 
 private:
 	void LookUpRangePictures(std::uint16_t skillId, bool second);
+	// The view builders' shared start (nullptr when the forget page took over) and end.
+	SkillInfoFacts *OpenSkillView(const SkillElementAt &element, bool partner);
+	void ShowSkillView(const SkillElementAt &element, const rSkillRec &rec, bool oneRange);
 	void ShowForgetInfo(const SkillElementAt &element, bool partner);
 };
 

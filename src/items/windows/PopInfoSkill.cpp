@@ -242,17 +242,36 @@ void TJarvo_SkillInfoForm::LookUpRangePictures(std::uint16_t skillId, bool secon
 	if (second) RangePic2 = look(base + "-2");
 }
 
-void TJarvo_SkillInfoForm::ShowSkillViewInfo(const SkillElementAt &element)
+SkillInfoFacts *TJarvo_SkillInfoForm::OpenSkillView(const SkillElementAt &element, bool partner)
 {
 	SkillInfoFacts *facts = gSkillInfoFacts;
-	if (facts == nullptr) return;
+	if (facts == nullptr) return nullptr;
 	ForgetMode = facts->ForgetMode();
 	if (ForgetMode) {
-		ShowForgetInfo(element, false);
-		return;
+		ShowForgetInfo(element, partner);
+		return nullptr;
 	}
 	RangePic1 = -1;
 	RangePic2 = -1;
+	return facts;
+}
+
+void TJarvo_SkillInfoForm::ShowSkillView(const SkillElementAt &element, const rSkillRec &rec, bool oneRange)
+{
+	Width = 196;
+	const std::int32_t rows = 20 * static_cast<std::int32_t>(Lines.size()) + 20 + 20 * WrapRows(rec.Description, 196) + 20;
+	// A skill with a single range picture keeps room for it even when the picture is missing.
+	Height = oneRange ? rows + 80 : rows + (RangePic1 != -1 || RangePic2 != -1 ? 40 : 0);
+	PlaceBeside(element.WindowLeft + element.Left, element.WindowTop + element.Top, element.Width, 10, 196);
+	ShowGuidance = rec.Source != 0;
+	if (ShowGuidance) Height += 25;
+	Show();
+}
+
+void TJarvo_SkillInfoForm::ShowSkillViewInfo(const SkillElementAt &element)
+{
+	SkillInfoFacts *facts = OpenSkillView(element, false);
+	if (facts == nullptr) return;
 	const std::uint16_t id = SkillOfEntry(element.Tag);
 	if (FSkill == nullptr || id == 0) return;
 	const rSkillRec &rec = FSkill->GetSkillRecord(id);
@@ -267,26 +286,13 @@ void TJarvo_SkillInfoForm::ShowSkillViewInfo(const SkillElementAt &element)
 	Lines.push_back(rec.Description);
 	const bool oneRange = id == 13410 || id == 12410;
 	LookUpRangePictures(id, !oneRange);
-	Width = 196;
-	const std::int32_t rows = 20 * static_cast<std::int32_t>(Lines.size()) + 20 + 20 * WrapRows(rec.Description, 196) + 20;
-	Height = oneRange ? rows + 80 : rows + (RangePic1 != -1 || RangePic2 != -1 ? 40 : 0);
-	PlaceBeside(element.WindowLeft + element.Left, element.WindowTop + element.Top, element.Width, 10, 196);
-	ShowGuidance = rec.Source != 0;
-	if (ShowGuidance) Height += 25;
-	Show();
+	ShowSkillView(element, rec, oneRange);
 }
 
 void TJarvo_SkillInfoForm::ShowPartnerSkillViewInfo(const SkillElementAt &element)
 {
-	SkillInfoFacts *facts = gSkillInfoFacts;
+	SkillInfoFacts *facts = OpenSkillView(element, true);
 	if (facts == nullptr) return;
-	ForgetMode = facts->ForgetMode();
-	if (ForgetMode) {
-		ShowForgetInfo(element, true);
-		return;
-	}
-	RangePic1 = -1;
-	RangePic2 = -1;
 	const std::uint16_t id = SkillOfEntry(element.Tag);
 	if (FSkill == nullptr || FNpc == nullptr || id == 0) return;
 	const rSkillRec &rec = FSkill->GetSkillRecord(id);
@@ -320,13 +326,7 @@ void TJarvo_SkillInfoForm::ShowPartnerSkillViewInfo(const SkillElementAt &elemen
 	AddSourceLines(Lines, rec.Source);
 	Lines.push_back(rec.Description);
 	LookUpRangePictures(id, true);
-	Width = 196;
-	Height = 20 * static_cast<std::int32_t>(Lines.size()) + 20 + 20 * WrapRows(rec.Description, 196) + 20
-	    + (RangePic1 != -1 || RangePic2 != -1 ? 40 : 0);
-	PlaceBeside(element.WindowLeft + element.Left, element.WindowTop + element.Top, element.Width, 10, 196);
-	ShowGuidance = rec.Source != 0;
-	if (ShowGuidance) Height += 25;
-	Show();
+	ShowSkillView(element, rec, false);
 }
 
 std::string ForgetNoteText(std::uint16_t skillId, bool partner, int followerSlot)
