@@ -62,6 +62,7 @@ void Fivra_TBattleMotion::Reset()
 		t = {};
 	TrailExtra = {};
 	Counter1 = Counter2 = 0;
+	SequenceStamp = 0;
 	YSeg = 1;
 	StepStamp = WaitStamp = StartStamp = platform::TickCount();
 }

@@ -63,6 +63,7 @@ public:
 	// The strike flags and times the battle actions keep on the motion.
 	std::uint8_t StrikeReached1 = 0, StrikeReached2 = 0;
 	std::uint32_t StrikeTime = 0;
+	std::uint32_t SequenceStamp = 0; // when a reaction's sequence frames began, 0 not yet
 
 	// The fighter this motion moves (its drawn position, facing, pose and lift).
 	PresentFighter *Fighter = nullptr;

@@ -3,9 +3,11 @@
 // lights below and above the fighters, the statuses' motions, the after-images, their due
 // sounds and the hit numbers.
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "battle/Fivra_BattleGround.h"
+#include "battle/Fivra_Light.h"
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/PerformanceHooks.h"
 #include "battle/TFightField.h"
@@ -122,6 +124,7 @@ void TFightField::NewRound()
 	ShakeOffset = { 0, 0 };
 	DarkenOn = 0;
 	Brightness = 255;
+	BannerOn = 0;
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		TFightHum &f = Fighter(s);
 		if (f.Active == 0) continue;
@@ -142,7 +145,13 @@ void TFightField::NewRound()
 		for (std::size_t set = 0; set < 2; ++set) {
 			f.MotionSets[set]->Motion.Reset();
 			f.MotionSets[set]->Sound.Clear();
+			// The round's lights start over; those of the action set know their fighter.
+			for (auto &light : f.MotionSets[set]->Lights) {
+				light = std::make_unique<Fivra_TLight>();
+				if (set == 0) light->OwnerSlot = static_cast<std::uint8_t>(s);
+			}
 		}
+		f.BannerName.clear();
 		f.FirstActor = f.ActionBusy = f.AttackBusy = f.BeingHit = f.HitPending = 0;
 		f.MissedBy.fill(0);
 		if (f.HitHpTotal != 0 && f.TimedHitFlag != 0 && f.BarHpTo != -1 && f.BarHpTo != f.Hp) {

@@ -205,6 +205,15 @@ public:
 	std::uint8_t LookValue2 = 0;
 	std::uint16_t LookValue1 = 0, LookValue3 = 0;
 	std::unique_ptr<TMAlphaLight> LookLight;
+	// A look item waiting, per look part 0..6, to be put on the character this fighter
+	// stands for (the local player or one of its partners) at a performance's turn for it.
+	struct PendingLook {
+		std::uint8_t Set = 0;
+		std::uint16_t ItemId = 0;
+	};
+	std::array<PendingLook, 7> PendingLooks {};
+	// Puts the waiting item of Part on the character and clears the wait.
+	void ApplyLookChange(std::size_t Part);
 
 	// ---- Place.
 	std::uint8_t Slot = 0;

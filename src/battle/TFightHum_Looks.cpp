@@ -29,7 +29,31 @@ void PutLookSet(TFightHum &F, std::uint16_t LinkedNpc)
 	}
 }
 
+// The character a look change lands on: the local player for its own fighter, the active
+// partner for kind 4, the partner of the list slot for kind 24.
+THuman *LookWearerOf(const TFightHum &F)
+{
+	if (Player == nullptr) return nullptr;
+	if (F.Kind == 1) return Player;
+	if (F.Kind == 4) return Player->ActivePartnerFollower();
+	if (F.Kind != 24 || F.PartnerNo == 0 || F.PartnerNo >= TBasePlayer::PartnerSlotCount) return nullptr;
+	return Player->PartnerSlot[F.PartnerNo].get();
+}
+
 } // namespace
+
+void TFightHum::ApplyLookChange(std::size_t Part)
+{
+	if ((Kind != 1 && Kind != 4 && Kind != 24) || Part >= PendingLooks.size() || PendingLooks[Part].Set == 0) return;
+	if (THuman *wearer = LookWearerOf(*this)) {
+		wearer->LookSlotAt(Part).Clear();
+		TEquip item;
+		item.ItemId = PendingLooks[Part].ItemId;
+		item.Damage = 250;
+		wearer->SetLookItem(item, false);
+	}
+	PendingLooks[Part] = {};
+}
 
 void SetupNpcFighterLook(TFightHum &F)
 {

@@ -111,9 +111,8 @@ private:
 	Fivra_TBattleMotion &m_;
 };
 
-} // namespace
-
-void FollowMotionPath(TFightHum &A, Fivra_TBattleMotion &M)
+// On the path while it runs along the ground, else in the air above the ground point.
+void PlaceOnMotionPath(TFightHum &A, Fivra_TBattleMotion &M)
 {
 	M.UpdateDrawY();
 	const std::int32_t lift = M.DrawY - M.ScreenY;
@@ -128,12 +127,54 @@ void FollowMotionPath(TFightHum &A, Fivra_TBattleMotion &M)
 		A.InAir = 1;
 		A.AirHeight = lift;
 	}
+}
+
+// A monster of a standing form that takes no hurt motion (NPC record byte 34 = 1, form 2, 3,
+// 5 or 6).
+bool HoldsNpcStance(const TFightHum &F)
+{
+	if (IsOwnKind(F) || FNpc == nullptr) return false;
+	const rNpcRec &npc = FNpc->GetNpcRecord(static_cast<std::uint16_t>(F.Id));
+	const std::uint8_t form = npc.Byte89;
+	return npc.Id != 0 && npc.Byte34 == 1 && (form == 2 || form == 3 || form == 5 || form == 6);
+}
+
+} // namespace
+
+void FollowMotionPath(TFightHum &A, Fivra_TBattleMotion &M)
+{
+	PlaceOnMotionPath(A, M);
 	if (M.Phase != 1) return;
 	const std::int32_t frame = M.ShownFrame();
 	A.Motion = M.PoseAt(frame);
 	A.PoseOverride = M.ActionAt(frame);
-	// The frame's walking speed is not handed on: the fighter's speed is also its battle
-	// walk's, and nothing gives it back after the performance.
+	A.SetSpeed(M.SpeedAt(frame));
+}
+
+void TakeReactionCodes(TFightHum &F, Fivra_TBattleMotion &M, bool NpcStance)
+{
+	if (M.Phase != 1) return;
+	if (NpcStance) {
+		if (F.Side == 1 || F.Side == 4) F.Motion = 30;
+		else if (F.Side == 2) F.Motion = 31;
+		F.PoseOverride = 255;
+		return;
+	}
+	const std::int32_t f = M.Frame;
+	const std::uint8_t code = M.PoseAt(f);
+	if (code >= 96 && code <= 111 && f > 0) {
+		F.Motion = M.PoseAt(f - 1);
+		F.PoseOverride = M.ActionAt(f - 1);
+		const std::uint32_t now = platform::TickCount();
+		if (M.SequenceStamp == 0) M.SequenceStamp = now;
+		F.SequenceCounter = static_cast<std::int32_t>(now - M.SequenceStamp);
+	} else {
+		const std::int32_t shown = F.ActionSkill == 60031 ? 1 : f;
+		F.Motion = M.PoseAt(shown);
+		F.PoseOverride = M.ActionAt(shown);
+		F.SequenceCounter = 0;
+	}
+	F.SetSpeed(M.SpeedAt(f));
 }
 
 bool IsCameraFixedSkill(std::uint16_t Id, bool MapBattleZoomed)
@@ -205,6 +246,7 @@ TZello_Skill::TZello_Skill(AttackField &Field, std::int32_t Actor, std::uint16_t
 		if (!IsOwnKind(*a) && FightManage != nullptr) FightManage->Host().Notice(a->Name + " escaped", 1200);
 	}
 	DoneFlag = 0;
+	ActorSpeedKept = a->Speed;
 	Begin();
 	MarkTargets(*a);
 	AssignReactions();
@@ -216,6 +258,9 @@ TZello_Skill::TZello_Skill(AttackField &Field, std::int32_t Actor, std::uint16_t
 
 TZello_Skill::~TZello_Skill()
 {
+	// The motion drove the actor's walking speed; a fallen actor keeps its fall pose in the
+	// return to rest, which would leave that speed behind.
+	if (TFightHum *a = field_.Fighter(ActorSlot); a != nullptr && ActorSpeedKept) a->SetSpeed(*ActorSpeedKept);
 	ReturnFighterToRest(field_, ActorSlot);
 	if (TargetSlot != ActorSlot) ReturnFighterToRest(field_, TargetSlot);
 	if (TFightHum *a = Fighter(ActorSlot)) a->MotionSets[0]->Motion.Fighter = nullptr;
@@ -377,6 +422,7 @@ void TZello_Skill::SetupSkillLights(TFightHum &A)
 	}
 	// The skill record places no banner number: no banner.
 	A.BannerName.clear();
+	if (FightField != nullptr) FightField->BannerOn = 0;
 	// A joint attack of three turns its first three lights by the actor's half.
 	if (FightField != nullptr && FightField->ComboCount >= 3 && FightField->ComboCount <= 5) {
 		if (Skill != 11000 + FightField->ComboCount) ShowMainInterface(1, false);
@@ -629,7 +675,7 @@ void TZello_Skill::StepCamera(TFightHum &A)
 {
 	if (FightField == nullptr || FightField->CameraMode != 0) return;
 	if (StrikeDone != 0) {
-		FightField->FocusCameraOnFighter(true, ActorSlot);
+		GlideCameraHome(0.15);
 		return;
 	}
 	if (motion_->CameraMode == 2) {
@@ -769,6 +815,7 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 			if (!HoldsStage()) {
 				ActorMotionDone = 1;
 				MotionStage = 3;
+				A.ApplyLookChange(3);
 				Finish();
 			}
 		}
@@ -776,6 +823,7 @@ void TZello_Skill::StepActorMotion(TFightHum &A)
 	case 2:
 		if (CameraAtHome()) {
 			ActorMotionDone = 1;
+			A.ApplyLookChange(3);
 			MotionStage = 3;
 			break;
 		}
@@ -862,13 +910,7 @@ void TZello_Skill::AssignReactions()
 				} else {
 					f->ActionSkill = LinkedMotionId;
 				}
-				if (!IsOwnKind(*f) && FNpc != nullptr) {
-					const rNpcRec &npc = FNpc->GetNpcRecord(static_cast<std::uint16_t>(f->Id));
-					const std::uint8_t form = npc.Byte89;
-					if (npc.Id != 0 && npc.Byte34 == 1 && (form == 2 || form == 3 || form == 5 || form == 6)
-					    && skill_->Byte29 != 11)
-						f->ActionSkill = 60011;
-				}
+				if (HoldsNpcStance(*f) && skill_->Byte29 != 11) f->ActionSkill = 60011;
 			}
 		}
 		if (HoldsStage()) f->ReactionSource = static_cast<std::uint8_t>(ActorSlot);
@@ -1047,8 +1089,8 @@ void TZello_Skill::StepReaction(std::int32_t Slot, TFightHum &F)
 		m.FrameStep();
 	}
 	if (Slot != ActorSlot) {
-		F.PosX = m.GroundX;
-		F.PosY = m.GroundY;
+		PlaceOnMotionPath(F, m);
+		TakeReactionCodes(F, m, HoldsNpcStance(F));
 	}
 	if (m.KeysDone != 0 && m.Finished != 0) m.StrikeReached1 = m.StrikeReached2 = 1;
 }
@@ -1116,6 +1158,13 @@ void TZello_Skill::SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec
 	set.Sound.RestartTimers();
 }
 
+bool TZello_Skill::Collapses(const TFightHum &F) const
+{
+	const std::uint8_t kind = skill_->Byte29;
+	if (F.Hp < 1 && (kind == 8 || kind == 13) && TFSkill::IsSkill14033Group(F.ExtraStatusSkill2)) return true;
+	return F.IsFallen() && (Skill == 14052 || Skill == 14060);
+}
+
 void TZello_Skill::StepStrike()
 {
 	if (PhaseNo == 1) Strike();
@@ -1123,7 +1172,15 @@ void TZello_Skill::StepStrike()
 		bool allReached = true;
 		for (std::int32_t s = 1; s < FieldSlots; ++s) {
 			TFightHum *f = Fighter(s);
-			if (f == nullptr || f->AttackBusy == 0 || f->BeingHit == 0) continue;
+			if (f == nullptr) continue;
+			for (const std::size_t part : { 1u, 2u, 4u, 5u, 6u })
+				f->ApplyLookChange(part);
+			if (f->AttackBusy == 0 || f->BeingHit == 0) continue;
+			// A fighter this skill fells collapses where it stands and holds nothing back.
+			if (f->DeadPose == 0 && Collapses(*f)) {
+				f->SetCollapsePose();
+				continue;
+			}
 			if (f->DeadPose != 0) f->SetOutPose();
 			else StepReaction(s, *f);
 			const Fivra_TBattleMotion &m2 = f->MotionSets[1]->Motion;
@@ -1261,6 +1318,7 @@ void TZello_Skill::Finish()
 		a->CloseUp = 0;
 		a->ReboundPlaying = 0; // the hit back ends with its performance
 	}
+	if (FightField != nullptr) FightField->BannerOn = 0;
 	ActiveFlag = 0;
 	MotionStage = 0;
 	PhaseNo = 0;

@@ -88,6 +88,7 @@ public:
 	std::int32_t CameraStep = 1; // the scripted camera's step, 1..count
 	std::array<std::uint8_t, 101> ReactionDone {}; // per slot: its reaction has returned
 	std::uint8_t SeenMotion = 0; // the actor's motion code of the last frame
+	std::optional<double> ActorSpeedKept; // the actor's walking speed before its motion
 
 private:
 	TFightHum *Fighter(std::int32_t Slot) const;
@@ -104,6 +105,8 @@ private:
 	void PlaceIdleFighters();
 	bool CameraAtHome() const;
 	void GlideCameraHome(double Speed);
+	// The target falls into its collapse pose instead of reacting.
+	bool Collapses(const TFightHum &F) const;
 	void PointCameraAtActor(const TFightHum &Actor, const Fivra_TBattleMotion &M);
 	void StepActorMotion(TFightHum &Actor);
 	void StepActorSequence(TFightHum &Actor);
@@ -152,6 +155,11 @@ void StepGuardLook(TFightHum &F);
 // in the air above the ground point; from the first key point on with the frame's motion
 // and pose codes.
 void FollowMotionPath(TFightHum &F, Fivra_TBattleMotion &M);
+// A reacting fighter's codes of the frame its second motion shows, and that frame's walking
+// speed: a sequence frame (codes 96..111) keeps the frame before on show and counts the
+// milliseconds since the sequence began; reaction 60031 holds frame 1. A monster that holds
+// its stance (NpcStance) stands in its guard motion instead.
+void TakeReactionCodes(TFightHum &F, Fivra_TBattleMotion &M, bool NpcStance);
 
 // The directions the skill phase turns the actor and its target to: a fighter casting on
 // itself keeps its facing; a large fighter of a cell-facing skill (facing byte 1) faces

@@ -4,6 +4,7 @@
 #include "shell/ShellBattleCommand.h"
 
 #include "battle/BattleCommandPorts.h"
+#include "battle/FightAutoHost.h"
 #include "battle/TFightField.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
@@ -71,7 +72,12 @@ public:
 		HideIfShown("Zello_SkillRecordForm");
 	}
 	void HideSoldierRetreatButtons() override { HideIfShown("Wenki_SoldierRetreatBtnAry"); }
-	bool SoldierOrderedBack(std::int32_t) const override { return false; }
+	// The retreat buttons keep one ordered-back mark per fighter slot.
+	bool SoldierOrderedBack(std::int32_t Slot) const override
+	{
+		return Wenki_SoldierRetreatBtnAry != nullptr && Slot >= 1 && Slot <= 100
+		    && Wenki_SoldierRetreatBtnAry->Marks[static_cast<std::size_t>(Slot)] != 0;
+	}
 	void HideStatusWindow() override { HideIfShown("Jarvo_StatusInfoForm"); }
 	void HideNpcSkillWindow() override { HideIfShown("Jarvo_NPCSkillForm"); }
 	void HideFighterMenus() override
@@ -108,11 +114,17 @@ public:
 	{
 		if (!Windows().Visible("Zello_BattleMainForm")) ShowMainInterface(1, false);
 	}
+	// The battle clock keeps no warnings flag: each warning shows once, at its own second.
 	void ClearClockWarnings() override { }
 
+	// No setting of the player or the battle window names these two options.
 	bool AutoBattleOption() const override { return false; }
 	bool FastBattleMoves() const override { return false; }
-	bool RemoteAutoPlay() const override { return false; }
+	// The auto-play tool runs under remote control: the two flags automatic play reads.
+	bool RemoteAutoPlay() const override
+	{
+		return FightAuto != nullptr && FightAuto->AutoPlayRunning() && FightAuto->RemoteControl();
+	}
 	void SendFightCommand(std::uint8_t Sub) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(50, Sub, 0);

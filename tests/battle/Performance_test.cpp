@@ -2,6 +2,8 @@
 // hit split over the motion's moments, the shares of several hits, the timing and window
 // rules, the screen effects, the close-up, the sound names, the number arc and the status
 // skill lists.
+#include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -14,6 +16,8 @@
 #include "support/FixtureSkillMotion.h"
 #include "support/FixtureTables.h"
 #include "support/TempDir.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "actors/TEquip.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/Fivra_BattleMotion.h"
@@ -27,6 +31,7 @@
 #include "battle/TZello_Skill.h"
 #include "battle/TZello_Skill_Sounds.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "data/TFSkill.h"
 #include "net/BodyReader.h"
 #include "platform/Clock.h"
@@ -102,6 +107,22 @@ rSkillRec Aura()
 	return r;
 }
 
+// The local player and the item table a look change reads, for one test.
+struct LookWorld {
+	LookWorld(TPlayer &P, TFItem &Items)
+	{
+		Player = &P;
+		FItem = &Items;
+	}
+	~LookWorld()
+	{
+		Player = nullptr;
+		FItem = nullptr;
+	}
+	LookWorld(const LookWorld &) = delete;
+	LookWorld &operator=(const LookWorld &) = delete;
+};
+
 class PerformanceTest : public ::testing::Test {
 protected:
 	PerformanceTest()
@@ -111,7 +132,7 @@ protected:
 		SeedWorldRandom(11);
 		test::WriteTable(dir_, TFSkill::Spec,
 		    std::vector<rSkillRec> { Skill(kStrike, 2), Skill(kEven, 5, 1, 9), Skill(kOver, 6, 1, 8), Skill(kAllOnOne, 7),
-		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8), Aura(), Skill(60001, 2) });
+		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8), Aura(), Skill(60001, 2), Skill(10020, 2, 8), Skill(10021, 2, 13), Skill(14052, 2) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -305,6 +326,27 @@ TEST_F(PerformanceTest, ResultsStartTheActorsPerformances)
 	// The performance's first reaction pass applied the record: three moments booked.
 	EXPECT_EQ(t.HitHp[1] + t.HitHp[2] + t.HitHp[3], 30);
 	EXPECT_TRUE(a.EffectList.empty());
+}
+
+// The new round clears the skill banner and starts the lights of both motion sets over;
+// the action set's lights still know their fighter.
+TEST_F(PerformanceTest, TheNewRoundClearsTheBannerAndTheSetsLights)
+{
+	TFightHum &f = Place(3, 3, 10, 1);
+	for (std::size_t set = 0; set < 2; ++set) {
+		f.MotionSets[set]->Lights[1]->PicBaseName = "S1001";
+		f.MotionSets[set]->Lights[1]->PathCount = 4;
+	}
+	f.BannerName = "Ln7";
+	field_->BannerOn = 1;
+	field_->NewRound();
+	EXPECT_EQ(field_->BannerOn, 0);
+	EXPECT_TRUE(f.BannerName.empty());
+	for (std::size_t set = 0; set < 2; ++set) {
+		EXPECT_TRUE(f.MotionSets[set]->Lights[1]->PicBaseName.empty()) << set;
+		EXPECT_EQ(f.MotionSets[set]->Lights[1]->PathCount, 0) << set;
+	}
+	EXPECT_EQ(f.MotionSets[0]->Lights[1]->OwnerSlot, 3);
 }
 
 TEST_F(PerformanceTest, ResultRecordsThatChangeNothingOrNoAction)
@@ -595,7 +637,7 @@ TEST_F(PerformanceTest, TheDefaultOptionRecordsNoApproachDistance)
 
 // A fighter on its motion's path stands on it while the path runs along the ground and
 // is in the air above the ground point otherwise; from the first key point on it takes
-// the frame's codes (keeping its own walking speed), the last frame's once the motion has run past its end.
+// the frame's codes and walking speed, the last frame's once the motion has run past its end.
 TEST(PerformanceMotionPath, TheFighterStandsOrFliesAndTakesTheFramesCodes)
 {
 	struct Case {
@@ -604,10 +646,11 @@ TEST(PerformanceMotionPath, TheFighterStandsOrFliesAndTakesTheFramesCodes)
 		std::int32_t frame;
 		std::int32_t posY, airHeight;
 		std::uint8_t inAir, motion, pose;
+		double speed; // 0: the fighter's own
 	};
-	for (const Case c : { Case { 300, 0, 0, 0, 1, 300, 0, 0, 8, 255 }, Case { 260, 0, 0, 0, 1, 300, 40, 1, 8, 255 },
-	         Case { 300, 1, 0, 0, 1, 300, 0, 0, 0x21, 4 }, Case { 260, 1, 0, 0, 2, 300, 40, 1, 0x53, 5 },
-	         Case { 300, 1, 1, 1, 3, 300, 0, 0, 0x53, 5 } }) {
+	for (const Case c : { Case { 300, 0, 0, 0, 1, 300, 0, 0, 8, 255, 0 }, Case { 260, 0, 0, 0, 1, 300, 40, 1, 8, 255, 0 },
+	         Case { 300, 1, 0, 0, 1, 300, 0, 0, 0x21, 4, 0.3 }, Case { 260, 1, 0, 0, 2, 300, 40, 1, 0x53, 5, 0.4 },
+	         Case { 300, 1, 1, 1, 3, 300, 0, 0, 0x53, 5, 0.4 } }) {
 		Fivra_TBattleMotion m;
 		m.KeyCount = 2;
 		m.KeyPoints[1] = { 100, 300 };
@@ -636,8 +679,228 @@ TEST(PerformanceMotionPath, TheFighterStandsOrFliesAndTakesTheFramesCodes)
 		EXPECT_EQ(f.InAir, c.inAir) << c.groundY << " " << c.frame;
 		EXPECT_EQ(f.Motion, c.motion) << c.groundY << " " << c.frame;
 		EXPECT_EQ(f.PoseOverride, c.pose) << c.groundY << " " << c.frame;
-		EXPECT_DOUBLE_EQ(f.Speed, ownSpeed) << c.groundY << " " << c.frame;
+		EXPECT_DOUBLE_EQ(f.Speed, c.speed != 0 ? c.speed : ownSpeed) << c.groundY << " " << c.frame;
 	}
+}
+
+// The motion drives the actor's walking speed; at the end the return to rest gives back the
+// set-up pose's, and an actor that fell during it gets back the speed it had before.
+TEST_F(PerformanceTest, TheActorsWalkingSpeedComesBackAfterItsMotion)
+{
+	for (const std::int32_t hpAtEnd : { 100, 0 }) {
+		TFightHum &a = Place(1, 3, 10, 1);
+		Place(2, 5, 10, 2);
+		a.Speed = 0.125;
+		a.SavedSpeed = 0.5;
+		bool driven = false;
+		{
+			TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+			for (int frame = 0; frame < 100 && !driven; ++frame) {
+				clock.Advance(20);
+				p.Update();
+				driven = std::abs(a.Speed - 0.3) < 1e-6;
+			}
+			a.Hp = hpAtEnd;
+		}
+		EXPECT_TRUE(driven) << hpAtEnd;
+		EXPECT_DOUBLE_EQ(a.Speed, hpAtEnd > 0 ? 0.5 : 0.125) << hpAtEnd;
+	}
+}
+
+// Once the strike is shown (a hit back), the stage holder's camera glides home at 0.15
+// pixels a millisecond.
+TEST_F(PerformanceTest, AfterTheStrikeTheCameraGlidesHomeSlowly)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	a.FirstActor = 1;
+	Fivra_TBattleGround &g = EnterBattleGround(nullptr);
+	g.SetRestPos(200, 100);
+	g.SetViewPos(320, 100);
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	p.StrikeDone = 1;
+	clock.Advance(20);
+	p.Update(); // the glide starts here
+	clock.Advance(20);
+	p.Update();
+	EXPECT_EQ(g.ViewX, 317);
+	FreeBattleGround();
+}
+
+// A target felled by a kind-8 or kind-13 skill while its second extra status is of the 14033
+// group, or already fallen under 14052 or 14060, collapses instead of reacting.
+TEST_F(PerformanceTest, FelledTargetsCollapseInsteadOfReacting)
+{
+	struct Case {
+		std::uint16_t skill, extra;
+		std::int32_t hp;
+		bool collapses;
+	};
+	for (const Case c : { Case { 10020, 14033, 0, true }, Case { 10021, 14060, 0, true }, Case { 10020, 0, 0, false },
+	         Case { 10021, 14060, 50, false }, Case { 14052, 0, 0, true }, Case { 14052, 0, 50, false }, Case { kStrike, 14033, 0, false } }) {
+		Place(1, 3, 10, 1).FirstActor = 1;
+		TFightHum &t = Place(2, 5, 10, 2);
+		t.ExtraStatusSkill2 = c.extra;
+		t.PoseHeld = 0;
+		t.HeldPoseVariant = 0;
+		TZello_Skill p(*field_->Actions, 1, c.skill, 2);
+		ASSERT_FALSE(p.Done()) << c.skill;
+		t.Hp = c.hp;
+		t.AttackBusy = t.BeingHit = 1;
+		for (int frame = 0; frame < 100 && p.PhaseNo == 1; ++frame) {
+			clock.Advance(20);
+			p.Update();
+		}
+		EXPECT_EQ(t.PoseHeld == 1 && t.HeldPoseVariant == 6, c.collapses) << c.skill << " " << c.extra << " " << c.hp;
+	}
+}
+
+// The player's fighter attacking with look items waiting: the strike's reaction step puts
+// on every part but 3, the end of its motion part 3.
+TEST_F(PerformanceTest, TheStrikeAndTheMotionsEndPutOnTheWaitingLooks)
+{
+	test::TempDir dir;
+	std::vector<rItemRec> looks;
+	for (const auto &[id, kind] : std::vector<std::pair<std::uint16_t, std::uint8_t>> { { 31, 2 }, { 41, 3 } }) {
+		rItemRec r;
+		r.Id = id;
+		r.Kind = kind;
+		looks.push_back(r);
+	}
+	test::WriteTable(dir, TFItem::Spec, looks);
+	TFItem items;
+	{
+		test::ScopedGameFolder folder(dir.Path());
+		ASSERT_TRUE(items.ReadFile());
+	}
+	TPlayer player;
+	const LookWorld world(player, items);
+	TFightHum &a = Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	a.Kind = 1;
+	a.FirstActor = 1;
+	a.PendingLooks[2] = { 1, 31 };
+	a.PendingLooks[3] = { 1, 41 };
+	{
+		TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+		for (int frame = 0; frame < 100 && p.PhaseNo == 1; ++frame) {
+			clock.Advance(20);
+			p.Update();
+		}
+		ASSERT_GE(p.PhaseNo, 2);
+		EXPECT_EQ(player.LookSlotAt(2).ItemId, 31);
+		EXPECT_EQ(player.LookSlotAt(3).ItemId, 0);
+		EXPECT_EQ(a.PendingLooks[3].Set, 1);
+		for (int frame = 0; frame < 400 && !p.Done(); ++frame) {
+			clock.Advance(20);
+			p.Update();
+		}
+		EXPECT_TRUE(p.Done());
+	}
+	EXPECT_EQ(player.LookSlotAt(3).ItemId, 41);
+	EXPECT_EQ(a.PendingLooks[3].Set, 0);
+}
+
+// A look item waiting on a fighter goes onto the character it stands for: the local player
+// for its own fighter, the active partner for kind 4, the listed partner for kind 24; other
+// fighters keep theirs. The strike's reaction step puts on every part but 3, the end of the
+// actor's motion part 3.
+TEST(PerformanceLooks, AWaitingLookItemGoesOntoThePlayerOrItsPartner)
+{
+	test::TempDir dir;
+	rItemRec helmet;
+	helmet.Id = 31;
+	helmet.Kind = 2;
+	test::WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { helmet });
+	TFItem items;
+	{
+		test::ScopedGameFolder folder(dir.Path());
+		ASSERT_TRUE(items.ReadFile());
+	}
+	TPlayer player;
+	const LookWorld world(player, items);
+	player.PartnerSlot[3] = std::make_unique<TFollowNpc>(3, 0);
+	player.PartnerSlot[3]->Id = 12003;
+	player.PartnerSlot[5] = std::make_unique<TFollowNpc>(5, 0);
+	player.PartnerSlot[5]->Id = 12005;
+	player.ActivePartner = 3;
+	struct Case {
+		std::uint8_t kind, partnerNo;
+		THuman *wearer;
+	};
+	for (const Case c : { Case { 1, 0, &player }, Case { 4, 0, player.PartnerSlot[3].get() }, Case { 24, 5, player.PartnerSlot[5].get() },
+	         Case { 7, 0, nullptr }, Case { 24, 9, nullptr } }) {
+		for (THuman *h : { static_cast<THuman *>(&player), static_cast<THuman *>(player.PartnerSlot[3].get()),
+		         static_cast<THuman *>(player.PartnerSlot[5].get()) })
+			h->LookSlotAt(2).Clear();
+		TFightHum f(4);
+		f.Kind = c.kind;
+		f.PartnerNo = c.partnerNo;
+		f.PendingLooks[2] = { 1, 31 };
+		f.ApplyLookChange(2);
+		if (c.wearer != nullptr) {
+			EXPECT_EQ(c.wearer->LookSlotAt(2).ItemId, 31) << int(c.kind);
+			EXPECT_EQ(c.wearer->LookSlotAt(2).Damage, 250) << int(c.kind);
+		}
+		const bool kindWears = c.kind == 1 || c.kind == 4 || c.kind == 24;
+		EXPECT_EQ(f.PendingLooks[2].Set, kindWears ? 0 : 1) << int(c.kind);
+		EXPECT_EQ(player.LookSlotAt(2).ItemId != 0, c.kind == 1) << int(c.kind);
+	}
+	TFightHum f(4);
+	f.Kind = 1;
+	f.ApplyLookChange(2); // nothing waits: the slot stays as it is
+	EXPECT_EQ(player.LookSlotAt(2).ItemId, 0);
+	f.ApplyLookChange(7); // no such part
+}
+
+// A reacting fighter shows its second motion's frame codes and takes the frame's walking
+// speed; a sequence frame (96..111) keeps the frame before on show and counts its time;
+// reaction 60031 holds frame 1; a monster holding its stance stands in motion 30 or 31.
+TEST(PerformanceReaction, TheReactingFighterTakesItsFramesCodes)
+{
+	platform::FakeClock clock;
+	platform::SetClock(&clock);
+	clock.Advance(1000);
+	struct Case {
+		std::uint8_t phase;
+		std::int32_t frame;
+		std::int32_t actionSkill;
+		bool stance;
+		std::uint8_t side;
+		std::uint8_t motion, pose;
+		double speed; // 0: the fighter's own
+		bool sequence;
+	};
+	for (const Case c : { Case { 0, 1, 0, false, 1, 8, 255, 0, false }, Case { 1, 1, 0, false, 1, 0x21, 4, 0.3, false },
+	         Case { 1, 2, 0, false, 1, 0x21, 4, 0.4, true }, Case { 1, 3, 0, false, 1, 0x53, 6, 0.5, false },
+	         Case { 1, 3, 60031, false, 1, 0x21, 4, 0.5, false }, Case { 1, 3, 0, true, 1, 30, 255, 0, false },
+	         Case { 1, 3, 0, true, 4, 30, 255, 0, false }, Case { 1, 3, 0, true, 2, 31, 255, 0, false } }) {
+		Fivra_TBattleMotion m;
+		m.LastFrame = 3;
+		const std::array<std::tuple<std::uint8_t, std::uint8_t, double>, 3> frames { { { 0x21, 4, 0.3 }, { 100, 5, 0.4 }, { 0x53, 6, 0.5 } } };
+		for (std::size_t k = 0; k < frames.size(); ++k)
+			std::tie(m.FramePoses[k + 1], m.FrameActions[k + 1], m.StepSpeed[k + 1]) = frames[k];
+		m.Phase = c.phase;
+		m.Frame = c.frame;
+		TFightHum f(2);
+		f.Motion = 8;
+		f.PoseOverride = 255;
+		f.Side = c.side;
+		f.ActionSkill = c.actionSkill;
+		f.SequenceCounter = 7;
+		const double own = f.Speed;
+		TakeReactionCodes(f, m, c.stance);
+		if (c.sequence) {
+			clock.Advance(30);
+			TakeReactionCodes(f, m, c.stance);
+		}
+		const std::string at = std::to_string(c.frame) + " " + std::to_string(c.actionSkill) + " " + std::to_string(c.side);
+		EXPECT_EQ(f.Motion, c.motion) << at;
+		EXPECT_EQ(f.PoseOverride, c.pose) << at;
+		EXPECT_DOUBLE_EQ(f.Speed, c.speed != 0 ? c.speed : own) << at;
+		EXPECT_EQ(f.SequenceCounter, c.phase == 1 && !c.stance ? (c.sequence ? 30 : 0) : 7) << at;
+	}
+	platform::SetClock(nullptr);
 }
 
 // At the strike the camera's next point becomes home; once the actor is back the camera

@@ -12,6 +12,7 @@
 #include "BattleFieldTestSupport.h"
 #include "WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
+#include "battle/BattleCommandPorts.h"
 #include "battle/FieldMoveWay.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
@@ -20,6 +21,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFSkill.h"
+#include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
@@ -162,6 +164,32 @@ TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwners
 	EXPECT_TRUE(ReceivedWhere(server,
 	    [&](std::string_view b) { return b.size() == 11 && b.substr(0, 6) == head && b[10] == '\0'; }));
 	EXPECT_TRUE(skills.Visible);
+}
+
+// The running client's command ports: automatic play under remote control needs both of
+// the player's flags, and a soldier counts as ordered back while the retreat buttons mark it.
+TEST_F(BattleCommandSessionTest, TheCommandPortsReadRemotePlayAndTheRetreatMarks)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	struct Case {
+		std::uint8_t on, remote;
+		bool answer;
+	};
+	for (const Case c : { Case { 0, 0, false }, Case { 1, 0, false }, Case { 0, 1, false }, Case { 1, 1, true } }) {
+		Player->AutoPlay.AutoPlayOn = c.on;
+		Player->RemoteControl = c.remote;
+		EXPECT_EQ(CommandPorts().RemoteAutoPlay(), c.answer) << int(c.on) << " " << int(c.remote);
+	}
+	Player->AutoPlay.AutoPlayOn = Player->RemoteControl = 0;
+	TWenki_SoldierRetreatBtnAry *const shown = Wenki_SoldierRetreatBtnAry;
+	TWenki_SoldierRetreatBtnAry retreat;
+	Wenki_SoldierRetreatBtnAry = &retreat;
+	retreat.Marks[5] = 1;
+	retreat.Marks[0] = 1;
+	for (const std::int32_t slot : { 0, 4, 5, 101 })
+		EXPECT_EQ(CommandPorts().SoldierOrderedBack(slot), slot == 5) << slot;
+	Wenki_SoldierRetreatBtnAry = shown;
 }
 
 // The turn's commands against the scripted server: an item aimed at the own partner goes
