@@ -1113,8 +1113,13 @@ void TZello_Skill::EndReaction(std::int32_t Slot, TFightHum &F)
 	F.AttackBusy = 0;
 	F.BeingHit = 0;
 	if (Slot != ActorSlot) {
-		if (moves) F.SetIdlePose();
-		else F.SetMotion(40);
+		if (moves) {
+			F.SetIdlePose();
+			F.PosX = F.TargetX = m.FinalX;
+			F.PosY = F.TargetY = m.FinalY;
+		} else {
+			F.SetMotion(40);
+		}
 		F.PoseOverride = 255;
 	}
 	PhaseNo = 4;
@@ -1199,6 +1204,9 @@ void TZello_Skill::StepStrike()
 			for (std::size_t i = 1; i < kHitMoments; ++i)
 				if (f->HitApplied[i] == 0 && f->HitHp[i] != 0) ApplyOneHit(*f, *f, i);
 		}
+		// The phase waits for every reaction still on its way back.
+		for (std::int32_t s = 0; s < FieldSlots && PhaseNo == 4; ++s)
+			if (const TFightHum *f = Fighter(s); f != nullptr && f->AttackBusy != 0 && f->BeingHit != 0) PhaseNo = 3;
 	}
 	if (PhaseNo <= 1) return;
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {

@@ -755,6 +755,38 @@ TEST_F(PerformanceTest, FelledTargetsCollapseInsteadOfReacting)
 	}
 }
 
+// The reactions' return: a fighter without a reaction motion is done at once, but the phase
+// stays at 3 while another is still on its way back; that one ends at its motion's end point.
+TEST_F(PerformanceTest, TheReturnPhaseWaitsForEveryReaction)
+{
+	Place(1, 3, 10, 1).FirstActor = 1;
+	TFightHum &still = Place(2, 5, 10, 2);
+	TFightHum &moving = Place(3, 5, 12, 2);
+	TZello_Skill p(*field_->Actions, 1, kStrike, 3);
+	ASSERT_FALSE(p.Done());
+	still.ActionSkill = 0;
+	moving.ActionSkill = 3;
+	Fivra_TBattleMotion &m = moving.MotionSets[1]->Motion;
+	m.FinalX = moving.PosX + 30;
+	m.FinalY = moving.PosY;
+	for (TFightHum *f : { &still, &moving })
+		f->AttackBusy = f->BeingHit = 1;
+	p.PhaseNo = 3;
+	clock.Advance(20);
+	p.Update();
+	EXPECT_EQ(still.AttackBusy, 0);
+	ASSERT_EQ(moving.AttackBusy, 1);
+	EXPECT_EQ(p.PhaseNo, 3);
+	for (int frame = 0; frame < 200 && moving.AttackBusy != 0; ++frame) {
+		clock.Advance(20);
+		p.Update();
+	}
+	EXPECT_EQ(moving.AttackBusy, 0);
+	EXPECT_EQ(p.PhaseNo, 4);
+	EXPECT_EQ(moving.TargetX, m.FinalX);
+	EXPECT_EQ(moving.PosX, m.FinalX);
+}
+
 // The player's fighter attacking with look items waiting: the strike's reaction step puts
 // on every part but 3, the end of its motion part 3.
 TEST_F(PerformanceTest, TheStrikeAndTheMotionsEndPutOnTheWaitingLooks)
