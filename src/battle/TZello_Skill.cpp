@@ -361,6 +361,13 @@ void TZello_Skill::SetupSkillMotion(TFightHum &A, TFightHum &T)
 	BuildMotionFromRecord(m, *motion_, d, { A.PosX, A.PosY }, { A.PosX, A.PosY }, { T.PosX, T.PosY });
 	m.FighterSlot = static_cast<std::uint8_t>(ActorSlot);
 	if (T.Hp > 0 && ActorSlot != TargetSlot) FaceTarget(T, f.Target);
+	// Actor and target stop bobbing, and with them a player's partners or a partner's owner.
+	for (const TFightHum *still : { &A, &T }) {
+		const bool player = still->Kind == 1 || still->Kind == 2, partner = still->Kind == 4;
+		for (std::int32_t s = 1; s < FieldSlots; ++s)
+			if (TFightHum *g = Fighter(s); g != nullptr && ((player && g->OwnerId == still->Id) || (partner && g->Id == still->OwnerId)))
+				g->NoBob = 1;
+	}
 	A.NoBob = 1;
 	T.NoBob = 1;
 }

@@ -787,6 +787,31 @@ TEST_F(PerformanceTest, TheReturnPhaseWaitsForEveryReaction)
 	EXPECT_EQ(moving.PosX, m.FinalX);
 }
 
+// The skill phase stops the bobbing of actor and target, of a player's partners and of a
+// partner's owner; other fighters keep bobbing.
+TEST_F(PerformanceTest, TheSkillPhaseStopsTheBobbingOfTheFightersAndTheirOwnSide)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	a.Kind = 1;
+	TFightHum &pet = Place(2, 3, 12, 1);
+	pet.OwnerId = a.Id;
+	TFightHum &t = Place(3, 5, 10, 2);
+	t.Kind = 4;
+	t.OwnerId = 2000;
+	TFightHum &owner = Place(4, 5, 12, 2);
+	owner.Id = 2000;
+	TFightHum &other = Place(5, 7, 10, 2);
+	for (TFightHum *f : { &a, &pet, &t, &owner, &other })
+		f->NoBob = 0;
+	TZello_Skill p(*field_->Actions, 1, kStrike, 3);
+	ASSERT_FALSE(p.Done());
+	EXPECT_EQ(a.NoBob, 1);
+	EXPECT_EQ(pet.NoBob, 1);
+	EXPECT_EQ(t.NoBob, 1);
+	EXPECT_EQ(owner.NoBob, 1);
+	EXPECT_EQ(other.NoBob, 0);
+}
+
 // The player's fighter attacking with look items waiting: the strike's reaction step puts
 // on every part but 3, the end of its motion part 3.
 TEST_F(PerformanceTest, TheStrikeAndTheMotionsEndPutOnTheWaitingLooks)
