@@ -26,6 +26,7 @@
 #include "net/ReceiveRegistry.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "rules/MallAndCouple.h"
 #include "rules/PetBonds.h"
 #include "rules/RuleActors.h"
 #include "shell/CharacterStart.h"
@@ -67,7 +68,8 @@ public:
 	std::uint32_t CharacterId() const override { return LocalPlayer().Id; }
 	int BattleState() const override { return LocalPlayer().FightState; }
 	std::uint16_t MapNo() const override { return LocalPlayer().MapNo; }
-	std::int32_t PointBalance() const override { return 0; }
+	// The recovery spends the player's mall points.
+	std::int32_t PointBalance() const override { return PlayerMall().MallPoints; }
 	bool HpSpFull() const override
 	{
 		const TPlayer &p = LocalPlayer();

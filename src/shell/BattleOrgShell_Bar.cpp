@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "actors/Kestu_Player.h"
@@ -59,6 +60,7 @@ constexpr std::uint16_t kScheduleItem = 39008;
 constexpr std::uint16_t kLeaveShipTalk = 45022; // the question; the two choices follow
 constexpr std::int32_t kIslandAnswerMs = 10000;
 constexpr std::int32_t kIconMenuKind = 6;
+constexpr std::string_view kAskLeaveStronghold = "\xBD\x54\xA9\x77\xAD\x6E\xC2\xF7\xB6\x7D\xAD\x78\xB9\xCE\xBE\xDA\xC2\x49";
 
 // Auto-play as the bar's icon sees it: the auto-play tool runs and stops it.
 class ShellAutoPlayControl final : public AutoPlayControl {
@@ -109,6 +111,10 @@ public:
 		f.instanceMap = World().Is(WorldValue::IsInstanceMap, p.MapNo);
 		f.minigame = World().Get(WorldValue::MinigameNumber) != 0;
 		const TUtensilManage &u = Utensils();
+		// The house's hourglass bits (machines 1..5, bit 5 the spent effect) as the utensil
+		// manager keeps them.
+		f.hourglass = u.Player().HouseEffectAny;
+		f.hourglassMask = u.Player().HouseEffectFlags;
 		f.houseWork = static_cast<std::uint32_t>(std::max(u.Player().CurrentCraftEntry, 0));
 		bool anyRecord = false;
 		for (int n = 1; n <= kHouseRecords; ++n)
@@ -225,7 +231,11 @@ public:
 		    },
 		    false);
 	}
-	void AskLeaveStronghold() override { }
+	// The alliance window's question (it comes with the guilds); Yes leaves with 39/58.
+	void AskLeaveStronghold() override
+	{
+		Ask(kAskLeaveStronghold, [this] { Send(39, 58, 0); });
+	}
 	void RequestBodyChange() override { }
 	void LeaveFight() override { Send(50, 4, 0); }
 	void AskTeleportToIsland() override

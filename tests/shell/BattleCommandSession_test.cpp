@@ -474,8 +474,9 @@ TEST_F(BattleCommandSessionTest, TheRunAwayButtonFollowsTheCommandBar)
 	EXPECT_EQ(TimeEffectStatusForm->BtnBattle3->PicName, TTimeEffectStatusForm::kRunAwayPicture);
 }
 
-// The house work of the utensil manager shows the bar's fast-finish button on a house map.
-TEST_F(BattleCommandSessionTest, RunningHouseWorkShowsTheFastFinishButton)
+// The utensil manager's house work shows the bar's fast-finish button on a house map, and its
+// hourglass bits the hourglass icon.
+TEST_F(BattleCommandSessionTest, TheHouseWorkAndHourglassShowOnTheBar)
 {
 	scripted::ScriptedServer server;
 	Enter(server);
@@ -488,6 +489,16 @@ TEST_F(BattleCommandSessionTest, RunningHouseWorkShowsTheFastFinishButton)
 	bar.UpdateEffects();
 	EXPECT_TRUE(bar.BtnFastFinish->Visible);
 	Utensils().Player().CurrentCraftEntry = 0;
+
+	constexpr int kHourglass = 5;
+	EXPECT_EQ(bar.IconOf(kHourglass), nullptr);
+	Utensils().Player().HouseEffectFlags = 1;
+	Utensils().Player().HouseEffectAny = 1;
+	bar.UpdateEffects();
+	EXPECT_NE(bar.IconOf(kHourglass), nullptr);
+	EXPECT_TRUE(bar.IsHourglassBitSet(1));
+	EXPECT_FALSE(bar.IsHourglassBitSet(2));
+	Utensils().Player().HouseEffectFlags = Utensils().Player().HouseEffectAny = 0;
 }
 
 // The command frames read the partners' own records as they read the player's: the active
