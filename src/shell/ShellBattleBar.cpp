@@ -604,7 +604,8 @@ private:
 			static_cast<std::uint8_t>(h->GetAttr(kAttrRank)), exp, h->GetAttr(kAttrExploit) };
 	}
 	// An NPC fighter whose record names the picture file "00-1.bmp" is drawn from the
-	// picture set of its picture number, when one exists.
+	// picture set of its figure's picture number (the action id the NPC's sprites are drawn
+	// with), when one exists.
 	static bool DrawNpcSetPortrait(const CmdFighter &F, THuman &Figure, std::int32_t X, std::int32_t Y)
 	{
 		if (F.Kind == kCmdPlayer || F.Kind == 2 || FNpc == nullptr || F.Id == 0 || F.Id > 0xFFFF) return false;
@@ -612,13 +613,13 @@ private:
 		if (FNpc->IndexOfId(id) == 0) return false;
 		const rNpcRec &r = FNpc->GetNpcRecord(id);
 		if (r.PicFile != kNpcSetPortraitFile) return false;
-		Trole_show *set = SpriteSetForPicture(r.PicWord2);
+		Trole_show *set = SpriteSetForPicture(r.PicWord);
 		if (set == nullptr) return false;
 		Figure.ScreenX = X;
 		Figure.ScreenY = Y;
 		const std::uint8_t motion = Figure.FacedMotion(0);
-		if (!set->ReadFrame(r.PicWord2, 0, motion)) return false;
-		set->Draw(r.PicWord2, motion, Figure.FrameCount, Figure.FrameNo, Figure, 0, 255, 1, 255, 0, false, 0, 0);
+		if (!set->ReadFrame(r.PicWord, 0, motion)) return false;
+		set->Draw(r.PicWord, motion, Figure.FrameCount, Figure.FrameNo, Figure, 0, 255, 1, 255, 0, false, 0, 0);
 		return true;
 	}
 	// The look a portrait copies: the player's own record, a partner's own record for the
