@@ -124,6 +124,9 @@ public:
 		    h->StatusSkills.begin() + std::min<std::size_t>(h->StatusSkillCount, h->StatusSkills.size()));
 		f.ExtraStatus1 = h->ExtraStatusSkill1;
 		f.ExtraStatus2 = h->ExtraStatusSkill2;
+		// The two status bytes are the fighter's fixed status slots 2 and 3.
+		f.StatusByte1 = h->Statuses[2].Code;
+		f.StatusByte2 = h->Statuses[3].Code;
 		f.AnchorX = h->ScreenX();
 		f.AnchorY = h->ScreenY();
 		f.Name = h->Name;

@@ -530,5 +530,25 @@ TEST_F(BattleCommandSessionTest, ThePartnersExperienceComesFromTheirOwnRecords)
 	EXPECT_FALSE(CmdWorld()->FighterExp(f).has_value());
 }
 
+// The skill window's seal checks read the two status bytes of the commanding fighter, which
+// are the field's fixed status slots 2 and 3 (178 sealed, 181 SP sealed).
+TEST_F(BattleCommandSessionTest, TheSkillWindowSeesTheFieldsSeal)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const std::int32_t me = PlayerFighter(field);
+	field.Fighter(me).Statuses[3].Code = 178;
+	const auto sealed = CmdWorld()->Fighter(me);
+	ASSERT_TRUE(sealed.has_value());
+	EXPECT_EQ(sealed->StatusByte2, 178);
+	field.Fighter(me).Statuses[3].Code = 0;
+	field.Fighter(me).Statuses[2].Code = 181;
+	EXPECT_EQ(CmdWorld()->Fighter(me)->StatusByte1, 181);
+	EXPECT_EQ(CmdWorld()->Fighter(me)->StatusByte2, 0);
+}
+
 } // namespace
 } // namespace orvel
