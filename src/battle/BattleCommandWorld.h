@@ -181,6 +181,9 @@ public:
 	// The fighter's portrait; the player's partners take their own record's look.
 	virtual void DrawPortrait(const CmdFighter &F, CmdPortrait Style, std::int32_t X, std::int32_t Y) = 0;
 	virtual void DrawLevelNumber(std::uint8_t Level, std::int32_t X, std::int32_t Y) = 0;
+	// The rank icon and its hint of the player (kind 1), the active partner (4) or the extra
+	// partner (24); other kinds draw none.
+	virtual void DrawRankIcon(const CmdFighter &F, std::int32_t X, std::int32_t Y) = 0;
 	virtual void DrawNumber(CmdNumber What, const CmdFighter &F, std::int32_t X, std::int32_t Y) = 0;
 	// The experience bar of the player, the active partner or the extra partner by F's kind.
 	virtual void DrawExpBar(const CmdFighter &F, std::int32_t X, std::int32_t Y) = 0;

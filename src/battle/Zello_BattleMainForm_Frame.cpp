@@ -131,6 +131,7 @@ void TZello_BattleMainForm::DrawFrameParts(const CmdFighter &F, bool Column)
 	ClassIcon->SetHint(hint);
 	ClassIcon->Visible = !classPic.empty();
 	w->DrawLevelNumber(F.Level, o.X + 83, o.Y + 51);
+	w->DrawRankIcon(F, o.X + 70, o.Y - 23);
 	if (Column) {
 		// The status bar's column: the two pairs and the power under the HP, then the
 		// experience bar, the gold above.

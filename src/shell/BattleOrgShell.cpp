@@ -19,15 +19,21 @@
 #include "features/battleorg/BattleOrg_Recv.h"
 #include "features/battleorg/BattleStatusPopups.h"
 #include "features/battleorg/TBattleOrganForm.h"
+#include "items/Kestu_UtensilManage.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/ReceiveRegistry.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "rules/MallAndCouple.h"
+#include "rules/PetBonds.h"
+#include "rules/RuleActors.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellFigures.h"
+#include "shell/ShellRulePlayer.h"
+#include "shell/UtensilShell.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/SoundHost.h"
@@ -42,12 +48,14 @@ namespace {
 
 constexpr std::uint32_t kOrgMusicDelayMs = 50;
 constexpr std::string_view kOrgMusic = "Sound\\BGM0005.wav";
+constexpr std::uint16_t kTrainingUtensilA = 39100, kTrainingUtensilB = 39105;
+constexpr std::string_view kPauseCraftingText = "Crafting, do you want to pause?";
 
 TForm1 *gOrgForm = nullptr;
 
 // The local player's partners as the organisation sees them. The team window, the
-// partners' lives and cages, the utensils' training check, the story-scene player and the
-// command bar are not built yet: they answer as with nothing of theirs in play.
+// partners' cages and the story-scene player are not built yet: they answer as with
+// nothing of theirs in play.
 std::uint8_t OrgPartnerNo(std::uint8_t slot)
 {
 	if (Player == nullptr || slot < 1 || slot > 10) return 0;
@@ -60,7 +68,8 @@ public:
 	std::uint32_t CharacterId() const override { return LocalPlayer().Id; }
 	int BattleState() const override { return LocalPlayer().FightState; }
 	std::uint16_t MapNo() const override { return LocalPlayer().MapNo; }
-	std::int32_t PointBalance() const override { return 0; }
+	// The recovery spends the player's mall points.
+	std::int32_t PointBalance() const override { return PlayerMall().MallPoints; }
 	bool HpSpFull() const override
 	{
 		const TPlayer &p = LocalPlayer();
@@ -81,6 +90,7 @@ public:
 		out.npc = static_cast<std::uint16_t>(f.Id);
 		out.name = f.Name;
 		out.element = f.Element;
+		out.lives = static_cast<std::uint8_t>(f.GetAttr(attr::Lives));
 		out.hp = f.Hp;
 		out.maxHp = f.MaxHp;
 		out.sp = f.Sp;
@@ -101,7 +111,13 @@ public:
 	}
 	std::uint8_t FirstFreeExtraPlace() const override { return LocalPlayer().FreeExtraPartnerIndex(); }
 	std::uint8_t IndexOfExtraPartner(std::uint8_t slot) const override { return LocalPlayer().IndexOfExtraPartner(slot); }
-	bool PartnerCannotFight(std::uint8_t, bool) override { return false; }
+	bool PartnerCannotFight(std::uint8_t slot, bool speak) override
+	{
+		return orvel::PartnerCannotFight(&ShellRulePlayer(), slot, speak);
+	}
+	// Stand-in until Party's partner mini panel (TZello_MiniPetInfo) lands: its owner draws
+	// the panel here; the organisation shows the names and figures without it.
+	void DrawMiniPetPanel(std::uint8_t, std::int32_t, std::int32_t) override { }
 	// A standing figure inside a window stands at (x + 110, y + 205), 5 pixels on in its
 	// battle stance.
 	void DrawStandingFigure(std::uint8_t slot, std::int32_t x, std::int32_t y, bool stance) override
@@ -137,9 +153,19 @@ public:
 		if (no <= 10) roles_[no] = role;
 	}
 	void PartnerAction(std::uint8_t) override { }
-	bool TrainingUtensilInUse() const override { return false; }
-	bool UtensilBusy() const override { return false; }
-	void AskPauseCrafting() override { }
+	// The player's own house holds the training utensil the player is using.
+	bool TrainingUtensilInUse() const override
+	{
+		const TPlayer &p = LocalPlayer();
+		TUtensilManage &u = Utensils();
+		if (u.OwnerId == 0 || static_cast<std::uint32_t>(u.OwnerId) != p.Id) return false;
+		const std::uint16_t index = u.IndexOfId(p.UtensilInUse);
+		const std::uint16_t item = index != 0 ? u.Utensil(index).ItemId : 0;
+		return item == kTrainingUtensilA || item == kTrainingUtensilB;
+	}
+	// A crafting question of the utensil manager is open.
+	bool UtensilBusy() const override { return Utensils().PendingConfirm != 0; }
+	void AskPauseCrafting() override { Utensils().AskStopCrafting(kPauseCraftingText); }
 	bool StoryPlaying() const override { return LocalPlayer().InStoryScene != 0; }
 	void ResumeStory() override { }
 	void HideMissionReview() override { }

@@ -2,9 +2,11 @@
 // the item table, the actions of its clicks, and auto-play as its icon sees it.
 #include "shell/BattleOrgShell.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "actors/Kestu_Player.h"
@@ -19,23 +21,33 @@
 #include "data/TFItem.h"
 #include "data/TableServices.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/battleorg/TimeEffectHost.h"
 #include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/PlayerMenus.h"
 #include "hud/Zello_MainBtnForm.h"
+#include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
+#include "rules/EquipChecks.h"
 #include "rules/MapNumberRules.h"
 #include "rules/RulesLinks.h"
+#include "rules/SmallFunctions.h"
 #include "rules/TimedBoosts.h"
 #include "rules/TimedEffects.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/Jarvo_UI_TalkVariants.h"
+#include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
 
 namespace orvel {
@@ -43,6 +55,12 @@ namespace orvel {
 namespace {
 
 TForm1 *gBarForm = nullptr;
+constexpr int kHouseRecords = 5; // the utensil manager's work records 1..5
+constexpr std::uint16_t kScheduleItem = 39008;
+constexpr std::uint16_t kLeaveShipTalk = 45022; // the question; the two choices follow
+constexpr std::int32_t kIslandAnswerMs = 10000;
+constexpr std::int32_t kIconMenuKind = 6;
+constexpr std::string_view kAskLeaveStronghold = "\xBD\x54\xA9\x77\xAD\x6E\xC2\xF7\xB6\x7D\xAD\x78\xB9\xCE\xBE\xDA\xC2\x49";
 
 // Auto-play as the bar's icon sees it: the auto-play tool runs and stops it.
 class ShellAutoPlayControl final : public AutoPlayControl {
@@ -54,9 +72,10 @@ public:
 	}
 };
 
-// The player's effect bytes come from the timed-effect and boost handlers; the managers not
-// built yet (instances, ships, the castle and city managers, minigames,
-// house work) answer as with nothing of theirs running.
+// The player's effect bytes come from the timed-effect and boost handlers, the house work
+// from the utensil manager, instances and minigames through their world links; the
+// managers not built yet (ships, the castle and city managers) answer as with nothing of
+// theirs running.
 class ShellTimeEffectHost final : public TimeEffectHost {
 public:
 	TimeEffectFacts Facts() override
@@ -88,6 +107,20 @@ public:
 		f.recruitMap = p.MapNo == 11804;
 		f.leaveFight = FightManage != nullptr ? FightManage->LeaveFightByte : 0;
 		f.placeMap = false;
+		f.sceneFlags = FSceneData != nullptr ? FSceneData->GetSceneFlags(p.MapNo) : 0;
+		f.instanceMap = World().Is(WorldValue::IsInstanceMap, p.MapNo);
+		f.minigame = World().Get(WorldValue::MinigameNumber) != 0;
+		const TUtensilManage &u = Utensils();
+		// The house's hourglass bits (machines 1..5, bit 5 the spent effect) as the utensil
+		// manager keeps them.
+		f.hourglass = u.Player().HouseEffectAny;
+		f.hourglassMask = u.Player().HouseEffectFlags;
+		f.houseWork = static_cast<std::uint32_t>(std::max(u.Player().CurrentCraftEntry, 0));
+		bool anyRecord = false;
+		for (int n = 1; n <= kHouseRecords; ++n)
+			anyRecord = anyRecord || u.CraftEntries[static_cast<std::size_t>(n)].ProductId != 0;
+		f.schedule = FindPlayerThingSlot(kScheduleItem) != 0 && u.OwnerId != 0
+		    && static_cast<std::uint32_t>(u.OwnerId) == p.Id && anyRecord;
 		return f;
 	}
 	TimeEffectBattleFacts BattleFacts() override
@@ -110,6 +143,7 @@ public:
 		b.warBattle = f->IsWarBattle();
 		b.cityWarBattle = f->IsCityWarBattle();
 		b.kindByte = f->BattleKind;
+		b.playerInCityWar = World().Is(WorldValue::PlayerInCityWar);
 		// The war-command flag and the city war come with the guild wars and the castle
 		// manager; until then no battle has them.
 		return b;
@@ -142,7 +176,12 @@ public:
 	{
 		return FItem != nullptr && FItem->IndexOfId(item) != 0 && FItem->GetItemRecord(item).AntiSeal != 0;
 	}
-	std::uint16_t UtensilItem(int) override { return 0; }
+	std::uint16_t UtensilItem(int record) override
+	{
+		return record >= 1 && record <= kHouseRecords
+		    ? Utensils().CraftEntries[static_cast<std::size_t>(record)].ProductId
+		    : 0;
+	}
 	void SetCastleFightButton(bool swapped) override
 	{
 		const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
@@ -172,12 +211,50 @@ public:
 	void ForageRequest() override { }
 	void AskEnterInstance() override { }
 	void AskLeaveInstance() override { }
-	void AskLeaveShip() override { }
-	void AskLeaveStronghold() override { }
+	// The talk table's question and its two choices; leaving sends 74/4.
+	void AskLeaveShip() override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		TTalkFigure speaker;
+		const TPlayer &p = LocalPlayer();
+		speaker.Id = static_cast<std::int32_t>(p.Id);
+		speaker.Kind = 1;
+		speaker.BodyType = p.BodyType;
+		speaker.Name = p.Name;
+		box->SetSpeaker(&speaker, true, true);
+		const std::string choices = TalkLine(kLeaveShipTalk + 1) + "\r" + TalkLine(kLeaveShipTalk + 2) + "\r";
+		box->ShowChoices(
+		    TalkLine(kLeaveShipTalk), choices, [this](std::int32_t index) { LeaveShipChoice(index); },
+		    [] {
+			    if (TalkBoxes().MainDialogue != nullptr) TalkBoxes().MainDialogue->Hide();
+		    },
+		    false);
+	}
+	// The alliance window's question (it comes with the guilds); Yes leaves with 39/58.
+	void AskLeaveStronghold() override
+	{
+		Ask(kAskLeaveStronghold, [this] { Send(39, 58, 0); });
+	}
 	void RequestBodyChange() override { }
 	void LeaveFight() override { Send(50, 4, 0); }
-	void AskTeleportToIsland() override { }
-	void OpenPlayerMenuOverIcon(std::int32_t, std::int32_t) override { }
+	void AskTeleportToIsland() override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessageEx(
+			    "Teleport to Island?", kIslandAnswerMs, [] { PlayerBoosts().TeleportToIsland(); }, [] {}, [] {}, false);
+	}
+	// The player context menu of kind 6 centred over the icon, twice its height above it.
+	void OpenPlayerMenuOverIcon(std::int32_t centreX, std::int32_t top) override
+	{
+		TPlayerRBForm *menu = IngameWindows().PlayerMenu;
+		if (menu == nullptr) return;
+		std::int32_t x = centreX - menu->Width / 2;
+		std::int32_t y = top - 2 * menu->Height;
+		x = std::max(std::min(x, static_cast<std::int32_t>(ScreenWidth) - menu->Width + 5), 0);
+		y = std::max(std::min(y, static_cast<std::int32_t>(ScreenHeight) - 2 * menu->Height), 0);
+		menu->OpenFor(0, kIconMenuKind, x - 32, y + 16);
+	}
 	void LeaveSpectating() override
 	{
 		BattleCommandWorld *w = CmdWorld();
@@ -205,8 +282,39 @@ public:
 		if (FightField != nullptr) FightField->AutoPlayActive = 0;
 	}
 	void ShowTownTactics() override { Windows().Show("TownTacticForm"); }
-	void AskRetreatAll() override { }
-	void AskFastFinish() override { }
+
+private:
+	static std::string TalkLine(std::uint16_t id)
+	{
+		return FTalk != nullptr && FTalk->IndexOfId(id) != 0 ? FTalk->GetTalkRecord(id).Text : std::string {};
+	}
+	void LeaveShipChoice(std::int32_t index)
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (index == 1 && box != nullptr) box->Hide();
+		if (index != 0) return;
+		if (LocalPlayer().TeamState == 2) {
+			if (TJarvo_TalkMsgFormPlus *notice = TalkBoxes().MidNotice)
+				notice->ShowText("Cant do in team", 1000, false, false);
+			return;
+		}
+		if (IsTeleportBlocked()) return;
+		Send(74, 4, 0);
+		if (box != nullptr) box->Hide();
+	}
+	void AskRetreatAll() override
+	{
+		TWenki_SoldierRetreatBtnAry *retreat = Wenki_SoldierRetreatBtnAry;
+		if (retreat == nullptr) return;
+		if (retreat->AllRetreating != 0) {
+			ShowNoticeText("Everyone retreat", 2000);
+			return;
+		}
+		Ask("Retreat all units", [] {
+			if (Wenki_SoldierRetreatBtnAry != nullptr) Wenki_SoldierRetreatBtnAry->RetreatAllClick();
+		});
+	}
+	void AskFastFinish() override { Utensils().AskInstantFinish(); }
 };
 
 ShellAutoPlayControl gAutoPlayControl;

@@ -9,7 +9,10 @@
 #include <utility>
 
 #include "actors/Kestu_Player.h"
+#include "battle/FightFieldParts.h"
 #include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/autoplay/MagicBottleForm.h"
@@ -20,7 +23,10 @@
 #include "net/Kestu_Connect.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellBattleField.h"
+#include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -33,9 +39,10 @@ namespace {
 // The village manager is not built yet: the request text its retreat sends carry is kept
 // here until it lands.
 std::string gVillageRequest;
+constexpr std::uint8_t kTownTargetCursor = 7;
 
-// What the small windows ask of the game. The bag items' value attribute and drawn amount,
-// the bottle stores and the war battle's soldiers are not modelled yet and answer 0.
+// What the small windows ask of the game: the minimap frame, the bag, the bottle stores, the
+// team and the war battle's soldiers on the field.
 class ShellSmallWindowsHost final : public SmallWindowsHost {
 public:
 	bool MapFrameVisible() const override { return Windows().Visible("Jarvo_MapFrame1"); }
@@ -111,9 +118,35 @@ public:
 	{
 		return FightField != nullptr ? FightField->GetCellFighter(x, y) : 0;
 	}
-	SoldierFacts Soldier(std::uint8_t) const override { return {}; }
+	SoldierFacts Soldier(std::uint8_t slot) const override
+	{
+		SoldierFacts out;
+		const TFightField *f = FightField;
+		if (f == nullptr || slot < 1 || slot > 100) return out;
+		const TFightHum *h = f->Fighters[slot].get();
+		if (h == nullptr || h->Id == 0) return out;
+		out.exists = true;
+		out.npc = h->Id <= 65535 ? static_cast<std::uint16_t>(h->Id) : 0;
+		out.side = h->Side;
+		out.owner = h->OwnerId;
+		out.controlledByPlayer = f->IsControlledNpc(slot) && h->OwnerId == LocalPlayer().Id;
+		out.cellX = h->CellX;
+		out.cellY = h->CellY;
+		return out;
+	}
 	void SetVillageRequest(std::string text) override { gVillageRequest = std::move(text); }
-	void SetTownTarget(std::uint8_t) override { }
+	// The town tactic window's private target, then the battle manager's town-target pick
+	// with cursor 7: the next click on the field chooses it.
+	void SetTownTarget(std::uint8_t slot) override
+	{
+		if (TownTacticFields *tactic = ShellFightFieldHost().TownTactic()) {
+			tactic->TacticMode = 0;
+			tactic->TacticSlot = slot;
+			tactic->TacticText.clear();
+		}
+		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(kTownTargetCursor);
+		if (FightManage != nullptr) FightManage->SoldierPickMode = 1;
+	}
 	std::string NowText() const override
 	{
 		const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());

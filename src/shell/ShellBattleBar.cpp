@@ -10,6 +10,8 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "battle/BattleCommandStart.h"
 #include "battle/BattleCommandWorld.h"
 #include "battle/FieldMoveWay.h"
@@ -19,6 +21,7 @@
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
 #include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "hud/ChatShell.h"
@@ -50,6 +53,8 @@ namespace {
 constexpr std::uint8_t kSmallWindowKind = 5;
 constexpr std::uint8_t kSkillRecordSub = 18;
 constexpr std::uint8_t kLeaveWatchingChoice = 3;
+constexpr std::uint8_t kAttrExperience = 36, kAttrRank = 67, kAttrExploit = 69;
+constexpr std::string_view kNpcSetPortraitFile = "00-1.bmp";
 
 TFightHum *FieldFighter(std::int32_t Slot)
 {
@@ -119,6 +124,9 @@ public:
 		    h->StatusSkills.begin() + std::min<std::size_t>(h->StatusSkillCount, h->StatusSkills.size()));
 		f.ExtraStatus1 = h->ExtraStatusSkill1;
 		f.ExtraStatus2 = h->ExtraStatusSkill2;
+		// The two status bytes are the fighter's fixed status slots 2 and 3.
+		f.StatusByte1 = h->Statuses[2].Code;
+		f.StatusByte2 = h->Statuses[3].Code;
 		f.AnchorX = h->ScreenX();
 		f.AnchorY = h->ScreenY();
 		f.Name = h->Name;
@@ -396,16 +404,17 @@ public:
 		f.Name = Player->Name;
 		return f;
 	}
-	// Only the player's own experience is kept; the partners' comes with the partner windows.
+	// The experience of the player, the active partner or the extra partner by kind.
 	std::optional<std::pair<std::int64_t, std::uint32_t>> FighterExp(const CmdFighter &F) const override
 	{
-		if (Player == nullptr || F.Kind != kCmdPlayer) return std::nullopt;
-		const auto p = hud::ExpProgressOf(hud::MainStatusValues().Rules, Player->Level, Player->Experience, 0);
+		const auto own = OwnRecord(F);
+		if (!own) return std::nullopt;
+		const auto p = hud::ExpProgressOf(hud::MainStatusValues().Rules, own->level, own->exp, own->expFlag);
 		if (!p) return std::nullopt;
 		return std::pair<std::int64_t, std::uint32_t> { p->reached, p->need };
 	}
-	// The player's share value and the partners' share cards come with the partner windows
-	// (Party, partners and pets); until then no partner shows the card.
+	// The player's share value comes with the partner windows (Party, partners and pets),
+	// which keep it; until then no partner shows the card.
 	std::optional<std::uint16_t> ExpShareOf(const CmdFighter &) const override { return std::nullopt; }
 
 	void DrawPortrait(const CmdFighter &F, CmdPortrait Style, std::int32_t X, std::int32_t Y) override
@@ -417,7 +426,9 @@ public:
 		figure.CopyFrom(*source);
 		figure.Motion = 0;
 		switch (Style) {
-		case CmdPortrait::MainFrame: return DrawRoleImageAt(figure, X, Y);
+		case CmdPortrait::MainFrame:
+			if (DrawNpcSetPortrait(F, figure, X, Y)) return;
+			return DrawRoleImageAt(figure, X, Y);
 		case CmdPortrait::FighterFrame:
 			// Only the player's own fighter draws a head model; the others their NPC's.
 			if (F.Kind != kCmdPlayer) figure.BodyType = 0;
@@ -442,11 +453,17 @@ public:
 		case CmdNumber::Gold: return values.DrawNumberBox(Player != nullptr ? Player->Gold : 0, { X, Y }, true);
 		}
 	}
+	void DrawRankIcon(const CmdFighter &F, std::int32_t X, std::int32_t Y) override
+	{
+		const auto own = OwnRecord(F);
+		if (!own) return;
+		hud::MainStatusValues().DrawRankIcon(own->rank, { X, Y }, own->exploit, 0, 0, { PointerX(), PointerY() });
+	}
 	void DrawExpBar(const CmdFighter &F, std::int32_t X, std::int32_t Y) override
 	{
-		if (Player == nullptr || F.Kind != kCmdPlayer) return;
-		hud::MainStatusValues().DrawExpPair(
-		    Player->Level, Player->Experience, 0, { X, Y }, true, { PointerX(), PointerY() });
+		const auto own = OwnRecord(F);
+		if (!own) return;
+		hud::MainStatusValues().DrawExpPair(own->level, own->exp, own->expFlag, { X, Y }, true, { PointerX(), PointerY() });
 	}
 	void DrawPowerGauge(std::uint16_t Power, std::uint8_t Element, std::int32_t X, std::int32_t Y) override
 	{
@@ -543,7 +560,13 @@ public:
 	}
 	bool VoiceInPacks(std::string_view Name) const override { return IsVoiceInPacks(Name); }
 	void PlayVoice(std::string_view Name) override { PlaySoundEffect(std::string(Name)); }
-	void SetRunAwayButtonAlt(bool) override { }
+	// The bar's run-away button follows the command bar's button 3.
+	void SetRunAwayButtonAlt(bool Alt) override
+	{
+		TTimeEffectStatusForm *bar = TimeEffectStatusForm;
+		if (bar == nullptr || Zello_BattleMainForm == nullptr) return;
+		bar->SetRunAwayPicture(Alt ? Zello_BattleMainForm->AltPic[3] : std::string(TTimeEffectStatusForm::kRunAwayPicture));
+	}
 	void SetWhisperTarget(std::uint32_t Id) override { ChatSetWhisperTarget(static_cast<std::int32_t>(Id)); }
 	void MainStatusSlideIn() override
 	{
@@ -558,6 +581,50 @@ public:
 	std::int32_t PointerX() const override { return Form1 != nullptr && Form1->MouseInfo ? Form1->MouseInfo->X : 0; }
 	std::int32_t PointerY() const override { return Form1 != nullptr && Form1->MouseInfo ? Form1->MouseInfo->Y : 0; }
 private:
+	// The values of the player's own record a frame draws for a fighter of the player's:
+	// the player for kind 1, the active partner for 4, the extra partner for 24.
+	struct OwnValues {
+		std::uint8_t level = 0, expFlag = 0, rank = 0;
+		std::uint32_t exp = 0;
+		std::int32_t exploit = 0;
+	};
+	static std::optional<OwnValues> OwnRecord(const CmdFighter &F)
+	{
+		if (Player == nullptr) return std::nullopt;
+		const THuman *h = nullptr;
+		std::uint32_t exp = 0;
+		if (F.Kind == kCmdPlayer) {
+			h = Player;
+			exp = Player->Experience;
+		} else if (F.Kind == kCmdPartner && F.OwnerId == Player->Id) {
+			h = PartnerObject(Player->ActivePartnerId != 0 ? Player->PartnerSlotById(Player->ActivePartnerId) : 0);
+		} else if (F.Kind == kCmdExtra && F.OwnerId == Player->Id) {
+			h = PartnerObject(Player->ExtraPartnerSlotById(F.Id));
+		}
+		if (h == nullptr) return std::nullopt;
+		if (h != Player) exp = static_cast<std::uint32_t>(h->GetAttr(kAttrExperience));
+		return OwnValues { h->Level, static_cast<std::uint8_t>(h->GetAttr(attr::Rebirth)),
+			static_cast<std::uint8_t>(h->GetAttr(kAttrRank)), exp, h->GetAttr(kAttrExploit) };
+	}
+	// An NPC fighter whose record names the picture file "00-1.bmp" is drawn from the
+	// picture set of its figure's picture number (the action id the NPC's sprites are drawn
+	// with), when one exists.
+	static bool DrawNpcSetPortrait(const CmdFighter &F, THuman &Figure, std::int32_t X, std::int32_t Y)
+	{
+		if (F.Kind == kCmdPlayer || F.Kind == 2 || FNpc == nullptr || F.Id == 0 || F.Id > 0xFFFF) return false;
+		const auto id = static_cast<std::uint16_t>(F.Id);
+		if (FNpc->IndexOfId(id) == 0) return false;
+		const rNpcRec &r = FNpc->GetNpcRecord(id);
+		if (r.PicFile != kNpcSetPortraitFile) return false;
+		Trole_show *set = SpriteSetForPicture(r.PicWord);
+		if (set == nullptr) return false;
+		Figure.ScreenX = X;
+		Figure.ScreenY = Y;
+		const std::uint8_t motion = Figure.FacedMotion(0);
+		if (!set->ReadFrame(r.PicWord, 0, motion)) return false;
+		set->Draw(r.PicWord, motion, Figure.FrameCount, Figure.FrameNo, Figure, 0, 255, 1, 255, 0, false, 0, 0);
+		return true;
+	}
 	// The look a portrait copies: the player's own record, a partner's own record for the
 	// player's partners, else the field's fighter.
 	static const THuman *PortraitSource(const CmdFighter &F)
@@ -571,6 +638,7 @@ private:
 		return FieldFighter(F.Slot);
 	}
 	std::unique_ptr<THuman> portrait_;
+
 };
 
 ShellBattleBarWorld gBattleCommandWorld;

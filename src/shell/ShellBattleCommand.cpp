@@ -72,11 +72,11 @@ public:
 		HideIfShown("Zello_SkillRecordForm");
 	}
 	void HideSoldierRetreatButtons() override { HideIfShown("Wenki_SoldierRetreatBtnAry"); }
-	// The retreat buttons keep one ordered-back mark per fighter slot.
+	// The retreat buttons keep the marks of 90/26 to 90/28.
 	bool SoldierOrderedBack(std::int32_t Slot) const override
 	{
 		return Wenki_SoldierRetreatBtnAry != nullptr && Slot >= 1 && Slot <= 100
-		    && Wenki_SoldierRetreatBtnAry->Marks[static_cast<std::size_t>(Slot)] != 0;
+		    && Wenki_SoldierRetreatBtnAry->Marks[static_cast<std::size_t>(Slot)] == 1;
 	}
 	void HideStatusWindow() override { HideIfShown("Jarvo_StatusInfoForm"); }
 	void HideNpcSkillWindow() override { HideIfShown("Jarvo_NPCSkillForm"); }

@@ -505,33 +505,6 @@ public:
 
 ShellBattleSendState gBattleSendState;
 
-// The village and town send family: the town-tactics command text of the target choice. The
-// village, castle, building and shop windows come with their owners; until then they send
-// what an empty window sends.
-class ShellVillageSendState final : public net::VillageSendState {
-public:
-	net::CastleEditorBytes CastleEditor() override { return {}; }
-	std::uint8_t CastleEditWindowByte() override { return 0; }
-	std::string CastleText() override { return {}; }
-	std::string SummonText() override { return {}; }
-	std::string VillageRequest() override { return {}; }
-	std::string TacticText() override
-	{
-		const TownTacticFields *tactic = gFieldHost.TownTactic();
-		return tactic != nullptr ? tactic->TacticText : std::string();
-	}
-	std::string RetreatText() override { return {}; }
-	net::VillageCard CardInUse() override { return {}; }
-	std::uint8_t ThingSlot() override { return 0; }
-	std::int32_t PlayerId() override { return gFieldHost.PlayerId(); }
-	std::string StructRequest() override { return {}; }
-	std::string StructChangeText() override { return {}; }
-	net::MillFields Mill() override { return {}; }
-	std::string ShopText() override { return {}; }
-	std::string SaleText() override { return {}; }
-};
-
-ShellVillageSendState gVillageSendState;
 
 } // namespace
 
@@ -541,7 +514,6 @@ void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop)
 {
 	Connect.Sources().battle = &gBattleSendState;
 	InstallShellBattleCommand();
-	Connect.Sources().village = &gVillageSendState;
 	Loop.AddPoller([] { gFieldHost.RunTimers(); });
 	// The local player's battle state is the player's own byte.
 	World().Set(WorldValue::PlayerBattleState,

@@ -8,6 +8,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/Scene_Recv.h"
+#include "battle/FightFieldParts.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "hud/Calculators.h"
@@ -35,6 +36,7 @@
 #include "shell/BattleOrgShell.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellBattleField.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -271,8 +273,9 @@ public:
 
 SharedAssortedSendState gSharedAssortedSendState;
 
-// Kinds 70, 90, 92 and 93: the retreat buttons' request text; the village, castle and city
-// windows are not built yet and send what empty windows send.
+// Kinds 70, 90, 92 and 93: the retreat buttons' request text and the town-tactics command
+// text of the battle's target choice; the village, castle and city windows are not built
+// yet and send what empty windows send.
 class SharedVillageSendState final : public net::VillageSendState {
 public:
 	net::CastleEditorBytes CastleEditor() override { return {}; }
@@ -280,7 +283,11 @@ public:
 	std::string CastleText() override { return {}; }
 	std::string SummonText() override { return {}; }
 	std::string VillageRequest() override { return BattleOrgVillageRequest(); }
-	std::string TacticText() override { return {}; }
+	std::string TacticText() override
+	{
+		const TownTacticFields *tactic = ShellFightFieldHost().TownTactic();
+		return tactic != nullptr ? tactic->TacticText : std::string();
+	}
 	std::string RetreatText() override { return {}; }
 	net::VillageCard CardInUse() override { return {}; }
 	std::uint8_t ThingSlot() override { return 0; }

@@ -389,7 +389,8 @@ TEST_F(SkillWindowTest, TheMainFrameDrawsItsValuesAtTheirPlaces)
 		world.acting = 1;
 		world.draws.clear();
 		bar->DrawMainFrame();
-		std::vector<std::string> want { at("portrait0", c.shown, ox + 30, oy + 44), at("level", 12, ox + 83, oy + 51) };
+		std::vector<std::string> want { at("portrait0", c.shown, ox + 30, oy + 44), at("level", 12, ox + 83, oy + 51),
+			at("rank", c.shown, ox + 70, oy - 23) };
 		if (c.column)
 			for (std::string line : column)
 				want.push_back(line.replace(line.find(" 1 "), 3, " " + std::to_string(c.shown) + " "));

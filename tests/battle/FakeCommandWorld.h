@@ -240,6 +240,7 @@ public:
 		Drawn("portrait" + std::to_string(static_cast<int>(Style)), F.Slot, X, Y);
 	}
 	void DrawLevelNumber(std::uint8_t Level, std::int32_t X, std::int32_t Y) override { Drawn("level", Level, X, Y); }
+	void DrawRankIcon(const CmdFighter &F, std::int32_t X, std::int32_t Y) override { Drawn("rank", F.Slot, X, Y); }
 	void DrawNumber(CmdNumber What, const CmdFighter &F, std::int32_t X, std::int32_t Y) override
 	{
 		Drawn("number" + std::to_string(static_cast<int>(What)), F.Slot, X, Y);

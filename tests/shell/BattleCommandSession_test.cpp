@@ -13,7 +13,9 @@
 #include "WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "battle/BattleCommandPorts.h"
+#include "battle/BattleCommandWorld.h"
 #include "battle/FieldMoveWay.h"
+#include "battle/FightFieldParts.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "battle/Zello_BattleMainForm.h"
@@ -23,12 +25,15 @@
 #include "data/TFSkill.h"
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
+#include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
+#include "shell/ShellBattleField.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
 
@@ -428,6 +433,147 @@ TEST_F(BattleCommandSessionTest, TheLeaveFightByteShowsItsIconOnlyInBattle)
 	bar.UpdateEffects();
 	EXPECT_EQ(bar.IconOf(kLeaveFight), nullptr);
 	EXPECT_EQ(FightManage->LeaveFightByte, 0);
+}
+
+// The retreat buttons read the war battle's soldiers from the field: 90/27 marks the army of
+// the soldier on a cell (same NPC, side and owner), the field draws those marks, and the unit
+// button sends the soldier's cell with 90/15; the private target starts the town-target pick.
+TEST_F(BattleTurnSessionTest, TheRetreatButtonsActOnTheFieldsSoldiers)
+{
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	ASSERT_NE(Wenki_SoldierRetreatBtnAry, nullptr);
+	ASSERT_NE(FightManage, nullptr);
+	TWenki_SoldierRetreatBtnAry &buttons = *Wenki_SoldierRetreatBtnAry;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	OpenGround(field);
+	field.BattleKind = 13; // a war battle: NPC fighters with an owner are soldiers
+	PlayerFighter(field);
+	const std::int32_t mine = Npc(field, kPartnerNpc, 5, 10, 7, Player->Id, 1);
+	const std::int32_t mine2 = Npc(field, kPartnerNpc, 6, 12, 7, Player->Id, 1);
+	const std::int32_t theirs = Npc(field, kPartnerNpc, 7, 14, 7, 99, 1);
+	ASSERT_NE(theirs, 0);
+	buttons.MarkArmy(5, 10);
+	EXPECT_EQ(buttons.Marks[static_cast<std::size_t>(mine)], 1);
+	EXPECT_EQ(buttons.Marks[static_cast<std::size_t>(mine2)], 1);
+	EXPECT_EQ(buttons.Marks[static_cast<std::size_t>(theirs)], 0);
+	EXPECT_TRUE(CommandPorts().SoldierOrderedBack(mine));
+	EXPECT_FALSE(CommandPorts().SoldierOrderedBack(theirs));
+
+	buttons.ShowFor(static_cast<std::uint8_t>(theirs));
+	buttons.RetreatUnitClick();
+	EXPECT_TRUE(Received(server, "5A 0F 07 0E"));
+
+	// 90/28: every soldier the player owns.
+	buttons.Reset();
+	buttons.MarkAll();
+	EXPECT_EQ(buttons.Marks[static_cast<std::size_t>(mine2)], 1);
+	EXPECT_EQ(buttons.Marks[static_cast<std::size_t>(theirs)], 0);
+
+	buttons.ShowFor(static_cast<std::uint8_t>(mine));
+	buttons.SetTownTargetClick();
+	EXPECT_EQ(FightManage->SoldierPickMode, 1);
+	const TownTacticFields *tactic = ShellFightFieldHost().TownTactic();
+	ASSERT_NE(tactic, nullptr);
+	EXPECT_EQ(tactic->TacticSlot, mine);
+	EXPECT_EQ(tactic->TacticMode, 0);
+}
+
+// The command bar's button 3 and the bar's run-away button change pictures together once
+// the commanding fighter has acted.
+TEST_F(BattleCommandSessionTest, TheRunAwayButtonFollowsTheCommandBar)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(TimeEffectStatusForm, nullptr);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const std::int32_t me = PlayerFighter(field);
+	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
+	field.Fighter(me).Commanded = 1;
+	bar.UpdateButtonPictures(me);
+	EXPECT_EQ(TimeEffectStatusForm->BtnBattle3->PicName, bar.AltPic[3]);
+	field.Fighter(me).Commanded = 0;
+	bar.UpdateButtonPictures(me);
+	EXPECT_EQ(TimeEffectStatusForm->BtnBattle3->PicName, TTimeEffectStatusForm::kRunAwayPicture);
+}
+
+// The utensil manager's house work shows the bar's fast-finish button on a house map, and its
+// hourglass bits the hourglass icon.
+TEST_F(BattleCommandSessionTest, TheHouseWorkAndHourglassShowOnTheBar)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(TimeEffectStatusForm, nullptr);
+	TTimeEffectStatusForm &bar = *TimeEffectStatusForm;
+	Player->MapNo = 63501;
+	bar.UpdateEffects();
+	EXPECT_FALSE(bar.BtnFastFinish->Visible);
+	Utensils().Player().CurrentCraftEntry = 2;
+	bar.UpdateEffects();
+	EXPECT_TRUE(bar.BtnFastFinish->Visible);
+	Utensils().Player().CurrentCraftEntry = 0;
+
+	constexpr int kHourglass = 5;
+	EXPECT_EQ(bar.IconOf(kHourglass), nullptr);
+	Utensils().Player().HouseEffectFlags = 1;
+	Utensils().Player().HouseEffectAny = 1;
+	bar.UpdateEffects();
+	EXPECT_NE(bar.IconOf(kHourglass), nullptr);
+	EXPECT_TRUE(bar.IsHourglassBitSet(1));
+	EXPECT_FALSE(bar.IsHourglassBitSet(2));
+	Utensils().Player().HouseEffectFlags = Utensils().Player().HouseEffectAny = 0;
+}
+
+// The command frames read the partners' own records as they read the player's: the active
+// partner's experience inside its level, none for a partner of someone else.
+TEST_F(BattleCommandSessionTest, ThePartnersExperienceComesFromTheirOwnRecords)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	const std::uint8_t slot = Player->AddPartner(kPartnerNpc);
+	ASSERT_NE(slot, 0);
+	Player->SetActivePartner(static_cast<std::uint16_t>(kPartnerNpc));
+	TFollowNpc &partner = *Player->PartnerSlot[slot];
+	Player->Level = partner.Level = 3;
+	Player->Experience = 40;
+	partner.AttrValues[36] = 40;
+	CmdFighter me;
+	me.Kind = kCmdPlayer;
+	const auto own = CmdWorld()->FighterExp(me);
+	ASSERT_TRUE(own.has_value());
+	CmdFighter f;
+	f.Kind = kCmdPartner;
+	f.Id = kPartnerNpc;
+	f.OwnerId = Player->Id;
+	EXPECT_EQ(CmdWorld()->FighterExp(f), own);
+	partner.AttrValues[36] = 41;
+	ASSERT_TRUE(CmdWorld()->FighterExp(f).has_value());
+	EXPECT_EQ(CmdWorld()->FighterExp(f)->first, own->first + 1);
+	f.OwnerId = 99;
+	EXPECT_FALSE(CmdWorld()->FighterExp(f).has_value());
+}
+
+// The skill window's seal checks read the two status bytes of the commanding fighter, which
+// are the field's fixed status slots 2 and 3 (178 sealed, 181 SP sealed).
+TEST_F(BattleCommandSessionTest, TheSkillWindowSeesTheFieldsSeal)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const std::int32_t me = PlayerFighter(field);
+	field.Fighter(me).Statuses[3].Code = 178;
+	const auto sealed = CmdWorld()->Fighter(me);
+	ASSERT_TRUE(sealed.has_value());
+	EXPECT_EQ(sealed->StatusByte2, 178);
+	field.Fighter(me).Statuses[3].Code = 0;
+	field.Fighter(me).Statuses[2].Code = 181;
+	EXPECT_EQ(CmdWorld()->Fighter(me)->StatusByte1, 181);
+	EXPECT_EQ(CmdWorld()->Fighter(me)->StatusByte2, 0);
 }
 
 } // namespace

@@ -16,6 +16,7 @@ constexpr std::uint8_t kOrgPetKind = 19;
 constexpr std::uint8_t kOrgKind = 86;
 constexpr std::uint32_t kOrgOwner = 1;
 constexpr std::uint16_t kOrgGuard = 10001, kOrgMerchant = 10002, kOrgSlime = 10003, kOrgPony = 10005;
+constexpr std::uint8_t kOrgAttrKind = 8, kOrgPartnerAttr = 2, kOrgLives = 65;
 
 void OrgPut(std::string &s, std::uint32_t v, int bytes)
 {
@@ -32,6 +33,18 @@ std::string OrgPartnerJoins(std::uint16_t npc)
 	return b;
 }
 
+// A partner's lives (8/2: its slot, the code, sign 1, the value, no extra, quiet); a
+// partner with none may not fight.
+std::string OrgPartnerLives(std::uint8_t slot, std::uint8_t lives)
+{
+	std::string b { static_cast<char>(kOrgAttrKind), static_cast<char>(kOrgPartnerAttr), static_cast<char>(slot),
+		static_cast<char>(kOrgLives), 1 };
+	OrgPut(b, lives, 4);
+	OrgPut(b, 0, 4);
+	b.push_back(1);
+	return b;
+}
+
 std::vector<std::string> OrgAfterEntry()
 {
 	std::string mainPet { static_cast<char>(kOrgPetKind), 1 };
@@ -44,8 +57,8 @@ std::vector<std::string> OrgAfterEntry()
 	std::string forbidden { static_cast<char>(kOrgKind), 12, 1, 0 };
 	OrgPut(forbidden, kOrgMerchant, 2);
 	const std::string open { static_cast<char>(kOrgKind), 13, 2 };
-	return { OrgPartnerJoins(kOrgGuard), OrgPartnerJoins(kOrgSlime), OrgPartnerJoins(kOrgPony), mainPet, allies,
-		forbidden, open };
+	return { OrgPartnerJoins(kOrgGuard), OrgPartnerJoins(kOrgSlime), OrgPartnerJoins(kOrgPony), OrgPartnerLives(1, 3),
+		OrgPartnerLives(2, 3), OrgPartnerLives(3, 3), mainPet, allies, forbidden, open };
 }
 
 } // namespace

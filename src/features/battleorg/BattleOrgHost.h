@@ -58,6 +58,9 @@ public:
 	virtual bool PartnerCannotFight(std::uint8_t slot, bool speak) = 0;
 	// The partner's standing figure in a window at (x, y), in its battle stance when asked.
 	virtual void DrawStandingFigure(std::uint8_t slot, std::int32_t x, std::int32_t y, bool stance) = 0;
+	// The partner mini panel of a partner slot (its figure, level, HP and SP) at a screen
+	// point; the organisation's panels set its figure 6, 2 and its values 150, 1 in.
+	virtual void DrawMiniPetPanel(std::uint8_t slot, std::int32_t x, std::int32_t y) = 0;
 	// The figures of an NPC at a level (0: its own), none when the NPC is not in the table.
 	virtual std::optional<OrgAllyFigures> AllyFigures(std::uint16_t npc, std::uint8_t level) = 0;
 

@@ -173,6 +173,12 @@ void TBattleOrganForm::Paint(TJarvo_HInputDevice &Input)
 	RefreshRowStates();
 	TJarvo_FixedForm::Paint(Input);
 	const TPoint o = GetScreenPos();
+	// One panel per partner in number order; the names stop at the first number without one.
+	for (std::uint8_t no = 1, k = 0; no <= kOrgRows && host_ != nullptr; ++no) {
+		const std::uint8_t slot = host_->PartnerSlotByNo(no);
+		if (slot != 0 && slot <= kOrgRows && RowNpc(no) != 0)
+			host_->DrawMiniPetPanel(slot, o.X + 440, o.Y + 76 + kOrgRowStep * k++);
+	}
 	for (std::uint8_t no = 1; no <= kOrgRows && host_ != nullptr; ++no) {
 		const std::uint8_t slot = host_->PartnerSlotByNo(no);
 		if (slot == 0 || slot > kOrgRows) break;
@@ -257,6 +263,7 @@ void TBattleOrganForm::DrawChosenList(std::int32_t x, std::int32_t y)
 		if (!StateChecked(RowState[no]) || !CheckBoxes[no]->Visible || slot == 0 || slot > kOrgRows) continue;
 		++k;
 		const std::int32_t placeX = 37, placeY = 76 + kOrgRowStep * (k - 1);
+		host_->DrawMiniPetPanel(slot, x + placeX, y + placeY);
 		DrawPartnerLabel(slot, x + placeX, y + placeY);
 		if (!OnEventMap()) {
 			AutoButtons[no]->Visible = true;

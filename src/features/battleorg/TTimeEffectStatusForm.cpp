@@ -96,6 +96,13 @@ TEffectIcon *ExitButton(TJarvo_GrBasic *parent, const std::string &pic, std::int
 
 } // namespace
 
+void TTimeEffectStatusForm::SetRunAwayPicture(const std::string &name)
+{
+	if (BtnBattle3 == nullptr || BtnBattle3->PicName == name) return;
+	BtnBattle3->Setup(name, BtnBattle3->Left, BtnBattle3->Top, 62, 48, true, 0, 0, 62, 48);
+	BtnBattle3->PicIndex = UiPicIndex(name);
+}
+
 void TEffectIcon::Draw()
 {
 	if (!Visible || PicIndex < 0) return;
@@ -130,7 +137,7 @@ TTimeEffectStatusForm::TTimeEffectStatusForm()
 	const std::int32_t w = ScreenWidth;
 	BtnExitGuest = ExitButton(this, "Btn_ExitGuest_1", w - 320, 28, 28, "Exit viewing");
 	BtnJoinFight = ExitButton(this, "Btn_JoinFight", w - 345, 28, 28, "Join");
-	BtnBattle3 = ExitButton(this, "Btn_Battle_3_1", w - 70, 62, 48, nullptr);
+	BtnBattle3 = ExitButton(this, std::string(kRunAwayPicture), w - 70, 62, 48, nullptr);
 	BtnBattle15 = ExitButton(this, "Btn_Battle_15", w - 120, 62, 48, nullptr);
 	BtnBattle16 = ExitButton(this, "Btn_Battle_16_1", w - 170, 62, 48, nullptr);
 	BtnBattle18 = ExitButton(this, "Btn_Battle_18", w - 270, 62, 48, nullptr);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "features/battleorg/TimeEffectHost.h"
 #include "rules/TimedEffects.h"
@@ -46,6 +47,11 @@ public:
 	TEffectIcon *BtnExitGuest = nullptr, *BtnJoinFight = nullptr, *BtnBattle3 = nullptr, *BtnBattle15 = nullptr,
 	            *BtnBattle16 = nullptr, *BtnBattle18 = nullptr, *BtnBattle17 = nullptr, *BtnBattle19 = nullptr,
 	            *BtnBattle20 = nullptr, *BtnFastFinish = nullptr;
+
+	// The run-away button's own picture; the command bar gives it its other picture once
+	// the commanding fighter has acted.
+	static constexpr std::string_view kRunAwayPicture = "Btn_Battle_3_1";
+	void SetRunAwayPicture(const std::string &name);
 
 	void AddEffect(int n);
 	void RemoveEffect(int n);

@@ -36,6 +36,7 @@ public:
 	std::function<void()> lastOk;
 	std::vector<std::pair<int, int>> autoApplied;
 	std::vector<std::string> figures; // "slot x,y" and " stance" for the main partner
+	std::vector<std::string> panels; // "slot x,y"
 
 	// Puts a partner with that number into that slot.
 	void AddPartner(std::uint8_t slot, std::uint8_t no, std::uint16_t npc, std::string name = "P")
@@ -46,6 +47,10 @@ public:
 		numberOfSlot[slot] = no;
 	}
 
+	void DrawMiniPetPanel(std::uint8_t slot, std::int32_t x, std::int32_t y) override
+	{
+		panels.push_back(std::to_string(slot) + " " + std::to_string(x) + "," + std::to_string(y));
+	}
 	void DrawStandingFigure(std::uint8_t slot, std::int32_t x, std::int32_t y, bool stance) override
 	{
 		figures.push_back(std::to_string(slot) + " " + std::to_string(x) + "," + std::to_string(y) + (stance ? " stance" : ""));

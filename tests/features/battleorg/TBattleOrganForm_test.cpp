@@ -96,6 +96,7 @@ TEST_F(BattleOrgTest, ChosenPartnersStandInTheListWithTheMainPartnerApart)
 	host.mainSlot = 2;
 	form.DrawChosenList(100, 50);
 	EXPECT_EQ(host.figures, (std::vector<std::string> { "2 43,211 stance", "3 107,273" }));
+	EXPECT_EQ(host.panels, (std::vector<std::string> { "2 137,126", "3 137,164" })); // places 1 and 2
 	host.figures.clear();
 	host.mainSlot = 0; // both in the lower row, 60 pixels apart
 	form.DrawChosenList(100, 50);
