@@ -19,6 +19,8 @@
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/Wenki_InputBar.h"
 #include "hud/Kestu_DebugMenu.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Zello_MainBtnForm.h"
@@ -82,6 +84,12 @@ public:
 	{
 		if (TTalkMsgForm *box = HudWindows().TalkMsgForm)
 			box->AddMessage(static_cast<std::int32_t>(speaker), text, channel);
+	}
+	// Both chat input bars keep the mute, whichever of them the chat option shows.
+	void SetChatMuted() override
+	{
+		if (TJarvo_InputBar *bar = MainInputBar()) bar->Muted = 1;
+		if (TWenki_InputBar *bar = SecondInputBar()) bar->Muted = 1;
 	}
 	void ClearItemUseLock(std::uint8_t slot) override
 	{
