@@ -165,6 +165,7 @@ public:
 	std::uint16_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
 	bool InBattle() const override { return Player != nullptr && Player->FightState != 0; }
 	bool GuideBookOpen() const override { return Player != nullptr && Player->GuideBookOpen != 0; }
+	std::string DoorplateText() const override { return Player != nullptr ? Player->DoorplateText : std::string {}; }
 	std::string_view BusyActivityNotice() const override
 	{
 		if (Player == nullptr) return {};

@@ -214,6 +214,11 @@ public:
 	void ShowItemFinder() override { }
 	const TZello_ItemGrid *ItemFinderGrid() const override { return nullptr; }
 	void HouseWindowPart(std::uint8_t sub, std::string_view) override { windowParts.push_back(sub); }
+	void PartnerLeavesBed(std::uint8_t slot, const BedPartner &partner) override
+	{
+		bedPartners.emplace_back(slot, partner);
+	}
+	std::vector<std::pair<std::uint8_t, BedPartner>> bedPartners;
 	bool BuyWindowShows(std::uint16_t number, std::uint8_t position) const override
 	{
 		return buyWindow == std::pair<std::uint16_t, std::uint8_t> { number, position };
