@@ -238,7 +238,8 @@ private:
 	bool SetGoodsPicture(TFurGoodsPicture &goods, std::uint16_t itemId);
 	void RetainedListRefresh();
 	void MaterialsRefresh() { }
-	void ReleasePartner();
+	// The working partner's binding ends; on 64/9 it also stands up.
+	void ReleasePartner(bool standUp = false);
 	void EndOrder(std::uint8_t entry);
 	void CraftNotice(std::string_view text);
 	void RevMusicCentre(net::BodyReader &body);

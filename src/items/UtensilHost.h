@@ -122,6 +122,10 @@ public:
 	// The furniture windows' parts of a house message (garage, display, ice box, stall
 	// case, spa, transfer, cupboard and bed windows), the body from the sub-code on.
 	virtual void HouseWindowPart(std::uint8_t sub, std::string_view payload) = 0;
+	// The partner of that id (a partner slot's) stops working at the crafting furniture,
+	// standing up when asked; or goes to work there, starting from the player's place.
+	virtual void EndPartnerWork(std::int32_t partnerId, bool standUp) = 0;
+	virtual void SendPartnerToWork(std::int32_t partnerId) = 0;
 	// The partner of slot 1..10 takes back its record from the bed it leaves (62/44).
 	virtual void PartnerLeavesBed(std::uint8_t partnerSlot, const BedPartner &partner) = 0;
 	// The buy window of goods on furniture (mode 0 on sale furniture, 2 on a machine), or

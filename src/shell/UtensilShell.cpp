@@ -37,6 +37,8 @@ namespace orvel {
 
 namespace {
 
+constexpr std::uint8_t kPartnerStandAction = 8;
+
 // What the utensil manager asks of the client. The furniture windows, the item finder
 // window and the music centre are not built yet: the item finder's grid is kept here, the
 // other windows' parts of the house messages go nowhere and the track list is empty.
@@ -235,6 +237,28 @@ public:
 	void ShowItemFinder() override { Windows().Show("Zello_GarageForm"); }
 	const TZello_ItemGrid *ItemFinderGrid() const override { return &finder_; }
 	void HouseWindowPart(std::uint8_t, std::string_view) override { }
+	// The working partner is the one the followers leave in the house (CraftingPartnerId).
+	void EndPartnerWork(std::int32_t id, bool standUp) override
+	{
+		if (Player == nullptr || id <= 0) return;
+		const auto partnerId = static_cast<std::uint32_t>(id);
+		if (standUp)
+			if (const std::uint8_t slot = Player->PartnerSlotById(partnerId))
+				Player->PartnerSlot[slot]->StartAction(kPartnerStandAction, 255);
+		if (Player->CraftingPartnerId == partnerId) Player->CraftingPartnerId = 0;
+	}
+	void SendPartnerToWork(std::int32_t id) override
+	{
+		if (Player == nullptr || id <= 0 || InBattle()) return;
+		const auto partnerId = static_cast<std::uint32_t>(id);
+		const std::uint8_t slot = Player->PartnerSlotById(partnerId);
+		if (slot == 0) return;
+		TFollowNpc &partner = *Player->PartnerSlot[slot];
+		Player->CraftingPartnerId = partnerId;
+		partner.PlaceAt(Player->MapX, Player->MapY);
+		partner.WalkTargetX = Player->WalkTargetX;
+		partner.WalkTargetY = Player->WalkTargetY;
+	}
 	// The partner's derived values are computed again by the partner manager, which is not
 	// built yet; its worn items and values are in place for it.
 	void PartnerLeavesBed(std::uint8_t slot, const BedPartner &partner) override

@@ -1,6 +1,8 @@
 // The running client's answers to the house messages: a doorplate goes to the player or to
 // the world record of its id, the piece a player uses is the one its furniture use took,
 // and a partner leaving a bed takes its record back.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_HumManage.h"
@@ -89,6 +91,25 @@ TEST_F(UtensilShellHostTest, APartnerLeavingItsBedTakesItsRecordBack)
 	// The worn places the record leaves empty are emptied.
 	EXPECT_EQ(partner.EquipSlotAt(2).ItemId, 0);
 	EXPECT_EQ(partner.LookSlotAt(1).ItemId, 0);
+}
+
+TEST_F(UtensilShellHostTest, APartnerSentToWorkStaysInTheHouseUntilItStandsUp)
+{
+	ASSERT_TRUE(player.AddPartnerQuiet(2, 900));
+	player.MapX = 640;
+	player.MapY = 480;
+	player.WalkTargetX = 700;
+	player.WalkTargetY = 500;
+	house.SendPartnerToWork(901); // no partner of that id
+	EXPECT_EQ(player.CraftingPartnerId, 0u);
+	house.SendPartnerToWork(900);
+	EXPECT_EQ(player.CraftingPartnerId, 900u);
+	const TFollowNpc &partner = *player.PartnerSlot[2];
+	EXPECT_EQ(std::make_pair(partner.MapX, partner.MapY), std::make_pair(640, 480));
+	EXPECT_EQ(std::make_pair(partner.WalkTargetX, partner.WalkTargetY), std::make_pair(700, 500));
+	house.EndPartnerWork(900, true);
+	EXPECT_EQ(player.CraftingPartnerId, 0u);
+	EXPECT_EQ(partner.ActionLock, 1);
 }
 
 } // namespace
