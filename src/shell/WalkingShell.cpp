@@ -25,6 +25,7 @@
 #include "hud/TalkMsgForm.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "items/Hobra_Equip.h"
+#include "items/Jarvo_item.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/PackLayout.h"
 #include "items/Kestu_GdThing.h"
@@ -198,7 +199,12 @@ public:
 		if (picture == 0 || set == nullptr || !set->ReadFrame(picture, 0, 0)) return 0;
 		return set->CurrentFrame.Height > 65000 ? 0 : static_cast<std::int32_t>(set->CurrentFrame.Height);
 	}
-	void HidePlacingWindows() override { Windows().Hide("Jarvo_EquipForm2"); }
+	// The placed item can no longer be dragged: the bag window goes and the drag ends.
+	void HidePlacingWindows() override
+	{
+		Windows().Hide("Jarvo_EquipForm2");
+		Items().Drag(0).Clear();
+	}
 	void ShowNotice(std::string_view text, std::uint32_t ms) override { WalkingNotice(text, ms); }
 	void SendCampMessage(std::uint8_t sub) override
 	{

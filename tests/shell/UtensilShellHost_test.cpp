@@ -1,6 +1,7 @@
 // The running client's answers to the house messages: a doorplate goes to the player or to
 // the world record of its id, the piece a player uses is the one its furniture use took,
 // and a partner leaving a bed takes its record back.
+#include <tuple>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ class UtensilShellHostTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
+		saved_ = { Player, HumManage, WHumManage };
 		Player = &player;
 		HumManage = &humans;
 		WHumManage = &world;
@@ -26,14 +28,15 @@ protected:
 	void TearDown() override
 	{
 		Players.FreeAll();
-		Player = nullptr;
-		HumManage = nullptr;
-		WHumManage = nullptr;
+		std::tie(Player, HumManage, WHumManage) = saved_;
 	}
 	TPlayer player;
 	THumManage humans;
 	TWHumManage world;
 	UtensilHost &house = UtensilShellHouse();
+
+private:
+	std::tuple<TPlayer *, THumManage *, TWHumManage *> saved_;
 };
 
 TEST_F(UtensilShellHostTest, DoorplatesGoToThePlayerAndToTheWorldRecords)
