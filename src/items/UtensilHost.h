@@ -122,6 +122,9 @@ public:
 	// The furniture windows' parts of a house message (garage, display, ice box, stall
 	// case, spa, transfer, cupboard and bed windows), the body from the sub-code on.
 	virtual void HouseWindowPart(std::uint8_t sub, std::string_view payload) = 0;
+	// The player's mask of house-thing kinds, built once from its own house copy while the
+	// scan's done byte (HouseScan[1]) is clear; the kinds go to HouseScan[0].
+	virtual void ScanHouseThingKinds() = 0;
 	// The partner of that id (a partner slot's) stops working at the crafting furniture,
 	// standing up when asked; or goes to work there, starting from the player's place.
 	virtual void EndPartnerWork(std::int32_t partnerId, bool standUp) = 0;

@@ -21,10 +21,12 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
+#include "rules/CharacterRules.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
+#include "shell/ShellRulePlayer.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -237,6 +239,13 @@ public:
 	void ShowItemFinder() override { Windows().Show("Zello_GarageForm"); }
 	const TZello_ItemGrid *ItemFinderGrid() const override { return &finder_; }
 	void HouseWindowPart(std::uint8_t, std::string_view) override { }
+	void ScanHouseThingKinds() override
+	{
+		HousePlayerState &state = Utensils().Player();
+		HouseThingScan scan { state.HouseScan[0], state.HouseScan[1] };
+		orvel::ScanHouseThingKinds(ShellRulePlayer(), scan);
+		state.HouseScan = { scan.Kinds, scan.Done };
+	}
 	// The working partner is the one the followers leave in the house (CraftingPartnerId).
 	void EndPartnerWork(std::int32_t id, bool standUp) override
 	{

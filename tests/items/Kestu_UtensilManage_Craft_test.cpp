@@ -1,5 +1,6 @@
 // Crafting on the fake clock, the interruption question, house floors and walls, house
 // access and layout, and the machine requests with the bytes the send builder makes of them.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,24 @@ TEST_F(CraftTest, AWorkerIsAssignedReleasedAndFreedWhenTheOrderEnds)
 	w.Receive(release);
 	EXPECT_EQ(w.house.partnerWork.back(), "stand 900");
 	EXPECT_EQ(u.Player().CraftWorkerKind, 0);
+}
+
+TEST_F(CraftTest, TheHouseEffectsClearTheScanAndRunItAgain)
+{
+	u.Player().HouseScan = { 4, 1 };
+	Body effects(62, 53);
+	effects.U8(2).U8(32);
+	w.Receive(effects);
+	EXPECT_EQ(u.Player().HouseEffectFlags, 32);
+	EXPECT_EQ(u.Player().HouseEffectAny, 1);
+	EXPECT_EQ(u.Player().HouseScan, (std::array<std::uint8_t, 2> { 0, 0 }));
+	EXPECT_EQ(w.house.houseScans, 1);
+	// A body that ends before the flags clears them.
+	Body none(62, 53);
+	none.U8(2);
+	w.Receive(none);
+	EXPECT_EQ(u.Player().HouseEffectAny, 0);
+	EXPECT_EQ(w.house.houseScans, 2);
 }
 
 TEST_F(CraftTest, SuspendWithNoStartOnRecordAddsNothing)

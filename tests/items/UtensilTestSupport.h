@@ -214,6 +214,8 @@ public:
 	void ShowItemFinder() override { }
 	const TZello_ItemGrid *ItemFinderGrid() const override { return nullptr; }
 	void HouseWindowPart(std::uint8_t sub, std::string_view) override { windowParts.push_back(sub); }
+	void ScanHouseThingKinds() override { ++houseScans; }
+	int houseScans = 0;
 	void EndPartnerWork(std::int32_t id, bool standUp) override
 	{
 		partnerWork.push_back((standUp ? "stand " : "end ") + std::to_string(id));

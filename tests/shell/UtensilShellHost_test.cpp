@@ -1,6 +1,7 @@
 // The running client's answers to the house messages: a doorplate goes to the player or to
 // the world record of its id, the piece a player uses is the one its furniture use took,
 // and a partner leaving a bed takes its record back.
+#include <array>
 #include <tuple>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "shell/UtensilShell.h"
 
@@ -113,6 +115,22 @@ TEST_F(UtensilShellHostTest, APartnerSentToWorkStaysInTheHouseUntilItStandsUp)
 	house.EndPartnerWork(900, true);
 	EXPECT_EQ(player.CraftingPartnerId, 0u);
 	EXPECT_EQ(partner.ActionLock, 1);
+}
+
+TEST_F(UtensilShellHostTest, TheHouseThingScanReadsTheOwnHouseCopy)
+{
+	HousePlayerState &state = Utensils().Player();
+	const HousePlayerState saved = state;
+	state.OwnHouse[1].SetItemId(39053);
+	state.OwnHouse[130].SetItemId(37202);
+	state.HouseScan = {};
+	house.ScanHouseThingKinds();
+	EXPECT_EQ(state.HouseScan, (std::array<std::uint8_t, 2> { 1 | 8, 1 }));
+	// Done: a piece added later waits for the next clearing.
+	state.OwnHouse[2].SetItemId(39007);
+	house.ScanHouseThingKinds();
+	EXPECT_EQ(state.HouseScan[0], 1 | 8);
+	state = saved;
 }
 
 } // namespace
