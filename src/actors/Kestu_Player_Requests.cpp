@@ -80,14 +80,12 @@ void TakeCells(TPlayer &p)
 	p.TargetCellY = (p.WalkTargetY - world.GridOriginY()) / 20;
 }
 
-// The pointer put on a point of the figure for one walk by pointer, then taken back.
+// One walk by pointer to a point of the figure: the point goes to the walk as its pointer,
+// so the real pointer never moves.
 void AutoWalkTo(TPlayer &p, std::int32_t screenX, std::int32_t screenY)
 {
-	WalkingHost &host = WalkingHosts();
 	const RoutePoint &offset = kAutoWalkOffsets[static_cast<std::size_t>(std::clamp<int>(p.AutoWalkStep, 1, 8) - 1)];
-	host.SetVirtualPointer(screenX + offset.X, screenY + offset.Y);
 	p.WalkToPointer(screenX + offset.X, screenY + offset.Y);
-	host.ClearVirtualPointer();
 }
 
 } // namespace

@@ -14,6 +14,10 @@ namespace {
 constexpr double kVisitorSpeed = 0.36;
 constexpr std::int32_t kVisitorStartOffset = 400;
 constexpr double kUnitMs = 1200000.0; // ten soldiers over the recruit duration, by units
+// Visitor B's two display bytes: the composer draws NPC 38021 under scale state 172 at its
+// own width, which these keep at half whatever the movement mode.
+constexpr std::uint8_t kVisitorBScaleX = 5;
+constexpr std::uint8_t kVisitorBScaleState = 172;
 // One NPC number per troop type of the recruit window's list; all four are 0 here.
 constexpr std::uint32_t kTroopNpcs[4] = { 0, 0, 0, 0 };
 
@@ -114,6 +118,8 @@ void TPlayer::StepVisitorA()
 void TPlayer::RevVisitorB(std::uint32_t NpcNo, std::uint8_t Mode)
 {
 	THuman &v = MakeVisitor(VisitorB, NpcNo);
+	v.DrawScaleX = kVisitorBScaleX;
+	v.ScaleStateByte = kVisitorBScaleState;
 	VisitorBMode = Mode;
 	if (Mode == 1)
 		WalkAway(v, *this);

@@ -35,9 +35,6 @@ public:
 	virtual void ClosePiano() { }
 	// Auto-play's walk-while-waiting option.
 	virtual bool AutoWalkOption() const { return false; }
-	// Moves the system pointer, as the walk by pointer reads it (the real one stays).
-	virtual void SetVirtualPointer(std::int32_t, std::int32_t) { }
-	virtual void ClearVirtualPointer() { }
 
 	// ---- Stall windows.
 	virtual void HideItemStallForm() { }

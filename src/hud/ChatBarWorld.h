@@ -33,6 +33,8 @@ public:
 	virtual std::uint8_t PartyRole() const { return 0; } // 0 no party
 	virtual bool InTeam() const { return false; }
 	virtual bool SilentLocalBlock() const { return false; }
+	// The player's mute flag of a chat channel 1..7 (world .. game master).
+	virtual bool ChannelMuted(std::uint8_t channel) const { return (void)channel, false; }
 	virtual std::uint8_t SpecialItemLevel() const { return 0; }
 	// The player's chat-archive switch: the player's chat-log flag is told, and the switch
 	// is kept here until the player state holds it.

@@ -462,6 +462,8 @@ bool ChatInputLogic::SendByChannel()
 {
 	TEditor &editor = EditorBox();
 	ChatBarWorld &world = ChatWorld();
+	// No refusal text is given for a muted channel: the line stays in the box unsent.
+	if (Muted != 0 && world.ChannelMuted(Channel)) return false;
 	switch (Channel) {
 	case 1: {
 		if (!ChatSwitchesOn(1)) return ChatRefuse("World chat is off!");

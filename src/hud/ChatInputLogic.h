@@ -88,6 +88,8 @@ public:
 	std::uint8_t BlinkFrame = 0;
 	std::uint32_t LastBlinkTick = 0;
 	std::int32_t EmojiTarget = 2;
+	// Set by the server's chat mute: sending on a channel the player has muted is refused.
+	std::uint8_t Muted = 0;
 
 	virtual TEditor &EditorBox() = 0;
 	virtual TJarvo_Editor &NameBox() = 0;

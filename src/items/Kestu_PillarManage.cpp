@@ -301,6 +301,8 @@ void TPillarManage::RevPillarData(net::BodyReader &body)
 				ApplyTableByte(layout, index + base, value, false);
 			}
 		}
+		// Floor 5's front room and background follow a sparse group.
+		if (form == 2 && house_.HouseArea() == 5) u_.SetupMobileFloor();
 	}
 }
 

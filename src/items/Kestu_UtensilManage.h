@@ -32,6 +32,7 @@ class UtensilHost;
 class UtensilPerson;
 class TPillarManage;
 class TJarvo_DragItem;
+class TJarvo_HInputDevice;
 class TJarvo_GrBasic;
 
 // The local player's house and crafting state the utensil Parts keep.
@@ -187,6 +188,9 @@ public:
 	// The goods a piece shows: Goods50 objects of its goods slots 1..5 on sales furniture
 	// of grade 1, Goods4 objects of slots 1..2 on grade 3.
 	std::vector<TStallInFurItem *> GoodsOn(const TGdUtensil &u);
+	// The one hover mark of the house each frame, front to back: an object's pass places it
+	// at the view and hit-tests the pointer. Goods under a window take no pointer.
+	void ResolveHover(TJarvo_HInputDevice &input, std::int32_t viewX, std::int32_t viewY, bool goodsCovered);
 	// The information pop-up of hovered goods, rebuilt every frame they stay hovered.
 	std::function<void(const TStallInFurItem &)> GoodsHovered;
 
@@ -238,7 +242,8 @@ private:
 	bool SetGoodsPicture(TFurGoodsPicture &goods, std::uint16_t itemId);
 	void RetainedListRefresh();
 	void MaterialsRefresh() { }
-	void ReleasePartner();
+	// The working partner's binding ends; on 64/9 it also stands up.
+	void ReleasePartner(bool standUp = false);
 	void EndOrder(std::uint8_t entry);
 	void CraftNotice(std::string_view text);
 	void RevMusicCentre(net::BodyReader &body);

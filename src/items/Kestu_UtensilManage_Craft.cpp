@@ -70,9 +70,9 @@ void TUtensilManage::LoadCraftPictures(std::uint16_t slot, int mode)
 
 void TUtensilManage::CraftNotice(std::string_view text) { host_.Notice(text, 1500); }
 
-void TUtensilManage::ReleasePartner()
+void TUtensilManage::ReleasePartner(bool standUp)
 {
-	// The partner slots' work marks come with the partners; the binding ends here.
+	house_.EndPartnerWork(player_.CraftWorkerId, standUp);
 	player_.CraftWorkerKind = 0;
 	player_.CraftWorkerId = 0;
 }
@@ -93,13 +93,17 @@ void TUtensilManage::RevCrafting(net::BodyReader &body)
 {
 	const std::uint8_t sub = body.SubCode();
 	if (sub == 9) {
-		ReleasePartner();
+		ReleasePartner(true);
 		return;
 	}
 	if (sub == 10) {
-		ReleasePartner();
-		player_.CraftWorkerKind = body.U8(2);
-		player_.CraftWorkerId = body.I32(3);
+		const std::uint8_t kind = body.U8(2);
+		const std::int32_t id = body.I32(3);
+		ReleasePartner(true);
+		player_.CraftWorkerKind = kind;
+		player_.CraftWorkerId = id;
+		// With the computer's queue its window (not built yet) sends the partner when idle.
+		if (player_.ComputerQueueOn == 0) house_.SendPartnerToWork(id);
 		return;
 	}
 	if (sub == 11) {

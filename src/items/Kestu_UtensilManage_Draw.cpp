@@ -9,6 +9,7 @@
 
 #include "data/TFItem.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "items/Kestu_PillarManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "items/UtensilPerson.h"
@@ -247,6 +248,76 @@ void TGdUtensil::DrawLabel()
 		top += 40;
 	}
 	UiTextBox(left, top, 1, 65280, 0, 200, 16, text);
+}
+
+void TUtensilManage::ResolveHover(TJarvo_HInputDevice &input, std::int32_t viewX, std::int32_t viewY, bool goodsCovered)
+{
+	const auto pass = [&](TGdUtensil &u) {
+		u.DrawX = u.PosX - viewX;
+		u.DrawY = u.PosY - viewY;
+		u.SetSize(u.PicWidth, u.PicHeight);
+		u.Paint(input);
+		return u.Hover != 0;
+	};
+	const auto goodsPass = [&](TStallInFurItem &g) {
+		if (goodsCovered) {
+			g.Hover = 0;
+			return false;
+		}
+		g.Paint(input);
+		return g.Hover != 0;
+	};
+	if (house_.InBattle() || !house_.InHouseMap() || !IsOrdinaryArea(house_.HouseArea())) return;
+	const int area = house_.HouseArea();
+	// Only what the scan reaches below may keep a mark from this frame's pointer.
+	for (int slot = 1; slot <= kSlots; ++slot)
+		if (TGdUtensil &u = Utensil(slot); u.ItemId != 0) {
+			u.Hover = 0;
+			for (TStallInFurItem *g : GoodsOn(u))
+				g->Hover = 0;
+		}
+	bool found = false;
+	if (pillars_ != nullptr)
+		for (int x = 1; x <= kPillarCornersX && !found; ++x)
+			for (int y = 1; y <= kPillarCornersY && !found; ++y)
+				if (const THomePillar *p = pillars_->Pillar(pillars_->Floor(), x, y)) found = p->Hover != 0;
+	// The wall extensions of floor 6 stand in row 39 of floor 5's grid.
+	if (area == 6 && furniture_.Count() != 0)
+		for (int layer = 5; layer >= 1; --layer)
+			for (int x = 42; x >= 31; --x) {
+				const std::uint8_t n = furniture_.GetGridCell(x, 39, layer, 5);
+				if (n < 1 || n > kSlots || NumberToIndex[n] == 0) continue;
+				TGdUtensil &u = Utensil(NumberToIndex[n]);
+				if (u.ItemId > 0 && u.ItemId <= 0xFFFF && TFItem::IsUtensilGroupA(static_cast<std::uint16_t>(u.ItemId)))
+					pass(u);
+			}
+	std::array<bool, kSlots + 1> visited {};
+	int handled = 0;
+	const HouseRect r = furniture_.GridEdge(area);
+	for (int layer = 5; layer >= 1 && handled < furniture_.Count(); --layer)
+		for (int y = r.Bottom; y >= r.Top && handled < furniture_.Count(); --y)
+			for (int x = r.Right; x >= r.Left && handled < furniture_.Count(); --x) {
+				const std::uint8_t n = furniture_.GetGridCell(x, y, layer, area);
+				if (n < 1 || n > kSlots || visited[n]) continue;
+				visited[n] = true;
+				++handled;
+				if (NumberToIndex[n] == 0) continue;
+				TGdUtensil &u = Utensil(NumberToIndex[n]);
+				const TStallInFurItem *hovered = nullptr;
+				for (TStallInFurItem *g : GoodsOn(u)) {
+					if (!found && goodsPass(*g)) {
+						found = true;
+						hovered = g;
+					} else if (g != hovered) {
+						g->Hover = 0;
+					}
+				}
+				if (!found)
+					found = pass(u);
+				else
+					u.Hover = 0;
+			}
+	if (DisplayItem.OwnerItem != 0) DisplayItem.Hover = 0;
 }
 
 } // namespace orvel

@@ -243,6 +243,7 @@ void TUtensilManage::RevHouseThingKinds(net::BodyReader &body)
 	player_.HouseEffectFlags = body.Length() > 3 ? body.U8(3) : 0;
 	player_.HouseEffectAny = player_.HouseEffectFlags != 0 ? 1 : 0;
 	player_.HouseScan = {};
+	house_.ScanHouseThingKinds();
 }
 
 void TUtensilManage::RevRingUtensil(net::BodyReader &body)

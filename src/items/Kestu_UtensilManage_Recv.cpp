@@ -1,6 +1,7 @@
 // The house messages of kind 62: placing, moving, storing and removing pieces, the house
 // load, decoration, doorplates, goods, eggs, cupboards, beds, the garage, music and leases.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -28,6 +29,40 @@ std::string Cut(std::string text, std::size_t n)
 rPlacedFurnitureRec RecordAt(const net::BodyReader &body, std::size_t offset)
 {
 	return rPlacedFurnitureRec::From(body.Text(offset, rPlacedFurnitureRec::kSize));
+}
+
+// The bed's partner record: a stored block read with the body's codec (the block's byte
+// o sits at reader offset o + 1, after a stand-in kind byte).
+BedPartner ReadBedPartner(const rBedRec &bed)
+{
+	constexpr std::size_t kItemSize = 34;
+	constexpr std::array<std::size_t, 7> kAttributeAt { 13, 15, 21, 17, 19, 25, 23 };
+	const std::string_view bytes(reinterpret_cast<const char *>(bed.Partner.data()), bed.Partner.size());
+	const net::BodyReader r(0, bytes);
+	const auto at = [](std::size_t offset) { return offset + 1; };
+	const auto item = [&](std::size_t offset) {
+		TEquip e;
+		e.ItemId = r.U16(at(offset));
+		e.Damage = r.U8(at(offset + 2));
+		e.AttrA = r.U8(at(offset + 8));
+		e.ForgeLevel = r.U8(at(offset + 9));
+		e.SocketItemId = r.U16(at(offset + 10));
+		e.ExpireTime = r.F64(at(offset + 12));
+		e.PlusLevel = r.U8(at(offset + 20));
+		e.AttrD = r.U8(at(offset + 21));
+		e.ModelItemId = r.U16(at(offset + 22));
+		return e;
+	};
+	BedPartner p;
+	p.Id = r.U16(at(0));
+	p.Name = std::string(r.Text(at(3), std::min<std::size_t>(r.U8(at(2)), 17)));
+	for (std::size_t i = 0; i < kAttributeAt.size(); ++i)
+		p.Attributes[i] = r.U16(at(kAttributeAt[i]));
+	for (std::size_t k = 1; k <= p.Looks.size(); ++k)
+		p.Looks[k - 1] = item(71 + kItemSize * k);
+	for (std::size_t k = 1; k <= p.Equips.size(); ++k)
+		p.Equips[k - 1] = item(313 + kItemSize * k);
+	return p;
 }
 
 rStoredItemRec ItemAt(const net::BodyReader &body, std::size_t offset)
@@ -562,9 +597,12 @@ void TUtensilManage::RevStorageMessage(std::uint8_t sub, net::BodyReader &body)
 			u->Goods[p] = b;
 		} else {
 			if (p == 0 || u->Goods[p] == 0) return;
-			// The partner's record goes back to the partner with the partner windows.
+			const std::uint8_t q = body.U8(6);
+			if (q < 1 || q > 10) return;
+			const BedPartner partner = ReadBedPartner(Beds[b]);
 			Beds[b] = {};
 			u->Goods[p] = 0;
+			house_.PartnerLeavesBed(q, partner);
 		}
 		house_.HouseWindowPart(sub, body.Payload());
 		return;

@@ -5,12 +5,15 @@
 // subsystems; tests answer them with a recording fake.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "actors/TEquip.h"
 
 namespace orvel {
 
@@ -39,6 +42,16 @@ struct GoodsWindowFill {
 	std::uint16_t Extra = 0;
 	std::int32_t GoodsNo = 0;
 	std::uint8_t Mode = 0;
+};
+
+// A hired partner as a bed keeps it, handed back to its partner slot when it gets up.
+struct BedPartner {
+	std::uint16_t Id = 0;
+	std::string Name;
+	// Magic attack, magic defence, attack, defence, speed, maximum HP, maximum SP.
+	std::array<std::int32_t, 7> Attributes {};
+	std::array<TEquip, 6> Looks; // each goes to the look place of its kind
+	std::array<TEquip, 12> Equips; // equipment slots 1..12 (index + 1)
 };
 
 class UtensilHost {
@@ -109,6 +122,15 @@ public:
 	// The furniture windows' parts of a house message (garage, display, ice box, stall
 	// case, spa, transfer, cupboard and bed windows), the body from the sub-code on.
 	virtual void HouseWindowPart(std::uint8_t sub, std::string_view payload) = 0;
+	// The player's mask of house-thing kinds, built once from its own house copy while the
+	// scan's done byte (HouseScan[1]) is clear; the kinds go to HouseScan[0].
+	virtual void ScanHouseThingKinds() = 0;
+	// The partner of that id (a partner slot's) stops working at the crafting furniture,
+	// standing up when asked; or goes to work there, starting from the player's place.
+	virtual void EndPartnerWork(std::int32_t partnerId, bool standUp) = 0;
+	virtual void SendPartnerToWork(std::int32_t partnerId) = 0;
+	// The partner of slot 1..10 takes back its record from the bed it leaves (62/44).
+	virtual void PartnerLeavesBed(std::uint8_t partnerSlot, const BedPartner &partner) = 0;
 	// The buy window of goods on furniture (mode 0 on sale furniture, 2 on a machine), or
 	// for the owner the stall-case window, filled and shown.
 	virtual void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) = 0;

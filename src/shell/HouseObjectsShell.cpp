@@ -406,26 +406,8 @@ void PreviewHouseDrag()
 
 void PaintHousePieces(TJarvo_HInputDevice &router)
 {
-	TUtensilManage &m = Utensils();
-	for (int slot = 1; slot <= TUtensilManage::kSlots; ++slot) {
-		TGdUtensil &u = m.Utensil(slot);
-		if (u.ItemId == 0) continue;
-		u.DrawX = u.PosX - MapView().X;
-		u.DrawY = u.PosY - MapView().Y;
-		u.SetSize(u.PicWidth, u.PicHeight);
-		u.Paint(router);
-	}
-	// The goods stand on their pieces: painted after them, they take the pointer first,
-	// unless a window held it at the end of the last frame.
-	const bool overWindow = gPointerOverWindow;
-	for (int slot = 1; slot <= TUtensilManage::kSlots; ++slot)
-		if (const TGdUtensil &u = m.Utensil(slot); u.ItemId != 0)
-			for (TStallInFurItem *goods : m.GoodsOn(u)) {
-				if (overWindow)
-					goods->Hover = 0;
-				else
-					goods->Paint(router);
-			}
+	// Goods under an open window at the end of the last frame take no pointer.
+	Utensils().ResolveHover(router, MapView().X, MapView().Y, gPointerOverWindow);
 }
 
 } // namespace orvel

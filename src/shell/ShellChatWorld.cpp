@@ -35,6 +35,10 @@ public:
 	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }
 	std::int32_t PlayerSp() const override { return LocalPlayer().Sp; }
 	std::uint16_t PlayerMap() const override { return LocalPlayer().MapNo; }
+	bool ChannelMuted(std::uint8_t channel) const override
+	{
+		return channel < LocalPlayer().ChannelMuted.size() && LocalPlayer().ChannelMuted[channel] != 0;
+	}
 	std::uint16_t WornItem(int position) const override
 	{
 		if (position < 0 || static_cast<std::size_t>(position) >= THuman::EquipSlotCount) return 0;

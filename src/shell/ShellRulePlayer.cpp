@@ -11,10 +11,12 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/TEquip.h"
+#include "items/Kestu_UtensilManage.h"
 #include "rules/ResultNotices.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
 #include "rules/TimedBoosts.h"
+#include "shell/UtensilShell.h"
 #include "shell/WorldLinks.h"
 
 namespace orvel {
@@ -145,7 +147,12 @@ public:
 	}
 	std::uint8_t RemoteControlFlag() const override { return Player() != nullptr ? Player()->RemoteControl : 0; }
 	std::uint8_t RemoteControlOption() const override { return 0; }
-	std::uint16_t HouseFurnitureItem(int) const override { return 0; }
+	// The player's own copy of its house, records 1..130.
+	std::uint16_t HouseFurnitureItem(int record) const override
+	{
+		if (Player() == nullptr || record < 1 || record > THouseFurniture::kPieces) return 0;
+		return Utensils().Player().OwnHouse[static_cast<std::size_t>(record)].ItemId();
+	}
 	std::uint16_t VendingItem(int) const override { return 0; }
 	bool PathDoneFlag() const override { return H() != nullptr && H()->Standing != 0; }
 	std::int32_t PathIndex() const override { return H() != nullptr ? H()->RouteIndex : 0; }

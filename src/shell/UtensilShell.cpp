@@ -1,11 +1,12 @@
 // The house utensils in the running client.
 #include "shell/UtensilShell.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
@@ -20,10 +21,12 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
+#include "rules/CharacterRules.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
+#include "shell/ShellRulePlayer.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -36,6 +39,8 @@ namespace orvel {
 
 namespace {
 
+constexpr std::uint8_t kPartnerStandAction = 8;
+
 // What the utensil manager asks of the client. The furniture windows, the item finder
 // window and the music centre are not built yet: the item finder's grid is kept here, the
 // other windows' parts of the house messages go nowhere and the track list is empty.
@@ -47,20 +52,45 @@ public:
 	bool InHouseMap() const override { return IsHouseMap(LocalPlayer().MapNo); }
 	std::uint8_t HouseArea() const override { return LocalPlayer().HouseArea; }
 	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
-	std::uint16_t OwnPieceInUse() const override { return LocalPlayer().SittingUtensil; }
-	// The other players' use of furniture is not kept yet.
-	bool OtherPieceInUse(std::int32_t, std::uint16_t &) const override { return false; }
-	void EndPieceUse() override { LocalPlayer().SittingUtensil = 0; }
+	// The piece a player uses is the one its furniture use took (UseUtensil).
+	std::uint16_t OwnPieceInUse() const override { return LocalPlayer().UtensilInUse; }
+	bool OtherPieceInUse(std::int32_t playerId, std::uint16_t &piece) const override
+	{
+		if (HumManage == nullptr || playerId <= 0) return false;
+		const std::int32_t slot = HumManage->IndexOfId(static_cast<std::uint32_t>(playerId));
+		const TPlayers *p = slot > 0 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
+		if (p == nullptr) return false;
+		piece = p->UtensilInUse;
+		return true;
+	}
+	void EndPieceUse() override
+	{
+		TPlayer &me = LocalPlayer();
+		if (me.SittingUtensil == me.UtensilInUse) me.SittingUtensil = 0;
+		me.UtensilInUse = 0;
+		me.UtensilSeat = 0;
+	}
 	std::uint16_t SeatedUtensil() const override { return LocalPlayer().SittingUtensil; }
 	int PlayerAction() const override { return LocalPlayer().ActionCode; }
 	void StartPlayerAction(int code) override { LocalPlayer().StartAction(static_cast<std::uint8_t>(code), 255); }
 	void FacePlayerTo(std::int32_t x, std::int32_t y) override { LocalPlayer().FacePoint(x, y); }
-	bool FigureRaceIsOne() const override { return false; }
-	// The doorplates are shown with the housing windows; a known id keeps its text here.
+	// The race byte of the NPC whose figure the player shows.
+	bool FigureRaceIsOne() const override
+	{
+		const std::uint16_t npc = LocalPlayer().TransformNpcId;
+		return FNpc != nullptr && npc != 0 && FNpc->IndexOfId(npc) != 0 && FNpc->GetNpcRecord(npc).Byte89 == 1;
+	}
+	// The own doorplate labels the player's home on the map; another player's is the world
+	// record's third text, which the housing windows read.
 	bool SetDoorplate(std::int32_t id, std::string_view text) override
 	{
-		if (id != PlayerId() && (WHumManage == nullptr || WHumManage->FindById(id) == nullptr)) return false;
-		doorplates_[id] = std::string(text);
+		if (id == PlayerId()) {
+			LocalPlayer().DoorplateText = std::string(text);
+			return true;
+		}
+		TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
+		if (record == nullptr) return false;
+		record->LabelTextC = std::string(text);
 		return true;
 	}
 
@@ -117,8 +147,13 @@ public:
 		cache->LoadPicFromArchives(name, 1, 0, true);
 		const std::int32_t index = cache->FindJpgPic(name);
 		if (index == -1) return false;
+		// The house's background is the whole map: its size becomes the map's.
 		map->BackPicIndex[0] = index;
 		map->BackPics[0].PicNo = pictureNo;
+		if (const std::int32_t w = cache->GetJpgPicWidth(index), h = cache->GetJpgPicHeight(index); w > 0 && h > 0) {
+			map->Width = w;
+			map->Height = h;
+		}
 		return true;
 	}
 
@@ -204,6 +239,67 @@ public:
 	void ShowItemFinder() override { Windows().Show("Zello_GarageForm"); }
 	const TZello_ItemGrid *ItemFinderGrid() const override { return &finder_; }
 	void HouseWindowPart(std::uint8_t, std::string_view) override { }
+	void ScanHouseThingKinds() override
+	{
+		HousePlayerState &state = Utensils().Player();
+		HouseThingScan scan { state.HouseScan[0], state.HouseScan[1] };
+		orvel::ScanHouseThingKinds(ShellRulePlayer(), scan);
+		state.HouseScan = { scan.Kinds, scan.Done };
+	}
+	// The working partner is the one the followers leave in the house (CraftingPartnerId).
+	void EndPartnerWork(std::int32_t id, bool standUp) override
+	{
+		if (Player == nullptr || id <= 0) return;
+		const auto partnerId = static_cast<std::uint32_t>(id);
+		if (standUp)
+			if (const std::uint8_t slot = Player->PartnerSlotById(partnerId))
+				Player->PartnerSlot[slot]->StartAction(kPartnerStandAction, 255);
+		if (Player->CraftingPartnerId == partnerId) Player->CraftingPartnerId = 0;
+	}
+	void SendPartnerToWork(std::int32_t id) override
+	{
+		if (Player == nullptr || id <= 0 || InBattle()) return;
+		const auto partnerId = static_cast<std::uint32_t>(id);
+		const std::uint8_t slot = Player->PartnerSlotById(partnerId);
+		if (slot == 0) return;
+		TFollowNpc &partner = *Player->PartnerSlot[slot];
+		Player->CraftingPartnerId = partnerId;
+		partner.PlaceAt(Player->MapX, Player->MapY);
+		partner.WalkTargetX = Player->WalkTargetX;
+		partner.WalkTargetY = Player->WalkTargetY;
+	}
+	// The partner's derived values are computed again by the partner manager, which is not
+	// built yet; its worn items and values are in place for it.
+	void PartnerLeavesBed(std::uint8_t slot, const BedPartner &partner) override
+	{
+		if (Player == nullptr || slot < 1 || slot >= TBasePlayer::PartnerSlotCount) return;
+		TFollowNpc *c = Player->PartnerSlot[slot].get();
+		if (c == nullptr) return;
+		c->Id = partner.Id;
+		c->Name = partner.Name;
+		c->MagicAttack = partner.Attributes[0];
+		c->MagicDefence = partner.Attributes[1];
+		c->Attack = partner.Attributes[2];
+		c->Defence = partner.Attributes[3];
+		c->SpeedValue = partner.Attributes[4];
+		c->MaxHp = partner.Attributes[5];
+		c->MaxSp = static_cast<std::uint16_t>(partner.Attributes[6]);
+		// The six worn places (the mount's stays) and the twelve equipment slots empty first.
+		for (std::size_t place = 0; place < partner.Looks.size(); ++place)
+			c->LookSlotAt(place).Clear();
+		for (std::size_t k = 1; k <= partner.Equips.size(); ++k)
+			c->EquipSlotAt(k).Clear();
+		for (const TEquip &item : partner.Looks)
+			if (item.ItemId != 0) c->SetLookItem(item, false);
+		for (std::size_t k = 1; k <= partner.Equips.size(); ++k) {
+			const TEquip &item = partner.Equips[k - 1];
+			if (item.ItemId == 0) continue;
+			if (k >= 7 && k <= 11)
+				c->SetEquipItemInSlot(item, false, k);
+			else
+				c->SetEquipItem(item, false);
+		}
+	}
 	bool BuyWindowShows(std::uint16_t, std::uint8_t) const override { return false; }
 	void HideBuyWindow() override { Windows().Hide("Cirva_BuyitemFOrm"); }
 	// Stand-in for the buy and stall-case windows of the housing windows, not built yet:
@@ -215,9 +311,6 @@ public:
 	}
 
 	TZello_ItemGrid finder_ { nullptr, 50, 25 };
-
-private:
-	std::map<std::int32_t, std::string> doorplates_;
 };
 
 struct UtensilParts {

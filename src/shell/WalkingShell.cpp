@@ -19,10 +19,13 @@
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/Wenki_InputBar.h"
 #include "hud/Kestu_DebugMenu.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "items/Hobra_Equip.h"
+#include "items/Jarvo_item.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/PackLayout.h"
 #include "items/Kestu_GdThing.h"
@@ -82,6 +85,12 @@ public:
 	{
 		if (TTalkMsgForm *box = HudWindows().TalkMsgForm)
 			box->AddMessage(static_cast<std::int32_t>(speaker), text, channel);
+	}
+	// Both chat input bars keep the mute, whichever of them the chat option shows.
+	void SetChatMuted() override
+	{
+		if (TJarvo_InputBar *bar = MainInputBar()) bar->Muted = 1;
+		if (TWenki_InputBar *bar = SecondInputBar()) bar->Muted = 1;
 	}
 	void ClearItemUseLock(std::uint8_t slot) override
 	{
@@ -157,6 +166,7 @@ public:
 	std::uint16_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
 	bool InBattle() const override { return Player != nullptr && Player->FightState != 0; }
 	bool GuideBookOpen() const override { return Player != nullptr && Player->GuideBookOpen != 0; }
+	std::string DoorplateText() const override { return Player != nullptr ? Player->DoorplateText : std::string {}; }
 	std::string_view BusyActivityNotice() const override
 	{
 		if (Player == nullptr) return {};
@@ -189,7 +199,12 @@ public:
 		if (picture == 0 || set == nullptr || !set->ReadFrame(picture, 0, 0)) return 0;
 		return set->CurrentFrame.Height > 65000 ? 0 : static_cast<std::int32_t>(set->CurrentFrame.Height);
 	}
-	void HidePlacingWindows() override { Windows().Hide("Jarvo_EquipForm2"); }
+	// The placed item can no longer be dragged: the bag window goes and the drag ends.
+	void HidePlacingWindows() override
+	{
+		Windows().Hide("Jarvo_EquipForm2");
+		Items().Drag(0).Clear();
+	}
 	void ShowNotice(std::string_view text, std::uint32_t ms) override { WalkingNotice(text, ms); }
 	void SendCampMessage(std::uint8_t sub) override
 	{

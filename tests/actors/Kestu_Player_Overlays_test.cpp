@@ -204,6 +204,8 @@ TEST_F(OverlayTest, VisitorBComesBackOnceThenGoes)
 	PlacePlayer(600, 400);
 	Receive(25, Body(14).U32(12004).U8(1)); // away first
 	EXPECT_EQ(Player->VisitorB->WalkTargetX, 2000);
+	EXPECT_EQ(Player->VisitorB->DrawScaleX, 5);
+	EXPECT_EQ(Player->VisitorB->ScaleStateByte, 172);
 	StepFor(*Player, clock, 4200);
 	ASSERT_TRUE(Player->VisitorB);
 	EXPECT_EQ(Player->VisitorBMode, 0);

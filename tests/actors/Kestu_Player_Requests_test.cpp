@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -136,10 +137,13 @@ TEST_F(RequestTest, TheAutoWalkFigureStepsOnlyWhileStanding)
 {
 	world.viewLeft = 0;
 	world.viewTop = 0;
-	PlacePlayer(1000, 1000);
+	PlacePlayer(500, 400);
 	Player->ScreenX = 400;
 	Player->ScreenY = 300;
 	Player->StartAutoWalk();
+	// The walk goes to the point taken as the pointer of a walk by pointer: the figure's
+	// screen place plus the step's offset.
+	EXPECT_EQ(std::make_pair(Player->TargetCellX, Player->TargetCellY), std::make_pair(200 / 20, 200 / 20));
 	EXPECT_EQ(Player->AutoWalking, 1);
 	EXPECT_EQ(Player->AutoWalkStep, 2);
 	EXPECT_EQ(Player->AutoWalkTimer, 1000u + 60000u);
@@ -147,15 +151,15 @@ TEST_F(RequestTest, TheAutoWalkFigureStepsOnlyWhileStanding)
 	EXPECT_EQ(Player->AutoWalkTimer, 1000u + 120000u);
 	walking.autoWalk = true;
 	std::vector<int> steps;
+	std::vector<std::pair<std::int32_t, std::int32_t>> targets;
 	for (int i = 0; i < 9; ++i) {
 		Player->Standing = 1;
 		Player->StepAutoWalk();
 		steps.push_back(Player->AutoWalkStep);
+		targets.emplace_back(Player->TargetCellX, Player->TargetCellY);
 	}
 	EXPECT_EQ(steps, (std::vector<int> { 3, 4, 5, 6, 7, 8, 1, 2, 3 }));
-	// The pointer goes to the start point's screen place plus the step's offset.
-	EXPECT_EQ(walking.log[0], "pointer 200,200");
-	EXPECT_EQ(walking.log[7], "pointer 1000,1000"); // step 1: the start point itself
+	EXPECT_EQ(targets[6], std::make_pair(500 / 20, 400 / 20)); // step 1: the start point itself
 	Player->Standing = 0;
 	Player->StepAutoWalk();
 	EXPECT_EQ(Player->AutoWalkStep, 3);
@@ -167,12 +171,11 @@ TEST_F(RequestTest, StartingAutoWalkClosesAnItemStallAndAPassengerDoesNotWalk)
 {
 	Player->OpenStall("Shop", 1);
 	Player->TeamPosition = 2;
+	const auto target = std::make_pair(Player->WalkTargetX, Player->WalkTargetY);
 	Player->StartAutoWalk();
 	EXPECT_EQ(Player->ItemStallOpen, 0);
 	EXPECT_EQ(Sent(), (std::vector<std::string> { "23/31" }));
-	EXPECT_EQ(std::count_if(walking.log.begin(), walking.log.end(),
-	              [](const std::string &l) { return l.rfind("pointer", 0) == 0; }),
-	    0);
+	EXPECT_EQ(std::make_pair(Player->WalkTargetX, Player->WalkTargetY), target);
 }
 
 TEST_F(RequestTest, TheHoldCounterCountsDownUnlessSkipped)

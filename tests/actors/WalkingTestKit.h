@@ -41,10 +41,6 @@ public:
 	void ClearItemUseLock(std::uint8_t slot) override { log.push_back("unlock " + std::to_string(slot)); }
 	void ClosePiano() override { log.push_back("piano"); }
 	bool AutoWalkOption() const override { return autoWalk; }
-	void SetVirtualPointer(std::int32_t x, std::int32_t y) override
-	{
-		log.push_back("pointer " + std::to_string(x) + "," + std::to_string(y));
-	}
 	void HideItemStallForm() override { log.push_back("hide item stall"); }
 	void HidePetStallForm() override { log.push_back("hide pet stall"); }
 	void ResetPetStallForm() override { log.push_back("reset pet stall"); }

@@ -114,6 +114,21 @@ std::vector<SendCase> SendCases()
 		    "b", { ChatBody(1, "a"), ChatBody(1, "b") }, "(World)Me:b", "", false },
 		// Local.
 		{ "local", on(2), "hello", { ChatBody(2, "hello") }, "(Local)Me:hello", "", false },
+		// The server's mute: the bar's flag and the channel's own flag together refuse.
+		{ "local muted by the server",
+		    [](ChatScene &s) {
+		        s.Bar().Muted = 1;
+		        s.chat.muted[2] = true;
+		    },
+		    "hi", {}, "", "", true },
+		{ "local while only world is muted",
+		    [](ChatScene &s) {
+		        s.Bar().Muted = 1;
+		        s.chat.muted[1] = true;
+		    },
+		    "hi", { ChatBody(2, "hi") }, "(Local)Me:hi", "", false },
+		{ "a channel flag without the bar's mute", [](ChatScene &s) { s.chat.muted[2] = true; }, "hi",
+		    { ChatBody(2, "hi") }, "(Local)Me:hi", "", false },
 		{ "local switched off in the channel window", [](ChatScene &s) { s.applied.AppliedChannels[1] = 0; }, "hi", {},
 		    "Local chat is off!", "", true },
 		{ "local within 8 s of the system block",

@@ -3,6 +3,7 @@
 // chat state reads the bar in use, so the tests see the request bytes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -81,8 +82,10 @@ public:
 	bool active = false;
 	bool cityWar = false;
 	int width = 464, height = 464;
+	std::array<bool, 8> muted {}; // the player's channel mute flags 1..7
 
 	bool InGame() const override { return inGame; }
+	bool ChannelMuted(std::uint8_t channel) const override { return channel < muted.size() && muted[channel]; }
 	std::int32_t PlayerId() const override { return playerId; }
 	std::int32_t PlayerSp() const override { return sp; }
 	std::uint16_t PlayerMap() const override { return map; }

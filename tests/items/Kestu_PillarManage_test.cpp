@@ -103,6 +103,26 @@ TEST(PillarData, OutsideBytesAndCountsAreIgnored)
 	EXPECT_EQ(w.Standing(1), 0);
 }
 
+TEST(PillarData, OnFloorFiveASparseGroupSetsUpTheFrontRoom)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t area;
+		std::uint8_t form;
+		bool setUp;
+	};
+	for (const Case c : { Case { "floor 5, sparse", 5, 2, true }, { "floor 5, dense", 5, 1, false },
+	         { "floor 1, sparse", 1, 2, false } }) {
+		PillarWorld w;
+		w.house.area = c.area;
+		Body body(65, 11);
+		body.U8(5).U8(c.form).U8(0);
+		w.Feed(body);
+		EXPECT_EQ(w.house.backgrounds, c.setUp ? std::vector<std::uint16_t> { 10191 } : std::vector<std::uint16_t> {})
+		    << c.name;
+	}
+}
+
 TEST(PillarUpdate, ChangedBitsPlaceAndRemove)
 {
 	PillarWorld w;

@@ -1,5 +1,9 @@
 // Crafting on the fake clock, the interruption question, house floors and walls, house
 // access and layout, and the machine requests with the bytes the send builder makes of them.
+#include <array>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "UtensilTestSupport.h"
@@ -62,6 +66,53 @@ TEST_F(CraftTest, SuspendCountsAStartedMillisecondWhole)
 	EXPECT_EQ(w.Of(1).Animating, 0);
 	EXPECT_EQ(w.host.notices.back().text, "Suspended Fish Stew");
 	EXPECT_EQ(u.Player().CurrentCraftEntry, 0);
+}
+
+TEST_F(CraftTest, AWorkerIsAssignedReleasedAndFreedWhenTheOrderEnds)
+{
+	Body assign(64, 10);
+	assign.U8(1).I32(900);
+	w.Receive(assign);
+	EXPECT_EQ(u.Player().CraftWorkerKind, 1);
+	EXPECT_EQ(u.Player().CraftWorkerId, 900);
+	// No worker before: the release finds nobody, then the partner goes to work.
+	EXPECT_EQ(w.house.partnerWork, (std::vector<std::string> { "stand 0", "work 900" }));
+	Body other(64, 10);
+	other.U8(1).I32(901);
+	w.Receive(other);
+	EXPECT_EQ(std::vector<std::string>(w.house.partnerWork.begin() + 2, w.house.partnerWork.end()),
+	    (std::vector<std::string> { "stand 900", "work 901" }));
+	// An order done frees the worker without standing it up; 64/9 stands it up.
+	List({ { 1, Stew, Oven, 0, 1 } });
+	Reply(2, 1);
+	Reply(4, 1);
+	EXPECT_EQ(w.house.partnerWork.back(), "end 901");
+	EXPECT_EQ(u.Player().CraftWorkerId, 0);
+	Body again(64, 10);
+	again.U8(1).I32(900);
+	w.Receive(again);
+	Body release(64, 9);
+	w.Receive(release);
+	EXPECT_EQ(w.house.partnerWork.back(), "stand 900");
+	EXPECT_EQ(u.Player().CraftWorkerKind, 0);
+}
+
+TEST_F(CraftTest, TheHouseEffectsClearTheScanAndRunItAgain)
+{
+	u.Player().HouseScan = { 4, 1 };
+	Body effects(62, 53);
+	effects.U8(2).U8(32);
+	w.Receive(effects);
+	EXPECT_EQ(u.Player().HouseEffectFlags, 32);
+	EXPECT_EQ(u.Player().HouseEffectAny, 1);
+	EXPECT_EQ(u.Player().HouseScan, (std::array<std::uint8_t, 2> { 0, 0 }));
+	EXPECT_EQ(w.house.houseScans, 1);
+	// A body that ends before the flags clears them.
+	Body none(62, 53);
+	none.U8(2);
+	w.Receive(none);
+	EXPECT_EQ(u.Player().HouseEffectAny, 0);
+	EXPECT_EQ(w.house.houseScans, 2);
 }
 
 TEST_F(CraftTest, SuspendWithNoStartOnRecordAddsNothing)

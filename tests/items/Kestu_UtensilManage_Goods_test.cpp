@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
+#include "ui/Jarvo_UI_Input.h"
 
 #include "UtensilTestSupport.h"
 
@@ -58,6 +59,45 @@ TEST_F(GoodsTest, AVendingMachineShowsTheGoodsOfItsFirstFivePlaces)
 	PutOnSale(9, 6);
 	EXPECT_EQ(u.GoodsOn(w.Of(1)), (std::vector<TStallInFurItem *> { u.SaleGoods[2].get(), u.SaleGoods[7].get() }));
 	EXPECT_TRUE(u.GoodsOn(w.Of(2)).empty()) << "a cupboard shows no goods";
+}
+
+// One hover mark a frame, front to back: the nearer row wins over the piece behind it, and
+// goods hovered on a machine take the mark from the machine and from everything behind.
+TEST_F(GoodsTest, OneHoverMarkFrontToBack)
+{
+	// The machine is number 2 but stands in front: the scan goes by place, not by number.
+	w.LoadHouse({ Piece(Wardrobe, 30, 40), Piece(Vending, 30, 42) });
+	Body sale(62, 21);
+	sale.I32(5).U16(2).U16(2).U8(1).U8(0).U8(3).I32(250).U8(0).U16(Herb).U8(3).Zeros(46);
+	w.Receive(sale);
+	for (const std::uint16_t n : { 1, 2 }) {
+		TGdUtensil &piece = w.Of(n);
+		piece.Shown = 1;
+		piece.PosX = 400;
+		piece.PosY = 300;
+		piece.PicWidth = piece.PicHeight = 100;
+	}
+	TStallInFurItem &goods = *u.SaleGoods[2];
+	goods.VisibleByte = 1;
+	goods.AnchorX = 400;
+	goods.AnchorY = 300;
+	goods.PicWidth = goods.PicHeight = 20;
+	struct Case {
+		const char *name;
+		std::int32_t x, y;
+		bool covered;
+		int vending, wardrobe, goods;
+	};
+	for (const Case c : { Case { "on the goods", 400, 310, false, 0, 0, 1 }, { "on both pieces", 360, 270, false, 1, 0, 0 },
+	         { "on the goods under a window", 400, 310, true, 1, 0, 0 }, { "on nothing", 10, 10, false, 0, 0, 0 } }) {
+		TJarvo_HInputDevice input;
+		input.X = c.x;
+		input.Y = c.y;
+		u.ResolveHover(input, 0, 0, c.covered);
+		EXPECT_EQ(w.Of(2).Hover, c.vending) << c.name;
+		EXPECT_EQ(w.Of(1).Hover, c.wardrobe) << c.name;
+		EXPECT_EQ(goods.Hover, c.goods) << c.name;
+	}
 }
 
 TEST_F(GoodsTest, TheOwnerIsAskedBeforeTheGoodsLeaveTheMachine)

@@ -1,6 +1,11 @@
 // The house utensils: look-ups, the house load and its record counts, placing, stacking,
 // moving with goods, removing a piece in use, the storage, sales, egg, cupboard, bed and
 // garage messages, doorplates, the item finder, music and leases.
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "UtensilTestSupport.h"
@@ -224,6 +229,57 @@ TEST_F(UtensilTest, StorageMessagesCheckTheirRanges)
 	display.U8(1);
 	w.Receive(display);
 	EXPECT_EQ(w.host.notices.back(), (ShownText { "Display requires garage", 2000 }));
+}
+
+TEST_F(UtensilTest, APartnerGettingUpTakesBackItsRecord)
+{
+	w.LoadHouse({ Piece(Cot, 30, 40) });
+	std::array<std::uint8_t, 786> record {};
+	const auto put16 = [&record](std::size_t at, int v) {
+		record[at] = static_cast<std::uint8_t>(v & 0xFF);
+		record[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+	};
+	put16(0, 12003);
+	record[2] = 4;
+	std::copy_n("Momo", 4, record.begin() + 3);
+	// The words go to the seven values in the order 13, 15, 21, 17, 19, 25, 23.
+	for (const auto &[at, value] : std::vector<std::pair<std::size_t, int>> {
+	         { 13, 101 }, { 15, 102 }, { 21, 103 }, { 17, 104 }, { 19, 105 }, { 25, 106 }, { 23, 107 } })
+		put16(at, value);
+	put16(105, Herb); // look item 1: wear at +2, forge level at +9, look override at +22
+	record[107] = 40;
+	record[114] = 3;
+	put16(127, 555);
+	put16(313 + 34 * 7, 1234); // equipment item 7
+	Body down(62, 43);
+	down.U16(1).U8(2).U8(4);
+	for (const std::uint8_t b : record)
+		down.U8(b);
+	w.Receive(down);
+	ASSERT_EQ(w.Of(1).Goods[2], 4);
+	// A partner slot outside 1..10 ends the message: the bed keeps its partner.
+	Body stray(62, 44);
+	stray.U16(1).U8(2).U8(4).U8(11);
+	w.Receive(stray);
+	EXPECT_EQ(w.Of(1).Goods[2], 4);
+	EXPECT_TRUE(w.house.bedPartners.empty());
+	Body up(62, 44);
+	up.U16(1).U8(2).U8(4).U8(3);
+	w.Receive(up);
+	EXPECT_EQ(w.Of(1).Goods[2], 0);
+	EXPECT_EQ(u.Beds[4].FurnitureNo, 0);
+	ASSERT_EQ(w.house.bedPartners.size(), 1u);
+	const auto &[slot, partner] = w.house.bedPartners[0];
+	EXPECT_EQ(slot, 3);
+	EXPECT_EQ(partner.Id, 12003);
+	EXPECT_EQ(partner.Name, "Momo");
+	EXPECT_EQ(partner.Attributes, (std::array<std::int32_t, 7> { 101, 102, 103, 104, 105, 106, 107 }));
+	EXPECT_EQ(partner.Looks[0].ItemId, Herb);
+	EXPECT_EQ(partner.Looks[0].Damage, 40);
+	EXPECT_EQ(partner.Looks[0].ForgeLevel, 3);
+	EXPECT_EQ(partner.Looks[0].ModelItemId, 555);
+	EXPECT_EQ(partner.Equips[6].ItemId, 1234);
+	EXPECT_EQ(partner.Equips[0].ItemId, 0);
 }
 
 TEST_F(UtensilTest, GoodsSoldAndWithdrawn)

@@ -214,6 +214,19 @@ public:
 	void ShowItemFinder() override { }
 	const TZello_ItemGrid *ItemFinderGrid() const override { return nullptr; }
 	void HouseWindowPart(std::uint8_t sub, std::string_view) override { windowParts.push_back(sub); }
+	void ScanHouseThingKinds() override { ++houseScans; }
+	int houseScans = 0;
+	void EndPartnerWork(std::int32_t id, bool standUp) override
+	{
+		partnerWork.push_back((standUp ? "stand " : "end ") + std::to_string(id));
+	}
+	void SendPartnerToWork(std::int32_t id) override { partnerWork.push_back("work " + std::to_string(id)); }
+	std::vector<std::string> partnerWork;
+	void PartnerLeavesBed(std::uint8_t slot, const BedPartner &partner) override
+	{
+		bedPartners.emplace_back(slot, partner);
+	}
+	std::vector<std::pair<std::uint8_t, BedPartner>> bedPartners;
 	bool BuyWindowShows(std::uint16_t number, std::uint8_t position) const override
 	{
 		return buyWindow == std::pair<std::uint16_t, std::uint8_t> { number, position };
