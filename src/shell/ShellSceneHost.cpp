@@ -78,7 +78,7 @@ public:
 	// dialogue boxes cover the overlays too.
 	bool SceneBlocked() const override
 	{
-		return World().Get(WorldValue::MinigameNumber) != 0 || Windows().Visible("ConundrumGame")
+		return World().Get(WorldValue::MinigameNumber) != 0 || World().Is(WorldValue::QuizActive)
 		    || World().Is(WorldValue::StarSkyActive);
 	}
 	bool OverlayBlocked() const override

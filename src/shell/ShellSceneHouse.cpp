@@ -242,8 +242,10 @@ public:
 		TJarvo_DragItem &drag = Items().Drag(0);
 		const auto *u = dynamic_cast<const TGdUtensil *>(drag.Source);
 		if (!drag.Visible || u == nullptr || FItem == nullptr || u->ItemId <= 0 || u->ItemId > 65535
-		    || FItem->IndexOfId(static_cast<std::uint16_t>(u->ItemId)) == 0 || drag.TargetX == 0 || drag.TargetY == 0)
+		    || FItem->IndexOfId(static_cast<std::uint16_t>(u->ItemId)) == 0)
 			return {};
+		// Off the grid the drag item draws itself under the pointer.
+		if (drag.TargetX < 27 || drag.TargetX > 44 || drag.TargetY < 15 || drag.TargetY > 50) return {};
 		const auto &size = FItem->GetItemRecord(static_cast<std::uint16_t>(u->ItemId)).HouseSize;
 		HouseDrag d;
 		d.Shown = true;
