@@ -109,6 +109,8 @@ public:
 	std::uint8_t MotionForState() const;
 	std::uint8_t UpdateCell();
 	std::uint8_t ResetSpeed();
+	// The seated pose of a vehicle's rider (motion 18, the seated rows for most kinds).
+	void SetRidingPose();
 	void JumpStep();
 
 	void SetQuestLock() { QuestLock = 1; }
@@ -605,6 +607,8 @@ public:
 	std::uint8_t ChairFrameCount = 0, ChairFrameNo = 0; // the seat's own animation
 	// The figure is not a robot-like form the fallen figure's second picture stands for.
 	bool DrawFormTest(bool Flag) const;
+	// The figure is drawn in its NPC-picture form (the battle's side of the form test).
+	bool IsBattleNpcForm(bool Flag) const { return !DrawFormTest(Flag); }
 	// After-images of the battle states around the figure: Before true ahead of it, false
 	// after it. The six saved screen points are filled by the battle's after-image code.
 	void AfterImages(bool Before);

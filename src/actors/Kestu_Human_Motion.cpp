@@ -180,6 +180,8 @@ std::uint8_t THuman::UpdateCell()
 	return world.CellKindAt(world.ViewLeft() + ScreenX, world.ViewTop() + ScreenY);
 }
 
+void THuman::SetRidingPose() { MotionSetRidingPose(*this); }
+
 std::uint8_t THuman::ResetSpeed()
 {
 	MoveMode = 1;

@@ -163,7 +163,8 @@ public:
 	virtual void DrawPiece(std::int32_t, std::int32_t, std::int32_t) { }
 	virtual void DrawPieceFront(std::int32_t, const TRect &, std::int32_t, std::int32_t) { }
 	virtual std::int32_t WallStyle(int) const { return 0; } // the utensil manager's styles 1..5
-	virtual void DrawWall(std::int32_t, std::int32_t, std::int32_t, bool) { }
+	// The wall piece of an area's grid cell with its style item, joined to a wall on its right.
+	virtual void DrawWall(std::uint8_t, std::int32_t, std::int32_t, std::int32_t, bool) { }
 	virtual bool PillarPlacingAt(std::int32_t, std::int32_t, std::int32_t) const { return false; }
 	virtual void DrawPlacingPillar() { }
 	virtual HouseDrag Drag() const { return {}; }
@@ -200,7 +201,6 @@ public:
 	{
 		return npc == 12002 || npc == 12004 || npc == 12007 || npc == 12009 || npc == 12015 || npc == 12017;
 	}
-	virtual bool WearsItem25041(const THuman &) const { return false; }
 	// The map kind of a character id (105..107 for the hidden kinds).
 	virtual std::uint8_t MapKindOfId(std::uint32_t) const { return 0; }
 	// A furniture piece's depth point for a seated player: map Y + 15 rows + 15 columns / 2.
@@ -237,7 +237,6 @@ public:
 	virtual void StepNpc(TMapNpc &) { } // THuman.StepCountdown: its step and figure
 	virtual void DrawEmote(THuman &) { }
 	virtual void StepPlayerEffects(std::int32_t) { }
-	virtual void SetRidingPose(THuman &) { }
 	virtual void DrawCamp(std::int32_t) { }
 	virtual void DrawCampLabel(std::int32_t) { }
 	virtual void PaintGroundItem(std::int32_t) { }

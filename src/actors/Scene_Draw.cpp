@@ -68,7 +68,7 @@ struct SceneDrawPass {
 			localDone = true;
 			return;
 		}
-		if (player.VehicleState == 2 && player.Standing != 0) host.SetRidingPose(player);
+		if (player.VehicleState == 2 && player.Standing != 0) player.SetRidingPose();
 		host.StepPlayerEffects(0);
 		host.DrawLocalPlayer(player);
 		if (player.VehicleLightOn != 0 && player.Vehicle && player.Vehicle->VehicleLight) {
@@ -94,7 +94,7 @@ struct SceneDrawPass {
 			if (leader != nullptr && CarriedBy(*leader, *other)) return;
 		}
 		if (SceneIsFlying(*other)) return;
-		if (other->VehicleState == 2 && other->Standing != 0) host.SetRidingPose(*other);
+		if (other->VehicleState == 2 && other->Standing != 0) other->SetRidingPose();
 		if (IsHouseMap(map) && SpecialFloorMapOfHouseArea(player.HouseArea) != 0
 		    && other->HouseArea != player.HouseArea)
 			return;

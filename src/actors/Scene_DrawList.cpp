@@ -6,11 +6,13 @@
 
 #include "actors/ActorWorld.h"
 #include "actors/Fivra_TrafficManage.h"
+#include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
 #include "actors/SceneHost.h"
 #include "actors/SceneRules.h"
+#include "rules/CharacterRules.h"
 #include "rules/MapNumberRules.h"
 #include "world/Kestu_Map.h"
 
@@ -29,7 +31,7 @@ bool PartnerHiddenOnSkyMap(std::uint32_t npc, const THuman &owner)
 	SceneHost &host = Scene();
 	const ActorWorld &world = ActorsWorld();
 	if (host.IsFlyingPartnerNpc(npc)) return false;
-	if (world.IsSkyMap(false, false) && host.IsRobotOrFlying(owner) && !host.WearsItem25041(owner)
+	if (world.IsSkyMap(false, false) && host.IsRobotOrFlying(owner) && !WearsItem25041(HumanRuleView(owner))
 	    && owner.LookSlotAt(6).ItemId != kMountItem25002)
 		return true;
 	return owner.SkyRideFlag != 0 && world.IsSkyMap(false, true);

@@ -318,7 +318,7 @@ struct HousePass {
 		} else if (area == 6) {
 			wallStyle = house.WallStyle(doorSeen ? 2 : 5);
 		}
-		house.DrawWall(x, y, wallStyle, house.GridCell(drawArea, x + 1, y, 1) == kWallPiece);
+		house.DrawWall(drawArea, x, y, wallStyle, house.GridCell(drawArea, x + 1, y, 1) == kWallPiece);
 	}
 
 	// Pass 1 leaves out players of area 6 seen from area 5, and others of the upper room

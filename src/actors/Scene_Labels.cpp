@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "actors/ActorWorld.h"
 #include "actors/Fivra_RidePet.h"
@@ -31,6 +32,8 @@ constexpr TColor kViolet = 0xE741F7;
 constexpr std::uint16_t kLastServer = 99;
 
 bool IsFollowerKind(std::uint8_t kind) { return kind == 4 || kind == 24; }
+// The Big5 name of the kind-7 battle figures that show no label (while GhostA is clear).
+constexpr std::string_view kUnlabelledFigureName = "\xB6\xC2\xAB\xD2\xB4\xB5\xAD\x78";
 bool LabelsIsPlayerKind(std::uint8_t kind) { return kind == KindLocalPlayer || kind == KindOtherPlayer; }
 
 std::int32_t Len(const std::string &text) { return static_cast<std::int32_t>(text.size()); }
@@ -180,6 +183,8 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 				top -= 30;
 	}
 	if (WorkState == 5 || (WorkState != 0 && TeamState == 2)) return;
+	// The battle field's marked NPC of the same step is left out: nothing sets its flag.
+	if (inBattle && Kind == 7 && GhostA == 0 && Name == kUnlabelledFigureName) return;
 	if (!inBattle && local.MoveMode == 0) top = ScreenY - FigureHeight / 2 - 10 - RiderLift;
 	if (Jumping != 0) top = JumpY - FigureHeight - RiderLift;
 	if (host.SceneFiguresHidden()) return;
@@ -225,6 +230,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 			if (Id == 20332) top += 30;
 			if (Id == 20520) top += 80;
 		}
+		if (npcNo == 12066 && (Kind == 4 || Kind == 14 || Kind == 24) && IsBattleNpcForm(true)) top -= 20;
 		if (const double z = host.BattleZoom(); z > 0) {
 			top = LabelZoomedTop(*this, top, z, LabelsIsPlayerKind(Kind) ? 0 : host.NpcFrame(*this).Byte56);
 			if (Side == 1) labelX += LabelRoundEven(30 * z);

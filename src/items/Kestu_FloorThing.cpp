@@ -86,6 +86,20 @@ bool TGdThingInSpecFloor::Shown(std::uint16_t &item, std::int32_t &x, std::int32
 	return true;
 }
 
+void TGdThingInSpecFloor::SetShown(bool shown)
+{
+	(floor_.OwnHouse() ? OwnPresent : OtherPresent) = shown ? 1 : 0;
+}
+
+void TGdThingInSpecFloor::Place(std::uint16_t item, std::int32_t x, std::int32_t y, std::uint16_t map)
+{
+	const bool own = floor_.OwnHouse();
+	(own ? OwnItem : OtherItem) = item;
+	(own ? OwnX : OtherX) = x;
+	(own ? OwnY : OtherY) = y;
+	(own ? OwnMap : OtherMap) = map;
+}
+
 void TGdThingInSpecFloor::Update(TJarvo_HInputDevice &input)
 {
 	Visible = false;

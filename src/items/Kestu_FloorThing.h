@@ -67,6 +67,10 @@ public:
 	void Update(TJarvo_HInputDevice &input);
 	// The thing this house shows: false when none lies there.
 	bool Shown(std::uint16_t &item, std::int32_t &x, std::int32_t &y) const;
+	// 23/160: the thing of the house the player stands in (its own or another's) shown or
+	// hidden, and placed on a spot of a floor's map.
+	void SetShown(bool shown);
+	void Place(std::uint16_t item, std::int32_t x, std::int32_t y, std::uint16_t map);
 
 private:
 	ItemHost &host_;

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "data/TFItem.h"
 #include "items/ItemHost.h"
@@ -527,31 +529,84 @@ THomePillar *TPillarManage::TrackPointer(std::int32_t pointerX, std::int32_t poi
 	return hit;
 }
 
+void TPillarManage::PlaceOnScreen(THomePillar &p) const
+{
+	p.AnchorX = p.MapX - house_.ViewLeft();
+	p.AnchorY = p.MapY - house_.ViewTop();
+	p.SetPosition(p.AnchorX - p.PicWidth / 2, p.AnchorY - p.PicHeight / 2 + 15);
+	p.SetSize(p.PicWidth, p.PicHeight);
+}
+
+void TPillarManage::PlaceOnScreen()
+{
+	const int floor = PlayerFloor();
+	if (Bits(floor) == nullptr) return;
+	for (int y = 1; y <= kPillarCornersY; ++y)
+		for (int x = 1; x <= kPillarCornersX; ++x)
+			if (THomePillar *p = Pillar(floor, x, y); p->Placed != 0) PlaceOnScreen(*p);
+}
+
+void TPillarManage::DrawPillar(THomePillar &p, std::int32_t first, std::int32_t second)
+{
+	if (p.Placed == 0) return;
+	PlaceOnScreen(p);
+	const std::int32_t left = p.Left, top = p.Top;
+	if (Drag != nullptr && Drag->Source == &p) {
+		house_.DrawPictureAdd(PillarPic, left, top, 20);
+		return;
+	}
+	// A wall style's two pictures stand for the pillar's own: its face, and the joint
+	// towards the wall piece on its right.
+	const std::int32_t face = first != -1 ? first : p.PicIndex;
+	const bool joint = first != -1 && second != -1 && second != first;
+	if (p.SeeThrough != 0 && SeeThroughOn != 0) {
+		// No message names the transparent picture: without it the pillar's own pictures
+		// show through at the same level.
+		if (PillarSeePic != -1) {
+			house_.DrawPictureAlpha(PillarSeePic, left, top, 60);
+		} else {
+			house_.DrawPictureAlpha(face, left, top, 60);
+			if (joint) house_.DrawPictureAlpha(second, left, top, 60);
+		}
+	} else {
+		p.SeeThrough = 0;
+		house_.DrawPicture(face, left, top);
+		if (joint) house_.DrawPicture(second, left, top);
+	}
+	if (p.Hover != 0) house_.DrawPictureAdd(p.PicIndex, left, top, 15);
+}
+
 void TPillarManage::Draw()
 {
 	const int floor = PlayerFloor();
 	if (Bits(floor) == nullptr) return;
 	for (int y = 1; y <= kPillarCornersY; ++y)
-		for (int x = 1; x <= kPillarCornersX; ++x) {
-			THomePillar *p = Pillar(floor, x, y);
-			if (p->Placed == 0) continue;
-			p->AnchorX = p->MapX - house_.ViewLeft();
-			p->AnchorY = p->MapY - house_.ViewTop();
-			const std::int32_t left = p->AnchorX - p->PicWidth / 2, top = p->AnchorY - p->PicHeight / 2 + 15;
-			p->SetPosition(left, top);
-			p->SetSize(p->PicWidth, p->PicHeight);
-			if (Drag != nullptr && Drag->Source == p) {
-				house_.DrawPictureAdd(PillarPic, left, top, 20);
-				continue;
-			}
-			if (p->SeeThrough != 0 && SeeThroughOn != 0 && PillarSeePic != -1) {
-				house_.DrawPicture(PillarSeePic, left, top);
-			} else {
-				p->SeeThrough = 0;
-				house_.DrawPicture(p->PicIndex, left, top);
-			}
-			if (p->Hover != 0) house_.DrawPictureAdd(p->PicIndex, left, top, 15);
-		}
+		for (int x = 1; x <= kPillarCornersX; ++x)
+			DrawPillar(*Pillar(floor, x, y), -1, -1);
+}
+
+void TPillarManage::MarkSeeThrough(int x, int y)
+{
+	const int floor = PlayerFloor();
+	int minX = 5, maxX = 16, minY = 1, maxY = 36;
+	if (floor == 6) {
+		minX = 1;
+		maxX = 12;
+		minY = 9;
+		maxY = 20;
+	} else if (floor != 5) {
+		return;
+	}
+	std::vector<std::pair<int, int>> open { { x, y } };
+	while (!open.empty()) {
+		const auto [cx, cy] = open.back();
+		open.pop_back();
+		if (cx < minX || cx > maxX || cy < minY || cy > maxY) continue;
+		THomePillar *p = Pillar(floor, cx, cy);
+		if (p == nullptr || p->ItemId == 0 || p->SeeThrough != 0) continue;
+		p->SeeThrough = 1;
+		open.insert(open.end(), { { cx + 1, cy }, { cx - 1, cy }, { cx, cy + 1 }, { cx, cy - 1 } });
+	}
 }
 
 } // namespace orvel

@@ -116,6 +116,13 @@ public:
 	// Per frame: the hovered pillar under the pointer (modes 2 and 3); the pillars drawn.
 	THomePillar *TrackPointer(std::int32_t pointerX, std::int32_t pointerY);
 	void Draw();
+	// The pillars of the player's floor take their screen place (the house scene draws them
+	// cell by cell, each with its wall style's pictures; -1 draws its own picture).
+	void PlaceOnScreen();
+	void DrawPillar(THomePillar &p, std::int32_t first, std::int32_t second);
+	// The see-through mark spreads over the pillars joined to corner (x, y) of the player's
+	// floor (floors 5 and 6 only).
+	void MarkSeeThrough(int x, int y);
 
 	// The house cell under a map pixel point.
 	HousePoint PixelToCell(std::int32_t mapX, std::int32_t mapY) const;
@@ -147,6 +154,7 @@ public:
 	std::function<HousePoint()> PlayerMapPoint;
 
 private:
+	void PlaceOnScreen(THomePillar &p) const;
 	// The pillar item of a corner on a floor; 0 where no pillar can stand.
 	std::uint16_t ItemForCorner(int x, int y, int floor) const;
 	bool CellAcceptsPillar(int x, int y, int floor) const;

@@ -85,6 +85,7 @@ public:
 	virtual std::pair<std::int32_t, std::int32_t> PictureSize(std::int32_t index) = 0;
 	virtual void DrawPicture(std::int32_t index, std::int32_t x, std::int32_t y) = 0;
 	virtual void DrawPictureAdd(std::int32_t index, std::int32_t x, std::int32_t y, int level) = 0;
+	virtual void DrawPictureAlpha(std::int32_t index, std::int32_t x, std::int32_t y, int alpha) = 0;
 	virtual std::int32_t ViewLeft() const = 0;
 	virtual std::int32_t ViewTop() const = 0;
 	// The map's big background picture and its replacement by a JPEG picture number.

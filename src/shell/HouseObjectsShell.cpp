@@ -10,6 +10,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/HouseFurniture.h"
 #include "items/HouseObjectRoutes.h"
@@ -280,7 +281,8 @@ void RegisterHouseObjectShellRoutes(net::ReceiveDispatcher &receiver)
 void DrawPillars()
 {
 	if (!InOrdinaryHouse()) return;
-	Pillars().Draw();
+	// The house scene draws the pillars cell by cell; here they only take their places.
+	Pillars().PlaceOnScreen();
 	if (TJarvo_HInputDevice *router = MainInputDevice()) PaintHousePieces(*router);
 }
 
@@ -293,6 +295,20 @@ void PillarLateStep()
 }
 
 void SpecialFloorThingsStep(TJarvo_HInputDevice &router) { FloorThing().Update(router); }
+
+void DrawSpecialFloorThingLabel()
+{
+	const TPlayer &local = LocalPlayer();
+	if (!Parts().floor.PickUpFlag() || FItem == nullptr || !IsHouseMap(local.MapNo)
+	    || SpecialFloorMapOfHouseArea(local.HouseArea) == 0)
+		return;
+	std::uint16_t item = 0;
+	std::int32_t x = 0, y = 0;
+	if (!FloorThing().Shown(item, x, y)) return;
+	const std::string name = FItem->GetItemName(item);
+	const auto width = static_cast<std::int32_t>(8 * name.size());
+	TKilpa_Chinese::DrawTextBox(x - MapView().X - width / 2, y - MapView().Y + 15, 2, 65535, 0, width, 12, name);
+}
 void ClearSpecialFloorThings() { FloorThing().Clear(); }
 void ResetPillarPlacing() { Pillars().EditMode = 0; }
 void ClearGarageGrid()

@@ -29,6 +29,8 @@ void RegisterHouseObjectShellRoutes(net::ReceiveDispatcher &receiver);
 void DrawPillars();
 void PillarLateStep();
 void SpecialFloorThingsStep(TJarvo_HInputDevice &router);
+// The special-floor thing's name under it while the pick-up flag is set (the late pass).
+void DrawSpecialFloorThingLabel();
 void ClearSpecialFloorThings();
 // The world entry: no pillar being placed, the garage's grid emptied.
 void ResetPillarPlacing();

@@ -22,6 +22,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellFightManage.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellSceneHouse.h"
@@ -44,6 +45,7 @@ public:
 
 	void StallSignChanged(const TBasePlayer &player) override { orvel::StallSignChanged(player); }
 
+	std::uint8_t BattlePhase() const override { return BattleControlPhase(); }
 	std::int32_t ViewLeft() const override { return MapView().X; }
 	std::int32_t ViewTop() const override { return MapView().Y; }
 	std::int32_t GridOriginX() const override { return SceneMap() != nullptr ? SceneMap()->OffsetX : 0; }

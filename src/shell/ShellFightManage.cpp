@@ -215,6 +215,9 @@ private:
 
 } // namespace
 
+std::uint8_t BattleControlPhase() { return BattleControlState; }
+void ClearBattleControlPhase() { BattleControlState = 0; }
+
 void DescribeBattleManager(std::string &Out)
 {
 	if (FightManage == nullptr || Player == nullptr) return;

@@ -11,6 +11,11 @@ namespace orvel {
 // per fighter slot in use.
 void DescribeBattleManager(std::string &Out);
 
+// The connection control's battle phase: 0 outside battles, 2 while one is entered, 3 and 4
+// as its leave runs; back to 0 after the battle and after a map change.
+std::uint8_t BattleControlPhase();
+void ClearBattleControlPhase();
+
 // Registers (or, with false, takes back) the factory of the start-up object "TFightManage".
 void InstallShellFightManage(bool Install);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
@@ -15,13 +16,16 @@
 #include "battle/PerformanceHooks.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "data/TFSceneData.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Jarvo_item.h"
+#include "items/Gd_Utensil.h"
 #include "items/Kestu_GdThing.h"
+#include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -35,7 +39,9 @@
 #include "shell/ShellSceneHouse.h"
 #include "shell/ShellUiHooks.h"
 #include "shell/StallPlateShell.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 #include "world/IdKinds.h"
 #include "world/Kestu_Light.h"
@@ -67,6 +73,52 @@ public:
 	}
 
 	TMap *Map() override { return SceneMap(); }
+	void DrawSpecialFloorLabel() override { DrawSpecialFloorThingLabel(); }
+	// A minigame, the shown quiz window and the star-sky scene take the whole scene; the
+	// dialogue boxes cover the overlays too.
+	bool SceneBlocked() const override
+	{
+		return World().Get(WorldValue::MinigameNumber) != 0 || World().Is(WorldValue::QuizActive)
+		    || World().Is(WorldValue::StarSkyActive);
+	}
+	bool OverlayBlocked() const override
+	{
+		return SceneBlocked() || Windows().Visible("Jarvo_TalkMsgFormPlus24") || Windows().Visible("Wenki_TalkMsgFormPlus")
+		    || Windows().Visible("Wenki_TalkMsgFormPlus_2_1");
+	}
+	bool StarSkyModeZero() const override { return World().Get(WorldValue::StarSkyMode) == 0; }
+	bool StarSkyHidesLabels() const override
+	{
+		const std::int32_t mode = World().Get(WorldValue::StarSkyMode);
+		return mode >= 2 && mode <= 4;
+	}
+	bool HumInfo(int n) const override { return ActorsWorld().HumInfoOption(n); }
+	bool HumInfoWindowShown() const override { return ActorsWorld().HumInfoPagesShown(); }
+	// Partner training takes an NPC with a body type (byte 35) and no mercenary code (116).
+	bool NpcTrainable(std::uint32_t npc) const override
+	{
+		if (FNpc == nullptr || npc == 0 || npc > 65535 || FNpc->IndexOfId(static_cast<std::uint16_t>(npc)) == 0)
+			return false;
+		const rNpcRec &r = FNpc->GetNpcRecord(static_cast<std::uint16_t>(npc));
+		return r.Model != 0 && r.MercenaryCode == 0;
+	}
+	std::uint8_t NpcByte89(std::uint32_t npc) const override
+	{
+		return FNpc != nullptr && npc <= 65535 ? FNpc->GetNpcRecord(static_cast<std::uint16_t>(npc)).Byte89 : 0;
+	}
+	// The seat's depth: its map Y + 15 per footprint row + half of 15 per column.
+	bool SeatDepthY(std::uint16_t id, std::int32_t &y) const override
+	{
+		TUtensilManage &utensils = Utensils();
+		const std::uint16_t slot = utensils.IndexOfId(id);
+		if (slot == 0 || FItem == nullptr) return false;
+		const TGdUtensil &u = utensils.Utensil(slot);
+		if (u.ItemId <= 0 || u.ItemId > 65535 || FItem->IndexOfId(static_cast<std::uint16_t>(u.ItemId)) == 0)
+			return false;
+		const auto &size = FItem->GetItemRecord(static_cast<std::uint16_t>(u.ItemId)).HouseSize;
+		y = u.PosY + 15 * size[0] + (15 * size[1]) / 2;
+		return true;
+	}
 	bool SceneHasEffect3() const override
 	{
 		const TLorvi_EffectManage *effects = EffectManage();

@@ -1,9 +1,8 @@
 // The house scene's view of the running client (client shell): the utensil manager's
 // pieces and furniture table give the pieces, their grid cells, the floors' rectangles,
-// the grid geometry and the wall styles; the pillar manager the passages; the room
-// pictures are the scene map's background. Drawing the walls by cell, the dragged
-// piece's slices and the see-through walls is the furniture grid's and stays at the
-// interface's defaults until it is built.
+// the grid geometry and the wall styles; the pillar manager the passages, the wall pieces
+// the grid draws cell by cell and their see-through marks; the drag item the dragged
+// piece's slices; the room pictures are the scene map's background.
 #include "shell/ShellSceneHouse.h"
 
 #include <algorithm>
@@ -12,20 +11,30 @@
 #include <utility>
 
 #include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
 #include "actors/SceneHost.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Gd_Utensil.h"
 #include "items/HouseFurniture.h"
+#include "items/Jarvo_item.h"
+#include "items/Kestu_FloorThing.h"
 #include "items/Kestu_PillarManage.h"
 #include "items/Kestu_UtensilManage.h"
+#include "rules/MapNumberRules.h"
+#include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/HouseSceneGeometry.h"
+#include "shell/ItemShell.h"
 #include "shell/ShellRules.h"
 #include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/UiServices.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
@@ -33,6 +42,13 @@ namespace orvel {
 namespace {
 
 TRect ToRect(const HouseRect &r) { return { r.Left, r.Top, r.Right, r.Bottom }; }
+
+// A wall picture is named by the decimal digits of its number.
+std::int32_t WallPictureNamed(std::uint16_t number)
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	return cache != nullptr && number != 0 ? cache->GetPicIndex(std::to_string(number)) : -1;
+}
 
 class ShellSceneHouse final : public SceneHouse {
 public:
@@ -65,6 +81,34 @@ public:
 		return piece;
 	}
 	std::uint32_t OwnerId() const override { return static_cast<std::uint32_t>(Utensils().OwnerId); }
+	// The transmitter and piano windows are the furniture windows' (their move flag and
+	// piano state stay theirs).
+	void ShowTransmitter(bool) override { Windows().Show("TransmitFurForm"); }
+	void ClosePiano() override { World().Run(WorldStep::ClosePiano); }
+	// 62/66 names the piece by the utensil manager's request number.
+	void SetPendingUtensil(std::int32_t id) override
+	{
+		if (id >= 1 && id <= THouseFurniture::kPieces) Utensils().RecycleSlot = static_cast<std::uint16_t>(id);
+	}
+	void ShowSpecialFloorThing(bool shown) override { FloorThing().SetShown(shown); }
+	void PlaceSpecialFloorThing(std::uint16_t id, std::int32_t x, std::int32_t y, std::uint16_t map) override
+	{
+		FloorThing().Place(id, x, y, map);
+	}
+	void MoveViewIntoUpperRoom() override
+	{
+		if (TMap *map = SceneMap()) map->SetViewPos(map->ViewLeft - 173, map->ViewTop - 139);
+	}
+	// Item 39025's front picture ("_a") over its seated user.
+	void DrawPieceFront(std::int32_t id, const TRect &part, std::int32_t x, std::int32_t y) override
+	{
+		TUtensilManage &utensils = Utensils();
+		const std::uint16_t slot = id >= 1 && id <= 65535 ? utensils.IndexOfId(static_cast<std::uint16_t>(id)) : 0;
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (slot == 0 || cache == nullptr) return;
+		if (const std::int32_t front = utensils.Utensil(slot).OverlayPic; front >= 0)
+			cache->DrawPicRectToBuffer(front, x, y, part, nullptr);
+	}
 	std::uint8_t FurnitureStateByte(std::int32_t id) const override
 	{
 		TUtensilManage &utensils = Utensils();
@@ -136,7 +180,86 @@ public:
 	std::int32_t FloorUtensilCount() const override { return TUtensilManage::kSlots; }
 	std::int32_t FloorUtensil(std::int32_t slot) const override { return HouseFloorUtensil(slot); }
 	void DrawPiece(std::int32_t id, std::int32_t a, std::int32_t b) override { DrawHousePiece(id, a, b); }
-	void PrepareDrag() override { PreviewHouseDrag(); }
+	// The house scene draws a dragged placed piece itself, slice by slice in the grid.
+	void PrepareDrag() override
+	{
+		TJarvo_DragItem &drag = Items().Drag(0);
+		if (!drag.DrawnByScene)
+			drag.DrawnByScene = [this](const TJarvo_GrBasic *) {
+				const TPlayer &local = LocalPlayer();
+				return IsHouseMap(local.MapNo) && IsOrdinaryArea(local.HouseArea) && Drag().Shown;
+			};
+		PreviewHouseDrag();
+	}
+	// The style item's pictures: the word at 409 and, towards a wall on the right, the one
+	// at 411 (that at 409 when 0).
+	void DrawWall(std::uint8_t area, std::int32_t x, std::int32_t y, std::int32_t style, bool joined) override
+	{
+		THomePillar *pillar = Pillars().Pillar(area, x - 26, y - 14);
+		if (pillar == nullptr) return;
+		std::int32_t first = -1, second = -1;
+		if (FItem != nullptr && style > 0 && style <= 65535 && FItem->IndexOfId(static_cast<std::uint16_t>(style)) != 0) {
+			const rItemRec &record = FItem->GetItemRecord(static_cast<std::uint16_t>(style));
+			const std::uint16_t b = record.TurnedPic != 0 ? record.TurnedPic : record.FurniturePic;
+			first = WallPictureNamed(record.FurniturePic);
+			second = joined ? WallPictureNamed(b) : first;
+		}
+		Pillars().DrawPillar(*pillar, first, second);
+	}
+	// Outside editing, a wall piece the local player stands behind (its screen point or 14
+	// pixels either side on the piece's picture) and the pieces joined to it show through;
+	// row 38 never does while the player is in sub-area 4 or 7.
+	void SeeThroughWalls(std::uint8_t area, std::int32_t column, std::int32_t row) override
+	{
+		TPillarManage &pillars = Pillars();
+		pillars.SeeThroughOn = 0;
+		if (pillars.EditMode != 0) return;
+		const TPlayer &local = LocalPlayer();
+		const std::uint8_t under = HouseAreaAt(column, row, local.HouseArea);
+		for (std::int32_t y = 15; y <= 50; ++y)
+			for (std::int32_t x = 27; x <= 44; ++x) {
+				if (GridCell(area, x, y, 1) != kPillarGridCode) continue;
+				THomePillar *p = pillars.Pillar(area, x - 26, y - 14);
+				if (p == nullptr || p->ItemId == 0) continue;
+				if (y == 38 && (under == 4 || under == 7)) {
+					p->SeeThrough = 0;
+					continue;
+				}
+				const std::int32_t left = p->MapX - MapView().X - p->PicWidth / 2;
+				const std::int32_t top = p->MapY - MapView().Y - p->PicHeight / 2 + 15;
+				bool hit = false;
+				for (const std::int32_t dx : { 0, -14, 14 })
+					hit = hit || UiPicOpaqueAt(p->PicIndex, local.ScreenX + dx - left, local.ScreenY - top);
+				if (!hit) continue;
+				pillars.MarkSeeThrough(x - 26, y - 14);
+				p->SeeThrough = 1;
+				pillars.SeeThroughOn = 1;
+			}
+	}
+	// A placed piece being dragged, with its footprint turned as it stands and its height.
+	HouseDrag Drag() const override
+	{
+		TJarvo_DragItem &drag = Items().Drag(0);
+		const auto *u = dynamic_cast<const TGdUtensil *>(drag.Source);
+		if (!drag.Visible || u == nullptr || FItem == nullptr || u->ItemId <= 0 || u->ItemId > 65535
+		    || FItem->IndexOfId(static_cast<std::uint16_t>(u->ItemId)) == 0)
+			return {};
+		// Off the grid the drag item draws itself under the pointer.
+		if (drag.TargetX < 27 || drag.TargetX > 44 || drag.TargetY < 15 || drag.TargetY > 50) return {};
+		const auto &size = FItem->GetItemRecord(static_cast<std::uint16_t>(u->ItemId)).HouseSize;
+		HouseDrag d;
+		d.Shown = true;
+		d.Column = drag.TargetX;
+		d.Row = drag.TargetY;
+		d.Layer = static_cast<std::uint8_t>(std::clamp<std::int32_t>(drag.TargetLayer, 1, 5));
+		d.Rows = std::max<std::int32_t>(1, size[0]);
+		d.Columns = std::max<std::int32_t>(1, size[1]);
+		d.Height = std::max<std::int32_t>(1, size[2]);
+		const bool turned = drag.WallSnap ? drag.Facing == 1 : Utensils().Furniture().Record(u->FurnitureNo).Facing() == 1;
+		if (turned) std::swap(d.Rows, d.Columns);
+		return d;
+	}
+	void DrawDragSlice(std::int32_t dx, std::int32_t dy) override { Items().Drag(0).DrawDragged(dx, dy); }
 	bool PillarEditing() const override { return orvel::PillarEditing(); }
 	bool PointerOnPiece(std::int32_t id) const override { return HousePieceHovered(id); }
 	void DrawPieceLabel(std::int32_t id) override { DrawHousePieceLabel(id); }

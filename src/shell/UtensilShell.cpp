@@ -119,6 +119,11 @@ public:
 		if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && index >= 0)
 			cache->DrawPicToBuffer(index, x, y, nullptr);
 	}
+	void DrawPictureAlpha(std::int32_t index, std::int32_t x, std::int32_t y, int alpha) override
+	{
+		if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && index >= 0)
+			cache->DrawPicAlpha(index, x, y, static_cast<std::uint8_t>(alpha));
+	}
 	void DrawPictureAdd(std::int32_t index, std::int32_t x, std::int32_t y, int level) override
 	{
 		TJarvo_CachePicDB *cache = GetPicCache();

@@ -23,6 +23,7 @@
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellFightManage.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
@@ -107,6 +108,23 @@ public:
 	}
 	// The step the player takes this frame (the view follows it before the step lands).
 	MapPoint PlayerMovement() const override { return { LocalPlayer().StepX, LocalPlayer().StepY }; }
+	void SetPlayerMovement(MapPoint m) override
+	{
+		LocalPlayer().StepX = m.X;
+		LocalPlayer().StepY = m.Y;
+	}
+	// A passenger (seats 2 to 4 of a vehicle) rides with its driver, the team leader.
+	std::optional<MapPoint> DriverMovement() const override
+	{
+		const TPlayer &player = LocalPlayer();
+		if (player.VehicleState != 2 || player.TeamPosition < 2 || player.TeamPosition > 4 || HumManage == nullptr)
+			return std::nullopt;
+		const std::int32_t slot = HumManage->IndexOfId(player.TeamLeaderId);
+		const TPlayers *driver = slot != 0 ? Players.At(slot) : nullptr;
+		if (driver == nullptr || driver->VehicleState != 2 || driver->TeamPosition != 1) return std::nullopt;
+		return MapPoint { driver->StepX, driver->StepY };
+	}
+	std::uint8_t BattlePhase() const override { return BattleControlPhase(); }
 	bool PlayerChristmas() const override { return LocalPlayer().ChristmasFlag != 0; }
 	bool PlayerCeremony() const override { return LocalPlayer().CeremonyFlag != 0; }
 	bool PlayerViewShake() const override { return LocalPlayer().ViewShake != 0; }
@@ -340,6 +358,7 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
 	receiver.AddMapChangeStep([] {
 		if (TLorvi_EffectManage *effects = EffectManage()) effects->ClearBribes();
 	});
+	receiver.AddMapChangeStep(ClearBattleControlPhase);
 	receiver.AddMapChangeStep([] {
 		if (!gSceneChange.pending) return;
 		gSceneChange.pending = false;

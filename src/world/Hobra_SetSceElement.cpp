@@ -200,6 +200,45 @@ void TSetSceElement::DrawHpBar(
 	}
 }
 
+void TSetSceElement::StartHit(std::int32_t MotionTime, double Now)
+{
+	if (MotionTime < 0) return;
+	HitDelay = MotionTime - static_cast<std::int32_t>(std::nearbyint(MotionTime / 2.0));
+	HitStarted = 1;
+	HitSoundPlayed = 0;
+	HitStart = Now;
+}
+
+void TSetSceElement::DrawHitNumbers(const THitNumberPlace &Place, const HitNumberDraw &Draw)
+{
+	THitSlot &slot = HitSlots[1];
+	if (slot.Damage.State != 1) {
+		if (slot.Damage.State == 2) slot = {};
+		return;
+	}
+	StepHitNumber(slot.Damage);
+	StepHitNumber(slot.Second);
+	const bool away = Place.HitSide == 2;
+	const bool toward = Place.HitSide == 0 || Place.HitSide == 1 || Place.HitSide == 4;
+	const std::int32_t x0 = Place.ScrollX + Place.BaseX - Place.GroundOffsetX;
+	if ((away || toward) && Draw) {
+		const auto draw = [&](const THitNumber &n, std::string_view font, std::int32_t riseShift) {
+			if (n.Phase == 0) {
+				const std::int32_t c = slot.Damage.Counter;
+				if (c < 20) return;
+				std::int32_t alpha = c < 50 ? 100 : std::max(70, 100 - (c - 50) * 80 / 100);
+				if (Place.Hide) alpha = 70;
+				Draw(n.Amount, font, x0 + n.X + (away ? -n.Counter : n.Counter), Place.CellLift + n.ArcHeight, alpha);
+			} else {
+				Draw(n.Amount, font, x0 + n.X + (away ? riseShift : -riseShift), Place.CellLift + n.Y, 255);
+			}
+		};
+		draw(slot.Damage, "Num_YellowRed10_2", 30);
+		if (slot.Second.Amount != 0) draw(slot.Second, "Num_Blue10_1", -30);
+	}
+	if (slot.Damage.State == 2) slot = {};
+}
+
 void TSetSceElement::PlayHitSound()
 {
 	if (HitSoundPlayed != 0) return;

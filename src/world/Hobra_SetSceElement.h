@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "world/CellGrid.h"
 #include "world/Hobra_Swm.h"
@@ -26,6 +28,21 @@ struct THitNumber {
 	std::uint8_t Phase = 0;
 };
 
+// A hit slot: the damage amount and the second amount, flying together.
+struct THitSlot {
+	THitNumber Damage, Second;
+};
+
+// Where the battle field puts a structure's hit numbers: its scroll term, the numbers' base
+// x, the battle ground's x offset, the structure cell's lift, the hit side and the hide flag.
+struct THitNumberPlace {
+	std::int32_t ScrollX = 0, BaseX = 0, GroundOffsetX = 0, CellLift = 0;
+	std::uint8_t HitSide = 0;
+	bool Hide = false;
+};
+// The battle's number drawing: value, digit font, screen point, alpha (255: plain).
+using HitNumberDraw = std::function<void(std::int32_t, std::string_view, std::int32_t, std::int32_t, std::int32_t)>;
+
 class TSetSceElement final : public TSceElement {
 public:
 	TSetSceElement();
@@ -35,7 +52,10 @@ public:
 	std::int32_t HpIcon = -1, RailIcon = -1, RailWidth = 0;
 	std::uint16_t Damage = 0;
 	std::uint16_t DamageGate = 0;
-	std::uint8_t HitSoundPlayed = 0;
+	std::uint8_t HitStarted = 0, HitSoundPlayed = 0;
+	double HitStart = 0;
+	std::int32_t HitDelay = 0;
+	std::array<THitSlot, 12> HitSlots {}; // 1..11, set by the battle code that starts a hit
 	std::uint8_t Highlight = 0;
 	std::uint8_t Translucent = 0;
 	std::array<std::int32_t, 3> PlinthPic { -1, -1, -1 };
@@ -62,7 +82,11 @@ public:
 	void DrawHpBar(std::int32_t X, std::int32_t Y, std::int32_t ShowNumbers, bool UseGiven, std::int32_t Current,
 	    std::int32_t Max);
 	static std::int32_t HpFillWidth(std::int32_t Current, std::int32_t Max);
+	// The hit reaction of an attack whose skill motion takes Time ms (nothing when negative).
+	void StartHit(std::int32_t MotionTime, double Now);
 	void PlayHitSound();
+	// Per battle frame: slot 1's numbers step and are drawn; done, the slot is emptied.
+	void DrawHitNumbers(const THitNumberPlace &Place, const HitNumberDraw &Draw);
 	void PlaceFootprint();
 	void StepPlayMode();
 	void ResolveStagePictures();

@@ -2,6 +2,7 @@
 // the map change and the ground pass (maps and effects subsystem).
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "world/Kestu_Map.h"
@@ -76,7 +77,12 @@ std::uint8_t TMap::FollowPlayer()
 	MapHost &host = GetMapHost();
 	const std::uint16_t mapNo = host.PlayerMapNumber();
 	if (mapNo >= 12056 && mapNo <= 12061) return 0;
-	const MapPoint move = host.PlayerMovement();
+	MapPoint move = host.PlayerMovement();
+	// A passenger moves with its driver: the driver's movement becomes its own.
+	if (const std::optional<MapPoint> driven = host.DriverMovement()) {
+		move = *driven;
+		host.SetPlayerMovement(move);
+	}
 	const MapPoint screen = host.PlayerScreenPos();
 	const std::int32_t oldLeft = ViewLeft;
 	const std::int32_t oldTop = ViewTop;

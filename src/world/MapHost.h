@@ -28,6 +28,9 @@ public:
 	virtual void SetPlayerScreenPos(MapPoint) { }
 	// This frame's movement in map pixels.
 	virtual MapPoint PlayerMovement() const { return {}; }
+	virtual void SetPlayerMovement(MapPoint) { }
+	// A passenger's driver, present and driving: its movement this frame.
+	virtual std::optional<MapPoint> DriverMovement() const { return std::nullopt; }
 	virtual std::uint16_t PlayerMapNumber() const { return 0; }
 	virtual std::uint8_t PlayerHouseArea() const { return 0; }
 	// Flies or is in robot form while on a sky map (the perspective drawing).

@@ -49,6 +49,12 @@ public:
 	{
 		host.Note("drag " + std::to_string(dx) + "," + std::to_string(dy));
 	}
+	std::int32_t WallStyle(int n) const override { return 39200 + n; }
+	void DrawWall(std::uint8_t area, std::int32_t x, std::int32_t y, std::int32_t style, bool joined) override
+	{
+		host.Note("wall " + std::to_string(area) + " " + std::to_string(x) + "," + std::to_string(y) + " "
+		    + std::to_string(style) + (joined ? " joined" : ""));
+	}
 	void ShowTransmitter(bool move) override { host.Note(move ? "transmitter move" : "transmitter"); }
 	void ShowSpecialFloorThing(bool shown) override { host.Note(shown ? "floor shown" : "floor hidden"); }
 	void PlaceSpecialFloorThing(std::uint16_t id, std::int32_t x, std::int32_t y, std::uint16_t map) override
@@ -160,6 +166,38 @@ TEST_F(HouseSceneTest, AOneCellPieceIsDrawnOnceOverItsLayers)
 	StandOn(27, 15);
 	manage->DrawScene();
 	EXPECT_EQ(houseHost.calls, (std::vector<std::string> { "managers", "local", "piece 2 0,0" }));
+}
+
+// Wall pieces are drawn cell by cell in the grid's order, so a character in front of a wall
+// covers it and one behind it is covered; each takes its area's style and knows whether a
+// wall piece joins it on the right.
+TEST_F(HouseSceneTest, WallPiecesAreDrawnCellByCellWithTheirStyle)
+{
+	house.grid[{ 30, 20, 1 }] = 201;
+	house.grid[{ 31, 20, 1 }] = 201;
+	StandOn(31, 22);
+	manage->DrawScene();
+	EXPECT_EQ(houseHost.calls,
+	    (std::vector<std::string> { "managers", "wall 1 30,20 39201 joined", "wall 1 31,20 39201", "local" }));
+
+	houseHost.calls.clear();
+	StandOn(31, 19);
+	manage->DrawScene();
+	EXPECT_EQ(houseHost.calls,
+	    (std::vector<std::string> { "managers", "local", "wall 1 30,20 39201 joined", "wall 1 31,20 39201" }));
+
+	// In the big house the region of the cell chooses: rows 38..50 of columns 31..42 take
+	// the second style, rows 26..37 the third, and a cell outside them keeps the last one.
+	house.grid.clear();
+	house.grid[{ 31, 40, 1 }] = 201;
+	house.grid[{ 31, 30, 1 }] = 201;
+	house.grid[{ 28, 45, 1 }] = 201;
+	player->HouseArea = 5;
+	houseHost.calls.clear();
+	StandOn(27, 15);
+	manage->DrawScene();
+	const std::vector<std::string> walls(houseHost.calls.begin() + 2, houseHost.calls.end());
+	EXPECT_EQ(walls, (std::vector<std::string> { "wall 5 31,30 39203", "wall 5 31,40 39202", "wall 5 28,45 39202" }));
 }
 
 TEST_F(HouseSceneTest, TheDraggedPieceIsSlicedFromItsLayerToItsTop)

@@ -150,6 +150,56 @@ TEST_F(LabelTest, AFightersLabelTakesItsOffsetsTheZoomAndItsSidesColour)
 	SetSceneHost(&host);
 }
 
+// The battle figures' own label rules: the named kind-7 figures show none while GhostA is
+// clear, and partner 12066 in its NPC-picture form sits 20 higher on the field.
+TEST_F(LabelTest, BattleFiguresByNameAndForm)
+{
+	struct BattleHost : RecordingSceneHost {
+		bool BattleFieldShown() const override { return true; }
+	} battle;
+	SetSceneHost(&battle);
+	const std::string unlabelled = "\xB6\xC2\xAB\xD2\xB4\xB5\xAD\x78";
+	struct Case {
+		const char *what;
+		std::uint8_t workState, kind, ghost, robotForm;
+		std::uint32_t id;
+		std::string name;
+		bool shown;
+		std::int32_t y; // the name's line, when shown
+	} cases[] = {
+		{ "the named figure in a battle", 2, 7, 0, 0, 20001, unlabelled, false, 0 },
+		{ "the named figure with GhostA", 2, 7, 1, 0, 20001, unlabelled, true, 300 - 80 - 10 - 10 },
+		{ "another kind-7 name", 2, 7, 0, 0, 20001, "Ghost", true, 300 - 80 - 10 - 10 },
+		{ "the named figure as kind 3", 2, 3, 0, 0, 20001, unlabelled, true, 300 - 80 - 10 - 10 },
+		// The robot form makes the figure's NPC-picture form: 20 higher.
+		{ "12066 as a partner, NPC-picture form", 2, 4, 0, 1, 12066, "Pet", true, 300 - 80 - 10 - 20 - 10 },
+		{ "12066 as a partner, composed form", 2, 4, 0, 0, 12066, "Pet", true, 300 - 80 - 10 - 10 },
+		{ "12066 on kind 3 keeps its place", 2, 3, 0, 1, 12066, "Pet", true, 300 - 80 - 10 - 10 },
+	};
+	TMapNpc &f = AddNpc(1, 0, 300);
+	f.FigureHeight = 90;
+	f.StandHeight = 80;
+	f.FighterSlot = 3;
+	f.EquipSlotAt(12).ItemId = 19001;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		battle.texts.clear();
+		player->WorkState = c.workState;
+		player->FightState = c.workState;
+		f.Kind = c.kind;
+		f.Id = c.id;
+		f.Name = c.name;
+		f.GhostA = c.ghost;
+		f.RobotForm = c.robotForm;
+		f.DrawLabels(0, 0, 4);
+		ASSERT_EQ(!battle.texts.empty(), c.shown);
+		if (c.shown) {
+			EXPECT_EQ(battle.texts.back().Y, c.y);
+		}
+	}
+	SetSceneHost(&host);
+}
+
 TEST_F(LabelTest, TheGuildEmblemBesideTheGuildNameByOptionAndWhoShows)
 {
 	struct EmblemHost : RecordingSceneHost {

@@ -1,5 +1,8 @@
 // The house pillars: corner numbers, the server's tables (65/11, 65/13), editing and the
 // change list sent when editing ends.
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "UtensilTestSupport.h"
@@ -242,6 +245,47 @@ TEST(PillarMove, RulesOfTheTwoCorners)
 	EXPECT_TRUE(w.pillars.MovePillar(2, 2, 5, 6, 1));
 	EXPECT_FALSE(w.Stands(1, 2, 2));
 	EXPECT_TRUE(w.Stands(1, 5, 6));
+}
+
+// The see-through mark spreads over the joined pillars of floor 5 within its bounds; a
+// pillar draws its wall style's face and joint, or its own picture, see-through at 60.
+TEST(PillarDrawing, JoinedMarksAndThePicturesDrawn)
+{
+	PillarWorld w;
+	w.house.area = 5;
+	for (const int x : { 5, 6, 7, 9 })
+		ASSERT_TRUE(w.pillars.PlacePillar(x, 30, 5)) << x;
+	w.pillars.Pillar(5, 4, 30)->ItemId = Vase; // beside the floor's pillar columns
+	w.pillars.MarkSeeThrough(6, 30);
+	for (const auto &[x, marked] : { std::pair { 4, false }, { 5, true }, { 6, true }, { 7, true }, { 9, false } })
+		EXPECT_EQ(w.pillars.Pillar(5, x, 30)->SeeThrough != 0, marked) << x; // column 4 lies outside 5..16
+
+	THomePillar &p = *w.pillars.Pillar(5, 6, 30);
+	struct Case {
+		const char *what;
+		std::uint8_t seeThrough;
+		std::int32_t seePic, first, second;
+		std::vector<std::pair<std::int32_t, int>> drawn; // picture, alpha
+	} cases[] = {
+		{ "the style's face and joint", 0, -1, 10, 11, { { 10, 255 }, { 11, 255 } } },
+		{ "a face without a joint", 0, -1, 10, 10, { { 10, 255 } } },
+		{ "no style: its own picture", 0, -1, -1, -1, { { p.PicIndex, 255 } } },
+		{ "see-through without its picture", 1, -1, 10, 11, { { 10, 60 }, { 11, 60 } } },
+		{ "see-through with its picture", 1, 77, 10, 11, { { 77, 60 } } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		w.house.drawn.clear();
+		p.SeeThrough = 1;
+		w.pillars.SeeThroughOn = c.seeThrough;
+		w.pillars.PillarSeePic = c.seePic;
+		w.pillars.DrawPillar(p, c.first, c.second);
+		std::vector<std::pair<std::int32_t, int>> drawn;
+		for (const Drawn &d : w.house.drawn)
+			drawn.emplace_back(d.pic, d.alpha);
+		EXPECT_EQ(drawn, c.drawn);
+		EXPECT_EQ(p.SeeThrough, c.seeThrough); // a mark without the manager's flag is dropped
+	}
 }
 
 } // namespace

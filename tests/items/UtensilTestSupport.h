@@ -127,6 +127,7 @@ private:
 struct Drawn {
 	std::int32_t pic, x, y;
 	bool add;
+	int alpha = 255;
 	bool operator==(const Drawn &) const = default;
 };
 
@@ -165,6 +166,10 @@ public:
 	void DrawPicture(std::int32_t pic, std::int32_t x, std::int32_t y) override
 	{
 		drawn.push_back({ pic, x, y, false });
+	}
+	void DrawPictureAlpha(std::int32_t pic, std::int32_t x, std::int32_t y, int alpha) override
+	{
+		drawn.push_back({ pic, x, y, false, alpha });
 	}
 	void DrawPictureAdd(std::int32_t pic, std::int32_t x, std::int32_t y, int) override
 	{

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "WorldTestSupport.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "items/Kestu_GdThing.h"
 #include "net/Kestu_Connect.h"
 #include "shell/CharacterStart.h"
@@ -102,6 +104,38 @@ TEST_F(WorldSceneTest, TheLocalPlayersKind12ForAnotherMapChangesTheMap)
 	EnterMap(0, 10002, 1500, 1000);
 	EXPECT_EQ(SceneMap()->MapNo, 10002);
 	EXPECT_EQ(CloudLayer()->CloudCount, 2);
+}
+
+// A passenger in another player's vehicle moves the view by its driver's step (the step
+// becomes its own); without a driving driver its own step counts.
+TEST_F(WorldSceneTest, APassengerScrollsTheViewWithItsDriver)
+{
+	ASSERT_NE(SceneMap(), nullptr);
+	MakeCharacterManager(form->Managers());
+	TPlayer &local = LocalPlayer();
+	local.ScreenX = 400;
+	local.ScreenY = 300;
+	local.StepX = local.StepY = 0;
+	local.VehicleState = 2;
+	local.TeamPosition = 2;
+	local.TeamLeaderId = 55;
+	HumManage->PlayerCount = 1;
+	TPlayers &driver = Players.Make(1);
+	driver.Id = 55;
+	driver.VehicleState = 2;
+	driver.TeamPosition = 1;
+	driver.StepX = 6;
+	SceneMap()->Width = 1300;
+	SceneMap()->Height = 700;
+	SceneMap()->SetViewPos(0, 0);
+	EXPECT_EQ(SceneMap()->FollowPlayer(), 1);
+	EXPECT_EQ(SceneMap()->ViewLeft, 6);
+	EXPECT_EQ(local.StepX, 6);
+
+	driver.TeamPosition = 2; // no longer driving
+	local.StepX = 0;
+	EXPECT_EQ(SceneMap()->FollowPlayer(), 0);
+	EXPECT_EQ(SceneMap()->ViewLeft, 6);
 }
 
 // An item arriving by bag (23/3, mode 3) lies hidden with its bag queued; the landed bag's

@@ -1,5 +1,9 @@
 // Scene elements from the ".swm" pack, structure elements' stages, doors, roads and health
 // bars, fireworks and the title banner.
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "WorldTestKit.h"
 #include "world/EffectLight.h"
 #include "world/Hobra_SetSceElement.h"
@@ -203,6 +207,86 @@ TEST_F(SwmTest, HitNumbersArcAtMost83Pixels)
 	}
 	EXPECT_EQ(highest, 83);
 	EXPECT_EQ(TSetSceElement::HitArc(100, 0), 35);
+}
+
+// Slot 1's numbers by hit side and phase: where they go, their fading alpha in the arc,
+// the rise's shifts, and the emptied slot once the damage number is done.
+TEST_F(SwmTest, HitNumbersBySideAndPhase)
+{
+	struct Drawn {
+		std::int32_t value;
+		std::string font;
+		std::int32_t x, y, alpha;
+		bool operator==(const Drawn &) const = default;
+	};
+	struct Case {
+		const char *what;
+		std::uint8_t side, phase;
+		std::int32_t counter, second;
+		bool hide;
+		std::vector<Drawn> drawn;
+	} cases[] = {
+		// The numbers step first (counter 40 to 44), then draw: base x 10 + 100 - 20 = 90,
+		// number x 5, the counter added (side 1) or taken off (side 2).
+		{ "arc, side 1", 1, 0, 40, 7, false,
+		    { { 12, "Num_YellowRed10_2", 139, 3 + TSetSceElement::HitArc(40, 60), 100 },
+		        { 7, "Num_Blue10_1", 139, 3 + TSetSceElement::HitArc(40, 60), 100 } } },
+		{ "arc, side 2 runs the other way", 2, 0, 40, 0, false,
+		    { { 12, "Num_YellowRed10_2", 51, 3 + TSetSceElement::HitArc(40, 60), 100 } } },
+		// 100 - (84 - 50) x 80 div 100.
+		{ "arc fading past 50", 4, 0, 80, 0, false,
+		    { { 12, "Num_YellowRed10_2", 179, 3 + TSetSceElement::HitArc(80, 60), 73 } } },
+		{ "arc at its floor of 70", 0, 0, 100, 0, false,
+		    { { 12, "Num_YellowRed10_2", 199, 3 + TSetSceElement::HitArc(100, 60), 70 } } },
+		{ "arc hidden", 1, 0, 40, 0, true,
+		    { { 12, "Num_YellowRed10_2", 139, 3 + TSetSceElement::HitArc(40, 60), 70 } } },
+		{ "arc before 20", 1, 0, 10, 7, false, {} },
+		{ "another side draws nothing", 3, 0, 40, 7, false, {} },
+		// The rise moves 3 up per frame: y 80 - 3.
+		{ "rise, side 1", 1, 1, 0, 7, false,
+		    { { 12, "Num_YellowRed10_2", 65, 3 + 77, 255 }, { 7, "Num_Blue10_1", 125, 3 + 77, 255 } } },
+		{ "rise, side 2", 2, 1, 0, 7, false,
+		    { { 12, "Num_YellowRed10_2", 125, 3 + 77, 255 }, { 7, "Num_Blue10_1", 65, 3 + 77, 255 } } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		TSetSceElement e;
+		for (THitNumber *n : { &e.HitSlots[1].Damage, &e.HitSlots[1].Second }) {
+			n->State = 1;
+			n->Phase = c.phase;
+			n->X = 5;
+			n->Y = 80;
+			n->Rise = 20;
+			n->Counter = c.counter;
+		}
+		e.HitSlots[1].Damage.Amount = 12;
+		e.HitSlots[1].Second.Amount = c.second;
+		std::vector<Drawn> drawn;
+		e.DrawHitNumbers({ 10, 100, 20, 3, c.side, c.hide },
+		    [&](std::int32_t v, std::string_view font, std::int32_t x, std::int32_t y, std::int32_t a) {
+			    drawn.push_back({ v, std::string(font), x, y, a });
+		    });
+		EXPECT_EQ(drawn, c.drawn);
+	}
+
+	TSetSceElement done;
+	done.HitSlots[1].Damage = { 12, 5, 80, 101, 0, 0, 1, 0 };
+	done.HitSlots[1].Second.Amount = 7;
+	int draws = 0;
+	done.DrawHitNumbers({}, [&](std::int32_t, std::string_view, std::int32_t, std::int32_t, std::int32_t) { ++draws; });
+	EXPECT_EQ(draws, 2); // its last frame still shows
+	EXPECT_EQ(done.HitSlots[1].Second.Amount, 0); // past the arc: the slot is emptied
+	EXPECT_EQ(done.HitSlots[1].Damage.State, 0);
+
+	// The hit reaction waits half the skill motion's time (a half rounding to even).
+	TSetSceElement hit;
+	hit.StartHit(101, 5000);
+	EXPECT_EQ(hit.HitDelay, 51);
+	EXPECT_EQ(hit.HitStarted, 1);
+	EXPECT_EQ(hit.HitStart, 5000);
+	TSetSceElement none;
+	none.StartHit(-1, 5000);
+	EXPECT_EQ(none.HitStarted, 0);
 }
 
 TEST_F(SwmTest, FireworkBurstsMarkAZoneForOnePass)

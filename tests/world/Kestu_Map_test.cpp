@@ -344,6 +344,14 @@ TEST_F(MapTest, FollowPlayerScrollsWithTheMovement)
 	host.screenPos = { 400, 300 };
 	EXPECT_EQ(map->FollowPlayer(), 0);
 	EXPECT_EQ(map->ViewLeft, 105);
+
+	// A passenger takes its driver's movement as its own and the view follows that.
+	host.mapNumber = 10001;
+	host.movement = { 0, 0 };
+	host.driverMovement = MapPoint { -6, 7 };
+	EXPECT_EQ(map->FollowPlayer(), 3);
+	EXPECT_EQ((MapPoint { map->ViewLeft, map->ViewTop }), (MapPoint { 99, 103 }));
+	EXPECT_EQ(host.movement, (MapPoint { -6, 7 }));
 }
 
 TEST_F(MapTest, FarGroundObjectsLoadWhenNearEvenAfterABattleMap)

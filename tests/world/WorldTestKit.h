@@ -181,6 +181,8 @@ public:
 	MapPoint PlayerScreenPos() const override { return screenPos; }
 	void SetPlayerScreenPos(MapPoint p) override { screenPos = p; }
 	MapPoint PlayerMovement() const override { return movement; }
+	void SetPlayerMovement(MapPoint m) override { movement = m; }
+	std::optional<MapPoint> DriverMovement() const override { return driverMovement; }
 	std::uint16_t PlayerMapNumber() const override { return mapNumber; }
 	std::uint8_t PlayerHouseArea() const override { return houseArea; }
 	bool PlayerSkyView() const override { return sky; }
@@ -224,6 +226,7 @@ public:
 	void HideStructureHotKey() override { steps.emplace_back("hide structure hot-key"); }
 
 	MapPoint mapPos, screenPos { 400, 300 }, movement;
+	std::optional<MapPoint> driverMovement;
 	std::uint16_t mapNumber = 0;
 	std::uint8_t houseArea = 0, houseLook = 0, minigame = 0, map10500Look = 0;
 	bool sky = false, christmas = false, ceremony = false, viewShake = false;
