@@ -99,6 +99,7 @@ void TJarvo_DragItem::UpdatePointedPillar(
 void TJarvo_DragItem::SnapToHouse(const TPillarManage &pillars, std::int32_t pointerX)
 {
 	WallSnap = false;
+	TargetShown = false;
 	const HousePoint view = pillars.ViewOrigin();
 	const THouseFurniture &grid = pillars.FurnitureGrid();
 	const HousePoint c = grid.PixelToCell(Left + Width / 2 + view.X, Top + Height / 2 + view.Y);
@@ -145,6 +146,10 @@ void TJarvo_DragItem::SnapToHouse(const TPillarManage &pillars, std::int32_t poi
 	TargetX = x;
 	TargetY = y;
 	TargetLayer = layer;
+	const HousePoint at = grid.CellToPixel(x, y, layer);
+	TargetScreenX = at.X - view.X;
+	TargetScreenY = at.Y - view.Y;
+	TargetShown = true;
 }
 
 } // namespace orvel

@@ -125,19 +125,24 @@ int TPillarManage::PlayerFloor() const { return house_.HouseArea(); }
 
 bool TPillarManage::OwnHouse() const { return u_.OwnerId == house_.PlayerId(); }
 
+// The pillar items are the wall borders the house messages set (62/15): `PillarItem` the
+// main floor's border (floors 0 and 1), `PillarItem5a` to `PillarItem5c` those of rooms 1
+// to 3, whose wall lines are the three regions of floor 5, and `PillarItem6` that of room
+// 4, the rectangle of floor 6. A cleared border is the plain pillar 39300.
 std::uint16_t TPillarManage::ItemForCorner(int x, int y, int floor) const
 {
+	const auto &border = u_.BorderItems;
 	switch (floor) {
 	case 0:
 	case 1:
-		return PillarItem;
+		return border[0];
 	case 6:
-		return PillarItem6;
+		return border[4];
 	case 5: {
 		const std::int32_t cx = x + 26, cy = y + 14;
-		if (InRect({ 31, 38, 42, 50 }, cx, cy)) return PillarItem5a;
-		if (InRect({ 31, 26, 42, 37 }, cx, cy)) return PillarItem5b;
-		if (InRect({ 31, 15, 42, 25 }, cx, cy)) return PillarItem5c;
+		if (InRect({ 31, 38, 42, 50 }, cx, cy)) return border[1];
+		if (InRect({ 31, 26, 42, 37 }, cx, cy)) return border[2];
+		if (InRect({ 31, 15, 42, 25 }, cx, cy)) return border[3];
 		return 0;
 	}
 	default:

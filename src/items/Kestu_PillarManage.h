@@ -137,8 +137,6 @@ public:
 	std::uint8_t EditMode = 0;
 	std::string PillarText;
 	std::uint8_t SeeThroughOn = 0;
-	// The pillar items by floor, filled by the house messages.
-	std::uint16_t PillarItem = 0, PillarItem5a = 0, PillarItem5b = 0, PillarItem5c = 0, PillarItem6 = 0;
 	std::int32_t PillarPic = -1, PillarSeePic = -1;
 	std::array<std::array<std::int32_t, kPillarCornersY + 1>, kPillarCornersX + 1> SavedItems {};
 	// The drag item pillars are dragged with, and the router's dragged object.

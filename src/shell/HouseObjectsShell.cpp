@@ -393,6 +393,7 @@ void PreviewHouseDrag()
 {
 	TJarvo_DragItem &drag = Items().Drag(0);
 	drag.WallSnap = false;
+	drag.TargetShown = false;
 	const TJarvo_HInputDevice *router = MainInputDevice();
 	if (!drag.Visible || drag.Source == nullptr || router == nullptr) return;
 	const auto *u = dynamic_cast<const TGdUtensil *>(drag.Source);

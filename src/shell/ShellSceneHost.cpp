@@ -63,7 +63,7 @@ public:
 		if (houseMap)
 			PreviewHouseDrag();
 		else
-			Items().Drag(0).WallSnap = false;
+			Items().Drag(0).WallSnap = Items().Drag(0).TargetShown = false;
 	}
 
 	TMap *Map() override { return SceneMap(); }

@@ -22,7 +22,7 @@ struct PreviewWorld : HouseWorld {
 	PreviewWorld()
 	{
 		u.Furniture().SetGridEdge({ 30, 20, 40, 40 }, 1);
-		pillars.PillarItem = Vase;
+		u.BorderItems[0] = Vase;
 		u.OwnerId = house.playerId;
 		house.area = 1;
 		house.pictures["6101"] = 401;
@@ -144,6 +144,23 @@ TEST(HousePlacementPreview, OtherSourcesAndPiecesOutsideTheGridKeepTheCell)
 	w.drag.TargetX = 7;
 	w.drag.SnapToHouse(w.pillars, 0);
 	EXPECT_EQ(w.drag.TargetX, 7);
+	EXPECT_FALSE(w.drag.TargetShown);
+}
+
+// The drawing puts a dragged piece at its target cell's screen point: the cell's pixel less
+// the view; a frame without a cell draws nothing there.
+TEST(HousePlacementPreview, TheTargetCellsScreenPointFollowsTheView)
+{
+	PreviewWorld w;
+	w.DragIconOver(Vase, 33, 25);
+	w.drag.SnapToHouse(w.pillars, 0);
+	ASSERT_TRUE(w.drag.TargetShown);
+	const HousePoint cell = w.u.Furniture().CellToPixel(33, 25, 1), view = w.pillars.ViewOrigin();
+	EXPECT_EQ(w.drag.TargetScreenX, cell.X - view.X);
+	EXPECT_EQ(w.drag.TargetScreenY, cell.Y - view.Y);
+	w.drag.ItemId = 0;
+	w.drag.SnapToHouse(w.pillars, 0);
+	EXPECT_FALSE(w.drag.TargetShown);
 }
 
 } // namespace

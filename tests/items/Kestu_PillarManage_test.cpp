@@ -12,9 +12,8 @@ struct PillarWorld : HouseWorld {
 	TPillarManage pillars { u, tables.Items(), host, house };
 	PillarWorld()
 	{
-		pillars.PillarItem = Vase;
-		pillars.PillarItem6 = Vase;
-		pillars.PillarItem5a = Vase;
+		// The pillar items are the walls' borders: the main floor's, room 1's and room 4's.
+		u.BorderItems[0] = u.BorderItems[1] = u.BorderItems[4] = Vase;
 		u.OwnerId = house.playerId;
 		house.area = 1;
 	}
@@ -134,6 +133,38 @@ TEST(PillarPlace, RefusedOutsideTheGridOnTakenCellsAndWithoutItem)
 	// Floor 5 has items only inside its three regions.
 	EXPECT_FALSE(w.pillars.PlacePillar(1, 1, 5));
 	EXPECT_TRUE(w.pillars.PlacePillar(5, 24, 5));
+}
+
+// The wallpaper of a place (62/15) brings the border that its floor's pillars stand in: the
+// main floor's for floors 0 and 1, rooms 1 to 3 for the regions of floor 5, room 4 for
+// floor 6; a cleared wallpaper leaves the plain pillar 39300.
+TEST(PillarItems, TheWallBorderOfTheCornersPlaceNamesThePillar)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t place;
+		int x, y, floor;
+	};
+	for (const Case c : { Case { "main floor", 0, 4, 4, 1 }, Case { "floor 0", 0, 4, 4, 0 },
+	         Case { "room 1", 1, 5, 24, 5 }, Case { "room 2", 2, 5, 12, 5 }, Case { "room 3", 3, 5, 1, 5 },
+	         Case { "room 4", 4, 3, 9, 6 } }) {
+		HouseWorld w;
+		TPillarManage pillars { w.u, w.tables.Items(), w.host, w.house };
+		Body wall(62, 15);
+		wall.U16(Paper).U8(c.place);
+		w.Receive(wall);
+		ASSERT_TRUE(pillars.PlacePillar(c.x, c.y, c.floor)) << c.name;
+		EXPECT_EQ(pillars.Pillar(c.floor, c.x, c.y)->ItemId, Border) << c.name;
+	}
+	HouseWorld w;
+	TPillarManage pillars { w.u, w.tables.Items(), w.host, w.house };
+	Body cleared(62, 15);
+	cleared.U16(0).U8(0);
+	w.Receive(cleared);
+	ASSERT_TRUE(pillars.PlacePillar(4, 4, 1));
+	EXPECT_EQ(pillars.Pillar(1, 4, 4)->ItemId, TUtensilManage::kNoBorder);
+	// Floor 5 outside its three regions has no pillar item.
+	EXPECT_FALSE(pillars.PlacePillar(1, 1, 5));
 }
 
 // A house loaded by 62/4 starts without the pillars of the house before.
