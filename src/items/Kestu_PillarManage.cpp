@@ -292,8 +292,9 @@ void TPillarManage::RevPillarData(net::BodyReader &body)
 		const int base = ByteBase(layout);
 		if (form == 2 && house_.InHouseMap() && IsOrdinaryArea(house_.HouseArea())) {
 			THouseFurniture &f = u_.Furniture();
+			// The edges come from the house's layout bytes, not the layout numbers themselves.
 			for (int l : { 0, 1, 5, 6 })
-				f.SetGridEdge(GetHouseLayoutRect(l), l);
+				f.SetGridEdge(GetHouseLayoutRect(u_.HouseLayoutOf(l)), l);
 		}
 		for (int i = 1; i <= count && at < end; ++i) {
 			if (form == 1) {

@@ -280,8 +280,13 @@ void RegisterHouseObjectShellRoutes(net::ReceiveDispatcher &receiver)
 void DrawPillars()
 {
 	if (!InOrdinaryHouse()) return;
-	Pillars().Draw();
 	if (TJarvo_HInputDevice *router = MainInputDevice()) PaintHousePieces(*router);
+}
+
+// The placed pillars stand in the scene pass, over the floors and wall strips.
+void DrawPlacedPillars()
+{
+	if (InOrdinaryHouse()) Pillars().Draw();
 }
 
 void PillarLateStep()

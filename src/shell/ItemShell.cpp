@@ -166,7 +166,8 @@ public:
 		p.MaxSp = who->MaxSp;
 		p.NpcType = who->NpcType;
 		p.PetKind = PetKindOfNpcId(who->Id);
-		p.Mercenary = FNpc != nullptr && who->Id <= 0xFFFF && FNpc->GetMercenaryCode(static_cast<std::uint16_t>(who->Id)) != 0;
+		p.Mercenary
+		    = FNpc != nullptr && who->Id <= 0xFFFF && FNpc->GetMercenaryCode(static_cast<std::uint16_t>(who->Id)) != 0;
 		return p;
 	}
 	int PetCare(int, int) const override { return 0; }
@@ -193,7 +194,8 @@ public:
 	bool PartnerExpItemFits(int) const override { return false; }
 	void SetEquipRequestSlot(int slot) override
 	{
-		if (Jarvo_EquipForm2 != nullptr && slot >= 0 && slot <= 50) Jarvo_EquipForm2->UseSlot = static_cast<std::uint8_t>(slot);
+		if (Jarvo_EquipForm2 != nullptr && slot >= 0 && slot <= 50)
+			Jarvo_EquipForm2->UseSlot = static_cast<std::uint8_t>(slot);
 	}
 	// The tool windows that exist take their items; the others answer "not there" until
 	// their windows land.
@@ -280,10 +282,7 @@ public:
 	void SaveAttributes(int holder) override { SaveHolderAttributes(holder); }
 	int BattleState() const override { return World().Get(WorldValue::PlayerBattleState); }
 	// In a battle, the page of the character whose turn it is.
-	int ActingPartnerNo() const override
-	{
-		return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->BattlePartnerNo : 0;
-	}
+	int ActingPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->BattlePartnerNo : 0; }
 	EquipPartner EquipPartnerAt(int slot) const override { return EquipPartnerOfSlot(slot); }
 	// Stand-in until the partner records keep their pet flag (party, partners and pets): every
 	// partner shown counts as a pet.

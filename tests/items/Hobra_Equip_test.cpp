@@ -223,8 +223,9 @@ TEST_F(EquipTest, ATakeOffIntoTheBagQuietlyAndIntoTheStoreWithItsReport)
 	EXPECT_EQ(w.things.CountFreeSlots(), 49); // the store takes it, not the bag
 	// Both looks are refreshed before the place empties, each with its reason.
 	using R = EquipHost::LeftFor;
-	EXPECT_EQ(host.refreshed, (std::vector<std::array<int, 3>> {
-	                              { 0, Sword, static_cast<int>(R::Bag) }, { 0, Sword, static_cast<int>(R::Store) } }));
+	EXPECT_EQ(host.refreshed,
+	    (std::vector<std::array<int, 3>> {
+	        { 0, Sword, static_cast<int>(R::Bag) }, { 0, Sword, static_cast<int>(R::Store) } }));
 }
 
 TEST_F(EquipTest, TakingOffTheRobotBodyShowsItsIconAgainAndKeepsTheContentRow)

@@ -69,6 +69,26 @@ TEST(PillarData, DenseAndSparseGroupsPlacePillarsOfTheirFloor)
 	EXPECT_EQ(w.u.Furniture().GetGridCell(2 + 26, 1 + 14, 1, 0), kPillarGridCode);
 }
 
+// A sparse group sets the grid edges from the house's layout bytes (1, 1, 6 and 7 after a
+// house load): the main floor keeps its furnishable rectangle, where layout number 0 names
+// none.
+TEST(PillarData, ASparseGroupKeepsEachAreasEdgeOfItsLayout)
+{
+	PillarWorld w;
+	Body body(65, 11);
+	body.U8(0).U8(2).U8(1).U8(1).U8(0x02);
+	w.Feed(body);
+	for (const int area : { 0, 1, 5, 6 }) {
+		const HouseRect edge = w.u.Furniture().GridEdge(area), expected = GetHouseLayoutRect(w.u.HouseLayoutOf(area));
+		EXPECT_EQ(edge.Left, expected.Left) << area;
+		EXPECT_EQ(edge.Top, expected.Top) << area;
+		EXPECT_EQ(edge.Right, expected.Right) << area;
+		EXPECT_EQ(edge.Bottom, expected.Bottom) << area;
+	}
+	EXPECT_EQ(w.u.Furniture().GridEdge(0).Left, GetHouseLayoutRect(1).Left);
+	EXPECT_NE(w.u.Furniture().GridEdge(0).Right, 0);
+}
+
 TEST(PillarData, OneByteBodyKeepsPillarsALongerOneClearsFirst)
 {
 	PillarWorld w;
@@ -145,9 +165,9 @@ TEST(PillarItems, TheWallBorderOfTheCornersPlaceNamesThePillar)
 		std::uint8_t place;
 		int x, y, floor;
 	};
-	for (const Case c : { Case { "main floor", 0, 4, 4, 1 }, Case { "floor 0", 0, 4, 4, 0 },
-	         Case { "room 1", 1, 5, 24, 5 }, Case { "room 2", 2, 5, 12, 5 }, Case { "room 3", 3, 5, 1, 5 },
-	         Case { "room 4", 4, 3, 9, 6 } }) {
+	for (const Case c :
+	    { Case { "main floor", 0, 4, 4, 1 }, Case { "floor 0", 0, 4, 4, 0 }, Case { "room 1", 1, 5, 24, 5 },
+	        Case { "room 2", 2, 5, 12, 5 }, Case { "room 3", 3, 5, 1, 5 }, Case { "room 4", 4, 3, 9, 6 } }) {
 		HouseWorld w;
 		TPillarManage pillars { w.u, w.tables.Items(), w.host, w.house };
 		Body wall(62, 15);

@@ -65,6 +65,8 @@ protected:
 		FCtrl->InGame = 1;
 		Items().Bind(FItem);
 		net::MaySend = 1;
+		// Past level 10, so a throw-away goes without the low-level question.
+		LocalPlayer().Level = 30;
 		LocalPlayer().MaxHp = 1000;
 		LocalPlayer().MaxSp = 1000;
 		LocalPlayer().Sp = 1000;
