@@ -160,9 +160,12 @@ void TJarvo_DragItem::DrawDragged(std::int32_t A, std::int32_t B)
 			const std::int32_t x = A > B ? 120 + (A - B + 1) * 30 : A == B ? 120 : 120 - (B - A) * 30;
 			src = { x, 0, x + w, 300 };
 		}
-		if (TargetShown && dynamic_cast<const TGdUtensil *>(Source) != nullptr) {
+		const std::int32_t w = src.Right - src.Left, h = src.Bottom - src.Top;
+		std::int32_t px = 0, py = 0;
+		if (PillarCellPoint(w, h, px, py)) {
+			cache->DrawPicRect(PicIndex, px, py, src, true, true);
+		} else if (TargetShown && dynamic_cast<const TGdUtensil *>(Source) != nullptr) {
 			// A placed piece shows where it would stand: centred on the target cell, 15 lower.
-			const std::int32_t w = src.Right - src.Left, h = src.Bottom - src.Top;
 			cache->DrawPicRect(PicIndex, TargetScreenX - w / 2, TargetScreenY - h / 2 + 15, src, true, true);
 		} else {
 			// The dragged picture is see-through, so the cell under it shows.

@@ -83,6 +83,9 @@ public:
 	void UpdatePointedPillar(TPillarManage &pillars, std::int32_t pointerX, std::int32_t pointerY,
 	    const OpaqueTest &opaque);
 	void SnapToHouse(const TPillarManage &pillars, std::int32_t pointerX);
+	// A dragged pillar moves in whole cells: the screen point (top-left) a picture of that
+	// size takes on the cell under its centre; false for other sources.
+	bool PillarCellPoint(std::int32_t width, std::int32_t height, std::int32_t &x, std::int32_t &y) const;
 	// The dragged item's bag kind is furniture's (0).
 	bool DraggingFurniture(const std::function<std::uint8_t(std::int32_t itemId)> &bagKind) const;
 };

@@ -514,6 +514,10 @@ void TPillarManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
 THomePillar *TPillarManage::TrackPointer(std::int32_t pointerX, std::int32_t pointerY)
 {
 	THomePillar *hit = nullptr;
+	if (EditMode == 1) {
+		PointerCell = PixelToCell(pointerX + house_.ViewLeft(), pointerY + house_.ViewTop());
+		PointerCorner = { PointerCell.X - 26, PointerCell.Y - 14 };
+	}
 	if (EditMode < 2) return nullptr;
 	const int floor = PlayerFloor();
 	for (int x = 1; x <= kPillarCornersX; ++x)
@@ -528,7 +532,45 @@ THomePillar *TPillarManage::TrackPointer(std::int32_t pointerX, std::int32_t poi
 				hit = p;
 			}
 		}
+	pointerOnPillar_ = hit != nullptr;
 	return hit;
+}
+
+bool TPillarManage::GhostAt(std::int32_t cellX, std::int32_t cellY, std::int32_t layer) const
+{
+	const HousePoint c = PointerCorner;
+	return EditMode == 3 && !pointerOnPillar_ && PillarNo(c.X, c.Y) != 0 && layer == 1 && cellX == c.X + 26
+	    && cellY == c.Y + 14;
+}
+
+void TPillarManage::DrawGhost()
+{
+	const HousePoint c = PointerCorner;
+	if (!GhostAt(c.X + 26, c.Y + 14, 1)) return;
+	const std::uint16_t item = ItemForCorner(c.X, c.Y, PlayerFloor());
+	if (items_ == nullptr || item == 0 || items_->IndexOfId(item) == 0) return;
+	const std::int32_t pic = house_.FindPicture(std::to_string(items_->GetItemRecord(item).BodyPic[0]));
+	if (pic < 0) return;
+	const auto [width, height] = house_.PictureSize(pic);
+	const HousePoint at = u_.Furniture().CellToPixel(c.X + 26, c.Y + 14, 1);
+	house_.DrawPicture(pic, at.X - width / 2 - house_.ViewLeft(), at.Y - height / 2 + 15 - house_.ViewTop());
+}
+
+void TPillarManage::DrawWallRow()
+{
+	const int area = PlayerFloor();
+	if (area != 5 && area != 6) return;
+	const std::uint16_t item = ItemForCorner(5, 24, 5); // room 1's region holds row 38
+	if (items_ == nullptr || item == 0 || items_->IndexOfId(item) == 0) return;
+	const std::int32_t pic = house_.FindPicture(std::to_string(items_->GetItemRecord(item).BodyPic[0]));
+	if (pic < 0) return;
+	const auto [width, height] = house_.PictureSize(pic);
+	THouseFurniture &f = u_.Furniture();
+	for (std::int32_t x = 26; x <= 44; ++x) {
+		if (f.GetGridCell(x, 38, 1, 5) != kPillarGridCode || Pillar(5, x - 26, 24) == nullptr) continue;
+		const HousePoint at = f.CellToPixel(x, 38, 1);
+		house_.DrawPicture(pic, at.X - width / 2 - house_.ViewLeft(), at.Y - height / 2 + 15 - house_.ViewTop());
+	}
 }
 
 void TPillarManage::Draw()

@@ -113,9 +113,19 @@ public:
 	bool IsPassageBlocked(int area) const;
 	std::uint8_t CountWallExtensions(int area) const;
 
-	// Per frame: the hovered pillar under the pointer (modes 2 and 3); the pillars drawn.
+	// Per frame: the cell and corner under the pointer (mode 1), the hovered pillar under
+	// the pointer (modes 2 and 3); the pillars drawn.
 	THomePillar *TrackPointer(std::int32_t pointerX, std::int32_t pointerY);
+	// `PointerCell` and `PointerCorner` (cell less 26, 14), kept in mode 1.
+	HousePoint PointerCell {}, PointerCorner {};
+	// The pillar that would be placed (mode 3, the pointer over no pillar, a corner inside
+	// the grid) stands at that furniture cell and layer; its drawing at the corner's point.
+	bool GhostAt(std::int32_t cellX, std::int32_t cellY, std::int32_t layer) const;
+	void DrawGhost();
 	void Draw();
+	// In house areas 5 and 6: the floor-5 pillars of furniture row 38 (layout 5's grid) in
+	// the picture of room 1's pillar item, over the room's wall.
+	void DrawWallRow();
 
 	// The house cell under a map pixel point.
 	HousePoint PixelToCell(std::int32_t mapX, std::int32_t mapY) const;
@@ -145,6 +155,8 @@ public:
 	std::function<HousePoint()> PlayerMapPoint;
 
 private:
+	// The last pointer pass found a pillar under the pointer.
+	bool pointerOnPillar_ = false;
 	// The pillar item of a corner on a floor; 0 where no pillar can stand.
 	std::uint16_t ItemForCorner(int x, int y, int floor) const;
 	bool CellAcceptsPillar(int x, int y, int floor) const;

@@ -286,7 +286,9 @@ void DrawPillars()
 // The placed pillars stand in the scene pass, over the floors and wall strips.
 void DrawPlacedPillars()
 {
-	if (InOrdinaryHouse()) Pillars().Draw();
+	if (!InOrdinaryHouse()) return;
+	Pillars().Draw();
+	Pillars().DrawWallRow();
 }
 
 void PillarLateStep()

@@ -138,6 +138,16 @@ public:
 	void DrawPiece(std::int32_t id, std::int32_t a, std::int32_t b) override { DrawHousePiece(id, a, b); }
 	void PrepareDrag() override { PreviewHouseDrag(); }
 	bool PillarEditing() const override { return orvel::PillarEditing(); }
+	// The pillar being placed stands in map order at its corner's cell.
+	bool PillarPlacingAt(std::int32_t x, std::int32_t y, std::int32_t l) const override
+	{
+		const TPillarManage *pillars = Utensils().Pillars();
+		return pillars != nullptr && pillars->GhostAt(x, y, l);
+	}
+	void DrawPlacingPillar() override
+	{
+		if (TPillarManage *pillars = Utensils().Pillars()) pillars->DrawGhost();
+	}
 	bool PointerOnPiece(std::int32_t id) const override { return HousePieceHovered(id); }
 	void DrawPieceLabel(std::int32_t id) override { DrawHousePieceLabel(id); }
 	bool DrawGoodsLabel(std::int32_t id) override { return DrawHouseGoodsLabel(id); }

@@ -147,6 +147,25 @@ TEST(HousePlacementPreview, OtherSourcesAndPiecesOutsideTheGridKeepTheCell)
 	EXPECT_FALSE(w.drag.TargetShown);
 }
 
+// A dragged pillar is drawn on the cell under its picture's centre, whatever the pointer's
+// pixel within the cell; other sources have no cell point.
+TEST(HousePlacementPreview, ADraggedPillarMovesInWholeCells)
+{
+	PreviewWorld w;
+	std::int32_t x = 0, y = 0;
+	w.DragIconOver(Vase, 33, 25);
+	EXPECT_FALSE(w.drag.PillarCellPoint(2, 2, x, y));
+	THomePillar pillar(7, 11, &w.pillars);
+	w.drag.Source = &pillar;
+	const HousePoint cell = w.u.Furniture().CellToPixel(33, 25, 1), view = w.pillars.ViewOrigin();
+	for (const std::int32_t shift : { 0, 1, -1 }) {
+		w.drag.SetPosition(cell.X - view.X - 1 + shift, cell.Y - view.Y + 14); // as DragIconOver
+		ASSERT_TRUE(w.drag.PillarCellPoint(2, 2, x, y));
+		EXPECT_EQ(x, cell.X - view.X - 1) << shift;
+		EXPECT_EQ(y, cell.Y - view.Y - 1 + 15) << shift;
+	}
+}
+
 // The drawing puts a dragged piece at its target cell's screen point: the cell's pixel less
 // the view; a frame without a cell draws nothing there.
 TEST(HousePlacementPreview, TheTargetCellsScreenPointFollowsTheView)

@@ -187,6 +187,54 @@ TEST(PillarItems, TheWallBorderOfTheCornersPlaceNamesThePillar)
 	EXPECT_FALSE(pillars.PlacePillar(1, 1, 5));
 }
 
+// In house areas 5 and 6 the floor-5 pillars of furniture row 38 are drawn once more in
+// room 1's pillar picture at their corner's point; other areas and rows draw none.
+TEST(PillarDrawing, TheWallRowOfRoomOneInAreasFiveAndSix)
+{
+	PillarWorld w;
+	w.house.pictures[std::to_string(w.tables.Items()->GetItemRecord(Border).BodyPic[0])] = 403;
+	w.u.BorderItems[1] = Border;
+	ASSERT_TRUE(w.pillars.PlacePillar(7, 24, 5)); // furniture cell (33, 38)
+	ASSERT_TRUE(w.pillars.PlacePillar(7, 30, 5)); // row 44: not the wall row
+	w.house.area = 1;
+	w.pillars.DrawWallRow();
+	EXPECT_TRUE(w.house.drawn.empty());
+	w.house.area = 5;
+	w.pillars.DrawWallRow();
+	const HousePoint at = w.u.Furniture().CellToPixel(33, 38, 1);
+	ASSERT_EQ(w.house.drawn.size(), 1u);
+	EXPECT_EQ(w.house.drawn[0].pic, 403);
+	EXPECT_EQ(w.house.drawn[0].x, at.X - 30);
+	EXPECT_EQ(w.house.drawn[0].y, at.Y - 15 + 15);
+}
+
+// Mode 1 keeps the cell and corner under the pointer; in mode 3 the pillar that would be
+// placed is drawn there, unless the pointer rests on a pillar or the corner is off the grid.
+TEST(PillarDrawing, TheGhostStandsAtThePointedCorner)
+{
+	PillarWorld w;
+	w.house.pictures[std::to_string(w.tables.Items()->GetItemRecord(Vase).BodyPic[0])] = 404;
+	const HousePoint at = w.u.Furniture().CellToPixel(4 + 26, 6 + 14, 1);
+	w.pillars.SetEditMode(1);
+	w.pillars.TrackPointer(at.X, at.Y);
+	EXPECT_EQ(w.pillars.PointerCell.X - w.pillars.PointerCorner.X, 26);
+	const HousePoint corner = w.pillars.PointerCorner;
+	ASSERT_NE(PillarNo(corner.X, corner.Y), 0);
+	w.pillars.SetEditMode(3);
+	w.pillars.TrackPointer(-500, -500); // over no pillar
+	EXPECT_TRUE(w.pillars.GhostAt(corner.X + 26, corner.Y + 14, 1));
+	EXPECT_FALSE(w.pillars.GhostAt(corner.X + 26, corner.Y + 14, 2));
+	w.pillars.DrawGhost();
+	const HousePoint point = w.u.Furniture().CellToPixel(corner.X + 26, corner.Y + 14, 1);
+	ASSERT_EQ(w.house.drawn.size(), 1u);
+	EXPECT_EQ(w.house.drawn[0], (Drawn { 404, point.X - 30, point.Y - 15 + 15, false }));
+	// The pointer on a placed pillar draws no ghost.
+	ASSERT_TRUE(w.pillars.PlacePillar(9, 9, 1));
+	const THomePillar &p = *w.pillars.Pillar(1, 9, 9);
+	w.pillars.TrackPointer(p.MapX, p.MapY);
+	EXPECT_FALSE(w.pillars.GhostAt(corner.X + 26, corner.Y + 14, 1));
+}
+
 // A house loaded by 62/4 starts without the pillars of the house before.
 TEST(PillarReset, AHouseLoadRemovesEveryPlacedPillar)
 {
