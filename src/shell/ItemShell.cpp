@@ -141,7 +141,7 @@ public:
 	// ItemRules
 	bool IsHouseMap() const override { return orvel::IsHouseMap(LocalPlayer().MapNo); }
 	int HouseArea() const override { return LocalPlayer().HouseArea; }
-	bool IsItemActionLocked(int) override { return false; }
+	bool IsItemActionLocked(int action) override { return orvel::IsItemActionLocked(action, true, 0); }
 	bool InHotSpringWater() const override { return false; }
 	std::uint16_t OpenTentItem() const override { return 0; }
 	bool HasOnlineTime() const override { return true; }
