@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "data/TFItem.h"
 #include "items/ItemHost.h"
@@ -554,6 +555,56 @@ void TPillarManage::DrawGhost()
 	const auto [width, height] = house_.PictureSize(pic);
 	const HousePoint at = u_.Furniture().CellToPixel(c.X + 26, c.Y + 14, 1);
 	house_.DrawPicture(pic, at.X - width / 2 - house_.ViewLeft(), at.Y - height / 2 + 15 - house_.ViewTop());
+}
+
+void TPillarManage::MarkSeeThrough(int x, int y)
+{
+	const int floor = PlayerFloor();
+	int left = 0, right = -1, top = 0, bottom = -1;
+	if (floor == 5) left = 5, right = 16, top = 1, bottom = 36;
+	if (floor == 6) left = 1, right = 12, top = 9, bottom = 20;
+	std::vector<HousePoint> open { { x, y } };
+	while (!open.empty()) {
+		const HousePoint c = open.back();
+		open.pop_back();
+		if (c.X < left || c.X > right || c.Y < top || c.Y > bottom) continue;
+		THomePillar *p = Pillar(floor, c.X, c.Y);
+		if (p == nullptr || p->ItemId == 0 || p->SeeThrough != 0) continue;
+		p->SeeThrough = 1;
+		open.insert(open.end(), { { c.X + 1, c.Y }, { c.X - 1, c.Y }, { c.X, c.Y + 1 }, { c.X, c.Y - 1 } });
+	}
+}
+
+void TPillarManage::SeeThroughWalls(int area, int playerArea, std::int32_t screenX, std::int32_t screenY,
+    const std::function<bool(std::int32_t pic, std::int32_t x, std::int32_t y)> &opaque)
+{
+	SeeThroughOn = 0;
+	if (EditMode != 0) return;
+	THouseFurniture &f = u_.Furniture();
+	for (std::int32_t row = 15; row <= 50; ++row)
+		for (std::int32_t column = 27; column <= 44; ++column) {
+			if (f.GetGridCell(column, row, 1, area) != kPillarGridCode) continue;
+			THomePillar *p = Pillar(area, column - 26, row - 14);
+			if (p == nullptr) continue;
+			if (row == 38 && (playerArea == 4 || playerArea == 7)) {
+				p->SeeThrough = 0;
+				SeeThroughOn = 0;
+				continue;
+			}
+			const std::int32_t left = p->MapX - house_.ViewLeft() - p->PicWidth / 2;
+			const std::int32_t top = p->MapY - house_.ViewTop() - p->PicHeight / 2 + 15;
+			bool hit = false;
+			for (const std::int32_t dx : { 0, -14, 14 }) {
+				const std::int32_t px = screenX + dx - left, py = screenY - top;
+				hit = hit
+				    || (px >= 0 && py >= 0 && px < p->PicWidth && py < p->PicHeight && opaque
+				        && opaque(p->PicIndex, px, py));
+			}
+			if (!hit) continue;
+			MarkSeeThrough(column - 26, row - 14);
+			p->SeeThrough = 1;
+			SeeThroughOn = 1;
+		}
 }
 
 void TPillarManage::DrawWallRow()

@@ -122,6 +122,14 @@ public:
 	// the grid) stands at that furniture cell and layer; its drawing at the corner's point.
 	bool GhostAt(std::int32_t cellX, std::int32_t cellY, std::int32_t layer) const;
 	void DrawGhost();
+	// From a pillar's corner, every pillar joined to it (four ways) on the player's floor turns
+	// see-through; only house areas 5 (corners x 5..16) and 6 (x 1..12, y 9..20) have any.
+	void MarkSeeThrough(int x, int y);
+	// A house scene pass of an area: the pillars the player's screen point (or 14 pixels to
+	// either side) falls on turn see-through with those joined to them; on row 38 a player in
+	// area 4 or 7 sees them plainly. Nothing while editing.
+	void SeeThroughWalls(int area, int playerArea, std::int32_t screenX, std::int32_t screenY,
+	    const std::function<bool(std::int32_t pic, std::int32_t x, std::int32_t y)> &opaque);
 	void Draw();
 	// In house areas 5 and 6: the floor-5 pillars of furniture row 38 (layout 5's grid) in
 	// the picture of room 1's pillar item, over the room's wall.

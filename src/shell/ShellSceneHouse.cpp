@@ -1,9 +1,9 @@
 // The house scene's view of the running client (client shell): the utensil manager's
 // pieces and furniture table give the pieces, their grid cells, the floors' rectangles,
-// the grid geometry and the wall styles; the pillar manager the passages; the room
-// pictures are the scene map's background. Drawing the walls by cell, the dragged
-// piece's slices and the see-through walls is the furniture grid's and stays at the
-// interface's defaults until it is built.
+// the grid geometry and the wall styles; the pillar manager the passages, the see-through
+// walls and the pillar being placed; the room pictures are the scene map's background.
+// Drawing the walls by cell and the dragged piece's slices is the furniture grid's and
+// stays at the interface's defaults until it is built.
 #include "shell/ShellSceneHouse.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
 #include "actors/SceneHost.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -20,12 +21,14 @@
 #include "items/HouseFurniture.h"
 #include "items/Kestu_PillarManage.h"
 #include "items/Kestu_UtensilManage.h"
+#include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/HouseSceneGeometry.h"
 #include "shell/ShellRules.h"
 #include "shell/UtensilShell.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/UiServices.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
@@ -138,6 +141,15 @@ public:
 	void DrawPiece(std::int32_t id, std::int32_t a, std::int32_t b) override { DrawHousePiece(id, a, b); }
 	void PrepareDrag() override { PreviewHouseDrag(); }
 	bool PillarEditing() const override { return orvel::PillarEditing(); }
+	// The walls the player stands behind turn see-through (the pillars of the drawn area).
+	void SeeThroughWalls(std::uint8_t area, std::int32_t column, std::int32_t row) override
+	{
+		TPillarManage *pillars = Utensils().Pillars();
+		if (pillars == nullptr) return;
+		const TPlayer &local = LocalPlayer();
+		pillars->SeeThroughWalls(
+		    area, pillars->HouseAreaAt(column, row, local.HouseArea), local.ScreenX, local.ScreenY, UiPicOpaqueAt);
+	}
 	// The pillar being placed stands in map order at its corner's cell.
 	bool PillarPlacingAt(std::int32_t x, std::int32_t y, std::int32_t l) const override
 	{

@@ -235,6 +235,39 @@ TEST(PillarDrawing, TheGhostStandsAtThePointedCorner)
 	EXPECT_FALSE(w.pillars.GhostAt(corner.X + 26, corner.Y + 14, 1));
 }
 
+// The player behind a wall of area 5 sees it through: the pillar its screen point falls
+// on and every pillar joined to it inside the area's bounds; a lone pillar elsewhere and a
+// player of area 4 on row 38 keep them plain; editing shows none.
+TEST(PillarDrawing, WallsThePlayerStandsBehindTurnSeeThrough)
+{
+	PillarWorld w;
+	w.u.BorderItems[2] = w.u.BorderItems[3] = Vase;
+	w.house.area = 5;
+	for (const int y : { 12, 13, 14 })
+		ASSERT_TRUE(w.pillars.PlacePillar(6, y, 5));
+	ASSERT_TRUE(w.pillars.PlacePillar(10, 3, 5)); // not joined
+	const THomePillar &hit = *w.pillars.Pillar(5, 6, 13);
+	const auto opaque = [](std::int32_t, std::int32_t, std::int32_t) { return true; };
+	const auto seeThrough = [&](int x, int y) { return w.pillars.Pillar(5, x, y)->SeeThrough != 0; };
+	w.pillars.SeeThroughWalls(5, 5, hit.MapX, hit.MapY, opaque);
+	EXPECT_EQ(w.pillars.SeeThroughOn, 1);
+	EXPECT_TRUE(seeThrough(6, 12) && seeThrough(6, 13) && seeThrough(6, 14));
+	EXPECT_FALSE(seeThrough(10, 3));
+	// Off every pillar: the flag clears (the marks stay until drawn plainly).
+	w.pillars.SeeThroughWalls(5, 5, -400, -400, opaque);
+	EXPECT_EQ(w.pillars.SeeThroughOn, 0);
+	w.pillars.SetEditMode(1);
+	w.pillars.SeeThroughWalls(5, 5, hit.MapX, hit.MapY, opaque);
+	EXPECT_EQ(w.pillars.SeeThroughOn, 0);
+	w.pillars.EditMode = 0;
+	// Row 38 (corner row 24) seen from area 4 stays plain.
+	w.u.BorderItems[1] = Vase;
+	ASSERT_TRUE(w.pillars.PlacePillar(8, 24, 5));
+	const THomePillar &low = *w.pillars.Pillar(5, 8, 24);
+	w.pillars.SeeThroughWalls(5, 4, low.MapX, low.MapY, opaque);
+	EXPECT_FALSE(seeThrough(8, 24));
+}
+
 // A house loaded by 62/4 starts without the pillars of the house before.
 TEST(PillarReset, AHouseLoadRemovesEveryPlacedPillar)
 {
