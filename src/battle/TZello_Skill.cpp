@@ -1071,10 +1071,8 @@ void TZello_Skill::EndReaction(std::int32_t Slot, TFightHum &F)
 	F.AttackBusy = 0;
 	F.BeingHit = 0;
 	if (Slot != ActorSlot) {
-		if (moves)
-			F.SetIdlePose();
-		else
-			F.SetMotion(40);
+		if (moves) F.SetIdlePose();
+		else F.SetMotion(40);
 		F.PoseOverride = 255;
 	}
 	PhaseNo = 4;

@@ -4,13 +4,16 @@
 // skill lists.
 #include <memory>
 #include <optional>
-#include <string>
 #include <tuple>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "FakeFightManageHost.h"
+#include "support/FixtureSkillMotion.h"
+#include "support/FixtureTables.h"
+#include "support/TempDir.h"
 #include "actors/TEquip.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/Fivra_BattleMotion.h"
@@ -27,9 +30,6 @@
 #include "data/TFSkill.h"
 #include "net/BodyReader.h"
 #include "platform/Clock.h"
-#include "support/FixtureSkillMotion.h"
-#include "support/FixtureTables.h"
-#include "support/TempDir.h"
 #include "world/Facings.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/MapHost.h"
@@ -110,8 +110,8 @@ protected:
 		platform::SetClock(&clock);
 		SeedWorldRandom(11);
 		test::WriteTable(dir_, TFSkill::Spec,
-		    std::vector<rSkillRec> { Skill(kStrike, 2), Skill(kEven, 5, 1, 9), Skill(kOver, 6, 1, 8),
-		        Skill(kAllOnOne, 7), Skill(25012, 2), Skill(10053, 2), Skill(10009, 8), Aura(), Skill(60001, 2) });
+		    std::vector<rSkillRec> { Skill(kStrike, 2), Skill(kEven, 5, 1, 9), Skill(kOver, 6, 1, 8), Skill(kAllOnOne, 7),
+		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8), Aura(), Skill(60001, 2) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
