@@ -36,6 +36,8 @@ std::vector<rItemRec> SampleHouseItems()
 		HouseItem(SampleCupboard, "Cupboard", 8110, 1, 1), HouseItem(SampleVending, "Vending", 8112, 1, 1),
 		HouseItem(SampleOven, "Oven", 8114, 1, 1) };
 	items[1].LinkedItem = SampleTrim;
+	// The trim is the paper's border, and the pillars standing in it show its picture.
+	items[2].BodyPic = { 8104, 8104, 8104, 8104 };
 	items[3].SubKind = 109; // a cupboard
 	items[3].Grade = 1;
 	items[4].SubKind = 110; // a sales machine

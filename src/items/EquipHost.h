@@ -39,12 +39,15 @@ public:
 	// Holder 0 the player, 1..10 a partner slot; nullptr for an empty holder or place.
 	virtual TEquip *Worn(int holder, int position) = 0;
 	virtual TEquip *Robot(int holder, int slot) = 0;
-	// The server's worn lists: the item goes to its kind's place (robot slot -1) or the slot given.
-	virtual void SetLookItem(int holder, const TEquip &item) = 0;
-	virtual void SetEquipItem(int holder, const TEquip &item, int slot) = 0;
+	// The server's worn lists: the item goes to its kind's place (robot slot -1) or the slot
+	// given; report: the character tells what putting it on did.
+	virtual void SetLookItem(int holder, const TEquip &item, bool report) = 0;
+	virtual void SetEquipItem(int holder, const TEquip &item, int slot, bool report) = 0;
 	virtual void SwapRobotSlots(int holder, int a, int b) = 0;
-	// The character's look after an item left a worn place or robot slot.
-	virtual void RefreshLook(int holder, std::uint16_t itemId, bool robot) = 0;
+	// The character's look after an item left a worn place or robot slot: removed by the
+	// server, or taken off into the bag or the store (those judge the item's look item).
+	enum class LeftFor { Removed, Bag, Store };
+	virtual void RefreshLook(int holder, const TEquip &item, bool robot, LeftFor reason) = 0;
 	// The character's fighter follows the emptied place while a battle runs.
 	virtual void MirrorToFighter(int holder, bool robot, int index) = 0;
 	// The holder's fighter marks a worn place (robot false) or robot slot broken, with its item.

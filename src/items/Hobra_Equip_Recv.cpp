@@ -78,7 +78,7 @@ void TEquipManage::RevWornList(net::BodyReader &body)
 		e.AttrE = body.U8(at + 19);
 		e.AttrF = body.U8(at + 20);
 		e.AttrG = body.U8(at + 21);
-		equip_->SetLookItem(0, e);
+		equip_->SetLookItem(0, e, false);
 	}
 }
 
@@ -94,9 +94,9 @@ void TEquipManage::RevRobotList(net::BodyReader &body)
 			e.AttrF = body.U8(at + 21);
 			e.AttrH = body.U8(at + 22);
 			e.AttrG = body.U8(at + 23);
-			equip_->SetEquipItem(0, e, slot);
+			equip_->SetEquipItem(0, e, slot, false);
 		} else {
-			equip_->SetEquipItem(0, e, -1);
+			equip_->SetEquipItem(0, e, -1, false);
 		}
 	}
 }
@@ -111,7 +111,7 @@ void TEquipManage::RevTakeOff(net::BodyReader &body, bool store)
 	if (worn == nullptr) return;
 	const TEquip item = *worn;
 	if (!store) PutInBag(item, bagSlot, false, true);
-	equip_->RefreshLook(0, item.ItemId, false);
+	equip_->RefreshLook(0, item, false, store ? EquipHost::LeftFor::Store : EquipHost::LeftFor::Bag);
 	if (!quiet) equip_->ReportChange(0, item.ItemId, store);
 	worn->Clear();
 	const int state = equip_->BattleState();
@@ -130,7 +130,7 @@ void TEquipManage::RevRobotTakeOff(net::BodyReader &body)
 	if (part == nullptr) return;
 	const TEquip item = *part;
 	PutInBag(item, bagSlot, true, true);
-	equip_->RefreshLook(0, item.ItemId, true);
+	equip_->RefreshLook(0, item, true, EquipHost::LeftFor::Removed);
 	if (!quiet) equip_->ReportChange(0, item.ItemId, false);
 	part->Clear();
 	if (slot == 12) equip_->RobotBodyIconShown();
@@ -151,7 +151,7 @@ void TEquipManage::RevPartnerTakeOff(net::BodyReader &body, bool store)
 	if (worn == nullptr) return;
 	const TEquip item = *worn;
 	if (!store) PutInBag(item, bagSlot, false, false);
-	equip_->RefreshLook(partner, item.ItemId, false);
+	equip_->RefreshLook(partner, item, false, store ? EquipHost::LeftFor::Store : EquipHost::LeftFor::Bag);
 	if (equip_->BattleState() != 0) equip_->MirrorToFighter(partner, false, position);
 	if (!quiet) equip_->ReportChange(partner, item.ItemId, store);
 	worn->Clear();
@@ -186,7 +186,7 @@ void TEquipManage::RevRemove(net::BodyReader &body, bool partner, bool robot)
 	TEquip *worn = robot ? equip_->Robot(holder, place) : equip_->Worn(holder, place);
 	if (worn == nullptr) return;
 	const std::uint16_t id = worn->ItemId;
-	if (!partner) equip_->RefreshLook(0, id, robot);
+	if (!partner) equip_->RefreshLook(0, *worn, robot, EquipHost::LeftFor::Removed);
 	equip_->ReportChange(holder, id, false);
 	worn->Clear();
 	if (!partner) {
@@ -220,7 +220,8 @@ void TEquipManage::RevWearBagItem(net::BodyReader &body, bool partner, bool robo
 	const int bagSlot = static_cast<int>(net::CheckRange(body.U8(at++), 1, 50, "bag slot"));
 	const int offSlot = partner ? 0 : body.U8(at++);
 	const int robotSlot = intoSlot ? static_cast<int>(net::CheckRange(body.U8(at++), 7, 11, "robot slot")) : -1;
-	(void)body.U8(at); // the flag, handed inverted to the look, which the characters own
+	// The flag goes to the character's set-item operation inverted: 1 keeps it quiet.
+	const bool report = body.U8(at) == 0;
 	if (!Ready()) return;
 	const TThing &thing = lists_->Bag(bagSlot);
 	if (thing.Count == 0) return;
@@ -265,9 +266,9 @@ void TEquipManage::RevWearBagItem(net::BodyReader &body, bool partner, bool robo
 	}
 	worn->Clear();
 	if (robot || intoSlot)
-		equip_->SetEquipItem(holder, item, intoSlot ? robotSlot : -1);
+		equip_->SetEquipItem(holder, item, intoSlot ? robotSlot : -1, report);
 	else
-		equip_->SetLookItem(holder, item);
+		equip_->SetLookItem(holder, item, report);
 	equip_->ShowStatusCharacter();
 	lists_->AutoEquipPending = {};
 }
@@ -322,9 +323,9 @@ void TEquipManage::RevEquipBroken(net::BodyReader &body, bool robot)
 	}
 	worn->Clear();
 	if (!robot)
-		equip_->SetLookItem(holder, again);
+		equip_->SetLookItem(holder, again, false);
 	else
-		equip_->SetEquipItem(holder, again, robotSlot >= 7 && robotSlot <= 11 ? robotSlot : -1);
+		equip_->SetEquipItem(holder, again, robotSlot >= 7 && robotSlot <= 11 ? robotSlot : -1, false);
 }
 
 void TEquipManage::RevClearPartnerEquip(net::BodyReader &body, bool robot)

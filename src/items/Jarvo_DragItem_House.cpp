@@ -96,9 +96,23 @@ void TJarvo_DragItem::UpdatePointedPillar(
 		}
 }
 
+bool TJarvo_DragItem::PillarCellPoint(std::int32_t width, std::int32_t height, std::int32_t &x, std::int32_t &y) const
+{
+	const auto *pillar = dynamic_cast<const THomePillar *>(Source);
+	if (pillar == nullptr || pillar->Owner == nullptr) return false;
+	const TPillarManage &pillars = *pillar->Owner;
+	const HousePoint view = pillars.ViewOrigin();
+	const HousePoint cell = pillars.PixelToCell(Left + width / 2 + view.X, Top + height / 2 + view.Y);
+	const HousePoint at = pillars.FurnitureGrid().CellToPixel(cell.X, cell.Y, 1);
+	x = at.X - view.X - width / 2;
+	y = at.Y - view.Y - height / 2 + 15;
+	return true;
+}
+
 void TJarvo_DragItem::SnapToHouse(const TPillarManage &pillars, std::int32_t pointerX)
 {
 	WallSnap = false;
+	TargetShown = false;
 	const HousePoint view = pillars.ViewOrigin();
 	const THouseFurniture &grid = pillars.FurnitureGrid();
 	const HousePoint c = grid.PixelToCell(Left + Width / 2 + view.X, Top + Height / 2 + view.Y);
@@ -145,6 +159,10 @@ void TJarvo_DragItem::SnapToHouse(const TPillarManage &pillars, std::int32_t poi
 	TargetX = x;
 	TargetY = y;
 	TargetLayer = layer;
+	const HousePoint at = grid.CellToPixel(x, y, layer);
+	TargetScreenX = at.X - view.X;
+	TargetScreenY = at.Y - view.Y;
+	TargetShown = true;
 }
 
 } // namespace orvel

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "gfx/Kilpa_texmgr.h"
+#include "items/Gd_Utensil.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -103,6 +104,7 @@ void TJarvo_DragItem::Clear()
 	Facing = 0;
 	PillarX = PillarY = 0;
 	WallSnap = false;
+	TargetShown = false;
 	CarryA = CarryB = 0;
 	OnMouseUpTag = nullptr;
 	Tag = -1;
@@ -158,8 +160,17 @@ void TJarvo_DragItem::DrawDragged(std::int32_t A, std::int32_t B)
 			const std::int32_t x = A > B ? 120 + (A - B + 1) * 30 : A == B ? 120 : 120 - (B - A) * 30;
 			src = { x, 0, x + w, 300 };
 		}
-		// The dragged picture is see-through, so the cell under it shows.
-		cache->DrawPicRectAlpha(PicIndex, Left, Top, 128, src);
+		const std::int32_t w = src.Right - src.Left, h = src.Bottom - src.Top;
+		std::int32_t px = 0, py = 0;
+		if (PillarCellPoint(w, h, px, py)) {
+			cache->DrawPicRect(PicIndex, px, py, src, true, true);
+		} else if (TargetShown && dynamic_cast<const TGdUtensil *>(Source) != nullptr) {
+			// A placed piece shows where it would stand: centred on the target cell, 15 lower.
+			cache->DrawPicRect(PicIndex, TargetScreenX - w / 2, TargetScreenY - h / 2 + 15, src, true, true);
+		} else {
+			// The dragged picture is see-through, so the cell under it shows.
+			cache->DrawPicRectAlpha(PicIndex, Left, Top, 128, src);
+		}
 	}
 	if (HasQuestionMark && HasQuestionMark(ItemId)) {
 		const std::int32_t question = UiPicIndex("Icon_Question");

@@ -58,6 +58,10 @@ public:
 	std::int32_t PillarX = 0, PillarY = 0;
 	// The preview found a wall piece this frame: the drawing snaps it to the house grid.
 	bool WallSnap = false;
+	// The preview found a target cell this frame, and that cell's point on the screen: a
+	// dragged placed piece is drawn there.
+	bool TargetShown = false;
+	std::int32_t TargetScreenX = 0, TargetScreenY = 0;
 	// Whether a picture is opaque at a point of it (the wall pictures the pointer is tested on).
 	using OpaqueTest = std::function<bool(std::int32_t pic, std::int32_t x, std::int32_t y)>;
 	// The router the drag item paints and drops with.
@@ -79,6 +83,9 @@ public:
 	void UpdatePointedPillar(TPillarManage &pillars, std::int32_t pointerX, std::int32_t pointerY,
 	    const OpaqueTest &opaque);
 	void SnapToHouse(const TPillarManage &pillars, std::int32_t pointerX);
+	// A dragged pillar moves in whole cells: the screen point (top-left) a picture of that
+	// size takes on the cell under its centre; false for other sources.
+	bool PillarCellPoint(std::int32_t width, std::int32_t height, std::int32_t &x, std::int32_t &y) const;
 	// The dragged item's bag kind is furniture's (0).
 	bool DraggingFurniture(const std::function<std::uint8_t(std::int32_t itemId)> &bagKind) const;
 };

@@ -127,19 +127,24 @@ int TPillarManage::PlayerFloor() const { return house_.HouseArea(); }
 
 bool TPillarManage::OwnHouse() const { return u_.OwnerId == house_.PlayerId(); }
 
+// The pillar items are the wall borders the house messages set (62/15): `PillarItem` the
+// main floor's border (floors 0 and 1), `PillarItem5a` to `PillarItem5c` those of rooms 1
+// to 3, whose wall lines are the three regions of floor 5, and `PillarItem6` that of room
+// 4, the rectangle of floor 6. A cleared border is the plain pillar 39300.
 std::uint16_t TPillarManage::ItemForCorner(int x, int y, int floor) const
 {
+	const auto &border = u_.BorderItems;
 	switch (floor) {
 	case 0:
 	case 1:
-		return PillarItem;
+		return border[0];
 	case 6:
-		return PillarItem6;
+		return border[4];
 	case 5: {
 		const std::int32_t cx = x + 26, cy = y + 14;
-		if (InRect({ 31, 38, 42, 50 }, cx, cy)) return PillarItem5a;
-		if (InRect({ 31, 26, 42, 37 }, cx, cy)) return PillarItem5b;
-		if (InRect({ 31, 15, 42, 25 }, cx, cy)) return PillarItem5c;
+		if (InRect({ 31, 38, 42, 50 }, cx, cy)) return border[1];
+		if (InRect({ 31, 26, 42, 37 }, cx, cy)) return border[2];
+		if (InRect({ 31, 15, 42, 25 }, cx, cy)) return border[3];
 		return 0;
 	}
 	default:
@@ -289,8 +294,9 @@ void TPillarManage::RevPillarData(net::BodyReader &body)
 		const int base = ByteBase(layout);
 		if (form == 2 && house_.InHouseMap() && IsOrdinaryArea(house_.HouseArea())) {
 			THouseFurniture &f = u_.Furniture();
+			// The edges come from the house's layout bytes, not the layout numbers themselves.
 			for (int l : { 0, 1, 5, 6 })
-				f.SetGridEdge(GetHouseLayoutRect(l), l);
+				f.SetGridEdge(GetHouseLayoutRect(u_.HouseLayoutOf(l)), l);
 		}
 		for (int i = 1; i <= count && at < end; ++i) {
 			if (form == 1) {
@@ -512,6 +518,10 @@ void TPillarManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
 THomePillar *TPillarManage::TrackPointer(std::int32_t pointerX, std::int32_t pointerY)
 {
 	THomePillar *hit = nullptr;
+	if (EditMode == 1) {
+		PointerCell = PixelToCell(pointerX + house_.ViewLeft(), pointerY + house_.ViewTop());
+		PointerCorner = { PointerCell.X - 26, PointerCell.Y - 14 };
+	}
 	if (EditMode < 2) return nullptr;
 	const int floor = PlayerFloor();
 	for (int x = 1; x <= kPillarCornersX; ++x)
@@ -526,6 +536,7 @@ THomePillar *TPillarManage::TrackPointer(std::int32_t pointerX, std::int32_t poi
 				hit = p;
 			}
 		}
+	pointerOnPillar_ = hit != nullptr;
 	return hit;
 }
 
@@ -574,6 +585,91 @@ void TPillarManage::DrawPillar(THomePillar &p, std::int32_t first, std::int32_t 
 		if (joint) house_.DrawPicture(second, left, top);
 	}
 	if (p.Hover != 0) house_.DrawPictureAdd(p.PicIndex, left, top, 15);
+bool TPillarManage::GhostAt(std::int32_t cellX, std::int32_t cellY, std::int32_t layer) const
+{
+	const HousePoint c = PointerCorner;
+	return EditMode == 3 && !pointerOnPillar_ && PillarNo(c.X, c.Y) != 0 && layer == 1 && cellX == c.X + 26
+	    && cellY == c.Y + 14;
+}
+
+void TPillarManage::DrawGhost()
+{
+	const HousePoint c = PointerCorner;
+	if (!GhostAt(c.X + 26, c.Y + 14, 1)) return;
+	const std::uint16_t item = ItemForCorner(c.X, c.Y, PlayerFloor());
+	if (items_ == nullptr || item == 0 || items_->IndexOfId(item) == 0) return;
+	const std::int32_t pic = house_.FindPicture(std::to_string(items_->GetItemRecord(item).BodyPic[0]));
+	if (pic < 0) return;
+	const auto [width, height] = house_.PictureSize(pic);
+	const HousePoint at = u_.Furniture().CellToPixel(c.X + 26, c.Y + 14, 1);
+	house_.DrawPicture(pic, at.X - width / 2 - house_.ViewLeft(), at.Y - height / 2 + 15 - house_.ViewTop());
+}
+
+void TPillarManage::MarkSeeThrough(int x, int y)
+{
+	const int floor = PlayerFloor();
+	int left = 0, right = -1, top = 0, bottom = -1;
+	if (floor == 5) left = 5, right = 16, top = 1, bottom = 36;
+	if (floor == 6) left = 1, right = 12, top = 9, bottom = 20;
+	std::vector<HousePoint> open { { x, y } };
+	while (!open.empty()) {
+		const HousePoint c = open.back();
+		open.pop_back();
+		if (c.X < left || c.X > right || c.Y < top || c.Y > bottom) continue;
+		THomePillar *p = Pillar(floor, c.X, c.Y);
+		if (p == nullptr || p->ItemId == 0 || p->SeeThrough != 0) continue;
+		p->SeeThrough = 1;
+		open.insert(open.end(), { { c.X + 1, c.Y }, { c.X - 1, c.Y }, { c.X, c.Y + 1 }, { c.X, c.Y - 1 } });
+	}
+}
+
+void TPillarManage::SeeThroughWalls(int area, int playerArea, std::int32_t screenX, std::int32_t screenY,
+    const std::function<bool(std::int32_t pic, std::int32_t x, std::int32_t y)> &opaque)
+{
+	SeeThroughOn = 0;
+	if (EditMode != 0) return;
+	THouseFurniture &f = u_.Furniture();
+	for (std::int32_t row = 15; row <= 50; ++row)
+		for (std::int32_t column = 27; column <= 44; ++column) {
+			if (f.GetGridCell(column, row, 1, area) != kPillarGridCode) continue;
+			THomePillar *p = Pillar(area, column - 26, row - 14);
+			if (p == nullptr) continue;
+			if (row == 38 && (playerArea == 4 || playerArea == 7)) {
+				p->SeeThrough = 0;
+				SeeThroughOn = 0;
+				continue;
+			}
+			const std::int32_t left = p->MapX - house_.ViewLeft() - p->PicWidth / 2;
+			const std::int32_t top = p->MapY - house_.ViewTop() - p->PicHeight / 2 + 15;
+			bool hit = false;
+			for (const std::int32_t dx : { 0, -14, 14 }) {
+				const std::int32_t px = screenX + dx - left, py = screenY - top;
+				hit = hit
+				    || (px >= 0 && py >= 0 && px < p->PicWidth && py < p->PicHeight && opaque
+				        && opaque(p->PicIndex, px, py));
+			}
+			if (!hit) continue;
+			MarkSeeThrough(column - 26, row - 14);
+			p->SeeThrough = 1;
+			SeeThroughOn = 1;
+		}
+}
+
+void TPillarManage::DrawWallRow()
+{
+	const int area = PlayerFloor();
+	if (area != 5 && area != 6) return;
+	const std::uint16_t item = ItemForCorner(5, 24, 5); // room 1's region holds row 38
+	if (items_ == nullptr || item == 0 || items_->IndexOfId(item) == 0) return;
+	const std::int32_t pic = house_.FindPicture(std::to_string(items_->GetItemRecord(item).BodyPic[0]));
+	if (pic < 0) return;
+	const auto [width, height] = house_.PictureSize(pic);
+	THouseFurniture &f = u_.Furniture();
+	for (std::int32_t x = 26; x <= 44; ++x) {
+		if (f.GetGridCell(x, 38, 1, 5) != kPillarGridCode || Pillar(5, x - 26, 24) == nullptr) continue;
+		const HousePoint at = f.CellToPixel(x, 38, 1);
+		house_.DrawPicture(pic, at.X - width / 2 - house_.ViewLeft(), at.Y - height / 2 + 15 - house_.ViewTop());
+	}
 }
 
 void TPillarManage::Draw()
@@ -583,30 +679,6 @@ void TPillarManage::Draw()
 	for (int y = 1; y <= kPillarCornersY; ++y)
 		for (int x = 1; x <= kPillarCornersX; ++x)
 			DrawPillar(*Pillar(floor, x, y), -1, -1);
-}
-
-void TPillarManage::MarkSeeThrough(int x, int y)
-{
-	const int floor = PlayerFloor();
-	int minX = 5, maxX = 16, minY = 1, maxY = 36;
-	if (floor == 6) {
-		minX = 1;
-		maxX = 12;
-		minY = 9;
-		maxY = 20;
-	} else if (floor != 5) {
-		return;
-	}
-	std::vector<std::pair<int, int>> open { { x, y } };
-	while (!open.empty()) {
-		const auto [cx, cy] = open.back();
-		open.pop_back();
-		if (cx < minX || cx > maxX || cy < minY || cy > maxY) continue;
-		THomePillar *p = Pillar(floor, cx, cy);
-		if (p == nullptr || p->ItemId == 0 || p->SeeThrough != 0) continue;
-		p->SeeThrough = 1;
-		open.insert(open.end(), { { cx + 1, cy }, { cx - 1, cy }, { cx, cy + 1 }, { cx, cy - 1 } });
-	}
 }
 
 } // namespace orvel

@@ -113,16 +113,31 @@ public:
 	bool IsPassageBlocked(int area) const;
 	std::uint8_t CountWallExtensions(int area) const;
 
-	// Per frame: the hovered pillar under the pointer (modes 2 and 3); the pillars drawn.
+	// Per frame: the cell and corner under the pointer (mode 1), the hovered pillar under
+	// the pointer (modes 2 and 3); the pillars drawn.
 	THomePillar *TrackPointer(std::int32_t pointerX, std::int32_t pointerY);
+	// `PointerCell` and `PointerCorner` (cell less 26, 14), kept in mode 1.
+	HousePoint PointerCell {}, PointerCorner {};
+	// The pillar that would be placed (mode 3, the pointer over no pillar, a corner inside
+	// the grid) stands at that furniture cell and layer; its drawing at the corner's point.
+	bool GhostAt(std::int32_t cellX, std::int32_t cellY, std::int32_t layer) const;
+	void DrawGhost();
+	// From a pillar's corner, every pillar joined to it (four ways) on the player's floor turns
+	// see-through; only house areas 5 (corners x 5..16) and 6 (x 1..12, y 9..20) have any.
+	void MarkSeeThrough(int x, int y);
+	// A house scene pass of an area: the pillars the player's screen point (or 14 pixels to
+	// either side) falls on turn see-through with those joined to them; on row 38 a player in
+	// area 4 or 7 sees them plainly. Nothing while editing.
+	void SeeThroughWalls(int area, int playerArea, std::int32_t screenX, std::int32_t screenY,
+	    const std::function<bool(std::int32_t pic, std::int32_t x, std::int32_t y)> &opaque);
 	void Draw();
 	// The pillars of the player's floor take their screen place (the house scene draws them
 	// cell by cell, each with its wall style's pictures; -1 draws its own picture).
 	void PlaceOnScreen();
 	void DrawPillar(THomePillar &p, std::int32_t first, std::int32_t second);
-	// The see-through mark spreads over the pillars joined to corner (x, y) of the player's
-	// floor (floors 5 and 6 only).
-	void MarkSeeThrough(int x, int y);
+	// In house areas 5 and 6: the floor-5 pillars of furniture row 38 (layout 5's grid) in
+	// the picture of room 1's pillar item, over the room's wall.
+	void DrawWallRow();
 
 	// The house cell under a map pixel point.
 	HousePoint PixelToCell(std::int32_t mapX, std::int32_t mapY) const;
@@ -144,8 +159,6 @@ public:
 	std::uint8_t EditMode = 0;
 	std::string PillarText;
 	std::uint8_t SeeThroughOn = 0;
-	// The pillar items by floor, filled by the house messages.
-	std::uint16_t PillarItem = 0, PillarItem5a = 0, PillarItem5b = 0, PillarItem5c = 0, PillarItem6 = 0;
 	std::int32_t PillarPic = -1, PillarSeePic = -1;
 	std::array<std::array<std::int32_t, kPillarCornersY + 1>, kPillarCornersX + 1> SavedItems {};
 	// The drag item pillars are dragged with, and the router's dragged object.
@@ -155,6 +168,8 @@ public:
 
 private:
 	void PlaceOnScreen(THomePillar &p) const;
+	// The last pointer pass found a pillar under the pointer.
+	bool pointerOnPillar_ = false;
 	// The pillar item of a corner on a floor; 0 where no pillar can stand.
 	std::uint16_t ItemForCorner(int x, int y, int floor) const;
 	bool CellAcceptsPillar(int x, int y, int floor) const;

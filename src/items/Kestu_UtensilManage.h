@@ -206,6 +206,19 @@ public:
 	std::uint16_t PlacedCount = 0;
 	std::array<rMachineEntry, 61> MachineEntries {};
 	std::array<std::uint8_t, kSlots + 1> NumberToIndex {};
+	// The house-layout bytes of areas 0, 1, 5 and 6, which 62/4 sets to 1, 1, 6 and 7 and the
+	// pillars' sparse tables read back for the grid edges. Stand-in for the event manager's
+	// (events, quests and story scenes), which changes them with the house's shape.
+	std::array<std::uint8_t, 4> HouseLayouts { 1, 1, 6, 7 };
+	// The layout byte of an area (0, 1, 5, 6); 0 for any other.
+	std::uint8_t HouseLayoutOf(int area) const
+	{
+		return area == 0 ? HouseLayouts[0]
+		    : area == 1  ? HouseLayouts[1]
+		    : area == 5  ? HouseLayouts[2]
+		    : area == 6  ? HouseLayouts[3]
+		                 : 0;
+	}
 	std::array<std::uint16_t, 5> FloorItems {};
 	std::array<std::uint16_t, 5> WallItems {};
 	std::array<std::uint16_t, 5> BorderItems {};

@@ -229,9 +229,9 @@ void TUtensilManage::RevHouseLoaded(net::BodyReader &body)
 	ResetHouse();
 	if (pillars_ != nullptr) pillars_->ClearAll();
 	furniture_.Clear();
-	constexpr std::array<std::pair<int, int>, 4> layouts { { { 0, 1 }, { 1, 1 }, { 5, 6 }, { 6, 7 } } };
-	for (const auto &[area, layout] : layouts)
-		furniture_.SetGridEdge(GetHouseLayoutRect(layout), area);
+	HouseLayouts = { 1, 1, 6, 7 };
+	for (const int area : { 0, 1, 5, 6 })
+		furniture_.SetGridEdge(GetHouseLayoutRect(HouseLayoutOf(area)), area);
 	OwnerId = body.I32(2);
 	if (OwnHouse()) {
 		player_.OwnHouse = {};

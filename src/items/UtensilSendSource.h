@@ -37,7 +37,9 @@ public:
 	std::string SellEggMachineBody() override { return {}; }
 	net::EggMachineBuyFields EggMachineBuy() override { return {}; }
 	std::string BuyEggMachineBody() override { return {}; }
-	std::uint8_t EquipFormUseSlot() override { return 0; }
+	// The status window's use slot (the item windows').
+	std::uint8_t EquipFormUseSlot() override { return EquipFormUseSlotOf ? EquipFormUseSlotOf() : 0; }
+	std::function<std::uint8_t()> EquipFormUseSlotOf;
 	std::string CupboardBody() override { return {}; }
 	std::uint16_t BedFurnitureNo() override { return 0; }
 	std::vector<std::uint8_t> BedEntries() override { return {}; }

@@ -286,6 +286,14 @@ void DrawPillars()
 	if (TJarvo_HInputDevice *router = MainInputDevice()) PaintHousePieces(*router);
 }
 
+// The pillar manager's frame pass in the scene: the house grid draws the pillars cell by
+// cell; the wall row of the upper room is drawn here.
+void DrawPlacedPillars()
+{
+	if (!InOrdinaryHouse()) return;
+	Pillars().DrawWallRow();
+}
+
 void PillarLateStep()
 {
 	if (!InOrdinaryHouse() || World().Get(WorldValue::PlayerBattleState) != 0) return;
@@ -409,6 +417,7 @@ void PreviewHouseDrag()
 {
 	TJarvo_DragItem &drag = Items().Drag(0);
 	drag.WallSnap = false;
+	drag.TargetShown = false;
 	const TJarvo_HInputDevice *router = MainInputDevice();
 	if (!drag.Visible || drag.Source == nullptr || router == nullptr) return;
 	const auto *u = dynamic_cast<const TGdUtensil *>(drag.Source);

@@ -30,11 +30,14 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "rules/EquipChecks.h"
+#include "rules/ItemSetRules.h"
 #include "rules/MapNumberRules.h"
 #include "rules/PlayerSmallHandlers.h"
+#include "rules/ResultNotices.h"
 #include "rules/SmallFunctions.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
+#include "shell/ItemShellEquip.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
@@ -111,12 +114,25 @@ public:
 
 	// ItemPlayerState
 	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
-	bool IsUsedThisWeek(std::uint16_t) const override { return false; }
-	std::string Name() const override { return {}; }
-	std::string PartnerName(int) const override { return {}; }
-	bool HasPartnerNumber(std::uint16_t) const override { return false; }
-	int BodyType() const override { return 0; }
-	std::uint8_t Level() const override { return 255; }
+	bool IsUsedThisWeek(std::uint16_t itemId) const override
+	{
+		const auto &used = PlayerResults().WeeklyUsedItems;
+		for (std::size_t i = 1; i <= TPlayerResults::WeeklyItems; ++i)
+			if (itemId != 0 && used[i] == itemId) return true;
+		return false;
+	}
+	std::string Name() const override { return LocalPlayer().Name; }
+	std::string PartnerName(int slot) const override
+	{
+		const THuman *partner = slot >= 1 ? EquipHolder(slot) : nullptr;
+		return partner != nullptr ? partner->Name : std::string {};
+	}
+	bool HasPartnerNumber(std::uint16_t no) const override
+	{
+		return no >= 1 && no <= 10 && LocalPlayer().PartnerSlotByNo(static_cast<std::uint8_t>(no)) != 0;
+	}
+	int BodyType() const override { return LocalPlayer().BodyType; }
+	std::uint8_t Level() const override { return LocalPlayer().Level; }
 	std::int32_t MapX() const override { return LocalPlayer().MapX; }
 	std::int32_t MapY() const override { return LocalPlayer().MapY; }
 	int MapKind() const override { return 0; }
@@ -125,7 +141,7 @@ public:
 	// ItemRules
 	bool IsHouseMap() const override { return orvel::IsHouseMap(LocalPlayer().MapNo); }
 	int HouseArea() const override { return LocalPlayer().HouseArea; }
-	bool IsItemActionLocked(int) override { return false; }
+	bool IsItemActionLocked(int action) override { return orvel::IsItemActionLocked(action, true, 0); }
 	bool InHotSpringWater() const override { return false; }
 	std::uint16_t OpenTentItem() const override { return 0; }
 	bool HasOnlineTime() const override { return true; }
@@ -135,16 +151,34 @@ public:
 	{
 		return no >= 1 && no <= 10 ? LocalPlayer().PartnerSlotByNo(static_cast<std::uint8_t>(no)) : 0;
 	}
-	UsePartner Partner(int) const override { return {}; }
+	// The partner's own fields; lives, fatigue, the item-use flag and the maid counters keep
+	// their defaults until the partner records hold them (party, partners and pets).
+	UsePartner Partner(int slot) const override
+	{
+		const THuman *who = slot >= 1 ? EquipHolder(slot) : nullptr;
+		if (who == nullptr) return {};
+		UsePartner p;
+		p.NpcId = who->Id;
+		p.Name = who->Name;
+		p.Hp = who->Hp;
+		p.MaxHp = who->MaxHp;
+		p.Sp = who->Sp;
+		p.MaxSp = who->MaxSp;
+		p.NpcType = who->NpcType;
+		p.PetKind = PetKindOfNpcId(who->Id);
+		p.Mercenary
+		    = FNpc != nullptr && who->Id <= 0xFFFF && FNpc->GetMercenaryCode(static_cast<std::uint16_t>(who->Id)) != 0;
+		return p;
+	}
 	int PetCare(int, int) const override { return 0; }
 	std::int32_t Hp() const override { return LocalPlayer().Hp; }
 	std::int32_t MaxHp() const override { return LocalPlayer().MaxHp; }
 	std::int32_t Sp() const override { return LocalPlayer().Sp; }
 	std::int32_t MaxSp() const override { return LocalPlayer().MaxSp; }
-	std::int32_t Gold() const override { return 0; }
+	std::int32_t Gold() const override { return LocalPlayer().Gold; }
 	int StatPill(int) const override { return 0; }
 	int BonusMinutes() const override { return 0; }
-	int TeamState() const override { return 0; }
+	int TeamState() const override { return LocalPlayer().TeamState; }
 	bool SameTypeEffect() const override { return false; }
 	bool LanternOn() const override { return false; }
 	bool IslandTraining() const override { return false; }
@@ -158,7 +192,11 @@ public:
 	bool HasBuildingKind149() const override { return false; }
 	int ShownPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0; }
 	bool PartnerExpItemFits(int) const override { return false; }
-	void SetEquipRequestSlot(int) override { }
+	void SetEquipRequestSlot(int slot) override
+	{
+		if (Jarvo_EquipForm2 != nullptr && slot >= 0 && slot <= 50)
+			Jarvo_EquipForm2->UseSlot = static_cast<std::uint8_t>(slot);
+	}
 	// The tool windows that exist take their items; the others answer "not there" until
 	// their windows land.
 	bool OpenToolWindow(ItemToolWindow window, int, int mode) override
@@ -199,56 +237,63 @@ public:
 		y = out.Y;
 	}
 
-	// EquipHost: the worn sets are kept here until the characters keep their own; a worn
-	// list puts each item at its kind's place.
-	TEquip *Worn(int holder, int position) override
+	// EquipHost: the characters keep their own worn sets; the item model changes them there.
+	TEquip *Worn(int holder, int position) override { return HolderWorn(holder, position); }
+	TEquip *Robot(int holder, int slot) override { return HolderRobot(holder, slot); }
+	void SetLookItem(int holder, const TEquip &item, bool report) override
 	{
-		if (holder < 0 || holder > 10 || position < 0 || position > 6) return nullptr;
-		return &worn_[static_cast<std::size_t>(holder)][static_cast<std::size_t>(position)];
+		if (THuman *who = EquipHolder(holder)) who->SetLookItem(item, report);
 	}
-	TEquip *Robot(int holder, int slot) override
+	void SetEquipItem(int holder, const TEquip &item, int slot, bool report) override
 	{
-		if (holder < 0 || holder > 10 || slot < 0 || slot > 12) return nullptr;
-		return &robot_[static_cast<std::size_t>(holder)][static_cast<std::size_t>(slot)];
-	}
-	void SetLookItem(int holder, const TEquip &item) override
-	{
-		const int kind = items != nullptr ? items->GetItemKind(item.ItemId) : 0;
-		if (TEquip *place = Worn(holder, kind)) Place(*place, item);
-	}
-	void SetEquipItem(int holder, const TEquip &item, int slot) override
-	{
-		const int kind = items != nullptr ? items->GetItemKind(item.ItemId) : 0;
-		if (slot < 0) slot = kind == 18 ? 12 : kind >= 11 && kind <= 16 ? kind - 10 : -1;
-		if (TEquip *place = Robot(holder, slot)) Place(*place, item);
+		THuman *who = EquipHolder(holder);
+		if (who == nullptr) return;
+		if (slot < 0)
+			who->SetEquipItem(item, report);
+		else if (slot < static_cast<int>(THuman::EquipSlotCount))
+			who->SetEquipItemInSlot(item, report, static_cast<std::size_t>(slot));
 	}
 	void SwapRobotSlots(int holder, int a, int b) override
 	{
-		TEquip *first = Robot(holder, a), *second = Robot(holder, b);
-		if (first == nullptr || second == nullptr) return;
-		std::swap(*first, *second);
-		std::swap(first->Position, second->Position);
+		THuman *who = EquipHolder(holder);
+		constexpr int slots = static_cast<int>(THuman::EquipSlotCount);
+		if (who == nullptr || a < 0 || b < 0 || a >= slots || b >= slots) return;
+		who->SwapEquipSlots(static_cast<std::size_t>(a), static_cast<std::size_t>(b));
 	}
-	void RefreshLook(int, std::uint16_t, bool) override { }
-	void MirrorToFighter(int, bool, int) override { }
-	// Stand-in until the battle field keeps its fighters' broken marks (the battle field issue).
+	void RefreshLook(int holder, const TEquip &item, bool robot, LeftFor reason) override
+	{
+		rebuiltFrom_ = RefreshHolderLook(holder, item, robot, reason);
+	}
+	// The partner's fighter takes the tint its look refresh rebuilt just before.
+	void MirrorToFighter(int holder, bool robot, int index) override
+	{
+		MirrorHolderToFighter(holder, robot, index, std::exchange(rebuiltFrom_, 0));
+	}
+	// No Part reads the fighters' broken marks, so they are not kept (the broken item is worn
+	// again all the same).
 	void MarkFighterBroken(int, bool, int, std::uint16_t) override { }
-	void ReportChange(int, std::uint16_t, bool) override { }
-	void ShowStatusCharacter() override { }
-	void RobotBodyIconShown() override { }
-	void ClearAutoTakeOffFlags() override { }
-	void SaveAttributes(int) override { }
+	void ReportChange(int holder, std::uint16_t itemId, bool store) override
+	{
+		ReportHolderChange(holder, itemId, store);
+	}
+	void ShowStatusCharacter() override { RefreshStatusCharacter(); }
+	void RobotBodyIconShown() override { ShowRobotBodyIcon(); }
+	void ClearAutoTakeOffFlags() override { ClearPlayerAutoTakeOffFlags(); }
+	void SaveAttributes(int holder) override { SaveHolderAttributes(holder); }
 	int BattleState() const override { return World().Get(WorldValue::PlayerBattleState); }
-	int ActingPartnerNo() const override { return 0; }
-	EquipPartner EquipPartnerAt(int) const override { return {}; }
-	bool PreviewIsPet() const override { return false; }
-	bool Collecting() const override { return false; }
+	// In a battle, the page of the character whose turn it is.
+	int ActingPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->BattlePartnerNo : 0; }
+	EquipPartner EquipPartnerAt(int slot) const override { return EquipPartnerOfSlot(slot); }
+	// Stand-in until the partner records keep their pet flag (party, partners and pets): every
+	// partner shown counts as a pet.
+	bool PreviewIsPet() const override { return true; }
+	bool Collecting() const override { return LocalPlayer().Collecting != 0; }
 	std::uint8_t PlayerLevel() const override { return Level(); }
-	std::uint8_t PlayerBodyType() const override { return 1; }
-	std::uint8_t PlayerElement() const override { return 0; }
+	std::uint8_t PlayerBodyType() const override { return LocalPlayer().BodyType; }
+	std::uint8_t PlayerElement() const override { return LocalPlayer().Element; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
-	EquipFighter ActingFighter() const override { return {}; }
-	void UseFighterTurn() override { }
+	EquipFighter ActingFighter() const override { return ActingEquipFighter(); }
+	void UseFighterTurn() override { UseActingFighterTurn(); }
 	void HideEquipWindow() override
 	{
 		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
@@ -257,7 +302,8 @@ public:
 	{
 		return holder == 0 ? CanEquipItem(itemId, showMessage) : CanPartnerEquipItem(holder, itemId, showMessage);
 	}
-	// Stand-in until the tactics bag manager keeps the bags' contents: every row is empty.
+	// Stand-in until the tactics bag manager keeps the bags' contents (99/0, item services and
+	// crafting): every row is empty.
 	std::uint16_t TacticsBagContent(int, int) const override { return 0; }
 	void DropWornItem(int position, int partnerNo) override { RidOf(&TPlayer::AskDropLookItem, position, partnerNo); }
 	void DiscardWornItem(int position, int partnerNo) override
@@ -277,22 +323,7 @@ private:
 		if (Player == nullptr || slot < 0 || slot > 12 || partnerNo < 0 || partnerNo > 10) return;
 		(Player->*ask)(static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(partnerNo));
 	}
-	static void Place(TEquip &place, const TEquip &item)
-	{
-		const std::uint8_t position = place.Position;
-		place = item;
-		place.Position = position;
-	}
-	template <std::size_t N> static std::array<std::array<TEquip, N>, 11> MakeSets()
-	{
-		std::array<std::array<TEquip, N>, 11> sets;
-		for (auto &set : sets)
-			for (std::size_t i = 0; i < N; ++i)
-				set[i] = TEquip(static_cast<std::uint8_t>(i));
-		return sets;
-	}
-	std::array<std::array<TEquip, 7>, 11> worn_ = MakeSets<7>();
-	std::array<std::array<TEquip, 13>, 11> robot_ = MakeSets<13>();
+	std::uint16_t rebuiltFrom_ = 0;
 };
 
 namespace {

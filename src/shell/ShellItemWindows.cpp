@@ -10,16 +10,19 @@
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
-#include "base/Log.h"
 #include "actors/Kestu_Player.h"
+#include "base/Log.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
 #include "data/DataTables.h"
+#include "data/TFSceneData.h"
 #include "features/autoplay/AutoPlayStart.h"
 #include "hud/CharacterWindows.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
-#include "hud/Kestu_DebugMenu.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "hud/Kestu_DebugMenu.h"
 #include "items/GarageStore.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
@@ -41,11 +44,13 @@
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/ItemShellEquip.h"
 #include "shell/ShellBattleBar.h"
 #include "shell/ShellBattlePresent.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -57,6 +62,7 @@ namespace {
 // The local player's attribute codes of the five stats and of the free points.
 constexpr std::array<std::size_t, 6> kStatCodes { 0, 28, 29, 27, 33, 30 };
 constexpr std::size_t kFreePointsCode = 37;
+constexpr std::uint8_t kSealedStatus = 182;
 
 // The windows the items are handed to have not landed yet: each hand-off takes nothing,
 // so the rules stop after handing over, as an empty window would.
@@ -110,6 +116,14 @@ public:
 		p.FreePoints = player->AttrValues[kFreePointsCode];
 		for (std::size_t i = 1; i <= 5; ++i)
 			p.Attributes[i] = player->AttrValues[kStatCodes[i]];
+		p.Working = player->WorkState != 0;
+		p.MinigameRunning = World().Get(WorldValue::MinigameNumber) != 0;
+		p.CraftingValue = player->CraftSlot;
+		if (FSceneData != nullptr) p.SceneClass = FSceneData->GetSceneClass(map);
+		p.BattleFieldExists = FightField != nullptr;
+		// The commanding fighter's two status entries.
+		if (const TFightHum *acting = FightField != nullptr ? FightField->ActingFighter() : nullptr)
+			p.FighterSealed = acting->Statuses[2].Code == kSealedStatus || acting->Statuses[3].Code == kSealedStatus;
 		return p;
 	}
 	void SetFreePoints(int points) override
@@ -118,26 +132,28 @@ public:
 	}
 	bool Character(int partnerNo, ShownCharacter &out) const override
 	{
-		const TPlayer *player = orvel::Player;
-		if (partnerNo != 0 || player == nullptr) return false;
+		const THuman *who = EquipHolder(HolderOfPartnerNo(partnerNo));
+		if (who == nullptr) return false;
 		out = {};
-		out.Name = player->Name;
-		out.Level = player->Level;
-		out.Hp = player->Hp;
-		out.MaxHp = player->MaxHp;
-		out.Sp = player->Sp;
-		out.MaxSp = player->MaxSp;
+		out.IsPlayer = partnerNo == 0;
+		out.IsPartner = partnerNo != 0;
+		out.Name = who->Name;
+		out.Level = who->Level;
+		out.Hp = who->Hp;
+		out.MaxHp = who->MaxHp;
+		out.Sp = who->Sp;
+		out.MaxSp = who->MaxSp;
 		for (std::size_t i = 1; i <= 5; ++i)
-			out.Attributes[i] = player->AttrValues[kStatCodes[i]];
+			out.Attributes[i] = who->AttrValues[kStatCodes[i]];
 		return true;
 	}
 	const TEquip *Worn(int partnerNo, int position) const override
 	{
-		return partnerNo == 0 ? Items().WornItem(0, position) : nullptr;
+		return Items().WornItem(HolderOfPartnerNo(partnerNo), position);
 	}
 	const TEquip *EquipSlot(int partnerNo, int slot) const override
 	{
-		return partnerNo == 0 ? Items().RobotItem(0, slot) : nullptr;
+		return Items().RobotItem(HolderOfPartnerNo(partnerNo), slot);
 	}
 	bool DropOnElement(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t itemId) override
 	{
@@ -195,6 +211,15 @@ public:
 
 private:
 	std::vector<std::int32_t> medalIds_ = MedalMapIds();
+
+	// The partner slot of a partner number (0 the player, -1 none).
+	static int HolderOfPartnerNo(int partnerNo)
+	{
+		if (partnerNo == 0) return 0;
+		if (orvel::Player == nullptr || partnerNo < 1 || partnerNo > 10) return -1;
+		const int slot = orvel::Player->PartnerSlotByNo(static_cast<std::uint8_t>(partnerNo));
+		return slot != 0 ? slot : -1;
+	}
 
 	// ORVEL_MEDAL_MAP_IDS: comma-separated player ids; unset keeps 54 and 55.
 	static std::vector<std::int32_t> MedalMapIds()

@@ -63,13 +63,15 @@ public:
 	void DrawStallSign(THuman &player, std::int32_t x, std::int32_t y) override { DrawStallPlate(player, x, y); }
 
 	SceneHouse *House() override { return &ShellHouseForScene(); }
+	// The pillar manager's pass of the scene: the placed pillars over the floors and walls.
+	void PillarPass() override { DrawPlacedPillars(); }
 	// A house map's special floors fit dragged furniture too; elsewhere nothing snaps.
 	void UpdateDragItem(bool houseMap) override
 	{
 		if (houseMap)
 			PreviewHouseDrag();
 		else
-			Items().Drag(0).WallSnap = false;
+			Items().Drag(0).WallSnap = Items().Drag(0).TargetShown = false;
 	}
 
 	TMap *Map() override { return SceneMap(); }

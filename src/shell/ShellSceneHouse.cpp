@@ -2,7 +2,7 @@
 // pieces and furniture table give the pieces, their grid cells, the floors' rectangles,
 // the grid geometry and the wall styles; the pillar manager the passages, the wall pieces
 // the grid draws cell by cell and their see-through marks; the drag item the dragged
-// piece's slices; the room pictures are the scene map's background.
+// piece's slices; the pillar being placed; the room pictures are the scene map's background.
 #include "shell/ShellSceneHouse.h"
 
 #include <algorithm>
@@ -206,36 +206,6 @@ public:
 		}
 		Pillars().DrawPillar(*pillar, first, second);
 	}
-	// Outside editing, a wall piece the local player stands behind (its screen point or 14
-	// pixels either side on the piece's picture) and the pieces joined to it show through;
-	// row 38 never does while the player is in sub-area 4 or 7.
-	void SeeThroughWalls(std::uint8_t area, std::int32_t column, std::int32_t row) override
-	{
-		TPillarManage &pillars = Pillars();
-		pillars.SeeThroughOn = 0;
-		if (pillars.EditMode != 0) return;
-		const TPlayer &local = LocalPlayer();
-		const std::uint8_t under = HouseAreaAt(column, row, local.HouseArea);
-		for (std::int32_t y = 15; y <= 50; ++y)
-			for (std::int32_t x = 27; x <= 44; ++x) {
-				if (GridCell(area, x, y, 1) != kPillarGridCode) continue;
-				THomePillar *p = pillars.Pillar(area, x - 26, y - 14);
-				if (p == nullptr || p->ItemId == 0) continue;
-				if (y == 38 && (under == 4 || under == 7)) {
-					p->SeeThrough = 0;
-					continue;
-				}
-				const std::int32_t left = p->MapX - MapView().X - p->PicWidth / 2;
-				const std::int32_t top = p->MapY - MapView().Y - p->PicHeight / 2 + 15;
-				bool hit = false;
-				for (const std::int32_t dx : { 0, -14, 14 })
-					hit = hit || UiPicOpaqueAt(p->PicIndex, local.ScreenX + dx - left, local.ScreenY - top);
-				if (!hit) continue;
-				pillars.MarkSeeThrough(x - 26, y - 14);
-				p->SeeThrough = 1;
-				pillars.SeeThroughOn = 1;
-			}
-	}
 	// A placed piece being dragged, with its footprint turned as it stands and its height.
 	HouseDrag Drag() const override
 	{
@@ -261,6 +231,25 @@ public:
 	}
 	void DrawDragSlice(std::int32_t dx, std::int32_t dy) override { Items().Drag(0).DrawDragged(dx, dy); }
 	bool PillarEditing() const override { return orvel::PillarEditing(); }
+	// The walls the player stands behind turn see-through (the pillars of the drawn area).
+	void SeeThroughWalls(std::uint8_t area, std::int32_t column, std::int32_t row) override
+	{
+		TPillarManage *pillars = Utensils().Pillars();
+		if (pillars == nullptr) return;
+		const TPlayer &local = LocalPlayer();
+		pillars->SeeThroughWalls(
+		    area, pillars->HouseAreaAt(column, row, local.HouseArea), local.ScreenX, local.ScreenY, UiPicOpaqueAt);
+	}
+	// The pillar being placed stands in map order at its corner's cell.
+	bool PillarPlacingAt(std::int32_t x, std::int32_t y, std::int32_t l) const override
+	{
+		const TPillarManage *pillars = Utensils().Pillars();
+		return pillars != nullptr && pillars->GhostAt(x, y, l);
+	}
+	void DrawPlacingPillar() override
+	{
+		if (TPillarManage *pillars = Utensils().Pillars()) pillars->DrawGhost();
+	}
 	bool PointerOnPiece(std::int32_t id) const override { return HousePieceHovered(id); }
 	void DrawPieceLabel(std::int32_t id) override { DrawHousePieceLabel(id); }
 	bool DrawGoodsLabel(std::int32_t id) override { return DrawHouseGoodsLabel(id); }

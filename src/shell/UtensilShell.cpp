@@ -18,6 +18,7 @@
 #include "items/UtensilRoutes.h"
 #include "items/UtensilSendSource.h"
 #include "items/Zello_ItemGrid.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
@@ -353,6 +354,8 @@ void BindUtensils(const TFItem *items, const TFCompound2 *recipes)
 		net::FConnect->Sources().furniture = &parts.furniture;
 		net::FConnect->Sources().house = &parts.house;
 		parts.house.PackMoveOf = StorePackMove;
+		parts.furniture.EquipFormUseSlotOf
+		    = [] { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : std::uint8_t { 0 }; };
 	}
 }
 

@@ -24,10 +24,21 @@ public:
 	}
 	TEquip *Worn(int h, int p) override { return h >= 0 && h <= 10 && p >= 0 && p <= 6 ? &worn[h][p] : nullptr; }
 	TEquip *Robot(int h, int s) override { return h >= 0 && h <= 10 && s >= 0 && s <= 12 ? &robot[h][s] : nullptr; }
-	void SetLookItem(int h, const TEquip &item) override { looks.emplace_back(h, item.ItemId), worn[h][3] = item; }
-	void SetEquipItem(int h, const TEquip &item, int slot) override { robot[h][slot < 0 ? 1 : slot] = item; }
+	void SetLookItem(int h, const TEquip &item, bool report) override
+	{
+		looks.emplace_back(h, item.ItemId), worn[h][3] = item, setReports.push_back(report);
+	}
+	void SetEquipItem(int h, const TEquip &item, int slot, bool report) override
+	{
+		robot[h][slot < 0 ? 1 : slot] = item, setReports.push_back(report);
+	}
+	std::vector<bool> setReports;
 	void SwapRobotSlots(int, int a, int b) override { swaps.emplace_back(a, b); }
-	void RefreshLook(int, std::uint16_t, bool) override { }
+	void RefreshLook(int h, const TEquip &item, bool, LeftFor reason) override
+	{
+		refreshed.push_back({ h, item.ItemId, static_cast<int>(reason) });
+	}
+	std::vector<std::array<int, 3>> refreshed;
 	void MirrorToFighter(int h, bool, int i) override { mirrored.emplace_back(h, i); }
 	void MarkFighterBroken(int h, bool robot, int i, std::uint16_t id) override
 	{
@@ -210,6 +221,11 @@ TEST_F(EquipTest, ATakeOffIntoTheBagQuietlyAndIntoTheStoreWithItsReport)
 	EXPECT_EQ(host.worn[0][2].ItemId, 0);
 	EXPECT_EQ(host.reports, (std::vector<std::array<int, 3>> { { 0, Sword, 1 } }));
 	EXPECT_EQ(w.things.CountFreeSlots(), 49); // the store takes it, not the bag
+	// Both looks are refreshed before the place empties, each with its reason.
+	using R = EquipHost::LeftFor;
+	EXPECT_EQ(host.refreshed,
+	    (std::vector<std::array<int, 3>> {
+	        { 0, Sword, static_cast<int>(R::Bag) }, { 0, Sword, static_cast<int>(R::Store) } }));
 }
 
 TEST_F(EquipTest, TakingOffTheRobotBodyShowsItsIconAgainAndKeepsTheContentRow)
@@ -303,6 +319,12 @@ TEST_F(EquipTest, WearingABagItemTakesOnePieceAndPutsTheOldItemIntoTheNamedSlot)
 	EXPECT_EQ(w.lists.Bag(4).Count, 0);
 	EXPECT_EQ(w.lists.Bag(8).ItemId, LongSpear);
 	EXPECT_EQ(host.looks, (std::vector<std::pair<int, int>> { { 0, Sword } }));
+	// The flag byte goes on inverted: 0 reports, 1 keeps it quiet.
+	w.Hold(6, LongSpear, 1);
+	Body quiet(23, 17);
+	quiet.U8(6).U8(0).U8(1);
+	equip.RevWearBagItem(quiet.Reader(), false, false, false);
+	EXPECT_EQ(host.setReports, (std::vector<bool> { true, false }));
 	Body herb(23, 17);
 	w.Hold(5, BlueHerb, 2);
 	herb.U8(5).U8(9).U8(0);

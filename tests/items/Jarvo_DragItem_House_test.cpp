@@ -22,7 +22,7 @@ struct PreviewWorld : HouseWorld {
 	PreviewWorld()
 	{
 		u.Furniture().SetGridEdge({ 30, 20, 40, 40 }, 1);
-		pillars.PillarItem = Vase;
+		u.BorderItems[0] = Vase;
 		u.OwnerId = house.playerId;
 		house.area = 1;
 		house.pictures["6101"] = 401;
@@ -144,6 +144,42 @@ TEST(HousePlacementPreview, OtherSourcesAndPiecesOutsideTheGridKeepTheCell)
 	w.drag.TargetX = 7;
 	w.drag.SnapToHouse(w.pillars, 0);
 	EXPECT_EQ(w.drag.TargetX, 7);
+	EXPECT_FALSE(w.drag.TargetShown);
+}
+
+// A dragged pillar is drawn on the cell under its picture's centre, whatever the pointer's
+// pixel within the cell; other sources have no cell point.
+TEST(HousePlacementPreview, ADraggedPillarMovesInWholeCells)
+{
+	PreviewWorld w;
+	std::int32_t x = 0, y = 0;
+	w.DragIconOver(Vase, 33, 25);
+	EXPECT_FALSE(w.drag.PillarCellPoint(2, 2, x, y));
+	THomePillar pillar(7, 11, &w.pillars);
+	w.drag.Source = &pillar;
+	const HousePoint cell = w.u.Furniture().CellToPixel(33, 25, 1), view = w.pillars.ViewOrigin();
+	for (const std::int32_t shift : { 0, 1, -1 }) {
+		w.drag.SetPosition(cell.X - view.X - 1 + shift, cell.Y - view.Y + 14); // as DragIconOver
+		ASSERT_TRUE(w.drag.PillarCellPoint(2, 2, x, y));
+		EXPECT_EQ(x, cell.X - view.X - 1) << shift;
+		EXPECT_EQ(y, cell.Y - view.Y - 1 + 15) << shift;
+	}
+}
+
+// The drawing puts a dragged piece at its target cell's screen point: the cell's pixel less
+// the view; a frame without a cell draws nothing there.
+TEST(HousePlacementPreview, TheTargetCellsScreenPointFollowsTheView)
+{
+	PreviewWorld w;
+	w.DragIconOver(Vase, 33, 25);
+	w.drag.SnapToHouse(w.pillars, 0);
+	ASSERT_TRUE(w.drag.TargetShown);
+	const HousePoint cell = w.u.Furniture().CellToPixel(33, 25, 1), view = w.pillars.ViewOrigin();
+	EXPECT_EQ(w.drag.TargetScreenX, cell.X - view.X);
+	EXPECT_EQ(w.drag.TargetScreenY, cell.Y - view.Y);
+	w.drag.ItemId = 0;
+	w.drag.SnapToHouse(w.pillars, 0);
+	EXPECT_FALSE(w.drag.TargetShown);
 }
 
 } // namespace

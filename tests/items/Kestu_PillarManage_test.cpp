@@ -15,9 +15,8 @@ struct PillarWorld : HouseWorld {
 	TPillarManage pillars { u, tables.Items(), host, house };
 	PillarWorld()
 	{
-		pillars.PillarItem = Vase;
-		pillars.PillarItem6 = Vase;
-		pillars.PillarItem5a = Vase;
+		// The pillar items are the walls' borders: the main floor's, room 1's and room 4's.
+		u.BorderItems[0] = u.BorderItems[1] = u.BorderItems[4] = Vase;
 		u.OwnerId = house.playerId;
 		house.area = 1;
 	}
@@ -71,6 +70,26 @@ TEST(PillarData, DenseAndSparseGroupsPlacePillarsOfTheirFloor)
 	EXPECT_EQ(w.Standing(0), 2);
 	EXPECT_EQ((*w.pillars.Bits(1))[53], 0x05);
 	EXPECT_EQ(w.u.Furniture().GetGridCell(2 + 26, 1 + 14, 1, 0), kPillarGridCode);
+}
+
+// A sparse group sets the grid edges from the house's layout bytes (1, 1, 6 and 7 after a
+// house load): the main floor keeps its furnishable rectangle, where layout number 0 names
+// none.
+TEST(PillarData, ASparseGroupKeepsEachAreasEdgeOfItsLayout)
+{
+	PillarWorld w;
+	Body body(65, 11);
+	body.U8(0).U8(2).U8(1).U8(1).U8(0x02);
+	w.Feed(body);
+	for (const int area : { 0, 1, 5, 6 }) {
+		const HouseRect edge = w.u.Furniture().GridEdge(area), expected = GetHouseLayoutRect(w.u.HouseLayoutOf(area));
+		EXPECT_EQ(edge.Left, expected.Left) << area;
+		EXPECT_EQ(edge.Top, expected.Top) << area;
+		EXPECT_EQ(edge.Right, expected.Right) << area;
+		EXPECT_EQ(edge.Bottom, expected.Bottom) << area;
+	}
+	EXPECT_EQ(w.u.Furniture().GridEdge(0).Left, GetHouseLayoutRect(1).Left);
+	EXPECT_NE(w.u.Furniture().GridEdge(0).Right, 0);
 }
 
 TEST(PillarData, OneByteBodyKeepsPillarsALongerOneClearsFirst)
@@ -157,6 +176,119 @@ TEST(PillarPlace, RefusedOutsideTheGridOnTakenCellsAndWithoutItem)
 	// Floor 5 has items only inside its three regions.
 	EXPECT_FALSE(w.pillars.PlacePillar(1, 1, 5));
 	EXPECT_TRUE(w.pillars.PlacePillar(5, 24, 5));
+}
+
+// The wallpaper of a place (62/15) brings the border that its floor's pillars stand in: the
+// main floor's for floors 0 and 1, rooms 1 to 3 for the regions of floor 5, room 4 for
+// floor 6; a cleared wallpaper leaves the plain pillar 39300.
+TEST(PillarItems, TheWallBorderOfTheCornersPlaceNamesThePillar)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t place;
+		int x, y, floor;
+	};
+	for (const Case c :
+	    { Case { "main floor", 0, 4, 4, 1 }, Case { "floor 0", 0, 4, 4, 0 }, Case { "room 1", 1, 5, 24, 5 },
+	        Case { "room 2", 2, 5, 12, 5 }, Case { "room 3", 3, 5, 1, 5 }, Case { "room 4", 4, 3, 9, 6 } }) {
+		HouseWorld w;
+		TPillarManage pillars { w.u, w.tables.Items(), w.host, w.house };
+		Body wall(62, 15);
+		wall.U16(Paper).U8(c.place);
+		w.Receive(wall);
+		ASSERT_TRUE(pillars.PlacePillar(c.x, c.y, c.floor)) << c.name;
+		EXPECT_EQ(pillars.Pillar(c.floor, c.x, c.y)->ItemId, Border) << c.name;
+	}
+	HouseWorld w;
+	TPillarManage pillars { w.u, w.tables.Items(), w.host, w.house };
+	Body cleared(62, 15);
+	cleared.U16(0).U8(0);
+	w.Receive(cleared);
+	ASSERT_TRUE(pillars.PlacePillar(4, 4, 1));
+	EXPECT_EQ(pillars.Pillar(1, 4, 4)->ItemId, TUtensilManage::kNoBorder);
+	// Floor 5 outside its three regions has no pillar item.
+	EXPECT_FALSE(pillars.PlacePillar(1, 1, 5));
+}
+
+// In house areas 5 and 6 the floor-5 pillars of furniture row 38 are drawn once more in
+// room 1's pillar picture at their corner's point; other areas and rows draw none.
+TEST(PillarDrawing, TheWallRowOfRoomOneInAreasFiveAndSix)
+{
+	PillarWorld w;
+	w.house.pictures[std::to_string(w.tables.Items()->GetItemRecord(Border).BodyPic[0])] = 403;
+	w.u.BorderItems[1] = Border;
+	ASSERT_TRUE(w.pillars.PlacePillar(7, 24, 5)); // furniture cell (33, 38)
+	ASSERT_TRUE(w.pillars.PlacePillar(7, 30, 5)); // row 44: not the wall row
+	w.house.area = 1;
+	w.pillars.DrawWallRow();
+	EXPECT_TRUE(w.house.drawn.empty());
+	w.house.area = 5;
+	w.pillars.DrawWallRow();
+	const HousePoint at = w.u.Furniture().CellToPixel(33, 38, 1);
+	ASSERT_EQ(w.house.drawn.size(), 1u);
+	EXPECT_EQ(w.house.drawn[0].pic, 403);
+	EXPECT_EQ(w.house.drawn[0].x, at.X - 30);
+	EXPECT_EQ(w.house.drawn[0].y, at.Y - 15 + 15);
+}
+
+// Mode 1 keeps the cell and corner under the pointer; in mode 3 the pillar that would be
+// placed is drawn there, unless the pointer rests on a pillar or the corner is off the grid.
+TEST(PillarDrawing, TheGhostStandsAtThePointedCorner)
+{
+	PillarWorld w;
+	w.house.pictures[std::to_string(w.tables.Items()->GetItemRecord(Vase).BodyPic[0])] = 404;
+	const HousePoint at = w.u.Furniture().CellToPixel(4 + 26, 6 + 14, 1);
+	w.pillars.SetEditMode(1);
+	w.pillars.TrackPointer(at.X, at.Y);
+	EXPECT_EQ(w.pillars.PointerCell.X - w.pillars.PointerCorner.X, 26);
+	const HousePoint corner = w.pillars.PointerCorner;
+	ASSERT_NE(PillarNo(corner.X, corner.Y), 0);
+	w.pillars.SetEditMode(3);
+	w.pillars.TrackPointer(-500, -500); // over no pillar
+	EXPECT_TRUE(w.pillars.GhostAt(corner.X + 26, corner.Y + 14, 1));
+	EXPECT_FALSE(w.pillars.GhostAt(corner.X + 26, corner.Y + 14, 2));
+	w.pillars.DrawGhost();
+	const HousePoint point = w.u.Furniture().CellToPixel(corner.X + 26, corner.Y + 14, 1);
+	ASSERT_EQ(w.house.drawn.size(), 1u);
+	EXPECT_EQ(w.house.drawn[0], (Drawn { 404, point.X - 30, point.Y - 15 + 15, false }));
+	// The pointer on a placed pillar draws no ghost.
+	ASSERT_TRUE(w.pillars.PlacePillar(9, 9, 1));
+	const THomePillar &p = *w.pillars.Pillar(1, 9, 9);
+	w.pillars.TrackPointer(p.MapX, p.MapY);
+	EXPECT_FALSE(w.pillars.GhostAt(corner.X + 26, corner.Y + 14, 1));
+}
+
+// The player behind a wall of area 5 sees it through: the pillar its screen point falls
+// on and every pillar joined to it inside the area's bounds; a lone pillar elsewhere and a
+// player of area 4 on row 38 keep them plain; editing shows none.
+TEST(PillarDrawing, WallsThePlayerStandsBehindTurnSeeThrough)
+{
+	PillarWorld w;
+	w.u.BorderItems[2] = w.u.BorderItems[3] = Vase;
+	w.house.area = 5;
+	for (const int y : { 12, 13, 14 })
+		ASSERT_TRUE(w.pillars.PlacePillar(6, y, 5));
+	ASSERT_TRUE(w.pillars.PlacePillar(10, 3, 5)); // not joined
+	const THomePillar &hit = *w.pillars.Pillar(5, 6, 13);
+	const auto opaque = [](std::int32_t, std::int32_t, std::int32_t) { return true; };
+	const auto seeThrough = [&](int x, int y) { return w.pillars.Pillar(5, x, y)->SeeThrough != 0; };
+	w.pillars.SeeThroughWalls(5, 5, hit.MapX, hit.MapY, opaque);
+	EXPECT_EQ(w.pillars.SeeThroughOn, 1);
+	EXPECT_TRUE(seeThrough(6, 12) && seeThrough(6, 13) && seeThrough(6, 14));
+	EXPECT_FALSE(seeThrough(10, 3));
+	// Off every pillar: the flag clears (the marks stay until drawn plainly).
+	w.pillars.SeeThroughWalls(5, 5, -400, -400, opaque);
+	EXPECT_EQ(w.pillars.SeeThroughOn, 0);
+	w.pillars.SetEditMode(1);
+	w.pillars.SeeThroughWalls(5, 5, hit.MapX, hit.MapY, opaque);
+	EXPECT_EQ(w.pillars.SeeThroughOn, 0);
+	w.pillars.EditMode = 0;
+	// Row 38 (corner row 24) seen from area 4 stays plain.
+	w.u.BorderItems[1] = Vase;
+	ASSERT_TRUE(w.pillars.PlacePillar(8, 24, 5));
+	const THomePillar &low = *w.pillars.Pillar(5, 8, 24);
+	w.pillars.SeeThroughWalls(5, 4, low.MapX, low.MapY, opaque);
+	EXPECT_FALSE(seeThrough(8, 24));
 }
 
 // A house loaded by 62/4 starts without the pillars of the house before.

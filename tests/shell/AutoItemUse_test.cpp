@@ -65,6 +65,8 @@ protected:
 		FCtrl->InGame = 1;
 		Items().Bind(FItem);
 		net::MaySend = 1;
+		// Past level 10, so a throw-away goes without the low-level question.
+		LocalPlayer().Level = 30;
 		LocalPlayer().MaxHp = 1000;
 		LocalPlayer().MaxSp = 1000;
 		LocalPlayer().Sp = 1000;
@@ -114,12 +116,12 @@ protected:
 		}
 		return out;
 	}
-	// Puts items with their wear into the item model's worn places of the player (partner
-	// 0) or a partner.
+	// Puts items with their wear into the worn places of the player (partner 0) or a
+	// partner the player has.
 	void Wear(int partner, std::initializer_list<std::tuple<int, std::uint16_t, std::uint8_t>> items)
 	{
 		for (int place = 1; place <= 6; ++place)
-			Items().WornItem(partner, place)->Clear();
+			if (TEquip *worn = Items().WornItem(partner, place)) worn->Clear();
 		for (auto [place, id, wear] : items) {
 			Items().WornItem(partner, place)->ItemId = id;
 			Items().WornItem(partner, place)->Damage = wear;
@@ -221,9 +223,9 @@ TEST_F(AutoItemTest, WornEquipmentComesOffAndABadDurabilityNever)
 	s.AutoTakeOffDone = 0;
 	s.AutoTakeOffPartnerDone = 0;
 	Wear(0, {});
-	Wear(2, { { 1, 30010, 245 }, { 3, 30011, 100 } });
 	LocalPlayer().PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
 	Player->PartnerSlot[2]->Id = 12001;
+	Wear(2, { { 1, 30010, 245 }, { 3, 30011, 100 } });
 	Player->ActivePartner = 2;
 	form->AutoItemStep();
 	EXPECT_TRUE(Sent(kTakeOff).empty());

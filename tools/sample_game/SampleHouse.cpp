@@ -44,7 +44,7 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "8101", 120, 60, { 170, 120, 60 } }, // the oak floor tile, 2 x 2 cells
 		{ "8102", 60, 90, { 60, 90, 170 } }, // the blue paper's top wall strip
 		{ "8103", 60, 90, { 50, 80, 150 } }, // its left wall strip
-		{ "8104", 60, 10, { 220, 220, 200 } }, // the trim
+		{ "8104", 20, 90, { 230, 210, 40 } }, // the trim: the paper's border, which the pillars show
 		{ "8110", 60, 90, { 120, 80, 40 } }, // the cupboard
 		{ "8111", 60, 90, { 120, 80, 40 } }, { "8112", 60, 100, { 200, 60, 60 } }, // the vending machine
 		{ "8113", 60, 100, { 200, 60, 60 } }, { "8114", 80, 80, { 90, 90, 90 } }, // the oven and its crafting frames

@@ -41,8 +41,9 @@ std::string VendingGoodsBody()
 
 std::vector<std::string> HouseObjectBodies()
 {
-	// Layout 0, dense: table bytes 1 and 2 carry the pillars 1..4 and 9 (the top wall).
-	std::string pillars { 0, 1, 2, 0x0F, 0x01 };
+	// Layout 0, sparse: table byte 51 carries the pillars 407 and 408, corners 11 and 12 of
+	// row 23, which stand on the main floor's top wall line clear of the pieces.
+	std::string pillars { 0, 2, 1, 51, static_cast<char>(0xC0) };
 	return { SampleBagBody(), SampleServerTimeBody(), SampleBody(65, 11, pillars), VendingGoodsBody() };
 }
 

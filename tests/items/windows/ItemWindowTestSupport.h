@@ -181,10 +181,10 @@ class PlainEquipHost : public EquipHost {
 public:
 	TEquip *Worn(int, int) override { return nullptr; }
 	TEquip *Robot(int, int) override { return nullptr; }
-	void SetLookItem(int, const TEquip &) override { }
-	void SetEquipItem(int, const TEquip &, int) override { }
+	void SetLookItem(int, const TEquip &, bool) override { }
+	void SetEquipItem(int, const TEquip &, int, bool) override { }
 	void SwapRobotSlots(int, int, int) override { }
-	void RefreshLook(int, std::uint16_t, bool) override { }
+	void RefreshLook(int, const TEquip &, bool, LeftFor) override { }
 	void MirrorToFighter(int, bool, int) override { }
 	void MarkFighterBroken(int, bool, int, std::uint16_t) override { }
 	void ReportChange(int, std::uint16_t, bool) override { }
