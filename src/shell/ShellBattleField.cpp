@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,14 @@ struct EndBanner {
 	std::uint32_t Start = 0;
 	std::int32_t Picture = -1;
 } gEndBanner;
+
+// The scene map under the battle ground while it shows one (ground mode 1).
+TMap *BattleSceneMap()
+{
+	const Fivra_TBattleGround *g = Fivra_BattleGround;
+	if (g == nullptr || g->DrawMode != 1 || g->MapGround() == nullptr) return nullptr;
+	return &g->MapGround()->Map();
+}
 
 class ShellFieldHost final : public FightFieldHost {
 public:
@@ -187,6 +196,11 @@ public:
 			shown_.Kind = g->DrawMode;
 			shown_.Width = shown_.MapWidth = g->LayerWidth[1];
 			shown_.Height = shown_.MapHeight = g->LayerHeight[1];
+			// A scene map under the field gives the map picture's size.
+			if (const TMap *map = BattleSceneMap()) {
+				shown_.MapWidth = map->Width;
+				shown_.MapHeight = map->Height;
+			}
 			shown_.SecondWidth = g->LayerWidth[2];
 			shown_.SecondHeight = g->LayerHeight[2];
 			shown_.OffsetX = g->LayerOffsetX;
@@ -368,6 +382,23 @@ public:
 	void DrawGroundObject(TGroundObj &Object, std::int32_t X, std::int32_t Y) override
 	{
 		if (const TMap *map = SceneMap()) Object.DrawAt(X, Y, *map);
+	}
+	std::span<TGroundObj> GroundMapObjects() override
+	{
+		TMap *map = BattleSceneMap();
+		if (map == nullptr) return {};
+		const std::size_t count = std::min(static_cast<std::size_t>(std::max(map->GroundObjCount, 0)), map->GroundObjs.size());
+		return { map->GroundObjs.data(), count };
+	}
+	void DrawGroundMapObject(std::size_t Index) override
+	{
+		TMap *map = BattleSceneMap();
+		if (map == nullptr || Index >= map->GroundObjs.size()) return;
+		map->GroundObjs[Index].DrawAt(map->OffsetX, map->OffsetY, *map);
+	}
+	void DrawGroundMapLayer(bool High) override
+	{
+		if (TMap *map = BattleSceneMap()) High ? map->DrawHighGroundObjs() : map->DrawLowGroundObjs();
 	}
 	void SetBaseCursor(std::uint8_t Kind) override
 	{
@@ -602,6 +633,14 @@ void DescribeBattleField(std::string &Out)
 		if (e.ItemId != 0)
 			Out += "battle-item " + std::to_string(k) + " id " + std::to_string(e.ItemId) + " cell "
 			    + std::to_string(e.CellX) + "," + std::to_string(e.CellY) + (e.Picked != 0 ? " picked" : "") + "\n";
+	}
+	if (const TMap *map = BattleSceneMap()) {
+		Out += "battle-ground-map " + std::to_string(map->MapNo) + " objects";
+		for (std::int32_t k = 0; k < map->GroundObjCount && k < static_cast<std::int32_t>(map->GroundObjs.size()); ++k) {
+			const TGroundObj &o = map->GroundObjs[static_cast<std::size_t>(k)];
+			Out += " " + o.PicName + "@" + std::to_string(o.X) + "," + std::to_string(o.Y) + "/" + std::to_string(o.Layer);
+		}
+		Out += "\n";
 	}
 	if (f.Weather != nullptr && f.Weather->GetKind() != 0)
 		Out += "battle-weather kind " + std::to_string(f.Weather->GetKind()) + " turns "
