@@ -19,6 +19,7 @@
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFBuilding.h"
 #include "data/TFNpc.h"
@@ -79,6 +80,13 @@ struct EndBanner {
 	std::uint32_t Start = 0;
 	std::int32_t Picture = -1;
 } gEndBanner;
+
+// The fighter of a slot while the command bar exists to take its unit's entry.
+const TFightHum *BarFighter(std::int32_t Slot)
+{
+	if (Zello_BattleMainForm == nullptr || FightField == nullptr || Slot < 1 || Slot >= FieldSlots) return nullptr;
+	return &FightField->Fighter(Slot);
+}
 
 // The scene map under the battle ground while it shows one (ground mode 1).
 TMap *BattleSceneMap()
@@ -327,9 +335,17 @@ public:
 	{
 		return FightManage != nullptr && FightManage->SelectedValid != 0 ? FightManage->SelectedSlot : 0;
 	}
-	// The auto-play window's unit targets come with the battle interface's auto-play window.
-	void SetAutoTarget(std::int32_t, bool, std::int32_t) override { }
-	void ApplyAutoMode(std::int32_t) override { }
+	// The locked target goes to the command bar's entry of the fighter's unit (its kind and
+	// partner number): a fighter's slot or a structure's.
+	void SetAutoTarget(std::int32_t Slot, bool IsFighter, std::int32_t Target) override
+	{
+		if (const TFightHum *f = BarFighter(Slot))
+			Zello_BattleMainForm->SetEntryLock(f->Kind, f->PartnerNo, static_cast<std::uint32_t>(Target), IsFighter);
+	}
+	void ApplyAutoMode(std::int32_t Slot) override
+	{
+		if (const TFightHum *f = BarFighter(Slot)) Zello_BattleMainForm->ApplyAutoMode(f->Kind, f->PartnerNo);
+	}
 	TownTacticFields *TownTactic() override { return &tactic_; }
 	void SendTownTactic() override
 	{

@@ -16,6 +16,8 @@
 #include "battle/TFightManage.h"
 #include "battle/TZello_Skill.h"
 #include "battle/Zello_BattleMainForm.h"
+#include "data/DataTables.h"
+#include "data/TFSceneData.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
@@ -37,6 +39,7 @@
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "world/IdKinds.h"
 
 namespace orvel {
 
@@ -148,11 +151,17 @@ public:
 		if (cache == nullptr) return;
 		if (const std::int32_t pic = cache->GetPicIndex(Name); pic >= 0) cache->UnloadPic(pic);
 	}
-	bool SceneForbidsPk() const override { return false; }
+	// Bit 0 of the scene rule byte of the player's map.
+	bool SceneForbidsPk() const override
+	{
+		return Player != nullptr && FSceneData != nullptr && (FSceneData->GetSceneFlags(Player->MapNo) & 1) != 0;
+	}
+	// No options window names a PK setting, and no player field a PK bar.
 	bool PkSwitchedOff() const override { return false; }
 	bool InterServer() const override { return FCtrl != nullptr && FCtrl->InterserverFlag != 0; }
 	bool PkBarOn() const override { return false; }
-	bool IsCupid(std::uint32_t) const override { return false; }
+	// The id kinds 105..107.
+	bool IsCupid(std::uint32_t Id) const override { return IsGameMasterId(static_cast<std::int32_t>(Id)); }
 	std::optional<std::pair<std::int32_t, std::uint16_t>> MarkerEntry(std::int32_t) const override
 	{
 		return std::nullopt;

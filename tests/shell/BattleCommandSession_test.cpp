@@ -28,6 +28,7 @@
 #include "shell/GameConnection.h"
 #include "shell/StartupLoader.h"
 #include "support/ByteString.h"
+#include "shell/ShellBattleField.h"
 #include "support/FixtureTables.h"
 
 namespace orvel {
@@ -162,6 +163,26 @@ TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwners
 	EXPECT_TRUE(ReceivedWhere(server,
 	    [&](std::string_view b) { return b.size() == 11 && b.substr(0, 6) == head && b[10] == '\0'; }));
 	EXPECT_TRUE(skills.Visible);
+}
+
+// A target locked for auto-play lands in the command bar's entry of the fighter's unit.
+TEST_F(BattleCommandSessionTest, ALockedAutoTargetGoesToTheFightersBarEntry)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	test::TestBattleField battle;
+	const std::int32_t me = PlayerFighter(battle.Field());
+	ASSERT_NE(me, 0);
+	FightFieldHost &host = ShellFightFieldHost();
+	host.SetAutoTarget(me, true, 7);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 2), 1u);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 3), 7u);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 4), 1u);
+	host.SetAutoTarget(me, false, 12);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 3), 12u);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 4), 2u);
+	host.SetAutoTarget(0, true, 9); // no fighter: nothing changes
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 3), 12u);
 }
 
 // The turn's commands against the scripted server: an item aimed at the own partner goes

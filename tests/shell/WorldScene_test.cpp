@@ -156,5 +156,16 @@ TEST_F(WorldSceneTest, TheEndOfABattleFreesOnlyTheBigPicturesItLoaded)
 	host.FreeGround();
 }
 
+// The duel refusals ask the id kinds and the scene's rule byte.
+TEST_F(WorldSceneTest, TheBattleManagerRefusesDuelsWithGameMastersAndOnNoPkScenes)
+{
+	ASSERT_NE(FightManage, nullptr);
+	const FightManageHost &host = FightManage->Host();
+	EXPECT_TRUE(host.IsCupid(150));
+	EXPECT_TRUE(host.IsCupid(400));
+	EXPECT_FALSE(host.IsCupid(5000));
+	EXPECT_FALSE(host.SceneForbidsPk()); // no scene table: no rule
+}
+
 } // namespace
 } // namespace orvel
