@@ -62,6 +62,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Hobra_Swm.h"
+#include "world/Kestu_Light_Effects.h"
 #include "world/Kestu_Map.h"
 #include "world/TGroundObj.h"
 
@@ -241,7 +242,12 @@ public:
 	}
 	// The items gained are announced by the player's bag code, which is not here yet.
 	void ShowObtainedItems() override { }
-	void ReplaySceneMusic() override { }
+	// The player's light object is reset and the scene's music plays again.
+	void ReplaySceneMusic() override
+	{
+		if (Player != nullptr && Player->PlayerLight) Player->PlayerLight->Reset();
+		World().Run(WorldStep::PlaySceneMusic);
+	}
 	void ShowDialogue(bool PlayerSpeaks, std::int32_t NpcId, std::int32_t TalkId) override
 	{
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;

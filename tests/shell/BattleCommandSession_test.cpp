@@ -26,9 +26,9 @@
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
+#include "shell/ShellBattleField.h"
 #include "shell/StartupLoader.h"
 #include "support/ByteString.h"
-#include "shell/ShellBattleField.h"
 #include "support/FixtureTables.h"
 
 namespace orvel {
