@@ -131,7 +131,7 @@ void TFightField::BuildDrawList()
 	}
 	for (std::int32_t k = 1; k < TbattleFieldItemManager::EntryCount; ++k)
 		if (FieldItems.At(k).ItemId != 0) add({ k, 0, 23, FieldItems.At(k).ScreenY });
-	// The scene map under a ground of mode 1; no Part gives the map a depth base of its own.
+	// The scene map under a ground of mode 1; its objects' keys take no depth base of the map.
 	if (g->Kind == 1) {
 		const std::span<TGroundObj> objects = host_.GroundMapObjects();
 		for (std::size_t k = 0; k < objects.size(); ++k)

@@ -224,8 +224,8 @@ public:
 	}
 	void CancelSkillTarget() override { World().Run(WorldStep::CancelSkillTarget); }
 	void FreeGround() override { FreeBattleGround(); }
-	// The local player's entry light: no Part names the full-screen picture flag that skips
-	// it, nor a pass that draws the player's light, so it waits for the character's own.
+	// The local player's entry light waits for the character's own light pass: nothing
+	// draws the player's light yet, nor is the full-screen picture flag that skips it kept.
 	void PlayEntryLight() override { }
 	// The star sky and the minigames belong to later owners; their world seams close them.
 	void CloseStarSky() override
