@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,10 @@
 #include "data/TFightEnterInfo.h"
 #include "data/TFightSceInfo.h"
 #include "world/CellGrid.h"
+#include "world/TGroundObj.h"
 
 namespace orvel {
 
-class TGroundObj;
 class THuman;
 
 struct rFightCell {
@@ -303,6 +304,11 @@ public:
 	virtual bool LoadGroundObject(std::int32_t Id, TGroundObj &Out) = 0;
 	// Draws a ground object (its view offset set) at the point, as on the battle field.
 	virtual void DrawGroundObject(TGroundObj &Object, std::int32_t X, std::int32_t Y) = 0;
+	// The scene map under a ground of mode 1 (empty without one): its ground objects, one of
+	// them drawn at the map's view offsets, and its flat (below 3) or high (above 3) layer.
+	virtual std::span<TGroundObj> GroundMapObjects() = 0;
+	virtual void DrawGroundMapObject(std::size_t Index) = 0;
+	virtual void DrawGroundMapLayer(bool High) = 0;
 	// ---- Field items, weather, the clock and the field's overlays.
 	virtual bool IsKnownItem(std::uint16_t ItemId) const = 0;
 	// The item's icon picture, the picture "1000" for an unknown item or icon.

@@ -60,6 +60,8 @@ Fivra_TBattleGround::Fivra_TBattleGround(
 	WaitStart = GlideStampX = GlideStampY = platform::TickCount();
 }
 
+void Fivra_TBattleGround::SetMapGround(std::unique_ptr<PresentGroundMap> map) { map_ = std::move(map); }
+
 void Fivra_TBattleGround::ResetView()
 {
 	Layer1Y = 0;

@@ -20,12 +20,16 @@ namespace orvel {
 inline constexpr std::int32_t kGroundOriginX = 1664;
 inline constexpr std::int32_t kGroundOriginY = 832;
 
-// The battle ground map of draw mode 1.
+class TMap;
+
+// The battle ground map of draw mode 1: a scene map lying under the field.
 class PresentGroundMap {
 public:
 	virtual ~PresentGroundMap() = default;
 	virtual void SetView(std::int32_t x, std::int32_t y) = 0;
 	virtual void Draw() = 0;
+	// The scene map itself, whose ground objects stand among the fighters.
+	virtual TMap &Map() = 0;
 };
 
 // The two program-wide picture name lists of the battle: background layers and effects.
@@ -108,6 +112,8 @@ public:
 	void Draw();
 
 	PresentGroundMap *MapGround() const { return map_.get(); }
+	// The battle map load gives a ground of mode 1 its scene map.
+	void SetMapGround(std::unique_ptr<PresentGroundMap> map);
 
 private:
 	std::int32_t FollowStep(

@@ -1,7 +1,10 @@
 // The battle field's depth-ordered pass and the fixed layers of its structures (battle
-// engine): fighters and structure parts sorted by depth and drawn back to front, then ruins,
-// roads, floors, explosions and the hovered structure's bar.
+// engine): fighters, structure parts, field items and ground objects (the field's own and
+// those of a scene map under the field) sorted by depth and drawn back to front, then
+// ruins, roads, floors, explosions and the hovered structure's bar.
 #include <algorithm>
+#include <exception>
+#include <span>
 #include <string>
 
 #include "battle/TFightField.h"
@@ -128,6 +131,12 @@ void TFightField::BuildDrawList()
 	}
 	for (std::int32_t k = 1; k < TbattleFieldItemManager::EntryCount; ++k)
 		if (FieldItems.At(k).ItemId != 0) add({ k, 0, 23, FieldItems.At(k).ScreenY });
+	// The scene map under a ground of mode 1; its objects' keys take no depth base of the map.
+	if (g->Kind == 1) {
+		const std::span<TGroundObj> objects = host_.GroundMapObjects();
+		for (std::size_t k = 0; k < objects.size(); ++k)
+			if (objects[k].Layer == 3) add({ static_cast<std::int32_t>(k), 0, 5, objects[k].Y + objects[k].Depth });
+	}
 	for (std::int32_t k = 1; k <= GroundObjectCount && k < static_cast<std::int32_t>(GroundObjects.size()); ++k) {
 		const TGroundObj &o = GroundObjects[static_cast<std::size_t>(k)];
 		if (o.Layer == 3) add({ k, 0, 30, o.Y + o.Depth });
@@ -142,7 +151,18 @@ void TFightField::DrawDrawList()
 	const FieldGround *g = host_.Ground();
 	if (!GroundReady(g)) return;
 	const ScreenPoint s = ShakePoint();
+	const bool onMap = g->Kind == 1;
+	if (onMap) host_.DrawGroundMapLayer(false);
 	for (const DrawEntry &d : DrawList) {
+		if (d.EntryKind == 5) {
+			if (HideField != 0 || !onMap || d.Index < 0) continue;
+			// A map object that fails to draw is left out; the pass goes on.
+			try {
+				host_.DrawGroundMapObject(static_cast<std::size_t>(d.Index));
+			} catch (const std::exception &) {
+			}
+			continue;
+		}
 		if (d.EntryKind == 2) {
 			if (!IsFighterHidden(d.Index)) Fighter(d.Index).DrawOnField();
 			continue;
@@ -173,6 +193,7 @@ void TFightField::DrawDrawList()
 		if (e.Covering && !e.Hovered) host_.DrawPicSeeThrough(e.Picture, x, at.Y, column, kSeeThrough);
 		else host_.DrawPic(e.Picture, x, at.Y, column);
 	}
+	if (onMap) host_.DrawGroundMapLayer(true);
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		FieldElement &e = Elements[static_cast<std::size_t>(i)];
 		if (e.NumberShown)

@@ -52,6 +52,7 @@ public:
 	// The map view: the scroll saved before the battle comes back.
 	virtual void RestoreMapView() = 0;
 	virtual void SaveMapView() = 0;
+	virtual void CenterMapOnPlayer() = 0;
 	// The cursor kind (0 the arrow, 3 the watcher's).
 	virtual void SetCursor(std::uint8_t Kind) = 0;
 	// The windows around the battle (the battle bar, the status bar's battle mode, the
@@ -65,6 +66,13 @@ public:
 	virtual void ShowJudgeWindow() = 0;
 	// Pictures the battle loaded, freed after it.
 	virtual void UnloadPicture(std::string_view Name) = 0;
+	// The big (JPEG) picture of that name, when the battle loaded it (its index at or past
+	// the first index a battle's big picture takes); all big pictures, the scene map's
+	// loaded again.
+	virtual void UnloadBattleBigPicture(std::string_view Name) = 0;
+	virtual void FreeBigPictures() = 0;
+	// The skill window drops a skill target it waits for.
+	virtual void CancelSkillTarget() = 0;
 	// The interface's scene rule: the local map forbids PK; the PK option is off.
 	virtual bool SceneForbidsPk() const = 0;
 	virtual bool PkSwitchedOff() const = 0;

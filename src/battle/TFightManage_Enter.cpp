@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -112,6 +113,10 @@ void TFightManage::EnterBattle(net::BodyReader &Body)
 	Guarded("music", [&] { SetBattleMusic(battleKind, longTurns, mapNo, music); });
 	Guarded("ground", [&] { host_.PrepareGround(kindNo, mapNo); });
 	Guarded("map", [&] { LoadBattleMap(kindNo, mapNo, standard); });
+	if (Player != nullptr)
+		Player->BattlesSinceReload = Player->BattlesSinceReload == 255 ? 31 : Player->BattlesSinceReload + 1;
+	Guarded("skill target", [&] { host_.CancelSkillTarget(); });
+	if (FightField == nullptr) return;
 	FightField->LocalIsFighter = 0;
 	for (std::size_t i = 0; i < count && FightField != nullptr; ++i) {
 		std::uint8_t mode = Body.U8(kEntryHeader + i * kEntrantSize);
@@ -292,6 +297,7 @@ void TFightManage::LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool S
 	switch (chip.GroundMode) {
 	case 1:
 		host_.LoadGroundMap(n1);
+		host_.SetGroundLayers(1, "", "", "", chip.Ground1, chip.Ground2);
 		break;
 	case 2:
 		host_.SetGroundLayers(2, n1, "0", std::to_string(chip.Pic2), chip.Ground1, chip.Ground2);
@@ -367,6 +373,14 @@ void TFightManage::FinishBattle()
 	for (const std::string &name : BattlePictures)
 		host_.UnloadPicture(name);
 	BattlePictures.clear();
+	// The third layer is the battle's big picture; every 31st battle frees them all first.
+	if (GroundLayers.size() >= 3 && GroundLayers[2] != "0") {
+		if (Player != nullptr && Player->BattlesSinceReload > 30) {
+			host_.FreeBigPictures();
+			Player->BattlesSinceReload = 0;
+		}
+		host_.UnloadBattleBigPicture(GroundLayers[2]);
+	}
 	GroundLayers.clear();
 	if (Player != nullptr && Player->Hp < 2) host_.ChatLine("Ctrl+1 to sit and restore HP/SP", 0, 255, 0);
 }
@@ -406,6 +420,8 @@ void TFightManage::RevLeaveBattle(net::BodyReader &Body)
 			});
 		}
 		host_.HideBattleWindows();
+		// A team member's view comes back onto it; nothing sets the team role before the party.
+		if (Player->TeamState == 2 && !ActorsWorld().IsCityMapNow()) host_.CenterMapOnPlayer();
 		if (Player->Hp == 0) Player->StopWalking(0);
 	}
 	if (local && FightField != nullptr) FightField->ShowBattleEnd(FightField->EndResult);

@@ -69,7 +69,7 @@ std::vector<rItemRec> SampleItems()
 
 // The battle entry 59001's scene 2: one chip of 30 cells (columns 2..7, rows 12..16) on the
 // ground picture 59001 with the tiled sky 59002 behind it, a few cells raised one or two
-// levels.
+// levels. The entry 59300's scene 3 has the same cells on the scene map "59300.Map".
 std::string SampleChipBytes()
 {
 	rFightSceInfo chip;
@@ -85,11 +85,18 @@ std::string SampleChipBytes()
 			chip.Cells.push_back({ x, y, 1, 1, 0, 0, height });
 		}
 	chip.CellCount = static_cast<std::uint16_t>(chip.Cells.size());
-	std::string out { 1, 0 }; // one chip
-	out += data::EncodeRecord(chip);
-	for (const TChipCell &cell : chip.Cells)
-		out += data::EncodeRecord(cell);
-	out += std::string(2, '\0'); // no ground objects
+	rFightSceInfo onMap = chip;
+	onMap.SceneNo = 3;
+	onMap.GroundMode = 1;
+	onMap.Pic1 = 59300;
+	onMap.Pic2 = 0;
+	std::string out { 2, 0 }; // two chips
+	for (const rFightSceInfo &c : { chip, onMap }) {
+		out += data::EncodeRecord(c);
+		for (const TChipCell &cell : c.Cells)
+			out += data::EncodeRecord(cell);
+		out += std::string(2, '\0'); // no ground objects
+	}
 	return out;
 }
 
@@ -234,6 +241,9 @@ std::vector<SampleTableFile> SampleTableFiles()
 	entry.CellCount = 2;
 	entry.Cells[0] = { 10, 50, 2 };
 	entry.Cells[1] = { 40, 50, 3 };
+	rFightEnterInfo onMap = entry;
+	onMap.Key = 59300;
+	onMap.SceneNo = 3;
 	std::vector<rFixedActionRec> actions { { 1, "The sample event begins.", "The sample event ends." } };
 
 	return {
@@ -248,7 +258,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
 		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe() }),
 		SampleTable(TFSkillMenu::Spec, menu),
-		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry }),
+		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry, onMap }),
 		{ std::string(TFightSceInfo::FileName), SampleChipBytes() },
 		SampleTable(TFixedActionMgr::Spec, actions),
 	};

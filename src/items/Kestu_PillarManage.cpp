@@ -585,6 +585,8 @@ void TPillarManage::DrawPillar(THomePillar &p, std::int32_t first, std::int32_t 
 		if (joint) house_.DrawPicture(second, left, top);
 	}
 	if (p.Hover != 0) house_.DrawPictureAdd(p.PicIndex, left, top, 15);
+}
+
 bool TPillarManage::GhostAt(std::int32_t cellX, std::int32_t cellY, std::int32_t layer) const
 {
 	const HousePoint c = PointerCorner;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFBuilding.h"
 #include "data/TFNpc.h"
@@ -60,6 +62,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Hobra_Swm.h"
+#include "world/Kestu_Light_Effects.h"
 #include "world/Kestu_Map.h"
 #include "world/TGroundObj.h"
 
@@ -78,6 +81,21 @@ struct EndBanner {
 	std::uint32_t Start = 0;
 	std::int32_t Picture = -1;
 } gEndBanner;
+
+// The fighter of a slot while the command bar exists to take its unit's entry.
+const TFightHum *BarFighter(std::int32_t Slot)
+{
+	if (Zello_BattleMainForm == nullptr || FightField == nullptr || Slot < 1 || Slot >= FieldSlots) return nullptr;
+	return &FightField->Fighter(Slot);
+}
+
+// The scene map under the battle ground while it shows one (ground mode 1).
+TMap *BattleSceneMap()
+{
+	const Fivra_TBattleGround *g = Fivra_BattleGround;
+	if (g == nullptr || g->DrawMode != 1 || g->MapGround() == nullptr) return nullptr;
+	return &g->MapGround()->Map();
+}
 
 class ShellFieldHost final : public FightFieldHost {
 public:
@@ -187,6 +205,11 @@ public:
 			shown_.Kind = g->DrawMode;
 			shown_.Width = shown_.MapWidth = g->LayerWidth[1];
 			shown_.Height = shown_.MapHeight = g->LayerHeight[1];
+			// A scene map under the field gives the map picture's size.
+			if (const TMap *map = BattleSceneMap()) {
+				shown_.MapWidth = map->Width;
+				shown_.MapHeight = map->Height;
+			}
 			shown_.SecondWidth = g->LayerWidth[2];
 			shown_.SecondHeight = g->LayerHeight[2];
 			shown_.OffsetX = g->LayerOffsetX;
@@ -219,7 +242,12 @@ public:
 	}
 	// The items gained are announced by the player's bag code, which is not here yet.
 	void ShowObtainedItems() override { }
-	void ReplaySceneMusic() override { }
+	// The player's light object is reset and the scene's music plays again.
+	void ReplaySceneMusic() override
+	{
+		if (Player != nullptr && Player->PlayerLight) Player->PlayerLight->Reset();
+		World().Run(WorldStep::PlaySceneMusic);
+	}
 	void ShowDialogue(bool PlayerSpeaks, std::int32_t NpcId, std::int32_t TalkId) override
 	{
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;
@@ -313,9 +341,17 @@ public:
 	{
 		return FightManage != nullptr && FightManage->SelectedValid != 0 ? FightManage->SelectedSlot : 0;
 	}
-	// The auto-play window's unit targets come with the battle interface's auto-play window.
-	void SetAutoTarget(std::int32_t, bool, std::int32_t) override { }
-	void ApplyAutoMode(std::int32_t) override { }
+	// The locked target goes to the command bar's entry of the fighter's unit (its kind and
+	// partner number): a fighter's slot or a structure's.
+	void SetAutoTarget(std::int32_t Slot, bool IsFighter, std::int32_t Target) override
+	{
+		if (const TFightHum *f = BarFighter(Slot))
+			Zello_BattleMainForm->SetEntryLock(f->Kind, f->PartnerNo, static_cast<std::uint32_t>(Target), IsFighter);
+	}
+	void ApplyAutoMode(std::int32_t Slot) override
+	{
+		if (const TFightHum *f = BarFighter(Slot)) Zello_BattleMainForm->ApplyAutoMode(f->Kind, f->PartnerNo);
+	}
 	TownTacticFields *TownTactic() override { return &tactic_; }
 	void SendTownTactic() override
 	{
@@ -368,6 +404,23 @@ public:
 	void DrawGroundObject(TGroundObj &Object, std::int32_t X, std::int32_t Y) override
 	{
 		if (const TMap *map = SceneMap()) Object.DrawAt(X, Y, *map);
+	}
+	std::span<TGroundObj> GroundMapObjects() override
+	{
+		TMap *map = BattleSceneMap();
+		if (map == nullptr) return {};
+		const std::size_t count = std::min(static_cast<std::size_t>(std::max(map->GroundObjCount, 0)), map->GroundObjs.size());
+		return { map->GroundObjs.data(), count };
+	}
+	void DrawGroundMapObject(std::size_t Index) override
+	{
+		TMap *map = BattleSceneMap();
+		if (map == nullptr || Index >= map->GroundObjs.size()) return;
+		map->GroundObjs[Index].DrawAt(map->OffsetX, map->OffsetY, *map);
+	}
+	void DrawGroundMapLayer(bool High) override
+	{
+		if (TMap *map = BattleSceneMap()) High ? map->DrawHighGroundObjs() : map->DrawLowGroundObjs();
 	}
 	void SetBaseCursor(std::uint8_t Kind) override
 	{
@@ -574,6 +627,14 @@ void DescribeBattleField(std::string &Out)
 		if (e.ItemId != 0)
 			Out += "battle-item " + std::to_string(k) + " id " + std::to_string(e.ItemId) + " cell "
 			    + std::to_string(e.CellX) + "," + std::to_string(e.CellY) + (e.Picked != 0 ? " picked" : "") + "\n";
+	}
+	if (const TMap *map = BattleSceneMap()) {
+		Out += "battle-ground-map " + std::to_string(map->MapNo) + " objects";
+		for (std::int32_t k = 0; k < map->GroundObjCount && k < static_cast<std::int32_t>(map->GroundObjs.size()); ++k) {
+			const TGroundObj &o = map->GroundObjs[static_cast<std::size_t>(k)];
+			Out += " " + o.PicName + "@" + std::to_string(o.X) + "," + std::to_string(o.Y) + "/" + std::to_string(o.Layer);
+		}
+		Out += "\n";
 	}
 	if (f.Weather != nullptr && f.Weather->GetKind() != 0)
 		Out += "battle-weather kind " + std::to_string(f.Weather->GetKind()) + " turns "

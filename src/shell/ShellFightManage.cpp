@@ -16,6 +16,8 @@
 #include "battle/TFightManage.h"
 #include "battle/TZello_Skill.h"
 #include "battle/Zello_BattleMainForm.h"
+#include "data/DataTables.h"
+#include "data/TFSceneData.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
@@ -37,12 +39,28 @@
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "world/IdKinds.h"
 
 namespace orvel {
 
 namespace {
 
 std::uint8_t BattleControlState = 0;
+
+// The scene map under a ground of mode 1, drawn by the battle ground with the battle's view.
+class BattleSceneGround final : public PresentGroundMap {
+public:
+	explicit BattleSceneGround(std::unique_ptr<TFightGround> Map)
+	    : map_(std::move(Map))
+	{
+	}
+	void SetView(std::int32_t X, std::int32_t Y) override { map_->SetViewPos(X, Y); }
+	void Draw() override { map_->DrawGroundInBattle(); }
+	TMap &Map() override { return *map_; }
+
+private:
+	std::unique_ptr<TFightGround> map_;
+};
 
 // The battle windows the end of a battle hides.
 constexpr const char *kBattleWindows[] = { "Zello_BattleMainForm", "Zello_BattleSkillForm",
@@ -93,6 +111,7 @@ public:
 	}
 	void SaveMapView() override { saved_ = MapView(); }
 	void RestoreMapView() override { SetMapViewPos(saved_.X, saved_.Y); }
+	void CenterMapOnPlayer() override { orvel::CenterMapOnPlayer(); }
 	void SetCursor(std::uint8_t Kind) override
 	{
 		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(Kind);
@@ -132,11 +151,17 @@ public:
 		if (cache == nullptr) return;
 		if (const std::int32_t pic = cache->GetPicIndex(Name); pic >= 0) cache->UnloadPic(pic);
 	}
-	bool SceneForbidsPk() const override { return false; }
+	// Bit 0 of the scene rule byte of the player's map.
+	bool SceneForbidsPk() const override
+	{
+		return Player != nullptr && FSceneData != nullptr && (FSceneData->GetSceneFlags(Player->MapNo) & 1) != 0;
+	}
+	// No options window names a PK setting, and no player field a PK bar.
 	bool PkSwitchedOff() const override { return false; }
 	bool InterServer() const override { return FCtrl != nullptr && FCtrl->InterserverFlag != 0; }
 	bool PkBarOn() const override { return false; }
-	bool IsCupid(std::uint32_t) const override { return false; }
+	// The id kinds 105..107.
+	bool IsCupid(std::uint32_t Id) const override { return IsGameMasterId(static_cast<std::int32_t>(Id)); }
 	std::optional<std::pair<std::int32_t, std::uint16_t>> MarkerEntry(std::int32_t) const override
 	{
 		return std::nullopt;
@@ -161,17 +186,46 @@ public:
 		g.LoadLayer(L2, 2);
 		g.LoadLayer(L3, 3);
 	}
-	// The scene map of a mode-1 ground comes with the battle ground's map drawing.
-	void LoadGroundMap(std::string_view) override
+	// A ground of mode 1 lies on its own scene map, "DATA\<Name>.Map" with its view at the
+	// origin; loading it keeps the big pictures of the map the player stands on.
+	void LoadGroundMap(std::string_view Name) override
 	{
-		if (Fivra_BattleGround != nullptr) Fivra_BattleGround->DrawMode = 1;
+		if (Fivra_BattleGround == nullptr) return;
+		std::unique_ptr<TFightGround> map = MakeBattleSceneMap();
+		map->LoadMap("DATA\\" + std::string(Name) + ".Map", true);
+		map->SetViewPos(0, 0);
+		Fivra_BattleGround->DrawMode = 1;
+		Fivra_BattleGround->SetMapGround(std::make_unique<BattleSceneGround>(std::move(map)));
 	}
 	void PrepareGround(std::uint8_t, std::int32_t) override
 	{
 		Fivra_TBattleGround &g = EnterBattleGround();
 		g.Shown = 1;
+		// Big pictures from here on are the battle's own.
+		const TJarvo_CachePicDB *cache = GetPicCache();
+		firstBattleBigPicture_ = cache != nullptr ? cache->JpgPicCount() : 0;
 	}
+	// Only a picture loaded after the battle began goes: removing one shifts every later
+	// index, and the scene map holds the indexes of its own.
+	void UnloadBattleBigPicture(std::string_view Name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return;
+		if (const std::int32_t pic = cache->FindJpgPic(Name); pic >= firstBattleBigPicture_) cache->RemoveJpgPic(pic);
+	}
+	// The map the player stands on loads its big pictures again, or it would show none.
+	void FreeBigPictures() override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return;
+		cache->FreeJpgPics();
+		firstBattleBigPicture_ = 0;
+		ReloadSceneBigPictures();
+	}
+	void CancelSkillTarget() override { World().Run(WorldStep::CancelSkillTarget); }
 	void FreeGround() override { FreeBattleGround(); }
+	// The local player's entry light waits for the character's own light pass: nothing
+	// draws the player's light yet, nor is the full-screen picture flag that skips it kept.
 	void PlayEntryLight() override { }
 	// The star sky and the minigames belong to later owners; their world seams close them.
 	void CloseStarSky() override
@@ -192,6 +246,7 @@ public:
 
 private:
 	MapPoint saved_;
+	std::int32_t firstBattleBigPicture_ = 0;
 };
 
 ShellFightManageHost gHost;

@@ -557,6 +557,19 @@ bool LoadSceneMap(std::string_view FileName, bool KeepBigPics)
 	return map != nullptr && map->LoadMap(FileName, KeepBigPics);
 }
 
+std::unique_ptr<TFightGround> MakeBattleSceneMap()
+{
+	return std::make_unique<TFightGround>(AppPath, ScenePack("GroundPack"), ScenePack("WemPack"));
+}
+
+void ReloadSceneBigPictures()
+{
+	TMap *map = SceneMap();
+	if (map == nullptr) return;
+	map->PreloadBackPics();
+	map->IndexBackPics();
+}
+
 void SetMapViewPos(std::int32_t Left, std::int32_t Top)
 {
 	if (TMap *map = SceneMap()) map->SetViewPos(Left, Top);

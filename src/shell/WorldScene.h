@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,6 +83,10 @@ std::int32_t SoundAreaAt(std::int32_t CellX, std::int32_t CellY);
 const TMapSoundArea *SoundArea(std::int32_t Area);
 // Loads a map; false when its entry is missing or cut short.
 bool LoadSceneMap(std::string_view FileName, bool KeepBigPics);
+// A battle's own scene map over the same packs, sharing the scene map's pictures.
+std::unique_ptr<TFightGround> MakeBattleSceneMap();
+// The scene map's big pictures loaded and looked up again, after the cache let them all go.
+void ReloadSceneBigPictures();
 void SetMapViewPos(std::int32_t Left, std::int32_t Top);
 void MapScrollKeyDown(std::uint16_t Key);
 void MapScrollKeyUp(std::uint16_t Key);

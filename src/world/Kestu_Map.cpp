@@ -200,6 +200,14 @@ void TMap::PreloadBackPics()
 		pics.LoadPicFromArchives(BackPicNames[i], 1, 0);
 }
 
+void TMap::IndexBackPics()
+{
+	WorldPics &pics = GetWorldPics();
+	BackPicIndex.fill(-1);
+	for (std::size_t i = 0; i < BackPics.size(); ++i)
+		BackPicIndex[i] = pics.FindJpgPic(std::to_string(BackPics[i].PicNo));
+}
+
 void TMap::RecolourGroundObjPics(TColor Color)
 {
 	WorldPics &pics = GetWorldPics();
@@ -356,9 +364,7 @@ bool TMap::LoadMap(std::string_view FileName, bool KeepBigPics)
 	if (host.MinigameNumber() != 18 && !KeepBigPics) pics.FreeJpgPics();
 	PreloadBackPics();
 	host.ResetBattlesSinceReload();
-	BackPicIndex.fill(-1);
-	for (std::size_t i = 0; i < BackPics.size(); ++i)
-		BackPicIndex[i] = pics.FindJpgPic(std::to_string(BackPics[i].PicNo));
+	IndexBackPics();
 	if (SceneClassIs46(host)) RecolourGroundObjPics(KeyColor.AsColor());
 	for (std::size_t i = 0; i < groundRecords; ++i) {
 		const TGroundObjPlace &place = GroundObjPlaces[i];

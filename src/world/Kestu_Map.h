@@ -161,6 +161,8 @@ public:
 	void UnloadGroundObjPics(bool Remove);
 	void ClearBackPicNames() { BackPicNames.clear(); }
 	void PreloadBackPics();
+	// Each background picture's index in the picture cache (-1 when absent).
+	void IndexBackPics();
 	void RecolourGroundObjPics(TColor Color);
 	// The map file name the callers compose for a map number.
 	std::string MapFileName(std::uint32_t MapNumber) const;

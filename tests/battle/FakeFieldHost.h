@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,6 +150,13 @@ public:
 	{
 		groundDrawn.push_back({ Object.Id, X - Object.ViewOffsetX, Y - Object.ViewOffsetY });
 	}
+	std::span<TGroundObj> GroundMapObjects() override { return mapObjects; }
+	void DrawGroundMapObject(std::size_t Index) override
+	{
+		if (Index < mapObjects.size() && mapObjects[Index].Id == failingMapObject) throw std::runtime_error("bad object");
+		mapDrawn.push_back(Index < mapObjects.size() ? mapObjects[Index].Id : -1);
+	}
+	void DrawGroundMapLayer(bool High) override { mapDrawn.push_back(High ? -3 : -2); }
 	const rFightEnterInfo *EntryRecordAt(std::int32_t Index) const override
 	{
 		return Index == 1 ? &entry : nullptr;
@@ -242,6 +251,11 @@ public:
 	rFightSceInfo chip;
 	std::map<std::int32_t, std::uint8_t> groundLayers;
 	std::vector<DrawnPic> groundDrawn;
+	// The scene map under a ground of mode 1; the draws record object ids, -2 the flat layer
+	// and -3 the high one.
+	std::vector<TGroundObj> mapObjects;
+	std::int32_t failingMapObject = -1;
+	std::vector<std::int32_t> mapDrawn;
 	std::map<std::uint16_t, std::int32_t> itemIcons;
 	std::vector<std::string> loaded, chat;
 	std::vector<std::uint32_t> blends;

@@ -33,6 +33,7 @@ public:
 	bool ScreenStateIs2Or16() const override { return screenState2Or16; }
 	void RestoreMapView() override { calls.emplace_back("RestoreMapView"); }
 	void SaveMapView() override { calls.emplace_back("SaveMapView"); }
+	void CenterMapOnPlayer() override { calls.emplace_back("CenterMapOnPlayer"); }
 	void SetCursor(std::uint8_t Kind) override { cursor = Kind; }
 	void ShowCommandButtons(bool) override { }
 	void DropSlotEntry(std::int32_t Slot) override { droppedSlots.push_back(Slot); }
@@ -42,6 +43,9 @@ public:
 	void HideMinimapFrame() override { calls.emplace_back("HideMinimapFrame"); }
 	void ShowJudgeWindow() override { calls.emplace_back("ShowJudgeWindow"); }
 	void UnloadPicture(std::string_view Name) override { unloaded.emplace_back(Name); }
+	void UnloadBattleBigPicture(std::string_view Name) override { unloaded.push_back("big " + std::string(Name)); }
+	void FreeBigPictures() override { unloaded.emplace_back("all big"); }
+	void CancelSkillTarget() override { calls.emplace_back("CancelSkillTarget"); }
 	bool SceneForbidsPk() const override { return noPkScene; }
 	bool PkSwitchedOff() const override { return pkOff; }
 	bool InterServer() const override { return interServer; }

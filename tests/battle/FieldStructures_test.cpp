@@ -552,6 +552,79 @@ TEST_F(StructureTest, GroundObjectsByTheirLayer)
 	EXPECT_EQ(host.groundDrawn[0].pic, 7001);
 }
 
+TEST_F(StructureTest, TheFixedLayersMarkersAndTheDepthPassDrawInTheirOrder)
+{
+	host.pics["TargetGrid"] = 900;
+	Put(1, 100, { 3, 10 }).Broken = 1;
+	const std::int32_t road = Put(2, 200, { 5, 10 }, kRoad).Picture;
+	const std::int32_t floor = Put(3, 100, { 7, 10 }, 130, 2, 0, true).Picture;
+	const std::int32_t standing = Put(4, 20200, { 9, 10 }).Picture;
+	field->GoalCount = 1;
+	field->Goals[1].GoalKind = 1;
+	field->Goals[1].AreaX = 11;
+	field->Goals[1].AreaY = 10;
+	field->Goals[1].AreaWidth = field->Goals[1].AreaHeight = 1;
+	field->Draw();
+	const auto firstAt = [&](std::int32_t pic) {
+		for (std::size_t i = 0; i < host.drawn.size(); ++i) {
+			if (host.drawn[i].pic == pic) return static_cast<std::int32_t>(i);
+		}
+		return -1;
+	};
+	// Ruins, roads, floors, the goal's marker, then the standing structure's parts.
+	const std::vector<std::int32_t> at { firstAt(101), firstAt(road), firstAt(floor), firstAt(900), firstAt(standing) };
+	for (std::size_t i = 0; i < at.size(); ++i) {
+		SCOPED_TRACE(i);
+		ASSERT_NE(at[i], -1);
+		if (i > 0) {
+			EXPECT_LT(at[i - 1], at[i]);
+		}
+	}
+}
+
+TEST_F(StructureTest, TheSceneMapUnderTheFieldSortsItsMiddleLayerAndFramesTheRest)
+{
+	const auto object = [](std::int32_t id, std::int16_t y, std::uint8_t layer) {
+		TGroundObj o(id);
+		o.Y = y;
+		o.Layer = layer;
+		o.Depth = 5; // as the field's own objects load
+		return o;
+	};
+	host.mapObjects = { object(8001, 300, 3), object(8002, 10, 1), object(8003, 200, 3), object(8004, 0, 4) };
+	host.chip.Objects = { { 7001, 0, 200 } };
+	host.groundLayers = { { 7001, 3 } };
+	field->LoadFieldObjects(1);
+	TFightHum &f = Fighter(1, { 3, 10 }, 1);
+	f.PosY = 180; // the key 205 of the map's object 8003 and of the field's object
+
+	// A ground of picture layers has no map: its objects stay out.
+	host.ground.Kind = 2;
+	field->BuildDrawList();
+	for (const auto &e : field->DrawList)
+		EXPECT_NE(e.EntryKind, 5);
+
+	host.ground.Kind = 1;
+	field->BuildDrawList();
+	std::vector<std::pair<std::uint8_t, std::int32_t>> order;
+	for (const auto &e : field->DrawList)
+		order.emplace_back(e.EntryKind, e.Index);
+	// Equal keys keep their order: the fighter, the map object, the field's object.
+	const std::vector<std::pair<std::uint8_t, std::int32_t>> expected { { 2, 1 }, { 5, 2 }, { 30, 1 }, { 5, 0 } };
+	EXPECT_EQ(order, expected);
+	EXPECT_EQ(field->DrawList[1].DepthKey, 205);
+	EXPECT_EQ(field->DrawList[3].DepthKey, 305);
+
+	// Flat layer first, the sorted objects, the high layer after; a failing object is skipped.
+	host.failingMapObject = 8001;
+	field->DrawDrawList();
+	EXPECT_EQ(host.mapDrawn, (std::vector<std::int32_t> { -2, 8003, -3 }));
+	host.mapDrawn.clear();
+	field->HideField = 1;
+	field->DrawDrawList();
+	EXPECT_EQ(host.mapDrawn, (std::vector<std::int32_t> { -2, -3 }));
+}
+
 TEST_F(StructureTest, AFieldItemUnderAStructureOrAHiddenFieldIsLeftOut)
 {
 	host.itemIcons = { { 19001, 555 } };

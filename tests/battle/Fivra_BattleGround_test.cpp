@@ -5,6 +5,7 @@
 
 #include "PresentFakes.h"
 #include "battle/Fivra_BattleGround.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 namespace {
@@ -145,6 +146,8 @@ public:
 		log->push_back("view " + std::to_string(x) + "," + std::to_string(y));
 	}
 	void Draw() override { log->push_back("map"); }
+	TMap &Map() override { return map; }
+	TMap map { "", nullptr, nullptr };
 };
 
 TEST(BattleGround, DrawModesPlaceTheirLayers)

@@ -121,7 +121,14 @@ public:
 			    static_cast<std::uint8_t>(10 + i), 1, 2, 0, 0, static_cast<std::int8_t>(i % 3) });
 		chip.Cells.push_back({ 10, 10, 1, 200, 0, 0, 0 });
 		chip.Cells.push_back({ 11, 11, 4, 3, 0, 0, 0 });
-		test::WriteChipFile(dir_, { chip });
+		// Entry 59005's scene lies on a scene map of its own.
+		rFightSceInfo onMap;
+		onMap.SceneNo = 3;
+		onMap.GroundMode = 1;
+		onMap.Pic1 = 59300;
+		onMap.Ground1 = 12;
+		onMap.Ground2 = 34;
+		test::WriteChipFile(dir_, { chip, onMap });
 		npcs_.ReadFile();
 		entries_.LoadEnterFile();
 		chips_.LoadChipFile();
@@ -237,6 +244,48 @@ TEST_F(FightManageTest, TheMapGivesTheCellsPassMapLayersAndExits)
 	EXPECT_EQ(F().GroundObjects[2].X, 100);
 }
 
+TEST_F(FightManageTest, AGroundOfModeOneLoadsItsSceneMapAndTakesTheGroundValues)
+{
+	Enter(EntryBody(5, 0, false, 3, {}));
+	ASSERT_NE(FightField, nullptr);
+	EXPECT_EQ(host.groundMap, "59300");
+	EXPECT_EQ(host.groundMode, 1);
+	EXPECT_EQ(host.groundValues, (std::pair<std::int32_t, std::int32_t> { 12, 34 }));
+	// No picture layers to free after it.
+	host.unloaded.clear();
+	M().FinishBattle();
+	EXPECT_TRUE(host.unloaded.empty());
+}
+
+TEST_F(FightManageTest, EveryThirtyFirstBattleFreesTheBigPicturesBeforeItsOwnGoes)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t before;
+		std::uint8_t entered; // the count while the battle runs
+		std::vector<std::string> unloaded;
+		std::uint8_t after;
+	} cases[] = {
+		{ "the first battle", 0, 1, { "big 59002" }, 1 },
+		{ "the 30th keeps them", 29, 30, { "big 59002" }, 30 },
+		{ "the 31st frees them all", 30, 31, { "all big", "big 59002" }, 0 },
+		{ "past 255 the count restarts at 31", 255, 31, { "all big", "big 59002" }, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		Player->BattlesSinceReload = c.before;
+		host.calls.clear();
+		Enter(EntryBody(1, 0, false, 3, {}));
+		ASSERT_NE(FightField, nullptr);
+		EXPECT_EQ(Player->BattlesSinceReload, c.entered);
+		EXPECT_TRUE(host.Called("CancelSkillTarget"));
+		host.unloaded.clear();
+		M().FinishBattle();
+		EXPECT_EQ(host.unloaded, c.unloaded);
+		EXPECT_EQ(Player->BattlesSinceReload, c.after);
+	}
+}
+
 TEST_F(FightManageTest, EntrantsCountOnlyWholeRecords)
 {
 	for (const std::size_t extra : { 45u, 46u }) {
@@ -334,6 +383,22 @@ TEST_F(FightManageTest, AWatcherLeavesThroughTheExitTransition)
 	host.transitionDone();
 	EXPECT_EQ(FightField, nullptr);
 	EXPECT_EQ(host.controlStates.back(), 0);
+}
+
+TEST_F(FightManageTest, OnlyATeamMembersViewIsCentredAsItLeaves)
+{
+	for (const std::uint8_t role : { 0, 1, 2 }) {
+		SCOPED_TRACE(static_cast<int>(role));
+		Player->TeamState = role;
+		host.calls.clear();
+		Enter(EntryBody(1, 0, false, 3, { Entrant { 4, 2, kLocalId } }));
+		Body leave;
+		leave.U8(11).U8(0).U32(kLocalId).U16(0);
+		net::BodyReader r = leave.Reader();
+		M().RevLeaveBattle(r);
+		EXPECT_EQ(host.Called("CenterMapOnPlayer"), role == 2);
+		if (host.transitionDone) host.transitionDone();
+	}
 }
 
 TEST_F(FightManageTest, TheOwnFighterLeavingEndsTheBattleLikeAWatcher)

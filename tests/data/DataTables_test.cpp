@@ -51,7 +51,8 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(FCompound2->FindRecipe(SampleStew, 0), 2); // the house oven's stew
 	EXPECT_EQ(SkillMenuEntryCount, 1);
 	EXPECT_EQ(FightEnterInfo->FindEntry(59001), 1);
-	EXPECT_EQ(FightSceInfo->RecordCount(), 1);
+	EXPECT_EQ(FightEnterInfo->FindEntry(59300), 2); // the battle on a scene map
+	EXPECT_EQ(FightSceInfo->RecordCount(), 2);
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
 	EXPECT_EQ(ItemFileSize, 54 * 451); // the header, six items, the house's seven and the robot style's forty
 

@@ -304,6 +304,26 @@ TEST_F(BattleTurnSessionTest, TheCountdownTicksItsLastTenSecondsAndEndsInput)
 // The server's 11/7 holds the field: the escape button then steps the player's hold
 // counter, and the field's mark goes with the player's hold. The field's no-move flag keeps
 // button 6 on its "_2" picture and the move range closed.
+// A target locked for auto-play lands in the command bar's entry of the fighter's unit.
+TEST_F(BattleCommandSessionTest, ALockedAutoTargetGoesToTheFightersBarEntry)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	test::TestBattleField battle;
+	const std::int32_t me = PlayerFighter(battle.Field());
+	ASSERT_NE(me, 0);
+	FightFieldHost &host = ShellFightFieldHost();
+	host.SetAutoTarget(me, true, 7);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 2), 1u);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 3), 7u);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 4), 1u);
+	host.SetAutoTarget(me, false, 12);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 3), 12u);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 4), 2u);
+	host.SetAutoTarget(0, true, 9); // no fighter: nothing changes
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 3), 12u);
+}
+
 TEST_F(BattleCommandSessionTest, TheFieldsHoldAndNoMoveGateTheBar)
 {
 	scripted::ScriptedServer server;

@@ -7,6 +7,9 @@
 #include "WorldTestSupport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightManage.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "support/FixtureJpeg.h"
 #include "items/Kestu_GdThing.h"
 #include "net/Kestu_Connect.h"
 #include "shell/CharacterStart.h"
@@ -164,6 +167,38 @@ TEST_F(WorldSceneTest, AnItemArrivingByBagShowsWhenTheBagLands)
 	EXPECT_TRUE(herb->Settled);
 	EXPECT_FALSE(GetMapHost().ShowGroundItem(2));
 	EXPECT_FALSE(GetMapHost().ShowGroundItem(300));
+}
+
+// Removing a big picture moves every later one down, so the end of a battle lets go only
+// of one the battle loaded itself; a flush frees them all.
+TEST_F(WorldSceneTest, TheEndOfABattleFreesOnlyTheBigPicturesItLoaded)
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	ASSERT_NE(cache, nullptr);
+	ASSERT_NE(FightManage, nullptr);
+	const std::vector<test::Rgb> grey(64 * 64, test::Rgb { 90, 90, 90 });
+	cache->LoadJpgFromStream(test::JpegFile(64, 64, grey), "9100");
+	FightManageHost &host = FightManage->Host();
+	host.PrepareGround(1, 0);
+	cache->LoadJpgFromStream(test::JpegFile(64, 64, grey), "9101");
+	host.UnloadBattleBigPicture("9100");
+	host.UnloadBattleBigPicture("9101");
+	EXPECT_GE(cache->FindJpgPic("9100"), 0);
+	EXPECT_EQ(cache->FindJpgPic("9101"), -1);
+	host.FreeBigPictures();
+	EXPECT_EQ(cache->JpgPicCount(), 0);
+	host.FreeGround();
+}
+
+// The duel refusals ask the id kinds and the scene's rule byte.
+TEST_F(WorldSceneTest, TheBattleManagerRefusesDuelsWithGameMastersAndOnNoPkScenes)
+{
+	ASSERT_NE(FightManage, nullptr);
+	const FightManageHost &host = FightManage->Host();
+	EXPECT_TRUE(host.IsCupid(150));
+	EXPECT_TRUE(host.IsCupid(400));
+	EXPECT_FALSE(host.IsCupid(5000));
+	EXPECT_FALSE(host.SceneForbidsPk()); // no scene table: no rule
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// The sample folder's world: two small maps in "Data\Ground.MMG" with their background
-// pictures in the map archive, ground objects in "Data\Wem.MMG", one scene element in
-// "Data\Swm.dat", the cloud, door-light and snow pictures, and the login background.
+// The sample folder's world: two small maps and a battle map in "Data\Ground.MMG" with
+// their background pictures in the map archive, ground objects in "Data\Wem.MMG", one scene
+// element in "Data\Swm.dat", the cloud, door-light and snow pictures, and the login
+// background.
 #include <string>
 #include <vector>
 
@@ -76,8 +77,14 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	test::MapEntrySpec snowfield = SampleMap(10002, 800, 600);
 	snowfield.cells.assign(std::size_t { snowfield.cols } * snowfield.rows, 0);
 	snowfield.groundObjs = { { 7001, 500, 300 } };
+	// The battle entry 59300 lies on a scene map of its own: the harbour's picture, a lamp
+	// flat on the ground and a tree that stands among the fighters.
+	test::MapEntrySpec battleMap = SampleMap(10001, 1300, 700);
+	battleMap.cells.assign(std::size_t { battleMap.cols } * battleMap.rows, 0);
+	battleMap.groundObjs = { { 7002, 450, 200 }, { 7001, 520, 330 } };
 	const std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
-		{ "10002.Map", test::MapEntryBytes(snowfield) }, { "63501.Map", SampleHouseMapBytes() } };
+		{ "10002.Map", test::MapEntryBytes(snowfield) }, { "63501.Map", SampleHouseMapBytes() },
+		{ "59300.Map", test::MapEntryBytes(battleMap) } };
 	test::WemSpec tree;
 	tree.picNo = 7001;
 	tree.width = 60;

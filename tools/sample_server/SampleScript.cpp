@@ -97,6 +97,7 @@ constexpr std::array Scenarios {
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },
 	Scenario { "battle-structures", InstallBattleStructuresScenario },
+	Scenario { "battle-scene-map", InstallBattleSceneMapScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
 	Scenario { "battle-command", InstallBattleCommandScenario },

@@ -3,7 +3,8 @@
 // records of the local player and one enemy), begins side 1's turn (53/13), closes three
 // cells (11/19) and sends a win and a lose goal (86/3). "battle-structures": the same battle
 // with two towers (11/251), one standing and one in ruins, and a hit on the standing one
-// (11/253).
+// (11/253). "battle-scene-map": the battle on the entry 59300, whose ground is a scene map
+// with its own ground objects.
 #include "ScenarioBattleField.h"
 
 #include <cstdint>
@@ -49,11 +50,12 @@ std::string FieldEntrant(std::uint8_t kind, std::int32_t id, std::uint8_t x, std
 	return r + values;
 }
 
-// 11/250: kind number 1, army 0, battle map 59001, plain entry, battle kind 1, default music.
-std::string FieldEntryBody()
+// 11/250: kind number 1, army 0, a battle map (59001 by default), plain entry, battle kind
+// 1, default music.
+std::string FieldEntryBody(std::uint32_t Map = 59001)
 {
 	std::string b = FieldBytes({ 11, 250, 1, 0 });
-	PutU32(b, 59001);
+	PutU32(b, Map);
 	b += FieldBytes({ 0, 0, 0, 1, 0, 0, 0 });
 	b += FieldEntrant(2, SampleOwnCharacter().id, 8, 14, 1);
 	b += FieldEntrant(6, kFieldEnemyId, 9, 15, 2);
@@ -121,6 +123,12 @@ void InstallBattleFieldScenario(scripted::ScriptedServer &server, const SampleSe
 	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
 	    { SampleOwnRecordBody(), FieldEntryBody(), FieldBytes({ 53, 13, 1 }),
 	        FieldBytes({ 11, 19, 3, 7, 10, 8, 10, 9, 10 }), FieldGoalsBody() });
+}
+
+void InstallBattleSceneMapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub), { SampleOwnRecordBody(), FieldEntryBody(59300) });
 }
 
 } // namespace orvel::sample
