@@ -19,18 +19,6 @@ namespace {
 
 std::uint16_t NpcLooksRgb565(std::uint8_t r) { return static_cast<std::uint16_t>((r >> 3) << 11 | (100 >> 2) << 5 | (40 >> 3)); }
 
-FixtureAction NpcLooksAction(std::uint8_t red)
-{
-	FixtureAction action;
-	action.Palette.Set(20, red, 100, 40);
-	FixtureFrame frame = FixtureFrame::Solid(4, 4, 20);
-	frame.Left = 30;
-	frame.Top = 40;
-	for (auto &strip : action.Strips)
-		strip.push_back(frame);
-	return action;
-}
-
 constexpr std::uint16_t kSword = 1001, kAxe = 1004;
 
 rItemRec NpcLooksWeapon(std::uint16_t id, std::uint8_t cls)
@@ -63,11 +51,11 @@ protected:
 		ActorsTest::SetUp();
 		FixtureSpriteSet base;
 		base.Actions.resize(6);
-		base.Actions[5] = NpcLooksAction(200); // "001" 1005: the NPC's picture, 'N'
+		base.Actions[5] = BlockColourAction(200); // "001" 1005: the NPC's picture, 'N'
 		WriteSpriteFiles(dir, "001", base);
 		FixtureSpriteSet weapons;
 		weapons.Actions.resize(2);
-		weapons.Actions[1] = NpcLooksAction(100); // "004w" 4001: the weapon, 'w'
+		weapons.Actions[1] = BlockColourAction(100); // "004w" 4001: the weapon, 'w'
 		WriteSpriteFiles(dir, "004w", weapons);
 		MakeCatalogue();
 		WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { NpcLooksWeapon(kSword, 1), NpcLooksWeapon(kAxe, 6) });
