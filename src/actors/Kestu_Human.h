@@ -560,6 +560,10 @@ public:
 	void DrawNpcLayers(const rNpcRec &Npc, const FigureOptions &o);
 	// A partner's back item and weapon when its NPC is not of class 4 or 5.
 	void DrawNpcLooks(std::uint8_t Model, const FigureOptions &o);
+	// An NPC's robot body: its robot record's body and two parts, or with its weapon item
+	// the body and the weapon in the robot layer order.
+	void DrawNpcBody(const rNpcRec &Npc, std::uint16_t RobotKey, std::int32_t Picture, const FigureOptions &o);
+	void DrawRobotLooks(std::uint16_t RobotKey, const FigureOptions &o);
 	void DrawRobotParts(const FigureOptions &o);
 	bool UsesRobotForm(bool Flag) const;
 	// The driver and the passengers of the character's vehicle, seat by seat.

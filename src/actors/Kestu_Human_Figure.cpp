@@ -170,7 +170,7 @@ void THuman::DrawBody(
 		const std::uint16_t body = FRobot->GetRobotRecord(npc->Word120).BodyPic;
 		if (body != 0) picture = body;
 	}
-	DrawLayer("001", picture, Motion, o);
+	DrawNpcBody(*npc, npc->Word120, picture, o);
 }
 
 void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)

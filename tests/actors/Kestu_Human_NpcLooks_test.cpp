@@ -1,6 +1,7 @@
 // What NPC-based figures wear over their body picture, read from the recorded blits of
 // small sprite sets whose actions each have a colour of their own: an NPC's weapon by its
-// model, picture and switches, and a partner's weapon by its look slot, seated or not.
+// model, picture and switches, a partner's weapon by its look slot, seated or not, and an
+// NPC's robot body from its robot record's three pictures.
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
+#include "data/TFRobot.h"
 #include "support/FixtureTables.h"
 
 namespace orvel::test {
@@ -50,8 +52,10 @@ protected:
 	{
 		ActorsTest::SetUp();
 		FixtureSpriteSet base;
-		base.Actions.resize(6);
+		base.Actions.resize(8);
 		base.Actions[5] = BlockColourAction(200); // "001" 1005: the NPC's picture, 'N'
+		base.Actions[6] = BlockColourAction(150); // 1006: a robot's part A, 'A'
+		base.Actions[7] = BlockColourAction(50); // 1007: a robot's part B, 'B'
 		WriteSpriteFiles(dir, "001", base);
 		FixtureSpriteSet weapons;
 		weapons.Actions.resize(2);
@@ -64,14 +68,34 @@ protected:
 		WriteTable(dir, TFNpc::Spec,
 		    std::vector<rNpcRec> { NpcLooksNpc(13001, 3, 1, 4002, 0), NpcLooksNpc(13002, 3, 1, 4000, 0),
 		        NpcLooksNpc(13003, 3, 0, 4002, 0), NpcLooksNpc(13004, 3, 1, 4002, 1),
-		        NpcLooksNpc(13005, 4, 1, 4002, 0), NpcLooksNpc(13006, 3, 0, 0, 0) });
+		        NpcLooksNpc(13005, 4, 1, 4002, 0), NpcLooksNpc(13006, 3, 0, 0, 0), RobotNpc(13007, 500),
+		        RobotNpc(13008, 501) });
 		ASSERT_TRUE(npcs.ReadFile());
 		FNpc = &npcs;
+		rRobotRec robot;
+		robot.Key = 500;
+		robot.BodyPic = 1005;
+		robot.PartPicA = 1006;
+		robot.PartPicB = 1007;
+		robot.Offsets = { 3, 5, -2 };
+		rRobotRec wide = robot;
+		wide.Key = 501;
+		wide.Offsets = { 3, 5, 2 }; // the third offset negated is below 0
+		WriteTable(dir, TFRobot::Spec, std::vector<rRobotRec> { robot, wide });
+		ASSERT_TRUE(robots.ReadFile());
+		FRobot = &robots;
+	}
+	static rNpcRec RobotNpc(std::uint16_t id, std::uint16_t key)
+	{
+		rNpcRec n = NpcLooksNpc(id, 0, 0, 0, 0);
+		n.Word120 = key;
+		return n;
 	}
 	void TearDown() override
 	{
 		FItem = nullptr;
 		FNpc = nullptr;
+		FRobot = nullptr;
 		ActorsTest::TearDown();
 	}
 	std::string Drawn(THuman &h)
@@ -81,16 +105,24 @@ protected:
 		h.DrawPlayerSprite(1, 1, 255, 255, 0);
 		std::string out;
 		for (const auto &b : world.blits) {
-			const char c = b.FirstColour == NpcLooksRgb565(200) ? 'N' : b.FirstColour == NpcLooksRgb565(100) ? 'w' : '?';
+			const char c = LetterOf(b.FirstColour);
 			if (out.empty() || out.back() != c) out += c;
 		}
 		return out;
+	}
+
+	static char LetterOf(std::uint16_t colour)
+	{
+		for (auto [red, letter] : { std::pair { 200, 'N' }, { 100, 'w' }, { 150, 'A' }, { 50, 'B' } })
+			if (colour == NpcLooksRgb565(static_cast<std::uint8_t>(red))) return letter;
+		return '?';
 	}
 
 	TempDir dir;
 	ScopedGameFolder folder { dir.Path() };
 	TFItem items;
 	TFNpc npcs;
+	TFRobot robots;
 };
 
 TEST_F(NpcLooksTest, AnNpcHoldsItsWeaponByModelPictureAndSwitches)
@@ -143,6 +175,53 @@ TEST_F(NpcLooksTest, APartnerHoldsTheWeaponOfItsHandSlot)
 		partner.LookSlotAt(3).ItemId = c.weapon;
 		EXPECT_EQ(Drawn(partner), c.drawn) << c.what;
 	}
+}
+
+// A robot NPC's body draws its record's body and two parts, in the order of its facing,
+// the parts moved by the record's offsets: sideways by the third (negated), up or down by
+// the second (part A) and the first (part B).
+TEST_F(NpcLooksTest, ARobotNpcsThreePicturesByFacing)
+{
+	struct Case {
+		std::uint8_t motion;
+		std::string order;
+		std::int32_t aDy, bDy; // from the body's top
+	} cases[] = {
+		{ 0, "NAB", 5, -3 },
+		{ 9, "ANB", 5, -3 },
+		{ 11, "ANB", -5, 3 },
+		{ 4, "NBA", -5, 3 },
+		{ 6, "ANB", -5, -3 },
+	};
+	THuman npc(3);
+	npc.Kind = KindMapNpc;
+	npc.Id = 13007;
+	npc.ScreenX = npc.ScreenY = 300;
+	for (const Case &c : cases) {
+		world.blits.clear();
+		npc.Motion = c.motion;
+		npc.DrawBody(1, 1, 255, 255, 0);
+		std::string order;
+		std::map<char, TRect> at;
+		for (const auto &b : world.blits) {
+			const char letter = LetterOf(b.FirstColour);
+			if (order.empty() || order.back() != letter) order += letter;
+			at.try_emplace(letter, b.Dest);
+		}
+		EXPECT_EQ(order, c.order) << int(c.motion);
+		EXPECT_EQ(at['A'].Left - at['N'].Left, 2) << int(c.motion);
+		EXPECT_EQ(at['A'].Top - at['N'].Top, c.aDy) << int(c.motion);
+		EXPECT_EQ(at['B'].Top - at['N'].Top, c.bDy) << int(c.motion);
+	}
+	// Motions above 15 draw nothing; an offset outside 0..255 ends the draw.
+	world.blits.clear();
+	npc.Motion = 16;
+	npc.DrawBody(1, 1, 255, 255, 0);
+	EXPECT_TRUE(world.blits.empty());
+	npc.Id = 13008;
+	npc.Motion = 0;
+	npc.DrawBody(1, 1, 255, 255, 0);
+	EXPECT_TRUE(world.blits.empty());
 }
 
 } // namespace
