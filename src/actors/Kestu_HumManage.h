@@ -225,6 +225,8 @@ public:
 	void BuildCityDrawList();
 	bool DrawCityScene();
 	bool CityOverlayPass();
+	// The guild emblems of the players in the city draw list, in list order.
+	bool CityGuildEmblems();
 	HouseSceneState House;
 	// ---- End of scene members. ----
 };

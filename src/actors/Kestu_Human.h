@@ -18,6 +18,7 @@
 
 namespace orvel {
 
+struct rNpcRec;
 class TMLight;
 class TLight;
 class TMAlphaLight;
@@ -556,6 +557,15 @@ public:
 	    std::uint8_t ToScene, std::uint8_t Mode, std::uint8_t Alpha, std::uint8_t Layer, std::uint32_t OverlayColour);
 	// The worn layers of body type 3 or 4, back to front.
 	void DrawLooksBody(std::uint8_t Body, const FigureOptions &o);
+	// What an NPC-based figure wears over its body picture: an NPC's weapon, a fighter's
+	// worn layers once it has acted, a partner's layers by its NPC's model.
+	void DrawNpcLayers(const rNpcRec &Npc, const FigureOptions &o);
+	// A partner's back item and weapon when its NPC is not of class 4 or 5.
+	void DrawNpcLooks(std::uint8_t Model, const FigureOptions &o);
+	// An NPC's robot body: its robot record's body and two parts, or with its weapon item
+	// the body and the weapon in the robot layer order.
+	void DrawNpcBody(const rNpcRec &Npc, std::uint16_t RobotKey, std::int32_t Picture, const FigureOptions &o);
+	void DrawRobotLooks(std::uint16_t RobotKey, const FigureOptions &o);
 	void DrawRobotParts(const FigureOptions &o);
 	bool UsesRobotForm(bool Flag) const;
 	// The driver and the passengers of the character's vehicle, seat by seat.

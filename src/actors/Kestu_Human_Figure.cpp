@@ -20,6 +20,7 @@
 #include "net/Kestu_Connect.h"
 #include "rules/CharacterRules.h"
 #include "rules/MotionRules.h"
+#include "rules/SmallFunctions.h"
 
 namespace orvel {
 
@@ -169,7 +170,7 @@ void THuman::DrawBody(
 		const std::uint16_t body = FRobot->GetRobotRecord(npc->Word120).BodyPic;
 		if (body != 0) picture = body;
 	}
-	DrawLayer("001", picture, Motion, o);
+	DrawNpcBody(*npc, npc->Word120, picture, o);
 }
 
 void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
@@ -308,13 +309,16 @@ std::int32_t THuman::DrawPlayerSprite(
 	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
 	if (npc == nullptr) return 0;
 	const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
+	const bool acted = ActOrder != 0 && FighterOrderReached(ActOrder) && (BodyType == 3 || BodyType == 4);
 	if (class45) {
 		const bool four = npc->ClassCode < 5000;
 		DrawLayer(four ? "004" : "005", four ? 4000 : 5000, Motion, o);
+	} else if (acted) {
+		DrawLayer(BodyType == 3 ? "004" : "005", BodyType == 3 ? 4000 : 5000, Motion, o);
 	} else {
 		DrawLayer("001", npc->PicWord, Motion, o);
 	}
-	if (LayersOff == 0 && class45 && (npc->Model == 3 || npc->Model == 4)) DrawLooksBody(npc->Model, o);
+	DrawNpcLayers(*npc, o);
 	return 0;
 }
 

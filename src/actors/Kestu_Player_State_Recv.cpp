@@ -214,7 +214,13 @@ void RevEffectMarks(net::BodyReader &body)
 		if (kind >= 249 && kind <= 254) break;
 		kinds[k] = kind;
 	}
-	if (THuman *c = CharacterOfId(id)) c->EffectMarks = kinds;
+	THuman *c = CharacterOfId(id);
+	if (c == nullptr) return;
+	c->EffectMarks = kinds;
+	// A player shows its marks as the lights of its light show, slot k for mark k.
+	if (auto *p = dynamic_cast<TBasePlayer *>(c))
+		for (std::size_t k = 0; k < kinds.size(); ++k)
+			if (kinds[k] != 0) p->StartLightShow(k + 1, kinds[k]);
 }
 
 void RevBottleFilled(net::BodyReader &body)
@@ -246,6 +252,11 @@ void RevTimedState(net::BodyReader &body)
 		c->TimedStateStart = platform::TickCount();
 	} else if (kind == 2) {
 		c->TimedStateFlag = 0;
+	}
+	// On a player the timed state is its waiting animation.
+	if (auto *p = dynamic_cast<TBasePlayer *>(c)) {
+		if (kind == 1) p->ShowWaiting();
+		if (kind == 2) p->HideWaiting();
 	}
 }
 

@@ -181,4 +181,17 @@ bool THumManage::CityOverlayPass()
 	return false;
 }
 
+bool THumManage::CityGuildEmblems()
+{
+	if (Player == nullptr || !IsCityMap(Player->MapNo) || ShowCharacters == 0) return false;
+	for (const CityDrawEntry &e : CityDrawList)
+		CityGuarded([&] {
+			if (e.Kind == KindLocalPlayer)
+				Player->DrawGuildEmblem();
+			else if (e.Kind == KindOtherPlayer)
+				if (TPlayers *other = Players.At(e.Index)) other->DrawGuildEmblem();
+		});
+	return false;
+}
+
 } // namespace orvel

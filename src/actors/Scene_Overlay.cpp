@@ -131,6 +131,8 @@ void THumManage::LateCharacterPass()
 	}
 	if (IsCityMap(map)) {
 		CityOverlayPass();
+		// The city layout's overlays leave out the emblems; they follow them here.
+		CityGuildEmblems();
 		return;
 	}
 	if (host.StarSkyModeZero() && ShowCharacters != 0 && !DrawList.empty()) OrdinaryOverlays(*this);

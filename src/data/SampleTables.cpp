@@ -50,12 +50,15 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(2101, "Remote Control", 3, 0, 2001));
 	items.back().SubKind = 105;
 	// The worn items have a picture of their own for the two drawn bodies (the word 22
-	// stays the icon) and tint their part of the look: hat red, coat blue, sword green.
+	// stays the icon), the first of their layer's set: the sword 4002 (a weapon draws the
+	// picture before its word), the coat 4301, the hat 4201. They tint their part of the
+	// look: hat red, coat blue, sword green.
 	const std::int32_t tints[3] = { 944444444, 444444449, 444494444 };
+	const std::uint16_t pictures[3] = { 2, 301, 201 };
 	for (std::size_t i = 0; i < 3; ++i) {
 		rItemRec &r = items[i];
-		r.BodyPic[2] = static_cast<std::uint16_t>(4000 + r.Id % 1000 * 100 + 1);
-		r.BodyPic[3] = static_cast<std::uint16_t>(5000 + r.Id % 1000 * 100 + 1);
+		r.BodyPic[2] = static_cast<std::uint16_t>(4000 + pictures[i]);
+		r.BodyPic[3] = static_cast<std::uint16_t>(5000 + pictures[i]);
 		for (std::size_t g = 0; g < 4; ++g)
 			for (std::size_t b = 0; b < 4; ++b)
 				r.LookCodes[g][b] = tints[i];

@@ -110,6 +110,20 @@ inline void MakeCatalogue()
 		MakeSpriteSet(i, SpriteMemoryMode::Full);
 }
 
+// One action drawn in every motion, a 4 by 4 block of the colour (red, 100, 40), so the
+// recorded blits tell the actions apart by their first colour.
+inline FixtureAction BlockColourAction(std::uint8_t red)
+{
+	FixtureAction action;
+	action.Palette.Set(20, red, 100, 40);
+	FixtureFrame frame = FixtureFrame::Solid(4, 4, 20);
+	frame.Left = 30;
+	frame.Top = 40;
+	for (auto &strip : action.Strips)
+		strip.push_back(frame);
+	return action;
+}
+
 // Writes "jma\<name>.jma" and ".jxa" into the folder.
 inline void WriteSpriteFiles(const TempDir &dir, const std::string &name, const FixtureSpriteSet &set)
 {

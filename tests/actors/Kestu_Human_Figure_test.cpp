@@ -27,19 +27,6 @@ std::uint16_t Rgb565(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 	return static_cast<std::uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
 }
 
-// One action drawn in every motion, a 4 by 4 block of its own colour.
-FixtureAction ColourAction(std::uint8_t red)
-{
-	FixtureAction action;
-	action.Palette.Set(20, red, 100, 40);
-	FixtureFrame frame = FixtureFrame::Solid(4, 4, 20);
-	frame.Left = 30;
-	frame.Top = 40;
-	for (auto &strip : action.Strips)
-		strip.push_back(frame);
-	return action;
-}
-
 class FigureWorld : public RecordingWorld {
 public:
 	PlacedUtensil PlacedUtensilOf(std::uint16_t number) const override
@@ -105,7 +92,7 @@ protected:
 		for (auto [index, letter] : actions) {
 			if (set.Actions.size() <= index) set.Actions.resize(index + 1);
 			const auto red = static_cast<std::uint8_t>(16 * (colours.size() + 1));
-			set.Actions[index] = ColourAction(red);
+			set.Actions[index] = BlockColourAction(red);
 			colours[Rgb565(red, 100, 40)] = letter;
 		}
 		WriteSpriteFiles(dir, name, set);

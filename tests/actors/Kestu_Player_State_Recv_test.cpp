@@ -120,6 +120,23 @@ TEST_F(StateRoutesTest, EffectMarksStopAtAnEndKindAndIgnoreLongLists)
 	EXPECT_EQ(Player->EffectMarks[0], 7);
 }
 
+// A player's marks start the lights of its light show, one slot a mark; the timed state
+// shows and hides its waiting animation.
+TEST_F(StateRoutesTest, MarksStartTheLightShowAndTheTimedStateTheWaiting)
+{
+	Receive(23, Body(55).U32(Player->Id).U8(3).U8(0).U8(5));
+	ASSERT_NE(Player->ShowLight[1], nullptr);
+	EXPECT_EQ(Player->LightParam[1], 3);
+	EXPECT_EQ(Player->ShowLight[2], nullptr); // no mark, no light
+	ASSERT_NE(Player->ShowLight[3], nullptr);
+	EXPECT_EQ(Player->LightParam[3], 5);
+	Receive(20, Body(44).U32(Player->Id).U8(1));
+	EXPECT_EQ(Player->WaitingShown, 1);
+	EXPECT_EQ(Player->WaitFrame, 1);
+	Receive(20, Body(44).U32(Player->Id).U8(2));
+	EXPECT_EQ(Player->WaitingShown, 0);
+}
+
 TEST_F(StateRoutesTest, ASecondTransformationKeepsTheFirstSavedLook)
 {
 	Player->BodyType = 3;

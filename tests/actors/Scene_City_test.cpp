@@ -1,5 +1,5 @@
-// The city scene: the city draw list's contents, limits and order, and a failing entry
-// that skips only itself.
+// The city scene: the city draw list's contents, limits and order, a failing entry that
+// skips only itself, and the players' guild emblems after the city's overlays.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -100,6 +100,45 @@ TEST_F(CitySceneTest, EmptyPositionsSortWithKeyZeroAndAFailingEntryIsSkipped)
 	manage->DrawCityScene();
 	EXPECT_EQ(
 	    host.calls, (std::vector<std::string> { "city 29 1.1", "city 29 3.1", "local", "city 28 1.0", "finish" }));
+}
+
+// The late pass on a city map draws the guild emblems of the players in the city draw list,
+// in its order, after the overlays; with the characters off, none.
+TEST_F(CitySceneTest, TheLatePassDrawsTheCityPlayersGuildEmblemsInListOrder)
+{
+	struct EmblemHost : RecordingSceneHost {
+		bool GuildEmblemsOn() const override { return true; }
+		bool HasGuildEmblem(std::int32_t) const override { return true; }
+		void DrawGuildEmblemAt(std::int32_t guild, std::int32_t, std::int32_t) override
+		{
+			Note("emblem " + std::to_string(guild));
+		}
+	} emblems;
+	emblems.city = &city;
+	emblems.map = host.map;
+	SetSceneHost(&emblems);
+	TPlayers &near = AddPlayer(2, 7, 0);
+	TPlayers &far = AddPlayer(3, 8, 0);
+	near.MapY = 520; // in front of the local player (500)
+	far.MapY = 480;
+	for (TBasePlayer *p : { static_cast<TBasePlayer *>(player.get()), static_cast<TBasePlayer *>(&near),
+	         static_cast<TBasePlayer *>(&far) })
+		p->Kind = p == Player ? KindLocalPlayer : KindOtherPlayer;
+	player->GuildIndex = 1;
+	near.GuildIndex = 2;
+	far.GuildIndex = 3;
+	manage->ShowCityCharacters = 1;
+	manage->BuildCityDrawList();
+	manage->LateCharacterPass();
+	std::vector<std::string> drawn;
+	for (const std::string &c : emblems.calls)
+		if (c.rfind("emblem", 0) == 0) drawn.push_back(c);
+	EXPECT_EQ(drawn, (std::vector<std::string> { "emblem 3", "emblem 1", "emblem 2" }));
+	emblems.calls.clear();
+	manage->ShowCharacters = 0;
+	manage->CityGuildEmblems();
+	EXPECT_TRUE(emblems.calls.empty());
+	SetSceneHost(&host);
 }
 
 } // namespace orvel::test

@@ -56,7 +56,8 @@ std::vector<FigurePicture> RobotWindowPictures()
 	return pictures;
 }
 
-// The robot body: one 24 by 40 figure in every motion, action 2001 of "002".
+// The robot body: one 24 by 40 figure in every motion, action 2001 of "002". The robot
+// sets are drawn 68 pixels lower, so it stands on a canvas 68 pixels taller than a body's.
 test::FixtureSpriteSet RobotBodySet()
 {
 	test::FixtureAction action;
@@ -64,7 +65,7 @@ test::FixtureSpriteSet RobotBodySet()
 	action.Palette.Set(30, 200, 200, 210);
 	test::FixtureFrame frame = test::FixtureFrame::Solid(24, 40, 30);
 	frame.CanvasWidth = 64;
-	frame.CanvasHeight = 80;
+	frame.CanvasHeight = 148;
 	frame.Left = 20;
 	frame.Top = 24;
 	for (auto &strip : action.Strips)

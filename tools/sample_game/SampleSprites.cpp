@@ -1,5 +1,6 @@
-// The sample folder's sprite files: the player's body family "004", a figure and a riding
-// pet in the small base archive "001" (content level 3), and the riding-pet placement file.
+// The sample folder's sprite files: the player's body family "004" with its hair, head gear,
+// clothes and weapon layers, a figure and a riding pet in the small base archive "001"
+// (content level 3), and the riding-pet placement file.
 #include "SampleGame.h"
 #include "support/FixtureSprite.h"
 
@@ -34,6 +35,38 @@ test::FixtureAction SampleAction(
 	return action;
 }
 
+// The two-facing action motions a player body shows (16..31: two codes a group, the even
+// one facing left).
+constexpr std::size_t SampleFirstActionMotion = 16, SampleActionMotionEnd = 32;
+
+// One worn layer of body type 3: a W by H block of one colour whose top-left lies at (left,
+// top) of the body's 64 by 80 canvas (the body covers 24..39 by 24..47), in every walking
+// and standing direction and action motion with `frames` frames, as action 1 of its set.
+// In the left-facing action motions it lies mirrored, so a turn shows. The weapon sets are
+// drawn 68 pixels lower, so theirs stands on a canvas 68 pixels taller (frames stand on
+// the canvas's bottom).
+test::FixtureSpriteSet SampleLayerSet(test::Rgb colour, std::uint16_t left, std::uint16_t top, std::uint32_t width,
+    std::uint32_t height, std::size_t frames, bool weapon)
+{
+	test::FixtureAction action;
+	action.Name = "layer";
+	action.Palette.Set(21, colour.r, colour.g, colour.b);
+	test::FixtureFrame frame = test::FixtureFrame::Solid(width, height, 21);
+	frame.CanvasWidth = 64;
+	frame.CanvasHeight = weapon ? 148 : 80;
+	frame.Left = left;
+	frame.Top = top;
+	test::FixtureFrame mirrored = frame;
+	mirrored.Left = static_cast<std::uint16_t>(64 - left - width);
+	for (std::size_t motion = 0; motion < SampleActionMotionEnd; ++motion) {
+		const bool left = motion >= SampleFirstActionMotion && motion % 2 == 0;
+		action.Strips[motion].assign(frames, left ? mirrored : frame);
+	}
+	test::FixtureSpriteSet set;
+	set.Actions = { test::FixtureAction {}, action };
+	return set;
+}
+
 bool SampleWriteSet(SampleFolder &folder, const char *name, const test::FixtureSpriteSet &set)
 {
 	return folder.Write(std::string("jma\\") + name + ".jma", test::JmaFileBytes(set))
@@ -44,11 +77,15 @@ bool SampleWriteSet(SampleFolder &folder, const char *name, const test::FixtureS
 
 bool WriteSprites(SampleFolder &folder, const SampleGameOptions &)
 {
-	// Body family "004" (body type 3): the body and six look layers, action 4001 with six
-	// frames a direction.
+	// Body family "004" (body type 3): seven bodies, action 4001 with six frames a direction,
+	// each also in the action motions.
 	test::FixtureSpriteSet body;
-	for (std::size_t i = 0; i < 7; ++i)
+	for (std::size_t i = 0; i < 7; ++i) {
 		body.Actions.push_back(SampleAction(static_cast<std::uint8_t>(60 + 25 * i), 120, 200, i == 1 ? 6 : 4));
+		test::FixtureAction &a = body.Actions.back();
+		for (std::size_t motion = SampleFirstActionMotion; motion < SampleActionMotionEnd; ++motion)
+			a.Strips[motion] = a.Strips[8];
+	}
 	// The base archive: actions 1000 to 1007, the figure at 1005, the pony at 1006 and the
 	// fighting figure (the figure's colours, with hit motions) at 1007.
 	test::FixtureSpriteSet base;
@@ -63,6 +100,24 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &)
 	                        "sex=3\n"
 	                        "standposx=0,2,4,2,0,-2,-4,-2\n"
 	                        "standposy=-6,-6,-6,-6,-6,-6,-6,-6\n";
+	// The worn layers, each the first picture after its set's first: hair 4101 ("004h"), the
+	// hat's head gear 4201 ("004c"), the coat 4301 ("004e") and the sword 4002 drawn as 4001
+	// ("004w", numbered by the picture's last three digits). Their colours are the items'
+	// own: hat red, coat blue, sword green; the hair dark brown.
+	const struct {
+		const char *name;
+		test::Rgb colour;
+		std::uint16_t left, top;
+		std::uint32_t width, height;
+	} layers[] = {
+		{ "004h", { 90, 50, 20 }, 26, 22, 12, 6 },
+		{ "004c", { 220, 40, 40 }, 22, 18, 20, 6 },
+		{ "004e", { 40, 60, 220 }, 24, 32, 16, 10 },
+		{ "004w", { 40, 200, 60 }, 40, 30, 4, 16 },
+	};
+	for (const auto &l : layers)
+		if (!SampleWriteSet(folder, l.name, SampleLayerSet(l.colour, l.left, l.top, l.width, l.height, 6, l.name[3] == 'w')))
+			return false;
 	return SampleWriteSet(folder, "004", body) && SampleWriteSet(folder, "001", base)
 	    && folder.Write("Data\\AdjustRidePetPos.txt", placement);
 }

@@ -1,0 +1,296 @@
+// Whole frames of players drawn by their map drawing onto one back buffer, the sprites and
+// the pictures together: the local player driving a vehicle with a passenger, another
+// player on its riding pet with its active partner beside it, a stall picture behind or in
+// front of its keeper, and a light show. Every sprite and picture has a colour of its own,
+// read back at chosen pixels.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ActorsTestKit.h"
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "gfx/PicCacheTestKit.h"
+#include "support/FixtureTables.h"
+#include "world/FrameClock.h"
+#include "world/Kestu_Light.h"
+
+namespace orvel::test {
+namespace {
+
+constexpr std::int32_t kFrameSize = 200;
+
+std::uint16_t FrameRgb565(Rgb c)
+{
+	return static_cast<std::uint16_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3));
+}
+
+// The colours of the frame's parts; none black, pure green or the untouched value.
+constexpr Rgb kBodyColour { 200, 64, 40 }; // "004" 4001: the drivers' and riders' bodies
+constexpr Rgb kPassengerColour { 40, 200, 64 }; // "004" 4012: the passenger's figure
+constexpr Rgb kVehicleColour { 64, 64, 200 }; // "001" 1005: the cart
+constexpr Rgb kPetColour { 160, 120, 40 }; // "001" 1006: the riding pet
+constexpr Rgb kPartnerColour { 120, 40, 160 }; // "001" 1007: the active partner
+constexpr Rgb kStallColour { 240, 200, 80 };
+constexpr Rgb kLightColour { 248, 248, 160 };
+
+// A figure of one colour, W by H, standing on the canvas's foot point: drawn at a screen
+// point it covers x - W / 2 .. x + W / 2 - 1 and y - H .. y - 1.
+FixtureAction FrameFigure(Rgb colour, std::uint32_t width, std::uint32_t height)
+{
+	FixtureAction action;
+	action.Palette.Set(20, colour.r, colour.g, colour.b);
+	FixtureFrame frame = FixtureFrame::Solid(width, height, 20);
+	frame.CanvasWidth = 100;
+	frame.CanvasHeight = 100;
+	frame.Left = 50 - width / 2;
+	frame.Top = 50 - height;
+	for (auto &strip : action.Strips)
+		strip.push_back(frame);
+	return action;
+}
+
+class FrameWorld : public RecordingWorld {
+public:
+	SurfaceView BackBuffer() override { return { bits, kFrameSize, kFrameSize, kFrameSize * 2 }; }
+	std::int32_t RandomBelow(std::int32_t) const override { return 0; }
+	std::uint16_t *bits = nullptr;
+};
+
+class PlayerFrameTest : public ActorsTest {
+protected:
+	void SetUp() override
+	{
+		ActorsTest::SetUp();
+		frames.bits = control.screen.data();
+		SetActorWorld(&frames);
+		cache.SetDrawControl(&control);
+		cache.SetBackBuffer(control.screen.data());
+		cache.SetPixelLimit(DefaultPixelLimit);
+		picHost.screenWidth = picHost.screenHeight = kFrameSize;
+		SetPicCache(&cache);
+		FrameClock = clock.TickCount();
+
+		FixtureSpriteSet bodies;
+		bodies.Actions.resize(13);
+		bodies.Actions[1] = FrameFigure(kBodyColour, 10, 30);
+		bodies.Actions[12] = FrameFigure(kPassengerColour, 10, 30);
+		WriteSpriteFiles(dir, "004", bodies);
+		FixtureSpriteSet base;
+		base.Actions.resize(8);
+		base.Actions[5] = FrameFigure(kVehicleColour, 60, 20);
+		base.Actions[6] = FrameFigure(kPetColour, 40, 16);
+		base.Actions[7] = FrameFigure(kPartnerColour, 12, 12);
+		WriteSpriteFiles(dir, "001", base);
+		MakeCatalogue();
+
+		rNpcRec pet;
+		pet.Id = 13006;
+		pet.PicWord = 1006;
+		rNpcRec partner;
+		partner.Id = 13007;
+		partner.PicWord = 1007;
+		WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { pet, partner });
+		ASSERT_TRUE(npcs.ReadFile());
+		FNpc = &npcs;
+
+		player->Id = 1;
+		player->MoveMode = 1; // figures at their full size
+		Stand(*player, 100, 120);
+		other = &Players.Make(4);
+		other->Id = 44;
+		HumManage->PlayerCount = 5;
+		Stand(*other, 100, 120);
+		ClearFrame();
+	}
+	void TearDown() override
+	{
+		FNpc = nullptr;
+		FrameClock = 0;
+		SetPicCache(nullptr);
+		ActorsTest::TearDown();
+	}
+	static void Stand(TBasePlayer &p, std::int32_t x, std::int32_t y)
+	{
+		p.Kind = &p == Player ? KindLocalPlayer : KindOtherPlayer;
+		p.BodyType = 3;
+		p.FigureNo = 1;
+		p.MapX = p.ScreenX = x;
+		p.MapY = p.ScreenY = y;
+		p.Motion = 12;
+		p.Standing = 1;
+		p.ShadowOn = 0;
+	}
+	void ClearFrame() { std::fill(control.screen.begin(), control.screen.end(), testkit::Untouched); }
+	std::uint16_t At(std::int32_t x, std::int32_t y) const
+	{
+		return control.screen[static_cast<std::size_t>(y) * kFrameSize + static_cast<std::size_t>(x)];
+	}
+	// Loads a picture of one colour into the cache under its name.
+	void AddPicture(const std::string &name, int width, int height, Rgb colour)
+	{
+		dir.Write("pic/" + name + ".bmp", testkit::SolidBmp(width, height, colour));
+		cache.LoadPicFile("pic\\", name, 0, true);
+	}
+	struct Probe {
+		const char *what;
+		std::int32_t x, y;
+		Rgb colour;
+	};
+	void ExpectPixels(std::initializer_list<Probe> probes) const
+	{
+		for (const Probe &p : probes)
+			EXPECT_EQ(At(p.x, p.y), FrameRgb565(p.colour)) << p.what << " at " << p.x << ", " << p.y;
+	}
+
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	FrameWorld frames;
+	testkit::FakeHost picHost;
+	testkit::FakeDrawControl control { kFrameSize, kFrameSize };
+	TJarvo_CachePicDB cache { &picHost };
+	TFNpc npcs;
+	TPlayers *other = nullptr;
+};
+
+// The local player leads its team in a two-seated cart; its member rides in the second
+// seat. The cart lies under both, and each figure stands where its seat puts it.
+TEST_F(PlayerFrameTest, TheLocalPlayerDrivesAVehicleWithAPassenger)
+{
+	TPlayers &member = Players.Make(5);
+	member.Id = 55;
+	Stand(member, 100, 120);
+	member.FigureNo = 12;
+	member.TeamState = 2;
+	member.TeamPosition = 2;
+	member.VehicleState = 2;
+	member.TeamLeaderId = player->Id;
+	player->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+	Fivra_TTrafficTool &cart = *player->Vehicle;
+	cart.VehicleKind = 3;
+	cart.VehicleSeats = 2;
+	cart.VehicleSprite = 1005;
+	cart.VehicleOwnerId = player->Id;
+	player->VehicleItem = 48001;
+	player->VehicleState = 2;
+	player->TeamState = 1;
+	player->TeamPosition = 1;
+	player->TeamLeaderId = player->Id;
+	player->TeamMember[0] = { 55, 5 };
+	player->Motion = 46; // seated, facing the member's side
+	player->Standing = 1;
+
+	player->DrawOnMap();
+	const std::vector<std::uint16_t> drawn = { FrameRgb565(kVehicleColour), FrameRgb565(kBodyColour),
+		FrameRgb565(kPassengerColour) };
+	for (std::uint16_t colour : drawn) {
+		int count = 0;
+		for (std::uint16_t px : control.screen)
+			count += px == colour ? 1 : 0;
+		EXPECT_GT(count, 0) << std::hex << colour;
+	}
+	// The cart covers 70..129 by 82..101; the driver sits left (80..89), the passenger
+	// right (110..119), both from 92 down to 121 and over the cart.
+	ExpectPixels({
+	    { "the cart between its riders", 100, 90, kVehicleColour },
+	    { "the cart's left end", 72, 85, kVehicleColour },
+	    { "the cart's right end", 127, 100, kVehicleColour },
+	    { "the driver over the cart", 85, 95, kBodyColour },
+	    { "the driver below it", 85, 115, kBodyColour },
+	    { "the passenger over the cart", 115, 95, kPassengerColour },
+	    { "the passenger below it", 115, 115, kPassengerColour },
+	});
+}
+
+// Another player rides its riding pet with its active partner walking beside it: the pet
+// under the rider, the rider on the pet, the partner at its own place.
+TEST_F(PlayerFrameTest, AnotherPlayerOnItsRidingPetWithItsActivePartner)
+{
+	other->RidePet = std::make_unique<TFollowNpc>(0, 4);
+	TFollowNpc &pet = *other->RidePet;
+	pet.Id = 13006;
+	pet.Ridden = 1;
+	pet.OnRidePet = 2;
+	pet.MapX = other->MapX;
+	pet.MapY = other->MapY;
+	other->OnRidePet = 1;
+	other->RideMode = 1;
+	other->PartnerSlot[1] = std::make_unique<TFollowNpc>(0, 4);
+	TFollowNpc &partner = *other->PartnerSlot[1];
+	partner.Id = 13007;
+	partner.Kind = KindFollower;
+	partner.OwnerId = other->Id;
+	partner.PartnerInUse = 1;
+	partner.Shown = 1;
+	partner.MapX = partner.ScreenX = 150;
+	partner.MapY = partner.ScreenY = 130;
+	other->ActivePartner = 1;
+
+	other->DrawOnMap();
+	partner.DrawPartner();
+	// The pet covers 80..119 by 86..101 under the rider (95..104 by 68..97, raised by its
+	// seat); the partner stands at its own feet point (150, 130).
+	ExpectPixels({
+	    { "the pet's left flank", 82, 95, kPetColour },
+	    { "the pet's right flank", 117, 100, kPetColour },
+	    { "the rider over the pet", 100, 90, kBodyColour },
+	    { "the rider above the pet", 100, 75, kBodyColour },
+	    { "the partner", 150, 105, kPartnerColour },
+	});
+	EXPECT_EQ(pet.ScreenX, other->ScreenX);
+	EXPECT_EQ(other->ShadowOn, 0); // the pet casts the shadow
+}
+
+// An item stall's picture lies in front of its keeper, a pet stall's behind it.
+TEST_F(PlayerFrameTest, AStallPictureInFrontOfOrBehindItsKeeper)
+{
+	AddPicture("Icon_ThingStall_L_1", 60, 60, kStallColour);
+	AddPicture("Icon_PetStall_L_1", 60, 60, kStallColour);
+	struct Case {
+		const char *what;
+		void (*open)(TPlayers &);
+		Rgb centre;
+	} cases[] = {
+		{ "an item stall in front", [](TPlayers &p) { p.OpenStall("Goods", 1); }, kStallColour },
+		{ "a pet stall behind", [](TPlayers &p) { p.OpenStallC("Pets", 1); }, kBodyColour },
+	};
+	for (const Case &c : cases) {
+		other->CloseStall();
+		other->PetStallOpen = 0;
+		ClearFrame();
+		c.open(*other);
+		ASSERT_NE(other->StallPicture, -1) << c.what;
+		other->DrawOnMap();
+			// The picture is centred on the feet point (100, 120): 70..129 by 90..149; the
+		// figure stands over it from 72 down to 101.
+		ExpectPixels({
+		    { c.what, 100, 95, c.centre },
+		    { "the picture's left edge", 72, 95, kStallColour },
+		    { "the picture below the feet", 100, 140, kStallColour },
+		    { "the figure's head", 100, 75, kBodyColour },
+		});
+	}
+}
+
+// Three lights of the show start beside the player, 50 pixels apart, and play their first
+// frames below their points.
+TEST_F(PlayerFrameTest, ALightShowBesideThePlayer)
+{
+	AddPicture("L10251", 10, 120, kLightColour); // 20 frames of 6 rows
+	for (std::size_t slot = 1; slot <= 3; ++slot)
+		other->StartLightShow(slot, 2);
+	other->DrawOnMap();
+	// Slot i's point is (100 + (i - 2) x 50, 140); the frame's bottom edge 30 below it.
+	ExpectPixels({
+	    { "slot 1's light", 50, 166, kLightColour },
+	    { "slot 2's light", 100, 166, kLightColour },
+	    { "slot 3's light", 150, 166, kLightColour },
+	    { "the figure", 100, 90, kBodyColour },
+	});
+	EXPECT_EQ(At(100, 160), testkit::Untouched); // between the figure and the light
+}
+
+} // namespace
+} // namespace orvel::test
