@@ -10,6 +10,7 @@
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "gfx/PixelRun.h"
+#include "gfx/FrameJournal.h"
 #include "hud/HudShell.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
@@ -490,6 +491,7 @@ void TForm1::FormDestroy()
 	picHost_.reset();
 	FreePixelRuns();
 	FreeDataTables();
+	TheFrameJournal().SetTarget(nullptr, 0);
 	BackBuffer.clear();
 	StillBuffer.clear();
 	SurfaceBuffer.clear();
