@@ -289,7 +289,9 @@ void KeyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::KeyBlt, DestBits, SrcBits, &KeyBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight)) return;
+	if (JournalCall(JournalOp::KeyBlt, DestBits, SrcBits, &KeyBlt16, DestWidth, DestHeight, DestBits, SrcBits,
+	        DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight))
+		return;
 	RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
 	    BlitKeyKernel(BlitColorKey));
 }
@@ -298,7 +300,9 @@ void CopyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::CopyBlt, DestBits, SrcBits, &CopyBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight)) return;
+	if (JournalCall(JournalOp::CopyBlt, DestBits, SrcBits, &CopyBlt16, DestWidth, DestHeight, DestBits, SrcBits,
+	        DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight))
+		return;
 	BlitSpan span;
 	if (!ClipPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span))
 		return;
@@ -309,7 +313,9 @@ void BlendBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::uint16_t Alpha, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::BlendBlt, DestBits, SrcBits, &BlendBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, Alpha, SrcHeight)) return;
+	if (JournalCall(JournalOp::BlendBlt, DestBits, SrcBits, &BlendBlt16, DestWidth, DestHeight, DestBits, SrcBits,
+	        DestPitch, SrcPitch, X, Y, SrcRect, Alpha, SrcHeight))
+		return;
 	const std::uint32_t a = std::min<std::uint32_t>(Alpha, 256);
 	if (PixelFormat565)
 		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
@@ -323,7 +329,9 @@ void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::uint16_t Level, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::AddBlt, DestBits, SrcBits, &AddBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, Level, SrcHeight)) return;
+	if (JournalCall(JournalOp::AddBlt, DestBits, SrcBits, &AddBlt16, DestWidth, DestHeight, DestBits, SrcBits,
+	        DestPitch, SrcPitch, X, Y, SrcRect, Level, SrcHeight))
+		return;
 	const std::uint32_t level = std::min<std::uint32_t>(Level, 256);
 	if (PixelFormat565)
 		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
@@ -358,7 +366,8 @@ void AlphaMapBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_
 void FillBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, std::int32_t DestPitch,
     std::uint16_t Color, std::int32_t X, std::int32_t Y, const TRect &Rect)
 {
-	if (JournalCall(JournalOp::FillBlt, DestBits, nullptr, &FillBlt16, DestWidth, DestHeight, DestBits, DestPitch, Color, X, Y, Rect))
+	if (JournalCall(JournalOp::FillBlt, DestBits, nullptr, &FillBlt16, DestWidth, DestHeight, DestBits, DestPitch,
+	        Color, X, Y, Rect))
 		return;
 	if (platform::IsAppMinimised() || DestBits == nullptr) return;
 	BlitSpan span;
@@ -373,7 +382,8 @@ void FillBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
 void CopyRect16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::CopyRect, DestBits, SrcBits, &CopyRect16, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, DestHeight, SrcHeight))
+	if (JournalCall(JournalOp::CopyRect, DestBits, SrcBits, &CopyRect16, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
+	        SrcRect, DestHeight, SrcHeight))
 		return;
 	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr) return;
 	BlitSpan span;
@@ -387,7 +397,8 @@ void SurfaceKeyCopy16(const std::uint16_t *SrcBits, std::uint16_t *DestBits, con
     std::int32_t Y, std::uint16_t Key, std::int32_t SrcPitch, std::int32_t DestPitch, std::int32_t SrcHeight,
     std::int32_t DestHeight)
 {
-	if (JournalCall(JournalOp::SurfaceKeyCopy, DestBits, SrcBits, &SurfaceKeyCopy16, SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
+	if (JournalCall(JournalOp::SurfaceKeyCopy, DestBits, SrcBits, &SurfaceKeyCopy16, SrcBits, DestBits, SrcRect, X, Y,
+	        Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
 		return;
 	SurfaceKeyCopyImpl<false>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight);
 }
@@ -396,7 +407,8 @@ void SurfaceKeyCopy555(const std::uint16_t *SrcBits, std::uint16_t *DestBits, co
     std::int32_t Y, std::uint16_t Key, std::int32_t SrcPitch, std::int32_t DestPitch, std::int32_t SrcHeight,
     std::int32_t DestHeight)
 {
-	if (JournalCall(JournalOp::SurfaceKeyCopy555, DestBits, SrcBits, &SurfaceKeyCopy555, SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
+	if (JournalCall(JournalOp::SurfaceKeyCopy555, DestBits, SrcBits, &SurfaceKeyCopy555, SrcBits, DestBits, SrcRect, X,
+	        Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
 		return;
 	SurfaceKeyCopyImpl<true>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight);
 }

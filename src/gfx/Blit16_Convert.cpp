@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "gfx/Blit16.h"
-#include "gfx/FrameJournal.h"
 #include "gfx/Blit16_Clip.h"
+#include "gfx/FrameJournal.h"
 #include "platform/AppState.h"
 
 namespace orvel {

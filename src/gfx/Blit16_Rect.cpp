@@ -223,7 +223,8 @@ void FrameRect16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *B
 	// Tested on the corners as passed, before they are put in order.
 	if (Rect.Right < 0 || Rect.Left >= BufWidth || Rect.Bottom < 0 || Rect.Top >= BufHeight) return;
 	OrderRectCorners(Rect);
-	if (JournalCall(JournalOp::FrameRect, Bits, nullptr, &FrameRect16, BufWidth, BufHeight, Bits, Rect, Color, LineWidth))
+	if (JournalCall(
+	        JournalOp::FrameRect, Bits, nullptr, &FrameRect16, BufWidth, BufHeight, Bits, Rect, Color, LineWidth))
 		return;
 	if (LineWidth == 0) return;
 	const std::int64_t L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom, W = LineWidth;

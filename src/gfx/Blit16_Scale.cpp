@@ -6,8 +6,8 @@
 #include <new>
 
 #include "gfx/Blit16.h"
-#include "gfx/FrameJournal.h"
 #include "gfx/Blit16_Clip.h"
+#include "gfx/FrameJournal.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 
@@ -121,14 +121,18 @@ void *AllocateScratchSlot(ScratchSlot &slot, std::int32_t size)
 void ScaleCopy16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     const TRect &DestRect, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::ScaleCopy, DestBits, SrcBits, &ScaleCopy16, DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight)) return;
+	if (JournalCall(JournalOp::ScaleCopy, DestBits, SrcBits, &ScaleCopy16, DestBits, SrcBits, DestPitch, SrcPitch,
+	        DestRect, SrcRect, DestHeight, SrcHeight))
+		return;
 	ScaleBlit<false>(DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight);
 }
 
 void StretchBlt16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     const TRect &DestRect, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::StretchBlt, DestBits, SrcBits, &StretchBlt16, DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight)) return;
+	if (JournalCall(JournalOp::StretchBlt, DestBits, SrcBits, &StretchBlt16, DestBits, SrcBits, DestPitch, SrcPitch,
+	        DestRect, SrcRect, DestHeight, SrcHeight))
+		return;
 	ScaleBlit<true>(DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight);
 }
 
@@ -196,7 +200,8 @@ void WaveBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
     std::int32_t SrcWidth, std::int32_t SrcHeight, std::int32_t X, std::int32_t Y, std::int32_t Period,
     std::int32_t Amplitude, std::int32_t Phase, std::uint8_t Level, bool AddMode)
 {
-	if (JournalCall(JournalOp::WaveBlt, DestBits, SrcBits, &WaveBlt16, DestWidth, DestHeight, DestBits, SrcBits, SrcWidth, SrcHeight, X, Y, Period, Amplitude, Phase, Level, AddMode))
+	if (JournalCall(JournalOp::WaveBlt, DestBits, SrcBits, &WaveBlt16, DestWidth, DestHeight, DestBits, SrcBits,
+	        SrcWidth, SrcHeight, X, Y, Period, Amplitude, Phase, Level, AddMode))
 		return;
 	// Its blend of the wave's scratch rows is part of this one draw.
 	const JournalInnerDraws inner;

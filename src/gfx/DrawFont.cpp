@@ -236,11 +236,12 @@ void TDrawFont::DrawNow(const TextDraw &draw, std::string_view Text)
 {
 	switch (draw.Entry) {
 	case TextEntry::Box:
-		DrawTextCore(16, draw.X, draw.Y, Text, draw.BoxWidth, draw.LineHeight, draw.Colour, draw.Colour2, draw.Style,
-		    -2);
+		DrawTextCore(
+		    16, draw.X, draw.Y, Text, draw.BoxWidth, draw.LineHeight, draw.Colour, draw.Colour2, draw.Style, -2);
 		return;
 	case TextEntry::BoxSmall:
-		DrawTextCore(12, draw.X, draw.Y, Text, draw.BoxWidth, draw.LineHeight, draw.Colour, draw.Colour2, draw.Style, 0);
+		DrawTextCore(
+		    12, draw.X, draw.Y, Text, draw.BoxWidth, draw.LineHeight, draw.Colour, draw.Colour2, draw.Style, 0);
 		return;
 	case TextEntry::Scrolled:
 		DrawScrolledCore(draw.X, draw.Y, Text, draw.BoxWidth, draw.Colour, draw.Colour2, draw.Style, draw.ScrollX, -2);

@@ -1,9 +1,8 @@
 // The font engine's direct renderers: one line of 12-pixel 1-bit text plotted onto the
 // target, and 24-pixel anti-aliased text blended onto it with wrapping.
-#include "gfx/DrawFont.h"
-
 #include <algorithm>
 
+#include "gfx/DrawFont.h"
 #include "text/ChineseCodePage.h"
 
 namespace orvel {

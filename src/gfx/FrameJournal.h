@@ -197,7 +197,10 @@ public:
 // The routines a keyed draw runs inside it belong to it: the journal does not look at them.
 class JournalInnerDraws {
 public:
-	JournalInnerDraws() : was_(TheFrameJournal().MarkInnerDraws(true)) { }
+	JournalInnerDraws()
+	    : was_(TheFrameJournal().MarkInnerDraws(true))
+	{
+	}
 	~JournalInnerDraws() { TheFrameJournal().MarkInnerDraws(was_); }
 	JournalInnerDraws(const JournalInnerDraws &) = delete;
 	JournalInnerDraws &operator=(const JournalInnerDraws &) = delete;
@@ -210,8 +213,8 @@ private:
 // when the frame is still); false when the caller draws now. makeRun gives the draw as a
 // callable, asked for only when the draw is held.
 template <typename MakeRun, typename... Keys>
-bool JournalTake(JournalOp op, const void *dest, const void *source, bool sourceTracked, MakeRun &&makeRun,
-    const Keys &...keys)
+bool JournalTake(
+    JournalOp op, const void *dest, const void *source, bool sourceTracked, MakeRun &&makeRun, const Keys &...keys)
 {
 	FrameJournal &journal = TheFrameJournal();
 	if (!journal.FrameOpen()) {

@@ -9,8 +9,8 @@
 
 #include "base/ByteReader.h"
 #include "gfx/BmpDecode.h"
-#include "gfx/Kilpa_texmgr.h"
 #include "gfx/FrameJournal.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/Files.h"
 
 namespace orvel {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "gfx/Blit16.h"
-#include "gfx/Kilpa_texmgr.h"
 #include "gfx/FrameJournal.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
 #include "platform/Files.h"
 

@@ -13,8 +13,8 @@
 
 #include "base/Log.h"
 #include "gfx/Blit16.h"
-#include "gfx/Kilpa_texmgr.h"
 #include "gfx/FrameJournal.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
 #include "platform/Files.h"
 

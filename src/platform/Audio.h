@@ -62,7 +62,7 @@ protected:
 	explicit AudioDevice(int outputRate);
 	// A voice just started (called without the output guard): an output that rests while
 	// nothing plays wakes up here.
-	virtual void VoiceStarted() {}
+	virtual void VoiceStarted() { }
 	// Guard the mixer against the output thread; a device without one needs nothing.
 	virtual void LockOutput() const {}
 	virtual void UnlockOutput() const {}

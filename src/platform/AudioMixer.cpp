@@ -184,21 +184,19 @@ struct AudioMixer::Voice {
 	// Adds the frame at the position (interpolated towards the next one) to out[0..1].
 	void AddFrame(float *out)
 	{
-		{
-			const std::size_t at = static_cast<std::size_t>(position - firstFrame);
-			const float aLeft = frames[2 * at];
-			const float aRight = frames[2 * at + 1];
-			float left = aLeft;
-			float right = aRight;
-			if (fraction != 0 && EnsureFrame(position + 1)) {
-				const std::size_t next = static_cast<std::size_t>(position + 1 - firstFrame);
-				const float t = static_cast<float>(fraction) / 4294967296.0f;
-				left += (frames[2 * next] - aLeft) * t;
-				right += (frames[2 * next + 1] - aRight) * t;
-			}
-			out[0] += left * gain.left;
-			out[1] += right * gain.right;
+		const std::size_t at = static_cast<std::size_t>(position - firstFrame);
+		const float aLeft = frames[2 * at];
+		const float aRight = frames[2 * at + 1];
+		float left = aLeft;
+		float right = aRight;
+		if (fraction != 0 && EnsureFrame(position + 1)) {
+			const std::size_t next = static_cast<std::size_t>(position + 1 - firstFrame);
+			const float t = static_cast<float>(fraction) / 4294967296.0f;
+			left += (frames[2 * next] - aLeft) * t;
+			right += (frames[2 * next + 1] - aRight) * t;
 		}
+		out[0] += left * gain.left;
+		out[1] += right * gain.right;
 	}
 };
 

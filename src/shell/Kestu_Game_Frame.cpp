@@ -276,8 +276,8 @@ void TForm1::PresentJournaledFrame()
 		// Drawn after all, the frame must give the picture on screen.
 		journal.Flush();
 		if (SurfaceBuffer.size() >= pixels
-		    && !std::equal(BackBuffer.begin(), BackBuffer.begin() + static_cast<std::ptrdiff_t>(pixels),
-		        SurfaceBuffer.begin()))
+		    && !std::equal(
+		        BackBuffer.begin(), BackBuffer.begin() + static_cast<std::ptrdiff_t>(pixels), SurfaceBuffer.begin()))
 			journal.AddFault();
 		std::fill_n(BackBuffer.begin(), pixels, std::uint16_t { 0 });
 	}

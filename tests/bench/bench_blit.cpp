@@ -103,8 +103,8 @@ void BM_StillFrame(benchmark::State &state)
 		orvel::CopyBlt16(kScreenW, kScreenH, back.data(), backdrop.data(), kScreenW * 2, kScreenW * 2, 0, 0,
 		    orvel::TRect { 0, 0, kScreenW, kScreenH }, kScreenH);
 		for (int i = 0; i < 24; ++i)
-			orvel::KeyBlt16(kScreenW, kScreenH, back.data(), panel.data(), kScreenW * 2, kPicture * 2,
-			    (i % 8) * 96, (i / 8) * 160, orvel::TRect { 0, 0, kPicture, kPicture }, kPicture);
+			orvel::KeyBlt16(kScreenW, kScreenH, back.data(), panel.data(), kScreenW * 2, kPicture * 2, (i % 8) * 96,
+			    (i / 8) * 160, orvel::TRect { 0, 0, kPicture, kPicture }, kPicture);
 	};
 	auto present = [&] {
 		surface = back;

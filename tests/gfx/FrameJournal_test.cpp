@@ -1,7 +1,5 @@
 // The frame journal: a frame that draws what the last presented frame drew is skipped;
 // any change draws it, and the pixels are the same as without the journal.
-#include "gfx/FrameJournal.h"
-
 #include <functional>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "gfx/BlitTestCanvas.h"
 #include "gfx/DrawFont.h"
 #include "gfx/FontTestFolder.h"
+#include "gfx/FrameJournal.h"
 
 namespace orvel {
 namespace {
@@ -37,8 +36,8 @@ void DrawScene(Scene &scene, Canvas &on)
 {
 	{
 		const TrackedSources tracked;
-		CopyBlt16(kW, kH, on.Bits(), scene.backdrop.Bits(), on.Pitch(), scene.backdrop.Pitch(), 0, 0, { 0, 0, kW, kH },
-		    kH);
+		CopyBlt16(
+		    kW, kH, on.Bits(), scene.backdrop.Bits(), on.Pitch(), scene.backdrop.Pitch(), 0, 0, { 0, 0, kW, kH }, kH);
 		KeyBlt16(kW, kH, on.Bits(), scene.panel.Bits(), on.Pitch(), scene.panel.Pitch(), scene.panelX, scene.panelY,
 		    scene.panelPart, scene.panel.H);
 	}
