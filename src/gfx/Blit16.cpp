@@ -6,6 +6,7 @@
 
 #include "gfx/Blit16_Clip.h"
 #include "gfx/Blit16_Lanes.h"
+#include "gfx/FrameJournal.h"
 #include "platform/AppState.h"
 
 namespace orvel {
@@ -288,6 +289,9 @@ void KeyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::int32_t SrcHeight)
 {
+	if (JournalCall(JournalOp::KeyBlt, DestBits, SrcBits, &KeyBlt16, DestWidth, DestHeight, DestBits, SrcBits,
+	        DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight))
+		return;
 	RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
 	    BlitKeyKernel(BlitColorKey));
 }
@@ -296,6 +300,9 @@ void CopyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::int32_t SrcHeight)
 {
+	if (JournalCall(JournalOp::CopyBlt, DestBits, SrcBits, &CopyBlt16, DestWidth, DestHeight, DestBits, SrcBits,
+	        DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight))
+		return;
 	BlitSpan span;
 	if (!ClipPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span))
 		return;
@@ -306,6 +313,9 @@ void BlendBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::uint16_t Alpha, std::int32_t SrcHeight)
 {
+	if (JournalCall(JournalOp::BlendBlt, DestBits, SrcBits, &BlendBlt16, DestWidth, DestHeight, DestBits, SrcBits,
+	        DestPitch, SrcPitch, X, Y, SrcRect, Alpha, SrcHeight))
+		return;
 	const std::uint32_t a = std::min<std::uint32_t>(Alpha, 256);
 	if (PixelFormat565)
 		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
@@ -319,6 +329,9 @@ void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::uint16_t Level, std::int32_t SrcHeight)
 {
+	if (JournalCall(JournalOp::AddBlt, DestBits, SrcBits, &AddBlt16, DestWidth, DestHeight, DestBits, SrcBits,
+	        DestPitch, SrcPitch, X, Y, SrcRect, Level, SrcHeight))
+		return;
 	const std::uint32_t level = std::min<std::uint32_t>(Level, 256);
 	if (PixelFormat565)
 		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
@@ -332,6 +345,7 @@ void AlphaMapBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_
     const std::uint16_t *SrcBits, const std::uint8_t *AlphaBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::int32_t SrcHeight)
 {
+	JournalBypass(DestBits, SrcBits);
 	BlitSpan span;
 	// A missing alpha map is refused too: reading through it would fault.
 	if (AlphaBits == nullptr
@@ -352,6 +366,9 @@ void AlphaMapBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_
 void FillBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, std::int32_t DestPitch,
     std::uint16_t Color, std::int32_t X, std::int32_t Y, const TRect &Rect)
 {
+	if (JournalCall(JournalOp::FillBlt, DestBits, nullptr, &FillBlt16, DestWidth, DestHeight, DestBits, DestPitch,
+	        Color, X, Y, Rect))
+		return;
 	if (platform::IsAppMinimised() || DestBits == nullptr) return;
 	BlitSpan span;
 	const std::int64_t destW = std::min<std::int64_t>(DestWidth, blit16::PitchPixels(DestPitch));
@@ -365,6 +382,9 @@ void FillBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
 void CopyRect16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
+	if (JournalCall(JournalOp::CopyRect, DestBits, SrcBits, &CopyRect16, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
+	        SrcRect, DestHeight, SrcHeight))
+		return;
 	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr) return;
 	BlitSpan span;
 	if (!blit16::ClipBlit(blit16::PitchPixels(DestPitch), blit16::RowsOrUnbounded(DestHeight),
@@ -377,6 +397,9 @@ void SurfaceKeyCopy16(const std::uint16_t *SrcBits, std::uint16_t *DestBits, con
     std::int32_t Y, std::uint16_t Key, std::int32_t SrcPitch, std::int32_t DestPitch, std::int32_t SrcHeight,
     std::int32_t DestHeight)
 {
+	if (JournalCall(JournalOp::SurfaceKeyCopy, DestBits, SrcBits, &SurfaceKeyCopy16, SrcBits, DestBits, SrcRect, X, Y,
+	        Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
+		return;
 	SurfaceKeyCopyImpl<false>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight);
 }
 
@@ -384,6 +407,9 @@ void SurfaceKeyCopy555(const std::uint16_t *SrcBits, std::uint16_t *DestBits, co
     std::int32_t Y, std::uint16_t Key, std::int32_t SrcPitch, std::int32_t DestPitch, std::int32_t SrcHeight,
     std::int32_t DestHeight)
 {
+	if (JournalCall(JournalOp::SurfaceKeyCopy555, DestBits, SrcBits, &SurfaceKeyCopy555, SrcBits, DestBits, SrcRect, X,
+	        Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
+		return;
 	SurfaceKeyCopyImpl<true>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight);
 }
 

@@ -3,6 +3,7 @@
 
 #include "gfx/Blit16.h"
 #include "gfx/Blit16_Clip.h"
+#include "gfx/FrameJournal.h"
 #include "platform/AppState.h"
 
 namespace orvel {
@@ -57,6 +58,7 @@ void ConvertRow(std::uint8_t *d, const std::uint16_t *s, std::int64_t w, std::in
 void BlitConvert16(std::int32_t Width, std::int32_t Height, void *DestBits, const std::uint16_t *SrcBits,
     std::int32_t Depth, std::int32_t DestPitch, std::int32_t SrcPitch)
 {
+	JournalBypass(DestBits, SrcBits);
 	const int bpp = ConvertBytesPerPixel(Depth);
 	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr || bpp == 0 || DestPitch <= 0) return;
 	// Every pixel of a row is converted (not only whole groups of four), bounded by both pitches.
@@ -72,6 +74,7 @@ void BlitConvertClipped16(std::int32_t DestWidth, std::int32_t DestHeight, void 
     std::int32_t Depth, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y,
     std::int32_t Width, std::int32_t Height, std::int32_t /*Reserved*/)
 {
+	JournalBypass(DestBits, SrcBits);
 	const int bpp = ConvertBytesPerPixel(Depth);
 	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr || bpp == 0 || DestPitch <= 0) return;
 	const std::int64_t destW = std::min<std::int64_t>(DestWidth, DestPitch / bpp);

@@ -5,6 +5,7 @@
 #include "gfx/Blit16.h"
 #include "gfx/Blit16_Clip.h"
 #include "gfx/Blit16_Lanes.h"
+#include "gfx/FrameJournal.h"
 #include "platform/AppState.h"
 
 namespace orvel {
@@ -172,12 +173,17 @@ void FillRect16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bi
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
 	OrderRectCorners(Rect);
+	if (JournalCall(JournalOp::FillRect, Bits, nullptr, &FillRect16, BufWidth, BufHeight, Bits, Rect, Color)) return;
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom),
 	    RectPixelOf(Color));
 }
 
 void BlendRectHalf16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, TRect &Rect, TColor Color)
 {
+	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
+	OrderRectCorners(Rect);
+	if (JournalCall(JournalOp::BlendRectHalf, Bits, nullptr, &BlendRectHalf16, BufWidth, BufHeight, Bits, Rect, Color))
+		return;
 	HalfBlendRect(BufWidth, BufHeight, Bits, Rect, (Color & 0xFFu) >> 3, ((Color >> 8) & 0xFFu) >> 2,
 	    ((Color >> 16) & 0xFFu) >> 3);
 }
@@ -185,12 +191,20 @@ void BlendRectHalf16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_
 void BlendRectHalfRgb16(
     std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, TRect &Rect, std::uint16_t Color)
 {
+	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
+	OrderRectCorners(Rect);
+	if (JournalCall(
+	        JournalOp::BlendRectHalfRgb, Bits, nullptr, &BlendRectHalfRgb16, BufWidth, BufHeight, Bits, Rect, Color))
+		return;
 	HalfBlendRect(BufWidth, BufHeight, Bits, Rect, Color >> 11, (Color >> 5) & 63u, Color & 31u);
 }
 
 void FillRectAlpha16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, std::int32_t Pitch,
     std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, std::uint32_t Color, bool KeepKey)
 {
+	if (JournalCall(JournalOp::FillRectAlpha, Bits, nullptr, &FillRectAlpha16, BufWidth, BufHeight, Bits, Pitch, X, Y,
+	        Width, Height, Color, KeepKey))
+		return;
 	if (platform::IsAppMinimised() || Bits == nullptr) return;
 	const std::int64_t destW = std::min<std::int64_t>(BufWidth, blit16::PitchPixels(Pitch));
 	blit16::BlitSpan span;
@@ -209,6 +223,9 @@ void FrameRect16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *B
 	// Tested on the corners as passed, before they are put in order.
 	if (Rect.Right < 0 || Rect.Left >= BufWidth || Rect.Bottom < 0 || Rect.Top >= BufHeight) return;
 	OrderRectCorners(Rect);
+	if (JournalCall(
+	        JournalOp::FrameRect, Bits, nullptr, &FrameRect16, BufWidth, BufHeight, Bits, Rect, Color, LineWidth))
+		return;
 	if (LineWidth == 0) return;
 	const std::int64_t L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom, W = LineWidth;
 	const std::uint16_t pixel = RectPixelOf(Color);
@@ -222,6 +239,7 @@ void HLine16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits,
     std::int32_t Length, TColor Color)
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits) || Y < 0 || Y >= BufHeight) return;
+	if (JournalCall(JournalOp::HLine, Bits, nullptr, &HLine16, BufWidth, BufHeight, Bits, X, Y, Length, Color)) return;
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, X, Y, std::int64_t { X } + Length - 1, Y),
 	    RectPixelOf(Color));
 }
@@ -230,6 +248,7 @@ void VLine16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits,
     std::int32_t Length, TColor Color)
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits) || X < 0 || X >= BufWidth) return;
+	if (JournalCall(JournalOp::VLine, Bits, nullptr, &VLine16, BufWidth, BufHeight, Bits, X, Y, Length, Color)) return;
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, X, Y, X, std::int64_t { Y } + Length - 1),
 	    RectPixelOf(Color));
 }

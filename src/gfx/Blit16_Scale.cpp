@@ -7,6 +7,7 @@
 
 #include "gfx/Blit16.h"
 #include "gfx/Blit16_Clip.h"
+#include "gfx/FrameJournal.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 
@@ -120,12 +121,18 @@ void *AllocateScratchSlot(ScratchSlot &slot, std::int32_t size)
 void ScaleCopy16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     const TRect &DestRect, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
+	if (JournalCall(JournalOp::ScaleCopy, DestBits, SrcBits, &ScaleCopy16, DestBits, SrcBits, DestPitch, SrcPitch,
+	        DestRect, SrcRect, DestHeight, SrcHeight))
+		return;
 	ScaleBlit<false>(DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight);
 }
 
 void StretchBlt16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     const TRect &DestRect, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
+	if (JournalCall(JournalOp::StretchBlt, DestBits, SrcBits, &StretchBlt16, DestBits, SrcBits, DestPitch, SrcPitch,
+	        DestRect, SrcRect, DestHeight, SrcHeight))
+		return;
 	ScaleBlit<true>(DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight);
 }
 
@@ -133,6 +140,7 @@ void PaletteStretchBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::u
     const std::uint8_t *SrcBits, const std::uint16_t *Palette, std::int32_t DestPitch, std::int32_t SrcPitch,
     TRect &DestRect, TRect &SrcRect, std::uint8_t Mode, std::uint32_t Color, bool Is565, std::int32_t SrcHeight)
 {
+	JournalBypass(DestBits);
 	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr || Palette == nullptr || Mode > 4
 	    || SrcPitch <= 0)
 		return;
@@ -192,6 +200,11 @@ void WaveBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
     std::int32_t SrcWidth, std::int32_t SrcHeight, std::int32_t X, std::int32_t Y, std::int32_t Period,
     std::int32_t Amplitude, std::int32_t Phase, std::uint8_t Level, bool AddMode)
 {
+	if (JournalCall(JournalOp::WaveBlt, DestBits, SrcBits, &WaveBlt16, DestWidth, DestHeight, DestBits, SrcBits,
+	        SrcWidth, SrcHeight, X, Y, Period, Amplitude, Phase, Level, AddMode))
+		return;
+	// Its blend of the wave's scratch rows is part of this one draw.
+	const JournalInnerDraws inner;
 	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr || SrcWidth <= 0 || SrcHeight <= 0)
 		return;
 	const std::int64_t workWidth = std::int64_t { SrcWidth } + 2 * std::int64_t { Amplitude };

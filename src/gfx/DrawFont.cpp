@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "gfx/Blit16.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/TextRecord.h"
 #include "platform/Files.h"
@@ -134,10 +135,12 @@ void TDrawFont::LoadFontFiles(std::string_view FontDir)
 		if (auto bytes = platform::TryReadGameFile(folder + FontFileName(f.Size, f.Kind, f.Big)))
 			Blocks_[static_cast<std::size_t>(b)] = std::move(*bytes);
 	}
+	TheFrameJournal().SourcesChanged();
 }
 
 void TDrawFont::FreeFontBuffers()
 {
+	TheFrameJournal().SourcesChanged();
 	for (std::string &block : Blocks_)
 		std::string().swap(block);
 }
@@ -160,21 +163,96 @@ void TDrawFont::DrawText(std::int32_t X, std::int32_t Y, std::string_view Text, 
     std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style)
 {
 	RecordDrawnText(Bits, X, Y, Text);
-	DrawTextCore(16, X, Y, Text, BoxWidth, LineHeight, Colour, Colour2, Style, -2);
+	const TextDraw draw { TextEntry::Box, X, Y, BoxWidth, LineHeight, Colour, Colour2, Style, 0 };
+	DrawJournaled(draw, Text);
 }
 
 void TDrawFont::DrawTextSmall(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
     std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style)
 {
 	RecordDrawnText(Bits, X, Y, Text);
-	DrawTextCore(12, X, Y, Text, BoxWidth, LineHeight, Colour, Colour2, Style, 0);
+	const TextDraw draw { TextEntry::BoxSmall, X, Y, BoxWidth, LineHeight, Colour, Colour2, Style, 0 };
+	DrawJournaled(draw, Text);
 }
 
 void TDrawFont::DrawTextScrolled(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
     TColor Colour, TColor Colour2, std::uint8_t Style, std::int32_t ScrollX)
 {
 	RecordDrawnText(Bits, X, Y, Text);
-	DrawScrolledCore(X, Y, Text, BoxWidth, Colour, Colour2, Style, ScrollX, -2);
+	const TextDraw draw { TextEntry::Scrolled, X, Y, BoxWidth, 0, Colour, Colour2, Style, ScrollX };
+	DrawJournaled(draw, Text);
+}
+
+void TDrawFont::DrawStyledText(
+    std::int32_t X, std::int32_t Y, std::string_view Text, TColor Colour, TColor Colour2, std::uint8_t Style)
+{
+	if (Style > 5) return;
+	RecordDrawnText(Bits, X, Y, Text);
+	const TextDraw draw { TextEntry::Styled, X, Y, 0, 0, Colour, Colour2, Style, 0 };
+	DrawJournaled(draw, Text);
+}
+
+void TDrawFont::DrawBigStyledText(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
+    std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style)
+{
+	if (Text.empty() || Style > 5) return;
+	RecordDrawnText(Bits, X, Y, Text);
+	const TextDraw draw { TextEntry::Big, X, Y, BoxWidth, LineHeight, Colour, Colour2, Style, 0 };
+	DrawJournaled(draw, Text);
+}
+
+void TDrawFont::DrawJournaled(const TextDraw &draw, std::string_view Text)
+{
+	// The glyphs come from the font files, which report their changes; the cached cells
+	// are the same pixels drawn again.
+	const std::int32_t width = Width, height = Height, codePage = CodePage;
+	std::uint16_t *const bits = Bits;
+	const bool held = JournalTake(
+	    JournalOp::Text, bits, nullptr, true,
+	    [&] {
+		    return [this, draw, width, height, bits, codePage, text = std::string(Text)] {
+			    const std::int32_t w = Width, h = Height, page = CodePage;
+			    std::uint16_t *const b = Bits;
+			    SetTarget(width, height, bits);
+			    CodePage = codePage;
+			    DrawNow(draw, text);
+			    SetTarget(w, h, b);
+			    CodePage = page;
+		    };
+	    },
+	    this, width, height, bits, codePage, draw.Entry, draw.X, draw.Y, draw.BoxWidth, draw.LineHeight, draw.Colour,
+	    draw.Colour2, draw.Style, draw.ScrollX, Text);
+	if (held) return;
+	if (!TheFrameJournal().Intercepts() || !TheFrameJournal().InTarget(bits)) {
+		DrawNow(draw, Text);
+		return;
+	}
+	// Keyed as one draw: the cell copies inside are not draws of their own.
+	const JournalInnerDraws inner;
+	DrawNow(draw, Text);
+}
+
+void TDrawFont::DrawNow(const TextDraw &draw, std::string_view Text)
+{
+	switch (draw.Entry) {
+	case TextEntry::Box:
+		DrawTextCore(
+		    16, draw.X, draw.Y, Text, draw.BoxWidth, draw.LineHeight, draw.Colour, draw.Colour2, draw.Style, -2);
+		return;
+	case TextEntry::BoxSmall:
+		DrawTextCore(
+		    12, draw.X, draw.Y, Text, draw.BoxWidth, draw.LineHeight, draw.Colour, draw.Colour2, draw.Style, 0);
+		return;
+	case TextEntry::Scrolled:
+		DrawScrolledCore(draw.X, draw.Y, Text, draw.BoxWidth, draw.Colour, draw.Colour2, draw.Style, draw.ScrollX, -2);
+		return;
+	case TextEntry::Styled:
+		DrawStyledNow(draw.X, draw.Y, Text, draw.Colour, draw.Colour2, draw.Style);
+		return;
+	case TextEntry::Big:
+		DrawBigStyledNow(draw.X, draw.Y, Text, draw.BoxWidth, draw.LineHeight, draw.Colour, draw.Colour2, draw.Style);
+		return;
+	}
 }
 
 std::span<const std::uint8_t> TDrawFont::GlyphBytes(TFontBlock block, std::int64_t offset, std::int32_t bytes) const

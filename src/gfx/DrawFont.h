@@ -104,6 +104,23 @@ public:
 	std::int64_t RenderedCellCount() const { return RenderedCells_; }
 
 private:
+	// The text entry points, for the frame journal's key and its held draw.
+	enum class TextEntry : std::uint8_t { Box, BoxSmall, Scrolled, Styled, Big };
+	struct TextDraw {
+		TextEntry Entry;
+		std::int32_t X, Y, BoxWidth, LineHeight;
+		TColor Colour, Colour2;
+		std::uint8_t Style;
+		std::int32_t ScrollX;
+	};
+	// Draws now, or leaves the draw to the frame journal (which runs DrawNow later on this
+	// target, or never when the frame is still).
+	void DrawJournaled(const TextDraw &draw, std::string_view Text);
+	void DrawNow(const TextDraw &draw, std::string_view Text);
+	void DrawStyledNow(
+	    std::int32_t X, std::int32_t Y, std::string_view Text, TColor Colour, TColor Colour2, std::uint8_t Style);
+	void DrawBigStyledNow(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
+	    std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style);
 	struct GlyphCache {
 		std::vector<TGlyphCacheEntry> Entries;
 		int Counter = 0;

@@ -1,10 +1,8 @@
 // The font engine's direct renderers: one line of 12-pixel 1-bit text plotted onto the
 // target, and 24-pixel anti-aliased text blended onto it with wrapping.
-#include "gfx/DrawFont.h"
-
 #include <algorithm>
 
-#include "gfx/TextRecord.h"
+#include "gfx/DrawFont.h"
 #include "text/ChineseCodePage.h"
 
 namespace orvel {
@@ -67,11 +65,9 @@ void TDrawFont::DrawGlyphLine(std::string_view Text, std::int32_t X, std::int32_
 	}
 }
 
-void TDrawFont::DrawStyledText(
+void TDrawFont::DrawStyledNow(
     std::int32_t X, std::int32_t Y, std::string_view Text, TColor Colour, TColor Colour2, std::uint8_t Style)
 {
-	if (Style > 5) return;
-	RecordDrawnText(Bits, X, Y, Text);
 	const std::int64_t x0 = std::max<std::int32_t>(X, 0);
 	const std::int64_t x1
 	    = std::min<std::int64_t>(std::int64_t { X } + 6 * static_cast<std::int64_t>(Text.size()), Width) - 1;
@@ -164,11 +160,9 @@ void TDrawFont::DrawAAText(std::int32_t BoxWidth, std::int32_t LineHeight, std::
 	}
 }
 
-void TDrawFont::DrawBigStyledText(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
+void TDrawFont::DrawBigStyledNow(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,
     std::int32_t LineHeight, TColor Colour, TColor Colour2, std::uint8_t Style)
 {
-	if (Text.empty() || Style > 5) return;
-	RecordDrawnText(Bits, X, Y, Text);
 	const std::int64_t s = std::max<std::int32_t>(X, 0);
 	const std::int64_t x1 = std::min<std::int64_t>(s + 12 * static_cast<std::int64_t>(Text.size()), Width) - 1;
 	auto pass = [&](int dx, int dy, TColor c) {

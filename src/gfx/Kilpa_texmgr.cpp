@@ -8,6 +8,7 @@
 #include "base/ByteReader.h"
 #include "base/Log.h"
 #include "gfx/BmpDecode.h"
+#include "gfx/FrameJournal.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -142,6 +143,7 @@ TMrgDataList *TJarvo_CachePicDB::ArchivesOf(PicType Kind)
 
 void TJarvo_CachePicDB::AllocCountedBlock(TJarvo_BmpMem &entry)
 {
+	TheFrameJournal().SourcesChanged();
 	entry.Pixels = MakePixelBlock(entry.Width, entry.Height);
 	Host().AdjustPictureMemory(0, PixelBytesOf(entry.Width, entry.Height) + 16);
 }
@@ -149,6 +151,7 @@ void TJarvo_CachePicDB::AllocCountedBlock(TJarvo_BmpMem &entry)
 void TJarvo_CachePicDB::ReleaseBlock(TJarvo_BmpMem &entry)
 {
 	if (!entry.HasPixels()) return;
+	TheFrameJournal().SourcesChanged();
 	const std::int64_t bytes = PixelBytesOf(entry.Width, entry.Height);
 	Host().AdjustPictureMemory(1, bytes + 16);
 	if (!entry.LoadNow) PixelBytes -= bytes;
@@ -299,6 +302,7 @@ void TJarvo_CachePicDB::RetintPic(std::string_view Name, std::uint8_t Kind, std:
 	if (!entry.HasPixels()) return;
 	auto image = LoadBmpImage(base::AsBytes(stream));
 	if (!image) return;
+	TheFrameJournal().SourcesChanged();
 	ConvertBmpTo565(*image, entry.Pixels, entry.Width, entry.Height, Tint, true);
 	// The surface copy is made again from the new pixels at the next draw.
 	if (entry.SurfaceSlot >= 0 && entry.SurfaceSlot < SurfaceSlotCount) {

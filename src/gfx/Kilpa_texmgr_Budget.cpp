@@ -9,6 +9,7 @@
 
 #include "base/ByteReader.h"
 #include "gfx/BmpDecode.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Files.h"
 
@@ -39,6 +40,7 @@ void TJarvo_CachePicDB::MarkUsed(std::int32_t Index)
 
 void TJarvo_CachePicDB::AllocPicPixels(std::int32_t Index)
 {
+	TheFrameJournal().SourcesChanged();
 	TJarvo_BmpMem &entry = Entry(Index);
 	const std::int64_t n = PixelBytesOf(entry.Width, entry.Height);
 	// The limit steers the release; it never refuses a picture.
@@ -134,6 +136,7 @@ void TJarvo_CachePicDB::ReloadPicFile(std::string_view Dir, std::string_view Nam
 	auto bytes = platform::TryReadGameFile(std::string(Dir) + std::string(Name) + ".bmp");
 	auto image = bytes ? LoadBmpImage(base::AsBytes(*bytes)) : std::nullopt;
 	if (!image) return;
+	TheFrameJournal().SourcesChanged();
 	if (!entry.HasPixels()) {
 		entry.Width = image->Width;
 		entry.Height = image->Height;

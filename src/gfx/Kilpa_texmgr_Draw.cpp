@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gfx/Blit16.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
 #include "platform/Files.h"
@@ -103,6 +104,7 @@ void TJarvo_CachePicDB::DrawPicRect(
 {
 	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
+	const TrackedSources tracked; // the cache's pictures report their changes
 	const TRect clip = IntersectDrawRects(SrcRect, WholePic(entry));
 	if (EmptyDrawRect(clip)) return;
 	if (SoftwarePath()) {
@@ -130,6 +132,7 @@ void TJarvo_CachePicDB::DrawPicRectToBuffer(
 {
 	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
+	const TrackedSources tracked; // the cache's pictures report their changes
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	KeyBlt16(dw, dh, DestBits != nullptr ? DestBits : BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, X, Y,
 	    SrcRect, entry.Height);
@@ -146,6 +149,7 @@ void TJarvo_CachePicDB::DrawPicRectAdd(
 {
 	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
+	const TrackedSources tracked; // the cache's pictures report their changes
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	AddBlt16(dw, dh, BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, X, Y, SrcRect, Level, entry.Height);
 }
@@ -167,6 +171,7 @@ void TJarvo_CachePicDB::DrawPicRectAlpha(
 {
 	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
+	const TrackedSources tracked; // the cache's pictures report their changes
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	BlendBlt16(dw, dh, BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, X, Y, SrcRect, Alpha, entry.Height);
 }
@@ -222,6 +227,7 @@ void TJarvo_CachePicDB::StretchDrawPic(
 {
 	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
+	const TrackedSources tracked; // the cache's pictures report their changes
 	if (SoftwarePath()) {
 		if (std::min({ DestRect.Left, DestRect.Top, DestRect.Right, DestRect.Bottom, SrcRect.Left, SrcRect.Top,
 		        SrcRect.Right, SrcRect.Bottom })
@@ -246,6 +252,7 @@ void TJarvo_CachePicDB::StretchPicToBuffer(
 {
 	if (!DrawPreamble(Index, true)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
+	const TrackedSources tracked; // the cache's pictures report their changes
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	StretchBlt16(DestBits != nullptr ? DestBits : BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, DestRect,
 	    SrcRect, dh, entry.Height);
@@ -256,6 +263,7 @@ void TJarvo_CachePicDB::StretchWholePicToBuffer(std::int32_t Index, const TRect 
 	// The blit makes the minimised test itself.
 	if (!DrawPreamble(Index, false)) return;
 	const TJarvo_BmpMem &entry = Entry(Index);
+	const TrackedSources tracked; // the cache's pictures report their changes
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	StretchBlt16(DestBits != nullptr ? DestBits : BackBits, entry.Pixels.data(), dw * 2, entry.Width * 2, DestRect,
 	    WholePic(entry), dh, entry.Height);
@@ -265,6 +273,7 @@ void TJarvo_CachePicDB::CopyPicToSurface(std::int32_t Index, std::uint16_t *Dest
     std::int32_t DestWidth, std::int32_t DestHeight, std::int32_t DestPitch, bool Transparent)
 {
 	if (platform::IsAppMinimised() || DestBits == nullptr || !PreparePic(Index) || !Entry(Index).HasPixels()) return;
+	JournalBypass(DestBits);
 	const TJarvo_BmpMem &entry = Entry(Index);
 	const TRect clip = IntersectDrawRects(WholePic(entry), { -X, -Y, -X + DestWidth, -Y + DestHeight });
 	if (EmptyDrawRect(clip)) return;

@@ -13,6 +13,7 @@
 
 #include "base/Log.h"
 #include "gfx/Blit16.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
 #include "platform/Files.h"
@@ -102,6 +103,7 @@ std::int32_t TJarvo_CachePicDB::FindJpgPic(std::string_view Name) const
 void TJarvo_CachePicDB::RemoveJpgPic(std::int32_t Index)
 {
 	if (Grids(Index) == nullptr) return;
+	TheFrameJournal().SourcesChanged();
 	const auto at = static_cast<std::size_t>(Index);
 	for (auto &column : JpgPics[at].Grid) {
 		for (TJarvo_JpgGrid &tile : column)
@@ -115,6 +117,7 @@ void TJarvo_CachePicDB::RemoveJpgPic(std::int32_t Index)
 
 void TJarvo_CachePicDB::FreeJpgPics()
 {
+	TheFrameJournal().SourcesChanged();
 	for (std::size_t i = 0; i < JpgPics.size(); ++i) {
 		// Tile nodes go before their list.
 		for (auto &column : JpgPics[i].Grid) {
@@ -171,6 +174,7 @@ void TJarvo_CachePicDB::GiveReducedTile(std::int32_t Index, std::int32_t Column,
 {
 	TJarvo_JpgGrid *tile = Tile(Index, Column, Row);
 	if (tile == nullptr) return;
+	TheFrameJournal().SourcesChanged();
 	TJarvo_JpgGrids &grids = *Grids(Index);
 	if (!grids.TileList) grids.TileList = std::make_unique<TDbLinkList>();
 	if (tile->TileNode) {
@@ -204,6 +208,7 @@ void TJarvo_CachePicDB::DecodeJpgTile(std::int32_t Index, std::int32_t Column, s
 {
 	TJarvo_JpgGrid *tile = Tile(Index, Column, Row);
 	if (tile == nullptr) return;
+	TheFrameJournal().SourcesChanged();
 	const TJarvo_JpgGrids &grids = *Grids(Index);
 	TIJL_JpgToBmp &decoder = *JpgDecoders[static_cast<std::size_t>(Index)].Decoder;
 	const TRect rect { Column * grids.TileWidth, Row * grids.TileHeight, (Column + 1) * grids.TileWidth,
@@ -244,6 +249,7 @@ void TJarvo_CachePicDB::DecodeJpgTiles(std::int32_t Index, std::int32_t FirstCol
 			}
 	// A lone tile goes the single-tile way.
 	if (count < 2) return;
+	TheFrameJournal().SourcesChanged();
 	const std::int32_t tw = grids->TileWidth, th = grids->TileHeight;
 	TIJL_JpgToBmp &decoder = *JpgDecoders[static_cast<std::size_t>(Index)].Decoder;
 	const bool reduced = ReducedMemory();
@@ -295,6 +301,8 @@ void TJarvo_CachePicDB::DrawTileTo(std::uint16_t *dest, std::int32_t destWidth, 
 	if (tile == nullptr || tile->Pixels.empty() || dest == nullptr) return;
 	const TJarvo_JpgGrids &grids = *Grids(Index);
 	const TRect whole { 0, 0, grids.TileWidth, grids.TileHeight };
+	// The tiles report their changes to the frame journal.
+	const TrackedSources tracked;
 	// Tiles are opaque; a tile wholly inside takes the copy without clipping.
 	if (TileX >= 0 && TileX + grids.TileWidth <= destWidth && TileY >= 0 && TileY + grids.TileHeight <= destHeight)
 		CopyRect16(dest, tile->Pixels.data(), destWidth * 2, grids.TileWidth * 2, TileX, TileY, whole, destHeight,
@@ -381,6 +389,20 @@ void TJarvo_CachePicDB::ForVisibleTiles(
 void TJarvo_CachePicDB::DrawJpgPic(std::int32_t Index, std::int32_t X, std::int32_t Y, std::uint32_t Tint)
 {
 	if (platform::IsAppMinimised() || Grids(Index) == nullptr || Host().MemoryMode() > 2) return;
+	// One draw for the frame journal: a still backdrop is not walked tile by tile. Its
+	// tiles report their changes, and the walk decodes what it lacks when it runs.
+	const std::int32_t dw = DestinationReady() ? DrawControl->Width() : 0;
+	const std::int32_t dh = DestinationReady() ? DrawControl->Height() : 0;
+	if (JournalTake(
+	        JournalOp::JpgPic, BackBits, nullptr, true,
+	        [&] { return [this, Index, X, Y, Tint] { ForVisibleTiles(Index, X, Y, Tint, false); }; }, this, BackBits,
+	        dw, dh, Host().ScreenWidth(), Host().ScreenHeight(), ReducedMemory(), Index, X, Y, Tint))
+		return;
+	if (!TheFrameJournal().Intercepts() || !TheFrameJournal().InTarget(BackBits)) {
+		ForVisibleTiles(Index, X, Y, Tint, false);
+		return;
+	}
+	const JournalInnerDraws inner;
 	ForVisibleTiles(Index, X, Y, Tint, false);
 }
 

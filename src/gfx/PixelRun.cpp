@@ -8,6 +8,7 @@
 
 #include "base/ByteReader.h"
 #include "base/Log.h"
+#include "gfx/FrameJournal.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -86,6 +87,7 @@ void PlotPixelRuns(std::span<const std::uint16_t> Src, std::span<std::uint16_t> 
     const TPixelRunHeader &Header)
 {
 	if (Header.RecordCount < 1 || Header.SrcWidth <= 0 || Header.DstWidth <= 0) return;
+	JournalBypass(Dst.data());
 	const std::size_t words = static_cast<std::size_t>(Header.SrcWidth) / 16;
 	const std::size_t recordBytes = 8 + words * 4;
 	const std::int64_t srcRows = static_cast<std::int64_t>(Src.size()) / Header.SrcWidth;

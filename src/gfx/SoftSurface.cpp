@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "gfx/FrameJournal.h"
+
 namespace orvel {
 
 namespace {
@@ -35,6 +37,7 @@ std::uint16_t SoftSurface::PixelAt(std::int32_t x, std::int32_t y) const
 void SoftSurface::Draw(const SurfaceView &dest, std::int32_t x, std::int32_t y, const TRect &srcRect, bool useKey) const
 {
 	if (dest.Bits == nullptr) return;
+	JournalBypass(dest.Bits);
 	TRect src = ClipSurfaceRect(srcRect, width_, height_);
 	// Where the clipped source lands, then clipped again to the destination.
 	std::int32_t dx0 = x + (src.Left - srcRect.Left), dy0 = y + (src.Top - srcRect.Top);
@@ -56,6 +59,7 @@ void SoftSurface::StretchEach(
 	if (dest.Bits == nullptr || destRect.Width() <= 0 || destRect.Height() <= 0 || srcRect.Width() <= 0
 	    || srcRect.Height() <= 0)
 		return;
+	JournalBypass(dest.Bits);
 	TRect clip = ClipSurfaceRect(destRect, dest.Width, dest.Height);
 	for (std::int32_t dy = clip.Top; dy < clip.Bottom; ++dy) {
 		std::int32_t sy = srcRect.Top

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/MethodBtnFile.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/GfxTypes.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
@@ -244,6 +245,7 @@ std::vector<PolygonSpan> PolygonSpans(const std::vector<TPoint> &corners)
 void FillPolygon16(const UiSurface &surface, const std::vector<TPoint> &corners, std::uint16_t colour)
 {
 	if (!surface.Usable()) return;
+	JournalBypass(surface.Bits); // plotted here, not through the blit routines
 	for (const PolygonSpan &s : PolygonSpans(corners)) {
 		if (s.y < 0 || s.y >= surface.Height) continue;
 		const std::int32_t x0 = std::max(s.x0, 0), x1 = std::min(s.x1, surface.Width - 1);

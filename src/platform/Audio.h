@@ -60,6 +60,9 @@ public:
 
 protected:
 	explicit AudioDevice(int outputRate);
+	// A voice just started (called without the output guard): an output that rests while
+	// nothing plays wakes up here.
+	virtual void VoiceStarted() { }
 	// Guard the mixer against the output thread; a device without one needs nothing.
 	virtual void LockOutput() const {}
 	virtual void UnlockOutput() const {}
@@ -93,7 +96,6 @@ public:
 private:
 	std::uint32_t lastTick_;
 	std::uint64_t pendingMicroFrames_ = 0; // remainder of elapsed time, in frames x 1000
-	std::vector<std::int16_t> scratch_;
 };
 
 } // namespace orvel::platform

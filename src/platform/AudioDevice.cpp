@@ -19,8 +19,13 @@ VoiceId AudioDevice::Play(std::shared_ptr<const PcmBuffer> buffer, const VoiceSe
 
 VoiceId AudioDevice::Play(std::shared_ptr<PcmSource> stream, const VoiceSettings &settings)
 {
-	OutputGuard guard(*this);
-	return mixer_.Start(std::move(stream), settings);
+	VoiceId voice = NoVoice;
+	{
+		OutputGuard guard(*this);
+		voice = mixer_.Start(std::move(stream), settings);
+	}
+	if (voice != NoVoice) VoiceStarted();
+	return voice;
 }
 
 void AudioDevice::Stop(VoiceId voice)
@@ -101,13 +106,8 @@ void SilentAudioDevice::Update()
 	pendingMicroFrames_ += static_cast<std::uint64_t>(elapsed) * static_cast<std::uint64_t>(OutputFormat().sampleRate);
 	std::uint64_t frames = pendingMicroFrames_ / 1000;
 	pendingMicroFrames_ %= 1000;
-	constexpr std::uint64_t ChunkFrames = 4096;
-	while (frames > 0 && mixer_.PlayingCount() > 0) {
-		const std::uint64_t chunk = std::min(frames, ChunkFrames);
-		scratch_.resize(static_cast<std::size_t>(chunk) * 2);
-		mixer_.Mix(scratch_);
-		frames -= chunk;
-	}
+	// Nobody hears it: the voices only move on.
+	if (frames > 0 && mixer_.PlayingCount() > 0) mixer_.Advance(static_cast<std::size_t>(frames));
 }
 
 void SilentAudioDevice::Render(std::span<std::int16_t> out) { mixer_.Mix(out); }

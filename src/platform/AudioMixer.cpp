@@ -166,6 +166,7 @@ struct AudioMixer::Voice {
 		return EnsureFrame(0);
 	}
 
+	// Adds outFrames frames to out, or with no out only moves the voice on by them.
 	void MixInto(float *out, std::size_t outFrames)
 	{
 		for (std::size_t i = 0; i < outFrames; ++i) {
@@ -173,23 +174,29 @@ struct AudioMixer::Voice {
 				finished = true;
 				return;
 			}
-			const std::size_t at = static_cast<std::size_t>(position - firstFrame);
-			const float aLeft = frames[2 * at];
-			const float aRight = frames[2 * at + 1];
-			float left = aLeft;
-			float right = aRight;
-			if (fraction != 0 && EnsureFrame(position + 1)) {
-				const std::size_t next = static_cast<std::size_t>(position + 1 - firstFrame);
-				const float t = static_cast<float>(fraction) / 4294967296.0f;
-				left += (frames[2 * next] - aLeft) * t;
-				right += (frames[2 * next + 1] - aRight) * t;
-			}
-			out[2 * i] += left * gain.left;
-			out[2 * i + 1] += right * gain.right;
+			if (out != nullptr) AddFrame(out + 2 * i);
 			const std::uint64_t sum = static_cast<std::uint64_t>(fraction) + (step & 0xFFFFFFFFu);
 			position += (step >> 32) + (sum >> 32);
 			fraction = static_cast<std::uint32_t>(sum);
 		}
+	}
+
+	// Adds the frame at the position (interpolated towards the next one) to out[0..1].
+	void AddFrame(float *out)
+	{
+		const std::size_t at = static_cast<std::size_t>(position - firstFrame);
+		const float aLeft = frames[2 * at];
+		const float aRight = frames[2 * at + 1];
+		float left = aLeft;
+		float right = aRight;
+		if (fraction != 0 && EnsureFrame(position + 1)) {
+			const std::size_t next = static_cast<std::size_t>(position + 1 - firstFrame);
+			const float t = static_cast<float>(fraction) / 4294967296.0f;
+			left += (frames[2 * next] - aLeft) * t;
+			right += (frames[2 * next + 1] - aRight) * t;
+		}
+		out[0] += left * gain.left;
+		out[1] += right * gain.right;
 	}
 };
 
@@ -280,6 +287,15 @@ std::optional<VoiceState> AudioMixer::State(VoiceId voice) const
 }
 
 void AudioMixer::SetMasterGain(float gain) { master_ = std::clamp(gain, 0.0f, 1.0f); }
+
+void AudioMixer::Advance(std::size_t frames)
+{
+	for (auto it = voices_.begin(); it != voices_.end();) {
+		Voice &voice = *it->second;
+		voice.MixInto(nullptr, frames);
+		it = voice.finished ? voices_.erase(it) : std::next(it);
+	}
+}
 
 void AudioMixer::Mix(std::span<std::int16_t> out)
 {

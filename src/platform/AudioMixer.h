@@ -117,6 +117,8 @@ public:
 	// Mixes the next out.size() / 2 frames of every voice into `out` (interleaved
 	// stereo; overwritten, not added to) and drops the voices that ended.
 	void Mix(std::span<std::int16_t> out);
+	// Moves every voice on by frames exactly as Mix would, without making the samples.
+	void Advance(std::size_t frames);
 
 private:
 	struct Voice;

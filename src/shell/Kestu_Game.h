@@ -121,6 +121,8 @@ public:
 	void WMMMSTimer();
 	void DXTimer1Timer();
 	void PresentBackBuffer(bool Clear);
+	// The present of a journaled frame: skipped when the frame drew what is on screen.
+	void PresentJournaledFrame();
 	void PresentToChatWindow();
 	void RestoreStillFrame();
 	void DrawZoomed(const TRect &Rect);

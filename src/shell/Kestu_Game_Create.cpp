@@ -7,6 +7,7 @@
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "gfx/PixelRun.h"
@@ -490,6 +491,7 @@ void TForm1::FormDestroy()
 	picHost_.reset();
 	FreePixelRuns();
 	FreeDataTables();
+	TheFrameJournal().SetTarget(nullptr, 0);
 	BackBuffer.clear();
 	StillBuffer.clear();
 	SurfaceBuffer.clear();

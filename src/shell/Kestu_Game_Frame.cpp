@@ -4,6 +4,7 @@
 
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/ChatWindow.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -85,6 +86,8 @@ void TForm1::InitMMXTimer()
 	loop.SetHandler(platform::kMsgTick, [this](std::uintptr_t, std::intptr_t) { WMMMSTimer(); });
 	// The headless frame driver fires the timer itself; everywhere else the main loop's tick.
 	if (platform_.Kind() != platform::PlatformKind::Headless) loop.StartTick(platform::kTickPeriodMs);
+	// The headless runs (the road tests) check every frame the journal skips.
+	TheFrameJournal().SetChecking(platform_.Kind() == platform::PlatformKind::Headless);
 	timerStarted_ = true;
 }
 
@@ -233,11 +236,20 @@ void TForm1::OutsideGameFrame()
 		DrawLoadingScreen(0);
 		return;
 	}
+	// The draws of the frame are journaled up to its present; a frame that draws what the
+	// last one drew is not drawn again.
+	FrameJournal &journal = TheFrameJournal();
+	journal.SetTarget(BackBuffer.data(), ScreenPixels());
+	journal.BeginFrame();
+	const AtFrameEnd closeJournal { [&journal] { journal.EndFrame(false); } };
 	if (LoginStarted != 0) login::LoginFrameStep(false);
 	CheckStartMusic();
 	DrawLoginBackground();
 	login::ConnectTimeoutStep(platform::TickCount());
-	if (hooks_.TransitionRunning()) hooks_.Transition();
+	if (hooks_.TransitionRunning()) {
+		journal.BypassingWrite(); // the transition reads and writes the buffer itself
+		hooks_.Transition();
+	}
 	DrawWebButton();
 	FrameGuarded([&] { hooks_.WindowsUpdate(); });
 	FrameGuarded([&] { hooks_.WindowsPaint(); });
@@ -247,8 +259,33 @@ void TForm1::OutsideGameFrame()
 	}
 	hooks_.AboutSound();
 	hooks_.CursorUpdate();
-	PresentBackBuffer(true);
+	PresentJournaledFrame();
 	Flip();
+}
+
+void TForm1::PresentJournaledFrame()
+{
+	FrameJournal &journal = TheFrameJournal();
+	if (!journal.Still()) {
+		journal.EndFrame(true); // runs what it held
+		PresentBackBuffer(true);
+		return;
+	}
+	const std::size_t pixels = ScreenPixels();
+	if (journal.Checking()) {
+		// Drawn after all, the frame must give the picture on screen.
+		journal.Flush();
+		if (SurfaceBuffer.size() >= pixels
+		    && !std::equal(
+		        BackBuffer.begin(), BackBuffer.begin() + static_cast<std::ptrdiff_t>(pixels), SurfaceBuffer.begin()))
+			journal.AddFault();
+		std::fill_n(BackBuffer.begin(), pixels, std::uint16_t { 0 });
+	}
+	journal.CountSkip();
+	journal.EndFrame(true);
+	// The surface shows the picture this present would give; the back buffer stays clear.
+	journal.NoteTargetCleared();
+	surfaceClearPending_ = false;
 }
 
 void TForm1::InGameFrame()
@@ -335,8 +372,10 @@ void TForm1::PresentBackBuffer(bool Clear)
 {
 	const std::size_t pixels = ScreenPixels();
 	if (SurfaceBuffer.size() < pixels) return;
+	TheFrameJournal().Flush();
 	if (CopyChangedBlocks(SurfaceBuffer.data(), BackBuffer.data(), pixels, Clear)) surfaceShown_ = false;
 	surfaceClearPending_ = false;
+	if (Clear) TheFrameJournal().NoteTargetCleared();
 }
 
 void TForm1::PresentToChatWindow()

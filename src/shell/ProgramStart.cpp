@@ -11,11 +11,13 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "base/Log.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/TextRecord.h"
 #include "platform/DisplayBmp.h"
 #include "platform/Forms.h"
@@ -213,7 +215,11 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	if (platform.Kind() == platform::PlatformKind::Headless) {
 		HeadlessRun headless(
 		    static_cast<platform::HeadlessPlatform &>(platform), main, std::move(script.steps), run.dumpDir);
-		const std::string failure = headless.Run(run.frames, !run.script.empty());
+		const int journalFaults = TheFrameJournal().Faults();
+		std::string failure = headless.Run(run.frames, !run.script.empty());
+		// A skipped frame that would have drawn something else is a visible fault.
+		if (const int faults = TheFrameJournal().Faults() - journalFaults; failure.empty() && faults > 0)
+			failure = "the frame journal skipped " + std::to_string(faults) + " frame(s) wrongly or drew out of order";
 		if (scriptFailure.empty()) scriptFailure = failure;
 		exitCode = loop.QuitRequested() ? loop.Run() : 0; // Run returns the quit code at once
 	} else {

@@ -483,6 +483,7 @@ public:
 	}
 	void ChatLine(std::string_view Text) override { HudAddSystemLine(Text, 0); }
 	void AskCapture(std::uint16_t NpcId) override { PlayerResults().AskCapture(NpcId); }
+	bool HasTimers() const { return !timers_.empty(); }
 	void RunTimers()
 	{
 		const std::uint32_t now = platform::TickCount();
@@ -567,7 +568,8 @@ void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop)
 {
 	Connect.Sources().battle = &gBattleSendState;
 	InstallShellBattleCommand();
-	Loop.AddPoller([] { gFieldHost.RunTimers(); });
+	// Pending timers ask for the short poll interval; without any the loop sleeps to its tick.
+	Loop.AddPoller([] { gFieldHost.RunTimers(); }, [] { return gFieldHost.HasTimers(); });
 	// The local player's battle state is the player's own byte.
 	World().Set(WorldValue::PlayerBattleState,
 	    [](std::int32_t) { return Player != nullptr ? static_cast<std::int32_t>(Player->FightState) : 0; });

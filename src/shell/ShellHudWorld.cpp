@@ -271,9 +271,13 @@ struct ShellHudObjects {
 		SetTalkUiHost(&talk);
 		// Another instance's updater start closes this main window as its close button does.
 		if (world.Instances().Open())
-			poller = loop.AddPoller([this, &form] {
-				if (world.Instances().TakeClose()) form.RequestClose();
-			});
+			// Looked at every pass of the loop; a close request never asks for the short
+			// poll interval.
+			poller = loop.AddPoller(
+			    [this, &form] {
+				    if (world.Instances().TakeClose()) form.RequestClose();
+			    },
+			    [] { return false; });
 	}
 	~ShellHudObjects()
 	{

@@ -1,6 +1,7 @@
 // The pointer state, the cursor set and the inn's rest scene (window and widget subsystem).
 #include "ui/Gormi_Cursor.h"
 
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
@@ -36,8 +37,12 @@ TGormi_Cursor::TGormi_Cursor(TMouseInfo *AMouse)
 	CurrentKind = 0;
 }
 
+// The frame journal holds draws of the cursor frames: it hears when they change.
+TGormi_Cursor::~TGormi_Cursor() { TheFrameJournal().SourcesChanged(); }
+
 void TGormi_Cursor::LoadCursors()
 {
+	TheFrameJournal().SourcesChanged();
 	for (const TCursorFile &entry : CursorFiles) {
 		const auto bytes = platform::TryReadGameFile(entry.File);
 		if (!bytes) continue;
@@ -77,7 +82,14 @@ bool TGormi_Cursor::Draw(const UiSurface &Surface, std::int32_t X, std::int32_t 
 {
 	auto it = cursors_.find(shownKind_);
 	if (it == cursors_.end()) return false;
-	DrawAniFrame(Surface, it->second.FrameAt(platform::TicksSince(platform::TickCount(), shownSince_)), X, Y);
+	const TAniFrame &frame = it->second.FrameAt(platform::TicksSince(platform::TickCount(), shownSince_));
+	if (Surface.Usable()
+	    && JournalTake(
+	        JournalOp::Cursor, Surface.Bits, nullptr, true,
+	        [&] { return [Surface, &frame, X, Y] { DrawAniFrame(Surface, frame, X, Y); }; }, Surface.Bits,
+	        Surface.Width, Surface.Height, &frame, X, Y))
+		return true;
+	DrawAniFrame(Surface, frame, X, Y);
 	return true;
 }
 

@@ -84,6 +84,9 @@ public:
 
 	// Reads every file of the table; a missing or damaged file leaves its kind without a cursor.
 	void LoadCursors();
+	~TGormi_Cursor();
+	TGormi_Cursor(const TGormi_Cursor &) = delete;
+	TGormi_Cursor &operator=(const TGormi_Cursor &) = delete;
 	// Kind 0 stands for the default pointer: 9 while walking by holding the button, else 12.
 	void SetCursor(std::int32_t Kind);
 	// Shows CurrentKind again (every frame).

@@ -8,6 +8,7 @@
 
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
+#include "gfx/FrameJournal.h"
 #include "platform/Files.h"
 
 namespace {
@@ -85,5 +86,50 @@ void BM_DrawTextLine(benchmark::State &state)
 	std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DrawTextLine);
+
+// A still login screen's frame: an opaque backdrop and 24 keyed panels, drawn and
+// presented (the copy to the surface and the clear), or through the frame journal, which
+// finds it equal to the last one and skips it (range(0) = 1).
+void BM_StillFrame(benchmark::State &state)
+{
+	const bool journaled = state.range(0) != 0;
+	std::vector<std::uint16_t> back(kScreenW * kScreenH, 0), surface(kScreenW * kScreenH, 0);
+	std::vector<std::uint16_t> backdrop(kScreenW * kScreenH + 8, 0x4208);
+	const std::vector<std::uint16_t> panel = BenchPicture();
+	orvel::FrameJournal &journal = orvel::TheFrameJournal();
+	journal.SetTarget(back.data(), back.size());
+	auto draw = [&] {
+		const orvel::TrackedSources tracked;
+		orvel::CopyBlt16(kScreenW, kScreenH, back.data(), backdrop.data(), kScreenW * 2, kScreenW * 2, 0, 0,
+		    orvel::TRect { 0, 0, kScreenW, kScreenH }, kScreenH);
+		for (int i = 0; i < 24; ++i)
+			orvel::KeyBlt16(kScreenW, kScreenH, back.data(), panel.data(), kScreenW * 2, kPicture * 2, (i % 8) * 96,
+			    (i / 8) * 160, orvel::TRect { 0, 0, kPicture, kPicture }, kPicture);
+	};
+	auto present = [&] {
+		surface = back;
+		std::fill(back.begin(), back.end(), std::uint16_t { 0 });
+		journal.NoteTargetCleared();
+	};
+	for (auto _ : state) {
+		if (!journaled) {
+			draw();
+			present();
+		} else {
+			journal.BeginFrame();
+			draw();
+			const bool still = journal.Still();
+			journal.EndFrame(true);
+			if (still)
+				journal.NoteTargetCleared();
+			else
+				present();
+		}
+		benchmark::DoNotOptimize(surface.data());
+		benchmark::ClobberMemory();
+	}
+	journal.SetTarget(nullptr, 0);
+}
+BENCHMARK(BM_StillFrame)->Arg(0)->Arg(1);
 
 } // namespace

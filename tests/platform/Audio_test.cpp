@@ -231,6 +231,40 @@ TEST(AudioMixerTest, StreamsMayDeliverPartialFrames)
 	EXPECT_FALSE(device.IsPlaying(voice));
 }
 
+TEST(AudioMixerTest, AdvanceMovesVoicesOnAsMixDoes)
+{
+	std::vector<int> ramp;
+	for (int i = 0; i < 3000; ++i)
+		ramp.push_back(i);
+	struct Case {
+		const char *name;
+		std::shared_ptr<PcmBuffer> pcm;
+		VoiceSettings settings;
+	};
+	const Case cases[] = {
+		{ "plain", Pcm16(44100, 1, ramp), {} },
+		{ "looped", Pcm16(44100, 1, ramp), { VolumeFull, 0, true } },
+		{ "half rate", Pcm16(22050, 1, ramp), {} },
+		{ "double rate, looped", Pcm16(88200, 2, ramp), { VolumeFull, 0, true } },
+		{ "from a later frame", Pcm16(32000, 1, ramp), { VolumeFull, 0, false, 700 } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		AudioMixer mixed, advanced;
+		const VoiceId a = mixed.Start(std::make_shared<PcmBufferSource>(c.pcm), c.settings);
+		const VoiceId b = advanced.Start(std::make_shared<PcmBufferSource>(c.pcm), c.settings);
+		for (std::size_t frames : { 1u, 1000u, 4096u, 777u, 5000u }) {
+			std::vector<std::int16_t> out(frames * 2);
+			mixed.Mix(out);
+			advanced.Advance(frames);
+			ASSERT_EQ(mixed.IsPlaying(a), advanced.IsPlaying(b));
+			if (mixed.IsPlaying(a)) {
+				EXPECT_EQ(mixed.State(a)->position, advanced.State(b)->position);
+			}
+		}
+	}
+}
+
 TEST(SilentAudioDeviceTest, VoicesMoveOnWithTheClock)
 {
 	FakeClock clock(1000);

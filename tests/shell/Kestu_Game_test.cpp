@@ -7,6 +7,7 @@
 
 #include "ShellTestSupport.h"
 #include "data/DataTables.h"
+#include "gfx/FrameJournal.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "login/Jarvo_IDPassored.h"
 #include "login/Jarvo_SelectCharacter.h"
@@ -223,6 +224,23 @@ TEST_F(MainWindowTest, OnlyAFrameThatChangesNothingIsPresentedAsUnchanged)
 	OneFrame();
 	EXPECT_EQ(display.UnchangedPresents(), unchanged + 2);
 	EXPECT_EQ(display.WrongUnchangedPresents(), 0);
+}
+
+// The still login screen's frames are skipped after the first ones, each checked against
+// the picture on screen (the headless runs check), and a pixel drawn by a frame still
+// shows.
+TEST_F(MainWindowTest, StillLoginFramesAreSkippedAndChecked)
+{
+	Create();
+	FrameJournal &journal = TheFrameJournal();
+	ASSERT_TRUE(journal.Checking());
+	const std::uint64_t skipped = journal.FramesSkipped();
+	const int faults = journal.Faults();
+	for (int i = 0; i < 4; ++i)
+		OneFrame();
+	EXPECT_GE(journal.FramesSkipped(), skipped + 2);
+	EXPECT_EQ(journal.Faults(), faults);
+	EXPECT_EQ(headless.Screen().WrongUnchangedPresents(), 0);
 }
 
 TEST_F(MainWindowTest, DelayedLeaveLetsOnlyTheFlipRun)

@@ -41,7 +41,7 @@ public:
 		LockOutput();
 		target_->mixer = &mixer_;
 		UnlockOutput();
-		SDL_PauseAudioDevice(device_, 0);
+		// The output rests until the first voice starts.
 	}
 	~SdlAudioDevice() override
 	{
@@ -49,14 +49,30 @@ public:
 		SDL_QuitSubSystem(SDL_INIT_AUDIO);
 	}
 	bool IsSilent() const override { return false; }
+	// Once a frame: with no voice left the output rests, so the audio thread does not wake
+	// every buffer to mix silence.
+	void Update() override
+	{
+		if (!resting_ && PlayingCount() == 0) {
+			SDL_PauseAudioDevice(device_, 1);
+			resting_ = true;
+		}
+	}
 
 protected:
+	void VoiceStarted() override
+	{
+		if (!resting_) return;
+		SDL_PauseAudioDevice(device_, 0);
+		resting_ = false;
+	}
 	void LockOutput() const override { SDL_LockAudioDevice(device_); }
 	void UnlockOutput() const override { SDL_UnlockAudioDevice(device_); }
 
 private:
 	SDL_AudioDeviceID device_;
 	std::unique_ptr<SdlAudioTarget> target_;
+	bool resting_ = true; // opened paused
 };
 
 } // namespace

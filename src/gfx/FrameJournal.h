@@ -1,0 +1,257 @@
+// The frame journal (pictures subsystem): while a frame is open, the draws into the back
+// buffer are held instead of run, each with a key of everything its pixels depend on (the
+// routine, the rectangles, colours and modes, the source block and text). A frame whose
+// keys equal the last presented frame's, started from the same cleared buffer, draws
+// exactly the picture already on screen: its draws, the present and the comparison are
+// skipped. At the first draw that differs, the held draws run in order and the rest of
+// the frame draws at once, so a changed frame gives the same pixels as without a journal.
+//
+// A held draw reads its source later, so a source must not change while it is held:
+// only sources whose owner reports every change (SourcesChanged) are held — the picture
+// cache's pictures and tiles, the font's glyphs, the cursor frames, inside a
+// TrackedSources scope. A draw from any other block, a draw that reads the back buffer, a
+// draw elsewhere while draws are held, or a write to the back buffer that bypasses the
+// routines (BypassingWrite) runs what is held first and keeps the frame from skipping.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string_view>
+#include <thread>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace orvel {
+
+// Which routine a journal entry is; part of its key.
+enum class JournalOp : std::uint8_t {
+	KeyBlt,
+	CopyBlt,
+	BlendBlt,
+	AddBlt,
+	AlphaMapBlt,
+	FillBlt,
+	CopyRect,
+	ScaleCopy,
+	StretchBlt,
+	WaveBlt,
+	FillRect,
+	BlendRectHalf,
+	BlendRectHalfRgb,
+	FillRectAlpha,
+	FrameRect,
+	HLine,
+	VLine,
+	SurfaceKeyCopy,
+	SurfaceKeyCopy555,
+	Text,
+	Cursor,
+	JpgPic,
+};
+
+class FrameJournal {
+public:
+	// The buffer whose draws are journaled: pixels 16-bit values from bits.
+	void SetTarget(const std::uint16_t *bits, std::size_t pixels);
+	// The target holds only zeros: a present that clears it just ran. Any draw into it
+	// outside a frame, or one that runs in a frame, ends that.
+	void NoteTargetCleared() { targetClear_.store(true, std::memory_order_relaxed); }
+	// Opens a frame on the calling thread.
+	void BeginFrame();
+	bool FrameOpen() const { return open_.load(std::memory_order_relaxed); }
+	// At the present point: the frame drew what the last presented frame drew, from the
+	// same cleared start, and nothing of it ran; the picture on screen is its result.
+	bool Still() const;
+	// Closes the frame. Held draws that were not run are dropped when presented and
+	// Still(); otherwise they run first. A frame that ends without a present leaves the
+	// next one nothing to compare with.
+	void EndFrame(bool presented);
+	// Runs the held draws now; the frame draws at once from here on and does not skip.
+	void Flush();
+	// A source a draw may read changed or is about to (freed, reloaded, decoded): the held
+	// draws run first, and no frame skips before one is drawn after the change. Any thread
+	// may report (the loader decodes pictures on its own).
+	void SourcesChanged();
+	// Something writes the target without the journal: what is held runs first, and the
+	// next frame has nothing to compare with.
+	void BypassingWrite();
+
+	// Checks the claims the shell and the journal make (the road tests run with it on):
+	// a clear start is all zeros, and nothing wrote the target while draws were held.
+	void SetChecking(bool on) { checking_ = on; }
+	bool Checking() const { return checking_; }
+	// Claims found wrong while checking (the shell adds the skipped frames it redrew and
+	// found different).
+	int Faults() const { return faults_; }
+	void AddFault() { ++faults_; }
+	std::uint64_t FramesSkipped() const { return framesSkipped_; }
+	void CountSkip() { ++framesSkipped_; }
+	std::uint64_t DrawsRun() const { return drawsRun_; }
+
+	// ---- The routines' side (through JournalTake).
+
+	// The journal looks at a draw: a frame is open on this thread and no held draw runs.
+	bool Intercepts() const { return FrameOpen() && !running_ && std::this_thread::get_id() == owner_; }
+	// A draw into dest with no frame open (on any thread).
+	void NoteDrawOutsideFrame(const void *dest)
+	{
+		if (InTarget(dest)) targetClear_.store(false, std::memory_order_relaxed);
+	}
+	bool InTarget(const void *p) const;
+	// Whether a draw of dest from source is one the journal keys: into the target, from a
+	// tracked source or none. A draw that reads the target, or draws on it from a block
+	// nobody tracks, runs what is held first; a draw elsewhere changes nothing held.
+	bool Admit(const void *dest, const void *source, bool sourceTracked);
+	void BeginKey(JournalOp op);
+	template <typename T> void AppendKey(const T &value)
+	{
+		static_assert(std::is_trivially_copyable_v<T>);
+		const auto *p = reinterpret_cast<const std::byte *>(&value);
+		cur_.bytes.insert(cur_.bytes.end(), p, p + sizeof(T));
+	}
+	void AppendKey(std::string_view text);
+	// Ends the key: true when the draw is held (the last frame's equal draw runs for it
+	// later), false when the caller draws now (makeRun gives the draw to keep for the next
+	// frame).
+	bool EndKey(const std::function<std::function<void()>()> &makeRun);
+
+	// Marks the routines that run from now on as parts of a keyed draw; returns the mark
+	// before, to put back.
+	bool MarkInnerDraws(bool on)
+	{
+		const bool was = running_;
+		running_ = on;
+		return was;
+	}
+
+	// Tracked-source scopes nest.
+	void EnterTracked() { ++tracked_; }
+	void LeaveTracked() { --tracked_; }
+	bool SourceTracked() const { return tracked_ > 0; }
+
+private:
+	// The blit mode a draw ran with.
+	struct DrawMode {
+		std::uint16_t colorKey;
+		bool format565;
+	};
+	// A frame's draws: their keys, back to back, and each draw to run.
+	struct Keys {
+		std::vector<std::byte> bytes;
+		std::vector<std::size_t> ends; // end of each draw's key in bytes
+		std::vector<std::function<void()>> runs;
+		std::vector<DrawMode> modes;
+		void Clear()
+		{
+			bytes.clear();
+			ends.clear();
+			runs.clear();
+			modes.clear();
+		}
+	};
+	bool KeyMatchesLast() const;
+	bool TargetClear() const;
+	void StopHolding();
+
+	const std::uint16_t *target_ = nullptr;
+	std::size_t targetPixels_ = 0;
+	std::atomic<bool> open_ = false;
+	bool running_ = false;
+	bool holding_ = false; // every draw so far matched the last frame and is held
+	bool keyed_ = false; // every draw of the frame is keyed (the next frame may compare)
+	bool clearStart_ = false;
+	std::atomic<bool> targetClear_ = false;
+	std::atomic<std::uint64_t> sourceChanges_ = 0;
+	std::uint64_t frameChanges_ = 0; // sourceChanges_ when the frame opened
+	std::uint64_t lastChanges_ = 0; // the same for the last presented frame
+	bool lastValid_ = false;
+	bool lastClearStart_ = false;
+	bool checking_ = false;
+	int tracked_ = 0;
+	int faults_ = 0;
+	std::uint64_t framesSkipped_ = 0;
+	std::uint64_t drawsRun_ = 0;
+	std::size_t keyStart_ = 0;
+	std::thread::id owner_;
+	// A held draw is the last frame's draw of the same key, run from there.
+	Keys cur_, last_;
+};
+
+// The program's journal, over the main window's back buffer.
+FrameJournal &TheFrameJournal();
+
+// Marks the draws inside its lifetime as reading sources whose owner reports changes.
+class TrackedSources {
+public:
+	TrackedSources() { TheFrameJournal().EnterTracked(); }
+	~TrackedSources() { TheFrameJournal().LeaveTracked(); }
+	TrackedSources(const TrackedSources &) = delete;
+	TrackedSources &operator=(const TrackedSources &) = delete;
+};
+
+// The routines a keyed draw runs inside it belong to it: the journal does not look at them.
+class JournalInnerDraws {
+public:
+	JournalInnerDraws()
+	    : was_(TheFrameJournal().MarkInnerDraws(true))
+	{
+	}
+	~JournalInnerDraws() { TheFrameJournal().MarkInnerDraws(was_); }
+	JournalInnerDraws(const JournalInnerDraws &) = delete;
+	JournalInnerDraws &operator=(const JournalInnerDraws &) = delete;
+
+private:
+	bool was_;
+};
+
+// The routines' entry: true when the journal took the draw (held to run later, or never
+// when the frame is still); false when the caller draws now. makeRun gives the draw as a
+// callable, asked for only when the draw is held.
+template <typename MakeRun, typename... Keys>
+bool JournalTake(
+    JournalOp op, const void *dest, const void *source, bool sourceTracked, MakeRun &&makeRun, const Keys &...keys)
+{
+	FrameJournal &journal = TheFrameJournal();
+	if (!journal.FrameOpen()) {
+		journal.NoteDrawOutsideFrame(dest);
+		return false;
+	}
+	if (!journal.Intercepts() || !journal.Admit(dest, source, sourceTracked)) return false;
+	journal.BeginKey(op);
+	(journal.AppendKey(keys), ...);
+	return journal.EndKey([&] { return std::function<void()>(makeRun()); });
+}
+
+// JournalTake for a routine whose every argument is a value its pixels depend on: the
+// arguments are the key and the held draw calls the routine again with them.
+template <typename... Params, typename... Args>
+bool JournalCall(JournalOp op, const void *dest, const void *source, void (*routine)(Params...), const Args &...args)
+{
+	return JournalTake(
+	    op, dest, source, TheFrameJournal().SourceTracked(),
+	    [&] { return [routine, values = std::make_tuple(args...)]() mutable { std::apply(routine, values); }; },
+	    args...);
+}
+
+// A write to dest that the journal does not key: when dest is the target, whatever is
+// held runs first; so it does when source is the target.
+inline void JournalBypass(const void *dest, const void *source = nullptr)
+{
+	FrameJournal &journal = TheFrameJournal();
+	if (!journal.FrameOpen()) {
+		journal.NoteDrawOutsideFrame(dest);
+		return;
+	}
+	if (!journal.Intercepts()) return;
+	if (journal.InTarget(dest))
+		journal.BypassingWrite();
+	else if (journal.InTarget(source))
+		journal.Flush();
+}
+
+} // namespace orvel
