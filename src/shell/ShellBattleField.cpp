@@ -158,10 +158,10 @@ public:
 	{
 		DrawNumberText(X, Y, Value, "Num_white4_1", 0, false, true);
 	}
-	void DrawHitNumber(std::int32_t Value, std::string_view Font, std::int32_t X, std::int32_t Y, std::int32_t) override
+	void DrawHitNumber(
+	    std::int32_t Value, std::string_view Font, std::int32_t X, std::int32_t Y, std::int32_t Alpha) override
 	{
-		// The digit fonts have no alpha form: the arc's fade is drawn plain.
-		DrawNumberText(X, Y, Value, Font, 0, false, true);
+		DrawNumberTextAlpha(X, Y, Value, Font, Alpha);
 	}
 	FieldSkill SkillRecord(std::int32_t SkillIndex) const override
 	{
