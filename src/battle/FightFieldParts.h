@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "data/TFightEnterInfo.h"
+#include "battle/TNumber.h"
 #include "data/TFightSceInfo.h"
 #include "world/CellGrid.h"
+#include "world/Hobra_SetSceElement.h"
 #include "world/TGroundObj.h"
 
 namespace orvel {
@@ -36,7 +38,8 @@ struct rFightCell {
 inline constexpr std::uint8_t kWatchingState = 4;
 
 // A structure of the field (walls, gates, doors, roads, buildings) as the targets read it.
-struct FieldElement {
+// Its hit reaction and hit numbers are the structure element's own (TStructureHit).
+struct FieldElement : TStructureHit {
 	std::uint8_t Present = 0;
 	std::uint8_t Broken = 0;
 	std::uint8_t Live = 0;
@@ -52,8 +55,6 @@ struct FieldElement {
 	std::int32_t HeightOffset = 0;
 	std::uint8_t CellX = 0, CellY = 0;
 	std::vector<GridCell> Footprint;
-	std::uint8_t HitStarted = 0;
-	std::int32_t HitBy = 0;
 
 	// ---- Placement, damage, hit display and doors.
 	std::int32_t TemplateId = 0; // the scene-element template it was copied from
@@ -67,11 +68,10 @@ struct FieldElement {
 	bool Exploding = false;
 	bool Hovered = false;
 	bool Covering = false;
-	bool HitPending = false, HitShowing = false, HitSoundDone = false;
-	std::uint32_t HitWaitStart = 0, HitDelay = 0;
-	double HitStart = 0;
+	// HitStarted marks a hit waiting or on show; HitShowing from HitShowStart for 500 ms.
+	bool HitShowing = false;
+	double HitShowStart = 0;
 	std::int32_t ShakeX = 0;
-	bool HitInAction = false;
 	std::uint8_t DoorState = 1; // 1 closed, 2 opening, 3 open, 4 closing
 	bool DoorBusy = false;
 	std::uint8_t WidthCells = 0;
@@ -81,17 +81,10 @@ struct FieldElement {
 	std::int32_t RuinPicture = -1;
 	std::vector<std::int16_t> ColumnLefts; // frame k's left edge, frames 0..
 	std::vector<std::int16_t> PartDepths; // part k (1..) at k - 1
-	// The hit number on show and the floating texts ("Miss").
-	bool NumberShown = false;
-	std::int32_t NumberValue = 0;
-	std::int32_t NumberX = 0, NumberY = 0, NumberViewLeft = 0;
-	struct FloatingText {
-		std::string Text;
-		std::int32_t Kind = 0, Frames = 0;
-		double Speed = 0;
-		std::int32_t TopY = 0, X = 0, Y = 0, StartX = 0;
-	};
-	std::vector<FloatingText> FloatingTexts;
+	// The battle ground's view left when the hit number was placed (HitSlots[1]), and the
+	// floating words over the structure ("Miss").
+	std::int32_t NumberViewLeft = 0;
+	NumberList Numbers;
 	// The explosion: its start on the frame clock; it runs ExplosionMs.
 	double ExplosionStart = 0;
 
@@ -215,6 +208,10 @@ public:
 	virtual void DimScreen(std::uint8_t Alpha) = 0;
 	virtual void DrawText(std::string_view Text, std::int32_t X, std::int32_t Y, std::int32_t Colour) = 0;
 	virtual void DrawNumber(std::int32_t Value, std::int32_t X, std::int32_t Y) = 0;
+	// A structure's hit number in the digit font Font; Alpha 255 is plain.
+	virtual void DrawHitNumber(
+	    std::int32_t Value, std::string_view Font, std::int32_t X, std::int32_t Y, std::int32_t Alpha)
+	    = 0;
 	// Tables: the skill record by table index, the NPC table, voices, the building costs.
 	virtual FieldSkill SkillRecord(std::int32_t SkillIndex) const = 0;
 	virtual std::int32_t SkillIndexOfId(std::uint16_t SkillId) const = 0;

@@ -258,7 +258,7 @@ std::int32_t TFightField::GetTargetElementAt(GridCell C, bool LiveOnly) const
 	const std::uint8_t slot = ElementGrid.At(C.X, C.Y);
 	if (slot == 0 || slot >= FieldElements) return 0;
 	const FieldElement &e = Elements[slot];
-	if (LiveOnly && e.HitPending && e.Damage >= e.MaxDamage) return 0;
+	if (LiveOnly && e.HitStarted != 0 && e.Damage >= e.MaxDamage) return 0;
 	if (e.Broken != 0 || e.Live == 0 || e.Solid != 0) return 0;
 	return slot;
 }

@@ -291,8 +291,6 @@ public:
 	void MarkElementsUnderMouse();
 	void MarkCoveringElements(GridCell C, std::int32_t Depth);
 	void ShowElementHit(std::int32_t Index);
-	// A skill's area reached the structure: its hit shows after Delay ms.
-	void StartElementHit(std::int32_t Index, std::uint32_t Delay);
 	void StepElementHits();
 	std::int32_t SubstituteTemplate(std::int32_t Id) const;
 	// The door structures' slots, entered by the battle manager as it places them.

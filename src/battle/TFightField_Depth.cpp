@@ -196,14 +196,14 @@ void TFightField::DrawDrawList()
 	if (onMap) host_.DrawGroundMapLayer(true);
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		FieldElement &e = Elements[static_cast<std::size_t>(i)];
-		if (e.NumberShown)
-			host_.DrawNumber(e.NumberValue, e.NumberX - ScrollX - (e.NumberViewLeft - g->ViewLeft), e.NumberY - ScrollY);
-		for (FieldElement::FloatingText &t : e.FloatingTexts) {
-			host_.DrawText(t.Text, t.X - ScrollX, t.Y - ScrollY, 16777215);
-			if (t.Y > t.TopY) t.Y -= t.Kind;
-			--t.Frames;
-		}
-		std::erase_if(e.FloatingTexts, [](const FieldElement::FloatingText &t) { return t.Frames <= 0; });
+		// The number's place holds the cell's lift already; the draw adds the scroll.
+		e.DrawHitNumbers({ -ScrollX, e.NumberViewLeft, g->ViewLeft, -ScrollY, 0, false },
+		    [this](std::int32_t Value, std::string_view Font, std::int32_t X, std::int32_t Y, std::int32_t Alpha) {
+			    host_.DrawHitNumber(Value, Font, X, Y, Alpha);
+		    });
+		if (e.Numbers.empty()) continue;
+		DrawNumbers(e.Numbers);
+		UpdateNumbers(e.Numbers, { ScrollX, ScrollY });
 	}
 }
 

@@ -3,6 +3,7 @@
 // the per-frame hover and cover marks.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -136,7 +137,7 @@ void TFightField::SetElementDamage(std::int32_t Index, std::int32_t Id, std::int
 	FieldElement &e = Elements[static_cast<std::size_t>(Index)];
 	if (e.Name != std::to_string(Id)) return;
 	Value = std::clamp<std::int32_t>(Value, 0, e.MaxDamage);
-	if (e.HitShowing && e.HitPending) e.PendingChange = 0;
+	if (e.HitShowing && e.HitStarted != 0) e.PendingChange = 0;
 	const std::int32_t d = e.PendingChange + Value - e.Damage;
 	e.PendingChange = static_cast<std::uint16_t>(std::min(std::abs(d), 65535));
 	e.Rising = e.PendingChange + Value - e.Damage > 0;
@@ -150,22 +151,13 @@ void TFightField::ChangeElementTemplate(std::int32_t Index, std::int32_t Templat
 	FieldElementTemplate t;
 	if (!host_.ElementTemplate(TemplateId, t)) return;
 	FieldElement &e = Elements[static_cast<std::size_t>(Index)];
-	const FieldElement kept = e;
+	// The copy takes only the template's picture, sizes and footprint; the state stays.
+	const std::string kept = e.Name;
 	const GridCell first = e.Footprint.empty() ? GridCell {} : e.Footprint.front();
 	Assign(e, TemplateId, t);
-	e.Broken = kept.Broken;
-	e.Damage = kept.Damage;
-	e.BuildingId = kept.BuildingId;
-	e.ShownDamage = kept.ShownDamage;
-	e.AnchorX = kept.AnchorX;
-	e.AnchorY = kept.AnchorY;
-	e.Side = kept.Side;
-	e.MaxDamage = kept.MaxDamage;
-	e.Solid = kept.Solid;
-	e.Live = kept.Live;
 	PlaceCells(e, t.FootOffsets);
 	// The name stays the one the server knows the structure by.
-	e.Name = kept.Name;
+	e.Name = kept;
 	const GridCell now = e.Footprint.empty() ? GridCell {} : e.Footprint.front();
 	if (now != first) {
 		e.AnchorX += first.X - now.X;
@@ -259,38 +251,32 @@ void TFightField::MarkCoveringElements(GridCell C, std::int32_t Depth)
 	}
 }
 
-void TFightField::StartElementHit(std::int32_t Index, std::uint32_t Delay)
-{
-	if (!InSlots(Index)) return;
-	FieldElement &e = Elements[static_cast<std::size_t>(Index)];
-	e.HitPending = true;
-	e.HitShowing = false;
-	e.HitSoundDone = false;
-	e.HitInAction = true;
-	e.HitWaitStart = static_cast<std::uint32_t>(host_.FrameTime());
-	e.HitDelay = Delay;
-}
-
 void TFightField::ShowElementHit(std::int32_t Index)
 {
 	if (!InSlots(Index)) return;
 	FieldElement &e = Elements[static_cast<std::size_t>(Index)];
-	if (!e.HitShowing || !e.HitPending) return;
+	if (!e.HitShowing || e.HitStarted == 0) return;
 	const FieldGround *g = host_.Ground();
-	const std::int32_t viewLeft = g != nullptr ? g->OffsetX : 0;
-	const std::int32_t viewTop = g != nullptr ? g->OffsetY : 0;
+	const std::int32_t viewLeft = g != nullptr ? g->ViewLeft : 0;
+	const std::int32_t viewTop = g != nullptr ? g->ViewTop : 0;
 	const GridCell c { e.AnchorX + e.WidthCells / 2, e.AnchorY };
 	const ScreenPoint p = CellToScreen(c.X, c.Y);
 	const std::int32_t x = p.X + 1664 - viewLeft + 30;
 	const std::int32_t y = p.Y + 832 - viewTop + GetCellLift(c.X, c.Y);
 	if (e.PendingChange != 0) {
-		e.NumberShown = true;
-		e.NumberValue = e.PendingChange;
-		e.NumberX = x;
-		e.NumberY = y;
+		// The number flies its arc from here (TStructureHit::DrawHitNumbers); its counter
+		// runs on, so showing it again each frame only holds its place.
+		THitSlot &slot = e.HitSlots[1];
+		slot.Damage.Amount = e.PendingChange;
+		slot.Damage.State = 1;
+		slot.Second.State = 1;
+		slot.Damage.X = x;
+		slot.Damage.Y = y;
 		e.NumberViewLeft = viewLeft;
-	} else if (e.FloatingTexts.empty()) {
-		e.FloatingTexts.push_back({ "Miss", 3, 8, 0.24, y - 200, x, y, x });
+	} else if (e.Numbers.empty()) {
+		auto miss = std::make_unique<TNumber>();
+		miss->Start("Miss", 3, 8, 0.24, { x, y }, { x, y - 200 }, { ScrollX, ScrollY });
+		AddNumber(e.Numbers, std::move(miss), y);
 	}
 }
 
@@ -299,26 +285,22 @@ void TFightField::StepElementHits()
 	const double now = host_.FrameTime();
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		FieldElement &e = Elements[static_cast<std::size_t>(i)];
-		if (e.HitPending && !e.HitShowing && static_cast<double>(e.HitWaitStart) + e.HitDelay < now) {
+		if (e.HitStarted != 0 && !e.HitShowing && e.HitStart + e.HitDelay < now) {
 			e.HitShowing = true;
-			e.HitStart = now;
+			e.HitShowStart = now;
 		}
 		if (!e.HitShowing) continue;
-		if (!e.HitSoundDone) {
-			e.HitSoundDone = true;
-			host_.PlaySound("sound\\SEB0036.wav");
-		}
+		e.PlayHitSound([this](std::string_view Path) { host_.PlaySound(Path); });
 		ShowElementHit(i);
-		if (now < e.HitStart + kHitShowMs) {
+		if (now < e.HitShowStart + kHitShowMs) {
 			if (e.Rising) e.ShakeX = host_.Random(20) - 10;
 			continue;
 		}
-		e.HitPending = false;
+		e.HitStarted = 0;
 		e.HitShowing = false;
 		e.ShakeX = 0;
 		e.PendingChange = 0;
 		e.ShownDamage = e.Damage;
-		e.NumberShown = false;
 		if (e.Damage >= e.MaxDamage) {
 			e.Exploding = true;
 			e.ExplosionStart = now - kHitShowMs;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Fivra_MotionSkill.h"
 #include "battle/TFightField.h"
 #include "data/TFSkill.h"
 
@@ -128,10 +129,11 @@ void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSki
 	};
 	if (Mode == 1) {
 		if (element != 0 && canHitStructure) {
-			Elements[static_cast<std::size_t>(element)].HitStarted = 1;
-			Elements[static_cast<std::size_t>(element)].HitBy = ActingSlot;
-			// The skill motions' times come with the presentation; half a second stands for half of one.
-			StartElementHit(element, 500);
+			// A skill without a motion record reads the empty record 0: time 0, shown at once.
+			const TSkillMotionRec *motion
+			    = Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(Skill.HitMotion) : nullptr;
+			Elements[static_cast<std::size_t>(element)].StartHit(
+			    motion != nullptr ? motion->MotionTime : 0, host_.FrameTime());
 		}
 		if (!shielded && canHitCell()) MarkFighterHit(C, host_.SkillIndexOfId(Skill.Id));
 		return;

@@ -1,6 +1,7 @@
 // Digit fonts and big words (pictures subsystem).
 #include "gfx/DigitFonts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "gfx/Kilpa_texmgr.h"
@@ -138,6 +139,30 @@ void DrawNumberText(std::int32_t X, std::int32_t Y, std::int32_t Value, std::str
 	if (cache == nullptr) return;
 	if (int style = FindDigitFont(*cache, FontName); style != 0)
 		DrawNumber(X, Y, Value, static_cast<std::uint8_t>(style), Layout, UseLayout, ToBuffer);
+}
+
+void DrawNumberTextAlpha(
+    std::int32_t X, std::int32_t Y, std::int32_t Value, std::string_view FontName, std::int32_t Alpha)
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	if (cache == nullptr) return;
+	const int style = FindDigitFont(*cache, FontName);
+	if (style == 0) return;
+	if (Alpha >= 255) {
+		DrawNumber(X, Y, Value, static_cast<std::uint8_t>(style), NaturalLayout, false, true);
+		return;
+	}
+	const TDigitFont *font = UsableDigitFont(static_cast<std::uint8_t>(style));
+	if (font == nullptr) return;
+	const std::string digits = DigitsOf(Value);
+	const std::int32_t w = font->Width, h = font->Height;
+	const auto level = static_cast<std::uint8_t>(std::clamp(Alpha, 0, 255));
+	for (std::size_t i = 0; i < digits.size(); ++i) {
+		const std::int32_t d = digits[i] - '0';
+		const std::int32_t x = X + static_cast<std::int32_t>(i) * w;
+		if (!InsideScreen({ x, Y, x + w, Y + h }, cache->ScreenWidth(), cache->ScreenHeight())) continue;
+		cache->DrawPicRectAlpha(font->PicIndex, x, Y, level, { 0, d * h, w, d * h + h });
+	}
 }
 
 void DrawNumberScaled(std::int32_t X, std::int32_t Y, std::int32_t Value, std::uint8_t Style,

@@ -41,6 +41,9 @@ void DrawNumber(std::int32_t X, std::int32_t Y, std::int32_t Value, std::uint8_t
 // The same with the font whose strip picture is named FontName exactly (case counts).
 void DrawNumberText(std::int32_t X, std::int32_t Y, std::int32_t Value, std::string_view FontName, std::uint8_t Layout,
     bool UseLayout, bool ToBuffer);
+// The font named FontName at its natural size, blended by Alpha (255 and above: plain).
+void DrawNumberTextAlpha(
+    std::int32_t X, std::int32_t Y, std::int32_t Value, std::string_view FontName, std::int32_t Alpha);
 // The digits stretched to ScalePercent; with RightAlign the number ends at X.
 void DrawNumberScaled(std::int32_t X, std::int32_t Y, std::int32_t Value, std::uint8_t Style,
     std::uint16_t ScalePercent, bool RightAlign, bool ToBuffer);

@@ -158,6 +158,11 @@ public:
 	{
 		DrawNumberText(X, Y, Value, "Num_white4_1", 0, false, true);
 	}
+	void DrawHitNumber(
+	    std::int32_t Value, std::string_view Font, std::int32_t X, std::int32_t Y, std::int32_t Alpha) override
+	{
+		DrawNumberTextAlpha(X, Y, Value, Font, Alpha);
+	}
 	FieldSkill SkillRecord(std::int32_t SkillIndex) const override
 	{
 		if (FSkill == nullptr || SkillIndex < 1 || SkillIndex > FSkill->RecordCount()) return {};

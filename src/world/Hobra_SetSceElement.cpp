@@ -200,16 +200,17 @@ void TSetSceElement::DrawHpBar(
 	}
 }
 
-void TSetSceElement::StartHit(std::int32_t MotionTime, double Now)
+void TStructureHit::StartHit(std::int32_t MotionTime, double Now)
 {
 	if (MotionTime < 0) return;
 	HitDelay = MotionTime - static_cast<std::int32_t>(std::nearbyint(MotionTime / 2.0));
 	HitStarted = 1;
 	HitSoundPlayed = 0;
 	HitStart = Now;
+	HitInAction = 1;
 }
 
-void TSetSceElement::DrawHitNumbers(const THitNumberPlace &Place, const HitNumberDraw &Draw)
+void TStructureHit::DrawHitNumbers(const THitNumberPlace &Place, const HitNumberDraw &Draw)
 {
 	THitSlot &slot = HitSlots[1];
 	if (slot.Damage.State != 1) {
@@ -239,11 +240,16 @@ void TSetSceElement::DrawHitNumbers(const THitNumberPlace &Place, const HitNumbe
 	if (slot.Damage.State == 2) slot = {};
 }
 
-void TSetSceElement::PlayHitSound()
+void TStructureHit::PlayHitSound(const std::function<void(std::string_view)> &Play)
 {
 	if (HitSoundPlayed != 0) return;
 	HitSoundPlayed = 1;
-	GetLightHost().PlaySound("sound\\SEB0036.wav");
+	if (Play) Play("sound\\SEB0036.wav");
+}
+
+void TSetSceElement::PlayHitSound()
+{
+	TStructureHit::PlayHitSound([](std::string_view Path) { GetLightHost().PlaySound(Path); });
 }
 
 GridCell FootprintCell(GridCell Anchor, TCellOffset Offset)
@@ -336,7 +342,7 @@ void TSetSceElement::ResolveBarIcons()
 	RailWidth = GetWorldPics().GetPicWidth(RailIcon);
 }
 
-std::int32_t TSetSceElement::HitArc(std::int32_t Counter, std::int32_t BaseY)
+std::int32_t TStructureHit::HitArc(std::int32_t Counter, std::int32_t BaseY)
 {
 	const double s = std::abs(100 - Counter);
 	const double h = std::nearbyint((0.5 - std::abs(s / 100.001 - 0.5)) * 360);
@@ -344,7 +350,7 @@ std::int32_t TSetSceElement::HitArc(std::int32_t Counter, std::int32_t BaseY)
 	return BaseY - y + 35;
 }
 
-void TSetSceElement::StepHitNumber(THitNumber &Number)
+void TStructureHit::StepHitNumber(THitNumber &Number)
 {
 	if (Number.Phase == 0) {
 		if (Number.Counter <= 100) {

@@ -43,7 +43,27 @@ struct THitNumberPlace {
 // The battle's number drawing: value, digit font, screen point, alpha (255: plain).
 using HitNumberDraw = std::function<void(std::int32_t, std::string_view, std::int32_t, std::int32_t, std::int32_t)>;
 
-class TSetSceElement final : public TSceElement {
+// A structure's hit reaction and its flying hit numbers. The battle field's structures
+// carry the same state, so a hit on a wall or gate has one reaction and one number flight.
+struct TStructureHit {
+	std::uint8_t HitStarted = 0, HitSoundPlayed = 0;
+	double HitStart = 0;
+	std::int32_t HitDelay = 0;
+	std::uint8_t HitInAction = 0; // hit by the running battle motion
+	std::array<THitSlot, 12> HitSlots {}; // 1..11, set by the battle code that starts a hit
+
+	// The hit reaction of an attack whose skill motion takes Time ms (nothing when negative).
+	void StartHit(std::int32_t MotionTime, double Now);
+	// "sound\SEB0036.wav" through Play, once per hit.
+	void PlayHitSound(const std::function<void(std::string_view)> &Play);
+	// Per battle frame: slot 1's numbers step and are drawn; done, the slot is emptied.
+	void DrawHitNumbers(const THitNumberPlace &Place, const HitNumberDraw &Draw);
+	// The arc height of a flying number; a number flies up at most 83 pixels.
+	static std::int32_t HitArc(std::int32_t Counter, std::int32_t BaseY);
+	static void StepHitNumber(THitNumber &Number);
+};
+
+class TSetSceElement final : public TSceElement, public TStructureHit {
 public:
 	TSetSceElement();
 
@@ -52,10 +72,6 @@ public:
 	std::int32_t HpIcon = -1, RailIcon = -1, RailWidth = 0;
 	std::uint16_t Damage = 0;
 	std::uint16_t DamageGate = 0;
-	std::uint8_t HitStarted = 0, HitSoundPlayed = 0;
-	double HitStart = 0;
-	std::int32_t HitDelay = 0;
-	std::array<THitSlot, 12> HitSlots {}; // 1..11, set by the battle code that starts a hit
 	std::uint8_t Highlight = 0;
 	std::uint8_t Translucent = 0;
 	std::array<std::int32_t, 3> PlinthPic { -1, -1, -1 };
@@ -82,20 +98,14 @@ public:
 	void DrawHpBar(std::int32_t X, std::int32_t Y, std::int32_t ShowNumbers, bool UseGiven, std::int32_t Current,
 	    std::int32_t Max);
 	static std::int32_t HpFillWidth(std::int32_t Current, std::int32_t Max);
-	// The hit reaction of an attack whose skill motion takes Time ms (nothing when negative).
-	void StartHit(std::int32_t MotionTime, double Now);
+	// The hit sound through the map's sound player.
 	void PlayHitSound();
-	// Per battle frame: slot 1's numbers step and are drawn; done, the slot is emptied.
-	void DrawHitNumbers(const THitNumberPlace &Place, const HitNumberDraw &Draw);
 	void PlaceFootprint();
 	void StepPlayMode();
 	void ResolveStagePictures();
 	void LoadStagePicture(std::uint8_t StageNo);
 	void ResolvePlinthPictures();
 	void ResolveBarIcons();
-	// The arc height of a flying number; a number flies up at most 83 pixels.
-	static std::int32_t HitArc(std::int32_t Counter, std::int32_t BaseY);
-	static void StepHitNumber(THitNumber &Number);
 
 private:
 	void DrawColumn(

@@ -51,6 +51,16 @@ public:
 		texts.push_back({ std::string(Text), X * 10000 + Y });
 	}
 	void DrawNumber(std::int32_t, std::int32_t, std::int32_t) override { }
+	struct HitNumberDrawn {
+		std::int32_t Value = 0;
+		std::string Font;
+		std::int32_t X = 0, Y = 0, Alpha = 0;
+	};
+	std::vector<HitNumberDrawn> hitNumbers;
+	void DrawHitNumber(std::int32_t Value, std::string_view Font, std::int32_t X, std::int32_t Y, std::int32_t Alpha) override
+	{
+		hitNumbers.push_back({ Value, std::string(Font), X, Y, Alpha });
+	}
 	FieldSkill SkillRecord(std::int32_t SkillIndex) const override
 	{
 		return skills.count(SkillIndex) ? skills.at(SkillIndex) : FieldSkill {};

@@ -153,7 +153,7 @@ TEST_F(StructureTest, AGridEntryBeyondTheSlotsFindsNothing)
 TEST_F(StructureTest, SkippingWreckedStructuresAndFloors)
 {
 	FieldElement &e = Put(1, 100, { 20, 40 });
-	e.HitPending = true;
+	e.HitStarted = 1;
 	e.Damage = 100;
 	EXPECT_EQ(field->GetTargetElementAt(20, 40, true), 0);
 	EXPECT_EQ(field->GetTargetElementAt(20, 40, false), 1);
@@ -208,19 +208,21 @@ TEST_F(StructureTest, DamageChangesAndTheirDirection)
 TEST_F(StructureTest, AnEqualValueShowsMiss)
 {
 	FieldElement &e = Put(1, 100, { 20, 40 }, 130, 2, 40);
-	field->StartElementHit(1, 200);
+	e.StartHit(400, host.frameTime); // half of a 400 ms motion
 	field->SetElementDamage(1, 100, 40);
 	EXPECT_EQ(e.PendingChange, 0);
 	host.frameTime += 201;
 	field->StepElementHits();
-	ASSERT_EQ(e.FloatingTexts.size(), 1u);
-	EXPECT_EQ(e.FloatingTexts[0].Text, "Miss");
-	EXPECT_FALSE(e.NumberShown);
+	ASSERT_EQ(e.Numbers.size(), 1u);
+	EXPECT_EQ(e.Numbers[0]->Text, "Miss");
+	EXPECT_EQ(e.Numbers[0]->NumberKind, 3);
+	EXPECT_EQ(e.Numbers[0]->EndY, e.Numbers[0]->StartY - 200);
+	EXPECT_EQ(e.HitSlots[1].Damage.State, 0);
 	ASSERT_EQ(host.sounds.size(), 1u);
 	EXPECT_EQ(host.sounds[0], "sound\\SEB0036.wav");
 	// Only one "Miss" while the first still floats, and the sound plays once.
 	field->StepElementHits();
-	EXPECT_EQ(e.FloatingTexts.size(), 1u);
+	EXPECT_EQ(e.Numbers.size(), 1u);
 	EXPECT_EQ(host.sounds.size(), 1u);
 }
 
@@ -228,15 +230,15 @@ TEST_F(StructureTest, FullDamageShowsTheNumberShakesThenExplodesAndLiesInRuins)
 {
 	FieldElement &e = Put(1, 100, { 20, 40 }, 130, 2, 40);
 	host.pics["S10136"] = 77;
-	field->StartElementHit(1, 100);
+	e.StartHit(200, host.frameTime);
 	field->SetElementDamage(1, 100, 100);
 	host.frameTime += 50;
 	field->StepElementHits();
 	EXPECT_FALSE(e.HitShowing); // still waiting
 	host.frameTime += 60;
 	field->StepElementHits();
-	EXPECT_TRUE(e.NumberShown);
-	EXPECT_EQ(e.NumberValue, 60);
+	EXPECT_EQ(e.HitSlots[1].Damage.State, 1);
+	EXPECT_EQ(e.HitSlots[1].Damage.Amount, 60);
 	EXPECT_EQ(e.ShakeX, host.roll % 20 - 10);
 	host.frameTime += 499;
 	field->StepElementHits();
@@ -245,7 +247,7 @@ TEST_F(StructureTest, FullDamageShowsTheNumberShakesThenExplodesAndLiesInRuins)
 	field->StepElementHits();
 	EXPECT_TRUE(e.Exploding);
 	EXPECT_EQ(e.ShakeX, 0);
-	EXPECT_FALSE(e.HitPending);
+	EXPECT_EQ(e.HitStarted, 0);
 	EXPECT_EQ(e.Broken, 0);
 	// The explosion started 500 ms back, so it runs 800 ms more.
 	field->DrawExplosions();
@@ -259,6 +261,43 @@ TEST_F(StructureTest, FullDamageShowsTheNumberShakesThenExplodesAndLiesInRuins)
 	EXPECT_EQ(host.drawn[0].pic, 101);
 	field->BuildDrawList();
 	EXPECT_TRUE(field->DrawList.empty());
+}
+
+TEST_F(StructureTest, AHitNumberFliesItsArcOverTheStructureOnceAndEnds)
+{
+	FieldElement &e = Put(1, 100, { 20, 40 }, 130, 2, 40);
+	e.StartHit(0, host.frameTime);
+	field->SetElementDamage(1, 100, 100);
+	host.frameTime += 1;
+	field->StepElementHits();
+	const ScreenPoint p = CellToScreen(20, 40);
+	const std::int32_t x = p.X + 1664 - host.ground.ViewLeft + 30;
+	const std::int32_t y = p.Y + 832 - host.ground.ViewTop + field->GetCellLift(20, 40);
+	EXPECT_EQ(e.HitSlots[1].Damage.X, x);
+	EXPECT_EQ(e.HitSlots[1].Damage.Y, y);
+	field->ScrollX = 40;
+	field->ScrollY = 20;
+	// Counter steps of 4: nothing shows below 20, then the arc from 20 to 104 (drawn twice
+	// there: once more as it ends), once.
+	for (int frame = 1; frame <= 30; ++frame)
+		field->DrawDrawList();
+	ASSERT_EQ(host.hitNumbers.size(), 23u);
+	const auto &first = host.hitNumbers.front();
+	EXPECT_EQ(first.Value, 60);
+	EXPECT_EQ(first.Font, "Num_YellowRed10_2");
+	EXPECT_EQ(first.X, x - 40 + 20);
+	EXPECT_EQ(first.Y, TStructureHit::HitArc(16, y) - 20);
+	EXPECT_EQ(first.Alpha, 100);
+	EXPECT_EQ(host.hitNumbers.back().Alpha, 70);
+	EXPECT_EQ(e.HitSlots[1].Damage.State, 0);
+
+	// A view moved since the number was placed moves the number with it.
+	host.hitNumbers.clear();
+	e.HitSlots[1].Damage = { 5, x, y, 16, 0, 0, 1, 0 };
+	host.ground.ViewLeft += 10;
+	field->DrawDrawList();
+	ASSERT_EQ(host.hitNumbers.size(), 1u);
+	EXPECT_EQ(host.hitNumbers[0].X, x - 40 + 20 - 10);
 }
 
 // ---- Doors and marks.

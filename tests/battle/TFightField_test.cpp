@@ -8,6 +8,8 @@
 
 #include "FakeAutoHost.h"
 #include "FakeFieldHost.h"
+#include "support/FixtureSkillMotion.h"
+#include "battle/Fivra_MotionSkill.h"
 #include "battle/PerformanceHooks.h"
 #include "battle/PresentFieldLink.h"
 #include "battle/TFightField.h"
@@ -701,6 +703,49 @@ TEST_F(TargetTest, RoadsLetHitsThroughOtherStructuresShield)
 	// The wall is found as a target, the fighter behind it is not marked.
 	EXPECT_TRUE(field->CollectSkillTargets(2, 0, 0, aim.X, aim.Y, 0, 1, 3));
 	EXPECT_EQ(f.TargetMark, 0);
+}
+
+TEST_F(TargetTest, AStructureHitWaitsHalfTheSkillMotionsTime)
+{
+	const GridCell aim = Rt(2);
+	field->ElementCount = 1;
+	FieldElement &e = field->Elements[1];
+	e.Present = 1;
+	e.Live = 1;
+	e.BuildingId = 130;
+	field->ElementGrid.At(aim.X, aim.Y) = 1;
+	actor->ActionLevel = 3;
+	struct Case {
+		const char *name;
+		bool loaded;
+		std::int32_t motionTime;
+		std::uint8_t started;
+		std::int32_t delay;
+	};
+	const Case cases[] = {
+		{ "700 ms: shown after 350", true, 700, 1, 350 },
+		{ "an odd time keeps the larger half", true, 301, 1, 151 },
+		{ "a negative time starts nothing", true, -5, 0, 0 },
+		{ "no motion record: shown at once", false, 0, 1, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		test::MotionBodySpec spec;
+		spec.motionTime = c.motionTime;
+		Fivra_TMotionSkill motions;
+		motions.LoadSkillMotionBytes(test::SkillMotionFileBytes({ { 44, test::MotionBodyBytes(spec) } }));
+		motions.ParseMotions();
+		Fivra_MotionSkill = c.loaded ? &motions : nullptr;
+		static_cast<TStructureHit &>(e) = {};
+		field->CollectSkillTargets(1, 0, 0, aim.X, aim.Y, 0, 1, 3);
+		Fivra_MotionSkill = nullptr;
+		EXPECT_EQ(e.HitStarted, c.started);
+		EXPECT_EQ(e.HitInAction, c.started);
+		EXPECT_EQ(e.HitDelay, c.delay);
+		if (c.started != 0) {
+			EXPECT_EQ(e.HitStart, host.frameTime);
+		}
+	}
 }
 
 TEST_F(TargetTest, KeepWallTestUsesTheLargestStandingWall)

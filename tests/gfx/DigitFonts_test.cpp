@@ -114,6 +114,25 @@ TEST_F(DigitFontsTest, NothingForUnknownStylesLayoutsAndNames)
 	EXPECT_EQ(At(0, 0), GlyphPixel(1, 5));
 }
 
+TEST_F(DigitFontsTest, BlendedNumbersByName)
+{
+	DrawNumberTextAlpha(10, 5, 45, "Num_White3_1", 255); // plain at the natural size
+	EXPECT_EQ(At(10, 5), GlyphPixel(1, 4));
+	EXPECT_EQ(At(18, 5), GlyphPixel(1, 5));
+	ClearBack();
+	DrawNumberTextAlpha(10, 5, 45, "Num_White3_1", 0);
+	EXPECT_EQ(At(10, 5), Untouched);
+	DrawNumberTextAlpha(10, 5, 45, "Num_White3_1", 128);
+	EXPECT_NE(At(10, 5), Untouched);
+	EXPECT_NE(At(10, 5), GlyphPixel(1, 4));
+	EXPECT_EQ(At(26, 5), Untouched);
+	ClearBack();
+	DrawNumberTextAlpha(-4, 0, 12, "Num_White3_1", 128); // the digit off the screen is skipped
+	EXPECT_EQ(At(0, 0), Untouched);
+	DrawNumberTextAlpha(0, 0, 5, "num_white3_1", 128);
+	EXPECT_EQ(At(0, 0), Untouched);
+}
+
 TEST_F(DigitFontsTest, ScaledNumbers)
 {
 	// An 11 x 20 digit at 50 percent: 5 x 10 cells at X + (11 x i x 50) div 100.
