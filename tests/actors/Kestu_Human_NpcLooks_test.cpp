@@ -188,6 +188,17 @@ TEST_F(NpcLooksTest, APartnerHoldsTheWeaponOfItsHandSlot)
 		partner.LookSlotAt(3).ItemId = c.weapon;
 		EXPECT_EQ(Drawn(partner), c.drawn) << c.what;
 	}
+	// The composed figure of a window pose wears the same layers over the NPC picture.
+	TFollowNpc partner(3, 0);
+	partner.Id = 13006;
+	partner.Motion = 12;
+	partner.LookSlotAt(3).ItemId = kSword;
+	partner.ScreenX = partner.ScreenY = 300;
+	world.blits.clear();
+	partner.DrawComposedFigure({});
+	ASSERT_EQ(world.blits.size(), 2u);
+	EXPECT_EQ(LetterOf(world.blits[0].FirstColour), 'N');
+	EXPECT_EQ(LetterOf(world.blits[1].FirstColour), 'w');
 }
 
 // A robot NPC's body draws its record's body and two parts, in the order of its facing,
