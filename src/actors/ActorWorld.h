@@ -135,6 +135,8 @@ public:
 	}
 	virtual const THuman *SpeakerShown() const { return nullptr; }
 	virtual bool ShowRobotFigures() const { return false; }
+	// The developer panel's "80%" option box, which draws NPC figures in mode 7 in a battle.
+	virtual bool EightyPercentChecked() const { return false; }
 	// The control object's display state (1, 3 and 4 while a movie or cut-scene runs) and
 	// whether a battle field exists.
 	virtual std::uint8_t ControlDisplayState() const { return 0; }

@@ -95,6 +95,7 @@ void THuman::CopyFrom(const THuman &source)
 	for (std::size_t i = 1; i < EquipSlotCount; ++i)
 		EquipSlot[i]->CopyFrom(*source.EquipSlot[i]);
 	Mounted = source.Mounted;
+	RideCarrier = source.RideCarrier;
 	FigureHeight = source.FigureHeight;
 	StandHeight = source.StandHeight;
 	Element = source.Element;

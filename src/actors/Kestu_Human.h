@@ -431,6 +431,11 @@ public:
 	std::uint16_t HpBarHeight = 0;
 	std::uint16_t HpBarRaise = 0;
 	std::uint8_t DrawMode = 0;
+	// Set once the body set's flag byte asks for it; it stays set.
+	std::uint8_t BodySetFlag = 0;
+	// The carrier kind of a riding pet's state 2: with 11 the character is drawn as a
+	// copy of its owner, the carrier's passenger.
+	std::uint8_t RideCarrier = 0;
 
 	// Turns the character to a screen point without walking and restarts its action.
 	void TurnToScreenPoint(std::int32_t x, std::int32_t y);
@@ -559,7 +564,8 @@ public:
 	void DrawLooksBody(std::uint8_t Body, const FigureOptions &o);
 	// What an NPC-based figure wears over its body picture: an NPC's weapon, a fighter's
 	// worn layers once it has acted, a partner's layers by its NPC's model.
-	void DrawNpcLayers(const rNpcRec &Npc, const FigureOptions &o);
+	// BodySet is the set the body was chosen from; a partner takes BodySetFlag from it.
+	void DrawNpcLayers(const rNpcRec &Npc, const Trole_show *BodySet, const FigureOptions &o);
 	// A partner's back item and weapon when its NPC is not of class 4 or 5.
 	void DrawNpcLooks(std::uint8_t Model, const FigureOptions &o);
 	// An NPC's robot body: its robot record's body and two parts, or with its weapon item
@@ -661,6 +667,14 @@ private:
 	void DrawChairSeat(const FigureOptions &o);
 	// A partner following its owner's pose (standing, seated, the action poses).
 	void ApplyPartnerPose();
+	// The local player's crafting partner at work sits in its facing.
+	void ApplyCraftingPartnerPose();
+	// Drawing mode 7 for the "80%" option box while the local player fights.
+	void ApplyEightyPercentMode();
+	// A passenger's body: its owner's robot body in this character's motion and place.
+	void DrawPassengerCopy(const FigureOptions &o);
+	// The composed body's set marks the character with BodySetFlag.
+	void TakeBodySetFlag(const Trole_show *Set);
 	// The fallen figure instead of the body; false when the character is not down.
 	bool DrawDownFigure(std::uint8_t ToScene);
 	void DrawAt(std::size_t Point, std::uint8_t Mode, std::uint8_t Alpha);

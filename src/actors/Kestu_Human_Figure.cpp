@@ -156,6 +156,7 @@ void THuman::DrawBody(
 {
 	const FigureOptions o { toScene, mode, alpha, layer, overlay };
 	const auto kept = PartColour2;
+	ApplyEightyPercentMode();
 	if (FigureIsPlayer(Kind) || FigureIsPartner(Kind)) {
 		PartColour2.fill(4);
 		TransformState = 1;
@@ -251,21 +252,69 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 void THuman::DrawComposedFigure(const FigureOptions &o)
 {
 	if (BodyType == 3 || BodyType == 4) {
-		const std::int32_t base = BodyType == 3 ? 4000 : 5000;
-		DrawLayer(BodyType == 3 ? "004" : "005", base + FigureNo, Motion, o);
+		const char *family = BodyType == 3 ? "004" : "005";
+		const std::int32_t action = (BodyType == 3 ? 4000 : 5000) + FigureNo;
+		DrawLayer(family, action, Motion, o);
 		DrawLooksBody(BodyType, o);
+		TakeBodySetFlag(RoleShowForPicNo(action, family));
 		return;
 	}
 	if (BodyType != 0) return;
 	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
 	if (npc == nullptr) return;
-	if (FigureIsPartner(Kind) && npc->ClassCode >= 4000 && npc->ClassCode <= 5999) {
+	if (FigureIsPartner(Kind)) {
+		const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
 		const bool four = npc->ClassCode < 5000;
-		DrawLayer(four ? "004" : "005", four ? 4000 : 5000, Motion, o);
-		if (npc->Model == 3 || npc->Model == 4) DrawLooksBody(npc->Model, o);
+		const char *family = class45 ? (four ? "004" : "005") : "001";
+		const std::int32_t action = class45 ? (four ? 4000 : 5000) : npc->PicWord;
+		DrawLayer(family, action, Motion, o);
+		DrawNpcLayers(*npc, RoleShowForPicNo(action, family), o);
 		return;
 	}
 	DrawLayer("001", npc->PicWord, Motion, o);
+}
+
+void THuman::TakeBodySetFlag(const Trole_show *set)
+{
+	if (set != nullptr && set->FlagByte != 0) BodySetFlag = 1;
+}
+
+void THuman::ApplyEightyPercentMode()
+{
+	if (DrawMode == 0 && Player != nullptr && Player->FightState != 0 && ActorsWorld().EightyPercentChecked())
+		DrawMode = 7;
+}
+
+void THuman::ApplyCraftingPartnerPose()
+{
+	if (Player == nullptr || Id == 0 || Player->CraftingPartnerId != Id || MasterId != Player->Id) return;
+	if (ActionCode != 46) return;
+	// At work the partner stands in its facing; it sits in the seated code of that facing.
+	if (Motion <= 15) Motion = static_cast<std::uint8_t>(47 + 2 * ((Motion & 7) / 2));
+	PartnerMotionOut = 1;
+	PoseVariant = 0;
+}
+
+void THuman::DrawPassengerCopy(const FigureOptions &o)
+{
+	const auto *self = dynamic_cast<const TFollowNpc *>(this);
+	const TBasePlayer *owner = self != nullptr ? PlayerWithId(self->OwnerId) : nullptr;
+	if (owner == nullptr) return;
+	THuman copy(MapObjectCode);
+	copy.CopyFrom(*owner);
+	copy.PoseVariant = owner->PoseVariant;
+	copy.Motion = Motion;
+	copy.PartnerMotionOut = PartnerMotionOut;
+	copy.ScreenX = ScreenX;
+	copy.ScreenY = ScreenY;
+	// The copy lives for one drawing; the passenger's own frame counter keeps it moving.
+	copy.FrameCount = FrameCount;
+	copy.FrameNo = FrameNo;
+	copy.FrameClock = FrameClock;
+	copy.DrawBody(o.ToScene, o.Mode, o.Alpha, o.Layer, o.Overlay);
+	FrameCount = copy.FrameCount;
+	FrameNo = copy.FrameNo;
+	FrameClock = copy.FrameClock;
 }
 
 std::int32_t THuman::DrawPlayerSprite(
@@ -276,6 +325,13 @@ std::int32_t THuman::DrawPlayerSprite(
 	const bool backInFront = Motion >= 49 && Motion <= 51;
 	if (!backInFront) DrawBackEffect(toScene);
 	DrawChairSeat(o);
+	// The robot form draws the bare body in the plain drawing mode.
+	const auto drewRobot = [&] {
+		if (!UsesRobotForm(true)) return false;
+		DrawMode = 0;
+		DrawBody(toScene, mode, alpha, layer, overlay);
+		return true;
+	};
 	if (FigureIsPlayer(Kind)) {
 		if (DrawDownFigure(toScene)) return 0;
 		if (WalkEffectFlag != 0) {
@@ -290,15 +346,7 @@ std::int32_t THuman::DrawPlayerSprite(
 			DrawEffectFigure(9082, riding ? rider->RidePet->Motion : Motion, toScene, true);
 			return 0;
 		}
-	} else if (DrawDownFigure(toScene)) {
-		return 0;
-	}
-	if (UsesRobotForm(true)) {
-		DrawMode = 0;
-		DrawBody(toScene, mode, alpha, layer, overlay);
-		return 0;
-	}
-	if (FigureIsPlayer(Kind)) {
+		if (drewRobot()) return 0;
 		DrawComposedFigure(o);
 		if (backInFront) DrawBackEffect(toScene);
 		if (ActionEffectFlag != 0 && (Motion == 16 || Motion == 17))
@@ -306,19 +354,32 @@ std::int32_t THuman::DrawPlayerSprite(
 		return 0;
 	}
 	ApplyPartnerPose();
+	ApplyCraftingPartnerPose();
+	if (DrawDownFigure(toScene) || drewRobot()) return 0;
 	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
 	if (npc == nullptr) return 0;
+	const bool passenger = OnRidePet == 2 && RideCarrier == 11;
 	const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
 	const bool acted = ActOrder != 0 && FighterOrderReached(ActOrder) && (BodyType == 3 || BodyType == 4);
-	if (class45) {
+	const char *family = "001";
+	std::int32_t action = npc->PicWord;
+	if (passenger) {
+		action = FigureNo;
+	} else if (class45) {
 		const bool four = npc->ClassCode < 5000;
-		DrawLayer(four ? "004" : "005", four ? 4000 : 5000, Motion, o);
+		family = four ? "004" : "005";
+		action = four ? 4000 : 5000;
 	} else if (acted) {
-		DrawLayer(BodyType == 3 ? "004" : "005", BodyType == 3 ? 4000 : 5000, Motion, o);
-	} else {
-		DrawLayer("001", npc->PicWord, Motion, o);
+		family = BodyType == 3 ? "004" : "005";
+		action = BodyType == 3 ? 4000 : 5000;
 	}
-	DrawNpcLayers(*npc, o);
+	const Trole_show *bodySet = RoleShowForPicNo(action, family);
+	ApplyEightyPercentMode();
+	if (passenger)
+		DrawPassengerCopy(o);
+	else
+		DrawLayer(family, action, Motion, o);
+	DrawNpcLayers(*npc, bodySet, o);
 	return 0;
 }
 

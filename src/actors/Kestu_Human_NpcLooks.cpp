@@ -66,7 +66,7 @@ RobotLooksOrder RobotLooksOrderOf(std::uint8_t motion)
 
 } // namespace
 
-void THuman::DrawNpcLayers(const rNpcRec &npc, const FigureOptions &o)
+void THuman::DrawNpcLayers(const rNpcRec &npc, const Trole_show *bodySet, const FigureOptions &o)
 {
 	if (LayersOff != 0) return;
 	const bool class45 = npc.ClassCode >= 4000 && npc.ClassCode <= 5999;
@@ -78,6 +78,8 @@ void THuman::DrawNpcLayers(const rNpcRec &npc, const FigureOptions &o)
 			DrawLooksBody(npc.Model, o);
 		else
 			DrawNpcLooks(npc.Model, o);
+		// Partners of the player bodies look at "005" itself, the others at their body's set.
+		TakeBodySetFlag(class45 ? FindSpriteSet("005") : bodySet);
 		return;
 	}
 	if (class45) {

@@ -125,6 +125,9 @@ public:
 
 	std::int32_t FirstPicNo = 0;
 	bool MultiArchive = false;
+	// The set's flag byte, which the body drawing copies into BodySetFlag. Nothing in the
+	// sprite files fills it yet, so it stays 0 unless a caller sets it.
+	std::uint8_t FlagByte = 0;
 
 	// The current frame, as ReadFrame left it.
 	JmaActionEntry CurrentAction;

@@ -19,6 +19,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
 #include "rules/MapNumberRules.h"
+#include "shell/DevPanel.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -135,6 +136,14 @@ public:
 	{
 		const TJarvo_GrBasic *w = Windows().FindClass("TCirva_SHowHumInfoForm");
 		return w != nullptr && w->Visible;
+	}
+	// The developer panel's option boxes the figure drawing reads.
+	bool ShowRobotFigures() const override { return DevBoxChecked("Wenki_ShowRobot"); }
+	bool EightyPercentChecked() const override { return DevBoxChecked("CheckBox1"); }
+	static bool DevBoxChecked(std::string_view name)
+	{
+		const TDevPanel *panel = DevPanel();
+		return panel != nullptr && panel->Checked(name);
 	}
 	std::int32_t ScreenWidth() const override { return orvel::ScreenWidth; }
 	std::int32_t ScreenHeight() const override { return orvel::ScreenHeight; }

@@ -32,6 +32,7 @@ public:
 	bool MinigameRunning() const override { return minigame; }
 	bool InGame() const override { return inGame; }
 	bool UseLightsShown() const override { return useLights; }
+	bool EightyPercentChecked() const override { return eighty; }
 	std::int32_t PointerX() const override { return pointerX; }
 	std::int32_t PointerY() const override { return pointerY; }
 	SurfaceView BackBuffer() override
@@ -58,7 +59,7 @@ public:
 
 	std::int32_t viewLeft = 0, viewTop = 0, gridX = 0, gridY = 0, cells = 900;
 	std::uint8_t cellKind = 0, scrollMode = 0;
-	bool walkHeld = false, minigame = false, inGame = true, useLights = true;
+	bool walkHeld = false, minigame = false, inGame = true, useLights = true, eighty = false;
 	std::int32_t pointerX = -10000, pointerY = -10000;
 	std::vector<std::uint16_t> surface;
 	struct Blit {

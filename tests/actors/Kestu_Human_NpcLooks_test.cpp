@@ -21,7 +21,7 @@ namespace {
 
 std::uint16_t NpcLooksRgb565(std::uint8_t r) { return static_cast<std::uint16_t>((r >> 3) << 11 | (100 >> 2) << 5 | (40 >> 3)); }
 
-constexpr std::uint16_t kSword = 1001, kAxe = 1004;
+constexpr std::uint16_t kSword = 1001, kAxe = 1004, kRobotItem = 1010;
 
 rItemRec NpcLooksWeapon(std::uint16_t id, std::uint8_t cls)
 {
@@ -61,8 +61,18 @@ protected:
 		weapons.Actions.resize(2);
 		weapons.Actions[1] = BlockColourAction(100); // "004w" 4001: the weapon, 'w'
 		WriteSpriteFiles(dir, "004w", weapons);
+		// "002" 2005: a robot body, 'R', its frame moved right by the motion drawn.
+		FixtureSpriteSet robotBodies;
+		robotBodies.Actions.resize(6);
+		robotBodies.Actions[5] = BlockColourAction(120);
+		for (std::size_t m = 0; m < robotBodies.Actions[5].Strips.size(); ++m)
+			robotBodies.Actions[5].Strips[m].front().Left = static_cast<std::uint16_t>(m);
+		WriteSpriteFiles(dir, "002", robotBodies);
 		MakeCatalogue();
-		WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { NpcLooksWeapon(kSword, 1), NpcLooksWeapon(kAxe, 6) });
+		rItemRec robotItem = NpcLooksWeapon(kRobotItem, 1);
+		robotItem.BodyPic = { 502, 0, 0, 0 }; // the robot record's key
+		WriteTable(dir, TFItem::Spec,
+		    std::vector<rItemRec> { NpcLooksWeapon(kSword, 1), NpcLooksWeapon(kAxe, 6), robotItem });
 		ASSERT_TRUE(items.ReadFile());
 		FItem = &items;
 		WriteTable(dir, TFNpc::Spec,
@@ -81,7 +91,10 @@ protected:
 		rRobotRec wide = robot;
 		wide.Key = 501;
 		wide.Offsets = { 3, 5, 2 }; // the third offset negated is below 0
-		WriteTable(dir, TFRobot::Spec, std::vector<rRobotRec> { robot, wide });
+		rRobotRec worn = robot;
+		worn.Key = 502;
+		worn.BodyPic = 2005;
+		WriteTable(dir, TFRobot::Spec, std::vector<rRobotRec> { robot, wide, worn });
 		ASSERT_TRUE(robots.ReadFile());
 		FRobot = &robots;
 	}
@@ -113,7 +126,7 @@ protected:
 
 	static char LetterOf(std::uint16_t colour)
 	{
-		for (auto [red, letter] : { std::pair { 200, 'N' }, { 100, 'w' }, { 150, 'A' }, { 50, 'B' } })
+		for (auto [red, letter] : { std::pair { 200, 'N' }, { 100, 'w' }, { 150, 'A' }, { 50, 'B' }, { 120, 'R' } })
 			if (colour == NpcLooksRgb565(static_cast<std::uint8_t>(red))) return letter;
 		return '?';
 	}
@@ -175,6 +188,17 @@ TEST_F(NpcLooksTest, APartnerHoldsTheWeaponOfItsHandSlot)
 		partner.LookSlotAt(3).ItemId = c.weapon;
 		EXPECT_EQ(Drawn(partner), c.drawn) << c.what;
 	}
+	// The composed figure of a window pose wears the same layers over the NPC picture.
+	TFollowNpc partner(3, 0);
+	partner.Id = 13006;
+	partner.Motion = 12;
+	partner.LookSlotAt(3).ItemId = kSword;
+	partner.ScreenX = partner.ScreenY = 300;
+	world.blits.clear();
+	partner.DrawComposedFigure({});
+	ASSERT_EQ(world.blits.size(), 2u);
+	EXPECT_EQ(LetterOf(world.blits[0].FirstColour), 'N');
+	EXPECT_EQ(LetterOf(world.blits[1].FirstColour), 'w');
 }
 
 // A robot NPC's body draws its record's body and two parts, in the order of its facing,
@@ -222,6 +246,176 @@ TEST_F(NpcLooksTest, ARobotNpcsThreePicturesByFacing)
 	npc.Motion = 0;
 	npc.DrawBody(1, 1, 255, 255, 0);
 	EXPECT_TRUE(world.blits.empty());
+}
+
+// The local player's crafting partner at work (action 46) stands in a facing 0..15 and is
+// drawn seated in the seated code of that facing, marked as posed; any other partner, or
+// one at another action, keeps its motion.
+TEST_F(NpcLooksTest, TheCraftingPartnerSitsInItsFacing)
+{
+	struct Case {
+		const char *what;
+		bool crafting, ownedByPlayer;
+		std::uint8_t action, motion, drawn;
+	} cases[] = {
+		{ "facing 0", true, true, 46, 0, 47 },
+		{ "facing 1", true, true, 46, 1, 47 },
+		{ "standing code 9", true, true, 46, 9, 47 },
+		{ "facing 3", true, true, 46, 3, 49 },
+		{ "standing code 10", true, true, 46, 10, 49 },
+		{ "facing 4", true, true, 46, 4, 51 },
+		{ "standing code 13", true, true, 46, 13, 51 },
+		{ "facing 6", true, true, 46, 6, 53 },
+		{ "standing code 15", true, true, 46, 15, 53 },
+		{ "already seated", true, true, 46, 49, 49 },
+		{ "another action", true, true, 0, 3, 3 },
+		{ "not the crafting partner", false, true, 46, 3, 3 },
+		{ "another player's partner", true, false, 46, 3, 3 },
+	};
+	player->Id = 7;
+	for (const Case &c : cases) {
+		TFollowNpc partner(3, 0);
+		partner.Id = 13006;
+		partner.MasterId = c.ownedByPlayer ? 7 : 8;
+		player->CraftingPartnerId = c.crafting ? 13006 : 13001;
+		partner.ActionCode = c.action;
+		partner.Motion = c.motion;
+		partner.PoseVariant = 3;
+		Drawn(partner);
+		const bool posed = c.crafting && c.ownedByPlayer && c.action == 46;
+		EXPECT_EQ(partner.Motion, c.drawn) << c.what;
+		EXPECT_EQ(partner.PartnerMotionOut, posed ? 1 : 0) << c.what;
+		EXPECT_EQ(partner.PoseVariant, posed ? 0 : 3) << c.what;
+	}
+}
+
+// The "80%" option box turns a plain drawing mode into mode 7 while the local player
+// fights, for NPC-based figures and for every bare robot body.
+TEST_F(NpcLooksTest, TheEightyPercentBoxDrawsMode7InABattle)
+{
+	struct Case {
+		const char *what;
+		bool checked;
+		std::uint8_t fightState, mode, robotBody, expected;
+	} cases[] = {
+		{ "checked in a battle", true, 1, 0, 0, 7 },
+		{ "watching a battle", true, 4, 0, 0, 7 },
+		{ "outside a battle", true, 0, 0, 0, 0 },
+		{ "unchecked", false, 1, 0, 0, 0 },
+		{ "another mode stays", true, 1, 2, 0, 2 },
+		{ "a bare robot body", true, 1, 0, 1, 7 },
+		{ "a bare robot body outside a battle", true, 0, 0, 1, 0 },
+	};
+	for (const Case &c : cases) {
+		world.eighty = c.checked;
+		player->FightState = c.fightState;
+		THuman npc(3);
+		npc.Kind = KindMapNpc;
+		npc.Id = 13001;
+		npc.DrawMode = c.mode;
+		npc.ScreenX = npc.ScreenY = 300;
+		if (c.robotBody != 0)
+			npc.DrawBody(1, 1, 255, 255, 0);
+		else
+			npc.DrawPlayerSprite(1, 1, 255, 255, 0);
+		EXPECT_EQ(npc.DrawMode, c.expected) << c.what;
+	}
+	player->FightState = 0;
+}
+
+// A partner's BodySetFlag comes from its body set's flag byte once its worn layers are
+// drawn: "005" itself for a partner of class 4 or 5, its own body set for the others.
+TEST_F(NpcLooksTest, APartnerTakesBodySetFlagFromItsBodySet)
+{
+	rNpcRec plain = NpcLooksNpc(13020, 3, 0, 0, 0);
+	rNpcRec ownMotions = NpcLooksNpc(13021, 3, 0, 0, 1);
+	rNpcRec otherModel = NpcLooksNpc(13022, 1, 0, 0, 0);
+	rNpcRec class4 = NpcLooksNpc(13023, 3, 0, 0, 1);
+	class4.ClassCode = 4100;
+	WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { plain, ownMotions, otherModel, class4 });
+	ASSERT_TRUE(npcs.ReadFile());
+	Trole_show *body = RoleShowForPicNo(1005, "001");
+	Trole_show *five = FindSpriteSet("005");
+	ASSERT_NE(body, nullptr);
+	ASSERT_NE(five, nullptr);
+	struct Case {
+		const char *what;
+		std::uint16_t npc;
+		std::uint8_t kind, bodyFlag, fiveFlag, layersOff, expected;
+	} cases[] = {
+		{ "its body set's flag", 13020, KindFollower, 1, 0, 0, 1 },
+		{ "the flag clear", 13020, KindFollower, 0, 1, 0, 0 },
+		{ "layers off", 13020, KindFollower, 1, 0, 1, 0 },
+		{ "a motion set of its own", 13021, KindFollower, 1, 0, 0, 0 },
+		{ "a model without layers", 13022, KindFollower, 1, 0, 0, 0 },
+		{ "class 4 looks at 005", 13023, KindFollower, 0, 1, 0, 1 },
+		{ "class 4 with only its body set's flag", 13023, KindFollower, 1, 0, 0, 0 },
+		{ "a map NPC", 13020, KindMapNpc, 1, 1, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		body->FlagByte = c.bodyFlag;
+		five->FlagByte = c.fiveFlag;
+		TFollowNpc partner(3, 0);
+		partner.Id = c.npc;
+		partner.Kind = c.kind;
+		partner.LayersOff = c.layersOff;
+		Drawn(partner);
+		EXPECT_EQ(partner.BodySetFlag, c.expected) << c.what;
+	}
+	body->FlagByte = 0;
+	five->FlagByte = 0;
+}
+
+// A passenger (riding state 2 with carrier 11) is drawn as a copy of its owner: the
+// owner's robot body in the passenger's motion at the passenger's place; the owner
+// itself is left as it was.
+TEST_F(NpcLooksTest, APassengerIsDrawnAsItsOwnersCopy)
+{
+	player->Id = 7;
+	player->EquipSlotAt(12).ItemId = kRobotItem;
+	player->ScreenX = 100;
+	player->ScreenY = 120;
+	player->Motion = 0;
+	struct Case {
+		const char *what;
+		std::uint8_t rideState, carrier;
+		std::uint32_t owner;
+		std::string drawn;
+	} cases[] = {
+		{ "a passenger", 2, 11, 7, "R" },
+		{ "another carrier", 2, 10, 7, "N" },
+		{ "riding its own pet", 1, 11, 7, "N" },
+		{ "an owner not on the map", 2, 11, 9, "" },
+	};
+	for (const Case &c : cases) {
+		TFollowNpc passenger(3, 0);
+		passenger.Id = 13006;
+		passenger.OwnerId = c.owner;
+		passenger.OnRidePet = c.rideState;
+		passenger.RideCarrier = c.carrier;
+		passenger.Motion = 12;
+		EXPECT_EQ(Drawn(passenger), c.drawn) << c.what;
+		if (c.drawn != "R") continue;
+		// Where the owner's own body lands at the passenger's point (300, 300), in the
+		// passenger's motion 12 and in its own motion 0.
+		const TRect copyAt = world.blits.front().Dest;
+		EXPECT_EQ(player->ScreenX, 100);
+		EXPECT_EQ(player->Motion, 0);
+		const auto ownerAt = [&](std::uint8_t motion) {
+			world.blits.clear();
+			player->ScreenX = player->ScreenY = 300;
+			player->Motion = motion;
+			player->DrawBody(1, 1, 255, 255, 0);
+			player->ScreenX = 100;
+			player->ScreenY = 120;
+			player->Motion = 0;
+			return world.blits.empty() ? TRect {} : world.blits.front().Dest;
+		};
+		const TRect inMotion12 = ownerAt(12), inMotion0 = ownerAt(0);
+		EXPECT_EQ(copyAt.Left, inMotion12.Left);
+		EXPECT_EQ(copyAt.Top, inMotion12.Top);
+		EXPECT_NE(copyAt.Left, inMotion0.Left);
+	}
 }
 
 } // namespace
