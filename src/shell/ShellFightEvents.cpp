@@ -47,7 +47,7 @@ public:
 	void ClearAutoPlaySteps() override { }
 	// The cross-server option comes with the system window's options.
 	std::string ServerTag(std::uint32_t) const override { return {}; }
-	// The escape request comes with the battle command bar.
+	// No player field holds the escape-request flag yet.
 	bool EscapeRequested() const override { return false; }
 	// Castle wars come with the guilds.
 	bool CastleWarOnCastleMap() const override { return false; }

@@ -3,6 +3,7 @@
 // minimised window, and the hiding of the main interface; plus the ambience file names.
 #include "BattleFieldTestSupport.h"
 #include "WorldTestSupport.h"
+#include "actors/ActorWorld.h"
 #include "actors/SceneHost.h"
 #include "battle/FakeFightManageHost.h"
 #include "battle/Fivra_BattleGround.h"
@@ -147,9 +148,11 @@ TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATr
 }
 
 // The hot-key bar's battle questions read the field: the acting fighter's command flag, the
-// fighters in slot order, and an item command from the fighter's own cell that ends its turn.
+// fighters in slot order, an item command from the fighter's own cell that ends its turn,
+// and the capture check's reads.
 TEST_F(InGamePassTest, TheHotKeyBarReadsTheFieldAndEndsTheActingFightersTurn)
 {
+	LocalPlayer().Id = 501;
 	HudWorld &hud = Hud();
 	EXPECT_FALSE(hud.ActingFighterActed()); // no field
 	EXPECT_TRUE(hud.BattleFighters().empty());
@@ -179,6 +182,12 @@ TEST_F(InGamePassTest, TheHotKeyBarReadsTheFieldAndEndsTheActingFightersTurn)
 	EXPECT_TRUE(hud.ActingFighterActed());
 	hud.EndActingFighterTurn();
 	EXPECT_EQ(field.Fighter(me).Commanded, 1);
+	// The capture check's tool and aimed fighter.
+	field.ActingSlot = me;
+	field.Fighter(me).LookSlotAt(6).ItemId = 19002;
+	EXPECT_EQ(ActorsWorld().ActingFighterCaptureItem(), 19002);
+	EXPECT_EQ(ActorsWorld().FighterIdAt(static_cast<std::uint8_t>(me)), static_cast<std::int64_t>(LocalPlayer().Id));
+	EXPECT_EQ(ActorsWorld().FighterIdAt(99), -1);
 }
 
 TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
