@@ -84,6 +84,8 @@ std::uint16_t UtensilHouseSend::UtensilRecordId(std::int32_t index)
 	return index >= 0 && index <= TUtensilManage::kSlots ? u_.Utensil(index).FurnitureNo : 0;
 }
 
+std::int32_t UtensilHouseSend::BlackboardUtensilId() { return u_.OwnerId; }
+
 std::int32_t UtensilHouseSend::CraftEntry() { return u_.RequestNumber; }
 
 } // namespace orvel

@@ -76,7 +76,8 @@ public:
 	net::PackMoveFields PackMove() override { return PackMoveOf ? PackMoveOf() : net::PackMoveFields {}; }
 	// The pack window's pending transfer (the item windows').
 	std::function<net::PackMoveFields()> PackMoveOf;
-	std::int32_t BlackboardUtensilId() override { return 0; }
+	// 72/1 names the board by the owner of the house it stands in.
+	std::int32_t BlackboardUtensilId() override;
 	std::string BlackboardText() override { return {}; }
 	std::int32_t MaidPiece() override { return 0; }
 	std::string MaidText() override { return {}; }

@@ -152,6 +152,7 @@ public:
 	{
 		if (no <= 10) roles_[no] = role;
 	}
+	// Stand-in until the partners' actions (party, partners and pets) land.
 	void PartnerAction(std::uint8_t) override { }
 	// The player's own house holds the training utensil the player is using.
 	bool TrainingUtensilInUse() const override
@@ -167,6 +168,7 @@ public:
 	bool UtensilBusy() const override { return Utensils().PendingConfirm != 0; }
 	void AskPauseCrafting() override { Utensils().AskStopCrafting(kPauseCraftingText); }
 	bool StoryPlaying() const override { return LocalPlayer().InStoryScene != 0; }
+	// Stand-ins until the story scenes, the mission review and the event manager land.
 	void ResumeStory() override { }
 	void HideMissionReview() override { }
 	void SignalEventWindowClosed() override { }

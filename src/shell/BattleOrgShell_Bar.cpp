@@ -152,6 +152,7 @@ public:
 	{
 		if (FightManage != nullptr) FightManage->LeaveFightByte = 0;
 	}
+	// The player's war stronghold flag comes with the guild wars.
 	void ClearWarStronghold() override { }
 	// The item's icon by its icon number, else the fallback icon, from the picture cache.
 	std::int32_t ItemIcon(std::uint16_t item) override
@@ -208,6 +209,7 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, true, std::move(ok), [] { });
 	}
 	void ShowWindow(std::string_view name) override { Windows().Show(name); }
+	// Stand-ins until the foraging window (partners) and the instances (travel) land.
 	void ForageRequest() override { }
 	void AskEnterInstance() override { }
 	void AskLeaveInstance() override { }
@@ -236,6 +238,7 @@ public:
 	{
 		Ask(kAskLeaveStronghold, [this] { Send(39, 58, 0); });
 	}
+	// Stand-in until the body changer (housing and furniture) lands.
 	void RequestBodyChange() override { }
 	void LeaveFight() override { Send(50, 4, 0); }
 	void AskTeleportToIsland() override

@@ -21,6 +21,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "items/UtensilPerson.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/windows/Zello_GarageForm.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -83,6 +84,7 @@ public:
 	bool CraftSettingUp() const override { return Utensils().Player().CraftRequestPending != 0; }
 	bool CraftRunning() const override { return !Utensils().AllCraftEntriesFree(); }
 	bool CraftPartnerAssigned() const override { return Utensils().Player().CraftWorkerKind != 0; }
+	// Stand-in until the maid manager (housing and furniture) lands.
 	bool MaidBusy() const override { return false; }
 	bool PianoPlaying() const override { return LocalPlayer().PlayingPiano != 0; }
 	void SetPianoPlaying(bool on) override { LocalPlayer().PlayingPiano = on ? 1 : 0; }
@@ -122,6 +124,7 @@ public:
 	bool PickUpFlag() const override { return pickUp; }
 	void ClearPickUpFlag() override { pickUp = false; }
 	bool BagHasCellFor(std::uint16_t itemId) const override { return Items().Things().FindFreeGridCell(itemId) != 0; }
+	// Stand-in until the event manager's item-gain effect lands.
 	void ShowItemGain(std::uint16_t, std::int32_t, std::int32_t) override { }
 	std::int32_t ViewLeft() const override { return MapView().X; }
 	std::int32_t ViewTop() const override { return MapView().Y; }
@@ -154,8 +157,16 @@ public:
 		const int grade = rec.Key <= 500 ? Player->LearnedSkills[rec.Key][0] : 0;
 		return grade > 0 && grade <= rec.MaxGrade ? grade : 0;
 	}
-	bool ShownIsPlayer() const override { return true; }
-	std::uint32_t ShownNpc() const override { return 0; }
+	// The character the status window shows: the player, or the partner of its partner number.
+	bool ShownIsPlayer() const override { return Jarvo_EquipForm2 == nullptr || Jarvo_EquipForm2->PartnerNo == 0; }
+	std::uint32_t ShownNpc() const override
+	{
+		if (ShownIsPlayer() || Player == nullptr) return 0;
+		const std::size_t no = Jarvo_EquipForm2->PartnerNo;
+		const TFollowNpc *f = no < Player->PartnerSlot.size() ? Player->PartnerSlot[no].get() : nullptr;
+		return f != nullptr ? f->Id : 0; // a partner's id is its NPC id
+	}
+	// Stand-ins until the bottles' stored amounts and the mall's try-on check land.
 	std::int64_t StoredAmount(std::uint16_t) const override { return 0; }
 	bool CanEquip(std::uint16_t) const override { return false; }
 };

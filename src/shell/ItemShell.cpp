@@ -109,7 +109,7 @@ public:
 	double Now() const override { return platform::Now(); }
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
 	void FlyEventItem(std::uint16_t itemId) override { Items().Ground().StartEventItemFlight(itemId); }
-	// Stand-in until the battle field keeps its count of items won (the battle field issue).
+	// The battle field keeps no count of items won: nothing in the battle reads one.
 	void CountWonItem() override { }
 
 	// ItemPlayerState

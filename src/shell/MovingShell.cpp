@@ -37,6 +37,7 @@ HeldObject<Fivra_TTrafficManage> *gHeldTraffic = nullptr;
 class ShellMovingHost final : public MovingHost {
 public:
 	bool EventBusy() const override { return World().Is(WorldValue::EventManagerBusy); }
+	// The event manager's talking NPC comes with the events.
 	std::int32_t TalkNpcNumber() const override { return 0; }
 	void ClickNpc(TMapNpc &) override { World().Run(WorldStep::EventClickNpc); }
 	bool PetChoiceShown() const override

@@ -7,6 +7,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
+#include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -45,6 +46,18 @@ public:
 	TForm1 *form = nullptr;
 
 	void StallSignChanged(const TBasePlayer &player) override { orvel::StallSignChanged(player); }
+	// The capture check reads the acting fighter's tool (look slot 6) and the aimed fighter.
+	std::int32_t ActingFighterCaptureItem() const override
+	{
+		const TFightHum *f = FightField != nullptr ? FightField->ActingFighter() : nullptr;
+		return f != nullptr ? f->LookSlotAt(6).ItemId : 0;
+	}
+	std::int64_t FighterIdAt(std::uint8_t index) const override
+	{
+		if (FightField == nullptr || index >= FightField->Fighters.size()) return -1;
+		const TFightHum *f = FightField->Fighters[index].get();
+		return f != nullptr && f->Id != 0 ? static_cast<std::int64_t>(f->Id) : -1;
+	}
 
 	std::uint8_t BattlePhase() const override { return BattleControlPhase(); }
 	std::int32_t ViewLeft() const override { return MapView().X; }

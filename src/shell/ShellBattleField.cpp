@@ -48,6 +48,7 @@
 #include "rules/MotionRules.h"
 #include "rules/PlayerFrameEffects.h"
 #include "shell/GameConnection.h"
+#include "shell/InputGates.h"
 #include "shell/ShellBattleCommand.h"
 #include "rules/ResultNotices.h"
 #include "shell/Kestu_Game.h"
@@ -226,7 +227,8 @@ public:
 		}
 		return &ground_;
 	}
-	bool TextEditorFocused() const override { return false; }
+	// The arrow keys scroll the field only while no text box takes them.
+	bool TextEditorFocused() const override { return FocusIsTextBox(MainInputDevice()); }
 	ScreenPoint Pointer() const override
 	{
 		return fMouse != nullptr ? ScreenPoint { fMouse->X, fMouse->Y } : ScreenPoint {};
@@ -239,13 +241,13 @@ public:
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(50, 5, 0);
 	}
-	// The battle command bar comes with the battle interface; it has no flags to clear yet.
+	// The battle window keeps no per-turn flags yet: nothing says what its sixteen hold.
 	void ClearTurnFlags() override { }
 	void After(std::uint32_t Ms, std::function<void()> Step) override
 	{
 		timers_.push_back({ platform::TickCount() + Ms, std::move(Step) });
 	}
-	// The items gained are announced by the player's bag code, which is not here yet.
+	// Stand-in until the player's gain pairs (player state and game rules) land.
 	void ShowObtainedItems() override { }
 	// The player's light object is reset and the scene's music plays again.
 	void ReplaySceneMusic() override

@@ -3,6 +3,7 @@
 // debug memo.
 #include "shell/ShellFightEvents.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "actors/Kestu_Human.h"
 #include "battle/FightEventsHost.h"
 #include "battle/TFightManage.h"
+#include "battle/Zello_BattleMainForm.h"
+#include "hud/StatusValues.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
@@ -44,13 +47,19 @@ public:
 	void ClearAutoPlaySteps() override { }
 	// The cross-server option comes with the system window's options.
 	std::string ServerTag(std::uint32_t) const override { return {}; }
-	// The escape request comes with the battle command bar.
+	// No player field holds the escape-request flag yet.
 	bool EscapeRequested() const override { return false; }
 	// Castle wars come with the guilds.
 	bool CastleWarOnCastleMap() const override { return false; }
-	void ShowFighterCommands(std::int32_t) override { }
+	void ShowFighterCommands(std::int32_t Slot) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowFighterCommands(Slot);
+	}
 	bool InfoTipAllowed() const override { return !Windows().Visible("Zello_BattleSkillForm"); }
-	void DrawLevelNumber(std::int32_t, std::int32_t, std::int32_t) override { }
+	void DrawLevelNumber(std::int32_t Level, std::int32_t X, std::int32_t Y) override
+	{
+		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(Level, 0, 255)), { X, Y }, false);
+	}
 	void DebugLine(std::string_view Text) override
 	{
 		if (Form1 != nullptr) Form1->AddMemoLine(Text);

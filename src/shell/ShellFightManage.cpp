@@ -166,6 +166,7 @@ public:
 	{
 		return std::nullopt;
 	}
+	// Nothing reads the player's watch-request flag: the battle only sets and clears it.
 	void SetWatchRequest(bool) override { }
 	std::uint32_t PartnerId(std::uint8_t N) const override
 	{

@@ -32,7 +32,7 @@ public:
 	virtual void EnterWorld() { }
 
 	// ---- The frame: delayed actions.
-	virtual void StopPositionalSounds() { }
+	virtual void StopPositionalSounds();
 
 	// ---- The frame: every frame.
 	virtual void HideMinimapWindows() { }

@@ -3,6 +3,8 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
@@ -241,5 +243,63 @@ std::uint8_t ShellHotKeyWorld::MapRestrictionKind() const
 }
 
 std::uint8_t ShellHotKeyWorld::PlayerHouseArea() const { return Player != nullptr ? Player->HouseArea : 0; }
+
+// ---- The battle field as a slot use sees it.
+
+namespace {
+
+TFightHum *HotKeyActingFighter() { return FightField != nullptr ? FightField->ActingFighter() : nullptr; }
+
+} // namespace
+
+bool ShellHotKeyWorld::ActingFighterActed() const
+{
+	const TFightHum *f = HotKeyActingFighter();
+	return f != nullptr && f->Commanded != 0;
+}
+
+bool ShellHotKeyWorld::ActingFighterInSafeArea() const
+{
+	const TFightHum *f = HotKeyActingFighter();
+	return f != nullptr && FightField->IsInProtectionArea(f->CellX, f->CellY);
+}
+
+// Slots 1..100 in order (an empty slot has id 0); another player counts busy while the players table holds it in battle state 2.
+std::vector<HudWorld::HotKeyFighter> ShellHotKeyWorld::BattleFighters() const
+{
+	std::vector<HotKeyFighter> out;
+	if (FightField == nullptr) return out;
+	for (std::size_t s = 1; s < FightField->Fighters.size() && s <= 100; ++s) {
+		const TFightHum *f = FightField->Fighters[s].get();
+		if (f == nullptr) {
+			out.emplace_back();
+			continue;
+		}
+		HotKeyFighter h { static_cast<std::int32_t>(f->Id), f->Side, f->Hp, false };
+		if (f->Id != 0 && HumManage != nullptr && (Player == nullptr || f->Id != Player->Id))
+			if (const std::int32_t slot = HumManage->IndexOfId(f->Id); slot != 0)
+				if (const TPlayers *p = Players.At(slot)) h.OtherPlayerBusy = p->FightState == 2;
+		out.push_back(h);
+	}
+	return out;
+}
+
+void ShellHotKeyWorld::EndActingFighterTurn()
+{
+	TFightHum *f = HotKeyActingFighter();
+	if (f == nullptr) return;
+	f->Commanded = 1;
+	FightField->SelectNextCommandFighter(false);
+}
+
+// The command about to go out names the acting fighter's own cell.
+void ShellHotKeyWorld::CommandFromActingFighterCell()
+{
+	TFightHum *f = HotKeyActingFighter();
+	if (f == nullptr) return;
+	f->Commanded = 1;
+	FightField->CommandCellX = f->CellX;
+	FightField->CommandCellY = f->CellY;
+}
 
 } // namespace orvel

@@ -1,8 +1,7 @@
 // The shell's answers to the hot-key bar and the chat panes (client shell): the item and skill records, the
 // bag, the local player's skills, SP, weapon and vehicle, and the item use, read from the
-// item model, the data tables and the characters. The battle questions keep their
-// answers of a game without a battle field until the battle library answers them. The
-// chat panes' speaker figures are drawn from the local player and the map's players.
+// item model, the data tables and the characters; the battle questions from the battle
+// field and its acting fighter. The chat panes' speaker figures are drawn from the local player and the map's players.
 #pragma once
 
 #include <memory>
@@ -41,6 +40,11 @@ public:
 	std::uint16_t PlayerCharacterId() const override;
 	std::uint8_t MapRestrictionKind() const override;
 	std::uint8_t PlayerHouseArea() const override;
+	bool ActingFighterActed() const override;
+	bool ActingFighterInSafeArea() const override;
+	std::vector<HotKeyFighter> BattleFighters() const override;
+	void EndActingFighterTurn() override;
+	void CommandFromActingFighterCell() override;
 
 private:
 	std::unique_ptr<THuman> speakerFigure_; // the one figure every chat pane draws speakers with

@@ -76,18 +76,20 @@ public:
 	std::uint16_t TransformNpcId() const override { return H() != nullptr ? H()->DisguiseNpc : 0; }
 	bool RobotForm() const override { return H() != nullptr && H()->RobotForm != 0; }
 	std::uint16_t VehicleItem() const override { return H() != nullptr ? H()->VehicleItem : 0; }
-	bool DrawFormTest() const override { return false; }
+	bool DrawFormTest() const override { return H() != nullptr && H()->DrawFormTest(true); }
 	std::uint8_t PartnerNumber() const override
 	{
 		const auto *f = dynamic_cast<const TFollowNpc *>(H());
 		return f != nullptr ? f->PartnerNo : 0;
 	}
+	// No partner holds a cage byte yet.
 	bool InCage() const override { return false; }
 	bool SkillEnabled(int index) const override
 	{
 		const auto *f = dynamic_cast<const TFollowNpc *>(H());
 		return f != nullptr && index >= 1 && index <= 6 && f->SkillLearned[static_cast<std::size_t>(index)] != 0;
 	}
+	// No follower holds fatigue or an extra-training byte yet.
 	std::uint8_t Fatigue() const override { return 0; }
 	void SetFatigue(std::uint8_t) override { }
 	void SetExTrainValue(std::uint8_t) override { }
@@ -116,6 +118,7 @@ public:
 	bool Mining() const override { return H() != nullptr && H()->Mining != 0; }
 	std::uint8_t LockSet() const override { return PlayerBoosts().ItemLockOn; }
 	std::uint8_t Unlocked() const override { return PlayerBoosts().ItemUnlocked; }
+	// No character holds the action locks yet.
 	std::uint8_t ActionLock(int) const override { return 0; }
 	RuleHuman *Partner(int) const override { return nullptr; }
 	std::uint8_t CurrentPartner() const override { return Player() != nullptr ? Player()->ActivePartner : 0; }

@@ -93,9 +93,16 @@ SharedPasswordSendState gSharedPasswordSendState;
 // empty windows send.
 class SharedHomeItemSendState final : public net::HomeItemSendState {
 public:
-	std::int32_t UtensilActiveId() override { return 0; }
+	// 23/55 and 23/56 name the piece by the owner of the house it stands in.
+	std::int32_t UtensilActiveId() override { return Utensils().OwnerId; }
 	std::uint16_t SeatUtensil() override { return SeatUtensilItem(); }
-	net::UtensilSeatFields UtensilSeat() override { return {}; }
+	// 23/71: the piece and seat the player's furniture use took.
+	net::UtensilSeatFields UtensilSeat() override
+	{
+		return Player != nullptr ? net::UtensilSeatFields { Player->UtensilInUse, Player->UtensilSeat }
+		                         : net::UtensilSeatFields {};
+	}
+	// No request of the client sends 23/80: the recycle confirmations send 62/6.
 	net::RecycleFields UtensilRecycle() override { return {}; }
 	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }
 	std::string UtensilBuyRequest() override { return Utensils().RequestText; }

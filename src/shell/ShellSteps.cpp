@@ -9,6 +9,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WindowGroups.h"
 #include "shell/WorldSession.h"
+#include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -33,6 +34,9 @@ void ShellHooks::RestoreQuestionBox()
 {
 	if (TAllFormManager *manager = AllFormManager()) manager->RestoreQuestionBox();
 }
+
+// The return to the character list stops the positional sounds at once.
+void ShellHooks::StopPositionalSounds() { UpdateAmbientSounds(-1, -1); }
 
 void ShellHooks::AutoItemStep()
 {

@@ -185,6 +185,7 @@ public:
 	{
 		return platform::TryReadGameFile(file).value_or(std::string {});
 	}
+	// Stand-in until the music centre window (housing and furniture) lands.
 	std::vector<std::string> MusicTracks() const override { return {}; }
 
 	void HideMakingWindows(bool also) override
@@ -244,6 +245,7 @@ public:
 	}
 	void ShowItemFinder() override { Windows().Show("Zello_GarageForm"); }
 	const TZello_ItemGrid *ItemFinderGrid() const override { return &finder_; }
+	// Stand-in until the furniture windows (housing and furniture) land.
 	void HouseWindowPart(std::uint8_t, std::string_view) override { }
 	void ScanHouseThingKinds() override
 	{
@@ -306,6 +308,7 @@ public:
 				c->SetEquipItem(item, false);
 		}
 	}
+	// Stand-in until the goods buy window (housing and furniture) lands.
 	bool BuyWindowShows(std::uint16_t, std::uint8_t) const override { return false; }
 	void HideBuyWindow() override { Windows().Hide("Cirva_BuyitemFOrm"); }
 	// Stand-in for the buy and stall-case windows of the housing windows, not built yet:

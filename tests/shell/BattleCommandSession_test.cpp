@@ -360,6 +360,21 @@ TEST_F(BattleCommandSessionTest, TheFieldsHoldAndNoMoveGateTheBar)
 	EXPECT_FALSE(bar.Buttons[1]->Visible);
 }
 
+// A command the server hands back (53/15, the acting fighter's cell) shows that fighter's
+// commands again.
+TEST_F(BattleCommandSessionTest, ACommandHandedBackShowsTheActingFightersCommands)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	const std::int32_t me = PlayerFighter(battle.Field());
+	Zello_BattleMainForm->ShowFighterCommands(0);
+	ASSERT_EQ(Zello_BattleMainForm->CommandSlot, 0);
+	server.SendBody(test::Hex("35 0F 03 0E"));
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return Zello_BattleMainForm->CommandSlot == me; }));
+}
+
 // The field's forbid-check byte: below 255 the skill window marks the partner's usable skill
 // with nothing in its reach (the Slime stands far off); at 255 no such mark is made.
 TEST_F(BattleTurnSessionTest, TheForbidCheckMarksSkillsWithNothingInReach)

@@ -1,9 +1,10 @@
 // A house session against the scripted server: the client enters a house map, the server
 // loads the house with three pieces, places a fourth, moves, stores and removes pieces and
 // starts an order that it completes on the first keep-alive; the client's requests (the
-// recycle from the bag, the hourglass, the suspend, the abort and the visit switch) reach
-// the server with their bytes.
+// recycle from the bag, the hourglass, the suspend, the abort, the visit switch and the
+// uses that name the house owner) reach the server with their bytes.
 #include "WorldTestSupport.h"
+#include "actors/Kestu_Player.h"
 #include "base/ByteWriter.h"
 #include "data/DataTables.h"
 #include "data/TFCompound2.h"
@@ -119,7 +120,16 @@ TEST_F(HouseSessionTest, LoadPlaceMoveStoreRemoveAndAnOrderToItsEnd)
 	u.AskStopCrafting("Moving will stop crafting");
 	u.SuspendCraft();
 	u.AbortCraft();
-	for (const char *body : { "3E 05 01 02 04 00", "3E 35 01 02", "41 03 02 00", "40 03 01", "40 04 01" }) {
+	// The bath's start, a leave and the blackboard carry the house owner's id; a seat taken
+	// sends its piece and seat.
+	u.Host().Send(23, 55, 4);
+	u.Host().Send(23, 56, 0);
+	u.Host().Send(72, 1, 0);
+	Player->UtensilInUse = 4;
+	Player->UtensilSeat = 2;
+	u.Host().Send(23, 71, 0);
+	for (const char *body : { "3E 05 01 02 04 00", "3E 35 01 02", "41 03 02 00", "40 03 01", "40 04 01",
+	         "17 37 01 00 00 00 04 00", "17 38 01 00 00 00 00 00", "48 01 01 00 00 00", "17 47 04 00 02" }) {
 		const std::string bytes = test::Hex(body);
 		EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
 		    [&] {

@@ -3,10 +3,14 @@
 // minimised window, and the hiding of the main interface; plus the ambience file names.
 #include "BattleFieldTestSupport.h"
 #include "WorldTestSupport.h"
+#include "actors/ActorWorld.h"
 #include "actors/SceneHost.h"
 #include "battle/FakeFightManageHost.h"
 #include "battle/Fivra_BattleGround.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
+#include "hud/HudWorld.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
@@ -141,6 +145,49 @@ TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATr
 	FreeBattleGround();
 	EXPECT_TRUE(frame.Visible);
 	EXPECT_EQ(FCtrl->BattleSceneFlag, 0);
+}
+
+// The hot-key bar's battle questions read the field: the acting fighter's command flag, the
+// fighters in slot order, an item command from the fighter's own cell that ends its turn,
+// and the capture check's reads.
+TEST_F(InGamePassTest, TheHotKeyBarReadsTheFieldAndEndsTheActingFightersTurn)
+{
+	LocalPlayer().Id = 501;
+	HudWorld &hud = Hud();
+	EXPECT_FALSE(hud.ActingFighterActed()); // no field
+	EXPECT_TRUE(hud.BattleFighters().empty());
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	FighterValues v;
+	v.MaxHp = v.Hp = 100;
+	v.Level = 1;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t me = field.AddFighter(LocalPlayer(), 3, 14, 0, true, v, entry);
+	ASSERT_GT(me, 0);
+	field.ActingSlot = me;
+	EXPECT_FALSE(hud.ActingFighterActed());
+	EXPECT_FALSE(hud.ActingFighterInSafeArea());
+	const std::vector<HudWorld::HotKeyFighter> fighters = hud.BattleFighters();
+	ASSERT_GE(fighters.size(), static_cast<std::size_t>(me));
+	const HudWorld::HotKeyFighter &mine = fighters[static_cast<std::size_t>(me - 1)];
+	EXPECT_EQ(mine.Id, static_cast<std::int32_t>(LocalPlayer().Id));
+	EXPECT_EQ(mine.Side, 1);
+	EXPECT_EQ(mine.Hp, 100);
+	EXPECT_FALSE(mine.OtherPlayerBusy);
+
+	hud.CommandFromActingFighterCell();
+	EXPECT_EQ(field.CommandCellX, 3);
+	EXPECT_EQ(field.CommandCellY, 14);
+	EXPECT_TRUE(hud.ActingFighterActed());
+	hud.EndActingFighterTurn();
+	EXPECT_EQ(field.Fighter(me).Commanded, 1);
+	// The capture check's tool and aimed fighter.
+	field.ActingSlot = me;
+	field.Fighter(me).LookSlotAt(6).ItemId = 19002;
+	EXPECT_EQ(ActorsWorld().ActingFighterCaptureItem(), 19002);
+	EXPECT_EQ(ActorsWorld().FighterIdAt(static_cast<std::uint8_t>(me)), static_cast<std::int64_t>(LocalPlayer().Id));
+	EXPECT_EQ(ActorsWorld().FighterIdAt(99), -1);
 }
 
 TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)

@@ -8,6 +8,7 @@
 #include "WorldTestSupport.h"
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/MovingHost.h"
+#include "battle/FightFieldParts.h"
 #include "battle/TFightManage.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_InputBar.h"
@@ -22,6 +23,7 @@
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/MovingShell.h"
+#include "shell/ShellBattleField.h"
 #include "shell/ShellHelpers.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
@@ -372,6 +374,19 @@ TEST_F(InputTest, AltPTakesAScreenshotOutsideTheGame)
 	for (const auto &entry : std::filesystem::directory_iterator(dir.Path() / "Photo"))
 		if (entry.path().extension() == ".bmp" || entry.path().extension() == ".bft") ++shots;
 	EXPECT_EQ(shots, 2u);
+}
+
+// The arrow keys scroll the battle field only while no text box holds the focus.
+TEST_F(InputTest, TheBattleFieldLeavesTheKeysToAFocusedTextBox)
+{
+	AddWindow("Jarvo_InputBar", true);
+	TJarvo_InputBar bar;
+	bar.SetHandler(MainUIHandler());
+	MainInputDevice()->SetFocus(nullptr);
+	EXPECT_FALSE(ShellFightFieldHost().TextEditorFocused());
+	MainInputDevice()->SetFocus(bar.Editor);
+	EXPECT_TRUE(ShellFightFieldHost().TextEditorFocused());
+	MainInputDevice()->SetFocus(nullptr);
 }
 
 TEST_F(InputTest, TypingFocusesTheFirstOpenTextBox)

@@ -15,6 +15,8 @@
 #include "data/TFItem.h"
 #include "items/Hobra_Equip.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "net/WireFrame.h"
@@ -167,6 +169,27 @@ TEST_F(ItemShellEquipTest, InABattleTheFighterFollowsAndTheChangeUsesUpTheTurn)
 	Items().Equip().TakeOff(2, 9, 0);
 	EXPECT_EQ(Sent(12), 1u);
 	world.Set(WorldValue::PlayerBattleState, 0);
+}
+
+// The pop-ups' set lines read the character the status window shows: the player, or the
+// partner of its partner number.
+TEST_F(ItemShellEquipTest, ThePopUpsReadTheCharacterTheStatusWindowShows)
+{
+	TJarvo_EquipForm2 *was = Jarvo_EquipForm2;
+	auto equip = std::make_unique<TJarvo_EquipForm2>();
+	Jarvo_EquipForm2 = equip.get();
+	ASSERT_NE(GetPopInfoFacts(), nullptr);
+	const PopInfoFacts &facts = *GetPopInfoFacts();
+	EXPECT_TRUE(facts.ShownIsPlayer());
+	EXPECT_EQ(facts.ShownNpc(), 0u);
+	LocalPlayer().PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
+	LocalPlayer().PartnerSlot[2]->Id = 12009;
+	equip->PartnerNo = 2;
+	EXPECT_FALSE(facts.ShownIsPlayer());
+	EXPECT_EQ(facts.ShownNpc(), 12009u);
+	LocalPlayer().PartnerSlot[2].reset();
+	equip.reset();
+	Jarvo_EquipForm2 = was;
 }
 
 } // namespace

@@ -105,6 +105,7 @@ TEST_F(RulesSessionTest, TheRulesSeeTheLocalPlayerAndItsPartners)
 	Player->VehicleItem = 48007;
 	EXPECT_FALSE(LocalPlayerRobotOrFlying());
 	Player->VehicleItem = 0;
+	EXPECT_TRUE(Links().player->DrawFormTest()); // a player is drawn from composed sprites
 	EXPECT_EQ(Links().player->MapNumber(), 10001);
 	EXPECT_EQ(Links().player->Partner(11), nullptr);
 	if (!Player->PartnerSlot[2]) Player->PartnerSlot[2] = std::make_unique<TFollowNpc>(0, 0);
