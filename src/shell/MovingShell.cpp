@@ -7,9 +7,14 @@
 
 #include "actors/Fivra_TrafficManage.h"
 #include "battle/TFightManage.h"
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"
+#include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
+#include "hud/PlayerMenus.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "net/Kestu_Connect.h"
@@ -19,11 +24,14 @@
 #include "rules/RulesLinks.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 
@@ -59,6 +67,56 @@ public:
 		static constexpr const char *kTitles[] = { "First", "Second", "Third" };
 		return level >= 1 && level <= 3 ? kTitles[level - 1] : "";
 	}
+	std::uint8_t PendingPlayerAction() const override { return Player != nullptr ? Player->PendingInteraction : 0; }
+	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	// The hot-key bar applies only while it holds a pending item or skill.
+	bool HotKeyPending() const override
+	{
+		const TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
+		return bar != nullptr && bar->PendingKind != HotKeyKind::Empty;
+	}
+	void HotKeyToSelf() override
+	{
+		if (HotKeyPending()) HudWindows().HotKeyForm->ApplyPendingToSelf();
+	}
+	void HotKeyToTarget(THuman &) override
+	{
+		if (HotKeyPending()) HudWindows().HotKeyForm->ApplyPendingToTarget();
+	}
+	// The battle manager's requests each act only with their own pending action.
+	void OfferNpcBattle(THuman &) override
+	{
+		if (FightManage == nullptr) return;
+		FightManage->ApplyNpcFight();
+		FightManage->ApplyJoinNpcBattle();
+	}
+	void OfferPartnerFight(THuman &) override
+	{
+		if (FightManage != nullptr) FightManage->ApplyPartnerFight();
+	}
+	void OfferSiegeMarker(THuman &) override
+	{
+		if (FightManage == nullptr) return;
+		FightManage->ApplyJoinBattle();
+		FightManage->ApplySpectate();
+	}
+	// The right-click menu opens at the press kept by the mouse state.
+	void OpenTargetMenu(std::uint32_t id, std::uint8_t kind) override
+	{
+		TPlayerRBForm *menu = IngameWindows().PlayerMenu;
+		if (menu == nullptr || Form1 == nullptr || !Form1->MouseInfo) return;
+		menu->OpenFor(static_cast<std::int32_t>(id), kind, Form1->MouseInfo->X, Form1->MouseInfo->Y);
+	}
+	// The story box shows the partner; the first greeting asks "Captain?".
+	void GreetPartner(THuman &partner, bool greet) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;
+		if (box == nullptr) return;
+		TCharacterTalkFigure speaker;
+		speaker.Take(partner);
+		box->SetSpeaker(&speaker, true, true);
+		if (greet) box->ShowText("Captain?", 1500, false, false);
+	}
 	bool SkillPending() const override { return World().Is(WorldValue::SkillTargetPending); }
 	void CancelSkillTarget() override { World().Run(WorldStep::CancelSkillTarget); }
 	BagVehicle BagSlot(std::int32_t slot) const override
@@ -91,6 +149,12 @@ public:
 		if (offer == PlayerClickOffer::JoinBattle) FightManage->ApplyJoinBattle();
 		if (offer == PlayerClickOffer::WatchBattle) FightManage->ApplySpectate();
 	}
+	// Left as empty answers until their owners land: the event manager's route, stay, reply
+	// and talk answers and its city-area byte; the guild manager's NPC 13059 and the battle
+	// royale's state; the skill window's use, the riding menu, the teleport window, the camp
+	// manager's house opening, the friend, game-master, guild and team offers and the hot-key
+	// application to a player; the equipment window's parking, the status bar's vehicle icon,
+	// the ride-pet order and the furniture and building planners.
 };
 
 ShellMovingHost gShellMovingHost;

@@ -26,6 +26,7 @@
 #include "hud/Zello_MainBtnForm.h"
 #include "items/Hobra_Equip.h"
 #include "items/Jarvo_item.h"
+#include "items/windows/Hobra_Trade.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/PackLayout.h"
 #include "items/Kestu_GdThing.h"
@@ -127,6 +128,13 @@ public:
 	}
 	void HideItemStallForm() override { Windows().Hide("Zello_ItemStallForm"); }
 	void HidePetStallForm() override { Windows().Hide("Cirva_PetStallForm"); }
+	// The purchase window shows the stall whose plate asked for it.
+	std::uint32_t ItemStallBuyerShows() const override
+	{
+		if (VenderManage == nullptr || !Windows().Visible("Zello_BuyItemStallForm")) return 0;
+		return static_cast<std::uint32_t>(VenderManage->StallOwnerId);
+	}
+	void HideItemStallBuyer() override { Windows().Hide("Zello_BuyItemStallForm"); }
 	void MarkBagSlotForSale(std::uint8_t slot, std::int32_t price) override
 	{
 		if (slot >= 1 && slot <= 50) Items().Lists().Bag(slot).SetStallPrice(price);
@@ -154,6 +162,9 @@ public:
 		if (FSceneData == nullptr || scene < 0 || scene > 65535) return {};
 		return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(scene)).Name;
 	}
+	// Left as empty windows until they land: the mail window's chat ban, the pet stall's
+	// reset and its purchase window, the partner trade window, the career window, the mall's
+	// discount switches, the event calendar, and the teleport and navigation windows.
 };
 
 ShellWalkingHost gShellWalkingHost;
