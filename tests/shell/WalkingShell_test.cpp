@@ -8,7 +8,9 @@
 #include "actors/Kestu_Player.h"
 #include "items/Hobra_Equip.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/windows/Hobra_Trade.h"
 #include "shell/ItemShell.h"
+#include "shell/WindowDirectory.h"
 
 namespace orvel {
 namespace {
@@ -53,6 +55,20 @@ TEST_F(WalkingShellTest, DiscardRequestsKeepTheirSlotsInTheEquipmentManager)
 	WalkingHosts().SetPendingEquip(4, 2);
 	EXPECT_EQ(Items().Equip().Position, 4);
 	EXPECT_EQ(Items().Equip().PartnerSlot, 2);
+}
+
+// The item stall purchase window shows the stall whose plate asked for it, 0 while hidden.
+TEST_F(WalkingShellTest, TheStallPurchaseWindowShowsTheAskedStall)
+{
+	ASSERT_NE(VenderManage, nullptr);
+	if (Windows().Find("Zello_BuyItemStallForm") == nullptr) AddWindow("Zello_BuyItemStallForm", false);
+	VenderManage->StallOwnerId = 42;
+	EXPECT_EQ(WalkingHosts().ItemStallBuyerShows(), 0u);
+	Windows().Show("Zello_BuyItemStallForm");
+	EXPECT_EQ(WalkingHosts().ItemStallBuyerShows(), 42u);
+	WalkingHosts().HideItemStallBuyer();
+	EXPECT_FALSE(Windows().Visible("Zello_BuyItemStallForm"));
+	EXPECT_EQ(WalkingHosts().ItemStallBuyerShows(), 0u);
 }
 
 } // namespace
