@@ -47,7 +47,7 @@ TEST_F(MovingShellTest, SiegeMarkerClicksReachTheBattleManager)
 {
 	ASSERT_NE(Player, nullptr);
 	ASSERT_NE(FightManage, nullptr);
-	ASSERT_NE(HumManage, nullptr);
+	test::MarkSceneReady(1); // the character manager holds the chosen target
 	HumManage->Chosen.Kind = 34;
 	for (const auto &[pending, kind] : { std::pair { 4, 43 }, { 3, 44 }, { 0, 0 } }) {
 		FightManage->ApplyKind = 0;
@@ -59,6 +59,7 @@ TEST_F(MovingShellTest, SiegeMarkerClicksReachTheBattleManager)
 		EXPECT_EQ(FightManage->ApplyTargetId, kind != 0 ? 1 : 0) << pending;
 	}
 	Player->PendingInteraction = 0;
+	HumManage->Chosen.Kind = 0;
 }
 
 // The hot-key bar is offered a click only while it holds a pending item or skill; applying
