@@ -234,8 +234,22 @@ private:
 // The story and choice boxes hide and bring back the main bars; the speaker shows its
 // special form when its current form is the one its body type and look select (code 0
 // has no form of its own).
+// Left on their defaults, owned by later subsystems: the player's sky-map and full-frame
+// state bytes, the castle owner, the cut-scene and story-scene players, the map frame the
+// variant boxes hide, the NPC table and the face-number maps.
 class ShellTalkHost final : public TalkUiHost {
 public:
+	std::uint8_t ControlState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
+	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
+	std::int32_t LocalPlayerId() const override
+	{
+		return orvel::Player != nullptr ? static_cast<std::int32_t>(LocalPlayer().Id) : 0;
+	}
+	std::string LocalPlayerName() const override { return OwnCharacterName(); }
+	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
+	void StopAllVoices() override { orvel::StopAllVoices(); }
+	bool IsVoiceInPacks(std::string_view name) const override { return orvel::IsVoiceInPacks(name); }
+	void PlayVoice(std::string_view name) override { PlaySoundEffect(name); }
 	// The boxes' speakers are copies of the characters, drawn through their own figures.
 	std::unique_ptr<TTalkFigure> NewFigure() override { return std::make_unique<TCharacterTalkFigure>(); }
 	bool ShowsSpecialForm(const TTalkFigure &figure) const override
