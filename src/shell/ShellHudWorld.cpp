@@ -46,6 +46,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkHost.h"
+#include "world/Facings.h"
 
 namespace orvel {
 
@@ -233,10 +234,9 @@ private:
 
 // The story and choice boxes hide and bring back the main bars; the speaker shows its
 // special form when its current form is the one its body type and look select (code 0
-// has no form of its own).
-// Left on their defaults, owned by later subsystems: the player's sky-map and full-frame
-// state bytes, the castle owner, the cut-scene and story-scene players, the map frame the
-// variant boxes hide, the NPC table and the face-number maps.
+// has no form of its own). Left on their defaults, owned by later subsystems: the
+// player's sky-map and full-frame state bytes, the castle owner, the cut-scene and
+// story-scene players, the map frame the variant boxes hide and the NPC table.
 class ShellTalkHost final : public TalkUiHost {
 public:
 	std::uint8_t ControlState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
@@ -250,6 +250,17 @@ public:
 	void StopAllVoices() override { orvel::StopAllVoices(); }
 	bool IsVoiceInPacks(std::string_view name) const override { return orvel::IsVoiceInPacks(name); }
 	void PlayVoice(std::string_view name) override { PlaySoundEffect(name); }
+	// A portrait's face number maps as a single-layer pose code; the second face layer as
+	// a plain pose code.
+	void FaceToPose(std::int32_t face, std::uint8_t &pose, std::uint8_t &eyes) const override
+	{
+		TalkHostMapPose(CodeToPairSingle, face, pose, eyes);
+	}
+	void CodeToPair(std::int32_t code, std::uint8_t &pose, std::uint8_t &eyes) const override
+	{
+		TalkHostMapPose(orvel::CodeToPair, code, pose, eyes);
+	}
+
 	// The boxes' speakers are copies of the characters, drawn through their own figures.
 	std::unique_ptr<TTalkFigure> NewFigure() override { return std::make_unique<TCharacterTalkFigure>(); }
 	bool ShowsSpecialForm(const TTalkFigure &figure) const override
@@ -271,6 +282,16 @@ public:
 			else
 				Windows().Hide(global);
 		}
+	}
+
+private:
+	static void TalkHostMapPose(
+	    void (*map)(std::int32_t, PosePair &), std::int32_t code, std::uint8_t &pose, std::uint8_t &eyes)
+	{
+		PosePair pair { pose, eyes };
+		map(code, pair);
+		pose = pair.A;
+		eyes = pair.B;
 	}
 };
 

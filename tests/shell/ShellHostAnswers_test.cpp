@@ -42,6 +42,30 @@ TEST_F(ShellHostAnswersTest, TheTalkHostReadsTheControlTheTableAndThePlayer)
 	EXPECT_FALSE(host.IsVoiceInPacks("1234.ogg"));
 }
 
+TEST_F(ShellHostAnswersTest, FaceNumbersMapToThePortraitsPoseAndEyes)
+{
+	struct Case {
+		std::int32_t face;
+		bool secondLayer;
+		std::uint8_t pose, eyes;
+	};
+	// Pose 9 and eyes 7 stand for "left unchanged".
+	constexpr Case cases[] {
+		{ 1, false, 2, 3 }, { 3, false, 2, 4 }, { 4, false, 5, 0 }, { 16, false, 17, 0 }, { 17, false, 2, 1 },
+		{ 0, false, 9, 7 }, { 18, false, 9, 7 }, { 2, true, 3, 2 }, { 4, true, 20, 0 }, { 16, true, 32, 0 },
+		{ 17, true, 9, 7 }, { 0, true, 9, 7 },
+	};
+	for (const Case &c : cases) {
+		std::uint8_t pose = 9, eyes = 7;
+		if (c.secondLayer)
+			TalkHost().CodeToPair(c.face, pose, eyes);
+		else
+			TalkHost().FaceToPose(c.face, pose, eyes);
+		EXPECT_EQ(pose, c.pose) << c.face << " second layer " << c.secondLayer;
+		EXPECT_EQ(eyes, c.eyes) << c.face << " second layer " << c.secondLayer;
+	}
+}
+
 TEST_F(ShellHostAnswersTest, TheFrameHidesTheMinimapWindows)
 {
 	TJarvo_Form &worldMap = AddWindow("Fivra_TMiniMapForm_World", true);
