@@ -9,6 +9,8 @@
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/TFightField.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
@@ -236,7 +238,7 @@ private:
 // special form when its current form is the one its body type and look select (code 0
 // has no form of its own). Left on their defaults, owned by later subsystems: the
 // player's sky-map and full-frame state bytes, the castle owner, the cut-scene and
-// story-scene players, the map frame the variant boxes hide and the NPC table.
+// story-scene players and the map frame the variant boxes hide.
 class ShellTalkHost final : public TalkUiHost {
 public:
 	std::uint8_t ControlState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
@@ -250,6 +252,18 @@ public:
 	void StopAllVoices() override { orvel::StopAllVoices(); }
 	bool IsVoiceInPacks(std::string_view name) const override { return orvel::IsVoiceInPacks(name); }
 	void PlayVoice(std::string_view name) override { PlaySoundEffect(name); }
+	// Only the tall-figure byte has a known place in the record; the raised-figure byte,
+	// the type number and the portrait number stay 0 until their places are known.
+	TNpcTalkInfo NpcInfo(std::int32_t id) const override
+	{
+		TNpcTalkInfo info;
+		if (FNpc == nullptr || id <= 0 || id > 65535) return info;
+		const auto npcId = static_cast<std::uint16_t>(id);
+		if (FNpc->IndexOfId(npcId) == 0) return info;
+		info.Found = true;
+		info.TallFigure = FNpc->GetNpcRecord(npcId).Byte93 == 1;
+		return info;
+	}
 	// A portrait's face number maps as a single-layer pose code; the second face layer as
 	// a plain pose code.
 	void FaceToPose(std::int32_t face, std::uint8_t &pose, std::uint8_t &eyes) const override
