@@ -4,8 +4,8 @@
 // a do-nothing answer here, so this class itself is the stand-in until each subsystem
 // lands and overrides its part; tests override what they watch. The operations that
 // are the shell's own routines (the transitions, the in-game pass, the automatic item
-// use, the ambience, the window passes, the return to login) run them by default
-// (ShellSteps.cpp), so a test can still stand in for them.
+// use, the ambience, the window passes, the minimap hiding, the return to login) run
+// them by default (ShellSteps.cpp), so a test can still stand in for them.
 #pragma once
 
 #include <cstdint>
@@ -28,14 +28,16 @@ public:
 
 	// ---- Received messages the connection state hands on.
 	virtual void RestoreQuestionBox();
-	// The rest of entering the world, after the shell has set its own flags.
+	// The rest of entering the world, after the shell has set its own flags (later
+	// subsystems' entry steps; none yet).
 	virtual void EnterWorld() { }
 
 	// ---- The frame: delayed actions.
 	virtual void StopPositionalSounds();
 
 	// ---- The frame: every frame.
-	virtual void HideMinimapWindows() { }
+	virtual void HideMinimapWindows();
+	// The automatic reconnection (login state's pending return): not wired yet.
 	virtual int ReconnectState() const { return 0; }
 	virtual bool ReconnectDue() { return false; }
 	virtual bool ReconnectSecondStyle() const { return false; }
@@ -53,7 +55,8 @@ public:
 	virtual void AboutSound();
 	virtual void CursorUpdate();
 
-	// ---- The frame in the game.
+	// ---- The frame in the game. Game-master window, emote window, event manager and
+	// instance mission window: later subsystems.
 	virtual void GmFrameStep() { }
 	virtual std::uint32_t LastInputTick() const;
 	virtual void UseIdleEmote() { }
@@ -61,7 +64,8 @@ public:
 	virtual void MissionWindowStep() { }
 	virtual void InGamePass(TForm1 &form);
 
-	// ---- The story movie pass.
+	// ---- The story movie pass. The story movie and story-scene players and the story
+	// box's choice state belong to a later subsystem.
 	virtual void StopStoryScene() { }
 	virtual void ClearFieldTransitionIf16() { }
 	virtual void MovieUpdateDraw() { }
@@ -75,7 +79,7 @@ public:
 
 	// ---- Main window life.
 	virtual void ResetGameSession();                  // back to the server choice
-	virtual void RebuildOwnSurfaces() { }             // guild, emblem and friend windows
+	virtual void RebuildOwnSurfaces() { }             // guild, emblem and friend windows (later)
 	// Notices of the notice window (subsystem 3).
 	virtual void ShowNotice(std::string_view text, int ms);
 };

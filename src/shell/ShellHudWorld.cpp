@@ -9,6 +9,8 @@
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/TFightField.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
@@ -46,6 +48,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkHost.h"
+#include "world/Facings.h"
 
 namespace orvel {
 
@@ -233,9 +236,45 @@ private:
 
 // The story and choice boxes hide and bring back the main bars; the speaker shows its
 // special form when its current form is the one its body type and look select (code 0
-// has no form of its own).
+// has no form of its own). Left on their defaults, owned by later subsystems: the
+// player's sky-map and full-frame state bytes, the castle owner, the cut-scene and
+// story-scene players and the map frame the variant boxes hide.
 class ShellTalkHost final : public TalkUiHost {
 public:
+	std::uint8_t ControlState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
+	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
+	std::int32_t LocalPlayerId() const override
+	{
+		return orvel::Player != nullptr ? static_cast<std::int32_t>(LocalPlayer().Id) : 0;
+	}
+	std::string LocalPlayerName() const override { return OwnCharacterName(); }
+	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
+	void StopAllVoices() override { orvel::StopAllVoices(); }
+	bool IsVoiceInPacks(std::string_view name) const override { return orvel::IsVoiceInPacks(name); }
+	void PlayVoice(std::string_view name) override { PlaySoundEffect(name); }
+	// Only the tall-figure byte has a known place in the record; the raised-figure byte,
+	// the type number and the portrait number stay 0 until their places are known.
+	TNpcTalkInfo NpcInfo(std::int32_t id) const override
+	{
+		TNpcTalkInfo info;
+		if (FNpc == nullptr || id <= 0 || id > 65535) return info;
+		const auto npcId = static_cast<std::uint16_t>(id);
+		if (FNpc->IndexOfId(npcId) == 0) return info;
+		info.Found = true;
+		info.TallFigure = FNpc->GetNpcRecord(npcId).Byte93 == 1;
+		return info;
+	}
+	// A portrait's face number maps as a single-layer pose code; the second face layer as
+	// a plain pose code.
+	void FaceToPose(std::int32_t face, std::uint8_t &pose, std::uint8_t &eyes) const override
+	{
+		TalkHostMapPose(CodeToPairSingle, face, pose, eyes);
+	}
+	void CodeToPair(std::int32_t code, std::uint8_t &pose, std::uint8_t &eyes) const override
+	{
+		TalkHostMapPose(orvel::CodeToPair, code, pose, eyes);
+	}
+
 	// The boxes' speakers are copies of the characters, drawn through their own figures.
 	std::unique_ptr<TTalkFigure> NewFigure() override { return std::make_unique<TCharacterTalkFigure>(); }
 	bool ShowsSpecialForm(const TTalkFigure &figure) const override
@@ -257,6 +296,16 @@ public:
 			else
 				Windows().Hide(global);
 		}
+	}
+
+private:
+	static void TalkHostMapPose(
+	    void (*map)(std::int32_t, PosePair &), std::int32_t code, std::uint8_t &pose, std::uint8_t &eyes)
+	{
+		PosePair pair { pose, eyes };
+		map(code, pair);
+		pose = pair.A;
+		eyes = pair.B;
 	}
 };
 

@@ -1,6 +1,6 @@
 // The hooks whose default is the shell's own routine: the main window's transitions, the
 // in-game pass, the automatic item use, the ambience, the window handler's passes, the
-// cursor, the notice box, the story screenshot and the return to login.
+// cursor, the minimap hiding, the notice box, the story screenshot and the return to login.
 #include "shell/ShellHooks.h"
 
 #include "platform/Platform.h"
@@ -37,6 +37,13 @@ void ShellHooks::RestoreQuestionBox()
 
 // The return to the character list stops the positional sounds at once.
 void ShellHooks::StopPositionalSounds() { UpdateAmbientSounds(-1, -1); }
+
+// Read before each hide: a hide hands the active-window mark on.
+void ShellHooks::HideMinimapWindows()
+{
+	for (std::string_view global : { "Fivra_TMiniMapForm_World", "Fivra_TMiniMapForm" })
+		if (Windows().Visible(global)) Windows().Hide(global);
+}
 
 void ShellHooks::AutoItemStep()
 {
