@@ -39,10 +39,17 @@ public:
 	bool SkillCostsSp(std::uint16_t id) const override;
 	std::uint16_t PlayerCharacterId() const override;
 	std::uint8_t MapRestrictionKind() const override;
+	bool SceneBarsMedal() const override;
 	std::uint8_t PlayerHouseArea() const override;
+	bool ActingFighterHasStatus(std::uint8_t status) const override;
 	bool ActingFighterActed() const override;
 	bool ActingFighterInSafeArea() const override;
 	std::vector<HotKeyFighter> BattleFighters() const override;
+	bool BattleSkillUsableNow(std::uint16_t id) const override;
+	bool BattleRefusesSkill(std::uint16_t id) const override;
+	bool BattleSkillConsumableOk(std::uint16_t id) const override;
+	void ChooseBattleItem(std::uint16_t id, std::int32_t bagSlot) override;
+	void ChooseBattleSkill(std::uint16_t id) override;
 	void EndActingFighterTurn() override;
 	void CommandFromActingFighterCell() override;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -46,6 +47,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkHost.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 
@@ -155,6 +157,12 @@ public:
 	}
 
 	void ShowNotice(std::string_view text, std::int32_t ms) override { form_.Hooks().ShowNotice(text, ms); }
+	// The hot-key bar's questions (removing a link, the escape items, the victory medal).
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
