@@ -161,6 +161,9 @@ std::uint16_t ShellHotKeyWorld::SpecialSkillId() const
 	return Player != nullptr ? orvel::SpecialSkillId(Player->BodyType, Player->NpcLookByte) : 0;
 }
 
+// The mastery bar's maximum grows with the player's level in the mastery skill.
+std::uint8_t ShellHotKeyWorld::MasterySkillLevel() const { return PlayerSkillLevel(14014); }
+
 std::int32_t ShellHotKeyWorld::PlayerSp() const { return Player != nullptr ? Player->GetAttr(kAttrSp) : 0; }
 
 std::int32_t ShellHotKeyWorld::BagSlotOf(std::uint16_t id) const
@@ -250,6 +253,27 @@ std::uint8_t ShellHotKeyWorld::MapRestrictionKind() const
 bool ShellHotKeyWorld::SceneBarsMedal() const
 {
 	return FSceneData != nullptr && Player != nullptr && (FSceneData->GetSceneRecord(Player->MapNo).Effect & 4) != 0;
+}
+
+// The scene's rule bits: bit value 16 forbids teams.
+bool ShellHotKeyWorld::SceneForbidsTeams() const
+{
+	return FSceneData != nullptr && Player != nullptr && (FSceneData->GetSceneFlags(Player->MapNo) & 16) != 0;
+}
+
+bool ShellHotKeyWorld::OnCityOrCastleEditMap() const
+{
+	return Player != nullptr && (IsCityMap(Player->MapNo) || IsCastleEditMap(Player->MapNo));
+}
+
+// The filled entries of the player's three team member places.
+std::vector<std::int32_t> ShellHotKeyWorld::TeamMemberIds() const
+{
+	std::vector<std::int32_t> ids;
+	if (Player == nullptr) return ids;
+	for (const TeamMemberRef &m : Player->TeamMember)
+		if (m.Id != 0) ids.push_back(static_cast<std::int32_t>(m.Id));
+	return ids;
 }
 
 std::uint8_t ShellHotKeyWorld::PlayerHouseArea() const { return Player != nullptr ? Player->HouseArea : 0; }

@@ -230,6 +230,21 @@ TEST_F(InGamePassTest, TheHotKeyBarAsksTheActingFighterAboutSealsAndTheFieldAbou
 	EXPECT_EQ(battle.host.notices[0], "Cant use without water glaze");
 }
 
+// The function bar's map question and the team menu's member ids read the local player.
+TEST_F(InGamePassTest, TheHudReadsTheMapKindAndTheTeamMembersOfTheLocalPlayer)
+{
+	HudWorld &hud = Hud();
+	for (const auto &[map, folded] : { std::pair<std::uint16_t, bool> { 61001, true }, { 61501, true },
+	         { 10504, true }, { 10506, true }, { 61502, false }, { 10701, false } }) {
+		LocalPlayer().MapNo = map;
+		EXPECT_EQ(hud.OnCityOrCastleEditMap(), folded) << map;
+	}
+	EXPECT_TRUE(hud.TeamMemberIds().empty());
+	LocalPlayer().TeamMember[0].Id = 7;
+	LocalPlayer().TeamMember[2].Id = 9;
+	EXPECT_EQ(hud.TeamMemberIds(), (std::vector<std::int32_t> { 7, 9 }));
+}
+
 TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
 {
 	world.Set(WorldValue::StoryScenePlaying, 1);
