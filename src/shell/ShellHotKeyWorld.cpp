@@ -261,6 +261,8 @@ bool ShellHotKeyWorld::SceneForbidsTeams() const
 	return FSceneData != nullptr && Player != nullptr && (FSceneData->GetSceneFlags(Player->MapNo) & 16) != 0;
 }
 
+bool ShellHotKeyWorld::IntroQuestDone() const { return Player != nullptr && Player->IsMark13001Set(); }
+
 bool ShellHotKeyWorld::OnCityOrCastleEditMap() const
 {
 	return Player != nullptr && (IsCityMap(Player->MapNo) || IsCastleEditMap(Player->MapNo));

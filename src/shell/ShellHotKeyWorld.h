@@ -42,6 +42,7 @@ public:
 	std::uint8_t MapRestrictionKind() const override;
 	bool SceneBarsMedal() const override;
 	bool SceneForbidsTeams() const override;
+	bool IntroQuestDone() const override;
 	bool OnCityOrCastleEditMap() const override;
 	std::vector<std::int32_t> TeamMemberIds() const override;
 	std::uint8_t PlayerHouseArea() const override;
