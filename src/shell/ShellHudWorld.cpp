@@ -80,6 +80,8 @@ public:
 	std::uint8_t BattleFieldKind() const override { return FightField != nullptr ? FightField->FieldKind() : 0; }
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 	bool CanStartMining() const override { return CheckIdleForRequest(); }
+	// The star-sky scene is busy in any of its modes.
+	bool StarSkyBusy() const override { return World().Get(WorldValue::StarSkyMode) != 0; }
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
 	// The chat channel window drops received chat of a switched-off channel.
 	bool ChatWindowPasses(std::uint8_t sub) const override { return ChatSubCodeApplied(sub); }
