@@ -1,6 +1,8 @@
 // The in-game frame pass: its fixed order, the covered screen with and without a
 // transition, a story scene, the end of a battle starting its exit transition, a
 // minimised window, and the hiding of the main interface; plus the ambience file names.
+#include <memory>
+
 #include "BattleFieldTestSupport.h"
 #include "WorldTestSupport.h"
 #include "actors/ActorWorld.h"
@@ -21,6 +23,7 @@
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 namespace {
@@ -243,6 +246,23 @@ TEST_F(InGamePassTest, TheHudReadsTheMapKindAndTheTeamMembersOfTheLocalPlayer)
 	LocalPlayer().TeamMember[0].Id = 7;
 	LocalPlayer().TeamMember[2].Id = 9;
 	EXPECT_EQ(hud.TeamMemberIds(), (std::vector<std::int32_t> { 7, 9 }));
+}
+
+// The hot-key bar's questions (a link's removal, the escape items, the victory medal) are the
+// main dialogue box's; its OK runs the bar's answer.
+TEST_F(InGamePassTest, TheHotKeyBarsQuestionsGoToTheMainDialogueBox)
+{
+	HudWorld &hud = Hud();
+	int oks = 0, cancels = 0;
+	hud.Ask("no box", [&] { ++oks; }, [&] { ++cancels; }); // without the box nothing is asked
+	auto box = std::make_unique<TJarvo_TalkMsgFormPlus>(nullptr);
+	TalkBoxes().MainDialogue = box.get();
+	hud.Ask("Want to use #RVictory Medal/#R to win?", [&] { ++oks; }, [&] { ++cancels; });
+	EXPECT_TRUE(box->Visible);
+	box->ClickOk();
+	EXPECT_EQ(oks, 1);
+	EXPECT_EQ(cancels, 0);
+	TalkBoxes().MainDialogue = nullptr;
 }
 
 TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
