@@ -19,6 +19,7 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "rules/MapNumberRules.h"
+#include "rules/RuleActors.h"
 #include "rules/SkillUseCheck.h"
 #include "rules/TCalculator.h"
 #include "shell/ItemShell.h"
