@@ -50,17 +50,21 @@ public:
 	virtual std::string PlayerName() const { return {}; }
 	virtual std::uint16_t PlayerMap() const { return 0; }
 	// TPlayer.GetChatItemKind: 3 while the player holds the chat item that speaks to all.
+	// Unanswered until the player's chat items are built.
 	virtual std::uint8_t ChatItemKind() const { return 0; }
 	// The player's own tag text (the system window's chat-tag option prefixes its first two bytes).
+	// Both unanswered until the system window's chat-tag option is built.
 	virtual std::string PlayerTagText() const { return {}; }
 	virtual bool ChatTagOn() const { return false; }
 	// The start-up memory mode is "ShortMemory".
 	virtual bool ShortMemory() const { return false; }
 	// The player's skill mastery points and its level in the mastery skill 14014.
+	// The points are unanswered until the player's counters are built.
 	virtual std::uint16_t MasteryPoints() const { return 0; }
 	virtual std::uint8_t MasterySkillLevel() const { return 0; }
 
 	// ---- Other players and the chat lists.
+	// ChatBlocked and ListedName are unanswered until the social lists exist.
 	virtual std::string TaggedName(std::int32_t id) const { return (void)id, std::string {}; }
 	virtual bool ChatBlocked(std::int32_t id) const { return (void)id, false; }
 	// A name from the friend or guild member lists, for the server group whose flag the login sets.
@@ -97,6 +101,7 @@ public:
 	// TJarvo_InputBar.UpdateSwitchButton: the button between the chat windows.
 	virtual void UpdateSwitchButton(std::uint8_t mode, bool flag) { (void)mode, (void)flag; }
 	// The main button bar's extended layout flag (the ticker line is shorter then).
+	// Unanswered: which main bar flag this is is not settled.
 	virtual bool MainBarExtended() const { return false; }
 
 	// ---- Items and skills for the hot-key bar.
@@ -114,6 +119,7 @@ public:
 	virtual void SetSoundVolume(std::int32_t hundredthsDb) { (void)hundredthsDb; }
 	virtual void SetSoundMode(std::uint8_t mode) { (void)mode; }
 	// The system window's setting bytes sent with 33/1 and 33/2.
+	// Nothing asks it yet.
 	virtual std::uint8_t SystemSettingByte(int which) const { return (void)which, 0; }
 
 	// ---- What a hot-key slot's use asks.
@@ -144,6 +150,7 @@ public:
 	// The world map window's use of the map item.
 	virtual void UseMapItem(std::int32_t bagSlot) { (void)bagSlot; }
 	// A player flag that blocks the use of some items outside a battle.
+	// These player flags are unnamed; unanswered until their owner names them.
 	virtual bool PlayerItemUseBlocked() const { return false; }
 	virtual bool SprintBagUsed() const { return false; }
 	virtual bool InventoryGridHasFreeCell() const { return true; }
@@ -176,6 +183,7 @@ public:
 	virtual std::vector<HotKeyFighter> BattleFighters() const { return {}; }
 	virtual bool PlayerLeadsTeam() const { return false; }
 	virtual std::int32_t TeamLeaderId() const { return 0; }
+	// Unanswered until the castle manager exists.
 	virtual bool IsEnemyPlayer() const { return false; }
 	// The map classifier of the medal maps; a scene flag that bars the second medal.
 	virtual std::uint8_t MapRestrictionKind() const { return 0; }
@@ -191,13 +199,17 @@ public:
 	virtual void EndActingFighterTurn() { }
 	// The battle item command of the second medal: the fighter's cell becomes the command cell.
 	virtual void CommandFromActingFighterCell() { }
+	// Unanswered until the battle test panel exists.
 	// The victory medal's OK: the fighters end their actions.
 	virtual void EndFighterActions() { }
+	// Unanswered: the flag is unnamed.
 	// The player flag the throw item sets on its OK.
 	virtual void SetThrowItemFlag() { }
 
 	// ---- What the button bars ask.
 	virtual std::uint8_t TeamRole() const { return 0; } // 0 none, 1 leader, 2 member
+	// PlayerBlocked, FriendCount, TradingCounter and MallListReceived are unanswered until the
+	// player's flags and counters, the social lists and the shopping manager exist.
 	virtual bool PlayerBlocked() const { return false; }
 	virtual bool OnInterserver() const { return false; }
 	virtual std::int32_t FriendCount() const { return 0; }
@@ -245,10 +257,12 @@ public:
 
 	// ---- What the game menus ask.
 	virtual void PlaySoundEffect(std::string_view file) { (void)file; }
+	// Unanswered until the PK candidates' owner exists.
 	// TForm1.MarkNearbyTargets: the players and NPCs near the local player become PK candidates.
 	virtual void MarkNearbyTargets() { }
 	// The ids of the player's team members (entries 1 to 3 of its member table).
 	virtual std::vector<std::int32_t> TeamMemberIds() const { return {}; }
+	// Unanswered until the team manager exists.
 	// THobra_TeamManage.ClearTeam for a member id (0: the local player).
 	virtual void ClearTeam(std::int32_t id) { (void)id; }
 	// THuman.StartAction of the local player with the facing kept.
@@ -265,6 +279,7 @@ public:
 	{
 		(void)kind, (void)sub, (void)param;
 	}
+	// Nothing asks it yet.
 	// The game folder the per-character options files live under ("" the current folder).
 	virtual std::string GameFolder() const { return {}; }
 

@@ -1,6 +1,8 @@
 // The shell's answers to the hot-key bar.
 #include "shell/ShellHotKeyWorld.h"
 
+#include <algorithm>
+
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
@@ -8,6 +10,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
+#include "data/TFSceneData.h"
 #include "data/TFSkill.h"
 #include "hud/CharacterWindows.h"
 #include "hud/IngameWindows.h"
@@ -16,10 +19,12 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "rules/MapNumberRules.h"
+#include "rules/RuleActors.h"
 #include "rules/SkillUseCheck.h"
 #include "rules/TCalculator.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellFigures.h"
+#include "shell/ShellRulePlayer.h"
 
 namespace orvel {
 
@@ -157,6 +162,9 @@ std::uint16_t ShellHotKeyWorld::SpecialSkillId() const
 	return Player != nullptr ? orvel::SpecialSkillId(Player->BodyType, Player->NpcLookByte) : 0;
 }
 
+// The mastery bar's maximum grows with the player's level in the mastery skill.
+std::uint8_t ShellHotKeyWorld::MasterySkillLevel() const { return PlayerSkillLevel(14014); }
+
 std::int32_t ShellHotKeyWorld::PlayerSp() const { return Player != nullptr ? Player->GetAttr(kAttrSp) : 0; }
 
 std::int32_t ShellHotKeyWorld::BagSlotOf(std::uint16_t id) const
@@ -242,6 +250,35 @@ std::uint8_t ShellHotKeyWorld::MapRestrictionKind() const
 	return Player != nullptr ? static_cast<std::uint8_t>(orvel::MapRestrictionKind(Player->MapNo, 0)) : 0;
 }
 
+// The scene record's no-return flag (bit value 4 of its byte 35).
+bool ShellHotKeyWorld::SceneBarsMedal() const
+{
+	return FSceneData != nullptr && Player != nullptr && (FSceneData->GetSceneRecord(Player->MapNo).Effect & 4) != 0;
+}
+
+// The scene's rule bits: bit value 16 forbids teams.
+bool ShellHotKeyWorld::SceneForbidsTeams() const
+{
+	return FSceneData != nullptr && Player != nullptr && (FSceneData->GetSceneFlags(Player->MapNo) & 16) != 0;
+}
+
+bool ShellHotKeyWorld::IntroQuestDone() const { return Player != nullptr && Player->IsMark13001Set(); }
+
+bool ShellHotKeyWorld::OnCityOrCastleEditMap() const
+{
+	return Player != nullptr && (IsCityMap(Player->MapNo) || IsCastleEditMap(Player->MapNo));
+}
+
+// The filled entries of the player's three team member places.
+std::vector<std::int32_t> ShellHotKeyWorld::TeamMemberIds() const
+{
+	std::vector<std::int32_t> ids;
+	if (Player == nullptr) return ids;
+	for (const TeamMemberRef &m : Player->TeamMember)
+		if (m.Id != 0) ids.push_back(static_cast<std::int32_t>(m.Id));
+	return ids;
+}
+
 std::uint8_t ShellHotKeyWorld::PlayerHouseArea() const { return Player != nullptr ? Player->HouseArea : 0; }
 
 // ---- The battle field as a slot use sees it.
@@ -251,6 +288,13 @@ namespace {
 TFightHum *HotKeyActingFighter() { return FightField != nullptr ? FightField->ActingFighter() : nullptr; }
 
 } // namespace
+
+// The two status bytes are the fighter's fixed status slots 2 and 3, as the command bar reads them.
+bool ShellHotKeyWorld::ActingFighterHasStatus(std::uint8_t status) const
+{
+	const TFightHum *f = HotKeyActingFighter();
+	return f != nullptr && (f->Statuses[2].Code == status || f->Statuses[3].Code == status);
+}
 
 bool ShellHotKeyWorld::ActingFighterActed() const
 {
@@ -282,6 +326,70 @@ std::vector<HudWorld::HotKeyFighter> ShellHotKeyWorld::BattleFighters() const
 		out.push_back(h);
 	}
 	return out;
+}
+
+// The skill window's own test of a row: only the local player's character (a clone asks for
+// its main fighter) is held to its requirement, SP and the skill-use check.
+bool ShellHotKeyWorld::BattleSkillUsableNow(std::uint16_t id) const
+{
+	const TFightHum *f = HotKeyActingFighter();
+	if (f == nullptr) return true;
+	std::int32_t main = FightField->ActingSlot;
+	if (f->Kind == 32)
+		if (const std::int32_t m = FightField->FindMainFighter(main); m != 0) main = m;
+	if (FightField->Fighter(main).Kind != 1) return true;
+	std::uint16_t checked = id;
+	const auto energy = static_cast<std::uint8_t>(std::min<std::uint16_t>(f->Energy, 255));
+	return CheckSkillUse(ShellRulePlayer(), checked, energy, false) == 0;
+}
+
+// The partner a skill calls is missing or out of reach, or (while the field checks reach) no
+// target is within the skill's area.
+bool ShellHotKeyWorld::BattleRefusesSkill(std::uint16_t id) const
+{
+	if (HotKeyActingFighter() == nullptr) return false;
+	const std::int32_t slot = FightField->ActingSlot;
+	if (FightField->CheckPartnerSkillTarget(slot, id, false) != 0) return true;
+	return FightField->ForbidCheck < 255 && !FightField->SkillUsable(slot, id);
+}
+
+bool ShellHotKeyWorld::BattleSkillConsumableOk(std::uint16_t id) const
+{
+	return FightField == nullptr || FightField->CheckSkillConsumable(id, true) == 0;
+}
+
+void ShellHotKeyWorld::ChooseBattleItem(std::uint16_t id, std::int32_t bagSlot)
+{
+	if (HotKeyActingFighter() != nullptr) FightField->ChooseItem(id, bagSlot);
+}
+
+// The owner-cell skill goes straight to its owner's cell; any other skill is chosen, and one
+// aimed at no target is commanded at once.
+void ShellHotKeyWorld::ChooseBattleSkill(std::uint16_t id)
+{
+	TFightHum *a = HotKeyActingFighter();
+	if (a == nullptr) return;
+	constexpr std::uint16_t kOwnerCellSkill = 21087;
+	if (id == kOwnerCellSkill)
+		for (std::size_t s = 1; s < FightField->Fighters.size() && s <= 100; ++s) {
+			const TFightHum *g = FightField->Fighters[s].get();
+			if (g == nullptr || a->OwnerId == 0 || g->Id != a->OwnerId) continue;
+			if (!FightField->SkillUsable(FightField->ActingSlot, kOwnerCellSkill)
+			    || !FightField->IsUsableCell({ g->CellX, g->CellY }))
+				return;
+			if (g->ExtraStatusSkill2 == 14033 || g->ExtraStatusSkill2 == 14052 || g->ExtraStatusSkill2 == 14060)
+				return ShowNotice("Player busy", 2000);
+			FightField->ChooseSkill(kOwnerCellSkill, true, 0);
+			FightField->CommandCellX = g->CellX;
+			FightField->CommandCellY = g->CellY;
+			Send(50, 1);
+			FightField->CommandCellX = 0;
+			FightField->CommandCellY = 0;
+			return;
+		}
+	FightField->ChooseSkill(id, true, 0);
+	if (a->ChosenSkill == kHotKeySpecial) a->ChosenSkill = SpecialSkillId();
+	if (FSkill != nullptr && FSkill->IsTargetKind3(a->ChosenSkill)) a->DoCommand();
 }
 
 void ShellHotKeyWorld::EndActingFighterTurn()

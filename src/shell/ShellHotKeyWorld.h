@@ -22,6 +22,7 @@ public:
 	std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const override;
 	bool SkillKnown(std::uint16_t id) const override;
 	std::uint16_t SpecialSkillId() const override;
+	std::uint8_t MasterySkillLevel() const override;
 	std::int32_t PlayerSp() const override;
 	std::int32_t BagSlotOf(std::uint16_t id) const override;
 	std::int32_t BagCountOf(std::uint16_t id) const override;
@@ -39,10 +40,21 @@ public:
 	bool SkillCostsSp(std::uint16_t id) const override;
 	std::uint16_t PlayerCharacterId() const override;
 	std::uint8_t MapRestrictionKind() const override;
+	bool SceneBarsMedal() const override;
+	bool SceneForbidsTeams() const override;
+	bool IntroQuestDone() const override;
+	bool OnCityOrCastleEditMap() const override;
+	std::vector<std::int32_t> TeamMemberIds() const override;
 	std::uint8_t PlayerHouseArea() const override;
+	bool ActingFighterHasStatus(std::uint8_t status) const override;
 	bool ActingFighterActed() const override;
 	bool ActingFighterInSafeArea() const override;
 	std::vector<HotKeyFighter> BattleFighters() const override;
+	bool BattleSkillUsableNow(std::uint16_t id) const override;
+	bool BattleRefusesSkill(std::uint16_t id) const override;
+	bool BattleSkillConsumableOk(std::uint16_t id) const override;
+	void ChooseBattleItem(std::uint16_t id, std::int32_t bagSlot) override;
+	void ChooseBattleSkill(std::uint16_t id) override;
 	void EndActingFighterTurn() override;
 	void CommandFromActingFighterCell() override;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -48,6 +49,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkHost.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Facings.h"
 
 namespace orvel {
@@ -81,6 +83,8 @@ public:
 	std::uint8_t BattleFieldKind() const override { return FightField != nullptr ? FightField->FieldKind() : 0; }
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 	bool CanStartMining() const override { return CheckIdleForRequest(); }
+	// The star-sky scene is busy in any of its modes.
+	bool StarSkyBusy() const override { return World().Get(WorldValue::StarSkyMode) != 0; }
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
 	// The chat channel window drops received chat of a switched-off channel.
 	bool ChatWindowPasses(std::uint8_t sub) const override { return ChatSubCodeApplied(sub); }
@@ -158,6 +162,12 @@ public:
 	}
 
 	void ShowNotice(std::string_view text, std::int32_t ms) override { form_.Hooks().ShowNotice(text, ms); }
+	// The hot-key bar's questions (removing a link, the escape items, the victory medal).
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);

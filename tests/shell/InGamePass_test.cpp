@@ -1,11 +1,14 @@
 // The in-game frame pass: its fixed order, the covered screen with and without a
 // transition, a story scene, the end of a battle starting its exit transition, a
 // minimised window, and the hiding of the main interface; plus the ambience file names.
+#include <memory>
+
 #include "BattleFieldTestSupport.h"
 #include "WorldTestSupport.h"
 #include "actors/ActorWorld.h"
 #include "actors/SceneHost.h"
 #include "battle/FakeFightManageHost.h"
+#include "battle/FightAutoHost.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
@@ -20,6 +23,7 @@
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 namespace {
@@ -188,6 +192,77 @@ TEST_F(InGamePassTest, TheHotKeyBarReadsTheFieldAndEndsTheActingFightersTurn)
 	EXPECT_EQ(ActorsWorld().ActingFighterCaptureItem(), 19002);
 	EXPECT_EQ(ActorsWorld().FighterIdAt(static_cast<std::uint8_t>(me)), static_cast<std::int64_t>(LocalPlayer().Id));
 	EXPECT_EQ(ActorsWorld().FighterIdAt(99), -1);
+}
+
+// The hot-key bar's seal and skill questions: the acting fighter's two status bytes, and the
+// field's own consumable check, which refuses a glaze skill with no glaze in the bag and says so.
+TEST_F(InGamePassTest, TheHotKeyBarAsksTheActingFighterAboutSealsAndTheFieldAboutConsumables)
+{
+	LocalPlayer().Id = 501;
+	HudWorld &hud = Hud();
+	EXPECT_FALSE(hud.ActingFighterHasStatus(182)); // no field: nothing sealed, nothing refused
+	EXPECT_TRUE(hud.BattleSkillConsumableOk(12512));
+	EXPECT_FALSE(hud.BattleRefusesSkill(12512));
+	EXPECT_TRUE(hud.BattleSkillUsableNow(12512));
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	FighterValues v;
+	v.MaxHp = v.Hp = 100;
+	v.Level = 1;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t me = field.AddFighter(LocalPlayer(), 3, 14, 0, true, v, entry);
+	ASSERT_GT(me, 0);
+	field.ActingSlot = me;
+	struct Case {
+		std::uint8_t Second, Third, Asked;
+		bool Has;
+	};
+	for (const Case &c : { Case { 182, 0, 182, true }, Case { 0, 178, 178, true }, Case { 181, 0, 178, false },
+	         Case { 0, 0, 181, false }, Case { 182, 0, 178, false } }) {
+		field.Fighter(me).Statuses[1].Code = c.Asked; // not one of the two status bytes
+		field.Fighter(me).Statuses[2].Code = c.Second;
+		field.Fighter(me).Statuses[3].Code = c.Third;
+		EXPECT_EQ(hud.ActingFighterHasStatus(c.Asked), c.Has) << int(c.Second) << " " << int(c.Third);
+	}
+	ASSERT_NE(FightAuto, nullptr);
+	EXPECT_TRUE(hud.BattleSkillConsumableOk(10001));
+	EXPECT_TRUE(battle.host.notices.empty());
+	EXPECT_FALSE(hud.BattleSkillConsumableOk(12512));
+	ASSERT_EQ(battle.host.notices.size(), 1U);
+	EXPECT_EQ(battle.host.notices[0], "Cant use without water glaze");
+}
+
+// The function bar's map question and the team menu's member ids read the local player.
+TEST_F(InGamePassTest, TheHudReadsTheMapKindAndTheTeamMembersOfTheLocalPlayer)
+{
+	HudWorld &hud = Hud();
+	for (const auto &[map, folded] : { std::pair<std::uint16_t, bool> { 61001, true }, { 61501, true },
+	         { 10504, true }, { 10506, true }, { 61502, false }, { 10701, false } }) {
+		LocalPlayer().MapNo = map;
+		EXPECT_EQ(hud.OnCityOrCastleEditMap(), folded) << map;
+	}
+	EXPECT_TRUE(hud.TeamMemberIds().empty());
+	LocalPlayer().TeamMember[0].Id = 7;
+	LocalPlayer().TeamMember[2].Id = 9;
+	EXPECT_EQ(hud.TeamMemberIds(), (std::vector<std::int32_t> { 7, 9 }));
+}
+
+// The hot-key bar's questions (a link's removal, the escape items, the victory medal) are the
+// main dialogue box's; its OK runs the bar's answer.
+TEST_F(InGamePassTest, TheHotKeyBarsQuestionsGoToTheMainDialogueBox)
+{
+	HudWorld &hud = Hud();
+	int oks = 0, cancels = 0;
+	hud.Ask("no box", [&] { ++oks; }, [&] { ++cancels; }); // without the box nothing is asked
+	auto box = std::make_unique<TJarvo_TalkMsgFormPlus>(nullptr);
+	TalkBoxes().MainDialogue = box.get();
+	hud.Ask("Want to use #RVictory Medal/#R to win?", [&] { ++oks; }, [&] { ++cancels; });
+	EXPECT_TRUE(box->Visible);
+	box->ClickOk();
+	EXPECT_EQ(oks, 1);
+	EXPECT_EQ(cancels, 0);
+	TalkBoxes().MainDialogue = nullptr;
 }
 
 TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
