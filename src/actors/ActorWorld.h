@@ -80,7 +80,8 @@ public:
 	virtual bool MouseWalkHeld() const { return false; }
 	// A story or scripted action holds the player.
 	virtual bool IsActionLocked() const { return false; }
-	// The connection is in the game / paused.
+	// The connection is in the game / paused (stand-in: the control object keeps no pause
+	// flag yet, never paused).
 	virtual bool InGame() const { return true; }
 	virtual bool Paused() const { return false; }
 	virtual bool MinigameRunning() const { return false; }
@@ -105,7 +106,8 @@ public:
 	}
 	// The windows an attribute change touches: the status button blinks (stop: ends
 	// it), the local player's level changed, the skill and attribute-reset windows
-	// refresh when shown.
+	// refresh when shown. Stand-ins: the status bar keeps no new-level flag yet, and the
+	// skill and attribute-reset windows are not built.
 	virtual void BlinkStatusButton(bool stop) { (void)stop; }
 	virtual void LocalLevelChanged() { }
 	virtual void SkillWindowRefresh() { }
@@ -126,6 +128,8 @@ public:
 	// paged character-information window is shown; the control object hides the scene's
 	// figures; the player is an enemy of a city war or hidden by the battle royale; the
 	// dialogue box's speaker; the option that shows robot figures outside battle.
+	// Stand-ins: the control object keeps no figures flag yet, the enemy rule waits for the
+	// castle manager and the dialogue box keeps no speaker yet.
 	virtual bool HumInfoPagesShown() const { return false; }
 	virtual bool SceneFiguresHidden() const { return false; }
 	virtual bool IsEnemyPlayer(std::uint32_t id) const
@@ -159,13 +163,15 @@ public:
 	}
 	// The piano picture at (x, y), added again while the pointer lies on the piano.
 	virtual void DrawPiano(std::int32_t x, std::int32_t y, bool hover) { (void)x, (void)y, (void)hover; }
-	// The partner windows follow a change of the local player's partners.
+	// The partner windows follow a change of the local player's partners. Stand-in until
+	// the partner windows are built.
 	virtual void RefreshPartnerWindows() { }
-	// The strategy city keeps the partners on the player; the map is a city map.
+	// The strategy city keeps the partners on the player (stand-in: false until the city
+	// lands); the map is a city map.
 	virtual bool PartnersStayOnPlayer() const { return false; }
 	virtual bool IsCityMapNow() const { return false; }
 	// A join on the event stage that shows the scene light instead of the notice; true
-	// when it played.
+	// when it played. Stand-in until the event manager lands: never.
 	virtual bool PlayJoinLight(std::int32_t mapX, std::int32_t mapY)
 	{
 		(void)mapX, (void)mapY;

@@ -151,12 +151,14 @@ public:
 	virtual void MoveViewIntoUpperRoom() { }
 	virtual std::int32_t FloorUtensilCount() const { return 0; }
 	virtual std::int32_t FloorUtensil(std::int32_t) const { return 0; }
+	// Stand-in: every carpet shows; no rule for the furniture grid's visibility test yet.
 	virtual bool UtensilVisible(std::int32_t) const { return true; }
 	virtual bool CarpetOption() const { return false; }
 	// Dragged furniture fit, the walls under it and the see-through walls for a cell.
 	virtual void PrepareDrag() { }
 	virtual void SeeThroughWalls(std::uint8_t, std::int32_t, std::int32_t) { }
 	virtual void PlayPoseSound() { }
+	// Stand-in until the player's crafting progress panel is built: nothing drawn.
 	virtual void CraftingPanel() { }
 
 	// ---- Drawing the grid's things.
@@ -194,7 +196,7 @@ public:
 	virtual bool StarSkyModeZero() const { return true; }
 	// The NPC table's type byte (record offset 11) of an NPC number.
 	virtual std::uint8_t NpcType(std::uint32_t) const { return 0; }
-	// The event manager's depth adjustment of a map-NPC slot.
+	// The event manager's depth adjustment of a map-NPC slot. Stand-in: 0 until it lands.
 	virtual std::int32_t NpcDepthAdjust(std::int32_t) const { return 0; }
 	virtual bool IsRobotOrFlying(const THuman &) const { return false; }
 	virtual bool IsFlyingPartnerNpc(std::uint32_t npc) const
@@ -207,6 +209,7 @@ public:
 	virtual bool SeatDepthY(std::uint16_t, std::int32_t &) const { return false; }
 
 	// The castle manager's war flag and its war-NPC slots 1..4 (map-NPC slots, 0 none).
+	// Stand-ins until the castle manager lands: no war.
 	virtual bool CastleWar() const { return false; }
 	virtual std::int32_t WarNpcSlot(int) const { return 0; }
 
@@ -258,11 +261,14 @@ public:
 	// The label of the special-floor pick-up beside the local player.
 	virtual void DrawSpecialFloorLabel() { }
 	// A castle-defence NPC's defending guild for the count-th such NPC of the frame.
+	// Stand-ins until the castle manager lands: none.
 	virtual bool IsCastleDefenceNpc(std::uint32_t) const { return false; }
 	virtual std::string DefenderGuildName(int) const { return {}; }
+	// Stand-in until the partner job manager lands: no job runs.
 	virtual bool PartnerJobRunning() const { return false; }
 	// The per-frame passes of the utensil manager and the city (between the flat NPCs and
-	// the parked vehicles' lights) and of the pillar manager (after them).
+	// the parked vehicles' lights) and of the pillar manager (after them). Stand-in: the
+	// utensil manager keeps no frame pass yet and the city has not landed.
 	virtual void ManagerPasses() { }
 	virtual void PillarPass() { }
 	// The dragged furniture's fit to the house grid (houseMap: item icons fit too).
@@ -282,6 +288,7 @@ public:
 
 	// ---- Display options and texts.
 	virtual bool HumInfo(int) const { return true; } // "HumInfo1".."HumInfo11"
+	// The system window's display settings; stand-ins until that window holds them.
 	virtual std::uint8_t PlayerInfoMode() const { return 1; }
 	virtual std::uint8_t PartnerInfoMode() const { return 1; }
 	virtual bool ShowServerTags() const { return false; }
@@ -290,7 +297,8 @@ public:
 	virtual bool HumInfoWindowShown() const { return false; }
 	// The star-sky scene's mode 2, 3 or 4, during which no label is drawn.
 	virtual bool StarSkyHidesLabels() const { return false; }
-	// The control object's flag that limits the scene to map NPCs on sky maps.
+	// The control object's flag that limits the scene to map NPCs on sky maps. Stand-in:
+	// clear until the battle entry that sets it keeps it on the control object.
 	virtual bool SceneFiguresHidden() const { return false; }
 	// The battle field: whether one exists, its siege kind, and the close-up's zoom factor
 	// while the battle camera is zoomed in (the view's top edge above 0), else 0.
@@ -298,7 +306,7 @@ public:
 	virtual bool SiegeBattle() const { return false; }
 	virtual double BattleZoom() const { return 0; }
 	// The castle's enemy rule hides this player's lines (the battle-royale rule is the
-	// scene's own).
+	// scene's own). Stand-in until the castle manager lands: none hidden.
 	virtual bool HidesPlayerLines(const THuman &) const { return false; }
 	virtual bool IsTextClean(std::string_view) const { return true; }
 	// The character's current sprite frame width, 1 without a picture.

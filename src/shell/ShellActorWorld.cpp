@@ -1,6 +1,7 @@
 // The characters' view of the map and the main window, answered by the shell (client
 // shell): the map view's origin from the map's entries, the pointer, the back buffer, the
 // notice window and the chat box's system lines.
+#include <string>
 #include <string_view>
 
 #include "actors/ActorWorld.h"
@@ -11,6 +12,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "gfx/Kilpa_Chinese.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
@@ -122,6 +124,11 @@ public:
 	std::uint8_t ControlDisplayState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
+	// The in-battle flag the main loop's pass reads too.
+	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
+	bool IsActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }
+	bool EventBusy() const override { return World().Is(WorldValue::EventManagerBusy); }
+	bool ShortMemoryMode() const override { return form != nullptr && form->MemoryMode == 2; }
 	void ShowNotice(const char *text, std::uint32_t ms) override
 	{
 		if (form != nullptr) form->Hooks().ShowNotice(text, static_cast<int>(ms));
@@ -153,6 +160,7 @@ public:
 	// The developer panel's option boxes the figure drawing reads.
 	bool ShowRobotFigures() const override { return DevBoxChecked("Wenki_ShowRobot"); }
 	bool EightyPercentChecked() const override { return DevBoxChecked("CheckBox1"); }
+	bool NoDrawJma() const override { return DevBoxChecked("ChkNoDrawJma"); }
 	static bool DevBoxChecked(std::string_view name)
 	{
 		const TDevPanel *panel = DevPanel();
@@ -170,6 +178,24 @@ public:
 		if (u.ItemId <= 0 || u.ItemId > 65535) return {};
 		return { true, static_cast<std::uint16_t>(u.ItemId), static_cast<std::int32_t>(UtensilPictureNumber(u)),
 			u.DrawX, u.DrawY, u.PicWidth, u.PicHeight, u.Hover != 0 };
+	}
+	// The shower's spray: frame 1..3 of the picture's three stacked ones, copied unkeyed.
+	void DrawSpray(int digit, std::uint8_t frame, std::int32_t x, std::int32_t y) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		const std::int32_t pic = cache != nullptr ? cache->GetPicIndex("spray_" + std::to_string(digit)) : -1;
+		if (pic < 0 || frame < 1 || frame > 3) return;
+		const std::int32_t h = cache->GetPicHeight(pic) / 3;
+		const TRect part { 0, (frame - 1) * h, cache->GetPicWidth(pic), frame * h };
+		cache->DrawPicRectToBuffer(pic, x, y, part, nullptr);
+	}
+	void DrawPiano(std::int32_t x, std::int32_t y, bool hover) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		const std::int32_t pic = cache != nullptr ? cache->GetPicIndex("9331") : -1;
+		if (pic < 0) return;
+		cache->DrawPic(pic, x, y, true, 0);
+		if (hover) cache->DrawPicAdd(pic, x, y, 15);
 	}
 	CraftingEntry CraftingEntryAt(std::int32_t slot) const override
 	{

@@ -10,7 +10,10 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/Hobra_Trade.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
 
 namespace orvel {
 namespace {
@@ -31,6 +34,33 @@ TEST_F(WalkingShellTest, CharacterSwitchesComeFromTheOptionsWindow)
 	EXPECT_FALSE(ActorsWorld().HumInfoOption(9));
 	EXPECT_TRUE(ActorsWorld().HumInfoOption(1));
 	EXPECT_TRUE(ActorsWorld().HumInfoOption(12)); // no such switch
+}
+
+// The figure drawing's questions answered by their owners: the in-battle and event-busy
+// flags of the world, the control object's action lock and the window's memory mode.
+TEST_F(WalkingShellTest, FigureQuestionsFollowTheirOwners)
+{
+	ASSERT_NE(FCtrl, nullptr);
+	const ActorWorld &w = ActorsWorld();
+	EXPECT_FALSE(w.InBattle());
+	World().SetConstant(WorldValue::PlayerBattleState, 4);
+	EXPECT_TRUE(w.InBattle());
+	World().SetConstant(WorldValue::PlayerBattleState, 0);
+	EXPECT_FALSE(w.EventBusy());
+	World().SetConstant(WorldValue::EventManagerBusy, 1);
+	EXPECT_TRUE(w.EventBusy());
+	World().SetConstant(WorldValue::EventManagerBusy, 0);
+	for (const auto &[mode, locked] : { std::pair { 0, false }, { 1, true }, { 2, false }, { 3, true }, { 4, true } }) {
+		FCtrl->DisplayMode = static_cast<std::uint8_t>(mode);
+		EXPECT_EQ(w.IsActionLocked(), locked) << mode;
+	}
+	FCtrl->DisplayMode = 0;
+	for (const auto &[memory, isShort] : { std::pair { 0, false }, { 1, false }, { 2, true } }) {
+		form->MemoryMode = static_cast<std::uint8_t>(memory);
+		EXPECT_EQ(w.ShortMemoryMode(), isShort) << memory;
+	}
+	form->MemoryMode = 0;
+	EXPECT_FALSE(w.NoDrawJma()); // the developer panel's box starts clear
 }
 
 // The item use's lock 9 goes when a walk leaves the use, other locks stay; auto-play's
