@@ -65,13 +65,16 @@ TJarvo_UIHandler *DirMakeHandler(ManagerSet &managers, std::string_view global, 
 
 } // namespace
 
-void WindowDirectory::Add(WindowDirectoryEntry entry) { entries_.push_back(std::move(entry)); }
+void WindowDirectory::Add(WindowDirectoryEntry entry)
+{
+	byName_.emplace(entry.GlobalName, entries_.size());
+	entries_.push_back(std::move(entry));
+}
 
 const WindowDirectoryEntry *WindowDirectory::Entry(std::string_view globalName) const
 {
-	for (const WindowDirectoryEntry &entry : entries_)
-		if (entry.GlobalName == globalName) return &entry;
-	return nullptr;
+	const auto found = byName_.find(globalName);
+	return found != byName_.end() ? &entries_[found->second] : nullptr;
 }
 
 TJarvo_GrBasic *WindowDirectory::Find(std::string_view globalName) const

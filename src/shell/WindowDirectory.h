@@ -5,10 +5,13 @@
 // window is its subsystem's own class or the plain window standing in for it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "shell/Managers.h"
@@ -43,10 +46,21 @@ public:
 	// The visible flag alone, without the show or hide operation.
 	void SetVisibleFlag(std::string_view globalName, bool visible) const;
 	const std::vector<WindowDirectoryEntry> &Entries() const { return entries_; }
-	void Clear() { entries_.clear(); }
+	void Clear()
+	{
+		entries_.clear();
+		byName_.clear();
+	}
 
 private:
+	// Looked up by a string view without making a string.
+	struct NameHash {
+		using is_transparent = void;
+		std::size_t operator()(std::string_view name) const { return std::hash<std::string_view> {}(name); }
+	};
 	std::vector<WindowDirectoryEntry> entries_;
+	// The first entry of each global name; the frame asks for windows by name every tick.
+	std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> byName_;
 };
 
 // The program's one directory; written by the loader, read on the main thread after it.
