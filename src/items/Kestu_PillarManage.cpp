@@ -674,13 +674,4 @@ void TPillarManage::DrawWallRow()
 	}
 }
 
-void TPillarManage::Draw()
-{
-	const int floor = PlayerFloor();
-	if (Bits(floor) == nullptr) return;
-	for (int y = 1; y <= kPillarCornersY; ++y)
-		for (int x = 1; x <= kPillarCornersX; ++x)
-			DrawPillar(*Pillar(floor, x, y), -1, -1);
-}
-
 } // namespace orvel

@@ -114,7 +114,7 @@ public:
 	std::uint8_t CountWallExtensions(int area) const;
 
 	// Per frame: the cell and corner under the pointer (mode 1), the hovered pillar under
-	// the pointer (modes 2 and 3); the pillars drawn.
+	// the pointer (modes 2 and 3).
 	THomePillar *TrackPointer(std::int32_t pointerX, std::int32_t pointerY);
 	// `PointerCell` and `PointerCorner` (cell less 26, 14), kept in mode 1.
 	HousePoint PointerCell {}, PointerCorner {};
@@ -130,7 +130,6 @@ public:
 	// area 4 or 7 sees them plainly. Nothing while editing.
 	void SeeThroughWalls(int area, int playerArea, std::int32_t screenX, std::int32_t screenY,
 	    const std::function<bool(std::int32_t pic, std::int32_t x, std::int32_t y)> &opaque);
-	void Draw();
 	// The pillars of the player's floor take their screen place (the house scene draws them
 	// cell by cell, each with its wall style's pictures; -1 draws its own picture).
 	void PlaceOnScreen();

@@ -299,7 +299,7 @@ void DrawPillars()
 
 // The pillar manager's frame pass in the scene: the house grid draws the pillars cell by
 // cell; the wall row of the upper room is drawn here.
-void DrawPlacedPillars()
+void DrawPillarWallRow()
 {
 	if (!InOrdinaryHouse()) return;
 	Pillars().DrawWallRow();

@@ -27,7 +27,7 @@ void RegisterHouseObjectShellRoutes(net::ReceiveDispatcher &receiver);
 
 // Frame steps: the pillars drawn, the late pillar step, the special-floor thing.
 void DrawPillars();
-void DrawPlacedPillars();
+void DrawPillarWallRow();
 void PillarLateStep();
 void SpecialFloorThingsStep(TJarvo_HInputDevice &router);
 // The special-floor thing's name under it while the pick-up flag is set (the late pass).

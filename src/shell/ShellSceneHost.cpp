@@ -64,7 +64,7 @@ public:
 
 	SceneHouse *House() override { return &ShellHouseForScene(); }
 	// The pillar manager's pass of the scene: the placed pillars over the floors and walls.
-	void PillarPass() override { DrawPlacedPillars(); }
+	void PillarPass() override { DrawPillarWallRow(); }
 	// A house map's special floors fit dragged furniture too; elsewhere nothing snaps.
 	void UpdateDragItem(bool houseMap) override
 	{
