@@ -1,4 +1,4 @@
-// Sorted picture-name index (pictures subsystem).
+// Picture-name index (pictures subsystem).
 #include "gfx/PicNameIndex.h"
 
 namespace orvel {

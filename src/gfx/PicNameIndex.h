@@ -1,12 +1,13 @@
-// Sorted picture-name index (pictures subsystem): names compared without regard to
-// the case of A..Z, each with an associated number; a name added twice keeps its first
-// number. Used for archive directories and the picture cache's name lists.
+// Picture-name index (pictures subsystem): names compared without regard to the case of
+// A..Z, each with an associated number; a name added twice keeps its first number. Used
+// for archive directories and the picture cache's name lists, which the frame asks by
+// name many times a tick, so it is hashed; it keeps no order.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/Files.h"
 
@@ -22,7 +23,7 @@ public:
 	void Clear() { names_.clear(); }
 	int Count() const { return static_cast<int>(names_.size()); }
 
-	using Map = std::map<std::string, std::int32_t, platform::NoCaseLess>;
+	using Map = std::unordered_map<std::string, std::int32_t, platform::NoCaseHash, platform::NoCaseEqual>;
 	Map::const_iterator begin() const { return names_.begin(); }
 	Map::const_iterator end() const { return names_.end(); }
 

@@ -209,6 +209,8 @@ void THobra_OptionForm::Paint(TJarvo_HInputDevice &Input)
 {
 	TJarvo_Form::Paint(Input);
 	HoverRow = 255;
+	// Hidden, it draws neither its hints nor its labels.
+	if (!Visible) return;
 	const std::int32_t x = Input.X - Left, y = Input.Y - Top;
 	if (x < 0 || y < 0 || x >= Width || y >= Height) return;
 	for (int r = 0; r < 5; ++r)

@@ -72,6 +72,8 @@ public:
 	void SetBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth, std::int32_t AHeight) override;
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// Keeps the main box above the bottom bar, shown or not.
+	bool PaintsWhileHidden() const override { return true; }
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	bool PtIn(std::int32_t X, std::int32_t Y) override;

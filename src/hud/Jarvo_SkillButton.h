@@ -21,6 +21,8 @@ public:
 
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// Its frame row follows its held and disabled state, shown or not.
+	bool PaintsWhileHidden() const override { return true; }
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 

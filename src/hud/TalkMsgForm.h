@@ -96,6 +96,8 @@ public:
 
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// Places its buttons and runs the ticker, shown or not.
+	bool PaintsWhileHidden() const override { return true; }
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 

@@ -76,6 +76,8 @@ public:
 	void AddLineScrolled(std::string_view Text, std::uint8_t ColourChannel, std::int32_t SpeakerId);
 	void Relayout() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// Shows or hides itself by the chat pane each frame.
+	bool PaintsWhileHidden() const override { return true; }
 };
 
 // A main box's message handed on to the separate window's chat pane (or world pane).

@@ -63,6 +63,8 @@ public:
 	void Show() override;
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// The emoji panel follows the pointer while the bar is hidden.
+	bool PaintsWhileHidden() const override { return true; }
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 
 protected:

@@ -226,6 +226,17 @@ bool NoCaseLess::operator()(std::string_view a, std::string_view b) const
 	});
 }
 
+std::size_t NoCaseHash::operator()(std::string_view name) const
+{
+	// FNV-1a over the folded bytes.
+	std::uint64_t h = 14695981039346656037ull;
+	for (const char c : name) {
+		h ^= FoldAscii(static_cast<unsigned char>(c));
+		h *= 1099511628211ull;
+	}
+	return static_cast<std::size_t>(h);
+}
+
 bool WildcardMatch(std::string_view pattern, std::string_view name)
 {
 	std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;

@@ -3,6 +3,7 @@
 // slash as separator and without regard to letter case.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -100,6 +101,15 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 struct NoCaseLess {
 	using is_transparent = void;
 	bool operator()(std::string_view a, std::string_view b) const;
+};
+// The same folding for hashed sets and maps keyed by names.
+struct NoCaseHash {
+	using is_transparent = void;
+	std::size_t operator()(std::string_view name) const;
+};
+struct NoCaseEqual {
+	using is_transparent = void;
+	bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
 };
 
 } // namespace orvel::platform

@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "platform/Clock.h"
@@ -262,13 +263,19 @@ void MainLoop::RunPending()
 {
 	backend_.PumpEvents();
 	FireDueTick();
-	std::deque<Message> batch;
+	// The batch reuses the last pass's storage; a pass run from a handler takes none and
+	// makes its own.
+	std::vector<Message> batch;
+	batch.swap(spareBatch_);
 	{
 		std::lock_guard lock(mutex_);
-		batch.swap(queue_); // messages posted by the handlers wait for the next pass
+		batch.assign(queue_.begin(), queue_.end()); // messages posted by the handlers wait for the next pass
+		queue_.clear();
 	}
 	for (const Message &m : batch)
 		Dispatch(m);
+	batch.clear();
+	spareBatch_.swap(batch);
 	RunDueDelayed();
 	RunPollers();
 }

@@ -148,6 +148,7 @@ private:
 
 	mutable std::mutex mutex_; // guards the queue, the delayed list and the elapsed time
 	std::deque<Message> queue_;
+	std::vector<Message> spareBatch_; // only the loop thread touches it
 	std::vector<Delayed> delayed_;
 	TimerId nextTimerId_ = 1;
 	std::uint32_t lastClockTick_ = 0;

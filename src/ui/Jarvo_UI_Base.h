@@ -20,6 +20,7 @@
 #include "platform/Keys.h"
 #include "ui/UiFwd.h"
 #include "ui/UiServices.h"
+#include "ui/VisibleFlag.h"
 
 namespace orvel {
 
@@ -61,7 +62,7 @@ public:
 	TJarvo_GrBasic *Parent = nullptr;
 	std::vector<TJarvo_GrBasic *> Children; // owned, in the order added
 	std::int32_t ChildCount = 0;
-	bool Visible = true;
+	TVisibleFlag Visible{ true };
 	bool Focused = false;
 	bool Dragging = false;
 	std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
@@ -91,8 +92,11 @@ public:
 	    std::int32_t ASrcW = 0, std::int32_t ASrcH = 0);
 	virtual void AddChild(TJarvo_GrBasic *Child);
 	virtual void Draw();
-	// Per-frame hook of the window handler's update pass.
+	// Per-frame hook of the window handler's update pass; it does nothing while the window
+	// is hidden. A class that overrides it also answers true to HasFrameUpdate: the pass
+	// calls only the shown windows that do.
 	virtual void Update() { }
+	virtual bool HasFrameUpdate() const { return false; }
 	// The paint pass: hit test against the router's pointer, focus flag, Draw, children.
 	virtual void Paint(TJarvo_HInputDevice &Input);
 	virtual void DrawHint();
@@ -188,8 +192,14 @@ public:
 	// Top windows make themselves the active window.
 	virtual void SetActive(bool) { }
 	// The window handler paints such a window after all others, also while the interface
-	// is hidden (the top-most panels); asked every frame, so it is a flag, not a cast.
+	// is hidden (the top-most panels). Asked when the handler lays out its passes, so the
+	// answer must not change while the window is registered.
 	virtual bool PaintsOnTop() const { return false; }
+	// Whether Paint does work while the window is hidden. A class answers true when its
+	// Paint does anything then beyond settling its own state once (the panels' hover
+	// reset): the handler stops painting a hidden window that answers false after one
+	// hidden frame, until a window's shown flag or the window order changes.
+	virtual bool PaintsWhileHidden() const { return false; }
 
 	bool TakesRouterPress() const override { return true; }
 	THoverCursor HoverCursor() const override { return { THoverCursorRule::UseKind, CursorKind }; }

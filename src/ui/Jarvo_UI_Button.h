@@ -72,6 +72,8 @@ public:
 	std::uint8_t TextStyle = 2;
 
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// Its frame follows the sticky flag, shown or not.
+	bool PaintsWhileHidden() const override { return true; }
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void DrawIcon(TPoint Origin) override;

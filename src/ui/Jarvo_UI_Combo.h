@@ -36,6 +36,8 @@ public:
 
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// Closes its list and matches the list's scroll bar, shown or not.
+	bool PaintsWhileHidden() const override { return true; }
 };
 
 } // namespace orvel

@@ -42,6 +42,8 @@ void TJarvo_UIHandler::AddWindow(TJarvo_Component *Window)
 	// A second registration would paint the window twice and free it twice.
 	if (Window == nullptr || IsRegistered(Window)) return;
 	Windows.push_back(Window);
+	OrderChanged();
+	Watch(Window, true);
 	Window->SetHandler(this);
 	Window->SetFontColor(FontColor);
 	Count = static_cast<std::int32_t>(Windows.size());
@@ -54,7 +56,9 @@ bool TJarvo_UIHandler::RemoveWindow(TJarvo_Component *Window)
 	Window->SetHandler(nullptr);
 	const std::int32_t index = IndexOf(Window);
 	if (index < 0) return false;
+	Watch(Window, false);
 	Windows.erase(Windows.begin() + index);
+	OrderChanged();
 	if (ModalWindow == Window) ModalWindow = nullptr;
 	if (ActiveWindow == Window) ActiveWindow = nullptr;
 	Count = static_cast<std::int32_t>(Windows.size());
@@ -64,7 +68,10 @@ bool TJarvo_UIHandler::RemoveWindow(TJarvo_Component *Window)
 void TJarvo_UIHandler::ForgetWindow(const TJarvo_Component *Window)
 {
 	const std::int32_t index = IndexOf(Window);
-	if (index >= 0) Windows.erase(Windows.begin() + index);
+	if (index >= 0) {
+		Windows.erase(Windows.begin() + index);
+		OrderChanged();
+	}
 	if (ModalWindow == Window) ModalWindow = nullptr;
 	if (ActiveWindow == Window) ActiveWindow = nullptr;
 	Count = static_cast<std::int32_t>(Windows.size());
@@ -76,8 +83,11 @@ void TJarvo_UIHandler::SetActiveWindow(TJarvo_Component *Window, bool Active)
 		ActiveWindow = Window;
 		const std::int32_t index = IndexOf(Window);
 		if (index < 0) return;
-		Windows.erase(Windows.begin() + index);
-		Windows.push_back(Window);
+		if (static_cast<std::size_t>(index) + 1 != Windows.size()) {
+			Windows.erase(Windows.begin() + index);
+			Windows.push_back(Window);
+			OrderChanged();
+		}
 		if (Windows.size() >= 2) {
 			// Only the top window acts on SetActive(false), so these change nothing more.
 			const std::vector<TJarvo_Component *> below(Windows.begin(), Windows.end() - 1);
@@ -112,6 +122,7 @@ void TJarvo_UIHandler::SetWindowIndex(TJarvo_Component *Window, std::int32_t Ind
 	Windows.erase(Windows.begin() + from);
 	const auto to = std::clamp<std::int32_t>(Index, 0, static_cast<std::int32_t>(Windows.size()));
 	Windows.insert(Windows.begin() + to, Window);
+	OrderChanged();
 }
 
 void TJarvo_UIHandler::HideAll()
@@ -134,20 +145,67 @@ void TJarvo_UIHandler::SetAutoFocus(bool Value)
 		InputDevice->SetFocus(ActiveWindow->GetFocusChild());
 }
 
+void TJarvo_UIHandler::Watch(TJarvo_Component *Window, bool On)
+{
+	Window->Visible.CountChangesOn(On ? &shownChanges_ : nullptr);
+}
+
+bool TJarvo_UIHandler::PlanHolds() const { return planMade_ && PlanHoldsInPass() && plan_.size() == Windows.size(); }
+
+void TJarvo_UIHandler::MakePlan()
+{
+	plan_.assign(Windows.size(), PassEntry{});
+	for (std::size_t i = 0; i < Windows.size(); ++i) {
+		const TJarvo_Component *w = Windows[i];
+		if (w == nullptr) continue;
+		PassEntry &e = plan_[i];
+		e.FrameUpdate = w->HasFrameUpdate();
+		e.OnTop = w->PaintsOnTop();
+		e.Shown = w->Visible;
+		e.IdleHidden = !e.Shown && !w->PaintsWhileHidden();
+	}
+	planShownChanges_ = shownChanges_;
+	planOrderChanges_ = orderChanges_;
+	planMade_ = true;
+}
+
 void TJarvo_UIHandler::Update()
 {
-	for (std::size_t i = 0; i < Windows.size(); ++i)
-		Windows[i]->Update();
+	if (!PlanHolds()) MakePlan();
+	// Once an update changes a shown flag or the order, every later window is asked.
+	bool planned = true;
+	for (std::size_t i = 0; i < Windows.size(); ++i) {
+		planned = planned && PlanHoldsInPass() && i < plan_.size();
+		if (!planned || (plan_[i].FrameUpdate && plan_[i].Shown)) Windows[i]->Update();
+	}
 }
 
 void TJarvo_UIHandler::Paint()
 {
 	if (InputDevice == nullptr) return;
+	if (!PlanHolds()) MakePlan();
+	// The plan serves while no paint changes a shown flag or the order; from such a change
+	// on, the passes read every window as it stands, and the next frame plans again.
+	bool planned = true;
+	const auto stillPlanned = [&](std::size_t i) { return planned = planned && PlanHoldsInPass() && i < plan_.size(); };
+	// A hidden window that is idle while hidden is painted once, then passed over.
+	const auto passOver = [&](std::size_t i) {
+		PassEntry &e = plan_[i];
+		if (!e.IdleHidden) return false;
+		if (e.Settled) return true;
+		e.Settled = true;
+		return false;
+	};
 	// First pass: every ordinary window, each inside its own guard.
 	for (std::size_t i = 0; i < Windows.size(); ++i) {
 		TJarvo_Component *w = Windows[i];
-		if (w == nullptr || w->PaintsOnTop()) continue;
-		if (HideUI && !w->ShowInHideUI) continue;
+		if (stillPlanned(i)) {
+			if (w == nullptr || plan_[i].OnTop) continue;
+			if (HideUI && !w->ShowInHideUI) continue;
+			if (passOver(i)) continue;
+		} else if (w == nullptr || w->PaintsOnTop() || (HideUI && !w->ShowInHideUI)) {
+			continue;
+		}
 		try {
 			w->Paint(*InputDevice);
 		} catch (const std::exception &) {
@@ -155,8 +213,15 @@ void TJarvo_UIHandler::Paint()
 		}
 	}
 	// Second pass: the top-most panels above everything, also while the interface is hidden.
-	for (std::size_t i = 0; i < Windows.size(); ++i)
-		if (Windows[i] != nullptr && Windows[i]->PaintsOnTop()) Windows[i]->Paint(*InputDevice);
+	for (std::size_t i = 0; i < Windows.size(); ++i) {
+		TJarvo_Component *w = Windows[i];
+		if (stillPlanned(i)) {
+			if (w == nullptr || !plan_[i].OnTop || passOver(i)) continue;
+		} else if (w == nullptr || !w->PaintsOnTop()) {
+			continue;
+		}
+		w->Paint(*InputDevice);
+	}
 	HoverWork();
 }
 

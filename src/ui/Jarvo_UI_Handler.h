@@ -19,7 +19,8 @@ public:
 	TJarvo_UIHandler(const TJarvo_UIHandler &) = delete;
 	TJarvo_UIHandler &operator=(const TJarvo_UIHandler &) = delete;
 
-	// Index 0 is drawn first (bottom); the last entry is the top window.
+	// Index 0 is drawn first (bottom); the last entry is the top window. Changed only
+	// through the operations below, which the passes' plan follows.
 	std::vector<TJarvo_Component *> Windows;
 	std::int32_t Count = 0;
 	TJarvo_Component *ModalWindow = nullptr;
@@ -45,7 +46,7 @@ public:
 	void HideAll();
 	void SetFontColor(TColor Color);
 	void SetAutoFocus(bool Value);
-	// Per frame: every window's Update, bottom to top, visible or not.
+	// Per frame: the Update of every shown window that has one, bottom to top.
 	void Update();
 	// Per frame: the paint passes and the hover work.
 	void Paint();
@@ -67,12 +68,32 @@ public:
 	void ForgetWindow(const TJarvo_Component *Window);
 
 private:
+	// What the passes need of each window, read from the windows once per change of a
+	// shown flag or of the window order, so a still frame reads no hidden window.
+	struct PassEntry {
+		bool FrameUpdate = false;
+		bool OnTop = false;
+		bool Shown = false;
+		bool IdleHidden = false; // hidden, and its paint does nothing then
+		bool Settled = false; // painted once since it was last found hidden
+	};
+	bool PlanHolds() const;
+	bool PlanHoldsInPass() const { return planShownChanges_ == shownChanges_ && planOrderChanges_ == orderChanges_; }
+	void MakePlan();
+	void OrderChanged() { ++orderChanges_; }
+	void Watch(TJarvo_Component *Window, bool On);
 	std::int32_t IndexOf(const TJarvo_Component *Window) const;
 	void HoverWork();
 	void SetHoverCursor(TJarvo_GrBasic *under);
 
 	std::vector<const TJarvo_GrBasic *> escapePassedOver_;
 	const TJarvo_GrBasic *escapeStopper_ = nullptr;
+
+	std::uint32_t shownChanges_ = 0; // moved on by the registered windows' shown flags
+	std::uint32_t orderChanges_ = 0;
+	std::vector<PassEntry> plan_;
+	std::uint32_t planShownChanges_ = 0, planOrderChanges_ = 0;
+	bool planMade_ = false;
 };
 
 } // namespace orvel

@@ -38,6 +38,8 @@ public:
 
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// Follows the selected line, shown or not.
+	bool PaintsWhileHidden() const override { return true; }
 	void MouseWheelDown(ShiftState Shift, TPoint MousePos, bool &Handled) override;
 	void MouseWheelUp(ShiftState Shift, TPoint MousePos, bool &Handled) override;
 	void SetBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth, std::int32_t AHeight) override;

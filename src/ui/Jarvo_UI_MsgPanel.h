@@ -91,6 +91,7 @@ public:
 	void Draw() override;
 	// One step of the unfold or the fold animation.
 	void Update() override;
+	bool HasFrameUpdate() const override { return true; }
 	void Paint(TJarvo_HInputDevice &Input) override;
 	void Show() override;
 	void Hide() override;

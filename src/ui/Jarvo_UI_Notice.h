@@ -37,6 +37,8 @@ public:
 	// waiting text as one line of the box.
 	void ShowText(std::string_view Text, std::int32_t ADurationMs, bool AModal, bool IndentWrapped) override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// Drops notices whose time is up, shown or not.
+	bool PaintsWhileHidden() const override { return true; }
 	void ClearQueue();
 	void Enqueue(std::int32_t ADurationMs, std::string_view Text);
 	// Drops entry Index (0 counts as 1) and its line of the box.

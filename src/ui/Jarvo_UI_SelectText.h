@@ -78,6 +78,8 @@ public:
 	// ---- Element operations.
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// The row height follows the list kind, shown or not.
+	bool PaintsWhileHidden() const override { return true; }
 	void Click() override;
 	void DblClick() override;
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;

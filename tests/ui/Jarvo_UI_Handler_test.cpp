@@ -1,7 +1,9 @@
 // Tests of the input router and the window handler driven by real press, move and release
 // sequences: focus moves, map presses, drag drops, wheel and character targets, activation
 // order, hidden interface, Escape, failing windows and the hover work.
+#include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "UiTestKit.h"
@@ -212,6 +214,94 @@ TEST_F(HandlerTest, AWindowThatThrowsInItsPaintDoesNotStopTheOthers)
 	EXPECT_EQ(At(205, 5), 0xF800);
 }
 
+// Counts its paints; it may work while hidden and run something before it paints.
+struct PaintCounter : TJarvo_Form {
+	using TJarvo_Form::TJarvo_Form;
+	void Paint(TJarvo_HInputDevice &Input) override
+	{
+		++paints;
+		if (before) before();
+		TJarvo_Form::Paint(Input);
+	}
+	bool PaintsWhileHidden() const override { return worksHidden; }
+	int paints = 0;
+	bool worksHidden = false;
+	std::function<void()> before;
+};
+
+TEST_F(HandlerTest, AHiddenWindowIsPaintedOnceUnlessItWorksWhileHidden)
+{
+	auto *idle = new PaintCounter(nullptr);
+	auto *working = new PaintCounter(nullptr);
+	working->worksHidden = true;
+	handler.AddWindow(idle);
+	handler.AddWindow(working);
+	for (int i = 0; i < 3; ++i)
+		Frame();
+	EXPECT_EQ(idle->paints, 1);
+	EXPECT_EQ(working->paints, 3);
+}
+
+TEST_F(HandlerTest, EveryWayOfShowingAPassedOverWindowReachesTheNextFrame)
+{
+	SolidPic("solid", 10, 10, 0xF800);
+	const std::vector<std::pair<const char *, std::function<void(TJarvo_Form &, const TJarvo_Form &)>>> shows = {
+		{ "Show", [](TJarvo_Form &w, const TJarvo_Form &) { w.Show(); } },
+		{ "assignment", [](TJarvo_Form &w, const TJarvo_Form &) { w.Visible = true; } },
+		{ "SetVisible", [](TJarvo_Form &w, const TJarvo_Form &) { w.SetVisible(true); } },
+		{ "copy of a shown flag", [](TJarvo_Form &w, const TJarvo_Form &shown) { w.Visible = shown.Visible; } },
+	};
+	TJarvo_Form *shown = Window(700, 500, 10, 10);
+	for (const auto &[name, show] : shows) {
+		SCOPED_TRACE(name);
+		ClearBack();
+		auto *w = new PaintCounter(nullptr);
+		w->Setup("solid", 0, 0, 10, 10);
+		handler.AddWindow(w);
+		Frame();
+		Frame();
+		ASSERT_EQ(w->paints, 1);
+		show(*w, *shown);
+		Frame();
+		EXPECT_EQ(w->paints, 2);
+		EXPECT_EQ(At(5, 5), 0xF800);
+		handler.RemoveWindow(w);
+		delete w;
+	}
+}
+
+TEST_F(HandlerTest, APaintThatShowsALaterWindowIsSeenInTheSameFrame)
+{
+	SolidPic("solid", 10, 10, 0xF800);
+	auto *first = new PaintCounter(nullptr);
+	auto *later = new PaintCounter(nullptr);
+	later->Setup("solid", 300, 300, 10, 10);
+	handler.AddWindow(first);
+	handler.AddWindow(later);
+	first->Visible = true; // Show would raise it above the later one
+	Frame();
+	Frame();
+	ASSERT_EQ(later->paints, 1);
+	first->before = [later] { later->Visible = true; };
+	Frame();
+	EXPECT_EQ(later->paints, 2);
+	EXPECT_EQ(At(305, 305), 0xF800);
+}
+
+TEST_F(HandlerTest, AHoveredPanelHiddenByItsFlagLosesItsHoverInTheNextFrame)
+{
+	auto *w = new TJarvo_panel(nullptr);
+	w->Setup("", 100, 100, 100, 100);
+	w->PixelHitTest = false;
+	handler.AddWindow(w);
+	w->Show();
+	MoveTo(150, 150);
+	ASSERT_EQ(w->State, 1);
+	w->Visible = false;
+	Frame();
+	EXPECT_EQ(w->State, 0);
+}
+
 TEST_F(HandlerTest, RegistrationRefusesDuplicatesAndRemovalHandsTheWindowBack)
 {
 	TJarvo_Form *w = Window(0, 0);
@@ -347,23 +437,48 @@ TEST_F(HandlerTest, ContextMenusHearOfThePressAfterTheFocusMovedAndBeforeItIsDel
 	SetUiHooks(&hooks);
 }
 
-TEST_F(HandlerTest, ActivationModalColourUpdateAndAutoFocusRules)
+// Counts its updates; it may run something first.
+struct UpdateCounter : TJarvo_Form {
+	using TJarvo_Form::TJarvo_Form;
+	void Update() override
+	{
+		++updates;
+		if (before) before();
+	}
+	bool HasFrameUpdate() const override { return true; }
+	int updates = 0;
+	std::function<void()> before;
+};
+
+TEST_F(HandlerTest, TheUpdatePassAsksTheShownWindowsThatHaveAnUpdate)
 {
-	struct Counting : TJarvo_Form {
-		using TJarvo_Form::TJarvo_Form;
-		void Update() override { ++updates; }
-		int updates = 0;
-	};
+	auto *first = new UpdateCounter(nullptr);
+	auto *later = new UpdateCounter(nullptr);
+	handler.AddWindow(first);
+	handler.AddWindow(later);
+	first->Visible = true;
+	handler.Update();
+	EXPECT_EQ(first->updates, 1);
+	EXPECT_EQ(later->updates, 0); // hidden, its update would do nothing
+	first->before = [later] { later->Visible = true; };
+	handler.Update(); // shown by an earlier update: asked in the same pass
+	EXPECT_EQ(later->updates, 1);
+	first->Visible = false;
+	handler.Update();
+	EXPECT_EQ(first->updates, 2);
+	EXPECT_EQ(later->updates, 2);
+}
+
+TEST_F(HandlerTest, ActivationModalColourAndAutoFocusRules)
+{
 	handler.SetFontColor(0x123456);
-	auto *hidden = new Counting(nullptr);
+	auto *hidden = new TJarvo_Form(nullptr);
 	handler.AddWindow(hidden);
 	EXPECT_EQ(hidden->FontColor, 0x123456u); // registration hands the common colour over
 	EXPECT_EQ(handler.TopWindow(), hidden); // registered on top, not active
 	EXPECT_EQ(handler.ActiveWindow, nullptr);
 	TJarvo_Form *a = Window(0, 0);
 	TJarvo_Form *b = Window(200, 0);
-	handler.Update();
-	EXPECT_EQ(hidden->updates, 1); // hidden windows are updated too
 
 	TJarvo_Form stranger(nullptr);
 	handler.SetActiveWindow(&stranger, true); // not registered: only the active window changes

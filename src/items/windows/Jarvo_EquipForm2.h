@@ -98,6 +98,8 @@ public:
 	void DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target);
 
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// Its cells are every grid window's source, refreshed every frame.
+	bool PaintsWhileHidden() const override { return true; }
 	void Draw() override;
 	// The frame's call of the world pass: the cells follow the bag even while hidden.
 	void FrameStep() { RefreshCells(); }
