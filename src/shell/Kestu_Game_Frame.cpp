@@ -214,12 +214,13 @@ void TForm1::ChatWindowStep()
 
 bool TForm1::ReconnectStep()
 {
-	if (hooks_.ReconnectState() == 0) return false;
-	if (hooks_.ReconnectDue()) {
-		hooks_.StartReconnect();
-		hooks_.SetReconnectState(2);
-	}
-	DrawLoadingScreen(hooks_.ReconnectSecondStyle() ? 1 : 0);
+	// A return after a move between servers shows the loading screen until the character
+	// is in again; the login road starts it once its wait is over.
+	if (LoginStarted == 0 || !login::ReturnPending()) return false;
+	login::LoginFrameStep(false);
+	// A relogin that never connects gives up, or it would hold this screen.
+	login::ConnectTimeoutStep(platform::TickCount());
+	DrawLoadingScreen(login::InterserverLink() ? 1 : 0);
 	if (ctrl_->InGame == 0) {
 		SetSystemVolume(1);
 		CheckStartMusic();
@@ -229,13 +230,6 @@ bool TForm1::ReconnectStep()
 
 void TForm1::OutsideGameFrame()
 {
-	// A move between servers shows the loading screen until the character is in again.
-	if (LoginStarted != 0 && login::ReturnPending()) {
-		login::LoginFrameStep(false);
-		login::ConnectTimeoutStep(platform::TickCount());
-		DrawLoadingScreen(0);
-		return;
-	}
 	// The draws of the frame are journaled up to its present; a frame that draws what the
 	// last one drew is not drawn again.
 	FrameJournal &journal = TheFrameJournal();

@@ -37,12 +37,6 @@ public:
 
 	// ---- The frame: every frame.
 	virtual void HideMinimapWindows();
-	// The automatic reconnection (login state's pending return): not wired yet.
-	virtual int ReconnectState() const { return 0; }
-	virtual bool ReconnectDue() { return false; }
-	virtual bool ReconnectSecondStyle() const { return false; }
-	virtual void StartReconnect() { }                 // on the login screen, by the window's flag
-	virtual void SetReconnectState(int state) { (void)state; }
 	virtual void AutoItemStep();
 	virtual void ClearStopObject();                   // input router forgets the pointed element
 
