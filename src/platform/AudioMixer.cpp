@@ -166,9 +166,49 @@ struct AudioMixer::Voice {
 		return EnsureFrame(0);
 	}
 
+	// Moves the voice on by outFrames output frames without reading its source, which
+	// holds `length` frames: the same positions, end and loops as mixing them.
+	void SkipFrames(std::uint64_t length, std::size_t outFrames)
+	{
+		std::uint64_t left = outFrames;
+		while (left > 0) {
+			if (position >= length) {
+				if (!looping || length == 0 || !source->Seek(0)) {
+					finished = true;
+					return;
+				}
+				ResetWindow(0);
+			}
+			// Each frame mixed at a position before the end moves the position on by step;
+			// the k-th of them reaches the end.
+			// In pieces small enough that take * step cannot overflow.
+			std::uint64_t take = std::min<std::uint64_t>(left, std::uint64_t { 1 } << 20);
+			if (step != 0 && length - position < (std::uint64_t { 1 } << 31)) {
+				const std::uint64_t toEnd = ((length - position) << 32) - fraction;
+				take = std::min(take, toEnd / step + (toEnd % step != 0 ? 1 : 0));
+			}
+			const std::uint64_t sum = fraction + take * step;
+			position += sum >> 32;
+			fraction = static_cast<std::uint32_t>(sum);
+			left -= take;
+		}
+		// The decoded frames are behind; the next mix reads from the new position.
+		const std::uint32_t keep = fraction;
+		const std::uint64_t at = position;
+		source->Seek(std::min(at, length));
+		ResetWindow(at);
+		fraction = keep;
+	}
+
 	// Adds outFrames frames to out, or with no out only moves the voice on by them.
 	void MixInto(float *out, std::size_t outFrames)
 	{
+		if (out == nullptr) {
+			if (const std::optional<std::uint64_t> length = source->KnownFrames()) {
+				SkipFrames(*length, outFrames);
+				return;
+			}
+		}
 		for (std::size_t i = 0; i < outFrames; ++i) {
 			if (!EnsureFrame(position) && !(looping && RestartLoop())) {
 				finished = true;

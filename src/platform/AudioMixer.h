@@ -48,6 +48,9 @@ public:
 	virtual std::size_t Read(std::span<std::uint8_t> out) = 0;
 	// Moves to a frame; false when the source cannot go there.
 	virtual bool Seek(std::uint64_t frame) = 0;
+	// The number of frames Read hands out from the start, when known without reading them:
+	// a voice nobody hears then moves on without reading.
+	virtual std::optional<std::uint64_t> KnownFrames() const { return std::nullopt; }
 };
 
 // A source over a shared buffer with its own read position.
@@ -57,6 +60,7 @@ public:
 	PcmFormat Format() const override { return buffer_->format; }
 	std::size_t Read(std::span<std::uint8_t> out) override;
 	bool Seek(std::uint64_t frame) override;
+	std::optional<std::uint64_t> KnownFrames() const override { return buffer_->FrameCount(); }
 
 private:
 	std::shared_ptr<const PcmBuffer> buffer_;

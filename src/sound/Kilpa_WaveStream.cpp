@@ -135,6 +135,13 @@ bool TKilpa_WaveStream::OpenConversion(bool haveFact)
 }
 
 
+std::optional<std::uint64_t> TKilpa_WaveStream::KnownFrames() const
+{
+	const auto align = static_cast<std::uint64_t>(Format().BlockAlign());
+	if (!parsed_ || converter_ || align == 0) return std::nullopt;
+	return size_ / align;
+}
+
 std::size_t TKilpa_WaveStream::Read(std::span<std::uint8_t> out)
 {
 	if (!parsed_ || pos_ >= size_)

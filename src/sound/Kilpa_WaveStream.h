@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ public:
 	bool Seek(std::uint64_t frame) override;
 	// 0 until parsed.
 	std::uint64_t Size() const override { return parsed_ ? size_ : 0; }
+	// Plain PCM only: a conversion's length is known only by decoding it.
+	std::optional<std::uint64_t> KnownFrames() const override;
 
 	std::uint16_t FormatTag() const { return formatTag_; }
 	bool Converting() const { return converter_ != nullptr; }

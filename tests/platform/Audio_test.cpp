@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/Clock.h"
 
@@ -248,19 +249,36 @@ TEST(AudioMixerTest, AdvanceMovesVoicesOnAsMixDoes)
 		{ "double rate, looped", Pcm16(88200, 2, ramp), { VolumeFull, 0, true } },
 		{ "from a later frame", Pcm16(32000, 1, ramp), { VolumeFull, 0, false, 700 } },
 	};
+	// A source whose length the mixer learns only by reading it to its end.
+	struct LengthUnknown final : PcmSource {
+		explicit LengthUnknown(std::shared_ptr<PcmBuffer> pcm) : inner(std::move(pcm)) {}
+		PcmFormat Format() const override { return inner.Format(); }
+		std::size_t Read(std::span<std::uint8_t> out) override { return inner.Read(out); }
+		bool Seek(std::uint64_t frame) override { return inner.Seek(frame); }
+		PcmBufferSource inner;
+	};
 	for (const Case &c : cases) {
-		SCOPED_TRACE(c.name);
-		AudioMixer mixed, advanced;
-		const VoiceId a = mixed.Start(std::make_shared<PcmBufferSource>(c.pcm), c.settings);
-		const VoiceId b = advanced.Start(std::make_shared<PcmBufferSource>(c.pcm), c.settings);
-		for (std::size_t frames : { 1u, 1000u, 4096u, 777u, 5000u }) {
-			std::vector<std::int16_t> out(frames * 2);
-			mixed.Mix(out);
-			advanced.Advance(frames);
-			ASSERT_EQ(mixed.IsPlaying(a), advanced.IsPlaying(b));
-			if (mixed.IsPlaying(a)) {
-				EXPECT_EQ(mixed.State(a)->position, advanced.State(b)->position);
+		for (const bool lengthKnown : { true, false }) {
+			SCOPED_TRACE(std::string(c.name) + (lengthKnown ? ", length known" : ", length unknown"));
+			AudioMixer mixed, advanced;
+			const VoiceId a = mixed.Start(std::make_shared<PcmBufferSource>(c.pcm), c.settings);
+			std::shared_ptr<PcmSource> source = std::make_shared<PcmBufferSource>(c.pcm);
+			if (!lengthKnown) source = std::make_shared<LengthUnknown>(c.pcm);
+			const VoiceId b = advanced.Start(source, c.settings);
+			for (std::size_t frames : { 1u, 1000u, 4096u, 777u, 5000u }) {
+				std::vector<std::int16_t> out(frames * 2);
+				mixed.Mix(out);
+				advanced.Advance(frames);
+				ASSERT_EQ(mixed.IsPlaying(a), advanced.IsPlaying(b));
+				if (mixed.IsPlaying(a)) {
+					EXPECT_EQ(mixed.State(a)->position, advanced.State(b)->position);
+				}
 			}
+			// Heard again, the advanced voice goes on with the same samples.
+			std::vector<std::int16_t> heard(2 * 1500), expected(2 * 1500);
+			mixed.Mix(expected);
+			advanced.Mix(heard);
+			EXPECT_EQ(heard, expected);
 		}
 	}
 }
