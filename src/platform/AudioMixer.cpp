@@ -181,7 +181,7 @@ struct AudioMixer::Voice {
 			}
 			// Each frame mixed at a position before the end moves the position on by step;
 			// the k-th of them reaches the end.
-			// In pieces small enough that take * step cannot overflow.
+			// In chunks small enough that take * step cannot overflow.
 			std::uint64_t take = std::min<std::uint64_t>(left, std::uint64_t { 1 } << 20);
 			if (step != 0 && length - position < (std::uint64_t { 1 } << 31)) {
 				const std::uint64_t toEnd = ((length - position) << 32) - fraction;
