@@ -655,6 +655,17 @@ protected:
 	}
 	test::FakeAutoHost autoHost;
 	GridCell Rt(std::int32_t k) const { return CellStepDir(20, 50, k, GridDirRT); }
+	// The field's one live structure, of the building, standing on the cell.
+	FieldElement &PlaceStructure(GridCell at, std::int32_t building)
+	{
+		field->ElementCount = 1;
+		FieldElement &e = field->Elements[1];
+		e.Present = 1;
+		e.Live = 1;
+		e.BuildingId = building;
+		field->ElementGrid.At(at.X, at.Y) = 1;
+		return e;
+	}
 	TFightHum *actor = nullptr;
 };
 
@@ -690,12 +701,7 @@ TEST_F(TargetTest, RoadsLetHitsThroughOtherStructuresShield)
 {
 	const GridCell aim = Rt(2);
 	TFightHum &f = Place(2, aim.X, aim.Y);
-	field->ElementCount = 1;
-	FieldElement &e = field->Elements[1];
-	e.Present = 1;
-	e.Live = 1;
-	e.BuildingId = 122;
-	field->ElementGrid.At(aim.X, aim.Y) = 1;
+	FieldElement &e = PlaceStructure(aim, 122);
 	EXPECT_TRUE(field->CollectSkillTargets(2, 0, 0, aim.X, aim.Y, 0, 1, 3));
 	EXPECT_EQ(f.TargetMark, 2);
 	f.TargetMark = 0;
@@ -708,12 +714,7 @@ TEST_F(TargetTest, RoadsLetHitsThroughOtherStructuresShield)
 TEST_F(TargetTest, AStructureHitWaitsHalfTheSkillMotionsTime)
 {
 	const GridCell aim = Rt(2);
-	field->ElementCount = 1;
-	FieldElement &e = field->Elements[1];
-	e.Present = 1;
-	e.Live = 1;
-	e.BuildingId = 130;
-	field->ElementGrid.At(aim.X, aim.Y) = 1;
+	FieldElement &e = PlaceStructure(aim, 130);
 	actor->ActionLevel = 3;
 	struct Case {
 		const char *name;

@@ -64,6 +64,18 @@ protected:
 		world.calls.clear();
 	}
 	void TearDown() override { SetSceneHost(nullptr); }
+	// The local player on side 1 at cell (3, 14), 100 HP, as the acting fighter; its slot.
+	static std::int32_t AddActingLocalFighter(TFightField &field)
+	{
+		FighterValues v;
+		v.MaxHp = v.Hp = 100;
+		v.Level = 1;
+		v.Side = 1;
+		std::uint8_t entry = 1;
+		const std::int32_t me = field.AddFighter(LocalPlayer(), 3, 14, 0, true, v, entry);
+		if (me > 0) field.ActingSlot = me;
+		return me;
+	}
 	void Pass()
 	{
 		world.calls.clear();
@@ -162,14 +174,8 @@ TEST_F(InGamePassTest, TheHotKeyBarReadsTheFieldAndEndsTheActingFightersTurn)
 	EXPECT_TRUE(hud.BattleFighters().empty());
 	test::TestBattleField battle;
 	TFightField &field = battle.Field();
-	FighterValues v;
-	v.MaxHp = v.Hp = 100;
-	v.Level = 1;
-	v.Side = 1;
-	std::uint8_t entry = 1;
-	const std::int32_t me = field.AddFighter(LocalPlayer(), 3, 14, 0, true, v, entry);
+	const std::int32_t me = AddActingLocalFighter(field);
 	ASSERT_GT(me, 0);
-	field.ActingSlot = me;
 	EXPECT_FALSE(hud.ActingFighterActed());
 	EXPECT_FALSE(hud.ActingFighterInSafeArea());
 	const std::vector<HudWorld::HotKeyFighter> fighters = hud.BattleFighters();
@@ -206,14 +212,8 @@ TEST_F(InGamePassTest, TheHotKeyBarAsksTheActingFighterAboutSealsAndTheFieldAbou
 	EXPECT_TRUE(hud.BattleSkillUsableNow(12512));
 	test::TestBattleField battle;
 	TFightField &field = battle.Field();
-	FighterValues v;
-	v.MaxHp = v.Hp = 100;
-	v.Level = 1;
-	v.Side = 1;
-	std::uint8_t entry = 1;
-	const std::int32_t me = field.AddFighter(LocalPlayer(), 3, 14, 0, true, v, entry);
+	const std::int32_t me = AddActingLocalFighter(field);
 	ASSERT_GT(me, 0);
-	field.ActingSlot = me;
 	struct Case {
 		std::uint8_t Second, Third, Asked;
 		bool Has;
