@@ -1,5 +1,5 @@
 // The shared message families.
-#include "shell/ShellSendStates.h"
+#include "wiring/SharedSendStates.h"
 
 #include <array>
 #include <string>

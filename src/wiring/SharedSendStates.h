@@ -1,4 +1,4 @@
-// The message families whose fields several subsystems own (client shell): one source
+// The message families whose fields several subsystems own (wiring): one source
 // object per family, each owner answering its own fields; fields whose window has not
 // landed answer what an empty window sends.
 #pragma once

@@ -26,6 +26,7 @@
 #include "support/FixtureBmp.h"
 #include "support/FixtureSettings.h"
 #include "support/TempDir.h"
+#include "wiring/Startup.h"
 
 namespace orvel {
 namespace {
@@ -47,6 +48,7 @@ protected:
 	{
 		TForm1Options options;
 		options.loader = loaderInUse;
+		options.wiring = &wiring::Startup();
 		form = std::make_unique<TForm1>(headless, hooks, options);
 	}
 	// Creates the window and waits for the loader to make it ready.

@@ -1,5 +1,5 @@
 // The house grid geometry of the house scene.
-#include "shell/HouseSceneGeometry.h"
+#include "wiring/actors/HouseSceneGeometry.h"
 
 #include <cmath>
 

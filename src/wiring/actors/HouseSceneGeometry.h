@@ -1,5 +1,5 @@
 // The house grid geometry the house scene needs of the furniture manager until it is
-// built (client shell): a map point's grid cell, the inverse of the furniture table's own
+// built (wiring): a map point's grid cell, the inverse of the furniture table's own
 // cell-to-pixel placing, and the house area a cell lies in.
 #pragma once
 

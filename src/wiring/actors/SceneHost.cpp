@@ -1,4 +1,4 @@
-// The character scene's view of the running client (client shell): the scene map's ground
+// The character scene's view of the running client (wiring): the scene map's ground
 // objects and tiles, the ground items of the item model, the picture cache and the bitmap
 // font on the back buffer, the server names and the chat filter. Players, partners and NPCs
 // are drawn by their own figure drawing.
@@ -36,9 +36,9 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellRules.h"
-#include "shell/ShellSceneHouse.h"
-#include "shell/ShellUiHooks.h"
-#include "shell/StallPlateShell.h"
+#include "wiring/actors/SceneHouse.h"
+#include "wiring/ui/UiGameHooks.h"
+#include "wiring/items/StallPlateHost.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"

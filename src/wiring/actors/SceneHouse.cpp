@@ -1,9 +1,9 @@
-// The house scene's view of the running client (client shell): the utensil manager's
+// The house scene's view of the running client (wiring): the utensil manager's
 // pieces and furniture table give the pieces, their grid cells, the floors' rectangles,
 // the grid geometry and the wall styles; the pillar manager the passages, the wall pieces
 // the grid draws cell by cell and their see-through marks; the drag item the dragged
 // piece's slices; the pillar being placed; the room pictures are the scene map's background.
-#include "shell/ShellSceneHouse.h"
+#include "wiring/actors/SceneHouse.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,7 +26,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
 #include "shell/HouseObjectsShell.h"
-#include "shell/HouseSceneGeometry.h"
+#include "wiring/actors/HouseSceneGeometry.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellRules.h"
 #include "shell/UtensilShell.h"

@@ -1,4 +1,4 @@
-// The house scene's view of the running client (client shell).
+// The house scene's view of the running client (wiring).
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The walking and camp hosts of the running client (client shell): each answer reads the
+// The walking and camp hosts of the running client (wiring): each answer reads the
 // object that owns it, and a window that is not built yet answers as an empty window.
 #include "shell/WalkingShell.h"
 

@@ -1,7 +1,7 @@
-// The battle's command input in the running client (client shell): the windows it closes and
+// The battle's command input in the running client (wiring): the windows it closes and
 // shows, the cursor's neighbours and the battle command messages, over the window registry,
 // the local player and the send builder.
-#include "shell/ShellBattleCommand.h"
+#include "wiring/battle/BattleCommandPorts.h"
 
 #include "battle/BattleCommandPorts.h"
 #include "battle/FightAutoHost.h"

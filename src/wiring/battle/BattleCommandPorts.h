@@ -1,4 +1,4 @@
-// The battle's command input in the running client (client shell).
+// The battle's command input in the running client (wiring).
 #pragma once
 
 namespace orvel {

@@ -1,7 +1,7 @@
 // What the battle's reach, skill and automatic-play rules ask of the running client (client
 // shell): the tables, the local player and its partners, the bag and the worn pieces, the
 // auto-play records and run state, and the connection.
-#include "shell/ShellBattleReach.h"
+#include "wiring/battle/FightAutoHost.h"
 
 #include <vector>
 

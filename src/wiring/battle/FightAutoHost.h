@@ -1,4 +1,4 @@
-// The battle's reach, skill and automatic-play rules in the running client (client shell).
+// The battle's reach, skill and automatic-play rules in the running client (wiring).
 #pragma once
 
 namespace orvel {

@@ -1,7 +1,7 @@
 // The battle messages' host in the running client: the mid-screen notice box, the allied
 // speech in the main dialogue box, the event manager's story hold and the main window's
 // debug memo.
-#include "shell/ShellFightEvents.h"
+#include "wiring/battle/FightEventsHost.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-// The battle messages' host in the running client (client shell).
+// The battle messages' host in the running client (wiring).
 #pragma once
 
 namespace orvel {

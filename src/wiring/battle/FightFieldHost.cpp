@@ -1,4 +1,4 @@
-// The battle field's host in the running client (client shell): it answers from the local
+// The battle field's host in the running client (wiring): it answers from the local
 // player, the picture cache, the back buffer, the sound module, the data tables and the
 // connection, and keeps the field's timer events and the player's end banner.
 #include "shell/ShellBattleField.h"
@@ -49,7 +49,7 @@
 #include "rules/PlayerFrameEffects.h"
 #include "shell/GameConnection.h"
 #include "shell/InputGates.h"
-#include "shell/ShellBattleCommand.h"
+#include "wiring/battle/BattleCommandPorts.h"
 #include "rules/ResultNotices.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"

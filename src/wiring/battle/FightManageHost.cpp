@@ -33,7 +33,7 @@
 #include "shell/Managers.h"
 #include "shell/StartupLoader.h"
 #include "shell/ShellBattleField.h"
-#include "shell/ShellFightEvents.h"
+#include "wiring/battle/FightEventsHost.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"

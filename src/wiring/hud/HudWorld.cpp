@@ -1,5 +1,5 @@
 // The shell's answers to the main interface.
-#include "shell/ShellHudWorld.h"
+#include "wiring/hud/HudWorld.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,9 +38,9 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellChatWorld.h"
-#include "shell/ShellFigures.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "shell/ShellHooks.h"
-#include "shell/ShellHotKeyWorld.h"
+#include "wiring/hud/HudWorldHotKeys.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"

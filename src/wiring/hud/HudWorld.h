@@ -1,4 +1,4 @@
-// The shell's answers to the main interface (client shell): the local player, the
+// The shell's answers to the main interface (wiring): the local player, the
 // windows, notices and sends, the session calls of the disconnect window and the updater;
 // and the story boxes' host, whose main bars are the main button bar and the chat box.
 // Made and installed with the main window, removed with it.

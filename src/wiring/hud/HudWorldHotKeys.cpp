@@ -1,5 +1,5 @@
 // The shell's answers to the hot-key bar.
-#include "shell/ShellHotKeyWorld.h"
+#include "wiring/hud/HudWorldHotKeys.h"
 
 #include <algorithm>
 
@@ -23,8 +23,8 @@
 #include "rules/SkillUseCheck.h"
 #include "rules/TCalculator.h"
 #include "shell/ItemShell.h"
-#include "shell/ShellFigures.h"
-#include "shell/ShellRulePlayer.h"
+#include "wiring/login/RoleSpriteDrawer.h"
+#include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
 

@@ -1,4 +1,4 @@
-// The shell's answers to the hot-key bar and the chat panes (client shell): the item and skill records, the
+// The shell's answers to the hot-key bar and the chat panes (wiring): the item and skill records, the
 // bag, the local player's skills, SP, weapon and vehicle, and the item use, read from the
 // item model, the data tables and the characters; the battle questions from the battle
 // field and its acting fighter. The chat panes' speaker figures are drawn from the local player and the map's players.

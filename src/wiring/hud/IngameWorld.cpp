@@ -41,7 +41,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleBar.h"
-#include "shell/ShellFigures.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellStoreWindows.h"

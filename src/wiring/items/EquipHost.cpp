@@ -1,5 +1,5 @@
 // The worn sets of the player and its partners as the item model changes them.
-#include "shell/ItemShellEquip.h"
+#include "wiring/items/EquipHost.h"
 
 #include "actors/AutoPlaySet.h"
 #include "actors/Kestu_EquipReport.h"

@@ -37,7 +37,7 @@
 #include "rules/SmallFunctions.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
-#include "shell/ItemShellEquip.h"
+#include "wiring/items/EquipHost.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"

@@ -1,10 +1,10 @@
-// The send builder's item-service family (client shell): kind 23's crafting, dye, repair
+// The send builder's item-service family (wiring): kind 23's crafting, dye, repair
 // and other item-service windows. The hair and skin colour window answers the dye fields
 // while it sends its 23/38; the other windows are not built yet and answer as empty ones.
 #include "actors/hairdye_Form1.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Services.h"
-#include "shell/ShellSendStates.h"
+#include "wiring/SharedSendStates.h"
 
 namespace orvel {
 

@@ -1,6 +1,6 @@
 // The stall name plates: what a plate asks of the players, the stall windows, the item lock
 // and the connection, and the plates kept by player id.
-#include "shell/StallPlateShell.h"
+#include "wiring/items/StallPlateHost.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-// The stall name plates in the running client (client shell): one plate for each player on
+// The stall name plates in the running client (wiring): one plate for each player on
 // the map whose stall is open, made when a stall opens and freed when one closes, placed and
 // passed over by the player's stall title pass.
 #pragma once

@@ -27,7 +27,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
-#include "shell/ShellRulePlayer.h"
+#include "wiring/rules/RulePlayer.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -330,7 +330,7 @@ struct UtensilParts {
 	UtensilParts() { utensils.SetBag(&Items().Lists()); }
 };
 
-UtensilParts &Parts()
+UtensilParts &TheUtensilParts()
 {
 	static UtensilParts parts;
 	return parts;
@@ -343,12 +343,12 @@ public:
 
 } // namespace
 
-TUtensilManage &Utensils() { return Parts().utensils; }
-UtensilHost &UtensilShellHouse() { return Parts().host; }
+TUtensilManage &Utensils() { return TheUtensilParts().utensils; }
+UtensilHost &UtensilShellHouse() { return TheUtensilParts().host; }
 
 void BindUtensils(const TFItem *items, const TFCompound2 *recipes)
 {
-	UtensilParts &parts = Parts();
+	UtensilParts &parts = TheUtensilParts();
 	parts.host.items = items;
 	parts.host.finder_.SetItemTable(items);
 	parts.utensils.SetItemTable(items);

@@ -1,7 +1,7 @@
-// The main window's answers to the login road (client shell): its game and status
+// The main window's answers to the login road (wiring): its game and status
 // sockets, its send queue, the notice and dialogue boxes, the main loop's timer and the
 // pending delayed action.
-#include "shell/ShellLoginHost.h"
+#include "wiring/login/LoginHost.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -15,7 +15,7 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
-#include "shell/ShellFigures.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Notice.h"

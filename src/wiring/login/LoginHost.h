@@ -1,4 +1,4 @@
-// The login road's host in the main window (client shell).
+// The login road's host in the main window (wiring).
 #pragma once
 
 namespace orvel {

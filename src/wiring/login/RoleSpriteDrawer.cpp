@@ -1,5 +1,5 @@
 // The shell's small character figures.
-#include "shell/ShellFigures.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 
 #include <array>
 

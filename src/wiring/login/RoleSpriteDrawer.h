@@ -1,4 +1,4 @@
-// The shell's small character figures (client shell): one standing model frame of a
+// The shell's small character figures (wiring): one standing model frame of a
 // character drawn through the sprite sets (the status bar's portrait, the chat panes'
 // speakers) and the role preview's sprite drawer, which the login's preview widgets and
 // the character window draw their figures with.

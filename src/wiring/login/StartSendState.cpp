@@ -1,5 +1,5 @@
-// Answers of the connection-start, chat, walking and jump messages (client shell).
-#include "shell/StartSendAdapter.h"
+// Answers of the connection-start, chat, walking and jump messages (wiring).
+#include "wiring/login/StartSendState.h"
 
 #include "actors/Kestu_HumManage.h"
 #include "hud/ChatShell.h"

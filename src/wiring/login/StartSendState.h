@@ -1,5 +1,5 @@
 // The shell's one answer object of the connection-start, chat, walking and jump
-// messages (client shell). Each owner fills its own answers; those of owners not built
+// messages (wiring). Each owner fills its own answers; those of owners not built
 // yet stay empty.
 #pragma once
 

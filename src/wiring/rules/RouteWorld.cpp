@@ -1,4 +1,4 @@
-// The local player's route walking and chat log in the running client (client shell): what
+// The local player's route walking and chat log in the running client (wiring): what
 // the walking reads of the map, the characters and the managers, the travel family's send
 // answers, and the chat log's frame and session steps.
 // The scene-route finder, the event manager, the battle field, the house and city path

@@ -1,9 +1,9 @@
-// The rules' view of the characters in the running client (client shell): the local
+// The rules' view of the characters in the running client (wiring): the local
 // player and its partners answer the rules' questions from the character objects. Fields
 // no character holds yet (the quest and blocking flags, the house and vending tables, the
 // remote control) answer as a fresh character does; the items used this week come from
 // the result notices, the item lock's two flags from the timed boosts.
-#include "shell/ShellRulePlayer.h"
+#include "wiring/rules/RulePlayer.h"
 
 #include <algorithm>
 #include <array>

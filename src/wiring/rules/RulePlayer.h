@@ -1,5 +1,5 @@
 // The rules' view of the local player and its partners over the character objects
-// (client shell).
+// (wiring).
 #pragma once
 
 namespace orvel {

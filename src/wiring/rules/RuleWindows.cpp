@@ -33,7 +33,7 @@
 #include "shell/Managers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellRoute.h"
-#include "shell/ShellRulePlayer.h"
+#include "wiring/rules/RulePlayer.h"
 #include "shell/ShellThrows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"

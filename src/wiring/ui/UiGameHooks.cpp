@@ -1,5 +1,5 @@
 // The shell's answers to the widget framework.
-#include "shell/ShellUiHooks.h"
+#include "wiring/ui/UiGameHooks.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-// The widget framework's questions to the game, answered by the shell (client shell): the
+// The widget framework's questions to the game, answered by the shell (wiring): the
 // hold-to-walk flag of the main window's input and the connection's in-game flag. The
 // framework's other questions keep their defaults until the subsystems that own the
 // answers land.

@@ -1,8 +1,9 @@
-// The lights' and short effects' view of the game (client shell): the battle, the map view,
+// The lights' and short effects' view of the game (wiring): the battle, the map view,
 // the village grid and the sound player, answered from the shell's table.
 #include "battle/TFightField.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
+#include "wiring/world/LightHost.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"

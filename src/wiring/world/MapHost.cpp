@@ -1,4 +1,4 @@
-// The scene map and its effects in the running client (client shell).
+// The scene map and its effects in the running client (wiring).
 #include "shell/WorldScene.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The camp manager in the running client: placing the player's own camp takes the item
 // out of the player's hands.
-#include "WorldTestSupport.h"
+#include "shell/WorldTestSupport.h"
 #include "items/Jarvo_item.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/HouseFurniture.h"
-#include "shell/HouseSceneGeometry.h"
+#include "wiring/actors/HouseSceneGeometry.h"
 
 namespace orvel {
 namespace {

@@ -1,6 +1,6 @@
 // The moving host of the running client: clicks hand over to the battle manager and the
 // hot-key bar, each acting only with its own pending action.
-#include "WorldTestSupport.h"
+#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"

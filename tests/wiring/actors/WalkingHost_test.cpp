@@ -1,6 +1,6 @@
 // The walking seams of the running client: the character switches read from the options
 // window, and the discard and drop requests' pending fields kept in the equipment manager.
-#include "WorldTestSupport.h"
+#include "shell/WorldTestSupport.h"
 #include "actors/ActorWorld.h"
 #include "actors/WalkingHost.h"
 #include "hud/Cirva_SettingForms.h"

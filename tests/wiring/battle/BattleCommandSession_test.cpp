@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "BattleFieldTestSupport.h"
-#include "WorldTestSupport.h"
+#include "shell/BattleFieldTestSupport.h"
+#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "battle/BattleCommandPorts.h"
 #include "battle/BattleCommandWorld.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WorldTestSupport.h"
+#include "shell/WorldTestSupport.h"
 #include "hud/IngameWorld.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "BattleFieldTestSupport.h"
-#include "WorldTestSupport.h"
+#include "shell/BattleFieldTestSupport.h"
+#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/LookDigits.h"

@@ -3,7 +3,7 @@
 // starts an order that it completes on the first keep-alive; the client's requests (the
 // recycle from the bag, the hourglass, the suspend, the abort, the visit switch and the
 // uses that name the house owner) reach the server with their bytes.
-#include "WorldTestSupport.h"
+#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "base/ByteWriter.h"
 #include "data/DataTables.h"

@@ -4,7 +4,7 @@
 // the local player the client made.
 #include <algorithm>
 
-#include "WorldTestSupport.h"
+#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"

@@ -4,7 +4,7 @@
 // leave the scene as it is. An item arriving by bag shows once its bag lands.
 #include <algorithm>
 
-#include "WorldTestSupport.h"
+#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightManage.h"

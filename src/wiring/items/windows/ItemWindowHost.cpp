@@ -44,7 +44,7 @@
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
-#include "shell/ItemShellEquip.h"
+#include "wiring/items/EquipHost.h"
 #include "shell/ShellBattleBar.h"
 #include "shell/ShellBattlePresent.h"
 #include "shell/ShellStoreWindows.h"

@@ -41,7 +41,7 @@
 #include "rules/MapNumberRules.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/FrameEffects.h"
-#include "shell/ShellFigures.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/WindowDirectory.h"

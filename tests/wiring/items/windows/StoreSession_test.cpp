@@ -2,7 +2,7 @@
 // request, offer and end reach the trade managers, which close the trade with the cancel
 // action; a delivery of two items goes out with the courier, the receiver and the items,
 // and the server's courier states end it, the receiver kept in the character's file.
-#include "WorldTestSupport.h"
+#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
