@@ -64,7 +64,7 @@ struct TForm1Options {
 	platform::AudioDevice *audio = nullptr;
 	StartupLoader *loader = nullptr;      // nullptr: the stand-in loader
 	std::uint32_t standInLoadPauseMs = 0; // the stand-in loader's pause between redraws
-	const StartupWiring *wiring = nullptr; // nullptr: the shell alone, no subsystem's glue
+	const StartupWiring *wiring = nullptr; // the subsystems' glue (src/wiring); nullptr: none
 };
 
 // Every game name is relative to the game folder, so the program folder is empty.

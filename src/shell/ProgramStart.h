@@ -39,7 +39,7 @@ struct ClientRun {
 	ShellHooks *hooks = nullptr;            // nullptr: the do-nothing hooks
 	StartupLoader *loader = nullptr;        // nullptr: the stand-in loader
 	std::uint32_t standInLoadPauseMs = 40;
-	const StartupWiring *wiring = nullptr; // the subsystems' glue (src/wiring); nullptr: the shell alone
+	const StartupWiring *wiring = nullptr; // the subsystems' glue (src/wiring); nullptr: none
 };
 
 // The program block; returns the exit code.

@@ -1,7 +1,7 @@
 // The seam between the shell and the composition root (src/wiring): the steps that install
 // every subsystem's glue at the main window's creation steps. The shell runs each list in
 // order at its step and never names the glue itself; main.cpp hands the lists over through
-// the program start, and a window made without them runs the shell alone.
+// the program start; a window made without them installs no subsystem's glue.
 #pragma once
 
 #include <functional>
