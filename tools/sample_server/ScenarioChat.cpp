@@ -31,17 +31,23 @@ std::string ChatLineBody(std::uint8_t sub, std::int32_t sender, std::string_view
 
 std::vector<std::string> ChatEntry(bool block)
 {
-	SamplePlayerRecord echo;
-	echo.id = kEchoPlayerId;
-	echo.name = "Echo";
-	echo.x = 360;
-	echo.y = 300;
-	std::vector<std::string> bodies { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, echo) };
+	std::vector<std::string> bodies { SampleOwnRecordBody(), SampleEchoRecordBody(360, 300) };
 	if (block) bodies.push_back(std::string { static_cast<char>(kChatKind), static_cast<char>(kSystemBlockSub) });
 	return bodies;
 }
 
 } // namespace
+
+std::string SampleEchoRecordBody(std::uint16_t x, std::uint16_t y, std::uint16_t map)
+{
+	SamplePlayerRecord echo;
+	echo.map = map;
+	echo.id = kEchoPlayerId;
+	echo.name = "Echo";
+	echo.x = x;
+	echo.y = y;
+	return PlayerRecordBody(kOtherRecordKind, echo);
+}
 
 void InstallChatEcho(scripted::ScriptedServer &server)
 {

@@ -1,10 +1,16 @@
 // The chat scenarios of the sample server.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "SamplePlayers.h"
 #include "SampleScript.h"
 
 namespace orvel::sample {
 
+// The second player "Echo" entering at a point of a map (kind 4).
+std::string SampleEchoRecordBody(std::uint16_t x, std::uint16_t y, std::uint16_t map = SampleWorldMap);
 // Each chat request comes back as a line of the same channel from a second player.
 void InstallChatEcho(scripted::ScriptedServer &server);
 // "chat" and "separate": the sign-in, the second player beside the own character, the echo.

@@ -1,0 +1,35 @@
+// The tour of the default scenario, on top of the sign-in, the route walk and the bank:
+// once the route's door has led onto the snowfield, the second player "Echo" stands by
+// the route's last stretch (it says back every chat line) and the two herbs lie ready to
+// be picked up.
+#include <string>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "ScenarioChat.h"
+
+namespace orvel::sample {
+
+namespace {
+constexpr std::uint8_t kTourMapReadyKind = 12;
+constexpr std::uint8_t kTourMapReady = 1;
+constexpr std::uint16_t kTourSnowfield = 10002;
+// Near the end of the route's second step (720, 100).
+constexpr SampleGroundItem TourGroundItems[] = {
+	{ 1, SampleBlueHerb, 680, 150 },
+	{ 2, SampleRedHerb, 560, 180 },
+};
+} // namespace
+
+void InstallSampleTour(scripted::ScriptedServer &server)
+{
+	// The client reports the new map ready with 12/1; what stands there comes after it.
+	std::vector<std::string> snowfield { SampleEchoRecordBody(640, 110, kTourSnowfield) };
+	for (const SampleGroundItem &item : TourGroundItems)
+		snowfield.push_back(SampleGroundItemBody(item));
+	server.Answer(scripted::KindSub(kTourMapReadyKind, kTourMapReady), snowfield, 1);
+}
+
+} // namespace orvel::sample
