@@ -20,6 +20,7 @@
 #include "net/ReceiveRegistry.h"
 #include "rules/Rules_Recv.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/GuildWiring.h"
 #include "shell/ShellBattleBar.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/HouseObjectsShell.h"
@@ -60,6 +61,7 @@ void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteT
 	RegisterUtensilShellRoutes(receiver);
 	RegisterHouseObjectShellRoutes(receiver);
 	RegisterBattleOrgShellRoutes(receiver);
+	RegisterGuildShellRoutes(receiver);
 	RegisterHudReceiveRoutes(receiver.Registry());
 	RegisterItemWindowReceive(receiver.Registry());
 	RegisterChatReceiveRoutes(receiver.Registry());

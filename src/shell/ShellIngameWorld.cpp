@@ -37,6 +37,7 @@
 #include "shell/DevPanel.h"
 #include "shell/FrameEffects.h"
 #include "shell/GameConnection.h"
+#include "shell/GuildWiring.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -208,6 +209,8 @@ public:
 		things.UseMode = d;
 	}
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool GuildInviteSwitchOn() const override { return orvel::GuildInviteSwitchOn(); }
+	void RunAction(std::string_view routine) override { GuildRunAction(routine); }
 	std::pair<std::int32_t, std::int32_t> MapSize() const override
 	{
 		const TMap *map = SceneMap();

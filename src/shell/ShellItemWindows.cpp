@@ -43,6 +43,7 @@
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
+#include "shell/GuildWiring.h"
 #include "shell/ItemShell.h"
 #include "shell/ItemShellEquip.h"
 #include "shell/ShellBattleBar.h"
@@ -249,7 +250,8 @@ std::string OneAttributeText;
 // point; the other windows are not built yet.
 class ItemWindowSmallSendState final : public net::SmallSendState {
 public:
-	std::uint8_t FriendOnlineState() override { return 0; }
+	// The friend list's copy of the state; the guild's member list is its only setter so far.
+	std::uint8_t FriendOnlineState() override { return GuildChosenOnlineState(); }
 	std::string BookCaseText() override { return {}; }
 	std::string BookDeskText() override { return {}; }
 	std::uint8_t TimeEffectFirstSwitch() override { return TimeEffectBonusExpMark(); }

@@ -30,6 +30,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "rules/PlayerFrameEffects.h"
+#include "shell/GuildWiring.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
@@ -136,6 +137,12 @@ public:
 		return c.RobotForm != 0 || (c.VehicleState == 2 && RideClassOfKind(c.VehicleKind) == 3);
 	}
 	std::uint8_t MapKindOfId(std::uint32_t id) const override { return IdKindOf(static_cast<std::int32_t>(id)); }
+	bool GuildEmblemsOn() const override { return GuildEmblemsShown(); }
+	bool HasGuildEmblem(std::int32_t guildIndex) const override { return GuildHasEmblem(guildIndex); }
+	void DrawGuildEmblemAt(std::int32_t guildIndex, std::int32_t x, std::int32_t y) override
+	{
+		orvel::DrawGuildEmblemAt(guildIndex, x, y);
+	}
 
 	SceneGroundItem GroundItemAt(std::int32_t slot) const override
 	{

@@ -35,6 +35,7 @@
 #include "net/Kestu_Connect_Send_Village.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/GameConnection.h"
+#include "shell/GuildWiring.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellStoreWindows.h"
@@ -166,8 +167,8 @@ public:
 	std::int32_t PlayerTeamId() override { return 0; }
 	std::int32_t BlessingMarkFlag() override { return 0; }
 	bool PlayerHasMarkFlag(std::int32_t) override { return false; }
-	std::uint8_t InArmy() override { return 0; }
-	std::int32_t ArmyLeaderId() override { return 0; }
+	std::uint8_t InArmy() override { return GuildInArmy(); }
+	std::int32_t ArmyLeaderId() override { return GuildArmyLeaderId(); }
 	std::string IdPwAccountText() override
 	{
 		return login::Zello_IdAndPwForm ? login::Zello_IdAndPwForm->IdField->Text : std::string();

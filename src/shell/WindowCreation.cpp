@@ -13,6 +13,7 @@
 #include "login/LoginRoad.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
+#include "shell/GuildWiring.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
@@ -103,6 +104,7 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 	RegisterBattlePresentationClasses();
 	RegisterBattleCommandClasses();
 	RegisterBattleOrgClasses();
+	RegisterGuildClasses();
 	RegisterChatWindowClasses();
 	RegisterFigureWindowClasses();
 	RegisterIngameWindowClasses();

@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Platform.h"
 #include "shell/BattleOrgShell.h"
+#include "shell/GuildWiring.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -147,6 +148,7 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	InstallBattlePresentation(&form);
 	InstallShellFightManage(true);
 	InstallBattleOrgShell(&form);
+	InstallGuildShell(&form);
 	InstallWalkingShell(&form);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
@@ -177,6 +179,7 @@ void ForgetUi(TForm1 &form)
 	InstallBattlePresentation(nullptr);
 	InstallShellFightManage(false);
 	InstallBattleOrgShell(nullptr);
+	InstallGuildShell(nullptr);
 	InstallWalkingShell(nullptr);
 	Windows().Clear();
 	dirMainDevice = nullptr;
