@@ -43,18 +43,18 @@ std::vector<std::string> ChatEntry(bool block)
 
 } // namespace
 
-void InstallChatEcho(scripted::ScriptedServer &server)
+std::vector<std::string> ChatEchoAnswer(std::string_view body)
 {
-	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) -> std::vector<std::string> {
-		if (body.size() < 2) return {};
-		const auto sub = static_cast<std::uint8_t>(body[1]);
-		if (sub < 1 || sub > kLastChatSub) return {};
-		// A whisper's target id stands before its text.
-		const std::size_t textAt = sub == kWhisperSub ? 6 : 2;
-		if (body.size() < textAt) return {};
-		return { ChatLineBody(sub, kEchoPlayerId, body.substr(textAt)) };
-	});
+	if (body.size() < 2) return {};
+	const auto sub = static_cast<std::uint8_t>(body[1]);
+	if (sub < 1 || sub > kLastChatSub) return {};
+	// A whisper's target id stands before its text.
+	const std::size_t textAt = sub == kWhisperSub ? 6 : 2;
+	if (body.size() < textAt) return {};
+	return { ChatLineBody(sub, kEchoPlayerId, body.substr(textAt)) };
 }
+
+void InstallChatEcho(scripted::ScriptedServer &server) { server.Respond(scripted::Kind(kChatKind), ChatEchoAnswer); }
 
 void InstallChatScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {

@@ -196,10 +196,12 @@ void THobra_OrganManage::CountOnlineMembers()
 {
 	GuildOnlineCount = 1;
 	if (host_ == nullptr) return;
+	// The player is counted once: its own record is in the world list too.
+	const std::int32_t me = host_->PlayerId();
 	const int last = std::min(GuildMemberCount, kGuildRows);
 	for (int r = 1; r <= last; ++r) {
 		const std::int32_t id = GuildMembers[static_cast<std::size_t>(r)].Id;
-		if (id != 0 && host_->WorldPlayer(id)) ++GuildOnlineCount;
+		if (id != 0 && id != me && host_->WorldPlayer(id)) ++GuildOnlineCount;
 	}
 }
 

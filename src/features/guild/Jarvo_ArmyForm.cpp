@@ -10,6 +10,7 @@
 #include "features/guild/Jarvo_AllyListForm.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -342,6 +343,8 @@ void TJarvo_ArmyForm::Paint(TJarvo_HInputDevice &Input)
 {
 	TJarvo_Form::Paint(Input);
 	if (!Visible) return;
+	// The grid's panel is only its frame: presses on it are the editor's.
+	if (Page == 3 && Input.FStopObject == EditorPanel) Input.FStopObject = this;
 	GuildHost *h = GuildWindowHost();
 	if (Page <= 1 && h != nullptr && h->PlayerEmblemIndex() != -1)
 		PreviewSurface.DrawAt(Left + PreviewPoint.X, Top + PreviewPoint.Y);

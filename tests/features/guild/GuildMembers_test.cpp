@@ -191,6 +191,7 @@ TEST_F(GuildMembersTest, GuildSizeOfALoneLeaderIsOne)
 TEST_F(GuildMembersTest, OnlineCountReadsOnlyTheFilledRows)
 {
 	StandardGuild();
+	host.AddWorld(kMe, "Me"); // the player's own record is listed too
 	host.AddWorld(301, "Ann");
 	host.AddWorld(401, "Stranger");
 	// A stale row beyond the table's end names an online player.
