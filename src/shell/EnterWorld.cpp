@@ -21,7 +21,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "rules/PlayerFrameEffects.h"
-#include "shell/GuildWiring.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"

@@ -23,7 +23,7 @@
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "rules/PlayerFrameEffects.h"
-#include "shell/GuildWiring.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/HouseObjectsShell.h"

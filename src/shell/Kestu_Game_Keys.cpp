@@ -17,7 +17,7 @@
 #include "platform/Platform.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
-#include "shell/GuildWiring.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"

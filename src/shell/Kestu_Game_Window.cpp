@@ -11,7 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "shell/GameConnection.h"
-#include "shell/GuildWiring.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellIngameWorld.h"
 #include "sound/Pulvi_sound.h"

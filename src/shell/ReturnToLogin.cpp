@@ -15,7 +15,7 @@
 #include "items/windows/StoreWindowsStart.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
-#include "shell/GuildWiring.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"

@@ -11,7 +11,7 @@
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
-#include "shell/GuildWiring.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleBar.h"
