@@ -52,9 +52,15 @@
 
 namespace orvel {
 
+// Made on first use: its reset touches the member table, another file's global.
+THobra_OrganManage &WiredGuildManager()
+{
+	static THobra_OrganManage manager;
+	return manager;
+}
+
 namespace {
 
-THobra_OrganManage gGuildManager;
 
 std::optional<GuildMapPlayer> GuildMapPlayerAt(int slot)
 {
@@ -251,12 +257,12 @@ class GuildManagerObject final : public ManagerObject {
 public:
 	GuildManagerObject()
 	{
-		gGuildManager.Reset();
-		Hobra_OrganManage = &gGuildManager;
+		WiredGuildManager().Reset();
+		Hobra_OrganManage = &WiredGuildManager();
 	}
 	~GuildManagerObject() override
 	{
-		if (Hobra_OrganManage == &gGuildManager) Hobra_OrganManage = nullptr;
+		if (Hobra_OrganManage == &WiredGuildManager()) Hobra_OrganManage = nullptr;
 	}
 };
 
@@ -265,18 +271,17 @@ template <typename T> void RegisterGuildWindow(const char *name, T *&global, T *
 	RegisterWindowClass(name, [&global, slot] {
 		auto w = std::make_unique<T>();
 		global = w.get();
-		gGuildManager.Windows.*slot = w.get();
+		WiredGuildManager().Windows.*slot = w.get();
 		return w;
 	});
 }
 
 } // namespace
 
-THobra_OrganManage &WiredGuildManager() { return gGuildManager; }
 
 void InstallGuildShell(TForm1 *Form)
 {
-	gGuildManager.SetHost(Form != nullptr ? &gWiredGuildHost : nullptr);
+	WiredGuildManager().SetHost(Form != nullptr ? &gWiredGuildHost : nullptr);
 	PerformanceHooks &hooks = Performance();
 	hooks.PlayerGuild = Form != nullptr ? std::function<std::int32_t(std::uint32_t)>(GuildOfPlayer) : nullptr;
 	hooks.DrawGuildEmblem
@@ -305,12 +310,12 @@ void RegisterGuildClasses()
 void RegisterGuildShellRoutes(net::ReceiveDispatcher &Receiver)
 {
 	net::ReceiveRegistry &r = Receiver.Registry();
-	RegisterGuildRoutes(r, gGuildManager);
+	RegisterGuildRoutes(r, WiredGuildManager());
 	RegisterGuildWorkRoutes(r);
 	// A world player's message: the alliance list's online marks and the member list follow.
 	const auto followPlayer = [](net::BodyReader &body) {
 		const std::int32_t id = body.I32(2);
-		THobra_OrganManage &m = gGuildManager;
+		THobra_OrganManage &m = WiredGuildManager();
 		if (m.Windows.AllyList != nullptr && m.Windows.AllyList->Visible && m.IsAllyLeader(id))
 			m.Windows.AllyList->Refresh();
 		if (m.Windows.List != nullptr && m.Windows.List->Visible && m.FindMember(id) != 0) m.Windows.List->Refresh();
