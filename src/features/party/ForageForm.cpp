@@ -356,6 +356,15 @@ void TForageForm::RevDogboneBusy(std::string_view Payload)
 	if (PartyHost *h = Party()) h->SetCellBusy(bag, true);
 }
 
+std::string DescribeForage()
+{
+	const TForageForm *f = ForageForm;
+	if (f == nullptr || (f->SendCount == 0 && !f->Visible)) return {};
+	return "forage queued " + std::to_string(f->Queued) + " sends " + std::to_string(f->SendCount) + " item "
+	    + std::to_string(f->CurrentItem) + " foraging " + std::to_string(f->Foraging) + " partner "
+	    + std::to_string(f->PartnerSlot) + "\n";
+}
+
 void TForageForm::SaveForageFile()
 {
 	if (Player == nullptr) return;

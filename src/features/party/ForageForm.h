@@ -79,4 +79,8 @@ private:
 
 extern TForageForm *ForageForm;
 
+// The state dump's line of the foraging window: "forage queued Q sends S item I foraging F
+// partner P", once the window has been shown.
+std::string DescribeForage();
+
 } // namespace orvel

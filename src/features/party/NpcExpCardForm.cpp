@@ -182,6 +182,11 @@ void TShareCard_BtnForm::OpenAt(std::uint8_t Slot, TPoint Pointer)
 	Show();
 }
 
+void TShareCard_BtnForm::HideUnlessPressed()
+{
+	if (Visible && !AllButton->Pressed) Hide();
+}
+
 void TShareCard_BtnForm::UseAllCards()
 {
 	PartyHost *h = Party();

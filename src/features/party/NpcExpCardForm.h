@@ -55,6 +55,8 @@ public:
 	// The item grid's action on a card cell: the popup at the pointer.
 	void OpenAt(std::uint8_t Slot, TPoint Pointer);
 	void CancelClick() { Hide(); }
+	// A press on the game surface closes the popup, unless it presses the popup's own button.
+	void HideUnlessPressed();
 	void UseAllCards();
 };
 

@@ -307,6 +307,12 @@ void TZello_InnForm::RequestDone()
 	if (PartyHost *h = Party()) h->SendPartnerNumbers();
 }
 
+void ResetInnRequest()
+{
+	if (Zello_InnForm != nullptr) Zello_InnForm->Busy = 0;
+	if (INNManage != nullptr) INNManage->Busy = 0;
+}
+
 void TZello_InnForm::Refused(std::uint8_t sub)
 {
 	// A refused request gets no 31/12, so the refusal ends it: the arrows work again.

@@ -54,4 +54,7 @@ private:
 
 extern TZello_InnForm *Zello_InnForm;
 
+// At the world entry no inn request is in flight any more.
+void ResetInnRequest();
+
 } // namespace orvel

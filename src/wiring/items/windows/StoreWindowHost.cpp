@@ -51,6 +51,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "world/IdKinds.h"
+#include "wiring/features/party/PartyRequests.h"
 
 namespace orvel {
 
@@ -339,8 +340,8 @@ public:
 	{
 		return Cirva_BankItemForm != nullptr ? Text(Cirva_BankItemForm->RequestList) : std::string {};
 	}
-	std::array<std::uint8_t, 10> InnListA() override { return {}; }
-	std::array<std::uint8_t, 10> InnListB() override { return {}; }
+	std::array<std::uint8_t, 10> InnListA() override { return PartyInnTakeOut(); }
+	std::array<std::uint8_t, 10> InnListB() override { return PartyInnStore(); }
 };
 
 // Kinds 39 and 43: the guild storehouse's request list; the guild windows are not built.
