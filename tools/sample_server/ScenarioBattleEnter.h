@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "SamplePlayers.h"
 #include "SampleScript.h"
@@ -21,5 +22,8 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 std::string BattleEnterEntryBody(std::uint8_t ownMode);
 SamplePlayerRecord BattleEnterRival();
 void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The battle of "battle-skill": its entry (11/250: the own character on 3,14 against a
+// Slime on 3,13) and the first turn (52/1).
+std::vector<std::string> SlimeBattleBodies();
 
 } // namespace orvel::sample
