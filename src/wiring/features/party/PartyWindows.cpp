@@ -112,6 +112,9 @@ bool PartyHandTo(ItemHandOff target, int slot, int value, bool &taken)
 	case ItemHandOff::Forage:
 		if ((taken = ForageForm != nullptr && bagSlot)) ForageForm->ShowForItem(bag);
 		return true;
+	case ItemHandOff::SummonInFront:
+		if ((taken = Wenki_SummonFNpcForm != nullptr)) Wenki_SummonFNpcForm->BringToFront();
+		return true;
 	case ItemHandOff::PartnerSummon:
 		// Slot -1 is the equipment's question whether a partner may wear it: not the summon's.
 		if (!bagSlot) return false;
