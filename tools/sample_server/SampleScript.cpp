@@ -54,6 +54,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallRouteAnswers(server);
 	InstallBankAnswers(server);
 	InstallSampleTour(server);
+	InstallPartnerAnswers(server);
 }
 
 struct Scenario {

@@ -68,12 +68,23 @@ struct ForageRun {
 
 } // namespace
 
+void InstallPartnerAnswers(scripted::ScriptedServer &server)
+{
+	// 23/88: bag slot, partner slot, the item (u16), queued, sends; the pet finds one piece.
+	server.Respond(scripted::KindSub(SampleItemKind, 88), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 6) return {};
+		return { PartnersBytes({ SampleItemKind, 146, body[4], body[5], 1 }) };
+	});
+	server.Answer(scripted::KindSub(86, 16), { PartnersBytes({ 86, 20, 1 }) });
+}
+
 void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, PartnersAfterEntry);
+	InstallPartnerAnswers(server);
+	// The searches are held instead, each answered on the player's word, so every step shows.
 	auto run = std::make_shared<ForageRun>();
-	// 23/88: bag slot, partner slot, the item (u16), queued, sends.
 	server.Respond(scripted::KindSub(SampleItemKind, 88), [run](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 6) return {};
 		const std::lock_guard<std::mutex> hold(run->lock);
@@ -96,7 +107,6 @@ void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServe
 		if (line == "fight") return SlimeBattleBodies();
 		return {};
 	});
-	server.Answer(scripted::KindSub(86, 16), { PartnersBytes({ 86, 20, 1 }) });
 }
 
 } // namespace orvel::sample
