@@ -68,11 +68,10 @@ protected:
 		SetMovingHost(&walkWatch);
 	}
 	void TearDown() override { SetMovingHost(nullptr); }
-	// The pointer is at the press's place already, as a player's hand puts it there.
 	void Press(MouseButton button, int x = 400, int y = 300)
 	{
+		// The pointer reaches the place first, so the press is delivered at once.
 		headless.MoveMouse({ x, y });
-		headless.GetLoop().RunPending();
 		headless.PressMouse(button, { x, y });
 		headless.GetLoop().RunPending();
 	}
@@ -167,6 +166,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 	for (const Case &c : cases) {
 		World().Clear();
 		World().SetObserver([this](std::string_view name) { world.calls.emplace_back(name); });
+		world.calls.clear();
 		LocalPlayer().Id = 77;
 		FCtrl->HoldFlag = 0;
 		c.set();
@@ -303,6 +303,7 @@ TEST_F(InputTest, ARightClickInBattleCancelsWhenShortOrStill)
 		bool cancels;
 	} cases[] = { { 149, 200, true }, { 150, 30, false }, { 150, 29, true }, { 500, 0, true } };
 	for (const Case &c : cases) {
+		world.calls.clear();
 		// A click kept the move range open; the cancel drops it.
 		BattleClickTaken = 1;
 		// The press keeps the field's scroll as the origin of a drag.
