@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameStart.h"
@@ -172,6 +173,7 @@ bool TFCtrl::EnterWorld()
 
 		// Feature windows and state left from an earlier character.
 		ResetBattleSkillWindow();
+		if (Zello_SkillForm != nullptr) Zello_SkillForm->ResetOwner();
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
 		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);

@@ -86,6 +86,8 @@ public:
 	// A click on a character while the pending skill waits: kind 2 a player, 4 a partner.
 	void UseSkillOnTarget(std::uint8_t TargetKind, std::uint32_t TargetId, std::uint32_t OwnerId);
 	void CancelSkillTarget();
+	// The pending skill's id, actor and targets cleared; the cursor stays (a right click).
+	void ClearPending();
 	bool SkillTargetPending() const { return PendingSkill != 0; }
 
 	// The skill a line stands for (its data string), 0 for none.
@@ -98,7 +100,6 @@ private:
 	void UseSkillOutsideBattle(std::uint16_t Skill);
 	void UseSkillInBattle(std::uint16_t Skill, std::uint16_t LineId);
 	void StartPending(std::uint16_t Skill, std::uint8_t Actor);
-	void ClearPending();
 };
 
 extern TZello_SkillForm *Zello_SkillForm;

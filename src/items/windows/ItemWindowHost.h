@@ -137,6 +137,7 @@ enum class ItemHandOff : std::uint8_t {
 	Emotion,
 	Express,
 	AutoPlayCell, // a bag cell activated: auto-play's remote control and bottle kinds
+	RenameCard, // the rename window keeps the card's slot for its request
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall
