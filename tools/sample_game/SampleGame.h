@@ -39,6 +39,14 @@ private:
 	std::string error_;
 };
 
+// A one-colour picture of the default skin folder ("menu\skins\default\" + name + ".bmp").
+struct SolidSkinPicture {
+	std::string name;
+	int width, height;
+	test::Rgb colour;
+};
+bool WriteSolidSkinPictures(SampleFolder &folder, const std::vector<SolidSkinPicture> &pictures);
+
 struct SampleStep {
 	const char *name;
 	bool (*run)(SampleFolder &folder, const SampleGameOptions &options);
@@ -75,6 +83,7 @@ bool WriteBattleWeatherPictures(SampleFolder &folder, const SampleGameOptions &o
 bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &options); // the entry's ground
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
+bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options); // skills, job change, rename
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
@@ -113,6 +122,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle command pictures", WriteBattleCommandPictures },
 	{ "basic attack", WriteBattleSkill },
 	{ "battle command bar pictures", WriteBattleBarPictures },
+	{ "skill and career pictures", WriteSkillPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

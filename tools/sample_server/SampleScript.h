@@ -78,4 +78,9 @@ void InstallBankScenario(scripted::ScriptedServer &server, const SampleServerCon
 void InstallAutoPlayScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The same bag and 5/4 with the connection kept: the settings answered, auto-play left running.
 void InstallAutoPlayBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The player's skill memory kept as the client sets it (5/18) and sent back (5/11).
+void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
+// "skills": learned skills, a second player beside the sign-in point and a rename card; the
+// skill memory, the job change and the rename answered.
+void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample

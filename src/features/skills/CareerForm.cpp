@@ -167,7 +167,6 @@ TCareerForm::TCareerForm()
 		return b;
 	};
 	OkButton = button("Btn_OK_2", 134, 515, 67, 25);
-	OkButton->Caption = "OK";
 	OkButton->OnMouseUp = [this] { OkClick(); };
 	CancelButton = button("Btn_Cancel_S", 215, 515, 67, 25);
 	CloseButton = button("Btn_Close_S_1", 398, 23, 17, 17);

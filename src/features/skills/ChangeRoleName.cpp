@@ -55,7 +55,6 @@ TChangeRoleName::TChangeRoleName()
 		return b;
 	};
 	OkButton = button("btn_ok_1", 99);
-	OkButton->Caption = "OK";
 	OkButton->OnMouseUp = [this] { OkClick(); };
 	CancelButton = button("Btn_Cancel_1", 206);
 	CancelButton->OnMouseUp = [this] { CancelClick(); };

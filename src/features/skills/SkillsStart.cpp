@@ -1,6 +1,7 @@
 // The skills and careers subsystem's registrations.
 #include "features/skills/SkillsStart.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "actors/Kestu_HumManage.h"
@@ -17,6 +18,7 @@
 #include "hud/Wenki_InputBar.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "platform/TextCodec.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
 
@@ -56,6 +58,24 @@ void UpdateUnreadBlink()
 		second->StopNoticeBlink();
 	else if (TJarvo_InputBar *bar = MainInputBar())
 		bar->StopNoticeBlink();
+}
+
+void DescribeSkillWindows(std::string &out)
+{
+	const TZello_SkillForm *w = Zello_SkillForm;
+	if (w == nullptr) return;
+	if (w->PendingSkill != 0) out += "skill-pending " + std::to_string(w->PendingSkill) + "\n";
+	if (!w->Visible) return;
+	const TZello_ImgListItem &list = *w->SkillList;
+	const auto [current, total] = SkillListPages(list.GetCount(), list.TopIndex);
+	out += "skill-window owner " + std::to_string(w->Owner) + " tab " + std::to_string(w->Page) + " page "
+	    + std::to_string(current) + "/" + std::to_string(total) + "\n";
+	const auto rows = std::min(static_cast<std::size_t>(std::max(list.GetCount(), 0)), list.Records.size());
+	for (std::size_t row = 0; row < rows; ++row) {
+		const TTreeNodeRec &r = list.Records[row];
+		out += "skill-line " + std::to_string(w->LineSkill(static_cast<std::int32_t>(row))) + " grade " + r.Texts[1].Text
+		    + " \"" + platform::Big5ToUtf8(r.Texts[0].Text) + "\"\n";
+	}
 }
 
 void RegisterSkillsRoutes(net::ReceiveRegistry &registry)

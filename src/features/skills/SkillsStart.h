@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace orvel::net {
 class ReceiveRegistry;
@@ -17,5 +18,9 @@ void RegisterSkillsRoutes(net::ReceiveRegistry &registry);
 // Stops the chat input bar's notice blink once nothing unread is left: on the separate
 // chat window's bar while that window is shown, else on the main bar.
 void UpdateUnreadBlink();
+// The state dump's lines of the skill window: the skill waiting for its target, and while
+// the window shows its owner, tab and list page ("skill-window owner 0 tab 1 page 1/1"),
+// then a line per list row with the row's skill, grade and text.
+void DescribeSkillWindows(std::string &out);
 
 } // namespace orvel
