@@ -409,6 +409,11 @@ std::int32_t TZello_SkillRecordForm::DropRow() const
 	return count < 5 ? count : -1;
 }
 
+void TZello_SkillRecordForm::DropKeyOnMemory(std::uint32_t SkillId)
+{
+	if (const std::int32_t row = DropRow(); row >= 0) SetMemorySlot(row, SkillId);
+}
+
 void TZello_SkillRecordForm::DropOnMemory(TJarvo_DragItem &Item, TJarvo_GrBasic *Target)
 {
 	const auto *source = dynamic_cast<const TZello_ImgListItem *>(Item.Source);

@@ -72,6 +72,9 @@ public:
 	void DropOnMemory(TJarvo_DragItem &Item, TJarvo_GrBasic *Target);
 	// Row 0-based.
 	void SetMemorySlot(std::int32_t Row, std::uint32_t SkillId);
+	// A hot key dropped onto the memory list: its skill into the hovered row, or with none
+	// into the row after the last while fewer than five are set.
+	void DropKeyOnMemory(std::uint32_t SkillId);
 	void SetPartnerSlot(std::uint32_t NpcId, std::uint32_t SkillId, std::int32_t Row);
 	// The right press on the hovered memory row.
 	void ClearSlot();
