@@ -53,6 +53,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallChatEcho(server);
 	InstallRouteAnswers(server);
 	InstallBankAnswers(server);
+	InstallSampleTour(server);
 	InstallSkillMemoryAnswers(server);
 }
 
