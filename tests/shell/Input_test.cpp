@@ -69,10 +69,13 @@ protected:
 		SetMovingHost(&walkWatch);
 	}
 	void TearDown() override { SetMovingHost(nullptr); }
+	// A press at a new place waits for a frame drawn with the pointer there; the frame's end
+	// hands it on.
 	void Press(MouseButton button, int x = 400, int y = 300)
 	{
 		headless.PressMouse(button, { x, y });
 		headless.GetLoop().RunPending();
+		headless.GetInput().FrameDone();
 	}
 	void Release(MouseButton button, int x = 400, int y = 300)
 	{
