@@ -90,6 +90,7 @@ bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &optio
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
 bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options); // skills, job change, rename
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
+bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
 // The basic attack's motion record (1001), written with the other skill motions.
@@ -127,6 +128,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle command pictures", WriteBattleCommandPictures },
 	{ "basic attack", WriteBattleSkill },
 	{ "battle command bar pictures", WriteBattleBarPictures },
+	{ "guild pictures", WriteGuildPictures },
 	{ "skill and career pictures", WriteSkillPictures },
 };
 
