@@ -54,6 +54,9 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(2003, "Green Herb", 3, 0, 2001));
 	items.push_back(SampleItem(34017, "Dogbone", 3, 0, 2002));
 	items.push_back(SampleItem(34301, "Summon Horn", 3, 0, 2001));
+	// The rename card (sub-kind 179), with the blue herb's icon.
+	items.push_back(SampleItem(2102, "Rename Card", 3, 9, 2002));
+	items.back().SubKind = 179;
 	// The worn items have a picture of their own for the two drawn bodies (the word 22
 	// stays the icon), the first of their layer's set: the sword 4002 (a weapon draws the
 	// picture before its word), the coat 4301, the hat 4201. They tint their part of the
@@ -173,6 +176,27 @@ std::vector<rSkillRec> SampleSkills()
 		r.SePerGrade = 100;
 	}
 	skills[1].TargetKind = 1;
+	// The skill window's other kinds: a passive (its own tab) and an energy skill.
+	rSkillRec passive = skills[0];
+	passive.Id = 10103;
+	passive.Name = "Iron Skin";
+	passive.Description = "Sample Iron Skin";
+	passive.Byte29 = 13;
+	passive.Word64 = 1;
+	passive.Key = 4;
+	passive.SpCost = 0;
+	passive.IconNo = 4;
+	skills.push_back(passive);
+	rSkillRec energy = skills[0];
+	energy.Id = 10104;
+	energy.Name = "Power Slash";
+	energy.Description = "Sample Power Slash";
+	energy.Key = 5;
+	energy.SpCost = 15;
+	energy.Energy = 30;
+	energy.Class = 1; // a keyed battle skill: the skill memory offers it
+	energy.IconNo = 5;
+	skills.push_back(energy);
 	// The players' basic attack, the skill a click on a foe chooses (one cell's reach) and
 	// the battle skill window's first row; its
 	// motion plays a step to the target and three hits, with the close-up on.

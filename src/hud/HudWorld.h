@@ -111,6 +111,9 @@ public:
 	virtual std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const { return (void)id, std::nullopt; }
 	// The player or one of its active partners can use the skill.
 	virtual bool SkillKnown(std::uint16_t id) const { return (void)id, false; }
+	// A hot key dropped onto the skill memory window's memory list (class "TMemSkillList"):
+	// the memory takes the key's skill.
+	virtual void DropKeyOnSkillMemory(std::uint16_t id) { (void)id; }
 	virtual std::uint16_t SpecialSkillId() const { return 0; }
 
 	// ---- Sound (the options window's switches and bars act through these).

@@ -47,6 +47,8 @@ public:
 	void SetDelayedAction(std::uint8_t) override { }
 	bool PlainNameLogin() const override { return false; }
 	bool NameAllowed(std::string_view) const override { return true; }
+	std::int32_t RenameItemSlot() const override { return 0; }
+	std::string RenameText() const override { return {}; }
 	void CloseProgram() override { }
 };
 
@@ -114,8 +116,8 @@ public:
 		SystemForm().SavedPassword = std::string(password);
 	}
 	void SaveConnectFile() override { login::SaveConnectFile(Player().Id); }
-	std::int32_t RenameItemSlot() override { return 0; }
-	std::string RenameText() override { return {}; }
+	std::int32_t RenameItemSlot() override { return Host().RenameItemSlot(); }
+	std::string RenameText() override { return Host().RenameText(); }
 };
 
 CharacterSendStateImpl gCharacterSendState;

@@ -11,6 +11,7 @@
 #include "data/DataTables.h"
 #include "features/party/ForageForm.h"
 #include "features/party/Zello_InnForm.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameStart.h"
@@ -175,6 +176,7 @@ bool TFCtrl::EnterWorld()
 
 		// Feature windows and state left from an earlier character.
 		ResetBattleSkillWindow();
+		if (Zello_SkillForm != nullptr) Zello_SkillForm->ResetOwner();
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
 		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);

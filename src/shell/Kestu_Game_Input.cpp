@@ -11,6 +11,7 @@
 #include "battle/TFightManage.h"
 #include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "features/party/NpcExpCardForm.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -69,7 +70,7 @@ bool MouseRouterDown(std::uint8_t button, platform::ShiftState shift, std::int32
 
 void MouseCancelSkillTargetOutsideBattle()
 {
-	if (!InPlayerBattle()) World().Run(WorldStep::CancelSkillTarget);
+	if (!InPlayerBattle() && Zello_SkillForm != nullptr) Zello_SkillForm->CancelSkillTarget();
 }
 
 void MouseClosePlayerMenu() { HidePlayerMenu(); }
@@ -496,8 +497,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 			PillarRightClick(ArgPointer(Button, Shift, X, Y));
 		return;
 	}
-	if (Button == kRight && World().Is(WorldValue::SkillTargetPending)) {
-		World().Run(WorldStep::ClearPendingSkill);
+	if (Button == kRight && Zello_SkillForm != nullptr && Zello_SkillForm->SkillTargetPending()) {
+		Zello_SkillForm->ClearPending();
 		return;
 	}
 	if (World().Is(WorldValue::StarSkyActive)) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "features/party/ForageForm.h"
+#include "features/skills/SkillsStart.h"
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "platform/System.h"
@@ -127,6 +128,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeGuild(out);
 	DescribeTimeEffectBar(out);
 	out += DescribeForage();
+	DescribeSkillWindows(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	for (const std::string &message : platform::HeadlessShownMessages())

@@ -21,7 +21,7 @@
 	X(BuildFurnitureDrawer)        /* the furniture drawing object, made once, with "\\Pic\\Grid.bmp" */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
-	X(ResetSkillAndCompoundWindows)/* skill and compounding windows */ \
+	X(ResetSkillAndCompoundWindows)/* the compounding window (the skill window resets itself) */ \
 	X(ClearItemGridsForEntry)      /* two player counters */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action */ \
@@ -108,7 +108,6 @@
 	X(StopStoryScene)              /* TAvgManage stops a running scene (the battle backdrop's draw) */ \
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
-	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
 	X(EventClickNpc)               /* TEventManage.ClickNpc */ \
@@ -116,7 +115,6 @@
 	X(MallMouseUp)                 /* TMorla_ShoppingForm.MouseUpAt */ \
 	X(MallIndexMouseUp)            /* TWenki_ShoppingIndexItemForm.MouseUpAt */ \
 	X(ClearEventSwallowRelease)    /* the event manager's swallow-release flag */ \
-	X(ClearPendingSkill)           /* the pending skill's id, flags and targets */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
 	X(FinishTradeDrop)             /* the trade window's pending drop */ \
 	X(MinigameClick)               /* TSportManage's Click */ \
@@ -191,7 +189,6 @@
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
-	X(SkillTargetPending)          /* a skill target is pending */ \
 	X(TradeDropPending)            /* the trade window holds a pending drop */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */ \
 	/* ---- The developer panel. */ \

@@ -11,6 +11,7 @@
 #include "battle/FightFieldParts.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
+#include "features/skills/CareerForm.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudWindows.h"
@@ -224,8 +225,8 @@ public:
 
 SharedActionsSendState gSharedActionsSendState;
 
-// Kinds 75, 78, 79, 80, 99 and 100: the server calculator's fields; the mall, career,
-// exchange and bag windows are not built yet.
+// Kinds 75, 78, 79, 80, 99 and 100: the server calculator's and the career window's
+// fields; the mall, exchange and bag windows are not built yet.
 class SharedMallSendState final : public net::MallSendState {
 public:
 	std::string CartText() override { return {}; }
@@ -238,7 +239,11 @@ public:
 		if (calc == nullptr) return {};
 		return { calc->Accumulator, calc->Operand, calc->PendingOperator, calc->Operator };
 	}
-	net::CareerChoice Career() override { return {}; }
+	net::CareerChoice Career() override
+	{
+		if (CareerForm == nullptr) return {};
+		return { CareerForm->ChosenJob, CareerForm->MirrorSlot, CareerForm->SuitSlot };
+	}
 	std::string PointsPurchaseText() override { return {}; }
 	std::string DepotWithdrawText() override { return StoreDepotWithdrawText(); }
 	std::string TacticsBagText() override { return {}; }

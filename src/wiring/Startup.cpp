@@ -13,6 +13,7 @@
 #include "wiring/features/battleorg/Install.h"
 #include "wiring/features/guild/Install.h"
 #include "wiring/features/party/Install.h"
+#include "wiring/features/skills/Install.h"
 #include "wiring/hud/Install.h"
 #include "wiring/items/Install.h"
 #include "wiring/items/windows/Install.h"
@@ -41,6 +42,7 @@ StartupWiring MakeStartup()
 	login::Install(wiring);
 	guild::Install(wiring);
 	party::Install(wiring);
+	skills::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

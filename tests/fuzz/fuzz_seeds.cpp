@@ -11,6 +11,7 @@
 #include "data/SampleTables.h"
 #include "data/TFightSceInfo.h"
 #include "features/party/ForageFile.h"
+#include "features/skills/SkillMemoryFile.h"
 #include "sound/OggClip.h"
 #include "sound/Tembra_Ogg.h"
 #include "support/FixtureArchive.h"
@@ -243,6 +244,15 @@ void SkillMotionSeeds()
 	Seed("fuzz_skillmotion", "one", SeedU16(1) + test::SkillMotionFileBytes({ entries[0] }));
 }
 
+void SkillMemorySeeds()
+{
+	SkillMemoryTable table {};
+	table[0] = { 12009, { 21001, 0, 21002, 0, 0 } };
+	table[9] = { 12011, { 10001, 0, 0, 0, 0 } };
+	Seed("fuzz_skillmemory", "two", EncodeSkillMemory(table));
+	Seed("fuzz_skillmemory", "short", EncodeSkillMemory(table).substr(0, 20));
+}
+
 } // namespace
 } // namespace orvel::fuzz
 
@@ -262,5 +272,6 @@ int main(int argc, char **argv)
 	orvel::fuzz::ReceiveSeeds();
 	orvel::fuzz::SpriteSeeds();
 	orvel::fuzz::SkillMotionSeeds();
+	orvel::fuzz::SkillMemorySeeds();
 	return 0;
 }

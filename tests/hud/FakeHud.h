@@ -35,6 +35,7 @@ public:
 	std::map<std::uint16_t, HotKeyItemInfo> items;
 	std::map<std::uint16_t, HotKeySkillInfo> skills;
 	std::set<std::uint16_t> known;
+	std::vector<std::uint16_t> droppedOnMemory;
 	std::uint8_t battle = 0;
 	std::uint8_t minigame = 0;
 	bool cityWar = false;
@@ -101,6 +102,7 @@ public:
 		return it->second;
 	}
 	bool SkillKnown(std::uint16_t id) const override { return known.count(id) != 0; }
+	void DropKeyOnSkillMemory(std::uint16_t id) override { droppedOnMemory.push_back(id); }
 	std::uint8_t BattleState() const override { return battle; }
 	std::uint8_t RunningMinigame() const override { return minigame; }
 	bool InCityWar() const override { return cityWar; }

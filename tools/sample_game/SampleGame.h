@@ -43,6 +43,14 @@ private:
 	std::string error_;
 };
 
+// A one-colour picture of the default skin folder ("menu\skins\default\" + name + ".bmp").
+struct SolidSkinPicture {
+	std::string name;
+	int width, height;
+	test::Rgb colour;
+};
+bool WriteSolidSkinPictures(SampleFolder &folder, const std::vector<SolidSkinPicture> &pictures);
+
 struct SampleStep {
 	const char *name;
 	bool (*run)(SampleFolder &folder, const SampleGameOptions &options);
@@ -81,6 +89,7 @@ bool WriteBattleWeatherPictures(SampleFolder &folder, const SampleGameOptions &o
 bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &options); // the entry's ground
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
+bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options); // skills, job change, rename
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
@@ -130,6 +139,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle command bar pictures", WriteBattleBarPictures },
 	{ "guild pictures", WriteGuildPictures },
 	{ "partner window pictures", WritePartyPictures },
+	{ "skill and career pictures", WriteSkillPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -57,6 +57,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallGuildAnswers(server);
 	InstallSampleTour(server);
 	InstallPartnerAnswers(server);
+	InstallSkillMemoryAnswers(server);
 }
 
 struct Scenario {
@@ -112,6 +113,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
+	Scenario { "skills", InstallSkillsScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
 };

@@ -87,4 +87,9 @@ void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServe
 // The partner requests answered at once: each search (23/88) with one piece of the sought
 // item (23/146), a summon (86/16) refused as the team is full (86/20 result 1).
 void InstallPartnerAnswers(scripted::ScriptedServer &server);
+// The player's skill memory kept as the client sets it (5/18) and sent back (5/11).
+void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
+// "skills": learned skills, a second player beside the sign-in point and a rename card; the
+// skill memory, the job change and the rename answered.
+void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample

@@ -11,6 +11,8 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/skills/TBrManage.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/Cirva_SettingForms.h"
@@ -139,6 +141,11 @@ public:
 		if (auto *bar = dynamic_cast<TZello_MainBtnForm *>(Windows().FindClass("TZello_MainBtnForm")))
 			bar->BlinkStatusButton(stop ? 1 : 0);
 	}
+	void SkillWindowRefresh() override
+	{
+		if (Zello_SkillForm != nullptr && Zello_SkillForm->Visible) Zello_SkillForm->RefreshList(Zello_SkillForm->Page);
+	}
+	std::uint8_t BattleRoyaleState() const override { return BrManage != nullptr ? BrManage->Active : 0; }
 	std::int32_t BagSlotOfItem(std::uint16_t itemId) const override
 	{
 		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)

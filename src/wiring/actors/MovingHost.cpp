@@ -11,6 +11,8 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"
+#include "features/skills/TBrManage.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
@@ -118,8 +120,16 @@ public:
 		box->SetSpeaker(&speaker, true, true);
 		if (greet) box->ShowText("Captain?", 1500, false, false);
 	}
-	bool SkillPending() const override { return World().Is(WorldValue::SkillTargetPending); }
-	void CancelSkillTarget() override { World().Run(WorldStep::CancelSkillTarget); }
+	bool SkillPending() const override { return Zello_SkillForm != nullptr && Zello_SkillForm->SkillTargetPending(); }
+	void UseSkillOn(std::uint8_t kind, std::uint32_t id, std::uint32_t ownerId) override
+	{
+		if (Zello_SkillForm != nullptr) Zello_SkillForm->UseSkillOnTarget(kind, id, ownerId);
+	}
+	void CancelSkillTarget() override
+	{
+		if (Zello_SkillForm != nullptr) Zello_SkillForm->CancelSkillTarget();
+	}
+	std::uint8_t BattleRoyaleState() const override { return BrManage != nullptr ? BrManage->Active : 0; }
 	BagVehicle BagSlot(std::int32_t slot) const override
 	{
 		if (slot < 1 || slot > 50) return {};

@@ -16,6 +16,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFSceneData.h"
+#include "features/skills/CareerForm.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
@@ -83,6 +84,7 @@ public:
 		Items().Equip().Position = slot;
 		Items().Equip().PartnerSlot = partnerSlot;
 	}
+	void ShowCareerForm(std::uint8_t switchMode) override { orvel::ShowCareerForm(switchMode); }
 	void AddChatLine(std::uint32_t speaker, std::string_view text, std::uint8_t channel) override
 	{
 		if (TTalkMsgForm *box = HudWindows().TalkMsgForm)

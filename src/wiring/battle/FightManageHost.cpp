@@ -18,6 +18,7 @@
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFSceneData.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
@@ -223,7 +224,10 @@ public:
 		firstBattleBigPicture_ = 0;
 		ReloadSceneBigPictures();
 	}
-	void CancelSkillTarget() override { World().Run(WorldStep::CancelSkillTarget); }
+	void CancelSkillTarget() override
+	{
+		if (Zello_SkillForm != nullptr) Zello_SkillForm->CancelSkillTarget();
+	}
 	void FreeGround() override { FreeBattleGround(); }
 	// The local player's entry light waits for the character's own light pass: nothing
 	// draws the player's light yet, nor is the full-screen picture flag that skips it kept.

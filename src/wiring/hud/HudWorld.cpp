@@ -13,6 +13,7 @@
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/skills/Zello_SkillRecordForm.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
@@ -105,6 +106,10 @@ public:
 		login::SystemForm().InterserverFlag = 0;
 	}
 	bool AutoPlayOn() const override { return AutoPlayRunning(); }
+	void DropKeyOnSkillMemory(std::uint16_t id) override
+	{
+		if (Zello_SkillRecordForm != nullptr) Zello_SkillRecordForm->DropKeyOnMemory(id);
+	}
 	// The disconnect window's automatic return to the login: reconnection on, and the
 	// remote control's slot carried over to the tool window.
 	bool AutoLogin() const override { return login::AutoLoginFlag(); }

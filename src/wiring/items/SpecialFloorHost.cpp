@@ -10,6 +10,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/skills/ChangeRoleName.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/HouseFurniture.h"
@@ -281,11 +282,7 @@ void InstallHouseObjectsFactory()
 void RegisterHouseObjectShellRoutes(net::ReceiveDispatcher &receiver)
 {
 	HouseObjectParts &p = Parts();
-	// The rename window and its name report belong to the skills and careers windows; the
-	// window is opened by its class name.
-	Items().Things().RenameAnswer = [](int selector) {
-		if (selector == 1) Windows().Show("ChangeRoleName");
-	};
+	Items().Things().RenameAnswer = [](int selector) { RenameCardAnswer(static_cast<std::uint8_t>(selector)); };
 	RegisterHouseObjectRoutes(receiver.Registry(), { Items().Things(), Utensils(), p.pillars, p.floorThing });
 }
 

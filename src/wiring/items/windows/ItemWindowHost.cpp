@@ -17,6 +17,7 @@
 #include "data/DataTables.h"
 #include "data/TFSceneData.h"
 #include "features/autoplay/AutoPlayStart.h"
+#include "features/skills/ChangeRoleName.h"
 #include "hud/CharacterWindows.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
@@ -174,6 +175,10 @@ public:
 		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
 		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
+		if (target == ItemHandOff::RenameCard) {
+			if (ChangeRoleName != nullptr) ChangeRoleName->ItemSlot = slot;
+			return true;
+		}
 		if (target == ItemHandOff::WorldMap) {
 			if (TMorla_WorldMapForm *map = IngameWindows().WorldMapForm) map->OpenFromItem(slot);
 			return true;
