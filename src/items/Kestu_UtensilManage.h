@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "items/Gd_Utensil.h"
-#include "items/HouseFurniture.h"
+#include "features/housing/Zello_Furniture.h"
 
 namespace orvel {
 
@@ -56,7 +56,7 @@ struct HousePlayerState {
 	std::int32_t MusicTrack = 0;
 	std::uint8_t ItemFinderFull = 0;
 	// The player's own copy of the house.
-	std::array<rPlacedFurnitureRec, THouseFurniture::kPieces + 1> OwnHouse {};
+	std::array<rPlacedFurnitureRec, TZello_FurnitureMng::kPieces + 1> OwnHouse {};
 	std::uint16_t OwnHouseCount = 0;
 };
 
@@ -169,7 +169,10 @@ public:
 	std::string RequestText;
 	std::uint16_t InvestWord = 0;
 
-	THouseFurniture &Furniture() { return furniture_; }
+	TZello_FurnitureMng &Furniture() { return *furniture_; }
+	const TZello_FurnitureMng &Furniture() const { return *furniture_; }
+	// Entering the world: a fresh furniture manager with the fixed house set-up.
+	void NewFurnitureManager();
 	// The house cell under the pointer (layer 1 is the caller's).
 	HousePoint PointedCell() const;
 	HousePlayerState &Player() { return player_; }
@@ -280,7 +283,24 @@ private:
 	TPillarManage *pillars_ = nullptr;
 	ItemHost &host_;
 	UtensilHost &house_;
-	THouseFurniture furniture_;
+	// What the furniture manager asks of the player and the house, answered from here.
+	class FurnitureAnswers final : public FurnitureHost {
+	public:
+		explicit FurnitureAnswers(TUtensilManage &m)
+		    : m_(m)
+		{
+		}
+		std::uint8_t PlayerFloor() const override;
+		GridPoint PlayerPixel() const override;
+		std::uint16_t PieceInUse() const override;
+		std::uint8_t OpenHouseArea(int floor) const override;
+		void CraftingStationsChanged() override;
+
+	private:
+		TUtensilManage &m_;
+	};
+	FurnitureAnswers furnitureAnswers_ { *this };
+	std::unique_ptr<TZello_FurnitureMng> furniture_;
 	HousePlayerState player_;
 };
 

@@ -12,7 +12,7 @@
 #include "data/TFItem.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
-#include "items/HouseFurniture.h"
+#include "features/housing/Zello_Furniture.h"
 #include "items/HouseObjectRoutes.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_PillarManage.h"

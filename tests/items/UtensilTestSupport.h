@@ -82,8 +82,8 @@ public:
 			FurnitureRecord(Shelf, "Shelf", 5081),
 			FurnitureRecord(PillarWall, "Pillar wall", 6101),
 			FurnitureRecord(Sofa, "Sofa", 5091),
-			FurnitureRecord(Door, "Door", 5101),
-			FurnitureRecord(WallExtension, "Extension", 5111),
+			FurnitureRecord(Door, "Door", 5101, 1, 2), // opens at its side
+			FurnitureRecord(WallExtension, "Extension", 5111, 2, 1),
 			FurnitureRecord(Cabinet, "Cabinet", 5121),
 			FurnitureRecord(Barrier, "Barrier", 5131),
 			FurnitureRecord(VisitSign, "Sign", 5141),
