@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::uint16_t kHouseMap = 63501;
 // The middle of the main floor (house cells 29..44 x 38..50) in map pixels.
-constexpr std::uint16_t kHouseX = 775, kHouseY = 577;
+constexpr std::uint16_t kHouseX = 592, kHouseY = 619;
 
 void Put16(std::string &b, std::uint32_t v)
 {
