@@ -551,9 +551,6 @@ void TUtensilManage::ClearRecycleRequest()
 	HourglassMachine = 0;
 }
 
-void TUtensilManage::RetainedListRefresh()
-{
-	// The retained-furniture window and its depot button come with the housing windows.
-}
+void TUtensilManage::RetainedListRefresh() { house_.RefreshFurnitureDepot(); }
 
 } // namespace orvel

@@ -35,6 +35,21 @@ class TJarvo_DragItem;
 class TJarvo_HInputDevice;
 class TJarvo_GrBasic;
 
+// One stall-case entry of the local player as 62/58 carries it (9 bytes).
+struct TStallEntryRec {
+	std::uint8_t UtensilId = 0;
+	std::uint8_t Place = 0;
+	std::uint16_t ItemNo = 0; // 0: free
+	std::uint8_t Count = 0;
+	std::int32_t UnitPrice = 0;
+};
+
+// One ice-box place: item number (0 empty) and count.
+struct rIceBoxEntry {
+	std::uint16_t ItemNo = 0;
+	std::uint8_t Count = 0;
+};
+
 // The local player's house and crafting state the utensil Parts keep.
 struct HousePlayerState {
 	std::int32_t CraftWorkerKind = 0; // 0 the player works the machine
@@ -58,6 +73,8 @@ struct HousePlayerState {
 	// The player's own copy of the house.
 	std::array<rPlacedFurnitureRec, TZello_FurnitureMng::kPieces + 1> OwnHouse {};
 	std::uint16_t OwnHouseCount = 0;
+	std::array<rIceBoxEntry, 11> IceBoxContents {}; // places 1..10
+	std::array<TStallEntryRec, 5> StallEntries {}; // entries 0..4
 };
 
 class TUtensilManage {

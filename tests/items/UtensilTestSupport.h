@@ -237,6 +237,8 @@ public:
 		return buyWindow == std::pair<std::uint16_t, std::uint8_t> { number, position };
 	}
 	void HideBuyWindow() override { buyWindow = {}; }
+	void RefreshFurnitureDepot() override { ++depotRefreshes; }
+	int depotRefreshes = 0;
 	void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) override
 	{
 		goodsWindows.emplace_back(stallCase, fill);

@@ -137,6 +137,9 @@ enum class ItemHandOff : std::uint8_t {
 	Emotion,
 	Express,
 	AutoPlayCell, // a bag cell activated: auto-play's remote control and bottle kinds
+	EggMachinePlace, // a bag stack dropped on a furniture window's cell (value: the cell)
+	IceBoxCell,
+	StallCaseCell,
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

@@ -35,7 +35,16 @@ std::uint8_t SpecialSlotOf(const THobra_EquipImage &icon)
 }
 
 // The holder kinds whose windows take an inventory item by a put of their own.
-ItemHandOff PutTarget(int kind) { return kind == 47 ? ItemHandOff::ChangeSet : ItemHandOff::TargetItem; }
+ItemHandOff PutTarget(int kind)
+{
+	switch (kind) {
+	case 47: return ItemHandOff::ChangeSet;
+	case 12: return ItemHandOff::EggMachinePlace;
+	case 22: return ItemHandOff::IceBoxCell;
+	case 26: return ItemHandOff::StallCaseCell;
+	default: return ItemHandOff::TargetItem;
+	}
+}
 
 // A notice text of at most n bytes.
 std::string CutTo(std::string text, std::size_t n)
