@@ -213,6 +213,8 @@ public:
 	void ResolveHover(TJarvo_HInputDevice &input, std::int32_t viewX, std::int32_t viewY, bool goodsCovered);
 	// The information pop-up of hovered goods, rebuilt every frame they stay hovered.
 	std::function<void(const TStallInFurItem &)> GoodsHovered;
+	// The piece menu's actions on the selected piece (the adjust window's).
+	std::function<void()> GatherSelected, RotateSelected;
 
 	std::int32_t OwnerId = 0;
 	std::array<std::unique_ptr<TGdUtensil>, kSlots + 1> Utensils;

@@ -313,14 +313,12 @@ void TGdUtensil::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 	std::string name = m.ItemNameOf(id);
 	if (name.size() > 32 - 13) name.resize(32 - 13);
 	const std::string text = "Selected #R#B" + name + "/#R/#B" + ", " + " to..";
-	const std::uint16_t fur = FurnitureNo;
-	m.Host().Ask(
-	    text,
-	    [&m, fur] {
-		    m.RecycleSlot = fur;
-		    m.Host().Send(62, 2, 0);
-	    },
-	    nullptr);
+	// The piece menu: take back, and turn for pieces that do not hang on a wall.
+	const bool wall = (items.GetItemRecord(id).FurnitureFlags & 4) != 0;
+	m.House().AskChoice(text, wall ? "Gather" : "Gather\nRotate", [&m](int line) {
+		if (line == 0 && m.GatherSelected) m.GatherSelected();
+		if (line == 1 && m.RotateSelected) m.RotateSelected();
+	});
 }
 
 void TUtensilManage::RevInvestPrompt()

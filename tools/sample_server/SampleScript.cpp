@@ -11,6 +11,7 @@
 #include "ScenarioBattleField.h"
 #include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
+#include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
@@ -53,6 +54,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallChatEcho(server);
 	InstallRouteAnswers(server);
 	InstallBankAnswers(server);
+	InstallHouseGoodsAnswers(server);
 }
 
 struct Scenario {

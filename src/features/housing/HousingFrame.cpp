@@ -81,8 +81,9 @@ void MoveFurniturePlacement(std::int32_t mapX, std::int32_t mapY)
 
 std::int32_t HouseOwnerId()
 {
+	// Outside a house there is no house owner.
 	const HousingContext &c = HousingWindows();
-	return c.Utensils != nullptr ? c.Utensils->OwnerId : 0;
+	return c.Utensils != nullptr && c.Host != nullptr && IsHouseMap(c.Host->MapNo()) ? c.Utensils->OwnerId : 0;
 }
 
 void ResetStallCaseWindow()

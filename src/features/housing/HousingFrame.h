@@ -17,6 +17,7 @@ void BuildFurnitureDrawer();
 void FurnitureHouseDraw(std::int32_t viewX, std::int32_t viewY);
 void FurnitureCityDraw(std::int32_t viewX, std::int32_t viewY);
 void MoveFurniturePlacement(std::int32_t mapX, std::int32_t mapY);
+// The owner of the house the player is in; 0 outside a house.
 std::int32_t HouseOwnerId();
 // The stall case window forgets its entry when the character enters the world.
 void ResetStallCaseWindow();

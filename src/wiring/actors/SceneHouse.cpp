@@ -51,6 +51,13 @@ std::int32_t WallPictureNamed(std::uint16_t number)
 
 class ShellSceneHouse final : public SceneHouse {
 public:
+	bool UtensilVisible(std::int32_t id) const override
+	{
+		const HousePiece p = Utensil(id);
+		return p.Placed && Utensils().Furniture().IsPieceVisible(p.Area, p.MapX, p.MapY);
+	}
+	void SetPlayerArea(std::uint8_t area) override { Utensils().Furniture().PlayerArea = area; }
+	void SetDoorInPassage(std::uint8_t seen) override { Utensils().Furniture().ViewOpen = seen; }
 	HousePiece Utensil(std::int32_t id) const override
 	{
 		TUtensilManage &utensils = Utensils();

@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_Player.h"
 #include "features/housing/HousingHost.h"
+#include "features/housing/Zello_FurAdjust.h"
 #include "hud/HudWindows.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "items/Kestu_UtensilManage.h"
@@ -74,8 +75,19 @@ void AttachHousing()
 	c.Things = &Items().Things();
 	c.Pillars = Utensils().Pillars();
 	c.Drag = &Items().Drag();
+	Utensils().GatherSelected = [] {
+		if (Zello_FurAdjust != nullptr) Zello_FurAdjust->Gather();
+	};
+	Utensils().RotateSelected = [] {
+		if (Zello_FurAdjust != nullptr) Zello_FurAdjust->Rotate();
+	};
 }
 
-void DetachHousing() { HousingWindows() = {}; }
+void DetachHousing()
+{
+	Utensils().GatherSelected = nullptr;
+	Utensils().RotateSelected = nullptr;
+	HousingWindows() = {};
+}
 
 } // namespace orvel::wiring::housing
