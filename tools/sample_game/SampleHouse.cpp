@@ -60,6 +60,8 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_IceBox", 225, 199, { 50, 70, 90 } }, { "Form_StallCase_1", 232, 181, { 80, 60, 90 } },
 		{ "Form_BuyItemInHome_1", 223, 223, { 70, 50, 60 } }, { "Form_EggMachine_1", 223, 277, { 90, 80, 40 } },
 		{ "btn_close_1", 87, 24, { 170, 60, 90 } }, { "Btn_setup_1", 39, 20, { 60, 150, 60 } },
+		{ "form_module_1", 223, 223, { 40, 50, 60 } }, { "btn_Module_1", 56, 20, { 120, 100, 60 } },
+		{ "btn_Rotate_1", 56, 20, { 120, 100, 60 } }, { "btn_Gather_1", 56, 20, { 120, 100, 60 } },
 	};
 	for (const auto &pic : pictures) {
 		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";

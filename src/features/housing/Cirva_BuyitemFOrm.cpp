@@ -36,6 +36,7 @@ TCirva_BuyitemFOrm::TCirva_BuyitemFOrm()
 	Quantity->FontColor = Quantity->FontColor2 = 0xFFFFFF;
 	Quantity->SetAlignment(2);
 	Quantity->CharFilter = 1;
+	Quantity->PixelHitTest = false;
 	Quantity->SetMaxLength(3);
 	Quantity->PasteAllowed = false;
 	Quantity->SetText("0");

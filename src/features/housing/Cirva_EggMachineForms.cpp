@@ -57,6 +57,7 @@ TJarvo_Editor *PriceEditor(TJarvo_FixedForm &w, const char *pic, TColor colour)
 	e->FontColor2 = 0;
 	e->SetAlignment(2);
 	e->CharFilter = 1;
+	e->PixelHitTest = false;
 	e->SetMaxLength(7);
 	e->PasteAllowed = false;
 	e->SetText("0");
@@ -81,7 +82,7 @@ bool DrawEggWindow(TJarvo_FixedForm &w, std::uint16_t utensilId, std::array<TCir
 		const bool shown = prize != nullptr && prize->ItemId != 0;
 		icon.ItemId = shown ? prize->ItemId : 0;
 		icon.Count = shown ? prize->Count : 0;
-		icon.PicIndex = shown ? c.Items->GetItemPicIndex(prize->ItemId) : -1;
+		icon.PicIndex = shown ? ItemIcon(*c.Items, prize->ItemId) : -1;
 	}
 	return true;
 }

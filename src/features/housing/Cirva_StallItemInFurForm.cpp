@@ -35,6 +35,7 @@ TCirva_StallItemInFurForm::TCirva_StallItemInFurForm()
 	Price->FontColor = 0xFFFFFF;
 	Price->SetAlignment(2);
 	Price->CharFilter = 1;
+	Price->PixelHitTest = false;
 	Price->SetMaxLength(8);
 	Price->PasteAllowed = false;
 	Price->SetText("0");

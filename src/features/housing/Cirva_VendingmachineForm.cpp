@@ -100,7 +100,7 @@ void TCirva_VendingmachineForm::BuildRows()
 		TTreeNodeRec rec;
 		InitTreeNodeRec(rec);
 		TNodePicture &pic = rec.Pictures[0];
-		pic.PicIndex = items.GetItemPicIndex(id);
+		pic.PicIndex = ItemIcon(items, id);
 		pic.PicWidth = pic.PicHeight = 32;
 		pic.BoxWidth = 32;
 		pic.BoxHeight = 56;

@@ -2,10 +2,13 @@
 #include "features/housing/HousingHost.h"
 
 #include <charconv>
+#include <string>
 
+#include "data/TFItem.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/UiServices.h"
 #include "rules/MapNumberRules.h"
 
 namespace orvel {
@@ -44,6 +47,14 @@ TJarvo_FixedButton *HousingButton(
 	auto *b = new TJarvo_FixedButton(parent);
 	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
 	return b;
+}
+
+std::int32_t ItemIcon(const TFItem &items, std::uint16_t itemId)
+{
+	const std::uint16_t index = items.IndexOfId(itemId);
+	if (index == 0) return -1;
+	const std::int32_t pic = UiPicIndex(std::to_string(items.IconNumber(index, 0)));
+	return pic >= 0 ? pic : UiPicIndex("1000");
 }
 
 std::int64_t EditorNumber(const std::string &text)

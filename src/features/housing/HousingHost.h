@@ -75,6 +75,8 @@ bool BagHasRoomFor(const HousingContext &c, std::uint16_t itemId);
 // A button drawn from its picture's top-left part of its own size.
 TJarvo_FixedButton *HousingButton(
     TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+// The icon picture of an item (its icon number in the picture cache), -1 without one.
+std::int32_t ItemIcon(const TFItem &items, std::uint16_t itemId);
 // The digits of an editor's text as a number (0 for an empty or unreadable text).
 std::int64_t EditorNumber(const std::string &text);
 

@@ -27,7 +27,7 @@ void ShowItemInCell(THobra_EquipImage &cell, std::uint16_t item, std::int32_t co
 	cell.ItemId = item;
 	cell.Count = count;
 	cell.Caption = item != 0 && items != nullptr ? items->GetItemName(item) : std::string();
-	cell.PicIndex = item != 0 && items != nullptr ? items->GetItemPicIndex(item) : -1;
+	cell.PicIndex = item != 0 && items != nullptr ? ItemIcon(*items, item) : -1;
 	if (item == 0) cell.ModelItemId = 0;
 }
 

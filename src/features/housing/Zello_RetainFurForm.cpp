@@ -102,7 +102,7 @@ void TZello_RetainFurForm::BuildRows()
 		TTreeNodeRec rec;
 		InitTreeNodeRec(rec);
 		TNodePicture &pic = rec.Pictures[0];
-		pic.PicIndex = items.GetItemPicIndex(id);
+		pic.PicIndex = ItemIcon(items, id);
 		pic.BoxWidth = pic.BoxHeight = kIconBox;
 		pic.PicWidth = UiPicWidth(pic.PicIndex);
 		pic.PicHeight = UiPicHeight(pic.PicIndex);
