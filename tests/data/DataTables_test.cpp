@@ -54,7 +54,7 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(FightEnterInfo->FindEntry(59300), 2); // the battle on a scene map
 	EXPECT_EQ(FightSceInfo->RecordCount(), 2);
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
-	EXPECT_EQ(ItemFileSize, 54 * 451); // the header, six items, the house's seven and the robot style's forty
+	EXPECT_EQ(ItemFileSize, 59 * 451); // the header, seven items, the house's eleven and the robot style's forty
 
 	FreeDataTables();
 	for (const void *global :
