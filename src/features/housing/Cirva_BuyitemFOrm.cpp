@@ -89,7 +89,9 @@ const TStallInFurItem *TCirva_BuyitemFOrm::Goods() const
 	if (piece == nullptr || Place > 10) return nullptr;
 	const std::size_t n = piece->Goods[Place];
 	const auto in = [n](const auto &list) { return n >= 1 && n < list.size() ? list[n].get() : nullptr; };
-	return Mode == 0 ? in(c.Utensils->SaleGoods) : Mode == 1 ? in(c.Utensils->CounterGoods) : in(c.Utensils->MachineGoods);
+	return Mode == 0 ? in(c.Utensils->SaleGoods)
+	    : Mode == 1  ? in(c.Utensils->CounterGoods)
+	                 : in(c.Utensils->MachineGoods);
 }
 
 void TCirva_BuyitemFOrm::OkClick()
@@ -102,7 +104,8 @@ void TCirva_BuyitemFOrm::OkClick()
 	const TFItem &items = *c.Items;
 	const auto pieceItem = static_cast<std::uint16_t>(piece->ItemId);
 	const bool checksRoom = (Mode == 0 && items.GetSubKindNGrade(pieceItem) == 1)
-	    || (Mode == 1 && items.GetSubKindOGrade(pieceItem) != 0) || (Mode == 2 && items.GetSubKindNGrade(pieceItem) == 3);
+	    || (Mode == 1 && items.GetSubKindOGrade(pieceItem) != 0)
+	    || (Mode == 2 && items.GetSubKindNGrade(pieceItem) == 3);
 	if (checksRoom && goods->ItemId != 0 && !BagHasRoomFor(c, static_cast<std::uint16_t>(goods->ItemId)))
 		return c.Host->Notice("Inv. is full", 2000);
 	const std::int64_t quantity = EditorNumber(Quantity->Text);

@@ -199,7 +199,8 @@ void TCirva_SellEggMachineForm::SetupClick()
 		if (prize->Count < kLeastEggs) return h.Notice("Number of eggs should be at least 10", 2000);
 		if ((c.Items->GetItemFlags(prize->ItemId) & 2) != 0) return;
 	}
-	h.Ask("For one try next amount will be used " + std::to_string(price), [this] { SetupConfirmed(); },
+	h.Ask(
+	    "For one try next amount will be used " + std::to_string(price), [this] { SetupConfirmed(); },
 	    [this] { SetupCancelled(); });
 }
 
@@ -275,7 +276,8 @@ void TCirva_BuyEggMachineForm::OkClick()
 	if (m->MachinePrice <= 0) return c.Host->Notice("Machine temporarily off", 2000);
 	if (m->MachinePrice > c.Host->Gold()) return c.Host->Notice("Not enough gold", 0);
 	GamePrice = m->MachinePrice;
-	c.Host->Ask("Price per 1 game " + std::to_string(GamePrice), [this] { PlayConfirmed(); }, [] {});
+	c.Host->Ask(
+	    "Price per 1 game " + std::to_string(GamePrice), [this] { PlayConfirmed(); }, [] {});
 }
 
 void TCirva_BuyEggMachineForm::PlayConfirmed() { HousingWindows().Host->Send(62, 33, 0); }

@@ -105,9 +105,7 @@ void TCirva_StallItemInFurForm::OkClick()
 	const std::int64_t wide = EditorNumber(Price->Text);
 	if (wide <= 0) return c.Host->Notice("Incorrect price, try again", 1000);
 	const auto price = static_cast<std::int32_t>(wide);
-	const auto body = [&] {
-		return base::ByteWriter().U16(UtensilId).U16(ItemNo).U8(InvSlot).U8(Count).I32(price);
-	};
+	const auto body = [&] { return base::ByteWriter().U16(UtensilId).U16(ItemNo).U8(InvSlot).U8(Count).I32(price); };
 	if (Mode == 0) {
 		if (!StackMayGoOnSale()) return;
 		RequestText = body().Take();

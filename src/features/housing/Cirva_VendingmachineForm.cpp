@@ -88,7 +88,8 @@ void TCirva_VendingmachineForm::BuildRows()
 	if (items.GetSubKindOGrade(static_cast<std::uint16_t>(machine->ItemId)) == 0) return;
 	const double now = c.Host->Now();
 	for (int p = 1; p <= 5; ++p) {
-		const TStallInFurItem *goods = machine->Goods[static_cast<std::size_t>(p)] != 0 ? GoodsIn(c, *machine, p) : nullptr;
+		const TStallInFurItem *goods
+		    = machine->Goods[static_cast<std::size_t>(p)] != 0 ? GoodsIn(c, *machine, p) : nullptr;
 		IconItem[static_cast<std::size_t>(p)] = goods != nullptr ? goods->ItemId : 0;
 		if (machine->Goods[static_cast<std::size_t>(p)] == 0) {
 			Rows->AddRecordItem(" ");
@@ -107,13 +108,13 @@ void TCirva_VendingmachineForm::BuildRows()
 		pic.HAlign = pic.VAlign = 3;
 		pic.Number = goods->Count;
 		pic.ShowNumber = true;
-		const auto text = [&rec](int i, std::string value, std::int32_t x, std::int32_t y, std::int32_t w,
-		                      std::int32_t h) {
-			TNodeText &t = rec.Texts[static_cast<std::size_t>(i)];
-			t.Text = CutBig5(value, NodeTextMax);
-			t.X = x, t.Y = y, t.BoxWidth = w, t.BoxHeight = h;
-			t.HAlign = t.VAlign = 3;
-		};
+		const auto text
+		    = [&rec](int i, std::string value, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+			      TNodeText &t = rec.Texts[static_cast<std::size_t>(i)];
+			      t.Text = CutBig5(value, NodeTextMax);
+			      t.X = x, t.Y = y, t.BoxWidth = w, t.BoxHeight = h;
+			      t.HAlign = t.VAlign = 3;
+		      };
 		text(0, items.GetItemName(id) + GoodsNameSuffix(items, data), 35, 0, 72, 56);
 		text(1, GoodsDescription(items, data, now), 110, 3, 179, 53);
 		text(2, std::to_string(goods->Price), 292, 0, 61, 56);
@@ -155,7 +156,8 @@ void TCirva_VendingmachineForm::ListRightClick(std::int32_t row)
 	SelectedPlace = static_cast<std::uint8_t>(row + 1);
 	const TGdUtensil *machine = PieceById(c, UtensilId);
 	if (machine == nullptr || machine->Goods[SelectedPlace] == 0) return;
-	c.Host->Ask("Stop selling this item?", [this] { StopSellingConfirmed(); }, [] {});
+	c.Host->Ask(
+	    "Stop selling this item?", [this] { StopSellingConfirmed(); }, [] {});
 }
 
 void TCirva_VendingmachineForm::StopSellingConfirmed()
@@ -186,16 +188,19 @@ void TCirva_VendingmachineForm::StockFromBag(int bagSlot, std::int32_t pointerY)
 	if (machine == nullptr) return;
 	const std::uint8_t grade = items.GetSubKindOGrade(static_cast<std::uint16_t>(machine->ItemId));
 	bool full = true;
-	for (int p = 1; p <= 5; ++p) full = full && machine->Goods[static_cast<std::size_t>(p)] != 0;
+	for (int p = 1; p <= 5; ++p)
+		full = full && machine->Goods[static_cast<std::size_t>(p)] != 0;
 	if ((grade == 1 || grade == 2) && full) return h.Notice("It's full, can't add", 1000);
 	if (items.IsMultiCell(id)) return h.Notice("Item is too big to sell", 1000);
 	if (c.Things->CheckSlotLock(bagSlot, true, 0) != 0) return;
 	if (!c.Things->CanUseSlot(bagSlot)) return h.Notice("Locked, can't use item", 1000);
-	if ((thing.ForgeLevel != 0 || thing.ModelItemId != 0) && id != kTicketItem) return h.Notice("Can't sell this", 2000);
+	if ((thing.ForgeLevel != 0 || thing.ModelItemId != 0) && id != kTicketItem)
+		return h.Notice("Can't sell this", 2000);
 	if (id == kDepotLimitedItem && StoredPieces(c) >= 41) return h.Notice("Can't keep any more furniture", 1500);
 	if (Cirva_StallItemInFurForm == nullptr) return;
 	TCirva_StallItemInFurForm &prompt = *Cirva_StallItemInFurForm;
-	prompt.MachinePlace = place != 0 && machine->Goods[static_cast<std::size_t>(place)] == 0 ? static_cast<std::uint8_t>(place) : 0;
+	prompt.MachinePlace
+	    = place != 0 && machine->Goods[static_cast<std::size_t>(place)] == 0 ? static_cast<std::uint8_t>(place) : 0;
 	prompt.UtensilId = UtensilId;
 	prompt.ItemNo = id;
 	prompt.InvSlot = static_cast<std::uint8_t>(bagSlot);

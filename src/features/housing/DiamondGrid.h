@@ -40,8 +40,8 @@ public:
 	// The top vertex of a cell's diamond in map pixels, 30 pixels higher per layer above the
 	// first; (-1, -1) for a coordinate outside 0..1000. With useOwn false the passed count
 	// and origin stand for the grid's own.
-	GridPixel CellToPixel(const rCell3Rec &cell, bool useOwn, std::int32_t yCount = 0, std::int32_t ox = 0,
-	    std::int32_t oy = 0) const;
+	GridPixel CellToPixel(
+	    const rCell3Rec &cell, bool useOwn, std::int32_t yCount = 0, std::int32_t ox = 0, std::int32_t oy = 0) const;
 	GridPixel CellToPixel(const rCell3Rec &cell) const { return CellToPixel(cell, true); }
 	// The cell whose diamond holds a point relative to the origin; the layer is copied.
 	rCell3Rec PointToCell(std::int32_t px, std::int32_t py, std::int32_t layer) const;

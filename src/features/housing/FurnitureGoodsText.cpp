@@ -201,7 +201,8 @@ std::string GoodsDescription(const TFItem &items, const GoodsItemData &d, double
 		else
 			joined = front ? p + " " + joined : joined + " " + p;
 	};
-	for (const int i : { 1, 3, 4, 5, 6, 7, 8, 9 }) join(part[static_cast<std::size_t>(i)], i == 4 || i == 7);
+	for (const int i : { 1, 3, 4, 5, 6, 7, 8, 9 })
+		join(part[static_cast<std::size_t>(i)], i == 4 || i == 7);
 	const std::uint8_t cls = rec.Class;
 	if (joined.empty() || cls == 20 || cls == 21 || cls == 22 || cls == 37 || cls == 38) return rec.Description;
 	return joined;

@@ -15,8 +15,8 @@ namespace {
 // Lines longer than this are clipped by their pixels; the grid's lines stay far below it.
 constexpr std::int64_t kLongestLine = 20000;
 
-void PlotLine(const UiSurface &s, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-    std::uint16_t pixel)
+void PlotLine(
+    const UiSurface &s, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::uint16_t pixel)
 {
 	const std::int64_t dx = std::abs(std::int64_t { x1 } - x0), dy = -std::abs(std::int64_t { y1 } - y0);
 	if (dx > kLongestLine || -dy > kLongestLine) return;

@@ -36,8 +36,8 @@ public:
 	// Mode 1 walks 4 directions, mode 2 eight; any other mode finds no path. Path[1..Count]
 	// are the cells from start to goal (Path.size() - 1 is the most the caller keeps);
 	// Count 0 is no path. A chain longer than the path array is no path either.
-	void FindPath(const GridPathReader &grid, GridPoint start, GridPoint goal, int mode, std::span<GridPoint> path,
-	    int &count);
+	void FindPath(
+	    const GridPathReader &grid, GridPoint start, GridPoint goal, int mode, std::span<GridPoint> path, int &count);
 
 	// The straight line between two cells crosses no blocked cell; LastFree is the last
 	// free cell before the first blocked one, (-1, -1) when none was reached.

@@ -1,15 +1,14 @@
 // The housing windows' shared context.
-#include "features/housing/HousingHost.h"
-
 #include <charconv>
 #include <string>
 
 #include "data/TFItem.h"
+#include "features/housing/HousingHost.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
+#include "rules/MapNumberRules.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
-#include "rules/MapNumberRules.h"
 
 namespace orvel {
 

@@ -166,7 +166,8 @@ bool HousingHandTo(ItemHandOff target, int bagSlot, int cell)
 	case ItemHandOff::StallCaseCell:
 		if (Morla_StallCaseForm != nullptr) Morla_StallCaseForm->AddFromInventory(bagSlot);
 		return true;
-	default: return false;
+	default:
+		return false;
 	}
 }
 
@@ -184,7 +185,8 @@ void ShowFurnitureSalePrompt(std::uint16_t utensilId, std::uint16_t itemId, int 
 
 void AnswerFurnitureWindows(UtensilFurnitureSend &send)
 {
-	send.StallInFurBodyOf = [] { return Cirva_StallItemInFurForm != nullptr ? Cirva_StallItemInFurForm->RequestText : std::string(); };
+	send.StallInFurBodyOf
+	    = [] { return Cirva_StallItemInFurForm != nullptr ? Cirva_StallItemInFurForm->RequestText : std::string(); };
 	send.SellEggMachineBodyOf
 	    = [] { return Cirva_SellEggMachineForm != nullptr ? Cirva_SellEggMachineForm->RequestText : std::string(); };
 	send.BuyEggMachineBodyOf
@@ -197,7 +199,8 @@ void AnswerFurnitureWindows(UtensilFurnitureSend &send)
 		const TMorla_IceBoxForm *w = Morla_IceBoxForm;
 		return w != nullptr ? net::FurnitureIceBox { w->UtensilId, w->Entry, w->InvSlot } : net::FurnitureIceBox {};
 	};
-	send.TakeStallCaseBodyOf = [] { return Morla_StallCaseForm != nullptr ? Morla_StallCaseForm->RequestText : std::string(); };
+	send.TakeStallCaseBodyOf
+	    = [] { return Morla_StallCaseForm != nullptr ? Morla_StallCaseForm->RequestText : std::string(); };
 }
 
 } // namespace orvel

@@ -158,14 +158,16 @@ void TMorla_StallCaseForm::Offer(int invSlot, bool withPrice, std::int32_t price
 	if ((c.Items->GetItemFlags(t.ItemId) & 2) != 0) return c.Host->Notice("Can't send this", 2000);
 	if (c.Things->CheckSlotLock(invSlot, false, 0) != 0) return;
 	if (!c.Things->CanUseSlot(invSlot)) return c.Host->Notice("Locked, can't use item", 1000);
-	const auto head = base::ByteWriter().U8(static_cast<std::uint8_t>(UtensilId)).U8(static_cast<std::uint8_t>(invSlot));
+	const auto head
+	    = base::ByteWriter().U8(static_cast<std::uint8_t>(UtensilId)).U8(static_cast<std::uint8_t>(invSlot));
 	if (withPrice) {
 		if (price >= 1 && price <= kHighestStallPrice) SendOp(1, base::ByteWriter(head).I32(price).Take());
 		return;
 	}
 	if (UnitPrice == 0 || Entry == 0) return;
 	if (t.ItemId != ItemNo) return c.Host->Notice("Not supported item type", 1000);
-	const int stock = Entry >= 0 && Entry <= 4 ? c.Utensils->Player().StallEntries[static_cast<std::size_t>(Entry)].Count : 0;
+	const int stock
+	    = Entry >= 0 && Entry <= 4 ? c.Utensils->Player().StallEntries[static_cast<std::size_t>(Entry)].Count : 0;
 	const int extra = stock + t.Count > kMostPieces ? kMostPieces - stock : 0;
 	base::ByteWriter w(head);
 	w.U8(static_cast<std::uint8_t>(Entry));
@@ -234,8 +236,8 @@ void TMorla_StallCaseForm::RevStallCase(std::string_view payload)
 		if (onHouse && mine && entries[e].UtensilId != 0) before = entries[e];
 		if (onHouse && !mine) {
 			const TStallInFurItem &g = *goods[e];
-			before = { static_cast<std::uint8_t>(g.FurnitureNo), g.Position, static_cast<std::uint16_t>(g.ItemId), g.Count,
-				g.Price };
+			before = { static_cast<std::uint8_t>(g.FurnitureNo), g.Position, static_cast<std::uint16_t>(g.ItemId),
+				g.Count, g.Price };
 		}
 		if (onHouse && now.ItemNo != 0 && IsStallCasePiece(c, now.UtensilId))
 			c.Utensils->PlaceMachineGoods(e, EntryBytes(now));
@@ -255,7 +257,8 @@ void TMorla_StallCaseForm::RevStallCase(std::string_view payload)
 			return;
 		}
 		TCirva_BuyitemFOrm *buy = Cirva_BuyitemFOrm;
-		if (buy == nullptr || !buy->Visible || buy->Mode != 2 || buy->UtensilId != now.UtensilId || buy->Place != now.Place)
+		if (buy == nullptr || !buy->Visible || buy->Mode != 2 || buy->UtensilId != now.UtensilId
+		    || buy->Place != now.Place)
 			return;
 		if (now.Count == 0) {
 			c.Host->Notice("Owner disposed item", 1000);

@@ -50,7 +50,8 @@ void TZello_DrawFurniture::Line(const rCell3Rec &from, std::int32_t fromDx, std:
     std::int32_t toDx, std::int32_t toDy, TColor colour, int width)
 {
 	const GridPixel a = Manager->CellToPixel(from), b = Manager->CellToPixel(to);
-	DrawLine16(Surface, a.X + fromDx - ViewX, a.Y + fromDy - ViewY, b.X + toDx - ViewX, b.Y + toDy - ViewY, colour, width);
+	DrawLine16(
+	    Surface, a.X + fromDx - ViewX, a.Y + fromDy - ViewY, b.X + toDx - ViewX, b.Y + toDy - ViewY, colour, width);
 }
 
 int TZello_DrawFurniture::Show(std::int32_t viewX, std::int32_t viewY, const UiSurface *surface)

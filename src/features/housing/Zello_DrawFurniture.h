@@ -67,8 +67,8 @@ public:
 	std::unique_ptr<TZello_DrawBmp> Companion;
 
 private:
-	void Line(const rCell3Rec &from, std::int32_t fromDx, std::int32_t fromDy, const rCell3Rec &to,
-	    std::int32_t toDx, std::int32_t toDy, TColor colour, int width);
+	void Line(const rCell3Rec &from, std::int32_t fromDx, std::int32_t fromDy, const rCell3Rec &to, std::int32_t toDx,
+	    std::int32_t toDy, TColor colour, int width);
 	bool failed_ = false;
 };
 

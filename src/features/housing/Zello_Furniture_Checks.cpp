@@ -1,10 +1,9 @@
 // The furniture placement manager's placement, move, stacking, access, pointer and
 // visibility questions.
-#include "features/housing/Zello_Furniture.h"
-
 #include <algorithm>
 
 #include "data/TFItem.h"
+#include "features/housing/Zello_Furniture.h"
 
 namespace orvel {
 
@@ -40,7 +39,8 @@ bool TZello_FurnitureMng::IsCellBlocked(const rCell3Rec &cell, int code, int ign
 	return true;
 }
 
-bool TZello_FurnitureMng::IsFootprintBlocked(const rCell3Rec &cell, const rPlacedFurnitureRec &rec, int ignoreIndex) const
+bool TZello_FurnitureMng::IsFootprintBlocked(
+    const rCell3Rec &cell, const rPlacedFurnitureRec &rec, int ignoreIndex) const
 {
 	int w = 0, d = 0, h = 0;
 	if (!Footprint(rec, true, w, d, h)) return true;
@@ -48,7 +48,8 @@ bool TZello_FurnitureMng::IsFootprintBlocked(const rCell3Rec &cell, const rPlace
 	for (int i = 0; i < w; ++i)
 		for (int j = 0; j < d; ++j)
 			for (int k = 0; k < h; ++k)
-				if (IsCellBlocked({ cell.x + i, cell.y + j, cell.layer + k }, 1, ignoreIndex, rec.Layout())) return true;
+				if (IsCellBlocked({ cell.x + i, cell.y + j, cell.layer + k }, 1, ignoreIndex, rec.Layout()))
+					return true;
 	return false;
 }
 

@@ -111,7 +111,8 @@ void TZello_RetainFurForm::BuildRows()
 			const std::int32_t w = FootprintPixels(std::max<int>(1, r.BagCellsAcross));
 			const std::int32_t h = FootprintPixels(std::max<int>(1, r.BagCellsDown));
 			const DepotIconSize drawn = FitDepotIcon(w, h);
-			pic.SrcRect = { (pic.PicWidth - w) / 2, (pic.PicHeight - h) / 2, (pic.PicWidth + w) / 2, (pic.PicHeight + h) / 2 };
+			pic.SrcRect
+			    = { (pic.PicWidth - w) / 2, (pic.PicHeight - h) / 2, (pic.PicWidth + w) / 2, (pic.PicHeight + h) / 2 };
 			pic.PicWidth = drawn.W;
 			pic.PicHeight = drawn.H;
 		}

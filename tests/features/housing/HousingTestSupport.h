@@ -25,8 +25,8 @@ enum FurnitureItem : std::uint16_t {
 	Station = 39053, // a crafting station
 };
 
-inline rItemRec FurnitureItemRecord(std::uint16_t id, std::uint8_t w, std::uint8_t d, std::uint8_t h,
-    std::uint8_t flags = 0, bool turns = true)
+inline rItemRec FurnitureItemRecord(
+    std::uint16_t id, std::uint8_t w, std::uint8_t d, std::uint8_t h, std::uint8_t flags = 0, bool turns = true)
 {
 	rItemRec r = TestRecord(id, "Piece", 0);
 	r.Class = 29;

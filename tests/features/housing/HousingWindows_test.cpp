@@ -1,9 +1,9 @@
 // The furniture windows: the purchase limits and bodies, the sale prompt, the stall case's
 // cells and requests, the ice box's place, the egg machine's set-up and the depot's icons.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/ByteWriter.h"
 #include "features/housing/Cirva_BuyitemFOrm.h"
@@ -196,7 +196,11 @@ TEST_F(HousingWindowsTest, PurchaseBodiesNameTheOwnerTheGoodsAndTheQuantity)
 	buy.OkClick();
 	ASSERT_EQ(host.sent.size(), 1u);
 	EXPECT_EQ(host.sent[0].sub, 26);
-	EXPECT_EQ(Hex(host.sent[0].body), "4d0000000300" "04" "d207" "11223344");
+	EXPECT_EQ(Hex(host.sent[0].body),
+	    "4d0000000300"
+	    "04"
+	    "d207"
+	    "11223344");
 	// Too little gold sends nothing.
 	host.gold = 999;
 	buy.Show();

@@ -1,11 +1,11 @@
 // The house's walking paths on small floors drawn as text: '#' a blocked cell, 'S' the
 // start ('X' a start on a blocked cell), 'G' the goal (the start when there is none),
 // anything else free; the floor's rectangle is the drawing.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "HousingTestSupport.h"
 
@@ -59,7 +59,8 @@ TEST(HousePath, PathsOnSmallFloors)
 	for (const auto &c : cases) {
 		PathFloor f(c.rows);
 		std::vector<GridPoint> expected;
-		for (const GridPoint p : c.path) expected.push_back({ kLeft + p.X, kTop + p.Y });
+		for (const GridPoint p : c.path)
+			expected.push_back({ kLeft + p.X, kTop + p.Y });
 		const std::vector<GridPoint> path = f.Walk();
 		if (std::string(c.name) == "around a wall") {
 			// The route is the search's; what matters is where it starts and ends and that
@@ -67,7 +68,8 @@ TEST(HousePath, PathsOnSmallFloors)
 			ASSERT_GE(path.size(), 3u) << c.name;
 			EXPECT_EQ(path.front(), expected.front()) << c.name;
 			EXPECT_EQ(path.back(), expected.back()) << c.name;
-			for (const GridPoint p : path) EXPECT_EQ(f.m.GetGridCell(p.X, p.Y, 1, 0), 0) << c.name;
+			for (const GridPoint p : path)
+				EXPECT_EQ(f.m.GetGridCell(p.X, p.Y, 1, 0), 0) << c.name;
 			continue;
 		}
 		EXPECT_EQ(path, expected) << c.name;

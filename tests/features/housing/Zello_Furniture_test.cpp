@@ -1,10 +1,9 @@
 // The furniture placement manager: the house grid's geometry, the placement, move, stacking
 // and access questions, and the table's adds and removals.
-#include "features/housing/Zello_Furniture.h"
-
 #include <gtest/gtest.h>
 
 #include "HousingTestSupport.h"
+#include "features/housing/Zello_Furniture.h"
 
 namespace orvel::test {
 namespace {
@@ -65,12 +64,23 @@ TEST(FurnitureGeometry, HouseAreasByCellAndFloor)
 		int floor;
 		std::uint8_t area;
 	} cases[] = {
-		{ 29, 38, 1, 1 }, { 44, 50, 1, 1 }, { 28, 38, 1, 0 }, { 30, 33, 0, 2 }, { 30, 28, 0, 3 }, { 30, 26, 0, 0 },
-		{ 31, 39, 5, 4 }, { 31, 27, 5, 5 }, { 42, 15, 5, 6 }, { 43, 40, 5, 0 },
+		{ 29, 38, 1, 1 },
+		{ 44, 50, 1, 1 },
+		{ 28, 38, 1, 0 },
+		{ 30, 33, 0, 2 },
+		{ 30, 28, 0, 3 },
+		{ 30, 26, 0, 0 },
+		{ 31, 39, 5, 4 },
+		{ 31, 27, 5, 5 },
+		{ 42, 15, 5, 6 },
+		{ 43, 40, 5, 0 },
 		// Area 7's test reaches a column and a row beyond its rectangle (27, 23, 38, 34).
-		{ 26, 22, 6, 7 }, { 39, 34, 6, 0 }, { 35, 40, 7, 0 },
+		{ 26, 22, 6, 7 },
+		{ 39, 34, 6, 0 },
+		{ 35, 40, 7, 0 },
 	};
-	for (const auto &c : cases) EXPECT_EQ(GetHouseAreaAt(c.x, c.y, c.floor), c.area) << c.x << "," << c.y;
+	for (const auto &c : cases)
+		EXPECT_EQ(GetHouseAreaAt(c.x, c.y, c.floor), c.area) << c.x << "," << c.y;
 	EXPECT_EQ(GetHouseAreaRect(7), (HouseRect { 27, 23, 38, 34 }));
 	EXPECT_EQ(GetHouseAreaRect(8), HouseRect {});
 }
@@ -83,10 +93,17 @@ TEST(FurnitureGrid, CellsOutsideTheGridsReadAsOutside)
 		int floor;
 		std::uint8_t value;
 	} cases[] = {
-		{ { 30, 40, 1 }, 0, 0 }, { { 30, 40, 1 }, 2, 255 }, { { 30, 40, 1 }, 7, 255 }, { { 26, 40, 1 }, 0, 255 },
-		{ { 45, 40, 1 }, 1, 255 }, { { 30, 14, 1 }, 5, 255 }, { { 30, 51, 1 }, 6, 255 }, { { 30, 40, 6 }, 0, 255 },
+		{ { 30, 40, 1 }, 0, 0 },
+		{ { 30, 40, 1 }, 2, 255 },
+		{ { 30, 40, 1 }, 7, 255 },
+		{ { 26, 40, 1 }, 0, 255 },
+		{ { 45, 40, 1 }, 1, 255 },
+		{ { 30, 14, 1 }, 5, 255 },
+		{ { 30, 51, 1 }, 6, 255 },
+		{ { 30, 40, 6 }, 0, 255 },
 	};
-	for (const auto &c : cases) EXPECT_EQ(w.m.GetGridCell(c.cell, c.floor), c.value) << c.cell.x << "," << c.cell.y;
+	for (const auto &c : cases)
+		EXPECT_EQ(w.m.GetGridCell(c.cell, c.floor), c.value) << c.cell.x << "," << c.cell.y;
 	EXPECT_FALSE(w.m.SetGridCell({ 26, 40, 1 }, 9, 0));
 	// A rectangle past the grid's right edge is ignored.
 	w.m.SetFloorRect({ 1, 1, 58, 10 }, 0);
@@ -145,7 +162,8 @@ TEST(FurniturePlacement, AWallPieceNeedsPillarsBehindItBelowTheBackWall)
 		w.m.SetFloorRect(GetHouseAreaRect(4), 5);
 		w.StandOn(35, 45);
 		if (c.pillars)
-			for (int layer = 1; layer <= 5; ++layer) w.m.SetGridCell({ 35, c.y - 1, layer }, 201, 5);
+			for (int layer = 1; layer <= 5; ++layer)
+				w.m.SetGridCell({ 35, c.y - 1, layer }, 201, 5);
 		const rPlacedFurnitureRec rec = Placed(Picture, 35, c.y, 4, 0, 5);
 		EXPECT_EQ(w.m.CheckPlacement(rec, 0, true), c.placed) << c.name;
 		ASSERT_EQ(w.m.AddFurniture(2, Placed(Crate, 40, 48, 1, 0, 5), false), 0);
@@ -195,7 +213,8 @@ TEST(FurnitureMoves, CarriersAndTheChestsFirstRow)
 		{ "onto the bed's own floor cells", Placed(Lamp, 30, 40), 255 },
 		{ "above layer 5", Placed(Lamp, 41, 46, 6), 255 },
 	};
-	for (const auto &c : cases) EXPECT_EQ(w.m.CheckMove(3, c.to), c.result) << c.name;
+	for (const auto &c : cases)
+		EXPECT_EQ(w.m.CheckMove(3, c.to), c.result) << c.name;
 	EXPECT_EQ(w.m.CheckMove(0, Placed(Lamp, 41, 46)), 255);
 }
 
@@ -252,7 +271,8 @@ TEST(FurnitureTable, AFullTableTakesNoMore)
 	rPlacedFurnitureRec kept;
 	kept.SetItemId(Lamp);
 	kept.SetStored(1);
-	for (int n = 1; n <= 130; ++n) ASSERT_EQ(w.m.AddFurniture(0, kept, false), 0);
+	for (int n = 1; n <= 130; ++n)
+		ASSERT_EQ(w.m.AddFurniture(0, kept, false), 0);
 	EXPECT_EQ(w.m.FindFreeSlot(), 0);
 	EXPECT_EQ(w.m.AddFurniture(0, kept, false), -1);
 }

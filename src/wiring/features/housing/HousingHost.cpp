@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/Zello_FurAdjust.h"
 #include "hud/HudWindows.h"
 #include "hud/Zello_MainBtnForm.h"
+#include "items/ItemHost.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "net/Kestu_Connect.h"
@@ -18,6 +20,7 @@
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
