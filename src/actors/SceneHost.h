@@ -151,8 +151,12 @@ public:
 	virtual void MoveViewIntoUpperRoom() { }
 	virtual std::int32_t FloorUtensilCount() const { return 0; }
 	virtual std::int32_t FloorUtensil(std::int32_t) const { return 0; }
-	// Stand-in: every carpet shows; no rule for the furniture grid's visibility test yet.
-	virtual bool UtensilVisible(std::int32_t) const { return true; }
+	// The piece stands in a part of the house the player sees (the furniture manager's test).
+	virtual bool UtensilVisible(std::int32_t id) const = 0;
+	// The part of the house under the player's cell, and whether the passage's door was seen
+	// this frame: the furniture manager keeps them for that test.
+	virtual void SetPlayerArea(std::uint8_t area) = 0;
+	virtual void SetDoorInPassage(std::uint8_t seen) = 0;
 	virtual bool CarpetOption() const { return false; }
 	// Dragged furniture fit, the walls under it and the see-through walls for a cell.
 	virtual void PrepareDrag() { }

@@ -57,6 +57,8 @@ std::vector<rItemRec> SampleItems()
 	// The rename card (sub-kind 179), with the blue herb's icon.
 	items.push_back(SampleItem(2102, "Rename Card", 3, 9, 2002));
 	items.back().SubKind = 179;
+	// A food (class 23) for the ice box and the stall case, with the blue herb's icon.
+	items.push_back(SampleItem(SampleRiceBall, "Rice Ball", 23, 0, 2002));
 	// The worn items have a picture of their own for the two drawn bodies (the word 22
 	// stays the icon), the first of their layer's set: the sword 4002 (a weapon draws the
 	// picture before its word), the coat 4301, the hat 4201. They tint their part of the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/ActionEventFlags.h"
+#include "features/housing/HousingFrame.h"
 #include "actors/MovingHost.h"
 #include "base/Log.h"
 #include "battle/TFightManage.h"
@@ -168,8 +169,8 @@ bool TFCtrl::EnterWorld()
 		if (form != nullptr) form->SetTransition(2);
 
 		// The house and village editors.
-		EntryRun(WorldStep::BuildFurnitureManager);
-		EntryRun(WorldStep::BuildFurnitureDrawer);
+		BuildFurnitureManager();
+		BuildFurnitureDrawer();
 		EntryRun(WorldStep::BuildArchitectureManager);
 		ResetUtensilsForEntry();
 		EntryRun(WorldStep::ResetVillageManagers);
@@ -281,6 +282,7 @@ void TFCtrl::ResetWorldWindows()
 	};
 	for (const WorldStep step : kSteps)
 		EntryGuardedRun(step);
+	ResetStallCaseWindow();
 	ResetBattleOrgForWorld();
 	ClearSpecialFloorThings();
 	ResetExpressWindow();

@@ -10,6 +10,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
+#include "features/housing/HousingFrame.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/CharacterWindows.h"
@@ -359,9 +360,9 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 	// A minimised window skips only the characters' late pass and the battle's event steps.
 	const std::int32_t map = LocalPlayer().MapNo;
 	if (PassInHouseArea())
-		PassRun(WorldStep::FurnitureHouseDraw);
+		FurnitureHouseDraw(MapView().X, MapView().Y);
 	else if (IsCityMap(map))
-		PassRun(WorldStep::FurnitureCityDraw);
+		FurnitureCityDraw(MapView().X, MapView().Y);
 	if (PassIs(WorldValue::IdleTalkOn)) PassRun(WorldStep::NpcIdleTalkStep);
 	if (!inBattle) AboutTest();
 	const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;

@@ -12,6 +12,7 @@
 #include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "features/party/NpcExpCardForm.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/housing/HousingFrame.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -308,7 +309,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		if ((work == 0 || MouseNearPlayer(X, Y)) && Player != nullptr) Player->TurnToScreenPoint(X, Y);
 		ResetPressCursor();
 		MouseCancelSkillTargetOutsideBattle();
-		if (World().Get(WorldValue::HouseOwner) != 0 && static_cast<std::int32_t>(LocalPlayer().TeamState) != 2) {
+		if (HouseOwnerId() != 0 && static_cast<std::int32_t>(LocalPlayer().TeamState) != 2) {
 			if (HumManage != nullptr) HumManage->RightClickTarget();
 			if (static_cast<std::int32_t>(PointedTargetKind()) == 0) MouseClosePlayerMenu();
 		}
@@ -330,7 +331,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	// A free player's click acts on the pointed character anywhere on the map (a plain click on
 	// another player applies for a duel); inside a house the owner's press rules hold as well.
 	const bool freeClick = Button == kLeft && work == 0 && LocalPlayer().NpcTalkLock == 0;
-	if ((World().Get(WorldValue::HouseOwner) != 0 || freeClick) && (follow != 2 || followingMode) && !inBattle
+	if ((HouseOwnerId() != 0 || freeClick) && (follow != 2 || followingMode) && !inBattle
 	    && !World().Is(WorldValue::PlayerMoveLock2)) {
 		if (Button == kLeft) {
 			if (HumManage != nullptr) HumManage->ActOnPointedTarget();
@@ -553,7 +554,7 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	World().Call(WorldCall::MinigameMouseMove, ArgPointer(0, Shift, X, Y));
 	const bool furnitureDrag = DraggingFurniture();
 	const WorldArgs mapPoint = ArgPoint(X + MapView().X, Y + MapView().Y);
-	if (house && furnitureDrag) World().Call(WorldCall::MoveFurniturePlacement, mapPoint);
+	if (house && furnitureDrag) MoveFurniturePlacement(X + MapView().X, Y + MapView().Y);
 	if (IsCityMap(map) && furnitureDrag) World().Call(WorldCall::MoveArchitecturePlacement, mapPoint);
 	if (house) World().Call(WorldCall::WaymarkMouseMove, ArgPointer(0, Shift, X, Y));
 	if (inBattle && FightField != nullptr) BattleBarMouseMove(X, Y);

@@ -17,8 +17,6 @@
 	X(HideMapFrameMaps)            /* the small-map frames' maps */ \
 	X(ShowSmallMapFrame)           /* the current map loaded into the small-map frame, shown */ \
 	X(LoadChatBlockList)           /* the chat block list of this server */ \
-	X(BuildFurnitureManager)       /* a new TZello_FurnitureMng of the local player (grid 60, 30, 960, 1472) */ \
-	X(BuildFurnitureDrawer)        /* the furniture drawing object, made once, with "\\Pic\\Grid.bmp" */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ResetSkillAndCompoundWindows)/* the compounding window (the skill window resets itself) */ \
@@ -51,7 +49,7 @@
 	X(ResetVehicleRepairWindow)    /* the vehicle repair window */ \
 	X(ClearPianoFlag)              /* the piano window's flag */ \
 	X(ResetMallWindow)             /* the mall window */ \
-	X(ResetStallCaseSewingExpress) /* stall case and sewing kit windows */ \
+	X(ResetStallCaseSewingExpress) /* sewing kit and express windows (the stall case is the housing windows') */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetInstanceMissionWindow)  /* the instance mission window */ \
 	X(ResetStoryScenePlayer)       /* the story-scene player TAvgManage */ \
@@ -93,8 +91,6 @@
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
 	X(CompoundWindowStep)          /* TZello_CompoundForm's step */ \
-	X(FurnitureHouseDraw)          /* TZello_DrawFurniture: house preparation, view origin, target, draw */ \
-	X(FurnitureCityDraw)           /* TZello_DrawFurniture's city drawing */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
@@ -145,7 +141,6 @@
 	X(PlayerCareerChange)          /* its career-change state */ \
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
-	X(HouseOwner)                  /* the house owner id of the house the player is in */ \
 	/* ---- The map and the battle field. */ \
 	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
 	X(InstanceBaseMap)             /* (map) TDupMisManage.BaseMapOf */ \
@@ -226,7 +221,6 @@
 	X(CastleEditMouseMove)         /* Shift, X, Y */ \
 	X(QuizMouseUp)                 /* X, Y: TConundrumGame.MouseUp */ \
 	X(StarSkyRelease)              /* Button: the star-sky scene's release in its state 4 */ \
-	X(MoveFurniturePlacement)      /* X, Y: TZello_FurnitureMng.MovePlacement to a map point */ \
 	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
 	X(UseQuickPhrase)              /* Value: TJarvo_EmotiomForm.UseQuickPhrase(1..5) */ \
 	X(UseEmoteSlot)                /* Value: TJarvo_EmotiomForm.UseEmoteSlot(1..8) */ \

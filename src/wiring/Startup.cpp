@@ -10,6 +10,7 @@
 #include "wiring/actors/Install.h"
 #include "wiring/battle/Install.h"
 #include "wiring/features/autoplay/Install.h"
+#include "wiring/features/housing/Install.h"
 #include "wiring/features/battleorg/Install.h"
 #include "wiring/features/guild/Install.h"
 #include "wiring/features/party/Install.h"
@@ -43,6 +44,7 @@ StartupWiring MakeStartup()
 	guild::Install(wiring);
 	party::Install(wiring);
 	skills::Install(wiring);
+	housing::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

@@ -12,6 +12,7 @@
 #include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
 #include "ScenarioGuild.h"
+#include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
@@ -55,9 +56,11 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallRouteAnswers(server);
 	InstallBankAnswers(server);
 	InstallGuildAnswers(server);
-	InstallSampleTour(server);
 	InstallPartnerAnswers(server);
 	InstallSkillMemoryAnswers(server);
+	InstallHouseGoodsAnswers(server);
+	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
+	InstallSampleTour(server);
 }
 
 struct Scenario {

@@ -13,6 +13,7 @@
 #include "actors/MovingHost.h"
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/housing/HousingFrame.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
@@ -32,6 +33,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/guild/GuildAnswers.h"
@@ -48,6 +50,17 @@ HeldObject<Fivra_TTrafficManage> *gHeldTraffic = nullptr;
 class ShellMovingHost final : public MovingHost {
 public:
 	bool EventBusy() const override { return World().Is(WorldValue::EventManagerBusy); }
+	// The house walk follows the furniture manager's path; the city's planner is not built.
+	bool PlanHouseOrCityRoute(THuman &h, bool house) override
+	{
+		if (!house) return false; // awaits: the city building manager
+		const std::vector<GridPixel> path = HousePath(h.MapX, h.MapY, h.WalkTargetX, h.WalkTargetY, MapView().X, MapView().Y);
+		h.RouteLength = static_cast<std::int32_t>(path.size());
+		h.RouteIndex = 0;
+		for (std::size_t i = 0; i < path.size(); ++i)
+			h.RouteAt(i + 1) = { path[i].X, path[i].Y };
+		return !path.empty();
+	}
 	// The event manager's talking NPC comes with the events.
 	std::int32_t TalkNpcNumber() const override { return 0; }
 	void ClickNpc(TMapNpc &) override { World().Run(WorldStep::EventClickNpc); }

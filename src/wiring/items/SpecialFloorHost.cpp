@@ -1,4 +1,5 @@
 // The house objects and the information pop-ups in the running client.
+#include "features/housing/HousingStart.h"
 #include "shell/HouseObjectsShell.h"
 
 #include <memory>
@@ -13,7 +14,7 @@
 #include "features/skills/ChangeRoleName.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
-#include "items/HouseFurniture.h"
+#include "features/housing/Zello_Furniture.h"
 #include "items/HouseObjectRoutes.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_PillarManage.h"
@@ -90,8 +91,9 @@ public:
 	bool PianoPlaying() const override { return LocalPlayer().PlayingPiano != 0; }
 	void SetPianoPlaying(bool on) override { LocalPlayer().PlayingPiano = on ? 1 : 0; }
 	bool UseUtensil(std::uint16_t fur, std::uint8_t seat) override { return LocalPlayer().UseUtensil(fur, seat); }
-	void ShowHouseWindow(std::string_view className, std::uint16_t) override
+	void ShowHouseWindow(std::string_view className, std::uint16_t utensilId) override
 	{
+		if (OpenHousingWindow(className, utensilId)) return;
 		std::string name(className);
 		if (name.size() > 1 && name[0] == 'T') name.erase(0, 1);
 		if (name == "Zello_GarageForm" && Zello_GarageForm != nullptr) Zello_GarageForm->Refresh();

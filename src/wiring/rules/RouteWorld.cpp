@@ -15,6 +15,7 @@
 #include "actors/RiderOffset.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
+#include "features/housing/HousingFrame.h"
 #include "data/TFItem.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
@@ -126,7 +127,14 @@ public:
 			Send(23, 54);
 		}
 	}
-	std::vector<PlannerCell> HousePath(std::int32_t, std::int32_t) override { return {}; }
+	std::vector<PlannerCell> HousePath(std::int32_t x, std::int32_t y) override
+	{
+		if (orvel::Player == nullptr) return {};
+		std::vector<PlannerCell> cells;
+		for (const GridPixel &p : orvel::HousePath(orvel::Player->MapX, orvel::Player->MapY, x, y, MapView().X, MapView().Y))
+			cells.push_back({ p.X, p.Y });
+		return cells;
+	}
 	std::vector<PlannerCell> CityPath(std::int32_t, std::int32_t) override { return {}; }
 	void Ask(std::string_view, std::function<void()>) override { }
 	bool TeleportBlocked() override { return IsTeleportBlocked(); }

@@ -12,6 +12,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "base/Log.h"
+#include "features/housing/HousingStart.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
@@ -160,20 +161,20 @@ public:
 	}
 	bool DropOnElement(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t itemId) override
 	{
-		return PartyDropItem(target, bagSlot, itemId) || AutoPlayDropItem(target, bagSlot, itemId);
+		return PartyDropItem(target, bagSlot, itemId) || AutoPlayDropItem(target, bagSlot, itemId)
+		    || HousingDropFromBag(target, bagSlot);
 	}
-	// Stand-in for the furniture sale window of the housing windows, not built yet: the
-	// fill is logged and nothing opens.
 	void ShowFurnitureSale(const FurnitureSaleFill &fill) override
 	{
-		base::LogInfo("furniture sale window not built: piece " + std::to_string(fill.FurnitureNo) + ", slot "
-		    + std::to_string(fill.Slot));
+		ShowFurnitureSalePrompt(fill.FurnitureNo, static_cast<std::uint16_t>(fill.ItemId), fill.Slot, fill.Count,
+		    fill.Mode < 0 ? 0 : fill.Mode);
 	}
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
+		if (HousingHandTo(target, slot, value)) return true;
 		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
 		if (target == ItemHandOff::RenameCard) {
 			if (ChangeRoleName != nullptr) ChangeRoleName->ItemSlot = slot;
@@ -295,36 +296,6 @@ namespace {
 
 std::uint8_t EquipUseSlot() { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 
-// Kind 62: the status window's use slot; the furniture windows are not built yet.
-class ItemWindowFurnitureSendState final : public net::FurnitureSendState {
-public:
-	net::FurnitureRequest Request() override { return {}; }
-	std::uint16_t FurnitureNoAt(std::int32_t) override { return 0; }
-	net::FurnitureStoreMove StoreTake() override { return {}; }
-	std::uint16_t GarageStoreNo() override { return 0; }
-	std::string DoorPlateText() override { return {}; }
-	std::uint8_t PianoKey() override { return 0; }
-	std::int32_t MusicTrack() override { return 0; }
-	std::vector<std::string> MusicTrackList() override { return {}; }
-	std::int32_t TransmitChoice() override { return 0; }
-	std::uint8_t FurnitureRecordState(std::uint16_t) override { return 0; }
-	std::string StallInFurBody() override { return {}; }
-	std::string ReqBody() override { return {}; }
-	std::string SellEggMachineBody() override { return {}; }
-	net::EggMachineBuyFields EggMachineBuy() override { return {}; }
-	std::string BuyEggMachineBody() override { return {}; }
-	std::uint8_t EquipFormUseSlot() override { return EquipUseSlot(); }
-	std::string CupboardBody() override { return {}; }
-	std::uint16_t BedFurnitureNo() override { return 0; }
-	std::vector<std::uint8_t> BedEntries() override { return {}; }
-	std::string CarCaseBody() override { return {}; }
-	std::uint16_t CarCaseFurnitureNo() override { return 0; }
-	std::string ApronBody() override { return {}; }
-	std::uint16_t ApronFurnitureNo() override { return 0; }
-	net::FurnitureIceBox IceBox() override { return {}; }
-	std::string TakeStallCaseBody() override { return {}; }
-};
-
 // Kinds 25 and 26: the status window's use slot, the trade managers' targets, the express
 // request and the trade stand-in's actions; the trade windows are not built yet.
 class ItemWindowTradeSendState final : public net::TradeSendState {
@@ -349,7 +320,6 @@ public:
 };
 
 ItemWindowSmallSendState gItemWindowSmallSendState;
-ItemWindowFurnitureSendState gItemWindowFurnitureSendState;
 ItemWindowTradeSendState gItemWindowTradeSendState;
 
 } // namespace
@@ -373,7 +343,6 @@ void InstallItemWindows()
 void InstallItemWindowSendStates(net::TFConnect &connect)
 {
 	connect.Sources().small = &gItemWindowSmallSendState;
-	connect.Sources().furniture = &gItemWindowFurnitureSendState;
 	connect.Sources().trade = &gItemWindowTradeSendState;
 	InstallStoreSendStates(connect);
 	SetEquipFormUseReader([] {
