@@ -10,17 +10,6 @@
 
 namespace orvel::sample {
 
-bool WriteSolidSkinPictures(SampleFolder &folder, const std::vector<SolidSkinPicture> &pictures)
-{
-	for (const SolidSkinPicture &pic : pictures) {
-		const std::string name = "menu\\skins\\default\\" + pic.name + ".bmp";
-		if (!folder.Write(
-		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
-			return false;
-	}
-	return true;
-}
-
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	constexpr test::Rgb panel { 40, 52, 70 }, small { 220, 140, 40 }, wide { 60, 150, 210 }, alt { 120, 120, 130 },

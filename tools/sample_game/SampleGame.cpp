@@ -54,7 +54,7 @@ bool SampleFolder::Write(std::string_view name, std::string_view bytes)
 bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPicture> pictures)
 {
 	for (const SolidSkinPicture &pic : pictures) {
-		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";
+		const std::string name = "menu\\skins\\default\\" + pic.name + ".bmp";
 		if (!folder.Write(
 		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
 			return false;

@@ -49,7 +49,7 @@ struct SolidSkinPicture {
 	int width, height;
 	test::Rgb colour;
 };
-bool WriteSolidSkinPictures(SampleFolder &folder, const std::vector<SolidSkinPicture> &pictures);
+bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPicture> pictures);
 
 struct SampleStep {
 	const char *name;
@@ -93,13 +93,6 @@ bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
-// A one-colour picture of the default skin ("menu\\skins\\default\\<name>.bmp").
-struct SolidSkinPicture {
-	const char *name;
-	int width, height;
-	test::Rgb colour;
-};
-bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPicture> pictures);
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
 // The basic attack's motion record (1001), written with the other skill motions.
