@@ -28,6 +28,17 @@ bool SampleFolder::Write(std::string_view name, std::string_view bytes)
 	return true;
 }
 
+bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPicture> pictures)
+{
+	for (const SolidSkinPicture &pic : pictures) {
+		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";
+		if (!folder.Write(
+		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
+			return false;
+	}
+	return true;
+}
+
 bool WriteLaunchSettings(SampleFolder &folder, const SampleGameOptions &)
 {
 	// A window rather than full screen, traditional texts, full memory.

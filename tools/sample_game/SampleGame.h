@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,14 @@ private:
 	std::filesystem::path root_;
 	std::string error_;
 };
+
+// A picture of one colour in the skin folder ("menu\skins\default\NAME.bmp").
+struct SolidSkinPicture {
+	const char *name;
+	int width, height;
+	test::Rgb colour;
+};
+bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPicture> pictures);
 
 struct SampleStep {
 	const char *name;
@@ -81,6 +90,7 @@ std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels
 // The basic attack's motion record (1001), written with the other skill motions.
 test::MotionFileEntry SampleStrikeMotion();
 bool WriteBattleSkill(SampleFolder &folder, const SampleGameOptions &options); // the basic attack's burst, wave, voice
+bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &options); // minimap frame, stage window
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -113,6 +123,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle command pictures", WriteBattleCommandPictures },
 	{ "basic attack", WriteBattleSkill },
 	{ "battle command bar pictures", WriteBattleBarPictures },
+	{ "travel window pictures", WriteTravelPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -53,6 +53,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallChatEcho(server);
 	InstallRouteAnswers(server);
 	InstallBankAnswers(server);
+	InstallStageAnswers(server);
 }
 
 struct Scenario {
@@ -108,6 +109,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
+	Scenario { "minimap", InstallMinimapScenario },
 };
 
 } // namespace
