@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "platform/TextCodec.h"
@@ -119,6 +120,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeAutoPlay(out);
 	DescribeBattleOrg(out);
 	DescribeTimeEffectBar(out);
+	DescribeTravel(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	return out;

@@ -171,6 +171,8 @@ public:
 	virtual std::int32_t CameraTop() const = 0;
 	virtual void SetSceneView(std::int32_t left, std::int32_t top) = 0; // the village view's drag
 	virtual bool MapOptionalBlock() const = 0;
+	// The current scene map as the small map reads it; false without one.
+	virtual bool CurrentScene(SmallMapScene &scene) const = 0;
 	virtual std::string SceneName(std::uint16_t mapNo) const = 0;
 	virtual std::vector<TravelMapNpc> MapNpcs() const = 0;
 	virtual std::vector<TravelEventPoint> EventPoints() const = 0;

@@ -13,6 +13,7 @@
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
@@ -127,6 +128,7 @@ public:
 		return Windows().Visible(global);
 	}
 	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
+	void OpenStageMissionPage() override { TravelOpenStageMissionPage(); }
 	void HideWindow(std::string_view global) override { Windows().Hide(global); }
 	void ShowWindow(std::string_view global) override { Windows().Show(global); }
 

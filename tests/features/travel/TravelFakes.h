@@ -63,6 +63,8 @@ public:
 
 	std::int32_t cameraLeft = 0, cameraTop = 0;
 	bool optionalBlock = true;
+	bool hasScene = false;
+	SmallMapScene currentScene;
 	std::map<std::uint16_t, std::string> sceneNames;
 	std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> npcs;
 	TravelPlayerFacts player;
@@ -189,6 +191,12 @@ public:
 		cameraTop = top;
 	}
 	bool MapOptionalBlock() const override { return optionalBlock; }
+	bool CurrentScene(SmallMapScene &scene) const override
+	{
+		if (!hasScene) return false;
+		scene = currentScene;
+		return true;
+	}
 	std::string SceneName(std::uint16_t mapNo) const override
 	{
 		const auto it = sceneNames.find(mapNo);
