@@ -140,7 +140,7 @@ std::vector<rNpcRec> SampleNpcs()
 	// The sample's own character (id 1) as the head window shows it.
 	rNpcRec tester = figure;
 	tester.Id = 1;
-	tester.Name = "Tester";
+	tester.Name = "Sample";
 	npcs.push_back(tester);
 	// The figure every battle fighter keeps for its cell marker.
 	rNpcRec marker = figure;
@@ -188,8 +188,7 @@ std::vector<rSceneRec> SampleScenes()
 {
 	std::vector<rSceneRec> scenes(7);
 	const std::uint16_t ids[] = { 1, 2, 11197, 10001, 10002, 10003, 10004 };
-	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Sample Harbour", "Sample Snowfield",
-		"Sample Meadow", "Sample Pass" };
+	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Port", "Snowfield", "Meadow", "Pass" };
 	const std::uint8_t classes[] = { 1, 4, 2, 1, 1, 1, 1 };
 	const std::uint8_t effects[] = { 0, 0, 0, 0, 2, 0, 0 }; // the snowfield's snow
 	for (std::size_t i = 0; i < scenes.size(); ++i) {

@@ -54,6 +54,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallRouteAnswers(server);
 	InstallBankAnswers(server);
 	InstallStageAnswers(server);
+	InstallSampleTour(server);
 }
 
 struct Scenario {
