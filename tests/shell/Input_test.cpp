@@ -72,6 +72,8 @@ protected:
 	{
 		headless.PressMouse(button, { x, y });
 		headless.GetLoop().RunPending();
+		// A press at a new place waits for the frame drawn with the pointer there.
+		headless.GetInput().FrameDone();
 	}
 	void Release(MouseButton button, int x = 400, int y = 300)
 	{
