@@ -14,6 +14,7 @@
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleBar.h"
@@ -123,6 +124,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeBattleBar(out);
 	DescribeAutoPlay(out);
 	DescribeBattleOrg(out);
+	DescribeGuild(out);
 	DescribeTimeEffectBar(out);
 	DescribeTravel(out);
 	for (const DrawnText &text : frameTexts)

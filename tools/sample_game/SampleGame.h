@@ -90,6 +90,7 @@ bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &opt
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
+bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
 // The basic attack's motion record (1001), written with the other skill motions.
@@ -129,6 +130,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "basic attack", WriteBattleSkill },
 	{ "battle command bar pictures", WriteBattleBarPictures },
 	{ "travel window pictures", WriteTravelPictures },
+	{ "guild pictures", WriteGuildPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

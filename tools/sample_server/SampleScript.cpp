@@ -11,6 +11,7 @@
 #include "ScenarioBattleField.h"
 #include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
+#include "ScenarioGuild.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
@@ -54,6 +55,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallRouteAnswers(server);
 	InstallBankAnswers(server);
 	InstallStageAnswers(server);
+	InstallGuildAnswers(server);
 	InstallSampleTour(server);
 }
 
@@ -111,6 +113,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "minimap", InstallMinimapScenario },
+	Scenario { "guild-windows", InstallGuildScenario },
 };
 
 } // namespace

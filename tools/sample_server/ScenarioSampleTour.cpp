@@ -1,7 +1,7 @@
 // The tour of the default scenario, on top of the sign-in, the route walk and the bank:
 // once the route's door has led onto the snowfield, the second player "Echo" stands by
 // the route's last stretch (it says back every chat line) and the two herbs lie ready to
-// be picked up. A click on Echo asks for a duel: the battle holds the player, Echo and a
+// be picked up (the guild's chat words still bring their answers). A click on Echo asks for a duel: the battle holds the player, Echo and a
 // Slime, and the player's first chat line in it ends the battle with its summary.
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 #include "ScenarioBattleEnter.h"
 #include "ScenarioBattleEvents.h"
 #include "ScenarioChat.h"
+#include "ScenarioGuild.h"
 
 namespace orvel::sample {
 
@@ -45,7 +46,7 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId) };
 	});
 	server.Respond(scripted::Kind(kTourChatKind), [inBattle](std::string_view body) {
-		if (!*inBattle) return SampleChatEcho(body);
+		if (!*inBattle) return GuildChatAnswer(body);
 		*inBattle = false;
 		return BattleEventsEnd();
 	});
