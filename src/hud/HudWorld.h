@@ -236,6 +236,8 @@ public:
 	virtual bool WindowVisible(std::string_view global) const { return (void)global, false; }
 	virtual void HideWindow(std::string_view global) { (void)global; }
 	virtual void ShowWindow(std::string_view global) { (void)global; }
+	// The stage window opened on its mission page (page mode 3, then its toggle).
+	virtual void OpenStageMissionPage() { }
 	// The mid-screen notice window (TZello_TalkMsgFormPlus_2).
 	virtual void ShowMidNotice(std::string_view text, std::int32_t ms) { ShowNotice(text, ms); }
 

@@ -13,6 +13,7 @@
 #include "features/party/ForageForm.h"
 #include "features/party/Zello_InnForm.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameStart.h"
@@ -151,11 +152,7 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Jarvo_HotKeyForm");
 		HudClearChatBoxes();
 		Windows().Show("TalkMsgForm");
-		EntryRun(WorldStep::HideMapFrameMaps);
-		Windows().Hide("Jarvo_MapFrame1");
-		if (form != nullptr && form->SmallMapWanted()) EntryRun(WorldStep::ShowSmallMapFrame);
-		Windows().Hide("Jarvo_MapFrame2");
-		Windows().Hide("Fivra_TMiniMapForm_World");
+		TravelEnterWorld(form != nullptr && form->SmallMapWanted());
 		if ((LocalPlayer().WelcomeFlag != 0)) {
 			const std::string line = "Welcome to [" + CurrentServerName + "]" + " Server";
 			HudAddSystemLine(line, id);

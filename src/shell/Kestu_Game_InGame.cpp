@@ -11,6 +11,7 @@
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "features/housing/HousingFrame.h"
+#include "features/travel/TravelSteps.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/CharacterWindows.h"
@@ -145,7 +146,7 @@ void TForm1::InGamePass()
 	PlayerItemTimers().TickItemTimers(platform::Now());
 	PlayerWalkFrame();
 	PlayerChatLogFrame();
-	if (Windows().Visible("Jarvo_MapFrame2")) PassRun(WorldStep::MapFrame2Step);
+	if (Windows().Visible("Jarvo_MapFrame2")) TravelFrameStep();
 
 	if (TransCovered != 0) {
 		if (TransKind == 0 && !field) {
@@ -246,7 +247,7 @@ void TForm1::CoveredBattleScene()
 {
 	const std::int32_t map = LocalPlayer().MapNo;
 	if (MemoryMode != 2) {
-		if (PassGet(WorldValue::MapMinimapFlag) == 1 && Windows().Visible("Fivra_TMiniMapForm"))
+		if (TravelMapOptionalBlock() && Windows().Visible("Fivra_TMiniMapForm"))
 			Windows().Hide("Fivra_TMiniMapForm");
 		if (PassSceneKind() == 1 && Windows().Visible("Fivra_TMiniMapForm_World"))
 			Windows().Hide("Fivra_TMiniMapForm_World");
@@ -265,7 +266,7 @@ void TForm1::CoveredBattleScene()
 	}
 	// The backdrop's draw also runs the field's view scrolling.
 	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->Draw();
-	if (!Windows().Visible("Jarvo_MapFrame2")) Windows().Show("Jarvo_MapFrame2");
+	TravelShowBattleFrame();
 }
 
 void TForm1::MapScene(bool minimised, bool movieBackground)
@@ -277,17 +278,15 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	    || (FCtrl != nullptr && FCtrl->DisplayMode != 0 && FCtrl->DisplayMode != 2)
 	    || PassGet(WorldValue::MinigameNumber) != 0 || PassGet(WorldValue::StarSkyMode) != 0;
 	if (MemoryMode != 2) {
-		const bool minimapFlag = PassGet(WorldValue::MapMinimapFlag) == 1;
+		const bool minimapFlag = TravelMapOptionalBlock();
 		if (!hide) {
-			if (minimapFlag && !Windows().Visible("Jarvo_MapFrame1") && FightField == nullptr
-			    && !PassIs(WorldValue::PlayerStoryFlags))
-				Windows().Show("Jarvo_MapFrame1");
+			TravelMainFrameRule(PassIs(WorldValue::PlayerStoryFlags), false, FightField != nullptr);
 		} else {
 			// A hide operation also passes the active-window mark on.
 			if (minimapFlag && !Windows().Visible("Fivra_TMiniMapForm")) Windows().Hide("Fivra_TMiniMapForm");
 			if (PassSceneKind() == 1 && !Windows().Visible("Fivra_TMiniMapForm_World")) {
 				Windows().Hide("Fivra_TMiniMapForm_World");
-				Windows().Hide("Jarvo_MapFrame1");
+				TravelMainFrameRule(true, true, FightField != nullptr);
 			}
 		}
 	}
@@ -302,7 +301,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		movieBackground = false;
 		if (!minimised) DrawMapGround();
 	}
-	PassRun(WorldStep::MapFrame1Step);
+	TravelFrameStep();
 	const bool house = PassInHouseArea();
 	if (!minimised && house) {
 		DrawPillars();

@@ -431,7 +431,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	if (walking) {
 		if (World().Is(WorldValue::PlayerMoveLock) || World().Is(WorldValue::PlayerMoveLock2)
 		    || World().Is(WorldValue::PlayerPhotoBook) || (LocalPlayer().GuideBookOpen != 0) || map == kWalkBlockedMap
-		    || World().Is(WorldValue::PlayerStageLock))
+		    || (Player != nullptr && Player->HelpMode != 0))
 			return;
 		MouseClosePlayerMenu();
 		if (PlayerWalksRoute()) ResetPlayerWalkState();

@@ -7,6 +7,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField_Recv.h"
+#include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
@@ -127,6 +128,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		HumManage->SetChosenTarget(-1);
 		HumManage->SetPointedTarget(-1);
 	}
+	TravelReturnToLogin();
 	ReturnRun(WorldStep::ClearFlagsAfterReturn);
 	ClearStoreFlagsAfterReturn();
 	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->MusicStarted = 0;

@@ -14,8 +14,6 @@
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
-	X(HideMapFrameMaps)            /* the small-map frames' maps */ \
-	X(ShowSmallMapFrame)           /* the current map loaded into the small-map frame, shown */ \
 	X(LoadChatBlockList)           /* the chat block list of this server */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
@@ -69,7 +67,7 @@
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
-	X(ClearFlagsAfterReturn)       /* small-map, story, top-100, special-action flags */ \
+	X(ClearFlagsAfterReturn)       /* story, top-100, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
 	X(HideMainButtonPopup)         /* the pop-up menu of TZello_MainBtnForm hidden (the bar stays) */ \
@@ -77,9 +75,7 @@
 	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
 	/* ---- The in-game pass. */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
-	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
-	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
@@ -137,14 +133,12 @@
 	X(PlayerCraftJob)              /* its crafting job */ \
 	X(PlayerCraftPose)             /* its crafting pose */ \
 	X(PlayerPhotoBook)             /* its photo-book state */ \
-	X(PlayerStageLock)             /* its stage lock */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
 	/* ---- The map and the battle field. */ \
 	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
 	X(InstanceBaseMap)             /* (map) TDupMisManage.BaseMapOf */ \
-	X(MapMinimapFlag)              /* the map's minimap flag */ \
 	X(CityAllowsWalking)           /* the city allows walking */ \
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
 	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
@@ -202,7 +196,6 @@
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
-	X(BattleLayersToMapFrame)      /* Text, X, Y, Value: TJarvo_MapFrame's layer hand-over, layer 3's name and the layers' picture indexes 1, 2, 3 */ \
 	X(CityLeftPress)               /* Shift, X, Y: TStructManage.LeftPress; true when mode 0 took it */ \
 	X(CityRightPress)              /* X, Y: TStructManage.RightPress; true when taken */ \
 	X(CityConfirmPlacement)        /* Shift, X, Y: TStructManage.ConfirmPlacement */ \

@@ -15,6 +15,7 @@
 #include "wiring/features/guild/Install.h"
 #include "wiring/features/party/Install.h"
 #include "wiring/features/skills/Install.h"
+#include "wiring/features/travel/Install.h"
 #include "wiring/hud/Install.h"
 #include "wiring/items/Install.h"
 #include "wiring/items/windows/Install.h"
@@ -41,6 +42,7 @@ StartupWiring MakeStartup()
 	battle::Install(wiring);
 	autoplay::Install(wiring);
 	login::Install(wiring);
+	travel::Install(wiring);
 	guild::Install(wiring);
 	party::Install(wiring);
 	skills::Install(wiring);

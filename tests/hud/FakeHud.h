@@ -143,6 +143,11 @@ public:
 	}
 	void HideWindow(std::string_view global) override { windows[std::string(global)] = false; }
 	void ShowWindow(std::string_view global) override { windows[std::string(global)] = true; }
+	void OpenStageMissionPage() override
+	{
+		events.emplace_back("OpenStageMissionPage");
+		windows["Faspo_StageForm"] = true;
+	}
 	bool BattleFieldExists() const override { return battleField; }
 	bool ActingFighterHasStatus(std::uint8_t status) const override { return statuses.count(status) != 0; }
 	bool ActingFighterActed() const override { return actingActed; }

@@ -76,6 +76,8 @@ protected:
 		headless.MoveMouse({ x, y });
 		headless.PressMouse(button, { x, y });
 		headless.GetLoop().RunPending();
+		// A press at a new place waits for the frame drawn with the pointer there.
+		headless.GetInput().FrameDone();
 	}
 	void Release(MouseButton button, int x = 400, int y = 300)
 	{

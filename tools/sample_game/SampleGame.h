@@ -98,6 +98,7 @@ std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels
 // The basic attack's motion record (1001), written with the other skill motions.
 test::MotionFileEntry SampleStrikeMotion();
 bool WriteBattleSkill(SampleFolder &folder, const SampleGameOptions &options); // the basic attack's burst, wave, voice
+bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &options); // minimap frame, stage window
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -130,6 +131,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle command pictures", WriteBattleCommandPictures },
 	{ "basic attack", WriteBattleSkill },
 	{ "battle command bar pictures", WriteBattleBarPictures },
+	{ "travel window pictures", WriteTravelPictures },
 	{ "guild pictures", WriteGuildPictures },
 	{ "partner window pictures", WritePartyPictures },
 	{ "skill and career pictures", WriteSkillPictures },

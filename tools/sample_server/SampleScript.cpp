@@ -55,6 +55,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallChatEcho(server);
 	InstallRouteAnswers(server);
 	InstallBankAnswers(server);
+	InstallStageAnswers(server);
 	InstallGuildAnswers(server);
 	InstallPartnerAnswers(server);
 	InstallSkillMemoryAnswers(server);
@@ -117,6 +118,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "skills", InstallSkillsScenario },
+	Scenario { "minimap", InstallMinimapScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
 };

@@ -43,6 +43,9 @@ void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerCo
 
 // The map change of the local player onto the second sample map and back.
 void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The mission page's guide and teleport answers, and the minimap frames' scenario.
+void InstallStageAnswers(scripted::ScriptedServer &server);
+void InstallMinimapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The sample items, then on the first keep-alive in the world a blue herb falling in a bag
 // 120 pixels below the own character.

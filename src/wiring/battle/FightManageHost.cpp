@@ -19,6 +19,7 @@
 #include "data/DataTables.h"
 #include "data/TFSceneData.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/travel/TravelSteps.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
@@ -40,6 +41,7 @@
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "wiring/features/travel/TravelHost.h"
 #include "world/IdKinds.h"
 
 namespace orvel {
@@ -196,6 +198,7 @@ public:
 		std::unique_ptr<TFightGround> map = MakeBattleSceneMap();
 		map->LoadMap("DATA\\" + std::string(Name) + ".Map", true);
 		map->SetViewPos(0, 0);
+		TravelBattleMapLoaded(TravelSceneOf(*map));
 		Fivra_BattleGround->DrawMode = 1;
 		Fivra_BattleGround->SetMapGround(std::make_unique<BattleSceneGround>(std::move(map)));
 	}

@@ -14,6 +14,7 @@
 #include "data/TFNpc.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/skills/Zello_SkillRecordForm.h"
+#include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
@@ -132,6 +133,7 @@ public:
 		return Windows().Visible(global);
 	}
 	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
+	void OpenStageMissionPage() override { TravelOpenStageMissionPage(); }
 	void HideWindow(std::string_view global) override { Windows().Hide(global); }
 	void ShowWindow(std::string_view global) override { Windows().Show(global); }
 

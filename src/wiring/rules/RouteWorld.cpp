@@ -17,6 +17,7 @@
 #include "data/DataTables.h"
 #include "features/housing/HousingFrame.h"
 #include "data/TFItem.h"
+#include "features/travel/Travel_Recv.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -206,9 +207,9 @@ public:
 	std::uint8_t SecondListPage() override { return 0; }
 	net::InstanceChoice InstanceListChoice() override { return {}; }
 	std::uint8_t SightseeingPlace() override { return 0; }
-	std::int32_t MapFrameTarget() override { return 0; }
+	std::int32_t MapFrameTarget() override { return TravelMapFrameTarget(); }
 	void StopWalking() override { PlayerRoute().StopWalking(); }
-	std::optional<net::StageHistoryEntry> PopStageHistory() override { return std::nullopt; }
+	std::optional<net::StageHistoryEntry> PopStageHistory() override { return TravelPopStageHistory(); }
 	std::uint16_t TeleportTarget() override { return PlayerRoute().RouteItemId; }
 	std::uint16_t RouteStep() override { return PlayerRoute().RouteStep; }
 	std::string ActivityText() override { return {}; }
