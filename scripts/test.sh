@@ -12,15 +12,21 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # the key, so the two configurations never mix.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 
-# The processor time of the programs this shell has waited for, in seconds.
+# The processor time of the programs this shell has waited for, in seconds: `times` runs
+# in this shell (in a subshell it would count only the subshell's children).
+times_file="$(mktemp)"
+trap 'rm -f "$times_file"' EXIT
 cpu_seconds() {
-  times | awk 'NR == 2 { n = split($1 " " $2, t, /[ms]/); print 60 * t[1] + t[2] + 60 * t[4] + t[5] }'
+  awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); print 60 * u[1] + u[2] + 60 * s[1] + s[2] }' "$times_file"
 }
 phase() {
   local name="$1" start cpu status=0
   shift
-  start=$(date +%s.%N) cpu=$(cpu_seconds)
+  start=$(date +%s.%N)
+  times >"$times_file"
+  cpu=$(cpu_seconds)
   "$@" || status=$?
+  times >"$times_file"
   awk -v name="$name" -v a="$start" -v b="$(date +%s.%N)" -v c="$cpu" -v d="$(cpu_seconds)" \
     'BEGIN { printf "phase %s: %.1f s (processor %.1f s)\n", name, b - a, d - c }'
   return "$status"
