@@ -43,10 +43,11 @@ load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
   echo "load average before: $load_before, after: $load_after (of $(nproc --all) cores)"
   grep '^phase ' "$log" || true
   echo "whole command: $((end - start)) s"
+  # The cases' lines: not the road tests' own unit shards (road.1 ...) nor the fixture.
+  cases="$(grep -E 'Test +#[0-9]+: road\.' "$log" | grep -vE ': road\.([0-9]+|samples) ' || true)"
   echo "slowest road cases (seconds):"
-  grep -E 'Test +#[0-9]+: road\.' "$log" | sed -E 's/.*: (road\.[^ ]+) .* ([0-9.]+) sec$/\2 \1/' |
-    sort -rn | head -8 | sed 's/^/  /' || true
-  echo "road cases: $(grep -cE 'Test +#[0-9]+: road\..* Passed' "$log" || true) passed," \
-    "$(grep -cE 'Test +#[0-9]+: road\..*(Failed|Timeout|Exception)' "$log" || true) failed"
+  sed -E 's/.*: (road\.[^ ]+) .* ([0-9.]+) sec$/\2 \1/' <<<"$cases" | sort -rn | head -8 | sed 's/^/  /'
+  echo "road cases: $(grep -c ' Passed ' <<<"$cases" || true) passed," \
+    "$(grep -cE 'Failed|Timeout|Exception|Not Run' <<<"$cases" || true) failed"
 } | tee -a "$log"
 exit "$status"
