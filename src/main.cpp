@@ -1,5 +1,5 @@
 // Program entry: picks the platform back end, its sound device and desktop services,
-// and hands over to the client shell.
+// and hands over to the client shell with the subsystems' glue (src/wiring).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/PlatformRun.h"
 #include "shell/ProgramStart.h"
+#include "wiring/Startup.h"
 
 #if defined(ORVEL_HAVE_SDL)
 #include "platform/sdl/AudioSdl.h"
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
 	run.screenshot = options.screenshot;
 	run.script = options.script;
 	run.dumpDir = options.dumpDir.empty() ? std::string(".") : options.dumpDir;
+	run.wiring = &orvel::wiring::Startup();
 	std::unique_ptr<AudioDevice> audio;
 #if defined(ORVEL_HAVE_SDL)
 	std::unique_ptr<sdl::SdlFormPresenter> forms;

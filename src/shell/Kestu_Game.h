@@ -40,6 +40,7 @@ class GameConnection;
 class ManagerSet;
 class ShellHooks;
 class StatusConnection;
+struct StartupWiring;
 class TDrawFont;
 class TGetUrl;
 class TJarvo_CachePicDB;
@@ -63,6 +64,7 @@ struct TForm1Options {
 	platform::AudioDevice *audio = nullptr;
 	StartupLoader *loader = nullptr;      // nullptr: the stand-in loader
 	std::uint32_t standInLoadPauseMs = 0; // the stand-in loader's pause between redraws
+	const StartupWiring *wiring = nullptr; // the subsystems' glue (src/wiring); nullptr: none
 };
 
 // Every game name is relative to the game folder, so the program folder is empty.
@@ -402,8 +404,7 @@ private:
 	std::unique_ptr<PicHost> picHost_;
 	std::unique_ptr<Notice> notice_;
 	std::unique_ptr<SoundHostImpl> soundHost_;
-	std::shared_ptr<void> hudWorld_; // the main interface's view of the shell
-	std::shared_ptr<void> ingameWorld_; // the in-game windows' view of the shell
+	std::vector<std::shared_ptr<void>> worlds_; // the interface's views of the shell (StartupWiring::worlds)
 	std::unique_ptr<net::DefaultSendRandom> random_;
 	std::unique_ptr<net::TFConnect> connect_;
 	std::uint32_t socketPoller_ = 0;

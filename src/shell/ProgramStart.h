@@ -18,6 +18,7 @@ namespace orvel {
 
 class ShellHooks;
 class StartupLoader;
+struct StartupWiring;
 
 // The start-up list the scan reads, under both roots of the program's registry store.
 inline constexpr const char *RunKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\";
@@ -38,6 +39,7 @@ struct ClientRun {
 	ShellHooks *hooks = nullptr;            // nullptr: the do-nothing hooks
 	StartupLoader *loader = nullptr;        // nullptr: the stand-in loader
 	std::uint32_t standInLoadPauseMs = 40;
+	const StartupWiring *wiring = nullptr; // the subsystems' glue (src/wiring); nullptr: none
 };
 
 // The program block; returns the exit code.

@@ -372,7 +372,9 @@ int RunCase(const Options &opts)
 			failures.push_back(dump + ": no " + actualPath.string());
 			continue;
 		}
-		for (const std::string &failure : orvel::road::CheckLines(ReadWholeFile(entry.path()).value_or(""), *actual))
+		std::string expected = ReadWholeFile(entry.path()).value_or("");
+		if (dump != "server") expected = orvel::road::BarUnexpectedMessageBoxes(expected);
+		for (const std::string &failure : orvel::road::CheckLines(expected, *actual))
 			failures.push_back(dump + ": " + failure);
 	}
 	if (const std::optional<std::string> pixels = ReadWholeFile(caseDir / "pixels.txt")) {

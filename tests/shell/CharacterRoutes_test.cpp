@@ -9,6 +9,7 @@
 #include "net/NoticeBox.h"
 #include "net/RecvFixture.h"
 #include "shell/ReceiveRoutes.h"
+#include "wiring/Startup.h"
 
 namespace orvel {
 namespace {
@@ -68,7 +69,11 @@ const std::vector<Route> kWalkingRoutes = Join({
 
 class CharacterRoutesTest : public ::testing::Test {
 protected:
-	void SetUp() override { RegisterReceiveRoutes(dispatcher, { .state = state, .notice = notices, .serverInfo = {} }); }
+	void SetUp() override
+	{
+		RegisterReceiveRoutes(dispatcher, { .state = state, .notice = notices, .serverInfo = {} });
+		wiring::Startup().RegisterRoutes(dispatcher);
+	}
 	bool Handled(Route r)
 	{
 		net::ReceiveRegistry &reg = dispatcher.Registry();

@@ -12,6 +12,7 @@
 #include "shell/Lorvi_Boardcast.h"
 #include "support/FixtureSettings.h"
 #include "support/TempDir.h"
+#include "wiring/Startup.h"
 
 namespace orvel {
 namespace {
@@ -64,6 +65,7 @@ TEST_F(StartTest, RefusingTheAgreementEndsBeforeAnyGameWindow)
 	platform::HeadlessPlatform headless;
 	test::RecordingHooks hooks;
 	ClientRun run;
+	run.wiring = &wiring::Startup();
 	run.hooks = &hooks;
 	// Nobody answers: the agreement window is closed, which refuses it.
 	EXPECT_EQ(RunOrvelClient(headless, run), 0);
@@ -100,6 +102,7 @@ TEST_F(StartTest, HeadlessStartReachesTheServerChoice)
 	platform::HeadlessPlatform headless;
 	test::RecordingHooks hooks;
 	ClientRun run;
+	run.wiring = &wiring::Startup();
 	run.hooks = &hooks;
 	run.autoAccept = true;
 	run.frames = 3;
