@@ -108,6 +108,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
+	Scenario { "held-queue", InstallHeldQueueScenario },
 };
 
 } // namespace
