@@ -1,0 +1,12 @@
+// Fuzz target of the received bodies inside a running battle: the in-world fixture of
+// fuzz_world, with the player inside the sample duel before each input.
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzWorld.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+	orvel::fuzz::RunWorldInput(orvel::fuzz::WorldMode::Battle, data, size);
+	return 0;
+}
