@@ -164,6 +164,7 @@ private:
 	void Drop()
 	{
 		net::MaySend = 0;
+		if (form_) form_->FormDestroy();
 		form_.reset();
 		server_.reset();
 		headless_.reset();
@@ -181,10 +182,29 @@ private:
 
 } // namespace
 
+namespace {
+WorldRun *gRun = nullptr;
+
+// The main window's own teardown, before the program's statics go (the battle field's
+// host among them): the client ends the same way when its window closes.
+void EndWorld()
+{
+	delete gRun;
+	gRun = nullptr;
+}
+} // namespace
+
+void PrepareWorld(WorldMode mode)
+{
+	if (gRun != nullptr) return;
+	gRun = new WorldRun(mode);
+	std::atexit(EndWorld);
+}
+
 void RunWorldInput(WorldMode mode, const std::uint8_t *data, std::size_t size)
 {
-	static WorldRun run(mode);
-	run.Run(data, size);
+	PrepareWorld(mode);
+	gRun->Run(data, size);
 }
 
 std::vector<ScenarioBodies> SampleScenarioBodies()

@@ -16,6 +16,10 @@ enum class WorldMode : std::uint8_t {
 	Battle, // the same player inside the duel of the battle-enter scenario
 };
 
+// Makes the world (the sample folder, the start-up, the sign-in): seconds of work, done
+// from LLVMFuzzerInitialize so no input's time limit counts it.
+void PrepareWorld(WorldMode mode);
+
 // An input is records of a frame byte and a body (kind first, a part of 16-bit length);
 // each body goes to the receive queue, then 1 to 4 frames run. The world is made on first
 // use and made again after an input that left it.

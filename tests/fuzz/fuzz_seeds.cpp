@@ -235,17 +235,14 @@ void ReceiveSeeds()
 }
 
 // The in-world targets start from what the sample server sends: each scenario's bodies
-// in the order its rules hold them, and each body alone.
+// in the order its rules hold them.
 void WorldSeeds()
 {
 	for (const ScenarioBodies &scenario : SampleScenarioBodies()) {
 		if (scenario.bodies.empty()) continue;
 		const std::string input = WorldInput(scenario.bodies);
-		for (const char *target : { "fuzz_world", "fuzz_world_battle" }) {
+		for (const char *target : { "fuzz_world", "fuzz_world_battle" })
 			Seed(target, scenario.scenario, input);
-			for (std::size_t i = 0; i < scenario.bodies.size(); ++i)
-				Seed(target, scenario.scenario + "-" + std::to_string(i), WorldInput({ scenario.bodies[i] }));
-		}
 	}
 }
 

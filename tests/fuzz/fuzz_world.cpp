@@ -8,6 +8,12 @@
 
 #include "FuzzWorld.h"
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+	orvel::fuzz::PrepareWorld(orvel::fuzz::WorldMode::World);
+	return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
 	orvel::fuzz::RunWorldInput(orvel::fuzz::WorldMode::World, data, size);

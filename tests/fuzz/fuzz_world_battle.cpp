@@ -5,6 +5,12 @@
 
 #include "FuzzWorld.h"
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+	orvel::fuzz::PrepareWorld(orvel::fuzz::WorldMode::Battle);
+	return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
 	orvel::fuzz::RunWorldInput(orvel::fuzz::WorldMode::Battle, data, size);
