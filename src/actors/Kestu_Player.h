@@ -339,6 +339,7 @@ public:
 	std::uint8_t SpareByte = 0;
 	std::uint16_t SpareWord = 0;
 	std::uint8_t GlowOff = 0; // no glow is drawn on this player while set
+	std::uint32_t GuildId = 0; // the player's guild (39/9), 0 none
 
 	// ---- Moving members of other players. ----
 	// Plans the route to the walk target from the map position (ties chosen at random).

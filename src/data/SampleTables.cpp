@@ -140,7 +140,7 @@ std::vector<rNpcRec> SampleNpcs()
 	// The sample's own character (id 1) as the head window shows it.
 	rNpcRec tester = figure;
 	tester.Id = 1;
-	tester.Name = "Tester";
+	tester.Name = "Sample";
 	npcs.push_back(tester);
 	// The figure every battle fighter keeps for its cell marker.
 	rNpcRec marker = figure;
@@ -188,7 +188,7 @@ std::vector<rSceneRec> SampleScenes()
 {
 	std::vector<rSceneRec> scenes(5);
 	const std::uint16_t ids[] = { 1, 2, 11197, 10001, 10002 };
-	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Sample Harbour", "Sample Snowfield" };
+	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Port", "Snowfield" };
 	const std::uint8_t classes[] = { 1, 4, 2, 1, 1 };
 	const std::uint8_t effects[] = { 0, 0, 0, 0, 2 }; // the snowfield's snow
 	for (std::size_t i = 0; i < scenes.size(); ++i) {

@@ -21,6 +21,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "rules/PlayerFrameEffects.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -205,6 +206,7 @@ bool TFCtrl::EnterWorld()
 			HumManage->SceneMapNo = map;
 		}
 		EntryRun(WorldStep::ResetAfterSceneStored);
+		GuildResetForWorld();
 		EntryRun(WorldStep::ResetHomeWindows);
 		UpdateInterserverLink();
 		EntryGuardedRun(WorldStep::ReloadMailBoxes);

@@ -83,7 +83,10 @@ template <typename Step> void FrameGuarded(Step step)
 void TForm1::InitMMXTimer()
 {
 	platform::MainLoop &loop = platform_.GetLoop();
-	loop.SetHandler(platform::kMsgTick, [this](std::uintptr_t, std::intptr_t) { WMMMSTimer(); });
+	loop.SetHandler(platform::kMsgTick, [this](std::uintptr_t, std::intptr_t) {
+		WMMMSTimer();
+		platform_.GetInput().FrameDone();
+	});
 	// The headless frame driver fires the timer itself; everywhere else the main loop's tick.
 	if (platform_.Kind() != platform::PlatformKind::Headless) loop.StartTick(platform::kTickPeriodMs);
 	// The headless runs (the road tests) check every frame the journal skips.

@@ -23,6 +23,7 @@
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "rules/PlayerFrameEffects.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/HouseObjectsShell.h"
@@ -185,7 +186,7 @@ void TForm1::InGamePass()
 	}
 	if (TransKind != 0) Transition();
 	if (PassGet(WorldValue::MinigameNumber) != 18) PassRun(WorldStep::CompoundWindowStep);
-	PassRun(WorldStep::GuildManagerStep);
+	GuildFrameStep();
 	FireworksStep();
 	if (storyPlays || PassGet(WorldValue::StoryChoiceState) == 0) PassUpdateWindows();
 

@@ -15,6 +15,7 @@
 #include "items/windows/StoreWindowsStart.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -63,13 +64,15 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	if (TJarvo_ReFillForm *refill = RefillForm()) refill->Reset();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
+	GuildClearNameForReturn();
 	ChatMakeBarNotClosable();
 	if (TJarvo_MainStatus *status = IngameWindows().MainStatus) {
 		status->SetFightMode(0);
 		status->SetGuildPostFlag(false);
 	}
-	ReturnRun(WorldStep::SaveGuildEmblems);
+	GuildSaveEmblemsForReturn();
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	GuildResetWindowsForReturn();
 	ChatResetSeparatePane();
 	HudClearChatBoxes();
 	ReturnRun(WorldStep::SaveChatBlockList);

@@ -35,7 +35,7 @@
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
 	X(ResetTradeLockWindow)        /* the trade lock window's buttons and flags */ \
 	X(ResetPlayerStateBlock)       /* a state block, lottery bets 255, activity flags */ \
-	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, guild time, a manager table */ \
+	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
 	X(ResetHomeWindows)            /* home computer, inn flag, furniture mailbox and its reader */ \
 	X(ReloadMailBoxes)             /* the mail readers' flags and the saved mail box from its log */ \
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
@@ -63,9 +63,8 @@
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearSocialFlags)            /* ten flags of the social window */ \
-	X(ResetInterfaceForReturn)     /* guild name, activity window */ \
-	X(SaveGuildEmblems)            /* the guild emblems of this server saved, the guild lists cleared */ \
-	X(ResetSocialAndMailWindows)   /* guild, alliance, mail, furniture mail, saved mail, town messages */ \
+	X(ResetInterfaceForReturn)     /* activity window */ \
+	X(ResetSocialAndMailWindows)   /* mail, furniture mail, saved mail, town messages */ \
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
 	X(ClearMallLists)              /* the shopping window's flag and both mall lists */ \
 	X(ResetStrategicMap)           /* the strategic map */ \
@@ -95,7 +94,6 @@
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
 	X(CompoundWindowStep)          /* TZello_CompoundForm's step */ \
-	X(GuildManagerStep)            /* THobra_OrganManage's step */ \
 	X(FurnitureHouseDraw)          /* TZello_DrawFurniture: house preparation, view origin, target, draw */ \
 	X(FurnitureCityDraw)           /* TZello_DrawFurniture's city drawing */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \

@@ -40,6 +40,7 @@
 #include "shell/ShellStoreWindows.h"
 #include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
 
@@ -166,8 +167,8 @@ public:
 	std::int32_t PlayerTeamId() override { return 0; }
 	std::int32_t BlessingMarkFlag() override { return 0; }
 	bool PlayerHasMarkFlag(std::int32_t) override { return false; }
-	std::uint8_t InArmy() override { return 0; }
-	std::int32_t ArmyLeaderId() override { return 0; }
+	std::uint8_t InArmy() override { return GuildInArmy(); }
+	std::int32_t ArmyLeaderId() override { return GuildArmyLeaderId(); }
 	std::string IdPwAccountText() override
 	{
 		return login::Zello_IdAndPwForm ? login::Zello_IdAndPwForm->IdField->Text : std::string();

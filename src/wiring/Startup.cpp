@@ -11,6 +11,7 @@
 #include "wiring/battle/Install.h"
 #include "wiring/features/autoplay/Install.h"
 #include "wiring/features/battleorg/Install.h"
+#include "wiring/features/guild/Install.h"
 #include "wiring/hud/Install.h"
 #include "wiring/items/Install.h"
 #include "wiring/items/windows/Install.h"
@@ -37,6 +38,7 @@ StartupWiring MakeStartup()
 	battle::Install(wiring);
 	autoplay::Install(wiring);
 	login::Install(wiring);
+	guild::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

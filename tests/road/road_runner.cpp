@@ -183,7 +183,9 @@ int main(int argc, char **argv)
 			failures.push_back(name + ": no " + actualPath.string());
 			continue;
 		}
-		for (const std::string &failure : orvel::road::CheckLines(ReadFile(entry.path()).value_or(""), *actual))
+		std::string expected = ReadFile(entry.path()).value_or("");
+		if (name != "server") expected = orvel::road::BarUnexpectedMessageBoxes(expected);
+		for (const std::string &failure : orvel::road::CheckLines(expected, *actual))
 			failures.push_back(name + ": " + failure);
 	}
 	if (const std::optional<std::string> pixels = ReadFile(caseDir / "pixels.txt")) {

@@ -116,7 +116,7 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	PlayerFrameEffects() = {};
 	EXPECT_TRUE(InOrder({ "MinigameFrame", "ClearMovieBackground", "MapFrame1Step",
 	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw",
-	    "CompoundWindowStep", "GuildManagerStep", "NpcIdleTalkStep", "LateCharacterPass",
+	    "CompoundWindowStep", "NpcIdleTalkStep", "LateCharacterPass",
 	    "WorldPlayerLatePass", "MinigameLateStep", "EventManagerStep", "InnAnswerStep" }));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
 }

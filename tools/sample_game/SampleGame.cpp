@@ -10,13 +10,34 @@
 
 namespace orvel::sample {
 
-bool SampleFolder::Write(std::string_view name, std::string_view bytes)
+namespace {
+
+std::filesystem::path SamplePath(const std::filesystem::path &root, std::string_view name)
 {
 	std::string relative(name);
 	for (char &c : relative)
 		if (c == '\\')
 			c = '/';
-	const std::filesystem::path path = root_ / relative;
+	return root / relative;
+}
+
+} // namespace
+
+bool SampleFolder::Extend(std::string_view name, std::uintmax_t size)
+{
+	const std::filesystem::path path = SamplePath(root_, name);
+	std::error_code ec;
+	std::filesystem::resize_file(path, size, ec);
+	if (ec) {
+		error_ = "cannot lengthen " + path.string() + ": " + ec.message();
+		return false;
+	}
+	return true;
+}
+
+bool SampleFolder::Write(std::string_view name, std::string_view bytes)
+{
+	const std::filesystem::path path = SamplePath(root_, name);
 	std::error_code ec;
 	std::filesystem::create_directories(path.parent_path(), ec);
 	std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -2,6 +2,7 @@
 // one step per content kind. A new kind of content is one more step in the table.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ struct SampleGameOptions {
 	std::string serverAddress = "127.0.0.1"; // the address SERVER.INI lists
 	std::string interserverAddress = "127.0.0.2"; // its group 95, the interserver
 	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
-	std::string variant; // a damaged copy for road tests ("bad-motion-record")
+	std::string variant; // a changed copy for road tests ("bad-motion-record", "no-expansions")
 };
 
 // Writes files under the sample folder's root; names are Windows-style game names
@@ -31,6 +32,8 @@ public:
 	const std::filesystem::path &Root() const { return root_; }
 	// False, with Error() set, when the file cannot be written.
 	bool Write(std::string_view name, std::string_view bytes);
+	// Lengthens a written file to `size` bytes with a hole (no disk is taken for it).
+	bool Extend(std::string_view name, std::uintmax_t size);
 	const std::string &Error() const { return error_; }
 	void Fail(std::string text) { error_ = std::move(text); }
 
@@ -63,6 +66,8 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &options);
 std::string SampleHouseMapBytes();
 std::string SampleHouseBackground();
 bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options); // status window, frames
+// A strip of readable glyphs, one band each: the digits, then the percent sign and the slash.
+std::vector<test::Rgb> SampleDigitStrip(test::Rgb colour, int glyphWidth, int glyphHeight, int bands, int height);
 bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options); // balloon, icons, scene objects
 bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options); // robot window, jma\002
 bool WriteStallHousePictures(SampleFolder &folder, const SampleGameOptions &options); // stall signs, jma\009
@@ -76,6 +81,7 @@ bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &opt
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
+bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
 // The basic attack's motion record (1001), written with the other skill motions.
@@ -113,6 +119,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle command pictures", WriteBattleCommandPictures },
 	{ "basic attack", WriteBattleSkill },
 	{ "battle command bar pictures", WriteBattleBarPictures },
+	{ "guild pictures", WriteGuildPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -11,6 +11,7 @@
 #include "ScenarioBattleField.h"
 #include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
+#include "ScenarioGuild.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
@@ -53,6 +54,8 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallChatEcho(server);
 	InstallRouteAnswers(server);
 	InstallBankAnswers(server);
+	InstallGuildAnswers(server);
+	InstallSampleTour(server);
 }
 
 struct Scenario {
@@ -108,6 +111,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
+	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 };
 

@@ -76,6 +76,8 @@ void InstallOverlaysScenario(scripted::ScriptedServer &server, const SampleServe
 // on the ground and the item bank opened, a deposit with the items stored (ScenarioBank.cpp).
 void InstallBankAnswers(scripted::ScriptedServer &server);
 void InstallBankScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The default scenario's tour: the second player and the herbs on the snowfield.
+void InstallSampleTour(scripted::ScriptedServer &server);
 // The remote control in the bag, a reconnection after the first auto-play settings, 5/4
 // after each world entry and the server's stop after the settings that follow.
 void InstallAutoPlayScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

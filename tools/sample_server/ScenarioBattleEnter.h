@@ -19,6 +19,8 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 // The duel's entry (the local player with the entry mode, the Rival and a Slime) and the Rival
 // standing beside the own character.
 std::string BattleEnterEntryBody(std::uint8_t ownMode);
+// The same duel against another player: the local player, that player and a Slime.
+std::string BattleEnterDuelBody(std::uint32_t opponentId);
 SamplePlayerRecord BattleEnterRival();
 void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 

@@ -32,6 +32,7 @@
 #include "shell/WorldLinks.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
 
@@ -138,6 +139,8 @@ public:
 	// duel, join and watch offers to the battle manager, each checking the pending action.
 	void OfferPlayerClick(PlayerClickOffer offer, THuman &) override
 	{
+		if (offer == PlayerClickOffer::GuildInvite || offer == PlayerClickOffer::AllianceInvite)
+			GuildPlayerClick(offer == PlayerClickOffer::AllianceInvite);
 		if (offer == PlayerClickOffer::Trade || offer == PlayerClickOffer::PartnerTrade
 		    || offer == PlayerClickOffer::UtensilTrade)
 			StoreTradeClick(static_cast<int>(offer));
@@ -149,10 +152,11 @@ public:
 		if (offer == PlayerClickOffer::JoinBattle) FightManage->ApplyJoinBattle();
 		if (offer == PlayerClickOffer::WatchBattle) FightManage->ApplySpectate();
 	}
+	bool OwnGuildHoldsNpc13059() const override { return orvel::OwnGuildHoldsNpc13059(); }
 	// Left as empty answers until their owners land: the event manager's route, stay, reply
-	// and talk answers and its city-area byte; the guild manager's NPC 13059 and the battle
-	// royale's state; the skill window's use, the riding menu, the teleport window, the camp
-	// manager's house opening, the friend, game-master, guild and team offers and the hot-key
+	// and talk answers and its city-area byte; the battle royale's state; the skill window's
+	// use, the riding menu, the teleport window, the camp manager's house opening, the
+	// friend, game-master and team offers and the hot-key
 	// application to a player; the equipment window's parking, the status bar's vehicle icon,
 	// the ride-pet order and the furniture and building planners.
 };

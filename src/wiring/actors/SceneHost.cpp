@@ -48,6 +48,7 @@
 #include "world/Kestu_Map.h"
 #include "world/Lorvi_SceneEffect.h"
 #include "world/Zello_CampManage.h"
+#include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
 
@@ -136,6 +137,12 @@ public:
 		return c.RobotForm != 0 || (c.VehicleState == 2 && RideClassOfKind(c.VehicleKind) == 3);
 	}
 	std::uint8_t MapKindOfId(std::uint32_t id) const override { return IdKindOf(static_cast<std::int32_t>(id)); }
+	bool GuildEmblemsOn() const override { return GuildEmblemsShown(); }
+	bool HasGuildEmblem(std::int32_t guildIndex) const override { return GuildHasEmblem(guildIndex); }
+	void DrawGuildEmblemAt(std::int32_t guildIndex, std::int32_t x, std::int32_t y) override
+	{
+		orvel::DrawGuildEmblemAt(guildIndex, x, y);
+	}
 
 	SceneGroundItem GroundItemAt(std::int32_t slot) const override
 	{

@@ -350,8 +350,15 @@ void DrawPositionLine()
 {
 	if (PositionLineHidden()) return;
 	if (gWalkingForm != nullptr && gWalkingForm->UnattendedMode == 2) DrawWhiteText(600, 515, "Hanging mode");
+	// The line names the map the character manager remembers from the world entry; after a
+	// map change that name is gone and the map-name line above names the map alone.
+	std::string_view remembered;
+	if (HumManage != nullptr) {
+		if (HumManage->SceneMapNo != static_cast<std::int32_t>(Player->MapNo)) HumManage->SceneName.clear();
+		remembered = HumManage->SceneName;
+	}
 	for (const PositionPiece &piece :
-	    PositionLineLayout(ChannelName(), PlayerMapName(), Player->MapX, Player->MapY, ScreenWidth - 10))
+	    PositionLineLayout(ChannelName(), remembered, Player->MapX, Player->MapY, ScreenWidth - 10))
 		DrawWhiteText(piece.X, ScreenHeight - 75, piece.Text);
 	if (HumManage != nullptr) HumManage->DrawFollowLight();
 	Player->DrawBigCountdown();

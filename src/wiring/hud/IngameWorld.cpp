@@ -52,6 +52,7 @@
 #include "world/Kestu_Map.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
 
@@ -208,6 +209,8 @@ public:
 		things.UseMode = d;
 	}
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool GuildInviteSwitchOn() const override { return orvel::GuildInviteSwitchOn(); }
+	void RunAction(std::string_view routine) override { GuildRunAction(routine); }
 	std::pair<std::int32_t, std::int32_t> MapSize() const override
 	{
 		const TMap *map = SceneMap();

@@ -54,6 +54,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
 
@@ -249,7 +250,8 @@ std::string OneAttributeText;
 // point; the other windows are not built yet.
 class ItemWindowSmallSendState final : public net::SmallSendState {
 public:
-	std::uint8_t FriendOnlineState() override { return 0; }
+	// The friend list's copy of the state; the guild's member list is its only setter so far.
+	std::uint8_t FriendOnlineState() override { return GuildChosenOnlineState(); }
 	std::string BookCaseText() override { return {}; }
 	std::string BookDeskText() override { return {}; }
 	std::uint8_t TimeEffectFirstSwitch() override { return TimeEffectBonusExpMark(); }
