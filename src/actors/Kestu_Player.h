@@ -72,6 +72,12 @@ public:
 	std::int32_t StallPrice = 0;
 	// ---- End of looks members. ----
 	std::uint8_t FollowerSide = 0; // 1 draws the name cyan, else orange
+	// ---- The partner windows' flags. ----
+	std::uint8_t Caged = 0; // put into a pet cage
+	std::uint8_t Foraging = 0; // out searching with a dogbone
+	std::uint8_t ConversionUsed = 0; // has received a riding pet's converted EXP
+	std::uint8_t HireKind = 1; // 1 an ordinary hired partner, 0 a quest companion
+	std::uint16_t LookNpcId = 0; // the model a pet carries, 0 its own
 };
 
 // The clickable ground object of a map NPC.

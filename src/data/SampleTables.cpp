@@ -49,6 +49,11 @@ std::vector<rItemRec> SampleItems()
 	// The remote control of auto-play (sub-kind 105), with the red herb's icon.
 	items.push_back(SampleItem(2101, "Remote Control", 3, 0, 2001));
 	items.back().SubKind = 105;
+	// The partner windows' items: a third herb to forage for, the dogbone that sends a pet
+	// foraging and the horn that summons a partner in battle.
+	items.push_back(SampleItem(2003, "Green Herb", 3, 0, 2001));
+	items.push_back(SampleItem(34017, "Dogbone", 3, 0, 2002));
+	items.push_back(SampleItem(34301, "Summon Horn", 3, 0, 2001));
 	// The worn items have a picture of their own for the two drawn bodies (the word 22
 	// stays the icon), the first of their layer's set: the sword 4002 (a weapon draws the
 	// picture before its word), the coat 4301, the hat 4201. They tint their part of the

@@ -9,6 +9,8 @@
 #include "base/Log.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
+#include "features/party/ForageForm.h"
+#include "features/party/Zello_InnForm.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameStart.h"
@@ -208,13 +210,16 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetAfterSceneStored);
 		GuildResetForWorld();
 		EntryRun(WorldStep::ResetHomeWindows);
+		ResetInnRequest();
 		UpdateInterserverLink();
 		EntryGuardedRun(WorldStep::ReloadMailBoxes);
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
 		EntryRun(WorldStep::ResetTownRecord);
 		EntryGuardedRun(WorldStep::ReloadTownMessages);
 		AutoPlayEnterWorldProfile();
-		EntryGuardedRun(WorldStep::ResetForaging);
+		EntryGuarded([] {
+			if (ForageForm != nullptr) ForageForm->Reset();
+		});
 		EntryGuarded(AutoPlayEnterWorldRemoteProfile);
 		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
 		EntryGuardedRun(WorldStep::FreeStoryMovie);

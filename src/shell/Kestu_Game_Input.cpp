@@ -10,6 +10,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "battle/Wenki_BattleJudgeCdnForm.h"
+#include "features/party/NpcExpCardForm.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -238,11 +239,13 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	ClearGroundClicked();
 	if (MouseRouterDown(Button, Shift, X, Y)) {
 		World().Run(WorldStep::HideBarsUnlessPointed);
+		if (ShareCard_BtnForm != nullptr) ShareCard_BtnForm->HideUnlessPressed();
 		HidePlayerMenuUnlessPointed(X, Y);
 		MouseCancelSkillTargetOutsideBattle();
 		if (!GroundClicked()) return;
 	} else {
 		World().Run(WorldStep::HideBarsAndPlayerMenu);
+		if (ShareCard_BtnForm != nullptr) ShareCard_BtnForm->Hide();
 		HidePlayerMenu();
 	}
 	if (World().Is(WorldValue::PlayerPhotoBook)) return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "features/party/ForageForm.h"
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "platform/System.h"
@@ -125,6 +126,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeBattleOrg(out);
 	DescribeGuild(out);
 	DescribeTimeEffectBar(out);
+	out += DescribeForage();
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	for (const std::string &message : platform::HeadlessShownMessages())

@@ -36,12 +36,11 @@
 	X(ResetTradeLockWindow)        /* the trade lock window's buttons and flags */ \
 	X(ResetPlayerStateBlock)       /* a state block, lottery bets 255, activity flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
-	X(ResetHomeWindows)            /* home computer, inn flag, furniture mailbox and its reader */ \
+	X(ResetHomeWindows)            /* home computer, furniture mailbox and its reader */ \
 	X(ReloadMailBoxes)             /* the mail readers' flags and the saved mail box from its log */ \
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
 	X(ResetTownRecord)             /* TTownRecordForm.Reset */ \
 	X(ReloadTownMessages)          /* the town record's unread messages */ \
-	X(ResetForaging)               /* the foraging window */ \
 	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
 	X(FreeStoryMovie)              /* the story movie player TMovie, when there is one */ \
 	X(PlaySceneMusic)              /* the current map's music */ \
@@ -110,8 +109,8 @@
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
-	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars, unless pointed at */ \
-	X(HideBarsAndPlayerMenu)       /* the three button bars */ \
+	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
+	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
 	X(EventClickNpc)               /* TEventManage.ClickNpc */ \
 	X(ClickMapEvent)               /* TEventManage.ClickMapEvent */ \
 	X(MallMouseUp)                 /* TMorla_ShoppingForm.MouseUpAt */ \

@@ -41,6 +41,7 @@
 #include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/party/PartyRequests.h"
 
 namespace orvel {
 
@@ -126,8 +127,8 @@ public:
 	}
 	std::uint8_t MapStateByte() override { return Player != nullptr ? Player->RobotForm : 0; }
 	net::PartnerClassFields PartnerClass() override { return {}; }
-	std::string NpcExpCardRequest() override { return {}; }
-	std::string ShareCardRequest() override { return {}; }
+	std::string NpcExpCardRequest() override { return PartyNpcExpCardRequest(); }
+	std::string ShareCardRequest() override { return PartyShareCardRequest(); }
 	std::string SkillTreeRequest() override { return {}; }
 	std::string SkillStudyRequest() override { return {}; }
 	std::string NpcSkillStudyRequest() override { return {}; }
@@ -156,7 +157,7 @@ public:
 	std::int32_t EmotionPartnerNo() override { return 0; }
 	std::string EmotionPartnerText() override { return {}; }
 	std::int32_t TeamFormPartnerNo() override { return 0; }
-	std::string CageRequest() override { return {}; }
+	std::string CageRequest() override { return PartyCageRequest(); }
 	net::TalkRequest Talk() override { return {}; }
 	std::string AllyArmyName() override { return {}; }
 	void SetTalkPending() override { }
@@ -217,7 +218,7 @@ public:
 		const TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
 		return bar != nullptr ? bar->KeyBody : std::string {};
 	}
-	std::uint8_t UpgradeSlot() override { return 0; }
+	std::uint8_t UpgradeSlot() override { return PartyUpgradeSlot(); }
 	std::string CafeCodeText() override { return {}; }
 };
 
@@ -241,9 +242,9 @@ public:
 	std::string PointsPurchaseText() override { return {}; }
 	std::string DepotWithdrawText() override { return StoreDepotWithdrawText(); }
 	std::string TacticsBagText() override { return {}; }
-	std::int32_t ToShareAmount() override { return 0; }
-	net::ExpExchange PartnerExpExchange() override { return {}; }
-	net::ExpExchange RedExpExchange() override { return {}; }
+	std::int32_t ToShareAmount() override { return PartyToShareAmount(); }
+	net::ExpExchange PartnerExpExchange() override { return PartyExpExchange(); }
+	net::ExpExchange RedExpExchange() override { return PartyRedExpExchange(); }
 };
 
 SharedMallSendState gSharedMallSendState;
@@ -272,10 +273,16 @@ public:
 		const TPlayerRBForm *menu = IngameWindows().PlayerMenu;
 		return menu != nullptr ? menu->ItemSlot : 0;
 	}
-	// The memory card drive's card list; the other windows are not built yet.
+	// The memory card drive's card list, the adoption ticket's choice and the riding-pet
+	// transfer; the other windows are not built yet.
 	std::string WindowText(net::AssortedSub sub) override
 	{
-		return sub == net::AssortedSub::MemoryCard ? MemoryCardListText() : std::string {};
+		switch (sub) {
+		case net::AssortedSub::MemoryCard: return MemoryCardListText();
+		case net::AssortedSub::PetTicket: return PartyTicketText();
+		case net::AssortedSub::RidePetExp: return PartyRidePetExpText();
+		default: return {};
+		}
 	}
 };
 

@@ -12,6 +12,7 @@
 #include "wiring/features/autoplay/Install.h"
 #include "wiring/features/battleorg/Install.h"
 #include "wiring/features/guild/Install.h"
+#include "wiring/features/party/Install.h"
 #include "wiring/hud/Install.h"
 #include "wiring/items/Install.h"
 #include "wiring/items/windows/Install.h"
@@ -39,6 +40,7 @@ StartupWiring MakeStartup()
 	autoplay::Install(wiring);
 	login::Install(wiring);
 	guild::Install(wiring);
+	party::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

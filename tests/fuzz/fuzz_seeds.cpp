@@ -11,6 +11,7 @@
 #include "FuzzWorld.h"
 #include "data/SampleTables.h"
 #include "data/TFightSceInfo.h"
+#include "features/party/ForageFile.h"
 #include "sound/OggClip.h"
 #include "sound/Tembra_Ogg.h"
 #include "support/FixtureArchive.h"
@@ -202,6 +203,8 @@ void TextSeeds()
 
 	Seed("fuzz_markup", "marks", SeedPart("Ann") + SeedPart("Lions") + "#Rbig/#R #bb/#b #N/#N #G/#G one#E/#Etwo");
 	Seed("fuzz_markup", "sound", SeedPart("Bo") + SeedPart("") + "#SSEB0011hey/#S #B#Rx/#R/#B! #F1:)/#F1");
+
+	Seed("fuzz_forage", "items", EncodeForageFile({ 0, 30101, 0, 65535 }));
 
 	Seed("fuzz_forum", "topics",
 	    "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "

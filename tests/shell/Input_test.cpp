@@ -70,6 +70,8 @@ protected:
 	void TearDown() override { SetMovingHost(nullptr); }
 	void Press(MouseButton button, int x = 400, int y = 300)
 	{
+		// The pointer reaches the place first, so the press is delivered at once.
+		headless.MoveMouse({ x, y });
 		headless.PressMouse(button, { x, y });
 		headless.GetLoop().RunPending();
 	}

@@ -3,9 +3,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "SampleFonts.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureSettings.h"
 
 namespace orvel::sample {
@@ -45,6 +47,17 @@ bool SampleFolder::Write(std::string_view name, std::string_view bytes)
 	if (!out) {
 		error_ = "cannot write " + path.string();
 		return false;
+	}
+	return true;
+}
+
+bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPicture> pictures)
+{
+	for (const SolidSkinPicture &pic : pictures) {
+		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";
+		if (!folder.Write(
+		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
+			return false;
 	}
 	return true;
 }

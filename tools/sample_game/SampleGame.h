@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,14 @@ bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &optio
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
+bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
+// A one-colour picture of the default skin ("menu\\skins\\default\\<name>.bmp").
+struct SolidSkinPicture {
+	const char *name;
+	int width, height;
+	test::Rgb colour;
+};
+bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPicture> pictures);
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
 // The basic attack's motion record (1001), written with the other skill motions.
@@ -120,6 +129,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "basic attack", WriteBattleSkill },
 	{ "battle command bar pictures", WriteBattleBarPictures },
 	{ "guild pictures", WriteGuildPictures },
+	{ "partner window pictures", WritePartyPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -36,11 +36,7 @@ std::string SampleHouseBackground()
 
 bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 {
-	struct {
-		const char *name;
-		int width, height;
-		test::Rgb colour;
-	} const pictures[] = {
+	const SolidSkinPicture pictures[] = {
 		{ "8101", 120, 60, { 170, 120, 60 } }, // the oak floor tile, 2 x 2 cells
 		{ "8102", 60, 90, { 60, 90, 170 } }, // the blue paper's top wall strip
 		{ "8103", 60, 90, { 50, 80, 150 } }, // its left wall strip
@@ -52,13 +48,7 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "8114-05", 80, 80, { 240, 150, 40 } }, { "8114-06", 80, 80, { 250, 180, 40 } },
 		{ "2100", 32, 32, { 200, 170, 90 } }, // the stew's icon
 	};
-	for (const auto &pic : pictures) {
-		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";
-		if (!folder.Write(
-		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
-			return false;
-	}
-	return true;
+	return WriteSolidSkinPictures(folder, pictures);
 }
 
 } // namespace orvel::sample

@@ -56,6 +56,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallBankAnswers(server);
 	InstallGuildAnswers(server);
 	InstallSampleTour(server);
+	InstallPartnerAnswers(server);
 }
 
 struct Scenario {
@@ -112,6 +113,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
+	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 };
 

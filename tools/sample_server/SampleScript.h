@@ -83,4 +83,11 @@ void InstallSampleTour(scripted::ScriptedServer &server);
 void InstallAutoPlayScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The same bag and 5/4 with the connection kept: the settings answered, auto-play left running.
 void InstallAutoPlayBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The partner windows (ScenarioPartners.cpp): a dogbone, herbs and a summon horn in the bag,
+// a pet and a Guard joined; searches answered on "found", the organisation opened on "org",
+// a battle on "fight" and a summon refused as the team is full.
+void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The partner requests answered at once: each search (23/88) with one piece of the sought
+// item (23/146), a summon (86/16) refused as the team is full (86/20 result 1).
+void InstallPartnerAnswers(scripted::ScriptedServer &server);
 } // namespace orvel::sample

@@ -137,6 +137,7 @@ enum class ItemHandOff : std::uint8_t {
 	Emotion,
 	Express,
 	AutoPlayCell, // a bag cell activated: auto-play's remote control and bottle kinds
+	SummonInFront, // each paint of the status window: the partner summon window, when shown, kept active
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

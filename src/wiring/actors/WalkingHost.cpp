@@ -47,6 +47,7 @@
 #include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Zello_CampManage.h"
+#include "wiring/features/party/PartyRequests.h"
 
 namespace orvel {
 
@@ -312,7 +313,7 @@ public:
 	std::string PartyText() override { return BattleOrgLeaveText(); }
 	std::string PartyOrderText() override { return BattleOrgListText(); }
 	std::string ReviewText() override { return {}; }
-	std::string SummonText() override { return {}; }
+	std::string SummonText() override { return PartySummonText(); }
 };
 
 WalkingToolsSendState gWalkingToolsSendState;

@@ -54,6 +54,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "world/Lorvi_SceneEffect.h"
+#include "wiring/features/party/PartyWiring.h"
 
 namespace orvel {
 
@@ -199,8 +200,9 @@ public:
 	}
 	// The tool windows that exist take their items; the others answer "not there" until
 	// their windows land.
-	bool OpenToolWindow(ItemToolWindow window, int, int mode) override
+	bool OpenToolWindow(ItemToolWindow window, int slot, int mode) override
 	{
+		if (bool handled = false; PartyOpenToolWindow(window, slot, mode, handled)) return handled;
 		switch (window) {
 		case ItemToolWindow::JobMirror:
 			if (Player == nullptr) return false;

@@ -55,6 +55,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/party/PartyWiring.h"
 
 namespace orvel {
 
@@ -158,7 +159,7 @@ public:
 	}
 	bool DropOnElement(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t itemId) override
 	{
-		return AutoPlayDropItem(target, bagSlot, itemId);
+		return PartyDropItem(target, bagSlot, itemId) || AutoPlayDropItem(target, bagSlot, itemId);
 	}
 	// Stand-in for the furniture sale window of the housing windows, not built yet: the
 	// fill is logged and nothing opens.
@@ -170,6 +171,7 @@ public:
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
+		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
 		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
 		if (target == ItemHandOff::WorldMap) {

@@ -52,6 +52,7 @@
 #include "ui/UiServices.h"
 #include "world/IdKinds.h"
 #include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/party/PartyRequests.h"
 
 namespace orvel {
 
@@ -340,8 +341,8 @@ public:
 	{
 		return Cirva_BankItemForm != nullptr ? Text(Cirva_BankItemForm->RequestList) : std::string {};
 	}
-	std::array<std::uint8_t, 10> InnListA() override { return {}; }
-	std::array<std::uint8_t, 10> InnListB() override { return {}; }
+	std::array<std::uint8_t, 10> InnListA() override { return PartyInnTakeOut(); }
+	std::array<std::uint8_t, 10> InnListB() override { return PartyInnStore(); }
 };
 
 // Kinds 39 and 43: the guild manager and its windows, and the guild storehouse's request
