@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "FuzzWorld.h"
 #include "data/SampleTables.h"
 #include "data/TFightSceInfo.h"
 #include "features/party/ForageFile.h"
@@ -237,6 +238,18 @@ void ReceiveSeeds()
 	Seed("fuzz_receive", "server-move", std::string("\x00\x2E\x01\x00\x02Go", 7));
 }
 
+// The in-world targets start from what the sample server sends: each scenario's bodies
+// in the order its rules hold them.
+void WorldSeeds()
+{
+	for (const ScenarioBodies &scenario : SampleScenarioBodies()) {
+		if (scenario.bodies.empty()) continue;
+		const std::string input = WorldInput(scenario.bodies);
+		for (const char *target : { "fuzz_world", "fuzz_world_battle" })
+			Seed(target, scenario.scenario, input);
+	}
+}
+
 void SkillMotionSeeds()
 {
 	const std::vector<test::MotionFileEntry> entries = test::SampleMotionEntries();
@@ -273,5 +286,6 @@ int main(int argc, char **argv)
 	orvel::fuzz::SpriteSeeds();
 	orvel::fuzz::SkillMotionSeeds();
 	orvel::fuzz::SkillMemorySeeds();
+	orvel::fuzz::WorldSeeds();
 	return 0;
 }

@@ -121,6 +121,7 @@ constexpr std::array Scenarios {
 	Scenario { "minimap", InstallMinimapScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
+	Scenario { "held-queue", InstallHeldQueueScenario },
 };
 
 } // namespace

@@ -36,6 +36,9 @@ void InstallWalkScenario(scripted::ScriptedServer &server, const SampleServerCon
 // Another player beside the own character: its record, a hat put on, both acting, gold,
 // and its leaving once the player's action ended.
 void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// Another player entering beside the own character and moving to another map at once,
+// then gold: the notice shows whatever the other character's move.
+void InstallHeldQueueScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallRobotScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // A second player just below the own character, saying "hi:)there" after the entry.
