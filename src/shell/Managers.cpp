@@ -38,17 +38,20 @@ ManagerObject &ManagerSet::Create(std::string_view className, std::string_view g
 {
 	std::unique_ptr<ManagerObject> object = MakeManager(className);
 	ManagerObject &made = *object;
+	std::lock_guard lock(mutex_);
 	objects_.emplace_back(std::string(globalName.empty() ? className : globalName), std::move(object));
 	return made;
 }
 
 void ManagerSet::Adopt(std::string_view globalName, std::unique_ptr<ManagerObject> object)
 {
+	std::lock_guard lock(mutex_);
 	objects_.emplace_back(std::string(globalName), std::move(object));
 }
 
 ManagerObject *ManagerSet::Find(std::string_view globalName) const
 {
+	std::lock_guard lock(mutex_);
 	for (const auto &[name, object] : objects_)
 		if (name == globalName)
 			return object.get();
@@ -57,16 +60,32 @@ ManagerObject *ManagerSet::Find(std::string_view globalName) const
 
 void ManagerSet::FreeAll()
 {
-	while (!objects_.empty())
-		objects_.pop_back();
+	// Each object is freed outside the lock: a destructor may look another global up.
+	for (;;) {
+		std::unique_ptr<ManagerObject> last;
+		{
+			std::lock_guard lock(mutex_);
+			if (objects_.empty())
+				return;
+			last = std::move(objects_.back().second);
+			objects_.pop_back();
+		}
+	}
 }
 
 std::vector<std::string> ManagerSet::Names() const
 {
+	std::lock_guard lock(mutex_);
 	std::vector<std::string> names;
 	for (const auto &entry : objects_)
 		names.push_back(entry.first);
 	return names;
+}
+
+std::size_t ManagerSet::Count() const
+{
+	std::lock_guard lock(mutex_);
+	return objects_.size();
 }
 
 } // namespace orvel

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,9 +54,12 @@ public:
 	// Frees the objects in the reverse of their creation order.
 	void FreeAll();
 	std::vector<std::string> Names() const;
-	std::size_t Count() const { return objects_.size(); }
+	std::size_t Count() const;
 
 private:
+	// The loading thread makes the in-game windows' managers while the main thread's
+	// frames look globals up.
+	mutable std::mutex mutex_;
 	std::vector<std::pair<std::string, std::unique_ptr<ManagerObject>>> objects_;
 };
 

@@ -1,0 +1,57 @@
+// The set of made managers: look-ups while another thread fills it, and the teardown order.
+#include "shell/Managers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orvel {
+namespace {
+
+TEST(ManagerSet, FindWhileAnotherThreadCreates)
+{
+	// The loading thread makes the in-game managers while the frames look globals up;
+	// the set's storage grows under the look-up.
+	ManagerSet set;
+	set.Create("TFirst", "First");
+	std::thread loader([&] {
+		for (int i = 0; i < 4000; ++i)
+			set.Create("TMade", "Made" + std::to_string(i));
+	});
+	int found = 0;
+	for (int i = 0; i < 4000; ++i)
+		found += set.Find("First") != nullptr;
+	loader.join();
+	EXPECT_EQ(found, 4000);
+	EXPECT_EQ(set.Count(), 4001u);
+	EXPECT_NE(set.Find("Made3999"), nullptr);
+}
+
+TEST(ManagerSet, FreesInReverseOrderAndLetsDestructorsLookUp)
+{
+	struct Noting : ManagerObject {
+		Noting(std::string name, ManagerSet &set, std::vector<std::string> &freed)
+		    : name(std::move(name)), set(set), freed(freed) {}
+		~Noting() override
+		{
+			// A destructor that asks for an earlier global still finds it.
+			freed.push_back(name + (set.Find("A") ? "+A" : "-A"));
+		}
+		std::string name;
+		ManagerSet &set;
+		std::vector<std::string> &freed;
+	};
+	std::vector<std::string> freed;
+	{
+		ManagerSet set;
+		set.Adopt("A", std::make_unique<Noting>("A", set, freed));
+		set.Adopt("B", std::make_unique<Noting>("B", set, freed));
+		set.Adopt("C", std::make_unique<Noting>("C", set, freed));
+	}
+	EXPECT_EQ(freed, (std::vector<std::string>{"C+A", "B+A", "A-A"}));
+}
+
+} // namespace
+} // namespace orvel
