@@ -5,18 +5,21 @@
 #include <optional>
 #include <string>
 
-#include "actors/Fivra_TrafficManage.h"
-#include "battle/TFightManage.h"
 #include "actors/CharacterTalkFigure.h"
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"
+#include "battle/TFightManage.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_MainStatus.h"
 #include "hud/PlayerMenus.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Marriage.h"
 #include "net/Kestu_Connect_Send_Partner.h"
@@ -155,6 +158,33 @@ public:
 	// manager's house opening, the friend, game-master, guild and team offers and the hot-key
 	// application to a player; the equipment window's parking, the status bar's vehicle icon,
 	// the ride-pet order and the furniture and building planners.
+	// ---- The event manager, the city, the guilds and the battle royale, as with none of them.
+	bool EventWaitingReply() const override { return false; } // awaits: TEventManage
+	std::uint8_t NpcRouteMode() const override { return 0; } // awaits: TEventManage
+	NpcEventRoute EventRouteOf(std::int32_t) const override { return {}; } // awaits: TEventManage
+	void SetEventRouteStep(std::int32_t, std::int32_t) override { } // awaits: TEventManage
+	bool NpcStays(std::int32_t) const override { return false; } // awaits: TEventManage
+	void DropPendingNpcAction(std::int32_t) override { } // awaits: TEventManage
+	std::uint8_t CityAreaByte() const override { return 0; } // awaits: TCityManage
+	bool OwnGuildHoldsNpc13059() const override { return false; } // awaits: THobra_OrganManage
+	std::uint8_t BattleRoyaleState() const override { return 0; } // awaits: TBrManage
+	void UseSkillOn(std::uint8_t, std::uint32_t, std::uint32_t) override { } // awaits: THobra_SkillListMenu
+	void ShowTransportWindow(std::uint8_t) override { } // awaits: TRuvo_TransportForm
+	void AskToRide(std::uint8_t, THuman &) override { } // awaits: THobra_RidingMenu
+	void OpenCampHouse(THuman &) override { } // awaits: TZello_HouseForm
+	// Leaving the water: the equipment window's 15/10 puts the vehicle of the slot away.
+	void CollectParkedVehicle(std::int32_t slot) override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->DeployOversizedItem(slot);
+	}
+	void SetVehicleStatusIcon(std::uint16_t picture) override
+	{
+		TJarvo_MainStatus *bar = IngameWindows().MainStatus;
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (bar != nullptr) bar->VehicleIcon = cache != nullptr ? cache->GetPicIndex(std::to_string(picture)) : -1;
+	}
+	void OrderRidePetOff() override { } // awaits: Fivra_PetStatusForm
+	bool PlanHouseOrCityRoute(THuman &, bool) override { return false; } // awaits: TZello_FurnitureMng
 };
 
 ShellMovingHost gShellMovingHost;

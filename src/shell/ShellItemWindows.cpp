@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "base/Log.h"
@@ -166,10 +167,25 @@ public:
 		base::LogInfo("furniture sale window not built: piece " + std::to_string(fill.FurnitureNo) + ", slot "
 		    + std::to_string(fill.Slot));
 	}
+	// The vehicle manager deploys a vehicle of the bag itself (15/9), and takes a deployed
+	// one's slot and item for the equipment window's 15/10.
+	static bool VehicleHandOff(ItemHandOff target, int slot, int value)
+	{
+		if (TrafficManage == nullptr || slot < 1 || slot > 50) return false;
+		if (target == ItemHandOff::VehicleDeploy) {
+			TrafficManage->DeployFromBag(static_cast<std::uint8_t>(slot));
+			return true;
+		}
+		TrafficManage->PendingBagSlot = static_cast<std::uint8_t>(slot);
+		TrafficManage->PendingItemId = static_cast<std::uint16_t>(value);
+		return true;
+	}
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
+		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
+			return VehicleHandOff(target, slot, value);
 		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
 		if (target == ItemHandOff::WorldMap) {
 			if (TMorla_WorldMapForm *map = IngameWindows().WorldMapForm) map->OpenFromItem(slot);

@@ -16,6 +16,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellFigures.h"
+#include "shell/StartupLoader.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -91,6 +92,7 @@ public:
 	}
 	bool PlainNameLogin() const override { return FCtrl != nullptr && FCtrl->AltLogin != 0; }
 	void CloseProgram() override { form_.PostCloseToWindows(); }
+	std::uint8_t ContentLevel() const override { return orvel::ContentLevel; }
 
 private:
 	TForm1 &form_;

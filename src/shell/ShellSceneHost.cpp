@@ -22,8 +22,8 @@
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
-#include "items/Jarvo_item.h"
 #include "items/Gd_Utensil.h"
+#include "items/Jarvo_item.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
@@ -85,8 +85,8 @@ public:
 	}
 	bool OverlayBlocked() const override
 	{
-		return SceneBlocked() || Windows().Visible("Jarvo_TalkMsgFormPlus24") || Windows().Visible("Wenki_TalkMsgFormPlus")
-		    || Windows().Visible("Wenki_TalkMsgFormPlus_2_1");
+		return SceneBlocked() || Windows().Visible("Jarvo_TalkMsgFormPlus24")
+		    || Windows().Visible("Wenki_TalkMsgFormPlus") || Windows().Visible("Wenki_TalkMsgFormPlus_2_1");
 	}
 	bool StarSkyModeZero() const override { return World().Get(WorldValue::StarSkyMode) == 0; }
 	bool StarSkyHidesLabels() const override
@@ -253,6 +253,38 @@ public:
 	{
 		return FSceneData != nullptr ? FSceneData->GetSceneRecord(map).Music : std::string {};
 	}
+	// ---- Answers of managers not built yet, as with none of them.
+	std::int32_t NpcDepthAdjust(std::int32_t) const override { return 0; } // awaits: TEventManage
+	bool CastleWar() const override { return false; } // awaits: TCastleManage
+	std::int32_t WarNpcSlot(int) const override { return 0; } // awaits: TCastleManage
+	SceneCity *City() override { return nullptr; } // awaits: TCityManage
+	bool GuildEmblemsOn() const override { return false; } // awaits: THobra_OrganManage
+	bool HasGuildEmblem(std::int32_t) const override { return false; } // awaits: THobra_OrganManage
+	void DrawGuildEmblemAt(std::int32_t, std::int32_t, std::int32_t) override { } // awaits: THobra_OrganManage
+	bool IsCastleDefenceNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
+	bool IsCityGuardNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
+	bool IsCastleGateNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
+	std::string DefenderGuildName(int) const override { return {}; } // awaits: TCastleManage
+	bool PartnerJobRunning() const override { return false; } // awaits: TPartnerJobManage
+	void ManagerPasses() override { } // awaits: TCityManage
+	bool HidesPlayerLines(const THuman &) const override { return false; } // awaits: TCastleManage
+	void DrawPicRectAlpha(
+	    std::int32_t pic, std::int32_t x, std::int32_t y, std::uint8_t alpha, const TRect &src) override
+	{
+		if (TJarvo_CachePicDB *cache = GetPicCache()) cache->DrawPicRectAlpha(pic, x, y, alpha, src);
+	}
+	// The system window's display settings.
+	std::uint8_t PlayerInfoMode() const override
+	{
+		return SystemWindow() != nullptr ? SystemWindow()->PlayerInfoMode : 1;
+	}
+	std::uint8_t PartnerInfoMode() const override
+	{
+		return SystemWindow() != nullptr ? SystemWindow()->PartnerInfoMode : 1;
+	}
+	bool ShowServerTags() const override { return SystemWindow() != nullptr && SystemWindow()->ShowServerTags != 0; }
+	std::uint8_t PvpInfoMode() const override { return SystemWindow() != nullptr ? SystemWindow()->PvpInfoMode : 0; }
+	bool SceneFiguresHidden() const override { return FCtrl != nullptr && FCtrl->SceneFiguresHidden != 0; }
 };
 
 ShellSceneHost gShellSceneHost;

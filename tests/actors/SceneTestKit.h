@@ -11,11 +11,12 @@
 
 #include "ActorsTestKit.h"
 #include "actors/SceneHost.h"
+#include "support/NeutralSceneHost.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel::test {
 
-class RecordingSceneHost : public SceneHost {
+class RecordingSceneHost : public orvel::test::NeutralSceneHost {
 public:
 	TMap *Map() override { return map; }
 	bool SceneBlocked() const override { return blocked; }

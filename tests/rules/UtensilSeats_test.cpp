@@ -15,6 +15,7 @@
 #include "net/BodyReader.h"
 #include "rules/RulesLinks.h"
 #include "rules/UtensilSeats.h"
+#include "support/NeutralSceneHost.h"
 
 namespace orvel {
 namespace {
@@ -32,7 +33,7 @@ public:
 	std::map<std::int32_t, HousePiece> pieces;
 };
 
-class FakeScene final : public SceneHost {
+class FakeScene final : public orvel::test::NeutralSceneHost {
 public:
 	SceneHouse *House() override { return &house; }
 	void CenterView(std::int32_t x, std::int32_t y) override { centred.push_back({ x, y }); }
