@@ -1,5 +1,5 @@
 // Program entry: picks the platform back end, its sound device and desktop services,
-// and hands over to the client shell.
+// and hands over to the client shell with the subsystems' glue (src/wiring).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/PlatformRun.h"
 #include "shell/ProgramStart.h"
+#include "wiring/Startup.h"
 
 #if defined(ORVEL_HAVE_SDL)
 #include "platform/sdl/AudioSdl.h"
@@ -29,8 +30,7 @@ int main(int argc, char **argv)
 #else
 	std::unique_ptr<Platform> platform = CreateHeadlessPlatform();
 #endif
-	if (!platform)
-		return 1;
+	if (!platform) return 1;
 
 	orvel::ClientRun run;
 	run.args = options.rest;
@@ -38,6 +38,7 @@ int main(int argc, char **argv)
 	run.screenshot = options.screenshot;
 	run.script = options.script;
 	run.dumpDir = options.dumpDir.empty() ? std::string(".") : options.dumpDir;
+	run.wiring = &orvel::wiring::Startup();
 	std::unique_ptr<AudioDevice> audio;
 #if defined(ORVEL_HAVE_SDL)
 	std::unique_ptr<sdl::SdlFormPresenter> forms;
@@ -48,13 +49,11 @@ int main(int argc, char **argv)
 		audio = sdl::OpenAudioDevice();
 	}
 #endif
-	if (!audio)
-		audio = std::make_unique<SilentAudioDevice>();
+	if (!audio) audio = std::make_unique<SilentAudioDevice>();
 	run.audio = audio.get();
 	// Nobody is there to press the buttons of a headless run.
 	run.autoAccept = platform->Kind() == PlatformKind::Headless;
-	if (run.autoAccept)
-		run.standInLoadPauseMs = 0;
+	if (run.autoAccept) run.standInLoadPauseMs = 0;
 
 	const int exitCode = orvel::RunOrvelClient(*platform, run);
 #if defined(ORVEL_HAVE_SDL)

@@ -33,21 +33,11 @@
 #include "shell/Managers.h"
 #include "shell/MovingShell.h"
 #include "shell/ReceiveRoutes.h"
-#include "shell/ShellBattleField.h"
-#include "shell/ShellBattleReach.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
-#include "shell/ShellHudWorld.h"
-#include "shell/ShellIngameWorld.h"
-#include "shell/ShellItemWindows.h"
-#include "shell/ShellLoginHost.h"
-#include "shell/ShellRoute.h"
-#include "shell/ShellSendStates.h"
-#include "shell/StartSendAdapter.h"
+#include "shell/StartupWiring.h"
 #include "shell/StatusConnection.h"
-#include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
-#include "shell/WorldPlayers.h"
 #include "shell/WorldScene.h"
 #include "sound/Hobra_WMG.h"
 #include "sound/Pulvi_sound.h"
@@ -211,8 +201,9 @@ void TForm1::StepE4()
 	ScreenHalfWidth = ScreenWidth / 2;
 	ScreenHalfHeight = ScreenHeight / 2;
 	soundHost_ = std::make_unique<SoundHostImpl>(*this);
-	hudWorld_ = InstallShellHudWorld(*this);
-	ingameWorld_ = InstallShellIngameWorld(*this);
+	if (options_.wiring != nullptr)
+		for (const auto &make : options_.wiring->worlds)
+			worlds_.push_back(make(*this));
 	InitSound(options_.audio, soundHost_.get());
 	ctrl_ = std::make_unique<TFCtrl>(this, LoadWordLists());
 	FCtrl = ctrl_.get();
@@ -343,23 +334,16 @@ void TForm1::WireConnection()
 	notice_ = std::make_unique<Notice>(hooks_);
 	connect_ = std::make_unique<net::TFConnect>(*this, *notice_, *random_);
 	net::FConnect = connect_.get();
-	connect_->Sources().start = &StartSendAdapter();
 	net::ReceiveDispatcher &receiver = connect_->Receiver();
 	receiver.SetMemo([this](std::string_view line) { AddMemoLine(line); });
-	InstallWorldPlayers(*this);
 	RegisterReceiveRoutes(receiver, { .state = *this, .notice = *notice_, .serverInfo = [this](net::BodyReader &body) {
 		                                 HandleServerInfo(body);
 	                                 } });
-	login::RegisterLoginRoutes(receiver);
-	login::InstallLoginSendStates(connect_.get());
-	InstallSharedSendStates(*connect_);
-	InstallMovingSendStates(*connect_);
-	InstallItemWindowSendStates(*connect_);
-	InstallTravelSendState(*connect_);
-	InstallShellBattleField(*connect_, platform_.GetLoop());
-	InstallShellBattleReach();
-	InstallWalkingSendStates(*connect_);
-	InstallShellLoginHost(this);
+	if (options_.wiring != nullptr) {
+		options_.wiring->RegisterRoutes(receiver);
+		for (const auto &step : options_.wiring->connect)
+			step(*this, *connect_);
+	}
 	connection_->SetDispatcher(
 	    [this](std::uint8_t kind, std::string_view rest) { connect_->ReceiveMessage(kind, rest); });
 	connection_->SetMemo([this](std::string_view line) { AddMemoLine(line); }, [this] { ClearMemo(); });
@@ -456,8 +440,8 @@ void TForm1::FormDestroy()
 	StopTimer();
 	platform_.GetLoop().SetHandler(MsgLoaderFrame, nullptr);
 	if (ctrl_ && ctrl_->InGame != 0) HudSaveChatLayouts();
-	ingameWorld_.reset();
-	hudWorld_.reset();
+	while (!worlds_.empty())
+		worlds_.pop_back();
 	platform_.GetLoop().SetCloseHandler(nullptr);
 	if (socketPoller_ != 0) {
 		platform_.GetLoop().RemovePoller(socketPoller_);
@@ -470,7 +454,9 @@ void TForm1::FormDestroy()
 	FreeLoadedObjects();
 	managers_->FreeAll();
 	if (net::FConnect == connect_.get()) net::FConnect = nullptr;
-	InstallShellLoginHost(nullptr);
+	if (options_.wiring != nullptr)
+		for (const auto &step : options_.wiring->disconnect)
+			step();
 	connect_.reset();
 	connection_.reset();
 	if (FCtrl == ctrl_.get()) FCtrl = nullptr;

@@ -1,6 +1,6 @@
-// The routes the game connection receives on (client shell), registered once at start-up.
-// The receive fuzz target registers the same routes through RegisterReceiveRoutes, so a
-// handler registered here is fuzzed as it lands.
+// The shell's own routes of the game connection, registered once at start-up before every
+// subsystem's (StartupWiring::routes). The receive fuzz target registers both lists, so a
+// handler registered in either is fuzzed as it lands.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,7 @@ struct ReceiveRouteTargets {
 	std::function<void(net::BodyReader &)> serverInfo;
 };
 
-// The general handlers and the shell's own routes.
+// The general handlers and the server information.
 void RegisterReceiveRoutes(net::ReceiveDispatcher &receiver, const ReceiveRouteTargets &targets);
 
 } // namespace orvel

@@ -6,19 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "actors/Ruvo_RobotStyle.h"
-#include "hud/ChatShell.h"
-#include "hud/HudStart.h"
-#include "hud/IngameStart.h"
 #include "login/LoginRoad.h"
-#include "shell/AutoPlayShell.h"
-#include "shell/BattleOrgShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/Managers.h"
-#include "shell/ShellBattleBar.h"
-#include "shell/ShellBattlePresent.h"
-#include "shell/ShellItemWindows.h"
+#include "shell/StartupWiring.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Skin.h"
@@ -97,16 +89,9 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 {
 	CreationRegisterFrameworkClasses();
 	RegisterShellWindowClasses();
-	RegisterHudWindowClasses();
-	InstallItemWindows();
-	InstallAutoPlayWindows();
-	RegisterBattlePresentationClasses();
-	RegisterBattleCommandClasses();
-	RegisterBattleOrgClasses();
-	RegisterChatWindowClasses();
-	RegisterFigureWindowClasses();
-	RegisterIngameWindowClasses();
-	login::RegisterLoginWindowClasses();
+	if (const StartupWiring *wiring = Form.Options().wiring)
+		for (const auto &step : wiring->windowClasses)
+			step();
 	TJarvo_UIHandler *main = MainUIHandler();
 	if (main == nullptr) throw std::runtime_error("the main window handler is missing");
 

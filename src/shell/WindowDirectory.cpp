@@ -1,23 +1,12 @@
 // The directory of in-game windows and the input routers and window handlers.
-#include "shell/ShellBattlePresent.h"
-#include "shell/ShellFightManage.h"
 #include "shell/WindowDirectory.h"
 
 #include "platform/Input.h"
 #include "platform/Platform.h"
-#include "shell/BattleOrgShell.h"
-#include "shell/HouseObjectsShell.h"
-#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
-#include "shell/MovingShell.h"
 #include "shell/Screenshot.h"
-#include "shell/ShellRules.h"
-#include "shell/ShellStoreWindows.h"
-#include "shell/ShellUiHooks.h"
-#include "shell/UtensilShell.h"
-#include "shell/WalkingShell.h"
+#include "shell/StartupWiring.h"
 #include "shell/WindowGroups.h"
-#include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -131,23 +120,9 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	// The shell's own objects of the later creation steps.
 	SetManagerFactory("TAllFormManager", [] { return std::make_unique<TAllFormManager>(); });
 	SetManagerFactory("TLorvi_CheckBmp", [] { return std::make_unique<TLorvi_CheckBmp>(); });
-	InstallShellLightHost(true);
-	InstallWorldScene(form, managers);
-	InstallShellUiHooks(&form);
-	InstallItemFactories();
-	InstallUtensilFactory();
-	InstallHouseObjectsFactory();
-	Items().Attach(&form);
-	InstallRulesLinks(&form);
-	RegisterCalculatorFactory();
-	InstallTradeManagerFactories();
-	InstallShellActorWorld(&form);
-	InstallMovingHost(true);
-	InstallShellSceneHost(&form);
-	InstallBattlePresentation(&form);
-	InstallShellFightManage(true);
-	InstallBattleOrgShell(&form);
-	InstallWalkingShell(&form);
+	if (const StartupWiring *wiring = form.Options().wiring)
+		for (const auto &step : wiring->attach)
+			step(form, managers);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -166,18 +141,9 @@ void MakeChatUIHandler(ManagerSet &managers, std::string_view global)
 void ForgetUi(TForm1 &form)
 {
 	form.GetPlatform().GetInput().SetHandler(nullptr);
-	InstallShellLightHost(false);
-	UninstallWorldScene();
-	InstallShellUiHooks(nullptr);
-	Items().Attach(nullptr);
-	InstallRulesLinks(nullptr);
-	InstallShellActorWorld(nullptr);
-	InstallMovingHost(false);
-	InstallShellSceneHost(nullptr);
-	InstallBattlePresentation(nullptr);
-	InstallShellFightManage(false);
-	InstallBattleOrgShell(nullptr);
-	InstallWalkingShell(nullptr);
+	if (const StartupWiring *wiring = form.Options().wiring)
+		for (const auto &step : wiring->detach)
+			step(form);
 	Windows().Clear();
 	dirMainDevice = nullptr;
 	dirMainHandler = nullptr;

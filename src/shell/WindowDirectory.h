@@ -81,9 +81,6 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers);
 // entries 431 and 432).
 void MakeChatInputDevice(ManagerSet &managers, std::string_view global);
 void MakeChatUIHandler(ManagerSet &managers, std::string_view global);
-// Installs the shell's answers to the lights and short effects (false restores the
-// default ones).
-void InstallShellLightHost(bool install);
 // Forgets the routers, handlers and windows (their objects are freed with the main
 // window's) and stops the main window's input.
 void ForgetUi(TForm1 &form);

@@ -31,6 +31,7 @@
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellFightManage.h"
+#include "wiring/Startup.h"
 
 namespace orvel::net {
 namespace {
@@ -191,7 +192,7 @@ struct FuzzSetup {
 		dispatcher.SetMemo([](std::string_view) {});
 		// The client's own routes, their targets left empty: each still reads its body.
 		RegisterReceiveRoutes(dispatcher, { .state = state, .notice = state, .serverInfo = {} });
-		orvel::login::RegisterLoginRoutes(dispatcher);
+		wiring::Startup().RegisterRoutes(dispatcher);
 		ReceiveRegistry &r = dispatcher.Registry();
 		for (int kind = 0; kind <= kLastRecvKind; ++kind) {
 			const auto k = static_cast<std::uint8_t>(kind);

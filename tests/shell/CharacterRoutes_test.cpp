@@ -9,6 +9,7 @@
 #include "net/NoticeBox.h"
 #include "net/RecvFixture.h"
 #include "shell/ReceiveRoutes.h"
+#include "wiring/Startup.h"
 
 namespace orvel {
 namespace {
@@ -44,8 +45,8 @@ const std::vector<Route> kLookRoutes = Join({
     Span(5, 29, 32),
     { { 11, 6 }, { 19, 2 }, { 23, 24 }, { 23, 53 }, { 23, 103 }, { 23, 170 }, { 23, 171 }, { 23, 207 } },
     Span(24, 1, 7),
-    { { 26, 1 }, { 26, 2 }, { 26, 4 }, { 29, 1 }, { 29, 2 }, { 29, 4 }, { 32, 1 }, { 32, 2 }, { 37, 1 },
-        { 37, 2 }, { 37, 6 }, { 103, 3 } },
+    { { 26, 1 }, { 26, 2 }, { 26, 4 }, { 29, 1 }, { 29, 2 }, { 29, 4 }, { 32, 1 }, { 32, 2 }, { 37, 1 }, { 37, 2 },
+        { 37, 6 }, { 103, 3 } },
 });
 
 // The local player's walking, casting, state messages, announcements, stalls and houses.
@@ -68,7 +69,11 @@ const std::vector<Route> kWalkingRoutes = Join({
 
 class CharacterRoutesTest : public ::testing::Test {
 protected:
-	void SetUp() override { RegisterReceiveRoutes(dispatcher, { .state = state, .notice = notices, .serverInfo = {} }); }
+	void SetUp() override
+	{
+		RegisterReceiveRoutes(dispatcher, { .state = state, .notice = notices, .serverInfo = {} });
+		wiring::Startup().RegisterRoutes(dispatcher);
+	}
 	bool Handled(Route r)
 	{
 		net::ReceiveRegistry &reg = dispatcher.Registry();

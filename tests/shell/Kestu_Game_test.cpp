@@ -2,6 +2,9 @@
 // branch, the delayed actions, the tick, the loading screen, closing, the server
 // information message and a whole exchange with the scripted server.
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,7 @@
 #include "support/FixtureBmp.h"
 #include "support/FixtureSettings.h"
 #include "support/TempDir.h"
+#include "wiring/Startup.h"
 
 namespace orvel {
 namespace {
@@ -47,6 +51,7 @@ protected:
 	{
 		TForm1Options options;
 		options.loader = loaderInUse;
+		options.wiring = &wiring::Startup();
 		form = std::make_unique<TForm1>(headless, hooks, options);
 	}
 	// Creates the window and waits for the loader to make it ready.
@@ -103,6 +108,35 @@ TEST_F(MainWindowTest, CreationMakesEveryStepInOrder)
 	ASSERT_EQ(GameSendQueue(), form.get());
 	GameSendQueue()->Hobra_AddSedQueue("\x05\x01");
 	EXPECT_EQ(form->Connection().SendQueue().size(), 1u);
+}
+
+TEST_F(MainWindowTest, TheGlueIsInstalledAtItsCreationStepsAndUndoneAtTheTeardown)
+{
+	// The composition root's lists, each with one more entry that notes where it ran.
+	StartupWiring wired = wiring::Startup();
+	std::vector<std::string> ran;
+	const auto note = [this, &ran](std::string_view list) {
+		ran.push_back(std::string(list) + (form ? " " + form->StepMarker() : std::string()));
+	};
+	wired.worlds.push_back([&](TForm1 &) {
+		note("worlds");
+		return std::shared_ptr<void>(&ran, [&](void *) { ran.emplace_back("world freed"); });
+	});
+	wired.attach.push_back([&](TForm1 &, ManagerSet &) { note("attach"); });
+	wired.detach.push_back([&](TForm1 &) { ran.emplace_back("detach"); });
+	wired.routes.push_back([&](net::ReceiveDispatcher &) { note("routes"); });
+	wired.connect.push_back([&](TForm1 &, net::TFConnect &) { note("connect"); });
+	wired.disconnect.push_back([&] { ran.emplace_back("disconnect"); });
+	TForm1Options options;
+	options.loader = loaderInUse;
+	options.wiring = &wired;
+	form = std::make_unique<TForm1>(headless, hooks, options);
+	ASSERT_TRUE(form->FormCreate());
+	EXPECT_EQ(ran, (std::vector<std::string> { "worlds e4", "attach e5", "routes e9", "connect e9" }));
+	ran.clear();
+	form->FormDestroy();
+	EXPECT_EQ(ran, (std::vector<std::string> { "world freed", "detach", "disconnect" }));
+	form.reset();
 }
 
 TEST_F(MainWindowTest, FailingStepShowsItsMarkerAndTheClientEnds)

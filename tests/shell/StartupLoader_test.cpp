@@ -19,6 +19,7 @@
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_Skin.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/Startup.h"
 
 namespace orvel {
 namespace {
@@ -316,6 +317,7 @@ TEST_F(LoaderTest, AFailingStepIsReportedAndStartUpEnds)
 	test::RecordingMessageBox boxes;
 	TForm1Options options;
 	options.loader = &loader;
+	options.wiring = &wiring::Startup();
 	form = std::make_unique<TForm1>(headless, hooks, options);
 	ASSERT_TRUE(form->FormCreate());
 	ASSERT_TRUE(test::PumpUntil([this] { headless.GetLoop().RunPending(); },

@@ -23,6 +23,7 @@
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/WindowRegistry.h"
+#include "wiring/Startup.h"
 
 namespace orvel::test {
 
@@ -91,6 +92,7 @@ protected:
 	{
 		TForm1Options options;
 		options.loader = loader;
+		options.wiring = &wiring::Startup();
 		form = std::make_unique<TForm1>(headless, hooks, options);
 		ASSERT_TRUE(form->FormCreate());
 		ASSERT_TRUE(PumpUntil([this] { headless.GetLoop().RunPending(); }, [this] { return form->IsReady(); },

@@ -1,9 +1,0 @@
-// The battle's command input in the running client (client shell).
-#pragma once
-
-namespace orvel {
-
-// Installs the ports the battle's command input asks (windows, options, the 50 messages).
-void InstallShellBattleCommand();
-
-} // namespace orvel

@@ -1,0 +1,325 @@
+// The shared message families.
+#include "wiring/SharedSendStates.h"
+
+#include <array>
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Ruvo_RobotStyle.h"
+#include "actors/Scene_Recv.h"
+#include "battle/FightFieldParts.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/autoplay/MagicBottleForm.h"
+#include "hud/Calculators.h"
+#include "hud/Cirva_SettingForms.h"
+#include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_SystemForm.h"
+#include "hud/Lorvi_SelectFeatherForm.h"
+#include "hud/PlayerMenus.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "login/ChangePasswordForm.h"
+#include "login/ClaimForm.h"
+#include "login/LoginState.h"
+#include "login/RolePasswordForm.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_Actions.h"
+#include "net/Kestu_Connect_Send_Assorted.h"
+#include "net/Kestu_Connect_Send_Home.h"
+#include "net/Kestu_Connect_Send_Mall.h"
+#include "net/Kestu_Connect_Send_Password.h"
+#include "net/Kestu_Connect_Send_Talk.h"
+#include "net/Kestu_Connect_Send_Village.h"
+#include "shell/BattleOrgShell.h"
+#include "shell/GameConnection.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellBattleField.h"
+#include "shell/ShellStoreWindows.h"
+#include "shell/UtensilShell.h"
+#include "ui/Jarvo_UI_Edit.h"
+
+namespace orvel {
+
+namespace {
+
+// Kind 35: the role password window's fields are the login's; the change-password,
+// refill fields the top-up window's; the change-password, trade-lock and exchange-lock
+// windows are not built yet.
+class SharedPasswordSendState final : public net::PasswordSendState {
+public:
+	std::array<std::string, 4> ChangePasswordTexts() override
+	{
+		return login::Jarvo_ChangePassWordForm ? login::Jarvo_ChangePassWordForm->RequestTexts()
+		                                       : std::array<std::string, 4> {};
+	}
+	std::string SecondPasswordText1() override
+	{
+		return login::Zello_InputPwAndDarkPw ? std::string(login::Zello_InputPwAndDarkPw->RolePassword()) : "";
+	}
+	std::string SecondPasswordText2() override
+	{
+		return login::Zello_InputPwAndDarkPw ? std::string(login::Zello_InputPwAndDarkPw->SecondPassword()) : "";
+	}
+	// The top-up window's card texts go into the request only.
+	std::string RefillNumberText() override
+	{
+		const TJarvo_ReFillForm *refill = RefillForm();
+		return refill != nullptr ? refill->NumberEditor->Text : std::string {};
+	}
+	std::string RefillPasswordText() override
+	{
+		const TJarvo_ReFillForm *refill = RefillForm();
+		return refill != nullptr ? refill->PasswordEditor->Text : std::string {};
+	}
+	std::uint8_t RefillRewardChoice() override
+	{
+		const TJarvo_ReFillForm *refill = RefillForm();
+		return refill != nullptr ? refill->RewardChoice : 0;
+	}
+	std::string TradeLockNewCode() override { return {}; }
+	std::string TradeUnlockCode() override { return {}; }
+	std::string ExchangeLockCode() override { return {}; }
+	std::string ExchangeLockNewCode() override { return {}; }
+	std::string ExchangeCancelCode() override { return {}; }
+};
+
+SharedPasswordSendState gSharedPasswordSendState;
+
+// Kind 23's home, vehicle, pet and skill uses: the robot style window's 23/121 and the
+// robot form byte of 23/132 come from their owners. The other fields answer what their
+// empty windows send.
+class SharedHomeItemSendState final : public net::HomeItemSendState {
+public:
+	// 23/55 and 23/56 name the piece by the owner of the house it stands in.
+	std::int32_t UtensilActiveId() override { return Utensils().OwnerId; }
+	std::uint16_t SeatUtensil() override { return SeatUtensilItem(); }
+	// 23/71: the piece and seat the player's furniture use took.
+	net::UtensilSeatFields UtensilSeat() override
+	{
+		return Player != nullptr ? net::UtensilSeatFields { Player->UtensilInUse, Player->UtensilSeat }
+		                         : net::UtensilSeatFields {};
+	}
+	// No request of the client sends 23/80: the recycle confirmations send 62/6.
+	net::RecycleFields UtensilRecycle() override { return {}; }
+	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }
+	std::string UtensilBuyRequest() override { return Utensils().RequestText; }
+	// 23/148: the running order's entry whose instant completion was confirmed.
+	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }
+	std::string ParkRequest() override { return {}; }
+	std::uint8_t FixVehicleSlot() override { return 0; }
+	net::CampChangeFields ChangeCamp() override { return {}; }
+	net::FishBoxFields FishBox() override { return {}; }
+	std::string AutoPlaySettings() override
+	{
+		return Cirva_AutoPlayForm != nullptr ? Cirva_AutoPlayForm->Body : std::string {};
+	}
+	net::WindowBytes FightTestBytes() override { return {}; }
+	// The robot style window's ticket slot and chosen style; the player's robot form.
+	net::WindowBytes RobotStyle() override
+	{
+		if (Ruvo_RobotStyle == nullptr) return {};
+		return { Ruvo_RobotStyle->TicketSlot, Ruvo_RobotStyle->StyleRow, Ruvo_RobotStyle->StyleColumn };
+	}
+	std::uint8_t MapStateByte() override { return Player != nullptr ? Player->RobotForm : 0; }
+	net::PartnerClassFields PartnerClass() override { return {}; }
+	std::string NpcExpCardRequest() override { return {}; }
+	std::string ShareCardRequest() override { return {}; }
+	std::string SkillTreeRequest() override { return {}; }
+	std::string SkillStudyRequest() override { return {}; }
+	std::string NpcSkillStudyRequest() override { return {}; }
+	std::uint8_t SkillBook() override { return 0; }
+	std::string BookRequest() override { return {}; }
+	std::string BeerRequest() override { return {}; }
+	std::string StructChangeInfoRequest() override { return {}; }
+	std::string StructChangeRequest() override { return {}; }
+	net::WindowBytes MagicMap() override { return {}; }
+	net::MagnetFields Magnet() override { return {}; }
+	std::int32_t BattleItemSlot() override { return Player != nullptr ? Player->BattleItemSlot : 0; }
+	std::int32_t MaidChoice() override { return 0; }
+	std::string MaidRequest() override { return {}; }
+	std::string EnterMessageRequest() override { return {}; }
+	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
+	std::string GpsRequest() override { return {}; }
+	std::string GiftExchangeRequest() override { return {}; }
+};
+
+SharedHomeItemSendState gSharedHomeItemSendState;
+
+// Kinds 18 to 22 and 24: the claim window's editors are the login's; the emotion, team,
+// cage, event, army and mission windows are not built yet.
+class SharedTalkSendState final : public net::TalkSendState {
+public:
+	std::int32_t EmotionPartnerNo() override { return 0; }
+	std::string EmotionPartnerText() override { return {}; }
+	std::int32_t TeamFormPartnerNo() override { return 0; }
+	std::string CageRequest() override { return {}; }
+	net::TalkRequest Talk() override { return {}; }
+	std::string AllyArmyName() override { return {}; }
+	void SetTalkPending() override { }
+	std::int32_t NpcCount() override { return 0; }
+	net::MapNpcEntry NpcAt(std::int32_t) override { return {}; }
+	std::int32_t PlayerId() override { return login::Player().Id; }
+	std::string PlayerArmyName() override { return {}; }
+	std::int32_t PlayerTeamId() override { return 0; }
+	std::int32_t BlessingMarkFlag() override { return 0; }
+	bool PlayerHasMarkFlag(std::int32_t) override { return false; }
+	std::uint8_t InArmy() override { return 0; }
+	std::int32_t ArmyLeaderId() override { return 0; }
+	std::string IdPwAccountText() override
+	{
+		return login::Zello_IdAndPwForm ? login::Zello_IdAndPwForm->IdField->Text : std::string();
+	}
+	std::string IdPwPasswordText() override
+	{
+		return login::Zello_IdAndPwForm ? login::Zello_IdAndPwForm->PasswordField->Text : std::string();
+	}
+	std::string MissionTaskText() override { return {}; }
+	std::string MissionStepText() override { return {}; }
+};
+
+SharedTalkSendState gSharedTalkSendState;
+
+std::uint8_t SystemSwitchByte(std::size_t index)
+{
+	const TJarvo_SystemForm *system = SystemWindow();
+	return system != nullptr ? system->Settings.Switches[index] : 0;
+}
+
+// Kinds 28, 32, 33, 36, 37, 40, 44 and 55: the hot-key bar's record is the main
+// interface's, the action the local player's; the other windows are not built yet.
+class SharedActionsSendState final : public net::ActionsSendState {
+public:
+	std::string SkillStudyBody() override { return {}; }
+	std::uint8_t EmoteNo() override { return 0; }
+	std::uint8_t PlayerActionNo() override { return Player != nullptr ? Player->ActionCode : 0; }
+	std::uint8_t SystemSwitch1() override { return SystemSwitchByte(1); }
+	std::uint8_t SystemSwitch2() override { return SystemSwitchByte(2); }
+	std::uint8_t SystemSwitch6() override { return SystemSwitchByte(6); }
+	std::uint8_t ChannelMask() override
+	{
+		const TCirva_channelForm *channels = IngameWindows().ChannelForm;
+		return channels != nullptr ? channels->ChannelMask : 0;
+	}
+	std::string BoardEditorText() override { return {}; }
+	std::int32_t BoardSelectedIndex() override { return -1; }
+	// The game connection's remote address as the socket sees it.
+	std::string PeerAddress() override
+	{
+		return Form1 != nullptr && Form1->HasConnection() ? Form1->Connection().Socket().RemoteAddress()
+		                                                  : std::string {};
+	}
+	std::string HotKeyBody() override
+	{
+		const TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
+		return bar != nullptr ? bar->KeyBody : std::string {};
+	}
+	std::uint8_t UpgradeSlot() override { return 0; }
+	std::string CafeCodeText() override { return {}; }
+};
+
+SharedActionsSendState gSharedActionsSendState;
+
+// Kinds 75, 78, 79, 80, 99 and 100: the server calculator's fields; the mall, career,
+// exchange and bag windows are not built yet.
+class SharedMallSendState final : public net::MallSendState {
+public:
+	std::string CartText() override { return {}; }
+	std::uint8_t ForgeSlot() override { return 0; }
+	std::string GiftText() override { return {}; }
+	std::uint16_t TryOnItem() override { return 0; }
+	net::CalculatorFields Calculator() override
+	{
+		const TUlvo_ComputerForm1 *calc = IngameWindows().ComputerForm;
+		if (calc == nullptr) return {};
+		return { calc->Accumulator, calc->Operand, calc->PendingOperator, calc->Operator };
+	}
+	net::CareerChoice Career() override { return {}; }
+	std::string PointsPurchaseText() override { return {}; }
+	std::string DepotWithdrawText() override { return StoreDepotWithdrawText(); }
+	std::string TacticsBagText() override { return {}; }
+	std::int32_t ToShareAmount() override { return 0; }
+	net::ExpExchange PartnerExpExchange() override { return {}; }
+	net::ExpExchange RedExpExchange() override { return {}; }
+};
+
+SharedMallSendState gSharedMallSendState;
+
+// Kind 94: the right-click menu's item slot and the magic bottles window; the other
+// windows are not built yet.
+class SharedAssortedSendState final : public net::AssortedSendState {
+public:
+	net::AssortedBytes PetEggPets() override { return {}; }
+	// The magic bottles window: the partner slot poured into and the bottle kind.
+	net::AssortedBytes MagicBottle() override
+	{
+		if (MagicBottleForm == nullptr) return {};
+		return { MagicBottleForm->TargetPartnerSlot, MagicBottleForm->BottleKind, 0 };
+	}
+	std::string BottleRefillText() override
+	{
+		return MagicBottleForm != nullptr ? MagicBottleForm->ReplenishBody : std::string {};
+	}
+	net::AssortedBytes LuckyStar() override { return {}; }
+	net::AssortedBytes MagicSpar() override { return {}; }
+	net::AssortedBytes SkillTreeView() override { return {}; }
+	net::AssortedBytes SkillNpcView() override { return {}; }
+	std::uint8_t PlayerMenuByte() override
+	{
+		const TPlayerRBForm *menu = IngameWindows().PlayerMenu;
+		return menu != nullptr ? menu->ItemSlot : 0;
+	}
+	// The memory card drive's card list; the other windows are not built yet.
+	std::string WindowText(net::AssortedSub sub) override
+	{
+		return sub == net::AssortedSub::MemoryCard ? MemoryCardListText() : std::string {};
+	}
+};
+
+SharedAssortedSendState gSharedAssortedSendState;
+
+// Kinds 70, 90, 92 and 93: the retreat buttons' request text and the town-tactics command
+// text of the battle's target choice; the village, castle and city windows are not built
+// yet and send what empty windows send.
+class SharedVillageSendState final : public net::VillageSendState {
+public:
+	net::CastleEditorBytes CastleEditor() override { return {}; }
+	std::uint8_t CastleEditWindowByte() override { return 0; }
+	std::string CastleText() override { return {}; }
+	std::string SummonText() override { return {}; }
+	std::string VillageRequest() override { return BattleOrgVillageRequest(); }
+	std::string TacticText() override
+	{
+		const TownTacticFields *tactic = ShellFightFieldHost().TownTactic();
+		return tactic != nullptr ? tactic->TacticText : std::string();
+	}
+	std::string RetreatText() override { return {}; }
+	net::VillageCard CardInUse() override { return {}; }
+	std::uint8_t ThingSlot() override { return 0; }
+	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::string StructRequest() override { return {}; }
+	std::string StructChangeText() override { return {}; }
+	net::MillFields Mill() override { return {}; }
+	std::string ShopText() override { return {}; }
+	std::string SaleText() override { return {}; }
+};
+
+SharedVillageSendState gSharedVillageSendState;
+
+} // namespace
+
+void InstallSharedSendStates(net::TFConnect &connect)
+{
+	connect.Sources().password = &gSharedPasswordSendState;
+	connect.Sources().homeItem = &gSharedHomeItemSendState;
+	connect.Sources().talk = &gSharedTalkSendState;
+	connect.Sources().actions = &gSharedActionsSendState;
+	connect.Sources().mall = &gSharedMallSendState;
+	connect.Sources().assorted = &gSharedAssortedSendState;
+	connect.Sources().village = &gSharedVillageSendState;
+	InstallItemServiceSendState(connect);
+}
+
+} // namespace orvel

@@ -1,0 +1,262 @@
+// The characters' view of the map and the main window, answered by the shell (client
+// shell): the map view's origin from the map's entries, the pointer, the back buffer, the
+// notice window and the chat box's system lines.
+#include "actors/ActorWorld.h"
+
+#include <string>
+#include <string_view>
+
+#include "actors/CharacterTalkFigure.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "hud/Cirva_SettingForms.h"
+#include "hud/HudShell.h"
+#include "hud/IngameWindows.h"
+#include "hud/Zello_MainBtnForm.h"
+#include "items/Gd_Utensil.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "rules/MapNumberRules.h"
+#include "shell/DevPanel.h"
+#include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellFightManage.h"
+#include "shell/ShellHelpers.h"
+#include "shell/ShellHooks.h"
+#include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/actors/SceneHouse.h"
+#include "wiring/items/StallPlateHost.h"
+#include "wiring/ui/UiGameHooks.h"
+#include "world/Kestu_Map.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellActorWorld final : public ActorWorld {
+public:
+	TForm1 *form = nullptr;
+
+	void StallSignChanged(const TBasePlayer &player) override { orvel::StallSignChanged(player); }
+	// The capture check reads the acting fighter's tool (look slot 6) and the aimed fighter.
+	std::int32_t ActingFighterCaptureItem() const override
+	{
+		const TFightHum *f = FightField != nullptr ? FightField->ActingFighter() : nullptr;
+		return f != nullptr ? f->LookSlotAt(6).ItemId : 0;
+	}
+	std::int64_t FighterIdAt(std::uint8_t index) const override
+	{
+		if (FightField == nullptr || index >= FightField->Fighters.size()) return -1;
+		const TFightHum *f = FightField->Fighters[index].get();
+		return f != nullptr && f->Id != 0 ? static_cast<std::int64_t>(f->Id) : -1;
+	}
+
+	std::uint8_t BattlePhase() const override { return BattleControlPhase(); }
+	std::int32_t ViewLeft() const override { return MapView().X; }
+	std::int32_t ViewTop() const override { return MapView().Y; }
+	std::int32_t GridOriginX() const override { return SceneMap() != nullptr ? SceneMap()->OffsetX : 0; }
+	std::int32_t GridOriginY() const override { return SceneMap() != nullptr ? SceneMap()->OffsetY : 0; }
+	std::int32_t CellCountX() const override { return SceneMap() != nullptr ? SceneMap()->CellCols : 0; }
+	std::int32_t CellCountY() const override { return SceneMap() != nullptr ? SceneMap()->CellRows : 0; }
+	std::uint8_t CellKindAt(std::int32_t x, std::int32_t y) const override
+	{
+		return SceneMap() != nullptr ? SceneMap()->CellAtPixel(x, y) : 0;
+	}
+	// The map keeps entries 1..900; entry 0 of either axis reads as plain ground.
+	std::int32_t WalkEntry(std::int32_t column, std::int32_t row) const override
+	{
+		const TMap *map = SceneMap();
+		if (map == nullptr || column < 0 || row < 0 || column > MapMaxCells || row > MapMaxCells) return -1;
+		return map->Cell(column, row);
+	}
+	void SetWalkEntry(std::int32_t column, std::int32_t row, std::uint8_t value) override
+	{
+		if (TMap *map = SceneMap()) map->SetCell(column, row, value);
+	}
+	void CenterView(std::int32_t x, std::int32_t y) override
+	{
+		if (TMap *map = SceneMap()) map->CenterView(x, y);
+	}
+	// The view follows the local player's step; its changed axes keep the figure still on screen.
+	std::uint8_t ScrollForPlayer(std::int32_t, std::int32_t) override
+	{
+		TMap *map = SceneMap();
+		return map != nullptr ? map->FollowPlayer() : 0;
+	}
+	bool IsSkyMap(bool ignoreState, bool ignoreFlying) const override
+	{
+		return Player != nullptr && orvel::IsSkyMap(Player->MapNo, ignoreState, ignoreFlying);
+	}
+	std::int32_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
+	// The character-information switches 1..11 as the options window holds them; on
+	// before the window exists, as its settings default.
+	bool HumInfoOption(int n) const override
+	{
+		const TCirva_HuminfoForm *info = IngameWindows().HuminfoForm;
+		if (info == nullptr || n < 1 || n > static_cast<int>(info->InfoSwitches.size())) return true;
+		return info->InfoSwitches[static_cast<std::size_t>(n - 1)];
+	}
+	std::int32_t MapWidth() const override { return SceneMap() != nullptr ? SceneMap()->Width : 0; }
+	std::int32_t PointerX() const override { return fMouse != nullptr ? fMouse->X : -10000; }
+	std::int32_t PointerY() const override { return fMouse != nullptr ? fMouse->Y : -10000; }
+	SurfaceView BackBuffer() override
+	{
+		if (form == nullptr || form->BackBuffer.empty()) return {};
+		return { form->BackBuffer.data(), orvel::ScreenWidth, orvel::ScreenHeight, orvel::ScreenWidth * 2 };
+	}
+	bool MouseWalkHeld() const override { return form != nullptr && form->WalkCursorFlag != 0; }
+	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
+	bool UseLightsShown() const override
+	{
+		const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
+		return mode != 1 && mode != 3 && mode != 4 && World().Get(WorldValue::PlayerBattleState) == 0;
+	}
+	std::uint8_t ControlDisplayState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
+	bool BattleFieldExists() const override { return FightField != nullptr; }
+	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
+	// The in-battle flag the main loop's pass reads too.
+	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
+	bool IsActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }
+	bool EventBusy() const override { return World().Is(WorldValue::EventManagerBusy); }
+	bool ShortMemoryMode() const override { return form != nullptr && form->MemoryMode == 2; }
+	void ShowNotice(const char *text, std::uint32_t ms) override
+	{
+		if (form != nullptr) form->Hooks().ShowNotice(text, static_cast<int>(ms));
+	}
+	void AddChatLine(const char *text) override { HudAddSystemLine(text, 0); }
+	void BlinkStatusButton(bool stop) override
+	{
+		if (auto *bar = dynamic_cast<TZello_MainBtnForm *>(Windows().FindClass("TZello_MainBtnForm")))
+			bar->BlinkStatusButton(stop ? 1 : 0);
+	}
+	std::int32_t BagSlotOfItem(std::uint16_t itemId) const override
+	{
+		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+			if (Items().Lists().Bag(slot).ItemId == itemId) return slot;
+		return 0;
+	}
+	void HideWindowClass(const char *className) override
+	{
+		TJarvo_GrBasic *w = Windows().FindClass(className);
+		if (w != nullptr && w->Visible) w->Hide();
+	}
+	void PlaySceneMusic() override { World().Run(WorldStep::PlaySceneMusic); }
+	// The paged character-information window covers the scene: no figure is drawn.
+	bool HumInfoPagesShown() const override
+	{
+		const TJarvo_GrBasic *w = Windows().FindClass("TCirva_SHowHumInfoForm");
+		return w != nullptr && w->Visible;
+	}
+	// The developer panel's option boxes the figure drawing reads.
+	bool ShowRobotFigures() const override { return DevBoxChecked("Wenki_ShowRobot"); }
+	bool EightyPercentChecked() const override { return DevBoxChecked("CheckBox1"); }
+	bool NoDrawJma() const override { return DevBoxChecked("ChkNoDrawJma"); }
+	static bool DevBoxChecked(std::string_view name)
+	{
+		const TDevPanel *panel = DevPanel();
+		return panel != nullptr && panel->Checked(name);
+	}
+	std::int32_t ScreenWidth() const override { return orvel::ScreenWidth; }
+	std::int32_t ScreenHeight() const override { return orvel::ScreenHeight; }
+	// The house and its furniture from the utensil manager.
+	PlacedUtensil PlacedUtensilOf(std::uint16_t number) const override
+	{
+		TUtensilManage &utensils = Utensils();
+		const std::uint16_t slot = utensils.IndexOfId(number);
+		if (slot == 0) return {};
+		const TGdUtensil &u = utensils.Utensil(slot);
+		if (u.ItemId <= 0 || u.ItemId > 65535) return {};
+		return { true, static_cast<std::uint16_t>(u.ItemId), static_cast<std::int32_t>(UtensilPictureNumber(u)),
+			u.DrawX, u.DrawY, u.PicWidth, u.PicHeight, u.Hover != 0 };
+	}
+	// The shower's spray: frame 1..3 of the picture's three stacked ones, copied unkeyed.
+	void DrawSpray(int digit, std::uint8_t frame, std::int32_t x, std::int32_t y) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		const std::int32_t pic = cache != nullptr ? cache->GetPicIndex("spray_" + std::to_string(digit)) : -1;
+		if (pic < 0 || frame < 1 || frame > 3) return;
+		const std::int32_t h = cache->GetPicHeight(pic) / 3;
+		const TRect part { 0, (frame - 1) * h, cache->GetPicWidth(pic), frame * h };
+		cache->DrawPicRectToBuffer(pic, x, y, part, nullptr);
+	}
+	void DrawPiano(std::int32_t x, std::int32_t y, bool hover) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		const std::int32_t pic = cache != nullptr ? cache->GetPicIndex("9331") : -1;
+		if (pic < 0) return;
+		cache->DrawPic(pic, x, y, true, 0);
+		if (hover) cache->DrawPicAdd(pic, x, y, 15);
+	}
+	CraftingEntry CraftingEntryAt(std::int32_t slot) const override
+	{
+		if (slot < 1 || slot > 5) return {};
+		const rCraftEntry &e = Utensils().CraftEntries[static_cast<std::size_t>(slot)];
+		return { e.Running, e.ProductId, e.MachineItemId, e.ElapsedMs, e.CountMode };
+	}
+	bool InOwnHouse() const override
+	{
+		return Player != nullptr && IsHouseMap(Player->MapNo)
+		    && Utensils().OwnerId == static_cast<std::int32_t>(Player->Id);
+	}
+	bool InOrdinaryHouseArea() const override
+	{
+		return Player != nullptr && IsHouseMap(Player->MapNo) && IsOrdinaryHouseArea(Player->HouseArea);
+	}
+	bool IsCityMapNow() const override { return Player != nullptr && IsCityMap(Player->MapNo); }
+	bool IsGradedSeatUtensil(std::uint16_t itemId) const override
+	{
+		return FItem != nullptr && FItem->GetSubKindLGrade(itemId) != 0;
+	}
+	// The developer panel's route button flips the switch; it starts hidden.
+	bool RouteDebugShown() const override { return FCtrl != nullptr && FCtrl->DevSwitch3 == 0; }
+	void DrawDebugText(std::int32_t x, std::int32_t y, TColor colour, std::string_view text) override
+	{
+		TKilpa_Chinese::DrawTextLine(x, y, 0, colour, 0, 0, 0, text);
+	}
+	bool Paused() const override { return FCtrl != nullptr && FCtrl->Paused != 0; }
+	// The equipment window is the status window the report rule asks about.
+	bool StatusWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
+	void LocalLevelChanged() override { } // awaits: THobra_SkillForm
+	void SkillWindowRefresh() override { } // awaits: THobra_SkillForm
+	void AttributeResetRefresh() override { } // awaits: THobra_SkillForm
+	bool SceneFiguresHidden() const override { return FCtrl != nullptr && FCtrl->SceneFiguresHidden != 0; }
+	bool IsEnemyPlayer(std::uint32_t) const override { return false; } // awaits: TCastleManage
+	// The character the main dialogue box shows as its speaker while it is shown.
+	const THuman *SpeakerShown() const override
+	{
+		const TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr || !box->Visible) return nullptr;
+		const auto *figure = dynamic_cast<const TCharacterTalkFigure *>(box->SpeakerFigure.get());
+		return figure != nullptr ? &figure->Character() : nullptr;
+	}
+	std::uint8_t BattleRoyaleState() const override { return 0; } // awaits: TBrManage
+	void RefreshPartnerWindows() override { } // awaits: TJarvo_PartnerForm
+	bool PartnersStayOnPlayer() const override { return false; } // awaits: TCityManage
+	bool PlayJoinLight(std::int32_t, std::int32_t) override { return false; } // awaits: TEventManage
+};
+
+ShellActorWorld gShellActorWorld;
+
+} // namespace
+
+void InstallShellActorWorld(TForm1 *form)
+{
+	gShellActorWorld.form = form;
+	SetActorWorld(form != nullptr ? &gShellActorWorld : nullptr);
+}
+
+} // namespace orvel

@@ -1,0 +1,54 @@
+// Installs the glue of the characters at the main window's start-up steps.
+#include "wiring/actors/Install.h"
+
+#include "actors/Actors_Recv.h"
+#include "actors/Figures_Recv.h"
+#include "actors/Kestu_Looks_Recv.h"
+#include "actors/Kestu_WorldPlayer_Recv.h"
+#include "actors/MovingRoutes.h"
+#include "actors/Ruvo_RobotStyle.h"
+#include "actors/Walking_Recv.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "shell/Kestu_Game.h"
+#include "shell/MovingShell.h"
+#include "shell/StartupWiring.h"
+#include "shell/WalkingShell.h"
+#include "shell/WorldPlayers.h"
+#include "wiring/ui/UiGameHooks.h"
+
+namespace orvel::wiring::actors {
+
+void Install(StartupWiring &wiring)
+{
+	wiring.attach.push_back([](TForm1 &form, ManagerSet &) {
+		InstallShellActorWorld(&form);
+		InstallMovingHost(true);
+		InstallShellSceneHost(&form);
+		InstallWalkingShell(&form);
+	});
+	wiring.detach.push_back([](TForm1 &) {
+		InstallShellActorWorld(nullptr);
+		InstallMovingHost(false);
+		InstallShellSceneHost(nullptr);
+		InstallWalkingShell(nullptr);
+	});
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
+		RegisterWorldPlayerHandlers(receiver);
+		RegisterActionHandlers(receiver);
+		RegisterPlayerStateHandlers(receiver);
+		RegisterWornItemHandlers(receiver);
+		RegisterPlayerMessageHandlers(receiver);
+		RegisterActorRoutes(receiver.Registry());
+		RegisterMovingRoutes(receiver);
+		RegisterFigureRoutes(receiver);
+		RegisterWalkingRoutes(receiver.Registry());
+	});
+	wiring.connect.push_back([](TForm1 &form, net::TFConnect &connect) {
+		InstallWorldPlayers(form);
+		InstallMovingSendStates(connect);
+		InstallWalkingSendStates(connect);
+	});
+	wiring.windowClasses.push_back(RegisterFigureWindowClasses);
+}
+
+} // namespace orvel::wiring::actors

@@ -1,0 +1,261 @@
+// Moving and acting on the map in the running client.
+#include "actors/MovingHost.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "actors/CharacterTalkFigure.h"
+#include "actors/Fivra_TrafficManage.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/TFightManage.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_MainStatus.h"
+#include "hud/PlayerMenus.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_Marriage.h"
+#include "net/Kestu_Connect_Send_Partner.h"
+#include "rules/PlayerSmallHandlers.h"
+#include "rules/RulesLinks.h"
+#include "shell/CharacterStart.h"
+#include "shell/ItemShell.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
+#include "shell/MovingShell.h"
+#include "shell/ShellStoreWindows.h"
+#include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+
+namespace {
+
+HeldObject<Fivra_TTrafficManage> *gHeldTraffic = nullptr;
+
+// The moving host: the event manager's answers through the world links until it lands;
+// the pet and quiz windows by their visibility; the bag from the item model, whose
+// "Deployed" byte is the vehicle mark; the content flags of start-up.
+class ShellMovingHost final : public MovingHost {
+public:
+	bool EventBusy() const override { return World().Is(WorldValue::EventManagerBusy); }
+	// The event manager's talking NPC comes with the events.
+	std::int32_t TalkNpcNumber() const override { return 0; }
+	void ClickNpc(TMapNpc &) override { World().Run(WorldStep::EventClickNpc); }
+	bool PetChoiceShown() const override
+	{
+		return Windows().Visible("Ruvo_PetChoseForm") || Windows().Visible("Ruvo_PetClsMenu");
+	}
+	bool QuizShown() const override { return World().Is(WorldValue::QuizActive); }
+	std::uint8_t StarSkyMode() const override
+	{
+		return static_cast<std::uint8_t>(World().Get(WorldValue::StarSkyMode));
+	}
+	// The low, middle and high content flags are expansion flags 4 to 6 of the sprite file.
+	bool ContentFlag(int level) const override
+	{
+		return level >= 1 && level <= 3 && ExpansionFlags[static_cast<std::size_t>(level + 2)] != 0;
+	}
+	const char *ExpansionTitle(int level) const override
+	{
+		static constexpr const char *kTitles[] = { "First", "Second", "Third" };
+		return level >= 1 && level <= 3 ? kTitles[level - 1] : "";
+	}
+	std::uint8_t PendingPlayerAction() const override { return Player != nullptr ? Player->PendingInteraction : 0; }
+	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	// The hot-key bar applies only while it holds a pending item or skill.
+	bool HotKeyPending() const override
+	{
+		const TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
+		return bar != nullptr && bar->PendingKind != HotKeyKind::Empty;
+	}
+	void HotKeyToSelf() override
+	{
+		if (HotKeyPending()) HudWindows().HotKeyForm->ApplyPendingToSelf();
+	}
+	void HotKeyToTarget(THuman &) override
+	{
+		if (HotKeyPending()) HudWindows().HotKeyForm->ApplyPendingToTarget();
+	}
+	// The battle manager's requests each act only with their own pending action.
+	void OfferNpcBattle(THuman &) override
+	{
+		if (FightManage == nullptr) return;
+		FightManage->ApplyNpcFight();
+		FightManage->ApplyJoinNpcBattle();
+	}
+	void OfferPartnerFight(THuman &) override
+	{
+		if (FightManage != nullptr) FightManage->ApplyPartnerFight();
+	}
+	void OfferSiegeMarker(THuman &) override
+	{
+		if (FightManage == nullptr) return;
+		FightManage->ApplyJoinBattle();
+		FightManage->ApplySpectate();
+	}
+	// The right-click menu opens at the press kept by the mouse state.
+	void OpenTargetMenu(std::uint32_t id, std::uint8_t kind) override
+	{
+		TPlayerRBForm *menu = IngameWindows().PlayerMenu;
+		if (menu == nullptr || Form1 == nullptr || !Form1->MouseInfo) return;
+		menu->OpenFor(static_cast<std::int32_t>(id), kind, Form1->MouseInfo->X, Form1->MouseInfo->Y);
+	}
+	// The story box shows the partner; the first greeting asks "Captain?".
+	void GreetPartner(THuman &partner, bool greet) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;
+		if (box == nullptr) return;
+		TCharacterTalkFigure speaker;
+		speaker.Take(partner);
+		box->SetSpeaker(&speaker, true, true);
+		if (greet) box->ShowText("Captain?", 1500, false, false);
+	}
+	bool SkillPending() const override { return World().Is(WorldValue::SkillTargetPending); }
+	void CancelSkillTarget() override { World().Run(WorldStep::CancelSkillTarget); }
+	BagVehicle BagSlot(std::int32_t slot) const override
+	{
+		if (slot < 1 || slot > 50) return {};
+		const TThing &thing = Items().Lists().Bag(slot);
+		return { thing.ItemId, thing.Deployed, thing.AttrB };
+	}
+	void SetBagVehicleMark(std::int32_t slot, std::uint8_t mark) override
+	{
+		if (slot >= 1 && slot <= 50) Items().Lists().Bag(slot).Deployed = mark;
+	}
+	void HideEquipWindow() override { Windows().Hide("Jarvo_EquipForm2"); }
+	void EndFishingIcon(std::uint8_t slot) override
+	{
+		if (const auto &state = Links().workIconState; state && state(slot) == 9) Links().setWorkIcon(slot, 0);
+	}
+	// The three trade offers go to the trade managers, armed by the pointer's action; the
+	// duel, join and watch offers to the battle manager, each checking the pending action.
+	void OfferPlayerClick(PlayerClickOffer offer, THuman &) override
+	{
+		if (offer == PlayerClickOffer::Trade || offer == PlayerClickOffer::PartnerTrade
+		    || offer == PlayerClickOffer::UtensilTrade)
+			StoreTradeClick(static_cast<int>(offer));
+		if (FightManage == nullptr) return;
+		if (offer == PlayerClickOffer::Duel) {
+			FightManage->ApplyPK();
+			FightManage->ChallengeClickedPlayer();
+		}
+		if (offer == PlayerClickOffer::JoinBattle) FightManage->ApplyJoinBattle();
+		if (offer == PlayerClickOffer::WatchBattle) FightManage->ApplySpectate();
+	}
+	// Left as empty answers until their owners land: the event manager's route, stay, reply
+	// and talk answers and its city-area byte; the guild manager's NPC 13059 and the battle
+	// royale's state; the skill window's use, the riding menu, the teleport window, the camp
+	// manager's house opening, the friend, game-master, guild and team offers and the hot-key
+	// application to a player; the equipment window's parking, the status bar's vehicle icon,
+	// the ride-pet order and the furniture and building planners.
+	// ---- The event manager, the city, the guilds and the battle royale, as with none of them.
+	bool EventWaitingReply() const override { return false; } // awaits: TEventManage
+	std::uint8_t NpcRouteMode() const override { return 0; } // awaits: TEventManage
+	NpcEventRoute EventRouteOf(std::int32_t) const override { return {}; } // awaits: TEventManage
+	void SetEventRouteStep(std::int32_t, std::int32_t) override { } // awaits: TEventManage
+	bool NpcStays(std::int32_t) const override { return false; } // awaits: TEventManage
+	void DropPendingNpcAction(std::int32_t) override { } // awaits: TEventManage
+	std::uint8_t CityAreaByte() const override { return 0; } // awaits: TCityManage
+	bool OwnGuildHoldsNpc13059() const override { return false; } // awaits: THobra_OrganManage
+	std::uint8_t BattleRoyaleState() const override { return 0; } // awaits: TBrManage
+	void UseSkillOn(std::uint8_t, std::uint32_t, std::uint32_t) override { } // awaits: THobra_SkillListMenu
+	void ShowTransportWindow(std::uint8_t) override { } // awaits: TRuvo_TransportForm
+	void AskToRide(std::uint8_t, THuman &) override { } // awaits: THobra_RidingMenu
+	void OpenCampHouse(THuman &) override { } // awaits: TZello_HouseForm
+	// Leaving the water: the equipment window's 15/10 puts the vehicle of the slot away.
+	void CollectParkedVehicle(std::int32_t slot) override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->DeployOversizedItem(slot);
+	}
+	void SetVehicleStatusIcon(std::uint16_t picture) override
+	{
+		TJarvo_MainStatus *bar = IngameWindows().MainStatus;
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (bar != nullptr) bar->VehicleIcon = cache != nullptr ? cache->GetPicIndex(std::to_string(picture)) : -1;
+	}
+	void OrderRidePetOff() override { } // awaits: Fivra_PetStatusForm
+	bool PlanHouseOrCityRoute(THuman &, bool) override { return false; } // awaits: TZello_FurnitureMng
+};
+
+ShellMovingHost gShellMovingHost;
+
+// Kind 15: the vehicle answers are the vehicle manager's, the player's partner slot is the
+// partner it rides (the riding-pet release) and the ids are its partners'; the team,
+// riding, star-sky and inn windows are not built yet and answer as empty windows.
+class MovingPartnerSendState final : public net::PartnerSendState {
+public:
+	std::uint8_t TeamFormPartnerSlot() override { return 0; }
+	std::string TeamFormPartnerName() override { return {}; }
+	std::uint8_t RidingMenuPartnerSlot() override { return 0; }
+	std::uint8_t PlayerPartnerSlot() override { return Player != nullptr ? Player->RiddenPartnerSlot() : 0; }
+	std::int32_t PartnerId(std::uint8_t slot) override
+	{
+		if (Player == nullptr || slot >= TBasePlayer::PartnerSlotCount || !Player->PartnerSlot[slot]) return 0;
+		return static_cast<std::int32_t>(Player->PartnerSlot[slot]->Id);
+	}
+	std::uint8_t CurrentVehicleSlot() override { return TrafficManage != nullptr ? TrafficManage->ChosenVehicle : 0; }
+	net::VehicleFields Vehicle(std::uint8_t slot) override
+	{
+		if (TrafficManage == nullptr || slot > MaxParkedVehicles) return {};
+		const Fivra_TTrafficTool &v = TrafficManage->VehicleAt(slot);
+		return { v.VehicleBagSlot, static_cast<std::int32_t>(v.Id) };
+	}
+	std::uint8_t VehicleRequestSlot() override { return TrafficManage != nullptr ? TrafficManage->PendingBagSlot : 0; }
+	std::uint16_t VehicleRequestItem() override { return TrafficManage != nullptr ? TrafficManage->PendingItemId : 0; }
+	std::int32_t VehicleRequestId() override { return TrafficManage != nullptr ? TrafficManage->BrokenOwnerId : 0; }
+	net::StarSkyChoice StarSky() override { return {}; }
+	// The partner order laid by the local player while it goes out; the inn window's own
+	// request text is not built yet.
+	std::string InnRequestText() override { return PlayerSmall().PartnerOrderText; }
+};
+
+MovingPartnerSendState gMovingPartnerSendState;
+
+// Kind 45: the walk's 45/8 carries the local player's id; the proposal, wedding and divorce
+// windows and the marriage token are not built yet.
+class MovingMarriageSendState final : public net::MarriageSendState {
+public:
+	std::optional<std::int32_t> TakeProposalTarget() override { return std::nullopt; }
+	std::int32_t MarryToken() override { return 0; }
+	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	net::CouplePair WeddingPair() override { return {}; }
+	net::CouplePair DivorcePair() override { return {}; }
+};
+
+MovingMarriageSendState gMovingMarriageSendState;
+
+} // namespace
+
+void MakeTrafficManage(ManagerSet &managers)
+{
+	auto held
+	    = std::make_unique<HeldObject<Fivra_TTrafficManage>>(std::make_unique<Fivra_TTrafficManage>(), &TrafficManage);
+	gHeldTraffic = held.get();
+	managers.Adopt("Fivra_TTrafficManage", std::move(held));
+}
+
+void RenewTrafficManage()
+{
+	if (TrafficManage != nullptr && gHeldTraffic != nullptr && gHeldTraffic->Get() == TrafficManage)
+		gHeldTraffic->Replace(std::make_unique<Fivra_TTrafficManage>());
+}
+
+void InstallMovingHost(bool on) { SetMovingHost(on ? &gShellMovingHost : nullptr); }
+
+void InstallMovingSendStates(net::TFConnect &connect)
+{
+	connect.Sources().partner = &gMovingPartnerSendState;
+	connect.Sources().marriage = &gMovingMarriageSendState;
+}
+
+} // namespace orvel

@@ -1,0 +1,676 @@
+// The battle field's host in the running client (wiring): it answers from the local
+// player, the picture cache, the back buffer, the sound module, the data tables and the
+// connection, and keeps the field's timer events and the player's end banner.
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "actors/ActorWorld.h"
+#include "actors/CharacterTalkFigure.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/Fivra_BattleGround.h"
+#include "battle/Fivra_MotionSkill.h"
+#include "battle/TFightField.h"
+#include "battle/TFightManage.h"
+#include "battle/Zello_BattleMainForm.h"
+#include "data/DataTables.h"
+#include "data/TFBuilding.h"
+#include "data/TFNpc.h"
+#include "data/TFSkill.h"
+#include "data/TFightEnterInfo.h"
+#include "features/battleorg/TTimeEffectStatusForm.h"
+#include "gfx/Blit16.h"
+#include "gfx/DigitFonts.h"
+#include "gfx/GfxTypes.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "hud/HudShell.h"
+#include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/Jarvo_MainStatus.h"
+#include "hud/TalkMsgForm.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_Battle.h"
+#include "net/Kestu_Connect_Send_Village.h"
+#include "net/SendSink.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/MainLoop.h"
+#include "rules/MapNumberRules.h"
+#include "rules/MotionRules.h"
+#include "rules/PlayerFrameEffects.h"
+#include "rules/ResultNotices.h"
+#include "shell/GameConnection.h"
+#include "shell/InputGates.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellBattleField.h"
+#include "shell/ShellHelpers.h"
+#include "shell/ShellServices.h"
+#include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/battle/BattleCommandPorts.h"
+#include "world/Hobra_Swm.h"
+#include "world/Kestu_Light_Effects.h"
+#include "world/Kestu_Map.h"
+#include "world/TGroundObj.h"
+
+namespace orvel {
+
+namespace {
+
+// The windows the war result overlay hides and shows again.
+constexpr const char *kBattleInterface[] = { "Jarvo_MainStatus", "Jarvo_InputBar", "Jarvo_HotKeyForm",
+	"Jarvo_FunctionBar", "Jarvo_MainMenuBar", "Zello_BattleMainForm", "Jarvo_ChatBox" };
+
+// The player's end banner: shown from a tick count with a picture (drawn by the player's
+// centre notice); it outlives the field.
+struct EndBanner {
+	std::uint8_t Shown = 0;
+	std::uint32_t Start = 0;
+	std::int32_t Picture = -1;
+} gEndBanner;
+
+// The fighter of a slot while the command bar exists to take its unit's entry.
+const TFightHum *BarFighter(std::int32_t Slot)
+{
+	if (Zello_BattleMainForm == nullptr || FightField == nullptr || Slot < 1 || Slot >= FieldSlots) return nullptr;
+	return &FightField->Fighter(Slot);
+}
+
+// The scene map under the battle ground while it shows one (ground mode 1).
+TMap *BattleSceneMap()
+{
+	const Fivra_TBattleGround *g = Fivra_BattleGround;
+	if (g == nullptr || g->DrawMode != 1 || g->MapGround() == nullptr) return nullptr;
+	return &g->MapGround()->Map();
+}
+
+class ShellFieldHost final : public FightFieldHost {
+public:
+	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::uint8_t PlayerBattleState() const override { return Player != nullptr ? Player->FightState : 0; }
+	std::int32_t PlayerMapNo() const override { return Player != nullptr ? Player->MapNo : 0; }
+	// The player's pending transfer comes with the travel code; none is pending until then.
+	std::int32_t PlayerPendingTransfer() const override { return 0; }
+	void ShowEndBanner(std::int32_t Picture) override
+	{
+		gEndBanner.Shown = 1;
+		gEndBanner.Start = platform::TickCount();
+		if (Picture != kKeepBannerPicture) gEndBanner.Picture = Picture;
+		PlayerFrameEffects().ShowCenterNotice(gEndBanner.Picture, gEndBanner.Start);
+	}
+	bool MusicOn() const override
+	{
+		const SoundHost *sound = SoundModuleHost();
+		return sound == nullptr || sound->SystemMusicOn();
+	}
+	void PlaySound(std::string_view Path) override { PlaySoundEffect(AppPath + std::string(Path)); }
+	void PlayMusic(std::string_view Path) override { orvel::PlayMusic(AppPath + std::string(Path), false); }
+	void StopMusic() override { orvel::StopMusic(); }
+	void StopAmbient() override { StopAllVoices(); }
+	bool IsVoiceInPacks(std::string_view Name) const override { return orvel::IsVoiceInPacks(Name); }
+	std::int32_t PicIndex(std::string_view Name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? cache->GetPicIndex(Name) : -1;
+	}
+	std::int32_t PicWidth(std::int32_t Pic) const override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr && Pic != -1 ? cache->GetPicWidth(Pic) : 0;
+	}
+	std::int32_t PicHeight(std::int32_t Pic) const override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr && Pic != -1 ? cache->GetPicHeight(Pic) : 0;
+	}
+	void DrawPic(std::int32_t Pic, std::int32_t X, std::int32_t Y, const PicRect &Source) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr || Pic == -1) return;
+		const PicRect r = Source.W > 0 ? Source : PicRect { 0, 0, cache->GetPicWidth(Pic), cache->GetPicHeight(Pic) };
+		cache->DrawPicRectToBuffer(Pic, X, Y, { r.X, r.Y, r.X + r.W, r.Y + r.H }, nullptr);
+	}
+	void DimScreen(std::uint8_t Alpha) override
+	{
+		if (Form1 == nullptr || Form1->BackBuffer.empty()) return;
+		FillRectAlpha16(ScreenWidth, ScreenHeight, Form1->BackBuffer.data(), ScreenWidth * 2, 0, 0, ScreenWidth,
+		    ScreenHeight, MakeARGB(Alpha, 0, 0, 0), false);
+	}
+	void DrawText(std::string_view Text, std::int32_t X, std::int32_t Y, std::int32_t Colour) override
+	{
+		TKilpa_Chinese::DrawTextLine(
+		    X, Y, 2, 0, static_cast<TColor>(Colour), 8 * static_cast<std::int32_t>(Text.size()), 12, Text);
+	}
+	void DrawNumber(std::int32_t Value, std::int32_t X, std::int32_t Y) override
+	{
+		DrawNumberText(X, Y, Value, "Num_white4_1", 0, false, true);
+	}
+	void DrawHitNumber(
+	    std::int32_t Value, std::string_view Font, std::int32_t X, std::int32_t Y, std::int32_t Alpha) override
+	{
+		DrawNumberTextAlpha(X, Y, Value, Font, Alpha);
+	}
+	FieldSkill SkillRecord(std::int32_t SkillIndex) const override
+	{
+		if (FSkill == nullptr || SkillIndex < 1 || SkillIndex > FSkill->RecordCount()) return {};
+		const rSkillRec &r = FSkill->RecordAt(SkillIndex);
+		return { r.Id, r.Byte114, r.Byte116, r.TargetKind, r.Byte29, r.Byte110, r.MotionNo, r.WeatherStrength };
+	}
+	std::int32_t SkillIndexOfId(std::uint16_t SkillId) const override
+	{
+		return FSkill != nullptr ? FSkill->IndexOfId(SkillId) : 0;
+	}
+	std::string NpcName(std::int32_t NpcId) const override
+	{
+		return FNpc != nullptr ? FNpc->GetNpcName(static_cast<std::uint16_t>(NpcId)) : std::string();
+	}
+	std::int32_t NpcVoiceNo(std::int32_t NpcId) const override { return orvel::NpcVoiceNo(NpcId); }
+	std::int32_t NpcPlayerVoiceNo(std::int32_t NpcId) const override { return orvel::NpcPlayerVoiceNo(NpcId); }
+	std::int32_t PlayerVoiceNo(std::uint8_t BodyType) const override { return orvel::PlayerVoiceNo(BodyType); }
+	std::int32_t BuildingCost(std::int32_t BuildingNo, std::int32_t Level) const override
+	{
+		return FBuilding != nullptr ? FBuilding->GetBuildingCost(static_cast<std::uint16_t>(BuildingNo), Level) : 0;
+	}
+	std::int32_t MotionIndex(std::int32_t MotionNo) const override
+	{
+		return Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->MotionIndex(MotionNo) : 0;
+	}
+	std::int32_t Random(std::int32_t Below) override
+	{
+		return Below > 0 ? static_cast<std::int32_t>(std::rand() % Below) : 0;
+	}
+	void SetBattleInterfaceShown(bool Shown) override
+	{
+		for (const char *name : kBattleInterface)
+			Shown ? Windows().Show(name) : Windows().Hide(name);
+	}
+	void ShowResultWindow(bool Shown) override
+	{
+		Shown ? Windows().Show("Wenki_BattleResultForm") : Windows().Hide("Wenki_BattleResultForm");
+	}
+	void SetResultValue(int Which, std::int32_t Value) override { resultValues_[Which == 2 ? 1 : 0] = Value; }
+	const FieldGround *Ground() const override
+	{
+		if (FightField == nullptr) return nullptr;
+		// The presentation's battle ground, while it exists, gives the kind, sizes and view.
+		if (const Fivra_TBattleGround *g = Fivra_BattleGround) {
+			shown_.Kind = g->DrawMode;
+			shown_.Width = shown_.MapWidth = g->LayerWidth[1];
+			shown_.Height = shown_.MapHeight = g->LayerHeight[1];
+			// A scene map under the field gives the map picture's size.
+			if (const TMap *map = BattleSceneMap()) {
+				shown_.MapWidth = map->Width;
+				shown_.MapHeight = map->Height;
+			}
+			shown_.SecondWidth = g->LayerWidth[2];
+			shown_.SecondHeight = g->LayerHeight[2];
+			shown_.OffsetX = g->LayerOffsetX;
+			shown_.OffsetY = g->LayerOffsetY;
+			shown_.Running = g->Shown != 0;
+			shown_.ViewLeft = g->ViewX;
+			shown_.ViewTop = g->ViewY;
+			return &shown_;
+		}
+		return &ground_;
+	}
+	// The arrow keys scroll the field only while no text box takes them.
+	bool TextEditorFocused() const override { return FocusIsTextBox(MainInputDevice()); }
+	ScreenPoint Pointer() const override
+	{
+		return fMouse != nullptr ? ScreenPoint { fMouse->X, fMouse->Y } : ScreenPoint {};
+	}
+	void QueueBody(std::string Body) override
+	{
+		if (net::SendSink *queue = GameSendQueue()) queue->Hobra_AddSedQueue(std::move(Body));
+	}
+	void SendFighterWait() override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(50, 5, 0);
+	}
+	// The battle window keeps no per-turn flags yet: nothing says what its sixteen hold.
+	void ClearTurnFlags() override { }
+	void After(std::uint32_t Ms, std::function<void()> Step) override
+	{
+		timers_.push_back({ platform::TickCount() + Ms, std::move(Step) });
+	}
+	// Stand-in until the player's gain pairs (player state and game rules) land.
+	void ShowObtainedItems() override { }
+	// The player's light object is reset and the scene's music plays again.
+	void ReplaySceneMusic() override
+	{
+		if (Player != nullptr && Player->PlayerLight) Player->PlayerLight->Reset();
+		World().Run(WorldStep::PlaySceneMusic);
+	}
+	void ShowDialogue(bool PlayerSpeaks, std::int32_t NpcId, std::int32_t TalkId) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;
+		if (box == nullptr) return;
+		auto speaker = std::make_unique<TCharacterTalkFigure>();
+		if (PlayerSpeaks) {
+			if (Player != nullptr) speaker->Take(*Player);
+		} else {
+			THuman npc(-1);
+			npc.SetNpc(static_cast<std::uint32_t>(NpcId));
+			speaker->Take(npc);
+		}
+		speaker_ = std::move(speaker);
+		box->SetSpeaker(speaker_.get(), true, true);
+		const std::uint16_t talk = static_cast<std::uint16_t>(TalkId);
+		const std::string text = FTalk != nullptr && FTalk->IndexOfId(talk) != 0 ? FTalk->GetTalkRecord(talk).Text : "";
+		// Stand-in until the event manager (events, quests and story scenes) lands: the click
+		// that would go on with the event script only closes the box.
+		box->ShowTextWithClick(text, 0, {}, true, false);
+	}
+	void CloseDialogue() override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;
+		if (box == nullptr || !box->Visible) return;
+		box->Hide();
+		box->CloseModal();
+	}
+	void StartBattleTransition() override
+	{
+		if (Form1 == nullptr) return;
+		const ActorWorld &world = ActorsWorld();
+		Form1->SetTransition(world.IsSkyMap() ? 17 : 1);
+	}
+
+	// ---- Structures and the target choice.
+	bool ElementTemplate(std::int32_t TemplateId, FieldElementTemplate &Out) const override
+	{
+		TSwmData *swm = SceneElements();
+		const std::int32_t slot = swm != nullptr ? swm->FindIndex(TemplateId) : 0;
+		TSceElement *e = slot != 0 ? swm->Element(slot) : nullptr;
+		if (e == nullptr) return false;
+		Out = {};
+		Out.Picture = e->PicIndex;
+		Out.RuinPicture = e->StagePic[3];
+		Out.Width = e->Width;
+		Out.Height = e->Height;
+		for (std::uint16_t k = 1; k <= e->FootprintCount && k <= TSceElement::MaxFootprint; ++k)
+			Out.FootOffsets.push_back({ e->Footprint[k].DX, e->Footprint[k].DY });
+		for (std::uint8_t k = 0; k < e->ColumnCount && k < TSceElement::MaxColumns; ++k) {
+			Out.ColumnLefts.push_back(e->Columns[k]);
+			Out.PartDepths.push_back(e->ColumnDepths[k]);
+		}
+		Out.WidthCells = e->SizeX;
+		Out.CoverHeight = e->ExtraD;
+		return true;
+	}
+	// The settings window keeps no template option; structures show their own templates.
+	bool TemplateOption() const override { return false; }
+	bool PlayerInMapGroup10127() const override
+	{
+		return Player != nullptr && IsMapGroup10127(static_cast<std::uint16_t>(Player->MapNo));
+	}
+	bool PlayerInMapGroup10507() const override
+	{
+		return Player != nullptr && IsMapGroup10507(static_cast<std::uint16_t>(Player->MapNo));
+	}
+	void DrawPicSeeThrough(
+	    std::int32_t Pic, std::int32_t X, std::int32_t Y, const PicRect &Source, std::uint8_t Level) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr || Pic == -1) return;
+		const PicRect r = Source.W > 0 ? Source : PicRect { 0, 0, cache->GetPicWidth(Pic), cache->GetPicHeight(Pic) };
+		cache->DrawPicRectAlpha(Pic, X, Y, Level, { r.X, r.Y, r.X + r.W, r.Y + r.H });
+	}
+	double FrameTime() const override { return platform::Now(); }
+	void ShowNotice(std::string_view Text, std::int32_t Ms) override { ShowNoticeText(Text, Ms); }
+	// The manager's lock pick is the target lock of automatic play.
+	bool TargetLockOn() const override { return FightManage != nullptr && FightManage->LockPickMode != 0; }
+	void EndTargetLock() override
+	{
+		if (FightManage != nullptr) FightManage->EndLockTargetPick();
+	}
+	bool TownTargetOn() const override { return FightManage != nullptr && FightManage->SoldierPickMode != 0; }
+	void EndTownTargetChoice() override
+	{
+		if (FightManage != nullptr) FightManage->EndSoldierTargetPick();
+		tactic_.TacticMode = 0;
+		tactic_.TacticSlot = 0;
+	}
+	std::int32_t SelectedFighter() const override
+	{
+		return FightManage != nullptr && FightManage->SelectedValid != 0 ? FightManage->SelectedSlot : 0;
+	}
+	// The locked target goes to the command bar's entry of the fighter's unit (its kind and
+	// partner number): a fighter's slot or a structure's.
+	void SetAutoTarget(std::int32_t Slot, bool IsFighter, std::int32_t Target) override
+	{
+		if (const TFightHum *f = BarFighter(Slot))
+			Zello_BattleMainForm->SetEntryLock(f->Kind, f->PartnerNo, static_cast<std::uint32_t>(Target), IsFighter);
+	}
+	void ApplyAutoMode(std::int32_t Slot) override
+	{
+		if (const TFightHum *f = BarFighter(Slot)) Zello_BattleMainForm->ApplyAutoMode(f->Kind, f->PartnerNo);
+	}
+	TownTacticFields *TownTactic() override { return &tactic_; }
+	void SendTownTactic() override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(90, 21, 0);
+	}
+	const rFightEnterInfo *EntryRecordAt(std::int32_t Index) const override
+	{
+		if (FightEnterInfo == nullptr || Index < 1 || Index > FightEnterInfo->RecordCount()) return nullptr;
+		return &FightEnterInfo->RecordAt(Index);
+	}
+
+	// The event manager holds no battle-music records yet: every selector falls back.
+	std::uint8_t BattleMusicByte(std::uint8_t) const override { return 0; }
+	void SetPlayerBattleMusic(std::uint8_t Value) override
+	{
+		if (Player != nullptr) Player->BattleMusic = Value;
+	}
+	void SetTransitionCallback(std::function<void()> Done) override
+	{
+		if (Form1 != nullptr) Form1->TransCallback = std::move(Done);
+	}
+	void EnterBattleInterface(bool Watching) override
+	{
+		TJarvo_InputBar *input = MainInputBar();
+		if (Watching) {
+			if (input != nullptr) input->SetFightFlag(1);
+			return;
+		}
+		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(1);
+		const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
+		if (input != nullptr) input->UpdateSwitchButton(chat != nullptr ? chat->FormMode : 0);
+	}
+
+	const rFightSceInfo *ChipRecordAt(std::int32_t Index) const override
+	{
+		if (FightSceInfo == nullptr || Index < 1 || Index > FightSceInfo->RecordCount()) return nullptr;
+		return &FightSceInfo->ChipAt(Index);
+	}
+	bool LoadGroundObject(std::int32_t Id, TGroundObj &Out) override
+	{
+		const TMap *map = SceneMap();
+		if (map == nullptr) return false;
+		const std::optional<std::string> bytes = platform::TryReadGameFile("DATA\\" + std::to_string(Id) + ".wem");
+		if (!bytes) return false;
+		Out.LoadWem(*bytes, false, *map);
+		Out.PicName = std::to_string(Id);
+		Out.ResolvePicture(*map);
+		return true;
+	}
+	void DrawGroundObject(TGroundObj &Object, std::int32_t X, std::int32_t Y) override
+	{
+		if (const TMap *map = SceneMap()) Object.DrawAt(X, Y, *map);
+	}
+	std::span<TGroundObj> GroundMapObjects() override
+	{
+		TMap *map = BattleSceneMap();
+		if (map == nullptr) return {};
+		const std::size_t count
+		    = std::min(static_cast<std::size_t>(std::max(map->GroundObjCount, 0)), map->GroundObjs.size());
+		return { map->GroundObjs.data(), count };
+	}
+	void DrawGroundMapObject(std::size_t Index) override
+	{
+		TMap *map = BattleSceneMap();
+		if (map == nullptr || Index >= map->GroundObjs.size()) return;
+		map->GroundObjs[Index].DrawAt(map->OffsetX, map->OffsetY, *map);
+	}
+	void DrawGroundMapLayer(bool High) override
+	{
+		if (TMap *map = BattleSceneMap()) High ? map->DrawHighGroundObjs() : map->DrawLowGroundObjs();
+	}
+	void SetBaseCursor(std::uint8_t Kind) override
+	{
+		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(Kind);
+	}
+	bool BattleGridOn() const override
+	{
+		return TimeEffectStatusForm != nullptr && TimeEffectStatusForm->ShowBattleGrid == 1;
+	}
+	bool HangingMode() const override { return Form1 != nullptr && Form1->UnattendedMode == 2; }
+	bool DragScrolling() const override
+	{
+		return Gormi_Cursor != nullptr && Gormi_Cursor->CurrentKind == 16 && fMouse != nullptr && fMouse->Pressed != 0;
+	}
+	// Stand-in until the instance mission window (instances, travel and navigation) lands: no
+	// mission status to draw.
+	void DrawInstanceMissionStatus() override { }
+
+	// ---- Field items, weather, the clock and the field's overlays.
+	bool IsKnownItem(std::uint16_t ItemId) const override { return FItem != nullptr && FItem->IndexOfId(ItemId) != 0; }
+	// The icons are loaded from the archives the first time the field needs them.
+	std::int32_t ItemIconPic(std::uint16_t ItemId) override { return LoadPic(ItemIconName(ItemId)); }
+	std::string ItemIconName(std::uint16_t ItemId) override
+	{
+		const std::uint16_t index = FItem != nullptr ? FItem->IndexOfId(ItemId) : 0;
+		const std::string name = index != 0 ? std::to_string(FItem->IconNumber(index, 0)) : "1000";
+		return LoadPic(name) >= 0 ? name : "1000";
+	}
+	std::int32_t LoadPic(std::string_view Name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return -1;
+		if (const std::int32_t pic = cache->GetPicIndex(Name); pic >= 0) return pic;
+		cache->LoadPicFromArchives(Name, 0, 0, true);
+		return cache->GetPicIndex(Name);
+	}
+	void BlendScreen(std::uint32_t Argb) override
+	{
+		if (Form1 == nullptr || Form1->BackBuffer.empty()) return;
+		FillRectAlpha16(ScreenWidth, ScreenHeight, Form1->BackBuffer.data(), ScreenWidth * 2, 0, 0, ScreenWidth,
+		    ScreenHeight, Argb, false);
+	}
+	void WaveScreen(std::int32_t Level, std::int32_t Phase, std::int32_t Amplitude, std::int32_t HalfPeriod,
+	    std::int32_t X, std::int32_t Y) override
+	{
+		if (Form1 == nullptr || Form1->BackBuffer.empty()) return;
+		// The back buffer is its own source: the wave reads a copy of it.
+		waveScratch_.assign(Form1->BackBuffer.begin(), Form1->BackBuffer.end());
+		WaveBlt16(ScreenWidth, ScreenHeight, Form1->BackBuffer.data(), waveScratch_.data(), ScreenWidth, ScreenHeight,
+		    X, Y, HalfPeriod, Amplitude, Phase, static_cast<std::uint8_t>(std::clamp(Level, 0, 255)), false);
+	}
+	void DrawFontNumber(
+	    std::int32_t Value, std::int32_t X, std::int32_t Y, std::string_view Font, std::uint8_t Layout) override
+	{
+		DrawNumberText(X, Y, Value, Font, Layout, true, true);
+	}
+	void DrawFighterBars(const THuman &Fighter, std::int32_t DX, std::int32_t DY) override
+	{
+		if (Form1 != nullptr && !Form1->BackBuffer.empty()) Fighter.DrawHpBar(DX, DY, Form1->BackBuffer.data());
+	}
+	void ChatLine(std::string_view Text) override { HudAddSystemLine(Text, 0); }
+	void AskCapture(std::uint16_t NpcId) override { PlayerResults().AskCapture(NpcId); }
+	bool HasTimers() const { return !timers_.empty(); }
+	void RunTimers()
+	{
+		const std::uint32_t now = platform::TickCount();
+		for (std::size_t i = 0; i < timers_.size();) {
+			if (static_cast<std::int32_t>(now - timers_[i].first) < 0) {
+				++i;
+				continue;
+			}
+			auto step = std::move(timers_[i].second);
+			timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(i));
+			step();
+		}
+	}
+
+private:
+	// The speaker the story box shows during a battle dialogue.
+	std::unique_ptr<TCharacterTalkFigure> speaker_;
+	// The battle ground comes with the battle presentation; until then the field lies on a
+	// ground as large as its grid.
+	FieldGround ground_ { 2, 5300, 2600 };
+	mutable FieldGround shown_;
+	// The town-tactics window's command fields until the window lands.
+	TownTacticFields tactic_;
+	std::vector<std::pair<std::uint32_t, std::function<void()>>> timers_;
+	std::int32_t resultValues_[2] {};
+	std::vector<std::uint16_t> waveScratch_;
+};
+
+ShellFieldHost gFieldHost;
+
+// The battle send family: the acting fighter and the command's target cell.
+class ShellBattleSendState final : public net::BattleSendState {
+public:
+	// The fight test panel's mode byte, kept in the battle manager as it is set before 11/1.
+	std::uint8_t BattleStateChoice() override { return FightManage != nullptr ? FightManage->StateChoice : 0; }
+	net::BattleApplication Application() override
+	{
+		if (FightManage == nullptr) return {};
+		return { FightManage->ApplyKind, FightManage->ApplyTargetId, FightManage->ApplyTargetNo };
+	}
+	std::int32_t ActingSlot() override { return FightField != nullptr ? FightField->ActingSlot : 0; }
+	std::optional<net::ActingFighter> FighterAt(std::int32_t slot) override
+	{
+		if (FightField == nullptr || slot < 0 || slot >= FieldSlots) return std::nullopt;
+		const TFightHum &f = FightField->Fighter(slot);
+		net::ActingFighter a;
+		a.cellX = f.CellX;
+		a.cellY = f.CellY;
+		a.chosenSkill = f.ChosenSkill;
+		a.chosenItem = f.ChosenItem;
+		a.chosenItemSlot = f.ChosenItemSlot;
+		a.skillItemSlot = f.ConsumableSlot;
+		a.moveCellX = f.MoveTargetX;
+		a.moveCellY = f.MoveTargetY;
+		return a;
+	}
+	// Every command send clears the command cell after it.
+	net::BattleCell TakeTargetCell() override
+	{
+		if (FightField == nullptr) return {};
+		const net::BattleCell cell { FightField->CommandCellX, FightField->CommandCellY };
+		FightField->CommandCellX = FightField->CommandCellY = 0;
+		return cell;
+	}
+	net::SkillWindowFields SkillWindow() override { return {}; }
+	bool ConnectionToSelf() override
+	{
+		if (Form1 == nullptr || !Form1->HasConnection()) return false;
+		const platform::GameSocket &socket = Form1->Connection().Socket();
+		return socket.LocalAddress() == socket.RemoteAddress();
+	}
+};
+
+ShellBattleSendState gBattleSendState;
+
+} // namespace
+
+FightFieldHost &ShellFightFieldHost() { return gFieldHost; }
+
+void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop)
+{
+	Connect.Sources().battle = &gBattleSendState;
+	InstallShellBattleCommand();
+	// Pending timers ask for the short poll interval; without any the loop sleeps to its tick.
+	Loop.AddPoller([] { gFieldHost.RunTimers(); }, [] { return gFieldHost.HasTimers(); });
+	// The local player's battle state is the player's own byte.
+	World().Set(WorldValue::PlayerBattleState,
+	    [](std::int32_t) { return Player != nullptr ? static_cast<std::int32_t>(Player->FightState) : 0; });
+}
+
+void DrawBattleFieldLateLayers()
+{
+	if (FightField == nullptr) return;
+	FightField->DrawForeground();
+	FightField->DrawEnemyTimer();
+	FightField->DrawAttackPrompt();
+	FightField->DrawTargetPrompt();
+}
+
+void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y)
+{
+	if (FightField == nullptr || fMouse == nullptr) return;
+	const bool dragging = Gormi_Cursor != nullptr && Gormi_Cursor->CurrentKind == 16;
+	FightField->DragScroll({ X, Y }, { fMouse->RightPointX, fMouse->RightPointY }, dragging);
+	// The pointed cell becomes the move's preview cell at once, not only at the next frame.
+	const GridCell c = FightField->MouseToCell(true, true);
+	FightField->UpdatePathPreview(c.X, c.Y);
+}
+
+void SetBattleStateChoice(std::uint8_t Choice)
+{
+	if (FightManage != nullptr) FightManage->StateChoice = Choice;
+}
+
+void DescribeBattleField(std::string &Out)
+{
+	if (FightField == nullptr) return;
+	const TFightField &f = *FightField;
+	Out += "battle-field kind " + std::to_string(f.BattleKind) + " scroll " + std::to_string(f.ScrollX) + ","
+	    + std::to_string(f.ScrollY) + " turn-side " + std::to_string(f.TurnSide) + "\n";
+	if (f.SideBanner.Running != 0)
+		Out += "battle-banner " + std::to_string(f.SideBanner.X) + "," + std::to_string(f.SideBanner.Y) + "\n";
+	for (std::int32_t x = 0; x < GridColumns; ++x)
+		for (std::int32_t y = 0; y < GridRows; ++y)
+			if (f.IsTrapCell(x, y)) Out += "battle-trap " + std::to_string(x) + "," + std::to_string(y) + "\n";
+	for (std::int32_t i = 1; i <= f.GoalCount && i < FieldGoals; ++i)
+		Out += "battle-goal " + std::to_string(i) + " \"" + f.Goals[static_cast<std::size_t>(i)].Text + "\"\n";
+	for (const std::string &line : f.WinTexts)
+		Out += "battle-win \"" + line + "\"\n";
+	for (const std::string &line : f.LoseTexts)
+		Out += "battle-lose \"" + line + "\"\n";
+	for (std::int32_t i = 1; i <= f.ElementCount && i < FieldElements; ++i) {
+		const FieldElement &e = f.Elements[static_cast<std::size_t>(i)];
+		if (e.Present == 0) continue;
+		Out += "battle-structure " + std::to_string(i) + " \"" + e.Name + "\" anchor " + std::to_string(e.AnchorX) + ","
+		    + std::to_string(e.AnchorY) + " damage " + std::to_string(e.Damage) + "/" + std::to_string(e.MaxDamage)
+		    + " change " + std::to_string(e.PendingChange) + (e.Broken != 0 ? " broken" : "")
+		    + (e.Exploding ? " exploding" : "") + "\n";
+	}
+	for (std::int32_t k = 1; k < TbattleFieldItemManager::EntryCount; ++k) {
+		const TbattleFieldItemManager::Entry &e = f.FieldItems.At(k);
+		if (e.ItemId != 0)
+			Out += "battle-item " + std::to_string(k) + " id " + std::to_string(e.ItemId) + " cell "
+			    + std::to_string(e.CellX) + "," + std::to_string(e.CellY) + (e.Picked != 0 ? " picked" : "") + "\n";
+	}
+	if (const TMap *map = BattleSceneMap()) {
+		Out += "battle-ground-map " + std::to_string(map->MapNo) + " objects";
+		for (std::int32_t k = 0; k < map->GroundObjCount && k < static_cast<std::int32_t>(map->GroundObjs.size());
+		     ++k) {
+			const TGroundObj &o = map->GroundObjs[static_cast<std::size_t>(k)];
+			Out += " " + o.PicName + "@" + std::to_string(o.X) + "," + std::to_string(o.Y) + "/"
+			    + std::to_string(o.Layer);
+		}
+		Out += "\n";
+	}
+	if (f.Weather != nullptr && f.Weather->GetKind() != 0)
+		Out += "battle-weather kind " + std::to_string(f.Weather->GetKind()) + " turns "
+		    + std::to_string(f.Weather->GetTurns()) + " particles " + std::to_string(f.Weather->ParticleCount) + "\n";
+	if (f.BattleClockOn != 0)
+		Out += "battle-clock " + std::to_string(f.BattleClockSeconds / 60) + ":"
+		    + std::to_string(f.BattleClockSeconds % 60 / 10) + std::to_string(f.BattleClockSeconds % 10) + " mode "
+		    + std::to_string(f.BattleClockMode) + "\n";
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		const TFightHum &ft = f.Fighter(s);
+		if (ft.Active != 0)
+			Out += "battle-fighter " + std::to_string(s) + " id " + std::to_string(ft.Id) + " cell "
+			    + std::to_string(ft.CellX) + "," + std::to_string(ft.CellY) + (ft.Walking != 0 ? " walking" : "")
+			    + "\n";
+	}
+	if (f.CommandPhase != 0 || f.TurnNo != 0)
+		Out += "battle-turn " + std::to_string(f.TurnNo) + " acting " + std::to_string(f.ActingSlot) + " countdown "
+		    + std::to_string(f.Countdown) + "\n";
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		const TFightHum &ft = f.Fighter(s);
+		if (ft.Active == 0 || (ft.Commanded == 0 && ft.Moved == 0 && ft.MoveMode == 0)) continue;
+		Out += "battle-command " + std::to_string(s) + (ft.Commanded != 0 ? " commanded" : "")
+		    + (ft.MoveMode != 0 ? " move-range" : "");
+		if (ft.Moved != 0) Out += " moves-to " + std::to_string(ft.MoveTargetX) + "," + std::to_string(ft.MoveTargetY);
+		Out += "\n";
+	}
+}
+
+} // namespace orvel

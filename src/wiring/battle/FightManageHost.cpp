@@ -1,0 +1,313 @@
+// The battle manager in the running client: its host over the main window, the control,
+// the windows and the connection, made at start-up as the "TFightManage" object, and the
+// battle frame's calls.
+#include <memory>
+#include <string>
+
+#include "actors/ActorWorld.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/Fivra_BattleGround.h"
+#include "battle/PerformanceHooks.h"
+#include "battle/TFightField.h"
+#include "battle/TFightField_Recv.h"
+#include "battle/TFightManage.h"
+#include "battle/TZello_Skill.h"
+#include "battle/Zello_BattleMainForm.h"
+#include "data/DataTables.h"
+#include "data/TFSceneData.h"
+#include "gfx/DigitFonts.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "hud/HudShell.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/Jarvo_MainStatus.h"
+#include "hud/Jarvo_SystemForm.h"
+#include "hud/SystemSwitches.h"
+#include "net/Kestu_Connect.h"
+#include "rules/InterfaceHooks.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
+#include "shell/ShellBattleField.h"
+#include "shell/ShellFightManage.h"
+#include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "wiring/battle/FightEventsHost.h"
+#include "world/IdKinds.h"
+
+namespace orvel {
+
+namespace {
+
+std::uint8_t BattleControlState = 0;
+
+// The scene map under a ground of mode 1, drawn by the battle ground with the battle's view.
+class BattleSceneGround final : public PresentGroundMap {
+public:
+	explicit BattleSceneGround(std::unique_ptr<TFightGround> Map)
+	    : map_(std::move(Map))
+	{
+	}
+	void SetView(std::int32_t X, std::int32_t Y) override { map_->SetViewPos(X, Y); }
+	void Draw() override { map_->DrawGroundInBattle(); }
+	TMap &Map() override { return *map_; }
+
+private:
+	std::unique_ptr<TFightGround> map_;
+};
+
+// The battle windows the end of a battle hides.
+constexpr const char *kBattleWindows[]
+    = { "Zello_BattleMainForm", "Zello_BattleSkillForm", "Wenki_BattleHeadForm", "Wenki_BattleJudgeCdnForm" };
+
+class ShellFightManageHost final : public FightManageHost {
+public:
+	FightFieldHost &FieldHost() override { return ShellFightFieldHost(); }
+	void SendEntry(std::uint8_t Sub) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(11, Sub, 0);
+	}
+	void Notice(std::string_view Text, std::uint32_t Ms) override
+	{
+		ShowNoticeText(Text, static_cast<std::int32_t>(Ms));
+	}
+	void ChatLine(std::string_view Text, std::uint8_t, std::uint8_t, std::uint8_t) override
+	{
+		HudAddSystemLine(Text, 0);
+	}
+	// The main control's battle state (2 entering, 4 and 3 as a leave animation starts
+	// and ends, 0 after the battle). It is kept apart from TFCtrl.HoldFlag: any non-zero
+	// HoldFlag holds every received body and nothing in the battle clears it, so the
+	// battle's own messages would never arrive.
+	void SetControlState(std::uint8_t State) override { BattleControlState = State; }
+	// The battle hold flag: TFCtrl.BattleSceneFlag, set while a battle is being entered;
+	// the frame tick clears it once the entry transition covers the screen.
+	void SetHoldFlag(std::uint8_t Value) override
+	{
+		if (FCtrl != nullptr) FCtrl->BattleSceneFlag = Value;
+	}
+	void StartTransition(std::uint8_t Kind, std::function<void()> Done) override
+	{
+		if (Form1 == nullptr) {
+			if (Done) Done();
+			return;
+		}
+		Form1->SetTransition(Kind);
+		Form1->TransCallback = std::move(Done);
+	}
+	void ClearTransitionDone() override
+	{
+		if (Form1 != nullptr) Form1->TransCallback = nullptr;
+	}
+	bool ScreenStateIs2Or16() const override
+	{
+		return Form1 != nullptr && (Form1->TransKind == 2 || Form1->TransKind == 16);
+	}
+	void SaveMapView() override { saved_ = MapView(); }
+	void RestoreMapView() override { SetMapViewPos(saved_.X, saved_.Y); }
+	void CenterMapOnPlayer() override { orvel::CenterMapOnPlayer(); }
+	void SetCursor(std::uint8_t Kind) override
+	{
+		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(Kind);
+	}
+	void ShowCommandButtons(bool Shown) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowCommandButtons(Shown);
+	}
+	void DropSlotEntry(std::int32_t Slot) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->RemoveTeamFrame(Slot);
+	}
+	void SetStatusFightMode(bool On) override
+	{
+		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(On ? 1 : 0);
+	}
+	void SetChatFightMode(bool On) override
+	{
+		if (TJarvo_InputBar *input = MainInputBar()) input->SetFightFlag(On ? 1 : 0);
+	}
+	void HideBattleWindows() override
+	{
+		for (const char *name : kBattleWindows)
+			if (Windows().Visible(name)) Windows().Hide(name);
+	}
+	void HideMinimapFrame() override
+	{
+		if (Windows().Visible("Jarvo_MapFrame")) Windows().Hide("Jarvo_MapFrame");
+	}
+	void ShowJudgeWindow() override
+	{
+		if (!Windows().Visible("Wenki_BattleJudgeCdnForm")) Windows().Show("Wenki_BattleJudgeCdnForm");
+	}
+	void UnloadPicture(std::string_view Name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return;
+		if (const std::int32_t pic = cache->GetPicIndex(Name); pic >= 0) cache->UnloadPic(pic);
+	}
+	// Bit 0 of the scene rule byte of the player's map.
+	bool SceneForbidsPk() const override
+	{
+		return Player != nullptr && FSceneData != nullptr && (FSceneData->GetSceneFlags(Player->MapNo) & 1) != 0;
+	}
+	// No options window names a PK setting, and no player field a PK bar.
+	bool PkSwitchedOff() const override { return false; }
+	bool InterServer() const override { return FCtrl != nullptr && FCtrl->InterserverFlag != 0; }
+	bool PkBarOn() const override { return false; }
+	// The id kinds 105..107.
+	bool IsCupid(std::uint32_t Id) const override { return IsGameMasterId(static_cast<std::int32_t>(Id)); }
+	std::optional<std::pair<std::int32_t, std::uint16_t>> MarkerEntry(std::int32_t) const override
+	{
+		return std::nullopt;
+	}
+	// Nothing reads the player's watch-request flag: the battle only sets and clears it.
+	void SetWatchRequest(bool) override { }
+	std::uint32_t PartnerId(std::uint8_t N) const override
+	{
+		if (Player == nullptr || N >= TBasePlayer::PartnerSlotCount || !Player->PartnerSlot[N]) return 0;
+		return Player->PartnerSlot[N]->Id;
+	}
+	bool SkyMap() const override { return ActorsWorld().IsSkyMap(); }
+	void SetGroundLayers(std::uint8_t Mode, std::string_view L1, std::string_view L2, std::string_view L3,
+	    std::int32_t OffsetX, std::int32_t OffsetY) override
+	{
+		if (Fivra_BattleGround == nullptr) return;
+		Fivra_TBattleGround &g = *Fivra_BattleGround;
+		g.DrawMode = Mode;
+		g.LayerOffsetX = OffsetX;
+		g.LayerOffsetY = OffsetY;
+		if (Mode != 2 && Mode != 3) return;
+		g.LoadLayer(L1, 1);
+		g.LoadLayer(L2, 2);
+		g.LoadLayer(L3, 3);
+	}
+	// A ground of mode 1 lies on its own scene map, "DATA\<Name>.Map" with its view at the
+	// origin; loading it keeps the big pictures of the map the player stands on.
+	void LoadGroundMap(std::string_view Name) override
+	{
+		if (Fivra_BattleGround == nullptr) return;
+		std::unique_ptr<TFightGround> map = MakeBattleSceneMap();
+		map->LoadMap("DATA\\" + std::string(Name) + ".Map", true);
+		map->SetViewPos(0, 0);
+		Fivra_BattleGround->DrawMode = 1;
+		Fivra_BattleGround->SetMapGround(std::make_unique<BattleSceneGround>(std::move(map)));
+	}
+	void PrepareGround(std::uint8_t, std::int32_t) override
+	{
+		Fivra_TBattleGround &g = EnterBattleGround();
+		g.Shown = 1;
+		// Big pictures from here on are the battle's own.
+		const TJarvo_CachePicDB *cache = GetPicCache();
+		firstBattleBigPicture_ = cache != nullptr ? cache->JpgPicCount() : 0;
+	}
+	// Only a picture loaded after the battle began goes: removing one shifts every later
+	// index, and the scene map holds the indexes of its own.
+	void UnloadBattleBigPicture(std::string_view Name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return;
+		if (const std::int32_t pic = cache->FindJpgPic(Name); pic >= firstBattleBigPicture_) cache->RemoveJpgPic(pic);
+	}
+	// The map the player stands on loads its big pictures again, or it would show none.
+	void FreeBigPictures() override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return;
+		cache->FreeJpgPics();
+		firstBattleBigPicture_ = 0;
+		ReloadSceneBigPictures();
+	}
+	void CancelSkillTarget() override { World().Run(WorldStep::CancelSkillTarget); }
+	void FreeGround() override { FreeBattleGround(); }
+	// The local player's entry light waits for the character's own light pass: nothing
+	// draws the player's light yet, nor is the full-screen picture flag that skips it kept.
+	void PlayEntryLight() override { }
+	// The star sky and the minigames belong to later owners; their world seams close them.
+	void CloseStarSky() override
+	{
+		if (!World().Is(WorldValue::StarSkyActive)) return;
+		World().Run(WorldStep::ClearStarSky);
+		ShowMainInterface(1, false);
+	}
+	void EndMinigame() override { World().Run(WorldStep::EndMinigame); }
+	// The castle manager and the join-war window come with the guild wars: no war runs until then.
+	bool CastleWarOn() const override { return false; }
+	bool OnCastleMap() const override { return false; }
+	bool JoinWarFlag() const override { return false; }
+	void SendLeave() override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(11, 1, 0);
+	}
+
+private:
+	MapPoint saved_;
+	std::int32_t firstBattleBigPicture_ = 0;
+};
+
+ShellFightManageHost gHost;
+
+class FightManageObject final : public ManagerObject {
+public:
+	FightManageObject()
+	    : manage_(gHost)
+	{
+		FightManage = &manage_;
+		InstallShellFightEvents();
+	}
+	~FightManageObject() override
+	{
+		if (FightManage == &manage_) FightManage = nullptr;
+	}
+
+private:
+	TFightManage manage_;
+};
+
+} // namespace
+
+std::uint8_t BattleControlPhase() { return BattleControlState; }
+void ClearBattleControlPhase() { BattleControlState = 0; }
+
+void DescribeBattleManager(std::string &Out)
+{
+	if (FightManage == nullptr || Player == nullptr) return;
+	Out += "battle-state " + std::to_string(static_cast<std::int32_t>(Player->FightState)) + " control "
+	    + std::to_string(static_cast<std::int32_t>(BattleControlState)) + "\n";
+	if (FightField == nullptr) return;
+	const TFightField &f = *FightField;
+	Out += "battle-slots " + std::to_string(static_cast<std::int32_t>(f.FighterCount)) + "\n";
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		const TFightHum &ft = f.Fighter(s);
+		if (ft.Active == 0) continue;
+		Out += "battle-entrant " + std::to_string(s) + " kind " + std::to_string(static_cast<std::int32_t>(ft.Kind))
+		    + " side " + std::to_string(static_cast<std::int32_t>(ft.Side)) + " hp " + std::to_string(ft.Hp) + "/"
+		    + std::to_string(ft.MaxHp) + " at " + std::to_string(ft.PosX) + "," + std::to_string(ft.PosY) + "\n";
+	}
+}
+
+void InstallShellFightManage(bool Install)
+{
+	if (!Install) {
+		SetManagerFactory("TFightManage", {});
+		return;
+	}
+	SetManagerFactory("TFightManage", [] { return std::make_unique<FightManageObject>(); });
+	InstallSkillPerformance();
+	PerformanceHooks &hooks = Performance();
+	hooks.BattleSwitch = [] { return BattleSwitch; };
+	hooks.VoiceOption = [] {
+		const TJarvo_SystemForm *system = SystemWindow();
+		return system != nullptr && system->VoiceOn;
+	};
+	hooks.EffectSoundsOn = [] { return SystemSoundSwitchOn(); };
+	hooks.DrawHitNumber
+	    = [](std::int32_t X, std::int32_t Y, std::int32_t Value, std::string_view Font, std::uint8_t,
+	          std::uint16_t Scale) { DrawNumberTextScaled(X, Y, Value, Font, Scale, false, false, true); };
+}
+
+} // namespace orvel

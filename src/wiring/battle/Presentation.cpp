@@ -1,0 +1,176 @@
+// The battle presentation in the running client.
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/LookDigits.h"
+#include "battle/BattlePresentStart.h"
+#include "battle/Fivra_MotionSkill.h"
+#include "battle/PresentCachePics.h"
+#include "battle/PresentFieldLink.h"
+#include "battle/PresentationPorts.h"
+#include "battle/TShowChip.h"
+#include "battle/Wenki_BattleHeadForm.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "platform/Files.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+#include "rules/RulesLinks.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
+#include "shell/ShellBattlePresent.h"
+#include "shell/WorldLinks.h"
+#include "sound/Pulvi_sound.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::string_view kSkillMotionFile = "Data\\SkillData.MBTM";
+
+// The motion records as the skill usability checks read them.
+class RuleMotions final : public SkillMotionData {
+public:
+	explicit RuleMotions(const Fivra_TMotionSkill &store)
+	    : store_(store)
+	{
+	}
+	int MotionIndexOf(std::uint16_t motionNo) const override { return store_.MotionIndex(motionNo); }
+	int MotionCount() const override { return store_.Count; }
+	// The record reader knows no place of the five weapon-permission bytes yet, so every
+	// weapon group is allowed.
+	std::uint8_t WeaponPermission(int, int) const override { return 1; }
+
+private:
+	const Fivra_TMotionSkill &store_;
+};
+
+// The store as the manager set keeps it; the global and the rules' link point into it while
+// it lives.
+class MotionSkillObject final : public ManagerObject {
+public:
+	MotionSkillObject()
+	{
+		// Start-up goes on without the records: every look-up then answers none.
+		if (!platform::GameFileExists(kSkillMotionFile)) platform::ShowMessage("SkillData.MBTM missing");
+		if (store.LoadSkillMotionData(kSkillMotionFile)) store.ParseMotions();
+		Fivra_MotionSkill = &store;
+		Links().motions = &rules;
+	}
+	~MotionSkillObject() override
+	{
+		if (Fivra_MotionSkill == &store) Fivra_MotionSkill = nullptr;
+		if (Links().motions == &rules) Links().motions = nullptr;
+	}
+	Fivra_TMotionSkill store;
+	RuleMotions rules { store };
+};
+
+class ShellPresentSounds final : public PresentSounds {
+public:
+	bool Ready() const override { return SoundModuleHost() != nullptr; }
+	void PlaySoundEffect(std::string_view name) override { orvel::PlaySoundEffect(name); }
+	void PlayMusic(std::string_view name) override { orvel::PlayMusic(name, false); }
+};
+
+// The battle's cell markers: the main window's cache, and the developer switch that hides
+// the plain grid.
+class ShellMarkerPictures final : public ChipPictures {
+public:
+	explicit ShellMarkerPictures(TForm1 *form)
+	    : form_(form)
+	{
+	}
+	std::int32_t PicIndex(std::string_view Name) override
+	{
+		TJarvo_CachePicDB *c = Cache();
+		return c != nullptr ? c->GetPicIndex(Name) : -1;
+	}
+	void LoadFromArchives(std::string_view Name) override
+	{
+		if (TJarvo_CachePicDB *c = Cache()) c->LoadPicFromArchives(Name, 0, 0, false);
+	}
+	void DrawToBuffer(std::int32_t Pic, std::int32_t X, std::int32_t Y) override
+	{
+		if (TJarvo_CachePicDB *c = Cache()) c->DrawPicToBuffer(Pic, X, Y, nullptr);
+	}
+	bool GridHidden() const override { return FCtrl != nullptr && FCtrl->DevSwitch4 != 0; }
+
+private:
+	TJarvo_CachePicDB *Cache() const { return form_->PicCache.get(); }
+	TForm1 *form_;
+};
+
+std::unique_ptr<CachePresentPics> gPresentPics;
+std::unique_ptr<ShellMarkerPictures> gMarkerPictures;
+ShellPresentSounds gPresentSounds;
+
+} // namespace
+
+void InstallBattlePresentation(TForm1 *form)
+{
+	PresentServices &services = Presentation();
+	if (form == nullptr) {
+		services = {};
+		gPresentPics.reset();
+		SetMarkerPictures(nullptr);
+		gMarkerPictures.reset();
+		SetManagerFactory("Fivra_TMotionSkill", {});
+		return;
+	}
+	SetManagerFactory("Fivra_TMotionSkill", [] { return std::make_unique<MotionSkillObject>(); });
+	gPresentPics = std::make_unique<CachePresentPics>([form] { return form->PicCache.get(); });
+	gMarkerPictures = std::make_unique<ShellMarkerPictures>(form);
+	SetMarkerPictures(gMarkerPictures.get());
+	services.pics = gPresentPics.get();
+	services.sounds = &gPresentSounds;
+	services.field = &FightFieldPresentation();
+	services.after = [form](std::uint32_t ms, std::function<void()> work) {
+		form->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));
+	};
+	// The story player and the minimap frame come later: reached through the world links.
+	services.stopStory = [] { World().Run(WorldStep::StopStoryScene); };
+	services.layersToMapFrame
+	    = [](std::int32_t layer1, std::int32_t layer2, std::int32_t layer3, std::string_view name) {
+		      WorldArgs args = ArgText(name, layer3);
+		      args.X = layer1;
+		      args.Y = layer2;
+		      World().Call(WorldCall::BattleLayersToMapFrame, args);
+	      };
+	// The field's view follows the pointer and keys while the player is in a battle.
+	services.playerScrollsView = [] { return FightFieldPresentation().PlayerBattleState() != 0; };
+}
+
+void ShowEquipFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim)
+{
+	TWenki_BattleHeadForm *head = Wenki_BattleHeadForm;
+	const TPlayer *player = orvel::Player;
+	// Partners are not shown by the status window yet; the player's own figure is.
+	if (head == nullptr || player == nullptr || partnerNo != 0) return;
+	// The form selector: only the plain form (0) names a picture here; the transformed
+	// forms' pictures come with the transformation.
+	if (player->TransformState == 0 && player->RobotForm == 0 && FNpc != nullptr && player->Id <= 65535) {
+		const rNpcRec &npc = FNpc->GetNpcRecord(static_cast<std::uint16_t>(player->Id));
+		LookDigits looks = NeutralLookDigits();
+		for (std::int8_t part = 1; part <= 3; ++part)
+			SeparatePatt(
+			    looks, npc.LookCodes[static_cast<std::size_t>(part - 1)], static_cast<std::uint32_t>(part), part);
+		head->SetCharacter(npc.PicWord, 3, player->Name, looks, false);
+	}
+	head->Left = left > 150 ? left - head->Width : left + width;
+	head->Top = top + 100;
+	head->UpdateHead(dim);
+}
+
+void RegisterBattlePresentationClasses() { RegisterBattlePresentationWindows(); }
+
+std::int32_t LoadedMotionRecords() { return Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->LoadedCount() : 0; }
+
+} // namespace orvel

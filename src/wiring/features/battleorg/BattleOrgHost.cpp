@@ -1,0 +1,338 @@
+// The battle organisation in the running client.
+#include "features/battleorg/BattleOrgHost.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "battle/Zello_BattleMainForm.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "features/battleorg/BattleOrg_Recv.h"
+#include "features/battleorg/BattleStatusPopups.h"
+#include "features/battleorg/TBattleOrganForm.h"
+#include "items/Kestu_UtensilManage.h"
+#include "net/BodyReader.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "net/ReceiveRegistry.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "rules/MallAndCouple.h"
+#include "rules/PetBonds.h"
+#include "rules/RuleActors.h"
+#include "shell/BattleOrgShell.h"
+#include "shell/CharacterStart.h"
+#include "shell/Kestu_Game.h"
+#include "shell/UtensilShell.h"
+#include "shell/WorldLinks.h"
+#include "sound/Pulvi_sound.h"
+#include "sound/SoundHost.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/Jarvo_UI_TalkVariants.h"
+#include "ui/WindowRegistry.h"
+#include "wiring/login/RoleSpriteDrawer.h"
+#include "wiring/rules/RulePlayer.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint32_t kOrgMusicDelayMs = 50;
+constexpr std::string_view kOrgMusic = "Sound\\BGM0005.wav";
+constexpr std::uint16_t kTrainingUtensilA = 39100, kTrainingUtensilB = 39105;
+constexpr std::string_view kPauseCraftingText = "Crafting, do you want to pause?";
+
+TForm1 *gOrgForm = nullptr;
+
+// The local player's partners as the organisation sees them. The team window, the
+// partners' cages and the story-scene player are not built yet: they answer as with
+// nothing of theirs in play.
+std::uint8_t OrgPartnerNo(std::uint8_t slot)
+{
+	if (Player == nullptr || slot < 1 || slot > 10) return 0;
+	const TFollowNpc *p = Player->PartnerSlot[slot].get();
+	return p != nullptr ? p->PartnerNo : 0;
+}
+
+class ShellBattleOrgHost final : public BattleOrgHost {
+public:
+	std::uint32_t CharacterId() const override { return LocalPlayer().Id; }
+	int BattleState() const override { return LocalPlayer().FightState; }
+	std::uint16_t MapNo() const override { return LocalPlayer().MapNo; }
+	// The recovery spends the player's mall points.
+	std::int32_t PointBalance() const override { return PlayerMall().MallPoints; }
+	bool HpSpFull() const override
+	{
+		const TPlayer &p = LocalPlayer();
+		return p.Hp == p.MaxHp && p.Sp == p.MaxSp;
+	}
+	bool MarkFlagSet(std::uint16_t mark) const override { return LocalPlayer().GetMarkFlag(mark) != 0; }
+	std::uint8_t MarkCount(std::uint16_t number) const override { return LocalPlayer().MarkCount(number); }
+	std::uint8_t PartnerCount() const override { return LocalPlayer().PartnerCount; }
+	std::uint8_t PartnerSlotByNo(std::uint8_t no) const override { return LocalPlayer().PartnerSlotByNo(no); }
+	std::uint8_t PartnerSlotById(std::uint16_t npc) const override { return LocalPlayer().PartnerSlotById(npc); }
+	OrgPartner Partner(std::uint8_t slot) const override
+	{
+		OrgPartner out;
+		const TPlayer &p = LocalPlayer();
+		if (slot < 1 || slot > 10 || p.PartnerSlot[slot] == nullptr) return out;
+		const TFollowNpc &f = *p.PartnerSlot[slot];
+		if (f.PartnerInUse == 0 || f.Id > 65535) return out;
+		out.npc = static_cast<std::uint16_t>(f.Id);
+		out.name = f.Name;
+		out.element = f.Element;
+		out.lives = static_cast<std::uint8_t>(f.GetAttr(attr::Lives));
+		out.hp = f.Hp;
+		out.maxHp = f.MaxHp;
+		out.sp = f.Sp;
+		out.maxSp = f.MaxSp;
+		return out;
+	}
+	std::uint16_t MainPetNpc() const override
+	{
+		const std::uint32_t id = LocalPlayer().ActivePartnerId;
+		return id <= 65535 ? static_cast<std::uint16_t>(id) : 0;
+	}
+	std::uint8_t MainPartnerSlot() const override { return LocalPlayer().ActivePartner; }
+	std::uint8_t RiddenPartnerSlot() const override { return LocalPlayer().RiddenPartnerSlot(); }
+	std::uint16_t CraftingPartnerNpc() const override
+	{
+		const std::uint32_t id = LocalPlayer().CraftingPartnerId;
+		return id <= 65535 ? static_cast<std::uint16_t>(id) : 0;
+	}
+	std::uint8_t FirstFreeExtraPlace() const override { return LocalPlayer().FreeExtraPartnerIndex(); }
+	std::uint8_t IndexOfExtraPartner(std::uint8_t slot) const override
+	{
+		return LocalPlayer().IndexOfExtraPartner(slot);
+	}
+	bool PartnerCannotFight(std::uint8_t slot, bool speak) override
+	{
+		return orvel::PartnerCannotFight(&ShellRulePlayer(), slot, speak);
+	}
+	// Stand-in until Party's partner mini panel (TZello_MiniPetInfo) lands: its owner draws
+	// the panel here; the organisation shows the names and figures without it.
+	void DrawMiniPetPanel(std::uint8_t, std::int32_t, std::int32_t) override { }
+	// A standing figure inside a window stands at (x + 110, y + 205), 5 pixels on in its
+	// battle stance.
+	void DrawStandingFigure(std::uint8_t slot, std::int32_t x, std::int32_t y, bool stance) override
+	{
+		if (Player == nullptr || slot < 1 || slot > 10 || !LocalPlayer().PartnerSlot[slot]) return;
+		if (!figure_) figure_ = std::make_unique<THuman>(-2);
+		figure_->CopyFrom(*LocalPlayer().PartnerSlot[slot]);
+		figure_->Motion = 0;
+		DrawRoleImageAt(*figure_, x + 110 + (stance ? 5 : 0), y + 205);
+	}
+	std::optional<OrgAllyFigures> AllyFigures(std::uint16_t npc, std::uint8_t level) override
+	{
+		if (FNpc == nullptr || npc == 0 || FNpc->IndexOfId(npc) == 0) return std::nullopt;
+		const rNpcRec &r = FNpc->GetNpcRecord(npc);
+		OrgAllyFigures f;
+		f.level = level != 0 ? level : r.Level;
+		f.maxHp = r.MaxHp;
+		f.maxSp = r.MaxSp;
+		static constexpr int kOrder[] = { 0, 1, 3, 2, 4 };
+		for (int i = 0; i < 5; ++i)
+			f.stats[i] = r.BaseStats[static_cast<std::size_t>(kOrder[i])];
+		return f;
+	}
+	bool TeamWindowExists() const override { return true; }
+	void RideToggleOff(std::uint8_t slot) override
+	{
+		TPlayer &p = LocalPlayer();
+		if (p.RiddenPartnerSlot() == slot && slot != 0) Send(15, 12, 0);
+	}
+	std::uint8_t TeamRole(std::uint8_t no) const override { return no <= 10 ? roles_[no] : 0; }
+	void SetTeamRole(std::uint8_t no, std::uint8_t role) override
+	{
+		if (no <= 10) roles_[no] = role;
+	}
+	// Stand-in until the partners' actions (party, partners and pets) land.
+	void PartnerAction(std::uint8_t) override { }
+	// The player's own house holds the training utensil the player is using.
+	bool TrainingUtensilInUse() const override
+	{
+		const TPlayer &p = LocalPlayer();
+		TUtensilManage &u = Utensils();
+		if (u.OwnerId == 0 || static_cast<std::uint32_t>(u.OwnerId) != p.Id) return false;
+		const std::uint16_t index = u.IndexOfId(p.UtensilInUse);
+		const std::uint16_t item = index != 0 ? u.Utensil(index).ItemId : 0;
+		return item == kTrainingUtensilA || item == kTrainingUtensilB;
+	}
+	// A crafting question of the utensil manager is open.
+	bool UtensilBusy() const override { return Utensils().PendingConfirm != 0; }
+	void AskPauseCrafting() override { Utensils().AskStopCrafting(kPauseCraftingText); }
+	bool StoryPlaying() const override { return LocalPlayer().InStoryScene != 0; }
+	// Stand-ins until the story scenes, the mission review and the event manager land.
+	void ResumeStory() override { }
+	void HideMissionReview() override { }
+	void SignalEventWindowClosed() override { }
+	void ClearIgnoreNextDoubleClick() override { }
+	bool FieldExists() const override { return FightField != nullptr; }
+	bool LocalPlayersTurn() const override
+	{
+		const TFightField *f = FightField;
+		if (f == nullptr || f->ActingSlot < 1 || f->ActingSlot > 100) return false;
+		const TFightHum &a = f->Fighter(f->ActingSlot);
+		return a.Kind == 1 && a.Id == LocalPlayer().Id;
+	}
+	bool CommandInputRunning() const override { return FightField != nullptr && FightField->Countdown != -1; }
+	// The command bar's entries go by partner number; the organisation names partner slots.
+	void ApplyAutoMode(int kind, std::uint8_t slot) override
+	{
+		if (Zello_BattleMainForm != nullptr)
+			Zello_BattleMainForm->ApplyAutoMode(static_cast<std::uint8_t>(kind), OrgPartnerNo(slot));
+	}
+	void ClearAutoMode(std::uint8_t slot) override
+	{
+		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ClearPartnerEntry(OrgPartnerNo(slot));
+	}
+	bool PartnerFighterOnAuto(std::uint8_t slot) const override
+	{
+		if (Zello_BattleMainForm == nullptr || slot < 1 || slot > 10 || Player == nullptr) return false;
+		const std::uint8_t no = OrgPartnerNo(slot);
+		const bool active = LocalPlayer().ActivePartnerId != 0
+		    && LocalPlayer().PartnerSlotById(LocalPlayer().ActivePartnerId) == slot;
+		return Zello_BattleMainForm->GetEntryAutoFlag(active ? 4 : 24, active ? 0 : no) != 0;
+	}
+	bool PassCommandTurn() override
+	{
+		TFightField *f = FightField;
+		if (f == nullptr) return false;
+		f->SelectNextCommandFighter(false);
+		// Command comes back once more to the player's own fighter when it gave none yet.
+		if (f->ActingSlot == 0) {
+			const std::int32_t own = f->FirstLocalPlayerSlot();
+			if (own != 0 && f->IsCommandableFighter(own)) {
+				f->SetActingSlot(own - 1);
+				f->SelectNextCommandFighter(true);
+			}
+		}
+		return f->ActingSlot != 0;
+	}
+	bool MusicOn() const override
+	{
+		const SoundHost *host = SoundModuleHost();
+		return host != nullptr && host->SystemMusicOn();
+	}
+	void PlayOrganMusic() override
+	{
+		if (gOrgForm == nullptr) return;
+		gOrgForm->GetPlatform().GetLoop().PostDelayed(kOrgMusicDelayMs, [] { PlayMusic(kOrgMusic, false); });
+	}
+	void RestoreSceneMusic() override { World().Run(WorldStep::PlaySceneMusic); }
+	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+
+private:
+	// The team window's role bytes by partner number until that window is built.
+	std::array<std::uint8_t, 11> roles_ {};
+	std::unique_ptr<THuman> figure_;
+};
+
+ShellBattleOrgHost gOrgHost;
+
+// The organisation window and its pop-ups know each other once all three exist.
+void BindBattleOrg()
+{
+	if (BattleOrganForm != nullptr) {
+		BattleOrganForm->SetHost(&gOrgHost);
+		BattleOrganForm->SetPopups(BattlePetStatusForm, BattleHelpStatusForm);
+	}
+	if (BattlePetStatusForm != nullptr) BattlePetStatusForm->Bind(BattleOrganForm, &gOrgHost);
+	if (BattleHelpStatusForm != nullptr) BattleHelpStatusForm->Bind(BattleOrganForm);
+}
+
+} // namespace
+
+void InstallBattleOrgShell(TForm1 *form)
+{
+	gOrgForm = form;
+	InstallTimeEffectBar(form);
+}
+
+void RegisterBattleOrgClasses()
+{
+	RegisterTimeEffectBarClass();
+	RegisterSmallWindowClasses();
+	RegisterWindowClass("TBattleOrganForm", [] {
+		auto w = std::make_unique<TBattleOrganForm>();
+		BattleOrganForm = w.get();
+		BindBattleOrg();
+		return w;
+	});
+	RegisterWindowClass("TBattlePetStatusForm", [] {
+		auto w = std::make_unique<TBattlePetStatusForm>();
+		BattlePetStatusForm = w.get();
+		BindBattleOrg();
+		return w;
+	});
+	RegisterWindowClass("TBattleHelpStatusForm", [] {
+		auto w = std::make_unique<TBattleHelpStatusForm>();
+		BattleHelpStatusForm = w.get();
+		BindBattleOrg();
+		return w;
+	});
+}
+
+void RegisterBattleOrgShellRoutes(net::ReceiveDispatcher &receiver)
+{
+	net::ReceiveRegistry &r = receiver.Registry();
+	RegisterBattleOrgReceive(r, { [] { return BattleOrganForm; }, [] { return LocalPlayer().Id; } });
+	RegisterSmallWindowReceive(r);
+	// Stand-ins until the partner subsystem lands (its issue deletes both and registers the
+	// real handlers): a partner joining its owner (15/1: owner id, partner NPC id) and the
+	// partner brought out as the main pet (19/1: partner NPC id), for the local player only.
+	r.Register(15, 1, [](net::BodyReader &body) {
+		const std::uint32_t owner = body.U32(2), npc = body.U32(6);
+		if (owner == LocalPlayer().Id && npc != 0 && npc <= 65535) LocalPlayer().AddPartner(npc);
+	});
+	r.Register(19, 1, [](net::BodyReader &body) {
+		const std::uint32_t npc = body.U32(2);
+		if (npc <= 65535) LocalPlayer().SetActivePartner(static_cast<std::uint16_t>(npc));
+	});
+}
+
+void ResetBattleOrgForWorld()
+{
+	if (BattleOrganForm != nullptr) BattleOrganForm->Reset();
+	ResetTimeEffectBarForWorld();
+}
+
+std::string BattleOrgLeaveText() { return BattleOrganForm != nullptr ? BattleOrganForm->LeaveText : std::string {}; }
+std::string BattleOrgListText() { return BattleOrganForm != nullptr ? BattleOrganForm->ListText : std::string {}; }
+
+void DescribeBattleOrg(std::string &out)
+{
+	const TBattleOrganForm *f = BattleOrganForm;
+	if (f == nullptr || !f->Visible) return;
+	out += "battle-org allowed " + std::to_string(f->AllowedCount) + " allies " + std::to_string(f->AllyCount)
+	    + " fighting " + std::to_string(f->FightingRows()) + "\n";
+	for (std::uint8_t no = 1; no <= kOrgRows; ++no) {
+		if (!f->CheckBoxes[no]->Visible) continue;
+		const std::uint8_t slot = LocalPlayer().PartnerSlotByNo(no);
+		const std::uint32_t npc
+		    = slot != 0 && LocalPlayer().PartnerSlot[slot] ? LocalPlayer().PartnerSlot[slot]->Id : 0;
+		out += "battle-org row " + std::to_string(no) + " npc " + std::to_string(npc) + " state "
+		    + std::to_string(f->RowState[no]) + " check " + f->CheckBoxes[no]->PicName + " auto "
+		    + std::to_string(f->RowAuto[no]) + "\n";
+	}
+}
+
+} // namespace orvel

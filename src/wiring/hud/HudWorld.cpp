@@ -1,0 +1,412 @@
+// The shell's answers to the main interface.
+#include "wiring/hud/HudWorld.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "actors/CharacterTalkFigure.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "battle/TFightField.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "hud/ChatShell.h"
+#include "hud/HudWindows.h"
+#include "hud/HudWorld.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/Jarvo_SystemForm.h"
+#include "hud/SystemSwitches.h"
+#include "hud/TalkMsgForm.h"
+#include "login/Jarvo_IDPassored.h"
+#include "login/LoginRoad.h"
+#include "login/LoginState.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Files.h"
+#include "platform/InstanceChannel.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+#include "rules/ChatLog.h"
+#include "rules/LevelUpAndChecks.h"
+#include "rules/SkillUseCheck.h"
+#include "shell/AutoPlayShell.h"
+#include "shell/BattleOrgShell.h"
+#include "shell/CharacterStart.h"
+#include "shell/FrameEffects.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellChatWorld.h"
+#include "shell/ShellHooks.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldPlayers.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkHost.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/hud/HudWorldHotKeys.h"
+#include "wiring/login/RoleSpriteDrawer.h"
+#include "world/Facings.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellHudWorld final : public ShellHotKeyWorld {
+public:
+	explicit ShellHudWorld(TForm1 &form)
+	    : form_(form)
+	{
+	}
+
+	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }
+	std::uint16_t PlayerMap() const override { return LocalPlayer().MapNo; }
+	std::string PlayerName() const override { return OwnCharacterName(); }
+	// The world player list's name (the chat-tag option of the system window is not built).
+	std::string TaggedName(std::int32_t id) const override
+	{
+		const TWorldPlayer *player = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
+		return player != nullptr ? player->Name : std::string {};
+	}
+	bool ShortMemory() const override { return form_.MemoryMode == 2; }
+	bool TextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
+	void AddChatLog(std::string_view text) override { PlayerChatLog().AddLine(text); }
+	std::uint8_t BattleState() const override
+	{
+		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
+	}
+	bool BattleFieldExists() const override { return FightField != nullptr; }
+	std::uint8_t BattleFieldKind() const override { return FightField != nullptr ? FightField->FieldKind() : 0; }
+	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool CanStartMining() const override { return CheckIdleForRequest(); }
+	// The star-sky scene is busy in any of its modes.
+	bool StarSkyBusy() const override { return World().Get(WorldValue::StarSkyMode) != 0; }
+	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
+	// The chat channel window drops received chat of a switched-off channel.
+	bool ChatWindowPasses(std::uint8_t sub) const override { return ChatSubCodeApplied(sub); }
+	// The system window's colours of world, local and whisper chat.
+	std::optional<std::uint8_t> ChosenChannelColour(std::uint8_t channel) const override
+	{
+		constexpr SystemChat kChats[] = { SystemChat::World, SystemChat::Local, SystemChat::Whisper };
+		if (channel < 1 || channel > 3) return std::nullopt;
+		const std::uint8_t number = SystemChatColourNumber(kChats[channel - 1]);
+		if (!SystemChatColour(kChats[channel - 1])) return std::nullopt;
+		return number;
+	}
+	bool OnInterserver() const override { return orvel::OnInterserver(); }
+	void ResetServerSwitch() override
+	{
+		login::ClearPendingRelogin();
+		login::SystemForm().ReturnAddress.clear();
+		login::SystemForm().InterserverFlag = 0;
+	}
+	bool AutoPlayOn() const override { return AutoPlayRunning(); }
+	// The disconnect window's automatic return to the login: reconnection on, and the
+	// remote control's slot carried over to the tool window.
+	bool AutoLogin() const override { return login::AutoLoginFlag(); }
+	void SetAutoLogin() override
+	{
+		if (login::Jarvo_IDPassored != nullptr) login::Jarvo_IDPassored->AutoLogin = 1;
+	}
+	std::uint8_t AutoPlayItemSlot() const override { return AutoPlayRemoteSlotByte(); }
+	void SetResumeItemSlot(std::uint8_t slot) override
+	{
+		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->RestoreSlot = slot;
+	}
+
+	bool ToggleWindow(std::string_view global) override
+	{
+		if (Windows().Visible(global))
+			Windows().Hide(global);
+		else
+			Windows().Show(global);
+		return Windows().Visible(global);
+	}
+	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
+	void HideWindow(std::string_view global) override { Windows().Hide(global); }
+	void ShowWindow(std::string_view global) override { Windows().Show(global); }
+
+	// The chat input bars.
+	std::uint8_t InputChannel() const override
+	{
+		return MainInputBar() != nullptr ? MainInputBar()->Channel : 2; // local chat without a bar
+	}
+	void SetInputChannel(std::uint8_t channel) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->SetChannel(channel);
+	}
+	void SelectInputChannel(std::uint8_t channel) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->SelectChannel(channel);
+	}
+	void SetWhisperTarget(std::int32_t id) override { ChatSetWhisperTarget(id); }
+	void AddWhisperName(std::string_view name) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->AddRecentWhisperName(name, false);
+	}
+	void StartGmSpeechBlock() override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->StartGmSpeechBlock();
+	}
+	void SwitchChatWindow() override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->SwitchMsgForm();
+	}
+	void UpdateSwitchButton(std::uint8_t mode, bool) override
+	{
+		if (MainInputBar() != nullptr) MainInputBar()->UpdateSwitchButton(mode);
+	}
+
+	void ShowNotice(std::string_view text, std::int32_t ms) override { form_.Hooks().ShowNotice(text, ms); }
+	// The hot-key bar's questions (removing a link, the escape items, the victory medal).
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+
+	void ResetGameSession() override { form_.Hooks().ResetGameSession(); }
+	void CloseMainWindowAfter(std::uint32_t ms, bool ask) override
+	{
+		TForm1 *form = &form_;
+		form_.GetPlatform().GetLoop().PostDelayed(ms, [form, ask] {
+			if (!ask) form->CloseMode = 2;
+			form->RequestClose();
+		});
+	}
+	bool StartUpdater() override
+	{
+		// The updater is one program started with an argument list, never through a shell.
+		const char *setting = std::getenv(UpdaterVariable);
+		std::filesystem::path program = setting != nullptr && *setting != '\0' ? std::filesystem::path(setting)
+		                                                                       : std::filesystem::path("main.exe");
+		if (program.is_relative()) program = platform::GameFolder() / program;
+		return platform::StartProgram(program.string(), {});
+	}
+	void CloseOtherInstances() override { instances_.BroadcastClose(); }
+
+	// The options window's volumes, in hundredths of a decibel; the music pauses while off.
+	bool SoundAvailable() const override { return SoundInitialised != 0 && SoundPlayer != nullptr; }
+	void SetMusicVolume(std::int32_t hundredthsDb, bool on) override
+	{
+		if (!SoundPlayer) return;
+		SoundPlayer->MusicVolume = hundredthsDb;
+		if (on)
+			ResumeMusic();
+		else
+			PauseMusic();
+	}
+	void SetSoundVolume(std::int32_t hundredthsDb) override
+	{
+		if (!SoundPlayer) return;
+		SoundPlayer->EffectVolume = hundredthsDb;
+		SoundPlayer->ApplyEffectVolume();
+	}
+	void SetSoundMode(std::uint8_t mode) override { orvel::MusicMode = mode; }
+	std::uint8_t RunningMinigame() const override
+	{
+		return static_cast<std::uint8_t>(World().Get(WorldValue::MinigameNumber));
+	}
+	std::uint8_t TeamRole() const override { return orvel::Player != nullptr ? LocalPlayer().TeamState : 0; }
+	bool PlayerLeadsTeam() const override { return TeamRole() == 1; }
+	std::int32_t TeamLeaderId() const override
+	{
+		return orvel::Player != nullptr ? static_cast<std::int32_t>(LocalPlayer().TeamLeaderId) : 0;
+	}
+	// The pose menu's actions, facing kept.
+	void StartPlayerAction(std::uint8_t action) override
+	{
+		if (orvel::Player != nullptr) LocalPlayer().StartAction(action, 255);
+	}
+
+	std::uint8_t MouseMode() const override { return orvel::MouseMode; }
+	void SetMouseMode(std::uint8_t mode) override { form_.SetupMouse(mode); }
+	void SetCursorKind(std::uint8_t kind) override
+	{
+		if (form_.MouseInfo) form_.MouseInfo->SetCursorKind(kind);
+	}
+	void PlaySoundEffect(std::string_view file) override { PlayUiSound(file); }
+	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
+	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
+
+	platform::InstanceChannel &Instances() { return instances_; }
+
+	// ---- Answers of owners not built yet, as with none of them.
+	std::uint8_t ChatItemKind() const override { return 0; } // unnamed: no owner keeps it
+	std::string PlayerTagText() const override { return {}; } // unnamed: no owner keeps it
+	bool ChatTagOn() const override { return false; } // unnamed: no owner keeps it
+	std::uint16_t MasteryPoints() const override { return 0; } // awaits: THobra_SkillForm
+	bool ChatBlocked(std::int32_t) const override { return false; } // awaits: TBrelo_ICQList
+	std::string ListedName(std::int32_t) const override { return {}; } // awaits: TBrelo_ICQList
+	bool MainBarExtended() const override { return false; } // unnamed: no owner keeps it
+	std::uint8_t SystemSettingByte(int which) const override
+	{
+		const TJarvo_SystemForm *window = SystemWindow();
+		return window != nullptr && which >= 1 && which <= 9
+		    ? window->Settings.Switches[static_cast<std::size_t>(which)]
+		    : 0;
+	}
+	bool PlayerItemUseBlocked() const override { return false; } // unnamed: no owner keeps it
+	bool SprintBagUsed() const override { return false; } // unnamed: no owner keeps it
+	bool IsEnemyPlayer() const override { return false; } // awaits: TCastleManage
+	void EndFighterActions() override { } // awaits: TFightTestForm
+	void SetThrowItemFlag() override { } // unnamed: no owner keeps it
+	bool PlayerBlocked() const override { return false; } // unnamed: no owner keeps it
+	std::int32_t FriendCount() const override { return 0; } // awaits: TBrelo_ICQList
+	std::int32_t TradingCounter() const override { return 0; } // unnamed: no owner keeps it
+	bool MallListReceived() const override { return false; } // awaits: TMallForm
+	bool CityEntryPending() const override { return false; } // awaits: TCityManage
+	void AskEnterOrDefendCity() override { } // awaits: TCityManage
+	void AskEnterCity() override { } // awaits: TCityManage
+	void ShowMidNotice(std::string_view text, std::int32_t ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice)
+			box->ShowText(text, ms, false, false);
+		else
+			ShowNotice(text, ms);
+	}
+	void MarkNearbyTargets() override { } // unnamed: no owner keeps it
+	void ClearTeam(std::int32_t) override { } // awaits: THobra_TeamManage
+
+private:
+	TForm1 &form_;
+	platform::InstanceChannel instances_;
+};
+
+// The story and choice boxes hide and bring back the main bars; the speaker shows its
+// special form when its current form is the one its body type and look select (code 0
+// has no form of its own). Left on their defaults, owned by later subsystems: the
+// player's sky-map and full-frame state bytes, the castle owner, the cut-scene and
+// story-scene players and the map frame the variant boxes hide.
+class ShellTalkHost final : public TalkUiHost {
+public:
+	std::uint8_t ControlState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
+	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
+	std::int32_t LocalPlayerId() const override
+	{
+		return orvel::Player != nullptr ? static_cast<std::int32_t>(LocalPlayer().Id) : 0;
+	}
+	std::string LocalPlayerName() const override { return OwnCharacterName(); }
+	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
+	void StopAllVoices() override { orvel::StopAllVoices(); }
+	bool IsVoiceInPacks(std::string_view name) const override { return orvel::IsVoiceInPacks(name); }
+	void PlayVoice(std::string_view name) override { PlaySoundEffect(name); }
+	// Only the tall-figure byte has a known place in the record; the raised-figure byte,
+	// the type number and the portrait number stay 0 until their places are known.
+	TNpcTalkInfo NpcInfo(std::int32_t id) const override
+	{
+		TNpcTalkInfo info;
+		if (FNpc == nullptr || id <= 0 || id > 65535) return info;
+		const auto npcId = static_cast<std::uint16_t>(id);
+		if (FNpc->IndexOfId(npcId) == 0) return info;
+		info.Found = true;
+		info.TallFigure = FNpc->GetNpcRecord(npcId).Byte93 == 1;
+		return info;
+	}
+	// A portrait's face number maps as a single-layer pose code; the second face layer as
+	// a plain pose code.
+	void FaceToPose(std::int32_t face, std::uint8_t &pose, std::uint8_t &eyes) const override
+	{
+		TalkHostMapPose(CodeToPairSingle, face, pose, eyes);
+	}
+	void CodeToPair(std::int32_t code, std::uint8_t &pose, std::uint8_t &eyes) const override
+	{
+		TalkHostMapPose(orvel::CodeToPair, code, pose, eyes);
+	}
+
+	// The boxes' speakers are copies of the characters, drawn through their own figures.
+	std::unique_ptr<TTalkFigure> NewFigure() override { return std::make_unique<TCharacterTalkFigure>(); }
+	bool ShowsSpecialForm(const TTalkFigure &figure) const override
+	{
+		const int code = SpecialSkillCode(figure.BodyType, figure.Look);
+		return code != 0 && SpecialSkillTableWord(code, 3) == figure.FormNo;
+	}
+	bool IsChatBarEditor(const TJarvo_GrBasic &editor) const override { return orvel::IsChatBarEditor(editor); }
+	bool IsSecondChatInputBar(const TJarvo_GrBasic *window) const override
+	{
+		return orvel::IsSecondChatInputBar(window);
+	}
+	void SetTimedEffectBarVisible(bool visible) override { SetTimeEffectBarVisible(visible); }
+	void SetMainBarsVisible(bool visible) override
+	{
+		for (std::string_view global : { "Zello_MainBtnForm", "TalkMsgForm" }) {
+			if (visible)
+				Windows().Show(global);
+			else
+				Windows().Hide(global);
+		}
+	}
+
+	// ---- The story players and the castle, as with none of them.
+	bool PlayerOnSkyMap() const override { return false; } // unnamed: no owner names the state byte
+	bool PlayerUsesFullFrame() const override { return false; } // unnamed: no owner names the state byte
+	std::string CastleOwnerGuild() const override { return {}; } // awaits: TCastleManage
+	bool FullWidthTalk() const override { return false; } // awaits: TEventManage
+	void ClearFullWidthTalk() override { } // awaits: TEventManage
+	bool SmallFrameActorPresent() const override { return false; } // awaits: TEventManage
+	bool StoryPlayerBusy() const override { return false; } // awaits: TAvgPlayer
+	std::uint8_t StoryFadeLevel() const override { return 255; } // awaits: TAvgPlayer
+	TPoint StorySpeakerOffset() const override { return {}; } // awaits: TAvgPlayer
+	void SetStorySpeakerPoint(std::int32_t, std::int32_t, bool) override { } // awaits: TAvgPlayer
+	void SetStorySpeakingActor(std::int32_t, std::uint8_t, std::uint8_t) override { } // awaits: TAvgPlayer
+	void SetMapFrameVisible(bool) override { } // awaits: TMapFrameForm
+
+private:
+	static void TalkHostMapPose(
+	    void (*map)(std::int32_t, PosePair &), std::int32_t code, std::uint8_t &pose, std::uint8_t &eyes)
+	{
+		PosePair pair { pose, eyes };
+		map(code, pair);
+		pose = pair.A;
+		eyes = pair.B;
+	}
+};
+
+struct ShellHudObjects {
+	explicit ShellHudObjects(TForm1 &form)
+	    : world(form)
+	    , loop(form.GetPlatform().GetLoop())
+	    , chat(InstallShellChatWorld(form))
+	    , roles(InstallShellRoleSpriteDrawer())
+	{
+		SetHudWorld(&world);
+		SetTalkUiHost(&talk);
+		// Another instance's updater start closes this main window as its close button does.
+		if (world.Instances().Open())
+			// Looked at every pass of the loop; a close request never asks for the short
+			// poll interval.
+			poller = loop.AddPoller(
+			    [this, &form] {
+				    if (world.Instances().TakeClose()) form.RequestClose();
+			    },
+			    [] { return false; });
+	}
+	~ShellHudObjects()
+	{
+		if (poller != 0) loop.RemovePoller(poller);
+		SetHudWorld(nullptr);
+		SetTalkUiHost(nullptr);
+	}
+	ShellHudWorld world;
+	ShellTalkHost talk;
+	platform::MainLoop &loop;
+	platform::MainLoop::PollerId poller = 0;
+	std::shared_ptr<void> chat;
+	std::shared_ptr<void> roles;
+};
+
+} // namespace
+
+std::shared_ptr<void> InstallShellHudWorld(TForm1 &form) { return std::make_shared<ShellHudObjects>(form); }
+
+} // namespace orvel

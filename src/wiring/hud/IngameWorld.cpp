@@ -1,0 +1,493 @@
+// The shell's answers to the in-game interface: the local player from the character
+// model, the main window's transitions, delayed actions and timers, the dialogue boxes,
+// the sound module and the game connection. Subsystems not built yet answer as an empty
+// game does.
+#include "hud/IngameWorld.h"
+
+#include <memory>
+#include <string>
+
+#include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "base/Log.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "battle/Zello_BattleMainForm.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TFSceneData.h"
+#include "data/TFSkill.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_SystemForm.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "login/LoginState.h"
+#include "login/ReconnectRecord.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+#include "rules/ChatLog.h"
+#include "rules/EquipChecks.h"
+#include "rules/MapNumberRules.h"
+#include "rules/MotionRules.h"
+#include "shell/CharacterStart.h"
+#include "shell/DevPanel.h"
+#include "shell/FrameEffects.h"
+#include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellBattleBar.h"
+#include "shell/ShellHooks.h"
+#include "shell/ShellIngameWorld.h"
+#include "shell/ShellItemWindows.h"
+#include "shell/ShellStoreWindows.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WindowGroups.h"
+#include "shell/WorldLinks.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/hud/PlayerMenuActions.h"
+#include "wiring/login/RoleSpriteDrawer.h"
+#include "world/Kestu_Map.h"
+
+namespace orvel {
+
+namespace {
+
+// The free points and the attributes 1..5 by their attribute codes.
+IngameGrowth GrowthOf(const THuman &character)
+{
+	constexpr std::uint8_t kFreePoints = 37;
+	constexpr std::uint8_t kAttributeCodes[] = { 0, 27, 28, 29, 30, 33 };
+	IngameGrowth growth;
+	growth.FreePoints = character.GetAttr(kFreePoints);
+	for (std::size_t a = 1; a <= 5; ++a)
+		growth.Attributes[a] = character.GetAttr(kAttributeCodes[a]);
+	// Each of attributes 1..4 is raised by the equipment bonus its derived value adds.
+	constexpr std::uint8_t kBonusCodes[] = { 0, 215, 210, 211, 214 };
+	for (std::size_t a = 1; a <= 4; ++a)
+		growth.Bonuses[a] = character.AttrValues[kBonusCodes[a]];
+	return growth;
+}
+
+class ShellIngameWorld final : public IngameWorld {
+public:
+	explicit ShellIngameWorld(TForm1 &form)
+	    : form_(form)
+	{
+	}
+
+	void CancelExpress() override { CancelExpressDelivery(); }
+
+	IngamePlayer Player() const override
+	{
+		IngamePlayer p;
+		if (orvel::Player == nullptr) return p;
+		const TPlayer &me = LocalPlayer();
+		p.Id = static_cast<std::int32_t>(me.Id);
+		p.Name = me.Name;
+		p.Account = me.AccountText.empty() ? login::Player().Account : me.AccountText;
+		p.Hp = me.Hp;
+		p.MaxHp = me.MaxHp;
+		p.Sp = me.Sp;
+		p.MaxSp = me.MaxSp;
+		p.Level = me.Level;
+		p.Exp = me.Experience;
+		p.Element = me.Element;
+		p.Career = me.Job;
+		p.Gold = me.Gold;
+		p.BodyType = me.BodyType;
+		p.SecondLook = me.NpcLookByte;
+		p.Growth = GrowthOf(me);
+		p.MapNo = me.MapNo;
+		p.X = me.MapX;
+		p.Y = me.MapY;
+		p.TeamState = me.TeamState;
+		p.TeamLeaderId = static_cast<std::int32_t>(me.TeamLeaderId);
+		p.StallOpen = me.ItemStallOpen != 0 || me.PetStallOpen != 0 || me.UtensilStallOpen != 0;
+		p.OnVehicle = me.VehicleState != 0;
+		p.Fishing = me.Fishing != 0;
+		p.Collecting = me.Collecting != 0;
+		p.ChatLog = PlayerChatLog().ChatLogOn != 0;
+		p.Mining = me.Mining != 0;
+		p.BattleState = static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
+		return p;
+	}
+	// The portrait figure copies the player's looks each frame and stands still.
+	void DrawPortrait(TPoint at, bool) override
+	{
+		if (orvel::Player == nullptr) return;
+		if (!portrait_) portrait_ = std::make_unique<THuman>(-2);
+		portrait_->CopyFrom(LocalPlayer());
+		portrait_->Motion = 0;
+		DrawRoleImageAt(*portrait_, at.X, at.Y);
+	}
+	// The figure of the player's special form, standing in motion 4.
+	void DrawWorldMapFigure(TPoint at) override
+	{
+		if (orvel::Player == nullptr) return;
+		if (!mapFigure_) mapFigure_ = std::make_unique<THuman>(-2);
+		mapFigure_->CopyFrom(LocalPlayer());
+		mapFigure_->Motion = 4;
+		DrawRoleImageAt(*mapFigure_, at.X, at.Y);
+	}
+	std::optional<IngamePartner> Partner(std::uint8_t slot) const override
+	{
+		if (orvel::Player == nullptr || slot < 1 || slot > 10) return std::nullopt;
+		const auto &held = LocalPlayer().PartnerSlot[slot];
+		if (!held || held->Id == 0) return std::nullopt;
+		IngamePartner partner;
+		partner.Id = static_cast<std::int32_t>(held->Id);
+		partner.Name = held->Name;
+		partner.PartnerNo = held->PartnerNo;
+		partner.Hp = held->Hp;
+		partner.MaxHp = held->MaxHp;
+		partner.Sp = held->Sp;
+		partner.MaxSp = held->MaxSp;
+		partner.Level = held->Level;
+		partner.Growth = GrowthOf(*held);
+		partner.NpcVoiceNo = static_cast<std::uint8_t>(NpcVoiceNo(static_cast<std::int32_t>(held->LookNo)));
+		partner.NpcPlayerVoiceNo = static_cast<std::uint8_t>(NpcPlayerVoiceNo(static_cast<std::int32_t>(held->LookNo)));
+		return partner;
+	}
+	std::uint8_t PartnerCount() const override { return orvel::Player != nullptr ? LocalPlayer().PartnerCount : 0; }
+	std::uint8_t PartnerSlotByNo(std::uint8_t no) const override
+	{
+		return orvel::Player != nullptr ? LocalPlayer().PartnerSlotByNo(no) : 0;
+	}
+	bool IsHouseMap(std::uint16_t map) const override { return orvel::IsHouseMap(map); }
+	std::string WorldPlayerName(std::int32_t id) const override
+	{
+		return WHumManage != nullptr ? WHumManage->NameOfId(id) : std::string {};
+	}
+
+	// ---- The bag and the item table.
+	std::int32_t ItemSlotOf(std::uint16_t id) const override
+	{
+		if (id == 0) return 0;
+		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+			if (Items().Lists().Bag(slot).ItemId == id) return slot;
+		return 0;
+	}
+	std::string ItemName(std::uint16_t id) const override
+	{
+		return ItemKnown(id) ? FItem->GetItemRecord(id).Name : std::string {};
+	}
+	std::optional<std::pair<std::uint16_t, std::uint8_t>> BagItem(std::int32_t slot) const override
+	{
+		if (slot < 1 || slot > TPlayerItems::kBagSlots) return std::nullopt;
+		const TThing &thing = Items().Lists().Bag(slot);
+		if (thing.ItemId == 0) return std::nullopt;
+		return std::pair { thing.ItemId, thing.Count };
+	}
+	bool ItemKnown(std::uint16_t id) const override { return FItem != nullptr && id != 0 && FItem->IndexOfId(id) != 0; }
+	std::array<std::uint16_t, 2> ItemEffectKinds(std::uint16_t id) const override
+	{
+		return ItemKnown(id) ? FItem->GetItemRecord(id).EffectKind : std::array<std::uint16_t, 2> {};
+	}
+	std::uint8_t SkillTargetClass(std::uint16_t id) const override
+	{
+		return FSkill != nullptr && id != 0 && FSkill->IndexOfId(id) != 0 ? FSkill->GetSkillByte29(id) : 0;
+	}
+	bool BagSlotLocked(std::int32_t slot) override { return orvel::BagSlotLocked(slot); }
+	bool BagSlotUsable(std::int32_t slot) const override { return orvel::BagSlotUsable(slot); }
+	std::uint16_t ItemMapLink(std::uint16_t id) const override
+	{
+		return static_cast<std::uint16_t>(TFItem::GetItem34004Link(id)); // the word holds 58001
+	}
+	// The item model's use fields, which the 23/15 body is built from.
+	void SetItemUseParams(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) override
+	{
+		TThingManage &things = Items().Things();
+		things.UseSlot = a;
+		things.UseCount = b;
+		things.UseTarget = c;
+		things.UseMode = d;
+	}
+	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	std::pair<std::int32_t, std::int32_t> MapSize() const override
+	{
+		const TMap *map = SceneMap();
+		return map != nullptr ? std::pair { map->Width, map->Height } : std::pair { 0, 0 };
+	}
+	std::uint8_t CursorKind() const override
+	{
+		return form_.MouseInfo ? static_cast<std::uint8_t>(form_.MouseInfo->BaseKind) : 0;
+	}
+	std::uint8_t ChosenPartnerSlot() const override { return chosenPartner_; }
+	void SetChosenPartnerSlot(std::uint8_t slot) override { chosenPartner_ = slot <= 10 ? slot : 0; }
+	// Outside battle the equipment window's partner while it shows; in battle the acting
+	// fighter when it is one of the player's partners, else the player.
+	std::optional<std::uint8_t> StatusWindowChoice() const override
+	{
+		if (orvel::Player == nullptr) return std::uint8_t { 0 };
+		const std::uint8_t state = Player().BattleState;
+		if (state == 0 || state == 4 || state == 12) {
+			const bool equipShown = Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible;
+			return equipShown ? Jarvo_EquipForm2->PartnerNo : std::uint8_t { 0 };
+		}
+		const TFightHum *acting = FightField != nullptr ? FightField->ActingFighter() : nullptr;
+		if (acting == nullptr) return std::nullopt;
+		const bool own = acting->OwnerId == LocalPlayer().Id && acting->PartnerNo != 0
+		    && LocalPlayer().PartnerSlotByNo(acting->PartnerNo) != 0;
+		return own ? acting->PartnerNo : std::uint8_t { 0 };
+	}
+	// The special form's head at (50, 110) of the window, the whole figure at (107, 170).
+	bool DrawStatusFigure(std::uint8_t partnerSlot, TPoint window) override
+	{
+		if (orvel::Player == nullptr) return false;
+		const THuman *shown = &LocalPlayer();
+		if (partnerSlot >= 1 && partnerSlot <= 10 && LocalPlayer().PartnerSlot[partnerSlot])
+			shown = LocalPlayer().PartnerSlot[partnerSlot].get();
+		if (!statusFigure_) statusFigure_ = std::make_unique<THuman>(-2);
+		THuman &figure = *statusFigure_;
+		figure.CopyFrom(*shown);
+		figure.Motion = 17;
+		if (figure.BodyType == 3 || figure.BodyType == 4) DrawRoleImageAt(figure, window.X + 50, window.Y + 110);
+		if (figure.Id == 0) return false;
+		figure.ScreenX = figure.MapX = window.X + 107;
+		figure.ScreenY = figure.MapY = window.Y + 170;
+		figure.DrawFigure(0, 1, 0, 255);
+		return figure.PointerOver != 0;
+	}
+	// The message skin window's choice is the main dialogue box's skin.
+	std::uint8_t DialogueSkin() const override
+	{
+		return TalkBoxes().MainDialogue != nullptr ? TalkBoxes().MainDialogue->Skin : 1;
+	}
+	void SetDialogueSkin(std::uint8_t skin) override
+	{
+		if (TalkBoxes().MainDialogue != nullptr) TalkBoxes().MainDialogue->Skin = skin;
+	}
+	std::uint8_t PlayerVoiceNo() const override
+	{
+		return orvel::Player != nullptr ? static_cast<std::uint8_t>(orvel::PlayerVoiceNo(LocalPlayer().BodyType)) : 0;
+	}
+	void ClearFishingFlags() override
+	{
+		if (orvel::Player != nullptr) LocalPlayer().Fishing = 0;
+	}
+	void ClearCollectingFlags() override
+	{
+		if (orvel::Player == nullptr) return;
+		LocalPlayer().Collecting = 0;
+		LocalPlayer().Mining = 0;
+	}
+	void SetChatLog(bool on) override { PlayerChatLog().ChatLogOn = on ? 1 : 0; }
+	void StopWalking() override
+	{
+		if (orvel::Player != nullptr) LocalPlayer().StopWalking(0);
+	}
+
+	std::uint32_t Now() const override { return platform::TickCount(); }
+	bool SoundReady() const override { return SoundInitialised != 0 && SoundPlayer != nullptr; }
+	std::uint8_t MemoryMode() const override { return form_.MemoryMode; }
+	std::uint8_t TransitionKind() const override { return form_.TransKind; }
+	void SetTransition(std::uint8_t kind) override { form_.SetTransition(kind); }
+	void ClearTransitionRunning() override { form_.TransKind = 0; }
+	void SetDelayedAction(std::uint8_t action) override
+	{
+		form_.DelayedAction = action;
+		form_.DelayedSince = platform::TickCount();
+	}
+	void After(std::uint32_t ms, std::function<void()> step) override
+	{
+		form_.GetPlatform().GetLoop().PostDelayed(ms, std::move(step));
+	}
+	void SetPendingAction(std::uint8_t code) override { form_.SetupMouse(code); }
+	std::uint8_t PendingAction() const override { return MouseMode; }
+	void SetCursorKind(std::uint8_t kind) override
+	{
+		if (form_.MouseInfo) form_.MouseInfo->SetCursorKind(kind);
+	}
+	void ResetGameSession() override { form_.Hooks().ResetGameSession(); }
+	void FlushSendQueue() override
+	{
+		if (form_.HasConnection()) form_.Connection().FlushSendQueue();
+	}
+	bool ActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }
+	// Stand-in until the story player lands ("Scene events and story movies"): nothing plays,
+	// so the action state is left free rather than held by a story that never ends.
+	void PlayStoryFile(std::string_view path) override
+	{
+		base::LogWarn("story player not built: " + std::string(path));
+	}
+	void AskQuit() override { form_.RequestClose(); }
+	void ToggleDevPanel() override
+	{
+		if (TDevPanel *panel = DevPanel()) panel->TestButton();
+	}
+	void FlipSignFlag() override
+	{
+		if (orvel::Player != nullptr) orvel::Player->SignFlag = orvel::Player->SignFlag != 0 ? 0 : 1;
+	}
+	void InvertMiningFlag() override
+	{
+		if (orvel::Player != nullptr) orvel::Player->Mining = static_cast<std::uint8_t>(~orvel::Player->Mining);
+	}
+	void CloseWithoutAsking() override
+	{
+		form_.CloseMode = 2;
+		form_.RequestClose();
+	}
+	void OpenWebPage(std::string_view address) override { platform::OpenUrl(address); }
+	void OpenBrowser(std::string_view address) override { platform::OpenUrl(address); }
+
+	void ShowNotice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
+	// The program's own message box, as the calculators' refusal is.
+	void MessageBox(std::string_view text) override { platform::ShowMessage(text); }
+	void AskChoice(std::string_view text, std::string_view choices, std::function<void(int)> choose) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().Choice)
+			box->ShowChoiceList(
+			    text, choices, [choose = std::move(choose)](std::int32_t i) { choose(i); }, false);
+	}
+	void HideDialogue() override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->Hide();
+	}
+
+	// The battle command bar's layout and its slide.
+	std::uint8_t BattleBarLayout() const override { return BattleBarMode(); }
+	std::array<std::pair<std::int32_t, std::int32_t>, 14> BattleBarPositions() const override
+	{
+		std::array<std::pair<std::int32_t, std::int32_t>, 14> points {};
+		if (Zello_BattleMainForm != nullptr)
+			for (std::size_t n = 1; n <= 14; ++n)
+				points[n - 1] = { Zello_BattleMainForm->HomePos[n].X, Zello_BattleMainForm->HomePos[n].Y };
+		return points;
+	}
+	void BuildBattleBar(std::uint8_t layout) override { BuildBattleBarLayout(layout); }
+	void SetBattleBarState(std::uint8_t state) override
+	{
+		if (Zello_BattleMainForm == nullptr) return;
+		Zello_BattleMainForm->SetState(state);
+		if (state == 1) Zello_BattleMainForm->Show();
+	}
+	bool BattleBarVisible() const override { return Zello_BattleMainForm != nullptr && Zello_BattleMainForm->Visible; }
+
+	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
+	void ShowWindow(std::string_view global) override { Windows().Show(global); }
+	void HideWindow(std::string_view global) override { Windows().Hide(global); }
+	void ToggleWindow(std::string_view global) override
+	{
+		if (Windows().Visible(global))
+			Windows().Hide(global);
+		else
+			Windows().Show(global);
+	}
+
+	bool VoiceInPacks(std::string_view name) const override { return IsVoiceInPacks(name); }
+	void PlayVoice(std::string_view name) override { PlaySoundEffect(name); }
+	void PlayEffect(std::string_view file) override { PlaySoundEffect(file); }
+	void StopVoices() override { StopAllVoices(); }
+	void StopAmbientSounds() override { UpdateAmbientSounds(-1, -1); }
+	void StopMusic() override { orvel::StopMusic(); }
+	void PauseMusic() override { orvel::PauseMusic(); }
+	void ResumeMusic() override { orvel::ResumeMusic(); }
+	void PlayMusicFile(std::string_view file) override { PlayMusic(file, false); }
+	void StopMusicChannel() override { orvel::StopMusic(); }
+	void SetMusicVolume(std::int32_t volume) override
+	{
+		if (SoundPlayer) SoundPlayer->MusicVolume = volume;
+	}
+	void SetEffectVolume(std::int32_t volume) override
+	{
+		if (SoundPlayer) SoundPlayer->EffectVolume = volume;
+	}
+	bool ToggleMusicMuted() override
+	{
+		if (!SoundPlayer) return false;
+		SoundPlayer->MusicMuted = SoundPlayer->MusicMuted != 0 ? 0 : 1;
+		return SoundPlayer->MusicMuted != 0;
+	}
+	bool ToggleEffectsMuted() override
+	{
+		if (!SoundPlayer) return false;
+		SoundPlayer->EffectsMuted = SoundPlayer->EffectsMuted != 0 ? 0 : 1;
+		return SoundPlayer->EffectsMuted != 0;
+	}
+
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	void SendAttributeText(std::string_view text) override { SendAttributeTextOnce(std::string(text)); }
+
+	// ---- The rest of the interface's answers.
+	void ResetLockCode() override { } // unnamed: no setting keeps the default lock code
+	// The no-return bit (value 4) of the scene record's byte 35 of the player's map.
+	bool SceneForbidsReturn() const override
+	{
+		return orvel::Player != nullptr && FSceneData != nullptr
+		    && (FSceneData->GetSceneRecord(LocalPlayer().MapNo).Effect & 4) != 0;
+	}
+	std::int32_t SpouseId() const override { return 0; } // awaits: TMarriageManage
+	IngameTradeLock TradeLock() const override { return {}; } // awaits: TTradeLockForm
+	std::uint8_t BagItemTacticsBag(std::int32_t) const override { return 0; } // awaits: TRuvo_TacticsBagManage
+	bool ItemTradeLocked() override { return IsItemActionLocked(2, true, 0); }
+	void HideBattleWindows() override
+	{
+		if (TAllFormManager *manager = AllFormManager()) manager->HideBattleWindows();
+	}
+	void RestoreBarWindow() override
+	{
+		if (TAllFormManager *manager = AllFormManager()) manager->RestoreBarWindow();
+	}
+	std::string GameFolder() const override { return platform::GameFolder().string(); }
+	void RunAction(std::string_view routine) override { RunMenuAction(routine); }
+	bool BlacklistHolds(std::int32_t, std::string_view) const override { return false; } // awaits: TBrelo_ICQList
+	void AskBlacklistAdd(std::int32_t, std::string_view) override { } // awaits: TMorla_BlackNameListForm
+	bool GuildInviteSwitchOn() const override { return false; } // awaits: THobra_OrganManage
+
+private:
+	std::unique_ptr<THuman> portrait_;
+	std::unique_ptr<THuman> mapFigure_;
+	std::unique_ptr<THuman> statusFigure_;
+	std::uint8_t chosenPartner_ = 0;
+	TForm1 &form_;
+};
+
+struct ShellIngameObjects {
+	explicit ShellIngameObjects(TForm1 &form)
+	    : world(form)
+	{
+		SetIngameWorld(&world);
+	}
+	~ShellIngameObjects() { SetIngameWorld(nullptr); }
+	ShellIngameWorld world;
+};
+
+} // namespace
+
+std::shared_ptr<void> InstallShellIngameWorld(TForm1 &form) { return std::make_shared<ShellIngameObjects>(form); }
+
+void LeaveGameBeforeNotice()
+{
+	Ingame().ClearFishingFlags();
+	Ingame().HideDialogue();
+}
+
+void LeaveGameAfterNotice()
+{
+	CancelExpressDelivery();
+	Ingame().ClearCollectingFlags();
+	login::DeleteConnectFile(Ingame().Player().Id);
+}
+
+} // namespace orvel

@@ -1,0 +1,514 @@
+// The item model in the running client.
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "actors/Kestu_HumManage.h"
+#include "battle/TFightField.h"
+#include "data/DataTables.h"
+#include "features/autoplay/MagicBottleForm.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
+#include "hud/TalkMsgForm.h"
+#include "items/EquipHost.h"
+#include "items/Hobra_Equip.h"
+#include "items/ItemSendSource.h"
+#include "items/Jarvo_ItemImage.h"
+#include "items/Jarvo_item.h"
+#include "items/Kestu_BankThing.h"
+#include "items/Kestu_GdThing.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Sarni_Menu.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "platform/Clock.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "rules/EquipChecks.h"
+#include "rules/ItemSetRules.h"
+#include "rules/MapNumberRules.h"
+#include "rules/PlayerSmallHandlers.h"
+#include "rules/ResultNotices.h"
+#include "rules/SmallFunctions.h"
+#include "shell/AutoPlayShell.h"
+#include "shell/CharacterStart.h"
+#include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
+#include "shell/ShellHelpers.h"
+#include "shell/ShellStoreWindows.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_SelectText.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
+#include "wiring/items/EquipHost.h"
+#include "world/Lorvi_SceneEffect.h"
+
+namespace orvel {
+
+// What the item model asks of the client. The player, map and battle facts come from the
+// world table the characters and the map fill; facts whose owners have not landed answer
+// as a fresh player would (no pets, no counters, nothing used this week).
+class ItemShellHost final : public ItemHost,
+                            public ItemPlayerState,
+                            public ItemRules,
+                            public ItemUseState,
+                            public GroundScene,
+                            public EquipHost {
+public:
+	TForm1 *form = nullptr;
+	TPlayerItems *lists = nullptr;
+	const TFItem *items = nullptr;
+
+	// ItemHost
+	int PicIndexOf(const std::string &name) const override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? cache->GetPicIndex(name) : -1;
+	}
+	void Notice(std::string_view text, int ms) override { ShowNoticeText(text, ms); }
+	void MidNotice(std::string_view text, int ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
+	}
+	void ChatLine(std::string_view text, int channel) override
+	{
+		if (TTalkMsgForm *chat = HudWindows().TalkMsgForm)
+			chat->AddMessage(static_cast<std::int32_t>(LocalPlayer().Id), text, static_cast<std::uint8_t>(channel));
+	}
+	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
+	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
+	}
+	void DialogueText(std::string_view text, int ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowText(text, ms, false, false);
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	void After(int ms, std::function<void()> action) override
+	{
+		if (form != nullptr)
+			form->GetPlatform().GetLoop().PostDelayed(static_cast<std::uint32_t>(ms), std::move(action));
+	}
+	double Now() const override { return platform::Now(); }
+	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
+	void FlyEventItem(std::uint16_t itemId) override { Items().Ground().StartEventItemFlight(itemId); }
+	// The battle field keeps no count of items won: nothing in the battle reads one.
+	void CountWonItem() override { }
+
+	// ItemPlayerState
+	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
+	bool IsUsedThisWeek(std::uint16_t itemId) const override
+	{
+		const auto &used = PlayerResults().WeeklyUsedItems;
+		for (std::size_t i = 1; i <= TPlayerResults::WeeklyItems; ++i)
+			if (itemId != 0 && used[i] == itemId) return true;
+		return false;
+	}
+	std::string Name() const override { return LocalPlayer().Name; }
+	std::string PartnerName(int slot) const override
+	{
+		const THuman *partner = slot >= 1 ? EquipHolder(slot) : nullptr;
+		return partner != nullptr ? partner->Name : std::string {};
+	}
+	bool HasPartnerNumber(std::uint16_t no) const override
+	{
+		return no >= 1 && no <= 10 && LocalPlayer().PartnerSlotByNo(static_cast<std::uint8_t>(no)) != 0;
+	}
+	int BodyType() const override { return LocalPlayer().BodyType; }
+	std::uint8_t Level() const override { return LocalPlayer().Level; }
+	std::int32_t MapX() const override { return LocalPlayer().MapX; }
+	std::int32_t MapY() const override { return LocalPlayer().MapY; }
+	int MapKind() const override { return 0; }
+	int MinigameNumber() const override { return World().Get(WorldValue::MinigameNumber); }
+
+	// ItemRules
+	bool IsHouseMap() const override { return orvel::IsHouseMap(LocalPlayer().MapNo); }
+	int HouseArea() const override { return LocalPlayer().HouseArea; }
+	bool IsItemActionLocked(int action) override { return orvel::IsItemActionLocked(action, true, 0); }
+	bool InHotSpringWater() const override { return false; }
+	std::uint16_t OpenTentItem() const override { return 0; }
+	bool HasOnlineTime() const override { return true; }
+
+	// ItemUseState
+	int PartnerSlotByNo(int no) const override
+	{
+		return no >= 1 && no <= 10 ? LocalPlayer().PartnerSlotByNo(static_cast<std::uint8_t>(no)) : 0;
+	}
+	// The partner's own fields; lives, fatigue, the item-use flag and the maid counters keep
+	// their defaults until the partner records hold them (party, partners and pets).
+	UsePartner Partner(int slot) const override
+	{
+		const THuman *who = slot >= 1 ? EquipHolder(slot) : nullptr;
+		if (who == nullptr) return {};
+		UsePartner p;
+		p.NpcId = who->Id;
+		p.Name = who->Name;
+		p.Hp = who->Hp;
+		p.MaxHp = who->MaxHp;
+		p.Sp = who->Sp;
+		p.MaxSp = who->MaxSp;
+		p.NpcType = who->NpcType;
+		p.PetKind = PetKindOfNpcId(who->Id);
+		p.Mercenary
+		    = FNpc != nullptr && who->Id <= 0xFFFF && FNpc->GetMercenaryCode(static_cast<std::uint16_t>(who->Id)) != 0;
+		return p;
+	}
+	int PetCare(int, int) const override { return 0; }
+	std::int32_t Hp() const override { return LocalPlayer().Hp; }
+	std::int32_t MaxHp() const override { return LocalPlayer().MaxHp; }
+	std::int32_t Sp() const override { return LocalPlayer().Sp; }
+	std::int32_t MaxSp() const override { return LocalPlayer().MaxSp; }
+	std::int32_t Gold() const override { return LocalPlayer().Gold; }
+	int StatPill(int) const override { return 0; }
+	int BonusMinutes() const override { return 0; }
+	int TeamState() const override { return LocalPlayer().TeamState; }
+	bool SameTypeEffect() const override { return false; }
+	bool LanternOn() const override { return false; }
+	bool IslandTraining() const override { return false; }
+	bool HotSpringBagUsed() const override { return false; }
+	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
+	bool IsCityMap() const override { return orvel::IsCityMap(LocalPlayer().MapNo); }
+	bool IsCastleEditMap() const override { return false; }
+	bool IsTrainingAreaMap() const override { return false; }
+	bool HasMiningSpot() const override { return false; }
+	bool InterServerLink() const override { return false; }
+	bool HasBuildingKind149() const override { return false; }
+	int ShownPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0; }
+	bool PartnerExpItemFits(int) const override { return false; }
+	void SetEquipRequestSlot(int slot) override
+	{
+		if (Jarvo_EquipForm2 != nullptr && slot >= 0 && slot <= 50)
+			Jarvo_EquipForm2->UseSlot = static_cast<std::uint8_t>(slot);
+	}
+	// The tool windows that exist take their items; the others answer "not there" until
+	// their windows land.
+	bool OpenToolWindow(ItemToolWindow window, int, int mode) override
+	{
+		switch (window) {
+		case ItemToolWindow::JobMirror:
+			if (Player == nullptr) return false;
+			Player->UseJobMirror();
+			return true;
+		case ItemToolWindow::MagicBottle:
+			if (MagicBottleForm == nullptr) return false;
+			MagicBottleForm->BottleKind = static_cast<std::uint8_t>(mode);
+			MagicBottleForm->UseBottle();
+			return true;
+		default:
+			return false;
+		}
+	}
+
+	// GroundScene
+	std::int32_t ViewLeft() const override { return MapView().X; }
+	std::int32_t ViewTop() const override { return MapView().Y; }
+	std::int32_t PlayerScreenX() const override { return MapX() - ViewLeft(); }
+	std::int32_t PlayerScreenY() const override { return MapY() - ViewTop(); }
+	std::int32_t PlayerFigureHeight() const override { return 0; }
+	bool EventNpcPoint(std::int32_t &, std::int32_t &, std::int32_t &) const override { return false; }
+	void AddBribe(std::uint32_t itemId, int index, std::int32_t x, std::int32_t y) override
+	{
+		if (TLorvi_EffectManage *effects = EffectManage())
+			effects->QueueItemBag(index, static_cast<std::int32_t>(itemId), x, y);
+	}
+	bool SkyMap() const override { return orvel::IsSkyMap(LocalPlayer().MapNo, false, false); }
+	void Perspective(std::int32_t &x, std::int32_t &y) const override
+	{
+		RulePoint out;
+		PerspectivePoint({ x, y }, out);
+		x = out.X;
+		y = out.Y;
+	}
+
+	// EquipHost: the characters keep their own worn sets; the item model changes them there.
+	TEquip *Worn(int holder, int position) override { return HolderWorn(holder, position); }
+	TEquip *Robot(int holder, int slot) override { return HolderRobot(holder, slot); }
+	void SetLookItem(int holder, const TEquip &item, bool report) override
+	{
+		if (THuman *who = EquipHolder(holder)) who->SetLookItem(item, report);
+	}
+	void SetEquipItem(int holder, const TEquip &item, int slot, bool report) override
+	{
+		THuman *who = EquipHolder(holder);
+		if (who == nullptr) return;
+		if (slot < 0)
+			who->SetEquipItem(item, report);
+		else if (slot < static_cast<int>(THuman::EquipSlotCount))
+			who->SetEquipItemInSlot(item, report, static_cast<std::size_t>(slot));
+	}
+	void SwapRobotSlots(int holder, int a, int b) override
+	{
+		THuman *who = EquipHolder(holder);
+		constexpr int slots = static_cast<int>(THuman::EquipSlotCount);
+		if (who == nullptr || a < 0 || b < 0 || a >= slots || b >= slots) return;
+		who->SwapEquipSlots(static_cast<std::size_t>(a), static_cast<std::size_t>(b));
+	}
+	void RefreshLook(int holder, const TEquip &item, bool robot, LeftFor reason) override
+	{
+		rebuiltFrom_ = RefreshHolderLook(holder, item, robot, reason);
+	}
+	// The partner's fighter takes the tint its look refresh rebuilt just before.
+	void MirrorToFighter(int holder, bool robot, int index) override
+	{
+		MirrorHolderToFighter(holder, robot, index, std::exchange(rebuiltFrom_, 0));
+	}
+	// No Part reads the fighters' broken marks, so they are not kept (the broken item is worn
+	// again all the same).
+	void MarkFighterBroken(int, bool, int, std::uint16_t) override { }
+	void ReportChange(int holder, std::uint16_t itemId, bool store) override
+	{
+		ReportHolderChange(holder, itemId, store);
+	}
+	void ShowStatusCharacter() override { RefreshStatusCharacter(); }
+	void RobotBodyIconShown() override { ShowRobotBodyIcon(); }
+	void ClearAutoTakeOffFlags() override { ClearPlayerAutoTakeOffFlags(); }
+	void SaveAttributes(int holder) override { SaveHolderAttributes(holder); }
+	int BattleState() const override { return World().Get(WorldValue::PlayerBattleState); }
+	// In a battle, the page of the character whose turn it is.
+	int ActingPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->BattlePartnerNo : 0; }
+	EquipPartner EquipPartnerAt(int slot) const override { return EquipPartnerOfSlot(slot); }
+	// Stand-in until the partner records keep their pet flag (party, partners and pets): every
+	// partner shown counts as a pet.
+	bool PreviewIsPet() const override { return true; }
+	bool Collecting() const override { return LocalPlayer().Collecting != 0; }
+	std::uint8_t PlayerLevel() const override { return Level(); }
+	std::uint8_t PlayerBodyType() const override { return LocalPlayer().BodyType; }
+	std::uint8_t PlayerElement() const override { return LocalPlayer().Element; }
+	bool BattleFieldExists() const override { return FightField != nullptr; }
+	EquipFighter ActingFighter() const override { return ActingEquipFighter(); }
+	void UseFighterTurn() override { UseActingFighterTurn(); }
+	void HideEquipWindow() override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
+	}
+	bool CanEquip(int holder, std::uint16_t itemId, bool showMessage) const override
+	{
+		return holder == 0 ? CanEquipItem(itemId, showMessage) : CanPartnerEquipItem(holder, itemId, showMessage);
+	}
+	// Stand-in until the tactics bag manager keeps the bags' contents (99/0, item services and
+	// crafting): every row is empty.
+	std::uint16_t TacticsBagContent(int, int) const override { return 0; }
+	void DropWornItem(int position, int partnerNo) override { RidOf(&TPlayer::AskDropLookItem, position, partnerNo); }
+	void DiscardWornItem(int position, int partnerNo) override
+	{
+		RidOf(&TPlayer::AskDiscardLookItem, position, partnerNo);
+	}
+	// The extra-slot number names no byte of the player's requests.
+	void DropRobotItem(int slot, int partnerNo, int) override { RidOf(&TPlayer::AskDropEquipItem, slot, partnerNo); }
+	void DiscardRobotItem(int slot, int partnerNo, int) override
+	{
+		RidOf(&TPlayer::AskDiscardEquipItem, slot, partnerNo);
+	}
+
+private:
+	static void RidOf(void (TPlayer::*ask)(std::uint8_t, std::uint8_t), int slot, int partnerNo)
+	{
+		if (Player == nullptr || slot < 0 || slot > 12 || partnerNo < 0 || partnerNo > 10) return;
+		(Player->*ask)(static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(partnerNo));
+	}
+	std::uint16_t rebuiltFrom_ = 0;
+};
+
+namespace {
+
+// A named global of the main window's creation that stands for one of the item model's objects.
+template <class T> class ItemManagerRef final : public ManagerObject {
+public:
+	explicit ItemManagerRef(T &object)
+	    : Object(object)
+	{
+	}
+	T &Object;
+};
+
+} // namespace
+
+struct ItemShell::Parts {
+	ItemShellHost host;
+	SarniBagWindows bags;
+	TPlayerItems lists;
+	TThingManage things { nullptr, lists, host, host, bags, host };
+	TGdThingManage ground { nullptr, host, host, things };
+	TBankThingManage bank { nullptr, lists, host };
+	TEquipManage equip { nullptr, lists, host, host, host };
+	TZello_ItemGrid tempGrid;
+	TJarvo_DragItem drags[2];
+	ItemSendSource send { things, ground, equip };
+};
+
+ItemShell::ItemShell()
+    : parts_(std::make_unique<Parts>())
+{
+	parts_->lists.Bind(nullptr, &parts_->host, &parts_->host);
+	parts_->host.lists = &parts_->lists;
+	parts_->things.SetGround(&parts_->ground);
+	parts_->things.SetEquip(&parts_->equip);
+	parts_->things.SetUseState(&parts_->host);
+	parts_->ground.SetScene(&parts_->host);
+}
+
+ItemShell::~ItemShell() = default;
+
+TThingManage &ItemShell::Things() { return parts_->things; }
+TGdThingManage &ItemShell::Ground() { return parts_->ground; }
+TBankThingManage &ItemShell::Bank() { return parts_->bank; }
+TEquipManage &ItemShell::Equip() { return parts_->equip; }
+TPlayerItems &ItemShell::Lists() { return parts_->lists; }
+TZello_ItemGrid &ItemShell::TempGrid() { return parts_->tempGrid; }
+TJarvo_DragItem &ItemShell::Drag(int n) { return parts_->drags[n == 1 ? 1 : 0]; }
+TEquip *ItemShell::WornItem(int holder, int position) { return parts_->host.Worn(holder, position); }
+TEquip *ItemShell::RobotItem(int holder, int slot) { return parts_->host.Robot(holder, slot); }
+ItemHost &ItemShell::Host() { return parts_->host; }
+ItemModel ItemShell::Model() { return { parts_->things, parts_->ground, parts_->bank, parts_->equip }; }
+
+void ItemShell::Bind(const TFItem *items)
+{
+	parts_->lists.Bind(items, &parts_->host, &parts_->host);
+	parts_->things.SetItemTable(items);
+	parts_->ground.SetItemTable(items);
+	parts_->bank.SetItemTable(items);
+	parts_->tempGrid.SetItemTable(items);
+	parts_->equip.SetItemTable(items);
+	parts_->host.items = items;
+	TJarvo_ItemImage::SetShared(items, &parts_->drags[0], &parts_->things.ServerTime);
+	parts_->send.HotKeyFields = [] {
+		const TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
+		if (bar == nullptr) return net::HotKeyTarget {};
+		return net::HotKeyTarget { static_cast<std::uint8_t>(bar->PendingKind), bar->PendingId, bar->SourceSlot,
+			bar->TargetKind, bar->TargetSlot, bar->TargetId };
+	};
+	parts_->send.CollectCodeOf = [] { return Player != nullptr ? Player->CollectNpc : std::uint8_t { 0 }; };
+	parts_->send.FishingWorkOf = [] {
+		return Player != nullptr ? net::WorkItem { Player->FishingSlot, Player->FishingSlotB } : net::WorkItem {};
+	};
+	parts_->send.PointerOf = [] {
+		const MapPoint view = MapView();
+		return net::PointerUse { 0, view.X, view.Y, fMouse != nullptr ? fMouse->X : 0,
+			fMouse != nullptr ? fMouse->Y : 0 };
+	};
+	parts_->send.DropGoldTextOf = StoreDropGoldText;
+	parts_->send.RemoteSlotOf = AutoPlayRemoteSlotByte;
+	parts_->send.BagRequestOf = StoreBagRequest;
+	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
+}
+
+void ItemShell::Attach(TForm1 *form)
+{
+	parts_->host.form = form;
+	// Without a main window the data tables go too.
+	if (form == nullptr) Bind(nullptr);
+	TJarvo_HInputDevice *input = form != nullptr ? MainInputDevice() : nullptr;
+	parts_->ground.SetInput(input);
+	for (TJarvo_DragItem &drag : parts_->drags)
+		drag.Input = input;
+	parts_->drags[0].HasQuestionMark = [](std::int32_t id) {
+		return FItem != nullptr && id > 0 && id <= 0xFFFF && FItem->GetItemWord429(static_cast<std::uint16_t>(id)) != 0;
+	};
+}
+
+void ClearDragItemForEntry()
+{
+	TJarvo_DragItem &drag = Items().Drag();
+	drag.Clear();
+	drag.Visible = false;
+	if (drag.Input != nullptr) drag.Input->DragObject = &drag;
+}
+
+void PaintDragItem()
+{
+	TJarvo_DragItem &drag = Items().Drag();
+	if (drag.Input != nullptr) drag.Paint(*drag.Input);
+}
+
+void GroundItemsFrameStep() { Items().Ground().UpdatePositions(); }
+void GroundItemsHintStep() { Items().Ground().UpdatePointedHint(); }
+void FreeGroundItems() { Items().Ground().Clear(); }
+void ClearGroundClicked() { Items().Ground().GroundClicked = false; }
+bool GroundClicked() { return Items().Ground().GroundClicked; }
+
+bool DraggingFurniture()
+{
+	return Items().Drag().DraggingFurniture([](std::int32_t id) -> std::uint8_t {
+		return FItem != nullptr && id > 0 && id <= 0xFFFF ? FItem->GetBagKind(static_cast<std::uint16_t>(id)) : 255;
+	});
+}
+
+bool BagSlotLocked(int slot) { return Items().Things().CheckSlotLock(slot, false, 0) != 0; }
+bool BagSlotUsable(int slot) { return Items().Things().CanUseSlot(slot); }
+bool BagCellUsed(int cell) { return Items().Lists().Grid().Cell(cell + 1).Anchor != 0; }
+
+bool TakeSwallowClick()
+{
+	std::uint8_t &flag = Items().Things().SwallowClick;
+	if (flag == 0) return false;
+	flag = 0;
+	return true;
+}
+
+void StartItemListDrag(const ListDragStart &start)
+{
+	TJarvo_DragItem &drag = Items().Drag();
+	drag.Source = start.Source;
+	drag.PicIndex = start.PicIndex;
+	drag.ItemId = start.ItemNo;
+	drag.Left = start.Left;
+	drag.Top = start.Top;
+	drag.Width = start.Width;
+	drag.Height = start.Height;
+	drag.SrcX = start.SrcRect.Left;
+	drag.SrcY = start.SrcRect.Top;
+	drag.GrabX = start.PickOffset.X;
+	drag.GrabY = start.PickOffset.Y;
+	drag.Dragging = true;
+	drag.Visible = true;
+}
+
+ItemShell &Items()
+{
+	static ItemShell items;
+	return items;
+}
+
+void RegisterItemShellRoutes(net::ReceiveDispatcher &receiver)
+{
+	RegisterItemRoutes(receiver.Registry(), Items().Model());
+	receiver.AddMapChangeStep([] { Items().Ground().Clear(); });
+}
+
+void InstallItemFactories()
+{
+	SetManagerFactory("TThingManage", [] {
+		Items().Bind(FItem);
+		return std::make_unique<ItemManagerRef<TThingManage>>(Items().Things());
+	});
+	SetManagerFactory(
+	    "TGdThingManage", [] { return std::make_unique<ItemManagerRef<TGdThingManage>>(Items().Ground()); });
+	SetManagerFactory(
+	    "TBankThingManage", [] { return std::make_unique<ItemManagerRef<TBankThingManage>>(Items().Bank()); });
+	SetManagerFactory("TEquipManage", [] { return std::make_unique<ItemManagerRef<TEquipManage>>(Items().Equip()); });
+	SetManagerFactory("TJarvo_DragItem", [] {
+		// The creation makes DragItem1, then DragItem2.
+		static int made = 0;
+		return std::make_unique<ItemManagerRef<TJarvo_DragItem>>(Items().Drag(made++ % 2));
+	});
+	SetManagerFactory(
+	    "TZello_ItemGrid", [] { return std::make_unique<ItemManagerRef<TZello_ItemGrid>>(Items().TempGrid()); });
+}
+
+} // namespace orvel

@@ -1,0 +1,54 @@
+// The send builder's item-service family (wiring): kind 23's crafting, dye, repair
+// and other item-service windows. The hair and skin colour window answers the dye fields
+// while it sends its 23/38; the other windows are not built yet and answer as empty ones.
+#include "actors/hairdye_Form1.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_Services.h"
+#include "wiring/SharedSendStates.h"
+
+namespace orvel {
+
+namespace {
+
+class SharedItemServiceSendState final : public net::ItemServiceSendState {
+public:
+	std::string CompoundBody() override { return {}; }
+	net::MakeRequest MakeFields() override { return {}; }
+	net::DyeFields DyeWindowFields() override
+	{
+		const DyeRequest dye = HairDyeRequest();
+		net::DyeFields fields;
+		fields.slot = dye.Slot;
+		fields.colourA = dye.A;
+		fields.colourB = dye.B;
+		fields.colourC = dye.C;
+		return fields;
+	}
+	net::ItemToolFields TakeRepairFields() override { return {}; }
+	net::PlierFields TakePlierWindowFields() override { return {}; }
+	std::string EnhanceRequest() override { return {}; }
+	net::ItemToolFields TakeEnhanceRecoverFields() override { return {}; }
+	net::PotentialFields PotentialWindowFields() override { return {}; }
+	net::PotentialRestoreFields PotentialRestoreWindowFields() override { return {}; }
+	net::SewingFields SewingKitFields() override { return {}; }
+	std::string PackingRequest() override { return {}; }
+	std::string OvenRequest() override { return {}; }
+	std::string WasherRequest() override { return {}; }
+	std::string BalanceRequest() override { return {}; }
+	std::string CopyRequest() override { return {}; }
+	std::string RestoreRequest() override { return {}; }
+	std::string BodyOffRequest() override { return {}; }
+	net::ForageFields ForageWindowFields() override { return {}; }
+	net::ItemToolFields ReferMaterialFields() override { return {}; }
+};
+
+SharedItemServiceSendState gSharedItemServiceSendState;
+
+} // namespace
+
+void InstallItemServiceSendState(net::TFConnect &connect)
+{
+	connect.Sources().itemService = &gSharedItemServiceSendState;
+}
+
+} // namespace orvel

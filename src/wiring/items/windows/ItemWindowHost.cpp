@@ -1,0 +1,447 @@
+// The item windows in the running client.
+#include "items/windows/ItemWindowHost.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "actors/Fivra_TrafficManage.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "base/Log.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "data/DataTables.h"
+#include "data/TFSceneData.h"
+#include "features/autoplay/AutoPlayStart.h"
+#include "hud/CharacterWindows.h"
+#include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_SystemForm.h"
+#include "hud/Kestu_DebugMenu.h"
+#include "items/GarageStore.h"
+#include "items/Hobra_Equip.h"
+#include "items/ItemSendSource.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/ItemWindowsStart.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/PopupWindowsStart.h"
+#include "items/windows/StoreWindowsStart.h"
+#include "items/windows/Zello_GarageForm.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_Furniture.h"
+#include "net/Kestu_Connect_Send_Small.h"
+#include "net/Kestu_Connect_Send_Trade.h"
+#include "rules/MapNumberRules.h"
+#include "shell/AutoPlayShell.h"
+#include "shell/BattleOrgShell.h"
+#include "shell/CharacterStart.h"
+#include "shell/ItemShell.h"
+#include "shell/ShellBattleBar.h"
+#include "shell/ShellBattlePresent.h"
+#include "shell/ShellItemWindows.h"
+#include "shell/ShellStoreWindows.h"
+#include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/items/EquipHost.h"
+
+namespace orvel {
+
+namespace {
+
+// The local player's attribute codes of the five stats and of the free points.
+constexpr std::array<std::size_t, 6> kStatCodes { 0, 28, 29, 27, 33, 30 };
+constexpr std::size_t kFreePointsCode = 37;
+constexpr std::uint8_t kSealedStatus = 182;
+
+// The windows the items are handed to have not landed yet: each hand-off takes nothing,
+// so the rules stop after handing over, as an empty window would.
+class ShellItemWindowHost final : public ItemWindowHost {
+public:
+	void Notice(std::string_view text, int ms) override { ShowNoticeText(text, ms); }
+	void ShortNotice(std::string_view text, int ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
+	}
+	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
+	}
+	void Choose(std::string_view text, std::string_view lines, std::function<void(int)> chosen,
+	    std::function<void()> closed) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowChoices(text, lines, std::move(chosen), std::move(closed), false);
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	ItemWindowPlayer Player() const override
+	{
+		ItemWindowPlayer p;
+		const TPlayer *player = orvel::Player;
+		if (player == nullptr) return p;
+		p.Id = static_cast<std::int32_t>(player->Id);
+		p.MapNo = player->MapNo;
+		p.FightState = player->FightState;
+		p.InBattle = player->FightState != 0;
+		p.HouseMap = IsHouseMap(player->MapNo);
+		p.HouseOwner = Utensils().InOwnHouse();
+		p.CityMap = IsCityMap(player->MapNo);
+		p.Fishing = player->Fishing != 0;
+		p.Collecting = player->Collecting != 0;
+		p.Mining = player->Mining != 0;
+		p.InTeam = player->TeamState != 0;
+		p.InVehicle = player->VehicleState == 2;
+		p.StallOpen = player->ItemStallOpen != 0 || player->PetStallOpen != 0 || player->UtensilStallOpen != 0;
+		p.RemoteControl = player->RemoteControl != 0;
+		p.PartnerCount = player->PartnerCount;
+		const std::uint16_t map = player->MapNo;
+		p.SkyMap = IsSkyMap(map, false, false);
+		p.MapGroup10004OrNoInteraction = IsMapGroup10004(map) || IsNoInteractionMap(map);
+		p.SpecialMapGroup = IsMapGroup10073(map) || IsBrMap(map) || IsHouseMap(map) || IsMapGroup10041(map)
+		    || IsNoInteractionMap(map) || IsMapGroup10004(map) || IsCastleExcludedMap(map);
+		p.FreePoints = player->AttrValues[kFreePointsCode];
+		for (std::size_t i = 1; i <= 5; ++i)
+			p.Attributes[i] = player->AttrValues[kStatCodes[i]];
+		p.Working = player->WorkState != 0;
+		p.MinigameRunning = World().Get(WorldValue::MinigameNumber) != 0;
+		p.CraftingValue = player->CraftSlot;
+		if (FSceneData != nullptr) p.SceneClass = FSceneData->GetSceneClass(map);
+		p.BattleFieldExists = FightField != nullptr;
+		// The commanding fighter's two status entries.
+		if (const TFightHum *acting = FightField != nullptr ? FightField->ActingFighter() : nullptr)
+			p.FighterSealed = acting->Statuses[2].Code == kSealedStatus || acting->Statuses[3].Code == kSealedStatus;
+		return p;
+	}
+	void SetFreePoints(int points) override
+	{
+		if (orvel::Player != nullptr) orvel::Player->AttrValues[kFreePointsCode] = points;
+	}
+	bool Character(int partnerNo, ShownCharacter &out) const override
+	{
+		const THuman *who = EquipHolder(HolderOfPartnerNo(partnerNo));
+		if (who == nullptr) return false;
+		out = {};
+		out.IsPlayer = partnerNo == 0;
+		out.IsPartner = partnerNo != 0;
+		out.Name = who->Name;
+		out.Level = who->Level;
+		out.Hp = who->Hp;
+		out.MaxHp = who->MaxHp;
+		out.Sp = who->Sp;
+		out.MaxSp = who->MaxSp;
+		for (std::size_t i = 1; i <= 5; ++i)
+			out.Attributes[i] = who->AttrValues[kStatCodes[i]];
+		return true;
+	}
+	const TEquip *Worn(int partnerNo, int position) const override
+	{
+		return Items().WornItem(HolderOfPartnerNo(partnerNo), position);
+	}
+	const TEquip *EquipSlot(int partnerNo, int slot) const override
+	{
+		return Items().RobotItem(HolderOfPartnerNo(partnerNo), slot);
+	}
+	bool DropOnElement(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t itemId) override
+	{
+		return AutoPlayDropItem(target, bagSlot, itemId);
+	}
+	// Stand-in for the furniture sale window of the housing windows, not built yet: the
+	// fill is logged and nothing opens.
+	void ShowFurnitureSale(const FurnitureSaleFill &fill) override
+	{
+		base::LogInfo("furniture sale window not built: piece " + std::to_string(fill.FurnitureNo) + ", slot "
+		    + std::to_string(fill.Slot));
+	}
+	// The vehicle manager deploys a vehicle of the bag itself (15/9), and takes a deployed
+	// one's slot and item for the equipment window's 15/10.
+	static bool VehicleHandOff(ItemHandOff target, int slot, int value)
+	{
+		if (TrafficManage == nullptr || slot < 1 || slot > 50) return false;
+		if (target == ItemHandOff::VehicleDeploy) {
+			TrafficManage->DeployFromBag(static_cast<std::uint8_t>(slot));
+			return true;
+		}
+		TrafficManage->PendingBagSlot = static_cast<std::uint8_t>(slot);
+		TrafficManage->PendingItemId = static_cast<std::uint16_t>(value);
+		return true;
+	}
+	bool HandTo(ItemHandOff target, int slot, int value) override
+	{
+		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
+		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
+		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
+			return VehicleHandOff(target, slot, value);
+		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
+		if (target == ItemHandOff::WorldMap) {
+			if (TMorla_WorldMapForm *map = IngameWindows().WorldMapForm) map->OpenFromItem(slot);
+			return true;
+		}
+		if (target != ItemHandOff::HotKeyPlace || HudWindows().HotKeyForm == nullptr) return false;
+		HudWindows().HotKeyForm->AssignItem(slot, static_cast<std::uint16_t>(value), true, -1);
+		return true;
+	}
+	void ShowFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim) override
+	{
+		ShowEquipFigureHead(partnerNo, left, top, width, dim);
+	}
+	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
+	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
+	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
+	// The garage's stack (quantity modes 8 and 9) and its take-out, trying the neighbouring cells;
+	// the stores' modes go to their windows.
+	int StoreStack(int mode, int slot, int holder) const override
+	{
+		// Mode 8 asks here only for a recycle from the garage.
+		if (mode == 9 || mode == 8)
+			return slot >= 1 && slot <= 50 ? Garage().Things[static_cast<std::size_t>(slot)].Count : 0;
+		return StoreStackOf(mode, slot, holder);
+	}
+	void QuantityChosen(int mode, int slot, int holder, int amount) override
+	{
+		if (mode == 9) {
+			if (Zello_GarageForm != nullptr && amount > 0) Zello_GarageForm->TakeOut(slot, holder, amount, true);
+			return;
+		}
+		StoreQuantityChosen(mode, slot, holder, amount);
+	}
+	// The server still decides; the client only lifts its own map refusal for these ids.
+	bool MedalMapException(std::int32_t playerId) const override
+	{
+		return std::find(medalIds_.begin(), medalIds_.end(), playerId) != medalIds_.end();
+	}
+
+private:
+	std::vector<std::int32_t> medalIds_ = MedalMapIds();
+
+	// The partner slot of a partner number (0 the player, -1 none).
+	static int HolderOfPartnerNo(int partnerNo)
+	{
+		if (partnerNo == 0) return 0;
+		if (orvel::Player == nullptr || partnerNo < 1 || partnerNo > 10) return -1;
+		const int slot = orvel::Player->PartnerSlotByNo(static_cast<std::uint8_t>(partnerNo));
+		return slot != 0 ? slot : -1;
+	}
+
+	// ORVEL_MEDAL_MAP_IDS: comma-separated player ids; unset keeps 54 and 55.
+	static std::vector<std::int32_t> MedalMapIds()
+	{
+		const char *value = std::getenv("ORVEL_MEDAL_MAP_IDS");
+		if (value == nullptr) return { 54, 55 };
+		std::vector<std::int32_t> ids;
+		std::string_view rest(value);
+		while (!rest.empty()) {
+			const std::size_t comma = rest.find(',');
+			const std::string_view part = rest.substr(0, comma);
+			std::int32_t id = 0;
+			const auto parsed = std::from_chars(part.data(), part.data() + part.size(), id);
+			if (parsed.ec == std::errc {} && parsed.ptr == part.data() + part.size()) ids.push_back(id);
+			if (comma == std::string_view::npos) break;
+			rest.remove_prefix(comma + 1);
+		}
+		return ids;
+	}
+};
+
+ShellItemWindowHost gShellItemWindowHost;
+
+std::string OneAttributeText;
+
+// Kinds 5, 8 and 12: the status window's attribute text and the system window's return
+// point; the other windows are not built yet.
+class ItemWindowSmallSendState final : public net::SmallSendState {
+public:
+	std::uint8_t FriendOnlineState() override { return 0; }
+	std::string BookCaseText() override { return {}; }
+	std::string BookDeskText() override { return {}; }
+	std::uint8_t TimeEffectFirstSwitch() override { return TimeEffectBonusExpMark(); }
+	std::uint8_t TimeEffectSecondSwitch() override { return TimeEffectPersonalExpMark(); }
+	std::uint8_t SystemMenuChoice() override
+	{
+		const TJarvo_SystemForm *system = SystemWindow();
+		return system != nullptr ? system->ReturnPoint : 0;
+	}
+	// The skill record window's pending text, set by each caller just before 5/18.
+	std::string SkillRecordCode() override { return SkillRecordPendingText(); }
+	std::string AttributePointsText() override
+	{
+		if (!OneAttributeText.empty()) return std::exchange(OneAttributeText, std::string {});
+		return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PointMessage : std::string {};
+	}
+	std::string DebugCommandText() override
+	{
+		const TKestu_DebugMenu *menu = HudWindows().DebugMenu;
+		return menu != nullptr ? menu->Body1 : std::string {};
+	}
+};
+
+} // namespace
+
+void SendAttributeTextOnce(std::string text)
+{
+	OneAttributeText = std::move(text);
+	if (net::FConnect != nullptr) net::FConnect->SendMessage(8, 1, 0);
+	OneAttributeText.clear();
+}
+
+namespace {
+
+std::uint8_t EquipUseSlot() { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
+
+// Kind 62: the status window's use slot; the furniture windows are not built yet.
+class ItemWindowFurnitureSendState final : public net::FurnitureSendState {
+public:
+	net::FurnitureRequest Request() override { return {}; }
+	std::uint16_t FurnitureNoAt(std::int32_t) override { return 0; }
+	net::FurnitureStoreMove StoreTake() override { return {}; }
+	std::uint16_t GarageStoreNo() override { return 0; }
+	std::string DoorPlateText() override { return {}; }
+	std::uint8_t PianoKey() override { return 0; }
+	std::int32_t MusicTrack() override { return 0; }
+	std::vector<std::string> MusicTrackList() override { return {}; }
+	std::int32_t TransmitChoice() override { return 0; }
+	std::uint8_t FurnitureRecordState(std::uint16_t) override { return 0; }
+	std::string StallInFurBody() override { return {}; }
+	std::string ReqBody() override { return {}; }
+	std::string SellEggMachineBody() override { return {}; }
+	net::EggMachineBuyFields EggMachineBuy() override { return {}; }
+	std::string BuyEggMachineBody() override { return {}; }
+	std::uint8_t EquipFormUseSlot() override { return EquipUseSlot(); }
+	std::string CupboardBody() override { return {}; }
+	std::uint16_t BedFurnitureNo() override { return 0; }
+	std::vector<std::uint8_t> BedEntries() override { return {}; }
+	std::string CarCaseBody() override { return {}; }
+	std::uint16_t CarCaseFurnitureNo() override { return 0; }
+	std::string ApronBody() override { return {}; }
+	std::uint16_t ApronFurnitureNo() override { return 0; }
+	net::FurnitureIceBox IceBox() override { return {}; }
+	std::string TakeStallCaseBody() override { return {}; }
+};
+
+// Kinds 25 and 26: the status window's use slot, the trade managers' targets, the express
+// request and the trade stand-in's actions; the trade windows are not built yet.
+class ItemWindowTradeSendState final : public net::TradeSendState {
+public:
+	std::int32_t TradeTargetId() override { return StoreTradeTargetId(); }
+	std::string TradeGoldText() override { return {}; }
+	std::vector<std::uint8_t> TradeOfferSlots() override { return {}; }
+	std::uint8_t TradeState() override { return StoreTradeAction(); }
+	std::int32_t PartnerTradeTargetId() override { return StorePartnerTradeTargetId(); }
+	std::string PartnerTradeGoldText() override { return {}; }
+	std::uint8_t PartnerTradePartner() override { return 0; }
+	std::uint8_t PartnerTradeState() override { return StorePartnerTradeAction(); }
+	std::int32_t UtensilTradeTargetId() override { return StoreUtensilTradeTargetId(); }
+	std::string UtensilTradeBody() override { return {}; }
+	std::uint8_t UtensilTradeState() override { return StoreUtensilTradeAction(); }
+	std::string ExpressRequest() override { return StoreExpressRequest(); }
+	std::int32_t LoverReceiverId() override { return 0; }
+	std::uint8_t TradeUseSlot() override { return EquipUseSlot(); }
+	std::int32_t GoldFormAmount() override { return 0; }
+	std::string SaleAmountText1() override { return {}; }
+	std::string SaleAmountText2() override { return {}; }
+};
+
+ItemWindowSmallSendState gItemWindowSmallSendState;
+ItemWindowFurnitureSendState gItemWindowFurnitureSendState;
+ItemWindowTradeSendState gItemWindowTradeSendState;
+
+} // namespace
+
+void InstallItemWindows()
+{
+	ItemWindowContext context;
+	context.Host = &gShellItemWindowHost;
+	context.Items = FItem;
+	context.Things = &Items().Things();
+	context.Equip = &Items().Equip();
+	context.Lists = &Items().Lists();
+	context.Drag = &Items().Drag(0);
+	context.Utensils = &Utensils();
+	SetItemWindowContext(context);
+	RegisterItemWindowClasses();
+	RegisterPopupWindowClasses();
+	InstallStoreWindows();
+}
+
+void InstallItemWindowSendStates(net::TFConnect &connect)
+{
+	connect.Sources().small = &gItemWindowSmallSendState;
+	connect.Sources().furniture = &gItemWindowFurnitureSendState;
+	connect.Sources().trade = &gItemWindowTradeSendState;
+	InstallStoreSendStates(connect);
+	SetEquipFormUseReader([] {
+		net::EquipFormUse use;
+		if (const TJarvo_EquipForm2 *form = Jarvo_EquipForm2) {
+			use.useSlot = form->UseSlot;
+			use.choice1 = form->ChoiceIndex;
+			use.choice2 = form->AddIndex;
+		}
+		return use;
+	});
+}
+
+void RegisterItemWindowReceive(net::ReceiveRegistry &registry)
+{
+	RegisterItemWindowRoutes(registry);
+	RegisterStoreWindowReceive(registry);
+}
+
+void MarkEquipWindowForEntry()
+{
+	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->EntryMark = 1;
+}
+
+void EquipWindowFrame()
+{
+	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->FrameStep();
+}
+
+void ToggleEquipWindow()
+{
+	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ToggleVisible();
+}
+
+void ClearEquipWindowGrid()
+{
+	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ItemGrid.Clear();
+}
+
+void DescribeStatusWindow(std::string &out)
+{
+	const TJarvo_EquipForm2 *form = Jarvo_EquipForm2;
+	if (form == nullptr || !form->Visible) return;
+	for (int i = 1; i <= 50; ++i) {
+		const THobra_EquipImage &cell = *form->Cells[static_cast<std::size_t>(i)];
+		if (cell.ItemId == 0) continue;
+		out += "status-cell " + std::to_string(i) + " " + std::to_string(cell.ItemId) + " " + std::to_string(cell.Count)
+		    + " " + std::to_string(cell.Width) + "x" + std::to_string(cell.Height) + "\n";
+	}
+	for (int p = 1; p <= 6; ++p)
+		if (const THobra_EquipImage &icon = *form->LookIcons[static_cast<std::size_t>(p)]; icon.ItemId != 0)
+			out += "status-worn " + std::to_string(p) + " " + std::to_string(icon.ItemId) + "\n";
+	out += "status-points " + std::to_string(gShellItemWindowHost.Player().FreePoints);
+	for (int i = 1; i <= 5; ++i)
+		out += " " + std::to_string(form->PendingPoints[static_cast<std::size_t>(i)]);
+	out += "\n";
+}
+
+void ResetEquipWindow()
+{
+	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Reset();
+}
+
+} // namespace orvel

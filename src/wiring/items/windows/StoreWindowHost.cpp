@@ -1,0 +1,532 @@
+// The store, bag, delivery and trade windows in the running client.
+#include "items/windows/StoreWindowHost.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "data/DataTables.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "hud/HudWindows.h"
+#include "hud/SystemSwitches.h"
+#include "hud/TalkMsgForm.h"
+#include "items/Kestu_Thing.h"
+#include "items/windows/Cirva_BankItemForm.h"
+#include "items/windows/Cirva_ExpressForm.h"
+#include "items/windows/Hobra_MoneyMenu.h"
+#include "items/windows/Hobra_Trade.h"
+#include "items/windows/Hobra_WareMenu.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Niska_BtnForm.h"
+#include "items/windows/Niska_OrgStoreHouseForm.h"
+#include "items/windows/ObtItemForm.h"
+#include "items/windows/Sarni_Menu.h"
+#include "items/windows/StoreWindows.h"
+#include "items/windows/StoreWindowsStart.h"
+#include "items/windows/Zello_MiniThingGridForm.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_Guild.h"
+#include "net/Kestu_Connect_Send_Stall.h"
+#include "net/Kestu_Connect_Send_Store.h"
+#include "rules/EquipChecks.h"
+#include "rules/Fishing.h"
+#include "rules/MapNumberRules.h"
+#include "shell/AutoPlayShell.h"
+#include "shell/FrameEffects.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
+#include "shell/ShellStoreWindows.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
+#include "wiring/login/RoleSpriteDrawer.h"
+#include "world/IdKinds.h"
+
+namespace orvel {
+
+namespace {
+
+// The trade windows (subsystem 20) are not built: this stand-in keeps the other party's
+// side as the managers fill it and tells the server when a trade is closed.
+class StandInTradeWindows final : public TradeWindowPort {
+public:
+	void OpenTrade(std::int32_t partnerId) override { partner_ = partnerId; }
+	void CloseTrade() override
+	{
+		partner_ = 0;
+		cells_.fill(0);
+		for (TThing &t : items_)
+			t.Clear();
+		gold_ = "0";
+		arrived_ = false;
+		Send(3, action_);
+	}
+	bool TradeShown() const override { return partner_ != 0; }
+	void SetPartnerGold(std::string_view text) override { gold_ = std::string(text); }
+	void SetPartnerOfferArrived() override { arrived_ = true; }
+	std::int32_t &PartnerCell(int cell) override { return cells_[static_cast<std::size_t>(std::clamp(cell, 0, 20))]; }
+	TThing &PartnerItem(int anchor) override { return items_[static_cast<std::size_t>(std::clamp(anchor, 0, 20))]; }
+	void OpenPartnerTrade(std::int32_t partnerId) override { petPartner_ = partnerId; }
+	void ClosePartnerTrade() override
+	{
+		petPartner_ = 0;
+		Send(12, petAction_);
+	}
+	bool PartnerTradeShown() const override { return petPartner_ != 0; }
+	void HidePartnerTrade() override { petPartner_ = 0; }
+	void CloseUtensilTrade() override { Send(42, utensilAction_); }
+
+	std::uint8_t action_ = 0, petAction_ = 0, utensilAction_ = 0;
+
+	void Describe(std::string &out) const
+	{
+		if (partner_ == 0) return;
+		out += "trade-partner " + std::to_string(partner_) + " gold " + gold_ + (arrived_ ? " arrived" : "") + "\n";
+		for (int c = 1; c <= 20; ++c)
+			if (items_[static_cast<std::size_t>(c)].ItemId != 0)
+				out += "trade-offer " + std::to_string(c) + " "
+				    + std::to_string(items_[static_cast<std::size_t>(c)].ItemId) + "\n";
+	}
+
+private:
+	// A close always carries the cancel action (2).
+	void Send(std::uint8_t sub, std::uint8_t &action)
+	{
+		action = 2;
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(25, sub, 0);
+	}
+
+	std::int32_t partner_ = 0, petPartner_ = 0;
+	std::array<std::int32_t, 21> cells_ {};
+	std::array<TThing, 21> items_;
+	std::string gold_ = "0";
+	bool arrived_ = false;
+};
+
+StandInTradeWindows gTradeWindows;
+
+bool OtherPlayerTarget(TPlayers *&out)
+{
+	if (HumManage == nullptr || HumManage->Chosen.Kind != KindOtherPlayer) return false;
+	out = Players.At(HumManage->Chosen.Index);
+	return out != nullptr;
+}
+
+class ShellStoreHost final : public StoreWindowHost {
+public:
+	StorePlayer Player() const override
+	{
+		StorePlayer p;
+		const TPlayer *player = orvel::Player;
+		if (player == nullptr) return p;
+		p.Id = static_cast<std::int32_t>(player->Id);
+		p.Name = player->Name;
+		p.Level = player->Level;
+		p.Gold = player->Gold;
+		p.MapNo = player->MapNo;
+		p.ItemStall = player->ItemStallOpen != 0;
+		p.PetStall = player->PetStallOpen != 0;
+		p.UtensilStall = player->UtensilStallOpen != 0;
+		p.Team = player->TeamState;
+		p.Delivering = delivering_;
+		p.InterServer = OnInterserver();
+		return p;
+	}
+	void SetDelivering(bool on) override { delivering_ = on; }
+	bool ChosenTarget(TradeTarget &out) const override
+	{
+		TPlayers *other = nullptr;
+		if (!OtherPlayerTarget(other)) return false;
+		out.Id = static_cast<std::int32_t>(other->Id);
+		out.Fishing = other->Fishing != 0;
+		out.Collecting = other->Collecting != 0;
+		out.Mining = other->Mining != 0;
+		out.Busy = other->WorkState != 0;
+		out.AnyStall = other->ItemStallOpen != 0 || other->PetStallOpen != 0 || other->UtensilStallOpen != 0;
+		out.FightState = other->FightState;
+		out.Level = other->Level;
+		return true;
+	}
+	bool NoInteractionMap(std::uint16_t map) const override { return IsNoInteractionMap(map); }
+	bool HouseMap(std::uint16_t map) const override { return IsHouseMap(map); }
+	std::uint8_t SceneFlags(std::uint16_t map) const override
+	{
+		return FSceneData != nullptr ? FSceneData->GetSceneFlags(map) : 0;
+	}
+	int MapKindOf(std::int32_t id) const override { return IdKindOf(id); }
+	int Minigame() const override { return 0; } // the minigame manager is not built
+	bool RiddleShown() const override { return Windows().Visible("ConundrumGame"); }
+	int TradeOption() const override { return 0; } // the system window holds no trade switch yet
+	int CursorKind() const override { return MouseMode; }
+	void SetCursorKind(int kind, bool pointer) override
+	{
+		if (Form1 == nullptr) return;
+		if (pointer) {
+			Form1->SetupMouse(static_cast<std::uint8_t>(kind));
+			if (Form1->MouseInfo) Form1->MouseInfo->SetCursorKind(2);
+		} else {
+			MouseMode = static_cast<std::uint8_t>(kind);
+		}
+	}
+	bool ItemActionLocked(int action) override { return IsItemActionLocked(action, true, 0); }
+	bool CastleRefusesTrade() override { return false; } // the castle manager is not built
+	bool CastleRefusesStall() override { return false; }
+	void ToggleWindow(std::string_view className) override
+	{
+		if (TJarvo_GrBasic *w = Windows().FindClass(className)) w->Visible ? w->Hide() : w->Show();
+	}
+	void ShowWindow(std::string_view className) override
+	{
+		if (TJarvo_GrBasic *w = Windows().FindClass(className)) w->Show();
+	}
+	void HideWindow(std::string_view className) override
+	{
+		if (TJarvo_GrBasic *w = Windows().FindClass(className)) w->Hide();
+	}
+	bool WindowShown(std::string_view className) const override
+	{
+		const TJarvo_GrBasic *w = Windows().FindClass(className);
+		return w != nullptr && w->Visible;
+	}
+	void ClearPetOrder() override { } // the pet status window is not built
+	void OfferUtensil(int) override { } // the utensil stall window is not built
+	bool PlayerNameById(std::int32_t id, std::string &name) const override
+	{
+		const TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
+		if (record == nullptr) return false;
+		name = record->Name;
+		return true;
+	}
+	bool PlayerIdByName(std::string_view name, std::int32_t &id) const override
+	{
+		if (WHumManage == nullptr) return false;
+		const TWorldPlayer *record = WHumManage->FindByName(name, {});
+		if (record == nullptr) return false;
+		id = record->Id;
+		return true;
+	}
+	bool PartnerName(std::int32_t id, std::string &name) const override
+	{
+		const TPlayer *player = orvel::Player;
+		if (player == nullptr) return false;
+		const std::uint8_t slot = player->PartnerSlotById(static_cast<std::uint32_t>(id));
+		if (slot == 0) return false;
+		name = player->PartnerAt(slot).Name;
+		return true;
+	}
+	bool FirstPartner(std::int32_t &id, std::string &name) const override
+	{
+		const TPlayer *player = orvel::Player;
+		if (player == nullptr) return false;
+		for (std::size_t slot = 1; slot < TBasePlayer::PartnerSlotCount; ++slot) {
+			if (!player->PartnerSlot[slot] || player->PartnerSlot[slot]->PartnerInUse == 0) continue;
+			id = static_cast<std::int32_t>(player->PartnerSlot[slot]->Id);
+			name = player->PartnerSlot[slot]->Name;
+			return true;
+		}
+		return false;
+	}
+	void DrawCourier(std::int32_t npcId, std::uint8_t motion, std::int32_t x, std::int32_t y) override
+	{
+		courier_.Draw(npcId, motion, x, y);
+	}
+	// The party, friend and guild lists are not built; their names are none.
+	std::vector<std::string> PartyNames() const override { return {}; }
+	std::vector<std::string> FriendNames() const override { return {}; }
+	std::vector<std::string> GuildNames() const override { return {}; }
+	bool GuildMemberName(std::int32_t, std::string &) const override { return false; }
+	void ChatLine(std::string_view text, std::int32_t speaker, int channel) override
+	{
+		if (TTalkMsgForm *chat = HudWindows().TalkMsgForm)
+			chat->AddMessage(speaker, text, static_cast<std::uint8_t>(channel));
+	}
+	void SecondNotice(std::string_view text, int ms, std::string_view sound) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
+		PlayUiSound(sound);
+	}
+	void DialogueText(std::string_view text, int ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowText(text, ms, false, false);
+	}
+	void LogLine(std::string_view) override { } // the hidden log box keeps no lines here
+	void ResumeEvents() override { }
+	void HoldEvents() override { }
+	bool MaidService() const override { return false; } // the maid is not built
+	bool FurnitureSlotFree() const override { return true; }
+	bool UsedThisWeek(std::uint16_t) const override { return false; }
+	bool Fishing() const override { return orvel::Player != nullptr && orvel::Player->Fishing != 0; }
+	void StartFishing(int grade, int bagSlot) override
+	{
+		if (orvel::Player == nullptr || bagSlot < 1 || bagSlot > 75 || grade < 0 || grade > 255) return;
+		orvel::Player->FishingSlot = static_cast<std::uint8_t>(bagSlot);
+		orvel::Player->FishingSlotB = static_cast<std::uint8_t>(grade);
+		PlayerFishing().StartFishing();
+	}
+	void CancelFishing() override { PlayerFishing().CancelWorkItem(); }
+	bool AutoPlayRunning() const override { return orvel::AutoPlayRunning(); }
+	int RemoteSlot() const override { return LocalAutoPlay() != nullptr ? LocalAutoPlay()->RemoteSlot : 0; }
+	void SetRemoteSlot(int bagSlot) override
+	{
+		if (AutoPlayState *s = LocalAutoPlay()) s->RemoteSlot = bagSlot;
+	}
+	void StopAutoPlay() override
+	{
+		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->StopAutoPlay();
+	}
+	TradeWindowPort *Trade() override { return &gTradeWindows; }
+
+private:
+	bool delivering_ = false;
+	CourierFigure courier_;
+};
+
+ShellStoreHost gStoreHost;
+
+std::string Text(const std::vector<std::uint8_t> &bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// Kind 23's stall and storage fields: the warehouse's list, the puppet box's and the
+// exchange strip's requests; the stall windows are not built.
+class StoreStallSendState final : public net::StallSendState {
+public:
+	net::StallOpening<net::StallItemEntry> ItemStallOpening() override { return {}; }
+	std::vector<net::StallItemEntry> ItemStallSecondList() override { return {}; }
+	std::string ItemStallName() override { return {}; }
+	net::StallOpening<net::StallPetEntry> PetStallOpening() override { return {}; }
+	net::StallOpening<net::StallUtensilEntry> UtensilStallOpening() override { return {}; }
+	std::int32_t VenderOwnerId() override { return VenderManage != nullptr ? VenderManage->StallOwnerId : 0; }
+	std::string TakeItemStallPurchase() override { return {}; }
+	std::string PetStallPurchase() override { return {}; }
+	std::string UtensilStallPurchase() override { return {}; }
+	std::vector<std::uint8_t> TakeWareSlotList() override
+	{
+		return Hobra_WareMenu != nullptr ? Hobra_WareMenu->SlotList : std::vector<std::uint8_t> {};
+	}
+	std::vector<std::uint8_t> SaleCellList(int) override { return {}; }
+	std::string SaleNetRequest() override { return {}; }
+	std::string ExchangeAmountText() override { return {}; }
+	std::string PiggyRequest() override { return {}; }
+	std::string PurseRequest() override { return {}; }
+	std::string PuppetRequest() override
+	{
+		return PuppetStoreForm != nullptr ? PuppetStoreForm->Request : std::string {};
+	}
+	std::string GoldItemRequest() override
+	{
+		return PuppetButtonForm != nullptr ? PuppetButtonForm->Request : std::string {};
+	}
+};
+
+// Kinds 27, 29, 30 and 31: the item bank's request list; the other stores are not built.
+class StoreStoreSendState final : public net::StoreSendState {
+public:
+	std::string NpcStoreBody() override { return {}; }
+	std::string SaleToNpcBody() override { return {}; }
+	std::int32_t MoneyAccountAmount() override { return 0; }
+	std::int32_t AtmDepositAmount() override { return 0; }
+	std::string AtmTransferBody() override { return {}; }
+	std::string BankItemBody() override
+	{
+		return Cirva_BankItemForm != nullptr ? Text(Cirva_BankItemForm->RequestList) : std::string {};
+	}
+	std::array<std::uint8_t, 10> InnListA() override { return {}; }
+	std::array<std::uint8_t, 10> InnListB() override { return {}; }
+};
+
+// Kinds 39 and 43: the guild storehouse's request list; the guild windows are not built.
+class StoreGuildSendState final : public net::GuildSendState {
+public:
+	std::string GuildNameText() override { return {}; }
+	std::int32_t TargetId() override { return 0; }
+	std::uint8_t Answer() override { return 0; }
+	net::GuildMailFields GuildMail() override { return {}; }
+	std::string DeclarationText() override { return {}; }
+	std::string DonationBody() override { return {}; }
+	std::optional<net::GuildRights> TakeGuildRights() override { return std::nullopt; }
+	bool AllyFuncOff() override { return false; }
+	std::array<std::uint8_t, net::kGuildEmblemBytes> EmblemPicture() override { return {}; }
+	std::string TakeEmblemRequest() override { return {}; }
+	std::string MercenaryBody() override { return {}; }
+	std::string WeaponBankBody() override { return {}; }
+	std::int32_t PlayerId() override { return 0; }
+	net::GuildNamedMail NamedMail() override { return {}; }
+	net::GuildPlaceTrip PlaceTrip() override { return {}; }
+	std::string GuildEntries() override { return {}; }
+	std::string StorageBody() override
+	{
+		return Niska_OrgStoreHouseForm != nullptr ? Text(Niska_OrgStoreHouseForm->RequestList) : std::string {};
+	}
+	std::uint8_t ResourceChoice() override { return 0; }
+	std::int32_t AllyTarget() override { return 0; }
+	std::int32_t TakeAllyTarget() override { return 0; }
+	net::AllyValues AllyQuestionValues() override { return {}; }
+};
+
+StoreStallSendState gStallSendState;
+StoreStoreSendState gStoreSendState;
+StoreGuildSendState gGuildSendState;
+
+// The trade managers live from the main window's creation to the end of the program.
+template <typename T> class ManagerHolder final : public ManagerObject {
+public:
+	explicit ManagerHolder(T *&global)
+	    : global_(global)
+	{
+		global_ = &manager_;
+	}
+	~ManagerHolder() override
+	{
+		if (global_ == &manager_) global_ = nullptr;
+	}
+
+private:
+	T manager_;
+	T *&global_;
+};
+
+template <typename T> void SetHolderFactory(const char *name, T *&global)
+{
+	SetManagerFactory(name, [&global] { return std::make_unique<ManagerHolder<T>>(global); });
+}
+
+bool ToggleShown(TJarvo_GrBasic *window)
+{
+	if (window == nullptr) return false;
+	window->Visible ? window->Hide() : window->Show();
+	return true;
+}
+
+} // namespace
+
+void InstallStoreWindows()
+{
+	SetStoreWindowHost(&gStoreHost);
+	RegisterStoreWindowClasses();
+}
+
+void InstallTradeManagerFactories()
+{
+	SetHolderFactory("TTradeManage", TradeManage);
+	SetHolderFactory("TVenderManage", VenderManage);
+	SetHolderFactory("TTradeFNpcManage", TradeFNpcManage);
+	SetHolderFactory("TTradeUtensilManage", TradeUtensilManage);
+}
+
+void InstallStoreSendStates(net::TFConnect &connect)
+{
+	connect.Sources().stall = &gStallSendState;
+	connect.Sources().store = &gStoreSendState;
+	connect.Sources().guild = &gGuildSendState;
+}
+
+void RegisterStoreWindowReceive(net::ReceiveRegistry &registry) { RegisterStoreWindowRoutes(registry); }
+
+bool StoreHandTo(ItemHandOff target, int slot, int value, bool &taken)
+{
+	switch (target) {
+	case ItemHandOff::Express:
+		if (Cirva_ExpressForm == nullptr) return taken = false, true;
+		Cirva_ExpressForm->Show();
+		taken = true;
+		return true;
+	case ItemHandOff::ExtraStore:
+		// Slot -1 asks whether the store holds entries (the depot button blinks then).
+		if (slot < 0) return taken = ObtItemForm != nullptr && ObtItemForm->HasEntries != 0, true;
+		taken = ToggleShown(ObtItemForm);
+		return true;
+	case ItemHandOff::PackWindow:
+		if (Zello_MiniThingGridForm != nullptr) Zello_MiniThingGridForm->Refresh();
+		taken = ToggleShown(Zello_MiniThingGridForm);
+		return true;
+	case ItemHandOff::BagWindow:
+		// value 1..3 toggles that bag and hides the other two; -1 hides them all.
+		for (int bag = 1; bag <= 3; ++bag) {
+			TSarni_Form *form = BagForm(bag);
+			if (form == nullptr) continue;
+			if (bag == value)
+				ToggleShown(form);
+			else
+				form->Hide();
+		}
+		taken = value >= 1 && value <= 3;
+		return true;
+	case ItemHandOff::BagExpand: {
+		const int bag = value == 34238 ? 1 : value == 34239 ? 2 : value == 34240 ? 3 : 0;
+		TSarni_Form *form = BagForm(bag);
+		if (form != nullptr) form->Expand(slot);
+		taken = form != nullptr;
+		return true;
+	}
+	case ItemHandOff::PuppetButtons: {
+		TNiska_BtnForm *strip = PuppetButtonForm;
+		const TJarvo_HInputDevice *input = MainInputDevice();
+		if (strip == nullptr || input == nullptr) return taken = false, true;
+		strip->OpenAt(static_cast<std::uint8_t>(value), slot, input->X, input->Y);
+		taken = true;
+		return true;
+	}
+	default:
+		return false;
+	}
+}
+
+std::string StoreDropGoldText()
+{
+	return Hobra_ThrowMoenyMenu != nullptr ? Hobra_ThrowMoenyMenu->AmountEdit->Text : std::string {};
+}
+
+std::string StoreBagRequest(int bag)
+{
+	const TSarni_Form *form = BagForm(bag);
+	return form != nullptr ? form->Request : std::string {};
+}
+
+net::PackMoveFields StorePackMove()
+{
+	return Zello_MiniThingGridForm != nullptr ? Zello_MiniThingGridForm->Pending : net::PackMoveFields {};
+}
+
+std::string StoreDepotWithdrawText() { return ObtItemForm != nullptr ? ObtItemForm->RequestText : std::string {}; }
+std::int32_t StoreTradeTargetId() { return TradeManage != nullptr ? TradeManage->TargetId : 0; }
+std::int32_t StorePartnerTradeTargetId() { return TradeFNpcManage != nullptr ? TradeFNpcManage->TargetId : 0; }
+std::int32_t StoreUtensilTradeTargetId() { return TradeUtensilManage != nullptr ? TradeUtensilManage->TargetId : 0; }
+std::string StoreExpressRequest() { return Cirva_ExpressForm != nullptr ? Cirva_ExpressForm->Request : std::string {}; }
+std::uint8_t StoreTradeAction() { return gTradeWindows.action_; }
+std::uint8_t StorePartnerTradeAction() { return gTradeWindows.petAction_; }
+std::uint8_t StoreUtensilTradeAction() { return gTradeWindows.utensilAction_; }
+
+void StoreTradeClick(int offer)
+{
+	switch (offer) {
+	case 0:
+		if (TradeManage != nullptr) TradeManage->RequestTrade();
+		return;
+	case 1:
+		if (TradeFNpcManage != nullptr) TradeFNpcManage->RequestTrade();
+		return;
+	case 2:
+		if (TradeUtensilManage != nullptr) TradeUtensilManage->RequestTrade();
+		return;
+	default:
+		return;
+	}
+}
+
+void CancelExpressDelivery()
+{
+	if (Cirva_ExpressForm != nullptr) Cirva_ExpressForm->SendCancel();
+}
+
+void DescribeTradeStandIn(std::string &out) { gTradeWindows.Describe(out); }
+
+} // namespace orvel

@@ -1,0 +1,156 @@
+// The shell's small character figures.
+#include "wiring/login/RoleSpriteDrawer.h"
+
+#include <array>
+
+#include "actors/Kestu_Human.h"
+#include "actors/LookDigits.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/TEquip.h"
+#include "actors/Trole_show.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "login/RoleImage.h"
+#include "login/RoleList.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+namespace {
+
+void DrawFigureFrame(THuman &figure, std::int32_t action, std::string_view set, std::uint8_t motion)
+{
+	if (Trole_show *show = RoleShowForPicNo(action, set))
+		show->Draw(action, motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
+}
+
+// The preview's sprites are drawn on one neutral figure: its colour digits stay at 4.
+class ShellRoleSpriteDrawer final : public login::RoleSpriteDrawer {
+public:
+	ShellRoleSpriteDrawer()
+	    : figure_(-2)
+	{
+		figure_.PartColour1.fill(4);
+		figure_.PartColour2.fill(4);
+		figure_.PartColour3.fill(4);
+		figure_.Motion = 4;
+	}
+	void Draw(const login::RoleSpriteDraw &draw, std::int32_t x, std::int32_t y) override
+	{
+		figure_.ScreenX = x;
+		figure_.ScreenY = y;
+		DrawFigureFrame(figure_, draw.action, draw.set, figure_.FacedMotion(8));
+	}
+
+private:
+	THuman figure_;
+};
+
+struct RoleDrawerInstall {
+	RoleDrawerInstall() { login::SetRoleSpriteDrawer(&drawer); }
+	~RoleDrawerInstall() { login::SetRoleSpriteDrawer(nullptr); }
+	ShellRoleSpriteDrawer drawer;
+};
+
+} // namespace
+
+void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y) { DrawHeadModelAt(figure, x, y, 4601, 5601); }
+
+void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4)
+{
+	figure.ScreenX = x;
+	figure.ScreenY = y;
+	const std::uint8_t motion = figure.FacedMotion(0);
+	if (figure.BodyType == 3) return DrawFigureFrame(figure, first3 + figure.NpcLookByte, "004f", motion);
+	if (figure.BodyType == 4) return DrawFigureFrame(figure, first4 + figure.NpcLookByte, "005f", motion);
+	if (figure.BodyType != 0 || FNpc == nullptr || figure.Id > 0xFFFF) return;
+	const auto id = static_cast<std::uint16_t>(figure.Id);
+	if (FNpc->IndexOfId(id) == 0) return;
+	const std::int32_t picture = login::NpcModelPicture(FNpc->GetNpcRecord(id).PicWord);
+	if (picture != 0) DrawFigureFrame(figure, picture, "008", motion);
+}
+
+struct SelectRoleFigures::Figures {
+	struct Slot {
+		THuman first { -2 }, second { -2 };
+	};
+	std::array<Slot, 3> slots; // slots 1 and 2
+};
+
+SelectRoleFigures::SelectRoleFigures()
+    : figures_(std::make_unique<Figures>())
+{
+}
+
+SelectRoleFigures::~SelectRoleFigures() = default;
+
+void SelectRoleFigures::Draw(std::uint8_t slot, const login::RoleRecord &record)
+{
+	constexpr TPoint kFirst[] = { {}, { 225, 425 }, { 590, 425 } };
+	constexpr TPoint kSecond[] = { {}, { 160, 225 }, { 525, 225 } };
+	if (slot < 1 || slot > 2) return;
+	Figures::Slot &figures = figures_->slots[slot];
+	THuman &second = figures.second;
+	second.Kind = 2;
+	second.BodyType = record.bodyType;
+	second.NpcLookByte = record.look2;
+	second.PartColour2.fill(4);
+	SeparatePatt(second.PartColour2, record.colour1, 1, -1);
+	SeparatePatt(second.PartColour2, record.colour2, 5, -1);
+	second.Motion = 37;
+	second.FrameNo = 0;
+	second.ScreenX = kSecond[slot].X;
+	second.ScreenY = kSecond[slot].Y;
+	if (second.BodyType == 3 || second.BodyType == 4) {
+		const bool body3 = second.BodyType == 3;
+		const std::int32_t action = (body3 ? 4601 : 5601) + second.NpcLookByte;
+		if (Trole_show *show = RoleShowForPicNo(action, body3 ? "004f" : "005f"))
+			show->Draw(action, second.Motion, second.FrameCount, second.FrameNo, second, 0, 0, 1, 255, 0, false, 0, 0);
+	}
+	THuman &first = figures.first;
+	first.Kind = 2;
+	first.BodyType = second.BodyType;
+	first.NpcLookByte = second.NpcLookByte;
+	first.PartColour2 = second.PartColour2;
+	for (std::size_t k = 1; k < login::EquipKindCount; ++k) {
+		first.LookSlotAt(k).Clear();
+		TEquip item;
+		item.ItemId = record.worn[k];
+		item.ModelItemId = record.look[k];
+		if (item.ItemId != 0 || item.ModelItemId != 0) first.SetLookItem(item, false);
+	}
+	first.Motion = static_cast<std::uint8_t>(record.facing);
+	first.ScreenX = first.MapX = kFirst[slot].X;
+	first.ScreenY = first.MapY = kFirst[slot].Y;
+	first.DrawFigure(0, 1, 0, 255);
+}
+
+CourierFigure::CourierFigure() = default;
+CourierFigure::~CourierFigure() = default;
+
+void CourierFigure::Draw(std::int32_t npcId, std::uint8_t motion, std::int32_t x, std::int32_t y)
+{
+	if (FNpc == nullptr || npcId <= 0 || npcId > 0xFFFF) return;
+	const auto id = static_cast<std::uint16_t>(npcId);
+	if (FNpc->IndexOfId(id) == 0) return;
+	if (!figure_) figure_ = std::make_unique<THuman>(-2);
+	THuman &figure = *figure_;
+	if (npc_ != npcId) {
+		figure.SetNpc(id);
+		for (std::size_t k = 1; k <= 6; ++k)
+			figure.LookSlotAt(k).Clear();
+		npc_ = npcId;
+	}
+	figure.ScreenX = x;
+	figure.ScreenY = y;
+	if (TFNpc::IsNpc17252GroupB(id)) {
+		figure.Motion = 11;
+		return DrawFigureFrame(figure, FNpc->GetNpcRecord(id).PicWord + 2000, "001", figure.Motion);
+	}
+	figure.Motion = motion;
+	DrawFigureFrame(figure, 1000 + figure.LookNo, "001", motion);
+}
+
+std::shared_ptr<void> InstallShellRoleSpriteDrawer() { return std::make_shared<RoleDrawerInstall>(); }
+
+} // namespace orvel

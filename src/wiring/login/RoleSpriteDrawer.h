@@ -1,0 +1,55 @@
+// The shell's small character figures (wiring): one standing model frame of a
+// character drawn through the sprite sets (the status bar's portrait, the chat panes'
+// speakers) and the role preview's sprite drawer, which the login's preview widgets and
+// the character window draw their figures with.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace orvel {
+
+class THuman;
+namespace login {
+struct RoleRecord;
+}
+
+// DrawRoleImage: one standing frame of the figure's model at (x, y): the head model of
+// body types 3 and 4, the NPC model of body type 0; other body types draw nothing.
+void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y);
+// The same with the head models of body types 3 and 4 taken from their own first numbers
+// (the battle frames' and team heads' portraits have their own).
+void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4);
+
+// The character window's four preview figures. Draw dresses slot 1's or 2's from its
+// record: the second figure's head model at the second place, the dressed first figure at
+// the first.
+class SelectRoleFigures {
+public:
+	SelectRoleFigures();
+	~SelectRoleFigures();
+	void Draw(std::uint8_t slot, const login::RoleRecord &record);
+
+private:
+	struct Figures;
+	std::unique_ptr<Figures> figures_;
+};
+
+// The express window's courier: an NPC's figure standing or walking at a screen point.
+// NPCs of the courier group draw their standing pose from their picture number + 2000;
+// the others their standard action, 1000 + their look byte.
+class CourierFigure {
+public:
+	CourierFigure();
+	~CourierFigure();
+	void Draw(std::int32_t npcId, std::uint8_t motion, std::int32_t x, std::int32_t y);
+
+private:
+	std::unique_ptr<THuman> figure_;
+	std::int32_t npc_ = 0;
+};
+
+// Installs the role preview's drawer for as long as the returned object lives.
+std::shared_ptr<void> InstallShellRoleSpriteDrawer();
+
+} // namespace orvel

@@ -1,0 +1,85 @@
+// The shell's answers to the widget framework.
+#include "wiring/ui/UiGameHooks.h"
+
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "data/DataTables.h"
+#include "hud/ChatShell.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
+#include "rules/NumberDrawing.h"
+#include "shell/HouseObjectsShell.h"
+#include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Base.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellUiHooks final : public UiGameHooks {
+public:
+	TForm1 *form = nullptr;
+
+	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
+	bool HoldToWalk() const override { return form != nullptr && form->WalkCursorFlag != 0; }
+	bool TakeSwallowedRelease() override { return TakeSwallowClick(); }
+	void StartListDrag(const ListDragStart &drag) override { StartItemListDrag(drag); }
+	std::string StatPercentText(std::int32_t kind, std::int32_t percent) const override
+	{
+		return PercentOfAttrText(kind, percent);
+	}
+	bool WorldReady() const override { return HumManage != nullptr && HumManage->SceneReady != 0; }
+	bool PointerOverShownFigure() const override
+	{
+		return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible && Jarvo_EquipForm2->FigureHovered;
+	}
+	bool EquipPreviewHeld() const override
+	{
+		return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible && Jarvo_EquipForm2->PreviewHeld;
+	}
+	std::uint16_t PlayerMapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
+	// The separate chat window's windows are those of its own window handler.
+	bool IsChatHostedWindow(const TJarvo_GrBasic *window) const override
+	{
+		const auto *component = dynamic_cast<const TJarvo_Component *>(window);
+		return component != nullptr && ChatUIHandler() != nullptr && component->Handler == ChatUIHandler();
+	}
+	bool IsChatInputPanel(const TJarvo_GrBasic *element) const override { return IsSecondChatInputBar(element); }
+	bool PopInfoVisible() const override { return PopInfoForm != nullptr && PopInfoForm->Visible; }
+	TPoint PopInfoPosition() const override
+	{
+		return PopInfoForm != nullptr ? TPoint { PopInfoForm->Left, PopInfoForm->Top } : TPoint {};
+	}
+	void HidePopInfo() override
+	{
+		if (PopInfoForm != nullptr) PopInfoForm->Hide();
+	}
+	// The skill pop-up only turns invisible: its lines stay for the next frame.
+	void HideSkillInfo() override
+	{
+		if (SkillInfoForm != nullptr && SkillInfoForm->Visible) SkillInfoForm->SetVisible(false);
+	}
+	// A recipe tree's highlighted line describes its product beside the list.
+	void ShowTreeLineInfo(TZello_TreeList &list) override
+	{
+		if (PopInfoForm != nullptr) PopInfoForm->ShowRecipeInfo(list, FCompound2);
+	}
+	void HoverFrameDone(TJarvo_GrBasic *under) override { PopupHoverDone(under); }
+};
+
+ShellUiHooks gShellUiHooks;
+
+} // namespace
+
+void InstallShellUiHooks(TForm1 *form)
+{
+	gShellUiHooks.form = form;
+	SetUiHooks(form != nullptr ? &gShellUiHooks : nullptr);
+}
+
+} // namespace orvel

@@ -1,0 +1,63 @@
+// The lights' and short effects' view of the game (wiring): the battle, the map view,
+// the village grid and the sound player, answered from the shell's table.
+#include "wiring/world/LightHost.h"
+
+#include "battle/TFightField.h"
+#include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
+#include "sound/Pulvi_sound.h"
+#include "world/LightHost.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellLightHost final : public LightHost {
+public:
+	bool BattleRunning() const override
+	{
+		return World().Get(WorldValue::PlayerBattleState) != 0 && FightField != nullptr;
+	}
+	ScreenPoint BattleShake() const override
+	{
+		return FightField != nullptr ? ScreenPoint { FightField->ShakeOffset[0], FightField->ShakeOffset[1] }
+		                             : ScreenPoint {};
+	}
+	bool FighterExplosionPending(std::int32_t slot) const override
+	{
+		return FightField != nullptr && slot >= 1 && slot <= 200
+		    && FightField->ExplosionPending[static_cast<std::size_t>(slot)] != 0;
+	}
+	bool FighterExplosionShown(std::int32_t slot) const override
+	{
+		return FightField != nullptr && slot >= 1 && slot <= 200
+		    && FightField->ExplosionShown[static_cast<std::size_t>(slot)] != 0;
+	}
+	void SetFighterExplosionShown(std::int32_t slot) override
+	{
+		if (FightField != nullptr && slot >= 1 && slot <= 200)
+			FightField->ExplosionShown[static_cast<std::size_t>(slot)] = 1;
+	}
+	ScreenPoint MapView() const override
+	{
+		const MapPoint view = orvel::MapView();
+		return { view.X, view.Y };
+	}
+	ScreenPoint BuildingCellToPixel(std::int32_t x, std::int32_t y) const override
+	{
+		const std::int32_t cell = (y << 16) | (x & 0xFFFF);
+		if (!World().Is(WorldValue::BuildingCellInGrid, cell)) return { -1, -1 };
+		return { World().Get(WorldValue::BuildingCellPixelX, cell), World().Get(WorldValue::BuildingCellPixelY, cell) };
+	}
+	void PlaySound(std::string_view name) override { PlaySoundEffect(AppPath + std::string(name)); }
+};
+
+ShellLightHost gShellLightHost;
+
+} // namespace
+
+void InstallShellLightHost(bool install) { SetLightHost(install ? &gShellLightHost : nullptr); }
+
+} // namespace orvel

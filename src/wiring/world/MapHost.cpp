@@ -1,0 +1,593 @@
+// The scene map and its effects in the running client (wiring).
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "data/DataTables.h"
+#include "features/battleorg/TTimeEffectStatusForm.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "items/Kestu_GdThing.h"
+#include "items/Kestu_UtensilManage.h"
+#include "net/BodyReader.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "platform/Forms.h"
+#include "rules/MapNumberRules.h"
+#include "shell/CharacterStart.h"
+#include "shell/DevPanel.h"
+#include "shell/InputGates.h"
+#include "shell/ItemShell.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellFightManage.h"
+#include "shell/ShellRules.h"
+#include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WindowGroups.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "world/EffectLight.h"
+#include "world/Ground.h"
+#include "world/Hobra_Door.h"
+#include "world/Hobra_Swm.h"
+#include "world/Jarvo_CloudFloat.h"
+#include "world/Lorvi_SceneEffect.h"
+#include "world/Morla_Effect.h"
+#include "world/WorldPics.h"
+
+namespace orvel {
+
+namespace {
+
+// One world object kept by the manager set under its class name.
+template <typename T> class WorldObject final : public ManagerObject {
+public:
+	template <typename... Args>
+	explicit WorldObject(Args &&...args)
+	    : Value(std::forward<Args>(args)...)
+	{
+	}
+	T Value;
+};
+
+// The global map; returning to login renews it in place.
+class SceneMapObject final : public ManagerObject {
+public:
+	SceneMapObject(const THobra_WmgData *ground, const THobra_WmgData *wem)
+	    : ground_(ground)
+	    , wem_(wem)
+	{
+		Renew();
+	}
+	void Renew()
+	{
+		Map.reset();
+		Map = std::make_unique<TMap>(AppPath, ground_, wem_);
+		SetSceneMap(Map.get());
+	}
+	std::unique_ptr<TMap> Map;
+
+private:
+	const THobra_WmgData *ground_;
+	const THobra_WmgData *wem_;
+};
+
+// The login background; entering the world frees it and returning to login makes another.
+class LoginBackgroundObject final : public ManagerObject {
+public:
+	LoginBackgroundObject()
+	    : Ground(std::make_unique<TGround>(AppPath))
+	{
+	}
+	std::unique_ptr<TGround> Ground;
+};
+
+constexpr std::int32_t kSceneCell = 20;
+
+// The player's values come from the local player; the screen point is kept here for the
+// scrolling.
+class ShellMapHost final : public MapHost {
+public:
+	MapPoint PlayerMapPos() const override { return { LocalPlayer().MapX, LocalPlayer().MapY }; }
+	MapPoint PlayerScreenPos() const override { return { LocalPlayer().ScreenX, LocalPlayer().ScreenY }; }
+	void SetPlayerScreenPos(MapPoint p) override
+	{
+		LocalPlayer().ScreenX = p.X;
+		LocalPlayer().ScreenY = p.Y;
+	}
+	// The step the player takes this frame (the view follows it before the step lands).
+	MapPoint PlayerMovement() const override { return { LocalPlayer().StepX, LocalPlayer().StepY }; }
+	void SetPlayerMovement(MapPoint m) override
+	{
+		LocalPlayer().StepX = m.X;
+		LocalPlayer().StepY = m.Y;
+	}
+	// A passenger (seats 2 to 4 of a vehicle) rides with its driver, the team leader.
+	std::optional<MapPoint> DriverMovement() const override
+	{
+		const TPlayer &player = LocalPlayer();
+		if (player.VehicleState != 2 || player.TeamPosition < 2 || player.TeamPosition > 4 || HumManage == nullptr)
+			return std::nullopt;
+		const std::int32_t slot = HumManage->IndexOfId(player.TeamLeaderId);
+		const TPlayers *driver = slot != 0 ? Players.At(slot) : nullptr;
+		if (driver == nullptr || driver->VehicleState != 2 || driver->TeamPosition != 1) return std::nullopt;
+		return MapPoint { driver->StepX, driver->StepY };
+	}
+	std::uint8_t BattlePhase() const override { return BattleControlPhase(); }
+	bool PlayerChristmas() const override { return LocalPlayer().ChristmasFlag != 0; }
+	bool PlayerCeremony() const override { return LocalPlayer().CeremonyFlag != 0; }
+	bool PlayerViewShake() const override { return LocalPlayer().ViewShake != 0; }
+	std::int32_t PlayerShakeCounter() const override { return LocalPlayer().ShakeCounter; }
+	void SetPlayerShakeCounter(std::int32_t counter) override { LocalPlayer().ShakeCounter = counter; }
+	void ResetBattlesSinceReload() override { LocalPlayer().BattlesSinceReload = 0; }
+	bool HouseHasUtensil(std::int32_t item) const override
+	{
+		return item > 0 && item <= 65535 && Utensils().IndexOfId(static_cast<std::uint16_t>(item)) != 0;
+	}
+	bool TextEditorFocused() const override { return FocusIsTextBox(MainInputDevice()); }
+	std::uint16_t PlayerMapNumber() const override { return LocalPlayer().MapNo; }
+	std::uint8_t PlayerHouseArea() const override { return LocalPlayer().HouseArea; }
+	bool PlayerSkyView() const override
+	{
+		return IsSkyMap(LocalPlayer().MapNo, false, false) && LocalPlayerRobotOrFlying();
+	}
+	std::uint8_t PlayerFightState() const override
+	{
+		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
+	}
+	void ReportRobotForm() override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 132, 0);
+	}
+	std::optional<std::uint8_t> SceneClass(std::uint16_t scene) const override
+	{
+		if (const rSceneRec *rec = Scene(scene)) return rec->Class;
+		return std::nullopt;
+	}
+	std::optional<std::uint8_t> SceneEffectCode(std::uint16_t scene) const override
+	{
+		if (const rSceneRec *rec = Scene(scene)) return rec->Effect;
+		return std::nullopt;
+	}
+	std::string SceneName(std::uint16_t scene) const override
+	{
+		const rSceneRec *rec = Scene(scene);
+		return rec != nullptr ? rec->Name : std::string();
+	}
+	bool IsHouseMap(std::uint16_t map) const override { return orvel::IsHouseMap(map); }
+	bool IsOrdinaryHouseArea(std::uint8_t area) const override { return orvel::IsOrdinaryHouseArea(area); }
+	bool IsCastleEditMap(std::uint16_t map) const override { return orvel::IsCastleEditMap(map); }
+	bool IsBgm0040Map(std::uint16_t map) const override
+	{
+		return map == 10118 || map == 11250 || map == 11550 || map == 13000;
+	}
+	std::uint8_t MinigameNumber() const override
+	{
+		return static_cast<std::uint8_t>(World().Get(WorldValue::MinigameNumber));
+	}
+	bool QuizShown() const override { return World().Is(WorldValue::QuizActive); }
+	std::uint32_t DeveloperTint() const override
+	{
+		TDevPanel *panel = DevPanel();
+		if (panel == nullptr) return 0;
+		std::uint32_t tint = 0;
+		for (int i = 0; i < 3; ++i)
+			if (const auto *bar
+			    = dynamic_cast<const platform::FormUpDown *>(panel->Control("ScrollBar" + std::to_string(i + 1))))
+				tint |= static_cast<std::uint32_t>(bar->Position() & 0xFF) << (8 * i);
+		return tint;
+	}
+	bool ContentInstalled(int level) const override
+	{
+		return level >= 1 && level <= 3 && ExpansionFlags[static_cast<std::size_t>(level - 1)] != 0;
+	}
+	void ShowNotice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void HideSceneWindows() override
+	{
+		if (TAllFormManager *forms = AllFormManager()) forms->HideSceneWindows();
+	}
+	void StopMusic() override { orvel::StopMusic(); }
+	void HideStructureHotKey() override
+	{
+		if (Windows().Visible("StructChg_HotKey")) Windows().Hide("StructChg_HotKey");
+	}
+	void PlaceTimedEffectEntries(std::uint8_t kind, MapPoint at, bool shown) override
+	{
+		if (TimeEffectStatusForm == nullptr) return;
+		for (TEffectIcon *icon : TimeEffectStatusForm->Icons)
+			if (icon != nullptr && icon->Tag == kind) {
+				icon->SetPosition(at.X, at.Y);
+				icon->Visible = shown;
+			}
+	}
+	// A landed bag shows the item it brought, when the slot still holds one.
+	bool ShowGroundItem(std::int32_t slot) override
+	{
+		TGdThing *thing = Items().Ground().At(slot);
+		if (thing == nullptr) return false;
+		thing->Settled = true;
+		return true;
+	}
+
+	// ---- The event manager, the cut-scene player and the city, as with none of them.
+	std::uint8_t HouseLook(std::uint8_t) const override { return 0; } // awaits: TEventManage
+	std::uint8_t Map10500Look() const override { return 0; } // awaits: TEventManage
+	std::optional<MapPoint> CutSceneOrigin() const override { return std::nullopt; } // awaits: TEventManage
+	std::optional<std::uint32_t> CutSceneTint() const override { return std::nullopt; } // awaits: TEventManage
+	std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingValues(std::int32_t) const override
+	{
+		return std::nullopt; // awaits: TCityManage
+	}
+	std::int32_t SharedStructurePicture() const override { return -1; } // awaits: TCityManage
+
+private:
+	static const rSceneRec *Scene(std::uint16_t scene)
+	{
+		if (FSceneData == nullptr || FSceneData->IndexOfId(scene) == 0) return nullptr;
+		return &FSceneData->GetSceneRecord(scene);
+	}
+};
+
+ShellMapHost gShellMapHost;
+std::unique_ptr<CachePics> gCachePics;
+ManagerSet *gSceneManagers = nullptr;
+
+template <typename T> T *SceneObject(std::string_view name)
+{
+	if (gSceneManagers == nullptr) return nullptr;
+	if (auto *object = gSceneManagers->FindAs<WorldObject<T>>(name)) return &object->Value;
+	return nullptr;
+}
+
+const THobra_WmgData *ScenePack(std::string_view name)
+{
+	if (gSceneManagers == nullptr) return nullptr;
+	const auto *pack = gSceneManagers->FindAs<WmgPackObject>(name);
+	return pack != nullptr ? &pack->Pack : nullptr;
+}
+
+std::unique_ptr<TGround> &GroundHolder()
+{
+	static std::unique_ptr<TGround> none;
+	if (gSceneManagers != nullptr)
+		if (auto *object = gSceneManagers->FindAs<LoginBackgroundObject>("TGround")) return object->Ground;
+	none.reset();
+	return none;
+}
+
+// The cloud layer runs only while the local player's speed-changed flag (`MoveMode`) is
+// clear; kind 3 resets the speed, which sets it, before its cloud set-up.
+bool CloudsRun() { return LocalPlayer().MoveMode == 0; }
+
+void SetUpClouds()
+{
+	TMap *map = SceneMap();
+	TJarvo_CloudManage *clouds = CloudLayer();
+	if (map != nullptr && clouds != nullptr && CloudsRun()) clouds->SetupForMap(*map);
+}
+
+// Stand-in until the event manager loads a scene's events: it hands the scene's doors
+// with their lights over from the scene's event data; until then no scene has a door.
+std::span<const SceneDoorLight> SceneDoorList() { return {}; }
+
+struct PendingSceneChange {
+	std::uint16_t map = 0;
+	std::int32_t x = 0, y = 0;
+	bool pending = false;
+};
+PendingSceneChange gSceneChange;
+
+} // namespace
+
+TSwmData *SceneElements() { return SceneObject<TSwmData>("TSwmData"); }
+
+void InstallWorldScene(TForm1 &form, ManagerSet &managers)
+{
+	gSceneManagers = &managers;
+	SetMapHost(&gShellMapHost);
+	if (form.PicCache) {
+		gCachePics = std::make_unique<CachePics>(*form.PicCache, form.BackBuffer.data());
+		SetWorldPics(gCachePics.get());
+	}
+	SetManagerFactory(
+	    "TMap", [] { return std::make_unique<SceneMapObject>(ScenePack("GroundPack"), ScenePack("WemPack")); });
+	SetManagerFactory("TGround", [] { return std::make_unique<LoginBackgroundObject>(); });
+	SetManagerFactory("TLorvi_EffectManage", [] {
+		auto object = std::make_unique<WorldObject<TLorvi_EffectManage>>();
+		SetEffectManage(&object->Value);
+		return object;
+	});
+	SetManagerFactory("TJarvo_CloudManage", [] { return std::make_unique<WorldObject<TJarvo_CloudManage>>(); });
+	SetManagerFactory("THobra_Door", [] {
+		auto object = std::make_unique<WorldObject<THobra_Door>>();
+		SetDoorLights(&object->Value);
+		return object;
+	});
+	SetManagerFactory("TMorla_EffectManage", [] { return std::make_unique<WorldObject<TMorla_EffectManage>>(); });
+	SetManagerFactory("TEffectLight", [] { return std::make_unique<WorldObject<TEffectLight>>(); });
+	SetManagerFactory("TSwmData", [] {
+		auto object = std::make_unique<WorldObject<TSwmData>>();
+		if (const THobra_WmgData *pack = ScenePack("SwmPack")) object->Value.LoadAll(*pack);
+		return object;
+	});
+}
+
+void UninstallWorldScene()
+{
+	for (const char *name : { "TMap", "TGround", "TLorvi_EffectManage", "TJarvo_CloudManage", "THobra_Door",
+	         "TMorla_EffectManage", "TEffectLight", "TSwmData" })
+		SetManagerFactory(name, {});
+	SetSceneMap(nullptr);
+	SetEffectManage(nullptr);
+	SetDoorLights(nullptr);
+	SetWorldPics(nullptr);
+	gCachePics.reset();
+	SetMapHost(nullptr);
+	gSceneManagers = nullptr;
+}
+
+void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
+{
+	// The own record places the player (after the world entry loaded its map): the view
+	// centred on it until the local player object does that itself; the speed reset is the
+	// character's; then the clouds.
+	receiver.Registry().AddHook(3, net::HookStage::After, [](net::BodyReader &) {
+		CenterMapOnPlayer();
+		LoadSceneDoorLights();
+		SetUpClouds();
+	});
+	// The local player entering another map is the scene change: the map-change steps, then
+	// the reports that release the held queue on the server's side.
+	receiver.Registry().AddHook(12, net::HookStage::After, [](net::BodyReader &body) {
+		const std::int32_t id = body.ReadI32();
+		const std::uint16_t map = body.ReadU16();
+		const std::uint16_t x = body.ReadU16();
+		const std::uint16_t y = body.ReadU16();
+		if (id != static_cast<std::int32_t>(LocalPlayer().Id)) return;
+		const TMap *scene = SceneMap();
+		if (scene != nullptr && scene->MapNo == map) return;
+		gSceneChange = { map, x, y, true };
+		if (net::FConnect != nullptr) net::FConnect->AfterMapChange();
+	});
+	receiver.AddMapChangeStep([] {
+		if (TLorvi_EffectManage *effects = EffectManage()) effects->ClearBribes();
+	});
+	receiver.AddMapChangeStep(ClearBattleControlPhase);
+	receiver.AddMapChangeStep([] {
+		if (!gSceneChange.pending) return;
+		gSceneChange.pending = false;
+		TPlayer &player = LocalPlayer();
+		player.MapNo = gSceneChange.map;
+		TMap::ClearMissingNotice();
+		if (TMap *map = SceneMap()) map->ChangeMap(gSceneChange.map, gSceneChange.x, gSceneChange.y);
+		// The player stands at its new point with its walk target there, its screen point
+		// against the new view.
+		player.PlaceAt(gSceneChange.x, gSceneChange.y);
+		LoadSceneDoorLights();
+	});
+	receiver.AddMapChangeStep(SetUpClouds);
+}
+
+void CenterMapOnPlayer()
+{
+	TMap *map = SceneMap();
+	if (map == nullptr) return;
+	TPlayer &player = LocalPlayer();
+	map->CenterView(player.MapX, player.MapY);
+	// The player's screen point is its map point less the new view.
+	player.ScreenX = player.MapX - map->ViewLeft;
+	player.ScreenY = player.MapY - map->ViewTop;
+}
+
+void LoadSceneDoorLights()
+{
+	if (THobra_Door *doors = DoorLights()) doors->LoadSceneDoors(SceneDoorList());
+}
+
+void RenewSceneMap()
+{
+	if (gSceneManagers == nullptr) return;
+	if (auto *object = gSceneManagers->FindAs<SceneMapObject>("TMap")) object->Renew();
+}
+
+void FreeLoginBackground() { GroundHolder().reset(); }
+
+void RenewLoginBackground()
+{
+	std::unique_ptr<TGround> &ground = GroundHolder();
+	if (gSceneManagers == nullptr || gSceneManagers->FindAs<LoginBackgroundObject>("TGround") == nullptr) return;
+	const std::int32_t next = ground ? ground->PicNo + 1 : 1;
+	ground = std::make_unique<TGround>(AppPath);
+	ground->PicNo = next;
+}
+
+void AdvanceLoginBackground()
+{
+	if (GroundHolder()) ++GroundHolder()->PicNo;
+}
+
+void DrawLoginBackground()
+{
+	if (GroundHolder()) GroundHolder()->Draw();
+}
+
+TGround *LoginBackground() { return GroundHolder().get(); }
+
+void MapKeyScroll()
+{
+	if (TMap *map = SceneMap()) map->KeyScroll();
+}
+
+void MapCastleDragScroll()
+{
+	// The castle editor's drag lands with the castle editor; until then nothing drags.
+}
+
+void DrawMapGround()
+{
+	if (TMap *map = SceneMap()) map->DrawGround();
+}
+
+void WeatherPass1()
+{
+	if (TLorvi_EffectManage *effects = EffectManage()) effects->DrawPass1(0);
+}
+
+void WeatherPass2()
+{
+	if (TLorvi_EffectManage *effects = EffectManage()) effects->DrawPass2(0);
+}
+
+void TickFallingBags()
+{
+	if (TLorvi_EffectManage *effects = EffectManage()) effects->TickBribes();
+}
+
+void DescribeFallingBags(std::string &out)
+{
+	if (const TLorvi_EffectManage *effects = EffectManage()) {
+		for (std::int32_t i = 1; i <= 200; ++i)
+			if (const TSceneParticle *bag = effects->Bag(i))
+				out += "falling-bag " + std::to_string(bag->GroundSlot) + " " + std::to_string(bag->X) + ","
+				    + std::to_string(bag->Y) + (bag->Active != 0 ? "" : " queued") + "\n";
+	}
+	const TGdThingManage &ground = Items().Ground();
+	for (int i = 1; i < TGdThingManage::kEntries; ++i)
+		if (const TGdThing *thing = ground.At(i); thing != nullptr && !thing->Settled)
+			out += "ground-item-hidden " + std::to_string(i) + "\n";
+}
+
+void DescribeSceneMap(std::string &out)
+{
+	if (const TMap *map = SceneMap())
+		out += "map-view " + std::to_string(map->ViewLeft) + "," + std::to_string(map->ViewTop) + "\n";
+	if (const TJarvo_CloudManage *clouds = CloudLayer()) out += "clouds " + std::to_string(clouds->CloudCount) + "\n";
+	if (const THobra_Door *doors = DoorLights()) out += "door-lights " + std::to_string(doors->Count) + "\n";
+	if (TLorvi_EffectManage *effects = EffectManage()) {
+		const auto &snow = effects->Pool(ParticleClass::TSnow);
+		const auto falling
+		    = std::count_if(snow.begin(), snow.end(), [](const TSceneParticle &p) { return p.Active != 0; });
+		out += "snow " + std::to_string(falling) + "\n";
+	}
+}
+
+TJarvo_CloudManage *CloudLayer() { return SceneObject<TJarvo_CloudManage>("Jarvo_CloudManage"); }
+TMorla_EffectManage *Fireworks() { return SceneObject<TMorla_EffectManage>("TMorla_EffectManage"); }
+
+void DrawCloudLayer()
+{
+	if (!CloudsRun()) return;
+	if (TJarvo_CloudManage *clouds = CloudLayer()) clouds->Draw();
+}
+
+void DrawDoorLights()
+{
+	if (THobra_Door *doors = DoorLights()) doors->DrawLights();
+}
+
+void FireworksStep()
+{
+	if (auto *fireworks = SceneObject<TMorla_EffectManage>("TMorla_EffectManage")) fireworks->Tick();
+}
+
+void DrawMapDebugOverlays()
+{
+	if (TMap *map = SceneMap()) {
+		map->DrawCellOverlay();
+		map->DrawRegionOverlay();
+		map->DrawGroundObjLabels();
+		map->DrawSoundAreaOverlay();
+	}
+}
+
+void ToggleMapDebugOverlay()
+{
+	if (TMap *map = SceneMap()) map->DevOverlay = !map->DevOverlay;
+}
+
+bool MapDebugOverlayOn() { return SceneMap() != nullptr && SceneMap()->DevOverlay; }
+
+MapPoint MapView()
+{
+	const TMap *map = SceneMap();
+	return map != nullptr ? MapPoint { map->ViewLeft, map->ViewTop } : MapPoint {};
+}
+
+MapPoint MapOrigin()
+{
+	const TMap *map = SceneMap();
+	return map != nullptr ? MapPoint { map->OffsetX, map->OffsetY } : MapPoint {};
+}
+
+std::int32_t MapAttrAt(std::int32_t CellX, std::int32_t CellY)
+{
+	const TMap *map = SceneMap();
+	return map != nullptr ? map->Cell(CellX + 1, CellY + 1) : 0;
+}
+
+std::int32_t MapAttrAtPlayer()
+{
+	const TMap *map = SceneMap();
+	if (map == nullptr) return 0;
+	const MapPoint p = gShellMapHost.PlayerMapPos();
+	return map->Cell((p.X - map->OffsetX) / kSceneCell + 1, (p.Y - map->OffsetY) / kSceneCell + 1);
+}
+
+std::int32_t SoundAreaAt(std::int32_t CellX, std::int32_t CellY)
+{
+	const TMap *map = SceneMap();
+	return map != nullptr ? map->SoundAreaAt(CellX, CellY) : 0;
+}
+
+const TMapSoundArea *SoundArea(std::int32_t Area)
+{
+	const TMap *map = SceneMap();
+	if (map == nullptr || Area < 1 || Area > static_cast<std::int32_t>(map->SoundAreas.size())) return nullptr;
+	return &map->SoundAreas[static_cast<std::size_t>(Area - 1)];
+}
+
+bool LoadSceneMap(std::string_view FileName, bool KeepBigPics)
+{
+	TMap *map = SceneMap();
+	return map != nullptr && map->LoadMap(FileName, KeepBigPics);
+}
+
+std::unique_ptr<TFightGround> MakeBattleSceneMap()
+{
+	return std::make_unique<TFightGround>(AppPath, ScenePack("GroundPack"), ScenePack("WemPack"));
+}
+
+void ReloadSceneBigPictures()
+{
+	TMap *map = SceneMap();
+	if (map == nullptr) return;
+	map->PreloadBackPics();
+	map->IndexBackPics();
+}
+
+void SetMapViewPos(std::int32_t Left, std::int32_t Top)
+{
+	if (TMap *map = SceneMap()) map->SetViewPos(Left, Top);
+}
+
+void MapScrollKeyDown(std::uint16_t Key)
+{
+	if (TMap *map = SceneMap()) map->KeyDown(Key);
+}
+
+void MapScrollKeyUp(std::uint16_t Key)
+{
+	if (TMap *map = SceneMap()) map->KeyUp(Key);
+}
+
+void SetCloudLevel(std::int32_t Level)
+{
+	if (TJarvo_CloudManage *clouds = CloudLayer()) clouds->Level = static_cast<std::uint8_t>(Level);
+}
+
+} // namespace orvel

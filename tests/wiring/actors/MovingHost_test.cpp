@@ -1,0 +1,83 @@
+// The moving host of the running client: clicks hand over to the battle manager and the
+// hot-key bar, each acting only with its own pending action.
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/MovingHost.h"
+#include "battle/TFightManage.h"
+#include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
+#include "hud/PlayerMenus.h"
+#include "shell/Kestu_Game.h"
+#include "shell/WorldTestSupport.h"
+#include "ui/Gormi_Cursor.h"
+
+namespace orvel {
+namespace {
+
+class MovingShellTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { CreateBare(); }
+	void TearDown() override
+	{
+		HudWindows().HotKeyForm = nullptr;
+		IngameWindows().PlayerMenu = shownMenu;
+	}
+	TPlayerRBForm *shownMenu = IngameWindows().PlayerMenu;
+};
+
+// A right click opens the menu for the target at the press the mouse state kept.
+TEST_F(MovingShellTest, TargetMenuOpensAtTheKeptPress)
+{
+	ASSERT_NE(Form1, nullptr);
+	ASSERT_TRUE(Form1->MouseInfo);
+	TPlayerRBForm menu;
+	IngameWindows().PlayerMenu = &menu;
+	Form1->MouseInfo->X = 123;
+	Form1->MouseInfo->Y = 45;
+	MovingHosts().OpenTargetMenu(77, 5);
+	EXPECT_EQ(menu.TargetId, 77);
+	EXPECT_EQ(menu.MenuKind, 5);
+	EXPECT_TRUE(menu.Open);
+	EXPECT_TRUE(menu.Visible);
+}
+
+// A click on a siege marker (kind 34) joins with pending action 4 and watches with 3.
+TEST_F(MovingShellTest, SiegeMarkerClicksReachTheBattleManager)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FightManage, nullptr);
+	test::MarkSceneReady(1); // the character manager holds the chosen target
+	HumManage->Chosen.Kind = 34;
+	for (const auto &[pending, kind] : { std::pair { 4, 43 }, { 3, 44 }, { 0, 0 } }) {
+		FightManage->ApplyKind = 0;
+		FightManage->ApplyTargetId = 0;
+		Player->PendingInteraction = static_cast<std::uint8_t>(pending);
+		EXPECT_EQ(MovingHosts().PendingPlayerAction(), pending);
+		MovingHosts().OfferSiegeMarker(*Player);
+		EXPECT_EQ(FightManage->ApplyKind, kind) << pending;
+		EXPECT_EQ(FightManage->ApplyTargetId, kind != 0 ? 1 : 0) << pending;
+	}
+	Player->PendingInteraction = 0;
+	HumManage->Chosen.Kind = 0;
+}
+
+// The hot-key bar is offered a click only while it holds a pending item or skill; applying
+// it ends the target choice.
+TEST_F(MovingShellTest, HotKeyClicksApplyOnlyAPendingKey)
+{
+	EXPECT_FALSE(MovingHosts().HotKeyPending()); // no bar
+	TJarvo_HotKeyForm bar;
+	HudWindows().HotKeyForm = &bar;
+	EXPECT_FALSE(MovingHosts().HotKeyPending());
+	MovingHosts().HotKeyToSelf(); // nothing pending: nothing to end
+	bar.PendingKind = HotKeyKind::Item;
+	bar.PendingId = 5;
+	EXPECT_TRUE(MovingHosts().HotKeyPending());
+	MovingHosts().HotKeyToSelf();
+	EXPECT_EQ(bar.PendingKind, HotKeyKind::Empty);
+	EXPECT_EQ(bar.PendingId, 0);
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,105 @@
+// The walking seams of the running client: the character switches read from the options
+// window, and the discard and drop requests' pending fields kept in the equipment manager.
+#include "actors/ActorWorld.h"
+#include "actors/Kestu_Player.h"
+#include "actors/WalkingHost.h"
+#include "hud/Cirva_SettingForms.h"
+#include "hud/IngameWindows.h"
+#include "items/Hobra_Equip.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/windows/Hobra_Trade.h"
+#include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "shell/WorldTestSupport.h"
+
+namespace orvel {
+namespace {
+
+class WalkingShellTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { CreateBare(); }
+	void TearDown() override { IngameWindows().HuminfoForm = nullptr; }
+};
+
+TEST_F(WalkingShellTest, CharacterSwitchesComeFromTheOptionsWindow)
+{
+	// Before the window exists every switch answers on, as its settings default.
+	EXPECT_TRUE(ActorsWorld().HumInfoOption(9));
+	TCirva_HuminfoForm info;
+	info.InfoSwitches[8] = false;
+	IngameWindows().HuminfoForm = &info;
+	EXPECT_FALSE(ActorsWorld().HumInfoOption(9));
+	EXPECT_TRUE(ActorsWorld().HumInfoOption(1));
+	EXPECT_TRUE(ActorsWorld().HumInfoOption(12)); // no such switch
+}
+
+// The figure drawing's questions answered by their owners: the in-battle and event-busy
+// flags of the world, the control object's action lock and the window's memory mode.
+TEST_F(WalkingShellTest, FigureQuestionsFollowTheirOwners)
+{
+	ASSERT_NE(FCtrl, nullptr);
+	const ActorWorld &w = ActorsWorld();
+	EXPECT_FALSE(w.InBattle());
+	World().SetConstant(WorldValue::PlayerBattleState, 4);
+	EXPECT_TRUE(w.InBattle());
+	World().SetConstant(WorldValue::PlayerBattleState, 0);
+	EXPECT_FALSE(w.EventBusy());
+	World().SetConstant(WorldValue::EventManagerBusy, 1);
+	EXPECT_TRUE(w.EventBusy());
+	World().SetConstant(WorldValue::EventManagerBusy, 0);
+	for (const auto &[mode, locked] : { std::pair { 0, false }, { 1, true }, { 2, false }, { 3, true }, { 4, true } }) {
+		FCtrl->DisplayMode = static_cast<std::uint8_t>(mode);
+		EXPECT_EQ(w.IsActionLocked(), locked) << mode;
+	}
+	FCtrl->DisplayMode = 0;
+	for (const auto &[memory, isShort] : { std::pair { 0, false }, { 1, false }, { 2, true } }) {
+		form->MemoryMode = static_cast<std::uint8_t>(memory);
+		EXPECT_EQ(w.ShortMemoryMode(), isShort) << memory;
+	}
+	form->MemoryMode = 0;
+	EXPECT_FALSE(w.NoDrawJma()); // the developer panel's box starts clear
+}
+
+// The item use's lock 9 goes when a walk leaves the use, other locks stay; auto-play's
+// option 2 is the walk while waiting.
+TEST_F(WalkingShellTest, TheWalkRequestsReadTheBagLocksAndAutoPlay)
+{
+	TBagSlotState &state = Items().Lists().SlotState(7);
+	for (const auto &[code, after] : { std::pair { 9, 0 }, { 38, 38 }, { 0, 0 } }) {
+		state.LockCode = static_cast<std::uint8_t>(code);
+		WalkingHosts().ClearItemUseLock(7);
+		EXPECT_EQ(state.LockCode, after) << code;
+	}
+	ASSERT_NE(Player, nullptr);
+	Player->AutoPlay.AutoOptions[2] = 1;
+	EXPECT_TRUE(WalkingHosts().AutoWalkOption());
+	Player->AutoPlay.AutoOptions[2] = 0;
+	EXPECT_FALSE(WalkingHosts().AutoWalkOption());
+}
+
+TEST_F(WalkingShellTest, DiscardRequestsKeepTheirSlotsInTheEquipmentManager)
+{
+	WalkingHosts().SetPendingEquip(4, 2);
+	EXPECT_EQ(Items().Equip().Position, 4);
+	EXPECT_EQ(Items().Equip().PartnerSlot, 2);
+}
+
+// The item stall purchase window shows the stall whose plate asked for it, 0 while hidden.
+TEST_F(WalkingShellTest, TheStallPurchaseWindowShowsTheAskedStall)
+{
+	ASSERT_NE(VenderManage, nullptr);
+	if (Windows().Find("Zello_BuyItemStallForm") == nullptr) AddWindow("Zello_BuyItemStallForm", false);
+	VenderManage->StallOwnerId = 42;
+	EXPECT_EQ(WalkingHosts().ItemStallBuyerShows(), 0u);
+	Windows().Show("Zello_BuyItemStallForm");
+	EXPECT_EQ(WalkingHosts().ItemStallBuyerShows(), 42u);
+	WalkingHosts().HideItemStallBuyer();
+	EXPECT_FALSE(Windows().Visible("Zello_BuyItemStallForm"));
+	EXPECT_EQ(WalkingHosts().ItemStallBuyerShows(), 0u);
+}
+
+} // namespace
+} // namespace orvel

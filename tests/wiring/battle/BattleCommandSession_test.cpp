@@ -1,0 +1,618 @@
+// The command bar's messages against the scripted server: the move-way menu and the bar's
+// auto cancel send 5/18 with their record codes, the watching player's escape button leaves
+// with 11/1, a partner's skill 21087 goes out at once as 50/1 on its owner's cell, and the
+// timed-effect bar's battle buttons read and change the field and the bar's entries; the
+// turn's item command, automatic play and countdown.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "actors/Kestu_Player.h"
+#include "battle/BattleCommandPorts.h"
+#include "battle/BattleCommandWorld.h"
+#include "battle/FieldMoveWay.h"
+#include "battle/FightFieldParts.h"
+#include "battle/TFightField.h"
+#include "battle/TFightManage.h"
+#include "battle/Zello_BattleMainForm.h"
+#include "battle/Zello_BattleSkillForm.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TFSkill.h"
+#include "features/battleorg/SmallStatusWindows.h"
+#include "features/battleorg/TTimeEffectStatusForm.h"
+#include "items/Kestu_UtensilManage.h"
+#include "net/Kestu_Connect.h"
+#include "sample_server/SamplePlayers.h"
+#include "sample_server/SampleWorld.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/BattleFieldTestSupport.h"
+#include "shell/GameConnection.h"
+#include "shell/ShellBattleField.h"
+#include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
+#include "shell/WorldTestSupport.h"
+#include "support/ByteString.h"
+#include "support/FixtureTables.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::uint32_t kPartnerNpc = 10003;
+
+class BattleCommandSessionTest : public test::WorldWindowTest {
+protected:
+	~BattleCommandSessionTest() override { net::MaySend = 0; }
+
+	// Skills of the table besides the partner's 21087: one cell's reach, aimed at TargetKind.
+	void Enter(scripted::ScriptedServer &server, const std::vector<std::pair<std::uint16_t, std::uint8_t>> &more = {})
+	{
+		rSkillRec call;
+		call.Id = 21087;
+		call.Name = "Call";
+		call.Class = 1;
+		call.Byte29 = 1;
+		call.TargetKind = 1; // the own side: the partner's owner
+		std::vector<rSkillRec> skills { call };
+		for (const auto &[id, target] : more) {
+			rSkillRec r = call;
+			r.Id = id;
+			r.TargetKind = target;
+			r.MaxGrade = 10;
+			r.Byte110 = 1;
+			r.MaxBattleLevel = 1;
+			skills.push_back(r);
+		}
+		test::WriteTable<rSkillRec>(dir, TFSkill::Spec, skills);
+		Create(&loader);
+		ASSERT_TRUE(server.Start()) << server.ErrorText();
+		server.Answer(
+		    scripted::Kind(63), { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
+		server.Answer(scripted::Kind(201), { "\xC9" });
+		form->Connection().Socket().Open("127.0.0.1", server.Port());
+		ASSERT_TRUE(test::PumpUntil(
+		    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
+		net::MaySend = 1;
+		form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+		ASSERT_TRUE(
+		    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
+		ASSERT_NE(Zello_BattleMainForm, nullptr);
+		ASSERT_NE(Zello_BattleSkillForm, nullptr);
+		ASSERT_NE(FieldPlayerMoveWay, nullptr);
+	}
+	bool ReceivedWhere(scripted::ScriptedServer &server, const std::function<bool(std::string_view)> &match)
+	{
+		return test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] { return server.WaitForBody(match, scripted::Millis(1)).has_value(); });
+	}
+	bool Received(scripted::ScriptedServer &server, const char *hex)
+	{
+		const std::string bytes = test::Hex(hex);
+		return ReceivedWhere(server, [&](std::string_view b) { return b == bytes; });
+	}
+	// The player's fighter on cell 3,14 of side 1, commanding.
+	std::int32_t PlayerFighter(TFightField &field)
+	{
+		FighterValues v;
+		v.MaxHp = v.Hp = 100;
+		v.MaxSp = v.Sp = 10;
+		v.Level = 1;
+		v.Side = 1;
+		std::uint8_t entry = 1;
+		const std::int32_t slot = field.AddFighter(*Player, 3, 14, 0, true, v, entry);
+		field.ActingSlot = slot;
+		Zello_BattleMainForm->ShowFighterCommands(slot);
+		return slot;
+	}
+	TStartupLoader loader;
+};
+
+TEST_F(BattleCommandSessionTest, TheBarsChoicesSendTheirMessages)
+{
+	struct Case {
+		const char *what;
+		std::function<void(std::int32_t)> click;
+		const char *body;
+	};
+	const Case cases[] = {
+		{ "the player's move-way menu, its first choice",
+		    [](std::int32_t slot) {
+		        FieldPlayerMoveWay->FighterSlot = slot;
+		        FieldPlayerMoveWay->MenuClick(1);
+		    },
+		    "05 12 04" },
+		{ "the bar's auto cancel", [](std::int32_t) { Zello_BattleMainForm->CancelAutoClick(1); }, "05 12 05" },
+		{ "the escape button while watching",
+		    [](std::int32_t) {
+		        Player->FightState = 4;
+		        Zello_BattleMainForm->CommandButtonClick(3);
+		    },
+		    "0B 01 03" },
+	};
+	scripted::ScriptedServer server;
+	Enter(server);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Player->FightState = 1;
+		test::TestBattleField battle;
+		c.click(PlayerFighter(battle.Field()));
+		EXPECT_TRUE(Received(server, c.body));
+	}
+}
+
+TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwnersCell)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	PlayerFighter(field);
+	// The owner's cell is a cell of the battle ground.
+	ASSERT_NE(field.Cell(3, 14), nullptr);
+	field.Cell(3, 14)->Kind = 1;
+	FighterValues v;
+	v.MaxHp = v.Hp = 50;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t partner = field.AddNpcFighter(kPartnerNpc, 4, 16, 4, Player->Id, false, v, entry, 0);
+	ASSERT_NE(partner, 0);
+	field.ActingSlot = partner;
+	Zello_BattleMainForm->ShowFighterCommands(partner);
+	TZello_BattleSkillForm &skills = *Zello_BattleSkillForm;
+	skills.Show();
+	skills.SkillList->Clear();
+	skills.AddSkillRow(21087, 1, -1, false);
+	skills.SkillListClick(0);
+	// 50/1: the partner's cell 4,16 and the owner's cell 3,14, then the chosen skill (which the
+	// skill rules of this bare partner refuse), two check bytes and slot 0.
+	const std::string head = test::Hex("32 01 04 10 03 0E");
+	EXPECT_TRUE(ReceivedWhere(
+	    server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 6) == head && b[10] == '\0'; }));
+	EXPECT_TRUE(skills.Visible);
+}
+
+// The running client's command ports: automatic play under remote control needs both of
+// the player's flags, and a soldier counts as ordered back while the retreat buttons mark it.
+TEST_F(BattleCommandSessionTest, TheCommandPortsReadRemotePlayAndTheRetreatMarks)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	struct Case {
+		std::uint8_t on, remote;
+		bool answer;
+	};
+	for (const Case c : { Case { 0, 0, false }, Case { 1, 0, false }, Case { 0, 1, false }, Case { 1, 1, true } }) {
+		Player->AutoPlay.AutoPlayOn = c.on;
+		Player->RemoteControl = c.remote;
+		EXPECT_EQ(CommandPorts().RemoteAutoPlay(), c.answer) << int(c.on) << " " << int(c.remote);
+	}
+	Player->AutoPlay.AutoPlayOn = Player->RemoteControl = 0;
+	TWenki_SoldierRetreatBtnAry *const shown = Wenki_SoldierRetreatBtnAry;
+	TWenki_SoldierRetreatBtnAry retreat;
+	Wenki_SoldierRetreatBtnAry = &retreat;
+	retreat.Marks[5] = 1;
+	retreat.Marks[0] = 1;
+	for (const std::int32_t slot : { 0, 4, 5, 101 })
+		EXPECT_EQ(CommandPorts().SoldierOrderedBack(slot), slot == 5) << slot;
+	Wenki_SoldierRetreatBtnAry = shown;
+}
+
+// The turn's commands against the scripted server: an item aimed at the own partner goes
+// out as 50/2, the player's fighter on automatic play attacks the Slime by itself with 50/1,
+// and the countdown's last ten seconds tick until input ends.
+class BattleTurnSessionTest : public BattleCommandSessionTest {
+protected:
+	static constexpr std::uint16_t kTonic = 5001;
+	void EnterTurn(scripted::ScriptedServer &server)
+	{
+		rItemRec tonic;
+		tonic.Id = kTonic;
+		tonic.Name = "Tonic";
+		test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { tonic });
+		// The plain attack on foes, the item uses on players and on others of the own side.
+		Enter(server, { { 10001, 0 }, { 10024, 1 }, { 10025, 1 }, { 60021, 1 } });
+		Player->FightState = 1;
+	}
+	// Every cell a plain cell costing one step.
+	static void OpenGround(TFightField &field)
+	{
+		for (auto &c : field.Cells.Cells) {
+			c.Kind = 1;
+			c.StepCost = 2;
+		}
+		field.InitCellCenters();
+	}
+	std::int32_t Npc(TFightField &field, std::uint32_t npc, std::int32_t x, std::int32_t y, std::uint8_t kind,
+	    std::uint32_t owner, std::uint8_t side)
+	{
+		FighterValues v;
+		v.MaxHp = v.Hp = 50;
+		v.Side = side;
+		std::uint8_t entry = 1;
+		return field.AddNpcFighter(npc, x, y, kind, owner, false, v, entry, 0);
+	}
+};
+
+TEST_F(BattleTurnSessionTest, AnItemAimedAtThePartnerGoesOutAs50_2)
+{
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	OpenGround(field);
+	const std::int32_t me = PlayerFighter(field);
+	const std::int32_t partner = Npc(field, kPartnerNpc, 3, 15, 4, Player->Id, 1);
+	ASSERT_NE(partner, 0);
+	field.ActingSlot = me;
+	field.Fighter(me).ChosenSkill = 0;
+	field.Fighter(me).ChosenItem = kTonic;
+	field.Fighter(me).ChosenItemSlot = 7;
+	field.Fighter(partner).DoCommand();
+	// The player's cell 3,14, the partner's 3,15, the item 5001, two check bytes, bag slot 7.
+	const std::string head = test::Hex("32 02 03 0E 03 0F 89 13");
+	EXPECT_TRUE(ReceivedWhere(
+	    server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head && b[10] == '\x07'; }));
+	EXPECT_EQ(field.Fighter(me).Commanded, 1);
+}
+
+TEST_F(BattleTurnSessionTest, AFighterOnAutomaticPlayCommandsItself)
+{
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	OpenGround(field);
+	const std::int32_t me = PlayerFighter(field);
+	ASSERT_NE(Npc(field, 10003, 3, 13, 3, 0, 2), 0);
+	Zello_BattleMainForm->SetEntryAutoMode(1, 0, 3);
+	ASSERT_EQ(field.IsFighterOnAuto(me), 3);
+	// The field's frame runs automatic play: the plain attack from 3,14 on the Slime's cell 3,13.
+	field.Update();
+	const std::string head = test::Hex("32 01 03 0E 03 0D 11 27");
+	EXPECT_TRUE(ReceivedWhere(server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head; }));
+	EXPECT_EQ(field.Fighter(me).Commanded, 1);
+}
+
+TEST_F(BattleTurnSessionTest, TheCountdownTicksItsLastTenSecondsAndEndsInput)
+{
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	OpenGround(field);
+	PlayerFighter(field);
+	field.TurnSeconds = 12;
+	field.StartTurn();
+	ASSERT_GT(field.ActingSlot, 0);
+	const auto ticks = [&] {
+		return std::count(battle.host.sounds.begin(), battle.host.sounds.end(), std::string("sound\\wav0145.wav"));
+	};
+	for (int second = 1; second <= 12; ++second) {
+		headless.Time().Advance(1000);
+		field.Update();
+	}
+	EXPECT_EQ(ticks(), 10);
+	EXPECT_EQ(field.Countdown, 0);
+	EXPECT_GT(field.ActingSlot, 0);
+	headless.Time().Advance(1000);
+	field.Update();
+	EXPECT_EQ(field.Countdown, -1);
+	EXPECT_EQ(field.ActingSlot, 0);
+	EXPECT_EQ(ticks(), 10);
+}
+
+// The server's 11/7 holds the field: the escape button then steps the player's hold
+// counter, and the field's mark goes with the player's hold. The field's no-move flag keeps
+// button 6 on its "_2" picture and the move range closed.
+// A target locked for auto-play lands in the command bar's entry of the fighter's unit.
+TEST_F(BattleCommandSessionTest, ALockedAutoTargetGoesToTheFightersBarEntry)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	test::TestBattleField battle;
+	const std::int32_t me = PlayerFighter(battle.Field());
+	ASSERT_NE(me, 0);
+	FightFieldHost &host = ShellFightFieldHost();
+	host.SetAutoTarget(me, true, 7);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 2), 1u);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 3), 7u);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 4), 1u);
+	host.SetAutoTarget(me, false, 12);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 3), 12u);
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 4), 2u);
+	host.SetAutoTarget(0, true, 9); // no fighter: nothing changes
+	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 3), 12u);
+}
+
+TEST_F(BattleCommandSessionTest, TheFieldsHoldAndNoMoveGateTheBar)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const std::int32_t me = PlayerFighter(field);
+	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
+
+	const std::uint16_t chosen = field.Fighter(me).ChosenSkill;
+	server.SendBody(test::Hex("0B 07 01 02"));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return field.HoldFlag != 0; }));
+	EXPECT_EQ(Player->HoldFlag, 1);
+	ASSERT_EQ(Player->HoldCounter, 2);
+	bar.CommandButtonClick(3);
+	EXPECT_EQ(Player->HoldCounter, 1);
+	EXPECT_EQ(field.HoldFlag, 1);
+	EXPECT_EQ(field.Fighter(me).ChosenSkill, chosen); // no escape chosen under the hold
+	bar.CommandButtonClick(3);
+	EXPECT_EQ(Player->HoldFlag, 0);
+	EXPECT_EQ(field.HoldFlag, 0);
+
+	field.NoMove = 1;
+	bar.UpdateButtonPictures(me);
+	EXPECT_EQ(bar.Buttons[6]->PicName, bar.AltPic[6]);
+	ASSERT_TRUE(bar.Buttons[1]->Visible);
+	bar.CommandButtonClick(6);
+	EXPECT_TRUE(bar.Buttons[1]->Visible);
+	field.NoMove = 0;
+	bar.UpdateButtonPictures(me);
+	EXPECT_NE(bar.Buttons[6]->PicName, bar.AltPic[6]);
+	bar.CommandButtonClick(6);
+	EXPECT_FALSE(bar.Buttons[1]->Visible);
+}
+
+// A command the server hands back (53/15, the acting fighter's cell) shows that fighter's
+// commands again.
+TEST_F(BattleCommandSessionTest, ACommandHandedBackShowsTheActingFightersCommands)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	const std::int32_t me = PlayerFighter(battle.Field());
+	Zello_BattleMainForm->ShowFighterCommands(0);
+	ASSERT_EQ(Zello_BattleMainForm->CommandSlot, 0);
+	server.SendBody(test::Hex("35 0F 03 0E"));
+	EXPECT_TRUE(
+	    test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return Zello_BattleMainForm->CommandSlot == me; }));
+}
+
+// The field's forbid-check byte: below 255 the skill window marks the partner's usable skill
+// with nothing in its reach (the Slime stands far off); at 255 no such mark is made.
+TEST_F(BattleTurnSessionTest, TheForbidCheckMarksSkillsWithNothingInReach)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t forbidCheck;
+		std::uint8_t marked;
+	};
+	const Case cases[] = {
+		{ "checked", 0, 1 },
+		{ "not checked", 255, 0 },
+	};
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		test::TestBattleField battle;
+		TFightField &field = battle.Field();
+		OpenGround(field);
+		PlayerFighter(field);
+		const std::int32_t partner = Npc(field, kPartnerNpc, 5, 20, 4, Player->Id, 1);
+		ASSERT_NE(partner, 0);
+		ASSERT_NE(Npc(field, 10003, 5, 50, 3, 0, 2), 0);
+		field.ActingSlot = partner;
+		Zello_BattleMainForm->ShowFighterCommands(partner);
+		field.ForbidCheck = c.forbidCheck;
+		TZello_BattleSkillForm &skills = *Zello_BattleSkillForm;
+		skills.Show();
+		skills.SkillList->Clear();
+		skills.AddSkillRow(10001, 1, -1, false);
+		skills.UpdateRowStates();
+		ASSERT_FALSE(skills.SkillList->Records.empty());
+		EXPECT_EQ(skills.SkillList->Records[0].Marked, c.marked);
+		skills.Hide();
+	}
+}
+
+TEST_F(BattleCommandSessionTest, TheEffectBarsBattleButtonsActOnTheField)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(TimeEffectStatusForm, nullptr);
+	TTimeEffectStatusForm &bar = *TimeEffectStatusForm;
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	PlayerFighter(field);
+	field.TurnSide = 1;
+
+	// The player's fighter commands on its own side's turn: "everyone waits" shows; on the
+	// other side's turn it does not. With an entry on auto the cancel button shows too, and
+	// takes every entry off auto.
+	bar.UpdateEffects();
+	EXPECT_TRUE(bar.BtnBattle16->Visible);
+	EXPECT_FALSE(bar.BtnBattle15->Visible);
+	field.TurnSide = 2;
+	bar.UpdateEffects();
+	EXPECT_FALSE(bar.BtnBattle16->Visible);
+	field.TurnSide = 1;
+	Zello_BattleMainForm->ApplyAutoMode(1, 0);
+	Zello_BattleMainForm->SetEntryAutoMode(24, 5, 3);
+	field.AutoPlayActive = 1;
+	bar.UpdateEffects();
+	EXPECT_TRUE(bar.BtnBattle15->Visible);
+	EXPECT_FALSE(bar.BtnBattle16->Visible); // the whole battle runs on auto
+	bar.BtnBattle15->OnMouseUp();
+	EXPECT_EQ(Zello_BattleMainForm->IsFighterOnAuto(1), 0);
+	EXPECT_EQ(Zello_BattleMainForm->FindFighterEntry(24, 5), 0); // its partner number went too
+	EXPECT_EQ(field.AutoPlayActive, 0);
+	bar.UpdateEffects();
+	EXPECT_TRUE(bar.BtnBattle16->Visible);
+}
+
+// The battle manager's leave-fight byte shows the bar's leave-fight icon in a battle; outside
+// one the bar clears the byte.
+TEST_F(BattleCommandSessionTest, TheLeaveFightByteShowsItsIconOnlyInBattle)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(TimeEffectStatusForm, nullptr);
+	ASSERT_NE(FightManage, nullptr);
+	TTimeEffectStatusForm &bar = *TimeEffectStatusForm;
+	constexpr int kLeaveFight = 18;
+	FightManage->LeaveFightByte = 1;
+	Player->FightState = 1;
+	bar.UpdateEffects();
+	EXPECT_NE(bar.IconOf(kLeaveFight), nullptr);
+	EXPECT_EQ(FightManage->LeaveFightByte, 1);
+	Player->FightState = 0;
+	bar.UpdateEffects();
+	EXPECT_EQ(bar.IconOf(kLeaveFight), nullptr);
+	EXPECT_EQ(FightManage->LeaveFightByte, 0);
+}
+
+// The retreat buttons read the war battle's soldiers from the field: 90/27 marks the army of
+// the soldier on a cell (same NPC, side and owner), the field draws those marks, and the unit
+// button sends the soldier's cell with 90/15; the private target starts the town-target pick.
+TEST_F(BattleTurnSessionTest, TheRetreatButtonsActOnTheFieldsSoldiers)
+{
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	ASSERT_NE(Wenki_SoldierRetreatBtnAry, nullptr);
+	ASSERT_NE(FightManage, nullptr);
+	TWenki_SoldierRetreatBtnAry &buttons = *Wenki_SoldierRetreatBtnAry;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	OpenGround(field);
+	field.BattleKind = 13; // a war battle: NPC fighters with an owner are soldiers
+	PlayerFighter(field);
+	const std::int32_t mine = Npc(field, kPartnerNpc, 5, 10, 7, Player->Id, 1);
+	const std::int32_t mine2 = Npc(field, kPartnerNpc, 6, 12, 7, Player->Id, 1);
+	const std::int32_t theirs = Npc(field, kPartnerNpc, 7, 14, 7, 99, 1);
+	ASSERT_NE(theirs, 0);
+	buttons.MarkArmy(5, 10);
+	EXPECT_EQ(buttons.Marks[static_cast<std::size_t>(mine)], 1);
+	EXPECT_EQ(buttons.Marks[static_cast<std::size_t>(mine2)], 1);
+	EXPECT_EQ(buttons.Marks[static_cast<std::size_t>(theirs)], 0);
+	EXPECT_TRUE(CommandPorts().SoldierOrderedBack(mine));
+	EXPECT_FALSE(CommandPorts().SoldierOrderedBack(theirs));
+
+	buttons.ShowFor(static_cast<std::uint8_t>(theirs));
+	buttons.RetreatUnitClick();
+	EXPECT_TRUE(Received(server, "5A 0F 07 0E"));
+
+	// 90/28: every soldier the player owns.
+	buttons.Reset();
+	buttons.MarkAll();
+	EXPECT_EQ(buttons.Marks[static_cast<std::size_t>(mine2)], 1);
+	EXPECT_EQ(buttons.Marks[static_cast<std::size_t>(theirs)], 0);
+
+	buttons.ShowFor(static_cast<std::uint8_t>(mine));
+	buttons.SetTownTargetClick();
+	EXPECT_EQ(FightManage->SoldierPickMode, 1);
+	const TownTacticFields *tactic = ShellFightFieldHost().TownTactic();
+	ASSERT_NE(tactic, nullptr);
+	EXPECT_EQ(tactic->TacticSlot, mine);
+	EXPECT_EQ(tactic->TacticMode, 0);
+}
+
+// The command bar's button 3 and the bar's run-away button change pictures together once
+// the commanding fighter has acted.
+TEST_F(BattleCommandSessionTest, TheRunAwayButtonFollowsTheCommandBar)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(TimeEffectStatusForm, nullptr);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const std::int32_t me = PlayerFighter(field);
+	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
+	field.Fighter(me).Commanded = 1;
+	bar.UpdateButtonPictures(me);
+	EXPECT_EQ(TimeEffectStatusForm->BtnBattle3->PicName, bar.AltPic[3]);
+	field.Fighter(me).Commanded = 0;
+	bar.UpdateButtonPictures(me);
+	EXPECT_EQ(TimeEffectStatusForm->BtnBattle3->PicName, TTimeEffectStatusForm::kRunAwayPicture);
+}
+
+// The utensil manager's house work shows the bar's fast-finish button on a house map, and its
+// hourglass bits the hourglass icon.
+TEST_F(BattleCommandSessionTest, TheHouseWorkAndHourglassShowOnTheBar)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(TimeEffectStatusForm, nullptr);
+	TTimeEffectStatusForm &bar = *TimeEffectStatusForm;
+	Player->MapNo = 63501;
+	bar.UpdateEffects();
+	EXPECT_FALSE(bar.BtnFastFinish->Visible);
+	Utensils().Player().CurrentCraftEntry = 2;
+	bar.UpdateEffects();
+	EXPECT_TRUE(bar.BtnFastFinish->Visible);
+	Utensils().Player().CurrentCraftEntry = 0;
+
+	constexpr int kHourglass = 5;
+	EXPECT_EQ(bar.IconOf(kHourglass), nullptr);
+	Utensils().Player().HouseEffectFlags = 1;
+	Utensils().Player().HouseEffectAny = 1;
+	bar.UpdateEffects();
+	EXPECT_NE(bar.IconOf(kHourglass), nullptr);
+	EXPECT_TRUE(bar.IsHourglassBitSet(1));
+	EXPECT_FALSE(bar.IsHourglassBitSet(2));
+	Utensils().Player().HouseEffectFlags = Utensils().Player().HouseEffectAny = 0;
+}
+
+// The command frames read the partners' own records as they read the player's: the active
+// partner's experience inside its level, none for a partner of someone else.
+TEST_F(BattleCommandSessionTest, ThePartnersExperienceComesFromTheirOwnRecords)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	const std::uint8_t slot = Player->AddPartner(kPartnerNpc);
+	ASSERT_NE(slot, 0);
+	Player->SetActivePartner(static_cast<std::uint16_t>(kPartnerNpc));
+	TFollowNpc &partner = *Player->PartnerSlot[slot];
+	Player->Level = partner.Level = 3;
+	Player->Experience = 40;
+	partner.AttrValues[36] = 40;
+	CmdFighter me;
+	me.Kind = kCmdPlayer;
+	const auto own = CmdWorld()->FighterExp(me);
+	ASSERT_TRUE(own.has_value());
+	CmdFighter f;
+	f.Kind = kCmdPartner;
+	f.Id = kPartnerNpc;
+	f.OwnerId = Player->Id;
+	EXPECT_EQ(CmdWorld()->FighterExp(f), own);
+	partner.AttrValues[36] = 41;
+	ASSERT_TRUE(CmdWorld()->FighterExp(f).has_value());
+	EXPECT_EQ(CmdWorld()->FighterExp(f)->first, own->first + 1);
+	f.OwnerId = 99;
+	EXPECT_FALSE(CmdWorld()->FighterExp(f).has_value());
+}
+
+// The skill window's seal checks read the two status bytes of the commanding fighter, which
+// are the field's fixed status slots 2 and 3 (178 sealed, 181 SP sealed).
+TEST_F(BattleCommandSessionTest, TheSkillWindowSeesTheFieldsSeal)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const std::int32_t me = PlayerFighter(field);
+	field.Fighter(me).Statuses[3].Code = 178;
+	const auto sealed = CmdWorld()->Fighter(me);
+	ASSERT_TRUE(sealed.has_value());
+	EXPECT_EQ(sealed->StatusByte2, 178);
+	field.Fighter(me).Statuses[3].Code = 0;
+	field.Fighter(me).Statuses[2].Code = 181;
+	EXPECT_EQ(CmdWorld()->Fighter(me)->StatusByte1, 181);
+	EXPECT_EQ(CmdWorld()->Fighter(me)->StatusByte2, 0);
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,196 @@
+// The equipment replies and requests on the characters' own worn sets: a worn list dresses
+// the player drawn on the map, a take-off empties it and fills the bag, a weapon drawn over
+// the body hands the body's tint back to the body armour, a battle mirrors the change into
+// the player's fighter, and a change of equipment uses up the acting fighter's turn.
+#include <memory>
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/LookDigits.h"
+#include "battle/TFightHum.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "items/Hobra_Equip.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
+#include "net/BodyReader.h"
+#include "net/Kestu_Connect.h"
+#include "net/WireFrame.h"
+#include "shell/BattleFieldTestSupport.h"
+#include "shell/CharacterStart.h"
+#include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
+#include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::uint16_t kArmour = 21001, kHelm = 21002, kGreatAxe = 21003;
+constexpr std::int32_t kArmourCode = 123456789;
+
+rItemRec EquipItem(std::uint16_t id, std::uint8_t kind)
+{
+	rItemRec r;
+	r.Id = id;
+	r.Name = "item" + std::to_string(id);
+	r.Class = 2;
+	r.Kind = kind;
+	r.BodyPic = { 1000, 1000, 1000, 1000 };
+	r.LookWord = 1000;
+	r.BagCellsAcross = 1;
+	r.BagCellsDown = 1;
+	return r;
+}
+
+// A 22-byte worn-item record: the item and its wear, the rest zero.
+std::string WornRecord(std::uint16_t id, std::uint8_t wear)
+{
+	std::string r(22, '\0');
+	r[0] = static_cast<char>(id & 0xFF);
+	r[1] = static_cast<char>(id >> 8);
+	r[2] = static_cast<char>(wear);
+	return r;
+}
+
+class ItemShellEquipTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		rItemRec armour = EquipItem(kArmour, 2);
+		// Body type 1's look codes of the armour: the tint the body part shows.
+		for (auto &group : armour.LookCodes)
+			group[0] = kArmourCode;
+		rItemRec axe = EquipItem(kGreatAxe, 3);
+		axe.LookStyle = 0x80; // drawn over the body
+		test::WriteTable<rItemRec>(dir, TFItem::Spec, { armour, EquipItem(kHelm, 1), axe });
+		CreateBare();
+		Items().Bind(FItem);
+		net::MaySend = 1;
+		LocalPlayer().Id = 501;
+		LocalPlayer().BodyType = 1;
+		LocalPlayer().Kind = KindLocalPlayer;
+	}
+	void TearDown() override
+	{
+		for (int place = 0; place <= 6; ++place)
+			LocalPlayer().LookSlotAt(static_cast<std::size_t>(place)).Clear();
+		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+			Items().Lists().Bag(slot).Clear();
+		net::MaySend = 0;
+	}
+	static void Receive(std::uint8_t sub, const std::string &payload, bool store = false)
+	{
+		const std::string rest = std::string(1, static_cast<char>(sub)) + payload;
+		net::BodyReader body(store ? 94 : 23, rest);
+		if (sub == 11 && !store)
+			Items().Equip().RevWornList(body);
+		else
+			Items().Equip().RevTakeOff(body, store);
+	}
+	std::size_t Sent(std::uint8_t sub) const
+	{
+		std::size_t n = 0;
+		for (const std::string &frame : form->Connection().SendQueue()) {
+			const std::string_view body = std::string_view(frame).substr(FrameHeaderSize);
+			if (body.size() >= 2 && body[0] == 23 && static_cast<std::uint8_t>(body[1]) == sub) ++n;
+		}
+		return n;
+	}
+	test::WorldRecorder world;
+};
+
+TEST_F(ItemShellEquipTest, AWornListDressesThePlayerAndATakeOffFillsTheBag)
+{
+	Receive(11, WornRecord(kHelm, 10) + WornRecord(kArmour, 20));
+	EXPECT_EQ(LocalPlayer().LookSlotAt(1).ItemId, kHelm);
+	EXPECT_EQ(LocalPlayer().LookSlotAt(2).ItemId, kArmour);
+	// The item model reads the same places the figure is drawn from.
+	EXPECT_EQ(Items().WornItem(0, 2), &LocalPlayer().LookSlotAt(2));
+
+	Receive(16, std::string { 1, 7, 1 }); // the helm into bag slot 7, quietly
+	EXPECT_EQ(LocalPlayer().LookSlotAt(1).ItemId, 0);
+	EXPECT_EQ(Items().Lists().Bag(7).ItemId, kHelm);
+	EXPECT_EQ(Items().Lists().Bag(7).Damage, 10);
+	// A partner slot that holds nobody has no worn places.
+	EXPECT_EQ(Items().WornItem(3, 2), nullptr);
+}
+
+TEST_F(ItemShellEquipTest, AWeaponDrawnOverTheBodyHandsTheBodyTintBackToTheArmour)
+{
+	Receive(11, WornRecord(kArmour, 0) + WornRecord(kGreatAxe, 0));
+	LookDigits expected = NeutralLookDigits();
+	for (std::uint32_t part = 1; part <= 4; ++part)
+		SeparatePatt(expected, kArmourCode, part, 2);
+	LocalPlayer().PartColour2 = NeutralLookDigits();
+	Receive(16, std::string { 3, 8, 1 });
+	EXPECT_EQ(LocalPlayer().PartColour2, expected);
+	// Taking off the armour itself (not drawn over the body) leaves the tint alone.
+	LocalPlayer().PartColour2 = NeutralLookDigits();
+	Receive(16, std::string { 2, 9, 1 });
+	EXPECT_EQ(LocalPlayer().PartColour2, NeutralLookDigits());
+}
+
+TEST_F(ItemShellEquipTest, InABattleTheFighterFollowsAndTheChangeUsesUpTheTurn)
+{
+	Receive(11, WornRecord(kHelm, 0) + WornRecord(kArmour, 0));
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	FighterValues v;
+	v.MaxHp = v.Hp = 100;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t slot = field.AddFighter(*Player, 3, 14, 0, true, v, entry);
+	ASSERT_NE(slot, 0);
+	field.ActingSlot = slot;
+	TFightHum &fighter = field.Fighter(slot);
+	world.Set(WorldValue::PlayerBattleState, 1);
+
+	// The reply clears the fighter's place and copies the player's tint.
+	fighter.LookSlotAt(1).ItemId = kHelm;
+	LocalPlayer().PartColour2[0] = 7;
+	Receive(16, std::string { 1, 7, 1 });
+	EXPECT_EQ(fighter.LookSlotAt(1).ItemId, 0);
+	EXPECT_EQ(fighter.PartColour2, LocalPlayer().PartColour2);
+
+	// A take-off request gives the fighter's command; a second one in the turn is ignored.
+	Items().Equip().TakeOff(2, 9, 0);
+	EXPECT_EQ(Sent(12), 1u);
+	EXPECT_EQ(fighter.Commanded, 1);
+	Items().Equip().TakeOff(2, 9, 0);
+	EXPECT_EQ(Sent(12), 1u);
+
+	// A fighter that has moved this turn is refused.
+	field.ActingSlot = slot;
+	fighter.Commanded = 0;
+	fighter.Moved = 1;
+	Items().Equip().TakeOff(2, 9, 0);
+	EXPECT_EQ(Sent(12), 1u);
+	world.Set(WorldValue::PlayerBattleState, 0);
+}
+
+// The pop-ups' set lines read the character the status window shows: the player, or the
+// partner of its partner number.
+TEST_F(ItemShellEquipTest, ThePopUpsReadTheCharacterTheStatusWindowShows)
+{
+	TJarvo_EquipForm2 *was = Jarvo_EquipForm2;
+	auto equip = std::make_unique<TJarvo_EquipForm2>();
+	Jarvo_EquipForm2 = equip.get();
+	ASSERT_NE(GetPopInfoFacts(), nullptr);
+	const PopInfoFacts &facts = *GetPopInfoFacts();
+	EXPECT_TRUE(facts.ShownIsPlayer());
+	EXPECT_EQ(facts.ShownNpc(), 0u);
+	LocalPlayer().PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
+	LocalPlayer().PartnerSlot[2]->Id = 12009;
+	equip->PartnerNo = 2;
+	EXPECT_FALSE(facts.ShownIsPlayer());
+	EXPECT_EQ(facts.ShownNpc(), 12009u);
+	LocalPlayer().PartnerSlot[2].reset();
+	equip.reset();
+	Jarvo_EquipForm2 = was;
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,146 @@
+// A house session against the scripted server: the client enters a house map, the server
+// loads the house with three pieces, places a fourth, moves, stores and removes pieces and
+// starts an order that it completes on the first keep-alive; the client's requests (the
+// recycle from the bag, the hourglass, the suspend, the abort, the visit switch and the
+// uses that name the house owner) reach the server with their bytes.
+#include "actors/Kestu_Player.h"
+#include "base/ByteWriter.h"
+#include "data/DataTables.h"
+#include "data/TFCompound2.h"
+#include "data/TFItem.h"
+#include "items/ItemHost.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_UtensilManage.h"
+#include "net/Kestu_Connect.h"
+#include "sample_server/SamplePlayers.h"
+#include "sample_server/SampleWorld.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/CharacterStart.h"
+#include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
+#include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
+#include "shell/WorldTestSupport.h"
+#include "support/ByteString.h"
+#include "support/FixtureSound.h"
+#include "support/FixtureTables.h"
+#include "support/FixtureWorld.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::uint16_t kChest = 39401, kOven = 39125, kStew = 2100, kHerb = 2001, kScrap = 11031;
+
+rItemRec SessionItem(std::uint16_t id, const char *name)
+{
+	rItemRec r;
+	r.Id = id;
+	r.Name = name;
+	r.Class = 29;
+	r.BagCellsAcross = 1;
+	r.BagCellsDown = 1;
+	r.HouseSize = { 1, 1, 1 };
+	r.FurniturePic = 8000;
+	return r;
+}
+
+std::string Piece(std::uint16_t number, std::uint16_t item, std::int32_t x, std::int32_t y)
+{
+	base::ByteWriter w;
+	w.U16(number).U16(item).I32(x).I32(y).I32(1);
+	std::string r = w.Take();
+	r.resize(2 + 57, '\0');
+	return r;
+}
+
+class HouseSessionTest : public test::WorldWindowTest {
+protected:
+	~HouseSessionTest() override { net::MaySend = 0; }
+	TStartupLoader loader;
+};
+
+TEST_F(HouseSessionTest, LoadPlaceMoveStoreRemoveAndAnOrderToItsEnd)
+{
+	test::WriteTable<rItemRec>(dir, TFItem::Spec,
+	    std::vector<rItemRec> { SessionItem(kChest, "Chest"), SessionItem(kOven, "Oven"), SessionItem(kStew, "Stew"),
+	        SessionItem(kHerb, "Herb"), SessionItem(kScrap, "Scrap") });
+	rCompound2Rec stew;
+	stew.MainId = kStew;
+	stew.Yield = 1;
+	stew.Minutes = 1;
+	test::WriteTable<rCompound2Rec>(dir, TFCompound2::Spec, std::vector<rCompound2Rec> { stew });
+	dir.Write(
+	    "Data/Ground.MMG", test::PackFile(std::vector<test::PackMember> { { "63501.Map", test::MapEntryBytes({}) } }));
+	Create(&loader);
+
+	sample::SamplePlayerRecord self = sample::SampleOwnCharacter();
+	self.map = 63501;
+	const std::string owner = test::Hex("01 00 00 00");
+	const std::string house = std::string("\x3E\x04", 2) + owner + Piece(1, kChest, 30, 40) + Piece(2, kChest, 32, 40)
+	    + Piece(3, kOven, 34, 40);
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	server.Answer(scripted::Kind(63),
+	    { sample::SampleServerInfoBody(1001, "Sample server"), sample::PlayerRecordBody(3, self), house,
+	        "\x3E\x01" + Piece(4, kChest, 36, 42), test::Hex("3E 03 02 00 21 00 00 00 28 00 00 00 01 00 00 00 00"),
+	        test::Hex("3E 10 03 00 01"), test::Hex("3E 02 01 00"), test::Hex("40 01 01 34 08 D5 98 00 00 00 00 01"),
+	        test::Hex("40 02 01") });
+	server.Answer(scripted::Kind(201), { "\xC9" });
+	// The newest rule answers first: the first keep-alive completes the order.
+	server.Answer(scripted::Kind(201), { test::Hex("40 04 01") }, 1);
+	form->Connection().Socket().Open("127.0.0.1", server.Port());
+	ASSERT_TRUE(test::PumpUntil(
+	    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
+	net::MaySend = 1;
+	form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.FindCraftEntry(0) == 1; }));
+
+	EXPECT_EQ(u.OwnerId, 1);
+	EXPECT_EQ(u.PlacedCount, 2); // four placed, one stored, one removed
+	EXPECT_EQ(u.IndexOfId(1), 0);
+	EXPECT_EQ(u.IndexOfId(3), 0);
+	EXPECT_EQ(u.Furniture().Record(3).Stored(), 1);
+	EXPECT_EQ(u.Furniture().Record(2).X(), 33);
+	EXPECT_EQ(u.Utensil(u.IndexOfId(4)).ItemId, kChest);
+	EXPECT_EQ(u.CraftEntries[1].ProductId, kStew);
+
+	// The requests, each with its fields.
+	Items().Lists().Bag(1).AddItem(FItem, &Items().Host(), 0, kHerb, 2, {});
+	Items().Lists().RefreshCells();
+	u.RecycleSource = 0;
+	u.RecycleSlot = 1;
+	u.RecycleCount = 2;
+	u.RequestNumber = 4;
+	u.RecycleItem();
+	u.HourglassMachine = 2;
+	u.UseHourglass();
+	u.MachineIndex = u.IndexOfId(2);
+	u.AllowVisits();
+	u.AskStopCrafting("Moving will stop crafting");
+	u.SuspendCraft();
+	u.AbortCraft();
+	// The bath's start, a leave and the blackboard carry the house owner's id; a seat taken
+	// sends its piece and seat.
+	u.Host().Send(23, 55, 4);
+	u.Host().Send(23, 56, 0);
+	u.Host().Send(72, 1, 0);
+	Player->UtensilInUse = 4;
+	Player->UtensilSeat = 2;
+	u.Host().Send(23, 71, 0);
+	for (const char *body : { "3E 05 01 02 04 00", "3E 35 01 02", "41 03 02 00", "40 03 01", "40 04 01",
+	         "17 37 01 00 00 00 04 00", "17 38 01 00 00 00 00 00", "48 01 01 00 00 00", "17 47 04 00 02" }) {
+		const std::string bytes = test::Hex(body);
+		EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] {
+			    return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1))
+			        .has_value();
+		    }))
+		    << body;
+	}
+	// The keep-alive brought the order's end.
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.AllCraftEntriesFree(); }));
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,127 @@
+// A trade and an express delivery against the scripted server: the other player's trade
+// request, offer and end reach the trade managers, which close the trade with the cancel
+// action; a delivery of two items goes out with the courier, the receiver and the items,
+// and the server's courier states end it, the receiver kept in the character's file.
+#include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/windows/Cirva_ExpressForm.h"
+#include "items/windows/Hobra_Trade.h"
+#include "net/Kestu_Connect.h"
+#include "sample_server/SamplePlayers.h"
+#include "sample_server/SampleWorld.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/CharacterStart.h"
+#include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+#include "support/ByteString.h"
+#include "support/FixtureTables.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::uint16_t kHerb = 2001, kSword = 1001;
+
+rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
+{
+	rItemRec r;
+	r.Id = id;
+	r.Name = name;
+	r.Kind = kind;
+	r.Class = 1;
+	r.BagCellsAcross = 1;
+	r.BagCellsDown = 1;
+	return r;
+}
+
+class StoreSessionTest : public test::WorldWindowTest {
+protected:
+	~StoreSessionTest() override { net::MaySend = 0; }
+
+	void Enter(scripted::ScriptedServer &server)
+	{
+		test::WriteTable<rItemRec>(dir, TFItem::Spec,
+		    std::vector<rItemRec> { SessionItem(kHerb, "Herb", 9), SessionItem(kSword, "Sword", 3) });
+		Create(&loader);
+		ASSERT_TRUE(server.Start()) << server.ErrorText();
+		server.Answer(
+		    scripted::Kind(63), { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
+		server.Answer(scripted::Kind(201), { "\xC9" });
+		form->Connection().Socket().Open("127.0.0.1", server.Port());
+		ASSERT_TRUE(test::PumpUntil(
+		    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
+		net::MaySend = 1;
+		form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+		ASSERT_TRUE(
+		    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
+	}
+	bool Received(scripted::ScriptedServer &server, const char *hex)
+	{
+		const std::string bytes = test::Hex(hex);
+		return test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] {
+			    return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1))
+			        .has_value();
+		    });
+	}
+	TStartupLoader loader;
+};
+
+TEST_F(StoreSessionTest, ATradeOfferRunsToItsEnd)
+{
+	scripted::ScriptedServer server;
+	// The trade request of player 2001, its offer of 300 gold and five herbs, and the end.
+	server.Answer(scripted::KindSub(23, 66),
+	    { test::Hex("19 01 D1 07 00 00"), test::Hex("19 03 2C 01 00 00 D1 07 05") + std::string(25, '\0'),
+	        test::Hex("19 02 04") });
+	Enter(server);
+	ASSERT_NE(TradeManage, nullptr);
+	// "Trade complete" closes the trade, which tells the server with the cancel action.
+	EXPECT_TRUE(Received(server, "19 03 02"));
+}
+
+TEST_F(StoreSessionTest, AnExpressDeliveryRunsToItsEndAndKeepsTheReceiver)
+{
+	scripted::ScriptedServer server;
+	// The courier starts, the delivery arrives, the courier is back.
+	server.Respond(scripted::KindSub(25, 20), [](std::string_view) -> std::vector<std::string> {
+		return { test::Hex("19 14 E9 03 00 00 01"), test::Hex("19 17 02 4D 00 00 00 D1 07 05"),
+			test::Hex("19 14 E9 03 00 00 02") };
+	});
+	Enter(server);
+	TPlayer &me = *Player;
+	const std::uint8_t slot = me.AddPartner(1001);
+	ASSERT_NE(slot, 0);
+	me.SetPartnerName(slot, "Ann");
+	TWorldPlayer bob;
+	bob.Id = 77;
+	bob.Name = "Bob";
+	ASSERT_NE(WHumManage, nullptr);
+	WHumManage->Store(bob);
+	TPlayerItems &lists = Items().Lists();
+	lists.Bag(3).AddItem(FItem, nullptr, 0, kHerb, 5, {});
+	lists.Bag(17).AddItem(FItem, nullptr, 0, kSword, 1, {});
+	lists.RefreshCells();
+	TCirva_ExpressForm *express = Cirva_ExpressForm;
+	ASSERT_NE(express, nullptr);
+	express->Show();
+	ASSERT_EQ(express->Courier.Id, 1001);
+	for (int s : { 3, 17 }) {
+		express->CellPressed(s);
+		express->AddToSend(s);
+	}
+	express->ReceiverEdit->Text = "Bob";
+	express->SendOut();
+	EXPECT_TRUE(Received(server, "19 14 E9 03 00 00 4D 00 00 00 03 05 11 01"));
+	// The courier's return releases the listed items.
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&] { return express->FindFreeSendEntry() == 1 && lists.SlotState(3).LockCode == 0; }));
+	EXPECT_EQ(dir.Read("User/SN1SendName.txt"), "Bob\r\n");
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,120 @@
+// The rules in the running client: after a sign-in against the sample server's "rules"
+// answers, the pet bond table and a change arrive and the change's notice shows once;
+// a teleport refused while fishing on a house map shows the map's notice; the rules read
+// the local player the client made.
+#include <algorithm>
+
+#include "actors/Kestu_Player.h"
+#include "net/Kestu_Connect.h"
+#include "rules/EquipChecks.h"
+#include "rules/PetBonds.h"
+#include "rules/RulesLinks.h"
+#include "rules/RulesTestKit.h"
+#include "rules/TCalculator.h"
+#include "sample_server/SamplePetBonds.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/GameConnection.h"
+#include "shell/ShellRules.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+
+namespace orvel {
+namespace {
+
+class RulesSessionTest : public test::WorldWindowTest {
+protected:
+	~RulesSessionTest() override
+	{
+		net::MaySend = 0;
+		PetBondTable().Clear();
+	}
+	std::size_t Notices(std::string_view text) const
+	{
+		return static_cast<std::size_t>(std::count(hooks.calls.begin(), hooks.calls.end(), std::string(text)));
+	}
+	TStartupLoader loader;
+	test::WorldRecorder world;
+};
+
+TEST_F(RulesSessionTest, BondChangeAfterTheWorldEntryShowsItsNoticeOnce)
+{
+	Create(&loader);
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	const std::string change = sample::SamplePetBondValueBody(1, 250, 1, true);
+	server.Answer(scripted::Kind(0), { sample::SampleServerInfoBody(1001, "Sample server") });
+	sample::InstallPetBondGreeting(server, { change, change });
+	server.Answer(scripted::Kind(201), { "\xC9" });
+	form->Connection().Socket().Open("127.0.0.1", server.Port());
+	ASSERT_TRUE(test::PumpUntil(
+	    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
+	net::MaySend = 1;
+	// The hello brings the server information; entering slot 1 the record and the bonds.
+	form->Hobra_AddSedQueue(std::string(1, '\0'));
+	form->Hobra_AddSedQueue(std::string("\x3F\x02\x01", 3));
+	const std::string shown = "ShowNotice: Sympathy increased by 40:1500";
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return Notices(shown) == 1; }));
+	for (int i = 0; i < 20; ++i)
+		headless.RunFrames(1);
+	EXPECT_EQ(FCtrl->InGame, 1);
+	EXPECT_EQ(PetBondTable().At(1, 1), 100);
+	EXPECT_EQ(Notices(shown), 1u); // the second change finds 100 already
+	// Nothing answers the bond messages.
+	for (const std::string &body : server.Bodies())
+		EXPECT_NE(static_cast<std::uint8_t>(body[0]), 100);
+}
+
+TEST_F(RulesSessionTest, TeleportWhileFishingOnAHouseMapShowsTheMapNotice)
+{
+	CreateBare();
+	test::FakePlayer player;
+	player.map = 64000;
+	player.fishing = true;
+	RulePlayer *before = Links().player;
+	Links().player = &player;
+	EXPECT_TRUE(IsTeleportBlocked());
+	EXPECT_EQ(Notices("ShowNotice:Can't teleport:1500"), 1u);
+	EXPECT_EQ(Notices("ShowNotice:Can't teleport:2000"), 0u);
+	Links().player = before;
+}
+
+TEST_F(RulesSessionTest, StartUpMakesTheCalculator)
+{
+	EXPECT_EQ(Calculator, nullptr);
+	CreateBare();
+	ASSERT_NE(Calculator, nullptr);
+	EXPECT_EQ(Calculator->RankThreshold(2), 248);
+}
+
+// The rules read the local player the client made: its robot form, its vehicle, its map
+// and a partner.
+TEST_F(RulesSessionTest, TheRulesSeeTheLocalPlayerAndItsPartners)
+{
+	CreateBare();
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(Links().player, nullptr);
+	Player->MapNo = 10001;
+	Player->RobotForm = 0;
+	EXPECT_FALSE(LocalPlayerRobotOrFlying());
+	Player->RobotForm = 1;
+	EXPECT_TRUE(LocalPlayerRobotOrFlying());
+	// A flying vehicle counts, a boat does not.
+	Player->RobotForm = 0;
+	Player->VehicleItem = 48001;
+	EXPECT_TRUE(LocalPlayerRobotOrFlying());
+	Player->VehicleItem = 48007;
+	EXPECT_FALSE(LocalPlayerRobotOrFlying());
+	Player->VehicleItem = 0;
+	EXPECT_TRUE(Links().player->DrawFormTest()); // a player is drawn from composed sprites
+	EXPECT_EQ(Links().player->MapNumber(), 10001);
+	EXPECT_EQ(Links().player->Partner(11), nullptr);
+	if (!Player->PartnerSlot[2]) Player->PartnerSlot[2] = std::make_unique<TFollowNpc>(0, 0);
+	Player->PartnerSlot[2]->Level = 33;
+	ASSERT_NE(Links().player->Partner(2), nullptr);
+	EXPECT_EQ(Links().player->Partner(2)->GetAttr(attr::Level), 33);
+	Player->PartnerSlot[2]->Level = 0;
+	Player->RobotForm = 0;
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,205 @@
+// The scene map in the running client: the local player's kind-12 record for another map
+// runs the map change (the bags cleared, the map loaded and centred, the clouds set up,
+// the hold released) and its two reports; other characters' records and the own map's
+// leave the scene as it is. An item arriving by bag shows once its bag lands.
+#include <algorithm>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/TFightManage.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "items/Kestu_GdThing.h"
+#include "net/Kestu_Connect.h"
+#include "shell/CharacterStart.h"
+#include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/WorldScene.h"
+#include "shell/WorldTestSupport.h"
+#include "support/FixtureJpeg.h"
+#include "support/FixtureSound.h"
+#include "support/FixtureWorld.h"
+#include "world/Jarvo_CloudFloat.h"
+#include "world/Kestu_Map.h"
+#include "world/Lorvi_SceneEffect.h"
+
+namespace orvel {
+namespace {
+
+class WorldSceneTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		test::MapEntrySpec harbour;
+		harbour.width = 1300;
+		harbour.height = 700;
+		harbour.placements = { { 10001, 0, 0 } };
+		test::MapEntrySpec snowfield;
+		snowfield.width = 2000;
+		snowfield.height = 1300;
+		const std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
+			{ "10002.Map", test::MapEntryBytes(snowfield) } };
+		dir.Write("Data/Ground.MMG", test::PackFile(maps));
+		CreateBare();
+		// The bare loader makes no windows; the creation list's cloud layer is made here.
+		form->Managers().Create("TJarvo_CloudManage", "Jarvo_CloudManage");
+		net::MaySend = 1;
+	}
+	void TearDown() override { net::MaySend = 0; }
+
+	// Kind 12 without its kind byte: id, map, position, a value word.
+	void EnterMap(std::int32_t id, std::uint16_t map, std::uint16_t x, std::uint16_t y)
+	{
+		std::string body;
+		const auto u16 = [&body](std::uint32_t v) {
+			body.push_back(static_cast<char>(v & 0xFF));
+			body.push_back(static_cast<char>((v >> 8) & 0xFF));
+		};
+		u16(static_cast<std::uint32_t>(id) & 0xFFFF);
+		u16(static_cast<std::uint32_t>(id) >> 16);
+		u16(map);
+		u16(x);
+		u16(y);
+		u16(0);
+		net::FConnect->ReceiveMessage(12, body);
+	}
+	// The queued frames holding a body that starts with these bytes.
+	std::size_t Sent(std::string_view head) const
+	{
+		std::size_t count = 0;
+		for (const std::string &frame : form->Connection().SendQueue())
+			if (frame.find(head) != std::string::npos) ++count;
+		return count;
+	}
+};
+
+TEST_F(WorldSceneTest, TheLocalPlayersKind12ForAnotherMapChangesTheMap)
+{
+	ASSERT_NE(SceneMap(), nullptr);
+	ASSERT_NE(EffectManage(), nullptr);
+	ASSERT_NE(CloudLayer(), nullptr);
+	EffectManage()->QueueItemBag(3, 1, 100, 100);
+	ASSERT_EQ(EffectManage()->BagCount, 1);
+
+	EnterMap(0, 10002, 1500, 1000); // the own character's id is 0 before its record
+	EXPECT_EQ(SceneMap()->MapNo, 10002);
+	EXPECT_EQ((MapPoint { SceneMap()->ViewLeft, SceneMap()->ViewTop }), (MapPoint { 1100, 700 }));
+	EXPECT_EQ(LocalPlayer().MapNo, 10002);
+	EXPECT_EQ(EffectManage()->BagCount, 0);
+	EXPECT_EQ(CloudLayer()->CloudCount, 3 * 2);
+	EXPECT_EQ(FCtrl->HoldFlag, 0); // released, so later bodies are handed on
+	EXPECT_EQ(Sent(std::string("\x17\x84", 2)), 1u);
+	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 1u);
+
+	// Another character, and the own character on the map it stands on, change nothing.
+	EnterMap(77, 10001, 10, 10);
+	EnterMap(0, 10002, 10, 10);
+	EXPECT_EQ(SceneMap()->MapNo, 10002);
+	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 1u);
+
+	EnterMap(0, 10001, 600, 400);
+	EXPECT_EQ(SceneMap()->MapNo, 10001);
+	EXPECT_EQ(CloudLayer()->CloudCount, 2);
+	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 2u);
+
+	// Once the speed reset set the speed-changed flag, a map change leaves the layer as it was.
+	LocalPlayer().ResetSpeed();
+	EnterMap(0, 10002, 1500, 1000);
+	EXPECT_EQ(SceneMap()->MapNo, 10002);
+	EXPECT_EQ(CloudLayer()->CloudCount, 2);
+}
+
+// A passenger in another player's vehicle moves the view by its driver's step (the step
+// becomes its own); without a driving driver its own step counts.
+TEST_F(WorldSceneTest, APassengerScrollsTheViewWithItsDriver)
+{
+	ASSERT_NE(SceneMap(), nullptr);
+	MakeCharacterManager(form->Managers());
+	TPlayer &local = LocalPlayer();
+	local.ScreenX = 400;
+	local.ScreenY = 300;
+	local.StepX = local.StepY = 0;
+	local.VehicleState = 2;
+	local.TeamPosition = 2;
+	local.TeamLeaderId = 55;
+	HumManage->PlayerCount = 1;
+	TPlayers &driver = Players.Make(1);
+	driver.Id = 55;
+	driver.VehicleState = 2;
+	driver.TeamPosition = 1;
+	driver.StepX = 6;
+	SceneMap()->Width = 1300;
+	SceneMap()->Height = 700;
+	SceneMap()->SetViewPos(0, 0);
+	EXPECT_EQ(SceneMap()->FollowPlayer(), 1);
+	EXPECT_EQ(SceneMap()->ViewLeft, 6);
+	EXPECT_EQ(local.StepX, 6);
+
+	driver.TeamPosition = 2; // no longer driving
+	local.StepX = 0;
+	EXPECT_EQ(SceneMap()->FollowPlayer(), 0);
+	EXPECT_EQ(SceneMap()->ViewLeft, 6);
+}
+
+// An item arriving by bag (23/3, mode 3) lies hidden with its bag queued; the landed bag's
+// call shows it, and a slot holding nothing shows nothing.
+TEST_F(WorldSceneTest, AnItemArrivingByBagShowsWhenTheBagLands)
+{
+	std::string body { 23, 3 };
+	for (const std::uint16_t v : { 2002, 400, 480 }) {
+		body.push_back(static_cast<char>(v & 0xFF));
+		body.push_back(static_cast<char>(v >> 8));
+	}
+	body.append(4, '\0');
+	body.push_back(3);
+	net::FConnect->ReceiveMessage(23, body.substr(1));
+	const TGdThing *herb = Items().Ground().At(1);
+	ASSERT_NE(herb, nullptr);
+	EXPECT_FALSE(herb->Settled);
+	ASSERT_NE(EffectManage()->Bag(1), nullptr);
+	EXPECT_EQ(EffectManage()->Bag(1)->GroundSlot, 1);
+	std::string dump;
+	DescribeFallingBags(dump);
+	EXPECT_NE(dump.find("falling-bag 1 400,0 queued\n"), std::string::npos) << dump;
+	EXPECT_NE(dump.find("ground-item-hidden 1\n"), std::string::npos);
+
+	EXPECT_TRUE(GetMapHost().ShowGroundItem(1));
+	EXPECT_TRUE(herb->Settled);
+	EXPECT_FALSE(GetMapHost().ShowGroundItem(2));
+	EXPECT_FALSE(GetMapHost().ShowGroundItem(300));
+}
+
+// Removing a big picture moves every later one down, so the end of a battle lets go only
+// of one the battle loaded itself; a flush frees them all.
+TEST_F(WorldSceneTest, TheEndOfABattleFreesOnlyTheBigPicturesItLoaded)
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	ASSERT_NE(cache, nullptr);
+	ASSERT_NE(FightManage, nullptr);
+	const std::vector<test::Rgb> grey(64 * 64, test::Rgb { 90, 90, 90 });
+	cache->LoadJpgFromStream(test::JpegFile(64, 64, grey), "9100");
+	FightManageHost &host = FightManage->Host();
+	host.PrepareGround(1, 0);
+	cache->LoadJpgFromStream(test::JpegFile(64, 64, grey), "9101");
+	host.UnloadBattleBigPicture("9100");
+	host.UnloadBattleBigPicture("9101");
+	EXPECT_GE(cache->FindJpgPic("9100"), 0);
+	EXPECT_EQ(cache->FindJpgPic("9101"), -1);
+	host.FreeBigPictures();
+	EXPECT_EQ(cache->JpgPicCount(), 0);
+	host.FreeGround();
+}
+
+// The duel refusals ask the id kinds and the scene's rule byte.
+TEST_F(WorldSceneTest, TheBattleManagerRefusesDuelsWithGameMastersAndOnNoPkScenes)
+{
+	ASSERT_NE(FightManage, nullptr);
+	const FightManageHost &host = FightManage->Host();
+	EXPECT_TRUE(host.IsCupid(150));
+	EXPECT_TRUE(host.IsCupid(400));
+	EXPECT_FALSE(host.IsCupid(5000));
+	EXPECT_FALSE(host.SceneForbidsPk()); // no scene table: no rule
+}
+
+} // namespace
+} // namespace orvel
