@@ -46,6 +46,7 @@ public:
 	void UnloadBattleBigPicture(std::string_view Name) override { unloaded.push_back("big " + std::string(Name)); }
 	void FreeBigPictures() override { unloaded.emplace_back("all big"); }
 	void CancelSkillTarget() override { calls.emplace_back("CancelSkillTarget"); }
+	std::uint8_t PendingAction() const override { return pending; }
 	bool SceneForbidsPk() const override { return noPkScene; }
 	bool PkSwitchedOff() const override { return pkOff; }
 	bool InterServer() const override { return interServer; }
@@ -100,6 +101,7 @@ public:
 	std::vector<std::int32_t> droppedSlots;
 	bool statusFightMode = false;
 	std::vector<std::string> unloaded;
+	std::uint8_t pending = 0;
 	bool noPkScene = false, pkOff = false, interServer = false, pkBar = false, skyMap = false;
 	std::uint32_t cupidId = 0;
 	std::vector<std::pair<std::int32_t, std::uint16_t>> markers;

@@ -496,7 +496,7 @@ TEST_F(FightManageTest, TheApplicationsRefuseInTheirOrder)
 		host.noPkScene = false;
 		host.sent.clear();
 		host.notices.clear();
-		Player->PendingInteraction = c.pending;
+		host.pending = c.pending;
 		c.set(t, *this);
 		c.plainClick ? M().ChallengeClickedPlayer() : M().ApplyPK();
 		if (c.notice != nullptr) {
@@ -511,9 +511,9 @@ TEST_F(FightManageTest, TheApplicationsRefuseInTheirOrder)
 	}
 	// The menu's duel does nothing after a plain click, and the click nothing after the menu.
 	host.sent.clear();
-	Player->PendingInteraction = 0;
+	host.pending = 0;
 	M().ApplyPK();
-	Player->PendingInteraction = 1;
+	host.pending = 1;
 	M().ChallengeClickedPlayer();
 	EXPECT_TRUE(host.sent.empty());
 }
@@ -524,7 +524,7 @@ TEST_F(FightManageTest, TheNpcBattleAndPartnerFightBodiesAreExact)
 	TMapNpc &npc = MapNpc.Make(4);
 	npc.Id = 10003;
 	npc.FightState = 1;
-	Player->PendingInteraction = 4;
+	host.pending = 4;
 	M().ApplyJoinNpcBattle();
 	ASSERT_EQ(host.sent, (std::vector<std::uint8_t> { 3 }));
 	EXPECT_EQ(net::EncodeBattleApplyTarget(M().ApplyTargetId, M().ApplyTargetNo),
@@ -534,7 +534,7 @@ TEST_F(FightManageTest, TheNpcBattleAndPartnerFightBodiesAreExact)
 	host.sent.clear();
 	host.partners[2] = 12007;
 	HumManage->Chosen.Index = 2;
-	Player->PendingInteraction = 1;
+	host.pending = 1;
 	M().ApplyPartnerFight();
 	ASSERT_EQ(host.sent, (std::vector<std::uint8_t> { 10 }));
 	const net::BattleApplication a { M().ApplyKind, M().ApplyTargetId, M().ApplyTargetNo };

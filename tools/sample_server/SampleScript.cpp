@@ -79,6 +79,7 @@ constexpr std::array Scenarios {
 	Scenario { "disconnect", InstallDisconnectScenario },
 	Scenario { "update", InstallUpdateScenario },
 	Scenario { "other-player", InstallOtherPlayer },
+	Scenario { "duel", InstallDuelScenario },
 	Scenario { "characters", InstallCharactersScenario },
 	Scenario { "chat", InstallChatScenario },
 	Scenario { "separate", InstallChatScenario },

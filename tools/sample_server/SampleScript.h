@@ -36,6 +36,9 @@ void InstallWalkScenario(scripted::ScriptedServer &server, const SampleServerCon
 // Another player beside the own character: its record, a hat put on, both acting, gold,
 // and its leaving once the player's action ended.
 void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// Another player standing beside the own character, for its right-click menu.
+void InstallDuelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallRobotScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // A second player just below the own character, saying "hi:)there" after the entry.

@@ -25,6 +25,7 @@
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/RulesLinks.h"
 #include "shell/CharacterStart.h"
+#include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
@@ -70,7 +71,8 @@ public:
 		static constexpr const char *kTitles[] = { "First", "Second", "Third" };
 		return level >= 1 && level <= 3 ? kTitles[level - 1] : "";
 	}
-	std::uint8_t PendingPlayerAction() const override { return Player != nullptr ? Player->PendingInteraction : 0; }
+	// The menus store the picked interaction as the main window's mouse mode.
+	std::uint8_t PendingPlayerAction() const override { return MouseMode; }
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 	// The hot-key bar applies only while it holds a pending item or skill.
 	bool HotKeyPending() const override

@@ -26,6 +26,7 @@
 #include "hud/SystemSwitches.h"
 #include "net/Kestu_Connect.h"
 #include "rules/InterfaceHooks.h"
+#include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
@@ -150,6 +151,8 @@ public:
 		if (cache == nullptr) return;
 		if (const std::int32_t pic = cache->GetPicIndex(Name); pic >= 0) cache->UnloadPic(pic);
 	}
+	// The menus store the picked interaction as the main window's mouse mode.
+	std::uint8_t PendingAction() const override { return MouseMode; }
 	// Bit 0 of the scene rule byte of the player's map.
 	bool SceneForbidsPk() const override
 	{
