@@ -49,6 +49,9 @@ std::vector<rItemRec> SampleItems()
 	// The remote control of auto-play (sub-kind 105), with the red herb's icon.
 	items.push_back(SampleItem(2101, "Remote Control", 3, 0, 2001));
 	items.back().SubKind = 105;
+	// A land vehicle (class 39) of grade 1, parked from the bag, with the red herb's icon.
+	items.push_back(SampleItem(2201, "Hand Cart", 39, 9, 2001));
+	items.back().Grade = 1;
 	// The worn items have a picture of their own for the two drawn bodies (the word 22
 	// stays the icon), the first of their layer's set: the sword 4002 (a weapon draws the
 	// picture before its word), the coat 4301, the hat 4201. They tint their part of the

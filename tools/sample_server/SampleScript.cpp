@@ -80,6 +80,8 @@ constexpr std::array Scenarios {
 	Scenario { "update", InstallUpdateScenario },
 	Scenario { "other-player", InstallOtherPlayer },
 	Scenario { "duel", InstallDuelScenario },
+	Scenario { "missing-npc", InstallMissingNpcScenario },
+	Scenario { "vehicle", InstallVehicleScenario },
 	Scenario { "characters", InstallCharactersScenario },
 	Scenario { "chat", InstallChatScenario },
 	Scenario { "separate", InstallChatScenario },

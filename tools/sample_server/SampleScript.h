@@ -39,6 +39,12 @@ void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConf
 
 // Another player standing beside the own character, for its right-click menu.
 void InstallDuelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// The own character turned into an NPC number the sample NPC table lacks.
+void InstallMissingNpcScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// A hand cart in the bag, parked beside the own character when it is used.
+void InstallVehicleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallRobotScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // A second player just below the own character, saying "hi:)there" after the entry.

@@ -132,7 +132,10 @@ public:
 	}
 	void SetBagVehicleMark(std::int32_t slot, std::uint8_t mark) override
 	{
-		if (slot >= 1 && slot <= 50) Items().Lists().Bag(slot).Deployed = mark;
+		// The icon's mark lives in the bag's slot states, which the window's cells mirror.
+		if (slot < 1 || slot > 50) return;
+		Items().Lists().Bag(slot).Deployed = mark;
+		Items().Lists().SlotState(slot).InTransport = mark;
 	}
 	void HideEquipWindow() override { Windows().Hide("Jarvo_EquipForm2"); }
 	void EndFishingIcon(std::uint8_t slot) override

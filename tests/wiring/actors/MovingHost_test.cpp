@@ -9,6 +9,8 @@
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/PlayerMenus.h"
 #include "shell/FrameEffects.h"
+#include "items/Kestu_ThingLists.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Gormi_Cursor.h"
@@ -87,6 +89,18 @@ TEST_F(MovingShellTest, ThePlayerMenusDuelIsApplied)
 	EXPECT_EQ(MouseMode, 0);
 	HumManage->Chosen = {};
 	Players.Free(3);
+}
+
+// A parked or driven vehicle marks its bag item and the item's icon, which refuses drops
+// and discards while it is set.
+TEST_F(MovingShellTest, AVehicleMarksTheBagItemAndItsIcon)
+{
+	MovingHosts().SetBagVehicleMark(4, 1);
+	EXPECT_EQ(Items().Lists().Bag(4).Deployed, 1);
+	EXPECT_EQ(Items().Lists().SlotState(4).InTransport, 1);
+	MovingHosts().SetBagVehicleMark(4, 0);
+	EXPECT_EQ(Items().Lists().Bag(4).Deployed, 0);
+	EXPECT_EQ(Items().Lists().SlotState(4).InTransport, 0);
 }
 
 // The hot-key bar is offered a click only while it holds a pending item or skill; applying
