@@ -60,30 +60,30 @@ class SceneCity {
 public:
 	virtual ~SceneCity() = default;
 	// Parts of building 1..100 with a depth offset; empty when the building is absent.
-	virtual std::vector<CityPart> BuildingParts(std::int32_t) const { return {}; }
-	virtual std::uint8_t StateByte() const { return 0; }
-	virtual std::vector<CityPart> PlacingParts() const { return {}; }
-	virtual void StepAirUnits() { }
-	virtual std::int32_t AirUnitCount() const { return 0; }
-	virtual std::int32_t AirUnitKey(std::int32_t) const { return 0; }
-	virtual void StepInhabitants() { }
-	virtual std::int32_t InhabitantCount() const { return 0; }
-	virtual std::uint32_t InhabitantId(std::int32_t) const { return 0; }
-	virtual std::int32_t InhabitantMapY(std::int32_t) const { return 0; }
-	virtual void StepFarmers() { }
-	virtual bool FarmerActive(std::int32_t) const { return false; }
-	virtual std::int32_t FarmerMapY(std::int32_t) const { return 0; }
-	virtual std::vector<CityPart> PublicParts() const { return {}; }
-	virtual void DrawGroundLayers() { }
+	virtual std::vector<CityPart> BuildingParts(std::int32_t) const = 0;
+	virtual std::uint8_t StateByte() const = 0;
+	virtual std::vector<CityPart> PlacingParts() const = 0;
+	virtual void StepAirUnits() = 0;
+	virtual std::int32_t AirUnitCount() const = 0;
+	virtual std::int32_t AirUnitKey(std::int32_t) const = 0;
+	virtual void StepInhabitants() = 0;
+	virtual std::int32_t InhabitantCount() const = 0;
+	virtual std::uint32_t InhabitantId(std::int32_t) const = 0;
+	virtual std::int32_t InhabitantMapY(std::int32_t) const = 0;
+	virtual void StepFarmers() = 0;
+	virtual bool FarmerActive(std::int32_t) const = 0;
+	virtual std::int32_t FarmerMapY(std::int32_t) const = 0;
+	virtual std::vector<CityPart> PublicParts() const = 0;
+	virtual void DrawGroundLayers() = 0;
 	// Draws a thing of a city kind (25 to 31) with its index and part.
-	virtual void DrawThing(std::uint8_t, std::int32_t, std::uint8_t) { }
-	virtual void ReportCell(const THuman &) { }
+	virtual void DrawThing(std::uint8_t, std::int32_t, std::uint8_t) = 0;
+	virtual void ReportCell(const THuman &) = 0;
 	// Orders, the selected marker, the state overlay, the type-99 step, the final layers.
-	virtual void FinishScene() { }
+	virtual void FinishScene() = 0;
 	// A building (29) or the public building (31) under the pointer gets its label.
-	virtual bool PointerOn(std::uint8_t, std::int32_t) const { return false; }
-	virtual void DrawLabel(std::uint8_t, std::int32_t) { }
-	virtual void DrawOverlays() { }
+	virtual bool PointerOn(std::uint8_t, std::int32_t) const = 0;
+	virtual void DrawLabel(std::uint8_t, std::int32_t) = 0;
+	virtual void DrawOverlays() = 0;
 };
 
 // A placed piece of furniture (a utensil) as the house scene and the furniture uses see
@@ -122,65 +122,59 @@ class SceneHouse {
 public:
 	virtual ~SceneHouse() = default;
 	// ---- Utensils by id (1..130) and their use.
-	virtual HousePiece Utensil(std::int32_t) const { return {}; }
-	virtual std::uint32_t OwnerId() const { return 0; }
-	virtual void ShowTransmitter(bool) { }
-	virtual void ClosePiano() { }
-	virtual void SetPendingUtensil(std::int32_t) { }
+	virtual HousePiece Utensil(std::int32_t) const = 0;
+	virtual std::uint32_t OwnerId() const = 0;
+	virtual void ShowTransmitter(bool) = 0;
+	virtual void ClosePiano() = 0;
+	virtual void SetPendingUtensil(std::int32_t) = 0;
 	// The state byte of a placed-furniture record of the local player's furniture manager.
-	virtual std::uint8_t FurnitureStateByte(std::int32_t) const { return 0; }
+	virtual std::uint8_t FurnitureStateByte(std::int32_t) const = 0;
 	// The pick-up thing of a special house floor: shown or not, and its id, place and map.
-	virtual void ShowSpecialFloorThing(bool) { }
-	virtual void PlaceSpecialFloorThing(std::uint16_t, std::int32_t, std::int32_t, std::uint16_t) { }
+	virtual void ShowSpecialFloorThing(bool) = 0;
+	virtual void PlaceSpecialFloorThing(std::uint16_t, std::int32_t, std::int32_t, std::uint16_t) = 0;
 
 	// ---- The grid: the piece index (1..130), 201 a wall piece, 0 empty.
-	virtual std::uint8_t GridCell(std::uint8_t, std::int32_t, std::int32_t, std::int32_t) const { return 0; }
-	virtual TRect AreaRect(std::uint8_t) const { return {}; } // inclusive
-	virtual TRect LayoutRect(int) const { return {}; } // inclusive
-	virtual std::uint8_t AreaAt(std::int32_t, std::int32_t, std::uint8_t) const { return 0; }
-	virtual bool PassageBlocked(std::uint8_t) const { return false; }
+	virtual std::uint8_t GridCell(std::uint8_t, std::int32_t, std::int32_t, std::int32_t) const = 0;
+	virtual TRect AreaRect(std::uint8_t) const = 0; // inclusive
+	virtual TRect LayoutRect(int) const = 0; // inclusive
+	virtual std::uint8_t AreaAt(std::int32_t, std::int32_t, std::uint8_t) const = 0;
+	virtual bool PassageBlocked(std::uint8_t) const = 0;
 	// The grid cell (column, row) of a map point.
-	virtual void PixelToCell(std::int32_t x, std::int32_t y, std::int32_t &column, std::int32_t &row) const
-	{
-		column = x / 60;
-		row = y / 30;
-	}
-	virtual void SetGridEdge(std::uint8_t, const TRect &) { }
+	virtual void PixelToCell(std::int32_t x, std::int32_t y, std::int32_t &column, std::int32_t &row) const = 0;
+	virtual void SetGridEdge(std::uint8_t, const TRect &) = 0;
 	// Makes the numbered room picture the map's background; false when it cannot load.
-	virtual bool SwitchRoomPicture(std::int32_t) { return true; }
-	virtual std::int32_t RoomPicture() const { return 0; }
-	virtual void MoveViewIntoUpperRoom() { }
-	virtual std::int32_t FloorUtensilCount() const { return 0; }
-	virtual std::int32_t FloorUtensil(std::int32_t) const { return 0; }
+	virtual bool SwitchRoomPicture(std::int32_t) = 0;
+	virtual std::int32_t RoomPicture() const = 0;
+	virtual void MoveViewIntoUpperRoom() = 0;
+	virtual std::int32_t FloorUtensilCount() const = 0;
+	virtual std::int32_t FloorUtensil(std::int32_t) const = 0;
 	// Stand-in: every carpet shows; no rule for the furniture grid's visibility test yet.
-	virtual bool UtensilVisible(std::int32_t) const { return true; }
-	virtual bool CarpetOption() const { return false; }
+	virtual bool UtensilVisible(std::int32_t) const = 0;
+	virtual bool CarpetOption() const = 0;
 	// Dragged furniture fit, the walls under it and the see-through walls for a cell.
-	virtual void PrepareDrag() { }
-	virtual void SeeThroughWalls(std::uint8_t, std::int32_t, std::int32_t) { }
-	virtual void PlayPoseSound() { }
-	// Stand-in until the player's crafting progress panel is built: nothing drawn.
-	virtual void CraftingPanel() { }
+	virtual void PrepareDrag() = 0;
+	virtual void SeeThroughWalls(std::uint8_t, std::int32_t, std::int32_t) = 0;
+	virtual void PlayPoseSound() = 0;
 
 	// ---- Drawing the grid's things.
-	virtual void DrawPiece(std::int32_t, std::int32_t, std::int32_t) { }
-	virtual void DrawPieceFront(std::int32_t, const TRect &, std::int32_t, std::int32_t) { }
-	virtual std::int32_t WallStyle(int) const { return 0; } // the utensil manager's styles 1..5
+	virtual void DrawPiece(std::int32_t, std::int32_t, std::int32_t) = 0;
+	virtual void DrawPieceFront(std::int32_t, const TRect &, std::int32_t, std::int32_t) = 0;
+	virtual std::int32_t WallStyle(int) const = 0; // the utensil manager's styles 1..5
 	// The wall piece of an area's grid cell with its style item, joined to a wall on its right.
-	virtual void DrawWall(std::uint8_t, std::int32_t, std::int32_t, std::int32_t, bool) { }
-	virtual bool PillarPlacingAt(std::int32_t, std::int32_t, std::int32_t) const { return false; }
-	virtual void DrawPlacingPillar() { }
-	virtual HouseDrag Drag() const { return {}; }
-	virtual void DrawDragSlice(std::int32_t, std::int32_t) { }
+	virtual void DrawWall(std::uint8_t, std::int32_t, std::int32_t, std::int32_t, bool) = 0;
+	virtual bool PillarPlacingAt(std::int32_t, std::int32_t, std::int32_t) const = 0;
+	virtual void DrawPlacingPillar() = 0;
+	virtual HouseDrag Drag() const = 0;
+	virtual void DrawDragSlice(std::int32_t, std::int32_t) = 0;
 	// The figure drawing of a posed furniture user (DrawFigure with 1, 1, 0, 255).
-	virtual void DrawFigure(THuman &) { }
+	virtual void DrawFigure(THuman &) = 0;
 
 	// ---- Overlays.
-	virtual bool PillarEditing() const { return false; }
-	virtual bool PointerOnPiece(std::int32_t) const { return false; }
-	virtual void DrawPieceLabel(std::int32_t) { }
+	virtual bool PillarEditing() const = 0;
+	virtual bool PointerOnPiece(std::int32_t) const = 0;
+	virtual void DrawPieceLabel(std::int32_t) = 0;
 	// A stall or exhibit piece's goods under the pointer get their label; true when drawn.
-	virtual bool DrawGoodsLabel(std::int32_t) { return false; }
+	virtual bool DrawGoodsLabel(std::int32_t) = 0;
 };
 
 class SceneHost {

@@ -503,7 +503,7 @@ struct HousePass {
 		if ((rawSubArea == 4 && house.PassageBlocked(4) && playerCell.Row == 39)
 		    || (rawSubArea != 4 && rawSubArea != 7))
 			state.DoorInPassage = 0;
-		house.CraftingPanel();
+		Player->DrawCraftingPanel();
 	}
 };
 

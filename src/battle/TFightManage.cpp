@@ -80,10 +80,7 @@ void TFightManage::SetChosenTarget(std::int32_t Slot)
 	}
 }
 
-void TFightManage::SendApplication(std::uint8_t Sub)
-{
-	host_.SendEntry(Sub);
-}
+void TFightManage::SendApplication(std::uint8_t Sub) { host_.SendEntry(Sub); }
 
 bool TFightManage::LocalBusyRefused(bool Bath)
 {
@@ -212,7 +209,8 @@ void TFightManage::ApplyNpcFight()
 	SendApplication(2);
 }
 
-bool TFightManage::MarkerApplication(std::uint8_t Interaction, std::uint8_t KindFor33, std::uint8_t KindFor34, bool Watch)
+bool TFightManage::MarkerApplication(
+    std::uint8_t Interaction, std::uint8_t KindFor33, std::uint8_t KindFor34, bool Watch)
 {
 	if (Player == nullptr || host_.PendingAction() != Interaction) return false;
 	const std::uint8_t kind = ChosenKindByte();

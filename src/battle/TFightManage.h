@@ -92,7 +92,8 @@ public:
 	virtual bool SkyMap() const = 0;
 	// The running battle ground's layers and scene map.
 	virtual void SetGroundLayers(std::uint8_t Mode, std::string_view Layer1, std::string_view Layer2,
-	    std::string_view Layer3, std::int32_t Value1, std::int32_t Value2) = 0;
+	    std::string_view Layer3, std::int32_t Value1, std::int32_t Value2)
+	    = 0;
 	virtual void LoadGroundMap(std::string_view Name) = 0;
 	virtual void PrepareGround(std::uint8_t KindNo, std::int32_t MapNo) = 0;
 	virtual void FreeGround() = 0;

@@ -8,9 +8,9 @@
 
 #include "MovingTestKit.h"
 #include "actors/MovingRoutes.h"
-#include "world/Kestu_Light.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "support/ByteString.h"
+#include "world/Kestu_Light.h"
 
 namespace orvel::test {
 namespace {

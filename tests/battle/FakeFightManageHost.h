@@ -18,10 +18,7 @@ public:
 	FightFieldHost &FieldHost() override { return field; }
 	void SendEntry(std::uint8_t Sub) override { sent.push_back(Sub); }
 	void Notice(std::string_view Text, std::uint32_t Ms) override { notices.push_back({ std::string(Text), Ms }); }
-	void ChatLine(std::string_view Text, std::uint8_t, std::uint8_t, std::uint8_t) override
-	{
-		chat.emplace_back(Text);
-	}
+	void ChatLine(std::string_view Text, std::uint8_t, std::uint8_t, std::uint8_t) override { chat.emplace_back(Text); }
 	void SetControlState(std::uint8_t State) override { controlStates.push_back(State); }
 	void SetHoldFlag(std::uint8_t Value) override { holdFlag = Value; }
 	void StartTransition(std::uint8_t Kind, std::function<void()> Done) override

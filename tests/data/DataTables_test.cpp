@@ -54,7 +54,8 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(FightEnterInfo->FindEntry(59300), 2); // the battle on a scene map
 	EXPECT_EQ(FightSceInfo->RecordCount(), 2);
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
-	EXPECT_EQ(ItemFileSize, 54 * 451); // the header, six items, the house's seven and the robot style's forty
+	// The header, seven items, the house's seven and the robot style's forty.
+	EXPECT_EQ(ItemFileSize, 55 * 451);
 
 	FreeDataTables();
 	for (const void *global :

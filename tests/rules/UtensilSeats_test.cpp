@@ -16,13 +16,14 @@
 #include "rules/RulesLinks.h"
 #include "rules/UtensilSeats.h"
 #include "support/NeutralSceneHost.h"
+#include "support/NeutralSceneHouse.h"
 
 namespace orvel {
 namespace {
 
 constexpr std::uint32_t kLocalId = 7, kOtherId = 8;
 
-class FakePieces final : public SceneHouse {
+class FakePieces final : public test::NeutralSceneHouse {
 public:
 	HousePiece Utensil(std::int32_t id) const override
 	{

@@ -19,7 +19,8 @@ void InstallDuelScenario(scripted::ScriptedServer &server, const SampleServerCon
 	rival.y = 300;
 	rival.looks = { { SampleCoatItem, 0 }, { SampleSwordItem, 0 } };
 	constexpr std::uint8_t kOtherRecordKind = 4;
-	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, rival) });
+	server.Answer(
+	    scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, rival) });
 }
 
 } // namespace orvel::sample

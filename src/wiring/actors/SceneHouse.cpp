@@ -179,6 +179,8 @@ public:
 	// The placed pieces draw, hover and label themselves; the pillars say when editing runs.
 	std::int32_t FloorUtensilCount() const override { return TUtensilManage::kSlots; }
 	std::int32_t FloorUtensil(std::int32_t slot) const override { return HouseFloorUtensil(slot); }
+	// Every carpet shows until the furniture grid's visibility test is built.
+	bool UtensilVisible(std::int32_t) const override { return true; } // awaits: TZello_FurnitureMng
 	void DrawPiece(std::int32_t id, std::int32_t a, std::int32_t b) override { DrawHousePiece(id, a, b); }
 	// The house scene draws a dragged placed piece itself, slice by slice in the grid.
 	void PrepareDrag() override
