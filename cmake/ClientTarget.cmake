@@ -1,10 +1,24 @@
 # Every project target gets the same standard, warnings, sanitizers and include root.
 
 set(CLIENT_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
+get_filename_component(CLIENT_CHECKOUT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
+# lld links the large sanitizer executables in half the time of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld CLIENT_HAVE_LLD)
+option(CLIENT_LLD "Link with lld" ${CLIENT_HAVE_LLD})
 
 function(client_apply_flags target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CLIENT_UNITY_BUILD)
+    # __FILE__ (in assert) names files from the checkout's root: the unity sources include
+    # them by absolute path, and the compiler cache then matches clones in other folders.
+    target_compile_options(${target} PRIVATE -fmacro-prefix-map=${CLIENT_CHECKOUT}/=)
+  endif()
+  if(CLIENT_LLD)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
   if(CLIENT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

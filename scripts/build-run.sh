@@ -5,6 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/run"
+# Cache keys relative to the checkout: clones and worktrees share what each compiled.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCLIENT_ASAN=OFF -DCLIENT_UBSAN=OFF -DCLIENT_WERROR=ON -DCLIENT_UNITY_BUILD=OFF \
   -DBUILD_TESTING=OFF -DCLIENT_BENCHMARKS=OFF

@@ -48,11 +48,12 @@ run() {
   fi
   local regress="$root/tests/fuzz/regress/$target"
   if [[ -d "$regress" ]] && compgen -G "$regress/*" >/dev/null; then
-    "$binary" -runs=1 "$regress"/*
+    "$binary" -error_exitcode=1 -runs=1 "$regress"/*
   fi
   local corpus="$out/corpus/$target"
   mkdir -p "$corpus" "$out/seeds/$target" "$out/findings/$target"
-  "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # A finding exits 1: libFuzzer's own 77 is the skip code of the CTest runs.
+  "$binary" -error_exitcode=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$out/findings/$target/" "$corpus" "$out/seeds/$target"
 }
 

@@ -15,13 +15,31 @@ else
   mkdir -p "$game"
 fi
 
+# --scenario NAME starts the sample server with another scenario (README lists them);
+# every other argument goes to the client.
+scenario=sample
+client_args=()
+while (($#)); do
+  case "$1" in
+    --scenario)
+      [[ $# -ge 2 ]] || { echo "run.sh: --scenario needs a name" >&2; exit 2; }
+      scenario="$2"
+      shift 2
+      ;;
+    *)
+      client_args+=("$1")
+      shift
+      ;;
+  esac
+done
+
 server_pid=""
 # The server listens on ORVEL_GAME_PORT (default 6414, the client's game port);
 # both ends take the stream key from ORVEL_STREAM_KEY when it is set.
 if [[ -x "$build/tools/sample_server/sample_server" ]]; then
-  "$build/tools/sample_server/sample_server" --game "$game" &
+  "$build/tools/sample_server/sample_server" --game "$game" --scenario "$scenario" &
   server_pid=$!
   trap '[[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null || true' EXIT
 fi
 
-ORVEL_GAME_DIR="$game" "$build/src/orvel" "$@"
+ORVEL_GAME_DIR="$game" "$build/src/orvel" "${client_args[@]}"

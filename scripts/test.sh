@@ -1,20 +1,58 @@
 #!/usr/bin/env bash
-# Builds what the player runs (the run configuration), then the sanitizer test build, and
-# runs every test, the road tests that drive the real client among them.
+# The CI command: builds what the player runs (the run configuration), then the sanitizer
+# test build, and runs every test in three phases: the unit tests, the road tests that
+# drive the real client, the fuzz targets. Each phase ends with a line "phase NAME: S s";
+# scripts/ci-time.sh gathers them. A failing test phase does not stop the next one, but
+# the command fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh"
 
-"$root/scripts/build-run.sh"
+# The compiler cache keys on paths relative to the checkout, so a fresh clone in another
+# folder reuses what a worktree compiled; the flags (sanitizers, optimisation) stay in
+# the key, so the two configurations never mix.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+
+# The processor time of the programs this shell has waited for, in seconds: `times` runs
+# in this shell (in a subshell it would count only the subshell's children).
+times_file="$(mktemp)"
+trap 'rm -f "$times_file"' EXIT
+cpu_seconds() {
+  awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); print 60 * u[1] + u[2] + 60 * s[1] + s[2] }' "$times_file"
+}
+phase() {
+  local name="$1" start cpu status=0
+  shift
+  start=$(date +%s.%N)
+  times >"$times_file"
+  cpu=$(cpu_seconds)
+  "$@" || status=$?
+  times >"$times_file"
+  awk -v name="$name" -v a="$start" -v b="$(date +%s.%N)" -v c="$cpu" -v d="$(cpu_seconds)" \
+    'BEGIN { printf "phase %s: %.1f s (processor %.1f s)\n", name, b - a, d - c }'
+  return "$status"
+}
+
+phase install "$root/scripts/install-deps.sh"
+phase run-build "$root/scripts/build-run.sh"
 
 build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Debug -DCLIENT_ASAN=ON -DCLIENT_UBSAN=ON \
-  -DCLIENT_WERROR=ON -DCLIENT_UNITY_BUILD=ON -DCLIENT_BENCHMARKS=ON
-cmake --build "$build"
+test_build() {
+  cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug -DCLIENT_ASAN=ON -DCLIENT_UBSAN=ON \
+    -DCLIENT_WERROR=ON -DCLIENT_UNITY_BUILD=ON -DCLIENT_BENCHMARKS=ON \
+    -DCLIENT_RUN_BUILD="$root/build/run"
+  cmake --build "$build"
+}
+phase test-build test_build
+
 # No screen or sound card in CI: SDL runs on its dummy drivers.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+failed=0
+run_tests() { ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@"; }
+phase unit-tests run_tests -LE 'road|fuzz' || failed=1
+phase road-tests run_tests -L road || failed=1
+phase fuzz run_tests -L fuzz || failed=1
+exit "$failed"

@@ -99,7 +99,7 @@ public:
 	// The windows an attribute change touches: the status button blinks (stop: ends
 	// it), the local player's level changed, the skill and attribute-reset windows
 	// refresh when shown. Stand-ins: the status bar keeps no new-level flag yet, and the
-	// skill and attribute-reset windows are not built.
+	// attribute-reset window is not built.
 	virtual void BlinkStatusButton(bool stop) = 0;
 	// The status window is shown (an item bound to its wearer reports its change only then).
 	virtual bool StatusWindowShown() const = 0;
@@ -133,8 +133,7 @@ public:
 	virtual bool BattleFieldExists() const = 0;
 	// An effect light drawn on a character at (x, y).
 	virtual void DrawFigureLight(TMLight &light, std::int32_t x, std::int32_t y);
-	// The battle-royale event's state byte (`TBrManage`, 1 while the event runs). Stand-in:
-	// 0 until the battle-royale manager lands, which answers it.
+	// The battle-royale event's state byte (`TBrManage`, 1 while the event runs).
 	virtual std::uint8_t BattleRoyaleState() const = 0;
 	// A placed furniture piece by number (1..130), Found false when none.
 	virtual PlacedUtensil PlacedUtensilOf(std::uint16_t number) const = 0;

@@ -85,10 +85,6 @@ struct HouseSceneState {
 	std::array<std::array<std::uint16_t, 37>, 19> Occupancy {}; // [column - 26][row - 14]
 	std::uint16_t &OccupancyAt(std::int32_t column, std::int32_t row);
 	double PoseSoundTime = 0;
-	// The part of the house under the player's cell, and whether the door of the passage
-	// was seen this frame (the furniture manager's fields until it lands).
-	std::uint8_t PlayerSubArea = 0;
-	std::uint8_t DoorInPassage = 0;
 };
 
 class THumManage {

@@ -11,6 +11,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "base/ClampedMath.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
@@ -254,13 +255,13 @@ void THuman::SetAttr(std::uint8_t code, std::int32_t value, std::int32_t extra)
 	const auto recomputeHp = [&] {
 		if (Calculator == nullptr) return;
 		const HumanRuleView view(*this);
-		MaxHp = Calculator->CalcMaxHP(GetAttr(40), static_cast<std::uint16_t>(AttrValues[29] + care / 2),
+		MaxHp = Calculator->CalcMaxHP(GetAttr(40), static_cast<std::uint16_t>(ClampedSum(AttrValues[29], care / 2)),
 		    AttrValues[207], static_cast<std::uint16_t>(AttrValues[48]), AttrValues[55], &view);
 	};
 	const auto recomputeSp = [&] {
 		if (Calculator == nullptr) return;
 		const std::int32_t sp
-		    = Calculator->CalcMaxSP(GetAttr(40), static_cast<std::uint16_t>(AttrValues[33] + care / 2), AttrValues[208],
+		    = Calculator->CalcMaxSP(GetAttr(40), static_cast<std::uint16_t>(ClampedSum(AttrValues[33], care / 2)), AttrValues[208],
 		        static_cast<std::uint16_t>(AttrValues[49]));
 		MaxSp = static_cast<std::uint16_t>(std::clamp(sp, 0, 65535));
 	};
@@ -327,7 +328,7 @@ void THuman::SetAttr(std::uint8_t code, std::int32_t value, std::int32_t extra)
 			f->FollowerAttr64 = static_cast<std::uint8_t>(value);
 		return;
 	case 205:
-		MaxHp = value + extra;
+		MaxHp = ClampedSum(value, extra);
 		if (Hp > MaxHp) Hp = MaxHp;
 		return;
 	case 206:

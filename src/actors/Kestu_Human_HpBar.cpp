@@ -16,8 +16,12 @@ namespace {
 constexpr std::int32_t kHpBarWidth = 40;
 constexpr std::int32_t kHpBarRowHeight = 4;
 
-// Rounded to the nearest whole pixel, halves to the even one; never below 0.
-std::int32_t HpFill(double share) { return std::max(0, static_cast<std::int32_t>(std::nearbyint(share))); }
+// Rounded to the nearest whole pixel, halves to the even one; never below 0 nor past the
+// bar (a received HP past its maximum, or a negative maximum, fills it at most).
+std::int32_t HpFill(double share)
+{
+	return static_cast<std::int32_t>(std::nearbyint(std::clamp(share, 0.0, static_cast<double>(kHpBarWidth))));
+}
 
 } // namespace
 
@@ -25,11 +29,11 @@ std::vector<THuman::HpBarRow> THuman::HpBarRows(std::int32_t hp, std::int32_t ma
 {
 	const std::int32_t per = Layers > 0 ? max / (Layers + 1) : 0;
 	// A layer of no HP would divide by zero: such a bar is drawn as one plain row.
-	if (Layers == 0 || per <= 0) return { { 0, HpFill(kHpBarWidth * std::min(hp, max) / (max + 0.01)) } };
+	if (Layers == 0 || per <= 0) return { { 0, HpFill(kHpBarWidth * static_cast<double>(std::min(hp, max)) / (max + 0.01)) } };
 	std::int32_t rest = hp % per;
 	if (rest == 0 && hp >= per) rest = per;
-	const std::int32_t shown = hp > 0 ? (hp + per - 1) / per : 0;
-	const std::int32_t w = HpFill(kHpBarWidth * rest / (per + 0.01));
+	const std::int64_t shown = hp > 0 ? (std::int64_t { hp } + per - 1) / per : 0;
+	const std::int32_t w = HpFill(kHpBarWidth * static_cast<double>(rest) / (per + 0.01));
 	if (shown > 3) return { { 0, kHpBarWidth }, { 4, kHpBarWidth }, { 8, kHpBarWidth } };
 	if (shown == 3) return { { 0, kHpBarWidth }, { 4, kHpBarWidth }, { 8, w } };
 	if (shown == 2) return { { 0, kHpBarWidth }, { 4, w } };

@@ -72,6 +72,12 @@ public:
 	std::int32_t StallPrice = 0;
 	// ---- End of looks members. ----
 	std::uint8_t FollowerSide = 0; // 1 draws the name cyan, else orange
+	// ---- The partner windows' flags. ----
+	std::uint8_t Caged = 0; // put into a pet cage
+	std::uint8_t Foraging = 0; // out searching with a dogbone
+	std::uint8_t ConversionUsed = 0; // has received a riding pet's converted EXP
+	std::uint8_t HireKind = 1; // 1 an ordinary hired partner, 0 a quest companion
+	std::uint16_t LookNpcId = 0; // the model a pet carries, 0 its own
 };
 
 // The clickable ground object of a map NPC.
@@ -220,6 +226,8 @@ public:
 	std::array<std::uint8_t, 4> LightParam {};
 	std::uint8_t PartnersSuppressed = 0;
 	std::uint8_t HouseArea = 0;
+	// 1 while the story-scene player keeps the player in its help mode.
+	std::uint8_t HelpMode = 0;
 	std::string DoorplateText; // the own house's label, at most 14 bytes (62/45, 62/46)
 	std::unique_ptr<TGodFeather> Feather;
 	std::unique_ptr<TMLight> PlayerLight;
@@ -339,6 +347,7 @@ public:
 	std::uint8_t SpareByte = 0;
 	std::uint16_t SpareWord = 0;
 	std::uint8_t GlowOff = 0; // no glow is drawn on this player while set
+	std::uint32_t GuildId = 0; // the player's guild (39/9), 0 none
 
 	// ---- Moving members of other players. ----
 	// Plans the route to the walk target from the map position (ties chosen at random).

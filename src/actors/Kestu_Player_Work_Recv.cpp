@@ -1,6 +1,6 @@
 // The received messages of the local player's guild work, task and feather making, and of
-// its two visitors (characters subsystem). Kind 39 is the guild's: these few sub-codes
-// are registered here until the guild's own registration takes them over.
+// its two visitors (characters subsystem). The guild's registration of kind 39 takes the
+// work handlers (RegisterGuildWorkRoutes); the visitors are registered with the walking.
 #include <array>
 
 #include "actors/Kestu_HumManage.h"
@@ -105,7 +105,7 @@ void RevVisitor(net::BodyReader &body, bool second)
 
 } // namespace
 
-void RegisterWorkRoutes(net::ReceiveRegistry &r)
+void RegisterGuildWorkRoutes(net::ReceiveRegistry &r)
 {
 	r.Register(kGuild, 50, [](net::BodyReader &body) { RevWorkAmount(body, false); });
 	r.Register(kGuild, 51, [](net::BodyReader &body) { RevWorkAmount(body, true); });
@@ -119,6 +119,16 @@ void RegisterWorkRoutes(net::ReceiveRegistry &r)
 		if (Player != nullptr) Player->MakeFeatherAmount = amount;
 	});
 	r.Register(kGuild, 58, RevFeatherStart);
+	// 39/59: the feather making ends.
+	r.Register(kGuild, 59, [](net::BodyReader &) {
+		if (Player == nullptr) return;
+		Player->MakeFeatherFlag = 0;
+		Player->SetMotion(0);
+	});
+}
+
+void RegisterWorkRoutes(net::ReceiveRegistry &r)
+{
 	r.Register(25, 8, [](net::BodyReader &body) { RevVisitor(body, false); });
 	r.Register(25, 14, [](net::BodyReader &body) { RevVisitor(body, true); });
 }

@@ -68,6 +68,7 @@ public:
 	std::array<std::int32_t, 9> Values {}; // indices 1..9 at 0..8
 	std::uint32_t ValueC = 0;
 	std::int32_t PetLookCode = 0; // the packed look of the pet the player rides
+	std::uint32_t GuildId = 0; // the player's guild (39/9), 0 none
 	std::array<std::int32_t, 10> PetKindLooks {}; // [1..9] by pet kind, as the battles' renames tell them
 };
 

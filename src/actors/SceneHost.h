@@ -148,8 +148,12 @@ public:
 	virtual void MoveViewIntoUpperRoom() = 0;
 	virtual std::int32_t FloorUtensilCount() const = 0;
 	virtual std::int32_t FloorUtensil(std::int32_t) const = 0;
-	// Stand-in: every carpet shows; no rule for the furniture grid's visibility test yet.
-	virtual bool UtensilVisible(std::int32_t) const = 0;
+	// The piece stands in a part of the house the player sees (the furniture manager's test).
+	virtual bool UtensilVisible(std::int32_t id) const = 0;
+	// The part of the house under the player's cell, and whether the passage's door was seen
+	// this frame: the furniture manager keeps them for that test.
+	virtual void SetPlayerArea(std::uint8_t area) = 0;
+	virtual void SetDoorInPassage(std::uint8_t seen) = 0;
 	virtual bool CarpetOption() const = 0;
 	// Dragged furniture fit, the walls under it and the see-through walls for a cell.
 	virtual void PrepareDrag() = 0;

@@ -488,7 +488,7 @@ struct HousePass {
 		std::uint8_t sub = rawSubArea;
 		if (sub == 4 && playerCell.Row == 39 && house.PassageBlocked(0)) sub = 5;
 		if (sub == 5 && playerCell.Row == 27 && house.PassageBlocked(0)) sub = 6;
-		state.PlayerSubArea = sub;
+		house.SetPlayerArea(sub);
 		if (house.CarpetOption()) DrawCarpets(true);
 		view = Widened(house.AreaRect(drawArea));
 		pass = 1;
@@ -499,10 +499,11 @@ struct HousePass {
 			pass = 2;
 			DrawPass();
 		}
-		state.DoorInPassage = doorSeen ? 1 : 0;
+		std::uint8_t doorInPassage = doorSeen ? 1 : 0;
 		if ((rawSubArea == 4 && house.PassageBlocked(4) && playerCell.Row == 39)
 		    || (rawSubArea != 4 && rawSubArea != 7))
-			state.DoorInPassage = 0;
+			doorInPassage = 0;
+		house.SetDoorInPassage(doorInPassage);
 		Player->DrawCraftingPanel();
 	}
 };

@@ -28,7 +28,9 @@ void RegisterPlayerStateRoutes(net::ReceiveRegistry &registry);
 void RegisterAnnouncementRoutes(net::ReceiveRegistry &registry);
 // 23/38, 23/54, 23/148 and the casts' follow-up after kind 12 (Kestu_Player_Casting.cpp).
 void RegisterCastingRoutes(net::ReceiveRegistry &registry);
-// The guild work, task and feather messages and the two visitors (Kestu_Player_Work_Recv.cpp).
+// The two visitors (Kestu_Player_Work_Recv.cpp).
 void RegisterWorkRoutes(net::ReceiveRegistry &registry);
+// The guild work, task and feather messages (39/50 to 39/59), registered by the guild.
+void RegisterGuildWorkRoutes(net::ReceiveRegistry &registry);
 
 } // namespace orvel

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "battle/BattleCommandWorld.h"
 #include "battle/FieldMoveWay.h"
 #include "battle/SkillRecordSlots.h"
 #include "battle/Zello_BattleMainForm.h"
@@ -12,27 +11,13 @@
 
 namespace orvel {
 
-SkillRecordSlots &SkillRecord()
-{
-	static SkillRecordSlots record;
-	return record;
+namespace {
+SkillRecordSlots *gSkillRecord = nullptr;
 }
 
-void SkillRecordSlots::SyncPartnerSlots()
-{
-	const BattleCommandWorld *w = CmdWorld();
-	if (w == nullptr) return;
-	for (std::int32_t s = 1; s <= 10; ++s) {
-		const CmdPartner p = w->Partner(s);
-		SkillRecordPartner &r = Partners[static_cast<std::size_t>(s - 1)];
-		if (!p.Present) {
-			r = {};
-		} else if (r.PartnerId != p.NpcId) {
-			r = {};
-			r.PartnerId = static_cast<std::uint16_t>(p.NpcId);
-		}
-	}
-}
+void SetSkillRecord(SkillRecordSlots *Record) { gSkillRecord = Record; }
+
+SkillRecordSlots *SkillRecord() { return gSkillRecord; }
 
 void RegisterBattleCommandWindows()
 {

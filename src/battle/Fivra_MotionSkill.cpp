@@ -263,9 +263,12 @@ const TSkillMotionRec *Fivra_TMotionSkill::Find(std::int64_t motionNo) const
 
 int Fivra_TMotionSkill::LoadedCount() const
 {
+	// A plain pointer loop: the state dump asks every frame, and the sanitizer test build
+	// makes an iterator loop over the 65,536 entries cost a millisecond a call.
+	const std::uint16_t *entry = Index.data();
 	int n = 0;
-	for (std::uint16_t k : Index)
-		n += k != 0 ? 1 : 0;
+	for (std::size_t i = 0, size = Index.size(); i < size; ++i)
+		n += entry[i] != 0 ? 1 : 0;
 	return n;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "base/ClampedMath.h"
 #include "base/Log.h"
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/PerformanceHooks.h"
@@ -460,12 +461,12 @@ void TFightHum::SplitHitAmounts(const TEffectRecord &H)
 		if (use == 1 || use == 2) {
 			R.BarHpFrom = R.Hp;
 			R.BarSpFrom = R.Sp;
-			R.BarHpTo = std::max(R.Hp - R.HitHpTotal, 0);
+			R.BarHpTo = std::max(ClampedSum(R.Hp, -static_cast<std::int64_t>(R.HitHpTotal)), 0);
 			R.BarSpTo = std::max<std::int32_t>(R.Sp - R.HitSpTotal, 0);
 		} else if (use == 6 || use == 7 || use == 13 || use == 14) {
 			R.BarHpFrom = R.Hp;
 			R.BarSpFrom = R.Sp;
-			R.BarHpTo = std::min(R.Hp + R.HitHpTotal, R.MaxHp);
+			R.BarHpTo = static_cast<std::int32_t>(std::min<std::int64_t>(ClampedSum(R.Hp, R.HitHpTotal), R.MaxHp));
 			R.BarSpTo = std::min<std::int32_t>(R.Sp + R.HitSpTotal, R.MaxSp);
 		}
 	}

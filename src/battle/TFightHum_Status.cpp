@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/ClampedMath.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
@@ -196,7 +197,7 @@ void TFightManage::RevDrainAdd(net::BodyReader &Body)
 	if (f.ReboundValue + amount > 65535) throw net::RangeError("rebound sum above 65535");
 	f.ReboundValue = static_cast<std::uint16_t>(f.ReboundValue + amount);
 	f.PreHitHp = f.Hp;
-	f.HitHpTotal += amount;
+	f.HitHpTotal = ClampedSum(f.HitHpTotal, amount);
 }
 
 void TFightManage::RevFighterMark(net::BodyReader &Body)

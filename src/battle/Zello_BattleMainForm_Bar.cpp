@@ -367,7 +367,8 @@ void TZello_BattleMainForm::CommandButtonClick(std::int32_t N)
 			w->Notice(kSafeAreaNotice, 2000);
 			return;
 		}
-		const std::uint16_t r = SkillRecord().RememberedSkill(a);
+		SkillRecordSlots *memory = SkillRecord();
+		const std::uint16_t r = memory != nullptr ? memory->RememberedSkill(a) : 0;
 		const std::uint16_t s = w->FighterSpecialSkill(a);
 		if (r != 0)
 			w->ChooseSkill(r);

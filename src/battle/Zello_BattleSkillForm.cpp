@@ -232,29 +232,41 @@ void TZello_BattleSkillForm::AddSkillRow(std::uint16_t SkillId, std::uint8_t Lev
 	if (!rec.Known) return;
 	const auto f = w->Fighter(w->CommandingSlot());
 	const std::string label = SkillRowLabel(SkillId, rec, special, f ? f->MaxSpAttr : 0);
+	const std::string icon = IconName(rec.Icon, false);
+	const TTreeNodeRec r = SkillRowRecord(icon, label, 10, 214, 0xFFFFFF, Level, 0xFFFF);
+	PutSkillRow(ToRecentList ? *RecentList : *SkillList, r, icon, std::to_string(rec.Id), Row);
+}
+
+TTreeNodeRec SkillRowRecord(const std::string &Icon, const std::string &Text, std::int32_t TextX, std::int32_t TextWidth,
+    std::uint32_t TextColor, std::int32_t Grade, std::uint32_t GradeColor)
+{
 	TTreeNodeRec r;
 	InitTreeNodeRec(r);
-	const std::string icon = IconName(rec.Icon, false);
-	const std::int32_t pic = UiPicIndex(icon);
+	const std::int32_t pic = UiPicIndex(Icon);
 	r.Pictures[0].PicIndex = pic;
 	r.Pictures[0].PicWidth = r.Pictures[0].BoxWidth = UiPicWidth(pic);
 	r.Pictures[0].PicHeight = r.Pictures[0].BoxHeight = UiPicHeight(pic);
-	r.Texts[0].Text = label;
-	r.Texts[0].X = 10;
-	r.Texts[0].BoxWidth = 214;
+	r.Texts[0].Text = Text;
+	r.Texts[0].X = TextX;
+	r.Texts[0].BoxWidth = TextWidth;
 	r.Texts[0].BoxHeight = 30;
-	r.Texts[0].Color = 0xFFFFFF;
-	r.Texts[1].Text = std::to_string(Level);
+	r.Texts[0].Color = TextColor;
+	r.Texts[1].Text = std::to_string(Grade);
 	r.Texts[1].Y = 13;
 	r.Texts[1].BoxWidth = 20;
 	r.Texts[1].BoxHeight = 13;
-	r.Texts[1].Color = 0xFFFF;
-	TZello_ImgListItem *list = ToRecentList ? RecentList : SkillList;
+	r.Texts[1].Color = GradeColor;
+	return r;
+}
+
+void PutSkillRow(TZello_ImgListItem &List, const TTreeNodeRec &Rec, const std::string &Icon, const std::string &Data,
+    std::int32_t &Row)
+{
 	if (Row == -1) {
-		list->AddRecordItem(" ", icon, std::to_string(rec.Id));
-		Row = list->GetCount() - 1;
+		List.AddRecordItem(" ", Icon, Data);
+		Row = List.GetCount() - 1;
 	}
-	list->SetRecord(r, Row);
+	List.SetRecord(Rec, Row);
 }
 
 std::uint16_t TZello_BattleSkillForm::RowSkill(const TZello_ImgListItem &List, std::int32_t Row, bool ReadSpecial) const

@@ -25,6 +25,12 @@ std::string PadLeftBytes(std::string_view Text, std::int32_t Width);
 std::string SkillRowLabel(std::uint16_t SkillId, const CmdSkill &Rec, const CmdSkill &Special, std::int32_t MaxSp);
 // The hovered row's description as the hint shows it.
 std::string SkillHintText(const CmdSkill &Rec, bool SkillList, bool Placeholder);
+// A skill list row: the icon as its first picture, the name line and the grade beside it.
+TTreeNodeRec SkillRowRecord(const std::string &Icon, const std::string &Text, std::int32_t TextX, std::int32_t TextWidth,
+    std::uint32_t TextColor, std::int32_t Grade, std::uint32_t GradeColor);
+// Puts a row into a list: appended when Row is -1 (Row then holds its index), else in place.
+void PutSkillRow(TZello_ImgListItem &List, const TTreeNodeRec &Rec, const std::string &Icon, const std::string &Data,
+    std::int32_t &Row);
 // Ids 10001..10007 are one basic command.
 constexpr bool IsBasicCommand(std::uint32_t Id) { return Id >= 10001 && Id <= 10007; }
 constexpr bool IsSameSkill(std::uint32_t A, std::uint32_t B)

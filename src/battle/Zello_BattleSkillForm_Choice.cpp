@@ -142,7 +142,9 @@ void TZello_BattleSkillForm::ChooseFromRow(std::uint16_t Id, bool FromSkillList)
 
 void TZello_BattleSkillForm::LoadFighterSkillSlots()
 {
-	SkillRecordSlots &record = SkillRecord();
+	SkillRecordSlots *memory = SkillRecord();
+	if (memory == nullptr) return;
+	SkillRecordSlots &record = *memory;
 	record.SyncPartnerSlots();
 	const BattleCommandWorld *w = CmdWorld();
 	const auto f = w != nullptr ? w->Fighter(w->CommandingSlot()) : std::nullopt;
@@ -162,8 +164,9 @@ void TZello_BattleSkillForm::LoadFighterSkillSlots()
 void TZello_BattleSkillForm::SaveFighterSlots(std::uint32_t PartnerNpcId)
 {
 	const BattleCommandWorld *w = CmdWorld();
-	if (w == nullptr) return;
-	SkillRecordSlots &record = SkillRecord();
+	SkillRecordSlots *memory = SkillRecord();
+	if (w == nullptr || memory == nullptr) return;
+	SkillRecordSlots &record = *memory;
 	const auto f = w->Fighter(w->CommandingSlot());
 	for (std::uint8_t n = 1; n <= 10; ++n) {
 		const std::uint8_t s = w->PartnerSlotByNo(n);

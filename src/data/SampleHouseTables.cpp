@@ -1,6 +1,7 @@
 // The sample house's table records (data tables subsystem): its floor covering, wallpaper
-// and trim, three pieces of furniture (a cupboard, a vending machine and an oven that
-// animates while it works) and the stew the oven makes.
+// and trim, its furniture (a cupboard, a sales stand, an oven that animates while it
+// works, a vending machine, an ice box, a stall case and an egg machine) and the stew the
+// oven makes.
 #include "data/ItemRecord.h"
 #include "data/SampleTables.h"
 #include "data/TFCompound2.h"
@@ -34,7 +35,9 @@ std::vector<rItemRec> SampleHouseItems()
 	std::vector<rItemRec> items { HouseItem(SampleOakFloor, "Oak Floor", 8101, 2, 2),
 		HouseItem(SampleBluePaper, "Blue Paper", 8102, 1, 1), HouseItem(SampleTrim, "Trim", 8104, 1, 1),
 		HouseItem(SampleCupboard, "Cupboard", 8110, 1, 1), HouseItem(SampleVending, "Vending", 8112, 1, 1),
-		HouseItem(SampleOven, "Oven", 8114, 1, 1) };
+		HouseItem(SampleOven, "Oven", 8114, 1, 1), HouseItem(SampleVendingMachine, "Vending Machine", 8116, 1, 1),
+		HouseItem(SampleIceBox, "Ice Box", 8118, 1, 1), HouseItem(SampleStallCase, "Stall Case", 8120, 1, 1),
+		HouseItem(SampleEggMachine, "Egg Machine", 8122, 1, 1) };
 	items[1].LinkedItem = SampleTrim;
 	// The trim is the paper's border, and the pillars standing in it show its picture.
 	items[2].BodyPic = { 8104, 8104, 8104, 8104 };
@@ -43,6 +46,10 @@ std::vector<rItemRec> SampleHouseItems()
 	items[4].SubKind = 110; // a sales machine
 	items[4].Grade = 1;
 	items[5].CraftAnim = 2; // animates for recipes that name it
+	items[6].SubKind = 111; // a vending machine
+	items[6].Grade = 1;
+	items[8].SubKind = 110; // a stall case
+	items[8].Grade = 3;
 	rItemRec stew;
 	stew.Id = SampleStew;
 	stew.Name = "Fish Stew";

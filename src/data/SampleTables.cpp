@@ -52,6 +52,16 @@ std::vector<rItemRec> SampleItems()
 	// A land vehicle (class 39) of grade 1, parked from the bag, with the red herb's icon.
 	items.push_back(SampleItem(2201, "Hand Cart", 39, 9, 2001));
 	items.back().Grade = 1;
+	// The partner windows' items: a third herb to forage for, the dogbone that sends a pet
+	// foraging and the horn that summons a partner in battle.
+	items.push_back(SampleItem(2003, "Green Herb", 3, 0, 2001));
+	items.push_back(SampleItem(34017, "Dogbone", 3, 0, 2002));
+	items.push_back(SampleItem(34301, "Summon Horn", 3, 0, 2001));
+	// The rename card (sub-kind 179), with the blue herb's icon.
+	items.push_back(SampleItem(2102, "Rename Card", 3, 9, 2002));
+	items.back().SubKind = 179;
+	// A food (class 23) for the ice box and the stall case, with the blue herb's icon.
+	items.push_back(SampleItem(SampleRiceBall, "Rice Ball", 23, 0, 2002));
 	// The worn items have a picture of their own for the two drawn bodies (the word 22
 	// stays the icon), the first of their layer's set: the sword 4002 (a weapon draws the
 	// picture before its word), the coat 4301, the hat 4201. They tint their part of the
@@ -143,7 +153,7 @@ std::vector<rNpcRec> SampleNpcs()
 	// The sample's own character (id 1) as the head window shows it.
 	rNpcRec tester = figure;
 	tester.Id = 1;
-	tester.Name = "Tester";
+	tester.Name = "Sample";
 	npcs.push_back(tester);
 	// The figure every battle fighter keeps for its cell marker.
 	rNpcRec marker = figure;
@@ -171,6 +181,27 @@ std::vector<rSkillRec> SampleSkills()
 		r.SePerGrade = 100;
 	}
 	skills[1].TargetKind = 1;
+	// The skill window's other kinds: a passive (its own tab) and an energy skill.
+	rSkillRec passive = skills[0];
+	passive.Id = 10103;
+	passive.Name = "Iron Skin";
+	passive.Description = "Sample Iron Skin";
+	passive.Byte29 = 13;
+	passive.Word64 = 1;
+	passive.Key = 4;
+	passive.SpCost = 0;
+	passive.IconNo = 4;
+	skills.push_back(passive);
+	rSkillRec energy = skills[0];
+	energy.Id = 10104;
+	energy.Name = "Power Slash";
+	energy.Description = "Sample Power Slash";
+	energy.Key = 5;
+	energy.SpCost = 15;
+	energy.Energy = 30;
+	energy.Class = 1; // a keyed battle skill: the skill memory offers it
+	energy.IconNo = 5;
+	skills.push_back(energy);
 	// The players' basic attack, the skill a click on a foe chooses (one cell's reach) and
 	// the battle skill window's first row; its
 	// motion plays a step to the target and three hits, with the close-up on.
@@ -189,11 +220,11 @@ std::vector<rSkillRec> SampleSkills()
 
 std::vector<rSceneRec> SampleScenes()
 {
-	std::vector<rSceneRec> scenes(5);
-	const std::uint16_t ids[] = { 1, 2, 11197, 10001, 10002 };
-	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Sample Harbour", "Sample Snowfield" };
-	const std::uint8_t classes[] = { 1, 4, 2, 1, 1 };
-	const std::uint8_t effects[] = { 0, 0, 0, 0, 2 }; // the snowfield's snow
+	std::vector<rSceneRec> scenes(7);
+	const std::uint16_t ids[] = { 1, 2, 11197, 10001, 10002, 10003, 10004 };
+	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Port", "Snowfield", "Meadow", "Pass" };
+	const std::uint8_t classes[] = { 1, 4, 2, 1, 1, 1, 1 };
+	const std::uint8_t effects[] = { 0, 0, 0, 0, 2, 0, 0 }; // the snowfield's snow
 	for (std::size_t i = 0; i < scenes.size(); ++i) {
 		scenes[i].Id = ids[i];
 		scenes[i].Name = names[i];

@@ -21,6 +21,10 @@ struct rCompound2Rec;
 // The sample house's items and the recipe its oven works (SampleHouseTables.cpp).
 inline constexpr std::uint16_t SampleOakFloor = 39301, SampleBluePaper = 39302, SampleTrim = 39303,
                                SampleCupboard = 39304, SampleVending = 39305, SampleOven = 39125, SampleStew = 2100;
+// The pieces that sell or keep goods: a vending machine, the ice box, a stall case and the
+// egg machine; and a food the ice box and the stall case take.
+inline constexpr std::uint16_t SampleVendingMachine = 39306, SampleIceBox = 39023, SampleStallCase = 39307,
+                               SampleEggMachine = 39057, SampleRiceBall = 2004;
 std::vector<rItemRec> SampleHouseItems();
 rCompound2Rec SampleStewRecipe();
 

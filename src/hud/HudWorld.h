@@ -105,6 +105,9 @@ public:
 	virtual std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const = 0;
 	// The player or one of its active partners can use the skill.
 	virtual bool SkillKnown(std::uint16_t id) const = 0;
+	// A hot key dropped onto the skill memory window's memory list (class "TMemSkillList"):
+	// the memory takes the key's skill.
+	virtual void DropKeyOnSkillMemory(std::uint16_t id) = 0;
 	virtual std::uint16_t SpecialSkillId() const = 0;
 
 	// ---- Sound (the options window's switches and bars act through these).
@@ -224,6 +227,8 @@ public:
 	virtual bool WindowVisible(std::string_view global) const = 0;
 	virtual void HideWindow(std::string_view global) = 0;
 	virtual void ShowWindow(std::string_view global) = 0;
+	// The stage window opened on its mission page (page mode 3, then its toggle).
+	virtual void OpenStageMissionPage() = 0;
 	// The mid-screen notice window (TZello_TalkMsgFormPlus_2).
 	virtual void ShowMidNotice(std::string_view text, std::int32_t ms) = 0;
 

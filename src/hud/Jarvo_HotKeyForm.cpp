@@ -475,6 +475,8 @@ void TJarvo_HotKeyForm::DropSlot(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target)
 		return;
 	}
 	if (Target == nullptr) return AskRemoveSlot(source->Tag);
+	if (Target->ClassText == "TMemSkillList" && source->Kind == HotKeyKind::Skill)
+		Hud().DropKeyOnSkillMemory(static_cast<std::uint16_t>(Drag.ItemId));
 	source->PicIndex = Drag.PicIndex;
 	source->SetHint(Drag.Hint);
 	source->ItemId = Drag.ItemId;

@@ -130,7 +130,7 @@ void TZello_MainBtnForm::ToggleStage()
 	for (const char *w : kStageWindows)
 		any = any || hud.WindowVisible(w);
 	if (!any) {
-		hud.ToggleWindow("Faspo_StageForm");
+		hud.OpenStageMissionPage();
 		return;
 	}
 	for (const char *w : kStageWindows)

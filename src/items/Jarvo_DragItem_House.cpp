@@ -5,7 +5,7 @@
 
 #include "data/TFItem.h"
 #include "items/Gd_Utensil.h"
-#include "items/HouseFurniture.h"
+#include "features/housing/Zello_Furniture.h"
 #include "items/Jarvo_ItemImage.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_PillarManage.h"
@@ -31,18 +31,18 @@ bool PillarStandsAt(const TPillarManage &pillars, std::int32_t x, std::int32_t y
 std::int32_t StackLayer(const TPillarManage &pillars, const TFItem &items, const rItemRec &item, std::uint8_t facing,
     std::int32_t x, std::int32_t y)
 {
-	const THouseFurniture &grid = pillars.FurnitureGrid();
+	const TZello_FurnitureMng &grid = pillars.FurnitureGrid();
 	const int floor = pillars.Floor();
 	int w = std::max<int>(1, item.HouseSize[1]), d = std::max<int>(1, item.HouseSize[0]);
 	if (facing == 1) std::swap(w, d);
-	for (std::int32_t layer = 1; layer <= THouseFurniture::kLayers; ++layer) {
+	for (std::int32_t layer = 1; layer <= TZello_FurnitureMng::kLayers; ++layer) {
 		bool free = true, carries = true;
 		for (int i = 0; i < w; ++i)
 			for (int j = 0; j < d; ++j) {
 				const std::uint8_t cell = grid.GetGridCell(x + i, y + j, layer, floor);
 				if (cell == 0) continue;
 				free = false;
-				const bool piece = cell <= THouseFurniture::kPieces;
+				const bool piece = cell <= TZello_FurnitureMng::kPieces;
 				const std::uint16_t under = piece ? grid.Record(cell).ItemId() : 0;
 				if (under == 0 || items.IndexOfId(under) == 0 || (items.GetItemRecord(under).FurnitureFlags & 1) == 0)
 					carries = false;
@@ -61,7 +61,7 @@ void TJarvo_DragItem::UpdatePointedPillar(
 	PillarX = PillarY = 0;
 	const HouseRect room = pillars.RoomOfPlayer();
 	const HousePoint view = pillars.ViewOrigin();
-	const THouseFurniture &grid = pillars.FurnitureGrid();
+	const TZello_FurnitureMng &grid = pillars.FurnitureGrid();
 	const std::int32_t mapX = pointerX + view.X, mapY = pointerY + view.Y;
 	const int floor = pillars.Floor();
 	const std::int32_t leftLine = room.Left - 27, topLine = room.Top - 15;
@@ -114,8 +114,8 @@ void TJarvo_DragItem::SnapToHouse(const TPillarManage &pillars, std::int32_t poi
 	WallSnap = false;
 	TargetShown = false;
 	const HousePoint view = pillars.ViewOrigin();
-	const THouseFurniture &grid = pillars.FurnitureGrid();
-	const HousePoint c = grid.PixelToCell(Left + Width / 2 + view.X, Top + Height / 2 + view.Y);
+	const TZello_FurnitureMng &grid = pillars.FurnitureGrid();
+	const HousePoint c = grid.HouseCellOfPixel(Left + Width / 2 + view.X, Top + Height / 2 + view.Y);
 	std::int32_t x = c.X, y = c.Y, layer = 1;
 	std::uint16_t item = 0;
 	std::uint8_t facing = 0;

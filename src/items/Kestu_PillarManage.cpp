@@ -179,11 +179,8 @@ bool TPillarManage::PlacePillar(int x, int y, int floor)
 	p->Hover = 0;
 	const PillarBit bit = BitOf(PillarNo(x, y));
 	(*bits)[static_cast<std::size_t>(bit.byte)] |= bit.mask;
-	rPlacedFurnitureRec mark;
-	mark.SetItemId(kPillarRecordItem);
-	mark.SetCell(x + 26, y + 14, 1);
-	mark.SetLayout(static_cast<std::uint8_t>(floor));
-	u_.Furniture().MarkFootprint(mark, kPillarGridCode, floor);
+	// A pillar takes its one ground cell, whatever the item table holds.
+	u_.Furniture().SetGridCell({ x + 26, y + 14, 1 }, kPillarGridCode, floor);
 	return true;
 }
 
@@ -193,11 +190,11 @@ bool TPillarManage::RemovePillar(int x, int y, int floor)
 	Table *bits = Bits(floor);
 	if (p == nullptr) return false;
 	// A wall-mounted piece leaning on the pillar keeps it.
-	THouseFurniture &f = u_.Furniture();
-	for (int layer = 1; layer <= THouseFurniture::kLayers; ++layer) {
+	TZello_FurnitureMng &f = u_.Furniture();
+	for (int layer = 1; layer <= TZello_FurnitureMng::kLayers; ++layer) {
 		const auto leans = [&](int gx, int gy, std::uint8_t facing) {
 			const std::uint8_t n = f.GetGridCell(gx + 26, gy + 14, layer, floor);
-			if (n == 0 || n > THouseFurniture::kPieces) return false;
+			if (n == 0 || n > TZello_FurnitureMng::kPieces) return false;
 			const rPlacedFurnitureRec &r = f.Record(n);
 			return items_ != nullptr && r.Facing() == facing
 			    && (items_->GetItemRecord(r.ItemId()).FurnitureFlags & 4) != 0;
@@ -214,10 +211,7 @@ bool TPillarManage::RemovePillar(int x, int y, int floor)
 	auto &byte = (*bits)[static_cast<std::size_t>(bit.byte)];
 	const bool was = (byte & bit.mask) != 0;
 	byte = static_cast<std::uint8_t>(byte & ~bit.mask);
-	rPlacedFurnitureRec mark;
-	mark.SetItemId(kPillarRecordItem);
-	mark.SetCell(x + 26, y + 14, 1);
-	if (f.GetGridCell(x + 26, y + 14, 1, floor) == kPillarGridCode) f.MarkFootprint(mark, 0, floor);
+	if (f.GetGridCell(x + 26, y + 14, 1, floor) == kPillarGridCode) f.SetGridCell({ x + 26, y + 14, 1 }, 0, floor);
 	return was;
 }
 
@@ -246,9 +240,7 @@ void TPillarManage::ClearAll()
 				p->ItemId = 0;
 				p->Placed = 0;
 				if (u_.Furniture().GetGridCell(x + 26, y + 14, 1, floor) == kPillarGridCode) {
-					rPlacedFurnitureRec mark;
-					mark.SetCell(x + 26, y + 14, 1);
-					u_.Furniture().MarkFootprint(mark, 0, floor);
+					u_.Furniture().SetGridCell({ x + 26, y + 14, 1 }, 0, floor);
 				}
 			}
 		Bits(floor)->fill(0);
@@ -293,10 +285,10 @@ void TPillarManage::RevPillarData(net::BodyReader &body)
 		const int count = body.U8(at++);
 		const int base = ByteBase(layout);
 		if (form == 2 && house_.InHouseMap() && IsOrdinaryArea(house_.HouseArea())) {
-			THouseFurniture &f = u_.Furniture();
+			TZello_FurnitureMng &f = u_.Furniture();
 			// The edges come from the house's layout bytes, not the layout numbers themselves.
 			for (int l : { 0, 1, 5, 6 })
-				f.SetGridEdge(GetHouseLayoutRect(u_.HouseLayoutOf(l)), l);
+				f.SetFloorRect(GetHouseAreaRect(u_.HouseLayoutOf(l)), l);
 		}
 		for (int i = 1; i <= count && at < end; ++i) {
 			if (form == 1) {
@@ -388,7 +380,7 @@ void TPillarManage::SendPillarChanges()
 
 HousePoint TPillarManage::PixelToCell(std::int32_t mapX, std::int32_t mapY) const
 {
-	return const_cast<TUtensilManage &>(u_).Furniture().PixelToCell(mapX, mapY);
+	return const_cast<TUtensilManage &>(u_).Furniture().HouseCellOfPixel(mapX, mapY);
 }
 
 int TPillarManage::HouseAreaAt(std::int32_t cellX, std::int32_t cellY, int layout) const
@@ -402,7 +394,7 @@ int TPillarManage::HouseAreaAt(std::int32_t cellX, std::int32_t cellY, int layou
 	}
 	if (layout == 5) {
 		for (int area : { 4, 5, 6 })
-			if (InRect(GetHouseLayoutRect(area), cellX, cellY)) return area;
+			if (InRect(GetHouseAreaRect(area), cellX, cellY)) return area;
 		return 0;
 	}
 	return layout == 6 ? 7 : layout;
@@ -411,8 +403,8 @@ int TPillarManage::HouseAreaAt(std::int32_t cellX, std::int32_t cellY, int layou
 HouseRect TPillarManage::RoomOfPlayer() const
 {
 	const int area = HouseAreaAt(0, 0, -1);
-	if (area >= 4 && area <= 7) return GetHouseLayoutRect(area);
-	return FurnitureGrid().GridEdge(house_.HouseArea());
+	if (area >= 4 && area <= 7) return GetHouseAreaRect(area);
+	return FurnitureGrid().FloorRect(house_.HouseArea());
 }
 
 HousePoint TPillarManage::ViewOrigin() const { return { house_.ViewLeft(), house_.ViewTop() }; }
@@ -425,7 +417,7 @@ std::int32_t TPillarManage::WallPicture(bool leftWall) const
 	return house_.FindPicture(std::to_string(leftWall ? item.TurnedPic : item.FurniturePic));
 }
 
-const THouseFurniture &TPillarManage::FurnitureGrid() const { return const_cast<TUtensilManage &>(u_).Furniture(); }
+const TZello_FurnitureMng &TPillarManage::FurnitureGrid() const { return const_cast<TUtensilManage &>(u_).Furniture(); }
 
 void TPillarManage::ClearHover()
 {
@@ -453,9 +445,9 @@ std::uint8_t TPillarManage::CountWallExtensions(int area) const
 	if (area == 0) area = HouseAreaAt(0, 0, -1);
 	const int row = area == 4 ? 39 : area == 5 ? 27 : 0;
 	if (row == 0) return 0;
-	const THouseFurniture &f = const_cast<TUtensilManage &>(u_).Furniture();
+	const TZello_FurnitureMng &f = const_cast<TUtensilManage &>(u_).Furniture();
 	std::uint8_t n = 0;
-	for (int i = 1; i <= THouseFurniture::kPieces; ++i) {
+	for (int i = 1; i <= TZello_FurnitureMng::kPieces; ++i) {
 		const rPlacedFurnitureRec &r = f.Record(i);
 		if (r.ItemId() != 0 && r.OnGrid() && r.Y() == row && TFItem::IsUtensilGroupB(r.ItemId())) ++n;
 	}
@@ -630,7 +622,7 @@ void TPillarManage::SeeThroughWalls(int area, int playerArea, std::int32_t scree
 {
 	SeeThroughOn = 0;
 	if (EditMode != 0) return;
-	THouseFurniture &f = u_.Furniture();
+	TZello_FurnitureMng &f = u_.Furniture();
 	for (std::int32_t row = 15; row <= 50; ++row)
 		for (std::int32_t column = 27; column <= 44; ++column) {
 			if (f.GetGridCell(column, row, 1, area) != kPillarGridCode) continue;
@@ -666,7 +658,7 @@ void TPillarManage::DrawWallRow()
 	const std::int32_t pic = house_.FindPicture(std::to_string(items_->GetItemRecord(item).BodyPic[0]));
 	if (pic < 0) return;
 	const auto [width, height] = house_.PictureSize(pic);
-	THouseFurniture &f = u_.Furniture();
+	TZello_FurnitureMng &f = u_.Furniture();
 	for (std::int32_t x = 26; x <= 44; ++x) {
 		if (f.GetGridCell(x, 38, 1, 5) != kPillarGridCode || Pillar(5, x - 26, 24) == nullptr) continue;
 		const HousePoint at = f.CellToPixel(x, 38, 1);

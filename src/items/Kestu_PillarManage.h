@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "items/HouseFurniture.h"
+#include "features/housing/Zello_Furniture.h"
 #include "items/Jarvo_item.h"
 
 namespace orvel {
@@ -29,7 +29,6 @@ class TUtensilManage;
 // (x + 26, y + 14, layer 1).
 constexpr int kPillarCornersX = 18, kPillarCornersY = 36;
 constexpr std::uint8_t kPillarGridCode = 201;
-constexpr std::uint16_t kPillarRecordItem = 39300;
 
 // The pillar number of a corner, 1..648; 0 outside the grid.
 constexpr std::uint16_t PillarNo(int x, int y)
@@ -151,7 +150,7 @@ public:
 	HousePoint ViewOrigin() const;
 	std::int32_t WallPicture(bool leftWall) const;
 	const TFItem *ItemTable() const { return items_; }
-	const THouseFurniture &FurnitureGrid() const;
+	const TZello_FurnitureMng &FurnitureGrid() const;
 	// Every pillar of the player's floor loses its hover mark.
 	void ClearHover();
 

@@ -113,7 +113,7 @@ TUtensilManage::TUtensilManage(const TFItem *items, ItemHost &host, UtensilHost 
     , host_(host)
     , house_(house)
 {
-	furniture_.SetItemTable(items);
+	NewFurnitureManager();
 	Utensils[0] = std::make_unique<TGdUtensil>(-1, this);
 	for (int i = 1; i <= kSlots; ++i)
 		Utensils[static_cast<std::size_t>(i)] = std::make_unique<TGdUtensil>(i, this);
@@ -133,10 +133,36 @@ TUtensilManage::TUtensilManage(const TFItem *items, ItemHost &host, UtensilHost 
 
 TUtensilManage::~TUtensilManage() = default;
 
+void TUtensilManage::NewFurnitureManager()
+{
+	furniture_ = std::make_unique<TZello_FurnitureMng>();
+	SetupHouseFurniture(*furniture_, items_);
+	furniture_->SetHost(&furnitureAnswers_);
+}
+
+std::uint8_t TUtensilManage::FurnitureAnswers::PlayerFloor() const { return m_.house_.HouseArea(); }
+
+GridPoint TUtensilManage::FurnitureAnswers::PlayerPixel() const
+{
+	return m_.person_ != nullptr ? GridPoint { m_.person_->MapX(), m_.person_->MapY() } : GridPoint {};
+}
+
+std::uint16_t TUtensilManage::FurnitureAnswers::PieceInUse() const { return m_.house_.OwnPieceInUse(); }
+
+std::uint8_t TUtensilManage::FurnitureAnswers::OpenHouseArea(int floor) const { return m_.HouseLayoutOf(floor); }
+
+// The station kinds are scanned again and the crafting windows hide.
+void TUtensilManage::FurnitureAnswers::CraftingStationsChanged()
+{
+	m_.player_.HouseScan[1] = 0;
+	m_.house_.ScanHouseThingKinds();
+	m_.house_.HideMakingWindows(false);
+}
+
 void TUtensilManage::SetItemTable(const TFItem *items)
 {
 	items_ = items;
-	furniture_.SetItemTable(items);
+	furniture_->SetItemTable(items);
 }
 
 const rItemRec *TUtensilManage::ItemRecord(std::uint16_t itemId) const
@@ -158,7 +184,7 @@ bool TUtensilManage::OwnHouse() const { return OwnerId != 0 && OwnerId == house_
 HousePoint TUtensilManage::PointedCell() const
 {
 	if (person_ == nullptr) return {};
-	return furniture_.PixelToCell(person_->PointerX() + person_->ViewLeft(), person_->PointerY() + person_->ViewTop());
+	return furniture_->HouseCellOfPixel(person_->PointerX() + person_->ViewLeft(), person_->PointerY() + person_->ViewTop());
 }
 
 std::uint16_t TUtensilManage::IndexOfId(std::uint16_t number) const
@@ -242,8 +268,8 @@ bool TUtensilManage::RemoveUtensil(std::uint16_t number, bool serverDecided)
 {
 	if (InUseBy(number, serverDecided)) return false;
 	if (number < 1 || number > kSlots) return false;
-	const std::uint16_t itemId = furniture_.Record(number).ItemId();
-	furniture_.RemoveRecord(number);
+	const std::uint16_t itemId = furniture_->Record(number).ItemId();
+	furniture_->RemoveFurniture(number);
 	if (OwnHouse()) {
 		player_.OwnHouse[number] = {};
 		if (player_.OwnHouseCount > 0) --player_.OwnHouseCount;
@@ -281,7 +307,7 @@ bool TUtensilManage::MoveUtensil(std::uint16_t number, const rPlacedFurnitureRec
 			if (g >= 1 && g <= 4) LayoutGoods(u, *MachineGoods[g], true);
 		}
 	}
-	rPlacedFurnitureRec &kept = furniture_.Record(number);
+	rPlacedFurnitureRec &kept = furniture_->Record(number);
 	if (kept.Stored() != 0) {
 		kept.SetStored(0);
 		RetainedListRefresh();
@@ -298,7 +324,7 @@ std::uint16_t TUtensilManage::AddUtensil(const rPlacedFurnitureRec &record, std:
 	}
 	const rItemRec *item = ItemRecord(record.ItemId());
 	if (item == nullptr) return 0;
-	furniture_.StoreRecord(number, record);
+	if (furniture_->AddFurniture(number, record, false) != 0) return 0;
 	if (OwnHouse()) {
 		player_.OwnHouse[number] = record;
 		++player_.OwnHouseCount;
@@ -307,7 +333,7 @@ std::uint16_t TUtensilManage::AddUtensil(const rPlacedFurnitureRec &record, std:
 	TGdUtensil &u = Utensil(slot);
 	u.ItemId = record.ItemId();
 	u.SlotIndex = slot;
-	const HousePoint at = furniture_.CellToPixel(record.X(), record.Y(), record.Layer());
+	const HousePoint at = furniture_->CellToPixel(record.X(), record.Y(), record.Layer());
 	u.PosX = at.X;
 	u.PosY = at.Y;
 	u.FurnitureNo = number;
@@ -345,7 +371,7 @@ std::uint16_t TUtensilManage::AddUtensil(const rPlacedFurnitureRec &record, std:
 	++PlacedCount;
 	if ((item->FurnitureFlags & 2) != 0 && record.Layer() > 1) {
 		u.StackCount = 200;
-		const std::uint8_t under = furniture_.GetGridCell(record.X(), record.Y(), 1, record.Layout());
+		const std::uint8_t under = furniture_->GetGridCell(record.X(), record.Y(), 1, record.Layout());
 		if (under >= 1 && under <= kSlots && NumberToIndex[under] != 0) ++Utensil(NumberToIndex[under]).StackCount;
 	}
 	if (record.ItemId() == 39001) {
@@ -362,7 +388,7 @@ void TUtensilManage::LayoutUtensil(std::uint16_t slot)
 	TGdUtensil &u = Utensil(slot);
 	if (u.ItemId == 0 || u.FurnitureNo == 0) return;
 	u.StackOffsetX = u.StackOffsetY = 0;
-	const rPlacedFurnitureRec record = furniture_.Record(u.FurnitureNo);
+	const rPlacedFurnitureRec record = furniture_->Record(u.FurnitureNo);
 	const rItemRec *item = ItemRecord(static_cast<std::uint16_t>(u.ItemId));
 	if (item == nullptr || (item->FurnitureFlags & 4) != 0 || record.Layer() <= 1) return;
 	int w = item->HouseSize[1], d = item->HouseSize[0];
@@ -371,9 +397,9 @@ void TUtensilManage::LayoutUtensil(std::uint16_t slot)
 	for (int x = record.X(); x < record.X() + w; ++x)
 		for (int y = record.Y(); y < record.Y() + d; ++y)
 			for (int layer = 1; layer < record.Layer(); ++layer) {
-				const std::uint8_t n = furniture_.GetGridCell(x, y, layer, record.Layout());
+				const std::uint8_t n = furniture_->GetGridCell(x, y, layer, record.Layout());
 				if (n < 1 || n > kSlots || !met.insert(n).second) continue;
-				u.StackOffsetY += StackOffsetOfItem(furniture_.Record(n).ItemId());
+				u.StackOffsetY += StackOffsetOfItem(furniture_->Record(n).ItemId());
 			}
 	u.PosX += u.StackOffsetX;
 	u.PosY += u.StackOffsetY;
@@ -525,9 +551,6 @@ void TUtensilManage::ClearRecycleRequest()
 	HourglassMachine = 0;
 }
 
-void TUtensilManage::RetainedListRefresh()
-{
-	// The retained-furniture window and its depot button come with the housing windows.
-}
+void TUtensilManage::RetainedListRefresh() { house_.RefreshFurnitureDepot(); }
 
 } // namespace orvel

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "items/Gd_Utensil.h"
-#include "items/HouseFurniture.h"
+#include "features/housing/Zello_Furniture.h"
 
 namespace orvel {
 
@@ -34,6 +34,21 @@ class TPillarManage;
 class TJarvo_DragItem;
 class TJarvo_HInputDevice;
 class TJarvo_GrBasic;
+
+// One stall-case entry of the local player as 62/58 carries it (9 bytes).
+struct TStallEntryRec {
+	std::uint8_t UtensilId = 0;
+	std::uint8_t Place = 0;
+	std::uint16_t ItemNo = 0; // 0: free
+	std::uint8_t Count = 0;
+	std::int32_t UnitPrice = 0;
+};
+
+// One ice-box place: item number (0 empty) and count.
+struct rIceBoxEntry {
+	std::uint16_t ItemNo = 0;
+	std::uint8_t Count = 0;
+};
 
 // The local player's house and crafting state the utensil Parts keep.
 struct HousePlayerState {
@@ -56,8 +71,10 @@ struct HousePlayerState {
 	std::int32_t MusicTrack = 0;
 	std::uint8_t ItemFinderFull = 0;
 	// The player's own copy of the house.
-	std::array<rPlacedFurnitureRec, THouseFurniture::kPieces + 1> OwnHouse {};
+	std::array<rPlacedFurnitureRec, TZello_FurnitureMng::kPieces + 1> OwnHouse {};
 	std::uint16_t OwnHouseCount = 0;
+	std::array<rIceBoxEntry, 11> IceBoxContents {}; // places 1..10
+	std::array<TStallEntryRec, 5> StallEntries {}; // entries 0..4
 };
 
 class TUtensilManage {
@@ -169,7 +186,10 @@ public:
 	std::string RequestText;
 	std::uint16_t InvestWord = 0;
 
-	THouseFurniture &Furniture() { return furniture_; }
+	TZello_FurnitureMng &Furniture() { return *furniture_; }
+	const TZello_FurnitureMng &Furniture() const { return *furniture_; }
+	// Entering the world: a fresh furniture manager with the fixed house set-up.
+	void NewFurnitureManager();
 	// The house cell under the pointer (layer 1 is the caller's).
 	HousePoint PointedCell() const;
 	HousePlayerState &Player() { return player_; }
@@ -193,6 +213,8 @@ public:
 	void ResolveHover(TJarvo_HInputDevice &input, std::int32_t viewX, std::int32_t viewY, bool goodsCovered);
 	// The information pop-up of hovered goods, rebuilt every frame they stay hovered.
 	std::function<void(const TStallInFurItem &)> GoodsHovered;
+	// The piece menu's actions on the selected piece (the adjust window's).
+	std::function<void()> GatherSelected, RotateSelected;
 
 	std::int32_t OwnerId = 0;
 	std::array<std::unique_ptr<TGdUtensil>, kSlots + 1> Utensils;
@@ -280,7 +302,24 @@ private:
 	TPillarManage *pillars_ = nullptr;
 	ItemHost &host_;
 	UtensilHost &house_;
-	THouseFurniture furniture_;
+	// What the furniture manager asks of the player and the house, answered from here.
+	class FurnitureAnswers final : public FurnitureHost {
+	public:
+		explicit FurnitureAnswers(TUtensilManage &m)
+		    : m_(m)
+		{
+		}
+		std::uint8_t PlayerFloor() const override;
+		GridPoint PlayerPixel() const override;
+		std::uint16_t PieceInUse() const override;
+		std::uint8_t OpenHouseArea(int floor) const override;
+		void CraftingStationsChanged() override;
+
+	private:
+		TUtensilManage &m_;
+	};
+	FurnitureAnswers furnitureAnswers_ { *this };
+	std::unique_ptr<TZello_FurnitureMng> furniture_;
 	HousePlayerState player_;
 };
 

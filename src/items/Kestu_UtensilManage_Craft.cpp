@@ -59,7 +59,7 @@ void TUtensilManage::LoadCraftPictures(std::uint16_t slot, int mode)
 	if (slot < 1 || slot > kSlots || mode < 1 || mode > 3) return;
 	TGdUtensil &u = Utensil(slot);
 	const rItemRec *item = ItemRecord(static_cast<std::uint16_t>(u.ItemId));
-	const std::uint8_t facing = furniture_.Record(u.FurnitureNo).Facing();
+	const std::uint8_t facing = furniture_->Record(u.FurnitureNo).Facing();
 	// A piece facing neither way has no base picture.
 	if (item == nullptr || facing > 1) return;
 	const std::string base = std::to_string(facing == 0 ? item->FurniturePic : item->TurnedPic);

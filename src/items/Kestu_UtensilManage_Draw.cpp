@@ -282,10 +282,10 @@ void TUtensilManage::ResolveHover(TJarvo_HInputDevice &input, std::int32_t viewX
 			for (int y = 1; y <= kPillarCornersY && !found; ++y)
 				if (const THomePillar *p = pillars_->Pillar(pillars_->Floor(), x, y)) found = p->Hover != 0;
 	// The wall extensions of floor 6 stand in row 39 of floor 5's grid.
-	if (area == 6 && furniture_.Count() != 0)
+	if (area == 6 && furniture_->Count() != 0)
 		for (int layer = 5; layer >= 1; --layer)
 			for (int x = 42; x >= 31; --x) {
-				const std::uint8_t n = furniture_.GetGridCell(x, 39, layer, 5);
+				const std::uint8_t n = furniture_->GetGridCell(x, 39, layer, 5);
 				if (n < 1 || n > kSlots || NumberToIndex[n] == 0) continue;
 				TGdUtensil &u = Utensil(NumberToIndex[n]);
 				if (u.ItemId > 0 && u.ItemId <= 0xFFFF && TFItem::IsUtensilGroupA(static_cast<std::uint16_t>(u.ItemId)))
@@ -293,11 +293,11 @@ void TUtensilManage::ResolveHover(TJarvo_HInputDevice &input, std::int32_t viewX
 			}
 	std::array<bool, kSlots + 1> visited {};
 	int handled = 0;
-	const HouseRect r = furniture_.GridEdge(area);
-	for (int layer = 5; layer >= 1 && handled < furniture_.Count(); --layer)
-		for (int y = r.Bottom; y >= r.Top && handled < furniture_.Count(); --y)
-			for (int x = r.Right; x >= r.Left && handled < furniture_.Count(); --x) {
-				const std::uint8_t n = furniture_.GetGridCell(x, y, layer, area);
+	const HouseRect r = furniture_->FloorRect(area);
+	for (int layer = 5; layer >= 1 && handled < furniture_->Count(); --layer)
+		for (int y = r.Bottom; y >= r.Top && handled < furniture_->Count(); --y)
+			for (int x = r.Right; x >= r.Left && handled < furniture_->Count(); --x) {
+				const std::uint8_t n = furniture_->GetGridCell(x, y, layer, area);
 				if (n < 1 || n > kSlots || visited[n]) continue;
 				visited[n] = true;
 				++handled;

@@ -55,7 +55,7 @@ void TUtensilManage::DrawRect(const HouseRect &r, std::uint16_t floor, std::uint
 	const std::int32_t width = r.Right - r.Left + 1, height = r.Bottom - r.Top + 1;
 	const auto draw = [this](std::int32_t picture, std::int32_t hx, std::int32_t hy, std::int32_t w, std::int32_t h,
 	                      int offset, bool add) {
-		const HousePoint at = furniture_.CellToPixel(hx + 26, hy + 14);
+		const HousePoint at = furniture_->CellToPixel(hx + 26, hy + 14);
 		const std::int32_t x = at.X - house_.ViewLeft() - w / 2, y = at.Y - house_.ViewTop() - h / 2 + offset;
 		if (add)
 			house_.DrawPictureAdd(picture, x, y, 20);
@@ -114,7 +114,7 @@ void TUtensilManage::DrawFloorsAndWalls()
 		const bool noWall = wall == 0 || wall == 39299;
 		TopWallPicture = noWall ? -1 : pictureOf(wall, false, false);
 		LeftWallPicture = noWall ? -1 : pictureOf(wall, true, false);
-		DrawRect(furniture_.GridEdge(area), floor, wall, 25, false);
+		DrawRect(furniture_->FloorRect(area), floor, wall, 25, false);
 		return;
 	}
 	if (area != 5 && area != 6) return;
@@ -169,7 +169,7 @@ void TUtensilManage::RevHouseLayout(net::BodyReader &body)
 	if (!house_.InHouseMap() || !IsOrdinaryArea(house_.HouseArea())) return;
 	const std::uint8_t layout = body.U8(2);
 	const std::uint8_t area = body.U8(3);
-	furniture_.SetGridEdge(GetHouseLayoutRect(layout), area);
+	furniture_->SetFloorRect(GetHouseAreaRect(layout), area);
 	static constexpr std::array<std::uint16_t, 7> pictures { 10005, 10004, 10000, 10191, 10193, 10196, 10003 };
 	if (house_.HouseArea() == area && layout >= 1 && layout <= 7) house_.SetMapBackground(pictures[layout - 1u]);
 }
@@ -234,7 +234,7 @@ void TUtensilManage::RevMachineStage(net::BodyReader &body)
 	const std::uint8_t n = body.U8(3);
 	const std::uint8_t value = body.U8(4);
 	if (n == 0 || n > kSlots) return;
-	rPlacedFurnitureRec &r = furniture_.Record(n);
+	rPlacedFurnitureRec &r = furniture_->Record(n);
 	if (TFItem::IsItem39074Or39097(r.ItemId())) r.SetMachineStage(value);
 }
 
@@ -273,7 +273,7 @@ void TUtensilManage::RevSwitchUtensil(net::BodyReader &body)
 	if (slot == 0) return;
 	TGdUtensil &u = Utensil(slot);
 	if (u.ItemId != 39486 && u.ItemId != 39509) return;
-	rPlacedFurnitureRec &r = furniture_.Record(u.FurnitureNo);
+	rPlacedFurnitureRec &r = furniture_->Record(u.FurnitureNo);
 	r.SetSwitchState(state);
 	if (const char *pic = SwitchPicture(static_cast<std::uint16_t>(u.ItemId), r.Facing(), state))
 		u.PicIndex = house_.FindPicture(pic);

@@ -102,7 +102,7 @@ void TUtensilManage::RevUtensilMessage(net::BodyReader &body)
 	case 3: {
 		const std::uint16_t number = body.U16(2);
 		if (number < 1 || number > kSlots) return;
-		rPlacedFurnitureRec record = furniture_.Record(number);
+		rPlacedFurnitureRec record = furniture_->Record(number);
 		record.SetCell(body.I32(4), body.I32(8), body.I32(12));
 		record.SetFacing(body.U8(16));
 		MoveUtensil(number, record, true);
@@ -119,8 +119,7 @@ void TUtensilManage::RevUtensilMessage(net::BodyReader &body)
 		if (number < 1 || number > kSlots) return;
 		rPlacedFurnitureRec record;
 		record.SetItemId(itemId);
-		furniture_.StoreRecord(number, record);
-		furniture_.LinkInto(number, container);
+		if (furniture_->AddFurniture(number, record, true) == 0) furniture_->LinkFurniture(number, container);
 		MaterialsRefresh();
 		return;
 	}
@@ -228,10 +227,10 @@ void TUtensilManage::RevHouseLoaded(net::BodyReader &body)
 	PendingConfirm = 0;
 	ResetHouse();
 	if (pillars_ != nullptr) pillars_->ClearAll();
-	furniture_.Clear();
+	furniture_->ClearAll();
 	HouseLayouts = { 1, 1, 6, 7 };
 	for (const int area : { 0, 1, 5, 6 })
-		furniture_.SetGridEdge(GetHouseLayoutRect(HouseLayoutOf(area)), area);
+		furniture_->SetFloorRect(GetHouseAreaRect(HouseLayoutOf(area)), area);
 	OwnerId = body.I32(2);
 	if (OwnHouse()) {
 		player_.OwnHouse = {};
@@ -246,8 +245,8 @@ void TUtensilManage::RevHouseLoaded(net::BodyReader &body)
 		const TGdUtensil &u = Utensil(slot);
 		const rItemRec *item = ItemRecord(static_cast<std::uint16_t>(u.ItemId));
 		if (item == nullptr || (item->FurnitureFlags & 2) == 0) continue;
-		const rPlacedFurnitureRec &r = furniture_.Record(u.FurnitureNo);
-		const std::uint8_t under = furniture_.GetGridCell(r.X(), r.Y(), 1, r.Layout());
+		const rPlacedFurnitureRec &r = furniture_->Record(u.FurnitureNo);
+		const std::uint8_t under = furniture_->GetGridCell(r.X(), r.Y(), 1, r.Layout());
 		if (under >= 1 && under <= kSlots && NumberToIndex[under] != 0) Utensil(NumberToIndex[under]).StackCount = 1;
 	}
 	if (house_.InHouseMap() && IsOrdinaryArea(house_.HouseArea())) {
@@ -261,7 +260,7 @@ void TUtensilManage::RevHouseLoaded(net::BodyReader &body)
 // only the front room is furnishable until the server opens more, on its own background.
 void TUtensilManage::SetupMobileFloor()
 {
-	furniture_.SetGridEdge(GetHouseLayoutRect(4), 5);
+	furniture_->SetFloorRect(GetHouseAreaRect(4), 5);
 	house_.SetMapBackground(10191);
 }
 
@@ -270,9 +269,9 @@ void TUtensilManage::RevStoreUtensil(net::BodyReader &body)
 	const std::uint16_t n = body.U16(2);
 	const std::uint8_t flag = body.U8(4);
 	if (n > kSlots) return;
-	rPlacedFurnitureRec &r = furniture_.Record(n);
+	rPlacedFurnitureRec &r = furniture_->Record(n);
 	if (n == 0 || r.ItemId() == 0 || r.Stored() == flag) return;
-	if (r.Stored() == 0) furniture_.MarkFootprint(r, 0, house_.HouseArea());
+	if (r.Stored() == 0) furniture_->MarkFootprint(r, 0, house_.HouseArea());
 	r.SetCell(0, 0, 0);
 	r.SetStored(flag);
 	if (const std::uint16_t slot = IndexOfId(n)) {
@@ -286,7 +285,7 @@ void TUtensilManage::RevTakeOutUtensil(net::BodyReader &body)
 {
 	const std::uint16_t n = body.U16(2);
 	if (n < 1 || n > kSlots) return;
-	rPlacedFurnitureRec record = furniture_.Record(n);
+	rPlacedFurnitureRec record = furniture_->Record(n);
 	record.SetCell(body.I32(4), body.I32(8), body.I32(12));
 	record.SetFacing(body.U8(16));
 	record.SetLayout(body.U8(17));
@@ -333,7 +332,7 @@ void TUtensilManage::RevHouseInventoryAdd(net::BodyReader &body)
 	const std::uint8_t fill = body.U8(7);
 	host_.Notice(ItemName(itemId) + " " + "Added to House inventory", 1200);
 	if (n > kSlots) return;
-	rPlacedFurnitureRec &r = furniture_.Record(n);
+	rPlacedFurnitureRec &r = furniture_->Record(n);
 	if (r.ItemId() != 0) {
 		if (!OwnHouse()) return;
 		r = {};
@@ -448,7 +447,7 @@ void TUtensilManage::RevStorageMessage(std::uint8_t sub, net::BodyReader &body)
 		const std::int32_t price = body.I32(13);
 		const rStoredItemRec item = ItemAt(body, 17);
 		if (n < 1 || n > kSlots || items_ == nullptr) return;
-		const std::uint16_t pieceItem = furniture_.Record(n).ItemId();
+		const std::uint16_t pieceItem = furniture_->Record(n).ItemId();
 		TStallInFurItem *goods = nullptr;
 		if (items_->GetSubKindNGrade(pieceItem) == 1) {
 			if (g > 50) return;

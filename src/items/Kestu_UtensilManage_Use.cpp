@@ -142,17 +142,17 @@ void TGdUtensil::Click()
 		host.Send(62, sub, 0);
 	};
 	const std::uint8_t area = m.House().HouseArea();
-	THouseFurniture &furniture = m.Furniture();
+	TZello_FurnitureMng &furniture = m.Furniture();
 	if (TFItem::IsUtensilGroupA(id)) {
 		if (area == 0 || area == 1) return sendUse(14);
 		// On the big house's floors only the doors of row 39 open, from area 5 only from
 		// inside the area-4 rectangle.
-		if (furniture.PixelToCell(PosX, PosY).Y != 39) return;
-		const HousePoint me = furniture.PixelToCell(p.MapX(), p.MapY());
-		const HouseRect r = GetHouseLayoutRect(4);
+		if (furniture.HouseCellOfPixel(PosX, PosY).Y != 39) return;
+		const HousePoint me = furniture.HouseCellOfPixel(p.MapX(), p.MapY());
+		const HouseRect r = GetHouseAreaRect(4);
 		if (area == 5 && (me.X < r.Left || me.X > r.Right || me.Y < r.Top || me.Y > r.Bottom)) return;
 		if (area != 5 && area != 6) return;
-		if (own || !furniture.IsDoorBlocked(FurnitureNo)) return sendUse(14);
+		if (own || !furniture.IsAccessBlocked(FurnitureNo)) return sendUse(14);
 		host.Notice("House access forbidden", 1500);
 		return;
 	}
@@ -161,11 +161,11 @@ void TGdUtensil::Click()
 			if (own) host.Notice("\xB1\x4E" + m.ItemNameOf(id) + "Place on House wall to open more space.", 1500);
 			return;
 		}
-		if (furniture.PixelToCell(PosX, PosY).Y == 15) {
+		if (furniture.HouseCellOfPixel(PosX, PosY).Y == 15) {
 			if (own) host.Notice("Max house space opened", 1500);
 			return;
 		}
-		if (!own && furniture.IsDoorBlocked(FurnitureNo)) {
+		if (!own && furniture.IsAccessBlocked(FurnitureNo)) {
 			host.Notice("House access forbidden", 1500);
 			return;
 		}
@@ -313,14 +313,12 @@ void TGdUtensil::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 	std::string name = m.ItemNameOf(id);
 	if (name.size() > 32 - 13) name.resize(32 - 13);
 	const std::string text = "Selected #R#B" + name + "/#R/#B" + ", " + " to..";
-	const std::uint16_t fur = FurnitureNo;
-	m.Host().Ask(
-	    text,
-	    [&m, fur] {
-		    m.RecycleSlot = fur;
-		    m.Host().Send(62, 2, 0);
-	    },
-	    nullptr);
+	// The piece menu: take back, and turn for pieces that do not hang on a wall.
+	const bool wall = (items.GetItemRecord(id).FurnitureFlags & 4) != 0;
+	m.House().AskChoice(text, wall ? "Gather" : "Gather\nRotate", [&m](int line) {
+		if (line == 0 && m.GatherSelected) m.GatherSelected();
+		if (line == 1 && m.RotateSelected) m.RotateSelected();
+	});
 }
 
 void TUtensilManage::RevInvestPrompt()
@@ -394,7 +392,7 @@ void TUtensilManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
 		finish();
 		return;
 	}
-	const rPlacedFurnitureRec &record = furniture_.Record(u->FurnitureNo);
+	const rPlacedFurnitureRec &record = furniture_->Record(u->FurnitureNo);
 	const bool wall = items_ != nullptr && (items_->GetItemRecord(id).FurnitureFlags & 4) != 0;
 	const bool noCell = drag.TargetX == 0 && drag.TargetY == 0 && drag.TargetLayer == 0;
 	const std::int32_t cx = noCell ? record.X() : drag.TargetX;
@@ -416,7 +414,7 @@ void TUtensilManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
 		return;
 	}
 	// The candidate must stand inside the furnishable rectangle of the player's area.
-	const HouseRect edge = furniture_.GridEdge(house_.HouseArea());
+	const HouseRect edge = furniture_->FloorRect(house_.HouseArea());
 	const bool edgeKnown = edge.Right != 0 || edge.Bottom != 0;
 	if (edgeKnown && (cx < edge.Left || cx > edge.Right || cy < edge.Top || cy > edge.Bottom)) {
 		finish();

@@ -138,6 +138,8 @@ public:
 	// The buy window of goods on furniture shows this piece and position; hiding it.
 	virtual bool BuyWindowShows(std::uint16_t number, std::uint8_t position) const = 0;
 	virtual void HideBuyWindow() = 0;
+	// The furniture depot's list made again from the stored pieces, and its button.
+	virtual void RefreshFurnitureDepot() = 0;
 };
 
 } // namespace orvel

@@ -43,6 +43,8 @@ net::FurnitureStoreMove UtensilFurnitureSend::StoreTake()
 
 std::string UtensilFurnitureSend::ReqBody() { return u_.RequestText; }
 
+std::uint8_t UtensilHouseSend::HouseLayout() { return u_.House().HouseArea(); }
+
 net::HouseCampUse UtensilHouseSend::CampUse()
 {
 	if (CampManage == nullptr) return {};

@@ -1,7 +1,7 @@
 // The utensil manager's answers to the send builder (item model): its request fields of
 // the furniture family (kind 62), the crafting entry and used piece of the house family
 // (kinds 64 and 65), and the instant-completion text of kind 23's home uses. The fields
-// of windows not built yet answer as an empty window does.
+// of the housing windows are answered through hooks their start-up sets.
 #pragma once
 
 #include <functional>
@@ -32,11 +32,14 @@ public:
 	std::vector<std::string> MusicTrackList() override;
 	std::int32_t TransmitChoice() override { return 0; }
 	std::uint8_t FurnitureRecordState(std::uint16_t furnitureNo) override;
-	std::string StallInFurBody() override { return {}; }
+	std::string StallInFurBody() override { return StallInFurBodyOf ? StallInFurBodyOf() : std::string {}; }
 	std::string ReqBody() override;
-	std::string SellEggMachineBody() override { return {}; }
-	net::EggMachineBuyFields EggMachineBuy() override { return {}; }
-	std::string BuyEggMachineBody() override { return {}; }
+	std::string SellEggMachineBody() override { return SellEggMachineBodyOf ? SellEggMachineBodyOf() : std::string {}; }
+	net::EggMachineBuyFields EggMachineBuy() override
+	{
+		return EggMachineBuyOf ? EggMachineBuyOf() : net::EggMachineBuyFields {};
+	}
+	std::string BuyEggMachineBody() override { return BuyEggMachineBodyOf ? BuyEggMachineBodyOf() : std::string {}; }
 	// The status window's use slot (the item windows').
 	std::uint8_t EquipFormUseSlot() override { return EquipFormUseSlotOf ? EquipFormUseSlotOf() : 0; }
 	std::function<std::uint8_t()> EquipFormUseSlotOf;
@@ -47,8 +50,12 @@ public:
 	std::uint16_t CarCaseFurnitureNo() override { return 0; }
 	std::string ApronBody() override { return {}; }
 	std::uint16_t ApronFurnitureNo() override { return 0; }
-	net::FurnitureIceBox IceBox() override { return {}; }
-	std::string TakeStallCaseBody() override { return {}; }
+	net::FurnitureIceBox IceBox() override { return IceBoxOf ? IceBoxOf() : net::FurnitureIceBox {}; }
+	std::string TakeStallCaseBody() override { return TakeStallCaseBodyOf ? TakeStallCaseBodyOf() : std::string {}; }
+	// The housing windows' request fields.
+	std::function<std::string()> StallInFurBodyOf, SellEggMachineBodyOf, BuyEggMachineBodyOf, TakeStallCaseBodyOf;
+	std::function<net::EggMachineBuyFields()> EggMachineBuyOf;
+	std::function<net::FurnitureIceBox()> IceBoxOf;
 
 private:
 	TUtensilManage &u_;
@@ -70,7 +77,8 @@ public:
 	// The camp the player last asked to enter, and the bag slot of the camp taken back.
 	net::HouseCampUse CampUse() override;
 	std::uint8_t CampTakeBackSlot() override;
-	std::uint8_t HouseLayout() override { return 0; }
+	// 65/5 carries the player's house floor.
+	std::uint8_t HouseLayout() override;
 	std::string PillarChanges() override;
 	net::HouseShapeFields HouseShape() override { return {}; }
 	net::PackMoveFields PackMove() override { return PackMoveOf ? PackMoveOf() : net::PackMoveFields {}; }

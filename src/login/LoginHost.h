@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace orvel::login {
@@ -47,6 +48,10 @@ public:
 	virtual bool NameAllowed(std::string_view name) const = 0;
 	// FCtrl's plain-name login flag.
 	virtual bool PlainNameLogin() const = 0;
+	// The rename request's fields (10/3): the rename card's bag slot and the new name as
+	// the rename window holds them.
+	virtual std::int32_t RenameItemSlot() const = 0;
+	virtual std::string RenameText() const = 0;
 	// Closes the main window, which ends the program.
 	virtual void CloseProgram() = 0;
 	// The installed content level (0: the base game only).

@@ -95,8 +95,8 @@ public:
 		SystemForm().SavedPassword = std::string(password);
 	}
 	void SaveConnectFile() override { login::SaveConnectFile(Player().Id); }
-	std::int32_t RenameItemSlot() override { return 0; }
-	std::string RenameText() override { return {}; }
+	std::int32_t RenameItemSlot() override { return Host().RenameItemSlot(); }
+	std::string RenameText() override { return Host().RenameText(); }
 };
 
 CharacterSendStateImpl gCharacterSendState;

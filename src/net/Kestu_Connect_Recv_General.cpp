@@ -20,7 +20,6 @@ enum class GeneralKind : std::uint8_t {
 	Notice = 0,
 	WorldPlayer = 1,
 	OwnRecord = 3,
-	EnterMap = 12,
 	StoryEvent = 20,
 	Inn = 31,
 	ServerMove = 46,
@@ -32,7 +31,7 @@ constexpr std::uint8_t kStoryEventEnd = 8; // 20/8: the server ends the running 
 constexpr std::uint8_t kInnRestStart = 10; // 31/10: the inn rest scene starts
 constexpr std::uint8_t kServerMoveReply = 1; // 46/1: the outcome of a move between servers
 
-constexpr std::uint8_t kHoldForEntry = 1; // kinds 12 and 101
+constexpr std::uint8_t kHoldForEntry = 1; // kind 101 (and the local player's kind 12)
 constexpr std::uint8_t kHoldForInnRest = 6; // until the inn rest scene ends
 constexpr std::uint8_t kDisplayWaitsForServer = 2;
 
@@ -100,9 +99,11 @@ void RegisterGeneralHandlers(ReceiveDispatcher &dispatcher, ConnectionState &sta
 	r.AddHook(
 	    GeneralKindByte(GeneralKind::OwnRecord), HookStage::After, [&state](BodyReader &) { state.EnterWorld(); });
 
-	auto holdForEntry = [&state](BodyReader &) { state.SetHoldFlag(kHoldForEntry); };
-	r.AddHook(GeneralKindByte(GeneralKind::EnterMap), HookStage::After, holdForEntry);
-	r.AddHook(GeneralKindByte(GeneralKind::HoldAndLight), HookStage::After, holdForEntry);
+	// Kind 12 holds only when it moves the local player (the scene's own hook, which knows
+	// that character, sets it); a hold nothing else releases ends with the next frame that
+	// runs no screen transition (the frame tick's release).
+	r.AddHook(GeneralKindByte(GeneralKind::HoldAndLight), HookStage::After,
+	    [&state](BodyReader &) { state.SetHoldFlag(kHoldForEntry); });
 	// Only the start of the inn rest holds the queue; the end of the rest clears it.
 	r.AddHook(GeneralKindByte(GeneralKind::Inn), kInnRestStart, HookStage::After,
 	    [&state](BodyReader &) { state.SetHoldFlag(kHoldForInnRest); });

@@ -14,7 +14,7 @@ class NoticeBox;
 
 // Registers the handlers that belong to the connection itself: the keep-alive
 // answer (201), the disconnect notices (0), the logged-in flag (1, 3), entering the
-// world (3), the hold flag (12, 31/10, 101), the end of a story wait (20), the reply
+// world (3), the hold flag (31/10, 101), the end of a story wait (20), the reply
 // to a server move (46/1, shown in the notice box) and the general resets of the
 // map-change routine. Runs once at start-up: a second run throws std::logic_error.
 void RegisterGeneralHandlers(ReceiveDispatcher &dispatcher, ConnectionState &state, NoticeBox &notice);

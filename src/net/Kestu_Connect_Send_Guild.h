@@ -16,10 +16,10 @@
 
 namespace orvel::net {
 
-// The answer codes of the timed question boxes.
-inline constexpr std::uint8_t kGuildAnswerOk = 3;
+// The answer codes of the timed question boxes: OK, Cancel, and the box hiding by itself.
+inline constexpr std::uint8_t kGuildAnswerOk = 1;
 inline constexpr std::uint8_t kGuildAnswerCancel = 2;
-inline constexpr std::uint8_t kGuildAnswerTimedOut = 1;
+inline constexpr std::uint8_t kGuildAnswerTimedOut = 3;
 
 inline constexpr std::size_t kGuildEmblemBytes = 288; // 24 x 24 pixels of 4 bits
 inline constexpr std::size_t kGuildRightCount = 7;

@@ -2,6 +2,8 @@
 #include "net/ReceiveRegistry.h"
 
 #include <stdexcept>
+
+#include "net/BodyReader.h"
 #include <string>
 #include <utility>
 
@@ -58,6 +60,32 @@ void ReceiveRegistry::AddHook(std::uint8_t kind, std::uint8_t sub, HookStage sta
 {
 	Slot &slot = SubSlotFor(kind, sub);
 	(stage == HookStage::Before ? slot.before : slot.after).push_back(std::move(hook));
+}
+
+void ReceiveRegistry::RegisterByteCase(
+    std::uint8_t kind, std::uint8_t sub, std::size_t offset, std::uint8_t value, ReceiveHandler handler)
+{
+	const auto key = static_cast<std::uint16_t>(kind * 256 + sub);
+	auto found = routers_.find(key);
+	if (found == routers_.end()) {
+		auto router = std::make_shared<ByteRouter>();
+		router->offset = offset;
+		Register(kind, sub, [router](BodyReader &body) {
+			if (body.PayloadLength() < router->offset) return;
+			if (const ReceiveHandler &h = router->cases[body.U8(router->offset)]) h(body);
+		});
+		found = routers_.emplace(key, std::move(router)).first;
+	}
+	ByteRouter *router = found->second.get();
+	if (router->offset != offset) {
+		throw std::logic_error("the selector of " + RegistryPairName(kind, sub) + " is at offset "
+		    + std::to_string(router->offset));
+	}
+	ReceiveHandler &slot = router->cases[value];
+	if (slot)
+		throw std::logic_error("a handler of " + RegistryPairName(kind, sub) + " with selector " + std::to_string(value)
+		    + " is already registered");
+	slot = std::move(handler);
 }
 
 } // namespace orvel::net

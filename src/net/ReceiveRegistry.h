@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -61,6 +63,14 @@ public:
 	// run in the order added, also while no handler is registered.
 	void AddHook(std::uint8_t kind, HookStage stage, ReceiveHandler hook);
 	void AddHook(std::uint8_t kind, std::uint8_t sub, HookStage stage, ReceiveHandler hook);
+	// The handler of the bodies of one kind and sub-code whose byte at offset (1 the
+	// sub-code) is value, for a pair several subsystems share by a selector byte: the
+	// first case registers the pair's router, later ones add to it. A second handler of a
+	// value, another offset for the pair, or a pair already handled otherwise throw
+	// std::logic_error. Bodies too short for the selector, or of a value without a case,
+	// are left alone.
+	void RegisterByteCase(std::uint8_t kind, std::uint8_t sub, std::size_t offset, std::uint8_t value,
+	    ReceiveHandler handler);
 
 	// For the dispatcher: the whole-kind slot, and the slot of a sub-code when the
 	// kind has any per-sub-code entry (null otherwise, or when that sub-code has none).
@@ -77,10 +87,15 @@ private:
 		Slot whole;
 		std::unique_ptr<std::array<Slot, 256>> subs; // made on the first per-sub-code entry
 	};
+	struct ByteRouter {
+		std::size_t offset = 0;
+		std::array<ReceiveHandler, 256> cases;
+	};
 	Slot &SubSlotFor(std::uint8_t kind, std::uint8_t sub);
 	static void CheckKind(std::uint8_t kind);
 
 	std::array<KindEntry, 256> kinds_;
+	std::map<std::uint16_t, std::shared_ptr<ByteRouter>> routers_; // by kind x 256 + sub
 };
 
 } // namespace orvel::net

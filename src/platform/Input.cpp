@@ -73,8 +73,21 @@ void Input::SetTextInputEnabled(bool enabled)
 
 void Input::Emit(const InputEvent &event)
 {
-	if (handler_)
+	if (holding_)
+		held_.push_back(event);
+	else if (handler_)
 		handler_(event);
+}
+
+void Input::FrameDone()
+{
+	if (!holding_)
+		return;
+	holding_ = false;
+	std::vector<InputEvent> held;
+	held.swap(held_);
+	for (const InputEvent &e : held)
+		Emit(e);
 }
 
 void Input::FeedKey(WindowId window, std::uint16_t eventVk, std::uint16_t stateVk, bool down, bool repeat)
@@ -128,6 +141,12 @@ void Input::FeedText(WindowId window, std::string_view utf8)
 void Input::FeedMouseButton(WindowId window, MouseButton button, bool down, int clicks, Point position, bool inside)
 {
 	const std::size_t w = Index(window);
+	if (down && !(position == mouse_[w])) {
+		// The game finds the widget under the pointer while it draws, so the press waits
+		// for a frame drawn with the pointer at its own place.
+		Emit(PointerEvent(InputKind::MouseMove, window, position));
+		holding_ = true;
+	}
 	const ShiftState bit = InputButtonBit(button);
 	if (down)
 		buttons_ |= bit; // before the shift state is taken: a press reports its own button

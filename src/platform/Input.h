@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/Display.h"
 #include "platform/Keys.h"
@@ -80,6 +81,9 @@ public:
 	void FeedWheel(WindowId window, int notches, Point position);
 	// The game lost the focus: keys and buttons count as released (no events are sent).
 	void ReleaseAll();
+	// The frame after a press that came at a new place has run: the widgets under that
+	// place are found by then, so the press and what came after it are delivered now.
+	void FrameDone();
 
 private:
 	static constexpr std::size_t Index(WindowId w) { return w == WindowId::Main ? 0 : 1; }
@@ -95,6 +99,10 @@ private:
 	std::uint8_t buttons_ = 0;        // ssLeft | ssRight | ssMiddle held
 	bool leftPressCounts_[2] = {};    // the left press was a single one (its release clicks)
 	Point mouse_[2] = {};
+	// A press without a motion to its place first moves the pointer there and waits for a
+	// frame (a tap on a touchpad or screen, a tablet); later events queue behind it.
+	bool holding_ = false;
+	std::vector<InputEvent> held_;
 };
 
 } // namespace orvel::platform

@@ -73,10 +73,17 @@ ProcessLauncher &ActiveLauncher()
 }
 
 // Notes every box in the log; questions are answered No, so nothing waits for a person.
+std::vector<std::string> &ShownWithoutScreen()
+{
+	static std::vector<std::string> shown;
+	return shown;
+}
+
 class HeadlessMessageBox final : public MessageBoxBackend {
 public:
 	void Show(MessageKind kind, std::string_view caption, std::string_view text) override
 	{
+		ShownWithoutScreen().emplace_back(text);
 		const std::string line = "message box [" + std::string(caption) + "]: " + std::string(text);
 		if (kind == MessageKind::Error)
 			base::LogError(line);
@@ -155,5 +162,7 @@ void ShowMessage(std::string_view text, std::string_view caption, MessageKind ki
 }
 
 bool AskYesNo(std::string_view text, std::string_view caption) { return ActiveMessageBox().AskYesNo(caption, text); }
+
+const std::vector<std::string> &HeadlessShownMessages() { return ShownWithoutScreen(); }
 
 } // namespace orvel::platform

@@ -58,5 +58,8 @@ void SetMessageBoxBackend(MessageBoxBackend *backend);
 void ShowMessage(std::string_view text, std::string_view caption = {}, MessageKind kind = MessageKind::Information);
 // Asks a question with Yes and No; true for Yes.
 bool AskYesNo(std::string_view text, std::string_view caption = {});
+// The texts of every message box shown without a screen, oldest first: a headless run
+// reports them, so a box nobody expected fails the run that met it.
+const std::vector<std::string> &HeadlessShownMessages();
 
 } // namespace orvel::platform

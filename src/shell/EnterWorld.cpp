@@ -5,10 +5,15 @@
 #include <string>
 
 #include "actors/ActionEventFlags.h"
+#include "features/housing/HousingFrame.h"
 #include "actors/MovingHost.h"
 #include "base/Log.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
+#include "features/party/ForageForm.h"
+#include "features/party/Zello_InnForm.h"
+#include "features/skills/Zello_SkillForm.h"
+#include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameStart.h"
@@ -21,6 +26,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "rules/PlayerFrameEffects.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -146,11 +152,7 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Jarvo_HotKeyForm");
 		HudClearChatBoxes();
 		Windows().Show("TalkMsgForm");
-		EntryRun(WorldStep::HideMapFrameMaps);
-		Windows().Hide("Jarvo_MapFrame1");
-		if (form != nullptr && form->SmallMapWanted()) EntryRun(WorldStep::ShowSmallMapFrame);
-		Windows().Hide("Jarvo_MapFrame2");
-		Windows().Hide("Fivra_TMiniMapForm_World");
+		TravelEnterWorld(form != nullptr && form->SmallMapWanted());
 		if ((LocalPlayer().WelcomeFlag != 0)) {
 			const std::string line = "Welcome to [" + CurrentServerName + "]" + " Server";
 			HudAddSystemLine(line, id);
@@ -164,14 +166,15 @@ bool TFCtrl::EnterWorld()
 		if (form != nullptr) form->SetTransition(2);
 
 		// The house and village editors.
-		EntryRun(WorldStep::BuildFurnitureManager);
-		EntryRun(WorldStep::BuildFurnitureDrawer);
+		BuildFurnitureManager();
+		BuildFurnitureDrawer();
 		EntryRun(WorldStep::BuildArchitectureManager);
 		ResetUtensilsForEntry();
 		EntryRun(WorldStep::ResetVillageManagers);
 
 		// Feature windows and state left from an earlier character.
 		ResetBattleSkillWindow();
+		if (Zello_SkillForm != nullptr) Zello_SkillForm->ResetOwner();
 		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
 		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
@@ -205,14 +208,18 @@ bool TFCtrl::EnterWorld()
 			HumManage->SceneMapNo = map;
 		}
 		EntryRun(WorldStep::ResetAfterSceneStored);
+		GuildResetForWorld();
 		EntryRun(WorldStep::ResetHomeWindows);
+		ResetInnRequest();
 		UpdateInterserverLink();
 		EntryGuardedRun(WorldStep::ReloadMailBoxes);
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
 		EntryRun(WorldStep::ResetTownRecord);
 		EntryGuardedRun(WorldStep::ReloadTownMessages);
 		AutoPlayEnterWorldProfile();
-		EntryGuardedRun(WorldStep::ResetForaging);
+		EntryGuarded([] {
+			if (ForageForm != nullptr) ForageForm->Reset();
+		});
 		EntryGuarded(AutoPlayEnterWorldRemoteProfile);
 		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
 		EntryGuardedRun(WorldStep::FreeStoryMovie);
@@ -272,6 +279,7 @@ void TFCtrl::ResetWorldWindows()
 	};
 	for (const WorldStep step : kSteps)
 		EntryGuardedRun(step);
+	ResetStallCaseWindow();
 	ResetBattleOrgForWorld();
 	ClearSpecialFloorThings();
 	ResetExpressWindow();

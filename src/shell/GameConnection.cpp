@@ -98,7 +98,9 @@ void GameConnection::Hobra_DelRevQueue()
 		if (generation != recvGeneration_ || recvQueue_.empty())
 			return; // the return to login replaced the queue
 		recvQueue_.pop_front();
-		++handed;
+		// A keep-alive answer only stamps the clock: a flood of them must not hold the
+		// bodies that act, nor the next answer, behind the frame's budget.
+		if (body.empty() || static_cast<std::uint8_t>(body[0]) != KeepAliveKind) ++handed;
 		if (ctrl_.HoldFlag != 0 || handed >= MaxBodiesPerFrame)
 			return;
 	}

@@ -20,6 +20,8 @@ class ShellHooks;
 inline constexpr std::uint16_t GamePort = 6414;
 inline constexpr std::uint32_t SendPacingMs = 100;
 inline constexpr int MaxBodiesPerFrame = 50;
+// The server's keep-alive answer; it does not count against the frame's 50.
+inline constexpr std::uint8_t KeepAliveKind = 201;
 inline constexpr std::uint32_t KeepAliveIntervalMs = 60000;
 
 class GameConnection {

@@ -234,6 +234,8 @@ public:
 	void Hobra_DelSedQueue();
 	void Hobra_AddRevQueue(std::string body);
 	void Hobra_DelRevQueue();
+	// The frame tick's release of a hold that no transition keeps (before the hand-over).
+	void ReleaseReceiveHold();
 	// Kind 1, sub-code 9: the chosen server's number, flag and name.
 	void HandleServerInfo(net::BodyReader &body);
 	GameConnection &Connection() { return *connection_; }

@@ -83,7 +83,10 @@ template <typename Step> void FrameGuarded(Step step)
 void TForm1::InitMMXTimer()
 {
 	platform::MainLoop &loop = platform_.GetLoop();
-	loop.SetHandler(platform::kMsgTick, [this](std::uintptr_t, std::intptr_t) { WMMMSTimer(); });
+	loop.SetHandler(platform::kMsgTick, [this](std::uintptr_t, std::intptr_t) {
+		WMMMSTimer();
+		platform_.GetInput().FrameDone();
+	});
 	// The headless frame driver fires the timer itself; everywhere else the main loop's tick.
 	if (platform_.Kind() != platform::PlatformKind::Headless) loop.StartTick(platform::kTickPeriodMs);
 	// The headless runs (the road tests) check every frame the journal skips.
@@ -133,6 +136,7 @@ void TForm1::DXTimer1Timer()
 		hooks_.HideMinimapWindows();
 		TrimPictureMemory();
 		Hobra_DelSedQueue();
+		ReleaseReceiveHold();
 		Hobra_DelRevQueue();
 		if (ReconnectStep()) return;
 		if (ctrl_->InterserverFlag != 0) {
@@ -155,6 +159,14 @@ void TForm1::DXTimer1Timer()
 	} catch (...) {
 		// an exception ends the frame; the next tick starts a new one
 	}
+}
+
+void TForm1::ReleaseReceiveHold()
+{
+	// A received body's hold (kinds 12, 101, 31/10) keeps the rest for a later frame and
+	// through the screen transition it belongs to; once no transition runs, nothing else
+	// could release it, since every body that might waits behind it.
+	if (ctrl_->HoldFlag != 0 && TransKind == 0) ctrl_->HoldFlag = 0;
 }
 
 bool TForm1::DelayedActionStep()

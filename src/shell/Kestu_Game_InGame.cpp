@@ -10,6 +10,8 @@
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
+#include "features/housing/HousingFrame.h"
+#include "features/travel/TravelSteps.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/CharacterWindows.h"
@@ -23,6 +25,7 @@
 #include "rules/LevelUpAndChecks.h"
 #include "rules/MapNumberRules.h"
 #include "rules/PlayerFrameEffects.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/HouseObjectsShell.h"
@@ -143,7 +146,7 @@ void TForm1::InGamePass()
 	PlayerItemTimers().TickItemTimers(platform::Now());
 	PlayerWalkFrame();
 	PlayerChatLogFrame();
-	if (Windows().Visible("Jarvo_MapFrame2")) PassRun(WorldStep::MapFrame2Step);
+	if (Windows().Visible("Jarvo_MapFrame2")) TravelFrameStep();
 
 	if (TransCovered != 0) {
 		if (TransKind == 0 && !field) {
@@ -185,7 +188,7 @@ void TForm1::InGamePass()
 	}
 	if (TransKind != 0) Transition();
 	if (PassGet(WorldValue::MinigameNumber) != 18) PassRun(WorldStep::CompoundWindowStep);
-	PassRun(WorldStep::GuildManagerStep);
+	GuildFrameStep();
 	FireworksStep();
 	if (storyPlays || PassGet(WorldValue::StoryChoiceState) == 0) PassUpdateWindows();
 
@@ -244,7 +247,7 @@ void TForm1::CoveredBattleScene()
 {
 	const std::int32_t map = LocalPlayer().MapNo;
 	if (MemoryMode != 2) {
-		if (PassGet(WorldValue::MapMinimapFlag) == 1 && Windows().Visible("Fivra_TMiniMapForm"))
+		if (TravelMapOptionalBlock() && Windows().Visible("Fivra_TMiniMapForm"))
 			Windows().Hide("Fivra_TMiniMapForm");
 		if (PassSceneKind() == 1 && Windows().Visible("Fivra_TMiniMapForm_World"))
 			Windows().Hide("Fivra_TMiniMapForm_World");
@@ -263,7 +266,7 @@ void TForm1::CoveredBattleScene()
 	}
 	// The backdrop's draw also runs the field's view scrolling.
 	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->Draw();
-	if (!Windows().Visible("Jarvo_MapFrame2")) Windows().Show("Jarvo_MapFrame2");
+	TravelShowBattleFrame();
 }
 
 void TForm1::MapScene(bool minimised, bool movieBackground)
@@ -275,17 +278,15 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	    || (FCtrl != nullptr && FCtrl->DisplayMode != 0 && FCtrl->DisplayMode != 2)
 	    || PassGet(WorldValue::MinigameNumber) != 0 || PassGet(WorldValue::StarSkyMode) != 0;
 	if (MemoryMode != 2) {
-		const bool minimapFlag = PassGet(WorldValue::MapMinimapFlag) == 1;
+		const bool minimapFlag = TravelMapOptionalBlock();
 		if (!hide) {
-			if (minimapFlag && !Windows().Visible("Jarvo_MapFrame1") && FightField == nullptr
-			    && !PassIs(WorldValue::PlayerStoryFlags))
-				Windows().Show("Jarvo_MapFrame1");
+			TravelMainFrameRule(PassIs(WorldValue::PlayerStoryFlags), false, FightField != nullptr);
 		} else {
 			// A hide operation also passes the active-window mark on.
 			if (minimapFlag && !Windows().Visible("Fivra_TMiniMapForm")) Windows().Hide("Fivra_TMiniMapForm");
 			if (PassSceneKind() == 1 && !Windows().Visible("Fivra_TMiniMapForm_World")) {
 				Windows().Hide("Fivra_TMiniMapForm_World");
-				Windows().Hide("Jarvo_MapFrame1");
+				TravelMainFrameRule(true, true, FightField != nullptr);
 			}
 		}
 	}
@@ -300,7 +301,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		movieBackground = false;
 		if (!minimised) DrawMapGround();
 	}
-	PassRun(WorldStep::MapFrame1Step);
+	TravelFrameStep();
 	const bool house = PassInHouseArea();
 	if (!minimised && house) {
 		DrawPillars();
@@ -358,9 +359,9 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 	// A minimised window skips only the characters' late pass and the battle's event steps.
 	const std::int32_t map = LocalPlayer().MapNo;
 	if (PassInHouseArea())
-		PassRun(WorldStep::FurnitureHouseDraw);
+		FurnitureHouseDraw(MapView().X, MapView().Y);
 	else if (IsCityMap(map))
-		PassRun(WorldStep::FurnitureCityDraw);
+		FurnitureCityDraw(MapView().X, MapView().Y);
 	if (PassIs(WorldValue::IdleTalkOn)) PassRun(WorldStep::NpcIdleTalkStep);
 	if (!inBattle) AboutTest();
 	const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;

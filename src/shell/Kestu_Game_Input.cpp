@@ -10,6 +10,9 @@
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "battle/Wenki_BattleJudgeCdnForm.h"
+#include "features/party/NpcExpCardForm.h"
+#include "features/skills/Zello_SkillForm.h"
+#include "features/housing/HousingFrame.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -68,7 +71,7 @@ bool MouseRouterDown(std::uint8_t button, platform::ShiftState shift, std::int32
 
 void MouseCancelSkillTargetOutsideBattle()
 {
-	if (!InPlayerBattle()) World().Run(WorldStep::CancelSkillTarget);
+	if (!InPlayerBattle() && Zello_SkillForm != nullptr) Zello_SkillForm->CancelSkillTarget();
 }
 
 void MouseClosePlayerMenu() { HidePlayerMenu(); }
@@ -238,11 +241,13 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	ClearGroundClicked();
 	if (MouseRouterDown(Button, Shift, X, Y)) {
 		World().Run(WorldStep::HideBarsUnlessPointed);
+		if (ShareCard_BtnForm != nullptr) ShareCard_BtnForm->HideUnlessPressed();
 		HidePlayerMenuUnlessPointed(X, Y);
 		MouseCancelSkillTargetOutsideBattle();
 		if (!GroundClicked()) return;
 	} else {
 		World().Run(WorldStep::HideBarsAndPlayerMenu);
+		if (ShareCard_BtnForm != nullptr) ShareCard_BtnForm->Hide();
 		HidePlayerMenu();
 	}
 	if (World().Is(WorldValue::PlayerPhotoBook)) return;
@@ -304,7 +309,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		if ((work == 0 || MouseNearPlayer(X, Y)) && Player != nullptr) Player->TurnToScreenPoint(X, Y);
 		ResetPressCursor();
 		MouseCancelSkillTargetOutsideBattle();
-		if (World().Get(WorldValue::HouseOwner) != 0 && static_cast<std::int32_t>(LocalPlayer().TeamState) != 2) {
+		if (HouseOwnerId() != 0 && static_cast<std::int32_t>(LocalPlayer().TeamState) != 2) {
 			if (HumManage != nullptr) HumManage->RightClickTarget();
 			if (static_cast<std::int32_t>(PointedTargetKind()) == 0) MouseClosePlayerMenu();
 		}
@@ -327,7 +332,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	// click on another player applies for a duel, a right click opens its menu); inside a
 	// house the owner's press rules hold as well.
 	const bool freeClick = (Button == kLeft || Button == kRight) && work == 0 && LocalPlayer().NpcTalkLock == 0;
-	if ((World().Get(WorldValue::HouseOwner) != 0 || freeClick) && (follow != 2 || followingMode) && !inBattle
+	if ((HouseOwnerId() != 0 || freeClick) && (follow != 2 || followingMode) && !inBattle
 	    && !World().Is(WorldValue::PlayerMoveLock2)) {
 		if (Button == kLeft) {
 			if (HumManage != nullptr) HumManage->ActOnPointedTarget();
@@ -427,7 +432,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	if (walking) {
 		if (World().Is(WorldValue::PlayerMoveLock) || World().Is(WorldValue::PlayerMoveLock2)
 		    || World().Is(WorldValue::PlayerPhotoBook) || (LocalPlayer().GuideBookOpen != 0) || map == kWalkBlockedMap
-		    || World().Is(WorldValue::PlayerStageLock))
+		    || (Player != nullptr && Player->HelpMode != 0))
 			return;
 		MouseClosePlayerMenu();
 		if (PlayerWalksRoute()) ResetPlayerWalkState();
@@ -494,8 +499,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 			PillarRightClick(ArgPointer(Button, Shift, X, Y));
 		return;
 	}
-	if (Button == kRight && World().Is(WorldValue::SkillTargetPending)) {
-		World().Run(WorldStep::ClearPendingSkill);
+	if (Button == kRight && Zello_SkillForm != nullptr && Zello_SkillForm->SkillTargetPending()) {
+		Zello_SkillForm->ClearPending();
 		return;
 	}
 	if (World().Is(WorldValue::StarSkyActive)) {
@@ -550,7 +555,7 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	World().Call(WorldCall::MinigameMouseMove, ArgPointer(0, Shift, X, Y));
 	const bool furnitureDrag = DraggingFurniture();
 	const WorldArgs mapPoint = ArgPoint(X + MapView().X, Y + MapView().Y);
-	if (house && furnitureDrag) World().Call(WorldCall::MoveFurniturePlacement, mapPoint);
+	if (house && furnitureDrag) MoveFurniturePlacement(X + MapView().X, Y + MapView().Y);
 	if (IsCityMap(map) && furnitureDrag) World().Call(WorldCall::MoveArchitecturePlacement, mapPoint);
 	if (house) World().Call(WorldCall::WaymarkMouseMove, ArgPointer(0, Shift, X, Y));
 	if (inBattle && FightField != nullptr) BattleBarMouseMove(X, Y);

@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -199,7 +200,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 	if (battle != 0 && battle != 4 && battle != 12 && Windows().Find("Jarvo_InputBar") != nullptr
 	    && ChatBattleKey(Key, Shift))
 		return true;
-	static constexpr std::string_view kCtrlLetters = "AEFGIMST";
+	static constexpr std::string_view kCtrlLetters = "AEFGIJMOST";
 	if ((Shift & platform::ssCtrl) == 0 || Key > 0xFF
 	    || kCtrlLetters.find(static_cast<char>(Key)) == std::string_view::npos)
 		return false;
@@ -213,6 +214,13 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 		break;
 	case 'I':
 		ToggleEquipWindow();
+		break;
+	// Nothing else opens the guild window or the duty window.
+	case 'O':
+		ToggleGuildWindow();
+		break;
+	case 'J':
+		ToggleDutyWindow();
 		break;
 	case 'M':
 		if (KeysBagHoldsMissionItem())

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "shell/GameConnection.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellIngameWorld.h"
 #include "sound/Pulvi_sound.h"
@@ -76,6 +77,7 @@ void TForm1::DXDraw1RestoreSurface()
 {
 	if (PicCache)
 		PicCache->FreeAllSurfaces();
+	GuildRebuildSurfaces();
 	hooks_.RebuildOwnSurfaces();
 }
 

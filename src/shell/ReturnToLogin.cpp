@@ -7,6 +7,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField_Recv.h"
+#include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameWindows.h"
@@ -15,6 +16,7 @@
 #include "items/windows/StoreWindowsStart.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -63,13 +65,15 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	if (TJarvo_ReFillForm *refill = RefillForm()) refill->Reset();
 	ReturnRun(WorldStep::ResetInterfaceForReturn);
+	GuildClearNameForReturn();
 	ChatMakeBarNotClosable();
 	if (TJarvo_MainStatus *status = IngameWindows().MainStatus) {
 		status->SetFightMode(0);
 		status->SetGuildPostFlag(false);
 	}
-	ReturnRun(WorldStep::SaveGuildEmblems);
+	GuildSaveEmblemsForReturn();
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	GuildResetWindowsForReturn();
 	ChatResetSeparatePane();
 	HudClearChatBoxes();
 	ReturnRun(WorldStep::SaveChatBlockList);
@@ -124,6 +128,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		HumManage->SetChosenTarget(-1);
 		HumManage->SetPointedTarget(-1);
 	}
+	TravelReturnToLogin();
 	ReturnRun(WorldStep::ClearFlagsAfterReturn);
 	ClearStoreFlagsAfterReturn();
 	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->MusicStarted = 0;

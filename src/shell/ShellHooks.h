@@ -73,7 +73,7 @@ public:
 
 	// ---- Main window life.
 	virtual void ResetGameSession();                  // back to the server choice
-	virtual void RebuildOwnSurfaces() { }             // guild, emblem and friend windows (later)
+	virtual void RebuildOwnSurfaces() { }             // the friend list's windows (later)
 	// Notices of the notice window (subsystem 3).
 	virtual void ShowNotice(std::string_view text, int ms);
 };

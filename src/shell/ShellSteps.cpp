@@ -3,6 +3,7 @@
 // cursor, the minimap hiding, the notice box, the story screenshot and the return to login.
 #include "shell/ShellHooks.h"
 
+#include "features/travel/Fivra_MiniMapForm.h"
 #include "platform/Platform.h"
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
@@ -41,8 +42,8 @@ void ShellHooks::StopPositionalSounds() { UpdateAmbientSounds(-1, -1); }
 // Read before each hide: a hide hands the active-window mark on.
 void ShellHooks::HideMinimapWindows()
 {
-	for (std::string_view global : { "Fivra_TMiniMapForm_World", "Fivra_TMiniMapForm" })
-		if (Windows().Visible(global)) Windows().Hide(global);
+	// Their visible flags only: no window events.
+	ClearMinimapWindows();
 }
 
 void ShellHooks::AutoItemStep()

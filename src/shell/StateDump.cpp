@@ -2,15 +2,21 @@
 #include "shell/StateDump.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "features/party/ForageForm.h"
+#include "features/skills/SkillsStart.h"
+#include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
+#include "platform/System.h"
 #include "platform/TextCodec.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "features/guild/GuildSteps.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleBar.h"
@@ -33,10 +39,10 @@ namespace orvel {
 
 namespace {
 
-std::string Quoted(std::string_view big5)
+std::string QuotedUtf8(std::string_view utf8)
 {
 	std::string out = "\"";
-	for (const char c : platform::Big5ToUtf8(big5)) {
+	for (const char c : utf8) {
 		if (c == '\n')
 			out += "\\n";
 		else if (c == '"' || c == '\\')
@@ -46,6 +52,8 @@ std::string Quoted(std::string_view big5)
 	}
 	return out + "\"";
 }
+
+std::string Quoted(std::string_view big5) { return QuotedUtf8(platform::Big5ToUtf8(big5)); }
 
 std::string Box(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 {
@@ -118,9 +126,15 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeBattleBar(out);
 	DescribeAutoPlay(out);
 	DescribeBattleOrg(out);
+	DescribeGuild(out);
 	DescribeTimeEffectBar(out);
+	out += DescribeForage();
+	DescribeSkillWindows(out);
+	DescribeTravel(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
+	for (const std::string &message : platform::HeadlessShownMessages())
+		out += "message-box " + QuotedUtf8(message) + "\n";
 	return out;
 }
 

@@ -14,14 +14,10 @@
 	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
-	X(HideMapFrameMaps)            /* the small-map frames' maps */ \
-	X(ShowSmallMapFrame)           /* the current map loaded into the small-map frame, shown */ \
 	X(LoadChatBlockList)           /* the chat block list of this server */ \
-	X(BuildFurnitureManager)       /* a new TZello_FurnitureMng of the local player (grid 60, 30, 960, 1472) */ \
-	X(BuildFurnitureDrawer)        /* the furniture drawing object, made once, with "\\Pic\\Grid.bmp" */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
-	X(ResetSkillAndCompoundWindows)/* skill and compounding windows */ \
+	X(ResetSkillAndCompoundWindows)/* the compounding window (the skill window resets itself) */ \
 	X(ClearItemGridsForEntry)      /* two player counters */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action */ \
@@ -35,13 +31,12 @@
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
 	X(ResetTradeLockWindow)        /* the trade lock window's buttons and flags */ \
 	X(ResetPlayerStateBlock)       /* a state block, lottery bets 255, activity flags */ \
-	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, guild time, a manager table */ \
-	X(ResetHomeWindows)            /* home computer, inn flag, furniture mailbox and its reader */ \
+	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
+	X(ResetHomeWindows)            /* home computer, furniture mailbox and its reader */ \
 	X(ReloadMailBoxes)             /* the mail readers' flags and the saved mail box from its log */ \
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
 	X(ResetTownRecord)             /* TTownRecordForm.Reset */ \
 	X(ReloadTownMessages)          /* the town record's unread messages */ \
-	X(ResetForaging)               /* the foraging window */ \
 	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
 	X(FreeStoryMovie)              /* the story movie player TMovie, when there is one */ \
 	X(PlaySceneMusic)              /* the current map's music */ \
@@ -52,7 +47,7 @@
 	X(ResetVehicleRepairWindow)    /* the vehicle repair window */ \
 	X(ClearPianoFlag)              /* the piano window's flag */ \
 	X(ResetMallWindow)             /* the mall window */ \
-	X(ResetStallCaseSewingExpress) /* stall case and sewing kit windows */ \
+	X(ResetStallCaseSewingExpress) /* sewing kit and express windows (the stall case is the housing windows') */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetInstanceMissionWindow)  /* the instance mission window */ \
 	X(ResetStoryScenePlayer)       /* the story-scene player TAvgManage */ \
@@ -63,9 +58,8 @@
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearSocialFlags)            /* ten flags of the social window */ \
-	X(ResetInterfaceForReturn)     /* guild name, activity window */ \
-	X(SaveGuildEmblems)            /* the guild emblems of this server saved, the guild lists cleared */ \
-	X(ResetSocialAndMailWindows)   /* guild, alliance, mail, furniture mail, saved mail, town messages */ \
+	X(ResetInterfaceForReturn)     /* activity window */ \
+	X(ResetSocialAndMailWindows)   /* mail, furniture mail, saved mail, town messages */ \
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
 	X(ClearMallLists)              /* the shopping window's flag and both mall lists */ \
 	X(ResetStrategicMap)           /* the strategic map */ \
@@ -73,7 +67,7 @@
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
-	X(ClearFlagsAfterReturn)       /* small-map, story, top-100, special-action flags */ \
+	X(ClearFlagsAfterReturn)       /* story, top-100, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
 	X(HideMainButtonPopup)         /* the pop-up menu of TZello_MainBtnForm hidden (the bar stays) */ \
@@ -81,9 +75,7 @@
 	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
 	/* ---- The in-game pass. */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
-	X(MapFrame2Step)               /* the second minimap frame's frame step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
-	X(MapFrame1Step)               /* the first minimap frame's frame step */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
@@ -95,9 +87,6 @@
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
 	X(CompoundWindowStep)          /* TZello_CompoundForm's step */ \
-	X(GuildManagerStep)            /* THobra_OrganManage's step */ \
-	X(FurnitureHouseDraw)          /* TZello_DrawFurniture: house preparation, view origin, target, draw */ \
-	X(FurnitureCityDraw)           /* TZello_DrawFurniture's city drawing */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
@@ -111,15 +100,13 @@
 	X(StopStoryScene)              /* TAvgManage stops a running scene (the battle backdrop's draw) */ \
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
-	X(CancelSkillTarget)           /* TZello_SkillForm.CancelSkillTarget */ \
-	X(HideBarsUnlessPointed)       /* life-skill, item-card and share-card bars, unless pointed at */ \
-	X(HideBarsAndPlayerMenu)       /* the three button bars */ \
+	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
+	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
 	X(EventClickNpc)               /* TEventManage.ClickNpc */ \
 	X(ClickMapEvent)               /* TEventManage.ClickMapEvent */ \
 	X(MallMouseUp)                 /* TMorla_ShoppingForm.MouseUpAt */ \
 	X(MallIndexMouseUp)            /* TWenki_ShoppingIndexItemForm.MouseUpAt */ \
 	X(ClearEventSwallowRelease)    /* the event manager's swallow-release flag */ \
-	X(ClearPendingSkill)           /* the pending skill's id, flags and targets */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
 	X(FinishTradeDrop)             /* the trade window's pending drop */ \
 	X(MinigameClick)               /* TSportManage's Click */ \
@@ -146,15 +133,12 @@
 	X(PlayerCraftJob)              /* its crafting job */ \
 	X(PlayerCraftPose)             /* its crafting pose */ \
 	X(PlayerPhotoBook)             /* its photo-book state */ \
-	X(PlayerStageLock)             /* its stage lock */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
-	X(HouseOwner)                  /* the house owner id of the house the player is in */ \
 	/* ---- The map and the battle field. */ \
 	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
 	X(InstanceBaseMap)             /* (map) TDupMisManage.BaseMapOf */ \
-	X(MapMinimapFlag)              /* the map's minimap flag */ \
 	X(CityAllowsWalking)           /* the city allows walking */ \
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
 	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
@@ -194,7 +178,6 @@
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
-	X(SkillTargetPending)          /* a skill target is pending */ \
 	X(TradeDropPending)            /* the trade window holds a pending drop */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */ \
 	/* ---- The developer panel. */ \
@@ -213,7 +196,6 @@
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
-	X(BattleLayersToMapFrame)      /* Text, X, Y, Value: TJarvo_MapFrame's layer hand-over, layer 3's name and the layers' picture indexes 1, 2, 3 */ \
 	X(CityLeftPress)               /* Shift, X, Y: TStructManage.LeftPress; true when mode 0 took it */ \
 	X(CityRightPress)              /* X, Y: TStructManage.RightPress; true when taken */ \
 	X(CityConfirmPlacement)        /* Shift, X, Y: TStructManage.ConfirmPlacement */ \
@@ -232,7 +214,6 @@
 	X(CastleEditMouseMove)         /* Shift, X, Y */ \
 	X(QuizMouseUp)                 /* X, Y: TConundrumGame.MouseUp */ \
 	X(StarSkyRelease)              /* Button: the star-sky scene's release in its state 4 */ \
-	X(MoveFurniturePlacement)      /* X, Y: TZello_FurnitureMng.MovePlacement to a map point */ \
 	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
 	X(UseQuickPhrase)              /* Value: TJarvo_EmotiomForm.UseQuickPhrase(1..5) */ \
 	X(UseEmoteSlot)                /* Value: TJarvo_EmotiomForm.UseEmoteSlot(1..8) */ \

@@ -26,6 +26,15 @@ public:
 
 // Registers (or replaces) the factory of a class; an empty name or factory is ignored.
 void RegisterWindowClass(std::string_view ClassName, TWindowFactory Factory);
+// A class of one window, whose factory also keeps the window made in Global.
+template <class T> void RegisterWindowClassFor(std::string_view ClassName, T *&Global)
+{
+	RegisterWindowClass(ClassName, [&Global] {
+		auto window = std::make_unique<T>();
+		Global = window.get();
+		return window;
+	});
+}
 void UnregisterWindowClass(std::string_view ClassName);
 bool IsWindowClassRegistered(std::string_view ClassName);
 std::vector<std::string> RegisteredWindowClasses();

@@ -11,6 +11,7 @@
 #include "battle/FightFieldParts.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
+#include "features/skills/CareerForm.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudWindows.h"
@@ -40,6 +41,8 @@
 #include "shell/ShellStoreWindows.h"
 #include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/party/PartyRequests.h"
 
 namespace orvel {
 
@@ -125,8 +128,8 @@ public:
 	}
 	std::uint8_t MapStateByte() override { return Player != nullptr ? Player->RobotForm : 0; }
 	net::PartnerClassFields PartnerClass() override { return {}; }
-	std::string NpcExpCardRequest() override { return {}; }
-	std::string ShareCardRequest() override { return {}; }
+	std::string NpcExpCardRequest() override { return PartyNpcExpCardRequest(); }
+	std::string ShareCardRequest() override { return PartyShareCardRequest(); }
 	std::string SkillTreeRequest() override { return {}; }
 	std::string SkillStudyRequest() override { return {}; }
 	std::string NpcSkillStudyRequest() override { return {}; }
@@ -155,7 +158,7 @@ public:
 	std::int32_t EmotionPartnerNo() override { return 0; }
 	std::string EmotionPartnerText() override { return {}; }
 	std::int32_t TeamFormPartnerNo() override { return 0; }
-	std::string CageRequest() override { return {}; }
+	std::string CageRequest() override { return PartyCageRequest(); }
 	net::TalkRequest Talk() override { return {}; }
 	std::string AllyArmyName() override { return {}; }
 	void SetTalkPending() override { }
@@ -166,8 +169,8 @@ public:
 	std::int32_t PlayerTeamId() override { return 0; }
 	std::int32_t BlessingMarkFlag() override { return 0; }
 	bool PlayerHasMarkFlag(std::int32_t) override { return false; }
-	std::uint8_t InArmy() override { return 0; }
-	std::int32_t ArmyLeaderId() override { return 0; }
+	std::uint8_t InArmy() override { return GuildInArmy(); }
+	std::int32_t ArmyLeaderId() override { return GuildArmyLeaderId(); }
 	std::string IdPwAccountText() override
 	{
 		return login::Zello_IdAndPwForm ? login::Zello_IdAndPwForm->IdField->Text : std::string();
@@ -216,14 +219,14 @@ public:
 		const TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
 		return bar != nullptr ? bar->KeyBody : std::string {};
 	}
-	std::uint8_t UpgradeSlot() override { return 0; }
+	std::uint8_t UpgradeSlot() override { return PartyUpgradeSlot(); }
 	std::string CafeCodeText() override { return {}; }
 };
 
 SharedActionsSendState gSharedActionsSendState;
 
-// Kinds 75, 78, 79, 80, 99 and 100: the server calculator's fields; the mall, career,
-// exchange and bag windows are not built yet.
+// Kinds 75, 78, 79, 80, 99 and 100: the server calculator's and the career window's
+// fields; the mall, exchange and bag windows are not built yet.
 class SharedMallSendState final : public net::MallSendState {
 public:
 	std::string CartText() override { return {}; }
@@ -236,13 +239,17 @@ public:
 		if (calc == nullptr) return {};
 		return { calc->Accumulator, calc->Operand, calc->PendingOperator, calc->Operator };
 	}
-	net::CareerChoice Career() override { return {}; }
+	net::CareerChoice Career() override
+	{
+		if (CareerForm == nullptr) return {};
+		return { CareerForm->ChosenJob, CareerForm->MirrorSlot, CareerForm->SuitSlot };
+	}
 	std::string PointsPurchaseText() override { return {}; }
 	std::string DepotWithdrawText() override { return StoreDepotWithdrawText(); }
 	std::string TacticsBagText() override { return {}; }
-	std::int32_t ToShareAmount() override { return 0; }
-	net::ExpExchange PartnerExpExchange() override { return {}; }
-	net::ExpExchange RedExpExchange() override { return {}; }
+	std::int32_t ToShareAmount() override { return PartyToShareAmount(); }
+	net::ExpExchange PartnerExpExchange() override { return PartyExpExchange(); }
+	net::ExpExchange RedExpExchange() override { return PartyRedExpExchange(); }
 };
 
 SharedMallSendState gSharedMallSendState;
@@ -271,10 +278,16 @@ public:
 		const TPlayerRBForm *menu = IngameWindows().PlayerMenu;
 		return menu != nullptr ? menu->ItemSlot : 0;
 	}
-	// The memory card drive's card list; the other windows are not built yet.
+	// The memory card drive's card list, the adoption ticket's choice and the riding-pet
+	// transfer; the other windows are not built yet.
 	std::string WindowText(net::AssortedSub sub) override
 	{
-		return sub == net::AssortedSub::MemoryCard ? MemoryCardListText() : std::string {};
+		switch (sub) {
+		case net::AssortedSub::MemoryCard: return MemoryCardListText();
+		case net::AssortedSub::PetTicket: return PartyTicketText();
+		case net::AssortedSub::RidePetExp: return PartyRidePetExpText();
+		default: return {};
+		}
 	}
 };
 

@@ -10,7 +10,12 @@
 #include "wiring/actors/Install.h"
 #include "wiring/battle/Install.h"
 #include "wiring/features/autoplay/Install.h"
+#include "wiring/features/housing/Install.h"
 #include "wiring/features/battleorg/Install.h"
+#include "wiring/features/guild/Install.h"
+#include "wiring/features/party/Install.h"
+#include "wiring/features/skills/Install.h"
+#include "wiring/features/travel/Install.h"
 #include "wiring/hud/Install.h"
 #include "wiring/items/Install.h"
 #include "wiring/items/windows/Install.h"
@@ -37,6 +42,11 @@ StartupWiring MakeStartup()
 	battle::Install(wiring);
 	autoplay::Install(wiring);
 	login::Install(wiring);
+	travel::Install(wiring);
+	guild::Install(wiring);
+	party::Install(wiring);
+	skills::Install(wiring);
+	housing::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

@@ -134,6 +134,7 @@ std::int32_t TMap::SoundAreaAt(std::int32_t CellX, std::int32_t CellY) const
 void TMap::ClearMap()
 {
 	BackPics.clear();
+	OptionalBlock = 0;
 	std::fill(cells_.begin(), cells_.end(), std::uint8_t { 1 });
 	SoundAreas.clear();
 	for (std::int32_t i = 0; i < GroundObjCount; ++i)
@@ -296,8 +297,10 @@ bool TMap::ReadEntry(std::string_view entry, std::string_view shortName, std::ve
 	KeyColor.B = r.ReadU8();
 	if (r.Remaining() == 0) {
 		LayoutMode = 0;
+		OptionalBlock = 0;
 		return true;
 	}
+	OptionalBlock = 1;
 	ClearLayout();
 	if (!has(3)) return false;
 	LayoutMode = r.ReadU8();

@@ -128,6 +128,8 @@ public:
 	std::vector<std::string> GroundObjNames;
 	std::vector<std::string> LayoutPicNames;
 	std::uint8_t LayoutMode = 0;
+	// 1 when the map entry carries its optional layout block (the minimap frame shows only then).
+	std::uint8_t OptionalBlock = 0;
 	std::uint8_t LayoutRows = 0;
 	std::uint8_t LayoutCols = 0;
 	std::vector<TMapLayoutObj> LayoutObjs;

@@ -109,6 +109,11 @@ TEST_F(AttrTest, StoredValuesAreClampedOrRefusedByTheirWidth)
 	player->SetAttr(205, 100, 20);
 	EXPECT_EQ(player->MaxHp, 120);
 	EXPECT_EQ(player->Hp, 120);
+	// A sum past the 32-bit range stops at its end instead of overflowing.
+	player->SetAttr(205, 0x57575757, 0x57575757);
+	EXPECT_EQ(player->MaxHp, INT32_MAX);
+	player->SetAttr(205, INT32_MIN, -1);
+	EXPECT_EQ(player->MaxHp, INT32_MIN);
 }
 
 TEST_F(AttrTest, LivesNoticeAddsOrDrops)

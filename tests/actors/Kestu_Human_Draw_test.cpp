@@ -78,6 +78,10 @@ TEST(HpBar, RowsByLayers)
 		    } }, // layers of 25: four shown
 		{ 60, 100, 3, { { 0, 40 }, { 4, 40 }, { 8, 16 } } },
 		{ 5, 3, 5, { { 0, 40 } } }, // a layer of 0 HP: one plain row
+		// Received values at the ends of their range stay within the bar.
+		{ INT32_MAX, INT32_MAX, 0, { { 0, 40 } } },
+		{ INT32_MAX, INT32_MAX, 1, { { 0, 40 }, { 4, 40 }, { 8, 0 } } }, // 1 HP over two layers
+		{ 1700000000, 1900000000, 1, { { 0, 40 }, { 4, 32 } } },
 	};
 	for (const Case &c : cases) {
 		Rows got;

@@ -35,6 +35,10 @@ public:
 		return it != pieces.end() ? it->second : HousePiece {};
 	}
 	std::uint32_t OwnerId() const override { return owner; }
+	bool UtensilVisible(std::int32_t) const override { return true; }
+	void SetPlayerArea(std::uint8_t a) override { playerArea = a; }
+	void SetDoorInPassage(std::uint8_t d) override { doorInPassage = d; }
+	std::uint8_t playerArea = 0, doorInPassage = 0;
 	std::uint8_t GridCell(std::uint8_t, std::int32_t x, std::int32_t y, std::int32_t l) const override
 	{
 		const auto it = grid.find({ x, y, l });

@@ -116,6 +116,8 @@ protected:
 		walking = RecordingWalkingHost {};
 		SetWalkingHost(&walking);
 		RegisterWalkingRoutes(receiver.Registry());
+		// The guild registers the work messages in the running client.
+		RegisterGuildWorkRoutes(receiver.Registry());
 		SpecActionSet = &flags;
 		connect.Sources().item = &items;
 		connect.Sources().homeItem = &home;

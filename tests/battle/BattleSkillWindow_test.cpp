@@ -13,15 +13,39 @@
 namespace orvel {
 namespace {
 
+// The skill memory as the battle sees it, with no file behind it.
+class MemoryOnlySkillRecord final : public SkillRecordSlots {
+public:
+	// Each partner slot's record follows the partner in that slot.
+	void SyncPartnerSlots() override
+	{
+		const BattleCommandWorld *w = CmdWorld();
+		if (w == nullptr) return;
+		for (std::int32_t s = 1; s <= 10; ++s) {
+			const CmdPartner p = w->Partner(s);
+			SkillRecordPartner &r = Partners[static_cast<std::size_t>(s - 1)];
+			if (!p.Present) {
+				r = {};
+			} else if (r.PartnerId != p.NpcId) {
+				r = {};
+				r.PartnerId = static_cast<std::uint16_t>(p.NpcId);
+			}
+		}
+	}
+	void SaveSlots() override { }
+	void PartnerChanged(std::uint32_t) override { }
+	std::uint16_t RememberedSkill(std::int32_t) override { return 0; }
+};
+
 class SkillWindowTest : public uitest::UiFrameTest {
 protected:
 	SkillWindowTest()
 	{
 		handler.AddWindow(bar = new TZello_BattleMainForm());
 		handler.AddWindow(window = new TZello_BattleSkillForm());
-		SkillRecord() = {};
+		SetSkillRecord(&record);
 	}
-	~SkillWindowTest() override { SkillRecord() = {}; }
+	~SkillWindowTest() override { SetSkillRecord(nullptr); }
 	std::vector<std::uint16_t> Ids(const TZello_ImgListItem &list) const
 	{
 		std::vector<std::uint16_t> ids;
@@ -36,6 +60,7 @@ protected:
 		return -1;
 	}
 
+	MemoryOnlySkillRecord record;
 	test::FakeCommandWorld world;
 	test::ScopedCommandWorld scope { world };
 	TZello_BattleMainForm *bar = nullptr;
@@ -238,7 +263,7 @@ TEST_F(SkillWindowTest, RememberedSkillsMoveToTheFront)
 	ASSERT_NE(r, 0);
 	EXPECT_EQ(window->PartnerSlots[r].Skills[1], 21087u);
 	EXPECT_EQ(window->PartnerSlots[r].Skills[2], 10001u);
-	EXPECT_EQ(SkillRecord().Partners[1].PartnerId, 12002); // partner slot 2
+	EXPECT_EQ(record.Partners[1].PartnerId, 12002); // partner slot 2
 	EXPECT_EQ(Ids(*window->RecentList), (std::vector<std::uint16_t> { 21087, 10001 }));
 	EXPECT_EQ(window->GetSlotSkill(24, 12002, 1), 21087);
 	EXPECT_EQ(window->GetSlotSkill(24, 12002, 3), 10001);

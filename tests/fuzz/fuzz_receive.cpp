@@ -1,8 +1,8 @@
 // Fuzz target of the receive side: random inputs go to the dispatcher either as
 // one body or as a scrambled wire stream through the stream cutter. The dispatcher has
-// the routes the client registers at start-up; every kind no route takes yet gets a
-// handler that reads fields at offsets the input chooses. No input may crash, leak,
-// read out of bounds or escape the dispatcher.
+// the routes the client registers at start-up, nothing more: a kind or sub-code no route
+// takes is dropped and counted, as in the client. No input may crash, leak, read out of
+// bounds or escape the dispatcher.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,6 +31,7 @@
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellFightManage.h"
+#include "support/NeutralMovingHost.h"
 #include "wiring/Startup.h"
 
 namespace orvel::net {
@@ -60,62 +61,6 @@ private:
 	std::uint8_t hold_ = 0;
 	std::uint8_t mode_ = 2;
 };
-
-// Reads the body as a little program: each op byte picks a read, some at offsets
-// the body itself gives, so every reader path meets every kind of length.
-void ReadAsTheBodySays(BodyReader &body)
-{
-	std::uint64_t sink = 0;
-	for (int step = 0; step < 64 && body.Remaining() > 0; ++step) {
-		const std::uint8_t op = body.ReadU8();
-		const std::size_t at = body.U16(body.Position()) % 300;
-		switch (op % 14) {
-		case 0:
-			sink += body.ReadU16();
-			break;
-		case 1:
-			sink += body.ReadU32();
-			break;
-		case 2:
-			sink += static_cast<std::uint64_t>(body.ReadF64() != 0.0);
-			break;
-		case 3:
-			sink += body.ReadStr8().size();
-			break;
-		case 4:
-			sink += body.ReadText(op).size();
-			break;
-		case 5:
-			body.Skip(op % 9);
-			break;
-		case 6:
-			sink += body.U8(at);
-			break;
-		case 7:
-			sink += body.Bool(at);
-			break;
-		case 8:
-			sink += static_cast<std::uint64_t>(body.I32(at));
-			break;
-		case 9:
-			sink += body.Str8(at).size();
-			break;
-		case 10:
-			sink += body.Text(at == 0 ? 1 : at, op).size() + body.TextToEnd(at == 0 ? 1 : at).size();
-			break;
-		case 11:
-			sink += static_cast<std::uint64_t>(CheckRange(body.ReadI16(), 1, 1500, "player slot"));
-			break;
-		case 12:
-			body.Seek(at);
-			break;
-		case 13:
-			sink += body.ReadTextToEnd().size();
-			break;
-		}
-	}
-	if (sink == 0x5EED) throw RangeError("a value the handler refuses");
-}
 
 // A running battle with a few fighters on their cells, so the battle's routes read their
 // bodies into a field; made again whenever a body ended it.
@@ -194,19 +139,6 @@ struct FuzzSetup {
 		RegisterReceiveRoutes(dispatcher, { .state = state, .notice = state, .serverInfo = {} });
 		wiring::Startup().RegisterRoutes(dispatcher);
 		ReceiveRegistry &r = dispatcher.Registry();
-		for (int kind = 0; kind <= kLastRecvKind; ++kind) {
-			const auto k = static_cast<std::uint8_t>(kind);
-			if (r.KindSlot(k).handler) continue; // a route owns the whole kind
-			if (!KindHasSubCode(k) || kind % 3 == 0) {
-				r.RegisterKind(k, ReadAsTheBodySays);
-				continue;
-			}
-			for (int sub = 0; sub < 256; sub += 1 + kind % 5) {
-				const ReceiveRegistry::Slot *slot = r.SubSlot(k, static_cast<std::uint8_t>(sub));
-				if (slot == nullptr || !slot->handler) r.Register(k, static_cast<std::uint8_t>(sub), ReadAsTheBodySays);
-			}
-			r.AddHook(k, HookStage::After, [](BodyReader &body) { (void)body.Length(); });
-		}
 		// A handler that hands a body it builds back to the dispatcher, as some do.
 		r.AddHook(26, HookStage::Before, [this](BodyReader &body) {
 			if (depth >= 3 || body.Remaining() < 2) return;
@@ -217,6 +149,15 @@ struct FuzzSetup {
 		});
 	}
 };
+
+// Whether a route takes the body: its kind's own handler, or the handler of its sub-code.
+bool Routed(const ReceiveRegistry &r, std::uint8_t kind, std::string_view rest)
+{
+	if (r.KindSlot(kind).handler) return true;
+	if (!KindHasSubCode(kind) || !r.HasSubSlots(kind) || rest.empty()) return false;
+	const ReceiveRegistry::Slot *slot = r.SubSlot(kind, static_cast<std::uint8_t>(rest[0]));
+	return slot != nullptr && slot->handler;
+}
 
 // The one dispatcher every input goes through, built on first use.
 FuzzSetup &TheFuzzSetup()
@@ -245,7 +186,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 				if (!body.empty()) setup.dispatcher.ReceiveMessage(static_cast<std::uint8_t>(body[0]), body.substr(1));
 			});
 	} else if (size > 1) {
-		setup.dispatcher.ReceiveMessage(static_cast<std::uint8_t>(input[1]), input.substr(2));
+		const auto kind = static_cast<std::uint8_t>(input[1]);
+		const std::string_view rest = input.substr(2);
+		const std::uint64_t before = setup.dispatcher.UnhandledCount(kind);
+		const orvel::net::DispatchResult result = setup.dispatcher.ReceiveMessage(kind, rest);
+		// A body no route takes is dropped and counted.
+		if (!orvel::net::Routed(setup.dispatcher.Registry(), kind, rest)
+		    && result != orvel::net::DispatchResult::Failed
+		    && (result != orvel::net::DispatchResult::Unhandled || setup.dispatcher.UnhandledCount(kind) == before))
+			__builtin_trap();
 	}
 	setup.state.SetHoldFlag(0);
 	return 0;

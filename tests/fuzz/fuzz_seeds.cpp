@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "FuzzWorld.h"
 #include "data/SampleTables.h"
 #include "data/TFightSceInfo.h"
+#include "features/party/ForageFile.h"
+#include "features/skills/SkillMemoryFile.h"
 #include "sound/OggClip.h"
 #include "sound/Tembra_Ogg.h"
 #include "support/FixtureArchive.h"
@@ -202,6 +205,8 @@ void TextSeeds()
 	Seed("fuzz_markup", "marks", SeedPart("Ann") + SeedPart("Lions") + "#Rbig/#R #bb/#b #N/#N #G/#G one#E/#Etwo");
 	Seed("fuzz_markup", "sound", SeedPart("Bo") + SeedPart("") + "#SSEB0011hey/#S #B#Rx/#R/#B! #F1:)/#F1");
 
+	Seed("fuzz_forage", "items", EncodeForageFile({ 0, 30101, 0, 65535 }));
+
 	Seed("fuzz_forum", "topics",
 	    "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
 	    "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><GetOrvelForumTopicResponse "
@@ -233,11 +238,32 @@ void ReceiveSeeds()
 	Seed("fuzz_receive", "server-move", std::string("\x00\x2E\x01\x00\x02Go", 7));
 }
 
+// The in-world targets start from what the sample server sends: each scenario's bodies
+// in the order its rules hold them.
+void WorldSeeds()
+{
+	for (const ScenarioBodies &scenario : SampleScenarioBodies()) {
+		if (scenario.bodies.empty()) continue;
+		const std::string input = WorldInput(scenario.bodies);
+		for (const char *target : { "fuzz_world", "fuzz_world_battle" })
+			Seed(target, scenario.scenario, input);
+	}
+}
+
 void SkillMotionSeeds()
 {
 	const std::vector<test::MotionFileEntry> entries = test::SampleMotionEntries();
 	Seed("fuzz_skillmotion", "sample", SeedU16(2) + test::SkillMotionFileBytes(entries));
 	Seed("fuzz_skillmotion", "one", SeedU16(1) + test::SkillMotionFileBytes({ entries[0] }));
+}
+
+void SkillMemorySeeds()
+{
+	SkillMemoryTable table {};
+	table[0] = { 12009, { 21001, 0, 21002, 0, 0 } };
+	table[9] = { 12011, { 10001, 0, 0, 0, 0 } };
+	Seed("fuzz_skillmemory", "two", EncodeSkillMemory(table));
+	Seed("fuzz_skillmemory", "short", EncodeSkillMemory(table).substr(0, 20));
 }
 
 } // namespace
@@ -259,5 +285,7 @@ int main(int argc, char **argv)
 	orvel::fuzz::ReceiveSeeds();
 	orvel::fuzz::SpriteSeeds();
 	orvel::fuzz::SkillMotionSeeds();
+	orvel::fuzz::SkillMemorySeeds();
+	orvel::fuzz::WorldSeeds();
 	return 0;
 }

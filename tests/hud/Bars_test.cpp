@@ -50,6 +50,24 @@ TEST(MainBtnForm, MallOpensAndSendsOnlyWhenItOpens)
 	EXPECT_EQ(std::get<0>(hud.sent.back()), 75);
 }
 
+TEST(MainBtnForm, StageButtonOpensTheMissionPageOrHidesTheStageWindows)
+{
+	struct StageHud : test::FakeHud {
+		bool introDone = false;
+		bool IntroQuestDone() const override { return introDone; }
+	} hud;
+	TZello_MainBtnForm bar;
+	bar.ButtonClick(5);
+	EXPECT_TRUE(hud.events.empty()); // "Finish intro quest!" first
+	hud.introDone = true;
+	bar.ButtonClick(5);
+	EXPECT_EQ(hud.events, std::vector<std::string> { "OpenStageMissionPage" });
+	// With the stage window shown, the button hides it (and the instance windows).
+	bar.ButtonClick(5);
+	EXPECT_EQ(hud.events.size(), 1u);
+	EXPECT_FALSE(hud.windows["Faspo_StageForm"]);
+}
+
 TEST(MainBtnForm, Refusals)
 {
 	test::FakeHud hud;

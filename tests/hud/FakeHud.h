@@ -36,6 +36,7 @@ public:
 	std::map<std::uint16_t, HotKeyItemInfo> items;
 	std::map<std::uint16_t, HotKeySkillInfo> skills;
 	std::set<std::uint16_t> known;
+	std::vector<std::uint16_t> droppedOnMemory;
 	std::uint8_t battle = 0;
 	std::uint8_t minigame = 0;
 	bool cityWar = false;
@@ -102,6 +103,7 @@ public:
 		return it->second;
 	}
 	bool SkillKnown(std::uint16_t id) const override { return known.count(id) != 0; }
+	void DropKeyOnSkillMemory(std::uint16_t id) override { droppedOnMemory.push_back(id); }
 	std::uint8_t BattleState() const override { return battle; }
 	std::uint8_t RunningMinigame() const override { return minigame; }
 	bool InCityWar() const override { return cityWar; }
@@ -142,6 +144,11 @@ public:
 	}
 	void HideWindow(std::string_view global) override { windows[std::string(global)] = false; }
 	void ShowWindow(std::string_view global) override { windows[std::string(global)] = true; }
+	void OpenStageMissionPage() override
+	{
+		events.emplace_back("OpenStageMissionPage");
+		windows["Faspo_StageForm"] = true;
+	}
 	bool BattleFieldExists() const override { return battleField; }
 	bool ActingFighterHasStatus(std::uint8_t status) const override { return statuses.count(status) != 0; }
 	bool ActingFighterActed() const override { return actingActed; }

@@ -469,6 +469,22 @@ TEST_F(DragFixture, DropElsewhereRestoresAndOnNothingAsks)
 	EXPECT_TRUE(hud.sent.empty());
 }
 
+// On the skill memory's list a skill key gives the memory its skill and stays on the bar;
+// an item key gives nothing.
+TEST_F(DragFixture, ASkillKeyDroppedOnTheSkillMemoryIsRemembered)
+{
+	TJarvo_GrBasic memoryList;
+	memoryList.ClassText = "TMemSkillList";
+	bar.SlotIcons[2]->PicIndex = 6;
+	Press(2);
+	Drop(&memoryList);
+	Press(1);
+	Drop(&memoryList);
+	EXPECT_EQ(hud.droppedOnMemory, std::vector<std::uint16_t> { 12001 });
+	EXPECT_EQ(Slot(2).ItemId, 12001);
+	EXPECT_TRUE(hud.sent.empty());
+}
+
 TEST_F(BarFixture, SlotMarksFollowTheBagAndTheBattle)
 {
 	hud.bagSlots[30001] = 3;

@@ -21,7 +21,9 @@ struct PreviewWorld : HouseWorld {
 	TJarvo_ItemImage icon;
 	PreviewWorld()
 	{
-		u.Furniture().SetGridEdge({ 30, 20, 40, 40 }, 1);
+		u.Furniture().SetFloorRect({ 30, 20, 40, 40 }, 1);
+		// The pieces the tests stand in the room pass the placement test of area 6.
+		u.HouseLayouts[1] = 6;
 		u.BorderItems[0] = Vase;
 		u.OwnerId = house.playerId;
 		house.area = 1;
@@ -51,7 +53,9 @@ TEST(HousePlacementPreview, StackingPieceTakesTheFirstFreeLayerAboveCarriers)
 	for (const Case c : { Case { "free floor", 0, Vase, 1 }, Case { "on a table", Table, Vase, 2 },
 	         Case { "on a cupboard", Wardrobe, Vase, 1 }, Case { "plain piece on a table", Table, Wardrobe, 1 } }) {
 		PreviewWorld w;
-		if (c.under != 0) w.u.Furniture().StoreRecord(1, Piece(c.under, 33, 25));
+		if (c.under != 0) {
+			ASSERT_EQ(w.u.Furniture().AddFurniture(1, Piece(c.under, 33, 25), false), 0);
+		}
 		w.DragIconOver(c.item, 33, 25);
 		w.drag.SnapToHouse(w.pillars, 0);
 		EXPECT_EQ(w.drag.TargetX, 33) << c.name;
@@ -64,7 +68,7 @@ TEST(HousePlacementPreview, FullStackKeepsLayerOne)
 {
 	PreviewWorld w;
 	for (int layer = 1; layer <= 5; ++layer)
-		w.u.Furniture().StoreRecord(layer, Piece(Table, 33, 25, layer));
+		ASSERT_EQ(w.u.Furniture().AddFurniture(layer, Piece(Table, 33, 25, layer), false), 0);
 	w.DragIconOver(Vase, 33, 25);
 	w.drag.SnapToHouse(w.pillars, 0);
 	EXPECT_EQ(w.drag.TargetLayer, 1);

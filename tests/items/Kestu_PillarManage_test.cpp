@@ -82,14 +82,14 @@ TEST(PillarData, ASparseGroupKeepsEachAreasEdgeOfItsLayout)
 	body.U8(0).U8(2).U8(1).U8(1).U8(0x02);
 	w.Feed(body);
 	for (const int area : { 0, 1, 5, 6 }) {
-		const HouseRect edge = w.u.Furniture().GridEdge(area), expected = GetHouseLayoutRect(w.u.HouseLayoutOf(area));
+		const HouseRect edge = w.u.Furniture().FloorRect(area), expected = GetHouseAreaRect(w.u.HouseLayoutOf(area));
 		EXPECT_EQ(edge.Left, expected.Left) << area;
 		EXPECT_EQ(edge.Top, expected.Top) << area;
 		EXPECT_EQ(edge.Right, expected.Right) << area;
 		EXPECT_EQ(edge.Bottom, expected.Bottom) << area;
 	}
-	EXPECT_EQ(w.u.Furniture().GridEdge(0).Left, GetHouseLayoutRect(1).Left);
-	EXPECT_NE(w.u.Furniture().GridEdge(0).Right, 0);
+	EXPECT_EQ(w.u.Furniture().FloorRect(0).Left, GetHouseAreaRect(1).Left);
+	EXPECT_NE(w.u.Furniture().FloorRect(0).Right, 0);
 }
 
 TEST(PillarData, OneByteBodyKeepsPillarsALongerOneClearsFirst)
@@ -314,12 +314,12 @@ TEST(PillarRemove, AWallPieceLeaningOnItKeepsIt)
 		bool removed;
 	};
 	// The shelf leans on the pillar from (x + 1, y) facing 1 or from (x, y + 1) facing 0.
-	for (const Case c : { Case { 5, 4, 1, false }, { 4, 5, 0, false }, { 5, 4, 0, true }, { 4, 5, 1, true } }) {
+	for (const Case c : { Case { 5, 25, 1, false }, { 4, 26, 0, false }, { 5, 25, 0, true }, { 4, 26, 1, true } }) {
 		PillarWorld w;
 		w.LoadHouse({ Piece(Shelf, c.gx + 26, c.gy + 14, 1, c.facing) });
-		ASSERT_TRUE(w.pillars.PlacePillar(4, 4, 1));
-		EXPECT_EQ(w.pillars.RemovePillar(4, 4, 1), c.removed) << c.gx << "," << c.gy;
-		EXPECT_EQ(w.Stands(1, 4, 4), !c.removed);
+		ASSERT_TRUE(w.pillars.PlacePillar(4, 25, 1));
+		EXPECT_EQ(w.pillars.RemovePillar(4, 25, 1), c.removed) << c.gx << "," << c.gy;
+		EXPECT_EQ(w.Stands(1, 4, 25), !c.removed);
 		EXPECT_EQ(w.host.notices.empty(), c.removed);
 	}
 }

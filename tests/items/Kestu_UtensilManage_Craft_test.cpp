@@ -213,7 +213,7 @@ TEST_F(FloorTest, TilesFillWholeAndTheLastRowSitsOnTheBottomEdge)
 	u.DrawFloorsAndWalls();
 	const std::vector<Drawn> tiles = Floors(210);
 	ASSERT_EQ(tiles.size(), 8u * 4u + 8u);
-	const HouseRect r = u.Furniture().GridEdge(1);
+	const HouseRect r = u.Furniture().FloorRect(1);
 	const auto at = [&](std::int32_t x, std::int32_t y) {
 		const HousePoint p = u.Furniture().CellToPixel(x, y);
 		return std::make_pair(p.X - 30, p.Y - 15 + 25);
@@ -261,7 +261,7 @@ TEST_F(FloorTest, WallpaperBorderAndPreview)
 	w.Receive(paper);
 	EXPECT_EQ(u.BorderItems[0], Border);
 	EXPECT_EQ(u.BorderPicture, 203);
-	const HouseRect r = u.Furniture().GridEdge(1);
+	const HouseRect r = u.Furniture().FloorRect(1);
 	const std::int32_t L = r.Left - 27, T = r.Top - 15;
 	// A piece 2 wide dragged onto the top wall at house column 5: columns 5 and 6 brighten.
 	u.Preview = { true, 5, T, Table, 0 };
@@ -302,7 +302,7 @@ TEST_F(FloorTest, AccessAndLayoutMessages)
 	Body other(65, 12);
 	other.U8(5).U8(5);
 	w.Receive(other);
-	EXPECT_EQ(u.Furniture().GridEdge(5), GetHouseLayoutRect(5));
+	EXPECT_EQ(u.Furniture().FloorRect(5), GetHouseAreaRect(5));
 	EXPECT_TRUE(w.house.backgrounds.empty());
 	Body own(65, 12);
 	own.U8(2).U8(1);
@@ -312,7 +312,7 @@ TEST_F(FloorTest, AccessAndLayoutMessages)
 	Body ignored(65, 12);
 	ignored.U8(7).U8(2);
 	w.Receive(ignored);
-	EXPECT_EQ(u.Furniture().GridEdge(2), HouseRect {});
+	EXPECT_EQ(u.Furniture().FloorRect(2), HouseRect {});
 }
 
 TEST_F(FloorTest, SmallMachineReplies)

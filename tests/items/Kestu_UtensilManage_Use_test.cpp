@@ -65,7 +65,7 @@ struct UseWorld : HouseWorld {
 	{
 		u.SetPerson(&person);
 		u.Drag = &drag;
-		LoadHouse({ Piece(Sofa, 30, 20), Piece(Table, 32, 22) });
+		LoadHouse({ Piece(Sofa, 30, 40), Piece(Table, 32, 42) });
 		person.x = Of(1).PosX;
 		person.y = Of(1).PosY;
 	}
@@ -149,7 +149,7 @@ TEST(UtensilDrop, ReleaseAtThePressPointUsesInPlaceAFewPixelsOffDoesNothing)
 TEST(UtensilDrop, UsedInPlaceTheSignAsksTheGiftBoxNeedsASlotAndTheOvenOpensTheCraftingWindowToo)
 {
 	const auto useInPlace = [](UseWorld &w, std::uint16_t item) {
-		w.LoadHouse({ Piece(item, 30, 20) });
+		w.LoadHouse({ Piece(item, 30, 40) });
 		w.person.x = w.Of(1).PosX;
 		w.person.y = w.Of(1).PosY;
 		w.PressAndRelease(w.Of(1), 300, 200, 300, 200);
@@ -255,14 +255,17 @@ TEST(UtensilInvest, GoldDecidesAndTheAnswerCarriesOwnerAndWord)
 }
 
 
-// A door, wall extension or cabinet as piece 1 (a barrier beside it as piece 2 when asked),
-// the player standing on a cell of its house area.
+// A door, wall extension or cabinet as piece 1 (a barrier before its opening as piece 2 when
+// asked), the player standing on a cell of its house area.
 struct DoorWorld : UseWorld {
 	DoorWorld(std::uint16_t item, std::int32_t row, std::uint8_t houseArea, bool visitor, bool barrier,
 	    std::uint8_t facing = 0)
 	{
-		std::vector<rPlacedFurnitureRec> pieces { Piece(item, 35, row, 1, facing) };
-		if (barrier) pieces.push_back(Piece(Barrier, 37, row, 1, facing));
+		// Floor 5's back room (area 6) holds every row the cases use.
+		std::vector<rPlacedFurnitureRec> pieces { Piece(item, 35, row, 1, facing, 5) };
+		// The door opens at its side, the others at their front.
+		if (barrier)
+			pieces.push_back(item == Door ? Piece(Barrier, 36, row, 1, 1, 5) : Piece(Barrier, 35, row + 1, 1, 0, 5));
 		LoadHouse(pieces, visitor ? 5 : 77);
 		house.area = houseArea;
 		StandOn(35, row + 3);
@@ -439,7 +442,7 @@ TEST(UtensilDraw, AnimatedPiecesCycleTheirPictures)
 TEST(UtensilUseInPlace, TheBathRefusesAnOpenStallAndRemembersTheRidingPet)
 {
 	const auto useInPlace = [](UseWorld &w) {
-		w.LoadHouse({ Piece(Bath, 30, 20) });
+		w.LoadHouse({ Piece(Bath, 30, 40) });
 		w.person.x = w.Of(1).PosX;
 		w.person.y = w.Of(1).PosY;
 		w.PressAndRelease(w.Of(1), 300, 200, 300, 200);

@@ -53,8 +53,8 @@ TEST_F(UtensilTest, HouseLoadCountsWholeEntriesAndResetsFirst)
 	EXPECT_EQ(u.OwnerId, 77);
 	EXPECT_EQ(u.PlacedCount, 0);
 	EXPECT_EQ(u.FloorItems[0], 0);
-	EXPECT_EQ(u.Furniture().GridEdge(0), GetHouseLayoutRect(1));
-	EXPECT_EQ(u.Furniture().GridEdge(6), GetHouseLayoutRect(7));
+	EXPECT_EQ(u.Furniture().FloorRect(0), GetHouseAreaRect(1));
+	EXPECT_EQ(u.Furniture().FloorRect(6), GetHouseAreaRect(7));
 
 	// 6 + 59 x 3 + 10 bytes: three pieces, the trailing part ignored.
 	Body three(62, 4);
@@ -76,7 +76,7 @@ TEST_F(UtensilTest, HouseLoadOnFloorFiveOpensOnlyTheFrontRoom)
 		w.house.backgrounds.clear();
 		w.LoadHouse({});
 		const bool five = area == 5;
-		EXPECT_EQ(u.Furniture().GridEdge(5), GetHouseLayoutRect(five ? 4 : 6)) << int { area };
+		EXPECT_EQ(u.Furniture().FloorRect(5), GetHouseAreaRect(five ? 4 : 6)) << int { area };
 		EXPECT_EQ(w.house.backgrounds, five ? std::vector<std::uint16_t> { 10191 } : std::vector<std::uint16_t> {})
 		    << int { area };
 	}

@@ -82,8 +82,8 @@ public:
 			FurnitureRecord(Shelf, "Shelf", 5081),
 			FurnitureRecord(PillarWall, "Pillar wall", 6101),
 			FurnitureRecord(Sofa, "Sofa", 5091),
-			FurnitureRecord(Door, "Door", 5101),
-			FurnitureRecord(WallExtension, "Extension", 5111),
+			FurnitureRecord(Door, "Door", 5101, 1, 2), // opens at its side
+			FurnitureRecord(WallExtension, "Extension", 5111, 2, 1),
 			FurnitureRecord(Cabinet, "Cabinet", 5121),
 			FurnitureRecord(Barrier, "Barrier", 5131),
 			FurnitureRecord(VisitSign, "Sign", 5141),
@@ -237,6 +237,8 @@ public:
 		return buyWindow == std::pair<std::uint16_t, std::uint8_t> { number, position };
 	}
 	void HideBuyWindow() override { buyWindow = {}; }
+	void RefreshFurnitureDepot() override { ++depotRefreshes; }
+	int depotRefreshes = 0;
 	void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) override
 	{
 		goodsWindows.emplace_back(stallCase, fill);

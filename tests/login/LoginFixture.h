@@ -61,6 +61,8 @@ public:
 	void SetDelayedAction(std::uint8_t action) override { delayedAction = action; }
 	bool NameAllowed(std::string_view name) const override { return name != "Badword"; }
 	bool PlainNameLogin() const override { return plainName; }
+	std::int32_t RenameItemSlot() const override { return 0; }
+	std::string RenameText() const override { return {}; }
 	void CloseProgram() override { closed = true; }
 
 	std::vector<std::string> opened, statusOpened;

@@ -162,14 +162,15 @@ TEST_F(WireToHandlers, BodiesReachTheirHandlersInOrderAcrossSplitWritesAndHolds)
 {
 	const std::string stream = BuildFrame(Hex("02 02 07 00 00 00") + "hello") + "zz" // two stray bytes
 	    + BuildFrame(Hex("05 03 01")) // no handler yet
-	    + BuildFrame(Hex("0C 09 00 00 00 F9 03 0A 00 14 00 00 00")) // holds the queue
+	    + BuildFrame(Hex("0C 09 00 00 00 F9 03 0A 00 14 00 00 00")) //
+	    + BuildFrame(Hex("65 03")) // holds the queue
 	    + BuildFrame("") // empty frame
 	    + BuildFrame(Hex("02 02 08 00 00 00") + "after the hold") //
 	    + BuildFrame(Hex("02 02 09")) // cut short: sender 0
 	    + BuildFrame(Hex("00")) // notice without a reason: fails
 	    + BuildFrame(Hex("C9"));
 	server->SendStream(stream, { 3, 11, 40, 41, 70 });
-	ASSERT_TRUE(PollUntil([this] { return queue.size() == 8; })) << queue.size();
+	ASSERT_TRUE(PollUntil([this] { return queue.size() == 9; })) << queue.size();
 
 	state.keepAlivePending = true;
 	HandOver();

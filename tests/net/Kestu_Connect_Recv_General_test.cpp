@@ -167,8 +167,8 @@ TEST_F(GeneralHandlers, HoldFlagValues)
 		const char *body;
 		std::uint8_t hold;
 	} cases[] = {
-		{ "0C 01 00 00 00 F9 03 0A 00 14 00 00 00", 1 }, // a character enters a map
-		{ "0C", 1 }, // set whatever the body holds
+		// Whose entry it is only the scene knows: it holds the local player's itself.
+		{ "0C 01 00 00 00 F9 03 0A 00 14 00 00 00", 0 },
 		{ "65 03", 1 },
 		{ "1F 0A", 6 }, // the inn rest starts
 		{ "1F 01 01", 0 },

@@ -169,6 +169,32 @@ TEST_F(Dispatcher, RegistrationMistakesAreRefusedAtStartUp)
 	EXPECT_NO_THROW(r.Register(201, 0, Recorder("keep-alive")));
 }
 
+TEST_F(Dispatcher, ASelectorByteSharesOnePairAmongSubsystems)
+{
+	auto &r = dispatcher.Registry();
+	r.RegisterByteCase(88, 30, 2, 12, Recorder("cards"));
+	r.RegisterByteCase(88, 30, 2, 4, Recorder("making"));
+	struct Case {
+		const char *body;
+		std::vector<std::string> calls;
+	} cases[] = {
+		{ "58 1E 0C 01", { "cards:12" } },
+		{ "58 1E 04 09", { "making:4" } },
+		{ "58 1E 0B 01", {} }, // no case of its own: left alone
+		{ "58 1E", {} }, // too short for the selector
+	};
+	for (const auto &c : cases) {
+		calls.clear();
+		Receive(Hex(c.body));
+		EXPECT_EQ(calls, c.calls) << c.body;
+	}
+	EXPECT_TRUE(memo.empty());
+	EXPECT_THROW(r.RegisterByteCase(88, 30, 2, 12, Recorder("again")), std::logic_error);
+	EXPECT_THROW(r.RegisterByteCase(88, 30, 3, 11, Recorder("another offset")), std::logic_error);
+	r.Register(88, 31, Recorder("plain"));
+	EXPECT_THROW(r.RegisterByteCase(88, 31, 2, 1, Recorder("over a plain handler")), std::logic_error);
+}
+
 TEST_F(Dispatcher, MapChangeStepsRunInOrder)
 {
 	dispatcher.AddMapChangeStep([this] { calls.push_back("first"); });

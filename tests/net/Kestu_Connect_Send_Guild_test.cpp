@@ -71,7 +71,7 @@ TEST_F(GuildMessages, GuildBodies)
 	CheckSends({
 	    { 39, 1, Hex("27 01 4F78") },
 	    { 39, 2, Hex("27 02 0D 0C 0B 0A") },
-	    { 39, 3, Hex("27 03 0D 0C 0B 0A 01") },
+	    { 39, 3, Hex("27 03 0D 0C 0B 0A 03") },
 	    { 39, 4, Hex("27 04 07 00 00 00 6D") },
 	    { 39, 6, Hex("27 06") },
 	    { 39, 7, Hex("27 07 0D 0C 0B 0A") },
@@ -80,8 +80,8 @@ TEST_F(GuildMessages, GuildBodies)
 	    { 39, 10, Hex("27 0A 0D 0C 0B 0A") },
 	    { 39, 11, Hex("27 0B 0D 0C 0B 0A") },
 	    { 39, 12, Hex("27 0C 0D 0C 0B 0A") },
-	    { 39, 13, Hex("27 0D 0D 0C 0B 0A 01") },
-	    { 39, 14, Hex("27 0E 0D 0C 0B 0A 01") },
+	    { 39, 13, Hex("27 0D 0D 0C 0B 0A 03") },
+	    { 39, 14, Hex("27 0E 0D 0C 0B 0A 03") },
 	    { 39, 15, Hex("27 0F E8 03 00 00") },
 	    { 39, 17, Hex("27 11 01") },
 	    { 39, 18, emblem },
@@ -147,7 +147,7 @@ TEST_F(GuildMessages, EmblemRequestAndAllyInvitationTakeTheirValues)
 {
 	state.emblems = Hex("07 00 00 00");
 	CheckSends({ { 39, 19, Hex("27 13 07 00 00 00") }, { 39, 19, "" } });
-	CheckSends({ { 43, 1, Hex("2B 01 55 00 00 00") }, { 43, 2, Hex("2B 02 55 00 00 00 FF FF FF FF 02 00 00 00 01") } });
+	CheckSends({ { 43, 1, Hex("2B 01 55 00 00 00") }, { 43, 2, Hex("2B 02 55 00 00 00 FF FF FF FF 02 00 00 00 03") } });
 	EXPECT_EQ(state.allyTaken, 1);
 }
 
@@ -155,7 +155,7 @@ TEST_F(GuildMessages, AllianceBodiesAndTheUnsignedLeader)
 {
 	CheckSends({
 	    { 43, 1, Hex("2B 01 55 00 00 00") },
-	    { 43, 2, Hex("2B 02 55 00 00 00 FF FF FF FF 02 00 00 00 01") },
+	    { 43, 2, Hex("2B 02 55 00 00 00 FF FF FF FF 02 00 00 00 03") },
 	    { 43, 3, Hex("2B 03") },
 	    { 43, 4, Hex("2B 04") },
 	    { 43, 0, "" },
@@ -165,6 +165,14 @@ TEST_F(GuildMessages, AllianceBodiesAndTheUnsignedLeader)
 	EXPECT_THROW(connect.SendMessage(MsgKind::Alliance, AllianceSub::Invite), RangeError);
 	EXPECT_THROW(connect.SendMessage(MsgKind::Alliance, AllianceSub::Answer), RangeError);
 	EXPECT_TRUE(sink.bodies.empty());
+}
+
+// A timed question answers 1 for OK, 2 for Cancel and 3 when it hid by itself.
+TEST(GuildAnswerCodes, OkCancelAndTimeOut)
+{
+	EXPECT_EQ(kGuildAnswerOk, 1);
+	EXPECT_EQ(kGuildAnswerCancel, 2);
+	EXPECT_EQ(kGuildAnswerTimedOut, 3);
 }
 
 } // namespace

@@ -59,14 +59,17 @@ TEST(HeadlessInput, ScriptedPointerIsScaledLikeTheRealWindow)
 	p.ClickMouse(MouseButton::Left, { 100, 450 }); // on the black bar
 	EXPECT_TRUE(got.empty()) << "input arrives with the loop's next pass";
 	p.GetLoop().RunPending();
+	// Each press at a new place waits for a frame drawn with the pointer there.
+	p.GetInput().FrameDone();
+	p.GetInput().FrameDone();
 
 	using K = InputKind;
 	std::vector<K> kinds;
 	for (const InputEvent &e : got)
 		kinds.push_back(e.kind);
-	EXPECT_EQ(kinds, (std::vector<K> { K::MouseDown, K::Click, K::MouseUp, K::MouseDown, K::MouseUp }));
-	EXPECT_EQ(Point(got[0].x, got[0].y), Point(400, 300));
-	EXPECT_EQ(Point(got[3].x, got[3].y), Point(0, 300));
+	EXPECT_EQ(kinds, (std::vector<K> { K::MouseMove, K::MouseDown, K::Click, K::MouseUp, K::MouseMove, K::MouseDown, K::MouseUp }));
+	EXPECT_EQ(Point(got[1].x, got[1].y), Point(400, 300));
+	EXPECT_EQ(Point(got[5].x, got[5].y), Point(0, 300));
 }
 
 TEST(HeadlessInput, KeysTextAndFocus)

@@ -77,12 +77,19 @@ struct Recorder {
 		return s;
 	}
 	void Key(std::uint16_t vk, bool down) { input.FeedKey(WindowId::Main, EventVkOf(vk), StateVkOf(vk), down, false); }
+	// The pointer moved to `at` before the test's own events.
+	void PointAt(Point at)
+	{
+		input.FeedMouseMove(WindowId::Main, at);
+		events.clear();
+	}
 };
 
 TEST(InputEvents, SingleAndDoubleClickFollowTheWindowsOrder)
 {
 	Recorder r;
 	const Point p { 10, 20 };
+	r.PointAt(p);
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 1, p);
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, false, 1, p);
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 2, p);
@@ -102,6 +109,7 @@ TEST(InputEvents, SingleAndDoubleClickFollowTheWindowsOrder)
 TEST(InputEvents, RightPressAloneIsExactlyTheRightBitAndNeverClicks)
 {
 	Recorder r;
+	r.PointAt({ 5, 5 });
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Right, true, 1, { 5, 5 });
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Right, false, 1, { 5, 5 });
 	ASSERT_EQ(r.events.size(), 2u);
@@ -113,8 +121,11 @@ TEST(InputEvents, RightPressAloneIsExactlyTheRightBitAndNeverClicks)
 TEST(InputEvents, ReleaseOffThePictureEndsThePressWithoutAClick)
 {
 	Recorder r;
+	r.PointAt({ 5, 5 });
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 1, { 5, 5 });
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, false, 1, { 0, 5 }, false);
+	r.input.FeedMouseMove(WindowId::Main, { 5, 5 });
+	r.events.pop_back();
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 1, { 5, 5 }, true);
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, false, 1, { 5, 5 }, true);
 	using K = InputKind;
@@ -124,6 +135,7 @@ TEST(InputEvents, ReleaseOffThePictureEndsThePressWithoutAClick)
 TEST(InputEvents, ModifiersAndButtonsMakeTheShiftStateOfEveryEvent)
 {
 	Recorder r;
+	r.PointAt({ 1, 1 });
 	r.Key(VK_CONTROL, true);
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Middle, true, 1, { 1, 1 });
 	r.input.FeedMouseMove(WindowId::Main, { 2, 2 });
@@ -137,6 +149,29 @@ TEST(InputEvents, ModifiersAndButtonsMakeTheShiftStateOfEveryEvent)
 	EXPECT_EQ(r.events[5].shift, ssCtrl | ssMiddle | ssShift);
 	EXPECT_EQ(r.events[5].key, VK_SHIFT) << "events name the modifier without its side";
 	EXPECT_EQ(r.input.MousePosition(WindowId::Main), Point(3, 3));
+}
+
+// A tap on a touchpad or screen, a tablet or a scripted click comes with no motion first.
+TEST(InputEvents, PressAtANewPlaceMovesThereAndWaitsForAFrameDrawnThere)
+{
+	Recorder r;
+	r.PointAt({ 5, 5 });
+	const Point tap { 300, 200 };
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 1, tap);
+	r.Key(VK_LEFT, true);
+	using K = InputKind;
+	ASSERT_EQ(r.Kinds(), (std::vector<K> { K::MouseMove })) << "the press and the key behind it wait";
+	EXPECT_EQ(Point(r.events[0].x, r.events[0].y), tap);
+	EXPECT_EQ(r.events[0].shift, 0) << "the motion comes before the button is down";
+	r.input.FrameDone();
+	ASSERT_EQ(r.Kinds(), (std::vector<K> { K::MouseMove, K::MouseDown, K::KeyDown }));
+	EXPECT_EQ(Point(r.events[1].x, r.events[1].y), tap);
+	EXPECT_EQ(r.events[1].shift, ssLeft);
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, false, 1, tap);
+	EXPECT_EQ(r.Kinds(), (std::vector<K> { K::MouseMove, K::MouseDown, K::KeyDown, K::Click, K::MouseUp }))
+	    << "after the frame nothing waits";
+	r.input.FrameDone();
+	EXPECT_EQ(r.events.size(), 5u) << "nothing is delivered twice";
 }
 
 TEST(KeyState, SidesOfAModifierAreTrackedApartAndFocusLossReleasesAll)

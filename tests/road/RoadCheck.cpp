@@ -95,6 +95,18 @@ std::vector<std::string> CheckLines(std::string_view expected, std::string_view 
 	return failures;
 }
 
+std::string BarUnexpectedMessageBoxes(std::string_view expected)
+{
+	constexpr std::string_view kBox = "message-box";
+	for (std::string_view line : base::SplitTextLines(expected)) {
+		if (!line.empty() && line.front() == '!') line.remove_prefix(1);
+		if (line.substr(0, kBox.size()) == kBox) return std::string(expected);
+	}
+	std::string out(expected);
+	if (!out.empty() && out.back() != '\n') out += '\n';
+	return out + "!" + std::string(kBox) + " *\n";
+}
+
 std::optional<std::vector<PixelCheck>> ParsePixelChecks(std::string_view text, std::string &error)
 {
 	std::vector<PixelCheck> checks;

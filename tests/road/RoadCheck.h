@@ -18,6 +18,10 @@ bool GlobMatch(std::string_view pattern, std::string_view text);
 // starting with "#" are skipped. Returns one message per failed pattern.
 std::vector<std::string> CheckLines(std::string_view expected, std::string_view actual);
 
+// A client dump's expected lines: a dump that names no message box must show none, so a
+// box nobody expected (a missing file, an error) fails the case that met it.
+std::string BarUnexpectedMessageBoxes(std::string_view expected);
+
 struct PixelCheck {
 	int line = 0;
 	std::string dump; // picture NAME.bmp

@@ -41,6 +41,26 @@ TEST(RoadLines, PatternsMatchInOrderAndNegationsNowhere)
 	EXPECT_EQ(CheckLines("!*\n", "63/2 40 3f02\n").size(), 1u);
 }
 
+TEST(RoadLines, AMessageBoxFailsADumpThatExpectsNone)
+{
+	const char *dump = "screen game\nmessage-box \"Music file not found\"\n";
+	struct Case {
+		const char *name;
+		const char *expected;
+		std::size_t failures;
+	};
+	const Case cases[] = {
+		{ "none named: the box fails the dump", "screen game", 1 },
+		{ "the box expected", "screen game\nmessage-box \"Music file not found\"\n", 0 },
+		{ "another box barred by name only", "!message-box \"Other\"\n", 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		EXPECT_EQ(CheckLines(BarUnexpectedMessageBoxes(c.expected), dump).size(), c.failures);
+	}
+	EXPECT_TRUE(CheckLines(BarUnexpectedMessageBoxes("screen game\n"), "screen game\n").empty());
+}
+
 TEST(RoadPixels, ParsesChecksAndRefusesMalformedLines)
 {
 	std::string error;

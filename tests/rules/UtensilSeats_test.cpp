@@ -31,6 +31,10 @@ public:
 		return it == pieces.end() ? HousePiece {} : it->second;
 	}
 	std::uint32_t OwnerId() const override { return kLocalId; }
+	bool UtensilVisible(std::int32_t) const override { return true; }
+	void SetPlayerArea(std::uint8_t a) override { playerArea = a; }
+	void SetDoorInPassage(std::uint8_t d) override { doorInPassage = d; }
+	std::uint8_t playerArea = 0, doorInPassage = 0;
 	std::map<std::int32_t, HousePiece> pieces;
 };
 

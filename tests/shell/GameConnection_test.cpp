@@ -133,6 +133,25 @@ TEST_F(ConnectionTest, AtMostFiftyBodiesAFrameAndAFailingHandlerStopsNothing)
 	EXPECT_EQ(memo[0], "error: 99, length 8");
 }
 
+TEST_F(ConnectionTest, KeepAliveAnswersDoNotSpendTheFramesBudget)
+{
+	// A flood of answers, then a body that acts: the frame reaches it.
+	for (int i = 0; i < 1000; ++i)
+		connection.Hobra_AddRevQueue(std::string("\xC9\x00", 2));
+	connection.Hobra_AddRevQueue("\x07\x01");
+	connection.Hobra_DelRevQueue();
+	EXPECT_EQ(handed.size(), 1001u);
+	EXPECT_TRUE(connection.RecvQueue().empty());
+	// The bodies that act keep their pacing among the answers.
+	handed.clear();
+	for (int i = 0; i < 60; ++i) {
+		connection.Hobra_AddRevQueue(std::string("\xC9\x00", 2));
+		connection.Hobra_AddRevQueue("\x07\x01");
+	}
+	connection.Hobra_DelRevQueue();
+	EXPECT_EQ(std::count(handed.begin(), handed.end(), std::string("\x07\x01")), 50);
+}
+
 TEST_F(ConnectionTest, ReplacingTheQueueEndsTheHandOver)
 {
 	for (int i = 0; i < 5; ++i)

@@ -13,6 +13,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
+#include "features/travel/Jarvo_MapFrame.h"
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "platform/AppState.h"
@@ -115,10 +116,10 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	EXPECT_TRUE(charactersStepped);
 	EXPECT_EQ(PlayerFrameEffects().UseLockOn, 0);
 	PlayerFrameEffects() = {};
-	EXPECT_TRUE(InOrder({ "MinigameFrame", "ClearMovieBackground", "MapFrame1Step", "BuildDrawList",
-	    "DrawCharacterScene", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw", "CompoundWindowStep",
-	    "GuildManagerStep", "NpcIdleTalkStep", "LateCharacterPass", "WorldPlayerLatePass", "MinigameLateStep",
-	    "EventManagerStep", "InnAnswerStep" }));
+	EXPECT_TRUE(InOrder({ "MinigameFrame", "ClearMovieBackground",
+	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw",
+	    "CompoundWindowStep", "NpcIdleTalkStep", "LateCharacterPass",
+	    "WorldPlayerLatePass", "MinigameLateStep", "EventManagerStep", "InnAnswerStep" }));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
 }
 
@@ -139,7 +140,7 @@ TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATr
 	std::fill(form->StillBuffer.begin(), form->StillBuffer.end(), std::uint16_t { 0x7777 });
 	form->TransCovered = 1;
 	Pass();
-	EXPECT_FALSE(world.Saw("MapFrame1Step")); // no map scene
+	EXPECT_FALSE(world.Saw("BuildDrawList")); // no map scene
 	EXPECT_FALSE(world.Saw("LateCharacterPass"));
 	// The frozen picture is what the frame presents.
 	EXPECT_EQ(form->SurfaceBuffer[1234], 0x7777);
@@ -147,20 +148,22 @@ TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATr
 	form->SetTransition(3);
 	form->TransCovered = 1;
 	Pass();
-	EXPECT_FALSE(world.Saw("MapFrame1Step"));
+	EXPECT_FALSE(world.Saw("BuildDrawList"));
 	EXPECT_EQ(ground.MusicStarted, 0); // the backdrop is not drawn under a transition
 	// With the battle field and no transition: the battle scene.
 	form->TransKind = 0;
 	test::TestBattleField field;
 	field.Field().ScrollDir = 2; // the scene step scrolls the field
 	world.Set(WorldValue::PlayerBattleState, 1);
-	TJarvo_Form &frame = AddWindow("Jarvo_MapFrame2", false);
+	TJarvo_MapFrame frame;
+	BattleMapFrame = &frame;
 	Pass();
 	EXPECT_NE(field.Field().FrameStamp, 0.0); // the field's update ran
 	EXPECT_EQ(field.Field().ScrollX, 40);
 	EXPECT_EQ(ground.MusicStarted, 1); // the battle ground drew its backdrop
 	FreeBattleGround();
-	EXPECT_TRUE(frame.Visible);
+	EXPECT_TRUE(frame.Visible); // the battle's minimap frame
+	BattleMapFrame = nullptr;
 	EXPECT_EQ(FCtrl->BattleSceneFlag, 0);
 }
 
@@ -273,7 +276,6 @@ TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
 	world.Set(WorldValue::StoryScenePlaying, 1);
 	TJarvo_Form &status = AddWindow("Jarvo_MainStatus", true);
 	Pass();
-	EXPECT_FALSE(world.Saw("MapFrame1Step"));
 	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
 	EXPECT_TRUE(InOrder({ "InnAnswerStep", "StorySceneSteps", "InterfaceHideStep" }));
 	EXPECT_FALSE(status.Visible); // the main interface is hidden for it

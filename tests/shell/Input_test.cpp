@@ -10,6 +10,7 @@
 #include "actors/MovingHost.h"
 #include "battle/FightFieldParts.h"
 #include "battle/TFightManage.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/PlayerMenus.h"
@@ -69,10 +70,15 @@ protected:
 		SetMovingHost(&walkWatch);
 	}
 	void TearDown() override { SetMovingHost(nullptr); }
+	// The pointer reaches the place first, as a player's hand puts it there, so the press is
+	// delivered at once.
 	void Press(MouseButton button, int x = 400, int y = 300)
 	{
+		headless.MoveMouse({ x, y });
 		headless.PressMouse(button, { x, y });
 		headless.GetLoop().RunPending();
+		// A press at a new place waits for the frame drawn with the pointer there.
+		headless.GetInput().FrameDone();
 	}
 	void Release(MouseButton button, int x = 400, int y = 300)
 	{
@@ -131,7 +137,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		MouseButton button;
 		const char *target; // the last record of the press (null: none of its own)
 	} cases[] = {
-		{ "hold flag", [] { FCtrl->HoldFlag = 1; }, MouseButton::Left, "CancelSkillTarget" },
+		{ "hold flag", [] { FCtrl->HoldFlag = 1; }, MouseButton::Left, nullptr },
 		{ "story scene", [this] { world.Take(WorldCall::StorySceneMouseDown); }, MouseButton::Left,
 		    "StorySceneMouseDown" },
 		{ "city mode 0 takes it",
@@ -183,6 +189,20 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		EXPECT_FALSE(std::count(pressed.begin(), pressed.end(), "WalkToPointer")) << c.name;
 		EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ClickMapEvent"), 0) << c.name;
 	}
+}
+
+// The hold flag's gate drops a skill waiting for its target outside battle.
+TEST_F(InputTest, TheHoldFlagDropsAPendingSkillTarget)
+{
+	std::unique_ptr<TZello_SkillForm> own;
+	TZello_SkillForm *skills = Zello_SkillForm;
+	if (skills == nullptr) skills = (own = std::make_unique<TZello_SkillForm>()).get();
+	skills->PendingSkill = 10101;
+	FCtrl->HoldFlag = 1;
+	Press(MouseButton::Left);
+	EXPECT_FALSE(skills->SkillTargetPending());
+	EXPECT_FALSE(world.Saw("PlayerWalkToPointer"));
+	FCtrl->HoldFlag = 0;
 }
 
 // A press on the map while the player's own order runs asks first and never walks.

@@ -2,6 +2,7 @@
 // table and the local player; the frame's minimap hiding acts on the registered windows.
 #include <gtest/gtest.h>
 
+#include "features/travel/Fivra_MiniMapForm.h"
 #include "WorldTestSupport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -68,8 +69,12 @@ TEST_F(ShellHostAnswersTest, FaceNumbersMapToThePortraitsPoseAndEyes)
 
 TEST_F(ShellHostAnswersTest, TheFrameHidesTheMinimapWindows)
 {
-	TJarvo_Form &worldMap = AddWindow("Fivra_TMiniMapForm_World", true);
-	TJarvo_Form &minimap = AddWindow("Fivra_TMiniMapForm", false);
+	Fivra_TMiniMapForm minimap;
+	Fivra_TMiniMapForm_World worldMap;
+	MiniMapForm = &minimap;
+	MiniMapForm_World = &worldMap;
+	minimap.Visible = true;
+	worldMap.Visible = true;
 	hooks.ShellHooks::HideMinimapWindows();
 	EXPECT_FALSE(worldMap.Visible);
 	EXPECT_FALSE(minimap.Visible);

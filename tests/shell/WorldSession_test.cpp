@@ -114,7 +114,7 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	// The drag item left the login state idle and is the router's dragged element.
 	EXPECT_EQ(MainInputDevice()->DragObject, &Items().Drag());
 	EXPECT_FALSE(Items().Drag().Visible);
-	EXPECT_TRUE(Before("LoadSceneEvents", "BuildFurnitureManager"));
+	EXPECT_TRUE(Before("LoadSceneEvents", "BuildArchitectureManager"));
 	EXPECT_TRUE(Before("FreeStoryMovie", "ResetVehicleRepairWindow")); // the world windows last
 	EXPECT_TRUE(Before("ResetVehicleRepairWindow", "PlaySceneMusic"));
 	EXPECT_TRUE(Windows().Visible("Jarvo_MainStatus"));
@@ -230,7 +230,7 @@ TEST_F(WorldSessionTest, NoWelcomeLineWithoutTheFlagAndTheKeepAliveIsDueAtOnce)
 	EXPECT_EQ(form->DelayedAction, 0);
 	// A second entry in the same run builds the editors again.
 	form->EnterWorld();
-	EXPECT_EQ(world.Count("BuildFurnitureManager"), 2u);
+	EXPECT_EQ(world.Count("BuildArchitectureManager"), 2u);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ std::string MapEntryBytes(const MapEntrySpec &spec)
 	b.U8(spec.keyR);
 	b.U8(spec.keyG);
 	b.U8(spec.keyB);
-	if (spec.layoutMode != 0) {
+	if (spec.layoutMode != 0 || spec.layoutBlock) {
 		b.U8(spec.layoutMode);
 		b.U8(spec.layoutRows);
 		b.U8(spec.layoutCols);

@@ -48,6 +48,8 @@ struct MapEntrySpec {
 	// With a layout block when mode is not 0: rows x cols cells, row by row.
 	std::uint8_t layoutMode = 0, layoutRows = 0, layoutCols = 0;
 	std::vector<MapLayoutCellSpec> layoutCells;
+	// Writes the block in mode 0 too (an empty layout that still marks the map).
+	bool layoutBlock = false;
 };
 
 std::string MapEntryBytes(const MapEntrySpec &spec);

@@ -44,6 +44,7 @@ public:
 	std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const override { return (void)id, std::nullopt; }
 	std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const override { return (void)id, std::nullopt; }
 	bool SkillKnown(std::uint16_t id) const override { return (void)id, false; }
+	void DropKeyOnSkillMemory(std::uint16_t id) override { (void)id; }
 	std::uint16_t SpecialSkillId() const override { return 0; }
 	bool SoundAvailable() const override { return false; }
 	void SetMusicVolume(std::int32_t hundredthsDb, bool on) override { (void)hundredthsDb, (void)on; }
@@ -117,6 +118,7 @@ public:
 	bool WindowVisible(std::string_view global) const override { return (void)global, false; }
 	void HideWindow(std::string_view global) override { (void)global; }
 	void ShowWindow(std::string_view global) override { (void)global; }
+	void OpenStageMissionPage() override { }
 	void ShowMidNotice(std::string_view text, std::int32_t ms) override { ShowNotice(text, ms); }
 	bool AutoReconnectArmed() const override { return false; }
 	bool AutoPlayOn() const override { return false; }

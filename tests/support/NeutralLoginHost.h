@@ -2,6 +2,8 @@
 // from it and overrides what its test asks; it also answers while a test installs none.
 #pragma once
 
+#include <string>
+
 #include "login/LoginHost.h"
 
 namespace orvel::test {
@@ -27,6 +29,8 @@ public:
 	void SetDelayedAction(std::uint8_t) override { }
 	bool NameAllowed(std::string_view) const override { return true; }
 	bool PlainNameLogin() const override { return false; }
+	std::int32_t RenameItemSlot() const override { return 0; }
+	std::string RenameText() const override { return {}; }
 	void CloseProgram() override { }
 	std::uint8_t ContentLevel() const override { return 0; }
 };

@@ -33,6 +33,8 @@ public:
 	std::int32_t FloorUtensilCount() const override { return 0; }
 	std::int32_t FloorUtensil(std::int32_t) const override { return 0; }
 	bool UtensilVisible(std::int32_t) const override { return true; }
+	void SetPlayerArea(std::uint8_t) override { }
+	void SetDoorInPassage(std::uint8_t) override { }
 	bool CarpetOption() const override { return false; }
 	void PrepareDrag() override { }
 	void SeeThroughWalls(std::uint8_t, std::int32_t, std::int32_t) override { }

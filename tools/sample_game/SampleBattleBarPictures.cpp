@@ -10,21 +10,11 @@
 
 namespace orvel::sample {
 
-namespace {
-
-struct CommandPicture {
-	std::string name;
-	int width, height;
-	test::Rgb colour;
-};
-
-} // namespace
-
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	constexpr test::Rgb panel { 40, 52, 70 }, small { 220, 140, 40 }, wide { 60, 150, 210 }, alt { 120, 120, 130 },
 	    choice { 170, 70, 150 }, icon { 230, 210, 60 }, grey { 100, 100, 100 };
-	std::vector<CommandPicture> pictures {
+	std::vector<SolidSkinPicture> pictures {
 		{ "Btn_auto_s", 42, 16, choice },
 		{ "btn_auto_s", 42, 16, choice },
 		{ "Icon_BattleNpcHead", 75, 35, panel },
@@ -52,13 +42,7 @@ bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &)
 		pictures.push_back({ "Icon_sk" + std::to_string(skill) + "s", 30, 30, icon });
 		pictures.push_back({ "Icon_sk" + std::to_string(skill) + "s_g", 30, 30, grey });
 	}
-	for (const auto &pic : pictures) {
-		const std::string name = "menu\\skins\\default\\" + pic.name + ".bmp";
-		if (!folder.Write(
-		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
-			return false;
-	}
-	return true;
+	return WriteSolidSkinPictures(folder, pictures);
 }
 
 } // namespace orvel::sample

@@ -14,11 +14,7 @@ bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	constexpr test::Rgb panel { 40, 52, 70 }, button { 150, 110, 60 }, rest { 110, 110, 120 }, fight { 60, 170, 80 },
 	    main { 200, 160, 40 }, locked { 40, 120, 200 }, gray { 90, 90, 90 }, red { 190, 50, 50 };
-	struct {
-		const char *name;
-		int width, height;
-		test::Rgb colour;
-	} const pictures[] = {
+	const SolidSkinPicture pictures[] = {
 		{ "Form_BattleOrgan", 666, 497, panel },
 		{ "Btn_Leave_1", 67, 75, button },
 		{ "Btn_HealAll", 88, 75, button },
@@ -66,13 +62,7 @@ bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "btn_module_1", 56, 60, button },
 		{ "Form_Computer_1", 287, 338, panel },
 	};
-	for (const auto &pic : pictures) {
-		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";
-		if (!folder.Write(
-		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
-			return false;
-	}
-	return true;
+	return WriteSolidSkinPictures(folder, pictures);
 }
 
 } // namespace orvel::sample

@@ -3,20 +3,43 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "SampleFonts.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureSettings.h"
 
 namespace orvel::sample {
 
-bool SampleFolder::Write(std::string_view name, std::string_view bytes)
+namespace {
+
+std::filesystem::path SamplePath(const std::filesystem::path &root, std::string_view name)
 {
 	std::string relative(name);
 	for (char &c : relative)
 		if (c == '\\')
 			c = '/';
-	const std::filesystem::path path = root_ / relative;
+	return root / relative;
+}
+
+} // namespace
+
+bool SampleFolder::Extend(std::string_view name, std::uintmax_t size)
+{
+	const std::filesystem::path path = SamplePath(root_, name);
+	std::error_code ec;
+	std::filesystem::resize_file(path, size, ec);
+	if (ec) {
+		error_ = "cannot lengthen " + path.string() + ": " + ec.message();
+		return false;
+	}
+	return true;
+}
+
+bool SampleFolder::Write(std::string_view name, std::string_view bytes)
+{
+	const std::filesystem::path path = SamplePath(root_, name);
 	std::error_code ec;
 	std::filesystem::create_directories(path.parent_path(), ec);
 	std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -24,6 +47,17 @@ bool SampleFolder::Write(std::string_view name, std::string_view bytes)
 	if (!out) {
 		error_ = "cannot write " + path.string();
 		return false;
+	}
+	return true;
+}
+
+bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPicture> pictures)
+{
+	for (const SolidSkinPicture &pic : pictures) {
+		const std::string name = "menu\\skins\\default\\" + pic.name + ".bmp";
+		if (!folder.Write(
+		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
+			return false;
 	}
 	return true;
 }

@@ -2,7 +2,9 @@
 // one step per content kind. A new kind of content is one more step in the table.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +19,7 @@ struct SampleGameOptions {
 	std::string serverAddress = "127.0.0.1"; // the address SERVER.INI lists
 	std::string interserverAddress = "127.0.0.2"; // its group 95, the interserver
 	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
-	std::string variant; // a damaged copy for road tests ("bad-motion-record")
+	std::string variant; // a changed copy for road tests ("bad-motion-record", "no-expansions")
 };
 
 // Writes files under the sample folder's root; names are Windows-style game names
@@ -31,6 +33,8 @@ public:
 	const std::filesystem::path &Root() const { return root_; }
 	// False, with Error() set, when the file cannot be written.
 	bool Write(std::string_view name, std::string_view bytes);
+	// Lengthens a written file to `size` bytes with a hole (no disk is taken for it).
+	bool Extend(std::string_view name, std::uintmax_t size);
 	const std::string &Error() const { return error_; }
 	void Fail(std::string text) { error_ = std::move(text); }
 
@@ -38,6 +42,14 @@ private:
 	std::filesystem::path root_;
 	std::string error_;
 };
+
+// A one-colour picture of the default skin folder ("menu\skins\default\" + name + ".bmp").
+struct SolidSkinPicture {
+	std::string name;
+	int width, height;
+	test::Rgb colour;
+};
+bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPicture> pictures);
 
 struct SampleStep {
 	const char *name;
@@ -63,6 +75,8 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &options);
 std::string SampleHouseMapBytes();
 std::string SampleHouseBackground();
 bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options); // status window, frames
+// A strip of readable glyphs, one band each: the digits, then the percent sign and the slash.
+std::vector<test::Rgb> SampleDigitStrip(test::Rgb colour, int glyphWidth, int glyphHeight, int bands, int height);
 bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options); // balloon, icons, scene objects
 bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options); // robot window, jma\002
 bool WriteStallHousePictures(SampleFolder &folder, const SampleGameOptions &options); // stall signs, jma\009
@@ -75,12 +89,16 @@ bool WriteBattleWeatherPictures(SampleFolder &folder, const SampleGameOptions &o
 bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &options); // the entry's ground
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
+bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options); // skills, job change, rename
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
+bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
+bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
 // The basic attack's motion record (1001), written with the other skill motions.
 test::MotionFileEntry SampleStrikeMotion();
 bool WriteBattleSkill(SampleFolder &folder, const SampleGameOptions &options); // the basic attack's burst, wave, voice
+bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &options); // minimap frame, stage window
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -113,6 +131,10 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "battle command pictures", WriteBattleCommandPictures },
 	{ "basic attack", WriteBattleSkill },
 	{ "battle command bar pictures", WriteBattleBarPictures },
+	{ "travel window pictures", WriteTravelPictures },
+	{ "guild pictures", WriteGuildPictures },
+	{ "partner window pictures", WritePartyPictures },
+	{ "skill and career pictures", WriteSkillPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

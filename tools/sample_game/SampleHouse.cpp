@@ -1,6 +1,6 @@
 // The sample folder's house: the house map 63501 (one floor, 1,600 x 1,200, background
-// picture 10005), and the pictures of its floor covering, wallpaper strips, border and
-// furniture in the default skin folder. The house items and the stew recipe are in the
+// picture 10005), and the pictures of its floor covering, wallpaper strips, border,
+// furniture and furniture windows in the default skin folder. The house items and the stew recipe are in the
 // sample tables.
 #include <string>
 #include <vector>
@@ -36,11 +36,7 @@ std::string SampleHouseBackground()
 
 bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 {
-	struct {
-		const char *name;
-		int width, height;
-		test::Rgb colour;
-	} const pictures[] = {
+	const SolidSkinPicture pictures[] = {
 		{ "8101", 120, 60, { 170, 120, 60 } }, // the oak floor tile, 2 x 2 cells
 		{ "8102", 60, 90, { 60, 90, 170 } }, // the blue paper's top wall strip
 		{ "8103", 60, 90, { 50, 80, 150 } }, // its left wall strip
@@ -51,14 +47,19 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "8115", 80, 80, { 90, 90, 90 } }, { "8114-04", 80, 80, { 230, 120, 40 } },
 		{ "8114-05", 80, 80, { 240, 150, 40 } }, { "8114-06", 80, 80, { 250, 180, 40 } },
 		{ "2100", 32, 32, { 200, 170, 90 } }, // the stew's icon
+		{ "8116", 60, 100, { 60, 170, 90 } }, { "8117", 60, 100, { 60, 170, 90 } }, // the vending machine
+		{ "8118", 60, 90, { 200, 230, 240 } }, { "8119", 60, 90, { 200, 230, 240 } }, // the ice box
+		{ "8120", 60, 80, { 150, 110, 200 } }, { "8121", 60, 80, { 150, 110, 200 } }, // the stall case
+		{ "8122", 60, 100, { 240, 200, 60 } }, { "8123", 60, 100, { 240, 200, 60 } }, // the egg machine
+		// The housing windows' pictures.
+		{ "Form_Vendingmachine_1", 408, 425, { 70, 60, 50 } }, { "Form_setPrice_1", 209, 87, { 60, 70, 50 } },
+		{ "Form_IceBox", 225, 199, { 50, 70, 90 } }, { "Form_StallCase_1", 232, 181, { 80, 60, 90 } },
+		{ "Form_BuyItemInHome_1", 223, 223, { 70, 50, 60 } }, { "Form_EggMachine_1", 223, 277, { 90, 80, 40 } },
+		{ "btn_close_1", 87, 24, { 170, 60, 90 } }, { "Btn_setup_1", 39, 20, { 60, 150, 60 } },
+		{ "form_module_1", 223, 223, { 40, 50, 60 } }, { "btn_Module_1", 56, 20, { 120, 100, 60 } },
+		{ "btn_Rotate_1", 56, 20, { 120, 100, 60 } }, { "btn_Gather_1", 56, 20, { 120, 100, 60 } },
 	};
-	for (const auto &pic : pictures) {
-		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";
-		if (!folder.Write(
-		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
-			return false;
-	}
-	return true;
+	return WriteSolidSkinPictures(folder, pictures);
 }
 
 } // namespace orvel::sample

@@ -33,7 +33,6 @@ constexpr SampleWindowPicture IngamePictures[] = {
 	{ "Main_Word_Exp", 30, 10, IngameGold },
 	{ "Main_Word_Gold", 30, 10, IngameGold },
 	{ "Main_Word_Pow", 30, 10, IngameSand },
-	{ "Num_White3_1", 9, 110, IngameSand },
 	{ "Btn_AutoMagicBottle", 21, 63, IngameGold },
 	{ "Form_System_2", 400, 480, IngameNavy },
 	{ "Btn_Close_1", 88, 75, IngameStone },
@@ -105,7 +104,10 @@ bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &)
 		if (!folder.Write(std::string("menu\\skins\\default\\") + pic.name + ".bmp",
 		        test::BmpFile24(pic.width, pic.height, DrawIngamePicture(pic))))
 			return false;
-	return true;
+	// The level's digits: ten bands of 11 rows, so the level reads as a number.
+	constexpr int LevelGlyphW = 9, LevelGlyphH = 11;
+	return folder.Write("menu\\skins\\default\\Num_White3_1.bmp",
+	    test::BmpFile24(LevelGlyphW, 10 * LevelGlyphH, SampleDigitStrip({ 250, 250, 250 }, LevelGlyphW, LevelGlyphH, 10, 10 * LevelGlyphH)));
 }
 
 } // namespace orvel::sample

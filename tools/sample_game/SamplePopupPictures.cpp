@@ -16,22 +16,12 @@ bool WritePopupPictures(SampleFolder &folder, const SampleGameOptions &)
 		for (int x = 15; x < 35; ++x)
 			frame[static_cast<std::size_t>(y * 50 + x)] = { 0, 0, 0 };
 	if (!folder.Write("menu\\skins\\default\\panel4.bmp", test::BmpFile24(50, 50, frame))) return false;
-	struct {
-		const char *name;
-		int width, height;
-		test::Rgb colour;
-	} const pictures[] = {
+	const SolidSkinPicture pictures[] = {
 		{ "Form_GetItem", 213, 260, { 70, 60, 50 } },
 		{ "Icon_WareHouse_1", 24, 24, { 200, 180, 80 } },
 		{ "Form_ThingGrid5x5_1", 209, 287, { 70, 60, 50 } },
 	};
-	for (const auto &pic : pictures) {
-		const std::string name = std::string("menu\\skins\\default\\") + pic.name + ".bmp";
-		if (!folder.Write(
-		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
-			return false;
-	}
-	return true;
+	return WriteSolidSkinPictures(folder, pictures);
 }
 
 } // namespace orvel::sample

@@ -45,7 +45,9 @@ std::vector<std::int16_t> TitleTune()
 bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &)
 {
 	const std::string tune = test::PcmWaveFile(1, TitleRate, TitleTune());
-	return folder.Write("Sound\\BGM0013.wav", tune) && folder.Write("Sound\\BGM0005.wav", tune);
+	// The music list the client reads on entering the world: a title line, then the names.
+	return folder.Write("Sound\\BGM0013.wav", tune) && folder.Write("Sound\\BGM0005.wav", tune)
+	    && folder.Write("sound\\soundtabel.txt", "Music\r\nBGM0005.wav\r\nBGM0013.wav\r\n");
 }
 
 } // namespace orvel::sample

@@ -75,7 +75,7 @@ bool SampleWriteSet(SampleFolder &folder, const char *name, const test::FixtureS
 
 } // namespace
 
-bool WriteSprites(SampleFolder &folder, const SampleGameOptions &)
+bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 {
 	// Body family "004" (body type 3): seven bodies, action 4001 with six frames a direction,
 	// each also in the action motions.
@@ -118,8 +118,12 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &)
 	for (const auto &l : layers)
 		if (!SampleWriteSet(folder, l.name, SampleLayerSet(l.colour, l.left, l.top, l.width, l.height, 6, l.name[3] == 'w')))
 			return false;
-	return SampleWriteSet(folder, "004", body) && SampleWriteSet(folder, "001", base)
-	    && folder.Write("Data\\AdjustRidePetPos.txt", placement);
+	if (!SampleWriteSet(folder, "004", body) || !SampleWriteSet(folder, "001", base)) return false;
+	// The client counts the content expansions by the first sprite file's size; at this
+	// size all three are there, so walking brings no "expansion not installed" banner.
+	constexpr std::uintmax_t AllExpansionsSize = 131'000'000;
+	if (options.variant != "no-expansions" && !folder.Extend("jma\\001.jma", AllExpansionsSize)) return false;
+	return folder.Write("Data\\AdjustRidePetPos.txt", placement);
 }
 
 } // namespace orvel::sample

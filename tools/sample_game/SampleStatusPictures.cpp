@@ -52,42 +52,10 @@ constexpr StatusPicture StatusPictures[] = {
 	{ "Form_ThrowThing", 208, 94, 1, StatusPanel },
 };
 
-// 3 x 5 dot patterns of the digits, a percent sign and a slash, one row a string.
-constexpr std::array<std::array<const char *, 5>, 12> StatusGlyphs { {
-	{ "###", "#.#", "#.#", "#.#", "###" },
-	{ ".#.", "##.", ".#.", ".#.", "###" },
-	{ "###", "..#", "###", "#..", "###" },
-	{ "###", "..#", "###", "..#", "###" },
-	{ "#.#", "#.#", "###", "..#", "..#" },
-	{ "###", "#..", "###", "..#", "###" },
-	{ "###", "#..", "###", "#.#", "###" },
-	{ "###", "..#", ".#.", ".#.", ".#." },
-	{ "###", "#.#", "###", "#.#", "###" },
-	{ "###", "#.#", "###", "..#", "###" },
-	{ "#.#", "..#", ".#.", "#..", "#.#" },
-	{ "..#", "..#", ".#.", "#..", "#.." },
-} };
-
-// Bands of 10 x 12 glyphs drawn two pixels a dot. The client takes height div 11 as the
-// band height, so the strip is 11 bands and the 10 rows of the slash tall.
+// Bands of 10 x 12 glyphs drawn two pixels a dot: the ten digits, the percent sign and the
+// slash. The client takes height div 11 as the band height, so the strip is 11 bands and
+// the 10 rows of the slash tall.
 constexpr int StatusGlyphW = 10, StatusGlyphH = 12, StatusStripH = 11 * StatusGlyphH + 10;
-
-std::vector<test::Rgb> StatusDigitStrip(test::Rgb colour)
-{
-	const int height = StatusStripH;
-	std::vector<test::Rgb> pixels(static_cast<std::size_t>(StatusGlyphW) * height, test::Rgb { 0, 0, 0 });
-	for (std::size_t band = 0; band < StatusGlyphs.size(); ++band)
-		for (int row = 0; row < 5; ++row)
-			for (int col = 0; col < 3; ++col) {
-				if (StatusGlyphs[band][static_cast<std::size_t>(row)][col] != '#') continue;
-				for (int dy = 0; dy < 2; ++dy)
-					for (int dx = 0; dx < 2; ++dx) {
-						const int x = col * 2 + dx, y = static_cast<int>(band) * StatusGlyphH + row * 2 + dy;
-						pixels[static_cast<std::size_t>(y) * StatusGlyphW + x] = colour;
-					}
-			}
-	return pixels;
-}
 
 // A footprint frame: a rim of two pixels around a transparent inside.
 std::vector<test::Rgb> StatusFrame(int w, int h, test::Rgb colour)
@@ -114,6 +82,38 @@ std::vector<test::Rgb> StatusPanelPixels(const StatusPicture &pic)
 
 } // namespace
 
+std::vector<test::Rgb> SampleDigitStrip(test::Rgb colour, int glyphWidth, int glyphHeight, int bands, int height)
+{
+	// 3 x 5 dot patterns: the ten digits, the percent sign and the slash.
+	static constexpr std::array<std::array<const char *, 5>, 12> Glyphs { {
+		{ "###", "#.#", "#.#", "#.#", "###" },
+		{ ".#.", "##.", ".#.", ".#.", "###" },
+		{ "###", "..#", "###", "#..", "###" },
+		{ "###", "..#", "###", "..#", "###" },
+		{ "#.#", "#.#", "###", "..#", "..#" },
+		{ "###", "#..", "###", "..#", "###" },
+		{ "###", "#..", "###", "#.#", "###" },
+		{ "###", "..#", ".#.", ".#.", ".#." },
+		{ "###", "#.#", "###", "#.#", "###" },
+		{ "###", "#.#", "###", "..#", "###" },
+		{ "#.#", "..#", ".#.", "#..", "#.#" },
+		{ "..#", "..#", ".#.", "#..", "#.." },
+	} };
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(glyphWidth) * height, test::Rgb { 0, 0, 0 });
+	const int dot = std::max(1, std::min(glyphWidth / 4, glyphHeight / 5));
+	for (int band = 0; band < std::min<int>(bands, static_cast<int>(Glyphs.size())); ++band)
+		for (int row = 0; row < 5; ++row)
+			for (int col = 0; col < 3; ++col) {
+				if (Glyphs[static_cast<std::size_t>(band)][static_cast<std::size_t>(row)][col] != '#') continue;
+				for (int dy = 0; dy < dot; ++dy)
+					for (int dx = 0; dx < dot; ++dx) {
+						const int x = col * dot + dx, y = band * glyphHeight + row * dot + dy;
+						if (x < glyphWidth && y < height) pixels[static_cast<std::size_t>(y) * glyphWidth + x] = colour;
+					}
+			}
+	return pixels;
+}
+
 bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	const auto write = [&folder](const std::string &name, int w, int h, const std::vector<test::Rgb> &pixels) {
@@ -127,7 +127,8 @@ bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &)
 	} fonts[] = { { "Num_MainInfo", { 250, 250, 250 } }, { "Num_MainInfo_2", { 120, 220, 250 } },
 		{ "Num_MainInfo_Yellow", { 250, 250, 60 } }, { "Num_MainInfo_Red", { 250, 60, 60 } } };
 	for (const auto &font : fonts)
-		if (!write(font.name, StatusGlyphW, StatusStripH, StatusDigitStrip(font.colour))) return false;
+		if (!write(font.name, StatusGlyphW, StatusStripH, SampleDigitStrip(font.colour, StatusGlyphW, StatusGlyphH, 12, StatusStripH)))
+			return false;
 	for (int w = 1; w <= 5; ++w)
 		for (int h = 1; h <= 5; ++h) {
 			const int pw = 32 * w + 2 * (w - 1), ph = 32 * h + 2 * (h - 1);

@@ -1,12 +1,13 @@
 // The sample folder's world: two small maps and a battle map in "Data\Ground.MMG" with
-// their background pictures in the map archive, ground objects in "Data\Wem.MMG", one scene
-// element in "Data\Swm.dat", the cloud, door-light and snow pictures, and the login
-// background.
+// their background pictures in the map archive (the travel maps of SampleTravel.cpp beside
+// them), ground objects in "Data\Wem.MMG", one scene element in "Data\Swm.dat", the
+// cloud, door-light and snow pictures, and the login background.
 #include <string>
 #include <vector>
 
 #include "SampleGame.h"
 #include "SampleScene.h"
+#include "SampleTravel.h"
 #include "support/FixtureArchive.h"
 #include "support/FixtureBmp.h"
 #include "support/FixtureJpeg.h"
@@ -14,10 +15,6 @@
 #include "support/FixtureWorld.h"
 
 namespace orvel::sample {
-
-namespace {
-
-constexpr const char *WorldSkin = "menu\\skins\\default\\";
 
 // A picture whose rows go from one colour to another, so a view's place shows in its pixels.
 std::vector<test::Rgb> WorldGradient(int width, int height, test::Rgb top, test::Rgb bottom)
@@ -33,6 +30,10 @@ std::vector<test::Rgb> WorldGradient(int width, int height, test::Rgb top, test:
 	}
 	return pixels;
 }
+
+namespace {
+
+constexpr const char *WorldSkin = "menu\\skins\\default\\";
 
 bool WriteSkinPicture(SampleFolder &folder, const std::string &name, int width, int height, test::Rgb colour)
 {
@@ -82,7 +83,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	test::MapEntrySpec battleMap = SampleMap(10001, 1300, 700);
 	battleMap.cells.assign(std::size_t { battleMap.cols } * battleMap.rows, 0);
 	battleMap.groundObjs = { { 7002, 450, 200 }, { 7001, 520, 330 } };
-	const std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
+	std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
 		{ "10002.Map", test::MapEntryBytes(snowfield) }, { "63501.Map", SampleHouseMapBytes() },
 		{ "59300.Map", test::MapEntryBytes(battleMap) } };
 	test::WemSpec tree;
@@ -116,6 +117,8 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	tower.extraD = 2;
 	const std::vector<test::PackMember> elements { { "20460.swm", test::SwmEntryBytes(gate) },
 		{ "20500.swm", test::SwmEntryBytes(tower) } };
+	test::FixtureArchive archive(1);
+	AddTravelMaps(maps, archive);
 	if (!folder.Write("Data\\Ground.MMG", test::PackFile(maps))
 	    || !folder.Write("Data\\Wem.MMG", test::PackFile(objects))
 	    || !folder.Write("Data\\Swm.dat", test::PackFile(elements)))
@@ -125,7 +128,6 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	const std::string harbourJpg
 	    = test::JpegFile(1344, 768, WorldGradient(1344, 768, { 40, 110, 160 }, { 200, 180, 120 }));
 	const std::string snowJpg = test::JpegFile(832, 640, WorldGradient(832, 640, { 150, 160, 190 }, { 230, 230, 240 }));
-	test::FixtureArchive archive(1);
 	archive.Add("10001.jpg", harbourJpg).Add("10002.jpg", snowJpg).Add("10005.jpg", SampleHouseBackground());
 	if (!folder.Write("pic\\map.Jmg", archive.Build())) return false;
 	if (!folder.Write(

@@ -109,7 +109,7 @@ inline SamplePlayerRecord SampleOwnCharacter()
 {
 	SamplePlayerRecord r;
 	r.id = 1;
-	r.name = "Tester";
+	r.name = "Sample";
 	r.lookCode1 = 444444444;
 	r.lookCode2 = 444444444;
 	r.looks = { { SampleHatItem, 0 }, { SampleCoatItem, 0 }, { SampleSwordItem, 0 } };

@@ -11,6 +11,8 @@
 #include "ScenarioBattleField.h"
 #include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
+#include "ScenarioGuild.h"
+#include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
@@ -53,6 +55,13 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallChatEcho(server);
 	InstallRouteAnswers(server);
 	InstallBankAnswers(server);
+	InstallStageAnswers(server);
+	InstallGuildAnswers(server);
+	InstallPartnerAnswers(server);
+	InstallSkillMemoryAnswers(server);
+	InstallHouseGoodsAnswers(server);
+	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
+	InstallSampleTour(server);
 }
 
 struct Scenario {
@@ -111,6 +120,11 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
+	Scenario { "skills", InstallSkillsScenario },
+	Scenario { "minimap", InstallMinimapScenario },
+	Scenario { "guild-windows", InstallGuildScenario },
+	Scenario { "partners", InstallPartnersScenario },
+	Scenario { "held-queue", InstallHeldQueueScenario },
 };
 
 } // namespace

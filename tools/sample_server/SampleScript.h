@@ -45,6 +45,10 @@ void InstallMissingNpcScenario(scripted::ScriptedServer &server, const SampleSer
 
 // A hand cart in the bag, parked beside the own character when it is used.
 void InstallVehicleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// Another player entering beside the own character and moving to another map at once,
+// then gold: the notice shows whatever the other character's move.
+void InstallHeldQueueScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallRobotScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // A second player just below the own character, saying "hi:)there" after the entry.
@@ -52,6 +56,9 @@ void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerCo
 
 // The map change of the local player onto the second sample map and back.
 void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The mission page's guide and teleport answers, and the minimap frames' scenario.
+void InstallStageAnswers(scripted::ScriptedServer &server);
+void InstallMinimapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The sample items, then on the first keep-alive in the world a blue herb falling in a bag
 // 120 pixels below the own character.
@@ -82,9 +89,23 @@ void InstallOverlaysScenario(scripted::ScriptedServer &server, const SampleServe
 // on the ground and the item bank opened, a deposit with the items stored (ScenarioBank.cpp).
 void InstallBankAnswers(scripted::ScriptedServer &server);
 void InstallBankScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The default scenario's tour: the second player and the herbs on the snowfield.
+void InstallSampleTour(scripted::ScriptedServer &server);
 // The remote control in the bag, a reconnection after the first auto-play settings, 5/4
 // after each world entry and the server's stop after the settings that follow.
 void InstallAutoPlayScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The same bag and 5/4 with the connection kept: the settings answered, auto-play left running.
 void InstallAutoPlayBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The partner windows (ScenarioPartners.cpp): a dogbone, herbs and a summon horn in the bag,
+// a pet and a Guard joined; searches answered on "found", the organisation opened on "org",
+// a battle on "fight" and a summon refused as the team is full.
+void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The partner requests answered at once: each search (23/88) with one piece of the sought
+// item (23/146), a summon (86/16) refused as the team is full (86/20 result 1).
+void InstallPartnerAnswers(scripted::ScriptedServer &server);
+// The player's skill memory kept as the client sets it (5/18) and sent back (5/11).
+void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
+// "skills": learned skills, a second player beside the sign-in point and a rename card; the
+// skill memory, the job change and the rename answered.
+void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample

@@ -78,11 +78,11 @@ std::string EntryHead()
 
 std::uint32_t OwnId() { return static_cast<std::uint32_t>(SampleOwnCharacter().id); }
 
-std::string EntryBody(std::uint8_t ownMode)
+std::string EntryBody(std::uint8_t ownMode, std::uint32_t opponent = kRivalId)
 {
 	std::string b = EntryHead();
 	b += Entrant(ownMode, 2, OwnId(), 3, 14, 1);
-	b += Entrant(0, 2, kRivalId, 3, 16, 1);
+	b += Entrant(0, 2, opponent, 3, 16, 1);
 	b += Entrant(0, 6, kSlimeNpc, 6, 14, 2);
 	return b;
 }
@@ -140,6 +140,7 @@ SamplePlayerRecord Rival()
 } // namespace
 
 std::string BattleEnterEntryBody(std::uint8_t ownMode) { return EntryBody(ownMode); }
+std::string BattleEnterDuelBody(std::uint32_t opponentId) { return EntryBody(1, opponentId); }
 SamplePlayerRecord BattleEnterRival() { return Rival(); }
 
 void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

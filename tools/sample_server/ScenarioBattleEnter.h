@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "SamplePlayers.h"
 #include "SampleScript.h"
@@ -19,7 +20,12 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 // The duel's entry (the local player with the entry mode, the Rival and a Slime) and the Rival
 // standing beside the own character.
 std::string BattleEnterEntryBody(std::uint8_t ownMode);
+// The same duel against another player: the local player, that player and a Slime.
+std::string BattleEnterDuelBody(std::uint32_t opponentId);
 SamplePlayerRecord BattleEnterRival();
 void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The battle of "battle-skill": its entry (11/250: the own character on 3,14 against a
+// Slime on 3,13) and the first turn (52/1).
+std::vector<std::string> SlimeBattleBodies();
 
 } // namespace orvel::sample

@@ -57,6 +57,8 @@ std::vector<std::string> BattleEnd()
 
 } // namespace
 
+std::vector<std::string> BattleEventsEnd() { return BattleEnd(); }
+
 void InstallBattleEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SampleLogin.h"
 #include "SampleScript.h"
@@ -60,9 +62,8 @@ std::string StrikeResult()
 
 } // namespace
 
-void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+std::vector<std::string> SlimeBattleBodies()
 {
-	InstallSampleScript(server, config);
 	std::string entry = SkillBytes({ 11, 250, 1, 0 });
 	detail::PutU32(entry, 59001);
 	entry += SkillBytes({ 0, 0, 0, 3, 0, 0, 0 });
@@ -70,7 +71,16 @@ void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleSe
 	entry += SkillEntrant(6, kSkillSlime, 3, 13, 2);
 	std::string turn = SkillBytes({ 52, 1 });
 	detail::PutU16(turn, 1);
-	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), entry, turn });
+	return { entry, turn };
+}
+
+void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	std::vector<std::string> bodies { SampleOwnRecordBody() };
+	for (std::string &b : SlimeBattleBodies())
+		bodies.push_back(std::move(b));
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), bodies);
 	server.Answer(scripted::KindSub(50, 1), { StrikeResult() }, 1);
 }
 

@@ -31,29 +31,38 @@ std::string ChatLineBody(std::uint8_t sub, std::int32_t sender, std::string_view
 
 std::vector<std::string> ChatEntry(bool block)
 {
-	SamplePlayerRecord echo;
-	echo.id = kEchoPlayerId;
-	echo.name = "Echo";
-	echo.x = 360;
-	echo.y = 300;
-	std::vector<std::string> bodies { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, echo) };
+	std::vector<std::string> bodies { SampleOwnRecordBody(), SampleEchoRecordBody(360, 300) };
 	if (block) bodies.push_back(std::string { static_cast<char>(kChatKind), static_cast<char>(kSystemBlockSub) });
 	return bodies;
 }
 
 } // namespace
 
+std::string SampleEchoRecordBody(std::uint16_t x, std::uint16_t y, std::uint16_t map)
+{
+	SamplePlayerRecord echo;
+	echo.map = map;
+	echo.id = kEchoPlayerId;
+	echo.name = "Echo";
+	echo.x = x;
+	echo.y = y;
+	return PlayerRecordBody(kOtherRecordKind, echo);
+}
+
+std::vector<std::string> SampleChatEcho(std::string_view body)
+{
+	if (body.size() < 2) return {};
+	const auto sub = static_cast<std::uint8_t>(body[1]);
+	if (sub < 1 || sub > kLastChatSub) return {};
+	// A whisper's target id stands before its text.
+	const std::size_t textAt = sub == kWhisperSub ? 6 : 2;
+	if (body.size() < textAt) return {};
+	return { ChatLineBody(sub, kEchoPlayerId, body.substr(textAt)) };
+}
+
 void InstallChatEcho(scripted::ScriptedServer &server)
 {
-	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) -> std::vector<std::string> {
-		if (body.size() < 2) return {};
-		const auto sub = static_cast<std::uint8_t>(body[1]);
-		if (sub < 1 || sub > kLastChatSub) return {};
-		// A whisper's target id stands before its text.
-		const std::size_t textAt = sub == kWhisperSub ? 6 : 2;
-		if (body.size() < textAt) return {};
-		return { ChatLineBody(sub, kEchoPlayerId, body.substr(textAt)) };
-	});
+	server.Respond(scripted::Kind(kChatKind), SampleChatEcho);
 }
 
 void InstallChatScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

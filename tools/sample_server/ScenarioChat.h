@@ -1,10 +1,21 @@
 // The chat scenarios of the sample server.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SamplePlayers.h"
 #include "SampleScript.h"
 
 namespace orvel::sample {
 
+// The second player "Echo" entering at a point of a map (kind 4).
+std::string SampleEchoRecordBody(std::uint16_t x, std::uint16_t y, std::uint16_t map = SampleWorldMap);
+// The echo of one chat request: the same channel's line from Echo; nothing for a body that
+// is no chat line.
+std::vector<std::string> SampleChatEcho(std::string_view body);
 // Each chat request comes back as a line of the same channel from a second player.
 void InstallChatEcho(scripted::ScriptedServer &server);
 // "chat" and "separate": the sign-in, the second player beside the own character, the echo.

@@ -1,6 +1,6 @@
 // The sample server's house: slot 1 enters the sample house map (63501), the scene is
 // ready, and the server sends the house layout (65/12), its access (65/7), the house with
-// three pieces (62/4), the floor covering (62/14), the wallpaper (62/15), the crafting
+// seven pieces (62/4), the floor covering (62/14), the wallpaper (62/15), the crafting
 // list (64/1) and the stew's start (64/2). A suspend (64/3) or an abort (64/4) of an
 // order is answered with the same reply for that entry.
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
 #include "data/SampleTables.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr std::uint16_t kHouseMap = 63501;
 // The middle of the main floor (house cells 29..44 x 38..50) in map pixels.
-constexpr std::uint16_t kHouseX = 775, kHouseY = 577;
+constexpr std::uint16_t kHouseX = 592, kHouseY = 619;
 
 void Put16(std::string &b, std::uint32_t v)
 {
@@ -55,7 +56,9 @@ std::vector<std::string> HouseAfterEntry(bool crafting)
 	self.y = kHouseY;
 	std::string house = SampleBody(62, 4);
 	Put32(house, static_cast<std::uint32_t>(self.id));
-	const std::uint16_t pieces[][3] = { { SampleCupboard, 30, 39 }, { SampleVending, 32, 39 }, { SampleOven, 42, 39 } };
+	const std::uint16_t pieces[][3] = { { SampleCupboard, 30, 39 }, { SampleVending, 32, 39 }, { SampleOven, 42, 39 },
+		{ SampleVendingMachine, 38, 46 }, { SampleIceBox, 40, 46 }, { SampleStallCase, 42, 46 },
+		{ SampleEggMachine, 44, 46 } };
 	std::uint16_t number = 0;
 	for (const auto &p : pieces) {
 		Put16(house, ++number);
@@ -78,6 +81,8 @@ std::vector<std::string> HouseAfterEntry(bool crafting)
 	if (!crafting) bodies.pop_back();
 	for (std::string &body : HouseObjectBodies())
 		bodies.push_back(std::move(body));
+	for (std::string &body : HouseGoodsBodies())
+		bodies.push_back(std::move(body));
 	return bodies;
 }
 
@@ -99,6 +104,7 @@ void InstallHouseScenarioWith(scripted::ScriptedServer &server, const SampleServ
 	server.Respond(
 	    scripted::KindSub(SampleLoginKind, 2), [crafting](std::string_view) { return HouseAfterEntry(crafting); });
 	InstallHouseObjectAnswers(server);
+	InstallHouseGoodsAnswers(server);
 	for (const std::uint8_t sub : { 3, 4 })
 		server.Respond(scripted::KindSub(64, sub), [sub](std::string_view body) -> std::vector<std::string> {
 			const char entry = body.size() > 2 ? body[2] : '\0';

@@ -37,8 +37,8 @@ void StatusI32(std::string &s, std::int32_t v)
 		StatusU8(s, static_cast<int>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
 
-// 5/3, the local player's attribute record without learned skills.
-std::string StatusAttributesBody(const StatusAttributes &a)
+// 5/3, the local player's attribute record with its learned skills (key, grade).
+std::string StatusAttributesBody(const StatusAttributes &a, const std::vector<SampleLearnedSkill> &learned = {})
 {
 	std::string b { static_cast<char>(kStatusAttributesKind), 3 };
 	StatusU8(b, 0);
@@ -60,7 +60,12 @@ std::string StatusAttributesBody(const StatusAttributes &a)
 	StatusU8(b, 1); // lives
 	StatusI32(b, 0);
 	StatusI32(b, 0); // guild
-	StatusU16(b, 0); // no learned skills
+	StatusU16(b, static_cast<int>(learned.size()));
+	for (const SampleLearnedSkill &skill : learned) {
+		StatusU16(b, skill.key);
+		StatusU8(b, skill.grade);
+		StatusI32(b, 0); // experience
+	}
 	b.append(16, '\0');
 	return b;
 }
@@ -105,6 +110,13 @@ std::uint16_t *StatusStat(StatusAttributes &a, std::uint8_t code)
 } // namespace
 
 std::string SampleAttributesBody() { return StatusAttributesBody(StatusAttributes {}); }
+
+std::string SampleAttributesBody(std::uint16_t freePoints, const std::vector<SampleLearnedSkill> &learned)
+{
+	StatusAttributes a;
+	a.freePoints = freePoints;
+	return StatusAttributesBody(a, learned);
+}
 
 void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {

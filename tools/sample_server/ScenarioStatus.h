@@ -3,7 +3,9 @@
 // points); a move, a put-on and an attribute allocation are answered as the server would.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "SampleScript.h"
 
@@ -11,6 +13,13 @@ namespace orvel::sample {
 
 // 5/3, the attributes the status scenario starts with (level 10).
 std::string SampleAttributesBody();
+// A learned skill of 5/3: the skill table's key and the grade.
+struct SampleLearnedSkill {
+	std::uint16_t key = 0;
+	std::uint8_t grade = 0;
+};
+// The same attributes with other free points and learned skills.
+std::string SampleAttributesBody(std::uint16_t freePoints, const std::vector<SampleLearnedSkill> &learned);
 
 void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 

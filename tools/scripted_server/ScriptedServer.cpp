@@ -123,7 +123,17 @@ void ScriptedServer::Answer(BodyMatch when, std::vector<std::string> bodies, int
 	for (const auto &body : bodies)
 		if (body.size() > MaxFrameBody)
 			throw std::out_of_range("scripted answer longer than a frame can carry");
+	{
+		std::lock_guard lock(mu_);
+		scripted_.insert(scripted_.end(), bodies.begin(), bodies.end());
+	}
 	Respond(std::move(when), [bodies = std::move(bodies)](std::string_view) { return bodies; }, times);
+}
+
+std::vector<std::string> ScriptedServer::ScriptedAnswers() const
+{
+	std::lock_guard lock(mu_);
+	return scripted_;
 }
 
 void ScriptedServer::Respond(BodyMatch when, Responder responder, int times)

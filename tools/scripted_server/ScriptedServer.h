@@ -67,6 +67,8 @@ public:
 	// with times > 0 answers that many bodies and then drops out.
 	void Answer(BodyMatch when, std::vector<std::string> bodies, int times = -1);
 	void Respond(BodyMatch when, Responder responder, int times = -1);
+	// Every body the Answer rules were given, in the order added (the fuzz seeds read them).
+	std::vector<std::string> ScriptedAnswers() const;
 	// Closes the connection (after what is queued before) when such a body arrives.
 	void CloseOn(BodyMatch when, int times = -1);
 	void ClearRules();
@@ -143,6 +145,7 @@ private:
 	int connections_ = 0;
 	std::string error_;
 	std::vector<Rule> rules_;
+	std::vector<std::string> scripted_;
 	std::shared_ptr<std::function<void(std::string_view)>> observer_;
 	bool withhold_ = false;
 	std::vector<Outgoing> held_;

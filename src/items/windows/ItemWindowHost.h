@@ -138,6 +138,11 @@ enum class ItemHandOff : std::uint8_t {
 	Emotion,
 	Express,
 	AutoPlayCell, // a bag cell activated: auto-play's remote control and bottle kinds
+	SummonInFront, // each paint of the status window: the partner summon window, when shown, kept active
+	RenameCard, // the rename window keeps the card's slot for its request
+	EggMachinePlace, // a bag stack dropped on a furniture window's cell (value: the cell)
+	IceBoxCell,
+	StallCaseCell,
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

@@ -67,6 +67,8 @@ void TJarvo_EquipForm2::Paint(TJarvo_HInputDevice &Input)
 {
 	RefreshCells();
 	if (!Visible) return;
+	// The summon window opens from this window's bag and would otherwise sink behind it.
+	if (ItemWindowHost *h = ItemWindows().Host) h->HandTo(ItemHandOff::SummonInFront, 0, 0);
 	TZello_ItemGridForm::Paint(Input);
 }
 

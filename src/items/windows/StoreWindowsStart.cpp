@@ -24,15 +24,6 @@ namespace orvel {
 
 namespace {
 
-template <typename T> void RegisterOne(const char *name, T *&global)
-{
-	RegisterWindowClass(name, [&global] {
-		auto window = std::make_unique<T>();
-		global = window.get();
-		return window;
-	});
-}
-
 // The three bag windows share a class; the loader makes them in the order of their globals.
 void RegisterBags()
 {
@@ -55,17 +46,17 @@ template <typename T> void Call(T *window, void (T::*handler)(net::BodyReader &)
 
 void RegisterStoreWindowClasses()
 {
-	RegisterOne("TCirva_BankItemForm", Cirva_BankItemForm);
-	RegisterOne("TCirva_ExpressForm", Cirva_ExpressForm);
+	RegisterWindowClassFor("TCirva_BankItemForm", Cirva_BankItemForm);
+	RegisterWindowClassFor("TCirva_ExpressForm", Cirva_ExpressForm);
 	RegisterBags();
-	RegisterOne("THobra_MoneyMenu", Hobra_MoneyMenu);
-	RegisterOne("THobra_ThrowMoenyMenu", Hobra_ThrowMoenyMenu);
-	RegisterOne("THobra_WareMenu", Hobra_WareMenu);
-	RegisterOne("TZello_MiniThingGridForm", Zello_MiniThingGridForm);
-	RegisterOne("TObtItemForm", ObtItemForm);
-	RegisterOne("TNiska_BtnForm", PuppetButtonForm);
-	RegisterOne("TNiska_OrgStoreHouseForm", Niska_OrgStoreHouseForm);
-	RegisterOne("TPuppetStoreForm", PuppetStoreForm);
+	RegisterWindowClassFor("THobra_MoneyMenu", Hobra_MoneyMenu);
+	RegisterWindowClassFor("THobra_ThrowMoenyMenu", Hobra_ThrowMoenyMenu);
+	RegisterWindowClassFor("THobra_WareMenu", Hobra_WareMenu);
+	RegisterWindowClassFor("TZello_MiniThingGridForm", Zello_MiniThingGridForm);
+	RegisterWindowClassFor("TObtItemForm", ObtItemForm);
+	RegisterWindowClassFor("TNiska_BtnForm", PuppetButtonForm);
+	RegisterWindowClassFor("TNiska_OrgStoreHouseForm", Niska_OrgStoreHouseForm);
+	RegisterWindowClassFor("TPuppetStoreForm", PuppetStoreForm);
 }
 
 void RegisterStoreWindowRoutes(net::ReceiveRegistry &registry)

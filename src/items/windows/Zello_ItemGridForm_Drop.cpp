@@ -35,7 +35,16 @@ std::uint8_t SpecialSlotOf(const THobra_EquipImage &icon)
 }
 
 // The holder kinds whose windows take an inventory item by a put of their own.
-ItemHandOff PutTarget(int kind) { return kind == 47 ? ItemHandOff::ChangeSet : ItemHandOff::TargetItem; }
+ItemHandOff PutTarget(int kind)
+{
+	switch (kind) {
+	case 47: return ItemHandOff::ChangeSet;
+	case 12: return ItemHandOff::EggMachinePlace;
+	case 22: return ItemHandOff::IceBoxCell;
+	case 26: return ItemHandOff::StallCaseCell;
+	default: return ItemHandOff::TargetItem;
+	}
+}
 
 // A notice text of at most n bytes.
 std::string CutTo(std::string text, std::size_t n)
@@ -414,7 +423,7 @@ bool TZello_ItemGridForm::PlaceOnFloor(TJarvo_DragItem &Drag)
 	const ItemWindowContext &c = ItemWindows();
 	ItemWindowHost &h = *c.Host;
 	TUtensilManage &u = *c.Utensils;
-	THouseFurniture &furniture = u.Furniture();
+	TZello_FurnitureMng &furniture = u.Furniture();
 	if (furniture.FindFreeSlot() == 0) return h.Notice("Max equip on floor", 1500), false;
 	const std::uint8_t area = u.House().HouseArea();
 	rPlacedFurnitureRec record;
@@ -422,10 +431,10 @@ bool TZello_ItemGridForm::PlaceOnFloor(TJarvo_DragItem &Drag)
 	record.SetLayout(area);
 	record.SetFacing(Drag.SnapFlag != 0 ? Drag.Facing : 0);
 	u.MoveDir = record.Facing();
-	const HouseRect rect = furniture.GridEdge(area);
+	const HouseRect rect = furniture.FloorRect(area);
 	if (u.MoveX < rect.Left || u.MoveX > rect.Right || u.MoveY < rect.Top || u.MoveY > rect.Bottom) return false;
 	record.SetCell(u.MoveX, u.MoveY, u.MoveLayer);
-	if (furniture.CanPlaceFurniture(record) != 0) {
+	if (furniture.IsFootprintBlocked({ u.MoveX, u.MoveY, u.MoveLayer }, record, 0)) {
 		if (SpecialFloorMapOfHouseArea(area) != 0) h.ShortNotice("Can't put it here", 1500);
 		return false;
 	}

@@ -282,6 +282,7 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	if (items.IsSubKind179(id)) {
 		if (c.Things->CheckSlotLock(Slot, true, 0) == 0) {
 			c.Things->PendingSlot = static_cast<std::uint8_t>(Slot);
+			h.HandTo(ItemHandOff::RenameCard, Slot, 0);
 			SendUse(181, Slot);
 		}
 		return false;

@@ -13,6 +13,8 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/skills/TBrManage.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/Cirva_SettingForms.h"
@@ -143,6 +145,11 @@ public:
 		if (auto *bar = dynamic_cast<TZello_MainBtnForm *>(Windows().FindClass("TZello_MainBtnForm")))
 			bar->BlinkStatusButton(stop ? 1 : 0);
 	}
+	void SkillWindowRefresh() override
+	{
+		if (Zello_SkillForm != nullptr && Zello_SkillForm->Visible) Zello_SkillForm->RefreshList(Zello_SkillForm->Page);
+	}
+	std::uint8_t BattleRoyaleState() const override { return BrManage != nullptr ? BrManage->Active : 0; }
 	std::int32_t BagSlotOfItem(std::uint16_t itemId) const override
 	{
 		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
@@ -231,7 +238,6 @@ public:
 	// The equipment window is the status window the report rule asks about.
 	bool StatusWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
 	void LocalLevelChanged() override { } // awaits: THobra_SkillForm
-	void SkillWindowRefresh() override { } // awaits: THobra_SkillForm
 	void AttributeResetRefresh() override { } // awaits: THobra_SkillForm
 	bool SceneFiguresHidden() const override { return FCtrl != nullptr && FCtrl->SceneFiguresHidden != 0; }
 	bool IsEnemyPlayer(std::uint32_t) const override { return false; } // awaits: TCastleManage
@@ -243,7 +249,6 @@ public:
 		const auto *figure = dynamic_cast<const TCharacterTalkFigure *>(box->SpeakerFigure.get());
 		return figure != nullptr ? &figure->Character() : nullptr;
 	}
-	std::uint8_t BattleRoyaleState() const override { return 0; } // awaits: TBrManage
 	void RefreshPartnerWindows() override { } // awaits: TJarvo_PartnerForm
 	bool PartnersStayOnPlayer() const override { return false; } // awaits: TCityManage
 	bool PlayJoinLight(std::int32_t, std::int32_t) override { return false; } // awaits: TEventManage

@@ -11,6 +11,10 @@
 #include "actors/Kestu_Player.h"
 #include "battle/TFightManage.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "actors/MovingHost.h"
+#include "features/skills/TBrManage.h"
+#include "features/skills/Zello_SkillForm.h"
+#include "features/housing/HousingFrame.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
@@ -34,8 +38,10 @@
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
 
@@ -49,6 +55,17 @@ HeldObject<Fivra_TTrafficManage> *gHeldTraffic = nullptr;
 class ShellMovingHost final : public MovingHost {
 public:
 	bool EventBusy() const override { return World().Is(WorldValue::EventManagerBusy); }
+	// The house walk follows the furniture manager's path; the city's planner is not built.
+	bool PlanHouseOrCityRoute(THuman &h, bool house) override
+	{
+		if (!house) return false; // awaits: the city building manager
+		const std::vector<GridPixel> path = HousePath(h.MapX, h.MapY, h.WalkTargetX, h.WalkTargetY, MapView().X, MapView().Y);
+		h.RouteLength = static_cast<std::int32_t>(path.size());
+		h.RouteIndex = 0;
+		for (std::size_t i = 0; i < path.size(); ++i)
+			h.RouteAt(i + 1) = { path[i].X, path[i].Y };
+		return !path.empty();
+	}
 	// The event manager's talking NPC comes with the events.
 	std::int32_t TalkNpcNumber() const override { return 0; }
 	void ClickNpc(TMapNpc &) override { World().Run(WorldStep::EventClickNpc); }
@@ -122,8 +139,16 @@ public:
 		box->SetSpeaker(&speaker, true, true);
 		if (greet) box->ShowText("Captain?", 1500, false, false);
 	}
-	bool SkillPending() const override { return World().Is(WorldValue::SkillTargetPending); }
-	void CancelSkillTarget() override { World().Run(WorldStep::CancelSkillTarget); }
+	bool SkillPending() const override { return Zello_SkillForm != nullptr && Zello_SkillForm->SkillTargetPending(); }
+	void UseSkillOn(std::uint8_t kind, std::uint32_t id, std::uint32_t ownerId) override
+	{
+		if (Zello_SkillForm != nullptr) Zello_SkillForm->UseSkillOnTarget(kind, id, ownerId);
+	}
+	void CancelSkillTarget() override
+	{
+		if (Zello_SkillForm != nullptr) Zello_SkillForm->CancelSkillTarget();
+	}
+	std::uint8_t BattleRoyaleState() const override { return BrManage != nullptr ? BrManage->Active : 0; }
 	BagVehicle BagSlot(std::int32_t slot) const override
 	{
 		if (slot < 1 || slot > 50) return {};
@@ -146,6 +171,8 @@ public:
 	// duel, join and watch offers to the battle manager, each checking the pending action.
 	void OfferPlayerClick(PlayerClickOffer offer, THuman &) override
 	{
+		if (offer == PlayerClickOffer::GuildInvite || offer == PlayerClickOffer::AllianceInvite)
+			GuildPlayerClick(offer == PlayerClickOffer::AllianceInvite);
 		if (offer == PlayerClickOffer::Trade || offer == PlayerClickOffer::PartnerTrade
 		    || offer == PlayerClickOffer::UtensilTrade)
 			StoreTradeClick(static_cast<int>(offer));
@@ -157,10 +184,11 @@ public:
 		if (offer == PlayerClickOffer::JoinBattle) FightManage->ApplyJoinBattle();
 		if (offer == PlayerClickOffer::WatchBattle) FightManage->ApplySpectate();
 	}
+	bool OwnGuildHoldsNpc13059() const override { return orvel::OwnGuildHoldsNpc13059(); }
 	// Left as empty answers until their owners land: the event manager's route, stay, reply
-	// and talk answers and its city-area byte; the guild manager's NPC 13059 and the battle
-	// royale's state; the skill window's use, the riding menu, the teleport window, the camp
-	// manager's house opening, the friend, game-master, guild and team offers and the hot-key
+	// and talk answers and its city-area byte; the battle royale's state; the skill window's
+	// use, the riding menu, the teleport window, the camp manager's house opening, the
+	// friend, game-master and team offers and the hot-key
 	// application to a player; the equipment window's parking, the status bar's vehicle icon,
 	// the ride-pet order and the furniture and building planners.
 	// ---- The event manager, the city, the guilds and the battle royale, as with none of them.
@@ -171,9 +199,6 @@ public:
 	bool NpcStays(std::int32_t) const override { return false; } // awaits: TEventManage
 	void DropPendingNpcAction(std::int32_t) override { } // awaits: TEventManage
 	std::uint8_t CityAreaByte() const override { return 0; } // awaits: TCityManage
-	bool OwnGuildHoldsNpc13059() const override { return false; } // awaits: THobra_OrganManage
-	std::uint8_t BattleRoyaleState() const override { return 0; } // awaits: TBrManage
-	void UseSkillOn(std::uint8_t, std::uint32_t, std::uint32_t) override { } // awaits: THobra_SkillListMenu
 	void ShowTransportWindow(std::uint8_t) override { } // awaits: TRuvo_TransportForm
 	void AskToRide(std::uint8_t, THuman &) override { } // awaits: THobra_RidingMenu
 	void OpenCampHouse(THuman &) override { } // awaits: TZello_HouseForm
@@ -189,7 +214,6 @@ public:
 		if (bar != nullptr) bar->VehicleIcon = cache != nullptr ? cache->GetPicIndex(std::to_string(picture)) : -1;
 	}
 	void OrderRidePetOff() override { } // awaits: Fivra_PetStatusForm
-	bool PlanHouseOrCityRoute(THuman &, bool) override { return false; } // awaits: TZello_FurnitureMng
 };
 
 ShellMovingHost gShellMovingHost;

@@ -50,6 +50,7 @@
 #include "world/Kestu_Map.h"
 #include "world/Lorvi_SceneEffect.h"
 #include "world/Zello_CampManage.h"
+#include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
 
@@ -138,6 +139,12 @@ public:
 		return c.RobotForm != 0 || (c.VehicleState == 2 && RideClassOfKind(c.VehicleKind) == 3);
 	}
 	std::uint8_t MapKindOfId(std::uint32_t id) const override { return IdKindOf(static_cast<std::int32_t>(id)); }
+	bool GuildEmblemsOn() const override { return GuildEmblemsShown(); }
+	bool HasGuildEmblem(std::int32_t guildIndex) const override { return GuildHasEmblem(guildIndex); }
+	void DrawGuildEmblemAt(std::int32_t guildIndex, std::int32_t x, std::int32_t y) override
+	{
+		orvel::DrawGuildEmblemAt(guildIndex, x, y);
+	}
 
 	SceneGroundItem GroundItemAt(std::int32_t slot) const override
 	{
@@ -260,9 +267,6 @@ public:
 	bool CastleWar() const override { return false; } // awaits: TCastleManage
 	std::int32_t WarNpcSlot(int) const override { return 0; } // awaits: TCastleManage
 	SceneCity *City() override { return nullptr; } // awaits: TCityManage
-	bool GuildEmblemsOn() const override { return false; } // awaits: THobra_OrganManage
-	bool HasGuildEmblem(std::int32_t) const override { return false; } // awaits: THobra_OrganManage
-	void DrawGuildEmblemAt(std::int32_t, std::int32_t, std::int32_t) override { } // awaits: THobra_OrganManage
 	bool IsCastleDefenceNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
 	bool IsCityGuardNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
 	bool IsCastleGateNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage

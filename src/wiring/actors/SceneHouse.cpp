@@ -17,7 +17,7 @@
 #include "data/TFItem.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Gd_Utensil.h"
-#include "items/HouseFurniture.h"
+#include "features/housing/Zello_Furniture.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_FloorThing.h"
 #include "items/Kestu_PillarManage.h"
@@ -34,7 +34,6 @@
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/UiServices.h"
-#include "wiring/actors/HouseSceneGeometry.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
@@ -52,6 +51,13 @@ std::int32_t WallPictureNamed(std::uint16_t number)
 
 class ShellSceneHouse final : public SceneHouse {
 public:
+	bool UtensilVisible(std::int32_t id) const override
+	{
+		const HousePiece p = Utensil(id);
+		return p.Placed && Utensils().Furniture().IsPieceVisible(p.Area, p.MapX, p.MapY);
+	}
+	void SetPlayerArea(std::uint8_t area) override { Utensils().Furniture().PlayerArea = area; }
+	void SetDoorInPassage(std::uint8_t seen) override { Utensils().Furniture().ViewOpen = seen; }
 	HousePiece Utensil(std::int32_t id) const override
 	{
 		TUtensilManage &utensils = Utensils();
@@ -88,7 +94,7 @@ public:
 	// 62/66 names the piece by the utensil manager's request number.
 	void SetPendingUtensil(std::int32_t id) override
 	{
-		if (id >= 1 && id <= THouseFurniture::kPieces) Utensils().RecycleSlot = static_cast<std::uint16_t>(id);
+		if (id >= 1 && id <= TZello_FurnitureMng::kPieces) Utensils().RecycleSlot = static_cast<std::uint16_t>(id);
 	}
 	void ShowSpecialFloorThing(bool shown) override { FloorThing().SetShown(shown); }
 	void PlaceSpecialFloorThing(std::uint16_t id, std::int32_t x, std::int32_t y, std::uint16_t map) override
@@ -120,21 +126,21 @@ public:
 	{
 		return Utensils().Furniture().GetGridCell(x, y, layer, area);
 	}
-	TRect AreaRect(std::uint8_t area) const override { return ToRect(Utensils().Furniture().GridEdge(area)); }
-	TRect LayoutRect(int layout) const override { return ToRect(GetHouseLayoutRect(layout)); }
+	TRect AreaRect(std::uint8_t area) const override { return ToRect(Utensils().Furniture().FloorRect(area)); }
+	TRect LayoutRect(int layout) const override { return ToRect(GetHouseAreaRect(layout)); }
 	std::uint8_t AreaAt(std::int32_t column, std::int32_t row, std::uint8_t floor) const override
 	{
-		return HouseAreaAt(column, row, floor);
+		return GetHouseAreaAt(column, row, floor);
 	}
 	void PixelToCell(std::int32_t x, std::int32_t y, std::int32_t &column, std::int32_t &row) const override
 	{
-		const HouseCell cell = HouseCellOfPixel(Utensils().Furniture(), x, y);
-		column = cell.Column;
-		row = cell.Row;
+		const GridPoint cell = Utensils().Furniture().HouseCellOfPixel(x, y);
+		column = cell.X;
+		row = cell.Y;
 	}
 	void SetGridEdge(std::uint8_t area, const TRect &r) override
 	{
-		Utensils().Furniture().SetGridEdge({ r.Left, r.Top, r.Right, r.Bottom }, area);
+		Utensils().Furniture().SetFloorRect({ r.Left, r.Top, r.Right, r.Bottom }, area);
 	}
 	bool SwitchRoomPicture(std::int32_t number) override
 	{
@@ -179,8 +185,6 @@ public:
 	// The placed pieces draw, hover and label themselves; the pillars say when editing runs.
 	std::int32_t FloorUtensilCount() const override { return TUtensilManage::kSlots; }
 	std::int32_t FloorUtensil(std::int32_t slot) const override { return HouseFloorUtensil(slot); }
-	// Every carpet shows until the furniture grid's visibility test is built.
-	bool UtensilVisible(std::int32_t) const override { return true; } // awaits: TZello_FurnitureMng
 	void DrawPiece(std::int32_t id, std::int32_t a, std::int32_t b) override { DrawHousePiece(id, a, b); }
 	// The house scene draws a dragged placed piece itself, slice by slice in the grid.
 	void PrepareDrag() override

@@ -15,6 +15,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFSceneData.h"
+#include "features/skills/CareerForm.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
@@ -47,6 +48,7 @@
 #include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Zello_CampManage.h"
+#include "wiring/features/party/PartyRequests.h"
 
 namespace orvel {
 
@@ -82,6 +84,7 @@ public:
 		Items().Equip().Position = slot;
 		Items().Equip().PartnerSlot = partnerSlot;
 	}
+	void ShowCareerForm(std::uint8_t switchMode) override { orvel::ShowCareerForm(switchMode); }
 	void AddChatLine(std::uint32_t speaker, std::string_view text, std::uint8_t channel) override
 	{
 		if (TTalkMsgForm *box = HudWindows().TalkMsgForm)
@@ -171,7 +174,6 @@ public:
 	std::uint32_t PetStallBuyerShows() const override { return 0; } // awaits: TPetStallForm
 	void ClosePetStallBuyer() override { } // awaits: TPetStallForm
 	std::uint8_t PartnerTradeSlot() const override { return 0; } // awaits: TPartnerTradeForm
-	void ShowCareerForm(std::uint8_t) override { } // awaits: THobra_CareerForm
 	void SetTrainingDiscount(bool) override { } // awaits: TMallForm
 	void SetBagsDiscount(bool) override { } // awaits: TMallForm
 	bool EventCalendarShowsLocation() const override { return false; } // awaits: TEventCalendarForm
@@ -325,7 +327,7 @@ public:
 	std::string PartyText() override { return BattleOrgLeaveText(); }
 	std::string PartyOrderText() override { return BattleOrgListText(); }
 	std::string ReviewText() override { return {}; }
-	std::string SummonText() override { return {}; }
+	std::string SummonText() override { return PartySummonText(); }
 };
 
 WalkingToolsSendState gWalkingToolsSendState;
@@ -363,8 +365,15 @@ void DrawPositionLine()
 {
 	if (PositionLineHidden()) return;
 	if (gWalkingForm != nullptr && gWalkingForm->UnattendedMode == 2) DrawWhiteText(600, 515, "Hanging mode");
+	// The line names the map the character manager remembers from the world entry; after a
+	// map change that name is gone and the map-name line above names the map alone.
+	std::string_view remembered;
+	if (HumManage != nullptr) {
+		if (HumManage->SceneMapNo != static_cast<std::int32_t>(Player->MapNo)) HumManage->SceneName.clear();
+		remembered = HumManage->SceneName;
+	}
 	for (const PositionPiece &piece :
-	    PositionLineLayout(ChannelName(), PlayerMapName(), Player->MapX, Player->MapY, ScreenWidth - 10))
+	    PositionLineLayout(ChannelName(), remembered, Player->MapX, Player->MapY, ScreenWidth - 10))
 		DrawWhiteText(piece.X, ScreenHeight - 75, piece.Text);
 	if (HumManage != nullptr) HumManage->DrawFollowLight();
 	Player->DrawBigCountdown();

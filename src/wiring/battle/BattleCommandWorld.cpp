@@ -674,11 +674,15 @@ void InstallShellBattleBar(net::ReceiveRegistry &Registry)
 	});
 }
 
-std::string SkillRecordPendingText() { return SkillRecord().PendingText; }
+std::string SkillRecordPendingText()
+{
+	const SkillRecordSlots *memory = SkillRecord();
+	return memory != nullptr ? memory->PendingText : std::string();
+}
 
 void SetSkillRecordPendingText(std::uint8_t Code)
 {
-	SkillRecord().PendingText = std::string(1, static_cast<char>(Code));
+	if (SkillRecordSlots *memory = SkillRecord()) memory->PendingText = std::string(1, static_cast<char>(Code));
 }
 
 void ResetBattleBarForWorld()

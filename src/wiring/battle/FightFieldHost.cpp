@@ -24,6 +24,7 @@
 #include "data/TFSkill.h"
 #include "data/TFightEnterInfo.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "gfx/Blit16.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/GfxTypes.h"
@@ -555,7 +556,13 @@ public:
 		FightField->CommandCellX = FightField->CommandCellY = 0;
 		return cell;
 	}
-	net::SkillWindowFields SkillWindow() override { return {}; }
+	net::SkillWindowFields SkillWindow() override
+	{
+		const TZello_SkillForm *w = Zello_SkillForm;
+		if (w == nullptr) return {};
+		return { w->PendingActor, w->PendingTargetKind, static_cast<std::int32_t>(w->PendingTargetId),
+			static_cast<std::int32_t>(w->PendingOwnerId), w->PendingSkill };
+	}
 	bool ConnectionToSelf() override
 	{
 		if (Form1 == nullptr || !Form1->HasConnection()) return false;

@@ -16,6 +16,8 @@
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFSceneData.h"
+#include "features/skills/Zello_SkillForm.h"
+#include "features/travel/TravelSteps.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
@@ -39,6 +41,7 @@
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "wiring/battle/FightEventsHost.h"
+#include "wiring/features/travel/TravelHost.h"
 #include "world/IdKinds.h"
 
 namespace orvel {
@@ -197,6 +200,7 @@ public:
 		std::unique_ptr<TFightGround> map = MakeBattleSceneMap();
 		map->LoadMap("DATA\\" + std::string(Name) + ".Map", true);
 		map->SetViewPos(0, 0);
+		TravelBattleMapLoaded(TravelSceneOf(*map));
 		Fivra_BattleGround->DrawMode = 1;
 		Fivra_BattleGround->SetMapGround(std::make_unique<BattleSceneGround>(std::move(map)));
 	}
@@ -225,7 +229,10 @@ public:
 		firstBattleBigPicture_ = 0;
 		ReloadSceneBigPictures();
 	}
-	void CancelSkillTarget() override { World().Run(WorldStep::CancelSkillTarget); }
+	void CancelSkillTarget() override
+	{
+		if (Zello_SkillForm != nullptr) Zello_SkillForm->CancelSkillTarget();
+	}
 	void FreeGround() override { FreeBattleGround(); }
 	// The local player's entry light waits for the character's own light pass: nothing
 	// draws the player's light yet, nor is the full-screen picture flag that skips it kept.

@@ -16,6 +16,7 @@
 #include "battle/Wenki_BattleHeadForm.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "features/travel/TravelSteps.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Files.h"
 #include "platform/MainLoop.h"
@@ -135,15 +136,11 @@ void InstallBattlePresentation(TForm1 *form)
 	services.after = [form](std::uint32_t ms, std::function<void()> work) {
 		form->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));
 	};
-	// The story player and the minimap frame come later: reached through the world links.
+	// The story player comes later: reached through the world links.
 	services.stopStory = [] { World().Run(WorldStep::StopStoryScene); };
-	services.layersToMapFrame
-	    = [](std::int32_t layer1, std::int32_t layer2, std::int32_t layer3, std::string_view name) {
-		      WorldArgs args = ArgText(name, layer3);
-		      args.X = layer1;
-		      args.Y = layer2;
-		      World().Call(WorldCall::BattleLayersToMapFrame, args);
-	      };
+	services.layersToMapFrame = [](std::int32_t, std::int32_t, std::int32_t layer3, std::string_view name) {
+		TravelBattleGroundPicture(name, layer3);
+	};
 	// The field's view follows the pointer and keys while the player is in a battle.
 	services.playerScrollsView = [] { return FightFieldPresentation().PlayerBattleState() != 0; };
 }

@@ -14,6 +14,8 @@
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/skills/Zello_SkillRecordForm.h"
+#include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
@@ -107,6 +109,10 @@ public:
 		login::SystemForm().InterserverFlag = 0;
 	}
 	bool AutoPlayOn() const override { return AutoPlayRunning(); }
+	void DropKeyOnSkillMemory(std::uint16_t id) override
+	{
+		if (Zello_SkillRecordForm != nullptr) Zello_SkillRecordForm->DropKeyOnMemory(id);
+	}
 	// The disconnect window's automatic return to the login: reconnection on, and the
 	// remote control's slot carried over to the tool window.
 	bool AutoLogin() const override { return login::AutoLoginFlag(); }
@@ -129,6 +135,7 @@ public:
 		return Windows().Visible(global);
 	}
 	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
+	void OpenStageMissionPage() override { TravelOpenStageMissionPage(); }
 	void HideWindow(std::string_view global) override { Windows().Hide(global); }
 	void ShowWindow(std::string_view global) override { Windows().Show(global); }
 

@@ -59,6 +59,7 @@
 #include "wiring/hud/PlayerMenuActions.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "world/Kestu_Map.h"
+#include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
 
@@ -215,6 +216,7 @@ public:
 		things.UseMode = d;
 	}
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool GuildInviteSwitchOn() const override { return orvel::GuildInviteSwitchOn(); }
 	std::pair<std::int32_t, std::int32_t> MapSize() const override
 	{
 		const TMap *map = SceneMap();
@@ -453,7 +455,6 @@ public:
 	void RunAction(std::string_view routine) override { RunMenuAction(routine); }
 	bool BlacklistHolds(std::int32_t, std::string_view) const override { return false; } // awaits: TBrelo_ICQList
 	void AskBlacklistAdd(std::int32_t, std::string_view) override { } // awaits: TMorla_BlackNameListForm
-	bool GuildInviteSwitchOn() const override { return false; } // awaits: THobra_OrganManage
 
 private:
 	std::unique_ptr<THuman> portrait_;

@@ -10,6 +10,8 @@
 #include "hud/PlayerMenus.h"
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "features/guild/Hobra_Organ.h"
+#include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
 
@@ -80,7 +82,8 @@ constexpr std::array kRoutines {
 	MenuRoutine { "THobra_TeamManage.InviteToTeam", [] {} }, // awaits: THobra_TeamManage
 	MenuRoutine { "THobra_TeamManage.ClearTeam", [] {} }, // awaits: THobra_TeamManage
 	MenuRoutine { "TeamHealFromBottles", [] {} }, // awaits: THobra_TeamManage
-	MenuRoutine { "THobra_OrganManage.InviteFromMenu", [] {} }, // awaits: THobra_OrganManage
+	MenuRoutine { "THobra_OrganManage.InviteFromMenu", [] { WiredGuildManager().InviteFromMenu(); } },
+	MenuRoutine { "THobra_OrganManage.InviteAllyFromMenu", [] { WiredGuildManager().InviteAllyFromMenu(); } },
 	MenuRoutine { "THobra_SkillListMenu.Play46", [] {} }, // awaits: THobra_SkillListMenu
 	MenuRoutine { "TGormi_TaskView.Refresh", [] {} }, // awaits: TGormi_TaskView
 	MenuRoutine { "StarSkyPictureClosed", [] {} }, // awaits: Fivra_StarSystem

@@ -53,6 +53,7 @@
 #include "ui/UiServices.h"
 #include "wiring/items/EquipHost.h"
 #include "world/Lorvi_SceneEffect.h"
+#include "wiring/features/party/PartyWiring.h"
 
 namespace orvel {
 
@@ -198,8 +199,9 @@ public:
 	}
 	// The tool windows that exist take their items; the others answer "not there" until
 	// their windows land.
-	bool OpenToolWindow(ItemToolWindow window, int, int mode) override
+	bool OpenToolWindow(ItemToolWindow window, int slot, int mode) override
 	{
+		if (bool handled = false; PartyOpenToolWindow(window, slot, mode, handled)) return handled;
 		switch (window) {
 		case ItemToolWindow::JobMirror:
 			if (Player == nullptr) return false;

@@ -5,6 +5,7 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Services.h"
 #include "wiring/SharedSendStates.h"
+#include "wiring/features/party/PartyRequests.h"
 
 namespace orvel {
 
@@ -38,7 +39,7 @@ public:
 	std::string CopyRequest() override { return {}; }
 	std::string RestoreRequest() override { return {}; }
 	std::string BodyOffRequest() override { return {}; }
-	net::ForageFields ForageWindowFields() override { return {}; }
+	net::ForageFields ForageWindowFields() override { return PartyForageFields(); }
 	net::ItemToolFields ReferMaterialFields() override { return {}; }
 };
 

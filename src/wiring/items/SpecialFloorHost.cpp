@@ -1,4 +1,7 @@
 // The house objects and the information pop-ups in the running client.
+#include "features/housing/HousingStart.h"
+#include "shell/HouseObjectsShell.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,9 +11,10 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/skills/ChangeRoleName.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
-#include "items/HouseFurniture.h"
+#include "features/housing/Zello_Furniture.h"
 #include "items/HouseObjectRoutes.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_FloorThing.h"
@@ -88,8 +92,9 @@ public:
 	bool PianoPlaying() const override { return LocalPlayer().PlayingPiano != 0; }
 	void SetPianoPlaying(bool on) override { LocalPlayer().PlayingPiano = on ? 1 : 0; }
 	bool UseUtensil(std::uint16_t fur, std::uint8_t seat) override { return LocalPlayer().UseUtensil(fur, seat); }
-	void ShowHouseWindow(std::string_view className, std::uint16_t) override
+	void ShowHouseWindow(std::string_view className, std::uint16_t utensilId) override
 	{
+		if (OpenHousingWindow(className, utensilId)) return;
 		std::string name(className);
 		if (name.size() > 1 && name[0] == 'T') name.erase(0, 1);
 		if (name == "Zello_GarageForm" && Zello_GarageForm != nullptr) Zello_GarageForm->Refresh();
@@ -283,11 +288,7 @@ void InstallHouseObjectsFactory()
 void RegisterHouseObjectShellRoutes(net::ReceiveDispatcher &receiver)
 {
 	HouseObjectParts &p = Parts();
-	// The rename window and its name report belong to the skills and careers windows; the
-	// window is opened by its class name.
-	Items().Things().RenameAnswer = [](int selector) {
-		if (selector == 1) Windows().Show("ChangeRoleName");
-	};
+	Items().Things().RenameAnswer = [](int selector) { RenameCardAnswer(static_cast<std::uint8_t>(selector)); };
 	RegisterHouseObjectRoutes(receiver.Registry(), { Items().Things(), Utensils(), p.pillars, p.floorThing });
 }
 

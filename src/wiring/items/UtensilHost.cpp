@@ -10,7 +10,10 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "features/housing/HousingStart.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWindows.h"
+#include "hud/Zello_MainBtnForm.h"
 #include "items/GarageStore.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
@@ -246,7 +249,7 @@ public:
 	void ShowItemFinder() override { Windows().Show("Zello_GarageForm"); }
 	const TZello_ItemGrid *ItemFinderGrid() const override { return &finder_; }
 	// Stand-in until the furniture windows (housing and furniture) land.
-	void HouseWindowPart(std::uint8_t, std::string_view) override { }
+	void HouseWindowPart(std::uint8_t sub, std::string_view payload) override { HousingWindowPart(sub, payload); }
 	void ScanHouseThingKinds() override
 	{
 		HousePlayerState &state = Utensils().Player();
@@ -309,14 +312,20 @@ public:
 		}
 	}
 	// Stand-in until the goods buy window (housing and furniture) lands.
-	bool BuyWindowShows(std::uint16_t, std::uint8_t) const override { return false; }
-	void HideBuyWindow() override { Windows().Hide("Cirva_BuyitemFOrm"); }
-	// Stand-in for the buy and stall-case windows of the housing windows, not built yet:
-	// the fill is logged and nothing opens.
-	void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) override
+	bool BuyWindowShows(std::uint16_t number, std::uint8_t position) const override
 	{
-		base::LogInfo(std::string(stallCase ? "stall-case" : "buy") + " window not built: goods "
-		    + std::to_string(fill.GoodsNo) + " of piece " + std::to_string(fill.FurnitureNo));
+		return orvel::BuyWindowShows(number, position);
+	}
+	void HideBuyWindow() override { Windows().Hide("Cirva_BuyitemFOrm"); }
+	void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) override { orvel::ShowGoodsWindow(stallCase, fill); }
+	// The depot button shows while the house keeps stored pieces; without any the depot
+	// window goes as well.
+	void RefreshFurnitureDepot() override
+	{
+		const bool any = orvel::RefreshFurnitureDepot();
+		if (TZello_MainBtnForm *bar = HudWindows().MainBtnForm; bar != nullptr && bar->PickupButton != nullptr)
+			bar->PickupButton->Visible = any;
+		if (!any) Windows().Hide("Zello_RetainFurForm");
 	}
 
 	TZello_ItemGrid finder_ { nullptr, 50, 25 };
@@ -359,6 +368,7 @@ void BindUtensils(const TFItem *items, const TFCompound2 *recipes)
 		parts.house.PackMoveOf = StorePackMove;
 		parts.furniture.EquipFormUseSlotOf
 		    = [] { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : std::uint8_t { 0 }; };
+		AnswerFurnitureWindows(parts.furniture);
 	}
 }
 

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <memory>
 
+#include "features/skills/ChangeRoleName.h"
 #include "login/LoginHost.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "platform/Clock.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
@@ -91,6 +93,12 @@ public:
 		return FCtrl == nullptr || (FCtrl->IsNameAllowed(name) && FCtrl->HasNoAccountWord(name));
 	}
 	bool PlainNameLogin() const override { return FCtrl != nullptr && FCtrl->AltLogin != 0; }
+	std::int32_t RenameItemSlot() const override { return ChangeRoleName != nullptr ? ChangeRoleName->ItemSlot : 0; }
+	std::string RenameText() const override
+	{
+		const TChangeRoleName *w = ChangeRoleName;
+		return w != nullptr && w->NameEditor != nullptr ? w->NameEditor->Text : std::string();
+	}
 	void CloseProgram() override { form_.PostCloseToWindows(); }
 	std::uint8_t ContentLevel() const override { return orvel::ContentLevel; }
 

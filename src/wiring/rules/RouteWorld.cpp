@@ -13,7 +13,9 @@
 #include "actors/RiderOffset.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
+#include "features/housing/HousingFrame.h"
 #include "data/TFItem.h"
+#include "features/travel/Travel_Recv.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -125,7 +127,14 @@ public:
 			Send(23, 54);
 		}
 	}
-	std::vector<PlannerCell> HousePath(std::int32_t, std::int32_t) override { return {}; }
+	std::vector<PlannerCell> HousePath(std::int32_t x, std::int32_t y) override
+	{
+		if (orvel::Player == nullptr) return {};
+		std::vector<PlannerCell> cells;
+		for (const GridPixel &p : orvel::HousePath(orvel::Player->MapX, orvel::Player->MapY, x, y, MapView().X, MapView().Y))
+			cells.push_back({ p.X, p.Y });
+		return cells;
+	}
 	std::vector<PlannerCell> CityPath(std::int32_t, std::int32_t) override { return {}; }
 	void Ask(std::string_view, std::function<void()>) override { }
 	bool TeleportBlocked() override { return IsTeleportBlocked(); }
@@ -197,9 +206,9 @@ public:
 	std::uint8_t SecondListPage() override { return 0; }
 	net::InstanceChoice InstanceListChoice() override { return {}; }
 	std::uint8_t SightseeingPlace() override { return 0; }
-	std::int32_t MapFrameTarget() override { return 0; }
+	std::int32_t MapFrameTarget() override { return TravelMapFrameTarget(); }
 	void StopWalking() override { PlayerRoute().StopWalking(); }
-	std::optional<net::StageHistoryEntry> PopStageHistory() override { return std::nullopt; }
+	std::optional<net::StageHistoryEntry> PopStageHistory() override { return TravelPopStageHistory(); }
 	std::uint16_t TeleportTarget() override { return PlayerRoute().RouteItemId; }
 	std::uint16_t RouteStep() override { return PlayerRoute().RouteStep; }
 	std::string ActivityText() override { return {}; }

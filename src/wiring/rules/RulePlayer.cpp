@@ -153,7 +153,7 @@ public:
 	// The player's own copy of its house, records 1..130.
 	std::uint16_t HouseFurnitureItem(int record) const override
 	{
-		if (Player() == nullptr || record < 1 || record > THouseFurniture::kPieces) return 0;
+		if (Player() == nullptr || record < 1 || record > TZello_FurnitureMng::kPieces) return 0;
 		return Utensils().Player().OwnHouse[static_cast<std::size_t>(record)].ItemId();
 	}
 	std::uint16_t VendingItem(int) const override { return 0; }

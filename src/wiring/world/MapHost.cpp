@@ -20,6 +20,7 @@
 #include "shell/DevPanel.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellFightManage.h"
 #include "shell/ShellRules.h"
@@ -348,7 +349,9 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
 		const std::uint16_t map = body.ReadU16();
 		const std::uint16_t x = body.ReadU16();
 		const std::uint16_t y = body.ReadU16();
+		// Another character's entry holds nothing: no scene change would release it.
 		if (id != static_cast<std::int32_t>(LocalPlayer().Id)) return;
+		if (FCtrl != nullptr) FCtrl->HoldFlag = 1;
 		const TMap *scene = SceneMap();
 		if (scene != nullptr && scene->MapNo == map) return;
 		gSceneChange = { map, x, y, true };

@@ -130,7 +130,7 @@ struct HouseDropWorld {
 		Bytes(body.U16(2), stall);
 		net::BodyReader &reader = body.Reader();
 		u.RevUtensilMessage(reader);
-		u.Furniture().SetGridEdge(GetHouseLayoutRect(1), kArea);
+		u.Furniture().SetFloorRect(GetHouseAreaRect(1), kArea);
 	}
 	~HouseDropWorld()
 	{

@@ -4,6 +4,7 @@
 
 #include "ItemWindowTestSupport.h"
 #include "items/windows/Tuskel_BtnForm.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel::test {
 namespace {
@@ -200,6 +201,20 @@ TEST(SmallWindowsTest, TheMemoryDriveStripShowsTwoButtonsAboveThePointer)
 	popup.Show();
 	popup.Hide();
 	EXPECT_TRUE(popup.Lines.empty());
+}
+
+TEST(SmallWindowsTest, EachPaintWhileShownKeepsTheSummonWindowInFront)
+{
+	WindowWorld w;
+	TJarvo_HInputDevice input;
+	w.form->Visible = false;
+	w.form->Paint(input);
+	EXPECT_TRUE(w.windows.handed.empty());
+	w.form->Visible = true;
+	w.form->Paint(input);
+	w.form->Paint(input);
+	const HandOff front { ItemHandOff::SummonInFront, 0, 0 };
+	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { front, front }));
 }
 
 } // namespace

@@ -91,10 +91,14 @@ TEST_F(WorldSceneTest, TheLocalPlayersKind12ForAnotherMapChangesTheMap)
 	EXPECT_EQ(Sent(std::string("\x17\x84", 2)), 1u);
 	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 1u);
 
-	// Another character, and the own character on the map it stands on, change nothing.
+	// Another character, and the own character on the map it stands on, change nothing;
+	// another's entry holds nothing, the own one holds only until the next frame.
 	EnterMap(77, 10001, 10, 10);
+	EXPECT_EQ(FCtrl->HoldFlag, 0);
 	EnterMap(0, 10002, 10, 10);
 	EXPECT_EQ(SceneMap()->MapNo, 10002);
+	EXPECT_EQ(FCtrl->HoldFlag, 1);
+	FCtrl->HoldFlag = 0;
 	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 1u);
 
 	EnterMap(0, 10001, 600, 400);

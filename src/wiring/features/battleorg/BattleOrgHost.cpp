@@ -41,6 +41,7 @@
 #include "ui/WindowRegistry.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "wiring/rules/RulePlayer.h"
+#include "wiring/features/party/PartyWiring.h"
 
 namespace orvel {
 
@@ -118,9 +119,10 @@ public:
 	{
 		return orvel::PartnerCannotFight(&ShellRulePlayer(), slot, speak);
 	}
-	// Stand-in until Party's partner mini panel (TZello_MiniPetInfo) lands: its owner draws
-	// the panel here; the organisation shows the names and figures without it.
-	void DrawMiniPetPanel(std::uint8_t, std::int32_t, std::int32_t) override { }
+	void DrawMiniPetPanel(std::uint8_t slot, std::int32_t x, std::int32_t y) override
+	{
+		PartyDrawMiniPanel(slot, x, y);
+	}
 	// A standing figure inside a window stands at (x + 110, y + 205), 5 pixels on in its
 	// battle stance.
 	void DrawStandingFigure(std::uint8_t slot, std::int32_t x, std::int32_t y, bool stance) override

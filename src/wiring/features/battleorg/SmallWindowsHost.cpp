@@ -15,6 +15,7 @@
 #include "data/TFItem.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "features/battleorg/SmallStatusWindows.h"
+#include "features/travel/Jarvo_MapFrame.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -44,11 +45,10 @@ constexpr std::uint8_t kTownTargetCursor = 7;
 // team and the war battle's soldiers on the field.
 class ShellSmallWindowsHost final : public SmallWindowsHost {
 public:
-	bool MapFrameVisible() const override { return Windows().Visible("Jarvo_MapFrame1"); }
+	bool MapFrameVisible() const override { return MainMapFrame != nullptr && MainMapFrame->Visible; }
 	TPoint MapFramePos() const override
 	{
-		const TJarvo_GrBasic *frame = Windows().Find("Jarvo_MapFrame1");
-		return frame != nullptr ? TPoint { frame->Left, frame->Top } : TPoint {};
+		return MainMapFrame != nullptr ? TPoint { MainMapFrame->Left, MainMapFrame->Top } : TPoint {};
 	}
 	TPoint Pointer() const override
 	{
@@ -164,25 +164,16 @@ public:
 
 ShellSmallWindowsHost gSmallHost;
 
-template <class T> void RegisterSmallClass(const char *name, T *&global)
-{
-	RegisterWindowClass(name, [&global] {
-		auto w = std::make_unique<T>();
-		global = w.get();
-		return w;
-	});
-}
-
 } // namespace
 
 void RegisterSmallWindowClasses()
 {
 	SetSmallWindowsHost(&gSmallHost);
-	RegisterSmallClass("TAutoTeachInfo", AutoTeachInfo);
-	RegisterSmallClass("TBlessingInfo", BlessingInfo);
-	RegisterSmallClass("TMemHddForm", MemHddForm);
-	RegisterSmallClass("TTuskel_TestForm", Tuskel_TestForm);
-	RegisterSmallClass("TWenki_SoldierRetreatBtnAry", Wenki_SoldierRetreatBtnAry);
+	RegisterWindowClassFor("TAutoTeachInfo", AutoTeachInfo);
+	RegisterWindowClassFor("TBlessingInfo", BlessingInfo);
+	RegisterWindowClassFor("TMemHddForm", MemHddForm);
+	RegisterWindowClassFor("TTuskel_TestForm", Tuskel_TestForm);
+	RegisterWindowClassFor("TWenki_SoldierRetreatBtnAry", Wenki_SoldierRetreatBtnAry);
 	RegisterWindowClass("TTownAutoSearch", [] { return std::make_unique<TTownAutoSearch>(); });
 	RegisterWindowClass("TYorva_RepairForm", [] { return std::make_unique<TYorva_RepairForm>(); });
 }

@@ -49,6 +49,7 @@
 #include "ui/Jarvo_UI_TalkVariants.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
+#include "wiring/features/party/PartyWiring.h"
 
 namespace orvel {
 
@@ -89,6 +90,7 @@ public:
 		f.expPotionKind = e.ExpPotionValue;
 		f.clover = e.CloverActive;
 		f.spaPack = e.SpaState;
+		f.dogBone = PartyForaging() ? 1 : 0;
 		f.protect = e.ProtectActive;
 		f.expBonus2 = e.ExpItemBonusState;
 		f.personalExp = e.GuildBonusState;
@@ -211,7 +213,7 @@ public:
 	}
 	void ShowWindow(std::string_view name) override { Windows().Show(name); }
 	// Stand-ins until the foraging window (partners) and the instances (travel) land.
-	void ForageRequest() override { }
+	void ForageRequest() override { PartyForageRequest(); }
 	void AskEnterInstance() override { }
 	void AskLeaveInstance() override { }
 	// The talk table's question and its two choices; leaving sends 74/4.

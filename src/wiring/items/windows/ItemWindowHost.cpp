@@ -13,11 +13,13 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "base/Log.h"
+#include "features/housing/HousingStart.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFSceneData.h"
 #include "features/autoplay/AutoPlayStart.h"
+#include "features/skills/ChangeRoleName.h"
 #include "hud/CharacterWindows.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
@@ -55,6 +57,8 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/items/EquipHost.h"
+#include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/party/PartyWiring.h"
 
 namespace orvel {
 
@@ -158,14 +162,13 @@ public:
 	}
 	bool DropOnElement(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t itemId) override
 	{
-		return AutoPlayDropItem(target, bagSlot, itemId);
+		return PartyDropItem(target, bagSlot, itemId) || AutoPlayDropItem(target, bagSlot, itemId)
+		    || HousingDropFromBag(target, bagSlot);
 	}
-	// Stand-in for the furniture sale window of the housing windows, not built yet: the
-	// fill is logged and nothing opens.
 	void ShowFurnitureSale(const FurnitureSaleFill &fill) override
 	{
-		base::LogInfo("furniture sale window not built: piece " + std::to_string(fill.FurnitureNo) + ", slot "
-		    + std::to_string(fill.Slot));
+		ShowFurnitureSalePrompt(fill.FurnitureNo, static_cast<std::uint16_t>(fill.ItemId), fill.Slot, fill.Count,
+		    fill.Mode < 0 ? 0 : fill.Mode);
 	}
 	// The vehicle manager deploys a vehicle of the bag itself (15/9), and takes a deployed
 	// one's slot and item for the equipment window's 15/10.
@@ -183,10 +186,16 @@ public:
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
+		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);
+		if (HousingHandTo(target, slot, value)) return true;
 		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
+		if (target == ItemHandOff::RenameCard) {
+			if (ChangeRoleName != nullptr) ChangeRoleName->ItemSlot = slot;
+			return true;
+		}
 		if (target == ItemHandOff::WorldMap) {
 			if (TMorla_WorldMapForm *map = IngameWindows().WorldMapForm) map->OpenFromItem(slot);
 			return true;
@@ -265,7 +274,8 @@ std::string OneAttributeText;
 // point; the other windows are not built yet.
 class ItemWindowSmallSendState final : public net::SmallSendState {
 public:
-	std::uint8_t FriendOnlineState() override { return 0; }
+	// The friend list's copy of the state; the guild's member list is its only setter so far.
+	std::uint8_t FriendOnlineState() override { return GuildChosenOnlineState(); }
 	std::string BookCaseText() override { return {}; }
 	std::string BookDeskText() override { return {}; }
 	std::uint8_t TimeEffectFirstSwitch() override { return TimeEffectBonusExpMark(); }
@@ -302,36 +312,6 @@ namespace {
 
 std::uint8_t EquipUseSlot() { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 
-// Kind 62: the status window's use slot; the furniture windows are not built yet.
-class ItemWindowFurnitureSendState final : public net::FurnitureSendState {
-public:
-	net::FurnitureRequest Request() override { return {}; }
-	std::uint16_t FurnitureNoAt(std::int32_t) override { return 0; }
-	net::FurnitureStoreMove StoreTake() override { return {}; }
-	std::uint16_t GarageStoreNo() override { return 0; }
-	std::string DoorPlateText() override { return {}; }
-	std::uint8_t PianoKey() override { return 0; }
-	std::int32_t MusicTrack() override { return 0; }
-	std::vector<std::string> MusicTrackList() override { return {}; }
-	std::int32_t TransmitChoice() override { return 0; }
-	std::uint8_t FurnitureRecordState(std::uint16_t) override { return 0; }
-	std::string StallInFurBody() override { return {}; }
-	std::string ReqBody() override { return {}; }
-	std::string SellEggMachineBody() override { return {}; }
-	net::EggMachineBuyFields EggMachineBuy() override { return {}; }
-	std::string BuyEggMachineBody() override { return {}; }
-	std::uint8_t EquipFormUseSlot() override { return EquipUseSlot(); }
-	std::string CupboardBody() override { return {}; }
-	std::uint16_t BedFurnitureNo() override { return 0; }
-	std::vector<std::uint8_t> BedEntries() override { return {}; }
-	std::string CarCaseBody() override { return {}; }
-	std::uint16_t CarCaseFurnitureNo() override { return 0; }
-	std::string ApronBody() override { return {}; }
-	std::uint16_t ApronFurnitureNo() override { return 0; }
-	net::FurnitureIceBox IceBox() override { return {}; }
-	std::string TakeStallCaseBody() override { return {}; }
-};
-
 // Kinds 25 and 26: the status window's use slot, the trade managers' targets, the express
 // request and the trade stand-in's actions; the trade windows are not built yet.
 class ItemWindowTradeSendState final : public net::TradeSendState {
@@ -356,7 +336,6 @@ public:
 };
 
 ItemWindowSmallSendState gItemWindowSmallSendState;
-ItemWindowFurnitureSendState gItemWindowFurnitureSendState;
 ItemWindowTradeSendState gItemWindowTradeSendState;
 
 } // namespace
@@ -380,7 +359,6 @@ void InstallItemWindows()
 void InstallItemWindowSendStates(net::TFConnect &connect)
 {
 	connect.Sources().small = &gItemWindowSmallSendState;
-	connect.Sources().furniture = &gItemWindowFurnitureSendState;
 	connect.Sources().trade = &gItemWindowTradeSendState;
 	InstallStoreSendStates(connect);
 	SetEquipFormUseReader([] {

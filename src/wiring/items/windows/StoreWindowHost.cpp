@@ -51,6 +51,8 @@
 #include "ui/UiServices.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "world/IdKinds.h"
+#include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/party/PartyRequests.h"
 
 namespace orvel {
 
@@ -240,11 +242,11 @@ public:
 	{
 		courier_.Draw(npcId, motion, x, y);
 	}
-	// The party, friend and guild lists are not built; their names are none.
+	// The party and friend lists are not built; their names are none.
 	std::vector<std::string> PartyNames() const override { return {}; }
 	std::vector<std::string> FriendNames() const override { return {}; }
-	std::vector<std::string> GuildNames() const override { return {}; }
-	bool GuildMemberName(std::int32_t, std::string &) const override { return false; }
+	std::vector<std::string> GuildNames() const override { return GuildMemberNames(); }
+	bool GuildMemberName(std::int32_t id, std::string &name) const override { return GuildMemberNameOf(id, name); }
 	void ChatLine(std::string_view text, std::int32_t speaker, int channel) override
 	{
 		if (TTalkMsgForm *chat = HudWindows().TalkMsgForm)
@@ -339,26 +341,27 @@ public:
 	{
 		return Cirva_BankItemForm != nullptr ? Text(Cirva_BankItemForm->RequestList) : std::string {};
 	}
-	std::array<std::uint8_t, 10> InnListA() override { return {}; }
-	std::array<std::uint8_t, 10> InnListB() override { return {}; }
+	std::array<std::uint8_t, 10> InnListA() override { return PartyInnTakeOut(); }
+	std::array<std::uint8_t, 10> InnListB() override { return PartyInnStore(); }
 };
 
-// Kinds 39 and 43: the guild storehouse's request list; the guild windows are not built.
+// Kinds 39 and 43: the guild manager and its windows, and the guild storehouse's request
+// list. The mail, donation, mercenary, weapon bank and social windows are not built.
 class StoreGuildSendState final : public net::GuildSendState {
 public:
-	std::string GuildNameText() override { return {}; }
-	std::int32_t TargetId() override { return 0; }
-	std::uint8_t Answer() override { return 0; }
+	std::string GuildNameText() override { return GuildSendNameText(); }
+	std::int32_t TargetId() override { return GuildSendTargetId(); }
+	std::uint8_t Answer() override { return GuildSendAnswer(); }
 	net::GuildMailFields GuildMail() override { return {}; }
-	std::string DeclarationText() override { return {}; }
+	std::string DeclarationText() override { return GuildSendDeclaration(); }
 	std::string DonationBody() override { return {}; }
-	std::optional<net::GuildRights> TakeGuildRights() override { return std::nullopt; }
-	bool AllyFuncOff() override { return false; }
-	std::array<std::uint8_t, net::kGuildEmblemBytes> EmblemPicture() override { return {}; }
-	std::string TakeEmblemRequest() override { return {}; }
+	std::optional<net::GuildRights> TakeGuildRights() override { return GuildSendTakeRights(); }
+	bool AllyFuncOff() override { return GuildSendAllyFuncOff(); }
+	std::array<std::uint8_t, net::kGuildEmblemBytes> EmblemPicture() override { return GuildSendEmblem(); }
+	std::string TakeEmblemRequest() override { return GuildSendTakeEmblemRequest(); }
 	std::string MercenaryBody() override { return {}; }
 	std::string WeaponBankBody() override { return {}; }
-	std::int32_t PlayerId() override { return 0; }
+	std::int32_t PlayerId() override { return GuildSendPlayerId(); }
 	net::GuildNamedMail NamedMail() override { return {}; }
 	net::GuildPlaceTrip PlaceTrip() override { return {}; }
 	std::string GuildEntries() override { return {}; }
@@ -367,9 +370,9 @@ public:
 		return Niska_OrgStoreHouseForm != nullptr ? Text(Niska_OrgStoreHouseForm->RequestList) : std::string {};
 	}
 	std::uint8_t ResourceChoice() override { return 0; }
-	std::int32_t AllyTarget() override { return 0; }
-	std::int32_t TakeAllyTarget() override { return 0; }
-	net::AllyValues AllyQuestionValues() override { return {}; }
+	std::int32_t AllyTarget() override { return GuildSendAllyTarget(); }
+	std::int32_t TakeAllyTarget() override { return GuildSendTakeAllyTarget(); }
+	net::AllyValues AllyQuestionValues() override { return GuildSendAllyValues(); }
 };
 
 StoreStallSendState gStallSendState;

@@ -1,0 +1,206 @@
+// The housing windows' registrations and their entry points.
+#include "features/housing/HousingStart.h"
+
+#include <memory>
+#include <string>
+
+#include "features/housing/Cirva_BuyitemFOrm.h"
+#include "features/housing/Cirva_EggMachineForms.h"
+#include "features/housing/Cirva_StallItemInFurForm.h"
+#include "features/housing/Cirva_VendingmachineForm.h"
+#include "features/housing/HousingHost.h"
+#include "features/housing/Morla_IceBoxForm.h"
+#include "features/housing/Morla_StallCaseForm.h"
+#include "features/housing/Zello_FurAdjust.h"
+#include "features/housing/Zello_RetainFurForm.h"
+#include "items/Gd_Utensil.h"
+#include "items/Kestu_PillarManage.h"
+#include "items/UtensilHost.h"
+#include "items/UtensilSendSource.h"
+#include "items/windows/ItemWindowHost.h"
+#include "ui/WindowRegistry.h"
+
+namespace orvel {
+
+namespace {
+
+template <typename T, T *&Global> void HousingRegisterOne(const char *name)
+{
+	RegisterWindowClass(name, [] {
+		auto window = std::make_unique<T>();
+		Global = window.get();
+		return window;
+	});
+}
+
+std::string WithoutT(std::string_view className)
+{
+	std::string name(className);
+	if (name.size() > 1 && name[0] == 'T') name.erase(0, 1);
+	return name;
+}
+
+} // namespace
+
+void RegisterHousingWindowClasses()
+{
+	HousingRegisterOne<TZello_FurAdjust, Zello_FurAdjust>("TZello_FurAdjust");
+	HousingRegisterOne<TCirva_VendingmachineForm, Cirva_VendingmachineForm>("TCirva_VendingmachineForm");
+	HousingRegisterOne<TCirva_BuyitemFOrm, Cirva_BuyitemFOrm>("TCirva_BuyitemFOrm");
+	HousingRegisterOne<TCirva_StallItemInFurForm, Cirva_StallItemInFurForm>("TCirva_StallItemInFurForm");
+	HousingRegisterOne<TCirva_SellEggMachineForm, Cirva_SellEggMachineForm>("TCirva_SellEggMachineForm");
+	HousingRegisterOne<TCirva_BuyEggMachineForm, Cirva_BuyEggMachineForm>("TCirva_BuyEggMachineForm");
+	HousingRegisterOne<TMorla_IceBoxForm, Morla_IceBoxForm>("TMorla_IceBoxForm");
+	HousingRegisterOne<TMorla_StallCaseForm, Morla_StallCaseForm>("TMorla_StallCaseForm");
+	HousingRegisterOne<TZello_RetainFurForm, Zello_RetainFurForm>("TZello_RetainFurForm");
+	HousingRegisterOne<TZello_HomeAdornForm, Zello_HomeAdornForm>("TZello_HomeAdornForm");
+}
+
+bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
+{
+	HousingContext &c = HousingWindows();
+	const std::string name = WithoutT(className);
+	if (name == "Morla_IceBoxForm" && Morla_IceBoxForm != nullptr) {
+		Morla_IceBoxForm->UtensilId = utensilId;
+		Morla_IceBoxForm->Show();
+		return true;
+	}
+	if (name == "Cirva_SellEggMachineForm" && Cirva_SellEggMachineForm != nullptr) {
+		Cirva_SellEggMachineForm->UtensilId = utensilId;
+		Cirva_SellEggMachineForm->Show();
+		return true;
+	}
+	if (name == "Cirva_BuyEggMachineForm" && Cirva_BuyEggMachineForm != nullptr) {
+		const TGdUtensil *m = PieceById(c, utensilId);
+		if (m == nullptr || m->MachinePrice == 0 || m->MachineCount == 0) {
+			if (c.Host != nullptr) c.Host->Notice("Egg machine is off", 2000);
+			return true;
+		}
+		Cirva_BuyEggMachineForm->UtensilId = utensilId;
+		Cirva_BuyEggMachineForm->Show();
+		return true;
+	}
+	if (name == "Cirva_VendingmachineForm" && Cirva_VendingmachineForm != nullptr) {
+		Cirva_VendingmachineForm->UtensilId = utensilId;
+		Cirva_VendingmachineForm->Show();
+		return true;
+	}
+	if (name == "Zello_HomeAdornForm" && Zello_HomeAdornForm != nullptr) {
+		// The holder stays hidden: the walls go into edit mode for this adornment piece.
+		Zello_HomeAdornForm->AdornUtensilId = utensilId;
+		if (c.Pillars != nullptr) c.Pillars->SetEditMode(3);
+		return true;
+	}
+	return false;
+}
+
+void HousingWindowPart(std::uint8_t sub, std::string_view payload)
+{
+	if (sub == 32) EggMachinePriceChanged(payload);
+	if (sub == 57 && Morla_IceBoxForm != nullptr) Morla_IceBoxForm->RevIceBox(payload);
+	if (sub == 58 && Morla_StallCaseForm != nullptr) Morla_StallCaseForm->RevStallCase(payload);
+}
+
+void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill)
+{
+	if (stallCase) {
+		TMorla_StallCaseForm *w = Morla_StallCaseForm;
+		if (w == nullptr) return;
+		w->UtensilId = fill.FurnitureNo;
+		w->Entry = fill.GoodsNo;
+		w->ItemNo = static_cast<std::uint16_t>(fill.ItemId);
+		w->UnitPrice = fill.Price;
+		w->Show();
+		return;
+	}
+	TCirva_BuyitemFOrm *buy = Cirva_BuyitemFOrm;
+	if (buy == nullptr) return;
+	const TGdUtensil *piece = PieceById(HousingWindows(), fill.FurnitureNo);
+	buy->ItemName = fill.Name;
+	buy->UtensilId = fill.FurnitureNo;
+	buy->ItemNo = static_cast<std::uint16_t>(fill.ItemId);
+	buy->SellerSlot = fill.Flag;
+	buy->Available = static_cast<std::uint8_t>(fill.Count);
+	buy->UnitPrice = fill.Price;
+	buy->GoodNo = static_cast<std::uint8_t>(fill.GoodsNo);
+	buy->Place = 0;
+	if (piece != nullptr)
+		for (std::uint8_t p = 1; p <= 10; ++p)
+			if (piece->Goods[p] == fill.GoodsNo) buy->Place = p;
+	buy->Show();
+	buy->Mode = fill.Mode;
+}
+
+bool BuyWindowShows(std::uint16_t utensilId, std::uint8_t place)
+{
+	const TCirva_BuyitemFOrm *buy = Cirva_BuyitemFOrm;
+	return buy != nullptr && buy->Visible && buy->UtensilId == utensilId && buy->Place == place;
+}
+
+bool RefreshFurnitureDepot()
+{
+	if (Zello_RetainFurForm == nullptr) return false;
+	Zello_RetainFurForm->RefreshList();
+	return Zello_RetainFurForm->DepotSlots[1] != 0;
+}
+
+bool HousingDropFromBag(const TJarvo_GrBasic &target, int bagSlot)
+{
+	TCirva_VendingmachineForm *vending = Cirva_VendingmachineForm;
+	if (vending == nullptr || !vending->Visible) return false;
+	if (&target != vending && target.Parent != vending) return false;
+	const HousingContext &c = HousingWindows();
+	vending->StockFromBag(bagSlot, c.Host != nullptr ? c.Host->PointerY() : 0);
+	return true;
+}
+
+bool HousingHandTo(ItemHandOff target, int bagSlot, int cell)
+{
+	switch (target) {
+	case ItemHandOff::EggMachinePlace:
+		if (Cirva_SellEggMachineForm != nullptr) Cirva_SellEggMachineForm->DropFromBag(bagSlot, cell);
+		return true;
+	case ItemHandOff::IceBoxCell:
+		if (Morla_IceBoxForm != nullptr) Morla_IceBoxForm->StoreFromInventory(bagSlot, cell);
+		return true;
+	case ItemHandOff::StallCaseCell:
+		if (Morla_StallCaseForm != nullptr) Morla_StallCaseForm->AddFromInventory(bagSlot);
+		return true;
+	default:
+		return false;
+	}
+}
+
+void ShowFurnitureSalePrompt(std::uint16_t utensilId, std::uint16_t itemId, int bagSlot, int count, int mode)
+{
+	TCirva_StallItemInFurForm *prompt = Cirva_StallItemInFurForm;
+	if (prompt == nullptr) return;
+	prompt->UtensilId = utensilId;
+	prompt->ItemNo = itemId;
+	prompt->InvSlot = static_cast<std::uint8_t>(bagSlot);
+	prompt->Count = static_cast<std::uint8_t>(count);
+	prompt->Show();
+	prompt->Mode = static_cast<std::uint8_t>(mode);
+}
+
+void AnswerFurnitureWindows(UtensilFurnitureSend &send)
+{
+	send.StallInFurBodyOf
+	    = [] { return Cirva_StallItemInFurForm != nullptr ? Cirva_StallItemInFurForm->RequestText : std::string(); };
+	send.SellEggMachineBodyOf
+	    = [] { return Cirva_SellEggMachineForm != nullptr ? Cirva_SellEggMachineForm->RequestText : std::string(); };
+	send.BuyEggMachineBodyOf
+	    = [] { return Cirva_BuyEggMachineForm != nullptr ? Cirva_BuyEggMachineForm->RequestText : std::string(); };
+	send.EggMachineBuyOf = [] {
+		const TCirva_BuyEggMachineForm *w = Cirva_BuyEggMachineForm;
+		return w != nullptr ? net::EggMachineBuyFields { w->UtensilId, w->GamePrice } : net::EggMachineBuyFields {};
+	};
+	send.IceBoxOf = [] {
+		const TMorla_IceBoxForm *w = Morla_IceBoxForm;
+		return w != nullptr ? net::FurnitureIceBox { w->UtensilId, w->Entry, w->InvSlot } : net::FurnitureIceBox {};
+	};
+	send.TakeStallCaseBodyOf
+	    = [] { return Morla_StallCaseForm != nullptr ? Morla_StallCaseForm->RequestText : std::string(); };
+}
+
+} // namespace orvel

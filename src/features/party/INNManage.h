@@ -1,0 +1,46 @@
+// The partner inn's records of the local player (party, partners and pets): eleven
+// records of 132 bytes kept from the inn's kind-31 messages, of which the inn window and
+// the mini panels read records 1..10, the busy flag of a request in flight and the copy
+// the inn window takes before each request. The inn's messages fill it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+// One stored partner, read at its fixed offsets; a record past the data reads as empty.
+struct InnPartner {
+	std::uint16_t npc = 0;
+	std::string name;
+	std::uint16_t hp = 0, sp = 0, hpAttr = 0, spAttr = 0;
+	std::uint8_t level = 0, lives = 0, caged = 0;
+	std::uint16_t look = 0;
+};
+
+class TINNManage {
+public:
+	static constexpr std::size_t RecordSize = 132;
+	static constexpr std::size_t RecordCount = 11; // 0..10
+
+	using Record = std::array<std::uint8_t, RecordSize>;
+	std::array<Record, RecordCount> Records {};
+	std::array<Record, RecordCount> Copy {};
+	std::uint8_t Busy = 0;
+
+	// Stores record r (0..10) from raw bytes, the rest cleared; nothing outside 0..10.
+	void SetRecord(std::size_t r, std::string_view bytes);
+	// The fields of record r; an empty partner outside 0..10.
+	InnPartner Partner(std::size_t r) const;
+	void TakeCopy() { Copy = Records; }
+};
+
+// Reads the inn record's fields from its first bytes (the bed's partner block shares the
+// first 36 bytes of this layout).
+InnPartner ReadInnPartner(std::string_view bytes);
+
+extern TINNManage *INNManage;
+
+} // namespace orvel

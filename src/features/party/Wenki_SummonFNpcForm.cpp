@@ -1,0 +1,241 @@
+// Summoning partners into a battle and the pet cage.
+#include "features/party/Wenki_SummonFNpcForm.h"
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "features/party/PartyCommon.h"
+#include "features/party/PartyHost.h"
+#include "features/party/Zello_MiniPetInfo.h"
+#include "rules/ItemSetRules.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Scroll.h"
+#include "ui/Jarvo_UI_Tree.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+TWenki_SummonFNpcForm *Wenki_SummonFNpcForm = nullptr;
+TWenki_NPCCageForm *Wenki_NPCCageForm = nullptr;
+
+namespace {
+
+constexpr std::int32_t kSummonRowStep = 34;
+constexpr int kSummonNoticeMs = 2000;
+constexpr int kPetHateField = 6;
+
+void SummonNotice(std::string_view text)
+{
+	if (PartyHost *h = Party()) h->Notice(text, kSummonNoticeMs);
+}
+
+} // namespace
+
+std::array<std::uint8_t, 11> ListedPartnerSlots(bool petsOnly, int &count)
+{
+	std::array<std::uint8_t, 11> slots {};
+	count = 0;
+	for (int n = 1; n <= 10; ++n) {
+		const std::uint8_t s = PartnerSlotOfNo(n);
+		const TFollowNpc *p = s != 0 ? PartnerInSlot(s) : nullptr;
+		// A number without a partner and an NPC the table lacks are both skipped, as the rows
+		// skip them, so each line names the partner its row shows.
+		if (p == nullptr || !NpcKnown(p->Id)) continue;
+		if (petsOnly && PetKindOfNpcId(p->Id) == 0) continue;
+		slots[static_cast<std::size_t>(count++)] = s;
+	}
+	return slots;
+}
+
+TPartnerPickForm::TPartnerPickForm(TJarvo_GrBasic *AParent)
+    : TJarvo_FixedForm(AParent)
+{
+	Setup("Form_NPCMake", 550, 70, 240, 292);
+	Visible = false;
+	PixelHitTest = false;
+	PartyButton(this, "Btn_Close_S_1", 217, 22, 17, 17)->OnMouseUp = [this] { Hide(); };
+	PartyButton(this, "Btn_Close_1", 80, 263, 88, 25)->OnMouseUp = [this] { Hide(); };
+	auto *up = PartyButton(this, "Btn_ArrowUp_3", 213, 50, 17, 17);
+	auto *down = PartyButton(this, "Btn_ArrowDn_3", 213, 238, 17, 17);
+	ScrollBar = Make<TJarvo_ScrollButton>(this);
+	ScrollBar->Setup("Rail_H5", 213, 67, 17, 171, true, 0, 0, 17, 182);
+	ScrollBar->SetThumbPicture("bar_H4", 0, 0, 11, 17);
+	ScrollBar->SetCapSizes(7, 13);
+	ScrollBar->FocusCandidate = false;
+	PartnerList = PartyList(this, 21, 53, 187, 201, 31, 3);
+	PartnerList->SetScrollBar(ScrollBar);
+	PartnerList->SetMode(0);
+	up->OnMouseUp = [this] { PartnerList->ScrollUp(); };
+	down->OnMouseUp = [this] { PartnerList->ScrollDown(); };
+	for (std::size_t i = 0; i < Panels.size(); ++i) {
+		auto *panel = Make<TZello_MiniPetInfo>(this);
+		panel->Setup("", 21, 53 + kSummonRowStep * static_cast<std::int32_t>(i), 0, 0);
+		panel->Visible = false;
+		panel->FigureOffset = { 10, 0 };
+		panel->BarsOrigin = { 0, 0 };
+		panel->SetLevelDigitColor(1);
+		Panels[i] = panel;
+	}
+	for (std::size_t r = 1; r <= 6; ++r)
+		Rows[r] = Panels[r - 1];
+}
+
+void TPartnerPickForm::Draw() { TJarvo_FixedForm::Draw(); }
+
+bool TPartnerPickForm::FillList(bool petsOnly)
+{
+	for (TZello_MiniPetInfo *p : Panels)
+		p->Visible = false;
+	PartnerList->Clear();
+	int count = 0;
+	ListedPartnerSlots(petsOnly, count);
+	for (int i = 0; i < count; ++i)
+		PartnerList->AddRecordItem(" ", {}, "0");
+	return count != 0;
+}
+
+std::uint8_t TPartnerPickForm::SlotOfLine(std::int32_t index) const
+{
+	if (index < 0 || index > 10 || index >= PartnerList->GetCount()) return 0;
+	return LastSlotWithNpc(RowNpcIds[static_cast<std::size_t>(index)]);
+}
+
+TWenki_SummonFNpcForm::TWenki_SummonFNpcForm(TJarvo_GrBasic *AParent)
+    : TPartnerPickForm(AParent)
+{
+	ClassText = "TWenki_SummonFNpcForm";
+	PartnerList->OnClick = [this](std::int32_t index) { SummonSelected(index); };
+}
+
+void TWenki_SummonFNpcForm::Show()
+{
+	PartyHost *h = Party();
+	if (ExtraPlacesTaken() == 4) return SummonNotice("Reached max partners");
+	if (h != nullptr) {
+		const PartyBattleFacts b = h->Battle();
+		if (b.running && b.kind == 9) return SummonNotice("Cant use in GroupPVP");
+	}
+	TJarvo_FixedForm::Show();
+	RefreshList();
+}
+
+void TWenki_SummonFNpcForm::RefreshList()
+{
+	// An empty list only closes the window: no line was listed, so there is nothing to pick.
+	if (!FillList(false)) Hide();
+}
+
+void TPartnerPickForm::PaintRows(bool petsOnly)
+{
+	for (std::size_t r = 1; r <= 6; ++r)
+		Rows[r]->Visible = false;
+	int count = 0;
+	const auto slots = ListedPartnerSlots(petsOnly, count);
+	std::size_t r = 1;
+	RowNpcIds = {};
+	for (int c = 0; c < count; ++c) {
+		const TFollowNpc *p = PartnerInSlot(slots[static_cast<std::size_t>(c)]);
+		if (p == nullptr) continue;
+		if (c >= PartnerList->TopIndex && r <= 6) {
+			const TPoint at = Rows[r]->GetScreenPos();
+			UiTextBox(at.X + NameOffset.X, at.Y + NameOffset.Y, 0, p->HireKind != 1 ? 255 : 0xFFFFFF, 0, 100, 16,
+			    p->Name);
+			Rows[r]->SourceKind = 0;
+			Rows[r]->SlotNo = slots[static_cast<std::size_t>(c)];
+			Rows[r]->Visible = true;
+			++r;
+		}
+		RowNpcIds[static_cast<std::size_t>(c)] = p->Id;
+	}
+}
+
+void TWenki_SummonFNpcForm::Paint(TJarvo_HInputDevice &Input)
+{
+	if (!Visible) return;
+	if (!IsCage()) {
+		const PartyHost *h = Party();
+		const PartyBattleFacts b = h != nullptr ? h->Battle() : PartyBattleFacts {};
+		if (!b.running || !b.actingIsPlayer) {
+			Hide();
+			return;
+		}
+	}
+	TJarvo_FixedForm::Paint(Input);
+	PaintRows(false);
+}
+
+void TWenki_SummonFNpcForm::SummonSelected(std::int32_t Index)
+{
+	if (ItemSlot == 0) return;
+	if (IsCage()) return static_cast<TWenki_NPCCageForm *>(this)->CagePartner(Index);
+	PartyHost *h = Party();
+	if (h == nullptr || Player == nullptr) return;
+	const PartyBattleFacts b = h->Battle();
+	if (!b.actingIsPlayer) return Hide();
+	if (b.running && b.kind == 9) {
+		SummonNotice("Cant use in GroupPVP");
+		return Hide();
+	}
+	const std::uint8_t k = SlotOfLine(Index);
+	TFollowNpc *p = PartnerInSlot(k);
+	if (p == nullptr) return;
+	if (Player->ActivePartnerId != 0 && p->Id == Player->ActivePartnerId) return SummonNotice("Already out");
+	if (PartnerLives(*p) == 0) return SummonNotice("Cant fight with 0 lives!");
+	if (p->Caged != 0) return SummonNotice("Pet is in cage");
+	if (h->PetStat(PartnerNpc(*p), kPetHateField) >= 80) return SummonNotice("Partner hate is over 80");
+	if (ExtraPlaceHolds(k)) return SummonNotice("Already out");
+	if (ExtraPlacesTaken() == 4) return SummonNotice("Reached max partners");
+	if (Player->CraftingPartnerId != 0 && p->Id == Player->CraftingPartnerId)
+		return SummonNotice("Partner busy with craft");
+	RequestText = ByteText({ k, ItemSlot });
+	h->Send(86, 16, 0);
+	ItemSlot = 0;
+	Hide();
+	h->CommandSummon();
+}
+
+void TWenki_SummonFNpcForm::BringToFront()
+{
+	if (Visible) SetActive(true);
+}
+
+void TWenki_SummonFNpcForm::RevSummonResult(std::string_view Payload)
+{
+	if (Payload.size() >= 2 && static_cast<std::uint8_t>(Payload[1]) == 1) SummonNotice("Reached max players");
+}
+
+TWenki_NPCCageForm::TWenki_NPCCageForm(TJarvo_GrBasic *AParent)
+    : TWenki_SummonFNpcForm(AParent)
+{
+	ClassText = "TWenki_NPCCageForm";
+	CageIcon = UiPicIndex("Icon_CageForm");
+}
+
+void TWenki_NPCCageForm::Draw()
+{
+	TPartnerPickForm::Draw();
+	if (CageIcon == -1) CageIcon = UiPicIndex("Icon_CageForm");
+	const TPoint s = GetScreenPos();
+	UiDrawPic(CageIcon, s.X + 27, s.Y + 5);
+}
+
+void TWenki_NPCCageForm::CagePartner(std::int32_t Index)
+{
+	PartyHost *h = Party();
+	if (h == nullptr || Player == nullptr) return;
+	const std::uint8_t k = SlotOfLine(Index);
+	const TFollowNpc *p = PartnerInSlot(k);
+	if (p == nullptr) return;
+	// The partner's own state is checked here; the item and record rules of the cage come
+	// with the travel windows' row check.
+	if (Player->ActivePartnerId != 0 && p->Id == Player->ActivePartnerId)
+		return SummonNotice("Item cant be used by partner");
+	if (Player->RiddenPartnerSlot() == k) return SummonNotice("Cant use when partner riding");
+	const std::uint16_t npc = PartnerNpc(*p);
+	if (npc == 17767 || npc == 17768 || npc == 17615 || npc == 17626) return SummonNotice("Partner cant use this");
+	if (p->Caged != 0) return SummonNotice("Pet in cage");
+	if (PartnerLives(*p) == 0) return SummonNotice("No Life, cant use Cage");
+	RequestText = ByteText({ k, ItemSlot });
+	h->Send(19, 7, 0);
+}
+
+} // namespace orvel

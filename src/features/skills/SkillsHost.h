@@ -1,0 +1,43 @@
+// What the skills and careers windows need of the program around them (skills and
+// careers): the notice box, the send builder, the dialogue box, the main window's cursor,
+// the name checks, windows of other subsystems by class and the unread-message lists.
+// The composition root installs the one implementation; tests install a fake.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace orvel {
+
+class SkillsHost {
+public:
+	virtual ~SkillsHost() = default;
+
+	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
+	// Builds and queues the message of kind and sub-code; the bodies read the windows.
+	virtual void Send(std::uint8_t kind, std::uint8_t sub) = 0;
+	// The main dialogue box with OK and Cancel; with speakerIsPlayer the local player speaks.
+	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel,
+	    bool speakerIsPlayer) = 0;
+	// The main window's cursor mode (15 while a skill waits for its target, 0 after).
+	virtual void SetCursorMode(std::uint8_t mode) = 0;
+	// The text holds no reserved token nor a word of the name and banned-word tables.
+	virtual bool IsNameAllowed(std::string_view text) const = 0;
+	// The text holds no reserved word for "account".
+	virtual bool HasNoAccountWord(std::string_view text) const = 0;
+	// Shows (slot 8) or hides (slot 9) the window of a class when it exists.
+	virtual void ShowWindowOfClass(std::string_view className) = 0;
+	virtual void HideWindowOfClass(std::string_view className) = 0;
+	// The skill tree view in its normal mode (not the forgetting one), shown.
+	virtual void ShowSkillTreeView() = 0;
+	// A friend or a guild member has an unread message, or letters wait in the furniture
+	// mailbox.
+	virtual bool UnreadMessagesLeft() const = 0;
+};
+
+void SetSkillsHost(SkillsHost *host);
+// The installed host; nullptr until the composition root (or a test) installs one.
+SkillsHost *SkillsHostOf();
+
+} // namespace orvel

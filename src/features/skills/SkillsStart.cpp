@@ -1,0 +1,113 @@
+// The skills and careers subsystem's registrations.
+#include "features/skills/SkillsStart.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/Zello_BattleSkillForm.h"
+#include "features/skills/CareerForm.h"
+#include "features/skills/ChangeRoleName.h"
+#include "features/skills/ShopSysMsgForm.h"
+#include "features/skills/SkillsHost.h"
+#include "features/skills/Zello_SkillForm.h"
+#include "features/skills/Zello_SkillRecordForm.h"
+#include "hud/ChatShell.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/Wenki_InputBar.h"
+#include "net/BodyReader.h"
+#include "net/ReceiveRegistry.h"
+#include "platform/TextCodec.h"
+#include "ui/UiServices.h"
+#include "ui/WindowRegistry.h"
+
+namespace orvel {
+
+namespace {
+
+SkillsHost *gSkillsHost = nullptr;
+
+// Each window sets its global when made and clears it when it goes.
+template <typename T> void SkillsRegisterOne(const char *name)
+{
+	RegisterWindowClass(name, [] { return std::make_unique<T>(); });
+}
+
+} // namespace
+
+void SetSkillsHost(SkillsHost *host) { gSkillsHost = host; }
+
+SkillsHost *SkillsHostOf() { return gSkillsHost; }
+
+void RegisterSkillsWindowClasses()
+{
+	SkillsRegisterOne<TZello_SkillForm>("TZello_SkillForm");
+	SkillsRegisterOne<TZello_SkillRecordForm>("TZello_SkillRecordForm");
+	SkillsRegisterOne<TCareerForm>("TCareerForm");
+	SkillsRegisterOne<TChangeRoleName>("TChangeRoleName");
+	SkillsRegisterOne<TShopSysMsgForm>("TShopSysMsgForm");
+}
+
+void UpdateUnreadBlink()
+{
+	const SkillsHost *host = SkillsHostOf();
+	if (host != nullptr && host->UnreadMessagesLeft()) return;
+	TWenki_InputBar *second = SecondInputBar();
+	if (IsChatWindowShown() && second != nullptr)
+		second->StopNoticeBlink();
+	else if (TJarvo_InputBar *bar = MainInputBar())
+		bar->StopNoticeBlink();
+}
+
+void DescribeSkillWindows(std::string &out)
+{
+	const TZello_SkillForm *w = Zello_SkillForm;
+	if (w == nullptr) return;
+	if (w->PendingSkill != 0) out += "skill-pending " + std::to_string(w->PendingSkill) + "\n";
+	if (!w->Visible) return;
+	const TZello_ImgListItem &list = *w->SkillList;
+	const auto [current, total] = SkillListPages(list.GetCount(), list.TopIndex);
+	out += "skill-window owner " + std::to_string(w->Owner) + " tab " + std::to_string(w->Page) + " page "
+	    + std::to_string(current) + "/" + std::to_string(total) + "\n";
+	const auto rows = std::min(static_cast<std::size_t>(std::max(list.GetCount(), 0)), list.Records.size());
+	for (std::size_t row = 0; row < rows; ++row) {
+		const TTreeNodeRec &r = list.Records[row];
+		out += "skill-line " + std::to_string(w->LineSkill(static_cast<std::int32_t>(row))) + " grade " + r.Texts[1].Text
+		    + " \"" + platform::Big5ToUtf8(r.Texts[0].Text) + "\"\n";
+	}
+}
+
+void RegisterSkillsRoutes(net::ReceiveRegistry &registry)
+{
+	registry.Register(5, 11, [](net::BodyReader &body) {
+		const std::uint8_t variant = body.U8(2);
+		if (variant == 1) {
+			if (Zello_SkillRecordForm != nullptr) Zello_SkillRecordForm->ReceivePlayerSlots(body.Payload());
+			TZello_BattleSkillForm *battle = Zello_BattleSkillForm;
+			if (Player != nullptr && Player->FightState != 0 && battle != nullptr) {
+				battle->LoadFighterSkillSlots();
+				battle->FillSkillList();
+				battle->FillPlayerSkills();
+			}
+		} else if (variant == 2) {
+			const std::uint8_t result = body.U8(3);
+			SkillsHost *host = SkillsHostOf();
+			if (host != nullptr && result == 1) host->Notice("Skill is set", 2000);
+			if (host != nullptr && result == 2) host->Notice("Select player skill", 2000);
+		}
+	});
+	registry.Register(10, 4, [](net::BodyReader &body) {
+		if (ChangeRoleName != nullptr) ChangeRoleName->RenameResult(body.Payload());
+	});
+	registry.Register(79, 2, [](net::BodyReader &body) {
+		if (CareerForm != nullptr) CareerForm->ApplyResult(body.Payload());
+	});
+	registry.Register(79, 3, [](net::BodyReader &body) {
+		if (CareerForm != nullptr) CareerForm->SwitchResult(body.Payload());
+	});
+	for (const std::uint8_t kind : { 14, 39 })
+		registry.AddHook(kind, net::HookStage::After, [](net::BodyReader &) { UpdateUnreadBlink(); });
+}
+
+} // namespace orvel

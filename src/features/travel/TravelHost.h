@@ -1,0 +1,225 @@
+// What the minimap frames, the small map, the stage windows and their small neighbours
+// (instances, travel and navigation) need of the rest of the game: the picture cache's
+// pictures and tiles, the scene map and the battle field as plain facts, the local player,
+// the refusal checks of the other subsystems, the notice boxes and the server. The running
+// client installs one implementation; tests install a fake.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvel {
+
+// ---- The picture cache as the small map sees it.
+struct TravelPicture {
+	std::int32_t index = -1;
+	std::int32_t width = 0, height = 0;
+	const std::uint16_t *pixels = nullptr; // nullptr while the picture has no pixels
+};
+
+// The archive kinds of the data-size look-up: JPEG pictures and bitmaps.
+enum class TravelArchive : std::uint8_t { Jpeg = 1, Bitmap = 2 };
+
+// ---- The scene map, read once when a small map is set.
+struct SmallMapPieceSource {
+	std::int32_t number = 0;
+	std::int32_t x = 0, y = 0;
+	std::int32_t tiledIndex = -1; // the piece's tiled picture, -1 none
+};
+
+struct SmallMapObjectSource {
+	bool exists = false;
+	std::int32_t width = 0, height = 0;
+	std::string picName;
+	std::int16_t x = 0, y = 0;
+};
+
+struct SmallMapBlockCell {
+	std::uint16_t blockNo = 0;
+	std::uint16_t overlayNo = 0;
+	std::uint8_t kind = 0; // 0: no block
+	std::uint8_t variant = 0;
+	std::uint8_t direction = 0; // 1..4
+};
+
+inline constexpr int kSmallMapBlockCells = 37;
+
+struct SmallMapScene {
+	std::int32_t width = 0, height = 0;
+	std::int32_t originX = 0, originY = 0;
+	std::uint16_t mapNo = 0;
+	std::vector<SmallMapPieceSource> pieces; // at most 20
+	std::vector<SmallMapObjectSource> objects; // at most 300
+	bool blockMap = false;
+	std::uint8_t rows = 0, cols = 0;
+	// Cells [row - 1][col - 1], rows and columns from 1 to 37.
+	std::vector<SmallMapBlockCell> cells = std::vector<SmallMapBlockCell>(kSmallMapBlockCells * kSmallMapBlockCells);
+	const SmallMapBlockCell &Cell(int row, int col) const
+	{
+		return cells[static_cast<std::size_t>((row - 1) * kSmallMapBlockCells + (col - 1))];
+	}
+};
+
+// ---- The sign sources of the main small map.
+struct TravelMapNpc {
+	std::uint8_t kind = 0;
+	std::uint8_t sign = 0;
+	std::int32_t x = 0, y = 0;
+};
+struct TravelEventPoint {
+	std::uint8_t sign = 0;
+	std::uint16_t destination = 0;
+	std::uint8_t kind = 0;
+	std::int32_t x = 0, y = 0;
+};
+struct TravelDoorLight {
+	bool present = false;
+	std::int32_t x = 0, y = 0;
+};
+
+// ---- The battle.
+struct TravelFighter {
+	std::uint8_t side = 0;
+	std::int32_t cellX = 0, cellY = 0; // the cell's pixel position
+	std::int32_t heightOffset = 0;
+};
+
+struct TravelBattleGround {
+	bool exists = false;
+	std::uint8_t kind = 0; // 1 a scene map, 2 one picture, 3 a tiled picture
+	std::int32_t picIndex = -1; // kind 2: the ground's picture
+	std::int32_t x = 0, y = 0; // kind 2: where the picture lies on the ground
+	std::int32_t scrollX = 0, scrollY = 0;
+	std::int32_t originX = 0, originY = 0;
+};
+
+struct TravelBattleFacts {
+	bool exists = false;
+	bool modeFlag = false;
+	bool castleSiege = false;
+	std::uint8_t kind = 0;
+	std::int32_t number = 0;
+	std::uint8_t playerSide = 0;
+	std::int32_t cameraLeft = 0, cameraTop = 0;
+	std::vector<std::string> winGoals, loseGoals;
+};
+
+// ---- A mission record of the mark table.
+struct TravelMarkRecord {
+	std::string name;
+	std::uint16_t listNo = 0;
+	std::uint16_t markId = 0;
+	std::string description;
+	std::uint8_t neverListed = 0;
+	std::uint8_t order = 0;
+	std::uint16_t locationMap = 0;
+	std::uint16_t locationX = 0, locationY = 0;
+};
+
+// The local player as these windows read it.
+struct TravelPlayerFacts {
+	std::int32_t x = 0, y = 0; // map pixels
+	std::uint16_t mapNo = 0;
+	std::uint8_t battleState = 0; // 0 outside a battle
+	std::uint8_t inBattle = 0;
+	std::uint8_t teamRole = 0; // 2 a member of another player's team
+	std::int32_t totalLevel = 0; // level + 120 x rebirths
+	std::uint8_t houseArea = 0;
+	std::uint8_t serverState = 0; // 1 blocks the guide-story button
+	bool inEvent = false;
+};
+
+class TravelHost {
+public:
+	virtual ~TravelHost() = default;
+
+	// ---- The screen, time and the server.
+	virtual std::uint32_t Now() const = 0; // the frame's tick count in ms
+	virtual void Notice(std::string_view text, std::int32_t ms) = 0; // the first notice box
+	virtual void Notice2(std::string_view text, std::int32_t ms) = 0; // the second one
+	// The dialogue box's OK and Cancel question.
+	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) = 0;
+	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
+	virtual void StopWalking() = 0;
+	// Windows of other subsystems by their global name (stand-ins until they are built).
+	virtual bool WindowVisible(std::string_view name) const = 0;
+	virtual void ShowWindow(std::string_view name) = 0;
+	virtual void HideWindow(std::string_view name) = 0;
+	virtual void ToggleWindow(std::string_view name) = 0;
+	virtual void PlaceWindow(std::string_view name, std::int32_t left, std::int32_t top) = 0;
+	virtual void PlaySound(std::string_view file) = 0;
+
+	// ---- Pictures.
+	virtual TravelPicture Picture(std::string_view name) = 0; // by name, -1 when unknown
+	virtual TravelPicture PictureAt(std::int32_t index) = 0;
+	// Registers a bitmap of the archives under Name (black colour key when keyBlack).
+	virtual void LoadBitmap(std::string_view name, bool keyBlack) = 0;
+	virtual std::int32_t ArchiveSize(TravelArchive archive, std::string_view name) = 0;
+	// Tiled pictures: the index of a tiled picture by name (loaded from the JPEG archives
+	// when needed, -1 when absent), its tile counts and one decoded 64 x 64 tile.
+	virtual std::int32_t TiledPicture(std::string_view name) = 0;
+	virtual std::int32_t TileCols(std::int32_t tiled) = 0;
+	virtual std::int32_t TileRows(std::int32_t tiled) = 0;
+	virtual const std::uint16_t *Tile(std::int32_t tiled, std::int32_t col, std::int32_t row) = 0;
+
+	// ---- The scene.
+	virtual std::int32_t CameraLeft() const = 0;
+	virtual std::int32_t CameraTop() const = 0;
+	virtual void SetSceneView(std::int32_t left, std::int32_t top) = 0; // the village view's drag
+	virtual bool MapOptionalBlock() const = 0;
+	// The current scene map as the small map reads it; false without one.
+	virtual bool CurrentScene(SmallMapScene &scene) const = 0;
+	virtual std::string SceneName(std::uint16_t mapNo) const = 0;
+	virtual std::vector<TravelMapNpc> MapNpcs() const = 0;
+	virtual std::vector<TravelEventPoint> EventPoints() const = 0;
+	virtual std::array<TravelDoorLight, 31> DoorLights() const = 0; // slots 1..30
+	virtual bool MapNpcPosition(std::int32_t slot, std::int32_t &x, std::int32_t &y) const = 0; // 1..100
+
+	// ---- The local player and the rules of other subsystems.
+	virtual TravelPlayerFacts PlayerFacts() const = 0;
+	virtual void DrawSmallFigure(std::int32_t x, std::int32_t y) = 0; // facing 4, the small sprite
+	virtual bool MarkSet(std::uint16_t markId) const = 0;
+	virtual bool IntroQuestDone() const = 0; // the mark of record 13001
+	virtual std::uint8_t MarkListCount(std::uint16_t listNo, bool &inProgress) const = 0;
+	virtual bool InterServer() const = 0;
+	virtual bool SpectatorInCityWar() const = 0;
+	virtual bool MinigameRunning() const = 0;
+	virtual bool IsTeleportBlocked() = 0; // shows its own reason
+	virtual bool IsCityMap(std::uint16_t map) const = 0;
+	virtual bool IsCastleEditMap(std::uint16_t map) const = 0;
+	virtual bool AllStoryQuestsDone() const = 0;
+	virtual std::int32_t FirstOpenStoryQuest() const = 0;
+	// Every condition of the minimap click that lies outside the frame (in the world, not a
+	// team member, no pending action, no busy byte, no minigame...).
+	virtual bool MayWalkByMinimap() const = 0;
+	virtual void WalkToScreenPoint(std::int32_t x, std::int32_t y) = 0;
+	virtual void WalkToPointer() = 0;
+	virtual void SetPlayerScreenPos(std::int32_t x, std::int32_t y) = 0;
+	virtual void EndHelpMode() = 0; // the help-mode flag cleared, the kept leave result run
+
+	// ---- The mark table.
+	virtual std::int32_t MarkRecordCount() const = 0;
+	virtual TravelMarkRecord MarkRecord(std::int32_t index) const = 0; // 1..count
+
+	// ---- The battle.
+	virtual TravelBattleFacts Battle() const = 0;
+	virtual void BuildGoalTexts() = 0;
+	virtual std::vector<TravelFighter> Fighters() const = 0; // the active fighters
+	virtual TravelBattleGround BattleGround() const = 0;
+	virtual void SetBattleCamera(std::int32_t x, std::int32_t y) = 0;
+	virtual bool BattleMinimapOption() const = 0; // the developer panel's "ChkFightMap"
+
+	// ---- Files.
+	// The program folder's "user\Map\" path of a cache file name (a bare file name).
+	virtual bool WriteUserMapFile(std::string_view name, std::string_view bytes) = 0;
+	virtual bool ReadUserMapFile(std::string_view name, std::string &bytes) = 0;
+};
+
+void SetTravelHost(TravelHost *host);
+TravelHost *Travel();
+
+} // namespace orvel

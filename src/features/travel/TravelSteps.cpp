@@ -1,0 +1,136 @@
+// The travel windows' steps as the main window, the battle and the state dump call them.
+#include "features/travel/TravelSteps.h"
+
+#include "features/travel/Faspo_StageForm.h"
+#include "features/travel/Fivra_MiniMapForm.h"
+#include "features/travel/Jarvo_MapFrame.h"
+
+namespace orvel {
+
+namespace {
+
+bool CurrentScene(SmallMapScene &scene) { return Travel() != nullptr && Travel()->CurrentScene(scene); }
+
+} // namespace
+
+void TravelEnterWorld(bool Wanted)
+{
+	if (MainMapFrame != nullptr) {
+		MainMapFrame->HideMap();
+		// The map goes in either way: the scene pass shows the frame on a map with the layout
+		// block, and an empty frame helps nobody.
+		SmallMapScene scene;
+		if (CurrentScene(scene)) MainMapFrame->SetMap(scene);
+		if (Wanted) MainMapFrame->Show();
+	}
+	if (BattleMapFrame != nullptr) {
+		BattleMapFrame->HideMap();
+		BattleMapFrame->Hide();
+	}
+	if (MiniMapForm_World != nullptr) MiniMapForm_World->Visible = false;
+}
+
+void TravelReturnToLogin()
+{
+	if (MainMapFrame != nullptr) MainMapFrame->HideMap();
+}
+
+void TravelMapChanged()
+{
+	HideStageWindows();
+	SmallMapScene scene;
+	if (MainMapFrame != nullptr && CurrentScene(scene)) MainMapFrame->SetMap(scene);
+}
+
+bool TravelMapOptionalBlock() { return Travel() != nullptr && Travel()->MapOptionalBlock(); }
+
+void TravelMainFrameRule(bool Hide, bool SceneClassOne, bool BattleField)
+{
+	TJarvo_MapFrame *frame = MainMapFrame;
+	if (frame == nullptr) return;
+	if (!Hide) {
+		if (!frame->Visible && TravelMapOptionalBlock() && !BattleField) frame->Show();
+	} else if (SceneClassOne) {
+		frame->Hide();
+	}
+}
+
+void TravelShowBattleFrame()
+{
+	if (BattleMapFrame != nullptr && !BattleMapFrame->Visible) BattleMapFrame->Show();
+}
+
+void TravelFrameStep()
+{
+	const bool field = Travel() != nullptr && Travel()->Battle().exists;
+	if (!field && BattleMapFrame != nullptr && BattleMapFrame->NoBattleMap == 0) TravelBattleEnded();
+	TJarvo_MapFrame::RefreshAll();
+}
+
+void TravelBattleMapLoaded(const SmallMapScene &scene)
+{
+	if (BattleMapFrame != nullptr) BattleMapFrame->MapView->SetBattleMap(scene);
+}
+
+void TravelBattleGroundPicture(std::string_view Name, std::int32_t PicIndex)
+{
+	if (BattleMapFrame != nullptr) BattleMapFrame->MapView->SetBattleGroundPicture(Name, PicIndex);
+}
+
+void TravelBattleEnded()
+{
+	TJarvo_MapFrame *frame = BattleMapFrame;
+	if (frame == nullptr) return;
+	frame->NoBattleMap = -1;
+	frame->MapView->EndBattleMap();
+	frame->HideMap();
+	frame->Hide();
+}
+
+void TravelOpenStageMissionPage()
+{
+	if (Faspo_StageForm == nullptr) return;
+	Faspo_StageForm->PageMode = 3;
+	Faspo_StageForm->Toggle();
+}
+
+void DescribeTravel(std::string &out)
+{
+	const auto frame = [&out](const char *name, const TJarvo_MapFrame *f) {
+		if (f == nullptr || !f->Visible) return;
+		const TJarvo_SmallMap &m = *f->MapView;
+		int done = 0, total = 0;
+		std::int32_t tiles = 0;
+		for (const TSmallMapPiece &p : m.Pieces) {
+			if (p.PicIndex == -1) continue;
+			++total;
+			done += p.Complete != 0 ? 1 : 0;
+			for (const std::uint8_t b : p.Built)
+				tiles += b;
+		}
+		out += std::string("map-frame ") + name + " " + std::to_string(f->Left) + "," + std::to_string(f->Top) + " "
+		    + std::to_string(f->Width) + "x" + std::to_string(f->Height) + " pieces " + std::to_string(done) + "/"
+		    + std::to_string(total) + " tiles " + std::to_string(tiles)
+		    + (f->IsBattle() ? " battle " + std::to_string(m.BattleLoaded ? 1 : 0) : std::string {}) + "\n";
+	};
+	frame("Jarvo_MapFrame1", MainMapFrame);
+	// The scene map's cache file, once written.
+	if (const TJarvo_MapFrame *f = MainMapFrame; f != nullptr && f->MapView->HasMap && Travel() != nullptr) {
+		const std::string name = f->MapView->SceneCacheName();
+		std::string bytes;
+		if (Travel()->ReadUserMapFile(name, bytes)) out += "map-cache user\\Map\\" + name + "\n";
+	}
+	frame("Jarvo_MapFrame2", BattleMapFrame);
+	frame("Jarvo_MapFrame3", VillageMapFrame);
+	if (Faspo_StageForm != nullptr && Faspo_StageForm->Visible)
+		out += "stage-window page " + std::to_string(Faspo_StageForm->PageMode) + "\n";
+	if (const TFaspo_Stage_MissionSubForm *page = Faspo_Stage_MissionSubForm; page != nullptr && page->Visible) {
+		const TFaspo_SelectText &list = page->ListKind == 1 ? *page->MainList : *page->NormalList;
+		for (std::int32_t i = 0; i < list.GetCount(); ++i)
+			out += "mission-row " + std::to_string(i) + " " + list.GetItem(i) + "\n";
+	}
+	if (Faspo_LoadingForm != nullptr && Faspo_LoadingForm->Visible)
+		out += "loading-window frame " + std::to_string(Faspo_LoadingForm->Frame) + "\n";
+}
+
+} // namespace orvel

@@ -1,0 +1,96 @@
+// The housing windows' view of the running client.
+#include "wiring/features/housing/HousingHost.h"
+
+#include <utility>
+
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "features/housing/HousingHost.h"
+#include "features/housing/Zello_FurAdjust.h"
+#include "hud/HudWindows.h"
+#include "hud/Zello_MainBtnForm.h"
+#include "items/ItemHost.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/UtensilHost.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "shell/CharacterStart.h"
+#include "shell/ItemShell.h"
+#include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
+
+namespace orvel::wiring::housing {
+
+namespace {
+
+class ClientHousingHost final : public HousingHost {
+public:
+	void Notice(std::string_view text, int ms) override { Items().Host().Notice(text, ms); }
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		Items().Host().Ask(text, std::move(ok), std::move(cancel));
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }
+	std::int32_t Gold() const override { return LocalPlayer().Gold; }
+	std::uint16_t MapNo() const override { return LocalPlayer().MapNo; }
+	std::uint8_t HouseFloor() const override { return LocalPlayer().HouseArea; }
+	void SetHouseFloor(std::uint8_t floor) override { LocalPlayer().HouseArea = floor; }
+	bool CraftingBusy() const override { return Utensils().CraftBlocksAction(); }
+	double Now() const override { return Items().Host().Now(); }
+	void HideSceneWindows() override { UtensilShellHouse().HideMakingWindows(false); }
+	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
+	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
+	void ShowDepotButton(bool shown) override
+	{
+		if (TZello_MainBtnForm *bar = HudWindows().MainBtnForm; bar != nullptr && bar->PickupButton != nullptr)
+			bar->PickupButton->Visible = shown;
+	}
+	bool ReadGameFile(std::string_view file, std::string &bytes) const override
+	{
+		auto read = platform::TryReadGameFile(file);
+		if (!read) return false;
+		bytes = std::move(*read);
+		return true;
+	}
+};
+
+ClientHousingHost gClientHousingHost;
+
+} // namespace
+
+void AttachHousing()
+{
+	HousingContext &c = HousingWindows();
+	c.Host = &gClientHousingHost;
+	c.Utensils = &Utensils();
+	c.Items = FItem;
+	c.Bag = &Items().Lists();
+	c.Things = &Items().Things();
+	c.Pillars = Utensils().Pillars();
+	c.Drag = &Items().Drag();
+	Utensils().GatherSelected = [] {
+		if (Zello_FurAdjust != nullptr) Zello_FurAdjust->Gather();
+	};
+	Utensils().RotateSelected = [] {
+		if (Zello_FurAdjust != nullptr) Zello_FurAdjust->Rotate();
+	};
+}
+
+void DetachHousing()
+{
+	Utensils().GatherSelected = nullptr;
+	Utensils().RotateSelected = nullptr;
+	HousingWindows() = {};
+}
+
+} // namespace orvel::wiring::housing

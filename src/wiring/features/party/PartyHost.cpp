@@ -1,0 +1,195 @@
+// The partner and pet windows in the running client: what they ask of the notice and
+// dialogue boxes, the connection, the battle, the equipment window's bag cells and the
+// figures they draw.
+#include "wiring/features/party/PartyWiring.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "features/party/PartyHost.h"
+#include "gfx/DigitFonts.h"
+#include "hud/StatusValues.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/Kestu_UtensilManage.h"
+#include "items/windows/Cirva_ExpressForm.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "login/RoleImage.h"
+#include "net/Kestu_Connect.h"
+#include "rules/PetBonds.h"
+#include "shell/ItemShell.h"
+#include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/login/RoleSpriteDrawer.h"
+#include "wiring/rules/RulePlayer.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint32_t kPartyDimShade = 0x66666666;
+constexpr std::uint16_t kSummonSkill = 60021;
+constexpr std::size_t kForageBusyMark = 2;
+
+bool PartyBagCell(int slot) { return slot >= 1 && slot <= TPlayerItems::kBagSlots; }
+
+TFightHum *PartyActingFighter() { return FightField != nullptr ? FightField->ActingFighter() : nullptr; }
+
+class ShellPartyHost final : public PartyHost {
+public:
+	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	// The gift window's own notices go to the mid-screen box.
+	void SecondNotice(std::string_view text, std::int32_t ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
+	}
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, bool) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
+	void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen,
+	    std::function<void()> closed) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowChoices(title, lines, std::move(chosen), std::move(closed), false);
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
+	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
+	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
+
+	PartyBattleFacts Battle() const override
+	{
+		PartyBattleFacts b;
+		if (FightField == nullptr) return b;
+		b.running = true;
+		b.kind = FightField->BattleKind;
+		const TFightHum *acting = PartyActingFighter();
+		b.actingIsPlayer = acting != nullptr && Player != nullptr && acting->IsPlayer() && acting->Id == Player->Id;
+		return b;
+	}
+	bool PartnerFights(std::uint32_t partnerId) const override
+	{
+		return FightField != nullptr && Player != nullptr && FightField->IndexOfPartner(partnerId, Player->Id) != 0;
+	}
+	void CommandSummon() override
+	{
+		TFightHum *acting = PartyActingFighter();
+		if (acting == nullptr) return;
+		FightField->ChooseSkill(kSummonSkill, true, acting->Slot);
+		if (acting->ChosenSkill != 0) acting->DoCommand();
+	}
+
+	PartyEquipWindow EquipWindow() const override
+	{
+		const TJarvo_EquipForm2 *e = Jarvo_EquipForm2;
+		if (e == nullptr) return {};
+		return { e->Left, e->Top, e->Width, e->PartnerNo };
+	}
+	void HideEquipWindow() override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
+	}
+	std::uint16_t BagItem(int slot) const override { return PartyBagCell(slot) ? Items().Lists().Bag(slot).ItemId : 0; }
+	int BagCount(int slot) const override { return PartyBagCell(slot) ? Items().Lists().Bag(slot).Count : 0; }
+	std::uint8_t CellLock(int slot) const override
+	{
+		return PartyBagCell(slot) ? Items().Lists().SlotState(slot).LockCode : 0;
+	}
+	void SetCellLock(int slot, std::uint8_t state) override
+	{
+		if (PartyBagCell(slot)) Items().Lists().SlotState(slot).LockCode = state;
+	}
+	void SetCellBusy(int slot, bool busy) override
+	{
+		if (PartyBagCell(slot)) Items().Lists().SlotState(slot).BusyMarks[kForageBusyMark] = busy ? 1 : 0;
+	}
+	bool CanUseSlot(int slot) override { return Items().Things().CanUseSlot(slot); }
+	std::uint8_t CheckSlotLock(int slot, bool show, std::uint8_t allowed) override
+	{
+		return Items().Things().CheckSlotLock(slot, show, allowed);
+	}
+	int CountFreeSlots() const override { return Items().Things().CountFreeSlots(); }
+	void SendItemUse(std::uint8_t slot, std::uint8_t count, std::uint8_t partner, std::uint8_t last) override
+	{
+		TThingManage &things = Items().Things();
+		things.UseSlot = slot;
+		things.UseCount = count;
+		things.UseTarget = partner;
+		things.UseMode = last;
+		Send(23, 15, 0);
+	}
+
+	std::uint8_t PetStat(std::uint16_t npc, int field) const override
+	{
+		const std::int32_t v = orvel::PetStat(&ShellRulePlayer(), npc, field);
+		return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+	}
+	std::int32_t SkillExp() const override { return 0; } // awaits: skills (the player's skill EXP)
+	bool PetStallOpen() const override { return Player != nullptr && Player->PetStallOpen != 0; }
+	void SendPartnerNumbers() override { Send(15, 20, 0); }
+	std::uint32_t ExpressPartnerNpc() const override
+	{
+		const TCirva_ExpressForm *e = Cirva_ExpressForm;
+		return e != nullptr && e->Courier.Walking != 0 ? static_cast<std::uint32_t>(e->Courier.Id) : 0;
+	}
+
+	bool MaidServing() const override { return false; } // awaits: housing (the maid)
+	void SendMaidClose() override { } // awaits: housing (the maid)
+	void HoldEvents() override { } // awaits: housing (the maid's event hold)
+	std::uint16_t BedUtensilNo() const override { return 0; } // awaits: housing (the bed window)
+	const TUtensilManage *Utensils() const override { return &orvel::Utensils(); }
+
+	void DrawStandingNpc(std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) override
+	{
+		if (FNpc == nullptr || FNpc->IndexOfId(npc) == 0) return;
+		if (!figure_) figure_ = std::make_unique<THuman>(-2);
+		if (figure_->Id != npc) figure_->SetNpc(npc);
+		figure_->ScreenX = x;
+		figure_->ScreenY = y;
+		const std::int32_t picture = login::NpcModelPicture(FNpc->GetNpcRecord(npc).PicWord);
+		if (picture == 0) return;
+		if (Trole_show *show = RoleShowForPicNo(picture, "008"))
+			show->Draw(picture, figure_->FacedMotion(0), figure_->FrameCount, figure_->FrameNo, *figure_, 0, 255, 1, 255,
+			    dimmed ? kPartyDimShade : 0, false, 0, 0);
+	}
+	void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
+	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
+	}
+	void DrawNumber(std::int32_t value, std::int32_t x, std::int32_t y) override
+	{
+		orvel::DrawNumber(x, y, value, 6, 11, false, false);
+	}
+
+private:
+	std::unique_ptr<THuman> figure_;
+};
+
+ShellPartyHost gPartyHost;
+
+} // namespace
+
+PartyHost &ShellPartyHostInstance() { return gPartyHost; }
+
+} // namespace orvel

@@ -1,0 +1,74 @@
+// The skills and careers windows' host: the notice box, the connection's send builder, the
+// main dialogue box, the main window's cursor, the name checks of the control object and
+// other subsystems' windows by class.
+#include "wiring/features/skills/SkillsHost.h"
+
+#include <string>
+#include <utility>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "features/skills/SkillsHost.h"
+#include "net/Kestu_Connect.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/Jarvo_UI_TalkVariants.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellSkillsHost final : public SkillsHost {
+public:
+	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void Send(std::uint8_t kind, std::uint8_t sub) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, 0);
+	}
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel,
+	    bool speakerIsPlayer) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		if (speakerIsPlayer && Player != nullptr) {
+			TTalkFigure speaker;
+			speaker.Id = static_cast<std::int32_t>(Player->Id);
+			speaker.Kind = 1;
+			speaker.BodyType = Player->BodyType;
+			speaker.Name = Player->Name;
+			box->SetSpeaker(&speaker, true, true);
+		}
+		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
+	void SetCursorMode(std::uint8_t mode) override
+	{
+		if (Form1 != nullptr) Form1->SetupMouse(mode);
+	}
+	bool IsNameAllowed(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsNameAllowed(text); }
+	bool HasNoAccountWord(std::string_view text) const override
+	{
+		return FCtrl == nullptr || FCtrl->HasNoAccountWord(text);
+	}
+	void ShowWindowOfClass(std::string_view className) override
+	{
+		if (TJarvo_GrBasic *w = Windows().FindClass(className)) w->Show();
+	}
+	void HideWindowOfClass(std::string_view className) override
+	{
+		if (TJarvo_GrBasic *w = Windows().FindClass(className); w != nullptr && w->Visible) w->Hide();
+	}
+	void ShowSkillTreeView() override { } // awaits: TSkillTreeViewForm
+	// The friend list, the guild member list and the furniture mailbox keep no unread marks.
+	bool UnreadMessagesLeft() const override { return false; } // awaits: TReadFurMailBoxForm
+};
+
+ShellSkillsHost gShellSkillsHost;
+
+} // namespace
+
+void InstallSkillsHost(bool on) { SetSkillsHost(on ? &gShellSkillsHost : nullptr); }
+
+} // namespace orvel

@@ -1,0 +1,345 @@
+// The travel windows' host in the running client: the picture cache, the scene map, the
+// local player, the battle field, the mark table and the user's "Map" folder as the small
+// maps, the minimap frames and the stage windows read them.
+#include "wiring/features/travel/TravelHost.h"
+
+#include <memory>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/Fivra_BattleGround.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "data/DataTables.h"
+#include "features/travel/Jarvo_MapFrame.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWorld.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Files.h"
+#include "rules/EquipChecks.h"
+#include "rules/ItemSetRules.h"
+#include "rules/MapNumberRules.h"
+#include "rules/RouteWalk.h"
+#include "rules/RuleActors.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/CharacterStart.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
+#include "world/Kestu_Map.h"
+
+namespace orvel {
+
+SmallMapScene TravelSceneOf(const TMap &map)
+{
+	SmallMapScene s;
+	s.width = map.Width;
+	s.height = map.Height;
+	s.originX = map.OffsetX;
+	s.originY = map.OffsetY;
+	s.mapNo = map.MapNo;
+	const std::size_t pieces = std::min<std::size_t>(map.BackPics.size(), MapMaxBackPics);
+	for (std::size_t i = 0; i < pieces; ++i)
+		s.pieces.push_back({ map.BackPics[i].PicNo, map.BackPics[i].X, map.BackPics[i].Y, map.BackPicIndex[i] });
+	const std::size_t objects = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, map.GroundObjCount)),
+	    std::min<std::size_t>(map.GroundObjs.size(), MapMaxGroundObjs));
+	for (std::size_t i = 0; i < objects; ++i) {
+		const TGroundObj &o = map.GroundObjs[i];
+		s.objects.push_back({ !o.PicName.empty(), o.Width, o.Height, o.PicName, o.X, o.Y });
+	}
+	s.blockMap = map.LayoutMode == 1;
+	s.rows = std::min<std::uint8_t>(map.LayoutRows, kSmallMapBlockCells);
+	s.cols = std::min<std::uint8_t>(map.LayoutCols, kSmallMapBlockCells);
+	for (int r = 1; r <= s.rows; ++r)
+		for (int c = 1; c <= s.cols; ++c) {
+			const TMapLayoutCell &cell = map.LayoutCell(r, c);
+			s.cells[static_cast<std::size_t>((r - 1) * kSmallMapBlockCells + (c - 1))]
+			    = { cell.FloorNo, cell.ObjNo, cell.FloorLetter, cell.ObjOffset, cell.ObjLetter };
+		}
+	return s;
+}
+
+namespace {
+
+// Cache file names are made of digits and letters; anything else never reaches a path.
+bool TravelSafeCacheName(std::string_view name)
+{
+	if (name.empty() || name.size() > 40) return false;
+	for (const char c : name)
+		if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.')) return false;
+	return name.find("..") == std::string_view::npos;
+}
+
+class WiredTravelHost final : public TravelHost {
+public:
+	std::uint32_t Now() const override { return FrameTime(); }
+	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void Notice2(std::string_view text, std::int32_t ms) override { Hud().ShowMidNotice(text, ms); }
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	void StopWalking() override { PlayerRoute().StopWalking(); }
+	bool WindowVisible(std::string_view name) const override { return Windows().Visible(name); }
+	void ShowWindow(std::string_view name) override { Windows().Show(name); }
+	void HideWindow(std::string_view name) override { Windows().Hide(name); }
+	void ToggleWindow(std::string_view name) override
+	{
+		if (Windows().Visible(name))
+			Windows().Hide(name);
+		else
+			Windows().Show(name);
+	}
+	void PlaceWindow(std::string_view name, std::int32_t left, std::int32_t top) override
+	{
+		if (TJarvo_GrBasic *w = Windows().Find(name)) w->SetPosition(left, top);
+	}
+	void PlaySound(std::string_view file) override { PlayUiSound(file); }
+
+	TravelPicture Picture(std::string_view name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? PictureAt(cache->GetPicIndex(name)) : TravelPicture {};
+	}
+	TravelPicture PictureAt(std::int32_t index) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		TravelPicture p;
+		if (cache == nullptr || index < 0) return p;
+		cache->EnsurePicLoaded(index);
+		p.index = index;
+		p.width = cache->GetPicWidth(index);
+		p.height = cache->GetPicHeight(index);
+		p.pixels = cache->GetPicPixels(index);
+		return p;
+	}
+	void LoadBitmap(std::string_view name, bool keyBlack) override
+	{
+		if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFromArchives(name, 0, keyBlack ? 0 : 1, false);
+	}
+	std::int32_t ArchiveSize(TravelArchive archive, std::string_view name) override
+	{
+		const TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? cache->GetArchiveEntrySize(static_cast<std::uint8_t>(archive), name) : 0;
+	}
+	std::int32_t TiledPicture(std::string_view name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return -1;
+		if (cache->FindJpgPic(name) == -1) cache->LoadPicFromArchives(name, 1, 0, false);
+		return cache->FindJpgPic(name);
+	}
+	std::int32_t TileCols(std::int32_t tiled) override
+	{
+		const TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? cache->GetJpgTileCols(tiled) : 0;
+	}
+	std::int32_t TileRows(std::int32_t tiled) override
+	{
+		const TJarvo_CachePicDB *cache = GetPicCache();
+		return cache != nullptr ? cache->GetJpgTileRows(tiled) : 0;
+	}
+	const std::uint16_t *Tile(std::int32_t tiled, std::int32_t col, std::int32_t row) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return nullptr;
+		if (cache->GetJpgTilePixels(tiled, col, row) == nullptr) cache->DecodeJpgTile(tiled, col, row, 0);
+		return cache->GetJpgTilePixels(tiled, col, row);
+	}
+
+	std::int32_t CameraLeft() const override { return SceneMap() != nullptr ? SceneMap()->ViewLeft : 0; }
+	std::int32_t CameraTop() const override { return SceneMap() != nullptr ? SceneMap()->ViewTop : 0; }
+	void SetSceneView(std::int32_t left, std::int32_t top) override
+	{
+		if (TMap *map = SceneMap()) map->SetViewPos(left, top);
+	}
+	bool MapOptionalBlock() const override { return SceneMap() != nullptr && SceneMap()->OptionalBlock != 0; }
+	bool CurrentScene(SmallMapScene &scene) const override
+	{
+		if (SceneMap() == nullptr) return false;
+		scene = TravelSceneOf(*SceneMap());
+		return true;
+	}
+	std::string SceneName(std::uint16_t mapNo) const override
+	{
+		return FSceneData != nullptr ? FSceneData->GetSceneRecord(mapNo).Name : std::string {};
+	}
+	// The sign numbers of the NPCs and the event points belong to the event manager.
+	std::vector<TravelMapNpc> MapNpcs() const override { return {}; } // awaits: TEventManage
+	std::vector<TravelEventPoint> EventPoints() const override { return {}; } // awaits: TEventManage
+	std::array<TravelDoorLight, 31> DoorLights() const override { return {}; } // awaits: TEventManage
+	bool MapNpcPosition(std::int32_t slot, std::int32_t &x, std::int32_t &y) const override
+	{
+		if (slot < 1 || slot > 100) return false;
+		const TMapNpc *npc = MapNpc.At(slot);
+		if (npc == nullptr) return false;
+		x = npc->MapX;
+		y = npc->MapY;
+		return true;
+	}
+
+	TravelPlayerFacts PlayerFacts() const override
+	{
+		TravelPlayerFacts f;
+		if (Player == nullptr) return f;
+		const TPlayer &p = LocalPlayer();
+		f.x = p.MapX;
+		f.y = p.MapY;
+		f.mapNo = p.MapNo;
+		f.battleState = Hud().BattleState();
+		f.inBattle = FightField != nullptr ? 1 : 0;
+		f.teamRole = p.TeamState;
+		f.totalLevel = orvel::TotalLevel(p.Level, p.GetAttr(attr::Rebirth));
+		f.houseArea = p.HouseArea;
+		return f;
+	}
+	void DrawSmallFigure(std::int32_t x, std::int32_t y) override
+	{
+		// A small marker stands in for the small-figure sprite sets.
+		UiFillRect(MainSurface(), x - 2, y - 6, 5, 6, 0x00FFFF);
+	}
+	bool MarkSet(std::uint16_t markId) const override { return Player != nullptr && Player->GetMarkFlag(markId) != 0; }
+	bool IntroQuestDone() const override { return Hud().IntroQuestDone(); }
+	std::uint8_t MarkListCount(std::uint16_t listNo, bool &inProgress) const override
+	{
+		inProgress = Player != nullptr && Player->IndexOfMark(listNo) != 0;
+		return inProgress ? Player->MarkCount(listNo) : 0;
+	}
+	bool InterServer() const override { return Hud().OnInterserver(); }
+	bool SpectatorInCityWar() const override { return Hud().InCityWar(); }
+	bool MinigameRunning() const override { return Hud().RunningMinigame() != 0; }
+	bool IsTeleportBlocked() override { return orvel::IsTeleportBlocked(); }
+	bool IsCityMap(std::uint16_t map) const override { return orvel::IsCityMap(map); }
+	bool IsCastleEditMap(std::uint16_t map) const override { return orvel::IsCastleEditMap(map); }
+	bool AllStoryQuestsDone() const override { return true; } // awaits: TWenki_MissionList
+	std::int32_t FirstOpenStoryQuest() const override { return 0; } // awaits: TWenki_MissionList
+	bool MayWalkByMinimap() const override
+	{
+		return FCtrl != nullptr && FCtrl->InGame != 0 && HumManage != nullptr && !Windows().Visible("Hobra_BuyVenderMenu")
+		    && !Windows().Visible("Jarvo_ReFillForm");
+	}
+	void WalkToScreenPoint(std::int32_t x, std::int32_t y) override
+	{
+		if (Player != nullptr) Player->WalkToPointer(x, y);
+	}
+	void WalkToPointer() override
+	{
+		if (Player != nullptr) Player->WalkToPointer();
+	}
+	void SetPlayerScreenPos(std::int32_t x, std::int32_t y) override
+	{
+		if (Player == nullptr) return;
+		Player->ScreenX = x;
+		Player->ScreenY = y;
+	}
+	void EndHelpMode() override
+	{
+		if (Player != nullptr) Player->HelpMode = 0;
+		// The leave result is kept by the story-scene player. // awaits: TAvgManage
+	}
+
+	std::int32_t MarkRecordCount() const override { return FMark != nullptr ? FMark->RecordCount() : 0; }
+	TravelMarkRecord MarkRecord(std::int32_t index) const override
+	{
+		TravelMarkRecord r;
+		if (FMark == nullptr || index < 1 || index > FMark->RecordCount()) return r;
+		const rMarkRec &m = FMark->RecordAt(index);
+		r.name = m.Name;
+		r.listNo = m.Id;
+		r.markId = m.FlagNo;
+		r.description = m.Text;
+		r.neverListed = m.Hidden;
+		r.order = m.StoryPos;
+		r.locationMap = m.MapNo;
+		r.locationX = m.X;
+		r.locationY = m.Y;
+		return r;
+	}
+
+	TravelBattleFacts Battle() const override
+	{
+		TravelBattleFacts b;
+		const TFightField *f = FightField;
+		if (f == nullptr) return b;
+		b.exists = true;
+		b.modeFlag = f->LayoutFlag != 0;
+		b.castleSiege = f->IsCastleSiegeBattle();
+		b.kind = f->BattleKind;
+		b.number = f->CurrentMapNumber();
+		b.playerSide = static_cast<std::uint8_t>(f->OwnSide);
+		b.cameraLeft = f->ScrollX;
+		b.cameraTop = f->ScrollY;
+		b.winGoals = f->WinTexts;
+		b.loseGoals = f->LoseTexts;
+		return b;
+	}
+	void BuildGoalTexts() override
+	{
+		if (FightField != nullptr) FightField->BuildGoalTexts();
+	}
+	std::vector<TravelFighter> Fighters() const override
+	{
+		std::vector<TravelFighter> out;
+		const TFightField *f = FightField;
+		if (f == nullptr) return out;
+		for (std::int32_t slot = 1; slot <= 100 && static_cast<std::size_t>(slot) < f->Fighters.size(); ++slot) {
+			const TFightHum *h = f->Fighters[static_cast<std::size_t>(slot)].get();
+			if (h == nullptr || h->Id == 0) continue;
+			const rFightCell &cell = f->Cells.At(h->CellX, h->CellY);
+			out.push_back({ h->Side, cell.CenterX, cell.CenterY, 0 });
+		}
+		return out;
+	}
+	TravelBattleGround BattleGround() const override
+	{
+		TravelBattleGround g;
+		const Fivra_TBattleGround *b = Fivra_BattleGround;
+		if (b == nullptr) return g;
+		g.exists = true;
+		g.kind = b->DrawMode;
+		g.picIndex = b->LayerPic[1];
+		g.originX = kGroundOriginX;
+		g.originY = kGroundOriginY;
+		return g;
+	}
+	void SetBattleCamera(std::int32_t x, std::int32_t y) override
+	{
+		if (FightField == nullptr) return;
+		FightField->ScrollX = x;
+		FightField->ScrollY = y;
+	}
+	bool BattleMinimapOption() const override { return true; } // the developer panel's box starts ticked
+
+	bool WriteUserMapFile(std::string_view name, std::string_view bytes) override
+	{
+		if (!TravelSafeCacheName(name)) return false;
+		platform::MakeGameFolder("user");
+		platform::MakeGameFolder("user\\Map");
+		return platform::WriteGameFile("user\\Map\\" + std::string(name), bytes);
+	}
+	bool ReadUserMapFile(std::string_view name, std::string &bytes) override
+	{
+		if (!TravelSafeCacheName(name)) return false;
+		std::optional<std::string> got = platform::TryReadGameFile("user\\Map\\" + std::string(name));
+		if (!got) return false;
+		bytes = std::move(*got);
+		return true;
+	}
+};
+
+} // namespace
+
+TravelHost &TravelWiringHost()
+{
+	static WiredTravelHost host;
+	return host;
+}
+
+} // namespace orvel

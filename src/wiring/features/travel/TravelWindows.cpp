@@ -1,0 +1,39 @@
+// The travel windows' classes: the three minimap frames and the two stage windows by their
+// instance in the creation list, and the one-instance windows with their globals.
+#include "wiring/features/travel/TravelWindows.h"
+
+#include <memory>
+
+#include "features/travel/Faspo_StageForm.h"
+#include "features/travel/Fivra_MiniMapForm.h"
+#include "features/travel/Jarvo_MapFrame.h"
+#include "shell/WindowCreation.h"
+#include "ui/WindowRegistry.h"
+
+namespace orvel {
+
+void RegisterTravelWindowClasses()
+{
+	RegisterWindowClass("TJarvo_MapFrame", [] { return std::make_unique<TJarvo_MapFrame>(); });
+	// The creation list makes the scene's, the battle's and the village's frame in that order.
+	SetWindowSetUp("TJarvo_MapFrame", [](TJarvo_GrBasic &window, int instance) {
+		auto *frame = dynamic_cast<TJarvo_MapFrame *>(&window);
+		if (frame == nullptr) return;
+		(instance == 1 ? MainMapFrame : instance == 2 ? BattleMapFrame : VillageMapFrame) = frame;
+	});
+	RegisterWindowClass("TFaspo_StageForm", [] { return std::make_unique<TFaspo_StageForm>(); });
+	// The battle information window comes first, the stage window last.
+	SetWindowSetUp("TFaspo_StageForm", [](TJarvo_GrBasic &window, int instance) {
+		auto *form = dynamic_cast<TFaspo_StageForm *>(&window);
+		if (form != nullptr) (instance == 1 ? Faspo_StageInfoForm : Faspo_StageForm) = form;
+	});
+	RegisterWindowClassFor("Fivra_TMiniMapForm", MiniMapForm);
+	RegisterWindowClassFor("Fivra_TMiniMapForm_World", MiniMapForm_World);
+	RegisterWindowClassFor("TFaspo_Stage_Info_BattleSubForm", Faspo_Stage_Info_BattleSubForm);
+	RegisterWindowClassFor("TFaspo_Stage_MissionSubForm", Faspo_Stage_MissionSubForm);
+	RegisterWindowClassFor("TFaspo_MenuForm", Faspo_MenuForm);
+	RegisterWindowClassFor("TFaspo_HelpModeForm", Faspo_HelpModeForm);
+	RegisterWindowClassFor("TFaspo_LoadingForm", Faspo_LoadingForm);
+}
+
+} // namespace orvel

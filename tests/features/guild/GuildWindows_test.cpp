@@ -1,0 +1,174 @@
+// The guild windows: the emblem editor's shapes, fill, history, sample files and upload,
+// the declaration texts and the creation window's name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/guild/FakeGuildHost.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/guild/Jarvo_ArmyForm.h"
+#include "features/guild/Jarvo_ChangeDeclareForm.h"
+#include "support/TempDir.h"
+#include "ui/Jarvo_UI_Memo.h"
+
+namespace orvel {
+namespace {
+
+TEST(EmblemShapes, LinePoints)
+{
+	using V = std::vector<EmblemCell>;
+	struct Case {
+		EmblemCell a, b;
+		V cells;
+	};
+	const Case cases[] = {
+		{ { 0, 0 }, { 4, 2 }, V { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 3, 2 }, { 4, 2 } } }, // halves go to even
+		{ { 2, 5 }, { 2, 3 }, V { { 2, 3 }, { 2, 4 }, { 2, 5 } } },
+		{ { 3, 1 }, { 1, 1 }, V { { 1, 1 }, { 2, 1 }, { 3, 1 } } },
+		{ { 0, 0 }, { 1, 3 }, V { { 0, 0 }, { 0, 1 }, { 1, 2 }, { 1, 3 } } },
+		{ { -1, 0 }, { 4, 2 }, V {} },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(LinePoints(c.a, c.b), c.cells) << c.a.X << "," << c.a.Y << " " << c.b.X << "," << c.b.Y;
+}
+
+TEST(EmblemShapes, BoxAndEllipseSizes)
+{
+	const auto box = BoxPoints({ 1, 1 }, { 4, 3 });
+	EXPECT_EQ(box[0].size(), 4u);
+	EXPECT_EQ(box[2], (std::vector<EmblemCell> { { 1, 2 } }));
+	EXPECT_EQ(EllipsePoints({ 0, 0 }, { 4, 2 }).size(), 12u);
+	EXPECT_TRUE(EllipsePoints({ 2, 2 }, { 2, 2 }).empty());
+}
+
+TEST(EmblemShapes, FloodFillStaysInsideItsArea)
+{
+	EmblemPictureBytes p {};
+	p.fill(15);
+	for (int y = 0; y < kEmblemSide; ++y)
+		p[static_cast<std::size_t>(kEmblemSide * 10 + y)] = 2; // a wall down column 10
+	FloodFill(p, 3, 3, 5);
+	EXPECT_EQ(p[static_cast<std::size_t>(kEmblemSide * 0 + 23)], 5);
+	EXPECT_EQ(p[static_cast<std::size_t>(kEmblemSide * 9 + 0)], 5);
+	EXPECT_EQ(p[static_cast<std::size_t>(kEmblemSide * 10 + 4)], 2);
+	EXPECT_EQ(p[static_cast<std::size_t>(kEmblemSide * 11 + 4)], 15);
+	// Filling with the colour already there changes nothing.
+	const EmblemPictureBytes before = p;
+	FloodFill(p, 3, 3, 5);
+	EXPECT_EQ(p, before);
+	FloodFill(p, -1, 3, 1);
+	FloodFill(p, 3, 24, 1);
+	EXPECT_EQ(p, before);
+}
+
+class GuildWindowsTest : public ::testing::Test {
+protected:
+	GuildWindowsTest()
+	    : folder(dir.Path())
+	    , host(manager)
+	{
+		Hobra_OrganManage = &manager;
+		manager.Windows.Army = &form;
+	}
+	~GuildWindowsTest() override { Hobra_OrganManage = nullptr; }
+
+	test::TempDir dir;
+	test::ScopedGameFolder folder;
+	THobra_OrganManage manager;
+	test::FakeGuildHost host;
+	TJarvo_ArmyForm form;
+};
+
+TEST_F(GuildWindowsTest, HistoryKeepsTheLastTwenty)
+{
+	form.EmblemHistory.clear();
+	EmblemPictureBytes p {};
+	for (int n = 1; n <= 21; ++n) {
+		p.fill(static_cast<std::uint8_t>(n % 15));
+		form.PushHistory(p);
+	}
+	ASSERT_EQ(form.EmblemHistory.size(), 20u);
+	EXPECT_EQ(form.HistoryPos, 19);
+	EXPECT_EQ(form.EmblemHistory.front()[0], 2); // the first push fell out
+	EXPECT_EQ(form.EmblemHistory.back()[0], 21 % 15);
+	form.Undo();
+	EXPECT_EQ(form.EmblemPicture[0], 20 % 15);
+	form.Redo();
+	EXPECT_EQ(form.EmblemPicture[0], 21 % 15);
+	form.Redo();
+	EXPECT_EQ(form.HistoryPos, 19);
+}
+
+TEST_F(GuildWindowsTest, AShortEnsignFileIsLeftOutOfTheSamples)
+{
+	dir.Write("user/a.ens", std::string(kEmblemBytes, '\x11'));
+	dir.Write("user/b.ens", std::string(20, '\x22'));
+	dir.Write("user/c.ens", std::string(kEmblemBytes, '\x33'));
+	form.LoadSamples();
+	ASSERT_EQ(form.SampleList.size(), 2u);
+	EXPECT_EQ(form.SampleNames, (std::vector<std::string> { "a", "c" }));
+	EXPECT_EQ(form.SampleList[1][0], 3);
+	EXPECT_EQ(form.SampleList[1][1], 3);
+}
+
+TEST_F(GuildWindowsTest, SaveWritesTheUserSampleAndListsIt)
+{
+	form.ResetEmblemEditor();
+	form.EmblemPicture.fill(15);
+	form.EmblemPicture[0] = 4;
+	form.SaveEmblemFile();
+	const std::string saved = dir.Read("user/MySample.ens");
+	ASSERT_EQ(saved.size(), kEmblemBytes);
+	EXPECT_EQ(static_cast<std::uint8_t>(saved[0]), 0x4F);
+	EXPECT_EQ(form.SampleNames, (std::vector<std::string> { "MySample" }));
+}
+
+TEST_F(GuildWindowsTest, PaintedCellsGoOutPacked)
+{
+	form.ResetEmblemEditor();
+	form.SelectPage(3);
+	form.CurrentColour = 1;
+	const TPoint g = TJarvo_ArmyForm::GridPoint;
+	form.EditorPress(g.X + 5, g.Y + 5); // cell (0, 0)
+	form.EditorMove(g.X + 25, g.Y + 5); // on to cell (2, 0)
+	form.EditorRelease();
+	host.sent.clear();
+	form.UploadEmblem();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 18);
+	EXPECT_EQ(GetEmblemPixel(form.PackedEmblem, 0), 1);
+	EXPECT_EQ(GetEmblemPixel(form.PackedEmblem, kEmblemSide * 1), 1);
+	EXPECT_EQ(GetEmblemPixel(form.PackedEmblem, kEmblemSide * 2), 1);
+	EXPECT_EQ(GetEmblemPixel(form.PackedEmblem, 1), 15);
+	form.Undo();
+	EXPECT_EQ(form.EmblemPicture[0], 15);
+}
+
+TEST_F(GuildWindowsTest, DeclarationTextsDropTheAddedLineBreaks)
+{
+	form.SetDeclaration("Be kind");
+	EXPECT_EQ(form.DeclarationText(), "Be kind");
+	TJarvo_ChangeDeclareForm declare;
+	declare.Show();
+	EXPECT_EQ(declare.DeclarationText(), "Be kind");
+	declare.OkClick();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 9);
+	// A memo holding only the add-line's break is empty: nothing is sent.
+	host.sent.clear();
+	declare.DeclarationMemo->Clear(false);
+	declare.DeclarationMemo->AddLine("");
+	declare.OkClick();
+	EXPECT_TRUE(host.sent.empty());
+}
+
+TEST(GuildNames, CutsWithoutSplittingATwoByteCharacter)
+{
+	EXPECT_EQ(CutGuildName("abcdefghijklmnopq"), "abcdefghijklmn");
+	EXPECT_EQ(CutGuildName(std::string(13, 'a') + "\xA4\x40"), std::string(13, 'a'));
+	EXPECT_EQ(CutGuildName("ab"), "ab");
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,389 @@
+// The furniture windows: the purchase limits and bodies, the sale prompt, the stall case's
+// cells and requests, the ice box's place, the egg machine's set-up and the depot's icons.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/ByteWriter.h"
+#include "features/housing/Cirva_BuyitemFOrm.h"
+#include "features/housing/Cirva_EggMachineForms.h"
+#include "features/housing/Cirva_StallItemInFurForm.h"
+#include "features/housing/HousingHost.h"
+#include "features/housing/Morla_IceBoxForm.h"
+#include "features/housing/Morla_StallCaseForm.h"
+#include "features/housing/Zello_RetainFurForm.h"
+#include "items/ItemTestSupport.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/UtensilTestSupport.h"
+
+namespace orvel {
+namespace {
+
+using test::Body;
+using test::Bytes;
+
+enum GoodsItem : std::uint16_t {
+	VendingMachine = 3201, // sub-kind 111 grade 1
+	StallCase = 3202, // sub-kind 110 grade 3
+	EggMachine = 39057,
+	Food = 2003, // class 23
+	Herb = 2002,
+};
+
+class GoodsTable {
+public:
+	GoodsTable()
+	{
+		std::vector<rItemRec> items { test::FurnitureRecord(VendingMachine, "Vending", 5001),
+			test::FurnitureRecord(StallCase, "Stall Case", 5011), test::FurnitureRecord(EggMachine, "Eggs", 5021),
+			test::TestRecord(Food, "Rice Ball", 0), test::TestRecord(Herb, "Herb", 0),
+			test::TestRecord(10001, "Stone", 0) }; // the room test of a take-out
+		items[0].SubKind = 111, items[0].Grade = 1;
+		items[1].SubKind = 110, items[1].Grade = 3;
+		items[3].Class = 23;
+		test::WriteTable<rItemRec>(dir_, TFItem::Spec, items);
+		test::ScopedGameFolder scope(dir_.Path());
+		items_.ReadFile();
+	}
+	const TFItem *Items() const { return &items_; }
+
+private:
+	test::TempDir dir_;
+	TFItem items_;
+};
+
+struct Sent {
+	std::uint8_t kind, sub;
+	std::int32_t param;
+	std::string body; // the request text the send builder reads at that moment
+};
+
+class RecordingHousingHost final : public HousingHost {
+public:
+	std::function<std::string(std::uint8_t sub)> bodyOf;
+	std::vector<Sent> sent;
+	std::vector<std::string> notices;
+	std::function<void()> lastOk;
+	std::int32_t gold = 100000;
+
+	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
+	void Ask(std::string_view, std::function<void()> ok, std::function<void()>) override { lastOk = std::move(ok); }
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		sent.push_back({ kind, sub, param, bodyOf ? bodyOf(sub) : std::string() });
+	}
+	std::int32_t PlayerId() const override { return 77; }
+	std::int32_t Gold() const override { return gold; }
+	std::uint16_t MapNo() const override { return 63501; }
+	std::uint8_t HouseFloor() const override { return 0; }
+	void SetHouseFloor(std::uint8_t) override { }
+	bool CraftingBusy() const override { return false; }
+	double Now() const override { return 0; }
+	void HideSceneWindows() override { }
+	std::int32_t PointerX() const override { return 0; }
+	std::int32_t PointerY() const override { return 0; }
+	void ShowDepotButton(bool) override { }
+	bool ReadGameFile(std::string_view, std::string &) const override { return false; }
+};
+
+std::string Hex(const std::string &s)
+{
+	static const char *digits = "0123456789abcdef";
+	std::string out;
+	for (const unsigned char c : s)
+		out += { digits[c >> 4], digits[c & 15] };
+	return out;
+}
+
+// The own house with a vending machine (1), a stall case (2) and an egg machine (3), the
+// bag, the item model and the windows over a recording host.
+class HousingWindowsTest : public ::testing::Test {
+protected:
+	GoodsTable table;
+	test::FakeHost itemHost;
+	test::FakeHouse house;
+	test::FakePlayer player;
+	test::FakeRules rules;
+	test::FakeBags bags;
+	TPlayerItems lists;
+	TThingManage things { table.Items(), lists, itemHost, player, bags, rules };
+	TUtensilManage u { table.Items(), itemHost, house };
+	RecordingHousingHost host;
+	TCirva_BuyitemFOrm buy;
+	TCirva_StallItemInFurForm prompt;
+	TMorla_StallCaseForm stall;
+	TMorla_IceBoxForm ice;
+	TCirva_SellEggMachineForm eggs;
+
+	void SetUp() override
+	{
+		lists.Bind(table.Items(), &itemHost, &player);
+		u.SetBag(&lists);
+		HousingContext &c = HousingWindows();
+		c = { &host, &u, table.Items(), &lists, &things, nullptr, nullptr };
+		Cirva_BuyitemFOrm = &buy;
+		Cirva_StallItemInFurForm = &prompt;
+		Morla_StallCaseForm = &stall;
+		Morla_IceBoxForm = &ice;
+		Cirva_SellEggMachineForm = &eggs;
+		host.bodyOf = [this](std::uint8_t sub) -> std::string {
+			if (sub == 21 || sub == 24) return prompt.RequestText;
+			if (sub == 58) return stall.RequestText;
+			if (sub == 31 || sub == 32 || sub == 35) return eggs.RequestText;
+			if (sub == 52) return base::ByteWriter().U8(ice.UtensilId).U8(ice.Entry).U8(ice.InvSlot).Take();
+			return u.RequestText;
+		};
+		Body body(62, 4);
+		body.I32(77);
+		std::uint16_t number = 0;
+		for (const std::uint16_t item : { VendingMachine, StallCase, EggMachine }) {
+			++number;
+			Bytes(body.U16(number), test::Piece(item, 30 + 2 * number, 40));
+		}
+		u.OwnerId = 77;
+		u.RevUtensilMessage(body.Reader());
+	}
+	void TearDown() override { HousingWindows() = {}; }
+	void Hold(int slot, std::uint16_t id, int count)
+	{
+		lists.Bag(slot).AddItem(table.Items(), &itemHost, 0, id, count, {});
+		lists.RefreshCells();
+	}
+};
+
+TEST_F(HousingWindowsTest, PurchaseQuantityStaysWithinTheGoodsLimits)
+{
+	struct Case {
+		std::int32_t price;
+		std::uint8_t available;
+		const char *typed, *shown;
+	} const cases[] = {
+		{ 250, 12, "999", "12" }, // the count available
+		{ 250, 80, "999", "50" }, // at most 50 a purchase
+		{ 9999999, 80, "5", "1" }, // the dearest goods one at a time
+		{ 250, 12, "0", "0" },
+	};
+	for (const Case &k : cases) {
+		buy.UnitPrice = k.price;
+		buy.Available = k.available;
+		buy.Quantity->SetText(k.typed);
+		buy.ClampQuantity();
+		EXPECT_EQ(buy.Quantity->Text, k.shown) << k.typed << " of " << int(k.available);
+	}
+}
+
+TEST_F(HousingWindowsTest, PurchaseBodiesNameTheOwnerTheGoodsAndTheQuantity)
+{
+	// Vending goods 3 in place 1 of the vending machine: its item data carry the item number
+	// at offset 1 and a value at offset 6 that goes back unchanged.
+	Body goods(62, 21);
+	std::string data(50, '\0');
+	data[1] = static_cast<char>(Herb & 0xFF), data[2] = static_cast<char>(Herb >> 8);
+	data[6] = 0x11, data[7] = 0x22, data[8] = 0x33, data[9] = 0x44;
+	goods.I32(9001).U16(3).U16(1).U8(1).U8(0).U8(12).I32(250);
+	for (const char c : data)
+		goods.U8(static_cast<unsigned char>(c));
+	u.RevUtensilMessage(goods.Reader());
+	buy.UtensilId = 1;
+	buy.Place = 1;
+	buy.GoodNo = 3;
+	buy.UnitPrice = 250;
+	buy.Available = 12;
+	buy.Show();
+	buy.Mode = 1;
+	buy.Quantity->SetText("4");
+	buy.OkClick();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 26);
+	EXPECT_EQ(Hex(host.sent[0].body),
+	    "4d0000000300"
+	    "04"
+	    "d207"
+	    "11223344");
+	// Too little gold sends nothing.
+	host.gold = 999;
+	buy.Show();
+	buy.Mode = 1;
+	buy.Quantity->SetText("4");
+	buy.OkClick();
+	EXPECT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.notices.back(), "Low on gold");
+}
+
+TEST_F(HousingWindowsTest, SalePromptSendsThePriceAndRefusesNone)
+{
+	prompt.UtensilId = 1;
+	prompt.ItemNo = Herb;
+	prompt.InvSlot = 3;
+	prompt.Count = 10;
+	prompt.Show();
+	prompt.Mode = 1;
+	prompt.MachinePlace = 2;
+	prompt.OkClick(); // "0"
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(host.notices.back(), "Incorrect price, try again");
+	prompt.Price->SetText("250");
+	prompt.OkClick();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 24);
+	EXPECT_EQ(Hex(host.sent[0].body), "0100d207030afa00000002");
+	// The right arrow stops at the highest price; the left one may pass 0, which Draw undoes.
+	prompt.Price->SetText("99999999");
+	prompt.ArrowRightClick();
+	EXPECT_EQ(prompt.Price->Text, "99999999");
+	prompt.Price->SetText("0");
+	prompt.ArrowLeftClick();
+	EXPECT_EQ(prompt.Price->Text, "-1");
+}
+
+TEST_F(HousingWindowsTest, StallCaseSpreadsItsCountOverTheCells)
+{
+	struct Case {
+		std::uint8_t count;
+		std::vector<int> cells;
+	} const cases[] = { { 120, { 50, 50, 20, 0, 0 } }, { 130, { 50, 50, 30, 0, 0 } }, { 250, { 50, 50, 50, 50, 50 } } };
+	for (const Case &k : cases) {
+		u.Player().StallEntries[1] = { 2, 1, Food, k.count, 40 };
+		stall.Entry = 1;
+		stall.Refresh();
+		std::vector<int> cells;
+		for (int i = 1; i <= 5; ++i)
+			cells.push_back(stall.Cells[static_cast<std::size_t>(i)]->Count);
+		EXPECT_EQ(cells, k.cells) << int(k.count);
+	}
+}
+
+TEST_F(HousingWindowsTest, StallCaseAddsStockWithTheRoomLeft)
+{
+	struct Case {
+		std::uint8_t stock;
+		const char *body;
+	} const cases[] = {
+		{ 240, "0204010a" }, // 20 more would pass 250: only 10 fit
+		{ 230, "020401" }, // exactly 250
+		{ 250, "020401" }, // full: no extra byte, the server decides
+	};
+	Hold(4, Food, 20);
+	for (const Case &k : cases) {
+		host.sent.clear();
+		u.Player().StallEntries[1] = { 2, 1, Food, k.stock, 40 };
+		stall.UtensilId = 2;
+		stall.Entry = 1;
+		stall.ItemNo = Food;
+		stall.UnitPrice = 40;
+		stall.AddFromInventory(4);
+		ASSERT_EQ(host.sent.size(), 1u) << int(k.stock);
+		EXPECT_EQ(host.sent[0].param, 2);
+		EXPECT_EQ(Hex(host.sent[0].body), k.body) << int(k.stock);
+	}
+	// A new sale, a price change, a take-back; a price equal to the entry's sends nothing.
+	host.sent.clear();
+	stall.Offer(4, true, 40);
+	stall.ChangePrice(40);
+	stall.ChangePrice(45);
+	stall.Refresh();
+	stall.TakeBack(1);
+	ASSERT_EQ(host.sent.size(), 3u);
+	EXPECT_EQ(host.sent[0].param, 1);
+	EXPECT_EQ(Hex(host.sent[0].body), "020428000000");
+	EXPECT_EQ(host.sent[1].param, 4);
+	EXPECT_EQ(Hex(host.sent[1].body), "02012d000000");
+	EXPECT_EQ(host.sent[2].param, 3);
+	EXPECT_EQ(Hex(host.sent[2].body), "020132");
+	// A price outside 1..9,999,999 sends nothing.
+	stall.Offer(4, true, 10000000);
+	EXPECT_EQ(host.sent.size(), 3u);
+	EXPECT_TRUE(stall.RequestText.empty());
+}
+
+TEST_F(HousingWindowsTest, StallCaseAnswerFillsTheOwnEntryAndAnEmptyOneCloses)
+{
+	const auto answer = [this](std::uint8_t count) {
+		Body b(62, 58);
+		b.U8(1).I32(77).U8(1).U8(2).U8(1).U16(Food).U8(count).I32(40);
+		stall.RevStallCase(b.Reader().Payload());
+	};
+	stall.Show();
+	answer(30);
+	EXPECT_EQ(u.Player().StallEntries[1].Count, 30);
+	EXPECT_EQ(stall.Cells[1]->Count, 30);
+	EXPECT_TRUE(stall.Visible);
+	answer(0);
+	EXPECT_FALSE(stall.Visible);
+	// An entry beyond the table is no message.
+	Body beyond(62, 58);
+	beyond.U8(1).I32(77).U8(5).U8(2).U8(1).U16(Food).U8(9).I32(40);
+	stall.RevStallCase(beyond.Reader().Payload());
+	for (const TStallEntryRec &e : u.Player().StallEntries)
+		EXPECT_NE(e.Count, 9);
+}
+
+TEST_F(HousingWindowsTest, IceBoxTakesTheFirstFreePlaceAndTheAnswerFillsIt)
+{
+	Hold(4, Food, 20);
+	Hold(5, Herb, 3);
+	ice.UtensilId = 5;
+	u.Player().IceBoxContents[2] = { Food, 5 };
+	ice.StoreFromInventory(4, 2); // taken: the first free place
+	ice.StoreFromInventory(5, 3); // not food
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].param, 1);
+	EXPECT_EQ(Hex(host.sent[0].body), "050104");
+	EXPECT_EQ(host.notices.back(), "Can't store this");
+	Body answer(62, 57);
+	answer.U8(1).U8(1).U16(Food).U8(20);
+	ice.RevIceBox(answer.Reader().Payload());
+	EXPECT_EQ(u.Player().IceBoxContents[1].ItemNo, Food);
+	EXPECT_EQ(ice.Cells[1]->Count, 20);
+	Body beyond(62, 57);
+	beyond.U8(1).U8(11).U16(Food).U8(20);
+	ice.RevIceBox(beyond.Reader().Payload()); // place 11: nothing written
+	ice.TakeOut(1);
+	EXPECT_EQ(host.sent.back().param, 2);
+}
+
+TEST_F(HousingWindowsTest, EggMachineStartsOnlyWithTenFullPlaces)
+{
+	eggs.UtensilId = 3;
+	TGdUtensil &m = u.Utensil(u.IndexOfId(3));
+	eggs.Price->SetText("100");
+	eggs.SetupClick();
+	EXPECT_EQ(host.notices.back(), "Rewards are below 10");
+	for (std::uint8_t p = 1; p <= 10; ++p) {
+		u.MachineEntries[p] = { 3, p, Food, static_cast<std::uint8_t>(p == 7 ? 9 : 12), 0 };
+		m.Goods[p] = p;
+	}
+	eggs.SetupClick();
+	EXPECT_EQ(host.notices.back(), "Number of eggs should be at least 10");
+	u.MachineEntries[7].Count = 10;
+	eggs.SetupClick();
+	ASSERT_TRUE(host.lastOk);
+	host.lastOk();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 32);
+	EXPECT_EQ(Hex(host.sent[0].body), "030064000000");
+	// A running machine takes no new prize and gives none back while priced.
+	m.MachinePrice = 100;
+	m.Goods[10] = 0;
+	Hold(4, Food, 20);
+	eggs.DropFromBag(4, 10);
+	EXPECT_EQ(host.notices.back(), "Close trade");
+	eggs.StopClick();
+	EXPECT_EQ(Hex(host.sent.back().body), "030000000000");
+}
+
+TEST(DepotIcon, PartsLargerThanTheBoxAreScaledDown)
+{
+	struct Case {
+		std::int32_t w, h, drawnW, drawnH;
+	} const cases[] = { { 60, 40, 34, 23 }, { 40, 10, 40, 10 }, { 32, 32, 32, 32 } };
+	for (const Case &k : cases) {
+		const DepotIconSize s = FitDepotIcon(k.w, k.h);
+		EXPECT_EQ(s.W, k.drawnW) << k.w << "x" << k.h;
+		EXPECT_EQ(s.H, k.drawnH) << k.w << "x" << k.h;
+	}
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,203 @@
+// The riding-pet EXP transfer, the adoption ticket and foraging.
+#include "features/party/ForageFile.h"
+#include "features/party/PartyTestKit.h"
+#include "platform/Files.h"
+#include "support/ByteString.h"
+#include "ui/Jarvo_UI_Scroll.h"
+
+namespace orvel::test {
+namespace {
+
+// ---- The riding-pet transfer.
+
+class RideTest : public PartyTest {
+protected:
+	ScopedWindow<TRidePetEXPChang> form { RidePetEXPChang };
+	void SetUp() override
+	{
+		PartyTest::SetUp();
+		AddPartner(1, 1, 12002, 50); // the receiver
+		form->ReceiverSlot = 1;
+	}
+};
+
+TEST_F(RideTest, SliderStopsAtTheDonorsFloorAndTheReceiversCap)
+{
+	struct Case {
+		const char *name;
+		std::int64_t donorAbove30, receiver;
+		std::int32_t maximum;
+	};
+	const std::int64_t cap = TRidePetEXPChang::ExpCap;
+	for (const Case c : {
+	         Case { "floor: 25,000 above level 30", 25000, 0, 3 },
+	         Case { "floor: nothing above level 30", 0, 0, 1 },
+	         Case { "cap: room for 10,000 at 90 %", 500000, cap - 9000, 2 },
+	         Case { "cap below the donor's EXP, floor still holds", 15000, cap - 900000, 2 },
+	     }) {
+		SCOPED_TRACE(c.name);
+		AddPartner(4, 2, 12003, 60, static_cast<std::uint32_t>(Total(30) + c.donorAbove30));
+		player->PartnerSlot[1]->AttrValues[36] = static_cast<std::int32_t>(c.receiver);
+		form->Show();
+		ASSERT_EQ(form->DonorSlot, 4);
+		EXPECT_EQ(form->SliderMaximum(), c.maximum);
+	}
+}
+
+TEST_F(RideTest, ConversionAsksThenSendsTheSlotsAndSteps)
+{
+	AddPartner(4, 2, 12003, 60, Total(30) + 50000);
+	form->Show();
+	form->ApplySliderMaximum();
+	form->AddClick();
+	form->AddClick();
+	form->CheckAndConvert();
+	ASSERT_EQ(host.asked.size(), 1u);
+	host.ok();
+	ASSERT_EQ(host.Sends(), std::vector<std::string> { "94/20" });
+	EXPECT_EQ(host.sent[0].body, Bytes({ 94, 20, 4, 1, 2, 0, 0, 0 }));
+	form->RevConvertResult(Bytes({ 17, 1 }));
+	EXPECT_EQ(player->PartnerSlot[1]->ConversionUsed, 1);
+	EXPECT_FALSE(form->Visible);
+}
+
+TEST_F(RideTest, ADonorUnderThirtyCannotGive)
+{
+	AddPartner(4, 2, 12003, 29, Total(29));
+	form->Show();
+	form->MaxClick();
+	EXPECT_EQ(host.LastNotice(), "Pets under LV30 can't apply");
+	form->CheckAndConvert();
+	EXPECT_TRUE(host.asked.empty());
+}
+
+// ---- The adoption ticket.
+
+TEST_F(PartyTest, TicketOffersItsPetsAndSendsTheChoice)
+{
+	ScopedWindow<TPetTicket> ticket { PetTicket };
+	EXPECT_FALSE(ticket->UseTicket(30001, 4));
+	ASSERT_TRUE(ticket->UseTicket(30795, 4));
+	ASSERT_EQ(host.chosen.size(), 1u);
+	EXPECT_EQ(std::count(host.chosen[0].begin(), host.chosen[0].end(), '\r'), 2);
+	EXPECT_EQ(host.chosen[0].substr(0, 4), "\xBD\xD0\xBF\xEF");
+	host.choose(2);
+	ASSERT_EQ(host.Sends(), std::vector<std::string> { "94/19" });
+	EXPECT_EQ(host.sent[0].body, Bytes({ 94, 19, 4, 3 }));
+	ticket->RevAdoptResult(Bytes({ 16, 2 }));
+	EXPECT_EQ(host.LastNotice(), "Team is full");
+}
+
+// ---- The forage file.
+
+TEST(ForageFile, RoundTripsAndScramblesItsTexts)
+{
+	const ForageItems items { 0, 30101, 0, 65535 };
+	const std::string bytes = EncodeForageFile(items);
+	EXPECT_EQ(DecodeForageFile(bytes), items);
+	EXPECT_EQ(bytes.find("30101"), std::string::npos);
+	EXPECT_EQ(ForageFileName(12), "User\\12Forage");
+}
+
+TEST(ForageFile, BadRecordsGiveEmptySlots)
+{
+	const auto record = [](std::string_view text) {
+		std::string r(1, static_cast<char>(text.size()));
+		for (const char c : text)
+			r.push_back(static_cast<char>(c ^ ForageFileKey));
+		return r;
+	};
+	EXPECT_EQ(DecodeForageFile(""), ForageItems {});
+	EXPECT_EQ(DecodeForageFile(record("0") + record("70000") + record("12a") + record("42")),
+	    (ForageItems { 0, 0, 0, 42 }));
+	EXPECT_EQ(DecodeForageFile(record("0") + record("7") + std::string(1, '\x09') + "ab"), (ForageItems { 0, 7, 0, 0 }));
+}
+
+// ---- A forage run.
+
+class ForageTest : public PartyTest {
+protected:
+	ScopedWindow<TForageForm> form { ForageForm };
+	void SetUp() override
+	{
+		PartyTest::SetUp();
+		std::vector<rItemRec> records;
+		for (const std::uint16_t id : { 34017, 30101, 30102, 30103 })
+			records.push_back(PartyItem(id, "item" + std::to_string(id)));
+		UseItems(records);
+		host.bag = { { 1, 34017 }, { 2, 30101 }, { 3, 30102 }, { 4, 30103 } };
+		host.counts = { { 2, 5 }, { 3, 5 }, { 4, 5 } };
+		AddPartner(2, 1, 12004).NpcType = 1;
+		player->PartnerSlot[2]->Name = "Puppy";
+	}
+	void DropOnSlot(std::size_t slot, std::uint8_t bag)
+	{
+		constexpr std::int32_t left[4] = { 0, 41, 81, 121 };
+		host.pointer = { form->Left + left[slot] + 5, form->Top + 130 };
+		form->DropItem(bag, host.bag[bag]);
+	}
+};
+
+TEST_F(ForageTest, ThreeItemsAreSearchedOneAfterTheOther)
+{
+	form->ShowForItem(1);
+	ASSERT_TRUE(form->Visible);
+	EXPECT_EQ(host.CellLock(1), 12);
+	for (std::size_t s = 1; s <= 3; ++s)
+		DropOnSlot(s, static_cast<std::uint8_t>(s + 1));
+	EXPECT_EQ(form->Items, (ForageItems { 0, 30101, 30102, 30103 }));
+	form->OkClick();
+	form->RevFound(Bytes({ 146, 0x95, 0x75, 2 }));
+	form->RevFound(Bytes({ 146, 0x96, 0x75, 1 }));
+	ASSERT_EQ(host.Sends(), (std::vector<std::string> { "23/88", "23/88", "23/88" }));
+	EXPECT_EQ(host.sent[0].body, Bytes({ 23, 88, 1, 2, 0x95, 0x75, 3, 1 }));
+	EXPECT_EQ(host.sent[1].body, Bytes({ 23, 88, 1, 2, 0x96, 0x75, 2, 2 }));
+	EXPECT_EQ(host.sent[2].body, Bytes({ 23, 88, 1, 2, 0x97, 0x75, 1, 3 }));
+	EXPECT_EQ(form->Foraging, 1);
+	EXPECT_EQ(player->PartnerSlot[2]->Foraging, 1);
+	form->RevFound(Bytes({ 146, 0x97, 0x75, 1 }));
+	EXPECT_EQ(form->Foraging, 0);
+	EXPECT_EQ(player->PartnerSlot[2]->Foraging, 0);
+	EXPECT_EQ(host.CellLock(1), 0);
+	EXPECT_EQ(host.LastNotice(), "Puppy found 1pcs item30103");
+
+	// The named items come back the next time.
+	const auto saved = platform::TryReadGameFile(ForageFileName(1));
+	ASSERT_TRUE(saved);
+	EXPECT_EQ(DecodeForageFile(*saved), (ForageItems { 0, 30101, 30102, 30103 }));
+	form->ShowForItem(1);
+	EXPECT_EQ(form->Items, (ForageItems { 0, 30101, 30102, 30103 }));
+}
+
+TEST_F(ForageTest, NoPartnerToSend)
+{
+	player->PartnerSlot[2]->Ridden = 1;
+	form->ShowForItem(1);
+	EXPECT_FALSE(form->Visible);
+	EXPECT_EQ(host.LastNotice(), "No partner to send");
+	EXPECT_EQ(host.CellLock(1), 0);
+}
+
+TEST_F(ForageTest, ServerEndsTheRunAndCancelTellsTheServer)
+{
+	form->ShowForItem(1);
+	DropOnSlot(1, 2);
+	form->OkClick();
+	form->RevStopped(Bytes({ 147, 0, 2, 1 })); // a bag slot outside 1..50: ignored
+	EXPECT_EQ(form->Foraging, 1);
+	form->RevStopped(Bytes({ 147, 1, 2, 1 }));
+	EXPECT_EQ(form->Foraging, 0);
+	EXPECT_EQ(host.LastNotice(), "No partner");
+
+	form->ShowForItem(1);
+	DropOnSlot(1, 2);
+	form->OkClick();
+	form->CancelClick();
+	EXPECT_EQ(host.Sends(), (std::vector<std::string> { "23/88", "23/88", "23/91" }));
+	form->RevDogboneBusy(Bytes({ 152, 51 }));
+	form->RevDogboneBusy(Bytes({ 152, 1 }));
+	EXPECT_EQ(host.busy, (std::map<int, bool> { { 1, true } }));
+}
+
+} // namespace
+} // namespace orvel::test

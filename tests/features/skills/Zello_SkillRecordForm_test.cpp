@@ -1,0 +1,183 @@
+// The skill memory: the partners' memory file, the 5/18 bodies of the player's slots, the
+// partner slots' rules, 5/11 and the command bar's energy skill.
+#include <gtest/gtest.h>
+
+#include "SkillsTestSupport.h"
+#include "features/skills/SkillMemoryFile.h"
+#include "features/skills/SkillsStart.h"
+#include "features/skills/Zello_SkillRecordForm.h"
+#include "net/BodyReader.h"
+#include "net/ReceiveRegistry.h"
+#include "platform/Files.h"
+
+namespace orvel {
+namespace {
+
+std::string Hex(std::string_view bytes)
+{
+	static const char *digits = "0123456789abcdef";
+	std::string out;
+	for (const char c : bytes) {
+		out += digits[static_cast<std::uint8_t>(c) >> 4];
+		out += digits[static_cast<std::uint8_t>(c) & 15];
+	}
+	return out;
+}
+
+class SkillMemoryTest : public test::SkillsTest {
+protected:
+	SkillMemoryTest()
+	{
+		handler.AddWindow(memory = new TZello_SkillRecordForm());
+		host.onSend = [this](int, int) { bodies.push_back(memory->PendingText); };
+	}
+	std::vector<std::uint16_t> MemoryLines() const
+	{
+		std::vector<std::uint16_t> ids;
+		for (std::int32_t i = 0; i < memory->MemoryList->GetCount(); ++i)
+			ids.push_back(static_cast<std::uint16_t>(std::stoi(memory->MemoryList->GetData(i))));
+		return ids;
+	}
+	TZello_SkillRecordForm *memory = nullptr;
+	std::vector<std::string> bodies;
+};
+
+TEST(SkillMemoryFile, RoundTripKeepsFourSkillsAndClosesOneGap)
+{
+	SkillMemoryTable table {};
+	table[0] = { 12009, { 21001, 21002, 10001, 10008, 12104 } };
+	table[3] = { 12011, { 0, 21001, 0, 0, 10008 } };
+	const std::string bytes = EncodeSkillMemory(table);
+	ASSERT_EQ(bytes.size(), kSkillMemoryFileSize);
+	EXPECT_EQ(table[0].Skills[4], 0); // cleared in memory too
+	EXPECT_EQ(Hex(bytes.substr(0, 14)), "e92e0000" "0952" "0a52" "1127" "1827" "0000"); // 12009, 21001, 21002, 10001, 10008, 0
+	EXPECT_EQ(bytes.substr(14, 28), std::string(28, '\0'));
+	const SkillMemoryTable back = ParseSkillMemory(bytes);
+	EXPECT_EQ(back[0].PartnerId, 12009);
+	EXPECT_EQ(back[0].Skills, (std::array<std::uint16_t, 5> { 21001, 21002, 10001, 10008, 0 }));
+	// One pass: the empty first position takes the second; the next gap stays.
+	EXPECT_EQ(back[3].Skills, (std::array<std::uint16_t, 5> { 21001, 0, 0, 0, 0 }));
+}
+
+TEST(SkillMemoryFile, AShortFileGivesItsWholeRecordsAndEmptyOnesAfter)
+{
+	SkillMemoryTable table {};
+	table[0] = { 12009, { 21001, 0, 0, 0, 0 } };
+	table[1] = { 12011, { 21002, 0, 0, 0, 0 } };
+	const std::string bytes = EncodeSkillMemory(table);
+	for (const std::size_t cut : { std::size_t { 0 }, std::size_t { 13 }, std::size_t { 14 }, std::size_t { 27 } }) {
+		const SkillMemoryTable back = ParseSkillMemory(std::string_view(bytes).substr(0, cut));
+		EXPECT_EQ(back[0].PartnerId, cut >= 14 ? 12009 : 0) << cut;
+		EXPECT_EQ(back[1].PartnerId, 0) << cut;
+	}
+}
+
+TEST_F(SkillMemoryTest, ThePlayersSlotsGoToTheServerAsSetClearAndSwap)
+{
+	memory->SetMemorySlot(0, 12101);
+	memory->SetMemorySlot(4, 12105);
+	memory->PlayerSlots = { 12101, 12102, 0, 0, 0 };
+	memory->ShowPlayerMemory();
+	memory->MemoryList->CurrentRow = 1;
+	memory->ClearSlot();
+	ASSERT_EQ(bodies.size(), 3u);
+	EXPECT_EQ(Hex(bodies[0]), "0101452f0000"); // set slot 1 to 12101
+	EXPECT_EQ(Hex(bodies[1]), "0105492f0000");
+	EXPECT_EQ(Hex(bodies[2]), "0202462f0000"); // clear slot 2, holding 12102
+	EXPECT_EQ(bodies[0].size() + 2, 8u);
+	EXPECT_EQ(Hex(SkillMemorySwapBody(1, 12101, 3, 12103)), "0301452f000003472f0000");
+	EXPECT_EQ(SkillMemorySwapBody(1, 12101, 3, 12103).size() + 2, 13u);
+	EXPECT_EQ(host.sends, (std::vector<std::pair<int, int>> { { 5, 18 }, { 5, 18 }, { 5, 18 } }));
+}
+
+TEST_F(SkillMemoryTest, FiveElevenFillsThePlayersSlotsOrSaysItsResult)
+{
+	net::ReceiveRegistry registry;
+	RegisterSkillsRoutes(registry);
+	const auto receive = [&registry](std::string body) {
+		net::BodyReader reader(5, std::string_view(body).substr(1));
+		registry.SubSlot(5, 11)->handler(reader);
+	};
+	receive(std::string("\x05\x0B\x01\x45\x2f\x49\x2f\x00\x00\x00\x00\x00\x00", 13));
+	EXPECT_EQ(memory->PlayerSlots, (std::array<std::uint32_t, 5> { 12101, 12105, 0, 0, 0 }));
+	EXPECT_EQ(MemoryLines(), (std::vector<std::uint16_t> { 12101, 12105 }));
+	receive(std::string("\x05\x0B\x01\x46\x2f", 5)); // cut short: the missing slots are empty
+	EXPECT_EQ(memory->PlayerSlots, (std::array<std::uint32_t, 5> { 12102, 0, 0, 0, 0 }));
+	receive(std::string("\x05\x0B\x02\x01", 4));
+	receive(std::string("\x05\x0B\x02\x02", 4));
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Skill is set", "Select player skill" }));
+}
+
+TEST_F(SkillMemoryTest, AnUnlearnedSkillsRemovalGoesOncePerSlotUntilTheNextAnswer)
+{
+	memory->PlayerSlots = { 12101, 12107, 10001, 0, 0 }; // 12107 is not learned
+	memory->ShowPlayerMemory();
+	memory->UpdateRows();
+	memory->UpdateRows();
+	ASSERT_EQ(bodies.size(), 1u);
+	EXPECT_EQ(Hex(bodies[0]), "02024b2f0000");
+	memory->ReceivePlayerSlots(std::string("\x0B\x01\x45\x2f\x4B\x2f", 6));
+	memory->UpdateRows();
+	EXPECT_EQ(bodies.size(), 2u);
+}
+
+TEST_F(SkillMemoryTest, APartnersSlotsFollowItsSkillsAndTheFile)
+{
+	memory->Owner = 1;
+	memory->OpenMemoryPage();
+	memory->SetMemorySlot(0, 21001);
+	memory->SetMemorySlot(1, 10005); // a basic command is remembered as 10001
+	memory->SetMemorySlot(2, 12101); // not the partner's
+	EXPECT_EQ(host.LastNotice(), "Select partner skill");
+	memory->SetMemorySlot(2, 21001);
+	EXPECT_EQ(host.LastNotice(), "Skill is set");
+	memory->SetMemorySlot(2, 21002);
+	memory->SetMemorySlot(4, 10008); // the fifth is lost at the save
+	EXPECT_EQ(MemoryLines(), (std::vector<std::uint16_t> { 21001, 10001, 21002 }));
+	EXPECT_TRUE(host.sends.empty());
+	const auto file = platform::TryReadGameFile(SkillMemoryFileName(5001));
+	ASSERT_TRUE(file);
+	EXPECT_EQ(file->size(), kSkillMemoryFileSize);
+	// Removing row 1 moves the later rows up.
+	memory->MemoryList->CurrentRow = 0;
+	memory->ClearSlot();
+	EXPECT_EQ(MemoryLines(), (std::vector<std::uint16_t> { 10001, 21002 }));
+	EXPECT_EQ(memory->Partners[0].Skills, (std::array<std::uint16_t, 5> { 10001, 21002, 0, 0, 0 }));
+	// The active partner's slots come from the file.
+	player->ActivePartner = 1;
+	memory->LoadMemory();
+	EXPECT_EQ(memory->SecondFrameSlots, (std::array<std::uint32_t, 5> { 10001, 21002, 0, 0, 0 }));
+}
+
+TEST_F(SkillMemoryTest, OnlyThePlayersOwnFileIsReadAndADepartedPartnersRecordGoes)
+{
+	SkillMemoryTable other {};
+	other[0] = { 12009, { 21002, 0, 0, 0, 0 } };
+	const std::string otherBytes = EncodeSkillMemory(other);
+	platform::MakeGameFolder("user");
+	ASSERT_TRUE(platform::WriteGameFile(SkillMemoryFileName(6001), otherBytes));
+	memory->LoadMemory();
+	EXPECT_EQ(memory->Partners[0].PartnerId, 0);
+	SkillMemoryTable own {};
+	own[0] = { 12009, { 21001, 0, 0, 0, 0 } };
+	own[5] = { 14000, { 21001, 0, 0, 0, 0 } }; // no partner of the player
+	ASSERT_TRUE(platform::WriteGameFile(SkillMemoryFileName(5001), EncodeSkillMemory(own)));
+	memory->LoadMemory();
+	EXPECT_EQ(memory->Partners[0].PartnerId, 12009);
+	EXPECT_EQ(memory->Partners[5].PartnerId, 0);
+	memory->SaveMemory();
+	EXPECT_EQ(platform::TryReadGameFile(SkillMemoryFileName(6001)), otherBytes);
+}
+
+TEST_F(SkillMemoryTest, TheCommandBarsEnergySkillByFighterKind)
+{
+	world.field = true;
+	memory->PlayerSlots = { 12105, 12101, 0, 0, 0 };
+	EXPECT_EQ(memory->RememberedSkill(1), 12105); // the player: the last energy skill
+	memory->PlayerSlots = { 12101, 0, 0, 0, 0 };
+	EXPECT_EQ(memory->RememberedSkill(1), 0);
+	EXPECT_EQ(memory->RememberedSkill(6), 0); // an enemy
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,320 @@
+// The small map: its size against the frame, the per-frame build of tiles, objects and
+// blocks, the cache files' layout and their damaged forms, and the fighter signs.
+#include "features/travel/Jarvo_SmallMap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "base/ByteReader.h"
+#include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/TravelFakes.h"
+
+namespace orvel {
+namespace {
+
+using test::FakeTravelHost;
+using test::TileColour;
+
+class SmallMapTest : public ::testing::Test {
+protected:
+	SmallMapTest()
+	    : scope(host)
+	{
+		MainMapFrame = &frame;
+		frame.Visible = true;
+		host.player.mapNo = 100;
+	}
+	~SmallMapTest() override
+	{
+		if (MainMapFrame == &frame) MainMapFrame = nullptr;
+	}
+	// A scene of the given pieces, each a tiled picture cols x rows laid left to right.
+	SmallMapScene Scene(std::int32_t w, std::int32_t h, std::initializer_list<std::pair<int, int>> pieces)
+	{
+		SmallMapScene s;
+		s.width = w;
+		s.height = h;
+		s.mapNo = host.player.mapNo;
+		int x = 0, n = 0;
+		for (auto [cols, rows] : pieces) {
+			const std::string name = std::to_string(5000 + n);
+			const std::int32_t t = host.AddTiled(name, cols, rows);
+			s.pieces.push_back({ 5000 + n, x, 0, t });
+			x += cols * 64;
+			++n;
+		}
+		return s;
+	}
+	// One build step, a little later than the last.
+	void Step()
+	{
+		host.now += 20;
+		frame.MapView->Build();
+	}
+	std::uint16_t PixelAt(std::int32_t x, std::int32_t y) const
+	{
+		const SmallMapPicture &p = frame.MapView->Pixels;
+		return p.Bits[static_cast<std::size_t>(y) * p.Width + x];
+	}
+	// The 4 x 4 block of tile (col, row) of piece i at 1/16 shows that tile's colour.
+	bool TileShown(int t, int col, int row, std::int32_t pieceX = 0)
+	{
+		const TJarvo_SmallMap &m = *frame.MapView;
+		return PixelAt(pieceX + col * 4 + m.OffsetX, row * 4 + m.OffsetY) == TileColour(t, col, row);
+	}
+
+	FakeTravelHost host;
+	test::TravelHostScope scope;
+	TJarvo_MapFrame frame;
+};
+
+TEST_F(SmallMapTest, SizeFollowsTheMapAndTheFrameLimits)
+{
+	struct Case {
+		std::int32_t mapW, mapH;
+		std::int32_t frameW, frameH;
+		std::int32_t offX, offY;
+		std::int32_t picW, picH;
+	};
+	const Case cases[] = {
+		{ 3200, 1600, 160, 110, 0, 5, 200, 110 }, // wider than the frame: the view scrolls
+		{ 1600, 1200, 150, 90, 25, 7, 150, 90 }, // smaller than the least frame: centred
+		{ 1600, 3200, 150, 136, 25, 0, 150, 200 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << c.mapW << "x" << c.mapH);
+		frame.SetMap(Scene(c.mapW, c.mapH, {}));
+		const TJarvo_SmallMap &m = *frame.MapView;
+		EXPECT_EQ(frame.Width, c.frameW);
+		EXPECT_EQ(frame.Height, c.frameH);
+		EXPECT_EQ(m.OffsetX, c.offX);
+		EXPECT_EQ(m.OffsetY, c.offY);
+		EXPECT_EQ(m.Pixels.Width, c.picW);
+		EXPECT_EQ(m.Pixels.Height, c.picH);
+		// The frame keeps to the right edge of the screen.
+		EXPECT_EQ(frame.Left + frame.Width, 800);
+	}
+}
+
+TEST_F(SmallMapTest, BuildStopsAtItsLimitAndGoesOnFromTheSameTile)
+{
+	frame.SetMap(Scene(3200, 1600, { { 8, 4 } }));
+	TSmallMapPiece &p = frame.MapView->Pieces.at(0);
+	Step();
+	// Six tiles of the first row, five of the second, then the limit.
+	EXPECT_EQ(p.TilesDone, 11);
+	EXPECT_EQ(p.NextCol, 5);
+	EXPECT_EQ(p.NextRow, 2);
+	EXPECT_EQ(p.Complete, 0);
+	EXPECT_FALSE(p.IsBuilt(6, 2));
+	EXPECT_TRUE(TileShown(0, 5, 2));
+	// Too soon: nothing happens.
+	frame.MapView->Build();
+	EXPECT_FALSE(p.IsBuilt(6, 2));
+	Step();
+	EXPECT_EQ(p.Complete, 1);
+	for (int col = 1; col <= 6; ++col)
+		for (int row = 1; row <= 2; ++row)
+			EXPECT_TRUE(TileShown(0, col, row)) << col << "," << row;
+	// The border tiles are never drawn.
+	EXPECT_EQ(PixelAt(0, frame.MapView->OffsetY), 0);
+}
+
+TEST_F(SmallMapTest, MissingTileKeepsThePieceOpenUntilItArrives)
+{
+	frame.SetMap(Scene(3200, 1600, { { 5, 4 } }));
+	host.tiled[0].missing.insert({ 2, 1 });
+	TSmallMapPiece &p = frame.MapView->Pieces.at(0);
+	Step();
+	EXPECT_EQ(p.Complete, 0);
+	EXPECT_FALSE(p.IsBuilt(2, 1));
+	EXPECT_TRUE(p.IsBuilt(3, 2));
+	EXPECT_EQ(p.NextCol, 1);
+	EXPECT_EQ(p.NextRow, 1);
+	Step();
+	EXPECT_EQ(p.Complete, 0);
+	host.tiled[0].missing.clear();
+	Step();
+	EXPECT_EQ(p.Complete, 1);
+	EXPECT_TRUE(TileShown(0, 2, 1));
+}
+
+TEST_F(SmallMapTest, EachPieceBuildsFromItsOwnFirstTile)
+{
+	frame.SetMap(Scene(3200, 1600, { { 5, 4 }, { 5, 4 } }));
+	Step();
+	Step();
+	const auto &pieces = frame.MapView->Pieces;
+	ASSERT_EQ(pieces.size(), 2u);
+	EXPECT_EQ(pieces[0].Complete, 1);
+	EXPECT_EQ(pieces[1].Complete, 1);
+	for (int col = 1; col <= 3; ++col)
+		for (int row = 1; row <= 2; ++row) {
+			EXPECT_TRUE(TileShown(0, col, row));
+			EXPECT_TRUE(TileShown(1, col, row, 5 * 4)) << col << "," << row;
+		}
+}
+
+TEST_F(SmallMapTest, MissingBlockPictureIsTriedAgain)
+{
+	host.player.mapNo = 11302; // a block map whose pieces are drawn as well
+	SmallMapScene s = Scene(3200, 1600, { { 5, 4 } });
+	s.blockMap = true;
+	s.rows = s.cols = 2;
+	s.cells[0].blockNo = 7;
+	s.cells[0].kind = 1;
+	frame.SetMap(s);
+	Step();
+	EXPECT_EQ(frame.MapView->Pieces[0].Complete, 1);
+	EXPECT_FALSE(frame.MapView->BlocksDrawn);
+	host.AddPicture("7A", 362, 181, 0x0777);
+	Step();
+	EXPECT_TRUE(frame.MapView->BlocksDrawn);
+	// Cell (1,1) of a two-column map lies at x = 181 / 16, y = 0.
+	EXPECT_EQ(PixelAt(181 / 16 + 1, frame.MapView->OffsetY + 1), 0x0777);
+}
+
+// ---- Cache files.
+
+class SmallMapCacheTest : public SmallMapTest {
+protected:
+	std::string CacheFile() { return frame.MapView->SceneCacheName(); }
+	void BuildAll()
+	{
+		for (int i = 0; i < 5; ++i)
+			Step();
+	}
+};
+
+TEST_F(SmallMapCacheTest, NameIsTheMaskedMapNumber)
+{
+	frame.SetMap(Scene(3200, 1600, {}));
+	EXPECT_EQ(CacheFile(), std::to_string(100u ^ TJarvo_SmallMap::CacheMask()) + ".MapData");
+	for (const char c : CacheFile().substr(0, CacheFile().size() - 8))
+		EXPECT_TRUE(c >= '0' && c <= '9');
+}
+
+TEST_F(SmallMapCacheTest, FinishedAndUnstartedPiecesLayout)
+{
+	frame.SetMap(Scene(3200, 1600, { { 5, 4 }, { 5, 4 } }));
+	// Finish the first piece only: its second has no tiles yet.
+	host.tiled[1].missing = { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 1, 2 }, { 2, 2 }, { 3, 2 } };
+	Step();
+	const std::string name = CacheFile();
+	frame.HideMap();
+	ASSERT_EQ(host.files.count(name), 1u);
+	const std::string &bytes = host.files[name];
+	// Finished: its 12-byte header alone. Unstarted: header and six Built bytes. Then the
+	// first piece's six tiles of 4 x 4 pixels.
+	ASSERT_EQ(bytes.size(), 12u + 12u + 6u + 6u * 16u * 2u);
+	base::ByteReader r(bytes);
+	EXPECT_EQ(r.ReadU16(), kSmallMapVersion);
+	EXPECT_EQ(r.ReadI32(), kSmallMapMagic);
+	r.ReadI32();
+	EXPECT_EQ(r.ReadU8(), 1); // kind
+	EXPECT_EQ(r.ReadU8(), 1); // complete
+	r.Skip(10);
+	EXPECT_EQ(r.ReadU8(), 1); // kind
+	EXPECT_EQ(r.ReadU8(), 0); // second piece not complete
+	for (int i = 0; i < 6; ++i)
+		EXPECT_EQ(r.ReadU8(), 0);
+	EXPECT_EQ(r.ReadU16(), TileColour(0, 1, 1));
+}
+
+TEST_F(SmallMapCacheTest, RoundTripRestoresPiecesAndPixels)
+{
+	const SmallMapScene s = Scene(3200, 1600, { { 8, 4 } });
+	frame.SetMap(s);
+	BuildAll();
+	const std::vector<std::uint16_t> built = frame.MapView->Pixels.Bits;
+	frame.HideMap();
+	// The tiles are gone from the archive: everything comes from the cache.
+	host.tiled[0].missing = { { 1, 1 } };
+	frame.SetMap(s);
+	EXPECT_EQ(frame.MapView->Pieces[0].Complete, 1);
+	EXPECT_EQ(frame.MapView->Pixels.Bits, built);
+}
+
+TEST_F(SmallMapCacheTest, ChangedStampIgnoresTheFile)
+{
+	SmallMapScene s = Scene(3200, 1600, { { 5, 4 } });
+	host.archiveSizes["5000.jpg"] = 1234;
+	frame.SetMap(s);
+	BuildAll();
+	frame.HideMap();
+	host.archiveSizes["5000.jpg"] = 999;
+	frame.SetMap(s);
+	EXPECT_EQ(frame.MapView->Pieces[0].Complete, 0);
+	EXPECT_EQ(frame.MapView->Pixels.Bits[0], 0);
+}
+
+TEST_F(SmallMapCacheTest, ShortFileIsTreatedAsAbsent)
+{
+	const SmallMapScene s = Scene(3200, 1600, { { 8, 4 } });
+	frame.SetMap(s);
+	BuildAll();
+	const std::string name = CacheFile();
+	frame.HideMap();
+	for (const std::size_t keep : { std::size_t { 5 }, std::size_t { 12 }, host.files[name].size() - 1 }) {
+		SCOPED_TRACE(keep);
+		std::string bytes = host.files[name];
+		host.files[name] = bytes.substr(0, keep);
+		frame.SetMap(s);
+		const TSmallMapPiece &p = frame.MapView->Pieces[0];
+		EXPECT_EQ(p.Complete, 0);
+		EXPECT_FALSE(p.IsBuilt(1, 1));
+		for (const std::uint16_t px : frame.MapView->Pixels.Bits)
+			ASSERT_EQ(px, 0);
+		frame.MapView->Pixels = {}; // no save of the empty picture over the test's file
+		frame.HideMap();
+		host.files[name] = bytes;
+	}
+}
+
+TEST(SmallMapCacheNames, BattleNamesUseDigitsOnly)
+{
+	TJarvo_SmallMap m;
+	struct Case {
+		const char *name;
+		std::uint8_t kind;
+		std::string expected;
+	};
+	const std::uint32_t mask = TJarvo_SmallMap::CacheMask();
+	const Case cases[] = {
+		{ "1201", 1, "M" + std::to_string(1201u ^ mask) + ".MapData" },
+		{ "77", 2, "J" + std::to_string(77u ^ mask) + "G.MapData" },
+		{ "88", 3, "J" + std::to_string(88u ^ mask) + ".MapData" },
+		{ "..\\..\\x", 3, "J" + std::to_string(0u ^ mask) + ".MapData" },
+	};
+	for (const Case &c : cases) {
+		m.BattlePiece.Name = c.name;
+		m.BattlePiece.Kind = c.kind;
+		EXPECT_EQ(m.BattleCacheName(), c.expected) << c.name;
+	}
+}
+
+TEST(FighterSigns, PictureBySideAndSiege)
+{
+	struct Case {
+		std::uint8_t side;
+		bool siege;
+		const char *pic;
+	};
+	const Case cases[] = {
+		{ 1, false, "Icon_Sign_5" },
+		{ 2, false, "Icon_Sign_1" },
+		{ 1, true, "Icon_Sign_1" },
+		{ 2, true, "Icon_Sign_5" },
+		{ 4, false, "Icon_Sign_10" },
+		{ 4, true, "Icon_Sign_10" },
+		{ 3, false, "" },
+		{ 0, false, "" },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(FighterSignPicture(c.side, c.siege), c.pic) << int(c.side) << c.siege;
+}
+
+} // namespace
+} // namespace orvel

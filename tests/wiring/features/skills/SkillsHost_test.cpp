@@ -1,0 +1,91 @@
+// The skills and careers windows' requests in the running client: each window's fields go
+// through its host and the message family's send state into the queued body, byte for
+// byte (51/1 the skill used on a character, 5/18 the skill memory's set, clear and swap,
+// 79/1 and 79/2 the job change, 10/3 the rename).
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "features/skills/CareerForm.h"
+#include "features/skills/ChangeRoleName.h"
+#include "features/skills/SkillsHost.h"
+#include "features/skills/Zello_SkillForm.h"
+#include "features/skills/Zello_SkillRecordForm.h"
+#include "net/Kestu_Connect.h"
+#include "shell/GameConnection.h"
+#include "shell/WorldTestSupport.h"
+#include "ui/Jarvo_UI_Edit.h"
+
+namespace orvel {
+namespace {
+
+class SkillsRequestTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		CreateBare();
+		net::MaySend = 1;
+		skills = std::make_unique<TZello_SkillForm>();
+		memory = std::make_unique<TZello_SkillRecordForm>();
+		career = std::make_unique<TCareerForm>();
+		rename = std::make_unique<TChangeRoleName>();
+	}
+	void TearDown() override { net::MaySend = 0; }
+
+	// The queued frames holding the body.
+	std::size_t Sent(std::string_view body) const
+	{
+		std::size_t count = 0;
+		for (const std::string &frame : form->Connection().SendQueue())
+			if (frame.find(body) != std::string::npos) ++count;
+		return count;
+	}
+	SkillsHost &Host() const { return *SkillsHostOf(); }
+
+	std::unique_ptr<TZello_SkillForm> skills;
+	std::unique_ptr<TZello_SkillRecordForm> memory;
+	std::unique_ptr<TCareerForm> career;
+	std::unique_ptr<TChangeRoleName> rename;
+};
+
+TEST_F(SkillsRequestTest, EachWindowsFieldsMakeItsBody)
+{
+	ASSERT_NE(SkillsHostOf(), nullptr);
+	ASSERT_EQ(Zello_SkillForm, skills.get());
+	// Heal (10101) by the partner in slot 2 on player 4's partner 7.
+	skills->PendingSkill = 10101;
+	skills->PendingActor = 2;
+	skills->PendingTargetKind = 4;
+	skills->PendingTargetId = 7;
+	skills->PendingOwnerId = 4;
+	Host().Send(51, 1);
+	EXPECT_EQ(Sent(std::string("\x33\x01\x02\x04\x07\0\0\0\x04\0\0\0\x75\x27", 14)), 1u);
+
+	// The memory window's operations leave their bodies in its pending text.
+	for (const std::string &body : { SkillMemorySetBody(2, 10104), SkillMemoryClearBody(3, 10100),
+	         SkillMemorySwapBody(1, 10104, 5, 10001) }) {
+		memory->PendingText = body;
+		Host().Send(5, 18);
+	}
+	EXPECT_EQ(Sent(std::string("\x05\x12\x01\x02\x78\x27\0\0", 8)), 1u);
+	EXPECT_EQ(Sent(std::string("\x05\x12\x02\x03\x74\x27\0\0", 8)), 1u);
+	EXPECT_EQ(Sent(std::string("\x05\x12\x03\x01\x78\x27\0\0\x05\x11\x27\0\0", 13)), 1u);
+
+	career->ChosenJob = 8;
+	career->MirrorSlot = 3;
+	career->SuitSlot = 12;
+	Host().Send(79, 1);
+	Host().Send(79, 2);
+	EXPECT_EQ(Sent(std::string("\x4F\x01\x08", 3)), 1u);
+	EXPECT_EQ(Sent(std::string("\x4F\x02\x08\x03\x0C", 5)), 1u);
+
+	rename->ItemSlot = 7;
+	rename->NameEditor->Text = "\xC0\x73Neo";
+	Host().Send(10, 3);
+	EXPECT_EQ(Sent(std::string("\x0A\x03\x07\0\0\0\xC0\x73Neo", 11)), 1u);
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,104 @@
+// The sample folder's travel maps and the pictures of the travel windows.
+// The meadow (10003): 2,560 x 700, two background pieces side by side, so its small map
+// builds two pieces over several frames; the pass (10004): one screen, one piece. Both
+// carry an empty layout block, the mark of a map whose minimap frame shows.
+// The pictures: the minimap frame's border pieces,
+// shortcut panels and buttons (three frame rows each), the fighter and map signs, the stage
+// window's two backgrounds and its buttons, the mission page's buttons and row icons and
+// the help overlay's leave button. The loading picture and the minimise button are the
+// loading screens' and hot-key bar's own.
+#include "SampleTravel.h"
+
+#include <string>
+
+#include "SampleGame.h"
+#include "support/FixtureBmp.h"
+#include "support/FixtureJpeg.h"
+#include "support/FixtureWorld.h"
+
+namespace orvel::sample {
+
+namespace {
+
+test::MapEntrySpec TravelMap(std::int32_t width, std::int32_t height, std::vector<test::MapPlacementSpec> pieces)
+{
+	test::MapEntrySpec map;
+	map.width = width;
+	map.height = height;
+	map.placements = std::move(pieces);
+	map.cols = static_cast<std::uint16_t>(width / 20);
+	map.rows = static_cast<std::uint16_t>(height / 20);
+	map.cells.assign(std::size_t { map.cols } * map.rows, 0);
+	map.label = "Travel";
+	map.keyR = map.keyG = map.keyB = 0;
+	map.layoutBlock = true;
+	return map;
+}
+
+} // namespace
+
+void AddTravelMaps(std::vector<test::PackMember> &maps, test::FixtureArchive &pictures)
+{
+	maps.push_back({ "10003.Map", test::MapEntryBytes(TravelMap(2560, 700, { { 10007, 0, 0 }, { 10017, 1280, 0 } })) });
+	maps.push_back({ "10004.Map", test::MapEntryBytes(TravelMap(800, 600, { { 10008, 0, 0 } })) });
+	// Whole tiles of 64 x 64: each picture is cut a little larger than it shows.
+	pictures.Add("10007.jpg", test::JpegFile(1344, 768, WorldGradient(1344, 768, { 60, 140, 60 }, { 120, 200, 90 })))
+	    .Add("10017.jpg", test::JpegFile(1344, 768, WorldGradient(1344, 768, { 150, 120, 60 }, { 210, 180, 100 })))
+	    .Add("10008.jpg", test::JpegFile(832, 640, WorldGradient(832, 640, { 110, 110, 140 }, { 170, 170, 200 })));
+}
+
+bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	constexpr test::Rgb stone { 120, 100, 70 }, panel { 46, 58, 80 }, button { 150, 120, 70 }, blue { 40, 90, 220 },
+	    red { 220, 40, 40 }, gold { 230, 200, 40 }, green { 60, 170, 80 }, grey { 110, 110, 120 };
+	const SolidSkinPicture pictures[] = {
+		{ "MiniMap_LowBound", 5, 3, stone },
+		{ "MiniMap_LeftDown", 10, 31, stone },
+		{ "MiniMap_RightUp_1", 61, 16, stone },
+		{ "MiniMap_RightUp_2", 81, 16, stone },
+		{ "MiniMap_RightDown", 10, 10, stone },
+		{ "BBSPanel_1", 146, 22, panel },
+		{ "BBSPanel_2", 146, 44, panel },
+		{ "btn_ZoomIn", 17, 51, button },
+		{ "btn_ZoomOut", 17, 51, button },
+		{ "Btn_Reload", 17, 51, button },
+		{ "btn_Activity", 30, 48, button },
+		{ "btn_forum", 30, 48, button },
+		{ "btn_GuideStory", 31, 48, button },
+		{ "btn_GuideStory_2", 30, 48, button },
+		{ "btn_Top100", 31, 48, button },
+		{ "btn_Bulletin", 30, 48, button },
+		{ "btn_OpenStage", 30, 48, gold },
+		{ "Btn_ShowGame", 30, 48, button },
+		{ "btn_Auction", 30, 48, button },
+		{ "btn_forum2", 22, 66, button },
+		{ "btn_Top100_2", 22, 66, button },
+		{ "btn_Auc_2", 22, 66, button },
+		{ "Btn_WinLose", 125, 57, button },
+		{ "btn_ShareWin", 74, 57, button },
+		{ "Icon_ShareWin", 88, 20, gold },
+		{ "Icon_VillageMap", 100, 90, stone },
+		{ "Icon_Sign_1", 6, 6, red },
+		{ "Icon_Sign_5", 6, 6, blue },
+		{ "Icon_Sign_10", 6, 6, gold },
+		{ "Form_StageInfo_1", 395, 486, panel },
+		{ "Form_StageInfo_2", 319, 430, panel },
+		{ "Form_StageMission_1", 395, 486, panel },
+		{ "btn_ok_s", 67, 75, button },
+		{ "Btn_Mission_Tab", 86, 93, button },
+		{ "Btn_Duplicate_Tab", 86, 93, button },
+		{ "btn_teleport_r2", 56, 75, button },
+		{ "Btn_Guide_2", 56, 75, green },
+		{ "Btn_Main", 66, 66, button },
+		{ "btn_NormalMission", 66, 66, button },
+		{ "Btn_MissionFlow", 67, 75, button },
+		{ "Btn_LFG", 66, 66, button },
+		{ "icon_pass_2", 16, 16, green },
+		{ "icon_nopass_2", 16, 16, grey },
+		{ "icon_canpass_2", 16, 16, gold },
+		{ "btn_leave_2", 88, 75, button },
+	};
+	return WriteSolidSkinPictures(folder, pictures);
+}
+
+} // namespace orvel::sample

@@ -1,0 +1,24 @@
+// The guild scenario of the sample server (ScenarioGuild.cpp).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+// After the entry: the other guild's leader beside the own character, both guilds' tags,
+// the emblem index and emblems, and the own guild's information.
+std::vector<std::string> GuildEntryBodies();
+// The chat lines "invite" and "ally" answered by the invitation and the alliance question,
+// others echoed; an uploaded emblem answered as the guild's new emblem.
+// A chat line's answer: "invite" brings Wolf's guild invitation, "ally" its alliance
+// question; every other line comes back from Echo.
+std::vector<std::string> GuildChatAnswer(std::string_view body);
+void InstallGuildAnswers(scripted::ScriptedServer &server);
+// "guild-windows": the sign-in with the sample items and the guild after the entry.
+void InstallGuildScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+} // namespace orvel::sample

@@ -1,0 +1,66 @@
+// The sample server's travel answers and the "minimap" scenario.
+// The mission page's guide (88/11) and teleport (88/18) requests take the player onto the
+// snowfield, the mission's place in the sample; "sample" answers them so.
+// "minimap": the own character enters the meadow (10003), whose minimap frame shows, the
+// intro quest done (24/5, flag 1) and the Rival beside it. The guide request moves the
+// player onto the pass (10004); the first chat line brings it back to the meadow, the
+// second shows the loading window
+// (88/8), the third ends it (88/5, third byte 3), the fourth starts the duel with the
+// Rival and a Slime, fighters on both sides.
+#include <cstdint>
+#include <string>
+
+#include "SampleItems.h"
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "SampleWorld.h"
+#include "ScenarioBattleEnter.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kStageKind = 88;
+constexpr std::uint8_t kStageGo = 11, kStageTeleport = 18, kStageLoading = 8, kStageState = 5;
+constexpr std::uint8_t kChatKind = 2;
+constexpr std::uint8_t kMarkKind = 24, kMarkFlagSub = 5;
+constexpr std::uint8_t kOtherRecordKind = 4;
+constexpr std::uint16_t kIntroQuestFlag = 1;
+constexpr std::uint16_t kMeadow = 10003, kPass = 10004;
+
+std::string Body(std::initializer_list<int> bytes)
+{
+	std::string s;
+	for (const int b : bytes)
+		s.push_back(static_cast<char>(b));
+	return s;
+}
+
+} // namespace
+
+void InstallStageAnswers(scripted::ScriptedServer &server)
+{
+	for (const std::uint8_t sub : { kStageGo, kStageTeleport })
+		server.Answer(scripted::KindSub(kStageKind, sub), { SampleMapChangeBody(10002, 400, 300) });
+}
+
+void InstallMinimapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(kStageKind, kStageGo), { SampleMapChangeBody(kPass, 400, 300) });
+	SamplePlayerRecord own = SampleOwnCharacter();
+	own.map = kMeadow;
+	SamplePlayerRecord rival = BattleEnterRival();
+	rival.map = kMeadow;
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { PlayerRecordBody(SampleOwnRecordKind, own), PlayerRecordBody(kOtherRecordKind, rival),
+	        Body({ kMarkKind, kMarkFlagSub, kIntroQuestFlag & 0xFF, kIntroQuestFlag >> 8, 1 }) });
+	// The newest rule answers first: so the chat lines' answers stand here last to first.
+	server.Answer(scripted::Kind(kChatKind), { BattleEnterEntryBody(1) }, 1);
+	server.Answer(scripted::Kind(kChatKind), { Body({ kStageKind, kStageState, 3 }) }, 1);
+	server.Answer(scripted::Kind(kChatKind), { Body({ kStageKind, kStageLoading }) }, 1);
+	server.Answer(scripted::Kind(kChatKind), { SampleMapChangeBody(kMeadow, SamplePlayerX, SamplePlayerY) }, 1);
+}
+
+} // namespace orvel::sample

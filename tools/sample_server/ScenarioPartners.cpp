@@ -1,0 +1,112 @@
+// "partners": after the world entry the bag holds two herbs, a dogbone and a summon horn,
+// and two partners join the player: the Pony (a pet: level 35, HP 25 of 205, SP 26 of 206)
+// and the Guard. Each foraging search (23/88) is answered when the player says "found":
+// the pet brings one piece of the item it was sent for (23/146). "org" opens the battle
+// organisation (86/13), whose rows show the partners' mini panels; "fight" opens a battle
+// against a Slime, and a summon (86/16) is answered with "Reached max players" (86/20).
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleItems.h"
+#include "ScenarioBattleEnter.h"
+#include "SampleLogin.h"
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint16_t kPartnersPony = 10005, kPartnersGuard = 10001;
+constexpr std::uint16_t kDogbone = 34017, kSummonHorn = 34301;
+constexpr std::uint8_t kPartnerAttrKind = 8, kPartnerAttrSub = 2;
+
+std::string PartnersBytes(std::initializer_list<int> bytes)
+{
+	std::string s;
+	for (const int b : bytes)
+		s.push_back(static_cast<char>(b));
+	return s;
+}
+
+std::string PartnerJoins(std::uint16_t npc)
+{
+	std::string b = PartnersBytes({ 15, 1 });
+	detail::PutU32(b, static_cast<std::uint32_t>(SampleOwnCharacter().id));
+	detail::PutU32(b, npc);
+	b.push_back(1);
+	return b;
+}
+
+// 8/2: the partner's slot, the attribute code, sign 1, the value, no extra, quiet.
+std::string PartnerAttr(std::uint8_t slot, std::uint8_t code, std::uint32_t value)
+{
+	std::string b = PartnersBytes({ kPartnerAttrKind, kPartnerAttrSub, slot, code, 1 });
+	detail::PutU32(b, value);
+	detail::PutU32(b, 0);
+	b.push_back(1);
+	return b;
+}
+
+std::vector<std::string> PartnersAfterEntry()
+{
+	return { SampleBagBody({ { 1, SampleRedHerb, 5 }, { 2, SampleBlueHerb, 3 }, { 3, kDogbone, 1 },
+	             { 4, kSummonHorn, 1 } }),
+		SampleServerTimeBody(), PartnerJoins(kPartnersPony), PartnerJoins(kPartnersGuard),
+		PartnerAttr(1, 35, 35), PartnerAttr(1, 205, 205), PartnerAttr(1, 25, 25), PartnerAttr(1, 206, 206),
+		PartnerAttr(1, 26, 26), PartnerAttr(1, 65, 3), PartnerAttr(2, 65, 3) };
+}
+
+struct ForageRun {
+	std::mutex lock;
+	std::vector<std::uint16_t> sought; // the searches not yet answered, in order
+};
+
+} // namespace
+
+void InstallPartnerAnswers(scripted::ScriptedServer &server)
+{
+	// 23/88: bag slot, partner slot, the item (u16), queued, sends; the pet finds one piece.
+	server.Respond(scripted::KindSub(SampleItemKind, 88), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 6) return {};
+		return { PartnersBytes({ SampleItemKind, 146, body[4], body[5], 1 }) };
+	});
+	server.Answer(scripted::KindSub(86, 16), { PartnersBytes({ 86, 20, 1 }) });
+}
+
+void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, PartnersAfterEntry);
+	InstallPartnerAnswers(server);
+	// The searches are held instead, each answered on the player's word, so every step shows.
+	auto run = std::make_shared<ForageRun>();
+	server.Respond(scripted::KindSub(SampleItemKind, 88), [run](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 6) return {};
+		const std::lock_guard<std::mutex> hold(run->lock);
+		run->sought.push_back(static_cast<std::uint16_t>(
+		    static_cast<std::uint8_t>(body[4]) | static_cast<std::uint8_t>(body[5]) << 8));
+		return {};
+	});
+	server.Respond(scripted::KindSub(2, 2), [run](std::string_view body) -> std::vector<std::string> {
+		const std::string_view line = body.substr(2);
+		if (line == "found") {
+			const std::lock_guard<std::mutex> hold(run->lock);
+			if (run->sought.empty()) return {};
+			std::string found = PartnersBytes({ SampleItemKind, 146 });
+			detail::PutU16(found, run->sought.front());
+			found.push_back(1);
+			run->sought.erase(run->sought.begin());
+			return { found };
+		}
+		if (line == "org") return { PartnersBytes({ 86, 13, 2 }) };
+		if (line == "fight") return SlimeBattleBodies();
+		return {};
+	});
+}
+
+} // namespace orvel::sample

@@ -1,0 +1,55 @@
+// The tour of the default scenario, on top of the sign-in, the route walk and the bank:
+// once the route's door has led onto the snowfield, the second player "Echo" stands by
+// the route's last stretch (it says back every chat line) and the two herbs lie ready to
+// be picked up (the guild's chat words still bring their answers). A click on Echo asks for a duel: the battle holds the player, Echo and a
+// Slime, and the player's first chat line in it ends the battle with its summary.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "ScenarioBattleEnter.h"
+#include "ScenarioBattleEvents.h"
+#include "ScenarioChat.h"
+#include "ScenarioGuild.h"
+
+namespace orvel::sample {
+
+namespace {
+constexpr std::uint8_t kTourMapReadyKind = 12;
+constexpr std::uint8_t kTourMapReady = 1;
+constexpr std::uint16_t kTourSnowfield = 10002;
+constexpr std::uint32_t kTourEchoId = 3;
+constexpr std::uint8_t kTourBattleKind = 11, kTourDuel = 2;
+constexpr std::uint8_t kTourChatKind = 2;
+// Near the end of the route's second step (720, 100).
+constexpr SampleGroundItem TourGroundItems[] = {
+	{ 1, SampleBlueHerb, 680, 150 },
+	{ 2, SampleRedHerb, 560, 180 },
+};
+} // namespace
+
+void InstallSampleTour(scripted::ScriptedServer &server)
+{
+	// The client reports the new map ready with 12/1; what stands there comes after it.
+	std::vector<std::string> snowfield { SampleEchoRecordBody(640, 110, kTourSnowfield) };
+	for (const SampleGroundItem &item : TourGroundItems)
+		snowfield.push_back(SampleGroundItemBody(item));
+	server.Answer(scripted::KindSub(kTourMapReadyKind, kTourMapReady), snowfield, 1);
+
+	auto inBattle = std::make_shared<bool>(false);
+	server.Respond(scripted::KindSub(kTourBattleKind, kTourDuel), [inBattle](std::string_view) {
+		*inBattle = true;
+		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId) };
+	});
+	server.Respond(scripted::Kind(kTourChatKind), [inBattle](std::string_view body) {
+		if (!*inBattle) return GuildChatAnswer(body);
+		*inBattle = false;
+		return BattleEventsEnd();
+	});
+}
+
+} // namespace orvel::sample

@@ -1,0 +1,103 @@
+// The "skills" scenario of the sample server: the own character knows the sample's skills
+// (no free points), a second player stands beside the sign-in point and the bag holds a
+// rename card. The player's skill memory (5/18) is kept and sent back (5/11, then "set");
+// any chat line asks the client to open the job change window (79/1), whose request is
+// refused for want of space (79/2, field 1 = 1); the rename card's use (23/181) opens the
+// rename window (23/179, field 1 = 1) and a rename request (10/3) succeeds (10/4, 0).
+#include <array>
+#include <utility>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "ScenarioStatus.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::int32_t kSkillsVisitorId = 4;
+constexpr std::uint8_t kSkillsOtherRecordKind = 4;
+constexpr std::uint8_t kSkillsMemoryKind = 5, kSkillsMemorySet = 18, kSkillsMemorySlots = 11;
+constexpr std::uint8_t kSkillsChatKind = 2, kSkillsCareerKind = 79, kSkillsRenameKind = 10;
+constexpr std::uint16_t kSkillsRenameCard = 2102;
+
+// The skill table's keys of the sample's skills: attack, heal, fire ball, the passive and
+// the energy skill.
+std::vector<SampleLearnedSkill> SkillsLearned() { return { { 1, 3 }, { 2, 2 }, { 3, 1 }, { 4, 1 }, { 5, 2 } }; }
+
+SamplePlayerRecord SkillsVisitor()
+{
+	SamplePlayerRecord visitor;
+	visitor.id = kSkillsVisitorId;
+	visitor.name = "Patient";
+	visitor.x = 330;
+	visitor.y = 300;
+	visitor.looks = { { SampleCoatItem, 0 } };
+	return visitor;
+}
+
+// 5/11 variant 1: the five slots as words.
+std::string SkillsSlotsBody(const std::array<std::uint32_t, 5> &slots)
+{
+	std::string b { static_cast<char>(kSkillsMemoryKind), static_cast<char>(kSkillsMemorySlots), 1 };
+	for (const std::uint32_t s : slots)
+		detail::PutU16(b, s);
+	return b;
+}
+
+std::uint32_t SkillsU32(std::string_view body, std::size_t at)
+{
+	std::uint32_t v = 0;
+	for (std::size_t i = 0; i < 4 && at + i < body.size(); ++i)
+		v |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(body[at + i])) << (8 * i);
+	return v;
+}
+
+} // namespace
+
+void InstallSkillMemoryAnswers(scripted::ScriptedServer &server)
+{
+	// The memory operations: 1 set, 2 clear (byte slot, 32-bit skill), 3 swap two slots.
+	auto slots = std::make_shared<std::array<std::uint32_t, 5>>();
+	server.Respond(scripted::KindSub(kSkillsMemoryKind, kSkillsMemorySet),
+	    [slots](std::string_view body) -> std::vector<std::string> {
+		    if (body.size() < 8) return {};
+		    const auto op = static_cast<std::uint8_t>(body[2]);
+		    const auto slot = static_cast<std::uint8_t>(body[3]);
+		    if (slot < 1 || slot > 5) return {};
+		    std::array<std::uint32_t, 5> &s = *slots;
+		    if (op == 1) s[slot - 1u] = SkillsU32(body, 4);
+		    if (op == 2) s[slot - 1u] = 0;
+		    if (op == 3 && body.size() >= 13) {
+			    const auto other = static_cast<std::uint8_t>(body[8]);
+			    if (other >= 1 && other <= 5) std::swap(s[slot - 1u], s[other - 1u]);
+		    }
+		    return { SkillsSlotsBody(s), SampleBody(kSkillsMemoryKind, kSkillsMemorySlots, std::string { 2, 1 }) };
+	    });
+}
+
+void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] {
+		return std::vector<std::string> { SampleBagBody({ { 1, kSkillsRenameCard, 1 }, { 2, SampleRedHerb, 5 } }),
+			SampleServerTimeBody(), SampleAttributesBody(0, SkillsLearned()),
+			PlayerRecordBody(kSkillsOtherRecordKind, SkillsVisitor()) };
+	});
+	InstallItemAnswers(server);
+	InstallSkillMemoryAnswers(server);
+	server.Answer(scripted::Kind(kSkillsChatKind), { SampleBody(kSkillsCareerKind, 1) });
+	server.Answer(
+	    scripted::KindSub(kSkillsCareerKind, 1), { SampleBody(kSkillsCareerKind, 2, std::string(1, '\1')) });
+	server.Answer(scripted::KindSub(SampleItemKind, 181), { SampleBody(SampleItemKind, 179, std::string(1, '\1')) });
+	server.Answer(scripted::KindSub(kSkillsRenameKind, 3), { SampleBody(kSkillsRenameKind, 4, std::string(1, '\0')) });
+}
+
+} // namespace orvel::sample
