@@ -9,6 +9,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/guild/Hobra_Organ.h"
 #include "hud/ChatWindow.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
@@ -125,7 +126,10 @@ public:
 		return level;
 	}
 	bool HomeSpecialUtensil() const override { return false; } // awaits: THouseManage
-	std::uint32_t AllianceId() const override { return 0; } // awaits: THobra_OrganManage
+	std::uint32_t AllianceId() const override
+	{
+		return Hobra_OrganManage != nullptr ? Hobra_OrganManage->OwnAlliance.AllianceId : 0;
+	}
 	std::string TaggedName(std::int32_t id) const override { return WorldPlayerName(id); }
 	bool SocialListsLoaded() const override { return false; } // awaits: TBrelo_ICQList
 	std::optional<ChatPlayerHit> FriendByName(std::string_view) const override
