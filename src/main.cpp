@@ -30,8 +30,7 @@ int main(int argc, char **argv)
 #else
 	std::unique_ptr<Platform> platform = CreateHeadlessPlatform();
 #endif
-	if (!platform)
-		return 1;
+	if (!platform) return 1;
 
 	orvel::ClientRun run;
 	run.args = options.rest;
@@ -50,13 +49,11 @@ int main(int argc, char **argv)
 		audio = sdl::OpenAudioDevice();
 	}
 #endif
-	if (!audio)
-		audio = std::make_unique<SilentAudioDevice>();
+	if (!audio) audio = std::make_unique<SilentAudioDevice>();
 	run.audio = audio.get();
 	// Nobody is there to press the buttons of a headless run.
 	run.autoAccept = platform->Kind() == PlatformKind::Headless;
-	if (run.autoAccept)
-		run.standInLoadPauseMs = 0;
+	if (run.autoAccept) run.standInLoadPauseMs = 0;
 
 	const int exitCode = orvel::RunOrvelClient(*platform, run);
 #if defined(ORVEL_HAVE_SDL)

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "base/Installed.h"
 #include "gfx/Blit16.h"
 #include "world/Kestu_Light_Effects.h"
 
@@ -10,8 +11,7 @@ namespace orvel {
 
 namespace {
 
-ActorWorld DefaultActorWorld;
-ActorWorld *InstalledActorWorld = nullptr;
+base::Installed<ActorWorld> InstalledActorWorld { "ActorWorld" };
 
 } // namespace
 
@@ -31,8 +31,9 @@ void ActorWorld::DrawSprite(SpriteBlit &blit)
 	    blit.SrcPitch, blit.Dest, blit.Src, blit.Mode, blit.Colour, true, blit.SrcHeight);
 }
 
-ActorWorld &ActorsWorld() { return InstalledActorWorld != nullptr ? *InstalledActorWorld : DefaultActorWorld; }
+ActorWorld &ActorsWorld() { return InstalledActorWorld.Get(); }
 
-void SetActorWorld(ActorWorld *world) { InstalledActorWorld = world; }
+void SetActorWorld(ActorWorld *world) { InstalledActorWorld.Set(world); }
+void SetActorWorldFallback(ActorWorld *world) { InstalledActorWorld.SetFallback(world); }
 
 } // namespace orvel

@@ -41,184 +41,145 @@ class ActorWorld {
 public:
 	virtual ~ActorWorld() = default;
 
-	virtual std::int32_t ViewLeft() const { return 0; }
-	virtual std::int32_t ViewTop() const { return 0; }
-	virtual std::int32_t GridOriginX() const { return 0; }
-	virtual std::int32_t GridOriginY() const { return 0; }
-	virtual std::int32_t CellCountX() const { return 0; }
-	virtual std::int32_t CellCountY() const { return 0; }
+	virtual std::int32_t ViewLeft() const = 0;
+	virtual std::int32_t ViewTop() const = 0;
+	virtual std::int32_t GridOriginX() const = 0;
+	virtual std::int32_t GridOriginY() const = 0;
+	virtual std::int32_t CellCountX() const = 0;
+	virtual std::int32_t CellCountY() const = 0;
 	// The map's cell kind at a map point, 0 outside.
-	virtual std::uint8_t CellKindAt(std::int32_t, std::int32_t) const { return 0; }
+	virtual std::uint8_t CellKindAt(std::int32_t, std::int32_t) const = 0;
 	// Scrolls the view by the local player's step: 3 the player stays, 0 and 2 its screen
 	// X follows, 0 and 1 its screen Y follows.
-	virtual std::uint8_t ScrollForPlayer(std::int32_t, std::int32_t) { return 0; }
+	virtual std::uint8_t ScrollForPlayer(std::int32_t, std::int32_t) = 0;
 	// The current map is a sky map for the local player's drawing; the two flags waive
 	// its state and its flying tests.
-	virtual bool IsSkyMap(bool ignoreState = false, bool ignoreFlying = false) const
-	{
-		(void)ignoreState;
-		(void)ignoreFlying;
-		return false;
-	}
+	virtual bool IsSkyMap(bool ignoreState = false, bool ignoreFlying = false) const = 0;
 	// The local player's current map number.
-	virtual std::int32_t MapNumber() const { return 0; }
+	virtual std::int32_t MapNumber() const = 0;
 	// The scene map's width in pixels.
-	virtual std::int32_t MapWidth() const { return 0; }
+	virtual std::int32_t MapWidth() const = 0;
 	// The main window's pointer; the separate chat window's for overlay figures.
-	virtual std::int32_t PointerX() const { return -10000; }
-	virtual std::int32_t PointerY() const { return -10000; }
+	virtual std::int32_t PointerX() const = 0;
+	virtual std::int32_t PointerY() const = 0;
 	// The back buffer the sprite layers are drawn on; none by default.
-	virtual SurfaceView BackBuffer() { return {}; }
+	virtual SurfaceView BackBuffer() = 0;
 	// Draws one pass; the default blits onto BackBuffer().
 	virtual void DrawSprite(SpriteBlit &blit);
 	// A battle is on screen and its figures count as fighters.
-	virtual bool InBattle() const { return false; }
+	virtual bool InBattle() const = 0;
 	// The character lights of item use show: the control's display mode is not 1, 3 or 4
 	// and the local player is in no battle.
-	virtual bool UseLightsShown() const { return true; }
+	virtual bool UseLightsShown() const = 0;
 	// The player holds the mouse button down to walk.
-	virtual bool MouseWalkHeld() const { return false; }
+	virtual bool MouseWalkHeld() const = 0;
 	// A story or scripted action holds the player.
-	virtual bool IsActionLocked() const { return false; }
+	virtual bool IsActionLocked() const = 0;
 	// The connection is in the game / paused (stand-in: the control object keeps no pause
 	// flag yet, never paused).
-	virtual bool InGame() const { return true; }
-	virtual bool Paused() const { return false; }
-	virtual bool MinigameRunning() const { return false; }
+	virtual bool InGame() const = 0;
+	virtual bool Paused() const = 0;
+	virtual bool MinigameRunning() const = 0;
 	// The main window's debug switch that stops sprite reading.
-	virtual bool NoDrawJma() const { return false; }
+	virtual bool NoDrawJma() const = 0;
 	// Shows a short notice for ms milliseconds.
-	virtual void ShowNotice(const char *, std::uint32_t) { }
+	virtual void ShowNotice(const char *, std::uint32_t) = 0;
 	// Adds a line of the game's own to the chat box.
-	virtual void AddChatLine(const char *) { }
+	virtual void AddChatLine(const char *) = 0;
 	// The walk grid's entry [column][row] (0..900 each); -1 outside it or without a map.
-	virtual std::int32_t WalkEntry(std::int32_t, std::int32_t) const { return -1; }
-	virtual void SetWalkEntry(std::int32_t, std::int32_t, std::uint8_t) { }
+	virtual std::int32_t WalkEntry(std::int32_t, std::int32_t) const = 0;
+	virtual void SetWalkEntry(std::int32_t, std::int32_t, std::uint8_t) = 0;
 	// Moves the view so that a map point is at the screen centre.
-	virtual void CenterView(std::int32_t, std::int32_t) { }
+	virtual void CenterView(std::int32_t, std::int32_t) = 0;
 	// The connection's debug switch that shows the characters' routes.
 	// The developer's route view is on (the control object's switch is 0).
-	virtual bool RouteDebugShown() const { return false; }
+	virtual bool RouteDebugShown() const = 0;
 	// A line of the bitmap font on the back buffer (the route view's point numbers).
-	virtual void DrawDebugText(std::int32_t x, std::int32_t y, TColor colour, std::string_view text)
-	{
-		(void)x, (void)y, (void)colour, (void)text;
-	}
+	virtual void DrawDebugText(std::int32_t x, std::int32_t y, TColor colour, std::string_view text) = 0;
 	// The windows an attribute change touches: the status button blinks (stop: ends
 	// it), the local player's level changed, the skill and attribute-reset windows
 	// refresh when shown. Stand-ins: the status bar keeps no new-level flag yet, and the
 	// attribute-reset window is not built.
-	virtual void BlinkStatusButton(bool stop) { (void)stop; }
-	virtual void LocalLevelChanged() { }
-	virtual void SkillWindowRefresh() { }
-	virtual void AttributeResetRefresh() { }
+	virtual void BlinkStatusButton(bool stop) = 0;
+	// The status window is shown (an item bound to its wearer reports its change only then).
+	virtual bool StatusWindowShown() const = 0;
+	virtual void LocalLevelChanged() = 0;
+	virtual void SkillWindowRefresh() = 0;
+	virtual void AttributeResetRefresh() = 0;
 	// The first bag slot 1..50 holding the item, 0 when none.
-	virtual std::int32_t BagSlotOfItem(std::uint16_t itemId) const
-	{
-		(void)itemId;
-		return 0;
-	}
+	virtual std::int32_t BagSlotOfItem(std::uint16_t itemId) const = 0;
 	// An event script holds the player.
-	virtual bool EventBusy() const { return false; }
+	virtual bool EventBusy() const = 0;
 	// Hides a window of the class when it is shown.
-	virtual void HideWindowClass(const char *className) { (void)className; }
+	virtual void HideWindowClass(const char *className) = 0;
 	// Restarts the music of the current map.
-	virtual void PlaySceneMusic() { }
+	virtual void PlaySceneMusic() = 0;
 	// What the figure drawing asks of the windows and managers around the map: the
 	// paged character-information window is shown; the control object hides the scene's
 	// figures; the player is an enemy of a city war or hidden by the battle royale; the
 	// dialogue box's speaker; the option that shows robot figures outside battle.
 	// Stand-ins: the control object keeps no figures flag yet, the enemy rule waits for the
 	// castle manager and the dialogue box keeps no speaker yet.
-	virtual bool HumInfoPagesShown() const { return false; }
-	virtual bool SceneFiguresHidden() const { return false; }
-	virtual bool IsEnemyPlayer(std::uint32_t id) const
-	{
-		(void)id;
-		return false;
-	}
-	virtual const THuman *SpeakerShown() const { return nullptr; }
-	virtual bool ShowRobotFigures() const { return false; }
+	virtual bool HumInfoPagesShown() const = 0;
+	virtual bool SceneFiguresHidden() const = 0;
+	virtual bool IsEnemyPlayer(std::uint32_t id) const = 0;
+	virtual const THuman *SpeakerShown() const = 0;
+	virtual bool ShowRobotFigures() const = 0;
 	// The developer panel's "80%" option box, which draws NPC figures in mode 7 in a battle.
-	virtual bool EightyPercentChecked() const { return false; }
+	virtual bool EightyPercentChecked() const = 0;
 	// The control object's display state (1, 3 and 4 while a movie or cut-scene runs) and
 	// whether a battle field exists.
-	virtual std::uint8_t ControlDisplayState() const { return 0; }
-	virtual bool BattleFieldExists() const { return false; }
+	virtual std::uint8_t ControlDisplayState() const = 0;
+	virtual bool BattleFieldExists() const = 0;
 	// An effect light drawn on a character at (x, y).
 	virtual void DrawFigureLight(TMLight &light, std::int32_t x, std::int32_t y);
 	// The battle-royale event's state byte (`TBrManage`, 1 while the event runs).
-	virtual std::uint8_t BattleRoyaleState() const { return 0; }
+	virtual std::uint8_t BattleRoyaleState() const = 0;
 	// A placed furniture piece by number (1..130), Found false when none.
-	virtual PlacedUtensil PlacedUtensilOf(std::uint16_t number) const
-	{
-		(void)number;
-		return {};
-	}
+	virtual PlacedUtensil PlacedUtensilOf(std::uint16_t number) const = 0;
 	// The shower's spray picture "spray_" + digit, frame 1..3 of its three, at (x, y).
-	virtual void DrawSpray(int digit, std::uint8_t frame, std::int32_t x, std::int32_t y)
-	{
-		(void)digit, (void)frame, (void)x, (void)y;
-	}
+	virtual void DrawSpray(int digit, std::uint8_t frame, std::int32_t x, std::int32_t y) = 0;
 	// The piano picture at (x, y), added again while the pointer lies on the piano.
-	virtual void DrawPiano(std::int32_t x, std::int32_t y, bool hover) { (void)x, (void)y, (void)hover; }
+	virtual void DrawPiano(std::int32_t x, std::int32_t y, bool hover) = 0;
 	// The partner windows follow a change of the local player's partners. Stand-in until
 	// the partner windows are built.
-	virtual void RefreshPartnerWindows() { }
+	virtual void RefreshPartnerWindows() = 0;
 	// The strategy city keeps the partners on the player (stand-in: false until the city
 	// lands); the map is a city map.
-	virtual bool PartnersStayOnPlayer() const { return false; }
-	virtual bool IsCityMapNow() const { return false; }
+	virtual bool PartnersStayOnPlayer() const = 0;
+	virtual bool IsCityMapNow() const = 0;
 	// A join on the event stage that shows the scene light instead of the notice; true
 	// when it played. Stand-in until the event manager lands: never.
-	virtual bool PlayJoinLight(std::int32_t mapX, std::int32_t mapY)
-	{
-		(void)mapX, (void)mapY;
-		return false;
-	}
+	virtual bool PlayJoinLight(std::int32_t mapX, std::int32_t mapY) = 0;
 	// A player's stall sign was made (StallSign 1) or freed (0): its name plate follows.
-	virtual void StallSignChanged(const TBasePlayer &player) { (void)player; }
+	virtual void StallSignChanged(const TBasePlayer &player) = 0;
 	// The battle's acting fighter: the item in its look slot 6 (0 outside battle), and a
 	// fighter's id by index 0..100 (-1 for an empty place).
-	virtual std::int32_t ActingFighterCaptureItem() const { return 0; }
-	virtual std::int64_t FighterIdAt(std::uint8_t index) const
-	{
-		(void)index;
-		return -1;
-	}
+	virtual std::int32_t ActingFighterCaptureItem() const = 0;
+	virtual std::int64_t FighterIdAt(std::uint8_t index) const = 0;
 	// The furniture manager's crafting entry 1..5 (empty outside or without a house).
-	virtual CraftingEntry CraftingEntryAt(std::int32_t slot) const
-	{
-		(void)slot;
-		return {};
-	}
+	virtual CraftingEntry CraftingEntryAt(std::int32_t slot) const = 0;
 	// The connection control's battle phase (1 keeps flying figures at their own scale).
-	virtual std::uint8_t BattlePhase() const { return 0; }
+	virtual std::uint8_t BattlePhase() const = 0;
 	// The character-information options 1..11 (on by default), the memory mode
 	// "ShortMemory", the local player in its own house and in an ordinary house area, and
 	// a seat utensil of sub-kind 'l' with a grade.
-	virtual bool HumInfoOption(int n) const
-	{
-		(void)n;
-		return true;
-	}
-	virtual bool ShortMemoryMode() const { return false; }
-	virtual bool InOwnHouse() const { return false; }
-	virtual bool InOrdinaryHouseArea() const { return false; }
-	virtual bool IsGradedSeatUtensil(std::uint16_t itemId) const
-	{
-		(void)itemId;
-		return false;
-	}
+	virtual bool HumInfoOption(int n) const = 0;
+	virtual bool ShortMemoryMode() const = 0;
+	virtual bool InOwnHouse() const = 0;
+	virtual bool InOrdinaryHouseArea() const = 0;
+	virtual bool IsGradedSeatUtensil(std::uint16_t itemId) const = 0;
 	// A random integer 0..n-1 (n above 0).
 	virtual std::int32_t RandomBelow(std::int32_t n) const;
-	virtual std::int32_t ScreenWidth() const { return 800; }
-	virtual std::int32_t ScreenHeight() const { return 600; }
+	virtual std::int32_t ScreenWidth() const = 0;
+	virtual std::int32_t ScreenHeight() const = 0;
 };
 
 // The installed world; a default one until the shell installs its own.
 ActorWorld &ActorsWorld();
-// nullptr restores the default; the caller keeps ownership.
+// nullptr uninstalls it; the caller keeps ownership.
 void SetActorWorld(ActorWorld *world);
+// What answers while none is installed (tests set a neutral one).
+void SetActorWorldFallback(ActorWorld *fallback);
 
 } // namespace orvel

@@ -492,7 +492,9 @@ void Fivra_TTrafficManage::DrawLights()
 {
 	for (std::size_t slot = 1; slot <= MaxParkedVehicles; ++slot) {
 		Fivra_TTrafficTool &v = VehicleAt(slot);
-		if (v.VehicleShown == 1 && v.VehicleLight && v.VehicleLight->Active != 0 && !v.VehicleLight->Done) {
+		// A light whose frames have run out still travels to the vehicle, which shows once
+		// it arrived.
+		if (v.VehicleShown == 1 && v.VehicleLight && v.VehicleLight->Active != 0) {
 			v.VehicleLight->Update();
 			v.VehicleLight->Draw(true);
 		}

@@ -1,5 +1,5 @@
-// The crafting panel under a partner working at the house furniture (characters
-// subsystem): its frame, its bar, and the total and remaining times kept on the player.
+// The crafting panel under a partner working at the house furniture and over the local
+// player (characters subsystem): its frame, its bar, and the times kept on the player.
 #include <string_view>
 
 #include "actors/ActorWorld.h"
@@ -35,22 +35,28 @@ std::uint8_t CraftSpeedLevel(const TPlayer &player)
 	return key != 0 && key < player.LearnedSkills.size() ? player.LearnedSkills[key][0] : 0;
 }
 
-} // namespace
-
-void TFollowNpc::DrawCraftingTime()
+// The panel's frame and bar at a figure's screen point; the times kept on the player. A
+// panel the home computer holds (the player's ComputerCraftValue) keeps its times only.
+void DrawCraftingPanelAt(std::int32_t x, std::int32_t y, bool drawn)
 {
 	const std::int32_t frame = PanelPicture("Panel_makeThingTimeForm_1");
 	const std::int32_t bar = PanelPicture("Panel_makeThingTime_1");
 	if (Player == nullptr || Player->CraftSlot == 0) return;
 	const CraftingEntry entry = ActorsWorld().CraftingEntryAt(Player->CraftSlot);
 	if (entry.ProductId == 0 || entry.Active != 1) return;
-	if (frame != -1) UiDrawPic(frame, ScreenX - 25, ScreenY + 20);
+	if (frame != -1 && drawn) UiDrawPic(frame, x - 25, y + 20);
 	const std::int64_t since = platform::TicksSince(platform::TickCount(), Player->CraftStartMs);
 	const CraftingTime t
 	    = CraftingTimeOf(entry, Player->CraftSlot, Player->TimedEffectMask, CraftSpeedLevel(*Player), since);
 	Player->CraftTotalSeconds = t.TotalSeconds;
 	Player->CraftRemainingSeconds = t.RemainingSeconds;
-	if (bar != -1) UiDrawPicPart(bar, ScreenX - 24, ScreenY + 21, 0, 0, t.BarWidth, 3);
+	if (bar != -1 && drawn) UiDrawPicPart(bar, x - 24, y + 21, 0, 0, t.BarWidth, 3);
 }
+
+} // namespace
+
+void TFollowNpc::DrawCraftingTime() { DrawCraftingPanelAt(ScreenX, ScreenY, true); }
+
+void TPlayer::DrawCraftingPanel() { DrawCraftingPanelAt(ScreenX, ScreenY, ComputerCraftValue == 0); }
 
 } // namespace orvel

@@ -3,9 +3,11 @@
 #include <array>
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_Human.h"
+#include "actors/MovingHost.h"
 #include "actors/NpcFigure.h"
 #include "actors/NpcLookClasses.h"
 #include "actors/SpriteCatalogue.h"
@@ -88,6 +90,22 @@ std::span<const std::uint16_t> NpcLookClassItems(std::uint8_t LookClass)
 void ResetMissingExpansionNotice() { MissingExpansionShown = false; }
 bool MissingExpansionNoticeShown() { return MissingExpansionShown; }
 
+int MissingExpansion()
+{
+	const MovingHost &host = MovingHosts();
+	if (!host.ContentFlag(1) && !host.ContentFlag(2) && !host.ContentFlag(3)) return 1;
+	if (!host.ContentFlag(2) && !host.ContentFlag(3)) return 2;
+	return host.ContentFlag(3) ? 0 : 3;
+}
+
+void ShowMissingExpansionNotice(std::int32_t newestMs)
+{
+	const int missing = MissingExpansion();
+	if (missing == 0) return;
+	const std::string text = std::string(MovingHosts().ExpansionTitle(missing)) + " expansion not installed!";
+	ActorsWorld().ShowNotice(text.c_str(), missing == 3 ? newestMs : 3000);
+}
+
 std::int32_t THuman::SetNpc(std::uint32_t n)
 {
 	const std::uint16_t index = FNpc != nullptr && n <= 65535 ? FNpc->IndexOfId(static_cast<std::uint16_t>(n)) : 0;
@@ -95,7 +113,7 @@ std::int32_t THuman::SetNpc(std::uint32_t n)
 		// Shown once while the program runs.
 		if (!MissingExpansionShown) {
 			MissingExpansionShown = true;
-			ActorsWorld().ShowNotice(MissingExpansionText, 3000);
+			ShowMissingExpansionNotice(5000);
 		}
 		return 0;
 	}

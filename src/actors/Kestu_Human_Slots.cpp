@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
@@ -66,13 +67,12 @@ void TintLook(
 		SeparatePatt(look, codes[mode - 1], mode, part);
 }
 
-// No report for an item bound to this character while the status window is shut (the
-// window is not built yet, so it counts as shut).
+// No report for an item bound to this character while the status window is shut.
 void ApplyReportRule(const THuman &h, std::uint16_t itemId, bool report)
 {
 	if (FItem == nullptr) return;
 	const std::uint16_t bound = FItem->GetItemRecord(itemId).NpcWord;
-	if (bound != 0 && bound == h.Id) return;
+	if (bound != 0 && bound == h.Id && !ActorsWorld().StatusWindowShown()) return;
 	if (report) h.ReportEquipChange(itemId, 1, false);
 }
 

@@ -547,7 +547,11 @@ public:
 	// ---- End of looks members. ----
 
 	// ---- Crafting at the house furniture. ----
+	// The crafting panel over the player while its entry works; end of the scene pass.
+	void DrawCraftingPanel();
 	std::int32_t CraftSlot = 0; // entry 1..5 in progress, 0 none
+	// Set by the home computer window while it crafts: the panel is then not drawn.
+	std::int32_t ComputerCraftValue = 0;
 	std::uint32_t CraftStartMs = 0; // tick count when the current working period began
 	std::uint8_t TimedEffectMask = 0;
 	std::int32_t CraftTotalSeconds = 0;

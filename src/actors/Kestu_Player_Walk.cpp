@@ -11,8 +11,10 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"
+#include "actors/NpcFigure.h"
 #include "actors/RiderOffset.h"
 #include "actors/RouteFinding.h"
+#include "base/Installed.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFSceneData.h"
@@ -27,8 +29,7 @@ std::uint8_t ExpansionNoticeShown = 0;
 
 namespace {
 
-MovingHost gDefaultMovingHost;
-MovingHost *gMovingHost = nullptr;
+base::Installed<MovingHost> gMovingHost { "MovingHost" };
 
 void WalkSend(std::uint8_t kind, std::uint8_t sub)
 {
@@ -63,20 +64,7 @@ void WalkExpansionNotice()
 {
 	if (ExpansionNoticeShown != 0) return;
 	ExpansionNoticeShown = 1;
-	MovingHost &host = MovingHosts();
-	const bool low = host.ContentFlag(1);
-	const bool middle = host.ContentFlag(2);
-	const bool high = host.ContentFlag(3);
-	int missing = 0;
-	if (!low && !middle && !high)
-		missing = 1;
-	else if (!middle && !high)
-		missing = 2;
-	else if (!high)
-		missing = 3;
-	if (missing == 0) return;
-	const std::string text = std::string(host.ExpansionTitle(missing)) + " expansion not installed!";
-	ActorsWorld().ShowNotice(text.c_str(), 3000);
+	ShowMissingExpansionNotice(3000);
 }
 
 // The first grid entry of the value in the block [cell - 2 .. cell + 3] of both axes,
@@ -156,8 +144,9 @@ std::int32_t MovingHost::RandomBelow(std::int32_t n)
 	return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine);
 }
 
-MovingHost &MovingHosts() { return gMovingHost != nullptr ? *gMovingHost : gDefaultMovingHost; }
-void SetMovingHost(MovingHost *host) { gMovingHost = host; }
+MovingHost &MovingHosts() { return gMovingHost.Get(); }
+void SetMovingHost(MovingHost *host) { gMovingHost.Set(host); }
+void SetMovingHostFallback(MovingHost *host) { gMovingHost.SetFallback(host); }
 
 void TPlayer::WalkToPointer() { WalkToPointer(ActorsWorld().PointerX(), ActorsWorld().PointerY()); }
 

@@ -52,61 +52,61 @@ public:
 	virtual ~MovingHost() = default;
 
 	// ---- The event manager.
-	virtual bool EventBusy() const { return false; }
-	virtual bool EventWaitingReply() const { return false; }
-	virtual std::uint8_t NpcRouteMode() const { return 0; }
-	virtual NpcEventRoute EventRouteOf(std::int32_t) const { return {}; }
-	virtual void SetEventRouteStep(std::int32_t, std::int32_t) { }
+	virtual bool EventBusy() const = 0;
+	virtual bool EventWaitingReply() const = 0;
+	virtual std::uint8_t NpcRouteMode() const = 0;
+	virtual NpcEventRoute EventRouteOf(std::int32_t) const = 0;
+	virtual void SetEventRouteStep(std::int32_t, std::int32_t) = 0;
 	// Either of the two stay flags of an NPC slot's event record.
-	virtual bool NpcStays(std::int32_t) const { return false; }
-	virtual std::int32_t TalkNpcNumber() const { return 0; }
-	virtual void ClickNpc(TMapNpc &) { }
-	virtual void DropPendingNpcAction(std::int32_t) { }
-	virtual std::uint8_t CityAreaByte() const { return 0; }
+	virtual bool NpcStays(std::int32_t) const = 0;
+	virtual std::int32_t TalkNpcNumber() const = 0;
+	virtual void ClickNpc(TMapNpc &) = 0;
+	virtual void DropPendingNpcAction(std::int32_t) = 0;
+	virtual std::uint8_t CityAreaByte() const = 0;
 	// The guild manager lets NPC 13059 stay (its guild word and state 3); the battle
 	// royale's state byte.
-	virtual bool OwnGuildHoldsNpc13059() const { return false; }
-	virtual std::uint8_t BattleRoyaleState() const { return 0; }
+	virtual bool OwnGuildHoldsNpc13059() const = 0;
+	virtual std::uint8_t BattleRoyaleState() const = 0;
 
 	// ---- Windows and scenes that stop walking and clicks.
-	virtual bool PetChoiceShown() const { return false; } // the pet choice or pet course window
-	virtual bool QuizShown() const { return false; }
-	virtual std::uint8_t StarSkyMode() const { return 0; }
+	virtual bool PetChoiceShown() const = 0; // the pet choice or pet course window
+	virtual bool QuizShown() const = 0;
+	virtual std::uint8_t StarSkyMode() const = 0;
 	// The three content flags: low, middle and high expansions installed.
-	virtual bool ContentFlag(int) const { return true; }
+	virtual bool ContentFlag(int) const = 0;
 	// The title of content expansion 1..3 that the missing-expansion notice names.
-	virtual const char *ExpansionTitle(int) const { return "The next"; }
+	virtual const char *ExpansionTitle(int) const = 0;
 
 	// ---- What clicks hand over to.
-	virtual std::uint8_t PendingPlayerAction() const { return 0; }
-	virtual bool SkillPending() const { return false; }
-	virtual void UseSkillOn(std::uint8_t, std::uint32_t, std::uint32_t) { }
-	virtual void CancelSkillTarget() { }
-	virtual bool HotKeyPending() const { return false; }
-	virtual void HotKeyToSelf() { }
-	virtual void HotKeyToTarget(THuman &) { }
-	virtual void OfferPlayerClick(PlayerClickOffer, THuman &) { }
+	virtual std::uint8_t PendingPlayerAction() const = 0;
+	virtual bool SkillPending() const = 0;
+	virtual void UseSkillOn(std::uint8_t, std::uint32_t, std::uint32_t) = 0;
+	virtual void CancelSkillTarget() = 0;
+	virtual bool HotKeyPending() const = 0;
+	virtual void HotKeyToSelf() = 0;
+	virtual void HotKeyToTarget(THuman &) = 0;
+	virtual void OfferPlayerClick(PlayerClickOffer, THuman &) = 0;
 	// The battle manager's duel and battle against an NPC, and the fight with an own partner.
-	virtual void OfferNpcBattle(THuman &) { }
-	virtual void OfferPartnerFight(THuman &) { }
-	virtual void OfferSiegeMarker(THuman &) { }
-	virtual void ShowTransportWindow(std::uint8_t) { }
-	virtual void GreetPartner(THuman &, bool) { } // the story box shows the partner; true: "Captain?"
-	virtual void AskToRide(std::uint8_t, THuman &) { }
-	virtual void OpenTargetMenu(std::uint32_t, std::uint8_t) { } // target id, menu kind
-	virtual bool InCityWar() const { return false; }
-	virtual void OpenCampHouse(THuman &) { }
+	virtual void OfferNpcBattle(THuman &) = 0;
+	virtual void OfferPartnerFight(THuman &) = 0;
+	virtual void OfferSiegeMarker(THuman &) = 0;
+	virtual void ShowTransportWindow(std::uint8_t) = 0;
+	virtual void GreetPartner(THuman &, bool) = 0; // the story box shows the partner; true: "Captain?"
+	virtual void AskToRide(std::uint8_t, THuman &) = 0;
+	virtual void OpenTargetMenu(std::uint32_t, std::uint8_t) = 0; // target id, menu kind
+	virtual bool InCityWar() const = 0;
+	virtual void OpenCampHouse(THuman &) = 0;
 
 	// ---- The bag and the vehicle windows.
-	virtual BagVehicle BagSlot(std::int32_t) const { return {}; }
-	virtual void SetBagVehicleMark(std::int32_t, std::uint8_t) { } // the bag item and its icon
-	virtual void HideEquipWindow() { }
-	virtual void CollectParkedVehicle(std::int32_t) { } // the equipment window puts it away
-	virtual void SetVehicleStatusIcon(std::uint16_t) { } // the picture number of the status bar's icon
-	virtual void OrderRidePetOff() { }
-	virtual void EndFishingIcon(std::uint8_t) { } // the icon of the rod's slot leaves its in-use state
+	virtual BagVehicle BagSlot(std::int32_t) const = 0;
+	virtual void SetBagVehicleMark(std::int32_t, std::uint8_t) = 0; // the bag item and its icon
+	virtual void HideEquipWindow() = 0;
+	virtual void CollectParkedVehicle(std::int32_t) = 0; // the equipment window puts it away
+	virtual void SetVehicleStatusIcon(std::uint16_t) = 0; // the picture number of the status bar's icon
+	virtual void OrderRidePetOff() = 0;
+	virtual void EndFishingIcon(std::uint8_t) = 0; // the icon of the rod's slot leaves its in-use state
 	// The furniture or building planner's route of a house or city map; false: none.
-	virtual bool PlanHouseOrCityRoute(THuman &, bool) { return false; }
+	virtual bool PlanHouseOrCityRoute(THuman &, bool) = 0;
 
 	// ---- Chance: a whole number 0..n - 1 (0 for n below 1); tests make it repeatable.
 	virtual std::int32_t RandomBelow(std::int32_t n);
@@ -117,7 +117,9 @@ extern std::uint8_t ExpansionNoticeShown;
 
 // The installed host; a default one until the shell installs its own.
 MovingHost &MovingHosts();
-// nullptr restores the default; the caller keeps ownership.
+// nullptr uninstalls it; the caller keeps ownership.
 void SetMovingHost(MovingHost *host);
+// What answers while none is installed (tests set a neutral one).
+void SetMovingHostFallback(MovingHost *fallback);
 
 } // namespace orvel

@@ -7,11 +7,13 @@
 
 namespace orvel {
 
-inline constexpr const char *MissingExpansionText = "This figure needs content that is not installed.";
-
 // The notice is shown once while the program runs; tests start again with Reset.
 void ResetMissingExpansionNotice();
 bool MissingExpansionNoticeShown();
+// The lowest content expansion 1..3 not installed (0 all are); the notice names it, 3,000 ms,
+// or newestMs for the third.
+int MissingExpansion();
+void ShowMissingExpansionNotice(std::int32_t newestMs);
 
 // Writes the decimal digits of a packed colour or look code into a character's 45 colour
 // digits by part and layout.

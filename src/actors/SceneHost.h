@@ -17,6 +17,7 @@ namespace orvel {
 class THuman;
 class TPlayer;
 class TPlayers;
+class TBasePlayer;
 class TFollowNpc;
 class TMapNpc;
 class TMap;
@@ -59,30 +60,30 @@ class SceneCity {
 public:
 	virtual ~SceneCity() = default;
 	// Parts of building 1..100 with a depth offset; empty when the building is absent.
-	virtual std::vector<CityPart> BuildingParts(std::int32_t) const { return {}; }
-	virtual std::uint8_t StateByte() const { return 0; }
-	virtual std::vector<CityPart> PlacingParts() const { return {}; }
-	virtual void StepAirUnits() { }
-	virtual std::int32_t AirUnitCount() const { return 0; }
-	virtual std::int32_t AirUnitKey(std::int32_t) const { return 0; }
-	virtual void StepInhabitants() { }
-	virtual std::int32_t InhabitantCount() const { return 0; }
-	virtual std::uint32_t InhabitantId(std::int32_t) const { return 0; }
-	virtual std::int32_t InhabitantMapY(std::int32_t) const { return 0; }
-	virtual void StepFarmers() { }
-	virtual bool FarmerActive(std::int32_t) const { return false; }
-	virtual std::int32_t FarmerMapY(std::int32_t) const { return 0; }
-	virtual std::vector<CityPart> PublicParts() const { return {}; }
-	virtual void DrawGroundLayers() { }
+	virtual std::vector<CityPart> BuildingParts(std::int32_t) const = 0;
+	virtual std::uint8_t StateByte() const = 0;
+	virtual std::vector<CityPart> PlacingParts() const = 0;
+	virtual void StepAirUnits() = 0;
+	virtual std::int32_t AirUnitCount() const = 0;
+	virtual std::int32_t AirUnitKey(std::int32_t) const = 0;
+	virtual void StepInhabitants() = 0;
+	virtual std::int32_t InhabitantCount() const = 0;
+	virtual std::uint32_t InhabitantId(std::int32_t) const = 0;
+	virtual std::int32_t InhabitantMapY(std::int32_t) const = 0;
+	virtual void StepFarmers() = 0;
+	virtual bool FarmerActive(std::int32_t) const = 0;
+	virtual std::int32_t FarmerMapY(std::int32_t) const = 0;
+	virtual std::vector<CityPart> PublicParts() const = 0;
+	virtual void DrawGroundLayers() = 0;
 	// Draws a thing of a city kind (25 to 31) with its index and part.
-	virtual void DrawThing(std::uint8_t, std::int32_t, std::uint8_t) { }
-	virtual void ReportCell(const THuman &) { }
+	virtual void DrawThing(std::uint8_t, std::int32_t, std::uint8_t) = 0;
+	virtual void ReportCell(const THuman &) = 0;
 	// Orders, the selected marker, the state overlay, the type-99 step, the final layers.
-	virtual void FinishScene() { }
+	virtual void FinishScene() = 0;
 	// A building (29) or the public building (31) under the pointer gets its label.
-	virtual bool PointerOn(std::uint8_t, std::int32_t) const { return false; }
-	virtual void DrawLabel(std::uint8_t, std::int32_t) { }
-	virtual void DrawOverlays() { }
+	virtual bool PointerOn(std::uint8_t, std::int32_t) const = 0;
+	virtual void DrawLabel(std::uint8_t, std::int32_t) = 0;
+	virtual void DrawOverlays() = 0;
 };
 
 // A placed piece of furniture (a utensil) as the house scene and the furniture uses see
@@ -121,69 +122,63 @@ class SceneHouse {
 public:
 	virtual ~SceneHouse() = default;
 	// ---- Utensils by id (1..130) and their use.
-	virtual HousePiece Utensil(std::int32_t) const { return {}; }
-	virtual std::uint32_t OwnerId() const { return 0; }
-	virtual void ShowTransmitter(bool) { }
-	virtual void ClosePiano() { }
-	virtual void SetPendingUtensil(std::int32_t) { }
+	virtual HousePiece Utensil(std::int32_t) const = 0;
+	virtual std::uint32_t OwnerId() const = 0;
+	virtual void ShowTransmitter(bool) = 0;
+	virtual void ClosePiano() = 0;
+	virtual void SetPendingUtensil(std::int32_t) = 0;
 	// The state byte of a placed-furniture record of the local player's furniture manager.
-	virtual std::uint8_t FurnitureStateByte(std::int32_t) const { return 0; }
+	virtual std::uint8_t FurnitureStateByte(std::int32_t) const = 0;
 	// The pick-up thing of a special house floor: shown or not, and its id, place and map.
-	virtual void ShowSpecialFloorThing(bool) { }
-	virtual void PlaceSpecialFloorThing(std::uint16_t, std::int32_t, std::int32_t, std::uint16_t) { }
+	virtual void ShowSpecialFloorThing(bool) = 0;
+	virtual void PlaceSpecialFloorThing(std::uint16_t, std::int32_t, std::int32_t, std::uint16_t) = 0;
 
 	// ---- The grid: the piece index (1..130), 201 a wall piece, 0 empty.
-	virtual std::uint8_t GridCell(std::uint8_t, std::int32_t, std::int32_t, std::int32_t) const { return 0; }
-	virtual TRect AreaRect(std::uint8_t) const { return {}; } // inclusive
-	virtual TRect LayoutRect(int) const { return {}; } // inclusive
-	virtual std::uint8_t AreaAt(std::int32_t, std::int32_t, std::uint8_t) const { return 0; }
-	virtual bool PassageBlocked(std::uint8_t) const { return false; }
+	virtual std::uint8_t GridCell(std::uint8_t, std::int32_t, std::int32_t, std::int32_t) const = 0;
+	virtual TRect AreaRect(std::uint8_t) const = 0; // inclusive
+	virtual TRect LayoutRect(int) const = 0; // inclusive
+	virtual std::uint8_t AreaAt(std::int32_t, std::int32_t, std::uint8_t) const = 0;
+	virtual bool PassageBlocked(std::uint8_t) const = 0;
 	// The grid cell (column, row) of a map point.
-	virtual void PixelToCell(std::int32_t x, std::int32_t y, std::int32_t &column, std::int32_t &row) const
-	{
-		column = x / 60;
-		row = y / 30;
-	}
-	virtual void SetGridEdge(std::uint8_t, const TRect &) { }
+	virtual void PixelToCell(std::int32_t x, std::int32_t y, std::int32_t &column, std::int32_t &row) const = 0;
+	virtual void SetGridEdge(std::uint8_t, const TRect &) = 0;
 	// Makes the numbered room picture the map's background; false when it cannot load.
-	virtual bool SwitchRoomPicture(std::int32_t) { return true; }
-	virtual std::int32_t RoomPicture() const { return 0; }
-	virtual void MoveViewIntoUpperRoom() { }
-	virtual std::int32_t FloorUtensilCount() const { return 0; }
-	virtual std::int32_t FloorUtensil(std::int32_t) const { return 0; }
+	virtual bool SwitchRoomPicture(std::int32_t) = 0;
+	virtual std::int32_t RoomPicture() const = 0;
+	virtual void MoveViewIntoUpperRoom() = 0;
+	virtual std::int32_t FloorUtensilCount() const = 0;
+	virtual std::int32_t FloorUtensil(std::int32_t) const = 0;
 	// The piece stands in a part of the house the player sees (the furniture manager's test).
 	virtual bool UtensilVisible(std::int32_t id) const = 0;
 	// The part of the house under the player's cell, and whether the passage's door was seen
 	// this frame: the furniture manager keeps them for that test.
 	virtual void SetPlayerArea(std::uint8_t area) = 0;
 	virtual void SetDoorInPassage(std::uint8_t seen) = 0;
-	virtual bool CarpetOption() const { return false; }
+	virtual bool CarpetOption() const = 0;
 	// Dragged furniture fit, the walls under it and the see-through walls for a cell.
-	virtual void PrepareDrag() { }
-	virtual void SeeThroughWalls(std::uint8_t, std::int32_t, std::int32_t) { }
-	virtual void PlayPoseSound() { }
-	// Stand-in until the player's crafting progress panel is built: nothing drawn.
-	virtual void CraftingPanel() { }
+	virtual void PrepareDrag() = 0;
+	virtual void SeeThroughWalls(std::uint8_t, std::int32_t, std::int32_t) = 0;
+	virtual void PlayPoseSound() = 0;
 
 	// ---- Drawing the grid's things.
-	virtual void DrawPiece(std::int32_t, std::int32_t, std::int32_t) { }
-	virtual void DrawPieceFront(std::int32_t, const TRect &, std::int32_t, std::int32_t) { }
-	virtual std::int32_t WallStyle(int) const { return 0; } // the utensil manager's styles 1..5
+	virtual void DrawPiece(std::int32_t, std::int32_t, std::int32_t) = 0;
+	virtual void DrawPieceFront(std::int32_t, const TRect &, std::int32_t, std::int32_t) = 0;
+	virtual std::int32_t WallStyle(int) const = 0; // the utensil manager's styles 1..5
 	// The wall piece of an area's grid cell with its style item, joined to a wall on its right.
-	virtual void DrawWall(std::uint8_t, std::int32_t, std::int32_t, std::int32_t, bool) { }
-	virtual bool PillarPlacingAt(std::int32_t, std::int32_t, std::int32_t) const { return false; }
-	virtual void DrawPlacingPillar() { }
-	virtual HouseDrag Drag() const { return {}; }
-	virtual void DrawDragSlice(std::int32_t, std::int32_t) { }
+	virtual void DrawWall(std::uint8_t, std::int32_t, std::int32_t, std::int32_t, bool) = 0;
+	virtual bool PillarPlacingAt(std::int32_t, std::int32_t, std::int32_t) const = 0;
+	virtual void DrawPlacingPillar() = 0;
+	virtual HouseDrag Drag() const = 0;
+	virtual void DrawDragSlice(std::int32_t, std::int32_t) = 0;
 	// The figure drawing of a posed furniture user (DrawFigure with 1, 1, 0, 255).
-	virtual void DrawFigure(THuman &) { }
+	virtual void DrawFigure(THuman &) = 0;
 
 	// ---- Overlays.
-	virtual bool PillarEditing() const { return false; }
-	virtual bool PointerOnPiece(std::int32_t) const { return false; }
-	virtual void DrawPieceLabel(std::int32_t) { }
+	virtual bool PillarEditing() const = 0;
+	virtual bool PointerOnPiece(std::int32_t) const = 0;
+	virtual void DrawPieceLabel(std::int32_t) = 0;
 	// A stall or exhibit piece's goods under the pointer get their label; true when drawn.
-	virtual bool DrawGoodsLabel(std::int32_t) { return false; }
+	virtual bool DrawGoodsLabel(std::int32_t) = 0;
 };
 
 class SceneHost {
@@ -191,136 +186,131 @@ public:
 	virtual ~SceneHost() = default;
 
 	// ---- The world around the characters.
-	virtual TMap *Map() { return nullptr; }
-	virtual bool SceneHasEffect3() const { return false; }
+	virtual TMap *Map() = 0;
+	virtual bool SceneHasEffect3() const = 0;
 	// Minigame running, quiz window shown or star-sky scene active.
-	virtual bool SceneBlocked() const { return false; }
+	virtual bool SceneBlocked() const = 0;
 	// The dialogue boxes, a minigame, the quiz or the star sky cover the overlays.
-	virtual bool OverlayBlocked() const { return false; }
-	virtual bool StarSkyModeZero() const { return true; }
+	virtual bool OverlayBlocked() const = 0;
+	virtual bool StarSkyModeZero() const = 0;
 	// The NPC table's type byte (record offset 11) of an NPC number.
-	virtual std::uint8_t NpcType(std::uint32_t) const { return 0; }
+	virtual std::uint8_t NpcType(std::uint32_t) const = 0;
 	// The event manager's depth adjustment of a map-NPC slot. Stand-in: 0 until it lands.
-	virtual std::int32_t NpcDepthAdjust(std::int32_t) const { return 0; }
-	virtual bool IsRobotOrFlying(const THuman &) const { return false; }
-	virtual bool IsFlyingPartnerNpc(std::uint32_t npc) const
-	{
-		return npc == 12002 || npc == 12004 || npc == 12007 || npc == 12009 || npc == 12015 || npc == 12017;
-	}
+	virtual std::int32_t NpcDepthAdjust(std::int32_t) const = 0;
+	virtual bool IsRobotOrFlying(const THuman &) const = 0;
 	// The map kind of a character id (105..107 for the hidden kinds).
-	virtual std::uint8_t MapKindOfId(std::uint32_t) const { return 0; }
+	virtual std::uint8_t MapKindOfId(std::uint32_t) const = 0;
 	// A furniture piece's depth point for a seated player: map Y + 15 rows + 15 columns / 2.
-	virtual bool SeatDepthY(std::uint16_t, std::int32_t &) const { return false; }
+	virtual bool SeatDepthY(std::uint16_t, std::int32_t &) const = 0;
 
 	// The castle manager's war flag and its war-NPC slots 1..4 (map-NPC slots, 0 none).
 	// Stand-ins until the castle manager lands: no war.
-	virtual bool CastleWar() const { return false; }
-	virtual std::int32_t WarNpcSlot(int) const { return 0; }
+	virtual bool CastleWar() const = 0;
+	virtual std::int32_t WarNpcSlot(int) const = 0;
 
 	// The city of the local player; nullptr until the city subsystem is there.
-	virtual SceneCity *City() { return nullptr; }
+	virtual SceneCity *City() = 0;
 	// The house the local player is in; nullptr until the furniture subsystem is there.
-	virtual SceneHouse *House() { return nullptr; }
-	virtual void CenterView(std::int32_t, std::int32_t) { }
-	virtual void ShowNotice(std::string_view, std::int32_t) { }
+	virtual SceneHouse *House() = 0;
+	virtual void CenterView(std::int32_t, std::int32_t) = 0;
+	virtual void ShowNotice(std::string_view, std::int32_t) = 0;
 	// Plays "Sound\" + name + ".wav" as background music after a main-loop wait.
-	virtual void PlayMusicAfter(std::uint32_t, std::string) { }
-	virtual std::string MapMusic(std::uint16_t) const { return {}; }
+	virtual void PlayMusicAfter(std::uint32_t, std::string) = 0;
+	virtual std::string MapMusic(std::uint16_t) const = 0;
 	// The NPC table's byte 35 and word 116 of an NPC number (partner training).
-	virtual bool NpcTrainable(std::uint32_t) const { return false; }
+	virtual bool NpcTrainable(std::uint32_t) const = 0;
 	// The NPC table's byte 89 of an NPC number (a bath partner with it set is not drawn).
-	virtual std::uint8_t NpcByte89(std::uint32_t) const { return 0; }
+	virtual std::uint8_t NpcByte89(std::uint32_t) const = 0;
 
 	// ---- Things of other managers on the map.
-	virtual SceneCamp CampAt(std::int32_t) const { return {}; }
-	virtual SceneGroundItem GroundItemAt(std::int32_t) const { return {}; }
+	virtual SceneCamp CampAt(std::int32_t) const = 0;
+	virtual SceneGroundItem GroundItemAt(std::int32_t) const = 0;
 
 	// ---- Drawing of things other parts own.
-	virtual void DrawGroundObject(std::int32_t) { }
-	virtual void DrawTile(std::int32_t, std::int32_t) { }
-	virtual void DrawLocalPlayer(TPlayer &) { } // TPlayer.DrawInScene
-	virtual void DrawOtherPlayer(TPlayers &) { } // TBasePlayer.DrawOnMap
-	virtual void DrawPartner(TFollowNpc &) { } // TFollowNpc.DrawPartner
-	virtual void StepNpc(TMapNpc &) { } // THuman.StepCountdown: its step and figure
-	virtual void DrawEmote(THuman &) { }
-	virtual void StepPlayerEffects(std::int32_t) { }
-	virtual void DrawCamp(std::int32_t) { }
-	virtual void DrawCampLabel(std::int32_t) { }
-	virtual void PaintGroundItem(std::int32_t) { }
+	virtual void DrawGroundObject(std::int32_t) = 0;
+	virtual void DrawTile(std::int32_t, std::int32_t) = 0;
+	virtual void DrawLocalPlayer(TPlayer &) = 0; // TPlayer.DrawInScene
+	virtual void DrawOtherPlayer(TPlayers &) = 0; // TBasePlayer.DrawOnMap
+	virtual void DrawPartner(TFollowNpc &) = 0; // TFollowNpc.DrawPartner
+	virtual void StepNpc(TMapNpc &) = 0; // THuman.StepCountdown: its step and figure
+	virtual void DrawEmote(THuman &) = 0;
+	virtual void StepPlayerEffects(std::int32_t) = 0;
+	virtual void DrawCamp(std::int32_t) = 0;
+	virtual void DrawCampLabel(std::int32_t) = 0;
+	virtual void PaintGroundItem(std::int32_t) = 0;
 	// The stall's name plate placed at a point and given its per-frame pass.
-	virtual void DrawStallSign(THuman &, std::int32_t, std::int32_t) { }
+	virtual void DrawStallSign(THuman &, std::int32_t, std::int32_t) = 0;
 	// The guild manager's emblems (`THobra_OrganManage`): the character manager's emblem
 	// switch, whether a guild has one and its 24 by 24 picture at a point. Stand-ins until
 	// the guild manager lands: no emblem shows.
-	virtual bool GuildEmblemsOn() const { return false; }
-	virtual bool HasGuildEmblem(std::int32_t guildIndex) const
-	{
-		(void)guildIndex;
-		return false;
-	}
-	virtual void DrawGuildEmblemAt(std::int32_t guildIndex, std::int32_t x, std::int32_t y)
-	{
-		(void)guildIndex, (void)x, (void)y;
-	}
+	virtual bool GuildEmblemsOn() const = 0;
+	virtual bool HasGuildEmblem(std::int32_t guildIndex) const = 0;
+	virtual void DrawGuildEmblemAt(std::int32_t guildIndex, std::int32_t x, std::int32_t y) = 0;
 	// The label of the special-floor pick-up beside the local player.
-	virtual void DrawSpecialFloorLabel() { }
+	virtual void DrawSpecialFloorLabel() = 0;
 	// A castle-defence NPC's defending guild for the count-th such NPC of the frame.
 	// Stand-ins until the castle manager lands: none.
-	virtual bool IsCastleDefenceNpc(std::uint32_t) const { return false; }
-	virtual std::string DefenderGuildName(int) const { return {}; }
+	virtual bool IsCastleDefenceNpc(std::uint32_t) const = 0;
+	// The castle's guard and gate NPCs, whose disguise labels stand at fixed heights.
+	virtual bool IsCityGuardNpc(std::uint32_t) const = 0;
+	virtual bool IsCastleGateNpc(std::uint32_t) const = 0;
+	virtual std::string DefenderGuildName(int) const = 0;
 	// Stand-in until the partner job manager lands: no job runs.
-	virtual bool PartnerJobRunning() const { return false; }
+	virtual bool PartnerJobRunning() const = 0;
 	// The per-frame passes of the utensil manager and the city (between the flat NPCs and
 	// the parked vehicles' lights) and of the pillar manager (after them). Stand-in: the
 	// utensil manager keeps no frame pass yet and the city has not landed.
-	virtual void ManagerPasses() { }
-	virtual void PillarPass() { }
+	virtual void ManagerPasses() = 0;
+	virtual void PillarPass() = 0;
 	// The dragged furniture's fit to the house grid (houseMap: item icons fit too).
-	virtual void UpdateDragItem(bool) { }
+	virtual void UpdateDragItem(bool) = 0;
 	// After the list: castle emblem, click light, centre icon and effect lights, floating
 	// number, the ground items' lights and the centred notice, by name.
-	virtual void SceneStep(std::string_view) { }
+	virtual void SceneStep(std::string_view) = 0;
 
 	// ---- Pictures and text on the back buffer.
-	virtual std::int32_t PicIndex(std::string_view) { return -1; }
-	virtual void DrawPicRect(std::int32_t, std::int32_t, std::int32_t, const TRect &) { }
-	virtual void DrawPicRectAdd(std::int32_t, std::int32_t, std::int32_t, std::uint8_t, const TRect &) { }
-	virtual void DrawTextBox(std::int32_t, std::int32_t, std::uint8_t, TColor, std::string_view) { }
-	virtual void DrawTextLine(std::int32_t, std::int32_t, TColor, std::string_view) { }
-	virtual std::int32_t ScreenWidth() const { return 800; }
-	virtual std::int32_t ScreenHeight() const { return 600; }
+	virtual std::int32_t PicIndex(std::string_view) = 0;
+	virtual void DrawPicRect(std::int32_t, std::int32_t, std::int32_t, const TRect &) = 0;
+	virtual void DrawPicRectAdd(std::int32_t, std::int32_t, std::int32_t, std::uint8_t, const TRect &) = 0;
+	virtual void DrawPicRectAlpha(std::int32_t, std::int32_t, std::int32_t, std::uint8_t, const TRect &) = 0;
+	virtual void DrawTextBox(std::int32_t, std::int32_t, std::uint8_t, TColor, std::string_view) = 0;
+	virtual void DrawTextLine(std::int32_t, std::int32_t, TColor, std::string_view) = 0;
+	virtual std::int32_t ScreenWidth() const = 0;
+	virtual std::int32_t ScreenHeight() const = 0;
 
 	// ---- Display options and texts.
-	virtual bool HumInfo(int) const { return true; } // "HumInfo1".."HumInfo11"
+	virtual bool HumInfo(int) const = 0; // "HumInfo1".."HumInfo11"
 	// The system window's display settings; stand-ins until that window holds them.
-	virtual std::uint8_t PlayerInfoMode() const { return 1; }
-	virtual std::uint8_t PartnerInfoMode() const { return 1; }
-	virtual bool ShowServerTags() const { return false; }
-	virtual std::uint8_t PvpInfoMode() const { return 0; }
-	virtual std::string ServerName(std::uint16_t) const { return {}; }
-	virtual bool HumInfoWindowShown() const { return false; }
+	virtual std::uint8_t PlayerInfoMode() const = 0;
+	virtual std::uint8_t PartnerInfoMode() const = 0;
+	virtual bool ShowServerTags() const = 0;
+	virtual std::uint8_t PvpInfoMode() const = 0;
+	virtual std::string ServerName(std::uint16_t) const = 0;
+	virtual bool HumInfoWindowShown() const = 0;
 	// The star-sky scene's mode 2, 3 or 4, during which no label is drawn.
-	virtual bool StarSkyHidesLabels() const { return false; }
+	virtual bool StarSkyHidesLabels() const = 0;
 	// The control object's flag that limits the scene to map NPCs on sky maps. Stand-in:
 	// clear until the battle entry that sets it keeps it on the control object.
-	virtual bool SceneFiguresHidden() const { return false; }
+	virtual bool SceneFiguresHidden() const = 0;
 	// The battle field: whether one exists, its siege kind, and the close-up's zoom factor
 	// while the battle camera is zoomed in (the view's top edge above 0), else 0.
-	virtual bool BattleFieldShown() const { return false; }
-	virtual bool SiegeBattle() const { return false; }
-	virtual double BattleZoom() const { return 0; }
+	virtual bool BattleFieldShown() const = 0;
+	virtual bool SiegeBattle() const = 0;
+	virtual double BattleZoom() const = 0;
 	// The castle's enemy rule hides this player's lines (the battle-royale rule is the
 	// scene's own). Stand-in until the castle manager lands: none hidden.
-	virtual bool HidesPlayerLines(const THuman &) const { return false; }
-	virtual bool IsTextClean(std::string_view) const { return true; }
+	virtual bool HidesPlayerLines(const THuman &) const = 0;
+	virtual bool IsTextClean(std::string_view) const = 0;
 	// The character's current sprite frame width, 1 without a picture.
-	virtual std::int32_t FrameWidth(const THuman &) const { return 1; }
-	virtual NpcLabelFrame NpcFrame(const THuman &) const { return {}; }
+	virtual std::int32_t FrameWidth(const THuman &) const = 0;
+	virtual NpcLabelFrame NpcFrame(const THuman &) const = 0;
 };
 
-// The installed host; an empty default until the shell installs its own.
+// The installed host (the shell installs its own at start-up).
 SceneHost &Scene();
-// nullptr restores the default; the caller keeps ownership.
+// nullptr uninstalls it; the caller keeps ownership.
 void SetSceneHost(SceneHost *host);
+// What answers while none is installed (tests set a neutral one).
+void SetSceneHostFallback(SceneHost *fallback);
 
 } // namespace orvel

@@ -23,6 +23,9 @@ std::int32_t NpcLabelCorrection(std::uint32_t npcNo);
 // "[" + the first two characters of the home server's name + "]" + the name, with the
 // tags on and a server 0..99; the name alone otherwise.
 std::string ServerTagged(const std::string &name, std::uint16_t server, bool tags);
+// A player's PVP rank line: on the PVP maps "PVP Rank" (on the inter-server groups
+// "Interser") with the rank, and for the local player its win count; elsewhere the rank alone.
+std::string PvpRankLine(const TBasePlayer &p, std::uint16_t map, bool local);
 
 // One laid-out balloon line: its text (expression codes replaced by two blanks) and the
 // icons in it (code number 1..30 and 1-based column).

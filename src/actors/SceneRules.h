@@ -23,6 +23,11 @@ enum SceneKind : std::uint8_t {
 	KindCityPublic = 31,
 };
 
+// The partners that fly beside their owner.
+constexpr bool IsFlyingPartnerNpc(std::uint32_t npc)
+{
+	return npc == 12002 || npc == 12004 || npc == 12007 || npc == 12009 || npc == 12015 || npc == 12017;
+}
 // Riding a vehicle whose ride class flies.
 bool SceneIsFlying(const THuman &c);
 // House maps in an ordinary area and city maps are drawn by their own passes.

@@ -30,7 +30,7 @@ bool PartnerHiddenOnSkyMap(std::uint32_t npc, const THuman &owner)
 {
 	SceneHost &host = Scene();
 	const ActorWorld &world = ActorsWorld();
-	if (host.IsFlyingPartnerNpc(npc)) return false;
+	if (IsFlyingPartnerNpc(npc)) return false;
 	if (world.IsSkyMap(false, false) && host.IsRobotOrFlying(owner) && !WearsItem25041(HumanRuleView(owner))
 	    && owner.LookSlotAt(6).ItemId != kMountItem25002)
 		return true;

@@ -504,7 +504,7 @@ struct HousePass {
 		    || (rawSubArea != 4 && rawSubArea != 7))
 			doorInPassage = 0;
 		house.SetDoorInPassage(doorInPassage);
-		house.CraftingPanel();
+		Player->DrawCraftingPanel();
 	}
 };
 

@@ -19,6 +19,7 @@
 #include "actors/Trole_show.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "rules/MapNumberRules.h"
 
 namespace orvel {
 
@@ -78,6 +79,46 @@ std::int32_t LabelZoomedTop(const THuman &c, std::int32_t top, double z, std::ui
 		break;
 	}
 	return top - lift - (c.InFightDraw != 0 ? 30 : 10);
+}
+
+bool IsPvpMap(std::uint16_t map)
+{
+	return map == 12064 || map == 10053 || IsMapGroup10129(map) || IsMapGroup10508(map);
+}
+
+// The win streak, the battle-royale wins and the PVP rank over a player's name.
+void DrawWinCounters(const TBasePlayer &p, SceneHost &host, std::int32_t labelX, std::int32_t top, bool tags)
+{
+	const std::uint16_t map = Player->MapNo;
+	const bool local = p.Kind == KindLocalPlayer;
+	const auto box = [&](const std::string &text, std::int32_t y) {
+		if (!text.empty()) host.DrawTextBox(labelX - 4 * Len(text), y, 2, kWhite, text);
+	};
+	if (local && IsPvpMap(map) && p.WinStreak > 1)
+		box(std::to_string(p.WinStreak - 1) + " " + " Win", top - (p.GuildName.empty() ? 42 : 62));
+	if (local && IsBrMap(map) && p.RoyaleWins > 0) box(std::to_string(p.RoyaleWins) + " Win", top - 62);
+	if (host.HidesPlayerLines(p) || IsBrMap(map) || p.PvpWins == 0) return;
+	if (host.PvpInfoMode() == 2 && p.Kind == KindOtherPlayer && p.PointerOver == 0) return;
+	box(PvpRankLine(p, map, local), top - (!p.GuildName.empty() || tags ? 62 : 42));
+}
+
+// A name in line form during a battle; on the plate maps a fighter's name sits white on its
+// side's plate (the sides swap colours in a siege).
+void DrawBattleName(
+    SceneHost &host, std::int32_t x, std::int32_t y, TColor colour, const std::string &name, std::uint8_t side)
+{
+	const char *plate = nullptr;
+	const bool siege = host.SiegeBattle();
+	if (side == 1) plate = siege ? "Icon_TextbgRed" : "Icon_TextBgBlue";
+	if (side == 2) plate = siege ? "Icon_TextBgBlue" : "Icon_TextbgRed";
+	if (side == 4) plate = "Icon_TextBgGray";
+	// The battle field's plain-labels flag is left out: nothing sets it.
+	if (plate != nullptr && Player != nullptr && IsSpecialDrawMap(Player->MapNo)) {
+		const std::int32_t pic = host.PicIndex(plate);
+		if (pic >= 0) host.DrawPicRectAlpha(pic, x - 2, y - 2, 200, TRect { 0, 0, 6 * Len(name) + 4, 15 });
+		colour = kWhite;
+	}
+	host.DrawTextLine(x, y, colour, name);
 }
 
 } // namespace
@@ -148,6 +189,18 @@ std::string ServerTagged(const std::string &name, std::uint16_t server, bool tag
 	return "[" + Scene().ServerName(server).substr(0, 2) + "]" + name;
 }
 
+std::string PvpRankLine(const TBasePlayer &p, std::uint16_t map, bool local)
+{
+	const bool rank = p.PvpRank >= 1 && p.PvpRank <= 3;
+	if (!IsPvpMap(map)) return rank ? "PVP Rank" + std::to_string(p.PvpRank) + " " : std::string {};
+	std::string line;
+	if (rank)
+		line = (IsMapGroup10127(map) || IsMapGroup10507(map) ? "Interser" : "PVP Rank") + std::to_string(p.PvpRank)
+		    + "  ";
+	if (local) line += std::to_string(p.PvpWins) + " Win";
+	return line;
+}
+
 void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 {
 	if (Player == nullptr) return;
@@ -175,7 +228,14 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 	if (LabelsIsPlayerKind(Kind)) {
 		top = ScreenY - FigureHeight - RiderLift;
 		if (DisguiseNpc != 0)
-			if (const NpcLabelFrame f = host.NpcFrame(*this); f.Read) top = ScreenY - NpcLabelHeight(f) - RiderLift;
+			if (const NpcLabelFrame f = host.NpcFrame(*this); f.Read) {
+				std::int32_t h = NpcLabelHeight(f);
+				// Castle guards and defenders stand taller than their pictures.
+				if (f.Byte56 == 0 && f.Byte93 == 1
+				    && (host.IsCityGuardNpc(DisguiseNpc) || host.IsCastleDefenceNpc(DisguiseNpc)))
+					h = host.IsCastleGateNpc(DisguiseNpc) ? 96 : 126;
+				top = ScreenY - h - RiderLift;
+			}
 	} else {
 		top = ScreenY - NpcLabelHeight(host.NpcFrame(*this)) - RiderLift + NpcLabelCorrection(npcNo);
 		if (npcNo == 12066 && IsFollowerKind(Kind))
@@ -268,12 +328,8 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 		return true;
 	};
 
-	if (asPlayer != nullptr && LabelsIsPlayerKind(Kind) && (WorkState == 0 || WorkState == 4) && asPlayer->PvpWins != 0
-	    && asPlayer->PvpRank >= 1 && asPlayer->PvpRank <= 3 && !hidden
-	    && !(host.PvpInfoMode() == 2 && Kind == KindOtherPlayer && PointerOver == 0)) {
-		const std::string pvp = "PVP Rank" + std::to_string(asPlayer->PvpRank) + " ";
-		host.DrawTextBox(labelX - 4 * Len(pvp), top - (!GuildName.empty() || tags ? 62 : 42), 2, kWhite, pvp);
-	}
+	if (asPlayer != nullptr && LabelsIsPlayerKind(Kind) && (WorkState == 0 || WorkState == 4))
+		DrawWinCounters(*asPlayer, host, labelX, top, tags);
 
 	TColor colour = kCyan;
 	if (const auto *follower = dynamic_cast<const TFollowNpc *>(this))
@@ -294,7 +350,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 			std::int32_t y = 0;
 			if (show && skyLine(Kind == KindOtherPlayer && sky, top - 10, y)) {
 				if (inBattle)
-					host.DrawTextLine(labelX - 3 * Len(label) + 2, y, colour, label);
+					DrawBattleName(host, labelX - 3 * Len(label) + 2, y, colour, label, fighter ? Side : 0);
 				else
 					host.DrawTextBox(labelX - 4 * Len(label), y, 2, colour, label);
 			}
@@ -310,7 +366,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 		if (world.IsSkyMap(false, false)) {
 			if (top > 0) host.DrawTextBox(labelX - 4 * Len(Name), base + SkyLift(*this), 2, colour, Name);
 		} else if (inBattle) {
-			host.DrawTextLine(labelX - 3 * Len(Name) + 2, top - 10, colour, Name);
+			DrawBattleName(host, labelX - 3 * Len(Name) + 2, top - 10, colour, Name, fighter ? Side : 0);
 		} else {
 			host.DrawTextBox(labelX - 4 * Len(Name), base, 2, colour, Name);
 		}

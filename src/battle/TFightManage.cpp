@@ -80,10 +80,7 @@ void TFightManage::SetChosenTarget(std::int32_t Slot)
 	}
 }
 
-void TFightManage::SendApplication(std::uint8_t Sub)
-{
-	host_.SendEntry(Sub);
-}
+void TFightManage::SendApplication(std::uint8_t Sub) { host_.SendEntry(Sub); }
 
 bool TFightManage::LocalBusyRefused(bool Bath)
 {
@@ -100,7 +97,7 @@ bool TFightManage::NpcApplicationStopped()
 	if (Player == nullptr || host_.SceneForbidsPk()) return true;
 	if (Player->Fishing != 0) return Refuse("Fishing now", 2000);
 	if (Player->Bathing != 0) return Refuse("Can't do in bath", 2000);
-	if (Player->PendingInteraction != 1) return true;
+	if (host_.PendingAction() != 1) return true;
 	if (Player->Collecting != 0) return Refuse("Collecting now", 2000);
 	if (Player->Mining != 0) return Refuse("Mining now", 2000);
 	return false;
@@ -121,7 +118,7 @@ bool TFightManage::Refuse(std::string_view Text, std::uint32_t Ms)
 
 void TFightManage::Duel(bool PlainClick)
 {
-	if (Player == nullptr || Player->PendingInteraction != (PlainClick ? 0 : 1)) return;
+	if (Player == nullptr || host_.PendingAction() != (PlainClick ? 0 : 1)) return;
 	const TPlayers *t = ChosenPlayer();
 	if (host_.SceneForbidsPk()) {
 		Refuse("Can't PK here", 2000);
@@ -212,9 +209,10 @@ void TFightManage::ApplyNpcFight()
 	SendApplication(2);
 }
 
-bool TFightManage::MarkerApplication(std::uint8_t Interaction, std::uint8_t KindFor33, std::uint8_t KindFor34, bool Watch)
+bool TFightManage::MarkerApplication(
+    std::uint8_t Interaction, std::uint8_t KindFor33, std::uint8_t KindFor34, bool Watch)
 {
-	if (Player == nullptr || Player->PendingInteraction != Interaction) return false;
+	if (Player == nullptr || host_.PendingAction() != Interaction) return false;
 	const std::uint8_t kind = ChosenKindByte();
 	if (kind == 33) {
 		const std::int32_t code = ChosenCode();
@@ -238,7 +236,7 @@ bool TFightManage::MarkerApplication(std::uint8_t Interaction, std::uint8_t Kind
 void TFightManage::ApplySpectate()
 {
 	if (MarkerApplication(3, 42, 44, true)) return;
-	if (Player == nullptr || Player->PendingInteraction != 3) return;
+	if (Player == nullptr || host_.PendingAction() != 3) return;
 	const TPlayers *t = ChosenPlayer();
 	if (t == nullptr || t->FightState == 0) return;
 	if (BathRefused(*t)) return;
@@ -253,7 +251,7 @@ void TFightManage::ApplySpectate()
 void TFightManage::ApplyJoinBattle()
 {
 	if (MarkerApplication(4, 41, 43, false)) return;
-	if (Player == nullptr || Player->PendingInteraction != 4) return;
+	if (Player == nullptr || host_.PendingAction() != 4) return;
 	if (LocalBusyRefused(false)) return;
 	const TPlayers *t = ChosenPlayer();
 	if (t == nullptr) return;
@@ -271,7 +269,7 @@ void TFightManage::ApplyJoinBattle()
 
 void TFightManage::ApplyJoinNpcBattle()
 {
-	if (Player == nullptr || Player->PendingInteraction != 4) return;
+	if (Player == nullptr || host_.PendingAction() != 4) return;
 	const std::int32_t code = ChosenCode();
 	if (code < 1 || code > MaxMapNpcs) return;
 	const TMapNpc *npc = MapNpc.At(code);

@@ -73,6 +73,9 @@ public:
 	virtual void FreeBigPictures() = 0;
 	// The skill window drops a skill target it waits for.
 	virtual void CancelSkillTarget() = 0;
+	// The interaction the player picked from a character's menu (the main window's mouse
+	// mode: 1 fight, 3 watch, 4 join; 0 a plain click). Each application checks it first.
+	virtual std::uint8_t PendingAction() const = 0;
 	// The interface's scene rule: the local map forbids PK; the PK option is off.
 	virtual bool SceneForbidsPk() const = 0;
 	virtual bool PkSwitchedOff() const = 0;
@@ -89,7 +92,8 @@ public:
 	virtual bool SkyMap() const = 0;
 	// The running battle ground's layers and scene map.
 	virtual void SetGroundLayers(std::uint8_t Mode, std::string_view Layer1, std::string_view Layer2,
-	    std::string_view Layer3, std::int32_t Value1, std::int32_t Value2) = 0;
+	    std::string_view Layer3, std::int32_t Value1, std::int32_t Value2)
+	    = 0;
 	virtual void LoadGroundMap(std::string_view Name) = 0;
 	virtual void PrepareGround(std::uint8_t KindNo, std::int32_t MapNo) = 0;
 	virtual void FreeGround() = 0;

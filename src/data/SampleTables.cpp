@@ -49,6 +49,9 @@ std::vector<rItemRec> SampleItems()
 	// The remote control of auto-play (sub-kind 105), with the red herb's icon.
 	items.push_back(SampleItem(2101, "Remote Control", 3, 0, 2001));
 	items.back().SubKind = 105;
+	// A land vehicle (class 39) of grade 1, parked from the bag, with the red herb's icon.
+	items.push_back(SampleItem(2201, "Hand Cart", 39, 9, 2001));
+	items.back().Grade = 1;
 	// The partner windows' items: a third herb to forage for, the dogbone that sends a pet
 	// foraging and the horn that summons a partner in battle.
 	items.push_back(SampleItem(2003, "Green Herb", 3, 0, 2001));

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/ByteReader.h"
+#include "base/Installed.h"
 #include "base/Log.h"
 #include "gfx/BmpDecode.h"
 #include "gfx/FrameJournal.h"
@@ -14,6 +15,9 @@
 namespace orvel {
 
 namespace {
+
+// What a cache made without a host asks (tests set a neutral one; the client passes its own).
+base::Installed<PicCacheHost> gPicCacheHostFallback { "PicCacheHost" };
 
 TJarvo_CachePicDB *g_picCache = nullptr;
 
@@ -65,6 +69,7 @@ void RaiseUseCount(std::uint8_t &count)
 } // namespace
 
 TJarvo_CachePicDB *GetPicCache() { return g_picCache; }
+void SetPicCacheHostFallback(PicCacheHost *host) { gPicCacheHostFallback.SetFallback(host); }
 void SetPicCache(TJarvo_CachePicDB *cache) { g_picCache = cache; }
 
 TJarvo_CachePicDB::TJarvo_CachePicDB(PicCacheHost *host)
@@ -73,10 +78,7 @@ TJarvo_CachePicDB::TJarvo_CachePicDB(PicCacheHost *host)
     , Slots(SurfaceSlotCount)
     , AlphaScratch(AlphaScratchBytes, 0)
 {
-	if (host_ == nullptr) {
-		ownHost_ = std::make_unique<PicCacheHost>();
-		host_ = ownHost_.get();
-	}
+	if (host_ == nullptr) host_ = &gPicCacheHostFallback.Get();
 }
 
 TJarvo_CachePicDB::~TJarvo_CachePicDB()

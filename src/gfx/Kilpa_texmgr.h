@@ -108,6 +108,7 @@ inline constexpr std::int32_t FlyMapHeight = 1536;
 class TJarvo_CachePicDB {
 public:
 	// An empty cache; host may be nullptr (then the defaults of PicCacheHost hold).
+	// Without a host the fallback host answers (SetPicCacheHostFallback).
 	explicit TJarvo_CachePicDB(PicCacheHost *host = nullptr);
 	~TJarvo_CachePicDB();
 	TJarvo_CachePicDB(const TJarvo_CachePicDB &) = delete;
@@ -389,7 +390,6 @@ private:
 	void DrawSkyBand();
 
 	PicCacheHost *host_;
-	std::unique_ptr<PicCacheHost> ownHost_;
 
 	std::uint16_t *BackBits = nullptr;
 	PicDrawControl *DrawControl = nullptr;
@@ -428,5 +428,7 @@ private:
 // The program's one picture cache, set by the main window (nullptr until then).
 TJarvo_CachePicDB *GetPicCache();
 void SetPicCache(TJarvo_CachePicDB *cache);
+// What a cache made without a host asks (tests set a neutral one).
+void SetPicCacheHostFallback(PicCacheHost *host);
 
 } // namespace orvel

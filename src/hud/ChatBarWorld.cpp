@@ -1,13 +1,14 @@
 // The chat bars' world object in use.
 #include "hud/ChatBarWorld.h"
 
+#include "base/Installed.h"
 #include "hud/IngameWorld.h"
 
 namespace orvel {
 
 namespace {
 
-ChatBarWorld *gChatWorld = nullptr;
+base::Installed<ChatBarWorld> gChatWorld { "ChatBarWorld" };
 
 } // namespace
 
@@ -17,12 +18,9 @@ void ChatBarWorld::SetChatArchive(bool on)
 	Ingame().SetChatLog(on);
 }
 
-ChatBarWorld &ChatWorld()
-{
-	static ChatBarWorld plain;
-	return gChatWorld != nullptr ? *gChatWorld : plain;
-}
+ChatBarWorld &ChatWorld() { return gChatWorld.Get(); }
 
-void SetChatBarWorld(ChatBarWorld *world) { gChatWorld = world; }
+void SetChatBarWorld(ChatBarWorld *world) { gChatWorld.Set(world); }
+void SetChatBarWorldFallback(ChatBarWorld *world) { gChatWorld.SetFallback(world); }
 
 } // namespace orvel

@@ -23,79 +23,77 @@ public:
 	virtual ~ChatBarWorld() = default;
 
 	// ---- The local player.
-	virtual bool InGame() const { return false; }
-	virtual std::int32_t PlayerId() const { return 0; }
-	virtual std::int32_t LoginCharacterId() const { return PlayerId(); }
-	virtual std::int32_t PlayerSp() const { return 0; }
-	virtual std::uint16_t PlayerMap() const { return 0; }
+	virtual bool InGame() const = 0;
+	virtual std::int32_t PlayerId() const = 0;
+	virtual std::int32_t LoginCharacterId() const = 0;
+	virtual std::int32_t PlayerSp() const = 0;
+	virtual std::uint16_t PlayerMap() const = 0;
 	// The item number worn at an equipment position (1 the head's beeping item, 6 the world-chat item).
-	virtual std::uint16_t WornItem(int position) const { return (void)position, 0; }
-	virtual std::uint8_t PartyRole() const { return 0; } // 0 no party
-	virtual bool InTeam() const { return false; }
-	virtual bool SilentLocalBlock() const { return false; }
+	virtual std::uint16_t WornItem(int position) const = 0;
+	virtual std::uint8_t PartyRole() const = 0; // 0 no party
+	virtual bool InTeam() const = 0;
+	virtual bool SilentLocalBlock() const = 0;
 	// The player's mute flag of a chat channel 1..7 (world .. game master).
-	virtual bool ChannelMuted(std::uint8_t channel) const { return (void)channel, false; }
-	virtual std::uint8_t SpecialItemLevel() const { return 0; }
+	virtual bool ChannelMuted(std::uint8_t channel) const = 0;
+	virtual std::uint8_t SpecialItemLevel() const = 0;
 	// The player's chat-archive switch: the player's chat-log flag is told, and the switch
-	// is kept here until the player state holds it.
-	virtual bool ChatArchiveOn() const { return chatArchive_; }
-	virtual void SetChatArchive(bool on);
+	// is kept here until the player state holds it (state of the bars, not an answer).
+	bool ChatArchiveOn() const { return chatArchive_; }
+	void SetChatArchive(bool on);
 	// The player stands on an own house map with a special-level utensil.
-	virtual bool HomeSpecialUtensil() const { return false; }
-	virtual bool InCityWar() const { return false; }
+	virtual bool HomeSpecialUtensil() const = 0;
+	virtual bool InCityWar() const = 0;
 	// The date-time of the last world line, in milliseconds of the clock.
-	virtual double LastWorldChat() const { return lastWorldChat_; }
-	virtual void SetLastWorldChat(double ms) { lastWorldChat_ = ms; }
+	double LastWorldChat() const { return lastWorldChat_; }
+	void SetLastWorldChat(double ms) { lastWorldChat_ = ms; }
 
 	// ---- The guild manager.
-	virtual std::uint32_t GuildId() const { return 0; }
-	virtual std::uint32_t AllianceId() const { return 0; }
+	virtual std::uint32_t GuildId() const = 0;
+	virtual std::uint32_t AllianceId() const = 0;
 
 	// ---- Other players.
 	// The world player list by name (0 when absent), by id.
-	virtual std::int32_t WorldPlayerByName(std::string_view name) const { return (void)name, 0; }
-	virtual bool OnWorldList(std::int32_t id) const { return (void)id, false; }
-	virtual std::string WorldPlayerName(std::int32_t id) const { return (void)id, std::string {}; }
-	virtual std::string TaggedName(std::int32_t id) const { return WorldPlayerName(id); }
+	virtual std::int32_t WorldPlayerByName(std::string_view name) const = 0;
+	virtual bool OnWorldList(std::int32_t id) const = 0;
+	virtual std::string WorldPlayerName(std::int32_t id) const = 0;
+	virtual std::string TaggedName(std::int32_t id) const = 0;
 	// The friend and guild lists (only while they are loaded).
-	virtual bool SocialListsLoaded() const { return false; }
-	virtual std::optional<ChatPlayerHit> FriendByName(std::string_view name) const { return (void)name, std::nullopt; }
-	virtual std::optional<ChatPlayerHit> GuildMemberByName(std::string_view name) const
-	{
-		return (void)name, std::nullopt;
-	}
-	virtual std::string ListedName(std::int32_t id) const { return (void)id, std::string {}; }
+	virtual bool SocialListsLoaded() const = 0;
+	virtual std::optional<ChatPlayerHit> FriendByName(std::string_view name) const = 0;
+	virtual std::optional<ChatPlayerHit> GuildMemberByName(std::string_view name) const = 0;
+	virtual std::string ListedName(std::int32_t id) const = 0;
 	// TFCtrl's text filter: the masked line.
-	virtual std::string FilterText(std::string_view text) const { return std::string(text); }
+	virtual std::string FilterText(std::string_view text) const = 0;
 
 	// ---- The separate chat window.
 	// The game runs in a window (the separate chat window exists only then).
-	virtual bool WindowedGame() const { return true; }
-	virtual bool ChatWindowShown() const { return chatShown_; }
-	virtual bool ChatWindowActive() const { return false; }
-	virtual void ShowChatWindow() { chatShown_ = true; }
-	virtual void HideChatWindow() { chatShown_ = false; }
+	virtual bool WindowedGame() const = 0;
+	virtual bool ChatWindowShown() const = 0;
+	virtual bool ChatWindowActive() const = 0;
+	virtual void ShowChatWindow() = 0;
+	virtual void HideChatWindow() = 0;
 	// The window's drawing surface (the client area).
-	virtual int ChatSurfaceWidth() const { return 464; }
-	virtual int ChatSurfaceHeight() const { return 464; }
+	virtual int ChatSurfaceWidth() const = 0;
+	virtual int ChatSurfaceHeight() const = 0;
 	// The player's right-click menu on players is open: it closes.
-	virtual void HidePlayerMenus() { }
-	virtual std::string ProgramFolder() const { return {}; }
+	virtual void HidePlayerMenus() = 0;
+	virtual std::string ProgramFolder() const = 0;
 
 	// ---- Output.
 	// TFConnect.SendMessage for chat request 2/sub (the builder takes the bar's text).
-	virtual void SendChat(std::uint8_t sub) { (void)sub; }
-	virtual void ShowNotice(std::string_view text, std::int32_t ms) { (void)text, (void)ms; }
-	virtual void ShowMailBox() { }
+	virtual void SendChat(std::uint8_t sub) = 0;
+	virtual void ShowNotice(std::string_view text, std::int32_t ms) = 0;
+	virtual void ShowMailBox() = 0;
 
 private:
 	double lastWorldChat_ = -1e12;
-	bool chatShown_ = false;
 	bool chatArchive_ = false;
 };
 
-// The object in use (a plain one until set; nullptr restores it).
+// The object in use (the shell installs its own; nullptr uninstalls it).
 ChatBarWorld &ChatWorld();
 void SetChatBarWorld(ChatBarWorld *world);
+// What answers while none is installed (tests set a neutral one).
+void SetChatBarWorldFallback(ChatBarWorld *fallback);
 
 } // namespace orvel

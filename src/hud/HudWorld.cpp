@@ -1,18 +1,17 @@
 // The main interface's view of the game around it.
 #include "hud/HudWorld.h"
 
+#include "base/Installed.h"
+
 namespace orvel {
 
 namespace {
-HudWorld *gHudWorld = nullptr;
+base::Installed<HudWorld> gHudWorld { "HudWorld" };
 } // namespace
 
-HudWorld &Hud()
-{
-	static HudWorld plain;
-	return gHudWorld != nullptr ? *gHudWorld : plain;
-}
+HudWorld &Hud() { return gHudWorld.Get(); }
 
-void SetHudWorld(HudWorld *world) { gHudWorld = world; }
+void SetHudWorld(HudWorld *world) { gHudWorld.Set(world); }
+void SetHudWorldFallback(HudWorld *world) { gHudWorld.SetFallback(world); }
 
 } // namespace orvel

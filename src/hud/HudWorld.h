@@ -46,131 +46,122 @@ public:
 	virtual ~HudWorld() = default;
 
 	// ---- The local player.
-	virtual std::int32_t PlayerId() const { return 0; }
-	virtual std::string PlayerName() const { return {}; }
-	virtual std::uint16_t PlayerMap() const { return 0; }
+	virtual std::int32_t PlayerId() const = 0;
+	virtual std::string PlayerName() const = 0;
+	virtual std::uint16_t PlayerMap() const = 0;
 	// TPlayer.GetChatItemKind: 3 while the player holds the chat item that speaks to all.
 	// Unanswered until the player's chat items are built.
-	virtual std::uint8_t ChatItemKind() const { return 0; }
+	virtual std::uint8_t ChatItemKind() const = 0;
 	// The player's own tag text (the system window's chat-tag option prefixes its first two bytes).
 	// Both unanswered until the system window's chat-tag option is built.
-	virtual std::string PlayerTagText() const { return {}; }
-	virtual bool ChatTagOn() const { return false; }
+	virtual std::string PlayerTagText() const = 0;
+	virtual bool ChatTagOn() const = 0;
 	// The start-up memory mode is "ShortMemory".
-	virtual bool ShortMemory() const { return false; }
+	virtual bool ShortMemory() const = 0;
 	// The player's skill mastery points and its level in the mastery skill 14014.
 	// The points are unanswered until the player's counters are built.
-	virtual std::uint16_t MasteryPoints() const { return 0; }
-	virtual std::uint8_t MasterySkillLevel() const { return 0; }
+	virtual std::uint16_t MasteryPoints() const = 0;
+	virtual std::uint8_t MasterySkillLevel() const = 0;
 
 	// ---- Other players and the chat lists.
 	// ChatBlocked and ListedName are unanswered until the social lists exist.
-	virtual std::string TaggedName(std::int32_t id) const { return (void)id, std::string {}; }
-	virtual bool ChatBlocked(std::int32_t id) const { return (void)id, false; }
+	virtual std::string TaggedName(std::int32_t id) const = 0;
+	virtual bool ChatBlocked(std::int32_t id) const = 0;
 	// A name from the friend or guild member lists, for the server group whose flag the login sets.
-	virtual std::string ListedName(std::int32_t id) const { return (void)id, std::string {}; }
+	virtual std::string ListedName(std::int32_t id) const = 0;
 	// TFCtrl.IsTextClean: the chat filter.
-	virtual bool TextClean(std::string_view text) const { return (void)text, true; }
+	virtual bool TextClean(std::string_view text) const = 0;
 	// The small figure beside a tagged chat line: the speaker's looks from the first source
 	// that knows it, drawn only for a special-skill body at (x, y).
-	virtual void DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y)
-	{
-		(void)speakerId, (void)channel, (void)x, (void)y;
-	}
+	virtual void DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y) = 0;
 	// The player's chat log (written out by the player's own rule).
-	virtual void AddChatLog(std::string_view text) { (void)text; }
+	virtual void AddChatLog(std::string_view text) = 0;
 
 	// The chat window of the chat subsystem (TCirva_channelForm) lets received chat of
 	// kind 2 with that sub-code through; a line passes only when both windows let it.
-	virtual bool ChatWindowPasses(std::uint8_t sub) const { return (void)sub, true; }
+	virtual bool ChatWindowPasses(std::uint8_t sub) const = 0;
 	// The system window's colour choice for chat channel 1, 2 or 3 (an index into the chat
 	// colours), or nullopt for no choice.
-	virtual std::optional<std::uint8_t> ChosenChannelColour(std::uint8_t channel) const
-	{
-		return (void)channel, std::nullopt;
-	}
+	virtual std::optional<std::uint8_t> ChosenChannelColour(std::uint8_t channel) const = 0;
 
 	// ---- The chat input bar.
-	virtual std::uint8_t InputChannel() const { return inputChannel_; }
-	virtual void SetInputChannel(std::uint8_t channel) { inputChannel_ = channel; }
-	virtual void SelectInputChannel(std::uint8_t channel) { inputChannel_ = channel; }
-	virtual void SetWhisperTarget(std::int32_t id) { (void)id; }
-	virtual void AddWhisperName(std::string_view name) { (void)name; }
-	virtual void StartGmSpeechBlock() { }
-	virtual void SwitchChatWindow() { }
+	virtual std::uint8_t InputChannel() const = 0;
+	virtual void SetInputChannel(std::uint8_t channel) = 0;
+	virtual void SelectInputChannel(std::uint8_t channel) = 0;
+	virtual void SetWhisperTarget(std::int32_t id) = 0;
+	virtual void AddWhisperName(std::string_view name) = 0;
+	virtual void StartGmSpeechBlock() = 0;
+	virtual void SwitchChatWindow() = 0;
 	// TJarvo_InputBar.UpdateSwitchButton: the button between the chat windows.
-	virtual void UpdateSwitchButton(std::uint8_t mode, bool flag) { (void)mode, (void)flag; }
+	virtual void UpdateSwitchButton(std::uint8_t mode, bool flag) = 0;
 	// The main button bar's extended layout flag (the ticker line is shorter then).
 	// Unanswered: which main bar flag this is is not settled.
-	virtual bool MainBarExtended() const { return false; }
+	virtual bool MainBarExtended() const = 0;
 
 	// ---- Items and skills for the hot-key bar.
 	// The flag byte of the first bag item with that id, when one of bag slots 1..50 holds it.
-	virtual std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const { return (void)id, std::nullopt; }
-	virtual std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const { return (void)id, std::nullopt; }
-	virtual std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const { return (void)id, std::nullopt; }
+	virtual std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const = 0;
+	virtual std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const = 0;
+	virtual std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const = 0;
 	// The player or one of its active partners can use the skill.
-	virtual bool SkillKnown(std::uint16_t id) const { return (void)id, false; }
+	virtual bool SkillKnown(std::uint16_t id) const = 0;
 	// A hot key dropped onto the skill memory window's memory list (class "TMemSkillList"):
 	// the memory takes the key's skill.
-	virtual void DropKeyOnSkillMemory(std::uint16_t id) { (void)id; }
-	virtual std::uint16_t SpecialSkillId() const { return 0; }
+	virtual void DropKeyOnSkillMemory(std::uint16_t id) = 0;
+	virtual std::uint16_t SpecialSkillId() const = 0;
 
 	// ---- Sound (the options window's switches and bars act through these).
-	virtual bool SoundAvailable() const { return false; }
-	virtual void SetMusicVolume(std::int32_t hundredthsDb, bool on) { (void)hundredthsDb, (void)on; }
-	virtual void SetSoundVolume(std::int32_t hundredthsDb) { (void)hundredthsDb; }
-	virtual void SetSoundMode(std::uint8_t mode) { (void)mode; }
+	virtual bool SoundAvailable() const = 0;
+	virtual void SetMusicVolume(std::int32_t hundredthsDb, bool on) = 0;
+	virtual void SetSoundVolume(std::int32_t hundredthsDb) = 0;
+	virtual void SetSoundMode(std::uint8_t mode) = 0;
 	// The system window's setting bytes sent with 33/1 and 33/2.
 	// Nothing asks it yet.
-	virtual std::uint8_t SystemSettingByte(int which) const { return (void)which, 0; }
+	virtual std::uint8_t SystemSettingByte(int which) const = 0;
 
 	// ---- What a hot-key slot's use asks.
-	virtual std::uint8_t BattleState() const { return 0; }
-	virtual bool BattleFieldExists() const { return false; }
-	virtual std::uint8_t RunningMinigame() const { return 0; }
-	virtual bool InCityWar() const { return false; }
-	virtual std::int32_t PlayerSp() const { return 0; }
+	virtual std::uint8_t BattleState() const = 0;
+	virtual bool BattleFieldExists() const = 0;
+	virtual std::uint8_t RunningMinigame() const = 0;
+	virtual bool InCityWar() const = 0;
+	virtual std::int32_t PlayerSp() const = 0;
 	// The first bag slot 1..50 holding the item, 0 when none.
-	virtual std::int32_t BagSlotOf(std::uint16_t id) const { return (void)id, 0; }
+	virtual std::int32_t BagSlotOf(std::uint16_t id) const = 0;
 	// TThingManage.UseItem with the bag slot and 1, 0, 0, 0.
-	virtual void UseItem(std::int32_t bagSlot) { (void)bagSlot; }
+	virtual void UseItem(std::int32_t bagSlot) = 0;
 	// The battle field takes the item or the skill as the acting fighter's command.
-	virtual void ChooseBattleItem(std::uint16_t id, std::int32_t bagSlot) { (void)id, (void)bagSlot; }
-	virtual void ChooseBattleSkill(std::uint16_t id) { (void)id; }
+	virtual void ChooseBattleItem(std::uint16_t id, std::int32_t bagSlot) = 0;
+	virtual void ChooseBattleSkill(std::uint16_t id) = 0;
 	// TForm1.SetupMouse with a mode and TMouseInfo.SetCursorKind.
-	virtual void SetMouseMode(std::uint8_t mode) { (void)mode; }
-	virtual void SetCursorKind(std::uint8_t kind) { (void)kind; }
+	virtual void SetMouseMode(std::uint8_t mode) = 0;
+	virtual void SetCursorKind(std::uint8_t kind) = 0;
 	// The dialogue box's question with OK and Cancel.
-	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel)
-	{
-		(void)text, (void)ok, (void)cancel;
-	}
+	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) = 0;
 	// The number of pieces of the first bag item with that id (0 when none).
-	virtual std::int32_t BagCountOf(std::uint16_t id) const { return (void)id, 0; }
+	virtual std::int32_t BagCountOf(std::uint16_t id) const = 0;
 	// The inventory window's own use of a cell (tool-grade items).
-	virtual void UseCellItem(std::int32_t bagSlot) { UseItem(bagSlot); }
+	virtual void UseCellItem(std::int32_t bagSlot) = 0;
 	// The world map window's use of the map item.
-	virtual void UseMapItem(std::int32_t bagSlot) { (void)bagSlot; }
+	virtual void UseMapItem(std::int32_t bagSlot) = 0;
 	// A player flag that blocks the use of some items outside a battle.
 	// These player flags are unnamed; unanswered until their owner names them.
-	virtual bool PlayerItemUseBlocked() const { return false; }
-	virtual bool SprintBagUsed() const { return false; }
-	virtual bool InventoryGridHasFreeCell() const { return true; }
+	virtual bool PlayerItemUseBlocked() const = 0;
+	virtual bool SprintBagUsed() const = 0;
+	virtual bool InventoryGridHasFreeCell() const = 0;
 	// A free inventory grid cell for the item, or none.
-	virtual bool GridCellFreeFor(std::uint16_t id) const { return (void)id, true; }
+	virtual bool GridCellFreeFor(std::uint16_t id) const = 0;
 	// The item the exchange item turns into (0 none).
-	virtual std::uint16_t LinkedItemOf(std::uint16_t id) const { return (void)id, 0; }
+	virtual std::uint16_t LinkedItemOf(std::uint16_t id) const = 0;
 	// The ridden vehicle's item (0 when the player rides none) and whether the fuel fits it.
-	virtual std::uint16_t VehicleItem() const { return 0; }
-	virtual bool VehicleTakesFuel(std::uint16_t fuelId) const { return (void)fuelId, false; }
+	virtual std::uint16_t VehicleItem() const = 0;
+	virtual bool VehicleTakesFuel(std::uint16_t fuelId) const = 0;
 	// The inventory's tool mode and the tool cursor.
-	virtual void SetToolMode(std::uint8_t variant) { (void)variant; }
+	virtual void SetToolMode(std::uint8_t variant) = 0;
 	// The item the job's special skill needs in the weapon position (0 none) and the one there.
-	virtual std::uint16_t SpecialSkillWeapon() const { return 0; }
-	virtual std::uint16_t WeaponItem() const { return 0; }
+	virtual std::uint16_t SpecialSkillWeapon() const = 0;
+	virtual std::uint16_t WeaponItem() const = 0;
 	// A skill with neither a fixed SP cost nor an SP percentage costs no SP.
-	virtual bool SkillCostsSp(std::uint16_t id) const { return (void)id, false; }
+	virtual bool SkillCostsSp(std::uint16_t id) const = 0;
 
 	// ---- The battle field as a slot use sees it (the battle library answers; no field, no fighters).
 	struct HotKeyFighter {
@@ -179,121 +170,114 @@ public:
 		std::int32_t Hp = 0;
 		bool OtherPlayerBusy = false; // another player whose battle state is 2
 	};
-	virtual bool ActingFighterHasStatus(std::uint8_t status) const { return (void)status, false; }
-	virtual bool ActingFighterActed() const { return false; }
-	virtual bool ActingFighterInSafeArea() const { return false; }
-	virtual std::uint8_t BattleFieldKind() const { return 0; }
-	virtual std::vector<HotKeyFighter> BattleFighters() const { return {}; }
-	virtual bool PlayerLeadsTeam() const { return false; }
-	virtual std::int32_t TeamLeaderId() const { return 0; }
+	virtual bool ActingFighterHasStatus(std::uint8_t status) const = 0;
+	virtual bool ActingFighterActed() const = 0;
+	virtual bool ActingFighterInSafeArea() const = 0;
+	virtual std::uint8_t BattleFieldKind() const = 0;
+	virtual std::vector<HotKeyFighter> BattleFighters() const = 0;
+	virtual bool PlayerLeadsTeam() const = 0;
+	virtual std::int32_t TeamLeaderId() const = 0;
 	// Unanswered until the castle manager exists.
-	virtual bool IsEnemyPlayer() const { return false; }
+	virtual bool IsEnemyPlayer() const = 0;
 	// The map classifier of the medal maps; a scene flag that bars the second medal.
-	virtual std::uint8_t MapRestrictionKind() const { return 0; }
-	virtual bool SceneBarsMedal() const { return false; }
-	virtual std::uint16_t PlayerCharacterId() const { return 0; }
+	virtual std::uint8_t MapRestrictionKind() const = 0;
+	virtual bool SceneBarsMedal() const = 0;
+	virtual std::uint16_t PlayerCharacterId() const = 0;
 	// The acting character meets the skill's requirement and SP and passes the skill-use check.
-	virtual bool BattleSkillUsableNow(std::uint16_t id) const { return (void)id, true; }
+	virtual bool BattleSkillUsableNow(std::uint16_t id) const = 0;
 	// The field's partner-target or usability checks refuse the skill.
-	virtual bool BattleRefusesSkill(std::uint16_t id) const { return (void)id, false; }
+	virtual bool BattleRefusesSkill(std::uint16_t id) const = 0;
 	// The field's own refusal of a skill (it shows its own text).
-	virtual bool BattleSkillConsumableOk(std::uint16_t id) const { return (void)id, true; }
+	virtual bool BattleSkillConsumableOk(std::uint16_t id) const = 0;
 	// The acting fighter has acted; the field moves on to the next fighter to command.
-	virtual void EndActingFighterTurn() { }
+	virtual void EndActingFighterTurn() = 0;
 	// The battle item command of the second medal: the fighter's cell becomes the command cell.
-	virtual void CommandFromActingFighterCell() { }
+	virtual void CommandFromActingFighterCell() = 0;
 	// Unanswered until the battle test panel exists.
 	// The victory medal's OK: the fighters end their actions.
-	virtual void EndFighterActions() { }
+	virtual void EndFighterActions() = 0;
 	// Unanswered: the flag is unnamed.
 	// The player flag the throw item sets on its OK.
-	virtual void SetThrowItemFlag() { }
+	virtual void SetThrowItemFlag() = 0;
 
 	// ---- What the button bars ask.
-	virtual std::uint8_t TeamRole() const { return 0; } // 0 none, 1 leader, 2 member
+	virtual std::uint8_t TeamRole() const = 0; // 0 none, 1 leader, 2 member
 	// PlayerBlocked, FriendCount, TradingCounter and MallListReceived are unanswered until the
 	// player's flags and counters, the social lists and the shopping manager exist.
-	virtual bool PlayerBlocked() const { return false; }
-	virtual bool OnInterserver() const { return false; }
-	virtual std::int32_t FriendCount() const { return 0; }
-	virtual bool SceneForbidsTeams() const { return false; }
-	virtual std::int32_t TradingCounter() const { return 0; }
-	virtual std::uint8_t MouseMode() const { return 0; }
-	virtual bool CanStartMining() const { return false; }
-	virtual bool OnCityOrCastleEditMap() const { return false; }
-	virtual bool IntroQuestDone() const { return false; }
-	virtual bool MallListReceived() const { return false; }
-	virtual bool StarSkyBusy() const { return false; }
+	virtual bool PlayerBlocked() const = 0;
+	virtual bool OnInterserver() const = 0;
+	virtual std::int32_t FriendCount() const = 0;
+	virtual bool SceneForbidsTeams() const = 0;
+	virtual std::int32_t TradingCounter() const = 0;
+	virtual std::uint8_t MouseMode() const = 0;
+	virtual bool CanStartMining() const = 0;
+	virtual bool OnCityOrCastleEditMap() const = 0;
+	virtual bool IntroQuestDone() const = 0;
+	virtual bool MallListReceived() const = 0;
+	virtual bool StarSkyBusy() const = 0;
 	// The main bar's City button: the player's city-entry flag and the city structures'
 	// questions (the city subsystem answers; without it there is no city to enter).
-	virtual bool CityEntryPending() const { return false; }
-	virtual void AskEnterOrDefendCity() { }
-	virtual void AskEnterCity() { }
+	virtual bool CityEntryPending() const = 0;
+	virtual void AskEnterOrDefendCity() = 0;
+	virtual void AskEnterCity() = 0;
 	// The player's house area byte (0 outside a house's special floors).
-	virtual std::uint8_t PlayerHouseArea() const { return 0; }
+	virtual std::uint8_t PlayerHouseArea() const = 0;
 	// Shows a hidden window of that global name and hides a shown one; true when it is shown after.
-	virtual bool ToggleWindow(std::string_view global) { return (void)global, false; }
-	virtual bool WindowVisible(std::string_view global) const { return (void)global, false; }
-	virtual void HideWindow(std::string_view global) { (void)global; }
-	virtual void ShowWindow(std::string_view global) { (void)global; }
+	virtual bool ToggleWindow(std::string_view global) = 0;
+	virtual bool WindowVisible(std::string_view global) const = 0;
+	virtual void HideWindow(std::string_view global) = 0;
+	virtual void ShowWindow(std::string_view global) = 0;
 	// The stage window opened on its mission page (page mode 3, then its toggle).
-	virtual void OpenStageMissionPage() { }
+	virtual void OpenStageMissionPage() = 0;
 	// The mid-screen notice window (TZello_TalkMsgFormPlus_2).
-	virtual void ShowMidNotice(std::string_view text, std::int32_t ms) { ShowNotice(text, ms); }
+	virtual void ShowMidNotice(std::string_view text, std::int32_t ms) = 0;
 
 	// ---- What the disconnect window asks.
-	virtual bool AutoReconnectArmed() const { return false; }
-	virtual bool AutoPlayOn() const { return false; }
-	virtual bool AutoLogin() const { return false; }
-	virtual void SetAutoLogin() { }
-	virtual std::uint8_t AutoPlayItemSlot() const { return 0; }
-	virtual void SetResumeItemSlot(std::uint8_t slot) { (void)slot; }
+	virtual bool AutoReconnectArmed() const = 0;
+	virtual bool AutoPlayOn() const = 0;
+	virtual bool AutoLogin() const = 0;
+	virtual void SetAutoLogin() = 0;
+	virtual std::uint8_t AutoPlayItemSlot() const = 0;
+	virtual void SetResumeItemSlot(std::uint8_t slot) = 0;
 	// ResetGameSession: back to the login screens.
-	virtual void ResetGameSession() { }
+	virtual void ResetGameSession() = 0;
 	// The system window's server-switch state, interserver address and flag cleared.
-	virtual void ResetServerSwitch() { }
+	virtual void ResetServerSwitch() = 0;
 	// Closes the main window (asking "Want to quit?" unless without asking) after a delay
 	// of the main loop, never a wait inside the frame.
-	virtual void CloseMainWindowAfter(std::uint32_t ms, bool ask) { (void)ms, (void)ask; }
+	virtual void CloseMainWindowAfter(std::uint32_t ms, bool ask) = 0;
 	// Starts the updater; false when it could not be started.
-	virtual bool StartUpdater() { return false; }
+	virtual bool StartUpdater() = 0;
 	// Tells this program's other running main windows to close.
-	virtual void CloseOtherInstances() { }
+	virtual void CloseOtherInstances() = 0;
 
 	// ---- What the game menus ask.
-	virtual void PlaySoundEffect(std::string_view file) { (void)file; }
+	virtual void PlaySoundEffect(std::string_view file) = 0;
 	// Unanswered until the PK candidates' owner exists.
 	// TForm1.MarkNearbyTargets: the players and NPCs near the local player become PK candidates.
-	virtual void MarkNearbyTargets() { }
+	virtual void MarkNearbyTargets() = 0;
 	// The ids of the player's team members (entries 1 to 3 of its member table).
-	virtual std::vector<std::int32_t> TeamMemberIds() const { return {}; }
+	virtual std::vector<std::int32_t> TeamMemberIds() const = 0;
 	// Unanswered until the team manager exists.
 	// THobra_TeamManage.ClearTeam for a member id (0: the local player).
-	virtual void ClearTeam(std::int32_t id) { (void)id; }
+	virtual void ClearTeam(std::int32_t id) = 0;
 	// THuman.StartAction of the local player with the facing kept.
-	virtual void StartPlayerAction(std::uint8_t action) { (void)action; }
+	virtual void StartPlayerAction(std::uint8_t action) = 0;
 	// The pointer on the main surface.
-	virtual std::int32_t PointerX() const { return 0; }
-	virtual std::int32_t PointerY() const { return 0; }
+	virtual std::int32_t PointerX() const = 0;
+	virtual std::int32_t PointerY() const = 0;
 
 	// ---- Output.
 	// The notice window's text for ms milliseconds.
-	virtual void ShowNotice(std::string_view text, std::int32_t ms) { (void)text, (void)ms; }
+	virtual void ShowNotice(std::string_view text, std::int32_t ms) = 0;
 	// TFConnect.SendMessage.
-	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param = 0)
-	{
-		(void)kind, (void)sub, (void)param;
-	}
-	// Nothing asks it yet.
-	// The game folder the per-character options files live under ("" the current folder).
-	virtual std::string GameFolder() const { return {}; }
-
-private:
-	std::uint8_t inputChannel_ = 2;
+	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param = 0) = 0;
 };
 
-// The object in use (a plain one until SetHudWorld; nullptr restores it).
+// The object in use (the shell installs its own; nullptr uninstalls it).
 HudWorld &Hud();
 void SetHudWorld(HudWorld *world);
+// What answers while none is installed (tests set a neutral one).
+void SetHudWorldFallback(HudWorld *fallback);
 
 } // namespace orvel

@@ -1,18 +1,19 @@
 // The in-game interface's view of the game.
 #include "hud/IngameWorld.h"
 
+#include "base/Installed.h"
 #include "hud/IngameWindows.h"
 
 namespace orvel {
 
 namespace {
-IngameWorld gPlainIngameWorld;
-IngameWorld *gIngameWorld = nullptr;
+base::Installed<IngameWorld> gIngameWorld { "IngameWorld" };
 } // namespace
 
-IngameWorld &Ingame() { return gIngameWorld != nullptr ? *gIngameWorld : gPlainIngameWorld; }
+IngameWorld &Ingame() { return gIngameWorld.Get(); }
 
-void SetIngameWorld(IngameWorld *world) { gIngameWorld = world; }
+void SetIngameWorld(IngameWorld *world) { gIngameWorld.Set(world); }
+void SetIngameWorldFallback(IngameWorld *world) { gIngameWorld.SetFallback(world); }
 
 IngameWindowSet &IngameWindows()
 {

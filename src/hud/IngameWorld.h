@@ -79,165 +79,146 @@ public:
 	virtual ~IngameWorld() = default;
 
 	// ---- The local player.
-	virtual IngamePlayer Player() const { return {}; }
+	virtual IngamePlayer Player() const = 0;
 	// The status bar's portrait of the local player (its disguise's looks while disguised)
 	// standing at that drawing position, its eyes closed while Blinking.
-	virtual void DrawPortrait(TPoint at, bool blinking) { (void)at, (void)blinking; }
+	virtual void DrawPortrait(TPoint at, bool blinking) = 0;
 	// The world-map window's marker: the local player's figure of its special form (body
 	// types 3 and 4) standing in motion 4 at that drawing position.
-	virtual void DrawWorldMapFigure(TPoint at) { (void)at; }
-	virtual std::optional<IngamePartner> Partner(std::uint8_t slot) const { return (void)slot, std::nullopt; }
-	virtual std::uint8_t PlayerVoiceNo() const { return 0; }
-	virtual void ClearFishingFlags() { }
-	virtual void ClearCollectingFlags() { }
-	virtual void SetChatLog(bool on) { (void)on; }
-	virtual void StopWalking() { }
+	virtual void DrawWorldMapFigure(TPoint at) = 0;
+	virtual std::optional<IngamePartner> Partner(std::uint8_t slot) const = 0;
+	virtual std::uint8_t PlayerVoiceNo() const = 0;
+	virtual void ClearFishingFlags() = 0;
+	virtual void ClearCollectingFlags() = 0;
+	virtual void SetChatLog(bool on) = 0;
+	virtual void StopWalking() = 0;
 	// The player's lock-code field back to the default lock code (a setting).
-	virtual void ResetLockCode() { }
-	virtual bool IsHouseMap(std::uint16_t map) const { return (void)map, false; }
-	virtual bool SceneForbidsReturn() const { return false; }
+	virtual void ResetLockCode() = 0;
+	virtual bool IsHouseMap(std::uint16_t map) const = 0;
+	virtual bool SceneForbidsReturn() const = 0;
 	// The player's spouse (0 unmarried); the social windows answer it once they exist.
-	virtual std::int32_t SpouseId() const { return 0; }
-	virtual std::uint8_t ChosenPartnerSlot() const { return 0; }
-	virtual void SetChosenPartnerSlot(std::uint8_t slot) { (void)slot; }
+	virtual std::int32_t SpouseId() const = 0;
+	virtual std::uint8_t ChosenPartnerSlot() const = 0;
+	virtual void SetChosenPartnerSlot(std::uint8_t slot) = 0;
 	// The partner number the status window opens on (0 the player); nothing keeps the one
 	// it shows.
-	virtual std::optional<std::uint8_t> StatusWindowChoice() const { return std::uint8_t { 0 }; }
+	virtual std::optional<std::uint8_t> StatusWindowChoice() const = 0;
 	// The status window's figure of the player (slot 0) or of a partner slot, for the
 	// window at that drawing position; answers whether the pointer is over the figure.
-	virtual bool DrawStatusFigure(std::uint8_t partnerSlot, TPoint window)
-	{
-		return (void)partnerSlot, (void)window, false;
-	}
-	virtual IngameTradeLock TradeLock() const { return {}; }
+	virtual bool DrawStatusFigure(std::uint8_t partnerSlot, TPoint window) = 0;
+	virtual IngameTradeLock TradeLock() const = 0;
 
 	// ---- Items.
-	virtual std::int32_t ItemSlotOf(std::uint16_t id) const { return (void)id, 0; }
-	virtual std::string ItemName(std::uint16_t id) const { return (void)id, std::string {}; }
+	virtual std::int32_t ItemSlotOf(std::uint16_t id) const = 0;
+	virtual std::string ItemName(std::uint16_t id) const = 0;
 	// Item number and count of a bag slot 1..50; nothing for an empty slot.
-	virtual std::optional<std::pair<std::uint16_t, std::uint8_t>> BagItem(std::int32_t slot) const
-	{
-		return (void)slot, std::nullopt;
-	}
-	virtual std::uint8_t BagItemTacticsBag(std::int32_t slot) const { return (void)slot, 0; }
-	virtual bool ItemKnown(std::uint16_t id) const { return (void)id, false; }
-	virtual std::array<std::uint16_t, 2> ItemEffectKinds(std::uint16_t id) const
-	{
-		return (void)id, std::array<std::uint16_t, 2> {};
-	}
-	virtual std::uint8_t SkillTargetClass(std::uint16_t id) const { return (void)id, 0; }
-	virtual bool ItemTradeLocked() { return false; }
+	virtual std::optional<std::pair<std::uint16_t, std::uint8_t>> BagItem(std::int32_t slot) const = 0;
+	virtual std::uint8_t BagItemTacticsBag(std::int32_t slot) const = 0;
+	virtual bool ItemKnown(std::uint16_t id) const = 0;
+	virtual std::array<std::uint16_t, 2> ItemEffectKinds(std::uint16_t id) const = 0;
+	virtual std::uint8_t SkillTargetClass(std::uint16_t id) const = 0;
+	virtual bool ItemTradeLocked() = 0;
 	// The bag slot's lock state (its own message shown when locked) and whether it can be used.
-	virtual bool BagSlotLocked(std::int32_t slot) { return (void)slot, false; }
-	virtual bool BagSlotUsable(std::int32_t slot) const { return (void)slot, true; }
+	virtual bool BagSlotLocked(std::int32_t slot) = 0;
+	virtual bool BagSlotUsable(std::int32_t slot) const = 0;
 	// The map a map item belongs to (0 none).
-	virtual std::uint16_t ItemMapLink(std::uint16_t id) const { return id == 34004 ? 58001 : 0; }
-	virtual std::pair<std::int32_t, std::int32_t> MapSize() const { return { 0, 0 }; }
+	virtual std::uint16_t ItemMapLink(std::uint16_t id) const = 0;
+	virtual std::pair<std::int32_t, std::int32_t> MapSize() const = 0;
 	// The player's partner count and the slot of the active partner with a partner number.
-	virtual std::uint8_t PartnerCount() const { return 0; }
-	virtual std::uint8_t PartnerSlotByNo(std::uint8_t no) const { return (void)no, 0; }
+	virtual std::uint8_t PartnerCount() const = 0;
+	virtual std::uint8_t PartnerSlotByNo(std::uint8_t no) const = 0;
 	// The inventory manager's four item-use parameters.
-	virtual void SetItemUseParams(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)
-	{
-		(void)a, (void)b, (void)c, (void)d;
-	}
+	virtual void SetItemUseParams(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) = 0;
 
 	// ---- The main window.
-	virtual std::uint32_t Now() const { return 0; }
-	virtual bool SoundReady() const { return false; }
-	virtual std::uint8_t MemoryMode() const { return 0; } // 2: "ShortMemory"
-	virtual std::uint8_t TransitionKind() const { return 0; }
-	virtual void SetTransition(std::uint8_t kind) { (void)kind; }
-	virtual void ClearTransitionRunning() { }
-	virtual void SetDelayedAction(std::uint8_t action) { (void)action; }
-	virtual void After(std::uint32_t ms, std::function<void()> step) { (void)ms, step(); }
-	virtual void SetPendingAction(std::uint8_t code) { (void)code; }
-	virtual std::uint8_t PendingAction() const { return 0; }
-	virtual void SetCursorKind(std::uint8_t kind) { (void)kind; }
-	virtual std::uint8_t CursorKind() const { return 0; }
-	virtual void HideBattleWindows() { }
-	virtual void RestoreBarWindow() { }
-	virtual void ResetGameSession() { }
-	virtual void FlushSendQueue() { }
-	virtual void CloseWithoutAsking() { }
-	virtual void OpenWebPage(std::string_view address) { (void)address; }
-	virtual void OpenBrowser(std::string_view address) { (void)address; }
-	virtual std::string GameFolder() const { return {}; }
+	virtual std::uint32_t Now() const = 0;
+	virtual bool SoundReady() const = 0;
+	virtual std::uint8_t MemoryMode() const = 0; // 2: "ShortMemory"
+	virtual std::uint8_t TransitionKind() const = 0;
+	virtual void SetTransition(std::uint8_t kind) = 0;
+	virtual void ClearTransitionRunning() = 0;
+	virtual void SetDelayedAction(std::uint8_t action) = 0;
+	virtual void After(std::uint32_t ms, std::function<void()> step) = 0;
+	virtual void SetPendingAction(std::uint8_t code) = 0;
+	virtual std::uint8_t PendingAction() const = 0;
+	virtual void SetCursorKind(std::uint8_t kind) = 0;
+	virtual std::uint8_t CursorKind() const = 0;
+	virtual void HideBattleWindows() = 0;
+	virtual void RestoreBarWindow() = 0;
+	virtual void ResetGameSession() = 0;
+	virtual void FlushSendQueue() = 0;
+	virtual void CloseWithoutAsking() = 0;
+	virtual void OpenWebPage(std::string_view address) = 0;
+	virtual void OpenBrowser(std::string_view address) = 0;
+	virtual std::string GameFolder() const = 0;
 
 	// ---- The dialogue boxes and the notice window.
-	virtual void ShowNotice(std::string_view text, std::int32_t ms) { (void)text, (void)ms; }
-	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel)
-	{
-		(void)text, (void)ok, (void)cancel;
-	}
-	virtual void AskChoice(std::string_view text, std::string_view choices, std::function<void(int)> choose)
-	{
-		(void)text, (void)choices, (void)choose;
-	}
-	virtual void HideDialogue() { }
-	virtual void MessageBox(std::string_view text) { (void)text; }
-	virtual std::uint8_t DialogueSkin() const { return 1; }
-	virtual void SetDialogueSkin(std::uint8_t skin) { (void)skin; }
+	virtual void ShowNotice(std::string_view text, std::int32_t ms) = 0;
+	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) = 0;
+	virtual void AskChoice(std::string_view text, std::string_view choices, std::function<void(int)> choose) = 0;
+	virtual void HideDialogue() = 0;
+	virtual void MessageBox(std::string_view text) = 0;
+	virtual std::uint8_t DialogueSkin() const = 0;
+	virtual void SetDialogueSkin(std::uint8_t skin) = 0;
 
 	// ---- Windows by global name.
-	virtual bool WindowVisible(std::string_view global) const { return (void)global, false; }
-	virtual void ShowWindow(std::string_view global) { (void)global; }
-	virtual void HideWindow(std::string_view global) { (void)global; }
-	virtual void ToggleWindow(std::string_view global) { (void)global; }
+	virtual bool WindowVisible(std::string_view global) const = 0;
+	virtual void ShowWindow(std::string_view global) = 0;
+	virtual void HideWindow(std::string_view global) = 0;
+	virtual void ToggleWindow(std::string_view global) = 0;
 
 	// ---- Action routines of other subsystems, each with its own refusals.
-	virtual void RunAction(std::string_view routine) { (void)routine; }
-	virtual void CancelExpress() { }
-	virtual bool BlacklistHolds(std::int32_t id, std::string_view name) const { return (void)id, (void)name, false; }
-	virtual void AskBlacklistAdd(std::int32_t id, std::string_view name) { (void)id, (void)name; }
-	virtual std::string WorldPlayerName(std::int32_t id) const { return (void)id, std::string {}; }
-	virtual bool GuildInviteSwitchOn() const { return false; }
-	virtual bool InCityWar() const { return false; }
+	virtual void RunAction(std::string_view routine) = 0;
+	virtual void CancelExpress() = 0;
+	virtual bool BlacklistHolds(std::int32_t id, std::string_view name) const = 0;
+	virtual void AskBlacklistAdd(std::int32_t id, std::string_view name) = 0;
+	virtual std::string WorldPlayerName(std::int32_t id) const = 0;
+	virtual bool GuildInviteSwitchOn() const = 0;
+	virtual bool InCityWar() const = 0;
 	// The battle command bar's layout, its 14 button positions and its rebuild.
-	virtual std::uint8_t BattleBarLayout() const { return 1; }
-	virtual std::array<std::pair<std::int32_t, std::int32_t>, 14> BattleBarPositions() const { return {}; }
-	virtual void BuildBattleBar(std::uint8_t layout) { (void)layout; }
-	virtual void SetBattleBarState(std::uint8_t state) { (void)state; }
-	virtual bool BattleBarVisible() const { return false; }
+	virtual std::uint8_t BattleBarLayout() const = 0;
+	virtual std::array<std::pair<std::int32_t, std::int32_t>, 14> BattleBarPositions() const = 0;
+	virtual void BuildBattleBar(std::uint8_t layout) = 0;
+	virtual void SetBattleBarState(std::uint8_t state) = 0;
+	virtual bool BattleBarVisible() const = 0;
 
 	// ---- Sound and voices.
-	virtual bool VoiceInPacks(std::string_view name) const { return (void)name, false; }
-	virtual void PlayVoice(std::string_view name) { (void)name; }
-	virtual void PlayEffect(std::string_view file) { (void)file; }
-	virtual void StopVoices() { }
-	virtual void StopAmbientSounds() { }
-	virtual void StopMusic() { }
-	virtual void PauseMusic() { }
-	virtual void ResumeMusic() { }
-	virtual void PlayMusicFile(std::string_view file) { (void)file; }
-	virtual void StopMusicChannel() { }
-	virtual void SetMusicVolume(std::int32_t volume) { (void)volume; }
-	virtual void SetEffectVolume(std::int32_t volume) { (void)volume; }
+	virtual bool VoiceInPacks(std::string_view name) const = 0;
+	virtual void PlayVoice(std::string_view name) = 0;
+	virtual void PlayEffect(std::string_view file) = 0;
+	virtual void StopVoices() = 0;
+	virtual void StopAmbientSounds() = 0;
+	virtual void StopMusic() = 0;
+	virtual void PauseMusic() = 0;
+	virtual void ResumeMusic() = 0;
+	virtual void PlayMusicFile(std::string_view file) = 0;
+	virtual void StopMusicChannel() = 0;
+	virtual void SetMusicVolume(std::int32_t volume) = 0;
+	virtual void SetEffectVolume(std::int32_t volume) = 0;
 	// The volume window's mute switches; each answers whether it is now set.
-	virtual bool ToggleMusicMuted() { return false; }
-	virtual bool ToggleEffectsMuted() { return false; }
+	virtual bool ToggleMusicMuted() = 0;
+	virtual bool ToggleEffectsMuted() = 0;
 
 	// ---- The developer windows.
-	virtual bool ActionLocked() const { return false; }
+	virtual bool ActionLocked() const = 0;
 	// Plays a story script (a name inside the program folder) with the action state held.
-	virtual void PlayStoryFile(std::string_view path) { (void)path; }
+	virtual void PlayStoryFile(std::string_view path) = 0;
 	// The main window's close, which asks first.
-	virtual void AskQuit() { }
-	virtual void ToggleDevPanel() { }
-	virtual void FlipSignFlag() { }
-	virtual void InvertMiningFlag() { }
+	virtual void AskQuit() = 0;
+	virtual void ToggleDevPanel() = 0;
+	virtual void FlipSignFlag() = 0;
+	virtual void InvertMiningFlag() = 0;
 
 	// ---- Sending.
-	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param = 0)
-	{
-		(void)kind, (void)sub, (void)param;
-	}
+	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param = 0) = 0;
 	// 8/1 carrying this attribute text in place of the equipment window's.
-	virtual void SendAttributeText(std::string_view text) { (void)text; }
+	virtual void SendAttributeText(std::string_view text) = 0;
 };
 
-// The object in use (a plain one until SetIngameWorld; nullptr restores it).
+// The object in use (the shell installs its own; nullptr uninstalls it).
 IngameWorld &Ingame();
 void SetIngameWorld(IngameWorld *world);
+// What answers while none is installed (tests set a neutral one).
+void SetIngameWorldFallback(IngameWorld *fallback);
 
 } // namespace orvel

@@ -35,6 +35,8 @@ public:
 	TPoint Offset { 2, 10 };
 	std::uint32_t SlideStart = 0; // tick count; 0 when none runs
 	TZello_ElementIconPanel *ElementPanel = nullptr;
+	// The picture of the vehicle the player drives (a cache index, -1 none).
+	std::int32_t VehicleIcon = -1;
 	std::uint8_t SlideState = 0; // 0 idle, 1 in, 2 out, 3 out and the battle bar shown
 	std::uint8_t FightMode = 0;
 	std::array<TRect, 5> HintRects {};

@@ -67,6 +67,12 @@ public:
 	std::int32_t BarBackPicture = -1, BarFillPicture = -1;
 	SystemSettings Settings;
 	std::uint8_t ReturnPoint = 0;
+	// The display settings the name labels and the overlay pass read: the home server's tag
+	// on names, other players' PVP rank only under the pointer (2), and the overlays 1..5.
+	std::uint8_t ShowServerTags = 0;
+	std::uint8_t PvpInfoMode = 0;
+	std::uint8_t PlayerInfoMode = 1;
+	std::uint8_t PartnerInfoMode = 1;
 	bool VoiceOn = true;
 	std::string VoicePrefix;
 

@@ -1,6 +1,9 @@
 // The local player's item lists and bag operations.
 #include "items/Kestu_ThingLists.h"
 
+#include <string>
+
+#include "base/Log.h"
 #include "data/TFItem.h"
 #include "items/ItemHost.h"
 
@@ -38,24 +41,40 @@ void TPlayerItems::Bind(const TFItem *items, ItemHost *host, const ItemPlayerSta
 
 int TPlayerItems::BodyType() const { return player_ != nullptr ? player_->BodyType() : 0; }
 
-TThing &TPlayerItems::Bag(int slot) { return bag_[ThingsBagSlot(slot) ? static_cast<std::size_t>(slot) : 0]; }
-const TThing &TPlayerItems::Bag(int slot) const
+// Slot 0 is the placeholder; a number outside 0..50 (a bad slot from the server) is refused
+// and noted, and answers a blank that is cleared on every refusal, so neither a read nor a
+// write reaches a real slot.
+bool TPlayerItems::Known(int slot, const char *what)
 {
-	return bag_[ThingsBagSlot(slot) ? static_cast<std::size_t>(slot) : 0];
+	if (slot >= 0 && slot <= kBagSlots) return true;
+	base::LogWarn(std::string("item slot refused: ") + what + " " + std::to_string(slot));
+	return false;
 }
+
+TThing &TPlayerItems::Bag(int slot)
+{
+	if (Known(slot, "bag")) return bag_[static_cast<std::size_t>(slot)];
+	refusedThing_ = TThing {};
+	return refusedThing_;
+}
+const TThing &TPlayerItems::Bag(int slot) const { return const_cast<TPlayerItems *>(this)->Bag(slot); }
 TBagSlotState &TPlayerItems::SlotState(int slot)
 {
-	return states_[ThingsBagSlot(slot) ? static_cast<std::size_t>(slot) : 0];
+	if (Known(slot, "slot state")) return states_[static_cast<std::size_t>(slot)];
+	refusedState_ = TBagSlotState {};
+	return refusedState_;
 }
 const TBagSlotState &TPlayerItems::SlotState(int slot) const
 {
-	return states_[ThingsBagSlot(slot) ? static_cast<std::size_t>(slot) : 0];
+	return const_cast<TPlayerItems *>(this)->SlotState(slot);
 }
-TBankThing &TPlayerItems::BankCell(int cell) { return bank_[ThingsBagSlot(cell) ? static_cast<std::size_t>(cell) : 0]; }
-const TBankThing &TPlayerItems::BankCell(int cell) const
+TBankThing &TPlayerItems::BankCell(int cell)
 {
-	return bank_[ThingsBagSlot(cell) ? static_cast<std::size_t>(cell) : 0];
+	if (Known(cell, "bank cell")) return bank_[static_cast<std::size_t>(cell)];
+	refusedCell_ = TBankThing {};
+	return refusedCell_;
 }
+const TBankThing &TPlayerItems::BankCell(int cell) const { return const_cast<TPlayerItems *>(this)->BankCell(cell); }
 
 TThing *TPlayerItems::List(TThingList list, int slot)
 {

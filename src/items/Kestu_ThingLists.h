@@ -42,7 +42,8 @@ public:
 
 	TPlayerItems();
 
-	// Slot 0..50 (0 is the placeholder; other numbers answer it too).
+	// Slot 0..50 (0 is the placeholder); another number is refused and noted, and answers a
+	// blank that no slot shares.
 	TThing &Bag(int slot);
 	const TThing &Bag(int slot) const;
 	TBagSlotState &SlotState(int slot);
@@ -88,6 +89,7 @@ public:
 private:
 	int BodyType() const;
 	int FindStackSlot(std::uint16_t itemId) const;
+	static bool Known(int slot, const char *what);
 
 	std::array<TThing, kBagSlots + 1> bag_;
 	std::array<TBagSlotState, kBagSlots + 1> states_ {};
@@ -100,6 +102,10 @@ private:
 	const TFItem *items_ = nullptr;
 	ItemHost *host_ = nullptr;
 	const ItemPlayerState *player_ = nullptr;
+	// What a refused slot answers (mutable: a const look-up clears it too).
+	mutable TThing refusedThing_;
+	mutable TBagSlotState refusedState_ {};
+	mutable TBankThing refusedCell_;
 };
 
 } // namespace orvel

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "login/Jarvo_SelectCharacter.h"
 #include "login/LoginDoor.h"
 #include "login/LoginHost.h"
 #include "login/LoginRoad.h"
 #include "login/LoginState.h"
+#include "login/RoleImage.h"
 #include "login/RolePasswordForm.h"
 #include "login/TestAccountForm.h"
 #include "net/Kestu_Connect.h"
@@ -19,6 +22,7 @@
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -168,6 +172,15 @@ TZello_CreateCharacter::TZello_CreateCharacter()
 	TextA->SetFontColor(0xFFFFFF);
 	TextB = Make<TJarvo_SelectText>(this);
 	TextB->SetFontColor(0x00FFFF);
+	Preview = Make<TPulvi_RoleImage>(this);
+	SecondPreview = Make<TPulvi_RoleImage>(this);
+	for (TPulvi_RoleImage *preview : { Preview, SecondPreview }) {
+		preview->SetPosition(505, 200);
+		preview->Width = 40;
+		preview->Height = 90;
+	}
+	ElementIcon = Make<TZello_ElementIconPanel>(this);
+	ElementIcon->Setup(Figure.element, 443, 167, 25, 25, "", 0, false);
 	ResetChoices();
 	HidePageWidgets();
 	Visible = false;
@@ -214,6 +227,29 @@ void TZello_CreateCharacter::UpdateFrame()
 	}
 }
 
+RoleFigure CreationPreviewFigure(const CreationFigure &figure)
+{
+	RoleFigure role;
+	role.bodyType = figure.bodyType;
+	role.bodyModel = figure.lookWord;
+	role.headModel = figure.lookStyle;
+	const TFItem *items = FItem;
+	for (std::size_t slot = 1; slot < role.slotPictures.size(); ++slot) {
+		const std::uint16_t id = figure.equipment[slot];
+		if (id == 0 || items == nullptr || items->IndexOfId(id) == 0 || figure.bodyType < 1 || figure.bodyType > 4)
+			continue;
+		role.slotPictures[slot] = items->GetItemRecord(id).BodyPic[figure.bodyType - 1u];
+	}
+	if (items != nullptr && figure.equipment[2] != 0) role.weaponClass = items->GetItemClass(figure.equipment[2]);
+	return role;
+}
+
+void TZello_CreateCharacter::ShowPreview(std::int32_t x, std::int32_t y)
+{
+	Preview->SetPosition(x, y);
+	Preview->Visible = true;
+}
+
 void TZello_CreateCharacter::HidePageWidgets()
 {
 	for (std::size_t i = 1; i < PageButtons.size(); ++i)
@@ -230,6 +266,7 @@ void TZello_CreateCharacter::HidePageWidgets()
 	RefreshPortraits(false);
 	MaleMarker->Visible = false;
 	FemaleMarker->Visible = false;
+	Preview->Visible = SecondPreview->Visible = ElementIcon->Visible = false;
 	SecondFigureShown = false;
 	TextA->Clear();
 	TextB->Clear();
@@ -344,6 +381,7 @@ void TZello_CreateCharacter::EnterPage(std::uint8_t page, std::uint8_t from)
 		Figure.lookWord = 0;
 		NameEditor->Visible = true;
 		NameEditor->Focused = true;
+		ShowPreview(505, 200);
 		SetButton(PageButtons[3], 327, 515);
 		SetButton(PageButtons[2], 434, 515);
 		TextA->SetBounds(295, 430, 275, 80);
@@ -357,6 +395,7 @@ void TZello_CreateCharacter::EnterPage(std::uint8_t page, std::uint8_t from)
 		SetButton(PageButtons[2], 434, 515);
 		for (std::size_t i = 1; i < StatArrows.size(); ++i)
 			StatArrows[i]->Visible = true;
+		ShowPreview(505, 200);
 		TextA->SetBounds(457, 397, 126, 120);
 		TextA->SetLineHeight(20);
 		TextB->SetBounds(460, 377, 140, 140);
@@ -367,6 +406,7 @@ void TZello_CreateCharacter::EnterPage(std::uint8_t page, std::uint8_t from)
 		SetButton(PageButtons[2], 434, 515);
 		for (TJarvo_panel *patron : Patrons)
 			patron->Visible = true;
+		ShowPreview(505, 200);
 		ChooseElement(Figure.element);
 		if (from == 5) ResetColours(); // back from the colours drops them
 		TextA->SetBounds(275, 420, 320, 80);
@@ -381,7 +421,12 @@ void TZello_CreateCharacter::EnterPage(std::uint8_t page, std::uint8_t from)
 		SecondFigure.lookWord = Figure.lookWord;
 		SecondFigure.equipment = Figure.equipment;
 		SecondFigureShown = true;
+		SecondPreview->SetPosition(505, 200);
+		SecondPreview->Visible = true;
 		Figure.equipment = {}; // the undressed figure shows the colours
+		ShowPreview(305, 380); // below the name
+		ElementIcon->Setup(Figure.element, 443, 167, 25, 25, "", 0, false);
+		ElementIcon->Visible = true;
 		for (std::size_t i = 1; i < ColourArrows.size(); ++i)
 			ColourArrows[i]->Visible = true;
 		for (std::size_t i = 1; i < ColourTargets.size(); ++i)
@@ -684,6 +729,11 @@ void TZello_CreateCharacter::Draw()
 		UiDrawPic(UiPicIndex("Form_CreateRole_4"), 229, 111);
 	const std::int32_t logo = UiPicIndex("Icon_LoginLogo_1");
 	UiDrawPic(logo, 800 - UiPicWidth(logo), 0);
+	if (Host().ContentLevel() != 0) UiDrawPic(UiPicIndex("Icon_CreateRole_1"), 271, 40);
+	Preview->Figure = CreationPreviewFigure(Figure);
+	Preview->Companion = CreationPreviewFigure(SecondFigure);
+	Preview->Companion.blink = BlinkState;
+	SecondPreview->Figure = CreationPreviewFigure(SecondFigure);
 	if (Page == 3) {
 		const std::int32_t yellow = UiPicIndex("Num_Yellow3_1"), white = UiPicIndex("Num_White3_2");
 		UiDrawPicPart(yellow, 376, 346, 0, 12 * std::min<std::int32_t>(StatPool, 9), 11, 12);

@@ -18,9 +18,13 @@ class TJarvo_FixedButton;
 class TJarvo_panel;
 class TJarvo_SelectText;
 class TJarvo_HInputDevice;
+class TZello_ElementIconPanel;
 } // namespace orvel
 
 namespace orvel::login {
+
+class TPulvi_RoleImage;
+struct RoleFigure;
 
 inline constexpr std::size_t CreationStatCount = 5;
 inline constexpr std::size_t ColourDigitCount = 45;
@@ -44,6 +48,9 @@ std::array<std::int32_t, 2> ColourNumbers(const std::array<std::uint8_t, ColourD
 int ColourTriple(std::uint8_t target);
 // The creation name's local checks; empty when it passes, else the notice.
 std::string_view CheckCreationName(std::string_view name);
+// What the preview draws of a creation figure: its body, head and the pictures of its
+// equipment entries 1..6 for its body type (1000: none), and entry 2's class byte.
+RoleFigure CreationPreviewFigure(const CreationFigure &figure);
 
 class TZello_CreateCharacter : public TJarvo_FixedForm {
 public:
@@ -115,6 +122,10 @@ public:
 	// The portraits of looks 1..5 of each sex; page 1 shows the current look's, dimmed for
 	// the sex not chosen.
 	std::array<TJarvo_Component *, 6> MalePortraits {}, FemalePortraits {};
+	// The figure being built (pages 2 to 5) and its dressed copy (page 5), and the element.
+	TPulvi_RoleImage *Preview = nullptr;
+	TPulvi_RoleImage *SecondPreview = nullptr;
+	TZello_ElementIconPanel *ElementIcon = nullptr;
 	// The preview's blink: 1 for 50 ms every 6 to 8 seconds.
 	std::uint8_t BlinkState = 0;
 	std::uint32_t BlinkTime = 0;
@@ -127,6 +138,7 @@ public:
 private:
 	void HidePageWidgets();
 	void ShowPageWidgets(bool visible);
+	void ShowPreview(std::int32_t x, std::int32_t y);
 	void RefreshPortraits(bool shown);
 	void DressFigure();
 	void EnterPage(std::uint8_t page, std::uint8_t from);

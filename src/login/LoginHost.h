@@ -19,14 +19,11 @@ public:
 
 	// The dialogue box's choice list (Jarvo_TalkMsgFormPlus18): a title and one choice a line;
 	// the chosen line's 0-based row.
-	virtual void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen)
-	{
-		(void)title, (void)lines, (void)chosen;
-	}
+	virtual void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen) = 0;
 	// Draws the character window's two figures of an occupied slot (1 or 2): the dressed
 	// character at its first place and its head model at the second, through the sprite
 	// engine (a host without one draws nothing).
-	virtual void DrawRoleFigures(std::uint8_t slot, const RoleRecord &record) { (void)slot, (void)record; }
+	virtual void DrawRoleFigures(std::uint8_t slot, const RoleRecord &record) = 0;
 
 	// The game socket, opened on the main window's port.
 	virtual void OpenGameSocket(std::string_view address) = 0;
@@ -57,9 +54,13 @@ public:
 	virtual std::string RenameText() const = 0;
 	// Closes the main window, which ends the program.
 	virtual void CloseProgram() = 0;
+	// The installed content level (0: the base game only).
+	virtual std::uint8_t ContentLevel() const = 0;
 };
 
 void SetLoginHost(LoginHost *host);
+// What answers while none is installed (tests set a neutral one).
+void SetLoginHostFallback(LoginHost *fallback);
 // Never nullptr: without an installed host a do-nothing one answers.
 LoginHost &Host();
 

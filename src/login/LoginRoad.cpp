@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/Installed.h"
 #include "data/TFItem.h"
 #include "login/ClaimForm.h"
 #include "login/CreateCharacterForm.h"
@@ -31,29 +32,7 @@ namespace orvel::login {
 
 namespace {
 
-class NoLoginHost final : public LoginHost {
-public:
-	void OpenGameSocket(std::string_view) override { }
-	void CloseGameSocket() override { }
-	bool GameSocketOpen() const override { return false; }
-	void ClearSendQueue() override { }
-	void OpenStatusSocket(std::string_view) override { }
-	void CloseStatusSocket() override { }
-	bool StatusSocketOpen() const override { return false; }
-	void Notice(std::string_view, int) override { }
-	void DialogueText(std::string_view, int) override { }
-	void After(std::uint32_t, std::function<void()>) override { }
-	void Ask(std::string_view, std::function<void()>) override { }
-	void SetDelayedAction(std::uint8_t) override { }
-	bool PlainNameLogin() const override { return false; }
-	bool NameAllowed(std::string_view) const override { return true; }
-	std::int32_t RenameItemSlot() const override { return 0; }
-	std::string RenameText() const override { return {}; }
-	void CloseProgram() override { }
-};
-
-NoLoginHost gNoLoginHost;
-LoginHost *gLoginHost = &gNoLoginHost;
+base::Installed<LoginHost> gLoginHost { "LoginHost" };
 
 constexpr std::uint8_t kLoginKind = static_cast<std::uint8_t>(net::MsgKind::Login);
 
@@ -126,8 +105,9 @@ template <class W> std::unique_ptr<TJarvo_Component> MakeLoginWindow() { return 
 
 } // namespace
 
-void SetLoginHost(LoginHost *host) { gLoginHost = host != nullptr ? host : &gNoLoginHost; }
-LoginHost &Host() { return *gLoginHost; }
+void SetLoginHost(LoginHost *host) { gLoginHost.Set(host); }
+void SetLoginHostFallback(LoginHost *host) { gLoginHost.SetFallback(host); }
+LoginHost &Host() { return gLoginHost.Get(); }
 
 void SendLogin(std::uint8_t sub, std::int32_t param)
 {

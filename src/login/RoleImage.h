@@ -27,6 +27,8 @@ struct RoleFigure {
 	std::uint8_t headModel = 0;
 	std::array<std::int32_t, 7> slotPictures { 1000, 1000, 1000, 1000, 1000, 1000, 1000 };
 	std::uint8_t weaponClass = 0; // the class byte of the item in slot 2
+	std::uint8_t blink = 0; // the eyes closed (the owner's blink cycle)
+	bool operator==(const RoleFigure &) const = default;
 };
 
 // The layer order (0 A .. 3 D) slot 2's class picks for a body type.

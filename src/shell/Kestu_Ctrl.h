@@ -57,6 +57,10 @@ public:
 	std::uint8_t BattleSceneFlag = 0;
 	std::uint8_t DisplayMode = DisplayMap;
 	std::uint8_t InterserverFlag = 0;
+	// Set: the character manager's frame update does nothing.
+	std::uint8_t Paused = 0;
+	// Set by some battle entries: the scene draws only map NPCs on sky maps, and no labels.
+	std::uint8_t SceneFiguresHidden = 0;
 	std::uint32_t WalkTick = 0;
 	std::string ServerAddress;
 	std::string LocalAddress;

@@ -26,13 +26,13 @@ namespace orvel::platform {
 class AudioDevice;
 class Platform;
 struct InputEvent;
-}
+} // namespace orvel::platform
 
 namespace orvel::net {
 class BodyReader;
 class DefaultSendRandom;
 class TFConnect;
-}
+} // namespace orvel::net
 
 namespace orvel {
 
@@ -60,9 +60,9 @@ public:
 };
 
 struct TForm1Options {
-	std::vector<std::string> args;        // the game's command-line parameters
+	std::vector<std::string> args; // the game's command-line parameters
 	platform::AudioDevice *audio = nullptr;
-	StartupLoader *loader = nullptr;      // nullptr: the stand-in loader
+	StartupLoader *loader = nullptr; // nullptr: the stand-in loader
 	std::uint32_t standInLoadPauseMs = 0; // the stand-in loader's pause between redraws
 	const StartupWiring *wiring = nullptr; // the subsystems' glue (src/wiring); nullptr: none
 };
@@ -162,8 +162,8 @@ public:
 	void GrowZoomRect();
 	void ShrinkZoomRect();
 	// Colour-keyed copy of SrcRect of a 16-bit block onto the back buffer at X, Y.
-	void DrawBitsKeyed(const std::uint16_t *SrcBits, std::int32_t SrcPitchBytes, std::int32_t X, std::int32_t Y,
-	    const TRect &SrcRect);
+	void DrawBitsKeyed(
+	    const std::uint16_t *SrcBits, std::int32_t SrcPitchBytes, std::int32_t X, std::int32_t Y, const TRect &SrcRect);
 	// The ground marker of a walking click at a map point, and its battle twin.
 	void StartClickArrow(std::int32_t MapX, std::int32_t MapY);
 	void MouseArrowPlay();
@@ -224,10 +224,10 @@ public:
 
 	std::uint8_t SkipNextChar = 0;
 	std::uint8_t BrowserBtnState = 0; // the web button: 0 normal, 1 pointer over it, 2 pressed
-	std::uint32_t LastInputTick = 0;  // the last press, wheel turn or key press
-	std::uint8_t WalkCursorFlag = 0;  // hold-to-walk: from a second's press to the next press
+	std::uint32_t LastInputTick = 0; // the last press, wheel turn or key press
+	std::uint8_t WalkCursorFlag = 0; // hold-to-walk: from a second's press to the next press
 	double WalkCursorTime = 0;
-	double AmbienceTime = 0;          // when the ambience step last ran (date-time)
+	double AmbienceTime = 0; // when the ambience step last ran (date-time)
 
 	// ---- The game connection (Kestu_Game_Net.cpp).
 	void Hobra_AddSedQueue(std::string body) override;
@@ -270,10 +270,10 @@ public:
 	void ClearMemo();
 
 	// ---- Fields.
-	std::uint8_t ScreenMode = 0;  // 1 full screen, 2 window
-	std::uint8_t MemoryMode = 0;  // 0 full, 1 half, 2 short
+	std::uint8_t ScreenMode = 0; // 1 full screen, 2 window
+	std::uint8_t MemoryMode = 0; // 0 full, 1 half, 2 short
 	std::uint8_t TitleMusicOn = 0;
-	std::uint8_t CloseMode = 0;   // 0 ask, 1 refused, 2 close without asking
+	std::uint8_t CloseMode = 0; // 0 ask, 1 refused, 2 close without asking
 	std::uint8_t VolumeMode = 0;
 	std::uint8_t UnattendedMode = 0; // 2 while auto-play runs the game unattended ("Hanging mode")
 	std::atomic<std::uint8_t> Ready { 0 };

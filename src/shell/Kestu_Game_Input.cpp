@@ -328,9 +328,10 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	const std::int32_t follow = static_cast<std::int32_t>(LocalPlayer().TeamState);
 	const bool followingMode
 	    = MouseMode == 5 || MouseMode == 9 || MouseMode == 10 || MouseMode == 15 || MouseMode == 19;
-	// A free player's click acts on the pointed character anywhere on the map (a plain click on
-	// another player applies for a duel); inside a house the owner's press rules hold as well.
-	const bool freeClick = Button == kLeft && work == 0 && LocalPlayer().NpcTalkLock == 0;
+	// A free player's click acts on the pointed character anywhere on the map (a plain left
+	// click on another player applies for a duel, a right click opens its menu); inside a
+	// house the owner's press rules hold as well.
+	const bool freeClick = (Button == kLeft || Button == kRight) && work == 0 && LocalPlayer().NpcTalkLock == 0;
 	if ((HouseOwnerId() != 0 || freeClick) && (follow != 2 || followingMode) && !inBattle
 	    && !World().Is(WorldValue::PlayerMoveLock2)) {
 		if (Button == kLeft) {

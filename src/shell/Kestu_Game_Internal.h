@@ -64,6 +64,10 @@ public:
 	}
 	bool PlayerIsRobotOrFlying() const override;
 
+	// No video memory here: the query always fails.
+	std::optional<std::int64_t> FreeSurfaceMemory() const override { return std::nullopt; }
+	bool UseSoftwareDraw() const override { return true; }
+
 private:
 	std::vector<std::uint16_t> flyMap_;
 	std::vector<std::uint16_t> flyView_;

@@ -12,7 +12,7 @@ namespace orvel::platform {
 class AudioDevice;
 class Platform;
 class RegistryStore;
-}
+} // namespace orvel::platform
 
 namespace orvel {
 
@@ -29,15 +29,15 @@ inline constexpr const char *RunKey = "\\Software\\Microsoft\\Windows\\CurrentVe
 bool CheckRunKeyMalware(platform::RegistryStore &store);
 
 struct ClientRun {
-	std::vector<std::string> args;          // the game's command-line parameters
+	std::vector<std::string> args; // the game's command-line parameters
 	platform::AudioDevice *audio = nullptr;
-	std::optional<std::uint32_t> frames;    // stop after this many frames
-	std::string screenshot;                 // save the last shown frame here (24-bit BMP)
-	std::string script;                     // a headless run's input script (platform/HeadlessScript.h)
-	std::string dumpDir;                    // where its dumps go
-	bool autoAccept = false;                // a run without a player: agree and play by themselves
-	ShellHooks *hooks = nullptr;            // nullptr: the do-nothing hooks
-	StartupLoader *loader = nullptr;        // nullptr: the stand-in loader
+	std::optional<std::uint32_t> frames; // stop after this many frames
+	std::string screenshot; // save the last shown frame here (24-bit BMP)
+	std::string script; // a headless run's input script (platform/HeadlessScript.h)
+	std::string dumpDir; // where its dumps go
+	bool autoAccept = false; // a run without a player: agree and play by themselves
+	ShellHooks *hooks = nullptr; // nullptr: the do-nothing hooks
+	StartupLoader *loader = nullptr; // nullptr: the stand-in loader
 	std::uint32_t standInLoadPauseMs = 40;
 	const StartupWiring *wiring = nullptr; // the subsystems' glue (src/wiring); nullptr: none
 };

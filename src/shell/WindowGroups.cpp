@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
@@ -274,6 +276,25 @@ void TAllFormManager::RestoreQuestionBox()
 		QuestionBoxHidden = 0;
 		box->SetVisible(true);
 	}
+}
+
+void TAllFormManager::HideBattleWindows()
+{
+	HideQuestionBox();
+	if (TJarvo_GrBasic *mail = Windows().FindClass("TMailSaveBoxForm")) mail->Hide();
+	TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
+	if (bar != nullptr && bar->Visible) {
+		bar->Hide();
+		BarWindowHidden = 1;
+	}
+}
+
+void TAllFormManager::RestoreBarWindow()
+{
+	TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
+	if (BarWindowHidden == 0 || bar == nullptr || bar->Visible) return;
+	BarWindowHidden = 0;
+	bar->Show();
 }
 
 TAllFormManager *AllFormManager()

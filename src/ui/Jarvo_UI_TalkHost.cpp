@@ -2,12 +2,13 @@
 // widget subsystem).
 #include "ui/Jarvo_UI_TalkHost.h"
 
+#include "base/Installed.h"
+
 namespace orvel {
 
 namespace {
 
-TalkUiHost talkDefaultHost;
-TalkUiHost *talkHost = &talkDefaultHost;
+base::Installed<TalkUiHost> talkHost { "TalkUiHost" };
 bool talkTypedGb = false;
 
 } // namespace
@@ -30,8 +31,9 @@ void TTalkFigure::CopyFrom(const TTalkFigure &Source, bool)
 	FormNo = Source.FormNo;
 }
 
-TalkUiHost &TalkHost() { return *talkHost; }
-void SetTalkUiHost(TalkUiHost *host) { talkHost = host != nullptr ? host : &talkDefaultHost; }
+TalkUiHost &TalkHost() { return talkHost.Get(); }
+void SetTalkUiHost(TalkUiHost *host) { talkHost.Set(host); }
+void SetTalkUiHostFallback(TalkUiHost *host) { talkHost.SetFallback(host); }
 
 bool TypedTextIsGb() { return talkTypedGb; }
 void SetTypedTextIsGb(bool value) { talkTypedGb = value; }

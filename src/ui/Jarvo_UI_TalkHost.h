@@ -66,60 +66,60 @@ public:
 
 	// ---- Connection and local player.
 	// The connection control's state byte; 1, 3 and 4 are the action-locked states.
-	virtual std::uint8_t ControlState() const { return 0; }
-	virtual bool InGame() const { return false; }
-	virtual std::int32_t LocalPlayerId() const { return 0; }
-	virtual std::string LocalPlayerName() const { return {}; }
+	virtual std::uint8_t ControlState() const = 0;
+	virtual bool InGame() const = 0;
+	virtual std::int32_t LocalPlayerId() const = 0;
+	virtual std::string LocalPlayerName() const = 0;
 	// The player's state byte that raises the message panels' lowest top to 40.
-	virtual bool PlayerOnSkyMap() const { return false; }
+	virtual bool PlayerOnSkyMap() const = 0;
 	// The player's state byte is 2 and its blocking flag is clear: the player speaks in
 	// the full-width frame.
-	virtual bool PlayerUsesFullFrame() const { return false; }
+	virtual bool PlayerUsesFullFrame() const = 0;
 	// The guild that owns the castle; empty when none.
-	virtual std::string CastleOwnerGuild() const { return {}; }
+	virtual std::string CastleOwnerGuild() const = 0;
 
 	// ---- Text entry.
 	// The element is the text editor of one of the two chat input bars.
-	virtual bool IsChatBarEditor(const TJarvo_GrBasic & /*editor*/) const { return false; }
+	virtual bool IsChatBarEditor(const TJarvo_GrBasic & /*editor*/) const = 0;
 	// The window is the separate chat window's input bar.
-	virtual bool IsSecondChatInputBar(const TJarvo_GrBasic * /*window*/) const { return false; }
+	virtual bool IsSecondChatInputBar(const TJarvo_GrBasic * /*window*/) const = 0;
 
 	// ---- Cut-scene player and story-scene player.
 	// The full-width-talk flag of a running cut-scene.
-	virtual bool FullWidthTalk() const { return false; }
-	virtual void ClearFullWidthTalk() { }
+	virtual bool FullWidthTalk() const = 0;
+	virtual void ClearFullWidthTalk() = 0;
 	// One of the cut-scene's actors speaks in the small frame (ids 99,901 to 99,904).
-	virtual bool SmallFrameActorPresent() const { return false; }
+	virtual bool SmallFrameActorPresent() const = 0;
 	// The story-scene player's flag; while set the story and choice boxes leave the main
 	// interface alone.
-	virtual bool StoryPlayerBusy() const { return false; }
-	virtual std::uint8_t StoryFadeLevel() const { return 255; }
-	virtual TPoint StorySpeakerOffset() const { return {}; }
-	virtual void SetStorySpeakerPoint(std::int32_t /*x*/, std::int32_t /*y*/, bool /*defaultPoint*/) { }
-	virtual void SetStorySpeakingActor(std::int32_t /*id*/, std::uint8_t /*kind*/, std::uint8_t /*face*/) { }
-	virtual bool MinigameRunning() const { return false; }
+	virtual bool StoryPlayerBusy() const = 0;
+	virtual std::uint8_t StoryFadeLevel() const = 0;
+	virtual TPoint StorySpeakerOffset() const = 0;
+	virtual void SetStorySpeakerPoint(std::int32_t /*x*/, std::int32_t /*y*/, bool /*defaultPoint*/) = 0;
+	virtual void SetStorySpeakingActor(std::int32_t /*id*/, std::uint8_t /*kind*/, std::uint8_t /*face*/) = 0;
+	virtual bool MinigameRunning() const = 0;
 
 	// ---- Main interface windows the story and choice boxes hide and bring back.
 	// The main button bar, the chat box and the chat input bar.
-	virtual void SetMainBarsVisible(bool /*visible*/) { }
-	virtual void SetTimedEffectBarVisible(bool /*visible*/) { }
-	virtual void SetMapFrameVisible(bool /*visible*/) { }
+	virtual void SetMainBarsVisible(bool /*visible*/) = 0;
+	virtual void SetTimedEffectBarVisible(bool /*visible*/) = 0;
+	virtual void SetMapFrameVisible(bool /*visible*/) = 0;
 
 	// ---- Characters and the NPC table.
-	virtual std::unique_ptr<TTalkFigure> NewFigure() { return std::make_unique<TTalkFigure>(); }
-	virtual TNpcTalkInfo NpcInfo(std::int32_t /*id*/) const { return {}; }
+	virtual std::unique_ptr<TTalkFigure> NewFigure() = 0;
+	virtual TNpcTalkInfo NpcInfo(std::int32_t /*id*/) const = 0;
 	// The figure shows its special form (its current form is the one its special-form
 	// code selects).
-	virtual bool ShowsSpecialForm(const TTalkFigure & /*figure*/) const { return false; }
+	virtual bool ShowsSpecialForm(const TTalkFigure & /*figure*/) const = 0;
 	// Pose and eyes of a portrait's face number, and of the second face layer; numbers
 	// without a mapping leave both unchanged.
-	virtual void FaceToPose(std::int32_t /*face*/, std::uint8_t & /*pose*/, std::uint8_t & /*eyes*/) const { }
-	virtual void CodeToPair(std::int32_t /*code*/, std::uint8_t & /*pose*/, std::uint8_t & /*eyes*/) const { }
+	virtual void FaceToPose(std::int32_t /*face*/, std::uint8_t & /*pose*/, std::uint8_t & /*eyes*/) const = 0;
+	virtual void CodeToPair(std::int32_t /*code*/, std::uint8_t & /*pose*/, std::uint8_t & /*eyes*/) const = 0;
 
 	// ---- Voice clips (by name, such as "1234.ogg").
-	virtual void StopAllVoices() { }
-	virtual bool IsVoiceInPacks(std::string_view /*name*/) const { return false; }
-	virtual void PlayVoice(std::string_view /*name*/) { }
+	virtual void StopAllVoices() = 0;
+	virtual bool IsVoiceInPacks(std::string_view /*name*/) const = 0;
+	virtual void PlayVoice(std::string_view /*name*/) = 0;
 };
 
 // Calls an event handler when it is set; through a copy, so that the handler may replace
@@ -131,9 +131,11 @@ template <class Event, class... Args> void FireEvent(const Event &event, Args &&
 	call(std::forward<Args>(args)...);
 }
 
-// The host in use (a do-nothing object until SetTalkUiHost; nullptr restores it).
+// The host in use: the one installed, else the fallback.
 TalkUiHost &TalkHost();
 void SetTalkUiHost(TalkUiHost *host);
+// What answers while none is installed (tests set a neutral one).
+void SetTalkUiHostFallback(TalkUiHost *fallback);
 
 // Typed and pasted text arrives as Big5 from the platform layer. A layer that delivers
 // the system's GB2312 bytes instead turns this on, and the text boxes then convert each

@@ -1,20 +1,19 @@
 // The installed light host (maps and effects subsystem).
 #include "world/LightHost.h"
 
+#include "base/Installed.h"
+
 namespace orvel {
 
 namespace {
 
-LightHost *g_lightHost = nullptr;
+base::Installed<LightHost> g_lightHost { "LightHost" };
 
 } // namespace
 
-LightHost &GetLightHost()
-{
-	static LightHost defaultHost;
-	return g_lightHost != nullptr ? *g_lightHost : defaultHost;
-}
+LightHost &GetLightHost() { return g_lightHost.Get(); }
 
-void SetLightHost(LightHost *host) { g_lightHost = host; }
+void SetLightHost(LightHost *host) { g_lightHost.Set(host); }
+void SetLightHostFallback(LightHost *host) { g_lightHost.SetFallback(host); }
 
 } // namespace orvel

@@ -3,18 +3,20 @@
 
 #include <random>
 
+#include "base/Installed.h"
+
 namespace orvel {
 
 namespace {
 
-MapHost gDefaultMapHost;
-MapHost *gMapHost = &gDefaultMapHost;
+base::Installed<MapHost> gMapHost { "MapHost" };
 std::mt19937 gWorldRandom { 20260101u };
 
 } // namespace
 
-MapHost &GetMapHost() { return *gMapHost; }
-void SetMapHost(MapHost *host) { gMapHost = host != nullptr ? host : &gDefaultMapHost; }
+MapHost &GetMapHost() { return gMapHost.Get(); }
+void SetMapHost(MapHost *host) { gMapHost.Set(host); }
+void SetMapHostFallback(MapHost *host) { gMapHost.SetFallback(host); }
 
 std::int32_t WorldRandom(std::int32_t N)
 {

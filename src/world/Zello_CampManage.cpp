@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Installed.h"
 #include "platform/Clock.h"
 
 namespace orvel {
@@ -20,8 +21,7 @@ constexpr std::int32_t kCampOtherPicture = 9083; // another player's camp withou
 constexpr std::uint16_t kCampBobMap = 10122; // camps stand in motion 2 there
 constexpr std::uint32_t kCampBobStepMs = 100;
 
-CampHost gDefaultCampHost;
-CampHost *gCampHost = nullptr;
+base::Installed<CampHost> gCampHost { "CampHost" };
 
 // Cuts to at most limit bytes without splitting a two-byte character.
 std::string CampCutText(std::string_view text, std::size_t limit)
@@ -49,8 +49,9 @@ std::uint16_t HouseShapePicture(std::uint8_t shape, std::uint8_t set)
 CampHomes &CampHost::Homes() { return homes_; }
 std::uint32_t CampHost::TickCount() const { return platform::TickCount(); }
 
-CampHost &CampHosts() { return gCampHost != nullptr ? *gCampHost : gDefaultCampHost; }
-void SetCampHost(CampHost *host) { gCampHost = host; }
+CampHost &CampHosts() { return gCampHost.Get(); }
+void SetCampHost(CampHost *host) { gCampHost.Set(host); }
+void SetCampHostFallback(CampHost *host) { gCampHost.SetFallback(host); }
 
 bool TZello_Camp::IsOwn() const { return OwnerId == CampHosts().LocalId(); }
 

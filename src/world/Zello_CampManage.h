@@ -41,41 +41,41 @@ class CampHost {
 public:
 	virtual ~CampHost() = default;
 	// ---- The local player.
-	virtual std::int32_t LocalId() const { return 0; }
-	virtual std::string LocalName() const { return {}; }
-	virtual std::string DoorplateText() const { return {}; }
-	virtual std::uint16_t MapNumber() const { return 0; }
-	virtual bool InBattle() const { return false; } // FightState not 0
-	virtual bool GuideBookOpen() const { return false; }
+	virtual std::int32_t LocalId() const = 0;
+	virtual std::string LocalName() const = 0;
+	virtual std::string DoorplateText() const = 0;
+	virtual std::uint16_t MapNumber() const = 0;
+	virtual bool InBattle() const = 0; // FightState not 0
+	virtual bool GuideBookOpen() const = 0;
 	// The notice of the activity that keeps the player from entering ("Fishing now"...),
 	// empty when none runs.
-	virtual std::string_view BusyActivityNotice() const { return {}; }
+	virtual std::string_view BusyActivityNotice() const = 0;
 	virtual CampHomes &Homes();
 	// ---- Others.
 	// A world player's name and label; false when the registry does not know the id.
-	virtual bool WorldPlayerTexts(std::int32_t, std::string &, std::string &) const { return false; }
+	virtual bool WorldPlayerTexts(std::int32_t, std::string &, std::string &) const = 0;
 	// The item's sprite picture number (word 22 of its record) and its name.
-	virtual std::uint16_t ItemSpritePicture(std::uint16_t) const { return 0; }
-	virtual std::string ItemName(std::uint16_t) const { return {}; }
+	virtual std::uint16_t ItemSpritePicture(std::uint16_t) const = 0;
+	virtual std::string ItemName(std::uint16_t) const = 0;
 	// The height of the first frame of a picture number's sprite set, read into the base set.
-	virtual std::int32_t FirstFrameHeight(std::uint16_t) { return 0; }
+	virtual std::int32_t FirstFrameHeight(std::uint16_t) = 0;
 	// The player placed a camp: the equipment window and the dragged item go away.
-	virtual void HidePlacingWindows() { }
-	virtual void ShowNotice(std::string_view, std::uint32_t) { }
+	virtual void HidePlacingWindows() = 0;
+	virtual void ShowNotice(std::string_view, std::uint32_t) = 0;
 	// Sends 65/1 (the manager's pending owner and item) or 65/2 (its recover slot).
-	virtual void SendCampMessage(std::uint8_t) { }
+	virtual void SendCampMessage(std::uint8_t) = 0;
 	// ---- Drawing.
-	virtual CampScreenPoint ViewOrigin() const { return {}; }
-	virtual bool IsSkyMap() const { return false; }
-	virtual CampScreenPoint PerspectivePoint(CampScreenPoint p) const { return p; }
-	virtual bool IsCastleMap() const { return false; }
-	virtual bool HumInfo9() const { return false; }
-	virtual void DrawSprite(std::int32_t, std::uint8_t, CampScreenPoint) { } // picture, motion, point
-	virtual void DrawShadow(CampScreenPoint) { } // "Monster_Shadow", colour-keyed
+	virtual CampScreenPoint ViewOrigin() const = 0;
+	virtual bool IsSkyMap() const = 0;
+	virtual CampScreenPoint PerspectivePoint(CampScreenPoint p) const = 0;
+	virtual bool IsCastleMap() const = 0;
+	virtual bool HumInfo9() const = 0;
+	virtual void DrawSprite(std::int32_t, std::uint8_t, CampScreenPoint) = 0; // picture, motion, point
+	virtual void DrawShadow(CampScreenPoint) = 0; // "Monster_Shadow", colour-keyed
 	// Green names with black, style 2; a box 200 wide or a plain line; cyan labels.
-	virtual void DrawNameBox(CampScreenPoint, std::string_view) { }
-	virtual void DrawNameLine(CampScreenPoint, std::string_view) { }
-	virtual void DrawLabel(CampScreenPoint, std::string_view) { }
+	virtual void DrawNameBox(CampScreenPoint, std::string_view) = 0;
+	virtual void DrawNameLine(CampScreenPoint, std::string_view) = 0;
+	virtual void DrawLabel(CampScreenPoint, std::string_view) = 0;
 	virtual std::uint32_t TickCount() const;
 
 private:
@@ -83,8 +83,10 @@ private:
 };
 
 CampHost &CampHosts();
-// nullptr restores the default; the caller keeps ownership.
+// nullptr uninstalls it; the caller keeps ownership.
 void SetCampHost(CampHost *host);
+// What answers while none is installed (tests set a neutral one).
+void SetCampHostFallback(CampHost *fallback);
 
 // One house, tent or battleship on the map.
 struct TZello_Camp {

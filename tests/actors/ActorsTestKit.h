@@ -14,11 +14,12 @@
 #include "actors/SpriteCatalogue.h"
 #include "platform/Clock.h"
 #include "support/FixtureSprite.h"
+#include "support/NeutralActorWorld.h"
 #include "support/TempDir.h"
 
 namespace orvel::test {
 
-class RecordingWorld : public ActorWorld {
+class RecordingWorld : public orvel::test::NeutralActorWorld {
 public:
 	std::int32_t ViewLeft() const override { return viewLeft; }
 	std::int32_t ViewTop() const override { return viewTop; }

@@ -10,6 +10,7 @@
 #include "actors/MovingRoutes.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "support/ByteString.h"
+#include "world/Kestu_Light.h"
 
 namespace orvel::test {
 namespace {
@@ -203,6 +204,24 @@ TEST_F(TrafficTest, TheServersAnswersParkBoardAndCollect)
 	Receive(15, Deployed(12, 3, 8, 48010, 0, 0));
 	Receive(15, std::string { 22 } + Le32(8) + Le16(48010));
 	EXPECT_EQ(TrafficManage->VehicleCount, 0);
+}
+
+// The deploy light travels from the player to the parked vehicle even once its frames have
+// run out; the vehicle is drawn only after it arrived.
+TEST_F(TrafficTest, TheDeployLightTravelsToTheVehicleAndEnds)
+{
+	host.bag[2] = { 48001, 0, 0 };
+	Receive(15, Deployed(12, 2, Player->Id, 48001, 520, 505));
+	ASSERT_EQ(TrafficManage->VehicleCount, 1);
+	TLight &light = *TrafficManage->VehicleAt(1).VehicleLight;
+	ASSERT_NE(light.Active, 0);
+	light.Done = true; // a one-frame strip has ended at once
+	// 15 pixels at 0.24 a millisecond: there after about 63 ms, gone on the next step.
+	for (int i = 0; i < 20 && light.Active != 0; ++i) {
+		TrafficManage->DrawLights();
+		clock.Advance(10);
+	}
+	EXPECT_EQ(light.Active, 0);
 }
 
 TEST_F(TrafficTest, AFullMapTakesNoMoreVehicles)

@@ -5,11 +5,12 @@
 #include "ActorsTestKit.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
+#include "support/NeutralActorWorld.h"
 
 namespace orvel::test {
 namespace {
 
-class SkyWorld final : public ActorWorld {
+class SkyWorld final : public orvel::test::NeutralActorWorld {
 public:
 	bool IsSkyMap(bool, bool) const override { return sky; }
 	std::int32_t ViewTop() const override { return 0; }

@@ -15,7 +15,9 @@ public:
 	bool InOwnHouse() const override { return house; }
 	bool InOrdinaryHouseArea() const override { return house; }
 	bool IsSkyMap(bool, bool) const override { return sky; }
+	CraftingEntry CraftingEntryAt(std::int32_t slot) const override { return slot == 2 ? craft : CraftingEntry {}; }
 	bool shortMemory = false, house = false, sky = false;
+	CraftingEntry craft;
 };
 
 class FollowerTest : public ActorsTest {
@@ -125,6 +127,24 @@ TEST_F(FollowerTest, WhenAPartnerMayBeSeen)
 	}
 	ours.Ridden = 1;
 	EXPECT_FALSE(ours.MayDraw());
+}
+
+// The player's own crafting panel keeps the entry's times, drawn or held by the home
+// computer; without a working entry it leaves them.
+TEST_F(FollowerTest, ThePlayersCraftingPanelKeepsTheEntrysTimes)
+{
+	player->CraftSlot = 2;
+	player->CraftRemainingSeconds = 99;
+	player->DrawCraftingPanel();
+	EXPECT_EQ(player->CraftRemainingSeconds, 99); // the entry does not work
+	follow.craft = { 1, 2001, 0, 5000, 1 };
+	player->CraftStartMs = clock.TickCount();
+	clock.Advance(3000);
+	player->ComputerCraftValue = 1;
+	player->DrawCraftingPanel();
+	// No recipe: a total of 0, counted as one second; eight seconds worked.
+	EXPECT_EQ(player->CraftTotalSeconds, 0);
+	EXPECT_EQ(player->CraftRemainingSeconds, -7);
 }
 
 } // namespace

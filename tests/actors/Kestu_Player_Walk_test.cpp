@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "MovingTestKit.h"
+#include "actors/Kestu_Human.h"
+#include "actors/NpcFigure.h"
 #include "net/Kestu_Connect_Send_Start.h"
 
 namespace orvel::test {
@@ -87,6 +89,25 @@ TEST_F(WalkTest, TheMissingExpansionIsNamedOnceAfterEntering)
 		EXPECT_EQ(Notices(), expected) << installed;
 		EXPECT_EQ(ExpansionNoticeShown, 1);
 	}
+}
+
+TEST_F(WalkTest, AnNpcTheTableLacksNamesTheMissingExpansionOnceTheNewestLonger)
+{
+	const std::pair<int, std::vector<std::string>> levels[]
+	    = { { 0, { "First expansion not installed! 3000" } }, { 1, { "Second expansion not installed! 3000" } },
+		      { 2, { "Third expansion not installed! 5000" } }, { 3, {} } };
+	for (const auto &[installed, expected] : levels) {
+		world.notices.clear();
+		host.contentLevels = installed;
+		ResetMissingExpansionNotice();
+		THuman figure(0);
+		EXPECT_EQ(figure.SetNpc(59999), 0);
+		EXPECT_EQ(figure.SetNpc(59998), 0);
+		EXPECT_EQ(Notices(), expected) << installed;
+		EXPECT_TRUE(MissingExpansionNoticeShown());
+		EXPECT_EQ(figure.Id, 0u);
+	}
+	ResetMissingExpansionNotice();
 }
 
 TEST_F(WalkTest, TheSkyMapsBandsUndoTheTilt)

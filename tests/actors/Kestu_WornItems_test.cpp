@@ -15,6 +15,7 @@
 #include "net/Kestu_Connect_Recv.h"
 #include "net/RecvFixture.h"
 #include "sample_server/SamplePlayers.h"
+#include "support/NeutralActorWorld.h"
 
 namespace orvel {
 namespace {
@@ -48,7 +49,7 @@ protected:
 		add(kHat, 1, 911444444);
 		add(kCoat, 2, 123456789);
 		items[add(kTwoHanded, 3, 555555555)].LookStyle = 0x20;
-		add(kRobotArm, 14, 0);
+		items[add(kRobotArm, 14, 0)].NpcWord = 7; // bound to the local player
 		add(kRobotBody, 18, 0);
 		add(kAccessory, 17, 0);
 		add(kLookHat, 1, 922444444);
@@ -103,6 +104,24 @@ TEST_F(WornItems, EquipmentGoesToTheSlotOfItsKindOnly)
 	EXPECT_EQ(me.EquipSlotAt(9).ItemId, kAccessory);
 	EXPECT_EQ(me.EquipSlotAt(9).AttrG, 4);
 	EXPECT_EQ(me.EquipSlotAt(8).ItemId, 0);
+}
+
+TEST_F(WornItems, AnItemBoundToItsWearerReportsOnlyWhileTheStatusWindowShows)
+{
+	struct StatusWorld : orvel::test::NeutralActorWorld {
+		bool StatusWindowShown() const override { return shown; }
+		bool shown = false;
+	} world;
+	SetActorWorld(&world);
+	TPlayer &me = *scene.player;
+	me.SetEquipItem(Item(kRobotArm), true);
+	me.SetEquipItem(Item(kRobotBody), true); // not bound: reported
+	ASSERT_EQ(scene.notices.shown.size(), 1u);
+	EXPECT_EQ(scene.notices.shown[0].first.rfind("[ ", 0), 0u);
+	world.shown = true;
+	me.SetEquipItem(Item(kRobotArm), true);
+	EXPECT_EQ(scene.notices.shown.size(), 2u);
+	SetActorWorld(nullptr);
 }
 
 TEST_F(WornItems, LookItemsTintTheirPartOrTheBody)

@@ -20,6 +20,7 @@
 #include "net/Kestu_Connect_Send_Start.h"
 #include "net/SendFixture.h"
 #include "support/FixtureTables.h"
+#include "support/NeutralMovingHost.h"
 
 namespace orvel::test {
 
@@ -91,7 +92,7 @@ public:
 	bool battle = false;
 };
 
-class RecordingHost : public MovingHost {
+class RecordingHost : public orvel::test::NeutralMovingHost {
 public:
 	std::int32_t RandomBelow(std::int32_t n) override { return n > 0 ? nextRandom % n : 0; }
 	bool ContentFlag(int level) const override { return level <= contentLevels; }

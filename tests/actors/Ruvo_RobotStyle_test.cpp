@@ -12,6 +12,7 @@
 #include "actors/Ruvo_RobotStyle.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Send_Home.h"
+#include "support/NeutralActorWorld.h"
 #include "world/FrameClock.h"
 #include "world/Kestu_Light_Effects.h"
 
@@ -28,7 +29,7 @@ public:
 	std::uint8_t MapStateByte() override { return Player->RobotForm; }
 };
 
-class RobotWorld final : public ActorWorld {
+class RobotWorld final : public orvel::test::NeutralActorWorld {
 public:
 	bool IsSkyMap(bool, bool) const override { return sky; }
 	std::int32_t BagSlotOfItem(std::uint16_t itemId) const override { return itemId == 34031 ? ticketSlot : 0; }

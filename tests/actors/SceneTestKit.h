@@ -11,11 +11,12 @@
 
 #include "ActorsTestKit.h"
 #include "actors/SceneHost.h"
+#include "support/NeutralSceneHost.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel::test {
 
-class RecordingSceneHost : public SceneHost {
+class RecordingSceneHost : public orvel::test::NeutralSceneHost {
 public:
 	TMap *Map() override { return map; }
 	bool SceneBlocked() const override { return blocked; }
@@ -60,6 +61,11 @@ public:
 	{
 		Note("add " + std::to_string(pic) + " " + std::to_string(r.Right));
 	}
+	void DrawPicRectAlpha(std::int32_t pic, std::int32_t x, std::int32_t y, std::uint8_t alpha, const TRect &r) override
+	{
+		Note("alpha " + std::to_string(pic) + " " + std::to_string(x) + "," + std::to_string(y) + " "
+		    + std::to_string(alpha) + " " + std::to_string(r.Right));
+	}
 	void DrawTextBox(std::int32_t x, std::int32_t y, std::uint8_t, TColor colour, std::string_view text) override
 	{
 		texts.push_back({ x, y, colour, std::string(text) });
@@ -74,6 +80,7 @@ public:
 	std::uint8_t PlayerInfoMode() const override { return playerMode; }
 	std::uint8_t PartnerInfoMode() const override { return partnerMode; }
 	bool ShowServerTags() const override { return tags; }
+	std::uint8_t PvpInfoMode() const override { return pvpMode; }
 	std::string ServerName(std::uint16_t n) const override { return n == 7 ? "Harbor" : "Server"; }
 	std::int32_t FrameWidth(const THuman &) const override { return frameWidth; }
 	NpcLabelFrame NpcFrame(const THuman &) const override { return npcFrame; }
@@ -96,6 +103,7 @@ public:
 	std::map<std::int32_t, SceneCamp> camps;
 	std::map<std::int32_t, SceneGroundItem> items;
 	std::map<std::string, std::int32_t> pictures;
+	std::uint8_t pvpMode = 0;
 	std::set<int> humInfoOff;
 	std::vector<std::string> calls;
 	std::vector<Text> texts;

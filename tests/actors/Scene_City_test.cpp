@@ -8,12 +8,13 @@
 
 #include "SceneTestKit.h"
 #include "actors/SceneRules.h"
+#include "support/NeutralSceneCity.h"
 
 namespace orvel::test {
 
 namespace {
 
-class FakeCity : public SceneCity {
+class FakeCity : public test::NeutralSceneCity {
 public:
 	explicit FakeCity(RecordingSceneHost &host_)
 	    : host(host_)

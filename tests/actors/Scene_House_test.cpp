@@ -15,6 +15,7 @@
 #include "net/Kestu_Connect_Send_Partner.h"
 #include "net/ReceiveRegistry.h"
 #include "support/ByteString.h"
+#include "support/NeutralSceneHouse.h"
 
 namespace orvel::test {
 
@@ -22,7 +23,7 @@ namespace {
 
 // A house with a grid per area, its pieces and its drag item; draws are noted in the
 // scene host's call list.
-class FakeHouse : public SceneHouse {
+class FakeHouse : public test::NeutralSceneHouse {
 public:
 	explicit FakeHouse(RecordingSceneHost &host_)
 	    : host(host_)

@@ -1,6 +1,7 @@
 // Labels and balloons over the characters: the label stack's height and lines, the
 // balloon's frame and layout, its life of five seconds, and the overlay pass's display
 // modes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,103 @@ TEST_F(LabelTest, TheGuildEmblemBesideTheGuildNameByOptionAndWhoShows)
 		else
 			other.DrawGuildEmblem();
 		EXPECT_EQ(emblems.drawn, c.drawn.empty() ? std::vector<std::string> {} : std::vector<std::string> { c.drawn });
+	}
+	SetSceneHost(&host);
+}
+
+TEST_F(LabelTest, WinCountersAndTheRankLineByMap)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t map;
+		std::uint8_t streak, rank;
+		std::uint16_t wins, royale;
+		const char *guild;
+		std::vector<std::string> lines;
+	} cases[] = {
+		{ "a streak of 4 on a PVP map", 12064, 4, 0, 0, 0, "", { "168 3  Win" } },
+		{ "a streak of 1 shows nothing", 12064, 1, 0, 0, 0, "", {} },
+		{ "the streak above a guild", 10053, 2, 0, 0, 0, "Owls", { "148 1  Win", "165 Owls" } },
+		{ "no streak off the PVP maps", 10001, 4, 0, 0, 0, "", {} },
+		{ "the rank and the own wins on a PVP map", 12064, 0, 1, 12, 0, "", { "168 PVP Rank1  12 Win" } },
+		{ "the inter-server group 10507", 10508, 0, 1, 12, 0, "", { "168 Interser1  12 Win" } },
+		{ "the wins alone without a rank", 12064, 0, 0, 7, 0, "", { "168 7 Win" } },
+		{ "the inter-server rank", 10129, 0, 2, 3, 0, "", { "168 Interser2  3 Win" } },
+		{ "the royale wins, no rank there", 10072, 0, 1, 5, 6, "", { "148 6 Win" } },
+		{ "elsewhere the rank alone", 10001, 0, 3, 9, 0, "", { "168 PVP Rank3 " } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		host.texts.clear();
+		player->MapNo = c.map;
+		player->WinStreak = c.streak;
+		player->PvpRank = c.rank;
+		player->PvpWins = c.wins;
+		player->RoyaleWins = c.royale;
+		player->GuildName = c.guild;
+		player->Name.clear();
+		player->Draw();
+		std::vector<std::string> lines = TextLines(host);
+		std::erase(lines, "200 ");
+		EXPECT_EQ(lines, c.lines);
+	}
+}
+
+TEST_F(LabelTest, AnotherPlayersRankOnlyUnderThePointerInInfoMode2)
+{
+	host.pvpMode = 2;
+	TPlayers &other = AddPlayer(1, 7, 300);
+	other.Name = "Kim";
+	other.FigureHeight = 90;
+	other.PvpRank = 2;
+	other.PvpWins = 3;
+	other.Draw();
+	EXPECT_EQ(TextLines(host), (std::vector<std::string> { "200 Kim" }));
+	host.texts.clear();
+	other.PointerOver = 1;
+	other.Draw();
+	EXPECT_EQ(TextLines(host).front(), "168 PVP Rank2 ");
+}
+
+TEST_F(LabelTest, AFightersNameSitsWhiteOnItsSidesPlateOnThePlateMaps)
+{
+	struct BattleHost : RecordingSceneHost {
+		bool BattleFieldShown() const override { return true; }
+		bool SiegeBattle() const override { return siege; }
+		bool siege = false;
+	} battle;
+	battle.pictures = { { "Icon_TextBgBlue", 11 }, { "Icon_TextbgRed", 12 }, { "Icon_TextBgGray", 13 } };
+	SetSceneHost(&battle);
+	player->WorkState = 2;
+	TPlayers &f = AddPlayer(1, 7, 300);
+	f.Name = "Lin";
+	f.ScreenX = 400;
+	f.FigureHeight = 90;
+	f.StandHeight = 80;
+	f.FighterSlot = 3;
+	struct Case {
+		std::uint16_t map;
+		bool siege;
+		std::uint8_t side;
+		const char *plate; // nullptr: no plate, the side's colour
+	} cases[] = { { 10065, false, 1, "alpha 11 391,198 200 22" }, { 10065, true, 1, "alpha 12 391,198 200 22" },
+		{ 12064, false, 2, "alpha 12 391,198 200 22" }, { 10210, false, 4, "alpha 13 391,198 200 22" },
+		{ 10001, false, 1, nullptr } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.map);
+		battle.calls.clear();
+		battle.texts.clear();
+		battle.siege = c.siege;
+		player->MapNo = c.map;
+		f.DrawLabels(0, 0, c.side);
+		ASSERT_FALSE(battle.texts.empty());
+		const bool plated = c.plate != nullptr;
+		EXPECT_EQ(
+		    std::find(battle.calls.begin(), battle.calls.end(), plated ? c.plate : "") != battle.calls.end(), plated);
+		if (plated)
+			EXPECT_EQ(battle.texts.back().Colour, 0xFFFFFFu);
+		else
+			EXPECT_EQ(battle.texts.back().Colour, 0xFFFF00u);
 	}
 	SetSceneHost(&host);
 }

@@ -14,10 +14,11 @@
 #include "actors/WalkingHost.h"
 #include "actors/Walking_Recv.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "support/NeutralWalkingHost.h"
 
 namespace orvel::test {
 
-class RecordingWalkingHost : public WalkingHost {
+class RecordingWalkingHost : public orvel::test::NeutralWalkingHost {
 public:
 	void ShowNotice(std::string_view text, std::uint32_t ms) override
 	{

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "WalkingTestKit.h"
+#include "support/NeutralCampHost.h"
 #include "world/Zello_CampManage.h"
 
 namespace orvel::test {
@@ -100,7 +101,7 @@ TEST_F(StallRoutesTest, TheOwnItemStallClosingClearsTheBagMarks)
 }
 
 // The camp host as the shell answers it: the local player by its id.
-class PlayerCampHost : public CampHost {
+class PlayerCampHost : public orvel::test::NeutralCampHost {
 public:
 	std::int32_t LocalId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::uint16_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }

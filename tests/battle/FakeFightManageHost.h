@@ -18,10 +18,7 @@ public:
 	FightFieldHost &FieldHost() override { return field; }
 	void SendEntry(std::uint8_t Sub) override { sent.push_back(Sub); }
 	void Notice(std::string_view Text, std::uint32_t Ms) override { notices.push_back({ std::string(Text), Ms }); }
-	void ChatLine(std::string_view Text, std::uint8_t, std::uint8_t, std::uint8_t) override
-	{
-		chat.emplace_back(Text);
-	}
+	void ChatLine(std::string_view Text, std::uint8_t, std::uint8_t, std::uint8_t) override { chat.emplace_back(Text); }
 	void SetControlState(std::uint8_t State) override { controlStates.push_back(State); }
 	void SetHoldFlag(std::uint8_t Value) override { holdFlag = Value; }
 	void StartTransition(std::uint8_t Kind, std::function<void()> Done) override
@@ -46,6 +43,7 @@ public:
 	void UnloadBattleBigPicture(std::string_view Name) override { unloaded.push_back("big " + std::string(Name)); }
 	void FreeBigPictures() override { unloaded.emplace_back("all big"); }
 	void CancelSkillTarget() override { calls.emplace_back("CancelSkillTarget"); }
+	std::uint8_t PendingAction() const override { return pending; }
 	bool SceneForbidsPk() const override { return noPkScene; }
 	bool PkSwitchedOff() const override { return pkOff; }
 	bool InterServer() const override { return interServer; }
@@ -100,6 +98,7 @@ public:
 	std::vector<std::int32_t> droppedSlots;
 	bool statusFightMode = false;
 	std::vector<std::string> unloaded;
+	std::uint8_t pending = 0;
 	bool noPkScene = false, pkOff = false, interServer = false, pkBar = false, skyMap = false;
 	std::uint32_t cupidId = 0;
 	std::vector<std::pair<std::int32_t, std::uint16_t>> markers;

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "FakeFightManageHost.h"
-#include "support/FixtureTables.h"
-#include "support/TempDir.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
@@ -21,6 +19,8 @@
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Battle.h"
 #include "platform/Clock.h"
+#include "support/FixtureTables.h"
+#include "support/TempDir.h"
 #include "world/MapHost.h"
 
 namespace orvel {
@@ -45,7 +45,10 @@ public:
 		return *this;
 	}
 	const std::string &Bytes() const { return bytes_; }
-	net::BodyReader Reader() const { return net::BodyReader(static_cast<std::uint8_t>(bytes_[0]), std::string_view(bytes_).substr(1)); }
+	net::BodyReader Reader() const
+	{
+		return net::BodyReader(static_cast<std::uint8_t>(bytes_[0]), std::string_view(bytes_).substr(1));
+	}
 
 private:
 	std::string bytes_;
@@ -64,7 +67,17 @@ Body EntryBody(std::uint8_t kindNo, std::uint32_t mapNo, bool standard, std::uin
     const std::vector<Entrant> &entrants, bool viewOnly = false, bool longTurns = false, std::uint16_t music = 0)
 {
 	Body b;
-	b.U8(11).U8(250).U8(kindNo).U8(0).U32(mapNo).U8(standard).U8(viewOnly).U8(0).U8(battleKind).U8(longTurns).U16(music);
+	b.U8(11)
+	    .U8(250)
+	    .U8(kindNo)
+	    .U8(0)
+	    .U32(mapNo)
+	    .U8(standard)
+	    .U8(viewOnly)
+	    .U8(0)
+	    .U8(battleKind)
+	    .U8(longTurns)
+	    .U16(music);
 	for (const Entrant &e : entrants) {
 		b.U8(e.mode).U8(e.kind).U32(e.id).U16(e.sub).U32(e.owner).U8(e.x).U8(e.y);
 		// The values block: max HP, max SP, HP, SP, level .. job, side, entry kind, then the rest.
@@ -98,8 +111,8 @@ public:
 	{
 		platform::SetClock(&clock_);
 		SeedWorldRandom(7);
-		test::WriteTable(dir_, TFNpc::Spec,
-		    std::vector<rNpcRec> { Npc(10003, "Slime"), Npc(21001, "Wolf"), Npc(37006, "Shade") });
+		test::WriteTable(
+		    dir_, TFNpc::Spec, std::vector<rNpcRec> { Npc(10003, "Slime"), Npc(21001, "Wolf"), Npc(37006, "Shade") });
 		rFightEnterInfo standard = EnterEntry(59001, 2);
 		standard.CellCount = 5;
 		// Side one's cells (type 2) and side two's (type 3).
@@ -117,8 +130,8 @@ public:
 		chip.Pic1 = 59001;
 		chip.Pic2 = 59002;
 		for (std::uint8_t i = 0; i < 30; ++i)
-			chip.Cells.push_back({ static_cast<std::uint8_t>(i % 2 == 0 ? 3 : 40),
-			    static_cast<std::uint8_t>(10 + i), 1, 2, 0, 0, static_cast<std::int8_t>(i % 3) });
+			chip.Cells.push_back({ static_cast<std::uint8_t>(i % 2 == 0 ? 3 : 40), static_cast<std::uint8_t>(10 + i), 1,
+			    2, 0, 0, static_cast<std::int8_t>(i % 3) });
 		chip.Cells.push_back({ 10, 10, 1, 200, 0, 0, 0 });
 		chip.Cells.push_back({ 11, 11, 4, 3, 0, 0, 0 });
 		// Entry 59005's scene lies on a scene map of its own.
@@ -339,14 +352,10 @@ TEST_F(FightManageTest, TurnLengthAndMusicByKind)
 		std::uint8_t seconds;
 		const char *file; // nullptr: the field's own choice stays
 	} cases[] = {
-		{ 2, false, 0, 0, 50, "Sound\\BGM0024.wav" },
-		{ 15, false, 0, 0, 50, "Sound\\BGM0024.wav" },
-		{ 8, false, 0, 0, 60, "Sound\\BGM0024.wav" },
-		{ 3, false, 0, 0, 40, nullptr },
-		{ 3, true, 0, 0, 60, nullptr },
+		{ 2, false, 0, 0, 50, "Sound\\BGM0024.wav" }, { 15, false, 0, 0, 50, "Sound\\BGM0024.wav" },
+		{ 8, false, 0, 0, 60, "Sound\\BGM0024.wav" }, { 3, false, 0, 0, 40, nullptr }, { 3, true, 0, 0, 60, nullptr },
 		{ 3, true, 99991, 0, 50, nullptr }, // the monster group rule runs last
-		{ 3, false, 0, 7, 40, "Sound\\BGM0007.wav" },
-		{ 5, false, 0, 0, 40, "Sound\\BGM0046.wav" }, // a castle siege
+		{ 3, false, 0, 7, 40, "Sound\\BGM0007.wav" }, { 5, false, 0, 0, 40, "Sound\\BGM0046.wav" }, // a castle siege
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(static_cast<int>(c.kind));
@@ -449,40 +458,40 @@ TEST_F(FightManageTest, TheApplicationsRefuseInTheirOrder)
 		std::uint8_t kind;
 		std::uint32_t target;
 	} cases[] = {
-		{ "170 pixels away is sent", 1, [](TPlayers &t, FightManageTest &) { t.MapX = t.MapY = 170; }, false,
-		    nullptr, 2, kOtherId },
-		{ "171 pixels away is too far", 1, [](TPlayers &t, FightManageTest &) { t.MapX = 171; }, false,
-		    "Too far away", 0, 0 },
+		{ "170 pixels away is sent", 1, [](TPlayers &t, FightManageTest &) { t.MapX = t.MapY = 170; }, false, nullptr,
+		    2, kOtherId },
+		{ "171 pixels away is too far", 1, [](TPlayers &t, FightManageTest &) { t.MapX = 171; }, false, "Too far away",
+		    0, 0 },
 		{ "a plain click reaches 270", 0, [](TPlayers &t, FightManageTest &) { t.MapY = 270; }, true, nullptr, 2,
 		    kOtherId },
-		{ "a plain click stops at 271", 0, [](TPlayers &t, FightManageTest &) { t.MapY = 271; }, true,
-		    "Too far away", 0, 0 },
-		{ "a plain click on a fighting player joins", 0, [](TPlayers &t, FightManageTest &) { t.FightState = 1; },
-		    true, nullptr, 5, kOtherId },
+		{ "a plain click stops at 271", 0, [](TPlayers &t, FightManageTest &) { t.MapY = 271; }, true, "Too far away",
+		    0, 0 },
+		{ "a plain click on a fighting player joins", 0, [](TPlayers &t, FightManageTest &) { t.FightState = 1; }, true,
+		    nullptr, 5, kOtherId },
 		{ "a team member's leader is the target", 1,
 		    [](TPlayers &t, FightManageTest &) {
-			    t.TeamState = 2;
-			    t.TeamLeaderId = 900;
+		        t.TeamState = 2;
+		        t.TeamLeaderId = 900;
 		    },
 		    false, nullptr, 2, 900 },
 		{ "the own team's member is refused", 1,
 		    [](TPlayers &t, FightManageTest &) {
-			    t.TeamState = 2;
-			    t.TeamLeaderId = kLocalId;
+		        t.TeamState = 2;
+		        t.TeamLeaderId = kLocalId;
 		    },
 		    false, "Can't PK teammate", 0, 0 },
 		{ "a PK-off scene comes first", 1,
 		    [](TPlayers &t, FightManageTest &f) {
-			    t.MapX = 500;
-			    f.host.noPkScene = true;
+		        t.MapX = 500;
+		        f.host.noPkScene = true;
 		    },
 		    false, "Can't PK here", 0, 0 },
 		{ "a watcher is refused", 1, [](TPlayers &t, FightManageTest &) { t.FightState = 4; }, false,
 		    "Target is spectating", 0, 0 },
 		{ "the local player fishing before the distance", 1,
 		    [](TPlayers &t, FightManageTest &) {
-			    t.MapX = 500;
-			    Player->Fishing = 1;
+		        t.MapX = 500;
+		        Player->Fishing = 1;
 		    },
 		    false, "Fishing now", 0, 0 },
 	};
@@ -496,7 +505,7 @@ TEST_F(FightManageTest, TheApplicationsRefuseInTheirOrder)
 		host.noPkScene = false;
 		host.sent.clear();
 		host.notices.clear();
-		Player->PendingInteraction = c.pending;
+		host.pending = c.pending;
 		c.set(t, *this);
 		c.plainClick ? M().ChallengeClickedPlayer() : M().ApplyPK();
 		if (c.notice != nullptr) {
@@ -511,9 +520,9 @@ TEST_F(FightManageTest, TheApplicationsRefuseInTheirOrder)
 	}
 	// The menu's duel does nothing after a plain click, and the click nothing after the menu.
 	host.sent.clear();
-	Player->PendingInteraction = 0;
+	host.pending = 0;
 	M().ApplyPK();
-	Player->PendingInteraction = 1;
+	host.pending = 1;
 	M().ChallengeClickedPlayer();
 	EXPECT_TRUE(host.sent.empty());
 }
@@ -524,7 +533,7 @@ TEST_F(FightManageTest, TheNpcBattleAndPartnerFightBodiesAreExact)
 	TMapNpc &npc = MapNpc.Make(4);
 	npc.Id = 10003;
 	npc.FightState = 1;
-	Player->PendingInteraction = 4;
+	host.pending = 4;
 	M().ApplyJoinNpcBattle();
 	ASSERT_EQ(host.sent, (std::vector<std::uint8_t> { 3 }));
 	EXPECT_EQ(net::EncodeBattleApplyTarget(M().ApplyTargetId, M().ApplyTargetNo),
@@ -534,7 +543,7 @@ TEST_F(FightManageTest, TheNpcBattleAndPartnerFightBodiesAreExact)
 	host.sent.clear();
 	host.partners[2] = 12007;
 	HumManage->Chosen.Index = 2;
-	Player->PendingInteraction = 1;
+	host.pending = 1;
 	M().ApplyPartnerFight();
 	ASSERT_EQ(host.sent, (std::vector<std::uint8_t> { 10 }));
 	const net::BattleApplication a { M().ApplyKind, M().ApplyTargetId, M().ApplyTargetNo };
@@ -756,7 +765,8 @@ TEST_F(FightManageTest, EnteringClosesTheStarSkyAndEndsAMinigameFirst)
 	Entrant me { 2, 2, kLocalId };
 	Enter(EntryBody(1, 0, false, 3, { me }));
 	ASSERT_NE(FightField, nullptr);
-	const std::vector<std::string> first(host.calls.begin(), host.calls.begin() + std::min<std::size_t>(3, host.calls.size()));
+	const std::vector<std::string> first(
+	    host.calls.begin(), host.calls.begin() + std::min<std::size_t>(3, host.calls.size()));
 	EXPECT_EQ(first, (std::vector<std::string> { "PlayEntryLight", "CloseStarSky", "EndMinigame" }));
 }
 

@@ -29,6 +29,7 @@
 #include "platform/Files.h"
 #include "support/FixtureFont.h"
 #include "support/FixtureJpeg.h"
+#include "support/NeutralPicDrawControl.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -316,7 +317,7 @@ BENCHMARK(BM_DrawTextBig5Line);
 // onto an 800 x 600 back buffer in full memory: the first view at the bottom right (every
 // visible tile decoded), and one tile row scrolled into view from there, up or down.
 
-class BenchDrawControl final : public PicDrawControl {
+class BenchDrawControl final : public orvel::test::NeutralPicDrawControl {
 public:
 	std::int32_t Width() const override { return kScreenW; }
 	std::int32_t Height() const override { return kScreenH; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "support/NeutralPicCacheHost.h"
 #include "base/ByteReader.h"
 #include "gfx/BmpDecode.h"
 #include "gfx/Jarvo_MrgData.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "support/NeutralPicCacheHost.h"
 #include "gfx/Kilpa_jil.h"
 #include "gfx/Kilpa_texmgr.h"
 

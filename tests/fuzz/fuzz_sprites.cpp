@@ -11,11 +11,12 @@
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Trole_show.h"
+#include "support/NeutralActorWorld.h"
 
 namespace {
 
 // A 64 by 64 back buffer with the pointer in its middle.
-class FuzzSpriteWorld final : public orvel::ActorWorld {
+class FuzzSpriteWorld final : public orvel::test::NeutralActorWorld {
 public:
 	std::int32_t PointerX() const override { return 32; }
 	std::int32_t PointerY() const override { return 40; }

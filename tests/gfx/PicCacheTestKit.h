@@ -12,6 +12,8 @@
 #include "platform/AppState.h"
 #include "support/FixtureArchive.h"
 #include "support/FixtureBmp.h"
+#include "support/NeutralPicCacheHost.h"
+#include "support/NeutralPicDrawControl.h"
 #include "support/TempDir.h"
 
 namespace orvel::testkit {
@@ -19,7 +21,7 @@ namespace orvel::testkit {
 // The back buffer's untouched value: no pattern pixel has it.
 inline constexpr std::uint16_t Untouched = 0x7777;
 
-class FakeDrawControl final : public PicDrawControl {
+class FakeDrawControl final : public orvel::test::NeutralPicDrawControl {
 public:
 	FakeDrawControl(std::int32_t width, std::int32_t height)
 	    : width_(width)
@@ -37,7 +39,7 @@ public:
 	std::vector<std::uint16_t> screen; // the surface path's destination
 };
 
-class FakeHost final : public PicCacheHost {
+class FakeHost final : public orvel::test::NeutralPicCacheHost {
 public:
 	int MemoryMode() const override { return memoryMode; }
 	std::int32_t ScreenWidth() const override { return screenWidth; }

@@ -18,6 +18,7 @@
 #include "net/NoticeBox.h"
 #include "net/SendRandom.h"
 #include "net/SendSink.h"
+#include "support/NeutralChatBarWorld.h"
 
 namespace orvel::test {
 
@@ -51,7 +52,7 @@ public:
 	net::JumpRequest Jump() override { return {}; }
 };
 
-class FakeChat : public ChatBarWorld {
+class FakeChat : public orvel::test::NeutralChatBarWorld {
 public:
 	FakeChat()
 	{

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "hud/HudWorld.h"
+#include "support/NeutralHudWorld.h"
 
 namespace orvel::test {
 
-class FakeHud : public HudWorld {
+class FakeHud : public orvel::test::NeutralHudWorld {
 public:
 	FakeHud() { SetHudWorld(this); }
 	~FakeHud() override { SetHudWorld(nullptr); }

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "hud/IngameWorld.h"
+#include "support/NeutralIngameWorld.h"
 
 namespace orvel::test {
 
-class FakeIngame : public IngameWorld {
+class FakeIngame : public orvel::test::NeutralIngameWorld {
 public:
 	FakeIngame() { SetIngameWorld(this); }
 	~FakeIngame() override { SetIngameWorld(nullptr); }

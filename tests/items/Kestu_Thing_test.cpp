@@ -1,7 +1,12 @@
 // Item instances and the inventory manager's slot tests and searches.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ItemTestSupport.h"
+#include "base/Log.h"
 #include "items/Kestu_Thing.h"
 
 namespace orvel::test {
@@ -145,6 +150,28 @@ TEST_F(SlotLockTest, SlotsOutsideTheBagAreRefusedWithoutANotice)
 		EXPECT_FALSE(w.things.CanUseSlot(slot));
 	}
 	EXPECT_TRUE(w.host.notices.empty());
+}
+
+TEST_F(SlotLockTest, AnUnknownSlotIsRefusedAndNotedNeverAliasedToThePlaceholder)
+{
+	std::vector<std::string> noted;
+	auto old = base::SetLogSink([&](base::LogLevel, std::string_view text) { noted.emplace_back(text); });
+	w.lists.Bag(0).ItemId = Sword;
+	for (int slot : { 51, -1, 200 }) {
+		w.lists.Bag(slot).Count = 7;
+		w.lists.SlotState(slot).LockCode = 4;
+		w.lists.BankCell(slot).Count = 3;
+		EXPECT_EQ(w.lists.Bag(slot).Count, 0) << slot;
+		EXPECT_EQ(std::as_const(w.lists).SlotState(slot).LockCode, 0) << slot;
+		EXPECT_EQ(w.lists.BankCell(slot).Count, 0) << slot;
+	}
+	base::SetLogSink(old);
+	EXPECT_EQ(w.lists.Bag(0).ItemId, Sword);
+	EXPECT_EQ(w.lists.Bag(0).Count, 0);
+	EXPECT_EQ(w.lists.SlotState(0).LockCode, 0);
+	EXPECT_EQ(w.lists.BankCell(0).Count, 0);
+	ASSERT_FALSE(noted.empty());
+	EXPECT_EQ(noted[0], "item slot refused: bag 51");
 }
 
 TEST_F(SlotLockTest, UsableUnlessBusyOfferedOrUsedThisWeek)

@@ -9,13 +9,14 @@
 #include "login/ChangePasswordForm.h"
 #include "login/LoginState.h"
 #include "login/ReconnectRecord.h"
+#include "support/NeutralIngameWorld.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Edit.h"
 
 namespace orvel::login {
 namespace {
 
-class ChangePasswordGame : public IngameWorld {
+class ChangePasswordGame : public orvel::test::NeutralIngameWorld {
 public:
 	ChangePasswordGame() { SetIngameWorld(this); }
 	~ChangePasswordGame() override { SetIngameWorld(nullptr); }

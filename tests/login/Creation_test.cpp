@@ -1,12 +1,15 @@
 // The creation window: its pages, the name asked once, the stat and colour rules and the
 // bodies of 9/1 and 9/3; the reconnection record it saves.
 #include <array>
+#include <utility>
 
 #include "LoginFixture.h"
 #include "login/CreateCharacterForm.h"
 #include "login/FaceSelForm.h"
 #include "login/ReconnectRecord.h"
+#include "login/RoleImage.h"
 #include "support/ByteString.h"
+#include "ui/Jarvo_UI_Gauge.h"
 
 namespace orvel::login::testing {
 namespace {
@@ -231,6 +234,39 @@ TEST_F(CreationTest, ThePreviewBlinksForFiftyMillisecondsEverySixToEightSeconds)
 	EXPECT_EQ(creation.BlinkState, 0);
 	EXPECT_GE(creation.BlinkInterval, 6000u);
 	EXPECT_LT(creation.BlinkInterval, 8000u);
+}
+
+TEST_F(CreationTest, ThePreviewShowsTheFigureFromPageTwoAndItsDressedCopyOnTheColourPage)
+{
+	Open(1, 0);
+	EXPECT_FALSE(creation.Preview->Visible);
+	ToNamePage();
+	EXPECT_TRUE(creation.Preview->Visible);
+	EXPECT_EQ(std::pair(creation.Preview->Left, creation.Preview->Top), std::pair(505, 200));
+	EXPECT_EQ(std::pair(creation.Preview->Width, creation.Preview->Height), std::pair(40, 90));
+	EXPECT_FALSE(creation.SecondPreview->Visible);
+	NameAccepted("Figure");
+	SpendOnAgility();
+	creation.PageButtonClick(2);
+	EXPECT_TRUE(creation.Preview->Visible);
+	EXPECT_FALSE(creation.ElementIcon->Visible);
+	creation.PageButtonClick(2);
+	ASSERT_EQ(creation.Page, 5);
+	EXPECT_EQ(std::pair(creation.Preview->Left, creation.Preview->Top), std::pair(305, 380));
+	EXPECT_TRUE(creation.SecondPreview->Visible);
+	EXPECT_TRUE(creation.ElementIcon->Visible);
+	// The figure drawn is the one being built: its body type, the undressed preview and the
+	// dressed copy, and the blink handed to the companion.
+	creation.DoorsDone = creation.IntroDone = true;
+	creation.BlinkState = 1;
+	creation.Draw();
+	EXPECT_EQ(creation.Preview->Figure.bodyType, creation.Figure.bodyType);
+	EXPECT_EQ(creation.Preview->Companion.blink, 1);
+	EXPECT_EQ(creation.SecondPreview->Figure, login::CreationPreviewFigure(creation.SecondFigure));
+	creation.PageButtonClick(3);
+	EXPECT_EQ(creation.Page, 4);
+	EXPECT_FALSE(creation.SecondPreview->Visible);
+	EXPECT_FALSE(creation.ElementIcon->Visible);
 }
 
 TEST_F(CreationTest, ColoursStopAtTheirEndsAndGoingBackDropsThem)

@@ -20,6 +20,7 @@
 #include "login/TestAccountForm.h"
 #include "net/SendFixture.h"
 #include "platform/Clock.h"
+#include "support/NeutralLoginHost.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Combo.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -27,7 +28,7 @@
 
 namespace orvel::login::testing {
 
-class RecordingHost final : public LoginHost {
+class RecordingHost final : public orvel::test::NeutralLoginHost {
 public:
 	void OpenGameSocket(std::string_view address) override
 	{

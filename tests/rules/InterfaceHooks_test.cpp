@@ -14,6 +14,7 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesTestKit.h"
 #include "support/FixtureBmp.h"
+#include "support/NeutralPicCacheHost.h"
 
 namespace orvel {
 namespace {
@@ -241,9 +242,8 @@ TEST_F(InterfaceTest, TheFixedCutSceneStartsOnlyOnAFreeScreen)
 		story.state = c.state;
 		blocked = c.blocked;
 		EXPECT_EQ(StartScene13034(), c.starts) << c.name;
-		const std::vector<std::string> expected = c.starts
-		    ? std::vector<std::string> { "state 3", "movie sty\\13034.sty" }
-		    : std::vector<std::string> {};
+		const std::vector<std::string> expected
+		    = c.starts ? std::vector<std::string> { "state 3", "movie sty\\13034.sty" } : std::vector<std::string> {};
 		EXPECT_EQ(story.calls, expected) << c.name;
 	}
 	// No movie player: nothing starts and nothing waits for it.

@@ -15,13 +15,15 @@
 #include "net/BodyReader.h"
 #include "rules/RulesLinks.h"
 #include "rules/UtensilSeats.h"
+#include "support/NeutralSceneHost.h"
+#include "support/NeutralSceneHouse.h"
 
 namespace orvel {
 namespace {
 
 constexpr std::uint32_t kLocalId = 7, kOtherId = 8;
 
-class FakePieces final : public SceneHouse {
+class FakePieces final : public test::NeutralSceneHouse {
 public:
 	HousePiece Utensil(std::int32_t id) const override
 	{
@@ -36,7 +38,7 @@ public:
 	std::map<std::int32_t, HousePiece> pieces;
 };
 
-class FakeScene final : public SceneHost {
+class FakeScene final : public orvel::test::NeutralSceneHost {
 public:
 	SceneHouse *House() override { return &house; }
 	void CenterView(std::int32_t x, std::int32_t y) override { centred.push_back({ x, y }); }

@@ -23,6 +23,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
+#include "support/NeutralSceneHost.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
@@ -31,7 +32,7 @@ namespace {
 
 // The character scene's passes, noted among the world's steps by the first question each
 // asks the scene.
-class ScenePassProbe final : public SceneHost {
+class ScenePassProbe final : public orvel::test::NeutralSceneHost {
 public:
 	explicit ScenePassProbe(std::vector<std::string> &calls_)
 	    : calls(calls_)
@@ -240,8 +241,8 @@ TEST_F(InGamePassTest, TheHotKeyBarAsksTheActingFighterAboutSealsAndTheFieldAbou
 TEST_F(InGamePassTest, TheHudReadsTheMapKindAndTheTeamMembersOfTheLocalPlayer)
 {
 	HudWorld &hud = Hud();
-	for (const auto &[map, folded] : { std::pair<std::uint16_t, bool> { 61001, true }, { 61501, true },
-	         { 10504, true }, { 10506, true }, { 61502, false }, { 10701, false } }) {
+	for (const auto &[map, folded] : { std::pair<std::uint16_t, bool> { 61001, true }, { 61501, true }, { 10504, true },
+	         { 10506, true }, { 61502, false }, { 10701, false } }) {
 		LocalPlayer().MapNo = map;
 		EXPECT_EQ(hud.OnCityOrCastleEditMap(), folded) << map;
 	}
@@ -257,10 +258,12 @@ TEST_F(InGamePassTest, TheHotKeyBarsQuestionsGoToTheMainDialogueBox)
 {
 	HudWorld &hud = Hud();
 	int oks = 0, cancels = 0;
-	hud.Ask("no box", [&] { ++oks; }, [&] { ++cancels; }); // without the box nothing is asked
+	hud.Ask(
+	    "no box", [&] { ++oks; }, [&] { ++cancels; }); // without the box nothing is asked
 	auto box = std::make_unique<TJarvo_TalkMsgFormPlus>(nullptr);
 	TalkBoxes().MainDialogue = box.get();
-	hud.Ask("Want to use #RVictory Medal/#R to win?", [&] { ++oks; }, [&] { ++cancels; });
+	hud.Ask(
+	    "Want to use #RVictory Medal/#R to win?", [&] { ++oks; }, [&] { ++cancels; });
 	EXPECT_TRUE(box->Visible);
 	box->ClickOk();
 	EXPECT_EQ(oks, 1);

@@ -29,6 +29,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "support/NeutralMovingHost.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "world/Kestu_Map.h"
@@ -43,7 +44,7 @@ void RunCraft(int entry) { Utensils().CraftEntries[static_cast<std::size_t>(entr
 using platform::MouseButton;
 
 // Notes each pointer walk among the world's calls: the walk asks about the pet windows first.
-class WalkWatchHost final : public MovingHost {
+class WalkWatchHost final : public orvel::test::NeutralMovingHost {
 public:
 	explicit WalkWatchHost(std::vector<std::string> &calls)
 	    : calls_(calls)

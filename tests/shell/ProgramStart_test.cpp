@@ -1,7 +1,5 @@
 // The program's start: the start-up list scan, the agreement and launcher in front of
 // the main window, and a whole headless start that reaches the server choice.
-#include "shell/ProgramStart.h"
-
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
@@ -10,6 +8,7 @@
 #include "platform/Registry.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Boardcast.h"
+#include "shell/ProgramStart.h"
 #include "support/FixtureSettings.h"
 #include "support/TempDir.h"
 #include "wiring/Startup.h"
@@ -96,8 +95,9 @@ TEST_F(StartTest, LauncherClosedAnyWayCountsAsPlay)
 
 TEST_F(StartTest, HeadlessStartReachesTheServerChoice)
 {
-	dir.Write("SERVER.INI", test::ServerIniFile(std::vector<test::ServerIniGroup> {
-	                            { 1, "Local", 'G', 1, { { "Sample server", "127.0.0.1" } } } }));
+	dir.Write("SERVER.INI",
+	    test::ServerIniFile(
+	        std::vector<test::ServerIniGroup> { { 1, "Local", 'G', 1, { { "Sample server", "127.0.0.1" } } } }));
 	dir.Write("Sinfo.txt", test::SinfoFile({ true, false, "FullMemory" }));
 	platform::HeadlessPlatform headless;
 	test::RecordingHooks hooks;

@@ -8,6 +8,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Keys.h"
+#include "support/NeutralTalkUiHost.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_TalkHost.h"
@@ -63,7 +64,7 @@ struct EditorFixture {
 	TJarvo_Editor e;
 };
 
-class ChatBarHost : public TalkUiHost {
+class ChatBarHost : public orvel::test::NeutralTalkUiHost {
 public:
 	bool IsChatBarEditor(const TJarvo_GrBasic &editor) const override { return &editor == chatEditor; }
 	const TJarvo_GrBasic *chatEditor = nullptr;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
+#include "support/NeutralTalkUiHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -19,7 +20,7 @@
 namespace orvel {
 namespace {
 
-class HudHost : public TalkUiHost {
+class HudHost : public orvel::test::NeutralTalkUiHost {
 public:
 	bool InGame() const override { return true; }
 	void SetMainBarsVisible(bool visible) override { bars.push_back(visible); }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
+#include "support/NeutralTalkUiHost.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -20,7 +21,7 @@
 namespace orvel {
 namespace {
 
-class TalkTestHost : public TalkUiHost {
+class TalkTestHost : public orvel::test::NeutralTalkUiHost {
 public:
 	std::int32_t LocalPlayerId() const override { return 77; }
 	void StopAllVoices() override { ++voiceStops; }

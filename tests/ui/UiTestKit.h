@@ -15,6 +15,8 @@
 #include "platform/Clock.h"
 #include "platform/Keys.h"
 #include "support/FixtureBmp.h"
+#include "support/NeutralPicCacheHost.h"
+#include "support/NeutralPicDrawControl.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -33,7 +35,7 @@ inline constexpr std::uint16_t White = 0xFFFF;
 inline constexpr std::int32_t FrameW = 800;
 inline constexpr std::int32_t FrameH = 600;
 
-class FrameDrawControl final : public PicDrawControl {
+class FrameDrawControl final : public orvel::test::NeutralPicDrawControl {
 public:
 	explicit FrameDrawControl(std::vector<std::uint16_t> &bits)
 	    : bits_(bits)

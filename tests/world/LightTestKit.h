@@ -10,12 +10,13 @@
 
 #include "gfx/PicCacheTestKit.h"
 #include "platform/Clock.h"
+#include "support/NeutralLightHost.h"
 #include "world/FrameClock.h"
 #include "world/LightHost.h"
 
 namespace orvel::testkit {
 
-class RecordingLightHost final : public LightHost {
+class RecordingLightHost final : public orvel::test::NeutralLightHost {
 public:
 	bool BattleRunning() const override { return battle; }
 	ScreenPoint BattleShake() const override { return shake; }

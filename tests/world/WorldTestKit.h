@@ -15,6 +15,8 @@
 #include "sound/Hobra_WMG.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureWorld.h"
+#include "support/NeutralLightHost.h"
+#include "support/NeutralMapHost.h"
 #include "support/TempDir.h"
 #include "world/FrameClock.h"
 #include "world/Kestu_Map.h"
@@ -175,7 +177,7 @@ private:
 	}
 };
 
-class SteeredMapHost final : public MapHost {
+class SteeredMapHost final : public orvel::test::NeutralMapHost {
 public:
 	MapPoint PlayerMapPos() const override { return mapPos; }
 	MapPoint PlayerScreenPos() const override { return screenPos; }
@@ -256,7 +258,7 @@ private:
 };
 
 // Records the sounds the lights and structures play.
-class RecordingLightHostForWorld final : public LightHost {
+class RecordingLightHostForWorld final : public orvel::test::NeutralLightHost {
 public:
 	void PlaySound(std::string_view path) override { sounds.emplace_back(path); }
 	std::vector<std::string> sounds;

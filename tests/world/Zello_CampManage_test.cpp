@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NeutralCampHost.h"
 #include "world/Zello_CampManage.h"
 
 namespace orvel {
@@ -17,7 +18,7 @@ constexpr std::int32_t kSelf = 7;
 constexpr std::int32_t kOther = 42;
 constexpr std::uint16_t kTent = 36010;
 
-class FakeCampHost : public CampHost {
+class FakeCampHost : public orvel::test::NeutralCampHost {
 public:
 	std::int32_t LocalId() const override { return kSelf; }
 	std::string LocalName() const override { return "Me"; }

@@ -36,6 +36,16 @@ void InstallWalkScenario(scripted::ScriptedServer &server, const SampleServerCon
 // Another player beside the own character: its record, a hat put on, both acting, gold,
 // and its leaving once the player's action ended.
 void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// Another player standing beside the own character, for its right-click menu.
+void InstallDuelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// The own character turned into an NPC number the sample NPC table lacks.
+void InstallMissingNpcScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// A hand cart in the bag, parked beside the own character when it is used.
+void InstallVehicleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 // Another player entering beside the own character and moving to another map at once,
 // then gold: the notice shows whatever the other character's move.
 void InstallHeldQueueScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -89,7 +89,8 @@ enum class ItemHandOff : std::uint8_t {
 	Purse,
 	PetGift,
 	Forage,
-	VehicleDeploy,
+	VehicleDeploy, // a vehicle used from the bag: the vehicle manager deploys it (15/9)
+	VehicleBoard, // a deployed one: the vehicle manager takes slot and item for the 15/10
 	BagExpand,
 	EnhanceRecover,
 	PotentialRecover,
@@ -195,8 +196,8 @@ public:
 	virtual bool MedalMapException(std::int32_t playerId) const { return playerId == 54 || playerId == 55; }
 	// The head window of the shown character beside the window at (left, top, width), veiled
 	// when the character has no lives left; drawn in this frame.
-	virtual void ShowFigureHead(int /*partnerNo*/, std::int32_t /*left*/, std::int32_t /*top*/,
-	    std::int32_t /*width*/, bool /*dim*/)
+	virtual void ShowFigureHead(
+	    int /*partnerNo*/, std::int32_t /*left*/, std::int32_t /*top*/, std::int32_t /*width*/, bool /*dim*/)
 	{
 	}
 };

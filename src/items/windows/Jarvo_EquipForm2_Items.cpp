@@ -211,7 +211,7 @@ void TJarvo_EquipForm2::DeployOversizedItem(int s)
 	const TThing &t = c.Lists->Bag(s);
 	if (!c.Items->IsOversized(t.ItemId) || Cells[static_cast<std::size_t>(s)]->VehicleMark == 0 || t.Deployed == 0)
 		return;
-	if (c.Host->HandTo(ItemHandOff::VehicleDeploy, s, t.ItemId)) c.Host->Send(15, 10, 0);
+	if (c.Host->HandTo(ItemHandOff::VehicleBoard, s, t.ItemId)) c.Host->Send(15, 10, 0);
 }
 
 void TJarvo_EquipForm2::TakeOffByIcon(int t, bool anyBag)

@@ -1,10 +1,12 @@
 // The characters' view of the map and the main window, answered by the shell (client
 // shell): the map view's origin from the map's entries, the pointer, the back buffer, the
 // notice window and the chat box's system lines.
+#include "actors/ActorWorld.h"
+
 #include <string>
 #include <string_view>
 
-#include "actors/ActorWorld.h"
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
@@ -23,6 +25,7 @@
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "rules/MapNumberRules.h"
 #include "shell/DevPanel.h"
 #include "shell/ItemShell.h"
@@ -31,14 +34,15 @@
 #include "shell/ShellFightManage.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
-#include "wiring/actors/SceneHouse.h"
-#include "wiring/ui/UiGameHooks.h"
-#include "wiring/items/StallPlateHost.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/actors/SceneHouse.h"
+#include "wiring/items/StallPlateHost.h"
+#include "wiring/ui/UiGameHooks.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
@@ -230,6 +234,24 @@ public:
 	{
 		TKilpa_Chinese::DrawTextLine(x, y, 0, colour, 0, 0, 0, text);
 	}
+	bool Paused() const override { return FCtrl != nullptr && FCtrl->Paused != 0; }
+	// The equipment window is the status window the report rule asks about.
+	bool StatusWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
+	void LocalLevelChanged() override { } // awaits: THobra_SkillForm
+	void AttributeResetRefresh() override { } // awaits: THobra_SkillForm
+	bool SceneFiguresHidden() const override { return FCtrl != nullptr && FCtrl->SceneFiguresHidden != 0; }
+	bool IsEnemyPlayer(std::uint32_t) const override { return false; } // awaits: TCastleManage
+	// The character the main dialogue box shows as its speaker while it is shown.
+	const THuman *SpeakerShown() const override
+	{
+		const TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr || !box->Visible) return nullptr;
+		const auto *figure = dynamic_cast<const TCharacterTalkFigure *>(box->SpeakerFigure.get());
+		return figure != nullptr ? &figure->Character() : nullptr;
+	}
+	void RefreshPartnerWindows() override { } // awaits: TJarvo_PartnerForm
+	bool PartnersStayOnPlayer() const override { return false; } // awaits: TCityManage
+	bool PlayJoinLight(std::int32_t, std::int32_t) override { return false; } // awaits: TEventManage
 };
 
 ShellActorWorld gShellActorWorld;

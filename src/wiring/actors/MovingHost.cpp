@@ -1,15 +1,16 @@
 // Moving and acting on the map in the running client.
-#include "shell/MovingShell.h"
+#include "actors/MovingHost.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "actors/Fivra_TrafficManage.h"
-#include "battle/TFightManage.h"
 #include "actors/CharacterTalkFigure.h"
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightManage.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "actors/MovingHost.h"
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
@@ -17,18 +18,22 @@
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_MainStatus.h"
 #include "hud/PlayerMenus.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Marriage.h"
 #include "net/Kestu_Connect_Send_Partner.h"
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/RulesLinks.h"
 #include "shell/CharacterStart.h"
+#include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
+#include "shell/MovingShell.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -83,7 +88,8 @@ public:
 		static constexpr const char *kTitles[] = { "First", "Second", "Third" };
 		return level >= 1 && level <= 3 ? kTitles[level - 1] : "";
 	}
-	std::uint8_t PendingPlayerAction() const override { return Player != nullptr ? Player->PendingInteraction : 0; }
+	// The menus store the picked interaction as the main window's mouse mode.
+	std::uint8_t PendingPlayerAction() const override { return MouseMode; }
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 	// The hot-key bar applies only while it holds a pending item or skill.
 	bool HotKeyPending() const override
@@ -151,7 +157,10 @@ public:
 	}
 	void SetBagVehicleMark(std::int32_t slot, std::uint8_t mark) override
 	{
-		if (slot >= 1 && slot <= 50) Items().Lists().Bag(slot).Deployed = mark;
+		// The icon's mark lives in the bag's slot states, which the window's cells mirror.
+		if (slot < 1 || slot > 50) return;
+		Items().Lists().Bag(slot).Deployed = mark;
+		Items().Lists().SlotState(slot).InTransport = mark;
 	}
 	void HideEquipWindow() override { Windows().Hide("Jarvo_EquipForm2"); }
 	void EndFishingIcon(std::uint8_t slot) override
@@ -182,6 +191,29 @@ public:
 	// friend, game-master and team offers and the hot-key
 	// application to a player; the equipment window's parking, the status bar's vehicle icon,
 	// the ride-pet order and the furniture and building planners.
+	// ---- The event manager, the city, the guilds and the battle royale, as with none of them.
+	bool EventWaitingReply() const override { return false; } // awaits: TEventManage
+	std::uint8_t NpcRouteMode() const override { return 0; } // awaits: TEventManage
+	NpcEventRoute EventRouteOf(std::int32_t) const override { return {}; } // awaits: TEventManage
+	void SetEventRouteStep(std::int32_t, std::int32_t) override { } // awaits: TEventManage
+	bool NpcStays(std::int32_t) const override { return false; } // awaits: TEventManage
+	void DropPendingNpcAction(std::int32_t) override { } // awaits: TEventManage
+	std::uint8_t CityAreaByte() const override { return 0; } // awaits: TCityManage
+	void ShowTransportWindow(std::uint8_t) override { } // awaits: TRuvo_TransportForm
+	void AskToRide(std::uint8_t, THuman &) override { } // awaits: THobra_RidingMenu
+	void OpenCampHouse(THuman &) override { } // awaits: TZello_HouseForm
+	// Leaving the water: the equipment window's 15/10 puts the vehicle of the slot away.
+	void CollectParkedVehicle(std::int32_t slot) override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->DeployOversizedItem(slot);
+	}
+	void SetVehicleStatusIcon(std::uint16_t picture) override
+	{
+		TJarvo_MainStatus *bar = IngameWindows().MainStatus;
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (bar != nullptr) bar->VehicleIcon = cache != nullptr ? cache->GetPicIndex(std::to_string(picture)) : -1;
+	}
+	void OrderRidePetOff() override { } // awaits: Fivra_PetStatusForm
 };
 
 ShellMovingHost gShellMovingHost;

@@ -2,6 +2,8 @@
 // objects and tiles, the ground items of the item model, the picture cache and the bitmap
 // font on the back buffer, the server names and the chat filter. Players, partners and NPCs
 // are drawn by their own figure drawing.
+#include "actors/SceneHost.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -11,7 +13,6 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
-#include "actors/SceneHost.h"
 #include "actors/SceneLabels.h"
 #include "battle/PerformanceHooks.h"
 #include "battle/TFightField.h"
@@ -22,8 +23,9 @@
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
-#include "items/Jarvo_item.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "items/Gd_Utensil.h"
+#include "items/Jarvo_item.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
@@ -36,13 +38,13 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellRules.h"
-#include "wiring/actors/SceneHouse.h"
-#include "wiring/ui/UiGameHooks.h"
-#include "wiring/items/StallPlateHost.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
+#include "wiring/actors/SceneHouse.h"
+#include "wiring/items/StallPlateHost.h"
+#include "wiring/ui/UiGameHooks.h"
 #include "world/IdKinds.h"
 #include "world/Kestu_Light.h"
 #include "world/Kestu_Map.h"
@@ -86,8 +88,8 @@ public:
 	}
 	bool OverlayBlocked() const override
 	{
-		return SceneBlocked() || Windows().Visible("Jarvo_TalkMsgFormPlus24") || Windows().Visible("Wenki_TalkMsgFormPlus")
-		    || Windows().Visible("Wenki_TalkMsgFormPlus_2_1");
+		return SceneBlocked() || Windows().Visible("Jarvo_TalkMsgFormPlus24")
+		    || Windows().Visible("Wenki_TalkMsgFormPlus") || Windows().Visible("Wenki_TalkMsgFormPlus_2_1");
 	}
 	bool StarSkyModeZero() const override { return World().Get(WorldValue::StarSkyMode) == 0; }
 	bool StarSkyHidesLabels() const override
@@ -260,6 +262,35 @@ public:
 	{
 		return FSceneData != nullptr ? FSceneData->GetSceneRecord(map).Music : std::string {};
 	}
+	// ---- Answers of managers not built yet, as with none of them.
+	std::int32_t NpcDepthAdjust(std::int32_t) const override { return 0; } // awaits: TEventManage
+	bool CastleWar() const override { return false; } // awaits: TCastleManage
+	std::int32_t WarNpcSlot(int) const override { return 0; } // awaits: TCastleManage
+	SceneCity *City() override { return nullptr; } // awaits: TCityManage
+	bool IsCastleDefenceNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
+	bool IsCityGuardNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
+	bool IsCastleGateNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
+	std::string DefenderGuildName(int) const override { return {}; } // awaits: TCastleManage
+	bool PartnerJobRunning() const override { return false; } // awaits: TPartnerJobManage
+	void ManagerPasses() override { } // awaits: TCityManage
+	bool HidesPlayerLines(const THuman &) const override { return false; } // awaits: TCastleManage
+	void DrawPicRectAlpha(
+	    std::int32_t pic, std::int32_t x, std::int32_t y, std::uint8_t alpha, const TRect &src) override
+	{
+		if (TJarvo_CachePicDB *cache = GetPicCache()) cache->DrawPicRectAlpha(pic, x, y, alpha, src);
+	}
+	// The system window's display settings.
+	std::uint8_t PlayerInfoMode() const override
+	{
+		return SystemWindow() != nullptr ? SystemWindow()->PlayerInfoMode : 1;
+	}
+	std::uint8_t PartnerInfoMode() const override
+	{
+		return SystemWindow() != nullptr ? SystemWindow()->PartnerInfoMode : 1;
+	}
+	bool ShowServerTags() const override { return SystemWindow() != nullptr && SystemWindow()->ShowServerTags != 0; }
+	std::uint8_t PvpInfoMode() const override { return SystemWindow() != nullptr ? SystemWindow()->PvpInfoMode : 0; }
+	bool SceneFiguresHidden() const override { return FCtrl != nullptr && FCtrl->SceneFiguresHidden != 0; }
 };
 
 ShellSceneHost gShellSceneHost;

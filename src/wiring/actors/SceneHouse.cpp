@@ -204,7 +204,8 @@ public:
 		THomePillar *pillar = Pillars().Pillar(area, x - 26, y - 14);
 		if (pillar == nullptr) return;
 		std::int32_t first = -1, second = -1;
-		if (FItem != nullptr && style > 0 && style <= 65535 && FItem->IndexOfId(static_cast<std::uint16_t>(style)) != 0) {
+		if (FItem != nullptr && style > 0 && style <= 65535
+		    && FItem->IndexOfId(static_cast<std::uint16_t>(style)) != 0) {
 			const rItemRec &record = FItem->GetItemRecord(static_cast<std::uint16_t>(style));
 			const std::uint16_t b = record.TurnedPic != 0 ? record.TurnedPic : record.FurniturePic;
 			first = WallPictureNamed(record.FurniturePic);
@@ -231,7 +232,8 @@ public:
 		d.Rows = std::max<std::int32_t>(1, size[0]);
 		d.Columns = std::max<std::int32_t>(1, size[1]);
 		d.Height = std::max<std::int32_t>(1, size[2]);
-		const bool turned = drag.WallSnap ? drag.Facing == 1 : Utensils().Furniture().Record(u->FurnitureNo).Facing() == 1;
+		const bool turned
+		    = drag.WallSnap ? drag.Facing == 1 : Utensils().Furniture().Record(u->FurnitureNo).Facing() == 1;
 		if (turned) std::swap(d.Rows, d.Columns);
 		return d;
 	}

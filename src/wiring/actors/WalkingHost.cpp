@@ -1,6 +1,6 @@
 // The walking and camp hosts of the running client (wiring): each answer reads the
 // object that owns it, and a window that is not built yet answers as an empty window.
-#include "shell/WalkingShell.h"
+#include "actors/WalkingHost.h"
 
 #include <array>
 #include <memory>
@@ -11,7 +11,6 @@
 #include "actors/Kestu_Player_Overlays.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/SpriteCatalogue.h"
-#include "actors/WalkingHost.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -21,18 +20,18 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_InputBar.h"
-#include "hud/Wenki_InputBar.h"
 #include "hud/Kestu_DebugMenu.h"
 #include "hud/TalkMsgForm.h"
+#include "hud/Wenki_InputBar.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "items/Hobra_Equip.h"
 #include "items/Jarvo_item.h"
-#include "items/windows/Hobra_Trade.h"
-#include "items/windows/Jarvo_EquipForm2.h"
-#include "items/windows/PackLayout.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/windows/Hobra_Trade.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/PackLayout.h"
 #include "login/ServerIni.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Tools.h"
@@ -43,6 +42,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/ShellHooks.h"
+#include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
@@ -168,6 +168,18 @@ public:
 	// Left as empty windows until they land: the mail window's chat ban, the pet stall's
 	// reset and its purchase window, the partner trade window, the career window, the mall's
 	// discount switches, the event calendar, and the teleport and navigation windows.
+	// ---- Windows of later subsystems, as when they are shut.
+	void SetMailChatBanned() override { } // awaits: TMailSaveBoxForm
+	void ResetPetStallForm() override { } // awaits: TPetStallForm
+	std::uint32_t PetStallBuyerShows() const override { return 0; } // awaits: TPetStallForm
+	void ClosePetStallBuyer() override { } // awaits: TPetStallForm
+	std::uint8_t PartnerTradeSlot() const override { return 0; } // awaits: TPartnerTradeForm
+	void SetTrainingDiscount(bool) override { } // awaits: TMallForm
+	void SetBagsDiscount(bool) override { } // awaits: TMallForm
+	bool EventCalendarShowsLocation() const override { return false; } // awaits: TEventCalendarForm
+	void SetEventCalendarLocation(std::int32_t) override { } // awaits: TEventCalendarForm
+	std::int32_t TeleportDestination() const override { return 0; } // awaits: TTeleportForm
+	bool TeleportVariantDiffers() const override { return true; } // awaits: TTeleportForm
 };
 
 ShellWalkingHost gShellWalkingHost;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -47,6 +48,15 @@ void DescribeCharacters(const std::function<void(std::string_view name, std::int
 			fact("other-player " + std::to_string(p->Id) + " worn", worn);
 		}
 	fact("other-players", shown);
+	if (TrafficManage == nullptr) return;
+	fact("parked-vehicles", TrafficManage->VehicleCount);
+	for (std::size_t slot = 1; slot <= MaxParkedVehicles; ++slot) {
+		const Fivra_TTrafficTool &v = TrafficManage->VehicleAt(slot);
+		if (v.VehicleShown == 0) continue;
+		fact("parked-vehicle " + std::to_string(v.VehicleOwnerId) + " " + std::to_string(v.Id) + " "
+		        + std::to_string(v.VehicleMapX) + "," + std::to_string(v.VehicleDepthY) + " bag-slot",
+		    v.VehicleBagSlot);
+	}
 }
 
 void InstallWorldPlayers(net::SendSink &queue)

@@ -1,6 +1,6 @@
 // The battle command interface in the running client: the command windows' world over the
 // field, the local player, the tables and the connection.
-#include "shell/ShellBattleBar.h"
+#include "battle/BattleCommandWorld.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,6 @@
 #include "actors/SpriteCatalogue.h"
 #include "actors/Trole_show.h"
 #include "battle/BattleCommandStart.h"
-#include "battle/BattleCommandWorld.h"
 #include "battle/FieldMoveWay.h"
 #include "battle/SkillRecordSlots.h"
 #include "battle/TFightField.h"
@@ -39,12 +38,13 @@
 #include "rules/SkillUseCheck.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellBattleBar.h"
 #include "shell/ShellBattleField.h"
-#include "wiring/login/RoleSpriteDrawer.h"
-#include "wiring/rules/RulePlayer.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "wiring/login/RoleSpriteDrawer.h"
+#include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
 
@@ -161,7 +161,8 @@ public:
 		const TFightHum *f = FieldFighter(Slot);
 		if (f == nullptr || f->Kind != 1) return true;
 		std::uint16_t id = SkillId;
-		return CheckSkillUse(ShellRulePlayer(), id, static_cast<std::uint8_t>(std::min<std::uint16_t>(Power, 255)), false)
+		return CheckSkillUse(
+		           ShellRulePlayer(), id, static_cast<std::uint8_t>(std::min<std::uint16_t>(Power, 255)), false)
 		    == 0;
 	}
 	bool SkillUsable(std::int32_t Slot, std::uint16_t SkillId) const override
@@ -447,10 +448,14 @@ public:
 	{
 		hud::StatusValues &values = hud::MainStatusValues();
 		switch (What) {
-		case CmdNumber::HpPair: return values.DrawValuePairAt(F.Hp, F.MaxHp, { X, Y }, true);
-		case CmdNumber::SpPair: return values.DrawSpPairAt(F.Sp, F.MaxSp, { X, Y }, true);
-		case CmdNumber::PowerPair: return values.DrawPowerPair(F.Power, { X, Y }, true);
-		case CmdNumber::Gold: return values.DrawNumberBox(Player != nullptr ? Player->Gold : 0, { X, Y }, true);
+		case CmdNumber::HpPair:
+			return values.DrawValuePairAt(F.Hp, F.MaxHp, { X, Y }, true);
+		case CmdNumber::SpPair:
+			return values.DrawSpPairAt(F.Sp, F.MaxSp, { X, Y }, true);
+		case CmdNumber::PowerPair:
+			return values.DrawPowerPair(F.Power, { X, Y }, true);
+		case CmdNumber::Gold:
+			return values.DrawNumberBox(Player != nullptr ? Player->Gold : 0, { X, Y }, true);
 		}
 	}
 	void DrawRankIcon(const CmdFighter &F, std::int32_t X, std::int32_t Y) override
@@ -463,7 +468,8 @@ public:
 	{
 		const auto own = OwnRecord(F);
 		if (!own) return;
-		hud::MainStatusValues().DrawExpPair(own->level, own->exp, own->expFlag, { X, Y }, true, { PointerX(), PointerY() });
+		hud::MainStatusValues().DrawExpPair(
+		    own->level, own->exp, own->expFlag, { X, Y }, true, { PointerX(), PointerY() });
 	}
 	void DrawPowerGauge(std::uint16_t Power, std::uint8_t Element, std::int32_t X, std::int32_t Y) override
 	{
@@ -489,7 +495,10 @@ public:
 		s.Energy = r.Energy;
 		return s;
 	}
-	std::uint16_t SkillIdOfKey(std::uint16_t Key) const override { return FSkill != nullptr ? FSkill->SkillIdOfKey(Key) : 0; }
+	std::uint16_t SkillIdOfKey(std::uint16_t Key) const override
+	{
+		return FSkill != nullptr ? FSkill->SkillIdOfKey(Key) : 0;
+	}
 	bool IsPassiveSkill(std::uint16_t Id) const override { return FSkill != nullptr && FSkill->IsPassiveSkill(Id); }
 	bool IsKeyedBattleSkill(std::uint16_t Id) const override
 	{
@@ -565,7 +574,8 @@ public:
 	{
 		TTimeEffectStatusForm *bar = TimeEffectStatusForm;
 		if (bar == nullptr || Zello_BattleMainForm == nullptr) return;
-		bar->SetRunAwayPicture(Alt ? Zello_BattleMainForm->AltPic[3] : std::string(TTimeEffectStatusForm::kRunAwayPicture));
+		bar->SetRunAwayPicture(
+		    Alt ? Zello_BattleMainForm->AltPic[3] : std::string(TTimeEffectStatusForm::kRunAwayPicture));
 	}
 	void SetWhisperTarget(std::uint32_t Id) override { ChatSetWhisperTarget(static_cast<std::int32_t>(Id)); }
 	void MainStatusSlideIn() override
@@ -580,6 +590,7 @@ public:
 	std::uint32_t TickMs() const override { return platform::TickCount(); }
 	std::int32_t PointerX() const override { return Form1 != nullptr && Form1->MouseInfo ? Form1->MouseInfo->X : 0; }
 	std::int32_t PointerY() const override { return Form1 != nullptr && Form1->MouseInfo ? Form1->MouseInfo->Y : 0; }
+
 private:
 	// The values of the player's own record a frame draws for a fighter of the player's:
 	// the player for kind 1, the active partner for 4, the extra partner for 24.
@@ -638,7 +649,6 @@ private:
 		return FieldFighter(F.Slot);
 	}
 	std::unique_ptr<THuman> portrait_;
-
 };
 
 ShellBattleBarWorld gBattleCommandWorld;

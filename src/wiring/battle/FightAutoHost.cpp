@@ -66,7 +66,10 @@ public:
 	{
 		return FSkill != nullptr ? FSkill->GetSkillSpCost(SkillId, 0) : 65535;
 	}
-	bool SkillHasMotion(std::uint16_t SkillId) const override { return ShellFightFieldHost().MotionIndex(SkillId) != 0; }
+	bool SkillHasMotion(std::uint16_t SkillId) const override
+	{
+		return ShellFightFieldHost().MotionIndex(SkillId) != 0;
+	}
 
 	// ---- The local player.
 	std::uint32_t PlayerId() const override { return Player != nullptr ? Player->Id : 0; }
@@ -100,8 +103,14 @@ public:
 
 	// ---- Partners.
 	std::uint8_t ActivePartnerSlot() const override { return Player != nullptr ? Player->ActivePartner : 0; }
-	std::uint8_t PartnerSlotById(std::uint32_t Id) const override { return Player != nullptr ? Player->PartnerSlotById(Id) : 0; }
-	std::uint8_t PartnerSlotByNo(std::uint8_t No) const override { return Player != nullptr ? Player->PartnerSlotByNo(No) : 0; }
+	std::uint8_t PartnerSlotById(std::uint32_t Id) const override
+	{
+		return Player != nullptr ? Player->PartnerSlotById(Id) : 0;
+	}
+	std::uint8_t PartnerSlotByNo(std::uint8_t No) const override
+	{
+		return Player != nullptr ? Player->PartnerSlotByNo(No) : 0;
+	}
 	bool IsExtraBattlePartner(std::uint8_t Slot) const override
 	{
 		return Player != nullptr && Player->IndexOfExtraPartner(Slot) != 0;
@@ -146,7 +155,10 @@ public:
 		TThingManage &things = Items().Things();
 		return things.CheckSlotLock(Slot, false, 0) == 0 && things.CanUseSlot(Slot);
 	}
-	std::uint8_t FindItemSlot(std::uint16_t ItemId) const override { return Items().Things().FindItemSlot(ItemId, false, 0); }
+	std::uint8_t FindItemSlot(std::uint16_t ItemId) const override
+	{
+		return Items().Things().FindItemSlot(ItemId, false, 0);
+	}
 	AutoItemSlot EquipPiece(std::uint8_t Owner, std::uint8_t Position) const override
 	{
 		const TEquip *e = Items().WornItem(Owner, Position);

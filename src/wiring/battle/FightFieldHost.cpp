@@ -1,8 +1,6 @@
 // The battle field's host in the running client (wiring): it answers from the local
 // player, the picture cache, the back buffer, the sound module, the data tables and the
 // connection, and keeps the field's timer events and the player's end banner.
-#include "shell/ShellBattleField.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -48,11 +46,11 @@
 #include "rules/MapNumberRules.h"
 #include "rules/MotionRules.h"
 #include "rules/PlayerFrameEffects.h"
+#include "rules/ResultNotices.h"
 #include "shell/GameConnection.h"
 #include "shell/InputGates.h"
-#include "wiring/battle/BattleCommandPorts.h"
-#include "rules/ResultNotices.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellBattleField.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellServices.h"
 #include "shell/StartupLoader.h"
@@ -63,6 +61,7 @@
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/battle/BattleCommandPorts.h"
 #include "world/Hobra_Swm.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/Kestu_Map.h"
@@ -417,7 +416,8 @@ public:
 	{
 		TMap *map = BattleSceneMap();
 		if (map == nullptr) return {};
-		const std::size_t count = std::min(static_cast<std::size_t>(std::max(map->GroundObjCount, 0)), map->GroundObjs.size());
+		const std::size_t count
+		    = std::min(static_cast<std::size_t>(std::max(map->GroundObjCount, 0)), map->GroundObjs.size());
 		return { map->GroundObjs.data(), count };
 	}
 	void DrawGroundMapObject(std::size_t Index) override
@@ -573,7 +573,6 @@ public:
 
 ShellBattleSendState gBattleSendState;
 
-
 } // namespace
 
 FightFieldHost &ShellFightFieldHost() { return gFieldHost; }
@@ -646,9 +645,11 @@ void DescribeBattleField(std::string &Out)
 	}
 	if (const TMap *map = BattleSceneMap()) {
 		Out += "battle-ground-map " + std::to_string(map->MapNo) + " objects";
-		for (std::int32_t k = 0; k < map->GroundObjCount && k < static_cast<std::int32_t>(map->GroundObjs.size()); ++k) {
+		for (std::int32_t k = 0; k < map->GroundObjCount && k < static_cast<std::int32_t>(map->GroundObjs.size());
+		     ++k) {
 			const TGroundObj &o = map->GroundObjs[static_cast<std::size_t>(k)];
-			Out += " " + o.PicName + "@" + std::to_string(o.X) + "," + std::to_string(o.Y) + "/" + std::to_string(o.Layer);
+			Out += " " + o.PicName + "@" + std::to_string(o.X) + "," + std::to_string(o.Y) + "/"
+			    + std::to_string(o.Layer);
 		}
 		Out += "\n";
 	}
@@ -656,13 +657,15 @@ void DescribeBattleField(std::string &Out)
 		Out += "battle-weather kind " + std::to_string(f.Weather->GetKind()) + " turns "
 		    + std::to_string(f.Weather->GetTurns()) + " particles " + std::to_string(f.Weather->ParticleCount) + "\n";
 	if (f.BattleClockOn != 0)
-		Out += "battle-clock " + std::to_string(f.BattleClockSeconds / 60) + ":" + std::to_string(f.BattleClockSeconds % 60 / 10)
-		    + std::to_string(f.BattleClockSeconds % 10) + " mode " + std::to_string(f.BattleClockMode) + "\n";
+		Out += "battle-clock " + std::to_string(f.BattleClockSeconds / 60) + ":"
+		    + std::to_string(f.BattleClockSeconds % 60 / 10) + std::to_string(f.BattleClockSeconds % 10) + " mode "
+		    + std::to_string(f.BattleClockMode) + "\n";
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		const TFightHum &ft = f.Fighter(s);
 		if (ft.Active != 0)
 			Out += "battle-fighter " + std::to_string(s) + " id " + std::to_string(ft.Id) + " cell "
-			    + std::to_string(ft.CellX) + "," + std::to_string(ft.CellY) + (ft.Walking != 0 ? " walking" : "") + "\n";
+			    + std::to_string(ft.CellX) + "," + std::to_string(ft.CellY) + (ft.Walking != 0 ? " walking" : "")
+			    + "\n";
 	}
 	if (f.CommandPhase != 0 || f.TurnNo != 0)
 		Out += "battle-turn " + std::to_string(f.TurnNo) + " acting " + std::to_string(f.ActingSlot) + " countdown "
@@ -672,8 +675,7 @@ void DescribeBattleField(std::string &Out)
 		if (ft.Active == 0 || (ft.Commanded == 0 && ft.Moved == 0 && ft.MoveMode == 0)) continue;
 		Out += "battle-command " + std::to_string(s) + (ft.Commanded != 0 ? " commanded" : "")
 		    + (ft.MoveMode != 0 ? " move-range" : "");
-		if (ft.Moved != 0)
-			Out += " moves-to " + std::to_string(ft.MoveTargetX) + "," + std::to_string(ft.MoveTargetY);
+		if (ft.Moved != 0) Out += " moves-to " + std::to_string(ft.MoveTargetX) + "," + std::to_string(ft.MoveTargetY);
 		Out += "\n";
 	}
 }

@@ -1,8 +1,6 @@
 // The battle manager in the running client: its host over the main window, the control,
 // the windows and the connection, made at start-up as the "TFightManage" object, and the
 // battle frame's calls.
-#include "shell/ShellFightManage.h"
-
 #include <memory>
 #include <string>
 
@@ -30,17 +28,19 @@
 #include "hud/SystemSwitches.h"
 #include "net/Kestu_Connect.h"
 #include "rules/InterfaceHooks.h"
+#include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
-#include "shell/StartupLoader.h"
 #include "shell/ShellBattleField.h"
-#include "wiring/battle/FightEventsHost.h"
+#include "shell/ShellFightManage.h"
+#include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "wiring/battle/FightEventsHost.h"
 #include "wiring/features/travel/TravelHost.h"
 #include "world/IdKinds.h"
 
@@ -66,8 +66,8 @@ private:
 };
 
 // The battle windows the end of a battle hides.
-constexpr const char *kBattleWindows[] = { "Zello_BattleMainForm", "Zello_BattleSkillForm",
-	"Wenki_BattleHeadForm", "Wenki_BattleJudgeCdnForm" };
+constexpr const char *kBattleWindows[]
+    = { "Zello_BattleMainForm", "Zello_BattleSkillForm", "Wenki_BattleHeadForm", "Wenki_BattleJudgeCdnForm" };
 
 class ShellFightManageHost final : public FightManageHost {
 public:
@@ -154,6 +154,8 @@ public:
 		if (cache == nullptr) return;
 		if (const std::int32_t pic = cache->GetPicIndex(Name); pic >= 0) cache->UnloadPic(pic);
 	}
+	// The menus store the picked interaction as the main window's mouse mode.
+	std::uint8_t PendingAction() const override { return MouseMode; }
 	// Bit 0 of the scene rule byte of the player's map.
 	bool SceneForbidsPk() const override
 	{
@@ -313,8 +315,9 @@ void InstallShellFightManage(bool Install)
 		return system != nullptr && system->VoiceOn;
 	};
 	hooks.EffectSoundsOn = [] { return SystemSoundSwitchOn(); };
-	hooks.DrawHitNumber = [](std::int32_t X, std::int32_t Y, std::int32_t Value, std::string_view Font, std::uint8_t,
-	                          std::uint16_t Scale) { DrawNumberTextScaled(X, Y, Value, Font, Scale, false, false, true); };
+	hooks.DrawHitNumber
+	    = [](std::int32_t X, std::int32_t Y, std::int32_t Value, std::string_view Font, std::uint8_t,
+	          std::uint16_t Scale) { DrawNumberTextScaled(X, Y, Value, Font, Scale, false, false, true); };
 }
 
 } // namespace orvel

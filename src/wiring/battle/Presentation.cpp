@@ -1,6 +1,4 @@
 // The battle presentation in the running client.
-#include "shell/ShellBattlePresent.h"
-
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -28,6 +26,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
+#include "shell/ShellBattlePresent.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 

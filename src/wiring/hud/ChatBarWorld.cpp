@@ -1,18 +1,26 @@
 // The chat bars' world as the shell answers it.
-#include "shell/ShellChatWorld.h"
+#include "hud/ChatBarWorld.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
-#include "hud/ChatBarWorld.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "features/guild/Hobra_Organ.h"
 #include "hud/ChatWindow.h"
+#include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Display.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellChatWorld.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -102,6 +110,38 @@ public:
 	void ShowNotice(std::string_view text, std::int32_t ms) override { form_.Hooks().ShowNotice(text, ms); }
 
 	platform::ChatWindow &Chat() const { return form_.GetPlatform().GetChatWindow(); }
+
+	// ---- The rest of the chat bars' answers.
+	std::int32_t LoginCharacterId() const override { return login::Player().Id; }
+	std::uint8_t PartyRole() const override { return LocalPlayer().TeamState; }
+	bool SilentLocalBlock() const override { return false; } // unnamed: nothing sets the player's flag
+	// The best special level among the three chat items worn in equipment slots 1 to 12.
+	std::uint8_t SpecialItemLevel() const override
+	{
+		std::uint8_t level = 0;
+		for (std::size_t slot = 1; slot <= 12 && slot < THuman::EquipSlotCount; ++slot) {
+			const std::uint16_t id = LocalPlayer().EquipSlotAt(slot).ItemId;
+			if (id == 34076 || id == 34132 || id == 34266) level = std::max(level, TFItem::GetSpecialItemLevel(id));
+		}
+		return level;
+	}
+	bool HomeSpecialUtensil() const override { return false; } // awaits: THouseManage
+	std::uint32_t AllianceId() const override
+	{
+		return Hobra_OrganManage != nullptr ? Hobra_OrganManage->OwnAlliance.AllianceId : 0;
+	}
+	std::string TaggedName(std::int32_t id) const override { return WorldPlayerName(id); }
+	bool SocialListsLoaded() const override { return false; } // awaits: TBrelo_ICQList
+	std::optional<ChatPlayerHit> FriendByName(std::string_view) const override
+	{
+		return std::nullopt; // awaits: TBrelo_ICQList
+	}
+	std::optional<ChatPlayerHit> GuildMemberByName(std::string_view) const override
+	{
+		return std::nullopt; // awaits: THobra_OrganManage
+	}
+	std::string ListedName(std::int32_t) const override { return {}; } // awaits: TBrelo_ICQList
+	std::string ProgramFolder() const override { return platform::GameFolder().string() + "/"; }
 
 private:
 	TForm1 &form_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "actors/CharacterTalkFigure.h"
@@ -19,6 +20,7 @@
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_InputBar.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "login/Jarvo_IDPassored.h"
@@ -40,9 +42,7 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellChatWorld.h"
-#include "wiring/login/RoleSpriteDrawer.h"
 #include "shell/ShellHooks.h"
-#include "wiring/hud/HudWorldHotKeys.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
@@ -52,6 +52,8 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/hud/HudWorldHotKeys.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "world/Facings.h"
 
 namespace orvel {
@@ -140,7 +142,7 @@ public:
 	// The chat input bars.
 	std::uint8_t InputChannel() const override
 	{
-		return MainInputBar() != nullptr ? MainInputBar()->Channel : HudWorld::InputChannel();
+		return MainInputBar() != nullptr ? MainInputBar()->Channel : 2; // local chat without a bar
 	}
 	void SetInputChannel(std::uint8_t channel) override
 	{
@@ -246,6 +248,43 @@ public:
 
 	platform::InstanceChannel &Instances() { return instances_; }
 
+	// ---- Answers of owners not built yet, as with none of them.
+	std::uint8_t ChatItemKind() const override { return 0; } // unnamed: no owner keeps it
+	std::string PlayerTagText() const override { return {}; } // unnamed: no owner keeps it
+	bool ChatTagOn() const override { return false; } // unnamed: no owner keeps it
+	std::uint16_t MasteryPoints() const override { return 0; } // awaits: THobra_SkillForm
+	bool ChatBlocked(std::int32_t) const override { return false; } // awaits: TBrelo_ICQList
+	std::string ListedName(std::int32_t) const override { return {}; } // awaits: TBrelo_ICQList
+	bool MainBarExtended() const override { return false; } // unnamed: no owner keeps it
+	std::uint8_t SystemSettingByte(int which) const override
+	{
+		const TJarvo_SystemForm *window = SystemWindow();
+		return window != nullptr && which >= 1 && which <= 9
+		    ? window->Settings.Switches[static_cast<std::size_t>(which)]
+		    : 0;
+	}
+	bool PlayerItemUseBlocked() const override { return false; } // unnamed: no owner keeps it
+	bool SprintBagUsed() const override { return false; } // unnamed: no owner keeps it
+	bool IsEnemyPlayer() const override { return false; } // awaits: TCastleManage
+	void EndFighterActions() override { } // awaits: TFightTestForm
+	void SetThrowItemFlag() override { } // unnamed: no owner keeps it
+	bool PlayerBlocked() const override { return false; } // unnamed: no owner keeps it
+	std::int32_t FriendCount() const override { return 0; } // awaits: TBrelo_ICQList
+	std::int32_t TradingCounter() const override { return 0; } // unnamed: no owner keeps it
+	bool MallListReceived() const override { return false; } // awaits: TMallForm
+	bool CityEntryPending() const override { return false; } // awaits: TCityManage
+	void AskEnterOrDefendCity() override { } // awaits: TCityManage
+	void AskEnterCity() override { } // awaits: TCityManage
+	void ShowMidNotice(std::string_view text, std::int32_t ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice)
+			box->ShowText(text, ms, false, false);
+		else
+			ShowNotice(text, ms);
+	}
+	void MarkNearbyTargets() override { } // unnamed: no owner keeps it
+	void ClearTeam(std::int32_t) override { } // awaits: THobra_TeamManage
+
 private:
 	TForm1 &form_;
 	platform::InstanceChannel instances_;
@@ -314,6 +353,20 @@ public:
 				Windows().Hide(global);
 		}
 	}
+
+	// ---- The story players and the castle, as with none of them.
+	bool PlayerOnSkyMap() const override { return false; } // unnamed: no owner names the state byte
+	bool PlayerUsesFullFrame() const override { return false; } // unnamed: no owner names the state byte
+	std::string CastleOwnerGuild() const override { return {}; } // awaits: TCastleManage
+	bool FullWidthTalk() const override { return false; } // awaits: TEventManage
+	void ClearFullWidthTalk() override { } // awaits: TEventManage
+	bool SmallFrameActorPresent() const override { return false; } // awaits: TEventManage
+	bool StoryPlayerBusy() const override { return false; } // awaits: TAvgPlayer
+	std::uint8_t StoryFadeLevel() const override { return 255; } // awaits: TAvgPlayer
+	TPoint StorySpeakerOffset() const override { return {}; } // awaits: TAvgPlayer
+	void SetStorySpeakerPoint(std::int32_t, std::int32_t, bool) override { } // awaits: TAvgPlayer
+	void SetStorySpeakingActor(std::int32_t, std::uint8_t, std::uint8_t) override { } // awaits: TAvgPlayer
+	void SetMapFrameVisible(bool) override { } // awaits: TMapFrameForm
 
 private:
 	static void TalkHostMapPose(

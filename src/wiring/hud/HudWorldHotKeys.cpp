@@ -308,7 +308,8 @@ bool ShellHotKeyWorld::ActingFighterInSafeArea() const
 	return f != nullptr && FightField->IsInProtectionArea(f->CellX, f->CellY);
 }
 
-// Slots 1..100 in order (an empty slot has id 0); another player counts busy while the players table holds it in battle state 2.
+// Slots 1..100 in order (an empty slot has id 0); another player counts busy while the players table holds it in battle
+// state 2.
 std::vector<HudWorld::HotKeyFighter> ShellHotKeyWorld::BattleFighters() const
 {
 	std::vector<HotKeyFighter> out;

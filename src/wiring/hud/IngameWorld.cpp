@@ -2,22 +2,24 @@
 // model, the main window's transitions, delayed actions and timers, the dialogue boxes,
 // the sound module and the game connection. Subsystems not built yet answer as an empty
 // game does.
-#include "shell/ShellIngameWorld.h"
+#include "hud/IngameWorld.h"
 
 #include <memory>
+#include <string>
 
-#include "base/Log.h"
-#include "actors/Kestu_WorldPlayer.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "base/Log.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "data/TFSceneData.h"
 #include "data/TFSkill.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "hud/IngameWindows.h"
-#include "hud/IngameWorld.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
@@ -27,10 +29,12 @@
 #include "login/ReconnectRecord.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "rules/ChatLog.h"
+#include "rules/EquipChecks.h"
 #include "rules/MapNumberRules.h"
 #include "rules/MotionRules.h"
 #include "shell/CharacterStart.h"
@@ -41,17 +45,20 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleBar.h"
-#include "wiring/login/RoleSpriteDrawer.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellIngameWorld.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WindowGroups.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
-#include "world/Kestu_Map.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/hud/PlayerMenuActions.h"
+#include "wiring/login/RoleSpriteDrawer.h"
+#include "world/Kestu_Map.h"
 #include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
@@ -210,7 +217,6 @@ public:
 	}
 	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
 	bool GuildInviteSwitchOn() const override { return orvel::GuildInviteSwitchOn(); }
-	void RunAction(std::string_view routine) override { GuildRunAction(routine); }
 	std::pair<std::int32_t, std::int32_t> MapSize() const override
 	{
 		const TMap *map = SceneMap();
@@ -424,6 +430,31 @@ public:
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
 	}
 	void SendAttributeText(std::string_view text) override { SendAttributeTextOnce(std::string(text)); }
+
+	// ---- The rest of the interface's answers.
+	void ResetLockCode() override { } // unnamed: no setting keeps the default lock code
+	// The no-return bit (value 4) of the scene record's byte 35 of the player's map.
+	bool SceneForbidsReturn() const override
+	{
+		return orvel::Player != nullptr && FSceneData != nullptr
+		    && (FSceneData->GetSceneRecord(LocalPlayer().MapNo).Effect & 4) != 0;
+	}
+	std::int32_t SpouseId() const override { return 0; } // awaits: TMarriageManage
+	IngameTradeLock TradeLock() const override { return {}; } // awaits: TTradeLockForm
+	std::uint8_t BagItemTacticsBag(std::int32_t) const override { return 0; } // awaits: TRuvo_TacticsBagManage
+	bool ItemTradeLocked() override { return IsItemActionLocked(2, true, 0); }
+	void HideBattleWindows() override
+	{
+		if (TAllFormManager *manager = AllFormManager()) manager->HideBattleWindows();
+	}
+	void RestoreBarWindow() override
+	{
+		if (TAllFormManager *manager = AllFormManager()) manager->RestoreBarWindow();
+	}
+	std::string GameFolder() const override { return platform::GameFolder().string(); }
+	void RunAction(std::string_view routine) override { RunMenuAction(routine); }
+	bool BlacklistHolds(std::int32_t, std::string_view) const override { return false; } // awaits: TBrelo_ICQList
+	void AskBlacklistAdd(std::int32_t, std::string_view) override { } // awaits: TMorla_BlackNameListForm
 
 private:
 	std::unique_ptr<THuman> portrait_;

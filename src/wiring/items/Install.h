@@ -1,4 +1,5 @@
-// The glue of the item model, the utensils and the house objects: its one step of the start-up list (wiring/Startup.cpp).
+// The glue of the item model, the utensils and the house objects: its one step of the start-up list
+// (wiring/Startup.cpp).
 #pragma once
 
 namespace orvel {

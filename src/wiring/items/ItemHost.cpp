@@ -1,6 +1,4 @@
 // The item model in the running client.
-#include "shell/ItemShell.h"
-
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -37,7 +35,7 @@
 #include "rules/SmallFunctions.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
-#include "wiring/items/EquipHost.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
@@ -53,6 +51,7 @@
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
+#include "wiring/items/EquipHost.h"
 #include "world/Lorvi_SceneEffect.h"
 #include "wiring/features/party/PartyWiring.h"
 
@@ -402,7 +401,8 @@ void ItemShell::Bind(const TFItem *items)
 	};
 	parts_->send.PointerOf = [] {
 		const MapPoint view = MapView();
-		return net::PointerUse { 0, view.X, view.Y, fMouse != nullptr ? fMouse->X : 0, fMouse != nullptr ? fMouse->Y : 0 };
+		return net::PointerUse { 0, view.X, view.Y, fMouse != nullptr ? fMouse->X : 0,
+			fMouse != nullptr ? fMouse->Y : 0 };
 	};
 	parts_->send.DropGoldTextOf = StoreDropGoldText;
 	parts_->send.RemoteSlotOf = AutoPlayRemoteSlotByte;

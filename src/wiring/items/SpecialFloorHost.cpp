@@ -17,8 +17,8 @@
 #include "features/housing/Zello_Furniture.h"
 #include "items/HouseObjectRoutes.h"
 #include "items/Jarvo_item.h"
-#include "items/Kestu_PillarManage.h"
 #include "items/Kestu_FloorThing.h"
+#include "items/Kestu_PillarManage.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
@@ -29,6 +29,7 @@
 #include "net/Kestu_Connect_Recv.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
 #include "shell/UtensilShell.h"
@@ -214,7 +215,10 @@ public:
 		if (f == nullptr || skillSlot < 0 || skillSlot > 6) return;
 		f->SkillExp[static_cast<std::size_t>(skillSlot)] = static_cast<std::uint32_t>(exp);
 	}
-	int PartnerSlotById(std::uint16_t npc) const override { return Player != nullptr ? Player->PartnerSlotById(npc) : 0; }
+	int PartnerSlotById(std::uint16_t npc) const override
+	{
+		return Player != nullptr ? Player->PartnerSlotById(npc) : 0;
+	}
 	std::uint8_t SkillFormKind() const override { return 0; }
 	bool ForgetMode() const override { return false; }
 	std::uint16_t PartnerStudySkillId(int) const override { return 0; }
@@ -433,7 +437,8 @@ void PreviewHouseDrag()
 	const auto *u = dynamic_cast<const TGdUtensil *>(drag.Source);
 	const std::int32_t id = u != nullptr ? u->ItemId : drag.ItemId;
 	const TFItem *items = Pillars().ItemTable();
-	const bool wall = items != nullptr && id > 0 && id <= 0xFFFF && items->IndexOfId(static_cast<std::uint16_t>(id)) != 0
+	const bool wall = items != nullptr && id > 0 && id <= 0xFFFF
+	    && items->IndexOfId(static_cast<std::uint16_t>(id)) != 0
 	    && (items->GetItemRecord(static_cast<std::uint16_t>(id)).FurnitureFlags & 4) != 0;
 	if (wall) drag.UpdatePointedPillar(Pillars(), router->X, router->Y, UiPicOpaqueAt);
 	drag.SnapToHouse(Pillars(), router->X);

@@ -38,7 +38,8 @@ public:
 	}
 	void ShowStallWindow(int kind) override
 	{
-		static constexpr const char *windows[] { "Zello_ItemStallForm", "Cirva_PetStallForm", "Cirva_UtensilStallForm" };
+		static constexpr const char *windows[] { "Zello_ItemStallForm", "Cirva_PetStallForm",
+			"Cirva_UtensilStallForm" };
 		if (kind >= 0 && kind < 3) Windows().Show(windows[kind]);
 	}
 	bool TradeLocked() override { return IsItemActionLocked(2, true, 0); }

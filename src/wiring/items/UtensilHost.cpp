@@ -1,5 +1,5 @@
 // The house utensils in the running client.
-#include "shell/UtensilShell.h"
+#include "items/UtensilHost.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +17,6 @@
 #include "items/GarageStore.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
-#include "items/UtensilHost.h"
 #include "items/UtensilRoutes.h"
 #include "items/UtensilSendSource.h"
 #include "items/Zello_ItemGrid.h"
@@ -30,13 +29,14 @@
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
-#include "wiring/rules/RulePlayer.h"
 #include "shell/ShellStoreWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/rules/RulePlayer.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {

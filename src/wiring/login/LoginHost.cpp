@@ -17,11 +17,12 @@
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
-#include "wiring/login/RoleSpriteDrawer.h"
+#include "shell/StartupLoader.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 
 namespace orvel {
 
@@ -99,6 +100,7 @@ public:
 		return w != nullptr && w->NameEditor != nullptr ? w->NameEditor->Text : std::string();
 	}
 	void CloseProgram() override { form_.PostCloseToWindows(); }
+	std::uint8_t ContentLevel() const override { return orvel::ContentLevel; }
 
 private:
 	TForm1 &form_;

@@ -4,8 +4,6 @@
 // The scene-route finder, the event manager, the battle field, the house and city path
 // finders and the mouse walk are not built yet: their stand-ins answer as when none runs
 // (no scene route beyond the own map, no event, no battle, no path).
-#include "shell/ShellRoute.h"
-
 #include <optional>
 #include <string>
 
@@ -32,6 +30,7 @@
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellRoute.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "world/Kestu_Map.h"

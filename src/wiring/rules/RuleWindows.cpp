@@ -1,6 +1,4 @@
 // The shell's links to the player state and game rules.
-#include "shell/ShellRules.h"
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -33,7 +31,7 @@
 #include "shell/Managers.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellRoute.h"
-#include "wiring/rules/RulePlayer.h"
+#include "shell/ShellRules.h"
 #include "shell/ShellThrows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -43,6 +41,7 @@
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
+#include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
 

@@ -1,13 +1,12 @@
 // Thrown objects in the running client: the characters, the map view, the fireworks and
 // the sounds the throws use.
-#include "shell/ShellThrows.h"
-
 #include <memory>
 #include <random>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "rules/ThrownObjects.h"
+#include "shell/ShellThrows.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
@@ -37,8 +36,8 @@ public:
 		const std::int32_t slot = HumManage != nullptr ? HumManage->IndexOfId(id) : 0;
 		return slot >= 1 ? slot : -1;
 	}
-	void LaunchObject(std::uint8_t kind, std::int32_t fromX, std::int32_t fromY, std::int32_t toX,
-	    std::int32_t toY) override
+	void LaunchObject(
+	    std::uint8_t kind, std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY) override
 	{
 		if (TMorla_EffectManage *fireworks = Fireworks()) fireworks->LaunchFirework(kind, fromX, fromY, toX, toY);
 	}
@@ -82,14 +81,15 @@ void SceneThrowsFrame()
 	if (gThrows == nullptr) return;
 	gThrows->UpdateHitReaction(0);
 	const std::int32_t count = HumManage != nullptr ? HumManage->PlayerCount : 0;
-	for (std::int32_t slot = 1; slot <= count && slot <= MaxOtherPlayers; ++slot) gThrows->UpdateHitReaction(slot);
+	for (std::int32_t slot = 1; slot <= count && slot <= MaxOtherPlayers; ++slot)
+		gThrows->UpdateHitReaction(slot);
 }
 
 void DescribeSceneThrows(std::string &out)
 {
 	if (Player == nullptr) return;
-	out += "throw-react " + std::to_string(Player->ReactState) + " motion " + std::to_string(Player->Motion)
-	    + " saved " + std::to_string(Player->SavedMotion) + " hit-kind " + std::to_string(Player->HitKind) + "\n";
+	out += "throw-react " + std::to_string(Player->ReactState) + " motion " + std::to_string(Player->Motion) + " saved "
+	    + std::to_string(Player->SavedMotion) + " hit-kind " + std::to_string(Player->HitKind) + "\n";
 }
 
 } // namespace orvel

@@ -1,9 +1,10 @@
 // The lights' and short effects' view of the game (wiring): the battle, the map view,
 // the village grid and the sound player, answered from the shell's table.
+#include "wiring/world/LightHost.h"
+
 #include "battle/TFightField.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
-#include "wiring/world/LightHost.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"

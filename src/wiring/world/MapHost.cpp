@@ -1,11 +1,10 @@
 // The scene map and its effects in the running client (wiring).
-#include "shell/WorldScene.h"
-
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "data/DataTables.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
@@ -17,7 +16,6 @@
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Forms.h"
 #include "rules/MapNumberRules.h"
-#include "sound/Pulvi_sound.h"
 #include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
 #include "shell/InputGates.h"
@@ -31,6 +29,8 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WindowGroups.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
+#include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "world/EffectLight.h"
 #include "world/Ground.h"
@@ -94,14 +94,8 @@ constexpr std::int32_t kSceneCell = 20;
 // scrolling.
 class ShellMapHost final : public MapHost {
 public:
-	MapPoint PlayerMapPos() const override
-	{
-		return { LocalPlayer().MapX, LocalPlayer().MapY };
-	}
-	MapPoint PlayerScreenPos() const override
-	{
-		return { LocalPlayer().ScreenX, LocalPlayer().ScreenY };
-	}
+	MapPoint PlayerMapPos() const override { return { LocalPlayer().MapX, LocalPlayer().MapY }; }
+	MapPoint PlayerScreenPos() const override { return { LocalPlayer().ScreenX, LocalPlayer().ScreenY }; }
 	void SetPlayerScreenPos(MapPoint p) override
 	{
 		LocalPlayer().ScreenX = p.X;
@@ -137,14 +131,8 @@ public:
 		return item > 0 && item <= 65535 && Utensils().IndexOfId(static_cast<std::uint16_t>(item)) != 0;
 	}
 	bool TextEditorFocused() const override { return FocusIsTextBox(MainInputDevice()); }
-	std::uint16_t PlayerMapNumber() const override
-	{
-		return LocalPlayer().MapNo;
-	}
-	std::uint8_t PlayerHouseArea() const override
-	{
-		return LocalPlayer().HouseArea;
-	}
+	std::uint16_t PlayerMapNumber() const override { return LocalPlayer().MapNo; }
+	std::uint8_t PlayerHouseArea() const override { return LocalPlayer().HouseArea; }
 	bool PlayerSkyView() const override
 	{
 		return IsSkyMap(LocalPlayer().MapNo, false, false) && LocalPlayerRobotOrFlying();
@@ -226,6 +214,17 @@ public:
 		thing->Settled = true;
 		return true;
 	}
+
+	// ---- The event manager, the cut-scene player and the city, as with none of them.
+	std::uint8_t HouseLook(std::uint8_t) const override { return 0; } // awaits: TEventManage
+	std::uint8_t Map10500Look() const override { return 0; } // awaits: TEventManage
+	std::optional<MapPoint> CutSceneOrigin() const override { return std::nullopt; } // awaits: TEventManage
+	std::optional<std::uint32_t> CutSceneTint() const override { return std::nullopt; } // awaits: TEventManage
+	std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingValues(std::int32_t) const override
+	{
+		return std::nullopt; // awaits: TCityManage
+	}
+	std::int32_t SharedStructurePicture() const override { return -1; } // awaits: TCityManage
 
 private:
 	static const rSceneRec *Scene(std::uint16_t scene)
@@ -474,7 +473,8 @@ void DescribeSceneMap(std::string &out)
 	if (const THobra_Door *doors = DoorLights()) out += "door-lights " + std::to_string(doors->Count) + "\n";
 	if (TLorvi_EffectManage *effects = EffectManage()) {
 		const auto &snow = effects->Pool(ParticleClass::TSnow);
-		const auto falling = std::count_if(snow.begin(), snow.end(), [](const TSceneParticle &p) { return p.Active != 0; });
+		const auto falling
+		    = std::count_if(snow.begin(), snow.end(), [](const TSceneParticle &p) { return p.Active != 0; });
 		out += "snow " + std::to_string(falling) + "\n";
 	}
 }

@@ -26,6 +26,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
 #include "support/FixtureBmp.h"
+#include "support/NeutralPicCacheHost.h"
 
 namespace orvel::test {
 

@@ -1,17 +1,17 @@
 // The timed-effect status bar: the effect pass and layout from the player's state, the
 // world entry's reset, the context buttons' packing and the icon clicks.
-#include "features/battleorg/TTimeEffectStatusForm.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "features/battleorg/TTimeEffectStatusForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "support/FixtureBmp.h"
+#include "support/NeutralPicCacheHost.h"
 
 namespace orvel {
 namespace {
@@ -44,7 +44,10 @@ public:
 	bool ItemNamedInHint(std::uint16_t) override { return false; }
 	std::uint16_t UtensilItem(int) override { return 0; }
 	void SetCastleFightButton(bool swapped) override { castleButton.push_back(swapped); }
-	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override { sent.push_back({ kind, sub, param }); }
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		sent.push_back({ kind, sub, param });
+	}
 	void SendRaw(std::string_view body) override { raw.emplace_back(body); }
 	void Notice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
 	void Ask(std::string_view text, std::function<void()> yes) override
@@ -286,8 +289,8 @@ TEST_F(TimeEffectBarTest, RightButtonSwitchesAskFirst)
 	host.ok();
 	EXPECT_EQ(bar->BonusExpMark, 2);
 	EXPECT_EQ(host.sent.back(), (BarSent { 5, 14, 0 }));
-	const std::pair<int, std::string> raws[] = { { 30, std::string { 5, 23, 2 } }, { 31, std::string { 5, 24, 2 } },
-		{ 35, std::string { 5, 25, 2 } } };
+	const std::pair<int, std::string> raws[]
+	    = { { 30, std::string { 5, 23, 2 } }, { 31, std::string { 5, 24, 2 } }, { 35, std::string { 5, 25, 2 } } };
 	for (const auto &[tag, body] : raws) {
 		bar->IconRightMouseDown(tag);
 		host.ok();

@@ -9,6 +9,7 @@
 #include "features/skills/SkillsStart.h"
 #include "features/skills/TBrManage.h"
 #include "hud/Jarvo_InputBar.h"
+#include "support/NeutralHudWorld.h"
 
 namespace orvel {
 namespace {

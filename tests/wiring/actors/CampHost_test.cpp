@@ -1,9 +1,9 @@
 // The camp manager in the running client: placing the player's own camp takes the item
 // out of the player's hands.
-#include "shell/WorldTestSupport.h"
 #include "items/Jarvo_item.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "world/Zello_CampManage.h"
 

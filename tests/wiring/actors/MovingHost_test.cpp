@@ -1,6 +1,5 @@
 // The moving host of the running client: clicks hand over to the battle manager and the
 // hot-key bar, each acting only with its own pending action.
-#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"
@@ -9,7 +8,11 @@
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/PlayerMenus.h"
+#include "items/Kestu_ThingLists.h"
+#include "shell/FrameEffects.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
+#include "shell/WorldTestSupport.h"
 #include "ui/Gormi_Cursor.h"
 
 namespace orvel {
@@ -52,14 +55,52 @@ TEST_F(MovingShellTest, SiegeMarkerClicksReachTheBattleManager)
 	for (const auto &[pending, kind] : { std::pair { 4, 43 }, { 3, 44 }, { 0, 0 } }) {
 		FightManage->ApplyKind = 0;
 		FightManage->ApplyTargetId = 0;
-		Player->PendingInteraction = static_cast<std::uint8_t>(pending);
+		MouseMode = static_cast<std::uint8_t>(pending);
 		EXPECT_EQ(MovingHosts().PendingPlayerAction(), pending);
 		MovingHosts().OfferSiegeMarker(*Player);
 		EXPECT_EQ(FightManage->ApplyKind, kind) << pending;
 		EXPECT_EQ(FightManage->ApplyTargetId, kind != 0 ? 1 : 0) << pending;
 	}
-	Player->PendingInteraction = 0;
+	MouseMode = 0;
 	HumManage->Chosen.Kind = 0;
+}
+
+// The player menu's duel button reaches the battle manager: the menu's picked interaction
+// is the one the duel checks, and it is dropped again after the click.
+TEST_F(MovingShellTest, ThePlayerMenusDuelIsApplied)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FightManage, nullptr);
+	test::MarkSceneReady(1);
+	TPlayers &visitor = Players.Make(3);
+	visitor.Id = 4321;
+	visitor.MapX = Player->MapX + 30;
+	visitor.MapY = Player->MapY;
+	HumManage->Chosen.Kind = KindOtherPlayer;
+	HumManage->Chosen.Index = 3;
+	TPlayerRBForm menu;
+	IngameWindows().PlayerMenu = &menu;
+	menu.OpenFor(4321, 1, 100, 100);
+	FightManage->ApplyKind = 0;
+	FightManage->ApplyTargetId = 0;
+	menu.MenuClick(1);
+	EXPECT_EQ(FightManage->ApplyKind, 2);
+	EXPECT_EQ(FightManage->ApplyTargetId, 4321);
+	EXPECT_EQ(MouseMode, 0);
+	HumManage->Chosen = {};
+	Players.Free(3);
+}
+
+// A parked or driven vehicle marks its bag item and the item's icon, which refuses drops
+// and discards while it is set.
+TEST_F(MovingShellTest, AVehicleMarksTheBagItemAndItsIcon)
+{
+	MovingHosts().SetBagVehicleMark(4, 1);
+	EXPECT_EQ(Items().Lists().Bag(4).Deployed, 1);
+	EXPECT_EQ(Items().Lists().SlotState(4).InTransport, 1);
+	MovingHosts().SetBagVehicleMark(4, 0);
+	EXPECT_EQ(Items().Lists().Bag(4).Deployed, 0);
+	EXPECT_EQ(Items().Lists().SlotState(4).InTransport, 0);
 }
 
 // The hot-key bar is offered a click only while it holds a pending item or skill; applying

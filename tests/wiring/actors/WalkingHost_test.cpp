@@ -1,11 +1,10 @@
 // The walking seams of the running client: the character switches read from the options
 // window, and the discard and drop requests' pending fields kept in the equipment manager.
-#include "shell/WorldTestSupport.h"
 #include "actors/ActorWorld.h"
+#include "actors/Kestu_Player.h"
 #include "actors/WalkingHost.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/IngameWindows.h"
-#include "actors/Kestu_Player.h"
 #include "items/Hobra_Equip.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/Hobra_Trade.h"
@@ -14,6 +13,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldTestSupport.h"
 
 namespace orvel {
 namespace {

@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "shell/BattleFieldTestSupport.h"
-#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "battle/BattleCommandPorts.h"
 #include "battle/BattleCommandWorld.h"
@@ -30,10 +28,12 @@
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
+#include "shell/BattleFieldTestSupport.h"
 #include "shell/GameConnection.h"
 #include "shell/ShellBattleField.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
+#include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
 
@@ -117,16 +117,18 @@ TEST_F(BattleCommandSessionTest, TheBarsChoicesSendTheirMessages)
 		const char *body;
 	};
 	const Case cases[] = {
-		{ "the player's move-way menu, its first choice", [](std::int32_t slot) {
-		     FieldPlayerMoveWay->FighterSlot = slot;
-		     FieldPlayerMoveWay->MenuClick(1);
-		 },
+		{ "the player's move-way menu, its first choice",
+		    [](std::int32_t slot) {
+		        FieldPlayerMoveWay->FighterSlot = slot;
+		        FieldPlayerMoveWay->MenuClick(1);
+		    },
 		    "05 12 04" },
 		{ "the bar's auto cancel", [](std::int32_t) { Zello_BattleMainForm->CancelAutoClick(1); }, "05 12 05" },
-		{ "the escape button while watching", [](std::int32_t) {
-		     Player->FightState = 4;
-		     Zello_BattleMainForm->CommandButtonClick(3);
-		 },
+		{ "the escape button while watching",
+		    [](std::int32_t) {
+		        Player->FightState = 4;
+		        Zello_BattleMainForm->CommandButtonClick(3);
+		    },
 		    "0B 01 03" },
 	};
 	scripted::ScriptedServer server;
@@ -166,8 +168,8 @@ TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwners
 	// 50/1: the partner's cell 4,16 and the owner's cell 3,14, then the chosen skill (which the
 	// skill rules of this bare partner refuse), two check bytes and slot 0.
 	const std::string head = test::Hex("32 01 04 10 03 0E");
-	EXPECT_TRUE(ReceivedWhere(server,
-	    [&](std::string_view b) { return b.size() == 11 && b.substr(0, 6) == head && b[10] == '\0'; }));
+	EXPECT_TRUE(ReceivedWhere(
+	    server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 6) == head && b[10] == '\0'; }));
 	EXPECT_TRUE(skills.Visible);
 }
 
@@ -250,8 +252,8 @@ TEST_F(BattleTurnSessionTest, AnItemAimedAtThePartnerGoesOutAs50_2)
 	field.Fighter(partner).DoCommand();
 	// The player's cell 3,14, the partner's 3,15, the item 5001, two check bytes, bag slot 7.
 	const std::string head = test::Hex("32 02 03 0E 03 0F 89 13");
-	EXPECT_TRUE(ReceivedWhere(server,
-	    [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head && b[10] == '\x07'; }));
+	EXPECT_TRUE(ReceivedWhere(
+	    server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head && b[10] == '\x07'; }));
 	EXPECT_EQ(field.Fighter(me).Commanded, 1);
 }
 
@@ -372,7 +374,8 @@ TEST_F(BattleCommandSessionTest, ACommandHandedBackShowsTheActingFightersCommand
 	Zello_BattleMainForm->ShowFighterCommands(0);
 	ASSERT_EQ(Zello_BattleMainForm->CommandSlot, 0);
 	server.SendBody(test::Hex("35 0F 03 0E"));
-	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return Zello_BattleMainForm->CommandSlot == me; }));
+	EXPECT_TRUE(
+	    test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return Zello_BattleMainForm->CommandSlot == me; }));
 }
 
 // The field's forbid-check byte: below 255 the skill window marks the partner's usable skill

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/WorldTestSupport.h"
 #include "hud/IngameWorld.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "shell/ItemShell.h"
+#include "shell/WorldTestSupport.h"
 
 namespace orvel {
 namespace {

@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "shell/BattleFieldTestSupport.h"
-#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/LookDigits.h"
@@ -20,9 +18,11 @@
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "net/WireFrame.h"
+#include "shell/BattleFieldTestSupport.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
+#include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
 
 namespace orvel {

@@ -3,7 +3,6 @@
 // starts an order that it completes on the first keep-alive; the client's requests (the
 // recycle from the bag, the hourglass, the suspend, the abort, the visit switch and the
 // uses that name the house owner) reach the server with their bytes.
-#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "base/ByteWriter.h"
 #include "data/DataTables.h"
@@ -21,6 +20,7 @@
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
+#include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureTables.h"

@@ -4,7 +4,6 @@
 // the local player the client made.
 #include <algorithm>
 
-#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
@@ -17,6 +16,7 @@
 #include "shell/GameConnection.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
 
 namespace orvel {
 namespace {

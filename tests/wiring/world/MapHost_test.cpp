@@ -4,12 +4,10 @@
 // leave the scene as it is. An item arriving by bag shows once its bag lands.
 #include <algorithm>
 
-#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightManage.h"
 #include "gfx/Kilpa_texmgr.h"
-#include "support/FixtureJpeg.h"
 #include "items/Kestu_GdThing.h"
 #include "net/Kestu_Connect.h"
 #include "shell/CharacterStart.h"
@@ -17,6 +15,8 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/WorldScene.h"
+#include "shell/WorldTestSupport.h"
+#include "support/FixtureJpeg.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureWorld.h"
 #include "world/Jarvo_CloudFloat.h"

@@ -1,5 +1,5 @@
 // The shell's side of auto-play.
-#include "shell/AutoPlayShell.h"
+#include "features/autoplay/AutoPlayHost.h"
 
 #include <string_view>
 
@@ -8,7 +8,6 @@
 #include "battle/TFightField.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "features/autoplay/AutoPlayGoHomeSaveForm.h"
-#include "features/autoplay/AutoPlayHost.h"
 #include "features/autoplay/AutoPlayStart.h"
 #include "features/autoplay/AutoSlgPlayForm.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
@@ -28,6 +27,7 @@
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "net/ReceiveRegistry.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleBar.h"
 #include "shell/WorldSession.h"

@@ -1,5 +1,5 @@
 // The battle organisation in the running client.
-#include "shell/BattleOrgShell.h"
+#include "features/battleorg/BattleOrgHost.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +15,6 @@
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
-#include "features/battleorg/BattleOrgHost.h"
 #include "features/battleorg/BattleOrg_Recv.h"
 #include "features/battleorg/BattleStatusPopups.h"
 #include "features/battleorg/TBattleOrganForm.h"
@@ -29,10 +28,9 @@
 #include "rules/MallAndCouple.h"
 #include "rules/PetBonds.h"
 #include "rules/RuleActors.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
-#include "wiring/login/RoleSpriteDrawer.h"
-#include "wiring/rules/RulePlayer.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
@@ -41,6 +39,8 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/Jarvo_UI_TalkVariants.h"
 #include "ui/WindowRegistry.h"
+#include "wiring/login/RoleSpriteDrawer.h"
+#include "wiring/rules/RulePlayer.h"
 #include "wiring/features/party/PartyWiring.h"
 
 namespace orvel {
@@ -111,7 +111,10 @@ public:
 		return id <= 65535 ? static_cast<std::uint16_t>(id) : 0;
 	}
 	std::uint8_t FirstFreeExtraPlace() const override { return LocalPlayer().FreeExtraPartnerIndex(); }
-	std::uint8_t IndexOfExtraPartner(std::uint8_t slot) const override { return LocalPlayer().IndexOfExtraPartner(slot); }
+	std::uint8_t IndexOfExtraPartner(std::uint8_t slot) const override
+	{
+		return LocalPlayer().IndexOfExtraPartner(slot);
+	}
 	bool PartnerCannotFight(std::uint8_t slot, bool speak) override
 	{
 		return orvel::PartnerCannotFight(&ShellRulePlayer(), slot, speak);
@@ -198,7 +201,8 @@ public:
 	{
 		if (Zello_BattleMainForm == nullptr || slot < 1 || slot > 10 || Player == nullptr) return false;
 		const std::uint8_t no = OrgPartnerNo(slot);
-		const bool active = LocalPlayer().ActivePartnerId != 0 && LocalPlayer().PartnerSlotById(LocalPlayer().ActivePartnerId) == slot;
+		const bool active = LocalPlayer().ActivePartnerId != 0
+		    && LocalPlayer().PartnerSlotById(LocalPlayer().ActivePartnerId) == slot;
 		return Zello_BattleMainForm->GetEntryAutoFlag(active ? 4 : 24, active ? 0 : no) != 0;
 	}
 	bool PassCommandTurn() override
@@ -325,7 +329,8 @@ void DescribeBattleOrg(std::string &out)
 	for (std::uint8_t no = 1; no <= kOrgRows; ++no) {
 		if (!f->CheckBoxes[no]->Visible) continue;
 		const std::uint8_t slot = LocalPlayer().PartnerSlotByNo(no);
-		const std::uint32_t npc = slot != 0 && LocalPlayer().PartnerSlot[slot] ? LocalPlayer().PartnerSlot[slot]->Id : 0;
+		const std::uint32_t npc
+		    = slot != 0 && LocalPlayer().PartnerSlot[slot] ? LocalPlayer().PartnerSlot[slot]->Id : 0;
 		out += "battle-org row " + std::to_string(no) + " npc " + std::to_string(npc) + " state "
 		    + std::to_string(f->RowState[no]) + " check " + f->CheckBoxes[no]->PicName + " auto "
 		    + std::to_string(f->RowAuto[no]) + "\n";

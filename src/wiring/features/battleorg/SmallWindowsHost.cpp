@@ -1,7 +1,5 @@
 // The small status windows in the running client: their classes, the host they ask (the
 // minimap frame, the bag, the team, the battle field) and the texts their sends carry.
-#include "shell/BattleOrgShell.h"
-
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "net/Kestu_Connect.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleField.h"
@@ -88,7 +87,10 @@ public:
 	{
 		return Items().Things().CheckSlotLock(slot, true, 0) == 0 && Items().Things().CanUseSlot(slot);
 	}
-	void UseItem(std::uint8_t slot, std::uint8_t partnerNo) override { Items().Things().UseItem(slot, 1, partnerNo, 0, false); }
+	void UseItem(std::uint8_t slot, std::uint8_t partnerNo) override
+	{
+		Items().Things().UseItem(slot, 1, partnerNo, 0, false);
+	}
 	std::int32_t DriveAmount() const override { return drive_; }
 	void SetDriveAmount(std::int32_t amount) override { drive_ = amount; }
 	std::int32_t BottleStore(std::uint8_t kind) const override

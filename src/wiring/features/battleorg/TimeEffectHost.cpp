@@ -1,6 +1,6 @@
 // The timed-effect status bar in the running client: the player's effect bytes it reads,
 // the item table, the actions of its clicks, and auto-play as its icon sees it.
-#include "shell/BattleOrgShell.h"
+#include "features/battleorg/TimeEffectHost.h"
 
 #include <algorithm>
 #include <functional>
@@ -23,7 +23,6 @@
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
-#include "features/battleorg/TimeEffectHost.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/PlayerMenus.h"
@@ -37,6 +36,7 @@
 #include "rules/TimedBoosts.h"
 #include "rules/TimedEffects.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
 #include "shell/UtensilShell.h"
@@ -61,7 +61,8 @@ constexpr std::uint16_t kScheduleItem = 39008;
 constexpr std::uint16_t kLeaveShipTalk = 45022; // the question; the two choices follow
 constexpr std::int32_t kIslandAnswerMs = 10000;
 constexpr std::int32_t kIconMenuKind = 6;
-constexpr std::string_view kAskLeaveStronghold = "\xBD\x54\xA9\x77\xAD\x6E\xC2\xF7\xB6\x7D\xAD\x78\xB9\xCE\xBE\xDA\xC2\x49";
+constexpr std::string_view kAskLeaveStronghold
+    = "\xBD\x54\xA9\x77\xAD\x6E\xC2\xF7\xB6\x7D\xAD\x78\xB9\xCE\xBE\xDA\xC2\x49";
 
 // Auto-play as the bar's icon sees it: the auto-play tool runs and stops it.
 class ShellAutoPlayControl final : public AutoPlayControl {
@@ -208,7 +209,7 @@ public:
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
 	void Ask(std::string_view text, std::function<void()> ok) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, true, std::move(ok), [] { });
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, true, std::move(ok), [] {});
 	}
 	void ShowWindow(std::string_view name) override { Windows().Show(name); }
 	// Stand-ins until the foraging window (partners) and the instances (travel) land.
@@ -276,7 +277,6 @@ public:
 			if (h == nullptr || h->Id == 0 || f.IsControlledNpc(s) || h->Side != f.LocalSide || h->Hp <= 0) continue;
 			f.ChooseSkill(skill, true, 0);
 			h->DoCommand();
-
 		}
 	}
 	void CancelAllAuto() override
@@ -365,11 +365,15 @@ void DescribeTimeEffectBar(std::string &out)
 		const TEffectIcon *icon = f->Icons[i];
 		if (icon == nullptr || !icon->Visible || icon->Tag == 0) continue;
 		out += "effect-bar icon " + std::to_string(i) + " effect " + std::to_string(icon->Tag) + " at "
-		    + std::to_string(icon->Left) + " " + std::to_string(icon->Top) + (icon->PicIndex >= 0 ? " drawn" : " no-picture") + "\n";
+		    + std::to_string(icon->Left) + " " + std::to_string(icon->Top)
+		    + (icon->PicIndex >= 0 ? " drawn" : " no-picture") + "\n";
 	}
 }
 
-std::uint8_t TimeEffectBonusExpMark() { return TimeEffectStatusForm != nullptr ? TimeEffectStatusForm->BonusExpMark : 0; }
+std::uint8_t TimeEffectBonusExpMark()
+{
+	return TimeEffectStatusForm != nullptr ? TimeEffectStatusForm->BonusExpMark : 0;
+}
 std::uint8_t TimeEffectPersonalExpMark()
 {
 	return TimeEffectStatusForm != nullptr ? TimeEffectStatusForm->PersonalExpMark : 0;

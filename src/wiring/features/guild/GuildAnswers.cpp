@@ -16,19 +16,6 @@
 
 namespace orvel {
 
-bool GuildRunAction(std::string_view Routine)
-{
-	if (Routine == "THobra_OrganManage.InviteFromMenu") {
-		WiredGuildManager().InviteFromMenu();
-		return true;
-	}
-	if (Routine == "THobra_OrganManage.InviteAllyFromMenu") {
-		WiredGuildManager().InviteAllyFromMenu();
-		return true;
-	}
-	return false;
-}
-
 // The invitation entry of the right-click menu: for a player whose guild lets it invite.
 bool GuildInviteSwitchOn()
 {

@@ -28,8 +28,7 @@ void InstallGuildShell(TForm1 *Form);
 void RegisterGuildClasses();
 void RegisterGuildShellRoutes(net::ReceiveDispatcher &Receiver);
 
-// The right-click menu's and the map's invitation routines; true when it was the guild's.
-bool GuildRunAction(std::string_view Routine);
+// The right-click menu's invitation entry and the map's invitation click.
 bool GuildInviteSwitchOn();
 void GuildPlayerClick(bool Alliance);
 

@@ -1,5 +1,5 @@
 // The item windows in the running client.
-#include "shell/ShellItemWindows.h"
+#include "items/windows/ItemWindowHost.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "base/Log.h"
@@ -31,7 +32,6 @@
 #include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/windows/Hobra_EquipImage.h"
-#include "items/windows/ItemWindowHost.h"
 #include "items/windows/ItemWindowsStart.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/PopupWindowsStart.h"
@@ -46,9 +46,9 @@
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
-#include "wiring/items/EquipHost.h"
 #include "shell/ShellBattleBar.h"
 #include "shell/ShellBattlePresent.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
@@ -56,6 +56,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/items/EquipHost.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyWiring.h"
 
@@ -169,11 +170,26 @@ public:
 		ShowFurnitureSalePrompt(fill.FurnitureNo, static_cast<std::uint16_t>(fill.ItemId), fill.Slot, fill.Count,
 		    fill.Mode < 0 ? 0 : fill.Mode);
 	}
+	// The vehicle manager deploys a vehicle of the bag itself (15/9), and takes a deployed
+	// one's slot and item for the equipment window's 15/10.
+	static bool VehicleHandOff(ItemHandOff target, int slot, int value)
+	{
+		if (TrafficManage == nullptr || slot < 1 || slot > 50) return false;
+		if (target == ItemHandOff::VehicleDeploy) {
+			TrafficManage->DeployFromBag(static_cast<std::uint8_t>(slot));
+			return true;
+		}
+		TrafficManage->PendingBagSlot = static_cast<std::uint8_t>(slot);
+		TrafficManage->PendingItemId = static_cast<std::uint16_t>(value);
+		return true;
+	}
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
+		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
+			return VehicleHandOff(target, slot, value);
 		if (HousingHandTo(target, slot, value)) return true;
 		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
 		if (target == ItemHandOff::RenameCard) {

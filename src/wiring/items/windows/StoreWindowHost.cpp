@@ -1,5 +1,5 @@
 // The store, bag, delivery and trade windows in the running client.
-#include "shell/ShellStoreWindows.h"
+#include "items/windows/StoreWindowHost.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +28,6 @@
 #include "items/windows/Niska_OrgStoreHouseForm.h"
 #include "items/windows/ObtItemForm.h"
 #include "items/windows/Sarni_Menu.h"
-#include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "items/windows/Zello_MiniThingGridForm.h"
@@ -41,15 +40,16 @@
 #include "rules/MapNumberRules.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/FrameEffects.h"
-#include "wiring/login/RoleSpriteDrawer.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "world/IdKinds.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"

@@ -2,7 +2,6 @@
 // request, offer and end reach the trade managers, which close the trade with the cancel
 // action; a delivery of two items goes out with the courier, the receiver and the items,
 // and the server's courier states end it, the receiver kept in the character's file.
-#include "shell/WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
@@ -18,6 +17,7 @@
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
 
