@@ -189,11 +189,11 @@ public:
 	virtual bool CtrlDrag() const = 0;
 	// The stack a quantity prompt's mode takes from, for the stores the item windows do not
 	// own (garage 9, pack 12 and 14, stall 7, bag windows 36..43); 0 when there is none.
-	virtual int StoreStack(int /*mode*/, int /*slot*/, int /*holder*/) const { return 0; }
+	virtual int StoreStack(int mode, int slot, int holder) const = 0;
 	// The amount of a quantity prompt for an operation another window owns.
-	virtual void QuantityChosen(int /*mode*/, int /*slot*/, int /*holder*/, int /*amount*/) { }
-	// The partner number of the victory medal's exception (ids 54 and 55 by default).
-	virtual bool MedalMapException(std::int32_t playerId) const { return playerId == 54 || playerId == 55; }
+	virtual void QuantityChosen(int mode, int slot, int holder, int amount) = 0;
+	// The partner number of the victory medal's exception (ids 54 and 55 in the client).
+	virtual bool MedalMapException(std::int32_t playerId) const = 0;
 	// The head window of the shown character beside the window at (left, top, width), veiled
 	// when the character has no lives left; drawn in this frame.
 	virtual void ShowFigureHead(

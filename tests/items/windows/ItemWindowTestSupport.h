@@ -157,6 +157,7 @@ public:
 	{
 		quantities.push_back({ mode, slot, holder, amount });
 	}
+	bool MedalMapException(std::int32_t playerId) const override { return playerId == 54 || playerId == 55; }
 
 	ItemWindowPlayer player;
 	ShownCharacter shown;
