@@ -15,6 +15,7 @@
 #include "data/TFNpc.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/skills/Zello_SkillRecordForm.h"
+#include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
@@ -366,7 +367,14 @@ public:
 	TPoint StorySpeakerOffset() const override { return {}; } // awaits: TAvgPlayer
 	void SetStorySpeakerPoint(std::int32_t, std::int32_t, bool) override { } // awaits: TAvgPlayer
 	void SetStorySpeakingActor(std::int32_t, std::uint8_t, std::uint8_t) override { } // awaits: TAvgPlayer
-	void SetMapFrameVisible(bool) override { } // awaits: TMapFrameForm
+	void SetMapFrameVisible(bool visible) override
+	{
+		if (MainMapFrame == nullptr) return;
+		if (visible)
+			MainMapFrame->Show();
+		else
+			MainMapFrame->Hide();
+	}
 
 private:
 	static void TalkHostMapPose(
