@@ -85,6 +85,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	battleMap.groundObjs = { { 7002, 450, 200 }, { 7001, 520, 330 } };
 	std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
 		{ "10002.Map", test::MapEntryBytes(snowfield) }, { "63501.Map", SampleHouseMapBytes() },
+		{ "61001.Map", SampleCityMapBytes() },
 		{ "59300.Map", test::MapEntryBytes(battleMap) } };
 	test::WemSpec tree;
 	tree.picNo = 7001;
@@ -115,8 +116,9 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	tower.sizeX = 1;
 	tower.sizeY = 1;
 	tower.extraD = 2;
-	const std::vector<test::PackMember> elements { { "20460.swm", test::SwmEntryBytes(gate) },
+	std::vector<test::PackMember> elements { { "20460.swm", test::SwmEntryBytes(gate) },
 		{ "20500.swm", test::SwmEntryBytes(tower) } };
+	AddCityElements(elements);
 	test::FixtureArchive archive(1);
 	AddTravelMaps(maps, archive);
 	if (!folder.Write("Data\\Ground.MMG", test::PackFile(maps))
