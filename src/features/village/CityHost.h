@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -74,10 +75,21 @@ public:
 	virtual void PutPlayer(std::int32_t X, std::int32_t Y) = 0;
 	virtual bool FireBrigadeOut() const = 0;
 	virtual void SetFireBrigadeOut(bool Out) = 0;
-	virtual bool CityLoading() const = 0;
 	virtual void SetProtection(bool Active, bool Second) = 0;
 	virtual void SetProtectionSecond(bool Second) = 0;
 	virtual std::uint8_t PlayerMode() const = 0;
+	// The walk path used up while the walking flag is still set (the gates close then).
+	virtual bool PlayerArrived() const = 0;
+	// ---- What entering the city asks: the character manager's world-village mode, the map
+	// rules, the team, the total level, a castle-siege battle, the dialogue box.
+	virtual bool WorldVillageMode() const = 0;
+	virtual bool TeleportBlocked() const = 0;
+	virtual bool InTeam() const = 0;
+	virtual std::int32_t TotalLevel() const = 0;
+	virtual bool InCastleSiegeBattle() const = 0;
+	virtual void StopWalking() = 0;
+	// The dialogue box with the player as speaker, OK running the answer.
+	virtual void Ask(std::string_view Text, std::function<void()> OnOk) = 0;
 	// The guard NPC grown to a level (`THuman.GrowStatsToLevel`): the level it reaches.
 	virtual std::int32_t GrownGuardLevel(std::uint16_t NpcId, std::int32_t Level) = 0;
 

@@ -60,7 +60,7 @@ const rPlacedBuildingRec *TGdStruct::Record(const TStructManage &City) const
 void TGdStruct::Paint(const TStructManage &City, std::int32_t PointerX, std::int32_t PointerY)
 {
 	if (Enabled != 1 || BuildingId == 0) return;
-	PicIndex = const_cast<TGdStruct *>(this)->GetBuildState(City);
+	PicIndex = GetBuildState(City);
 	const bool inside = PointerX >= DrawX && PointerX < DrawX + Width && PointerY >= DrawY && PointerY < DrawY + Height;
 	MouseIn = inside ? 1 : 0;
 	Element.Highlight = MouseIn;
@@ -71,13 +71,28 @@ std::int32_t TGdStruct::GetBuildState(const TStructManage &City)
 	const rPlacedBuildingRec *r = Record(City);
 	if (r == nullptr) return -1;
 	if (Standing(r->State)) return Element.PicIndex;
-	if (r->State == 2) return Element.PicIndex; // the construction look is the element's own picture
+	if (r->State == 2) {
+		if (Element.PlinthPic[0] == -1) Element.ResolvePlinthPictures();
+		return Element.PlinthPic[TSetSceElement::StageOf(City.StructTaskPercent(r->Id, Position)) - 1u];
+	}
 	if (r->State == 4) return Element.StagePic[3] != -1 ? Element.StagePic[3] : Element.PicIndex;
 	if (AwaitsRepair(r->State)) {
 		RobotBasePic = RobotBasePicture();
 		return RobotBasePic;
 	}
 	return -1;
+}
+
+// A gate opens while the player asks to pass and closes once the player's walk has ended.
+void TGdStruct::StepGate(TStructManage &City)
+{
+	CityHost *host = City.Host();
+	if (host != nullptr && host->PlayerArrived()) {
+		if (Element.DoorState == 2 || Element.DoorState == 3) Element.DoorState = 4;
+		Element.DoorHold = 0;
+	} else if (Element.DoorHold != 0 && (Element.DoorState == 0 || Element.DoorState == 1 || Element.DoorState == 4)) {
+		Element.DoorState = 2;
+	}
 }
 
 void TGdStruct::DrawBuilding(TStructManage &City, std::int32_t X, std::int32_t Y)
@@ -101,11 +116,18 @@ void TGdStruct::DrawBuilding(TStructManage &City, std::int32_t X, std::int32_t Y
 			GetWorldPics().DrawPicKeyed(RobotBasePic, cell.X - host->ViewLeft() - 50, cell.Y - host->ViewTop() - 2);
 	}
 	Element.Highlight = MouseIn;
+	const bool moving = (City.PlaceMode == 3 || City.PlaceMode == 5 || City.PlaceMode == 7) && City.MovingPos == Position;
 	if (Standing(r->State)) {
-		if (r->Id == 122)
+		if (r->Id == 122) {
 			Element.DrawRoad(X, Y, 0);
-		else
+		} else if (r->Id == 117) {
+			StepGate(City);
+			Element.DrawDoor(X, Y, moving ? 130 : 0, 0);
+		} else if (moving) {
+			Element.DrawWholeAlpha(X, Y, 130);
+		} else {
 			Element.DrawToBuffer(X, Y);
+		}
 	} else if (r->State == 2) {
 		if (r->Id == 142) {
 			if (r->Variant == 1)
@@ -113,7 +135,9 @@ void TGdStruct::DrawBuilding(TStructManage &City, std::int32_t X, std::int32_t Y
 			else
 				DrawX += 50;
 		}
-		Element.DrawToBuffer(DrawX, DrawY);
+		if (Element.PlinthPic[0] == -1) Element.ResolvePlinthPictures();
+		const MapPoint top = Element.DrawPlinthColumn(DrawX, DrawY, City.StructTaskPercent(r->Id, Position), 0);
+		if (top.X != 0 || top.Y != 0) DrawY = top.Y;
 	} else if (r->State == 4) {
 		const std::int32_t ruin = GetBuildState(City);
 		if (ruin != -1) GetWorldPics().DrawPicKeyed(ruin, X, Y);

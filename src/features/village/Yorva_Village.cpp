@@ -382,9 +382,64 @@ std::string TStructManage::BuildingName(std::uint16_t Id) const
 	return buildings_ != nullptr ? buildings_->GetBuildingRecord(Id).Name : std::string();
 }
 
-void TStructManage::SendEnterCity()
+bool TStructManage::CanEnterCity() const
 {
-	if (host_ != nullptr) host_->Send(kCityKind, 1);
+	if (host_ == nullptr || !host_->WorldVillageMode()) return false;
+	if (IsCityMapNo(host_->PlayerMap())) {
+		Say("Already in City", 1500);
+		return false;
+	}
+	return !host_->TeleportBlocked();
+}
+
+void TStructManage::AskEnterCity(bool Ask)
+{
+	if (!CanEnterCity()) return;
+	if (host_->InTeam()) {
+		Say("Team cant enter City", 2000);
+		return;
+	}
+	if (Ask)
+		host_->Ask("Want to enter City?", [this] { EnterCity(); });
+	else
+		EnterCity();
+}
+
+void TStructManage::EnterCity()
+{
+	if (host_ == nullptr) return;
+	if (host_->TotalLevel() < 10) {
+		Say("Can't use until LV10", 1500);
+		return;
+	}
+	if (host_->InTeam()) {
+		Say("Team cant enter City", 2000);
+	} else if (CanEnterCity()) {
+		CityLoading = 1;
+		host_->Send(kCityKind, 1);
+	}
+	host_->StopWalking();
+}
+
+bool TStructManage::CanJoinCityBattle() const
+{
+	if (host_ == nullptr) return false;
+	if (!host_->InCastleSiegeBattle()) return true;
+	Say("Already in City", 1500);
+	return false;
+}
+
+void TStructManage::AskJoinCityBattle()
+{
+	if (!CanJoinCityBattle()) return;
+	host_->Ask(IsCityMapNo(host_->PlayerMap()) ? "Defent the City?" : "Want to enter City?", [this] { JoinCityBattle(); });
+}
+
+void TStructManage::JoinCityBattle()
+{
+	if (host_ == nullptr) return;
+	if (CanJoinCityBattle()) host_->Send(kCityKind, 31);
+	host_->StopWalking();
 }
 
 void TStructManage::StepScene()

@@ -179,8 +179,15 @@ public:
 	// The loaded scene element of a look; nullptr when not in the pack.
 	TSceElement *LookElement(std::uint16_t Look) const;
 
-	// ---- Entering the city.
-	void SendEnterCity(); // 92/1 with the local player's id
+	// ---- Entering the city (the main bar's city button).
+	bool CanEnterCity() const;
+	void AskEnterCity(bool Ask);
+	void EnterCity();
+	bool CanJoinCityBattle() const;
+	void AskJoinCityBattle();
+	void JoinCityBattle();
+	// Set while the whole city is requested, cleared when it has arrived.
+	std::uint8_t CityLoading = 0;
 
 	// ---- Received messages (the body with its kind byte at offset 0).
 	void ReceiveMessage(net::BodyReader &Body);
@@ -208,6 +215,8 @@ public:
 
 	// ---- Walls, gates and passages.
 	void RefreshWallLooks();
+	// After walls or gates arrive or go: their looks, then the troop buildings' refresh.
+	void RefreshWallsAndTroops();
 	void UpdateWallLook(int Position);
 	bool ApplyGateEndLook(int Position);
 	void ApplyLook(int Slot, std::uint16_t Look);

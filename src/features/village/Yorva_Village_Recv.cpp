@@ -109,6 +109,7 @@ void TStructManage::OnCityLoaded(net::BodyReader &Body)
 	ResetCity();
 	if (grid_ != nullptr) grid_->Clear();
 	OwnerId = owner;
+	CityLoading = 0;
 	Event(CityEvent::ResetStudents);
 	const bool own = IsOwnCity();
 	std::string repairs;
@@ -128,7 +129,7 @@ void TStructManage::OnCityLoaded(net::BodyReader &Body)
 			Event(CityEvent::ListIncomingAttacks);
 		}
 	}
-	Event(CityEvent::RefreshTroopBuildings);
+	RefreshWallsAndTroops();
 	if (own) Event(CityEvent::RestartSpecials);
 	if (!repairs.empty()) {
 		RequestBody = std::string(1, static_cast<char>(repairs.size())) + repairs;
@@ -148,7 +149,7 @@ void TStructManage::OnStructAdded(net::BodyReader &Body)
 	const std::uint8_t position = Body.U8(2);
 	const rPlacedBuildingRec rec = rPlacedBuildingRec::Read(Body, 3);
 	const std::uint16_t slot = AddStruct(rec, position, 0, host_->CityStage());
-	if (rec.Id == 120 || rec.Id == 117) Event(CityEvent::RefreshTroopBuildings);
+	if (rec.Id == 120 || rec.Id == 117) RefreshWallsAndTroops();
 	if (rec.Fire == 1) StartBurning(position);
 	if (rec.Id == 140) Event(CityEvent::AddFarmer, slot);
 	if (IsOwnCity() && rec.Id == 100) Event(CityEvent::ArrangeWithCity);
@@ -274,7 +275,7 @@ void TStructManage::OnStructRemoved(net::BodyReader &Body)
 	const std::uint16_t id = Body.U16(3);
 	if (IsCityMapNo(host_->PlayerMap())) {
 		RemoveStruct(position, id, true);
-		if (id == 120 || id == 117) Event(CityEvent::RefreshTroopBuildings);
+		if (id == 120 || id == 117) RefreshWallsAndTroops();
 		if (id == 105 || id == 106 || id == 100 || id == 113) Event(CityEvent::RefreshSpecials);
 	}
 	if (NeedsRoadRefresh(id)) Event(CityEvent::RefreshRoads);
@@ -312,7 +313,7 @@ void TStructManage::OnStructsDestroyed(net::BodyReader &Body)
 		const std::uint8_t piece = Body.U8(at + 1 + i);
 		if (piece >= 1 && piece <= 100) Event(CityEvent::RemoveRoadPiece, piece);
 	}
-	Event(CityEvent::RefreshTroopBuildings);
+	RefreshWallsAndTroops();
 	Event(CityEvent::RebuildRoadNetwork);
 }
 

@@ -81,6 +81,12 @@ void TStructManage::RefreshWallLooks()
 		if (const rPlacedBuildingRec *r = RecordAt(p); r != nullptr && r->Id == kWall) UpdateWallLook(p);
 }
 
+void TStructManage::RefreshWallsAndTroops()
+{
+	RefreshWallLooks();
+	Event(CityEvent::RefreshTroopBuildings);
+}
+
 void TStructManage::UpdateWallLook(int Position)
 {
 	if (SlotOfPos(Position) == 0) return;
@@ -228,7 +234,7 @@ std::uint8_t TStructManage::CountRoadLinked(int Position)
 {
 	FillReachGrid(true);
 	const auto copy = ReachGrid;
-	if (host_ != nullptr && host_->CityLoading()) return 0;
+	if (CityLoading != 0) return 0;
 	const rPlacedBuildingRec *from = RecordAt(Position);
 	if (from == nullptr) return 0;
 	const rPlacedBuildingRec start = *from;

@@ -37,10 +37,21 @@ public:
 	}
 	bool FireBrigadeOut() const override { return brigade; }
 	void SetFireBrigadeOut(bool Out) override { brigade = Out; }
-	bool CityLoading() const override { return false; }
 	void SetProtection(bool, bool) override { }
 	void SetProtectionSecond(bool) override { }
 	std::uint8_t PlayerMode() const override { return 0; }
+	bool PlayerArrived() const override { return arrived; }
+	bool WorldVillageMode() const override { return villageMode; }
+	bool TeleportBlocked() const override { return teleportBlocked; }
+	bool InTeam() const override { return inTeam; }
+	std::int32_t TotalLevel() const override { return totalLevel; }
+	bool InCastleSiegeBattle() const override { return siege; }
+	void StopWalking() override { ++stops; }
+	void Ask(std::string_view Text, std::function<void()> OnOk) override
+	{
+		asked.emplace_back(Text);
+		answer = std::move(OnOk);
+	}
 	std::int32_t GrownGuardLevel(std::uint16_t, std::int32_t Level) override { return Level; }
 	std::uint8_t CityStage() const override { return stage; }
 	void SetCityStage(std::uint8_t Stage) override { stage = Stage; }
@@ -70,6 +81,11 @@ public:
 	double Now() const override { return now; }
 	std::uint32_t FrameTick() const override { return tick; }
 
+	bool arrived = false, villageMode = true, teleportBlocked = false, inTeam = false, siege = false;
+	std::int32_t totalLevel = 20;
+	int stops = 0;
+	std::vector<std::string> asked;
+	std::function<void()> answer;
 	std::int32_t playerId = 7;
 	std::uint16_t map = 61001;
 	std::int32_t x = 100, y = 200;

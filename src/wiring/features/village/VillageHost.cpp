@@ -8,8 +8,16 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "data/TFBuilding.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
+#include "actors/CharacterTalkFigure.h"
+#include "battle/TFightField.h"
+#include "features/travel/Jarvo_MapFrame.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "rules/EquipChecks.h"
+#include "rules/ItemSetRules.h"
+#include "rules/RuleActors.h"
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_Village.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -51,18 +59,74 @@ public:
 	}
 	bool FireBrigadeOut() const override { return fireBrigade_; } // awaits: TRoadManage
 	void SetFireBrigadeOut(bool Out) override { fireBrigade_ = Out; }
-	bool CityLoading() const override { return false; } // awaits: TWorldVillageManage
 	void SetProtection(bool Active, bool Second) override
 	{
 		protection_ = Active;
 		protectionSecond_ = Second;
 	}
 	void SetProtectionSecond(bool Second) override { protectionSecond_ = Second; }
-	std::uint8_t PlayerMode() const override { return 0; }
-	std::int32_t GrownGuardLevel(std::uint16_t, std::int32_t Level) override { return Level; }
+	// The robot-base pictures show unless the player's robot mode hides them.
+	std::uint8_t PlayerMode() const override { return 0; } // awaits: TRuvo_RobotStyle
+	bool PlayerArrived() const override
+	{
+		return Player != nullptr && Player->Standing == 0 && Player->RouteIndex >= Player->RouteLength;
+	}
+	bool WorldVillageMode() const override { return true; } // awaits: TWorldVillageManage
+	bool TeleportBlocked() const override { return IsTeleportBlocked(); }
+	bool InTeam() const override { return Player != nullptr && Player->TeamState != 0; }
+	std::int32_t TotalLevel() const override
+	{
+		return Player != nullptr ? orvel::TotalLevel(Player->Level, Player->GetAttr(attr::Rebirth)) : 0;
+	}
+	bool InCastleSiegeBattle() const override
+	{
+		const std::uint8_t state = Player != nullptr ? Player->FightState : 0;
+		return state != 0 && state != 4 && FightField != nullptr && FightField->IsCastleSiegeBattle();
+	}
+	void StopWalking() override
+	{
+		if (Player != nullptr) Player->StopWalking(0);
+	}
+	void Ask(std::string_view Text, std::function<void()> OnOk) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr || Player == nullptr) return;
+		TCharacterTalkFigure speaker;
+		speaker.Take(*Player);
+		box->SetSpeaker(&speaker, true, true);
+		box->ShowMessage(Text, false, std::move(OnOk), nullptr);
+	}
+	// The guard grows to the building's level unless its record has no base statistics to
+	// grow from (`THuman.GrowStatsToLevel`), when it keeps its own level.
+	std::int32_t GrownGuardLevel(std::uint16_t NpcId, std::int32_t Level) override
+	{
+		if (FNpc == nullptr || Level == 0) return FNpc != nullptr ? FNpc->GetNpcRecord(NpcId).Level : Level;
+		const rNpcRec &r = FNpc->GetNpcRecord(NpcId);
+		std::int64_t sum = 0;
+		for (const auto v : r.BaseStats)
+			sum += v;
+		return sum != 0 ? Level : r.Level;
+	}
 	std::uint8_t CityStage() const override { return stage_; } // awaits: TEventManage
 	void SetCityStage(std::uint8_t Stage) override { stage_ = Stage; } // awaits: TEventManage
-	void LoadGround(std::string_view) override { } // awaits: TJarvo_MapFrame
+	// The stage's ground picture becomes the map's background with its size; the map frame
+	// hides, its picture being the old ground.
+	void LoadGround(std::string_view Name) override
+	{
+		TMap *map = SceneMap();
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (map == nullptr || cache == nullptr || map->BackPics.empty()) return;
+		std::int32_t index = cache->FindJpgPic(Name);
+		if (index == -1) {
+			cache->LoadPicFromArchives(Name, 1, 0, true);
+			index = cache->FindJpgPic(Name);
+		}
+		if (index == -1) return;
+		map->BackPicIndex[0] = index;
+		map->Width = cache->GetJpgPicWidth(index);
+		map->Height = cache->GetJpgPicHeight(index);
+		if (MainMapFrame != nullptr) MainMapFrame->HideMap();
+	}
 	std::int32_t ActiveArmyUnits(int) const override { return 0; } // awaits: TVillageStrategicMap
 	bool VillageFlagged(std::int32_t) const override { return false; } // awaits: TWorldVillageManage
 	std::string OwnerName(std::int32_t) const override { return {}; } // awaits: TWorldVillageManage
@@ -155,6 +219,15 @@ TStructManage *WiredCity()
 		gCity->SetElements(SceneElements());
 	}
 	return gCity;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std::int32_t Slot)
+{
+	TStructManage *city = WiredCity();
+	const TGdStruct *s = city != nullptr ? city->StructAt(Slot) : nullptr;
+	const rPlacedBuildingRec *r = s != nullptr && s->BuildingId != 0 ? city->RecordAt(s->Position) : nullptr;
+	if (r == nullptr || FBuilding == nullptr) return std::nullopt;
+	return std::pair<std::int32_t, std::int32_t> { r->Durability, FBuilding->GetBuildingCost(r->Id, r->Level) };
 }
 
 std::string CityRequestBody() { return gCity != nullptr ? gCity->RequestBody : std::string(); }

@@ -2,7 +2,10 @@
 // the scene, the send states and the world entry ask of it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace orvel {
 
@@ -15,6 +18,8 @@ TStructManage *WiredCity();
 SceneCity *WiredSceneCity();
 // The city's share of the scene's manager passes.
 void CityManagerPasses();
+// The current and full durability of the building in a slot 1..100; none for an empty slot.
+std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std::int32_t Slot);
 // The parameter bytes of the city's kind-92 requests.
 std::string CityRequestBody();
 // The city's share of the world entry's village reset.
