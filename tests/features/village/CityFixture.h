@@ -6,6 +6,7 @@
 #include <bit>
 #include <map>
 #include <set>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_Village.h"
 #include "net/BodyReader.h"
+#include "support/FixtureTables.h"
+#include "support/FixtureWorld.h"
+#include "world/Hobra_Swm.h"
 #include "world/WorldTestKit.h"
 
 namespace orvel::test {
@@ -183,6 +187,124 @@ private:
 	std::string bytes_;
 };
 
-std::string PlacedBytes(std::uint16_t id, int x, int y, int level, int state, int durability, int fire = 0, int variant = 0);
+inline std::string PlacedBytes(
+    std::uint16_t id, int x, int y, int level, int state, int durability, int fire = 0, int variant = 0)
+{
+	Body b(0, 0);
+	b.U16(id).U8(x).U8(y).U8(level).U8(variant).U8(state).U16(durability);
+	std::string r = b.Str().substr(2);
+	r.resize(20, '\0');
+	r.push_back(static_cast<char>(fire));
+	r.resize(41, '\0');
+	return r;
+}
+
+
+constexpr std::uint16_t kFort = 100, kMine = 101, kMarket = 109, kGate = 117, kWall = 120, kRoad = 122,
+                        kWorkshop = 128, kBarracks = 137, kSupport = 140, kTower = 141, kGuard = 5000,
+                        kWeakGuard = 5001, kTavern = 150, kSmithy = 151;
+
+inline rBuildingRec Building(std::uint16_t id, std::uint16_t pic, std::uint8_t block = 0, std::uint16_t guard = 0)
+{
+	rBuildingRec r;
+	r.Id = id;
+	r.Name = "B" + std::to_string(id);
+	r.LevelPics = { pic, static_cast<std::uint16_t>(pic + 1), static_cast<std::uint16_t>(pic + 2) };
+	r.CostBase = 100;
+	r.CostFactor = 0; // full durability 100 at every level
+	r.MaxCount = 3;
+	r.BlockFlag = block;
+	r.GuardNpc = guard;
+	r.Stats[0] = { 100, 0, 0 }; // gold
+	r.Stats[1] = { 50, 0, 0 }; // ore
+	r.Stats[2] = { 80, 0, 0 }; // grain
+	r.Stats[3] = { 10, 0, 0 }; // minutes
+	r.Stats[4] = { 5, 0, 0 }; // people
+	return r;
+}
+
+class CityTest : public testkit::WorldTest {
+protected:
+	void SetUp() override
+	{
+		WorldTest::SetUp();
+		std::vector<rBuildingRec> b { Building(kFort, 2100), Building(kMine, 2110), Building(kMarket, 2120),
+			Building(kGate, 2130), Building(kWall, 2140), Building(kRoad, 2150), Building(kWorkshop, 2160),
+			Building(kBarracks, 2170, 1, kGuard), Building(kSupport, 2180), Building(kTower, 2190, 1, kWeakGuard),
+			Building(kTavern, 2200), Building(kSmithy, 2210) };
+		b[10].Producer = kFort; // the tavern needs a fort at level 2 and a mine
+		b[10].PrereqLevel1 = 2;
+		b[10].Prereq2 = kMine;
+		b[10].PrereqLevel2 = 1;
+		b[11].Producer = kSmithy; // the smithy needs itself at level 3
+		b[11].PrereqLevel1 = 3;
+		WriteTable(dir, TFBuilding::Spec, b);
+		ASSERT_TRUE(buildings.ReadFile());
+		rNpcRec guard;
+		guard.Id = kGuard;
+		guard.Name = "Guard";
+		guard.Level = 10;
+		guard.MaxHp = 800;
+		rNpcRec weak = guard;
+		weak.Id = kWeakGuard;
+		weak.Level = 0;
+		WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { guard, weak });
+		ASSERT_TRUE(npcs.ReadFile());
+		std::vector<PackMember> looks;
+		for (const rBuildingRec &r : b)
+			for (int l = 0; l < 3; ++l) {
+				SwmSpec s;
+				s.pictureNumber = (r.LevelPics[0] + l) * 10;
+				s.footprint = { { 0, 0 } };
+				s.columns = { 0 };
+				s.sizeX = r.Id == kFort ? 2 : 1;
+				s.sizeY = 1;
+				looks.push_back({ std::to_string(s.pictureNumber) + ".swm", SwmEntryBytes(s) });
+			}
+		for (int look : { 20200, 20201, 20210, 20180, 20181, 20190, 20191 }) {
+			SwmSpec s;
+			s.pictureNumber = look;
+			s.footprint = { { 0, 0 } };
+			s.columns = { 0 };
+			looks.push_back({ std::to_string(look) + ".swm", SwmEntryBytes(s) });
+		}
+		elements.LoadAll(WritePack("Data/Swm.dat", looks));
+		city.SetHost(&cityHost);
+		city.SetGrid(&grid);
+		city.SetTables(&buildings, &npcs);
+		city.SetMutableBuildings(&buildings);
+		city.SetElements(&elements);
+	}
+
+	void Receive(const Body &b)
+	{
+		const std::string &s = b.Str();
+		net::BodyReader reader(static_cast<std::uint8_t>(s[0]), std::string_view(s).substr(1), 2);
+		try {
+			city.ReceiveMessage(reader);
+		} catch (const std::exception &) { // the dispatcher's guard: the handler ends there
+		}
+	}
+	void Load(std::int32_t owner, const std::vector<std::pair<int, std::string>> &entries)
+	{
+		Body b(92, 1);
+		b.I32(owner).U8(static_cast<int>(entries.size()));
+		for (const auto &[pos, rec] : entries)
+			b.U8(pos).Bytes(rec);
+		Receive(b);
+	}
+	void Place(int pos, std::uint16_t id, int x, int y, int level = 1, int state = 1, int variant = 0)
+	{
+		Receive(Body(92, 2).U8(pos).Bytes(PlacedBytes(id, x, y, level, state, 100, 0, variant)));
+	}
+
+	TFBuilding buildings;
+	TFNpc npcs;
+	TSwmData elements;
+	FakeCityHost cityHost;
+	FakeCityGrid grid;
+	TStructManage city;
+};
+
 
 } // namespace orvel::test
