@@ -117,6 +117,8 @@ public:
 	virtual void Event(CityEvent Event, std::int32_t Value = 0) = 0;
 	virtual void Forward(CityRoute Route, net::BodyReader &Body) = 0;
 	virtual bool ActionWindowShown() const = 0;
+	// The buy question of missing resources: OK confirms the building action window's purchase.
+	virtual void AskBuy(std::string_view Text) = 0;
 	// A text in a box of Width pixels on the back buffer (`TKilpa_Chinese.DrawTextBox`).
 	virtual void DrawTextBox(std::int32_t X, std::int32_t Y, std::int32_t Width, std::uint32_t Colour, std::string_view Text) = 0;
 	// The map view's origin: screen position + origin = map position.

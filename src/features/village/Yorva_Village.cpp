@@ -117,6 +117,27 @@ std::uint16_t TStructManage::LookOf(std::uint16_t Id, int Level, int Variant) co
 	return look > 65535 ? 0 : static_cast<std::uint16_t>(look);
 }
 
+void TStructManage::GetFittedPicture(std::uint16_t Id, int Level, int Variant, std::int32_t MaxWidth,
+    std::int32_t MaxHeight, std::int32_t &PictureIndex, TRect &SourceRect, TRect &DestRect) const
+{
+	PictureIndex = -1;
+	if (buildings_ == nullptr || buildings_->IndexOfId(Id) == 0) return;
+	TSceElement *look = LookElement(LookOf(Id, Level, Variant));
+	if (look == nullptr) return;
+	if (look->PicIndex == -1) look->ReloadPicture();
+	PictureIndex = look->PicIndex;
+	const std::int32_t w = look->Width, h = look->Height;
+	SourceRect = { 0, 0, w, h };
+	DestRect = { 0, 0, w, h };
+	if ((w > MaxWidth || h > MaxHeight) && w > 0 && h > 0) {
+		double scale = std::abs(w - MaxWidth) < std::abs(h - MaxHeight) ? static_cast<double>(MaxHeight) / h
+		                                                               : static_cast<double>(MaxWidth) / w;
+		if (scale >= 1.0) scale = 1.0;
+		DestRect.Right = static_cast<std::int32_t>(std::nearbyint(w * scale));
+		DestRect.Bottom = static_cast<std::int32_t>(std::nearbyint(h * scale));
+	}
+}
+
 TSceElement *TStructManage::LookElement(std::uint16_t Look) const
 {
 	if (elements_ == nullptr || Look == 0) return nullptr;

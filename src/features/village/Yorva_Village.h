@@ -13,6 +13,7 @@
 
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_GdStruct.h"
+#include "gfx/GfxTypes.h"
 
 namespace orvel {
 
@@ -176,6 +177,10 @@ public:
 	    std::uint16_t Id, std::int32_t Level, std::int32_t &MaxHp, std::int32_t &Hp, std::int32_t Durability) const;
 	// The building's look (scene element number) for its id, level and variant; 0 for none.
 	std::uint16_t LookOf(std::uint16_t Id, int Level, int Variant) const;
+	// A building's picture fitted into a box of MaxWidth by MaxHeight: its picture index (-1
+	// for none), the part of the picture and where it goes, scaled down to fit.
+	void GetFittedPicture(std::uint16_t Id, int Level, int Variant, std::int32_t MaxWidth, std::int32_t MaxHeight,
+	    std::int32_t &PictureIndex, TRect &SourceRect, TRect &DestRect) const;
 	// The loaded scene element of a look; nullptr when not in the pack.
 	TSceElement *LookElement(std::uint16_t Look) const;
 
@@ -211,6 +216,9 @@ public:
 	bool CheckSearchCost(std::uint16_t Id, int Level, bool Show) const;
 	bool CanBuyMissing(std::int32_t People, std::int32_t Grain, std::int32_t Ore, std::int32_t Gold) const;
 	bool CheckPrerequisites(std::uint16_t Id, bool Show, int Position) const;
+	// The units of the missing resources, offered for points; 0 when nothing is missing.
+	std::uint16_t BuyBuildResources(std::uint16_t Id, int Level, bool Prefixed, int Count, bool Show, bool Upgrade);
+	std::uint16_t BuyRepairResources(std::uint16_t Id, int Level, int Durability);
 	bool CanTrainMore(bool Show) const;
 
 	// ---- Walls, gates and passages.
@@ -243,6 +251,7 @@ private:
 	void Event(CityEvent E, std::int32_t Value = 0) const;
 	void StartBurning(int Position);
 	void DrawTimerBar(std::int32_t Width, std::int32_t X, std::int32_t Y);
+	std::uint16_t OfferMissing(std::int32_t Ore, std::int32_t Gold, std::int32_t Grain, std::int32_t People);
 	bool Reachable(GridCell From, GridCell To);
 	std::uint16_t GateEndLookFor(int Position) const;
 	std::uint8_t &Reach(int Column, int Row);

@@ -264,6 +264,49 @@ bool TStructManage::CheckPrerequisites(std::uint16_t Id, bool Show, int Position
 	return false;
 }
 
+std::uint16_t TStructManage::OfferMissing(std::int32_t NeedOre, std::int32_t NeedGold, std::int32_t NeedGrain, std::int32_t NeedPeople)
+{
+	struct Need {
+		const char *word;
+		std::int32_t cost, stock, limit;
+	} const needs[] = { { "Ore", NeedOre, Stock(Ore), StoreCap() }, { "Gold", NeedGold, Stock(Gold), 2 * StoreCap() },
+		{ "Food", NeedGrain, UsableGrain(), StoreCap() }, { "people", NeedPeople, Stock(People), PeopleCap() } };
+	std::string list;
+	std::int32_t total = 0;
+	for (const Need &n : needs) {
+		if (n.cost <= n.stock) continue;
+		const std::int32_t missing = std::max(0, std::min(n.cost - n.stock, n.limit - n.stock));
+		if (missing == 0) continue;
+		list += std::string(n.word) + std::to_string(missing) + "pcs " + " ";
+		total += missing;
+	}
+	const std::int32_t points = total / 10 + (total % 10 != 0 ? 1 : 0);
+	if (total != 0 && host_ != nullptr)
+		host_->AskBuy("Get resource now" + list + "Points req." + std::to_string(points) + "Points. Sure?");
+	return static_cast<std::uint16_t>(std::min(total, 65535));
+}
+
+std::uint16_t TStructManage::BuyBuildResources(std::uint16_t Id, int Level, bool Prefixed, int Count, bool, bool Upgrade)
+{
+	(void)Prefixed;
+	if (buildings_ == nullptr || buildings_->IndexOfId(Id) == 0) return 0;
+	if (Upgrade) ++Level;
+	double factor = 1.0;
+	if (Upgrade ? FindStructPos(127) != 0 : FindStructPos(128) != 0) factor = 0.7;
+	const auto cost = [&](int kind) { return Rounded(buildings_->GetBuildingStat(Id, kind, Level) * Count * factor); };
+	return OfferMissing(cost(2), cost(1), cost(3), Upgrade ? 0 : cost(5));
+}
+
+std::uint16_t TStructManage::BuyRepairResources(std::uint16_t Id, int Level, int Durability)
+{
+	if (Level == 0 || buildings_ == nullptr || buildings_->IndexOfId(Id) == 0) return 0;
+	const std::int32_t full = buildings_->GetBuildingCost(Id, Level);
+	if (full == 0) return 0;
+	const double f = (1.0 - static_cast<double>(Durability) / full) * 0.3;
+	const auto cost = [&](int kind) { return Rounded(buildings_->GetBuildingStat(Id, kind, Level) * f); };
+	return OfferMissing(cost(2), cost(1), cost(3), 0);
+}
+
 bool TStructManage::CanTrainMore(bool Show) const
 {
 	if (Training[0] + ArmyCount < 10) return true;

@@ -74,6 +74,7 @@ public:
 	void Event(CityEvent, std::int32_t) override { }
 	void Forward(CityRoute Route, net::BodyReader &) override { forwarded.push_back(Route); }
 	bool ActionWindowShown() const override { return false; }
+	void AskBuy(std::string_view Text) override { buyAsked.emplace_back(Text); }
 	void DrawTextBox(std::int32_t, std::int32_t, std::int32_t, std::uint32_t, std::string_view) override { }
 	std::int32_t ViewLeft() const override { return 0; }
 	std::int32_t ViewTop() const override { return 0; }
@@ -88,7 +89,7 @@ public:
 	bool arrived = false, villageMode = true, teleportBlocked = false, inTeam = false, siege = false;
 	std::int32_t totalLevel = 20;
 	int stops = 0;
-	std::vector<std::string> asked;
+	std::vector<std::string> asked, buyAsked;
 	std::function<void()> answer;
 	std::int32_t playerId = 7;
 	std::uint16_t map = 61001;

@@ -166,6 +166,7 @@ public:
 		// The road and card managers and the shop, sale and selected-building windows.
 	} // awaits: TRoadManage
 	bool ActionWindowShown() const override { return false; } // awaits: TStructChgForm
+	void AskBuy(std::string_view) override { } // awaits: TStructChgForm
 	void DrawTextBox(std::int32_t X, std::int32_t Y, std::int32_t Width, std::uint32_t Colour, std::string_view Text) override
 	{
 		TKilpa_Chinese::DrawTextBox(X, Y, 0, Colour, 0, Width, 12, Text);
