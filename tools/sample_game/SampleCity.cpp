@@ -55,10 +55,11 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Panel_makeThingTime_1", 47, 3, { 40, 200, 240 } },
 	};
 	for (int frame = 1; frame <= 7; ++frame)
-		pictures.push_back({ "S106240" + std::to_string(frame), 40, 50, { 250, static_cast<std::uint8_t>(90 + 10 * frame), 20 } });
-	const test::Rgb colours[] = { { 200, 170, 60 }, { 110, 80, 60 }, { 120, 120, 120 }, { 200, 120, 160 }, { 150, 110, 70 },
-		{ 130, 130, 140 }, { 100, 100, 90 }, { 90, 140, 90 }, { 150, 150, 90 }, { 200, 60, 40 }, { 70, 90, 160 },
-		{ 60, 150, 170 } };
+		pictures.push_back(
+		    { "S106240" + std::to_string(frame), 40, 50, { 250, static_cast<std::uint8_t>(90 + 10 * frame), 20 } });
+	const test::Rgb colours[] = { { 200, 170, 60 }, { 110, 80, 60 }, { 120, 120, 120 }, { 200, 120, 160 },
+		{ 150, 110, 70 }, { 130, 130, 140 }, { 100, 100, 90 }, { 90, 140, 90 }, { 150, 150, 90 }, { 200, 60, 40 },
+		{ 70, 90, 160 }, { 60, 150, 170 } };
 	for (std::size_t i = 0; i < std::size(kCityPictures); ++i)
 		pictures.push_back({ "FM" + std::to_string(kCityPictures[i] * 10), 80, 90, colours[i] });
 	return WriteSolidSkinPictures(folder, pictures);

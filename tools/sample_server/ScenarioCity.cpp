@@ -40,7 +40,10 @@ std::string Placed(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_
 	return r;
 }
 
-std::string Entry(std::uint8_t position, const std::string &record) { return std::string(1, static_cast<char>(position)) + record; }
+std::string Entry(std::uint8_t position, const std::string &record)
+{
+	return std::string(1, static_cast<char>(position)) + record;
+}
 
 } // namespace
 

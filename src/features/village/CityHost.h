@@ -120,7 +120,9 @@ public:
 	// The buy question of missing resources: OK confirms the building action window's purchase.
 	virtual void AskBuy(std::string_view Text) = 0;
 	// A text in a box of Width pixels on the back buffer (`TKilpa_Chinese.DrawTextBox`).
-	virtual void DrawTextBox(std::int32_t X, std::int32_t Y, std::int32_t Width, std::uint32_t Colour, std::string_view Text) = 0;
+	virtual void DrawTextBox(
+	    std::int32_t X, std::int32_t Y, std::int32_t Width, std::uint32_t Colour, std::string_view Text)
+	    = 0;
 	// The map view's origin: screen position + origin = map position.
 	virtual std::int32_t ViewLeft() const = 0;
 	virtual std::int32_t ViewTop() const = 0;

@@ -14,7 +14,10 @@ namespace orvel {
 
 namespace {
 
-constexpr bool Standing(std::uint8_t state) { return state == 1 || state == 3 || state == 5 || state == 6 || state == 10; }
+constexpr bool Standing(std::uint8_t state)
+{
+	return state == 1 || state == 3 || state == 5 || state == 6 || state == 10;
+}
 constexpr bool AwaitsRepair(std::uint8_t state) { return state == 7 || state == 9; }
 
 std::int32_t RobotBasePicture()
@@ -116,7 +119,8 @@ void TGdStruct::DrawBuilding(TStructManage &City, std::int32_t X, std::int32_t Y
 			GetWorldPics().DrawPicKeyed(RobotBasePic, cell.X - host->ViewLeft() - 50, cell.Y - host->ViewTop() - 2);
 	}
 	Element.Highlight = MouseIn;
-	const bool moving = (City.PlaceMode == 3 || City.PlaceMode == 5 || City.PlaceMode == 7) && City.MovingPos == Position;
+	const bool moving
+	    = (City.PlaceMode == 3 || City.PlaceMode == 5 || City.PlaceMode == 7) && City.MovingPos == Position;
 	if (Standing(r->State)) {
 		if (r->Id == 122) {
 			Element.DrawRoad(X, Y, 0);

@@ -71,7 +71,10 @@ private:
 // manager's piece.
 class TGdRoad final : public TGdStruct {
 public:
-	explicit TGdRoad(std::int32_t ASlot) : TGdStruct(ASlot) {}
+	explicit TGdRoad(std::int32_t ASlot)
+	    : TGdStruct(ASlot)
+	{
+	}
 	std::uint8_t Drawing = 1;
 	std::uint8_t Hovered = 0;
 	// Draws the element of piece `Position` with its damage: full is the durability of

@@ -131,7 +131,7 @@ void TStructManage::GetFittedPicture(std::uint16_t Id, int Level, int Variant, s
 	DestRect = { 0, 0, w, h };
 	if ((w > MaxWidth || h > MaxHeight) && w > 0 && h > 0) {
 		double scale = std::abs(w - MaxWidth) < std::abs(h - MaxHeight) ? static_cast<double>(MaxHeight) / h
-		                                                               : static_cast<double>(MaxWidth) / w;
+		                                                                : static_cast<double>(MaxWidth) / w;
 		if (scale >= 1.0) scale = 1.0;
 		DestRect.Right = static_cast<std::int32_t>(std::nearbyint(w * scale));
 		DestRect.Bottom = static_cast<std::int32_t>(std::nearbyint(h * scale));
@@ -290,7 +290,8 @@ int TStructManage::FortLevel() const
 {
 	int level = 0;
 	for (int p = 1; p <= MaxPos; ++p)
-		if (const rPlacedBuildingRec *r = RecordAt(p); r != nullptr && r->Id == 100) level = std::max<int>(level, r->Level);
+		if (const rPlacedBuildingRec *r = RecordAt(p); r != nullptr && r->Id == 100)
+			level = std::max<int>(level, r->Level);
 	return level;
 }
 
@@ -377,16 +378,24 @@ std::int32_t TStructManage::GetGuardHp(
 	if (grown != rec.Level) {
 		double factor = 1.0;
 		switch (Level) {
-		case 1: factor = 0.5; break;
-		case 3: factor = 1.5; break;
-		case 4: factor = strong ? 2.0 : 1.0; break;
-		case 5: factor = strong ? 2.5 : 1.0; break;
-		default: break;
+		case 1:
+			factor = 0.5;
+			break;
+		case 3:
+			factor = 1.5;
+			break;
+		case 4:
+			factor = strong ? 2.0 : 1.0;
+			break;
+		case 5:
+			factor = strong ? 2.5 : 1.0;
+			break;
+		default:
+			break;
 		}
 		hp = std::nearbyint(hp * factor);
 		// A base level of 0 leaves the hit points unscaled.
-		if (Id != 145 && rec.Level != 0)
-			hp = std::nearbyint(static_cast<double>(grown) / rec.Level * rec.MaxHp);
+		if (Id != 145 && rec.Level != 0) hp = std::nearbyint(static_cast<double>(grown) / rec.Level * rec.MaxHp);
 	}
 	MaxHp = static_cast<std::int32_t>(std::clamp(hp, -2147483648.0, 2147483647.0));
 	std::int32_t full = buildings_->GetBuildingCost(Id, Level);
@@ -453,7 +462,8 @@ bool TStructManage::CanJoinCityBattle() const
 void TStructManage::AskJoinCityBattle()
 {
 	if (!CanJoinCityBattle()) return;
-	host_->Ask(IsCityMapNo(host_->PlayerMap()) ? "Defent the City?" : "Want to enter City?", [this] { JoinCityBattle(); });
+	host_->Ask(
+	    IsCityMapNo(host_->PlayerMap()) ? "Defent the City?" : "Want to enter City?", [this] { JoinCityBattle(); });
 }
 
 void TStructManage::JoinCityBattle()

@@ -251,6 +251,11 @@ private:
 	void Event(CityEvent E, std::int32_t Value = 0) const;
 	void StartBurning(int Position);
 	void DrawTimerBar(std::int32_t Width, std::int32_t X, std::int32_t Y);
+	struct CityCosts {
+		std::int32_t Ore = 0, Gold = 0, Grain = 0, People = 0;
+	};
+	CityCosts BuildCosts(std::uint16_t Id, int Level, int Count, bool Upgrade) const;
+	CityCosts RepairCosts(std::uint16_t Id, int Level, int Durability) const;
 	std::uint16_t OfferMissing(std::int32_t Ore, std::int32_t Gold, std::int32_t Grain, std::int32_t People);
 	bool Reachable(GridCell From, GridCell To);
 	std::uint16_t GateEndLookFor(int Position) const;

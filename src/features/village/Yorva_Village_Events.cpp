@@ -105,13 +105,18 @@ void TStructManage::OnDisaster(net::BodyReader &Body)
 			host_->ChatLine(CutCityText(
 			    CutCityText(CutCityText(name + "No road nearby ", 26) + BuildingName(136), 40) + " cant reach", 48));
 			break;
-		case 3: setFire(value); break;
-		case 4: logAndChat(CutCityText(name + "Lot burned down", 30)); break;
+		case 3:
+			setFire(value);
+			break;
+		case 4:
+			logAndChat(CutCityText(name + "Lot burned down", 30));
+			break;
 		case 5:
 			setFire(value);
 			host_->ChatLine(CutCityText(name + " is on fire..", 32));
 			break;
-		default: break;
+		default:
+			break;
 		}
 		return;
 	}
@@ -127,21 +132,37 @@ void TStructManage::OnDisaster(net::BodyReader &Body)
 		host_->ChatLine("Quake in City " + Num(Body.U8(3)) + "damaged road");
 		if (IsCityMapNo(host_->PlayerMap())) Event(CityEvent::ShakeScreen);
 		break;
-	case 4: host_->ChatLine("Epidemic in City, lost " + Num(Body.U16(3)) + "ppl"); break;
-	case 5: host_->ChatLine("Riots in your City. Gold lost " + Num(Body.U16(3)) + kPieces); break;
-	default: break;
+	case 4:
+		host_->ChatLine("Epidemic in City, lost " + Num(Body.U16(3)) + "ppl");
+		break;
+	case 5:
+		host_->ChatLine("Riots in your City. Gold lost " + Num(Body.U16(3)) + kPieces);
+		break;
+	default:
+		break;
 	}
 }
 
 void TStructManage::OnRefusal(net::BodyReader &Body)
 {
 	switch (Body.U8(2)) {
-	case 1: Say("Go to branch 1 for Guild War", 1000); break;
-	case 2: Say("Can't do while in battle", 2000); break;
-	case 3: Say("Can't enter in team", 2000); break;
-	case 4: Say(CutCityText(CutCityText("Can't switch" + host_->ItemName(34210), 28) + "Status", 32), 1500); break;
-	case 5: Say("Go to branch 1 for ", 1000); break;
-	default: break;
+	case 1:
+		Say("Go to branch 1 for Guild War", 1000);
+		break;
+	case 2:
+		Say("Can't do while in battle", 2000);
+		break;
+	case 3:
+		Say("Can't enter in team", 2000);
+		break;
+	case 4:
+		Say(CutCityText(CutCityText("Can't switch" + host_->ItemName(34210), 28) + "Status", 32), 1500);
+		break;
+	case 5:
+		Say("Go to branch 1 for ", 1000);
+		break;
+	default:
+		break;
 	}
 }
 
@@ -196,10 +217,17 @@ void TStructManage::OnProtectTime(net::BodyReader &Body)
 		}
 		break;
 	}
-	case 2: Say("Fort hasn't reached LV2", 2000); break;
-	case 3: Say("Max time reached", 2000); break;
-	case 4: host_->SetProtectionSecond((Body.U8(8) & 1) == 0); break;
-	default: break;
+	case 2:
+		Say("Fort hasn't reached LV2", 2000);
+		break;
+	case 3:
+		Say("Max time reached", 2000);
+		break;
+	case 4:
+		host_->SetProtectionSecond((Body.U8(8) & 1) == 0);
+		break;
+	default:
+		break;
 	}
 }
 
@@ -226,8 +254,8 @@ void TStructManage::OnPopulationChange(net::BodyReader &Body)
 {
 	const std::int32_t people = Body.I32(2), grain = Body.I32(6);
 	if (people != 0)
-		host_->TownLog(host_->ResourceText(65171) + Num(people) + "people" + "," + host_->ResourceText(65172) + Num(grain)
-		        + "food",
+		host_->TownLog(host_->ResourceText(65171) + Num(people) + "people" + "," + host_->ResourceText(65172)
+		        + Num(grain) + "food",
 		    host_->Now());
 	host_->AddTownPopulation(people);
 }
@@ -261,15 +289,23 @@ std::string TStructManage::FormatCityLogEntry(
 	const std::string other(Name);
 	const auto pcs = [](const char *word, std::uint16_t v) { return std::string(word) + Num(v) + "pcs "; };
 	switch (kind) {
-	case 1: return "City raid [" + other + "]" + "Attack";
-	case 2: return "City " + other + "Base" + "Attack";
-	case 3: return CutCityText(name + "broken", 20);
+	case 1:
+		return "City raid [" + other + "]" + "Attack";
+	case 2:
+		return "City " + other + "Base" + "Attack";
+	case 3:
+		return CutCityText(name + "broken", 20);
 	case 5:
-	case 6: return "Hades attacks City";
-	case 7: return "Radar lured Hades attack on City";
-	case 8: return CutCityText(CutCityText(name + kByPlayer, 20) + "[", 21) + other + "]" + " Broken";
-	case 9: return CutCityText(CutCityText(name + "Hades Army", 24) + kDestroyed, 28);
-	case 10: return CutCityText(name + kBy, 16) + other + "Gld" + " Broken";
+	case 6:
+		return "Hades attacks City";
+	case 7:
+		return "Radar lured Hades attack on City";
+	case 8:
+		return CutCityText(CutCityText(name + kByPlayer, 20) + "[", 21) + other + "]" + " Broken";
+	case 9:
+		return CutCityText(CutCityText(name + "Hades Army", 24) + kDestroyed, 28);
+	case 10:
+		return CutCityText(name + kBy, 16) + other + "Gld" + " Broken";
 	case 11: {
 		std::string t = CutCityText("Auto repair" + name, 22);
 		if (a == 0 && b == 0 && c == 0) return t + "No resource cost";
@@ -286,17 +322,23 @@ std::string TStructManage::FormatCityLogEntry(
 		if (d != 0) t += pcs("people", d);
 		return t;
 	}
-	case 13: return CutCityText(CutCityText(name + "Search for  ", 26) + host_->ItemName(a), 40) + Num(b) + "pcs ";
-	case 14: return CutCityText(name + "Gate collapsed due to post damage ", 48);
-	case 15: return "Auto-protection cost" + Num(a) + "pcs " + "Ore" + Num(b) + "pcs ";
-	case 16: return CutCityText(CutCityText("got " + host_->NpcName(17514), 14) + "attack ", 18);
-	case 17: return CutCityText(CutCityText(CutCityText(name + kBy, 16) + host_->NpcName(17514), 26) + kDestroyed, 30);
+	case 13:
+		return CutCityText(CutCityText(name + "Search for  ", 26) + host_->ItemName(a), 40) + Num(b) + "pcs ";
+	case 14:
+		return CutCityText(name + "Gate collapsed due to post damage ", 48);
+	case 15:
+		return "Auto-protection cost" + Num(a) + "pcs " + "Ore" + Num(b) + "pcs ";
+	case 16:
+		return CutCityText(CutCityText("got " + host_->NpcName(17514), 14) + "attack ", 18);
+	case 17:
+		return CutCityText(CutCityText(CutCityText(name + kBy, 16) + host_->NpcName(17514), 26) + kDestroyed, 30);
 	case 18: {
 		std::string t = host_->OwnerName(player) + "Used on Guild" + host_->ItemName(host_->CityCardItem(building));
 		if (building == 3) t += "Total loss: " + Num(a) + "Gold" + Num(b) + "Ore" + Num(c) + "Food";
 		return t;
 	}
-	default: return {};
+	default:
+		return {};
 	}
 }
 

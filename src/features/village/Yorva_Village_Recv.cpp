@@ -2,6 +2,7 @@
 // buildings arriving, changing, moving and going, the task list and its times, resources,
 // statistics, the stage, and the freeze while the player is away at the city battle. The
 // body is read at its own offsets (kind byte at 0); a field past the end ends the handler.
+#include <algorithm>
 #include <bit>
 
 #include "data/TFBuilding.h"
@@ -17,7 +18,17 @@ namespace {
 constexpr bool FrozenSub(std::uint8_t sub)
 {
 	switch (sub) {
-	case 2: case 3: case 4: case 6: case 8: case 9: case 10: case 37: case 41: case 71: case 201:
+	case 2:
+	case 3:
+	case 4:
+	case 6:
+	case 8:
+	case 9:
+	case 10:
+	case 37:
+	case 41:
+	case 71:
+	case 201:
 		return true;
 	default:
 		return false;
@@ -25,6 +36,13 @@ constexpr bool FrozenSub(std::uint8_t sub)
 }
 
 float FloatAt(const net::BodyReader &b, std::size_t offset) { return std::bit_cast<float>(b.U32(offset)); }
+
+// The server's ore as the record's single float; what a float cannot hold is held at its edge.
+float OreFloat(double v)
+{
+	if (!(v == v)) return 0;
+	return static_cast<float>(std::clamp(v, -3.0e38, 3.0e38));
+}
 
 } // namespace
 
@@ -40,65 +58,176 @@ void TStructManage::ReceiveMessage(net::BodyReader &Body)
 	const std::uint8_t sub = Body.SubCode();
 	if (HoldUpdates != 0 && FrozenSub(sub)) return;
 	switch (sub) {
-	case 1: OnCityLoaded(Body); break;
-	case 2: OnStructAdded(Body); break;
-	case 3: OnTaskList(Body); break;
-	case 4: OnTaskStarted(Body); break;
-	case 5: OnTaskTimes(Body); break;
-	case 6: OnStructChanged(Body); break;
-	case 7: OnTaskDone(Body); break;
-	case 8: case 201: OnCityStage(Body); break;
-	case 9: OnStructRemoved(Body); break;
-	case 10: OnResources(Body); break;
-	case 11: Established = Body.Bool(2) ? 1 : 0; break;
-	case 12: case 13: case 14: case 15: host_->Forward(CityRoute::Roads, Body); break;
-	case 16: OnStructsDestroyed(Body); break;
-	case 17: OnStructBroken(Body); break;
-	case 18: OnStructByte19(Body); break;
-	case 19: OnDisaster(Body); break;
-	case 20: OnRefusal(Body); break;
-	case 21: OnCityStats(Body); break;
-	case 22: OnTraining(Body); break;
-	case 23: OnArmyCount(Body); break;
-	case 24: Flag24 = Body.U8(2); break;
-	case 25: OnMinedOre(Body); break;
-	case 26: OnBuildingFlags(Body); break;
-	case 27: OnSearchFoundNothing(Body); break;
-	case 28: OnResourceGift(Body); break;
-	case 31: host_->Forward(CityRoute::CityAttack, Body); break;
-	case 32: TroopLevel = Body.U8(2) == 0 ? 1 : Body.U8(2); break;
-	case 33: OnSub33(Body); break;
-	case 34: OnStructState(Body); break;
-	case 35: OnLeaveForBattle(); break;
-	case 36: OnReturnFromBattle(); break;
-	case 37: case 41: OnStructMoved(Body); break;
-	case 38: InBattle = Body.Bool(2) ? 1 : 0; break;
-	case 39: OnDestroyYield(Body); break;
-	case 40: UnderAttack = Body.Bool(2) ? 1 : 0; break;
-	case 42: Say("Enter City to join fight", 1000); break;
-	case 51: OnTaxReceived(Body); break;
-	case 52: OnPopulationChange(Body); break;
-	case 53: Event(CityEvent::ArrangeWithCity); break;
-	case 54: OnHadesRepelled(Body); break;
-	case 55: OnMineOre(Body); break;
-	case 56: case 57: case 58: host_->Forward(CityRoute::Cards, Body); break;
-	case 61: OnCityLogEntry(Body); break;
-	case 71: OnStoreWord27(Body); break;
-	case 199: Event(CityEvent::HideEquipWindow); break;
-	case 200: OnCityCleared(); break;
-	default: break;
+	case 1:
+		OnCityLoaded(Body);
+		break;
+	case 2:
+		OnStructAdded(Body);
+		break;
+	case 3:
+		OnTaskList(Body);
+		break;
+	case 4:
+		OnTaskStarted(Body);
+		break;
+	case 5:
+		OnTaskTimes(Body);
+		break;
+	case 6:
+		OnStructChanged(Body);
+		break;
+	case 7:
+		OnTaskDone(Body);
+		break;
+	case 8:
+	case 201:
+		OnCityStage(Body);
+		break;
+	case 9:
+		OnStructRemoved(Body);
+		break;
+	case 10:
+		OnResources(Body);
+		break;
+	case 11:
+		Established = Body.Bool(2) ? 1 : 0;
+		break;
+	case 12:
+	case 13:
+	case 14:
+	case 15:
+		host_->Forward(CityRoute::Roads, Body);
+		break;
+	case 16:
+		OnStructsDestroyed(Body);
+		break;
+	case 17:
+		OnStructBroken(Body);
+		break;
+	case 18:
+		OnStructByte19(Body);
+		break;
+	case 19:
+		OnDisaster(Body);
+		break;
+	case 20:
+		OnRefusal(Body);
+		break;
+	case 21:
+		OnCityStats(Body);
+		break;
+	case 22:
+		OnTraining(Body);
+		break;
+	case 23:
+		OnArmyCount(Body);
+		break;
+	case 24:
+		Flag24 = Body.U8(2);
+		break;
+	case 25:
+		OnMinedOre(Body);
+		break;
+	case 26:
+		OnBuildingFlags(Body);
+		break;
+	case 27:
+		OnSearchFoundNothing(Body);
+		break;
+	case 28:
+		OnResourceGift(Body);
+		break;
+	case 31:
+		host_->Forward(CityRoute::CityAttack, Body);
+		break;
+	case 32:
+		TroopLevel = Body.U8(2) == 0 ? 1 : Body.U8(2);
+		break;
+	case 33:
+		OnSub33(Body);
+		break;
+	case 34:
+		OnStructState(Body);
+		break;
+	case 35:
+		OnLeaveForBattle();
+		break;
+	case 36:
+		OnReturnFromBattle();
+		break;
+	case 37:
+	case 41:
+		OnStructMoved(Body);
+		break;
+	case 38:
+		InBattle = Body.Bool(2) ? 1 : 0;
+		break;
+	case 39:
+		OnDestroyYield(Body);
+		break;
+	case 40:
+		UnderAttack = Body.Bool(2) ? 1 : 0;
+		break;
+	case 42:
+		Say("Enter City to join fight", 1000);
+		break;
+	case 51:
+		OnTaxReceived(Body);
+		break;
+	case 52:
+		OnPopulationChange(Body);
+		break;
+	case 53:
+		Event(CityEvent::ArrangeWithCity);
+		break;
+	case 54:
+		OnHadesRepelled(Body);
+		break;
+	case 55:
+		OnMineOre(Body);
+		break;
+	case 56:
+	case 57:
+	case 58:
+		host_->Forward(CityRoute::Cards, Body);
+		break;
+	case 61:
+		OnCityLogEntry(Body);
+		break;
+	case 71:
+		OnStoreWord27(Body);
+		break;
+	case 199:
+		Event(CityEvent::HideEquipWindow);
+		break;
+	case 200:
+		OnCityCleared();
+		break;
+	default:
+		break;
 	}
 }
 
 void TStructManage::OnSub33(net::BodyReader &Body)
 {
 	switch (Body.U8(2)) {
-	case 1: OnProtectTime(Body); break;
-	case 2: host_->Forward(CityRoute::Shop, Body); break;
-	case 3: host_->Forward(CityRoute::Sale, Body); break;
-	case 4: host_->Forward(CityRoute::AutoRepairState, Body); break;
-	case 5: host_->Forward(CityRoute::ProtectState, Body); break;
-	default: break;
+	case 1:
+		OnProtectTime(Body);
+		break;
+	case 2:
+		host_->Forward(CityRoute::Shop, Body);
+		break;
+	case 3:
+		host_->Forward(CityRoute::Sale, Body);
+		break;
+	case 4:
+		host_->Forward(CityRoute::AutoRepairState, Body);
+		break;
+	case 5:
+		host_->Forward(CityRoute::ProtectState, Body);
+		break;
+	default:
+		break;
 	}
 }
 
@@ -254,7 +383,8 @@ void TStructManage::OnStructChanged(net::BodyReader &Body)
 			hideTask();
 			notice("\xA4\x77\xA4\xA4\xA4\xEE\xB7\x6A\xB4\x4D"); // "search stopped"
 			break;
-		default: break;
+		default:
+			break;
 		}
 	}
 	if (id == 105 || id == 106 || id == 100 || id == 113) Event(CityEvent::RefreshSpecials);
@@ -349,7 +479,7 @@ void TStructManage::OnMinedOre(net::BodyReader &Body)
 	for (std::size_t i = 0; i < count; ++i) {
 		const std::size_t at = 6 + 9 * i;
 		rPlacedBuildingRec *rec = RecordAt(Body.U8(at));
-		if (rec != nullptr && (rec->Id == 101 || rec->Id == 102)) rec->Ore = static_cast<float>(Body.F64(at + 1));
+		if (rec != nullptr && (rec->Id == 101 || rec->Id == 102)) rec->Ore = OreFloat(Body.F64(at + 1));
 	}
 }
 
@@ -377,10 +507,17 @@ void TStructManage::OnLeaveForBattle()
 	ReturnY = host_->PlayerY();
 	std::int32_t x = ReturnX, y = ReturnY;
 	switch (host_->CityStage()) {
-	case 1: x = 1650, y = 1020; break;
-	case 2: x = 1930, y = 1180; break;
-	case 3: x = 2350, y = 1380; break;
-	default: break;
+	case 1:
+		x = 1650, y = 1020;
+		break;
+	case 2:
+		x = 1930, y = 1180;
+		break;
+	case 3:
+		x = 2350, y = 1380;
+		break;
+	default:
+		break;
 	}
 	host_->PutPlayer(x, y);
 }
@@ -409,7 +546,7 @@ void TStructManage::OnMineOre(net::BodyReader &Body)
 	if (Body.I32(2) != host_->PlayerId()) return;
 	const std::uint8_t position = Body.U8(6);
 	const std::int32_t value = Body.I32(7);
-	if (rPlacedBuildingRec *rec = RecordAt(position)) rec->Ore = static_cast<float>(value);
+	if (rPlacedBuildingRec *rec = RecordAt(position)) rec->Ore = OreFloat(value);
 }
 
 void TStructManage::OnStoreWord27(net::BodyReader &Body)

@@ -25,7 +25,8 @@ TRect PicInBoxRect(std::int32_t X, std::int32_t Y, const TRect &FitRect, int Mod
 	return { FitRect.Left + X + dx, FitRect.Top + Y + dy, FitRect.Right + X + dx, FitRect.Bottom + Y + dy };
 }
 
-void DrawPicInBox(std::int32_t Pic, std::int32_t X, std::int32_t Y, const TRect &FitRect, const TRect &SrcRect, int Mode)
+void DrawPicInBox(
+    std::int32_t Pic, std::int32_t X, std::int32_t Y, const TRect &FitRect, const TRect &SrcRect, int Mode)
 {
 	if (Pic == -1) return;
 	WorldPics &pics = GetWorldPics();

@@ -18,7 +18,8 @@ int PicBoxSide(int Mode);
 TRect PicInBoxRect(std::int32_t X, std::int32_t Y, const TRect &FitRect, int Mode);
 // Draws a building picture for a window's box: whole at (X, Y) when SrcRect is empty, else
 // its SrcRect part scaled into the fitted rectangle centred in the box.
-void DrawPicInBox(std::int32_t Pic, std::int32_t X, std::int32_t Y, const TRect &FitRect, const TRect &SrcRect, int Mode);
+void DrawPicInBox(
+    std::int32_t Pic, std::int32_t X, std::int32_t Y, const TRect &FitRect, const TRect &SrcRect, int Mode);
 
 void PlayRefuseSound(TStructManage &City);
 void PlayPressSound(TStructManage &City);

@@ -14,7 +14,19 @@ namespace orvel {
 
 namespace {
 
-std::int32_t Rounded(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+// Rounded halves to even, within the 32-bit range (a table's value may be anything).
+std::int32_t Rounded(double v)
+{
+	if (!(v == v)) return 0;
+	return static_cast<std::int32_t>(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
+}
+
+// Whole seconds since a date-time plus the server's minutes, within the 32-bit range.
+std::int32_t ElapsedSeconds(double now, double since, std::int32_t minutes)
+{
+	const double seconds = std::floor((now - since) * 86400.0) + static_cast<double>(minutes) * 60.0;
+	return Rounded(seconds);
+}
 
 // A stock truncated to whole units; negative or not a number counts as none.
 std::int32_t Stock(float v)
@@ -28,8 +40,11 @@ std::int32_t TimerOf(std::int32_t elapsed, std::int32_t duration, int mode)
 	if (mode == 1) return elapsed;
 	if (mode == 2) return duration;
 	if (elapsed > duration) return 47;
-	return std::max(0, elapsed) * 47 / duration;
+	return static_cast<std::int32_t>(static_cast<std::int64_t>(std::max(0, elapsed)) * 47 / duration);
 }
+
+// A task's minutes as seconds, at least 1.
+std::int32_t DurationOf(std::int32_t minutes) { return std::max(1, Rounded(static_cast<double>(minutes) * 60.0)); }
 
 } // namespace
 
@@ -42,7 +57,8 @@ int TStructManage::FreeTaskSlot() const
 
 int TStructManage::TaskCount() const
 {
-	return static_cast<int>(std::count_if(Tasks.begin() + 1, Tasks.end(), [](const rStructTaskRec &t) { return t.Id != 0; }));
+	return static_cast<int>(
+	    std::count_if(Tasks.begin() + 1, Tasks.end(), [](const rStructTaskRec &t) { return t.Id != 0; }));
 }
 
 int TStructManage::FindTask(std::uint16_t Id, int Position) const
@@ -56,7 +72,8 @@ int TStructManage::FindTask(std::uint16_t Id, int Position) const
 
 bool TStructManage::HasTroopTask() const
 {
-	return std::any_of(Tasks.begin() + 1, Tasks.end(), [](const rStructTaskRec &t) { return t.Id != 0 && t.Id == 120; });
+	return std::any_of(
+	    Tasks.begin() + 1, Tasks.end(), [](const rStructTaskRec &t) { return t.Id != 0 && t.Id == 120; });
 }
 
 std::int32_t TStructManage::TaskTimer(int Slot, int Mode) const
@@ -78,22 +95,25 @@ std::int32_t TStructManage::TaskTimer(int Slot, int Mode) const
 		minutes = Rounded(time(level) * share * 0.5);
 		break;
 	}
-	case 6: minutes = time(level + 1) * (id == 120 ? std::max(1, CountStructs(120)) : 1); break;
-	case 10: minutes = 5; break;
-	default: minutes = buildings_->GetBuildingStat(id, 4, level, 2); break;
+	case 6:
+		minutes = Rounded(static_cast<double>(time(level + 1)) * (id == 120 ? std::max(1, CountStructs(120)) : 1));
+		break;
+	case 10:
+		minutes = 5;
+		break;
+	default:
+		minutes = buildings_->GetBuildingStat(id, 4, level, 2);
+		break;
 	}
-	const std::int32_t duration = std::max<std::int32_t>(1, minutes * 60);
 	const rTaskTimeRec &times = TaskTimes[static_cast<std::size_t>(Slot)];
-	const auto elapsed = static_cast<std::int32_t>(std::floor((host_->Now() - times.Received) * 86400.0)) + times.Minutes * 60;
-	return TimerOf(elapsed, duration, Mode);
+	return TimerOf(ElapsedSeconds(host_->Now(), times.Received, times.Minutes), DurationOf(minutes), Mode);
 }
 
 std::int32_t TStructManage::TrainingTimer(int Mode) const
 {
 	if (buildings_ == nullptr || host_ == nullptr || buildings_->IndexOfId(137) == 0) return 0;
-	const std::int32_t duration = std::max<std::int32_t>(1, buildings_->GetBuildingStat(137, 4, 1, 0) * 60);
-	const auto elapsed = static_cast<std::int32_t>(std::floor((host_->Now() - TrainingStart) * 86400.0)) + TrainingMinutes * 60;
-	return TimerOf(elapsed, duration, Mode);
+	return TimerOf(ElapsedSeconds(host_->Now(), TrainingStart, TrainingMinutes),
+	    DurationOf(buildings_->GetBuildingStat(137, 4, 1, 0)), Mode);
 }
 
 // The share of the task's time that has passed, 0..100 (the bar's 47 pixels never reached it).
@@ -161,15 +181,31 @@ void TStructManage::DrawTimerBar(std::int32_t Width, std::int32_t X, std::int32_
 	if (TimerBarPic != -1 && Width > 0) pics.DrawPicRectKeyed(TimerBarPic, X - 24, Y + 21, { 0, 0, Width, 3 });
 }
 
+TStructManage::CityCosts TStructManage::BuildCosts(std::uint16_t Id, int Level, int Count, bool Upgrade) const
+{
+	if (Upgrade) ++Level;
+	// A finished workshop (127) cheapens upgrades, a finished yard (128) new buildings.
+	const double factor = (Upgrade ? FindStructPos(127) : FindStructPos(128)) != 0 ? 0.7 : 1.0;
+	const auto cost = [&](int kind) {
+		return Rounded(static_cast<double>(buildings_->GetBuildingStat(Id, kind, Level)) * Count * factor);
+	};
+	return { cost(2), cost(1), cost(3), Upgrade ? 0 : cost(5) };
+}
+
+TStructManage::CityCosts TStructManage::RepairCosts(std::uint16_t Id, int Level, int Durability) const
+{
+	const std::int32_t full = buildings_->GetBuildingCost(Id, Level);
+	const double f = (1.0 - static_cast<double>(Durability) / full) * 0.3;
+	const auto cost = [&](int kind) { return Rounded(buildings_->GetBuildingStat(Id, kind, Level) * f); };
+	return { cost(2), cost(1), cost(3), cost(5) };
+}
+
 bool TStructManage::CheckResources(std::uint16_t Id, int Level, bool Prefixed, int Count, bool Show, bool Upgrade) const
 {
 	if (buildings_ == nullptr || buildings_->IndexOfId(Id) == 0) return false;
-	if (Upgrade) ++Level;
 	const std::string prefix = Prefixed ? "Fort upgrade" : "";
-	double factor = 1.0;
-	if (Upgrade ? FindStructPos(127) != 0 : FindStructPos(128) != 0) factor = 0.7;
-	const auto cost = [&](int kind) { return Rounded(buildings_->GetBuildingStat(Id, kind, Level) * Count * factor); };
-	const std::int32_t grain = cost(3), ore = cost(2), gold = cost(1), people = Upgrade ? 0 : cost(5);
+	const CityCosts c = BuildCosts(Id, Level, Count, Upgrade);
+	const std::int32_t grain = c.Grain, ore = c.Ore, gold = c.Gold, people = c.People;
 	if (CanBuyMissing(people, grain, ore, gold) && host_ != nullptr && host_->ActionWindowShown())
 		Event(CityEvent::ShowBuyButton);
 	const auto refuse = [&](const char *text) {
@@ -186,11 +222,9 @@ bool TStructManage::CheckResources(std::uint16_t Id, int Level, bool Prefixed, i
 bool TStructManage::CheckRepairResources(std::uint16_t Id, int Level, bool Show, int Durability) const
 {
 	if (Level == 0 || buildings_ == nullptr || buildings_->IndexOfId(Id) == 0) return false;
-	const std::int32_t full = buildings_->GetBuildingCost(Id, Level);
-	if (full == 0) return false;
-	const double f = (1.0 - static_cast<double>(Durability) / full) * 0.3;
-	const auto cost = [&](int kind) { return Rounded(buildings_->GetBuildingStat(Id, kind, Level) * f); };
-	const std::int32_t grain = cost(3), ore = cost(2), gold = cost(1), people = cost(5);
+	if (buildings_->GetBuildingCost(Id, Level) == 0) return false;
+	const CityCosts c = RepairCosts(Id, Level, Durability);
+	const std::int32_t grain = c.Grain, ore = c.Ore, gold = c.Gold, people = c.People;
 	if (CanBuyMissing(people, grain, ore, gold) && host_ != nullptr && host_->ActionWindowShown())
 		Event(CityEvent::ShowBuyButton);
 	const auto refuse = [&](const char *text) {
@@ -212,7 +246,8 @@ bool TStructManage::CheckSearchCost(std::uint16_t Id, int Level, bool Show) cons
 	return false;
 }
 
-bool TStructManage::CanBuyMissing(std::int32_t NeedPeople, std::int32_t NeedGrain, std::int32_t NeedOre, std::int32_t NeedGold) const
+bool TStructManage::CanBuyMissing(
+    std::int32_t NeedPeople, std::int32_t NeedGrain, std::int32_t NeedOre, std::int32_t NeedGold) const
 {
 	const std::int32_t usable = UsableGrain();
 	const bool oreShort = NeedOre > Stock(Ore), goldShort = NeedGold > Stock(Gold);
@@ -250,7 +285,8 @@ bool TStructManage::CheckPrerequisites(std::uint16_t Id, bool Show, int Position
 	if (Position >= 1)
 		if (const rPlacedBuildingRec *own = RecordAt(Position))
 			for (std::size_t k = 0; k < 3; ++k)
-				if (needs[k].first != 0 && needs[k].first == own->Id && own->Level < needs[k].second) levelOk[k] = false;
+				if (needs[k].first != 0 && needs[k].first == own->Id && own->Level < needs[k].second)
+					levelOk[k] = false;
 	if (all()) return true;
 	if (Show) {
 		std::string text;
@@ -264,7 +300,8 @@ bool TStructManage::CheckPrerequisites(std::uint16_t Id, bool Show, int Position
 	return false;
 }
 
-std::uint16_t TStructManage::OfferMissing(std::int32_t NeedOre, std::int32_t NeedGold, std::int32_t NeedGrain, std::int32_t NeedPeople)
+std::uint16_t TStructManage::OfferMissing(
+    std::int32_t NeedOre, std::int32_t NeedGold, std::int32_t NeedGrain, std::int32_t NeedPeople)
 {
 	struct Need {
 		const char *word;
@@ -286,7 +323,8 @@ std::uint16_t TStructManage::OfferMissing(std::int32_t NeedOre, std::int32_t Nee
 	return static_cast<std::uint16_t>(std::min(total, 65535));
 }
 
-std::uint16_t TStructManage::BuyBuildResources(std::uint16_t Id, int Level, bool Prefixed, int Count, bool, bool Upgrade)
+std::uint16_t TStructManage::BuyBuildResources(
+    std::uint16_t Id, int Level, bool Prefixed, int Count, bool, bool Upgrade)
 {
 	(void)Prefixed;
 	if (buildings_ == nullptr || buildings_->IndexOfId(Id) == 0) return 0;
@@ -300,11 +338,9 @@ std::uint16_t TStructManage::BuyBuildResources(std::uint16_t Id, int Level, bool
 std::uint16_t TStructManage::BuyRepairResources(std::uint16_t Id, int Level, int Durability)
 {
 	if (Level == 0 || buildings_ == nullptr || buildings_->IndexOfId(Id) == 0) return 0;
-	const std::int32_t full = buildings_->GetBuildingCost(Id, Level);
-	if (full == 0) return 0;
-	const double f = (1.0 - static_cast<double>(Durability) / full) * 0.3;
-	const auto cost = [&](int kind) { return Rounded(buildings_->GetBuildingStat(Id, kind, Level) * f); };
-	return OfferMissing(cost(2), cost(1), cost(3), 0);
+	if (buildings_->GetBuildingCost(Id, Level) == 0) return 0;
+	const CityCosts c = RepairCosts(Id, Level, Durability);
+	return OfferMissing(c.Ore, c.Gold, c.Grain, 0);
 }
 
 bool TStructManage::CanTrainMore(bool Show) const

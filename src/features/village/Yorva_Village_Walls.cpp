@@ -23,9 +23,12 @@ constexpr std::int32_t kRefusalMs = 2000;
 GridCell ExitCell(int stage)
 {
 	switch (stage) {
-	case 2: return { 46, 38 };
-	case 3: return { 54, 38 };
-	default: return { 40, 38 };
+	case 2:
+		return { 46, 38 };
+	case 3:
+		return { 54, 38 };
+	default:
+		return { 40, 38 };
 	}
 }
 
@@ -128,7 +131,8 @@ std::uint8_t &TStructManage::Reach(int Column, int Row)
 bool TStructManage::Accepted(int Column, int Row) const
 {
 	const int stage = host_ != nullptr ? host_->CityStage() : 1;
-	return Column >= 1 && Column <= 34 && Row >= 1 && Row <= 22 && grid_ != nullptr && grid_->StageAccepts(Column, Row, stage);
+	return Column >= 1 && Column <= 34 && Row >= 1 && Row <= 22 && grid_ != nullptr
+	    && grid_->StageAccepts(Column, Row, stage);
 }
 
 void TStructManage::FillReachGrid(bool RoadsOnly)
@@ -145,7 +149,8 @@ void TStructManage::FillReachGrid(bool RoadsOnly)
 				v = RoadsOnly ? kBlocked : 0;
 			else if (occupant >= 101 && occupant <= 200)
 				v = 0;
-			else if (const rPlacedBuildingRec *r = occupant <= 100 ? RecordAt(occupant) : nullptr; r != nullptr && r->Id == kGate)
+			else if (const rPlacedBuildingRec *r = occupant <= 100 ? RecordAt(occupant) : nullptr;
+			         r != nullptr && r->Id == kGate)
 				v = RoadsOnly ? kBlocked : 0;
 			Reach(column, row) = v;
 		}

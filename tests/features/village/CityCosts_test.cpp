@@ -16,7 +16,8 @@ TEST_F(CityTest, MissingResourcesAreOfferedWithinTheStorageLimits)
 	// 60 with 10 usable, people up to 3 with 1.
 	EXPECT_EQ(city.BuyBuildResources(kMine, 1, false, 1, true, false), 30 + 100 + 50 + 2);
 	EXPECT_EQ(cityHost.buyAsked,
-	    std::vector<std::string> { "Get resource nowOre30pcs  Gold100pcs  Food50pcs  people2pcs  Points req.19Points. Sure?" });
+	    std::vector<std::string> {
+	        "Get resource nowOre30pcs  Gold100pcs  Food50pcs  people2pcs  Points req.19Points. Sure?" });
 	// Nothing missing asks nothing.
 	Receive(Body(92, 10).F32(1000).F32(1000).F32(1000).F32(1000));
 	EXPECT_EQ(city.BuyBuildResources(kMine, 1, false, 1, true, false), 0);

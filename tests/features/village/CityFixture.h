@@ -4,9 +4,9 @@
 #pragma once
 
 #include <bit>
+#include <functional>
 #include <map>
 #include <set>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,11 +145,16 @@ public:
 	GridCell Step(GridCell C, int Dir) const override
 	{
 		switch (Dir) {
-		case 1: return { C.X, C.Y - 1 };
-		case 2: return { C.X + 1, C.Y };
-		case 3: return { C.X - 1, C.Y };
-		case 4: return { C.X, C.Y + 1 };
-		default: return C;
+		case 1:
+			return { C.X, C.Y - 1 };
+		case 2:
+			return { C.X + 1, C.Y };
+		case 3:
+			return { C.X - 1, C.Y };
+		case 4:
+			return { C.X, C.Y + 1 };
+		default:
+			return C;
 		}
 	}
 	bool StageAccepts(int Column, int Row, int) const override { return !outside.contains({ Column, Row }); }
@@ -200,10 +205,9 @@ inline std::string PlacedBytes(
 	return r;
 }
 
-
-constexpr std::uint16_t kFort = 100, kMine = 101, kMarket = 109, kGate = 117, kWall = 120, kRoad = 122,
-                        kWorkshop = 128, kBarracks = 137, kSupport = 140, kTower = 141, kGuard = 5000,
-                        kWeakGuard = 5001, kTavern = 150, kSmithy = 151;
+constexpr std::uint16_t kFort = 100, kMine = 101, kMarket = 109, kGate = 117, kWall = 120, kRoad = 122, kWorkshop = 128,
+                        kBarracks = 137, kSupport = 140, kTower = 141, kGuard = 5000, kWeakGuard = 5001, kTavern = 150,
+                        kSmithy = 151;
 
 inline rBuildingRec Building(std::uint16_t id, std::uint16_t pic, std::uint8_t block = 0, std::uint16_t guard = 0)
 {
@@ -306,6 +310,5 @@ protected:
 	FakeCityGrid grid;
 	TStructManage city;
 };
-
 
 } // namespace orvel::test

@@ -54,9 +54,8 @@ TEST_F(CityTest, EnteringTheCityAsksAndSends92Slash1)
 TEST_F(CityTest, FireEventsSetTheFireByteAndTellThePlayer)
 {
 	Load(7, { { 1, PlacedBytes(kMine, 30, 30, 1, 1, 100) } });
-	const auto fire = [this](int step, int value) {
-		Receive(Body(92, 19).U8(1).I32(7).U8(1).U16(kMine).U8(step).U8(value));
-	};
+	const auto fire
+	    = [this](int step, int value) { Receive(Body(92, 19).U8(1).I32(7).U8(1).U16(kMine).U8(step).U8(value)); };
 	fire(1, 5);
 	EXPECT_EQ(city.RecordAt(1)->Fire, 5);
 	EXPECT_EQ(cityHost.log.back(), "B101 fire broke out");
@@ -156,6 +155,27 @@ TEST_F(CityTest, SmallerRulesOfTheModel)
 	EXPECT_FALSE(city.CanBuildMore(0, 0));
 	EXPECT_TRUE(city.CanBuildMore(kMine, 2));
 	EXPECT_FALSE(city.CanBuildMore(kMine, 3));
+}
+
+TEST_F(CityTest, ShortAndArbitraryBodiesStayInsideTheirBounds)
+{
+	std::uint32_t seed = 12345;
+	const auto next = [&seed] {
+		seed = seed * 1103515245u + 12345u;
+		return static_cast<int>(seed >> 16 & 0xFF);
+	};
+	for (int round = 0; round < 2; ++round)
+		for (int sub = 0; sub < 256; ++sub)
+			for (int length : { 0, 1, 3, 8, 20, 60 }) {
+				Load(7, { { 1, PlacedBytes(kFort, 30, 30, 2, 1, 100, 1) }, { 2, PlacedBytes(kTower, 34, 30, 1, 7, 50) } });
+				Body b(92, sub);
+				for (int i = 0; i < length; ++i)
+					b.U8(next());
+				Receive(b);
+				if (TGdStruct *s = city.StructAt(1)) s->DrawBuilding(city, 0, 0);
+				if (const rPlacedBuildingRec *r = city.RecordAt(1); r != nullptr && sub % 64 == 0) city.HasPassage(*r);
+			}
+	SUCCEED();
 }
 
 } // namespace

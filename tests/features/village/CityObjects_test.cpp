@@ -37,8 +37,9 @@ TEST_F(CityTest, DamageNeverGoesBelowNothingAndStatesPickTheirPicture)
 {
 	pics.Add("FM21000", 80, 90);
 	pics.Add("RobotBase", 100, 60);
-	Load(7, { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 500) }, { 2, PlacedBytes(kTower, 34, 30, 1, 7, 50) },
-	          { 3, PlacedBytes(kMine, 38, 30, 1, 8, 50) } });
+	Load(7,
+	    { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 500) }, { 2, PlacedBytes(kTower, 34, 30, 1, 7, 50) },
+	        { 3, PlacedBytes(kMine, 38, 30, 1, 8, 50) } });
 	TGdStruct &fort = *city.StructAt(1);
 	fort.DrawBuilding(city, 10, 20);
 	EXPECT_EQ(fort.Element.Damage, 0); // durability above the full value
@@ -69,9 +70,9 @@ TEST_F(CityTest, TheGuardBarShowsTheGuardsHitPoints)
 	mine.DrawBuilding(city, 0, 100);
 	mine.DrawGuardBar(city, 0, 100);
 	EXPECT_TRUE(Drew(pics.draws, "keyed icon_HP2 (-22,"));
-	EXPECT_TRUE(Drew(pics.draws, "keyed icon_HP2") && std::any_of(pics.draws.begin(), pics.draws.end(), [](const std::string &d) {
-		return d.find("[0,0,10,4]") != std::string::npos;
-	}));
+	EXPECT_TRUE(Drew(pics.draws, "keyed icon_HP2")
+	    && std::any_of(pics.draws.begin(), pics.draws.end(),
+	        [](const std::string &d) { return d.find("[0,0,10,4]") != std::string::npos; }));
 }
 
 TEST_F(CityTest, FiresStandOnTheFootprintsCells)

@@ -26,9 +26,10 @@ TEST_F(CityTest, TheOwnCityAsksForTheRepairOfDefenceBuildingsInStates7And9)
 		SCOPED_TRACE(c.name);
 		cityHost.sent.clear();
 		city.RequestBody.clear();
-		Load(c.owner, { { 2, PlacedBytes(kFort, 30, 30, 1, 7, 100) }, { 3, PlacedBytes(kTower, 32, 30, 1, 7, 60) },
-		                  { 4, PlacedBytes(kMine, 34, 30, 1, 1, 100, 1) }, { 5, PlacedBytes(kBarracks, 36, 30, 1, 9, 40) },
-		                  { 6, PlacedBytes(kBarracks, 38, 30, 1, 1, 40) } });
+		Load(c.owner,
+		    { { 2, PlacedBytes(kFort, 30, 30, 1, 7, 100) }, { 3, PlacedBytes(kTower, 32, 30, 1, 7, 60) },
+		        { 4, PlacedBytes(kMine, 34, 30, 1, 1, 100, 1) }, { 5, PlacedBytes(kBarracks, 36, 30, 1, 9, 40) },
+		        { 6, PlacedBytes(kBarracks, 38, 30, 1, 1, 40) } });
 		EXPECT_EQ(city.OwnerId, c.owner);
 		EXPECT_EQ(city.StructCount, 5);
 		EXPECT_EQ(city.RecordAt(4)->Fire, 1);
@@ -51,10 +52,10 @@ TEST_F(CityTest, TheBattleFreezeKeepsTheModelUntilTheReturn)
 	EXPECT_EQ(cityHost.puts.back(), (std::pair<int, int> { 1930, 1180 }));
 	const std::vector<Body> frozen { Body(92, 2).U8(9).Bytes(PlacedBytes(kMine, 40, 30, 1, 1, 100)),
 		Body(92, 3).U8(1).U8(1).U16(kFort).U8(1).Bytes(std::string(8, '\0')),
-		Body(92, 4).U8(2).U16(kFort).U8(1).Bytes(std::string(8, '\0')), Body(92, 6).U8(1).U16(kFort).U8(6).U16(50).U8(0).U8(0),
-		Body(92, 8).U8(3), Body(92, 9).U8(2).U16(kMine), Body(92, 10).F32(5).F32(6).F32(7).F32(8),
-		Body(92, 37).U8(1).U8(20).U8(20), Body(92, 41).U8(1).U8(21).U8(21), Body(92, 71).U8(1).U16(kFort).U16(99),
-		Body(92, 201).U8(3) };
+		Body(92, 4).U8(2).U16(kFort).U8(1).Bytes(std::string(8, '\0')),
+		Body(92, 6).U8(1).U16(kFort).U8(6).U16(50).U8(0).U8(0), Body(92, 8).U8(3), Body(92, 9).U8(2).U16(kMine),
+		Body(92, 10).F32(5).F32(6).F32(7).F32(8), Body(92, 37).U8(1).U8(20).U8(20), Body(92, 41).U8(1).U8(21).U8(21),
+		Body(92, 71).U8(1).U16(kFort).U16(99), Body(92, 201).U8(3) };
 	for (const Body &b : frozen)
 		Receive(b);
 	EXPECT_EQ(city.StructCount, 2);
@@ -78,10 +79,18 @@ TEST_F(CityTest, AChangeOfStateShowsItsNoticeAndTheFortFlagsFollowTheBuildings)
 		int oldState;
 		std::string notice; // empty: none
 	} const cases[] = {
-		{ kMine, 6, "\xA4\x77\xA4\xA4\xA4\xEE\xA4\xC9\xAF\xC5" "B101" },
-		{ kMine, 5, "\xA4\x77\xA4\xA4\xA4\xEE\xAD\xD7\xB4\x5F" "B101" },
-		{ kFort, 2, "\xA4\x77\xA4\xA4\xA4\xEE\xAD\xD7\xB4\x5F" "B100" },
-		{ kMine, 10, "\xA4\x77\xA4\xA4\xA4\xEE\xB7\x6A\xB4\x4D" "B101" },
+		{ kMine, 6,
+		    "\xA4\x77\xA4\xA4\xA4\xEE\xA4\xC9\xAF\xC5"
+		    "B101" },
+		{ kMine, 5,
+		    "\xA4\x77\xA4\xA4\xA4\xEE\xAD\xD7\xB4\x5F"
+		    "B101" },
+		{ kFort, 2,
+		    "\xA4\x77\xA4\xA4\xA4\xEE\xAD\xD7\xB4\x5F"
+		    "B100" },
+		{ kMine, 10,
+		    "\xA4\x77\xA4\xA4\xA4\xEE\xB7\x6A\xB4\x4D"
+		    "B101" },
 		{ kMine, 3, "" },
 	};
 	for (const Case &c : cases) {
@@ -92,7 +101,8 @@ TEST_F(CityTest, AChangeOfStateShowsItsNoticeAndTheFortFlagsFollowTheBuildings)
 		Receive(Body(92, 6).U8(1).U16(c.id).U8(1).U16(80).U8(0).U8(1));
 		EXPECT_EQ(city.RecordAt(1)->State, 1);
 		EXPECT_EQ(city.RecordAt(1)->Durability, 80);
-		EXPECT_EQ(cityHost.notices, c.notice.empty() ? std::vector<std::string> {} : std::vector<std::string> { c.notice });
+		EXPECT_EQ(
+		    cityHost.notices, c.notice.empty() ? std::vector<std::string> {} : std::vector<std::string> { c.notice });
 		EXPECT_EQ(city.HasFort, c.id == kFort ? 1 : 0);
 	}
 	// A message for another building at the position changes nothing.
@@ -102,8 +112,9 @@ TEST_F(CityTest, AChangeOfStateShowsItsNoticeAndTheFortFlagsFollowTheBuildings)
 
 TEST_F(CityTest, RemovingOneOfTwoFortsKeepsTheFortFlag)
 {
-	Load(7, { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) }, { 2, PlacedBytes(kFort, 36, 30, 1, 1, 100) },
-	          { 3, PlacedBytes(kMarket, 40, 30, 1, 1, 100) } });
+	Load(7,
+	    { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) }, { 2, PlacedBytes(kFort, 36, 30, 1, 1, 100) },
+	        { 3, PlacedBytes(kMarket, 40, 30, 1, 1, 100) } });
 	ASSERT_EQ(city.HasFort, 1);
 	EXPECT_TRUE(city.RemoveStruct(1, kFort, false));
 	EXPECT_EQ(city.HasFort, 1);
@@ -143,18 +154,16 @@ TEST_F(CityTest, ResourcesAreCheckedOreGoldGrainPeopleInThatOrder)
 		const char *refusal; // nullptr: passes
 	} const cases[] = {
 		{ 100, 50, 80, 5, nullptr }, // every stock equal to its cost passes
-		{ 99, 49, 80, 5, "Lack of ore" },
-		{ 99, 50, 79, 5, "Gold is low" },
-		{ 100, 50, 79, 4, "Low grain" },
-		{ 100, 50, 80, 4, "Low people" },
-		{ 100, 50, -1e30f, 5, "Low grain" }, // a negative stock counts as none
+		{ 99, 49, 80, 5, "Lack of ore" }, { 99, 50, 79, 5, "Gold is low" }, { 100, 50, 79, 4, "Low grain" },
+		{ 100, 50, 80, 4, "Low people" }, { 100, 50, -1e30f, 5, "Low grain" }, // a negative stock counts as none
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.refusal != nullptr ? c.refusal : "passes");
 		cityHost.notices.clear();
 		Receive(Body(92, 10).F32(c.gold).F32(c.ore).F32(c.grain).F32(c.people));
 		EXPECT_EQ(city.CheckResources(kMine, 1, false, 1, true, false), c.refusal == nullptr);
-		EXPECT_EQ(cityHost.notices, c.refusal != nullptr ? std::vector<std::string> { c.refusal } : std::vector<std::string> {});
+		EXPECT_EQ(cityHost.notices,
+		    c.refusal != nullptr ? std::vector<std::string> { c.refusal } : std::vector<std::string> {});
 	}
 }
 
@@ -163,8 +172,9 @@ TEST_F(CityTest, PrerequisitesJudgeTheBuildingAtThePositionItself)
 	EXPECT_TRUE(city.CheckPrerequisites(kMine, true, 0)); // none named
 	EXPECT_FALSE(city.CheckPrerequisites(kTavern, true, 0));
 	EXPECT_EQ(cityHost.notices.back(), "Build firstB100\rBuild firstB101");
-	Load(7, { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) }, { 2, PlacedBytes(kMine, 34, 30, 1, 1, 100) },
-	          { 3, PlacedBytes(kSmithy, 38, 30, 2, 1, 100) }, { 4, PlacedBytes(kSmithy, 40, 30, 3, 1, 100) } });
+	Load(7,
+	    { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) }, { 2, PlacedBytes(kMine, 34, 30, 1, 1, 100) },
+	        { 3, PlacedBytes(kSmithy, 38, 30, 2, 1, 100) }, { 4, PlacedBytes(kSmithy, 40, 30, 3, 1, 100) } });
 	EXPECT_FALSE(city.CheckPrerequisites(kTavern, true, 0));
 	EXPECT_EQ(cityHost.notices.back(), "Please, B100 leveled up");
 	EXPECT_TRUE(city.CheckPrerequisites(kSmithy, false, 0)); // the level-3 smithy stands
@@ -184,8 +194,8 @@ TEST_F(CityTest, WallsJoinTheirNeighboursAndEndBesideAGate)
 		{ "up and right", { { kWall, { 30, 29 } }, { kWall, { 31, 30 } } }, 20210 },
 		{ "up and down", { { kWall, { 30, 29 } }, { kWall, { 30, 31 } } }, 20200 },
 		{ "left only", { { kWall, { 29, 30 } } }, 20201 },
-		{ "three gates right", { { kWall, { 30, 29 } }, { kGate, { 31, 30 } }, { kGate, { 32, 30 } }, { kGate, { 33, 30 } } },
-		    20180 },
+		{ "three gates right",
+		    { { kWall, { 30, 29 } }, { kGate, { 31, 30 } }, { kGate, { 32, 30 } }, { kGate, { 33, 30 } } }, 20180 },
 		{ "two gates right", { { kGate, { 31, 30 } }, { kGate, { 32, 30 } } }, 20201 },
 	};
 	for (const Case &c : cases) {

@@ -59,11 +59,16 @@ int StandInCityGrid::Occupancy(int X, int Y) const
 GridCell StandInCityGrid::Step(GridCell Cell, int Direction) const
 {
 	switch (Direction) {
-	case 1: return { Cell.X, Cell.Y - 1 };
-	case 2: return { Cell.X + 1, Cell.Y };
-	case 3: return { Cell.X - 1, Cell.Y };
-	case 4: return { Cell.X, Cell.Y + 1 };
-	default: return Cell;
+	case 1:
+		return { Cell.X, Cell.Y - 1 };
+	case 2:
+		return { Cell.X + 1, Cell.Y };
+	case 3:
+		return { Cell.X - 1, Cell.Y };
+	case 4:
+		return { Cell.X, Cell.Y + 1 };
+	default:
+		return Cell;
 	}
 }
 

@@ -24,7 +24,7 @@ public:
 	GridCell Step(GridCell Cell, int Direction) const override;
 	bool StageAccepts(int, int, int) const override { return true; }
 	ScreenPoint CellPixel(int X, int Y) const override;
-	void SetGridEdge(int) override {}
+	void SetGridEdge(int) override { }
 
 private:
 	std::array<std::optional<rPlacedBuildingRec>, 101> records_;

@@ -1,26 +1,21 @@
 // The player's city's host in the running client (composition root): the local player,
 // the notice windows, the chat box, the send queue and the tables; the city manager's
 // factory and the stand-in city grid it works on.
-#include "wiring/features/village/VillageWiring.h"
-
 #include <memory>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFBuilding.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
-#include "actors/CharacterTalkFigure.h"
-#include "battle/TFightField.h"
 #include "features/travel/Jarvo_MapFrame.h"
-#include "gfx/Kilpa_texmgr.h"
-#include "rules/EquipChecks.h"
-#include "rules/ItemSetRules.h"
-#include "rules/RuleActors.h"
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_Village.h"
 #include "gfx/Kilpa_Chinese.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
 #include "hud/HudWindows.h"
 #include "hud/Zello_MainBtnForm.h"
@@ -28,13 +23,17 @@
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "rules/EquipChecks.h"
+#include "rules/ItemSetRules.h"
 #include "rules/PlayerSmallHandlers.h"
+#include "rules/RuleActors.h"
 #include "shell/Managers.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/village/StandInCityGrid.h"
+#include "wiring/features/village/VillageWiring.h"
 #include "world/FrameClock.h"
 #include "world/Kestu_Map.h"
 
@@ -149,7 +148,8 @@ public:
 		switch (E) {
 		case CityEvent::ArrangeWithCity:
 		case CityEvent::ArrangeWithoutCity:
-			if (TZello_MainBtnForm *bar = HudWindows().MainBtnForm) bar->ArrangeButtons(E == CityEvent::ArrangeWithCity ? 1 : 0);
+			if (TZello_MainBtnForm *bar = HudWindows().MainBtnForm)
+				bar->ArrangeButtons(E == CityEvent::ArrangeWithCity ? 1 : 0);
 			break;
 		case CityEvent::HideEquipWindow:
 			if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
@@ -167,15 +167,22 @@ public:
 	} // awaits: TRoadManage
 	bool ActionWindowShown() const override { return false; } // awaits: TStructChgForm
 	void AskBuy(std::string_view) override { } // awaits: TStructChgForm
-	void DrawTextBox(std::int32_t X, std::int32_t Y, std::int32_t Width, std::uint32_t Colour, std::string_view Text) override
+	void DrawTextBox(
+	    std::int32_t X, std::int32_t Y, std::int32_t Width, std::uint32_t Colour, std::string_view Text) override
 	{
 		TKilpa_Chinese::DrawTextBox(X, Y, 0, Colour, 0, Width, 12, Text);
 	}
 	std::int32_t ViewLeft() const override { return SceneMap() != nullptr ? SceneMap()->ViewLeft : 0; }
 	std::int32_t ViewTop() const override { return SceneMap() != nullptr ? SceneMap()->ViewTop : 0; }
 	std::int32_t TaskWindowSlot() const override { return 0; } // awaits: TStructChgInfo
-	std::string ItemName(std::uint16_t Id) const override { return FItem != nullptr ? FItem->GetItemName(Id) : std::string(); }
-	std::string NpcName(std::uint16_t Id) const override { return FNpc != nullptr ? FNpc->GetNpcName(Id) : std::string(); }
+	std::string ItemName(std::uint16_t Id) const override
+	{
+		return FItem != nullptr ? FItem->GetItemName(Id) : std::string();
+	}
+	std::string NpcName(std::uint16_t Id) const override
+	{
+		return FNpc != nullptr ? FNpc->GetNpcName(Id) : std::string();
+	}
 	std::uint16_t CityCardItem(std::uint16_t) const override { return 0; } // awaits: TDrobi_VillageCardManage
 	std::string ResourceText(std::int32_t Id) const override
 	{

@@ -134,8 +134,9 @@ TEST_F(CitySessionTest, AnotherPlayersCityAsksForNothing)
 	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->OwnerId == 2; }));
 	headless.RunFrames(5);
 	EXPECT_EQ(city->StructCount, 4);
-	EXPECT_FALSE(server.WaitForBody([](std::string_view b) { return b.size() >= 2 && b[0] == '\x5C'; }, scripted::Millis(50))
-	                 .has_value());
+	EXPECT_FALSE(
+	    server.WaitForBody([](std::string_view b) { return b.size() >= 2 && b[0] == '\x5C'; }, scripted::Millis(50))
+	        .has_value());
 }
 
 } // namespace
