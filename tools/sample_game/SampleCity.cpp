@@ -28,6 +28,9 @@ std::string SampleCityMapBytes()
 	map.rows = 60;
 	map.fill = 1;
 	map.label = "Sample city";
+	map.keyR = 0;
+	map.keyG = 0;
+	map.keyB = 0;
 	map.cells.assign(std::size_t { map.cols } * map.rows, 0);
 	return test::MapEntryBytes(map);
 }

@@ -85,6 +85,7 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 // "city": the player's own city after the entry (ScenarioCity.cpp).
 void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 std::vector<std::string> SampleCityBodies(std::int32_t owner);
+std::string SampleCityBody(std::int32_t owner); // its 92/1 alone
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The player's stall and a neighbour's house beside it (ScenarioStallHouse.cpp).
 void InstallStallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

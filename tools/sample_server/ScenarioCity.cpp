@@ -1,5 +1,5 @@
 // The sample server's city: slot 1 enters the player's own city on map 61001, and the server
-// sends the whole city (92/1: the fort at level 2, a burning mine, a tower waiting for repair
+// sends the city's stage 1 (92/8, its ground picture), the whole city (92/1: the fort at level 2, a burning mine, a tower waiting for repair
 // in state 7 and barracks in state 9), the task list (92/3), then the battle freeze (92/35)
 // with a quarry that must not arrive (92/2) and a broken-building notice (92/17), and the
 // return (92/36) after which a mine arrives in its position. The client answers 92/1 with the
@@ -47,7 +47,7 @@ std::string Entry(std::uint8_t position, const std::string &record)
 
 } // namespace
 
-std::vector<std::string> SampleCityBodies(std::int32_t owner)
+std::string SampleCityBody(std::int32_t owner)
 {
 	std::string city = SampleBody(92, 1);
 	for (int i = 0; i < 4; ++i)
@@ -57,6 +57,12 @@ std::vector<std::string> SampleCityBodies(std::int32_t owner)
 	city += Entry(2, Placed(SampleMine, 27, 34, 1, 1, 100, 1));
 	city += Entry(5, Placed(SampleTower, 32, 37, 1, 7, 60));
 	city += Entry(7, Placed(SampleBarracks, 27, 38, 1, 9, 40));
+	return city;
+}
+
+std::vector<std::string> SampleCityBodies(std::int32_t owner)
+{
+	const std::string city = SampleCityBody(owner);
 	std::string tasks = SampleBody(92, 3);
 	tasks.push_back(1);
 	tasks.push_back(1);
@@ -68,7 +74,8 @@ std::vector<std::string> SampleCityBodies(std::int32_t owner)
 	std::string broken = SampleBody(92, 17);
 	Put16(broken, SampleMine);
 	broken.push_back(2);
-	return { city, tasks, SampleBody(92, 35), frozen, broken, SampleBody(92, 36), added };
+	return { SampleBody(92, 8, std::string(1, '\x01')), city, tasks, SampleBody(92, 35), frozen, broken,
+		SampleBody(92, 36), added };
 }
 
 void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -49,7 +49,7 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 	server.Respond(scripted::Kind(kTourChatKind), [inBattle](std::string_view body) {
 		// "city" loads the player's sample city (its 92/1) into the city model.
 		if (!*inBattle && body.substr(std::min<std::size_t>(2, body.size())) == "city")
-			return std::vector<std::string> { SampleCityBodies(SampleOwnCharacter().id).front() };
+			return std::vector<std::string> { SampleCityBody(SampleOwnCharacter().id) };
 		if (!*inBattle) return GuildChatAnswer(body);
 		*inBattle = false;
 		return BattleEventsEnd();
