@@ -473,12 +473,21 @@ void TStructManage::JoinCityBattle()
 	host_->StopWalking();
 }
 
-void TStructManage::StepScene()
+// The typhoon travels one step a frame.
+void TStructManage::FrameStep()
 {
-	if (TyphoonLight.Moving != 0) {
-		TyphoonLight.MoveStep();
-		TyphoonLight.DrawOnMap();
-	}
+	if (TyphoonLight.Moving != 0) TyphoonLight.MoveStep();
+}
+
+void TStructManage::DrawTyphoon()
+{
+	if (TyphoonLight.Moving != 0) TyphoonLight.DrawOnMap();
+}
+
+TGdStruct *TStructManage::StructOfPos(int Position) const
+{
+	TGdStruct *s = StructAt(SlotOfPos(Position));
+	return s != nullptr && s->BuildingId != 0 ? s : nullptr;
 }
 
 void TStructManage::StartBurning(int Position)

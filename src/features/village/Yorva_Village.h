@@ -243,8 +243,11 @@ public:
 	std::string FormatCityLogEntry(const net::BodyReader &Body, std::size_t Offset, std::string_view Name) const;
 	std::string BuildingName(std::uint16_t Id) const;
 
-	// ---- The city scene's frame pass.
-	void StepScene();
+	// ---- The city scene: the per-frame pass and the scene's last layers.
+	void FrameStep();
+	void DrawTyphoon();
+	// The building in the slot of a position 1..100; nullptr when none stands there.
+	TGdStruct *StructOfPos(int Position) const;
 
 private:
 	void Say(std::string_view Text, std::int32_t Ms) const;

@@ -273,7 +273,7 @@ public:
 	bool IsCastleGateNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
 	std::string DefenderGuildName(int) const override { return {}; } // awaits: TCastleManage
 	bool PartnerJobRunning() const override { return false; } // awaits: TPartnerJobManage
-	// The utensil manager keeps no frame pass; the city's is its typhoon.
+	// The utensil manager keeps no frame pass yet; the city's is its own.
 	void ManagerPasses() override { CityManagerPasses(); }
 	bool HidesPlayerLines(const THuman &) const override { return false; } // awaits: TCastleManage
 	void DrawPicRectAlpha(

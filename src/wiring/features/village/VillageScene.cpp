@@ -1,7 +1,7 @@
 // The city scene's view of the player's city (composition root): the buildings' parts in
-// the depth list, their drawing with guard bars and fires, their labels, and the city's
-// share of the manager passes. The inhabitants, farmers, air units, the public building and
-// the placement preview belong to managers not built yet and add nothing.
+// the depth list, their drawing with guard bars and fires, their labels, the task bars and
+// the typhoon over them, and the city's frame pass. The inhabitants, farmers, air units,
+// the public building and the building being placed belong to managers not built yet.
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
@@ -25,22 +25,33 @@ TPoint PointerPos()
 	return ui != nullptr && ui->InputDevice != nullptr ? ui->InputDevice->GetMousePos() : TPoint {};
 }
 
+// The building's screen point: its picture centred on its cell, standing on the cell's foot.
+ScreenPoint DrawPoint(const TStructManage &city, const TGdStruct &s)
+{
+	const CityHost *h = city.Host();
+	const std::int32_t vx = h != nullptr ? h->ViewLeft() : 0, vy = h != nullptr ? h->ViewTop() : 0;
+	return { s.CellPixelX - vx - s.Width / 2 + 50, s.CellPixelY - vy - s.Height + 50 };
+}
+
+// A building's parts are its look's columns with a depth offset; a look without any is one
+// part standing on its cell's foot. Roads and farm fields (122, 140) lie flat under all.
+std::vector<CityPart> PartsOf(const TGdStruct &s)
+{
+	const std::int32_t base = s.CellPixelY - (s.BuildingId == 122 || s.BuildingId == 140 ? 99999 : 0);
+	std::vector<CityPart> parts;
+	for (std::uint8_t k = 0; k < s.Element.ColumnCount && k < s.Element.ColumnDepths.size(); ++k)
+		if (s.Element.ColumnDepths[k] != 0) parts.push_back({ k, base + s.Element.ColumnDepths[k] });
+	if (parts.empty()) parts.push_back({ 0, base + 50 });
+	return parts;
+}
+
 class VillageSceneCity final : public SceneCity {
 public:
-	// The building's screen point: its picture centred on its cell, standing on the cell's foot.
-	static ScreenPoint DrawPoint(const TStructManage &city, const TGdStruct &s)
-	{
-		const CityHost *h = city.Host();
-		const std::int32_t vx = h != nullptr ? h->ViewLeft() : 0, vy = h != nullptr ? h->ViewTop() : 0;
-		return { s.CellPixelX - vx - s.Width / 2 + 50, s.CellPixelY - vy - s.Height + 50 };
-	}
-
-	std::vector<CityPart> BuildingParts(std::int32_t slot) const override
+	std::vector<CityPart> BuildingParts(std::int32_t position) const override
 	{
 		TStructManage *city = WiredCity();
-		const TGdStruct *s = city != nullptr ? city->StructAt(slot) : nullptr;
-		if (s == nullptr || s->BuildingId == 0) return {};
-		return { CityPart { 0, s->CellPixelY + 50 } };
+		const TGdStruct *s = city != nullptr ? city->StructOfPos(position) : nullptr;
+		return s != nullptr ? PartsOf(*s) : std::vector<CityPart> {};
 	}
 	std::uint8_t StateByte() const override
 	{
@@ -49,15 +60,15 @@ public:
 	}
 	std::vector<CityPart> PlacingParts() const override { return {}; } // awaits: TArchitectureMng
 	void StepAirUnits() override { } // awaits: TAirManage
-	std::int32_t AirUnitCount() const override { return 0; }
-	std::int32_t AirUnitKey(std::int32_t) const override { return 0; }
-	void StepInhabitants() override { } // awaits: TTownPeopleManage
-	std::int32_t InhabitantCount() const override { return 0; }
-	std::uint32_t InhabitantId(std::int32_t) const override { return 0; }
-	std::int32_t InhabitantMapY(std::int32_t) const override { return 0; }
+	std::int32_t AirUnitCount() const override { return 0; } // awaits: TAirManage
+	std::int32_t AirUnitKey(std::int32_t) const override { return 0; } // awaits: TAirManage
+	void StepInhabitants() override { } // awaits: TStudentManage
+	std::int32_t InhabitantCount() const override { return 0; } // awaits: TStudentManage
+	std::uint32_t InhabitantId(std::int32_t) const override { return 0; } // awaits: TStudentManage
+	std::int32_t InhabitantMapY(std::int32_t) const override { return 0; } // awaits: TStudentManage
 	void StepFarmers() override { } // awaits: TFarmerManage
-	bool FarmerActive(std::int32_t) const override { return false; }
-	std::int32_t FarmerMapY(std::int32_t) const override { return 0; }
+	bool FarmerActive(std::int32_t) const override { return false; } // awaits: TFarmerManage
+	std::int32_t FarmerMapY(std::int32_t) const override { return 0; } // awaits: TFarmerManage
 	std::vector<CityPart> PublicParts() const override { return {}; } // awaits: TPubStruct
 	// Before the depth list: each building's hit test against the pointer.
 	void DrawGroundLayers() override
@@ -73,32 +84,43 @@ public:
 			if (s->MouseIn != 0) city->HoverSlot = slot;
 		}
 	}
-	void DrawThing(std::uint8_t kind, std::int32_t index, std::uint8_t) override
+	// A building is drawn whole at its first part, with its guard bar and fires.
+	void DrawThing(std::uint8_t kind, std::int32_t index, std::uint8_t part) override
 	{
 		TStructManage *city = WiredCity();
-		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructAt(index) : nullptr;
-		if (s == nullptr || s->BuildingId == 0) return;
+		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
+		if (s == nullptr || PartsOf(*s).front().Part != part) return;
 		const ScreenPoint at = DrawPoint(*city, *s);
 		s->DrawBuilding(*city, at.X, at.Y);
 		s->DrawGuardBar(*city, s->DrawX, s->DrawY + s->Height);
 		s->DrawFires();
-		if (const int task = city->FindTask(static_cast<std::uint16_t>(s->BuildingId), s->Position))
-			city->DrawTaskProgress(task, s->DrawX + s->Width / 2, s->DrawY);
 	}
 	void ReportCell(const THuman &) override { } // awaits: TArchitectureMng
-	void FinishScene() override { } // awaits: TArchitectureMng
+	// After the list: the bar of each building task over its building, then the typhoon.
+	void FinishScene() override
+	{
+		TStructManage *city = WiredCity();
+		if (city == nullptr) return;
+		for (int task = 1; task <= TStructManage::MaxTasks; ++task) {
+			const rStructTaskRec &t = city->Tasks[static_cast<std::size_t>(task)];
+			const TGdStruct *s = t.Id != 0 ? city->StructOfPos(t.Position) : nullptr;
+			if (s != nullptr && s->BuildingId == t.Id) city->DrawTaskProgress(task, s->DrawX + s->Width / 2, s->DrawY);
+		}
+		city->DrawTyphoon();
+	}
 	bool PointerOn(std::uint8_t kind, std::int32_t index) const override
 	{
 		TStructManage *city = WiredCity();
-		const TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructAt(index) : nullptr;
-		return s != nullptr && s->BuildingId != 0 && s->MouseIn != 0;
+		const TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
+		return s != nullptr && s->MouseIn != 0;
 	}
 	void DrawLabel(std::uint8_t kind, std::int32_t index) override
 	{
 		TStructManage *city = WiredCity();
-		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructAt(index) : nullptr;
+		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
 		if (s != nullptr) s->DrawLevelText(*city, s->DrawX, s->DrawY - 16);
 	}
+	// The selection, the placement overlays and the final layers come with the placement.
 	void DrawOverlays() override { } // awaits: TArchitectureMng
 };
 
@@ -115,7 +137,7 @@ SceneCity *WiredSceneCity()
 void CityManagerPasses()
 {
 	if (TStructManage *city = WiredCity(); city != nullptr && Player != nullptr && IsCityMap(Player->MapNo))
-		city->StepScene();
+		city->FrameStep();
 }
 
 } // namespace orvel

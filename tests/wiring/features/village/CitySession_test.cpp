@@ -115,8 +115,8 @@ TEST_F(CitySessionTest, TheOwnCityAsksForItsDefenceRepairsAndFreezesForTheBattle
 	EXPECT_EQ(city->StructCount, 4); // the mine sent inside the freeze never arrived
 	EXPECT_EQ(city->RecordAt(9), nullptr);
 	ASSERT_NE(Scene().City(), nullptr);
-	EXPECT_EQ(Scene().City()->BuildingParts(1).size(), 1u);
-	EXPECT_TRUE(Scene().City()->BuildingParts(5).empty());
+	EXPECT_EQ(Scene().City()->BuildingParts(1).size(), 1u); // by position
+	EXPECT_TRUE(Scene().City()->BuildingParts(3).empty());
 	// After the return the same message adds the mine.
 	server.Answer(scripted::Kind(201), { mine }, 1);
 	form->Hobra_AddSedQueue("\xC9");
