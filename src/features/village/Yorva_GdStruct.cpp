@@ -1,6 +1,6 @@
 // The city's building objects (village subsystem): the hit test, the picture for a state,
-// the drawing with the guard bar, the level text and the fires of one placed building; the
-// road piece's damage drawing and the road worker's per-update and drawing steps.
+// the drawing with the guard bar, the level text and the fires of one placed building, and
+// the road piece's damage drawing.
 #include "features/village/Yorva_GdStruct.h"
 
 #include <algorithm>
@@ -265,50 +265,6 @@ void TGdRoad::DrawDamage(std::int32_t X, std::int32_t Y, std::int32_t Full, std:
 	Element.Highlight = Hovered;
 	Element.DrawFrame(X, Y, 1);
 	Element.DrawFrame(X, Y, 2);
-}
-
-void TRoadHum::CheckRoad(const RoadWorkHost &Roads)
-{
-	if (Piece != 0 && (Piece < 1 || Piece > 100 || !Roads.PieceFlagged(Piece))) Piece = 0;
-}
-
-void TRoadHum::CheckArrived() { Arrived = (X == TargetX && Y == TargetY) || (TargetX == 0 && TargetY == 0) ? 1 : 0; }
-
-void TRoadHum::Work(RoadWorkHost &Roads)
-{
-	if (static_cast<double>(Roads.FrameTick()) < StartTime) return;
-	if (Started == 0) {
-		Started = 1;
-		if (Piece == 0) Roads.AssignPiece(*this);
-	}
-	CheckRoad(Roads);
-	if (Piece == 0) return;
-	Roads.StepMovement(*this);
-	CheckArrived();
-	if (Arrived != 0) {
-		Roads.SetMotion(*this, 8);
-		Roads.AdvanceWork(*this);
-	} else {
-		Facing = Roads.DirectionBetween(X, Y, TargetX, TargetY);
-	}
-}
-
-void TRoadHum::DrawAtWork(RoadWorkHost &Roads)
-{
-	if (!Roads.Active()) return;
-	CheckRoad(Roads);
-	if (Piece == 0 || Started == 0) return;
-	const std::int32_t saved = DrawY;
-	ApplyWorkOffset(Roads);
-	Roads.DrawFigure(*this);
-	DrawY = saved;
-}
-
-std::int32_t TRoadHum::WorkOffsetY(const RoadWorkHost &Roads) const
-{
-	const std::int32_t group = Roads.MotionGroup(Motion);
-	if (LookId != 14006 || (group != 5 && group != 6)) return 0;
-	return Roads.MotionDir(Motion) == 2 ? -66 : -70;
 }
 
 } // namespace orvel

@@ -1,6 +1,6 @@
 // The city's building objects (village subsystem): `TGdStruct`, one placed building as it
-// stands in the city scene (its look, level text, guard bar and fires), `TGdRoad`, the same
-// object for a road piece with its damage drawing, and the road worker's steps `TRoadHum`.
+// stands in the city scene (its look, level text, guard bar and fires), and `TGdRoad`, the
+// same object for a road piece with its damage drawing.
 #pragma once
 
 #include <array>
@@ -80,48 +80,6 @@ public:
 	// Draws the element of piece `Position` with its damage: full is the durability of
 	// building 122 at level 1, current the piece's.
 	void DrawDamage(std::int32_t X, std::int32_t Y, std::int32_t Full, std::int32_t Current);
-};
-
-// What a road worker needs of the road manager.
-class RoadWorkHost {
-public:
-	virtual ~RoadWorkHost() = default;
-	virtual bool Active() const = 0;
-	virtual bool PieceFlagged(std::int32_t Piece) const = 0;
-	// Picks a piece and assigns it to the worker (piece number, position and target).
-	virtual void AssignPiece(class TRoadHum &Worker) = 0;
-	virtual void AdvanceWork(TRoadHum &Worker) = 0;
-	virtual void StepMovement(TRoadHum &Worker) = 0;
-	virtual std::uint8_t DirectionBetween(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) const = 0;
-	virtual void SetMotion(TRoadHum &Worker, std::int32_t Motion) = 0;
-	virtual void DrawFigure(TRoadHum &Worker) = 0;
-	virtual std::uint32_t FrameTick() const = 0;
-	// The motion's group and its facing part (`THuman.MotionDir`).
-	virtual std::int32_t MotionGroup(std::int32_t Motion) const = 0;
-	virtual std::int32_t MotionDir(std::int32_t Motion) const = 0;
-};
-
-// The road worker's fields that its steps use.
-class TRoadHum {
-public:
-	std::int32_t WorkerNo = 0;
-	std::uint8_t Started = 0;
-	std::int32_t Piece = 0;
-	double StartTime = 0; // frame-clock milliseconds
-	std::int32_t X = 0, Y = 0;
-	std::int32_t TargetX = 0, TargetY = 0;
-	std::uint8_t Arrived = 0;
-	std::uint8_t Facing = 0;
-	std::int32_t LookId = 0;
-	std::int32_t Motion = 0;
-	std::int32_t DrawY = 0;
-
-	void Work(RoadWorkHost &Roads);
-	void DrawAtWork(RoadWorkHost &Roads);
-	void CheckRoad(const RoadWorkHost &Roads);
-	void CheckArrived();
-	std::int32_t WorkOffsetY(const RoadWorkHost &Roads) const;
-	void ApplyWorkOffset(const RoadWorkHost &Roads) { DrawY += WorkOffsetY(Roads); }
 };
 
 } // namespace orvel

@@ -236,8 +236,6 @@ public:
 	bool CanPlaceStruct(const rPlacedBuildingRec &Record);
 	bool CanReachByRoad(const rPlacedBuildingRec &A, const rPlacedBuildingRec &B);
 	std::uint8_t CountRoadLinked(int Position);
-	// The road worker's walk target that CountRoadLinked hands on; (0, 0) for none.
-	GridCell RoadWalkTarget;
 
 	// ---- City events (the handlers of the notices and the city log).
 	std::string FormatCityLogEntry(const net::BodyReader &Body, std::size_t Offset, std::string_view Name) const;

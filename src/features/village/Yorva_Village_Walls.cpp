@@ -248,16 +248,9 @@ std::uint8_t TStructManage::CountRoadLinked(int Position)
 		const rPlacedBuildingRec *r = RecordAt(p);
 		if (p == Position || r == nullptr || r->Id == 0 || r->State == 2) continue;
 		if (r->Fire == 0 || r->Fire == 98 || r->Fire == 99) continue;
-		if (CanReachByRoad(start, *r)) {
-			++count;
-			bool found = false;
-			for (int column = 1; column <= 34 && !found; ++column)
-				for (int row = 1; row <= 22 && !found; ++row)
-					if (Reach(column, row) == 4) {
-						RoadWalkTarget = { column + 20, row + 24 };
-						found = true;
-					}
-		}
+		// The road workers' walk target that the count handed on belongs to the road
+		// manager's walkers, which go their own way along the roads.
+		if (CanReachByRoad(start, *r)) ++count;
 		ReachGrid = copy;
 	}
 	return static_cast<std::uint8_t>(std::min(count, 255));

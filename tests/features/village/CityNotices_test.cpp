@@ -167,7 +167,8 @@ TEST_F(CityTest, ShortAndArbitraryBodiesStayInsideTheirBounds)
 	for (int round = 0; round < 2; ++round)
 		for (int sub = 0; sub < 256; ++sub)
 			for (int length : { 0, 1, 3, 8, 20, 60 }) {
-				Load(7, { { 1, PlacedBytes(kFort, 30, 30, 2, 1, 100, 1) }, { 2, PlacedBytes(kTower, 34, 30, 1, 7, 50) } });
+				Load(7,
+				    { { 1, PlacedBytes(kFort, 30, 30, 2, 1, 100, 1) }, { 2, PlacedBytes(kTower, 34, 30, 1, 7, 50) } });
 				Body b(92, sub);
 				for (int i = 0; i < length; ++i)
 					b.U8(next());

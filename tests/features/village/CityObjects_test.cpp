@@ -1,6 +1,5 @@
 // The city's building objects and roads: level texts, state pictures, damage, guard bars and
-// fires; the road piece's damage and the road worker's steps; the shared slot and box
-// routines.
+// fires; the road piece's damage; the shared slot and box routines.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -88,86 +87,6 @@ TEST_F(CityTest, FiresStandOnTheFootprintsCells)
 	// A building that does not burn places no fire.
 	city.StructAt(2)->PlaceFires(city);
 	EXPECT_EQ(city.StructAt(2)->Fires[0].MapX, 0);
-}
-
-class FakeRoads final : public RoadWorkHost {
-public:
-	bool Active() const override { return active; }
-	bool PieceFlagged(std::int32_t piece) const override { return flagged.count(piece) != 0; }
-	void AssignPiece(TRoadHum &w) override
-	{
-		w.Piece = 3;
-		w.TargetX = 50;
-		w.TargetY = 60;
-	}
-	void AdvanceWork(TRoadHum &) override { ++work; }
-	void StepMovement(TRoadHum &w) override
-	{
-		w.X = std::min(w.X + 10, w.TargetX);
-		w.Y = std::min(w.Y + 10, w.TargetY);
-	}
-	std::uint8_t DirectionBetween(std::int32_t, std::int32_t, std::int32_t, std::int32_t) const override { return 3; }
-	void SetMotion(TRoadHum &w, std::int32_t m) override { w.Motion = m; }
-	void DrawFigure(TRoadHum &w) override { drawnAt.push_back(w.DrawY); }
-	std::uint32_t FrameTick() const override { return tick; }
-	std::int32_t MotionGroup(std::int32_t m) const override { return m / 10; }
-	std::int32_t MotionDir(std::int32_t m) const override { return m % 10; }
-
-	bool active = true;
-	std::set<std::int32_t> flagged { 3 };
-	int work = 0;
-	std::uint32_t tick = 0;
-	std::vector<std::int32_t> drawnAt;
-};
-
-TEST(RoadWorkerTest, AWorkerWalksToItsPieceAndWorksThere)
-{
-	FakeRoads roads;
-	TRoadHum w;
-	w.StartTime = 100;
-	w.Work(roads);
-	EXPECT_EQ(w.Started, 0); // not yet time
-	roads.tick = 100;
-	w.Work(roads);
-	EXPECT_EQ(w.Piece, 3);
-	EXPECT_EQ(w.Facing, 3);
-	for (int i = 0; i < 6; ++i)
-		w.Work(roads);
-	EXPECT_EQ(w.Arrived, 1);
-	EXPECT_EQ(w.Motion, 8);
-	EXPECT_GT(roads.work, 0);
-	// The piece loses both flags: the worker forgets it.
-	roads.flagged.clear();
-	w.Work(roads);
-	EXPECT_EQ(w.Piece, 0);
-	// A target of (0, 0) counts as arrived.
-	TRoadHum idle;
-	idle.X = 5;
-	idle.CheckArrived();
-	EXPECT_EQ(idle.Arrived, 1);
-}
-
-TEST(RoadWorkerTest, TheRaisedWorkerLookIsDrawnHigher)
-{
-	struct Case {
-		std::int32_t look, motion, offset;
-	} const cases[] = { { 14006, 52, -66 }, { 14006, 63, -70 }, { 14006, 42, 0 }, { 14000, 52, 0 } };
-	FakeRoads roads;
-	for (const Case &c : cases) {
-		TRoadHum w;
-		w.LookId = c.look;
-		w.Motion = c.motion;
-		EXPECT_EQ(w.WorkOffsetY(roads), c.offset) << c.look << " " << c.motion;
-	}
-	TRoadHum w;
-	w.LookId = 14006;
-	w.Motion = 52;
-	w.Piece = 3;
-	w.Started = 1;
-	w.DrawY = 200;
-	w.DrawAtWork(roads);
-	EXPECT_EQ(roads.drawnAt, std::vector<std::int32_t> { 134 });
-	EXPECT_EQ(w.DrawY, 200); // put back after drawing
 }
 
 TEST_F(CityTest, ARoadPieceDrawsItsDamage)

@@ -256,6 +256,25 @@ TEST_F(CityTest, APassageOfMoreThan249StepsCountsAsNone)
 	EXPECT_TRUE(city.HasPassage(far));
 }
 
+TEST_F(CityTest, TheFireBrigadeCountsBurningBuildingsItReachesByRoad)
+{
+	Load(7,
+	    { { 1, PlacedBytes(kMine, 25, 30, 1, 1, 100) }, { 2, PlacedBytes(kMine, 25, 34, 1, 1, 100, 5) },
+	        { 3, PlacedBytes(kMine, 28, 30, 1, 1, 100, 99) }, { 4, PlacedBytes(kMine, 25, 27, 1, 2, 100, 5) } });
+	for (int y : { 31, 32, 33 })
+		grid.cells[{ 25, y }] = 101; // road pieces
+	grid.cells[{ 26, 30 }] = grid.cells[{ 27, 30 }] = 102;
+	grid.cells[{ 25, 28 }] = grid.cells[{ 25, 29 }] = 103;
+	// The building at 34 burns and is reached; the one out with the brigade (99) and the one
+	// under construction do not count.
+	EXPECT_EQ(city.CountRoadLinked(1), 1);
+	grid.cells.erase({ 25, 32 });
+	EXPECT_EQ(city.CountRoadLinked(1), 0);
+	city.CityLoading = 1;
+	grid.cells[{ 25, 32 }] = 101;
+	EXPECT_EQ(city.CountRoadLinked(1), 0);
+}
+
 TEST_F(CityTest, GuardHitPointsFollowDurabilityAndTheGuardsLevel)
 {
 	std::int32_t max = 0, hp = 0;
