@@ -2,7 +2,8 @@
 // sends the city's stage 1 (92/8, its ground picture), the whole city (92/1: the fort at level 2, a burning mine, a tower waiting for repair
 // in state 7 and barracks in state 9), the task list (92/3), then the battle freeze (92/35)
 // with a quarry that must not arrive (92/2) and a broken-building notice (92/17), and the
-// return (92/36) after which a mine arrives in its position. The client answers 92/1 with the
+// return (92/36) after which a mine arrives in its position, and the main bar's city button
+// (92/53). The client answers 92/1 with the
 // defence buildings to repair (92/33).
 #include <cstdint>
 #include <string>
@@ -75,7 +76,7 @@ std::vector<std::string> SampleCityBodies(std::int32_t owner)
 	Put16(broken, SampleMine);
 	broken.push_back(2);
 	return { SampleBody(92, 8, std::string(1, '\x01')), city, tasks, SampleBody(92, 35), frozen, broken,
-		SampleBody(92, 36), added };
+		SampleBody(92, 36), added, SampleBody(92, 53) };
 }
 
 void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
