@@ -116,6 +116,50 @@ std::string SampleChipBytes()
 	return out;
 }
 
+// The player's city: a dozen building types with prerequisites, maximum counts and the
+// defence buildings' block flag and guard.
+std::vector<rBuildingRec> SampleCityBuildings()
+{
+	struct Spec {
+		std::uint16_t id;
+		const char *name;
+		std::uint16_t pic;
+		std::uint8_t maxCount;
+		std::uint8_t block;
+		std::uint16_t prereq;
+		std::uint8_t prereqLevel;
+	};
+	const Spec specs[] = { { SampleFort, "Fort", 2100, 1, 0, 0, 0 }, { SampleMine, "Mine", 2101, 4, 0, SampleFort, 1 },
+		{ 102, "Quarry", 2102, 4, 0, SampleFort, 1 }, { 109, "Market", 2109, 1, 0, SampleFort, 2 },
+		{ 117, "Gate", 2117, 4, 0, 120, 1 }, { 120, "Wall", 2120, 60, 0, SampleFort, 1 },
+		{ 122, "Road", 2122, 100, 0, 0, 0 }, { 127, "Workshop", 2127, 1, 0, SampleFort, 2 },
+		{ 128, "Yard", 2128, 1, 0, SampleFort, 1 }, { 136, "Fire Station", 2136, 1, 0, SampleFort, 1 },
+		{ SampleBarracks, "Barracks", 2137, 2, 1, SampleFort, 1 }, { SampleTower, "Tower", 2141, 6, 1, SampleFort, 2 } };
+	std::vector<rBuildingRec> out;
+	for (const Spec &s : specs) {
+		rBuildingRec r;
+		r.Id = s.id;
+		r.Name = s.name;
+		r.LevelPics = { s.pic, s.pic, s.pic };
+		r.MaxLevel = 5;
+		r.CostBase = 100;
+		r.CostFactor = 0.5;
+		r.Producer = s.prereq;
+		r.PrereqLevel1 = s.prereqLevel;
+		r.GuardNpc = s.block != 0 ? SampleCityGuard : 0;
+		r.Description = std::string("The sample ") + s.name + ".";
+		r.Stats[0] = { 100, 0, 0 }; // gold
+		r.Stats[1] = { 50, 0, 0 }; // ore
+		r.Stats[2] = { 80, 0, 0 }; // grain
+		r.Stats[3] = { 10, 0, 0 }; // minutes
+		r.Stats[4] = { 5, 0, 0 }; // people
+		r.MaxCount = s.maxCount;
+		r.BlockFlag = s.block;
+		out.push_back(r);
+	}
+	return out;
+}
+
 std::vector<rNpcRec> SampleNpcs()
 {
 	std::vector<rNpcRec> npcs(3);
@@ -160,6 +204,14 @@ std::vector<rNpcRec> SampleNpcs()
 	marker.Id = 17064;
 	marker.Name = "Marker";
 	npcs.push_back(marker);
+	// The city's tower and barracks guard.
+	rNpcRec guard;
+	guard.Id = SampleCityGuard;
+	guard.Name = "Tower Guard";
+	guard.Model = 1;
+	guard.Level = 10;
+	guard.MaxHp = 800;
+	npcs.push_back(guard);
 	return npcs;
 }
 
@@ -248,6 +300,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 	marks[0] = { "Sample quest", 13001, 1, "#01 Talk to the guard.", 0, 0, 1, 1, 0, 1, 10, 20 };
 	marks[1] = { "Sample quest done", 13002, 2, "#01 Done.", 0, 0, 0, 0, 0, 1, 10, 20 };
 	std::vector<rTalkRec> talk { { 10001, "Welcome to the sample town." }, { 10002, "Good luck." } };
+	std::vector<rBuildingRec> buildings = SampleCityBuildings();
 	rBuildingRec hall;
 	hall.Id = 1;
 	hall.Name = "Hall";
@@ -256,6 +309,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 	hall.CostFactor = 0.5;
 	hall.Description = "The sample hall.";
 	hall.Stats[0] = { 100, 1.0, 1.0 };
+	buildings.insert(buildings.begin(), hall);
 	rFormulaRec formula;
 	formula.Version = 3;
 	formula.HpBase = 50;
@@ -290,7 +344,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		SampleTable(TFSceneData::Spec, SampleScenes()),
 		SampleTable(TFMark::Spec, marks, markHeader),
 		SampleTable(TFTalk::Spec, talk),
-		SampleTable(TFBuilding::Spec, std::vector<rBuildingRec> { hall }),
+		SampleTable(TFBuilding::Spec, buildings),
 		SampleTable(TFRobot::Spec, SampleRobots()),
 		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
 		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe() }),

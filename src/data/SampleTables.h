@@ -28,6 +28,11 @@ inline constexpr std::uint16_t SampleVendingMachine = 39306, SampleIceBox = 3902
 std::vector<rItemRec> SampleHouseItems();
 rCompound2Rec SampleStewRecipe();
 
+// The player's city: the building types the sample city shows and the guard of its
+// defence buildings (SampleTables.cpp).
+inline constexpr std::uint16_t SampleFort = 100, SampleMine = 101, SampleBarracks = 137, SampleTower = 141,
+                               SampleCityGuard = 10040;
+
 // Every sample table file.
 std::vector<SampleTableFile> SampleTableFiles();
 

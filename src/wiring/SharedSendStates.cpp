@@ -43,6 +43,7 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 
@@ -312,7 +313,7 @@ public:
 	net::VillageCard CardInUse() override { return {}; }
 	std::uint8_t ThingSlot() override { return 0; }
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
-	std::string StructRequest() override { return {}; }
+	std::string StructRequest() override { return CityRequestBody(); }
 	std::string StructChangeText() override { return {}; }
 	net::MillFields Mill() override { return {}; }
 	std::string ShopText() override { return {}; }

@@ -74,6 +74,9 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &options);
 // The house map 63501 and its background picture (SampleHouse.cpp), packed by WriteWorld.
 std::string SampleHouseMapBytes();
 std::string SampleHouseBackground();
+// The city map 61001 and its building elements (SampleCity.cpp), packed by WriteWorld.
+std::string SampleCityMapBytes();
+bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &options); // buildings, bars, fire
 bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options); // status window, frames
 // A strip of readable glyphs, one band each: the digits, then the percent sign and the slash.
 std::vector<test::Rgb> SampleDigitStrip(test::Rgb colour, int glyphWidth, int glyphHeight, int bands, int height);
@@ -116,6 +119,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "chat pictures", WriteChatPictures },
 	{ "in-game window pictures", WriteIngamePictures },
 	{ "house pictures", WriteHousePictures },
+	{ "city pictures", WriteCityPictures },
 	{ "status window pictures", WriteStatusPictures },
 	{ "scene pictures", WriteScenePictures },
 	{ "figures", WriteFigures },

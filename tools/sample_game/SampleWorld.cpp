@@ -85,6 +85,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	battleMap.groundObjs = { { 7002, 450, 200 }, { 7001, 520, 330 } };
 	std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
 		{ "10002.Map", test::MapEntryBytes(snowfield) }, { "63501.Map", SampleHouseMapBytes() },
+		{ "61001.Map", SampleCityMapBytes() },
 		{ "59300.Map", test::MapEntryBytes(battleMap) } };
 	test::WemSpec tree;
 	tree.picNo = 7001;
@@ -115,8 +116,9 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	tower.sizeX = 1;
 	tower.sizeY = 1;
 	tower.extraD = 2;
-	const std::vector<test::PackMember> elements { { "20460.swm", test::SwmEntryBytes(gate) },
+	std::vector<test::PackMember> elements { { "20460.swm", test::SwmEntryBytes(gate) },
 		{ "20500.swm", test::SwmEntryBytes(tower) } };
+	AddCityElements(elements);
 	test::FixtureArchive archive(1);
 	AddTravelMaps(maps, archive);
 	if (!folder.Write("Data\\Ground.MMG", test::PackFile(maps))
@@ -129,6 +131,8 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	    = test::JpegFile(1344, 768, WorldGradient(1344, 768, { 40, 110, 160 }, { 200, 180, 120 }));
 	const std::string snowJpg = test::JpegFile(832, 640, WorldGradient(832, 640, { 150, 160, 190 }, { 230, 230, 240 }));
 	archive.Add("10001.jpg", harbourJpg).Add("10002.jpg", snowJpg).Add("10005.jpg", SampleHouseBackground());
+	// The city's ground of stage 1, which 92/8 names.
+	archive.Add("59250.jpg", test::JpegFile(1664, 1280, WorldGradient(1664, 1280, { 70, 120, 60 }, { 140, 170, 90 })));
 	if (!folder.Write("pic\\map.Jmg", archive.Build())) return false;
 	if (!folder.Write(
 	        "pic\\LogPic1.jpg", test::JpegFile(832, 640, WorldGradient(832, 640, { 120, 40, 60 }, { 30, 30, 90 }))))

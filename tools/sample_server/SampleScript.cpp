@@ -101,6 +101,7 @@ constexpr std::array Scenarios {
 	Scenario { "route", InstallRouteScenario },
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },
+	Scenario { "city", InstallCityScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "stall-and-house", InstallStallHouseScenario },
 	Scenario { "overlays", InstallOverlaysScenario },

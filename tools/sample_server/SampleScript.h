@@ -2,7 +2,9 @@
 // Later steps (sign-in, character list, entering a world) add an Install function here.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +82,10 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 
 // The house: entered on the sample house map with its pieces, floor, wallpaper and a
 // running order; suspends and aborts answered (ScenarioHouse.cpp).
+// "city": the player's own city after the entry (ScenarioCity.cpp).
+void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+std::vector<std::string> SampleCityBodies(std::int32_t owner);
+std::string SampleCityBody(std::int32_t owner); // its 92/1 alone
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The player's stall and a neighbour's house beside it (ScenarioStallHouse.cpp).
 void InstallStallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -1,8 +1,9 @@
 // The tour of the default scenario, on top of the sign-in, the route walk and the bank:
 // once the route's door has led onto the snowfield, the second player "Echo" stands by
 // the route's last stretch (it says back every chat line) and the two herbs lie ready to
-// be picked up (the guild's chat words still bring their answers). A click on Echo asks for a duel: the battle holds the player, Echo and a
+// be picked up (the guild's chat words still bring their answers, and "city" the player's city). A click on Echo asks for a duel: the battle holds the player, Echo and a
 // Slime, and the player's first chat line in it ends the battle with its summary.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId) };
 	});
 	server.Respond(scripted::Kind(kTourChatKind), [inBattle](std::string_view body) {
+		// "city" loads the player's sample city (its 92/1) into the city model.
+		if (!*inBattle && body.substr(std::min<std::size_t>(2, body.size())) == "city")
+			return std::vector<std::string> { SampleCityBody(SampleOwnCharacter().id) };
 		if (!*inBattle) return GuildChatAnswer(body);
 		*inBattle = false;
 		return BattleEventsEnd();

@@ -250,7 +250,7 @@ public:
 		return figure != nullptr ? &figure->Character() : nullptr;
 	}
 	void RefreshPartnerWindows() override { } // awaits: TJarvo_PartnerForm
-	bool PartnersStayOnPlayer() const override { return false; } // awaits: TCityManage
+	bool PartnersStayOnPlayer() const override { return Player != nullptr && IsCityMap(Player->MapNo); }
 	bool PlayJoinLight(std::int32_t, std::int32_t) override { return false; } // awaits: TEventManage
 };
 

@@ -51,6 +51,7 @@
 #include "world/Lorvi_SceneEffect.h"
 #include "world/Zello_CampManage.h"
 #include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 
@@ -266,13 +267,14 @@ public:
 	std::int32_t NpcDepthAdjust(std::int32_t) const override { return 0; } // awaits: TEventManage
 	bool CastleWar() const override { return false; } // awaits: TCastleManage
 	std::int32_t WarNpcSlot(int) const override { return 0; } // awaits: TCastleManage
-	SceneCity *City() override { return nullptr; } // awaits: TCityManage
+	SceneCity *City() override { return WiredSceneCity(); }
 	bool IsCastleDefenceNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
 	bool IsCityGuardNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
 	bool IsCastleGateNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
 	std::string DefenderGuildName(int) const override { return {}; } // awaits: TCastleManage
 	bool PartnerJobRunning() const override { return false; } // awaits: TPartnerJobManage
-	void ManagerPasses() override { } // awaits: TCityManage
+	// The utensil manager keeps no frame pass yet; the city's is its own.
+	void ManagerPasses() override { CityManagerPasses(); }
 	bool HidesPlayerLines(const THuman &) const override { return false; } // awaits: TCastleManage
 	void DrawPicRectAlpha(
 	    std::int32_t pic, std::int32_t x, std::int32_t y, std::uint8_t alpha, const TRect &src) override

@@ -49,6 +49,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Zello_CampManage.h"
 #include "wiring/features/party/PartyRequests.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 
@@ -317,7 +318,7 @@ public:
 		const TKestu_DebugMenu *menu = HudWindows().DebugMenu;
 		return menu != nullptr ? menu->Body2 : std::string {};
 	}
-	std::string BuildingTestText() override { return {}; }
+	std::string BuildingTestText() override { return CityRequestBody(); }
 	std::int32_t TransportItemNo() override { return Player != nullptr ? Player->VehicleItem : 0; }
 	std::uint8_t RequiredTransportKind() override
 	{

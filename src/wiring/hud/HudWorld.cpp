@@ -56,6 +56,8 @@
 #include "wiring/hud/HudWorldHotKeys.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "world/Facings.h"
+#include "features/village/Yorva_Village.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 
@@ -273,9 +275,16 @@ public:
 	std::int32_t FriendCount() const override { return 0; } // awaits: TBrelo_ICQList
 	std::int32_t TradingCounter() const override { return 0; } // unnamed: no owner keeps it
 	bool MallListReceived() const override { return false; } // awaits: TMallForm
-	bool CityEntryPending() const override { return false; } // awaits: TCityManage
-	void AskEnterOrDefendCity() override { } // awaits: TCityManage
-	void AskEnterCity() override { } // awaits: TCityManage
+	// The player's flag to enter a besieged city is set by the world villages' entry offers.
+	bool CityEntryPending() const override { return false; } // awaits: TWorldVillageManage
+	void AskEnterOrDefendCity() override
+	{
+		if (TStructManage *city = WiredCity()) city->AskJoinCityBattle();
+	}
+	void AskEnterCity() override
+	{
+		if (TStructManage *city = WiredCity()) city->AskEnterCity(true);
+	}
 	void ShowMidNotice(std::string_view text, std::int32_t ms) override
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice)

@@ -40,6 +40,7 @@
 #include "world/Lorvi_SceneEffect.h"
 #include "world/Morla_Effect.h"
 #include "world/WorldPics.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 
@@ -220,9 +221,9 @@ public:
 	std::uint8_t Map10500Look() const override { return 0; } // awaits: TEventManage
 	std::optional<MapPoint> CutSceneOrigin() const override { return std::nullopt; } // awaits: TEventManage
 	std::optional<std::uint32_t> CutSceneTint() const override { return std::nullopt; } // awaits: TEventManage
-	std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingValues(std::int32_t) const override
+	std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingValues(std::int32_t slot) const override
 	{
-		return std::nullopt; // awaits: TCityManage
+		return CityBuildingDurability(slot);
 	}
 	std::int32_t SharedStructurePicture() const override { return -1; } // awaits: TCityManage
 

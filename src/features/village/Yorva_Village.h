@@ -1,0 +1,313 @@
+// The player's city `TStructManage` (village subsystem): the placed buildings with their
+// records, slots and drawable objects, the city's resources and statistics, the ten
+// building tasks with their timers and costs, the flags the server sets around a city
+// battle, the kind-92 messages that keep it current, the city's events and notices, and the
+// wall, gate and passage rules of its grid.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "features/village/CityHost.h"
+#include "features/village/Yorva_GdStruct.h"
+#include "gfx/GfxTypes.h"
+
+namespace orvel {
+
+class CityGrid;
+class CityHost;
+class TFBuilding;
+class TFNpc;
+struct TSceElementRec;
+class TSwmData;
+
+namespace net {
+class BodyReader;
+}
+
+inline constexpr std::uint8_t kCityKind = 92;
+inline constexpr std::uint8_t kBuildingTestKind = 89;
+
+// One placed building, 41 bytes on the wire and in the city grid.
+struct rPlacedBuildingRec {
+	static constexpr std::size_t Size = 41;
+	std::uint16_t Id = 0; // 0
+	std::uint8_t X = 0, Y = 0; // 2, 3
+	std::uint8_t Level = 0; // 4
+	std::uint8_t Variant = 0; // 5
+	std::uint8_t State = 0; // 6
+	std::uint16_t Durability = 0; // 7
+	std::array<std::uint8_t, 10> Kept9 {}; // 9..18, kept for the windows
+	std::uint8_t Byte19 = 0; // 19, set by 92/18
+	std::uint8_t Fire = 0; // 20
+	std::uint8_t Kept21 = 0;
+	float Ore = 0; // 22, ore mined so far
+	std::uint8_t Kept26 = 0;
+	std::uint16_t Word27 = 0; // 27, set by 92/71
+	std::array<std::uint8_t, 12> Kept29 {}; // 29..40
+
+	// Reads the record at a body offset; RangeError when the body is shorter.
+	static rPlacedBuildingRec Read(const net::BodyReader &Body, std::size_t Offset);
+	bool operator==(const rPlacedBuildingRec &) const = default;
+};
+
+struct rStructTaskRec {
+	std::uint16_t Id = 0; // 0: a free task slot
+	std::uint8_t Position = 0;
+	std::array<std::uint8_t, 8> Kept {};
+};
+
+struct rTaskTimeRec {
+	std::int32_t Minutes = 0;
+	double Received = 0; // local date-time, days
+};
+
+constexpr bool IsCityMapNo(std::uint16_t Map) { return Map >= 61001 && Map <= 61501; }
+
+// The protection time as days, hours and minutes, each part only when not 0.
+std::string ProtectTimeText(std::int32_t Minutes);
+
+// The city texts joined from names are cut to a byte length; a Big5 pair is never split.
+std::string CutCityText(std::string_view Text, std::size_t Bytes);
+
+class TStructManage {
+public:
+	static constexpr int MaxPos = 100;
+	static constexpr int MaxTasks = 10;
+
+	TStructManage();
+	~TStructManage();
+	TStructManage(const TStructManage &) = delete;
+	TStructManage &operator=(const TStructManage &) = delete;
+
+	// ---- What the city works with; set once at start-up (tests set fakes).
+	void SetHost(CityHost *Host) { host_ = Host; }
+	void SetGrid(CityGrid *Grid) { grid_ = Grid; }
+	void SetTables(const TFBuilding *Buildings, const TFNpc *Npcs)
+	{
+		buildings_ = Buildings;
+		npcs_ = Npcs;
+	}
+	// The building table whose availability flags 92/26 sets.
+	void SetMutableBuildings(TFBuilding *Buildings) { mutableBuildings_ = Buildings; }
+	void SetElements(TSwmData *Elements) { elements_ = Elements; }
+	CityHost *Host() const { return host_; }
+	CityGrid *Grid() const { return grid_; }
+	const TFBuilding *Buildings() const { return buildings_; }
+
+	// ---- The model.
+	std::int32_t OwnerId = 0;
+	std::array<std::unique_ptr<TGdStruct>, 101> Structs;
+	std::uint16_t StructCount = 0;
+	std::array<std::uint8_t, 101> PosToSlot {};
+	std::uint16_t ClickedSlot = 0;
+	std::array<rStructTaskRec, 11> Tasks {};
+	std::array<rTaskTimeRec, 11> TaskTimes {};
+	float Gold = 0, Ore = 0, Grain = 0, People = 0;
+	std::uint8_t Established = 0;
+	std::array<std::uint16_t, 8> CityStats {};
+	std::array<std::uint8_t, 8> Training {};
+	std::uint8_t TrainingByte = 0;
+	std::int32_t TrainingMinutes = 0;
+	double TrainingStart = 0;
+	std::uint8_t ArmyCount = 0;
+	std::uint8_t Flag24 = 0;
+	std::uint8_t HoldUpdates = 0;
+	std::uint8_t TaxBonus = 0;
+	std::uint8_t HasFort = 0;
+	std::uint8_t PlaceMode = 0;
+	std::string RequestBody;
+	std::uint8_t MovingPos = 0;
+	std::int32_t HoverSlot = 0;
+	std::array<std::array<std::uint8_t, 35>, 23> ReachGrid {}; // [row][column]
+	std::uint8_t TroopLevel = 0;
+	std::int32_t ReturnX = 0, ReturnY = 0;
+	std::uint8_t InBattle = 0;
+	std::uint8_t UnderAttack = 0;
+	std::uint8_t PubFortByte = 0; // the public building's fort-present byte
+	TtyphoonLight TyphoonLight;
+	// The task timers' pulse.
+	std::uint8_t PulseDone = 0;
+	std::uint32_t PulseStart = 0;
+	std::int32_t TimerFramePic = -1, TimerBarPic = -1;
+
+	std::uint16_t StatGoldRate() const { return CityStats[0]; }
+	std::uint16_t StoreCap() const { return CityStats[3]; }
+	std::uint16_t PeopleCap() const { return CityStats[4]; }
+	std::uint16_t Prosperity() const { return CityStats[5]; }
+	bool IsOwnCity() const;
+
+	// ---- Clearing.
+	void Reset();
+	void ResetCity();
+
+	// ---- Keeping buildings.
+	// The slot the building went into (0: not added); Slot 0 takes the first free one.
+	std::uint16_t AddStruct(const rPlacedBuildingRec &Record, int Position, int Slot, int Stage);
+	bool RemoveStruct(int Position, std::uint16_t Id, bool WithRuin);
+	bool UpdateStruct(int Position, const rPlacedBuildingRec &Record);
+
+	// ---- Look-ups and predicates.
+	const rPlacedBuildingRec *RecordAt(int Position) const;
+	rPlacedBuildingRec *RecordAt(int Position);
+	std::uint16_t SlotOfPos(int Position) const;
+	std::uint16_t FreeStructSlot() const;
+	TGdStruct *StructAt(int Slot) const;
+	bool HasStruct(std::uint16_t Id) const;
+	int CountStructs(std::uint16_t Id) const;
+	int FindStructPos(std::uint16_t Id) const;
+	bool CanBuildMore(std::uint16_t Id, int Count) const;
+	int CountIdleDefence(std::uint16_t Id) const;
+	int FortLevel() const;
+	bool IsEstablished() const { return Established != 0; }
+	static bool NeedsRoadRefresh(std::uint16_t Id) { return Id == 105 || Id == 108 || Id == 136; }
+	static bool KeepsPlaceMode(std::uint16_t Id) { return Id == 120 || Id == 122 || Id == 140; }
+	bool AnyFireState() const;
+	std::uint16_t UsableGrain() const;
+	float PeopleGrowth() const;
+	float RateMultiplier() const;
+	bool IsCityInBattle() const;
+	bool CheckFortLevel2(bool Show) const;
+	bool IsFlaggedVillage(std::int32_t Village) const;
+	// A defence building's guard hit points at a level and durability; 0 when it has none.
+	std::int32_t GetGuardHp(
+	    std::uint16_t Id, std::int32_t Level, std::int32_t &MaxHp, std::int32_t &Hp, std::int32_t Durability) const;
+	// The building's look (scene element number) for its id, level and variant; 0 for none.
+	std::uint16_t LookOf(std::uint16_t Id, int Level, int Variant) const;
+	// A building's picture fitted into a box of MaxWidth by MaxHeight: its picture index (-1
+	// for none), the part of the picture and where it goes, scaled down to fit.
+	void GetFittedPicture(std::uint16_t Id, int Level, int Variant, std::int32_t MaxWidth, std::int32_t MaxHeight,
+	    std::int32_t &PictureIndex, TRect &SourceRect, TRect &DestRect) const;
+	// The loaded scene element of a look; nullptr when not in the pack.
+	TSceElement *LookElement(std::uint16_t Look) const;
+
+	// ---- Entering the city (the main bar's city button).
+	bool CanEnterCity() const;
+	void AskEnterCity(bool Ask);
+	void EnterCity();
+	bool CanJoinCityBattle() const;
+	void AskJoinCityBattle();
+	void JoinCityBattle();
+	// Set while the whole city is requested, cleared when it has arrived.
+	std::uint8_t CityLoading = 0;
+
+	// ---- Received messages (the body with its kind byte at offset 0).
+	void ReceiveMessage(net::BodyReader &Body);
+	void ReceiveKind89(net::BodyReader &Body);
+
+	// ---- Tasks, costs and timers.
+	int FreeTaskSlot() const;
+	int TaskCount() const;
+	int FindTask(std::uint16_t Id, int Position) const;
+	bool HasTroopTask() const;
+	std::int32_t TaskTimer(int Slot, int Mode) const;
+	std::int32_t TrainingTimer(int Mode) const;
+	std::int32_t TaskPercent(int Slot) const;
+	std::int32_t StructTaskPercent(std::uint16_t Id, int Position) const;
+	void UpdatePulse();
+	void LoadTimerPictures();
+	void DrawTaskProgress(int Slot, std::int32_t X, std::int32_t Y);
+	void DrawTrainingProgress(std::int32_t X, std::int32_t Y);
+	bool CheckResources(std::uint16_t Id, int Level, bool Prefixed, int Count, bool Show, bool Upgrade) const;
+	bool CheckRepairResources(std::uint16_t Id, int Level, bool Show, int Durability) const;
+	bool CheckSearchCost(std::uint16_t Id, int Level, bool Show) const;
+	bool CanBuyMissing(std::int32_t People, std::int32_t Grain, std::int32_t Ore, std::int32_t Gold) const;
+	bool CheckPrerequisites(std::uint16_t Id, bool Show, int Position) const;
+	// The units of the missing resources, offered for points; 0 when nothing is missing.
+	std::uint16_t BuyBuildResources(std::uint16_t Id, int Level, bool Prefixed, int Count, bool Show, bool Upgrade);
+	std::uint16_t BuyRepairResources(std::uint16_t Id, int Level, int Durability);
+	bool CanTrainMore(bool Show) const;
+
+	// ---- Walls, gates and passages.
+	void RefreshWallLooks();
+	// After walls or gates arrive or go: their looks, then the troop buildings' refresh.
+	void RefreshWallsAndTroops();
+	void UpdateWallLook(int Position);
+	bool ApplyGateEndLook(int Position);
+	void ApplyLook(int Slot, std::uint16_t Look);
+	// The look that UpdateWallLook chooses for the wall at Position (0: none applies).
+	std::uint16_t WallLookFor(int Position) const;
+	void FillReachGrid(bool RoadsOnly);
+	bool MarkFootprint(const rPlacedBuildingRec &Record, std::uint8_t Value);
+	bool HasPassage(const rPlacedBuildingRec &Record);
+	bool CanPlaceStruct(const rPlacedBuildingRec &Record);
+	bool CanReachByRoad(const rPlacedBuildingRec &A, const rPlacedBuildingRec &B);
+	std::uint8_t CountRoadLinked(int Position);
+
+	// ---- City events (the handlers of the notices and the city log).
+	std::string FormatCityLogEntry(const net::BodyReader &Body, std::size_t Offset, std::string_view Name) const;
+	std::string BuildingName(std::uint16_t Id) const;
+
+	// ---- The city scene: the per-frame pass and the scene's last layers.
+	void FrameStep();
+	void DrawTyphoon();
+	// The building in the slot of a position 1..100; nullptr when none stands there.
+	TGdStruct *StructOfPos(int Position) const;
+
+private:
+	void Say(std::string_view Text, std::int32_t Ms) const;
+	void Event(CityEvent E, std::int32_t Value = 0) const;
+	void StartBurning(int Position);
+	void DrawTimerBar(std::int32_t Width, std::int32_t X, std::int32_t Y);
+	struct CityCosts {
+		std::int32_t Ore = 0, Gold = 0, Grain = 0, People = 0;
+	};
+	CityCosts BuildCosts(std::uint16_t Id, int Level, int Count, bool Upgrade) const;
+	CityCosts RepairCosts(std::uint16_t Id, int Level, int Durability) const;
+	std::uint16_t OfferMissing(std::int32_t Ore, std::int32_t Gold, std::int32_t Grain, std::int32_t People);
+	bool Reachable(GridCell From, GridCell To);
+	std::uint16_t GateEndLookFor(int Position) const;
+	std::uint8_t &Reach(int Column, int Row);
+	bool Accepted(int Column, int Row) const;
+
+	// 92/x handlers.
+	void OnCityLoaded(net::BodyReader &Body);
+	void OnStructAdded(net::BodyReader &Body);
+	void OnTaskList(net::BodyReader &Body);
+	void OnTaskStarted(net::BodyReader &Body);
+	void OnTaskTimes(net::BodyReader &Body);
+	void OnStructChanged(net::BodyReader &Body);
+	void OnCityStage(net::BodyReader &Body);
+	void OnStructRemoved(net::BodyReader &Body);
+	void OnResources(net::BodyReader &Body);
+	void OnStructsDestroyed(net::BodyReader &Body);
+	void OnStructByte19(net::BodyReader &Body);
+	void OnCityStats(net::BodyReader &Body);
+	void OnTraining(net::BodyReader &Body);
+	void OnMinedOre(net::BodyReader &Body);
+	void OnBuildingFlags(net::BodyReader &Body);
+	void OnStructState(net::BodyReader &Body);
+	void OnLeaveForBattle();
+	void OnReturnFromBattle();
+	void OnStructMoved(net::BodyReader &Body);
+	void OnMineOre(net::BodyReader &Body);
+	void OnStoreWord27(net::BodyReader &Body);
+	void OnCityCleared();
+	void OnSub33(net::BodyReader &Body);
+	// 92/x events and notices.
+	void OnTaskDone(net::BodyReader &Body);
+	void OnStructBroken(net::BodyReader &Body);
+	void OnDisaster(net::BodyReader &Body);
+	void OnRefusal(net::BodyReader &Body);
+	void OnArmyCount(net::BodyReader &Body);
+	void OnSearchFoundNothing(net::BodyReader &Body);
+	void OnResourceGift(net::BodyReader &Body);
+	void OnProtectTime(net::BodyReader &Body);
+	void OnDestroyYield(net::BodyReader &Body);
+	void OnTaxReceived(net::BodyReader &Body);
+	void OnPopulationChange(net::BodyReader &Body);
+	void OnHadesRepelled(net::BodyReader &Body);
+	void OnCityLogEntry(net::BodyReader &Body);
+
+	CityHost *host_ = nullptr;
+	CityGrid *grid_ = nullptr;
+	const TFBuilding *buildings_ = nullptr;
+	TFBuilding *mutableBuildings_ = nullptr;
+	const TFNpc *npcs_ = nullptr;
+	TSwmData *elements_ = nullptr;
+};
+
+} // namespace orvel

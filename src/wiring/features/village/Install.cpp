@@ -1,0 +1,43 @@
+// Installs the glue of the player's city at the main window's start-up steps: the city
+// manager's factory, its received kinds 92 and 89, and its share of the world entry.
+#include "wiring/features/village/Install.h"
+
+#include "features/village/Yorva_Village.h"
+#include "net/BodyReader.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "net/ReceiveRegistry.h"
+#include "shell/Managers.h"
+#include "shell/StartupWiring.h"
+#include "shell/WorldLinks.h"
+#include "wiring/features/village/VillageWiring.h"
+
+namespace orvel {
+void InstallCityManagerFactory();
+}
+
+namespace orvel::wiring::village {
+
+void Install(StartupWiring &wiring)
+{
+	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
+		InstallCityManagerFactory();
+		// The world village manager's, the roads' and the air units' resets join this step
+		// when they land.
+		World().Set(WorldStep::ResetVillageManagers, ResetCityForEntry);
+	});
+	wiring.detach.push_back([](TForm1 &) {
+		World().Set(WorldStep::ResetVillageManagers, nullptr);
+		SetManagerFactory("TStructManage", nullptr);
+	});
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
+		net::ReceiveRegistry &r = receiver.Registry();
+		r.RegisterKind(kCityKind, [](net::BodyReader &body) {
+			if (TStructManage *city = WiredCity()) city->ReceiveMessage(body);
+		});
+		r.RegisterKind(kBuildingTestKind, [](net::BodyReader &body) {
+			if (TStructManage *city = WiredCity()) city->ReceiveKind89(body);
+		});
+	});
+}
+
+} // namespace orvel::wiring::village

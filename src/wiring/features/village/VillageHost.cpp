@@ -1,0 +1,256 @@
+// The player's city's host in the running client (composition root): the local player,
+// the notice windows, the chat box, the send queue and the tables; the city manager's
+// factory and the stand-in city grid it works on.
+#include <memory>
+
+#include "actors/CharacterTalkFigure.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "data/DataTables.h"
+#include "data/TFBuilding.h"
+#include "data/TFItem.h"
+#include "data/TFNpc.h"
+#include "features/travel/Jarvo_MapFrame.h"
+#include "features/village/CityHost.h"
+#include "features/village/Yorva_Village.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "hud/HudShell.h"
+#include "hud/HudWindows.h"
+#include "hud/Zello_MainBtnForm.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "net/BodyReader.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
+#include "rules/EquipChecks.h"
+#include "rules/ItemSetRules.h"
+#include "rules/PlayerSmallHandlers.h"
+#include "rules/RuleActors.h"
+#include "shell/Managers.h"
+#include "shell/WorldScene.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/village/StandInCityGrid.h"
+#include "wiring/features/village/VillageWiring.h"
+#include "world/FrameClock.h"
+#include "world/Kestu_Map.h"
+
+namespace orvel {
+
+namespace {
+
+TStructManage *gCity = nullptr;
+
+class WiredCityHost final : public CityHost {
+public:
+	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::uint16_t PlayerMap() const override { return Player != nullptr ? Player->MapNo : 0; }
+	std::int32_t PlayerX() const override { return Player != nullptr ? Player->MapX : 0; }
+	std::int32_t PlayerY() const override { return Player != nullptr ? Player->MapY : 0; }
+	void PutPlayer(std::int32_t X, std::int32_t Y) override
+	{
+		if (Player == nullptr) return;
+		Player->StopWalking(0);
+		if (TMap *map = SceneMap()) map->CenterView(X, Y);
+		Player->PlaceWithPartners(X, Y);
+	}
+	bool FireBrigadeOut() const override { return fireBrigade_; } // awaits: TRoadManage
+	void SetFireBrigadeOut(bool Out) override { fireBrigade_ = Out; }
+	void SetProtection(bool Active, bool Second) override
+	{
+		protection_ = Active;
+		protectionSecond_ = Second;
+	}
+	void SetProtectionSecond(bool Second) override { protectionSecond_ = Second; }
+	// The robot-base pictures show unless the player's robot mode hides them.
+	std::uint8_t PlayerMode() const override { return 0; } // awaits: TRuvo_RobotStyle
+	bool PlayerArrived() const override
+	{
+		return Player != nullptr && Player->Standing == 0 && Player->RouteIndex >= Player->RouteLength;
+	}
+	bool WorldVillageMode() const override { return true; } // awaits: TWorldVillageManage
+	bool TeleportBlocked() const override { return IsTeleportBlocked(); }
+	bool InTeam() const override { return Player != nullptr && Player->TeamState != 0; }
+	std::int32_t TotalLevel() const override
+	{
+		return Player != nullptr ? orvel::TotalLevel(Player->Level, Player->GetAttr(attr::Rebirth)) : 0;
+	}
+	bool InCastleSiegeBattle() const override
+	{
+		const std::uint8_t state = Player != nullptr ? Player->FightState : 0;
+		return state != 0 && state != 4 && FightField != nullptr && FightField->IsCastleSiegeBattle();
+	}
+	void StopWalking() override
+	{
+		if (Player != nullptr) Player->StopWalking(0);
+	}
+	void Ask(std::string_view Text, std::function<void()> OnOk) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr || Player == nullptr) return;
+		TCharacterTalkFigure speaker;
+		speaker.Take(*Player);
+		box->SetSpeaker(&speaker, true, true);
+		box->ShowMessage(Text, false, std::move(OnOk), nullptr);
+	}
+	// The guard grows to the building's level unless its record has no base statistics to
+	// grow from (`THuman.GrowStatsToLevel`), when it keeps its own level.
+	std::int32_t GrownGuardLevel(std::uint16_t NpcId, std::int32_t Level) override
+	{
+		if (FNpc == nullptr || Level == 0) return FNpc != nullptr ? FNpc->GetNpcRecord(NpcId).Level : Level;
+		const rNpcRec &r = FNpc->GetNpcRecord(NpcId);
+		std::int64_t sum = 0;
+		for (const auto v : r.BaseStats)
+			sum += v;
+		return sum != 0 ? Level : r.Level;
+	}
+	std::uint8_t CityStage() const override { return stage_; } // awaits: TEventManage
+	void SetCityStage(std::uint8_t Stage) override { stage_ = Stage; } // awaits: TEventManage
+	// The stage's ground picture becomes the map's background with its size; the map frame
+	// hides, its picture being the old ground.
+	void LoadGround(std::string_view Name) override
+	{
+		TMap *map = SceneMap();
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (map == nullptr || cache == nullptr || map->BackPics.empty()) return;
+		std::int32_t index = cache->FindJpgPic(Name);
+		if (index == -1) {
+			cache->LoadPicFromArchives(Name, 1, 0, true);
+			index = cache->FindJpgPic(Name);
+		}
+		if (index == -1) return;
+		map->BackPicIndex[0] = index;
+		map->Width = cache->GetJpgPicWidth(index);
+		map->Height = cache->GetJpgPicHeight(index);
+		if (MainMapFrame != nullptr) MainMapFrame->HideMap();
+	}
+	std::int32_t ActiveArmyUnits(int) const override { return 0; } // awaits: TVillageStrategicMap
+	bool VillageFlagged(std::int32_t) const override { return false; } // awaits: TWorldVillageManage
+	std::string OwnerName(std::int32_t) const override { return {}; } // awaits: TWorldVillageManage
+	void Notice(std::string_view Text, std::int32_t DurationMs) override { ShowNoticeText(Text, DurationMs); }
+	void Notice2(std::string_view Text, std::int32_t DurationMs) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(Text, DurationMs, false, false);
+	}
+	void ChatLine(std::string_view Text) override { HudAddSystemLine(Text, 0); }
+	void TownLog(std::string_view, double) override { } // awaits: TTownRecordForm
+	void AddTownTax(std::int32_t) override { } // awaits: TTownRecordForm
+	void AddTownPopulation(std::int32_t) override { } // awaits: TTownRecordForm
+	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
+	void Send(std::uint8_t Kind, std::uint8_t Sub) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, 0);
+	}
+	void Event(CityEvent E, std::int32_t) override
+	{
+		switch (E) {
+		case CityEvent::ArrangeWithCity:
+		case CityEvent::ArrangeWithoutCity:
+			if (TZello_MainBtnForm *bar = HudWindows().MainBtnForm)
+				bar->ArrangeButtons(E == CityEvent::ArrangeWithCity ? 1 : 0);
+			break;
+		case CityEvent::HideEquipWindow:
+			if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
+			break;
+		default:
+			// The road, farmer, student and air managers, the strategic map, the town log
+			// and the building windows are not built yet.
+			break; // awaits: TRoadManage
+		}
+	}
+	void Forward(CityRoute Route, net::BodyReader &Body) override
+	{
+		if (Route == CityRoute::CityAttack) PlayerSmall().RevCityAttack(Body);
+		// The road and card managers and the shop, sale and selected-building windows.
+	} // awaits: TRoadManage
+	bool ActionWindowShown() const override { return false; } // awaits: TStructChgForm
+	void AskBuy(std::string_view) override { } // awaits: TStructChgForm
+	void DrawTextBox(
+	    std::int32_t X, std::int32_t Y, std::int32_t Width, std::uint32_t Colour, std::string_view Text) override
+	{
+		TKilpa_Chinese::DrawTextBox(X, Y, 0, Colour, 0, Width, 12, Text);
+	}
+	std::int32_t ViewLeft() const override { return SceneMap() != nullptr ? SceneMap()->ViewLeft : 0; }
+	std::int32_t ViewTop() const override { return SceneMap() != nullptr ? SceneMap()->ViewTop : 0; }
+	std::int32_t TaskWindowSlot() const override { return 0; } // awaits: TStructChgInfo
+	std::string ItemName(std::uint16_t Id) const override
+	{
+		return FItem != nullptr ? FItem->GetItemName(Id) : std::string();
+	}
+	std::string NpcName(std::uint16_t Id) const override
+	{
+		return FNpc != nullptr ? FNpc->GetNpcName(Id) : std::string();
+	}
+	std::uint16_t CityCardItem(std::uint16_t) const override { return 0; } // awaits: TDrobi_VillageCardManage
+	std::string ResourceText(std::int32_t Id) const override
+	{
+		if (Id == 65171) return "\xBC\x57\xA5\x5B";
+		if (Id == 65172) return "\xB4\xEE\xA4\xD6";
+		return {};
+	}
+	double Now() const override { return platform::Now(); }
+	std::uint32_t FrameTick() const override { return FrameClock; }
+
+private:
+	bool fireBrigade_ = false;
+	bool protection_ = false, protectionSecond_ = false;
+	std::uint8_t stage_ = 1;
+};
+
+WiredCityHost gCityHost;
+StandInCityGrid gCityGrid;
+
+class CityManagerObject final : public ManagerObject {
+public:
+	CityManagerObject()
+	{
+		city.SetHost(&gCityHost);
+		city.SetGrid(&gCityGrid);
+		gCity = &city;
+	}
+	~CityManagerObject() override
+	{
+		if (gCity == &city) gCity = nullptr;
+	}
+	TStructManage city;
+};
+
+} // namespace
+
+TStructManage *WiredCity()
+{
+	if (gCity != nullptr) {
+		gCity->SetTables(FBuilding, FNpc);
+		gCity->SetMutableBuildings(FBuilding);
+		gCity->SetElements(SceneElements());
+	}
+	return gCity;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std::int32_t Slot)
+{
+	TStructManage *city = WiredCity();
+	const TGdStruct *s = city != nullptr ? city->StructAt(Slot) : nullptr;
+	const rPlacedBuildingRec *r = s != nullptr && s->BuildingId != 0 ? city->RecordAt(s->Position) : nullptr;
+	if (r == nullptr || FBuilding == nullptr) return std::nullopt;
+	return std::pair<std::int32_t, std::int32_t> { r->Durability, FBuilding->GetBuildingCost(r->Id, r->Level) };
+}
+
+std::string CityRequestBody() { return gCity != nullptr ? gCity->RequestBody : std::string(); }
+
+void ResetCityForEntry()
+{
+	if (TStructManage *city = WiredCity()) {
+		city->ResetCity();
+		gCityGrid.Clear();
+	}
+}
+
+void InstallCityManagerFactory()
+{
+	SetManagerFactory("TStructManage", [] { return std::make_unique<CityManagerObject>(); });
+}
+
+} // namespace orvel

@@ -1,0 +1,143 @@
+// The city scene's view of the player's city (composition root): the buildings' parts in
+// the depth list, their drawing with guard bars and fires, their labels, the task bars and
+// the typhoon over them, and the city's frame pass. The inhabitants, farmers, air units,
+// the public building and the building being placed belong to managers not built yet.
+#include <vector>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/SceneHost.h"
+#include "actors/SceneRules.h"
+#include "features/village/Yorva_Village.h"
+#include "rules/MapNumberRules.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "wiring/features/village/VillageWiring.h"
+
+namespace orvel {
+
+namespace {
+
+TPoint PointerPos()
+{
+	TJarvo_UIHandler *ui = MainUIHandler();
+	return ui != nullptr && ui->InputDevice != nullptr ? ui->InputDevice->GetMousePos() : TPoint {};
+}
+
+// The building's screen point: its picture centred on its cell, standing on the cell's foot.
+ScreenPoint DrawPoint(const TStructManage &city, const TGdStruct &s)
+{
+	const CityHost *h = city.Host();
+	const std::int32_t vx = h != nullptr ? h->ViewLeft() : 0, vy = h != nullptr ? h->ViewTop() : 0;
+	return { s.CellPixelX - vx - s.Width / 2 + 50, s.CellPixelY - vy - s.Height + 50 };
+}
+
+// A building's parts are its look's columns with a depth offset; a look without any is one
+// part standing on its cell's foot. Roads and farm fields (122, 140) lie flat under all.
+std::vector<CityPart> PartsOf(const TGdStruct &s)
+{
+	const std::int32_t base = s.CellPixelY - (s.BuildingId == 122 || s.BuildingId == 140 ? 99999 : 0);
+	std::vector<CityPart> parts;
+	for (std::uint8_t k = 0; k < s.Element.ColumnCount && k < s.Element.ColumnDepths.size(); ++k)
+		if (s.Element.ColumnDepths[k] != 0) parts.push_back({ k, base + s.Element.ColumnDepths[k] });
+	if (parts.empty()) parts.push_back({ 0, base + 50 });
+	return parts;
+}
+
+class VillageSceneCity final : public SceneCity {
+public:
+	std::vector<CityPart> BuildingParts(std::int32_t position) const override
+	{
+		TStructManage *city = WiredCity();
+		const TGdStruct *s = city != nullptr ? city->StructOfPos(position) : nullptr;
+		return s != nullptr ? PartsOf(*s) : std::vector<CityPart> {};
+	}
+	std::uint8_t StateByte() const override
+	{
+		TStructManage *city = WiredCity();
+		return city != nullptr ? city->PlaceMode : 0;
+	}
+	std::vector<CityPart> PlacingParts() const override { return {}; } // awaits: TArchitectureMng
+	void StepAirUnits() override { } // awaits: TAirManage
+	std::int32_t AirUnitCount() const override { return 0; } // awaits: TAirManage
+	std::int32_t AirUnitKey(std::int32_t) const override { return 0; } // awaits: TAirManage
+	void StepInhabitants() override { } // awaits: TStudentManage
+	std::int32_t InhabitantCount() const override { return 0; } // awaits: TStudentManage
+	std::uint32_t InhabitantId(std::int32_t) const override { return 0; } // awaits: TStudentManage
+	std::int32_t InhabitantMapY(std::int32_t) const override { return 0; } // awaits: TStudentManage
+	void StepFarmers() override { } // awaits: TFarmerManage
+	bool FarmerActive(std::int32_t) const override { return false; } // awaits: TFarmerManage
+	std::int32_t FarmerMapY(std::int32_t) const override { return 0; } // awaits: TFarmerManage
+	std::vector<CityPart> PublicParts() const override { return {}; } // awaits: TPubStruct
+	// Before the depth list: each building's hit test against the pointer.
+	void DrawGroundLayers() override
+	{
+		TStructManage *city = WiredCity();
+		if (city == nullptr) return;
+		const TPoint p = PointerPos();
+		city->HoverSlot = 0;
+		for (int slot = 1; slot <= 100; ++slot) {
+			TGdStruct *s = city->StructAt(slot);
+			if (s == nullptr || s->BuildingId == 0) continue;
+			s->Paint(*city, p.X, p.Y);
+			if (s->MouseIn != 0) city->HoverSlot = slot;
+		}
+	}
+	// A building is drawn whole at its first part, with its guard bar and fires.
+	void DrawThing(std::uint8_t kind, std::int32_t index, std::uint8_t part) override
+	{
+		TStructManage *city = WiredCity();
+		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
+		if (s == nullptr || PartsOf(*s).front().Part != part) return;
+		const ScreenPoint at = DrawPoint(*city, *s);
+		s->DrawBuilding(*city, at.X, at.Y);
+		s->DrawGuardBar(*city, s->DrawX, s->DrawY + s->Height);
+		s->DrawFires();
+	}
+	void ReportCell(const THuman &) override { } // awaits: TArchitectureMng
+	// After the list: the bar of each building task over its building, then the typhoon.
+	void FinishScene() override
+	{
+		TStructManage *city = WiredCity();
+		if (city == nullptr) return;
+		for (int task = 1; task <= TStructManage::MaxTasks; ++task) {
+			const rStructTaskRec &t = city->Tasks[static_cast<std::size_t>(task)];
+			const TGdStruct *s = t.Id != 0 ? city->StructOfPos(t.Position) : nullptr;
+			if (s != nullptr && s->BuildingId == t.Id) city->DrawTaskProgress(task, s->DrawX + s->Width / 2, s->DrawY);
+		}
+		city->DrawTyphoon();
+	}
+	bool PointerOn(std::uint8_t kind, std::int32_t index) const override
+	{
+		TStructManage *city = WiredCity();
+		const TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
+		return s != nullptr && s->MouseIn != 0;
+	}
+	void DrawLabel(std::uint8_t kind, std::int32_t index) override
+	{
+		TStructManage *city = WiredCity();
+		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
+		if (s != nullptr) s->DrawLevelText(*city, s->DrawX, s->DrawY - 16);
+	}
+	// The selection, the placement overlays and the final layers come with the placement.
+	void DrawOverlays() override { } // awaits: TArchitectureMng
+};
+
+VillageSceneCity gSceneCity;
+
+} // namespace
+
+SceneCity *WiredSceneCity()
+{
+	if (WiredCity() == nullptr || Player == nullptr || !IsCityMap(Player->MapNo)) return nullptr;
+	return &gSceneCity;
+}
+
+void CityManagerPasses()
+{
+	if (TStructManage *city = WiredCity(); city != nullptr && Player != nullptr && IsCityMap(Player->MapNo))
+		city->FrameStep();
+}
+
+} // namespace orvel

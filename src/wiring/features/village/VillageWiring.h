@@ -1,0 +1,28 @@
+// The player's city in the running client (composition root): the one city manager and what
+// the scene, the send states and the world entry ask of it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace orvel {
+
+class TStructManage;
+class SceneCity;
+
+// The city manager made by the manager factory; nullptr before the main window's step e10.
+TStructManage *WiredCity();
+// The city scene's view of the city while the player stands on a city map, else nullptr.
+SceneCity *WiredSceneCity();
+// The city's share of the scene's manager passes.
+void CityManagerPasses();
+// The current and full durability of the building in a slot 1..100; none for an empty slot.
+std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std::int32_t Slot);
+// The parameter bytes of the city's kind-92 requests.
+std::string CityRequestBody();
+// The city's share of the world entry's village reset.
+void ResetCityForEntry();
+
+} // namespace orvel

@@ -1,0 +1,71 @@
+// The sample folder's city: the city map 61001 (1,600 x 1,200 on the house's background
+// picture), the scene elements of the sample building types (one cell each, their look
+// numbered by the building's picture and variant 0) and the pictures the city draws: the
+// buildings, the robot base of the defence buildings waiting for repair, the guard and
+// durability bar, the task bar and the fire's seven frames.
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "SampleScene.h"
+#include "support/FixtureWorld.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint16_t kCityPictures[] = { 2100, 2101, 2102, 2109, 2117, 2120, 2122, 2127, 2128, 2136, 2137, 2141 };
+
+} // namespace
+
+std::string SampleCityMapBytes()
+{
+	test::MapEntrySpec map;
+	map.width = 1600;
+	map.height = 1200;
+	map.placements = { { 10005, 0, 0 } };
+	map.cols = 80;
+	map.rows = 60;
+	map.fill = 1;
+	map.label = "Sample city";
+	map.keyR = 0;
+	map.keyG = 0;
+	map.keyB = 0;
+	map.cells.assign(std::size_t { map.cols } * map.rows, 0);
+	return test::MapEntryBytes(map);
+}
+
+void AddCityElements(std::vector<test::PackMember> &elements)
+{
+	for (const std::uint16_t pic : kCityPictures) {
+		test::SwmSpec look;
+		look.pictureNumber = pic * 10;
+		look.footprint = { { 0, 0 } };
+		look.columns = { 0 };
+		look.sizeX = 1;
+		look.sizeY = 1;
+		elements.push_back({ std::to_string(pic * 10) + ".swm", test::SwmEntryBytes(look) });
+	}
+}
+
+bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	std::vector<SolidSkinPicture> pictures {
+		{ "RobotBase", 100, 60, { 90, 90, 100 } },
+		{ "icon_rail2", 44, 6, { 20, 20, 20 } },
+		{ "icon_HP2", 40, 4, { 230, 30, 30 } },
+		{ "Panel_makeThingTimeForm_1", 50, 6, { 40, 40, 40 } },
+		{ "Panel_makeThingTime_1", 47, 3, { 40, 200, 240 } },
+	};
+	for (int frame = 1; frame <= 7; ++frame)
+		pictures.push_back(
+		    { "S106240" + std::to_string(frame), 40, 50, { 250, static_cast<std::uint8_t>(90 + 10 * frame), 20 } });
+	const test::Rgb colours[] = { { 200, 170, 60 }, { 110, 80, 60 }, { 120, 120, 120 }, { 200, 120, 160 },
+		{ 150, 110, 70 }, { 130, 130, 140 }, { 100, 100, 90 }, { 90, 140, 90 }, { 150, 150, 90 }, { 200, 60, 40 },
+		{ 70, 90, 160 }, { 60, 150, 170 } };
+	for (std::size_t i = 0; i < std::size(kCityPictures); ++i)
+		pictures.push_back({ "FM" + std::to_string(kCityPictures[i] * 10), 80, 90, colours[i] });
+	return WriteSolidSkinPictures(folder, pictures);
+}
+
+} // namespace orvel::sample

@@ -1,0 +1,97 @@
+// The sample server's city: slot 1 enters the player's own city on map 61001, and the server
+// sends the city's stage 1 (92/8, its ground picture), the whole city (92/1: the fort at level 2, a burning mine, a tower waiting for repair
+// in state 7 and barracks in state 9), the task list (92/3), then the battle freeze (92/35)
+// with a quarry that must not arrive (92/2) and a broken-building notice (92/17), and the
+// return (92/36) after which a mine arrives in its position, and the main bar's city button
+// (92/53). The client answers 92/1 with the
+// defence buildings to repair (92/33).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "SampleWorld.h"
+#include "data/SampleTables.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint16_t kCityMap = 61001;
+
+void Put16(std::string &b, std::uint32_t v)
+{
+	b.push_back(static_cast<char>(v & 0xFF));
+	b.push_back(static_cast<char>(v >> 8 & 0xFF));
+}
+
+// A placed-building record (41 bytes).
+std::string Placed(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_t level, std::uint8_t state,
+    std::uint16_t durability, std::uint8_t fire = 0)
+{
+	std::string r;
+	Put16(r, id);
+	r += { static_cast<char>(x), static_cast<char>(y), static_cast<char>(level), 0, static_cast<char>(state) };
+	Put16(r, durability);
+	r.resize(20, '\0');
+	r.push_back(static_cast<char>(fire));
+	r.resize(41, '\0');
+	return r;
+}
+
+std::string Entry(std::uint8_t position, const std::string &record)
+{
+	return std::string(1, static_cast<char>(position)) + record;
+}
+
+} // namespace
+
+std::string SampleCityBody(std::int32_t owner)
+{
+	std::string city = SampleBody(92, 1);
+	for (int i = 0; i < 4; ++i)
+		city.push_back(static_cast<char>(static_cast<std::uint32_t>(owner) >> (8 * i) & 0xFF));
+	city.push_back(4);
+	city += Entry(1, Placed(SampleFort, 30, 33, 2, 1, 150));
+	city += Entry(2, Placed(SampleMine, 27, 34, 1, 1, 100, 1));
+	city += Entry(5, Placed(SampleTower, 32, 37, 1, 7, 60));
+	city += Entry(7, Placed(SampleBarracks, 27, 38, 1, 9, 40));
+	return city;
+}
+
+std::vector<std::string> SampleCityBodies(std::int32_t owner)
+{
+	const std::string city = SampleCityBody(owner);
+	std::string tasks = SampleBody(92, 3);
+	tasks.push_back(1);
+	tasks.push_back(1);
+	Put16(tasks, SampleFort);
+	tasks.push_back(1);
+	tasks.append(8, '\0');
+	const std::string frozen = SampleBody(92, 2, std::string(1, '\x09') + Placed(102, 20, 38, 1, 1, 100));
+	const std::string added = SampleBody(92, 2, std::string(1, '\x09') + Placed(SampleMine, 34, 33, 1, 1, 100));
+	std::string broken = SampleBody(92, 17);
+	Put16(broken, SampleMine);
+	broken.push_back(2);
+	return { SampleBody(92, 8, std::string(1, '\x01')), city, tasks, SampleBody(92, 35), frozen, broken,
+		SampleBody(92, 36), added, SampleBody(92, 53) };
+}
+
+void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+		SamplePlayerRecord self = SampleOwnCharacter();
+		self.map = kCityMap;
+		self.x = 800;
+		self.y = 700;
+		std::vector<std::string> bodies { PlayerRecordBody(SampleOwnRecordKind, self), SampleBody(5, 4) };
+		for (std::string &b : SampleCityBodies(self.id))
+			bodies.push_back(std::move(b));
+		return bodies;
+	});
+}
+
+} // namespace orvel::sample
