@@ -12,6 +12,16 @@
 
 namespace orvel {
 
+// The one window of each class, kept by its constructor and cleared by its destructor.
+class TATMDepositForm;
+class TATMTransferForm;
+class TATMSubForm;
+class TExchange;
+extern TATMDepositForm *ATMDepositForm;
+extern TATMTransferForm *ATMTransferForm;
+extern TATMSubForm *ATMSubForm;
+extern TExchange *ExchangeForm;
+
 class TJarvo_Editor;
 class TJarvo_FixedButton;
 class TJarvo_SelectText;
@@ -23,6 +33,10 @@ class BodyReader;
 class TATMDepositForm : public TJarvo_FixedForm {
 public:
 	explicit TATMDepositForm(TJarvo_GrBasic *AParent = nullptr);
+	~TATMDepositForm() override
+	{
+		if (ATMDepositForm == this) ATMDepositForm = nullptr;
+	}
 
 	TJarvo_Editor *TakeOutEditor = nullptr;
 	TJarvo_Editor *PayInEditor = nullptr;
@@ -38,6 +52,10 @@ public:
 class TATMTransferForm : public TJarvo_FixedForm {
 public:
 	explicit TATMTransferForm(TJarvo_GrBasic *AParent = nullptr);
+	~TATMTransferForm() override
+	{
+		if (ATMTransferForm == this) ATMTransferForm = nullptr;
+	}
 
 	TJarvo_Editor *ReceiverEditor = nullptr;
 	TJarvo_Editor *AmountEditor = nullptr;
@@ -55,6 +73,10 @@ public:
 class TATMSubForm : public TJarvo_FixedForm {
 public:
 	explicit TATMSubForm(TJarvo_GrBasic *AParent = nullptr);
+	~TATMSubForm() override
+	{
+		if (ATMSubForm == this) ATMSubForm = nullptr;
+	}
 
 	std::array<TJarvo_FixedButton *, 3> CheckButtons {}; // 1 friends, 2 guild members
 	std::array<std::uint8_t, 3> CheckStates { 0, 1, 1 };
@@ -70,6 +92,10 @@ public:
 class TExchange : public TJarvo_FixedForm {
 public:
 	explicit TExchange(TJarvo_GrBasic *AParent = nullptr);
+	~TExchange() override
+	{
+		if (ExchangeForm == this) ExchangeForm = nullptr;
+	}
 
 	TJarvo_Editor *PointsEditor = nullptr;
 	std::int32_t ExchangeRate = 0;
@@ -89,11 +115,6 @@ public:
 	void RevExchangeDone(net::BodyReader &Body); // 23/201
 	void RevTellerFee(net::BodyReader &Body); // 23/202
 };
-
-extern TATMDepositForm *ATMDepositForm;
-extern TATMTransferForm *ATMTransferForm;
-extern TATMSubForm *ATMSubForm;
-extern TExchange *ExchangeForm;
 
 // The teller's answers: 26/10 sets the balance, 26/8 adds a transfer received (capped),
 // 26/9 takes a transfer made, 26/11 is the receiver's full account.

@@ -14,6 +14,10 @@
 
 namespace orvel {
 
+// The one window of each class, kept by its constructor and cleared by its destructor.
+class TEightTwelveForm;
+extern TEightTwelveForm *EightTwelveForm;
+
 class THobra_ItemImage;
 class TZello_ImgListItem;
 
@@ -40,6 +44,10 @@ struct PointsCartSlot {
 class TEightTwelveForm : public TJarvo_FixedForm {
 public:
 	explicit TEightTwelveForm(TJarvo_GrBasic *AParent = nullptr);
+	~TEightTwelveForm() override
+	{
+		if (EightTwelveForm == this) EightTwelveForm = nullptr;
+	}
 
 	std::int32_t Points = 0;
 	std::int64_t TotalCost = 0; // summed in 64 bits
@@ -84,8 +92,6 @@ public:
 private:
 	void UpdateIcon(int slot);
 };
-
-extern TEightTwelveForm *EightTwelveForm;
 
 // The points balance 35/4 is one message for several windows; each adds its step to it.
 // The balance step runs first: `PlayerMoney().MallPoints` is the sum of the two amounts,

@@ -12,6 +12,16 @@
 
 namespace orvel {
 
+// The one window of each class, kept by its constructor and cleared by its destructor.
+class TOrvelLuckyStarInfo;
+class TOrvelLuckyStarRule;
+class TOrvelLuckyStarBet;
+class TOrvelLuckyStarBetInfo;
+extern TOrvelLuckyStarInfo *OrvelLuckyStarInfo;
+extern TOrvelLuckyStarRule *OrvelLuckyStarRule;
+extern TOrvelLuckyStarBet *OrvelLuckyStarBet;
+extern TOrvelLuckyStarBetInfo *OrvelLuckyStarBetInfo;
+
 class TJarvo_FixedButton;
 
 namespace net {
@@ -29,6 +39,10 @@ int LuckyGradesFor(std::int32_t totalLevel);
 class TOrvelLuckyStarInfo : public TJarvo_FixedForm {
 public:
 	explicit TOrvelLuckyStarInfo(TJarvo_GrBasic *AParent = nullptr);
+	~TOrvelLuckyStarInfo() override
+	{
+		if (OrvelLuckyStarInfo == this) OrvelLuckyStarInfo = nullptr;
+	}
 
 	std::uint8_t CalendarReturned = 0;
 
@@ -40,11 +54,19 @@ public:
 class TOrvelLuckyStarRule : public TJarvo_FixedForm {
 public:
 	explicit TOrvelLuckyStarRule(TJarvo_GrBasic *AParent = nullptr);
+	~TOrvelLuckyStarRule() override
+	{
+		if (OrvelLuckyStarRule == this) OrvelLuckyStarRule = nullptr;
+	}
 };
 
 class TOrvelLuckyStarBet : public TJarvo_FixedForm {
 public:
 	explicit TOrvelLuckyStarBet(TJarvo_GrBasic *AParent = nullptr);
+	~TOrvelLuckyStarBet() override
+	{
+		if (OrvelLuckyStarBet == this) OrvelLuckyStarBet = nullptr;
+	}
 
 	std::uint8_t ChosenSign = 0;
 	std::uint8_t ChosenGrade = 0;
@@ -76,6 +98,10 @@ private:
 class TOrvelLuckyStarBetInfo : public TJarvo_FixedForm {
 public:
 	explicit TOrvelLuckyStarBetInfo(TJarvo_GrBasic *AParent = nullptr);
+	~TOrvelLuckyStarBetInfo() override
+	{
+		if (OrvelLuckyStarBetInfo == this) OrvelLuckyStarBetInfo = nullptr;
+	}
 
 	std::int32_t SignPic = -1;
 	std::int32_t ChangeBetPic = -1;
@@ -89,11 +115,6 @@ public:
 	void RevBetInfo(net::BodyReader &Body); // 102/4
 	bool PointerInSquare() const;
 };
-
-extern TOrvelLuckyStarInfo *OrvelLuckyStarInfo;
-extern TOrvelLuckyStarRule *OrvelLuckyStarRule;
-extern TOrvelLuckyStarBet *OrvelLuckyStarBet;
-extern TOrvelLuckyStarBetInfo *OrvelLuckyStarBetInfo;
 
 // Kind 102 by its sub-code.
 void ReceiveLuckyStar(net::BodyReader &Body);

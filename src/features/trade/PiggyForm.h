@@ -11,6 +11,12 @@
 
 namespace orvel {
 
+// The one window of each class, kept by its constructor and cleared by its destructor.
+class TPiggyForm;
+class TPurseForm;
+extern TPiggyForm *PiggyForm;
+extern TPurseForm *PurseForm;
+
 class TJarvo_Editor;
 class TJarvo_ScrollButton;
 
@@ -61,6 +67,10 @@ private:
 class TPiggyForm : public TMoneyBoxForm {
 public:
 	explicit TPiggyForm(TJarvo_GrBasic *AParent = nullptr);
+	~TPiggyForm() override
+	{
+		if (PiggyForm == this) PiggyForm = nullptr;
+	}
 
 	std::uint8_t Mode = 0; // 1 piggy bank, 2 tiger bank
 	std::uint8_t UtensilNo = 0;
@@ -76,6 +86,10 @@ public:
 class TPurseForm : public TMoneyBoxForm {
 public:
 	explicit TPurseForm(TJarvo_GrBasic *AParent = nullptr);
+	~TPurseForm() override
+	{
+		if (PurseForm == this) PurseForm = nullptr;
+	}
 
 	std::uint8_t Slot = 0; // the bag slot of the purse used
 	std::uint8_t RaisedOnce = 0;
@@ -85,8 +99,5 @@ public:
 	void DepositClick() override;
 	void WithdrawClick() override;
 };
-
-extern TPiggyForm *PiggyForm;
-extern TPurseForm *PurseForm;
 
 } // namespace orvel

@@ -15,6 +15,18 @@
 
 namespace orvel {
 
+// The one window of each class, kept by its constructor and cleared by its destructor.
+class TExchangeLockForm;
+class TExchangeLockChangForm;
+class TExchangeLockCancelForm;
+class TDrobi_SaveTradePassSetForm;
+class TDrobi_SaveTradeUnLockForm;
+extern TExchangeLockForm *ExchangeLockForm;
+extern TExchangeLockChangForm *ExchangeLockChangForm;
+extern TExchangeLockCancelForm *ExchangeLockCancelForm;
+extern TDrobi_SaveTradePassSetForm *Drobi_SaveTradePassSetForm;
+extern TDrobi_SaveTradeUnLockForm *Drobi_SaveTradeUnLockForm;
+
 class TJarvo_Editor;
 class TJarvo_FixedButton;
 class TJarvo_panel;
@@ -29,6 +41,10 @@ inline constexpr std::size_t kLockBoxes = 4;
 class TExchangeLockForm : public TJarvo_FixedForm {
 public:
 	explicit TExchangeLockForm(TJarvo_GrBasic *AParent = nullptr);
+	~TExchangeLockForm() override
+	{
+		if (ExchangeLockForm == this) ExchangeLockForm = nullptr;
+	}
 
 	std::uint8_t Available = 0; // the server offers the lock (104/14 selector 3)
 	std::array<std::uint8_t, kLockBoxes + 1> CheckState {}; // boxes 1..4
@@ -68,6 +84,10 @@ private:
 class TExchangeLockChangForm : public TJarvo_FixedForm {
 public:
 	explicit TExchangeLockChangForm(TJarvo_GrBasic *AParent = nullptr);
+	~TExchangeLockChangForm() override
+	{
+		if (ExchangeLockChangForm == this) ExchangeLockChangForm = nullptr;
+	}
 
 	std::array<TJarvo_Editor *, 4> Fields {}; // 1 current, 2 new, 3 repeated
 	std::uint8_t CurrentField = 0;
@@ -83,6 +103,10 @@ public:
 class TExchangeLockCancelForm : public TJarvo_FixedForm {
 public:
 	explicit TExchangeLockCancelForm(TJarvo_GrBasic *AParent = nullptr);
+	~TExchangeLockCancelForm() override
+	{
+		if (ExchangeLockCancelForm == this) ExchangeLockCancelForm = nullptr;
+	}
 
 	TJarvo_Editor *CodeField = nullptr;
 
@@ -97,6 +121,10 @@ public:
 class TDrobi_SaveTradePassSetForm : public TJarvo_FixedForm {
 public:
 	explicit TDrobi_SaveTradePassSetForm(TJarvo_GrBasic *AParent = nullptr);
+	~TDrobi_SaveTradePassSetForm() override
+	{
+		if (Drobi_SaveTradePassSetForm == this) Drobi_SaveTradePassSetForm = nullptr;
+	}
 
 	std::array<TJarvo_Editor *, 3> Fields {}; // 1 new code, 2 repeated
 	std::uint8_t CurrentField = 0;
@@ -113,6 +141,10 @@ public:
 class TDrobi_SaveTradeUnLockForm : public TJarvo_FixedForm {
 public:
 	explicit TDrobi_SaveTradeUnLockForm(TJarvo_GrBasic *AParent = nullptr);
+	~TDrobi_SaveTradeUnLockForm() override
+	{
+		if (Drobi_SaveTradeUnLockForm == this) Drobi_SaveTradeUnLockForm = nullptr;
+	}
 
 	TJarvo_Editor *CodeField = nullptr;
 
@@ -121,12 +153,6 @@ public:
 	void OkClick();
 	void ReceiveResult(net::BodyReader &Body); // 35/5 selector 2
 };
-
-extern TExchangeLockForm *ExchangeLockForm;
-extern TExchangeLockChangForm *ExchangeLockChangForm;
-extern TExchangeLockCancelForm *ExchangeLockCancelForm;
-extern TDrobi_SaveTradePassSetForm *Drobi_SaveTradePassSetForm;
-extern TDrobi_SaveTradeUnLockForm *Drobi_SaveTradeUnLockForm;
 
 // The lock is offered and the settings window exists (the rule's gate).
 bool SecurityLockAvailable();
