@@ -213,11 +213,11 @@ std::string TimeBytes(double v)
 TEST_F(AuctionTest, ResultLinesGoToTheLogFile)
 {
 	host.now = kResultTime;
-	host.files["7Auc.Dat"] = "older line\r\n";
+	dir.Write("User/7Auc.Dat", "older line\r\n");
 	// A result before the window was opened keeps the lines it did not load.
 	Receive(Bytes({ 5, 1 }) + TimeBytes(0) + Bytes({ 2 }) + Le32(5000) + Le16(kSword));
 	const std::string gap(46, ' ');
-	EXPECT_EQ(host.files["7Auc.Dat"], "older line\r\n2008/03/07  21:05:09" + gap + "Bid won: Swordx2, Spent 5000Gold\r\n");
+	EXPECT_EQ(dir.Read("User/7Auc.Dat"), "older line\r\n2008/03/07  21:05:09" + gap + "Bid won: Swordx2, Spent 5000Gold\r\n");
 	ASSERT_EQ(host.chat.size(), 1u);
 	EXPECT_EQ(host.chat[0].text, "Your bid won Sword\xA1\x41spent 5000Gold");
 	// Kind 3 stamps the server's time and frees the bag cell; kind 4 reason 3 is a system line.
@@ -237,9 +237,9 @@ TEST_F(AuctionTest, ResultLinesGoToTheLogFile)
 
 TEST_F(AuctionTest, HideBeforeShowKeepsTheFile)
 {
-	host.files["7Auc.Dat"] = "a\r\nb\r\n";
+	dir.Write("User/7Auc.Dat", "a\r\nb\r\n");
 	auction->Hide();
-	EXPECT_EQ(host.files["7Auc.Dat"], "a\r\nb\r\n");
+	EXPECT_EQ(dir.Read("User/7Auc.Dat"), "a\r\nb\r\n");
 	EXPECT_EQ(host.raw.back(), Bytes({ 95, 0, 0 }));
 }
 

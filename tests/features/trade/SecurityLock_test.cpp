@@ -119,9 +119,9 @@ TEST_F(SecurityLockTest, ChangeWindowChecksTheCodes)
 		EXPECT_EQ(host.LastNotice(), c.notice) << c.current;
 	}
 	EXPECT_TRUE(host.sent.empty());
-	change->Fields[1]->SetText("ABCDEFGHIJ");
-	change->Fields[2]->SetText("NEWCODE");
-	change->Fields[3]->SetText("newcode");
+	change->Fields[1]->SetText("ABCDEF");
+	change->Fields[2]->SetText("NEWCODE123");
+	change->Fields[3]->SetText("newcode123");
 	change->OkClick();
 	EXPECT_EQ(host.sent, (std::vector<std::string> { "35/7" }));
 }

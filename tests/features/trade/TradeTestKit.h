@@ -19,6 +19,7 @@
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyHost.h"
 #include "net/BodyReader.h"
+#include "platform/Files.h"
 #include "rules/TimedBoosts.h"
 #include "support/FixtureTables.h"
 #include "support/TempDir.h"
@@ -118,16 +119,14 @@ public:
 
 	double LocalNow() const override { return now; }
 	std::uint32_t TickNow() const override { return 0; }
+	// The player's files under the test's game folder.
 	std::optional<std::string> ReadUserFile(std::string_view name) const override
 	{
-		const auto it = files.find(std::string(name));
-		if (it == files.end()) return std::nullopt;
-		return it->second;
+		return platform::TryReadGameFile("User\\" + std::string(name));
 	}
 	bool WriteUserFile(std::string_view name, std::string_view bytes) override
 	{
-		files[std::string(name)] = std::string(bytes);
-		return true;
+		return platform::WriteGameFile("User\\" + std::string(name), bytes);
 	}
 
 	std::string LastNotice() const { return notices.empty() ? std::string {} : notices.back().first; }
@@ -152,7 +151,6 @@ public:
 	std::array<std::uint8_t, 51> lock {}, pending {};
 	std::map<std::string, std::int32_t> world;
 	std::vector<std::string> friends, members;
-	std::map<std::string, std::string> files;
 	bool lockButton = false, ctrl = false;
 	MoneyMapFrame frame;
 	std::array<std::int32_t, 2> pointer {};

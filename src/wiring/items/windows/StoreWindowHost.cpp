@@ -472,6 +472,8 @@ bool StoreHandTo(ItemHandOff target, int slot, int value, bool &taken)
 				form->Hide();
 		}
 		taken = value >= 1 && value <= 3;
+		// -1 comes with the equipment window's closing, which closes the piggy bank too.
+		if (value == -1 && PiggyForm != nullptr && PiggyForm->Visible) PiggyForm->Hide();
 		return true;
 	case ItemHandOff::BagExpand: {
 		const int bag = value == 34238 ? 1 : value == 34239 ? 2 : value == 34240 ? 3 : 0;
