@@ -356,17 +356,18 @@ SharedVillageSendState gSharedVillageSendState;
 class SharedBoardSendState final : public net::BoardSendState {
 public:
 	net::NoticePostFields NoticePost(bool) override { return {}; } // awaits: TSendNoticeForm
+	// The board's page and kind; the chosen notice comes with the board's reading, which
+	// is not built yet.
 	net::NoticeBoardView NoticeBoard(bool guild) override
 	{
-		if (guild) {
-			net::NoticeBoardView view;
-			if (OrgNoticeForm != nullptr) {
-				view.page = OrgNoticeForm->Page;
-				view.board = OrgNoticeForm->BoardKind;
-			}
-			return view;
+		const TNoticeBoardForm *board = guild ? static_cast<const TNoticeBoardForm *>(OrgNoticeForm) : NoticeBoardForm;
+		net::NoticeBoardView view;
+		view.board = guild ? TNoticeBoardForm::kGuildBoard : TNoticeBoardForm::kPublicBoard;
+		if (board != nullptr) {
+			view.page = board->Page;
+			view.board = board->BoardKind;
 		}
-		return { 0, TNoticeBoardForm::kPublicBoard, 0, 0, 0 }; // awaits: TNoticeBoardForm
+		return view;
 	}
 	std::uint8_t ReadNoticeBoard() override { return 0; } // awaits: TReadNoticeForm
 	std::string PosterName(bool) override { return {}; } // awaits: TReadNoticeForm

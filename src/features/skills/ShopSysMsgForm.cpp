@@ -79,7 +79,9 @@ void TShopSysMsgForm::Reset()
 
 void TShopSysMsgForm::Paint(TJarvo_HInputDevice &Input)
 {
-	if (!Messages.empty() && !Visible) Show();
+	// Shown without becoming the active window: the strip never takes the keyboard from
+	// the window the player types in.
+	if (!Messages.empty() && !Visible) Visible = true;
 	if (!Visible) return;
 	TJarvo_Form::Paint(Input);
 	Tick();

@@ -5,6 +5,8 @@
 
 namespace orvel {
 
+TNoticeBoardForm *NoticeBoardForm = nullptr;
+
 namespace {
 
 TJarvo_FixedButton *BoardButton(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
@@ -30,6 +32,11 @@ TNoticeBoardForm::TNoticeBoardForm()
 	NextPageButton = BoardButton(this, "Btn_NextPage_1", 380, 301, 67, 25);
 	AddNewButton = BoardButton(this, "Btn_AddNew_1", 200, 328, 67, 25);
 	RefreshButton = BoardButton(this, "Btn_UPdata_1", 290, 328, 67, 25);
+}
+
+TNoticeBoardForm::~TNoticeBoardForm()
+{
+	if (NoticeBoardForm == this) NoticeBoardForm = nullptr;
 }
 
 void TNoticeBoardForm::ClearRows()

@@ -37,6 +37,7 @@ public:
 	static constexpr std::uint8_t kGuildBoard = 2;
 
 	TNoticeBoardForm();
+	~TNoticeBoardForm() override;
 
 	std::array<TNoticeRowRec, kRows> Rows {};
 	std::array<TNoticePageEntry, kPageEntries> PageEntries {};
@@ -49,5 +50,8 @@ public:
 
 	void ClearRows();
 };
+
+// The public notice board.
+extern TNoticeBoardForm *NoticeBoardForm;
 
 } // namespace orvel

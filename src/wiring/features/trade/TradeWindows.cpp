@@ -36,6 +36,7 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TOrvelLuckyStarBet", OrvelLuckyStarBet);
 	RegisterWindowClassFor("TOrvelLuckyStarBetInfo", OrvelLuckyStarBetInfo);
 	RegisterWindowClassFor("TOrgNoticeForm", OrgNoticeForm);
+	RegisterWindowClassFor("TNoticeBoardForm", NoticeBoardForm);
 	// The auction's four windows are its own: registered once the auction window is.
 	SetWindowSetUp("TRuvo_AuctionManage", [](TJarvo_GrBasic &window, int) {
 		auto &auction = static_cast<TRuvo_AuctionManage &>(window);
@@ -63,6 +64,7 @@ void ForgetTradeWindows()
 	OrvelLuckyStarBet = nullptr;
 	OrvelLuckyStarBetInfo = nullptr;
 	OrgNoticeForm = nullptr;
+	NoticeBoardForm = nullptr;
 }
 
 } // namespace orvel
