@@ -2,6 +2,7 @@
 #include "features/trade/ATMForms.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyHost.h"
@@ -349,7 +350,9 @@ void TExchange::Draw()
 	const std::string rate = std::to_string(ExchangeRate);
 	UiTextBox(Left + 90, Top + 60, 0, FontColor, 0, 8 * static_cast<std::int32_t>(rate.size()), 16, rate);
 	if (PointsEditor->Text.empty()) return;
-	GoldToReceive = static_cast<std::int32_t>(Yield(DecimalOf(PointsEditor->Text).value_or(0)));
+	// Four digits of points at a 32-bit rate can pass the 32-bit range: the yield is held there.
+	GoldToReceive = static_cast<std::int32_t>(std::clamp<std::int64_t>(Yield(DecimalOf(PointsEditor->Text).value_or(0)),
+	    std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 	if (FeeApplies() && FeeLabelPicture >= 0) UiDrawPicPart(FeeLabelPicture, Left + 99, Top + 133, 0, 0, 77, 13);
 	const std::string gold = std::to_string(GoldToReceive);
 	UiTextBox(Left + 70, Top + 165, 0, FontColor, 0, 8 * static_cast<std::int32_t>(gold.size()), 16, gold);

@@ -138,8 +138,28 @@ void TEightTwelveForm::AddOffer(std::uint16_t ItemId, std::int32_t Price, std::u
 {
 	if (!PointsItemKnown(ItemId)) return;
 	Offers.push_back({ ItemId, Price, Count });
-	const std::string line = FItem->GetItemName(ItemId) + "  " + OfferDescription(ItemId) + "  " + std::to_string(Price);
-	Catalogue->AddItem(line);
+	// The row's cells: the icon at 0, the name at 35, the description at 113, the price at 292.
+	TTreeNodeRec rec;
+	InitTreeNodeRec(rec);
+	TNodePicture &icon = rec.Pictures[0];
+	icon.PicIndex = FItem->GetItemPicIndex(ItemId);
+	icon.PicWidth = icon.PicHeight = icon.BoxWidth = icon.BoxHeight = 32;
+	icon.Number = Count;
+	icon.ShowNumber = Count > 1;
+	const struct {
+		std::string text;
+		std::int32_t x, width;
+	} cells[] = { { FItem->GetItemName(ItemId), 35, 72 }, { OfferDescription(ItemId), 113, 179 },
+		{ std::to_string(Price), 292, 61 } };
+	for (std::size_t i = 0; i < 3; ++i) {
+		TNodeText &t = rec.Texts[i];
+		t.Text = cells[i].text.substr(0, NodeTextMax);
+		t.X = cells[i].x;
+		t.BoxWidth = cells[i].width;
+		t.BoxHeight = 17;
+	}
+	Catalogue->AddRecordItem(" ");
+	Catalogue->SetRecord(rec, Catalogue->GetCount() - 1);
 }
 
 void TEightTwelveForm::ListClick(std::int32_t Index)
