@@ -7,6 +7,7 @@
 
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyHost.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/BodyReader.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
@@ -332,9 +333,15 @@ void TOrvelLuckyStarBetInfo::Draw()
 	if (sign > kZodiacSigns) return;
 	SignPic = UiPicIndex("icon_Star" + std::to_string(sign) + "_2");
 	const std::int32_t x = f.left - 50, y = f.top + 10;
-	if (SignPic >= 0) UiDrawPic(SignPic, x, y);
-	if (PointerInSquare())
-		UiTextBox(f.left - 5, f.top + 80, 2, 0xFFFFFF, 0xFF0000, 200, 16, ZodiacName(sign));
+	const bool over = PointerInSquare();
+	// Translucent until pointed at; then opaque with the sign's name.
+	if (SignPic >= 0) {
+		if (over)
+			UiDrawPic(SignPic, x, y);
+		else if (TJarvo_CachePicDB *cache = GetPicCache())
+			cache->DrawPicAlpha(SignPic, x, y, 180);
+	}
+	if (over) UiTextBox(f.left - 5, f.top + 80, 2, 0xFFFFFF, 0xFF0000, 200, 16, ZodiacName(sign));
 	Setup("", x, y, 40, 40);
 }
 
