@@ -344,6 +344,13 @@ void RegisterPlayerStateRoutes(net::ReceiveRegistry &r)
 	r.Register(23, 173, RevBottleFilled);
 	r.Register(20, 44, RevTimedState);
 	r.Register(25, 15, RevDisplayValues);
+	// The online-time mark the business features check: 2 long enough, 1 not yet.
+	r.Register(25, 44, [](net::BodyReader &body) {
+		if (Player == nullptr || body.Length() < 3) return;
+		const std::uint8_t mark = body.U8(2);
+		if (mark == 2) Player->OnlineTimeReached = 1;
+		if (mark == 1) Player->OnlineTimeReached = 0;
+	});
 	r.Register(26, 5, [](net::BodyReader &body) { RevTradeMoney(body, true); });
 	r.Register(26, 6, [](net::BodyReader &body) { RevTradeMoney(body, false); });
 	r.Register(26, 7, [](net::BodyReader &body) {

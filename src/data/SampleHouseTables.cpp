@@ -1,6 +1,6 @@
 // The sample house's table records (data tables subsystem): its floor covering, wallpaper
 // and trim, its furniture (a cupboard, a sales stand, an oven that animates while it
-// works, a vending machine, an ice box, a stall case and an egg machine) and the stew the
+// works, a vending machine, an ice box, a stall case, an egg machine and a teller) and the stew the
 // oven makes.
 #include "data/ItemRecord.h"
 #include "data/SampleTables.h"
@@ -37,7 +37,7 @@ std::vector<rItemRec> SampleHouseItems()
 		HouseItem(SampleCupboard, "Cupboard", 8110, 1, 1), HouseItem(SampleVending, "Vending", 8112, 1, 1),
 		HouseItem(SampleOven, "Oven", 8114, 1, 1), HouseItem(SampleVendingMachine, "Vending Machine", 8116, 1, 1),
 		HouseItem(SampleIceBox, "Ice Box", 8118, 1, 1), HouseItem(SampleStallCase, "Stall Case", 8120, 1, 1),
-		HouseItem(SampleEggMachine, "Egg Machine", 8122, 1, 1) };
+		HouseItem(SampleEggMachine, "Egg Machine", 8122, 1, 1), HouseItem(SampleTeller, "Teller", 8124, 1, 1) };
 	items[1].LinkedItem = SampleTrim;
 	// The trim is the paper's border, and the pillars standing in it show its picture.
 	items[2].BodyPic = { 8104, 8104, 8104, 8104 };

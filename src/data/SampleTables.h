@@ -25,6 +25,8 @@ inline constexpr std::uint16_t SampleOakFloor = 39301, SampleBluePaper = 39302, 
 // egg machine; and a food the ice box and the stall case take.
 inline constexpr std::uint16_t SampleVendingMachine = 39306, SampleIceBox = 39023, SampleStallCase = 39307,
                                SampleEggMachine = 39057, SampleRiceBall = 2004;
+// The house teller: keeps gold, transfers it and exchanges points.
+inline constexpr std::uint16_t SampleTeller = 39114;
 std::vector<rItemRec> SampleHouseItems();
 rCompound2Rec SampleStewRecipe();
 

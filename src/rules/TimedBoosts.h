@@ -45,8 +45,11 @@ public:
 	std::uint8_t EquipProtectState = 0;
 	std::uint8_t EquipProtectFlag = 0;
 	std::array<std::uint8_t, StatPillCount + 1> StatPills {}; // 1..5
+	// The security lock: a code is set (SavelockSet), the lock is open until the next login
+	// (SavelockOpen), and the actions 1..7 it covers (SavelockFlags).
 	std::uint8_t ItemLockOn = 0;
 	std::uint8_t ItemUnlocked = 0;
+	std::array<std::uint8_t, 8> SavelockFlags {};
 	// The partners' ability pills by partner slot 1..10 and ability index 1..255.
 	std::array<std::array<std::uint8_t, 256>, PartnerSlots + 1> AbilityPills {};
 };

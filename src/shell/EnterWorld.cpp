@@ -13,6 +13,7 @@
 #include "features/party/ForageForm.h"
 #include "features/party/Zello_InnForm.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
@@ -196,11 +197,10 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ClearPlayerFlagsBeforeNotice);
 		EntrySend(23, 54);
 		EntryRun(WorldStep::ClearPlayerFlagsAfterNotice);
-		EntryRun(WorldStep::ResetSmallItemGrid);
+		MoneyEnterWorld();
 		ClearPackWindow();
 		EntryRun(WorldStep::ResetPlayerValueTable);
 		EntryGuarded(AutoPlayEnterWorldMessages);
-		EntryRun(WorldStep::ResetTradeLockWindow);
 		EntryRun(WorldStep::ResetPlayerStateBlock);
 		ResetStatusIconsForWorld();
 		if (HumManage != nullptr) {

@@ -7,6 +7,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField_Recv.h"
+#include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
@@ -76,6 +77,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	GuildResetWindowsForReturn();
 	ChatResetSeparatePane();
 	HudClearChatBoxes();
+	MoneyReturnToLogin();
 	ReturnRun(WorldStep::SaveChatBlockList);
 	ReturnRun(WorldStep::ClearMallLists);
 	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();

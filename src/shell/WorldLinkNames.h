@@ -27,10 +27,8 @@
 	X(ShowSocialGuildPage)         /* its hot-key actions loaded, TJarvo_EmotiomForm.ShowGuildPage */ \
 	X(ClearPlayerFlagsBeforeNotice)/* three flags of the local player */ \
 	X(ClearPlayerFlagsAfterNotice) /* six further flags of the local player */ \
-	X(ResetSmallItemGrid)          /* the eight-twelve window's flag */ \
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
-	X(ResetTradeLockWindow)        /* the trade lock window's buttons and flags */ \
-	X(ResetPlayerStateBlock)       /* a state block, lottery bets 255, activity flags */ \
+	X(ResetPlayerStateBlock)       /* a state block, activity flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
 	X(ResetHomeWindows)            /* home computer, furniture mailbox and its reader */ \
 	X(ReloadMailBoxes)             /* the mail readers' flags and the saved mail box from its log */ \

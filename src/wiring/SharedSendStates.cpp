@@ -11,7 +11,12 @@
 #include "battle/FightFieldParts.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
+#include "features/guild/OrgNoticeForm.h"
 #include "features/skills/CareerForm.h"
+#include "features/trade/EightTwelveForm.h"
+#include "features/trade/LuckyStar.h"
+#include "features/trade/Ruvo_AuctionManage.h"
+#include "features/trade/SecurityLock.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudWindows.h"
@@ -29,6 +34,7 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Actions.h"
 #include "net/Kestu_Connect_Send_Assorted.h"
+#include "net/Kestu_Connect_Send_Board.h"
 #include "net/Kestu_Connect_Send_Home.h"
 #include "net/Kestu_Connect_Send_Mall.h"
 #include "net/Kestu_Connect_Send_Password.h"
@@ -50,8 +56,8 @@ namespace orvel {
 namespace {
 
 // Kind 35: the role password window's fields are the login's; the change-password,
-// refill fields the top-up window's; the change-password, trade-lock and exchange-lock
-// windows are not built yet.
+// refill fields the top-up window's; the security lock's codes its windows' fields, read
+// only here and never kept.
 class SharedPasswordSendState final : public net::PasswordSendState {
 public:
 	std::array<std::string, 4> ChangePasswordTexts() override
@@ -83,11 +89,26 @@ public:
 		const TJarvo_ReFillForm *refill = RefillForm();
 		return refill != nullptr ? refill->RewardChoice : 0;
 	}
-	std::string TradeLockNewCode() override { return {}; }
-	std::string TradeUnlockCode() override { return {}; }
-	std::string ExchangeLockCode() override { return {}; }
-	std::string ExchangeLockNewCode() override { return {}; }
-	std::string ExchangeCancelCode() override { return {}; }
+	std::string TradeLockNewCode() override
+	{
+		return Drobi_SaveTradePassSetForm != nullptr ? Drobi_SaveTradePassSetForm->Fields[2]->Text : std::string {};
+	}
+	std::string TradeUnlockCode() override
+	{
+		return Drobi_SaveTradeUnLockForm != nullptr ? Drobi_SaveTradeUnLockForm->CodeField->Text : std::string {};
+	}
+	std::string ExchangeLockCode() override
+	{
+		return ExchangeLockChangForm != nullptr ? ExchangeLockChangForm->Fields[1]->Text : std::string {};
+	}
+	std::string ExchangeLockNewCode() override
+	{
+		return ExchangeLockChangForm != nullptr ? ExchangeLockChangForm->Fields[2]->Text : std::string {};
+	}
+	std::string ExchangeCancelCode() override
+	{
+		return ExchangeLockCancelForm != nullptr ? ExchangeLockCancelForm->CodeField->Text : std::string {};
+	}
 };
 
 SharedPasswordSendState gSharedPasswordSendState;
@@ -245,7 +266,10 @@ public:
 		if (CareerForm == nullptr) return {};
 		return { CareerForm->ChosenJob, CareerForm->MirrorSlot, CareerForm->SuitSlot };
 	}
-	std::string PointsPurchaseText() override { return {}; }
+	std::string PointsPurchaseText() override
+	{
+		return EightTwelveForm != nullptr ? EightTwelveForm->PurchaseText : std::string {};
+	}
 	std::string DepotWithdrawText() override { return StoreDepotWithdrawText(); }
 	std::string TacticsBagText() override { return {}; }
 	std::int32_t ToShareAmount() override { return PartyToShareAmount(); }
@@ -255,8 +279,8 @@ public:
 
 SharedMallSendState gSharedMallSendState;
 
-// Kind 94: the right-click menu's item slot and the magic bottles window; the other
-// windows are not built yet.
+// Kind 94: the right-click menu's item slot, the magic bottles window, the lottery's bet
+// and the security lock's settings; the other windows are not built yet.
 class SharedAssortedSendState final : public net::AssortedSendState {
 public:
 	net::AssortedBytes PetEggPets() override { return {}; }
@@ -270,7 +294,11 @@ public:
 	{
 		return MagicBottleForm != nullptr ? MagicBottleForm->ReplenishBody : std::string {};
 	}
-	net::AssortedBytes LuckyStar() override { return {}; }
+	net::AssortedBytes LuckyStar() override
+	{
+		if (OrvelLuckyStarBet == nullptr) return {};
+		return { OrvelLuckyStarBet->ChosenSign, OrvelLuckyStarBet->ChosenGrade, 0 };
+	}
 	net::AssortedBytes MagicSpar() override { return {}; }
 	net::AssortedBytes SkillTreeView() override { return {}; }
 	net::AssortedBytes SkillNpcView() override { return {}; }
@@ -287,6 +315,7 @@ public:
 		case net::AssortedSub::MemoryCard: return MemoryCardListText();
 		case net::AssortedSub::PetTicket: return PartyTicketText();
 		case net::AssortedSub::RidePetExp: return PartyRidePetExpText();
+		case net::AssortedSub::TradeLock: return ExchangeLockForm != nullptr ? ExchangeLockForm->SettingsText : "";
 		default: return {};
 		}
 	}
@@ -322,6 +351,48 @@ public:
 
 SharedVillageSendState gSharedVillageSendState;
 
+// Kinds 82, 84 and 95: the guild board's kind and the auction's offer and bid; the public
+// board, the posting and reading windows, the mail window and the rankings are not built
+// yet and answer what their empty windows send.
+class SharedBoardSendState final : public net::BoardSendState {
+public:
+	net::NoticePostFields NoticePost(bool) override { return {}; } // awaits: TSendNoticeForm
+	// The board's page and kind; the chosen notice comes with the board's reading, which
+	// is not built yet.
+	net::NoticeBoardView NoticeBoard(bool guild) override
+	{
+		const TNoticeBoardForm *board = guild ? static_cast<const TNoticeBoardForm *>(OrgNoticeForm) : NoticeBoardForm;
+		net::NoticeBoardView view;
+		view.board = guild ? TNoticeBoardForm::kGuildBoard : TNoticeBoardForm::kPublicBoard;
+		if (board != nullptr) {
+			view.page = board->Page;
+			view.board = board->BoardKind;
+		}
+		return view;
+	}
+	std::uint8_t ReadNoticeBoard() override { return 0; } // awaits: TReadNoticeForm
+	std::string PosterName(bool) override { return {}; } // awaits: TReadNoticeForm
+	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::string NoticeMailText() override { return {}; } // awaits: TBrelo_ICQList
+	net::RankingPage Ranking() override { return {}; } // awaits: TRuvo_Top100Form
+	// The selected slot, the bag slot picked in the sell window and its price text.
+	net::AuctionOfferFields AuctionOffer() override
+	{
+		if (AuctionManage == nullptr || AuctionManage->SellForm == nullptr) return {};
+		return { AuctionManage->SelectedSlot, AuctionManage->OfferBagSlot, AuctionManage->SellForm->PriceEditor->Text };
+	}
+	// The selected slot, the bid text and the item the bid window was opened for.
+	net::AuctionBidFields AuctionBid() override
+	{
+		if (AuctionManage == nullptr || AuctionManage->BidForm == nullptr) return {};
+		const TRuvo_AucInlet *slot = AuctionManage->Slot(AuctionManage->SelectedSlot);
+		if (slot == nullptr) return {};
+		return { AuctionManage->SelectedSlot, AuctionManage->BidForm->BidEditor->Text, slot->BidItemId, slot->Price };
+	}
+};
+
+SharedBoardSendState gSharedBoardSendState;
+
 } // namespace
 
 void InstallSharedSendStates(net::TFConnect &connect)
@@ -333,6 +404,7 @@ void InstallSharedSendStates(net::TFConnect &connect)
 	connect.Sources().mall = &gSharedMallSendState;
 	connect.Sources().assorted = &gSharedAssortedSendState;
 	connect.Sources().village = &gSharedVillageSendState;
+	connect.Sources().board = &gSharedBoardSendState;
 	InstallItemServiceSendState(connect);
 }
 

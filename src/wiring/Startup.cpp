@@ -15,6 +15,7 @@
 #include "wiring/features/guild/Install.h"
 #include "wiring/features/party/Install.h"
 #include "wiring/features/skills/Install.h"
+#include "wiring/features/trade/Install.h"
 #include "wiring/features/travel/Install.h"
 #include "wiring/features/village/Install.h"
 #include "wiring/hud/Install.h"
@@ -49,6 +50,7 @@ StartupWiring MakeStartup()
 	skills::Install(wiring);
 	housing::Install(wiring);
 	village::Install(wiring);
+	trade::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

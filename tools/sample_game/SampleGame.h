@@ -102,6 +102,7 @@ std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels
 test::MotionFileEntry SampleStrikeMotion();
 bool WriteBattleSkill(SampleFolder &folder, const SampleGameOptions &options); // the basic attack's burst, wave, voice
 bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &options); // minimap frame, stage window
+bool WriteMoneyPictures(SampleFolder &folder, const SampleGameOptions &options); // lock, auction, teller, lottery
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -139,6 +140,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "guild pictures", WriteGuildPictures },
 	{ "partner window pictures", WritePartyPictures },
 	{ "skill and career pictures", WriteSkillPictures },
+	{ "money window pictures", WriteMoneyPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

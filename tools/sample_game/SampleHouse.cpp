@@ -51,6 +51,7 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "8118", 60, 90, { 200, 230, 240 } }, { "8119", 60, 90, { 200, 230, 240 } }, // the ice box
 		{ "8120", 60, 80, { 150, 110, 200 } }, { "8121", 60, 80, { 150, 110, 200 } }, // the stall case
 		{ "8122", 60, 100, { 240, 200, 60 } }, { "8123", 60, 100, { 240, 200, 60 } }, // the egg machine
+		{ "8124", 60, 100, { 40, 120, 200 } }, { "8125", 60, 100, { 40, 120, 200 } }, // the teller
 		// The housing windows' pictures.
 		{ "Form_Vendingmachine_1", 408, 425, { 70, 60, 50 } }, { "Form_setPrice_1", 209, 87, { 60, 70, 50 } },
 		{ "Form_IceBox", 225, 199, { 50, 70, 90 } }, { "Form_StallCase_1", 232, 181, { 80, 60, 90 } },

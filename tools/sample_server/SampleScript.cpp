@@ -126,6 +126,7 @@ constexpr std::array Scenarios {
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
+	Scenario { "money", InstallMoneyScenario },
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // The sample server's house: slot 1 enters the sample house map (63501), the scene is
 // ready, and the server sends the house layout (65/12), its access (65/7), the house with
-// seven pieces (62/4), the floor covering (62/14), the wallpaper (62/15), the crafting
+// eight pieces (62/4, the teller among them), the floor covering (62/14), the wallpaper (62/15), the crafting
 // list (64/1) and the stew's start (64/2). A suspend (64/3) or an abort (64/4) of an
 // order is answered with the same reply for that entry.
 #include <cstdint>
@@ -48,9 +48,12 @@ std::string HousePiece(std::uint16_t item, std::int32_t x, std::int32_t y)
 	return r;
 }
 
-std::vector<std::string> HouseAfterEntry(bool crafting)
+} // namespace
+
+std::vector<std::string> HouseAfterEntry(bool crafting, std::uint8_t level)
 {
 	SamplePlayerRecord self = SampleOwnCharacter();
+	self.level = level;
 	self.map = kHouseMap;
 	self.x = kHouseX;
 	self.y = kHouseY;
@@ -58,7 +61,7 @@ std::vector<std::string> HouseAfterEntry(bool crafting)
 	Put32(house, static_cast<std::uint32_t>(self.id));
 	const std::uint16_t pieces[][3] = { { SampleCupboard, 30, 39 }, { SampleVending, 32, 39 }, { SampleOven, 42, 39 },
 		{ SampleVendingMachine, 38, 46 }, { SampleIceBox, 40, 46 }, { SampleStallCase, 42, 46 },
-		{ SampleEggMachine, 44, 46 } };
+		{ SampleEggMachine, 44, 46 }, { SampleTeller, 34, 46 } };
 	std::uint16_t number = 0;
 	for (const auto &p : pieces) {
 		Put16(house, ++number);
@@ -85,8 +88,6 @@ std::vector<std::string> HouseAfterEntry(bool crafting)
 		bodies.push_back(std::move(body));
 	return bodies;
 }
-
-} // namespace
 
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {

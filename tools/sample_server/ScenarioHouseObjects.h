@@ -11,6 +11,8 @@
 namespace orvel::sample {
 
 std::vector<std::string> HouseObjectBodies();
+// What the house's world entry answers (the own character of the given level).
+std::vector<std::string> HouseAfterEntry(bool crafting, std::uint8_t level = 1);
 // The house with or without its running stew (a player at work drags no piece).
 void InstallHouseScenarioWith(scripted::ScriptedServer &server, const SampleServerConfig &config, bool crafting);
 void InstallHouseObjectsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -16,6 +16,8 @@
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/trade/SecurityLock.h"
+#include "rules/TimedBoosts.h"
 #include "data/TFSceneData.h"
 #include "data/TFSkill.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -440,7 +442,13 @@ public:
 		    && (FSceneData->GetSceneRecord(LocalPlayer().MapNo).Effect & 4) != 0;
 	}
 	std::int32_t SpouseId() const override { return 0; } // awaits: TMarriageManage
-	IngameTradeLock TradeLock() const override { return {}; } // awaits: TTradeLockForm
+	// The security lock: open until the next login, a code set, the settings window made and
+	// the lock offered by the server.
+	IngameTradeLock TradeLock() const override
+	{
+		const TPlayerBoosts &lock = PlayerBoosts();
+		return { lock.ItemUnlocked, lock.ItemLockOn != 0, ExchangeLockForm != nullptr, SecurityLockAvailable() };
+	}
 	std::uint8_t BagItemTacticsBag(std::int32_t) const override { return 0; } // awaits: TRuvo_TacticsBagManage
 	bool ItemTradeLocked() override { return IsItemActionLocked(2, true, 0); }
 	void HideBattleWindows() override

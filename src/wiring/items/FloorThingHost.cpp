@@ -12,6 +12,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/skills/ChangeRoleName.h"
+#include "features/trade/PiggyForm.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "features/housing/Zello_Furniture.h"
@@ -95,6 +96,7 @@ public:
 	void ShowHouseWindow(std::string_view className, std::uint16_t utensilId) override
 	{
 		if (OpenHousingWindow(className, utensilId)) return;
+		if (className == "TPiggyForm" && PiggyForm != nullptr) return OpenPiggyBank(utensilId);
 		std::string name(className);
 		if (name.size() > 1 && name[0] == 'T') name.erase(0, 1);
 		if (name == "Zello_GarageForm" && Zello_GarageForm != nullptr) Zello_GarageForm->Refresh();
@@ -112,10 +114,21 @@ public:
 	std::int32_t ViewTop() const override { return MapView().Y; }
 	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
+
+private:
+	// The piggy or tiger bank by the item of the piece used.
+	static void OpenPiggyBank(std::uint16_t utensilNo)
+	{
+		std::int32_t item = 0;
+		TUtensilManage &u = Utensils();
+		for (int slot = 1; slot <= TUtensilManage::kSlots; ++slot)
+			if (u.Utensil(slot).ItemId != 0 && u.Utensil(slot).FurnitureNo == utensilNo) item = u.Utensil(slot).ItemId;
+		PiggyForm->Mode = item == 39448 ? 2 : 1;
+		PiggyForm->UtensilNo = static_cast<std::uint8_t>(utensilNo & 0xFF);
+		PiggyForm->Show();
+	}
 };
 
-// The special-floor thing's view of the player and the house. The pick-up key and the
-// item-gain effect belong to later subsystems: the flag is the one this object keeps.
 class ShellSpecialFloor final : public SpecialFloorHost {
 public:
 	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }

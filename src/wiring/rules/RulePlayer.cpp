@@ -119,7 +119,11 @@ public:
 	std::uint8_t LockSet() const override { return PlayerBoosts().ItemLockOn; }
 	std::uint8_t Unlocked() const override { return PlayerBoosts().ItemUnlocked; }
 	// No character holds the action locks yet.
-	std::uint8_t ActionLock(int) const override { return 0; }
+	std::uint8_t ActionLock(int action) const override
+	{
+		const auto &flags = PlayerBoosts().SavelockFlags;
+		return action >= 1 && action < static_cast<int>(flags.size()) ? flags[static_cast<std::size_t>(action)] : 0;
+	}
 	RuleHuman *Partner(int) const override { return nullptr; }
 	std::uint8_t CurrentPartner() const override { return Player() != nullptr ? Player()->ActivePartner : 0; }
 	std::uint8_t SkillLevelOfNo(int skillNo) const override

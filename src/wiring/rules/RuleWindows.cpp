@@ -9,6 +9,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
+#include "features/trade/SecurityLock.h"
 #include "hud/HudShell.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
@@ -77,7 +78,7 @@ public:
 	}
 	bool Busy(std::string_view) const override { return false; }
 	int PartnerTradeSlot() const override { return 0; }
-	bool TradeLockEnabled() const override { return false; }
+	bool TradeLockEnabled() const override { return SecurityLockAvailable(); }
 	void HideAll() override
 	{
 		if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();

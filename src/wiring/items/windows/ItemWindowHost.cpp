@@ -56,6 +56,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/trade/TradeWiring.h"
 #include "wiring/items/EquipHost.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyWiring.h"
@@ -218,12 +219,18 @@ public:
 		// Mode 8 asks here only for a recycle from the garage.
 		if (mode == 9 || mode == 8)
 			return slot >= 1 && slot <= 50 ? Garage().Things[static_cast<std::size_t>(slot)].Count : 0;
+		// The points store's purchase takes at most a byte's worth.
+		if (mode == kPointsQuantityMode) return 255;
 		return StoreStackOf(mode, slot, holder);
 	}
 	void QuantityChosen(int mode, int slot, int holder, int amount) override
 	{
 		if (mode == 9) {
 			if (Zello_GarageForm != nullptr && amount > 0) Zello_GarageForm->TakeOut(slot, holder, amount, true);
+			return;
+		}
+		if (mode == kPointsQuantityMode) {
+			if (PointsQuantityChosen()) PointsQuantityChosen()(amount);
 			return;
 		}
 		StoreQuantityChosen(mode, slot, holder, amount);

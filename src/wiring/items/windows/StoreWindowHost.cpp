@@ -14,6 +14,8 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/trade/ATMForms.h"
+#include "features/trade/PiggyForm.h"
 #include "hud/HudWindows.h"
 #include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
@@ -316,9 +318,13 @@ public:
 	}
 	std::vector<std::uint8_t> SaleCellList(int) override { return {}; }
 	std::string SaleNetRequest() override { return {}; }
-	std::string ExchangeAmountText() override { return {}; }
-	std::string PiggyRequest() override { return {}; }
-	std::string PurseRequest() override { return {}; }
+	// The gold exchange's points and the money boxes' commands.
+	std::string ExchangeAmountText() override
+	{
+		return ExchangeForm != nullptr ? ExchangeForm->PointsEditor->Text : std::string {};
+	}
+	std::string PiggyRequest() override { return PiggyForm != nullptr ? PiggyForm->Command : std::string {}; }
+	std::string PurseRequest() override { return PurseForm != nullptr ? PurseForm->Command : std::string {}; }
 	std::string PuppetRequest() override
 	{
 		return PuppetStoreForm != nullptr ? PuppetStoreForm->Request : std::string {};
@@ -335,8 +341,12 @@ public:
 	std::string NpcStoreBody() override { return {}; }
 	std::string SaleToNpcBody() override { return {}; }
 	std::int32_t MoneyAccountAmount() override { return 0; }
-	std::int32_t AtmDepositAmount() override { return 0; }
-	std::string AtmTransferBody() override { return {}; }
+	// The teller's pay-in or take-out amount and the transfer's fields.
+	std::int32_t AtmDepositAmount() override { return ATMDepositForm != nullptr ? ATMDepositForm->TellerAmount : 0; }
+	std::string AtmTransferBody() override
+	{
+		return ATMTransferForm != nullptr ? ATMTransferForm->TransferBody : std::string {};
+	}
 	std::string BankItemBody() override
 	{
 		return Cirva_BankItemForm != nullptr ? Text(Cirva_BankItemForm->RequestList) : std::string {};
@@ -462,6 +472,8 @@ bool StoreHandTo(ItemHandOff target, int slot, int value, bool &taken)
 				form->Hide();
 		}
 		taken = value >= 1 && value <= 3;
+		// -1 comes with the equipment window's closing, which closes the piggy bank too.
+		if (value == -1 && PiggyForm != nullptr && PiggyForm->Visible) PiggyForm->Hide();
 		return true;
 	case ItemHandOff::BagExpand: {
 		const int bag = value == 34238 ? 1 : value == 34239 ? 2 : value == 34240 ? 3 : 0;
@@ -478,6 +490,13 @@ bool StoreHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		taken = true;
 		return true;
 	}
+	case ItemHandOff::Purse:
+		// The purse used in a bag slot opens its window for that slot.
+		if (PurseForm == nullptr || slot < 1 || slot > 50) return taken = false, true;
+		PurseForm->Slot = static_cast<std::uint8_t>(slot);
+		PurseForm->Show();
+		taken = true;
+		return true;
 	default:
 		return false;
 	}

@@ -1,0 +1,70 @@
+// The window classes of the security lock, the auction house and the money services.
+#include "wiring/features/trade/TradeWiring.h"
+
+#include <memory>
+
+#include "features/guild/OrgNoticeForm.h"
+#include "features/trade/ATMForms.h"
+#include "features/trade/EightTwelveForm.h"
+#include "features/trade/LuckyStar.h"
+#include "features/trade/PiggyForm.h"
+#include "features/trade/Ruvo_AuctionManage.h"
+#include "features/trade/SecurityLock.h"
+#include "shell/WindowCreation.h"
+#include "ui/Jarvo_UI_Base.h"
+#include "ui/WindowRegistry.h"
+
+namespace orvel {
+
+void RegisterTradeClasses()
+{
+	RegisterWindowClassFor("TExchangeLockForm", ExchangeLockForm);
+	RegisterWindowClassFor("TExchangeLockChangForm", ExchangeLockChangForm);
+	RegisterWindowClassFor("TExchangeLockCancelForm", ExchangeLockCancelForm);
+	RegisterWindowClassFor("TDrobi_SaveTradePassSetForm", Drobi_SaveTradePassSetForm);
+	RegisterWindowClassFor("TDrobi_SaveTradeUnLockForm", Drobi_SaveTradeUnLockForm);
+	RegisterWindowClassFor("TRuvo_AuctionManage", AuctionManage);
+	RegisterWindowClassFor("TATMDepositForm", ATMDepositForm);
+	RegisterWindowClassFor("TATMTransferForm", ATMTransferForm);
+	RegisterWindowClassFor("TATMSubForm", ATMSubForm);
+	RegisterWindowClassFor("TExchange", ExchangeForm);
+	RegisterWindowClassFor("TPiggyForm", PiggyForm);
+	RegisterWindowClassFor("TPurseForm", PurseForm);
+	RegisterWindowClassFor("TEightTwelveForm", EightTwelveForm);
+	RegisterWindowClassFor("TOrvelLuckyStarInfo", OrvelLuckyStarInfo);
+	RegisterWindowClassFor("TOrvelLuckyStarRule", OrvelLuckyStarRule);
+	RegisterWindowClassFor("TOrvelLuckyStarBet", OrvelLuckyStarBet);
+	RegisterWindowClassFor("TOrvelLuckyStarBetInfo", OrvelLuckyStarBetInfo);
+	RegisterWindowClassFor("TOrgNoticeForm", OrgNoticeForm);
+	RegisterWindowClassFor("TNoticeBoardForm", NoticeBoardForm);
+	// The auction's four windows are its own: registered once the auction window is.
+	SetWindowSetUp("TRuvo_AuctionManage", [](TJarvo_GrBasic &window, int) {
+		auto &auction = static_cast<TRuvo_AuctionManage &>(window);
+		if (auction.Handler != nullptr) auction.AttachSubWindows(*auction.Handler);
+	});
+}
+
+void ForgetTradeWindows()
+{
+	ExchangeLockForm = nullptr;
+	ExchangeLockChangForm = nullptr;
+	ExchangeLockCancelForm = nullptr;
+	Drobi_SaveTradePassSetForm = nullptr;
+	Drobi_SaveTradeUnLockForm = nullptr;
+	AuctionManage = nullptr;
+	ATMDepositForm = nullptr;
+	ATMTransferForm = nullptr;
+	ATMSubForm = nullptr;
+	ExchangeForm = nullptr;
+	PiggyForm = nullptr;
+	PurseForm = nullptr;
+	EightTwelveForm = nullptr;
+	OrvelLuckyStarInfo = nullptr;
+	OrvelLuckyStarRule = nullptr;
+	OrvelLuckyStarBet = nullptr;
+	OrvelLuckyStarBetInfo = nullptr;
+	OrgNoticeForm = nullptr;
+	NoticeBoardForm = nullptr;
+}
+
+} // namespace orvel

@@ -1,0 +1,379 @@
+// Tests of the teller and the gold exchange, the money boxes, the points store, the
+// lottery and the notice strip.
+#include "TradeTestKit.h"
+
+#include <cstring>
+
+#include "features/skills/ShopSysMsgForm.h"
+#include "features/trade/ATMForms.h"
+#include "features/trade/EightTwelveForm.h"
+#include "features/trade/LuckyStar.h"
+#include "features/trade/PiggyForm.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_SelectText.h"
+
+namespace orvel::test {
+namespace {
+
+using MoneyTest = TradeTest;
+
+TEST_F(MoneyTest, TellerBounds)
+{
+	TATMDepositForm deposit;
+	struct Case {
+		std::uint32_t balance;
+		std::int32_t gold;
+		const char *payIn, *takeOut;
+		const char *payInNotice, *takeOutNotice; // "" sends
+	};
+	const Case cases[] = {
+		{ 399999000, 1000, "1000", "0", "", "Can't be 0" },
+		{ 399999000, 1001, "1001", "   ", "ATM max deposit 400M", "Can't be blank" },
+		{ 1000, 9998999, "0", "1000", "Can't be 0", "" },
+		{ 1001, 9998999, "9999000", "1001", "Insufficient", "Gold at max" },
+	};
+	for (const Case &c : cases) {
+		PlayerMoney().TellerBalance = c.balance;
+		host.gold = c.gold;
+		host.notices.clear();
+		host.sent.clear();
+		deposit.PayInEditor->SetText(c.payIn);
+		deposit.PayInClick();
+		EXPECT_EQ(host.notices.empty() ? "" : host.LastNotice(), std::string(c.payInNotice)) << c.payIn;
+		host.notices.clear();
+		deposit.TakeOutEditor->SetText(c.takeOut);
+		deposit.TakeOutClick();
+		EXPECT_EQ(host.notices.empty() ? "" : host.LastNotice(), std::string(c.takeOutNotice)) << c.takeOut;
+	}
+}
+
+TEST_F(MoneyTest, TellerAnswers)
+{
+	TradeBody set(26, Bytes({ 10 }) + Le32(399999500));
+	ReceiveTellerAnswer(set.Reader());
+	host.world["Ann"] = 5;
+	TradeBody received(26, Bytes({ 8 }) + Le32(1000) + Le32(5));
+	ReceiveTellerAnswer(received.Reader());
+	EXPECT_EQ(PlayerMoney().TellerBalance, 400000000u);
+	ASSERT_EQ(host.chat.size(), 1u);
+	EXPECT_EQ(host.chat[0].text, "receiveAnnTransferred1000");
+}
+
+TEST_F(MoneyTest, TransferConfirmationText)
+{
+	TATMTransferForm transfer;
+	PlayerMoney().TellerBalance = 500;
+	host.world["Ann"] = 5;
+	transfer.ReceiverEditor->SetText("Bob");
+	transfer.AmountEditor->SetText("300");
+	transfer.TransferClick();
+	EXPECT_EQ(host.LastNotice(), "Player offline or doesn't exist");
+	transfer.ReceiverEditor->SetText("Ann");
+	transfer.TransferClick();
+	EXPECT_EQ(host.asked, "You'll trade300TransferAnnis in acct?");
+	EXPECT_EQ(transfer.TransferBody, Le32(5) + Le32(300));
+	host.onOk();
+	EXPECT_EQ(host.sent, (std::vector<std::string> { "29/5" }));
+}
+
+TEST_F(MoneyTest, ReceiverListOnceEachAndGroupsSwitched)
+{
+	TATMSubForm list;
+	host.friends = { "Ann", "Bob" };
+	host.members = { "Bob", "Cid" };
+	list.RefreshList();
+	EXPECT_EQ(list.ReceiverList->GetCount(), 3);
+	list.CheckClick(1);
+	list.CheckClick(2);
+	EXPECT_EQ(list.ReceiverList->GetCount(), 0);
+}
+
+TEST_F(MoneyTest, ExchangeFeeByHouseAndMap)
+{
+	TExchange exchange;
+	exchange.ExchangeRate = 1000;
+	struct Case {
+		std::uint16_t map;
+		std::int32_t owner;
+		std::int64_t yield;
+	};
+	const Case cases[] = { { 100, 99, 4000 }, { 100, 7, 5000 }, { 10005, 99, 5000 }, { 10080, 99, 5000 } };
+	for (const Case &c : cases) {
+		host.map = c.map;
+		host.houseOwner = c.owner;
+		EXPECT_EQ(exchange.Yield(5), c.yield) << c.map << " " << c.owner;
+	}
+	// Rate 100 with the fee leaves a negative yield, still asked: the server decides.
+	exchange.ExchangeRate = 100;
+	host.map = 100;
+	host.houseOwner = 99;
+	EXPECT_EQ(exchange.Yield(5), -500);
+}
+
+TEST_F(MoneyTest, ExchangeLowersPointsToTheGoldLimit)
+{
+	TExchange exchange;
+	exchange.ExchangeRate = 1000;
+	host.houseOwner = host.id;
+	host.gold = 9990000;
+	PlayerMoney().MallPoints = 50;
+	exchange.PointsEditor->SetText("20");
+	exchange.GoldToReceive = 20000;
+	exchange.ExchangeClick();
+	EXPECT_EQ(host.notices.front().first, "Gold at max");
+	EXPECT_EQ(exchange.PointsEditor->Text, "9");
+	EXPECT_NE(host.asked.find("9000"), std::string::npos);
+	// A rate of 0 lowers nothing and divides by nothing.
+	exchange.ExchangeRate = 0;
+	exchange.GoldToReceive = 20000;
+	exchange.PointsEditor->SetText("20");
+	exchange.ExchangeClick();
+	EXPECT_EQ(exchange.PointsEditor->Text, "20");
+}
+
+TEST_F(MoneyTest, SilverSlotsForWithdrawals)
+{
+	EXPECT_EQ(SilverSlotsNeeded(2599), 3);
+	EXPECT_EQ(SilverSlotsNeeded(2549), 2);
+	EXPECT_EQ(SilverSlotsNeeded(50), 1);
+	TPiggyForm piggy;
+	host.piggy = 3000;
+	host.freeSlots = 2;
+	piggy.TakeOutField->SetText("2599");
+	piggy.WithdrawClick();
+	EXPECT_EQ(host.LastNotice(), "Not enough space");
+	piggy.TakeOutField->SetText("2549");
+	piggy.WithdrawClick();
+	EXPECT_EQ(host.sent, (std::vector<std::string> { "23/133" }));
+	EXPECT_EQ(piggy.Command, Bytes({ 2, 0 }) + Le32(2549));
+}
+
+TEST_F(MoneyTest, BoxLimits)
+{
+	TPiggyForm piggy;
+	TPurseForm purse;
+	host.silver = 50000;
+	host.piggy = 39000;
+	purse.Slot = 4;
+	host.bag[4] = { 34232, 1 };
+	host.bag[4].extraWord = 19000;
+	struct Case {
+		TMoneyBoxForm *box;
+		const char *amount;
+		const char *notice; // "" sends
+	};
+	const Case cases[] = {
+		{ &piggy, "1000", "" },
+		{ &piggy, "1001", "Can't store more than 40K silver" },
+		{ &purse, "1000", "" },
+		{ &purse, "1001", "Can't store more than 20,000 silver" },
+		{ &purse, "0", "Amount can't be zero" },
+	};
+	for (const Case &c : cases) {
+		host.notices.clear();
+		host.sent.clear();
+		c.box->PutInField->SetText(c.amount);
+		c.box->DepositClick();
+		EXPECT_EQ(host.notices.empty() ? "" : host.LastNotice(), std::string(c.notice)) << c.amount;
+	}
+	// Above 40,000 stored, a deposit of 0 meets the limit before the zero test.
+	host.piggy = 40500;
+	piggy.PutInField->SetText("0");
+	piggy.DepositClick();
+	EXPECT_EQ(host.LastNotice(), "Can't store more than 40K silver");
+	purse.TakeOutField->SetText("0");
+	purse.WithdrawClick();
+	EXPECT_EQ(host.LastNotice(), "Amount cant be zero");
+}
+
+class PointsStoreTest : public TradeTest {
+protected:
+	void SetUp() override
+	{
+		TradeTest::SetUp();
+		UseItems({ TradeItem(kHerb, "Herb"), TradeItem(kBundle, "Bundle") });
+		store = std::make_unique<TEightTwelveForm>();
+	}
+	void TearDown() override
+	{
+		store.reset();
+		TradeTest::TearDown();
+	}
+	void Click(std::int32_t row)
+	{
+		store->ArmClick();
+		store->ListClick(row);
+	}
+	static constexpr std::uint16_t kHerb = 2001, kBundle = 2003;
+	std::unique_ptr<TEightTwelveForm> store;
+};
+
+TEST_F(PointsStoreTest, SixtyClicksFillTwoStacks)
+{
+	store->AddOffer(kHerb, 3, 1);
+	for (int i = 0; i < 60; ++i)
+		Click(0);
+	EXPECT_EQ(store->Cart[1].Count, 50);
+	EXPECT_EQ(store->Cart[2].Count, 10);
+	EXPECT_EQ(store->TotalCost, 180);
+	store->RemoveFromCart(1);
+	EXPECT_EQ(store->TotalCost, 30);
+	// A row click counts only after a press on the list.
+	store->ListClick(0);
+	EXPECT_EQ(store->TotalCost, 30);
+}
+
+// Rows 4 (12 pieces) and 7 (1 piece) in cart slots 1 and 3: count 2, then 4, 12, 7, 1.
+TEST_F(PointsStoreTest, PurchaseBodyOfRowsAndCounts)
+{
+	for (int row = 1; row <= 7; ++row)
+		store->AddOffer(kHerb, 1, 1);
+	for (int i = 0; i < 12; ++i)
+		Click(3);
+	store->AddToCart(kBundle, 1, 1, 5);
+	store->SelectedRow = 7;
+	store->AddToCart(kBundle, 1, 1, 5);
+	store->RemoveFromCart(2);
+	std::string sentText;
+	host.sendHook = [this, &sentText](const std::string &what) {
+		if (what == "80/1") sentText = store->PurchaseText;
+	};
+	store->Points = 16;
+	store->BuyClick();
+	EXPECT_EQ(host.LastNotice(), "Insufficient points!");
+	store->Points = 100;
+	store->BuyClick();
+	EXPECT_EQ(host.asked, "Points cost:17pts\rSure to buy? ");
+	host.onOk();
+	EXPECT_EQ(sentText, Bytes({ 2, 4, 12, 7, 1 }));
+	EXPECT_EQ(store->CartCount, 0);
+	EXPECT_TRUE(store->PurchaseText.empty());
+}
+
+TEST_F(PointsStoreTest, BalanceStepsAndPointsText)
+{
+	store->Visible = true;
+	std::vector<std::string> seen;
+	AddPointsBalanceStep("test", [&seen](PointsBalance &b) { seen.push_back(b.Text); });
+	double value = 1234;
+	std::string d(8, '\0');
+	std::memcpy(d.data(), &value, 8);
+	TradeBody body(35, Bytes({ 4 }) + Le32(100) + Le32(23) + d);
+	ReceivePointsBalance(body.Reader());
+	EXPECT_EQ(PlayerMoney().MallPoints, 123);
+	EXPECT_EQ(store->Points, 123);
+	EXPECT_EQ(seen, (std::vector<std::string> { "1234" }));
+	// Hidden and busy: the text goes to the chat window and clears the busy flag.
+	store->Visible = false;
+	store->Busy = 1;
+	TradeBody again(35, Bytes({ 4 }) + Le32(1) + Le32(1) + d);
+	ReceivePointsBalance(again.Reader());
+	ASSERT_EQ(host.chat.size(), 1u);
+	EXPECT_EQ(host.chat[0].text, "1234");
+	EXPECT_EQ(store->Busy, 0);
+	ClearPointsBalanceSteps();
+}
+
+TEST(LuckyStarGrades, ByLevel)
+{
+	struct Case {
+		std::int32_t level;
+		int grades;
+	};
+	const Case cases[] = { { 25, 1 }, { 35, 1 }, { 40, 1 }, { 41, 2 }, { 45, 2 }, { 90, 6 }, { 91, 7 }, { 200, 7 } };
+	for (const Case &c : cases)
+		EXPECT_EQ(LuckyGradesFor(c.level), c.grades) << c.level;
+	EXPECT_EQ(ZodiacName(9), "Sagitta");
+	EXPECT_EQ(ZodiacName(13), "");
+}
+
+TEST_F(MoneyTest, LuckyStarBetChecks)
+{
+	TOrvelLuckyStarBet bet;
+	host.level = 25;
+	bet.OkClick();
+	EXPECT_EQ(host.LastNotice(), "Requires LV31");
+	host.level = 45;
+	host.gold = 9;
+	bet.SignClick(3);
+	bet.OkClick();
+	EXPECT_EQ(host.LastNotice(), "Choose grade");
+	bet.GradeClick(2);
+	bet.OkClick();
+	EXPECT_EQ(host.LastNotice(), "Low on gold");
+	host.gold = 10;
+	bet.OkClick();
+	EXPECT_EQ(host.sent, (std::vector<std::string> { "94/4" }));
+}
+
+TEST_F(MoneyTest, LuckyStarSummaryAndSignOutOfRange)
+{
+	TOrvelLuckyStarBet bet;
+	bet.Visible = true;
+	TradeBody accepted(102, Bytes({ 2, 3, 4, 7, 5, 0, 0 }));
+	ReceiveLuckyStar(accepted.Reader());
+	EXPECT_EQ(host.LastNotice(), "Zodiac sign:Gemini  Ratio:4  Draw time:07:05");
+	EXPECT_FALSE(bet.Visible);
+	bet.Visible = true;
+	host.notices.clear();
+	TradeBody wild(102, Bytes({ 2, 13, 4, 7, 5, 0, 0 }));
+	ReceiveLuckyStar(wild.Reader());
+	EXPECT_EQ(PlayerMoney().LuckyStarSign, 13);
+	EXPECT_TRUE(host.notices.empty());
+	EXPECT_TRUE(bet.Visible);
+}
+
+class FakeTicker : public ShopSysMsgHost {
+public:
+	std::uint32_t Now() const override { return now; }
+	bool Frozen() const override { return frozen; }
+	bool InBattle() const override { return false; }
+	bool OnCityMap() const override { return false; }
+	bool BattleBarRaised() const override { return false; }
+	bool FuncBarSecondRow() const override { return false; }
+	std::uint32_t now = 1000;
+	bool frozen = false;
+};
+
+TEST(NoticeStrip, PartsJoinAtTheEndMarker)
+{
+	TShopSysMsgForm strip;
+	strip.AddMessage("one ", 11);
+	EXPECT_TRUE(strip.Messages.empty());
+	strip.AddMessage("two ", 11);
+	strip.AddMessage("three#endlost", 11);
+	ASSERT_EQ(strip.Messages.size(), 1u);
+	EXPECT_EQ(strip.Messages[0], "one two three");
+	EXPECT_EQ(strip.StepInterval, 30u);
+	strip.AddMessage("plain", 0);
+	EXPECT_EQ(strip.StepInterval, 40u);
+}
+
+TEST(NoticeStrip, TenCharactersRunOutPastOffset600)
+{
+	FakeTicker clock;
+	SetShopSysMsgHost(&clock);
+	TShopSysMsgForm strip;
+	strip.AddMessage("0123456789", 0);
+	strip.AddMessage("next", 0);
+	EXPECT_TRUE(strip.Tick());
+	for (int step = 1; step <= 200; ++step) {
+		clock.now += 40;
+		EXPECT_TRUE(strip.Tick()) << step;
+	}
+	EXPECT_EQ(strip.ScrollPos, 600);
+	clock.now += 40;
+	EXPECT_FALSE(strip.Tick());
+	EXPECT_EQ(strip.Messages, (std::vector<std::string> { "next" }));
+	// A frozen strip takes no steps.
+	clock.frozen = true;
+	clock.now += 400;
+	EXPECT_FALSE(strip.Tick());
+	clock.frozen = false;
+	strip.Tick();
+	EXPECT_EQ(strip.ScrollPos, 0);
+	SetShopSysMsgHost(nullptr);
+}
+
+} // namespace
+} // namespace orvel::test

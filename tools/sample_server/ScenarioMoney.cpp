@@ -1,0 +1,163 @@
+// The money services' scenario: the sample house with its teller, the own character at
+// level 12 with 2,000 gold, the security lock offered, the online time long enough. A set
+// code is taken (35/5 result 0), the auction's open shows two slots, a sale is queued and
+// a bid wins, a teller deposit comes back as the new balance and a chat line brings an
+// announcement in two parts.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "ScenarioHouseObjects.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kMoneyAuctionKind = 95;
+constexpr std::int32_t kMoneySeller = 4242;
+constexpr std::int32_t kMoneyStartGold = 2000;
+
+void MoneyPut16(std::string &b, std::uint32_t v)
+{
+	b.push_back(static_cast<char>(v & 0xFF));
+	b.push_back(static_cast<char>(v >> 8 & 0xFF));
+}
+
+void MoneyPut32(std::string &b, std::uint32_t v)
+{
+	MoneyPut16(b, v & 0xFFFF);
+	MoneyPut16(b, v >> 16);
+}
+
+std::int32_t MoneyRead32(std::string_view body, std::size_t at)
+{
+	if (body.size() < at + 4) return 0;
+	std::uint32_t v = 0;
+	for (int i = 0; i < 4; ++i)
+		v |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(body[at + i])) << (8 * i);
+	return static_cast<std::int32_t>(v);
+}
+
+// 95/0 on branch 1: slot 1 auctions a Wood Sword for 500 with two items queued; slot 2
+// waits empty.
+std::string AuctionSlotBody(std::uint8_t slot, bool running)
+{
+	std::string b = SampleBody(kMoneyAuctionKind, 0);
+	b.push_back(static_cast<char>(slot));
+	if (!running) {
+		b.push_back(0);
+		return b;
+	}
+	b.push_back(1); // state
+	b.push_back(0); // no own item
+	MoneyPut32(b, static_cast<std::uint32_t>(kMoneySeller));
+	MoneyPut32(b, 500); // price
+	MoneyPut32(b, 0); // no bidder yet
+	b.push_back(30); // counter
+	std::string item;
+	MoneyPut16(item, SampleWoodSword);
+	item.push_back(1); // count
+	item.resize(28, '\0');
+	b += item;
+	b.push_back(2); // queue
+	MoneyPut16(b, SampleRedHerb);
+	MoneyPut16(b, SampleBlueHerb);
+	return b;
+}
+
+// 95/5 kind 1: the bid won, at 2008-03-07 21:05:09 by the server's clock.
+std::string AuctionWonBody(std::int32_t price)
+{
+	std::string b = SampleBody(kMoneyAuctionKind, 5, std::string(1, '\1'));
+	const double when = 39514.0 + (21 * 3600 + 5 * 60 + 9) / 86400.0;
+	std::uint64_t bits = 0;
+	static_assert(sizeof bits == sizeof when);
+	std::memcpy(&bits, &when, sizeof bits);
+	for (int i = 0; i < 8; ++i)
+		b.push_back(static_cast<char>(bits >> (8 * i) & 0xFF));
+	b.push_back(1);
+	MoneyPut32(b, static_cast<std::uint32_t>(price));
+	MoneyPut16(b, SampleWoodSword);
+	return b;
+}
+
+std::vector<std::string> MoneyEntry()
+{
+	std::vector<std::string> bodies = HouseAfterEntry(false, 12);
+	std::string gold = SampleBody(26, 4);
+	MoneyPut32(gold, kMoneyStartGold);
+	bodies.push_back(gold);
+	bodies.push_back(SampleBody(104, 14, std::string { 3, 1 })); // the lock is offered
+	bodies.push_back(SampleBody(5, 42, std::string { 0, 0 })); // no code yet
+	bodies.push_back(SampleBody(25, 44, std::string(1, '\2'))); // online long enough
+	std::string balance = SampleBody(26, 10);
+	MoneyPut32(balance, 1000);
+	bodies.push_back(balance);
+	return bodies;
+}
+
+} // namespace
+
+void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallHouseScenarioWith(server, config, false);
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) { return MoneyEntry(); });
+	// The first code is taken.
+	server.Respond(scripted::KindSub(35, 5),
+	    [](std::string_view) -> std::vector<std::string> { return { SampleBody(35, 5, std::string { 1, 0 }) }; });
+	// The lock's settings query: nothing locked.
+	server.Respond(scripted::KindSub(94, 16), [](std::string_view) -> std::vector<std::string> {
+		return { SampleBody(104, 13, std::string { 0, 0 }) };
+	});
+	// The auction opened: its slots.
+	server.Respond(scripted::KindSub(kMoneyAuctionKind, 0), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3 || body[2] != 1) return {};
+		return { AuctionSlotBody(1, true), AuctionSlotBody(2, false), AuctionSlotBody(3, false) };
+	});
+	// A sale: queued at place 1 of its slot, the bag slot locked.
+	server.Respond(scripted::KindSub(kMoneyAuctionKind, 1), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 4) return {};
+		std::string answer = SampleBody(kMoneyAuctionKind, 1);
+		answer.push_back(body[2]);
+		answer.push_back(2);
+		answer.push_back(body[3]);
+		MoneyPut32(answer, 0);
+		return { answer };
+	});
+	// A bid: the new highest bid, then the auction ends won.
+	server.Respond(scripted::KindSub(kMoneyAuctionKind, 2), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 7) return {};
+		const std::int32_t bid = MoneyRead32(body, 3);
+		std::string top = SampleBody(kMoneyAuctionKind, 2);
+		top.push_back(body[2]);
+		MoneyPut32(top, static_cast<std::uint32_t>(SampleOwnCharacter().id));
+		MoneyPut32(top, static_cast<std::uint32_t>(bid));
+		top.push_back(29);
+		return { top, AuctionWonBody(bid) };
+	});
+	// A teller deposit: the gold goes, the balance grows.
+	server.Respond(scripted::KindSub(29, 3), [](std::string_view body) -> std::vector<std::string> {
+		const std::int32_t amount = MoneyRead32(body, 2);
+		std::string gold = SampleBody(26, 4), balance = SampleBody(26, 10);
+		MoneyPut32(gold, static_cast<std::uint32_t>(kMoneyStartGold - amount));
+		MoneyPut32(balance, static_cast<std::uint32_t>(1000 + amount));
+		return { gold, balance };
+	});
+	// A local chat line: an announcement in two parts.
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view) -> std::vector<std::string> {
+		std::string first = SampleBody(2, 11), second = SampleBody(2, 11);
+		MoneyPut32(first, 0);
+		first += "Grand auction ";
+		MoneyPut32(second, 0);
+		second += "tonight in the market#end";
+		return { first, second };
+	});
+}
+
+} // namespace orvel::sample
