@@ -17,6 +17,7 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "features/guild/GuildSteps.h"
+#include "features/mall/MallSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -77,7 +78,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	ChatResetSeparatePane();
 	HudClearChatBoxes();
 	ReturnRun(WorldStep::SaveChatBlockList);
-	ReturnRun(WorldStep::ClearMallLists);
+	MallClearLists();
 	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
 	login::PrepareServerReturn();
 	Windows().Show("Jarvo_SelectServer");

@@ -53,6 +53,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/mall/MallWiring.h"
 #include "wiring/hud/HudWorldHotKeys.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "world/Facings.h"
@@ -272,7 +273,7 @@ public:
 	bool PlayerBlocked() const override { return false; } // unnamed: no owner keeps it
 	std::int32_t FriendCount() const override { return 0; } // awaits: TBrelo_ICQList
 	std::int32_t TradingCounter() const override { return 0; } // unnamed: no owner keeps it
-	bool MallListReceived() const override { return false; } // awaits: TMallForm
+	bool MallListReceived() const override { return MallCatalogueLoaded(); }
 	bool CityEntryPending() const override { return false; } // awaits: TCityManage
 	void AskEnterOrDefendCity() override { } // awaits: TCityManage
 	void AskEnterCity() override { } // awaits: TCityManage
