@@ -108,4 +108,7 @@ void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
 // "skills": learned skills, a second player beside the sign-in point and a rename card; the
 // skill memory, the job change and the rename answered.
 void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The item mall (ScenarioMall.cpp): the catalogue and a saved offer after the entry, the
+// points balance on every 34/1, one points purchase taken and the later ones refused.
+void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample

@@ -84,8 +84,10 @@ void MallDrawOfferPicture(const MallOffer &offer, std::int32_t x, std::int32_t y
 	const TRect dest { x, y, x + size, y + size };
 	if (offer.ShowPic != 0)
 		UiStretchPic(offer.ShowPic, dest, { 0, 0, UiPicWidth(offer.ShowPic), UiPicHeight(offer.ShowPic) });
-	else
+	else if (offer.PicWidth > 0 && offer.PicHeight > 0)
 		UiStretchPic(offer.IconPic, dest, { 0, 0, offer.PicWidth, offer.PicHeight });
+	else // the icon was not loaded yet when the catalogue came
+		UiStretchPic(offer.IconPic, dest, { 0, 0, UiPicWidth(offer.IconPic), UiPicHeight(offer.IconPic) });
 }
 
 void MallDrawNumberEndingAt(std::int32_t value, std::int32_t x, std::int32_t y, TColor color)

@@ -17,6 +17,7 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 
@@ -128,10 +129,6 @@ TMorla_ShoppingForm::TMorla_ShoppingForm()
 	ForgeTargetIcon->SetPlace(24, 255);
 	ForgeTargetIcon->OnRightMouseUp = [this] { CancelForgeClick(); };
 	RegisterMallSkinPic("Form_TryClotheRoom_1");
-	for (std::int32_t i = 1; i <= 8; ++i) {
-		const std::int32_t x = Left + (i <= 4 ? 94 : 343), y = Top + 163 + 106 * ((i - 1) % 4);
-		NameRects[static_cast<std::size_t>(i)] = { x, y, x + 229, y + 17 };
-	}
 	for (std::uint8_t m = 1; m <= 6; ++m) {
 		auto *side = MallButton(this, kSideButtonPics[m], 11, kSideButtonTops[m], 67, 66);
 		side->OnMouseUp = [this, m] {
@@ -166,11 +163,15 @@ TMorla_ShoppingForm::~TMorla_ShoppingForm()
 
 std::int32_t TMorla_ShoppingForm::pic(std::string_view name) { return UiPicIndex(name); }
 
+// The rectangles follow the window: the framework keeps every window above the bottom bar,
+// which moves this one from its centred place.
 void TMorla_ShoppingForm::LayoutSlotIcons()
 {
 	for (std::int32_t i = 1; i <= 8; ++i) {
 		const std::int32_t x = Left + (i <= 4 ? 92 : 341), y = Top + 94 + 106 * ((i - 1) % 4);
 		IconRects[static_cast<std::size_t>(i)] = { x, y, x + 60, y + 60 };
+		const std::int32_t nx = Left + (i <= 4 ? 94 : 343), ny = Top + 163 + 106 * ((i - 1) % 4);
+		NameRects[static_cast<std::size_t>(i)] = { nx, ny, nx + 229, ny + 17 };
 	}
 }
 
@@ -235,6 +236,8 @@ void TMorla_ShoppingForm::Paint(TJarvo_HInputDevice &Input)
 	if (Wenki_ShoppingCountForm != nullptr && Wenki_ShoppingCountForm->Visible) Wenki_ShoppingCountForm->SetActive(true);
 	if (Wenki_ShoppingGiftForm != nullptr && Wenki_ShoppingGiftForm->Visible) Wenki_ShoppingGiftForm->SetActive(true);
 	TJarvo_Form::Paint(Input);
+	MouseInside = PtIn(Input.X, Input.Y);
+	LayoutSlotIcons();
 	if (Mode != 2 && Mode != 3 && Mode != 4 && Mode != 6) return;
 	static constexpr const char *kHeaders[7] = { nullptr, nullptr, "Icon_normal", "Icon_Exchange", "Icon_Gold",
 		nullptr, "Icon_ShopMem" };

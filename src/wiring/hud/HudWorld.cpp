@@ -274,6 +274,7 @@ public:
 	std::int32_t FriendCount() const override { return 0; } // awaits: TBrelo_ICQList
 	std::int32_t TradingCounter() const override { return 0; } // unnamed: no owner keeps it
 	bool MallListReceived() const override { return MallCatalogueLoaded(); }
+	bool ToggleMall() override { return MallToggleWindow(); }
 	bool CityEntryPending() const override { return false; } // awaits: TCityManage
 	void AskEnterOrDefendCity() override { } // awaits: TCityManage
 	void AskEnterCity() override { } // awaits: TCityManage

@@ -63,6 +63,15 @@ void ForgetMallWindows()
 	Hobra_BeeMenu = nullptr;
 }
 
+bool MallToggleWindow()
+{
+	TMorla_ShoppingForm *mall = Morla_ShoppingForm;
+	if (mall == nullptr) return false;
+	mall->ToggleVisible();
+	if (mall->Visible) mall->ResetCharacterPanel();
+	return mall->Visible;
+}
+
 bool MallCatalogueLoaded() { return Morla_ShoppingManager != nullptr && Morla_ShoppingManager->CatalogueLoaded != 0; }
 
 void MallSetTrainingDiscount(bool on)

@@ -17,6 +17,8 @@ void ForgetMallWindows();
 // ---- Answers to the other subsystems.
 // The catalogue has been received (the main bar's Mall button opens the window only then).
 bool MallCatalogueLoaded();
+// The main bar's Mall button: the window toggled, its character card filled once it opened.
+bool MallToggleWindow();
 // The scheduled event notices turn the 20 % discounts of training items and bags on and off.
 void MallSetTrainingDiscount(bool on);
 void MallSetBagDiscount(bool on);
