@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
 #include "features/mall/EggInfoForm.h"
 #include "features/mall/MallHost.h"
 #include "features/mall/MallWindows.h"

@@ -16,6 +16,7 @@
 namespace orvel {
 
 class THuman;
+class TFollowNpc;
 class THobra_EquipImage;
 class TJarvo_FixedButton;
 class TJarvo_panel;
@@ -44,6 +45,7 @@ public:
 	std::unique_ptr<THuman> Model, ModelCopy;
 	std::int32_t Pose = 0;
 	std::uint16_t RideNpc = 0; // the companion the model rides after a mount's try-on
+	std::unique_ptr<TFollowNpc> RideCompanion, WalkCompanion; // made on the first mount tried
 	std::array<TRect, 9> IconRects {}; // 1..8, screen rectangles
 	std::int32_t Tab = 1;
 	std::uint8_t Mode = 2;

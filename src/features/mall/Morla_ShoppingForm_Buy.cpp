@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
 #include "actors/LookDigits.h"
 #include "actors/LookItemRules.h"
 #include "actors/TEquip.h"
@@ -198,7 +199,14 @@ void TMorla_ShoppingForm::TryOn(std::uint8_t Slot, std::uint16_t ItemId)
 void TMorla_ShoppingForm::TryOnPet(std::uint16_t NpcId)
 {
 	// The model rides a companion of that NPC: no notice, nothing sent.
+	if (!RideCompanion) RideCompanion = std::make_unique<TFollowNpc>(1901, 0);
+	if (!WalkCompanion) WalkCompanion = std::make_unique<TFollowNpc>(1901, 0);
+	WalkCompanion->SetNpc(NpcId);
+	RideCompanion->SetNpc(NpcId);
+	RideCompanion->Motion = 3;
+	RideCompanion->Ridden = 1;
 	RideNpc = NpcId;
+	Model->RidingFlag = 1;
 	Model->Motion = 21;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
 #include "actors/TEquip.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -127,6 +128,8 @@ void TMorla_ShoppingForm::DrawCharacterPanel()
 {
 	MallHost *h = Mall();
 	if (h == nullptr) return;
+	// A tried-on mount is drawn first, the model riding it.
+	if (RideNpc != 0 && RideCompanion) h->DrawFigure(*RideCompanion, Left + 668, Top + 206);
 	h->DrawFigure(*Model, Left + 668, Top + 206);
 	ModelCopy->CopyFrom(*Model);
 	ModelCopy->Motion = 12;

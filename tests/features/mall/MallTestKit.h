@@ -20,6 +20,7 @@
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Mall.h"
 #include "support/FixtureTables.h"
+#include "support/NeutralMovingHost.h"
 #include "support/TempDir.h"
 
 namespace orvel::test {

@@ -10,14 +10,16 @@
 namespace orvel::test {
 namespace {
 
-constexpr std::uint16_t kHat = 101, kHerb = 102;
+constexpr std::uint16_t kHat = 101, kHerb = 102, kBox = 103;
 
 class MallWindowsTest : public MallTest {
 protected:
 	void SetUp() override
 	{
 		MallTest::SetUp();
-		UseItems({ { kHat, "Hat", 1 }, { kHerb, "Herb" } });
+		MallItem box { kBox, "Box", 0, 0, 17 };
+		box.linked = kHat;
+		UseItems({ { kHat, "Hat", 1 }, { kHerb, "Herb" }, box });
 		mall = std::make_unique<TMorla_ShoppingForm>();
 		Morla_ShoppingForm = mall.get();
 		count = std::make_unique<TWenki_ShoppingCountForm>();
@@ -140,6 +142,25 @@ TEST_F(MallWindowsTest, TheGiftWindowChecksItsReceiverAndAmountThenSendsTheGift)
 	EXPECT_EQ(host.sent[0], (MallSent { "75/7", std::string("\x4b\x07\x4d\x00\x00\x00\x01\x65\x00\x01\x02\x07\x00", 13) }));
 	EXPECT_FALSE(gift->Visible);
 	EXPECT_EQ(mall->BusyFlag, 0);
+}
+
+TEST_F(MallWindowsTest, TryingOnTogglesTheModelsSlotAndAsksAboutPackages)
+{
+	mall->TryOn(1, 0);
+	mall->TryOn(1, 0);
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Try on [Hat]", "Try on [Hat] unset" }));
+	EXPECT_EQ(mall->TriedLook[1], 0);
+	mall->TryOn(1, 0);
+	EXPECT_EQ(mall->TriedLook[1], kHat);
+	// A package asks the server what it holds and leaves the model alone.
+	mall->TryOn(0, kBox);
+	EXPECT_EQ(host.sent, (std::vector<MallSent> { { "75/10", std::string { 75, 10, 103, 0 } } }));
+	EXPECT_EQ(mall->TriedLook[1], kHat);
+	// Riding a tried mount keeps the pose.
+	mall->TryOnPet(10005);
+	mall->SetModelPose(2);
+	EXPECT_EQ(mall->RideNpc, 10005);
+	EXPECT_EQ(mall->Pose, 0);
 }
 
 } // namespace
