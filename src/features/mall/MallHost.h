@@ -121,6 +121,8 @@ public:
 	virtual void CopyPlayerLook(THuman &model) = 0;
 	virtual void DrawFigure(THuman &figure, std::int32_t x, std::int32_t y) = 0;
 	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) = 0;
+	// The title or rank icon 1..11 with its hint while the pointer is on it.
+	virtual void DrawRankIcon(std::int32_t rank, std::int32_t x, std::int32_t y) = 0;
 };
 
 // The host every part of the mall works with, set once at start-up.

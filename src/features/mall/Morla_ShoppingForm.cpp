@@ -18,6 +18,7 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
@@ -107,6 +108,8 @@ TMorla_ShoppingForm::TMorla_ShoppingForm()
 	ReFillButton->OnMouseUp = [this] { ReFillClick(); };
 	ExitButton = MallButton(this, "Btn_Exit", 674, 530, 88, 25);
 	ExitButton->OnMouseUp = [this] { ExitClick(); };
+	ElementIcon = Make<TZello_ElementIconPanel>(this);
+	ElementIcon->Setup("", (ScreenWidth - 88) / 2, 160, 25, 25);
 	LayoutGameTiles();
 	HoverTile = 0;
 	ForgeOkButton = MallButton(this, "Btn_OK_2", 405, 386, 67, 25);

@@ -20,6 +20,7 @@ class TFollowNpc;
 class THobra_EquipImage;
 class TJarvo_FixedButton;
 class TJarvo_panel;
+class TZello_ElementIconPanel;
 
 // The status card of the model.
 struct TMorla_rdHumanInfo {
@@ -85,6 +86,7 @@ public:
 	std::array<THobra_EquipImage *, 51> ForgeGrid {}; // 1..50
 	THobra_EquipImage *ForgeTargetIcon = nullptr;
 	TJarvo_panel *JobIcon = nullptr;
+	TZello_ElementIconPanel *ElementIcon = nullptr;
 
 	// ---- The frame (slots 4, 6, 8, 9) and the window's entry points.
 	void Draw() override;

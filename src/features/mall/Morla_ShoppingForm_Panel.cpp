@@ -11,6 +11,7 @@
 #include "features/mall/MallHost.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Gauge.h"
 
 namespace orvel {
 
@@ -135,6 +136,7 @@ void TMorla_ShoppingForm::DrawCharacterPanel()
 	ModelCopy->Motion = 12;
 	h->DrawFigure(*ModelCopy, Left + 668, Top + 310);
 	h->DrawLevelAt(PanelInfo.Level, Left + 692, Top + 80);
+	h->DrawRankIcon(PanelInfo.RankIcon, Left + 720, Top + 52);
 	UiTextBox(Left + 618, Top + 54, 0, kPanelWhite, 0, 138, 20, PanelInfo.Name);
 	static constexpr const char *kJobPics[4] = { "Icon_Berserker_2", "Icon_Defender_2", "Icon_Enchanter_2",
 		"Icon_Speeder_2" };
@@ -148,6 +150,7 @@ void TMorla_ShoppingForm::DrawCharacterPanel()
 	} else {
 		JobIcon->SetHint("");
 	}
+	ElementIcon->Setup(PanelInfo.Element, 582, 45, 25, 25, "", 0, true);
 	const MallPlayerCard card = h->Card();
 	const std::int32_t fill = UiPicIndex("Panel31");
 	const std::int32_t w = UiPicWidth(fill), hgt = UiPicHeight(fill);

@@ -200,6 +200,7 @@ public:
 	void CopyPlayerLook(THuman &) override { }
 	void DrawFigure(THuman &, std::int32_t, std::int32_t) override { }
 	void DrawLevelAt(std::int32_t, std::int32_t, std::int32_t) override { }
+	void DrawRankIcon(std::int32_t, std::int32_t, std::int32_t) override { }
 };
 
 // A fresh manager on a small item table, the fake host set; the game folder a temporary one.

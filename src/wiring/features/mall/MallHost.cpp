@@ -226,6 +226,10 @@ public:
 	{
 		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
 	}
+	void DrawRankIcon(std::int32_t rank, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawRankIcon(rank, { x, y }, -1, 0, 0, Pointer());
+	}
 };
 
 ShellMallHost gShellMallHost;
