@@ -221,7 +221,14 @@ public:
 	{
 		if (Player != nullptr) model.CopyFrom(*Player);
 	}
-	void DrawFigure(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
+	// The composed figure standing at the point; the head models of body types 3 and 4 too.
+	void DrawFigure(THuman &figure, std::int32_t x, std::int32_t y) override
+	{
+		if (figure.BodyType == 3 || figure.BodyType == 4) DrawRoleImageAt(figure, x, y);
+		figure.ScreenX = figure.MapX = x;
+		figure.ScreenY = figure.MapY = y;
+		figure.DrawFigure(0, 1, 0, 255);
+	}
 	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override
 	{
 		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
