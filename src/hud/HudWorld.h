@@ -202,8 +202,8 @@ public:
 
 	// ---- What the button bars ask.
 	virtual std::uint8_t TeamRole() const = 0; // 0 none, 1 leader, 2 member
-	// PlayerBlocked, FriendCount, TradingCounter and MallListReceived are unanswered until the
-	// player's flags and counters, the social lists and the shopping manager exist.
+	// PlayerBlocked, FriendCount and TradingCounter are unanswered until the player's flags
+	// and counters and the social lists exist.
 	virtual bool PlayerBlocked() const = 0;
 	virtual bool OnInterserver() const = 0;
 	virtual std::int32_t FriendCount() const = 0;
@@ -214,6 +214,9 @@ public:
 	virtual bool OnCityOrCastleEditMap() const = 0;
 	virtual bool IntroQuestDone() const = 0;
 	virtual bool MallListReceived() const = 0;
+	// The mall window shown when hidden (its character card then filled from the player) and
+	// hidden when shown; true when it is shown after.
+	virtual bool ToggleMall() = 0;
 	virtual bool StarSkyBusy() const = 0;
 	// The main bar's City button: the player's city-entry flag and the city structures'
 	// questions (the city subsystem answers; without it there is no city to enter).

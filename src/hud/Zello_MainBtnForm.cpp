@@ -147,7 +147,7 @@ void TZello_MainBtnForm::OpenMall()
 		hud.Send(75, 2);
 		return;
 	}
-	if (hud.ToggleWindow("Morla_ShoppingForm")) hud.Send(34, 1);
+	if (hud.ToggleMall()) hud.Send(34, 1);
 }
 
 void TZello_MainBtnForm::ToggleSettings() { Hud().ToggleWindow("Jarvo_SystemForm"); }

@@ -6,6 +6,7 @@
 
 #include "actors/ActionEventFlags.h"
 #include "features/housing/HousingFrame.h"
+#include "features/mall/MallSteps.h"
 #include "actors/MovingHost.h"
 #include "base/Log.h"
 #include "battle/TFightManage.h"
@@ -267,7 +268,6 @@ void TFCtrl::ResetWorldWindows()
 	static constexpr WorldStep kSteps[] = {
 		WorldStep::ResetVehicleRepairWindow,
 		WorldStep::ClearPianoFlag,
-		WorldStep::ResetMallWindow,
 		WorldStep::ResetStallCaseSewingExpress,
 		WorldStep::RefreshSocialGuildPage,
 		WorldStep::ResetInstanceMissionWindow,
@@ -279,6 +279,7 @@ void TFCtrl::ResetWorldWindows()
 	};
 	for (const WorldStep step : kSteps)
 		EntryGuardedRun(step);
+	EntryGuarded(MallResetWindow);
 	ResetStallCaseWindow();
 	ResetBattleOrgForWorld();
 	ClearSpecialFloorThings();

@@ -10,6 +10,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "battle/Wenki_BattleJudgeCdnForm.h"
+#include "features/mall/MallSteps.h"
 #include "features/party/NpcExpCardForm.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/housing/HousingFrame.h"
@@ -468,10 +469,9 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 			Form2->Form().Show();
 	}
 	if (inGame) {
-		const TJarvo_GrBasic *mall = Windows().Find("Morla_ShoppingForm");
-		if (mall != nullptr && mall->Visible) World().Run(WorldStep::MallMouseUp);
+		MallMouseUp();
 		if (World().Is(WorldValue::QuizActive)) World().Call(WorldCall::QuizMouseUp, ArgPoint(X, Y));
-		if (Windows().Visible("Wenki_ShoppingIndexItemForm")) World().Run(WorldStep::MallIndexMouseUp);
+		MallIndexMouseUp();
 	}
 	if (World().Is(WorldValue::EventSwallowsRelease))
 		World().Run(WorldStep::ClearEventSwallowRelease);

@@ -18,6 +18,7 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "features/guild/GuildSteps.h"
+#include "features/mall/MallSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -79,7 +80,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	HudClearChatBoxes();
 	MoneyReturnToLogin();
 	ReturnRun(WorldStep::SaveChatBlockList);
-	ReturnRun(WorldStep::ClearMallLists);
+	MallClearLists();
 	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
 	login::PrepareServerReturn();
 	Windows().Show("Jarvo_SelectServer");

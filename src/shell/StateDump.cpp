@@ -18,6 +18,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "features/guild/GuildSteps.h"
+#include "features/mall/Morla_Shop.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleBar.h"
@@ -130,6 +131,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeGuild(out);
 	DescribeTimeEffectBar(out);
 	out += DescribeForage();
+	out += DescribeMall();
 	DescribeSkillWindows(out);
 	DescribeTravel(out);
 	DescribeMoney(out);

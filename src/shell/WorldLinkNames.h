@@ -44,7 +44,6 @@
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
 	X(ResetVehicleRepairWindow)    /* the vehicle repair window */ \
 	X(ClearPianoFlag)              /* the piano window's flag */ \
-	X(ResetMallWindow)             /* the mall window */ \
 	X(ResetStallCaseSewingExpress) /* sewing kit and express windows (the stall case is the housing windows') */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetInstanceMissionWindow)  /* the instance mission window */ \
@@ -59,7 +58,6 @@
 	X(ResetInterfaceForReturn)     /* activity window */ \
 	X(ResetSocialAndMailWindows)   /* mail, furniture mail, saved mail, town messages */ \
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
-	X(ClearMallLists)              /* the shopping window's flag and both mall lists */ \
 	X(ResetStrategicMap)           /* the strategic map */ \
 	X(ClearFriends)                /* the friend count and table */ \
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
@@ -102,8 +100,6 @@
 	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
 	X(EventClickNpc)               /* TEventManage.ClickNpc */ \
 	X(ClickMapEvent)               /* TEventManage.ClickMapEvent */ \
-	X(MallMouseUp)                 /* TMorla_ShoppingForm.MouseUpAt */ \
-	X(MallIndexMouseUp)            /* TWenki_ShoppingIndexItemForm.MouseUpAt */ \
 	X(ClearEventSwallowRelease)    /* the event manager's swallow-release flag */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
 	X(FinishTradeDrop)             /* the trade window's pending drop */ \

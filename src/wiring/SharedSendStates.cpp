@@ -9,6 +9,9 @@
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/Scene_Recv.h"
 #include "battle/FightFieldParts.h"
+#include "features/mall/Morla_Shop.h"
+#include "features/mall/Morla_ShoppingForm.h"
+#include "features/mall/Wenki_ShoppingGiftForm.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "features/guild/OrgNoticeForm.h"
@@ -247,14 +250,15 @@ public:
 
 SharedActionsSendState gSharedActionsSendState;
 
-// Kinds 75, 78, 79, 80, 99 and 100: the server calculator's and the career window's
-// fields; the mall, exchange and bag windows are not built yet.
+// Kinds 75, 78, 79, 80, 99 and 100: the mall's purchase and gift bodies, its forge slot
+// and asked item, the server calculator's and the career window's fields; the exchange and
+// bag windows are not built yet.
 class SharedMallSendState final : public net::MallSendState {
 public:
-	std::string CartText() override { return {}; }
-	std::uint8_t ForgeSlot() override { return 0; }
-	std::string GiftText() override { return {}; }
-	std::uint16_t TryOnItem() override { return 0; }
+	std::string CartText() override { return Morla_ShoppingManager != nullptr ? Morla_ShoppingManager->Outgoing : ""; }
+	std::uint8_t ForgeSlot() override { return Morla_ShoppingForm != nullptr ? Morla_ShoppingForm->ForgeSlot : 0; }
+	std::string GiftText() override { return Wenki_ShoppingGiftForm != nullptr ? Wenki_ShoppingGiftForm->Outgoing : ""; }
+	std::uint16_t TryOnItem() override { return Morla_ShoppingForm != nullptr ? Morla_ShoppingForm->PendingItemId : 0; }
 	net::CalculatorFields Calculator() override
 	{
 		const TUlvo_ComputerForm1 *calc = IngameWindows().ComputerForm;

@@ -13,6 +13,7 @@
 #include "wiring/features/housing/Install.h"
 #include "wiring/features/battleorg/Install.h"
 #include "wiring/features/guild/Install.h"
+#include "wiring/features/mall/Install.h"
 #include "wiring/features/party/Install.h"
 #include "wiring/features/skills/Install.h"
 #include "wiring/features/trade/Install.h"
@@ -51,6 +52,7 @@ StartupWiring MakeStartup()
 	housing::Install(wiring);
 	village::Install(wiring);
 	trade::Install(wiring);
+	mall::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

@@ -344,13 +344,20 @@ int RunCase(const Options &opts)
 		client.push_back("--frames");
 		client.push_back(entries["frames"]);
 	}
-	const pid_t player = Start(client,
-	    { { "ORVEL_GAME_DIR", game.string() }, { "ORVEL_GAME_PORT", *port }, { "SDL_VIDEODRIVER", "dummy" },
-	        { "SDL_AUDIODRIVER", "dummy" } },
-	    run / "client.log");
+	const std::map<std::string, std::string> clientEnv { { "ORVEL_GAME_DIR", game.string() },
+		{ "ORVEL_GAME_PORT", *port }, { "SDL_VIDEODRIVER", "dummy" }, { "SDL_AUDIODRIVER", "dummy" } };
+	const pid_t player = Start(client, clientEnv, run / "client.log");
 	double clientProcessor = 0;
-	const std::optional<int> code = WaitFor(player, 300s, &clientProcessor);
+	std::optional<int> code = WaitFor(player, 300s, &clientProcessor);
 	if (!code) Stop(player);
+	// "restart SCRIPT": once the first run ended well the client starts again on the same
+	// game folder against the same server, playing the second script into the same dumps.
+	if (code == 0 && !entries["restart"].empty()) {
+		client[2] = (caseDir / entries["restart"]).string();
+		const pid_t again = Start(client, clientEnv, run / "client-restart.log");
+		code = WaitFor(again, 300s, &clientProcessor);
+		if (!code) Stop(again);
+	}
 	const auto clientDone = Clock::now();
 	Stop(server);
 	const auto serverDone = Clock::now();
@@ -402,6 +409,7 @@ int RunCase(const Options &opts)
 	for (const std::string &failure : failures)
 		std::fprintf(stderr, "road: %s\n", failure.c_str());
 	ShowLog(run / "client.log");
+	if (fs::exists(run / "client-restart.log")) ShowLog(run / "client-restart.log");
 	std::fprintf(stderr, "road: %s failed (dumps in %s)\n", name.c_str(), (work / "dumps").c_str());
 	return 1;
 }

@@ -109,6 +109,7 @@ public:
 	bool OnCityOrCastleEditMap() const override { return false; }
 	bool IntroQuestDone() const override { return false; }
 	bool MallListReceived() const override { return false; }
+	bool ToggleMall() override { return ToggleWindow("Morla_ShoppingForm"); }
 	bool StarSkyBusy() const override { return false; }
 	bool CityEntryPending() const override { return false; }
 	void AskEnterOrDefendCity() override { }

@@ -96,6 +96,7 @@ bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
+bool WriteMallPictures(SampleFolder &folder, const SampleGameOptions &options); // the mall windows
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
 // The basic attack's motion record (1001), written with the other skill motions.
@@ -139,6 +140,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "travel window pictures", WriteTravelPictures },
 	{ "guild pictures", WriteGuildPictures },
 	{ "partner window pictures", WritePartyPictures },
+	{ "mall pictures", WriteMallPictures },
 	{ "skill and career pictures", WriteSkillPictures },
 	{ "money window pictures", WriteMoneyPictures },
 };

@@ -125,6 +125,7 @@ constexpr std::array Scenarios {
 	Scenario { "minimap", InstallMinimapScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
+	Scenario { "mall", InstallMallScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },
 };

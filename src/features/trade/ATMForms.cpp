@@ -8,6 +8,7 @@
 #include "features/trade/MoneyHost.h"
 #include "net/BodyReader.h"
 #include "net/TBasicConnect.h"
+#include "rules/MallAndCouple.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Scroll.h"
@@ -379,7 +380,7 @@ void TExchange::ExchangeClick()
 	}
 	if (GoldToReceive == 0 || PointsEditor->Text.empty()) return;
 	const std::int64_t points = DecimalOf(PointsEditor->Text).value_or(0);
-	if (static_cast<std::int64_t>(PlayerMoney().MallPoints) - points < 0) return TellerNotice("Not enough point", 1000);
+	if (static_cast<std::int64_t>(PlayerMall().MallPoints) - points < 0) return TellerNotice("Not enough point", 1000);
 	std::string text = " deducted#R" + std::to_string(points) + "/#R/#B" + "pt for  " + "#R#B"
 	    + std::to_string(GoldToReceive) + "/#R/#B" + "'s gold ";
 	if (FeeApplies()) text += "#R#B(Pay handling fee 1000)/#R/#B";

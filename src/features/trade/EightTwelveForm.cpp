@@ -12,6 +12,7 @@
 #include "features/trade/MoneyHost.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "net/BodyReader.h"
+#include "rules/MallAndCouple.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Tree.h"
 #include "ui/UiServices.h"
@@ -407,7 +408,7 @@ void ReceivePointsBalance(net::BodyReader &Body)
 		balance.Total = static_cast<std::int32_t>(
 		    static_cast<std::uint32_t>(Body.I32(2)) + static_cast<std::uint32_t>(Body.I32(6)));
 	if (Body.Length() >= 18) balance.Text = PointsTextOf(Body.F64(10));
-	PlayerMoney().MallPoints = balance.Total;
+	PlayerMall().MallPoints = balance.Total;
 	TEightTwelveForm *store = EightTwelveForm;
 	if (store != nullptr && store->Visible && store->Points == 0) store->Points = balance.Total;
 	for (const auto &[name, step] : PointsSteps())

@@ -94,7 +94,7 @@ private:
 };
 
 // The points balance 35/4 is one message for several windows; each adds its step to it.
-// The balance step runs first: `PlayerMoney().MallPoints` is the sum of the two amounts,
+// The balance step runs first: `PlayerMall().MallPoints` is the sum of the two amounts,
 // and bytes 10..17 carry a double written as its decimal text (the points text). Later
 // steps (the item mall's PayWithPoints, the paid games' Points) are added by name with
 // AddPointsBalanceStep (a second step of a name replaces the first) and run in the order

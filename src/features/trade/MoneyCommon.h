@@ -22,7 +22,6 @@ inline constexpr std::int64_t kMaxTellerBalance = 400000000;
 
 struct TradeMoney {
 	std::uint32_t TellerBalance = 0; // shown unsigned, at most 400,000,000
-	std::int32_t MallPoints = 0;
 	std::uint8_t LuckyStarSign = 0; // 0 no bet, 1..12
 	std::uint8_t LuckyStarRatio = 0;
 	std::uint8_t LuckyStarChanged = 0;

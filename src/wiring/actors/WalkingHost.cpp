@@ -48,6 +48,7 @@
 #include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Zello_CampManage.h"
+#include "wiring/features/mall/MallWiring.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/village/VillageWiring.h"
 
@@ -175,8 +176,8 @@ public:
 	std::uint32_t PetStallBuyerShows() const override { return 0; } // awaits: TPetStallForm
 	void ClosePetStallBuyer() override { } // awaits: TPetStallForm
 	std::uint8_t PartnerTradeSlot() const override { return 0; } // awaits: TPartnerTradeForm
-	void SetTrainingDiscount(bool) override { } // awaits: TMallForm
-	void SetBagsDiscount(bool) override { } // awaits: TMallForm
+	void SetTrainingDiscount(bool on) override { MallSetTrainingDiscount(on); }
+	void SetBagsDiscount(bool on) override { MallSetBagDiscount(on); }
 	bool EventCalendarShowsLocation() const override { return false; } // awaits: TEventCalendarForm
 	void SetEventCalendarLocation(std::int32_t) override { } // awaits: TEventCalendarForm
 	std::int32_t TeleportDestination() const override { return 0; } // awaits: TTeleportForm

@@ -53,6 +53,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/mall/MallWiring.h"
 #include "wiring/hud/HudWorldHotKeys.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "world/Facings.h"
@@ -274,7 +275,8 @@ public:
 	bool PlayerBlocked() const override { return false; } // unnamed: no owner keeps it
 	std::int32_t FriendCount() const override { return 0; } // awaits: TBrelo_ICQList
 	std::int32_t TradingCounter() const override { return 0; } // unnamed: no owner keeps it
-	bool MallListReceived() const override { return false; } // awaits: TMallForm
+	bool MallListReceived() const override { return MallCatalogueLoaded(); }
+	bool ToggleMall() override { return MallToggleWindow(); }
 	// The player's flag to enter a besieged city is set by the world villages' entry offers.
 	bool CityEntryPending() const override { return false; } // awaits: TWorldVillageManage
 	void AskEnterOrDefendCity() override

@@ -39,6 +39,7 @@
 #include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
+#include "wiring/features/mall/MallWiring.h"
 #include "world/IdKinds.h"
 
 namespace orvel {
@@ -183,9 +184,9 @@ public:
 		const TFollowNpc *f = no < Player->PartnerSlot.size() ? Player->PartnerSlot[no].get() : nullptr;
 		return f != nullptr ? f->Id : 0; // a partner's id is its NPC id
 	}
-	// Stand-ins until the bottles' stored amounts and the mall's try-on check land.
+	// A stand-in until the bottles' stored amounts land.
 	std::int64_t StoredAmount(std::uint16_t) const override { return 0; }
-	bool CanEquip(std::uint16_t) const override { return false; }
+	bool CanEquip(std::uint16_t item) const override { return MallCanTryOn(item); }
 };
 
 // What the skill pop-ups read of the player and its followers. The skill windows' own state

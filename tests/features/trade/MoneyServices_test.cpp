@@ -9,6 +9,7 @@
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/LuckyStar.h"
 #include "features/trade/PiggyForm.h"
+#include "rules/MallAndCouple.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_SelectText.h"
 
@@ -116,7 +117,7 @@ TEST_F(MoneyTest, ExchangeLowersPointsToTheGoldLimit)
 	exchange.ExchangeRate = 1000;
 	host.houseOwner = host.id;
 	host.gold = 9990000;
-	PlayerMoney().MallPoints = 50;
+	PlayerMall().MallPoints = 50;
 	exchange.PointsEditor->SetText("20");
 	exchange.GoldToReceive = 20000;
 	exchange.ExchangeClick();
@@ -260,7 +261,7 @@ TEST_F(PointsStoreTest, BalanceStepsAndPointsText)
 	std::memcpy(d.data(), &value, 8);
 	TradeBody body(35, Bytes({ 4 }) + Le32(100) + Le32(23) + d);
 	ReceivePointsBalance(body.Reader());
-	EXPECT_EQ(PlayerMoney().MallPoints, 123);
+	EXPECT_EQ(PlayerMall().MallPoints, 123);
 	EXPECT_EQ(store->Points, 123);
 	EXPECT_EQ(seen, (std::vector<std::string> { "1234" }));
 	// Hidden and busy: the text goes to the chat window and clears the busy flag.

@@ -57,6 +57,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/trade/TradeWiring.h"
+#include "wiring/features/mall/MallWiring.h"
 #include "wiring/items/EquipHost.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyWiring.h"
@@ -192,6 +193,7 @@ public:
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);
 		if (HousingHandTo(target, slot, value)) return true;
+		if (target == ItemHandOff::MallLinkedItem) return MallHandItem(slot, value);
 		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
 		if (target == ItemHandOff::RenameCard) {
 			if (ChangeRoleName != nullptr) ChangeRoleName->ItemSlot = slot;

@@ -1,0 +1,124 @@
+// The mall's saved list: order and eviction, the file's round trip and its damaged forms,
+// and the list read again after a full catalogue.
+#include "MallTestKit.h"
+
+#include "platform/Files.h"
+
+namespace orvel::test {
+namespace {
+
+constexpr std::uint16_t kFirstItem = 300;
+
+class SavedListTest : public MallTest {
+protected:
+	void SetUp() override
+	{
+		MallTest::SetUp();
+		std::vector<MallItem> list;
+		for (std::uint16_t i = 0; i < 40; ++i)
+			list.push_back({ static_cast<std::uint16_t>(kFirstItem + i), "Item" });
+		UseItems(list);
+		std::vector<MallRecord> records;
+		for (std::uint16_t i = 0; i < 40; ++i)
+			records.push_back({ static_cast<std::uint16_t>(kFirstItem + i), 1, 10, 100, 0, 3, 0, 0, i });
+		Catalogue(records);
+	}
+	void Save(std::uint16_t i) { manager.AddToSavedList(kFirstItem + i, i, true, 1, 3); }
+	// The saved items, oldest first.
+	std::vector<std::uint16_t> Order() const
+	{
+		std::vector<std::uint16_t> items;
+		for (std::int32_t p = 0; p < static_cast<std::int32_t>(manager.SavedOrder.size()); ++p)
+			items.push_back(static_cast<std::uint16_t>(manager.SavedAt(p)->ItemId - kFirstItem));
+		return items;
+	}
+	std::string FileName() const { return SavedListFileName(host.id); }
+};
+
+TEST_F(SavedListTest, ARepeatedOfferMovesToTheNewestEnd)
+{
+	Save(1);
+	Save(2);
+	Save(1);
+	EXPECT_EQ(Order(), (std::vector<std::uint16_t> { 2, 1 }));
+	EXPECT_EQ(manager.SavedCount, 2);
+}
+
+TEST_F(SavedListTest, The33rdOfferTakesTheOldestSlot)
+{
+	for (std::uint16_t i = 0; i < 33; ++i)
+		Save(i);
+	const std::vector<std::uint16_t> order = Order();
+	ASSERT_EQ(order.size(), 32u);
+	EXPECT_EQ(order.front(), 1);
+	EXPECT_EQ(order.back(), 32);
+	EXPECT_EQ(manager.SavedOrder.back(), "1"); // the oldest one's slot
+	EXPECT_EQ(manager.SavedCount, 32);
+}
+
+TEST_F(SavedListTest, AnOfferNotInTheCatalogueLeavesOrEmptiesItsSlot)
+{
+	Save(1);
+	manager.AddToSavedList(kFirstItem + 2, 99, true, 1, 3); // never listed: nothing changes
+	EXPECT_EQ(Order(), std::vector<std::uint16_t> { 1 });
+	manager.AddToSavedList(kFirstItem + 1, 99, true, 1, 3); // listed, but under another offer
+	EXPECT_TRUE(manager.SavedOrder.empty());
+	// The file is not rewritten then: it still names the offer.
+	manager.LoadSavedList();
+	EXPECT_EQ(Order(), std::vector<std::uint16_t> { 1 });
+}
+
+TEST_F(SavedListTest, TheFileRoundTripsTheOrder)
+{
+	for (std::uint16_t i : { 5, 3, 9 })
+		Save(i);
+	manager.ClearSavedList();
+	manager.LoadSavedList();
+	EXPECT_EQ(Order(), (std::vector<std::uint16_t> { 5, 3, 9 }));
+	const std::vector<SavedListRecord> records = DecodeSavedList(platform::TryReadGameFile(FileName()).value_or(""));
+	ASSERT_EQ(records.size(), 3u);
+	EXPECT_EQ(records[0], (SavedListRecord { kFirstItem + 5, 3, 5, 1 }));
+}
+
+TEST(SavedListFile, DamagedFilesKeepTheWholeGroupsBeforeTheDamage)
+{
+	const std::string whole = EncodeSavedList({ { 300, 3, 5, 1 }, { 301, 3, 6, 1 } });
+	std::string longRecord = whole;
+	longRecord[3 + 12 * 1] = 9; // the second entry's first record claims more than the file
+	const struct {
+		const char *what;
+		std::string bytes;
+		std::size_t entries;
+	} cases[] = {
+		{ "whole", whole, 2 },
+		{ "a format record and a stray byte", whole.substr(0, 3) + "x", 0 },
+		{ "an incomplete last group", whole.substr(0, whole.size() - 3), 1 },
+		{ "a record longer than the file", longRecord, 1 },
+		{ "empty", "", 0 },
+		{ "a category above 255", EncodeSavedList({ { 300, 3, 5, 1 }, { 301, 256, 6, 1 } }), 1 },
+	};
+	for (const auto &c : cases)
+		EXPECT_EQ(DecodeSavedList(c.bytes).size(), c.entries) << c.what;
+}
+
+TEST_F(SavedListTest, AFullCatalogueReadsTheListAgainSoALaterSaveKeepsIt)
+{
+	Save(1);
+	Save(2);
+	// 75/1 empties the slots; were they not read again, the next save would write them empty.
+	std::vector<MallRecord> records;
+	for (std::uint16_t i = 0; i < 40; ++i)
+		records.push_back({ static_cast<std::uint16_t>(kFirstItem + i), 1, 10, 100, 0, 3, 0, 0, i });
+	Catalogue(records);
+	Save(3);
+	manager.LoadSavedList();
+	EXPECT_EQ(Order(), (std::vector<std::uint16_t> { 1, 2, 3 }));
+}
+
+TEST(SavedListFile, TheNameHidesTheCharacterNumber)
+{
+	EXPECT_EQ(SavedListFileName(1), "User\\shm" + std::to_string(1u ^ kSavedListNumberKey) + ".asd");
+}
+
+} // namespace
+} // namespace orvel::test

@@ -1,0 +1,167 @@
+// The mall window's buy and gift buttons, the quantity window's OK and the gift window's
+// checks, each ending in the message it sends.
+#include "MallTestKit.h"
+
+#include "features/mall/Morla_ShoppingCarForm.h"
+#include "features/mall/Wenki_ShoppingCountForm.h"
+#include "features/mall/Wenki_ShoppingGiftForm.h"
+#include "ui/Jarvo_UI_Edit.h"
+
+namespace orvel::test {
+namespace {
+
+constexpr std::uint16_t kHat = 101, kHerb = 102, kBox = 103;
+
+class MallWindowsTest : public MallTest {
+protected:
+	void SetUp() override
+	{
+		MallTest::SetUp();
+		MallItem box { kBox, "Box", 0, 0, 17 };
+		box.linked = kHat;
+		UseItems({ { kHat, "Hat", 1 }, { kHerb, "Herb" }, box });
+		mall = std::make_unique<TMorla_ShoppingForm>();
+		Morla_ShoppingForm = mall.get();
+		count = std::make_unique<TWenki_ShoppingCountForm>();
+		Wenki_ShoppingCountForm = count.get();
+		gift = std::make_unique<TWenki_ShoppingGiftForm>();
+		Wenki_ShoppingGiftForm = gift.get();
+		cart = std::make_unique<TMorla_ShoppingCarForm>();
+		Morla_ShoppingCarForm = cart.get();
+		// Tab 2 (the first category) in normal goods: the hat for 40 points, 4 left of a
+		// limited offer; the herb sold out, and viewable only.
+		Catalogue({ { kHat, 1, 40, 100, 0, 1, 30, 20, 7 }, { kHat, 2, 40, 100, 4, 1, 0, 0, 8, 0 },
+		    { kHerb, 1, 9999, 100, 0, 1, 0, 0, 9 } });
+		mall->Mode = 2;
+		mall->Tab = 2;
+		manager.Page = 1;
+	}
+	void TearDown() override
+	{
+		Morla_ShoppingCarForm = nullptr;
+		Wenki_ShoppingGiftForm = nullptr;
+		Wenki_ShoppingCountForm = nullptr;
+		Morla_ShoppingForm = nullptr;
+		cart.reset();
+		gift.reset();
+		count.reset();
+		mall.reset();
+		MallTest::TearDown();
+	}
+	std::unique_ptr<TMorla_ShoppingForm> mall;
+	std::unique_ptr<TWenki_ShoppingCountForm> count;
+	std::unique_ptr<TWenki_ShoppingGiftForm> gift;
+	std::unique_ptr<TMorla_ShoppingCarForm> cart;
+};
+
+TEST_F(MallWindowsTest, TheBuyButtonRefusesInItsOrder)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t mode;
+		std::int32_t place;
+		bool locked, busy;
+		const char *notice;
+		bool counting;
+	};
+	const Case cases[] = {
+		{ "the trade lock", 2, 1, true, false, "", false },
+		{ "a purchase pending", 2, 1, false, true, "Close shopping interface first", false },
+		{ "sold out in normal goods", 2, 2, false, false, "Items are sold out?", false },
+		{ "only shown", 2, 3, false, false, "\xA6\xB9\xB0\xD3\xAB\x7E\xB5\x4C\xAA\x6B\xC1\xCA\xB6\x52\xA1\x41\xB6\xC8\xB4\xA3\xA8\xD1\xAC\x64\xAC\xDD\xB8\xD3\xB9\x44\xA8\xE3\xA1\x49", false },
+		{ "an empty place", 2, 4, false, false, "", false },
+		{ "a sale", 2, 1, false, false, "", true },
+	};
+	for (const Case &c : cases) {
+		host.notices.clear();
+		host.locked = c.locked;
+		mall->BusyFlag = c.busy ? 1 : 0;
+		count->Hide();
+		mall->BusyFlag = c.busy ? 1 : 0;
+		mall->BuyClick(c.place);
+		EXPECT_EQ(host.notices.empty() ? "" : host.notices[0], std::string(c.notice)) << c.what;
+		EXPECT_EQ(static_cast<bool>(count->Visible), c.counting) << c.what;
+		EXPECT_EQ(mall->BusyFlag, c.counting || c.busy ? 1 : 0) << c.what;
+	}
+}
+
+TEST_F(MallWindowsTest, TheQuantityWindowsOkPutsTheOfferInTheCartAndAsksForThePoints)
+{
+	mall->BuyClick(1);
+	count->CountEditor->SetText("3");
+	count->OkClick();
+	EXPECT_EQ(manager.CartCount, 1);
+	EXPECT_EQ(manager.CartQuantity[1], 3);
+	EXPECT_EQ(manager.CartTotal, 120);
+	EXPECT_EQ(host.sent, (std::vector<MallSent> { { "34/1", std::string { 34, 1, 1 } } }));
+	EXPECT_EQ(mall->BusyFlag, 0);
+	EXPECT_FALSE(count->Visible);
+}
+
+TEST_F(MallWindowsTest, GoldGoodsAreBoughtAtOnceFromACartOfOne)
+{
+	mall->Mode = 4;
+	manager.AddCartEntry(*manager.PointsSection.List(MallListKind::Cat1).At(1), 5); // an older cart
+	host.gold = 100;
+	mall->BuyClick(1);
+	EXPECT_EQ(manager.CartCount, 1);
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0], (MallSent { "75/5", std::string("\x4b\x05\x01\x65\x00\x01\x01\x07\x00", 9) }));
+}
+
+TEST_F(MallWindowsTest, TheGiftWindowChecksItsReceiverAndAmountThenSendsTheGift)
+{
+	host.online["Ann"] = 77;
+	host.points = 100;
+	mall->GiftClick(1);
+	ASSERT_TRUE(gift->Visible);
+	EXPECT_EQ(mall->BusyFlag, 1);
+	EXPECT_EQ(manager.CartCount, 0);
+	struct Step {
+		const char *name, *amount, *notice;
+	};
+	const Step steps[] = {
+		{ "", "1", "Enter name to gift to" },
+		{ "Hero", "1", "Can't gift self" },
+		{ "Bob", "1", "No player with such name online" },
+		{ "Ann", "", "Enter amount" },
+		{ "Ann", "3", "Insufficient points!" },
+	};
+	for (const Step &s : steps) {
+		host.notices.clear();
+		gift->NameEditor->SetText(s.name);
+		gift->AmountEditor->SetText(s.amount);
+		gift->GiftConfirm();
+		EXPECT_EQ(host.notices, std::vector<std::string> { s.notice }) << s.name << " " << s.amount;
+	}
+	EXPECT_TRUE(host.sent.empty());
+	gift->AmountEditor->SetText("2");
+	gift->Mode = 6; // the saved list pays in points too
+	gift->GiftConfirm();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0], (MallSent { "75/7", std::string("\x4b\x07\x4d\x00\x00\x00\x01\x65\x00\x01\x02\x07\x00", 13) }));
+	EXPECT_FALSE(gift->Visible);
+	EXPECT_EQ(mall->BusyFlag, 0);
+}
+
+TEST_F(MallWindowsTest, TryingOnTogglesTheModelsSlotAndAsksAboutPackages)
+{
+	mall->TryOn(1, 0);
+	mall->TryOn(1, 0);
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Try on [Hat]", "Try on [Hat] unset" }));
+	EXPECT_EQ(mall->TriedLook[1], 0);
+	mall->TryOn(1, 0);
+	EXPECT_EQ(mall->TriedLook[1], kHat);
+	// A package asks the server what it holds and leaves the model alone.
+	mall->TryOn(0, kBox);
+	EXPECT_EQ(host.sent, (std::vector<MallSent> { { "75/10", std::string { 75, 10, 103, 0 } } }));
+	EXPECT_EQ(mall->TriedLook[1], kHat);
+	// Riding a tried mount keeps the pose.
+	mall->TryOnPet(10005);
+	mall->SetModelPose(2);
+	EXPECT_EQ(mall->RideNpc, 10005);
+	EXPECT_EQ(mall->Pose, 0);
+}
+
+} // namespace
+} // namespace orvel::test

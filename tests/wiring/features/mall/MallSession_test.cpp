@@ -1,0 +1,105 @@
+// A points purchase and a refusal against the scripted server: the catalogue comes with the
+// entry; paying the cart asks for the points (34/1), whose answer (35/4) buys it (75/1); the
+// server's 75/3 lowers the points, and a second purchase is refused as the server is busy.
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "features/mall/Morla_Shop.h"
+#include "features/mall/Morla_ShoppingCarForm.h"
+#include "features/mall/Morla_ShoppingForm.h"
+#include "net/Kestu_Connect.h"
+#include "sample_server/SamplePlayers.h"
+#include "sample_server/SampleWorld.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/GameConnection.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+#include "support/ByteString.h"
+#include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::uint16_t kHerb = 2002;
+
+class MallSessionTest : public test::WorldWindowTest {
+protected:
+	~MallSessionTest() override { net::MaySend = 0; }
+
+	void Enter(scripted::ScriptedServer &server)
+	{
+		rItemRec herb;
+		herb.Id = kHerb;
+		herb.Name = "Herb";
+		herb.Class = 3;
+		herb.LookWord = 1000;
+		herb.BagCellsAcross = 1;
+		herb.BagCellsDown = 1;
+		test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { herb });
+		Create(&loader);
+		ASSERT_TRUE(server.Start()) << server.ErrorText();
+		// The entry, then a catalogue of one showcase offer: two herbs for 50 points, offer 13.
+		server.Answer(scripted::Kind(63),
+		    { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody(),
+		        test::Hex("4B 01 01 00 D2 07 02 32 00 64 00 07 00 00 00 00 0D 00 00 00 00") });
+		server.Answer(scripted::Kind(201), { "\xC9" });
+		form->Connection().Socket().Open("127.0.0.1", server.Port());
+		ASSERT_TRUE(test::PumpUntil(
+		    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
+		net::MaySend = 1;
+		form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+		ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+		    [] { return Morla_ShoppingManager != nullptr && Morla_ShoppingManager->CatalogueLoaded != 0; }));
+	}
+	bool Received(scripted::ScriptedServer &server, const char *hex)
+	{
+		const std::string bytes = test::Hex(hex);
+		return test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] {
+			    return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1))
+			        .has_value();
+		    });
+	}
+	// Puts the showcase offer into the cart once and pays it as the cart window does.
+	void BuyOnce()
+	{
+		TMorla_ShoppingManager &m = *Morla_ShoppingManager;
+		m.ClearCart();
+		m.AddCartEntry(*m.PointsSection.List(MallListKind::Showcase).At(1), 1);
+		ASSERT_NE(Morla_ShoppingCarForm, nullptr);
+		Morla_ShoppingCarForm->PayLastEntry();
+	}
+	bool Noticed(std::string_view text) const
+	{
+		const auto *box = dynamic_cast<const TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+		if (box == nullptr) return false;
+		for (std::uint8_t i = 1; i <= box->QueueCount; ++i)
+			if (box->Queue[i].Text == text) return true;
+		return false;
+	}
+	TStartupLoader loader;
+};
+
+TEST_F(MallSessionTest, APointsPurchaseIsBoughtOnceTheBalanceComesAndASecondIsRefused)
+{
+	scripted::ScriptedServer server;
+	server.Answer(scripted::KindSub(34, 1), { test::Hex("23 04 E8 03 00 00 00 00 00 00") });
+	server.Answer(scripted::KindSub(75, 1),
+	    { test::Hex("4B 03 B6 03 00 00 32 00 00 00 D2 07 02") }, 1);
+	Enter(server);
+	BuyOnce();
+	EXPECT_TRUE(Received(server, "22 01 01"));
+	EXPECT_TRUE(Received(server, "4B 01 01 D2 07 07 01 0D 00"));
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Morla_ShoppingManager->PointsBalance == 950; }));
+
+	server.Answer(scripted::KindSub(75, 1), { test::Hex("4B 05 01") });
+	BuyOnce();
+	EXPECT_TRUE(Received(server, "4B 01 01 D2 07 07 01 0D 00"));
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [this] { return Noticed("Server is busy"); }));
+	EXPECT_EQ(Morla_ShoppingManager->AwaitingPoints, 0);
+}
+
+} // namespace
+} // namespace orvel
