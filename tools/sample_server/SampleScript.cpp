@@ -124,6 +124,7 @@ constexpr std::array Scenarios {
 	Scenario { "minimap", InstallMinimapScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
+	Scenario { "pet-training", InstallPetTrainingScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 };
 
