@@ -58,8 +58,8 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(2003, "Green Herb", 3, 0, 2001));
 	items.push_back(SampleItem(34017, "Dogbone", 3, 0, 2002));
 	items.push_back(SampleItem(34301, "Summon Horn", 3, 0, 2001));
-	items.push_back(SampleItem(SampleEggPot, "Fusion Pot", 3, 0, 2002));
-	items.push_back(SampleItem(SamplePotentialStone, "Potential Stone", 3, 0, 2001));
+	items.push_back(SampleItem(SampleEggPot, "Fusion Pot", 3, 9, 2002));
+	items.push_back(SampleItem(SamplePotentialStone, "Potential Stone", 3, 9, 2001));
 	// The rename card (sub-kind 179), with the blue herb's icon.
 	items.push_back(SampleItem(2102, "Rename Card", 3, 9, 2002));
 	items.back().SubKind = 179;
@@ -153,10 +153,10 @@ std::vector<rNpcRec> SampleNpcs()
 	pony.PicWord = 1006;
 	npcs.push_back(figure);
 	npcs.push_back(pony);
-	// The training pet, the two wolves of one kind and the egg (pets: type 11), all drawn
-	// as the pony.
+	// The training pet, the two pets to fuse and the egg (pets: type 11), all drawn as the
+	// pony.
 	for (const auto &[id, name] : { std::pair { SampleKitty, "Kitty" }, std::pair { SampleWolf, "Wolf" },
-	         std::pair { SampleEgg, "Egg" } }) {
+	         std::pair { SampleHound, "Hound" }, std::pair { SampleEgg, "Egg" } }) {
 		rNpcRec pet = pony;
 		pet.Id = id;
 		pet.Name = name;

@@ -26,9 +26,9 @@ inline constexpr std::uint16_t SampleOakFloor = 39301, SampleBluePaper = 39302, 
 inline constexpr std::uint16_t SampleVendingMachine = 39306, SampleIceBox = 39023, SampleStallCase = 39307,
                                SampleEggMachine = 39057, SampleRiceBall = 2004;
 // The training, fusion and potential windows' pets and items: a training pet, two pets
-// of one kind to fuse, the egg they make; the fusion pot and a potential stone.
-inline constexpr std::uint16_t SampleKitty = 12002, SampleWolf = 12101, SampleEgg = 12201, SampleEggPot = 34025,
-                               SamplePotentialStone = 34214;
+// to fuse, the egg they make; the fusion pot and a potential stone.
+inline constexpr std::uint16_t SampleKitty = 12002, SampleWolf = 12101, SampleHound = 12102, SampleEgg = 12201,
+                               SampleEggPot = 34025, SamplePotentialStone = 34214;
 std::vector<rItemRec> SampleHouseItems();
 rCompound2Rec SampleStewRecipe();
 

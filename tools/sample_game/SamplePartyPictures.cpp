@@ -66,7 +66,6 @@ bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Btn_Strengthen", 67, 25, button },
 		{ "btn_UsePoint", 67, 25, button },
 		{ "Icon_PotentialMark_1", 12, 12, mark },
-		{ "Icon_ImageFrame", 36, 36, frame },
 	};
 	for (int c = 1; c <= 6; ++c) {
 		const auto shade = static_cast<std::uint8_t>(60 + 30 * c);

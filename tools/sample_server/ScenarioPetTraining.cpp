@@ -1,8 +1,9 @@
 // "pet-training": after the world entry the bag holds the fusion pot and a potential stone,
-// and three pets join the player: the Kitty (a training pet, Fight 20, Magic 10) and two
-// wolves of one kind. The chat line "train" opens the training chooser (23/248); a plan
-// (23/138) is answered with the results 2, 0, 1 (23/243); a fusion (94/1) with the egg
-// (kind 93); a potential try (23/131) with one more potential for its character (23/238).
+// and three pets join the player: the Kitty (a training pet, Fight 20, Magic 10), the Wolf
+// and the Hound (a partner joins once per NPC id). The chat line "train" opens the training
+// chooser (23/248); a plan (23/138) is answered with the results 2, 0, 1 (23/243); a fusion
+// (94/1) with the egg (kind 93); a potential try (23/131) with one more potential for its
+// character (23/238).
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -40,7 +41,7 @@ std::string KittyRecord()
 std::vector<std::string> PetTrainingAfterEntry()
 {
 	return { SampleBagBody({ { 1, SampleEggPot, 1 }, { 2, SamplePotentialStone, 3 } }), SampleServerTimeBody(),
-		PartnerJoins(SampleKitty), PartnerJoins(SampleWolf), PartnerJoins(SampleWolf), KittyRecord() };
+		PartnerJoins(SampleKitty), PartnerJoins(SampleWolf), PartnerJoins(SampleHound), KittyRecord() };
 }
 
 } // namespace

@@ -102,6 +102,7 @@ TRuvo_PetClsMenu::TRuvo_PetClsMenu(TJarvo_GrBasic *AParent)
 	Visible = false;
 	Movable = false;
 	EscapeCloses = false;
+	ScreenRule = TFormScreenRule::FullScreen;
 	PixelHitTest = false;
 	ConfirmPanel = Make<TJarvo_panel>(this);
 	ConfirmPanel->Setup("Form_class_chk", 365, 200, 209, 115);

@@ -160,8 +160,21 @@ bool PetTrainOpenToolWindow(ItemToolWindow window, int slot, bool &handled)
 	}
 }
 
-bool PetTrainHandTo(ItemHandOff target, int, int value, bool &taken)
+bool PetTrainHandTo(ItemHandOff target, int slot, int value, bool &taken)
 {
+	// A press on an item icon: the fusion and potential windows come to the front once
+	// after the item use that opened them. Not taken, so the press goes on to the others.
+	if (target == ItemHandOff::TargetItem && slot == -1) {
+		if (PetEggForm != nullptr && PetEggForm->Visible && !PetEggForm->Raised) {
+			PetEggForm->SetActive(true);
+			PetEggForm->Raised = true;
+		}
+		if (PotentialForm != nullptr && PotentialForm->Visible && PotentialForm->FrontOnce == 0) {
+			PotentialForm->SetActive(true);
+			PotentialForm->FrontOnce = 1;
+		}
+		return false;
+	}
 	if (target != ItemHandOff::Potential) return false;
 	if ((taken = PotentialForm != nullptr && value >= 1 && value <= 6))
 		PotentialForm->OpenFromBag(static_cast<std::uint8_t>(value), ShownPartnerNo());

@@ -25,7 +25,8 @@ void ForgetPetTrainWindows();
 void RegisterPetTrainReceive(net::ReceiveRegistry &registry);
 // The item uses of 34025 (fusion), 34551/34552 (extra training) and 34556/34557 (model).
 bool PetTrainOpenToolWindow(ItemToolWindow window, int slot, bool &handled);
-// A potential item used from the bag (value: its item mode 1..6).
+// A potential item used from the bag (value: its item mode 1..6); a press on an item icon
+// (the target item with slot -1) brings the fusion and potential windows up once.
 bool PetTrainHandTo(ItemHandOff target, int slot, int value, bool &taken);
 
 net::AssortedBytes PetEggPets(); // 94/1
