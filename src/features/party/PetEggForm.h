@@ -55,7 +55,8 @@ public:
 private:
 	void ClearPreview(THuman &figure);
 	void TakeSide(std::int32_t Tag, int slot);
-	// The first failing check's notice, empty for a silent stop; true when all pass.
+	// The checks of OK in their order; the first that fails shows its notice (some stop
+	// silently). True when all pass.
 	bool ChecksPass();
 };
 

@@ -175,6 +175,15 @@ bool PetTrainHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		}
 		return false;
 	}
+	// An equipment forging item used from the bag: the potential window's list is rebuilt
+	// and the window gives way to the forging window, which takes the item.
+	if (target == ItemHandOff::Enhance && slot >= 1) {
+		if (PotentialForm != nullptr) {
+			PotentialForm->FillList();
+			PotentialForm->Hide();
+		}
+		return false;
+	}
 	if (target != ItemHandOff::Potential) return false;
 	if ((taken = PotentialForm != nullptr && value >= 1 && value <= 6))
 		PotentialForm->OpenFromBag(static_cast<std::uint8_t>(value), ShownPartnerNo());
