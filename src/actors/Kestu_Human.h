@@ -141,6 +141,7 @@ public:
 	std::uint32_t MasterId = 0;
 	std::uint8_t PartnerInUse = 0;
 	std::uint8_t Level = 0;
+	std::uint8_t Potential = 0; // 0..10, the same bonus to all five attributes
 	std::uint8_t Element = 0;
 	std::uint8_t Job = 0;
 

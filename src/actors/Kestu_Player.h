@@ -77,7 +77,9 @@ public:
 	std::uint8_t Foraging = 0; // out searching with a dogbone
 	std::uint8_t ConversionUsed = 0; // has received a riding pet's converted EXP
 	std::uint8_t HireKind = 1; // 1 an ordinary hired partner, 0 a quest companion
-	std::uint16_t LookNpcId = 0; // the model a pet carries, 0 its own
+	std::uint16_t AlteredLookId = 0; // the model a pet carries, 0 its own
+	std::uint8_t ExTrainCount = 0; // extra trainings today; none more at 6
+	std::uint8_t OwnFatigue = 0; // a special pet's own fatigue; no training at 100
 };
 
 // The clickable ground object of a map NPC.

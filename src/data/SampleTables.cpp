@@ -2,6 +2,7 @@
 #include "data/SampleTables.h"
 
 #include <span>
+#include <utility>
 
 #include "data/DataTables.h"
 #include "data/RecordLayout.h"
@@ -57,6 +58,8 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(2003, "Green Herb", 3, 0, 2001));
 	items.push_back(SampleItem(34017, "Dogbone", 3, 0, 2002));
 	items.push_back(SampleItem(34301, "Summon Horn", 3, 0, 2001));
+	items.push_back(SampleItem(SampleEggPot, "Fusion Pot", 3, 9, 2002));
+	items.push_back(SampleItem(SamplePotentialStone, "Potential Stone", 3, 9, 2001));
 	// The rename card (sub-kind 179), with the blue herb's icon.
 	items.push_back(SampleItem(2102, "Rename Card", 3, 9, 2002));
 	items.back().SubKind = 179;
@@ -194,6 +197,16 @@ std::vector<rNpcRec> SampleNpcs()
 	pony.PicWord = 1006;
 	npcs.push_back(figure);
 	npcs.push_back(pony);
+	// The training pet, the two pets to fuse and the egg (pets: type 11), all drawn as the
+	// pony.
+	for (const auto &[id, name] : { std::pair { SampleKitty, "Kitty" }, std::pair { SampleWolf, "Wolf" },
+	         std::pair { SampleHound, "Hound" }, std::pair { SampleEgg, "Egg" } }) {
+		rNpcRec pet = pony;
+		pet.Id = id;
+		pet.Name = name;
+		pet.Type = 11;
+		npcs.push_back(pet);
+	}
 	// The sample's own character (id 1) as the head window shows it.
 	rNpcRec tester = figure;
 	tester.Id = 1;

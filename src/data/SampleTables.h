@@ -27,6 +27,10 @@ inline constexpr std::uint16_t SampleVendingMachine = 39306, SampleIceBox = 3902
                                SampleEggMachine = 39057, SampleRiceBall = 2004;
 // The house teller: keeps gold, transfers it and exchanges points.
 inline constexpr std::uint16_t SampleTeller = 39114;
+// The training, fusion and potential windows' pets and items: a training pet, two pets
+// to fuse, the egg they make; the fusion pot and a potential stone.
+inline constexpr std::uint16_t SampleKitty = 12002, SampleWolf = 12101, SampleHound = 12102, SampleEgg = 12201,
+                               SampleEggPot = 34025, SamplePotentialStone = 34214;
 std::vector<rItemRec> SampleHouseItems();
 rCompound2Rec SampleStewRecipe();
 

@@ -128,7 +128,7 @@ void RevPetBondValue(net::BodyReader &body)
 	const int delta = now - old;
 	ShowBondChange(partner ? partner->Name() : std::string(), PetBondFieldName(field), delta);
 	RuleWindows *windows = Links().windows;
-	if (delta < 0 && windows && windows->Shown("PetTrainingWindow")) windows->Show("PetTrainingWindow");
+	if (delta < 0 && windows && windows->Shown("TRuvo_PetClsMenu")) windows->Show("TRuvo_PetClsMenu");
 }
 
 void RevPartnerFatigue(net::BodyReader &body)

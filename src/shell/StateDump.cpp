@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "features/party/ForageForm.h"
+#include "features/party/PetWindows.h"
 #include "features/skills/SkillsStart.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
@@ -132,6 +133,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeTimeEffectBar(out);
 	out += DescribeForage();
 	out += DescribeMall();
+	out += DescribePetTraining();
 	DescribeSkillWindows(out);
 	DescribeTravel(out);
 	DescribeMoney(out);

@@ -102,6 +102,7 @@ void TJarvo_Form::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 
 void TJarvo_Form::KeepOnScreen()
 {
+	if (ScreenRule == TFormScreenRule::FullScreen) return;
 	if (Left < 5) Left = 0;
 	if (Left + Width > FormScreenW - 5 && Left > 0) Left = FormScreenW - Width;
 	if (ScreenRule != TFormScreenRule::ChatInputBar && Top + Height > FormScreenH - 25) Top = FormScreenH - 25 - Height;

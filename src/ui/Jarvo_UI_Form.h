@@ -17,6 +17,7 @@ enum class TFormScreenRule : std::uint8_t {
 	ChatInputBar, // the separate chat window's input bar: no bottom rule
 	ChatBox, // the separate chat window's chat box: a negative top becomes 0
 	MapFrame, // the minimap frame: its top does not snap to 0
+	FullScreen, // a window covering the whole surface (pet training): kept where it is
 };
 
 class TJarvo_Form : public TJarvo_panel {

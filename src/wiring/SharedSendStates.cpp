@@ -52,6 +52,7 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"
+#include "wiring/features/party/PetTrainWiring.h"
 #include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
@@ -152,7 +153,7 @@ public:
 		return { Ruvo_RobotStyle->TicketSlot, Ruvo_RobotStyle->StyleRow, Ruvo_RobotStyle->StyleColumn };
 	}
 	std::uint8_t MapStateByte() override { return Player != nullptr ? Player->RobotForm : 0; }
-	net::PartnerClassFields PartnerClass() override { return {}; }
+	net::PartnerClassFields PartnerClass() override { return PetClassPlan(); }
 	std::string NpcExpCardRequest() override { return PartyNpcExpCardRequest(); }
 	std::string ShareCardRequest() override { return PartyShareCardRequest(); }
 	std::string SkillTreeRequest() override { return {}; }
@@ -287,7 +288,7 @@ SharedMallSendState gSharedMallSendState;
 // and the security lock's settings; the other windows are not built yet.
 class SharedAssortedSendState final : public net::AssortedSendState {
 public:
-	net::AssortedBytes PetEggPets() override { return {}; }
+	net::AssortedBytes PetEggPets() override { return orvel::PetEggPets(); }
 	// The magic bottles window: the partner slot poured into and the bottle kind.
 	net::AssortedBytes MagicBottle() override
 	{

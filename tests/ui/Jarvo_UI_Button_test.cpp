@@ -1,6 +1,7 @@
 // Tests of the framed panel, the push button, the picture button and the top-level
 // windows: nine-slice pieces against a pattern picture, state rows, the pressed-inside
 // click rule, blink frames, toggles, dragging with the keep-on-screen rules and docking.
+#include <utility>
 #include <vector>
 
 #include "UiTestKit.h"
@@ -235,6 +236,21 @@ TEST_F(ButtonTest, FormsSnapToTheEdgesWhileDragged)
 		EXPECT_EQ(form->Top, c.top) << c.toX << "," << c.toY;
 		EXPECT_FALSE(form->Dragging);
 		form->Hide();
+	}
+}
+
+TEST_F(ButtonTest, FullScreenFormKeepsItsPlace)
+{
+	for (const auto &[rule, top] : { std::pair { TFormScreenRule::Normal, -25 }, std::pair { TFormScreenRule::FullScreen, 0 } }) {
+		auto *form = AddWindow<TJarvo_Form>();
+		form->Setup("", 0, 0, 800, 600);
+		form->ScreenRule = rule;
+		form->Show();
+		TJarvo_HInputDevice input;
+		form->Paint(input); // the pass keeps a window on screen
+		EXPECT_EQ(form->Top, top);
+		form->Hide();
+		EXPECT_EQ(form->Left, 0);
 	}
 }
 

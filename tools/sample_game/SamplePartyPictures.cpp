@@ -1,7 +1,9 @@
 // The sample folder's pictures of the partner and pet windows: the partner mini panel's
 // level, HP and SP pieces (a white digit strip of ten rows, red and blue fills), the summon
-// and foraging windows; and the player's forage file naming the three herbs.
+// and foraging windows, the training, fusion and potential windows; and the player's
+// forage file naming the three herbs.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,32 @@ bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Btn_Cancel_3", 39, 60, button },
 	};
 	if (!WriteSolidSkinPictures(folder, pictures)) return false;
+	// The training, fusion and potential windows: their frames and buttons, the six course
+	// buttons and icons, and the egg's seven frames, each a shade lighter than the one before.
+	constexpr test::Rgb train { 40, 70, 50 }, egg { 90, 60, 30 }, potential { 60, 40, 70 }, mark { 240, 200, 40 };
+	std::vector<SolidSkinPicture> more {
+		{ "Form_Train_2", 240, 292, train },
+		{ "Form_class_chk", 209, 115, train },
+		{ "Btn_exit_3", 67, 25, button },
+		{ "Btn_Help_1", 67, 25, button },
+		{ "btn_cancel_s", 67, 25, button },
+		{ "bg_cls_set", 40, 40, frame },
+		{ "Form_PetEgg", 395, 519, egg },
+		{ "Form_PetEggInfo", 388, 512, egg },
+		{ "Btn_Info", 88, 25, button },
+		{ "Form_Potential_1", 268, 532, potential },
+		{ "Btn_Strengthen", 67, 25, button },
+		{ "btn_UsePoint", 67, 25, button },
+		{ "Icon_PotentialMark_1", 12, 12, mark },
+	};
+	for (int c = 1; c <= 6; ++c) {
+		const auto shade = static_cast<std::uint8_t>(60 + 30 * c);
+		more.push_back({ "btn_cls_" + std::to_string(c), 32, 32, { shade, 120, 60 } });
+		more.push_back({ "icon_cls_" + std::to_string(c), 32, 32, { 60, shade, 120 } });
+	}
+	for (int f = 1; f <= 7; ++f)
+		more.push_back({ "petegg0" + std::to_string(f), 250, 150, { static_cast<std::uint8_t>(100 + 20 * f), 180, 90 } });
+	if (!WriteSolidSkinPictures(folder, more)) return false;
 	if (!folder.Write("menu\\skins\\default\\Pet_Num_Lv_White_1.bmp", SampleLevelDigits(word))) return false;
 	if (!folder.Write("menu\\skins\\default\\Pet_Num_Lv_Black_1.bmp", SampleLevelDigits(frame))) return false;
 	// The sample character (id 1) named the three herbs when it last went foraging.

@@ -126,6 +126,7 @@ constexpr std::array Scenarios {
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "mall", InstallMallScenario },
+	Scenario { "pet-training", InstallPetTrainingScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },
 };

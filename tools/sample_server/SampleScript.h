@@ -106,9 +106,15 @@ void InstallAutoPlayBarScenario(scripted::ScriptedServer &server, const SampleSe
 // a pet and a Guard joined; searches answered on "found", the organisation opened on "org",
 // a battle on "fight" and a summon refused as the team is full.
 void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// 15/1: a partner of that NPC id joins the sample character.
+std::string PartnerJoins(std::uint16_t npc);
 // The partner requests answered at once: each search (23/88) with one piece of the sought
 // item (23/146), a summon (86/16) refused as the team is full (86/20 result 1).
 void InstallPartnerAnswers(scripted::ScriptedServer &server);
+// "pet-training" (ScenarioPetTraining.cpp): a training pet and two wolves joined, the fusion
+// pot and a potential stone in the bag; "train" opens the training chooser, and the plan,
+// the fusion and the potential try are answered.
+void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The player's skill memory kept as the client sets it (5/18) and sent back (5/11).
 void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
 // "skills": learned skills, a second player beside the sign-in point and a rename card; the

@@ -33,15 +33,6 @@ std::string PartnersBytes(std::initializer_list<int> bytes)
 	return s;
 }
 
-std::string PartnerJoins(std::uint16_t npc)
-{
-	std::string b = PartnersBytes({ 15, 1 });
-	detail::PutU32(b, static_cast<std::uint32_t>(SampleOwnCharacter().id));
-	detail::PutU32(b, npc);
-	b.push_back(1);
-	return b;
-}
-
 // 8/2: the partner's slot, the attribute code, sign 1, the value, no extra, quiet.
 std::string PartnerAttr(std::uint8_t slot, std::uint8_t code, std::uint32_t value)
 {
@@ -67,6 +58,15 @@ struct ForageRun {
 };
 
 } // namespace
+
+std::string PartnerJoins(std::uint16_t npc)
+{
+	std::string b = PartnersBytes({ 15, 1 });
+	detail::PutU32(b, static_cast<std::uint32_t>(SampleOwnCharacter().id));
+	detail::PutU32(b, npc);
+	b.push_back(1);
+	return b;
+}
 
 void InstallPartnerAnswers(scripted::ScriptedServer &server)
 {

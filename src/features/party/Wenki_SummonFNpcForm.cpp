@@ -46,14 +46,16 @@ std::array<std::uint8_t, 11> ListedPartnerSlots(bool petsOnly, int &count)
 	return slots;
 }
 
-TPartnerPickForm::TPartnerPickForm(TJarvo_GrBasic *AParent)
+TPartnerPickForm::TPartnerPickForm(TJarvo_GrBasic *AParent, std::string_view picture)
     : TJarvo_FixedForm(AParent)
 {
-	Setup("Form_NPCMake", 550, 70, 240, 292);
+	Setup(picture, 550, 70, 240, 292);
 	Visible = false;
 	PixelHitTest = false;
-	PartyButton(this, "Btn_Close_S_1", 217, 22, 17, 17)->OnMouseUp = [this] { Hide(); };
-	PartyButton(this, "Btn_Close_1", 80, 263, 88, 25)->OnMouseUp = [this] { Hide(); };
+	if (picture == "Form_NPCMake") {
+		PartyButton(this, "Btn_Close_S_1", 217, 22, 17, 17)->OnMouseUp = [this] { Hide(); };
+		PartyButton(this, "Btn_Close_1", 80, 263, 88, 25)->OnMouseUp = [this] { Hide(); };
+	}
 	auto *up = PartyButton(this, "Btn_ArrowUp_3", 213, 50, 17, 17);
 	auto *down = PartyButton(this, "Btn_ArrowDn_3", 213, 238, 17, 17);
 	ScrollBar = Make<TJarvo_ScrollButton>(this);

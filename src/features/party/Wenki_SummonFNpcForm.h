@@ -22,7 +22,8 @@ class TJarvo_ScrollButton;
 // per row.
 class TPartnerPickForm : public TJarvo_FixedForm {
 public:
-	explicit TPartnerPickForm(TJarvo_GrBasic *AParent = nullptr);
+	// Another window picture comes without the close buttons (the training choosers).
+	explicit TPartnerPickForm(TJarvo_GrBasic *AParent = nullptr, std::string_view picture = "Form_NPCMake");
 
 	std::array<TZello_MiniPetInfo *, 11> Panels {};
 	std::array<TZello_MiniPetInfo *, 7> Rows {}; // rows 1..6

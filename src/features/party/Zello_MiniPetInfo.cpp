@@ -137,7 +137,7 @@ MiniPetValues TZello_MiniPetInfo::Values() const
 		v.sp = p.Sp;
 		v.maxSp = p.MaxSp;
 		v.lives = static_cast<std::uint8_t>(std::clamp(p.GetAttr(65), 0, 255));
-		v.look = p.LookNpcId;
+		v.look = p.AlteredLookId;
 		v.caged = p.Caged != 0;
 	} else if (SourceKind == 2) {
 		if (INNManage != nullptr) v = MiniStoredValues(INNManage->Partner(SlotNo));

@@ -6,6 +6,7 @@
 #include "net/Kestu_Connect_Send_Services.h"
 #include "wiring/SharedSendStates.h"
 #include "wiring/features/party/PartyRequests.h"
+#include "wiring/features/party/PetTrainWiring.h"
 
 namespace orvel {
 
@@ -29,7 +30,7 @@ public:
 	net::PlierFields TakePlierWindowFields() override { return {}; }
 	std::string EnhanceRequest() override { return {}; }
 	net::ItemToolFields TakeEnhanceRecoverFields() override { return {}; }
-	net::PotentialFields PotentialWindowFields() override { return {}; }
+	net::PotentialFields PotentialWindowFields() override { return PotentialRequest(); }
 	net::PotentialRestoreFields PotentialRestoreWindowFields() override { return {}; }
 	net::SewingFields SewingKitFields() override { return {}; }
 	std::string PackingRequest() override { return {}; }
@@ -38,7 +39,7 @@ public:
 	std::string BalanceRequest() override { return {}; }
 	std::string CopyRequest() override { return {}; }
 	std::string RestoreRequest() override { return {}; }
-	std::string BodyOffRequest() override { return {}; }
+	std::string BodyOffRequest() override { return BodyOffRequestText(); }
 	net::ForageFields ForageWindowFields() override { return PartyForageFields(); }
 	net::ItemToolFields ReferMaterialFields() override { return {}; }
 };

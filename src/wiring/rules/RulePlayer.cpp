@@ -89,10 +89,19 @@ public:
 		const auto *f = dynamic_cast<const TFollowNpc *>(H());
 		return f != nullptr && index >= 1 && index <= 6 && f->SkillLearned[static_cast<std::size_t>(index)] != 0;
 	}
-	// No follower holds fatigue or an extra-training byte yet.
-	std::uint8_t Fatigue() const override { return 0; }
-	void SetFatigue(std::uint8_t) override { }
-	void SetExTrainValue(std::uint8_t) override { }
+	std::uint8_t Fatigue() const override
+	{
+		const auto *f = dynamic_cast<const TFollowNpc *>(H());
+		return f != nullptr ? f->OwnFatigue : 0;
+	}
+	void SetFatigue(std::uint8_t value) override
+	{
+		if (auto *f = dynamic_cast<TFollowNpc *>(H())) f->OwnFatigue = value;
+	}
+	void SetExTrainValue(std::uint8_t value) override
+	{
+		if (auto *f = dynamic_cast<TFollowNpc *>(H())) f->ExTrainCount = value;
+	}
 	std::uint8_t StateByte() const override { return H() != nullptr ? H()->CountdownState : 0; }
 	std::int32_t ScreenX() const override { return H() != nullptr ? H()->ScreenX : 0; }
 	std::int32_t ScreenY() const override { return H() != nullptr ? H()->ScreenY : 0; }

@@ -6,9 +6,11 @@
 #include "features/party/INNManage.h"
 #include "features/party/PartyHost.h"
 #include "features/party/Party_Recv.h"
+#include "features/party/PetTrainHost.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/StartupWiring.h"
 #include "wiring/features/party/PartyWiring.h"
+#include "wiring/features/party/PetTrainWiring.h"
 
 namespace orvel::wiring::party {
 
@@ -24,15 +26,22 @@ void Install(StartupWiring &wiring)
 		gInnRecords = std::make_unique<TINNManage>();
 		INNManage = gInnRecords.get();
 		SetPartyHost(&ShellPartyHostInstance());
+		SetPetTrainHost(&ShellPetTrainHostInstance());
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		SetPartyHost(nullptr);
+		SetPetTrainHost(nullptr);
 		ForgetPartyWindows();
+		ForgetPetTrainWindows();
 		INNManage = nullptr;
 		gInnRecords.reset();
 	});
-	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterPartyReceive(receiver.Registry()); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
+		RegisterPartyReceive(receiver.Registry());
+		RegisterPetTrainReceive(receiver.Registry());
+	});
 	wiring.windowClasses.push_back(RegisterPartyClasses);
+	wiring.windowClasses.push_back(RegisterPetTrainClasses);
 }
 
 } // namespace orvel::wiring::party

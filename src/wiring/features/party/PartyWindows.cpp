@@ -1,6 +1,8 @@
 // The partner and pet windows' classes, and what other windows hand them.
 #include "wiring/features/party/PartyWiring.h"
 
+#include "wiring/features/party/PetTrainWiring.h"
+
 #include <memory>
 
 #include "features/party/ExchangeExpForm.h"
@@ -21,16 +23,6 @@
 namespace orvel {
 
 namespace {
-
-// A class whose one window is also reached through its global.
-template <class W> void RegisterPartyClass(std::string_view name, W *&global)
-{
-	RegisterWindowClass(name, [&global] {
-		auto w = std::make_unique<W>();
-		global = w.get();
-		return w;
-	});
-}
 
 // The battle organisation's rows draw one panel after the other: level, HP and SP beside
 // the figure.
@@ -93,7 +85,7 @@ bool PartyOpenToolWindow(ItemToolWindow window, int slot, int mode, bool &handle
 		handled = PetTicket != nullptr && PetTicket->UseTicket(mode, bag);
 		return true;
 	default:
-		return false;
+		return PetTrainOpenToolWindow(window, slot, handled);
 	}
 }
 
@@ -137,7 +129,7 @@ bool PartyHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		}
 		return true;
 	default:
-		return false;
+		return PetTrainHandTo(target, slot, value, taken);
 	}
 }
 

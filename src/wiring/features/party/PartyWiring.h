@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "ui/WindowRegistry.h"
 
 namespace orvel {
 
@@ -11,6 +15,16 @@ class PartyHost;
 class TJarvo_GrBasic;
 enum class ItemToolWindow : std::uint8_t;
 enum class ItemHandOff : std::uint8_t;
+
+// A class whose one window is also reached through its global.
+template <class W> void RegisterPartyClass(std::string_view name, W *&global)
+{
+	RegisterWindowClass(name, [&global] {
+		auto w = std::make_unique<W>();
+		global = w.get();
+		return w;
+	});
+}
 
 PartyHost &ShellPartyHostInstance();
 void RegisterPartyClasses();

@@ -1,0 +1,114 @@
+// What the training, fusion, potential and model change windows share.
+#include "features/party/PetWindows.h"
+
+#include "actors/Kestu_Human.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "features/party/PartyHost.h"
+#include "features/party/PetEggForm.h"
+#include "features/party/PetTrainForm.h"
+#include "features/party/PetTrainHost.h"
+#include "features/party/PotentialForm.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "ui/Jarvo_UI_Base.h"
+
+namespace orvel {
+
+namespace {
+
+PetTrainHost *gPetTrainHost = nullptr;
+
+} // namespace
+
+void SetPetTrainHost(PetTrainHost *host) { gPetTrainHost = host; }
+PetTrainHost *PetTrain() { return gPetTrainHost; }
+
+std::int32_t PetPicture(std::string_view name, std::uint8_t kind, bool picFolder)
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	if (cache == nullptr) return -1;
+	std::int32_t pic = cache->GetPicIndex(name);
+	if (pic != -1) return pic;
+	if (picFolder) cache->LoadPicFile("pic\\", name, 0, true);
+	pic = cache->GetPicIndex(name);
+	if (pic != -1) return pic;
+	cache->LoadPicFromArchives(name, kind, 0, true);
+	return cache->GetPicIndex(name);
+}
+
+std::string CutText(std::string_view text, std::size_t n)
+{
+	std::size_t i = 0;
+	for (std::size_t chars = 0; i < text.size() && chars < n; ++chars) {
+		const bool pair = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size();
+		i += pair ? 2 : 1;
+	}
+	return std::string(text.substr(0, i));
+}
+
+void PetNotice(std::string_view text, std::int32_t ms)
+{
+	if (PartyHost *h = Party()) h->Notice(text, ms);
+}
+
+void GiveIconItem(THobra_EquipImage &icon, std::uint16_t item)
+{
+	icon.ItemId = item;
+	icon.Caption = FItem != nullptr ? FItem->GetItemName(item) : std::string {};
+	icon.PicIndex = FItem != nullptr ? FItem->GetItemPicIndex(item) : -1;
+}
+
+THobra_EquipImage *PetItemIcon(TJarvo_GrBasic *parent, std::uint16_t item, std::int32_t x, std::int32_t y,
+    std::int32_t w, std::int32_t h)
+{
+	auto *icon = Make<THobra_EquipImage>(parent);
+	icon->Setup("", x, y, w, h);
+	GiveIconItem(*icon, item);
+	icon->Count = 0;
+	icon->FontColor = 0;
+	icon->DragEnabled = 0;
+	icon->ShowHover = 0;
+	icon->FocusCandidate = false;
+	return icon;
+}
+
+int BagCountOf(std::uint16_t a, std::uint16_t b)
+{
+	const PartyHost *h = Party();
+	int sum = 0;
+	for (int s = 1; s <= 50 && h != nullptr; ++s) {
+		const std::uint16_t id = h->BagItem(s);
+		if (id != 0 && (id == a || id == b)) sum += h->BagCount(s);
+	}
+	return sum;
+}
+
+int FirstBagSlotOf(std::uint16_t item)
+{
+	const PartyHost *h = Party();
+	for (int s = 1; s <= 50 && h != nullptr && item != 0; ++s)
+		if (h->BagItem(s) == item && h->BagCount(s) > 0) return s;
+	return 0;
+}
+
+std::string DescribePetTraining()
+{
+	std::string out;
+	if (const TRuvo_PetClsMenu *m = Ruvo_PetClsMenu; m != nullptr && m->Visible) {
+		out += "training pet " + std::to_string(m->PetNpc()) + " running " + std::to_string(m->Running ? 1 : 0) + " levels";
+		for (std::size_t c = 1; c <= 6; ++c)
+			out += " " + std::to_string(m->CourseLevels[c]);
+		out += " fatigue " + std::to_string(m->Fatigue) + "\n";
+	}
+	if (const TPotentialForm *f = PotentialForm; f != nullptr && f->Visible)
+		out += "potential pos " + std::to_string(f->SelectedPos) + " shown " + std::to_string(f->ShownPotential) + " mode "
+		    + std::to_string(f->ItemMode) + "\n";
+	if (const TPetEggForm *e = PetEggForm; e != nullptr && e->Visible)
+		out += "egg left " + std::to_string(e->LeftSlot) + " right " + std::to_string(e->RightSlot) + " frame "
+		    + std::to_string(e->Frame) + " shown " + std::to_string(e->ResultShown ? 1 : 0) + " egg "
+		    + std::to_string(e->EggFigure ? e->EggFigure->Id : 0) + "\n";
+	return out;
+}
+
+} // namespace orvel

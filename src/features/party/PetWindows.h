@@ -1,0 +1,36 @@
+// What the training, fusion, potential and model change windows share (party, partners
+// and pets): their host, pictures found or loaded by name, texts cut to the game's fixed
+// lengths, and the item icons they show.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+class THobra_EquipImage;
+class TJarvo_GrBasic;
+
+// A picture of the cache by name; when missing, the bitmap "pic\" + name + ".bmp" is
+// registered first when asked, then the archives of the kind (0 bitmaps, 1 JPEG) are
+// searched; -1 when nowhere.
+std::int32_t PetPicture(std::string_view name, std::uint8_t kind = 0, bool picFolder = false);
+// The first n characters of a text (a Big5 pair counts as one and stays whole).
+std::string CutText(std::string_view text, std::size_t n);
+void PetNotice(std::string_view text, std::int32_t ms);
+// An item icon that shows an item's picture and count: no dragging, no hover highlight,
+// black count text.
+THobra_EquipImage *PetItemIcon(TJarvo_GrBasic *parent, std::uint16_t item, std::int32_t x, std::int32_t y,
+    std::int32_t w = 32, std::int32_t h = 32);
+void GiveIconItem(THobra_EquipImage &icon, std::uint16_t item);
+// The summed counts of the bag cells holding either item.
+int BagCountOf(std::uint16_t a, std::uint16_t b = 0);
+// The first bag slot 1..50 holding the item, 0 none.
+int FirstBagSlotOf(std::uint16_t item);
+
+// The windows' state lines of the client's dump: the training window's shown levels and
+// fatigue, the potential window's choice, the fusion window's pair and egg.
+std::string DescribePetTraining();
+
+} // namespace orvel

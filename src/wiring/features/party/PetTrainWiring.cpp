@@ -1,0 +1,215 @@
+// The training, fusion, potential and model change windows in the running client: their
+// host, their window classes, what the item use and the item windows hand them, their
+// received messages and the fields their requests send.
+#include "wiring/features/party/PetTrainWiring.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "actors/Kestu_Player.h"
+#include "actors/LookDigits.h"
+#include "battle/Wenki_BattleHeadForm.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "features/party/PartyCommon.h"
+#include "features/party/PetBodyOffForm.h"
+#include "features/party/PetEggForm.h"
+#include "features/party/PetExTrainForm.h"
+#include "features/party/PetTrainForm.h"
+#include "features/party/PetTrainHost.h"
+#include "features/party/PotentialForm.h"
+#include "hud/StatusValues.h"
+#include "items/ItemUseState.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/windows/ItemWindowHost.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "net/BodyReader.h"
+#include "net/ReceiveRegistry.h"
+#include "rules/InterfaceHooks.h"
+#include "shell/ItemShell.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
+#include "wiring/features/party/PartyWiring.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellPetTrainHost final : public PetTrainHost {
+public:
+	void UseItem(int slot, int count, int partnerNo, int mode) override
+	{
+		Items().Things().UseItem(slot, count, partnerNo, mode, false);
+	}
+	void ShowMainInterface(std::uint8_t mode) override { orvel::ShowMainInterface(mode, false); }
+	void HideMinimapFrame() override
+	{
+		if (Windows().Visible("Jarvo_MapFrame")) Windows().Hide("Jarvo_MapFrame");
+	}
+	bool EquipWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
+
+	bool PartnerDead(int) const override { return false; } // awaits: TFNpcManage (the partners' dead flags)
+	bool NativeOutfitItem(std::uint16_t, std::uint16_t) const override { return false; } // awaits: IsNativeOutfitItem
+	bool PetStallOffers(int) const override { return false; } // awaits: TCirva_PetStallForm
+	std::uint32_t TradedPartnerNpc() const override { return 0; } // awaits: THobra_TradeFNpcMenu
+	bool PointSpendingShown() const override { return Windows().Visible("Wenki_UsePointEncForm"); }
+	bool PointSpendingRuns() const override { return false; } // awaits: TWenki_UsePointEncForm
+	void HidePointSpending() override { Windows().Hide("Wenki_UsePointEncForm"); }
+	void OpenPointSpending(std::uint8_t, std::uint8_t) override { } // awaits: TWenki_UsePointEncForm
+
+	void PlaySoundAfter(std::string_view file, std::uint32_t delayMs) override { PlayUiSound(file, delayMs); }
+	void DrawBar(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawBar(maximum, value, { x, y });
+	}
+	void DrawHead(std::uint16_t npc, std::string_view name, std::int32_t x, std::int32_t y) override
+	{
+		TWenki_BattleHeadForm *head = Wenki_BattleHeadForm;
+		if (head == nullptr || FNpc == nullptr || FNpc->IndexOfId(npc) == 0) return;
+		const rNpcRec &rec = FNpc->GetNpcRecord(npc);
+		LookDigits looks = NeutralLookDigits();
+		for (std::uint32_t m = 1; m <= 3; ++m)
+			SeparatePatt(looks, rec.LookCodes[m - 1], m, -1);
+		if (!head->SetCharacter(rec.HeadPic, 3, std::string(name), looks, false)) return;
+		head->Left = x;
+		head->Top = y;
+		head->UpdateHead(false);
+	}
+	void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessageEx(text, ms, std::move(ok), cancel, cancel, false);
+	}
+};
+
+ShellPetTrainHost gPetTrainHost;
+
+std::uint8_t ShownPartnerNo() { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0; }
+
+} // namespace
+
+PetTrainHost &ShellPetTrainHostInstance() { return gPetTrainHost; }
+
+void RegisterPetTrainClasses()
+{
+	RegisterPartyClass("TPetEggForm", PetEggForm);
+	RegisterPartyClass("TPetEggFormInfo", PetEggFormInfo);
+	RegisterPartyClass("TRuvo_PetClsMenu", Ruvo_PetClsMenu);
+	RegisterPartyClass("TRuvo_PetChoseForm", Ruvo_PetChoseForm);
+	RegisterPartyClass("TRuvo_exTrainForm", Ruvo_exTrainForm);
+	RegisterPartyClass("TRuvo_PetChoseForm2", Ruvo_PetChoseForm2);
+	RegisterPartyClass("TRuvo_exTrainHelp", Ruvo_exTrainHelp);
+	RegisterPartyClass("TPotentialForm", PotentialForm);
+	RegisterPartyClass("TRuvo_BodyOffForm", Ruvo_BodyOffForm);
+}
+
+void ForgetPetTrainWindows()
+{
+	PetEggForm = nullptr;
+	PetEggFormInfo = nullptr;
+	Ruvo_PetClsMenu = nullptr;
+	Ruvo_PetChoseForm = nullptr;
+	Ruvo_exTrainForm = nullptr;
+	Ruvo_PetChoseForm2 = nullptr;
+	Ruvo_exTrainHelp = nullptr;
+	PotentialForm = nullptr;
+	Ruvo_BodyOffForm = nullptr;
+}
+
+void RegisterPetTrainReceive(net::ReceiveRegistry &registry)
+{
+	registry.Register(23, 238, [](net::BodyReader &b) {
+		if (PotentialForm != nullptr) PotentialForm->HandlePotentialResult(b.Payload());
+	});
+	registry.Register(23, 243, [](net::BodyReader &b) {
+		if (Ruvo_PetClsMenu != nullptr) Ruvo_PetClsMenu->HandleTrainingResult(b.Payload());
+	});
+	registry.Register(23, 248, [](net::BodyReader &) {
+		if (Ruvo_PetChoseForm != nullptr) Ruvo_PetChoseForm->Show();
+	});
+	registry.Register(107, 1, [](net::BodyReader &b) {
+		if (Ruvo_BodyOffForm != nullptr) Ruvo_BodyOffForm->HandleModelResult(b.Payload());
+	});
+	registry.RegisterKind(93, [](net::BodyReader &b) {
+		if (PetEggForm != nullptr) PetEggForm->RevFusionResult(b.Payload());
+	});
+}
+
+bool PetTrainOpenToolWindow(ItemToolWindow window, int slot, bool &handled)
+{
+	switch (window) {
+	case ItemToolWindow::PetEgg:
+		if ((handled = PetEggForm != nullptr)) {
+			PetEggForm->Raised = false;
+			PetEggForm->Show();
+		}
+		return true;
+	case ItemToolWindow::PetChoose:
+		if ((handled = Ruvo_PetChoseForm2 != nullptr)) Ruvo_PetChoseForm2->Show();
+		return true;
+	case ItemToolWindow::PartnerBody:
+		if ((handled = Ruvo_BodyOffForm != nullptr)) {
+			Ruvo_BodyOffForm->ItemSlot = static_cast<std::uint8_t>(slot >= 1 && slot <= 50 ? slot : 0);
+			Ruvo_BodyOffForm->Show();
+		}
+		return true;
+	default:
+		return false;
+	}
+}
+
+bool PetTrainHandTo(ItemHandOff target, int slot, int value, bool &taken)
+{
+	// A press on an item icon: the fusion and potential windows come to the front once
+	// after the item use that opened them. Not taken, so the press goes on to the others.
+	if (target == ItemHandOff::TargetItem && slot == -1) {
+		if (PetEggForm != nullptr && PetEggForm->Visible && !PetEggForm->Raised) {
+			PetEggForm->SetActive(true);
+			PetEggForm->Raised = true;
+		}
+		if (PotentialForm != nullptr && PotentialForm->Visible && PotentialForm->FrontOnce == 0) {
+			PotentialForm->SetActive(true);
+			PotentialForm->FrontOnce = 1;
+		}
+		return false;
+	}
+	// An equipment forging item used from the bag: the potential window's list is rebuilt
+	// and the window gives way to the forging window, which takes the item.
+	if (target == ItemHandOff::Enhance && slot >= 1) {
+		if (PotentialForm != nullptr) {
+			PotentialForm->FillList();
+			PotentialForm->Hide();
+		}
+		return false;
+	}
+	if (target != ItemHandOff::Potential) return false;
+	if ((taken = PotentialForm != nullptr && value >= 1 && value <= 6))
+		PotentialForm->OpenFromBag(static_cast<std::uint8_t>(value), ShownPartnerNo());
+	return true;
+}
+
+net::AssortedBytes PetEggPets()
+{
+	if (PetEggForm == nullptr) return {};
+	return { PetEggForm->LeftSlot, PetEggForm->RightSlot, 0 };
+}
+
+net::PartnerClassFields PetClassPlan()
+{
+	const TRuvo_PetClsMenu *m = Ruvo_PetClsMenu;
+	if (m == nullptr) return {};
+	return { m->PetNpc(), m->StepCourse[1], m->StepCourse[2], m->StepCourse[3] };
+}
+
+net::PotentialFields PotentialRequest()
+{
+	const TPotentialForm *f = PotentialForm;
+	if (f == nullptr || f->RequestBody.size() < 2) return {};
+	return { static_cast<std::uint8_t>(f->RequestBody[0]), static_cast<std::uint8_t>(f->RequestBody[1]) };
+}
+
+std::string BodyOffRequestText() { return Ruvo_BodyOffForm != nullptr ? Ruvo_BodyOffForm->RequestBody : std::string {}; }
+
+} // namespace orvel

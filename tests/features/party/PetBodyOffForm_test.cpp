@@ -1,0 +1,159 @@
+// The pet model change: choosing each side, the checks of each action in their order, the
+// shape refusal, the request with the design pet's own id and the answer.
+#include "features/party/PetTrainTestKit.h"
+#include "support/ByteString.h"
+
+namespace orvel::test {
+namespace {
+
+rNpcRec Pet(std::uint16_t id, std::string name, std::uint8_t shape = 0)
+{
+	rNpcRec r = PartyNpc(id, std::move(name));
+	r.Type = 11;
+	r.Byte56 = shape;
+	r.LookCodes = { 111111111, 222222222, 333333333, 444444444 };
+	return r;
+}
+
+class BodyOffTest : public PetTrainTest {
+protected:
+	ScopedWindow<TRuvo_BodyOffForm> form { Ruvo_BodyOffForm };
+	void SetUp() override
+	{
+		PetTrainTest::SetUp();
+		UseNpcs({ Pet(14001, "Lion"), Pet(14002, "Swan"), Pet(14003, "Crab", 1), PartyNpc(13001, "Guard", 0) });
+		AddPartner(2, 1, 14001);
+		AddPartner(5, 2, 14002);
+		AddPartner(7, 3, 13001); // no pet: never chosen
+		form->ItemSlot = 9;
+		form->Show();
+	}
+	void ChooseBoth()
+	{
+		form->NextTargetClick();
+		form->NextDesignClick();
+	}
+};
+
+TEST_F(BodyOffTest, SidesSkipEachOtherAndNonPets)
+{
+	form->NextTargetClick();
+	EXPECT_EQ(form->TargetSlot, 2);
+	EXPECT_TRUE(form->TargetOk->Visible);
+	form->NextDesignClick();
+	EXPECT_EQ(form->DesignSlot, 5);
+	form->NextDesignClick(); // the only other pet is the target
+	EXPECT_EQ(form->DesignSlot, 0);
+	EXPECT_FALSE(form->DesignOk->Visible);
+	form->PrevTargetClick();
+	EXPECT_EQ(form->TargetSlot, 5);
+}
+
+TEST_F(BodyOffTest, ConfirmingBothShowsTheBottomOk)
+{
+	ChooseBoth();
+	form->ConfirmTargetClick();
+	EXPECT_FALSE(form->TargetOk->Visible);
+	EXPECT_FALSE(form->OkButton->Visible);
+	form->ConfirmDesignClick();
+	ASSERT_EQ(pets.asked, std::vector<std::string> { "Pet LV and stats will disappear. Sure to use as design?" });
+	pets.ok();
+	EXPECT_TRUE(form->OkButton->Visible);
+	// The design pet carries a model: the request still names its own id.
+	player->PartnerSlot[5]->AlteredLookId = 14001;
+	form->OkClick();
+	ASSERT_EQ(pets.asked.back(), "Changing pet model makes it #Runtradeable/#R. Sure?");
+	pets.ok();
+	ASSERT_EQ(pets.Sends(), std::vector<std::string> { "23/179" });
+	EXPECT_EQ(pets.sent[0].body, Bytes({ 23, 179, 9, 0xB1, 0x36, 0xB2, 0x36 }));
+}
+
+TEST_F(BodyOffTest, ShapesMustMatch)
+{
+	player->PartnerSlot[5]->AlteredLookId = 14003; // the design's model decides the shape
+	ChooseBoth();
+	form->SendModelChange();
+	EXPECT_EQ(pets.LastNotice(), "Unsuitable shape function");
+	EXPECT_TRUE(pets.sent.empty());
+}
+
+struct SideCheck {
+	const char *what;
+	std::function<void(TFollowNpc &)> make;
+	const char *notice;
+};
+
+TEST_F(BodyOffTest, DesignChecksInOrder)
+{
+	const std::vector<SideCheck> cases {
+		{ "wrong", [](TFollowNpc &p) { p.Id = 14003; }, "Wrong object" },
+		{ "equipped", [](TFollowNpc &p) { Slot(p.EquipSlot[9]).ItemId = 7; }, "Remove pet equipment first" },
+		{ "riding", [](TFollowNpc &p) { p.Ridden = 1; }, "Can't use while riding" },
+		{ "following", [this](TFollowNpc &) { player->ActivePartnerId = 14002; }, "Can't use in this state" },
+		{ "trade", [this](TFollowNpc &) { train.traded = 14002; }, "Can't use during trade" },
+		{ "stall", [this](TFollowNpc &) { train.stall.insert(5); }, "Can't use when trading" },
+		{ "cage", [](TFollowNpc &p) { p.Caged = 1; }, "Can't use, pet is in cage" },
+	};
+	for (const SideCheck &c : cases) {
+		SCOPED_TRACE(c.what);
+		AddPartner(5, 2, 14002);
+		TFollowNpc &p = *player->PartnerSlot[5];
+		p.Ridden = p.Caged = 0;
+		if (p.EquipSlot[9]) p.EquipSlot[9]->ItemId = 0;
+		player->ActivePartnerId = 0;
+		train.traded = 0;
+		train.stall.clear();
+		pets.asked.clear();
+		form->Show();
+		ChooseBoth();
+		c.make(p);
+		form->ConfirmDesignClick();
+		EXPECT_EQ(pets.LastNotice(), c.notice);
+		EXPECT_TRUE(pets.asked.empty());
+	}
+}
+
+TEST_F(BodyOffTest, TargetSkipsTheEquipmentAndTheBottomOkTheCage)
+{
+	ChooseBoth();
+	Slot(player->PartnerSlot[2]->EquipSlot[8]).ItemId = 7;
+	form->ConfirmTargetClick(); // the target may wear things
+	EXPECT_FALSE(form->TargetOk->Visible);
+	form->DesignConfirmed();
+	player->PartnerSlot[2]->Caged = 1;
+	form->OkClick();
+	EXPECT_EQ(pets.asked.back(), "Changing pet model makes it #Runtradeable/#R. Sure?");
+}
+
+TEST_F(BodyOffTest, DismissedTargetIsDroppedNextFrame)
+{
+	ChooseBoth();
+	player->PartnerSlot[2]->Id = 0;
+	form->Draw();
+	EXPECT_EQ(form->TargetSlot, 0);
+	EXPECT_FALSE(form->TargetOk->Visible);
+	EXPECT_EQ(form->DesignSlot, 5);
+}
+
+TEST_F(BodyOffTest, AnswerDressesTheFirstPetOfThatId)
+{
+	AddPartner(8, 4, 14001);
+	form->HandleModelResult(Bytes({ 1, 0xB1, 0x36, 0xB2, 0x36 }));
+	EXPECT_EQ(player->PartnerSlot[2]->AlteredLookId, 14002);
+	EXPECT_EQ(player->PartnerSlot[8]->AlteredLookId, 0);
+	EXPECT_EQ(pets.LastNotice(), "Lion\xb3\x79\xa7\xce\xa6\xa8\xa5\x5c");
+	EXPECT_FALSE(form->Visible);
+	player->PartnerSlot[2]->PartColour2.fill(9);
+	form->HandleModelResult(Bytes({ 1, 0xB1, 0x36, 0, 0 }));
+	EXPECT_EQ(player->PartnerSlot[2]->AlteredLookId, 0);
+	LookDigits nines;
+	nines.fill(9);
+	EXPECT_NE(player->PartnerSlot[2]->PartColour2, nines); // its own look codes again
+	EXPECT_EQ(pets.LastNotice(), "Lion\xa6\xa8\xa5\x5c\xc1\xd9\xad\xec\xc3\x7e\xc3\x64\xb3\x79\xab\xac");
+	pets.notices.clear();
+	form->HandleModelResult(Bytes({ 1, 0x11, 0x11, 0, 0 })); // nobody has it
+	EXPECT_TRUE(pets.notices.empty());
+}
+
+} // namespace
+} // namespace orvel::test

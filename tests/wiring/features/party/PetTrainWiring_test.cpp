@@ -1,0 +1,76 @@
+// The training windows' glue: the item uses that open the fusion, extra chooser and model
+// windows, a press on an item icon bringing the fusion and potential windows up once, and
+// the request fields the send builder reads from the windows.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "features/party/PetBodyOffForm.h"
+#include "features/party/PetEggForm.h"
+#include "features/party/PotentialForm.h"
+#include "items/ItemUseState.h"
+#include "items/windows/ItemWindowHost.h"
+#include "wiring/features/party/PetTrainWiring.h"
+
+namespace orvel {
+namespace {
+
+template <class W> struct Scoped {
+	explicit Scoped(W *&g)
+	    : global(g)
+	    , window(std::make_unique<W>())
+	{
+		global = window.get();
+	}
+	~Scoped() { global = nullptr; }
+	W *&global;
+	std::unique_ptr<W> window;
+};
+
+TEST(PetTrainWiring, ItemUsesOpenTheirWindows)
+{
+	bool handled = false;
+	EXPECT_TRUE(PetTrainOpenToolWindow(ItemToolWindow::PetEgg, 3, handled));
+	EXPECT_FALSE(handled); // no window yet
+	Scoped<TPetEggForm> egg { PetEggForm };
+	Scoped<TRuvo_BodyOffForm> model { Ruvo_BodyOffForm };
+	egg.window->Raised = true;
+	EXPECT_TRUE(PetTrainOpenToolWindow(ItemToolWindow::PetEgg, 3, handled));
+	EXPECT_TRUE(handled);
+	EXPECT_TRUE(egg.window->Visible);
+	EXPECT_FALSE(egg.window->Raised);
+	EXPECT_TRUE(PetTrainOpenToolWindow(ItemToolWindow::PartnerBody, 7, handled));
+	EXPECT_EQ(model.window->ItemSlot, 7);
+	EXPECT_TRUE(model.window->Visible);
+	EXPECT_FALSE(PetTrainOpenToolWindow(ItemToolWindow::Repair, 1, handled));
+}
+
+TEST(PetTrainWiring, AnIconPressRaisesTheFusionWindowOnce)
+{
+	Scoped<TPetEggForm> egg { PetEggForm };
+	bool taken = false;
+	EXPECT_FALSE(PetTrainHandTo(ItemHandOff::TargetItem, -1, 0, taken)); // hidden: nothing
+	EXPECT_FALSE(egg.window->Raised);
+	egg.window->Show();
+	EXPECT_FALSE(PetTrainHandTo(ItemHandOff::TargetItem, -1, 0, taken)); // never taken
+	EXPECT_TRUE(egg.window->Raised);
+}
+
+TEST(PetTrainWiring, RequestFieldsComeFromTheWindows)
+{
+	EXPECT_EQ(PetEggPets().first, 0);
+	EXPECT_TRUE(BodyOffRequestText().empty());
+	Scoped<TPetEggForm> egg { PetEggForm };
+	Scoped<TPotentialForm> potential { PotentialForm };
+	egg.window->LeftSlot = 2;
+	egg.window->RightSlot = 5;
+	EXPECT_EQ(PetEggPets().first, 2);
+	EXPECT_EQ(PetEggPets().second, 5);
+	EXPECT_EQ(PotentialRequest().pet, 0); // an empty body sends zeros
+	potential.window->RequestBody = std::string { 4, 3 };
+	EXPECT_EQ(PotentialRequest().pet, 4);
+	EXPECT_EQ(PotentialRequest().value, 3);
+}
+
+} // namespace
+} // namespace orvel
