@@ -20,6 +20,7 @@
 #include "features/guild/GuildSteps.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
+#include "features/party/TeamWindow.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellItemWindows.h"
@@ -232,7 +233,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 		KeysToggle("TZello_SkillForm");
 		break;
 	case 'T':
-		World().Run(WorldStep::ToggleTeamWindow);
+		if (Wenki_TeamForm != nullptr) Wenki_TeamForm->Toggle();
 		break;
 	default:
 		break; // A and F do nothing

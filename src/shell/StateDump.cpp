@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "features/party/ForageForm.h"
+#include "features/party/TeamWindow.h"
 #include "features/skills/SkillsStart.h"
 #include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
@@ -129,6 +130,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeGuild(out);
 	DescribeTimeEffectBar(out);
 	out += DescribeForage();
+	out += DescribeTeam();
 	DescribeSkillWindows(out);
 	DescribeTravel(out);
 	for (const DrawnText &text : frameTexts)

@@ -11,6 +11,7 @@
 #include "battle/FightFieldParts.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
+#include "features/party/TeamWindow.h"
 #include "features/skills/CareerForm.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
@@ -151,13 +152,13 @@ public:
 
 SharedHomeItemSendState gSharedHomeItemSendState;
 
-// Kinds 18 to 22 and 24: the claim window's editors are the login's; the emotion, team,
-// cage, event, army and mission windows are not built yet.
+// Kinds 18 to 22 and 24: the claim window's editors are the login's, the partner id the team
+// window's; the emotion, cage, event, army and mission windows are not built yet.
 class SharedTalkSendState final : public net::TalkSendState {
 public:
 	std::int32_t EmotionPartnerNo() override { return 0; }
 	std::string EmotionPartnerText() override { return {}; }
-	std::int32_t TeamFormPartnerNo() override { return 0; }
+	std::int32_t TeamFormPartnerNo() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->SendPartnerId : 0; }
 	std::string CageRequest() override { return PartyCageRequest(); }
 	net::TalkRequest Talk() override { return {}; }
 	std::string AllyArmyName() override { return {}; }

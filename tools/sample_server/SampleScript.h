@@ -103,6 +103,8 @@ void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServe
 // The partner requests answered at once: each search (23/88) with one piece of the sought
 // item (23/146), a summon (86/16) refused as the team is full (86/20 result 1).
 void InstallPartnerAnswers(scripted::ScriptedServer &server);
+// "party": a team with a second player, the leadership, and the inn.
+void InstallPartyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The player's skill memory kept as the client sets it (5/18) and sent back (5/11).
 void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
 // "skills": learned skills, a second player beside the sign-in point and a rename card; the
