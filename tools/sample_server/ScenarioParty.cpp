@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SampleItems.h"
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
@@ -54,12 +55,22 @@ std::string TeamList(std::uint32_t leader, std::uint32_t member)
 	return b;
 }
 
+// 15/1 with the Pony's record: stats 20 each, level 35, 3 lives.
 std::string PartyPonyJoins()
 {
 	std::string b = PartyBytes({ 15, 1 });
 	detail::PutU32(b, OwnId());
 	detail::PutU32(b, kPartyPony);
 	b.push_back(1);
+	for (int i = 0; i < 5; ++i) detail::PutU16(b, 20);
+	b.push_back(35);
+	detail::PutU32(b, 1000);
+	b.append(30, '\0');
+	b += PartyBytes({ 70, 3, 0 });
+	detail::PutU32(b, 0);
+	detail::PutU16(b, 0);
+	b.append(4, '\0');
+	detail::PutU16(b, 0);
 	return b;
 }
 

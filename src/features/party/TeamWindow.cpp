@@ -10,7 +10,9 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/party/PartyCommon.h"
 #include "features/party/TeamHost.h"
+#include "features/party/INNManage.h"
 #include "features/party/TeamManage.h"
+#include "features/party/Zello_InnForm.h"
 #include "features/party/Zello_MiniPetInfo.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "rules/NumberDrawing.h"
@@ -469,6 +471,10 @@ std::string DescribeTeam()
 			out += " " + std::to_string(Player->TeamMember[i].Id);
 		out += "\n";
 	}
+	if (Zello_InnForm != nullptr && Zello_InnForm->Visible && INNManage != nullptr)
+		for (std::size_t r = 1; r <= 10; ++r)
+			if (const InnPartner p = INNManage->Partner(r); p.npc != 0)
+				out += "inn-record " + std::to_string(r) + " npc " + std::to_string(p.npc) + " " + p.name + "\n";
 	const TWenki_TeamForm *f = Wenki_TeamForm;
 	if (f == nullptr || !f->Visible) return out;
 	out += "team-window page " + std::to_string(f->Page) + "/" + std::to_string(f->PageCount()) + " lines";

@@ -105,7 +105,7 @@ extern TWenki_TeamForm *Wenki_TeamForm;
 
 // The kick question: "Want " and the name within 27 bytes, the whole within 43.
 std::string KickQuestion(std::string_view name);
-// What the dump shows of the team window and the local player's team.
+// What the dump shows of the local player's team, the team window and the inn's records.
 std::string DescribeTeam();
 
 } // namespace orvel
