@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"

@@ -1,6 +1,9 @@
 // The received messages of the team, the partners and the inn.
 #include "features/party/Team_Recv.h"
 
+#include <string_view>
+
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/party/FNpcManage.h"
 #include "features/party/INNManage.h"
