@@ -9,6 +9,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/party/PartyCommon.h"
+#include "features/party/PartyHost.h"
 #include "features/party/TeamHost.h"
 #include "features/party/INNManage.h"
 #include "features/party/TeamManage.h"
@@ -72,7 +73,7 @@ TFollowNpc *RowPartner(std::int32_t row, std::uint8_t &slot)
 // The partner's byte the team window reads: 1 renamable with a state button, 2 state button only.
 std::uint8_t OwnFlag(const TFollowNpc &p) { return p.HireKind; }
 
-const TWorldPlayer *MemberRecord(std::uint32_t id)
+TWorldPlayer *MemberRecord(std::uint32_t id)
 {
 	if (WHumManage == nullptr) return nullptr;
 	const int slot = WHumManage->IndexOfId(static_cast<std::int32_t>(id));
@@ -183,6 +184,8 @@ TWenki_TeamForm::TWenki_TeamForm(TJarvo_GrBasic *AParent)
 	DeadIconPic = UiPicIndex("Icon_FNpcDead");
 	ForbidIconPic = UiPicIndex("Icon_ForbitFight");
 }
+
+TWenki_TeamForm::~TWenki_TeamForm() = default;
 
 void TWenki_TeamForm::Toggle()
 {
@@ -354,11 +357,18 @@ void TWenki_TeamForm::DrawMembers()
 		if (id == 0 || (Player != nullptr && id == Player->Id)) continue;
 		++n;
 		const std::int32_t x0 = Left + 30, y0 = Top + 290 + kDrawLineStep * static_cast<std::int32_t>(n - 1);
-		const TWorldPlayer *rec = MemberRecord(id);
+		TWorldPlayer *rec = MemberRecord(id);
 		const TBasePlayer *onMap = ResolveTeamId(id);
 		const std::string name = rec != nullptr ? rec->Name : onMap != nullptr ? onMap->Name : std::string {};
 		TKilpa_Chinese::DrawTextBox(x0 + 75, y0 + 10, 0, 0xFFFFFF, FontColor2, 138, 20, name);
 		if (rec == nullptr) continue;
+		std::unique_ptr<THuman> &figure = Figures[i];
+		if (!figure) figure = std::make_unique<THuman>(-2);
+		if (figure->Id != id) figure->LoadWorldPlayerLook(*rec);
+		if (PartyHost *party = Party()) {
+			party->DrawCharacter(*figure, x0 + 25, y0 + 36);
+			party->DrawLevelAt(rec->Level, x0 + 185, y0 + 10);
+		}
 		TJarvo_panel &job = *JobIcons[n];
 		job.Setup("", 191, 296 + kDrawLineStep * static_cast<std::int32_t>(n - 1), 22, 22);
 		static constexpr std::pair<const char *, const char *> kJobs[] = { { "Icon_Berserker_2", "Berserk" },

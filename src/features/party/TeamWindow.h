@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 
 namespace orvel {
 
+class THuman;
 class TJarvo_FixedButton;
 class TJarvo_Component;
 class TJarvo_Editor;
@@ -26,6 +28,7 @@ public:
 	static constexpr std::size_t Rows = 10, MemberLines = 3;
 
 	explicit TWenki_TeamForm(TJarvo_GrBasic *AParent = nullptr);
+	~TWenki_TeamForm() override;
 
 	std::array<std::uint32_t, 4> MemberIds {};
 	std::int32_t KickRow = 0;
@@ -96,6 +99,9 @@ public:
 	void BeginRename(std::int32_t Row);
 	void EndRename();
 	void DeadIconClick(std::int32_t Row);
+
+	// The member figures, drawn from the members' world-player records.
+	std::array<std::unique_ptr<THuman>, MemberLines + 1> Figures;
 
 private:
 	bool CommandTurnBlocked() const;
