@@ -323,6 +323,7 @@ void TWenki_TeamForm::RefreshRows()
 		if (p->Caged == 1) SetRowState(r, 9);
 	}
 	MemberIds = {};
+	RefreshOrganButtons();
 	if (me.TeamLeaderId == 0) return;
 	LeaveButton->Visible = true;
 	const std::size_t members = std::min<std::size_t>(me.TeamMemberCount, MemberLines);
@@ -346,6 +347,16 @@ void TWenki_TeamForm::RefreshRows()
 			if (n <= MemberLines) LeaderGrey[n]->Visible = KickGrey[n]->Visible = true;
 		}
 	}
+}
+
+void TWenki_TeamForm::RefreshOrganButtons()
+{
+	OrganButton->Visible = false;
+	OrganGrey->Visible = false;
+	const TeamHost *h = Team();
+	if (h == nullptr || h->BattleState() == 0 || h->BattleState() == 4) return;
+	if (!h->OrgActive() && h->FieldBattleKind() != 8) return;
+	(h->PlayerCommands() ? static_cast<TJarvo_GrBasic *>(OrganButton) : OrganGrey)->Visible = true;
 }
 
 void TWenki_TeamForm::DrawMembers()

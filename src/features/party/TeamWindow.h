@@ -65,6 +65,8 @@ public:
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
 	void RefreshRows();
+	// In a battle under the party setup (or of kind 8): the setup's button, grey off-turn.
+	void RefreshOrganButtons();
 	void DrawMembers();
 	void RefreshPartnerPanels();
 	void DrawPageNumber();

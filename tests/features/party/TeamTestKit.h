@@ -69,6 +69,7 @@ public:
 	std::uint8_t battle = 0;
 	bool cannotFight = false;
 	bool commands = true, moved = false, field = false;
+	std::uint8_t kind = 0; // the battle field's battle kind
 	std::uint8_t teamMode = 0;
 	int profiles = 0;
 
@@ -114,7 +115,7 @@ public:
 	bool BattleFieldExists() const override { return field; }
 	void NextCommander(bool) override { }
 	bool OrgActive() const override { return false; }
-	std::uint8_t FieldBattleKind() const override { return 0; }
+	std::uint8_t FieldBattleKind() const override { return kind; }
 	bool OrgMandatory(std::uint16_t) const override { return false; }
 	bool OrgForbidden(std::uint16_t) const override { return false; }
 	void OpenBattleOrg() override { }

@@ -79,6 +79,23 @@ TEST_F(TeamWindowTest, RowStatesFollowTheOrderOfTheRebuild)
 	EXPECT_FALSE(window->DismissButtons[1]->Visible);
 }
 
+TEST_F(TeamWindowTest, TheSetupButtonShowsInABattleOfKindEight)
+{
+	window->RefreshRows();
+	EXPECT_FALSE(window->OrganButton->Visible);
+	teamHost.battle = 1;
+	teamHost.kind = 8;
+	window->RefreshRows();
+	EXPECT_TRUE(window->OrganButton->Visible);
+	teamHost.commands = false;
+	window->RefreshRows();
+	EXPECT_FALSE(window->OrganButton->Visible);
+	EXPECT_TRUE(window->OrganGrey->Visible);
+	teamHost.battle = 4;
+	window->RefreshRows();
+	EXPECT_FALSE(window->OrganGrey->Visible);
+}
+
 TEST_F(TeamWindowTest, PagesOfFivePartners)
 {
 	Partners(5);
