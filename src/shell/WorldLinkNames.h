@@ -178,8 +178,7 @@
 	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
 	X(TradeDropPending)            /* the trade window holds a pending drop */ \
-	X(WindowClosingBlocked)        /* the main window's window-closing block */ \
-	/* ---- The developer panel. */ \
+	X(WindowClosingBlocked)        /* the main window's window-closing block */
 
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \

@@ -2,6 +2,9 @@
 // team messages, the refusals, and the request box's time-out.
 #include "TeamTestKit.h"
 
+#include "features/party/Team_Recv.h"
+#include "net/Kestu_Connect_Recv.h"
+
 namespace orvel::test {
 namespace {
 
@@ -323,6 +326,27 @@ TEST_F(TeamManageTest, MapNpcStateOutsideTheTableChangesNothing)
 	team.RevMapNpcShowState(Body({ 1, 101, 0, 1 }));
 	team.RevMapNpcShowState(Body({ 1, 0, 0, 1 }));
 	EXPECT_TRUE(teamHost.sounds.empty());
+}
+
+// The routes: a player leaving the map (1/1) first leaves the team copies; the leave of the
+// local player's last member (13/4) puts the function buttons back to no team.
+TEST_F(TeamLeaveTest, TheRoutesApplyTheTeamMessages)
+{
+	net::ReceiveDispatcher receiver;
+	RegisterTeamReceive(receiver.Registry());
+	receiver.Registry().Register(1, 1, [](net::BodyReader &) {});
+	std::string gone = Body({ 1 });
+	PutId(gone, 21);
+	EXPECT_EQ(receiver.ReceiveMessage(1, gone), net::DispatchResult::Handled);
+	EXPECT_EQ(target->TeamMemberCount, 1);
+	std::string left = Body({ 4 });
+	PutId(left, 1);
+	left.push_back(1);
+	EXPECT_EQ(receiver.ReceiveMessage(13, left), net::DispatchResult::Handled);
+	EXPECT_EQ(player->TeamState, 0);
+	EXPECT_EQ(teamHost.teamMode, 1);
+	EXPECT_EQ(receiver.ReceiveMessage(13, Body({ 14, 3 })), net::DispatchResult::Handled);
+	EXPECT_EQ(teamHost.notices.back(), "Can't use bath");
 }
 
 } // namespace
