@@ -319,10 +319,13 @@ void THobra_TeamManage::RevLeave(std::uint32_t Id, bool Show)
 	if (Id == leader->Id) {
 		if (seeIt) TeamLine(CutBig5Bytes(leader->Name + " team ended", 25), Id, 1200);
 		if (InVehicle(*leader) && leader->Vehicle != nullptr) leader->Vehicle->DropPassengers(*leader);
+		// Clearing the members clears their leader ids: whether the local player was in the
+		// team is known before.
+		const bool localInTeam = Player->TeamLeaderId == leader->Id;
 		const std::size_t count = std::min<std::size_t>(leader->TeamMemberCount, kMaxMembers);
 		for (std::size_t i = 0; i < count; ++i) ClearTeamOf(leader->TeamMember[i].Slot);
 		ClearTeamOf(SlotOf(*leader));
-		if (Player->TeamLeaderId == leader->Id) ZeroBlock(*Player);
+		if (localInTeam) ZeroBlock(*Player);
 		ZeroBlock(*leader);
 		return;
 	}

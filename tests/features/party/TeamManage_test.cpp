@@ -172,7 +172,11 @@ protected:
 TEST_F(TeamLeaveTest, TheLeaderLeavingEndsTheTeamForEveryone)
 {
 	player->FanMark = member->FanMark = 1;
+	player->TeamPendingId = 99;
 	team.RevLeave(20, true);
+	EXPECT_EQ(player->TeamPendingId, 0u);
+	EXPECT_EQ(player->TeamMemberCount, 0);
+	EXPECT_EQ(player->TeamMember[0].Id, 0u);
 	for (const TBasePlayer *c : { static_cast<TBasePlayer *>(player.get()), static_cast<TBasePlayer *>(target),
 	         static_cast<TBasePlayer *>(member) }) {
 		EXPECT_EQ(c->TeamState, 0);
