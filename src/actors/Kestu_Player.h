@@ -78,8 +78,12 @@ public:
 	std::uint8_t ConversionUsed = 0; // has received a riding pet's converted EXP
 	std::uint8_t HireKind = 1; // 1 an ordinary hired partner, 0 a quest companion
 	std::uint16_t AlteredLookId = 0; // the model a pet carries, 0 its own
-	std::uint8_t ExTrainCount = 0; // extra trainings today; none more at 6
-	std::uint8_t OwnFatigue = 0; // a special pet's own fatigue; no training at 100
+	// ---- The partner record's own bytes, stored where the server's records put them. ----
+	std::uint8_t FirstPartnerByte = 0; // 0 for a partner reset to level 1
+	std::uint8_t ModelChanges = 0;
+	std::uint8_t Fatigue = 0; // 0..100; no training at 100
+	std::uint8_t DailyTrainings = 0; // trainings made today; none more at 6
+	std::array<std::uint8_t, 5> RecordTail {};
 };
 
 // The clickable ground object of a map NPC.
@@ -222,6 +226,7 @@ public:
 	std::uint32_t BubbleShownMs = 0;
 	std::string BubbleText;
 	std::uint32_t TeamLeaderId = 0;
+	std::uint32_t TeamPendingId = 0; // handed over by 13/7, cleared by 13/8
 	std::array<RoutePoint, TrailPointCount> Trail {}; // newest first
 	std::array<std::unique_ptr<TLight>, 4> ShowLight;
 	std::array<std::uint8_t, 4> LightStage {};

@@ -188,8 +188,6 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	small(kPlayerItemsKind, kOwnStallBSub, &TPlayerSmall::RevOwnStallB);
 	small(kPlayerItemsKind, kStallBListSub, &TPlayerSmall::RevStallBList);
 	small(kPlayerItemsKind, kStallBClosedSub, &TPlayerSmall::RevStallBClosed);
-	// The inn's partner list (kind 31) until the inn's own handling lands.
-	registry.Register(kInnKind, kPartnerOrderSub, [](net::BodyReader &) { PlayerSmall().SendPartnerOrder(); });
 	registry.Register(kPlayerStateKind, kMapEntrySub, [](net::BodyReader &body) { PlayerFishing().RevMapEntry(body); });
 	registry.Register(
 	    kPlayerItemsKind, kLeaveFishingSpotSub, [](net::BodyReader &body) { PlayerFishing().RevLeaveFishingSpot(body); });

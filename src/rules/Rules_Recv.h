@@ -61,8 +61,6 @@ inline constexpr std::uint8_t kThrowObjectSub = 249;
 inline constexpr std::uint8_t kOwnStallBSub = 130;
 inline constexpr std::uint8_t kStallBListSub = 131;
 inline constexpr std::uint8_t kStallBClosedSub = 132;
-inline constexpr std::uint8_t kInnKind = 31;
-inline constexpr std::uint8_t kPartnerOrderSub = 12;
 inline constexpr std::uint8_t kBagCounterKind = 15;
 // The vehicle manager's answers to a deploy request (kind 15).
 inline constexpr std::uint8_t kVehicleDeployedSub = 12;

@@ -338,15 +338,14 @@ void TDevPanel::PartyReport()
 {
 	auto *tree = panel1_.Find<platform::FormTreeView>("TreeView1");
 	if (tree == nullptr) return;
+	const TPlayer &me = LocalPlayer();
 	const platform::FormTreeView::NodeId team = tree->AddNode(-1,
-	    "TeamStatus: " + std::to_string(World().Get(WorldValue::PartyTeamStatus))
-	        + "-LeaderID: " + std::to_string(World().Get(WorldValue::PartyLeaderId))
-	        + "-PartnerNum: " + std::to_string(World().Get(WorldValue::PartyPartnerNum))
-	        + "-NpcCount: " + std::to_string(World().Get(WorldValue::PartyNpcCount))
-	        + "-Following: " + (LocalPlayer().TeamState != 0 ? "T" : "F"));
-	const std::int32_t members = std::clamp(World().Get(WorldValue::PartyMemberCount), 0, 10);
-	for (std::int32_t i = 1; i <= members; ++i)
-		tree->AddNode(team, "MemberID: " + std::to_string(World().Get(WorldValue::PartyMemberId, i)));
+	    "TeamStatus: " + std::to_string(me.TeamState) + "-LeaderID: " + std::to_string(me.TeamLeaderId)
+	        + "-PartnerNum: " + std::to_string(me.PartnerCount) + "-NpcCount: " + std::to_string(me.PartnerCount)
+	        + "-Following: " + (me.TeamState != 0 ? "T" : "F"));
+	const std::size_t members = std::min<std::size_t>(me.TeamMemberCount, me.TeamMember.size());
+	for (std::size_t i = 0; i < members; ++i)
+		tree->AddNode(team, "MemberID: " + std::to_string(me.TeamMember[i].Id));
 }
 
 void TDevPanel::TestButton()

@@ -18,6 +18,7 @@
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "features/guild/GuildSteps.h"
+#include "features/party/TeamWindow.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -232,7 +233,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 		KeysToggle("TZello_SkillForm");
 		break;
 	case 'T':
-		World().Run(WorldStep::ToggleTeamWindow);
+		if (Wenki_TeamForm != nullptr) Wenki_TeamForm->Toggle();
 		break;
 	default:
 		break; // A and F do nothing

@@ -7,6 +7,7 @@
 
 #include "features/party/ForageForm.h"
 #include "features/party/PetWindows.h"
+#include "features/party/TeamWindow.h"
 #include "features/skills/SkillsStart.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
@@ -134,6 +135,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	out += DescribeForage();
 	out += DescribeMall();
 	out += DescribePetTraining();
+	out += DescribeTeam();
 	DescribeSkillWindows(out);
 	DescribeTravel(out);
 	DescribeMoney(out);

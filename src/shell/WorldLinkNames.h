@@ -108,7 +108,6 @@
 	X(MinigameDoubleClick)         /* TSportManage's DblClick */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
 	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
-	X(ToggleTeamWindow)            /* TWenki_TeamForm.Toggle */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
 	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */
@@ -173,14 +172,7 @@
 	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
 	X(TradeDropPending)            /* the trade window holds a pending drop */ \
-	X(WindowClosingBlocked)        /* the main window's window-closing block */ \
-	/* ---- The developer panel. */ \
-	X(PartyTeamStatus)             /* the party manager's team status */ \
-	X(PartyLeaderId)               /* its leader id */ \
-	X(PartyPartnerNum)             /* its partner number */ \
-	X(PartyNpcCount)               /* its NPC follower count */ \
-	X(PartyMemberCount)            /* its member count */ \
-	X(PartyMemberId)               /* (member 1..) a member's id */
+	X(WindowClosingBlocked)        /* the main window's window-closing block */
 
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \

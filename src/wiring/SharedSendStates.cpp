@@ -15,6 +15,7 @@
 #include "features/mall/Morla_Shop.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "features/mall/Wenki_ShoppingGiftForm.h"
+#include "features/party/TeamWindow.h"
 #include "features/skills/CareerForm.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/LuckyStar.h"
@@ -177,13 +178,13 @@ public:
 
 SharedHomeItemSendState gSharedHomeItemSendState;
 
-// Kinds 18 to 22 and 24: the claim window's editors are the login's; the emotion, team,
-// cage, event, army and mission windows are not built yet.
+// Kinds 18 to 22 and 24: the claim window's editors are the login's, the partner id the team
+// window's; the emotion, cage, event, army and mission windows are not built yet.
 class SharedTalkSendState final : public net::TalkSendState {
 public:
 	std::int32_t EmotionPartnerNo() override { return 0; }
 	std::string EmotionPartnerText() override { return {}; }
-	std::int32_t TeamFormPartnerNo() override { return 0; }
+	std::int32_t TeamFormPartnerNo() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->SendPartnerId : 0; }
 	std::string CageRequest() override { return PartyCageRequest(); }
 	net::TalkRequest Talk() override { return {}; }
 	std::string AllyArmyName() override { return {}; }

@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, FailingStepShowsItsMarkerAndTheClientEnds)
 	struct Case {
 		const char *className;
 		const char *marker;
-	} cases[] = { { "TGmManage", "e7" }, { "TINNManage", "e10-13" }, { "TAvgManage", "e11" } };
+	} cases[] = { { "TGmManage", "e7" }, { "TStudentManage", "e10-7" }, { "TAvgManage", "e11" } };
 	for (const Case &c : cases) {
 		SetManagerFactory(c.className, []() -> std::unique_ptr<ManagerObject> { throw std::runtime_error("no"); });
 		test::RecordingMessageBox boxes;

@@ -129,6 +129,7 @@ constexpr std::array Scenarios {
 	Scenario { "pet-training", InstallPetTrainingScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },
+	Scenario { "party", InstallPartyScenario },
 };
 
 } // namespace

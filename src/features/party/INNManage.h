@@ -29,12 +29,23 @@ public:
 	std::array<Record, RecordCount> Records {};
 	std::array<Record, RecordCount> Copy {};
 	std::uint8_t Busy = 0;
+	std::uint8_t ScratchSlot = 0; // the partner slot a new partner (15/1) is filling
 
 	// Stores record r (0..10) from raw bytes, the rest cleared; nothing outside 0..10.
 	void SetRecord(std::size_t r, std::string_view bytes);
 	// The fields of record r; an empty partner outside 0..10.
 	InnPartner Partner(std::size_t r) const;
 	void TakeCopy() { Copy = Records; }
+
+	// The inn's messages moving partners between the records and the partner slots; a slot
+	// above 10 raises std::out_of_range, which ends the message.
+	void StorePartner(std::uint8_t InnSlot, std::uint8_t PartnerSlot); // 31/3
+	void ClearRecord(std::uint8_t InnSlot); // 31/4
+	void TakePartner(std::uint8_t InnSlot, std::uint8_t PartnerSlot); // 31/5
+	void RevInitINNFNpc(std::string_view Body); // 31/6
+	void RestorePartner(std::uint8_t Record, std::uint8_t PartnerSlot); // 31/11
+	void SwapPartner(std::uint8_t PartnerSlot, std::uint8_t InnSlot); // 31/15
+	void ClearPlayerRecords() { Records = {}; }
 };
 
 // Reads the inn record's fields from its first bytes (the bed's partner block shares the

@@ -160,8 +160,8 @@ TRuvo_exTrainForm::TRuvo_exTrainForm(TJarvo_GrBasic *AParent)
 
 TFollowNpc *TRuvo_exTrainForm::Pet() const { return PartnerInSlot(PetSlot); }
 
-std::uint8_t TRuvo_exTrainForm::DayCount(const TFollowNpc &p) { return p.ExTrainCount; }
-std::uint8_t TRuvo_exTrainForm::OwnFatigue(const TFollowNpc &p) { return p.OwnFatigue; }
+std::uint8_t TRuvo_exTrainForm::DayCount(const TFollowNpc &p) { return p.DailyTrainings; }
+std::uint8_t TRuvo_exTrainForm::OwnFatigue(const TFollowNpc &p) { return p.Fatigue; }
 
 std::int32_t TRuvo_exTrainForm::SkillBonus()
 {

@@ -13,6 +13,7 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/party/PartnerMenus.h"
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -249,7 +250,11 @@ public:
 		const auto *figure = dynamic_cast<const TCharacterTalkFigure *>(box->SpeakerFigure.get());
 		return figure != nullptr ? &figure->Character() : nullptr;
 	}
-	void RefreshPartnerWindows() override { } // awaits: TJarvo_PartnerForm
+	// The partner list menu follows the partners; the partner window is not built yet.
+	void RefreshPartnerWindows() override
+	{
+		if (Hobra_FNpcManageMenu != nullptr) Hobra_FNpcManageMenu->Refresh();
+	}
 	bool PartnersStayOnPlayer() const override { return Player != nullptr && IsCityMap(Player->MapNo); }
 	bool PlayJoinLight(std::int32_t, std::int32_t) override { return false; } // awaits: TEventManage
 };

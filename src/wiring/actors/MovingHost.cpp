@@ -12,9 +12,12 @@
 #include "battle/TFightManage.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "actors/MovingHost.h"
+#include "features/housing/HousingFrame.h"
+#include "features/party/PartnerMenus.h"
+#include "features/party/TeamManage.h"
+#include "features/party/TeamWindow.h"
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
-#include "features/housing/HousingFrame.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
@@ -176,6 +179,8 @@ public:
 		if (offer == PlayerClickOffer::Trade || offer == PlayerClickOffer::PartnerTrade
 		    || offer == PlayerClickOffer::UtensilTrade)
 			StoreTradeClick(static_cast<int>(offer));
+		if (Hobra_TeamManage != nullptr && offer == PlayerClickOffer::AskToJoinTeam) Hobra_TeamManage->ApplyToJoin();
+		if (Hobra_TeamManage != nullptr && offer == PlayerClickOffer::InviteToTeam) Hobra_TeamManage->InviteToTeam();
 		if (FightManage == nullptr) return;
 		if (offer == PlayerClickOffer::Duel) {
 			FightManage->ApplyPK();
@@ -187,8 +192,8 @@ public:
 	bool OwnGuildHoldsNpc13059() const override { return orvel::OwnGuildHoldsNpc13059(); }
 	// Left as empty answers until their owners land: the event manager's route, stay, reply
 	// and talk answers and its city-area byte; the battle royale's state; the skill window's
-	// use, the riding menu, the teleport window, the camp manager's house opening, the
-	// friend, game-master and team offers and the hot-key
+	// use, the teleport window, the camp manager's house opening, the
+	// friend and game-master offers and the hot-key
 	// application to a player; the equipment window's parking, the status bar's vehicle icon,
 	// the ride-pet order and the furniture and building planners.
 	// ---- The event manager, the city, the guilds and the battle royale, as with none of them.
@@ -200,7 +205,12 @@ public:
 	void DropPendingNpcAction(std::int32_t) override { } // awaits: TEventManage
 	std::uint8_t CityAreaByte() const override { return 0; } // awaits: TCityManage
 	void ShowTransportWindow(std::uint8_t) override { } // awaits: TRuvo_TransportForm
-	void AskToRide(std::uint8_t, THuman &) override { } // awaits: THobra_RidingMenu
+	void AskToRide(std::uint8_t slot, THuman &) override
+	{
+		if (Hobra_RidingMenu == nullptr) return;
+		Hobra_RidingMenu->PartnerSlot = slot;
+		Hobra_RidingMenu->Show();
+	}
 	void OpenCampHouse(THuman &) override { } // awaits: TZello_HouseForm
 	// Leaving the water: the equipment window's 15/10 puts the vehicle of the slot away.
 	void CollectParkedVehicle(std::int32_t slot) override
@@ -219,13 +229,17 @@ public:
 ShellMovingHost gShellMovingHost;
 
 // Kind 15: the vehicle answers are the vehicle manager's, the player's partner slot is the
-// partner it rides (the riding-pet release) and the ids are its partners'; the team,
-// riding, star-sky and inn windows are not built yet and answer as empty windows.
+// partner it rides (the riding-pet release) and the ids are its partners'; the team window
+// and the riding menu give their send fields; the star-sky window is not built yet and
+// answers as an empty window.
 class MovingPartnerSendState final : public net::PartnerSendState {
 public:
-	std::uint8_t TeamFormPartnerSlot() override { return 0; }
-	std::string TeamFormPartnerName() override { return {}; }
-	std::uint8_t RidingMenuPartnerSlot() override { return 0; }
+	std::uint8_t TeamFormPartnerSlot() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->SendPartnerSlot : 0; }
+	std::string TeamFormPartnerName() override
+	{
+		return Wenki_TeamForm != nullptr ? Wenki_TeamForm->RenameText : std::string {};
+	}
+	std::uint8_t RidingMenuPartnerSlot() override { return Hobra_RidingMenu != nullptr ? Hobra_RidingMenu->PartnerSlot : 0; }
 	std::uint8_t PlayerPartnerSlot() override { return Player != nullptr ? Player->RiddenPartnerSlot() : 0; }
 	std::int32_t PartnerId(std::uint8_t slot) override
 	{
@@ -242,9 +256,8 @@ public:
 	std::uint8_t VehicleRequestSlot() override { return TrafficManage != nullptr ? TrafficManage->PendingBagSlot : 0; }
 	std::uint16_t VehicleRequestItem() override { return TrafficManage != nullptr ? TrafficManage->PendingItemId : 0; }
 	std::int32_t VehicleRequestId() override { return TrafficManage != nullptr ? TrafficManage->BrokenOwnerId : 0; }
-	net::StarSkyChoice StarSky() override { return {}; }
-	// The partner order laid by the local player while it goes out; the inn window's own
-	// request text is not built yet.
+	net::StarSkyChoice StarSky() override { return {}; } // awaits: Fivra_StarSystem
+	// The partner order laid by the local player while it goes out.
 	std::string InnRequestText() override { return PlayerSmall().PartnerOrderText; }
 };
 

@@ -9,11 +9,13 @@
 #include <utility>
 
 #include "actors/CharacterTalkFigure.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/party/TeamManage.h"
 #include "features/skills/Zello_SkillRecordForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TravelSteps.h"
@@ -295,7 +297,12 @@ public:
 			ShowNotice(text, ms);
 	}
 	void MarkNearbyTargets() override { } // unnamed: no owner keeps it
-	void ClearTeam(std::int32_t) override { } // awaits: THobra_TeamManage
+	void ClearTeam(std::int32_t id) override
+	{
+		if (Hobra_TeamManage == nullptr) return;
+		const std::int32_t slot = id == 0 || HumManage == nullptr ? 0 : HumManage->IndexOfId(static_cast<std::uint32_t>(id));
+		if (id == 0 || slot != 0) Hobra_TeamManage->ClearTeamOf(slot);
+	}
 
 private:
 	TForm1 &form_;

@@ -11,6 +11,7 @@
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/party/TeamManage.h"
 #include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
@@ -78,9 +79,19 @@ constexpr std::array kRoutines {
 		        Jarvo_EquipForm2->UseCellItem(menu->ItemSlot);
 	    } },
 	MenuRoutine { "TBrelo_ICQList.AddFriendFromMenu", [] {} }, // awaits: TBrelo_ICQList
-	MenuRoutine { "THobra_TeamManage.ApplyToJoin", [] {} }, // awaits: THobra_TeamManage
-	MenuRoutine { "THobra_TeamManage.InviteToTeam", [] {} }, // awaits: THobra_TeamManage
-	MenuRoutine { "THobra_TeamManage.ClearTeam", [] {} }, // awaits: THobra_TeamManage
+	MenuRoutine { "THobra_TeamManage.ApplyToJoin",
+	    [] {
+	        if (Hobra_TeamManage != nullptr) Hobra_TeamManage->ApplyToJoin();
+	    } },
+	MenuRoutine { "THobra_TeamManage.InviteToTeam",
+	    [] {
+	        if (Hobra_TeamManage != nullptr) Hobra_TeamManage->InviteToTeam();
+	    } },
+	// The debug menu's team reset: the local player's team state cleared.
+	MenuRoutine { "THobra_TeamManage.ClearTeam",
+	    [] {
+	        if (Hobra_TeamManage != nullptr) Hobra_TeamManage->ClearTeamOf(0);
+	    } },
 	MenuRoutine { "TeamHealFromBottles", [] {} }, // awaits: THobra_TeamManage
 	MenuRoutine { "THobra_OrganManage.InviteFromMenu", [] { WiredGuildManager().InviteFromMenu(); } },
 	MenuRoutine { "THobra_OrganManage.InviteAllyFromMenu", [] { WiredGuildManager().InviteAllyFromMenu(); } },

@@ -151,8 +151,8 @@ public:
 	{
 		return no >= 1 && no <= 10 ? LocalPlayer().PartnerSlotByNo(static_cast<std::uint8_t>(no)) : 0;
 	}
-	// The partner's own fields; lives, fatigue, the item-use flag and the maid counters keep
-	// their defaults until the partner records hold them (party, partners and pets).
+	// The partner's own fields, as its partner record keeps them; the maid counters keep their
+	// defaults.
 	UsePartner Partner(int slot) const override
 	{
 		const THuman *who = slot >= 1 ? EquipHolder(slot) : nullptr;
@@ -166,6 +166,12 @@ public:
 		p.MaxSp = who->MaxSp;
 		p.NpcType = who->NpcType;
 		p.PetKind = PetKindOfNpcId(who->Id);
+		p.Lives = who->GetAttr(65);
+		if (const auto *partner = dynamic_cast<const TFollowNpc *>(who)) {
+			p.ItemUseFlag = partner->HireKind;
+			p.OwnFatigue = partner->Fatigue;
+			p.ChangedLook = partner->AlteredLookId;
+		}
 		p.Mercenary
 		    = FNpc != nullptr && who->Id <= 0xFFFF && FNpc->GetMercenaryCode(static_cast<std::uint16_t>(who->Id)) != 0;
 		return p;
@@ -285,9 +291,13 @@ public:
 	// In a battle, the page of the character whose turn it is.
 	int ActingPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->BattlePartnerNo : 0; }
 	EquipPartner EquipPartnerAt(int slot) const override { return EquipPartnerOfSlot(slot); }
-	// Stand-in until the partner records keep their pet flag (party, partners and pets): every
-	// partner shown counts as a pet.
-	bool PreviewIsPet() const override { return true; }
+	// The partner the equipment window shows is of a pet kind.
+	bool PreviewIsPet() const override
+	{
+		const int no = Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0;
+		const int slot = no >= 1 && no <= 10 ? LocalPlayer().PartnerSlotByNo(static_cast<std::uint8_t>(no)) : 0;
+		return slot != 0 && PetKindOfNpcId(LocalPlayer().PartnerAt(static_cast<std::size_t>(slot)).Id) != 0;
+	}
 	bool Collecting() const override { return LocalPlayer().Collecting != 0; }
 	std::uint8_t PlayerLevel() const override { return Level(); }
 	std::uint8_t PlayerBodyType() const override { return LocalPlayer().BodyType; }

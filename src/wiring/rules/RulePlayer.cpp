@@ -92,15 +92,15 @@ public:
 	std::uint8_t Fatigue() const override
 	{
 		const auto *f = dynamic_cast<const TFollowNpc *>(H());
-		return f != nullptr ? f->OwnFatigue : 0;
+		return f != nullptr ? f->Fatigue : 0;
 	}
 	void SetFatigue(std::uint8_t value) override
 	{
-		if (auto *f = dynamic_cast<TFollowNpc *>(H())) f->OwnFatigue = value;
+		if (auto *f = dynamic_cast<TFollowNpc *>(H())) f->Fatigue = value;
 	}
 	void SetExTrainValue(std::uint8_t value) override
 	{
-		if (auto *f = dynamic_cast<TFollowNpc *>(H())) f->ExTrainCount = value;
+		if (auto *f = dynamic_cast<TFollowNpc *>(H())) f->DailyTrainings = value;
 	}
 	std::uint8_t StateByte() const override { return H() != nullptr ? H()->CountdownState : 0; }
 	std::int32_t ScreenX() const override { return H() != nullptr ? H()->ScreenX : 0; }

@@ -352,5 +352,42 @@ TEST_F(BattleOrgTest, AutomaticRowsGoToTheCommandBarOnce)
 	EXPECT_EQ(host.autoApplied[1], (std::pair<int, int> { 24, 1 }));
 }
 
+
+// OK on the event maps 10507..10511 asks before a party of fewer than three partners goes
+// out; the battle partner counts once more even when it is chosen too.
+TEST_F(BattleOrgTest, OkAsksOnEventMapsBelowThreePartners)
+{
+	struct Case {
+		std::uint16_t map;
+		int chosen;
+		bool battlePartner;
+		bool asks;
+	};
+	const Case cases[] = {
+		{ 10506, 0, false, false }, { 10512, 0, false, false }, { 10506, 2, true, false },
+		{ 10507, 0, false, true }, { 10507, 2, false, true }, { 10507, 2, true, false }, { 10507, 3, false, false },
+		{ 10511, 0, false, true }, { 10511, 0, true, true }, { 10511, 3, true, false }, { 10512, 2, false, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.map) + " chosen " + std::to_string(c.chosen) + (c.battlePartner ? " +battle" : ""));
+		host.questions.clear();
+		host.sent.clear();
+		host.map = c.map;
+		host.mainPet = c.battlePartner ? 10005 : 0;
+		form.ClearChosen();
+		form.Sent.fill(0);
+		form.ReportEmpty = 1; // the confirm step reports even an empty party (86/12)
+		for (int s = 1; s <= c.chosen; ++s) form.Chosen[static_cast<std::size_t>(s)] = static_cast<std::uint16_t>(10000 + s);
+		form.OkClick();
+		EXPECT_EQ(!host.questions.empty(), c.asks);
+		if (c.asks) {
+			EXPECT_EQ(host.questions[0], "This event can use upto 3 partners. Are you sure to use less than 3?");
+			EXPECT_TRUE(host.sent.empty());
+			host.lastOk();
+		}
+		EXPECT_FALSE(host.sent.empty());
+	}
+}
+
 } // namespace
 } // namespace orvel

@@ -234,17 +234,17 @@ TEST_F(ExtraTrainingTest, TrainRefusalsInOrderThenTheSecondItemFirst)
 	OpenDrake();
 	TFollowNpc &drake = *player->PartnerSlot[4];
 	drake.Level = 70;
-	drake.ExTrainCount = 6;
+	drake.DailyTrainings = 6;
 	window->TrainClick();
 	EXPECT_EQ(pets.LastNotice(), "Drake's EXP higher. Can't train ");
 	drake.Level = 40;
 	window->TrainClick();
 	EXPECT_EQ(pets.LastNotice(), "Daily training max. ");
-	drake.ExTrainCount = 2;
-	drake.OwnFatigue = 100;
+	drake.DailyTrainings = 2;
+	drake.Fatigue = 100;
 	window->TrainClick();
 	EXPECT_EQ(pets.LastNotice(), "Drake fatigued. Can't train ");
-	drake.OwnFatigue = 10;
+	drake.Fatigue = 10;
 	window->TrainClick();
 	EXPECT_EQ(pets.LastNotice(), "Don't have Whistle");
 	Bag(2, 34551, 3);
@@ -258,7 +258,7 @@ TEST_F(ExtraTrainingTest, TrainRefusalsInOrderThenTheSecondItemFirst)
 TEST_F(ExtraTrainingTest, DayMaxHidesTheTrainButton)
 {
 	OpenDrake();
-	player->PartnerSlot[4]->ExTrainCount = 6;
+	player->PartnerSlot[4]->DailyTrainings = 6;
 	window->Draw();
 	EXPECT_FALSE(window->TrainButton->Visible);
 	EXPECT_TRUE(window->ItemIcon->Visible);

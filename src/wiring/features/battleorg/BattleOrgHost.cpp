@@ -18,6 +18,7 @@
 #include "features/battleorg/BattleOrg_Recv.h"
 #include "features/battleorg/BattleStatusPopups.h"
 #include "features/battleorg/TBattleOrganForm.h"
+#include "features/party/TeamWindow.h"
 #include "items/Kestu_UtensilManage.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
@@ -146,19 +147,25 @@ public:
 			f.stats[i] = r.BaseStats[static_cast<std::size_t>(kOrder[i])];
 		return f;
 	}
-	bool TeamWindowExists() const override { return true; }
+	bool TeamWindowExists() const override { return Wenki_TeamForm != nullptr; }
 	void RideToggleOff(std::uint8_t slot) override
 	{
 		TPlayer &p = LocalPlayer();
 		if (p.RiddenPartnerSlot() == slot && slot != 0) Send(15, 12, 0);
 	}
-	std::uint8_t TeamRole(std::uint8_t no) const override { return no <= 10 ? roles_[no] : 0; }
+	// The team window's row states: the target a partner action works towards.
+	std::uint8_t TeamRole(std::uint8_t no) const override
+	{
+		return Wenki_TeamForm != nullptr && no >= 1 && no <= 10 ? Wenki_TeamForm->RowState[no] : 0;
+	}
 	void SetTeamRole(std::uint8_t no, std::uint8_t role) override
 	{
-		if (no <= 10) roles_[no] = role;
+		if (Wenki_TeamForm != nullptr && no >= 1 && no <= 10) Wenki_TeamForm->RowState[no] = role;
 	}
-	// Stand-in until the partners' actions (party, partners and pets) land.
-	void PartnerAction(std::uint8_t) override { }
+	void PartnerAction(std::uint8_t no) override
+	{
+		if (Wenki_TeamForm != nullptr) Wenki_TeamForm->PartnerAction(no);
+	}
 	// The player's own house holds the training utensil the player is using.
 	bool TrainingUtensilInUse() const override
 	{
@@ -244,7 +251,6 @@ public:
 
 private:
 	// The team window's role bytes by partner number until that window is built.
-	std::array<std::uint8_t, 11> roles_ {};
 	std::unique_ptr<THuman> figure_;
 };
 
@@ -298,17 +304,6 @@ void RegisterBattleOrgShellRoutes(net::ReceiveDispatcher &receiver)
 	net::ReceiveRegistry &r = receiver.Registry();
 	RegisterBattleOrgReceive(r, { [] { return BattleOrganForm; }, [] { return LocalPlayer().Id; } });
 	RegisterSmallWindowReceive(r);
-	// Stand-ins until the partner subsystem lands (its issue deletes both and registers the
-	// real handlers): a partner joining its owner (15/1: owner id, partner NPC id) and the
-	// partner brought out as the main pet (19/1: partner NPC id), for the local player only.
-	r.Register(15, 1, [](net::BodyReader &body) {
-		const std::uint32_t owner = body.U32(2), npc = body.U32(6);
-		if (owner == LocalPlayer().Id && npc != 0 && npc <= 65535) LocalPlayer().AddPartner(npc);
-	});
-	r.Register(19, 1, [](net::BodyReader &body) {
-		const std::uint32_t npc = body.U32(2);
-		if (npc <= 65535) LocalPlayer().SetActivePartner(static_cast<std::uint16_t>(npc));
-	});
 }
 
 void ResetBattleOrgForWorld()

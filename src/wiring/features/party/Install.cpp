@@ -1,9 +1,6 @@
 // Installs the glue of the partner and pet windows at the main window's start-up steps.
 #include "wiring/features/party/Install.h"
 
-#include <memory>
-
-#include "features/party/INNManage.h"
 #include "features/party/PartyHost.h"
 #include "features/party/Party_Recv.h"
 #include "features/party/PetTrainHost.h"
@@ -11,20 +8,13 @@
 #include "shell/StartupWiring.h"
 #include "wiring/features/party/PartyWiring.h"
 #include "wiring/features/party/PetTrainWiring.h"
+#include "wiring/features/party/TeamWiring.h"
 
 namespace orvel::wiring::party {
-
-namespace {
-
-std::unique_ptr<TINNManage> gInnRecords;
-
-} // namespace
 
 void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
-		gInnRecords = std::make_unique<TINNManage>();
-		INNManage = gInnRecords.get();
 		SetPartyHost(&ShellPartyHostInstance());
 		SetPetTrainHost(&ShellPetTrainHostInstance());
 	});
@@ -33,8 +23,6 @@ void Install(StartupWiring &wiring)
 		SetPetTrainHost(nullptr);
 		ForgetPartyWindows();
 		ForgetPetTrainWindows();
-		INNManage = nullptr;
-		gInnRecords.reset();
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		RegisterPartyReceive(receiver.Registry());
@@ -42,6 +30,7 @@ void Install(StartupWiring &wiring)
 	});
 	wiring.windowClasses.push_back(RegisterPartyClasses);
 	wiring.windowClasses.push_back(RegisterPetTrainClasses);
+	InstallTeam(wiring);
 }
 
 } // namespace orvel::wiring::party

@@ -28,6 +28,7 @@
 #include "login/RoleImage.h"
 #include "net/Kestu_Connect.h"
 #include "rules/PetBonds.h"
+#include "rules/PlayerSmallHandlers.h"
 #include "shell/ItemShell.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
@@ -146,7 +147,8 @@ public:
 	}
 	std::int32_t SkillExp() const override { return 0; } // awaits: skills (the player's skill EXP)
 	bool PetStallOpen() const override { return Player != nullptr && Player->PetStallOpen != 0; }
-	void SendPartnerNumbers() override { Send(15, 20, 0); }
+	// The order text is filled for the send, as the inn's answer asks.
+	void SendPartnerNumbers() override { PlayerSmall().SendPartnerOrder(); }
 	std::uint32_t ExpressPartnerNpc() const override
 	{
 		const TCirva_ExpressForm *e = Cirva_ExpressForm;

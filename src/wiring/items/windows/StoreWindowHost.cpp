@@ -14,6 +14,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/party/TeamManage.h"
 #include "features/trade/ATMForms.h"
 #include "features/trade/PiggyForm.h"
 #include "hud/HudWindows.h"
@@ -244,9 +245,9 @@ public:
 	{
 		courier_.Draw(npcId, motion, x, y);
 	}
-	// The party and friend lists are not built; their names are none.
-	std::vector<std::string> PartyNames() const override { return {}; }
-	std::vector<std::string> FriendNames() const override { return {}; }
+	// The team's members on the map, the leader first; the friend list is not built.
+	std::vector<std::string> PartyNames() const override { return TeamMemberNames(); }
+	std::vector<std::string> FriendNames() const override { return {}; } // awaits: TBrelo_ICQList
 	std::vector<std::string> GuildNames() const override { return GuildMemberNames(); }
 	bool GuildMemberName(std::int32_t id, std::string &name) const override { return GuildMemberNameOf(id, name); }
 	void ChatLine(std::string_view text, std::int32_t speaker, int channel) override

@@ -1,0 +1,53 @@
+// Kinds 13 and 14: the team's values come from the team manager, its request boxes and the
+// team window; the friend list, mail, blacklist and furniture mailbox are not built yet
+// and answer as their empty windows.
+#include "net/Kestu_Connect_Send_Social.h"
+
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "features/party/TeamManage.h"
+#include "features/party/TeamWindow.h"
+#include "wiring/features/party/TeamWiring.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellSocialSend final : public net::SocialSendState {
+public:
+	std::int32_t TeamTargetId() override { return Hobra_TeamManage != nullptr ? Hobra_TeamManage->TargetId : 0; }
+	std::int32_t TeamApplicantId() override { return Hobra_TeamManage != nullptr ? Hobra_TeamManage->RequesterId : 0; }
+	std::uint8_t AskTeamAnswer() override { return Hobra_AskTeamMenu != nullptr ? Hobra_AskTeamMenu->Answer : 0; }
+	std::uint8_t InviteTeamAnswer() override
+	{
+		return Hobra_InviteTeamMenu != nullptr ? Hobra_InviteTeamMenu->Answer : 0;
+	}
+	std::int32_t InviterId() override { return Hobra_InviteTeamMenu != nullptr ? Hobra_InviteTeamMenu->InviterId : 0; }
+	std::int32_t TeamLeaderId() override
+	{
+		return Player != nullptr ? static_cast<std::int32_t>(Player->TeamLeaderId) : 0;
+	}
+	std::int32_t TeamMemberId() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->KickTargetId : 0; }
+	// 13/14 carries the leadership change, 13/15 the answer byte before the offer's ids.
+	std::string TeamRequestText() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->LeaderCode : std::string {}; }
+	std::string MailAddressPart() override { return {}; } // awaits: TJarvo_SendMailForm
+	std::string MailText() override { return {}; } // awaits: TJarvo_SendMailForm
+	std::int32_t FriendTargetId() override { return 0; } // awaits: TBrelo_ICQList
+	std::uint8_t FriendAnswer() override { return 0; } // awaits: TBrelo_ICQList
+	std::int32_t SelectedFriendId() override { return 0; } // awaits: TBrelo_ICQList
+	std::int32_t BlacklistEntryId() override { return 0; } // awaits: TMorla_BlackNameListForm
+	std::string BlacklistEntryName() override { return {}; } // awaits: TMorla_BlackNameListForm
+	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::string MailboxRecipient() override { return {}; } // awaits: TFurnitureMailboxForm
+	std::string MailboxLetter() override { return {}; } // awaits: TFurnitureMailboxForm
+};
+
+ShellSocialSend gShellSocialSend;
+
+} // namespace
+
+net::SocialSendState &ShellSocialSendState() { return gShellSocialSend; }
+
+} // namespace orvel
