@@ -20,6 +20,7 @@
 #include "wiring/items/Install.h"
 #include "wiring/items/windows/Install.h"
 #include "wiring/login/Install.h"
+#include "wiring/minigames/Install.h"
 #include "wiring/rules/Install.h"
 #include "wiring/ui/Install.h"
 #include "wiring/world/Install.h"
@@ -47,6 +48,7 @@ StartupWiring MakeStartup()
 	party::Install(wiring);
 	skills::Install(wiring);
 	housing::Install(wiring);
+	minigames::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

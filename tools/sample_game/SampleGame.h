@@ -90,6 +90,7 @@ bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &opt
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
 bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options); // skills, job change, rename
+bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &options); // start window, arcade games
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
@@ -135,6 +136,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "guild pictures", WriteGuildPictures },
 	{ "partner window pictures", WritePartyPictures },
 	{ "skill and career pictures", WriteSkillPictures },
+	{ "minigame pictures", WriteMinigamePictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

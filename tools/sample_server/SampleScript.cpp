@@ -60,6 +60,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallPartnerAnswers(server);
 	InstallSkillMemoryAnswers(server);
 	InstallHouseGoodsAnswers(server);
+	InstallMinigameAnswers(server);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }
@@ -125,6 +126,7 @@ constexpr std::array Scenarios {
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
+	Scenario { "minigame", InstallMinigameScenario },
 };
 
 } // namespace

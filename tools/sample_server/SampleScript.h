@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -108,4 +110,10 @@ void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
 // "skills": learned skills, a second player beside the sign-in point and a rename card; the
 // skill memory, the job change and the rename answered.
 void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The minigames (ScenarioMinigame.cpp): the answer to a chat line "game N [W B5 B6]" (57/1
+// for N), none for another line; every result answered with the end (57/2) and the
+// shoot-bird start with the birds' paths; "minigame": the sign-in, those answers and the echo.
+std::optional<std::vector<std::string>> MinigameChatAnswer(std::string_view body);
+void InstallMinigameAnswers(scripted::ScriptedServer &server);
+void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample

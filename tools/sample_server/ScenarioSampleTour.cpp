@@ -46,7 +46,10 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId) };
 	});
 	server.Respond(scripted::Kind(kTourChatKind), [inBattle](std::string_view body) {
-		if (!*inBattle) return GuildChatAnswer(body);
+		if (!*inBattle) {
+			if (auto game = MinigameChatAnswer(body)) return *game;
+			return GuildChatAnswer(body);
+		}
 		*inBattle = false;
 		return BattleEventsEnd();
 	});

@@ -1,0 +1,96 @@
+// The arcade games' countdown, end and leave.
+#include "minigames/SportArcade.h"
+
+#include <cmath>
+#include <string>
+
+#include "minigames/TSportManage.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::string_view kArcadeStartWindow = "Fivra_GameStartForm";
+constexpr double kPlayBeginsMs = 4500;
+constexpr double kGoMs = 4000;
+constexpr double kEndPauseMs = 3000;
+
+void PlaySportMusicNow()
+{
+	if (SportHost *host = SportHostOf()) host->PlayMusic(kSportMusic);
+}
+
+void SendAndHide(std::uint8_t result, const std::string &gameWindow)
+{
+	if (SportManage != nullptr) SportManage->SendResult(result);
+	if (SportHost *host = SportHostOf()) {
+		host->HideWindow(kArcadeStartWindow);
+		host->HideWindow(gameWindow);
+	}
+}
+
+} // namespace
+
+bool SportCountdown(SportHost &host, bool &begun, double &startTime, bool pauseBeforeMusic)
+{
+	if (!begun) {
+		host.StopMusic();
+		if (pauseBeforeMusic)
+			host.After(kSportPauseMs, PlaySportMusicNow);
+		else
+			host.PlayMusic(kSportMusic);
+		startTime = host.Now();
+		begun = true;
+	}
+	const double t = host.Now() - startTime;
+	if (t >= kPlayBeginsMs) {
+		startTime = host.Now();
+		return true;
+	}
+	if (t >= kGoMs) {
+		host.PlaySound("sound\\wav1301.wav");
+		host.DrawBigWord(400, 200, "GO", 80);
+	} else if (t >= 1000) {
+		host.PlaySound("sound\\wav9910.wav");
+		host.DrawNumber(400, 200, 4 - static_cast<std::int32_t>(t / 1000), "Num_YellowRed10_1", 8);
+	} else {
+		host.DrawBigWord(400, 200, "Game Start", 80);
+	}
+	return false;
+}
+
+void SportDrawResultWord(SportHost &host, std::int32_t state)
+{
+	if (state == 3)
+		host.DrawBigWord(400, 200, "You  Win", 80);
+	else if (state == 2)
+		host.DrawBigWord(400, 200, "You Lose", 80);
+}
+
+void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::string_view gameWindow)
+{
+	if (endTime == 0) {
+		endTime = host.Now();
+		host.StopMusic();
+		host.PlaySound(state == 3 ? "sound\\wav0153.wav" : "sound\\wav1606.wav");
+	}
+	if (SportElapsed(host, endTime, kEndPauseMs)) {
+		host.StopEffects();
+		SendAndHide(state == 3 ? 1 : 0, std::string(gameWindow));
+	}
+}
+
+void SportLeave(SportHost &host, std::string_view gameWindow)
+{
+	host.After(kSportPauseMs, [window = std::string(gameWindow)] {
+		if (SportHost *h = SportHostOf()) h->StopMusic();
+		SendAndHide(0, window);
+	});
+}
+
+std::int32_t SportSecondsLeft(std::int32_t period, double elapsedMs)
+{
+	return period - static_cast<std::int32_t>(std::nearbyint(elapsedMs / 1000.0));
+}
+
+} // namespace orvel

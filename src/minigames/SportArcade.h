@@ -1,0 +1,38 @@
+// What the client-run arcade games share (minigames): the start countdown with its music,
+// the end pause that shows the result word and then sends the result, and the leave.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "minigames/SportHost.h"
+
+namespace orvel {
+
+inline constexpr std::string_view kSportMusic = "sound\\BGM0019.wav";
+inline constexpr std::uint32_t kSportPauseMs = 50;
+
+// Elapsed(T, Ms): at least Ms milliseconds since the tick count T.
+inline bool SportElapsed(const SportHost &host, double since, double ms) { return host.Now() - since >= ms; }
+
+// One frame of the 4.5-second countdown (from the game's drawing): the first frame starts
+// the music (after the 50 ms pause with pauseBeforeMusic) and stamps startTime; then "Game
+// Start", 3, 2, 1 and "GO" with their sounds. True on the frame play begins, startTime then
+// stamped again.
+bool SportCountdown(SportHost &host, bool &begun, double &startTime, bool pauseBeforeMusic);
+
+// The result word of states 3 (won) and 2 (lost) at (400, 200).
+void SportDrawResultWord(SportHost &host, std::int32_t state);
+
+// One call of the end in state 2 or 3: the first stamps endTime, stops the music and plays
+// the result's sound; 3 s later the result goes out (1 won, 0 lost) and the start window
+// and the game's window hide, which stops the game's updates.
+void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::string_view gameWindow);
+
+// The leave: 50 ms later the music stops, result 0 goes out and the windows hide.
+void SportLeave(SportHost &host, std::string_view gameWindow);
+
+// Seconds left of a period: period - elapsed seconds, rounded half to even.
+std::int32_t SportSecondsLeft(std::int32_t period, double elapsedMs);
+
+} // namespace orvel
