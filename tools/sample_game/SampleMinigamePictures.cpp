@@ -1,6 +1,5 @@
 // The sample folder's pictures of the minigames: the start window's stand-in and its
-// buttons, the arcade games' window frame (black, so the game shows through) and exit
-// button, and the water-pipe and shoot-bird games' boards, pieces and bomb. Buttons hold
+// buttons, the arcade games' exit button, and the water-pipe and shoot-bird games' boards, pieces and bomb. Buttons hold
 // three frames one under the other.
 #include <string>
 #include <vector>
@@ -51,7 +50,9 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		return folder.Write(std::string("menu\\skins\\default\\") + name + ".bmp",
 		    test::BmpFile24(w, h, MinigameFrame(w, h, border, colour)));
 	};
-	return frame("WaterManBackGround", 540, 480, 6, panel) && frame("WaterManChose", 52, 52, 3, label);
+	// The arcade window's own frame "WaterManBackGround" is left out: decoded black is drawn,
+	// and the game lies under the window.
+	return frame("WaterManChose", 52, 52, 3, label);
 }
 
 } // namespace orvel::sample
