@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "minigames/Sarni_ShootBird.h"
+#include "minigames/Sarni_WaterMan.h"
+#include "minigames/TSportManage.h"
+#include "support/NeutralSportHost.h"
+
+namespace orvel {
+namespace {
+
+class ArcadeTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		host.AddPic("WaterManBackGround2", 540, 480);
+		host.AddPic("WaterManGround", 44, 44);
+		host.AddPic("shootrobot", 800, 600);
+		host.AddPic("bomb1", 10, 20);
+		SetSportHost(&host);
+		SportManage = &manage;
+		RegisterWaterManGame(manage.Games());
+		RegisterShootBirdGame(manage.Games());
+	}
+	void TearDown() override
+	{
+		manage.EndSport();
+		SportManage = nullptr;
+		SetSportHost(nullptr);
+	}
+	// Starts the game through the start window's button; its window shows.
+	void Begin(std::uint8_t game)
+	{
+		const std::uint8_t body[] = { 57, 1, game, 0, 0, 0, 0 };
+		manage.StartSport(body);
+		manage.StartButton(game);
+	}
+	// Frames of 30 ms until play begins.
+	void RunCountdown()
+	{
+		for (int f = 0; f < 200 && manage.GameAs<TBaseSport>(manage.GameNo) != nullptr; ++f) {
+			manage.UpdateGame();
+			manage.DrawGame();
+			host.Advance(30);
+			if (auto *w = manage.GameAs<TSportWaterMan>(25); w != nullptr && w->State == 1) return;
+			if (auto *b = manage.GameAs<TSportShootBird>(28); b != nullptr && b->State == 1) return;
+		}
+	}
+
+	test::NeutralSportHost host;
+	TSportManage manage;
+};
+
+// Pieces: 7 up-left, 8 up-right, 10 up-down, 11 right-left.
+
+TEST_F(ArcadeTest, WaterFlowAndRoutes)
+{
+	struct Case {
+		const char *name;
+		std::vector<std::array<int, 3>> pieces; // row, column, piece
+		int state; // after one update in play
+	};
+	std::vector<std::array<int, 3>> column7;
+	for (int r = 0; r < 7; ++r)
+		column7.push_back({ r, 7, 10 });
+	std::vector<std::array<int, 3>> won = column7;
+	won.push_back({ 7, 7, 7 }); // up-left
+	for (int c = 0; c < 7; ++c)
+		won.push_back({ 7, c, 11 });
+	const Case cases[] = {
+		{ "empty board", {}, 1 },
+		{ "inlet cell closed upward", { { 0, 7, 11 } }, 2 },
+		{ "every route cut", { { 0, 7, 10 }, { 1, 7, 8 } }, 2 }, // up-right turns out of the board
+		{ "water reaches the outlet", won, 3 },
+		{ "outlet only through the left of the bottom-left cell", column7, 1 },
+	};
+	for (const Case &c : cases) {
+		Begin(25);
+		RunCountdown();
+		auto *w = manage.GameAs<TSportWaterMan>(25);
+		ASSERT_NE(w, nullptr) << c.name;
+		ASSERT_EQ(w->State, 1) << c.name;
+		for (const auto &p : c.pieces)
+			w->Board[p[0]][p[1]].Piece = p[2];
+		manage.UpdateGame();
+		EXPECT_EQ(w->State, c.state) << c.name;
+		manage.EndSport();
+	}
+}
+
+TEST_F(ArcadeTest, WaterWetPathOnlyFromTheInlet)
+{
+	Begin(25);
+	RunCountdown();
+	auto *w = manage.GameAs<TSportWaterMan>(25);
+	ASSERT_NE(w, nullptr);
+	w->Board[0][7].Piece = 10;
+	w->Board[1][7].Piece = 10;
+	w->Board[4][2].Piece = 1; // not connected
+	w->CopyRouteGrid();
+	w->Flow(2, 0, 7);
+	EXPECT_EQ(w->Board[0][7].Wet, 1);
+	EXPECT_EQ(w->Board[1][7].Wet, 1);
+	EXPECT_EQ(w->Board[4][2].Wet, 0);
+}
+
+TEST_F(ArcadeTest, WaterLaysTheQueuesBottomPiece)
+{
+	host.randoms = { 0, 1, 2, 3, 4, 6 };
+	Begin(25);
+	RunCountdown();
+	auto *w = manage.GameAs<TSportWaterMan>(25);
+	ASSERT_NE(w, nullptr);
+	ASSERT_EQ(w->Queue[4].Piece, 5);
+	const SportRect cell = w->CellRects[3][2];
+	manage.MouseDown(1, 0, cell.Left + 1, cell.Top + 1);
+	EXPECT_EQ(w->Board[3][2].Piece, 5);
+	EXPECT_EQ(w->Queue[4].Piece, 4);
+	EXPECT_EQ(w->Queue[0].Piece, 7);
+	host.calls.clear();
+	manage.MouseDown(1, 0, cell.Left + 1, cell.Top + 1);
+	EXPECT_TRUE(host.Saw("Sound sound\\seb0133.wav"));
+	// The right or bottom edge is outside the cell.
+	manage.MouseDown(1, 0, cell.Right, cell.Top + 1);
+	EXPECT_EQ(w->Board[3][3].Piece, 0);
+}
+
+TEST_F(ArcadeTest, WaterTimeOutSendsLostOnce)
+{
+	Begin(25);
+	RunCountdown();
+	for (int f = 0; f < 1400; ++f) {
+		manage.UpdateGame();
+		manage.DrawGame();
+		host.Advance(30);
+	}
+	EXPECT_TRUE(host.Saw("Word You Lose 400,200"));
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	EXPECT_EQ(manage.Result, 0);
+	EXPECT_FALSE(host.WindowVisible("WaterManForm"));
+}
+
+TEST_F(ArcadeTest, LeavingBeforePlaySendsZero)
+{
+	const std::uint8_t body[] = { 57, 1, 25, 0, 0, 0, 0 };
+	manage.StartSport(body);
+	manage.LeaveButton(25);
+	EXPECT_EQ(host.Count("Send 57/1"), 0);
+	host.Advance(50);
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	EXPECT_TRUE(host.Saw("Hide WaterManForm"));
+}
+
+TEST_F(ArcadeTest, BirdsWaitForTheirPaths)
+{
+	Begin(28);
+	EXPECT_TRUE(host.Saw("Send 57/13 2"));
+	for (int f = 0; f < 200; ++f) {
+		manage.UpdateGame();
+		manage.DrawGame();
+		host.Advance(30);
+	}
+	auto *b = manage.GameAs<TSportShootBird>(28);
+	ASSERT_NE(b, nullptr);
+	EXPECT_EQ(b->State, 0);
+	// A path past the table spoils the message.
+	std::vector<std::uint8_t> bad { 13, 2 };
+	for (int bird = 1; bird <= 15; ++bird)
+		bad.push_back(bird == 3 ? 151 : 1);
+	manage.PassMessage(28, bad);
+	EXPECT_FALSE(b->PathsReceived);
+	std::vector<std::uint8_t> good { 13, 2 };
+	for (int bird = 1; bird <= 15; ++bird)
+		good.push_back(static_cast<std::uint8_t>(bird));
+	manage.PassMessage(28, good);
+	EXPECT_TRUE(b->PathsReceived);
+	EXPECT_EQ(b->Birds[1].X, ShootBirdPaths[1][10]);
+	EXPECT_EQ(b->Birds[1].NextX, ShootBirdPaths[1][1]);
+	RunCountdown();
+	EXPECT_EQ(b->State, 1);
+	// 59.5 s of play shows 0 seconds left.
+	host.Advance(59500 - 30);
+	manage.UpdateGame();
+	EXPECT_EQ(b->TimeLeft, 0);
+	manage.UpdateGame();
+	EXPECT_EQ(b->State, 2);
+}
+
+TEST_F(ArcadeTest, BirdShotsAndHits)
+{
+	Begin(28);
+	std::vector<std::uint8_t> paths { 13, 2 };
+	for (int bird = 1; bird <= 15; ++bird)
+		paths.push_back(1);
+	manage.PassMessage(28, paths);
+	RunCountdown();
+	auto *b = manage.GameAs<TSportShootBird>(28);
+	ASSERT_NE(b, nullptr);
+	ASSERT_EQ(b->State, 1);
+	manage.UpdateGame();
+	// Birds 1..5 fly the same path: only the lowest index falls.
+	b->Gunner.X = b->Birds[1].X;
+	b->Gunner.TargetX = b->Gunner.X;
+	manage.MouseDown(2, 0, 0, 0);
+	EXPECT_EQ(b->ShotsFired, 1);
+	manage.MouseDown(1, 0, 0, 0); // within the second after the shot
+	EXPECT_EQ(b->ShotsFired, 1);
+	b->Shots[1].Y = 120;
+	manage.UpdateGame();
+	EXPECT_EQ(b->Birds[1].Alive, 0);
+	EXPECT_EQ(b->Birds[2].Alive, 1);
+	EXPECT_EQ(b->Score, 100);
+	EXPECT_TRUE(b->Blasting);
+}
+
+} // namespace
+} // namespace orvel
