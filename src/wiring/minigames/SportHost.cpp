@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
