@@ -88,6 +88,17 @@ void SportLeave(SportHost &host, std::string_view gameWindow)
 	});
 }
 
+void SportDrawDigitStrip(SportHost &host, std::int32_t pic, std::int32_t x, std::int32_t y, std::int32_t value)
+{
+	const std::int32_t w = host.PicWidth(pic);
+	const std::int32_t h = host.PicHeight(pic) / 10;
+	const std::string digits = std::to_string(value < 0 ? 0 : value);
+	for (std::size_t k = 0; k < digits.size(); ++k) {
+		const std::int32_t d = digits[k] - '0';
+		host.DrawPicRect(pic, x + static_cast<std::int32_t>(k) * w, y, { 0, d * h, w, (d + 1) * h }, true);
+	}
+}
+
 std::int32_t SportSecondsLeft(std::int32_t period, double elapsedMs)
 {
 	return period - static_cast<std::int32_t>(std::nearbyint(elapsedMs / 1000.0));

@@ -32,6 +32,10 @@ void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::
 // The leave: 50 ms later the music stops, result 0 goes out and the windows hide.
 void SportLeave(SportHost &host, std::string_view gameWindow);
 
+// A number from a digit strip (the ten digits one under the other, each a tenth of the
+// picture's height), digit i at x + (i - 1) x the picture's width; negative shows 0.
+void SportDrawDigitStrip(SportHost &host, std::int32_t pic, std::int32_t x, std::int32_t y, std::int32_t value);
+
 // Seconds left of a period: period - elapsed seconds, rounded half to even.
 std::int32_t SportSecondsLeft(std::int32_t period, double elapsedMs);
 

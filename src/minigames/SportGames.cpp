@@ -3,11 +3,17 @@
 
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/TSport_MemoryGame.h"
+#include "minigames/Tsport_SheepDream.h"
+#include "minigames/Tuskel_KBoom.h"
 
 namespace orvel {
 
 void RegisterSportGames(SportRegistry &games)
 {
+	RegisterSheepDreamGame(games);
+	RegisterMemoryGame(games);
+	RegisterKBoomGame(games);
 	RegisterWaterManGame(games);
 	RegisterShootBirdGame(games);
 }

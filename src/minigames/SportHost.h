@@ -25,6 +25,8 @@ struct SportFigure {
 	std::int32_t X = 0, Y = 0; // screen: X the centre, Y the bottom line
 	std::uint8_t Motion = 0;
 	std::uint8_t Scale = 10; // tenths
+	std::uint32_t Npc = 0; // a look taken from the NPC table (THuman.SetNpc), 0 none
+	std::int32_t MapX = 300, MapY = 300;
 };
 
 class SportHost {
@@ -58,14 +60,24 @@ public:
 	virtual void DrawNumber(std::int32_t x, std::int32_t y, std::int32_t value, std::string_view font,
 	    std::uint8_t layout) = 0;
 	virtual void DrawBigWord(std::int32_t x, std::int32_t y, std::string_view text, std::int32_t stepX) = 0;
+	// The whole picture scaled into the rectangle.
+	virtual void StretchPic(std::int32_t index, const SportRect &dest) = 0;
+	// Big (JPEG) pictures of the separately loaded list: found by name (-1 none), registered
+	// from the archives, drawn with the top-left corner at (x, y).
+	virtual std::int32_t FindJpgPic(std::string_view name) = 0;
+	virtual void LoadJpgFromArchives(std::string_view name) = 0;
+	virtual void DrawJpgPic(std::int32_t index, std::int32_t x, std::int32_t y) = 0;
 
 	// ---- Figures and effects, kept by the host from their first use until ForgetActors.
-	virtual void DrawFigure(int slot, const SportFigure &figure) = 0;
+	// True when the pointer is over the figure as drawn.
+	virtual bool DrawFigure(int slot, const SportFigure &figure) = 0;
 	// Effect slot: started with code, frame count, first frame and interval on first use;
 	// drawn centred on (x, y), advancing on the clock.
 	virtual void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first,
 	    std::uint16_t interval, std::int32_t x, std::int32_t y) = 0;
 	virtual void RewindLight(int slot) = 0;
+	// The effect has reached its frame count (true for one never drawn).
+	virtual bool LightFinished(int slot) = 0;
 	virtual void ForgetActors() = 0;
 
 	// ---- Sound; files are named under the program folder ("sound\...").
@@ -81,6 +93,8 @@ public:
 	virtual void HideWindow(std::string_view global) = 0;
 	// Fivra_GameStartForm.Start: the start window set up for a start-window number.
 	virtual void PrepareStartWindow(std::uint8_t number) = 0;
+	// Fivra_GameExplain: its game number set and its exit button placed for the game.
+	virtual void PrepareExplainWindow(std::uint8_t game) = 0;
 
 	// ---- Messages and the pointer.
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;

@@ -68,6 +68,9 @@ template <class T> std::function<void(TBaseSport &)> SportCall(void (T::*routine
 	return [routine](TBaseSport &game) { (static_cast<T &>(game).*routine)(); };
 }
 
+// The drawing surface's button codes.
+inline constexpr std::uint8_t kSportLeftButton = 0;
+
 // The base's mouse operations (a game's overrides) as a row's routines.
 inline auto SportMouseDown()
 {

@@ -6,6 +6,10 @@
 
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportGames.h"
+#include "minigames/TSport_MemoryGame.h"
+#include "minigames/Tsport_SheepDream.h"
+#include "minigames/Tuskel_KBoom.h"
 #include "minigames/TSportManage.h"
 #include "support/NeutralSportHost.h"
 
@@ -214,6 +218,171 @@ TEST_F(ArcadeTest, BirdShotsAndHits)
 	EXPECT_EQ(b->Birds[2].Alive, 1);
 	EXPECT_EQ(b->Score, 100);
 	EXPECT_TRUE(b->Blasting);
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+class MoreArcadeTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		for (const char *name : { "Hammer_1", "Num_White5_1", "little_circle" })
+			host.AddPic(name, 30, 90);
+		SetSportHost(&host);
+		SportManage = &manage;
+		RegisterSportGames(manage.Games());
+	}
+	void TearDown() override
+	{
+		manage.EndSport();
+		SportManage = nullptr;
+		SetSportHost(nullptr);
+	}
+	void Start(std::uint8_t game, std::uint8_t b5 = 0)
+	{
+		const std::uint8_t body[] = { 57, 1, game, 0, 0, b5, 0 };
+		manage.StartSport(body);
+	}
+	void Frame()
+	{
+		manage.UpdateGame();
+		manage.DrawGame();
+		host.Advance(30);
+	}
+	test::NeutralSportHost host;
+	TSportManage manage;
+};
+
+TEST_F(MoreArcadeTest, SheepDreamHammerAndLevels)
+{
+	Start(5, 0);
+	auto *d = manage.GameAs<Tsport_SheepDream>(5);
+	ASSERT_NE(d, nullptr);
+	EXPECT_EQ(d->Level, 2); // level 0 plays as 2
+	manage.StartButton(5);
+	EXPECT_TRUE(host.Saw("Cursor 13"));
+	EXPECT_TRUE(d->Running);
+	// The first sheep is of kind 0, to be spared: striking it costs a life, once.
+	manage.MouseDown(0, 0, 310, 240);
+	EXPECT_EQ(d->Lives, 2);
+	// A strike is refused from the fourth to the tenth frame after the previous one.
+	std::vector<bool> taken;
+	for (int f = 1; f <= 11; ++f) {
+		Frame();
+		const int before = host.Count("Sound sound\\SEB0027.wav");
+		manage.MouseDown(0, 0, 310, 240);
+		taken.push_back(host.Count("Sound sound\\SEB0027.wav") > before);
+		if (taken.back()) {
+			d->HammerTicks = f == 11 ? d->HammerTicks : 0;
+			break;
+		}
+	}
+	EXPECT_TRUE(taken.front()) << "the first frames still take a strike";
+	EXPECT_EQ(d->Lives, 2) << "the same sheep costs a life once";
+	d->HammerTicks = 0;
+	d->HammerFrame = 0;
+	for (int f = 1; f <= 10; ++f) {
+		Frame();
+		const int before = host.Count("Sound sound\\SEB0027.wav");
+		manage.MouseDown(0, 0, 310, 240);
+		const bool struck = host.Count("Sound sound\\SEB0027.wav") > before;
+		EXPECT_EQ(struck, f < 4) << f;
+		if (struck) break;
+	}
+	// Outside the three targets nothing happens.
+	d->HammerFrame = 0;
+	const int sounds = host.Count("Sound");
+	manage.MouseDown(0, 0, 10, 10);
+	EXPECT_EQ(host.Count("Sound"), sounds);
+}
+
+TEST_F(MoreArcadeTest, MemoryClickOrder)
+{
+	host.randoms = { 4, 0, 7 }; // values 5, 1, 8, then places
+	Start(15);
+	auto *m = manage.GameAs<TSport_MemoryGame>(15);
+	ASSERT_NE(m, nullptr);
+	EXPECT_EQ(m->Units[1].Value, 1);
+	EXPECT_EQ(m->Units[2].Value, 5);
+	EXPECT_EQ(m->Units[3].Value, 8);
+	m->State = 3;
+	m->PlacedCount = 4;
+	for (int i = 1; i <= 3; ++i) {
+		auto &u = m->Units[static_cast<std::size_t>(i)];
+		u.Shown = false;
+		u.X = 110 * i + 100;
+		u.Y = 150;
+	}
+	const auto click = [this, m](int unit, std::uint8_t button = 0) {
+		const auto &u = m->Units[static_cast<std::size_t>(unit)];
+		manage.MouseDown(button, 0, u.X + 38, u.Y + 37); // the box's edges count
+	};
+	click(1, 1); // only the left button counts
+	EXPECT_EQ(m->NextIndex, 1);
+	click(1);
+	EXPECT_EQ(m->NextIndex, 2);
+	click(3); // the wrong circle
+	EXPECT_EQ(m->Lives, 2);
+	EXPECT_TRUE(m->MissShown);
+	click(2); // ignored while the miss shows
+	EXPECT_EQ(m->NextIndex, 2);
+}
+
+TEST_F(MoreArcadeTest, MemoryResultGoesOutOnce)
+{
+	Start(15);
+	auto *m = manage.GameAs<TSport_MemoryGame>(15);
+	ASSERT_NE(m, nullptr);
+	m->State = 0;
+	m->Won = true;
+	m->EndTicks = host.now;
+	for (int f = 0; f < 300; ++f)
+		Frame();
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	EXPECT_EQ(manage.Result, 1);
+}
+
+TEST_F(MoreArcadeTest, MissileRecordsAreTakenAgain)
+{
+	Start(26);
+	auto *k = manage.GameAs<TSport_KBoom>(26);
+	ASSERT_NE(k, nullptr);
+	manage.StartButton(26);
+	k->CountdownDone = true;
+	k->StartTime = host.now;
+	host.lightsFinished = true;
+	for (auto &m : k->Missiles)
+		m.Exploded = 1;
+	for (int f = 0; f < 30; ++f)
+		manage.DrawGame();
+	EXPECT_EQ(k->Missiles[0].Stage, 1);
+	EXPECT_EQ(k->Missiles[0].Exploded, 0);
+	// Nothing free: the launch is skipped.
+	host.lightsFinished = false;
+	for (auto &m : k->Missiles)
+		m = { {}, 1, 0, 1 };
+	for (int f = 0; f < 30; ++f)
+		manage.DrawGame();
+	EXPECT_EQ(k->Missiles[0].Stage, 0);
+	// A robot hit below 0 keeps the bar at width 0.
+	k->Bot.HP = -1;
+	host.calls.clear();
+	manage.DrawGame();
+	EXPECT_FALSE(host.Saw("DrawRect -1 282,100 0..21 screen"));
+}
+
+TEST_F(MoreArcadeTest, MissileLeaveSendsZeroAtOnce)
+{
+	host.now = 100000; // the system's tick count is well past the pause
+	Start(26);
+	manage.LeaveButton(26);
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	manage.LeaveButton(26);
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ public:
 	};
 
 	double now = 1000;
-	std::deque<int> randoms; // answered in order, then 0
+	std::deque<int> randoms; // answered in order, then 0, 1, 2 ... so that draws that must differ end
 	std::vector<Pic> pics; // index = position; names not listed are missing
 	std::map<std::string, bool, std::less<>> windows;
 	std::vector<std::string> calls;
@@ -53,7 +53,7 @@ public:
 	void After(std::uint32_t ms, std::function<void()> work) override { timers.emplace_back(now + ms, std::move(work)); }
 	int Random(int n) override
 	{
-		if (randoms.empty()) return 0;
+		if (randoms.empty()) return n > 0 ? next_++ % n : 0;
 		const int r = randoms.front();
 		randoms.pop_front();
 		return n > 0 ? r % n : 0;
@@ -89,9 +89,20 @@ public:
 	{
 		calls.push_back("Word " + std::string(text) + " " + Point(x, y));
 	}
-	void DrawFigure(int slot, const SportFigure &f) override
+	void StretchPic(std::int32_t index, const SportRect &d) override
+	{
+		calls.push_back("Stretch " + Name(index) + " " + Point(d.Left, d.Top) + " " + Point(d.Right, d.Bottom));
+	}
+	std::int32_t FindJpgPic(std::string_view name) override { return FindPic(name); }
+	void LoadJpgFromArchives(std::string_view name) override { calls.push_back("LoadJpg " + std::string(name)); }
+	void DrawJpgPic(std::int32_t index, std::int32_t x, std::int32_t y) override
+	{
+		calls.push_back("DrawJpg " + Name(index) + " " + Point(x, y));
+	}
+	bool DrawFigure(int slot, const SportFigure &f) override
 	{
 		calls.push_back("Figure " + std::to_string(slot) + " " + Point(f.X, f.Y) + " " + std::to_string(f.Motion));
+		return pointerOverFigure;
 	}
 	void DrawLight(int slot, std::string_view code, std::uint8_t, std::uint8_t, std::uint16_t, std::int32_t x,
 	    std::int32_t y) override
@@ -99,6 +110,7 @@ public:
 		calls.push_back("Light " + std::to_string(slot) + " " + std::string(code) + " " + Point(x, y));
 	}
 	void RewindLight(int slot) override { calls.push_back("Rewind " + std::to_string(slot)); }
+	bool LightFinished(int) override { return lightsFinished; }
 	void ForgetActors() override { calls.push_back("ForgetActors"); }
 	void PlayMusic(std::string_view file) override { calls.push_back("Music " + std::string(file)); }
 	void StopMusic() override { calls.push_back("StopMusic"); }
@@ -121,6 +133,7 @@ public:
 		calls.push_back("Hide " + std::string(global));
 	}
 	void PrepareStartWindow(std::uint8_t number) override { calls.push_back("StartWindow " + std::to_string(number)); }
+	void PrepareExplainWindow(std::uint8_t game) override { calls.push_back("ExplainWindow " + std::to_string(game)); }
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		calls.push_back("Send " + std::to_string(kind) + "/" + std::to_string(sub) + " " + std::to_string(param));
@@ -144,8 +157,11 @@ public:
 
 	std::string sceneMusic = "BGM0001";
 	bool shopStarted = false;
+	bool pointerOverFigure = false;
+	bool lightsFinished = false;
 
 private:
+	int next_ = 0;
 	bool Valid(std::int32_t index) const { return index >= 0 && static_cast<std::size_t>(index) < pics.size(); }
 	std::string Name(std::int32_t index) const { return Valid(index) ? pics[std::size_t(index)].name : "-1"; }
 	static std::string Point(std::int32_t x, std::int32_t y) { return std::to_string(x) + "," + std::to_string(y); }

@@ -7,6 +7,7 @@
 #include "minigames/GameStartStandIn.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/TSport_MemoryGame.h"
 #include "minigames/SportGames.h"
 #include "minigames/Sport_Recv.h"
 #include "minigames/TSportManage.h"
@@ -53,6 +54,7 @@ void Install(StartupWiring &wiring)
 		InstallSportHost(nullptr);
 		WaterManForm = nullptr;
 		ShootBirdForm = nullptr;
+		MemoryGameForm = nullptr;
 		Fivra_GameStartForm = nullptr;
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });

@@ -92,28 +92,49 @@ public:
 		orvel::DrawBigWord(x, y, text, 0, 1.0f, stepX, 0, true, true);
 	}
 
-	void DrawFigure(int slot, const SportFigure &figure) override
+	void StretchPic(std::int32_t index, const SportRect &dest) override
+	{
+		if (form_.PicCache && index >= 0) form_.PicCache->StretchWholePicToBuffer(index, SportToRect(dest), nullptr);
+	}
+	std::int32_t FindJpgPic(std::string_view name) override
+	{
+		return form_.PicCache ? form_.PicCache->FindJpgPic(name) : -1;
+	}
+	void LoadJpgFromArchives(std::string_view name) override
+	{
+		if (form_.PicCache) form_.PicCache->LoadPicFromArchives(name, 1, 0, true);
+	}
+	void DrawJpgPic(std::int32_t index, std::int32_t x, std::int32_t y) override
+	{
+		if (form_.PicCache && index >= 0) form_.PicCache->DrawJpgPic(index, x, y, 0);
+	}
+
+	bool DrawFigure(int slot, const SportFigure &figure) override
 	{
 		std::unique_ptr<THuman> &human = figures_[slot];
 		if (!human) {
 			human = std::make_unique<THuman>(figure.CopyOfPlayer ? 0 : -1);
 			if (figure.CopyOfPlayer && Player != nullptr) {
 				human->CopyFrom(*Player);
+			} else if (figure.Npc != 0) {
+				human->SetNpc(figure.Npc);
 			} else {
 				human->Id = figure.CharacterId;
 				human->FigureNo = figure.Picture;
 				human->Kind = 0;
 				human->BodyType = 0;
 			}
-			human->MapX = 300;
-			human->MapY = 300;
 		}
+		human->MapX = figure.MapX;
+		human->MapY = figure.MapY;
 		human->ScreenX = figure.X;
 		human->ScreenY = figure.Y;
-		human->WalkTargetX = figure.X;
+		human->WalkTargetX = figure.MapX;
+		human->WalkTargetY = figure.MapY;
 		human->Motion = figure.Motion;
 		human->DrawScaleX = human->DrawScaleY = figure.Scale;
 		human->DrawFigure(1, 1, 0, 255);
+		return human->PointerOver != 0;
 	}
 	void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first, std::uint16_t interval,
 	    std::int32_t x, std::int32_t y) override
@@ -128,6 +149,11 @@ public:
 	void RewindLight(int slot) override
 	{
 		if (auto it = lights_.find(slot); it != lights_.end()) it->second->CurrentFrame = 0;
+	}
+	bool LightFinished(int slot) override
+	{
+		const auto it = lights_.find(slot);
+		return it == lights_.end() || it->second->IsFinished();
 	}
 	void ForgetActors() override
 	{
@@ -148,6 +174,7 @@ public:
 	{
 		if (Fivra_GameStartForm != nullptr) Fivra_GameStartForm->Start(number);
 	}
+	void PrepareExplainWindow(std::uint8_t) override { } // awaits: Fivra_GameExplain
 
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
