@@ -26,15 +26,6 @@ constexpr std::uint8_t kBirdShots = 30;
 
 std::int32_t BirdRound(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
-std::int32_t BirdArchivePic(SportHost &host, std::string_view name)
-{
-	std::int32_t index = host.FindPic(name);
-	if (index == -1) {
-		host.LoadPicFromArchives(name);
-		index = host.FindPic(name);
-	}
-	return index;
-}
 
 } // namespace
 
@@ -52,11 +43,9 @@ TSportShootBird::TSportShootBird()
 	BackRect.Top = (600 - BackHeight) / 2;
 	BackRect.Right = BackRect.Left + BackWidth;
 	BackRect.Bottom = BackRect.Top + BackHeight;
-	ScorePic = BirdArchivePic(host_, "MiniGame_Score_1");
-	TimePic = BirdArchivePic(host_, "MiniGame_Time_1");
-	host_.After(kSportPauseMs, [] {
-		if (SportHost *h = SportHostOf()) h->StopMusic();
-	});
+	ScorePic = SportFindArchivePic(host_, "MiniGame_Score_1");
+	TimePic = SportFindArchivePic(host_, "MiniGame_Time_1");
+	SportStopMusicAfterPause(host_);
 }
 
 TSportShootBird::~TSportShootBird()

@@ -74,9 +74,7 @@ TSportWaterMan::TSportWaterMan()
 		PieceKinds[p] = { piece, SportFindPicOrFile(host_, WaterPicName("WaterMan", piece)) };
 		FlowKinds[p] = { piece, SportFindPicOrFile(host_, WaterPicName("WaterFlowMan", piece)) };
 	}
-	host_.After(kSportPauseMs, [] {
-		if (SportHost *h = SportHostOf()) h->StopMusic();
-	});
+	SportStopMusicAfterPause(host_);
 	const std::int32_t L = BackRect.Left, T = BackRect.Top;
 	for (int r = 0; r < kWaterSize; ++r)
 		for (int c = 0; c < kWaterSize; ++c) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "minigames/TSportManage.h"
 
@@ -36,7 +37,7 @@ bool SportCountdown(SportHost &host, bool &begun, double &startTime, bool pauseB
 	if (!begun) {
 		host.StopMusic();
 		if (pauseBeforeMusic)
-			host.After(kSportPauseMs, PlaySportMusicNow);
+			SportMusicAfterPause(host);
 		else
 			host.PlayMusic(kSportMusic);
 		startTime = host.Now();
@@ -82,10 +83,36 @@ void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::
 
 void SportLeave(SportHost &host, std::string_view gameWindow)
 {
-	host.After(kSportPauseMs, [window = std::string(gameWindow)] {
-		if (SportHost *h = SportHostOf()) h->StopMusic();
-		SendAndHide(0, window);
+	SportResultAfterPause(host, 0, { std::string(kArcadeStartWindow), std::string(gameWindow) });
+}
+
+void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows)
+{
+	host.After(kSportPauseMs, [result, windows = std::move(windows)] {
+		SportHost *h = SportHostOf();
+		if (h != nullptr) h->StopMusic();
+		if (SportManage != nullptr) SportManage->SendResult(result);
+		if (h != nullptr)
+			for (const std::string &w : windows)
+				h->HideWindow(w);
 	});
+}
+
+void SportMusicAfterPause(SportHost &host) { host.After(kSportPauseMs, PlaySportMusicNow); }
+
+void SportStopMusicAfterPause(SportHost &host)
+{
+	host.After(kSportPauseMs, [] {
+		if (SportHost *h = SportHostOf()) h->StopMusic();
+	});
+}
+
+void SportCloseExplainGame()
+{
+	if (SportHost *host = SportHostOf()) {
+		host->SetCursorKind(0);
+		host->HideWindow("Fivra_GameExplain");
+	}
 }
 
 void SportDrawDigitStrip(SportHost &host, std::int32_t pic, std::int32_t x, std::int32_t y, std::int32_t value)

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "minigames/SportHost.h"
 
@@ -31,6 +33,13 @@ void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::
 
 // The leave: 50 ms later the music stops, result 0 goes out and the windows hide.
 void SportLeave(SportHost &host, std::string_view gameWindow);
+// 50 ms later: the music stops, the result goes out and the windows (globals) hide.
+void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows);
+// 50 ms later the game music starts, or the music stops.
+void SportMusicAfterPause(SportHost &host);
+void SportStopMusicAfterPause(SportHost &host);
+// A game shown with the explain window ends: the cursor back to 0, the explain window hidden.
+void SportCloseExplainGame();
 
 // A number from a digit strip (the ten digits one under the other, each a tenth of the
 // picture's height), digit i at x + (i - 1) x the picture's width; negative shows 0.

@@ -20,15 +20,6 @@ constexpr std::string_view kMemoryWindow = "MemoryGameForm";
 constexpr std::string_view kMemoryStart = "Fivra_GameStartForm";
 constexpr std::string_view kMemoryExplain = "Fivra_GameExplain";
 
-std::int32_t MemoryArchivePic(SportHost &host, std::string_view name)
-{
-	std::int32_t index = host.FindPic(name);
-	if (index == -1) {
-		host.LoadPicFromArchives(name);
-		index = host.FindPic(name);
-	}
-	return index;
-}
 
 } // namespace
 
@@ -39,18 +30,16 @@ TSport_MemoryGame::TSport_MemoryGame()
 	host_.PrepareExplainWindow(15);
 	SecondTicks = host_.Now();
 	NewTurn();
-	BgPic = MemoryArchivePic(host_, "Gaum_BG1");
-	CirclePic = MemoryArchivePic(host_, "little_circle");
-	MissPic = MemoryArchivePic(host_, "Icon_X_1");
-	GoodPic = MemoryArchivePic(host_, "Icon_O_1");
-	ScorePic = MemoryArchivePic(host_, "MiniGame_Score_1");
-	TimePic = MemoryArchivePic(host_, "MiniGame_Time_1");
+	BgPic = SportFindArchivePic(host_, "Gaum_BG1");
+	CirclePic = SportFindArchivePic(host_, "little_circle");
+	MissPic = SportFindArchivePic(host_, "Icon_X_1");
+	GoodPic = SportFindArchivePic(host_, "Icon_O_1");
+	ScorePic = SportFindArchivePic(host_, "MiniGame_Score_1");
+	TimePic = SportFindArchivePic(host_, "MiniGame_Time_1");
 	HeartPic = SportFindPicOrFile(host_, "icon_heart");
 	if (HeartPic == -1) HeartPic = SportFindPicOrFile(host_, "icon_heart");
 	HintPic = host_.FindPic("Icon_MemoryHint");
-	host_.After(kSportPauseMs, [] {
-		if (SportHost *h = SportHostOf()) h->StopMusic();
-	});
+	SportStopMusicAfterPause(host_);
 	MusicDue = true;
 }
 
@@ -117,9 +106,7 @@ void TSport_MemoryGame::Update()
 			State = 3;
 			RevealTicks = host_.Now();
 			if (MusicDue) {
-				host_.After(kSportPauseMs, [] {
-					if (SportHost *h = SportHostOf()) h->PlayMusic(kSportMusic);
-				});
+				SportMusicAfterPause(host_);
 				MusicDue = false;
 			}
 		}
@@ -256,25 +243,12 @@ void TSport_MemoryGame::Paint()
 
 void TSport_MemoryGame::Finish(std::uint8_t Result)
 {
-	host_.After(kSportPauseMs, [Result] {
-		SportHost *h = SportHostOf();
-		if (h != nullptr) h->StopMusic();
-		if (SportManage != nullptr) SportManage->SendResult(Result);
-		if (h != nullptr) h->HideWindow(kMemoryExplain);
-	});
+	SportResultAfterPause(host_, Result, { std::string(kMemoryExplain) });
 }
 
 void TSport_MemoryGame::Quit()
 {
-	host_.After(kSportPauseMs, [] {
-		SportHost *h = SportHostOf();
-		if (h != nullptr) h->StopMusic();
-		if (SportManage != nullptr) SportManage->SendResult(0);
-		if (h != nullptr) {
-			h->HideWindow(kMemoryStart);
-			h->HideWindow(kMemoryExplain);
-		}
-	});
+	SportResultAfterPause(host_, 0, { std::string(kMemoryStart), std::string(kMemoryExplain) });
 }
 
 TMemoryGameForm::TMemoryGameForm()

@@ -18,15 +18,6 @@ constexpr int kDreamSleeperSlot = 0;
 constexpr int kDreamLightSlot = 0;
 constexpr SportRect kDreamTargets[] = { { 307, 234, 417, 331 }, { 443, 199, 515, 256 }, { 482, 255, 507, 315 } };
 
-std::int32_t DreamArchivePic(SportHost &host, std::string_view name)
-{
-	std::int32_t index = host.FindPic(name);
-	if (index == -1) {
-		host.LoadPicFromArchives(name);
-		index = host.FindPic(name);
-	}
-	return index;
-}
 
 } // namespace
 
@@ -37,58 +28,42 @@ Tsport_SheepDream::Tsport_SheepDream(std::uint8_t ALevel)
 	host_.PrepareExplainWindow(5);
 	// A level other than 1 plays as 2: the pictures exist for those two only.
 	Level = ALevel == 1 ? 1 : 2;
-	host_.After(kSportPauseMs, [] {
-		if (SportHost *h = SportHostOf()) h->StopMusic();
-	});
-	BackPic = host_.FindJpgPic("10371");
-	if (BackPic == -1) {
-		host_.LoadJpgFromArchives("10371");
-		BackPic = host_.FindJpgPic("10371");
-	}
-	LowerPic = DreamArchivePic(host_, "59500");
-	UpperPic = DreamArchivePic(host_, "59501");
-	FramePic = DreamArchivePic(host_, "SheepGameBG_2");
-	LightPic = DreamArchivePic(host_, "S10151");
-	LifePic = DreamArchivePic(host_, Level == 1 ? "sheepDreamLife" : "sheepDreamLife_" + std::to_string(Level));
+	SportStopMusicAfterPause(host_);
+	BackPic = SportFindJpgPic(host_, "10371");
+	LowerPic = SportFindArchivePic(host_, "59500");
+	UpperPic = SportFindArchivePic(host_, "59501");
+	FramePic = SportFindArchivePic(host_, "SheepGameBG_2");
+	LightPic = SportFindArchivePic(host_, "S10151");
+	LifePic = SportFindArchivePic(host_, Level == 1 ? "sheepDreamLife" : "sheepDreamLife_" + std::to_string(Level));
 	for (std::size_t i = 1; i <= 9; ++i) {
-		Pics[i] = DreamArchivePic(host_, i == 1 ? std::string("Sleepbabo") : "SheepDream_" + std::to_string(i));
+		Pics[i] = SportFindArchivePic(host_, i == 1 ? std::string("Sleepbabo") : "SheepDream_" + std::to_string(i));
 		PicWidths[i] = host_.PicWidth(Pics[i]);
 		PicHalfHeights[i] = host_.PicHeight(Pics[i]) / 2;
 	}
-	HammerPic = DreamArchivePic(host_, "Hammer_1");
+	HammerPic = SportFindArchivePic(host_, "Hammer_1");
 	HammerWidth = host_.PicWidth(HammerPic);
 	HammerFrameHeight = host_.PicHeight(HammerPic) / 3;
-	ScorePic = DreamArchivePic(host_, "MiniGame_Score_1");
-	LifeLabelPic = DreamArchivePic(host_, "MiniGame_Life_1");
-	TimePic = DreamArchivePic(host_, "MiniGame_Time_1");
+	ScorePic = SportFindArchivePic(host_, "MiniGame_Score_1");
+	LifeLabelPic = SportFindArchivePic(host_, "MiniGame_Life_1");
+	TimePic = SportFindArchivePic(host_, "MiniGame_Time_1");
 	DigitPic = host_.FindPic("Num_White5_1");
 }
 
 Tsport_SheepDream::~Tsport_SheepDream()
 {
 	if (SheepDream == this) SheepDream = nullptr;
-	if (SportHost *host = SportHostOf()) {
-		host->SetCursorKind(0);
-		host->HideWindow(kDreamExplain);
-	}
+	SportCloseExplainGame();
 }
 
 void Tsport_SheepDream::Start()
 {
-	host_.After(kSportPauseMs, [] {
-		if (SportHost *h = SportHostOf()) h->PlayMusic(kSportMusic);
-	});
+	SportMusicAfterPause(host_);
 	SecondStart = host_.Now();
 }
 
 void Tsport_SheepDream::Quit()
 {
-	host_.After(kSportPauseMs, [] {
-		SportHost *h = SportHostOf();
-		if (h != nullptr) h->StopMusic();
-		if (SportManage != nullptr) SportManage->SendResult(0);
-		if (h != nullptr) h->HideWindow(kDreamStart);
-	});
+	SportResultAfterPause(host_, 0, { std::string(kDreamStart) });
 }
 
 bool Tsport_SheepDream::LightFinished() const { return SportElapsed(host_, LightStart, 12 * 70); }
@@ -102,12 +77,7 @@ void Tsport_SheepDream::Update()
 		if (Over) {
 			if (--EndCount > 0) return;
 			if (Lives > 0) {
-				host_.After(kSportPauseMs, [] {
-					SportHost *h = SportHostOf();
-					if (h != nullptr) h->StopMusic();
-					if (SportManage != nullptr) SportManage->SendResult(1);
-					if (h != nullptr) h->HideWindow(kDreamStart);
-				});
+				SportResultAfterPause(host_, 1, { std::string(kDreamStart) });
 			} else {
 				Quit();
 			}

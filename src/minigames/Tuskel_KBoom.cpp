@@ -35,15 +35,6 @@ constexpr const char *kBoomBombs[14] = { "", "bomb1", "bomb1_5", "bomb2", "bomb3
 
 std::int32_t BoomNear(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
-std::int32_t BoomArchivePic(SportHost &host, std::string_view name)
-{
-	std::int32_t index = host.FindPic(name);
-	if (index == -1) {
-		host.LoadPicFromArchives(name);
-		index = host.FindPic(name);
-	}
-	return index;
-}
 
 } // namespace
 
@@ -51,11 +42,7 @@ TSport_KBoom::TSport_KBoom()
     : host_(*SportHostOf())
 {
 	KBoom = this;
-	BackPic = host_.FindJpgPic("bgp10044");
-	if (BackPic == -1) {
-		host_.LoadJpgFromArchives("bgp10044");
-		BackPic = host_.FindJpgPic("bgp10044");
-	}
+	BackPic = SportFindJpgPic(host_, "bgp10044");
 	TitlePic = SportFindPic(host_, "Game_mis1");
 	BrokePic = SportFindPic(host_, "attbroke");
 	HPBarPic = SportFindPic(host_, "Missile_HP");
@@ -63,10 +50,10 @@ TSport_KBoom::TSport_KBoom()
 	AimPic = SportFindPic(host_, "Missile_Targ");
 	for (std::size_t s = 1; s <= 13; ++s)
 		BombPics[s] = SportFindPic(host_, kBoomBombs[s]);
-	TimePic = BoomArchivePic(host_, "MiniGame_Time_1");
-	HeartPic = BoomArchivePic(host_, "Heart");
+	TimePic = SportFindArchivePic(host_, "MiniGame_Time_1");
+	HeartPic = SportFindArchivePic(host_, "Heart");
 	for (std::size_t k = 1; k <= 10; ++k)
-		CountPics[k] = BoomArchivePic(host_, (k <= 5 ? "Start" : "Ready") + std::to_string(k <= 5 ? k : k - 5));
+		CountPics[k] = SportFindArchivePic(host_, (k <= 5 ? "Start" : "Ready") + std::to_string(k <= 5 ? k : k - 5));
 	DigitPic = host_.FindPic("Num_White5_1");
 	host_.PrepareExplainWindow(26);
 	host_.StopMusic();
@@ -76,17 +63,12 @@ TSport_KBoom::TSport_KBoom()
 TSport_KBoom::~TSport_KBoom()
 {
 	if (KBoom == this) KBoom = nullptr;
-	if (SportHost *host = SportHostOf()) {
-		host->SetCursorKind(0);
-		host->HideWindow(kBoomExplain);
-	}
+	SportCloseExplainGame();
 }
 
 void TSport_KBoom::Start()
 {
-	host_.After(kSportPauseMs, [] {
-		if (SportHost *h = SportHostOf()) h->PlayMusic(kSportMusic);
-	});
+	SportMusicAfterPause(host_);
 }
 
 void TSport_KBoom::MouseMove(std::uint8_t, std::int32_t X, std::int32_t Y)

@@ -11,24 +11,40 @@ SportHost *PicHost() { return SportHostOf(); }
 
 } // namespace
 
-std::int32_t SportFindPicOrFile(SportHost &host, std::string_view name)
+namespace {
+
+// A look-up, and when it finds nothing the registration and the look-up again.
+template <class Find, class Load> std::int32_t FindThenLoad(Find find, Load load)
 {
-	std::int32_t index = host.FindPic(name);
+	std::int32_t index = find();
 	if (index == -1) {
-		host.LoadPicFile(name);
-		index = host.FindPic(name);
+		load();
+		index = find();
 	}
 	return index;
 }
 
+} // namespace
+
+std::int32_t SportFindPicOrFile(SportHost &host, std::string_view name)
+{
+	return FindThenLoad([&] { return host.FindPic(name); }, [&] { host.LoadPicFile(name); });
+}
+
+std::int32_t SportFindArchivePic(SportHost &host, std::string_view name)
+{
+	return FindThenLoad([&] { return host.FindPic(name); }, [&] { host.LoadPicFromArchives(name); });
+}
+
+std::int32_t SportFindJpgPic(SportHost &host, std::string_view name)
+{
+	return FindThenLoad([&] { return host.FindJpgPic(name); }, [&] { host.LoadJpgFromArchives(name); });
+}
+
 std::int32_t SportFindPic(SportHost &host, std::string_view name)
 {
-	std::int32_t index = SportFindPicOrFile(host, name);
-	if (index == -1) {
-		host.LoadPicFromArchives(name);
-		index = host.FindPic(name);
-	}
-	return index;
+	const std::int32_t index = SportFindPicOrFile(host, name);
+	return index != -1 ? index : SportFindArchivePic(host, name);
 }
 
 void TPic::SetPicName(std::string_view AName)

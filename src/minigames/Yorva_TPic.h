@@ -24,8 +24,11 @@ public:
 // The picture look-up every game uses: the cache, then "pic\" under the program folder,
 // then the picture archives; -1 when found nowhere.
 std::int32_t SportFindPic(SportHost &host, std::string_view name);
-// The cache, then "pic\" only.
+// The cache, then "pic\" only; the cache, then the archives only; a big (JPEG) picture of
+// the separately loaded list, then from the archives.
 std::int32_t SportFindPicOrFile(SportHost &host, std::string_view name);
+std::int32_t SportFindArchivePic(SportHost &host, std::string_view name);
+std::int32_t SportFindJpgPic(SportHost &host, std::string_view name);
 
 class TPic {
 public:
