@@ -1,11 +1,13 @@
 // The arcade games' countdown, end and leave.
 #include "minigames/SportArcade.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "minigames/TSportManage.h"
+#include "minigames/Yorva_TPic.h"
 
 namespace orvel {
 
@@ -124,6 +126,41 @@ void SportDrawDigitStrip(SportHost &host, std::int32_t pic, std::int32_t x, std:
 		const std::int32_t d = digits[k] - '0';
 		host.DrawPicRect(pic, x + static_cast<std::int32_t>(k) * w, y, { 0, d * h, w, (d + 1) * h }, true);
 	}
+}
+
+void SportLoadCountPictures(SportHost &host, std::array<std::int32_t, 11> &pics)
+{
+	for (std::size_t k = 1; k <= 10; ++k)
+		pics[k] = SportFindArchivePic(host, (k <= 5 ? "Start" : "Ready") + std::to_string(k <= 5 ? k : k - 5));
+}
+
+bool SportReadyCountdown(SportHost &host, const std::array<std::int32_t, 11> &pics, bool &done, std::int32_t &frame,
+    double &countTime, double &startTime)
+{
+	if (done) return true;
+	if (frame > 1 && SportElapsed(host, countTime, frame == 6 ? 200 : 50)) {
+		--frame;
+		countTime = 0;
+	}
+	if (countTime == 0) countTime = host.Now();
+	if (frame == 1 && SportElapsed(host, countTime, 200)) {
+		done = true;
+		startTime = host.Now();
+	}
+	host.DrawPic(pics[static_cast<std::size_t>(std::clamp(frame, 1, 10))], 303, 258);
+	return false;
+}
+
+bool SportMissileEnd(SportHost &host, std::uint8_t result, double endTime, bool &sent)
+{
+	host.DrawBigWord(400, 200, result == 1 ? "You Win" : "You Lose", 65);
+	if (sent || !SportElapsed(host, endTime, 3000)) return false;
+	sent = true;
+	host.StopEffects();
+	host.StopMusic();
+	if (SportManage != nullptr) SportManage->SendResult(result);
+	host.HideWindow(kArcadeStartWindow);
+	return true;
 }
 
 std::int32_t SportSecondsLeft(std::int32_t period, double elapsedMs)

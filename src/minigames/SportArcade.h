@@ -2,6 +2,7 @@
 // the end pause that shows the result word and then sends the result, and the leave.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,17 @@ void SportCloseExplainGame();
 // A number from a digit strip (the ten digits one under the other, each a tenth of the
 // picture's height), digit i at x + (i - 1) x the picture's width; negative shows 0.
 void SportDrawDigitStrip(SportHost &host, std::int32_t pic, std::int32_t x, std::int32_t y, std::int32_t value);
+
+// The missile games' countdown: "Ready5" to "Ready1", then "Start5" to "Start1" (pictures
+// 10 down to 1), 50 ms each, 200 ms for "Ready1" and "Start1", drawn at (303, 258); the
+// first picture's time counts from countTime. True once done (startTime then stamped).
+void SportLoadCountPictures(SportHost &host, std::array<std::int32_t, 11> &pics);
+bool SportReadyCountdown(SportHost &host, const std::array<std::int32_t, 11> &pics, bool &done, std::int32_t &frame,
+    double &countTime, double &startTime);
+// The missile games' end: the result word at (400, 200), and 3 s after endTime (at once
+// for a leave, endTime 0) the effects and the music stop, the result goes out once and the
+// start window hides. True on the call that sent it.
+bool SportMissileEnd(SportHost &host, std::uint8_t result, double endTime, bool &sent);
 
 // Seconds left of a period: period - elapsed seconds, rounded half to even.
 std::int32_t SportSecondsLeft(std::int32_t period, double elapsedMs);

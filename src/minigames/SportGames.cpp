@@ -5,6 +5,7 @@
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Tsport_SheepDream.h"
+#include "minigames/Tuskel_DodgeMissile.h"
 #include "minigames/Tuskel_KBoom.h"
 
 namespace orvel {
@@ -13,6 +14,7 @@ void RegisterSportGames(SportRegistry &games)
 {
 	RegisterSheepDreamGame(games);
 	RegisterMemoryGame(games);
+	RegisterDodgeMissileGame(games);
 	RegisterKBoomGame(games);
 	RegisterWaterManGame(games);
 	RegisterShootBirdGame(games);

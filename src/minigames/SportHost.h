@@ -106,6 +106,7 @@ public:
 	virtual bool MapMinimapFlag() const = 0; // a map is loaded and its minimap flag is 1
 	virtual bool PlayerSceneClassOne() const = 0; // the scene class of the player's map is 1
 	virtual bool PlayerExists() const = 0;
+	virtual std::uint8_t PlayerBodyType() const = 0; // the local player's body type 1..4
 	// The player's special music flag with a map of the "BGM0040" music; else the scene
 	// record's music name of the player's map.
 	virtual bool PlayerBgm0040Music() const = 0;

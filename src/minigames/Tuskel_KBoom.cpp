@@ -52,8 +52,7 @@ TSport_KBoom::TSport_KBoom()
 		BombPics[s] = SportFindPic(host_, kBoomBombs[s]);
 	TimePic = SportFindArchivePic(host_, "MiniGame_Time_1");
 	HeartPic = SportFindArchivePic(host_, "Heart");
-	for (std::size_t k = 1; k <= 10; ++k)
-		CountPics[k] = SportFindArchivePic(host_, (k <= 5 ? "Start" : "Ready") + std::to_string(k <= 5 ? k : k - 5));
+	SportLoadCountPictures(host_, CountPics);
 	DigitPic = host_.FindPic("Num_White5_1");
 	host_.PrepareExplainWindow(26);
 	host_.StopMusic();
@@ -178,35 +177,14 @@ void TSport_KBoom::Shake()
 	Bot.Y += ShakeY;
 }
 
-void TSport_KBoom::End(std::uint8_t result)
-{
-	host_.DrawBigWord(400, 200, result == 1 ? "You Win" : "You Lose", 65);
-	if (ResultSent || !SportElapsed(host_, EndTime, 3000)) return;
-	ResultSent = true;
-	host_.StopEffects();
-	host_.StopMusic();
-	if (SportManage != nullptr) SportManage->SendResult(result);
-	host_.HideWindow("Fivra_GameStartForm");
-}
+void TSport_KBoom::End(std::uint8_t result) { SportMissileEnd(host_, result, EndTime, ResultSent); }
 
 void TSport_KBoom::Draw()
 {
 	host_.DrawJpgPic(BackPic, ShakeX - 18, ShakeY - 40);
 	host_.DrawPic(TitlePic, 0, 0);
 	if (!Started) return;
-	if (!CountdownDone) {
-		if (CountFrame > 1 && SportElapsed(host_, CountTime, CountFrame == 6 ? 200 : 50)) {
-			--CountFrame;
-			CountTime = 0;
-		}
-		if (CountTime == 0) CountTime = host_.Now();
-		if (CountFrame == 1 && SportElapsed(host_, CountTime, 200)) {
-			CountdownDone = true;
-			StartTime = host_.Now();
-		}
-		host_.DrawPic(CountPics[static_cast<std::size_t>(CountFrame)], 303, 258);
-		return;
-	}
+	if (!SportReadyCountdown(host_, CountPics, CountdownDone, CountFrame, CountTime, StartTime)) return;
 	host_.SetCursorKind(99);
 	if (!host_.WindowVisible(kBoomExplain)) host_.ShowWindow(kBoomExplain);
 	host_.DrawPic(TimePic, 345, 25);

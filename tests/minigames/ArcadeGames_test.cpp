@@ -9,6 +9,7 @@
 #include "minigames/SportGames.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Tsport_SheepDream.h"
+#include "minigames/Tuskel_DodgeMissile.h"
 #include "minigames/Tuskel_KBoom.h"
 #include "minigames/TSportManage.h"
 #include "support/NeutralSportHost.h"
@@ -373,6 +374,52 @@ TEST_F(MoreArcadeTest, MissileRecordsAreTakenAgain)
 	host.calls.clear();
 	manage.DrawGame();
 	EXPECT_FALSE(host.Saw("DrawRect -1 282,100 0..21 screen"));
+}
+
+TEST_F(MoreArcadeTest, DodgingMessagesAndTouches)
+{
+	Start(27);
+	auto *d = manage.GameAs<TSport_DodgeMissile>(27);
+	ASSERT_NE(d, nullptr);
+	// Missile 3 placed at (100, -20), speed 6, four lives, 25 seconds; a number outside
+	// 1..20 is ignored.
+	std::vector<std::uint8_t> place { 12, 1, 3, 100, 0, 0, 0, 0xEC, 0xFF, 0xFF, 0xFF, 6, 4, 25 };
+	manage.PassMessage(27, place);
+	EXPECT_EQ(d->Missiles[3].Rect.Left, 100);
+	EXPECT_EQ(d->Missiles[3].Rect.Top, -20);
+	EXPECT_EQ(d->Missiles[3].Rect.Bottom, 32);
+	EXPECT_EQ(d->Player.Lives, 4);
+	EXPECT_EQ(d->TimeLeft, 25);
+	place[2] = 21;
+	place[12] = 1;
+	manage.PassMessage(27, place);
+	EXPECT_EQ(d->Player.Lives, 4);
+	manage.PassMessage(27, std::vector<std::uint8_t> { 12, 4, 3, 0 }); // the last life goes
+	EXPECT_EQ(d->Player.Dead, 1);
+	EXPECT_EQ(d->Player.Motion, 44);
+	EXPECT_TRUE(host.Saw("Sound Sound\\SEB0156.wav"));
+	manage.PassMessage(27, std::vector<std::uint8_t> { 12 }); // cut short: nothing
+}
+
+TEST_F(MoreArcadeTest, DodgingTwoTouchesInOneStep)
+{
+	Start(27);
+	auto *d = manage.GameAs<TSport_DodgeMissile>(27);
+	ASSERT_NE(d, nullptr);
+	manage.StartButton(27);
+	d->CountdownDone = true;
+	d->StartTime = host.now;
+	d->Player.Lives = 2;
+	d->AimX = d->Player.X;
+	host.randoms = {};
+	for (std::size_t i : { 1u, 2u }) {
+		d->Missiles[i].Rect = { d->Player.X - 20, d->Player.Y - 90, d->Player.X + 32, d->Player.Y - 38 };
+		d->Missiles[i].Speed = 3;
+	}
+	manage.DrawGame();
+	EXPECT_EQ(d->Player.Lives, 0);
+	EXPECT_EQ(d->Player.Dead, 1);
+	EXPECT_TRUE(d->Over);
 }
 
 TEST_F(MoreArcadeTest, MissileLeaveSendsZeroAtOnce)

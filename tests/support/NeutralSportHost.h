@@ -147,6 +147,7 @@ public:
 	bool MapMinimapFlag() const override { return true; }
 	bool PlayerSceneClassOne() const override { return false; }
 	bool PlayerExists() const override { return true; }
+	std::uint8_t PlayerBodyType() const override { return 3; }
 	bool PlayerBgm0040Music() const override { return false; }
 	std::string SceneMusicName() const override { return sceneMusic; }
 	bool ShopStartedGame() const override { return shopStarted; }

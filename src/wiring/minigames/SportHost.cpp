@@ -193,6 +193,7 @@ public:
 		return Player != nullptr && FSceneData != nullptr && FSceneData->GetSceneClass(Player->MapNo) == 1;
 	}
 	bool PlayerExists() const override { return Player != nullptr; }
+	std::uint8_t PlayerBodyType() const override { return Player != nullptr ? Player->BodyType : 0; }
 	bool PlayerBgm0040Music() const override
 	{
 		return Player != nullptr && Player->ChristmasFlag != 0 && IsBgm0040Map(Player->MapNo);
