@@ -3,6 +3,7 @@
 
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Tsport_SheepDream.h"
 #include "minigames/Tuskel_DodgeMissile.h"
@@ -15,6 +16,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterSheepDreamGame(games);
 	RegisterMemoryGame(games);
 	RegisterDodgeMissileGame(games);
+	RegisterClutchsheepGame(games);
 	RegisterKBoomGame(games);
 	RegisterWaterManGame(games);
 	RegisterShootBirdGame(games);

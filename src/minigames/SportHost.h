@@ -100,6 +100,9 @@ public:
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
 	virtual void SetCursorKind(std::uint8_t kind) = 0;
+	// The pointer's screen position as the main window's mouse handlers keep it (fMouse).
+	virtual std::int32_t PointerX() const = 0;
+	virtual std::int32_t PointerY() const = 0;
 
 	// ---- The display around a game.
 	virtual bool ShortMemory() const = 0;

@@ -7,6 +7,7 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportGames.h"
+#include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Tsport_SheepDream.h"
 #include "minigames/Tuskel_DodgeMissile.h"
@@ -420,6 +421,44 @@ TEST_F(MoreArcadeTest, DodgingTwoTouchesInOneStep)
 	EXPECT_EQ(d->Player.Lives, 0);
 	EXPECT_EQ(d->Player.Dead, 1);
 	EXPECT_TRUE(d->Over);
+}
+
+TEST_F(MoreArcadeTest, SheepDropsIntoTheirPens)
+{
+	auto form = std::make_unique<TClutchsheepForm>();
+	ClutchsheepForm = form.get();
+	Start(21);
+	auto *c = manage.GameAs<TSport_Clutchsheep>(21);
+	ASSERT_NE(c, nullptr);
+	c->Countdown = -1;
+	struct Case {
+		const char *name;
+		int sheep; // kind = sheep mod 3
+		std::int32_t dropX, dropY;
+		bool penned, escaping;
+	};
+	const Case cases[] = {
+		{ "own pen", 1, 100 + 148 + 50, 450, true, false }, // sheep 1 is colour 1: pen 1
+		{ "another colour's pen", 2, 100 + 50, 450, false, true },
+		{ "y 567 fits no pen", 3, 100 + 50, 567, false, true },
+		{ "outside the pen zone", 4, 300, 300, false, false },
+	};
+	for (const Case &k : cases) {
+		Tmaterial &sheep = *form->Sheep[static_cast<std::size_t>(k.sheep)];
+		form->SheepMouseDown(k.sheep);
+		ASSERT_TRUE(sheep.Grabbed) << k.name;
+		sheep.X = k.dropX - 15;
+		sheep.Y = k.dropY - 30;
+		form->SheepMouseUp(k.sheep);
+		EXPECT_EQ(sheep.Penned, k.penned) << k.name;
+		EXPECT_EQ(sheep.Escaping, k.escaping) << k.name;
+		EXPECT_FALSE(sheep.Grabbed) << k.name;
+	}
+	EXPECT_EQ(c->PennedCount, 1);
+	manage.LeaveButton(21);
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	manage.EndSport();
+	ClutchsheepForm = nullptr;
 }
 
 TEST_F(MoreArcadeTest, MissileLeaveSendsZeroAtOnce)

@@ -143,6 +143,8 @@ public:
 		calls.push_back("Notice " + std::string(text) + " " + std::to_string(ms));
 	}
 	void SetCursorKind(std::uint8_t kind) override { calls.push_back("Cursor " + std::to_string(kind)); }
+	std::int32_t PointerX() const override { return pointerX; }
+	std::int32_t PointerY() const override { return pointerY; }
 	bool ShortMemory() const override { return false; }
 	bool MapMinimapFlag() const override { return true; }
 	bool PlayerSceneClassOne() const override { return false; }
@@ -160,6 +162,7 @@ public:
 	bool shopStarted = false;
 	bool pointerOverFigure = false;
 	bool lightsFinished = false;
+	std::int32_t pointerX = 0, pointerY = 0;
 
 private:
 	int next_ = 0;

@@ -7,6 +7,7 @@
 #include "minigames/GameStartStandIn.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/SportGames.h"
 #include "minigames/Sport_Recv.h"
@@ -55,6 +56,7 @@ void Install(StartupWiring &wiring)
 		WaterManForm = nullptr;
 		ShootBirdForm = nullptr;
 		MemoryGameForm = nullptr;
+		ClutchsheepForm = nullptr;
 		Fivra_GameStartForm = nullptr;
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });

@@ -186,6 +186,9 @@ public:
 		if (form_.MouseInfo) form_.MouseInfo->SetCursorKind(kind);
 	}
 
+	std::int32_t PointerX() const override { return form_.MouseInfo ? form_.MouseInfo->X : 0; }
+	std::int32_t PointerY() const override { return form_.MouseInfo ? form_.MouseInfo->Y : 0; }
+
 	bool ShortMemory() const override { return form_.MemoryMode == 2; }
 	bool MapMinimapFlag() const override { return SceneMap() != nullptr && SceneMap()->OptionalBlock == 1; }
 	bool PlayerSceneClassOne() const override
