@@ -42,10 +42,13 @@ void RegisterSportReceive(net::ReceiveRegistry &registry)
 		if (reason == 1) host->Notice("Disabled for now", 1200);
 		if (reason == 2) host->Notice("Player currently busy", 1200);
 	});
-	for (const auto &[sub, game] : { std::pair<std::uint8_t, std::uint8_t> { 12, 27 }, { 13, 28 } })
-		registry.Register(kSportKind, sub, [game](net::BodyReader &body) {
+	// 57/12 to the dodging game (27), 57/13 to the shoot-bird game (28).
+	for (const auto &route : { std::pair<std::uint8_t, std::uint8_t> { 12, 27 }, { 13, 28 } }) {
+		const std::uint8_t game = route.second;
+		registry.Register(kSportKind, route.first, [game](net::BodyReader &body) {
 			if (SportManage != nullptr) SportManage->PassMessage(game, SportBytes(body.Payload()));
 		});
+	}
 }
 
 } // namespace orvel
