@@ -717,6 +717,8 @@ public:
 	void DrawFeatherBar();
 	void DrawSecondsCountdown();
 	void DrawCountdown();
+	// The battle-royale countdown's frame step while a minigame runs.
+	void TickRoyaleCountdown();
 	void DrawBigCountdown();
 	void DrawSpecialStatePicture();
 	// A guild work or task record: experience and the level worked out from it.

@@ -172,6 +172,9 @@ void TPlayer::DrawCountdown()
 	DrawNumberText(400, 65, CountdownANumber, "Num_White5_1", 11, true, true);
 }
 
+// The countdown number comes from the server; its frame step keeps it as it is.
+void TPlayer::TickRoyaleCountdown() { }
+
 void TPlayer::DrawBigCountdown()
 {
 	if (CountdownBOn == 0 || FightState != 0 || ActorsWorld().MinigameRunning()) return;

@@ -186,6 +186,7 @@ public:
 	std::string RequestText;
 	std::uint16_t InvestWord = 0;
 
+	bool HasFurniture() const { return furniture_ != nullptr; }
 	TZello_FurnitureMng &Furniture() { return *furniture_; }
 	const TZello_FurnitureMng &Furniture() const { return *furniture_; }
 	// Entering the world: a fresh furniture manager with the fixed house set-up.

@@ -5,6 +5,7 @@
 
 #include "net/Kestu_Connect.h"
 #include "net/SendFields.h"
+#include "platform/Clock.h"
 
 namespace orvel::net {
 
@@ -47,6 +48,11 @@ std::string EncodeGobangCell(std::uint8_t cell)
 std::string EncodeDodgeFigure(const GameFigure &figure)
 {
 	return StartBody(MsgKind::Minigame, MinigameSub::DodgeMissile).U8(3).I32(figure.value).U8(figure.state).Take();
+}
+
+std::string EncodeBirdStart(double tickCount)
+{
+	return StartBody(MsgKind::Minigame, MinigameSub::ShootBird).U8(2).F64(tickCount).Take();
 }
 
 std::string EncodeBirdShot(std::uint8_t shot, std::int32_t figureValue)
@@ -159,7 +165,9 @@ void TFConnect::SendMinigame(std::uint8_t sub, std::int32_t param)
 			if (auto *st = state()) Queue(EncodeDodgeFigure(st->DodgeFigure()));
 		return;
 	case S::ShootBird:
-		if (param == 3) {
+		if (param == 2) {
+			Queue(EncodeBirdStart(platform::TickCount()));
+		} else if (param == 3) {
 			if (auto *st = state()) Queue(EncodeBirdShot(st->BirdShotNo(), st->BirdFigureValue()));
 		} else if (param == 4) {
 			if (auto *st = state()) {

@@ -55,6 +55,8 @@ std::string EncodeCardGuess(std::uint8_t card);
 std::string EncodeGobangSeat(std::uint8_t seat, std::uint8_t stake);
 std::string EncodeGobangCell(std::uint8_t cell);
 std::string EncodeDodgeFigure(const GameFigure &figure);
+// The shoot-bird game's start request with the client's tick count.
+std::string EncodeBirdStart(double tickCount);
 std::string EncodeBirdShot(std::uint8_t shot, std::int32_t figureValue);
 std::string EncodeBirdHit(std::uint8_t bird, std::int32_t birdValue, double tickStamp);
 std::string EncodeTurnState(std::uint8_t turnState);

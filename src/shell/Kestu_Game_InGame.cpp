@@ -18,6 +18,7 @@
 #include "hud/GameMenus.h"
 #include "hud/IngameWindows.h"
 #include "items/Kestu_UtensilManage.h"
+#include "minigames/TSportManage.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "rules/Fishing.h"
@@ -115,7 +116,7 @@ void TForm1::InGamePass()
 	const TJarvo_HInputDevice *router = MainInputDevice();
 	if (fMouse != nullptr && fMouse->Elapsed(kPassWalkPaceMs) && !PassIs(WorldValue::PlayerBusy)
 	    && (router == nullptr || router->FStopObject == nullptr) && PassGet(WorldValue::PlayerActionState) != 2
-	    && !PassIs(WorldValue::PlayerWalkBlocked) && PassGet(WorldValue::MinigameNumber) == 0
+	    && !PassIs(WorldValue::PlayerWalkBlocked) && SportGameNo() == 0
 	    && !(IsHouseMap(map) && Utensils().FindCraftEntry(0) != 0)) {
 		if (Player != nullptr) Player->MouseWalking = 1;
 		SetPlayerWalkTarget(fMouse->X + MapView().X, fMouse->Y + MapView().Y);
@@ -141,7 +142,7 @@ void TForm1::InGamePass()
 	if (HumManage != nullptr) HumManage->UpdateAll();
 	SceneThrowsFrame();
 	GroundItemsFrameStep();
-	PassRun(WorldStep::MinigameFrame);
+	if (SportManage != nullptr) SportManage->UpdateGame();
 	PlayerFishing().CheckFishingSpot();
 	PlayerItemTimers().TickItemTimers(platform::Now());
 	PlayerWalkFrame();
@@ -187,7 +188,7 @@ void TForm1::InGamePass()
 		};
 	}
 	if (TransKind != 0) Transition();
-	if (PassGet(WorldValue::MinigameNumber) != 18) PassRun(WorldStep::CompoundWindowStep);
+	if (SportGameNo() != 18) PassRun(WorldStep::CompoundWindowStep);
 	GuildFrameStep();
 	FireworksStep();
 	if (storyPlays || PassGet(WorldValue::StoryChoiceState) == 0) PassUpdateWindows();
@@ -276,7 +277,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	// Minimap windows.
 	const bool hide = Windows().Visible("Cirva_SHowHumInfoForm")
 	    || (FCtrl != nullptr && FCtrl->DisplayMode != 0 && FCtrl->DisplayMode != 2)
-	    || PassGet(WorldValue::MinigameNumber) != 0 || PassGet(WorldValue::StarSkyMode) != 0;
+	    || SportGameNo() != 0 || PassGet(WorldValue::StarSkyMode) != 0;
 	if (MemoryMode != 2) {
 		const bool minimapFlag = TravelMapOptionalBlock();
 		if (!hide) {
@@ -339,7 +340,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 			        PassGet(WorldValue::SceneLightY, slot) - MapView().Y + 40, slot));
 		World().Call(WorldCall::DrawSceneLight, ArgValue(slot));
 	}
-	PassRun(WorldStep::MinigameDraw);
+	if (SportManage != nullptr) SportManage->DrawGame();
 	if (const TJarvo_GrBasic *guide = Windows().FindClass("TfirstBookForm"); guide != nullptr && guide->Visible)
 		PassRun(WorldStep::GuideBookStep);
 	MouseArrowPlay();
@@ -371,7 +372,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 		PassRun(IsCastleEditMap(map) ? WorldStep::CastleEditLatePass : WorldStep::WorldPlayerLatePass);
 	}
 	PillarLateStep();
-	PassRun(WorldStep::MinigameLateStep);
+	if (SportManage != nullptr) SportManage->DrawGameOver();
 	if (!minimised && inBattle) {
 		DrawBattleFieldLateLayers();
 	}

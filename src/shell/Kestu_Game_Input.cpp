@@ -21,6 +21,7 @@
 #include "hud/SystemSwitches.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
+#include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
@@ -325,7 +326,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		MouseCancelSkillTargetOutsideBattle();
 		return true;
 	}
-	if (house && World().Get(WorldValue::MinigameNumber) == 0) World().Call(WorldCall::WaymarkMapClick, ArgPoint(X, Y));
+	if (house && SportGameNo() == 0) World().Call(WorldCall::WaymarkMapClick, ArgPoint(X, Y));
 	const std::int32_t follow = static_cast<std::int32_t>(LocalPlayer().TeamState);
 	const bool followingMode
 	    = MouseMode == 5 || MouseMode == 9 || MouseMode == 10 || MouseMode == 15 || MouseMode == 19;
@@ -369,8 +370,8 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	}
 	if (battle == 4 && FightField != nullptr && FightField->IsWarBattle() && FightManage != nullptr)
 		FightManage->WatcherClick();
-	if (World().Get(WorldValue::MinigameNumber) != 0) {
-		World().Call(WorldCall::MinigameMouseDown, pointer);
+	if (SportGameNo() != 0) {
+		if (SportManage != nullptr) SportManage->MouseDown(Button, static_cast<std::uint8_t>(Shift), X, Y);
 		return true;
 	}
 	if (World().Is(WorldValue::EventWaitsForClick)) {
@@ -421,7 +422,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	const bool follows = static_cast<std::int32_t>(LocalPlayer().TeamState) == 2;
 	const bool walkable = !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0 && (MapAcceptsWalking() != 0)
 	    && !Windows().Visible("Jarvo_ReFillForm") && LocalPlayer().AutoWalking == 0
-	    && World().Get(WorldValue::MinigameNumber) == 0 && !Windows().Visible("Wenki_TalkMsgFormPlus");
+	    && SportGameNo() == 0 && !Windows().Visible("Wenki_TalkMsgFormPlus");
 	const bool campPlacing = CampManage != nullptr && CampManage->Placing != 0;
 	if (World().Get(WorldValue::PlayerCraftJob) == 0 && Utensils().FindCraftEntry(0) != 0 && inGame && !follows
 	    && !inBattle && !campPlacing && walkable) {
@@ -508,7 +509,7 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 			World().Call(WorldCall::StarSkyRelease, ArgPointer(Button, Shift, X, Y));
 		return;
 	}
-	World().Call(WorldCall::MinigameMouseUp, ArgPointer(Button, Shift, X, Y));
+	if (SportManage != nullptr) SportManage->MouseUp(static_cast<std::uint8_t>(Button), static_cast<std::uint8_t>(Shift), X, Y);
 	World().Run(WorldStep::SocialEmoteDrop);
 	if (World().Is(WorldValue::TradeDropPending)) {
 		World().Run(WorldStep::FinishTradeDrop);
@@ -552,7 +553,7 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 		SetPillarEditMode(3);
 	if (TJarvo_HInputDevice *router = MainInputDevice()) router->MouseMove(Shift, X, Y);
 	if (TDoska_GamePlatform *sideBar = GamePlatform(); inGame && sideBar != nullptr) sideBar->TrackPointer(X, Y);
-	World().Call(WorldCall::MinigameMouseMove, ArgPointer(0, Shift, X, Y));
+	if (SportManage != nullptr) SportManage->MouseMove(static_cast<std::uint8_t>(Shift), X, Y);
 	const bool furnitureDrag = DraggingFurniture();
 	const WorldArgs mapPoint = ArgPoint(X + MapView().X, Y + MapView().Y);
 	if (house && furnitureDrag) MoveFurniturePlacement(X + MapView().X, Y + MapView().Y);
@@ -568,7 +569,7 @@ void TForm1::DXDraw1Click()
 {
 	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && World().Is(WorldValue::StarSkyActive))) return;
 	if (TJarvo_HInputDevice *router = MainInputDevice()) router->Click();
-	World().Run(WorldStep::MinigameClick);
+	if (SportManage != nullptr) SportManage->Click();
 }
 
 void TForm1::DXDraw1DblClick()
@@ -586,7 +587,7 @@ void TForm1::DXDraw1DblClick()
 		World().Run(WorldStep::ClearEventSwallowDoubleClick);
 	else if (router != nullptr)
 		router->DblClick();
-	World().Run(WorldStep::MinigameDoubleClick);
+	if (SportManage != nullptr) SportManage->DblClick();
 	BattleBarDoubleClick();
 }
 

@@ -15,6 +15,7 @@
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/ToolWindows.h"
+#include "minigames/TSportManage.h"
 #include "net/NoticeBox.h"
 #include "shell/Kestu_Game.h"
 #include "sound/SoundHost.h"
@@ -118,7 +119,7 @@ public:
 	bool MapExists() const override { return false; }
 	std::uint16_t CurrentMapNumber() const override { return 0; }
 	int CurrentSceneClass() const override { return 0; }
-	bool MinigameRunning() const override { return false; }
+	bool MinigameRunning() const override { return SportGameNo() != 0; }
 	bool PlayerStateSet() const override { return false; }
 	PlayerMusicMemory GetPlayerMusicMemory() const override { return memory_; }
 	void SetPlayerMusicMemory(const PlayerMusicMemory &memory) override { memory_ = memory; }

@@ -12,6 +12,7 @@
 #include "hud/Kestu_DebugMenu.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "minigames/TSportManage.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Platform.h"
@@ -101,11 +102,11 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	if (DelayedAction != 0) return;
 	LastInputTick = platform::TickCount();
 	const bool inGame = InPlayerGame();
-	const std::int32_t game = World().Get(WorldValue::MinigameNumber);
+	const std::int32_t game = SportGameNo();
 	if (inGame) {
 		if (World().Is(WorldValue::StarSkyActive)) return;
 		if (game != 0 && !KeysMinigameKeepsKeys(game)) {
-			World().Call(WorldCall::MinigameKeyDown, ArgKey(Key, Shift));
+			if (SportManage != nullptr) SportManage->KeyDown(Key, static_cast<std::uint8_t>(Shift));
 			return;
 		}
 	}
@@ -118,7 +119,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 		    && !Windows().Visible("WaterMelonGame"))
 			if (TJarvo_UIHandler *handler = MainUIHandler()) KeysCloseTopWindow(*handler);
 	}
-	if (game != 0 && KeysIsArrowOrGameKey(Key)) World().Call(WorldCall::MinigameArrowKey, ArgKey(Key));
+	if (game != 0 && KeysIsArrowOrGameKey(Key) && SportManage != nullptr) SportManage->SteerKey(Key);
 
 	// The key table: Shift must be exactly the set given.
 	if (Key == platform::VK_F8 && Shift == platform::ssCtrl)
@@ -205,7 +206,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 	if ((Shift & platform::ssCtrl) == 0 || Key > 0xFF
 	    || kCtrlLetters.find(static_cast<char>(Key)) == std::string_view::npos)
 		return false;
-	if (World().Get(WorldValue::MinigameNumber) == 18) return true;
+	if (SportGameNo() == 18) return true;
 	switch (Key) {
 	case 'E':
 		KeysToggle("TJarvo_EmotiomForm");
@@ -247,8 +248,8 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 	const bool inGame = InPlayerGame();
 	if (inGame) {
 		if (World().Is(WorldValue::StarSkyActive)) return;
-		if (World().Get(WorldValue::MinigameNumber) != 0) {
-			World().Call(WorldCall::MinigameKeyUp, ArgKey(Key, Shift));
+		if (SportGameNo() != 0) {
+			if (SportManage != nullptr) SportManage->KeyUp(Key, static_cast<std::uint8_t>(Shift));
 			return;
 		}
 		if (World().Is(WorldValue::QuizActive)) return;

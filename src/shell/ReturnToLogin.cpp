@@ -16,6 +16,7 @@
 #include "hud/Lorvi_SelectFeatherForm.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "login/LoginRoad.h"
+#include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "features/guild/GuildSteps.h"
 #include "features/mall/MallSteps.h"
@@ -112,7 +113,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ChatHideWindow();
 	ReturnRun(WorldStep::ResetEventScene);
 	FreeGroundItems();
-	ReturnRun(WorldStep::EndMinigame);
+	if (SportManage != nullptr) SportManage->EndSport();
 	RenewLoginBackground();
 	ctrl.DisconnectReason.clear();
 	ctrl.LoggedIn = 0;

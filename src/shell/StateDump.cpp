@@ -13,6 +13,7 @@
 #include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
+#include "minigames/TSportManage.h"
 #include "platform/System.h"
 #include "platform/TextCodec.h"
 #include "shell/AutoPlayShell.h"
@@ -36,6 +37,7 @@
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
 #include "shell/WorldScene.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
 
@@ -139,6 +141,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeSkillWindows(out);
 	DescribeTravel(out);
 	DescribeMoney(out);
+	if (SportManage != nullptr) out += SportManage->Describe() + "\n";
+	if (form.MouseInfo) fact("cursor-kind", form.MouseInfo->BaseKind);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	for (const std::string &message : platform::HeadlessShownMessages())

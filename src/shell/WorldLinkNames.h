@@ -62,7 +62,6 @@
 	X(ClearFriends)                /* the friend count and table */ \
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
 	X(ResetEventScene)             /* the event manager's scene state */ \
-	X(EndMinigame)                 /* TSportManage.EndSport */ \
 	X(ClearFlagsAfterReturn)       /* story, top-100, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
@@ -70,12 +69,10 @@
 	X(CloseReferToMaterial)        /* TReferToMaterial's own close */ \
 	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
 	/* ---- The in-game pass. */ \
-	X(MinigameFrame)               /* TSportManage's frame step */ \
 	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
-	X(MinigameDraw)                /* TSportManage's drawing */ \
 	X(GuideBookStep)               /* TfirstBookForm's step */ \
 	X(StarSkyModeStep)             /* Fivra_StarSystem's step of modes 1 to 3 */ \
 	X(StarSkyClickStep)            /* Fivra_StarSystem's step of mode 4 */ \
@@ -86,7 +83,6 @@
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
-	X(MinigameLateStep)            /* TSportManage's late step */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
 	X(EventManagerStep)            /* TEventManage's step */ \
 	X(TaskViewStep)                /* TGormi_TaskView's step */ \
@@ -103,9 +99,7 @@
 	X(ClearEventSwallowRelease)    /* the event manager's swallow-release flag */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
 	X(FinishTradeDrop)             /* the trade window's pending drop */ \
-	X(MinigameClick)               /* TSportManage's Click */ \
 	X(ClearEventSwallowDoubleClick)/* the event manager's swallow-double-click flag */ \
-	X(MinigameDoubleClick)         /* TSportManage's DblClick */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
 	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
@@ -140,7 +134,6 @@
 	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \
 	/* ---- Windows, scenes and managers. */ \
-	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
 	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
 	X(StorySceneRunning)           /* TAvgManage runs a scene (its clicks choose) */ \
 	X(StoryChoiceState)            /* TAvgMsgForm's choice state */ \
@@ -189,12 +182,6 @@
 	X(CityCancelPlacement)         /* TStructManage.CancelPlacement */ \
 	X(WaymarkMapClick)             /* X, Y: TWaymarkForm.MapClick */ \
 	X(WaymarkMouseMove)            /* Shift, X, Y: the waymark window's mouse move */ \
-	X(MinigameMouseDown)           /* Button, Shift, X, Y */ \
-	X(MinigameMouseUp)             /* Button, Shift, X, Y */ \
-	X(MinigameMouseMove)           /* Shift, X, Y */ \
-	X(MinigameKeyDown)             /* Key, Shift */ \
-	X(MinigameKeyUp)               /* Key, Shift */ \
-	X(MinigameArrowKey)            /* Key: TSportManage.ArrowKey */ \
 	X(CastleEditMouseDown)         /* Button, Shift, X, Y: TCastleEdit.MouseDown */ \
 	X(CastleEditMouseUp)           /* Button, Shift, X, Y */ \
 	X(CastleEditMouseMove)         /* Shift, X, Y */ \

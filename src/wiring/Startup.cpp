@@ -23,6 +23,7 @@
 #include "wiring/items/Install.h"
 #include "wiring/items/windows/Install.h"
 #include "wiring/login/Install.h"
+#include "wiring/minigames/Install.h"
 #include "wiring/rules/Install.h"
 #include "wiring/ui/Install.h"
 #include "wiring/world/Install.h"
@@ -53,6 +54,7 @@ StartupWiring MakeStartup()
 	village::Install(wiring);
 	trade::Install(wiring);
 	mall::Install(wiring);
+	minigames::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

@@ -5,6 +5,7 @@
 
 #include "net/Kestu_Connect_Send_Minigame.h"
 #include "net/SendFixture.h"
+#include "platform/Clock.h"
 
 namespace orvel::net {
 namespace {
@@ -80,7 +81,6 @@ TEST_F(MinigameMessages, ParamsAndSubCodesWithoutARowSendNothing)
 	    { 57, 11, "", 7 },
 	    { 57, 8, "", 1 },
 	    { 57, 10, "", 3 },
-	    { 57, 13, "", 2 },
 	    { 57, 14, "", 4 },
 	    { 57, 0, "" },
 	    { 57, 2, "" },
@@ -89,6 +89,15 @@ TEST_F(MinigameMessages, ParamsAndSubCodesWithoutARowSendNothing)
 	    { 60, 0, "" },
 	    { 60, 3, "" },
 	});
+}
+
+// The shoot-bird game's start request carries the client's tick count as a double.
+TEST_F(MinigameMessages, BirdStartCarriesTheTickCount)
+{
+	platform::FakeClock clock(1000);
+	platform::SetClock(&clock);
+	CheckSends({ { 57, 13, Hex("39 0D 02 00 00 00 00 00 40 8F 40"), 2 } });
+	platform::SetClock(nullptr);
 }
 
 TEST_F(MinigameMessages, SeatAndBirdOutsideTheirTablesSendNothing)

@@ -7,6 +7,7 @@
 #include "WorldTestSupport.h"
 #include "platform/Keys.h"
 #include "shell/WindowDirectory.h"
+#include "support/SportProbe.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Handler.h"
 
@@ -53,6 +54,22 @@ TEST_F(EscapeKeyTest, PassesOverTheBarsTheChatBoxAndTheWaymarksAndStopsAtTheMini
 	EXPECT_FALSE(closable.Visible);
 	for (const TJarvo_Form *w : kept)
 		EXPECT_TRUE(w->Visible);
+}
+
+// Games 18, 41, 42 and 44 leave the keys to the windows but swallow Escape; the others
+// take every key themselves.
+TEST_F(EscapeKeyTest, AMinigameKeepsEscape)
+{
+	ASSERT_NE(MainUIHandler(), nullptr);
+	for (const std::uint8_t game : { 18, 41, 42, 44, 25 }) {
+		std::vector<std::string> trace;
+		test::SportProbe sport(trace);
+		sport.Run(game);
+		TJarvo_Form &closable = Shown("Cirva_channelForm");
+		Escape();
+		EXPECT_TRUE(closable.Visible) << int(game);
+		closable.Hide();
+	}
 }
 
 } // namespace

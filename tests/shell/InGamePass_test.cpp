@@ -23,6 +23,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
+#include "support/SportProbe.h"
 #include "support/NeutralSceneHost.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -78,7 +79,8 @@ protected:
 		if (me > 0) field.ActingSlot = me;
 		return me;
 	}
-	void Pass()
+	// withGame: a minigame runs whose hooks record themselves.
+	void Pass(bool withGame = false)
 	{
 		world.calls.clear();
 		// The characters' steps run before the minigame's frame: the pointed target
@@ -88,8 +90,17 @@ protected:
 		HumManage->SetPointedTarget(7);
 		LocalPlayer().LastMoveTick = 1;
 		charactersStepped = false;
-		World().Set(WorldStep::MinigameFrame,
-		    [this] { charactersStepped = HumManage->Pointed.Active == 0 && LocalPlayer().LastMoveTick != 1; });
+		test::SportProbe sport(world.calls);
+		if (withGame) sport.Run(9);
+		SportRow row;
+		row.create = [](const SportStart &) { return std::make_unique<TBaseSport>(); };
+		row.update = [this](TBaseSport &) {
+			world.calls.emplace_back("MinigameFrame");
+			charactersStepped = HumManage->Pointed.Active == 0 && LocalPlayer().LastMoveTick != 1;
+		};
+		row.draw = [this](TBaseSport &) { world.calls.emplace_back("MinigameDraw"); };
+		row.drawOver = [this](TBaseSport &) { world.calls.emplace_back("MinigameLateStep"); };
+		sport.manage.Games().Register(9, std::move(row));
 		form->InGamePass();
 	}
 	bool charactersStepped = false;
@@ -112,7 +123,7 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	world.Set(WorldValue::IdleTalkOn, 1);
 	// The player's own timed steps run in the pass: an old use lock lifts.
 	PlayerFrameEffects().LockItemUse(platform::TickCount() - 2000);
-	Pass();
+	Pass(true);
 	EXPECT_TRUE(charactersStepped);
 	EXPECT_EQ(PlayerFrameEffects().UseLockOn, 0);
 	PlayerFrameEffects() = {};
@@ -308,7 +319,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 {
 	world.Set(WorldValue::IdleTalkOn, 1);
 	platform::SetAppMinimised(true);
-	Pass();
+	Pass(true);
 	const std::vector<std::string> outOfBattle = world.calls;
 	const bool steppedOutOfBattle = charactersStepped;
 	world.Set(WorldValue::PlayerBattleState, 1);

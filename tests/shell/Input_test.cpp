@@ -29,6 +29,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "support/SportProbe.h"
 #include "support/NeutralMovingHost.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -131,6 +132,7 @@ TEST_F(InputTest, APressDuringADelayedActionChangesNothing)
 TEST_F(InputTest, PressGatesStopAtTheirTarget)
 {
 	std::unique_ptr<test::TestBattleField> field;
+	test::SportProbe sport(world.calls);
 	struct Case {
 		const char *name;
 		std::function<void()> set;
@@ -159,7 +161,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		        if (FightManage != nullptr) FightManage->SoldierPickMode = 1;
 		    },
 		    MouseButton::Left, nullptr }, // the field takes it: without a robot nothing more happens
-		{ "minigame", [this] { world.Set(WorldValue::MinigameNumber, 7); }, MouseButton::Left, "MinigameMouseDown" },
+		{ "minigame", [&sport] { sport.Run(7); }, MouseButton::Left, "MinigameMouseDown" },
 		{ "event wait", [this] { world.Set(WorldValue::EventWaitsForClick, 1); }, MouseButton::Left, "EventClickNpc" },
 		{ "locked walk",
 		    [this] {
@@ -169,6 +171,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		    MouseButton::Left, nullptr }, // the press reaches only the chat bar, which records nothing
 	};
 	for (const Case &c : cases) {
+		sport.manage.EndSport();
 		World().Clear();
 		World().SetObserver([this](std::string_view name) { world.calls.emplace_back(name); });
 		world.calls.clear();
@@ -382,7 +385,8 @@ TEST_F(InputTest, HotKeysAndTheKeyTable)
 	Tap('A', platform::ssCtrl);
 	EXPECT_EQ(form->SkipNextChar, 1); // taken, though it does nothing
 	// Minigame 18 takes the Ctrl letters without their action.
-	world.Set(WorldValue::MinigameNumber, 18);
+	test::SportProbe sport(world.calls);
+	sport.Run(18);
 	Tap('E', platform::ssCtrl);
 	EXPECT_FALSE(social.Visible);
 }

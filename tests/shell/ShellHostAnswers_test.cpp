@@ -9,6 +9,8 @@
 #include "shell/Kestu_Ctrl.h"
 #include "ui/Jarvo_UI_TalkHost.h"
 
+#include "support/SportProbe.h"
+
 namespace orvel {
 namespace {
 
@@ -30,8 +32,12 @@ TEST_F(ShellHostAnswersTest, TheTalkHostReadsTheControlTheTableAndThePlayer)
 	EXPECT_FALSE(host.InGame());
 
 	EXPECT_FALSE(host.MinigameRunning());
-	world.Set(WorldValue::MinigameNumber, 4);
-	EXPECT_TRUE(host.MinigameRunning());
+	{
+		std::vector<std::string> trace;
+		test::SportProbe sport(trace);
+		sport.Run(4);
+		EXPECT_TRUE(host.MinigameRunning());
+	}
 
 	if (Player != nullptr) {
 		Player->Id = 5123;

@@ -93,6 +93,7 @@ bool WriteBattleEntryPictures(SampleFolder &folder, const SampleGameOptions &opt
 bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &options); // organisation window, bar
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
 bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options); // skills, job change, rename
+bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &options); // start window, arcade games
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
@@ -143,6 +144,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "mall pictures", WriteMallPictures },
 	{ "skill and career pictures", WriteSkillPictures },
 	{ "money window pictures", WriteMoneyPictures },
+	{ "minigame pictures", WriteMinigamePictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

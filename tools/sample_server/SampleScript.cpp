@@ -60,6 +60,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallPartnerAnswers(server);
 	InstallSkillMemoryAnswers(server);
 	InstallHouseGoodsAnswers(server);
+	InstallMinigameAnswers(server);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }
@@ -130,6 +131,7 @@ constexpr std::array Scenarios {
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },
 	Scenario { "party", InstallPartyScenario },
+	Scenario { "minigame", InstallMinigameScenario },
 };
 
 } // namespace

@@ -50,7 +50,10 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		// "city" loads the player's sample city (its 92/1) into the city model.
 		if (!*inBattle && body.substr(std::min<std::size_t>(2, body.size())) == "city")
 			return std::vector<std::string> { SampleCityBody(SampleOwnCharacter().id) };
-		if (!*inBattle) return GuildChatAnswer(body);
+		if (!*inBattle) {
+			if (auto game = MinigameChatAnswer(body)) return *game;
+			return GuildChatAnswer(body);
+		}
 		*inBattle = false;
 		return BattleEventsEnd();
 	});

@@ -27,6 +27,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "minigames/TSportManage.h"
 #include "rules/MapNumberRules.h"
 #include "shell/DevPanel.h"
 #include "shell/ItemShell.h"
@@ -130,7 +131,7 @@ public:
 	}
 	std::uint8_t ControlDisplayState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
-	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
+	bool MinigameRunning() const override { return SportGameNo() != 0; }
 	// The in-battle flag the main loop's pass reads too.
 	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
 	bool IsActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }

@@ -29,6 +29,7 @@
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
+#include "minigames/TSportManage.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "rules/PlayerFrameEffects.h"
@@ -84,7 +85,7 @@ public:
 	// dialogue boxes cover the overlays too.
 	bool SceneBlocked() const override
 	{
-		return World().Get(WorldValue::MinigameNumber) != 0 || World().Is(WorldValue::QuizActive)
+		return SportGameNo() != 0 || World().Is(WorldValue::QuizActive)
 		    || World().Is(WorldValue::StarSkyActive);
 	}
 	bool OverlayBlocked() const override

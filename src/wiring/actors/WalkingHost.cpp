@@ -33,6 +33,7 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/PackLayout.h"
 #include "login/ServerIni.h"
+#include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Tools.h"
 #include "rules/MapNumberRules.h"
@@ -354,7 +355,7 @@ void DrawWhiteText(std::int32_t x, std::int32_t y, std::string_view text)
 
 bool PositionLineHidden()
 {
-	if (Player == nullptr || Player->SceneHidden != 0 || World().Get(WorldValue::MinigameNumber) != 0) return true;
+	if (Player == nullptr || Player->SceneHidden != 0 || SportGameNo() != 0) return true;
 	const std::int32_t starMode = World().Get(WorldValue::StarSkyMode);
 	if (starMode >= 2 && starMode <= 4) return true;
 	if (const TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) return true;

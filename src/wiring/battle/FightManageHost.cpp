@@ -26,6 +26,7 @@
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/SystemSwitches.h"
+#include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "rules/InterfaceHooks.h"
 #include "shell/FrameEffects.h"
@@ -244,7 +245,10 @@ public:
 		World().Run(WorldStep::ClearStarSky);
 		ShowMainInterface(1, false);
 	}
-	void EndMinigame() override { World().Run(WorldStep::EndMinigame); }
+	void EndMinigame() override
+	{
+		if (SportManage != nullptr && SportManage->GameNo != 0) SportManage->EndSport();
+	}
 	// The castle manager and the join-war window come with the guild wars: no war runs until then.
 	bool CastleWarOn() const override { return false; }
 	bool OnCastleMap() const override { return false; }

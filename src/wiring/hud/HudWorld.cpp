@@ -1,4 +1,5 @@
 // The shell's answers to the main interface.
+#include "minigames/TSportManage.h"
 #include "wiring/hud/HudWorld.h"
 
 #include <cstdlib>
@@ -228,7 +229,7 @@ public:
 	void SetSoundMode(std::uint8_t mode) override { orvel::MusicMode = mode; }
 	std::uint8_t RunningMinigame() const override
 	{
-		return static_cast<std::uint8_t>(World().Get(WorldValue::MinigameNumber));
+		return SportGameNo();
 	}
 	std::uint8_t TeamRole() const override { return orvel::Player != nullptr ? LocalPlayer().TeamState : 0; }
 	bool PlayerLeadsTeam() const override { return TeamRole() == 1; }
@@ -323,7 +324,7 @@ public:
 		return orvel::Player != nullptr ? static_cast<std::int32_t>(LocalPlayer().Id) : 0;
 	}
 	std::string LocalPlayerName() const override { return OwnCharacterName(); }
-	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
+	bool MinigameRunning() const override { return SportGameNo() != 0; }
 	void StopAllVoices() override { orvel::StopAllVoices(); }
 	bool IsVoiceInPacks(std::string_view name) const override { return orvel::IsVoiceInPacks(name); }
 	void PlayVoice(std::string_view name) override { PlaySoundEffect(name); }

@@ -22,6 +22,7 @@
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Sarni_Menu.h"
+#include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Clock.h"
@@ -136,7 +137,7 @@ public:
 	std::int32_t MapX() const override { return LocalPlayer().MapX; }
 	std::int32_t MapY() const override { return LocalPlayer().MapY; }
 	int MapKind() const override { return 0; }
-	int MinigameNumber() const override { return World().Get(WorldValue::MinigameNumber); }
+	int MinigameNumber() const override { return SportGameNo(); }
 
 	// ItemRules
 	bool IsHouseMap() const override { return orvel::IsHouseMap(LocalPlayer().MapNo); }

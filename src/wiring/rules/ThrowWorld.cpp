@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "minigames/TSportManage.h"
 #include "rules/ThrownObjects.h"
 #include "shell/ShellThrows.h"
 #include "shell/WorldLinks.h"
@@ -21,7 +22,7 @@ class ShellThrowWorld final : public ThrowWorld {
 public:
 	bool ThrowsBlocked() const override
 	{
-		return World().Get(WorldValue::PlayerBattleState) != 0 || World().Get(WorldValue::MinigameNumber) != 0;
+		return World().Get(WorldValue::PlayerBattleState) != 0 || SportGameNo() != 0;
 	}
 	std::int32_t ViewLeft() const override { return MapView().X; }
 	std::int32_t ViewTop() const override { return MapView().Y; }

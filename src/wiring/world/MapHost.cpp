@@ -11,6 +11,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_UtensilManage.h"
+#include "minigames/TSportManage.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -170,7 +171,7 @@ public:
 	}
 	std::uint8_t MinigameNumber() const override
 	{
-		return static_cast<std::uint8_t>(World().Get(WorldValue::MinigameNumber));
+		return SportGameNo();
 	}
 	bool QuizShown() const override { return World().Is(WorldValue::QuizActive); }
 	std::uint32_t DeveloperTint() const override

@@ -28,6 +28,7 @@
 #include "hud/PlayerMenus.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "items/Kestu_UtensilManage.h"
+#include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
 #include "rules/MapNumberRules.h"
@@ -112,7 +113,7 @@ public:
 		f.placeMap = false;
 		f.sceneFlags = FSceneData != nullptr ? FSceneData->GetSceneFlags(p.MapNo) : 0;
 		f.instanceMap = World().Is(WorldValue::IsInstanceMap, p.MapNo);
-		f.minigame = World().Get(WorldValue::MinigameNumber) != 0;
+		f.minigame = SportGameNo() != 0;
 		const TUtensilManage &u = Utensils();
 		// The house's hourglass bits (machines 1..5, bit 5 the spent effect) as the utensil
 		// manager keeps them.

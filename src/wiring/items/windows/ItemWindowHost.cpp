@@ -37,6 +37,7 @@
 #include "items/windows/PopupWindowsStart.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "items/windows/Zello_GarageForm.h"
+#include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Furniture.h"
 #include "net/Kestu_Connect_Send_Small.h"
@@ -124,7 +125,7 @@ public:
 		for (std::size_t i = 1; i <= 5; ++i)
 			p.Attributes[i] = player->AttrValues[kStatCodes[i]];
 		p.Working = player->WorkState != 0;
-		p.MinigameRunning = World().Get(WorldValue::MinigameNumber) != 0;
+		p.MinigameRunning = SportGameNo() != 0;
 		p.CraftingValue = player->CraftSlot;
 		if (FSceneData != nullptr) p.SceneClass = FSceneData->GetSceneClass(map);
 		p.BattleFieldExists = FightField != nullptr;

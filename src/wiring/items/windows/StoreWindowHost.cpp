@@ -34,6 +34,7 @@
 #include "items/windows/StoreWindows.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "items/windows/Zello_MiniThingGridForm.h"
+#include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Guild.h"
 #include "net/Kestu_Connect_Send_Stall.h"
@@ -169,7 +170,7 @@ public:
 		return FSceneData != nullptr ? FSceneData->GetSceneFlags(map) : 0;
 	}
 	int MapKindOf(std::int32_t id) const override { return IdKindOf(id); }
-	int Minigame() const override { return 0; } // the minigame manager is not built
+	int Minigame() const override { return SportGameNo(); }
 	bool RiddleShown() const override { return Windows().Visible("ConundrumGame"); }
 	int TradeOption() const override { return 0; } // the system window holds no trade switch yet
 	int CursorKind() const override { return MouseMode; }

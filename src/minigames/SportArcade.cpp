@@ -1,0 +1,171 @@
+// The arcade games' countdown, end and leave.
+#include "minigames/SportArcade.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "minigames/TSportManage.h"
+#include "minigames/Yorva_TPic.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::string_view kArcadeStartWindow = "Fivra_GameStartForm";
+constexpr double kPlayBeginsMs = 4500;
+constexpr double kGoMs = 4000;
+constexpr double kEndPauseMs = 3000;
+
+void PlaySportMusicNow()
+{
+	if (SportHost *host = SportHostOf()) host->PlayMusic(kSportMusic);
+}
+
+void SendAndHide(std::uint8_t result, const std::string &gameWindow)
+{
+	if (SportManage != nullptr) SportManage->SendResult(result);
+	if (SportHost *host = SportHostOf()) {
+		host->HideWindow(kArcadeStartWindow);
+		host->HideWindow(gameWindow);
+	}
+}
+
+} // namespace
+
+bool SportCountdown(SportHost &host, bool &begun, double &startTime, bool pauseBeforeMusic)
+{
+	if (!begun) {
+		host.StopMusic();
+		if (pauseBeforeMusic)
+			SportMusicAfterPause(host);
+		else
+			host.PlayMusic(kSportMusic);
+		startTime = host.Now();
+		begun = true;
+	}
+	const double t = host.Now() - startTime;
+	if (t >= kPlayBeginsMs) {
+		startTime = host.Now();
+		return true;
+	}
+	if (t >= kGoMs) {
+		host.PlaySound("sound\\wav1301.wav");
+		host.DrawBigWord(400, 200, "GO", 80);
+	} else if (t >= 1000) {
+		host.PlaySound("sound\\wav9910.wav");
+		host.DrawNumber(400, 200, 4 - static_cast<std::int32_t>(t / 1000), "Num_YellowRed10_1", 8);
+	} else {
+		host.DrawBigWord(400, 200, "Game Start", 80);
+	}
+	return false;
+}
+
+void SportDrawResultWord(SportHost &host, std::int32_t state)
+{
+	if (state == 3)
+		host.DrawBigWord(400, 200, "You  Win", 80);
+	else if (state == 2)
+		host.DrawBigWord(400, 200, "You Lose", 80);
+}
+
+void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::string_view gameWindow)
+{
+	if (endTime == 0) {
+		endTime = host.Now();
+		host.StopMusic();
+		host.PlaySound(state == 3 ? "sound\\wav0153.wav" : "sound\\wav1606.wav");
+	}
+	if (SportElapsed(host, endTime, kEndPauseMs)) {
+		host.StopEffects();
+		SendAndHide(state == 3 ? 1 : 0, std::string(gameWindow));
+	}
+}
+
+void SportLeave(SportHost &host, std::string_view gameWindow)
+{
+	SportResultAfterPause(host, 0, { std::string(kArcadeStartWindow), std::string(gameWindow) });
+}
+
+void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows)
+{
+	host.After(kSportPauseMs, [result, windows = std::move(windows)] {
+		SportHost *h = SportHostOf();
+		if (h != nullptr) h->StopMusic();
+		if (SportManage != nullptr) SportManage->SendResult(result);
+		if (h != nullptr)
+			for (const std::string &w : windows)
+				h->HideWindow(w);
+	});
+}
+
+void SportMusicAfterPause(SportHost &host) { host.After(kSportPauseMs, PlaySportMusicNow); }
+
+void SportStopMusicAfterPause(SportHost &host)
+{
+	host.After(kSportPauseMs, [] {
+		if (SportHost *h = SportHostOf()) h->StopMusic();
+	});
+}
+
+void SportCloseExplainGame()
+{
+	if (SportHost *host = SportHostOf()) {
+		host->SetCursorKind(0);
+		host->HideWindow("Fivra_GameExplain");
+	}
+}
+
+void SportDrawDigitStrip(SportHost &host, std::int32_t pic, std::int32_t x, std::int32_t y, std::int32_t value)
+{
+	const std::int32_t w = host.PicWidth(pic);
+	const std::int32_t h = host.PicHeight(pic) / 10;
+	const std::string digits = std::to_string(value < 0 ? 0 : value);
+	for (std::size_t k = 0; k < digits.size(); ++k) {
+		const std::int32_t d = digits[k] - '0';
+		host.DrawPicRect(pic, x + static_cast<std::int32_t>(k) * w, y, { 0, d * h, w, (d + 1) * h }, true);
+	}
+}
+
+void SportLoadCountPictures(SportHost &host, std::array<std::int32_t, 11> &pics)
+{
+	for (std::size_t k = 1; k <= 10; ++k)
+		pics[k] = SportFindArchivePic(host, (k <= 5 ? "Start" : "Ready") + std::to_string(k <= 5 ? k : k - 5));
+}
+
+bool SportReadyCountdown(SportHost &host, const std::array<std::int32_t, 11> &pics, bool &done, std::int32_t &frame,
+    double &countTime, double &startTime)
+{
+	if (done) return true;
+	if (frame > 1 && SportElapsed(host, countTime, frame == 6 ? 200 : 50)) {
+		--frame;
+		countTime = 0;
+	}
+	if (countTime == 0) countTime = host.Now();
+	if (frame == 1 && SportElapsed(host, countTime, 200)) {
+		done = true;
+		startTime = host.Now();
+	}
+	host.DrawPic(pics[static_cast<std::size_t>(std::clamp(frame, 1, 10))], 303, 258);
+	return false;
+}
+
+bool SportMissileEnd(SportHost &host, std::uint8_t result, double endTime, bool &sent)
+{
+	host.DrawBigWord(400, 200, result == 1 ? "You Win" : "You Lose", 65);
+	if (sent || !SportElapsed(host, endTime, 3000)) return false;
+	sent = true;
+	host.StopEffects();
+	host.StopMusic();
+	if (SportManage != nullptr) SportManage->SendResult(result);
+	host.HideWindow(kArcadeStartWindow);
+	return true;
+}
+
+std::int32_t SportSecondsLeft(std::int32_t period, double elapsedMs)
+{
+	return period - static_cast<std::int32_t>(std::nearbyint(elapsedMs / 1000.0));
+}
+
+} // namespace orvel

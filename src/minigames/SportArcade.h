@@ -1,0 +1,63 @@
+// What the client-run arcade games share (minigames): the start countdown with its music,
+// the end pause that shows the result word and then sends the result, and the leave.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "minigames/SportHost.h"
+
+namespace orvel {
+
+inline constexpr std::string_view kSportMusic = "sound\\BGM0019.wav";
+inline constexpr std::uint32_t kSportPauseMs = 50;
+
+// Elapsed(T, Ms): at least Ms milliseconds since the tick count T.
+inline bool SportElapsed(const SportHost &host, double since, double ms) { return host.Now() - since >= ms; }
+
+// One frame of the 4.5-second countdown (from the game's drawing): the first frame starts
+// the music (after the 50 ms pause with pauseBeforeMusic) and stamps startTime; then "Game
+// Start", 3, 2, 1 and "GO" with their sounds. True on the frame play begins, startTime then
+// stamped again.
+bool SportCountdown(SportHost &host, bool &begun, double &startTime, bool pauseBeforeMusic);
+
+// The result word of states 3 (won) and 2 (lost) at (400, 200).
+void SportDrawResultWord(SportHost &host, std::int32_t state);
+
+// One call of the end in state 2 or 3: the first stamps endTime, stops the music and plays
+// the result's sound; 3 s later the result goes out (1 won, 0 lost) and the start window
+// and the game's window hide, which stops the game's updates.
+void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::string_view gameWindow);
+
+// The leave: 50 ms later the music stops, result 0 goes out and the windows hide.
+void SportLeave(SportHost &host, std::string_view gameWindow);
+// 50 ms later: the music stops, the result goes out and the windows (globals) hide.
+void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows);
+// 50 ms later the game music starts, or the music stops.
+void SportMusicAfterPause(SportHost &host);
+void SportStopMusicAfterPause(SportHost &host);
+// A game shown with the explain window ends: the cursor back to 0, the explain window hidden.
+void SportCloseExplainGame();
+
+// A number from a digit strip (the ten digits one under the other, each a tenth of the
+// picture's height), digit i at x + (i - 1) x the picture's width; negative shows 0.
+void SportDrawDigitStrip(SportHost &host, std::int32_t pic, std::int32_t x, std::int32_t y, std::int32_t value);
+
+// The missile games' countdown: "Ready5" to "Ready1", then "Start5" to "Start1" (pictures
+// 10 down to 1), 50 ms each, 200 ms for "Ready1" and "Start1", drawn at (303, 258); the
+// first picture's time counts from countTime. True once done (startTime then stamped).
+void SportLoadCountPictures(SportHost &host, std::array<std::int32_t, 11> &pics);
+bool SportReadyCountdown(SportHost &host, const std::array<std::int32_t, 11> &pics, bool &done, std::int32_t &frame,
+    double &countTime, double &startTime);
+// The missile games' end: the result word at (400, 200), and 3 s after endTime (at once
+// for a leave, endTime 0) the effects and the music stop, the result goes out once and the
+// start window hides. True on the call that sent it.
+bool SportMissileEnd(SportHost &host, std::uint8_t result, double endTime, bool &sent);
+
+// Seconds left of a period: period - elapsed seconds, rounded half to even.
+std::int32_t SportSecondsLeft(std::int32_t period, double elapsedMs);
+
+} // namespace orvel

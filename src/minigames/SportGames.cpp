@@ -1,0 +1,25 @@
+// The list of the games' rows.
+#include "minigames/SportGames.h"
+
+#include "minigames/Sarni_ShootBird.h"
+#include "minigames/Sarni_WaterMan.h"
+#include "minigames/TSport_Clutchsheep.h"
+#include "minigames/TSport_MemoryGame.h"
+#include "minigames/Tsport_SheepDream.h"
+#include "minigames/Tuskel_DodgeMissile.h"
+#include "minigames/Tuskel_KBoom.h"
+
+namespace orvel {
+
+void RegisterSportGames(SportRegistry &games)
+{
+	RegisterSheepDreamGame(games);
+	RegisterMemoryGame(games);
+	RegisterDodgeMissileGame(games);
+	RegisterClutchsheepGame(games);
+	RegisterKBoomGame(games);
+	RegisterWaterManGame(games);
+	RegisterShootBirdGame(games);
+}
+
+} // namespace orvel

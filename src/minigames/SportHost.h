@@ -1,0 +1,130 @@
+// What the minigames need of the program around them (minigames): the tick clock and
+// main-loop timers, the one random source, the picture cache and the digit and word fonts,
+// music and sound effects, windows by their global names, the send builder, the notice box,
+// the cursor, the figures and effects a game draws, and the display the manager hides and
+// restores. The composition root installs the one implementation; tests install a fake.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+struct SportRect {
+	std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+	bool Contains(std::int32_t x, std::int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+};
+
+// A character figure a game draws at a screen point: the local player's copy or an NPC look.
+struct SportFigure {
+	bool CopyOfPlayer = false;
+	std::uint32_t CharacterId = 0; // the NPC look's character id
+	std::uint16_t Picture = 0;
+	std::int32_t X = 0, Y = 0; // screen: X the centre, Y the bottom line
+	std::uint8_t Motion = 0;
+	std::uint8_t Scale = 10; // tenths
+	std::uint32_t Npc = 0; // a look taken from the NPC table (THuman.SetNpc), 0 none
+	std::int32_t MapX = 300, MapY = 300;
+};
+
+class SportHost {
+public:
+	virtual ~SportHost() = default;
+
+	// ---- Time and chance.
+	// The system tick count in milliseconds.
+	virtual double Now() const = 0;
+	// Runs work on the main loop after ms milliseconds.
+	virtual void After(std::uint32_t ms, std::function<void()> work) = 0;
+	// A number 0..n-1; the one source every game draws from.
+	virtual int Random(int n) = 0;
+
+	// ---- Pictures (index -1: none; every draw of -1 does nothing).
+	virtual std::int32_t FindPic(std::string_view name) = 0;
+	// Registers name + ".bmp" from the folder "pic\" under the program folder, loaded at once.
+	virtual void LoadPicFile(std::string_view name) = 0;
+	// Registers the bitmap name of the picture archives, loaded at once.
+	virtual void LoadPicFromArchives(std::string_view name) = 0;
+	virtual std::int32_t PicWidth(std::int32_t index) = 0;
+	virtual std::int32_t PicHeight(std::int32_t index) = 0;
+	// The part src of the picture, colour-keyed, with its top-left at (x, y): into the back
+	// buffer, or on the screen surface when toBuffer is false.
+	virtual void DrawPicRect(std::int32_t index, std::int32_t x, std::int32_t y, const SportRect &src, bool toBuffer) = 0;
+	virtual void DrawPic(std::int32_t index, std::int32_t x, std::int32_t y) = 0;
+	virtual void DrawPicPartAdd(std::int32_t index, std::int32_t x, std::int32_t y, const SportRect &src,
+	    std::uint8_t level) = 0;
+	// A number in the digit font named font (layout as the font drawing takes it), and a big
+	// word centred on (x, y), style 1, scale 1.0, stepX pixels a letter; both into the buffer.
+	virtual void DrawNumber(std::int32_t x, std::int32_t y, std::int32_t value, std::string_view font,
+	    std::uint8_t layout) = 0;
+	virtual void DrawBigWord(std::int32_t x, std::int32_t y, std::string_view text, std::int32_t stepX) = 0;
+	// The whole picture scaled into the rectangle.
+	virtual void StretchPic(std::int32_t index, const SportRect &dest) = 0;
+	// Big (JPEG) pictures of the separately loaded list: found by name (-1 none), registered
+	// from the archives, drawn with the top-left corner at (x, y).
+	virtual std::int32_t FindJpgPic(std::string_view name) = 0;
+	virtual void LoadJpgFromArchives(std::string_view name) = 0;
+	virtual void DrawJpgPic(std::int32_t index, std::int32_t x, std::int32_t y) = 0;
+
+	// ---- Figures and effects, kept by the host from their first use until ForgetActors.
+	// True when the pointer is over the figure as drawn.
+	virtual bool DrawFigure(int slot, const SportFigure &figure) = 0;
+	// Effect slot: started with code, frame count, first frame and interval on first use;
+	// drawn centred on (x, y), advancing on the clock.
+	virtual void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first,
+	    std::uint16_t interval, std::int32_t x, std::int32_t y) = 0;
+	virtual void RewindLight(int slot) = 0;
+	// The effect has reached its frame count (true for one never drawn).
+	virtual bool LightFinished(int slot) = 0;
+	virtual void ForgetActors() = 0;
+
+	// ---- Sound; files are named under the program folder ("sound\...").
+	virtual void PlayMusic(std::string_view file) = 0;
+	virtual void StopMusic() = 0;
+	virtual void PlaySound(std::string_view file) = 0;
+	virtual void StopEffects() = 0;
+
+	// ---- Windows by the name of their global.
+	virtual bool WindowExists(std::string_view global) const = 0;
+	virtual bool WindowVisible(std::string_view global) const = 0;
+	virtual void ShowWindow(std::string_view global) = 0;
+	virtual void HideWindow(std::string_view global) = 0;
+	// Fivra_GameStartForm.Start: the start window set up for a start-window number.
+	virtual void PrepareStartWindow(std::uint8_t number) = 0;
+	// Fivra_GameExplain: its game number set and its exit button placed for the game.
+	virtual void PrepareExplainWindow(std::uint8_t game) = 0;
+
+	// ---- Messages and the pointer.
+	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
+	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
+	virtual void SetCursorKind(std::uint8_t kind) = 0;
+	// The pointer's screen position as the main window's mouse handlers keep it (fMouse).
+	virtual std::int32_t PointerX() const = 0;
+	virtual std::int32_t PointerY() const = 0;
+
+	// ---- The display around a game.
+	virtual bool ShortMemory() const = 0;
+	virtual bool MapMinimapFlag() const = 0; // a map is loaded and its minimap flag is 1
+	virtual bool PlayerSceneClassOne() const = 0; // the scene class of the player's map is 1
+	virtual bool PlayerExists() const = 0;
+	virtual std::uint8_t PlayerBodyType() const = 0; // the local player's body type 1..4
+	// The player's special music flag with a map of the "BGM0040" music; else the scene
+	// record's music name of the player's map.
+	virtual bool PlayerBgm0040Music() const = 0;
+	virtual std::string SceneMusicName() const = 0;
+	// The points shop's started-from-shop flag.
+	virtual bool ShopStartedGame() const = 0;
+	virtual void ShowShop() = 0;
+	// TEventManage.HoldEvents: clicks on NPCs start no event until the interpreter clears it.
+	virtual void HoldEvents() = 0;
+	virtual void TickRoyaleCountdown() = 0;
+	virtual void DrawPlayerCountdown() = 0;
+};
+
+void SetSportHost(SportHost *host);
+// The installed host; nullptr until the composition root (or a test) installs one.
+SportHost *SportHostOf();
+
+} // namespace orvel

@@ -1,0 +1,149 @@
+// The minigame manager TSportManage (minigames; global SportManage): the server's 57/1
+// starts a numbered game, 57/2 ends it. The manager hides the head-up display, makes the
+// game from the row its number registered, opens the start window, hands the frame hooks
+// and the input to the game and sends its one-byte result back; at the end it frees the
+// game and restores the display, the map windows, the map's music and the cursor.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "minigames/Yorva_TPic.h"
+
+namespace orvel {
+
+// The start message's values: W is body bytes 3..4, B5 and B6 bytes 5 and 6; game 24 reads
+// W1 (3..4) and W2 (5..6).
+struct SportStart {
+	std::uint8_t Game = 0;
+	std::uint16_t W = 0;
+	std::uint8_t B5 = 0, B6 = 0;
+	std::uint16_t W1 = 0, W2 = 0;
+};
+
+// A game number's row: how it is made, what the start window's buttons do for it, what the
+// end hides, and which of its routines the hooks and the input reach. Empty routines are
+// the rows' dashes.
+struct SportRow {
+	std::function<std::unique_ptr<TBaseSport>(const SportStart &)> create;
+	std::function<void(TBaseSport &, const SportStart &)> setup;
+	// The start window's number; the game's own when empty.
+	std::function<std::uint8_t(const SportStart &)> startWindow;
+	bool stopsMusic = false;
+	// A start while the game runs makes a fresh object in place of the old one.
+	bool replacesRunning = false;
+	std::vector<std::string> hiddenAtEnd; // window globals
+	std::function<void(TBaseSport &)> startButton, leave;
+	std::function<void(TBaseSport &, std::uint8_t, std::uint8_t, std::int32_t, std::int32_t)> mouseDown, mouseUp;
+	std::function<void(TBaseSport &, std::uint8_t, std::int32_t, std::int32_t)> mouseMove;
+	std::function<void(TBaseSport &, std::uint16_t, std::uint8_t)> keyDown, keyUp;
+	std::function<void(TBaseSport &, std::uint16_t)> steerKey;
+	std::function<void(TBaseSport &)> click, dblClick, update, draw, drawOver;
+	// The game's own message of kind 57, body from the sub-code byte on.
+	std::function<void(TBaseSport &, std::span<const std::uint8_t>)> receive;
+	// The game's state in the state dump.
+	std::function<std::string(const TBaseSport &)> describe;
+};
+
+// Game numbers 1..45; a number with nothing registered acts as one without a row.
+class SportRegistry {
+public:
+	static constexpr int kLastGame = 45;
+	void Register(std::uint8_t game, SportRow row);
+	const SportRow *Find(std::uint8_t game) const;
+
+private:
+	std::array<std::unique_ptr<SportRow>, kLastGame + 1> rows_ {};
+};
+
+// The routine of a game class as a row's routine.
+template <class T> std::function<void(TBaseSport &)> SportCall(void (T::*routine)())
+{
+	return [routine](TBaseSport &game) { (static_cast<T &>(game).*routine)(); };
+}
+
+// The drawing surface's button codes.
+inline constexpr std::uint8_t kSportLeftButton = 0;
+
+// The base's mouse operations (a game's overrides) as a row's routines.
+inline auto SportMouseDown()
+{
+	return [](TBaseSport &g, std::uint8_t b, std::uint8_t s, std::int32_t x, std::int32_t y) { g.MouseDown(b, s, x, y); };
+}
+inline auto SportMouseUp()
+{
+	return [](TBaseSport &g, std::uint8_t b, std::uint8_t s, std::int32_t x, std::int32_t y) { g.MouseUp(b, s, x, y); };
+}
+inline auto SportMouseMove()
+{
+	return [](TBaseSport &g, std::uint8_t s, std::int32_t x, std::int32_t y) { g.MouseMove(s, x, y); };
+}
+
+class TSportManage {
+public:
+	TSportManage() = default;
+	~TSportManage();
+	TSportManage(const TSportManage &) = delete;
+	TSportManage &operator=(const TSportManage &) = delete;
+
+	std::uint8_t GameNo = 0;
+	std::uint8_t Result = 0;
+
+	SportRegistry &Games() { return games_; }
+
+	void MouseDown(std::uint8_t Button, std::uint8_t Shift, std::int32_t X, std::int32_t Y);
+	void MouseUp(std::uint8_t Button, std::uint8_t Shift, std::int32_t X, std::int32_t Y);
+	void MouseMove(std::uint8_t Shift, std::int32_t X, std::int32_t Y);
+	void KeyDown(std::uint16_t Key, std::uint8_t Shift);
+	void KeyUp(std::uint16_t Key, std::uint8_t Shift);
+	void Click();
+	void DblClick();
+	void SteerKey(std::uint16_t Key);
+	// Body from the kind byte on.
+	void StartSport(std::span<const std::uint8_t> Body);
+	void EndSport();
+	void SendResult(std::uint8_t AResult);
+	void UpdateGame();
+	void DrawGame();
+	void DrawGameOver();
+
+	// The start window's buttons for the number it was opened with: start hands over to
+	// the game, leave and close call the game's leave routine.
+	void StartButton(std::uint8_t number);
+	// A game's own message (57/12, 57/13) to the game's object; nothing while it does not exist.
+	void PassMessage(std::uint8_t game, std::span<const std::uint8_t> Body);
+	void LeaveButton(std::uint8_t number);
+
+	// The object of a game number; nullptr while it does not exist.
+	TBaseSport *Game(std::uint8_t game) const;
+	// The state dump's line: the running game's number, the last result and the game's
+	// own state (as the game describes it).
+	std::string Describe() const;
+	template <class T> T *GameAs(std::uint8_t game) const { return dynamic_cast<T *>(Game(game)); }
+
+private:
+	const SportRow *RunningRow(TBaseSport *&game) const;
+	void HideDisplay(SportHost &host);
+	void FreeGame(std::uint8_t game);
+
+	SportRegistry games_;
+	std::map<std::uint8_t, std::unique_ptr<TBaseSport>> objects_;
+};
+
+extern TSportManage *SportManage;
+
+// The running game's number, 0 while none runs (or before the manager exists).
+inline std::uint8_t SportGameNo() { return SportManage != nullptr ? SportManage->GameNo : 0; }
+
+// The head-up windows hidden at the start and shown at the end (group A), and those hidden
+// at the start only (group B).
+extern const std::array<std::string_view, 7> kSportHudWindows;
+extern const std::array<std::string_view, 8> kSportHiddenWindows;
+
+} // namespace orvel

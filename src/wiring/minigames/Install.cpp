@@ -1,0 +1,67 @@
+// Installs the glue of the minigames: the host, the manager's factory with the games' rows,
+// the rules' view of the managers, the received routes, the send state and the windows.
+#include "wiring/minigames/Install.h"
+
+#include <memory>
+
+#include "minigames/GameStartStandIn.h"
+#include "minigames/Sarni_ShootBird.h"
+#include "minigames/Sarni_WaterMan.h"
+#include "minigames/TSport_Clutchsheep.h"
+#include "minigames/TSport_MemoryGame.h"
+#include "minigames/SportGames.h"
+#include "minigames/Sport_Recv.h"
+#include "minigames/TSportManage.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "shell/Managers.h"
+#include "shell/StartupWiring.h"
+#include "wiring/minigames/MinigameWiring.h"
+
+namespace orvel::wiring::minigames {
+
+namespace {
+
+// The manager the creation step e8 makes; it lives until the program ends, and its end
+// ends a running game.
+class SportManageObject final : public ManagerObject {
+public:
+	SportManageObject()
+	{
+		RegisterSportGames(manage_.Games());
+		SportManage = &manage_;
+	}
+	~SportManageObject() override
+	{
+		manage_.EndSport();
+		if (SportManage == &manage_) SportManage = nullptr;
+	}
+
+private:
+	TSportManage manage_;
+};
+
+} // namespace
+
+void Install(StartupWiring &wiring)
+{
+	wiring.attach.push_back([](TForm1 &form, ManagerSet &) {
+		InstallSportHost(&form);
+		InstallRuleManagers(true);
+		SetManagerFactory("TSportManage", [] { return std::make_unique<SportManageObject>(); });
+	});
+	wiring.detach.push_back([](TForm1 &) {
+		InstallRuleManagers(false);
+		InstallSportHost(nullptr);
+		WaterManForm = nullptr;
+		ShootBirdForm = nullptr;
+		MemoryGameForm = nullptr;
+		ClutchsheepForm = nullptr;
+		Fivra_GameStartForm = nullptr;
+	});
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });
+	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallMinigameSendState(connect); });
+	wiring.windowClasses.push_back(RegisterSportWindowClasses);
+}
+
+} // namespace orvel::wiring::minigames

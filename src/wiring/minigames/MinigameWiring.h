@@ -1,0 +1,23 @@
+// The glue of the minigames (wiring): their host, their send state, the rules' view of the
+// managers, and the window classes.
+#pragma once
+
+namespace orvel {
+
+class TForm1;
+
+namespace net {
+class TFConnect;
+}
+
+namespace wiring::minigames {
+
+// The host over the main window (nullptr: forgotten).
+void InstallSportHost(TForm1 *form);
+void InstallMinigameSendState(net::TFConnect &connect);
+void InstallRuleManagers(bool on);
+void RegisterSportWindowClasses();
+
+} // namespace wiring::minigames
+
+} // namespace orvel

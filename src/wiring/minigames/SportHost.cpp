@@ -1,0 +1,244 @@
+// The minigames' host over the main window: the clock and the main loop, the picture cache
+// and the fonts, the sound player, the window directory, the connection, the notice box,
+// the cursor, the local player, the map and the scene table.
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "features/mall/Morla_ShoppingForm.h"
+#include "gfx/DigitFonts.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "minigames/GameStartStandIn.h"
+#include "minigames/SportHost.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "rules/CharacterRules.h"
+#include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "wiring/minigames/MinigameWiring.h"
+#include "world/Kestu_Light_Effects.h"
+#include "world/Kestu_Map.h"
+
+namespace orvel::wiring::minigames {
+
+namespace {
+
+TRect SportToRect(const SportRect &r) { return { r.Left, r.Top, r.Right, r.Bottom }; }
+
+class ShellSportHost final : public SportHost {
+public:
+	explicit ShellSportHost(TForm1 &form)
+	    : form_(form)
+	    , random_(platform::TickCount())
+	{
+	}
+
+	double Now() const override { return platform::TickCount(); }
+	void After(std::uint32_t ms, std::function<void()> work) override
+	{
+		form_.GetPlatform().GetLoop().PostDelayed(ms, std::move(work));
+	}
+	int Random(int n) override { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+	std::int32_t FindPic(std::string_view name) override { return form_.PicCache ? form_.PicCache->GetPicIndex(name) : -1; }
+	void LoadPicFile(std::string_view name) override
+	{
+		if (form_.PicCache) form_.PicCache->LoadPicFile(AppPath + "pic\\", name, 0, true);
+	}
+	void LoadPicFromArchives(std::string_view name) override
+	{
+		if (form_.PicCache) form_.PicCache->LoadPicFromArchives(name, 0, 0, true);
+	}
+	std::int32_t PicWidth(std::int32_t index) override
+	{
+		return form_.PicCache && index >= 0 ? form_.PicCache->GetPicWidth(index) : 0;
+	}
+	std::int32_t PicHeight(std::int32_t index) override
+	{
+		return form_.PicCache && index >= 0 ? form_.PicCache->GetPicHeight(index) : 0;
+	}
+	void DrawPicRect(std::int32_t index, std::int32_t x, std::int32_t y, const SportRect &src, bool toBuffer) override
+	{
+		if (!form_.PicCache || index < 0) return;
+		if (toBuffer)
+			form_.PicCache->DrawPicRectToBuffer(index, x, y, SportToRect(src), nullptr);
+		else
+			form_.PicCache->DrawPicRect(index, x, y, SportToRect(src), true, 0);
+	}
+	void DrawPic(std::int32_t index, std::int32_t x, std::int32_t y) override
+	{
+		if (form_.PicCache && index >= 0) form_.PicCache->DrawPicToBuffer(index, x, y, nullptr);
+	}
+	void DrawPicPartAdd(
+	    std::int32_t index, std::int32_t x, std::int32_t y, const SportRect &src, std::uint8_t level) override
+	{
+		if (form_.PicCache && index >= 0) form_.PicCache->DrawPicPartAdd(index, x, y, SportToRect(src), level);
+	}
+	void DrawNumber(std::int32_t x, std::int32_t y, std::int32_t value, std::string_view font, std::uint8_t layout) override
+	{
+		DrawNumberText(x, y, value, font, layout, true, true);
+	}
+	void DrawBigWord(std::int32_t x, std::int32_t y, std::string_view text, std::int32_t stepX) override
+	{
+		orvel::DrawBigWord(x, y, text, 0, 1.0f, stepX, 0, true, true);
+	}
+
+	void StretchPic(std::int32_t index, const SportRect &dest) override
+	{
+		if (form_.PicCache && index >= 0) form_.PicCache->StretchWholePicToBuffer(index, SportToRect(dest), nullptr);
+	}
+	std::int32_t FindJpgPic(std::string_view name) override
+	{
+		return form_.PicCache ? form_.PicCache->FindJpgPic(name) : -1;
+	}
+	void LoadJpgFromArchives(std::string_view name) override
+	{
+		if (form_.PicCache) form_.PicCache->LoadPicFromArchives(name, 1, 0, true);
+	}
+	void DrawJpgPic(std::int32_t index, std::int32_t x, std::int32_t y) override
+	{
+		if (form_.PicCache && index >= 0) form_.PicCache->DrawJpgPic(index, x, y, 0);
+	}
+
+	bool DrawFigure(int slot, const SportFigure &figure) override
+	{
+		std::unique_ptr<THuman> &human = figures_[slot];
+		if (!human) {
+			human = std::make_unique<THuman>(figure.CopyOfPlayer ? 0 : -1);
+			if (figure.CopyOfPlayer && Player != nullptr) {
+				human->CopyFrom(*Player);
+			} else if (figure.Npc != 0) {
+				human->SetNpc(figure.Npc);
+			} else {
+				human->Id = figure.CharacterId;
+				human->FigureNo = figure.Picture;
+				human->Kind = 0;
+				human->BodyType = 0;
+			}
+		}
+		human->MapX = figure.MapX;
+		human->MapY = figure.MapY;
+		human->ScreenX = figure.X;
+		human->ScreenY = figure.Y;
+		human->WalkTargetX = figure.MapX;
+		human->WalkTargetY = figure.MapY;
+		human->Motion = figure.Motion;
+		human->DrawScaleX = human->DrawScaleY = figure.Scale;
+		human->DrawFigure(1, 1, 0, 255);
+		return human->PointerOver != 0;
+	}
+	void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first, std::uint16_t interval,
+	    std::int32_t x, std::int32_t y) override
+	{
+		std::unique_ptr<TMLight> &light = lights_[slot];
+		if (!light) {
+			light = std::make_unique<TMLight>();
+			light->Start(code, frames, first, interval);
+		}
+		light->Draw(x, y);
+	}
+	void RewindLight(int slot) override
+	{
+		if (auto it = lights_.find(slot); it != lights_.end()) it->second->CurrentFrame = 0;
+	}
+	bool LightFinished(int slot) override
+	{
+		const auto it = lights_.find(slot);
+		return it == lights_.end() || it->second->IsFinished();
+	}
+	void ForgetActors() override
+	{
+		figures_.clear();
+		lights_.clear();
+	}
+
+	void PlayMusic(std::string_view file) override { orvel::PlayMusic(AppPath + std::string(file), false); }
+	void StopMusic() override { orvel::StopMusic(); }
+	void PlaySound(std::string_view file) override { PlaySoundEffect(AppPath + std::string(file)); }
+	void StopEffects() override { StopEffectChannel(0); }
+
+	bool WindowExists(std::string_view global) const override { return Windows().Find(global) != nullptr; }
+	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
+	void ShowWindow(std::string_view global) override { Windows().Show(global); }
+	void HideWindow(std::string_view global) override { Windows().Hide(global); }
+	void PrepareStartWindow(std::uint8_t number) override
+	{
+		if (Fivra_GameStartForm != nullptr) Fivra_GameStartForm->Start(number);
+	}
+	void PrepareExplainWindow(std::uint8_t) override { } // awaits: Fivra_GameExplain
+
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void SetCursorKind(std::uint8_t kind) override
+	{
+		if (form_.MouseInfo) form_.MouseInfo->SetCursorKind(kind);
+	}
+
+	std::int32_t PointerX() const override { return form_.MouseInfo ? form_.MouseInfo->X : 0; }
+	std::int32_t PointerY() const override { return form_.MouseInfo ? form_.MouseInfo->Y : 0; }
+
+	bool ShortMemory() const override { return form_.MemoryMode == 2; }
+	bool MapMinimapFlag() const override { return SceneMap() != nullptr && SceneMap()->OptionalBlock == 1; }
+	bool PlayerSceneClassOne() const override
+	{
+		return Player != nullptr && FSceneData != nullptr && FSceneData->GetSceneClass(Player->MapNo) == 1;
+	}
+	bool PlayerExists() const override { return Player != nullptr; }
+	std::uint8_t PlayerBodyType() const override { return Player != nullptr ? Player->BodyType : 0; }
+	bool PlayerBgm0040Music() const override
+	{
+		return Player != nullptr && Player->ChristmasFlag != 0 && IsBgm0040Map(Player->MapNo);
+	}
+	std::string SceneMusicName() const override
+	{
+		return Player != nullptr && FSceneData != nullptr ? FSceneData->GetSceneRecord(Player->MapNo).Music : "";
+	}
+	bool ShopStartedGame() const override
+	{
+		return Morla_ShoppingForm != nullptr && Morla_ShoppingForm->StartedFromShop != 0;
+	}
+	void ShowShop() override { Windows().Show("Morla_ShoppingForm"); }
+	void HoldEvents() override { } // awaits: TEventManage
+	void TickRoyaleCountdown() override
+	{
+		if (Player != nullptr) Player->TickRoyaleCountdown();
+	}
+	void DrawPlayerCountdown() override
+	{
+		if (Player != nullptr) Player->DrawCountdown();
+	}
+
+private:
+	TForm1 &form_;
+	std::mt19937 random_;
+	std::map<int, std::unique_ptr<THuman>> figures_;
+	std::map<int, std::unique_ptr<TMLight>> lights_;
+};
+
+std::unique_ptr<ShellSportHost> gSportHost;
+
+} // namespace
+
+void InstallSportHost(TForm1 *form)
+{
+	SetSportHost(nullptr);
+	gSportHost.reset();
+	if (form == nullptr) return;
+	gSportHost = std::make_unique<ShellSportHost>(*form);
+	SetSportHost(gSportHost.get());
+}
+
+} // namespace orvel::wiring::minigames

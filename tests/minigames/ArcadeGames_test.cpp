@@ -1,0 +1,475 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "minigames/Sarni_ShootBird.h"
+#include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportGames.h"
+#include "minigames/TSport_Clutchsheep.h"
+#include "minigames/TSport_MemoryGame.h"
+#include "minigames/Tsport_SheepDream.h"
+#include "minigames/Tuskel_DodgeMissile.h"
+#include "minigames/Tuskel_KBoom.h"
+#include "minigames/TSportManage.h"
+#include "support/NeutralSportHost.h"
+
+namespace orvel {
+namespace {
+
+class ArcadeTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		host.AddPic("WaterManBackGround2", 540, 480);
+		host.AddPic("WaterManGround", 44, 44);
+		host.AddPic("shootrobot", 800, 600);
+		host.AddPic("bomb1", 10, 20);
+		SetSportHost(&host);
+		SportManage = &manage;
+		RegisterWaterManGame(manage.Games());
+		RegisterShootBirdGame(manage.Games());
+	}
+	void TearDown() override
+	{
+		manage.EndSport();
+		SportManage = nullptr;
+		SetSportHost(nullptr);
+	}
+	// Starts the game through the start window's button; its window shows.
+	void Begin(std::uint8_t game)
+	{
+		const std::uint8_t body[] = { 57, 1, game, 0, 0, 0, 0 };
+		manage.StartSport(body);
+		manage.StartButton(game);
+	}
+	// Frames of 30 ms until play begins.
+	void RunCountdown()
+	{
+		for (int f = 0; f < 200 && manage.GameAs<TBaseSport>(manage.GameNo) != nullptr; ++f) {
+			manage.UpdateGame();
+			manage.DrawGame();
+			host.Advance(30);
+			if (auto *w = manage.GameAs<TSportWaterMan>(25); w != nullptr && w->State == 1) return;
+			if (auto *b = manage.GameAs<TSportShootBird>(28); b != nullptr && b->State == 1) return;
+		}
+	}
+
+	test::NeutralSportHost host;
+	TSportManage manage;
+};
+
+// Pieces: 7 up-left, 8 up-right, 10 up-down, 11 right-left.
+
+TEST_F(ArcadeTest, WaterFlowAndRoutes)
+{
+	struct Case {
+		const char *name;
+		std::vector<std::array<int, 3>> pieces; // row, column, piece
+		int state; // after one update in play
+	};
+	std::vector<std::array<int, 3>> column7;
+	for (int r = 0; r < 7; ++r)
+		column7.push_back({ r, 7, 10 });
+	std::vector<std::array<int, 3>> won = column7;
+	won.push_back({ 7, 7, 7 }); // up-left
+	for (int c = 0; c < 7; ++c)
+		won.push_back({ 7, c, 11 });
+	const Case cases[] = {
+		{ "empty board", {}, 1 },
+		{ "inlet cell closed upward", { { 0, 7, 11 } }, 2 },
+		{ "every route cut", { { 0, 7, 10 }, { 1, 7, 8 } }, 2 }, // up-right turns out of the board
+		{ "water reaches the outlet", won, 3 },
+		{ "outlet only through the left of the bottom-left cell", column7, 1 },
+	};
+	for (const Case &c : cases) {
+		Begin(25);
+		RunCountdown();
+		auto *w = manage.GameAs<TSportWaterMan>(25);
+		ASSERT_NE(w, nullptr) << c.name;
+		ASSERT_EQ(w->State, 1) << c.name;
+		for (const auto &p : c.pieces)
+			w->Board[p[0]][p[1]].Piece = p[2];
+		manage.UpdateGame();
+		EXPECT_EQ(w->State, c.state) << c.name;
+		manage.EndSport();
+	}
+}
+
+TEST_F(ArcadeTest, WaterWetPathOnlyFromTheInlet)
+{
+	Begin(25);
+	RunCountdown();
+	auto *w = manage.GameAs<TSportWaterMan>(25);
+	ASSERT_NE(w, nullptr);
+	w->Board[0][7].Piece = 10;
+	w->Board[1][7].Piece = 10;
+	w->Board[4][2].Piece = 1; // not connected
+	w->CopyRouteGrid();
+	w->Flow(2, 0, 7);
+	EXPECT_EQ(w->Board[0][7].Wet, 1);
+	EXPECT_EQ(w->Board[1][7].Wet, 1);
+	EXPECT_EQ(w->Board[4][2].Wet, 0);
+}
+
+TEST_F(ArcadeTest, WaterLaysTheQueuesBottomPiece)
+{
+	host.randoms = { 0, 1, 2, 3, 4, 6 };
+	Begin(25);
+	RunCountdown();
+	auto *w = manage.GameAs<TSportWaterMan>(25);
+	ASSERT_NE(w, nullptr);
+	ASSERT_EQ(w->Queue[4].Piece, 5);
+	const SportRect cell = w->CellRects[3][2];
+	manage.MouseDown(1, 0, cell.Left + 1, cell.Top + 1);
+	EXPECT_EQ(w->Board[3][2].Piece, 5);
+	EXPECT_EQ(w->Queue[4].Piece, 4);
+	EXPECT_EQ(w->Queue[0].Piece, 7);
+	host.calls.clear();
+	manage.MouseDown(1, 0, cell.Left + 1, cell.Top + 1);
+	EXPECT_TRUE(host.Saw("Sound sound\\seb0133.wav"));
+	// The right or bottom edge is outside the cell.
+	manage.MouseDown(1, 0, cell.Right, cell.Top + 1);
+	EXPECT_EQ(w->Board[3][3].Piece, 0);
+}
+
+TEST_F(ArcadeTest, WaterTimeOutSendsLostOnce)
+{
+	Begin(25);
+	RunCountdown();
+	for (int f = 0; f < 1400; ++f) {
+		manage.UpdateGame();
+		manage.DrawGame();
+		host.Advance(30);
+	}
+	EXPECT_TRUE(host.Saw("Word You Lose 400,200"));
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	EXPECT_EQ(manage.Result, 0);
+	EXPECT_FALSE(host.WindowVisible("WaterManForm"));
+}
+
+TEST_F(ArcadeTest, LeavingBeforePlaySendsZero)
+{
+	const std::uint8_t body[] = { 57, 1, 25, 0, 0, 0, 0 };
+	manage.StartSport(body);
+	manage.LeaveButton(25);
+	EXPECT_EQ(host.Count("Send 57/1"), 0);
+	host.Advance(50);
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	EXPECT_TRUE(host.Saw("Hide WaterManForm"));
+}
+
+TEST_F(ArcadeTest, BirdsWaitForTheirPaths)
+{
+	Begin(28);
+	EXPECT_TRUE(host.Saw("Send 57/13 2"));
+	for (int f = 0; f < 200; ++f) {
+		manage.UpdateGame();
+		manage.DrawGame();
+		host.Advance(30);
+	}
+	auto *b = manage.GameAs<TSportShootBird>(28);
+	ASSERT_NE(b, nullptr);
+	EXPECT_EQ(b->State, 0);
+	// A path past the table spoils the message.
+	std::vector<std::uint8_t> bad { 13, 2 };
+	for (int bird = 1; bird <= 15; ++bird)
+		bad.push_back(bird == 3 ? 151 : 1);
+	manage.PassMessage(28, bad);
+	EXPECT_FALSE(b->PathsReceived);
+	std::vector<std::uint8_t> good { 13, 2 };
+	for (int bird = 1; bird <= 15; ++bird)
+		good.push_back(static_cast<std::uint8_t>(bird));
+	manage.PassMessage(28, good);
+	EXPECT_TRUE(b->PathsReceived);
+	EXPECT_EQ(b->Birds[1].X, ShootBirdPaths[1][10]);
+	EXPECT_EQ(b->Birds[1].NextX, ShootBirdPaths[1][1]);
+	RunCountdown();
+	EXPECT_EQ(b->State, 1);
+	// 59.5 s of play shows 0 seconds left.
+	host.Advance(59500 - 30);
+	manage.UpdateGame();
+	EXPECT_EQ(b->TimeLeft, 0);
+	manage.UpdateGame();
+	EXPECT_EQ(b->State, 2);
+}
+
+TEST_F(ArcadeTest, BirdShotsAndHits)
+{
+	Begin(28);
+	std::vector<std::uint8_t> paths { 13, 2 };
+	for (int bird = 1; bird <= 15; ++bird)
+		paths.push_back(1);
+	manage.PassMessage(28, paths);
+	RunCountdown();
+	auto *b = manage.GameAs<TSportShootBird>(28);
+	ASSERT_NE(b, nullptr);
+	ASSERT_EQ(b->State, 1);
+	manage.UpdateGame();
+	// Birds 1..5 fly the same path: only the lowest index falls.
+	b->Gunner.X = b->Birds[1].X;
+	b->Gunner.TargetX = b->Gunner.X;
+	manage.MouseDown(2, 0, 0, 0);
+	EXPECT_EQ(b->ShotsFired, 1);
+	manage.MouseDown(1, 0, 0, 0); // within the second after the shot
+	EXPECT_EQ(b->ShotsFired, 1);
+	b->Shots[1].Y = 120;
+	manage.UpdateGame();
+	EXPECT_EQ(b->Birds[1].Alive, 0);
+	EXPECT_EQ(b->Birds[2].Alive, 1);
+	EXPECT_EQ(b->Score, 100);
+	EXPECT_TRUE(b->Blasting);
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+class MoreArcadeTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		for (const char *name : { "Hammer_1", "Num_White5_1", "little_circle" })
+			host.AddPic(name, 30, 90);
+		SetSportHost(&host);
+		SportManage = &manage;
+		RegisterSportGames(manage.Games());
+	}
+	void TearDown() override
+	{
+		manage.EndSport();
+		SportManage = nullptr;
+		SetSportHost(nullptr);
+	}
+	void Start(std::uint8_t game, std::uint8_t b5 = 0)
+	{
+		const std::uint8_t body[] = { 57, 1, game, 0, 0, b5, 0 };
+		manage.StartSport(body);
+	}
+	void Frame()
+	{
+		manage.UpdateGame();
+		manage.DrawGame();
+		host.Advance(30);
+	}
+	test::NeutralSportHost host;
+	TSportManage manage;
+};
+
+TEST_F(MoreArcadeTest, SheepDreamHammerAndLevels)
+{
+	Start(5, 0);
+	auto *d = manage.GameAs<Tsport_SheepDream>(5);
+	ASSERT_NE(d, nullptr);
+	EXPECT_EQ(d->Level, 2); // level 0 plays as 2
+	manage.StartButton(5);
+	EXPECT_TRUE(host.Saw("Cursor 13"));
+	EXPECT_TRUE(d->Running);
+	// The first sheep is of kind 0, to be spared: striking it costs a life, once.
+	manage.MouseDown(0, 0, 310, 240);
+	EXPECT_EQ(d->Lives, 2);
+	// A strike is refused from the fourth to the tenth frame after the previous one.
+	std::vector<bool> taken;
+	for (int f = 1; f <= 11; ++f) {
+		Frame();
+		const int before = host.Count("Sound sound\\SEB0027.wav");
+		manage.MouseDown(0, 0, 310, 240);
+		taken.push_back(host.Count("Sound sound\\SEB0027.wav") > before);
+		if (taken.back()) {
+			d->HammerTicks = f == 11 ? d->HammerTicks : 0;
+			break;
+		}
+	}
+	EXPECT_TRUE(taken.front()) << "the first frames still take a strike";
+	EXPECT_EQ(d->Lives, 2) << "the same sheep costs a life once";
+	d->HammerTicks = 0;
+	d->HammerFrame = 0;
+	for (int f = 1; f <= 10; ++f) {
+		Frame();
+		const int before = host.Count("Sound sound\\SEB0027.wav");
+		manage.MouseDown(0, 0, 310, 240);
+		const bool struck = host.Count("Sound sound\\SEB0027.wav") > before;
+		EXPECT_EQ(struck, f < 4) << f;
+		if (struck) break;
+	}
+	// Outside the three targets nothing happens.
+	d->HammerFrame = 0;
+	const int sounds = host.Count("Sound");
+	manage.MouseDown(0, 0, 10, 10);
+	EXPECT_EQ(host.Count("Sound"), sounds);
+}
+
+TEST_F(MoreArcadeTest, MemoryClickOrder)
+{
+	host.randoms = { 4, 0, 7 }; // values 5, 1, 8, then places
+	Start(15);
+	auto *m = manage.GameAs<TSport_MemoryGame>(15);
+	ASSERT_NE(m, nullptr);
+	EXPECT_EQ(m->Units[1].Value, 1);
+	EXPECT_EQ(m->Units[2].Value, 5);
+	EXPECT_EQ(m->Units[3].Value, 8);
+	m->State = 3;
+	m->PlacedCount = 4;
+	for (int i = 1; i <= 3; ++i) {
+		auto &u = m->Units[static_cast<std::size_t>(i)];
+		u.Shown = false;
+		u.X = 110 * i + 100;
+		u.Y = 150;
+	}
+	const auto click = [this, m](int unit, std::uint8_t button = 0) {
+		const auto &u = m->Units[static_cast<std::size_t>(unit)];
+		manage.MouseDown(button, 0, u.X + 38, u.Y + 37); // the box's edges count
+	};
+	click(1, 1); // only the left button counts
+	EXPECT_EQ(m->NextIndex, 1);
+	click(1);
+	EXPECT_EQ(m->NextIndex, 2);
+	click(3); // the wrong circle
+	EXPECT_EQ(m->Lives, 2);
+	EXPECT_TRUE(m->MissShown);
+	click(2); // ignored while the miss shows
+	EXPECT_EQ(m->NextIndex, 2);
+}
+
+TEST_F(MoreArcadeTest, MemoryResultGoesOutOnce)
+{
+	Start(15);
+	auto *m = manage.GameAs<TSport_MemoryGame>(15);
+	ASSERT_NE(m, nullptr);
+	m->State = 0;
+	m->Won = true;
+	m->EndTicks = host.now;
+	for (int f = 0; f < 300; ++f)
+		Frame();
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	EXPECT_EQ(manage.Result, 1);
+}
+
+TEST_F(MoreArcadeTest, MissileRecordsAreTakenAgain)
+{
+	Start(26);
+	auto *k = manage.GameAs<TSport_KBoom>(26);
+	ASSERT_NE(k, nullptr);
+	manage.StartButton(26);
+	k->CountdownDone = true;
+	k->StartTime = host.now;
+	host.lightsFinished = true;
+	for (auto &m : k->Missiles)
+		m.Exploded = 1;
+	for (int f = 0; f < 30; ++f)
+		manage.DrawGame();
+	EXPECT_EQ(k->Missiles[0].Stage, 1);
+	EXPECT_EQ(k->Missiles[0].Exploded, 0);
+	// Nothing free: the launch is skipped.
+	host.lightsFinished = false;
+	for (auto &m : k->Missiles)
+		m = { {}, 1, 0, 1 };
+	for (int f = 0; f < 30; ++f)
+		manage.DrawGame();
+	EXPECT_EQ(k->Missiles[0].Stage, 0);
+	// A robot hit below 0 keeps the bar at width 0.
+	k->Bot.HP = -1;
+	host.calls.clear();
+	manage.DrawGame();
+	EXPECT_FALSE(host.Saw("DrawRect -1 282,100 0..21 screen"));
+}
+
+TEST_F(MoreArcadeTest, DodgingMessagesAndTouches)
+{
+	Start(27);
+	auto *d = manage.GameAs<TSport_DodgeMissile>(27);
+	ASSERT_NE(d, nullptr);
+	// Missile 3 placed at (100, -20), speed 6, four lives, 25 seconds; a number outside
+	// 1..20 is ignored.
+	std::vector<std::uint8_t> place { 12, 1, 3, 100, 0, 0, 0, 0xEC, 0xFF, 0xFF, 0xFF, 6, 4, 25 };
+	manage.PassMessage(27, place);
+	EXPECT_EQ(d->Missiles[3].Rect.Left, 100);
+	EXPECT_EQ(d->Missiles[3].Rect.Top, -20);
+	EXPECT_EQ(d->Missiles[3].Rect.Bottom, 32);
+	EXPECT_EQ(d->Player.Lives, 4);
+	EXPECT_EQ(d->TimeLeft, 25);
+	place[2] = 21;
+	place[12] = 1;
+	manage.PassMessage(27, place);
+	EXPECT_EQ(d->Player.Lives, 4);
+	manage.PassMessage(27, std::vector<std::uint8_t> { 12, 4, 3, 0 }); // the last life goes
+	EXPECT_EQ(d->Player.Dead, 1);
+	EXPECT_EQ(d->Player.Motion, 44);
+	EXPECT_TRUE(host.Saw("Sound Sound\\SEB0156.wav"));
+	manage.PassMessage(27, std::vector<std::uint8_t> { 12 }); // cut short: nothing
+}
+
+TEST_F(MoreArcadeTest, DodgingTwoTouchesInOneStep)
+{
+	Start(27);
+	auto *d = manage.GameAs<TSport_DodgeMissile>(27);
+	ASSERT_NE(d, nullptr);
+	manage.StartButton(27);
+	d->CountdownDone = true;
+	d->StartTime = host.now;
+	d->Player.Lives = 2;
+	d->AimX = d->Player.X;
+	host.randoms = {};
+	for (std::size_t i : { 1u, 2u }) {
+		d->Missiles[i].Rect = { d->Player.X - 20, d->Player.Y - 90, d->Player.X + 32, d->Player.Y - 38 };
+		d->Missiles[i].Speed = 3;
+	}
+	manage.DrawGame();
+	EXPECT_EQ(d->Player.Lives, 0);
+	EXPECT_EQ(d->Player.Dead, 1);
+	EXPECT_TRUE(d->Over);
+}
+
+TEST_F(MoreArcadeTest, SheepDropsIntoTheirPens)
+{
+	auto form = std::make_unique<TClutchsheepForm>();
+	ClutchsheepForm = form.get();
+	Start(21);
+	auto *c = manage.GameAs<TSport_Clutchsheep>(21);
+	ASSERT_NE(c, nullptr);
+	c->Countdown = -1;
+	struct Case {
+		const char *name;
+		int sheep; // kind = sheep mod 3
+		std::int32_t dropX, dropY;
+		bool penned, escaping;
+	};
+	const Case cases[] = {
+		{ "own pen", 1, 100 + 148 + 50, 450, true, false }, // sheep 1 is colour 1: pen 1
+		{ "another colour's pen", 2, 100 + 50, 450, false, true },
+		{ "y 567 fits no pen", 3, 100 + 50, 567, false, true },
+		{ "outside the pen zone", 4, 300, 300, false, false },
+	};
+	for (const Case &k : cases) {
+		Tmaterial &sheep = *form->Sheep[static_cast<std::size_t>(k.sheep)];
+		form->SheepMouseDown(k.sheep);
+		ASSERT_TRUE(sheep.Grabbed) << k.name;
+		sheep.X = k.dropX - 15;
+		sheep.Y = k.dropY - 30;
+		form->SheepMouseUp(k.sheep);
+		EXPECT_EQ(sheep.Penned, k.penned) << k.name;
+		EXPECT_EQ(sheep.Escaping, k.escaping) << k.name;
+		EXPECT_FALSE(sheep.Grabbed) << k.name;
+	}
+	EXPECT_EQ(c->PennedCount, 1);
+	manage.LeaveButton(21);
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	manage.EndSport();
+	ClutchsheepForm = nullptr;
+}
+
+TEST_F(MoreArcadeTest, MissileLeaveSendsZeroAtOnce)
+{
+	host.now = 100000; // the system's tick count is well past the pause
+	Start(26);
+	manage.LeaveButton(26);
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	manage.LeaveButton(26);
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,79 @@
+// The minigames of the sample server: a chat line "game N [W B5 B6]" starts minigame N
+// (57/1), every result the client sends (57/1) is answered with the end (57/2), and the
+// shoot-bird game's start request (57/13 operation 2) with the fifteen birds' paths.
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleLogin.h"
+#include "SampleScript.h"
+#include "ScenarioChat.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kMinigameKind = 57, kMinigameChatKind = 2;
+
+std::string MinigameBody(std::uint8_t sub, std::string_view rest)
+{
+	std::string b { static_cast<char>(kMinigameKind), static_cast<char>(sub) };
+	return b + std::string(rest);
+}
+
+// The numbers of a line, as many as it holds; false at the first word that is not one.
+bool MinigameNumbers(std::string_view text, std::vector<unsigned> &numbers)
+{
+	while (!text.empty()) {
+		while (!text.empty() && text.front() == ' ')
+			text.remove_prefix(1);
+		if (text.empty()) break;
+		unsigned value = 0;
+		const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+		if (error != std::errc {} || (end != text.data() + text.size() && *end != ' ')) return false;
+		numbers.push_back(value);
+		text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+	}
+	return true;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> MinigameChatAnswer(std::string_view body)
+{
+	const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
+	if (line.substr(0, 5) != "game ") return std::nullopt;
+	std::vector<unsigned> n;
+	if (!MinigameNumbers(line.substr(5), n) || n.empty() || n.size() > 4) return std::nullopt;
+	n.resize(4, 0);
+	std::string rest { static_cast<char>(n[0]), static_cast<char>(n[1] & 0xFF), static_cast<char>(n[1] >> 8 & 0xFF),
+		static_cast<char>(n[2]), static_cast<char>(n[3]) };
+	return std::vector<std::string> { MinigameBody(1, rest) };
+}
+
+void InstallMinigameAnswers(scripted::ScriptedServer &server)
+{
+	server.Answer(scripted::KindSub(kMinigameKind, 1), { MinigameBody(2, "") });
+	server.Respond(scripted::KindSub(kMinigameKind, 13), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3 || body[2] != 2) return {};
+		std::string paths(1, '\2');
+		for (int bird = 1; bird <= 15; ++bird)
+			paths.push_back(static_cast<char>(bird * 10));
+		return { MinigameBody(13, paths) };
+	});
+}
+
+void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Respond(scripted::Kind(kMinigameChatKind), [](std::string_view body) {
+		if (auto answer = MinigameChatAnswer(body)) return *answer;
+		return SampleChatEcho(body);
+	});
+	InstallMinigameAnswers(server);
+}
+
+} // namespace orvel::sample
