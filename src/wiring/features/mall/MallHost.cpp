@@ -29,6 +29,7 @@
 #include "items/Zello_ItemGrid.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/ObtItemForm.h"
+#include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "rules/EquipChecks.h"
@@ -151,7 +152,7 @@ public:
 
 	std::uint8_t RunningMinigame() const override
 	{
-		return static_cast<std::uint8_t>(World().Get(WorldValue::MinigameNumber));
+		return SportGameNo();
 	}
 	bool StarSkyActive() const override { return World().Get(WorldValue::StarSkyMode) != 0; }
 	bool QuizShown() const override { return World().Is(WorldValue::QuizActive); }

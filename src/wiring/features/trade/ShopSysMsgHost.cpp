@@ -9,6 +9,7 @@
 #include "features/skills/ShopSysMsgForm.h"
 #include "hud/HudWindows.h"
 #include "hud/Zello_FuncBtnForm.h"
+#include "minigames/TSportManage.h"
 #include "platform/Clock.h"
 #include "rules/MapNumberRules.h"
 #include "shell/Kestu_Ctrl.h"
@@ -24,7 +25,7 @@ public:
 	bool Frozen() const override
 	{
 		return (FCtrl != nullptr && FCtrl->IsActionLocked()) || World().Get(WorldValue::StoryScenePlaying) != 0
-		    || World().Get(WorldValue::MinigameNumber) != 0;
+		    || SportGameNo() != 0;
 	}
 	bool InBattle() const override { return Player != nullptr && Player->FightState != 0; }
 	bool OnCityMap() const override { return Player != nullptr && IsCityMap(Player->MapNo); }
