@@ -17,6 +17,7 @@
 #include "sound/Tembra_Ogg.h"
 #include "support/FixtureArchive.h"
 #include "support/FixtureBmp.h"
+#include "support/FixtureEveFile.h"
 #include "support/FixtureFont.h"
 #include "support/FixtureJpeg.h"
 #include "support/FixturePixelRuns.h"
@@ -266,6 +267,30 @@ void SkillMemorySeeds()
 	Seed("fuzz_skillmemory", "short", EncodeSkillMemory(table).substr(0, 20));
 }
 
+void StoryFileSeeds()
+{
+	// Byte 0: 0 a scene event file, 1 a cut-scene file, 2 the cut-scene pack.
+	test::NpcSpec npc;
+	npc.PathCount = 2;
+	npc.NodeSlots = { 3 };
+	const std::string eve = test::EveRecord(2, "e", { { { .Class = 1, .GroupSize = 1 }, { { .Class = 1, .A = 6 }, { .Class = 4, .A = 1 } } } });
+	Seed("fuzz_storyfiles", "scene", SeedByte(0)
+	        + test::EveFileWriter()
+	              .Section(0, 1, test::NpcRecord(npc))
+	              .Section(2, 1, test::MineRecord(3, 2, 2))
+	              .Section(4, 1, eve)
+	              .Section(7, 1, test::InteractRecord(1, 1, { { 70, 1, 1 } }))
+	              .Build());
+	const std::string cut = test::CgFileWriter()
+	                            .Lump(1, 100, 100, 140, 120, { 2 })
+	                            .HeadEves({ 2 })
+	                            .Eve(eve)
+	                            .Interact(test::InteractRecord(4, 1, { { 70, 1, 1 }, { 71, 1, 3 } }))
+	                            .Build();
+	Seed("fuzz_storyfiles", "cut", SeedByte(1) + cut);
+	Seed("fuzz_storyfiles", "pack", SeedByte(2) + test::CgPackFile({ { 12003, cut }, { 5, "x" } }));
+}
+
 } // namespace
 } // namespace orvel::fuzz
 
@@ -286,6 +311,7 @@ int main(int argc, char **argv)
 	orvel::fuzz::SpriteSeeds();
 	orvel::fuzz::SkillMotionSeeds();
 	orvel::fuzz::SkillMemorySeeds();
+	orvel::fuzz::StoryFileSeeds();
 	orvel::fuzz::WorldSeeds();
 	return 0;
 }
