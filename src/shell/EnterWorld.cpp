@@ -6,6 +6,7 @@
 
 #include "actors/ActionEventFlags.h"
 #include "features/housing/HousingFrame.h"
+#include "features/sceneevents/EventSteps.h"
 #include "actors/MovingHost.h"
 #include "base/Log.h"
 #include "battle/TFightManage.h"
@@ -80,8 +81,7 @@ void EntrySend(std::uint8_t kind, std::uint8_t sub)
 std::string EnterWorldMapFile(std::uint16_t MapNumber)
 {
 	std::uint16_t file = MapNumber;
-	if (World().Is(WorldValue::IsInstanceMap, MapNumber))
-		file = static_cast<std::uint16_t>(World().Get(WorldValue::InstanceBaseMap, MapNumber));
+	if (IsInstanceMapNo(MapNumber)) file = InstanceBaseMapOf(MapNumber);
 	return AppPath + "data\\" + std::to_string(file) + ".Map";
 }
 
@@ -96,7 +96,6 @@ bool TFCtrl::EnterWorld()
 			form->MediaPlayer1->Enabled = false;
 		}
 		StopChannel1();
-		EntryRun(WorldStep::ClearEventFlagsForEntry);
 		DisplayMode = DisplayMap;
 		EntryRun(WorldStep::ResetStrategicMapMarkers);
 		MarkEquipWindowForEntry();
@@ -106,10 +105,8 @@ bool TFCtrl::EnterWorld()
 		const std::uint16_t map = static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo));
 		LoadSceneMap(EnterWorldMapFile(map), false);
 		SetMapViewPos(0, 0);
-		EntryRun(WorldStep::LoadSceneEvents);
-		EntryRun(WorldStep::ClearEventPendingText);
 		const std::string scene = FSceneData != nullptr ? FSceneData->GetSceneRecord(map).Name.substr(0, 20) : "";
-		World().Call(WorldCall::SetEventScene, ArgText(scene, map));
+		EntryGuarded([map, &scene] { EventEnterWorld(map, scene); });
 
 		// Per-character settings.
 		login::CopySelectionToSystemWindow();
@@ -222,7 +219,7 @@ bool TFCtrl::EnterWorld()
 		});
 		EntryGuarded(AutoPlayEnterWorldRemoteProfile);
 		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
-		EntryGuardedRun(WorldStep::FreeStoryMovie);
+		EntryGuarded(EventFreeMovieForEntry);
 		if (FightManage != nullptr) FightManage->Reset();
 		CancelDelayedAction();
 		if (form != nullptr) {
@@ -232,7 +229,7 @@ bool TFCtrl::EnterWorld()
 		}
 		ResetWorldWindows();
 		if (LocalPlayer().PlayerLight) LocalPlayer().PlayerLight->Reset();
-		EntryRun(WorldStep::PlaySceneMusic);
+		EntryGuarded(EventPlaySceneMusic);
 		PlayerFrameEffects() = {}; // the centred notice and the countdown's clock
 		WalkTick = platform::TickCount();
 		if (form != nullptr) form->LastInputTick = WalkTick;

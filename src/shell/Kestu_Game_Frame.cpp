@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "features/sceneevents/EventSteps.h"
+#include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
 #include "gfx/FrameJournal.h"
@@ -311,7 +313,7 @@ void TForm1::InGameFrame()
 		if (Font) Font->FreeGlyphCaches();
 		lastGlyphFree_ = now;
 	}
-	hooks_.EventFrameSteps();
+	EventFrameSteps();
 	hooks_.MissionWindowStep();
 
 	marker_ = "e4";
@@ -330,29 +332,34 @@ void TForm1::MoviePass()
 	hooks_.StopStoryScene();
 	hooks_.ClearFieldTransitionIf16();
 	FrameGuarded([&] { hooks_.WindowsUpdate(); });
-	hooks_.MovieUpdateDraw();
+	MovieFrame();
 	FrameGuarded([&] {
 		if (hooks_.StoryChoiceIdle()) hooks_.WindowsUpdate();
 	});
-	if (hooks_.MovieState() == 2) {
+	if (ctrl_->DisplayMode == 2) {
 		std::copy(BackBuffer.begin(), BackBuffer.end(), StillBuffer.begin());
 		StillCopied = 1;
 	}
-	hooks_.MovieSecondDraw();
+	MovieAfterFrame();
 	FrameGuarded([&] { hooks_.WindowsPaint(); });
 	DrawZoomed({ 0, 0, ScreenWidth, ScreenHeight });
 	PresentBackBuffer(true);
 	marker_ = "e5";
 	hooks_.HideHudWindows();
 	Flip();
-	const int state = hooks_.MovieState();
+	const int state = ctrl_->DisplayMode;
 	if (state == 1 || state >= 3) {
 		Flip();
 		marker_ = "e6";
 		hooks_.StoryScreenshotStep();
 		return;
 	}
-	hooks_.MovieEnded();
+	// The movie has ended: the interface back, the zoom open, the movie freed and the next
+	// queued one started in this same frame.
+	ShowMainInterface(1, false);
+	for (int step = 0; step < 10 && ZoomStep > 0; ++step)
+		GrowZoomRect();
+	MovieEnded();
 }
 
 void TForm1::CheckKeepAlive()

@@ -13,6 +13,7 @@
 #include "features/party/NpcExpCardForm.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/housing/HousingFrame.h"
+#include "features/sceneevents/EventSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -372,11 +373,11 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		World().Call(WorldCall::MinigameMouseDown, pointer);
 		return true;
 	}
-	if (World().Is(WorldValue::EventWaitsForClick)) {
-		World().Run(WorldStep::EventClickNpc);
+	if (EventWaitsForClick()) {
+		EventClickNpc();
 		return true;
 	}
-	return World().Is(WorldValue::EventDialogueHoldsInput) || Windows().Visible("Hobra_FNpcTeamMenu");
+	return EventQuestionOpen() || Windows().Visible("Hobra_FNpcTeamMenu");
 }
 
 // Rule 25: the city placement manager by its mode and sub-mode; true when it took the press.
@@ -445,7 +446,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	}
 	if (!follows && static_cast<std::int32_t>(PointedTargetKind()) == 0 && !Windows().Visible("Jarvo_ReFillForm")
 	    && !inBattle)
-		World().Run(WorldStep::ClickMapEvent);
+		EventClickDoorAt(X, Y);
 	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseDown, ArgPointer(Button, Shift, X, Y));
 	if (fMouse != nullptr) {
 		fMouse->Pressed = 1;
@@ -473,8 +474,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		if (World().Is(WorldValue::QuizActive)) World().Call(WorldCall::QuizMouseUp, ArgPoint(X, Y));
 		if (Windows().Visible("Wenki_ShoppingIndexItemForm")) World().Run(WorldStep::MallIndexMouseUp);
 	}
-	if (World().Is(WorldValue::EventSwallowsRelease))
-		World().Run(WorldStep::ClearEventSwallowRelease);
+	if (EventClickSwallowed())
+		EventClearClickSwallow();
 	else if (TJarvo_HInputDevice *router = MainInputDevice()) {
 		// A map NPC's ground object under the pointer is clicked like its figure.
 		const bool overMap = router->FStopObject == nullptr;
@@ -582,8 +583,8 @@ void TForm1::DXDraw1DblClick()
 			HumManage->ClickPointed();
 		}
 	}
-	if (World().Is(WorldValue::EventSwallowsDoubleClick))
-		World().Run(WorldStep::ClearEventSwallowDoubleClick);
+	if (EventClickSwallowed())
+		EventClearClickSwallow();
 	else if (router != nullptr)
 		router->DblClick();
 	World().Run(WorldStep::MinigameDoubleClick);

@@ -8,10 +8,7 @@
 // clang-format off
 #define ORVEL_WORLD_STEPS(X) \
 	/* ---- Entering the world. */ \
-	X(ClearEventFlagsForEntry)     /* eight flags of the event manager and its entry flag */ \
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
-	X(LoadSceneEvents)             /* TEventManage.LoadSceneEvents */ \
-	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
 	X(LoadChatBlockList)           /* the chat block list of this server */ \
@@ -38,8 +35,6 @@
 	X(ResetTownRecord)             /* TTownRecordForm.Reset */ \
 	X(ReloadTownMessages)          /* the town record's unread messages */ \
 	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
-	X(FreeStoryMovie)              /* the story movie player TMovie, when there is one */ \
-	X(PlaySceneMusic)              /* the current map's music */ \
 	X(ResetRankingWindow)          /* TRuvo_Top100Form */ \
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
@@ -65,7 +60,6 @@
 	X(ResetStrategicMap)           /* the strategic map */ \
 	X(ClearFriends)                /* the friend count and table */ \
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
-	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(EndMinigame)                 /* TSportManage.EndSport */ \
 	X(ClearFlagsAfterReturn)       /* story, top-100, special-action flags */ \
 	/* ---- The window groups. */ \
@@ -75,10 +69,8 @@
 	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
 	/* ---- The in-game pass. */ \
 	X(MinigameFrame)               /* TSportManage's frame step */ \
-	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
-	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
 	X(MinigameDraw)                /* TSportManage's drawing */ \
 	X(GuideBookStep)               /* TfirstBookForm's step */ \
 	X(StarSkyModeStep)             /* Fivra_StarSystem's step of modes 1 to 3 */ \
@@ -92,7 +84,6 @@
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
 	X(MinigameLateStep)            /* TSportManage's late step */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
-	X(EventManagerStep)            /* TEventManage's step */ \
 	X(TaskViewStep)                /* TGormi_TaskView's step */ \
 	X(InnAnswerStep)               /* TINNAnsForm's step */ \
 	X(ClearInnAnswerState)         /* TINNAnsForm's state := 0 */ \
@@ -102,15 +93,11 @@
 	/* ---- Main window input. */ \
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
-	X(EventClickNpc)               /* TEventManage.ClickNpc */ \
-	X(ClickMapEvent)               /* TEventManage.ClickMapEvent */ \
 	X(MallMouseUp)                 /* TMorla_ShoppingForm.MouseUpAt */ \
 	X(MallIndexMouseUp)            /* TWenki_ShoppingIndexItemForm.MouseUpAt */ \
-	X(ClearEventSwallowRelease)    /* the event manager's swallow-release flag */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
 	X(FinishTradeDrop)             /* the trade window's pending drop */ \
 	X(MinigameClick)               /* TSportManage's Click */ \
-	X(ClearEventSwallowDoubleClick)/* the event manager's swallow-double-click flag */ \
 	X(MinigameDoubleClick)         /* TSportManage's DblClick */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
 	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
@@ -137,8 +124,6 @@
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
 	/* ---- The map and the battle field. */ \
-	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
-	X(InstanceBaseMap)             /* (map) TDupMisManage.BaseMapOf */ \
 	X(CityAllowsWalking)           /* the city allows walking */ \
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
 	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
@@ -154,24 +139,6 @@
 	X(StarSkyMode)                 /* Fivra_StarSystem's mode */ \
 	X(StarSkyActive)               /* Fivra_StarSystem's active byte */ \
 	X(StarSkyState)                /* Fivra_StarSystem's state (4 takes clicks) */ \
-	X(EventManagerBusy)            /* TEventManage's busy flag */ \
-	X(EventWaitsForClick)          /* an event script waits for a click */ \
-	X(EventSwallowsRelease)        /* the event manager's swallow-release flag */ \
-	X(EventSwallowsDoubleClick)    /* its swallow-double-click flag */ \
-	X(EventDialogueHoldsInput)     /* an event dialogue holds the input */ \
-	X(EventNpcCount)               /* the event manager's NPC count */ \
-	X(EventAreaEdges)              /* (area x 4 + edge) left, top, right, bottom of an event area */ \
-	X(ObjectAreaEdges)             /* (area x 4 + edge) of an object area */ \
-	X(NpcAreaEdges)                /* (npc x 4 + edge) of a map NPC's click area */ \
-	X(NpcAreaValue)                /* (npc) its 16-bit area value */ \
-	X(MovieBackgroundShown)        /* TMovie's background flag */ \
-	X(MovieBackgroundPic)          /* its picture index (-1 none) */ \
-	X(MovieBackgroundX)            /* its offsets */ \
-	X(MovieBackgroundY) \
-	X(SceneLightElements)          /* (slot 1..6) the elements of an event scene light */ \
-	X(SceneLightFixed)             /* (slot) the light is fixed */ \
-	X(SceneLightX)                 /* (slot) its map position */ \
-	X(SceneLightY)                 /* (slot) */ \
 	X(InnSleeping)                 /* TINNAnsForm's sleep flag */ \
 	X(InnAnswerState)              /* TINNAnsForm's state byte */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
@@ -190,9 +157,6 @@
 
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \
-	X(SetEventScene)               /* Text, Value: the event manager's scene name and map number */ \
-	X(PlaceSceneLight)             /* X, Y, Value: an event scene light (slot Value) placed at a screen point */ \
-	X(DrawSceneLight)              /* Value: the light of slot Value drawn */ \
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
 	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
 	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \

@@ -1,5 +1,6 @@
 // Moving and acting on the map in the running client.
 #include "actors/MovingHost.h"
+#include "features/sceneevents/EventSteps.h"
 
 #include <memory>
 #include <optional>
@@ -54,7 +55,7 @@ HeldObject<Fivra_TTrafficManage> *gHeldTraffic = nullptr;
 // "Deployed" byte is the vehicle mark; the content flags of start-up.
 class ShellMovingHost final : public MovingHost {
 public:
-	bool EventBusy() const override { return World().Is(WorldValue::EventManagerBusy); }
+	bool EventBusy() const override { return EventBusyNow(); }
 	// The house walk follows the furniture manager's path; the city's planner is not built.
 	bool PlanHouseOrCityRoute(THuman &h, bool house) override
 	{
@@ -68,7 +69,7 @@ public:
 	}
 	// The event manager's talking NPC comes with the events.
 	std::int32_t TalkNpcNumber() const override { return 0; }
-	void ClickNpc(TMapNpc &) override { World().Run(WorldStep::EventClickNpc); }
+	void ClickNpc(TMapNpc &) override { EventClickNpc(); }
 	bool PetChoiceShown() const override
 	{
 		return Windows().Visible("Ruvo_PetChoseForm") || Windows().Visible("Ruvo_PetClsMenu");

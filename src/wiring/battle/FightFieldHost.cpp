@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actors/ActorWorld.h"
+#include "features/sceneevents/EventSteps.h"
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -253,7 +254,7 @@ public:
 	void ReplaySceneMusic() override
 	{
 		if (Player != nullptr && Player->PlayerLight) Player->PlayerLight->Reset();
-		World().Run(WorldStep::PlaySceneMusic);
+		EventPlaySceneMusic();
 	}
 	void ShowDialogue(bool PlayerSpeaks, std::int32_t NpcId, std::int32_t TalkId) override
 	{

@@ -4,8 +4,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 #include <utility>
 
+#include "features/sceneevents/Doska_EventManage.h"
 #include "data/DataTables.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "gfx/Kilpa_texmgr.h"

@@ -1,5 +1,6 @@
 // The battle organisation in the running client.
 #include "features/battleorg/BattleOrgHost.h"
+#include "features/sceneevents/EventSteps.h"
 
 #include <array>
 #include <cstdint>
@@ -230,7 +231,7 @@ public:
 		if (gOrgForm == nullptr) return;
 		gOrgForm->GetPlatform().GetLoop().PostDelayed(kOrgMusicDelayMs, [] { PlayMusic(kOrgMusic, false); });
 	}
-	void RestoreSceneMusic() override { World().Run(WorldStep::PlaySceneMusic); }
+	void RestoreSceneMusic() override { EventPlaySceneMusic(); }
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
 	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
 	{
