@@ -220,11 +220,11 @@ std::vector<rSkillRec> SampleSkills()
 
 std::vector<rSceneRec> SampleScenes()
 {
-	std::vector<rSceneRec> scenes(7);
-	const std::uint16_t ids[] = { 1, 2, 11197, 10001, 10002, 10003, 10004 };
-	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Port", "Snowfield", "Meadow", "Pass" };
-	const std::uint8_t classes[] = { 1, 4, 2, 1, 1, 1, 1 };
-	const std::uint8_t effects[] = { 0, 0, 0, 0, 2, 0, 0 }; // the snowfield's snow
+	std::vector<rSceneRec> scenes(8);
+	const std::uint16_t ids[] = { 1, 2, 11197, 10001, 10002, 10003, 10004, 10005 };
+	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Port", "Snowfield", "Meadow", "Pass", "Glade" };
+	const std::uint8_t classes[] = { 1, 4, 2, 1, 1, 1, 1, 1 };
+	const std::uint8_t effects[] = { 0, 0, 0, 0, 2, 0, 0, 0 }; // the snowfield's snow
 	for (std::size_t i = 0; i < scenes.size(); ++i) {
 		scenes[i].Id = ids[i];
 		scenes[i].Name = names[i];
@@ -247,7 +247,9 @@ std::vector<SampleTableFile> SampleTableFiles()
 	std::vector<rMarkRec> marks(2);
 	marks[0] = { "Sample quest", 13001, 1, "#01 Talk to the guard.", 0, 0, 1, 1, 0, 1, 10, 20 };
 	marks[1] = { "Sample quest done", 13002, 2, "#01 Done.", 0, 0, 0, 0, 0, 1, 10, 20 };
-	std::vector<rTalkRec> talk { { 10001, "Welcome to the sample town." }, { 10002, "Good luck." } };
+	std::vector<rTalkRec> talk { { 10001, "Welcome to the sample town." }, { 10002, "Good luck." },
+		{ 10003, "The glade keeps a story." }, { 10004, "Will you watch it?" }, { 10005, "Not now" },
+		{ 10006, "Show me" } };
 	rBuildingRec hall;
 	hall.Id = 1;
 	hall.Name = "Hall";

@@ -7,6 +7,7 @@
 
 #include "features/party/ForageForm.h"
 #include "features/skills/SkillsStart.h"
+#include "features/sceneevents/EventSteps.h"
 #include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
@@ -131,6 +132,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	out += DescribeForage();
 	DescribeSkillWindows(out);
 	DescribeTravel(out);
+	DescribeEvents(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	for (const std::string &message : platform::HeadlessShownMessages())

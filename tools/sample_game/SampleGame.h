@@ -99,6 +99,7 @@ std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels
 test::MotionFileEntry SampleStrikeMotion();
 bool WriteBattleSkill(SampleFolder &folder, const SampleGameOptions &options); // the basic attack's burst, wave, voice
 bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &options); // minimap frame, stage window
+bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options); // Data\Eve.Emg, sty\9001.sty
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -135,6 +136,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "guild pictures", WriteGuildPictures },
 	{ "partner window pictures", WritePartyPictures },
 	{ "skill and career pictures", WriteSkillPictures },
+	{ "scene events and story movies", WriteEvents },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -125,6 +125,7 @@ constexpr std::array Scenarios {
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
+	Scenario { "events", InstallEventsScenario },
 };
 
 } // namespace

@@ -108,4 +108,6 @@ void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
 // "skills": learned skills, a second player beside the sign-in point and a rename card; the
 // skill memory, the job change and the rename answered.
 void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
+void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample

@@ -108,6 +108,20 @@ std::optional<TRect> EventNpcAreaRect(std::int32_t Slot)
 bool IsInstanceMapNo(std::uint16_t Map) { return DupMisManage != nullptr && DupMisManage->IsInstanceMap(Map); }
 std::uint16_t InstanceBaseMapOf(std::uint16_t Map) { return DupMisManage != nullptr ? DupMisManage->BaseMapOf(Map) : 0; }
 
+void DescribeEvents(std::string &Out)
+{
+	if (EventManage != nullptr) {
+		const TEventManage &m = *EventManage;
+		Out += "event running " + std::to_string(m.EventRunning) + " waiting " + std::to_string(m.WaitingServer) + " due "
+		    + std::to_string(m.NextResultDue) + " question " + std::to_string(m.QuestionOpen) + " trigger "
+		    + std::to_string(m.TriggerKind) + " npc " + std::to_string(m.TriggerNpc) + "\n";
+		Out += "event-scene " + std::to_string(m.EventFileNo) + " npcs " + std::to_string(m.Scene.NpcCount) + " doors "
+		    + std::to_string(m.Scene.DoorCount) + "\n";
+	}
+	Out += "movie-state " + std::to_string(EventHosts().MovieState()) + "\n";
+	if (Movie) Out += "movie step " + std::to_string(Movie->CurrentStep) + " of " + std::to_string(Movie->StepCount) + "\n";
+}
+
 StoryBackdropState &StoryBackdrop()
 {
 	static StoryBackdropState state;

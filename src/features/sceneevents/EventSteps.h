@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "gfx/GfxTypes.h"
@@ -48,5 +49,10 @@ struct StoryBackdropState {
 	std::int32_t X = 0, Y = 0;
 };
 StoryBackdropState &StoryBackdrop();
+
+// The state dump's lines: the event's flags and trigger, the scene's file and counts, the
+// movie's step ("event running R waiting W due D question Q trigger K npc N", "event-scene
+// FILE npcs N doors D", "movie step S of C" while a movie exists).
+void DescribeEvents(std::string &Out);
 
 } // namespace orvel
