@@ -106,7 +106,7 @@ bool TFCtrl::EnterWorld()
 		LoadSceneMap(EnterWorldMapFile(map), false);
 		SetMapViewPos(0, 0);
 		const std::string scene = FSceneData != nullptr ? FSceneData->GetSceneRecord(map).Name.substr(0, 20) : "";
-		EntryGuarded([map, &scene] { EventEnterWorld(map, scene); });
+		EventEnterWorld(map, scene);
 
 		// Per-character settings.
 		login::CopySelectionToSystemWindow();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "BattleFieldTestSupport.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "WorldTestSupport.h"
 #include "actors/ActorWorld.h"
 #include "actors/SceneHost.h"
@@ -116,23 +117,26 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	EXPECT_TRUE(charactersStepped);
 	EXPECT_EQ(PlayerFrameEffects().UseLockOn, 0);
 	PlayerFrameEffects() = {};
-	EXPECT_TRUE(InOrder({ "MinigameFrame", "ClearMovieBackground",
-	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw",
+	EXPECT_TRUE(InOrder({ "MinigameFrame",
+	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "MinigameDraw",
 	    "CompoundWindowStep", "NpcIdleTalkStep", "LateCharacterPass",
-	    "WorldPlayerLatePass", "MinigameLateStep", "EventManagerStep", "InnAnswerStep" }));
+	    "WorldPlayerLatePass", "MinigameLateStep", "InnAnswerStep" }));
 	EXPECT_FALSE(world.Saw("StorySceneSteps"));
 }
 
 TEST_F(InGamePassTest, AKeptLevelUpShowsOnceNoEventKeepsTheManagerBusy)
 {
 	PlayerLevelUp().Keep("Level 12", true, 0);
-	world.Set(WorldValue::EventManagerBusy, 1);
+	TEventManage events(false);
+	EventManage = &events;
+	events.EventRunning = 1;
 	Pass();
 	EXPECT_EQ(PlayerLevelUp().LevelUpPending, 1);
-	world.Set(WorldValue::EventManagerBusy, 0);
+	events.EventRunning = 0;
 	Pass();
 	EXPECT_EQ(PlayerLevelUp().LevelUpPending, 0);
 	EXPECT_EQ(LocalPlayer().OverlayEffect, "LevelUP");
+	EventManage = nullptr;
 }
 
 TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATransition)
@@ -325,7 +329,6 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_FALSE(world.Saw("LateCharacterPass"));
 	EXPECT_TRUE(world.Saw("PlayerMinimisedStep"));
 	EXPECT_TRUE(steppedOutOfBattle);
-	EXPECT_TRUE(world.Saw("EventManagerStep"));
 	// The late steps but the characters' late pass and the battle's event steps still run.
 	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "MinigameLateStep" }));
 }

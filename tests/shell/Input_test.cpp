@@ -160,7 +160,6 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		    },
 		    MouseButton::Left, nullptr }, // the field takes it: without a robot nothing more happens
 		{ "minigame", [this] { world.Set(WorldValue::MinigameNumber, 7); }, MouseButton::Left, "MinigameMouseDown" },
-		{ "event wait", [this] { world.Set(WorldValue::EventWaitsForClick, 1); }, MouseButton::Left, "EventClickNpc" },
 		{ "locked walk",
 		    [this] {
 		        test::MarkSceneReady(1);

@@ -113,7 +113,10 @@ void rEventResult::ToBytes(std::uint8_t (&out)[15]) const
 	out[14] = static_cast<std::uint8_t>(P3 >> 8);
 }
 
-TEventManage::TEventManage() { LoadEventIndex(); }
+TEventManage::TEventManage(bool LoadPack)
+{
+	if (LoadPack) LoadEventIndex();
+}
 
 // ---- The pack and the scene. ----
 

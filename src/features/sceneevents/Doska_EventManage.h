@@ -50,7 +50,8 @@ struct TTurnedNpc {
 
 class TEventManage {
 public:
-	TEventManage();
+	// Opens the event pack unless told not to (a manager of a test's own scenes).
+	explicit TEventManage(bool LoadPack = true);
 
 	// ---- The pack and the scene (loading and scene changes).
 	// Opens "Data\Eve.Emg" under the game folder and reads its index.

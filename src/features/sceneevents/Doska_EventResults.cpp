@@ -227,9 +227,9 @@ void TEventManage::RunTalk()
 	LookX = LookY = 0;
 	NpcTurns = 0;
 	EventHosts().ClearStoryBackdrop();
+	if (r.Op == 3 && r.P1 > MaxMapNpcs) throw std::out_of_range("NPC slot " + std::to_string(r.P1));
 	if (Player == nullptr) return;
 	if (r.Op == 3 && r.P1 != 0) {
-		if (r.P1 > MaxMapNpcs) throw std::out_of_range("NPC slot " + std::to_string(r.P1));
 		TMapNpc *npc = MapNpc.At(r.P1);
 		if (npc == nullptr) {
 			NextResultDue = 1;
