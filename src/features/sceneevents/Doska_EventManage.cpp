@@ -274,7 +274,7 @@ void TEventManage::OnSceneChanged()
 	ResetSceneEvents();
 	LoadSceneEvents();
 	PlayerDoor = 0;
-	if (Player->MoveMode == 0) Player->ResetSpeed();
+	Player->ResetSpeed();
 	Player->StopAutoWalk();
 }
 
