@@ -93,6 +93,9 @@ void MapScrollKeyUp(std::uint16_t Key);
 // The developer panel's fourth up-down: the cloud layer's additive level.
 void SetCloudLevel(std::int32_t Level);
 TJarvo_CloudManage *CloudLayer();
+// The title banner of a scene; null before the creation steps made it.
+class TEffectLight;
+TEffectLight *TitleLight();
 // The scene's fireworks, which also carry thrown objects; nullptr outside the game.
 TMorla_EffectManage *Fireworks();
 TGround *LoginBackground();

@@ -46,15 +46,22 @@ public:
 	void RefreshDoorLights() override { }
 	void SetCursorInfoKind(int) override { }
 	void SetScreenCursor(int) override { }
+	void ShowTitlePicture(std::string_view, int) override { }
+	void StartTitleLight(std::string_view, std::int32_t, std::int32_t) override { }
+	void ResetTitleLight() override { }
+	std::int32_t HouseOwnerId() const override { return 0; }
+	std::string WorldPlayerName(std::int32_t) const override { return {}; }
 	bool InFight() const override { return false; }
 	bool BattleFieldExists() const override { return false; }
 	bool MinigameRunning() const override { return false; }
 	bool StoryScenePlaying() const override { return false; }
 	void SaveStoryResult(const std::uint8_t (&)[15]) override { }
 	void StopSceneSounds() override { }
+	void StopForMovie() override { }
 	void PlayMusic(std::string_view, bool) override { }
 	void StopMusic() override { }
 	bool FileExists(std::string_view) const override { return false; }
+	bool PlayerRobotOrFlying() const override { return false; }
 	std::uint8_t MovieState() const override { return 0; }
 	void SetMovieState(std::uint8_t) override { }
 	bool AfterMovieHold() const override { return false; }
@@ -278,25 +285,16 @@ void TEventManage::OnSceneChanged()
 	Player->StopAutoWalk();
 }
 
-void TEventManage::PlaySceneMusic()
-{
-	EventHost &host = EventHosts();
-	if (Player == nullptr || FSceneData == nullptr || FSceneData->IndexOfId(Player->MapNo) == 0) return;
-	if (!MusicOverride.empty()) {
-		host.PlayMusic("Sound\\" + MusicOverride + ".wav", true);
-		return;
-	}
-	const rSceneRec &scene = FSceneData->GetSceneRecord(Player->MapNo);
-	if (scene.Music.empty()) return;
-	host.PlayMusic("Sound\\" + scene.Music + ".wav", false);
-}
-
 // ---- Triggers. ----
 
 void TEventManage::ClickNpc()
 {
 	EventHost &host = EventHosts();
 	if (Player == nullptr) return;
+	if (Player->Fishing != 0) return host.Notice("Fishing now", 2000);
+	if (Player->Collecting != 0 && (HumManage == nullptr || HumManage->Chosen.Index != Player->CollectNpc))
+		return host.Notice("Collecting now", 2000);
+	if (Player->Mining != 0) return host.Notice("Mining now", 2000);
 	if (host.WindowShown("TJarvo_ReFillForm") || host.MinigameRunning() || MapWindowBlock != 0) return;
 	for (const char *window : kClickBlockingWindows)
 		if (host.WindowShown(window)) return;
@@ -477,7 +475,7 @@ std::int32_t TEventManage::AddRouteWalker(std::uint16_t Npc, std::uint8_t Speed,
 {
 	for (std::size_t k = 1; k <= 10; ++k) {
 		if (Walkers[k].Npc != 0) continue;
-		Walkers[k] = { Npc, Speed, Route, Kind, 1 };
+		Walkers[k] = { Npc, Speed, Route, Kind, 1, 1 };
 		if (WalkerCount < 10) ++WalkerCount;
 		return static_cast<std::int32_t>(k);
 	}

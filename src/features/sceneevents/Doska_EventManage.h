@@ -41,6 +41,7 @@ struct TEventWalker {
 	std::int32_t Route = 0;
 	std::uint8_t EndKind = 0;
 	std::uint8_t InUse = 0;
+	std::int32_t Step = 1; // the route point the NPC walks to (1..count)
 };
 
 struct TTurnedNpc {
@@ -63,6 +64,9 @@ public:
 	// The scene change after a map change (NewMapNo and the rest already set).
 	void OnSceneChanged();
 	void PlaySceneMusic();
+	// The scene's title picture, or the place or house title in the notice window.
+	void ShowSceneTitle(std::uint16_t MapNo);
+	std::uint16_t TitleMap = 0; // the map whose title was shown last
 	// The event file name of a map number.
 	std::string EventFileNameOf(std::uint16_t MapNo) const;
 
@@ -143,6 +147,9 @@ public:
 	std::array<TEventWalker, 11> Walkers {};
 	std::array<TTurnedNpc, 11> TurnedNpcs {};
 	std::uint8_t MapWindowBlock = 0; // set by the minimap windows
+	// Bytes the housing code keeps here: the house look of areas 0..7 and of map 10500.
+	std::array<std::uint8_t, 8> HouseLooks {};
+	std::uint8_t Map10500Look = 0;
 	// The interpreter's talk fields.
 	std::uint16_t SpeakingNpc = 0;
 	std::uint32_t TalkNpc = 0;

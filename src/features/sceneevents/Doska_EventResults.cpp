@@ -421,6 +421,7 @@ void TEventManage::RunMovie()
 		NextResultDue = 1;
 		host.SetMovieState(4);
 	}
+	host.StopForMovie();
 	StartStoryMovie("sty\\" + std::to_string(r.Value) + ".sty");
 }
 

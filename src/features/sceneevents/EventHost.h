@@ -39,6 +39,13 @@ public:
 	virtual void RefreshDoorLights() = 0;
 	virtual void SetCursorInfoKind(int kind) = 0;
 	virtual void SetScreenCursor(int kind) = 0;
+	// The scene title: the animated title picture, the title light effect and its reset.
+	virtual void ShowTitlePicture(std::string_view picture, int value) = 0;
+	virtual void StartTitleLight(std::string_view picture, std::int32_t x, std::int32_t y) = 0;
+	virtual void ResetTitleLight() = 0;
+	// The house owner of the house map and the name of a world player (empty when unknown).
+	virtual std::int32_t HouseOwnerId() const = 0;
+	virtual std::string WorldPlayerName(std::int32_t id) const = 0;
 
 	// ---- Other players of the scene.
 	virtual bool InFight() const = 0;
@@ -50,9 +57,11 @@ public:
 
 	// ---- Sound and music: files under the program folder.
 	virtual void StopSceneSounds() = 0; // the light picture, positional sounds, effects and music
+	virtual void StopForMovie() = 0; // the light picture, positional sounds and music
 	virtual void PlayMusic(std::string_view file, bool fromEvent) = 0;
 	virtual void StopMusic() = 0;
 	virtual bool FileExists(std::string_view file) const = 0;
+	virtual bool PlayerRobotOrFlying() const = 0;
 
 	// ---- The connection control's movie state byte and the main window's flags.
 	virtual std::uint8_t MovieState() const = 0;

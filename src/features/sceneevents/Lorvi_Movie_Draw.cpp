@@ -197,7 +197,7 @@ void TMovie::DrawGround()
 void TMovie::DrawRole(TLorvi_Role &Role)
 {
 	if (Role.Kind < 1) return;
-	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 255))];
+	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 256))];
 	if (Role.Arrived == 0) Role.Facing = Role.FaceTowards(Role.X, Role.Y, Role.TargetX, Role.TargetY, point.FixedFacing);
 	THuman &c = *Role.Character;
 	c.ScreenX = Role.X - (Ground.ViewX + ShakeX);

@@ -52,7 +52,9 @@ public:
 	std::string Name = "50041";
 	std::int32_t PictureIndex = -1;
 	std::int32_t ViewX = 0, ViewY = 0, Width = 0, Height = 0, TargetX = 0, TargetY = 0;
-	std::array<TMovieKey, 256> Keys {};
+	// Keys 0..255 of the file and a spare empty 256: the advance after the last step takes
+	// the key past the last loaded one.
+	std::array<TMovieKey, 257> Keys {};
 	std::int32_t StartStep = 0, StartX = 0, StartY = 0, KeyIndex = 0, LastKey = 0, SpeedClass = 4;
 	double MoveClock = 0;
 	void Move();
@@ -70,7 +72,7 @@ public:
 	std::array<std::int16_t, 13> Outfit {}; // 1..12
 	std::int32_t Kind = 10001;
 	std::int32_t X = 0, Y = 0, TargetX = 0, TargetY = 0;
-	std::array<TActorPoint, 256> Points {};
+	std::array<TActorPoint, 257> Points {}; // 0..255 of the file, a spare empty 256
 	std::array<std::int32_t, 6> TrailX {}, TrailY {}; // 1..5, newest first
 	std::int32_t StartStep = 0, StartX = 0, StartY = 0, PointIndex = 0, LastPoint = 0, Facing = 0;
 	std::uint8_t Arrived = 0;
@@ -100,7 +102,7 @@ public:
 	std::int32_t X = 0, Y = 0, TargetX = 0, TargetY = 0;
 	std::int32_t Width = 140, Height = 180;
 	std::int32_t FirstFrame = 1, LastFrame = 1;
-	std::array<TPicturePoint, 256> Points {};
+	std::array<TPicturePoint, 257> Points {}; // 0..255 of the file, a spare empty 256
 	std::int32_t StartStep = 0, LastPoint = 0, PointIndex = 0, SpeedClass = 4;
 	std::int32_t FrameInterval = 200, ColourKey = 2016, CurrentFrame = 1, Alpha = 255;
 	std::int32_t LoopCount = 0;

@@ -430,7 +430,7 @@ void TMovie::Update()
 		}
 	}
 	// The advance of every element whose window holds the step.
-	if (GroundFlag > 0 && inWindow(Ground.StartStep, Ground.LastKey) && Ground.KeyIndex < 255) {
+	if (GroundFlag > 0 && inWindow(Ground.StartStep, Ground.LastKey) && Ground.KeyIndex < 256) {
 		++Ground.KeyIndex;
 		const TMovieKey &key = Ground.Keys[static_cast<std::size_t>(Ground.KeyIndex)];
 		Ground.TargetX = key.X - 400;
@@ -438,7 +438,7 @@ void TMovie::Update()
 		Ground.SpeedClass = key.SpeedClass;
 	}
 	const auto advanceRole = [&](TLorvi_Role &r) {
-		if (!roleActive(r) || r.PointIndex >= 255) return;
+		if (!roleActive(r) || r.PointIndex >= 256) return;
 		++r.PointIndex;
 		TActorPoint &p = r.Points[static_cast<std::size_t>(r.PointIndex)];
 		TActorPoint &q = r.Points[static_cast<std::size_t>(r.PointIndex - 1)];
@@ -463,7 +463,7 @@ void TMovie::Update()
 		advanceRole(*Roles[static_cast<std::size_t>(i)]);
 	for (std::int32_t i = 1; i <= PictureCount; ++i) {
 		TLorvi_Picture &pic = *Pictures[static_cast<std::size_t>(i)];
-		if (!inWindow(pic.StartStep, pic.LastPoint) || pic.PointIndex >= 255) continue;
+		if (!inWindow(pic.StartStep, pic.LastPoint) || pic.PointIndex >= 256) continue;
 		++pic.PointIndex;
 		const TPicturePoint &p = pic.Points[static_cast<std::size_t>(pic.PointIndex)];
 		pic.TargetX = p.X;

@@ -1,5 +1,6 @@
 // The shell's answers to the main interface.
 #include "wiring/hud/HudWorld.h"
+#include "features/sceneevents/Lorvi_Movie_Object.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -359,9 +360,16 @@ public:
 	bool PlayerOnSkyMap() const override { return false; } // unnamed: no owner names the state byte
 	bool PlayerUsesFullFrame() const override { return false; } // unnamed: no owner names the state byte
 	std::string CastleOwnerGuild() const override { return {}; } // awaits: TCastleManage
-	bool FullWidthTalk() const override { return false; } // awaits: TEventManage
-	void ClearFullWidthTalk() override { } // awaits: TEventManage
-	bool SmallFrameActorPresent() const override { return false; } // awaits: TEventManage
+	// The movie keeps no full-width-talk flag of its own: its talk always uses the story box.
+	bool FullWidthTalk() const override { return false; }
+	void ClearFullWidthTalk() override { }
+	bool SmallFrameActorPresent() const override
+	{
+		if (!Movie) return false;
+		for (std::int32_t t = 1; t <= Movie->TalkCount; ++t)
+			if (const std::int32_t s = Movie->Talks[static_cast<std::size_t>(t)].Speaker; s >= 99901 && s <= 99904) return true;
+		return false;
+	}
 	bool StoryPlayerBusy() const override { return false; } // awaits: TAvgPlayer
 	std::uint8_t StoryFadeLevel() const override { return 255; } // awaits: TAvgPlayer
 	TPoint StorySpeakerOffset() const override { return {}; } // awaits: TAvgPlayer

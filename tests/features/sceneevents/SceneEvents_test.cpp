@@ -11,6 +11,7 @@
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "support/FixtureEveFile.h"
+#include "RecordingEventHost.h"
 
 namespace orvel {
 namespace {
@@ -69,48 +70,6 @@ TEST(EventPack, AnEntryPastTheEndIsNotListedAndAnEmptyPackSaysSo)
 	EXPECT_EQ(pack.Open(std::string(12, '\0')), TEventPack::OpenResult::Empty);
 	EXPECT_EQ(pack.Open(std::string(5, '\0')), TEventPack::OpenResult::Empty); // a cut header reads as 0
 }
-
-// The host the results talk to: the messages sent, in order.
-class RecordingEventHost final : public EventHost {
-public:
-	std::vector<std::string> sent;
-	std::vector<std::string> debug;
-	std::uint8_t movie = 0;
-	bool WindowShown(std::string_view) const override { return false; }
-	void HideWindow(std::string_view) override { }
-	void Notice(std::string_view, int) override { }
-	void MessageBox(std::string_view) override { }
-	void DebugLine(std::string_view text) override { debug.emplace_back(text); }
-	void HideBattleWindows() override { }
-	void RestoreBarWindow() override { }
-	void ChatSystemLine(std::string_view) override { }
-	void Send(std::uint8_t kind, std::uint8_t sub) override
-	{
-		sent.push_back(std::to_string(kind) + "/" + std::to_string(sub) + " " + std::to_string(EventManage->Answer));
-	}
-	std::int32_t MapOriginX() const override { return 0; }
-	std::int32_t MapOriginY() const override { return 0; }
-	std::int32_t ViewX() const override { return 0; }
-	std::int32_t ViewY() const override { return 0; }
-	void RefreshDoorLights() override { }
-	void SetCursorInfoKind(int) override { }
-	void SetScreenCursor(int) override { }
-	bool InFight() const override { return false; }
-	bool BattleFieldExists() const override { return false; }
-	bool MinigameRunning() const override { return false; }
-	bool StoryScenePlaying() const override { return false; }
-	void SaveStoryResult(const std::uint8_t (&)[15]) override { }
-	void StopSceneSounds() override { }
-	void PlayMusic(std::string_view, bool) override { }
-	void StopMusic() override { }
-	bool FileExists(std::string_view) const override { return false; }
-	std::uint8_t MovieState() const override { return movie; }
-	void SetMovieState(std::uint8_t s) override { movie = s; }
-	bool AfterMovieHold() const override { return false; }
-	void SetAfterMovieHold(bool) override { }
-	void ClearStoryBackdrop() override { }
-	std::int32_t RandomBelow(std::int32_t) override { return 0; }
-};
 
 class EventResultsTest : public ::testing::Test {
 protected:

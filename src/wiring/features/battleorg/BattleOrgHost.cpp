@@ -1,5 +1,6 @@
 // The battle organisation in the running client.
 #include "features/battleorg/BattleOrgHost.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
 
 #include <array>
@@ -177,7 +178,13 @@ public:
 	// Stand-ins until the story scenes, the mission review and the event manager land.
 	void ResumeStory() override { }
 	void HideMissionReview() override { }
-	void SignalEventWindowClosed() override { }
+	// The closed window lets the event go on: the next result is due, no question open.
+	void SignalEventWindowClosed() override
+	{
+		if (EventManage == nullptr) return;
+		EventManage->NextResultDue = 1;
+		EventManage->QuestionOpen = 0;
+	}
 	void ClearIgnoreNextDoubleClick() override { }
 	bool FieldExists() const override { return FightField != nullptr; }
 	bool LocalPlayersTurn() const override

@@ -2,6 +2,7 @@
 // dialogue and notice boxes and the send queue; the manager's factory, the guild windows'
 // classes and the guild's received routes.
 #include "wiring/features/guild/GuildAnswers.h"
+#include "features/sceneevents/Doska_EventManage.h"
 
 #include <algorithm>
 #include <memory>
@@ -220,7 +221,10 @@ public:
 		}
 		return true;
 	}
-	void HoldEvents() override { } // awaits: TEventManage
+	void HoldEvents() override
+	{
+		if (EventManage != nullptr) EventManage->HoldEvents();
+	}
 	void ToggleFriendListGuildTab() override { } // awaits: TBrelo_ICQList
 	void ToggleDonation(std::optional<std::int32_t>) override { } // awaits: TJarvo_DonateForm
 	void ToggleWeaponBank() override { } // awaits: TJarvo_ArmyWeaponBank

@@ -19,7 +19,12 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WindowGroups.h"
 #include "shell/WorldLinks.h"
+#include "shell/ShellRules.h"
+#include "shell/UtensilShell.h"
 #include "shell/WorldScene.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "items/Kestu_UtensilManage.h"
+#include "world/EffectLight.h"
 #include "sound/Pulvi_sound.h"
 #include "features/sceneevents/EventSteps.h"
 #include "battle/TFightField.h"
@@ -82,6 +87,24 @@ public:
 	{
 		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(static_cast<std::uint8_t>(kind));
 	}
+	void ShowTitlePicture(std::string_view picture, int value) override
+	{
+		World().Call(WorldCall::ShowLightPic, ArgText(std::string(picture), value));
+	}
+	void StartTitleLight(std::string_view picture, std::int32_t x, std::int32_t y) override
+	{
+		if (TEffectLight *light = TitleLight()) light->Start(picture, x, y);
+	}
+	void ResetTitleLight() override
+	{
+		if (TEffectLight *light = TitleLight()) light->Reset();
+	}
+	std::int32_t HouseOwnerId() const override { return Utensils().OwnerId; }
+	std::string WorldPlayerName(std::int32_t id) const override
+	{
+		const TWorldPlayer *w = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
+		return w != nullptr ? w->Name : std::string {};
+	}
 	bool InFight() const override { return FightField != nullptr; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
@@ -94,9 +117,15 @@ public:
 			StopEffectChannel(c);
 		StopMusic();
 	}
+	void StopForMovie() override
+	{
+		UpdateAmbientSounds(-1, -1);
+		orvel::StopMusic();
+	}
 	void PlayMusic(std::string_view file, bool fromEvent) override { orvel::PlayMusic(AppPath + std::string(file), fromEvent); }
 	void StopMusic() override { orvel::StopMusic(); }
 	bool FileExists(std::string_view file) const override { return platform::GameFileExists(file); }
+	bool PlayerRobotOrFlying() const override { return LocalPlayerRobotOrFlying(); }
 	std::uint8_t MovieState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
 	void SetMovieState(std::uint8_t state) override
 	{

@@ -169,6 +169,10 @@ void RegisterRoutes(net::ReceiveDispatcher &receiver)
 	r.AddHook(kEventKind, 58, net::HookStage::After, [](net::BodyReader &) {
 		if (EventManage != nullptr) EventManage->WaitingServer = 0;
 	});
+	// Kind 5 as a whole: the scene is ready (the characters' own hook) and its title shows.
+	r.AddHook(5, net::HookStage::After, [](net::BodyReader &) {
+		if (EventManage != nullptr && Player != nullptr) EventManage->ShowSceneTitle(Player->MapNo);
+	});
 	receiver.AddMapChangeStep([] {
 		if (EventManage == nullptr || Player == nullptr) return;
 		EventManage->NewMapNo = Player->MapNo;

@@ -2,6 +2,8 @@
 // local player, the battle field, the mark table and the user's "Map" folder as the small
 // maps, the minimap frames and the stage windows read them.
 #include "wiring/features/travel/TravelHost.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "shell/WorldScene.h"
 
 #include <memory>
 
@@ -172,9 +174,36 @@ public:
 		return FSceneData != nullptr ? FSceneData->GetSceneRecord(mapNo).Name : std::string {};
 	}
 	// The sign numbers of the NPCs and the event points belong to the event manager.
-	std::vector<TravelMapNpc> MapNpcs() const override { return {}; } // awaits: TEventManage
-	std::vector<TravelEventPoint> EventPoints() const override { return {}; } // awaits: TEventManage
-	std::array<TravelDoorLight, 31> DoorLights() const override { return {}; } // awaits: TEventManage
+	std::vector<TravelMapNpc> MapNpcs() const override
+	{
+		std::vector<TravelMapNpc> out;
+		if (EventManage == nullptr) return out;
+		for (std::int32_t i = 1; i <= std::min(EventManage->Scene.NpcCount, 100); ++i)
+			if (const TMapNpc *npc = EventMapNpc(i)) out.push_back({ npc->CountdownState, npc->SceneFlag, npc->MapX, npc->MapY });
+		return out;
+	}
+	// The scene's doors in slot order: the sign, the destination word and the light kind.
+	std::vector<TravelEventPoint> EventPoints() const override
+	{
+		std::vector<TravelEventPoint> out;
+		if (EventManage == nullptr) return out;
+		const TEventCatalogue &scene = EventManage->Scene;
+		for (int s = 1; s <= scene.DoorCount; ++s) {
+			const TDoor *d = scene.Door(s);
+			out.push_back(d == nullptr ? TravelEventPoint {}
+			                           : TravelEventPoint { d->Display, d->Word, d->LightKind, d->Left + d->Width / 2, d->Top + d->Height / 2 });
+		}
+		return out;
+	}
+	std::array<TravelDoorLight, 31> DoorLights() const override
+	{
+		std::array<TravelDoorLight, 31> out {};
+		if (EventManage == nullptr) return out;
+		for (int s = 1; s <= std::min<int>(EventManage->Scene.DoorCount, 30); ++s)
+			if (const TDoor *d = EventManage->Scene.Door(s); d != nullptr && d->LightKind != 0)
+				out[static_cast<std::size_t>(s)] = { true, d->LightX + MapOrigin().X, d->LightY + MapOrigin().Y };
+		return out;
+	}
 	bool MapNpcPosition(std::int32_t slot, std::int32_t &x, std::int32_t &y) const override
 	{
 		if (slot < 1 || slot > 100) return false;
