@@ -77,7 +77,12 @@ public:
 	void ScanTriggers();
 	void CheckDoors();
 	void Update();
-	void HoldEvents() { NextResultDue = 1; }
+	// A window the event opened has closed: the next result is due. Outside an event there
+	// is nothing to ask for, so no request goes out.
+	void HoldEvents()
+	{
+		if (EventRunning != 0) NextResultDue = 1;
+	}
 	std::int32_t AddRouteWalker(std::uint16_t Npc, std::uint8_t Speed, std::uint8_t Kind, std::int32_t Route);
 	void RemoveWalker(std::int32_t Index);
 	std::int32_t FindWalker(std::uint16_t Npc) const;
@@ -150,6 +155,8 @@ public:
 	// Bytes the housing code keeps here: the house look of areas 0..7 and of map 10500.
 	std::array<std::uint8_t, 8> HouseLooks {};
 	std::uint8_t Map10500Look = 0;
+	// The depth adjustment of each map NPC slot (1..100), which other subsystems may set.
+	std::array<std::int32_t, 101> NpcDepthAdjust {};
 	// The interpreter's talk fields.
 	std::uint16_t SpeakingNpc = 0;
 	std::uint32_t TalkNpc = 0;

@@ -299,8 +299,8 @@ void TEventManage::RunQuestion()
 	NpcTurns = 0;
 	if (r.Op == 3) {
 		if (r.P1 > MaxMapNpcs) throw std::out_of_range("NPC slot " + std::to_string(r.P1));
-		TMapNpc *npc = MapNpc.At(r.P1);
-		if (npc == nullptr) return;
+		// An empty slot takes the error path: the event goes on rather than waiting for good.
+		TMapNpc *npc = &NpcOrThrow(r.P1);
 		NpcTurns = npc->ActionCode == 0 || npc->ActionCode == 8 ? 1 : 0;
 		TalkNpc = r.P1;
 		SpeakingNpc = r.P1;

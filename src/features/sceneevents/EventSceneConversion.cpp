@@ -21,12 +21,17 @@ void CopyEventNos(const TEveVender &in, std::array<std::uint8_t, 11> &nos, std::
 }
 
 // A door or mine rectangle from its two corner cells (20-pixel cells counted from 1).
-void CellRect(TZone &z, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+// A rectangle that would not fit a map (beyond a million cells) is a value that does not
+// fit its field: the file is refused there.
+void CellRect(TZone &z, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
-	z.Left = (x1 - 1) * 20;
-	z.Top = (y1 - 1) * 20;
-	z.Width = (std::abs(x2 - x1) + 1) * 20;
-	z.Height = (std::abs(y2 - y1) + 1) * 20;
+	constexpr std::int64_t kMaxCell = 1000000;
+	for (const std::int64_t c : { x1, y1, x2, y2 })
+		if (c < -kMaxCell || c > kMaxCell) throw std::out_of_range("zone cell");
+	z.Left = static_cast<std::int32_t>((x1 - 1) * 20);
+	z.Top = static_cast<std::int32_t>((y1 - 1) * 20);
+	z.Width = static_cast<std::int32_t>((std::abs(x2 - x1) + 1) * 20);
+	z.Height = static_cast<std::int32_t>((std::abs(y2 - y1) + 1) * 20);
 }
 
 std::int32_t NodeI32(const ParaNode &node, std::size_t at)
@@ -35,6 +40,13 @@ std::int32_t NodeI32(const ParaNode &node, std::size_t at)
 	for (std::size_t i = 0; i < 4; ++i)
 		v |= static_cast<std::uint32_t>(node[at + i]) << (8 * i);
 	return static_cast<std::int32_t>(v);
+}
+
+// A map position of the file; one beyond twenty million pixels fits no map.
+std::int32_t CheckedPixel(std::int32_t v, const char *what)
+{
+	if (v < -20000000 || v > 20000000) throw std::out_of_range(what);
+	return v;
 }
 
 std::uint16_t CheckedWord(std::int64_t v, const char *what)
@@ -51,11 +63,11 @@ void ConvertNpcRecord(const TZello_Npc &in, TRole &r)
 	static constexpr std::uint8_t kMoveKind[] = { 1, 4, 3, 5, 6 };
 	r.Id = CheckedWord(in.NpcNo, "NPC number");
 	CopyEventNos(in, r.EventNos, r.EventCount);
-	r.HomeX = in.X;
-	r.HomeY = in.Y;
+	r.HomeX = CheckedPixel(in.X, "NPC position");
+	r.HomeY = CheckedPixel(in.Y, "NPC position");
 	r.WaypointCount = std::min<std::uint8_t>(in.PathCount, 50);
 	for (std::size_t k = 1; k <= r.WaypointCount; ++k) {
-		r.Waypoints[k] = { in.Path[k][0], in.Path[k][1] };
+		r.Waypoints[k] = { CheckedPixel(in.Path[k][0], "NPC path"), CheckedPixel(in.Path[k][1], "NPC path") };
 		r.StopValues[k] = in.PointValues[k];
 	}
 	// The file's flag bit 0 chooses state B, its absence A.
@@ -78,7 +90,7 @@ void ConvertNpcRecord(const TZello_Npc &in, TRole &r)
 		route.C = node[2];
 		route.Count = std::min<std::uint8_t>(node[3], 10);
 		for (std::size_t p = 0; p <= 10; ++p)
-			route.Points[p] = { NodeI32(node, 4 + 8 * p), NodeI32(node, 8 + 8 * p) };
+			route.Points[p] = { CheckedPixel(NodeI32(node, 4 + 8 * p), "NPC route"), CheckedPixel(NodeI32(node, 8 + 8 * p), "NPC route") };
 	}
 	r.LookByte = in.ValueA;
 }

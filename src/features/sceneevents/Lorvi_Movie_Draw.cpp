@@ -93,10 +93,10 @@ std::int32_t TMovie::DepthOf(std::int32_t Entry) const
 	const DrawEntry &e = DrawList[static_cast<std::size_t>(Entry)];
 	switch (e.Kind) {
 	case 1: return MainRole->Y;
-	case 2: return Roles[static_cast<std::size_t>(e.Index)]->Y + Roles[static_cast<std::size_t>(e.Index)]->DepthBias;
+	case 2: return MovieSum(Roles[static_cast<std::size_t>(e.Index)]->Y, Roles[static_cast<std::size_t>(e.Index)]->DepthBias);
 	case 3: {
 		const TLorvi_Picture &p = *Pictures[static_cast<std::size_t>(e.Index)];
-		return p.Y + p.DepthBias + p.Height / 2;
+		return MovieSum(MovieSum(p.Y, p.DepthBias), p.Height / 2);
 	}
 	default: return 0;
 	}
@@ -233,7 +233,7 @@ void TMovie::Draw()
 	if (host.GameMasterPlayer()) return;
 	SortDrawList();
 	if (BackgroundOn != 0) DrawGround();
-	const auto inShow = [this](std::int32_t start, std::int32_t last) {
+	const auto inShow = [this](std::int64_t start, std::int64_t last) {
 		return CurrentStep >= start + 1 && CurrentStep <= start + last;
 	};
 	for (std::int32_t e = 1; e <= DrawCount; ++e) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -159,13 +160,16 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 			if ((kind >= 100413 && kind <= 100416) || (kind >= 100421 && kind <= 100424)) {
 				int seat = kind <= 100416 ? kind - 100412 : kind - 100420;
 				if (kind <= 100416) {
-					// Four seats: a fifth random seat has none left and shows nobody.
-					if (std::all_of(seatTaken.begin() + 1, seatTaken.end(), [](bool t) { return t; })) {
+					// A seat drawn evenly among those still free; four seats, so a fifth random
+					// seat has none left and shows nobody.
+					std::vector<int> free;
+					for (int s = 1; s <= 4; ++s)
+						if (!seatTaken[static_cast<std::size_t>(s)]) free.push_back(s);
+					if (free.empty()) {
 						seat = 0;
 					} else {
-						do
-							seat = host.RandomBelow(4) + 1;
-						while (seatTaken[static_cast<std::size_t>(seat)]);
+						seat = free[static_cast<std::size_t>(std::clamp(host.RandomBelow(static_cast<std::int32_t>(free.size())), 0,
+						    static_cast<std::int32_t>(free.size()) - 1))];
 						seatTaken[static_cast<std::size_t>(seat)] = true;
 						role.RandomFrame = host.RandomBelow(2);
 						role.RandomFlag = host.RandomBelow(2);
@@ -265,8 +269,8 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 				in.Skip(20);
 			}
 		}
-		Ground.ViewX = Ground.TargetX = Ground.Keys[0].X - 400;
-		Ground.ViewY = Ground.TargetY = Ground.Keys[0].Y - 300;
+		Ground.ViewX = Ground.TargetX = MovieSum(Ground.Keys[0].X, -400);
+		Ground.ViewY = Ground.TargetY = MovieSum(Ground.Keys[0].Y, -300);
 		Ground.SpeedClass = 4;
 		Ground.MoveClock = platform::Now();
 		if (StepCount > 0) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,12 @@ namespace orvel {
 
 // The speeds of the classes 1..7 in pixels per millisecond (any other class 0.12).
 double MovieSpeedOf(std::int32_t SpeedClass);
+// A file's value plus an offset, held within 32 bits (a file may hold any value).
+constexpr std::int32_t MovieSum(std::int64_t a, std::int64_t b)
+{
+	const std::int64_t v = a + b;
+	return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(v));
+}
 // One movement step from (x, y) toward (tx, ty) by Step pixels along the straight line.
 void MovieMoveToward(std::int32_t &X, std::int32_t &Y, std::int32_t TX, std::int32_t TY, std::int64_t Step);
 

@@ -316,7 +316,7 @@ void TMovie::Update()
 	host.ClearBackBuffer();
 	std::int32_t active = 1, done = 0;
 	BackgroundOn = 1;
-	const auto inWindow = [this](std::int32_t start, std::int32_t last) {
+	const auto inWindow = [this](std::int64_t start, std::int64_t last) {
 		return start <= CurrentStep && CurrentStep <= start + last;
 	};
 	if (CurrentStep > StepCount) {
@@ -366,8 +366,8 @@ void TMovie::Update()
 	if (GroundFlag > 0 && inWindow(Ground.StartStep, Ground.LastKey)) {
 		++active;
 		if (Ground.StartStep == CurrentStep) {
-			Ground.TargetX = Ground.Keys[1].X - 400;
-			Ground.TargetY = Ground.Keys[1].Y - 300;
+			Ground.TargetX = MovieSum(Ground.Keys[1].X, -400);
+			Ground.TargetY = MovieSum(Ground.Keys[1].Y, -300);
 		}
 	}
 	const auto roleActive = [&](const TLorvi_Role &r) { return inWindow(r.StartStep, r.LastPoint); };
@@ -433,8 +433,8 @@ void TMovie::Update()
 	if (GroundFlag > 0 && inWindow(Ground.StartStep, Ground.LastKey) && Ground.KeyIndex < 256) {
 		++Ground.KeyIndex;
 		const TMovieKey &key = Ground.Keys[static_cast<std::size_t>(Ground.KeyIndex)];
-		Ground.TargetX = key.X - 400;
-		Ground.TargetY = key.Y - 300;
+		Ground.TargetX = MovieSum(key.X, -400);
+		Ground.TargetY = MovieSum(key.Y, -300);
 		Ground.SpeedClass = key.SpeedClass;
 	}
 	const auto advanceRole = [&](TLorvi_Role &r) {

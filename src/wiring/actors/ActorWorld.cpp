@@ -252,7 +252,8 @@ public:
 	}
 	void RefreshPartnerWindows() override { } // awaits: TJarvo_PartnerForm
 	bool PartnersStayOnPlayer() const override { return false; } // awaits: TCityManage
-	bool PlayJoinLight(std::int32_t, std::int32_t) override { return false; } // awaits: TEventManage
+	// The event manager keeps no event stage of its own: no stage shows the join light.
+	bool PlayJoinLight(std::int32_t, std::int32_t) override { return false; }
 };
 
 ShellActorWorld gShellActorWorld;

@@ -134,7 +134,8 @@ TEST_F(EventResultsTest, IndexesOutsideTheirTablesTakeTheErrorPath)
 		std::uint16_t p3;
 	};
 	for (const Case &c : { Case { 0, 2, 201, 1, 1, 0 }, Case { 3, 0, 0, 0, 0, 101 }, Case { 6, 0, 0, 1, 0, 51 },
-	         Case { 25, 0, 12, 1, 256, 0 }, Case { 4, 3, 101, 1, 0, 0 }, Case { 1, 3, 101, 1, 0, 1 } }) {
+	         Case { 25, 0, 12, 1, 256, 0 }, Case { 4, 3, 101, 1, 0, 0 }, Case { 1, 3, 101, 1, 0, 1 },
+	         Case { 6, 3, 5, 1, 0, 1 }, Case { 0, 3, 7, 3, 10, 0 }, Case { 4, 3, 1, 1, 11, 0 } }) {
 		events.NextResultDue = 0;
 		host.debug.clear();
 		Run(c.kind, c.op, c.p1, c.p2, c.value, c.p3);

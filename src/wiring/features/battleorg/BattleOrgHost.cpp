@@ -181,7 +181,7 @@ public:
 	// The closed window lets the event go on: the next result is due, no question open.
 	void SignalEventWindowClosed() override
 	{
-		if (EventManage == nullptr) return;
+		if (EventManage == nullptr || EventManage->EventRunning == 0) return;
 		EventManage->NextResultDue = 1;
 		EventManage->QuestionOpen = 0;
 	}
