@@ -6,6 +6,7 @@
 #include "gfx/DrawFont.h"
 #include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "features/events/StorySteps.h"
 #include "hud/ChatWindow.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "login/LoginRoad.h"
@@ -248,6 +249,7 @@ void TForm1::OutsideGameFrame()
 	journal.SetTarget(BackBuffer.data(), ScreenPixels());
 	journal.BeginFrame();
 	const AtFrameEnd closeJournal { [&journal] { journal.EndFrame(false); } };
+	StopStoryScene(); // a scene held past its script ends outside the game
 	if (LoginStarted != 0) login::LoginFrameStep(false);
 	CheckStartMusic();
 	DrawLoginBackground();
@@ -327,12 +329,12 @@ void TForm1::InGameFrame()
 
 void TForm1::MoviePass()
 {
-	hooks_.StopStoryScene();
+	StopStoryScene();
 	hooks_.ClearFieldTransitionIf16();
 	FrameGuarded([&] { hooks_.WindowsUpdate(); });
 	hooks_.MovieUpdateDraw();
 	FrameGuarded([&] {
-		if (hooks_.StoryChoiceIdle()) hooks_.WindowsUpdate();
+		if (StoryChoiceState() == 0) hooks_.WindowsUpdate();
 	});
 	if (hooks_.MovieState() == 2) {
 		std::copy(BackBuffer.begin(), BackBuffer.end(), StillBuffer.begin());

@@ -58,12 +58,9 @@ public:
 	virtual void MissionWindowStep() { }
 	virtual void InGamePass(TForm1 &form);
 
-	// ---- The story movie pass. The story movie and story-scene players and the story
-	// box's choice state belong to a later subsystem.
-	virtual void StopStoryScene() { }
+	// ---- The story movie pass. The story movie player belongs to a later subsystem.
 	virtual void ClearFieldTransitionIf16() { }
 	virtual void MovieUpdateDraw() { }
-	virtual bool StoryChoiceIdle() const { return true; }
 	virtual int MovieState() const { return 0; }
 	virtual void MovieSecondDraw() { }
 	virtual void HideHudWindows();

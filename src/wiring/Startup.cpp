@@ -12,6 +12,7 @@
 #include "wiring/features/autoplay/Install.h"
 #include "wiring/features/housing/Install.h"
 #include "wiring/features/battleorg/Install.h"
+#include "wiring/features/events/Install.h"
 #include "wiring/features/guild/Install.h"
 #include "wiring/features/party/Install.h"
 #include "wiring/features/skills/Install.h"
@@ -47,6 +48,7 @@ StartupWiring MakeStartup()
 	party::Install(wiring);
 	skills::Install(wiring);
 	housing::Install(wiring);
+	events::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

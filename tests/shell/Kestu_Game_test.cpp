@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
 	FCtrl->DisplayMode = 1;
 	hooks.movieState = 2; // the movie has ended: its still picture is taken
 	std::vector<std::string> movie = head;
-	for (const char *step : { "StopStoryScene", "ClearFieldTransitionIf16", "WindowsUpdate", "MovieUpdateDraw",
+	for (const char *step : { "ClearFieldTransitionIf16", "WindowsUpdate", "MovieUpdateDraw",
 	         "WindowsUpdate", "MovieSecondDraw", "WindowsPaint", "HideHudWindows", "MovieEnded" })
 		movie.push_back(step);
 	EXPECT_EQ(OneFrame(), movie);

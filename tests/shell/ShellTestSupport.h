@@ -54,7 +54,6 @@ public:
 	void EventFrameSteps() override { Note("EventFrameSteps"); }
 	void MissionWindowStep() override { Note("MissionWindowStep"); }
 	void InGamePass(TForm1 &) override { Note("InGamePass"); }
-	void StopStoryScene() override { Note("StopStoryScene"); }
 	void ClearFieldTransitionIf16() override { Note("ClearFieldTransitionIf16"); }
 	void MovieUpdateDraw() override { Note("MovieUpdateDraw"); }
 	int MovieState() const override { return movieState; }

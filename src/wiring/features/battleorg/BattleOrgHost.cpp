@@ -1,4 +1,5 @@
 // The battle organisation in the running client.
+#include "features/events/Yorva_AVG.h"
 #include "features/battleorg/BattleOrgHost.h"
 
 #include <array>
@@ -173,8 +174,12 @@ public:
 	bool UtensilBusy() const override { return Utensils().PendingConfirm != 0; }
 	void AskPauseCrafting() override { Utensils().AskStopCrafting(kPauseCraftingText); }
 	bool StoryPlaying() const override { return LocalPlayer().InStoryScene != 0; }
-	// Stand-ins until the story scenes, the mission review and the event manager land.
-	void ResumeStory() override { }
+	// 86/15: the story scene ends and the game goes on.
+	void ResumeStory() override
+	{
+		if (AvgManage != nullptr) AvgManage->EndStory(0, true);
+	}
+	// Stand-ins until the mission review and the event manager land.
 	void HideMissionReview() override { }
 	void SignalEventWindowClosed() override { }
 	void ClearIgnoreNextDoubleClick() override { }

@@ -242,7 +242,7 @@ public:
 	void EndHelpMode() override
 	{
 		if (Player != nullptr) Player->HelpMode = 0;
-		// The leave result is kept by the story-scene player. // awaits: TAvgManage
+		// The story-scene player's saved result goes back to the event interpreter. // awaits: TEventManage
 	}
 
 	std::int32_t MarkRecordCount() const override { return FMark != nullptr ? FMark->RecordCount() : 0; }
