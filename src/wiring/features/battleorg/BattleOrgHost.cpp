@@ -173,7 +173,7 @@ public:
 	// A crafting question of the utensil manager is open.
 	bool UtensilBusy() const override { return Utensils().PendingConfirm != 0; }
 	void AskPauseCrafting() override { Utensils().AskStopCrafting(kPauseCraftingText); }
-	bool StoryPlaying() const override { return LocalPlayer().InStoryScene != 0; }
+	bool StoryPlaying() const override { return AvgManage != nullptr && AvgManage->Active(); }
 	// 86/15: the story scene ends and the game goes on.
 	void ResumeStory() override
 	{

@@ -6,10 +6,12 @@
 #include "features/events/Gormi_TaskView.h"
 #include "features/events/SceneTitle.h"
 #include "features/events/TLeaveCGForm.h"
+#include "features/events/Zello_EveStruct.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/Managers.h"
 #include "shell/StartupWiring.h"
 #include "shell/WorldScene.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/WindowRegistry.h"
 #include "wiring/features/events/AvgHost.h"
 #include "wiring/features/events/QuestHost.h"
@@ -22,10 +24,15 @@ void Install(StartupWiring &wiring)
 		InstallAvgManage();
 		InstallQuestHost();
 		SetEventPictureSource(EventPicture);
+		// The readers' failures show in the main dialogue box, so the frame goes on.
+		SetReaderMessageBox([](std::string_view text) {
+			if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, {}, {});
+		});
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		UninstallQuestHost();
 		SetEventPictureSource({});
+		SetReaderMessageBox({});
 		FreeSceneTitle();
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterEventsRoutes(receiver.Registry()); });
