@@ -13,7 +13,7 @@ TLeaveCGForm::TLeaveCGForm(TJarvo_GrBasic *AParent)
 	ClassText = "TLeaveCGForm";
 	Setup("", 0, 0, 800, 600);
 	EscapeCloses = false;
-	PixelHitTest = false;
+	// Without a picture the window takes no clicks of its own: the lumps under it get them.
 	LeaveButton = new TJarvo_Button(this);
 	LeaveButton->Setup("btn_leave_2", 700, 583, 88, 25, true, 0, 0, 88, 25);
 	LeaveButton->SetCaption("");

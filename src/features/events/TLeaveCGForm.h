@@ -15,7 +15,9 @@ public:
 
 	TJarvo_Button *LeaveButton = nullptr;
 
+	// Hidden or not, each paint pass decides whether it shows.
 	void Paint(TJarvo_HInputDevice &Input) override;
+	bool PaintsWhileHidden() const override { return true; }
 };
 
 extern TLeaveCGForm *LeaveCGForm;

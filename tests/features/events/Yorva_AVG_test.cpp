@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "support/FakeAvgHost.h"
+#include "features/events/TLeaveCGForm.h"
 #include "features/events/Yorva_AVG.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "net/SendFixture.h"
 #include "support/FixtureEveFile.h"
 #include "support/TempDir.h"
@@ -443,6 +445,35 @@ TEST_F(StoryPlayer, AQuestionThatCannotShowCountsAsClosed)
 	avg->UpdateTimers();
 	EXPECT_FALSE(host.Answer);
 	EXPECT_EQ(avg->BackgroundName(), "bgp7"); // step 40 names no event and is passed over
+}
+
+TEST_F(StoryPlayer, TheLeaveWindowShowsOnlyWhileTheRunnerWaits)
+{
+	Pack({ { 9, test::CgFileWriter()
+	                .HeadEves({ 1 })
+	                .Eve(EventOf(1, { { { .Class = 0, .GroupSize = 1 }, { Story(6, 0, 0, 300), Story(1, 0, 0, 5) } } }))
+	                .Lump(1, 0, 0, 100, 100, { 1 })
+	                .Build() } });
+	Make();
+	AvgManage = avg.get();
+	TLeaveCGForm leave;
+	TJarvo_HInputDevice router;
+	avg->StartStory(1, 0);
+	avg->StartCG(9);
+	Frame(); // the head's shake runs, the background change waits for it
+	leave.Paint(router);
+	EXPECT_FALSE(leave.Visible);
+	host.Advance(301);
+	Frame();
+	Frame();
+	ASSERT_TRUE(avg->IsCgIdle());
+	leave.Paint(router);
+	EXPECT_TRUE(leave.Visible);
+	EXPECT_TRUE(avg->ClickLump(50, 50));
+	Frame();
+	leave.Paint(router);
+	EXPECT_FALSE(leave.Visible);
+	AvgManage = nullptr;
 }
 
 TEST_F(StoryPlayer, LeaveRunsTheHeadAgainThenEnds)
