@@ -15,6 +15,7 @@
 #include "features/party/Zello_InnForm.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/travel/TravelSteps.h"
+#include "features/events/StorySteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameStart.h"
@@ -261,20 +262,24 @@ void TFCtrl::EnterWorldFailed(std::string_view Reason)
 
 void TFCtrl::ResetWorldWindows()
 {
-	static constexpr WorldStep kSteps[] = {
+	static constexpr WorldStep kBefore[] = {
 		WorldStep::ResetVehicleRepairWindow,
 		WorldStep::ClearPianoFlag,
 		WorldStep::ResetMallWindow,
 		WorldStep::ResetStallCaseSewingExpress,
 		WorldStep::RefreshSocialGuildPage,
 		WorldStep::ResetInstanceMissionWindow,
-		WorldStep::ResetStoryScenePlayer,
+	};
+	static constexpr WorldStep kAfter[] = {
 		WorldStep::ResetBattleOrganAndTownWindows,
 		WorldStep::ClearRankingPages,
 		WorldStep::ClearMaidFlag,
 		WorldStep::ResetWeddingCard,
 	};
-	for (const WorldStep step : kSteps)
+	for (const WorldStep step : kBefore)
+		EntryGuardedRun(step);
+	EntryGuarded(ResetStoryScenePlayer);
+	for (const WorldStep step : kAfter)
 		EntryGuardedRun(step);
 	ResetStallCaseWindow();
 	ResetBattleOrgForWorld();

@@ -8,6 +8,7 @@
 #include "gfx/DrawFont.h"
 #include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "features/events/StorySteps.h"
 #include "hud/ChatWindow.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "login/LoginRoad.h"
@@ -250,6 +251,7 @@ void TForm1::OutsideGameFrame()
 	journal.SetTarget(BackBuffer.data(), ScreenPixels());
 	journal.BeginFrame();
 	const AtFrameEnd closeJournal { [&journal] { journal.EndFrame(false); } };
+	StopStoryScene(); // a scene held past its script ends outside the game
 	if (LoginStarted != 0) login::LoginFrameStep(false);
 	CheckStartMusic();
 	DrawLoginBackground();
@@ -329,12 +331,12 @@ void TForm1::InGameFrame()
 
 void TForm1::MoviePass()
 {
-	hooks_.StopStoryScene();
+	StopStoryScene();
 	hooks_.ClearFieldTransitionIf16();
 	FrameGuarded([&] { hooks_.WindowsUpdate(); });
 	MovieFrame();
 	FrameGuarded([&] {
-		if (hooks_.StoryChoiceIdle()) hooks_.WindowsUpdate();
+		if (StoryChoiceState() == 0) hooks_.WindowsUpdate();
 	});
 	if (ctrl_->DisplayMode == 2) {
 		std::copy(BackBuffer.begin(), BackBuffer.end(), StillBuffer.begin());

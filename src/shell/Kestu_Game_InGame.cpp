@@ -13,6 +13,9 @@
 #include "features/housing/HousingFrame.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/travel/TravelSteps.h"
+#include "features/events/QuestSteps.h"
+#include "features/events/SceneTitle.h"
+#include "features/events/StorySteps.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/CharacterWindows.h"
@@ -102,7 +105,7 @@ void TForm1::InGamePass()
 	const bool minimised = platform::IsAppMinimised();
 	const std::int32_t map = LocalPlayer().MapNo;
 	const bool inBattle = PassGet(WorldValue::PlayerBattleState) != 0;
-	const bool storyPlays = PassIs(WorldValue::StoryScenePlaying);
+	const bool storyPlays = StoryScenePlaying();
 	bool movieBackground = StoryBackdrop().Shown != 0;
 
 	marker_ = "e6";
@@ -191,7 +194,7 @@ void TForm1::InGamePass()
 	if (PassGet(WorldValue::MinigameNumber) != 18) PassRun(WorldStep::CompoundWindowStep);
 	GuildFrameStep();
 	FireworksStep();
-	if (storyPlays || PassGet(WorldValue::StoryChoiceState) == 0) PassUpdateWindows();
+	if (storyPlays || StoryChoiceState() == 0) PassUpdateWindows();
 
 	marker_ = "e10";
 	KeyboardWalk();
@@ -222,21 +225,21 @@ void TForm1::InGamePass()
 	if (PassGet(WorldValue::PlayerActionState) != 2 && !Windows().Visible("Jarvo_ReFillForm"))
 		PassGuarded(EventScanStep);
 	if (TDoska_GamePlatform *sideBar = GamePlatform(); sideBar != nullptr && sideBar->Sliding) sideBar->Slide();
-	if (PassIs(WorldValue::PlayerQuestLogFlags)) PassRun(WorldStep::TaskViewStep);
+	QuestLogFrameStep();
 	PassRun(WorldStep::InnAnswerStep);
 	if (PassIs(WorldValue::InnSleeping) && PassGet(WorldValue::InnAnswerState) != 3)
 		PassRun(WorldStep::ClearInnAnswerState);
 	if (storyPlays) {
 		if (Windows().Visible("Jarvo_MapFrame1")) Windows().Hide("Jarvo_MapFrame1");
-		PassRun(WorldStep::StorySceneSteps);
-		if (PassGet(WorldValue::StoryChoiceState) == 0) PassUpdateWindows();
+		PassGuarded(StorySceneSteps);
+		if (StoryChoiceState() == 0) PassUpdateWindows();
 		PassPaintWindows();
 		PresentBackBuffer(true);
 		HideHudWindows();
 	}
 	if (!EventBusyNow()) PlayerLevelUp().ShowLevelUp();
 	if (Gormi_Cursor != nullptr) Gormi_Cursor->Update();
-	if (!storyPlays && PassGet(WorldValue::StoryChoiceState) == 1) PassUpdateWindows();
+	if (!storyPlays && StoryChoiceState() == 1) PassUpdateWindows();
 	Flip();
 	hooks_.StoryScreenshotStep();
 	if (field && FCtrl != nullptr && FCtrl->InGame != 0 && inBattle && MouseInfo && MouseInfo->BaseKind == 16
@@ -368,6 +371,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 	}
 	GroundItemsHintStep();
 	EquipWindowFrame();
+	if (!minimised) DrawLightPics();
 	PassPaintWindows();
 	if (PassIs(WorldValue::SocialStepFlag)) PassRun(WorldStep::SocialWindowStep);
 	PaintDragItem();

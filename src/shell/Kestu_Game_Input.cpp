@@ -12,6 +12,7 @@
 #include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "features/party/NpcExpCardForm.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/events/StorySteps.h"
 #include "features/housing/HousingFrame.h"
 #include "features/sceneevents/EventSteps.h"
 #include "hud/ChatShell.h"
@@ -252,7 +253,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		HidePlayerMenu();
 	}
 	if (World().Is(WorldValue::PlayerPhotoBook)) return;
-	if (World().Call(WorldCall::StorySceneMouseDown, ArgPointer(Button, Shift, X, Y))) return;
+	if (StorySceneMouseDown(Button, X, Y)) return;
 	if (MapPress(Button, Shift, X, Y)) return;
 	MapWalkPress(Button, Shift, X, Y);
 }
@@ -297,8 +298,8 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		if (Button != kMiddle) return true;
 	}
 	if (inGame && !inBattle && IsCityMap(map) && CityPress(Button, Shift, X, Y)) return true;
-	if (!inBattle && World().Is(WorldValue::StorySceneRunning)) {
-		World().Call(WorldCall::StorySceneClick, ArgPoint(X, Y));
+	if (!inBattle && StorySceneRunning()) {
+		StorySceneClick(X, Y);
 		return true;
 	}
 	const std::int32_t work = static_cast<std::int32_t>(LocalPlayer().WorkState);

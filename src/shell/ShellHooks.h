@@ -57,11 +57,8 @@ public:
 	virtual void MissionWindowStep() { }
 	virtual void InGamePass(TForm1 &form);
 
-	// ---- The story movie pass. The story-scene player and the story box's choice state
-	// belong to a later subsystem.
-	virtual void StopStoryScene() { }
+	// ---- The story movie pass.
 	virtual void ClearFieldTransitionIf16() { }
-	virtual bool StoryChoiceIdle() const { return true; }
 	virtual void HideHudWindows();
 	// Takes the story window's requested screenshot and clears the request.
 	virtual void StoryScreenshotStep();

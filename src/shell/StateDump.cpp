@@ -9,6 +9,8 @@
 #include "features/skills/SkillsStart.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/travel/TravelSteps.h"
+#include "features/events/QuestSteps.h"
+#include "features/events/StorySteps.h"
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "platform/System.h"
@@ -133,6 +135,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeSkillWindows(out);
 	DescribeTravel(out);
 	DescribeEvents(out);
+	DescribeStoryScene(out);
+	DescribeQuestWindows(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	for (const std::string &message : platform::HeadlessShownMessages())

@@ -45,7 +45,6 @@
 	X(ResetStallCaseSewingExpress) /* sewing kit and express windows (the stall case is the housing windows') */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetInstanceMissionWindow)  /* the instance mission window */ \
-	X(ResetStoryScenePlayer)       /* the story-scene player TAvgManage */ \
 	X(ResetBattleOrganAndTownWindows)/* village search, town record */ \
 	X(ClearRankingPages)           /* the top-100 window's two page values */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
@@ -84,11 +83,8 @@
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
 	X(MinigameLateStep)            /* TSportManage's late step */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
-	X(TaskViewStep)                /* TGormi_TaskView's step */ \
 	X(InnAnswerStep)               /* TINNAnsForm's step */ \
 	X(ClearInnAnswerState)         /* TINNAnsForm's state := 0 */ \
-	X(StorySceneSteps)             /* TAvgManage's three steps */ \
-	X(StopStoryScene)              /* TAvgManage stops a running scene (the battle backdrop's draw) */ \
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
@@ -100,7 +96,6 @@
 	X(MinigameClick)               /* TSportManage's Click */ \
 	X(MinigameDoubleClick)         /* TSportManage's DblClick */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
-	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
 	X(ToggleTeamWindow)            /* TWenki_TeamForm.Toggle */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
@@ -114,7 +109,6 @@
 	X(PlayerActionState)           /* its action state (2 blocks mouse walking and the event step) */ \
 	X(PlayerWalkBlocked)           /* one of its four walk-blocking flags */ \
 	X(PlayerStoryFlags)            /* one of its two story flags */ \
-	X(PlayerQuestLogFlags)         /* one of its two quest-log flags */ \
 	X(PlayerMoveLock)              /* its movement lock */ \
 	X(PlayerMoveLock2)             /* its second movement lock */ \
 	X(PlayerCraftJob)              /* its crafting job */ \
@@ -133,9 +127,6 @@
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(MinigameNumber)              /* TSportManage's running game, 0 none */ \
-	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
-	X(StorySceneRunning)           /* TAvgManage runs a scene (its clicks choose) */ \
-	X(StoryChoiceState)            /* TAvgMsgForm's choice state */ \
 	X(StarSkyMode)                 /* Fivra_StarSystem's mode */ \
 	X(StarSkyActive)               /* Fivra_StarSystem's active byte */ \
 	X(StarSkyState)                /* Fivra_StarSystem's state (4 takes clicks) */ \
@@ -158,8 +149,6 @@
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
-	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
-	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
 	X(CityLeftPress)               /* Shift, X, Y: TStructManage.LeftPress; true when mode 0 took it */ \
 	X(CityRightPress)              /* X, Y: TStructManage.RightPress; true when taken */ \
 	X(CityConfirmPlacement)        /* Shift, X, Y: TStructManage.ConfirmPlacement */ \
@@ -186,7 +175,6 @@
 	X(StrategicMapKeyUp)           /* Key: TVillageStrategicMap.KeyUp */ \
 	X(SocialHotKey)                /* Key, Shift: TJarvo_EmotiomForm.HotKey; true when taken */ \
 	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \
-	X(ShowLightPic)                /* Text, Value: ShowLightPic(picture, value) */ \
 	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \
 	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \
 

@@ -21,6 +21,7 @@ class TForm1;
 class TGround;
 class TJarvo_CloudManage;
 class TMorla_EffectManage;
+class TEffectLight;
 namespace net {
 class ReceiveDispatcher;
 }
@@ -46,6 +47,8 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver);
 // The scene-element templates of "Data\Swm.dat"; null before the creation steps made them.
 class TSwmData;
 TSwmData *SceneElements();
+// The event picture (made at step e14); nullptr before.
+TEffectLight *EventPicture();
 
 // ---- The shell's direct calls (each does nothing while its object is missing).
 void CenterMapOnPlayer();

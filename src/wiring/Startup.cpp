@@ -13,6 +13,7 @@
 #include "wiring/features/housing/Install.h"
 #include "wiring/features/sceneevents/Install.h"
 #include "wiring/features/battleorg/Install.h"
+#include "wiring/features/events/Install.h"
 #include "wiring/features/guild/Install.h"
 #include "wiring/features/party/Install.h"
 #include "wiring/features/skills/Install.h"
@@ -48,6 +49,7 @@ StartupWiring MakeStartup()
 	party::Install(wiring);
 	skills::Install(wiring);
 	housing::Install(wiring);
+	events::Install(wiring);
 	sceneevents::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });

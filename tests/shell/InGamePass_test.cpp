@@ -14,6 +14,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
+#include "features/events/Yorva_AVG.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -24,6 +25,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
+#include "support/FakeAvgHost.h"
 #include "support/NeutralSceneHost.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -121,7 +123,6 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "MinigameDraw",
 	    "CompoundWindowStep", "NpcIdleTalkStep", "LateCharacterPass",
 	    "WorldPlayerLatePass", "MinigameLateStep", "InnAnswerStep" }));
-	EXPECT_FALSE(world.Saw("StorySceneSteps"));
 }
 
 TEST_F(InGamePassTest, AKeptLevelUpShowsOnceNoEventKeepsTheManagerBusy)
@@ -277,12 +278,20 @@ TEST_F(InGamePassTest, TheHotKeyBarsQuestionsGoToTheMainDialogueBox)
 
 TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
 {
-	world.Set(WorldValue::StoryScenePlaying, 1);
+	test::FakeAvgHost host;
+	host.Pictures["bgp4"] = 9;
+	TAvgManage story(host);
+	AvgManage = &story;
+	story.StartStory(4, 0);
+	story.ShowPlayerActor(0, 2, false, 0);
 	TJarvo_Form &status = AddWindow("Jarvo_MainStatus", true);
 	Pass();
 	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
-	EXPECT_TRUE(InOrder({ "InnAnswerStep", "StorySceneSteps", "InterfaceHideStep" }));
+	EXPECT_TRUE(host.Saw("background 9 at -32,-40"));
+	EXPECT_TRUE(host.Saw("draw 2 at 400,571 motion 3/0 pose 0"));
+	EXPECT_TRUE(InOrder({ "InnAnswerStep", "InterfaceHideStep" }));
 	EXPECT_FALSE(status.Visible); // the main interface is hidden for it
+	AvgManage = nullptr;
 }
 
 TEST_F(InGamePassTest, TheEndOfABattleStartsItsExitTransitionWithTheEndRoutine)

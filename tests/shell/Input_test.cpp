@@ -10,6 +10,7 @@
 #include "actors/MovingHost.h"
 #include "battle/FightFieldParts.h"
 #include "battle/TFightManage.h"
+#include "features/events/Yorva_AVG.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_InputBar.h"
@@ -29,6 +30,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "support/FakeAvgHost.h"
 #include "support/NeutralMovingHost.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -131,6 +133,8 @@ TEST_F(InputTest, APressDuringADelayedActionChangesNothing)
 TEST_F(InputTest, PressGatesStopAtTheirTarget)
 {
 	std::unique_ptr<test::TestBattleField> field;
+	test::FakeAvgHost storyHost;
+	std::unique_ptr<TAvgManage> story;
 	struct Case {
 		const char *name;
 		std::function<void()> set;
@@ -138,8 +142,14 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		const char *target; // the last record of the press (null: none of its own)
 	} cases[] = {
 		{ "hold flag", [] { FCtrl->HoldFlag = 1; }, MouseButton::Left, nullptr },
-		{ "story scene", [this] { world.Take(WorldCall::StorySceneMouseDown); }, MouseButton::Left,
-		    "StorySceneMouseDown" },
+		{ "story scene",
+		    [&] {
+		        test::MarkSceneReady(1);
+		        story = std::make_unique<TAvgManage>(storyHost);
+		        AvgManage = story.get();
+		        story->StartStory(1, 0);
+		    },
+		    MouseButton::Left, nullptr }, // the scene takes every click on the map
 		{ "city mode 0 takes it",
 		    [this] {
 		        LocalPlayer().MapNo = 61002;
@@ -175,8 +185,10 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		FCtrl->HoldFlag = 0;
 		c.set();
 		Press(c.button);
+		story.reset();
 		if (c.target == nullptr) {
 			EXPECT_FALSE(world.Saw("PlayerWalkToPointer")) << c.name;
+			EXPECT_FALSE(world.Saw("WalkToPointer")) << c.name;
 			continue;
 		}
 		Release(c.button);

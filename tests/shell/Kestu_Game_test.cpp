@@ -201,8 +201,8 @@ TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
 	Movie->Running = 1;
 	Movie->StepCount = -1;
 	std::vector<std::string> movie = head;
-	for (const char *step : { "StopStoryScene", "ClearFieldTransitionIf16", "WindowsUpdate", "WindowsUpdate",
-	         "WindowsPaint", "HideHudWindows" })
+	for (const char *step : { "ClearFieldTransitionIf16", "WindowsUpdate", "WindowsUpdate", "WindowsPaint",
+	         "HideHudWindows" })
 		movie.push_back(step);
 	EXPECT_EQ(OneFrame(), movie);
 	EXPECT_EQ(form->StillCopied, 1);

@@ -52,7 +52,6 @@ public:
 	void GmFrameStep() override { Note("GmFrameStep"); }
 	void MissionWindowStep() override { Note("MissionWindowStep"); }
 	void InGamePass(TForm1 &) override { Note("InGamePass"); }
-	void StopStoryScene() override { Note("StopStoryScene"); }
 	void ClearFieldTransitionIf16() override { Note("ClearFieldTransitionIf16"); }
 	void HideHudWindows() override { Note("HideHudWindows"); }
 	void StopPositionalSounds() override { Note("StopPositionalSounds"); }

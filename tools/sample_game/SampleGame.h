@@ -99,6 +99,7 @@ std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels
 test::MotionFileEntry SampleStrikeMotion();
 bool WriteBattleSkill(SampleFolder &folder, const SampleGameOptions &options); // the basic attack's burst, wave, voice
 bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &options); // minimap frame, stage window
+bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &options); // quest log, help, fee, title
 bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options); // Data\Eve.Emg, sty\9001.sty
 
 inline constexpr SampleStep SampleSteps[] = {
@@ -133,6 +134,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "basic attack", WriteBattleSkill },
 	{ "battle command bar pictures", WriteBattleBarPictures },
 	{ "travel window pictures", WriteTravelPictures },
+	{ "quest window pictures and texts", WriteQuestPictures },
 	{ "guild pictures", WriteGuildPictures },
 	{ "partner window pictures", WritePartyPictures },
 	{ "skill and career pictures", WriteSkillPictures },

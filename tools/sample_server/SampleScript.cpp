@@ -122,6 +122,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "skills", InstallSkillsScenario },
 	Scenario { "minimap", InstallMinimapScenario },
+	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },

@@ -197,13 +197,24 @@ bool ReadSlots(RecordStream &stream, std::uint16_t &count, EveSlots<T> &slots, E
 	});
 }
 
+std::function<void(std::string_view)> &ReaderMessageBox()
+{
+	static std::function<void(std::string_view)> box;
+	return box;
+}
+
 } // namespace
+
+void SetReaderMessageBox(std::function<void(std::string_view big5)> box) { ReaderMessageBox() = std::move(box); }
 
 void ShowReaderMessage(std::string_view big5)
 {
 	const std::string text = platform::Big5ToUtf8(big5);
 	base::LogWarn(text);
-	platform::ShowMessage(text);
+	if (ReaderMessageBox())
+		ReaderMessageBox()(big5);
+	else
+		platform::ShowMessage(text);
 }
 
 std::string SectionFailureText(const EveReadState &state)

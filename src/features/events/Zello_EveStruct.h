@@ -27,8 +27,11 @@ namespace orvel {
 
 // Where the readers' failure messages go: the system's texts, Big5 bytes as they stand.
 using EveReadReport = std::function<void(std::string_view big5)>;
-// The readers' usual destination: the text as UTF-8 to the log and to a message box.
+// The readers' usual destination: the text as UTF-8 to the log and to a message box
+// that leaves the frame running (the game's own box once one is set, else the desktop's).
 void ShowReaderMessage(std::string_view big5);
+// The game's box for those texts (Big5 as they stand); an empty one restores the desktop's.
+void SetReaderMessageBox(std::function<void(std::string_view big5)> box);
 
 // Slots 0..Highest of one kind of record; slot 0 holds a blank object.
 template <class T> class EveSlots {

@@ -120,6 +120,22 @@ void rEventResult::ToBytes(std::uint8_t (&out)[15]) const
 	out[14] = static_cast<std::uint8_t>(P3 >> 8);
 }
 
+rEventResult rEventResult::FromBytes(const std::uint8_t *in)
+{
+	rEventResult r;
+	r.Extra1 = in[0];
+	r.Extra2 = static_cast<std::uint16_t>(in[1] | (in[2] << 8));
+	r.VoiceKey = in[3];
+	r.Kind = in[4];
+	r.Op = in[5];
+	r.P1 = static_cast<std::uint16_t>(in[6] | (in[7] << 8));
+	r.P2 = in[8];
+	r.Value = static_cast<std::int32_t>(static_cast<std::uint32_t>(in[9]) | (static_cast<std::uint32_t>(in[10]) << 8)
+	    | (static_cast<std::uint32_t>(in[11]) << 16) | (static_cast<std::uint32_t>(in[12]) << 24));
+	r.P3 = static_cast<std::uint16_t>(in[13] | (in[14] << 8));
+	return r;
+}
+
 TEventManage::TEventManage(bool LoadPack)
 {
 	if (LoadPack) LoadEventIndex();
@@ -352,6 +368,20 @@ bool TEventManage::ClickDoor(std::int32_t ScreenX, std::int32_t ScreenY)
 		return true;
 	}
 	return false;
+}
+
+void TEventManage::EnterDoor(std::uint16_t Slot)
+{
+	if (Scene.Door(Slot) == nullptr) return;
+	StartDoor(Slot);
+	DoorTriggerKind = 4;
+	EventHosts().Send(20, 4);
+}
+
+void TEventManage::RunSavedResult(const std::uint8_t *Record)
+{
+	CurrentResult = rEventResult::FromBytes(Record);
+	Inter_RunResults();
 }
 
 bool TEventManage::IsOnEventDoor() const

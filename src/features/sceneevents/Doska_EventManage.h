@@ -33,6 +33,7 @@ struct rEventResult {
 
 	// The record's 15 bytes as they travel.
 	void ToBytes(std::uint8_t (&out)[15]) const;
+	static rEventResult FromBytes(const std::uint8_t *in); // 15 bytes
 };
 
 struct TEventWalker {
@@ -74,6 +75,10 @@ public:
 	void ClickNpc();
 	bool ClickDoor(std::int32_t ScreenX, std::int32_t ScreenY);
 	bool IsOnEventDoor() const;
+	// A door entered by a pick-area click of a story scene: the click trigger sent.
+	void EnterDoor(std::uint16_t Slot);
+	// The story-scene pointer window's leave: its saved result runs again.
+	void RunSavedResult(const std::uint8_t *Record);
 	void ScanTriggers();
 	void CheckDoors();
 	void Update();
@@ -163,7 +168,7 @@ public:
 	std::int32_t LookX = 0, LookY = 0;
 	std::uint8_t NpcTurns = 0;
 	const TFight *PendingFight = nullptr;
-	const TSurface *OpenSurface = nullptr;
+	const TEventSurface *OpenSurface = nullptr;
 	std::string MusicOverride;
 	std::string PlaceOwnerName = " ";
 	std::int32_t WatchedId = 0;

@@ -90,15 +90,16 @@ struct TMine : TZone {
 	std::uint8_t MineByte2 = 0;
 };
 
-struct TSurfaceItem {
+struct TEventSurfaceItem {
 	std::uint16_t Id = 0;
 	std::uint8_t Source = 0; // 1 a talk line, 2 an item
 	std::uint8_t Role = 0; // 1 question text, 2 button, 3 choice line, 4 hidden
 	std::uint8_t LineEnd = 0;
 };
 
-struct TSurface {
-	std::array<TSurfaceItem, 11> Items {}; // 1..10
+// The Part's TSurface; the story-scene player's questions hold a class of that name.
+struct TEventSurface {
+	std::array<TEventSurfaceItem, 11> Items {}; // 1..10
 	std::uint8_t ItemCount = 0;
 	std::uint16_t Id = 0;
 	std::uint16_t TextNo = 0;
@@ -121,7 +122,7 @@ struct TEventCatalogue {
 	std::array<std::unique_ptr<TDoor>, 301> Doors {};
 	std::array<std::unique_ptr<TMine>, 31> Mines {};
 	std::array<std::unique_ptr<TFight>, 101> Fights {};
-	std::array<std::unique_ptr<TSurface>, 51> Surfaces {};
+	std::array<std::unique_ptr<TEventSurface>, 51> Surfaces {};
 	std::array<std::uint8_t, 151> EventSlotOf {}; // file event number -> Events slot
 	std::int32_t NpcCount = 0;
 	std::uint16_t EventCount = 0, DoorCount = 0, MineCount = 0;
@@ -129,7 +130,7 @@ struct TEventCatalogue {
 	void Clear();
 	TRole *Role(std::int32_t slot) const;
 	TDoor *Door(std::int32_t slot) const;
-	TSurface *Surface(std::int32_t slot) const;
+	TEventSurface *Surface(std::int32_t slot) const;
 	// The events a role, door or mine names, through EventSlotOf.
 	bool AnyEvent(const std::array<std::uint8_t, 11> &nos, std::uint16_t count, bool click) const;
 };

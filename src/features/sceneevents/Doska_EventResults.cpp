@@ -321,14 +321,14 @@ void TEventManage::RunQuestion()
 	}
 	if (Player != nullptr && !(SpeakingNpc == 0 && IsHouseMap(Player->MapNo))) TakeTalkPose(NpcTurns);
 	if (r.P3 > 50) throw std::out_of_range("surface " + std::to_string(r.P3));
-	const TSurface *surface = Scene.Surfaces[r.P3].get();
+	const TEventSurface *surface = Scene.Surfaces[r.P3].get();
 	OpenSurface = surface;
 	if (surface == nullptr) throw std::out_of_range("empty surface " + std::to_string(r.P3));
 	if (surface->ItemCount > 10) throw std::out_of_range("surface items");
 	std::string question, choices, line;
 	int buttons = 0;
 	for (std::size_t k = 1; k <= surface->ItemCount; ++k) {
-		const TSurfaceItem &item = surface->Items[k];
+		const TEventSurfaceItem &item = surface->Items[k];
 		const auto itemRecord = [&item]() -> const rItemRec & {
 			if (FItem == nullptr || FItem->IndexOfId(item.Id) == 0) throw std::out_of_range("item " + std::to_string(item.Id));
 			return FItem->GetItemRecord(item.Id);
@@ -505,8 +505,7 @@ void TEventManage::RunStoryControl()
 		else if (r.P2 == 2) story->RemoveActors();
 		break;
 	case 8:
-		if (r.P2 == 0 || r.P2 == 1) story->StartShake(r.Value);
-		else if (r.P2 == 2) story->StartPause(r.Value);
+		if (r.P2 <= 2) story->StartTimer(r.P2, r.Value);
 		break;
 	case 9: story->ActorLeave(r.P2 == 1 ? 1 : 3, r.P3, r.Value); break;
 	case 10: story->PlacePlayerActor(r.P2, std::min<std::uint16_t>(r.P3, 255), 1, r.Value); break;

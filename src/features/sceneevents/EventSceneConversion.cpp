@@ -140,7 +140,7 @@ bool ConvertSceneEvents(std::span<const std::uint8_t> File, TEventCatalogue &Out
 	for (std::size_t p = 1, found = 0; p <= 50 && found < scene.Interacts.Count; ++p)
 		if (const TInteract *itr = scene.Interacts.Items.At(p)) {
 			++found;
-			auto s = std::make_unique<TSurface>();
+			auto s = std::make_unique<TEventSurface>();
 			s->Id = itr->Id;
 			s->TextNo = itr->Word;
 			s->Style = itr->Kind == 1 ? 0 : (itr->Kind == 2 ? 1 : (itr->Kind == 3 ? 3 : 0));
@@ -209,7 +209,7 @@ TDoor *TEventCatalogue::Door(std::int32_t slot) const
 	return slot >= 1 && slot <= 300 ? Doors[static_cast<std::size_t>(slot)].get() : nullptr;
 }
 
-TSurface *TEventCatalogue::Surface(std::int32_t slot) const
+TEventSurface *TEventCatalogue::Surface(std::int32_t slot) const
 {
 	return slot >= 1 && slot <= 50 ? Surfaces[static_cast<std::size_t>(slot)].get() : nullptr;
 }

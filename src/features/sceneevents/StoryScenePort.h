@@ -21,8 +21,8 @@ public:
 	virtual void RemoveActors() = 0;
 	virtual void RemovePlayerActors() = 0;
 	virtual void RemoveNpcActors(std::uint16_t NpcId) = 0;
-	virtual void StartShake(std::int32_t Ms) = 0;
-	virtual void StartPause(std::int32_t Ms) = 0;
+	// Sub-kind 0 or 1 the background shakes, 2 the scene only waits.
+	virtual void StartTimer(std::uint8_t SubKind, std::int32_t Ms) = 0;
 	// Which 1 the player's actor, 3 the actor of NPC NpcId.
 	virtual void ActorLeave(std::uint8_t Which, std::uint16_t NpcId, std::int32_t Ms) = 0;
 	virtual void SetPointerGroup(std::uint8_t Group) = 0;

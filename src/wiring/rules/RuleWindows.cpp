@@ -8,6 +8,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
 #include "battle/TFightField.h"
+#include "features/events/StorySteps.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "hud/HudShell.h"
@@ -209,7 +210,7 @@ void InstallRulesLinks(TForm1 *form)
 	links.ask = AskRuleQuestion;
 	links.openVotePage = [form] { OpenRuleVotePage(form); };
 	links.requestBlocked = [] {
-		return EventBusyNow() || World().Is(WorldValue::StoryScenePlaying)
+		return EventBusyNow() || StoryScenePlaying()
 		    || World().Is(WorldValue::PlayerBusy) || (FCtrl != nullptr && FCtrl->IsActionLocked());
 	};
 	links.pointerWalkBlocked = [] { return World().Is(WorldValue::PlayerWalkBlocked); };

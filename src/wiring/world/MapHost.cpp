@@ -306,6 +306,7 @@ PendingSceneChange gSceneChange;
 } // namespace
 
 TSwmData *SceneElements() { return SceneObject<TSwmData>("TSwmData"); }
+TEffectLight *EventPicture() { return SceneObject<TEffectLight>("TEffectLight"); }
 
 void InstallWorldScene(TForm1 &form, ManagerSet &managers)
 {

@@ -209,6 +209,16 @@ TEST(SceneEventFile, DataEndingEarlyLeavesTheDefaults)
 	EXPECT_EQ(scene.DoorCount, 0);
 }
 
+TEST(SceneEventFile, FailureTextsGoToTheGamesBoxAsTheyStand)
+{
+	std::vector<std::string> shown;
+	SetReaderMessageBox([&shown](std::string_view text) { shown.emplace_back(text); });
+	TZello_Scene scene;
+	EXPECT_FALSE(ReadEventFile(base::AsBytes(EveFileWriter().Version(1).Build()), scene));
+	SetReaderMessageBox({});
+	EXPECT_EQ(shown, (std::vector<std::string> { "Event file ver:1 Editorevent ver:116NotMatch", kReadFailed + "Read SceneHead." }));
+}
+
 TEST(SceneEventFile, PointToCellRoundsUp)
 {
 	struct Case {

@@ -1,4 +1,5 @@
 // The battle organisation in the running client.
+#include "features/events/Yorva_AVG.h"
 #include "features/battleorg/BattleOrgHost.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
@@ -174,9 +175,13 @@ public:
 	// A crafting question of the utensil manager is open.
 	bool UtensilBusy() const override { return Utensils().PendingConfirm != 0; }
 	void AskPauseCrafting() override { Utensils().AskStopCrafting(kPauseCraftingText); }
-	bool StoryPlaying() const override { return LocalPlayer().InStoryScene != 0; }
-	// Stand-ins until the story scenes, the mission review and the event manager land.
-	void ResumeStory() override { }
+	bool StoryPlaying() const override { return AvgManage != nullptr && AvgManage->Active(); }
+	// 86/15: the story scene ends and the game goes on.
+	void ResumeStory() override
+	{
+		if (AvgManage != nullptr) AvgManage->EndStory(0, true);
+	}
+	// Stand-ins until the mission review and the event manager land.
 	void HideMissionReview() override { }
 	// The closed window lets the event go on: the next result is due, no question open.
 	void SignalEventWindowClosed() override

@@ -2,6 +2,9 @@
 // that leave the frame running, the map's origin and view, the battle, the minigames,
 // sound, the door lights and the main window's flags.
 #include "features/sceneevents/EventHost.h"
+#include "features/events/SceneTitle.h"
+#include "features/events/Yorva_AVG.h"
+#include "features/events/StorySteps.h"
 
 #include <random>
 
@@ -89,7 +92,7 @@ public:
 	}
 	void ShowTitlePicture(std::string_view picture, int value) override
 	{
-		World().Call(WorldCall::ShowLightPic, ArgText(std::string(picture), value));
+		ShowLightPic(picture, static_cast<std::uint8_t>(value));
 	}
 	void StartTitleLight(std::string_view picture, std::int32_t x, std::int32_t y) override
 	{
@@ -108,8 +111,11 @@ public:
 	bool InFight() const override { return FightField != nullptr; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool MinigameRunning() const override { return World().Get(WorldValue::MinigameNumber) != 0; }
-	bool StoryScenePlaying() const override { return World().Is(WorldValue::StoryScenePlaying); } // awaits: TAvgManage
-	void SaveStoryResult(const std::uint8_t (&)[15]) override { } // awaits: TAvgManage
+	bool StoryScenePlaying() const override { return orvel::StoryScenePlaying(); }
+	void SaveStoryResult(const std::uint8_t (&record)[15]) override
+	{
+		if (AvgManage != nullptr) std::copy(std::begin(record), std::end(record), AvgManage->SavedResult.begin());
+	}
 	void StopSceneSounds() override
 	{
 		UpdateAmbientSounds(-1, -1);

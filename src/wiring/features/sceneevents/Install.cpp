@@ -10,6 +10,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventHost.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
+#include "features/sceneevents/StoryScenePort.h"
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -191,6 +192,7 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		SetEventHost(&ShellEventHostInstance());
 		SetMovieHost(&ShellMovieHostInstance());
+		SetStoryScenePort(&ShellStoryScenes());
 		Links().story = &gRuleStory;
 		Links().events = &gRuleEvents;
 		SetManagerFactory("TDupMisManage", [] { return std::make_unique<GlobalManager<TDupMisManage>>(DupMisManage); });
@@ -203,6 +205,7 @@ void Install(StartupWiring &wiring)
 		for (const char *name : { "TDupMisManage", "TEventManage", "PendingMovieList" })
 			SetManagerFactory(name, {});
 		SetMovieHost(nullptr);
+		SetStoryScenePort(nullptr);
 		SetEventHost(nullptr);
 	});
 	wiring.routes.push_back(RegisterRoutes);

@@ -4,6 +4,8 @@
 namespace orvel {
 class EventHost;
 class MovieHost;
+class StoryScenePort;
+StoryScenePort &ShellStoryScenes();
 EventHost &ShellEventHostInstance();
 MovieHost &ShellMovieHostInstance();
 } // namespace orvel

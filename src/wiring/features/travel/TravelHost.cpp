@@ -2,6 +2,7 @@
 // local player, the battle field, the mark table and the user's "Map" folder as the small
 // maps, the minimap frames and the stage windows read them.
 #include "wiring/features/travel/TravelHost.h"
+#include "features/events/Yorva_AVG.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "shell/WorldScene.h"
 
@@ -271,7 +272,8 @@ public:
 	void EndHelpMode() override
 	{
 		if (Player != nullptr) Player->HelpMode = 0;
-		// The leave result is kept by the story-scene player. // awaits: TAvgManage
+		// The story-scene player's saved result goes back to the event interpreter.
+		if (EventManage != nullptr && AvgManage != nullptr) EventManage->RunSavedResult(AvgManage->SavedResult.data());
 	}
 
 	std::int32_t MarkRecordCount() const override { return FMark != nullptr ? FMark->RecordCount() : 0; }
