@@ -60,6 +60,9 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(34301, "Summon Horn", 3, 0, 2001));
 	items.push_back(SampleItem(SampleEggPot, "Fusion Pot", 3, 9, 2002));
 	items.push_back(SampleItem(SamplePotentialStone, "Potential Stone", 3, 9, 2001));
+	// The quest record book (sub-kind 100) that lets Ctrl+M open the quest log.
+	items.push_back(SampleItem(2301, "Quest Book", 3, 0, 2002));
+	items.back().SubKind = 100;
 	// The rename card (sub-kind 179), with the blue herb's icon.
 	items.push_back(SampleItem(2102, "Rename Card", 3, 9, 2002));
 	items.back().SubKind = 179;
@@ -285,11 +288,11 @@ std::vector<rSkillRec> SampleSkills()
 
 std::vector<rSceneRec> SampleScenes()
 {
-	std::vector<rSceneRec> scenes(7);
-	const std::uint16_t ids[] = { 1, 2, 11197, 10001, 10002, 10003, 10004 };
-	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Port", "Snowfield", "Meadow", "Pass" };
-	const std::uint8_t classes[] = { 1, 4, 2, 1, 1, 1, 1 };
-	const std::uint8_t effects[] = { 0, 0, 0, 0, 2, 0, 0 }; // the snowfield's snow
+	std::vector<rSceneRec> scenes(8);
+	const std::uint16_t ids[] = { 1, 2, 11197, 10001, 10002, 10003, 10004, 10005 };
+	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Port", "Snowfield", "Meadow", "Pass", "Glade" };
+	const std::uint8_t classes[] = { 1, 4, 2, 1, 1, 1, 1, 1 };
+	const std::uint8_t effects[] = { 0, 0, 0, 0, 2, 0, 0, 0 }; // the snowfield's snow
 	for (std::size_t i = 0; i < scenes.size(); ++i) {
 		scenes[i].Id = ids[i];
 		scenes[i].Name = names[i];
@@ -312,7 +315,21 @@ std::vector<SampleTableFile> SampleTableFiles()
 	std::vector<rMarkRec> marks(2);
 	marks[0] = { "Sample quest", 13001, 1, "#01 Talk to the guard.", 0, 0, 1, 1, 0, 1, 10, 20 };
 	marks[1] = { "Sample quest done", 13002, 2, "#01 Done.", 0, 0, 0, 0, 0, 1, 10, 20 };
-	std::vector<rTalkRec> talk { { 10001, "Welcome to the sample town." }, { 10002, "Good luck." } };
+	// The quest log's three quests, each a progress mark and its header (flag 11 to 13):
+	// the crates (finished), the ring (under way) and a hidden one.
+	marks.push_back({ "Harbour crates", 13010, 0,
+	    "#01 Carry the crates to the pier.#02 Tell the harbour master.#99 The harbour master paid you well.", 0, 0, 0, 0,
+	    0, 0, 0, 0 });
+	marks.push_back({ "Harbour crates", 13011, 11, "", 0, 0, 0, 0, 0, 0, 0, 0 });
+	marks.push_back({ "Lost ring", 13020, 0,
+	    "#01 Ask the guard about the ring.#02 Search the snowfield for the ring.#99 The ring is back.", 0, 0, 0, 0, 0, 0,
+	    0, 0 });
+	marks.push_back({ "Lost ring", 13021, 12, "", 0, 0, 0, 0, 0, 0, 0, 0 });
+	marks.push_back({ "Sealed gate", 13030, 0, "#01 Nobody may know of this.", 0, 1, 0, 0, 0, 0, 0, 0 });
+	marks.push_back({ "Sealed gate", 13031, 13, "", 0, 0, 0, 0, 0, 0, 0, 0 });
+	std::vector<rTalkRec> talk { { 10001, "Welcome to the sample town." }, { 10002, "Good luck." },
+		{ 10003, "The glade keeps a story." }, { 10004, "Will you watch it?" }, { 10005, "Not now" },
+		{ 10006, "Show me" } };
 	std::vector<rBuildingRec> buildings = SampleCityBuildings();
 	rBuildingRec hall;
 	hall.Id = 1;

@@ -1,5 +1,6 @@
 // The scene's ambient sounds as the local player moves, and the developers' debug
 // overlays of the scene (obstacles, sound areas, event and object areas, NPC click areas).
+#include "features/sceneevents/EventSteps.h"
 #include "gfx/Blit16.h"
 #include "hud/SystemSwitches.h"
 #include "platform/Clock.h"
@@ -35,18 +36,6 @@ std::string AmbienceFileName(std::int32_t number)
 	return AppPath + "sound\\wav" + digits + ".wav";
 }
 
-// One area of a list of the event manager, relative to the map view; false when empty.
-bool DebugArea(WorldValue edges, std::int32_t index, TRect &rect)
-{
-	const std::int32_t at = index * 4;
-	rect = { World().Get(edges, at), World().Get(edges, at + 1), World().Get(edges, at + 2),
-		World().Get(edges, at + 3) };
-	if (rect.Left == 0 && rect.Top == 0 && rect.Right == 0 && rect.Bottom == 0) return false;
-	const std::int32_t dx = MapView().X;
-	const std::int32_t dy = MapView().Y;
-	rect = { rect.Left - dx, rect.Top - dy, rect.Right - dx, rect.Bottom - dy };
-	return true;
-}
 
 } // namespace
 
@@ -81,17 +70,16 @@ void TForm1::AboutTest()
 	if (FCtrl == nullptr || FCtrl->DevSwitch1 != 0) return;
 	const std::int32_t w = ScreenWidth;
 	const std::int32_t h = ScreenHeight;
-	TRect rect;
 	for (std::int32_t i = 1; i <= kDebugEventAreas; ++i)
-		if (DebugArea(WorldValue::EventAreaEdges, i, rect))
-			FrameRect16(w, h, BackBuffer.data(), rect, kDebugEventColour, 3);
+		if (std::optional<TRect> rect = EventDoorRect(i))
+			FrameRect16(w, h, BackBuffer.data(), *rect, kDebugEventColour, 3);
 	for (std::int32_t i = 1; i <= kDebugObjectAreas; ++i)
-		if (DebugArea(WorldValue::ObjectAreaEdges, i, rect))
-			FrameRect16(w, h, BackBuffer.data(), rect, kDebugObjectColour, 3);
-	const std::int32_t npcs = std::min(World().Get(WorldValue::EventNpcCount), kDebugNpcs);
+		if (std::optional<TRect> rect = EventMineRect(i))
+			FrameRect16(w, h, BackBuffer.data(), *rect, kDebugObjectColour, 3);
+	const std::int32_t npcs = std::min(EventNpcCountNow(), kDebugNpcs);
 	for (std::int32_t i = 1; i <= npcs; ++i)
-		if (World().Get(WorldValue::NpcAreaValue, i) != 0 && DebugArea(WorldValue::NpcAreaEdges, i, rect))
-			BlendRectHalf16(w, h, BackBuffer.data(), rect, kDebugNpcColour);
+		if (std::optional<TRect> rect = EventNpcAreaRect(i))
+			BlendRectHalf16(w, h, BackBuffer.data(), *rect, kDebugNpcColour);
 }
 
 } // namespace orvel

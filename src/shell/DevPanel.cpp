@@ -7,6 +7,7 @@
 
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
+#include "features/events/SceneTitle.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "net/Kestu_Connect.h"
 #include "platform/System.h"
@@ -178,7 +179,7 @@ void TDevPanel::BuildSwitchButtons()
 		if (!IdAllowsAction(id, 51) || FSceneData == nullptr) return;
 		const auto &scene
 		    = FSceneData->GetSceneRecord(static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo)));
-		World().Call(WorldCall::ShowLightPic, ArgText("T" + std::to_string(scene.TitlePic1), 50));
+		ShowLightPic("T" + std::to_string(scene.TitlePic1), 50);
 	});
 	Button("Button55", "勝敗", [] {
 		if (World().Get(WorldValue::PlayerBattleState) != 4
@@ -231,8 +232,7 @@ void TDevPanel::BuildValueControls()
 	tab_.Add<platform::FormEdit>("Zello_TestLightVal2").SetText("50");
 	Button("Zello_LightTest", "H", [this] {
 		const auto value = DevNumber(tab_.Find<platform::FormEdit>("Zello_TestLightVal2")->Text());
-		World().Call(WorldCall::ShowLightPic,
-		    ArgText(tab_.Find<platform::FormEdit>("Zello_TestLightVal1")->Text(), value.value_or(0) & 0xFF));
+		ShowLightPic(tab_.Find<platform::FormEdit>("Zello_TestLightVal1")->Text(), static_cast<std::uint8_t>(value.value_or(0) & 0xFF));
 	});
 	tab_.Add<platform::FormEdit>("edMakeThing").SetText("38034");
 	Button("btnMakeThing", "製", [this] {

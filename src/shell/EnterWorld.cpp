@@ -6,6 +6,7 @@
 
 #include "actors/ActionEventFlags.h"
 #include "features/housing/HousingFrame.h"
+#include "features/sceneevents/EventSteps.h"
 #include "features/mall/MallSteps.h"
 #include "actors/MovingHost.h"
 #include "base/Log.h"
@@ -16,6 +17,7 @@
 #include "features/skills/Zello_SkillForm.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
+#include "features/events/StorySteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/IngameStart.h"
@@ -82,8 +84,7 @@ void EntrySend(std::uint8_t kind, std::uint8_t sub)
 std::string EnterWorldMapFile(std::uint16_t MapNumber)
 {
 	std::uint16_t file = MapNumber;
-	if (World().Is(WorldValue::IsInstanceMap, MapNumber))
-		file = static_cast<std::uint16_t>(World().Get(WorldValue::InstanceBaseMap, MapNumber));
+	if (IsInstanceMapNo(MapNumber)) file = InstanceBaseMapOf(MapNumber);
 	return AppPath + "data\\" + std::to_string(file) + ".Map";
 }
 
@@ -98,7 +99,6 @@ bool TFCtrl::EnterWorld()
 			form->MediaPlayer1->Enabled = false;
 		}
 		StopChannel1();
-		EntryRun(WorldStep::ClearEventFlagsForEntry);
 		DisplayMode = DisplayMap;
 		EntryRun(WorldStep::ResetStrategicMapMarkers);
 		MarkEquipWindowForEntry();
@@ -108,10 +108,8 @@ bool TFCtrl::EnterWorld()
 		const std::uint16_t map = static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo));
 		LoadSceneMap(EnterWorldMapFile(map), false);
 		SetMapViewPos(0, 0);
-		EntryRun(WorldStep::LoadSceneEvents);
-		EntryRun(WorldStep::ClearEventPendingText);
 		const std::string scene = FSceneData != nullptr ? FSceneData->GetSceneRecord(map).Name.substr(0, 20) : "";
-		World().Call(WorldCall::SetEventScene, ArgText(scene, map));
+		EventEnterWorld(map, scene);
 
 		// Per-character settings.
 		login::CopySelectionToSystemWindow();
@@ -223,7 +221,7 @@ bool TFCtrl::EnterWorld()
 		});
 		EntryGuarded(AutoPlayEnterWorldRemoteProfile);
 		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
-		EntryGuardedRun(WorldStep::FreeStoryMovie);
+		EntryGuarded(EventFreeMovieForEntry);
 		if (FightManage != nullptr) FightManage->Reset();
 		CancelDelayedAction();
 		if (form != nullptr) {
@@ -233,7 +231,7 @@ bool TFCtrl::EnterWorld()
 		}
 		ResetWorldWindows();
 		if (LocalPlayer().PlayerLight) LocalPlayer().PlayerLight->Reset();
-		EntryRun(WorldStep::PlaySceneMusic);
+		EntryGuarded(EventPlaySceneMusic);
 		PlayerFrameEffects() = {}; // the centred notice and the countdown's clock
 		WalkTick = platform::TickCount();
 		if (form != nullptr) form->LastInputTick = WalkTick;
@@ -265,19 +263,23 @@ void TFCtrl::EnterWorldFailed(std::string_view Reason)
 
 void TFCtrl::ResetWorldWindows()
 {
-	static constexpr WorldStep kSteps[] = {
+	static constexpr WorldStep kBefore[] = {
 		WorldStep::ResetVehicleRepairWindow,
 		WorldStep::ClearPianoFlag,
 		WorldStep::ResetStallCaseSewingExpress,
 		WorldStep::RefreshSocialGuildPage,
 		WorldStep::ResetInstanceMissionWindow,
-		WorldStep::ResetStoryScenePlayer,
+	};
+	static constexpr WorldStep kAfter[] = {
 		WorldStep::ResetBattleOrganAndTownWindows,
 		WorldStep::ClearRankingPages,
 		WorldStep::ClearMaidFlag,
 		WorldStep::ResetWeddingCard,
 	};
-	for (const WorldStep step : kSteps)
+	for (const WorldStep step : kBefore)
+		EntryGuardedRun(step);
+	EntryGuarded(ResetStoryScenePlayer);
+	for (const WorldStep step : kAfter)
 		EntryGuardedRun(step);
 	EntryGuarded(MallResetWindow);
 	ResetStallCaseWindow();

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/Log.h"
+#include "features/sceneevents/Yorva_DupMis.h"
 #include "battle/TFightField_Recv.h"
 #include "data/DataTables.h"
 #include "gfx/Blit16.h"
@@ -295,7 +296,7 @@ void TForm1::StepE6()
 void TForm1::StepE7()
 {
 	marker_ = "e7";
-	CreateDataTables(nullptr);
+	CreateDataTables(&InstanceSceneHooks());
 	Make("Fivra_TMotionSkill");
 	try {
 		Make("TRelateTblMng");

@@ -2,10 +2,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "features/sceneevents/EventSteps.h"
+#include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
 #include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "features/events/StorySteps.h"
 #include "hud/ChatWindow.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "login/LoginRoad.h"
@@ -248,6 +251,7 @@ void TForm1::OutsideGameFrame()
 	journal.SetTarget(BackBuffer.data(), ScreenPixels());
 	journal.BeginFrame();
 	const AtFrameEnd closeJournal { [&journal] { journal.EndFrame(false); } };
+	StopStoryScene(); // a scene held past its script ends outside the game
 	if (LoginStarted != 0) login::LoginFrameStep(false);
 	CheckStartMusic();
 	DrawLoginBackground();
@@ -311,7 +315,7 @@ void TForm1::InGameFrame()
 		if (Font) Font->FreeGlyphCaches();
 		lastGlyphFree_ = now;
 	}
-	hooks_.EventFrameSteps();
+	EventFrameSteps();
 	hooks_.MissionWindowStep();
 
 	marker_ = "e4";
@@ -327,32 +331,37 @@ void TForm1::InGameFrame()
 
 void TForm1::MoviePass()
 {
-	hooks_.StopStoryScene();
+	StopStoryScene();
 	hooks_.ClearFieldTransitionIf16();
 	FrameGuarded([&] { hooks_.WindowsUpdate(); });
-	hooks_.MovieUpdateDraw();
+	MovieFrame();
 	FrameGuarded([&] {
-		if (hooks_.StoryChoiceIdle()) hooks_.WindowsUpdate();
+		if (StoryChoiceState() == 0) hooks_.WindowsUpdate();
 	});
-	if (hooks_.MovieState() == 2) {
+	if (ctrl_->DisplayMode == 2) {
 		std::copy(BackBuffer.begin(), BackBuffer.end(), StillBuffer.begin());
 		StillCopied = 1;
 	}
-	hooks_.MovieSecondDraw();
+	MovieAfterFrame();
 	FrameGuarded([&] { hooks_.WindowsPaint(); });
 	DrawZoomed({ 0, 0, ScreenWidth, ScreenHeight });
 	PresentBackBuffer(true);
 	marker_ = "e5";
 	hooks_.HideHudWindows();
 	Flip();
-	const int state = hooks_.MovieState();
+	const int state = ctrl_->DisplayMode;
 	if (state == 1 || state >= 3) {
 		Flip();
 		marker_ = "e6";
 		hooks_.StoryScreenshotStep();
 		return;
 	}
-	hooks_.MovieEnded();
+	// The movie has ended: the interface back, the zoom open, the movie freed and the next
+	// queued one started in this same frame.
+	ShowMainInterface(1, false);
+	for (int step = 0; step < 10 && ZoomStep > 0; ++step)
+		GrowZoomRect();
+	MovieEnded();
 }
 
 void TForm1::CheckKeepAlive()

@@ -11,7 +11,11 @@
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "features/housing/HousingFrame.h"
+#include "features/sceneevents/EventSteps.h"
 #include "features/travel/TravelSteps.h"
+#include "features/events/QuestSteps.h"
+#include "features/events/SceneTitle.h"
+#include "features/events/StorySteps.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/CharacterWindows.h"
@@ -102,8 +106,8 @@ void TForm1::InGamePass()
 	const bool minimised = platform::IsAppMinimised();
 	const std::int32_t map = LocalPlayer().MapNo;
 	const bool inBattle = PassGet(WorldValue::PlayerBattleState) != 0;
-	const bool storyPlays = PassIs(WorldValue::StoryScenePlaying);
-	const bool movieBackground = PassIs(WorldValue::MovieBackgroundShown);
+	const bool storyPlays = StoryScenePlaying();
+	bool movieBackground = StoryBackdrop().Shown != 0;
 
 	marker_ = "e6";
 	PlayerRouteFrame();
@@ -191,7 +195,7 @@ void TForm1::InGamePass()
 	if (SportGameNo() != 18) PassRun(WorldStep::CompoundWindowStep);
 	GuildFrameStep();
 	FireworksStep();
-	if (storyPlays || PassGet(WorldValue::StoryChoiceState) == 0) PassUpdateWindows();
+	if (storyPlays || StoryChoiceState() == 0) PassUpdateWindows();
 
 	marker_ = "e10";
 	KeyboardWalk();
@@ -220,23 +224,23 @@ void TForm1::InGamePass()
 	}
 	if (!minimised) AboutSound();
 	if (PassGet(WorldValue::PlayerActionState) != 2 && !Windows().Visible("Jarvo_ReFillForm"))
-		PassRun(WorldStep::EventManagerStep);
+		PassGuarded(EventScanStep);
 	if (TDoska_GamePlatform *sideBar = GamePlatform(); sideBar != nullptr && sideBar->Sliding) sideBar->Slide();
-	if (PassIs(WorldValue::PlayerQuestLogFlags)) PassRun(WorldStep::TaskViewStep);
+	QuestLogFrameStep();
 	PassRun(WorldStep::InnAnswerStep);
 	if (PassIs(WorldValue::InnSleeping) && PassGet(WorldValue::InnAnswerState) != 3)
 		PassRun(WorldStep::ClearInnAnswerState);
 	if (storyPlays) {
 		if (Windows().Visible("Jarvo_MapFrame1")) Windows().Hide("Jarvo_MapFrame1");
-		PassRun(WorldStep::StorySceneSteps);
-		if (PassGet(WorldValue::StoryChoiceState) == 0) PassUpdateWindows();
+		PassGuarded(StorySceneSteps);
+		if (StoryChoiceState() == 0) PassUpdateWindows();
 		PassPaintWindows();
 		PresentBackBuffer(true);
 		HideHudWindows();
 	}
-	if (!PassIs(WorldValue::EventManagerBusy)) PlayerLevelUp().ShowLevelUp();
+	if (!EventBusyNow()) PlayerLevelUp().ShowLevelUp();
 	if (Gormi_Cursor != nullptr) Gormi_Cursor->Update();
-	if (!storyPlays && PassGet(WorldValue::StoryChoiceState) == 1) PassUpdateWindows();
+	if (!storyPlays && StoryChoiceState() == 1) PassUpdateWindows();
 	Flip();
 	hooks_.StoryScreenshotStep();
 	if (field && FCtrl != nullptr && FCtrl->InGame != 0 && inBattle && MouseInfo && MouseInfo->BaseKind == 16
@@ -292,13 +296,11 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		}
 	}
 	// Ground.
-	const std::int32_t moviePic = PassGet(WorldValue::MovieBackgroundPic);
-	if (PassIs(WorldValue::EventManagerBusy) && movieBackground && moviePic != -1) {
-		if (PicCache)
-			PicCache->DrawJpgPic(
-			    moviePic, -PassGet(WorldValue::MovieBackgroundX), -PassGet(WorldValue::MovieBackgroundY), 0);
+	const StoryBackdropState backdrop = StoryBackdrop();
+	if (EventBusyNow() && movieBackground && backdrop.Pic != -1) {
+		if (PicCache) PicCache->DrawJpgPic(backdrop.Pic, -backdrop.X, -backdrop.Y, 0);
 	} else {
-		PassRun(WorldStep::ClearMovieBackground);
+		StoryBackdrop() = {};
 		movieBackground = false;
 		if (!minimised) DrawMapGround();
 	}
@@ -322,7 +324,6 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map)) PassRun(WorldStep::CastleEditorDraw);
 	if (!minimised) PassGuarded([] { RobotStyleStep(); });
 	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
-	if (!minimised && !movieBackground) PassRun(WorldStep::EventSceneDraw);
 	if (!minimised) DrawCloudLayer();
 	if (!minimised && !movieBackground) DrawDoorLights();
 	if (house)
@@ -332,14 +333,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		TickFallingBags();
 	}
 	// The event manager's six scene lights follow the map view, 40 pixels lower.
-	for (std::int32_t slot = 1; slot <= 6; ++slot) {
-		if (PassGet(WorldValue::SceneLightElements, slot) <= 0) continue;
-		if (!PassIs(WorldValue::SceneLightFixed, slot))
-			World().Call(WorldCall::PlaceSceneLight,
-			    ArgPoint(PassGet(WorldValue::SceneLightX, slot) - MapView().X,
-			        PassGet(WorldValue::SceneLightY, slot) - MapView().Y + 40, slot));
-		World().Call(WorldCall::DrawSceneLight, ArgValue(slot));
-	}
+	if (!minimised) PassGuarded(EventSceneDraw);
 	if (SportManage != nullptr) SportManage->DrawGame();
 	if (const TJarvo_GrBasic *guide = Windows().FindClass("TfirstBookForm"); guide != nullptr && guide->Visible)
 		PassRun(WorldStep::GuideBookStep);
@@ -378,6 +372,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 	}
 	GroundItemsHintStep();
 	EquipWindowFrame();
+	if (!minimised) DrawLightPics();
 	PassPaintWindows();
 	if (PassIs(WorldValue::SocialStepFlag)) PassRun(WorldStep::SocialWindowStep);
 	PaintDragItem();

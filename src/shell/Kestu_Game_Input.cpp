@@ -13,7 +13,9 @@
 #include "features/mall/MallSteps.h"
 #include "features/party/NpcExpCardForm.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/events/StorySteps.h"
 #include "features/housing/HousingFrame.h"
+#include "features/sceneevents/EventSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -253,7 +255,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		HidePlayerMenu();
 	}
 	if (World().Is(WorldValue::PlayerPhotoBook)) return;
-	if (World().Call(WorldCall::StorySceneMouseDown, ArgPointer(Button, Shift, X, Y))) return;
+	if (StorySceneMouseDown(Button, X, Y)) return;
 	if (MapPress(Button, Shift, X, Y)) return;
 	MapWalkPress(Button, Shift, X, Y);
 }
@@ -298,8 +300,8 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		if (Button != kMiddle) return true;
 	}
 	if (inGame && !inBattle && IsCityMap(map) && CityPress(Button, Shift, X, Y)) return true;
-	if (!inBattle && World().Is(WorldValue::StorySceneRunning)) {
-		World().Call(WorldCall::StorySceneClick, ArgPoint(X, Y));
+	if (!inBattle && StorySceneRunning()) {
+		StorySceneClick(X, Y);
 		return true;
 	}
 	const std::int32_t work = static_cast<std::int32_t>(LocalPlayer().WorkState);
@@ -374,11 +376,11 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		if (SportManage != nullptr) SportManage->MouseDown(Button, static_cast<std::uint8_t>(Shift), X, Y);
 		return true;
 	}
-	if (World().Is(WorldValue::EventWaitsForClick)) {
-		World().Run(WorldStep::EventClickNpc);
+	if (EventWaitsForClick()) {
+		EventClickNpc();
 		return true;
 	}
-	return World().Is(WorldValue::EventDialogueHoldsInput) || Windows().Visible("Hobra_FNpcTeamMenu");
+	return EventQuestionOpen() || Windows().Visible("Hobra_FNpcTeamMenu");
 }
 
 // Rule 25: the city placement manager by its mode and sub-mode; true when it took the press.
@@ -447,7 +449,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	}
 	if (!follows && static_cast<std::int32_t>(PointedTargetKind()) == 0 && !Windows().Visible("Jarvo_ReFillForm")
 	    && !inBattle)
-		World().Run(WorldStep::ClickMapEvent);
+		EventClickDoorAt(X, Y);
 	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseDown, ArgPointer(Button, Shift, X, Y));
 	if (fMouse != nullptr) {
 		fMouse->Pressed = 1;
@@ -474,8 +476,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		if (World().Is(WorldValue::QuizActive)) World().Call(WorldCall::QuizMouseUp, ArgPoint(X, Y));
 		MallIndexMouseUp();
 	}
-	if (World().Is(WorldValue::EventSwallowsRelease))
-		World().Run(WorldStep::ClearEventSwallowRelease);
+	if (EventClickSwallowed())
+		EventClearClickSwallow();
 	else if (TJarvo_HInputDevice *router = MainInputDevice()) {
 		// A map NPC's ground object under the pointer is clicked like its figure.
 		const bool overMap = router->FStopObject == nullptr;
@@ -583,8 +585,8 @@ void TForm1::DXDraw1DblClick()
 			HumManage->ClickPointed();
 		}
 	}
-	if (World().Is(WorldValue::EventSwallowsDoubleClick))
-		World().Run(WorldStep::ClearEventSwallowDoubleClick);
+	if (EventClickSwallowed())
+		EventClearClickSwallow();
 	else if (router != nullptr)
 		router->DblClick();
 	if (SportManage != nullptr) SportManage->DblClick();

@@ -6,6 +6,7 @@
 
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
+#include "features/events/QuestSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/HudWindows.h"
@@ -226,7 +227,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 		break;
 	case 'M':
 		if (KeysBagHoldsMissionItem())
-			World().Run(WorldStep::ShowMissions);
+			ToggleQuestLog();
 		else
 			hooks_.ShowNotice("No mission event record", 1200);
 		break;

@@ -26,6 +26,8 @@ void SetManagerFactory(std::string_view className, ManagerFactory factory)
 
 void ClearManagerFactories() { ManagerFactories().clear(); }
 
+bool HasManagerFactory(std::string_view className) { return ManagerFactories().contains(className); }
+
 std::unique_ptr<ManagerObject> MakeManager(std::string_view className)
 {
 	const auto &factories = ManagerFactories();

@@ -31,6 +31,7 @@ using ManagerFactory = std::function<std::unique_ptr<ManagerObject>()>;
 // factory restores the stand-in.
 void SetManagerFactory(std::string_view className, ManagerFactory factory);
 void ClearManagerFactories();
+bool HasManagerFactory(std::string_view className);
 std::unique_ptr<ManagerObject> MakeManager(std::string_view className);
 
 // The objects made so far, in creation order, each under its global's name.

@@ -7,6 +7,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField_Recv.h"
+#include "features/sceneevents/EventSteps.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
@@ -111,7 +112,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::ClearQuestProgress);
 	HudClearChatLines(false);
 	ChatHideWindow();
-	ReturnRun(WorldStep::ResetEventScene);
+	EventResetForLogin();
 	FreeGroundItems();
 	if (SportManage != nullptr) SportManage->EndSport();
 	RenewLoginBackground();

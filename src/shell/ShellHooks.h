@@ -49,27 +49,19 @@ public:
 	virtual void AboutSound();
 	virtual void CursorUpdate();
 
-	// ---- The frame in the game. Game-master window, emote window, event manager and
-	// instance mission window: later subsystems.
+	// ---- The frame in the game. Game-master window, emote window and instance mission
+	// window: later subsystems.
 	virtual void GmFrameStep() { }
 	virtual std::uint32_t LastInputTick() const;
 	virtual void UseIdleEmote() { }
-	virtual void EventFrameSteps() { }
 	virtual void MissionWindowStep() { }
 	virtual void InGamePass(TForm1 &form);
 
-	// ---- The story movie pass. The story movie and story-scene players and the story
-	// box's choice state belong to a later subsystem.
-	virtual void StopStoryScene() { }
+	// ---- The story movie pass.
 	virtual void ClearFieldTransitionIf16() { }
-	virtual void MovieUpdateDraw() { }
-	virtual bool StoryChoiceIdle() const { return true; }
-	virtual int MovieState() const { return 0; }
-	virtual void MovieSecondDraw() { }
 	virtual void HideHudWindows();
 	// Takes the story window's requested screenshot and clears the request.
 	virtual void StoryScreenshotStep();
-	virtual void MovieEnded() { }                     // the ended movie's follow-up
 
 	// ---- Main window life.
 	virtual void ResetGameSession();                  // back to the server choice

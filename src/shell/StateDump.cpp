@@ -9,8 +9,11 @@
 #include "features/party/PetWindows.h"
 #include "features/party/TeamWindow.h"
 #include "features/skills/SkillsStart.h"
+#include "features/sceneevents/EventSteps.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
+#include "features/events/QuestSteps.h"
+#include "features/events/StorySteps.h"
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "minigames/TSportManage.h"
@@ -143,6 +146,9 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeMoney(out);
 	if (SportManage != nullptr) out += SportManage->Describe() + "\n";
 	if (form.MouseInfo) fact("cursor-kind", form.MouseInfo->BaseKind);
+	DescribeEvents(out);
+	DescribeStoryScene(out);
+	DescribeQuestWindows(out);
 	for (const DrawnText &text : frameTexts)
 		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
 	for (const std::string &message : platform::HeadlessShownMessages())

@@ -8,10 +8,7 @@
 // clang-format off
 #define ORVEL_WORLD_STEPS(X) \
 	/* ---- Entering the world. */ \
-	X(ClearEventFlagsForEntry)     /* eight flags of the event manager and its entry flag */ \
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
-	X(LoadSceneEvents)             /* TEventManage.LoadSceneEvents */ \
-	X(ClearEventPendingText)       /* the event manager's pending text and one flag */ \
 	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
 	X(LoadChatBlockList)           /* the chat block list of this server */ \
@@ -36,8 +33,6 @@
 	X(ResetTownRecord)             /* TTownRecordForm.Reset */ \
 	X(ReloadTownMessages)          /* the town record's unread messages */ \
 	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
-	X(FreeStoryMovie)              /* the story movie player TMovie, when there is one */ \
-	X(PlaySceneMusic)              /* the current map's music */ \
 	X(ResetRankingWindow)          /* TRuvo_Top100Form */ \
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
@@ -47,7 +42,6 @@
 	X(ResetStallCaseSewingExpress) /* sewing kit and express windows (the stall case is the housing windows') */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetInstanceMissionWindow)  /* the instance mission window */ \
-	X(ResetStoryScenePlayer)       /* the story-scene player TAvgManage */ \
 	X(ResetBattleOrganAndTownWindows)/* village search, town record */ \
 	X(ClearRankingPages)           /* the top-100 window's two page values */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
@@ -61,7 +55,6 @@
 	X(ResetStrategicMap)           /* the strategic map */ \
 	X(ClearFriends)                /* the friend count and table */ \
 	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
-	X(ResetEventScene)             /* the event manager's scene state */ \
 	X(ClearFlagsAfterReturn)       /* story, top-100, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
@@ -69,10 +62,8 @@
 	X(CloseReferToMaterial)        /* TReferToMaterial's own close */ \
 	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
 	/* ---- The in-game pass. */ \
-	X(ClearMovieBackground)        /* the story movie's background flag 0 and picture -1 */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
-	X(EventSceneDraw)              /* TEventManage's scene drawing */ \
 	X(GuideBookStep)               /* TfirstBookForm's step */ \
 	X(StarSkyModeStep)             /* Fivra_StarSystem's step of modes 1 to 3 */ \
 	X(StarSkyClickStep)            /* Fivra_StarSystem's step of mode 4 */ \
@@ -84,24 +75,15 @@
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
-	X(EventManagerStep)            /* TEventManage's step */ \
-	X(TaskViewStep)                /* TGormi_TaskView's step */ \
 	X(InnAnswerStep)               /* TINNAnsForm's step */ \
 	X(ClearInnAnswerState)         /* TINNAnsForm's state := 0 */ \
-	X(StorySceneSteps)             /* TAvgManage's three steps */ \
-	X(StopStoryScene)              /* TAvgManage stops a running scene (the battle backdrop's draw) */ \
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
-	X(EventClickNpc)               /* TEventManage.ClickNpc */ \
-	X(ClickMapEvent)               /* TEventManage.ClickMapEvent */ \
-	X(ClearEventSwallowRelease)    /* the event manager's swallow-release flag */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
 	X(FinishTradeDrop)             /* the trade window's pending drop */ \
-	X(ClearEventSwallowDoubleClick)/* the event manager's swallow-double-click flag */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
-	X(ShowMissions)                /* TGormi_TaskView.ShowMissions */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
 	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */
@@ -114,7 +96,6 @@
 	X(PlayerActionState)           /* its action state (2 blocks mouse walking and the event step) */ \
 	X(PlayerWalkBlocked)           /* one of its four walk-blocking flags */ \
 	X(PlayerStoryFlags)            /* one of its two story flags */ \
-	X(PlayerQuestLogFlags)         /* one of its two quest-log flags */ \
 	X(PlayerMoveLock)              /* its movement lock */ \
 	X(PlayerMoveLock2)             /* its second movement lock */ \
 	X(PlayerCraftJob)              /* its crafting job */ \
@@ -124,8 +105,6 @@
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
 	/* ---- The map and the battle field. */ \
-	X(IsInstanceMap)               /* (map) TDupMisManage.IsInstanceMap */ \
-	X(InstanceBaseMap)             /* (map) TDupMisManage.BaseMapOf */ \
 	X(CityAllowsWalking)           /* the city allows walking */ \
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
 	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
@@ -134,30 +113,9 @@
 	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \
 	/* ---- Windows, scenes and managers. */ \
-	X(StoryScenePlaying)           /* TAvgManage's playing flag */ \
-	X(StorySceneRunning)           /* TAvgManage runs a scene (its clicks choose) */ \
-	X(StoryChoiceState)            /* TAvgMsgForm's choice state */ \
 	X(StarSkyMode)                 /* Fivra_StarSystem's mode */ \
 	X(StarSkyActive)               /* Fivra_StarSystem's active byte */ \
 	X(StarSkyState)                /* Fivra_StarSystem's state (4 takes clicks) */ \
-	X(EventManagerBusy)            /* TEventManage's busy flag */ \
-	X(EventWaitsForClick)          /* an event script waits for a click */ \
-	X(EventSwallowsRelease)        /* the event manager's swallow-release flag */ \
-	X(EventSwallowsDoubleClick)    /* its swallow-double-click flag */ \
-	X(EventDialogueHoldsInput)     /* an event dialogue holds the input */ \
-	X(EventNpcCount)               /* the event manager's NPC count */ \
-	X(EventAreaEdges)              /* (area x 4 + edge) left, top, right, bottom of an event area */ \
-	X(ObjectAreaEdges)             /* (area x 4 + edge) of an object area */ \
-	X(NpcAreaEdges)                /* (npc x 4 + edge) of a map NPC's click area */ \
-	X(NpcAreaValue)                /* (npc) its 16-bit area value */ \
-	X(MovieBackgroundShown)        /* TMovie's background flag */ \
-	X(MovieBackgroundPic)          /* its picture index (-1 none) */ \
-	X(MovieBackgroundX)            /* its offsets */ \
-	X(MovieBackgroundY) \
-	X(SceneLightElements)          /* (slot 1..6) the elements of an event scene light */ \
-	X(SceneLightFixed)             /* (slot) the light is fixed */ \
-	X(SceneLightX)                 /* (slot) its map position */ \
-	X(SceneLightY)                 /* (slot) */ \
 	X(InnSleeping)                 /* TINNAnsForm's sleep flag */ \
 	X(InnAnswerState)              /* TINNAnsForm's state byte */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
@@ -169,12 +127,7 @@
 
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \
-	X(SetEventScene)               /* Text, Value: the event manager's scene name and map number */ \
-	X(PlaceSceneLight)             /* X, Y, Value: an event scene light (slot Value) placed at a screen point */ \
-	X(DrawSceneLight)              /* Value: the light of slot Value drawn */ \
 	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
-	X(StorySceneMouseDown)         /* Button, X, Y: TAvgManage.MouseDown; true when taken */ \
-	X(StorySceneClick)             /* X, Y: TAvgManage.SceneClick */ \
 	X(CityLeftPress)               /* Shift, X, Y: TStructManage.LeftPress; true when mode 0 took it */ \
 	X(CityRightPress)              /* X, Y: TStructManage.RightPress; true when taken */ \
 	X(CityConfirmPlacement)        /* Shift, X, Y: TStructManage.ConfirmPlacement */ \
@@ -195,7 +148,6 @@
 	X(StrategicMapKeyUp)           /* Key: TVillageStrategicMap.KeyUp */ \
 	X(SocialHotKey)                /* Key, Shift: TJarvo_EmotiomForm.HotKey; true when taken */ \
 	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \
-	X(ShowLightPic)                /* Text, Value: ShowLightPic(picture, value) */ \
 	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \
 	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \
 

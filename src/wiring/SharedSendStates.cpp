@@ -51,6 +51,11 @@
 #include "shell/ShellStoreWindows.h"
 #include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "data/DataTables.h"
+#include "data/TFMark.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/party/PetTrainWiring.h"
@@ -179,23 +184,44 @@ public:
 SharedHomeItemSendState gSharedHomeItemSendState;
 
 // Kinds 18 to 22 and 24: the claim window's editors are the login's, the partner id the team
-// window's; the emotion, cage, event, army and mission windows are not built yet.
+// window's; the emotion, cage, army and mission windows are not built yet; the event fields
+// are the event manager's.
 class SharedTalkSendState final : public net::TalkSendState {
 public:
 	std::int32_t EmotionPartnerNo() override { return 0; }
 	std::string EmotionPartnerText() override { return {}; }
 	std::int32_t TeamFormPartnerNo() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->SendPartnerId : 0; }
 	std::string CageRequest() override { return PartyCageRequest(); }
-	net::TalkRequest Talk() override { return {}; }
-	std::string AllyArmyName() override { return {}; }
-	void SetTalkPending() override { }
-	std::int32_t NpcCount() override { return 0; }
-	net::MapNpcEntry NpcAt(std::int32_t) override { return {}; }
+	// The event manager's trigger fields and its waiting flag.
+	net::TalkRequest Talk() override
+	{
+		if (EventManage == nullptr) return {};
+		const TEventManage &m = *EventManage;
+		return { m.TriggerKind, m.TriggerNpc, m.DoorTriggerKind, m.TriggerDoor, m.TriggerScene, m.Answer };
+	}
+	std::string AllyArmyName() override { return EventManage != nullptr ? EventManage->PlaceOwnerName : " "; }
+	void SetTalkPending() override
+	{
+		if (EventManage != nullptr) EventManage->WaitingServer = 1;
+	}
+	std::int32_t NpcCount() override { return EventManage != nullptr ? EventManage->Scene.NpcCount : 0; }
+	net::MapNpcEntry NpcAt(std::int32_t index) override
+	{
+		const TMapNpc *npc = index >= 0 && index <= MaxMapNpcs ? MapNpc.At(index) : nullptr;
+		return npc != nullptr ? net::MapNpcEntry { static_cast<std::int32_t>(npc->Id), npc->SceneFlag } : net::MapNpcEntry {};
+	}
 	std::int32_t PlayerId() override { return login::Player().Id; }
 	std::string PlayerArmyName() override { return {}; }
 	std::int32_t PlayerTeamId() override { return 0; }
-	std::int32_t BlessingMarkFlag() override { return 0; }
-	bool PlayerHasMarkFlag(std::int32_t) override { return false; }
+	// Mark 50367's flag number (record offset 258).
+	std::int32_t BlessingMarkFlag() override
+	{
+		return FMark != nullptr && FMark->IndexOfId(50367) != 0 ? FMark->GetMarkRecord(50367).FlagNo : 0;
+	}
+	bool PlayerHasMarkFlag(std::int32_t flag) override
+	{
+		return Player != nullptr && flag >= 1 && flag <= 4000 && Player->GetMarkFlag(static_cast<std::uint16_t>(flag)) != 0;
+	}
 	std::uint8_t InArmy() override { return GuildInArmy(); }
 	std::int32_t ArmyLeaderId() override { return GuildArmyLeaderId(); }
 	std::string IdPwAccountText() override

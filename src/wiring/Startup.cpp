@@ -11,7 +11,9 @@
 #include "wiring/battle/Install.h"
 #include "wiring/features/autoplay/Install.h"
 #include "wiring/features/housing/Install.h"
+#include "wiring/features/sceneevents/Install.h"
 #include "wiring/features/battleorg/Install.h"
+#include "wiring/features/events/Install.h"
 #include "wiring/features/guild/Install.h"
 #include "wiring/features/mall/Install.h"
 #include "wiring/features/party/Install.h"
@@ -55,6 +57,8 @@ StartupWiring MakeStartup()
 	trade::Install(wiring);
 	mall::Install(wiring);
 	minigames::Install(wiring);
+	events::Install(wiring);
+	sceneevents::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -17,6 +18,7 @@
 #include "sound/Tembra_Ogg.h"
 #include "support/FixtureArchive.h"
 #include "support/FixtureBmp.h"
+#include "support/FixtureEveFile.h"
 #include "support/FixtureFont.h"
 #include "support/FixtureJpeg.h"
 #include "support/FixturePixelRuns.h"
@@ -24,6 +26,7 @@
 #include "support/FixtureSettings.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureSprite.h"
+#include "support/FixtureStyFile.h"
 #include "support/FixtureTables.h"
 #include "ui/AniFixture.h"
 
@@ -266,6 +269,75 @@ void SkillMemorySeeds()
 	Seed("fuzz_skillmemory", "short", EncodeSkillMemory(table).substr(0, 20));
 }
 
+void StoryFileSeeds()
+{
+	// Byte 0: 0 a scene event file, 1 a cut-scene file, 2 the cut-scene pack.
+	test::NpcSpec npc;
+	npc.PathCount = 2;
+	npc.NodeSlots = { 3 };
+	const std::string eve = test::EveRecord(2, "e", { { { .Class = 1, .GroupSize = 1 }, { { .Class = 1, .A = 6 }, { .Class = 4, .A = 1 } } } });
+	Seed("fuzz_storyfiles", "scene", SeedByte(0)
+	        + test::EveFileWriter()
+	              .Section(0, 1, test::NpcRecord(npc))
+	              .Section(2, 1, test::MineRecord(3, 2, 2))
+	              .Section(4, 1, eve)
+	              .Section(7, 1, test::InteractRecord(1, 1, { { 70, 1, 1 } }))
+	              .Build());
+	const std::string cut = test::CgFileWriter()
+	                            .Lump(1, 100, 100, 140, 120, { 2 })
+	                            .HeadEves({ 2 })
+	                            .Eve(eve)
+	                            .Interact(test::InteractRecord(4, 1, { { 70, 1, 1 }, { 71, 1, 3 } }))
+	                            .Build();
+	Seed("fuzz_storyfiles", "cut", SeedByte(1) + cut);
+	Seed("fuzz_storyfiles", "pack", SeedByte(2) + test::CgPackFile({ { 12003, cut }, { 5, "x" } }));
+}
+
+// Byte 0: 0 the event pack (a scene with an NPC, a mine and a question, and the empty
+// stand-in scene), 1 a story movie with an actor, a picture, a background and talk.
+void SceneEventSeeds()
+{
+	test::NpcSpec npc;
+	npc.PathCount = 2;
+	npc.NodeSlots = { 3 };
+	const std::string scene = test::EveFileWriter()
+	                              .Section(0, 1, test::NpcRecord(npc))
+	                              .Section(2, 1, test::MineRecord(3, 2, 2))
+	                              .Section(4, 1, test::EveRecord(1, "e", {}, 3))
+	                              .Section(7, 1, test::InteractRecord(1, 1, { { 70, 1, 1 }, { 71, 1, 3 } }))
+	                              .Build();
+	const std::string empty = test::EveFileWriter().Build();
+	std::string pack;
+	const auto u32 = [&pack](std::uint32_t v) {
+		for (int i = 0; i < 4; ++i)
+			pack.push_back(static_cast<char>(v >> (8 * i)));
+	};
+	u32(0);
+	u32(0);
+	u32(2);
+	const std::uint32_t first = 12 + 24;
+	for (const auto &[number, at, length] : { std::tuple { 12003u, first, empty.size() },
+	         std::tuple { 10005u, first + static_cast<std::uint32_t>(empty.size()), scene.size() } }) {
+		pack.push_back(static_cast<char>(number & 0xFF));
+		pack.push_back(static_cast<char>(number >> 8));
+		pack.append(2, '\0');
+		u32(at);
+		u32(static_cast<std::uint32_t>(length));
+	}
+	pack += empty + scene + std::string(2, '\0');
+	Seed("fuzz_sceneevents", "pack", SeedByte(0) + pack);
+	test::StyMovie movie;
+	movie.Actors.push_back({ 10001, 0, 4, 0, { {}, { 100, 100 }, { 200, 100 } } });
+	movie.Pictures.push_back({ "S10061", 1, 2016, 255, 1, 4, 100, 2, 0, { {}, { 50, 50 } } });
+	movie.Ground = true;
+	movie.GroundName = "JRPMap10001";
+	movie.Keys = { { 400, 300 }, { 500, 300 } };
+	movie.Waits = { 0, 10, 10 };
+	movie.Effects = { { 1, 1, 2, 0 }, { 2, 0, 0, 1 }, { 0, 3, 0, 1001 } };
+	movie.Talks = { {}, { 65535, 10001, 1, 10 } };
+	Seed("fuzz_sceneevents", "movie", SeedByte(1) + test::StyFile(movie));
+}
+
 } // namespace
 } // namespace orvel::fuzz
 
@@ -286,6 +358,8 @@ int main(int argc, char **argv)
 	orvel::fuzz::SpriteSeeds();
 	orvel::fuzz::SkillMotionSeeds();
 	orvel::fuzz::SkillMemorySeeds();
+	orvel::fuzz::StoryFileSeeds();
+	orvel::fuzz::SceneEventSeeds();
 	orvel::fuzz::WorldSeeds();
 	return 0;
 }

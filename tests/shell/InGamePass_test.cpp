@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "BattleFieldTestSupport.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "WorldTestSupport.h"
 #include "actors/ActorWorld.h"
 #include "actors/SceneHost.h"
@@ -13,6 +14,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
+#include "features/events/Yorva_AVG.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -23,6 +25,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
+#include "support/FakeAvgHost.h"
 #include "support/SportProbe.h"
 #include "support/NeutralSceneHost.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -127,23 +130,25 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	EXPECT_TRUE(charactersStepped);
 	EXPECT_EQ(PlayerFrameEffects().UseLockOn, 0);
 	PlayerFrameEffects() = {};
-	EXPECT_TRUE(InOrder({ "MinigameFrame", "ClearMovieBackground",
-	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "EventSceneDraw", "MinigameDraw",
+	EXPECT_TRUE(InOrder({ "MinigameFrame",
+	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "MinigameDraw",
 	    "CompoundWindowStep", "NpcIdleTalkStep", "LateCharacterPass",
-	    "WorldPlayerLatePass", "MinigameLateStep", "EventManagerStep", "InnAnswerStep" }));
-	EXPECT_FALSE(world.Saw("StorySceneSteps"));
+	    "WorldPlayerLatePass", "MinigameLateStep", "InnAnswerStep" }));
 }
 
 TEST_F(InGamePassTest, AKeptLevelUpShowsOnceNoEventKeepsTheManagerBusy)
 {
 	PlayerLevelUp().Keep("Level 12", true, 0);
-	world.Set(WorldValue::EventManagerBusy, 1);
+	TEventManage events(false);
+	EventManage = &events;
+	events.EventRunning = 1;
 	Pass();
 	EXPECT_EQ(PlayerLevelUp().LevelUpPending, 1);
-	world.Set(WorldValue::EventManagerBusy, 0);
+	events.EventRunning = 0;
 	Pass();
 	EXPECT_EQ(PlayerLevelUp().LevelUpPending, 0);
 	EXPECT_EQ(LocalPlayer().OverlayEffect, "LevelUP");
+	EventManage = nullptr;
 }
 
 TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATransition)
@@ -284,12 +289,20 @@ TEST_F(InGamePassTest, TheHotKeyBarsQuestionsGoToTheMainDialogueBox)
 
 TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
 {
-	world.Set(WorldValue::StoryScenePlaying, 1);
+	test::FakeAvgHost host;
+	host.Pictures["bgp4"] = 9;
+	TAvgManage story(host);
+	AvgManage = &story;
+	story.StartStory(4, 0);
+	story.ShowPlayerActor(0, 2, false, 0);
 	TJarvo_Form &status = AddWindow("Jarvo_MainStatus", true);
 	Pass();
 	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
-	EXPECT_TRUE(InOrder({ "InnAnswerStep", "StorySceneSteps", "InterfaceHideStep" }));
+	EXPECT_TRUE(host.Saw("background 9 at -32,-40"));
+	EXPECT_TRUE(host.Saw("draw 2 at 400,571 motion 3/0 pose 0"));
+	EXPECT_TRUE(InOrder({ "InnAnswerStep", "InterfaceHideStep" }));
 	EXPECT_FALSE(status.Visible); // the main interface is hidden for it
+	AvgManage = nullptr;
 }
 
 TEST_F(InGamePassTest, TheEndOfABattleStartsItsExitTransitionWithTheEndRoutine)
@@ -336,7 +349,6 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_FALSE(world.Saw("LateCharacterPass"));
 	EXPECT_TRUE(world.Saw("PlayerMinimisedStep"));
 	EXPECT_TRUE(steppedOutOfBattle);
-	EXPECT_TRUE(world.Saw("EventManagerStep"));
 	// The late steps but the characters' late pass and the battle's event steps still run.
 	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "MinigameLateStep" }));
 }

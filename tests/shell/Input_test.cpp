@@ -10,6 +10,7 @@
 #include "actors/MovingHost.h"
 #include "battle/FightFieldParts.h"
 #include "battle/TFightManage.h"
+#include "features/events/Yorva_AVG.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_InputBar.h"
@@ -29,6 +30,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "support/FakeAvgHost.h"
 #include "support/SportProbe.h"
 #include "support/NeutralMovingHost.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -133,6 +135,8 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 {
 	std::unique_ptr<test::TestBattleField> field;
 	test::SportProbe sport(world.calls);
+	test::FakeAvgHost storyHost;
+	std::unique_ptr<TAvgManage> story;
 	struct Case {
 		const char *name;
 		std::function<void()> set;
@@ -140,8 +144,14 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		const char *target; // the last record of the press (null: none of its own)
 	} cases[] = {
 		{ "hold flag", [] { FCtrl->HoldFlag = 1; }, MouseButton::Left, nullptr },
-		{ "story scene", [this] { world.Take(WorldCall::StorySceneMouseDown); }, MouseButton::Left,
-		    "StorySceneMouseDown" },
+		{ "story scene",
+		    [&] {
+		        test::MarkSceneReady(1);
+		        story = std::make_unique<TAvgManage>(storyHost);
+		        AvgManage = story.get();
+		        story->StartStory(1, 0);
+		    },
+		    MouseButton::Left, nullptr }, // the scene takes every click on the map
 		{ "city mode 0 takes it",
 		    [this] {
 		        LocalPlayer().MapNo = 61002;
@@ -162,7 +172,6 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		    },
 		    MouseButton::Left, nullptr }, // the field takes it: without a robot nothing more happens
 		{ "minigame", [&sport] { sport.Run(7); }, MouseButton::Left, "MinigameMouseDown" },
-		{ "event wait", [this] { world.Set(WorldValue::EventWaitsForClick, 1); }, MouseButton::Left, "EventClickNpc" },
 		{ "locked walk",
 		    [this] {
 		        test::MarkSceneReady(1);
@@ -179,8 +188,10 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		FCtrl->HoldFlag = 0;
 		c.set();
 		Press(c.button);
+		story.reset();
 		if (c.target == nullptr) {
 			EXPECT_FALSE(world.Saw("PlayerWalkToPointer")) << c.name;
+			EXPECT_FALSE(world.Saw("WalkToPointer")) << c.name;
 			continue;
 		}
 		Release(c.button);

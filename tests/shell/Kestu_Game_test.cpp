@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
+#include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "data/DataTables.h"
 #include "gfx/FrameJournal.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -188,20 +189,24 @@ TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
 {
 	Create();
 	FCtrl->InGame = 1;
-	const std::vector<std::string> head { "HideMinimapWindows", "AutoItemStep", "ClearStopObject", "EventFrameSteps",
-		"MissionWindowStep" };
+	const std::vector<std::string> head { "HideMinimapWindows", "AutoItemStep", "ClearStopObject", "MissionWindowStep" };
 	std::vector<std::string> inGame = head;
 	inGame.push_back("InGamePass");
 	EXPECT_EQ(OneFrame(), inGame);
 
-	FCtrl->DisplayMode = 1;
-	hooks.movieState = 2; // the movie has ended: its still picture is taken
+	// A movie begun in state 4 has played its last step: its still picture is taken, and
+	// the end handling frees it in the same frame.
+	FCtrl->DisplayMode = 4;
+	Movie = std::make_unique<TMovie>();
+	Movie->Running = 1;
+	Movie->StepCount = -1;
 	std::vector<std::string> movie = head;
-	for (const char *step : { "StopStoryScene", "ClearFieldTransitionIf16", "WindowsUpdate", "MovieUpdateDraw",
-	         "WindowsUpdate", "MovieSecondDraw", "WindowsPaint", "HideHudWindows", "MovieEnded" })
+	for (const char *step : { "ClearFieldTransitionIf16", "WindowsUpdate", "WindowsUpdate", "WindowsPaint",
+	         "HideHudWindows" })
 		movie.push_back(step);
 	EXPECT_EQ(OneFrame(), movie);
 	EXPECT_EQ(form->StillCopied, 1);
+	EXPECT_EQ(Movie, nullptr);
 
 	// Waiting for the server with the still picture: the frame ends at once.
 	FCtrl->DisplayMode = 2;
@@ -361,7 +366,8 @@ TEST_F(MainWindowTest, TicksWaitForReadyAndAPendingTickIsDropped)
 	test::RecordingMessageBox boxes;
 	ASSERT_TRUE(test::PumpUntil(
 	    [this] { headless.GetLoop().RunPending(); }, [this] { return headless.GetLoop().QuitRequested(); }));
-	EXPECT_EQ(boxes.shown, std::vector<std::string> { "Loading failed" });
+	// The test folder has no event pack, which the event manager says first.
+	EXPECT_EQ(boxes.shown, (std::vector<std::string> { "have notEve.Emg?download update", "Loading failed" }));
 	EXPECT_EQ(headless.GetLoop().Run(), 1); // takes the quit request back
 	EXPECT_EQ(headless.RunFrames(5), 0u);
 	EXPECT_EQ(headless.GetLoop().TicksPosted(), 0u);

@@ -21,7 +21,6 @@ class RecordingHooks : public ShellHooks {
 public:
 	std::vector<std::string> calls;
 	bool inGameFlagForLogin = false;
-	int movieState = 0;
 	bool throwInAutoItem = false;
 	// The servers the shown server window listed in the last frame it was shown.
 	std::vector<std::string> listedServers;
@@ -51,16 +50,10 @@ public:
 	void AboutSound() override { Note("AboutSound"); }
 	void CursorUpdate() override { Note("CursorUpdate"); }
 	void GmFrameStep() override { Note("GmFrameStep"); }
-	void EventFrameSteps() override { Note("EventFrameSteps"); }
 	void MissionWindowStep() override { Note("MissionWindowStep"); }
 	void InGamePass(TForm1 &) override { Note("InGamePass"); }
-	void StopStoryScene() override { Note("StopStoryScene"); }
 	void ClearFieldTransitionIf16() override { Note("ClearFieldTransitionIf16"); }
-	void MovieUpdateDraw() override { Note("MovieUpdateDraw"); }
-	int MovieState() const override { return movieState; }
-	void MovieSecondDraw() override { Note("MovieSecondDraw"); }
 	void HideHudWindows() override { Note("HideHudWindows"); }
-	void MovieEnded() override { Note("MovieEnded"); }
 	void StopPositionalSounds() override { Note("StopPositionalSounds"); }
 	void SetTransition(int kind) override { Note("SetTransition:" + std::to_string(kind)); }
 	void ShowNotice(std::string_view text, int ms) override

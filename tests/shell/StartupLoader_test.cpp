@@ -323,7 +323,8 @@ TEST_F(LoaderTest, AFailingStepIsReportedAndStartUpEnds)
 	ASSERT_TRUE(test::PumpUntil([this] { headless.GetLoop().RunPending(); },
 	    [this] { return headless.GetLoop().QuitRequested(); }, std::chrono::milliseconds(20000)));
 	EXPECT_FALSE(form->IsReady());
-	EXPECT_EQ(boxes.shown, std::vector<std::string> { "Loading failed" });
+	// The test folder has no event pack, which the event manager says first.
+	EXPECT_EQ(boxes.shown, (std::vector<std::string> { "have notEve.Emg?download update", "Loading failed" }));
 	EXPECT_EQ(loader.Report().WindowsCreated, 0); // nothing after the failing archive
 	EXPECT_EQ(headless.GetLoop().Run(), 1);
 }

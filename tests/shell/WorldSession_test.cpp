@@ -7,6 +7,7 @@
 #include <string>
 
 #include "WorldTestSupport.h"
+#include "features/sceneevents/Yorva_DupMis.h"
 #include "battle/FakeFieldHost.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
@@ -53,8 +54,8 @@ protected:
 	std::vector<std::string> passwords;
 	void Watch()
 	{
-		// The local player is renewed before the event scene is reset: its code field shows there.
-		World().Set(WorldStep::ResetEventScene, [this] {
+		// The local player is renewed before the quest progress is cleared: its code field shows there.
+		World().Set(WorldStep::ClearQuestProgress, [this] {
 			if (Player != playerBefore) passwords.push_back(LocalPlayer().CodeText);
 		});
 		playerBefore = Player;
@@ -114,9 +115,7 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	// The drag item left the login state idle and is the router's dragged element.
 	EXPECT_EQ(MainInputDevice()->DragObject, &Items().Drag());
 	EXPECT_FALSE(Items().Drag().Visible);
-	EXPECT_TRUE(Before("LoadSceneEvents", "BuildArchitectureManager"));
-	EXPECT_TRUE(Before("FreeStoryMovie", "ResetVehicleRepairWindow")); // the world windows last
-	EXPECT_TRUE(Before("ResetVehicleRepairWindow", "PlaySceneMusic"));
+	EXPECT_TRUE(Before("ResetStrategicMapMarkers", "BuildArchitectureManager"));
 	EXPECT_TRUE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_TRUE(Windows().Visible("Zello_FuncBtnForm"));
 	EXPECT_FALSE(Windows().Visible("WaymarkForm")); // set up by showing, then made invisible
@@ -136,7 +135,7 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
 	EXPECT_FALSE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_EQ(passwords, std::vector<std::string> { "580946" });
-	EXPECT_TRUE(Before("SaveChatBlockList", "ResetEventScene"));
+	EXPECT_TRUE(Before("SaveChatBlockList", "ResetStrategicMap"));
 	EXPECT_EQ(LocalPlayer().Id, 1u); // the renewed player keeps the id
 	EXPECT_EQ(SceneMap()->MapNo, 0); // a new, empty map
 	for (int i = 0; i < 10; ++i)
@@ -148,23 +147,25 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 TEST_F(WorldSessionTest, InstanceMapsLoadTheirBaseMap)
 {
 	CreateBare();
-	World().Set(WorldValue::IsInstanceMap, [](std::int32_t map) { return map == 5001 ? 1 : 0; });
-	World().Set(WorldValue::InstanceBaseMap, [](std::int32_t map) { return map == 5001 ? 1203 : 0; });
-	EXPECT_EQ(EnterWorldMapFile(5001), "data\\1203.Map");
-	EXPECT_EQ(EnterWorldMapFile(5002), "data\\5002.Map");
+	TDupMisManage instances;
+	DupMisManage = &instances;
+	instances.AddGroup(1203, 1);
+	EXPECT_EQ(EnterWorldMapFile(63005), "data\\1203.Map");
+	EXPECT_EQ(EnterWorldMapFile(63011), "data\\63011.Map");
+	DupMisManage = nullptr;
 }
 
 TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServerChoice)
 {
 	Create(&loader);
 	Watch();
-	World().Set(WorldStep::LoadSceneEvents, [] { throw std::runtime_error("map file unreadable"); });
+	World().Set(WorldStep::ClearQuestProgress, [] { throw std::runtime_error("map file unreadable"); });
 	FCtrl->LoggedIn = 1;
 	form->EnterWorld();
 	EXPECT_EQ(FCtrl->InGame, 0);
 	EXPECT_EQ(FCtrl->LoggedIn, 0);
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);
-	EXPECT_FALSE(world.Saw("ClearEventPendingText")); // nothing after the failing step
+	EXPECT_FALSE(world.Saw("ResetInstanceSelection")); // nothing after the failing step
 	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "EnterWorld"), 0); // nor the rest of the entry
 	EXPECT_TRUE(world.Saw("SaveChatBlockList")); // the return to the server choice ran
 	EXPECT_TRUE(passwords.empty()); // never in the world: the player object stays

@@ -105,6 +105,8 @@ test::MotionFileEntry SampleStrikeMotion();
 bool WriteBattleSkill(SampleFolder &folder, const SampleGameOptions &options); // the basic attack's burst, wave, voice
 bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &options); // minimap frame, stage window
 bool WriteMoneyPictures(SampleFolder &folder, const SampleGameOptions &options); // lock, auction, teller, lottery
+bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &options); // quest log, help, fee, title
+bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options); // Data\Eve.Emg, sty\9001.sty
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -139,12 +141,14 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "basic attack", WriteBattleSkill },
 	{ "battle command bar pictures", WriteBattleBarPictures },
 	{ "travel window pictures", WriteTravelPictures },
+	{ "quest window pictures and texts", WriteQuestPictures },
 	{ "guild pictures", WriteGuildPictures },
 	{ "partner window pictures", WritePartyPictures },
 	{ "mall pictures", WriteMallPictures },
 	{ "skill and career pictures", WriteSkillPictures },
 	{ "money window pictures", WriteMoneyPictures },
 	{ "minigame pictures", WriteMinigamePictures },
+	{ "scene events and story movies", WriteEvents },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

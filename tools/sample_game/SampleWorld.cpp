@@ -84,7 +84,8 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	battleMap.cells.assign(std::size_t { battleMap.cols } * battleMap.rows, 0);
 	battleMap.groundObjs = { { 7002, 450, 200 }, { 7001, 520, 330 } };
 	std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
-		{ "10002.Map", test::MapEntryBytes(snowfield) }, { "63501.Map", SampleHouseMapBytes() },
+		{ "10002.Map", test::MapEntryBytes(snowfield) },
+		{ "10005.Map", test::MapEntryBytes(harbour) }, { "63501.Map", SampleHouseMapBytes() },
 		{ "61001.Map", SampleCityMapBytes() },
 		{ "59300.Map", test::MapEntryBytes(battleMap) } };
 	test::WemSpec tree;

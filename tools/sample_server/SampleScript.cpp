@@ -124,6 +124,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "skills", InstallSkillsScenario },
 	Scenario { "minimap", InstallMinimapScenario },
+	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "mall", InstallMallScenario },
@@ -132,6 +133,7 @@ constexpr std::array Scenarios {
 	Scenario { "money", InstallMoneyScenario },
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "minigame", InstallMinigameScenario },
+	Scenario { "events", InstallEventsScenario },
 };
 
 } // namespace

@@ -62,6 +62,7 @@ void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServer
 // The mission page's guide and teleport answers, and the minimap frames' scenario.
 void InstallStageAnswers(scripted::ScriptedServer &server);
 void InstallMinimapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The sample items, then on the first keep-alive in the world a blue herb falling in a bag
 // 120 pixels below the own character.
@@ -135,4 +136,6 @@ void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerCon
 std::optional<std::vector<std::string>> MinigameChatAnswer(std::string_view body);
 void InstallMinigameAnswers(scripted::ScriptedServer &server);
 void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
+void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 } // namespace orvel::sample

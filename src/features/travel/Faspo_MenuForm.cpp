@@ -120,7 +120,8 @@ TFaspo_HelpModeForm::TFaspo_HelpModeForm(TJarvo_GrBasic *AParent)
 	ClassText = "TFaspo_HelpModeForm";
 	Setup("", 0, 0, 800, 600);
 	EscapeCloses = false;
-	PixelHitTest = false;
+	// Without a picture the overlay takes no clicks of its own: the story's pick areas on
+	// the map under it get them.
 	LeaveButton = new TJarvo_Button(this);
 	LeaveButton->Setup("btn_leave_2", 740, 550, 88, 25, true, 0, 0, 88, 25);
 	LeaveButton->SetFontColor(0);

@@ -2,6 +2,7 @@
 // shell): the map view's origin from the map's entries, the pointer, the back buffer, the
 // notice window and the chat box's system lines.
 #include "actors/ActorWorld.h"
+#include "features/sceneevents/EventSteps.h"
 
 #include <string>
 #include <string_view>
@@ -135,7 +136,7 @@ public:
 	// The in-battle flag the main loop's pass reads too.
 	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
 	bool IsActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }
-	bool EventBusy() const override { return World().Is(WorldValue::EventManagerBusy); }
+	bool EventBusy() const override { return EventBusyNow(); }
 	bool ShortMemoryMode() const override { return form != nullptr && form->MemoryMode == 2; }
 	void ShowNotice(const char *text, std::uint32_t ms) override
 	{
@@ -163,7 +164,7 @@ public:
 		TJarvo_GrBasic *w = Windows().FindClass(className);
 		if (w != nullptr && w->Visible) w->Hide();
 	}
-	void PlaySceneMusic() override { World().Run(WorldStep::PlaySceneMusic); }
+	void PlaySceneMusic() override { EventPlaySceneMusic(); }
 	// The paged character-information window covers the scene: no figure is drawn.
 	bool HumInfoPagesShown() const override
 	{
@@ -257,7 +258,8 @@ public:
 		if (Hobra_FNpcManageMenu != nullptr) Hobra_FNpcManageMenu->Refresh();
 	}
 	bool PartnersStayOnPlayer() const override { return Player != nullptr && IsCityMap(Player->MapNo); }
-	bool PlayJoinLight(std::int32_t, std::int32_t) override { return false; } // awaits: TEventManage
+	// The event manager keeps no event stage of its own: no stage shows the join light.
+	bool PlayJoinLight(std::int32_t, std::int32_t) override { return false; }
 };
 
 ShellActorWorld gShellActorWorld;

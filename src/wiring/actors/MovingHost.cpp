@@ -1,5 +1,7 @@
 // Moving and acting on the map in the running client.
 #include "actors/MovingHost.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "features/sceneevents/EventSteps.h"
 
 #include <memory>
 #include <optional>
@@ -57,7 +59,7 @@ HeldObject<Fivra_TTrafficManage> *gHeldTraffic = nullptr;
 // "Deployed" byte is the vehicle mark; the content flags of start-up.
 class ShellMovingHost final : public MovingHost {
 public:
-	bool EventBusy() const override { return World().Is(WorldValue::EventManagerBusy); }
+	bool EventBusy() const override { return EventBusyNow(); }
 	// The house walk follows the furniture manager's path; the city's planner is not built.
 	bool PlanHouseOrCityRoute(THuman &h, bool house) override
 	{
@@ -70,8 +72,8 @@ public:
 		return !path.empty();
 	}
 	// The event manager's talking NPC comes with the events.
-	std::int32_t TalkNpcNumber() const override { return 0; }
-	void ClickNpc(TMapNpc &) override { World().Run(WorldStep::EventClickNpc); }
+	std::int32_t TalkNpcNumber() const override { return EventManage != nullptr ? static_cast<std::int32_t>(EventManage->TalkNpc) : 0; }
+	void ClickNpc(TMapNpc &) override { EventClickNpc(); }
 	bool PetChoiceShown() const override
 	{
 		return Windows().Visible("Ruvo_PetChoseForm") || Windows().Visible("Ruvo_PetClsMenu");
@@ -197,12 +199,34 @@ public:
 	// application to a player; the equipment window's parking, the status bar's vehicle icon,
 	// the ride-pet order and the furniture and building planners.
 	// ---- The event manager, the city, the guilds and the battle royale, as with none of them.
-	bool EventWaitingReply() const override { return false; } // awaits: TEventManage
-	std::uint8_t NpcRouteMode() const override { return 0; } // awaits: TEventManage
-	NpcEventRoute EventRouteOf(std::int32_t) const override { return {}; } // awaits: TEventManage
-	void SetEventRouteStep(std::int32_t, std::int32_t) override { } // awaits: TEventManage
-	bool NpcStays(std::int32_t) const override { return false; } // awaits: TEventManage
-	void DropPendingNpcAction(std::int32_t) override { } // awaits: TEventManage
+	bool EventWaitingReply() const override { return EventManage != nullptr && EventManage->WaitingServer != 0; }
+	std::uint8_t NpcRouteMode() const override { return EventManage != nullptr ? EventManage->RouteActive : 0; }
+	// The route an event result set the NPC walking: its walker record and the route's points.
+	NpcEventRoute EventRouteOf(std::int32_t slot) const override
+	{
+		if (EventManage == nullptr || slot < 1 || slot > 100) return {};
+		const std::int32_t entry = EventManage->FindWalker(static_cast<std::uint16_t>(slot));
+		const TRole *role = EventManage->Scene.Role(slot);
+		if (entry == 0 || role == nullptr) return {};
+		const TEventWalker &w = EventManage->Walkers[static_cast<std::size_t>(entry)];
+		if (w.Route < 0 || w.Route > 10) return {};
+		const TRoleRoute &route = role->Routes[static_cast<std::size_t>(w.Route)];
+		NpcEventRoute out { entry, std::max<std::int32_t>(w.Step, 1), {} };
+		for (std::size_t p = 1; p <= std::min<std::size_t>(route.Count, 10); ++p)
+			out.Points.push_back({ route.Points[p].X, route.Points[p].Y });
+		return out;
+	}
+	void SetEventRouteStep(std::int32_t entry, std::int32_t step) override
+	{
+		if (EventManage != nullptr && entry >= 1 && entry <= 10) EventManage->Walkers[static_cast<std::size_t>(entry)].Step = step;
+	}
+	bool NpcStays(std::int32_t slot) const override
+	{
+		const TRole *role = EventManage != nullptr ? EventManage->Scene.Role(slot) : nullptr;
+		return role != nullptr && (role->StateA != 0 || role->StateB != 0);
+	}
+	// The deferred NPC click is replayed by the route walk's own end-of-event hook.
+	void DropPendingNpcAction(std::int32_t) override { }
 	std::uint8_t CityAreaByte() const override { return 0; } // awaits: TCityManage
 	void ShowTransportWindow(std::uint8_t) override { } // awaits: TRuvo_TransportForm
 	void AskToRide(std::uint8_t slot, THuman &) override

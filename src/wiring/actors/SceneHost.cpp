@@ -3,6 +3,7 @@
 // font on the back buffer, the server names and the chat filter. Players, partners and NPCs
 // are drawn by their own figure drawing.
 #include "actors/SceneHost.h"
+#include "features/sceneevents/Doska_EventManage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -265,7 +266,10 @@ public:
 		return FSceneData != nullptr ? FSceneData->GetSceneRecord(map).Music : std::string {};
 	}
 	// ---- Answers of managers not built yet, as with none of them.
-	std::int32_t NpcDepthAdjust(std::int32_t) const override { return 0; } // awaits: TEventManage
+	std::int32_t NpcDepthAdjust(std::int32_t slot) const override
+	{
+		return EventManage != nullptr && slot >= 1 && slot <= 100 ? EventManage->NpcDepthAdjust[static_cast<std::size_t>(slot)] : 0;
+	}
 	bool CastleWar() const override { return false; } // awaits: TCastleManage
 	std::int32_t WarNpcSlot(int) const override { return 0; } // awaits: TCastleManage
 	SceneCity *City() override { return WiredSceneCity(); }

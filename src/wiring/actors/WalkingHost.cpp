@@ -15,6 +15,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFSceneData.h"
+#include "features/events/StorySteps.h"
 #include "features/skills/CareerForm.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -385,7 +386,7 @@ void DrawPositionLine()
 
 void DrawMapNameLine()
 {
-	if (Player == nullptr || World().Get(WorldValue::StoryScenePlaying) != 0) return;
+	if (Player == nullptr || StoryScenePlaying()) return;
 	const std::string channel = ChannelName() + " ";
 	// The main button bar in mode 1 moves the box 42 pixels to the left.
 	const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;

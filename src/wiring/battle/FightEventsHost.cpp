@@ -2,6 +2,7 @@
 // speech in the main dialogue box, the event manager's story hold and the main window's
 // debug memo.
 #include "wiring/battle/FightEventsHost.h"
+#include "features/sceneevents/EventSteps.h"
 
 #include <algorithm>
 #include <memory>
@@ -41,7 +42,7 @@ public:
 		box->SetSpeaker(&figure_, true, true);
 		box->ShowText(Text, static_cast<std::int32_t>(Ms), false, false);
 	}
-	bool StoryHeld() const override { return World().Is(WorldValue::EventManagerBusy, 0); }
+	bool StoryHeld() const override { return EventBusyNow(); }
 	// Automatic play's stop counters come with its stop options.
 	void CountAutoPlayStop(int) override { }
 	void ClearAutoPlaySteps() override { }

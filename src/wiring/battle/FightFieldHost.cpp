@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "actors/ActorWorld.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "features/sceneevents/EventSteps.h"
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -253,7 +255,7 @@ public:
 	void ReplaySceneMusic() override
 	{
 		if (Player != nullptr && Player->PlayerLight) Player->PlayerLight->Reset();
-		World().Run(WorldStep::PlaySceneMusic);
+		EventPlaySceneMusic();
 	}
 	void ShowDialogue(bool PlayerSpeaks, std::int32_t NpcId, std::int32_t TalkId) override
 	{
@@ -271,9 +273,10 @@ public:
 		box->SetSpeaker(speaker_.get(), true, true);
 		const std::uint16_t talk = static_cast<std::uint16_t>(TalkId);
 		const std::string text = FTalk != nullptr && FTalk->IndexOfId(talk) != 0 ? FTalk->GetTalkRecord(talk).Text : "";
-		// Stand-in until the event manager (events, quests and story scenes) lands: the click
-		// that would go on with the event script only closes the box.
-		box->ShowTextWithClick(text, 0, {}, true, false);
+		// The click on the battle's talk line is the event manager's battle talk click.
+		box->ShowTextWithClick(text, 0, [] {
+			if (EventManage != nullptr) EventManage->OnBattleTalkClick();
+		}, true, false);
 	}
 	void CloseDialogue() override
 	{

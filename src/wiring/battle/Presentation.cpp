@@ -16,6 +16,7 @@
 #include "battle/Wenki_BattleHeadForm.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "features/events/StorySteps.h"
 #include "features/travel/TravelSteps.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Files.h"
@@ -136,8 +137,7 @@ void InstallBattlePresentation(TForm1 *form)
 	services.after = [form](std::uint32_t ms, std::function<void()> work) {
 		form->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));
 	};
-	// The story player comes later: reached through the world links.
-	services.stopStory = [] { World().Run(WorldStep::StopStoryScene); };
+	services.stopStory = [] { StopStoryScene(); };
 	services.layersToMapFrame = [](std::int32_t, std::int32_t, std::int32_t layer3, std::string_view name) {
 		TravelBattleGroundPicture(name, layer3);
 	};

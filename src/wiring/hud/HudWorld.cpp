@@ -1,6 +1,7 @@
 // The shell's answers to the main interface.
 #include "minigames/TSportManage.h"
 #include "wiring/hud/HudWorld.h"
+#include "features/sceneevents/Lorvi_Movie_Object.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "features/events/Yorva_AVG.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/party/TeamManage.h"
 #include "features/skills/Zello_SkillRecordForm.h"
@@ -378,14 +380,32 @@ public:
 	bool PlayerOnSkyMap() const override { return false; } // unnamed: no owner names the state byte
 	bool PlayerUsesFullFrame() const override { return false; } // unnamed: no owner names the state byte
 	std::string CastleOwnerGuild() const override { return {}; } // awaits: TCastleManage
-	bool FullWidthTalk() const override { return false; } // awaits: TEventManage
-	void ClearFullWidthTalk() override { } // awaits: TEventManage
-	bool SmallFrameActorPresent() const override { return false; } // awaits: TEventManage
-	bool StoryPlayerBusy() const override { return false; } // awaits: TAvgPlayer
-	std::uint8_t StoryFadeLevel() const override { return 255; } // awaits: TAvgPlayer
-	TPoint StorySpeakerOffset() const override { return {}; } // awaits: TAvgPlayer
-	void SetStorySpeakerPoint(std::int32_t, std::int32_t, bool) override { } // awaits: TAvgPlayer
-	void SetStorySpeakingActor(std::int32_t, std::uint8_t, std::uint8_t) override { } // awaits: TAvgPlayer
+	// The movie keeps no full-width-talk flag of its own: its talk always uses the story box.
+	bool FullWidthTalk() const override { return false; }
+	void ClearFullWidthTalk() override { }
+	bool SmallFrameActorPresent() const override
+	{
+		if (!Movie) return false;
+		for (std::int32_t t = 1; t <= Movie->TalkCount; ++t)
+			if (const std::int32_t s = Movie->Talks[static_cast<std::size_t>(t)].Speaker; s >= 99901 && s <= 99904) return true;
+		return false;
+	}
+	bool StoryPlayerBusy() const override { return AvgManage != nullptr && AvgManage->Active(); }
+	// The talk frame's blend, 0 to 100.
+	std::uint8_t StoryFadeLevel() const override { return AvgManage != nullptr ? AvgManage->FrameAlpha() : 100; }
+	TPoint StorySpeakerOffset() const override
+	{
+		return AvgManage != nullptr ? TPoint { AvgManage->TalkFrameX(), AvgManage->TalkFrameY() } : TPoint {};
+	}
+	// The story box and the second talk box draw the talk frames behind them.
+	void SetStorySpeakerPoint(std::int32_t x, std::int32_t y, bool defaultPoint) override
+	{
+		if (AvgManage != nullptr) AvgManage->DrawTalkFrames(x, y, defaultPoint);
+	}
+	void SetStorySpeakingActor(std::int32_t id, std::uint8_t kind, std::uint8_t face) override
+	{
+		if (AvgManage != nullptr) AvgManage->SetActorExpression(static_cast<std::uint32_t>(id), kind, face);
+	}
 	void SetMapFrameVisible(bool visible) override
 	{
 		if (MainMapFrame == nullptr) return;

@@ -3,6 +3,7 @@
 // the sound module and the game connection. Subsystems not built yet answer as an empty
 // game does.
 #include "hud/IngameWorld.h"
+#include "features/sceneevents/Lorvi_Movie_Object.h"
 
 #include <memory>
 #include <string>
@@ -320,11 +321,11 @@ public:
 		if (form_.HasConnection()) form_.Connection().FlushSendQueue();
 	}
 	bool ActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }
-	// Stand-in until the story player lands ("Scene events and story movies"): nothing plays,
-	// so the action state is left free rather than held by a story that never ends.
+	// The developer's story test: the movie plays with the action state held until it ends.
 	void PlayStoryFile(std::string_view path) override
 	{
-		base::LogWarn("story player not built: " + std::string(path));
+		if (FCtrl != nullptr) FCtrl->DisplayMode = 1;
+		StartStoryMovie(path);
 	}
 	void AskQuit() override { form_.RequestClose(); }
 	void ToggleDevPanel() override

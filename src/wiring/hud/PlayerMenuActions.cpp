@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "battle/TFightManage.h"
+#include "features/events/Gormi_TaskView.h"
 #include "hud/IngameWindows.h"
 #include "hud/PlayerMenus.h"
 #include "items/windows/Hobra_Trade.h"
@@ -96,7 +97,10 @@ constexpr std::array kRoutines {
 	MenuRoutine { "THobra_OrganManage.InviteFromMenu", [] { WiredGuildManager().InviteFromMenu(); } },
 	MenuRoutine { "THobra_OrganManage.InviteAllyFromMenu", [] { WiredGuildManager().InviteAllyFromMenu(); } },
 	MenuRoutine { "THobra_SkillListMenu.Play46", [] {} }, // awaits: THobra_SkillListMenu
-	MenuRoutine { "TGormi_TaskView.Refresh", [] {} }, // awaits: TGormi_TaskView
+	MenuRoutine { "TGormi_TaskView.Refresh",
+	    [] {
+	        if (Gormi_TaskView != nullptr) Gormi_TaskView->Refresh();
+	    } },
 	MenuRoutine { "StarSkyPictureClosed", [] {} }, // awaits: Fivra_StarSystem
 };
 

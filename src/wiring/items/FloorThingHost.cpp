@@ -1,5 +1,6 @@
 // The house objects and the information pop-ups in the running client.
 #include "features/housing/HousingStart.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "shell/HouseObjectsShell.h"
 
 #include <memory>
@@ -143,7 +144,11 @@ public:
 	void ClearPickUpFlag() override { pickUp = false; }
 	bool BagHasCellFor(std::uint16_t itemId) const override { return Items().Things().FindFreeGridCell(itemId) != 0; }
 	// Stand-in until the event manager's item-gain effect lands.
-	void ShowItemGain(std::uint16_t, std::int32_t, std::int32_t) override { }
+	// The item light flies from the item's place to the player.
+	void ShowItemGain(std::uint16_t itemId, std::int32_t screenX, std::int32_t screenY) override
+	{
+		if (EventManage != nullptr) EventManage->ShowTreasureLight(screenX, screenY, 1, itemId);
+	}
 	std::int32_t ViewLeft() const override { return MapView().X; }
 	std::int32_t ViewTop() const override { return MapView().Y; }
 	std::int32_t ItemIcon(std::uint16_t itemId) const override

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "actors/Kestu_HumManage.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "features/autoplay/MagicBottleForm.h"
@@ -230,7 +231,15 @@ public:
 	std::int32_t PlayerScreenX() const override { return MapX() - ViewLeft(); }
 	std::int32_t PlayerScreenY() const override { return MapY() - ViewTop(); }
 	std::int32_t PlayerFigureHeight() const override { return 0; }
-	bool EventNpcPoint(std::int32_t &, std::int32_t &, std::int32_t &) const override { return false; }
+	bool EventNpcPoint(std::int32_t &x, std::int32_t &y, std::int32_t &height) const override
+	{
+		const TMapNpc *npc = EventManage != nullptr ? EventMapNpc(EventManage->TriggerNpc) : nullptr;
+		if (npc == nullptr) return false;
+		x = npc->ScreenX;
+		y = npc->ScreenY;
+		height = npc->FigureHeight;
+		return true;
+	}
 	void AddBribe(std::uint32_t itemId, int index, std::int32_t x, std::int32_t y) override
 	{
 		if (TLorvi_EffectManage *effects = EffectManage())

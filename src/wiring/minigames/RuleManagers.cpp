@@ -3,6 +3,7 @@
 #include "features/housing/HousingFrame.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/Zello_Furniture.h"
+#include "features/sceneevents/EventSteps.h"
 #include "items/Kestu_UtensilManage.h"
 #include "minigames/TSportManage.h"
 #include "rules/RulesLinks.h"
@@ -15,7 +16,7 @@ namespace {
 class ShellRuleManagers final : public RuleManagers {
 public:
 	std::uint8_t MinigameNumber() const override { return SportManage != nullptr ? SportManage->GameNo : 0; }
-	bool IsInstanceMap(std::uint16_t) const override { return false; } // awaits: TDupMisManage
+	bool IsInstanceMap(std::uint16_t map) const override { return IsInstanceMapNo(map); }
 	std::int32_t HouseOwnerId() const override { return orvel::HouseOwnerId(); }
 	std::uint16_t PlacedPieceItem(int piece) const override
 	{

@@ -11,6 +11,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "features/mall/Morla_ShoppingForm.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "minigames/GameStartStandIn.h"
@@ -211,7 +212,10 @@ public:
 		return Morla_ShoppingForm != nullptr && Morla_ShoppingForm->StartedFromShop != 0;
 	}
 	void ShowShop() override { Windows().Show("Morla_ShoppingForm"); }
-	void HoldEvents() override { } // awaits: TEventManage
+	void HoldEvents() override
+	{
+		if (EventManage != nullptr) EventManage->HoldEvents();
+	}
 	void TickRoyaleCountdown() override
 	{
 		if (Player != nullptr) Player->TickRoyaleCountdown();

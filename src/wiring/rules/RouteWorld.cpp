@@ -8,6 +8,8 @@
 #include <string>
 
 #include "actors/Fivra_TrafficManage.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "features/sceneevents/EventSteps.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
@@ -66,9 +68,9 @@ public:
 	}
 
 	bool SceneReady() const override { return HumManage != nullptr && HumManage->SceneReady != 0; }
-	bool EventRunning() const override { return World().Is(WorldValue::EventManagerBusy); }
-	bool PlayerInEventArea() const override { return false; }
-	int EventNpcCount() const override { return World().Get(WorldValue::EventNpcCount); }
+	bool EventRunning() const override { return EventBusyNow(); }
+	bool PlayerInEventArea() const override { return EventManage != nullptr && EventManage->IsOnEventDoor(); }
+	int EventNpcCount() const override { return EventNpcCountNow(); }
 	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool StarSkyActive() const override { return World().Is(WorldValue::StarSkyActive); }

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "features/sceneevents/EventSteps.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
 #include "battle/TFightField.h"
+#include "features/events/StorySteps.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "features/trade/SecurityLock.h"
@@ -209,7 +211,7 @@ void InstallRulesLinks(TForm1 *form)
 	links.ask = AskRuleQuestion;
 	links.openVotePage = [form] { OpenRuleVotePage(form); };
 	links.requestBlocked = [] {
-		return World().Is(WorldValue::EventManagerBusy) || World().Is(WorldValue::StoryScenePlaying)
+		return EventBusyNow() || StoryScenePlaying()
 		    || World().Is(WorldValue::PlayerBusy) || (FCtrl != nullptr && FCtrl->IsActionLocked());
 	};
 	links.pointerWalkBlocked = [] { return World().Is(WorldValue::PlayerWalkBlocked); };

@@ -4,8 +4,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 #include <utility>
 
+#include "features/sceneevents/Doska_EventManage.h"
+#include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "data/DataTables.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -218,10 +221,27 @@ public:
 	}
 
 	// ---- The event manager, the cut-scene player and the city, as with none of them.
-	std::uint8_t HouseLook(std::uint8_t) const override { return 0; } // awaits: TEventManage
-	std::uint8_t Map10500Look() const override { return 0; } // awaits: TEventManage
-	std::optional<MapPoint> CutSceneOrigin() const override { return std::nullopt; } // awaits: TEventManage
-	std::optional<std::uint32_t> CutSceneTint() const override { return std::nullopt; } // awaits: TEventManage
+	std::uint8_t HouseLook(std::uint8_t area) const override
+	{
+		return EventManage != nullptr && area < 8 ? EventManage->HouseLooks[area] : 0;
+	}
+	std::uint8_t Map10500Look() const override { return EventManage != nullptr ? EventManage->Map10500Look : 0; }
+	std::optional<MapPoint> CutSceneOrigin() const override
+	{
+		const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
+		if (!Movie || (mode != 1 && mode != 3 && mode != 4)) return std::nullopt;
+		return MapPoint { Movie->Ground.ViewX + Movie->ShakeX, Movie->Ground.ViewY + Movie->ShakeY };
+	}
+	// The tint of a step of fade kind 9 while it is on.
+	std::optional<std::uint32_t> CutSceneTint() const override
+	{
+		if (!Movie || Movie->TintOwn == 0 || Movie->CurrentStep < 0
+		    || static_cast<std::size_t>(Movie->CurrentStep) >= Movie->Effects.Steps.size())
+			return std::nullopt;
+		const TStepEffect &e = Movie->Effects.Steps[static_cast<std::size_t>(Movie->CurrentStep)];
+		return (static_cast<std::uint32_t>(e.TintAlpha) << 24) | (static_cast<std::uint32_t>(e.TintRed) << 16)
+		    | (static_cast<std::uint32_t>(e.TintGreen) << 8) | e.TintBlue;
+	}
 	std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingValues(std::int32_t slot) const override
 	{
 		return CityBuildingDurability(slot);
@@ -288,6 +308,7 @@ PendingSceneChange gSceneChange;
 } // namespace
 
 TSwmData *SceneElements() { return SceneObject<TSwmData>("TSwmData"); }
+TEffectLight *EventPicture() { return SceneObject<TEffectLight>("TEffectLight"); }
 
 void InstallWorldScene(TForm1 &form, ManagerSet &managers)
 {
@@ -482,6 +503,7 @@ void DescribeSceneMap(std::string &out)
 }
 
 TJarvo_CloudManage *CloudLayer() { return SceneObject<TJarvo_CloudManage>("Jarvo_CloudManage"); }
+TEffectLight *TitleLight() { return SceneObject<TEffectLight>("EffectLight"); }
 TMorla_EffectManage *Fireworks() { return SceneObject<TMorla_EffectManage>("TMorla_EffectManage"); }
 
 void DrawCloudLayer()

@@ -1,6 +1,7 @@
 // The walking seams of the running client: the character switches read from the options
 // window, and the discard and drop requests' pending fields kept in the equipment manager.
 #include "actors/ActorWorld.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/WalkingHost.h"
 #include "hud/Cirva_SettingForms.h"
@@ -47,9 +48,11 @@ TEST_F(WalkingShellTest, FigureQuestionsFollowTheirOwners)
 	EXPECT_TRUE(w.InBattle());
 	World().SetConstant(WorldValue::PlayerBattleState, 0);
 	EXPECT_FALSE(w.EventBusy());
-	World().SetConstant(WorldValue::EventManagerBusy, 1);
+	TEventManage events(false);
+	EventManage = &events;
+	events.EventRunning = 1;
 	EXPECT_TRUE(w.EventBusy());
-	World().SetConstant(WorldValue::EventManagerBusy, 0);
+	EventManage = nullptr;
 	for (const auto &[mode, locked] : { std::pair { 0, false }, { 1, true }, { 2, false }, { 3, true }, { 4, true } }) {
 		FCtrl->DisplayMode = static_cast<std::uint8_t>(mode);
 		EXPECT_EQ(w.IsActionLocked(), locked) << mode;

@@ -101,16 +101,16 @@ TEST_F(WorldSceneTest, TheLocalPlayersKind12ForAnotherMapChangesTheMap)
 	FCtrl->HoldFlag = 0;
 	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 1u);
 
+	// The event manager's scene change reset the player's speed, which set the speed-changed
+	// flag: from then on a map change leaves the layer as it was.
+	EXPECT_EQ(LocalPlayer().MoveMode, 1);
 	EnterMap(0, 10001, 600, 400);
 	EXPECT_EQ(SceneMap()->MapNo, 10001);
-	EXPECT_EQ(CloudLayer()->CloudCount, 2);
+	EXPECT_EQ(CloudLayer()->CloudCount, 3 * 2);
 	EXPECT_EQ(Sent(std::string("\x0C\x01", 2)), 2u);
-
-	// Once the speed reset set the speed-changed flag, a map change leaves the layer as it was.
-	LocalPlayer().ResetSpeed();
 	EnterMap(0, 10002, 1500, 1000);
 	EXPECT_EQ(SceneMap()->MapNo, 10002);
-	EXPECT_EQ(CloudLayer()->CloudCount, 2);
+	EXPECT_EQ(CloudLayer()->CloudCount, 3 * 2);
 }
 
 // A passenger in another player's vehicle moves the view by its driver's step (the step

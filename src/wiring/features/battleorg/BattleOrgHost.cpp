@@ -1,5 +1,8 @@
 // The battle organisation in the running client.
+#include "features/events/Yorva_AVG.h"
 #include "features/battleorg/BattleOrgHost.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "features/sceneevents/EventSteps.h"
 
 #include <array>
 #include <cstdint>
@@ -179,11 +182,21 @@ public:
 	// A crafting question of the utensil manager is open.
 	bool UtensilBusy() const override { return Utensils().PendingConfirm != 0; }
 	void AskPauseCrafting() override { Utensils().AskStopCrafting(kPauseCraftingText); }
-	bool StoryPlaying() const override { return LocalPlayer().InStoryScene != 0; }
-	// Stand-ins until the story scenes, the mission review and the event manager land.
-	void ResumeStory() override { }
+	bool StoryPlaying() const override { return AvgManage != nullptr && AvgManage->Active(); }
+	// 86/15: the story scene ends and the game goes on.
+	void ResumeStory() override
+	{
+		if (AvgManage != nullptr) AvgManage->EndStory(0, true);
+	}
+	// Stand-ins until the mission review and the event manager land.
 	void HideMissionReview() override { }
-	void SignalEventWindowClosed() override { }
+	// The closed window lets the event go on: the next result is due, no question open.
+	void SignalEventWindowClosed() override
+	{
+		if (EventManage == nullptr || EventManage->EventRunning == 0) return;
+		EventManage->NextResultDue = 1;
+		EventManage->QuestionOpen = 0;
+	}
 	void ClearIgnoreNextDoubleClick() override { }
 	bool FieldExists() const override { return FightField != nullptr; }
 	bool LocalPlayersTurn() const override
@@ -237,7 +250,7 @@ public:
 		if (gOrgForm == nullptr) return;
 		gOrgForm->GetPlatform().GetLoop().PostDelayed(kOrgMusicDelayMs, [] { PlayMusic(kOrgMusic, false); });
 	}
-	void RestoreSceneMusic() override { World().Run(WorldStep::PlaySceneMusic); }
+	void RestoreSceneMusic() override { EventPlaySceneMusic(); }
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
 	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
 	{

@@ -1,6 +1,7 @@
 // The timed-effect status bar in the running client: the player's effect bytes it reads,
 // the item table, the actions of its clicks, and auto-play as its icon sees it.
 #include "features/battleorg/TimeEffectHost.h"
+#include "features/sceneevents/EventSteps.h"
 
 #include <algorithm>
 #include <functional>
@@ -112,7 +113,7 @@ public:
 		f.leaveFight = FightManage != nullptr ? FightManage->LeaveFightByte : 0;
 		f.placeMap = false;
 		f.sceneFlags = FSceneData != nullptr ? FSceneData->GetSceneFlags(p.MapNo) : 0;
-		f.instanceMap = World().Is(WorldValue::IsInstanceMap, p.MapNo);
+		f.instanceMap = IsInstanceMapNo(p.MapNo);
 		f.minigame = SportGameNo() != 0;
 		const TUtensilManage &u = Utensils();
 		// The house's hourglass bits (machines 1..5, bit 5 the spent effect) as the utensil

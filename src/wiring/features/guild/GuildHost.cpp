@@ -2,6 +2,8 @@
 // dialogue and notice boxes and the send queue; the manager's factory, the guild windows'
 // classes and the guild's received routes.
 #include "wiring/features/guild/GuildAnswers.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "minigames/TSportManage.h"
 
 #include <algorithm>
 #include <memory>
@@ -108,7 +110,7 @@ public:
 	std::uint8_t PlayerAvailability() const override { return availability_; }
 	// The friend list keeps its own copy once it is built; the local player's byte is this one.
 	void SetPlayerAvailability(std::uint8_t State) override { availability_ = State; }
-	bool MinigameRunning() const override { return false; } // awaits: TSportManage
+	bool MinigameRunning() const override { return SportGameNo() != 0; }
 	bool IsNoInteractionMap(std::uint16_t Map) const override { return orvel::IsNoInteractionMap(Map); }
 	int MapKindOf(std::int32_t Number) const override { return IdKindOf(Number); }
 	int MapPlayerCount() const override { return HumManage != nullptr ? HumManage->PlayerCount : 0; }
@@ -220,7 +222,10 @@ public:
 		}
 		return true;
 	}
-	void HoldEvents() override { } // awaits: TEventManage
+	void HoldEvents() override
+	{
+		if (EventManage != nullptr) EventManage->HoldEvents();
+	}
 	void ToggleFriendListGuildTab() override { } // awaits: TBrelo_ICQList
 	void ToggleDonation(std::optional<std::int32_t>) override { } // awaits: TJarvo_DonateForm
 	void ToggleWeaponBank() override { } // awaits: TJarvo_ArmyWeaponBank

@@ -18,6 +18,7 @@
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/battleorg/TBattleOrganForm.h"
 #include "features/party/ForageForm.h"
+#include "features/party/PotentialForm.h"
 #include "hud/ChatBarWorld.h"
 #include "hud/ChatWindows.h"
 #include "hud/HudWindows.h"
@@ -167,7 +168,10 @@ public:
 	// No default outfit is known apart from the partner record, so every worn item counts.
 	bool IsDefaultEquip(std::uint16_t, std::uint16_t) const override { return false; } // awaits: TFNpc
 	bool TextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
-	void HidePotentialWindow() override { } // awaits: TPotentialForm
+	void HidePotentialWindow() override
+	{
+		if (PotentialForm != nullptr) PotentialForm->Visible = false;
+	}
 	bool PetStatusShown() const override { return false; } // awaits: Fivra_PetStatusForm
 	void HidePetStatus() override { } // awaits: Fivra_PetStatusForm
 	bool PetStatusExists() const override { return false; } // awaits: Fivra_PetStatusForm

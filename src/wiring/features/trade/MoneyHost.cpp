@@ -9,6 +9,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "features/trade/MoneyHost.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "hud/HudWindows.h"
@@ -195,8 +196,16 @@ public:
 		b->Visible = shown;
 	}
 	std::int32_t EquipWindowTop() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->Top : 0; }
-	void ReleaseEventHold() override { } // awaits: TEventManage
-	void ClearEventWaiting() override { } // awaits: TEventManage
+	void ReleaseEventHold() override
+	{
+		if (EventManage == nullptr) return;
+		EventManage->HoldEvents();
+		EventManage->WaitingServer = 0;
+	}
+	void ClearEventWaiting() override
+	{
+		if (EventManage != nullptr) EventManage->WaitingServer = 0;
+	}
 	void KeeperSays(std::string_view text) override
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, nullptr, nullptr);

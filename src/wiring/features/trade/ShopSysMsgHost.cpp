@@ -6,6 +6,7 @@
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
 #include "battle/Zello_BattleMainForm.h"
+#include "features/events/StorySteps.h"
 #include "features/skills/ShopSysMsgForm.h"
 #include "hud/HudWindows.h"
 #include "hud/Zello_FuncBtnForm.h"
@@ -24,7 +25,7 @@ public:
 	std::uint32_t Now() const override { return platform::TickCount(); }
 	bool Frozen() const override
 	{
-		return (FCtrl != nullptr && FCtrl->IsActionLocked()) || World().Get(WorldValue::StoryScenePlaying) != 0
+		return (FCtrl != nullptr && FCtrl->IsActionLocked()) || StoryScenePlaying()
 		    || SportGameNo() != 0;
 	}
 	bool InBattle() const override { return Player != nullptr && Player->FightState != 0; }

@@ -2,6 +2,9 @@
 // local player, the battle field, the mark table and the user's "Map" folder as the small
 // maps, the minimap frames and the stage windows read them.
 #include "wiring/features/travel/TravelHost.h"
+#include "features/events/Yorva_AVG.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "shell/WorldScene.h"
 
 #include <memory>
 
@@ -172,9 +175,36 @@ public:
 		return FSceneData != nullptr ? FSceneData->GetSceneRecord(mapNo).Name : std::string {};
 	}
 	// The sign numbers of the NPCs and the event points belong to the event manager.
-	std::vector<TravelMapNpc> MapNpcs() const override { return {}; } // awaits: TEventManage
-	std::vector<TravelEventPoint> EventPoints() const override { return {}; } // awaits: TEventManage
-	std::array<TravelDoorLight, 31> DoorLights() const override { return {}; } // awaits: TEventManage
+	std::vector<TravelMapNpc> MapNpcs() const override
+	{
+		std::vector<TravelMapNpc> out;
+		if (EventManage == nullptr) return out;
+		for (std::int32_t i = 1; i <= std::min(EventManage->Scene.NpcCount, 100); ++i)
+			if (const TMapNpc *npc = EventMapNpc(i)) out.push_back({ npc->CountdownState, npc->SceneFlag, npc->MapX, npc->MapY });
+		return out;
+	}
+	// The scene's doors in slot order: the sign, the destination word and the light kind.
+	std::vector<TravelEventPoint> EventPoints() const override
+	{
+		std::vector<TravelEventPoint> out;
+		if (EventManage == nullptr) return out;
+		const TEventCatalogue &scene = EventManage->Scene;
+		for (int s = 1; s <= scene.DoorCount; ++s) {
+			const TDoor *d = scene.Door(s);
+			out.push_back(d == nullptr ? TravelEventPoint {}
+			                           : TravelEventPoint { d->Display, d->Word, d->LightKind, d->Left + d->Width / 2, d->Top + d->Height / 2 });
+		}
+		return out;
+	}
+	std::array<TravelDoorLight, 31> DoorLights() const override
+	{
+		std::array<TravelDoorLight, 31> out {};
+		if (EventManage == nullptr) return out;
+		for (int s = 1; s <= std::min<int>(EventManage->Scene.DoorCount, 30); ++s)
+			if (const TDoor *d = EventManage->Scene.Door(s); d != nullptr && d->LightKind != 0)
+				out[static_cast<std::size_t>(s)] = { true, d->LightX + MapOrigin().X, d->LightY + MapOrigin().Y };
+		return out;
+	}
 	bool MapNpcPosition(std::int32_t slot, std::int32_t &x, std::int32_t &y) const override
 	{
 		if (slot < 1 || slot > 100) return false;
@@ -242,7 +272,8 @@ public:
 	void EndHelpMode() override
 	{
 		if (Player != nullptr) Player->HelpMode = 0;
-		// The leave result is kept by the story-scene player. // awaits: TAvgManage
+		// The story-scene player's saved result goes back to the event interpreter.
+		if (EventManage != nullptr && AvgManage != nullptr) EventManage->RunSavedResult(AvgManage->SavedResult.data());
 	}
 
 	std::int32_t MarkRecordCount() const override { return FMark != nullptr ? FMark->RecordCount() : 0; }

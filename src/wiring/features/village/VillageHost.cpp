@@ -11,6 +11,7 @@
 #include "data/TFBuilding.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_Village.h"
@@ -106,8 +107,11 @@ public:
 			sum += v;
 		return sum != 0 ? Level : r.Level;
 	}
-	std::uint8_t CityStage() const override { return stage_; } // awaits: TEventManage
-	void SetCityStage(std::uint8_t Stage) override { stage_ = Stage; } // awaits: TEventManage
+	std::uint8_t CityStage() const override { return EventManage != nullptr ? EventManage->CityStage : 1; }
+	void SetCityStage(std::uint8_t Stage) override
+	{
+		if (EventManage != nullptr) EventManage->CityStage = Stage;
+	}
 	// The stage's ground picture becomes the map's background with its size; the map frame
 	// hides, its picture being the old ground.
 	void LoadGround(std::string_view Name) override
@@ -196,7 +200,6 @@ public:
 private:
 	bool fireBrigade_ = false;
 	bool protection_ = false, protectionSecond_ = false;
-	std::uint8_t stage_ = 1;
 };
 
 WiredCityHost gCityHost;

@@ -1,5 +1,6 @@
 // The store, bag, delivery and trade windows in the running client.
 #include "items/windows/StoreWindowHost.h"
+#include "features/sceneevents/Doska_EventManage.h"
 
 #include <algorithm>
 #include <array>
@@ -266,8 +267,15 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowText(text, ms, false, false);
 	}
 	void LogLine(std::string_view) override { } // the hidden log box keeps no lines here
-	void ResumeEvents() override { }
-	void HoldEvents() override { }
+	// A window the event opened closes: the event goes on with its next result.
+	void ResumeEvents() override
+	{
+		if (EventManage != nullptr) EventManage->HoldEvents();
+	}
+	void HoldEvents() override
+	{
+		if (EventManage != nullptr) EventManage->HoldEvents();
+	}
 	bool MaidService() const override { return false; } // the maid is not built
 	bool FurnitureSlotFree() const override { return true; }
 	bool UsedThisWeek(std::uint16_t) const override { return false; }

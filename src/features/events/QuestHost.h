@@ -1,0 +1,23 @@
+// What the quest log and the fee window need of the connection (events, quests and
+// story scenes): the mark requests with the window's own mark number and value, and the
+// switch to fee mode.
+#pragma once
+
+#include <cstdint>
+
+namespace orvel {
+
+class QuestHost {
+public:
+	virtual ~QuestHost() = default;
+	// 24/Sub: the mark number and value.
+	virtual void SendTask(std::uint8_t Sub, std::uint16_t Mark, std::uint8_t Value) = 0;
+	// 34/2.
+	virtual void SendFeeMode() = 0;
+};
+
+// The host the windows use; nullptr sends nothing.
+void SetQuestHost(QuestHost *host);
+QuestHost *GetQuestHost();
+
+} // namespace orvel

@@ -1,0 +1,55 @@
+// The frame's and the keys' calls on the quest log, and the state dump's lines.
+#include "features/events/QuestSteps.h"
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "features/events/Gormi_MixItem.h"
+#include "features/events/Gormi_TaskView.h"
+#include "features/events/SceneTitle.h"
+#include "world/Kestu_Light.h"
+
+namespace orvel {
+
+void QuestLogFrameStep()
+{
+	if (Gormi_TaskView == nullptr || Player == nullptr) return;
+	if (Player->MarkListChanged != 0 || Player->MarkFlagsChanged != 0) Gormi_TaskView->Refresh();
+}
+
+void ToggleQuestLog()
+{
+	if (Gormi_TaskView != nullptr) Gormi_TaskView->Toggle();
+}
+
+void DescribeQuestWindows(std::string &out)
+{
+	if (const TGormi_TaskView *log = Gormi_TaskView; log != nullptr && log->Visible) {
+		out += "quest-log page " + log->PageText() + "\n";
+		const std::int32_t top = log->QuestBar->Position;
+		for (std::int32_t row = top; row < top + 10 && row < log->QuestList->GetCount(); ++row) {
+			const std::string data = log->DataList->GetItem(row);
+			const char state = data.size() > 5 ? data[5] : '0';
+			out += std::string("quest-log row ") + (state == '4' ? "finished " : "under-way ") + log->QuestList->GetItem(row) + "\n";
+		}
+		if (!log->Title->Lines.empty() && !log->Title->Lines[0].empty()) out += "quest-log chosen " + log->Title->Lines[0] + "\n";
+		for (const TListLine &line : log->Description->GetLines())
+			out += "quest-log text " + line.Text + "\n";
+	}
+	if (const TGormi_OnLineTip *help = Gormi_OnLineTip; help != nullptr && help->Visible) {
+		if (help->TextView()) {
+			for (const std::string &line : help->TextArea->Lines)
+				if (!line.empty()) out += "hot-key text " + line + "\n";
+		} else {
+			for (const TListLine &line : help->TopicList->GetLines())
+				out += "hot-key topic " + line.Text + "\n";
+		}
+	}
+	if (const TGormi_Charge *fee = Gormi_Charge; fee != nullptr) {
+		for (const std::string &line : fee->TextArea->Lines)
+			if (fee->Visible && !line.empty()) out += "fee text " + line + "\n";
+	}
+	if (const TLight *title = SceneTitleLight(); title != nullptr && title->Active != 0)
+		out += "scene-title " + title->PicName + " frame " + std::to_string(title->FrameStep + 1) + "\n";
+}
+
+} // namespace orvel

@@ -1,0 +1,80 @@
+// What the event manager needs of the subsystems around it (events, quests and story
+// scenes): windows by class name, the notice window and message boxes, the map's
+// origin and view, the battle, minigame and story-scene players, sound, the door
+// lights and the main window's flags. The shell installs one implementation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+class EventHost {
+public:
+	virtual ~EventHost() = default;
+
+	// ---- Windows and messages.
+	virtual bool WindowShown(std::string_view className) const = 0;
+	virtual void HideWindow(std::string_view className) = 0;
+	virtual void Notice(std::string_view big5, int ms) = 0;
+	// A message box that leaves the frame running; Big5 text.
+	virtual void MessageBox(std::string_view big5) = 0;
+	// A line of the main window's hidden debug memo.
+	virtual void DebugLine(std::string_view text) = 0;
+	virtual void HideBattleWindows() = 0;
+	virtual void RestoreBarWindow() = 0;
+	// The chat box's system line (speaker 0, channel 10).
+	virtual void ChatSystemLine(std::string_view big5) = 0;
+
+	// ---- The protocol: a message of the send builder (kind, sub-code).
+	virtual void Send(std::uint8_t kind, std::uint8_t sub) = 0;
+
+	// ---- The map.
+	virtual std::int32_t MapOriginX() const = 0;
+	virtual std::int32_t MapOriginY() const = 0;
+	virtual std::int32_t ViewX() const = 0;
+	virtual std::int32_t ViewY() const = 0;
+	// The door lights of the scene's doors, taken again from the loaded catalogue.
+	virtual void RefreshDoorLights() = 0;
+	virtual void SetCursorInfoKind(int kind) = 0;
+	virtual void SetScreenCursor(int kind) = 0;
+	// The scene title: the animated title picture, the title light effect and its reset.
+	virtual void ShowTitlePicture(std::string_view picture, int value) = 0;
+	virtual void StartTitleLight(std::string_view picture, std::int32_t x, std::int32_t y) = 0;
+	virtual void ResetTitleLight() = 0;
+	// The house owner of the house map and the name of a world player (empty when unknown).
+	virtual std::int32_t HouseOwnerId() const = 0;
+	virtual std::string WorldPlayerName(std::int32_t id) const = 0;
+
+	// ---- Other players of the scene.
+	virtual bool InFight() const = 0;
+	virtual bool BattleFieldExists() const = 0;
+	virtual bool MinigameRunning() const = 0;
+	virtual bool StoryScenePlaying() const = 0; // the story-scene player is busy
+	// The story-scene player's saved 15-byte record (result kind 6).
+	virtual void SaveStoryResult(const std::uint8_t (&record)[15]) = 0;
+
+	// ---- Sound and music: files under the program folder.
+	virtual void StopSceneSounds() = 0; // the light picture, positional sounds, effects and music
+	virtual void StopForMovie() = 0; // the light picture, positional sounds and music
+	virtual void PlayMusic(std::string_view file, bool fromEvent) = 0;
+	virtual void StopMusic() = 0;
+	virtual bool FileExists(std::string_view file) const = 0;
+	virtual bool PlayerRobotOrFlying() const = 0;
+
+	// ---- The connection control's movie state byte and the main window's flags.
+	virtual std::uint8_t MovieState() const = 0;
+	virtual void SetMovieState(std::uint8_t state) = 0;
+	virtual bool AfterMovieHold() const = 0;
+	virtual void SetAfterMovieHold(bool on) = 0;
+	virtual void ClearStoryBackdrop() = 0;
+
+	// ---- Chance: a whole number 0..n - 1.
+	virtual std::int32_t RandomBelow(std::int32_t n) = 0;
+};
+
+void SetEventHost(EventHost *host);
+EventHost &EventHosts();
+
+} // namespace orvel

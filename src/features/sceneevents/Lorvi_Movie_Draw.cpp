@@ -1,0 +1,257 @@
+// The movie's drawing: the order of the elements, the background, the actors and the
+// pictures, the fades and the shakes; and the actors' facing and pacing rules.
+#include <algorithm>
+#include <cmath>
+
+#include "features/sceneevents/Lorvi_Movie_Object.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "platform/Clock.h"
+
+namespace orvel {
+
+// ---- Facing and pacing. ----
+
+std::int32_t TLorvi_Role::FaceTowards(std::int32_t AX, std::int32_t AY, std::int32_t ATX, std::int32_t ATY, std::int32_t Fixed)
+{
+	std::int32_t facing = Fixed;
+	if (Fixed == 255) {
+		const double r = std::abs(ATY - AY) / (std::abs(ATX - AX) + 0.001);
+		const bool diagonal = r > 0.25 && r < 2.0, flat = r <= 0.25;
+		const bool left = ATX < AX, right = ATX > AX, up = ATY < AY, down = ATY > AY;
+		if (left && down && diagonal) facing = 3;
+		else if (left && up && diagonal) facing = 1;
+		else if (right && down && diagonal) facing = 5;
+		else if (right && up && diagonal) facing = 7;
+		else if (right && flat) facing = 6;
+		else if (left && flat) facing = 2;
+		else if (down) facing = 4;
+		else if (up) facing = 0;
+		else facing = ((Facing % 8) + 8) % 8;
+	}
+	return BodyKind == 1 ? facing : FacingForMotion(facing);
+}
+
+std::int32_t TLorvi_Role::FacingForMotion(std::int32_t Dir)
+{
+	DiagonalMarker = 0;
+	if ((PictureCode >= 2000 && PictureCode <= 2999) || Motion > 66) return Dir;
+	const bool odd = Dir == 1 || Dir == 3 || Dir == 5 || Dir == 7;
+	switch (Motion) {
+	case 16: {
+		static constexpr std::int32_t kMap[] = { 0, -7, 0, -5, 1, -3, 1, -1 };
+		if (Dir < 0 || Dir > 7) return Dir;
+		if (odd) DiagonalMarker = 4;
+		return kMap[Dir];
+	}
+	case 26: case 30: case 34: case 62: {
+		static constexpr std::int32_t kMap[] = { 0, 0, 0, 1, 1, 2, 1, 3 };
+		if (Dir < 0 || Dir > 7) return Dir;
+		if (odd && (Motion == 34 || Motion == 62)) DiagonalMarker = 4;
+		return kMap[Dir];
+	}
+	case 42: {
+		static constexpr std::int32_t kMap[] = { 0, -2, 0, -1, 1, 0, 1, 1 };
+		if (Dir < 0 || Dir > 7) return Dir;
+		if (odd) DiagonalMarker = 4;
+		return kMap[Dir];
+	}
+	case 28: case 32: case 36: case 38: case 40: case 44: case 64:
+		return Dir >= 0 && Dir <= 3 ? 0 : 1;
+	default: return Dir;
+	}
+}
+
+std::int32_t TLorvi_Role::FrameIntervalOfSpeed(std::int32_t SpeedClass)
+{
+	static constexpr std::int32_t kMs[] = { 500, 400, 300, 230, 100, 50, 1 };
+	return SpeedClass >= 1 && SpeedClass <= 7 ? kMs[SpeedClass - 1] : 0;
+}
+
+void TLorvi_Role::SetLookCode(std::int32_t Code, std::int32_t Part)
+{
+	std::array<std::uint8_t, 9> d {};
+	const std::int32_t groups[] = { Code / 1000000, (Code / 1000) % 1000, Code % 1000 };
+	for (int g = 0; g < 3; ++g) {
+		const std::int32_t v = std::abs(groups[g]) % 1000;
+		d[static_cast<std::size_t>(3 * g)] = static_cast<std::uint8_t>(v / 100);
+		d[static_cast<std::size_t>(3 * g + 1)] = static_cast<std::uint8_t>((v / 10) % 10);
+		d[static_cast<std::size_t>(3 * g + 2)] = static_cast<std::uint8_t>(v % 10);
+	}
+	if (Part >= 1 && Part <= 4) {
+		std::copy(d.begin(), d.end(), Look.begin() + 9 * (Part - 1));
+	} else if (Part == 5) {
+		std::copy(d.begin(), d.begin() + 6, Look.begin() + 9);
+		std::copy(d.begin() + 6, d.end(), Look.begin() + 24);
+	}
+}
+
+// ---- The drawing order. ----
+
+std::int32_t TMovie::DepthOf(std::int32_t Entry) const
+{
+	if (Entry < 1 || Entry > DrawCount) return 0;
+	const DrawEntry &e = DrawList[static_cast<std::size_t>(Entry)];
+	switch (e.Kind) {
+	case 1: return MainRole->Y;
+	case 2: return MovieSum(Roles[static_cast<std::size_t>(e.Index)]->Y, Roles[static_cast<std::size_t>(e.Index)]->DepthBias);
+	case 3: {
+		const TLorvi_Picture &p = *Pictures[static_cast<std::size_t>(e.Index)];
+		return MovieSum(MovieSum(p.Y, p.DepthBias), p.Height / 2);
+	}
+	default: return 0;
+	}
+}
+
+void TMovie::SortDrawList()
+{
+	DrawCount = 0;
+	if (MainRoleFlag > 0) DrawList[static_cast<std::size_t>(++DrawCount)] = { 1, 1 };
+	for (std::int32_t i = 1; i <= RoleCount; ++i)
+		DrawList[static_cast<std::size_t>(++DrawCount)] = { 2, i };
+	for (std::int32_t i = 1; i <= PictureCount; ++i)
+		DrawList[static_cast<std::size_t>(++DrawCount)] = { 3, i };
+	// The exchange sort the file's depth biases were set against: equal depths are never
+	// swapped, yet the order of equals changes.
+	for (std::int32_t i = 1; i < DrawCount; ++i)
+		for (std::int32_t j = i + 1; j <= DrawCount; ++j)
+			if (DepthOf(i) > DepthOf(j)) std::swap(DrawList[static_cast<std::size_t>(i)], DrawList[static_cast<std::size_t>(j)]);
+}
+
+void TMovie::PrepareDrawList()
+{
+	if (MovieHosts().GameMasterPlayer()) return;
+	SortDrawList();
+}
+
+// ---- Fades and shakes. ----
+
+void TMovie::StepFade()
+{
+	switch (Effect().Fade) {
+	case 0:
+		TintGrey = TintRed = TintOwn = 0;
+		FadeLevel = 255;
+		break;
+	case 1:
+		if (FadeLevel == 255) FadeBusy = 0;
+		FadeLevel = std::min(FadeLevel + 5, 255);
+		break;
+	case 2:
+		if (FadeLevel == 0) FadeBusy = 0;
+		FadeLevel = std::max(FadeLevel - 5, 0);
+		break;
+	case 7: case 8: FadeBusy = 0; break;
+	case 9:
+		if (TintOwn == 0) FadeBusy = 0;
+		break;
+	default: break;
+	}
+	if (Effect().Fade == 1 || Effect().Fade == 2) {
+		// Nothing on screen moves or times out while the level moves.
+		const double now = platform::Now();
+		StepTimes.StepTimer = Ground.MoveClock = MainRole->MoveClock = now;
+		for (std::int32_t i = 1; i <= RoleCount; ++i)
+			Roles[static_cast<std::size_t>(i)]->MoveClock = now;
+		for (std::int32_t i = 1; i <= PictureCount; ++i)
+			Pictures[static_cast<std::size_t>(i)]->MoveTime = now;
+	}
+}
+
+void TMovie::StepShake(std::uint8_t Kind, int Timer)
+{
+	static constexpr std::int32_t kOffsets[7][4] = { { 5, -5, 2, -2 }, { -5, 5, -2, 2 }, { 5, 2, 3, 0 },
+		{ -5, -5, -2, -2 }, { 0, 0, 0, 0 }, { 5, 5, 5, 5 }, { 0, -2, 0, 0 } };
+	const auto next = [this](int column) {
+		ShakeX = kOffsets[ShakePhase][column];
+		ShakeY = kOffsets[ShakePhase][column + 1];
+		ShakePhase = static_cast<std::uint8_t>((ShakePhase + 1) % 7);
+	};
+	switch (Kind) {
+	case 0: ShakeX = ShakeY = 0; break;
+	case 1: next(0); break;
+	case 2:
+		if (Effects.IsTimeUp(ShakeInterval, 2)) {
+			ShakeInterval = std::max(ShakeInterval - 8, 0);
+			next(2);
+		}
+		break;
+	case 3: BackgroundOn = 0; break;
+	default: (void)Timer; break;
+	}
+}
+
+// ---- Drawing. ----
+
+void TMovie::DrawGround()
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	if (cache == nullptr || Ground.PictureIndex < 0) return;
+	const std::int32_t ox = Ground.ViewX + ShakeX, oy = Ground.ViewY + ShakeY;
+	if (ViewWidth == 832 && ViewHeight == 640 && FadeBusy == 0)
+		cache->DrawJpgPic(Ground.PictureIndex, 0, 0, 0);
+	else
+		cache->DrawJpgPic(Ground.PictureIndex, -ox, -oy, 0);
+	if (FadeBusy != 0) MovieHosts().BlendScreen(static_cast<std::uint32_t>(255 - FadeLevel) << 24);
+}
+
+void TMovie::DrawRole(TLorvi_Role &Role)
+{
+	if (Role.Kind < 1) return;
+	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 256))];
+	if (Role.Arrived == 0) Role.Facing = Role.FaceTowards(Role.X, Role.Y, Role.TargetX, Role.TargetY, point.FixedFacing);
+	THuman &c = *Role.Character;
+	c.ScreenX = Role.X - (Ground.ViewX + ShakeX);
+	c.ScreenY = Role.Y - (Ground.ViewY + ShakeY);
+	c.MapX = Role.X;
+	c.MapY = Role.Y;
+	c.Motion = static_cast<std::uint8_t>(Role.Motion + std::max(Role.Facing, 0));
+	c.DrawFigure(1, 1, 0, 255);
+}
+
+void TMovie::DrawPicture(TLorvi_Picture &Pic)
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	if (cache == nullptr || Pic.PicIndex < 0 || Running == 0) return;
+	const std::int32_t vx = Ground.ViewX + ShakeX, vy = Ground.ViewY + ShakeY;
+	if (Pic.Jpg) {
+		cache->DrawJpgPic(Pic.PicIndex, Pic.X - Pic.Width / 2, Pic.Y - Pic.Height / 2, 0);
+		return;
+	}
+	const std::int32_t first = std::max(Pic.FirstFrame, 1), last = std::max(Pic.LastFrame, 1);
+	const std::int32_t cellW = Pic.Width / last, cellH = Pic.Height / first;
+	const std::int32_t frame = std::clamp(Pic.CurrentFrame, 1, first);
+	const TRect cell { 0, (frame - 1) * cellH, cellW, frame * cellH };
+	if (Pic.Alpha == 255)
+		cache->DrawPicRect(Pic.PicIndex, Pic.X - cellW / 2 - vx, Pic.Y - cellH - vy, cell, true, static_cast<std::uint32_t>(Pic.ColourKey));
+	else
+		cache->DrawPicPartAdd(Pic.PicIndex, Pic.X - cellW / 2 - vx, Pic.Y - cellH - vy, cell, static_cast<std::uint8_t>(Pic.Alpha));
+}
+
+void TMovie::Draw()
+{
+	MovieHost &host = MovieHosts();
+	if (host.GameMasterPlayer()) return;
+	SortDrawList();
+	if (BackgroundOn != 0) DrawGround();
+	const auto inShow = [this](std::int64_t start, std::int64_t last) {
+		return CurrentStep >= start + 1 && CurrentStep <= start + last;
+	};
+	for (std::int32_t e = 1; e <= DrawCount; ++e) {
+		const DrawEntry &entry = DrawList[static_cast<std::size_t>(e)];
+		if (entry.Kind == 1 || entry.Kind == 2) {
+			TLorvi_Role &role = entry.Kind == 1 ? *MainRole : *Roles[static_cast<std::size_t>(entry.Index)];
+			if (inShow(role.StartStep, role.LastPoint) && role.Motion < 88) DrawRole(role);
+		} else if (entry.Kind == 3) {
+			TLorvi_Picture &pic = *Pictures[static_cast<std::size_t>(entry.Index)];
+			if (inShow(pic.StartStep, pic.LastPoint)) DrawPicture(pic);
+		}
+	}
+	const std::uint8_t fade = Effect().Fade;
+	if (FadeBusy != 0 && (fade == 1 || fade == 2)) {
+		const TStepEffect &e = Effect();
+		host.BlendScreen((static_cast<std::uint32_t>(255 - FadeLevel) << 24) | (static_cast<std::uint32_t>(e.TintRed) << 16)
+		    | (static_cast<std::uint32_t>(e.TintGreen) << 8) | e.TintBlue);
+	}
+}
+
+} // namespace orvel

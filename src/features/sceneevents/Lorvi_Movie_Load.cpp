@@ -1,0 +1,328 @@
+// The movie file's loader: the header counts, the main actor, the actors, the pictures,
+// the background with its camera keys, the step waits and effects, the talk lines and
+// the two optional tails.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "base/ByteReader.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "features/sceneevents/Lorvi_Movie_Object.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+
+namespace orvel {
+
+namespace {
+
+// Every read is checked: a short file ends the loading with what was read before.
+class MovieReader {
+public:
+	explicit MovieReader(std::span<const std::uint8_t> bytes) : r_(bytes) {}
+	std::uint8_t U8() { return Check(r_.ReadU8()); }
+	std::int32_t I32() { return Check(r_.ReadI32()); }
+	std::int16_t I16() { return Check(r_.ReadI16()); }
+	std::uint16_t U16() { return Check(r_.ReadU16()); }
+	std::string Name(std::size_t field) { return Check(r_.ReadFixedShortString(field)); }
+	void Skip(std::size_t n)
+	{
+		r_.Skip(n);
+		Check(0);
+	}
+	bool AtEnd() const { return r_.Remaining() == 0; }
+
+private:
+	template <class T> T Check(T v)
+	{
+		if (!r_.ok()) throw std::runtime_error("movie file ended early");
+		return v;
+	}
+	base::ByteReader r_;
+};
+
+std::int32_t Bounded(std::int32_t v, std::int32_t low, std::int32_t high, const char *what)
+{
+	if (v < low || v > high) throw std::out_of_range(what);
+	return v;
+}
+
+void ReadActorPoint(MovieReader &in, TActorPoint &p)
+{
+	p.FixedFacing = in.I32();
+	p.X = in.I32();
+	p.Y = in.I32();
+	p.Reached = in.U8();
+	p.SpeedClass = in.I32();
+	p.Motion = in.I32();
+	in.Skip(4);
+	p.Frame = in.I32();
+	p.Display = in.I32();
+	p.Sound = in.I32();
+	p.SoundLoop = in.U8();
+	p.SoundChannel = in.I32();
+	in.Skip(3);
+}
+
+void ReadActor(MovieReader &in, TLorvi_Role &role)
+{
+	role.Kind = in.I32();
+	role.StartStep = in.I32();
+	role.LastPoint = Bounded(in.I32(), 0, 255, "actor points");
+	role.Facing = in.I32();
+	for (std::int32_t i = 0; i <= role.LastPoint; ++i)
+		ReadActorPoint(in, role.Points[static_cast<std::size_t>(i)]);
+}
+
+// An actor starts at point 0 with its clocks at now.
+void StartAtPointZero(TLorvi_Role &role)
+{
+	const TActorPoint &p0 = role.Points[0];
+	role.SetPos(p0.X, p0.Y, p0.X, p0.Y);
+	role.PointIndex = 0;
+	role.SpeedClass = 4;
+	role.MoveClock = role.FrameClock = role.TrailClock = platform::Now();
+}
+
+void CopyCharacter(TLorvi_Role &role, const THuman &from)
+{
+	role.Character->CopyFrom(from);
+	role.Figure = static_cast<std::uint8_t>(from.LookNo);
+	role.BodyKind = from.BodyType;
+}
+
+// The character a team seat 1..4 shows: the leader or the player for seat 1, the
+// members for the others; nullptr when the seat holds nobody on the map.
+const THuman *SeatCharacter(int seat)
+{
+	if (Player == nullptr) return nullptr;
+	if (seat == 1) return Player;
+	return nullptr;
+}
+
+void DressNpcActor(TLorvi_Role &role, std::uint32_t npcId, bool second)
+{
+	if (FNpc == nullptr || FNpc->IndexOfId(static_cast<std::uint16_t>(npcId)) == 0 || npcId > 65535) return;
+	const rNpcRec &rec = FNpc->GetNpcRecord(static_cast<std::uint16_t>(npcId));
+	role.PictureCode = second ? rec.PicWord2 : rec.PicWord;
+	role.Form = 0;
+	role.Look.fill(4);
+	for (int part = 1; part <= 4; ++part)
+		role.SetLookCode(rec.LookCodes[static_cast<std::size_t>(part - 1)], part);
+	role.Character->SetNpc(npcId);
+	role.Character->Name = rec.Name.substr(0, 17);
+	role.Character->Id = rec.Id;
+	role.Figure = 0;
+	role.Colour = 0;
+}
+
+} // namespace
+
+void TMovie::LoadMovie(std::string_view Path)
+{
+	Skippable = 0;
+	const std::optional<std::string> bytes = platform::TryReadGameFile(Path);
+	if (!bytes) return;
+	const std::size_t slash = Path.find_last_of("\\/");
+	FileName = std::string(slash == std::string_view::npos ? Path : Path.substr(slash + 1));
+	LoadFromBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t *>(bytes->data()), bytes->size()));
+}
+
+void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
+{
+	MovieHost &host = MovieHosts();
+	MovieReader in(Bytes);
+	try {
+		FileKind = in.U8();
+		MainRoleFlag = in.I32();
+		RoleCount = Bounded(in.I32(), 0, 20, "actor count");
+		PictureCount = Bounded(in.I32(), 0, 30, "picture count");
+		GroundFlag = in.I32();
+		TalkCount = Bounded(in.I32(), 0, 100, "talk count");
+		StepCount = in.I32();
+		if (StepCount > 100000) throw std::out_of_range("step count");
+		if (MainRoleFlag > 0) {
+			ReadActor(in, *MainRole);
+			if (Player != nullptr) CopyCharacter(*MainRole, *Player);
+			MainRole->Points[1].Motion = MainRole->Points[0].Motion;
+			StartAtPointZero(*MainRole);
+		}
+		std::array<bool, 5> seatTaken {};
+		for (std::int32_t i = 1; i <= RoleCount; ++i) {
+			TLorvi_Role &role = *Roles[static_cast<std::size_t>(i)];
+			ReadActor(in, role);
+			const std::int32_t kind = role.Kind;
+			if ((kind >= 100413 && kind <= 100416) || (kind >= 100421 && kind <= 100424)) {
+				int seat = kind <= 100416 ? kind - 100412 : kind - 100420;
+				if (kind <= 100416) {
+					// A seat drawn evenly among those still free; four seats, so a fifth random
+					// seat has none left and shows nobody.
+					std::vector<int> free;
+					for (int s = 1; s <= 4; ++s)
+						if (!seatTaken[static_cast<std::size_t>(s)]) free.push_back(s);
+					if (free.empty()) {
+						seat = 0;
+					} else {
+						seat = free[static_cast<std::size_t>(std::clamp(host.RandomBelow(static_cast<std::int32_t>(free.size())), 0,
+						    static_cast<std::int32_t>(free.size()) - 1))];
+						seatTaken[static_cast<std::size_t>(seat)] = true;
+						role.RandomFrame = host.RandomBelow(2);
+						role.RandomFlag = host.RandomBelow(2);
+					}
+				}
+				const THuman *who = seat != 0 ? SeatCharacter(seat) : nullptr;
+				if (who == nullptr)
+					role.Kind = 0;
+				else
+					CopyCharacter(role, *who);
+			} else if (kind == 100430 || kind == 100443) {
+				if (Player != nullptr) CopyCharacter(role, *Player);
+				if (kind == 100443)
+					for (std::size_t s = 1; s <= 12; ++s)
+						if (role.Character->EquipSlot[s]) *role.Character->EquipSlot[s] = TEquip(0);
+				role.Form = 1;
+			} else if ((kind >= 100417 && kind <= 100420) || kind == 100440 || kind == 100425
+			    || (kind >= 100431 && kind <= 100439) || kind == 100441) {
+				// Partners: shown only when the player has that partner.
+				role.Kind = 0;
+			} else {
+				role.Points[1].Motion = role.Points[0].Motion;
+				DressNpcActor(role, static_cast<std::uint32_t>(kind), kind == 100442);
+			}
+			StartAtPointZero(role);
+			role.DepthBias = in.I32();
+		}
+		for (std::int32_t i = 1; i <= PictureCount; ++i) {
+			TLorvi_Picture &pic = *Pictures[static_cast<std::size_t>(i)];
+			pic.Name = in.Name(18);
+			pic.StartStep = in.I32();
+			pic.LastPoint = Bounded(in.I32(), 0, 255, "picture points");
+			pic.ColourKey = in.I32();
+			pic.Alpha = in.I32();
+			pic.FirstFrame = in.I32();
+			pic.LastFrame = in.I32();
+			pic.FrameInterval = in.I32();
+			pic.LoopCount = in.I32();
+			pic.LoopForever = pic.LoopCount == 255 ? 1 : 0;
+			const std::size_t dot = pic.Name.find('.');
+			std::string ext = dot == std::string::npos ? "" : pic.Name.substr(dot + 1, 3);
+			std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+			const std::string stem = pic.Name.substr(0, dot);
+			if (dot == std::string::npos) {
+				char first[8];
+				std::snprintf(first, sizeof first, "%.2d", 1);
+				pic.Jpg = pic.Name.rfind("AJ", 0) == 0 || pic.Name.rfind("aj", 0) == 0;
+				pic.PicIndex = pic.Jpg ? host.JpgPicture(stem + first) : host.BmpPicture(stem + first);
+				pic.CurrentFrame = pic.FirstFrame;
+			} else if (ext == "JPG") {
+				pic.Jpg = true;
+				pic.PicIndex = host.JpgPicture(stem);
+			} else {
+				pic.PicIndex = host.BmpPicture(stem);
+			}
+			for (std::int32_t k = 0; k <= pic.LastPoint; ++k) {
+				TPicturePoint &p = pic.Points[static_cast<std::size_t>(k)];
+				p.X = in.I32();
+				p.Y = in.I32();
+				p.Reached = in.U8();
+				p.SpeedClass = in.I32();
+				p.Frame = in.I32();
+				p.Sound = in.I32();
+				p.SoundLoop = in.U8();
+				p.SoundChannel = in.I32();
+				p.Scale = in.U16();
+				p.Mirror = in.U8();
+				in.Skip(4);
+			}
+			pic.SetMotion(pic.Points[0].X, pic.Points[0].Y, pic.Points[0].X, pic.Points[0].Y);
+			pic.PointIndex = 0;
+			pic.SpeedClass = 4;
+			pic.MoveTime = pic.FrameTime = platform::Now();
+			pic.DepthBias = in.I32();
+		}
+		if (GroundFlag > 0) {
+			std::string name = in.Name(14);
+			if (name.rfind("JRP", 0) == 0) {
+				Skippable = 1;
+				name = name.substr(3);
+			}
+			Ground.Name = name;
+			Ground.PictureIndex = host.JpgPicture(name);
+			ViewWidth = ViewHeight = 0;
+			if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && Ground.PictureIndex >= 0) {
+				ViewWidth = cache->GetJpgPicWidth(Ground.PictureIndex);
+				ViewHeight = cache->GetJpgPicHeight(Ground.PictureIndex);
+			}
+			Ground.StartStep = in.I32();
+			Ground.LastKey = Bounded(in.I32(), 0, 255, "camera keys");
+			for (std::int32_t k = 0; k <= Ground.LastKey; ++k) {
+				TMovieKey &key = Ground.Keys[static_cast<std::size_t>(k)];
+				key.X = in.I32();
+				key.Y = in.I32();
+				key.Reached = in.U8();
+				key.SpeedClass = in.I32();
+				in.Skip(20);
+			}
+		}
+		Ground.ViewX = Ground.TargetX = MovieSum(Ground.Keys[0].X, -400);
+		Ground.ViewY = Ground.TargetY = MovieSum(Ground.Keys[0].Y, -300);
+		Ground.SpeedClass = 4;
+		Ground.MoveClock = platform::Now();
+		if (StepCount > 0) {
+			StepTimes.Waits.assign(static_cast<std::size_t>(StepCount) + 1, 0);
+			for (std::int32_t s = 0; s <= StepCount; ++s)
+				StepTimes.Waits[static_cast<std::size_t>(s)] = in.I32();
+			StepTimes.StepTimer = platform::Now();
+			Effects.Steps.assign(static_cast<std::size_t>(StepCount) + 1, {});
+			for (std::int32_t s = 0; s <= StepCount; ++s) {
+				TStepEffect &e = Effects.Steps[static_cast<std::size_t>(s)];
+				e.Fade = in.U8();
+				e.ShakeA = in.U8();
+				e.ShakeB = in.U8();
+				e.Music = in.I32();
+				e.TintAlpha = in.U8();
+				e.TintRed = in.U8();
+				e.TintGreen = in.U8();
+				e.TintBlue = in.U8();
+			}
+			Effects.Timers.fill(platform::Now());
+			switch (const std::uint8_t f = Effects.Steps[0].Fade) {
+			case 0: FadeLevel = 255; WeatherKind = 0; break;
+			case 1: FadeLevel = 0; break;
+			case 2: FadeLevel = 255; break;
+			case 3: case 4: case 5: WeatherKind = static_cast<std::uint8_t>(f - 2); break;
+			case 7: case 8: case 9: case 10: WeatherKind = f; break;
+			default: break;
+			}
+		}
+		if (TalkCount > 0)
+			for (std::int32_t t = 0; t <= TalkCount; ++t) {
+				TLorvi_Talk &talk = Talks[static_cast<std::size_t>(t)];
+				talk.Speaker = in.I32();
+				talk.TalkId = in.I32();
+				talk.Step = in.I32();
+				talk.DurationMs = in.I32();
+				talk.Done = 0;
+				talk.TalkTimer = platform::Now();
+			}
+		in.Skip(8);
+		if (FileKind == 2 && Ground.LastKey > 0) {
+			KeyGrounds.clear();
+			for (std::int32_t k = 0; k <= Ground.LastKey; ++k)
+				KeyGrounds.push_back(in.Name(14));
+		}
+		if (!in.AtEnd() && RoleCount > 0)
+			for (std::int32_t i = 1; i <= RoleCount; ++i)
+				for (std::size_t w = 1; w <= 12; ++w)
+					Roles[static_cast<std::size_t>(i)]->Outfit[w] = in.I16();
+	} catch (const std::exception &) {
+		// The movie keeps what was read before the fault.
+	}
+}
+
+} // namespace orvel

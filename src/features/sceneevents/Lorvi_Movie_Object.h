@@ -1,0 +1,260 @@
+// The story movie player TMovie (events, quests and story scenes): a cut-scene file
+// "sty\<n>.sty" played over the map in numbered steps. A background (a JPEG picture or
+// a scene map) seen through a moving camera, up to twenty actors walking point lists,
+// up to thirty pictures, talk lines and per-step fades, shakes and music; the step
+// runner advances them together and ends the movie after its last step.
+#pragma once
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actors/Kestu_Human.h"
+
+namespace orvel {
+
+// The speeds of the classes 1..7 in pixels per millisecond (any other class 0.12).
+double MovieSpeedOf(std::int32_t SpeedClass);
+// A file's value plus an offset, held within 32 bits (a file may hold any value).
+constexpr std::int32_t MovieSum(std::int64_t a, std::int64_t b)
+{
+	const std::int64_t v = a + b;
+	return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(v));
+}
+// One movement step from (x, y) toward (tx, ty) by Step pixels along the straight line.
+void MovieMoveToward(std::int32_t &X, std::int32_t &Y, std::int32_t TX, std::int32_t TY, std::int64_t Step);
+
+struct TMovieKey { // a camera key, 33 bytes in the file
+	std::int32_t X = 400, Y = 300;
+	std::uint8_t Reached = 0;
+	std::int32_t SpeedClass = 4;
+};
+
+struct TActorPoint { // 45 bytes in the file
+	std::int32_t FixedFacing = 255, X = 0, Y = 0;
+	std::uint8_t Reached = 0;
+	std::int32_t SpeedClass = 4, Motion = 255, Frame = 0, Display = 0, Sound = 0;
+	std::uint8_t SoundLoop = 0;
+	std::int32_t SoundChannel = 0;
+};
+
+struct TPicturePoint { // 33 bytes in the file
+	std::int32_t X = 0, Y = 0;
+	std::uint8_t Reached = 0;
+	std::int32_t SpeedClass = 4, Frame = 0, Sound = 0;
+	std::uint8_t SoundLoop = 0;
+	std::int32_t SoundChannel = 0;
+	std::uint16_t Scale = 0; // point 0 only
+	std::uint8_t Mirror = 0; // point 0 only
+};
+
+class TLorvi_Ground {
+public:
+	std::string Name = "50041";
+	std::int32_t PictureIndex = -1;
+	std::int32_t ViewX = 0, ViewY = 0, Width = 0, Height = 0, TargetX = 0, TargetY = 0;
+	// Keys 0..255 of the file and a spare empty 256: the advance after the last step takes
+	// the key past the last loaded one.
+	std::array<TMovieKey, 257> Keys {};
+	std::int32_t StartStep = 0, StartX = 0, StartY = 0, KeyIndex = 0, LastKey = 0, SpeedClass = 4;
+	double MoveClock = 0;
+	void Move();
+};
+
+class TLorvi_Role {
+public:
+	explicit TLorvi_Role(std::int32_t Mode);
+	std::int32_t PictureCode = 0;
+	std::uint8_t Form = 0;
+	std::uint8_t Motion = 0;
+	std::uint8_t Colour = 0, Figure = 0;
+	std::int32_t FrameNo = 0;
+	std::unique_ptr<THuman> Character;
+	std::array<std::int16_t, 13> Outfit {}; // 1..12
+	std::int32_t Kind = 10001;
+	std::int32_t X = 0, Y = 0, TargetX = 0, TargetY = 0;
+	std::array<TActorPoint, 257> Points {}; // 0..255 of the file, a spare empty 256
+	std::array<std::int32_t, 6> TrailX {}, TrailY {}; // 1..5, newest first
+	std::int32_t StartStep = 0, StartX = 0, StartY = 0, PointIndex = 0, LastPoint = 0, Facing = 0;
+	std::uint8_t Arrived = 0;
+	std::int32_t SpeedClass = 4;
+	double MoveClock = 0, FrameClock = 0, TrailClock = 0;
+	std::int32_t RandomFrame = 0, RandomFlag = 0;
+	std::int32_t DepthBias = 0;
+	std::uint8_t FrameOffset = 0;
+	std::uint8_t DiagonalMarker = 0;
+	std::uint8_t BodyKind = 0;
+
+	void SetPos(std::int32_t AX, std::int32_t AY, std::int32_t ATX, std::int32_t ATY);
+	void Move();
+	void RecordTrail();
+	bool IsTimeUp(std::int32_t Ms);
+	std::int32_t FaceTowards(std::int32_t AX, std::int32_t AY, std::int32_t ATX, std::int32_t ATY, std::int32_t Fixed);
+	std::int32_t FacingForMotion(std::int32_t Dir);
+	static std::int32_t FrameIntervalOfSpeed(std::int32_t SpeedClass);
+	void SetLookCode(std::int32_t Code, std::int32_t Part);
+	std::array<std::uint8_t, 45> Look {};
+};
+
+class TLorvi_Picture {
+public:
+	std::string Name;
+	std::int32_t PicIndex = -1;
+	std::int32_t X = 0, Y = 0, TargetX = 0, TargetY = 0;
+	std::int32_t Width = 140, Height = 180;
+	std::int32_t FirstFrame = 1, LastFrame = 1;
+	std::array<TPicturePoint, 257> Points {}; // 0..255 of the file, a spare empty 256
+	std::int32_t StartStep = 0, LastPoint = 0, PointIndex = 0, SpeedClass = 4;
+	std::int32_t FrameInterval = 200, ColourKey = 2016, CurrentFrame = 1, Alpha = 255;
+	std::int32_t LoopCount = 0;
+	std::uint8_t LoopForever = 0;
+	std::uint8_t Additive = 0;
+	bool Jpg = false;
+	double MoveTime = 0, FrameTime = 0;
+	std::int32_t SlotIndex = 0;
+	std::int32_t DepthBias = 0;
+
+	void SetMotion(std::int32_t AX, std::int32_t AY, std::int32_t ATX, std::int32_t ATY);
+	void Move();
+	bool IsFrameDue(std::int32_t Ms);
+};
+
+struct TLorvi_Talk {
+	std::int32_t Speaker = 10001, TalkId = 10001, Step = 0, DurationMs = 0;
+	std::uint8_t Done = 0;
+	double TalkTimer = 0;
+	bool IsTimeUp(std::int32_t Ms);
+};
+
+struct TLorvi_Crunode {
+	std::vector<std::int32_t> Waits { 0 };
+	double StepTimer = 0;
+	bool IsTimeUp(std::int32_t Ms) const;
+};
+
+struct TStepEffect {
+	std::uint8_t Fade = 0, ShakeA = 0, ShakeB = 0;
+	std::int32_t Music = 0;
+	std::uint8_t TintAlpha = 0, TintRed = 0, TintGreen = 0, TintBlue = 0;
+};
+
+struct TLorvi_Efficacy {
+	std::vector<TStepEffect> Steps { TStepEffect {} };
+	std::array<double, 5> Timers {}; // 1..4
+	bool IsTimeUp(std::int32_t Ms, std::int32_t Which);
+};
+
+// What the movie needs of the frame: the back buffer, the pictures, sound and the map.
+class MovieHost {
+public:
+	virtual ~MovieHost() = default;
+	virtual void ClearBackBuffer() = 0;
+	// The whole screen blended with a colour (ARGB).
+	virtual void BlendScreen(std::uint32_t Argb) = 0;
+	// A JPEG picture of the "pic\" folder or the archives; -1 when missing.
+	virtual std::int32_t JpgPicture(std::string_view Name) = 0;
+	// A bitmap picture of the cache or the archives (then "Pic\"); -1 when missing.
+	virtual std::int32_t BmpPicture(std::string_view Name) = 0;
+	virtual void NoteLoadedPicture(std::string_view Name) = 0;
+	virtual void Music(std::string_view File) = 0; // under the program folder
+	virtual void Sound(std::string_view File) = 0;
+	virtual std::int32_t LoopedSound(std::string_view File, std::int32_t OldChannel) = 0;
+	virtual void StopChannel(std::int32_t Channel) = 0;
+	virtual std::string SceneMusicFile() const = 0; // the player's map's own music, empty none
+	virtual std::string MusicFile() const = 0;
+	virtual std::int32_t MusicPosition() const = 0;
+	virtual bool SoundOn() const = 0;
+	virtual bool SkipsJrpMovies() const = 0; // the main window's mode byte is 2
+	virtual bool GameMasterPlayer() const = 0;
+	virtual std::uint8_t MovieState() const = 0;
+	virtual void SetMovieState(std::uint8_t State) = 0;
+	virtual void SetStoryBackdrop(bool Shown) = 0; // fade kinds 7 and 8
+	virtual std::int32_t RandomBelow(std::int32_t N) = 0;
+	// Runs work after Ms milliseconds on the main loop.
+	virtual void After(std::uint32_t Ms, std::function<void()> Work) = 0;
+};
+
+void SetMovieHost(MovieHost *Host);
+MovieHost &MovieHosts();
+
+class TMovie {
+public:
+	TMovie();
+	~TMovie();
+
+	void Play(std::string_view Path);
+	void LoadMovie(std::string_view Path);
+	// Loads a movie from the file's bytes.
+	void LoadFromBytes(std::span<const std::uint8_t> Bytes);
+	void Start();
+	void Reset();
+	void Update();
+	void Draw();
+	void PrepareDrawList();
+	void SortDrawList();
+	std::int32_t DepthOf(std::int32_t Entry) const;
+	void StepFade();
+	void StepShake(std::uint8_t Kind, int Timer);
+
+	std::uint8_t TintGrey = 0, TintRed = 0, TintOwn = 0;
+	std::uint8_t FileKind = 1;
+	std::int32_t MainRoleFlag = 0, RoleCount = 0, PictureCount = 0, GroundFlag = 0, TalkCount = 0;
+	std::uint8_t Running = 0;
+	TLorvi_Ground Ground;
+	std::vector<std::string> KeyGrounds;
+	std::unique_ptr<TLorvi_Role> MainRole;
+	std::array<std::unique_ptr<TLorvi_Role>, 21> Roles;
+	std::array<std::unique_ptr<TLorvi_Picture>, 31> Pictures;
+	std::array<TLorvi_Talk, 101> Talks {};
+	TLorvi_Crunode StepTimes;
+	TLorvi_Efficacy Effects;
+	struct DrawEntry {
+		std::int32_t Kind = 0, Index = 0;
+	};
+	std::array<DrawEntry, 352> DrawList {};
+	std::int32_t DrawCount = 0;
+	std::int32_t CurrentStep = 0, StepCount = 0;
+	std::uint8_t TalkWaiting = 0, BackgroundOn = 1, WeatherKind = 0, FadeBusy = 0, ShakeAOn = 0, ShakeBOn = 0;
+	std::int32_t ShakeX = 0, ShakeY = 0;
+	std::uint8_t ShakePhase = 0;
+	std::int32_t ShakeInterval = 0;
+	std::string ResumeMusic;
+	std::int32_t ResumeMusicPos = 0;
+	std::string FileName;
+	std::int32_t FadeLevel = 255; // MovieFadeLevel: 255 the normal picture
+	std::uint8_t Skippable = 0;
+	std::int32_t ViewWidth = 0, ViewHeight = 0;
+
+private:
+	const TStepEffect &Effect() const;
+	void ShowTalk(const TLorvi_Talk &Talk);
+	void AnimatePictures();
+	void PointSound(const TActorPoint *P, TActorPoint *Q, std::int32_t &NewChannel);
+	void DrawRole(TLorvi_Role &Role);
+	void DrawPicture(TLorvi_Picture &Picture);
+	void DrawGround();
+};
+
+// The one movie object, nullptr when none exists.
+extern std::unique_ptr<TMovie> Movie;
+extern std::vector<std::string> PendingMovies;
+
+// Result kind 5 and the other starters: a movie of the "sty\" folder played, or queued
+// while one runs.
+void StartStoryMovie(std::string_view Path);
+// The main loop's movie branch: one frame of update and drawing while the state is 1, 3
+// or 4; and the end handling once the state has become 0 or 2.
+void MovieFrame();
+void MovieAfterFrame();
+void MovieEnded();
+// 20/48: the running movie ends at once; false when none exists.
+bool AbortStoryMovie();
+void FreeStoryMovie();
+
+} // namespace orvel

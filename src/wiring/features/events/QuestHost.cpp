@@ -1,0 +1,35 @@
+// The quest log's and the fee window's host in the running client: the mark requests
+// built from the window's own values and queued on the main window, and 34/2.
+#include "wiring/features/events/QuestHost.h"
+
+#include "features/events/QuestHost.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_Talk.h"
+#include "net/MessageKinds.h"
+#include "shell/Kestu_Game.h"
+
+namespace orvel::wiring::events {
+
+namespace {
+
+class WiredQuestHost final : public QuestHost {
+public:
+	void SendTask(std::uint8_t Sub, std::uint16_t Mark, std::uint8_t Value) override
+	{
+		if (Form1 == nullptr || net::MaySend == 0) return;
+		Form1->Hobra_AddSedQueue(net::EncodeTask(static_cast<net::TaskSub>(Sub), Mark, Value));
+	}
+	void SendFeeMode() override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(34, 2, 0);
+	}
+};
+
+WiredQuestHost gQuestHost;
+
+} // namespace
+
+void InstallQuestHost() { SetQuestHost(&gQuestHost); }
+void UninstallQuestHost() { SetQuestHost(nullptr); }
+
+} // namespace orvel::wiring::events

@@ -1,0 +1,116 @@
+// The story movie's host: the main window's back buffer, the picture cache, sound and
+// music, the map's music, the connection control's movie state and main-loop timers.
+#include "features/sceneevents/Lorvi_Movie_Object.h"
+
+#include <algorithm>
+#include <random>
+
+#include "data/DataTables.h"
+#include "data/TFSceneData.h"
+#include "features/sceneevents/EventSteps.h"
+#include "gfx/Blit16.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "sound/Pulvi_sound.h"
+#include "wiring/features/sceneevents/SceneEventsWiring.h"
+#include "world/IdKinds.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellMovieHost final : public MovieHost {
+public:
+	void ClearBackBuffer() override
+	{
+		if (Form1 != nullptr) std::fill(Form1->BackBuffer.begin(), Form1->BackBuffer.end(), std::uint16_t { 0 });
+	}
+	void BlendScreen(std::uint32_t argb) override
+	{
+		if (Form1 == nullptr || Form1->BackBuffer.size() < 800U * 600U) return;
+		FillRectAlpha16(800, 600, Form1->BackBuffer.data(), 1600, 0, 0, 800, 600, argb, 0);
+	}
+	std::int32_t JpgPicture(std::string_view name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr || name.empty()) return -1;
+		std::int32_t index = cache->FindJpgPic(name);
+		if (index < 0) {
+			cache->LoadJpgPic(AppPath + "pic\\", name);
+			index = cache->FindJpgPic(name);
+		}
+		return index;
+	}
+	std::int32_t BmpPicture(std::string_view name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr || name.empty()) return -1;
+		std::int32_t index = cache->GetPicIndex(name);
+		if (index < 0) {
+			cache->LoadPicFile(AppPath + "Pic\\", name, 0, true);
+			index = cache->GetPicIndex(name);
+		}
+		return index;
+	}
+	void NoteLoadedPicture(std::string_view) override { }
+	void Music(std::string_view file) override { PlayMusic(AppPath + std::string(file), false); }
+	void Sound(std::string_view file) override { PlaySoundEffect(file); }
+	std::int32_t LoopedSound(std::string_view file, std::int32_t oldChannel) override
+	{
+		return PlayLoopedSoundEffect(file, 0, oldChannel);
+	}
+	void StopChannel(std::int32_t channel) override
+	{
+		if (channel >= 2 && channel <= 15) StopEffectChannel(static_cast<std::uint8_t>(channel));
+	}
+	std::string SceneMusicFile() const override
+	{
+		if (Player == nullptr || FSceneData == nullptr || FSceneData->IndexOfId(Player->MapNo) == 0) return {};
+		const std::string &music = FSceneData->GetSceneRecord(Player->MapNo).Music;
+		return music.empty() ? std::string {} : "sound\\" + music + ".wav";
+	}
+	std::string MusicFile() const override { return CurrentMusicName; }
+	std::int32_t MusicPosition() const override { return 0; }
+	bool SoundOn() const override { return SoundInitialised != 0; }
+	bool SkipsJrpMovies() const override { return Form1 != nullptr && Form1->MemoryMode == 2; }
+	bool GameMasterPlayer() const override
+	{
+		if (Player == nullptr) return false;
+		const std::uint8_t kind = IdKindOf(static_cast<std::int32_t>(Player->Id));
+		return kind >= IdKindGm105 && kind <= IdKindGm107;
+	}
+	std::uint8_t MovieState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
+	void SetMovieState(std::uint8_t state) override
+	{
+		if (FCtrl != nullptr) FCtrl->DisplayMode = state;
+	}
+	void SetStoryBackdrop(bool shown) override
+	{
+		StoryBackdrop().Shown = shown ? 1 : 0;
+		if (!shown) StoryBackdrop().Pic = -1;
+	}
+	std::int32_t RandomBelow(std::int32_t n) override
+	{
+		return n < 1 ? 0 : std::uniform_int_distribution<std::int32_t>(0, n - 1)(random_);
+	}
+	void After(std::uint32_t ms, std::function<void()> work) override
+	{
+		if (Form1 != nullptr) Form1->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));
+	}
+
+private:
+	std::mt19937 random_ { std::random_device {}() };
+};
+
+ShellMovieHost gShellMovieHost;
+
+} // namespace
+
+MovieHost &ShellMovieHostInstance() { return gShellMovieHost; }
+
+} // namespace orvel

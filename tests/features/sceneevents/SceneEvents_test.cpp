@@ -1,0 +1,281 @@
+// The scene events and story movies: the instance maps, the event pack, the result records,
+// the answers, the movie's facing, pacing and drawing order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/ByteWriter.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "features/sceneevents/EventHost.h"
+#include "features/sceneevents/Lorvi_Movie_Object.h"
+#include "features/sceneevents/Yorva_DupMis.h"
+#include "support/FixtureEveFile.h"
+#include "RecordingEventHost.h"
+
+namespace orvel {
+namespace {
+
+TEST(DupMisManage, GroupsOfTenFrom63001)
+{
+	TDupMisManage m;
+	for (std::uint16_t base : { 10001, 10002, 10003 })
+		m.AddGroup(base, 1);
+	EXPECT_TRUE(m.IsInstanceMap(63001));
+	EXPECT_TRUE(m.IsInstanceMap(63030));
+	EXPECT_FALSE(m.IsInstanceMap(63031));
+	EXPECT_FALSE(m.IsInstanceMap(63000));
+	EXPECT_EQ(m.BaseMapOf(63015), 10002);
+	EXPECT_EQ(m.BaseMapOf(10002), 0);
+	for (int g = 4; g <= 25; ++g)
+		m.AddGroup(static_cast<std::uint16_t>(20000 + g), g);
+	EXPECT_EQ(m.GroupCount, 24); // a 25th base scene gets no group
+	EXPECT_EQ(m.InstanceMapCount, 240);
+}
+
+std::string Pack(const std::vector<std::pair<std::uint16_t, std::string>> &entries, std::int32_t badLength = 0)
+{
+	base::ByteWriter out;
+	out.U32(0).U32(0).U32(static_cast<std::uint32_t>(entries.size()));
+	std::int32_t at = 12 + 12 * static_cast<std::int32_t>(entries.size());
+	for (const auto &[number, bytes] : entries) {
+		out.U16(number).U16(0).I32(at).I32(badLength != 0 && number == 10500 ? badLength : static_cast<std::int32_t>(bytes.size()));
+		at += static_cast<std::int32_t>(bytes.size());
+	}
+	for (const auto &e : entries)
+		out.Bytes(e.second);
+	out.U16(0);
+	return out.Take();
+}
+
+TEST(EventPack, AMissingSceneFallsBackTo12003)
+{
+	const std::string empty = test::EveFileWriter().Build();
+	TEventManage m(false);
+	ASSERT_EQ(m.Pack.Open(Pack({ { 12003, empty }, { 10500, empty } })), TEventPack::OpenResult::Ok);
+	m.LoadEventFile("10500");
+	EXPECT_EQ(m.EventFileNo, 10500);
+	m.LoadEventFile("10001");
+	EXPECT_EQ(m.EventFileNo, 12003);
+	EXPECT_FALSE(m.Pack.Find("0").has_value());
+}
+
+TEST(EventPack, AnEntryPastTheEndIsNotListedAndAnEmptyPackSaysSo)
+{
+	const std::string empty = test::EveFileWriter().Build();
+	TEventPack pack;
+	ASSERT_EQ(pack.Open(Pack({ { 12003, empty }, { 10500, empty } }, 100000)), TEventPack::OpenResult::Ok);
+	EXPECT_TRUE(pack.Find("12003").has_value());
+	EXPECT_FALSE(pack.Find("10500").has_value());
+	EXPECT_EQ(pack.Open(std::string(12, '\0')), TEventPack::OpenResult::Empty);
+	EXPECT_EQ(pack.Open(std::string(5, '\0')), TEventPack::OpenResult::Empty); // a cut header reads as 0
+}
+
+class EventResultsTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		SetEventHost(&host);
+		EventManage = &events;
+	}
+	void TearDown() override
+	{
+		EventManage = nullptr;
+		SetEventHost(nullptr);
+	}
+	void Run(std::uint8_t kind, std::uint8_t op, std::uint16_t p1, std::uint8_t p2, std::int32_t value, std::uint16_t p3 = 0)
+	{
+		rEventResult r;
+		r.Kind = kind;
+		r.Op = op;
+		r.P1 = p1;
+		r.P2 = p2;
+		r.Value = value;
+		r.P3 = p3;
+		events.RevResult(r);
+	}
+	RecordingEventHost host;
+	TEventManage events { false };
+};
+
+TEST_F(EventResultsTest, MusicOverridesNameTheirFileByFourDigitsAtLeast)
+{
+	struct Case {
+		std::int32_t value;
+		const char *name;
+	};
+	for (const Case &c : { Case { 7, "BGM0007" }, Case { 12345, "BGM12345" }, Case { 40, "BGM0040" } }) {
+		Run(15, 1, 0, 0, c.value);
+		EXPECT_EQ(events.MusicOverride, c.name);
+		EXPECT_EQ(events.NextResultDue, 1);
+	}
+	Run(15, 2, 0, 0, 0);
+	EXPECT_TRUE(events.MusicOverride.empty());
+}
+
+TEST_F(EventResultsTest, AnUnknownKindOnlyMarksTheEventRunning)
+{
+	events.NextResultDue = 0;
+	events.WaitingServer = 1;
+	Run(9, 1, 1, 1, 1);
+	EXPECT_EQ(events.EventRunning, 1);
+	EXPECT_EQ(events.NextResultDue, 0);
+	EXPECT_EQ(events.WaitingServer, 0); // the received result cleared it
+	EXPECT_TRUE(host.sent.empty());
+}
+
+TEST_F(EventResultsTest, IndexesOutsideTheirTablesTakeTheErrorPath)
+{
+	struct Case {
+		std::uint8_t kind, op;
+		std::uint16_t p1;
+		std::uint8_t p2;
+		std::int32_t value;
+		std::uint16_t p3;
+	};
+	for (const Case &c : { Case { 0, 2, 201, 1, 1, 0 }, Case { 3, 0, 0, 0, 0, 101 }, Case { 6, 0, 0, 1, 0, 51 },
+	         Case { 25, 0, 12, 1, 256, 0 }, Case { 4, 3, 101, 1, 0, 0 }, Case { 1, 3, 101, 1, 0, 1 },
+	         Case { 6, 3, 5, 1, 0, 1 }, Case { 0, 3, 7, 3, 10, 0 }, Case { 4, 3, 1, 1, 11, 0 } }) {
+		events.NextResultDue = 0;
+		host.debug.clear();
+		Run(c.kind, c.op, c.p1, c.p2, c.value, c.p3);
+		EXPECT_EQ(events.NextResultDue, 1) << int(c.kind);
+		ASSERT_EQ(host.debug.size(), 1u) << int(c.kind);
+		EXPECT_NE(host.debug[0].find("In <procedure TEventManage.Inter_RunResults>"), std::string::npos);
+	}
+}
+
+TEST_F(EventResultsTest, TheAnswersSendTheirCodes)
+{
+	events.QuestionOpen = 1;
+	events.AnswerOk();
+	events.AnswerCancel();
+	events.AnswerClose();
+	events.AnswerChoice(2);
+	EXPECT_EQ(host.sent, (std::vector<std::string> { "20/9 20", "20/9 21", "20/9 40", "20/9 32" }));
+	EXPECT_EQ(events.QuestionOpen, 0);
+}
+
+TEST_F(EventResultsTest, TheNextResultIsAskedOnlyWhenNothingIsOpen)
+{
+	events.NextResultDue = 1;
+	events.QuestionOpen = 1;
+	events.Update();
+	EXPECT_TRUE(host.sent.empty());
+	events.QuestionOpen = 0;
+	host.movie = 1; // a movie plays: nothing is asked until it has ended
+	events.Update();
+	EXPECT_TRUE(host.sent.empty());
+	host.movie = 2;
+	events.Update();
+	EXPECT_EQ(host.sent, (std::vector<std::string> { "20/6 0" }));
+	EXPECT_EQ(events.NextResultDue, 0);
+}
+
+TEST_F(EventResultsTest, EndingAnEventClearsItsFlagsAndTheMovieState)
+{
+	events.RevSimple(7);
+	EXPECT_EQ(events.EventEnding, 1);
+	events.EventRunning = 1;
+	host.movie = 2;
+	events.RevSimple(8);
+	EXPECT_EQ(events.EventEnding, 0);
+	EXPECT_EQ(events.EventRunning, 0);
+	EXPECT_EQ(events.NextResultDue, 0);
+	EXPECT_EQ(host.movie, 0);
+}
+
+TEST(EventManage, VoiceVariants)
+{
+	EXPECT_EQ(TEventManage::VoiceVariant(12265, 14548, 3), 2);
+	EXPECT_EQ(TEventManage::VoiceVariant(12265, 14548, 4), 1);
+	EXPECT_EQ(TEventManage::VoiceVariant(12266, 14548, 3), 0);
+	EXPECT_EQ(TEventManage::VoiceVariant(12508, 65535, 9), 1);
+}
+
+TEST(MovieRole, FaceTowardsAndFacingForMotion)
+{
+	TLorvi_Role role(2);
+	role.BodyKind = 1;
+	struct Case {
+		std::int32_t tx, ty, facing;
+	};
+	for (const Case &c : { Case { 10, 0, 6 }, Case { 0, 10, 4 }, Case { 10, 2, 6 }, Case { 10, 5, 5 }, Case { 10, 30, 4 },
+	         Case { -10, -5, 1 }, Case { 0, -10, 0 } })
+		EXPECT_EQ(role.FaceTowards(0, 0, c.tx, c.ty, 255), c.facing) << c.tx << "," << c.ty;
+	role.Facing = 11;
+	EXPECT_EQ(role.FaceTowards(5, 5, 5, 5, 255), 3); // no movement keeps the facing, within 0..7
+	role.Motion = 16;
+	EXPECT_EQ(role.FaceTowards(0, 0, 10, 0, 3), 3); // a body-kind 1 role keeps a fixed facing
+	role.BodyKind = 0;
+	EXPECT_EQ(role.FacingForMotion(1), -7);
+	EXPECT_EQ(role.DiagonalMarker, 4);
+	role.Motion = 28;
+	EXPECT_EQ(role.FacingForMotion(5), 1);
+	EXPECT_EQ(role.FacingForMotion(-2), 1);
+	EXPECT_EQ(role.DiagonalMarker, 0);
+	role.PictureCode = 2500;
+	EXPECT_EQ(role.FacingForMotion(5), 5);
+}
+
+TEST(MovieRole, LookCodesAndFrameIntervals)
+{
+	TLorvi_Role role(2);
+	role.SetLookCode(123456789, 1);
+	EXPECT_EQ(std::vector<std::uint8_t>(role.Look.begin(), role.Look.begin() + 9),
+	    (std::vector<std::uint8_t> { 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+	role.Look.fill(0);
+	role.SetLookCode(123456789, 5);
+	EXPECT_EQ(std::vector<std::uint8_t>(role.Look.begin() + 9, role.Look.begin() + 15),
+	    (std::vector<std::uint8_t> { 1, 2, 3, 4, 5, 6 }));
+	EXPECT_EQ(std::vector<std::uint8_t>(role.Look.begin() + 24, role.Look.begin() + 27), (std::vector<std::uint8_t> { 7, 8, 9 }));
+	for (const auto &[speed, ms] : { std::pair { 1, 500 }, { 4, 230 }, { 7, 1 }, { 0, 0 }, { 8, 0 } })
+		EXPECT_EQ(TLorvi_Role::FrameIntervalOfSpeed(speed), ms) << speed;
+	EXPECT_DOUBLE_EQ(MovieSpeedOf(0), 0.12);
+	EXPECT_DOUBLE_EQ(MovieSpeedOf(6), 4);
+}
+
+TEST(Movie, EqualDepthsAreNotKeptInOrder)
+{
+	TMovie movie;
+	movie.RoleCount = 3;
+	for (int i = 1; i <= 3; ++i)
+		movie.Roles[static_cast<std::size_t>(i)]->Y = i == 3 ? 1 : 2;
+	movie.SortDrawList();
+	ASSERT_EQ(movie.DrawCount, 3);
+	// A (2), B (2), C (1) are drawn C, B, A.
+	EXPECT_EQ(movie.DrawList[1].Index, 3);
+	EXPECT_EQ(movie.DrawList[2].Index, 2);
+	EXPECT_EQ(movie.DrawList[3].Index, 1);
+}
+
+TEST(Movie, MovesShareTheStepAlongTheLine)
+{
+	std::int32_t x = 0, y = 0;
+	MovieMoveToward(x, y, 10, 5, 100);
+	EXPECT_EQ(x, 10);
+	EXPECT_EQ(y, 5);
+	x = y = 0;
+	MovieMoveToward(x, y, 100, 50, 10);
+	EXPECT_EQ(x, 10);
+	EXPECT_EQ(y, 5);
+}
+
+TEST(Movie, AShortFileKeepsWhatWasReadAndAnEmptyMovieEnds)
+{
+	TMovie movie;
+	const std::string header { 1, 0, 0, 0, 0, 3, 0, 0, 0 }; // file kind, main flag, role count 3, cut
+	movie.LoadFromBytes(std::span(reinterpret_cast<const std::uint8_t *>(header.data()), header.size()));
+	EXPECT_EQ(movie.RoleCount, 3);
+	EXPECT_EQ(movie.StepCount, 0);
+	movie.RoleCount = 0;
+	movie.Running = 1;
+	movie.CurrentStep = 1;
+	MovieHosts().SetMovieState(4);
+	movie.Update();
+	EXPECT_EQ(movie.Running, 0);
+	EXPECT_EQ(MovieHosts().MovieState(), 2); // begun in state 4, the last picture stays
+}
+
+} // namespace
+} // namespace orvel

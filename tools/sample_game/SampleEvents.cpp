@@ -1,0 +1,88 @@
+// The sample's scene events and story movie: the event pack "Data\Eve.Emg" with the glade's
+// scene (10005: a talking NPC, a door with its light and a question) and the empty stand-in
+// scene 12003 every other map falls back to, and the story movie "sty\9001.sty".
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SampleGame.h"
+#include "base/ByteWriter.h"
+#include "support/FixtureEveFile.h"
+#include "support/FixtureJpeg.h"
+#include "support/FixtureStyFile.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint32_t kGladeNpc = 10004; // the sample's figure, drawn from its sprite files
+
+std::string GladeNpcRecord()
+{
+	base::ByteWriter out;
+	out.U16(1).Bytes(test::VenderHead("Elder", 460, 300, { 1 }));
+	out.U32(kGladeNpc).U8(5).U8(0).U16(0).U8(1).U8(1).U8(0);
+	out.U8(2).U8(1).I32(0).I32(0).U16(10).U8(0).U8(0);
+	out.U16(0).U16(255).U32(0);
+	return out.Take();
+}
+
+// A door at cells (30, 30) to (31, 31) with the large light at its corner.
+std::string GladeDoorRecord()
+{
+	base::ByteWriter out;
+	out.U16(1).Bytes(test::VenderHead("Gate", 30, 30, { 2 }));
+	out.I32(31).I32(31).U8(3).I32(10).I32(10).U16(0);
+	return out.Take();
+}
+
+std::string GladeScene()
+{
+	const std::string events = test::EveRecord(1, "talk", {}, 1) + test::EveRecord(2, "gate", {}, 1);
+	const std::string question = test::InteractRecord(1, 1, { { 10004, 1, 1 }, { 10005, 1, 3 }, { 10006, 1, 3 } });
+	return test::EveFileWriter()
+	    .Section(0, 1, GladeNpcRecord())
+	    .Section(1, 1, GladeDoorRecord())
+	    .Section(4, 2, events)
+	    .Section(7, 1, question)
+	    .Build();
+}
+
+std::string EventPack(const std::vector<std::pair<std::uint16_t, std::string>> &scenes)
+{
+	base::ByteWriter out;
+	out.U32(0).U32(0).U32(static_cast<std::uint32_t>(scenes.size()));
+	std::int32_t at = 12 + 12 * static_cast<std::int32_t>(scenes.size());
+	for (const auto &[number, bytes] : scenes) {
+		out.U16(number).U16(0).I32(at).I32(static_cast<std::int32_t>(bytes.size()));
+		at += static_cast<std::int32_t>(bytes.size());
+	}
+	for (const auto &scene : scenes)
+		out.Bytes(scene.second);
+	out.U16(0); // no event texts
+	return out.Take();
+}
+
+// Three steps over a dark blue picture: the movie plays for about a second.
+std::string GladeMovie()
+{
+	test::StyMovie movie;
+	movie.Ground = true;
+	movie.GroundName = "StoryGlade";
+	movie.Waits = { 300, 300, 300 };
+	movie.Effects = { {}, {}, {} };
+	return test::StyFile(movie);
+}
+
+} // namespace
+
+bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
+{
+	const std::string empty = test::EveFileWriter().Build();
+	if (!folder.Write("Data\\Eve.Emg", EventPack({ { 12003, empty }, { 10005, GladeScene() } }))) return false;
+	const std::vector<test::Rgb> blue(832 * 640, test::Rgb { 24, 40, 120 });
+	if (!folder.Write("pic\\StoryGlade.jpg", test::JpegFile(832, 640, blue))) return false;
+	return folder.Write("sty\\9001.sty", GladeMovie());
+}
+
+} // namespace orvel::sample

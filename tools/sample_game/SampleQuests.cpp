@@ -1,0 +1,61 @@
+// The sample folder's quest windows: the quest log's, hot-key help's and fee window's
+// pictures, the three text files they read, and a scene title strip of seven frames
+// ("T10001", each frame its own colour) for the developer panel's light test.
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "support/FixtureBmp.h"
+
+namespace orvel::sample {
+
+bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	constexpr test::Rgb paper { 200, 180, 130 }, panel { 46, 58, 80 }, button { 150, 120, 70 }, green { 60, 170, 80 },
+	    grey { 110, 110, 120 }, gold { 230, 200, 40 };
+	const SolidSkinPicture pictures[] = {
+		{ "form_taskview_1", 432, 367, paper },
+		{ "icon_pass_1", 16, 16, green },
+		{ "icon_nopass_1", 16, 16, grey },
+		{ "Arrow_L3", 21, 63, button },
+		{ "Arrow_R3", 21, 63, button },
+		{ "Icon_FormBase_1", 60, 24, button },
+		{ "Btn_Delete_1", 56, 60, button },
+		{ "btn_Model_1", 56, 60, button },
+		{ "Form_onLineInfo_1", 469, 300, panel },
+		{ "icon_info", 16, 16, gold },
+		{ "rail_H4", 13, 152, grey },
+		{ "Icon_ChargeWord_1", 60, 24, gold },
+		{ "Btn_ChangeMode_1", 71, 20, button },
+	};
+	if (!WriteSolidSkinPictures(folder, pictures)) return false;
+
+	// The title strip: seven frames of 240 x 60 stacked, red to violet.
+	constexpr int width = 240, frame = 60;
+	const test::Rgb colours[7] = { { 220, 40, 40 }, { 230, 140, 40 }, { 230, 220, 40 }, { 60, 190, 70 }, { 40, 170, 220 },
+		{ 60, 70, 220 }, { 170, 60, 210 } };
+	std::vector<test::Rgb> strip;
+	for (int y = 0; y < 7 * frame; ++y)
+		for (int x = 0; x < width; ++x)
+			strip.push_back(colours[y / frame]);
+	if (!folder.Write("menu\\skins\\default\\T10001.bmp", test::BmpFile24(width, 7 * frame, strip))) return false;
+
+	// The hot-key help: three topics; the second's range holds an empty line.
+	const std::string topics = "001 Walking\r\n"
+	                           "\r\n"
+	                           "003 Chatting\r\n"
+	                           "006 Windows\r\n";
+	const std::string help = "001 A click on the map walks there.\r\n"
+	                         "002 The arrow keys walk too.\r\n"
+	                         "003 Enter types a chat line.\r\n"
+	                         "004 \r\n"
+	                         "005 Enter again sends it.\r\n"
+	                         "006 Ctrl+M shows the quest log.\r\n"
+	                         "007 Escape closes the top window.\r\n";
+	const std::string charge = "Play time is paid with Tembra points,\r\n"
+	                           "or by the month in fee mode.\r\n";
+	return folder.Write("txt\\hotkeyt.txt", topics) && folder.Write("txt\\hotkeye.txt", help)
+	    && folder.Write("txt\\charge.txt", charge);
+}
+
+} // namespace orvel::sample

@@ -1,0 +1,69 @@
+// The "events" scenario of the sample server: after the entry the player moves to the glade
+// (10005), whose scene holds a talking NPC. The NPC's click (20/1) is answered with a talk
+// line; the next-result request (20/6) with a question of two answers; the second answer
+// (20/9 with 31) with the story movie 9001; the request after the movie with the end of the
+// event (20/8).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kEventsKind = 20;
+constexpr std::uint16_t kEventsGlade = 10005;
+
+struct EventsResult {
+	std::uint8_t kind = 0, op = 0;
+	std::uint16_t p1 = 0;
+	std::uint8_t p2 = 0;
+	std::int32_t value = 0;
+	std::uint16_t p3 = 0;
+};
+
+// 20/sub with the 15-byte result record.
+std::string EventsResultBody(std::uint8_t sub, const EventsResult &r)
+{
+	using namespace detail;
+	std::string b { static_cast<char>(kEventsKind), static_cast<char>(sub), 0 };
+	PutU16(b, 0);
+	b.push_back(0); // voice key
+	b.push_back(static_cast<char>(r.kind));
+	b.push_back(static_cast<char>(r.op));
+	PutU16(b, r.p1);
+	b.push_back(static_cast<char>(r.p2));
+	PutU32(b, static_cast<std::uint32_t>(r.value));
+	PutU16(b, r.p3);
+	return b;
+}
+
+} // namespace
+
+void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] { return std::vector<std::string> { SampleMapChangeBody(kEventsGlade, 400, 300) }; });
+	// The NPC in slot 1 says talk line 10003 and turns to the player.
+	server.Answer(scripted::KindSub(kEventsKind, 1), { EventsResultBody(1, { 1, 3, 1, 1, 0, 10003 }) });
+	// The first request after the line asks question 1 (the server goes on after the answer);
+	// the one after the movie ends the event.
+	auto asked = std::make_shared<bool>(false);
+	server.Respond(scripted::KindSub(kEventsKind, 6), [asked](std::string_view) -> std::vector<std::string> {
+		if (*asked) return { SampleBody(kEventsKind, 8) };
+		*asked = true;
+		return { EventsResultBody(2, { 6, 3, 1, 1, 0, 1 }) };
+	});
+	server.Respond(scripted::KindSub(kEventsKind, 9), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3 || static_cast<std::uint8_t>(body[2]) != 31) return { SampleBody(kEventsKind, 8) };
+		return { EventsResultBody(3, { 5, 0, 0, 1, 9001, 0 }) };
+	});
+}
+
+} // namespace orvel::sample

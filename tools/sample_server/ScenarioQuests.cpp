@@ -1,0 +1,65 @@
+// The sample server's "quests" scenario: after the entry the bag holds the quest book
+// (item 2301, sub-kind 100); the marks make one quest finished (flag 11, the harbour
+// crates), one under way at its second stage (mark 13020, the lost ring) and one hidden
+// (mark 13030); then the points notice (34/1, 300 points) and the fee state (34/2: on the
+// monthly fee since 2026/03/01, 120 points left).
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SampleLogin.h"
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kMarkKind = 24, kMarkAdd = 1, kMarkFlag = 5;
+constexpr std::uint8_t kPointsKind = 34, kPointsNotice = 1, kFeeState = 2;
+constexpr std::uint16_t kQuestBook = 2301;
+
+std::string Bytes(std::initializer_list<int> bytes)
+{
+	std::string s;
+	for (const int b : bytes)
+		s.push_back(static_cast<char>(b));
+	return s;
+}
+
+std::string MarkCount(std::uint16_t mark, std::uint8_t count)
+{
+	return Bytes({ kMarkKind, kMarkAdd, mark & 0xFF, mark >> 8, count });
+}
+
+// 2026-03-01 written as the client's fee window reads dates (ORVEL_FEE_DATE_FORMAT).
+std::string FeeStartDate()
+{
+	const char *setting = std::getenv("ORVEL_FEE_DATE_FORMAT");
+	std::string format = setting != nullptr && *setting != '\0' ? setting : "YYYY/MM/DD";
+	for (const auto &[field, value] : { std::pair { "YYYY", "2026" }, std::pair { "MM", "03" }, std::pair { "DD", "01" } })
+		if (const std::size_t at = format.find(field); at != std::string::npos) format.replace(at, std::string_view(field).size(), value);
+	return format;
+}
+
+std::vector<std::string> QuestsAfterEntry()
+{
+	return { SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, kQuestBook, 1 } }),
+		SampleServerTimeBody(), MarkCount(13020, 2), MarkCount(13030, 1), Bytes({ kMarkKind, kMarkFlag, 11, 0, 1 }),
+		Bytes({ kPointsKind, kPointsNotice, 300 & 0xFF, 300 >> 8 }),
+		Bytes({ kPointsKind, kFeeState, 1, 120, 0 }) + FeeStartDate() };
+}
+
+} // namespace
+
+void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, QuestsAfterEntry);
+	InstallItemAnswers(server);
+}
+
+} // namespace orvel::sample
