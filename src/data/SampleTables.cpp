@@ -126,7 +126,7 @@ std::string SampleChipBytes()
 // defence buildings' block flag and guard.
 std::vector<rBuildingRec> SampleCityBuildings()
 {
-	struct Spec {
+	struct Kind {
 		std::uint16_t id;
 		const char *name;
 		std::uint16_t pic;
@@ -135,14 +135,14 @@ std::vector<rBuildingRec> SampleCityBuildings()
 		std::uint16_t prereq;
 		std::uint8_t prereqLevel;
 	};
-	const Spec specs[] = { { SampleFort, "Fort", 2100, 1, 0, 0, 0 }, { SampleMine, "Mine", 2101, 4, 0, SampleFort, 1 },
+	const Kind kinds[] = { { SampleFort, "Fort", 2100, 1, 0, 0, 0 }, { SampleMine, "Mine", 2101, 4, 0, SampleFort, 1 },
 		{ 102, "Quarry", 2102, 4, 0, SampleFort, 1 }, { 109, "Market", 2109, 1, 0, SampleFort, 2 },
 		{ 117, "Gate", 2117, 4, 0, 120, 1 }, { 120, "Wall", 2120, 60, 0, SampleFort, 1 },
 		{ 122, "Road", 2122, 100, 0, 0, 0 }, { 127, "Workshop", 2127, 1, 0, SampleFort, 2 },
 		{ 128, "Yard", 2128, 1, 0, SampleFort, 1 }, { 136, "Fire Station", 2136, 1, 0, SampleFort, 1 },
 		{ SampleBarracks, "Barracks", 2137, 2, 1, SampleFort, 1 }, { SampleTower, "Tower", 2141, 6, 1, SampleFort, 2 } };
 	std::vector<rBuildingRec> out;
-	for (const Spec &s : specs) {
+	for (const Kind &s : kinds) {
 		rBuildingRec r;
 		r.Id = s.id;
 		r.Name = s.name;
