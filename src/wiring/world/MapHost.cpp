@@ -294,9 +294,18 @@ void SetUpClouds()
 	if (map != nullptr && clouds != nullptr && CloudsRun()) clouds->SetupForMap(*map);
 }
 
-// Stand-in until the event manager loads a scene's events: it hands the scene's doors
-// with their lights over from the scene's event data; until then no scene has a door.
-std::span<const SceneDoorLight> SceneDoorList() { return {}; }
+// The doors of the scene's event data with their lights, as the event manager loaded them.
+std::span<const SceneDoorLight> SceneDoorList()
+{
+	static std::vector<SceneDoorLight> doors;
+	doors.clear();
+	if (EventManage == nullptr) return {};
+	const TEventCatalogue &scene = EventManage->Scene;
+	for (int slot = 1; slot <= scene.DoorCount; ++slot)
+		if (const TDoor *door = scene.Door(slot))
+			doors.push_back({ door->LightKind, door->LightX, door->LightY });
+	return doors;
+}
 
 struct PendingSceneChange {
 	std::uint16_t map = 0;

@@ -7,6 +7,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightManage.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Kestu_GdThing.h"
 #include "net/Kestu_Connect.h"
@@ -19,6 +20,7 @@
 #include "support/FixtureJpeg.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureWorld.h"
+#include "world/Hobra_Door.h"
 #include "world/Jarvo_CloudFloat.h"
 #include "world/Kestu_Map.h"
 #include "world/Lorvi_SceneEffect.h"
@@ -203,6 +205,36 @@ TEST_F(WorldSceneTest, TheBattleManagerRefusesDuelsWithGameMastersAndOnNoPkScene
 	EXPECT_TRUE(host.IsCupid(400));
 	EXPECT_FALSE(host.IsCupid(5000));
 	EXPECT_FALSE(host.SceneForbidsPk()); // no scene table: no rule
+}
+
+// The scene's event doors hand their lights to the door table: a door of each light kind,
+// and one without a light, which gets none.
+TEST_F(WorldSceneTest, TheSceneDoorLightsFollowTheEventManagersDoors)
+{
+	TEventManage events(false);
+	const auto door = [&events](int slot, std::uint8_t kind, std::uint16_t x, std::uint16_t y) {
+		auto d = std::make_unique<TDoor>();
+		d->LightKind = kind;
+		d->LightX = x;
+		d->LightY = y;
+		events.Scene.Doors[static_cast<std::size_t>(slot)] = std::move(d);
+	};
+	door(1, 1, 100, 200);
+	door(2, 0, 300, 300);
+	door(3, 2, 400, 500);
+	events.Scene.DoorCount = 3;
+	THobra_Door table;
+	THobra_Door *const doorsBefore = DoorLights();
+	TEventManage *const eventsBefore = EventManage;
+	SetDoorLights(&table);
+	EventManage = &events;
+	LoadSceneDoorLights();
+	EventManage = eventsBefore;
+	SetDoorLights(doorsBefore);
+	// Both lights move by the map's offset alike.
+	ASSERT_EQ(table.Count, 2);
+	EXPECT_EQ(table.Light(2)->X - table.Light(1)->X, 300);
+	EXPECT_EQ(table.Light(2)->Y - table.Light(1)->Y, 300);
 }
 
 } // namespace
