@@ -143,7 +143,6 @@ public:
 	bool PickUpFlag() const override { return pickUp; }
 	void ClearPickUpFlag() override { pickUp = false; }
 	bool BagHasCellFor(std::uint16_t itemId) const override { return Items().Things().FindFreeGridCell(itemId) != 0; }
-	// Stand-in until the event manager's item-gain effect lands.
 	// The item light flies from the item's place to the player.
 	void ShowItemGain(std::uint16_t itemId, std::int32_t screenX, std::int32_t screenY) override
 	{

@@ -188,8 +188,7 @@ public:
 	{
 		if (AvgManage != nullptr) AvgManage->EndStory(0, true);
 	}
-	// Stand-ins until the mission review and the event manager land.
-	void HideMissionReview() override { }
+	void HideMissionReview() override { } // awaits: TWenki_MissionReviewForm
 	// The closed window lets the event go on: the next result is due, no question open.
 	void SignalEventWindowClosed() override
 	{

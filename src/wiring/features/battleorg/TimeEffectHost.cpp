@@ -214,10 +214,9 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, true, std::move(ok), [] {});
 	}
 	void ShowWindow(std::string_view name) override { Windows().Show(name); }
-	// Stand-ins until the foraging window (partners) and the instances (travel) land.
 	void ForageRequest() override { PartyForageRequest(); }
-	void AskEnterInstance() override { }
-	void AskLeaveInstance() override { }
+	void AskEnterInstance() override { } // awaits: TDupMisForm
+	void AskLeaveInstance() override { } // awaits: TDupMisForm
 	// The talk table's question and its two choices; leaving sends 74/4.
 	void AskLeaveShip() override
 	{
