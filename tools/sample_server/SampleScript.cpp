@@ -61,6 +61,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallSkillMemoryAnswers(server);
 	InstallHouseGoodsAnswers(server);
 	InstallMinigameAnswers(server);
+	InstallMallAnswers(server);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }

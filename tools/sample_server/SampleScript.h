@@ -130,6 +130,9 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 // The item mall (ScenarioMall.cpp): the catalogue and a saved offer after the entry, the
 // points balance on every 34/1, one points purchase taken and the later ones refused.
 void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The mall's answers in the default run, and its chat line "mall", which sends the catalogue.
+void InstallMallAnswers(scripted::ScriptedServer &server);
+std::optional<std::vector<std::string>> MallChatAnswer(std::string_view body);
 // The minigames (ScenarioMinigame.cpp): the answer to a chat line "game N [W B5 B6]" (57/1
 // for N), none for another line; every result answered with the end (57/2) and the
 // shoot-bird start with the birds' paths; "minigame": the sign-in, those answers and the echo.

@@ -5,10 +5,12 @@
 // purchase in points (75/1) is taken (75/3, the balance lowered by its price), every later
 // one refused as the server is busy (75/5 reason 1). The item information window's quantity
 // question (75/12) is answered with 5.
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,19 +93,9 @@ struct MallAccount {
 	int purchases = 0;
 };
 
-} // namespace
-
-void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+// The balance on every 34/1, the game page's answer and the purchases of the account.
+void InstallMallShop(scripted::ScriptedServer &server, const std::shared_ptr<MallAccount> &account)
 {
-	auto account = std::make_shared<MallAccount>();
-	InstallKeepAlive(server);
-	InstallSignIn(server, false, [account]() -> std::vector<std::string> {
-		const std::lock_guard<std::mutex> hold(account->lock);
-		std::vector<std::string> bodies { SampleBagBody(), MallCatalogueBody() };
-		// The saved offer is named once; a later entry finds it in the player's file.
-		if (account->entries++ == 0) bodies.push_back(MallSavedOfferBody(kMallCatalogue[0]));
-		return bodies;
-	});
 	server.Respond(scripted::KindSub(34, 1), [account](std::string_view) -> std::vector<std::string> {
 		const std::lock_guard<std::mutex> hold(account->lock);
 		std::string b = MallHead(35, 4);
@@ -135,6 +127,30 @@ void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerCon
 		b.push_back(static_cast<char>(pieces));
 		return { b };
 	});
+}
+
+} // namespace
+
+void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	auto account = std::make_shared<MallAccount>();
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [account]() -> std::vector<std::string> {
+		const std::lock_guard<std::mutex> hold(account->lock);
+		std::vector<std::string> bodies { SampleBagBody(), MallCatalogueBody() };
+		// The saved offer is named once; a later entry finds it in the player's file.
+		if (account->entries++ == 0) bodies.push_back(MallSavedOfferBody(kMallCatalogue[0]));
+		return bodies;
+	});
+	InstallMallShop(server, account);
+}
+
+void InstallMallAnswers(scripted::ScriptedServer &server) { InstallMallShop(server, std::make_shared<MallAccount>()); }
+
+std::optional<std::vector<std::string>> MallChatAnswer(std::string_view body)
+{
+	if (body.substr(std::min<std::size_t>(2, body.size())) != "mall") return std::nullopt;
+	return std::vector<std::string> { MallCatalogueBody() };
 }
 
 } // namespace orvel::sample

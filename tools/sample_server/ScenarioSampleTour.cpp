@@ -1,8 +1,10 @@
 // The tour of the default scenario, on top of the sign-in, the route walk and the bank:
 // once the route's door has led onto the snowfield, the second player "Echo" stands by
 // the route's last stretch (it says back every chat line) and the two herbs lie ready to
-// be picked up (the guild's chat words still bring their answers, and "city" the player's city). A click on Echo asks for a duel: the battle holds the player, Echo and a
-// Slime, and the player's first chat line in it ends the battle with its summary.
+// be picked up. The guild's chat words still bring their answers, "city" the player's
+// city, "game N" minigame N and "mall" the item mall's catalogue. A click on Echo asks for
+// a duel: the battle holds the player, Echo and a Slime, and the player's first chat line
+// in it ends the battle with its summary.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -52,6 +54,7 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 			return std::vector<std::string> { SampleCityBody(SampleOwnCharacter().id) };
 		if (!*inBattle) {
 			if (auto game = MinigameChatAnswer(body)) return *game;
+			if (auto mall = MallChatAnswer(body)) return *mall;
 			return GuildChatAnswer(body);
 		}
 		*inBattle = false;
