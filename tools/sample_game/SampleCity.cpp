@@ -20,17 +20,7 @@ constexpr std::uint16_t kCityPictures[] = { 2100, 2101, 2102, 2109, 2117, 2120, 
 
 std::string SampleCityMapBytes()
 {
-	test::MapEntrySpec map;
-	map.width = 1600;
-	map.height = 1200;
-	map.placements = { { 10005, 0, 0 } };
-	map.cols = 80;
-	map.rows = 60;
-	map.fill = 1;
-	map.label = "Sample city";
-	map.keyR = 0;
-	map.keyG = 0;
-	map.keyB = 0;
+	test::MapEntrySpec map = SampleInnerMapSpec("Sample city");
 	map.cells.assign(std::size_t { map.cols } * map.rows, 0);
 	return test::MapEntryBytes(map);
 }

@@ -3,16 +3,18 @@
 // furniture and furniture windows in the default skin folder. The house items and the stew recipe are in the
 // sample tables.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SampleGame.h"
+#include "SampleScene.h"
 #include "support/FixtureBmp.h"
 #include "support/FixtureJpeg.h"
 #include "support/FixtureWorld.h"
 
 namespace orvel::sample {
 
-std::string SampleHouseMapBytes()
+test::MapEntrySpec SampleInnerMapSpec(std::string label)
 {
 	test::MapEntrySpec map;
 	map.width = 1600;
@@ -21,12 +23,14 @@ std::string SampleHouseMapBytes()
 	map.cols = 80;
 	map.rows = 60;
 	map.fill = 1;
-	map.label = "Sample house";
+	map.label = std::move(label);
 	map.keyR = 0;
 	map.keyG = 0;
 	map.keyB = 0;
-	return test::MapEntryBytes(map);
+	return map;
 }
+
+std::string SampleHouseMapBytes() { return test::MapEntryBytes(SampleInnerMapSpec("Sample house")); }
 
 // A plain dark room the floor and walls are drawn on; cut a little larger than it shows.
 std::string SampleHouseBackground()
