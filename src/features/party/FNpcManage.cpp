@@ -10,6 +10,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/LookDigits.h"
+#include "actors/NpcLookClasses.h"
 #include "actors/TEquip.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -56,37 +57,6 @@ enum : std::uint8_t {
 	kAttrSpBonus = 208,
 };
 
-// The look-type rows 1..27 of the default dress, six positions each.
-constexpr std::array<std::array<std::uint16_t, 6>, 28> kLookTypeItems { {
-	{},
-	{ 21000, 24000, 23003 },
-	{ 21080, 23070, 24074 },
-	{ 21081, 23070, 24074 },
-	{ 21082, 23071, 24075 },
-	{ 21083, 23071, 24075 },
-	{ 21080, 23070, 24074, 0, 0, 25010 },
-	{ 21081, 23070, 24074, 25010 },
-	{ 21082, 23071, 24075, 25010 },
-	{ 21083, 23071, 24075, 25010 },
-	{ 21089, 23073, 24082, 25010 },
-	{ 21091, 23074, 24083 },
-	{ 21092, 24075 },
-	{ 21093, 24074 },
-	{ 21095, 24075 },
-	{ 21094, 24074 },
-	{ 21096, 24074, 25015 },
-	{ 21016, 24016, 23004 },
-	{ 21109, 23075, 24096, 25010 },
-	{ 21113, 23080, 24100, 25010 },
-	{ 21114, 23081, 24101, 25010 },
-	{ 21115, 23082, 24102, 25010 },
-	{ 21116, 23083, 24103, 25010 },
-	{ 0, 0, 0, 0, 11064 },
-	{ 21161, 24142 },
-	{ 21225, 23161, 22200, 24188 },
-	{ 20058 },
-	{ 11077 },
-} };
 
 // The pet table: entries 1..6 and their equipment rows.
 constexpr std::array<std::uint16_t, 7> kPetIds { 0, 12002, 12004, 12017, 12015, 12007, 12064 };
@@ -353,9 +323,8 @@ void TFNpcManage::DressPartner(std::uint8_t Slot, std::uint32_t NpcId)
 		p->SetEquipItem(ItemOnly(FItem->GetSecondIndex(rec.Word120)), false);
 	else if (lookType != 0 && p->EquipSlotAt(12).ItemId == 0)
 		p->SetEquipItem(ItemOnly(19014), false);
-	if (lookType >= 1 && lookType <= 27)
-		for (const std::uint16_t item : kLookTypeItems[lookType])
-			if (item != 0) p->SetLookItem(ItemOnly(item), false);
+	for (const std::uint16_t item : NpcLookClassItems(lookType))
+		if (item != 0) p->SetLookItem(ItemOnly(item), false);
 	for (std::size_t e = 1; e < kPetIds.size(); ++e) {
 		if (kPetIds[e] != npc) continue;
 		for (const std::uint16_t item : kPetItems[e]) {
