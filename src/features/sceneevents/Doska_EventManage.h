@@ -195,6 +195,7 @@ public:
 
 private:
 	void RunKind0();
+	void ClearTalkLines();
 	void RunTalk(); // kind 1
 	void RunQuestion(); // kind 6
 	void RunRoute(); // kind 4

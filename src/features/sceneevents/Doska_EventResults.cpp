@@ -216,9 +216,9 @@ void TEventManage::RunKind0()
 	}
 }
 
-void TEventManage::RunTalk()
+// A talk or story line starts from nobody speaking: the lines, speaker and look cleared.
+void TEventManage::ClearTalkLines()
 {
-	const rEventResult &r = CurrentResult;
 	NextResultDue = 0;
 	NpcLine.clear();
 	PlayerLine.clear();
@@ -226,6 +226,12 @@ void TEventManage::RunTalk()
 	TalkNpc = 0;
 	LookX = LookY = 0;
 	NpcTurns = 0;
+}
+
+void TEventManage::RunTalk()
+{
+	const rEventResult &r = CurrentResult;
+	ClearTalkLines();
 	EventHosts().ClearStoryBackdrop();
 	if (r.Op == 3 && r.P1 > MaxMapNpcs) throw std::out_of_range("NPC slot " + std::to_string(r.P1));
 	if (Player == nullptr) return;
@@ -459,13 +465,7 @@ void TEventManage::RunTurn()
 void TEventManage::RunStoryLine()
 {
 	const rEventResult &r = CurrentResult;
-	NextResultDue = 0;
-	NpcLine.clear();
-	PlayerLine.clear();
-	SpeakingNpc = 0;
-	TalkNpc = 0;
-	LookX = LookY = 0;
-	NpcTurns = 0;
+	ClearTalkLines();
 	if (r.Op == 1) {
 		PlayerLine = TalkText(r.P1);
 		ShowStoryLine(Player, PlayerLine);
