@@ -12,8 +12,8 @@ namespace orvel {
 
 void QuestLogFrameStep()
 {
-	if (Gormi_TaskView == nullptr || Player == nullptr) return;
-	if (Player->MarkListChanged != 0 || Player->MarkFlagsChanged != 0) Gormi_TaskView->Refresh();
+	// The log rebuilds itself only when the marks changed.
+	if (Gormi_TaskView != nullptr) Gormi_TaskView->Refresh();
 }
 
 void ToggleQuestLog()

@@ -93,7 +93,7 @@ constexpr std::array kRoutines {
 	    [] {
 	        if (Hobra_TeamManage != nullptr) Hobra_TeamManage->ClearTeamOf(0);
 	    } },
-	MenuRoutine { "TeamHealFromBottles", [] {} }, // awaits: THobra_TeamManage
+	MenuRoutine { "TeamHealFromBottles", [] {} }, // awaits: TTuskel_TestForm (HealTeamHP, HealTeamSP)
 	MenuRoutine { "THobra_OrganManage.InviteFromMenu", [] { WiredGuildManager().InviteFromMenu(); } },
 	MenuRoutine { "THobra_OrganManage.InviteAllyFromMenu", [] { WiredGuildManager().InviteAllyFromMenu(); } },
 	MenuRoutine { "THobra_SkillListMenu.Play46", [] {} }, // awaits: THobra_SkillListMenu

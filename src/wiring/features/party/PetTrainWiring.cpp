@@ -50,7 +50,7 @@ public:
 	}
 	bool EquipWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
 
-	bool PartnerDead(int) const override { return false; } // awaits: TFNpcManage (the partners' dead flags)
+	bool PartnerDead(int) const override { return false; } // awaits: TCityManage (the city battle marks partners dead)
 	bool NativeOutfitItem(std::uint16_t, std::uint16_t) const override { return false; } // awaits: IsNativeOutfitItem
 	bool PetStallOffers(int) const override { return false; } // awaits: TCirva_PetStallForm
 	std::uint32_t TradedPartnerNpc() const override { return 0; } // awaits: THobra_TradeFNpcMenu
