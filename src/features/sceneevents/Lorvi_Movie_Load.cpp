@@ -96,18 +96,49 @@ void CopyCharacter(TLorvi_Role &role, const THuman &from)
 	role.BodyKind = from.BodyType;
 }
 
-// The character a team seat 1..4 shows: the leader or the player for seat 1, the
-// members for the others; nullptr when the seat holds nobody on the map.
-const THuman *SeatCharacter(int seat)
+// The character a team seat 1..4 shows: seat 1 the leader in a team, else the player;
+// seats 2..4 the team's member entries 1..3 (a fixed seat only in a team); nullptr when
+// the seat holds nobody on the map.
+const THuman *SeatCharacter(int seat, bool randomSeat)
 {
-	if (Player == nullptr) return nullptr;
-	if (seat == 1) return Player;
-	return nullptr;
+	if (Player == nullptr || seat < 1 || seat > 4) return nullptr;
+	const bool inTeam = Player->TeamState > 0;
+	std::uint32_t id = 0;
+	if (seat == 1) {
+		if (!inTeam) return Player;
+		id = Player->TeamLeaderId;
+	} else {
+		if (!randomSeat && !inTeam) return nullptr;
+		id = Player->TeamMember[static_cast<std::size_t>(seat - 2)].Id;
+	}
+	if (id == Player->Id) return Player;
+	if (id == 0 || HumManage == nullptr) return nullptr;
+	const std::int32_t slot = HumManage->IndexOfId(id);
+	return slot >= 1 ? Players.At(slot) : nullptr;
 }
 
-void DressNpcActor(TLorvi_Role &role, std::uint32_t npcId, bool second)
+// The partner an actor code names: a numbered partner slot, or the active partner.
+const TFollowNpc *PartnerOf(std::int32_t kind)
 {
-	if (FNpc == nullptr || FNpc->IndexOfId(static_cast<std::uint16_t>(npcId)) == 0 || npcId > 65535) return;
+	if (Player == nullptr) return nullptr;
+	std::size_t slot = 0;
+	if (kind >= 100417 && kind <= 100420) slot = static_cast<std::size_t>(kind - 100416);
+	else if (kind >= 100431 && kind <= 100434) slot = static_cast<std::size_t>(kind - 100430);
+	else if (kind == 100440) slot = 10;
+	else if (kind == 100441) slot = 5;
+	else if (kind == 100425 || kind == 100439 || kind == 100442) {
+		if (Player->ActivePartnerId == 0) return nullptr;
+		slot = Player->ActivePartner;
+	}
+	if (slot == 0 || slot >= TBasePlayer::PartnerSlotCount) return nullptr;
+	const TFollowNpc *partner = Player->PartnerSlot[slot].get();
+	return partner != nullptr && partner->Id != 0 ? partner : nullptr;
+}
+
+// Dresses the actor as the NPC; false when the NPC is not in the table.
+bool DressNpcActor(TLorvi_Role &role, std::uint32_t npcId, bool second, bool takeId)
+{
+	if (FNpc == nullptr || npcId > 65535 || FNpc->IndexOfId(static_cast<std::uint16_t>(npcId)) == 0) return false;
 	const rNpcRec &rec = FNpc->GetNpcRecord(static_cast<std::uint16_t>(npcId));
 	role.PictureCode = second ? rec.PicWord2 : rec.PicWord;
 	role.Form = 0;
@@ -116,9 +147,10 @@ void DressNpcActor(TLorvi_Role &role, std::uint32_t npcId, bool second)
 		role.SetLookCode(rec.LookCodes[static_cast<std::size_t>(part - 1)], part);
 	role.Character->SetNpc(npcId);
 	role.Character->Name = rec.Name.substr(0, 17);
-	role.Character->Id = rec.Id;
+	if (takeId) role.Character->Id = rec.Id;
 	role.Figure = 0;
 	role.Colour = 0;
+	return true;
 }
 
 } // namespace
@@ -175,24 +207,40 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 						role.RandomFlag = host.RandomBelow(2);
 					}
 				}
-				const THuman *who = seat != 0 ? SeatCharacter(seat) : nullptr;
+				const THuman *who = seat != 0 ? SeatCharacter(seat, kind <= 100416) : nullptr;
 				if (who == nullptr)
 					role.Kind = 0;
 				else
 					CopyCharacter(role, *who);
-			} else if (kind == 100430 || kind == 100443) {
-				if (Player != nullptr) CopyCharacter(role, *Player);
+			} else if (kind == 100430 || kind == 100443 || (kind >= 100435 && kind <= 100438)) {
+				// Character actors: the player, or a team seat (an empty seat keeps the
+				// character as it was made).
+				const THuman *who = kind >= 100435 ? SeatCharacter(kind - 100434, false) : Player;
+				if (who != nullptr) CopyCharacter(role, *who);
 				if (kind == 100443)
 					for (std::size_t s = 1; s <= 12; ++s)
 						if (role.Character->EquipSlot[s]) *role.Character->EquipSlot[s] = TEquip(0);
 				role.Form = 1;
-			} else if ((kind >= 100417 && kind <= 100420) || kind == 100440 || kind == 100425
-			    || (kind >= 100431 && kind <= 100439) || kind == 100441) {
-				// Partners: shown only when the player has that partner.
-				role.Kind = 0;
+			} else if ((kind >= 100431 && kind <= 100434) || kind == 100439 || kind == 100441) {
+				// Character actors of a partner: its whole character, or nobody.
+				if (const TFollowNpc *partner = PartnerOf(kind)) {
+					CopyCharacter(role, *partner);
+					role.Form = 1;
+				} else {
+					role.Kind = 0;
+				}
+			} else if ((kind >= 100417 && kind <= 100420) || kind == 100440 || kind == 100425 || kind == 100442) {
+				// The NPC picture of a partner; a numbered partner's character first copies it.
+				const TFollowNpc *partner = PartnerOf(kind);
+				const bool numbered = kind != 100425 && kind != 100442;
+				if (partner != nullptr && numbered) CopyCharacter(role, *partner);
+				role.Points[1].Motion = role.Points[0].Motion;
+				const std::uint32_t npc
+				    = partner != nullptr && partner->NpcTableIndex != 0 && FNpc != nullptr ? FNpc->RecordAt(partner->NpcTableIndex).Id : 0;
+				if (!DressNpcActor(role, npc, kind == 100442, false) && kind != 100442) role.Kind = 0;
 			} else {
 				role.Points[1].Motion = role.Points[0].Motion;
-				DressNpcActor(role, static_cast<std::uint32_t>(kind), kind == 100442);
+				DressNpcActor(role, static_cast<std::uint32_t>(kind), false, true);
 			}
 			StartAtPointZero(role);
 			role.DepthBias = in.I32();

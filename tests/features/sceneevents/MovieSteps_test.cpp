@@ -2,6 +2,8 @@
 // pattern, and a queued movie starting in the frame that frees the old one.
 #include <gtest/gtest.h>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "platform/Clock.h"
 #include "support/FixtureStyFile.h"
@@ -127,6 +129,61 @@ TEST_F(MovieStepsTest, AFifthRandomSeatShowsNobody)
 	Load(file);
 	EXPECT_EQ(movie.RoleCount, 5);
 	EXPECT_EQ(movie.Roles[5]->Kind, 0);
+}
+
+// The team seats and partners an actor code names, with the player alone and in a team
+// whose second member is not on the map.
+TEST_F(MovieStepsTest, SeatAndPartnerActorsShowWhoTheyName)
+{
+	TPlayer player;
+	player.Id = 7;
+	player.Name = "Me";
+	Player = &player;
+	THumManage manage;
+	HumManage = &manage;
+	TPlayers &leader = Players.Make(5);
+	leader.Id = 55;
+	leader.Name = "Lead";
+	TPlayers &mate = Players.Make(6);
+	mate.Id = 66;
+	mate.Name = "Mate";
+	manage.RecountPlayers();
+
+	struct Case {
+		bool inTeam;
+		std::int32_t kind;
+		std::int32_t keptKind; // 0 when the actor is never drawn
+		const char *name; // the character the actor copies, "" for none
+	} cases[] = {
+		{ false, 100421, 100421, "Me" }, // seat 1 alone is the player
+		{ false, 100422, 0, "" }, // a fixed seat 2 needs a team
+		{ false, 100435, 100435, "Me" },
+		{ false, 100436, 100436, "" }, // a character actor of an empty seat stays as made
+		{ false, 100417, 0, "" }, // no partner 1
+		{ false, 100431, 0, "" },
+		{ true, 100421, 100421, "Lead" },
+		{ true, 100422, 100422, "Mate" },
+		{ true, 100423, 0, "" }, // member 2 is not on the map
+		{ true, 100424, 0, "" }, // no member 3
+		{ true, 100437, 100437, "" },
+	};
+	for (const Case &c : cases) {
+		player.TeamState = c.inTeam ? 2 : 0;
+		player.TeamLeaderId = c.inTeam ? 55 : 0;
+		player.TeamMember[0].Id = c.inTeam ? 66 : 0;
+		player.TeamMember[1].Id = c.inTeam ? 77 : 0;
+		test::StyMovie file;
+		file.Actors.push_back({ c.kind, 0, 0, 0, { {} } });
+		const std::string bytes = test::StyFile(file);
+		TMovie fresh;
+		fresh.LoadFromBytes(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()));
+		ASSERT_EQ(fresh.RoleCount, 1);
+		EXPECT_EQ(fresh.Roles[1]->Kind, c.keptKind) << c.kind << (c.inTeam ? " in a team" : " alone");
+		EXPECT_EQ(fresh.Roles[1]->Character->Name, c.name) << c.kind << (c.inTeam ? " in a team" : " alone");
+	}
+	Players.FreeAll();
+	HumManage = nullptr;
+	Player = nullptr;
 }
 
 } // namespace
