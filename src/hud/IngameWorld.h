@@ -195,6 +195,9 @@ public:
 	virtual void StopMusicChannel() = 0;
 	virtual void SetMusicVolume(std::int32_t volume) = 0;
 	virtual void SetEffectVolume(std::int32_t volume) = 0;
+	// After the system menu set the volumes: music through the channel, a battle's music
+	// taking the new volume at once.
+	virtual void UseMusicChannel() = 0;
 	// The volume window's mute switches; each answers whether it is now set.
 	virtual bool ToggleMusicMuted() = 0;
 	virtual bool ToggleEffectsMuted() = 0;

@@ -196,6 +196,7 @@ void TJarvo_SystemForm::ApplyVolumes()
 	if (!game.SoundReady()) return;
 	game.SetMusicVolume(Settings.Switches[7] == 1 ? SystemLevelVolume(Settings.Levels[1]) : kSystemSilent);
 	game.SetEffectVolume(Settings.Switches[8] == 1 ? SystemLevelVolume(Settings.Levels[2]) : kSystemSilent);
+	game.UseMusicChannel();
 }
 
 // ---- Switches.

@@ -110,6 +110,9 @@ bool IsVoiceInPacks(std::string_view Name);
 void PlayMusic(std::string_view FileName, bool FromEvent);
 void StopMusic();
 void SetMusicLooped(bool Looped);
+// The system menu's volume pass: music through the channel from now on, and a battle's
+// music already playing there takes the music volume at once (not in short memory).
+void UseMusicChannel(bool InBattle);
 void StopChannel1();
 // The file actually played for a requested music file.
 void MapMusicFileName(std::string_view FileName, std::string &Actual);

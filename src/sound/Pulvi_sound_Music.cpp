@@ -135,6 +135,15 @@ void SetMusicLooped(bool Looped)
 	MusicChannelStream().SetLooped(Looped);
 }
 
+void UseMusicChannel(bool InBattle)
+{
+	if (!SoundInitialised)
+		return;
+	MusicMode = MusicOnChannel;
+	if (InBattle && !SoundModuleHost()->IsShortMemory() && MusicChannelPlays())
+		MusicChannelStream().SetVolume(SoundPlayer->MusicVolume);
+}
+
 void PauseMusic()
 {
 	if (!SoundInitialised)

@@ -243,6 +243,28 @@ TEST_F(MusicTest, PauseAndResumeOnChannel0)
 	EXPECT_EQ(Music().Position(), SecondBytes);
 }
 
+// The system menu's volume pass: only a battle's playing music takes the new volume at once.
+TEST_F(MusicTest, TheVolumePassReachesPlayingMusicOnlyInABattle)
+{
+	const struct {
+		bool inBattle, shortMemory;
+		std::int32_t heard;
+	} cases[] = { { false, false, -1500 }, { true, false, -3000 }, { true, true, -1500 } };
+	for (const auto &c : cases) {
+		host.musicLevel = 5;
+		host.shortMemory = false;
+		StopMusic();
+		PlayMusic("Sound\\BGM0013.wav", false);
+		ASSERT_EQ(Music().Volume(), -1500);
+		MusicMode = 1;
+		host.shortMemory = c.shortMemory;
+		SoundPlayer->MusicVolume = -3000;
+		UseMusicChannel(c.inBattle);
+		EXPECT_EQ(MusicMode, MusicOnChannel);
+		EXPECT_EQ(Music().Volume(), c.heard) << c.inBattle << c.shortMemory;
+	}
+}
+
 TEST_F(MusicTest, MediaPlayerRoadRestartsLoopsAndStopsOutsideTheGame)
 {
 	ASSERT_EQ(MusicMode, MusicThroughMediaPlayer);

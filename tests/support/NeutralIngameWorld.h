@@ -113,6 +113,7 @@ public:
 	void PlayMusicFile(std::string_view file) override { (void)file; }
 	void StopMusicChannel() override { }
 	void SetMusicVolume(std::int32_t volume) override { (void)volume; }
+	void UseMusicChannel() override { }
 	void SetEffectVolume(std::int32_t volume) override { (void)volume; }
 	bool ToggleMusicMuted() override { return false; }
 	bool ToggleEffectsMuted() override { return false; }

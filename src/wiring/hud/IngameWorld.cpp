@@ -415,6 +415,7 @@ public:
 	{
 		if (SoundPlayer) SoundPlayer->EffectVolume = volume;
 	}
+	void UseMusicChannel() override { orvel::UseMusicChannel(orvel::Player != nullptr && orvel::Player->FightState != 0); }
 	bool ToggleMusicMuted() override
 	{
 		if (!SoundPlayer) return false;
