@@ -12,6 +12,12 @@
 
 namespace orvel {
 
+// The auto heal pills the local player carries into a battle, with the field's layout.
+struct HealPillBadge {
+	std::uint8_t Count = 0;
+	std::uint8_t Layout = 0; // the battle field's layout byte
+};
+
 // A player found by name in one of the look-up lists.
 struct ChatPlayerHit {
 	std::int32_t Id = 0;
@@ -75,6 +81,8 @@ public:
 	// The window's drawing surface (the client area).
 	virtual int ChatSurfaceWidth() const = 0;
 	virtual int ChatSurfaceHeight() const = 0;
+	// While a battle field and the local player exist and the player has auto heal pills.
+	virtual std::optional<HealPillBadge> HealPills() const = 0;
 	// The player's right-click menu on players is open: it closes.
 	virtual void HidePlayerMenus() = 0;
 	virtual std::string ProgramFolder() const = 0;

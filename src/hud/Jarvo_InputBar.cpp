@@ -408,6 +408,17 @@ void TJarvo_InputBar::Draw()
 	}
 	DrawEditorEmoji();
 	if (EmojiPanel->Visible && Editor->Focused) EmojiTarget = 2;
+	DrawHealPillBadge();
+}
+
+void TJarvo_InputBar::DrawHealPillBadge() const
+{
+	const std::optional<HealPillBadge> pills = ChatWorld().HealPills();
+	if (!pills || pills->Count == 0) return;
+	const std::int32_t x = pills->Layout == 0 ? 564 : 666;
+	UiDrawPic(UiPicIndex("6009"), x, 520);
+	const std::string count = std::to_string(pills->Count);
+	UiTextBox(x + 5, 535, 2, 0xFFFFFF, 0, 8 * static_cast<std::int32_t>(count.size()), 12, count);
 }
 
 void TJarvo_InputBar::Paint(TJarvo_HInputDevice &Input)

@@ -94,6 +94,7 @@ private:
 		return { RecentPanel, RecentList, &ChannelListButtons, EmojiPanel, &EmojiIcons, &EmojiBacks, SmallClose };
 	}
 	void DrawEditorEmoji() const;
+	void DrawHealPillBadge() const;
 	void EmojiHover(std::int32_t x, std::int32_t y);
 };
 

@@ -83,6 +83,7 @@ public:
 	bool active = false;
 	bool cityWar = false;
 	int width = 464, height = 464;
+	std::optional<HealPillBadge> pills;
 	std::array<bool, 8> muted {}; // the player's channel mute flags 1..7
 
 	bool InGame() const override { return inGame; }
@@ -134,6 +135,7 @@ public:
 	void HideChatWindow() override { shown = false; }
 	int ChatSurfaceWidth() const override { return width; }
 	int ChatSurfaceHeight() const override { return height; }
+	std::optional<HealPillBadge> HealPills() const override { return pills; }
 	void SendChat(std::uint8_t sub) override { connect.SendMessage(2, sub, 0); }
 	void ShowNotice(std::string_view text, std::int32_t ms) override { notices.emplace_back(text, ms); }
 

@@ -37,6 +37,7 @@ public:
 	std::string FilterText(std::string_view text) const override { return std::string(text); }
 	bool WindowedGame() const override { return true; }
 	bool ChatWindowShown() const override { return chatShown_; }
+	std::optional<HealPillBadge> HealPills() const override { return std::nullopt; }
 	bool ChatWindowActive() const override { return false; }
 	void ShowChatWindow() override { chatShown_ = true; }
 	void HideChatWindow() override { chatShown_ = false; }

@@ -7,6 +7,7 @@
 
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/guild/Hobra_Organ.h"
@@ -96,6 +97,11 @@ public:
 	void HideChatWindow() override { Chat().Hide(); }
 	int ChatSurfaceWidth() const override { return Chat().GetBounds().width; }
 	int ChatSurfaceHeight() const override { return Chat().GetBounds().height; }
+	std::optional<HealPillBadge> HealPills() const override
+	{
+		if (FightField == nullptr || Player == nullptr) return std::nullopt;
+		return HealPillBadge { Player->AutoHealPills, FightField->LayoutFlag };
+	}
 	void HidePlayerMenus() override
 	{
 		Windows().Hide("PlayerRBForm1");
