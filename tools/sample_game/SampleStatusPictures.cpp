@@ -1,6 +1,6 @@
 // The status window's pictures of the sample game: its three page frames, buttons and
 // power bars (the status bar's pictures serve for the others), the digit fonts with their
-// glyphs (bands 0..9 the digits, 10 a percent sign, 11 a slash), and the footprint frames
+// glyphs (bands 0..9 the digits, 10 and 11 a slash), and the footprint frames
 // of the item grids, all in the default skin folder.
 #include <algorithm>
 #include <array>
@@ -52,8 +52,7 @@ constexpr StatusPicture StatusPictures[] = {
 	{ "Form_ThrowThing", 208, 94, 1, StatusPanel },
 };
 
-// Bands of 10 x 12 glyphs drawn two pixels a dot: the ten digits, the percent sign and the
-// slash. The client takes height div 11 as the band height, so the strip is 11 bands and
+// Bands of 10 x 12 glyphs drawn two pixels a dot: the ten digits and the two slashes. The client takes height div 11 as the band height, so the strip is 11 bands and
 // the 10 rows of the slash tall.
 constexpr int StatusGlyphW = 10, StatusGlyphH = 12, StatusStripH = 11 * StatusGlyphH + 10;
 
@@ -84,7 +83,9 @@ std::vector<test::Rgb> StatusPanelPixels(const StatusPicture &pic)
 
 std::vector<test::Rgb> SampleDigitStrip(test::Rgb colour, int glyphWidth, int glyphHeight, int bands, int height)
 {
-	// 3 x 5 dot patterns: the ten digits, the percent sign and the slash.
+	// 3 x 5 dot patterns: the ten digits and two slashes. The status bar puts band 10
+	// between a value and its maximum where the equipment window takes band 11, so both
+	// read as a slash; band 10 after a percentage then reads as one too.
 	static constexpr std::array<std::array<const char *, 5>, 12> Glyphs { {
 		{ "###", "#.#", "#.#", "#.#", "###" },
 		{ ".#.", "##.", ".#.", ".#.", "###" },
@@ -96,7 +97,7 @@ std::vector<test::Rgb> SampleDigitStrip(test::Rgb colour, int glyphWidth, int gl
 		{ "###", "..#", ".#.", ".#.", ".#." },
 		{ "###", "#.#", "###", "#.#", "###" },
 		{ "###", "#.#", "###", "..#", "###" },
-		{ "#.#", "..#", ".#.", "#..", "#.#" },
+		{ "..#", "..#", ".#.", "#..", "#.." },
 		{ "..#", "..#", ".#.", "#..", "#.." },
 	} };
 	std::vector<test::Rgb> pixels(static_cast<std::size_t>(glyphWidth) * height, test::Rgb { 0, 0, 0 });
