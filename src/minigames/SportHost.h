@@ -91,10 +91,14 @@ public:
 	virtual bool WindowVisible(std::string_view global) const = 0;
 	virtual void ShowWindow(std::string_view global) = 0;
 	virtual void HideWindow(std::string_view global) = 0;
-	// Fivra_GameStartForm.Start: the start window set up for a start-window number.
+	// Fivra_GameStartForm.Layout: the start window laid out for a start-window number.
 	virtual void PrepareStartWindow(std::uint8_t number) = 0;
 	// Fivra_GameExplain: its game number set and its exit button placed for the game.
 	virtual void PrepareExplainWindow(std::uint8_t game) = 0;
+	// The feature windows that must not stay open beside the start window.
+	virtual void HideGameWindows() = 0;
+	// The half-price event flags set now (SportHalfPrice bits).
+	virtual std::uint8_t HalfPriceFlags() const = 0;
 
 	// ---- Messages and the pointer.
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;

@@ -134,6 +134,8 @@ public:
 	}
 	void PrepareStartWindow(std::uint8_t number) override { calls.push_back("StartWindow " + std::to_string(number)); }
 	void PrepareExplainWindow(std::uint8_t game) override { calls.push_back("ExplainWindow " + std::to_string(game)); }
+	void HideGameWindows() override { calls.push_back("HideGameWindows"); }
+	std::uint8_t HalfPriceFlags() const override { return halfPrice; }
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		calls.push_back("Send " + std::to_string(kind) + "/" + std::to_string(sub) + " " + std::to_string(param));
@@ -159,6 +161,7 @@ public:
 	void DrawPlayerCountdown() override { calls.push_back("PlayerCountdown"); }
 
 	std::string sceneMusic = "BGM0001";
+	std::uint8_t halfPrice = 0;
 	bool shopStarted = false;
 	bool pointerOverFigure = false;
 	bool lightsFinished = false;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "minigames/GameStartStandIn.h"
+#include "minigames/Fivra_MiniGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/TSport_Clutchsheep.h"
@@ -58,6 +58,7 @@ void Install(StartupWiring &wiring)
 		MemoryGameForm = nullptr;
 		ClutchsheepForm = nullptr;
 		Fivra_GameStartForm = nullptr;
+		Fivra_GameExplain = nullptr;
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallMinigameSendState(connect); });

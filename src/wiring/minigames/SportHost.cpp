@@ -14,7 +14,9 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
-#include "minigames/GameStartStandIn.h"
+#include "actors/ActionEventFlags.h"
+#include "minigames/Fivra_MiniGame.h"
+#include "minigames/TSportManage.h"
 #include "minigames/SportHost.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
@@ -23,6 +25,7 @@
 #include "rules/CharacterRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WindowGroups.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -174,9 +177,26 @@ public:
 	void HideWindow(std::string_view global) override { Windows().Hide(global); }
 	void PrepareStartWindow(std::uint8_t number) override
 	{
-		if (Fivra_GameStartForm != nullptr) Fivra_GameStartForm->Start(number);
+		if (Fivra_GameStartForm != nullptr) Fivra_GameStartForm->Layout(number);
 	}
-	void PrepareExplainWindow(std::uint8_t) override { } // awaits: Fivra_GameExplain
+	void PrepareExplainWindow(std::uint8_t game) override
+	{
+		if (Fivra_GameExplain == nullptr) return;
+		Fivra_GameExplain->GameNo = game;
+		Fivra_GameExplain->SetExitButton();
+	}
+	void HideGameWindows() override
+	{
+		if (TAllFormManager *forms = AllFormManager()) forms->HideGameWindows();
+	}
+	std::uint8_t HalfPriceFlags() const override
+	{
+		if (SpecActionSet == nullptr) return 0;
+		// The mall switches 6, 9, 10 and 11.
+		const auto &f = SpecActionSet->Flags;
+		return static_cast<std::uint8_t>((f[2] != 0 ? kHalfPriceMiniGames : 0) | (f[5] != 0 ? kHalfPriceWheel : 0)
+		    | (f[6] != 0 ? kHalfPriceEggMachine : 0) | (f[7] != 0 ? kHalfPriceNewEggMachine : 0));
+	}
 
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{

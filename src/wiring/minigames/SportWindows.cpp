@@ -1,5 +1,5 @@
-// The minigames' window classes: the games' windows and the start window's stand-in.
-#include "minigames/GameStartStandIn.h"
+// The minigames' window classes: the games' windows and the start and explain windows.
+#include "minigames/Fivra_MiniGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/TSport_Clutchsheep.h"
@@ -15,8 +15,8 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TShootBirdForm", ShootBirdForm);
 	RegisterWindowClassFor("TMemoryGameForm", MemoryGameForm);
 	RegisterWindowClassFor("TClutchsheepForm", ClutchsheepForm);
-	// Until "Minigames, part one" registers the start window's own class.
 	RegisterWindowClassFor("Fivra_GameStartForm", Fivra_GameStartForm);
+	RegisterWindowClassFor("Fivra_GameExplain", Fivra_GameExplain);
 }
 
 } // namespace orvel::wiring::minigames
