@@ -3,6 +3,7 @@
 
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportCatchDoll2.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Tsport_SheepDream.h"
@@ -20,6 +21,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterKBoomGame(games);
 	RegisterWaterManGame(games);
 	RegisterShootBirdGame(games);
+	RegisterCatchDoll2Game(games);
 }
 
 } // namespace orvel

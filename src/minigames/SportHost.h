@@ -17,6 +17,10 @@ struct SportRect {
 	bool Contains(std::int32_t x, std::int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
 };
 
+struct SportSize {
+	std::int32_t Width = 0, Height = 0;
+};
+
 // A character figure a game draws at a screen point: the local player's copy or an NPC look.
 struct SportFigure {
 	bool CopyOfPlayer = false;
@@ -76,6 +80,14 @@ public:
 	virtual void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first,
 	    std::uint16_t interval, std::int32_t x, std::int32_t y) = 0;
 	virtual void RewindLight(int slot) = 0;
+	// The figure's current frame size (made as DrawFigure makes it when not there yet) and
+	// its name.
+	virtual SportSize FigureFrameSize(int slot, const SportFigure &figure) = 0;
+	virtual std::string FigureName(int slot) = 0;
+	// A name in a hint box with its top-left at (x, y).
+	virtual void DrawNameHint(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+	// The whole back buffer in black.
+	virtual void FillBlack() = 0;
 	// The effect has reached its frame count (true for one never drawn).
 	virtual bool LightFinished(int slot) = 0;
 	virtual void ForgetActors() = 0;

@@ -110,6 +110,13 @@ public:
 		calls.push_back("Light " + std::to_string(slot) + " " + std::string(code) + " " + Point(x, y));
 	}
 	void RewindLight(int slot) override { calls.push_back("Rewind " + std::to_string(slot)); }
+	SportSize FigureFrameSize(int, const SportFigure &) override { return figureSize; }
+	std::string FigureName(int slot) override { return "figure " + std::to_string(slot); }
+	void DrawNameHint(std::int32_t x, std::int32_t y, std::string_view text) override
+	{
+		calls.push_back("Hint " + std::string(text) + " " + Point(x, y));
+	}
+	void FillBlack() override { calls.push_back("FillBlack"); }
 	bool LightFinished(int) override { return lightsFinished; }
 	void ForgetActors() override { calls.push_back("ForgetActors"); }
 	void PlayMusic(std::string_view file) override { calls.push_back("Music " + std::string(file)); }
@@ -162,6 +169,7 @@ public:
 
 	std::string sceneMusic = "BGM0001";
 	std::uint8_t halfPrice = 0;
+	SportSize figureSize { 40, 60 };
 	bool shopStarted = false;
 	bool pointerOverFigure = false;
 	bool lightsFinished = false;

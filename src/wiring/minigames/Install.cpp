@@ -7,6 +7,7 @@
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportCatchDoll2.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/SportGames.h"
@@ -59,6 +60,7 @@ void Install(StartupWiring &wiring)
 		ClutchsheepForm = nullptr;
 		Fivra_GameStartForm = nullptr;
 		Fivra_GameExplain = nullptr;
+		CatchDollForm2 = nullptr;
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallMinigameSendState(connect); });

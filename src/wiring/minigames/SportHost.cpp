@@ -9,6 +9,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SceneHost.h"
 #include "data/DataTables.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -28,7 +29,9 @@
 #include "shell/WindowGroups.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/UiServices.h"
 #include "wiring/minigames/MinigameWiring.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/Kestu_Map.h"
@@ -116,20 +119,7 @@ public:
 
 	bool DrawFigure(int slot, const SportFigure &figure) override
 	{
-		std::unique_ptr<THuman> &human = figures_[slot];
-		if (!human) {
-			human = std::make_unique<THuman>(figure.CopyOfPlayer ? 0 : -1);
-			if (figure.CopyOfPlayer && Player != nullptr) {
-				human->CopyFrom(*Player);
-			} else if (figure.Npc != 0) {
-				human->SetNpc(figure.Npc);
-			} else {
-				human->Id = figure.CharacterId;
-				human->FigureNo = figure.Picture;
-				human->Kind = 0;
-				human->BodyType = 0;
-			}
-		}
+		THuman *human = FigureFor(slot, figure);
 		human->MapX = figure.MapX;
 		human->MapY = figure.MapY;
 		human->ScreenX = figure.X;
@@ -140,6 +130,24 @@ public:
 		human->DrawScaleX = human->DrawScaleY = figure.Scale;
 		human->DrawFigure(1, 1, 0, 255);
 		return human->PointerOver != 0;
+	}
+	SportSize FigureFrameSize(int slot, const SportFigure &figure) override
+	{
+		const THuman *human = FigureFor(slot, figure);
+		return { Scene().FrameWidth(*human), Scene().NpcFrame(*human).FrameHeight };
+	}
+	std::string FigureName(int slot) override
+	{
+		const auto it = figures_.find(slot);
+		return it != figures_.end() ? it->second->Name : std::string {};
+	}
+	void DrawNameHint(std::int32_t x, std::int32_t y, std::string_view text) override
+	{
+		DrawTextHintBoxEx(x, y, text, static_cast<std::int32_t>(text.size()), 8, 0xFF0000, 0xF98B3D, 0xFFFFFF);
+	}
+	void FillBlack() override
+	{
+		UiFillRect(MainSurface(), 0, 0, ScreenWidth, ScreenHeight, 0);
 	}
 	void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first, std::uint16_t interval,
 	    std::int32_t x, std::int32_t y) override
@@ -246,6 +254,26 @@ public:
 	}
 
 private:
+	// The figure of a slot, made on its first use.
+	THuman *FigureFor(int slot, const SportFigure &figure)
+	{
+		std::unique_ptr<THuman> &human = figures_[slot];
+		if (!human) {
+			human = std::make_unique<THuman>(figure.CopyOfPlayer ? 0 : -1);
+			if (figure.CopyOfPlayer && Player != nullptr) {
+				human->CopyFrom(*Player);
+			} else if (figure.Npc != 0) {
+				human->SetNpc(figure.Npc);
+			} else {
+				human->Id = figure.CharacterId;
+				human->FigureNo = figure.Picture;
+				human->Kind = 0;
+				human->BodyType = 0;
+			}
+		}
+		return human.get();
+	}
+
 	TForm1 &form_;
 	std::mt19937 random_;
 	std::map<int, std::unique_ptr<THuman>> figures_;

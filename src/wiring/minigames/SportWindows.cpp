@@ -2,6 +2,7 @@
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportCatchDoll2.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "ui/WindowRegistry.h"
@@ -17,6 +18,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TClutchsheepForm", ClutchsheepForm);
 	RegisterWindowClassFor("Fivra_GameStartForm", Fivra_GameStartForm);
 	RegisterWindowClassFor("Fivra_GameExplain", Fivra_GameExplain);
+	RegisterWindowClassFor("TCatchDollForm2", CatchDollForm2);
 }
 
 } // namespace orvel::wiring::minigames
