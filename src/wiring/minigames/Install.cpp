@@ -8,6 +8,7 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportCatchDoll2.h"
+#include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/SportGames.h"
@@ -61,6 +62,7 @@ void Install(StartupWiring &wiring)
 		Fivra_GameStartForm = nullptr;
 		Fivra_GameExplain = nullptr;
 		CatchDollForm2 = nullptr;
+		Sport_RacingCar_Form = nullptr;
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallMinigameSendState(connect); });

@@ -3,6 +3,7 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportCatchDoll2.h"
+#include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "ui/WindowRegistry.h"
@@ -19,6 +20,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("Fivra_GameStartForm", Fivra_GameStartForm);
 	RegisterWindowClassFor("Fivra_GameExplain", Fivra_GameExplain);
 	RegisterWindowClassFor("TCatchDollForm2", CatchDollForm2);
+	RegisterWindowClassFor("TSport_RacingCar_Form", Sport_RacingCar_Form);
 }
 
 } // namespace orvel::wiring::minigames
