@@ -300,7 +300,7 @@ void TSportCatchDoll2::CarryStep()
 
 void TSportCatchDoll2::Draw()
 {
-	host_.FillBlack();
+	host_.FillRect(0, 0, 800, 600, 0);
 	host_.DrawJpgPic(BackPic, 106, 10);
 	if (Claw.Holding && Claw.PicCatching.Frame > 3) {
 		if (catchdoll2::TNpcDoll *doll = DollTable.At(Claw.DollIndex)) {

@@ -4,6 +4,7 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportCatchDoll2.h"
+#include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
@@ -23,6 +24,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterWaterManGame(games);
 	RegisterShootBirdGame(games);
 	RegisterCatchDoll2Game(games);
+	RegisterPumpkinGame(games);
 	RegisterRacingCarGame(games);
 }
 

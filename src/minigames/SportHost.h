@@ -86,8 +86,8 @@ public:
 	virtual std::string FigureName(int slot) = 0;
 	// A name in a hint box with its top-left at (x, y).
 	virtual void DrawNameHint(std::int32_t x, std::int32_t y, std::string_view text) = 0;
-	// The whole back buffer in black.
-	virtual void FillBlack() = 0;
+	// A rectangle of the back buffer in one colour (red in the low byte).
+	virtual void FillRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::uint32_t colour) = 0;
 	// The effect has reached its frame count (true for one never drawn).
 	virtual bool LightFinished(int slot) = 0;
 	virtual void ForgetActors() = 0;

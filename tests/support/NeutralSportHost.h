@@ -116,7 +116,10 @@ public:
 	{
 		calls.push_back("Hint " + std::string(text) + " " + Point(x, y));
 	}
-	void FillBlack() override { calls.push_back("FillBlack"); }
+	void FillRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::uint32_t colour) override
+	{
+		calls.push_back("Fill " + Point(x, y) + " " + Point(w, h) + " " + std::to_string(colour));
+	}
 	bool LightFinished(int) override { return lightsFinished; }
 	void ForgetActors() override { calls.push_back("ForgetActors"); }
 	void PlayMusic(std::string_view file) override { calls.push_back("Music " + std::string(file)); }

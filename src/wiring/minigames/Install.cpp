@@ -8,6 +8,7 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportCatchDoll2.h"
+#include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
@@ -62,6 +63,7 @@ void Install(StartupWiring &wiring)
 		Fivra_GameStartForm = nullptr;
 		Fivra_GameExplain = nullptr;
 		CatchDollForm2 = nullptr;
+		PumpkinForm = nullptr;
 		Sport_RacingCar_Form = nullptr;
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });

@@ -145,9 +145,9 @@ public:
 	{
 		DrawTextHintBoxEx(x, y, text, static_cast<std::int32_t>(text.size()), 8, 0xFF0000, 0xF98B3D, 0xFFFFFF);
 	}
-	void FillBlack() override
+	void FillRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::uint32_t colour) override
 	{
-		UiFillRect(MainSurface(), 0, 0, ScreenWidth, ScreenHeight, 0);
+		UiFillRect(MainSurface(), x, y, w, h, colour);
 	}
 	void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first, std::uint16_t interval,
 	    std::int32_t x, std::int32_t y) override

@@ -3,6 +3,7 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportCatchDoll2.h"
+#include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
@@ -20,6 +21,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("Fivra_GameStartForm", Fivra_GameStartForm);
 	RegisterWindowClassFor("Fivra_GameExplain", Fivra_GameExplain);
 	RegisterWindowClassFor("TCatchDollForm2", CatchDollForm2);
+	RegisterWindowClassFor("TPumpkinForm", PumpkinForm);
 	RegisterWindowClassFor("TSport_RacingCar_Form", Sport_RacingCar_Form);
 }
 
