@@ -3,6 +3,7 @@
 
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
@@ -24,6 +25,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterWaterManGame(games);
 	RegisterShootBirdGame(games);
 	RegisterCatchDoll2Game(games);
+	RegisterBoxing2Game(games);
 	RegisterPumpkinGame(games);
 	RegisterRacingCarGame(games);
 }

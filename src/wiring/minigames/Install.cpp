@@ -7,6 +7,7 @@
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
@@ -63,6 +64,7 @@ void Install(StartupWiring &wiring)
 		Fivra_GameStartForm = nullptr;
 		Fivra_GameExplain = nullptr;
 		CatchDollForm2 = nullptr;
+		BoxingForm2 = nullptr;
 		PumpkinForm = nullptr;
 		Sport_RacingCar_Form = nullptr;
 	});

@@ -2,6 +2,7 @@
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
@@ -21,6 +22,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("Fivra_GameStartForm", Fivra_GameStartForm);
 	RegisterWindowClassFor("Fivra_GameExplain", Fivra_GameExplain);
 	RegisterWindowClassFor("TCatchDollForm2", CatchDollForm2);
+	RegisterWindowClassFor("TBoxingForm2", BoxingForm2);
 	RegisterWindowClassFor("TPumpkinForm", PumpkinForm);
 	RegisterWindowClassFor("TSport_RacingCar_Form", Sport_RacingCar_Form);
 }
