@@ -99,8 +99,11 @@ TSportBoxing2::TSportBoxing2()
 
 TSportBoxing2::~TSportBoxing2()
 {
-	host_.HideWindow("Fivra_GameExplain");
-	host_.HideWindow(kBoxingWindow);
+	// The host may be gone when the program ends with a game running.
+	if (SportHost *host = SportHostOf()) {
+		host->HideWindow("Fivra_GameExplain");
+		host->HideWindow(kBoxingWindow);
+	}
 }
 
 void TSportBoxing2::Reset()

@@ -132,8 +132,11 @@ TSportCatchDoll2::TSportCatchDoll2()
 
 TSportCatchDoll2::~TSportCatchDoll2()
 {
-	host_.HideWindow(kDollExplain);
-	host_.HideWindow(kDollWindow);
+	// The host may be gone when the program ends with a game running.
+	if (SportHost *host = SportHostOf()) {
+		host->HideWindow(kDollExplain);
+		host->HideWindow(kDollWindow);
+	}
 }
 
 void TSportCatchDoll2::Reset()

@@ -83,8 +83,11 @@ TPumpkin::TPumpkin()
 
 TPumpkin::~TPumpkin()
 {
-	host_.HideWindow(kPumpkinExplain);
-	host_.HideWindow(kPumpkinWindow);
+	// The host may be gone when the program ends with a game running.
+	if (SportHost *host = SportHostOf()) {
+		host->HideWindow(kPumpkinExplain);
+		host->HideWindow(kPumpkinWindow);
+	}
 }
 
 void TPumpkin::Leave()
