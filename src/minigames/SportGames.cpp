@@ -5,6 +5,7 @@
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
+#include "minigames/SportDDR.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
@@ -25,6 +26,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterWaterManGame(games);
 	RegisterShootBirdGame(games);
 	RegisterCatchDoll2Game(games);
+	RegisterDDRGame(games);
 	RegisterBoxing2Game(games);
 	RegisterPumpkinGame(games);
 	RegisterRacingCarGame(games);

@@ -9,6 +9,7 @@
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
+#include "minigames/SportDDR.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
@@ -64,6 +65,7 @@ void Install(StartupWiring &wiring)
 		Fivra_GameStartForm = nullptr;
 		Fivra_GameExplain = nullptr;
 		CatchDollForm2 = nullptr;
+		CDDR_Form = nullptr;
 		BoxingForm2 = nullptr;
 		PumpkinForm = nullptr;
 		Sport_RacingCar_Form = nullptr;
