@@ -6,6 +6,7 @@
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
+#include "minigames/SportLuckey.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
@@ -27,6 +28,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterShootBirdGame(games);
 	RegisterCatchDoll2Game(games);
 	RegisterDDRGame(games);
+	RegisterLuckeyGame(games);
 	RegisterBoxing2Game(games);
 	RegisterPumpkinGame(games);
 	RegisterRacingCarGame(games);

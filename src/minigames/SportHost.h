@@ -84,6 +84,8 @@ public:
 	// its name.
 	virtual SportSize FigureFrameSize(int slot, const SportFigure &figure) = 0;
 	virtual std::string FigureName(int slot) = 0;
+	// The name of an NPC of the NPC table; empty when it has none.
+	virtual std::string NpcName(std::uint32_t id) = 0;
 	// A name in a hint box with its top-left at (x, y).
 	virtual void DrawNameHint(std::int32_t x, std::int32_t y, std::string_view text) = 0;
 	// A rectangle of the back buffer in one colour (red in the low byte).

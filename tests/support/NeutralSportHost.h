@@ -112,6 +112,7 @@ public:
 	void RewindLight(int slot) override { calls.push_back("Rewind " + std::to_string(slot)); }
 	SportSize FigureFrameSize(int, const SportFigure &) override { return figureSize; }
 	std::string FigureName(int slot) override { return "figure " + std::to_string(slot); }
+	std::string NpcName(std::uint32_t id) override { return "npc " + std::to_string(id); }
 	void DrawNameHint(std::int32_t x, std::int32_t y, std::string_view text) override
 	{
 		calls.push_back("Hint " + std::string(text) + " " + Point(x, y));

@@ -10,6 +10,7 @@
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
+#include "minigames/SportLuckey.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
@@ -66,6 +67,7 @@ void Install(StartupWiring &wiring)
 		Fivra_GameExplain = nullptr;
 		CatchDollForm2 = nullptr;
 		CDDR_Form = nullptr;
+		LuckeyForm = nullptr;
 		BoxingForm2 = nullptr;
 		PumpkinForm = nullptr;
 		Sport_RacingCar_Form = nullptr;

@@ -141,6 +141,12 @@ public:
 		const auto it = figures_.find(slot);
 		return it != figures_.end() ? it->second->Name : std::string {};
 	}
+	std::string NpcName(std::uint32_t id) override
+	{
+		if (FNpc == nullptr || id == 0 || id > 0xFFFF) return {};
+		const auto npc = static_cast<std::uint16_t>(id);
+		return FNpc->IndexOfId(npc) != 0 ? FNpc->GetNpcName(npc) : std::string {};
+	}
 	void DrawNameHint(std::int32_t x, std::int32_t y, std::string_view text) override
 	{
 		DrawTextHintBoxEx(x, y, text, static_cast<std::int32_t>(text.size()), 8, 0xFF0000, 0xF98B3D, 0xFFFFFF);

@@ -5,6 +5,7 @@
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
+#include "minigames/SportLuckey.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
@@ -24,6 +25,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("Fivra_GameExplain", Fivra_GameExplain);
 	RegisterWindowClassFor("TCatchDollForm2", CatchDollForm2);
 	RegisterWindowClassFor("CDDR_Form", CDDR_Form);
+	RegisterWindowClassFor("TLuckeyForm", LuckeyForm);
 	RegisterWindowClassFor("TBoxingForm2", BoxingForm2);
 	RegisterWindowClassFor("TPumpkinForm", PumpkinForm);
 	RegisterWindowClassFor("TSport_RacingCar_Form", Sport_RacingCar_Form);
