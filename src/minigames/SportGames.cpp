@@ -3,6 +3,7 @@
 
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportBoating.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
@@ -27,6 +28,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterWaterManGame(games);
 	RegisterShootBirdGame(games);
 	RegisterCatchDoll2Game(games);
+	RegisterBoatingGame(games);
 	RegisterDDRGame(games);
 	RegisterLuckeyGame(games);
 	RegisterBoxing2Game(games);

@@ -31,6 +31,8 @@ struct SportFigure {
 	std::uint8_t Scale = 10; // tenths
 	std::uint32_t Npc = 0; // a look taken from the NPC table (THuman.SetNpc), 0 none
 	std::int32_t MapX = 300, MapY = 300;
+	// The vehicle item the figure rides (drawn under and over it), 0 none.
+	std::uint32_t VehicleItem = 0;
 };
 
 class SportHost {
@@ -93,6 +95,8 @@ public:
 	// The effect has reached its frame count (true for one never drawn).
 	virtual bool LightFinished(int slot) = 0;
 	virtual void ForgetActors() = 0;
+	// One figure and its vehicle, made anew on their next use.
+	virtual void ForgetFigure(int slot) = 0;
 
 	// ---- Sound; files are named under the program folder ("sound\...").
 	virtual void PlayMusic(std::string_view file) = 0;

@@ -17,8 +17,6 @@ namespace {
 constexpr std::uint8_t kRacingGame = 34;
 constexpr std::string_view kRacingWindow = "Sport_RacingCar_Form";
 constexpr std::int32_t kCrashMs = 2200, kSlowMs = 3900, kSpawnMs = 1500, kResultMs = 2500;
-// Draws of a free x for a spawn before the spawn is skipped.
-constexpr int kSpawnTries = 50;
 constexpr int kProgressFigure = 0;
 
 struct ItemLook {
@@ -53,6 +51,41 @@ std::uint8_t RectCornerHits(const SportRect &A, const SportRect &B, std::uint8_t
 	if (PtIn(r, rt, t)) hits |= 4;
 	if (PtIn(r, rt, b)) hits |= 8;
 	return hits;
+}
+
+void RacingDrawLivesAndTime(SportHost &host, std::int32_t lifePic, std::int32_t lives, std::int32_t digitsPic,
+    std::int32_t timeLeft)
+{
+	for (std::int32_t i = 1; i <= lives; ++i)
+		host.DrawPic(lifePic, 701 + 31 * (i - 1), 70);
+	SportDrawDigitStrip(host, digitsPic, 725, 162 + host.PicHeight(digitsPic) / 10, timeLeft);
+}
+
+// The local player's copy; only body types 3 and 4 have the sprites.
+void RacingDrawProgressFigure(SportHost &host, std::int32_t y)
+{
+	const std::uint8_t body = host.PlayerBodyType();
+	if (body != 3 && body != 4) return;
+	SportFigure progress;
+	progress.CopyOfPlayer = true;
+	progress.X = 40;
+	progress.Y = y;
+	progress.Motion = 4;
+	host.DrawFigure(kProgressFigure, progress);
+}
+
+void RacingDrawCountdown(SportHost &host, std::int32_t countdown)
+{
+	if (countdown == 0)
+		host.DrawBigWord(400, 300, "Go", 80);
+	else if (countdown >= 1 && countdown <= 3)
+		host.DrawNumber(400, 300, countdown, "Num_YellowRed10_2", 5);
+}
+
+void RacingDrawEndWord(SportHost &host, std::uint8_t state, std::uint8_t lives)
+{
+	if (state == 3) host.DrawBigWord(400, 300, lives > 0 ? "You Lose" : "Game Over", 80);
+	if (state == 4) host.DrawBigWord(400, 300, "You Win", 80);
 }
 
 TSport_RacingCar_MoveItem::TSport_RacingCar_MoveItem(std::uint8_t AKind, std::int32_t X, std::int32_t Y, int effectSlot)
@@ -238,20 +271,7 @@ void TSport_RacingCar::SpawnItem()
 	else
 		kind = r <= 25 ? 2 : (r <= 41 ? 4 : 3);
 	TSport_RacingCar_MoveItem probe(kind, 0, 0, slot->EffectSlot);
-	const std::int32_t span = RoadRect.Right - RoadRect.Left - 10 - probe.Width;
-	for (int attempt = 0;; ++attempt) {
-		if (attempt == kSpawnTries) return;
-		const std::int32_t x = RoadRect.Left + host_.Random(span);
-		probe.SetBounds(x, -probe.Height, 0, 0);
-		bool hit = false;
-		for (const TSport_RacingCar_MoveItem &other : Items) {
-			if (&other == slot || other.Free != 0) continue;
-			if (RectCornerHits(other.Bounds, probe.Bounds, 0) != 0) hit = true;
-			// Later draws are tested against the first such item only.
-			if (attempt > 0) break;
-		}
-		if (!hit) break;
-	}
+	if (!RacingChooseX(host_, RoadRect, Items, slot, probe, -probe.Height)) return;
 	slot->Setup(kind, probe.Bounds.Left, -probe.Height);
 	slot->Active = 1;
 	SpawnTime = host_.Now();
@@ -349,9 +369,7 @@ void TSport_RacingCar::Update()
 void TSport_RacingCar::Draw()
 {
 	host_.DrawJpgPic(RoadBGPic, 0, 0);
-	for (std::int32_t i = 1; i <= Lives; ++i)
-		host_.DrawPic(LifePic, 701 + 31 * (i - 1), 70);
-	SportDrawDigitStrip(host_, DigitsPic, 725, 162 + host_.PicHeight(DigitsPic) / 10, TimeLeft);
+	RacingDrawLivesAndTime(host_, LifePic, Lives, DigitsPic, TimeLeft);
 	if (RoadPicHeight >= 1) {
 		host_.DrawPic(RoadPic, 75, RoadScroll - RoadPicHeight);
 		for (std::int32_t i = 0; i <= ScreenHeight / RoadPicHeight; ++i)
@@ -359,21 +377,8 @@ void TSport_RacingCar::Draw()
 	}
 	if (Distance > StartShowLimit) host_.DrawPic(StartPic, 184, StartY);
 	if (Distance < EndShowLimit) host_.DrawPic(EndPic, 171, EndY);
-	const std::uint8_t body = host_.PlayerBodyType();
-	if (body == 3 || body == 4) {
-		SportFigure progress;
-		progress.CopyOfPlayer = true;
-		progress.X = 40;
-		progress.Y = Distance;
-		progress.Motion = 4;
-		host_.DrawFigure(kProgressFigure, progress);
-	}
-	if (State == 1) {
-		if (Countdown == 0)
-			host_.DrawBigWord(400, 300, "Go", 80);
-		else if (Countdown >= 1 && Countdown <= 3)
-			host_.DrawNumber(400, 300, Countdown, "Num_YellowRed10_2", 5);
-	}
+	RacingDrawProgressFigure(host_, Distance);
+	if (State == 1) RacingDrawCountdown(host_, Countdown);
 	Car.Draw();
 	for (TSport_RacingCar_MoveItem &item : Items) {
 		if (item.Kind < 2 || item.Kind > 4) continue;
@@ -383,8 +388,7 @@ void TSport_RacingCar::Draw()
 	Car.DrawEffect();
 	for (TSport_RacingCar_MoveItem &item : Items)
 		item.DrawEffect();
-	if (State == 3) host_.DrawBigWord(400, 300, Lives > 0 ? "You Lose" : "Game Over", 80);
-	if (State == 4) host_.DrawBigWord(400, 300, "You Win", 80);
+	RacingDrawEndWord(host_, State, Lives);
 	if ((State == 3 || State == 4) && HasElapsed(host_, kResultMs, EndTime)) Quit(State == 4 ? 1 : 0);
 }
 

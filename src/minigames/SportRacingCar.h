@@ -23,6 +23,38 @@ bool IsWithin(const SportHost &host, std::int32_t Ms, double Since);
 // 2 bottom-left, 4 top-right, 8 bottom-right.
 std::uint8_t RectCornerHits(const SportRect &A, const SportRect &B, std::uint8_t Inset);
 
+// What the racing and boating games draw alike: the lives and the seconds left, the
+// player's progress figure beside the track, and the end word of states 3 and 4.
+void RacingDrawLivesAndTime(SportHost &host, std::int32_t lifePic, std::int32_t lives, std::int32_t digitsPic,
+    std::int32_t timeLeft);
+void RacingDrawProgressFigure(SportHost &host, std::int32_t y);
+void RacingDrawCountdown(SportHost &host, std::int32_t countdown);
+void RacingDrawEndWord(SportHost &host, std::uint8_t state, std::uint8_t lives);
+
+// Draws of a free x for a spawn before the spawn is skipped.
+inline constexpr int kRacingSpawnTries = 50;
+
+// A free x for a spawn on the track at height y: probe is placed at each x drawn and tested
+// against the busy items (the first draw against all, later ones against the first busy
+// item only). False when no free x was found.
+template <class Item, std::size_t N>
+bool RacingChooseX(SportHost &host, const SportRect &track, const std::array<Item, N> &items, const Item *slot,
+    Item &probe, std::int32_t y)
+{
+	const std::int32_t span = track.Right - track.Left - 10 - probe.Width;
+	for (int attempt = 0; attempt < kRacingSpawnTries; ++attempt) {
+		probe.SetBounds(track.Left + host.Random(span), y, 0, 0);
+		bool hit = false;
+		for (const Item &other : items) {
+			if (&other == slot || other.Free != 0) continue;
+			if (RectCornerHits(other.Bounds, probe.Bounds, 0) != 0) hit = true;
+			if (attempt > 0) break;
+		}
+		if (!hit) return true;
+	}
+	return false;
+}
+
 class TSport_RacingCar_MoveItem {
 public:
 	TSport_RacingCar_MoveItem(std::uint8_t AKind, std::int32_t X, std::int32_t Y, int effectSlot);

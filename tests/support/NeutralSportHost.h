@@ -123,6 +123,7 @@ public:
 	}
 	bool LightFinished(int) override { return lightsFinished; }
 	void ForgetActors() override { calls.push_back("ForgetActors"); }
+	void ForgetFigure(int slot) override { calls.push_back("ForgetFigure " + std::to_string(slot)); }
 	void PlayMusic(std::string_view file) override { calls.push_back("Music " + std::string(file)); }
 	void StopMusic() override { calls.push_back("StopMusic"); }
 	void PlaySound(std::string_view file) override { calls.push_back("Sound " + std::string(file)); }

@@ -7,6 +7,7 @@
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportBoating.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
@@ -66,6 +67,7 @@ void Install(StartupWiring &wiring)
 		Fivra_GameStartForm = nullptr;
 		Fivra_GameExplain = nullptr;
 		CatchDollForm2 = nullptr;
+		Sport_Boating_Form = nullptr;
 		CDDR_Form = nullptr;
 		LuckeyForm = nullptr;
 		BoxingForm2 = nullptr;

@@ -128,7 +128,10 @@ public:
 		human->WalkTargetY = figure.MapY;
 		human->Motion = figure.Motion;
 		human->DrawScaleX = human->DrawScaleY = figure.Scale;
+		Fivra_TTrafficTool *vehicle = VehicleFor(slot, figure, *human);
+		if (vehicle != nullptr) vehicle->DrawBody();
 		human->DrawFigure(1, 1, 0, 255);
+		if (vehicle != nullptr && vehicle->HasFrontLayer()) vehicle->DrawFront();
 		return human->PointerOver != 0;
 	}
 	SportSize FigureFrameSize(int slot, const SportFigure &figure) override
@@ -174,8 +177,14 @@ public:
 		const auto it = lights_.find(slot);
 		return it == lights_.end() || it->second->IsFinished();
 	}
+	void ForgetFigure(int slot) override
+	{
+		vehicles_.erase(slot);
+		figures_.erase(slot);
+	}
 	void ForgetActors() override
 	{
+		vehicles_.clear();
 		figures_.clear();
 		lights_.clear();
 	}
@@ -280,9 +289,23 @@ private:
 		return human.get();
 	}
 
+	// The vehicle a figure rides, made on its first use; it draws from its rider.
+	Fivra_TTrafficTool *VehicleFor(int slot, const SportFigure &figure, THuman &rider)
+	{
+		if (figure.VehicleItem == 0) return nullptr;
+		std::unique_ptr<Fivra_TTrafficTool> &vehicle = vehicles_[slot];
+		if (!vehicle) {
+			vehicle = std::make_unique<Fivra_TTrafficTool>(-1);
+			vehicle->SetVehicle(-1, static_cast<std::int32_t>(figure.VehicleItem));
+			vehicle->VehicleOwner = &rider;
+		}
+		return vehicle.get();
+	}
+
 	TForm1 &form_;
 	std::mt19937 random_;
 	std::map<int, std::unique_ptr<THuman>> figures_;
+	std::map<int, std::unique_ptr<Fivra_TTrafficTool>> vehicles_;
 	std::map<int, std::unique_ptr<TMLight>> lights_;
 };
 

@@ -2,6 +2,7 @@
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportBoating.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
@@ -24,6 +25,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("Fivra_GameStartForm", Fivra_GameStartForm);
 	RegisterWindowClassFor("Fivra_GameExplain", Fivra_GameExplain);
 	RegisterWindowClassFor("TCatchDollForm2", CatchDollForm2);
+	RegisterWindowClassFor("TSport_Boating_Form", Sport_Boating_Form);
 	RegisterWindowClassFor("CDDR_Form", CDDR_Form);
 	RegisterWindowClassFor("TLuckeyForm", LuckeyForm);
 	RegisterWindowClassFor("TBoxingForm2", BoxingForm2);
