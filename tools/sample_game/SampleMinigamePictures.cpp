@@ -1,6 +1,6 @@
 // The sample folder's pictures of the minigames: the start window's explanation pictures
 // (some left out, as a real folder may lack them) and its buttons, the arcade games' exit
-// button, the claw and the doll machine's buttons, and the water-pipe and shoot-bird games' boards, pieces and bomb. Buttons hold
+// button, the claw and the doll machine's buttons, the arcade games' sprites, and the water-pipe and shoot-bird games' boards, pieces and bomb. Buttons hold
 // three frames one under the other.
 #include <string>
 #include <vector>
@@ -62,6 +62,22 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 	         "TrunEgg2_Exp_Form", "Beer_Exp_Form", "Puzzle_Exp_Form", "MiniGame_DDR_Form", "MiniGame_WaterBoy_Form",
 	         "MiniGame_CatAndDog_Form", "Form_TouchGame", "BoatingGame_Exp_Form" })
 		pictures.push_back({ name, 409, 525, panel });
+	// The games' own sprites: the racing cars and stone, the dance arrows, the boxer, the
+	// pumpkin game's bomb, the falling gifts, the whirlpool and the rock.
+	constexpr test::Rgb car { 200, 40, 40 }, enemy { 40, 160, 60 }, arrow { 230, 200, 40 }, lit { 250, 250, 200 };
+	for (int f = 1; f <= 4; ++f) {
+		pictures.push_back({ "CarPlayer_" + std::to_string(f), 40, 80, car });
+		pictures.push_back({ "CarEnemy1_" + std::to_string(f), 40, 80, enemy });
+		pictures.push_back({ "CarEnemy2_" + std::to_string(f), 40, 80, enemy });
+		pictures.push_back({ "WhirlPool_" + std::to_string(f), 60, 60, water });
+	}
+	for (const char *name : { "DDR_Top", "DDR_Right", "DDR_Down", "DDR_Left" }) {
+		pictures.push_back({ name, 50, 50, arrow });
+		pictures.push_back({ std::string(name) + "_N", 50, 50, lit });
+	}
+	pictures.insert(pictures.end(), { { "RacingStone", 40, 40, ground }, { "BoatingStone", 50, 50, ground },
+		{ "BoxingGameBoxer", 339, 402, car }, { "BoxingBar", 284, 19, arrow }, { "1268", 30, 30, bomb },
+		{ "1932", 30, 30, arrow }, { "S10428L01", 30, 30, bomb } });
 	for (int piece = 0; piece <= 10; ++piece) {
 		const std::string n = (piece < 10 ? "0" : "") + std::to_string(piece);
 		pictures.push_back({ "WaterMan" + n, 44, 44, pipe });
