@@ -273,6 +273,10 @@ void RegisterShootBirdGame(SportRegistry &games)
 		const auto &w = static_cast<const TSportShootBird &>(g);
 		return "state " + std::to_string(w.State) + " time " + std::to_string(w.TimeLeft) + " score " + std::to_string(w.Score) + " paths " + std::to_string(w.PathsReceived ? 1 : 0);
 	};
+	row.startLayout = SportFixedLayout({ .Picture = "Robotgame_Exp_Form", .Left = 206, .Top = 59, .Width = 388,
+	    .Height = 512 });
+	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 700, 40 };
+	row.exit = row.leave;
 	games.Register(28, std::move(row));
 }
 

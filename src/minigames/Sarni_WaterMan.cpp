@@ -261,6 +261,10 @@ void RegisterWaterManGame(SportRegistry &games)
 		const auto &w = static_cast<const TSportWaterMan &>(g);
 		return "state " + std::to_string(w.State) + " time " + std::to_string(w.TimeLeft);
 	};
+	row.startLayout = SportFixedLayout({ .Picture = "MiniGame_IceCream_Form", .Left = 206, .Top = 59, .Width = 388,
+	    .Height = 482, .ButtonTop = 453 });
+	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 720, 20 };
+	row.exit = row.leave;
 	games.Register(25, std::move(row));
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -161,6 +162,18 @@ bool SportMissileEnd(SportHost &host, std::uint8_t result, double endTime, bool 
 	if (SportManage != nullptr) SportManage->SendResult(result);
 	host.HideWindow(kArcadeStartWindow);
 	return true;
+}
+
+void SportDrawThickLine(SportHost &host, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+    std::int32_t width, std::uint32_t colour)
+{
+	const std::int32_t steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+	const std::int32_t half = width / 2;
+	for (std::int32_t i = 0; i <= steps; ++i) {
+		const std::int32_t x = steps == 0 ? x1 : x1 + (x2 - x1) * i / steps;
+		const std::int32_t y = steps == 0 ? y1 : y1 + (y2 - y1) * i / steps;
+		host.FillRect(x - half, y - half, width, width, colour);
+	}
 }
 
 std::int32_t SportSecondsLeft(std::int32_t period, double elapsedMs)

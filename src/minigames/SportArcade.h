@@ -57,6 +57,10 @@ bool SportReadyCountdown(SportHost &host, const std::array<std::int32_t, 11> &pi
 // start window hides. True on the call that sent it.
 bool SportMissileEnd(SportHost &host, std::uint8_t result, double endTime, bool &sent);
 
+// A straight line width pixels thick in one colour, stamped square by square.
+void SportDrawThickLine(SportHost &host, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+    std::int32_t width, std::uint32_t colour);
+
 // Seconds left of a period: period - elapsed seconds, rounded half to even.
 std::int32_t SportSecondsLeft(std::int32_t period, double elapsedMs);
 

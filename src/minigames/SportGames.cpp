@@ -3,6 +3,13 @@
 
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportBoating.h"
+#include "minigames/SportBoxing2.h"
+#include "minigames/SportCatchDoll2.h"
+#include "minigames/SportDDR.h"
+#include "minigames/SportLuckey.h"
+#include "minigames/SportPumpkin.h"
+#include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Tsport_SheepDream.h"
@@ -20,6 +27,13 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterKBoomGame(games);
 	RegisterWaterManGame(games);
 	RegisterShootBirdGame(games);
+	RegisterCatchDoll2Game(games);
+	RegisterBoatingGame(games);
+	RegisterDDRGame(games);
+	RegisterLuckeyGame(games);
+	RegisterBoxing2Game(games);
+	RegisterPumpkinGame(games);
+	RegisterRacingCarGame(games);
 }
 
 } // namespace orvel

@@ -17,6 +17,10 @@ struct SportRect {
 	bool Contains(std::int32_t x, std::int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
 };
 
+struct SportSize {
+	std::int32_t Width = 0, Height = 0;
+};
+
 // A character figure a game draws at a screen point: the local player's copy or an NPC look.
 struct SportFigure {
 	bool CopyOfPlayer = false;
@@ -27,6 +31,8 @@ struct SportFigure {
 	std::uint8_t Scale = 10; // tenths
 	std::uint32_t Npc = 0; // a look taken from the NPC table (THuman.SetNpc), 0 none
 	std::int32_t MapX = 300, MapY = 300;
+	// The vehicle item the figure rides (drawn under and over it), 0 none.
+	std::uint32_t VehicleItem = 0;
 };
 
 class SportHost {
@@ -76,9 +82,21 @@ public:
 	virtual void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first,
 	    std::uint16_t interval, std::int32_t x, std::int32_t y) = 0;
 	virtual void RewindLight(int slot) = 0;
+	// The figure's current frame size (made as DrawFigure makes it when not there yet) and
+	// its name.
+	virtual SportSize FigureFrameSize(int slot, const SportFigure &figure) = 0;
+	virtual std::string FigureName(int slot) = 0;
+	// The name of an NPC of the NPC table; empty when it has none.
+	virtual std::string NpcName(std::uint32_t id) = 0;
+	// A name in a hint box with its top-left at (x, y).
+	virtual void DrawNameHint(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+	// A rectangle of the back buffer in one colour (red in the low byte).
+	virtual void FillRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::uint32_t colour) = 0;
 	// The effect has reached its frame count (true for one never drawn).
 	virtual bool LightFinished(int slot) = 0;
 	virtual void ForgetActors() = 0;
+	// One figure and its vehicle, made anew on their next use.
+	virtual void ForgetFigure(int slot) = 0;
 
 	// ---- Sound; files are named under the program folder ("sound\...").
 	virtual void PlayMusic(std::string_view file) = 0;
@@ -91,10 +109,14 @@ public:
 	virtual bool WindowVisible(std::string_view global) const = 0;
 	virtual void ShowWindow(std::string_view global) = 0;
 	virtual void HideWindow(std::string_view global) = 0;
-	// Fivra_GameStartForm.Start: the start window set up for a start-window number.
+	// Fivra_GameStartForm.Layout: the start window laid out for a start-window number.
 	virtual void PrepareStartWindow(std::uint8_t number) = 0;
 	// Fivra_GameExplain: its game number set and its exit button placed for the game.
 	virtual void PrepareExplainWindow(std::uint8_t game) = 0;
+	// The feature windows that must not stay open beside the start window.
+	virtual void HideGameWindows() = 0;
+	// The half-price event flags set now (SportHalfPrice bits).
+	virtual std::uint8_t HalfPriceFlags() const = 0;
 
 	// ---- Messages and the pointer.
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;

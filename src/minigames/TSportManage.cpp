@@ -21,6 +21,7 @@ const std::array<std::string_view, 8> kSportHiddenWindows = { "BulletinForm", "F
 namespace {
 
 constexpr std::string_view kStartWindow = "Fivra_GameStartForm";
+constexpr std::string_view kExplainWindow = "Fivra_GameExplain";
 constexpr std::string_view kMiniMap = "Fivra_TMiniMapForm";
 constexpr std::string_view kWorldMiniMap = "Fivra_TMiniMapForm_World";
 constexpr std::string_view kMapFrame = "Jarvo_MapFrame1";
@@ -175,6 +176,8 @@ void TSportManage::EndSport()
 		for (const std::string &window : row->hiddenAtEnd)
 			host->HideWindow(window);
 	}
+	host->HideWindow(kStartWindow);
+	host->HideWindow(kExplainWindow);
 	FreeGame(GameNo);
 	host->ForgetActors();
 	if (host->ShopStartedGame()) {
@@ -240,11 +243,29 @@ std::string TSportManage::Describe() const
 	return line;
 }
 
-void TSportManage::StartButton(std::uint8_t number)
+namespace {
+
+// The row's action for the game's object, when the object and the row's window exist.
+template <class Pick> bool RunAction(const TSportManage &manage, std::uint8_t number, Pick pick)
 {
-	TBaseSport *game = Game(number);
-	const SportRow *row = games_.Find(number);
-	if (game != nullptr && row != nullptr && row->startButton) row->startButton(*game);
+	TBaseSport *game = manage.Game(number);
+	const SportRow *row = manage.Games().Find(number);
+	if (game == nullptr || row == nullptr) return false;
+	const std::function<void(TBaseSport &)> &action = pick(*row);
+	if (!action) return false;
+	if (!row->buttonsNeedWindow.empty()) {
+		const SportHost *host = SportHostOf();
+		if (host == nullptr || !host->WindowExists(row->buttonsNeedWindow)) return false;
+	}
+	action(*game);
+	return true;
+}
+
+} // namespace
+
+bool TSportManage::StartButton(std::uint8_t number)
+{
+	return RunAction(*this, number, [](const SportRow &row) -> const auto & { return row.startButton; });
 }
 
 void TSportManage::PassMessage(std::uint8_t number, std::span<const std::uint8_t> Body)
@@ -254,11 +275,16 @@ void TSportManage::PassMessage(std::uint8_t number, std::span<const std::uint8_t
 	if (game != nullptr && row != nullptr && row->receive) row->receive(*game, Body);
 }
 
-void TSportManage::LeaveButton(std::uint8_t number)
+bool TSportManage::LeaveButton(std::uint8_t number)
+{
+	return RunAction(*this, number, [](const SportRow &row) -> const auto & { return row.leave; });
+}
+
+void TSportManage::ExitButton(std::uint8_t number)
 {
 	TBaseSport *game = Game(number);
 	const SportRow *row = games_.Find(number);
-	if (game != nullptr && row != nullptr && row->leave) row->leave(*game);
+	if (game != nullptr && row != nullptr && row->exit) row->exit(*game);
 }
 
 } // namespace orvel

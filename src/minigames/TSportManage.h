@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +28,68 @@ struct SportStart {
 	std::uint16_t W1 = 0, W2 = 0;
 };
 
+// The start window's look for a game: its explanation picture and place, then its Start,
+// Leave and close buttons (positions inside the window). A centred window ignores Left and
+// Top and stands in the middle of the screen.
+struct SportStartLayout {
+	std::string Picture {};
+	std::int32_t Left = 215, Top = 60, Width = 409, Height = 525;
+	bool Centred = false;
+	std::int32_t StartLeft = 123, LeaveLeft = 204, ButtonTop = 483, ButtonWidth = 67, ButtonHeight = 25;
+	std::string StartPicture = "btn_Start_1", LeavePicture = "btn_Leave_1";
+	std::string CrossPicture = "btn_close_s_1";
+	std::int32_t CrossLeft = 366, CrossTop = 23, CrossWidth = 17, CrossHeight = 17;
+};
+
+// The half-price event flags a price text follows.
+enum SportHalfPrice : std::uint8_t {
+	kHalfPriceMiniGames = 1,
+	kHalfPriceWheel = 2,
+	kHalfPriceEggMachine = 4,
+	kHalfPriceNewEggMachine = 8,
+};
+
+// A number printed on the explanation picture: Half while one of the HalfWhen flags is set,
+// else Full; or, with Picture set, that picture instead of a text.
+struct SportStartText {
+	std::string Full {}, Half {};
+	std::uint8_t HalfWhen = 0;
+	std::int32_t X = 0, Y = 0;
+	bool WindowRelative = false;
+	std::int32_t BoxWidth = 24;
+	std::uint32_t Colour = 0, Colour2 = 0; // red in the low byte
+	std::uint8_t Style = 0;
+	std::string Picture {};
+};
+
+// The text a price shows under the flags set.
+inline const std::string &SportPriceText(const SportStartText &text, std::uint8_t flags)
+{
+	return (flags & text.HalfWhen) != 0 ? text.Half : text.Full;
+}
+
+inline constexpr std::uint32_t kSportRed = 0x0000FF, kSportBlue = 0xFF0000, kSportYellow = 0x00FFFF,
+				 kSportWhite = 0xFFFFFF;
+
+class TBaseSport;
+
+// A layout and texts that do not depend on the game's state.
+inline std::function<std::optional<SportStartLayout>(const TBaseSport *)> SportFixedLayout(SportStartLayout look)
+{
+	return [look](const TBaseSport *) { return std::optional<SportStartLayout>(look); };
+}
+inline std::function<std::vector<SportStartText>(const TBaseSport *)> SportFixedTexts(std::vector<SportStartText> texts)
+{
+	return [texts](const TBaseSport *) { return texts; };
+}
+
+// The explain window's exit button for a game: a picture of three state frames and its
+// screen place.
+struct SportExitButton {
+	std::string Picture {};
+	std::int32_t Left = 0, Top = 0;
+};
+
 // A game number's row: how it is made, what the start window's buttons do for it, what the
 // end hides, and which of its routines the hooks and the input reach. Empty routines are
 // the rows' dashes.
@@ -40,6 +103,18 @@ struct SportRow {
 	bool replacesRunning = false;
 	std::vector<std::string> hiddenAtEnd; // window globals
 	std::function<void(TBaseSport &)> startButton, leave;
+	// The start window: the layout for the game (none keeps the last one; an empty function
+	// changes only the number), whether the window hides at once, and the texts it prints.
+	std::function<std::optional<SportStartLayout>(const TBaseSport *)> startLayout;
+	bool startWindowHidden = false;
+	std::function<std::vector<SportStartText>(const TBaseSport *)> startTexts;
+	// A window that must exist, besides the object, for the start window's buttons to act.
+	std::string buttonsNeedWindow;
+	// The explain window: the exit button's look and its action; most games' exit hides
+	// the explain window first.
+	std::optional<SportExitButton> exitButton;
+	std::function<void(TBaseSport &)> exit;
+	bool exitKeepsExplain = false;
 	std::function<void(TBaseSport &, std::uint8_t, std::uint8_t, std::int32_t, std::int32_t)> mouseDown, mouseUp;
 	std::function<void(TBaseSport &, std::uint8_t, std::int32_t, std::int32_t)> mouseMove;
 	std::function<void(TBaseSport &, std::uint16_t, std::uint8_t)> keyDown, keyUp;
@@ -96,6 +171,7 @@ public:
 	std::uint8_t Result = 0;
 
 	SportRegistry &Games() { return games_; }
+	const SportRegistry &Games() const { return games_; }
 
 	void MouseDown(std::uint8_t Button, std::uint8_t Shift, std::int32_t X, std::int32_t Y);
 	void MouseUp(std::uint8_t Button, std::uint8_t Shift, std::int32_t X, std::int32_t Y);
@@ -114,11 +190,14 @@ public:
 	void DrawGameOver();
 
 	// The start window's buttons for the number it was opened with: start hands over to
-	// the game, leave and close call the game's leave routine.
-	void StartButton(std::uint8_t number);
+	// the game, leave and close call the game's leave routine. True when the action ran
+	// (the game's object, and the window its row needs, exist).
+	bool StartButton(std::uint8_t number);
 	// A game's own message (57/12, 57/13) to the game's object; nothing while it does not exist.
 	void PassMessage(std::uint8_t game, std::span<const std::uint8_t> Body);
-	void LeaveButton(std::uint8_t number);
+	bool LeaveButton(std::uint8_t number);
+	// The explain window's exit button: the game's exit action, while its object exists.
+	void ExitButton(std::uint8_t number);
 
 	// The object of a game number; nullptr while it does not exist.
 	TBaseSport *Game(std::uint8_t game) const;

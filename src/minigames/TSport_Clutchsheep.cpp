@@ -452,6 +452,14 @@ void RegisterClutchsheepGame(SportRegistry &games)
 		return "state " + std::to_string(c.State) + " level " + std::to_string(c.Level) + " penned "
 		    + std::to_string(c.PennedCount) + " time " + std::to_string(c.TimeLeft);
 	};
+	row.startLayout = SportFixedLayout({ .Picture = "background5", .Left = 235, .StartLeft = 107, .LeaveLeft = 216,
+	    .ButtonTop = 440, .ButtonWidth = 56, .ButtonHeight = 20, .StartPicture = "Btn_Start_1",
+	    .LeavePicture = "Btn_Leave_1", .CrossPicture = "btn_close_s_3", .CrossLeft = 359, .CrossTop = 26,
+	    .CrossWidth = 18, .CrossHeight = 18 });
+	row.startTexts = SportFixedTexts({ { .Full = "3", .X = 380, .Y = 347, .Colour = kSportBlue },
+	    { .Full = "12", .X = 313, .Y = 406, .WindowRelative = true, .Colour = kSportBlue } });
+	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 720, 520 };
+	row.exit = row.leave;
 	games.Register(21, std::move(row));
 }
 

@@ -289,6 +289,13 @@ void RegisterMemoryGame(SportRegistry &games)
 		return "state " + std::to_string(m.State) + " score " + std::to_string(m.Score) + " lives "
 		    + std::to_string(m.Lives);
 	};
+	row.startLayout = SportFixedLayout({ .Picture = "MemGame_Exp", .Left = 235, .Width = 388, .Height = 512,
+	    .StartPicture = "Btn_Start_1", .LeavePicture = "Btn_Leave_1", .CrossPicture = "btn_close_s_3", .CrossTop = 24,
+	    .CrossWidth = 18, .CrossHeight = 18 });
+	row.startTexts = SportFixedTexts({ { .Full = "3", .X = 180, .Y = 200, .WindowRelative = true, .Colour = kSportRed },
+	    { .Full = "12", .X = 170, .Y = 418, .WindowRelative = true, .Colour = kSportRed } });
+	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 720, 520 };
+	row.exit = row.leave;
 	games.Register(15, std::move(row));
 }
 

@@ -185,6 +185,14 @@ void RegisterSheepDreamGame(SportRegistry &games)
 		return "running " + std::to_string(d.Running ? 1 : 0) + " lives " + std::to_string(d.Lives) + " score "
 		    + std::to_string(d.Score) + " time " + std::to_string(d.TimeLeft);
 	};
+	row.startLayout = [](const TBaseSport *g) {
+		const auto *dream = dynamic_cast<const Tsport_SheepDream *>(g);
+		const bool sheep = dream != nullptr && dream->Level == 1;
+		return std::optional<SportStartLayout>({ .Picture = sheep ? "Sheep_Exp_Form" : "Pig_Exp_Form", .Height = 507,
+		    .CrossTop = 26 });
+	};
+	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 700, 500 };
+	row.exit = row.leave;
 	games.Register(5, std::move(row));
 }
 

@@ -242,6 +242,10 @@ void RegisterDodgeMissileGame(SportRegistry &games)
 		return "started " + std::to_string(d.Started ? 1 : 0) + " lives " + std::to_string(d.Player.Lives) + " time "
 		    + std::to_string(d.TimeLeft);
 	};
+	row.startLayout = SportFixedLayout({ .Picture = "Robotgame_Exp_Form", .Left = 206, .Top = 59, .Width = 388,
+	    .Height = 512 });
+	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 700, 40 };
+	row.exit = row.leave;
 	games.Register(27, std::move(row));
 }
 

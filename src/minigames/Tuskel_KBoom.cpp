@@ -287,6 +287,10 @@ void RegisterKBoomGame(SportRegistry &games)
 		return "started " + std::to_string(k.Started ? 1 : 0) + " hp " + std::to_string(k.Bot.HP) + " hits "
 		    + std::to_string(k.Hits) + " time " + std::to_string(k.TimeLeft);
 	};
+	row.startLayout = SportFixedLayout({ .Picture = "Form_Exp_TuskelBoom", .Left = 206, .Top = 59, .Width = 388,
+	    .Height = 512 });
+	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 700, 40 };
+	row.exit = row.leave;
 	games.Register(26, std::move(row));
 }
 

@@ -110,8 +110,20 @@ public:
 		calls.push_back("Light " + std::to_string(slot) + " " + std::string(code) + " " + Point(x, y));
 	}
 	void RewindLight(int slot) override { calls.push_back("Rewind " + std::to_string(slot)); }
+	SportSize FigureFrameSize(int, const SportFigure &) override { return figureSize; }
+	std::string FigureName(int slot) override { return "figure " + std::to_string(slot); }
+	std::string NpcName(std::uint32_t id) override { return "npc " + std::to_string(id); }
+	void DrawNameHint(std::int32_t x, std::int32_t y, std::string_view text) override
+	{
+		calls.push_back("Hint " + std::string(text) + " " + Point(x, y));
+	}
+	void FillRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::uint32_t colour) override
+	{
+		calls.push_back("Fill " + Point(x, y) + " " + Point(w, h) + " " + std::to_string(colour));
+	}
 	bool LightFinished(int) override { return lightsFinished; }
 	void ForgetActors() override { calls.push_back("ForgetActors"); }
+	void ForgetFigure(int slot) override { calls.push_back("ForgetFigure " + std::to_string(slot)); }
 	void PlayMusic(std::string_view file) override { calls.push_back("Music " + std::string(file)); }
 	void StopMusic() override { calls.push_back("StopMusic"); }
 	void PlaySound(std::string_view file) override { calls.push_back("Sound " + std::string(file)); }
@@ -134,6 +146,8 @@ public:
 	}
 	void PrepareStartWindow(std::uint8_t number) override { calls.push_back("StartWindow " + std::to_string(number)); }
 	void PrepareExplainWindow(std::uint8_t game) override { calls.push_back("ExplainWindow " + std::to_string(game)); }
+	void HideGameWindows() override { calls.push_back("HideGameWindows"); }
+	std::uint8_t HalfPriceFlags() const override { return halfPrice; }
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		calls.push_back("Send " + std::to_string(kind) + "/" + std::to_string(sub) + " " + std::to_string(param));
@@ -159,6 +173,8 @@ public:
 	void DrawPlayerCountdown() override { calls.push_back("PlayerCountdown"); }
 
 	std::string sceneMusic = "BGM0001";
+	std::uint8_t halfPrice = 0;
+	SportSize figureSize { 40, 60 };
 	bool shopStarted = false;
 	bool pointerOverFigure = false;
 	bool lightsFinished = false;

@@ -1,5 +1,6 @@
-// The sample folder's pictures of the minigames: the start window's stand-in and its
-// buttons, the arcade games' exit button, and the water-pipe and shoot-bird games' boards, pieces and bomb. Buttons hold
+// The sample folder's pictures of the minigames: the start window's explanation pictures
+// (some left out, as a real folder may lack them) and its buttons, the arcade games' exit
+// button, the claw and the doll machine's buttons, the arcade games' sprites, and the water-pipe and shoot-bird games' boards, pieces and bomb. Buttons hold
 // three frames one under the other.
 #include <string>
 #include <vector>
@@ -30,9 +31,19 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 	    pipe { 150, 150, 150 }, water { 60, 140, 230 }, sky { 120, 170, 220 }, bomb { 200, 60, 40 },
 	    label { 220, 220, 220 };
 	std::vector<SolidSkinPicture> pictures {
-		{ "Form_GameStart", 250, 100, panel },
-		{ "btn_module_2", 75, 60, button },
+		{ "btn_Start_1", 67, 75, button },
+		{ "btn_Leave_1", 67, 75, button },
+		{ "Btn_Start_1", 67, 75, button },
+		{ "Btn_Leave_1", 67, 75, button },
+		{ "btn_close_s_1", 18, 54, button },
+		{ "btn_close_s_3", 18, 54, button },
 		{ "MiniGame_Exit_Btn", 40, 60, button },
+		{ "Hunting_Exit_Btn", 57, 78, button },
+		{ "CatchButton", 56, 132, button },
+		{ "CatcherBasic", 154, 126, pipe },
+		{ "CatcherMoving", 154, 1175, pipe },
+		{ "Catching", 154, 1452, pipe },
+		{ "CatcherDroping", 154, 640, pipe },
 		{ "WaterManBackGround2", 540, 480, board },
 		{ "WaterManGround", 44, 44, ground },
 		{ "shootrobot", 800, 600, sky },
@@ -40,6 +51,33 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "MiniGame_Score_1", 90, 20, label },
 		{ "MiniGame_Time_1", 70, 20, label },
 	};
+	// The explanation pictures; "Mario_Exp_Form", "Slotmach_Exp_Form" and "Ski_Exp_Form" are
+	// missing on purpose.
+	for (const char *name : { "MiniGame_Explan_Form", "Throw_Exp_Form", "HitMouse_Exp_Form", "HitRabit_Exp_Form",
+	         "HitTurtle_Exp_Form", "Hunt_Exp_Form", "Sheep_Exp_Form", "Pig_Exp_Form", "TrunEgg_Exp_Form",
+	         "Doll_Exp_Form", "Boxing_Exp_Form", "MiniGame_Lucky_Form", "MemGame_Exp", "MiniGame_Poke_Form",
+	         "MiniGame_Pumpkin_Form", "MiniGame_Gobang_Form", "MiniGame_DigHole_Form", "background5",
+	         "MiniGame_IceCream_Form", "Robotgame_Exp_Form", "Form_Exp_TuskelBoom", "QuiboTEST_Exp_Form",
+	         "MiniGame_TG_Form", "Form_Exp_SnowGame", "Form_Exp_PillowGame", "RacingCar_Exp_Form", "CatchDoll2_Form",
+	         "TrunEgg2_Exp_Form", "Beer_Exp_Form", "Puzzle_Exp_Form", "MiniGame_DDR_Form", "MiniGame_WaterBoy_Form",
+	         "MiniGame_CatAndDog_Form", "Form_TouchGame", "BoatingGame_Exp_Form" })
+		pictures.push_back({ name, 409, 525, panel });
+	// The games' own sprites: the racing cars and stone, the dance arrows, the boxer, the
+	// pumpkin game's bomb, the falling gifts, the whirlpool and the rock.
+	constexpr test::Rgb car { 200, 40, 40 }, enemy { 40, 160, 60 }, arrow { 230, 200, 40 }, lit { 250, 250, 200 };
+	for (int f = 1; f <= 4; ++f) {
+		pictures.push_back({ "CarPlayer_" + std::to_string(f), 40, 80, car });
+		pictures.push_back({ "CarEnemy1_" + std::to_string(f), 40, 80, enemy });
+		pictures.push_back({ "CarEnemy2_" + std::to_string(f), 40, 80, enemy });
+		pictures.push_back({ "WhirlPool_" + std::to_string(f), 60, 60, water });
+	}
+	for (const char *name : { "DDR_Top", "DDR_Right", "DDR_Down", "DDR_Left" }) {
+		pictures.push_back({ name, 50, 50, arrow });
+		pictures.push_back({ std::string(name) + "_N", 50, 50, lit });
+	}
+	pictures.insert(pictures.end(), { { "RacingStone", 40, 40, ground }, { "BoatingStone", 50, 50, ground },
+		{ "BoxingGameBoxer", 339, 402, car }, { "BoxingBar", 284, 19, arrow }, { "1268", 30, 30, bomb },
+		{ "1932", 30, 30, arrow }, { "S10428L01", 30, 30, bomb } });
 	for (int piece = 0; piece <= 10; ++piece) {
 		const std::string n = (piece < 10 ? "0" : "") + std::to_string(piece);
 		pictures.push_back({ "WaterMan" + n, 44, 44, pipe });

@@ -1,5 +1,5 @@
 // The minigames of the sample server: a chat line "game N [W B5 B6]" starts minigame N
-// (57/1), every result the client sends (57/1) is answered with the end (57/2), and the
+// (57/1), "half" sends the half-price notice (88/73), every result the client sends (57/1) is answered with the end (57/2), and the
 // shoot-bird game's start request (57/13 operation 2) with the fifteen birds' paths.
 #include <charconv>
 #include <cstdint>
@@ -45,6 +45,8 @@ bool MinigameNumbers(std::string_view text, std::vector<unsigned> &numbers)
 std::optional<std::vector<std::string>> MinigameChatAnswer(std::string_view body)
 {
 	const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
+	// "half" turns the minigames' half-price event on.
+	if (line == "half") return std::vector<std::string> { std::string { static_cast<char>(88), static_cast<char>(73), '\1' } };
 	if (line.substr(0, 5) != "game ") return std::nullopt;
 	std::vector<unsigned> n;
 	if (!MinigameNumbers(line.substr(5), n) || n.empty() || n.size() > 4) return std::nullopt;

@@ -4,9 +4,16 @@
 
 #include <memory>
 
-#include "minigames/GameStartStandIn.h"
+#include "minigames/Fivra_MiniGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportBoating.h"
+#include "minigames/SportBoxing2.h"
+#include "minigames/SportCatchDoll2.h"
+#include "minigames/SportDDR.h"
+#include "minigames/SportLuckey.h"
+#include "minigames/SportPumpkin.h"
+#include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/SportGames.h"
@@ -58,6 +65,14 @@ void Install(StartupWiring &wiring)
 		MemoryGameForm = nullptr;
 		ClutchsheepForm = nullptr;
 		Fivra_GameStartForm = nullptr;
+		Fivra_GameExplain = nullptr;
+		CatchDollForm2 = nullptr;
+		Sport_Boating_Form = nullptr;
+		CDDR_Form = nullptr;
+		LuckeyForm = nullptr;
+		BoxingForm2 = nullptr;
+		PumpkinForm = nullptr;
+		Sport_RacingCar_Form = nullptr;
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallMinigameSendState(connect); });

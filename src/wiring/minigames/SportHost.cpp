@@ -9,12 +9,15 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SceneHost.h"
 #include "data/DataTables.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
-#include "minigames/GameStartStandIn.h"
+#include "actors/ActionEventFlags.h"
+#include "minigames/Fivra_MiniGame.h"
+#include "minigames/TSportManage.h"
 #include "minigames/SportHost.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
@@ -23,9 +26,12 @@
 #include "rules/CharacterRules.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WindowGroups.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/UiServices.h"
 #include "wiring/minigames/MinigameWiring.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/Kestu_Map.h"
@@ -113,20 +119,7 @@ public:
 
 	bool DrawFigure(int slot, const SportFigure &figure) override
 	{
-		std::unique_ptr<THuman> &human = figures_[slot];
-		if (!human) {
-			human = std::make_unique<THuman>(figure.CopyOfPlayer ? 0 : -1);
-			if (figure.CopyOfPlayer && Player != nullptr) {
-				human->CopyFrom(*Player);
-			} else if (figure.Npc != 0) {
-				human->SetNpc(figure.Npc);
-			} else {
-				human->Id = figure.CharacterId;
-				human->FigureNo = figure.Picture;
-				human->Kind = 0;
-				human->BodyType = 0;
-			}
-		}
+		THuman *human = FigureFor(slot, figure);
 		human->MapX = figure.MapX;
 		human->MapY = figure.MapY;
 		human->ScreenX = figure.X;
@@ -135,8 +128,35 @@ public:
 		human->WalkTargetY = figure.MapY;
 		human->Motion = figure.Motion;
 		human->DrawScaleX = human->DrawScaleY = figure.Scale;
+		Fivra_TTrafficTool *vehicle = VehicleFor(slot, figure, *human);
+		if (vehicle != nullptr) vehicle->DrawBody();
 		human->DrawFigure(1, 1, 0, 255);
+		if (vehicle != nullptr && vehicle->HasFrontLayer()) vehicle->DrawFront();
 		return human->PointerOver != 0;
+	}
+	SportSize FigureFrameSize(int slot, const SportFigure &figure) override
+	{
+		const THuman *human = FigureFor(slot, figure);
+		return { Scene().FrameWidth(*human), Scene().NpcFrame(*human).FrameHeight };
+	}
+	std::string FigureName(int slot) override
+	{
+		const auto it = figures_.find(slot);
+		return it != figures_.end() ? it->second->Name : std::string {};
+	}
+	std::string NpcName(std::uint32_t id) override
+	{
+		if (FNpc == nullptr || id == 0 || id > 0xFFFF) return {};
+		const auto npc = static_cast<std::uint16_t>(id);
+		return FNpc->IndexOfId(npc) != 0 ? FNpc->GetNpcName(npc) : std::string {};
+	}
+	void DrawNameHint(std::int32_t x, std::int32_t y, std::string_view text) override
+	{
+		DrawTextHintBoxEx(x, y, text, static_cast<std::int32_t>(text.size()), 8, 0xFF0000, 0xF98B3D, 0xFFFFFF);
+	}
+	void FillRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::uint32_t colour) override
+	{
+		UiFillRect(MainSurface(), x, y, w, h, colour);
 	}
 	void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first, std::uint16_t interval,
 	    std::int32_t x, std::int32_t y) override
@@ -157,8 +177,14 @@ public:
 		const auto it = lights_.find(slot);
 		return it == lights_.end() || it->second->IsFinished();
 	}
+	void ForgetFigure(int slot) override
+	{
+		vehicles_.erase(slot);
+		figures_.erase(slot);
+	}
 	void ForgetActors() override
 	{
+		vehicles_.clear();
 		figures_.clear();
 		lights_.clear();
 	}
@@ -174,9 +200,26 @@ public:
 	void HideWindow(std::string_view global) override { Windows().Hide(global); }
 	void PrepareStartWindow(std::uint8_t number) override
 	{
-		if (Fivra_GameStartForm != nullptr) Fivra_GameStartForm->Start(number);
+		if (Fivra_GameStartForm != nullptr) Fivra_GameStartForm->Layout(number);
 	}
-	void PrepareExplainWindow(std::uint8_t) override { } // awaits: Fivra_GameExplain
+	void PrepareExplainWindow(std::uint8_t game) override
+	{
+		if (Fivra_GameExplain == nullptr) return;
+		Fivra_GameExplain->GameNo = game;
+		Fivra_GameExplain->SetExitButton();
+	}
+	void HideGameWindows() override
+	{
+		if (TAllFormManager *forms = AllFormManager()) forms->HideGameWindows();
+	}
+	std::uint8_t HalfPriceFlags() const override
+	{
+		if (SpecActionSet == nullptr) return 0;
+		// The mall switches 6, 9, 10 and 11.
+		const auto &f = SpecActionSet->Flags;
+		return static_cast<std::uint8_t>((f[2] != 0 ? kHalfPriceMiniGames : 0) | (f[5] != 0 ? kHalfPriceWheel : 0)
+		    | (f[6] != 0 ? kHalfPriceEggMachine : 0) | (f[7] != 0 ? kHalfPriceNewEggMachine : 0));
+	}
 
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
@@ -226,9 +269,43 @@ public:
 	}
 
 private:
+	// The figure of a slot, made on its first use.
+	THuman *FigureFor(int slot, const SportFigure &figure)
+	{
+		std::unique_ptr<THuman> &human = figures_[slot];
+		if (!human) {
+			human = std::make_unique<THuman>(figure.CopyOfPlayer ? 0 : -1);
+			if (figure.CopyOfPlayer && Player != nullptr) {
+				human->CopyFrom(*Player);
+			} else if (figure.Npc != 0) {
+				human->SetNpc(figure.Npc);
+			} else {
+				human->Id = figure.CharacterId;
+				human->FigureNo = figure.Picture;
+				human->Kind = 0;
+				human->BodyType = 0;
+			}
+		}
+		return human.get();
+	}
+
+	// The vehicle a figure rides, made on its first use; it draws from its rider.
+	Fivra_TTrafficTool *VehicleFor(int slot, const SportFigure &figure, THuman &rider)
+	{
+		if (figure.VehicleItem == 0) return nullptr;
+		std::unique_ptr<Fivra_TTrafficTool> &vehicle = vehicles_[slot];
+		if (!vehicle) {
+			vehicle = std::make_unique<Fivra_TTrafficTool>(-1);
+			vehicle->SetVehicle(-1, static_cast<std::int32_t>(figure.VehicleItem));
+			vehicle->VehicleOwner = &rider;
+		}
+		return vehicle.get();
+	}
+
 	TForm1 &form_;
 	std::mt19937 random_;
 	std::map<int, std::unique_ptr<THuman>> figures_;
+	std::map<int, std::unique_ptr<Fivra_TTrafficTool>> vehicles_;
 	std::map<int, std::unique_ptr<TMLight>> lights_;
 };
 

@@ -1,7 +1,14 @@
-// The minigames' window classes: the games' windows and the start window's stand-in.
-#include "minigames/GameStartStandIn.h"
+// The minigames' window classes: the games' windows and the start and explain windows.
+#include "minigames/Fivra_MiniGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportBoating.h"
+#include "minigames/SportBoxing2.h"
+#include "minigames/SportCatchDoll2.h"
+#include "minigames/SportDDR.h"
+#include "minigames/SportLuckey.h"
+#include "minigames/SportPumpkin.h"
+#include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "ui/WindowRegistry.h"
@@ -15,8 +22,15 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TShootBirdForm", ShootBirdForm);
 	RegisterWindowClassFor("TMemoryGameForm", MemoryGameForm);
 	RegisterWindowClassFor("TClutchsheepForm", ClutchsheepForm);
-	// Until "Minigames, part one" registers the start window's own class.
 	RegisterWindowClassFor("Fivra_GameStartForm", Fivra_GameStartForm);
+	RegisterWindowClassFor("Fivra_GameExplain", Fivra_GameExplain);
+	RegisterWindowClassFor("TCatchDollForm2", CatchDollForm2);
+	RegisterWindowClassFor("TSport_Boating_Form", Sport_Boating_Form);
+	RegisterWindowClassFor("CDDR_Form", CDDR_Form);
+	RegisterWindowClassFor("TLuckeyForm", LuckeyForm);
+	RegisterWindowClassFor("TBoxingForm2", BoxingForm2);
+	RegisterWindowClassFor("TPumpkinForm", PumpkinForm);
+	RegisterWindowClassFor("TSport_RacingCar_Form", Sport_RacingCar_Form);
 }
 
 } // namespace orvel::wiring::minigames

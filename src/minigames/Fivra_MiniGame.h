@@ -1,0 +1,56 @@
+// The start window and the explain window of every minigame (minigames). The start window
+// shows a game's explanation picture with Start, Leave and a close cross; the explain
+// window carries the exit button that stays on the screen while a game runs. Neither knows
+// a game: both read the game number's row that the game registered with the manager.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/Jarvo_UI_Form.h"
+
+namespace orvel {
+
+class TJarvo_Button;
+class TJarvo_FixedButton;
+struct SportRow;
+class TBaseSport;
+
+class TFivra_GameStartForm : public TJarvo_Form {
+public:
+	TFivra_GameStartForm();
+
+	// 1..45 a game, 32 the pillow-fight explanation of game 31, 0 none yet.
+	std::uint8_t GameNo = 0;
+	TJarvo_FixedButton *StartButton = nullptr;
+	TJarvo_FixedButton *LeaveButton = nullptr;
+	TJarvo_FixedButton *CloseButton = nullptr;
+	// The picture the last layout gave (for the state dump).
+	std::string PictureName = "MiniGame_Explan_Form";
+
+	void Layout(std::uint8_t AGameNo);
+	void Draw() override;
+	// Tag 1 Start, 2 Leave, 3 the cross.
+	void ButtonClick(std::int32_t ATag);
+	// One line for the state dump: the number, the picture and the buttons' places.
+	std::string Describe() const;
+};
+
+class TFivra_GameExplain : public TJarvo_Form {
+public:
+	TFivra_GameExplain();
+
+	TJarvo_Button *ExitButton = nullptr;
+	std::uint8_t GameNo = 0;
+
+	// The exit button's picture, place and size for GameNo.
+	void SetExitButton();
+	void ExitClick();
+	void Release() { }
+	std::string Describe() const;
+};
+
+extern TFivra_GameStartForm *Fivra_GameStartForm;
+extern TFivra_GameExplain *Fivra_GameExplain;
+
+} // namespace orvel
