@@ -1,5 +1,5 @@
-// The sample folder's quest windows: the quest log's, hot-key help's and fee window's
-// pictures, the three text files they read, and a scene title strip of seven frames
+// The sample folder's quest windows: the quest log's, hot-key help's, fee window's, the
+// event calendar's and the battle description's pictures, the three text files they read, and a scene title strip of seven frames
 // ("T10001", each frame its own colour) for the developer panel's light test.
 #include <string>
 #include <vector>
@@ -27,6 +27,12 @@ bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "rail_H4", 13, 152, grey },
 		{ "Icon_ChargeWord_1", 60, 24, gold },
 		{ "Btn_ChangeMode_1", 71, 20, button },
+		// The event calendar, its detail window and the battle description.
+		{ "Form_Activity", 393, 460, panel },
+		{ "Btn_GoTo", 67, 75, button },
+		{ "Form_ActivitySub", 212, 312, paper },
+		{ "Form_Strategy", 787, 576, panel },
+		{ "BattleDesc_12", 300, 200, gold },
 	};
 	if (!WriteSolidSkinPictures(folder, pictures)) return false;
 

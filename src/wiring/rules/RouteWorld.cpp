@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "features/events/Wenki_ActivityForm.h"
 #include "actors/Fivra_TrafficManage.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
@@ -213,7 +214,7 @@ public:
 	std::optional<net::StageHistoryEntry> PopStageHistory() override { return TravelPopStageHistory(); }
 	std::uint16_t TeleportTarget() override { return PlayerRoute().RouteItemId; }
 	std::uint16_t RouteStep() override { return PlayerRoute().RouteStep; }
-	std::string ActivityText() override { return {}; }
+	std::string ActivityText() override { return Wenki_ActivityForm != nullptr ? Wenki_ActivityForm->GoRequest : std::string {}; }
 	net::QuestValues QuestDetail() override { return {}; }
 	std::uint8_t ForumByte() override { return 0; }
 	std::string PointForgeText() override { return {}; }

@@ -1,0 +1,54 @@
+// What the event calendar, its detail window and the quest windows beside them (events,
+// quests and story scenes) need of the rest of the client: the notice and dialogue boxes,
+// the server, the system window's restore flag, the travel refusals and the player's walk,
+// the guild, the lucky-star window, the minimap frame's activity button, scene names and
+// the scene's NPCs. The mark table and the local player's marks they read themselves.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+class QuestWindowHost {
+public:
+	virtual ~QuestWindowHost() = default;
+
+	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
+	// The dialogue box's OK and Cancel question; Cancel does nothing.
+	virtual void Ask(std::string_view text, std::function<void()> ok) = 0;
+	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
+	// An automatic reconnection restores the game state.
+	virtual bool Restoring() const = 0;
+	// The teleport gate; it shows its own reason.
+	virtual bool IsTeleportBlocked() = 0;
+	// City maps of the strategy game and the castle-editing maps.
+	virtual bool IsCityOrCastleEditMap(std::uint16_t map) const = 0;
+	// The player stops where he stands (it sends its own message).
+	virtual void StopWalking() = 0;
+	// The player's own guild id is not 0.
+	virtual bool InGuild() const = 0;
+	// The social window's trip to the guild base, with its own refusals and message.
+	virtual void GuildBaseTrip() = 0;
+	virtual void ShowLuckyStar() = 0;
+	// The minimap frame's activity button.
+	virtual bool ActivityButtonBlinking() const = 0;
+	virtual void BlinkActivityButton() = 0;
+	virtual std::string SceneName(std::uint16_t map) const = 0;
+	// The character manager's ready flag (the characters of the present map are placed).
+	virtual bool SceneReady() const = 0;
+	// The scene's NPC in slot 1..count becomes the chosen target and the player acts on it
+	// as after a click; false when the slot holds none.
+	virtual bool TalkToSceneNpc(std::uint16_t slot) = 0;
+	// Windows of other subsystems by their global name.
+	virtual void ShowWindow(std::string_view name) = 0;
+	virtual void HideWindow(std::string_view name) = 0;
+};
+
+// The host the windows use; nullptr leaves them mute.
+void SetQuestWindowHost(QuestWindowHost *host);
+QuestWindowHost *QuestWindows();
+
+} // namespace orvel
