@@ -6,6 +6,7 @@
 #include "features/events/Gormi_MixItem.h"
 #include "features/events/SceneTitle.h"
 #include "features/events/Wenki_ActivityForm.h"
+#include "features/events/Wenki_MissionReviewForm.h"
 #include "features/events/Wenki_StrategyForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -35,6 +36,9 @@ void RegisterEventsRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(88, 31, [](net::BodyReader &body) {
 		if (Wenki_StrategyForm != nullptr) Wenki_StrategyForm->OpenFromServer(body);
+	});
+	registry.Register(86, 19, [](net::BodyReader &body) {
+		if (Wenki_MissionReviewForm != nullptr) Wenki_MissionReviewForm->HandleReviewReply(body);
 	});
 	// Kind 101 ends a scene title still playing (its hold stays with the shell's hook).
 	registry.AddHook(101, net::HookStage::After, [](net::BodyReader &) { HideLightPic(); });

@@ -7,6 +7,8 @@
 #include "features/events/Gormi_TaskView.h"
 #include "features/events/SceneTitle.h"
 #include "features/events/Wenki_ActivityForm.h"
+#include "features/events/Wenki_MissionList.h"
+#include "features/events/Wenki_MissionReviewForm.h"
 #include "features/events/Wenki_StrategyForm.h"
 #include "world/Kestu_Light.h"
 
@@ -61,6 +63,19 @@ void DescribeQuestWindows(std::string &out)
 			if (fee->Visible && !line.empty()) out += "fee text " + line + "\n";
 	}
 	DescribeActivityWindows(out);
+	if (const TWenki_MissionList *list = Wenki_MissionList; list != nullptr && list->Visible) {
+		out += "quest-list tab " + std::to_string(list->Tab) + " page " + list->PageText() + "\n";
+		for (const std::string &cell : list->ShownCells())
+			out += "quest-list cell " + cell + "\n";
+	}
+	if (TWenki_MissonSubInfo *detail = Wenki_MissonSubInfo; detail != nullptr && detail->Visible)
+		out += "quest-detail " + std::to_string(detail->QuestId) + " \"" + detail->TitleText() + "\" \"" + detail->StageText()
+		    + "\" place \"" + detail->PlaceText() + "\"\n";
+	if (const TWenki_MissionReviewForm *review = Wenki_MissionReviewForm; review != nullptr && review->Visible) {
+		out += "story-review page " + review->PageText() + "\n";
+		for (const std::string &row : review->RowStates())
+			out += "story-review row " + row + "\n";
+	}
 	if (const TWenki_StrategyForm *battle = Wenki_StrategyForm; battle != nullptr && battle->Visible) {
 		bool present = false;
 		out += "battle-description quest " + std::to_string(battle->QuestId) + " picture " + battle->DescriptionPicture() + "\n";

@@ -42,6 +42,12 @@ public:
 	// The scene's NPC in slot 1..count becomes the chosen target and the player acts on it
 	// as after a click; false when the slot holds none.
 	virtual bool TalkToSceneNpc(std::uint16_t slot) = 0;
+	// The player's travel routes: the 1-based position of the route with this id (0 when
+	// none) and the map a route at a position leads to (0 none).
+	virtual std::uint16_t RouteSlot(std::uint16_t routeId) const = 0;
+	virtual std::uint16_t RouteDestination(std::uint16_t slot) const = 0;
+	// The party finder's recruitment posting window shown for a quest (its completion id).
+	virtual void OpenRecruitPosting(std::uint16_t questNumber) = 0;
 	// Windows of other subsystems by their global name.
 	virtual void ShowWindow(std::string_view name) = 0;
 	virtual void HideWindow(std::string_view name) = 0;

@@ -17,6 +17,7 @@
 #include "data/TFItem.h"
 #include "data/TFSceneData.h"
 #include "features/events/StorySteps.h"
+#include "features/events/Wenki_MissionReviewForm.h"
 #include "features/skills/CareerForm.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -337,7 +338,7 @@ public:
 	std::uint8_t PlayerRequestByte() override { return Player != nullptr ? Player->ItemUseSlot : 0; }
 	std::string PartyText() override { return BattleOrgLeaveText(); }
 	std::string PartyOrderText() override { return BattleOrgListText(); }
-	std::string ReviewText() override { return {}; }
+	std::string ReviewText() override { return Wenki_MissionReviewForm != nullptr ? Wenki_MissionReviewForm->Request : std::string {}; }
 	std::string SummonText() override { return PartySummonText(); }
 };
 

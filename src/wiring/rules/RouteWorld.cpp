@@ -9,6 +9,7 @@
 
 #include "features/events/Wenki_ActivityForm.h"
 #include "actors/Fivra_TrafficManage.h"
+#include "features/events/Wenki_MissionList.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
 #include "actors/Kestu_HumManage.h"
@@ -215,7 +216,11 @@ public:
 	std::uint16_t TeleportTarget() override { return PlayerRoute().RouteItemId; }
 	std::uint16_t RouteStep() override { return PlayerRoute().RouteStep; }
 	std::string ActivityText() override { return Wenki_ActivityForm != nullptr ? Wenki_ActivityForm->GoRequest : std::string {}; }
-	net::QuestValues QuestDetail() override { return {}; }
+	net::QuestValues QuestDetail() override
+	{
+		if (Wenki_MissonSubInfo == nullptr) return {};
+		return { Wenki_MissonSubInfo->TravelPoint, Wenki_MissonSubInfo->TravelSlot };
+	}
 	std::uint8_t ForumByte() override { return 0; }
 	std::string PointForgeText() override { return {}; }
 	std::int32_t TravelTargetPlayer() override { return PlayerRoute().FollowId; }

@@ -64,6 +64,18 @@ public:
 		calls.push_back("talk to npc " + std::to_string(slot));
 		return true;
 	}
+	std::vector<std::pair<std::uint16_t, std::uint16_t>> routes; // id, destination
+	std::uint16_t RouteSlot(std::uint16_t routeId) const override
+	{
+		for (std::size_t i = 0; i < routes.size(); ++i)
+			if (routes[i].first == routeId) return static_cast<std::uint16_t>(i + 1);
+		return 0;
+	}
+	std::uint16_t RouteDestination(std::uint16_t slot) const override
+	{
+		return slot >= 1 && slot <= routes.size() ? routes[slot - 1].second : 0;
+	}
+	void OpenRecruitPosting(std::uint16_t quest) override { calls.push_back("recruit " + std::to_string(quest)); }
 	void ShowWindow(std::string_view name) override { shown.emplace_back(name); }
 	void HideWindow(std::string_view name) override { hidden.emplace_back(name); }
 };

@@ -7,6 +7,8 @@
 #include "features/events/SceneTitle.h"
 #include "features/events/TLeaveCGForm.h"
 #include "features/events/Wenki_ActivityForm.h"
+#include "features/events/Wenki_MissionList.h"
+#include "features/events/Wenki_MissionReviewForm.h"
 #include "features/events/Wenki_StrategyForm.h"
 #include "features/events/Zello_EveStruct.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -51,6 +53,9 @@ void Install(StartupWiring &wiring)
 		RegisterWindowClassFor("TWenki_ActivityForm", Wenki_ActivityForm);
 		RegisterWindowClassFor("TWenki_ActivitySubInfo", Wenki_ActivitySubInfo);
 		RegisterWindowClassFor("TWenki_StrategyForm", Wenki_StrategyForm);
+		RegisterWindowClassFor("TWenki_MissionList", Wenki_MissionList);
+		RegisterWindowClassFor("TWenki_MissonSubInfo", Wenki_MissonSubInfo);
+		RegisterWindowClassFor("TWenki_MissionReviewForm", Wenki_MissionReviewForm);
 	});
 }
 

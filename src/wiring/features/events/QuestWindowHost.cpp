@@ -61,6 +61,9 @@ public:
 		if (EventManage == nullptr || slot > EventManage->Scene.NpcCount) return false;
 		return InteractWithMapNpc(slot);
 	}
+	std::uint16_t RouteSlot(std::uint16_t) const override { return 0; } // awaits: TPlayer's route list
+	std::uint16_t RouteDestination(std::uint16_t) const override { return 0; } // awaits: TPlayer's route list
+	void OpenRecruitPosting(std::uint16_t) override { } // awaits: TWenki_LFGMsgForm
 	void ShowWindow(std::string_view name) override { Windows().Show(name); }
 	void HideWindow(std::string_view name) override { Windows().Hide(name); }
 };

@@ -2,6 +2,7 @@
 // local player, the battle field, the mark table and the user's "Map" folder as the small
 // maps, the minimap frames and the stage windows read them.
 #include "wiring/features/travel/TravelHost.h"
+#include "features/events/Wenki_MissionList.h"
 #include "features/events/Yorva_AVG.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "shell/WorldScene.h"
@@ -248,8 +249,11 @@ public:
 	bool IsTeleportBlocked() override { return orvel::IsTeleportBlocked(); }
 	bool IsCityMap(std::uint16_t map) const override { return orvel::IsCityMap(map); }
 	bool IsCastleEditMap(std::uint16_t map) const override { return orvel::IsCastleEditMap(map); }
-	bool AllStoryQuestsDone() const override { return true; } // awaits: TWenki_MissionList
-	std::int32_t FirstOpenStoryQuest() const override { return 0; } // awaits: TWenki_MissionList
+	bool AllStoryQuestsDone() const override { return Wenki_MissionList == nullptr || Wenki_MissionList->IsStoryComplete(); }
+	std::int32_t FirstOpenStoryQuest() const override
+	{
+		return Wenki_MissionList != nullptr ? Wenki_MissionList->NextStoryQuest() : 0;
+	}
 	bool MayWalkByMinimap() const override
 	{
 		return FCtrl != nullptr && FCtrl->InGame != 0 && HumManage != nullptr && !Windows().Visible("Hobra_BuyVenderMenu")
