@@ -6,6 +6,7 @@
 #include "features/events/Gormi_MixItem.h"
 #include "features/events/SceneTitle.h"
 #include "features/events/Wenki_ActivityForm.h"
+#include "features/events/Wenki_ForumForm.h"
 #include "features/events/Wenki_MissionReviewForm.h"
 #include "features/events/Wenki_StrategyForm.h"
 #include "net/BodyReader.h"
@@ -36,6 +37,13 @@ void RegisterEventsRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(88, 31, [](net::BodyReader &body) {
 		if (Wenki_StrategyForm != nullptr) Wenki_StrategyForm->OpenFromServer(body);
+	});
+	// The news flag and the experience notice act whether the news window is shown or not.
+	registry.Register(88, 25, [](net::BodyReader &body) {
+		if (Wenki_ForumForm != nullptr) Wenki_ForumForm->ReceiveNewsFlag(body);
+	});
+	registry.Register(88, 28, [](net::BodyReader &body) {
+		if (Wenki_ForumForm != nullptr) Wenki_ForumForm->ReceiveExpGained(body);
 	});
 	registry.Register(86, 19, [](net::BodyReader &body) {
 		if (Wenki_MissionReviewForm != nullptr) Wenki_MissionReviewForm->HandleReviewReply(body);

@@ -48,6 +48,14 @@ public:
 	virtual std::uint16_t RouteDestination(std::uint16_t slot) const = 0;
 	// The party finder's recruitment posting window shown for a quest (its completion id).
 	virtual void OpenRecruitPosting(std::uint16_t questNumber) = 0;
+	// The forum web service's topic feed; done gets it on the main thread ("" on failure).
+	virtual void FetchForumFeed(std::function<void(std::string feed)> done) = 0;
+	// Opens an http or https address in the user's browser; other addresses are dropped.
+	virtual void OpenWebPage(std::string_view address) = 0;
+	// The address of forum board 1 or 2 (a setting, empty when none).
+	virtual std::string ForumBoardAddress(int board) const = 0;
+	// The minimap frame's forum button.
+	virtual void BlinkForumButton() = 0;
 	// Windows of other subsystems by their global name.
 	virtual void ShowWindow(std::string_view name) = 0;
 	virtual void HideWindow(std::string_view name) = 0;

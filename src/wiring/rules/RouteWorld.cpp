@@ -8,6 +8,7 @@
 #include <string>
 
 #include "features/events/Wenki_ActivityForm.h"
+#include "features/events/Wenki_ForumForm.h"
 #include "actors/Fivra_TrafficManage.h"
 #include "features/events/Wenki_MissionList.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -221,7 +222,7 @@ public:
 		if (Wenki_MissonSubInfo == nullptr) return {};
 		return { Wenki_MissonSubInfo->TravelPoint, Wenki_MissonSubInfo->TravelSlot };
 	}
-	std::uint8_t ForumByte() override { return 0; }
+	std::uint8_t ForumByte() override { return Wenki_ForumForm != nullptr ? Wenki_ForumForm->ClickedTopic : 0; }
 	std::string PointForgeText() override { return {}; }
 	std::int32_t TravelTargetPlayer() override { return PlayerRoute().FollowId; }
 	std::string RecruitText() override { return {}; }

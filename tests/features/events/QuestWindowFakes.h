@@ -76,6 +76,13 @@ public:
 		return slot >= 1 && slot <= routes.size() ? routes[slot - 1].second : 0;
 	}
 	void OpenRecruitPosting(std::uint16_t quest) override { calls.push_back("recruit " + std::to_string(quest)); }
+	std::function<void(std::string)> feedDone;
+	std::vector<std::string> opened;
+	std::string boards[3];
+	void FetchForumFeed(std::function<void(std::string)> done) override { feedDone = std::move(done); }
+	void OpenWebPage(std::string_view address) override { opened.emplace_back(address); }
+	std::string ForumBoardAddress(int board) const override { return board >= 1 && board <= 2 ? boards[board] : std::string {}; }
+	void BlinkForumButton() override { calls.push_back("blink forum"); }
 	void ShowWindow(std::string_view name) override { shown.emplace_back(name); }
 	void HideWindow(std::string_view name) override { hidden.emplace_back(name); }
 };

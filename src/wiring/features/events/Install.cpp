@@ -7,6 +7,7 @@
 #include "features/events/SceneTitle.h"
 #include "features/events/TLeaveCGForm.h"
 #include "features/events/Wenki_ActivityForm.h"
+#include "features/events/Wenki_ForumForm.h"
 #include "features/events/Wenki_MissionList.h"
 #include "features/events/Wenki_MissionReviewForm.h"
 #include "features/events/Wenki_StrategyForm.h"
@@ -56,6 +57,8 @@ void Install(StartupWiring &wiring)
 		RegisterWindowClassFor("TWenki_MissionList", Wenki_MissionList);
 		RegisterWindowClassFor("TWenki_MissonSubInfo", Wenki_MissonSubInfo);
 		RegisterWindowClassFor("TWenki_MissionReviewForm", Wenki_MissionReviewForm);
+		RegisterWindowClassFor("TWenki_ForumForm", Wenki_ForumForm);
+		RegisterWindowClassFor("TTuskel_ForumForm", Tuskel_ForumForm);
 	});
 }
 

@@ -3,8 +3,12 @@
 // the lucky-star window, the minimap frame and the scene's NPCs.
 #include "wiring/features/events/QuestWindowHost.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "base/Log.h"
 #include "data/DataTables.h"
 #include "features/events/QuestWindowHost.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -13,7 +17,10 @@
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
 #include "rules/MapNumberRules.h"
+#include "platform/System.h"
 #include "rules/RouteWalk.h"
+#include "shell/GetUrl_1.h"
+#include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -64,6 +71,23 @@ public:
 	std::uint16_t RouteSlot(std::uint16_t) const override { return 0; } // awaits: TPlayer's route list
 	std::uint16_t RouteDestination(std::uint16_t) const override { return 0; } // awaits: TPlayer's route list
 	void OpenRecruitPosting(std::uint16_t) override { } // awaits: TWenki_LFGMsgForm
+	void FetchForumFeed(std::function<void(std::string)> done) override
+	{
+		if (Form1 != nullptr) Form1->ForumClient().GetForumUrl(std::move(done));
+	}
+	void OpenWebPage(std::string_view address) override
+	{
+		if (!platform::OpenUrl(address)) base::LogWarn("web address refused: " + std::string(address));
+	}
+	std::string ForumBoardAddress(int board) const override
+	{
+		const char *value = std::getenv(board == 1 ? "ORVEL_FORUM_BOARD_1" : "ORVEL_FORUM_BOARD_2");
+		return value != nullptr ? value : "";
+	}
+	void BlinkForumButton() override
+	{
+		if (MainMapFrame != nullptr) MainMapFrame->StartButtonBlink(MainMapFrame->ForumButton);
+	}
 	void ShowWindow(std::string_view name) override { Windows().Show(name); }
 	void HideWindow(std::string_view name) override { Windows().Hide(name); }
 };
