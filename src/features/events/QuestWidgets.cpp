@@ -3,6 +3,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/events/GormiWidgets.h"
 #include "features/events/QuestWindowHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
@@ -12,8 +13,7 @@ namespace orvel {
 TJarvo_FixedButton *QuestButton(TJarvo_GrBasic *owner, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w,
     std::int32_t h, std::function<void()> onUp)
 {
-	auto *b = new TJarvo_FixedButton(owner);
-	b->Setup(pic, x, y, w, h);
+	TJarvo_FixedButton *b = gormi::FixedButton(owner, pic, x, y, w, h);
 	b->OnMouseUp = std::move(onUp);
 	return b;
 }

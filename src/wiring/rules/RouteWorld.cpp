@@ -11,6 +11,7 @@
 #include "features/events/Wenki_ForumForm.h"
 #include "actors/Fivra_TrafficManage.h"
 #include "features/events/Wenki_MissionList.h"
+#include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
 #include "actors/Kestu_HumManage.h"
@@ -225,8 +226,11 @@ public:
 	std::uint8_t ForumByte() override { return Wenki_ForumForm != nullptr ? Wenki_ForumForm->ClickedTopic : 0; }
 	std::string PointForgeText() override { return {}; }
 	std::int32_t TravelTargetPlayer() override { return PlayerRoute().FollowId; }
-	std::string RecruitText() override { return {}; }
-	std::string LookForGroupEntry() override { return {}; }
+	std::string RecruitText() override { return Wenki_LFGMsgForm != nullptr ? Wenki_LFGMsgForm->Posting : std::string {}; }
+	std::string LookForGroupEntry() override
+	{
+		return Wenki_LookForGroupForm != nullptr ? Wenki_LookForGroupForm->RequestTail : std::string {};
+	}
 };
 
 ShellRouteWorld gShellRouteWorld;

@@ -13,6 +13,7 @@
 #include "features/events/QuestWindowHost.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/Wenki_LookForGroupForm.h"
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
@@ -70,7 +71,12 @@ public:
 	}
 	std::uint16_t RouteSlot(std::uint16_t) const override { return 0; } // awaits: TPlayer's route list
 	std::uint16_t RouteDestination(std::uint16_t) const override { return 0; } // awaits: TPlayer's route list
-	void OpenRecruitPosting(std::uint16_t) override { } // awaits: TWenki_LFGMsgForm
+	void OpenRecruitPosting(std::uint16_t questNumber) override
+	{
+		if (Wenki_LFGMsgForm == nullptr) return;
+		Wenki_LFGMsgForm->Show();
+		Wenki_LFGMsgForm->QuestNumber = questNumber;
+	}
 	void FetchForumFeed(std::function<void(std::string)> done) override
 	{
 		if (Form1 != nullptr) Form1->ForumClient().GetForumUrl(std::move(done));
