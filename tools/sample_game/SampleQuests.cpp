@@ -1,6 +1,6 @@
 // The sample folder's quest windows: the quest log's, hot-key help's, fee window's, the
-// event calendar's, the battle description's, the quest list's and the story review's
-// pictures, the quest list's cell and stroke files, the three text files they read, and a scene title strip of seven frames
+// event calendar's, the battle description's, the quest list's, the story review's, the
+// party finder's and the news windows' pictures, the quest list's cell and stroke files, the three text files they read, and a scene title strip of seven frames
 // ("T10001", each frame its own colour) for the developer panel's light test.
 #include <string>
 #include <vector>
@@ -53,6 +53,22 @@ bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "btn_Guide_2", 56, 75, button },
 		{ "Btn_LFGBtn", 75, 75, button },
 		{ "Form_MissionReview", 267, 596, panel },
+		// The party finder and its posting window; the news and forum boards windows.
+		{ "Form_LFG_1", 395, 486, panel },
+		{ "Btn_JoinLFG", 75, 75, green },
+		{ "Btn_DisbandQueue", 75, 75, button },
+		{ "Btn_StartQueue", 75, 75, button },
+		{ "LFG_KickTeammate", 75, 75, button },
+		{ "Btn_LeaveLFG", 75, 75, button },
+		{ "Btn_DisbandQueue_gray", 75, 25, grey },
+		{ "Btn_StartQueue_Gray", 75, 25, grey },
+		{ "LimitBlock", 157, 33, grey },
+		{ "Form_InputLFG", 254, 180, panel },
+		{ "Form_forum_1", 564, 384, paper },
+		{ "Form_forum_3", 564, 417, paper },
+		{ "Form_forum_4", 346, 345, paper },
+		{ "btn_Forum1", 190, 144, button },
+		{ "btn_Forum2", 192, 186, button },
 	};
 	if (!WriteSolidSkinPictures(folder, pictures)) return false;
 	// The fourteen stroke pieces of the quest list's connectors.

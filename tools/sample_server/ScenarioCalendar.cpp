@@ -3,7 +3,8 @@
 // a night market), their states (88/19: soon, ongoing, on hold) and the calendar's opening
 // (88/26 with 4). The festival's quest mark is the intro quest, already done, so the
 // minimap's activity button does not blink. A trip to an activity (88/14) is refused with
-// 88/26 reason 1, and the battle description of the bridge battle follows (88/31).
+// 88/26 reason 1, and the battle description of the bridge battle follows (88/31). The
+// party finder's list (96/1) holds two recruitments.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "SamplePlayers.h"
 #include "SampleScript.h"
 
 namespace orvel::sample {
@@ -20,6 +22,7 @@ namespace {
 constexpr std::uint8_t kCalendarKind = 88, kCalendarList = 18, kCalendarStates = 19, kCalendarNotice = 26,
                        kCalendarGo = 14, kBattleDescription = 31;
 constexpr std::uint16_t kBridgeBattleQuest = 13051;
+constexpr std::uint8_t kRecruitKind = 96;
 
 struct SampleActivity {
 	std::uint8_t weekday = 0;
@@ -75,6 +78,26 @@ std::string CalendarBytes(std::initializer_list<int> bytes)
 	return s;
 }
 
+// A recruitment of the party finder (67 bytes): the quest's completion id, the leader, the
+// member slots, the recruit number, the minimum level, the party size and the message.
+std::string RecruitRecord(std::uint16_t quest, std::uint32_t leader, std::uint8_t number, std::uint8_t size,
+    std::string_view message)
+{
+	std::string b;
+	PutCalendarU16(b, quest);
+	for (int k = 0; k < 2; ++k) {
+		PutCalendarU16(b, static_cast<std::uint16_t>(leader & 0xFFFF));
+		PutCalendarU16(b, static_cast<std::uint16_t>(leader >> 16));
+		if (k == 0) b.push_back('\0');
+	}
+	b.append(12, '\0'); // member slots 1 to 3 empty
+	b.push_back(static_cast<char>(number));
+	b.push_back(10);
+	b.push_back(static_cast<char>(size));
+	PutCalendarText(b, message, 40);
+	return b;
+}
+
 std::vector<std::string> CalendarAfterEntry()
 {
 	const SampleActivity activities[] = {
@@ -97,6 +120,10 @@ void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServe
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, CalendarAfterEntry);
 	InstallItemAnswers(server);
+	// The party finder's list: the player's own recruitment for the crates and the ring's.
+	server.Answer(scripted::KindSub(kRecruitKind, 1),
+	    { CalendarBytes({ kRecruitKind, 1, 2 }) + RecruitRecord(13011, static_cast<std::uint32_t>(SampleOwnCharacter().id), 7, 3, "Crates by the pier")
+	        + RecruitRecord(13021, 4242, 9, 4, "Who saw a ring?") });
 	server.Answer(scripted::KindSub(kCalendarKind, kCalendarGo),
 	    { CalendarBytes({ kCalendarKind, kCalendarNotice, 1 }),
 	        CalendarBytes({ kCalendarKind, kBattleDescription, kBridgeBattleQuest & 0xFF, kBridgeBattleQuest >> 8 }) });
