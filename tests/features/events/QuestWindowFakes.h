@@ -19,7 +19,7 @@
 
 namespace orvel::test {
 
-class RecordingQuestWindowHost final : public QuestWindowHost {
+class RecordingQuestWindowHost : public QuestWindowHost {
 public:
 	std::vector<std::string> notices, asked, sent, shown, hidden, calls;
 	std::function<void()> pendingOk;
