@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "actors/Kestu_Human.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "data/TFMark.h"
@@ -53,6 +56,7 @@ TWenki_StrategyForm::TWenki_StrategyForm(TJarvo_GrBasic *AParent)
 	SmallCloseButton = QuestButton(this, "Btn_Close_s_1", 765, 23, 17, 17, [this] { Hide(); });
 	OkButton = QuestButton(this, "Btn_ok_2", 326, 547, 67, 25, [this] { OkClick(); });
 	if (FMark != nullptr) StoryList = BuildStoryBattleList(*FMark);
+	Figure = std::make_unique<THuman>(-2);
 }
 
 TWenki_StrategyForm::~TWenki_StrategyForm()
@@ -116,11 +120,25 @@ void TWenki_StrategyForm::Draw()
 		TKilpa_Chinese::DrawBigText(at.X + 17 + (194 - 12 * len) / 2, at.Y + 58 + 30 * static_cast<std::int32_t>(k), 0,
 		    last ? 0xFFFFFF : 0x808080, 0, 194, 24, lines[k]);
 	}
-	// A description picture the cache does not know yet is looked for in the archives.
+	// A description picture the cache does not know yet comes from the picture folder's
+	// file of that name, else from the archives.
 	const std::string name = DescriptionPicture();
 	TJarvo_CachePicDB *cache = GetPicCache();
-	if (cache != nullptr && cache->GetPicIndex(name) < 0) cache->LoadPicFromArchives(name, 0, 1, false);
+	if (cache != nullptr && cache->GetPicIndex(name) < 0) {
+		cache->LoadPicFile("pic\\", name, 1, false);
+		if (cache->GetPicIndex(name) < 0) cache->LoadPicFromArchives(name, 0, 1, false);
+	}
 	if (const std::int32_t pic = UiPicIndex(name); pic >= 0) UiDrawPic(pic, at.X + 214, at.Y + 45);
+	// The figure: its animation from the start, standing in the corner.
+	constexpr std::int32_t kFigurePicture = 8406;
+	if (Trole_show *set = SpriteSetForPicture(kFigurePicture)) {
+		Figure->FrameCount = 0;
+		Figure->FrameNo = 0;
+		Figure->ScreenX = at.X + 780;
+		Figure->ScreenY = at.Y + 550;
+		std::uint8_t frames = 0, frame = 0;
+		set->Draw(kFigurePicture, Figure->Motion, frames, frame, *Figure, 1, 255, 1, 255, 0, false, 0, 0);
+	}
 }
 
 } // namespace orvel

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace orvel {
 
 class TFMark;
+class THuman;
 class TJarvo_FixedButton;
 namespace net {
 class BodyReader;
@@ -29,6 +31,7 @@ public:
 	~TWenki_StrategyForm() override;
 
 	TJarvo_FixedButton *CloseButton = nullptr, *SmallCloseButton = nullptr, *OkButton = nullptr;
+	std::unique_ptr<THuman> Figure; // the standing figure in the corner
 	std::uint16_t QuestId = 0;
 	std::vector<std::uint16_t> StoryList; // record indexes, story order
 
