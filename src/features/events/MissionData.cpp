@@ -36,9 +36,9 @@ std::optional<std::uint32_t> MissionNumber(std::string_view text, std::uint32_t 
 	return v;
 }
 
-std::string_view BeforeBlank(std::string_view column) { return column.substr(0, column.find(' ')); }
+std::string_view CellBeforeBlank(std::string_view column) { return column.substr(0, column.find(' ')); }
 
-std::vector<std::string_view> TextLines(std::string_view text)
+std::vector<std::string_view> CellTextLines(std::string_view text)
 {
 	std::vector<std::string_view> lines;
 	while (!text.empty()) {
@@ -66,7 +66,7 @@ bool ParseCellLine(std::string_view line, rMissionCellRec &e, bool groupColumn)
 		switch (column) {
 		case 1: v = MissionNumber(text.substr(0, 5), u16max); break;
 		case 2:
-		case 10: v = MissionNumber(BeforeBlank(text), u8max); break;
+		case 10: v = MissionNumber(CellBeforeBlank(text), u8max); break;
 		case 3: v = MissionNumber(text.substr(0, 1), u8max); break;
 		case 4: v = MissionNumber(text, u8max); break;
 		default: v = !text.empty() && text[0] == '0' ? std::optional<std::uint32_t>(0) : MissionNumber(text.substr(0, 5), u16max); break;
@@ -91,7 +91,7 @@ bool ParseCellLine(std::string_view line, rMissionCellRec &e, bool groupColumn)
 MissionCellTable ParseMissionCells(std::string_view text, std::size_t capacity, bool groupColumn)
 {
 	MissionCellTable table(capacity);
-	const std::vector<std::string_view> lines = TextLines(text);
+	const std::vector<std::string_view> lines = CellTextLines(text);
 	if (lines.empty()) return table;
 	table.Count = static_cast<std::uint16_t>(std::min<std::size_t>(lines.size() - 1, 0xFFFF));
 	for (std::size_t n = 1; n < lines.size(); ++n) {

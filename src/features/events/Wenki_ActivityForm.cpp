@@ -27,14 +27,14 @@ namespace {
 
 constexpr TColor kActivityWhite = 0xFFFFFF;
 
-std::string Cut(std::string s, std::size_t n)
+std::string ActivityCut(std::string s, std::size_t n)
 {
 	if (s.size() > n) s.resize(n);
 	return s;
 }
 
 // Four digits with leading zeros as "HH:MM".
-std::string ClockText(std::int32_t hhmm)
+std::string ActivityClock(std::int32_t hhmm)
 {
 	std::string d = std::to_string(hhmm);
 	if (d.size() < 4) d.insert(0, 4 - d.size(), '0');
@@ -42,13 +42,13 @@ std::string ClockText(std::int32_t hhmm)
 }
 
 // Characters from..from+1 (1-based) of the decimal date, "" past its end.
-std::string DateDigits(std::int32_t date, std::size_t from)
+std::string ActivityDateDigits(std::int32_t date, std::size_t from)
 {
 	const std::string d = std::to_string(date);
 	return from - 1 < d.size() ? d.substr(from - 1, 2) : std::string {};
 }
 
-std::string FixedEndDate(std::uint8_t kind)
+std::string ActivityFixedEnd(std::uint8_t kind)
 {
 	switch (kind) {
 	case 46: return "09/02";
@@ -64,19 +64,19 @@ std::string FixedEndDate(std::uint8_t kind)
 	}
 }
 
-std::uint8_t CheckedIndex(std::uint8_t index)
+std::uint8_t CheckedActivityIndex(std::uint8_t index)
 {
 	if (index > TWenki_ActivityForm::kEntries) throw net::RangeError("activity index above 100");
 	return index;
 }
 
-bool MarkAlreadySet(std::uint16_t markId)
+bool ActivityMarkSet(std::uint16_t markId)
 {
 	if (markId == 0 || FMark == nullptr || Player == nullptr || FMark->IndexOfId(markId) == 0) return false;
 	return Player->GetMarkFlag(FMark->GetMarkRecord(markId).FlagNo) == 1;
 }
 
-bool Restoring() { return QuestWindows() != nullptr && QuestWindows()->Restoring(); }
+bool CalendarRestoring() { return QuestWindows() != nullptr && QuestWindows()->Restoring(); }
 
 } // namespace
 
@@ -84,14 +84,14 @@ rActivityRec ReadActivityRec(const net::BodyReader &body, std::size_t at)
 {
 	rActivityRec a;
 	a.Weekday = body.U8(at);
-	a.Name = Cut(std::string(body.Str8(at + 1)), 16);
+	a.Name = ActivityCut(std::string(body.Str8(at + 1)), 16);
 	a.Kind = body.U8(at + 18);
 	a.StartTime = body.U16(at + 19);
 	a.Duration = body.U16(at + 21);
 	a.MapNo = body.U16(at + 23);
 	a.NpcSlot = body.U16(at + 29);
 	a.Date = body.I32(at + 31);
-	a.Description = Cut(std::string(body.Str8(at + 35)), 150);
+	a.Description = ActivityCut(std::string(body.Str8(at + 35)), 150);
 	a.State = body.U8(at + 186);
 	a.LevelLimit = body.U8(at + 187);
 	a.MarkId = body.U16(at + 188);
@@ -112,15 +112,15 @@ std::string ActivityLine(const rActivityRec &a)
 {
 	std::string line;
 	if (a.Weekday == 0 && a.Date == 0 && a.Duration == 0) {
-		line = Cut(a.Name + std::string(16, ' '), 32);
+		line = ActivityCut(a.Name + std::string(16, ' '), 32);
 	} else if (a.Weekday != 0) {
 		std::int32_t end = a.StartTime + (a.Duration / 60) * 100 + a.Duration % 60;
 		if (end % 100 >= 60) end = end - 60 + 100;
-		line = Cut(a.Name + " ", 17) + ClockText(a.StartTime) + "     " + ClockText(end);
+		line = ActivityCut(a.Name + " ", 17) + ActivityClock(a.StartTime) + "     " + ActivityClock(end);
 	} else {
-		const std::string month = DateDigits(a.Date, 5);
-		const std::string day = DateDigits(a.Date, 7);
-		std::string end = FixedEndDate(a.Kind);
+		const std::string month = ActivityDateDigits(a.Date, 5);
+		const std::string day = ActivityDateDigits(a.Date, 7);
+		std::string end = ActivityFixedEnd(a.Kind);
 		if (end.empty()) {
 			const std::int32_t hours = a.Duration / 60;
 			std::int32_t d = hours / 24;
@@ -128,13 +128,13 @@ std::string ActivityLine(const rActivityRec &a)
 			const std::int32_t endDay = std::atoi(day.c_str()) + d;
 			end = month + "/" + (endDay < 10 ? "0" : "") + std::to_string(endDay);
 		}
-		line = Cut(a.Name + " ", 17) + month + "/" + day + "     " + end;
+		line = ActivityCut(a.Name + " ", 17) + month + "/" + day + "     " + end;
 	}
 	switch (a.State) {
 	case 0: return line + "    Soon";
 	case 1: return line + "    Ongoing";
 	case 2: return line + "    Over";
-	case 255: return Cut(Cut(a.Name + "    ", 20) + "On hold", 32);
+	case 255: return ActivityCut(ActivityCut(a.Name + "    ", 20) + "On hold", 32);
 	default: return line;
 	}
 }
@@ -184,7 +184,7 @@ void TWenki_ActivityForm::ReceiveStates(const net::BodyReader &body)
 	const std::int32_t clock = now.hour * 100 + now.minute;
 	std::int32_t lines = 0;
 	for (std::uint8_t p = 0; p < count && lines < static_cast<std::int32_t>(kEntries); ++p) {
-		const std::uint8_t index = CheckedIndex(body.U8(3 + 2 * static_cast<std::size_t>(p)));
+		const std::uint8_t index = CheckedActivityIndex(body.U8(3 + 2 * static_cast<std::size_t>(p)));
 		const std::uint8_t state = body.U8(4 + 2 * static_cast<std::size_t>(p));
 		rActivityRec &a = Activities[index];
 		a.State = state;
@@ -193,7 +193,7 @@ void TWenki_ActivityForm::ReceiveStates(const net::BodyReader &body)
 		Rows[static_cast<std::size_t>(++lines)] = index;
 		if (a.State != 1) continue;
 		QuestWindowHost *host = QuestWindows();
-		if (Flashed[index] == 0 && host != nullptr && !host->ActivityButtonBlinking() && !MarkAlreadySet(a.MarkId))
+		if (Flashed[index] == 0 && host != nullptr && !host->ActivityButtonBlinking() && !ActivityMarkSet(a.MarkId))
 			host->BlinkActivityButton();
 		Flashed[index] = 1;
 		if (a.Kind == kLuckyStarActivity || a.Kind == 27) {
@@ -212,7 +212,7 @@ void TWenki_ActivityForm::ReceiveStates(const net::BodyReader &body)
 
 void TWenki_ActivityForm::ReceiveWalkTarget(const net::BodyReader &body)
 {
-	WalkActivity = CheckedIndex(body.U8(2));
+	WalkActivity = CheckedActivityIndex(body.U8(2));
 	WalkToNpc = 1;
 }
 
@@ -234,7 +234,7 @@ void TWenki_ActivityForm::ReceiveNotice(std::uint8_t reason)
 void TWenki_ActivityForm::Show()
 {
 	QuestWindowHost *host = QuestWindows();
-	if (Restoring()) return;
+	if (CalendarRestoring()) return;
 	if (host != nullptr && host->ActivityButtonBlinking()) {
 		if (LuckyActivity != 0 && Activities[LuckyActivity].Kind == kLuckyStarActivity) {
 			LuckyActivity = 0;
@@ -270,7 +270,7 @@ void TWenki_ActivityForm::Draw()
 		if (a->LevelLimit != 0)
 			TKilpa_Chinese::DrawTextBox(at.X + 33, at.Y + 308, 0, kActivityWhite, 0, 338, 18,
 			    "(LV limit:" + std::to_string(a->LevelLimit) + " )");
-		TKilpa_Chinese::DrawTextBox(at.X + 33, at.Y + 326, 0, kActivityWhite, 0, 338, 18, Cut(" " + a->Description, 151));
+		TKilpa_Chinese::DrawTextBox(at.X + 33, at.Y + 326, 0, kActivityWhite, 0, 338, 18, ActivityCut(" " + a->Description, 151));
 	}
 	TKilpa_Chinese::DrawTextBox(at.X + 186, at.Y + 260, 0, kActivityWhite, 0, 338, 18, PageText());
 	if (ShownWeekday >= 1 && ShownWeekday <= 7)

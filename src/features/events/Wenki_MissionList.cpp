@@ -24,11 +24,11 @@ namespace {
 constexpr TColor kListWhite = 0xFFFFFF;
 constexpr const char *kFinishedHint = "(Quest finished)";
 
-std::int32_t CellX(std::int32_t column) { return 58 + 172 * (column - 1); }
-std::int32_t CellY(std::int32_t row) { return 90 + 54 * (row - 1); }
+std::int32_t MissionCellX(std::int32_t column) { return 58 + 172 * (column - 1); }
+std::int32_t MissionCellY(std::int32_t row) { return 90 + 54 * (row - 1); }
 
 // Page count of n entries at `size` a page.
-std::uint8_t PagesOf(std::size_t n, std::size_t size)
+std::uint8_t MissionPagesOf(std::size_t n, std::size_t size)
 {
 	return static_cast<std::uint8_t>(n / size + (n % size != 0 ? 1 : 0));
 }
@@ -62,12 +62,12 @@ TWenki_MissionList::TWenki_MissionList(TJarvo_GrBasic *AParent)
 	MiniTabPressed->Visible = false;
 	for (std::int32_t c = 1; c <= 3; ++c)
 		for (std::int32_t r = 1; r <= 9; ++r) {
-			TJarvo_FixedButton *b = QuestButton(this, "Btn_MissonList", CellX(c), CellY(r), 134, 25, {});
+			TJarvo_FixedButton *b = QuestButton(this, "Btn_MissonList", MissionCellX(c), MissionCellY(r), 134, 25, {});
 			b->OnMouseUpTag = [this](std::int32_t tag) { CellClick(static_cast<std::uint16_t>(tag)); };
 			b->Visible = false;
 			Cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = b;
 		}
-	ReviewButton = QuestButton(this, "Btn_Review", CellX(1), CellY(1), 134, 25, [this] { ReviewClick(); });
+	ReviewButton = QuestButton(this, "Btn_Review", MissionCellX(1), MissionCellY(1), 134, 25, [this] { ReviewClick(); });
 	ReviewButton->Visible = false;
 	LoadTables();
 }
@@ -144,11 +144,11 @@ void TWenki_MissionList::SetupPages()
 	PageCount = 1;
 	if (Tab == kStoryTab) {
 		const std::size_t n = Story.StoryCount;
-		PageCount = PagesOf(n, 9);
+		PageCount = MissionPagesOf(n, 9);
 		if (n % 9 == 0 && IsStoryComplete()) ++PageCount; // the page of the review button
 	} else {
 		const MissionCellTable &t = CellsOf(Tab);
-		PageCount = PagesOf(t.Count, 27);
+		PageCount = MissionPagesOf(t.Count, 27);
 		for (std::size_t n = 1; n <= t.Visited(); ++n)
 			if (t.Entries[n].QuestId != 0 && t.Entries[n].Page > PageCount) PageCount = t.Entries[n].Page;
 	}

@@ -21,7 +21,7 @@ namespace {
 constexpr TColor kDetailWhite = 0xFFFFFF;
 constexpr std::uint16_t kNoRecruitQuest = 13006;
 
-bool NoTeleportMap(std::uint16_t map) { return map == 10081 || map == 10144 || map == 10145; }
+bool DetailNoTeleportMap(std::uint16_t map) { return map == 10081 || map == 10144 || map == 10145; }
 
 // The destinations some travel routes show in place of their last map.
 std::uint16_t RouteSceneFor(std::uint16_t completionId, std::uint16_t destination)
@@ -36,7 +36,7 @@ std::uint16_t RouteSceneFor(std::uint16_t completionId, std::uint16_t destinatio
 }
 
 // The text from three characters after `marker` up to the next "#" (or the end).
-std::string SectionAfter(const std::string &text, const std::string &marker, bool toEnd)
+std::string StageSectionAfter(const std::string &text, const std::string &marker, bool toEnd)
 {
 	const std::size_t at = text.find(marker);
 	if (at == std::string::npos) return {};
@@ -105,7 +105,7 @@ std::string TWenki_MissonSubInfo::PlaceText()
 		return {};
 	}
 	GuideButton->Visible = true;
-	const bool noTeleport = NoTeleportMap(map);
+	const bool noTeleport = DetailNoTeleportMap(map);
 	TeleportButton->Visible = !noTeleport;
 	GuideButton->SetPosition(noTeleport ? 81 : 36, GuideButton->Top);
 	return QuestWindows() != nullptr ? QuestWindows()->SceneName(map) : std::string {};
@@ -124,11 +124,11 @@ std::string TWenki_MissonSubInfo::StageText() const
 	if (!Known()) return {};
 	const std::string &text = FMark->GetMarkRecord(QuestId).Text;
 	if (text.empty() || text[0] != '#') return {};
-	if (Done()) return SectionAfter(text, "#99", true);
+	if (Done()) return StageSectionAfter(text, "#99", true);
 	const std::uint8_t stage = Player != nullptr ? Player->MarkCount(QuestId) : 0;
 	const std::string marker = stage == 0 ? "#01" : stage < 10 ? "#0" + std::to_string(stage) : "#" + std::to_string(stage);
-	if (text.find(marker) != std::string::npos) return SectionAfter(text, marker, false);
-	return SectionAfter(text, "#99", true);
+	if (text.find(marker) != std::string::npos) return StageSectionAfter(text, marker, false);
+	return StageSectionAfter(text, "#99", true);
 }
 
 void TWenki_MissonSubInfo::Draw()

@@ -24,7 +24,7 @@ constexpr std::uint16_t kNoTeamQuest = 13007;
 bool PostingBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // The level box's number; digits only, so anything else reads as none.
-std::optional<std::int32_t> LevelNumber(const std::string &text)
+std::optional<std::int32_t> PostingLevelNumber(const std::string &text)
 {
 	if (text.empty() || text.size() > 3) return std::nullopt;
 	std::int32_t v = 0;
@@ -74,7 +74,7 @@ void TWenki_LFGMsgForm::Show()
 
 void TWenki_LFGMsgForm::Draw()
 {
-	if (const std::optional<std::int32_t> level = LevelNumber(LevelBox->Text)) {
+	if (const std::optional<std::int32_t> level = PostingLevelNumber(LevelBox->Text)) {
 		if (*level > kMaxRecruitLevel) LevelBox->SetText("195");
 		if (*level < 1) LevelBox->SetText("0");
 	}
@@ -109,7 +109,7 @@ void TWenki_LFGMsgForm::PostClick()
 	TravelHost *host = Travel();
 	if (host == nullptr) return;
 	const std::string message = TrimmedMessage();
-	const std::optional<std::int32_t> level = LevelNumber(LevelBox->Text);
+	const std::optional<std::int32_t> level = PostingLevelNumber(LevelBox->Text);
 	if (QuestNumber == kNoTeamQuest) return host->Notice("Can't use team", 2000);
 	if (message.size() > 40) return host->Notice("Message too long", 1500);
 	if (LevelBox->Text.empty() || !level) return host->Notice("Input LV limit", 2000);
