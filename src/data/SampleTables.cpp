@@ -327,6 +327,12 @@ std::vector<SampleTableFile> SampleTableFiles()
 	marks.push_back({ "Lost ring", 13021, 12, "", 0, 0, 0, 0, 0, 0, 0, 0 });
 	marks.push_back({ "Sealed gate", 13030, 0, "#01 Nobody may know of this.", 0, 1, 0, 0, 0, 0, 0, 0 });
 	marks.push_back({ "Sealed gate", 13031, 13, "", 0, 0, 0, 0, 0, 0, 0, 0 });
+	// Two story battles: their completion records carry the story position and the battle
+	// number that the battle description reads; the start records are never listed.
+	marks.push_back({ "Harbour fight", 13040, 0, "#01 Beat the smugglers.", 0, 1, 0, 0, 0, 0, 0, 0 });
+	marks.push_back({ "Harbour fight", 13041, 14, "", 0, 0, 1, 0, 11, 0, 0, 0 });
+	marks.push_back({ "Bridge battle", 13050, 0, "#01 Hold the bridge.", 0, 1, 0, 0, 0, 0, 0, 0 });
+	marks.push_back({ "Bridge battle", 13051, 15, "", 0, 0, 2, 0, 12, 0, 0, 0 });
 	std::vector<rTalkRec> talk { { 10001, "Welcome to the sample town." }, { 10002, "Good luck." },
 		{ 10003, "The glade keeps a story." }, { 10004, "Will you watch it?" }, { 10005, "Not now" },
 		{ 10006, "Show me" } };

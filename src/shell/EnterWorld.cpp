@@ -17,6 +17,7 @@
 #include "features/skills/Zello_SkillForm.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
+#include "features/events/QuestSteps.h"
 #include "features/events/StorySteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
@@ -136,7 +137,6 @@ bool TFCtrl::EnterWorld()
 		}
 		EntrySend(37, 1);
 		FillPlayerValuePairs();
-		EntryRun(WorldStep::ClearQuestProgress);
 
 		// The main interface.
 		Windows().Show("WaymarkForm");
@@ -201,6 +201,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetPlayerValueTable);
 		EntryGuarded(AutoPlayEnterWorldMessages);
 		EntryRun(WorldStep::ResetPlayerStateBlock);
+		ActivityResetForWorld();
 		ResetStatusIconsForWorld();
 		if (HumManage != nullptr) {
 			HumManage->SceneName = scene;

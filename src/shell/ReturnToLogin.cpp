@@ -7,6 +7,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField_Recv.h"
+#include "features/events/QuestSteps.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
@@ -68,7 +69,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	// The disconnect event runs at once, with InGame still as it was.
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
 	if (TJarvo_ReFillForm *refill = RefillForm()) refill->Reset();
-	ReturnRun(WorldStep::ResetInterfaceForReturn);
+	ActivityClearForReturn();
 	GuildClearNameForReturn();
 	ChatMakeBarNotClosable();
 	if (TJarvo_MainStatus *status = IngameWindows().MainStatus) {
@@ -109,7 +110,6 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	    = net::FConnect != nullptr ? net::FConnect->DefaultSecondPass() : net::DefaultSecondPassSetting();
 	if (form != nullptr) RenewLocalPlayer(form->Managers(), placeholder);
 	FreeOtherPlayers();
-	ReturnRun(WorldStep::ClearQuestProgress);
 	HudClearChatLines(false);
 	ChatHideWindow();
 	EventResetForLogin();

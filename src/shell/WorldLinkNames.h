@@ -9,7 +9,6 @@
 #define ORVEL_WORLD_STEPS(X) \
 	/* ---- Entering the world. */ \
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
-	X(ClearQuestProgress)          /* the quest list's two progress tables */ \
 	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
 	X(LoadChatBlockList)           /* the chat block list of this server */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
@@ -25,7 +24,7 @@
 	X(ClearPlayerFlagsBeforeNotice)/* three flags of the local player */ \
 	X(ClearPlayerFlagsAfterNotice) /* six further flags of the local player */ \
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
-	X(ResetPlayerStateBlock)       /* a state block, activity flags */ \
+	X(ResetPlayerStateBlock)       /* a state block, the lottery's flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
 	X(ResetHomeWindows)            /* home computer, furniture mailbox and its reader */ \
 	X(ReloadMailBoxes)             /* the mail readers' flags and the saved mail box from its log */ \
@@ -49,7 +48,6 @@
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearSocialFlags)            /* ten flags of the social window */ \
-	X(ResetInterfaceForReturn)     /* activity window */ \
 	X(ResetSocialAndMailWindows)   /* mail, furniture mail, saved mail, town messages */ \
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
 	X(ResetStrategicMap)           /* the strategic map */ \

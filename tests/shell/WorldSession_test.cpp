@@ -54,8 +54,8 @@ protected:
 	std::vector<std::string> passwords;
 	void Watch()
 	{
-		// The local player is renewed before the quest progress is cleared: its code field shows there.
-		World().Set(WorldStep::ClearQuestProgress, [this] {
+		// The local player is renewed before the flags after the return are cleared: its code field shows there.
+		World().Set(WorldStep::ClearFlagsAfterReturn, [this] {
 			if (Player != playerBefore) passwords.push_back(LocalPlayer().CodeText);
 		});
 		playerBefore = Player;
@@ -159,13 +159,13 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 {
 	Create(&loader);
 	Watch();
-	World().Set(WorldStep::ClearQuestProgress, [] { throw std::runtime_error("map file unreadable"); });
+	World().Set(WorldStep::ResetInstanceSelection, [] { throw std::runtime_error("map file unreadable"); });
 	FCtrl->LoggedIn = 1;
 	form->EnterWorld();
 	EXPECT_EQ(FCtrl->InGame, 0);
 	EXPECT_EQ(FCtrl->LoggedIn, 0);
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);
-	EXPECT_FALSE(world.Saw("ResetInstanceSelection")); // nothing after the failing step
+	EXPECT_FALSE(world.Saw("LoadChatBlockList")); // nothing after the failing step
 	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "EnterWorld"), 0); // nor the rest of the entry
 	EXPECT_TRUE(world.Saw("SaveChatBlockList")); // the return to the server choice ran
 	EXPECT_TRUE(passwords.empty()); // never in the world: the player object stays

@@ -1,11 +1,13 @@
-// The sample folder's quest windows: the quest log's, hot-key help's and fee window's
-// pictures, the three text files they read, and a scene title strip of seven frames
+// The sample folder's quest windows: the quest log's, hot-key help's, fee window's, the
+// event calendar's, the battle description's, the quest list's, the story review's, the
+// party finder's and the news windows' pictures, the quest list's cell and stroke files, the three text files they read, and a scene title strip of seven frames
 // ("T10001", each frame its own colour) for the developer panel's light test.
 #include <string>
 #include <vector>
 
 #include "SampleGame.h"
 #include "support/FixtureBmp.h"
+#include "support/FixtureQuests.h"
 
 namespace orvel::sample {
 
@@ -27,8 +29,63 @@ bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "rail_H4", 13, 152, grey },
 		{ "Icon_ChargeWord_1", 60, 24, gold },
 		{ "Btn_ChangeMode_1", 71, 20, button },
+		// The event calendar, its detail window and the battle description.
+		{ "Form_Activity", 393, 460, panel },
+		{ "Btn_GoTo", 67, 75, button },
+		{ "Form_ActivitySub", 212, 312, paper },
+		{ "Form_Strategy", 787, 576, panel },
+		{ "BattleDesc_12", 300, 200, gold },
+		// The quest list, its detail window and the story review.
+		{ "From_MissionList", 617, 600, paper },
+		{ "Btn_MissonList", 134, 75, button },
+		{ "Btn_MissonList_2", 134, 75, green },
+		{ "Icon_MissonList_2", 134, 25, grey },
+		{ "Icon_Group", 16, 16, gold },
+		{ "Btn_Review", 134, 75, button },
+		{ "Btn_Review_2", 134, 75, green },
+		{ "Btn_Story_Tab", 86, 93, button },
+		{ "Btn_MiniMission_Tab", 86, 93, button },
+		{ "Btn_TopPage", 29, 63, button },
+		{ "Btn_LastPage", 29, 63, button },
+		{ "Btn_ArrowUp_4", 21, 63, button },
+		{ "Btn_ArrowDn_4", 21, 63, button },
+		{ "Form_MissonSubInfo", 212, 312, panel },
+		{ "btn_Guide_2", 56, 75, button },
+		{ "Btn_LFGBtn", 75, 75, button },
+		{ "Form_MissionReview", 267, 596, panel },
+		// The party finder and its posting window; the news and forum boards windows.
+		{ "Form_LFG_1", 395, 486, panel },
+		{ "Btn_JoinLFG", 75, 75, green },
+		{ "Btn_DisbandQueue", 75, 75, button },
+		{ "Btn_StartQueue", 75, 75, button },
+		{ "LFG_KickTeammate", 75, 75, button },
+		{ "Btn_LeaveLFG", 75, 75, button },
+		{ "Btn_DisbandQueue_gray", 75, 25, grey },
+		{ "Btn_StartQueue_Gray", 75, 25, grey },
+		{ "LimitBlock", 157, 33, grey },
+		{ "Form_InputLFG", 254, 180, panel },
+		{ "Form_forum_1", 564, 384, paper },
+		{ "Form_forum_3", 564, 417, paper },
+		{ "Form_forum_4", 346, 345, paper },
+		{ "btn_Forum1", 190, 144, button },
+		{ "btn_Forum2", 192, 186, button },
 	};
 	if (!WriteSolidSkinPictures(folder, pictures)) return false;
+	// The fourteen stroke pieces of the quest list's connectors.
+	for (int piece = 1; piece <= 14; ++piece) {
+		const SolidSkinPicture stroke[] = { { "Icon_Arrow_" + std::to_string(piece), 10, 10, gold } };
+		if (!WriteSolidSkinPictures(folder, stroke)) return false;
+	}
+	// The quest list's cells: on the Story tab the harbour crates beside the story with the
+	// party icon and the lost ring after them; on the Mission tab the crates again.
+	const std::string cells1 = test::MissionCellFile({ "13010\t1\t2\t1\t0\t0\t0\t0\t0\t0\t1",
+	    "13020\t1\t2\t2\t13010\t0\t0\t0\t0\t0\t0" });
+	const std::string cells2 = test::MissionCellFile({ "13010\t1\t1\t1\t0\t0\t0\t0\t0\t5\t" });
+	// Story page 1's fixed strokes: a run down from the first story row to the crates.
+	const std::string strokes = test::MissionLineFile({ { 10, 8, 192, 100, 1, 1 }, { 9, 4, 270, 100, 1, 1 } });
+	if (!folder.Write("Data\\MissionList.dat", cells1) || !folder.Write("Data\\MissionList2.dat", cells2)
+	    || !folder.Write("Data\\MissionLine.dat", strokes))
+		return false;
 
 	// The title strip: seven frames of 240 x 60 stacked, red to violet.
 	constexpr int width = 240, frame = 60;

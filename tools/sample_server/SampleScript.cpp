@@ -126,6 +126,7 @@ constexpr std::array Scenarios {
 	Scenario { "skills", InstallSkillsScenario },
 	Scenario { "minimap", InstallMinimapScenario },
 	Scenario { "quests", InstallQuestsScenario },
+	Scenario { "calendar", InstallCalendarScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "mall", InstallMallScenario },

@@ -63,6 +63,7 @@ void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServer
 void InstallStageAnswers(scripted::ScriptedServer &server);
 void InstallMinimapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The sample items, then on the first keep-alive in the world a blue herb falling in a bag
 // 120 pixels below the own character.

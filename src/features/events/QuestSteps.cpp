@@ -6,6 +6,10 @@
 #include "features/events/Gormi_MixItem.h"
 #include "features/events/Gormi_TaskView.h"
 #include "features/events/SceneTitle.h"
+#include "features/events/Wenki_ActivityForm.h"
+#include "features/events/Wenki_MissionList.h"
+#include "features/events/Wenki_MissionReviewForm.h"
+#include "features/events/Wenki_StrategyForm.h"
 #include "world/Kestu_Light.h"
 
 namespace orvel {
@@ -19,6 +23,16 @@ void QuestLogFrameStep()
 void ToggleQuestLog()
 {
 	if (Gormi_TaskView != nullptr) Gormi_TaskView->Toggle();
+}
+
+void ActivityResetForWorld()
+{
+	if (Wenki_ActivityForm != nullptr) Wenki_ActivityForm->LuckyFound = 0;
+}
+
+void ActivityClearForReturn()
+{
+	if (Wenki_ActivityForm != nullptr) Wenki_ActivityForm->ClearFlashed();
 }
 
 void DescribeQuestWindows(std::string &out)
@@ -47,6 +61,26 @@ void DescribeQuestWindows(std::string &out)
 	if (const TGormi_Charge *fee = Gormi_Charge; fee != nullptr) {
 		for (const std::string &line : fee->TextArea->Lines)
 			if (fee->Visible && !line.empty()) out += "fee text " + line + "\n";
+	}
+	DescribeActivityWindows(out);
+	if (const TWenki_MissionList *list = Wenki_MissionList; list != nullptr && list->Visible) {
+		out += "quest-list tab " + std::to_string(list->Tab) + " page " + list->PageText() + "\n";
+		for (const std::string &cell : list->ShownCells())
+			out += "quest-list cell " + cell + "\n";
+	}
+	if (TWenki_MissonSubInfo *detail = Wenki_MissonSubInfo; detail != nullptr && detail->Visible)
+		out += "quest-detail " + std::to_string(detail->QuestId) + " \"" + detail->TitleText() + "\" \"" + detail->StageText()
+		    + "\" place \"" + detail->PlaceText() + "\"\n";
+	if (const TWenki_MissionReviewForm *review = Wenki_MissionReviewForm; review != nullptr && review->Visible) {
+		out += "story-review page " + review->PageText() + "\n";
+		for (const std::string &row : review->RowStates())
+			out += "story-review row " + row + "\n";
+	}
+	if (const TWenki_StrategyForm *battle = Wenki_StrategyForm; battle != nullptr && battle->Visible) {
+		bool present = false;
+		out += "battle-description quest " + std::to_string(battle->QuestId) + " picture " + battle->DescriptionPicture() + "\n";
+		for (const std::string &line : battle->StoryLines(present))
+			out += "battle-description story " + line + "\n";
 	}
 	if (const TLight *title = SceneTitleLight(); title != nullptr && title->Active != 0)
 		out += "scene-title " + title->PicName + " frame " + std::to_string(title->FrameStep + 1) + "\n";

@@ -10,6 +10,10 @@ namespace orvel {
 void QuestLogFrameStep();
 // Ctrl+M with a quest record book in the bag.
 void ToggleQuestLog();
+// The world entry forgets the calendar's lucky-star activity; the return to login its
+// blinked activities.
+void ActivityResetForWorld();
+void ActivityClearForReturn();
 // The state dump's lines of the quest log, the hot-key help and the fee window.
 void DescribeQuestWindows(std::string &out);
 

@@ -1,6 +1,7 @@
 // The stage window's mission page: the main line and the normal missions from the mark
 // table and the player's mark flags, their descriptions by stage and the two ways there.
 #include "features/travel/Faspo_StageForm.h"
+#include "features/travel/Wenki_LookForGroupForm.h"
 
 #include <algorithm>
 
@@ -502,8 +503,9 @@ void TFaspo_Stage_MissionSubForm::LookForGroupClick()
 	if (host == nullptr || host->InterServer()) return;
 	Hide();
 	if (Faspo_StageForm != nullptr) Faspo_StageForm->Hide();
-	host->PlaceWindow("Wenki_LookForGroupForm", Left, Top);
-	host->ShowWindow("Wenki_LookForGroupForm");
+	if (Wenki_LookForGroupForm == nullptr) return;
+	Wenki_LookForGroupForm->SetPosition(Left, Top);
+	Wenki_LookForGroupForm->Show();
 }
 
 } // namespace orvel

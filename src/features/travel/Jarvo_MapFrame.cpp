@@ -324,6 +324,14 @@ void TJarvo_MapFrame::StopButtonBlink(TJarvo_FixedButton *button)
 	button->SetPosition(button->Left + 2, button->Top + 2);
 }
 
+void TJarvo_MapFrame::StartButtonBlink(TJarvo_FixedButton *button)
+{
+	if (button == nullptr || button->Blinking) return;
+	button->SetBlink("Icon_ActivityFlash", 0, 0, 22, 36, 100, 0, 0);
+	button->StartBlink();
+	button->SetPosition(button->Left - 2, button->Top - 2);
+}
+
 bool TJarvo_MapFrame::ScreenEdgeCheck()
 {
 	TravelHost *host = Travel();

@@ -84,6 +84,9 @@ public:
 	void ApplySize(std::int32_t OldWidth);
 	void OpenActivity();
 	void StopButtonBlink(TJarvo_FixedButton *button);
+	// The activity or forum button blinks "Icon_ActivityFlash", moved 2 pixels left and up;
+	// nothing when it blinks already.
+	void StartButtonBlink(TJarvo_FixedButton *button);
 
 	bool IsMain() const;
 	bool IsBattle() const;

@@ -1,6 +1,7 @@
 // The minimap frame's shortcut buttons: their refusals and what each opens or sends.
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/Wenki_LookForGroupForm.h"
 
 namespace orvel {
 
@@ -61,7 +62,7 @@ void TJarvo_MapFrame::StageClick()
 		return;
 	}
 	const bool stage = Faspo_StageForm != nullptr && Faspo_StageForm->Visible;
-	const bool board = host->WindowVisible("Wenki_LookForGroupForm");
+	const bool board = Wenki_LookForGroupForm != nullptr && Wenki_LookForGroupForm->Visible;
 	if (!stage && !host->WindowVisible("DupMisForm") && !host->WindowVisible("CreateDupMisForm") && !board) {
 		if (Faspo_StageForm == nullptr) return;
 		Faspo_StageForm->PageMode = 4;
@@ -73,7 +74,7 @@ void TJarvo_MapFrame::StageClick()
 		if (Faspo_StageForm != nullptr) Faspo_StageForm->Hide();
 		host->HideWindow("DupMisForm");
 		host->HideWindow("CreateDupMisForm");
-		host->HideWindow("Wenki_LookForGroupForm");
+		if (Wenki_LookForGroupForm != nullptr) Wenki_LookForGroupForm->Hide();
 	}
 }
 

@@ -120,6 +120,14 @@ struct TravelMarkRecord {
 	std::uint16_t locationX = 0, locationY = 0;
 };
 
+// A character of a party finder's recruitment: the local player's own name and level when
+// it is him, else the world player table's.
+struct TravelCharacter {
+	bool known = false;
+	std::string name;
+	std::uint8_t level = 0;
+};
+
 // The local player as these windows read it.
 struct TravelPlayerFacts {
 	std::int32_t x = 0, y = 0; // map pixels
@@ -204,6 +212,8 @@ public:
 	// ---- The mark table.
 	virtual std::int32_t MarkRecordCount() const = 0;
 	virtual TravelMarkRecord MarkRecord(std::int32_t index) const = 0; // 1..count
+	// The name of the mark with this id; false when the table does not hold it.
+	virtual bool MarkById(std::uint16_t id, std::string &name) const = 0;
 
 	// ---- The battle.
 	virtual TravelBattleFacts Battle() const = 0;
@@ -212,6 +222,21 @@ public:
 	virtual TravelBattleGround BattleGround() const = 0;
 	virtual void SetBattleCamera(std::int32_t x, std::int32_t y) = 0;
 	virtual bool BattleMinimapOption() const = 0; // the developer panel's "ChkFightMap"
+
+	// ---- The party finder.
+	// An automatic reconnection restores the game state.
+	virtual bool Restoring() const = 0;
+	virtual std::uint32_t LocalPlayerId() const = 0;
+	virtual TravelCharacter CharacterById(std::uint32_t id) const = 0;
+	// The main status bar's level digits.
+	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) = 0;
+	// The whisper target of the chat input bar in use.
+	virtual void SetWhisperTarget(std::uint32_t id) = 0;
+	// The instance window switches to its creation window when no instance is started and
+	// its room list is empty.
+	virtual void OpenCreateIfNoRooms() = 0;
+	// The quest list's detail of a quest named by its start mark's id.
+	virtual void OpenQuestDetail(std::uint16_t questId, bool showTravel) = 0;
 
 	// ---- Files.
 	// The program folder's "user\Map\" path of a cache file name (a bare file name).

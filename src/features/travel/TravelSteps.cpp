@@ -4,6 +4,7 @@
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Fivra_MiniMapForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/Wenki_LookForGroupForm.h"
 
 namespace orvel {
 
@@ -131,6 +132,7 @@ void DescribeTravel(std::string &out)
 	}
 	if (Faspo_LoadingForm != nullptr && Faspo_LoadingForm->Visible)
 		out += "loading-window frame " + std::to_string(Faspo_LoadingForm->Frame) + "\n";
+	DescribePartyFinder(out);
 }
 
 } // namespace orvel

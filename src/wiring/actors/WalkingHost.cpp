@@ -1,5 +1,6 @@
 // The walking and camp hosts of the running client (wiring): each answer reads the
 // object that owns it, and a window that is not built yet answers as an empty window.
+#include "features/events/Wenki_ActivityForm.h"
 #include "actors/WalkingHost.h"
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "data/TFItem.h"
 #include "data/TFSceneData.h"
 #include "features/events/StorySteps.h"
+#include "features/events/Wenki_MissionReviewForm.h"
 #include "features/skills/CareerForm.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -180,8 +182,14 @@ public:
 	std::uint8_t PartnerTradeSlot() const override { return 0; } // awaits: TPartnerTradeForm
 	void SetTrainingDiscount(bool on) override { MallSetTrainingDiscount(on); }
 	void SetBagsDiscount(bool on) override { MallSetBagDiscount(on); }
-	bool EventCalendarShowsLocation() const override { return false; } // awaits: TEventCalendarForm
-	void SetEventCalendarLocation(std::int32_t) override { } // awaits: TEventCalendarForm
+	bool EventCalendarShowsLocation() const override
+	{
+		return Wenki_ActivityForm != nullptr && Wenki_ActivityForm->LocationState == '2';
+	}
+	void SetEventCalendarLocation(std::int32_t scene) override
+	{
+		if (Wenki_ActivityForm != nullptr) Wenki_ActivityForm->ShownLocation = static_cast<std::uint16_t>(scene);
+	}
 	std::int32_t TeleportDestination() const override { return 0; } // awaits: TTeleportForm
 	bool TeleportVariantDiffers() const override { return true; } // awaits: TTeleportForm
 };
@@ -330,7 +338,7 @@ public:
 	std::uint8_t PlayerRequestByte() override { return Player != nullptr ? Player->ItemUseSlot : 0; }
 	std::string PartyText() override { return BattleOrgLeaveText(); }
 	std::string PartyOrderText() override { return BattleOrgListText(); }
-	std::string ReviewText() override { return {}; }
+	std::string ReviewText() override { return Wenki_MissionReviewForm != nullptr ? Wenki_MissionReviewForm->Request : std::string {}; }
 	std::string SummonText() override { return PartySummonText(); }
 };
 

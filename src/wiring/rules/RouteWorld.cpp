@@ -7,7 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "features/events/Wenki_ActivityForm.h"
+#include "features/events/Wenki_ForumForm.h"
 #include "actors/Fivra_TrafficManage.h"
+#include "features/events/Wenki_MissionList.h"
+#include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
 #include "actors/Kestu_HumManage.h"
@@ -213,13 +217,20 @@ public:
 	std::optional<net::StageHistoryEntry> PopStageHistory() override { return TravelPopStageHistory(); }
 	std::uint16_t TeleportTarget() override { return PlayerRoute().RouteItemId; }
 	std::uint16_t RouteStep() override { return PlayerRoute().RouteStep; }
-	std::string ActivityText() override { return {}; }
-	net::QuestValues QuestDetail() override { return {}; }
-	std::uint8_t ForumByte() override { return 0; }
+	std::string ActivityText() override { return Wenki_ActivityForm != nullptr ? Wenki_ActivityForm->GoRequest : std::string {}; }
+	net::QuestValues QuestDetail() override
+	{
+		if (Wenki_MissonSubInfo == nullptr) return {};
+		return { Wenki_MissonSubInfo->TravelPoint, Wenki_MissonSubInfo->TravelSlot };
+	}
+	std::uint8_t ForumByte() override { return Wenki_ForumForm != nullptr ? Wenki_ForumForm->ClickedTopic : 0; }
 	std::string PointForgeText() override { return {}; }
 	std::int32_t TravelTargetPlayer() override { return PlayerRoute().FollowId; }
-	std::string RecruitText() override { return {}; }
-	std::string LookForGroupEntry() override { return {}; }
+	std::string RecruitText() override { return Wenki_LFGMsgForm != nullptr ? Wenki_LFGMsgForm->Posting : std::string {}; }
+	std::string LookForGroupEntry() override
+	{
+		return Wenki_LookForGroupForm != nullptr ? Wenki_LookForGroupForm->RequestTail : std::string {};
+	}
 };
 
 ShellRouteWorld gShellRouteWorld;

@@ -32,6 +32,36 @@ inline std::uint16_t TileColour(int t, int col, int row)
 
 class FakeTravelHost : public TravelHost {
 public:
+	bool restoring = false;
+	std::uint32_t localId = 1;
+	std::map<std::uint16_t, std::string> markNames;
+	bool MarkById(std::uint16_t id, std::string &name) const override
+	{
+		const auto it = markNames.find(id);
+		if (it == markNames.end()) return false;
+		name = it->second;
+		return true;
+	}
+	std::map<std::uint32_t, TravelCharacter> characters;
+	std::vector<std::string> partyCalls;
+	bool Restoring() const override { return restoring; }
+	std::uint32_t LocalPlayerId() const override { return localId; }
+	TravelCharacter CharacterById(std::uint32_t id) const override
+	{
+		const auto it = characters.find(id);
+		return it != characters.end() ? it->second : TravelCharacter {};
+	}
+	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override
+	{
+		partyCalls.push_back("level " + std::to_string(level) + " at " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void SetWhisperTarget(std::uint32_t id) override { partyCalls.push_back("whisper " + std::to_string(id)); }
+	void OpenCreateIfNoRooms() override { partyCalls.push_back("create if no rooms"); }
+	void OpenQuestDetail(std::uint16_t quest, bool travel) override
+	{
+		partyCalls.push_back("quest detail " + std::to_string(quest) + (travel ? " with travel" : ""));
+	}
+
 	std::uint32_t now = 1000;
 	std::vector<std::pair<std::string, std::int32_t>> notices, notices2;
 	struct Question {

@@ -1,4 +1,5 @@
 // The battle organisation in the running client.
+#include "features/events/Wenki_MissionReviewForm.h"
 #include "features/events/Yorva_AVG.h"
 #include "features/battleorg/BattleOrgHost.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -188,7 +189,10 @@ public:
 	{
 		if (AvgManage != nullptr) AvgManage->EndStory(0, true);
 	}
-	void HideMissionReview() override { } // awaits: TWenki_MissionReviewForm
+	void HideMissionReview() override
+	{
+		if (Wenki_MissionReviewForm != nullptr) Wenki_MissionReviewForm->Hide();
+	}
 	// The closed window lets the event go on: the next result is due, no question open.
 	void SignalEventWindowClosed() override
 	{

@@ -205,17 +205,7 @@ public:
 	{
 		return slot >= 1 && slot <= MaxMapNpcs && MapNpc.At(slot) != nullptr;
 	}
-	void InteractMapNpc(std::int32_t slot) override
-	{
-		TMapNpc *npc = MapNpcExists(slot) ? MapNpc.At(slot) : nullptr;
-		if (npc == nullptr) return;
-		if (HumManage != nullptr) {
-			HumManage->Chosen.Active = 1;
-			HumManage->Chosen.Kind = 3;
-			HumManage->Chosen.Index = slot;
-		}
-		npc->Interact(true);
-	}
+	void InteractMapNpc(std::int32_t slot) override { InteractWithMapNpc(slot); }
 
 	bool EventWaitsOnStory() const override
 	{
@@ -296,6 +286,19 @@ void InstallAvgManage()
 		if (Form1 == nullptr) return std::make_unique<StandInManager>("TAvgManage");
 		return std::make_unique<AvgManageObject>(*Form1);
 	});
+}
+
+bool InteractWithMapNpc(int slot)
+{
+	TMapNpc *npc = slot >= 1 && slot <= MaxMapNpcs ? MapNpc.At(slot) : nullptr;
+	if (npc == nullptr) return false;
+	if (HumManage != nullptr) {
+		HumManage->Chosen.Active = 1;
+		HumManage->Chosen.Kind = 3;
+		HumManage->Chosen.Index = slot;
+	}
+	npc->Interact(true);
+	return true;
 }
 
 } // namespace orvel::wiring::events

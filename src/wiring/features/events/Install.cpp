@@ -6,6 +6,11 @@
 #include "features/events/Gormi_TaskView.h"
 #include "features/events/SceneTitle.h"
 #include "features/events/TLeaveCGForm.h"
+#include "features/events/Wenki_ActivityForm.h"
+#include "features/events/Wenki_ForumForm.h"
+#include "features/events/Wenki_MissionList.h"
+#include "features/events/Wenki_MissionReviewForm.h"
+#include "features/events/Wenki_StrategyForm.h"
 #include "features/events/Zello_EveStruct.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/Managers.h"
@@ -15,6 +20,7 @@
 #include "ui/WindowRegistry.h"
 #include "wiring/features/events/AvgHost.h"
 #include "wiring/features/events/QuestHost.h"
+#include "wiring/features/events/QuestWindowHost.h"
 
 namespace orvel::wiring::events {
 
@@ -23,6 +29,7 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		InstallAvgManage();
 		InstallQuestHost();
+		InstallQuestWindowHost();
 		SetEventPictureSource(EventPicture);
 		// The readers' failures show in the main dialogue box, so the frame goes on.
 		SetReaderMessageBox([](std::string_view text) {
@@ -31,6 +38,7 @@ void Install(StartupWiring &wiring)
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		UninstallQuestHost();
+		UninstallQuestWindowHost();
 		SetEventPictureSource({});
 		SetReaderMessageBox({});
 		FreeSceneTitle();
@@ -43,6 +51,14 @@ void Install(StartupWiring &wiring)
 		RegisterWindowClassFor("TGormi_MixItem", Gormi_MixItem);
 		RegisterWindowClassFor("TGormi_OnLineTip", Gormi_OnLineTip);
 		RegisterWindowClassFor("TGormi_Charge", Gormi_Charge);
+		RegisterWindowClassFor("TWenki_ActivityForm", Wenki_ActivityForm);
+		RegisterWindowClassFor("TWenki_ActivitySubInfo", Wenki_ActivitySubInfo);
+		RegisterWindowClassFor("TWenki_StrategyForm", Wenki_StrategyForm);
+		RegisterWindowClassFor("TWenki_MissionList", Wenki_MissionList);
+		RegisterWindowClassFor("TWenki_MissonSubInfo", Wenki_MissonSubInfo);
+		RegisterWindowClassFor("TWenki_MissionReviewForm", Wenki_MissionReviewForm);
+		RegisterWindowClassFor("TWenki_ForumForm", Wenki_ForumForm);
+		RegisterWindowClassFor("TTuskel_ForumForm", Tuskel_ForumForm);
 	});
 }
 

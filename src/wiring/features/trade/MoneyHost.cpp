@@ -1,6 +1,7 @@
 // The security lock, the auction house and the money windows in the running client: the
 // notice and dialogue boxes, the connection, the chat window, the local player, the bag
 // cells, the world list of online players, the guild's members and the player's files.
+#include "features/events/Wenki_ActivityForm.h"
 #include "wiring/features/trade/TradeWiring.h"
 
 #include <utility>
@@ -234,8 +235,12 @@ public:
 		if (MainMapFrame != nullptr) MainMapFrame->OpenActivity();
 	}
 	void ShowCalendar() override { Windows().Show("Wenki_ActivityForm"); }
-	bool CalendarFirstFlag() const override { return false; } // awaits: TWenki_ActivityForm
-	void ClearCalendarSecondFlag() override { } // awaits: TWenki_ActivityForm
+	// The calendar's nearest ongoing activity, and its lucky-star activity.
+	bool CalendarFirstFlag() const override { return Wenki_ActivityForm != nullptr && Wenki_ActivityForm->NearestActivity != 0; }
+	void ClearCalendarSecondFlag() override
+	{
+		if (Wenki_ActivityForm != nullptr) Wenki_ActivityForm->LuckyActivity = 0;
+	}
 	void StopEventBlink() override
 	{
 		TJarvo_MapFrame *f = MainMapFrame;

@@ -3,6 +3,7 @@
 
 #include "features/travel/TravelSteps.h"
 #include "features/travel/Travel_Recv.h"
+#include "features/travel/Wenki_LookForGroupForm.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/StartupWiring.h"
 #include "wiring/features/travel/TravelHost.h"
@@ -16,6 +17,7 @@ void Install(StartupWiring &wiring)
 	wiring.detach.push_back([](TForm1 &) { SetTravelHost(nullptr); });
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		RegisterTravelRoutes(receiver.Registry());
+		RegisterLookForGroupRoutes(receiver.Registry());
 		receiver.AddMapChangeStep(TravelMapChanged);
 	});
 	wiring.windowClasses.push_back(RegisterTravelWindowClasses);

@@ -2,13 +2,16 @@
 // local player, the battle field, the mark table and the user's "Map" folder as the small
 // maps, the minimap frames and the stage windows read them.
 #include "wiring/features/travel/TravelHost.h"
+#include "features/events/Wenki_MissionList.h"
 #include "features/events/Yorva_AVG.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "shell/WorldScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_WorldPlayer.h"
 #include "actors/Kestu_Player.h"
 #include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField.h"
@@ -16,7 +19,10 @@
 #include "data/DataTables.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/ChatShell.h"
 #include "hud/HudWorld.h"
+#include "hud/StatusValues.h"
+#include "login/LoginRoad.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Files.h"
 #include "rules/EquipChecks.h"
@@ -248,8 +254,29 @@ public:
 	bool IsTeleportBlocked() override { return orvel::IsTeleportBlocked(); }
 	bool IsCityMap(std::uint16_t map) const override { return orvel::IsCityMap(map); }
 	bool IsCastleEditMap(std::uint16_t map) const override { return orvel::IsCastleEditMap(map); }
-	bool AllStoryQuestsDone() const override { return true; } // awaits: TWenki_MissionList
-	std::int32_t FirstOpenStoryQuest() const override { return 0; } // awaits: TWenki_MissionList
+	bool AllStoryQuestsDone() const override { return Wenki_MissionList == nullptr || Wenki_MissionList->IsStoryComplete(); }
+	std::int32_t FirstOpenStoryQuest() const override
+	{
+		return Wenki_MissionList != nullptr ? Wenki_MissionList->NextStoryQuest() : 0;
+	}
+	bool Restoring() const override { return login::AutoLoginFlag(); }
+	std::uint32_t LocalPlayerId() const override { return Player != nullptr ? Player->Id : 0; }
+	TravelCharacter CharacterById(std::uint32_t id) const override
+	{
+		if (Player != nullptr && Player->Id == id) return { true, Player->Name, Player->Level };
+		const TWorldPlayer *w = WHumManage != nullptr ? WHumManage->FindById(static_cast<std::int32_t>(id)) : nullptr;
+		return w != nullptr ? TravelCharacter { true, w->Name, w->Level } : TravelCharacter {};
+	}
+	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
+	}
+	void SetWhisperTarget(std::uint32_t id) override { ChatSetWhisperTarget(static_cast<std::int32_t>(id)); }
+	void OpenCreateIfNoRooms() override { } // awaits: TDupMisForm
+	void OpenQuestDetail(std::uint16_t questId, bool showTravel) override
+	{
+		if (Wenki_MissionList != nullptr) Wenki_MissionList->OpenQuestDetail(questId, showTravel);
+	}
 	bool MayWalkByMinimap() const override
 	{
 		return FCtrl != nullptr && FCtrl->InGame != 0 && HumManage != nullptr && !Windows().Visible("Hobra_BuyVenderMenu")
@@ -277,6 +304,12 @@ public:
 	}
 
 	std::int32_t MarkRecordCount() const override { return FMark != nullptr ? FMark->RecordCount() : 0; }
+	bool MarkById(std::uint16_t id, std::string &name) const override
+	{
+		if (FMark == nullptr || FMark->IndexOfId(id) == 0) return false;
+		name = FMark->GetMarkName(id);
+		return true;
+	}
 	TravelMarkRecord MarkRecord(std::int32_t index) const override
 	{
 		TravelMarkRecord r;

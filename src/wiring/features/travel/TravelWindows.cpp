@@ -7,6 +7,7 @@
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Fivra_MiniMapForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/Wenki_LookForGroupForm.h"
 #include "shell/WindowCreation.h"
 #include "ui/WindowRegistry.h"
 
@@ -34,6 +35,8 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TFaspo_MenuForm", Faspo_MenuForm);
 	RegisterWindowClassFor("TFaspo_HelpModeForm", Faspo_HelpModeForm);
 	RegisterWindowClassFor("TFaspo_LoadingForm", Faspo_LoadingForm);
+	RegisterWindowClassFor("TWenki_LookForGroupForm", Wenki_LookForGroupForm);
+	RegisterWindowClassFor("TWenki_LFGMsgForm", Wenki_LFGMsgForm);
 }
 
 } // namespace orvel

@@ -1,0 +1,90 @@
+// The battle description window: its story list from the mark table and its opening by
+// 88/31.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/events/QuestWindowFakes.h"
+#include "features/events/Wenki_StrategyForm.h"
+#include "net/BodyReader.h"
+#include "ui/Jarvo_UI_Input.h"
+
+namespace orvel {
+namespace {
+
+// A story battle quest pair: the start record, then the completion record with the story
+// position and the battle number.
+void StoryBattle(std::vector<rMarkRec> &marks, const char *name, std::uint16_t id, std::uint8_t pos, std::uint8_t battle,
+    std::uint8_t hidden = 0)
+{
+	marks.push_back(test::QuestMark(name, id, 0));
+	rMarkRec done = test::QuestMark(name, static_cast<std::uint16_t>(id + 1), 0);
+	done.StoryPos = pos;
+	done.BattleNo = battle;
+	done.Hidden = hidden;
+	marks.push_back(done);
+}
+
+class BattleDescription : public test::QuestWindowTest {
+protected:
+	void Open(TWenki_StrategyForm &form, std::uint16_t quest)
+	{
+		const std::string rest { 31, static_cast<char>(quest & 0xFF), static_cast<char>(quest >> 8) };
+		form.OpenFromServer(net::BodyReader(88, rest));
+	}
+	static std::vector<std::string> Lines(const TWenki_StrategyForm &form, bool &present)
+	{
+		return form.StoryLines(present);
+	}
+};
+
+TEST_F(BattleDescription, TheStoryRunsUpToThePresentQuestInStoryOrder)
+{
+	std::vector<rMarkRec> records;
+	StoryBattle(records, "Third", 100, 3, 7);
+	StoryBattle(records, "First", 110, 1, 5);
+	StoryBattle(records, "Hidden", 120, 2, 6, 1);
+	StoryBattle(records, "No battle", 130, 2, 0);
+	StoryBattle(records, "Second", 140, 2, 9);
+	StoryBattle(records, "Fourth", 150, 4, 8);
+	StoryBattle(records, "Too far", 160, 102, 8); // outside the list: left out
+	Marks(records);
+	TWenki_StrategyForm form;
+	EXPECT_EQ(form.StoryList.size(), 4u);
+
+	Open(form, 101);
+	EXPECT_TRUE(form.Visible);
+	EXPECT_EQ(form.DescriptionPicture(), "BattleDesc_7");
+	bool present = false;
+	EXPECT_EQ(Lines(form, present), (std::vector<std::string> { "First", "Second", "Third" }));
+	EXPECT_TRUE(present);
+
+	form.QuestId = 999; // not a story battle: all of them grey
+	EXPECT_EQ(Lines(form, present), (std::vector<std::string> { "First", "Second", "Third", "Fourth" }));
+	EXPECT_FALSE(present);
+
+	form.OkClick();
+	EXPECT_FALSE(form.Visible);
+	EXPECT_EQ(form.QuestId, 0);
+}
+
+TEST_F(BattleDescription, OnlyAQuestWithABattleNumberOpensIt)
+{
+	std::vector<rMarkRec> records;
+	StoryBattle(records, "No battle", 130, 2, 0);
+	Marks(records);
+	TWenki_StrategyForm form;
+	for (const std::uint16_t quest : { 131, 4242 }) {
+		Open(form, quest);
+		EXPECT_FALSE(form.Visible) << quest;
+	}
+	TJarvo_HInputDevice input;
+	form.Show();
+	form.QuestId = 0;
+	form.Paint(input); // a paint pass without a quest hides it
+	EXPECT_FALSE(form.Visible);
+}
+
+} // namespace
+} // namespace orvel
