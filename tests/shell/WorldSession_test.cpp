@@ -165,7 +165,7 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 	EXPECT_EQ(FCtrl->InGame, 0);
 	EXPECT_EQ(FCtrl->LoggedIn, 0);
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);
-	EXPECT_FALSE(world.Saw("ResetInstanceSelection")); // nothing after the failing step
+	EXPECT_FALSE(world.Saw("LoadChatBlockList")); // nothing after the failing step
 	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "EnterWorld"), 0); // nor the rest of the entry
 	EXPECT_TRUE(world.Saw("SaveChatBlockList")); // the return to the server choice ran
 	EXPECT_TRUE(passwords.empty()); // never in the world: the player object stays

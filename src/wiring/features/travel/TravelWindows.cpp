@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include "features/travel/Elko_Menu.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Fivra_MiniMapForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/Yorva_Menu.h"
 #include "shell/WindowCreation.h"
 #include "ui/WindowRegistry.h"
 
@@ -34,6 +36,13 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TFaspo_MenuForm", Faspo_MenuForm);
 	RegisterWindowClassFor("TFaspo_HelpModeForm", Faspo_HelpModeForm);
 	RegisterWindowClassFor("TFaspo_LoadingForm", Faspo_LoadingForm);
+	RegisterWindowClassFor("TDupMisForm", DupMisForm);
+	RegisterWindowClassFor("TDupDetailForm", DupDetailForm);
+	RegisterWindowClassFor("TEnterDupMsgForm", EnterDupMsgForm);
+	RegisterWindowClassFor("TCreateDupMisForm", CreateDupMisForm);
+	RegisterWindowClassFor("TGPSForm", GPSForm);
+	RegisterWindowClassFor("TGPS2Form", GPS2Form);
+	RegisterWindowClassFor("TGlobaForm", GlobaForm);
 }
 
 } // namespace orvel
