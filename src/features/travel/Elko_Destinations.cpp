@@ -16,6 +16,8 @@ TGlobaForm *GlobaForm = nullptr;
 namespace {
 
 constexpr std::int32_t kDestinationsPerPage = 5;
+// The home and captain entries, in Big5.
+constexpr std::string_view kHomePrefix = "\xA6\xED\xA6\x76", kCaptainPrefix = "\xC4\xA5\xAA\xF8";
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -154,7 +156,7 @@ void TGPS2Form::ShowPage()
 			GoToButtons[r]->Visible = false;
 			TeleportButtons[r]->PicIndex = UiPicIndex("Btn_Teleport");
 		}
-		const bool home = StartsWith(name, "住宅"), captain = StartsWith(name, "艦長");
+		const bool home = StartsWith(name, kHomePrefix), captain = StartsWith(name, kCaptainPrefix);
 		if (home || captain) {
 			TeleportAction[r] = home ? 1 : 2;
 			TeleportButtons[r]->PicIndex = UiPicIndex("Btn_Teleport");
@@ -301,7 +303,7 @@ const std::array<TGlobaForm::Place, 34> TGlobaForm::Places = { {
 	{ "Orc Island", 3902, 6215 },
 	{ "Sky Castle", 4402, 10275 },
 	{ "African Vill", 1422, 5415 },
-	{ "邪馬台", 7750, 2570 },
+	{ "\xA8\xB8\xB0\xA8\xA5\x78", 7750, 2570 }, // Big5
 } };
 
 TPoint TGlobaForm::MarkerAt(std::int32_t x, std::int32_t y)

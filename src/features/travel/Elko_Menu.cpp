@@ -15,6 +15,7 @@ TGPSForm *GPSForm = nullptr;
 
 namespace {
 
+constexpr const char *kPointColon = "\xA1\x47"; // the full-width colon in Big5
 constexpr std::uint16_t kOnePointGps = 34006, kTwoPointGps = 34195, kGpsUpgrade = 34300;
 
 } // namespace
@@ -211,8 +212,8 @@ void TGPSForm::Draw()
 		if (!scene.exists) return false;
 		const std::int32_t w = static_cast<std::int32_t>(scene.name.size() / 2) * 15;
 		UiTextBox(s.X + 29 + (214 - w) / 2, s.Y + nameY, 0, 0, 0, 128, 20, scene.name);
-		UiTextBox(s.X + 75, s.Y + xyY, 0, 0, 0, 80, 20, "X：" + std::to_string(pt.X));
-		UiTextBox(s.X + 155, s.Y + xyY, 0, 0, 0, 80, 20, "Y：" + std::to_string(pt.Y));
+		UiTextBox(s.X + 75, s.Y + xyY, 0, 0, 0, 80, 20, std::string("X") + kPointColon + std::to_string(pt.X));
+		UiTextBox(s.X + 155, s.Y + xyY, 0, 0, 0, 80, 20, std::string("Y") + kPointColon + std::to_string(pt.Y));
 		return true;
 	};
 	if (!drawPoint(Points[1], 90, 110)) return;

@@ -271,10 +271,12 @@ void TDupMisForm::RevGoalProgress(std::string_view Body)
 	std::uint8_t mode = 0;
 	if (!c.U8(mode)) return;
 	TravelRoomHost *h = TravelRooms();
+	// "等人給擊敗!" in Big5.
+	static constexpr const char *kBeatenByText = "\xB5\xA5\xA4\x48\xB5\xB9\xC0\xBB\xB1\xD1\x21";
 	const auto announce = [h](std::uint16_t npc, const std::string &name) {
 		if (h == nullptr) return;
 		const std::string enemy = h->NpcName(npc);
-		h->ChatLine(name.empty() ? "Enemy " + enemy + " defeated" : "Enemy " + enemy + " been " + name + "等人給擊敗!");
+		h->ChatLine(name.empty() ? "Enemy " + enemy + " defeated" : "Enemy " + enemy + " been " + name + kBeatenByText);
 	};
 	switch (mode) {
 	case 1: {

@@ -179,7 +179,7 @@ TEST_F(GpsTest, DestinationPagesWrapRound)
 
 TEST_F(GpsTest, DestinationNamesSplitTheLevelAndPayByTheOpening)
 {
-	list.RevDestinationList(DestinationList({ { "Harbour Lv10", 3 }, { "住宅", 4 }, { "Snow", 5 } }));
+	list.RevDestinationList(DestinationList({ { "Harbour Lv10", 3 }, { "\xA6\xED\xA6\x76", 4 }, { "Snow", 5 } }));
 	EXPECT_EQ(list.Names[1].size(), 29u);
 	gps.OpenMode = 1;
 	list.ShowFirstPage();

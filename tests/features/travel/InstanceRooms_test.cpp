@@ -228,7 +228,7 @@ TEST_F(InstanceTest, GoalProgressAnnouncesOnlyOnTheInstanceMap)
 		std::vector<std::string> chat;
 	};
 	const Case cases[] = {
-		{ true, 1, 1, "Echo", { "Enemy Wolf been Echo等人給擊敗!" } },
+		{ true, 1, 1, "Echo", { "Enemy Wolf been Echo\xB5\xA5\xA4\x48\xB5\xB9\xC0\xBB\xB1\xD1\x21" } },
 		{ true, 1, 1, "", { "Enemy Wolf defeated" } },
 		{ false, 1, 1, "Echo", {} },
 		{ true, 5, 5, "Echo", {} }, // not a single enemy
