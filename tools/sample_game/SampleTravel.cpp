@@ -6,8 +6,8 @@
 // shortcut panels and buttons (three frame rows each), the fighter and map signs, the stage
 // window's two backgrounds and its buttons, the mission page's buttons and row icons and
 // the help overlay's leave button; the recorded-point and destination windows and the
-// instance windows with their buttons and objective icons. The loading picture and the minimise button are the
-// loading screens' and hot-key bar's own.
+// instance windows with their buttons and objective icons. The loading picture and the
+// minimise button are the loading screens' and hot-key bar's own.
 #include "SampleTravel.h"
 
 #include <string>
