@@ -236,6 +236,10 @@ void RegisterGpsRoutes(net::ReceiveRegistry &registry)
 	registry.Register(74, 2, [](net::BodyReader &b) {
 		if (GPSForm != nullptr) GPSForm->RevClearOnMapFlag(b.Payload());
 	});
+	// 88/30 shares its sub-code: the byte after it names the case, 11 the GPS refusal.
+	registry.RegisterByteCase(88, 30, 2, 11, [](net::BodyReader &b) {
+		if (GPSForm != nullptr) GPSForm->RevSomePlayersCant(b.Payload());
+	});
 	registry.Register(104, 5, [](net::BodyReader &) {
 		if (GPSForm == nullptr) return;
 		GPSForm->OpenMode = 2;

@@ -49,6 +49,14 @@ struct RoomPlayer {
 	std::int32_t totalLevel = 0;
 };
 
+// The vehicle the player drives, as the transport window reads it.
+struct RoomVehicle {
+	std::uint8_t kind = 0; // 1..3 the transport vehicles, 0 any other
+	std::uint8_t grade = 0; // the vehicle item's grade byte
+	std::int32_t used = 0; // the bag item's 32-bit value
+	std::uint16_t extra = 0; // and its 16-bit value
+};
+
 // One step of the player's stored route.
 struct RoomRouteStep {
 	std::uint32_t id = 0;
@@ -100,6 +108,13 @@ public:
 	virtual void StartAutoTravel(std::string_view text) = 0;
 	virtual std::vector<RoomRouteStep> RouteSteps() const = 0;
 	virtual void WalkStoredRoute(std::uint16_t step, std::uint16_t mapPos) = 0;
+
+	// ---- Vehicles and the car case.
+	virtual RoomVehicle Vehicle() const = 0;
+	virtual void StartTransmitEffect() = 0;
+	virtual std::uint16_t UtensilItem(std::uint16_t utensilNo) const = 0; // 0 none
+	// The item in a car case cell 1..4 (the utensil manager's slot record), 0 empty.
+	virtual std::uint16_t CarCaseItem(std::uint16_t utensilNo, std::uint8_t cell) const = 0;
 
 	// ---- The inventory (the GPS upgrade).
 	virtual std::uint16_t BagItem(int slot) const = 0; // 1..50, 0 empty

@@ -110,6 +110,17 @@ public:
 	void StartAutoTravel(std::string_view text) override { travels.emplace_back(text); }
 	std::vector<RoomRouteStep> RouteSteps() const override { return route; }
 	void WalkStoredRoute(std::uint16_t step, std::uint16_t pos) override { routeWalks.emplace_back(step, pos); }
+	RoomVehicle vehicle;
+	int transmits = 0;
+	std::map<std::uint16_t, std::uint16_t> utensils;
+	std::map<std::uint8_t, std::uint16_t> carCells;
+	RoomVehicle Vehicle() const override { return vehicle; }
+	void StartTransmitEffect() override { ++transmits; }
+	std::uint16_t UtensilItem(std::uint16_t no) const override { return utensils.count(no) ? utensils.at(no) : 0; }
+	std::uint16_t CarCaseItem(std::uint16_t, std::uint8_t cell) const override
+	{
+		return carCells.count(cell) ? carCells.at(cell) : 0;
+	}
 	std::uint16_t BagItem(int slot) const override { return bag.count(slot) ? bag.at(slot) : 0; }
 	bool SlotLocked(int slot) override
 	{

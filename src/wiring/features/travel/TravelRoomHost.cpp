@@ -19,12 +19,14 @@
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
 #include "rules/MapNumberRules.h"
 #include "rules/RouteWalk.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/UtensilShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -179,6 +181,37 @@ public:
 		r.RouteStep = step;
 		r.RouteStartPoint = mapPos;
 		r.WalkStoredRoute();
+	}
+
+	// The driven vehicle: its kind by item, its bag item's grade and values.
+	RoomVehicle Vehicle() const override
+	{
+		RoomVehicle v;
+		if (orvel::Player == nullptr) return v;
+		const TPlayer &p = LocalPlayer();
+		v.kind = TFItem::GetItem48013Variant(p.VehicleItem);
+		if (p.DrivenBagSlot >= 1 && p.DrivenBagSlot <= 50) {
+			const TThing &thing = Items().Lists().Bag(p.DrivenBagSlot);
+			v.grade = FItem != nullptr ? FItem->GetItemRecord(thing.ItemId).Grade : 0;
+			v.used = thing.AttrB;
+			v.extra = thing.AttrC;
+		}
+		return v;
+	}
+	void StartTransmitEffect() override
+	{
+		if (orvel::Player != nullptr) orvel::Player->StartTransmitEffect();
+	}
+	std::uint16_t UtensilItem(std::uint16_t utensilNo) const override
+	{
+		const std::uint16_t slot = Utensils().IndexOfId(utensilNo);
+		return slot != 0 ? Utensils().Utensil(slot).ItemId : 0;
+	}
+	std::uint16_t CarCaseItem(std::uint16_t utensilNo, std::uint8_t cell) const override
+	{
+		for (const rStoredItemSlot &s : Utensils().GarageSlots)
+			if (s.FurnitureNo == utensilNo && s.Position == cell && s.Item.ItemId() != 0) return s.Item.ItemId();
+		return 0;
 	}
 
 	std::uint16_t BagItem(int slot) const override

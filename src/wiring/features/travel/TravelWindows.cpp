@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/Elko_Vehicles.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Fivra_MiniMapForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
@@ -43,6 +44,8 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TGPSForm", GPSForm);
 	RegisterWindowClassFor("TGPS2Form", GPS2Form);
 	RegisterWindowClassFor("TGlobaForm", GlobaForm);
+	RegisterWindowClassFor("TElko_TransmiForm", Elko_TransmiForm);
+	RegisterWindowClassFor("TUseCarCaseForm", UseCarCaseForm);
 }
 
 } // namespace orvel
