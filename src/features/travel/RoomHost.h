@@ -57,6 +57,19 @@ struct RoomVehicle {
 	std::uint16_t extra = 0; // and its 16-bit value
 };
 
+// A map NPC and a door of the scene, as the send-to-NPC list reads them.
+struct RoomMapNpc {
+	std::int32_t slot = 0;
+	std::string name;
+	std::uint8_t lookByte = 0; // the first look byte its scene role gave it
+	std::int32_t x = 0, y = 0; // map pixels
+};
+struct RoomDoor {
+	std::int32_t slot = 0;
+	bool flagged = false;
+	std::int32_t left = 0, top = 0, width = 0, height = 0;
+};
+
 // One step of the player's stored route.
 struct RoomRouteStep {
 	std::uint32_t id = 0;
@@ -108,6 +121,13 @@ public:
 	virtual void StartAutoTravel(std::string_view text) = 0;
 	virtual std::vector<RoomRouteStep> RouteSteps() const = 0;
 	virtual void WalkStoredRoute(std::uint16_t step, std::uint16_t mapPos) = 0;
+
+	// ---- The developer panel and the send-to-NPC list.
+	virtual std::vector<RoomMapNpc> MapNpcs() const = 0; // slots 1.. in order
+	virtual std::vector<RoomDoor> Doors() const = 0; // slots 1.. in order
+	virtual void SendJump(std::uint16_t map, std::int32_t x, std::int32_t y) = 0; // message 7
+	virtual void SetMouseMode(std::uint8_t mode) = 0;
+	virtual void ShowCareerForm() = 0; // on its first page
 
 	// ---- Vehicles and the car case.
 	virtual RoomVehicle Vehicle() const = 0;

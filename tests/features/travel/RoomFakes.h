@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "features/sceneevents/Yorva_DupMis.h"
@@ -110,6 +111,15 @@ public:
 	void StartAutoTravel(std::string_view text) override { travels.emplace_back(text); }
 	std::vector<RoomRouteStep> RouteSteps() const override { return route; }
 	void WalkStoredRoute(std::uint16_t step, std::uint16_t pos) override { routeWalks.emplace_back(step, pos); }
+	std::vector<RoomMapNpc> npcs;
+	std::vector<RoomDoor> doors;
+	std::vector<std::tuple<std::uint16_t, std::int32_t, std::int32_t>> jumps;
+	int mouseMode = 0, careerShows = 0;
+	std::vector<RoomMapNpc> MapNpcs() const override { return npcs; }
+	std::vector<RoomDoor> Doors() const override { return doors; }
+	void SendJump(std::uint16_t map, std::int32_t x, std::int32_t y) override { jumps.emplace_back(map, x, y); }
+	void SetMouseMode(std::uint8_t mode) override { mouseMode = mode; }
+	void ShowCareerForm() override { ++careerShows; }
 	RoomVehicle vehicle;
 	int transmits = 0;
 	std::map<std::uint16_t, std::uint16_t> utensils;

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include <algorithm>
+
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
@@ -12,16 +14,20 @@
 #include "data/TFNpc.h"
 #include "data/TFSceneData.h"
 #include "features/sceneevents/Doska_EventManage.h"
+#include "features/sceneevents/Doska_EventObject.h"
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/TravelHost.h"
+#include "features/skills/CareerForm.h"
 #include "hud/HudShell.h"
+#include "hud/HudWorld.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
+#include "rules/ItemSetRules.h"
 #include "rules/MapNumberRules.h"
 #include "rules/RouteWalk.h"
 #include "shell/CharacterStart.h"
@@ -113,6 +119,8 @@ public:
 		r.fishing = p.Fishing != 0;
 		r.collecting = p.Collecting != 0;
 		r.mining = p.Mining != 0;
+		r.rebirths = static_cast<std::uint8_t>(p.GetAttr(attr::Rebirth));
+		r.totalLevel = orvel::TotalLevel(p.Level, r.rebirths);
 		return r;
 	}
 	bool HasMarkFlag(std::uint16_t flagNo) const override
@@ -182,6 +190,32 @@ public:
 		r.RouteStartPoint = mapPos;
 		r.WalkStoredRoute();
 	}
+
+	// The event manager's map NPCs and doors.
+	std::vector<RoomMapNpc> MapNpcs() const override
+	{
+		std::vector<RoomMapNpc> out;
+		if (EventManage == nullptr) return out;
+		for (std::int32_t i = 1; i <= std::min(EventManage->Scene.NpcCount, 100); ++i)
+			if (const TMapNpc *npc = EventMapNpc(i)) out.push_back({ i, npc->Name, npc->NpcLookByte, npc->MapX, npc->MapY });
+		return out;
+	}
+	std::vector<RoomDoor> Doors() const override
+	{
+		std::vector<RoomDoor> out;
+		if (EventManage == nullptr) return out;
+		const TEventCatalogue &scene = EventManage->Scene;
+		for (int s = 1; s <= std::min<int>(scene.DoorCount, 300); ++s)
+			if (const TDoor *d = scene.Door(s)) out.push_back({ s, d->Display != 0, d->Left, d->Top, d->Width, d->Height });
+		return out;
+	}
+	void SendJump(std::uint16_t map, std::int32_t x, std::int32_t y) override
+	{
+		FillJumpHolder(map, x, y);
+		Send(7, 0, 0);
+	}
+	void SetMouseMode(std::uint8_t mode) override { Hud().SetMouseMode(mode); }
+	void ShowCareerForm() override { orvel::ShowCareerForm(0); }
 
 	// The driven vehicle: its kind by item, its bag item's grade and values.
 	RoomVehicle Vehicle() const override

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/Elko_Tools.h"
 #include "features/travel/Elko_Vehicles.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Fivra_MiniMapForm.h"
@@ -46,6 +47,9 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TGlobaForm", GlobaForm);
 	RegisterWindowClassFor("TElko_TransmiForm", Elko_TransmiForm);
 	RegisterWindowClassFor("TUseCarCaseForm", UseCarCaseForm);
+	RegisterWindowClassFor("TElko_Compute", Elko_Compute);
+	RegisterWindowClassFor("TElko_TestForm1", Elko_TestForm1);
+	RegisterWindowClassFor("TSendtoNpcForm", SendtoNpcForm);
 }
 
 } // namespace orvel
