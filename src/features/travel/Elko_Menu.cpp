@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/ByteWriter.h"
+#include "features/travel/Elko_Vehicles.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "ui/UiServices.h"
@@ -235,6 +236,11 @@ void RegisterGpsRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(74, 2, [](net::BodyReader &b) {
 		if (GPSForm != nullptr) GPSForm->RevClearOnMapFlag(b.Payload());
+	});
+	// 23/136's bytes 8 to 10 are the car case's; the pack's window handles the rest.
+	registry.AddHook(23, 136, net::HookStage::After, [](net::BodyReader &b) {
+		const std::uint8_t code = b.PayloadLength() >= 2 ? b.U8(2) : 0;
+		if (code >= 8 && code <= 10 && UseCarCaseForm != nullptr) UseCarCaseForm->RevSpaceState(code);
 	});
 	// 88/30 shares its sub-code: the byte after it names the case, 11 the GPS refusal.
 	registry.RegisterByteCase(88, 30, 2, 11, [](net::BodyReader &b) {

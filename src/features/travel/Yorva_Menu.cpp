@@ -195,8 +195,9 @@ void TDupMisForm::MinuteTick()
 {
 	TravelRoomHost *h = TravelRooms();
 	if (h == nullptr) return;
+	// The frame clock is a 32-bit tick count: the difference survives its wrap.
 	const std::uint64_t now = h->NowMs();
-	if (now <= LastMinuteTick || now - LastMinuteTick <= 60000) return;
+	if (static_cast<std::uint32_t>(now - LastMinuteTick) <= 60000) return;
 	LastMinuteTick = now;
 	if (DupState == 2 && Room.RemainMinutes >= 1) --Room.RemainMinutes;
 }

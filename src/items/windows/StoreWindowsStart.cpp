@@ -1,6 +1,5 @@
 // The store windows' registrations.
 #include "items/windows/StoreWindowsStart.h"
-#include "features/travel/Elko_Vehicles.h"
 
 #include <memory>
 
@@ -65,12 +64,10 @@ void RegisterStoreWindowRoutes(net::ReceiveRegistry &registry)
 	registry.Register(23, 46, [](net::BodyReader &) {
 		if (Hobra_WareMenu != nullptr) Hobra_WareMenu->Open();
 	});
-	// 23/136 by its next byte: 11 the pack's size; 8, 9 the car case's extension and 10 its
-	// expiry line.
+	// 23/136 by its next byte: 11 the pack's size; the car case takes 8 to 10 by a hook of
+	// its own.
 	registry.Register(23, 136, [](net::BodyReader &body) {
-		const std::uint8_t code = body.U8(2);
-		if (code == 11) SetupPackLayout(body.U8(3));
-		if (code >= 8 && code <= 10 && UseCarCaseForm != nullptr) UseCarCaseForm->RevSpaceState(code);
+		if (body.U8(2) == 11) SetupPackLayout(body.U8(3));
 	});
 	registry.Register(23, 178, [](net::BodyReader &body) { Call(PuppetStoreForm, &TPuppetStoreForm::RevCount, body); });
 	for (int bag = 1; bag <= 3; ++bag)
