@@ -277,7 +277,7 @@ void TCreateDupMisForm::Paint(TJarvo_HInputDevice &Input)
 		if (r.ResetFlag != 0) text("(Reset every hour)", s.X + 221, y);
 		text(r.Description, s.X + 219, s.Y + 235);
 	}
-	text(std::to_string(Page) + "/" + std::to_string(PageCount), s.X + 104, s.Y + 420);
+	DrawPageCounter(Page, PageCount, s.X + 104, s.Y + 420);
 }
 
 } // namespace orvel

@@ -58,6 +58,19 @@ public:
 	virtual void Picture(std::string_view name, std::int32_t x, std::int32_t y) = 0;
 };
 
+// A page counter in the cells of the digit strip "Num_MainInfo" (eleven cells stacked, the
+// eleventh the separator): from (x, y), one cell left when the page has two digits.
+void DrawPageCounter(std::int32_t page, std::int32_t count, std::int32_t x, std::int32_t y);
+
+// The room list's pop-up: its lines and where it opens (window coordinates), to the right
+// of the list or, when that passes the screen's 800 pixels, to its left.
+struct RoomInfoPanel {
+	std::vector<std::string> lines;
+	std::int32_t left = 0, top = 0, width = 196, height = 0;
+};
+RoomInfoPanel ShowInfoPanel(std::string_view creatorName, std::int32_t windowX, std::int32_t aLeft, std::int32_t aTop,
+    std::int32_t aWidth);
+
 // The objective list of a room: slots 1..11 and the boss; done counts above a target are
 // lowered to it in the record.
 void DrawObjectives(ObjectiveCanvas &canvas, rDupRoomRec &room, std::uint8_t dupState, std::int32_t X, std::int32_t Y,
@@ -147,7 +160,7 @@ public:
 private:
 	bool OnInstanceMap() const;
 	void PaintRoomInfo();
-	void PaintRoomList();
+	void PaintRoomList(const TJarvo_HInputDevice &Input);
 	void PaintMembers();
 };
 

@@ -5,6 +5,7 @@
 
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "features/travel/Yorva_Menu.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -101,13 +102,50 @@ void DrawObjectives(ObjectiveCanvas &canvas, rDupRoomRec &room, std::uint8_t dup
 	}
 }
 
+void DrawPageCounter(std::int32_t page, std::int32_t count, std::int32_t x, std::int32_t y)
+{
+	const std::int32_t strip = UiPicIndex("Num_MainInfo");
+	if (strip < 0) return;
+	const std::int32_t w = UiPicWidth(strip), cell = UiPicHeight(strip) / 11;
+	if (page >= 10) x -= w;
+	const auto number = [&](std::int32_t n) {
+		for (const char d : std::to_string(n)) {
+			UiDrawPicPart(strip, x, y, 0, (d - '0') * cell, w, cell);
+			x += w;
+		}
+	};
+	number(page);
+	UiDrawPicPart(strip, x, y, 0, 10 * cell, w, cell);
+	x += w;
+	number(count);
+}
+
+RoomInfoPanel ShowInfoPanel(std::string_view creatorName, std::int32_t windowX, std::int32_t aLeft, std::int32_t aTop,
+    std::int32_t aWidth)
+{
+	RoomInfoPanel p;
+	p.lines.push_back(creatorName.empty() ? std::string("Creator has left") : "Creator:" + std::string(creatorName));
+	p.height = 20 * static_cast<std::int32_t>(p.lines.size()) + 20;
+	p.left = aLeft + aWidth;
+	p.top = aTop;
+	if (windowX + aLeft + aWidth + p.width > 800) p.left = aLeft - p.width;
+	return p;
+}
+
 void TDupMisForm::Paint(TJarvo_HInputDevice &Input)
 {
 	TJarvo_Form::Paint(Input);
 	if (!Visible) return;
+	const TPoint w = GetScreenPos();
 	if (Tab == 1) PaintRoomInfo();
-	if (Tab == 2) PaintMembers();
-	if (Tab == 3) PaintRoomList();
+	if (Tab == 2) {
+		DrawPageCounter(MemberPage, MemberPageCount, w.X + 179, w.Y + 430);
+		PaintMembers();
+	}
+	if (Tab == 3) {
+		DrawPageCounter(RoomPage, RoomPageCount, w.X + 185, w.Y + 430);
+		PaintRoomList(Input);
+	}
 	const TPoint s = GetScreenPos();
 	if (const std::int32_t pic = UiPicIndex("Icon_StartDupNum"); pic >= 0) UiDrawPic(pic, s.X + 288, s.Y + 52);
 	UiTextBox(s.X + 365, s.Y + 52, 0, kRoomTextColour, 0, 288, 18, std::to_string(StartedCount));
@@ -128,7 +166,7 @@ void TDupMisForm::PaintRoomInfo()
 	text(Room.Description, s.X + 44, s.Y + 318);
 }
 
-void TDupMisForm::PaintRoomList()
+void TDupMisForm::PaintRoomList(const TJarvo_HInputDevice &Input)
 {
 	for (std::size_t i = 1; i <= 5; ++i) JoinButtons[i]->Visible = false;
 	const TPoint l = RoomList->GetScreenPos();
@@ -144,6 +182,16 @@ void TDupMisForm::PaintRoomList()
 		UiTextBox(x, y + 36, 0, kRoomTextColour, 0, 288, 18, RoomList->Extras[i]);
 		JoinButtons[i + 1]->Visible = true;
 	}
+	// The pop-up of the row under the pointer: its creator, or that the creator has left.
+	const std::int32_t px = Input.X - l.X, py = Input.Y - l.Y;
+	const std::int32_t row = py >= 0 ? py / 69 : -1;
+	if (px < 0 || px >= RoomList->Width || row < 0 || row >= rows || py - 69 * row >= 59) return;
+	const TPoint w = GetScreenPos();
+	const RoomInfoPanel p = ShowInfoPanel(RoomList->Creators[static_cast<std::size_t>(row)], w.X, RoomList->Left,
+	    RoomList->Top - 3 + 69 * row, RoomList->Width);
+	UiFillRectAlpha(MainSurface(), w.X + p.left + 3, w.Y + p.top + 3, p.width - 6, p.height - 6, 0xE09B66, 150);
+	for (std::size_t i = 0; i < p.lines.size(); ++i)
+		UiTextBox(w.X + p.left + 10, w.Y + p.top + 10 + 20 * static_cast<std::int32_t>(i), 2, 0x00FFFF, 0, 176, 20, p.lines[i]);
 }
 
 void TDupMisForm::PaintMembers()

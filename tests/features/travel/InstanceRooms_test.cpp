@@ -496,6 +496,18 @@ TEST_F(InstanceTest, ProgressOverlayListsOpenObjectivesAndClampsDone)
 	EXPECT_EQ(canvas.Texts(), (std::vector<RecordingCanvas::Call> { { "Haven't entered", 10, 10 } }));
 }
 
+TEST_F(InstanceTest, RoomPopUpOpensBesideTheListOrLeftOfIt)
+{
+	const RoomInfoPanel right = ShowInfoPanel("Echo", 202, 29, 80, 343);
+	EXPECT_EQ(right.lines, std::vector<std::string> { "Creator:Echo" });
+	EXPECT_EQ(right.left, 29 + 343);
+	EXPECT_EQ(right.height, 40);
+	// 300 + 29 + 343 + 196 passes 800: the pop-up opens to the list's left.
+	const RoomInfoPanel left = ShowInfoPanel("", 300, 29, 80, 343);
+	EXPECT_EQ(left.lines, std::vector<std::string> { "Creator has left" });
+	EXPECT_EQ(left.left, 29 - 196);
+}
+
 TEST_F(InstanceTest, MinutesFormat)
 {
 	EXPECT_EQ(FormatMinutes(90), "1hr30 min");

@@ -30,6 +30,7 @@
 #include "rules/ItemSetRules.h"
 #include "rules/MapNumberRules.h"
 #include "rules/RouteWalk.h"
+#include "rules/RuleActors.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/UtensilShell.h"
