@@ -9,7 +9,6 @@ namespace {
 base::Installed<WalkingHost> gWalkingHost { "WalkingHost" };
 } // namespace
 
-std::uint8_t &WalkingHost::TeleportPhaseTwo() { return teleportPhase_; }
 std::uint8_t &WalkingHost::GpsPhaseTwo() { return gpsPhase_; }
 std::uint8_t &WalkingHost::GpsRequestKind() { return gpsKind_; }
 

@@ -92,7 +92,7 @@ public:
 	// ---- Travel windows.
 	// The teleport window's second-phase option and destination, the navigation window's
 	// second-phase and request-kind bytes.
-	std::uint8_t &TeleportPhaseTwo();
+	virtual std::uint8_t &TeleportPhaseTwo() = 0;
 	virtual std::int32_t TeleportDestination() const = 0;
 	std::uint8_t &GpsPhaseTwo();
 	std::uint8_t &GpsRequestKind();
@@ -100,7 +100,7 @@ public:
 	virtual bool TeleportVariantDiffers() const = 0;
 
 private:
-	std::uint8_t teleportPhase_ = 0, gpsPhase_ = 0, gpsKind_ = 0;
+	std::uint8_t gpsPhase_ = 0, gpsKind_ = 0;
 };
 
 WalkingHost &WalkingHosts();

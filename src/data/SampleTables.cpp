@@ -63,6 +63,8 @@ std::vector<rItemRec> SampleItems()
 	// The quest record book (sub-kind 100) that lets Ctrl+M open the quest log.
 	items.push_back(SampleItem(2301, "Quest Book", 3, 0, 2002));
 	items.back().SubKind = 100;
+	// The one-point GPS item, with the blue herb's icon.
+	items.push_back(SampleItem(34006, "GPS", 3, 9, 2002));
 	// The rename card (sub-kind 179), with the blue herb's icon.
 	items.push_back(SampleItem(2102, "Rename Card", 3, 9, 2002));
 	items.back().SubKind = 179;
@@ -301,6 +303,12 @@ std::vector<rSceneRec> SampleScenes()
 		scenes[i].Music = "BGM0011";
 		scenes[i].MaxPlayers = 100;
 	}
+	// The meadow is an instance base: its rooms play on the instance maps 63001 to 63010.
+	rSceneRec &meadow = scenes[5];
+	meadow.InstanceBase = 1;
+	meadow.MaxPlayers = 4;
+	meadow.LevelLimit = 1;
+	meadow.TimeLimit = 30;
 	return scenes;
 }
 

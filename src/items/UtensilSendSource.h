@@ -46,8 +46,11 @@ public:
 	std::string CupboardBody() override { return {}; }
 	std::uint16_t BedFurnitureNo() override { return 0; }
 	std::vector<std::uint8_t> BedEntries() override { return {}; }
-	std::string CarCaseBody() override { return {}; }
-	std::uint16_t CarCaseFurnitureNo() override { return 0; }
+	// The car case window's pending request and open car.
+	std::string CarCaseBody() override { return CarCaseBodyOf ? CarCaseBodyOf() : std::string {}; }
+	std::uint16_t CarCaseFurnitureNo() override { return CarCaseFurnitureNoOf ? CarCaseFurnitureNoOf() : 0; }
+	std::function<std::string()> CarCaseBodyOf;
+	std::function<std::uint16_t()> CarCaseFurnitureNoOf;
 	std::string ApronBody() override { return {}; }
 	std::uint16_t ApronFurnitureNo() override { return 0; }
 	net::FurnitureIceBox IceBox() override { return IceBoxOf ? IceBoxOf() : net::FurnitureIceBox {}; }

@@ -147,7 +147,7 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Jarvo_InputBar");
 		ResetTimeEffectBarForWorld();
 		Windows().Show("TimeEffectStatusForm");
-		EntryRun(WorldStep::ResetInstanceSelection);
+		TravelClearInstanceChoice();
 		HudClearHotKeys();
 		Windows().Show("Jarvo_HotKeyForm");
 		HudClearChatBoxes();
@@ -269,7 +269,6 @@ void TFCtrl::ResetWorldWindows()
 		WorldStep::ClearPianoFlag,
 		WorldStep::ResetStallCaseSewingExpress,
 		WorldStep::RefreshSocialGuildPage,
-		WorldStep::ResetInstanceMissionWindow,
 	};
 	static constexpr WorldStep kAfter[] = {
 		WorldStep::ResetBattleOrganAndTownWindows,
@@ -279,6 +278,7 @@ void TFCtrl::ResetWorldWindows()
 	};
 	for (const WorldStep step : kBefore)
 		EntryGuardedRun(step);
+	EntryGuarded(TravelResetInstanceWindow);
 	EntryGuarded(ResetStoryScenePlayer);
 	for (const WorldStep step : kAfter)
 		EntryGuardedRun(step);

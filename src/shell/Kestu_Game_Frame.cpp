@@ -4,6 +4,7 @@
 
 #include "features/sceneevents/EventSteps.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
+#include "features/travel/TravelSteps.h"
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
 #include "gfx/FrameJournal.h"
@@ -316,7 +317,7 @@ void TForm1::InGameFrame()
 		lastGlyphFree_ = now;
 	}
 	EventFrameSteps();
-	hooks_.MissionWindowStep();
+	TravelInstanceFrameStep();
 
 	marker_ = "e4";
 	const std::uint8_t mode = ctrl_->DisplayMode;

@@ -161,6 +161,7 @@ void TForm1::InGamePass()
 		}
 	} else if (!storyPlays) {
 		MapScene(minimised, movieBackground);
+		if (!inBattle) TravelDrawInstanceStatus();
 	}
 
 	marker_ = "e9";

@@ -9,7 +9,6 @@
 #define ORVEL_WORLD_STEPS(X) \
 	/* ---- Entering the world. */ \
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
-	X(ResetInstanceSelection)      /* the instance creation window's selection */ \
 	X(LoadChatBlockList)           /* the chat block list of this server */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
@@ -40,7 +39,6 @@
 	X(ClearPianoFlag)              /* the piano window's flag */ \
 	X(ResetStallCaseSewingExpress) /* sewing kit and express windows (the stall case is the housing windows') */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
-	X(ResetInstanceMissionWindow)  /* the instance mission window */ \
 	X(ResetBattleOrganAndTownWindows)/* village search, town record */ \
 	X(ClearRankingPages)           /* the top-100 window's two page values */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \

@@ -69,6 +69,8 @@ public:
 	{
 		return id == 5 ? "Action " + std::to_string(n) : std::string();
 	}
+	std::uint8_t &TeleportPhaseTwo() override { return teleportPhase; }
+	std::uint8_t teleportPhase = 0;
 	std::int32_t TeleportDestination() const override { return destination; }
 	bool TeleportVariantDiffers() const override { return variantDiffers; }
 

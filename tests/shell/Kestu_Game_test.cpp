@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
 {
 	Create();
 	FCtrl->InGame = 1;
-	const std::vector<std::string> head { "HideMinimapWindows", "AutoItemStep", "ClearStopObject", "MissionWindowStep" };
+	const std::vector<std::string> head { "HideMinimapWindows", "AutoItemStep", "ClearStopObject" };
 	std::vector<std::string> inGame = head;
 	inGame.push_back("InGamePass");
 	EXPECT_EQ(OneFrame(), inGame);

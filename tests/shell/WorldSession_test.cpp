@@ -159,7 +159,7 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 {
 	Create(&loader);
 	Watch();
-	World().Set(WorldStep::ResetInstanceSelection, [] { throw std::runtime_error("map file unreadable"); });
+	World().Set(WorldStep::ResetStrategicMapMarkers, [] { throw std::runtime_error("map file unreadable"); });
 	FCtrl->LoggedIn = 1;
 	form->EnterWorld();
 	EXPECT_EQ(FCtrl->InGame, 0);

@@ -43,8 +43,12 @@ public:
 	void SetEventCalendarLocation(std::int32_t) override { }
 	std::string SceneName(std::int32_t) const override { return {}; }
 	std::string FixedActionText(std::uint16_t, std::uint8_t) const override { return {}; }
+	std::uint8_t &TeleportPhaseTwo() override { return teleportPhase_; }
 	std::int32_t TeleportDestination() const override { return 0; }
 	bool TeleportVariantDiffers() const override { return true; }
+
+private:
+	std::uint8_t teleportPhase_ = 0;
 };
 
 inline NeutralWalkingHost &TheNeutralWalkingHost()

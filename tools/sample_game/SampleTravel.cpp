@@ -5,8 +5,9 @@
 // The pictures: the minimap frame's border pieces,
 // shortcut panels and buttons (three frame rows each), the fighter and map signs, the stage
 // window's two backgrounds and its buttons, the mission page's buttons and row icons and
-// the help overlay's leave button. The loading picture and the minimise button are the
-// loading screens' and hot-key bar's own.
+// the help overlay's leave button; the recorded-point and destination windows and the
+// instance windows with their buttons and objective icons. The loading picture and the
+// minimise button are the loading screens' and hot-key bar's own.
 #include "SampleTravel.h"
 
 #include <string>
@@ -50,7 +51,8 @@ void AddTravelMaps(std::vector<test::PackMember> &maps, test::FixtureArchive &pi
 bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	constexpr test::Rgb stone { 120, 100, 70 }, panel { 46, 58, 80 }, button { 150, 120, 70 }, blue { 40, 90, 220 },
-	    red { 220, 40, 40 }, gold { 230, 200, 40 }, green { 60, 170, 80 }, grey { 110, 110, 120 };
+	    red { 220, 40, 40 }, gold { 230, 200, 40 }, green { 60, 170, 80 }, grey { 110, 110, 120 },
+	    teal { 40, 120, 120 }, violet { 90, 60, 40 }, plum { 70, 50, 110 };
 	const SolidSkinPicture pictures[] = {
 		{ "MiniMap_LowBound", 5, 3, stone },
 		{ "MiniMap_LeftDown", 10, 31, stone },
@@ -97,6 +99,42 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "icon_nopass_2", 16, 16, grey },
 		{ "icon_canpass_2", 16, 16, gold },
 		{ "btn_leave_2", 88, 75, button },
+		// The recorded-point window and the destination list.
+		{ "GPS_Form", 340, 300, teal },
+		{ "GPS_Form2", 333, 294, teal },
+		{ "GPS_Form2_2", 333, 294, teal },
+		{ "Btn_GPS_Tab", 86, 93, button },
+		{ "Btn_Teleport_Tab", 86, 93, button },
+		{ "Btn_Goto_Tab", 86, 93, button },
+		{ "Btn_Order", 67, 75, green },
+		{ "Btn_Teleport_r", 67, 75, gold },
+		{ "Btn_Teleport", 67, 75, gold },
+		{ "Btn_Goto", 67, 75, button },
+		{ "Btn_Order2", 67, 25, grey },
+		{ "Btn_Teleport2", 67, 25, grey },
+		{ "Icon_Goto_Gray", 67, 25, grey },
+		{ "paymoney", 100, 40, gold },
+		// The instance windows.
+		{ "Form_StageDup_1", 395, 486, violet },
+		{ "Form_StageDup_2", 395, 486, violet },
+		{ "Form_StageDup_3", 395, 486, plum },
+		{ "Form_DupDetail", 298, 476, plum },
+		{ "Form_CreateDupMis", 395, 486, plum },
+		{ "Form_DupEnterMsg", 262, 224, panel },
+		{ "Btn_Infomation_Tab", 86, 93, button },
+		{ "btn_DupInfo", 66, 66, button },
+		{ "btn_DupMember", 66, 66, button },
+		{ "btn_ChoseDup", 66, 66, button },
+		{ "Btn_CreateDup", 66, 66, button },
+		{ "Btn_Join", 67, 75, green },
+		{ "Btn_StartQueue", 88, 75, green },
+		{ "Btn_EnterDup", 88, 75, gold },
+		{ "Btn_LeaveDup", 88, 75, red },
+		{ "Btn_AssignLeave_1", 56, 75, red },
+		{ "Icon_DupKillNum", 40, 20, red },
+		{ "Icon_Beat", 40, 20, red },
+		{ "Icon_Pass_1", 16, 16, green },
+		{ "Icon_StartDupNum", 60, 20, gold },
 	};
 	return WriteSolidSkinPictures(folder, pictures);
 }

@@ -136,6 +136,7 @@ constexpr std::array Scenarios {
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "events", InstallEventsScenario },
+	Scenario { "travel", InstallTravelScenario },
 };
 
 } // namespace

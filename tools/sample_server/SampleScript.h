@@ -131,6 +131,8 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 // The item mall (ScenarioMall.cpp): the catalogue and a saved offer after the entry, the
 // points balance on every 34/1, one points purchase taken and the later ones refused.
 void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "travel": the GPS point and teleport, and an instance room joined, started and entered.
+void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The mall's answers in the default run, and its chat line "mall", which sends the catalogue.
 void InstallMallAnswers(scripted::ScriptedServer &server);
 std::optional<std::vector<std::string>> MallChatAnswer(std::string_view body);

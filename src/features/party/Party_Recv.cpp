@@ -32,6 +32,9 @@ void RegisterPartyReceive(net::ReceiveRegistry &registry)
 	registry.Register(23, 152, [](net::BodyReader &b) {
 		if (ForageForm != nullptr) ForageForm->RevDogboneBusy(b.Payload());
 	});
+	registry.Register(19, 12, [](net::BodyReader &b) {
+		if (Wenki_NPCCageForm != nullptr) Wenki_NPCCageForm->RevCageResult(b.Payload());
+	});
 	registry.Register(44, 1, [](net::BodyReader &b) { TJarvo_NPCUpgradeForm::RevUpgradeResult(b.Payload()); });
 	registry.Register(44, 2, [](net::BodyReader &) {
 		if (Jarvo_NPCUpgradeForm != nullptr) Jarvo_NPCUpgradeForm->Show();

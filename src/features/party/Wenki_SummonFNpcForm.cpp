@@ -3,6 +3,11 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TFNpc.h"
+#include "features/party/CageCheck.h"
+#include "features/party/FNpcManage.h"
 #include "features/party/PartyCommon.h"
 #include "features/party/PartyHost.h"
 #include "features/party/Zello_MiniPetInfo.h"
@@ -21,6 +26,9 @@ namespace {
 
 constexpr std::int32_t kSummonRowStep = 34;
 constexpr int kSummonNoticeMs = 2000;
+// "已放入寵物籠" and "已從籠子中放出" in Big5.
+constexpr const char *kCagedText = "\xA4\x77\xA9\xF1\xA4\x4A\xC3\x64\xAA\xAB\xC5\xA2";
+constexpr const char *kReleasedText = "\xA4\x77\xB1\x71\xC5\xA2\xA4\x6C\xA4\xA4\xA9\xF1\xA5\x58";
 constexpr int kPetHateField = 6;
 
 void SummonNotice(std::string_view text)
@@ -220,6 +228,24 @@ void TWenki_NPCCageForm::Draw()
 	UiDrawPic(CageIcon, s.X + 27, s.Y + 5);
 }
 
+namespace {
+
+CageItemFacts CageItem(const TEquip &slot)
+{
+	CageItemFacts f;
+	f.itemId = slot.ItemId;
+	if (slot.ItemId == 0) return f;
+	f.name = ItemName(slot.ItemId);
+	f.untradeable = FItem != nullptr && (FItem->GetItemFlags(slot.ItemId) & 2) != 0;
+	f.bound = slot.AttrA;
+	f.secondItemId = slot.ModelItemId;
+	f.tacticsBag = TFItem::IsTacticsBag(slot.ItemId);
+	f.tacticsBagByte = slot.AttrH;
+	return f;
+}
+
+} // namespace
+
 void TWenki_NPCCageForm::CagePartner(std::int32_t Index)
 {
 	PartyHost *h = Party();
@@ -227,17 +253,46 @@ void TWenki_NPCCageForm::CagePartner(std::int32_t Index)
 	const std::uint8_t k = SlotOfLine(Index);
 	const TFollowNpc *p = PartnerInSlot(k);
 	if (p == nullptr) return;
-	// The partner's own state is checked here; the item and record rules of the cage come
-	// with the travel windows' row check.
-	if (Player->ActivePartnerId != 0 && p->Id == Player->ActivePartnerId)
-		return SummonNotice("Item cant be used by partner");
-	if (Player->RiddenPartnerSlot() == k) return SummonNotice("Cant use when partner riding");
 	const std::uint16_t npc = PartnerNpc(*p);
-	if (npc == 17767 || npc == 17768 || npc == 17615 || npc == 17626) return SummonNotice("Partner cant use this");
-	if (p->Caged != 0) return SummonNotice("Pet in cage");
-	if (PartnerLives(*p) == 0) return SummonNotice("No Life, cant use Cage");
+	CagePartnerFacts f;
+	f.isActivePartner = Player->ActivePartnerId != 0 && p->Id == Player->ActivePartnerId;
+	f.isRidden = Player->RiddenPartnerSlot() == k;
+	if (FNpc != nullptr) {
+		f.npcByte89 = FNpc->GetNpcRecord(npc).Byte89;
+		f.npcByte105 = FNpc->GetNpcByte105(npc);
+	}
+	f.blockState = p->EffectsBlocked;
+	f.id = npc;
+	// The partner model keeps one potential value; the second counts as none.
+	f.potential = p->Potential;
+	f.caged = p->Caged != 0;
+	f.lives = PartnerLives(*p);
+	for (std::size_t s = 1; s <= 6; ++s) f.worn[s] = CageItem(p->LookSlotAt(s));
+	for (std::size_t s = 7; s <= 11; ++s) f.equipped[s] = CageItem(p->EquipSlotAt(s));
+	if (const std::string refusal = CageRefusal(f); !refusal.empty()) return SummonNotice(refusal);
 	RequestText = ByteText({ k, ItemSlot });
 	h->Send(19, 7, 0);
+}
+
+void TWenki_NPCCageForm::RevCageResult(std::string_view Body)
+{
+	// Body from the sub-code on: the result, then the partner slot 0..10.
+	if (Body.size() < 3 || Player == nullptr) return;
+	const std::uint8_t result = static_cast<std::uint8_t>(Body[1]);
+	const std::uint8_t slot = static_cast<std::uint8_t>(Body[2]);
+	if (slot < 1 || slot > 10 || (result != 1 && result != 2)) return;
+	const TFollowNpc *p = PartnerInSlot(slot);
+	if (p == nullptr || FNpcManage == nullptr) return;
+	const std::uint32_t id = p->Id;
+	const std::string name = p->Name;
+	if (result == 1) {
+		FNpcManage->SetInCage(id);
+		SummonNotice(name + kCagedText);
+		Hide();
+	} else {
+		FNpcManage->ClearInCage(id);
+		SummonNotice(name + kReleasedText);
+	}
 }
 
 } // namespace orvel

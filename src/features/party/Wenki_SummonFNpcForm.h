@@ -71,6 +71,8 @@ public:
 	// The cage's choice of a list line: the partner's checks, then 19/7 with the partner's
 	// slot and the cage's bag slot; the window stays open.
 	void CagePartner(std::int32_t Index);
+	// 19/12 (body from the sub-code on): 1 caged (the window hides), 2 released.
+	void RevCageResult(std::string_view Body);
 
 protected:
 	bool IsCage() const override { return true; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "features/travel/Yorva_Menu.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -149,6 +150,7 @@ void TFaspo_StageForm::OpenInstanceList()
 	if (Travel() == nullptr) return;
 	// The instance list asks for its list itself once it is shown and empty.
 	Travel()->ShowWindow("DupMisForm");
+	if (DupMisForm != nullptr) DupMisForm->OpenCreateIfNoRooms();
 }
 
 void TFaspo_StageForm::RaisePage()

@@ -5,6 +5,8 @@
 #include "features/travel/Fivra_MiniMapForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
+#include "features/travel/Elko_Menu.h"
+#include "features/travel/Yorva_Menu.h"
 
 namespace orvel {
 
@@ -133,6 +135,53 @@ void DescribeTravel(std::string &out)
 	if (Faspo_LoadingForm != nullptr && Faspo_LoadingForm->Visible)
 		out += "loading-window frame " + std::to_string(Faspo_LoadingForm->Frame) + "\n";
 	DescribePartyFinder(out);
+	DescribeInstanceWindows(out);
+}
+
+void TravelClearInstanceChoice()
+{
+	if (CreateDupMisForm != nullptr) CreateDupMisForm->ClearChoice();
+}
+
+void TravelResetInstanceWindow()
+{
+	if (DupMisForm != nullptr) DupMisForm->Reset();
+}
+
+void TravelInstanceFrameStep()
+{
+	if (DupMisForm != nullptr) DupMisForm->MinuteTick();
+}
+
+void TravelDrawInstanceStatus()
+{
+	if (DupMisForm != nullptr) DupMisForm->DrawMissionStatus(600, 50);
+}
+
+void DescribeInstanceWindows(std::string &out)
+{
+	for (std::size_t k = 1; GPSForm != nullptr && k <= 2; ++k) {
+		const rGpsPointRec &p = GPSForm->Points[k];
+		if (p.Map != 0)
+			out += "gps-point " + std::to_string(k) + " map " + std::to_string(p.Map) + " at " + std::to_string(p.X) + ","
+			    + std::to_string(p.Y) + "\n";
+	}
+	if (const TDupMisForm *w = DupMisForm) {
+		out += "instance state " + std::to_string(w->DupState) + " map " + std::to_string(w->DupMap) + " tab "
+		    + std::to_string(w->Tab) + " rooms " + std::to_string(w->RoomList->Count()) + " remain "
+		    + std::to_string(w->Room.RemainMinutes) + (w->Visible ? " shown" : "") + "\n";
+		for (std::int32_t r = 0; r < w->RoomList->Count(); ++r)
+			out += "instance room " + w->RoomList->Maps[static_cast<std::size_t>(r)] + " "
+			    + w->RoomList->Titles[static_cast<std::size_t>(r)] + " " + w->RoomList->Players[static_cast<std::size_t>(r)] + "\n";
+		for (std::size_t k = 1; k <= 11; ++k)
+			if (const rDupGoalSlot &g = w->Room.Goals[k]; g.NpcId != 0)
+				out += "instance goal " + std::to_string(k) + " npc " + std::to_string(g.NpcId) + " " + std::to_string(g.Done)
+				    + "/" + std::to_string(g.Target) + "\n";
+	}
+	if (const TDupDetailForm *d = DupDetailForm; d != nullptr && d->Visible)
+		out += "instance detail " + std::to_string(d->Detail.RoomMap) + " members " + std::to_string(d->Members.size()) + "\n";
+	if (CreateDupMisForm != nullptr && CreateDupMisForm->Visible)
+		out += "instance create rows " + std::to_string(CreateDupMisForm->InstanceList.size()) + "\n";
 }
 
 } // namespace orvel

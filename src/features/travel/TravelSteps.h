@@ -36,9 +36,19 @@ void TravelBattleEnded();
 // The function bar's stage button: the stage window on its mission page.
 void TravelOpenStageMissionPage();
 
+// The instance windows: the creation window's choice cleared and the instance window reset
+// at each world entry, and the instance window's minute tick once an in-game frame.
+void TravelClearInstanceChoice();
+void TravelResetInstanceWindow();
+void TravelInstanceFrameStep();
+// The running instance's time and open objectives over the map view.
+void TravelDrawInstanceStatus();
+
 // The state dump's lines: each shown frame ("map-frame NAME x,y wxh pieces done/all tiles
 // n"), the scene map's cache file once written, the stage window's page and mission rows,
 // and the loading window's frame.
 void DescribeTravel(std::string &out);
+// The recorded points, the instance room, its rooms and objectives, the detail and creation windows.
+void DescribeInstanceWindows(std::string &out);
 
 } // namespace orvel

@@ -143,6 +143,7 @@ enum class ItemHandOff : std::uint8_t {
 	EggMachinePlace, // a bag stack dropped on a furniture window's cell (value: the cell)
 	IceBoxCell,
 	StallCaseCell,
+	CarCaseCell, // an inventory item dropped on a car case cell
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

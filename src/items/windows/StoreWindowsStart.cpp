@@ -64,8 +64,8 @@ void RegisterStoreWindowRoutes(net::ReceiveRegistry &registry)
 	registry.Register(23, 46, [](net::BodyReader &) {
 		if (Hobra_WareMenu != nullptr) Hobra_WareMenu->Open();
 	});
-	// 23/136 by its next byte: 11 the pack's size; 10 (a chat line) and 8, 9 (the car case)
-	// belong to windows not built yet.
+	// 23/136 by its next byte: 11 the pack's size; the car case takes 8 to 10 by a hook of
+	// its own.
 	registry.Register(23, 136, [](net::BodyReader &body) {
 		if (body.U8(2) == 11) SetupPackLayout(body.U8(3));
 	});

@@ -41,6 +41,7 @@ ItemHandOff PutTarget(int kind)
 	case 47: return ItemHandOff::ChangeSet;
 	case 12: return ItemHandOff::EggMachinePlace;
 	case 22: return ItemHandOff::IceBoxCell;
+	case 16: return ItemHandOff::CarCaseCell;
 	case 26: return ItemHandOff::StallCaseCell;
 	default: return ItemHandOff::TargetItem;
 	}
@@ -107,6 +108,9 @@ bool PutChecksPass(const ItemWindowContext &c, int kind, const THobra_EquipImage
 		if (items.GetItemSubKind(id) != 103) return h.Notice("Not a design item", 2000), false;
 		return true;
 	case 16:
+		// The car case takes anything but a vehicle.
+		if (items.GetItemRecord(id).Class == 39) return h.Notice("Can't place vehicle", 2000), false;
+		return usable();
 	case 19:
 		if (items.GetItemRecord(id).Class != 39) return h.Notice("Can't place vehicle", 2000), false;
 		return usable();

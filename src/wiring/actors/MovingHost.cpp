@@ -1,5 +1,6 @@
 // Moving and acting on the map in the running client.
 #include "actors/MovingHost.h"
+#include "features/travel/Elko_Vehicles.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
 
@@ -228,7 +229,12 @@ public:
 	// The deferred NPC click is replayed by the route walk's own end-of-event hook.
 	void DropPendingNpcAction(std::int32_t) override { }
 	std::uint8_t CityAreaByte() const override { return 0; } // awaits: TCityManage
-	void ShowTransportWindow(std::uint8_t) override { } // awaits: TRuvo_TransportForm
+	void ShowTransportWindow(std::uint8_t kind) override
+	{
+		if (Elko_TransmiForm == nullptr) return;
+		Elko_TransmiForm->Kind = kind;
+		Elko_TransmiForm->Show();
+	}
 	void AskToRide(std::uint8_t slot, THuman &) override
 	{
 		if (Hobra_RidingMenu == nullptr) return;

@@ -2,6 +2,7 @@
 // object that owns it, and a window that is not built yet answers as an empty window.
 #include "features/events/Wenki_ActivityForm.h"
 #include "actors/WalkingHost.h"
+#include "features/travel/Elko_Vehicles.h"
 
 #include <array>
 #include <memory>
@@ -190,8 +191,17 @@ public:
 	{
 		if (Wenki_ActivityForm != nullptr) Wenki_ActivityForm->ShownLocation = static_cast<std::uint16_t>(scene);
 	}
-	std::int32_t TeleportDestination() const override { return 0; } // awaits: TTeleportForm
-	bool TeleportVariantDiffers() const override { return true; } // awaits: TTeleportForm
+	// The transport window's sent flag, chosen destination and kind.
+	std::uint8_t &TeleportPhaseTwo() override { return Elko_TransmiForm != nullptr ? Elko_TransmiForm->Sent : noWindow_; }
+	std::int32_t TeleportDestination() const override { return Elko_TransmiForm != nullptr ? Elko_TransmiForm->Chosen : 0; }
+	bool TeleportVariantDiffers() const override
+	{
+		if (Elko_TransmiForm == nullptr || Player == nullptr) return true;
+		return TFItem::GetItem48013Variant(Player->VehicleItem) != Elko_TransmiForm->Kind;
+	}
+
+private:
+	std::uint8_t noWindow_ = 0;
 };
 
 ShellWalkingHost gShellWalkingHost;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/travel/Yorva_Menu.h"
 #include "actors/ActorWorld.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
@@ -446,9 +447,11 @@ public:
 	{
 		return Gormi_Cursor != nullptr && Gormi_Cursor->CurrentKind == 16 && fMouse != nullptr && fMouse->Pressed != 0;
 	}
-	// Stand-in until the instance mission window (instances, travel and navigation) lands: no
-	// mission status to draw.
-	void DrawInstanceMissionStatus() override { }
+	// The running instance's time and open objectives over the battle view.
+	void DrawInstanceMissionStatus() override
+	{
+		if (DupMisForm != nullptr) DupMisForm->DrawMissionStatus(9, 205);
+	}
 
 	// ---- Field items, weather, the clock and the field's overlays.
 	bool IsKnownItem(std::uint16_t ItemId) const override { return FItem != nullptr && FItem->IndexOfId(ItemId) != 0; }

@@ -1,5 +1,6 @@
 // The house objects and the information pop-ups in the running client.
 #include "features/housing/HousingStart.h"
+#include "features/travel/Elko_Vehicles.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "shell/HouseObjectsShell.h"
 
@@ -98,6 +99,11 @@ public:
 	void ShowHouseWindow(std::string_view className, std::uint16_t utensilId) override
 	{
 		if (OpenHousingWindow(className, utensilId)) return;
+		// The car case shows once the server's 62/51 answers.
+		if (className == "TUseCarCaseForm") {
+			if (UseCarCaseForm != nullptr) UseCarCaseForm->UtensilNo = utensilId;
+			return;
+		}
 		if (className == "TPiggyForm" && PiggyForm != nullptr) return OpenPiggyBank(utensilId);
 		std::string name(className);
 		if (name.size() > 1 && name[0] == 'T') name.erase(0, 1);

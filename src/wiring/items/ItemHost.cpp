@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "features/travel/Elko_Menu.h"
 #include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "battle/TFightField.h"
@@ -214,6 +215,15 @@ public:
 		case ItemToolWindow::JobMirror:
 			if (Player == nullptr) return false;
 			Player->UseJobMirror();
+			return true;
+		case ItemToolWindow::Gps:
+			if (GPSForm == nullptr) return false;
+			GPSForm->OpenMode = 1;
+			GPSForm->OpenWithItem(static_cast<std::uint16_t>(mode));
+			return true;
+		case ItemToolWindow::GpsRecord:
+			if (GPSForm == nullptr) return false;
+			GPSForm->UpgradeItem(static_cast<std::uint8_t>(slot));
 			return true;
 		case ItemToolWindow::MagicBottle:
 			if (MagicBottleForm == nullptr) return false;

@@ -1,5 +1,6 @@
 // The house utensils in the running client.
 #include "items/UtensilHost.h"
+#include "features/travel/Elko_Vehicles.h"
 
 #include <memory>
 #include <string>
@@ -248,8 +249,21 @@ public:
 	}
 	void ShowItemFinder() override { Windows().Show("Zello_GarageForm"); }
 	const TZello_ItemGrid *ItemFinderGrid() const override { return &finder_; }
-	// Stand-in until the furniture windows (housing and furniture) land.
-	void HouseWindowPart(std::uint8_t sub, std::string_view payload) override { HousingWindowPart(sub, payload); }
+	// The housing windows' parts, and the car case's: its cells (62/47, 62/48) and its
+	// opening with the extension state (62/51).
+	void HouseWindowPart(std::uint8_t sub, std::string_view payload) override
+	{
+		HousingWindowPart(sub, payload);
+		TUseCarCaseForm *carCase = UseCarCaseForm;
+		if (carCase == nullptr) return;
+		const auto byte = [payload](std::size_t at) { return at < payload.size() ? static_cast<std::uint8_t>(payload[at]) : 0; };
+		if (sub == 47 && payload.size() >= 5) carCase->SetCellItem(byte(3), payload.substr(5));
+		if (sub == 48 && payload.size() >= 5) carCase->SetCellItem(byte(3), {});
+		if (sub == 51 && payload.size() >= 2) {
+			carCase->Extension = byte(1);
+			carCase->Show();
+		}
+	}
 	void ScanHouseThingKinds() override
 	{
 		HousePlayerState &state = Utensils().Player();
@@ -369,6 +383,9 @@ void BindUtensils(const TFItem *items, const TFCompound2 *recipes)
 		parts.furniture.EquipFormUseSlotOf
 		    = [] { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : std::uint8_t { 0 }; };
 		AnswerFurnitureWindows(parts.furniture);
+		parts.furniture.CarCaseBodyOf = [] { return UseCarCaseForm != nullptr ? UseCarCaseForm->Request : std::string {}; };
+		parts.furniture.CarCaseFurnitureNoOf
+		    = [] { return UseCarCaseForm != nullptr ? UseCarCaseForm->UtensilNo : std::uint16_t { 0 }; };
 	}
 }
 

@@ -6,6 +6,7 @@
 // (no scene route beyond the own map, no event, no battle, no path).
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "features/events/Wenki_ActivityForm.h"
 #include "features/events/Wenki_ForumForm.h"
@@ -21,7 +22,9 @@
 #include "data/DataTables.h"
 #include "features/housing/HousingFrame.h"
 #include "data/TFItem.h"
+#include "features/travel/Elko_Menu.h"
 #include "features/travel/Travel_Recv.h"
+#include "features/travel/Yorva_Menu.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -199,18 +202,29 @@ private:
 	std::optional<MapKey> built_;
 };
 
-// The travel family: the route's answers; the travel windows are not built yet and answer
-// as empty windows do.
+// The travel family: the route's, the recorded-point window's and the instance windows'
+// answers.
 class ShellTravelSendState final : public net::TravelSendState {
 public:
-	std::uint8_t GpsPoint() override { return 0; }
-	std::string TakeGpsText() override { return {}; }
-	std::uint8_t InstancePage() override { return 0; }
-	std::string InstanceCreation() override { return {}; }
-	std::string InstanceRoomText() override { return {}; }
-	std::uint16_t DetailInstance() override { return 0; }
-	std::uint8_t SecondListPage() override { return 0; }
-	net::InstanceChoice InstanceListChoice() override { return {}; }
+	std::uint8_t GpsPoint() override { return GPSForm != nullptr ? GPSForm->PointSlot : 0; }
+	std::string TakeGpsText() override
+	{
+		if (GPSForm == nullptr) return {};
+		return std::exchange(GPSForm->UpgradeRequest, std::string {});
+	}
+	std::uint8_t InstancePage() override { return DupMisForm != nullptr ? DupMisForm->RoomPage : 0; }
+	std::string InstanceCreation() override { return CreateDupMisForm != nullptr ? CreateDupMisForm->RequestBody : std::string {}; }
+	std::string InstanceRoomText() override
+	{
+		return DupMisForm != nullptr ? DupMisForm->RoomList->RequestBody : std::string {};
+	}
+	std::uint16_t DetailInstance() override { return DupDetailForm != nullptr ? DupDetailForm->Detail.RoomMap : 0; }
+	std::uint8_t SecondListPage() override { return DupMisForm != nullptr ? DupMisForm->MemberPage : 0; }
+	net::InstanceChoice InstanceListChoice() override
+	{
+		if (DupMisForm == nullptr) return {};
+		return { DupMisForm->Room.RoomMap, DupMisForm->KickTargetId };
+	}
 	std::uint8_t SightseeingPlace() override { return 0; }
 	std::int32_t MapFrameTarget() override { return TravelMapFrameTarget(); }
 	void StopWalking() override { PlayerRoute().StopWalking(); }

@@ -1,6 +1,7 @@
 // Summoning a partner into the battle, and the pet cage.
 #include "features/party/Wenki_SummonFNpcForm.h"
 
+#include "features/party/FNpcManage.h"
 #include "features/party/PartyTestKit.h"
 #include "support/ByteString.h"
 
@@ -128,7 +129,7 @@ protected:
 	void SetUp() override
 	{
 		PartyTest::SetUp();
-		AddPartner(2, 1, 12004);
+		AddPartner(2, 1, 12004).Potential = 1;
 		cage->ItemSlot = 9;
 		cage->TJarvo_FixedForm::Show();
 		cage->RefreshList();
@@ -155,6 +156,35 @@ TEST_F(CageTest, StateOfThePartnerRefuses)
 	cage->SummonSelected(0);
 	EXPECT_EQ(host.LastNotice(), "No Life, cant use Cage");
 	EXPECT_TRUE(host.sent.empty());
+}
+
+TEST_F(CageTest, RecordBytesAndPotentialRefuse)
+{
+	player->PartnerSlot[2]->Potential = 0;
+	cage->SummonSelected(0);
+	EXPECT_EQ(host.LastNotice(), "Partner doesnt have potential");
+	UseNpcs({ PartyNpc(12004, "Puppy", 0) }); // record byte 89 clear
+	player->PartnerSlot[2]->Potential = 1;
+	cage->SummonSelected(0);
+	EXPECT_EQ(host.LastNotice(), "Cant be applied");
+	EXPECT_TRUE(host.sent.empty());
+}
+
+TEST_F(CageTest, CageResultsMarkThePartner)
+{
+	TFNpcManage partners;
+	FNpcManage = &partners;
+	cage->RevCageResult(Bytes({ 12, 1, 2 }));
+	EXPECT_EQ(player->PartnerSlot[2]->Caged, 1);
+	EXPECT_FALSE(cage->Visible);
+	EXPECT_EQ(host.LastNotice().rfind("Puppy", 0), 0u);
+	cage->RevCageResult(Bytes({ 12, 2, 2 }));
+	EXPECT_EQ(player->PartnerSlot[2]->Caged, 0);
+	for (const std::string &body : { Bytes({ 12, 1, 11 }), Bytes({ 12, 3, 2 }), Bytes({ 12, 1 }) }) {
+		cage->RevCageResult(body);
+		EXPECT_EQ(player->PartnerSlot[2]->Caged, 0);
+	}
+	FNpcManage = nullptr;
 }
 
 } // namespace

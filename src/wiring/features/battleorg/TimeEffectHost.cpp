@@ -1,5 +1,6 @@
 // The timed-effect status bar in the running client: the player's effect bytes it reads,
 // the item table, the actions of its clicks, and auto-play as its icon sees it.
+#include "features/travel/Yorva_Menu.h"
 #include "features/battleorg/TimeEffectHost.h"
 #include "features/sceneevents/EventSteps.h"
 
@@ -215,8 +216,14 @@ public:
 	}
 	void ShowWindow(std::string_view name) override { Windows().Show(name); }
 	void ForageRequest() override { PartyForageRequest(); }
-	void AskEnterInstance() override { } // awaits: TDupMisForm
-	void AskLeaveInstance() override { } // awaits: TDupMisForm
+	void AskEnterInstance() override
+	{
+		if (DupMisForm != nullptr) DupMisForm->EnterDupClick();
+	}
+	void AskLeaveInstance() override
+	{
+		if (DupMisForm != nullptr) DupMisForm->LeaveDupClick();
+	}
 	// The talk table's question and its two choices; leaving sends 74/4.
 	void AskLeaveShip() override
 	{

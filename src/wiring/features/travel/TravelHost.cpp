@@ -18,6 +18,7 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/Yorva_Menu.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWorld.h"
@@ -272,7 +273,10 @@ public:
 		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
 	}
 	void SetWhisperTarget(std::uint32_t id) override { ChatSetWhisperTarget(static_cast<std::int32_t>(id)); }
-	void OpenCreateIfNoRooms() override { } // awaits: TDupMisForm
+	void OpenCreateIfNoRooms() override
+	{
+		if (DupMisForm != nullptr) DupMisForm->OpenCreateIfNoRooms();
+	}
 	void OpenQuestDetail(std::uint16_t questId, bool showTravel) override
 	{
 		if (Wenki_MissionList != nullptr) Wenki_MissionList->OpenQuestDetail(questId, showTravel);

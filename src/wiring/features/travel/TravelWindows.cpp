@@ -4,10 +4,14 @@
 
 #include <memory>
 
+#include "features/travel/Elko_Menu.h"
+#include "features/travel/Elko_Tools.h"
+#include "features/travel/Elko_Vehicles.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Fivra_MiniMapForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
+#include "features/travel/Yorva_Menu.h"
 #include "shell/WindowCreation.h"
 #include "ui/WindowRegistry.h"
 
@@ -37,6 +41,18 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TFaspo_LoadingForm", Faspo_LoadingForm);
 	RegisterWindowClassFor("TWenki_LookForGroupForm", Wenki_LookForGroupForm);
 	RegisterWindowClassFor("TWenki_LFGMsgForm", Wenki_LFGMsgForm);
+	RegisterWindowClassFor("TDupMisForm", DupMisForm);
+	RegisterWindowClassFor("TDupDetailForm", DupDetailForm);
+	RegisterWindowClassFor("TEnterDupMsgForm", EnterDupMsgForm);
+	RegisterWindowClassFor("TCreateDupMisForm", CreateDupMisForm);
+	RegisterWindowClassFor("TGPSForm", GPSForm);
+	RegisterWindowClassFor("TGPS2Form", GPS2Form);
+	RegisterWindowClassFor("TGlobaForm", GlobaForm);
+	RegisterWindowClassFor("TElko_TransmiForm", Elko_TransmiForm);
+	RegisterWindowClassFor("TUseCarCaseForm", UseCarCaseForm);
+	RegisterWindowClassFor("TElko_Compute", Elko_Compute);
+	RegisterWindowClassFor("TElko_TestForm1", Elko_TestForm1);
+	RegisterWindowClassFor("TSendtoNpcForm", SendtoNpcForm);
 }
 
 } // namespace orvel

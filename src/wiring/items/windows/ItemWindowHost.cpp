@@ -1,4 +1,6 @@
 // The item windows in the running client.
+#include "features/travel/Elko_Menu.h"
+#include "features/travel/Elko_Vehicles.h"
 #include "items/windows/ItemWindowHost.h"
 
 #include <algorithm>
@@ -195,6 +197,16 @@ public:
 			return VehicleHandOff(target, slot, value);
 		if (HousingHandTo(target, slot, value)) return true;
 		if (target == ItemHandOff::MallLinkedItem) return MallHandItem(slot, value);
+		if (target == ItemHandOff::CarCaseCell) {
+			if (UseCarCaseForm != nullptr) UseCarCaseForm->PutItem(static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(value));
+			return true;
+		}
+		if (target == ItemHandOff::Gps) {
+			if (GPSForm == nullptr) return false;
+			GPSForm->OpenMode = 1;
+			GPSForm->OpenWithItem(static_cast<std::uint16_t>(value));
+			return true;
+		}
 		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
 		if (target == ItemHandOff::RenameCard) {
 			if (ChangeRoleName != nullptr) ChangeRoleName->ItemSlot = slot;

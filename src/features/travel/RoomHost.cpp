@@ -1,0 +1,28 @@
+// The installed host of the instance and GPS windows.
+#include "features/travel/RoomHost.h"
+
+#include <utility>
+
+#include "ui/Jarvo_UI_FixedButton.h"
+
+namespace orvel {
+
+namespace {
+TravelRoomHost *gRoomHost = nullptr;
+}
+
+void SetTravelRoomHost(TravelRoomHost *host) { gRoomHost = host; }
+TravelRoomHost *TravelRooms() { return gRoomHost; }
+
+TJarvo_FixedButton *TravelButton(TJarvo_GrBasic *owner, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w,
+    std::int32_t h, std::function<void()> onUp)
+{
+	auto *b = new TJarvo_FixedButton(owner);
+	b->Setup(pic, x, y, w, h);
+	b->FocusCandidate = false;
+	b->ReleaseSound = true;
+	b->OnMouseUp = std::move(onUp);
+	return b;
+}
+
+} // namespace orvel

@@ -1,0 +1,146 @@
+// "travel": the bag holds a one-point GPS item (34006); after the entry the server records
+// the harbour as point 1 (74/1) and answers the GPS teleport (74/2) with the player's own
+// id. The chat line "instance" brings 85/2 code 0 (a room was made); the room list (85/1)
+// holds two meadow rooms, a room's details (85/4) name its creator, the join (85/5) is
+// taken (85/3 code 0, 85/5 mode 1), the start (85/7) starts the instance (85/5 mode 3) and
+// the entry (85/9) moves the player into the instance map 63001 with 30 minutes left (85/9)
+// and a slime to beat (85/10 mode 3); the chat line "beat" ticks the slime off.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kGpsKind = 74, kRoomKind = 85, kChatKind = 2;
+constexpr std::uint16_t kGpsItem = 34006;
+constexpr std::uint16_t kRoomMap = 63001, kSecondRoomMap = 63002;
+constexpr std::uint16_t kSlime = 10003; // the sample's NPC table
+
+std::string Head(std::uint8_t kind, std::uint8_t sub) { return { static_cast<char>(kind), static_cast<char>(sub) }; }
+
+std::string &U16(std::string &s, std::uint16_t v)
+{
+	s.push_back(static_cast<char>(v & 0xFF));
+	s.push_back(static_cast<char>(v >> 8));
+	return s;
+}
+
+std::string &I32(std::string &s, std::int32_t v)
+{
+	for (int i = 0; i < 4; ++i)
+		s.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
+	return s;
+}
+
+std::string &Str8(std::string &s, std::string_view text)
+{
+	s.push_back(static_cast<char>(text.size()));
+	s.append(text);
+	return s;
+}
+
+std::string Bytes(std::uint8_t kind, std::uint8_t sub, std::initializer_list<int> rest)
+{
+	std::string b = Head(kind, sub);
+	for (const int v : rest)
+		b.push_back(static_cast<char>(v));
+	return b;
+}
+
+// 74/1: the harbour's cell (20, 15) recorded in slot 1.
+std::string PointRecorded()
+{
+	std::string b = Head(kGpsKind, 1);
+	U16(b, 10001);
+	U16(b, 20);
+	U16(b, 15);
+	b.push_back(1);
+	return b;
+}
+
+// 85/1: one page of two rooms.
+std::string RoomList()
+{
+	std::string b = Bytes(kRoomKind, 1, { 1, 1, 2 });
+	U16(b, kRoomMap);
+	Str8(b, "Echo");
+	Str8(b, "Wolves first");
+	b.push_back(1);
+	U16(b, kSecondRoomMap);
+	Str8(b, "Ally");
+	Str8(b, "Slow and steady");
+	b.push_back(2);
+	return b;
+}
+
+// 85/4: the first room and its creator.
+std::string RoomDetail()
+{
+	std::string b = Head(kRoomKind, 4);
+	U16(b, kRoomMap);
+	b.push_back(1);
+	Str8(b, "Echo");
+	I32(b, 2);
+	return b;
+}
+
+// 85/5 mode 1: in the first room, not started, two members, created by Echo.
+std::string InRoom()
+{
+	std::string b = Bytes(kRoomKind, 5, { 1, 1 });
+	U16(b, kRoomMap);
+	b.push_back(2);
+	Str8(b, "Echo");
+	I32(b, 2);
+	return b;
+}
+
+std::vector<std::string> Entered()
+{
+	std::string minutes = Bytes(kRoomKind, 9, { 1 });
+	I32(minutes, 30);
+	std::string goal = Bytes(kRoomKind, 10, { 3, 1, 1 });
+	U16(goal, kSlime);
+	return { SampleMapChangeBody(kRoomMap, 400, 300), minutes, goal };
+}
+
+std::vector<std::string> TravelAfterEntry()
+{
+	return { SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, kGpsItem, 1 } }), PointRecorded() };
+}
+
+} // namespace
+
+void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, TravelAfterEntry);
+	InstallItemAnswers(server);
+	std::string own = Head(kGpsKind, 2);
+	I32(own, SampleOwnCharacter().id);
+	server.Answer(scripted::KindSub(kGpsKind, 2), { own });
+	// The chat lines: the newest rule answers first, so "beat" comes after "instance".
+	std::string beaten = Bytes(kRoomKind, 10, { 1, 1, 1 });
+	Str8(beaten, "Sample");
+	server.Respond(scripted::Kind(kChatKind), [beaten](std::string_view body) -> std::vector<std::string> {
+		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
+		if (text.find("instance") != std::string_view::npos) return { Bytes(kRoomKind, 2, { 0 }) };
+		if (text.find("beat") != std::string_view::npos) return { beaten };
+		return {};
+	});
+	server.Answer(scripted::KindSub(kRoomKind, 1), { RoomList() });
+	server.Answer(scripted::KindSub(kRoomKind, 4), { RoomDetail() });
+	server.Answer(scripted::KindSub(kRoomKind, 5), { Bytes(kRoomKind, 3, { 0 }), InRoom() });
+	server.Answer(scripted::KindSub(kRoomKind, 7), { Bytes(kRoomKind, 5, { 3 }) });
+	server.Answer(scripted::KindSub(kRoomKind, 9), Entered());
+}
+
+} // namespace orvel::sample
