@@ -49,9 +49,8 @@ public:
 	virtual void AboutSound();
 	virtual void CursorUpdate();
 
-	// ---- The frame in the game. Game-master window, emote window and instance mission
-	// window: later subsystems.
-	virtual void GmFrameStep() { }
+	// ---- The frame in the game. Emote window and instance mission window: later
+	// subsystems.
 	virtual std::uint32_t LastInputTick() const;
 	virtual void UseIdleEmote() { }
 	virtual void MissionWindowStep() { }
