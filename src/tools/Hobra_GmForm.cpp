@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "tools/Hobra_GmManage.h"
 #include "tools/ToolsHost.h"
+#include "rules/SmallFunctions.h"
 #include "tools/ToolsText.h"
 
 namespace orvel {
@@ -228,7 +229,7 @@ void TGmForm::BuildFunctionPage(platform::FormControl &page)
 	account.OnChange = [](FormControl &control) {
 		auto &edit = static_cast<FormEdit &>(control);
 		const std::string big5 = ToolsBig5(edit.Text());
-		if (big5.size() > kGmLongestAccount) edit.SetText(ToolsShown(ToolsCutBig5(big5, kGmLongestAccount)));
+		if (big5.size() > kGmLongestAccount) edit.SetText(ToolsShown(CutBig5Bytes(big5, kGmLongestAccount)));
 	};
 	for (const char *name : { "Edit5", "Edit9", "Edit10" })
 		f.Add<FormEdit>(name, &page).SetText("0");
@@ -352,7 +353,7 @@ void TGmForm::Button48Click()
 
 std::string TGmForm::AccountText() const
 {
-	return std::string(ToolsCutBig5(ToolsBig5(Edit("GSIDEdit").Text()), kGmLongestAccount));
+	return std::string(CutBig5Bytes(ToolsBig5(Edit("GSIDEdit").Text()), kGmLongestAccount));
 }
 
 void TGmForm::Button62Click()

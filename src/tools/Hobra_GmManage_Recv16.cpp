@@ -79,6 +79,31 @@ std::string GmPunishResult(std::uint8_t action, std::uint8_t result)
 	return text != nullptr ? text : "";
 }
 
+// The heads of punishment actions 1 to 13: an opening, the subject, and what follows it.
+enum class GmSubject : std::uint8_t { Character, Account, Address };
+enum class GmExtra : std::uint8_t { None, Days, KindMinutes };
+struct GmPunishHead {
+	const char *open;
+	GmSubject subject;
+	GmExtra extra;
+};
+constexpr std::array<GmPunishHead, 14> kGmPunishHeads { {
+	{ "", GmSubject::Character, GmExtra::None },
+	{ "[禁言(Id:", GmSubject::Character, GmExtra::KindMinutes },
+	{ "[解除禁言(Id:", GmSubject::Character, GmExtra::None },
+	{ "[鎖角色(Id:", GmSubject::Character, GmExtra::Days },
+	{ "[解除鎖角色(Id:", GmSubject::Character, GmExtra::None },
+	{ "[鎖帳號(Id:", GmSubject::Account, GmExtra::Days },
+	{ "[解除鎖帳號(Id:", GmSubject::Account, GmExtra::None },
+	{ "[關監(Id:", GmSubject::Character, GmExtra::Days },
+	{ "[解關監(Id:", GmSubject::Character, GmExtra::None },
+	{ "[抓到外掛場景(Id:", GmSubject::Character, GmExtra::None },
+	{ "[Block (IP:", GmSubject::Address, GmExtra::KindMinutes },
+	{ "[Remove ban (IP:", GmSubject::Address, GmExtra::None },
+	{ "[鎖IP(IP:", GmSubject::Address, GmExtra::Days },
+	{ "[解除鎖IP(IP:", GmSubject::Address, GmExtra::None },
+} };
+
 // A list without a count: entries while two bytes remain.
 bool GmMoreEntries(const net::BodyReader &body) { return body.Remaining() >= 2; }
 
@@ -289,62 +314,26 @@ void TGmManage::ShowPunishmentResult(net::BodyReader &body)
 	const std::uint8_t action = body.U8(2);
 	if (action == 0 || action > 15) return;
 	const std::int32_t id = body.I32(3);
-	const std::string who = GmLocal(id) + ", 角色:" + GmBlock(id);
-	const std::string ip = GmIpText(body.U32(3));
 	std::string head;
 	std::size_t resultAt = 7;
-	switch (action) {
-	case 1:
-		head = "[禁言(Id:" + who + "), 種類:" + GmNum(body.U8(7)) + ", 分鐘:" + GmNum(body.U32(8)) + "]--";
-		resultAt = 12;
-		break;
-	case 2:
-		head = "[解除禁言(Id:" + who + ")]--";
-		break;
-	case 3:
-		head = "[鎖角色(Id:" + who + "), 天數:" + GmNum(body.U8(7)) + "]--";
-		resultAt = 8;
-		break;
-	case 4:
-		head = "[解除鎖角色(Id:" + who + ")]--";
-		break;
-	case 5:
-		head = "[鎖帳號(Id:" + GmLocal(id) + "), 天數:" + GmNum(body.U8(7)) + "]--";
-		resultAt = 8;
-		break;
-	case 6:
-		head = "[解除鎖帳號(Id:" + GmLocal(id) + ")]--";
-		break;
-	case 7:
-		head = "[關監(Id:" + who + "), 天數:" + GmNum(body.U8(7)) + "]--";
-		resultAt = 8;
-		break;
-	case 8:
-		head = "[解關監(Id:" + who + ")]--";
-		break;
-	case 9:
-		head = "[抓到外掛場景(Id:" + who + ")]--";
-		break;
-	case 10:
-		head = "[Block (IP:" + ip + "), 種類:" + GmNum(body.U8(7)) + ", 分鐘:" + GmNum(body.U32(8)) + "]--";
-		resultAt = 12;
-		break;
-	case 11:
-		head = "[Remove ban (IP:" + ip + ")]--";
-		break;
-	case 12:
-		head = "[鎖IP(IP:" + ip + "), 天數:" + GmNum(body.U8(7)) + "]--";
-		resultAt = 8;
-		break;
-	case 13:
-		head = "[解除鎖IP(IP:" + ip + ")]--";
-		break;
-	case 14:
-		head = "lock equip)]--";
-		break;
-	case 15:
-		head = "Unlocked items)]";
-		break;
+	if (action <= 13) {
+		const GmPunishHead &h = kGmPunishHeads[action];
+		head = h.open;
+		if (h.subject == GmSubject::Character) head += GmLocal(id) + ", 角色:" + GmBlock(id);
+		if (h.subject == GmSubject::Account) head += GmLocal(id);
+		if (h.subject == GmSubject::Address) head += GmIpText(body.U32(3));
+		head += ")";
+		if (h.extra == GmExtra::Days) {
+			head += ", 天數:" + GmNum(body.U8(7));
+			resultAt = 8;
+		}
+		if (h.extra == GmExtra::KindMinutes) {
+			head += ", 種類:" + GmNum(body.U8(7)) + ", 分鐘:" + GmNum(body.U32(8));
+			resultAt = 12;
+		}
+		head += "]--";
+	} else {
+		head = action == 14 ? "lock equip)]--" : "Unlocked items)]";
 	}
 	const std::uint8_t result = body.U8(resultAt);
 	if (action <= 13) return GmResultLine(head + GmPunishResult(action, result));

@@ -7,7 +7,6 @@
 #include "base/ByteWriter.h"
 #include "net/Kestu_Connect_Send_Tools.h"
 #include "platform/Files.h"
-#include "rules/MapNumberRules.h"
 #include "tools/ToolsHost.h"
 #include "tools/ToolsText.h"
 #include "world/IdKinds.h"

@@ -7,6 +7,7 @@
 #include "net/NetErrors.h"
 #include "tools/Morla_Monitor.h"
 #include "tools/ToolsHost.h"
+#include "rules/SmallFunctions.h"
 #include "tools/ToolsText.h"
 #include "world/IdKinds.h"
 
@@ -266,8 +267,8 @@ void TMonitorManager::DeletedItem(net::BodyReader &body)
 	if (item < 0 || item > 65535) return;
 	ToolsHost *host = Tools();
 	const std::string name = host != nullptr ? host->ItemName(static_cast<std::uint16_t>(item)) : std::string {};
-	std::string line(ToolsCutBig5("< Item deleted >  " + name, 32));
-	line = std::string(ToolsCutBig5(line + ToolsBig5("< 數量  > "), 42));
+	std::string line(CutBig5Bytes("< Item deleted >  " + name, 32));
+	line = std::string(CutBig5Bytes(line + ToolsBig5("< 數量  > "), 42));
 	window_.AddLine("Memo5", ToolsShown(line) + MonitorNum(quantity));
 }
 

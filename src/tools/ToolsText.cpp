@@ -45,17 +45,6 @@ std::string ToolsShown(std::string_view big5) { return platform::Big5ToUtf8(big5
 
 std::string ToolsBig5(std::string_view shown) { return platform::Utf8ToBig5(shown); }
 
-std::string_view ToolsCutBig5(std::string_view big5, std::size_t limit)
-{
-	std::size_t at = 0;
-	while (at < big5.size()) {
-		const std::size_t width = static_cast<unsigned char>(big5[at]) >= 0x81 && at + 1 < big5.size() ? 2 : 1;
-		if (at + width > limit) break;
-		at += width;
-	}
-	return big5.substr(0, at);
-}
-
 bool ToolsReadInt(std::string_view text, std::int32_t &value)
 {
 	if (!text.empty() && text.front() == '+') text.remove_prefix(1);

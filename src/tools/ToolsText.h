@@ -16,8 +16,6 @@ std::string ToolsNowText();
 // Received Big5 bytes as the forms' text, and typed text as the Big5 bytes sent.
 std::string ToolsShown(std::string_view big5);
 std::string ToolsBig5(std::string_view shown);
-// At most `limit` bytes of Big5 text, never cutting a double-byte character.
-std::string_view ToolsCutBig5(std::string_view big5, std::size_t limit);
 // The decimal text of a whole number, as the windows type it: digits with an optional
 // sign, nothing else; false when it is not a number or does not fit 32 bits.
 bool ToolsReadInt(std::string_view text, std::int32_t &value);

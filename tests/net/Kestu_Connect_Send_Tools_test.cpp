@@ -113,7 +113,9 @@ TEST(ToolMonitorAddress, DottedPartsOfAtMost255)
 	     }) {
 		const MonitorAddress address = ParseMonitorAddress(c.text);
 		EXPECT_EQ(address.outcome, c.outcome) << c.text;
-		if (c.outcome == O::Parsed) EXPECT_EQ(address.parts, c.parts) << c.text;
+		if (c.outcome == O::Parsed) {
+			EXPECT_EQ(address.parts, c.parts) << c.text;
+		}
 	}
 }
 

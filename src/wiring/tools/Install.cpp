@@ -4,6 +4,9 @@
 #include "wiring/tools/Install.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -22,24 +25,6 @@
 namespace orvel::wiring::tools {
 
 namespace {
-
-// One long-lived object of the tools, kept in its global while it lives.
-template <class T> class ToolsObject final : public ManagerObject {
-public:
-	explicit ToolsObject(T *&global)
-	    : global_(global)
-	{
-		global_ = &object_;
-	}
-	~ToolsObject() override
-	{
-		if (global_ == &object_) global_ = nullptr;
-	}
-
-private:
-	T object_;
-	T *&global_;
-};
 
 // The monitor window with its companion.
 class MonitorObject final : public ManagerObject {
@@ -60,7 +45,23 @@ private:
 	TMonitorManager manager_ { window_ };
 };
 
-constexpr const char *kToolsManagers[] = { "TGmManage", "TBrelo_GMForm", "TGmForm", "TForm5" };
+// The factories of the objects the creation steps make by class name.
+struct ToolsFactory {
+	const char *name;
+	ManagerFactory make;
+};
+std::vector<ToolsFactory> ToolsFactories()
+{
+	return {
+		{ "TGmManage", [] { return std::make_unique<GlobalObject<TGmManage>>(GmManage); } },
+		{ "TBrelo_GMForm", [] { return std::make_unique<GlobalObject<TBrelo_GMForm>>(GMTargets); } },
+		{ "TGmForm", [] { return std::make_unique<GlobalObject<TGmForm>>(GmForm); } },
+		{ "TForm5", [] { return std::make_unique<MonitorObject>(); } },
+	};
+}
+
+// The names this glue gave a factory (a factory set beforehand, a test's, is kept).
+std::vector<std::string> gToolsFactoriesSet;
 
 } // namespace
 
@@ -68,14 +69,16 @@ void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		SetToolsHost(&ShellToolsHostInstance());
-		SetManagerFactory("TGmManage", [] { return std::make_unique<ToolsObject<TGmManage>>(GmManage); });
-		SetManagerFactory("TBrelo_GMForm", [] { return std::make_unique<ToolsObject<TBrelo_GMForm>>(GMTargets); });
-		SetManagerFactory("TGmForm", [] { return std::make_unique<ToolsObject<TGmForm>>(GmForm); });
-		SetManagerFactory("TForm5", [] { return std::make_unique<MonitorObject>(); });
+		for (ToolsFactory &factory : ToolsFactories()) {
+			if (HasManagerFactory(factory.name)) continue;
+			SetManagerFactory(factory.name, std::move(factory.make));
+			gToolsFactoriesSet.emplace_back(factory.name);
+		}
 	});
 	wiring.detach.push_back([](TForm1 &) {
-		for (const char *name : kToolsManagers)
+		for (const std::string &name : gToolsFactoriesSet)
 			SetManagerFactory(name, {});
+		gToolsFactoriesSet.clear();
 		SetToolsHost(nullptr);
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterToolsReceive(receiver.Registry()); });

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "actors/CharacterTalkFigure.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/WalkingHost.h"
