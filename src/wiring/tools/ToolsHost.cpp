@@ -59,10 +59,11 @@ public:
 	{
 		if (TTalkMsgForm *chat = HudWindows().TalkMsgForm) chat->AddMessage(speaker, text, channel);
 	}
+	// The mail window keeps the ban; the walking host can only set it, so lifting it waits
+	// for the window's own flag.
 	void SetChatBanned(bool banned) override
 	{
-		// The mail window keeps the ban; lifting it waits for that window's own flag.
-		if (banned) WalkingHosts().SetMailChatBanned();
+		if (banned) WalkingHosts().SetMailChatBanned(); // awaits: TJarvo_SendMailForm
 	}
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
 	void ShowNoticeBoard() override { Windows().Show("NoticeBoardForm"); }
