@@ -19,6 +19,7 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "ui/WindowRegistry.h"
+#include "world/IdKinds.h"
 
 namespace orvel {
 
@@ -44,6 +45,8 @@ template <class T> void HudRegisterClass(const char *name)
 void HudReceiveChat(net::BodyReader &body, std::uint8_t channel)
 {
 	const std::uint8_t sub = body.SubCode();
+	// A game master hears world chat only with the headphones on.
+	if (sub == 1 && IsGameMasterId(Hud().PlayerId()) && !Hud().GmHeadphonesOn()) return;
 	const std::uint16_t map = Hud().PlayerMap();
 	if (const TLorvi_ChannelForm *channels = HudWindows().ChannelForm;
 	    channels != nullptr && !channels->ChatPasses(sub, map))

@@ -80,6 +80,9 @@ public:
 	// The chat window of the chat subsystem (TCirva_channelForm) lets received chat of
 	// kind 2 with that sub-code through; a line passes only when both windows let it.
 	virtual bool ChatWindowPasses(std::uint8_t sub) const = 0;
+	// The game-master window's headphones box: world chat reaches a game master only
+	// while it is checked.
+	virtual bool GmHeadphonesOn() const = 0;
 	// The system window's colour choice for chat channel 1, 2 or 3 (an index into the chat
 	// colours), or nullopt for no choice.
 	virtual std::optional<std::uint8_t> ChosenChannelColour(std::uint8_t channel) const = 0;

@@ -7,25 +7,25 @@
 
 namespace orvel::net {
 
-std::string EncodeQuestionAnswer(std::uint8_t mode, std::int32_t questionId)
+std::string EncodeQuestionAnswer(std::uint8_t mode, std::int32_t answer)
 {
-	return StartBody(MsgKind::GmQuestion, GmQuestionSub::Answer).U8(mode).I32(questionId).Take();
+	return StartBody(MsgKind::GmQuestion, GmQuestionSub::Answer).U8(mode).I32(answer).Take();
 }
 
-std::string EncodeGmToolRequest(std::int32_t firstId, std::uint8_t toolByte, std::uint32_t toolValue)
+std::string EncodeGmMute(std::int32_t target, std::uint8_t muteByte, std::uint32_t muteValue)
 {
-	return StartBody(MsgKind::GmQuestion, GmQuestionSub::ToolRequest).I32(firstId).U8(toolByte).U32(toolValue).Take();
+	return StartBody(MsgKind::GmQuestion, GmQuestionSub::Mute).I32(target).U8(muteByte).U32(muteValue).Take();
 }
 
-std::string EncodeGmSecondIdRequest(std::int32_t secondId)
+std::string EncodeGmUnmute(std::int32_t target)
 {
-	return StartBody(MsgKind::GmQuestion, GmQuestionSub::SecondIdRequest).I32(secondId).Take();
+	return StartBody(MsgKind::GmQuestion, GmQuestionSub::Unmute).I32(target).Take();
 }
 
-std::string EncodeGmToolText(std::string_view text)
+std::string EncodeGmAccountLookup(std::string_view account)
 {
-	auto w = StartBody(MsgKind::GmQuestion, GmQuestionSub::ToolText);
-	return Str8(w, text).Take();
+	auto w = StartBody(MsgKind::GmQuestion, GmQuestionSub::AccountLookup);
+	return Str8(w, account).Take();
 }
 
 void TFConnect::SendGmQuestion(std::uint8_t sub)
@@ -34,23 +34,23 @@ void TFConnect::SendGmQuestion(std::uint8_t sub)
 	const auto state = [this] { return Source(sources_.gmTools, MsgKind::GmQuestion); };
 	switch (static_cast<S>(sub)) {
 	case S::Answer:
-		// The mode follows the question state; Param is not read.
+		// The mode follows the open question's mode; Param is not read.
 		if (auto *st = state()) {
-			const std::uint8_t questionState = st->QuestionState();
-			if (questionState == 1)
-				Queue(EncodeQuestionAnswer(1, st->QuestionId()));
-			else if (questionState == 199)
-				Queue(EncodeQuestionAnswer(2, st->QuestionId()));
+			const std::uint8_t mode = st->QuestionMode();
+			if (mode == 1)
+				Queue(EncodeQuestionAnswer(1, st->Answer()));
+			else if (mode == 199)
+				Queue(EncodeQuestionAnswer(2, st->Answer()));
 		}
 		return;
-	case S::ToolRequest:
-		if (auto *st = state()) Queue(EncodeGmToolRequest(st->GmFirstId(), st->GmToolByte(), st->GmToolValue()));
+	case S::Mute:
+		if (auto *st = state()) Queue(EncodeGmMute(st->MuteTarget(), st->MuteByte(), st->MuteValue()));
 		return;
-	case S::SecondIdRequest:
-		if (auto *st = state()) Queue(EncodeGmSecondIdRequest(st->GmSecondId()));
+	case S::Unmute:
+		if (auto *st = state()) Queue(EncodeGmUnmute(st->UnmuteTarget()));
 		return;
-	case S::ToolText:
-		if (auto *st = state()) Queue(EncodeGmToolText(st->GmEditText()));
+	case S::AccountLookup:
+		if (auto *st = state()) Queue(EncodeGmAccountLookup(st->AccountText()));
 		return;
 	}
 }

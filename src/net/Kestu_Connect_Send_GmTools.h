@@ -8,22 +8,24 @@
 
 namespace orvel::net {
 
-// Mode 1 answers a running question, mode 2 gives it up.
-std::string EncodeQuestionAnswer(std::uint8_t mode, std::int32_t questionId);
-std::string EncodeGmToolRequest(std::int32_t firstId, std::uint8_t toolByte, std::uint32_t toolValue);
-std::string EncodeGmSecondIdRequest(std::int32_t secondId);
-std::string EncodeGmToolText(std::string_view text);
+// Mode 1 answers a question of mode 1, mode 2 one of mode 199; the answer is 1 to 4, or
+// 255 for a question given up.
+std::string EncodeQuestionAnswer(std::uint8_t mode, std::int32_t answer);
+std::string EncodeGmMute(std::int32_t target, std::uint8_t muteByte, std::uint32_t muteValue);
+std::string EncodeGmUnmute(std::int32_t target);
+std::string EncodeGmAccountLookup(std::string_view account);
 
 class GmToolsSendState {
 public:
 	virtual ~GmToolsSendState() = default;
-	virtual std::uint8_t QuestionState() = 0; // TPlayer.QuestionState
-	virtual std::int32_t QuestionId() = 0; // TBrelo_Question.QuestionId
-	virtual std::int32_t GmFirstId() = 0; // TBrelo_GMForm.FirstId
-	virtual std::int32_t GmSecondId() = 0; // TBrelo_GMForm.SecondId
-	virtual std::uint8_t GmToolByte() = 0; // TGmForm.ToolByte
-	virtual std::uint32_t GmToolValue() = 0; // TGmForm.ToolValue
-	virtual std::string GmEditText() = 0; // the game-master window's edit box
+	virtual std::uint8_t QuestionMode() = 0; // the open question's mode (TPlayer.QuestionMode)
+	virtual std::int32_t Answer() = 0; // TBrelo_Question.Answer
+	virtual std::int32_t MuteTarget() = 0; // TBrelo_GMForm.MuteTarget
+	virtual std::int32_t UnmuteTarget() = 0; // TBrelo_GMForm.UnmuteTarget
+	// Two values of the game-master window that nothing sets (0).
+	virtual std::uint8_t MuteByte() = 0;
+	virtual std::uint32_t MuteValue() = 0;
+	virtual std::string AccountText() = 0; // TGmForm's GSIDEdit, Big5
 };
 
 } // namespace orvel::net

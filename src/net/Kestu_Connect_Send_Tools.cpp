@@ -18,6 +18,11 @@ std::string EncodeGmRecord(std::int32_t playerId, const GmRecord &record)
 	return w.I32(playerId).U16(record.word).I32(record.value).F64(record.time).Bytes(record.text).Take();
 }
 
+std::string EncodeGmBroadcast(std::int32_t playerId, std::string_view text)
+{
+	return StartBody(MsgKind::GameMaster, GameMasterSub::Broadcast).I32(playerId).Bytes(text).Take();
+}
+
 std::string EncodeToolText(MsgKind kind, std::uint8_t sub, std::string_view text)
 {
 	return HeaderAndText(kind, sub, text);
@@ -41,26 +46,28 @@ std::uint8_t TransportItemVariant(std::int32_t itemNo)
 	}
 }
 
-std::optional<std::array<std::uint8_t, 4>> ParseMonitorAddress(std::string_view dotted)
+MonitorAddress ParseMonitorAddress(std::string_view dotted)
 {
-	std::array<std::uint8_t, 4> parts {};
-	std::size_t part = 0;
-	int value = -1;
-	for (char c : dotted) {
-		if (c == '.') {
-			if (value < 0 || part == 3) return std::nullopt;
-			parts[part++] = static_cast<std::uint8_t>(value);
-			value = -1;
-		} else if (c >= '0' && c <= '9') {
-			value = (value < 0 ? 0 : value * 10) + (c - '0');
-			if (value > 255) return std::nullopt;
-		} else {
-			return std::nullopt;
+	MonitorAddress address;
+	std::string_view rest = dotted;
+	for (std::uint8_t &part : address.parts) {
+		const std::size_t dot = rest.find('.');
+		if (dot == 0) {
+			address.outcome = MonitorAddress::Outcome::Empty;
+			return address;
 		}
+		const std::string_view text = rest.substr(0, dot);
+		rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
+		if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string_view::npos)
+			return address;
+		int value = 0;
+		for (const char digit : text)
+			value = value * 10 + (digit - '0');
+		if (value > 255) return address;
+		part = static_cast<std::uint8_t>(value);
 	}
-	if (value < 0 || part != 3) return std::nullopt;
-	parts[3] = static_cast<std::uint8_t>(value);
-	return parts;
+	address.outcome = MonitorAddress::Outcome::Parsed;
+	return address;
 }
 
 void TFConnect::SendGameMaster(std::uint8_t sub)
@@ -77,6 +84,8 @@ void TFConnect::SendGameMaster(std::uint8_t sub)
 			Queue(EncodeGmRecord(st->PlayerId(), st->GmRecordAt(index)));
 		}
 		return;
+	case GameMasterSub::Broadcast:
+		return; // the timed broadcast queues its whole body itself
 	}
 }
 

@@ -15,7 +15,7 @@
 
 namespace orvel::net {
 
-enum class GameMasterSub : std::uint8_t { Target = 1, Record = 3 };
+enum class GameMasterSub : std::uint8_t { Target = 1, Record = 3, Broadcast = 6 };
 enum class DebugMenuSub : std::uint8_t { Command = 1 };
 enum class BuildingTestSub : std::uint8_t { First = 200, Second = 201 };
 enum class BattlePartySub : std::uint8_t { Party = 11, Order = 12, Flag = 13, Review = 15, Summon = 16 };
@@ -32,6 +32,8 @@ struct GmRecord {
 
 std::string EncodeGmTarget(std::int32_t target, std::int32_t playerId);
 std::string EncodeGmRecord(std::int32_t playerId, const GmRecord &record);
+// A timed broadcast: framed and queued as it is, not through the send builder.
+std::string EncodeGmBroadcast(std::int32_t playerId, std::string_view text);
 // Kinds 200, 67, 89 and 86: the header and a prepared text (which may be empty).
 std::string EncodeToolText(MsgKind kind, std::uint8_t sub, std::string_view text);
 std::string EncodeVehicleTransport(std::uint8_t transport);
@@ -40,9 +42,15 @@ std::string EncodePlayerRequest(std::uint8_t value);
 
 // The transport item's variant: 48013 gives 1, 48017 gives 2, 48018 gives 3.
 std::uint8_t TransportItemVariant(std::int32_t itemNo);
-// The monitor window's address typed in dotted form: four parts of at most 255
-// each, or none.
-std::optional<std::array<std::uint8_t, 4>> ParseMonitorAddress(std::string_view dotted);
+// The monitor window's address typed in dotted form: four parts of 0 to 255 each (text
+// after the fourth part is left), the error of a part that is missing, not a number or
+// too large, or nothing said at all for an empty part (two dots together, or a leading
+// one).
+struct MonitorAddress {
+	enum class Outcome : std::uint8_t { Parsed, Invalid, Empty } outcome = Outcome::Invalid;
+	std::array<std::uint8_t, 4> parts {};
+};
+MonitorAddress ParseMonitorAddress(std::string_view dotted);
 
 class ToolsSendState {
 public:

@@ -190,7 +190,7 @@ enum class PartnerSub : std::uint8_t {
 	Inn = 20,
 };
 
-enum class GmQuestionSub : std::uint8_t { Answer = 1, ToolRequest = 3, SecondIdRequest = 4, ToolText = 43 };
+enum class GmQuestionSub : std::uint8_t { Answer = 1, Mute = 3, Unmute = 4, AccountLookup = 43 };
 
 enum class SocialTextSub : std::uint8_t { PartnerText = 1 };
 

@@ -381,6 +381,36 @@ bool AppendGameFile(std::string_view name, std::string_view bytes)
 	return WriteWith(name, bytes, std::ios::app);
 }
 
+bool WritePrivateGameFile(std::string_view name, std::string_view bytes)
+{
+	const auto path = ResolveGamePath(name);
+	if (!path) return false;
+	std::error_code ec;
+	if (path->has_parent_path()) {
+		fs::create_directories(path->parent_path(), ec);
+		ForgetFolderOf(path->parent_path());
+	}
+	fs::path temporary = *path;
+	temporary += ".tmp";
+	::unlink(temporary.c_str());
+	const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+	if (fd < 0) return false;
+	bool written = true;
+	for (std::size_t done = 0; written && done < bytes.size();) {
+		const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+		written = n > 0;
+		if (written) done += static_cast<std::size_t>(n);
+	}
+	written = ::fsync(fd) == 0 && written;
+	written = ::close(fd) == 0 && written;
+	if (!written || ::rename(temporary.c_str(), path->c_str()) != 0) {
+		::unlink(temporary.c_str());
+		return false;
+	}
+	ForgetFolderOf(*path);
+	return true;
+}
+
 GameFileReader::~GameFileReader() { Close(); }
 
 GameFileReader::GameFileReader(GameFileReader &&other) noexcept

@@ -42,6 +42,9 @@ std::optional<std::string> TryReadGameFile(std::string_view name);
 // Writes the whole file, creating missing parent folders. False on failure.
 bool WriteGameFile(std::string_view name, std::string_view bytes);
 bool AppendGameFile(std::string_view name, std::string_view bytes);
+// Writes the whole file readable by its owner only, through a temporary file renamed over
+// the old one, so a failed write leaves the old file. False on failure.
+bool WritePrivateGameFile(std::string_view name, std::string_view bytes);
 
 // A game file held open for reads at any offset, for archives and packs that read
 // their entries on demand. Move-only; the file closes with the reader.

@@ -278,9 +278,28 @@ void DescribeControl(const FormControl &control, int depth, std::string &out)
 		out += " at " + std::to_string(updown.Position()) + " of " + std::to_string(updown.Min()) + ".."
 		    + std::to_string(updown.Max());
 	}
+	if (control.Kind() == ControlKind::PageControl)
+		out += " page " + std::to_string(static_cast<const FormPageControl &>(control).ActivePageIndex());
+	if (control.Kind() == ControlKind::StringGrid)
+		out += " rows " + std::to_string(static_cast<const FormStringGrid &>(control).RowCount());
 	out += control.Visible() ? " visible" : " hidden";
 	out += control.Enabled() ? "" : " disabled";
 	out += '\n';
+	if (control.Kind() == ControlKind::StringGrid) {
+		const auto &grid = static_cast<const FormStringGrid &>(control);
+		// The rows that hold any text.
+		for (int row = 0; row < grid.RowCount(); ++row) {
+			bool text = false;
+			for (int col = 0; col < grid.ColCount() && !text; ++col)
+				text = !grid.Cell(col, row).empty();
+			if (!text) continue;
+			out.append(static_cast<std::size_t>(depth + 1) * 2, ' ');
+			out += "row " + std::to_string(row) + ":";
+			for (int col = 0; col < grid.ColCount(); ++col)
+				out += " \"" + OneLine(grid.Cell(col, row)) + "\"";
+			out += '\n';
+		}
+	}
 	for (const FormControl *child : control.Children())
 		DescribeControl(*child, depth + 1, out);
 }
@@ -314,7 +333,17 @@ std::string PlayFormStep(DesktopForm &form, const FormStep &step, const std::fil
 	}
 	FormControl *control = form.FindControl(step.control);
 	if (control == nullptr) return where + form.Name() + " has no control " + step.control;
-	if (step.action == FormAction::Click)
+	// A grid is clicked at a cell ("click NAME col row"); a tab sheet's click picks its page.
+	if (step.action == FormAction::Click && control->Kind() == ControlKind::StringGrid) {
+		std::string_view cell = step.text;
+		const auto col = NumberOf<int>(NextWord(cell));
+		const auto row = NumberOf<int>(NextWord(cell));
+		if (!col || !row) return where + step.control + " needs a column and a row";
+		static_cast<FormStringGrid *>(control)->PressCell(*col, *row);
+	} else if (step.action == FormAction::Click && control->Kind() == ControlKind::TabSheet
+	    && control->Parent() != nullptr && control->Parent()->Kind() == ControlKind::PageControl) {
+		static_cast<FormPageControl *>(control->Parent())->SelectPage(static_cast<FormTabSheet *>(control)->PageIndex());
+	} else if (step.action == FormAction::Click)
 		control->PressClick();
 	else if (step.action == FormAction::Type && control->Kind() == ControlKind::Edit)
 		static_cast<FormEdit *>(control)->TypeText(step.text);

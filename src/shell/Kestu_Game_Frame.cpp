@@ -31,6 +31,7 @@
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
+#include "tools/Hobra_GmForm.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/UiServices.h"
 #include "world/FrameClock.h"
@@ -302,7 +303,8 @@ void TForm1::PresentJournaledFrame()
 void TForm1::InGameFrame()
 {
 	if (!platform::IsAppMinimised() && SoundInitialised != 0) HandleSoundWindowFocus(platform::IsAppActive());
-	if (IdAllowsAction(static_cast<std::int32_t>(LocalPlayer().Id), 101)) hooks_.GmFrameStep();
+	// The game-master window's timed broadcasts, for developer and game-master ids.
+	if (IdAllowsAction(static_cast<std::int32_t>(LocalPlayer().Id), 101) && GmForm != nullptr) GmForm->TickTimedMessages();
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, hooks_.LastInputTick()) > kIdleEmoteMs) {
 		if (LocalPlayer().Idle == 0) {

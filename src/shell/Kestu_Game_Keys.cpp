@@ -28,6 +28,7 @@
 #include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "tools/Morla_Monitor.h"
 #include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -134,6 +135,9 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 			else
 				test->Show();
 		}
+	// Nothing in the game opens the monitor window: Ctrl+F10 shows and hides it. The server
+	// decides whom it answers.
+	if (Key == platform::VK_F10 && Shift == platform::ssCtrl && inGame && Form5 != nullptr) Form5->ToggleShown();
 	if (Shift == platform::ssAlt && Key >= '1' && Key <= '5')
 		World().Call(WorldCall::UseQuickPhrase, ArgValue(Key - '0'));
 	if (Shift == platform::ssCtrl && Key >= '1' && Key <= '8') {

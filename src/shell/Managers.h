@@ -25,6 +25,26 @@ public:
 	std::string ClassName;
 };
 
+// An object of a subsystem made by a creation step and kept in its global while it lives.
+template <class T> class GlobalObject final : public ManagerObject {
+public:
+	explicit GlobalObject(T *&global)
+	    : global_(global)
+	{
+		global_ = value_.get();
+	}
+	~GlobalObject() override
+	{
+		if (global_ == value_.get()) global_ = nullptr;
+	}
+	GlobalObject(const GlobalObject &) = delete;
+	GlobalObject &operator=(const GlobalObject &) = delete;
+
+private:
+	T *&global_;
+	std::unique_ptr<T> value_ = std::make_unique<T>();
+};
+
 using ManagerFactory = std::function<std::unique_ptr<ManagerObject>()>;
 
 // A subsystem's start-up registration of the factory of one class name; an empty

@@ -38,6 +38,7 @@
 #include "shell/WorldScene.h"
 #include "shell/WorldSession.h"
 #include "sound/Pulvi_sound.h"
+#include "tools/Hobra_GmForm.h"
 #include "ui/Jarvo_UI_Handler.h"
 
 namespace orvel {
@@ -96,7 +97,8 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 // The part that only runs after a world entry.
 void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 {
-	if (form != nullptr && form->LocalPlayerIsStaff()) ReturnRun(WorldStep::ApplyGmPreset);
+	// A game master's timed broadcasts stop with the session.
+	if (form != nullptr && form->LocalPlayerIsStaff() && GmForm != nullptr) GmForm->Button59Click();
 	if (World().Get(WorldValue::PlayerBattleState) != 0) FreeBattleField();
 	// Bodies not yet handed over and frames not yet written are dropped.
 	ctrl.RecvBuffer.Reset();

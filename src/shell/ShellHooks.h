@@ -49,8 +49,7 @@ public:
 	virtual void AboutSound();
 	virtual void CursorUpdate();
 
-	// ---- The frame in the game. Game-master window and emote window: later subsystems.
-	virtual void GmFrameStep() { }
+	// ---- The frame in the game. Emote window: a later subsystem.
 	virtual std::uint32_t LastInputTick() const;
 	virtual void UseIdleEmote() { }
 	virtual void InGamePass(TForm1 &form);

@@ -41,6 +41,7 @@
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
 #include "shell/WorldScene.h"
+#include "tools/Hobra_GmManage.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -140,6 +141,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeTimeEffectBar(out);
 	out += DescribeForage();
 	out += DescribeMall();
+	out += DescribeGmTools();
 	out += DescribePetTraining();
 	out += DescribeTeam();
 	DescribeSkillWindows(out);

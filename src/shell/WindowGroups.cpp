@@ -11,6 +11,7 @@
 #include "shell/ShellRoute.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "tools/Brelo_Question.h"
 #include "ui/Jarvo_UI_Base.h"
 
 namespace orvel {
@@ -243,7 +244,7 @@ TJarvo_GrBasic *GroupQuestionBox() { return Windows().FindClass("TBrelo_Question
 void TAllFormManager::HideQuestionBox()
 {
 	TJarvo_GrBasic *box = GroupQuestionBox();
-	if (box != nullptr && box->Visible && World().Is(WorldValue::PlayerQuestionPending)) {
+	if (box != nullptr && box->Visible && PlayerQuestionMode != 0) {
 		QuestionBoxHidden = 1;
 		box->SetVisible(false);
 	}
@@ -272,7 +273,7 @@ void TAllFormManager::HideTalkWindows()
 void TAllFormManager::RestoreQuestionBox()
 {
 	TJarvo_GrBasic *box = GroupQuestionBox();
-	if (box != nullptr && !box->Visible && World().Is(WorldValue::PlayerQuestionPending)) {
+	if (box != nullptr && !box->Visible && PlayerQuestionMode != 0) {
 		QuestionBoxHidden = 0;
 		box->SetVisible(true);
 	}

@@ -50,7 +50,6 @@
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
 	X(ResetStrategicMap)           /* the strategic map */ \
 	X(ClearFriends)                /* the friend count and table */ \
-	X(ApplyGmPreset)               /* TGmForm.Button59Click for a staff player */ \
 	X(ClearFlagsAfterReturn)       /* story, top-100, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
@@ -87,7 +86,6 @@
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \
 	X(PlayerBattleState)           /* battle state byte: 0 none, 4 watched, 12 passive */ \
-	X(PlayerQuestionPending)       /* it has a pending game-master question */ \
 	X(PlayerBusy)                  /* its busy flag */ \
 	X(PlayerActionState)           /* its action state (2 blocks mouse walking and the event step) */ \
 	X(PlayerWalkBlocked)           /* one of its four walk-blocking flags */ \

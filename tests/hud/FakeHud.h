@@ -21,6 +21,7 @@ public:
 	~FakeHud() override { SetHudWorld(nullptr); }
 
 	std::int32_t playerId = 1000;
+	bool headphones = false; // the game-master window's headphones box
 	std::string playerName = "Me";
 	std::uint16_t map = 1;
 	std::uint8_t chatItem = 0;
@@ -69,6 +70,7 @@ public:
 	std::vector<std::uint16_t> battleSkills; // the skills handed to the battle field
 
 	std::int32_t PlayerId() const override { return playerId; }
+	bool GmHeadphonesOn() const override { return headphones; }
 	std::string PlayerName() const override { return playerName; }
 	std::uint16_t PlayerMap() const override { return map; }
 	std::uint8_t ChatItemKind() const override { return chatItem; }

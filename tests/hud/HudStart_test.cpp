@@ -73,6 +73,23 @@ TEST_F(RoutesFixture, SwitchedOffChannelsDropTheirLines)
 	EXPECT_EQ(main->Pane->GetCount(), 1);
 }
 
+// A game master (id 100..500, folded) hears world chat only with the headphones on; other
+// channels and other players are not touched.
+TEST_F(RoutesFixture, AGameMasterHearsWorldChatOnlyWithTheHeadphonesOn)
+{
+	hud.playerId = 4500150;
+	dispatcher.ReceiveMessage(2, ChatRest(1, 9, "dropped"));
+	dispatcher.ReceiveMessage(2, ChatRest(2, 9, "local"));
+	EXPECT_EQ(main->Pane->GetCount(), 1);
+	hud.headphones = true;
+	dispatcher.ReceiveMessage(2, ChatRest(1, 9, "heard"));
+	EXPECT_EQ(Last(*main), "(World)Ann:heard");
+	hud.headphones = false;
+	hud.playerId = 42;
+	dispatcher.ReceiveMessage(2, ChatRest(1, 9, "developer"));
+	EXPECT_EQ(Last(*main), "(World)Ann:developer");
+}
+
 TEST_F(RoutesFixture, AnnouncementsGoToTheWorldBoxWhileSplitAndFeedTheTicker)
 {
 	main->ToggleWorldSplit();

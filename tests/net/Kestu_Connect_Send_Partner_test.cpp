@@ -95,13 +95,13 @@ TEST_F(PartnerMessages, SlotsAndVehicleIdsOutOfRangeSendNothing)
 
 class FakeGmTools : public GmToolsSendState {
 public:
-	std::uint8_t QuestionState() override { return questionState; }
-	std::int32_t QuestionId() override { return 5; }
-	std::int32_t GmFirstId() override { return 0x0102; }
-	std::int32_t GmSecondId() override { return -1; }
-	std::uint8_t GmToolByte() override { return 9; }
-	std::uint32_t GmToolValue() override { return 0xA0B0C0D0; }
-	std::string GmEditText() override { return editText; }
+	std::uint8_t QuestionMode() override { return questionState; }
+	std::int32_t Answer() override { return 5; }
+	std::int32_t MuteTarget() override { return 0x0102; }
+	std::int32_t UnmuteTarget() override { return -1; }
+	std::uint8_t MuteByte() override { return 9; }
+	std::uint32_t MuteValue() override { return 0xA0B0C0D0; }
+	std::string AccountText() override { return editText; }
 
 	std::uint8_t questionState = 199;
 	std::string editText;

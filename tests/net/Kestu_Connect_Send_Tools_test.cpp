@@ -88,11 +88,35 @@ TEST_F(ToolMessages, GmRecordOutsideTheTableSendsNothing)
 	EXPECT_TRUE(sink.bodies.empty());
 }
 
+// Four parts of 0 to 255 are an address; a missing, non-numeric or too large part is an
+// error the window reports, an empty part (two dots together) stops without a word.
 TEST(ToolMonitorAddress, DottedPartsOfAtMost255)
 {
-	EXPECT_EQ(ParseMonitorAddress("1.20.0.255"), (std::array<std::uint8_t, 4> { 1, 20, 0, 255 }));
-	for (const char *bad : { "1.2.3", "1.2.3.4.5", "1.2.3.256", "1..3.4", "a.b.c.d", "", "1.2.3." })
-		EXPECT_FALSE(ParseMonitorAddress(bad).has_value()) << bad;
+	using O = MonitorAddress::Outcome;
+	struct Case {
+		const char *text;
+		O outcome;
+		std::array<std::uint8_t, 4> parts;
+	};
+	for (const Case &c : {
+	         Case { "192.168.0.1", O::Parsed, { 192, 168, 0, 1 } },
+	         Case { "1.20.0.255", O::Parsed, { 1, 20, 0, 255 } },
+	         Case { "1.2.3.4.5", O::Parsed, { 1, 2, 3, 4 } },
+	         Case { "192.168.0", O::Invalid, {} },
+	         Case { "300.1.1.1", O::Invalid, {} },
+	         Case { "1.2.3.256", O::Invalid, {} },
+	         Case { "a.b.c.d", O::Invalid, {} },
+	         Case { "1.2.3.", O::Invalid, {} },
+	         Case { "", O::Invalid, {} },
+	         Case { "192..0.1", O::Empty, {} },
+	         Case { ".1.2.3", O::Empty, {} },
+	     }) {
+		const MonitorAddress address = ParseMonitorAddress(c.text);
+		EXPECT_EQ(address.outcome, c.outcome) << c.text;
+		if (c.outcome == O::Parsed) {
+			EXPECT_EQ(address.parts, c.parts) << c.text;
+		}
+	}
 }
 
 } // namespace

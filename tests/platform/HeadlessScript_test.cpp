@@ -270,5 +270,32 @@ TEST(HeadlessScriptForms, TimedStepsPlayOnAShownModelessFormAndFailOnAHiddenOne)
 	EXPECT_EQ(clicks, 1);
 }
 
+// A grid is clicked at a cell and a tab sheet's click picks its page; the dump shows the
+// active page and the grid's rows that hold text.
+TEST(HeadlessScriptForms, GridCellsAndTabsAreClickedAndDumped)
+{
+	DesktopForm window("Window");
+	FormPageControl &pages = window.Add<FormPageControl>("Pages");
+	window.Add<FormTabSheet>("First", &pages);
+	FormTabSheet &second = window.Add<FormTabSheet>("Second", &pages);
+	FormStringGrid &grid = window.Add<FormStringGrid>("Grid", &second);
+	grid.SetColCount(2);
+	grid.SetRowCount(3);
+	grid.SetFixed(0, 0);
+	grid.SetCell(0, 2, "a");
+	int clicks = 0;
+	grid.OnClick = [&](FormControl &) { ++clicks; };
+	PlayerRig rig("1 form Window click Grid 0 2\n+0 form Window click Second\n+0 form Window click Grid 0 2\n"
+	              "+0 form Window dump window\n+0 form Window click Grid 0\n");
+	window.Show();
+	EXPECT_FALSE(rig.Frame());
+	EXPECT_EQ(clicks, 1); // not before its page is picked
+	EXPECT_EQ(grid.Row(), 2);
+	const std::string dump = rig.dir.Read("window.txt");
+	EXPECT_NE(dump.find("pages Pages \"\" page 1 visible"), std::string::npos) << dump;
+	EXPECT_NE(dump.find("grid Grid \"\" rows 3 visible\n        row 2: \"a\" \"\"\n"), std::string::npos) << dump;
+	EXPECT_EQ(rig.player->Failure(), "line 5: Grid needs a column and a row");
+}
+
 } // namespace
 } // namespace orvel::platform

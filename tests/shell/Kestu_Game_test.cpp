@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
+#include "support/NeutralToolsHost.h"
+#include "tools/Hobra_GmForm.h"
+#include "tools/ToolsHost.h"
 #include "ShellTestSupport.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "data/DataTables.h"
@@ -217,10 +221,23 @@ TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
 	EXPECT_EQ(OneFrame(), inGame);
 }
 
+// The timed broadcasts run in the frames of developer and game-master ids only.
 TEST_F(MainWindowTest, StaffAndTheGameMasterStepFollowTheIdKinds)
 {
 	Create();
 	FCtrl->InGame = 1;
+	platform::FakeClock clock(1000);
+	platform::SetClock(&clock);
+	struct SentBodies : test::NeutralToolsHost {
+		void SendBody(std::string) override { ++sent; }
+		int sent = 0;
+	} host;
+	ToolsHost *installed = Tools();
+	SetToolsHost(&host);
+	TGmForm gm;
+	GmForm = &gm;
+	gm.BtnStartClick(1);
+	gm.Dialog().PressYes();
 	struct Case {
 		std::int32_t id;
 		bool staff;
@@ -235,9 +252,14 @@ TEST_F(MainWindowTest, StaffAndTheGameMasterStepFollowTheIdKinds)
 	for (const Case &c : cases) {
 		LocalPlayer().Id = c.id;
 		EXPECT_EQ(form->LocalPlayerIsStaff(), c.staff) << c.id;
-		const std::vector<std::string> frame = OneFrame();
-		EXPECT_EQ(std::count(frame.begin(), frame.end(), "GmFrameStep"), c.gmStep ? 1 : 0) << c.id;
+		clock.Advance(60001);
+		const int before = host.sent;
+		OneFrame();
+		EXPECT_EQ(host.sent - before, c.gmStep ? 1 : 0) << c.id;
 	}
+	GmForm = nullptr;
+	SetToolsHost(installed);
+	platform::SetClock(nullptr);
 	World().Clear();
 }
 

@@ -49,7 +49,6 @@ public:
 	}
 	void AboutSound() override { Note("AboutSound"); }
 	void CursorUpdate() override { Note("CursorUpdate"); }
-	void GmFrameStep() override { Note("GmFrameStep"); }
 	void InGamePass(TForm1 &) override { Note("InGamePass"); }
 	void ClearFieldTransitionIf16() override { Note("ClearFieldTransitionIf16"); }
 	void HideHudWindows() override { Note("HideHudWindows"); }

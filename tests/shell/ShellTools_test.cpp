@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tools/Brelo_Question.h"
 #include "WorldTestSupport.h"
 #include "platform/Files.h"
 #include "rules/RouteWalk.h"
@@ -119,7 +120,7 @@ TEST_F(ShellToolsTest, WindowGroupsAndTheQuestionBox)
 	TJarvo_Form &exchange = AddClassWindow("TExchange", true);
 	TAllFormManager *groups = AllFormManager();
 	ASSERT_NE(groups, nullptr);
-	world.Set(WorldValue::PlayerQuestionPending, 1);
+	PlayerQuestionMode = 1;
 
 	// A map change leaves the question box open.
 	groups->HideSceneWindows();
@@ -142,7 +143,7 @@ TEST_F(ShellToolsTest, WindowGroupsAndTheQuestionBox)
 	EXPECT_TRUE(question.Visible);
 	EXPECT_EQ(groups->QuestionBoxHidden, 0);
 	// Without a pending question the box is neither hidden nor shown again.
-	world.Set(WorldValue::PlayerQuestionPending, 0);
+	PlayerQuestionMode = 0;
 	groups->HideGameWindows();
 	EXPECT_TRUE(question.Visible);
 	EXPECT_FALSE(equipment.Visible);

@@ -14,7 +14,10 @@
 
 #include "ShellTestSupport.h"
 #include "actors/Kestu_HumManage.h"
+#include "net/Kestu_Connect.h"
 #include "platform/Headless.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/GameConnection.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/WindowCreation.h"
@@ -101,6 +104,18 @@ protected:
 	}
 
 	void CreateBare() { Create(&readyOnly); }
+	// Connects to the scripted server, which answers the sign-in (kind 63) with the entry's
+	// bodies and a keep-alive with a keep-alive, opens the send gate and signs in.
+	void ConnectAndSignIn(scripted::ScriptedServer &server, std::vector<std::string> entry)
+	{
+		server.Answer(scripted::Kind(63), std::move(entry));
+		server.Answer(scripted::Kind(201), { "\xC9" });
+		form->Connection().Socket().Open("127.0.0.1", server.Port());
+		ASSERT_TRUE(PumpUntil(
+		    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
+		net::MaySend = 1;
+		form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+	}
 	// A plain window the test owns, in the directory under a global (and class) name.
 	TJarvo_Form &AddWindow(const std::string &global, bool visible, std::string className = {})
 	{

@@ -27,6 +27,7 @@ public:
 	}
 	void AddChatLog(std::string_view text) override { (void)text; }
 	bool ChatWindowPasses(std::uint8_t sub) const override { return (void)sub, true; }
+	bool GmHeadphonesOn() const override { return false; }
 	std::optional<std::uint8_t> ChosenChannelColour(std::uint8_t channel) const override
 	{
 		return (void)channel, std::nullopt;

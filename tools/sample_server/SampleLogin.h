@@ -95,9 +95,10 @@ inline SampleSignIn ReadSampleSignIn(std::string_view body)
 }
 
 // The sign-in answers; Refuse answers every sign-in with 63/102. AfterEntry's bodies follow
-// the character's record when a character enters the world.
-inline void InstallSignIn(
-    scripted::ScriptedServer &server, bool refuse = false, std::function<std::vector<std::string>()> afterEntry = {})
+// the character's record when a character enters the world; OwnRecord, when given, is the
+// record slot 1 enters with.
+inline void InstallSignIn(scripted::ScriptedServer &server, bool refuse = false,
+    std::function<std::vector<std::string>()> afterEntry = {}, std::string ownRecord = {})
 {
 	server.Answer(scripted::Kind(0), { SampleServerInfoBody(1001, "Sample server") });
 	// The name the creation window asked for, for the list after the creation.
@@ -113,10 +114,10 @@ inline void InstallSignIn(
 	server.Respond(scripted::KindSub(SampleLoginKind, 1), signIn);
 	server.Respond(scripted::KindSub(SampleLoginKind, 4), signIn);
 	server.Respond(scripted::KindSub(SampleLoginKind, 2),
-	    [created, afterEntry](std::string_view body) -> std::vector<std::string> {
+	    [created, afterEntry, ownRecord](std::string_view body) -> std::vector<std::string> {
 		    const std::uint8_t slot = body.size() > 2 ? static_cast<std::uint8_t>(body[2]) : 0;
 		    if (slot != 1 && (slot != 2 || created->empty())) return { SampleBody(1, 3) };
-		    std::vector<std::string> bodies { SampleOwnRecordBody() };
+		    std::vector<std::string> bodies { ownRecord.empty() ? SampleOwnRecordBody() : ownRecord };
 		    if (afterEntry) {
 			    for (std::string &more : afterEntry())
 				    bodies.push_back(std::move(more));

@@ -137,6 +137,7 @@ constexpr std::array Scenarios {
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "travel", InstallTravelScenario },
+	Scenario { "game-master", InstallGameMasterScenario },
 };
 
 } // namespace

@@ -133,6 +133,11 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "game-master": the game master "Tester" (id 101) signs in; a letter from player 2 (199/3),
+// a player look-up listing two players (16/14), a question (16/1) and a trace of player 2
+// in monitor slot 1 (200/103, 200/104) follow the entry; 199/1 naming a player is answered
+// with 199/1, each reply 199/3 with its confirmation 199/7 (ScenarioGameMaster.cpp).
+void InstallGameMasterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The mall's answers in the default run, and its chat line "mall", which sends the catalogue.
 void InstallMallAnswers(scripted::ScriptedServer &server);
 std::optional<std::vector<std::string>> MallChatAnswer(std::string_view body);

@@ -48,6 +48,7 @@
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/guild/GuildAnswers.h"
+#include "tools/Brelo_Question.h"
 
 namespace orvel {
 
@@ -175,8 +176,13 @@ public:
 	}
 	// The three trade offers go to the trade managers, armed by the pointer's action; the
 	// duel, join and watch offers to the battle manager, each checking the pending action.
-	void OfferPlayerClick(PlayerClickOffer offer, THuman &) override
+	void OfferPlayerClick(PlayerClickOffer offer, THuman &player) override
 	{
+		// The game-master actions on the clicked player, each when armed.
+		const auto playerId = static_cast<std::int32_t>(player.Id);
+		if (offer == PlayerClickOffer::GmAction1) GmAskQuestionAction(playerId);
+		if (offer == PlayerClickOffer::GmAction2) GmMuteAction(playerId);
+		if (offer == PlayerClickOffer::GmAction3) GmUnmuteAction(playerId);
 		if (offer == PlayerClickOffer::GuildInvite || offer == PlayerClickOffer::AllianceInvite)
 			GuildPlayerClick(offer == PlayerClickOffer::AllianceInvite);
 		if (offer == PlayerClickOffer::Trade || offer == PlayerClickOffer::PartnerTrade
@@ -196,7 +202,7 @@ public:
 	// Left as empty answers until their owners land: the event manager's route, stay, reply
 	// and talk answers and its city-area byte; the battle royale's state; the skill window's
 	// use, the teleport window, the camp manager's house opening, the
-	// friend and game-master offers and the hot-key
+	// friend offer and the hot-key
 	// application to a player; the equipment window's parking, the status bar's vehicle icon,
 	// the ride-pet order and the furniture and building planners.
 	// ---- The event manager, the city, the guilds and the battle royale, as with none of them.

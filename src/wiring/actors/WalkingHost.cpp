@@ -56,6 +56,7 @@
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/village/VillageWiring.h"
+#include "wiring/tools/GmToolsSendState.h"
 
 namespace orvel {
 
@@ -326,14 +327,15 @@ private:
 };
 
 // Kinds 67 to 200: the teleport's transport answers from the player and the teleport
-// window's stand-in in the walking host; the tool windows answer as empty windows.
+// window's stand-in in the walking host; the game-master and monitor tools answer from
+// their records.
 class WalkingToolsSendState final : public net::ToolsSendState {
 public:
-	std::int32_t GmTarget() override { return 0; }
+	std::int32_t GmTarget() override { return GmTargetId(); }
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
-	std::int32_t GmRecordIndex() override { return 0; }
-	net::GmRecord GmRecordAt(std::int32_t) override { return {}; }
-	std::string MonitorText() override { return {}; }
+	std::int32_t GmRecordIndex() override { return GmCurrentMailIndex(); }
+	net::GmRecord GmRecordAt(std::int32_t index) override { return GmMailRecord(index); }
+	std::string MonitorText() override { return MonitorParam(); }
 	std::string DebugMenuText() override
 	{
 		const TKestu_DebugMenu *menu = HudWindows().DebugMenu;

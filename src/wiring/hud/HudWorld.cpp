@@ -64,6 +64,7 @@
 #include "world/Facings.h"
 #include "features/village/Yorva_Village.h"
 #include "wiring/features/village/VillageWiring.h"
+#include "tools/Hobra_GmForm.h"
 
 namespace orvel {
 
@@ -101,6 +102,7 @@ public:
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
 	// The chat channel window drops received chat of a switched-off channel.
 	bool ChatWindowPasses(std::uint8_t sub) const override { return ChatSubCodeApplied(sub); }
+	bool GmHeadphonesOn() const override { return GmForm != nullptr && GmForm->HeadphonesOn(); }
 	// The system window's colours of world, local and whisper chat.
 	std::optional<std::uint8_t> ChosenChannelColour(std::uint8_t channel) const override
 	{

@@ -21,29 +21,9 @@ namespace orvel {
 
 namespace {
 
-// A manager made by the creation steps and reached through its global while it lives.
-template <typename T> class PartyManager final : public ManagerObject {
-public:
-	explicit PartyManager(T *&global)
-	    : global_(global)
-	{
-		global_ = &value_;
-	}
-	~PartyManager() override
-	{
-		if (global_ == &value_) global_ = nullptr;
-	}
-	PartyManager(const PartyManager &) = delete;
-	PartyManager &operator=(const PartyManager &) = delete;
-
-private:
-	T value_;
-	T *&global_;
-};
-
 template <typename T> void MakePartyFactory(std::string_view name, T *&global)
 {
-	SetManagerFactory(name, [&global] { return std::make_unique<PartyManager<T>>(global); });
+	SetManagerFactory(name, [&global] { return std::make_unique<GlobalObject<T>>(global); });
 }
 
 template <class W> void RegisterTeamClass(std::string_view name, W *&global)

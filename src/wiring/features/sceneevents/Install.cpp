@@ -32,24 +32,6 @@ namespace {
 
 constexpr std::uint8_t kEventKind = 20;
 
-// A manager made by a creation step, kept in its global while it lives.
-template <class T> class GlobalManager final : public ManagerObject {
-public:
-	explicit GlobalManager(T *&global) : global_(global)
-	{
-		value_ = std::make_unique<T>();
-		global_ = value_.get();
-	}
-	~GlobalManager() override
-	{
-		if (global_ == value_.get()) global_ = nullptr;
-	}
-
-private:
-	T *&global_;
-	std::unique_ptr<T> value_;
-};
-
 class PendingMovieList final : public ManagerObject {
 public:
 	~PendingMovieList() override
@@ -195,8 +177,8 @@ void Install(StartupWiring &wiring)
 		SetStoryScenePort(&ShellStoryScenes());
 		Links().story = &gRuleStory;
 		Links().events = &gRuleEvents;
-		SetManagerFactory("TDupMisManage", [] { return std::make_unique<GlobalManager<TDupMisManage>>(DupMisManage); });
-		SetManagerFactory("TEventManage", [] { return std::make_unique<GlobalManager<TEventManage>>(EventManage); });
+		SetManagerFactory("TDupMisManage", [] { return std::make_unique<GlobalObject<TDupMisManage>>(DupMisManage); });
+		SetManagerFactory("TEventManage", [] { return std::make_unique<GlobalObject<TEventManage>>(EventManage); });
 		SetManagerFactory("PendingMovieList", [] { return std::make_unique<PendingMovieList>(); });
 	});
 	wiring.detach.push_back([](TForm1 &) {

@@ -41,15 +41,9 @@ protected:
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		// The entry, then a catalogue of one showcase offer: two herbs for 50 points, offer 13.
-		server.Answer(scripted::Kind(63),
+		ConnectAndSignIn(server,
 		    { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody(),
 		        test::Hex("4B 01 01 00 D2 07 02 32 00 64 00 07 00 00 00 00 0D 00 00 00 00") });
-		server.Answer(scripted::Kind(201), { "\xC9" });
-		form->Connection().Socket().Open("127.0.0.1", server.Port());
-		ASSERT_TRUE(test::PumpUntil(
-		    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
-		net::MaySend = 1;
-		form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
 		ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
 		    [] { return Morla_ShoppingManager != nullptr && Morla_ShoppingManager->CatalogueLoaded != 0; }));
 	}

@@ -84,13 +84,7 @@ protected:
 		std::vector<std::string> bodies { sample::SampleServerInfoBody(1001, "Sample server"),
 			sample::PlayerRecordBody(3, self) };
 		bodies.insert(bodies.end(), after.begin(), after.end());
-		server.Answer(scripted::Kind(63), bodies);
-		server.Answer(scripted::Kind(201), { "\xC9" });
-		form->Connection().Socket().Open("127.0.0.1", server.Port());
-		ASSERT_TRUE(test::PumpUntil(
-		    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
-		net::MaySend = 1;
-		form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+		ConnectAndSignIn(server, bodies);
 	}
 
 	TStartupLoader loader;

@@ -48,14 +48,7 @@ protected:
 		    std::vector<rItemRec> { SessionItem(kHerb, "Herb", 9), SessionItem(kSword, "Sword", 3) });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
-		server.Answer(
-		    scripted::Kind(63), { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
-		server.Answer(scripted::Kind(201), { "\xC9" });
-		form->Connection().Socket().Open("127.0.0.1", server.Port());
-		ASSERT_TRUE(test::PumpUntil(
-		    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
-		net::MaySend = 1;
-		form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
 		ASSERT_TRUE(
 		    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
 	}

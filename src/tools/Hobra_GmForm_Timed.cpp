@@ -1,0 +1,100 @@
+// The game-master window's timed broadcasts: five slots, each sending its text as 199/6
+// every time its interval in minutes has passed. A slot runs exactly while its start
+// button is disabled.
+#include <cstdint>
+#include <string>
+
+#include "net/Kestu_Connect_Send_Tools.h"
+#include "platform/Clock.h"
+#include "tools/Hobra_GmForm.h"
+#include "tools/ToolsHost.h"
+#include "tools/ToolsText.h"
+
+namespace orvel {
+
+namespace {
+
+std::string GmTimedName(const char *stem, int slot) { return stem + std::to_string(slot); }
+
+// The interval's milliseconds; false for a text that is not a whole number of 1 to
+// 35,791 minutes (0 would send every frame, more does not fit 32 bits).
+bool GmTimedInterval(std::string_view text, std::uint32_t &ms)
+{
+	std::int32_t minutes = 0;
+	if (!ToolsReadInt(text, minutes) || minutes < 1 || minutes > kGmLongestInterval) return false;
+	ms = static_cast<std::uint32_t>(minutes) * 60000U;
+	return true;
+}
+
+} // namespace
+
+bool TGmForm::SlotRunning(int slot) const
+{
+	return slot >= 1 && slot <= kGmTimedSlots && !Button(GmTimedName("BtnStart", slot)).Enabled();
+}
+
+void TGmForm::BtnStartClick(int slot)
+{
+	if (slot < 1 || slot > kGmTimedSlots) return;
+	const std::string message = Edit(GmTimedName("MsgEdit", slot)).Text();
+	const std::string interval = Edit(GmTimedName("TimeEdit", slot)).Text();
+	std::uint32_t ms = 0;
+	if (!GmTimedInterval(interval, ms)) {
+		dialog_.Tell("The interval must be 1 to " + std::to_string(kGmLongestInterval) + " minutes");
+		return;
+	}
+	if (ToolsBig5(message).size() > kGmLongestBroadcast) {
+		dialog_.Tell("The message is longer than " + std::to_string(kGmLongestBroadcast) + " bytes");
+		return;
+	}
+	const std::string question = "Msg : " + message + "\r" + interval + " 1 post a minute\rSend this message?\r";
+	dialog_.Ask(question, [this, slot] { StartSlot(slot); });
+}
+
+void TGmForm::StartSlot(int slot)
+{
+	Edit(GmTimedName("MsgEdit", slot)).SetEnabled(false);
+	Edit(GmTimedName("TimeEdit", slot)).SetEnabled(false);
+	Button(GmTimedName("BtnStart", slot)).SetEnabled(false);
+	Button(GmTimedName("BtnStop", slot)).SetEnabled(true);
+	startTicks_[static_cast<std::size_t>(slot - 1)] = platform::TickCount();
+}
+
+void TGmForm::BtnStopClick(int slot)
+{
+	if (slot < 1 || slot > kGmTimedSlots) return;
+	dialog_.Ask("Stop speaking?", [this, slot] { StopSlot(slot); });
+}
+
+void TGmForm::StopSlot(int slot)
+{
+	Edit(GmTimedName("MsgEdit", slot)).SetEnabled(true);
+	Edit(GmTimedName("TimeEdit", slot)).SetEnabled(true);
+	Button(GmTimedName("BtnStart", slot)).SetEnabled(true);
+	Button(GmTimedName("BtnStop", slot)).SetEnabled(false);
+}
+
+void TGmForm::Button59Click()
+{
+	for (int slot = 1; slot <= kGmTimedSlots; ++slot)
+		StopSlot(slot);
+}
+
+void TGmForm::TickTimedMessages()
+{
+	ToolsHost *host = Tools();
+	for (int slot = 1; slot <= kGmTimedSlots; ++slot) {
+		if (!SlotRunning(slot)) continue;
+		std::uint32_t interval = 0;
+		if (!GmTimedInterval(Edit(GmTimedName("TimeEdit", slot)).Text(), interval)) continue;
+		std::uint32_t &start = startTicks_[static_cast<std::size_t>(slot - 1)];
+		const std::uint32_t now = platform::TickCount();
+		// Unsigned, so the tick count's wrap does not silence the slot.
+		if (platform::TicksSince(now, start) <= interval) continue;
+		const std::string text = ToolsBig5(Edit(GmTimedName("MsgEdit", slot)).Text());
+		if (host != nullptr) host->SendBody(net::EncodeGmBroadcast(host->PlayerId(), text));
+		start = now;
+	}
+}
+
+} // namespace orvel

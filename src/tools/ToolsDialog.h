@@ -1,0 +1,37 @@
+// The desktop tools' questions and messages (game-master tools): a small desktop form of
+// its own, shown beside the window that asks, so that the frame goes on while it waits.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/Forms.h"
+
+namespace orvel {
+
+class ToolsDialog {
+public:
+	// The form's name, for scripts: "<owner>Dialog".
+	explicit ToolsDialog(std::string name);
+	// A question with Yes and No: Yes runs the action; No or closing does nothing.
+	void Ask(std::string_view text, std::function<void()> yes);
+	// A message with OK.
+	void Tell(std::string_view text);
+	const platform::DesktopForm &Form() const { return form_; }
+	platform::DesktopForm &Form() { return form_; }
+	const std::string &Text() const { return text_.Caption(); }
+	bool Asking() const { return form_.Visible() && yes_.Visible(); }
+	void PressYes() { yes_.PressClick(); }
+	void PressNo() { no_.PressClick(); }
+
+private:
+	platform::DesktopForm form_;
+	platform::FormLabel &text_;
+	platform::FormButton &yes_;
+	platform::FormButton &no_;
+	platform::FormButton &ok_;
+	std::function<void()> action_;
+};
+
+} // namespace orvel

@@ -1,0 +1,13 @@
+// What the tools' glue files share.
+#pragma once
+
+#include <memory>
+
+namespace orvel {
+
+class ToolsHost;
+class ManagerObject;
+
+ToolsHost &ShellToolsHostInstance();
+
+} // namespace orvel

@@ -1,0 +1,88 @@
+// The reply-mail queue against the scripted server: replies to player 2 stored in entries 1,
+// 4 and then 2 (entry 3 another player's) go out as three 199/3 in entry order once the
+// server's 199/1 names player 2; each 199/7 frees its entry, one naming another player none.
+#include <cstring>
+#include <string>
+
+#include "net/Kestu_Connect.h"
+#include "sample_server/SampleWorld.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/GameConnection.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+#include "support/ByteString.h"
+#include "tools/Hobra_GmForm.h"
+#include "tools/Hobra_GmManage.h"
+
+namespace orvel {
+namespace {
+
+class GmSessionTest : public test::WorldWindowTest {
+protected:
+	~GmSessionTest() override
+	{
+		GmForm = nullptr;
+		net::MaySend = 0;
+	}
+	void Enter(scripted::ScriptedServer &server)
+	{
+		Create(&loader);
+		ASSERT_TRUE(server.Start()) << server.ErrorText();
+		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
+		ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [] { return FCtrl != nullptr && FCtrl->InGame != 0; }));
+		ASSERT_NE(GmManage, nullptr);
+		ASSERT_NE(GMTargets, nullptr);
+	}
+	bool Received(scripted::ScriptedServer &server, const std::string &bytes)
+	{
+		return test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] {
+			    return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1))
+			        .has_value();
+		    });
+	}
+	TStartupLoader loader;
+	TGmForm window;
+};
+
+std::string GmRecordBytes(std::uint16_t mail, const char *text)
+{
+	std::string b = test::Hex("C7 03 01 00 00 00") + std::string { static_cast<char>(mail), 0, 2, 0, 0, 0 };
+	const double time = 46000.5;
+	char bytes[8];
+	std::memcpy(bytes, &time, 8);
+	return b + std::string(bytes, 8) + text;
+}
+
+TEST_F(GmSessionTest, QueuedRepliesGoOutWhenTheServerNamesThePlayer)
+{
+	scripted::ScriptedServer server;
+	server.Answer(scripted::KindSub(199, 1), { test::Hex("C7 01 02 00 00 00") }, 1);
+	server.Answer(scripted::KindSub(199, 3),
+	    { test::Hex("C7 07 05 00 00 00 01 00"), test::Hex("C7 07 02 00 00 00 01 00"), test::Hex("C7 07 02 00 00 00 02 00"),
+	        test::Hex("C7 07 02 00 00 00 04 00") },
+	    1);
+	Enter(server);
+	GmForm = &window;
+	TGmManage &manage = *GmManage;
+	manage.StoreMail(2, "a", 46000.5); // 1
+	manage.StoreMail(2, "b", 46000.5); // 2
+	manage.StoreMail(5, "c", 46000.5); // 3
+	manage.StoreMail(2, "d", 46000.5); // 4
+	manage.Mails[2] = MailRd {};
+	manage.StoreMail(2, "e", 46000.5); // 2 again
+	GMTargets->TargetId = 2;
+	net::FConnect->SendMessage(199, 1, 0);
+	EXPECT_TRUE(Received(server, test::Hex("C7 01 02 00 00 00 01 00 00 00")));
+	EXPECT_TRUE(Received(server, GmRecordBytes(1, "a")));
+	EXPECT_TRUE(Received(server, GmRecordBytes(2, "e")));
+	EXPECT_TRUE(Received(server, GmRecordBytes(4, "d")));
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return manage.Mails[4].Id == 0; }));
+	EXPECT_EQ(manage.Mails[1].Id, 0);
+	EXPECT_EQ(manage.Mails[2].Id, 0);
+	EXPECT_EQ(manage.Mails[3].Id, 3); // player 5's, whose mail 1 was none of its
+}
+
+} // namespace
+} // namespace orvel
