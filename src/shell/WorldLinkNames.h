@@ -82,7 +82,6 @@
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
-	X(FinishTradeDrop)             /* the trade window's pending drop */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
@@ -122,7 +121,6 @@
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
-	X(TradeDropPending)            /* the trade window holds a pending drop */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */
 
 #define ORVEL_WORLD_CALLS(X) \

@@ -76,6 +76,7 @@ public:
 			if (pname == name) return id = pid, true;
 		return false;
 	}
+	bool PlayerStallOpen(std::int32_t id) const override { return id != 0 && id == stallOwner; }
 	bool PartnerName(std::int32_t id, std::string &name) const override { return Find(partners, id, name); }
 	bool FirstPartner(std::int32_t &id, std::string &name) const override
 	{
@@ -123,6 +124,7 @@ public:
 	std::uint16_t noInteractionMap = 0xFFFF, houseMap = 0xFFFF;
 	std::uint8_t sceneFlags = 0;
 	int minigame = 0, tradeOption = 0, cursor = 0, lockedAction = -1;
+	std::int32_t stallOwner = 0;
 	bool maid = false, furnitureFree = true, fishing = false;
 	std::map<std::int32_t, std::string> players, partners, members;
 	std::vector<std::string> party, friends, guild, windows, chat, sounds, log;

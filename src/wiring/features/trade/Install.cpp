@@ -6,6 +6,7 @@
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/MoneyHost.h"
 #include "features/trade/Money_Recv.h"
+#include "features/trade/TradeWindows_Recv.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/StartupWiring.h"
 #include "wiring/features/trade/TradeWiring.h"
@@ -23,7 +24,10 @@ void Install(StartupWiring &wiring)
 		SetShopSysMsgHost(nullptr);
 		ForgetTradeWindows();
 	});
-	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterMoneyRoutes(receiver.Registry()); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
+		RegisterMoneyRoutes(receiver.Registry());
+		RegisterTradeWindowRoutes(receiver.Registry());
+	});
 	wiring.windowClasses.push_back(RegisterTradeClasses);
 }
 

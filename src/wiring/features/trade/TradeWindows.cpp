@@ -6,10 +6,14 @@
 #include "features/guild/OrgNoticeForm.h"
 #include "features/trade/ATMForms.h"
 #include "features/trade/EightTwelveForm.h"
+#include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/LuckyStar.h"
+#include "features/trade/MoneyAccountForm.h"
 #include "features/trade/PiggyForm.h"
 #include "features/trade/Ruvo_AuctionManage.h"
 #include "features/trade/SecurityLock.h"
+#include "features/trade/Zello_TradeItemForm.h"
+#include "features/trade/Zello_TradeUtensilForm.h"
 #include "shell/WindowCreation.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/WindowRegistry.h"
@@ -37,6 +41,10 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TOrvelLuckyStarBetInfo", OrvelLuckyStarBetInfo);
 	RegisterWindowClassFor("TOrgNoticeForm", OrgNoticeForm);
 	RegisterWindowClassFor("TNoticeBoardForm", NoticeBoardForm);
+	RegisterWindowClassFor("TZello_TradeItemForm", Zello_TradeItemForm);
+	RegisterWindowClassFor("TZello_TradeUtensilForm", Zello_TradeUtensilForm);
+	RegisterWindowClassFor("TMoneyAccountForm", MoneyAccountForm);
+	RegisterWindowClassFor("THobra_SaleMenu", Hobra_SaleMenu);
 	// The auction's four windows are its own: registered once the auction window is.
 	SetWindowSetUp("TRuvo_AuctionManage", [](TJarvo_GrBasic &window, int) {
 		auto &auction = static_cast<TRuvo_AuctionManage &>(window);
@@ -65,6 +73,10 @@ void ForgetTradeWindows()
 	OrvelLuckyStarBetInfo = nullptr;
 	OrgNoticeForm = nullptr;
 	NoticeBoardForm = nullptr;
+	Zello_TradeItemForm = nullptr;
+	Zello_TradeUtensilForm = nullptr;
+	MoneyAccountForm = nullptr;
+	Hobra_SaleMenu = nullptr;
 }
 
 } // namespace orvel

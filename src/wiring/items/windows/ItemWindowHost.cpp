@@ -14,6 +14,8 @@
 #include "actors/Kestu_Player.h"
 #include "base/Log.h"
 #include "features/housing/HousingStart.h"
+#include "features/trade/Zello_TradeItemForm.h"
+#include "features/trade/Zello_TradeUtensilForm.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
@@ -323,20 +325,33 @@ namespace {
 std::uint8_t EquipUseSlot() { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 
 // Kinds 25 and 26: the status window's use slot, the trade managers' targets, the express
-// request and the trade stand-in's actions; the trade windows are not built yet.
+// request, the item and furniture trade windows' offers and actions, and the partner
+// trade stand-in's action.
 class ItemWindowTradeSendState final : public net::TradeSendState {
 public:
 	std::int32_t TradeTargetId() override { return StoreTradeTargetId(); }
-	std::string TradeGoldText() override { return {}; }
-	std::vector<std::uint8_t> TradeOfferSlots() override { return {}; }
-	std::uint8_t TradeState() override { return StoreTradeAction(); }
+	std::string TradeGoldText() override
+	{
+		return Zello_TradeItemForm != nullptr ? Zello_TradeItemForm->OwnGoldEditor->Text : std::string {};
+	}
+	std::vector<std::uint8_t> TradeOfferSlots() override
+	{
+		return Zello_TradeItemForm != nullptr ? Zello_TradeItemForm->OfferString : std::vector<std::uint8_t> {};
+	}
+	std::uint8_t TradeState() override { return Zello_TradeItemForm != nullptr ? Zello_TradeItemForm->Action : 0; }
 	std::int32_t PartnerTradeTargetId() override { return StorePartnerTradeTargetId(); }
 	std::string PartnerTradeGoldText() override { return {}; }
 	std::uint8_t PartnerTradePartner() override { return 0; }
 	std::uint8_t PartnerTradeState() override { return StorePartnerTradeAction(); }
 	std::int32_t UtensilTradeTargetId() override { return StoreUtensilTradeTargetId(); }
-	std::string UtensilTradeBody() override { return {}; }
-	std::uint8_t UtensilTradeState() override { return StoreUtensilTradeAction(); }
+	std::string UtensilTradeBody() override
+	{
+		return Zello_TradeUtensilForm != nullptr ? Zello_TradeUtensilForm->OfferString : std::string {};
+	}
+	std::uint8_t UtensilTradeState() override
+	{
+		return Zello_TradeUtensilForm != nullptr ? Zello_TradeUtensilForm->Action : 0;
+	}
 	std::string ExpressRequest() override { return StoreExpressRequest(); }
 	std::int32_t LoverReceiverId() override { return 0; }
 	std::uint8_t TradeUseSlot() override { return EquipUseSlot(); }

@@ -1,0 +1,86 @@
+// The received messages of the trade and money windows.
+#include "features/trade/TradeWindows_Recv.h"
+
+#include "features/trade/Hobra_SaleMenu.h"
+#include "features/trade/MoneyAccountForm.h"
+#include "features/trade/Zello_TradeItemForm.h"
+#include "features/trade/Zello_TradeUtensilForm.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/windows/ItemWindowHost.h"
+#include "net/BodyReader.h"
+#include "net/ReceiveRegistry.h"
+#include "ui/Jarvo_UI_Edit.h"
+
+namespace orvel {
+
+namespace {
+
+template <class W, class F> void OnWindow(W *window, F &&f)
+{
+	if (window != nullptr) f(*window);
+}
+
+} // namespace
+
+void RegisterTradeWindowRoutes(net::ReceiveRegistry &registry)
+{
+	for (std::uint8_t sub = 40; sub <= 42; ++sub)
+		registry.Register(25, sub, [](net::BodyReader &b) {
+			OnWindow(Zello_TradeUtensilForm, [&b](TZello_TradeUtensilForm &w) { w.RevTradeUtensil(b); });
+		});
+	registry.Register(29, 5, [](net::BodyReader &) {
+		OnWindow(MoneyAccountForm, [](TMoneyAccountForm &w) { w.Show(); });
+	});
+	registry.Register(29, 7, [](net::BodyReader &) {
+		OnWindow(MoneyAccountForm, [](TMoneyAccountForm &w) { w.WithdrawPending = 0; });
+	});
+	registry.Register(29, 8, [](net::BodyReader &) {
+		OnWindow(MoneyAccountForm, [](TMoneyAccountForm &w) { w.DepositPending = 0; });
+	});
+	registry.Register(23, 64, [](net::BodyReader &) {
+		OnWindow(Hobra_SaleMenu, [](THobra_SaleMenu &w) { w.Show(); });
+	});
+	registry.Register(23, 65, [](net::BodyReader &) { SaleRequestByte() = 0; });
+	registry.Register(23, 67, [](net::BodyReader &b) {
+		OnWindow(Hobra_SaleMenu, [&b](THobra_SaleMenu &w) { w.RevWebsiteResult(b); });
+	});
+}
+
+void DescribeTradeWindows(std::string &out)
+{
+	if (const TZello_TradeItemForm *t = Zello_TradeItemForm; t != nullptr && t->Visible) {
+		out += "trade-partner " + std::to_string(t->PartnerId) + " gold " + t->PartnerGoldEditor->Text + " own-gold "
+		    + t->OwnGoldEditor->Text + " confirmed " + std::to_string(t->Confirmed) + " arrived "
+		    + std::to_string(t->PartnerOfferArrived) + "\n";
+		for (int k = 1; k <= 20; ++k) {
+			const TThing &p = t->PartnerOffer[static_cast<std::size_t>(k)];
+			if (p.ItemId != 0)
+				out += "trade-offer " + std::to_string(k) + " " + std::to_string(p.ItemId) + " x"
+				    + std::to_string(p.Count) + "\n";
+			const TThing &o = t->OwnOffer[static_cast<std::size_t>(k)];
+			if (o.ItemId != 0)
+				out += "trade-own " + std::to_string(k) + " " + std::to_string(o.ItemId) + " x" + std::to_string(o.Count)
+				    + " slot " + std::to_string(t->OfferSourceSlot[static_cast<std::size_t>(k)]) + "\n";
+		}
+	}
+	if (const TMoneyAccountForm *m = MoneyAccountForm; m != nullptr && m->Visible)
+		out += "bank-gold pending " + std::to_string(m->WithdrawPending) + " " + std::to_string(m->DepositPending)
+		    + "\n";
+	if (const THobra_SaleMenu *s = Hobra_SaleMenu; s != nullptr && s->Visible) {
+		out += "sale-request " + std::to_string(SaleRequestByte()) + "\n";
+		for (int n = 1; n <= 10; ++n)
+			if (const THobra_SaleCell &c = *s->BoxCells[static_cast<std::size_t>(n)]; c.ItemId != 0)
+				out += "sale-box " + std::to_string(n) + " " + std::to_string(c.ItemId) + " x" + std::to_string(c.Count)
+				    + "\n";
+	}
+	// Every bag slot some window holds, with its lock code.
+	if (const TPlayerItems *lists = ItemWindows().Lists) {
+		std::string locks;
+		for (int slot = 1; slot <= 50; ++slot)
+			if (const std::uint8_t code = lists->SlotState(slot).LockCode; code != 0)
+				locks += " " + std::to_string(slot) + ":" + std::to_string(code);
+		out += "bag-locks" + locks + "\n";
+	}
+}
+
+} // namespace orvel
