@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "features/trade/Doska_LeaveWordForm.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Ruvo_RobotStyle.h"
@@ -259,8 +260,14 @@ public:
 		const TCirva_channelForm *channels = IngameWindows().ChannelForm;
 		return channels != nullptr ? channels->ChannelMask : 0;
 	}
-	std::string BoardEditorText() override { return {}; }
-	std::int32_t BoardSelectedIndex() override { return -1; }
+	std::string BoardEditorText() override
+	{
+		return Doska_LeaveWordForm != nullptr ? Doska_LeaveWordForm->MessageEdit->Text : std::string {};
+	}
+	std::int32_t BoardSelectedIndex() override
+	{
+		return Doska_LeaveWordForm != nullptr ? Doska_LeaveWordForm->MessageList->SelectedLine : -1;
+	}
 	// The game connection's remote address as the socket sees it.
 	std::string PeerAddress() override
 	{

@@ -1,6 +1,7 @@
 // The received messages of the trade and money windows.
 #include "features/trade/TradeWindows_Recv.h"
 
+#include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/MoneyAccountForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
@@ -44,6 +45,21 @@ void RegisterTradeWindowRoutes(net::ReceiveRegistry &registry)
 	registry.Register(23, 67, [](net::BodyReader &b) {
 		OnWindow(Hobra_SaleMenu, [&b](THobra_SaleMenu &w) { w.RevWebsiteResult(b); });
 	});
+	registry.Register(36, 3, [](net::BodyReader &) {
+		OnWindow(Doska_LeaveWordForm, [](TDoska_LeaveWordForm &w) { w.Show(); });
+	});
+	registry.Register(36, 4, [](net::BodyReader &b) {
+		OnWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevAllLeaveWord(b); });
+	});
+	registry.Register(36, 5, [](net::BodyReader &b) {
+		OnWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevLeaveWord(b); });
+	});
+	registry.Register(36, 6, [](net::BodyReader &b) {
+		OnWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevClearLeaveWord(b); });
+	});
+	registry.Register(36, 7, [](net::BodyReader &b) {
+		OnWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevRequestDone(b); });
+	});
 }
 
 void DescribeTradeWindows(std::string &out)
@@ -72,6 +88,14 @@ void DescribeTradeWindows(std::string &out)
 			if (const THobra_SaleCell &c = *s->BoxCells[static_cast<std::size_t>(n)]; c.ItemId != 0)
 				out += "sale-box " + std::to_string(n) + " " + std::to_string(c.ItemId) + " x" + std::to_string(c.Count)
 				    + "\n";
+	}
+	if (const TDoska_LeaveWordForm *b = Doska_LeaveWordForm; b != nullptr && b->Visible) {
+		out += "board-page " + std::to_string(b->CurrentPage) + "/" + std::to_string(b->PageCount) + " top "
+		    + std::to_string(b->MessageList->TopIndex) + " busy " + std::to_string(b->Busy) + "\n";
+		const std::vector<std::string> &rows = b->MessageList->Names;
+		for (std::size_t i = 0; i < rows.size(); ++i)
+			out += "board-row " + std::to_string(i) + " " + rows[i] + " | " + b->MessageList->SecondTexts[i] + " | "
+			    + b->MessageList->GetItem(static_cast<std::int32_t>(i)) + "\n";
 	}
 	// Every bag slot some window holds, with its lock code.
 	if (const TPlayerItems *lists = ItemWindows().Lists) {

@@ -138,7 +138,8 @@ void TZello_TradeItemForm::OpenTrade(std::int32_t partnerId)
 {
 	StoreWindowHost *s = StoreHost();
 	std::string name;
-	if (s == nullptr || !s->PlayerNameById(partnerId, name)) return;
+	bool stall = false;
+	if (s == nullptr || !s->MapPlayer(partnerId, name, stall)) return;
 	PartnerId = partnerId;
 	PartnerNameEditor->SetText(name);
 	ShowTrade();

@@ -201,7 +201,9 @@ bool TZello_TradeUtensilForm::StallOrVehicleRefuses()
 	ItemWindowHost *h = ItemWindows().Host;
 	if (s == nullptr || h == nullptr) return true;
 	if (s->Player().AnyStall()) return Notice("Can't do. Stall open", 2000), true;
-	if (s->PlayerStallOpen(PartnerId)) return Notice("Target is setting stall", 2000), true;
+	std::string name;
+	bool stall = false;
+	if (s->MapPlayer(PartnerId, name, stall) && stall) return Notice("Target is setting stall", 2000), true;
 	if (h->Player().InVehicle) return Notice("Collect vehicle before trade!", 1200), true;
 	return false;
 }
@@ -274,10 +276,11 @@ void TZello_TradeUtensilForm::RevOpen(net::BodyReader &body)
 	const std::int32_t id = body.I32(2);
 	StoreWindowHost *s = StoreHost();
 	std::string name;
-	if (s == nullptr || !s->PlayerNameById(id, name)) return;
+	bool stall = false;
+	if (s == nullptr || !s->MapPlayer(id, name, stall)) return;
 	PartnerId = id;
 	if (s->Player().AnyStall()) return Notice("Can't do. Stall open", 2000);
-	if (s->PlayerStallOpen(id)) return Notice("Target is setting stall", 2000);
+	if (stall) return Notice("Target is setting stall", 2000);
 	PartnerNameEditor->SetText(name);
 }
 

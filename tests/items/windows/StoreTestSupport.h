@@ -76,7 +76,11 @@ public:
 			if (pname == name) return id = pid, true;
 		return false;
 	}
-	bool PlayerStallOpen(std::int32_t id) const override { return id != 0 && id == stallOwner; }
+	bool MapPlayer(std::int32_t id, std::string &name, bool &stallOpen) const override
+	{
+		stallOpen = id != 0 && id == stallOwner;
+		return Find(players, id, name);
+	}
 	bool PartnerName(std::int32_t id, std::string &name) const override { return Find(partners, id, name); }
 	bool FirstPartner(std::int32_t &id, std::string &name) const override
 	{

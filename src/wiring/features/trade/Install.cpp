@@ -3,6 +3,7 @@
 #include "wiring/features/trade/Install.h"
 
 #include "features/skills/ShopSysMsgForm.h"
+#include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/MoneyHost.h"
 #include "features/trade/Money_Recv.h"
@@ -18,10 +19,12 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		SetMoneyHost(&ShellMoneyHostInstance());
 		SetShopSysMsgHost(&ShellShopSysMsgHostInstance());
+		SetBoardHost(&ShellBoardHostInstance());
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		SetMoneyHost(nullptr);
 		SetShopSysMsgHost(nullptr);
+		SetBoardHost(nullptr);
 		ForgetTradeWindows();
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {

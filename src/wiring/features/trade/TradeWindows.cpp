@@ -5,6 +5,7 @@
 
 #include "features/guild/OrgNoticeForm.h"
 #include "features/trade/ATMForms.h"
+#include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/LuckyStar.h"
@@ -45,6 +46,7 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TZello_TradeUtensilForm", Zello_TradeUtensilForm);
 	RegisterWindowClassFor("TMoneyAccountForm", MoneyAccountForm);
 	RegisterWindowClassFor("THobra_SaleMenu", Hobra_SaleMenu);
+	RegisterWindowClassFor("TDoska_LeaveWordForm", Doska_LeaveWordForm);
 	// The auction's four windows are its own: registered once the auction window is.
 	SetWindowSetUp("TRuvo_AuctionManage", [](TJarvo_GrBasic &window, int) {
 		auto &auction = static_cast<TRuvo_AuctionManage &>(window);
@@ -77,6 +79,7 @@ void ForgetTradeWindows()
 	Zello_TradeUtensilForm = nullptr;
 	MoneyAccountForm = nullptr;
 	Hobra_SaleMenu = nullptr;
+	Doska_LeaveWordForm = nullptr;
 }
 
 } // namespace orvel

@@ -9,9 +9,11 @@ namespace orvel {
 
 class MoneyHost;
 class ShopSysMsgHost;
+class BoardHost;
 
 MoneyHost &ShellMoneyHostInstance();
 ShopSysMsgHost &ShellShopSysMsgHostInstance();
+BoardHost &ShellBoardHostInstance();
 void RegisterTradeClasses();
 void ForgetTradeWindows();
 

@@ -215,12 +215,14 @@ public:
 		name = record->Name;
 		return true;
 	}
-	bool PlayerStallOpen(std::int32_t id) const override
+	bool MapPlayer(std::int32_t id, std::string &name, bool &stallOpen) const override
 	{
 		const std::int32_t slot = HumManage != nullptr ? HumManage->IndexOfId(static_cast<std::uint32_t>(id)) : 0;
 		const TPlayers *other = slot != 0 ? Players.At(slot) : nullptr;
-		return other != nullptr
-		    && (other->ItemStallOpen != 0 || other->PetStallOpen != 0 || other->UtensilStallOpen != 0);
+		if (other == nullptr) return false;
+		name = other->Name;
+		stallOpen = other->ItemStallOpen != 0 || other->PetStallOpen != 0 || other->UtensilStallOpen != 0;
+		return true;
 	}
 	bool PlayerIdByName(std::string_view name, std::int32_t &id) const override
 	{
