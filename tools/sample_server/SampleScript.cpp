@@ -135,6 +135,7 @@ constexpr std::array Scenarios {
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "events", InstallEventsScenario },
+	Scenario { "trade", InstallTradeScenario },
 };
 
 } // namespace

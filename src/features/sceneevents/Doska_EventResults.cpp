@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
@@ -363,6 +364,14 @@ void TEventManage::RunQuestion()
 		case 4: line.clear(); break;
 		default: break;
 		}
+	}
+	// A store record opens the NPC's store with its items instead of a dialogue.
+	if (surface->Style == 1 || surface->Style == 3) {
+		std::vector<std::uint16_t> ids;
+		for (std::size_t k = 1; k <= surface->ItemCount; ++k)
+			if (surface->Items[k].Id != 0) ids.push_back(surface->Items[k].Id);
+		EventHosts().OpenNpcStore(surface->Style, ids);
+		return;
 	}
 	if (surface->Style != 0 || box == nullptr) return;
 	if (r.P1 == 0) {

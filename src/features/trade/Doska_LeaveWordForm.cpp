@@ -18,32 +18,32 @@ TDoska_LeaveWordForm *Doska_LeaveWordForm = nullptr;
 
 namespace {
 
-BoardHost *gBoardHost = nullptr;
-constexpr TColor kOrange = 255 + 256 * 148 + 65536 * 21;
+BoardHost *gBoardHostPtr = nullptr;
+constexpr TColor kBoardOrange = 255 + 256 * 148 + 65536 * 21;
 
-void Notice(std::string_view text, int ms)
+void BoardNotice(std::string_view text, int ms)
 {
 	if (BoardHost *h = Board()) h->Notice(text, ms);
 }
 
-std::string Cut(std::string_view text)
+std::string BoardCut(std::string_view text)
 {
 	return std::string(text.substr(0,
 	    static_cast<std::size_t>(TJarvo_SelectText::GetCutLength(text, TDoska_LeaveWordForm::kTextBytes))));
 }
 
-std::string TimeText(double when)
+std::string BoardTime(double when)
 {
 	const BoardHost *h = Board();
 	return BoardTimeText(when, h != nullptr ? h->AmMarker() : "AM", h != nullptr ? h->PmMarker() : "PM");
 }
 
-std::int32_t CeilFive(std::int32_t n) { return n <= 0 ? 0 : (n + 4) / 5; }
+std::int32_t BoardPages(std::int32_t n) { return n <= 0 ? 0 : (n + 4) / 5; }
 
 } // namespace
 
-void SetBoardHost(BoardHost *host) { gBoardHost = host; }
-BoardHost *Board() { return gBoardHost; }
+void SetBoardHost(BoardHost *host) { gBoardHostPtr = host; }
+BoardHost *Board() { return gBoardHostPtr; }
 
 std::string BoardTimeText(double when, std::string_view am, std::string_view pm)
 {
@@ -184,7 +184,7 @@ void TDoska_LeaveWordForm::RevAllLeaveWord(net::BodyReader &body)
 			const std::string name(body.Text(at + 5, l));
 			TRoleLook look { body.U8(at + 5 + l), body.U8(at + 6 + l), body.I32(at + 7 + l), body.I32(at + 11 + l) };
 			const double when = body.F64(at + 15 + l);
-			MessageList->AddRole(Cut(body.Text(at + 24 + l, m)), name, TimeText(when), look);
+			MessageList->AddRole(BoardCut(body.Text(at + 24 + l, m)), name, BoardTime(when), look);
 			at += 24 + l + m;
 		}
 	} catch (const std::exception &e) {
@@ -199,8 +199,8 @@ void TDoska_LeaveWordForm::RevLeaveWord(net::BodyReader &body)
 	try {
 		if (body.Length() < 14) throw std::out_of_range("message cut short");
 		const std::int32_t sender = body.I32(2);
-		const std::string when = TimeText(body.F64(6));
-		const std::string text = Cut(body.TextToEnd(14));
+		const std::string when = BoardTime(body.F64(6));
+		const std::string text = BoardCut(body.TextToEnd(14));
 		std::string name = "Unknown";
 		const bool own = sender == h->OwnId();
 		if (own) name = h->OwnName();
@@ -233,18 +233,18 @@ void TDoska_LeaveWordForm::RevClearLeaveWord(net::BodyReader &body)
 void TDoska_LeaveWordForm::RevRequestDone(net::BodyReader &body)
 {
 	Busy = 0;
-	if (body.Length() >= 4 && body.U8(2) == 1 && body.U8(3) == 7) Notice("Banned", 2000);
+	if (body.Length() >= 4 && body.U8(2) == 1 && body.U8(3) == 7) BoardNotice("Banned", 2000);
 }
 
 void TDoska_LeaveWordForm::DoLeaveWord()
 {
 	BoardHost *h = Board();
 	if (h == nullptr || Busy != 0 || MessageEdit->Text.empty()) return;
-	if (!h->IsNameAllowed(MessageEdit->Text)) return Notice("Illegal words in message", 2000);
+	if (!h->IsNameAllowed(MessageEdit->Text)) return BoardNotice("Illegal words in message", 2000);
 	int own = 0;
 	for (std::int32_t i = 0; i < MessageList->GetCount(); ++i)
 		own += IsOwnRow(i) ? 1 : 0;
-	if (own >= 3) return Notice("3 messages at max", 3000);
+	if (own >= 3) return BoardNotice("3 messages at max", 3000);
 	Busy = 2;
 	h->Send(36, 1);
 }
@@ -279,7 +279,7 @@ void TDoska_LeaveWordForm::DoForwardFind()
 		break;
 	}
 	if (!found) {
-		Notice("No messages found", 3000);
+		BoardNotice("No messages found", 3000);
 		list.ClearSelection();
 	}
 	UpdatePageNumbers();
@@ -288,9 +288,9 @@ void TDoska_LeaveWordForm::DoForwardFind()
 void TDoska_LeaveWordForm::UpdatePageNumbers()
 {
 	const std::int32_t rows = MessageList->GetCount(), top = MessageList->TopIndex;
-	PageCount = CeilFive(rows);
+	PageCount = BoardPages(rows);
 	if (rows - 5 <= top) CurrentPage = PageCount;
-	else CurrentPage = PageCount - CeilFive(rows - (top + 5));
+	else CurrentPage = PageCount - BoardPages(rows - (top + 5));
 }
 
 void TDoska_LeaveWordForm::NextPage()
@@ -331,10 +331,10 @@ void TDoska_LeaveWordForm::WhisperToSender(std::int32_t index)
 	BoardHost *h = Board();
 	if (h == nullptr || index < 0 || static_cast<std::size_t>(index) >= MessageList->Names.size()) return;
 	const std::string &name = MessageList->Names[static_cast<std::size_t>(index)];
-	if (!name.empty() && name == h->OwnName()) return Notice("Can't self talk", 2000);
+	if (!name.empty() && name == h->OwnName()) return BoardNotice("Can't self talk", 2000);
 	std::int32_t id = 0;
 	if (h->WorldId(name, id)) h->SetWhisperTarget(id);
-	else Notice("Player offline, can't talk", 2000);
+	else BoardNotice("Player offline, can't talk", 2000);
 }
 
 void TDoska_LeaveWordForm::UpdateLookCode1(std::int32_t id, std::int32_t code)
@@ -370,7 +370,7 @@ void TDoska_LeaveWordForm::Draw()
 		const auto i = static_cast<std::size_t>(top + r);
 		if (i >= MessageList->Names.size()) break;
 		const std::int32_t x = Left + MessageList->Left + 52, y = Top + MessageList->Top + r * 60;
-		UiTextLine(x, y, 2, kOrange, 0, MessageList->Names[i]);
+		UiTextLine(x, y, 2, kBoardOrange, 0, MessageList->Names[i]);
 		UiTextLine(x + 125, y, 2, second, 0, MessageList->SecondTexts[i]);
 	}
 	const std::string current = std::to_string(CurrentPage);

@@ -23,14 +23,14 @@ THobra_SaleMenu *Hobra_SaleMenu = nullptr;
 
 namespace {
 
-constexpr std::int64_t kBoxGoldCap = 2000000000, kTypedGoldCap = 9999999;
+constexpr std::int64_t kSaleBoxGoldCap = 2000000000, kSaleTypedGoldCap = 9999999;
 
-void Notice(std::string_view text, int ms)
+void SaleNotice(std::string_view text, int ms)
 {
 	if (MoneyHost *h = Money()) h->Notice(text, ms);
 }
 
-THobra_SaleCell *SaleCell(THobra_SaleMenu *menu, int n, std::int32_t x, std::int32_t y)
+THobra_SaleCell *MakeSaleCell(THobra_SaleMenu *menu, int n, std::int32_t x, std::int32_t y)
 {
 	auto *cell = new THobra_SaleCell(menu);
 	cell->ClassText = "ItemImage";
@@ -41,14 +41,14 @@ THobra_SaleCell *SaleCell(THobra_SaleMenu *menu, int n, std::int32_t x, std::int
 	return cell;
 }
 
-TJarvo_Editor *SaleEditor(TJarvo_GrBasic *parent, std::int32_t x)
+TJarvo_Editor *SaleAmountEditor(TJarvo_GrBasic *parent, std::int32_t x)
 {
 	TJarvo_Editor *e = MoneyEditor(parent, x, 118, 95, 24, true, 7, "0");
 	e->SetAlignment(2);
 	return e;
 }
 
-void Step(TJarvo_Editor *e, int by, std::int64_t cap, bool emptyStays)
+void SaleStep(TJarvo_Editor *e, int by, std::int64_t cap, bool emptyStays)
 {
 	if (e->Text.empty()) {
 		if (emptyStays) return;
@@ -58,7 +58,7 @@ void Step(TJarvo_Editor *e, int by, std::int64_t cap, bool emptyStays)
 	if (next >= 0 && next <= cap) e->SetText(std::to_string(next));
 }
 
-void ShowIn(THobra_SaleCell &cell, const TThing &thing, int n)
+void SaleShowIn(THobra_SaleCell &cell, const TThing &thing, int n)
 {
 	ShowThingInCell(cell, thing, n, ItemWindows().Items, CellFields::Short);
 	cell.Width = cell.Height = 36;
@@ -99,8 +99,8 @@ THobra_SaleMenu::THobra_SaleMenu()
 	ItemsToBoxButton->OnMouseUp = [this] { ItemsToBoxClick(); };
 	ItemsFromBoxButton = MoneyButton(this, "btn_Bank_Gold_R", 208, 256, 27, 22);
 	ItemsFromBoxButton->OnMouseUp = [this] { ItemsFromBoxClick(); };
-	BoxAmountEditor = SaleEditor(this, 73);
-	GoldAmountEditor = SaleEditor(this, 290);
+	BoxAmountEditor = SaleAmountEditor(this, 73);
+	GoldAmountEditor = SaleAmountEditor(this, 290);
 	BoxAmountUp = MoneyButton(this, "arrow_up1", 61, 120, 9, 10);
 	BoxAmountUp->OnMouseUp = [this] { BoxAmountUpClick(); };
 	BoxAmountDown = MoneyButton(this, "arrow_dw1", 61, 134, 9, 10);
@@ -115,13 +115,13 @@ THobra_SaleMenu::THobra_SaleMenu()
 	SaleManageButton = MoneyButton(this, "icon_SaleManage", 132, 375, 70, 25);
 	SaleManageButton->OnMouseUp = [this] { SaleManageClick(); };
 	for (int n = 0; n <= 50; ++n) {
-		THobra_SaleCell *cell = SaleCell(this, n, 242 + ((n - 1) % 5) * 36, 196 + ((n - 1) / 5) * 36);
+		THobra_SaleCell *cell = MakeSaleCell(this, n, 242 + ((n - 1) % 5) * 36, 196 + ((n - 1) / 5) * 36);
 		cell->SetPlace(1, 255);
 		cell->OnMouseDownTag = [this](std::int32_t tag) { TickBagCell(tag); };
 		BagCells[static_cast<std::size_t>(n)] = cell;
 	}
 	for (int n = 0; n <= 10; ++n) {
-		THobra_SaleCell *cell = SaleCell(this, n, 24 + ((n - 1) % 5) * 36, 216 + ((n - 1) / 5) * 35);
+		THobra_SaleCell *cell = MakeSaleCell(this, n, 24 + ((n - 1) % 5) * 36, 216 + ((n - 1) / 5) * 35);
 		cell->OnMouseDownTag = [this](std::int32_t tag) { TickBoxCell(tag); };
 		BoxCells[static_cast<std::size_t>(n)] = cell;
 	}
@@ -137,7 +137,7 @@ bool THobra_SaleMenu::MaySend()
 {
 	MoneyHost *h = Money();
 	if (h == nullptr) return false;
-	if (h->TotalLevel() < 20) return Notice("Can't use until LV20", 2000), false;
+	if (h->TotalLevel() < 20) return SaleNotice("Can't use until LV20", 2000), false;
 	return SaleRequestByte() == 0;
 }
 
@@ -172,10 +172,10 @@ void THobra_SaleMenu::MoveGold(TJarvo_Editor *editor, std::uint8_t sub)
 
 void THobra_SaleMenu::GoldToBoxClick() { MoveGold(GoldAmountEditor, 3); }
 void THobra_SaleMenu::GoldFromBoxClick() { MoveGold(BoxAmountEditor, 4); }
-void THobra_SaleMenu::BoxAmountUpClick() { Step(BoxAmountEditor, 1, kBoxGoldCap, false); }
-void THobra_SaleMenu::BoxAmountDownClick() { Step(BoxAmountEditor, -1, kBoxGoldCap, true); }
-void THobra_SaleMenu::GoldAmountUpClick() { Step(GoldAmountEditor, 1, kTypedGoldCap, false); }
-void THobra_SaleMenu::GoldAmountDownClick() { Step(GoldAmountEditor, -1, kTypedGoldCap, false); }
+void THobra_SaleMenu::BoxAmountUpClick() { SaleStep(BoxAmountEditor, 1, kSaleBoxGoldCap, false); }
+void THobra_SaleMenu::BoxAmountDownClick() { SaleStep(BoxAmountEditor, -1, kSaleBoxGoldCap, true); }
+void THobra_SaleMenu::GoldAmountUpClick() { SaleStep(GoldAmountEditor, 1, kSaleTypedGoldCap, false); }
+void THobra_SaleMenu::GoldAmountDownClick() { SaleStep(GoldAmountEditor, -1, kSaleTypedGoldCap, false); }
 
 void THobra_SaleMenu::SendSaleClick()
 {
@@ -197,7 +197,7 @@ void THobra_SaleMenu::TickBagCell(int cell)
 	if (cell < 1 || cell > 50 || c.Lists == nullptr || c.Items == nullptr) return;
 	const std::uint16_t id = c.Lists->Bag(cell).ItemId;
 	if (id == 0) return;
-	if ((c.Items->GetItemFlags(id) & 0x23) != 0 || c.Items->IsClass53(id)) return Notice("Can't be sold", 2000);
+	if ((c.Items->GetItemFlags(id) & 0x23) != 0 || c.Items->IsClass53(id)) return SaleNotice("Can't be sold", 2000);
 	BagCells[static_cast<std::size_t>(cell)]->Ticked ^= 1;
 }
 
@@ -218,7 +218,7 @@ void THobra_SaleMenu::CloseClick()
 
 void THobra_SaleMenu::RevWebsiteResult(net::BodyReader &body)
 {
-	if (body.U8(2) == 1) Notice("Can't load website", 2000);
+	if (body.U8(2) == 1) SaleNotice("Can't load website", 2000);
 }
 
 void THobra_SaleMenu::RefreshCells()
@@ -226,10 +226,10 @@ void THobra_SaleMenu::RefreshCells()
 	const ItemWindowContext &c = ItemWindows();
 	if (c.Lists == nullptr) return;
 	for (int n = 1; n <= 50; ++n)
-		ShowIn(*BagCells[static_cast<std::size_t>(n)], c.Lists->Bag(n), n);
+		SaleShowIn(*BagCells[static_cast<std::size_t>(n)], c.Lists->Bag(n), n);
 	for (int n = 1; n <= 10; ++n) {
 		const TThing *thing = c.Lists->List(TThingList::Sale, n);
-		ShowIn(*BoxCells[static_cast<std::size_t>(n)], thing != nullptr ? *thing : TThing {}, n);
+		SaleShowIn(*BoxCells[static_cast<std::size_t>(n)], thing != nullptr ? *thing : TThing {}, n);
 	}
 }
 

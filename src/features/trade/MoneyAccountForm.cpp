@@ -15,14 +15,14 @@ TMoneyAccountForm *MoneyAccountForm = nullptr;
 
 namespace {
 
-TJarvo_Editor *AmountEditor(TJarvo_GrBasic *parent, std::int32_t x)
+TJarvo_Editor *AccountAmountEditor(TJarvo_GrBasic *parent, std::int32_t x)
 {
 	TJarvo_Editor *e = MoneyEditor(parent, x, 105, 80, 13, true, 7, "0");
 	e->SetAlignment(2);
 	return e;
 }
 
-std::string Padded(std::int32_t value)
+std::string AccountPadded(std::int32_t value)
 {
 	std::string text = std::to_string(value);
 	if (text.size() < 7) text.insert(0, 7 - text.size(), ' ');
@@ -48,8 +48,8 @@ TMoneyAccountForm::TMoneyAccountForm(TJarvo_GrBasic *AParent)
 	ClassText = "TMoneyAccountForm";
 	Setup("Form_BankMoney_1", (ScreenWidth - 377) / 2, (ScreenHeight - 133) / 2, 377, 173);
 	Visible = false;
-	WithdrawEditor = AmountEditor(this, 70);
-	DepositEditor = AmountEditor(this, 271);
+	WithdrawEditor = AccountAmountEditor(this, 70);
+	DepositEditor = AccountAmountEditor(this, 271);
 	DepositButton = MoneyButton(this, "Btn_ArrowL_11", 183, 70, 17, 17);
 	DepositButton->SetHint("Deposit ");
 	DepositButton->OnMouseUp = [this] { DepositClick(); };
@@ -102,8 +102,8 @@ void TMoneyAccountForm::CloseClick()
 void TMoneyAccountForm::RefreshAmounts()
 {
 	if (Player == nullptr) return;
-	BankText = Padded(Player->BankGold);
-	CarriedText = Padded(Player->Gold);
+	BankText = AccountPadded(Player->BankGold);
+	CarriedText = AccountPadded(Player->Gold);
 }
 
 void TMoneyAccountForm::Show()

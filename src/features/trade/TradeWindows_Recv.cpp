@@ -4,6 +4,7 @@
 #include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/MoneyAccountForm.h"
+#include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
 #include "items/Kestu_ThingLists.h"
@@ -16,7 +17,7 @@ namespace orvel {
 
 namespace {
 
-template <class W, class F> void OnWindow(W *window, F &&f)
+template <class W, class F> void OnTradeWindow(W *window, F &&f)
 {
 	if (window != nullptr) f(*window);
 }
@@ -27,38 +28,50 @@ void RegisterTradeWindowRoutes(net::ReceiveRegistry &registry)
 {
 	for (std::uint8_t sub = 40; sub <= 42; ++sub)
 		registry.Register(25, sub, [](net::BodyReader &b) {
-			OnWindow(Zello_TradeUtensilForm, [&b](TZello_TradeUtensilForm &w) { w.RevTradeUtensil(b); });
+			OnTradeWindow(Zello_TradeUtensilForm, [&b](TZello_TradeUtensilForm &w) { w.RevTradeUtensil(b); });
 		});
+	registry.Register(27, 3, [](net::BodyReader &) {
+		OnTradeWindow(Zello_SaleToNpcForm, [](TZello_SaleToNpcForm &w) {
+			w.SetSaleKind(1);
+			w.Show();
+		});
+	});
+	registry.Register(27, 4, [](net::BodyReader &) {
+		OnTradeWindow(Zello_SaleToNpcForm, [](TZello_SaleToNpcForm &w) {
+			w.SetSaleKind(0);
+			w.Show();
+		});
+	});
 	registry.Register(29, 5, [](net::BodyReader &) {
-		OnWindow(MoneyAccountForm, [](TMoneyAccountForm &w) { w.Show(); });
+		OnTradeWindow(MoneyAccountForm, [](TMoneyAccountForm &w) { w.Show(); });
 	});
 	registry.Register(29, 7, [](net::BodyReader &) {
-		OnWindow(MoneyAccountForm, [](TMoneyAccountForm &w) { w.WithdrawPending = 0; });
+		OnTradeWindow(MoneyAccountForm, [](TMoneyAccountForm &w) { w.WithdrawPending = 0; });
 	});
 	registry.Register(29, 8, [](net::BodyReader &) {
-		OnWindow(MoneyAccountForm, [](TMoneyAccountForm &w) { w.DepositPending = 0; });
+		OnTradeWindow(MoneyAccountForm, [](TMoneyAccountForm &w) { w.DepositPending = 0; });
 	});
 	registry.Register(23, 64, [](net::BodyReader &) {
-		OnWindow(Hobra_SaleMenu, [](THobra_SaleMenu &w) { w.Show(); });
+		OnTradeWindow(Hobra_SaleMenu, [](THobra_SaleMenu &w) { w.Show(); });
 	});
 	registry.Register(23, 65, [](net::BodyReader &) { SaleRequestByte() = 0; });
 	registry.Register(23, 67, [](net::BodyReader &b) {
-		OnWindow(Hobra_SaleMenu, [&b](THobra_SaleMenu &w) { w.RevWebsiteResult(b); });
+		OnTradeWindow(Hobra_SaleMenu, [&b](THobra_SaleMenu &w) { w.RevWebsiteResult(b); });
 	});
 	registry.Register(36, 3, [](net::BodyReader &) {
-		OnWindow(Doska_LeaveWordForm, [](TDoska_LeaveWordForm &w) { w.Show(); });
+		OnTradeWindow(Doska_LeaveWordForm, [](TDoska_LeaveWordForm &w) { w.Show(); });
 	});
 	registry.Register(36, 4, [](net::BodyReader &b) {
-		OnWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevAllLeaveWord(b); });
+		OnTradeWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevAllLeaveWord(b); });
 	});
 	registry.Register(36, 5, [](net::BodyReader &b) {
-		OnWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevLeaveWord(b); });
+		OnTradeWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevLeaveWord(b); });
 	});
 	registry.Register(36, 6, [](net::BodyReader &b) {
-		OnWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevClearLeaveWord(b); });
+		OnTradeWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevClearLeaveWord(b); });
 	});
 	registry.Register(36, 7, [](net::BodyReader &b) {
-		OnWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevRequestDone(b); });
+		OnTradeWindow(Doska_LeaveWordForm, [&b](TDoska_LeaveWordForm &w) { w.RevRequestDone(b); });
 	});
 }
 

@@ -23,32 +23,32 @@ TZello_TradeItemForm *Zello_TradeItemForm = nullptr;
 
 namespace {
 
-constexpr TColor kWhite = 0xFFFFFF;
-constexpr std::uint16_t kBoundItem = 34232, kModelExempt = 34194;
+constexpr TColor kTradeWhite = 0xFFFFFF;
+constexpr std::uint16_t kTradeBoundItem = 34232, kTradeModelExempt = 34194;
 
-void Notice(std::string_view text, int ms)
+void TradeNotice(std::string_view text, int ms)
 {
 	if (ItemWindowHost *h = ItemWindows().Host) h->Notice(text, ms);
 }
 
-TGridSize SizeOf(std::uint16_t id) { return TZello_ItemGrid().GetItemSize(id, ItemWindows().Items); }
+TGridSize TradeSizeOf(std::uint16_t id) { return TZello_ItemGrid().GetItemSize(id, ItemWindows().Items); }
 
-bool TooBig(std::uint16_t id)
+bool TradeTooBig(std::uint16_t id)
 {
-	const TGridSize s = SizeOf(id);
+	const TGridSize s = TradeSizeOf(id);
 	return s.Width > 5 || s.Height > 4;
 }
 
-TJarvo_Editor *TradeEditor(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+TJarvo_Editor *TradeFieldEditor(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
     bool digits, std::string_view text)
 {
 	TJarvo_Editor *e = MoneyEditor(parent, x, y, w, h, digits, digits ? 9 : 0, text);
-	e->FontColor = kWhite;
+	e->FontColor = kTradeWhite;
 	if (digits) e->SetAlignment(2);
 	return e;
 }
 
-void ShowOfferIcon(THobra_EquipImage &icon, const TThing &thing, int cell)
+void TradeShowOfferIcon(THobra_EquipImage &icon, const TThing &thing, int cell)
 {
 	ShowThingInCell(icon, thing, cell, ItemWindows().Items, CellFields::Full);
 	icon.HolderIndex = static_cast<std::uint8_t>(cell);
@@ -105,11 +105,11 @@ TZello_TradeItemForm::TZello_TradeItemForm()
 		OwnIcons[static_cast<std::size_t>(k)]->OnRightMouseUpTag = [this](std::int32_t tag) {
 			OfferCellRightMouseUp(tag);
 		};
-	PartnerNameEditor = TradeEditor(this, 65, 50, 120, 20, false, "");
+	PartnerNameEditor = TradeFieldEditor(this, 65, 50, 120, 20, false, "");
 	PartnerNameEditor->ReadOnly = true;
-	PartnerGoldEditor = TradeEditor(this, 90, 209, 70, 24, true, "0");
+	PartnerGoldEditor = TradeFieldEditor(this, 90, 209, 70, 24, true, "0");
 	PartnerGoldEditor->ReadOnly = true;
-	OwnGoldEditor = TradeEditor(this, 108, 380, 83, 24, true, "0");
+	OwnGoldEditor = TradeFieldEditor(this, 108, 380, 83, 24, true, "0");
 	CloseSmallButton = MoneyButton(this, "Btn_Close_s_1", 372, 23, 17, 17);
 	CloseSmallButton->OnMouseUp = [this] { CloseTrade(); };
 	OkGrayImage = MoneyPicture(this, "btn_ok_gray", 85, 413, 67, 25);
@@ -162,12 +162,12 @@ void TZello_TradeItemForm::CellMouseDown(int slot)
 	if (Confirmed == 1 || c.Lists == nullptr || c.Items == nullptr || c.Things == nullptr || slot < 1 || slot > 50)
 		return;
 	const TThing &thing = c.Lists->Bag(slot);
-	if (TooBig(thing.ItemId)) return Notice("Can't sell directly, too big!", 2000);
+	if (TradeTooBig(thing.ItemId)) return TradeNotice("Can't sell directly, too big!", 2000);
 	if (c.Items->IsOversized(thing.ItemId) || c.Items->IsToolOrFurniture(thing.ItemId))
-		return Notice("Not an item", 2000);
+		return TradeNotice("Not an item", 2000);
 	if (c.Things->CheckSlotLock(slot, true, 0) != 0) return;
-	if (!c.Things->CanUseSlot(slot)) return Notice("Locked, can't use item", 2000);
-	if (thing.ItemId == kBoundItem && thing.AttrC != 0) return Notice("Can't trade this", 2000);
+	if (!c.Things->CanUseSlot(slot)) return TradeNotice("Locked, can't use item", 2000);
+	if (thing.ItemId == kTradeBoundItem && thing.AttrC != 0) return TradeNotice("Can't trade this", 2000);
 	PressPending = 1;
 	PressedSlot = slot;
 	RefreshPartnerOffer();
@@ -183,17 +183,17 @@ void TZello_TradeItemForm::CellMouseUp(int slot)
 		return;
 	const TThing &thing = c.Lists->Bag(slot);
 	const std::uint16_t id = thing.ItemId;
-	if (TooBig(id) || c.Items->IsOversized(id) || c.Items->IsToolOrFurniture(id)) return;
+	if (TradeTooBig(id) || c.Items->IsOversized(id) || c.Items->IsToolOrFurniture(id)) return;
 	if (c.Things->CheckSlotLock(slot, false, kTradeLock) != 0 || !c.Things->CanUseSlot(slot)) return;
 	const bool noSend = (c.Items->GetItemFlags(id) & kNoSendFlag) != 0;
-	if ((id == kBoundItem && thing.AttrC != 0) || (noSend && thing.ContentItemId == 0)
+	if ((id == kTradeBoundItem && thing.AttrC != 0) || (noSend && thing.ContentItemId == 0)
 	    || ((thing.ForgeLevel != 0 || thing.SocketItemId != 0) && thing.ContentItemId == 0))
-		return Notice("Can't trade this", 2000);
+		return TradeNotice("Can't trade this", 2000);
 	if (TFItem::IsTacticsBag(id) && thing.AttrH != 0) {
 		if (StoreWindowHost *s = StoreHost()) s->DialogueText("Clear and close " + thing.GetName(c.Items), 1500);
 		return;
 	}
-	if (thing.ModelItemId != 0 && thing.ModelItemId != id && id != kModelExempt) return;
+	if (thing.ModelItemId != 0 && thing.ModelItemId != id && id != kTradeModelExempt) return;
 	SelectItemForUse(slot);
 	if (id != 0 && thing.Count != 0) {
 		if (OfferCount + LockShadow >= 20) return;
@@ -221,13 +221,13 @@ void TZello_TradeItemForm::OfferSlot(int slot)
 	if (c.Lists == nullptr || c.Items == nullptr || c.Things == nullptr || slot < 1 || slot > 50) return;
 	const TThing &thing = c.Lists->Bag(slot);
 	const std::uint16_t id = thing.ItemId;
-	if (TooBig(id)) return Notice("Can't sell directly, too big!", 2000);
+	if (TradeTooBig(id)) return TradeNotice("Can't sell directly, too big!", 2000);
 	if (c.Items->IsOversized(id) || c.Items->IsToolOrFurniture(id) || c.Items->IsClass53(id))
-		return Notice("Not an item", 2000);
+		return TradeNotice("Not an item", 2000);
 	if (c.Items->GetMagicBottleKind(id) != 0 && thing.AttrB != 0)
-		return Notice(thing.GetName(c.Items) + "Can't trade used item!", 2000);
+		return TradeNotice(thing.GetName(c.Items) + "Can't trade used item!", 2000);
 	if (c.Things->CheckSlotLock(slot, true, 0) != 0) return;
-	if (!c.Things->CanUseSlot(slot)) return Notice("Locked, can't use item", 2000);
+	if (!c.Things->CanUseSlot(slot)) return TradeNotice("Locked, can't use item", 2000);
 	if ((c.Items->GetItemFlags(id) & kNoSendFlag) != 0 && thing.ContentItemId == 0) return;
 	if (id == 0 || thing.Count == 0) return;
 	AddSlotToOffer(slot);
@@ -266,11 +266,11 @@ void TZello_TradeItemForm::PlaceInOffer(int slot)
 	PlacedAnchor = 0;
 	if (c.Lists == nullptr || c.Items == nullptr || c.Things == nullptr || slot < 1 || slot > 50) return;
 	const std::uint16_t id = c.Lists->Bag(slot).ItemId;
-	if (TooBig(id)) return Notice("Can't sell directly, too big!", 2000);
-	if (c.Items->IsOversized(id) || c.Items->IsToolOrFurniture(id)) return Notice("Not an item", 2000);
+	if (TradeTooBig(id)) return TradeNotice("Can't sell directly, too big!", 2000);
+	if (c.Items->IsOversized(id) || c.Items->IsToolOrFurniture(id)) return TradeNotice("Not an item", 2000);
 	if (c.Things->CheckSlotLock(slot, true, 0) != 0) return;
-	if (!c.Things->CanUseSlot(slot)) return Notice("Locked, can't use item", 2000);
-	const TGridSize size = SizeOf(id);
+	if (!c.Things->CanUseSlot(slot)) return TradeNotice("Locked, can't use item", 2000);
+	const TGridSize size = TradeSizeOf(id);
 	PlacedAnchor = FirstFitAnchor(OwnCells, 4, size.Width, size.Height);
 	if (PlacedAnchor == 0) return;
 	for (int y = 0; y < size.Height; ++y)
@@ -290,7 +290,7 @@ void TZello_TradeItemForm::OfferCellRightMouseUp(int cell)
 		OfferSourceSlot[static_cast<std::size_t>(anchor)] = 0;
 		TThing &offered = OwnOffer[static_cast<std::size_t>(anchor)];
 		offered.DecCount(offered.Count);
-		const TGridSize size = SizeOf(c.Lists->Bag(source).ItemId);
+		const TGridSize size = TradeSizeOf(c.Lists->Bag(source).ItemId);
 		for (int y = 0; y < size.Height; ++y)
 			for (int x = 0; x < size.Width; ++x) {
 				const int k = anchor + y * 5 + x;
@@ -309,7 +309,7 @@ void TZello_TradeItemForm::OkClick()
 	const std::int64_t gold = DecimalOf(OwnGoldEditor->Text).value_or(0);
 	StoreWindowHost *s = StoreHost();
 	if (s == nullptr) return;
-	if (gold > s->Player().Gold) return Notice("Not enough gold", 1200);
+	if (gold > s->Player().Gold) return TradeNotice("Not enough gold", 1200);
 	OfferString.clear();
 	for (int k = 1; k <= 20; ++k)
 		if (OwnOffer[static_cast<std::size_t>(k)].ItemId != 0)
@@ -322,8 +322,8 @@ void TZello_TradeItemForm::OkClick()
 void TZello_TradeItemForm::TradeClick()
 {
 	StoreWindowHost *s = StoreHost();
-	if (s != nullptr && s->Minigame() != 0) return Notice("Disabled for now", 2000);
-	if (!CanFitPartnerOffer()) return Notice("Can't trade, inventory full", 2000);
+	if (s != nullptr && s->Minigame() != 0) return TradeNotice("Disabled for now", 2000);
+	if (!CanFitPartnerOffer()) return TradeNotice("Can't trade, inventory full", 2000);
 	Action = 1;
 	Send(3);
 	OkButton->Visible = false;
@@ -340,7 +340,7 @@ bool TZello_TradeItemForm::CanFitPartnerOffer() const
 	for (int s = 1; s <= 50; ++s) {
 		const TThing &thing = c.Lists->Bag(s);
 		if (thing.ItemId == 0 || thing.Count == 0) continue;
-		const TGridSize size = SizeOf(thing.ItemId);
+		const TGridSize size = TradeSizeOf(thing.ItemId);
 		const int column = (s - 1) % 5, row = (s - 1) / 5;
 		for (int y = 0; y < size.Height && row + y < 10; ++y)
 			for (int x = 0; x < size.Width && column + x < 5; ++x)
@@ -349,7 +349,7 @@ bool TZello_TradeItemForm::CanFitPartnerOffer() const
 	for (int k = 1; k <= 20; ++k) {
 		const TThing &offered = PartnerOffer[static_cast<std::size_t>(k)];
 		if (offered.ItemId == 0 || offered.Count == 0) continue;
-		const TGridSize size = SizeOf(offered.ItemId);
+		const TGridSize size = TradeSizeOf(offered.ItemId);
 		const int anchor = FirstFitAnchor(bag, 10, size.Width, size.Height);
 		if (anchor == 0) return false;
 		for (int y = 0; y < size.Height; ++y)
@@ -362,7 +362,7 @@ bool TZello_TradeItemForm::CanFitPartnerOffer() const
 void TZello_TradeItemForm::RefreshOwnOffer()
 {
 	for (int k = 1; k <= 20; ++k) {
-		ShowOfferIcon(*OwnIcons[static_cast<std::size_t>(k)], OwnOffer[static_cast<std::size_t>(k)], k);
+		TradeShowOfferIcon(*OwnIcons[static_cast<std::size_t>(k)], OwnOffer[static_cast<std::size_t>(k)], k);
 		OwnIcons[static_cast<std::size_t>(k)]->DragEnabled = 0;
 	}
 }
@@ -370,7 +370,7 @@ void TZello_TradeItemForm::RefreshOwnOffer()
 void TZello_TradeItemForm::RefreshPartnerOffer()
 {
 	for (int k = 1; k <= 20; ++k) {
-		ShowOfferIcon(*PartnerIcons[static_cast<std::size_t>(k)], PartnerOffer[static_cast<std::size_t>(k)], k);
+		TradeShowOfferIcon(*PartnerIcons[static_cast<std::size_t>(k)], PartnerOffer[static_cast<std::size_t>(k)], k);
 		PartnerIcons[static_cast<std::size_t>(k)]->DragEnabled = 0;
 	}
 }

@@ -23,16 +23,16 @@ TZello_TradeUtensilForm *Zello_TradeUtensilForm = nullptr;
 
 namespace {
 
-constexpr std::size_t kOfferRecord = 9;
-constexpr std::uint16_t kModelExempt = 34194;
+constexpr std::size_t kUtensilOfferRecord = 9;
+constexpr std::uint16_t kUtensilModelExempt = 34194;
 
-void Notice(std::string_view text, int ms)
+void UtensilNotice(std::string_view text, int ms)
 {
 	if (ItemWindowHost *h = ItemWindows().Host) h->Notice(text, ms);
 }
 
 // Reason codes 0..14 of 25/42; nullptr falls back to "Trade interrupt".
-constexpr const char *kResultTexts[] {
+constexpr const char *kUtensilResultTexts[] {
 	"System busy, trade later",
 	"Target disconnected",
 	"Player is busy",
@@ -50,7 +50,7 @@ constexpr const char *kResultTexts[] {
 	"Can't trade crafting partner",
 };
 
-TJarvo_Editor *UtensilEditor(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+TJarvo_Editor *UtensilFieldEditor(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
     bool gold, bool readOnly)
 {
 	TJarvo_Editor *e = MoneyEditor(parent, x, y, w, h, gold, gold ? 9 : 0, gold ? "0" : "");
@@ -65,7 +65,7 @@ TJarvo_Editor *UtensilEditor(TJarvo_GrBasic *parent, std::int32_t x, std::int32_
 std::string_view UtensilTradeResultText(int code, int &ms)
 {
 	ms = 3000;
-	if (code >= 0 && code < static_cast<int>(std::size(kResultTexts))) return kResultTexts[code];
+	if (code >= 0 && code < static_cast<int>(std::size(kUtensilResultTexts))) return kUtensilResultTexts[code];
 	ms = 1000;
 	return "Trade interrupt";
 }
@@ -92,10 +92,10 @@ TZello_TradeUtensilForm::TZello_TradeUtensilForm()
 		else icon->Setup("", 21 + 34 * ((k - 1) % 5), 68 + 34 * ((k - 1) / 5), 32, 32, true, 0, 0, 32, 32);
 		PartnerIcons[static_cast<std::size_t>(k)] = icon;
 	}
-	PartnerNameEditor = UtensilEditor(this, 20, 45, 160, 20, false, true);
-	OwnNameEditor = UtensilEditor(this, 199, 45, 160, 20, false, true);
-	PartnerGoldEditor = UtensilEditor(this, 101, 416, 97, 16, true, true);
-	OwnGoldEditor = UtensilEditor(this, 285, 416, 83, 13, true, false);
+	PartnerNameEditor = UtensilFieldEditor(this, 20, 45, 160, 20, false, true);
+	OwnNameEditor = UtensilFieldEditor(this, 199, 45, 160, 20, false, true);
+	PartnerGoldEditor = UtensilFieldEditor(this, 101, 416, 97, 16, true, true);
+	OwnGoldEditor = UtensilFieldEditor(this, 285, 416, 83, 13, true, false);
 	OkButton = MoneyButton(this, "Btn_Ok_s", 81, 440, 67, 25);
 	OkButton->OnMouseUp = [this] { OkClick(); };
 	TradeButton = MoneyButton(this, "Btn_Trade_2", 162, 440, 67, 25);
@@ -177,15 +177,15 @@ void TZello_TradeUtensilForm::CellMouseUp(int slot)
 	const std::uint16_t id = thing.ItemId;
 	if (id == 0 || c.Items->IndexOfId(id) == 0) return;
 	if (!c.Items->IsToolOrFurniture(id) && !c.Items->IsOversized(id) && !c.Items->IsClass53(id))
-		return Notice("Can't trade in this mode", 2000);
+		return UtensilNotice("Can't trade in this mode", 2000);
 	TBagSlotState &state = c.Lists->SlotState(slot);
-	if (state.InTransport != 0) return Notice("Can't do during transport", 2000);
+	if (state.InTransport != 0) return UtensilNotice("Can't do during transport", 2000);
 	if ((c.Items->GetItemFlags(id) & kNoSendFlag) != 0 || thing.ForgeLevel != 0)
-		return Notice("Item can't be traded", 2000);
-	if (thing.ModelItemId != 0 && thing.ModelItemId != id && id != kModelExempt)
-		return Notice("Item can't be traded", 2000);
+		return UtensilNotice("Item can't be traded", 2000);
+	if (thing.ModelItemId != 0 && thing.ModelItemId != id && id != kUtensilModelExempt)
+		return UtensilNotice("Item can't be traded", 2000);
 	if (c.Things->CheckSlotLock(slot, true, kTradeLock) != 0) return;
-	if (!c.Things->CanUseSlot(slot)) return Notice("Locked, can't use item", 1000);
+	if (!c.Things->CanUseSlot(slot)) return UtensilNotice("Locked, can't use item", 1000);
 	if (state.LockCode == kTradeLock) {
 		if (MarkedCount > 0) --MarkedCount;
 		state.LockCode = 0;
@@ -200,11 +200,11 @@ bool TZello_TradeUtensilForm::StallOrVehicleRefuses()
 	StoreWindowHost *s = StoreHost();
 	ItemWindowHost *h = ItemWindows().Host;
 	if (s == nullptr || h == nullptr) return true;
-	if (s->Player().AnyStall()) return Notice("Can't do. Stall open", 2000), true;
+	if (s->Player().AnyStall()) return UtensilNotice("Can't do. Stall open", 2000), true;
 	std::string name;
 	bool stall = false;
-	if (s->MapPlayer(PartnerId, name, stall) && stall) return Notice("Target is setting stall", 2000), true;
-	if (h->Player().InVehicle) return Notice("Collect vehicle before trade!", 1200), true;
+	if (s->MapPlayer(PartnerId, name, stall) && stall) return UtensilNotice("Target is setting stall", 2000), true;
+	if (h->Player().InVehicle) return UtensilNotice("Collect vehicle before trade!", 1200), true;
 	return false;
 }
 
@@ -215,7 +215,7 @@ void TZello_TradeUtensilForm::OkClick()
 	if (!OfferString.empty() || s == nullptr || c.Host == nullptr || c.Lists == nullptr) return;
 	if (OwnGoldEditor->Text.empty()) OwnGoldEditor->SetText("0");
 	const std::int64_t gold = DecimalOf(OwnGoldEditor->Text).value_or(0);
-	if (gold > s->Player().Gold) return Notice("Not enough gold", 1200);
+	if (gold > s->Player().Gold) return UtensilNotice("Not enough gold", 1200);
 	if (StallOrVehicleRefuses()) return;
 	std::string body { static_cast<char>(25), static_cast<char>(41) };
 	const auto g = static_cast<std::uint32_t>(gold);
@@ -243,7 +243,7 @@ void TZello_TradeUtensilForm::TradeClick()
 	StoreWindowHost *s = StoreHost();
 	ItemWindowHost *h = ItemWindows().Host;
 	if (s == nullptr || h == nullptr) return;
-	if (s->Minigame() != 0) return Notice("Disabled for now", 1200);
+	if (s->Minigame() != 0) return UtensilNotice("Disabled for now", 1200);
 	if (StallOrVehicleRefuses()) return;
 	Action = 1;
 	h->Send(25, 42, 0);
@@ -279,8 +279,8 @@ void TZello_TradeUtensilForm::RevOpen(net::BodyReader &body)
 	bool stall = false;
 	if (s == nullptr || !s->MapPlayer(id, name, stall)) return;
 	PartnerId = id;
-	if (s->Player().AnyStall()) return Notice("Can't do. Stall open", 2000);
-	if (stall) return Notice("Target is setting stall", 2000);
+	if (s->Player().AnyStall()) return UtensilNotice("Can't do. Stall open", 2000);
+	if (stall) return UtensilNotice("Target is setting stall", 2000);
 	PartnerNameEditor->SetText(name);
 }
 
@@ -288,14 +288,14 @@ void TZello_TradeUtensilForm::RevOffer(net::BodyReader &body)
 {
 	const TFItem *items = ItemWindows().Items;
 	PartnerGoldEditor->SetText(std::to_string(body.I32(2)));
-	const std::size_t n = body.Length() >= 6 ? (body.Length() - 6) / kOfferRecord : 0;
+	const std::size_t n = body.Length() >= 6 ? (body.Length() - 6) / kUtensilOfferRecord : 0;
 	for (std::size_t r = 0; r < n; ++r) {
-		const std::size_t at = 6 + kOfferRecord * r;
+		const std::size_t at = 6 + kUtensilOfferRecord * r;
 		const std::uint16_t id = body.U16(at);
 		int cell = 0;
 		if (PartnerGrid.AddItem(id, 1, cell) != 1 || cell < 1 || cell > 50) {
 			// Pieces the grid cannot show would be accepted unseen: the trade ends instead.
-			Notice("Can't trade that much items", 2000);
+			UtensilNotice("Can't trade that much items", 2000);
 			return CancelClick();
 		}
 		const TGridSize size = PartnerGrid.GetItemSize(id, items);
@@ -319,7 +319,7 @@ void TZello_TradeUtensilForm::RevResult(net::BodyReader &body)
 {
 	int ms = 0;
 	const std::string_view text = UtensilTradeResultText(body.U8(2), ms);
-	Notice(text, ms);
+	UtensilNotice(text, ms);
 	answered_ = true;
 	Hide();
 	answered_ = false;

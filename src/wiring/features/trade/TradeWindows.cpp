@@ -13,6 +13,7 @@
 #include "features/trade/PiggyForm.h"
 #include "features/trade/Ruvo_AuctionManage.h"
 #include "features/trade/SecurityLock.h"
+#include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
 #include "shell/WindowCreation.h"
@@ -47,6 +48,8 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TMoneyAccountForm", MoneyAccountForm);
 	RegisterWindowClassFor("THobra_SaleMenu", Hobra_SaleMenu);
 	RegisterWindowClassFor("TDoska_LeaveWordForm", Doska_LeaveWordForm);
+	RegisterWindowClassFor("TZello_NpcStoreForm", Zello_NpcStoreForm);
+	RegisterWindowClassFor("TZello_SaleToNpcForm", Zello_SaleToNpcForm);
 	// The auction's four windows are its own: registered once the auction window is.
 	SetWindowSetUp("TRuvo_AuctionManage", [](TJarvo_GrBasic &window, int) {
 		auto &auction = static_cast<TRuvo_AuctionManage &>(window);
@@ -80,6 +83,8 @@ void ForgetTradeWindows()
 	MoneyAccountForm = nullptr;
 	Hobra_SaleMenu = nullptr;
 	Doska_LeaveWordForm = nullptr;
+	Zello_NpcStoreForm = nullptr;
+	Zello_SaleToNpcForm = nullptr;
 }
 
 } // namespace orvel

@@ -14,6 +14,7 @@
 #include "actors/Kestu_Player.h"
 #include "base/Log.h"
 #include "features/housing/HousingStart.h"
+#include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
 #include "battle/TFightField.h"
@@ -356,8 +357,15 @@ public:
 	std::int32_t LoverReceiverId() override { return 0; }
 	std::uint8_t TradeUseSlot() override { return EquipUseSlot(); }
 	std::int32_t GoldFormAmount() override { return 0; }
-	std::string SaleAmountText1() override { return {}; }
-	std::string SaleAmountText2() override { return {}; }
+	// The consignment window's two amount boxes: into the box (26/3) and out of it (26/4).
+	std::string SaleAmountText1() override
+	{
+		return Hobra_SaleMenu != nullptr ? Hobra_SaleMenu->GoldAmountEditor->Text : std::string {};
+	}
+	std::string SaleAmountText2() override
+	{
+		return Hobra_SaleMenu != nullptr ? Hobra_SaleMenu->BoxAmountEditor->Text : std::string {};
+	}
 };
 
 ItemWindowSmallSendState gItemWindowSmallSendState;

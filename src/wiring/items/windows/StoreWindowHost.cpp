@@ -17,7 +17,10 @@
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/party/TeamManage.h"
 #include "features/trade/ATMForms.h"
+#include "features/trade/Hobra_SaleMenu.h"
+#include "features/trade/MoneyAccountForm.h"
 #include "features/trade/PiggyForm.h"
+#include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
 #include "hud/HudWindows.h"
@@ -336,7 +339,10 @@ public:
 	{
 		return Hobra_WareMenu != nullptr ? Hobra_WareMenu->SlotList : std::vector<std::uint8_t> {};
 	}
-	std::vector<std::uint8_t> SaleCellList(int) override { return {}; }
+	std::vector<std::uint8_t> SaleCellList(int) override
+	{
+		return Hobra_SaleMenu != nullptr ? Hobra_SaleMenu->Selection : std::vector<std::uint8_t> {};
+	}
 	std::string SaleNetRequest() override { return {}; }
 	// The gold exchange's points and the money boxes' commands.
 	std::string ExchangeAmountText() override
@@ -355,12 +361,19 @@ public:
 	}
 };
 
-// Kinds 27, 29, 30 and 31: the item bank's request list; the other stores are not built.
+// Kinds 27, 29, 30 and 31: the NPC store's purchase, the sale to an NPC, the bank gold
+// window's amount and the item bank's request list.
 class StoreStoreSendState final : public net::StoreSendState {
 public:
-	std::string NpcStoreBody() override { return {}; }
-	std::string SaleToNpcBody() override { return {}; }
-	std::int32_t MoneyAccountAmount() override { return 0; }
+	std::string NpcStoreBody() override
+	{
+		return Zello_NpcStoreForm != nullptr ? Zello_NpcStoreForm->PurchaseString : std::string {};
+	}
+	std::string SaleToNpcBody() override
+	{
+		return Zello_SaleToNpcForm != nullptr ? Zello_SaleToNpcForm->SaleString : std::string {};
+	}
+	std::int32_t MoneyAccountAmount() override { return MoneyAccountForm != nullptr ? MoneyAccountForm->RequestAmount : 0; }
 	// The teller's pay-in or take-out amount and the transfer's fields.
 	std::int32_t AtmDepositAmount() override { return ATMDepositForm != nullptr ? ATMDepositForm->TellerAmount : 0; }
 	std::string AtmTransferBody() override
