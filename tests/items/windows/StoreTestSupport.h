@@ -192,12 +192,16 @@ std::vector<Field> WhileSending(StoreWorld &w, const Field &field, Action action
 	return seen;
 }
 
+// Both test kits build bodies from byte lists; a test may use the two together.
+#ifndef ORVEL_TEST_BYTES_DEFINED
+#define ORVEL_TEST_BYTES_DEFINED
 inline std::string Bytes(std::initializer_list<int> values)
 {
 	std::string s;
 	for (int v : values)
-		s.push_back(static_cast<char>(v));
+		s.push_back(static_cast<char>(v & 0xFF));
 	return s;
 }
+#endif
 
 } // namespace orvel::test
