@@ -143,4 +143,6 @@ void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServe
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The snowfield grocer's store: a click on him opens it, a purchase fills the bag.
+void InstallStoreAnswers(scripted::ScriptedServer &server);
 } // namespace orvel::sample

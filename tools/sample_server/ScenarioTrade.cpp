@@ -3,7 +3,8 @@
 // 300 gold and three blue herbs), the confirmation (25/3 with 1) with the result "complete"
 // (25/2 with 4), the herbs and 1,000 gold. The trade's close (25/3 with 2) opens the bank
 // gold window (29/5); a deposit is taken (26/2, 29/1, 29/8) and followed by the
-// consignment window (23/64) and the message board with ten rows (36/4, 36/3).
+// consignment window (23/64) and the message board with ten rows (36/4, 36/3). The
+// default run's store answers: the snowfield grocer's store and its purchases.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -79,7 +80,42 @@ std::string BoardBody()
 	return b;
 }
 
+// 20/1: the event's first result, a question (kind 6, op 3) of NPC slot 1 on surface 1,
+// which the grocer's scene holds as his goods store.
+std::string GrocerStoreBody()
+{
+	std::string b { 20, 1, 0 };
+	detail::PutU16(b, 0);
+	b.push_back(0); // voice key
+	b.push_back(6);
+	b.push_back(3);
+	detail::PutU16(b, 1);
+	b.push_back(1);
+	detail::PutU32(b, 0);
+	detail::PutU16(b, 1);
+	return b;
+}
+
 } // namespace
+
+void InstallStoreAnswers(scripted::ScriptedServer &server)
+{
+	server.Answer(scripted::KindSub(20, 1), { GrocerStoreBody() });
+	// The store's closing answers the talk (20/9): the event ends.
+	server.Answer(scripted::KindSub(20, 9), { SampleBody(20, 8) });
+	// A purchase (27/1: the entry count, then catalogue row and count of each): the herbs
+	// of rows 1 (red) and 2 (blue) go into the bag.
+	server.Respond(scripted::KindSub(27, 1), [](std::string_view body) -> std::vector<std::string> {
+		std::vector<std::string> bought;
+		const std::size_t n = body.size() > 2 ? static_cast<std::uint8_t>(body[2]) : 0;
+		for (std::size_t i = 0; i < n && 4 + 2 * i < body.size(); ++i) {
+			const std::uint8_t row = static_cast<std::uint8_t>(body[3 + 2 * i]);
+			const std::uint8_t count = static_cast<std::uint8_t>(body[4 + 2 * i]);
+			if (row == 1 || row == 2) bought.push_back(ObtainedBody(row == 1 ? SampleRedHerb : SampleBlueHerb, count));
+		}
+		return bought;
+	});
+}
 
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {

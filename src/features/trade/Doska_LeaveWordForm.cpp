@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "features/trade/MoneyCommon.h"
+#include "gfx/DigitFonts.h"
 #include "net/BodyReader.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -109,7 +110,8 @@ void TDoska_RoleImgList::Clear()
 TDoska_LeaveWordForm::TDoska_LeaveWordForm()
 {
 	ClassText = "TDoska_LeaveWordForm";
-	Setup("form_module", (ScreenWidth - 389) / 2, (ScreenHeight - 471) / 2, 389, 471);
+	Setup("form_module", (ScreenWidth - 389) / 2, (ScreenHeight - 471) / 2, 389, 471, true, 0, 0, 200, 180);
+	SetBorder(64, 38, 44, 14);
 	Visible = false;
 	MessageList = new TDoska_RoleImgList(this);
 	MessageList->SetBounds(18, 42, 337, 300);
@@ -375,8 +377,9 @@ void TDoska_LeaveWordForm::Draw()
 	}
 	const std::string current = std::to_string(CurrentPage);
 	UiTextBox(Left + 190, Top + 408, FontColor != 0 ? 2 : 0, FontColor, 0, 100, 16, "/");
-	UiTextLine(Left + 176 - 12 * (static_cast<std::int32_t>(current.size()) - 1), Top + 408, 6, FontColor, 0, current);
-	UiTextLine(Left + 202, Top + 408, 6, FontColor, 0, std::to_string(PageCount));
+	DrawNumber(Left + 176 - 12 * (static_cast<std::int32_t>(current.size()) - 1), Top + 408, CurrentPage, 6, 11, false,
+	    false);
+	DrawNumber(Left + 202, Top + 408, PageCount, 6, 11, false, false);
 }
 
 } // namespace orvel

@@ -97,6 +97,10 @@ void DescribeTradeWindows(std::string &out)
 		    + "\n";
 	if (const THobra_SaleMenu *s = Hobra_SaleMenu; s != nullptr && s->Visible) {
 		out += "sale-request " + std::to_string(SaleRequestByte()) + "\n";
+		for (int n = 1; n <= 50; ++n)
+			if (const THobra_SaleCell &c = *s->BagCells[static_cast<std::size_t>(n)]; c.ItemId != 0)
+				out += "sale-bag " + std::to_string(n) + " " + std::to_string(c.ItemId) + " x" + std::to_string(c.Count)
+				    + (c.Ticked != 0 ? " ticked" : "") + "\n";
 		for (int n = 1; n <= 10; ++n)
 			if (const THobra_SaleCell &c = *s->BoxCells[static_cast<std::size_t>(n)]; c.ItemId != 0)
 				out += "sale-box " + std::to_string(n) + " " + std::to_string(c.ItemId) + " x" + std::to_string(c.Count)

@@ -161,7 +161,7 @@ void TZello_NpcStoreForm::AddCatalogueItem(std::uint16_t id)
 	const rItemRec &rec = items->GetItemRecord(id);
 	TTreeNodeRec row;
 	InitTreeNodeRec(row);
-	row.Pictures[0].PicIndex = items->GetItemPicIndex(id);
+	row.Pictures[0].PicIndex = ItemIconOf(id);
 	row.Pictures[0].Number = 0;
 	row.Pictures[0].X = 6;
 	row.Pictures[0].BoxWidth = row.Pictures[0].BoxHeight = 32;
@@ -253,7 +253,7 @@ void TZello_NpcStoreForm::AddToCart(std::uint16_t id, int n)
 		++CartCount;
 		CartRow[static_cast<std::size_t>(slot)] = CurrentRow;
 		icon.ItemId = id;
-		icon.PicIndex = items->GetItemPicIndex(id);
+		icon.PicIndex = ItemIconOf(id);
 	}
 	icon.Count = static_cast<std::uint8_t>(icon.Count + n);
 	Total += static_cast<std::int64_t>(StorePriceOf(id)) * n;

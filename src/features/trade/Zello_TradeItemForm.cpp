@@ -50,7 +50,10 @@ TJarvo_Editor *TradeFieldEditor(TJarvo_GrBasic *parent, std::int32_t x, std::int
 
 void TradeShowOfferIcon(THobra_EquipImage &icon, const TThing &thing, int cell)
 {
-	ShowThingInCell(icon, thing, cell, ItemWindows().Items, CellFields::Full);
+	const TFItem *items = ItemWindows().Items;
+	ShowThingInCell(icon, thing, cell, items, CellFields::Full);
+	// The other party's items arrive without a picture of their own.
+	if (icon.ItemId != 0 && icon.PicIndex < 0) icon.PicIndex = ItemIconOf(icon.ItemId);
 	icon.HolderIndex = static_cast<std::uint8_t>(cell);
 }
 
@@ -112,10 +115,10 @@ TZello_TradeItemForm::TZello_TradeItemForm()
 	OwnGoldEditor = TradeFieldEditor(this, 108, 380, 83, 24, true, "0");
 	CloseSmallButton = MoneyButton(this, "Btn_Close_s_1", 372, 23, 17, 17);
 	CloseSmallButton->OnMouseUp = [this] { CloseTrade(); };
-	OkGrayImage = MoneyPicture(this, "btn_ok_gray", 85, 413, 67, 25);
+	OkGrayPicture = UiPicIndex("btn_ok_gray");
+	TradeGrayPicture = UiPicIndex("btn_trade_gray");
 	OkButton = MoneyButton(this, "Btn_ok_s", 85, 413, 67, 25);
 	OkButton->OnMouseUp = [this] { OkClick(); };
-	TradeGrayImage = MoneyPicture(this, "btn_trade_gray", 166, 413, 67, 25);
 	TradeButton = MoneyButton(this, "Btn_Trade_2", 166, 413, 67, 25);
 	TradeButton->OnMouseUp = [this] { TradeClick(); };
 	TradeButton->Visible = false;
@@ -141,7 +144,7 @@ void TZello_TradeItemForm::OpenTrade(std::int32_t partnerId)
 	bool stall = false;
 	if (s == nullptr || !s->MapPlayer(partnerId, name, stall)) return;
 	PartnerId = partnerId;
-	PartnerNameEditor->SetText(name);
+	SetFieldText(*PartnerNameEditor, name);
 	ShowTrade();
 }
 
@@ -383,13 +386,15 @@ void TZello_TradeItemForm::FinishDrop()
 
 void TZello_TradeItemForm::Draw()
 {
-	OkGrayImage->Visible = true;
-	TradeGrayImage->Visible = true;
 	if (PartnerOfferArrived == 1 && !OkButton->Visible) TradeButton->Visible = true;
 	RefreshCells();
 	RefreshPartnerOffer();
 	RefreshOwnOffer();
 	TZello_ItemGridForm::Draw();
+	const TPoint at = GetScreenPos();
+	if (!OkButton->Visible && OkGrayPicture >= 0) UiDrawPic(OkGrayPicture, at.X + OkButton->Left, at.Y + OkButton->Top);
+	if (!TradeButton->Visible && TradeGrayPicture >= 0)
+		UiDrawPic(TradeGrayPicture, at.X + TradeButton->Left, at.Y + TradeButton->Top);
 }
 
 void TZello_TradeItemForm::RefreshCells()
@@ -412,8 +417,8 @@ void TZello_TradeItemForm::CloseTrade()
 	PartnerOfferArrived = 0;
 	Action = 2;
 	Send(3);
-	PartnerNameEditor->SetText("");
-	PartnerGoldEditor->SetText("0");
+	SetFieldText(*PartnerNameEditor, "");
+	SetFieldText(*PartnerGoldEditor, "0");
 	OwnGoldEditor->SetText("0");
 	Confirmed = 0;
 	OkButton->Visible = true;

@@ -18,7 +18,6 @@ namespace orvel {
 
 class TJarvo_Editor;
 class TJarvo_FixedButton;
-class TJarvo_panel;
 
 class TZello_TradeItemForm : public TZello_ItemGridForm {
 public:
@@ -37,7 +36,8 @@ public:
 	std::array<TThing, 21> PartnerOffer;
 	TJarvo_FixedButton *CloseButton = nullptr, *CloseSmallButton = nullptr;
 	TJarvo_FixedButton *TradeButton = nullptr, *OkButton = nullptr;
-	TJarvo_panel *TradeGrayImage = nullptr, *OkGrayImage = nullptr;
+	// The grey pictures shown where a hidden OK or Trade button lies.
+	std::int32_t TradeGrayPicture = -1, OkGrayPicture = -1;
 	std::int32_t PlacedAnchor = 0;
 	std::uint8_t PressPending = 0;
 	std::int32_t PressedSlot = 0;

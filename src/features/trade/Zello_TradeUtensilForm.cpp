@@ -135,16 +135,16 @@ void TZello_TradeUtensilForm::Reset()
 	}
 	OkButton->Visible = true;
 	TradeButton->Visible = true;
-	OwnNameEditor->SetText("");
-	PartnerNameEditor->SetText("");
+	SetFieldText(*OwnNameEditor, "");
+	SetFieldText(*PartnerNameEditor, "");
 	OwnGoldEditor->SetText("0");
-	PartnerGoldEditor->SetText("0");
+	SetFieldText(*PartnerGoldEditor, "0");
 }
 
 void TZello_TradeUtensilForm::Show()
 {
 	Reset();
-	if (StoreWindowHost *s = StoreHost()) OwnNameEditor->SetText(s->Player().Name);
+	if (StoreWindowHost *s = StoreHost()) SetFieldText(*OwnNameEditor, s->Player().Name);
 	TradeButton->Visible = false;
 	TZello_ItemGridForm::Show();
 }
@@ -281,13 +281,13 @@ void TZello_TradeUtensilForm::RevOpen(net::BodyReader &body)
 	PartnerId = id;
 	if (s->Player().AnyStall()) return UtensilNotice("Can't do. Stall open", 2000);
 	if (stall) return UtensilNotice("Target is setting stall", 2000);
-	PartnerNameEditor->SetText(name);
+	SetFieldText(*PartnerNameEditor, name);
 }
 
 void TZello_TradeUtensilForm::RevOffer(net::BodyReader &body)
 {
 	const TFItem *items = ItemWindows().Items;
-	PartnerGoldEditor->SetText(std::to_string(body.I32(2)));
+	SetFieldText(*PartnerGoldEditor, std::to_string(body.I32(2)));
 	const std::size_t n = body.Length() >= 6 ? (body.Length() - 6) / kUtensilOfferRecord : 0;
 	for (std::size_t r = 0; r < n; ++r) {
 		const std::size_t at = 6 + kUtensilOfferRecord * r;
@@ -300,7 +300,7 @@ void TZello_TradeUtensilForm::RevOffer(net::BodyReader &body)
 		}
 		const TGridSize size = PartnerGrid.GetItemSize(id, items);
 		THobra_EquipImage &icon = *PartnerIcons[static_cast<std::size_t>(cell)];
-		icon.PicIndex = items != nullptr ? items->GetItemPicIndex(id) : -1;
+		icon.PicIndex = items != nullptr ? ItemIconOf(id) : -1;
 		icon.Width = 32 * size.Width + 2 * (size.Width - 1);
 		icon.Height = 32 * size.Height + 2 * (size.Height - 1);
 		icon.HolderIndex = static_cast<std::uint8_t>(cell);

@@ -18,6 +18,7 @@
 #include "features/party/TeamManage.h"
 #include "features/trade/ATMForms.h"
 #include "features/trade/Hobra_SaleMenu.h"
+#include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyAccountForm.h"
 #include "features/trade/PiggyForm.h"
 #include "features/trade/Zello_NpcStoreForm.h"
@@ -84,7 +85,7 @@ public:
 	bool TradeShown() const override { return Zello_TradeItemForm != nullptr && Zello_TradeItemForm->Visible; }
 	void SetPartnerGold(std::string_view text) override
 	{
-		if (Zello_TradeItemForm != nullptr) Zello_TradeItemForm->PartnerGoldEditor->SetText(text);
+		if (Zello_TradeItemForm != nullptr) SetFieldText(*Zello_TradeItemForm->PartnerGoldEditor, text);
 	}
 	void SetPartnerOfferArrived() override
 	{
