@@ -53,7 +53,7 @@ std::string GladeScene()
 std::string SnowfieldScene()
 {
 	base::ByteWriter npc;
-	npc.U16(1).Bytes(test::VenderHead("Grocer", 200, 420, { 1 }));
+	npc.U16(1).Bytes(test::VenderHead("Grocer", 580, 240, { 1 }));
 	npc.U32(kGladeNpc).U8(5).U8(0).U16(0).U8(1).U8(1).U8(0);
 	npc.U8(2).U8(1).I32(0).I32(0).U16(10).U8(0).U8(0);
 	npc.U16(0).U16(255).U32(0);
