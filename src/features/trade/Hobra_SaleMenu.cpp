@@ -10,7 +10,6 @@
 #include "features/trade/MoneyHost.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/ItemWindowHost.h"
-#include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "net/BodyReader.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -20,6 +19,7 @@
 namespace orvel {
 
 THobra_SaleMenu *Hobra_SaleMenu = nullptr;
+THobra_SaleNetMenu *Hobra_SaleNetMenu = nullptr;
 
 namespace {
 
@@ -211,7 +211,7 @@ void THobra_SaleMenu::TickBoxCell(int cell)
 
 void THobra_SaleMenu::CloseClick()
 {
-	if (StoreWindowHost *s = StoreHost()) s->HideWindow("THobra_SaleNetMenu");
+	if (Hobra_SaleNetMenu != nullptr) Hobra_SaleNetMenu->Hide();
 	Hide();
 	if (MoneyHost *h = Money()) h->ReleaseEventHold();
 }
@@ -258,6 +258,176 @@ void THobra_SaleMenu::SetFontColor(TColor color)
 		BagCells[static_cast<std::size_t>(n)]->SetFontColor(color);
 	for (int n = 1; n <= 10; ++n)
 		BoxCells[static_cast<std::size_t>(n)]->SetFontColor(color);
+}
+
+// ---- The web sale listing.
+
+THobra_SaleNetMenu::THobra_SaleNetMenu()
+{
+	ClassText = "THobra_SaleNetMenu";
+	Setup("Form_SaleNet", 191, 78, 234, 387);
+	Visible = false;
+	CloseSmallButton = MoneyButton(this, "Btn_Close_s_1", Width - 23, 5, 17, 17);
+	CloseSmallButton->OnMouseUp = [this] { Hide(); };
+	CloseButton = MoneyButton(this, "Btn_Close_1", 133, 344, 70, 25);
+	CloseButton->SetHint("[ESC]");
+	CloseButton->OnMouseUp = [this] { Hide(); };
+	GetButton = MoneyButton(this, "icon_Get", 32, 344, 70, 25);
+	GetButton->OnMouseUp = [this] { GetClick(); };
+	AmountEditor = MoneyEditor(this, 73, 118, 96, 24, true, 7, "0");
+	AmountEditor->SetAlignment(2);
+	AmountUp = MoneyButton(this, "arrow_up1", 61, 119, 9, 10);
+	AmountUp->OnMouseUp = [this] { AmountUpClick(); };
+	AmountDown = MoneyButton(this, "arrow_dw1", 61, 133, 9, 10);
+	AmountDown->OnMouseUp = [this] { AmountDownClick(); };
+	CheckPicture = UiPicIndex("icon_Check");
+	UncheckPicture = UiPicIndex("icon_unCheck");
+	ForSalePicture = UiPicIndex("icon_ForSale");
+	CompetePicture = UiPicIndex("icon_Compete");
+	for (int n = 0; n <= 10; ++n) {
+		const std::int32_t x = 30 + ((n - 1) % 5) * 35, y = 212 + ((n - 1) / 5) * 59;
+		auto *icon = new THobra_EquipImage(this);
+		icon->ClassText = "ItemImage";
+		icon->Tag = n;
+		icon->DragEnabled = 0;
+		auto *box = new THobra_EquipImage(this);
+		box->ClassText = "ItemImage";
+		box->Tag = n;
+		box->DragEnabled = 0;
+		if (n == 0) {
+			icon->Visible = box->Visible = false;
+		} else {
+			icon->Setup("", x, y, 32, 32, true, 0, 0, 32, 32);
+			box->Setup("", x, y + 32, 23, 23, true, 0, 0, 23, 23);
+			box->OnMouseDownTag = [this](std::int32_t tag) { Tick(tag); };
+		}
+		ItemIcons[static_cast<std::size_t>(n)] = icon;
+		TickBoxes[static_cast<std::size_t>(n)] = box;
+	}
+	ClearRows();
+	if (Hobra_SaleNetMenu == nullptr) Hobra_SaleNetMenu = this;
+}
+
+THobra_SaleNetMenu::~THobra_SaleNetMenu()
+{
+	if (Hobra_SaleNetMenu == this) Hobra_SaleNetMenu = nullptr;
+}
+
+void THobra_SaleNetMenu::SetTick(int row, std::uint8_t state)
+{
+	TickState[static_cast<std::size_t>(row)] = state;
+	THobra_EquipImage &box = *TickBoxes[static_cast<std::size_t>(row)];
+	box.PicIndex = state == kTicked ? CheckPicture : state == kUnticked ? UncheckPicture : -1;
+}
+
+void THobra_SaleNetMenu::ClearRow(int row)
+{
+	if (row < 1 || row > 10) return;
+	THobra_EquipImage &icon = *ItemIcons[static_cast<std::size_t>(row)];
+	icon.ItemId = 0;
+	icon.PicIndex = -1;
+	icon.Count = 0;
+	icon.Damage = icon.AttrA = icon.ForgeLevel = 0;
+	SetTick(row, kUnticked);
+}
+
+void THobra_SaleNetMenu::ClearRows()
+{
+	for (int row = 1; row <= 10; ++row)
+		ClearRow(row);
+}
+
+void THobra_SaleNetMenu::RevWebList(net::BodyReader &body)
+{
+	ClearRows();
+	ListedAmount = body.I32(2);
+	const std::size_t records = body.Length() >= 6 ? (body.Length() - 6) / 8 : 0;
+	for (std::size_t k = 0; k < records; ++k) {
+		const std::size_t at = 6 + 8 * k;
+		const int row = body.U8(at);
+		// A row outside the list ends the reading, and the list stays hidden.
+		if (row < 1 || row > 10) return;
+		THobra_EquipImage &icon = *ItemIcons[static_cast<std::size_t>(row)];
+		if (const std::uint16_t id = body.U16(at + 1); id != 0) {
+			icon.ItemId = id;
+			icon.PicIndex = ItemIconOf(id);
+			icon.Count = body.U8(at + 3);
+			icon.Damage = body.U8(at + 4);
+			icon.AttrA = body.U8(at + 5);
+			icon.ForgeLevel = body.U8(at + 6);
+		}
+		const std::uint8_t state = body.U8(at + 7);
+		SetTick(row, state == kOnSale || state == kCompeting ? state : std::uint8_t { kUnticked });
+	}
+	Show();
+}
+
+void THobra_SaleNetMenu::Tick(int row)
+{
+	if (row < 1 || row > 10) return;
+	const std::uint8_t state = TickState[static_cast<std::size_t>(row)];
+	if (state == kOnSale || ItemIcons[static_cast<std::size_t>(row)]->ItemId == 0) return;
+	SetTick(row, state == kTicked ? kUnticked : kTicked);
+}
+
+void THobra_SaleNetMenu::GetClick()
+{
+	if (SaleRequestByte() != 0) return;
+	if (AmountEditor->Text.empty()) AmountEditor->SetText("0");
+	const auto amount = static_cast<std::uint32_t>(DecimalOf(AmountEditor->Text).value_or(0));
+	Request.clear();
+	for (int b = 0; b < 4; ++b)
+		Request.push_back(static_cast<char>((amount >> (8 * b)) & 0xFF));
+	for (int row = 1; row <= 10; ++row)
+		if (TickState[static_cast<std::size_t>(row)] == kTicked) {
+			Request.push_back(static_cast<char>(row));
+			SetTick(row, kUnticked);
+		}
+	SaleRequestByte() = 3;
+	if (MoneyHost *h = Money()) h->Send(23, 43, 0);
+	AmountEditor->SetText("0");
+}
+
+void THobra_SaleNetMenu::AmountUpClick()
+{
+	if (AmountEditor->Text.empty()) AmountEditor->SetText("0");
+	const std::int64_t v = DecimalOf(AmountEditor->Text).value_or(0);
+	AmountEditor->SetText(std::to_string(v + 1 < kSaleTypedGoldCap ? v + 1 : v));
+}
+
+void THobra_SaleNetMenu::AmountDownClick()
+{
+	if (AmountEditor->Text.empty()) AmountEditor->SetText("0");
+	const std::int64_t v = DecimalOf(AmountEditor->Text).value_or(0);
+	AmountEditor->SetText(std::to_string(v - 1 > 0 ? v - 1 : v));
+}
+
+void THobra_SaleNetMenu::Paint(TJarvo_HInputDevice &Input)
+{
+	TJarvo_Form::Paint(Input);
+	if (!Visible) return;
+	for (int row = 1; row <= 10; ++row) {
+		const std::uint8_t state = TickState[static_cast<std::size_t>(row)];
+		const std::int32_t pic = state == kOnSale ? ForSalePicture : state == kCompeting ? CompetePicture : -1;
+		const THobra_EquipImage &icon = *ItemIcons[static_cast<std::size_t>(row)];
+		if (pic >= 0) UiDrawPic(pic, Left + icon.Left, Top + icon.Top);
+	}
+}
+
+void THobra_SaleNetMenu::Draw()
+{
+	TJarvo_panel::Draw();
+	const std::string text = std::to_string(ListedAmount);
+	UiTextLine(Left + 166 - 8 * static_cast<std::int32_t>(text.size()), Top + 90, 0, FontColor, 0, text);
+}
+
+void THobra_SaleNetMenu::SetFontColor(TColor color)
+{
+	TJarvo_Form::SetFontColor(color);
+	for (int row = 1; row <= 10; ++row) {
+		TickBoxes[static_cast<std::size_t>(row)]->SetFontColor(color);
+		ItemIcons[static_cast<std::size_t>(row)]->SetFontColor(color);
+	}
 }
 
 } // namespace orvel

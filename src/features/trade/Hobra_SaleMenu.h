@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "items/windows/Hobra_EquipImage.h"
@@ -71,7 +72,44 @@ private:
 	void MoveGold(TJarvo_Editor *editor, std::uint8_t sub);
 };
 
+// The web sale listing `THobra_SaleNetMenu`: the sale box's entries at the web service
+// (23/63), of which ticked ones not on sale are taken back with an amount (23/43).
+class THobra_SaleNetMenu : public TJarvo_Form {
+public:
+	// A row's tick box: 0 not ticked, 1 ticked, 2 on sale, 3 in competition.
+	enum : std::uint8_t { kUnticked = 0, kTicked = 1, kOnSale = 2, kCompeting = 3 };
+
+	THobra_SaleNetMenu();
+	~THobra_SaleNetMenu() override;
+
+	TJarvo_FixedButton *CloseSmallButton = nullptr, *CloseButton = nullptr;
+	TJarvo_FixedButton *AmountUp = nullptr, *AmountDown = nullptr, *GetButton = nullptr;
+	TJarvo_Editor *AmountEditor = nullptr;
+	std::array<THobra_EquipImage *, 11> ItemIcons {};
+	std::array<THobra_EquipImage *, 11> TickBoxes {};
+	std::array<std::uint8_t, 11> TickState {};
+	std::int32_t ListedAmount = 0;
+	std::string Request; // 23/43 after kind and sub-code
+	std::int32_t ForSalePicture = -1, CompetePicture = -1;
+	std::int32_t CheckPicture = -1, UncheckPicture = -1;
+
+	void RevWebList(net::BodyReader &body); // 23/63
+	void Tick(int row);
+	void GetClick();
+	void AmountUpClick();
+	void AmountDownClick();
+	void ClearRows();
+	void ClearRow(int row);
+	void Paint(TJarvo_HInputDevice &Input) override;
+	void Draw() override;
+	void SetFontColor(TColor color) override;
+
+private:
+	void SetTick(int row, std::uint8_t state);
+};
+
 extern THobra_SaleMenu *Hobra_SaleMenu;
+extern THobra_SaleNetMenu *Hobra_SaleNetMenu;
 
 // The player's consignment request byte: 0 idle, 1 sale, 2 sale list, 3 web collection
 // pending; only the server's 23/65 clears it.

@@ -54,6 +54,9 @@ void RegisterTradeWindowRoutes(net::ReceiveRegistry &registry)
 	registry.Register(23, 64, [](net::BodyReader &) {
 		OnTradeWindow(Hobra_SaleMenu, [](THobra_SaleMenu &w) { w.Show(); });
 	});
+	registry.Register(23, 63, [](net::BodyReader &b) {
+		OnTradeWindow(Hobra_SaleNetMenu, [&b](THobra_SaleNetMenu &w) { w.RevWebList(b); });
+	});
 	registry.Register(23, 65, [](net::BodyReader &) { SaleRequestByte() = 0; });
 	registry.Register(23, 67, [](net::BodyReader &b) {
 		OnTradeWindow(Hobra_SaleMenu, [&b](THobra_SaleMenu &w) { w.RevWebsiteResult(b); });

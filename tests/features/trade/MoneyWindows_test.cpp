@@ -146,6 +146,79 @@ TEST_F(SaleMenuTest, UnsellableItemsKeepTheirTick)
 	EXPECT_EQ(sale->BagCells[4]->Ticked, 0);
 }
 
+// ---- The web sale listing.
+
+class SaleNetTest : public ::testing::Test {
+protected:
+	TradeWindowWorld w;
+	std::unique_ptr<THobra_SaleNetMenu> list = std::make_unique<THobra_SaleNetMenu>();
+	SaleNetTest() { SaleRequestByte() = 0; }
+	~SaleNetTest() override { SaleRequestByte() = 0; }
+	void Receive(std::int32_t amount, const std::string &records)
+	{
+		TradeBody body(23, Bytes({ 63 }) + Le32(amount) + records);
+		list->RevWebList(body.Reader());
+	}
+	static std::string Row(int row, std::uint16_t id, int count, int state)
+	{
+		return Bytes({ row }) + Le16(id) + Bytes({ count, 0, 0, 0, state });
+	}
+};
+
+TEST_F(SaleNetTest, TheListAndItsStates)
+{
+	Receive(1200, Row(1, RedHerb50, 3, 0) + Row(2, 0, 0, 2) + Row(4, WoodSword, 1, 3) + Bytes({ 5, 1 }));
+	EXPECT_TRUE(list->Visible);
+	EXPECT_EQ(list->ListedAmount, 1200);
+	EXPECT_EQ(list->ItemIcons[1]->Count, 3);
+	EXPECT_EQ(list->TickState[2], THobra_SaleNetMenu::kOnSale) << "an empty row on sale";
+	EXPECT_EQ(list->TickBoxes[2]->PicIndex, -1);
+	list->Tick(2);
+	list->Tick(3);
+	EXPECT_EQ(list->TickState[2], THobra_SaleNetMenu::kOnSale) << "a row on sale is not ticked";
+	EXPECT_EQ(list->TickState[3], THobra_SaleNetMenu::kUnticked) << "nor an empty row";
+	list->Tick(4);
+	EXPECT_EQ(list->TickState[4], THobra_SaleNetMenu::kTicked) << "a row in competition is";
+}
+
+TEST_F(SaleNetTest, ARowOutsideTheListStopsTheReadingAndShowsNothing)
+{
+	Receive(5, Row(1, RedHerb50, 3, 0) + Row(11, WoodSword, 1, 0) + Row(2, WoodSword, 1, 0));
+	EXPECT_FALSE(list->Visible);
+	EXPECT_EQ(list->ItemIcons[1]->ItemId, RedHerb50);
+	EXPECT_EQ(list->ItemIcons[2]->ItemId, 0);
+}
+
+TEST_F(SaleNetTest, GetSendsTheAmountAndTheTickedRows)
+{
+	Receive(0, Row(1, RedHerb50, 3, 0) + Row(3, WoodSword, 1, 0));
+	list->GetClick();
+	EXPECT_EQ(list->Request, Le32(0)) << "nothing ticked and 0 still go";
+	EXPECT_EQ(SaleRequestByte(), 3);
+	list->Tick(3);
+	list->GetClick();
+	EXPECT_EQ(w.money.sent, (std::vector<std::string> { "23/43" })) << "the first waits for 23/65";
+	SaleRequestByte() = 0;
+	list->AmountEditor->SetText("25");
+	list->GetClick();
+	EXPECT_EQ(list->Request, Le32(25) + Bytes({ 3 }));
+	EXPECT_EQ(list->TickState[3], THobra_SaleNetMenu::kUnticked);
+	EXPECT_EQ(list->AmountEditor->Text, "0");
+}
+
+TEST_F(SaleNetTest, TheAmountArrowsStopShortOfTheirBounds)
+{
+	list->AmountEditor->SetText("1");
+	list->AmountDownClick();
+	EXPECT_EQ(list->AmountEditor->Text, "1");
+	list->AmountEditor->SetText("9999998");
+	list->AmountUpClick();
+	EXPECT_EQ(list->AmountEditor->Text, "9999998");
+	list->AmountEditor->SetText("");
+	list->AmountUpClick();
+	EXPECT_EQ(list->AmountEditor->Text, "1");
+}
+
 // ---- The NPC store.
 
 class NpcStoreTest : public ::testing::Test {

@@ -47,6 +47,7 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TZello_TradeUtensilForm", Zello_TradeUtensilForm);
 	RegisterWindowClassFor("TMoneyAccountForm", MoneyAccountForm);
 	RegisterWindowClassFor("THobra_SaleMenu", Hobra_SaleMenu);
+	RegisterWindowClassFor("THobra_SaleNetMenu", Hobra_SaleNetMenu);
 	RegisterWindowClassFor("TDoska_LeaveWordForm", Doska_LeaveWordForm);
 	RegisterWindowClassFor("TZello_NpcStoreForm", Zello_NpcStoreForm);
 	RegisterWindowClassFor("TZello_SaleToNpcForm", Zello_SaleToNpcForm);
@@ -82,6 +83,7 @@ void ForgetTradeWindows()
 	Zello_TradeUtensilForm = nullptr;
 	MoneyAccountForm = nullptr;
 	Hobra_SaleMenu = nullptr;
+	Hobra_SaleNetMenu = nullptr;
 	Doska_LeaveWordForm = nullptr;
 	Zello_NpcStoreForm = nullptr;
 	Zello_SaleToNpcForm = nullptr;

@@ -344,7 +344,10 @@ public:
 	{
 		return Hobra_SaleMenu != nullptr ? Hobra_SaleMenu->Selection : std::vector<std::uint8_t> {};
 	}
-	std::string SaleNetRequest() override { return {}; }
+	std::string SaleNetRequest() override
+	{
+		return Hobra_SaleNetMenu != nullptr ? Hobra_SaleNetMenu->Request : std::string {};
+	}
 	// The gold exchange's points and the money boxes' commands.
 	std::string ExchangeAmountText() override
 	{
