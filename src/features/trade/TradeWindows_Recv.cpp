@@ -3,6 +3,7 @@
 
 #include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/Hobra_SaleMenu.h"
+#include "features/trade/InnForms.h"
 #include "features/trade/MoneyAccountForm.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
@@ -61,6 +62,15 @@ void RegisterTradeWindowRoutes(net::ReceiveRegistry &registry)
 	registry.Register(23, 67, [](net::BodyReader &b) {
 		OnTradeWindow(Hobra_SaleMenu, [&b](THobra_SaleMenu &w) { w.RevWebsiteResult(b); });
 	});
+	registry.Register(31, 1, [](net::BodyReader &b) {
+		OnTradeWindow(INNAnsForm, [&b](TINNAnsForm &w) { w.RevResult(b); });
+	});
+	registry.Register(31, 2, [](net::BodyReader &b) {
+		OnTradeWindow(INNAskForm, [&b](TINNAskForm &w) { w.RevOffer(b); });
+	});
+	registry.Register(31, 10, [](net::BodyReader &) {
+		OnTradeWindow(INNAnsForm, [](TINNAnsForm &w) { w.RevRestStart(); });
+	});
 	registry.Register(36, 3, [](net::BodyReader &) {
 		OnTradeWindow(Doska_LeaveWordForm, [](TDoska_LeaveWordForm &w) { w.Show(); });
 	});
@@ -117,6 +127,9 @@ void DescribeTradeWindows(std::string &out)
 			out += "board-row " + std::to_string(i) + " " + rows[i] + " | " + b->MessageList->SecondTexts[i] + " | "
 			    + b->MessageList->GetItem(static_cast<std::int32_t>(i)) + "\n";
 	}
+	if (const TINNAnsForm *inn = INNAnsForm; inn != nullptr && (inn->Resting != 0 || inn->RestSeconds != 0))
+		out += "inn-rest " + std::to_string(inn->Resting) + " state " + std::to_string(inn->RestState) + " seconds "
+		    + std::to_string(inn->RestSeconds) + "\n";
 	// Every bag slot some window holds, with its lock code.
 	if (const TPlayerItems *lists = ItemWindows().Lists) {
 		std::string locks;

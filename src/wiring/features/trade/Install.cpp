@@ -5,6 +5,8 @@
 #include "features/skills/ShopSysMsgForm.h"
 #include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/EightTwelveForm.h"
+#include "features/trade/InnForms.h"
+#include "features/trade/InnSteps.h"
 #include "features/trade/MoneyHost.h"
 #include "features/trade/Money_Recv.h"
 #include "features/trade/TradeWindows_Recv.h"
@@ -20,11 +22,15 @@ void Install(StartupWiring &wiring)
 		SetMoneyHost(&ShellMoneyHostInstance());
 		SetShopSysMsgHost(&ShellShopSysMsgHostInstance());
 		SetBoardHost(&ShellBoardHostInstance());
+		SetInnHost(&ShellInnHostInstance());
+		SetSleepSceneHost(&ShellSleepSceneInstance());
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		SetMoneyHost(nullptr);
 		SetShopSysMsgHost(nullptr);
 		SetBoardHost(nullptr);
+		SetInnHost(nullptr);
+		SetSleepSceneHost(nullptr);
 		ForgetTradeWindows();
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {

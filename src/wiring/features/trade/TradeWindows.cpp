@@ -8,6 +8,7 @@
 #include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/Hobra_SaleMenu.h"
+#include "features/trade/InnForms.h"
 #include "features/trade/LuckyStar.h"
 #include "features/trade/MoneyAccountForm.h"
 #include "features/trade/PiggyForm.h"
@@ -49,6 +50,8 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("THobra_SaleMenu", Hobra_SaleMenu);
 	RegisterWindowClassFor("THobra_SaleNetMenu", Hobra_SaleNetMenu);
 	RegisterWindowClassFor("TDoska_LeaveWordForm", Doska_LeaveWordForm);
+	RegisterWindowClassFor("TINNAskForm", INNAskForm);
+	RegisterWindowClassFor("TINNAnsForm", INNAnsForm);
 	RegisterWindowClassFor("TZello_NpcStoreForm", Zello_NpcStoreForm);
 	RegisterWindowClassFor("TZello_SaleToNpcForm", Zello_SaleToNpcForm);
 	// The auction's four windows are its own: registered once the auction window is.
@@ -85,6 +88,8 @@ void ForgetTradeWindows()
 	Hobra_SaleMenu = nullptr;
 	Hobra_SaleNetMenu = nullptr;
 	Doska_LeaveWordForm = nullptr;
+	INNAskForm = nullptr;
+	INNAnsForm = nullptr;
 	Zello_NpcStoreForm = nullptr;
 	Zello_SaleToNpcForm = nullptr;
 }
